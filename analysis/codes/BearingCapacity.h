@@ -1,6 +1,9 @@
 #pragma once
 // Bearing capacity of the soil under a foundation. Pressures and capacities in kPa, unit weights in
 // kN/m³, widths and depths in m, friction angles in degrees, cohesion in kPa.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CalcuFaE_GB50011: model/BearingChecks.cpp
+//   CheckBearing_GB50007: model/BearingChecks.cpp
 
 /// 1 when p ≤ R and pmax ≤ 1.2·R, both pressures (or pile reactions) times the pile-foundation
 /// importance factor γ0 of the current model when it is not 1; else 0.

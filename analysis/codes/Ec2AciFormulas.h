@@ -2,6 +2,11 @@
 // Shear, punching and bearing resistances of EN 1992-1-1 (EC2) and ACI 318M-14. Lengths in mm,
 // areas in mm², strengths and stresses in N/mm², forces in kN, moments in kN·m. A zero or negative
 // size gives a resistance of 0.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CalcuPunchBeta_EC2: model/Ec2AciPunchWorkspace.cpp
+//   CalcuPunchMomentStress_EC2: model/Ec2AciPunchWorkspace.cpp
+//   GetFreeEdgeOrientation: model/Ec2AciPunchWorkspace.cpp
+//   GetPunchBodyExtents: model/Ec2AciPunchWorkspace.cpp
 
 /// Shear stress resistance without shear reinforcement (EC2 6.2.2(1), (6)):
 /// vRd,c = 0.12·k·(100·ρl·fck)^(1/3)·(2d/av), vmin = 0.035·k^1.5·fck^0.5·(2d/av), k = 1 + √(200/d) ≤ 2;

@@ -2,6 +2,11 @@
 // Material strengths by grade and the code factors that depend on a grade, a thickness or a load
 // combination. Strengths in N/mm². Rebar grade index 1 to 14 (HPB235 … G75); any other value counts
 // as 1. Concrete grade: the strength class under the Chinese codes (30 for C30).
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   GetRebarDesignFy: model/MaterialStrengthParams.cpp
+//   GetRebarFy_GB: model/MaterialStrengthParams.cpp
+//   GetRebarFyk: model/MaterialStrengthParams.cpp
+//   GetStrengthAdjustFactor: model/MaterialStrengthParams.cpp
 
 /// fy and fy' of a rebar grade index from the current model's strength rows ("SteelStrength" for
 /// indexes 1 to 8, "SteelStrength_k" for 9 to 14); extraA and extraB receive the member-design

@@ -1,6 +1,8 @@
 #pragma once
 // Additional vertical stress of a pile in the soil by Mindlin's solution (JGJ 94-2008 5.5.14 and
 // Appendix F). Lengths in m, loads in kN, stresses in kPa, compression positive.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CalcuMindlinStress: model/MindlinStressParams.cpp
 
 /// σz = Q/l² · (α·Ip + β·Isr + (1 − α − β)·Ist) of one pile at depth z below its top and horizontal
 /// distance rho from its axis; α end-bearing share, β uniform shaft-friction share, nu Poisson's

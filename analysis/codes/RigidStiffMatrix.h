@@ -1,4 +1,9 @@
 #pragma once
+// Stiffness of the springs under a rigid base, and the pile and plate springs it sums.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CalcuRigidStiffMatrix: members/pile/RigidStiffMatrix.cpp
+//   RigidPileK: members/pile/RigidStiffMatrix.cpp
+//   RigidPlateSoilK: members/pile/RigidStiffMatrix.cpp
 #include "classlib/CList.h"
 
 class CPile;

@@ -1,3 +1,4 @@
+// The result drawer's axis marks of members: the mark line and the member's axis at its outline.
 #include <algorithm>
 #include <cstdio>
 

@@ -286,11 +286,11 @@ bool DiliangValues(CDiliang& b, int index, int kind, int which, double out[9]) {
   const CBaseModel* m = g_pCurModel;
   if (kind == 1) {
     if (m == nullptr || index < 0 || index >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[index] == nullptr) return false;
-    b.MakeCombResult(index);
+    b.MakeCombResult(*m, index);
   } else if (kind != 0 || index < 0) {
     return false;
   }
-  const CDiliangResult* r = b.GetResult(index, kind);
+  const CDiliangResult* r = b.GetResult(*m, index, kind);
   bool ok = false;
   if (r != nullptr) {
     const double* src = which == 0 ? r->m_dM : (which == 1 ? r->m_dV : r->m_dP);
@@ -343,8 +343,8 @@ void DrawDiliangMomentEnvelope(CZiziRedave& d, int fsb) {
     for (CDiliang* b : g_pCurModel->m_aDiliang) {
       if (paint) CommandFunc::OffsetProgressBar(1);
       if (b == nullptr || DiliangFsbFlag(*b) != fsb) continue;
-      b->GetMaxMWithComb(hi, comb, list.GetData(), n);
-      b->GetMinMWithComb(lo, comb, list.GetData(), n);
+      b->GetMaxMWithComb(*g_pCurModel, hi, comb, list.GetData(), n);
+      b->GetMinMWithComb(*g_pCurModel, lo, comb, list.GetData(), n);
       if (paint)
         PaintMemberMomentEnvelope(d, *b, hi, lo, scale);
       else
@@ -366,7 +366,7 @@ void DrawDiliangShearEnvelope(CZiziRedave& d, int fsb) {
     for (CDiliang* b : g_pCurModel->m_aDiliang) {
       if (paint) CommandFunc::OffsetProgressBar(1);
       if (b == nullptr || DiliangFsbFlag(*b) != fsb) continue;
-      b->GetMaxVWithComb(v, t, comb, list.GetData(), n);
+      b->GetMaxVWithComb(*g_pCurModel, v, t, comb, list.GetData(), n);
       if (paint)
         PaintMemberShearEnvelope(d, *b, v, scale);
       else

@@ -1,4 +1,5 @@
 #pragma once
+// Title blocks of the punching and local-compression views, one class per view kind.
 #include <memory>
 #include <string>
 

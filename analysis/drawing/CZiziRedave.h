@@ -1,4 +1,5 @@
 #pragma once
+// The result drawer `CZiziRedave`: shown result, draw state, display settings, layers and draw cycle.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CZiziRedave: drawing/dais/DaisPass.cpp
 //   CZiziRedave: shell/DrawDispatch.cpp

@@ -1,4 +1,5 @@
 #pragma once
+// Contour drawer of one contour drawing: its levels, scale and limits.
 #include <cstdint>
 #include <vector>
 

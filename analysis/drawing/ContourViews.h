@@ -1,4 +1,5 @@
 #pragma once
+// Contour maps of the plate moments and shears of the current draw kind.
 class CZiziRedave;
 
 /// The contour map of the current draw kind (plate moments and shears); kinds without one draw nothing.

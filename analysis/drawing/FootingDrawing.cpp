@@ -305,14 +305,14 @@ void FootingPlateMoments(const CDuji& f, int index, int set, double& m1, double&
 // ---------------------------------------------------------------- plan, number, definition
 
 void CDuji::DrawDuji(CZiziRedave* drawer) const {
-  const CDujiDef& def = *GetDefPtr();
+  const CDujiDef& def = *GetDefPtr(*g_pCurModel);
   UseResultLayer(drawer->layer->footingLayer, L"独基");
   const wchar_t* tag = def.IsBeamKind() ? L"qz_DujiLiang" : L"qz_Duji";
   std::uint64_t id = 0;
   if (AddFootOutline(m_poly, id) == 0) TagFootingEntity(id, tag, m_nIndex);
   for (int step = 1; step <= 3 && def.m_nSteps > step; ++step) {
     gePolygon2d s;
-    GetBoundPlyGon(step, s);
+    GetBoundPlyGon(*g_pCurModel, step, s);
     if (AddFootOutline(s, id) == 0) TagFootingEntity(id, tag, m_nIndex);
     // Sloped edges of a pyramid between the base and the first upper step.
     if (step == 1 && CDujiDef::IsPyramidKind(def.m_nKind) && s.GetCount() == m_poly.GetCount() && s.GetCount() >= 1)
@@ -330,7 +330,7 @@ void CDuji::DrawDuji(CZiziRedave* drawer) const {
 void CDujiLiang::DrawDujiLiang(CZiziRedave* drawer) const {
   UseResultLayer(drawer->layer->beamLayer, L"地基梁");
   const CDuji& f = *g_pCurModel->m_aDuji.GetAt(m_nDujiIndex);
-  const CDujiDef& def = *f.GetDefPtr();
+  const CDujiDef& def = *f.GetDefPtr(*g_pCurModel);
   if (!def.IsBeamKind()) return;
   const auto beam = [&](const geLine2d& line, int width, int height) {
     std::uint64_t id = 0;
@@ -358,7 +358,7 @@ void CDuji::DrawID(CZiziRedave* drawer) const {
 
 void CDuji::DrawDefText(CZiziRedave* drawer) const {
   UseResultLayer(drawer->layer->result2Layer, L"计算结果2");
-  const CDujiDef& def = *GetDefPtr();
+  const CDujiDef& def = *GetDefPtr(*g_pCurModel);
   const int bits = drawer->printer->nDujiLabels;
   const int steps = def.StepCount();
   CString s, line;
@@ -452,7 +452,7 @@ void CDuji::GetLabelPoint(CZiziRedave* drawer, gePoint2d& pt) const {
   const double a = m_dAng;
   const bool straight = std::fabs(a) <= 1e-6;
   const double c = straight ? 1.0 : std::cos(a), s = straight ? 0.0 : std::sin(a);
-  const CDujiDef& def = *GetDefPtr();
+  const CDujiDef& def = *GetDefPtr(*g_pCurModel);
   const double h = drawer != nullptr ? drawer->textSize : 500.0;
   const double dist = -(def.m_dB[0] / 2) - 0.14 * h;
   pt = gePoint2d(m_pt.x - dist * s, m_pt.y + dist * c);
@@ -745,7 +745,7 @@ void CDuji::DrawCut(CZiziRedave* drawer) const {
   double r = 50.0;
   CString s;
   if (!FootGoverningText(*this, FootCheck::Shear, r, s)) return;
-  const CDujiDef* def = FindDef();
+  const CDujiDef* def = FindDef(*g_pCurModel);
   const CCalPara* p = g_pCurModel->m_pCalPara;
   // Chinese codes: a square footing is not checked for shear unless asked.
   if (g_pCurModel->m_nCodeType == 0 && def != nullptr && !def->IsBeamKind() && p != nullptr && p->nSquareCut == 0 &&
@@ -920,7 +920,7 @@ void DrawFootingSteel(const CDuji& f, CZiziRedave& d, bool areas) {
     direction(r, true);
     direction(ReadingAngle(r + std::numbers::pi / 2), false);
   } else {
-    if (f.IsOverReinforced() != 0)
+    if (f.IsOverReinforced(*g_pCurModel) != 0)
       UseResultLayer(d.layer->failLayer, L"不符合要求的计算结果");
     else
       UseResultLayer(d.layer->footingLabelLayer, L"独基标注");
@@ -930,7 +930,7 @@ void DrawFootingSteel(const CDuji& f, CZiziRedave& d, bool areas) {
     AddFootText(d, FootingSteelLine(d, areas, labels, v.by, v.by2, false, false), f.m_pt, upright ? 16 : 50, h,
                 upright ? t : t - std::numbers::pi);
   }
-  const CDujiDef* def = f.FindDef();
+  const CDujiDef* def = f.FindDef(*g_pCurModel);
   if (def != nullptr && def->IsBeamKind() && f.m_pDujiLiang != nullptr) {
     if (areas)
       f.m_pDujiLiang->DrawAs(&d);
@@ -943,7 +943,7 @@ void DrawFootingSteel(const CDuji& f, CZiziRedave& d, bool areas) {
 int FootingBeamKind(const CDujiLiang& b) {
   if (g_pCurModel == nullptr || b.m_nDujiIndex < 0 || b.m_nDujiIndex >= g_pCurModel->m_aDuji.GetSize()) return -1;
   const CDuji* f = g_pCurModel->m_aDuji[b.m_nDujiIndex];
-  const CDujiDef* def = f != nullptr ? f->FindDef() : nullptr;
+  const CDujiDef* def = f != nullptr ? f->FindDef(*g_pCurModel) : nullptr;
   return def != nullptr ? def->m_nKind : -1;
 }
 
@@ -951,7 +951,7 @@ float FootBeamStirrupRatio(CDujiLiangSect* const* sects, int width) {
   if (width <= 0) return 0.0f;
   float v = 0.0f;
   for (int i = 0; i < 3; ++i)
-    if (sects[i] != nullptr) v = std::max(v, sects[i]->GetRsv() / static_cast<float>(width));
+    if (sects[i] != nullptr) v = std::max(v, sects[i]->GetRsv(*g_pCurModel) / static_cast<float>(width));
   return v;
 }
 
@@ -961,7 +961,7 @@ void DrawFootingBeamSteel(const CDujiLiang& b, CZiziRedave& d, bool areas) {
   else
     UseResultLayer(d.layer->beamLayer, L"地基梁");
   const CDuji& f = *g_pCurModel->m_aDuji.GetAt(b.m_nDujiIndex);
-  const CDujiDef& def = *f.GetDefPtr();
+  const CDujiDef& def = *f.GetDefPtr(*g_pCurModel);
   if (!def.IsBeamKind()) return;
   const double h = 0.4 * d.textSize;
   const auto beam = [&](const geLine2d& line, CDujiLiangSect* const* sects, float stirrup) {
@@ -993,13 +993,13 @@ void CDuji::DrawRs(CZiziRedave* drawer) const { DrawFootingSteel(*this, *drawer,
 float CDujiLiang::GetBeam1_Rsv() const {
   const int k = FootingBeamKind(*this);
   if (k < 0) return 0.0f;
-  return FootBeamStirrupRatio(m_pBeam1Sect, g_pCurModel->m_aDuji[m_nDujiIndex]->FindDef()->m_nBeamB1);
+  return FootBeamStirrupRatio(m_pBeam1Sect, g_pCurModel->m_aDuji[m_nDujiIndex]->FindDef(*g_pCurModel)->m_nBeamB1);
 }
 
 float CDujiLiang::GetBeam2_Rsv() const {
   const int k = FootingBeamKind(*this);
   if (k < 0) return 0.0f;
-  return FootBeamStirrupRatio(m_pBeam2Sect, g_pCurModel->m_aDuji[m_nDujiIndex]->FindDef()->m_nBeamB2);
+  return FootBeamStirrupRatio(m_pBeam2Sect, g_pCurModel->m_aDuji[m_nDujiIndex]->FindDef(*g_pCurModel)->m_nBeamB2);
 }
 
 int CDujiLiang::IsOverReinforced() const {

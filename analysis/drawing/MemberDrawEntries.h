@@ -2,6 +2,14 @@
 // Drawing of member kinds whose own drawing lives in their member folders. Each has a plain default (the
 // member's plan outline or axis on its layer, tagged with its index) that a strong definition of the same
 // signature in the member's folder replaces.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   DrawCompressBody: drawing/punch/PunchDrawEntries.cpp
+//   DrawDiliangElementValues: drawing/fea/FeaBeamDraw.cpp
+//   DrawDiliangMacroMember: drawing/diliang/DiliangDraw.cpp
+//   DrawDiliangMember: drawing/diliang/DiliangDrawing.cpp
+//   DrawLaliangMember: drawing/laliang/LaliangDrawing.cpp
+//   DrawPunchBody: drawing/punch/PunchDrawEntries.cpp
+//   DrawTiaojiMember: drawing/tiaoji/TiaojiDrawEntry.cpp
 class CZiziRedave;
 class CDiliang;
 class CDiliangMacro;

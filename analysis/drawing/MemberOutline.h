@@ -1,4 +1,5 @@
 #pragma once
+// Member outlines, axes and circles drawn on a layer, tagged with the member's index.
 #include <cstdint>
 
 class gePolygon2d;

@@ -1,4 +1,9 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   OpenResultDrawingFile: shell/SavedDrawings.cpp
+//   SavedDrawingName: shell/SavedDrawings.cpp
+//   SavedDrawingPath: shell/SavedDrawings.cpp
+//   ShowSavedDrawing: shell/SavedDrawings.cpp
 #include "classlib/CString.h"
 
 /// File name of the saved drawing of a draw kind (601-604, 607, 921, 922); null for other kinds.

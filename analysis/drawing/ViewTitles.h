@@ -1,4 +1,5 @@
 #pragma once
+// Titles and legends of the result views, and the pieces the title files share.
 #include <vector>
 
 #include "classlib/CString.h"

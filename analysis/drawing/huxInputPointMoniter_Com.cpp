@@ -1,3 +1,5 @@
+// Texts of the member under the cursor in the input views: columns, piers, rafts, caps, beams, strips,
+// footings, piles and plates.
 #include "drawing/huxInputPointMoniter_Com.h"
 
 #include <cstdint>
@@ -76,12 +78,12 @@ CString RaftText(const CRaft& r, int number) {
   const double area = r.dArea * 1e-6;
   if (r.nMainRaftId == -2) {
     text.Format(L"防水板 No.%d\n厚度     %.0f [mm]\n面积     %.1f [m*m]\n底标高   %.1f [m]\n附加恒载 %.1f [kPa]\n附加活载 %.1f [kPa]",
-                number, r.thick, area, r.dBotElevat, r.GetDeadLoad(), r.GetLiveLoad());
+                number, r.thick, area, r.dBotElevat, r.GetDeadLoad(*g_pCurModel), r.GetLiveLoad(*g_pCurModel));
     return text;
   }
   if (r.nMainRaftId == -1) {
     text.Format(L"主筏板 FB-%d\n厚%.0fmm\n面积%.1fm*m\n底标高%.1fm\n附加恒载%.1fkPa\n附加活载%.1fkPa", number, r.thick, area,
-                r.dBotElevat, r.GetDeadLoad(), r.GetLiveLoad());
+                r.dBotElevat, r.GetDeadLoad(*g_pCurModel), r.GetLiveLoad(*g_pCurModel));
     return text;
   }
   if (r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3) return CString(L"筏板洞口");
@@ -89,7 +91,7 @@ CString RaftText(const CRaft& r, int number) {
   if (r.nCeng == 1 || r.nCeng == 3) {
     text.Format(r.nCeng == 1 ? L"加厚(mm):%.0f\n总厚(mm):%.0f\n面积(m*m):%.1f\n底标高(m):%.1f\n附加恒载(kPa):%.1f\n附加活载(kPa):%.1f"
                              : L"减薄(mm):%.0f\n总厚(mm):%.0f\n面积(m*m):%.1f\n底标高(m):%.1f\n附加恒载(kPa):%.1f\n附加活载(kPa):%.1f",
-                r.thick, total, area, r.dBotElevat, r.GetDeadLoad(), r.GetLiveLoad());
+                r.thick, total, area, r.dBotElevat, r.GetDeadLoad(*g_pCurModel), r.GetLiveLoad(*g_pCurModel));
     return text;
   }
   if (r.nCeng == 2) return CString(L"电梯井外圈");
@@ -156,7 +158,7 @@ CString StripText(const CBaseModel& m, const CTiaoji& t) {
 }
 
 CString FootingText(const CDuji& d, bool beamKind) {
-  const CDujiDef* def = d.GetDefPtr();
+  const CDujiDef* def = d.GetDefPtr(*g_pCurModel);
   if (def == nullptr) return CString();
   if (beamKind && def->m_nKind != 8 && def->m_nKind != 9) return CString();
   CString name;

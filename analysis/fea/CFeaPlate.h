@@ -3,6 +3,15 @@
 //   CFeaPlate: drawing/fea/PlateDraw.cpp
 //   CFeaPlate: stages/FeaPlateMembers.cpp
 //   CFeaPlate: stages/PlateSettle.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CalcuAllFeaPlateReinforce: stages/PlateReinforceRuns.cpp
+//   CalcuAllFeaPlateReinforce_ACI: stages/PlateReinforceRuns.cpp
+//   CalcuAndSaveFeaPlateReinforce: stages/PlateReinforceRuns.cpp
+//   CalcuAndSaveFeaPlateReinforce_ACI: stages/PlateReinforceRuns.cpp
+//   CalcuAndSaveFeaPlateReinforce_EC2: stages/PlateReinforceRuns.cpp
+//   CalcuSettleOfPlates: stages/PlateSettle.cpp
+//   ReboundRecompressOf: stages/PlateSettle.cpp
+//   RegisterStripPlateServices: stages/PlateReinforceRuns.cpp
 #include <vector>
 
 #include "geometry/gePoint2d.h"

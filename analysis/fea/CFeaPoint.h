@@ -3,6 +3,9 @@
 //   CFeaPoint: drawing/fea/CFeaPointDraw.cpp
 //   CFeaPoint: drawing/fea/FeaBeamDispShape.cpp
 //   CFeaPoint: stages/NodeSprings.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   MapFsbNodesToBaseNodes: stages/FeaPointMembers.cpp
+//   MarkFsbCapPileSupports: stages/FeaPointMembers.cpp
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
 #include "classlib/CMap.h"

@@ -3,6 +3,8 @@
 //   CFsbModel: stages/ExtraModelRunsFsb.cpp
 //   CFsbModel: stages/FsbModelMembers.cpp
 //   CFsbReader: io/FsbMeshReader.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   ReadFsbLoadFactors: io/FsbMeshReader.cpp
 #include "model/ModelArrays.h"
 
 /// Waterproof-slab finite-element model; the index of an element in its list is its number.

@@ -1,5 +1,7 @@
 #pragma once
 // Model-wide services of the finite elements used by data generation, the engine input and the views.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   MarkFsbFeaPlates: stages/FeaServicesRafts.cpp
 #include <vector>
 
 #include "classlib/CArray.h"

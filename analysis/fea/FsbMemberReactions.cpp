@@ -1,3 +1,4 @@
+// Waterproof-slab reactions and self-weight shares on the footings and caps under the slab.
 #include "fea/FsbMemberReactions.h"
 
 #include <cmath>
@@ -10,21 +11,23 @@
 
 namespace {
 
-const CFeaPlate* FsbMemberPlate(int index) {
-  const CFeaPlateArray& plates = g_pFsbModel->m_aFeaPlate;
+const CFeaPlate* FsbMemberPlate(const CFsbModel& fsb, int index) {
+  const CFeaPlateArray& plates = fsb.m_aFeaPlate;
   return index >= 0 && index < plates.GetSize() ? plates[index] : nullptr;
 }
 
 }  // namespace
 
-double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) {
-  if (g_pFsbModel == nullptr || s < 0 || s >= CFsbModel::kCaseCount) return 0.0;
-  const CFeaPointArray& nodes = g_pFsbModel->m_aFeaPoint;
+double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) { return GetFsbPlatesNodeReaction(g_pFsbModel, plates, s); }
+
+double GetFsbPlatesNodeReaction(const CFsbModel* fsb, const CIntArray& plates, int s) {
+  if (fsb == nullptr || s < 0 || s >= CFsbModel::kCaseCount) return 0.0;
+  const CFeaPointArray& nodes = fsb->m_aFeaPoint;
   if (nodes.GetSize() == 0) return 0.0;
   std::vector<char> marks(static_cast<size_t>(nodes.GetSize()), 0);
   double n = 0.0;
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
-    const CFeaPlate* p = FsbMemberPlate(plates[i]);
+    const CFeaPlate* p = FsbMemberPlate(*fsb, plates[i]);
     if (p == nullptr) continue;
     for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k) {
       const int id = p->m_aNode[k];
@@ -39,10 +42,14 @@ double GetFsbPlatesNodeReaction(const CIntArray& plates, int s) {
 }
 
 double GetFsbPlatesWeightShare(const CIntArray& plates, int s, double memberArea) {
-  if (g_pFsbModel == nullptr || s < 0 || s >= CFsbModel::kCaseCount || CFsbModel::kCaseTypes[s] != 101) return 0.0;
+  return GetFsbPlatesWeightShare(g_pFsbModel, plates, s, memberArea);
+}
+
+double GetFsbPlatesWeightShare(const CFsbModel* fsb, const CIntArray& plates, int s, double memberArea) {
+  if (fsb == nullptr || s < 0 || s >= CFsbModel::kCaseCount || CFsbModel::kCaseTypes[s] != 101) return 0.0;
   double area = 0.0, load = 0.0;
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
-    const CFeaPlate* p = FsbMemberPlate(plates[i]);
+    const CFeaPlate* p = FsbMemberPlate(*fsb, plates[i]);
     if (p == nullptr) continue;
     area += p->m_dArea;
     load += p->GetTotalLoad(2 | 4);

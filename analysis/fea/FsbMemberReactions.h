@@ -2,9 +2,14 @@
 // Waterproof-slab reactions that a footing or pile cap takes from the slab plates over it (kN).
 #include "model/ModelArrays.h"
 
+class CFsbModel;
+
 /// Vertical reactions of slab case s at the supported or sprung nodes (spring above 1e-6) of the listed
 /// slab plates, each node once; 0 without a slab model.
 double GetFsbPlatesNodeReaction(const CIntArray& plates, int s);
+/// The same in the slab model given (null: 0).
+double GetFsbPlatesNodeReaction(const CFsbModel* fsb, const CIntArray& plates, int s);
 /// −(memberArea / S)·W in the dead slab case (type 101): the member's share of the slab's self weight and
 /// soil cover W over the plates' area S (mm²); 0 in other cases or without plate area.
 double GetFsbPlatesWeightShare(const CIntArray& plates, int s, double memberArea);
+double GetFsbPlatesWeightShare(const CFsbModel* fsb, const CIntArray& plates, int s, double memberArea);

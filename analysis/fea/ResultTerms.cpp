@@ -1,3 +1,4 @@
+// Shared look-ups of the element combination results.
 #include "fea/ResultTerms.h"
 
 #include <cmath>
@@ -6,6 +7,12 @@
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+
+const CLoadComb& CombOfModel(const CBaseModel& model, int index) {
+  const CLoadComb* c = model.m_aLoadComb.GetAt(index);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  return *c;
+}
 
 const CLoadComb& CombOfModel(int fsb, int index) {
   const CLoadCombArray* combs = nullptr;
@@ -24,9 +31,21 @@ bool IsRfdbOn() {
   return p != nullptr && p->rfdb == 0;
 }
 
+bool IsRenfangSplitOn(const CBaseModel& model) {
+  const CCalPara* p = model.m_pCalPara;
+  return p != nullptr && p->rfdb == 0 && p->nRfLoadType == 1;
+}
+
 bool IsRenfangSplitOn() {
   const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
   return IsRfdbOn() && p->nRfLoadType == 1;
+}
+
+int CaseSumForm(const CBaseModel& model, const CLoadComb& c, int fsb, int floatKf) {
+  if (c.nType != 1 || fsb != 0) return 0;
+  const bool rf = c.IsHasRenfang() != 0 && IsRenfangSplitOn(model);
+  if ((floatKf >= 0 ? floatKf : c.IsHasFloatKf()) != 0) return rf ? 3 : 1;
+  return rf ? 2 : 0;
 }
 
 int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) {

@@ -12,20 +12,24 @@ bool AnyRenfang(const CLoadCombArray& combs) {
     if (combs[i] != nullptr && combs[i]->IsHasRenfang() != 0) return true;
   return false;
 }
+// "Safety" of the model's parameters for a basic combination of the list without earthquake and
+// civil-defence terms.
+double ImportanceOf(const CBaseModel& model, const CLoadCombArray& combs, int comb) {
+  if (comb < 0 || comb >= combs.GetSize()) return 1.0;
+  const CLoadComb* c = combs.GetAt(comb);
+  if (c == nullptr || c->nType != 1 || c->IsHasQuake() != 0 || c->IsHasRenfang() != 0) return 1.0;
+  return model.m_pCalPara != nullptr ? static_cast<double>(model.m_pCalPara->Safety) : 1.0;
+}
 }  // namespace
 
 double GetCombImportanceFactor(int comb, int fsb) {
   if (g_pCurModel == nullptr) return 1.0;
-  const CLoadCombArray* combs = &g_pCurModel->m_aLoadComb;
-  if (fsb != 0) {
-    if (g_pFsbModel == nullptr) return 1.0;
-    combs = &g_pFsbModel->m_aLoadComb;
-  }
-  if (comb < 0 || comb >= combs->GetSize()) return 1.0;
-  const CLoadComb* c = combs->GetAt(comb);
-  if (c == nullptr || c->nType != 1 || c->IsHasQuake() != 0 || c->IsHasRenfang() != 0) return 1.0;
-  return g_pCurModel->m_pCalPara != nullptr ? static_cast<double>(g_pCurModel->m_pCalPara->Safety) : 1.0;
+  if (fsb == 0) return GetCombImportanceFactor(*g_pCurModel, comb);
+  if (g_pFsbModel == nullptr) return 1.0;
+  return ImportanceOf(*g_pCurModel, g_pFsbModel->m_aLoadComb, comb);
 }
+
+double GetCombImportanceFactor(const CBaseModel& model, int comb) { return ImportanceOf(model, model.m_aLoadComb, comb); }
 
 bool HasRenfangComb() {
   if (g_pCurModel == nullptr) return false;

@@ -1,3 +1,4 @@
+// The project folder and the paths, status file and result clean-up of session/ProjectFiles.h.
 #include "session/ProjectFiles.h"
 
 #include <iterator>

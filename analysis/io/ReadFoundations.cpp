@@ -98,7 +98,7 @@ void CBaseReader::ReadRafts(zorDAODatabase& db) {
     r->lBotH = rs.Int(L"lBotH");
     r->b_h = rs.Dbl(L"b_h");
     if (r->nCeng == 3) {  // pit: its depth below the main raft's bottom
-      const CRaft* parent = GetRaftByID(r->nMainRaftId);
+      const CRaft* parent = GetRaftByID(m, r->nMainRaftId);
       r->thick = r->lBotH - (parent != nullptr ? parent->thick : 0.0);
     }
     const double bot = rs.Dbl(L"BotElevat"), endH = rs.Dbl(L"EndH");
@@ -152,7 +152,7 @@ void CBaseReader::ReadPostCastStrips(zorDAODatabase& db) {
       strip = new CRaftHjd();
       strip->m_nIndex = static_cast<int>(m.m_aRaftHjd.GetSize());
       strip->lID = nn;
-      const CRaft* raft = GetRaftByID(rs.Ref(L"lID"));
+      const CRaft* raft = GetRaftByID(m, rs.Ref(L"lID"));
       strip->nRaft = raft != nullptr ? raft->m_nIndex : -1;
       strip->dWidth = rs.Int(L"ww");
       m.m_aRaftHjd.Add(strip);
@@ -245,7 +245,7 @@ void CBaseReader::ReadDais(zorDAODatabase& db) {
     c->m_dSoilG = CoverLoad(rs, memberHeight);
     c->m_dBotElevat = BottomElevation(rs.Int(L"isBGAbs"), rs.Dbl(L"dBotElevat"), NodeElevation(node), height);
     c->m_nBaseFlag = 0;
-    c->CalcuDaisPos();
+    c->CalcuDaisPos(*g_pCurModel);
     m.m_aDais.Add(c);
   }
   RenumberDefs(m.m_aDaisDef, &CDaisDef::m_nId);
@@ -473,8 +473,8 @@ void CBaseReader::ReadFootings(zorDAODatabase& db) {
     double height = d->m_dH[0];
     if (d->m_nSteps > 1) height = d->GetVolumn() / std::max(1.0, d->m_dS[0] * d->m_dB[0]);
     f->m_dSoilG = CoverLoad(rs, height);
-    f->CalcuDujiPos();
-    f->CalcuDujiLiangPara();
+    f->CalcuDujiPos(*g_pCurModel);
+    f->CalcuDujiLiangPara(*g_pCurModel);
     if (m.m_nCodeType == 2) f->m_pSectUS = new CDujiSectUS();
     if (m.m_nCodeType == 1) f->m_pSectEU = new CDujiSectEU();
     m.m_aDuji.Add(f);

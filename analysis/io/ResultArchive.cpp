@@ -139,12 +139,12 @@ void ResultSections(CArchive& ar, CBaseModel& m, int version) {
   FeaSection(ar, m.m_aFeaPoint, version);
   FeaSection(ar, m.m_aFeaBeam, version);
   FeaSection(ar, m.m_aFeaPlate, version);
-  Appended<CDiliangGroup>(ar, m.m_aDiliangGroup, [&](CDiliangGroup& e, int) { e.Serialize(ar, version); });
+  Appended<CDiliangGroup>(ar, m.m_aDiliangGroup, [&](CDiliangGroup& e, int) { e.Serialize(m, ar, version); });
   Appended<CDiliangMacro>(ar, m.m_aDiliangMacro, [&](CDiliangMacro& e, int index) {
-    e.Serialize(ar, version);
+    e.Serialize(m, ar, version);
     if (ar.IsLoading()) {
       e.m_nIndex = index;
-      e.CalcuPostion();
+      e.CalcuPostion(m);
     }
   });
   if (ar.IsStoring() || version > kTieLinesAfter)
@@ -157,11 +157,11 @@ void ResultSections(CArchive& ar, CBaseModel& m, int version) {
     });
   if (ar.IsStoring() || version > kStripGroupsAfter)
     Appended<CTiaojiGroup>(ar, m.m_aTiaojiGroup, [&](CTiaojiGroup& e, int) { e.Serialize(ar); });
-  Rebuilt<CColumnSlab>(ar, m.m_aColumnSlab, [&](CColumnSlab& e) { e.Serialize(ar, version); });
-  Rebuilt<CWallSlab>(ar, m.m_aWallSlab, [&](CWallSlab& e) { e.Serialize(ar, version); });
-  Rebuilt<CRoomSlab>(ar, m.m_aRoomSlab, [&](CRoomSlab& e) { e.Serialize(ar); });
-  Rebuilt<CGridSlab>(ar, m.m_aGridSlab, [&](CGridSlab& e) { e.Serialize(ar); });
-  Rebuilt<CDiliangSlab>(ar, m.m_aDiliangSlab, [&](CDiliangSlab& e) { e.Serialize(ar); });
+  Rebuilt<CColumnSlab>(ar, m.m_aColumnSlab, [&](CColumnSlab& e) { e.Serialize(m, ar, version); });
+  Rebuilt<CWallSlab>(ar, m.m_aWallSlab, [&](CWallSlab& e) { e.Serialize(m, ar, version); });
+  Rebuilt<CRoomSlab>(ar, m.m_aRoomSlab, [&](CRoomSlab& e) { e.Serialize(m, ar); });
+  Rebuilt<CGridSlab>(ar, m.m_aGridSlab, [&](CGridSlab& e) { e.Serialize(m, ar); });
+  Rebuilt<CDiliangSlab>(ar, m.m_aDiliangSlab, [&](CDiliangSlab& e) { e.Serialize(m, ar); });
   Rebuilt<CPunchMember>(ar, m.m_aPunchMember, [&](CPunchMember& e) { e.Serialize(ar, version); });
   if (ar.IsStoring() || version > kCompressAfter)
     Rebuilt<CCompressMember>(ar, m.m_aCompressMember, [&](CCompressMember& e) { e.Serialize(ar); });

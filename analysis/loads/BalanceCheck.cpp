@@ -1,3 +1,5 @@
+// Load balance of each case: the members' loads against the reactions, integral and separate models, and
+// the members whose own loads and reactions differ.
 #include "loads/BalanceCheck.h"
 
 #include <algorithm>
@@ -113,7 +115,7 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
     const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDujiDef.GetSize() ? m->m_aDujiDef[d->m_nDef] : nullptr;
     if (def == nullptr) continue;
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
-    GetDujiCaseLoad(static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
+    GetDujiCaseLoad(*m, static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
     // The walls beyond its outline are loads on other lines, counted where they stand.
     const double own = n - GetWallChainLoadBeyond(d->m_nNode, caseIndex, *d);
     const double reaction = d->m_aCaseResult[caseIndex]->m_fPavg * def->m_dS[0] * def->m_dB[0] * 1e-6;
@@ -143,7 +145,7 @@ bool HasCase(const CBaseModel* m, int caseIndex) {
 // N of a cap's loads of the case: its columns, walls and loads inside the outline, weight and soil, uplift.
 double CapCaseLoad(int cap, int caseIndex) {
   double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-  GetDaisCaseLoad(cap, caseIndex, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
+  GetDaisCaseLoad(*g_pCurModel, cap, caseIndex, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
   return n;
 }
 
@@ -174,7 +176,7 @@ std::vector<MemberDifference> IntegralMemberDifferences(int caseIndex) {
     const double reaction = SumOwnerReaction(20000 + static_cast<int>(i), caseIndex, found);
     if (!found) continue;
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
-    GetDujiCaseLoad(static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
+    GetDujiCaseLoad(*m, static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
     AddDifference(out, L"DJ", static_cast<int>(i), n - GetWallChainLoadBeyond(d->m_nNode, caseIndex, *d), reaction);
   }
   for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {

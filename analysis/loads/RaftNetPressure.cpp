@@ -29,7 +29,7 @@ void CalcuRaftNetPressure() {
   const int allLoads = kUpperLoads | kExtraLoads | kPlateLoads | kSelfWeight | kSoilWeight;
   for (CRaft* r : m.m_aRaft) {
     if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
-    const CZivPoly* poly = r->GetZivPolyPtr();
+    const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
     if (poly == nullptr) continue;
     double nd = 0.0, nl = 0.0, qx = 0.0, qy = 0.0;
     PolygonPlates inside;

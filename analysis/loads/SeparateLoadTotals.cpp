@@ -1,3 +1,4 @@
+// Case totals of the separate member model: upper, extra and plate loads and the waterproof slab's share.
 #include "loads/SeparateLoadTotals.h"
 
 #include "fea/CFeaPlate.h"
@@ -99,13 +100,15 @@ double SumSeparatePlateLoad(int caseIndex) {
     const CDuji* d = m->m_aDuji[i];
     if (d == nullptr || d->IsFea() != 0) continue;
     const int k = static_cast<int>(i);
-    sum -= type == 111 ? GetDujiLowWaterUplift(k) : type == 112 ? GetDujiHighWaterUplift(k) : GetDujiRenfangLoad(k);
+    sum -= type == 111 ? GetDujiLowWaterUplift(*m, k) : type == 112 ? GetDujiHighWaterUplift(*m, k) : GetDujiRenfangLoad(*m, k);
   }
   for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {
     const CDais* d = m->m_aDais[i];
     if (d == nullptr || d->m_bFea != 0) continue;
     const int k = static_cast<int>(i);
-    sum -= type == 111 ? GetDaisLowWaterUplift(k) : type == 112 ? GetDaisHighWaterUplift(k) : GetDaisRenfangLoad(k);
+    sum -= type == 111   ? GetDaisLowWaterUplift(*g_pCurModel, k)
+           : type == 112 ? GetDaisHighWaterUplift(*g_pCurModel, k)
+                         : GetDaisRenfangLoad(*g_pCurModel, k);
   }
   // Strip footings: what their case load takes off beyond the loads on them, per metre over the axis.
   for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {

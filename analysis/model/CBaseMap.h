@@ -1,4 +1,5 @@
 #pragma once
+// Maps from the plan objects of a model to the finite elements and piles meshed from them.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CBaseMap: fea/BaseMapFeaMaps.cpp
 //   CBaseMap: stages/BaseMapMemberMaps.cpp

@@ -1,10 +1,18 @@
 #pragma once
+// The analysis model `CBaseModel`: its owning lists, parameters, maps and attribute tables, and g_pCurModel.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CBaseModel: stages/BaseModelMembers.cpp
 //   CBaseModel: stages/CBaseModelResults.cpp
 //   CBaseModel: stages/ModelAttributes.cpp
 //   CBaseModel: stages/ModelCounts.cpp
 //   CBaseModel: stages/SpringReactions.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CountCaps: stages/ModelCounts.cpp
+//   CountFootings: stages/ModelCounts.cpp
+//   CountPilesByKind: stages/ModelCounts.cpp
+//   CountRafts: stages/ModelCounts.cpp
+//   FindNextWallAtNode: stages/ModelAttributes.cpp
+//   PileSectionArea: stages/ModelCounts.cpp
 #include "model/ModelArrays.h"
 
 class CCalPara;

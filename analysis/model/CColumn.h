@@ -1,4 +1,5 @@
 #pragma once
+// Column record `CColumn` where the superstructure meets the foundation.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CColumn: drawing/model/CColumnDraw.cpp
 //   CColumn: stages/ColumnMembers.cpp

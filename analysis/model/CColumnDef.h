@@ -1,4 +1,5 @@
 #pragma once
+// Column section definitions `CColumnDef` and the sections built from them.
 #include "classlib/CString.h"
 #include "geometry/geColSect.h"
 

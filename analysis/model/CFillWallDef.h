@@ -1,4 +1,5 @@
 #pragma once
+// Infill-wall definition `CFillWallDef`.
 
 class CArchive;
 

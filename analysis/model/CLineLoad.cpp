@@ -1,3 +1,4 @@
+// Line loads of a load case: factors, end nodes and geometry.
 #include "model/CLineLoad.h"
 
 #include <cmath>
@@ -19,7 +20,11 @@ CLineLoad* CLineLoad::Clone() const { return new (std::nothrow) CLineLoad(*this)
 
 double CLineLoad::GetLoadPointFactor() const {
   if (g_pCurModel == nullptr) return 1.0;
-  const CLoadPointArray& pts = g_pCurModel->m_aLoadPoint;
+  return GetLoadPointFactor(*g_pCurModel);
+}
+
+double CLineLoad::GetLoadPointFactor(const CBaseModel& model) const {
+  const CLoadPointArray& pts = model.m_aLoadPoint;
   double sum = 0.0;
   int n = 0;
   for (int node : {nStartNode, nEndNode}) {

@@ -1,8 +1,10 @@
 #pragma once
+// Line load record `CLineLoad` of a load case along a grid line.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CLineLoad: drawing/model/LoadDrawing.cpp
 #include "geometry/geLine2d.h"
 
+class CBaseModel;
 class CZivNode;
 class CZiziRedave;
 class gePolyCurve;
@@ -18,6 +20,8 @@ class CLineLoad {
 
   /// Mean live-load factor of the load points at the two end nodes that exist; 1.0 when neither does.
   double GetLoadPointFactor() const;
+  /// The same with the load points of the model.
+  double GetLoadPointFactor(const CBaseModel& model) const;
   /// Grid node at the start / end of the current model; null when the index is outside its list.
   CZivNode* GetStartNode() const;
   CZivNode* GetEndNode() const;

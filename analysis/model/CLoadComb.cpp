@@ -1,3 +1,4 @@
+// Load combinations: their terms and factors, and the combination kind lists of the current model.
 #include "model/CLoadComb.h"
 
 #include <algorithm>
@@ -336,15 +337,19 @@ int InList(const CArray<int, int>& a, int n) {
 }
 }  // namespace
 
-int IsNonSeismicComb(int n) {
-  return InList(g_CombKindLists.BasicNonSeismicCombs, n) || InList(g_CombKindLists.StandNonSeismicCombs, n) ? 1 : 0;
+int IsNonSeismicComb(int n) { return IsNonSeismicComb(g_CombKindLists, n); }
+int IsSeismicComb(int n) { return IsSeismicComb(g_CombKindLists, n); }
+int IsRenfangComb(int n) { return IsRenfangComb(g_CombKindLists, n); }
+
+int IsNonSeismicComb(const CCombKindLists& combs, int n) {
+  return InList(combs.BasicNonSeismicCombs, n) || InList(combs.StandNonSeismicCombs, n) ? 1 : 0;
 }
 
-int IsSeismicComb(int n) {
-  return InList(g_CombKindLists.BasicSeismicCombs, n) || InList(g_CombKindLists.StandSeismicCombs, n) ? 1 : 0;
+int IsSeismicComb(const CCombKindLists& combs, int n) {
+  return InList(combs.BasicSeismicCombs, n) || InList(combs.StandSeismicCombs, n) ? 1 : 0;
 }
 
-int IsRenfangComb(int n) { return InList(g_CombKindLists.BasicRenfangCombs, n); }
+int IsRenfangComb(const CCombKindLists& combs, int n) { return InList(combs.BasicRenfangCombs, n); }
 
 namespace {
 bool AnyPointLoad(const CPointLoadArray& a) {
@@ -364,10 +369,14 @@ bool CaseLoads(const CLoad& l) {
 }  // namespace
 
 int IsLoadedSeismicComb(int n) {
-  if (IsSeismicComb(n) == 0 || g_pCurModel == nullptr) return 0;
-  const CLoadComb* c = LoadCombAt(g_pCurModel->m_aLoadComb, n);
+  return g_pCurModel != nullptr ? IsLoadedSeismicComb(*g_pCurModel, g_CombKindLists, n) : 0;
+}
+
+int IsLoadedSeismicComb(const CBaseModel& model, const CCombKindLists& combs, int n) {
+  if (IsSeismicComb(combs, n) == 0) return 0;
+  const CLoadComb* c = LoadCombAt(model.m_aLoadComb, n);
   if (c == nullptr) return 0;
-  const CLoadArray& cases = g_pCurModel->m_aLoad;
+  const CLoadArray& cases = model.m_aLoad;
   for (INT_PTR i = 0; i < c->arrLoadType.GetSize() && i < c->arrCoff.GetSize(); ++i) {
     const int t = c->arrLoadType[i];
     if (std::find(std::begin(kQuakeTypes), std::end(kQuakeTypes), t) == std::end(kQuakeTypes) ||

@@ -1,7 +1,14 @@
 #pragma once
+// Load combinations and the combination kind lists of a run.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   BuildFsbCombKindLists: fea/LoadCombFsbLists.cpp
+//   GetCombImportanceFactor: fea/StdCombsFsb.cpp
+//   HasRenfangComb: fea/StdCombsFsb.cpp
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
 #include "model/ModelArrays.h"
+
+class CBaseModel;
 
 /// Load combination: kind and one coefficient per load case of its model.
 class CLoadComb {
@@ -102,17 +109,25 @@ int GetQuasiCombNo();
 int IsNonSeismicComb(int n);
 int IsSeismicComb(int n);
 int IsRenfangComb(int n);
+/// The same in the kind lists given.
+int IsNonSeismicComb(const CCombKindLists& combs, int n);
+int IsSeismicComb(const CCombKindLists& combs, int n);
+int IsRenfangComb(const CCombKindLists& combs, int n);
 /// A seismic combination of the current model (as IsSeismicComb) with an earthquake term whose case loads
 /// something: a node or line load other than 0. A row whose earthquake case loads nothing is no seismic row.
 int IsLoadedSeismicComb(int n);
+int IsLoadedSeismicComb(const CBaseModel& model, const CCombKindLists& combs, int n);
 /// Standard combinations of the current model by index: c0 of dead and live load only, c1 the
 /// anti-floating one (c0 when there is none); the last of each kind wins; whether c0 exists (both -1
 /// at the start).
 bool FindStdCombs(int& c0, int& c1);
+bool FindStdCombs(const CBaseModel& model, int& c0, int& c1);
 /// "Safety" of the calculation parameters for a basic combination without earthquake and civil-defence
 /// terms; 1.0 otherwise, and for an index outside the combination list (of the waterproof-slab model
 /// when fsb is set).
 double GetCombImportanceFactor(int comb, int fsb);
+/// The same for a combination of the model given.
+double GetCombImportanceFactor(const CBaseModel& model, int comb);
 /// A combination of the current model with a civil-defence term, or one of the waterproof-slab model
 /// while civil-defence loads are selected.
 bool HasRenfangComb();

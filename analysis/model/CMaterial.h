@@ -1,4 +1,5 @@
 #pragma once
+// Material record `CMaterial` of one member kind.
 
 class CArchive;
 

@@ -1,4 +1,5 @@
 #pragma once
+// Plate surface-load definition `CPlateLoadDef`.
 class CArchive;
 
 /// Plate surface-load definition: one entry of the model's plate-load table.

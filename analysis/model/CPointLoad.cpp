@@ -1,3 +1,4 @@
+// Point loads of a load case: live-load factor and moments in plan axes.
 #include "model/CPointLoad.h"
 
 #include <cmath>
@@ -15,10 +16,23 @@ CPointLoad* CPointLoad::Clone() const { return new (std::nothrow) CPointLoad(*th
 
 double GetLoadPointFactor(const CPointLoad* load) {
   if (load == nullptr || g_pCurModel == nullptr) return 1.0;
-  return GetLoadPointFactorAt(g_pCurModel->m_aLoadPoint, load->nNode);
+  return GetLoadPointFactor(*g_pCurModel, load);
+}
+
+double GetLoadPointFactor(const CBaseModel& model, const CPointLoad* load) {
+  if (load == nullptr) return 1.0;
+  return GetLoadPointFactorAt(model.m_aLoadPoint, load->nNode);
 }
 
 void CPointLoad::GetGlobalMoment(double& mx, double& my, int useFactor) const {
+  GlobalMomentIn(g_pCurModel, mx, my, useFactor);
+}
+
+void CPointLoad::GetGlobalMoment(const CBaseModel& model, double& mx, double& my, int useFactor) const {
+  GlobalMomentIn(&model, mx, my, useFactor);
+}
+
+void CPointLoad::GlobalMomentIn(const CBaseModel* model, double& mx, double& my, int useFactor) const {
   double c = 1.0, s = 0.0;
   if (std::fabs(dAngle) < 1e-6) {
     mx = dMx;
@@ -31,12 +45,12 @@ void CPointLoad::GetGlobalMoment(double& mx, double& my, int useFactor) const {
   }
   double f = 1.0;
   if ((nFlags & 1) != 0 && useFactor != 0) {
-    f = GetLoadPointFactor(this);
+    f = model != nullptr ? GetLoadPointFactor(*model, this) : 1.0;
     mx *= f;
     my *= f;
   }
-  if ((nFlags & 2) == 0 || g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
-  const double k = g_pCurModel->m_pCalPara->GetMomentAmplifyFactor();
+  if ((nFlags & 2) == 0 || model == nullptr || model->m_pCalPara == nullptr) return;
+  const double k = model->m_pCalPara->GetMomentAmplifyFactor();
   if (std::fabs(k - 1.0) <= 0.001) return;
   // The moment of N about the column centre is not amplified.
   const double lx = (dEy * c - dEx * s) * 0.001;

@@ -1,8 +1,10 @@
 #pragma once
+// Point load record `CPointLoad` of a load case at a grid node.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CPointLoad: drawing/model/LoadDrawing.cpp
 #include "geometry/gePoint2d.h"
 
+class CBaseModel;
 class CZiziRedave;
 
 /// Point load of a load case at a grid node: kN and kN·m in its local axes, positions in mm.
@@ -16,6 +18,8 @@ class CPointLoad {
 
   /// Moments in plan axes, with the load-point factor (bit 0, useFactor) and the column-bottom amplification (bit 1).
   void GetGlobalMoment(double& mx, double& my, int useFactor) const;
+  /// The same with the load points and parameters of the model.
+  void GetGlobalMoment(const CBaseModel& model, double& mx, double& my, int useFactor) const;
   /// Plan-axis moments with the load-point factor always applied, plus the shears' moments at the node
   /// height when the calculation option 0x400 is set or forceShear is nonzero.
   void GetGlobalMomentWithShear(double& mx, double& my, int forceShear) const;
@@ -51,7 +55,13 @@ class CPointLoad {
   double dEx = 0.0;     ///< mm
   double dEy = 0.0;     ///< mm
   int nFlags = 0;       ///< bit 0 load-point factor applies; bit 1 column-bottom amplification applies
+
+ private:
+  /// GetGlobalMoment with the model's factor and amplification; a null model applies neither.
+  void GlobalMomentIn(const CBaseModel* model, double& mx, double& my, int useFactor) const;
 };
 
 /// Live-load factor of the load point at the load's node; 1.0 when there is none.
 double GetLoadPointFactor(const CPointLoad* load);
+/// The same with the load points of the model.
+double GetLoadPointFactor(const CBaseModel& model, const CPointLoad* load);

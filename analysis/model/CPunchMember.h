@@ -1,4 +1,5 @@
 #pragma once
+// Punching bodies `CPunchMember`, local-compression members `CCompressMember` and their workspaces.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CCompressMember: members/punch/CPunchMember.cpp
 //   CCompressMember: members/punch/LocalCompress.cpp
@@ -12,6 +13,30 @@
 //   CPunchMember: members/punch/PunchPier.cpp
 //   CombSlotLog: members/punch/CPunchMember.cpp
 //   CombSlotScope: members/punch/CPunchMember.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   AddWallsInsideColumns: members/punch/PunchPicked.cpp
+//   AssignCompressBearings: members/punch/LocalCompress.cpp
+//   CalcuPunchRatio: members/punch/PunchBearing.cpp
+//   CheckColumnPierNoPunch: members/punch/PunchBearing.cpp
+//   CreateCompressMembers: members/punch/LocalCompress.cpp
+//   FindMinPunchRatio: members/punch/CPunchMember.cpp
+//   FindPunchBaseRaft: members/punch/PunchBearing.cpp
+//   FreeCompressWorkspace: members/punch/LocalCompress.cpp
+//   FreePunchWorkspace: members/punch/CPunchMember.cpp
+//   GetAngleOfMembers: members/punch/PunchPier.cpp
+//   GetLineDirCode: members/punch/PunchPier.cpp
+//   GetMembersBoundInAxes: members/punch/PunchPier.cpp
+//   GetMembersBoundRect: members/punch/PunchPier.cpp
+//   GetPunchWorkspace: members/punch/CPunchMember.cpp
+//   GetSectionSideDepths: members/punch/PunchPier.cpp
+//   InitCompressWorkspace: members/punch/LocalCompress.cpp
+//   InitPunchWorkspace: members/punch/CPunchMember.cpp
+//   IsEdgeEndWithinSection: members/punch/PunchPier.cpp
+//   IsPunchConeFormed: members/punch/PunchPier.cpp
+//   ReadPileCombN: members/punch/CPunchMember.cpp
+//   ReadPlateComb: members/punch/CPunchMember.cpp
+//   ResetCompressWorkspace: members/punch/LocalCompress.cpp
+//   ResetPunchWorkspace: members/punch/CPunchMember.cpp
 #include <utility>
 #include <vector>
 
@@ -44,9 +69,9 @@ using PunchCheckFn = int (*)(CPunchMember& body, const PunchInput& ctx);
 /// What a punching check reads and where it writes: the model, its combination lists, the waterproof-slab
 /// model (null without one), the workspace the caller owns and, when set, a stand-in for the check.
 struct PunchInput {
-  CBaseModel& model;
+  const CBaseModel& model;
   const CCombKindLists& combs;
-  CFsbModel* fsb;
+  const CFsbModel* fsb;
   CPunchWorkspace& ws;
   PunchCheckFn check = nullptr;
 };
@@ -54,7 +79,7 @@ struct PunchInput {
 /// What a local-compression check reads and where it writes: the model, its combination lists and the
 /// workspace the caller owns.
 struct CompressInput {
-  CBaseModel& model;
+  const CBaseModel& model;
   const CCombKindLists& combs;
   CCompressWorkspace& ws;
 };

@@ -1,4 +1,5 @@
 #pragma once
+// Civil-defence grade definition `CRfGradeDef` of raft plates.
 #include "classlib/CString.h"
 #include "winapi/WinTypes.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Wall definition `CShearWallDef`.
 #include "classlib/CString.h"
 
 class CArchive;

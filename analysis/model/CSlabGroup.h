@@ -1,6 +1,9 @@
 #pragma once
+// Slab groups `CSlabGroup`: plates sharing the values whose switch bits are set.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CSlabGroup: stages/SlabGroups.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   AutoPartitionSlabGroups: stages/SlabGroups.cpp
 #include "classlib/CArray.h"
 #include "classlib/CString.h"
 #include "winapi/WinTypes.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Wall records on grid lines `CWall`, the base of shear and infill walls.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFillWall: drawing/model/WallDraw.cpp
 //   CShearWall: drawing/model/WallDraw.cpp

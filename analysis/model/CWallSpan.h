@@ -1,4 +1,5 @@
 #pragma once
+// Wall span `CWallSpan`: a chain of walls between junctions.
 #include <vector>
 
 class gePoint2d;

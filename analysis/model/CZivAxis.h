@@ -1,4 +1,5 @@
 #pragma once
+// Axis of the building grid `CZivAxis` and the grid lines on it.
 #include <vector>
 #include "classlib/CString.h"
 #include "model/ModelArrays.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Grid line `CZivLine` and the member of each kind lying on it.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CZivLine: drawing/model/WallDraw.cpp
 //   CZivLine: drawing/model/ZivGridDraw.cpp

@@ -1,4 +1,5 @@
 #pragma once
+// Grid node `CZivNode` and the members attached to it.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CZivNode: drawing/model/ZivGridDraw.cpp
 //   CZivNode: fea/MemberCombLoadsFsb.cpp

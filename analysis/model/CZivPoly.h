@@ -1,4 +1,5 @@
 #pragma once
+// Region polygon of the mesh `CZivPoly` (raft region, pile cap, footing) and its settlement records.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CZivPoly: drawing/model/ZivPolyDraw.cpp
 //   CZivPoly: fea/ZivPolyPlates.cpp
@@ -7,6 +8,8 @@
 //   CZivPoly: stages/RigidPressure.cpp
 //   CZivPoly: stages/ZeroStress.cpp
 //   CZivPoly: stages/ZivPolyMembers.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   SumZivPolyPileValue: stages/ZivPolyMembers.cpp
 #include <vector>
 
 #include "geometry/gePoint2d.h"

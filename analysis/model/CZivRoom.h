@@ -1,7 +1,12 @@
 #pragma once
+// Slab panel `CZivRoom`: a closed field of a raft bounded by grid lines.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CZivRoom: drawing/model/ZivRoomDraw.cpp
 //   CZivRoom: stages/ZivRoomRafts.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   BuildZivRooms: stages/ZivRoomRafts.cpp
+//   GetRaftBoundLines: stages/ZivRoomRafts.cpp
+//   MarkRoomLines: stages/ZivRoomRafts.cpp
 #include <vector>
 
 #include "geometry/gePoint2d.h"

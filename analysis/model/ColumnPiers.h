@@ -1,4 +1,13 @@
 #pragma once
+// Column piers: their sizing by the punching ratio and the merge of their definitions.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   AutoColumnPiers: shell/ColumnPiers.cpp
+//   CalcuColumnPierSize: shell/ColumnPiers.cpp
+//   CalcuLowerPierSize: shell/ColumnPiers.cpp
+//   CalcuUpperPierSize: shell/ColumnPiers.cpp
+//   GetPunchRatio: shell/ColumnPiers.cpp
+//   MergeColumnPierDefs: shell/ColumnPiers.cpp
+//   SetPierPunchCases: shell/ColumnPiers.cpp
 
 class CColumn;
 class CColumnPierDef;

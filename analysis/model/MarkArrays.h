@@ -1,4 +1,11 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   ClearFsbMarks: fea/MarkArraysFsb.cpp
+//   ClearFsbPlateMarks: fea/MarkArraysFsb.cpp
+//   GetLoadCasesExcept: drawing/MarkArraysViewCases.cpp
+//   GetViewLoadCases: drawing/MarkArraysViewCases.cpp
+//   InitFsbMarks: fea/MarkArraysFsb.cpp
+//   InitFsbPlateMarks: fea/MarkArraysFsb.cpp
 #include "model/ModelArrays.h"
 
 // Per-element marks of the collections of the current and the waterproof-slab model: one int per

@@ -1,6 +1,22 @@
 #pragma once
 // Plan questions on the current model (or the waterproof-slab model) and small 2-D helpers. Plan
 // coordinates mm, levels m. Lists are appended to and hold borrowed pointers.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CalcuSoilAvgBetween: members/pile/PlanQueriesSoil.cpp
+//   CalcuSoilOverburden: members/pile/PlanQueriesSoil.cpp
+//   CountRaftOpenings: stages/PlanQueriesMembers.cpp
+//   CountRaftSubRegions: stages/PlanQueriesMembers.cpp
+//   CountUngroupedDiliang: stages/PlanQueriesMembers.cpp
+//   FindElementAtPoint: stages/PlanQueriesMembers.cpp
+//   FindFeaPointNear: fea/PlanQueriesFea.cpp
+//   FindRaftAtPoint: stages/PlanQueriesMembers.cpp
+//   FindRaftOfRegion: stages/PlanQueriesMembers.cpp
+//   FindSettlePointNear: members/pile/PlanQueriesSoil.cpp
+//   FindSubElementAtPoint: stages/PlanQueriesMembers.cpp
+//   GetEdgeNeighbourNodes: fea/PlanQueriesFea.cpp
+//   GetMaxPlateThick: fea/PlanQueriesFea.cpp
+//   GetPlateNeighbourNodes: fea/PlanQueriesFea.cpp
+//   IsRegionInRaft: stages/PlanQueriesMembers.cpp
 #include "geometry/gePoint2d.h"
 #include "geometry/geVector2d.h"
 #include "model/ModelArrays.h"

@@ -1,18 +1,31 @@
 #pragma once
+// Raft regions in order (by kind, by thickness) and the strips built over them.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   AddColumnSlab: stages/RaftRegionStrips.cpp
+//   AddDiliangSlab: stages/RaftRegionStrips.cpp
+//   AddGridSlab: stages/RaftRegionStrips.cpp
+//   AddRoomSlab: stages/RaftRegionStrips.cpp
+//   AddWallSlab: stages/RaftRegionStrips.cpp
+//   BuildRaftStrips: stages/RaftRegionStrips.cpp
+//   FindMainRaftUnder: members/raft/RaftRegionOrder.cpp
+//   GetRaftsByThickness: members/raft/RaftRegionOrder.cpp
+//   IsZeroThickSubRaft: members/raft/RaftRegionOrder.cpp
+//   SortRaftsByKind: members/raft/RaftRegionOrder.cpp
 #include <vector>
 
 class CBaseEle;
+class CBaseModel;
 class CRaft;
 
 /// A sub-region of zero thickness that is no pit.
 bool IsZeroThickSubRaft(const CRaft& raft);
 /// Zero-thickness regions, then regions given by depth (thinnest first), then the rest (thickest first).
 void SortRaftsByKind(std::vector<CRaft*>& rafts);
-/// The main rafts of the current model, thickest first.
-void GetRaftsByThickness(std::vector<CRaft*>& rafts);
+/// The main rafts of the model, thickest first.
+void GetRaftsByThickness(const CBaseModel& model, std::vector<CRaft*>& rafts);
 /// The main raft that a member lies in: of the main rafts thickest first, the first holding its reference
 /// point, else the first holding a vertex of its outline (approximate tolerance); null when none.
-CRaft* FindMainRaftUnder(const CBaseEle& member);
+CRaft* FindMainRaftUnder(const CBaseModel& model, const CBaseEle& member);
 
 /// Creates the strips of every column, wall, marked grid line, foundation beam and slab panel on a
 /// raft, and removes the panels that got none.

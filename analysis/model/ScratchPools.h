@@ -2,6 +2,10 @@
 // Scratch pools of the polygon kernel, one set per thread. Every array is 1-based (element 0 unused): a
 // 1024-entry array holds at most 1023 vertices. A pool is allocated on first use, zeroed by its Reset
 // and kept until FreeZivScratchPools on its thread (called when a model is destroyed).
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   FreePilePool: members/pile/ScratchPoolsPiles.cpp
+//   InitPilePool: members/pile/ScratchPoolsPiles.cpp
+//   ResetPilePool: members/pile/ScratchPoolsPiles.cpp
 #include <vector>
 
 inline constexpr int kPoolSize = 1024;

@@ -1,10 +1,18 @@
+// The standard combinations of dead and live load and of anti-floating.
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
 bool FindStdCombs(int& c0, int& c1) {
+  if (g_pCurModel == nullptr) {
+    c0 = c1 = -1;
+    return false;
+  }
+  return FindStdCombs(*g_pCurModel, c0, c1);
+}
+
+bool FindStdCombs(const CBaseModel& model, int& c0, int& c1) {
   c0 = c1 = -1;
-  if (g_pCurModel == nullptr) return false;
-  const CLoadCombArray& combs = g_pCurModel->m_aLoadComb;
+  const CLoadCombArray& combs = model.m_aLoadComb;
   for (INT_PTR i = 0; i < combs.GetSize(); ++i) {
     const CLoadComb* c = combs[i];
     if (c == nullptr) continue;

@@ -1,4 +1,8 @@
 #pragma once
+// Wall groups `CWallGroup`: structural walls connected through shared grid nodes.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   DrawWallGroupRigidLinks: drawing/WallGroupsDraw.cpp
+//   SupplementWallFeaNodes: fea/WallGroupsFea.cpp
 #include <vector>
 
 #include "classlib/CList.h"

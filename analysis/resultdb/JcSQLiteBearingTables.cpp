@@ -316,7 +316,7 @@ int JcSQLiteDB::SaveDiliangCZL() {
       const double eta = b.m_dAreaRatio;
       const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
         if (c < 0 || c >= combCount) return false;
-        b.MakeCombResult(c);
+        b.MakeCombResult(*g_pCurModel, c);
         const CDiliangResult* r = c < b.m_aCombResult.GetSize() ? b.m_aCombResult[c] : nullptr;
         if (r != nullptr) {
           r->GetMaxMinValue(p.max, p.min, p.avg);
@@ -373,7 +373,7 @@ int JcSQLiteDB::SaveRaftDijiCZL() {
       const CRaft& r = *rafts[i];
       if (r.nMainRaftId != kMainRaft) continue;
       const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
-        r.GetBasePressure(p.avg, p.max, p.min, c);
+        r.GetBasePressure(*g_pCurModel, p.avg, p.max, p.min, c);
         return true;
       };
       const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
@@ -396,12 +396,12 @@ int JcSQLiteDB::SaveRaftPileCZL() {
       const CRaft& raft = *rafts[i];
       if (raft.nMainRaftId != kMainRaft) continue;
       CArray<double, double> capacities;
-      raft.GetPileCapacityList(capacities, 1.0);
+      raft.GetPileCapacityList(*g_pCurModel, capacities, 1.0);
       for (INT_PTR k = 0; k < capacities.GetSize(); ++k) {
         const double ra = capacities[k];
         w.Int(row++).Int(static_cast<int>(i)).Real(ra);
         WritePileReactionGroups(w, ra, [&](int c, double& avg, double& max, double& min) {
-          raft.GetPileReactionsByRa(ra, avg, max, min, c);
+          raft.GetPileReactionsByRa(*g_pCurModel, ra, avg, max, min, c);
         });
         w.Exec();
       }

@@ -4,7 +4,7 @@
 //        saved after the run (shell/AnalysisWorker.cpp) and by the command of ResultDbCommands.cpp. The
 //        tables are written in JcSQLite*Tables.cpp; the rows the review report shares, by JcSQLiteSections.cpp.
 // In     the analysed current model g_pCurModel with its parameters and member results; the per-case member
-//        loads g_jcCaseLoads (read by the load tables); the result folder.
+//        loads of the members' own routines (the footings' kept by their design); the result folder.
 // Out    the design-result database "dravo_1.vdb", built in memory and put in place only when every table
 //        was written (a failing table leaves the last complete file and returns SQLite's code, naming it).
 // Sets   this file's g_prepared and g_preparedCopy (the database written ahead and its copy beside the file),

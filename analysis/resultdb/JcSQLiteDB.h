@@ -18,6 +18,7 @@ extern const wchar_t* const kJcDbFileName;
 /// The main rafts' case loads of the load table with their region listings (RaftLoadSums, in
 /// JcSQLiteLoadTables.cpp).
 struct RaftLoadSums;
+class CDuji;
 
 /// The sums of the raft load table; throws as the table's writer would.
 std::unique_ptr<RaftLoadSums> SumRaftLoads();
@@ -161,24 +162,16 @@ class JcSQLiteDB : public vSqlDB {
 };
 
 /// Loads of one member for one load case (its position in the model's case list) in plan axes: N, Mx,
-/// My, Qx, Qy (kN, kN·m). Footings, caps and rafts use their member routines unless a test installs
-/// others; the strip-footing routines are installed by their subsystem, and a strip-footing table without
-/// them leaves its members out when the model has 14 or more load cases.
-using JcCaseLoadFn = void (*)(int member, int loadCase, double nmq[5]);
-void JcDujiCaseLoad(int duji, int loadCase, double nmq[5]);
+/// My, Qx, Qy (kN, kN·m), from the members' own routines: footings the loads their design kept (worked
+/// out when none are kept), caps and strip footings their case-load routines, rafts the sums over their
+/// region polygon (zeros without one).
+void JcDujiCaseLoad(const CDuji& duji, int loadCase, double nmq[5]);
 void JcDaisCaseLoad(int dais, int loadCase, double nmq[5]);
-/// Sums over the raft's region polygon (zeros without one).
 void JcRaftCaseLoad(int raft, int loadCase, double nmq[5]);
-struct JcCaseLoadSources {
-  JcCaseLoadFn duji = JcDujiCaseLoad;  ///< isolated footings by number
-  JcCaseLoadFn dais = JcDaisCaseLoad;  ///< pile caps by number
-  JcCaseLoadFn raft = JcRaftCaseLoad;  ///< rafts by number
-  /// Strip footings by number: N, My and Qx in nmq[0], nmq[2], nmq[3] (no member axes).
-  JcCaseLoadFn tiaoji = nullptr;
-  /// Waterproof-slab result 0-4 passed to a strip footing: the force and its companion value.
-  void (*tiaojiFsb)(int member, int result, double& value1, double& value2) = nullptr;
-};
-extern JcCaseLoadSources g_jcCaseLoads;
+/// Strip footings by number: N, My and Qx in nmq[0], nmq[2], nmq[3] (no member axes), the rest 0.
+void JcTiaojiCaseLoad(int strip, int loadCase, double nmq[5]);
+/// Waterproof-slab result 0-4 passed to a strip footing: the force and its companion value.
+void JcTiaojiFsbLoad(int strip, int result, double& value1, double& value2);
 
 /// Turns plan-axis loads N, Mx, My, Qx, Qy into the axes of a member at angle (rad); N unchanged.
 void ToMemberAxes(double angle, double nmq[5]);

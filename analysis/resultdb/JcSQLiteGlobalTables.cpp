@@ -46,7 +46,7 @@ void ForEachMainRaftRegion(F visit) {
   for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
     const CRaft* r = rafts[i];
     if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
-    if (const CZivPoly* poly = r->GetZivPolyPtr()) visit(static_cast<int>(i), *poly);
+    if (const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel)) visit(static_cast<int>(i), *poly);
   }
 }
 
@@ -181,7 +181,7 @@ int JcSQLiteDB::SaveCenterCheckDais() {
     for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
       const CDais& d = *m.m_aDais[i];
       double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-      GetDaisCombLoad(static_cast<int>(i), comb, &qx, &qy, &n, &mx, &my, &mz, 1);
+      GetDaisCombLoad(*g_pCurModel, g_pFsbModel, static_cast<int>(i), comb, &qx, &qy, &n, &mx, &my, &mz, 1);
       const double np = GetPileGroupReaction(d.m_aPile, comb);
       // Pile centroid: the mean of the pile positions; the load acts at My/N, -Mx/N from the reference point.
       gePoint2d piles = d.m_pt;

@@ -54,12 +54,10 @@ void BindBlob(jcdb::RowWriter& w, const std::vector<unsigned char>& bytes) {
 int LoadCaseCount() { return static_cast<int>(g_pCurModel->m_aLoad.GetSize()); }
 
 // Footing and cap rows: number, centre, angle, the five lists in member axes and "Notes" 1; with fewer
-// than 14 load cases the zero lists and "Notes" 0. Without an installed load routine a model with 14
-// or more load cases gets no rows.
-template <class Member>
-void WriteBaseLoadRows(jcdb::RowWriter& w, const COwnArray<Member>& members, JcCaseLoadFn load) {
+// than 14 load cases the zero lists and "Notes" 0. load(i, case, nmq) gives member i's case load.
+template <class Member, class Load>
+void WriteBaseLoadRows(jcdb::RowWriter& w, const COwnArray<Member>& members, Load load) {
   const bool fewCases = LoadCaseCount() < kLoadCaseCount;
-  if (!fewCases && load == nullptr) return;
   for (INT_PTR i = 0; i < members.GetSize(); ++i) {
     const Member* m = members[i];
     w.Int(static_cast<int>(i)).Real(m->m_pt.x).Real(m->m_pt.y).Real(m->m_dAng);
@@ -82,18 +80,23 @@ void WriteBaseLoadRows(jcdb::RowWriter& w, const COwnArray<Member>& members, JcC
 
 }  // namespace
 
-JcCaseLoadSources g_jcCaseLoads;
-
-void JcDujiCaseLoad(int duji, int loadCase, double nmq[5]) {
-  GetDujiCaseLoad(duji, loadCase, nmq[3], nmq[4], nmq[0], nmq[1], nmq[2], 1, 1);
+void JcDujiCaseLoad(const CDuji& duji, int loadCase, double nmq[5]) {
+  const DujiLoads& loads = DujiLoadsOf(*g_pCurModel, g_pFsbModel, duji);
+  if (loadCase < 0 || static_cast<size_t>(loadCase) >= loads.cases.size()) return;
+  const DujiLoad& v = loads.cases[static_cast<size_t>(loadCase)];
+  nmq[0] = v.n;
+  nmq[1] = v.mx;
+  nmq[2] = v.my;
+  nmq[3] = v.qx;
+  nmq[4] = v.qy;
 }
 
 void JcDaisCaseLoad(int dais, int loadCase, double nmq[5]) {
-  GetDaisCaseLoad(dais, loadCase, &nmq[3], &nmq[4], &nmq[0], &nmq[1], &nmq[2], nullptr, 1, 1);
+  GetDaisCaseLoad(*g_pCurModel, dais, loadCase, &nmq[3], &nmq[4], &nmq[0], &nmq[1], &nmq[2], nullptr, 1, 1);
 }
 
 void JcRaftCaseLoad(int raft, int loadCase, double nmq[5]) {
-  const CZivPoly* poly = g_pCurModel->m_aRaft[raft]->GetZivPolyPtr();
+  const CZivPoly* poly = g_pCurModel->m_aRaft[raft]->GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   if (poly == nullptr) return;
   double torsion = 0.0;
   poly->SumCaseLoads(loadCase, nmq[0], nmq[1], nmq[2], 1);
@@ -200,19 +203,20 @@ int JcSQLiteDB::SaveZivRoom(vSqlDB& db) {
 
 int JcSQLiteDB::SaveDujiLoad() {
   return jcdb::WriteTable(*this, kTblDujiLoad,
-                          [](jcdb::RowWriter& w) { WriteBaseLoadRows(w, g_pCurModel->m_aDuji, g_jcCaseLoads.duji); });
+                          [](jcdb::RowWriter& w) {
+    const CDujiArray& footings = g_pCurModel->m_aDuji;
+    WriteBaseLoadRows(w, footings, [&](int i, int j, double v[5]) { JcDujiCaseLoad(*footings[i], j, v); });
+  });
 }
 
 int JcSQLiteDB::SaveDaisLoad() {
   return jcdb::WriteTable(*this, kTblDaisLoad,
-                          [](jcdb::RowWriter& w) { WriteBaseLoadRows(w, g_pCurModel->m_aDais, g_jcCaseLoads.dais); });
+                          [](jcdb::RowWriter& w) { WriteBaseLoadRows(w, g_pCurModel->m_aDais, JcDaisCaseLoad); });
 }
 
 int JcSQLiteDB::SaveTiaojiLoad() {
   return jcdb::WriteTable(*this, kTblTiaojiLoad, [](jcdb::RowWriter& w) {
     const bool fewCases = LoadCaseCount() < kLoadCaseCount;
-    // Without the strip-footing load routine a model with 14 or more cases gets no rows.
-    if (!fewCases && g_jcCaseLoads.tiaoji == nullptr) return;
     const bool fsbNodes = g_pFsbModel != nullptr && g_pFsbModel->m_aFeaPoint.GetSize() > 0;
     const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
@@ -226,16 +230,16 @@ int JcSQLiteDB::SaveTiaojiLoad() {
       std::wstring n, my, qx;
       for (int j = 0; j < kLoadCaseCount; ++j) {
         double v[5] = {};
-        g_jcCaseLoads.tiaoji(static_cast<int>(i), j, v);
+        JcTiaojiCaseLoad(static_cast<int>(i), j, v);
         jcdb::AppendValue(n, v[0]);
         jcdb::AppendValue(my, v[2]);
         jcdb::AppendValue(qx, v[3]);
       }
       w.Text(n).Text(my).Text(qx);
       double a[5] = {}, b[5] = {}, sum = 0.0;
-      if (fsbNodes && g_jcCaseLoads.tiaojiFsb != nullptr) {
+      if (fsbNodes) {
         for (int r = 0; r < 5; ++r) {
-          g_jcCaseLoads.tiaojiFsb(static_cast<int>(i), r, a[r], b[r]);
+          JcTiaojiFsbLoad(static_cast<int>(i), r, a[r], b[r]);
           sum += std::fabs(a[r]);
         }
       }
@@ -265,7 +269,7 @@ std::unique_ptr<RaftLoadSums> SumRaftLoads() {
   int count = 0;
   if (!s.fewCases)
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i)
-      if (rafts[i]->nMainRaftId == kMainRaft && rafts[i]->GetZivPolyPtr() != nullptr)
+      if (rafts[i]->nMainRaftId == kMainRaft && rafts[i]->GetZivPolyPtr(*g_pCurModel, g_pFsbModel) != nullptr)
         s.summed[static_cast<std::size_t>(i)] = count++;
   std::vector<int> raftOf(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < s.summed.size(); ++i)
@@ -275,7 +279,7 @@ std::unique_ptr<RaftLoadSums> SumRaftLoads() {
   s.listings.resize(tasks);
   RunParallel(static_cast<int>(tasks), 1, [&](int t) {
     const std::size_t k = static_cast<std::size_t>(t);
-    s.listings[k].Keep([&] { g_jcCaseLoads.raft(raftOf[k / kLoadCaseCount], t % kLoadCaseCount, s.values[k].data()); });
+    s.listings[k].Keep([&] { JcRaftCaseLoad(raftOf[k / kLoadCaseCount], t % kLoadCaseCount, s.values[k].data()); });
   });
   return out;
 }
@@ -289,7 +293,7 @@ int JcSQLiteDB::SaveRaftLoad() {
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft* r = rafts[i];
       if (r->nMainRaftId != kMainRaft) continue;
-      const CZivPoly* poly = r->GetZivPolyPtr();
+      const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
       if (poly == nullptr) {
         w.Int(static_cast<int>(i)).Real(0.0).Real(0.0);
         for (int k = 0; k < 5; ++k) w.Text(jcdb::kZeroList14);

@@ -105,8 +105,8 @@ FoundationBeamMoment GoverningFoundationBeam(const CDiliang& beam) {
   float slabMoment[9] = {}, slabAs[9] = {}, slabRs[9] = {};
   int slabCode[9] = {};
   if (flanged) {
-    beam.GetSectAsWithMin(webAs, flangeAs);
-    beam.GetSectRatio(webRs, flangeRs);
+    beam.GetSectAsWithMin(*g_pCurModel, webAs, flangeAs);
+    beam.GetSectRatio(*g_pCurModel, webRs, flangeRs);
     if (beam.m_nGroup < 0) beam.GetSectSummary(slabMoment, slabCode, slabAs, slabRs);
   }
   for (int k = 0; k < 9; ++k) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "codes/AlgCode_5_5_9.h"
+#include "fea/CFsbModel.h"
 #include "fea/CFeaPlate.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -81,7 +82,7 @@ jcdb::SettleRow jcdb::DujiSettleRowOf(CDuji& d, int quasi) {
     v.sumS = g_pCjDispPoint->m_dSettle;
   }
   v.psi = v.sumS > 1e-9 ? v.s / v.sumS : 1.0;
-  const CDujiDef* def = d.FindDef();
+  const CDujiDef* def = d.FindDef(*g_pCurModel);
   v.area = def != nullptr ? def->m_dS[0] * def->m_dB[0] * 1e-6 : 0.0;
   const CDujiResult* r = d.GetResult(quasi, 1);
   v.totalFG = r != nullptr ? r->m_fPavg * v.area : 0.0;
@@ -96,7 +97,7 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(CDais& d, int quasi) {
     // The cap's own record, as its report prints it; the pile-group table belongs to this cap only.
     const Code559Use table;
     auto rec = std::make_unique<DaisSettleRec>();
-    d.CalcuSettle(*rec, 0);
+    d.CalcuSettle(*g_pCurModel, *rec, 0);
     v.psi = rec->psi;
     v.psiE = rec->psiE;
     v.es = rec->esEq;
@@ -133,14 +134,14 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(CDiliang& b, int quasi) {
   const CBaseModel& m = *g_pCurModel;
   SettleRow v;
   // Mean base pressure of the quasi-permanent combination, from a result made for the row and freed.
-  b.MakeCombResult(quasi);
+  b.MakeCombResult(m, quasi);
   const CLoadComb* c = m.m_aLoadComb.GetAt(quasi);
   const CDiliangResult* r = nullptr;
   if (m.IsCombActive(quasi, 1)) {
     const int src = c->nIndexNonL;
     r = src >= 0 && src < b.m_aSrcResult.GetSize() ? b.m_aSrcResult[src] : nullptr;
   } else {
-    r = b.GetResult(quasi, 1);
+    r = b.GetResult(m, quasi, 1);
   }
   if (r != nullptr) {
     double hi = 0.0, lo = 0.0;
@@ -148,9 +149,9 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(CDiliang& b, int quasi) {
   }
   b.DeleteCombResult(quasi);
   DiliangSettleRecord rec;
-  b.CalcuSettle(rec, 0);
+  b.CalcuSettle(m, rec, 0);
   v.pc = SettleOverburdenAt(b.m_dBotElevat, b.m_pt);
-  v.p0 = b.GetMaxFeaBeamPara();
+  v.p0 = b.GetMaxFeaBeamPara(m);
   v.psi = rec.psi;
   v.es = rec.EsEq;
   v.zn = rec.Zn;
@@ -184,10 +185,10 @@ jcdb::PileSettleRow jcdb::PileSettleRowOf(CPile& p, bool soil) {
 void jcdb::RaftReboundOf(const CRaft& r, int quasi, double& sc, double& scp) {
   const CCalPara& para = CurCalPara();
   auto rebound = std::make_unique<RaftReboundResult>();
-  r.CalcuCenterSettle(*rebound);
+  r.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, *rebound);
   sc = rebound->s;
   scp = 0.0;
-  const CZivPoly* poly = r.GetZivPolyPtr();
+  const CZivPoly* poly = r.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   if (poly != nullptr && quasi >= 0 && poly->m_dArea > 0.0) {
     const double p = poly->GetQuasiLoad() / (poly->m_dArea * 1e-6);
     const double pc = SettleOverburdenAt(r.dBotElevat, r.m_pt);
@@ -305,8 +306,8 @@ int JcSQLiteDB::SaveRaftSettle() {
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft& r = *rafts[i];
       if (r.nMainRaftId != kMainRaft) continue;
-      const int piles = r.GetPileNum(1);
-      const CZivPoly* poly = r.GetZivPolyPtr();
+      const int piles = r.GetPileNum(*g_pCurModel, g_pFsbModel, 1);
+      const CZivPoly* poly = r.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
       const int notes = !soil ? 0 : (poly == nullptr ? 1 : (quasi < 0 ? 2 : -1));
       w.Int(static_cast<int>(i));
       if (notes >= 0) {
@@ -315,9 +316,12 @@ int JcSQLiteDB::SaveRaftSettle() {
         continue;
       }
       auto rec = std::make_unique<RaftSettleResult>();
-      r.CalcuSettle(*rec);
+      r.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, *rec);
       const bool psiE = piles != 0 && CurCalPara().iEqualActionMethod != 1;
-      w.Real(poly->GetQuasiLoad()).Real(r.GetBaseArea()).Real(SettleOverburdenAt(r.dBotElevat, r.m_pt)).Real(r.GetSettleP0());
+      w.Real(poly->GetQuasiLoad())
+          .Real(r.GetBaseArea(*g_pCurModel, g_pFsbModel))
+          .Real(SettleOverburdenAt(r.dBotElevat, r.m_pt))
+          .Real(r.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb));
       w.Real(rec->psi).Real(psiE ? rec->psiE : -1.0).Real(rec->EsBar).Real(rec->Zn).Real(rec->sumS).Real(rec->s);
       w.Int(piles).Int(psiE ? 3 : 4).Exec();
     }
@@ -333,7 +337,7 @@ int JcSQLiteDB::SaveRaftHT() {
       const CRaft& r = *rafts[i];
       if (r.nMainRaftId != kMainRaft) continue;
       w.Int(static_cast<int>(i));
-      if (para.IFHUIT != 1 || r.GetPileNum(1) != 0) {
+      if (para.IFHUIT != 1 || r.GetPileNum(*g_pCurModel, g_pFsbModel, 1) != 0) {
         w.Real(0.0).Real(0.0).Int(0).Exec();
         continue;
       }

@@ -114,14 +114,14 @@ namespace jcdb {
 
 DujiShearGeometry DujiShearGeometryOf(const CDuji& footing) {
   DujiShearGeometry g;
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   if (def == nullptr) return g;
   g.bx = def->m_dS[0];
   g.by = def->m_dB[0];
-  g.h0 = def->GetTotH() - CDujiDef::BarLevel();
+  g.h0 = def->GetTotH() - CDujiDef::BarLevel(*g_pCurModel);
   g.kind = def->m_nKind;
   DujiRect e;
-  footing.CalcuExtents(e);
+  footing.CalcuExtents(*g_pCurModel, e);
   g.bcx = e.pt[0][0] - e.pt[1][0];
   g.bcy = e.pt[0][1] - e.pt[3][1];
   // The base step is centred on the reference point; the extents are in the same axes.
@@ -280,12 +280,12 @@ int JcSQLiteDB::SaveDaisShear() {
     const CDaisArray& caps = g_pCurModel->m_aDais;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& c = *caps[i];
-      const int type = c.GetCalcuType();
+      const int type = c.GetCalcuType(*g_pCurModel);
       if (type == 3 || type == 4) continue;
       CDaisSect scratch;
       const CDaisSect* s = jcdb::CapSectOfRun(c, scratch);
       const int count = s != nullptr ? static_cast<int>(s->m_SecQ.GetSize()) : 0;
-      const bool single = c.IsFea() != 0 && c.IsSingleBodySupport() != 0;
+      const bool single = c.IsFea() != 0 && c.IsSingleBodySupport(*g_pCurModel) != 0;
       const jcdb::DaisShearRow r = jcdb::DaisShearRowOf(count > 0 ? s->m_SecQ.GetData() : nullptr, count, single);
       w.Int(static_cast<int>(i)).Int(r.comb).Real(r.vs).Real(r.ratio).Text(r.sResult).Int(r.notes).Exec();
     }

@@ -199,8 +199,8 @@ int JcSqlDB::SaveReinforceTable(int number, bool& handled) {
           for (int c : combs) {
             unsigned char bytes[36] = {};
             if (c >= 0) {
-              b.MakeCombResult(c);
-              if (const CDiliangResult* r = b.GetResult(c, 1))
+              b.MakeCombResult(m, c);
+              if (const CDiliangResult* r = b.GetResult(m, c, 1))
                 for (int k = 0; k < 9; ++k) {
                   const float v = static_cast<float>(r->m_dM[k]);
                   std::memcpy(bytes + 4 * k, &v, 4);

@@ -198,7 +198,7 @@ void BindStepValues(jcdb::RowWriter& w, const double (&values)[kDujiMaxSteps], i
 // "fea" of a cap by its calculation type: two-pile beams and types 7-12 are rigid, 5 and 6 meshed; the
 // others as the cap decides (rigid single groups of a region under the rigid-body option).
 int DrawingCapFea(const CDais& d) {
-  const int type = d.GetCalcuType();
+  const int type = d.GetCalcuType(*g_pCurModel);
   if (type == 3 || type == 4 || (type >= 7 && type <= 12)) return 0;
   if (type == 5 || type == 6) return 1;
   return d.IsFea() != 0 ? 1 : 0;
@@ -512,7 +512,7 @@ int JcSqlDB::SaveTable(int number) {
         for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
           const CDais& d = *m.m_aDais[i];
           const CDaisSectBase* s = edition == 2 ? d.m_pSectUS : (edition == 1 ? d.m_pSectEU : d.m_pSect);
-          w.Int(static_cast<int>(i)).Int(jcdb::CapBarStyle(d.GetPileLayoutCode(), s));
+          w.Int(static_cast<int>(i)).Int(jcdb::CapBarStyle(d.GetPileLayoutCode(*g_pCurModel), s));
           if (s != nullptr)
             w.Real(s->Asx).Real(s->Asy).Real(s->Asx_top).Real(s->Asy_top).Real(s->bx).Real(s->by);
           else

@@ -185,17 +185,18 @@ void WriteReviewDiliangBearingTable(CalcBookXml& book) {
     if (pilesByCode) {
       const int g = ~d->m_nGroup;
       const CDiliangGroup* group = g < m.m_aDiliangGroup.GetSize() ? m.m_aDiliangGroup[g] : nullptr;
-      if (group != nullptr ? group->GetBearingPileNum() > 0 : d->m_aPile.GetSize() > 0) {
+      if (group != nullptr ? group->GetBearingPileNum(m) > 0 : d->m_aPile.GetSize() > 0) {
         r.special = L"按常规桩基计算的含桩地基梁，不验算地基梁地基承载力";
         continue;
       }
     }
     // The largest mean and the largest edge pressure of each group (CDiliang::GetPressureEnvelope).
-    const auto scan = [d](std::vector<int>& combs, PressurePair& p) {
+    const auto scan = [d, &m](std::vector<int>& combs, PressurePair& p) {
       if (combs.empty()) return;
       double pmax = 0, pmin = 0, pmean = 0;
       int cmax = -1, cmin = -1, cmean = -1;
-      d->GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, combs.data(), static_cast<int>(combs.size()));
+      d->GetPressureEnvelope(m, pmax, cmax, pmin, cmin, pmean, cmean, combs.data(),
+                             static_cast<int>(combs.size()));
       p.avg.Visit(cmean, pmean);
       p.max.Visit(cmax, pmax);
     };
@@ -214,11 +215,11 @@ void WriteReviewRaftBearingTable(CalcBookXml& book) {
   std::vector<SoilRow> rows;
   for (const CRaft* raft : m.m_aRaft) {
     // Only rafts of the finite-element model have base pressures.
-    if (raft == nullptr || raft->nMainRaftId != kMainRaft || raft->GetPlateNum() == 0) continue;
+    if (raft == nullptr || raft->nMainRaftId != kMainRaft || raft->GetPlateNum(*g_pCurModel) == 0) continue;
     SoilRow& r = rows.emplace_back();
     r.label = Label(L"FB%d", raft->m_nIndex);
     Capacities(r, raft->pDijiCap);
-    if (pilesByCode && raft->GetPileNum(0) > 0) {
+    if (pilesByCode && raft->GetPileNum(*g_pCurModel, g_pFsbModel, 0) > 0) {
       r.special = L"按常规桩基计算的桩筏，不验算筏板地基承载力";
       continue;
     }
@@ -226,7 +227,7 @@ void WriteReviewRaftBearingTable(CalcBookXml& book) {
       if (combs.empty()) return;
       double pmax = 0, pavg = 0;
       int cmax = -1, cavg = -1;
-      raft->GetMaxBasePressure(pmax, cmax, pavg, cavg, combs.data(), static_cast<int>(combs.size()));
+      raft->GetMaxBasePressure(*g_pCurModel, pmax, cmax, pavg, cavg, combs.data(), static_cast<int>(combs.size()));
       p.avg.Visit(cavg, pavg);
       p.max.Visit(cmax, pmax);
     };
@@ -384,13 +385,13 @@ void DaisPileTable(CalcBookXml& book, bool threeLevel) {
     if (cap == nullptr) continue;
     PileRow r;
     r.label = Label(L"CT%d", cap->m_nIndex);
-    r.ra = cap->GetPileMaxRa();
+    r.ra = cap->GetPileMaxRa(*g_pCurModel);
     for (const PileGroup& group : groups) {
       Governing& avg = r.avg.emplace_back();
       Governing& max = r.max.emplace_back();
       const int count = static_cast<int>(group.combs.size());
-      cap->GetMaxAvgPileReaction(&avg.value, &avg.comb, group.combs.data(), count);
-      cap->GetMaxPileReaction(&max.value, &max.comb, group.combs.data(), count);
+      cap->GetMaxAvgPileReaction(*g_pCurModel, &avg.value, &avg.comb, group.combs.data(), count);
+      cap->GetMaxPileReaction(*g_pCurModel, &max.value, &max.comb, group.combs.data(), count);
     }
     ApplyImportance(r, groups, g0);
     PileRowCells(book, static_cast<int>(i) + 1, r, groups, false, threeLevel);
@@ -415,9 +416,10 @@ void RaftPileTable(CalcBookXml& book, bool threeLevel) {
   std::vector<PileRow> rows;
   std::vector<std::pair<int, int>> merges;  // first row, rows of one raft
   for (const CRaft* raft : m.m_aRaft) {
-    if (raft == nullptr || raft->nMainRaftId != kMainRaft || raft->GetPileNum(0) == 0) continue;
+    if (raft == nullptr || raft->nMainRaftId != kMainRaft || raft->GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0)
+      continue;
     CArray<double, double> capacities;
-    raft->GetPileCapacityList(capacities, 1.0);
+    raft->GetPileCapacityList(*g_pCurModel, capacities, 1.0);
     if (capacities.GetSize() == 0) continue;
     merges.emplace_back(static_cast<int>(rows.size()) + 1, static_cast<int>(capacities.GetSize()));
     for (INT_PTR k = 0; k < capacities.GetSize(); ++k) {
@@ -431,7 +433,7 @@ void RaftPileTable(CalcBookXml& book, bool threeLevel) {
         avg.comb = max.comb = group.combs[0];
         for (int c : group.combs) {
           double a = 0.0, hi = 0.0, lo = 0.0;
-          raft->GetPileReactionsByRa(r.ra, a, hi, lo, c);
+          raft->GetPileReactionsByRa(*g_pCurModel, r.ra, a, hi, lo, c);
           if (a > avg.value) avg.value = a, avg.comb = c;
           if (hi > max.value) max.value = hi, max.comb = c;
         }

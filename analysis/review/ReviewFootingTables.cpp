@@ -108,10 +108,10 @@ double BetaHs(double h0) {
 // stored section lies nearer than h0, or it is square and the square-cut option is off.
 bool ShearNotNeeded(const CDuji& d, const CCalPara& p) {
   // Without its definition the footing has no sizes to judge by.
-  const CDujiDef* def = d.FindDef();
+  const CDujiDef* def = d.FindDef(*g_pCurModel);
   if (def == nullptr) return false;
   double s[9];
-  d.GetSectPara(s);
+  d.GetSectPara(*g_pCurModel, s);
   const double bc = s[0], hc = s[1], bx = s[2], by = s[3], h0 = s[4];
   const bool beams = def->IsBeamKind();
   bool far = std::fabs(bx) > std::fabs(bc + 2.0 * h0) + 1e-6 && std::fabs(by) > std::fabs(hc + 2.0 * h0) + 1e-6 && !beams;

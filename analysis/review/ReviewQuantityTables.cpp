@@ -37,7 +37,7 @@ double FootingVolume(const CBaseModel& m) {
   double v = 0.0;
   for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
     const CDuji* d = m.m_aDuji[i];
-    const CDujiDef* def = d != nullptr ? d->FindDef() : nullptr;
+    const CDujiDef* def = d != nullptr ? d->FindDef(*g_pCurModel) : nullptr;
     if (def == nullptr) {
       Note(L"独立基础%d没有定义，不计混凝土用量。", static_cast<int>(i) + 1);
       continue;

@@ -52,7 +52,7 @@ void WriteReviewRaftCenterTable(CalcBookXml& book) {
     CString number;
     number.Format(L"%d", raft.m_nIndex + 1);
     ReviewCell(book, row, 0, number.GetString());
-    const CZivPoly* poly = raft.GetZivPolyPtr();
+    const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
     if (poly == nullptr) {
       ReviewMessageRow(book, row++, 1, 10, L"未取得筏板边界对应的多边形");
       continue;

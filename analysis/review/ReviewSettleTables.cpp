@@ -92,7 +92,8 @@ constexpr const wchar_t* kRaftNote =
 std::vector<const CRaft*> MainRafts(bool piles) {
   std::vector<const CRaft*> rafts;
   for (const CRaft* r : g_pCurModel->m_aRaft)
-    if (r != nullptr && r->nMainRaftId == kMainRaft && (r->GetPileNum(1) != 0) == piles) rafts.push_back(r);
+    if (r != nullptr && r->nMainRaftId == kMainRaft && (r->GetPileNum(*g_pCurModel, g_pFsbModel, 1) != 0) == piles)
+      rafts.push_back(r);
   return rafts;
 }
 
@@ -109,13 +110,13 @@ void RaftSettleTable(CalcBookXml& book, bool piles) {
   int row = 1;
   for (const CRaft* r : rafts) {
     ReviewCell(book, row, 0, ReviewNumber(r->m_nIndex));
-    const CZivPoly* poly = r->GetZivPolyPtr();
+    const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
     if (poly == nullptr) {
       ReviewMessageRow(book, row++, 1, 10, L"未取得筏板边界对应的多边形");
       continue;
     }
     auto rec = std::make_unique<RaftSettleResult>();
-    r->CalcuSettle(*rec);
+    r->CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, *rec);
     if (!HasQuasiComb()) {
       ReviewMessageRow(book, row++, 1, 10, L"荷载组合读取错误");
       continue;
@@ -123,12 +124,13 @@ void RaftSettleTable(CalcBookXml& book, bool piles) {
     jcdb::SettleRow v;
     // Dead and live cases, else the plan ones; a type without a load case counts 0.
     v.totalFG = poly->GetQuasiLoad();
-    v.area = r->GetBaseArea();
+    v.area = r->GetBaseArea(*g_pCurModel, g_pFsbModel);
     v.pc = CalcuSoilOverburden(r->dBotElevat, &r->m_pt);
-    v.p0 = r->GetSettleP0();
+    v.p0 = r->GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
     LoadColumns(book, row, v);
     ReviewCell(book, row, 5, ReviewFmt(L"%.3f", rec->psi));
-    ReviewCell(book, row, 6, r->IsNoPileSettle() != 0 ? std::wstring(L"-") : ReviewFmt(L"%.3f", rec->psiE));
+    ReviewCell(book, row, 6,
+               r->IsNoPileSettle(*g_pCurModel, g_pFsbModel) != 0 ? std::wstring(L"-") : ReviewFmt(L"%.3f", rec->psiE));
     ReviewCell(book, row, 7, ReviewFmt(L"%.2f", rec->EsBar));
     ReviewCell(book, row, 8, ReviewFmt(L"%.2f", rec->Zn));
     ReviewCell(book, row, 9, ReviewFmt(L"%.2f", rec->sumS));
@@ -210,7 +212,7 @@ void WriteReviewRaftReboundTable(CalcBookXml& book) {
   int row = 1;
   for (const CRaft* r : rafts) {
     ReviewCell(book, row, 0, ReviewNumber(r->m_nIndex));
-    if (!rebound || r->GetPileNum(1) != 0) {
+    if (!rebound || r->GetPileNum(*g_pCurModel, g_pFsbModel, 1) != 0) {
       ReviewMessageRow(book, row++, 1, 2, L"有桩筏板不计算回弹再压缩变形");
       continue;
     }

@@ -262,7 +262,7 @@ std::vector<const CDiliang*> BeamsOf(bool flange) {
 Steel BeamStirrups(const CDiliang& b) {
   float v4[9], v5[9], asv[9], rsv[9], e34[9], e5[9], v[9], e1[9], e2[9];
   int comb[9], ecomb[9];
-  b.GetSectShearSummary(v4, v5, comb, asv, rsv, e34, e5, v, ecomb, e1, e2);
+  b.GetSectShearSummary(*g_pCurModel, v4, v5, comb, asv, rsv, e34, e5, v, ecomb, e1, e2);
   return Governing(asv, rsv, 9, -1.0);
 }
 
@@ -317,8 +317,8 @@ void WriteReviewInvTBeamRebarTable(CalcBookXml& book) {
   int row = 2;
   for (const CDiliang* b : beams) {
     double web[9], flange[9], webRatio[9], flangeRatio[9];
-    b->GetSectAsWithMin(web, flange);
-    b->GetSectRatio(webRatio, flangeRatio);
+    b->GetSectAsWithMin(*g_pCurModel, web, flange);
+    b->GetSectRatio(*g_pCurModel, webRatio, flangeRatio);
     ReviewCell(book, row, 0, ReviewNumber(b->m_nIndex));
     bool over = SteelCell(book, row, 1, BeamTop(*b));
     over = SteelCell(book, row, 2, Governing(web, webRatio, 9, -1.0)) || over;

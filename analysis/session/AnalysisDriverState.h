@@ -1,4 +1,6 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   NewFsbModel: stages/AnalysisDriverState.cpp
 #include <cstdint>
 
 /// Stage switches of the analysis driver, in order: waterproof-slab analysis, integral

@@ -2,16 +2,37 @@
 // Entry points of the analysis driver, the raft strips, the drawing-model database and the drawing
 // export that the request commands call. Until their own definitions are linked in, the defaults of
 // DriverEntryDefaults.cpp stand in: each does nothing and says so on the command line.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   AnalysisWorker: shell/AnalysisWorker.cpp
+//   BuildAnalysisModel: stages/GenData.cpp
+//   CopyPreparedJcSqlDB: resultdb/JcSqlDB.cpp
+//   DrawPjZud: shell/DrawingCommands.cpp
+//   DropPreparedJcSQLiteDB: resultdb/JcSQLiteDB.cpp
+//   DropPreparedJcSqlDB: resultdb/JcSqlDB.cpp
+//   PrepareJcSQLiteDB: resultdb/JcSQLiteDB.cpp
+//   PrepareJcSqlDB: resultdb/JcSqlDB.cpp
+//   RedesignRaftStrips: members/raft/RaftPasses.cpp
+//   SaveJcSqlDB: resultdb/JcSqlDB.cpp
+//   ShowDaisCenterCheckReport: reports/dais/DaisCenterCheck.cpp
+//   SumJcTablesAhead: resultdb/JcSQLiteDB.cpp
+//   WriteAllDaisReport: reports/dais/DaisCenterCheck.cpp
+//   WriteReviewReport: shell/ReviewReport.cpp
 #include "classlib/CString.h"
 #include "winapi/WinTypes.h"
+
+class CBaseModel;
+class CFsbModel;
+struct CCombKindLists;
+struct CStripPlateServices;
 
 /// Data generation: 1 generated, 0 failed (the commands then stop).
 int BuildAnalysisModel();
 /// Worker of the analysis run inside the host's monitor section; leaves the section itself. 0 when
 /// the run completed and its results were saved; non-zero when it was refused or failed.
 UINT AnalysisWorker(LPVOID context);
-/// Redesigns every raft strip and strip group.
-void RedesignRaftStrips();
+/// Redesigns every raft strip and strip group of the model.
+void RedesignRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
+                        const CStripPlateServices& services);
 /// Writes the drawing-model database "dravo.vdb".
 int SaveJcSqlDB();
 /// The drawing-model database written into memory ahead of its save, copied beside its file, and

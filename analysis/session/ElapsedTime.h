@@ -1,5 +1,10 @@
 #pragma once
 // Elapsed time of the running analysis.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   FormatAnalysisDuration: shell/ElapsedTime.cpp
+//   FormatElapsedTicks: shell/ElapsedTime.cpp
+//   ShowElapsedTime: shell/ElapsedTime.cpp
+//   TicksSince: shell/ElapsedTime.cpp
 #include <cstdint>
 
 #include "classlib/CString.h"

@@ -1,5 +1,12 @@
 #pragma once
 // The analysis plug-in's global objects, defined in shell/PluginGlobals.cpp (namesake: modeller/entities).
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CreatePluginGlobals: shell/PluginGlobals.cpp
+//   DestroyPluginGlobals: shell/PluginGlobals.cpp
+//   ExitFoundationMode: shell/PluginGlobals.cpp
+//   ExitResultMode: shell/PluginGlobals.cpp
+//   FeaProgressCallback: shell/PluginGlobals.cpp
+//   SuspendResultMode: shell/PluginGlobals.cpp
 #include <cstdint>
 
 /// Builds the global working objects in their fixed order: drawer, hover monitor, main

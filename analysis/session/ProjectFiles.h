@@ -1,4 +1,31 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CommitModelDatabase: io/ProjectFiles.cpp
+//   DeleteOldResults: io/ProjectFiles.cpp
+//   DeleteResultDrawingFiles: io/ProjectFiles.cpp
+//   DeleteStaleResults: io/ProjectFiles.cpp
+//   GetCalMidPath: io/ProjectFiles.cpp
+//   GetDlgMidPath: io/ProjectFiles.cpp
+//   GetDrawingPath: io/ProjectFiles.cpp
+//   GetExeFolder: io/ProjectFiles.cpp
+//   GetFsbMeshDbPath: io/ProjectFiles.cpp
+//   GetFsbMidPath: io/ProjectFiles.cpp
+//   GetLaLiangMidPath: io/ProjectFiles.cpp
+//   GetMidDataPath: io/ProjectFiles.cpp
+//   GetProjectPath: io/ProjectFiles.cpp
+//   GetResultArchivePath: io/ProjectFiles.cpp
+//   GetResultPath: io/ProjectFiles.cpp
+//   GetSafeModelPath: io/ProjectFiles.cpp
+//   GetSafeNonLModelPath: io/ProjectFiles.cpp
+//   GetStatusFilePath: io/ProjectFiles.cpp
+//   LoadGeneratedProject: io/ProjectFiles.cpp
+//   MarkResultsStale: io/ProjectFiles.cpp
+//   ReadStatusFile: io/ProjectFiles.cpp
+//   SaveResultDrawing: io/ProjectFiles.cpp
+//   SetProjectPath: io/ProjectFiles.cpp
+//   StoredResultsAnalysed: io/ProjectFiles.cpp
+//   UnmarkResultsStale: io/ProjectFiles.cpp
+//   WriteStatusFile: io/ProjectFiles.cpp
 #include "classlib/CString.h"
 
 /// Project folder without a trailing backslash; empty until a project is known.

@@ -2,7 +2,49 @@
 // Operations of other subsystems that the staged analysis run calls. Each has a weak stand-in in
 // StagedRunEntryDefaults.cpp that does nothing, says so on the command line and returns the neutral
 // value; the strong definition of its own subsystem replaces it at link time. Define them with exactly
-// these signatures.
+// these signatures. The lines below name the file that defines each.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   ApplyRegionDijiCapPara: members/raft/RegionBearing.cpp
+//   BuildFsbPileSprings: stages/ExtraModelRunsFsb.cpp
+//   BuildVirtualBeams: members/diliang/DiliangStages.cpp
+//   CalcuAllFeaDaisMoments: members/dais/DaisSteps.cpp
+//   CalcuAllSettlement: stages/SettleRuns.cpp
+//   CalcuDiliangOutPlane: members/diliang/DiliangStages.cpp
+//   CalcuDiliangRegionReactions: members/diliang/DiliangStages.cpp
+//   CalcuRegionNetPressures: stages/SettleRuns.cpp
+//   CalcuRegionPileReactions: stages/RigidPressure.cpp
+//   ClearFsbSprings: stages/ExtraModelRunsFsb.cpp
+//   CompleteDiliangResults: members/diliang/DiliangStages.cpp
+//   DesignAllDaisBars: members/dais/DaisSteps.cpp
+//   DesignAllDiliangBars: members/diliang/DiliangStages.cpp
+//   DesignAllDujiBars: members/duji/DujiSteps.cpp
+//   DesignAllLaliangBars: members/laliang/LaliangDesign.cpp
+//   DesignAllTiaojiBars: members/tiaoji/TiaojiDesign.cpp
+//   DistributeDaisPileLoads: members/dais/DaisLoads.cpp
+//   DistributeDiliangPileForces: members/diliang/DiliangStages.cpp
+//   DistributeRegionPileForces: loads/RegionLoads.cpp
+//   HasSettleModelStiffness: stages/SpringIteration.cpp
+//   MakeAllDiliangCombResults: members/diliang/DiliangStages.cpp
+//   RunFsbFloatModel: stages/ExtraModelRuns.cpp
+//   RunFsbModel: stages/ExtraModelRuns.cpp
+//   RunInvertedFloorModel: stages/ExtraModelRuns.cpp
+//   RunInvertedFloorWaterModel: stages/ExtraModelRuns.cpp
+//   RunNonlinearModel: stages/ExtraModelRuns.cpp
+//   RunTieBeamModels: stages/LaliangTransfer.cpp
+//   RunWaterModel: stages/ExtraModelRuns.cpp
+//   SetDiliangOverlapOption: members/diliang/DiliangStages.cpp
+//   SetRegionSoilFlags: stages/SettleRuns.cpp
+//   SetTiaojiOverlapOption: members/tiaoji/TiaojiBearing.cpp
+//   SumFsbNodeStiffness: stages/ExtraModelRunsFsb.cpp
+//   TakeOverFsbBeamLoads: members/diliang/DiliangStages.cpp
+//   TakeOverFsbNodeValues: stages/ExtraModelRunsFsb.cpp
+//   UseNormalPileStiffness: stages/SpringIteration.cpp
+//   UseSettleModelStiffness: stages/SpringIteration.cpp
+//   WriteFsbSupportFile: stages/ExtraModelRunsFsb.cpp
+//   WriteSuperStructureBase: stages/ExtraModelRuns.cpp
+
+class CBaseModel;
+struct CCombKindLists;
 
 // ---- special-model runs: 1 success, 0 failure ----
 int RunFsbModel();
@@ -43,17 +85,21 @@ void CalcuRegionPileReactions();
 /// Bearing parameters of the region polygons.
 void ApplyRegionDijiCapPara();
 
-// ---- foundation beams ----
-void SetDiliangOverlapOption(int option);
+// ---- foundation beams (of the model given; the waterproof-slab model fsb may be null) ----
+class CBaseModel;
+class CFsbModel;
+struct CCombKindLists;
+void SetDiliangOverlapOption(CBaseModel& model, int option);
 /// Virtual foundation beams of the beam-element model.
-void BuildVirtualBeams();
-void TakeOverFsbBeamLoads();
-void CompleteDiliangResults();
-void CalcuDiliangRegionReactions();
-void CalcuDiliangOutPlane();
-void DistributeDiliangPileForces();
-void DesignAllDiliangBars();
-void MakeAllDiliangCombResults();
+void BuildVirtualBeams(CBaseModel& model);
+void TakeOverFsbBeamLoads(CBaseModel& model, const CFsbModel* fsb);
+void CompleteDiliangResults(CBaseModel& model);
+/// Rigid groups on piles and soil, then their settlement loads under combination quasiComb (-1 none).
+void CalcuDiliangRegionReactions(CBaseModel& model, int quasiComb);
+void CalcuDiliangOutPlane(CBaseModel& model);
+void DistributeDiliangPileForces(CBaseModel& model);
+void DesignAllDiliangBars(CBaseModel& model, const CCombKindLists& combs);
+void MakeAllDiliangCombResults(CBaseModel& model);
 
 // ---- tie beams and strip footings ----
 void SetTiaojiOverlapOption(int option);
@@ -61,7 +107,7 @@ void DesignAllLaliangBars();
 void DesignAllTiaojiBars();
 
 // ---- pile caps and isolated footings ----
-void DesignAllDaisBars();
-void CalcuAllFeaDaisMoments();
-void DistributeDaisPileLoads();
-void DesignAllDujiBars();
+void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs);
+void CalcuAllFeaDaisMoments(CBaseModel& model);
+void DistributeDaisPileLoads(CBaseModel& model);
+void DesignAllDujiBars(CBaseModel& model);

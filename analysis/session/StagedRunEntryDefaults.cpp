@@ -109,39 +109,39 @@ __attribute__((weak)) void ApplyRegionDijiCapPara() {
   Missing(L"ApplyRegionDijiCapPara");
 }
 
-__attribute__((weak)) void SetDiliangOverlapOption(int) {
+__attribute__((weak)) void SetDiliangOverlapOption(CBaseModel&, int) {
   Missing(L"SetDiliangOverlapOption");
 }
 
-__attribute__((weak)) void BuildVirtualBeams() {
+__attribute__((weak)) void BuildVirtualBeams(CBaseModel&) {
   Missing(L"BuildVirtualBeams");
 }
 
-__attribute__((weak)) void TakeOverFsbBeamLoads() {
+__attribute__((weak)) void TakeOverFsbBeamLoads(CBaseModel&, const CFsbModel*) {
   Missing(L"TakeOverFsbBeamLoads");
 }
 
-__attribute__((weak)) void CompleteDiliangResults() {
+__attribute__((weak)) void CompleteDiliangResults(CBaseModel&) {
   Missing(L"CompleteDiliangResults");
 }
 
-__attribute__((weak)) void CalcuDiliangRegionReactions() {
+__attribute__((weak)) void CalcuDiliangRegionReactions(CBaseModel&, int) {
   Missing(L"CalcuDiliangRegionReactions");
 }
 
-__attribute__((weak)) void CalcuDiliangOutPlane() {
+__attribute__((weak)) void CalcuDiliangOutPlane(CBaseModel&) {
   Missing(L"CalcuDiliangOutPlane");
 }
 
-__attribute__((weak)) void DistributeDiliangPileForces() {
+__attribute__((weak)) void DistributeDiliangPileForces(CBaseModel&) {
   Missing(L"DistributeDiliangPileForces");
 }
 
-__attribute__((weak)) void DesignAllDiliangBars() {
+__attribute__((weak)) void DesignAllDiliangBars(CBaseModel&, const CCombKindLists&) {
   Missing(L"DesignAllDiliangBars");
 }
 
-__attribute__((weak)) void MakeAllDiliangCombResults() {
+__attribute__((weak)) void MakeAllDiliangCombResults(CBaseModel&) {
   Missing(L"MakeAllDiliangCombResults");
 }
 
@@ -157,18 +157,12 @@ __attribute__((weak)) void DesignAllTiaojiBars() {
   Missing(L"DesignAllTiaojiBars");
 }
 
-__attribute__((weak)) void DesignAllDaisBars() {
-  Missing(L"DesignAllDaisBars");
-}
+__attribute__((weak)) void DesignAllDaisBars(CBaseModel&, const CCombKindLists&) { Missing(L"DesignAllDaisBars"); }
 
-__attribute__((weak)) void CalcuAllFeaDaisMoments() {
-  Missing(L"CalcuAllFeaDaisMoments");
-}
+__attribute__((weak)) void CalcuAllFeaDaisMoments(CBaseModel&) { Missing(L"CalcuAllFeaDaisMoments"); }
 
-__attribute__((weak)) void DistributeDaisPileLoads() {
-  Missing(L"DistributeDaisPileLoads");
-}
+__attribute__((weak)) void DistributeDaisPileLoads(CBaseModel&) { Missing(L"DistributeDaisPileLoads"); }
 
-__attribute__((weak)) void DesignAllDujiBars() {
+__attribute__((weak)) void DesignAllDujiBars(CBaseModel&) {
   Missing(L"DesignAllDujiBars");
 }

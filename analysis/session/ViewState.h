@@ -1,4 +1,8 @@
 #pragma once
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   SaveViewState: shell/ViewState.cpp
+//   Set3DViewMode: shell/ViewState.cpp
+//   SetPlanViewMode: shell/ViewState.cpp
 /// View state kept when a result view replaces the current one.
 struct CSavedViewState {
   int bStored = 0;

@@ -15,6 +15,9 @@
 #include "stages/GenData.h"
 #include "drawing/CZiziRedave.h"
 #include "drawing/ResultDrawerSetup.h"
+#include "fea/CFsbModel.h"
+#include "members/raft/StripPlateServices.h"
+#include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "session/AnalysisStatus.h"
 #include "shell/DlgAdvanPara.h"
@@ -233,7 +236,7 @@ void Cmd_ReCalcuSteelBar() {
                                                 m->m_aLaliang.GetSize() + m->m_aDiliang.GetSize() +
                                                 m->m_aRaft.GetSize()));
   CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Calculating" : L"正在计算", 0, range);
-  RedesignRaftStrips();
+  RedesignRaftStrips(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_StripPlateServices);
   CommandFunc::SetProgressBarPos(range);
   CommandFunc::RestoreProgressBar();
   const int writeFailures = ResultWriteFailures();

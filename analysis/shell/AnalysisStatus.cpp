@@ -1,3 +1,4 @@
+// The analysis status flags of session/AnalysisStatus.h.
 #include "session/AnalysisStatus.h"
 
 int g_bDataGenerated = 0;

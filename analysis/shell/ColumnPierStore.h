@@ -1,4 +1,5 @@
 #pragma once
+// The column-pier definitions and each column's pier written to the model database.
 class zorDAODatabase;
 
 /// Appends the current model's new column-pier definitions to "DEF_ZD" and writes each column's pier

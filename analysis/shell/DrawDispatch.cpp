@@ -434,7 +434,8 @@ void CZiziRedave::DrawPunchMembers() {
     if (s >= 0 && s < 10000) {
       if (s < m->m_aRaft.GetSize() && kind != 607) DrawPunchBody(*p, i, 0, this);
     } else if (s >= 10000 && s < 20000) {
-      if (s - 10000 < m->m_aDais.GetSize() && m->m_aDais[s - 10000] != nullptr && m->m_aDais[s - 10000]->IsFeaDesign())
+      if (s - 10000 < m->m_aDais.GetSize() && m->m_aDais[s - 10000] != nullptr &&
+          m->m_aDais[s - 10000]->IsFeaDesign(*g_pCurModel))
         DrawPunchBody(*p, i, 1, this);
     } else if (s >= 20000 && s < 30000) {
       if (s - 20000 < m->m_aDuji.GetSize() && m->m_aDuji[s - 20000] != nullptr && m->m_aDuji[s - 20000]->IsFea())

@@ -23,7 +23,10 @@ __attribute__((weak)) UINT AnalysisWorker(LPVOID context) {
   return 0;
 }
 
-__attribute__((weak)) void RedesignRaftStrips() { Missing(L"筏板板带配筋"); }
+__attribute__((weak)) void RedesignRaftStrips(CBaseModel&, CFsbModel*, const CCombKindLists&,
+                                              const CStripPlateServices&) {
+  Missing(L"筏板板带配筋");
+}
 
 __attribute__((weak)) int SaveJcSqlDB() { return 0; }
 

@@ -1,3 +1,4 @@
+// Elapsed time of the running analysis, of session/ElapsedTime.h.
 #include "session/ElapsedTime.h"
 
 #include <cstdint>

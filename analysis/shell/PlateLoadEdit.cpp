@@ -70,13 +70,13 @@ huxCondition PlateLoadKindCondition(const PlateLoadKindRow& row, PlateLoadList l
 void SetRaftLoadDef(CRaft& r, const PlateLoadKindRow& row, int def) {
   r.*row.raftDefId = def;
   if (row.raftDefId == &CRaft::nLowWaterDefId)
-    r.SetPlateLowWaterDef(def);
+    r.SetPlateLowWaterDef(*g_pCurModel, g_pFsbModel, def);
   else
-    r.SetPlateHighWaterDef(def);
+    r.SetPlateHighWaterDef(*g_pCurModel, g_pFsbModel, def);
 }
 
 double RaftLoadOf(const CRaft& r, const PlateLoadKindRow& row) {
-  return row.raftDefId == &CRaft::nLowWaterDefId ? r.GetLowWaterLoad() : r.GetHighWaterLoad();
+  return row.raftDefId == &CRaft::nLowWaterDefId ? r.GetLowWaterLoad(*g_pCurModel) : r.GetHighWaterLoad(*g_pCurModel);
 }
 
 constexpr PlateLoadList kPlateLoadLists[] = {kPlMain, kPlFsb, kPlRaft};

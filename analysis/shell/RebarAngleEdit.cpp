@@ -147,14 +147,15 @@ void ResetPlateRebarAngles() {
   for (bool fsb : {false, true})
     if (CFeaPlateArray* plates = AnglePlates(fsb))
       for (CFeaPlate* p : *plates)
-        if (const CRaft* r = p != nullptr ? AngleRaft(p->m_nOwner) : nullptr) p->m_dAngle = r->GetRebarAngle();
+        if (const CRaft* r = p != nullptr ? AngleRaft(p->m_nOwner) : nullptr)
+          p->m_dAngle = r->GetRebarAngle(*g_pCurModel);
   RefreshPlateRebarAngleTexts();
 }
 
 void ResetRoomRebarAngles() {
   if (g_pCurModel != nullptr)
     for (CZivRoom* room : g_pCurModel->m_aZivRoom)
-      if (const CRaft* r = room != nullptr ? RoomRaft(*room) : nullptr) room->m_dAng = r->GetRebarAngle();
+      if (const CRaft* r = room != nullptr ? RoomRaft(*room) : nullptr) room->m_dAng = r->GetRebarAngle(*g_pCurModel);
   RefreshRoomRebarAngleTexts();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// Docked result and tool panels: their bars, dialogs and kinds.
 class QControlBar;
 class CDialog;
 

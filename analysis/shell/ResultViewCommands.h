@@ -1,4 +1,5 @@
 #pragma once
+// The result-view commands: one row a command, and the run of a row.
 class CBasePrinter;
 class CBaseLayer;
 class CZiziRedave;

@@ -1,3 +1,4 @@
+// Saved drawings of the punching views (drawing/SavedDrawings.h): names, paths and display.
 #include "drawing/SavedDrawings.h"
 
 #include <filesystem>

@@ -109,7 +109,7 @@ void SetSoilGDefOf(SoilGKind kind, int n, int def, bool withPlates) {
     case kSgFsbPlate: g_pFsbModel->m_aFeaPlate[n]->m_nSoilGDef = def; break;
     case kSgRaft:
       m->m_aRaft[n]->nSoilGDefId = def;
-      if (withPlates) m->m_aRaft[n]->SetPlateSoilGDef(def);
+      if (withPlates) m->m_aRaft[n]->SetPlateSoilGDef(*g_pCurModel, g_pFsbModel, def);
       break;
     case kSgDais:
       m->m_aDais[n]->m_nSoilGDef = def;

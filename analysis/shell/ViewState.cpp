@@ -1,3 +1,4 @@
+// The saved view state and the plan and 3D view modes of session/ViewState.h.
 #include "session/ViewState.h"
 
 #include "graphics/GraphicFunc.h"

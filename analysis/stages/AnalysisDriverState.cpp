@@ -1,3 +1,4 @@
+// The driver state of session/AnalysisDriverState.h and the new waterproof-slab model.
 #include "session/AnalysisDriverState.h"
 
 #include <new>

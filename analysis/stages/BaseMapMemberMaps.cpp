@@ -69,6 +69,6 @@ void CBaseMap::InitMap_Raft_FeaPlate() {
       continue;
     }
     if (raft->thick < 0.1 && raft->nCeng != 2 && raft->nCeng != 3) continue;  // an opening
-    if (CRaft* main = GetRaftByID(raft->nMainRaftId)) SetRaftFeaPlate(main, p);
+    if (CRaft* main = GetRaftByID(*pm, raft->nMainRaftId)) SetRaftFeaPlate(main, p);
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+// The base model run: the engine library bound, the engine's failures, the runs and the reading of their results.
 #include "classlib/CString.h"
 #include "winapi/WinTypes.h"
 

@@ -64,14 +64,14 @@ void SetRectangle(cjLoad& l, double along, double across, double areaMm2) {
 
 void AddCjLoadOfDais(const CDais* cap) {
   const int q = QuasiComb();
-  const double p = q >= 0 ? cap->GetBasePressure(q) : 0.0;
-  const double area = cap->GetOffsetArea();
+  const double p = q >= 0 ? cap->GetBasePressure(*g_pCurModel, q) : 0.0;
+  const double area = cap->GetOffsetArea(*g_pCurModel);
   cjLoad& l = AddAreaLoad(*cap, cap->m_dBotElevat, cap->m_dNetPress, p, area, cap->m_dAng);
   // A rectangular cap keeps its sides, each grown by the offset on both ends.
   double along = 0.0, across = 0.0;
   SidesAlong(cap->m_poly, cap->m_dAng, along, across);
   if (cap->m_poly.NumVerts() >= 4 && along * across > 0.0 && cap->m_poly.Area() >= (1.0 - 1e-6) * along * across) {
-    const double d = cap->GetOffsetDist();
+    const double d = cap->GetOffsetDist(*g_pCurModel);
     SetRectangle(l, along + 2.0 * d, across + 2.0 * d, area);
   }
 }

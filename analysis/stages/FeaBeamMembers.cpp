@@ -74,7 +74,7 @@ double CFeaBeam::AutoCalcuLoad(int flags) const {
   double q = 0.0;
   if ((flags & 2) != 0) q += GetBaseGLoad();
   if ((flags & 4) != 0 && m_nRegion < 0) {
-    if (const CDiliang* beam = GetDiliangPtr()) q += m_dWidth * 0.001 * beam->GetSoilG();
+    if (const CDiliang* beam = GetDiliangPtr()) q += m_dWidth * 0.001 * beam->GetSoilG(*g_pCurModel);
   }
   return q;
 }
@@ -175,8 +175,8 @@ void CFeaBeam::GetSoilREnvelope(double& maxP, int& maxComb, double& minP, int& m
       // The foundation beam's edge pressures of a transverse moment widen the range (not the mean).
       if (CDiliang* beam = GetDiliangPtr()) {
         double e1 = 0.0, e2 = 0.0;
-        beam->MakeCombResult(c);
-        if (const CDiliangResult* b = beam->GetResult(c, 1)) {
+        beam->MakeCombResult(*g_pCurModel, c);
+        if (const CDiliangResult* b = beam->GetResult(*g_pCurModel, c, 1)) {
           e1 = b->m_dEdgeP1;
           e2 = b->m_dEdgeP2;
         }

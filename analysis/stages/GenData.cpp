@@ -392,7 +392,7 @@ bool HasImpossibleMember(const CBaseModel& m, CString& reason) {
   const bool en = QGetLanguageCode() == 1;
   for (int i = 0; i < m.m_aDuji.GetSize(); ++i) {
     const CDuji* f = m.m_aDuji[i];
-    const CDujiDef* d = f != nullptr ? f->FindDef() : nullptr;
+    const CDujiDef* d = f != nullptr ? f->FindDef(*g_pCurModel) : nullptr;
     if (d == nullptr) continue;
     for (int j = 0; j < std::max(d->StepCount(), 1); ++j) {
       if (d->m_dS[j] > 0 && d->m_dB[j] > 0 && d->m_dH[j] > 0) continue;
@@ -438,7 +438,7 @@ bool HasImpossibleMember(const CBaseModel& m, CString& reason) {
   for (int i = 0; i < m.m_aDiliang.GetSize(); ++i) {
     const CDiliang* b = m.m_aDiliang[i];
     if (b == nullptr || b->m_nDef < 0 || b->m_nDef >= m.m_aDiliangDef.GetSize()) continue;
-    const CDiliangDef& d = b->GetDef();
+    const CDiliangDef& d = b->GetDef(m);
     if (d.m_nB > 0 && d.m_nH > 0) continue;
     reason.Format(en ? L"Foundation beam %d (definition %d): width %d mm, height %d mm has no area; no data generated"
                      : L"地基梁%d（定义%d）宽%d mm、高%d mm 没有面积，数据未生成",
@@ -637,9 +637,9 @@ int BuildAnalysisModel() {
     if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll();
     BuildFeaChessBoard();
     SaveOwnPlateThickness();
-    RotateAllTriangleDais();
-    UpdateAllMultiPileDais();
-    SetAllDaisCalcuType();
+    RotateAllTriangleDais(*m);
+    UpdateAllMultiPileDais(*m);
+    SetAllDaisCalcuType(*m);
     CollectTiaojiFsbPlates();
     CollectTiaojiFsbNodes();
     AssignPlateRebarAngles();
@@ -655,8 +655,8 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(85);
     Print(L"地基梁合并处理", L"Merging foundation beams");
-    BuildDiliangGroups();
-    BuildDiliangMacros();
+    BuildDiliangGroups(*m);
+    BuildDiliangMacros(*m);
     BuildLaliangChains();
     BuildTiaojiGroups();
     AssignMacroNumbers();
@@ -688,16 +688,16 @@ int BuildAnalysisModel() {
     else
       PrepareSettleCoefsOld();
     SetFsbPileStiffness();
-    EqualiseDaisPileStiffness();
+    EqualiseDaisPileStiffness(*m);
 
     CommandFunc::SetProgressBarPos(96);
     Print(L"计算地基承载力", L"Calculating the bearing capacity");
-    ApplyRaftDijiCapPara();
+    ApplyRaftDijiCapPara(*g_pCurModel);
     ApplyRegionDijiCapPara();
-    ApplyDaisDijiCapPara();
-    ApplyDiliangDijiCapPara();
+    ApplyDaisDijiCapPara(*m);
+    ApplyDiliangDijiCapPara(*m);
     ApplyTiaojiDijiCapPara();
-    ApplyDujiDijiCapPara();
+    ApplyDujiDijiCapPara(*g_pCurModel);
 
     for (const UncarriedLoad& u : FindUncarriedLoads())
       CommandFunc::RefPrint(UncarriedLoadText(u, QGetLanguageCode() == 1), 1);
@@ -793,9 +793,9 @@ int LoadAnalysisResults() {
     }
     BuildFeaChessBoard();
     ApplyPlateDefsToFeaPlates();
-    RotateAllTriangleDais();
-    UpdateAllMultiPileDais();
-    SetAllDaisCalcuType();
+    RotateAllTriangleDais(*m);
+    UpdateAllMultiPileDais(*m);
+    SetAllDaisCalcuType(*m);
     CollectTiaojiFsbPlates();
     CollectTiaojiFsbNodes();
     AssignMacroNumbers();

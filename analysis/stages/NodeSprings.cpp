@@ -203,7 +203,7 @@ bool LinkPileToBeam(CPile& pile) {
   CDiliang* beam = m.m_aDiliang.GetAt(pile.m_nOwner - 20000);
   if (beam == nullptr) return false;
   CFeaBeamList list;
-  beam->BuildFeaBeamMap(list);
+  beam->BuildFeaBeamMap(m, list);
   for (CFeaBeam* e : list) {
     if (e == nullptr || e->m_bFsb != 0 || e->m_aNode.GetSize() != 2 || e->m_aNode[0] == e->m_aNode[1]) continue;
     const gePoint2d a = e->m_line.Point1();

@@ -1,3 +1,5 @@
+// Topology after the load input: members assigned to rafts, piles to their owners, elements and nodes
+// linked to their members.
 #include "stages/PostLoadTopology.h"
 
 #include <algorithm>
@@ -341,7 +343,7 @@ int& FeaFlagOf(CDais& c) { return c.m_bFea; }
 int& FeaFlagOf(CDuji& d) { return d.m_bFeaPlate; }
 
 const CRaft* HostOf(const CBaseModel&, const CDais& c) { return c.GetDaisRaft(); }
-const CRaft* HostOf(const CBaseModel&, const CDuji& d) { return d.FindBaseRaft(); }
+const CRaft* HostOf(const CBaseModel& model, const CDuji& d) { return d.FindBaseRaft(model); }
 
 // Plates of a footing or cap: thickness h, owner by its region's bearer (or host raft).
 template <class Member>
@@ -468,8 +470,8 @@ void AssignFsbPlates(CBaseModel& m, CFsbModel& f) {
       marks[static_cast<size_t>(p->m_nIndex)] = 1;
       p->m_dThick = std::max(p->m_dThick, r->thick);
       p->m_nOwner = r->m_nIndex;
-      p->m_dDead = r->GetDeadLoad();
-      p->m_dLive = r->GetLiveLoad();
+      p->m_dDead = r->GetDeadLoad(*g_pCurModel);
+      p->m_dLive = r->GetLiveLoad(*g_pCurModel);
     }
   }
   auto claim = [&f, &marks](const gePolygon2d& outline, int id) {
@@ -581,8 +583,8 @@ void CollectCapsAndFootings(CBaseModel& m) {
     if (c->m_bFea != 0)
       for (INT_PTR k = 0; k < c->m_aPile.GetSize(); ++k) m.m_aPile[c->m_aPile[k]]->m_bFea = 1;
     CollectFsbPlatesOf(c->m_poly, c->m_aFsbPlate);
-    c->LinkFsbEdgePlates();
-    c->SetColumnNodeWeights(factor);
+    c->LinkFsbEdgePlates(g_pFsbModel);
+    c->SetColumnNodeWeights(*g_pCurModel, factor);
   }
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;
@@ -591,8 +593,8 @@ void CollectCapsAndFootings(CBaseModel& m) {
     CollectFsbPlatesOf(d->m_poly, d->m_aFsbPlate);
     d->SortFsbEdgePlates();
     if (d->m_nDef >= 0 && d->m_nDef < m.m_aDujiDef.GetSize() && m.m_aDujiDef[d->m_nDef] != nullptr)
-      d->AssignFsbPlatesToSteps(d->m_vecStepFsbEle);
-    d->SetColumnMomentFactors(factor);
+      d->AssignFsbPlatesToSteps(*g_pCurModel, g_pFsbModel, d->m_vecStepFsbEle);
+    d->SetColumnMomentFactors(*g_pCurModel, factor);
   }
   for (CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr) continue;

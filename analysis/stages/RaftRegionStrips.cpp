@@ -11,6 +11,8 @@
 #include "members/duji/CDuji.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
+#include "members/raft/StripPlateServices.h"
+#include "fea/CFsbModel.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -94,7 +96,7 @@ void Fill(STRIP& s, int raft, int subRaft) {
   s.nMainRaft = raft;
   s.nSubRaft = subRaft;
   s.dThick = 0.0;
-  s.GetThick();
+  s.GetThick(m);
 }
 
 }  // namespace
@@ -150,10 +152,14 @@ void AddColumnSlab(int column, int raft, int subRaft, int onFooting) {
   s->nColumn = column;
   s->nFlag = onFooting ? 1 : 0;
   Fill(*s, raft, subRaft);
-  StripBatch::Add([s](StripPlateSearch& f) { s->SearchPlates(f); }, [s, column, &m](StripPlateSearch& f) {
-    s->TakePlates(f);
-    m.m_aColumn.GetAt(column)->m_nColumnSlab = s->nId;
-  });
+  StripBatch::Add(
+      [s, &m](StripPlateSearch& f) {
+        s->SearchPlates(StripModels{m, g_pFsbModel, g_StripPlateServices}, f);
+      },
+      [s, column, &m](StripPlateSearch& f) {
+        s->TakePlates(StripModels{m, g_pFsbModel, g_StripPlateServices, g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
+        m.m_aColumn.GetAt(column)->m_nColumnSlab = s->nId;
+      });
 }
 
 void AddWallSlab(int wall, int raft, int subRaft, int onFooting) {
@@ -164,10 +170,14 @@ void AddWallSlab(int wall, int raft, int subRaft, int onFooting) {
   s->nWall = wall;
   s->nFlag = onFooting ? 1 : 0;
   Fill(*s, raft, subRaft);
-  StripBatch::Add([s](StripPlateSearch& f) { s->SearchPlates(f); }, [s, wall, &m](StripPlateSearch& f) {
-    s->TakePlates(f);
-    m.m_aShearWall.GetAt(wall)->m_nWallSlab = s->nId;
-  });
+  StripBatch::Add(
+      [s, &m](StripPlateSearch& f) {
+        s->SearchPlates(StripModels{m, g_pFsbModel, g_StripPlateServices}, f);
+      },
+      [s, wall, &m](StripPlateSearch& f) {
+        s->TakePlates(StripModels{m, g_pFsbModel, g_StripPlateServices, g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
+        m.m_aShearWall.GetAt(wall)->m_nWallSlab = s->nId;
+      });
 }
 
 void AddGridSlab(int line, int raft, int subRaft) {
@@ -177,10 +187,14 @@ void AddGridSlab(int line, int raft, int subRaft) {
   s->nId = static_cast<int>(m.m_aGridSlab.GetSize()) - 1;
   s->nZivLine = line;
   Fill(*s, raft, subRaft);
-  StripBatch::Add([s](StripPlateSearch& f) { s->SearchPlates(f); }, [s, line, &m](StripPlateSearch& f) {
-    s->TakePlates(f);
-    m.m_aZivLine.GetAt(line)->SetGridSlab(s->nId);
-  });
+  StripBatch::Add(
+      [s, &m](StripPlateSearch& f) {
+        s->SearchPlates(StripModels{m, g_pFsbModel, g_StripPlateServices}, f);
+      },
+      [s, line, &m](StripPlateSearch& f) {
+        s->TakePlates(StripModels{m, g_pFsbModel, g_StripPlateServices, g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
+        m.m_aZivLine.GetAt(line)->SetGridSlab(s->nId);
+      });
 }
 
 void AddDiliangSlab(int beam, int raft, int subRaft) {
@@ -190,7 +204,7 @@ void AddDiliangSlab(int beam, int raft, int subRaft) {
   s->nId = static_cast<int>(m.m_aDiliangSlab.GetSize()) - 1;
   s->nDiliang = beam;
   Fill(*s, raft, subRaft);
-  s->FindPlates();
+  s->FindPlates(StripModels{m, g_pFsbModel, g_StripPlateServices, g_pFeaPlateMarks, g_pFsbModelPlateMarks});
   m.m_aDiliang.GetAt(beam)->m_nSlab = s->nId;
 }
 
@@ -204,10 +218,14 @@ void AddRoomSlab(int room, int raft, int subRaft) {
   CZivRoom* panel = m.m_aZivRoom.GetAt(room);
   const double angle = m.m_aRaft.GetAt(raft)->dRebarAngle;
   if (angle > -9998.0) panel->m_dAng = angle;
-  StripBatch::Add([s](StripPlateSearch& f) { s->SearchOwnPlates(f); }, [s, panel](StripPlateSearch& f) {
-    s->TakeOwnPlates(f);
-    panel->m_nRoomSlab = s->nId;
-  });
+  StripBatch::Add(
+      [s, &m](StripPlateSearch& f) {
+        s->SearchOwnPlates(StripModels{m, g_pFsbModel, g_StripPlateServices}, f);
+      },
+      [s, panel, &m](StripPlateSearch& f) {
+        s->TakeOwnPlates(StripModels{m, g_pFsbModel, g_StripPlateServices, g_pFeaPlateMarks, g_pFsbModelPlateMarks}, f);
+        panel->m_nRoomSlab = s->nId;
+      });
 }
 
 void BuildRaftStrips() {

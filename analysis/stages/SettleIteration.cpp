@@ -171,11 +171,13 @@ namespace {
 int UpdateAndCheck(SettleIterRecord& record) {
   return UpdateSettleStiffnessAndCheck(static_cast<int>(&record - g_settleIterRecords), record) == 0 ? 1 : 0;
 }
+// The foundation beams' quasi-permanent values of the current model.
+void DiliangQuasiValues() { CalcuDiliangQuasiValues(*g_pCurModel, g_nQuasiComb); }
 }  // namespace
 
 SettleIterServices g_settleServices = {HasGeologicalData,   UseNormalPileStiffness, BuildPileSoilCache,    ClearSoilDataCache,
                                        CountSettleElements, SumIterationSprings,    UpdateSettleStiffness, UpdateAndCheck,
-                                       RunInitModel,        CalcuDiliangQuasiValues};
+                                       RunInitModel,        DiliangQuasiValues};
 int g_nSettleIterations = 0;
 SettleIterRecord g_settleIterRecords[50];
 

@@ -108,12 +108,12 @@ void PrepareRegion(CZivPoly& z, bool second, bool soilK) {
 
 // Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group.
 void PrepareBeamGroup(CDiliangGroup& g) {
-  g.CalcuNetPressure();
-  g.SetWidthCoef();
+  g.CalcuNetPressure(*g_pCurModel, g_nQuasiComb);
+  g.SetWidthCoef(*g_pCurModel);
   double dx = 1.0, dy = 1.0;
-  g.GetBounds(dx, dy);
+  g.GetBounds(*g_pCurModel, dx, dy);
   g.m_dB = dx;
-  g.CalcuSettle();
+  g.CalcuSettle(*g_pCurModel);
 }
 
 // Every modulus field of the group's soil-supported beams follows its subgrade modulus (or k).
@@ -128,18 +128,18 @@ void InitBeamGroupSprings(const CCalPara& para) {
     if (g == nullptr) continue;
     PrepareBeamGroup(*g);
     if (para.nKMETHOD != 0) continue;
-    if (para.nDIJITYPE == 0 && g->GetBearingPileNum() > 0) {
+    if (para.nDIJITYPE == 0 && g->GetBearingPileNum(*g_pCurModel) > 0) {
       const double zero = 0.0;
       SetBeamGroupK(*g, &zero);
-      g->CalcuPileKBySettle();
+      g->CalcuPileKBySettle(*g_pCurModel);
       continue;
     }
-    g->CalcuBeamKBySettle();
+    g->CalcuBeamKBySettle(*g_pCurModel);
     SetBeamGroupK(*g, nullptr);
     if (para.nDIJITYPE != 0)
-      g->CalcuPileKBySettle();
+      g->CalcuPileKBySettle(*g_pCurModel);
     else
-      g->SetAnchorPileK();
+      g->SetAnchorPileK(*g_pCurModel);
   }
 }
 
@@ -156,7 +156,7 @@ void InitSprings(bool second) {
   SetUniformSprings(para, true);
   if (para.nKMETHOD == 0)
     for (CDais* d : m.m_aDais)
-      if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle();
+      if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
     const bool piles = z->CountPiles() > 0;
@@ -280,7 +280,7 @@ void CalcuAllSettlement() {
       for (CDais* d : m.m_aDais) {
         if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nZivPoly)) continue;
         QProcessUI_StepIt();
-        d->CalcuSettleRun();
+        d->CalcuSettleRun(*g_pCurModel);
       }
     }
     for (CTiaoji* t : m.m_aTiaoji) {

@@ -1,7 +1,7 @@
 #pragma once
+// Whole-model settlement runs and the settlement-based spring stiffness. All work on g_pCurModel.
 
 struct SettleIterRecord;
-// Whole-model settlement runs and the settlement-based spring stiffness. All work on g_pCurModel.
 
 /// Settlement of every member after the analysis; nothing without geological data.
 void CalcuAllSettlement();

@@ -53,6 +53,7 @@
 #include "members/duji/DujiSteps.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/StripPlateServices.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -193,7 +194,7 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     SubStage(L"  桩土反力计算", L"桩土反力计算", L"Pile and soil reactions");
     RebuildSpringRecords();
     CalcuRegionPileReactions();
-    CalcuDiliangRegionReactions();
+    CalcuDiliangRegionReactions(m, g_nQuasiComb);
   } else {
     SubStage(L"  形成弹簧刚度", L"形成弹簧刚度", L"Spring stiffness");
     if (para.bBaseUseSettleK == 1) {
@@ -225,7 +226,7 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     } else {
       ok = ModelRan(RunBaseModel(), Say(L"基本模型计算失败!", L"The base model failed!"), failure);
       if (ok && para.IsBeamRaftBeamFea() != 0) {
-        BuildVirtualBeams();
+        BuildVirtualBeams(m);
         ok = ModelRan(RunBeamElementModel(), Say(L"梁元模型计算失败!", L"The beam-element model failed!"), failure);
       }
     }
@@ -260,10 +261,10 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     }
   }
   if (m.IsHasFsb()) {
-    TakeOverFsbBeamLoads();
+    TakeOverFsbBeamLoads(m, g_pFsbModel);
     TakeOverFsbNodeValues();
   }
-  CompleteDiliangResults();
+  CompleteDiliangResults(m);
   return true;
 }
 
@@ -271,21 +272,21 @@ void SeparateStage(bool classic) {
   OpenStage(classic ? L"分离式基础计算分析" : L"分离式基础计算", classic ? L"分离式基础计算分析" : L"分离式基础计算",
             classic ? L"Analysis of the separate foundations" : L"Separate foundations");
   SubStage(L"  独立基础计算", L"独立基础计算", L"Isolated footings");
-  DesignAllDuji();
+  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   SubStage(L"  桩承台计算", L"桩承台计算", L"Pile caps");
-  DesignAllDais();
+  DesignAllDais(*g_pCurModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
   SubStage(L"  墙下条基计算", L"墙下条基计算", L"Strip footings under walls");
   DesignAllTiaoji();
   if (classic) SubStage(L"  地基梁面外受弯计算", L"地基梁面外受弯计算", L"Out-of-plane bending of foundation beams");
-  CalcuDiliangOutPlane();
+  CalcuDiliangOutPlane(*g_pCurModel);
   CloseStage();
 }
 
 void PileHorizontalStage(bool classic) {
   OpenStage(L"桩基水平力计算", classic ? L" 桩基水平力计算" : L"桩基水平力计算", L"Horizontal pile forces");
   DistributeRegionPileForces();
-  DistributeDiliangPileForces();
-  DistributeDaisPileLoads();
+  DistributeDiliangPileForces(*g_pCurModel);
+  DistributeDaisPileLoads(*g_pCurModel);
   CloseStage();
 }
 
@@ -296,20 +297,22 @@ void ReinforcementStage() {
     // One set of moment tables for the strips and the plates (each would make its own): neither the
     // strips' design nor their moments change a plate's thickness, a node's plates or a combination.
     const PlateMomentTables tables;
-    DesignAllRaftStrips();
-    CalcuAllRaftStripMoments();
+    if (g_pCurModel != nullptr) {
+      DesignAllRaftStrips(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_StripPlateServices);
+      CalcuAllRaftStripMoments(*g_pCurModel, g_pFsbModel, g_StripPlateServices);
+    }
     CalcuAndSaveFeaPlateReinforce();
   }
   SubStage(L"  承台配筋计算", L"承台配筋计算", L"Pile-cap reinforcement");
-  DesignAllDaisBars();
-  CalcuAllFeaDaisMoments();
+  DesignAllDaisBars(*g_pCurModel, g_CombKindLists);
+  CalcuAllFeaDaisMoments(*g_pCurModel);
   SubStage(L"  地基梁配筋计算", L"地基梁配筋计算", L"Foundation-beam reinforcement");
-  DesignAllDiliangBars();
-  MakeAllDiliangCombResults();
+  DesignAllDiliangBars(*g_pCurModel, g_CombKindLists);
+  MakeAllDiliangCombResults(*g_pCurModel);
   SubStage(L"  拉梁配筋计算", L"拉梁配筋计算", L"Tie-beam reinforcement");
   DesignAllLaliangBars();
   SubStage(L"  独立基础配筋计算", L"独立基础配筋计算", L"Isolated-footing reinforcement");
-  DesignAllDujiBars();
+  DesignAllDujiBars(*g_pCurModel);
   SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算", L"Strip-footing reinforcement");
   DesignAllTiaojiBars();
   CloseStage();
@@ -335,12 +338,12 @@ void SettlementStage(bool classic) {
 void BearingStage(bool classic) {
   OpenStage(classic ? L"地基承载力验算" : L"地基承载力计算", classic ? L"地基承载力验算" : L"地基承载力计算",
             classic ? L"Bearing capacity check" : L"Bearing capacity");
-  ApplyRaftDijiCapPara();
+  if (g_pCurModel != nullptr) ApplyRaftDijiCapPara(*g_pCurModel);
   ApplyRegionDijiCapPara();
-  ApplyDaisDijiCapPara();
-  ApplyDiliangDijiCapPara();
+  ApplyDaisDijiCapPara(*g_pCurModel);
+  ApplyDiliangDijiCapPara(*g_pCurModel);
   ApplyTiaojiDijiCapPara();
-  ApplyDujiDijiCapPara();
+  ApplyDujiDijiCapPara(*g_pCurModel);
   CloseStage();
 }
 
@@ -444,7 +447,7 @@ bool RunDriver(bool classic) {
   Refresh();
 
   const int overlap = m->m_pCalPara->IsBeamOverlap();
-  SetDiliangOverlapOption(overlap);
+  SetDiliangOverlapOption(*m, overlap);
   SetTiaojiOverlapOption(overlap);
 
   CString failure;

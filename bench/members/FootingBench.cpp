@@ -15,7 +15,9 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiResult.h"
 #include "members/duji/DujiSteps.h"
+#include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "session/ProjectFiles.h"
 #include "winapi/PathMap.h"
 
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       const Clock::time_point t0 = Clock::now();
-      DesignAllDuji();
+      DesignAllDuji(*g_pMainModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
       best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
       const CDujiResult* res = g_pMainModel->m_aDuji[0]->GetResult(kCombs - 1, 1);
       ratio = res != nullptr ? res->m_fPunchRatio : 0.0f;

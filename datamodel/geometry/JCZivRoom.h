@@ -2,6 +2,9 @@
 // Room: a slab panel of a raft bounded by grid lines.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   JCZivRoom: walk/JCZivRoom.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   IsGridLineInRoom: readers/SharedHelpers.cpp
+//   IsGridLineInRoom: walk/JCZivRoom.cpp
 #include "classlib/CArray.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"

@@ -1,6 +1,8 @@
 #pragma once
 // Grid lines inside a raft and the closed loops they form.
-// Defined also in: walk/JCZivRoom.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CollectGridLinesInRaft: walk/JCZivRoom.cpp
+//   GetRaftGridLoops: walk/JCZivRoom.cpp
 #include <vector>
 
 class JCModel;

@@ -1,6 +1,24 @@
 #pragma once
 // Geometry and material helpers that the model classes, the readers and the builder interfaces share.
-// Defined also in: readers/SharedHelpers.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   FindZivNodeNear: readers/SharedHelpers.cpp
+//   GetAuditFolder: readers/SharedHelpers.cpp
+//   GetCalcFolder: readers/SharedHelpers.cpp
+//   GetCalcMeshDbPath: readers/SharedHelpers.cpp
+//   GetCalcModelDbPath: readers/SharedHelpers.cpp
+//   GetDrawingFolder: readers/SharedHelpers.cpp
+//   GetExeFolder: readers/SharedHelpers.cpp
+//   GetMeshDbPath: readers/SharedHelpers.cpp
+//   GetModelDbPath: readers/SharedHelpers.cpp
+//   GetRebarFyDesign: readers/SharedHelpers.cpp
+//   GetRebarFy_GB: readers/SharedHelpers.cpp
+//   GetRebarFykDefault: readers/SharedHelpers.cpp
+//   GetRoomNodeLineIds: readers/SharedHelpers.cpp
+//   IsGridLineInPolygon: readers/SharedHelpers.cpp
+//   IsGridLineInRoom: readers/SharedHelpers.cpp
+//   IsGridLineInRoom: walk/JCZivRoom.cpp
+//   IsLinePositive: readers/SharedHelpers.cpp
+//   RotatePolygon: readers/SharedHelpers.cpp
 #include "classlib/CString.h"
 #include "geometry/gePoint2dArray.h"
 #include "geometry/gePolygon2d.h"

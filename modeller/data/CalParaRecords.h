@@ -4,6 +4,23 @@
 // calculation sections. Defaults are those of a new project.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   DJAutoParaRec: tables/CalParaTables.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CollectConcreteGrades: tables/CalParaTables.cpp
+//   ConcreteStrengthText: tables/CalParaTables.cpp
+//   FindMaterialRow: tables/CalParaTables.cpp
+//   GetEditionMaterialGrade: tables/CalParaTables.cpp
+//   GetRebarGradeCode: tables/CalParaTables.cpp
+//   GetRebarGradeName: tables/CalParaTables.cpp
+//   InitMemberMaterialTable: tables/CalParaTables.cpp
+//   InitSteelStrengthKTable: tables/CalParaTables.cpp
+//   InitSteelStrengthTable: tables/CalParaTables.cpp
+//   MaterialKeyOfName: tables/CalParaTables.cpp
+//   MaterialRowOfName: tables/CalParaTables.cpp
+//   ResetGlobalParameters: tables/CalParaTables.cpp
+//   SetMaterialDefaultsEU: tables/CalParaTables.cpp
+//   SetMaterialDefaultsGB: tables/CalParaTables.cpp
+//   SetMaterialDefaultsOfEdition: tables/CalParaTables.cpp
+//   SetMaterialDefaultsUS: tables/CalParaTables.cpp
 #include "classlib/CString.h"
 
 #include <vector>

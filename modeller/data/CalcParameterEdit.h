@@ -1,5 +1,8 @@
 #pragma once
 // Editing of the project's calculation parameters in the parameter dialog.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   RunParaGroupDialog: shell/CalcParameterEdit.cpp
+//   RunParameterCommand: shell/CalcParameterEdit.cpp
 #include "winapi/WinTypes.h"
 
 #include <functional>

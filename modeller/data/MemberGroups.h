@@ -3,6 +3,24 @@
 // plug-in's 31 groups in their stored order, opened and closed around edits, and the look-up of
 // a definition by its number. Groups are found by name in the working drawing at each use (an
 // undo step puts other group objects in place).
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CloseGroups: tables/MemberGroups.cpp
+//   CreateMemberGroups: tables/MemberGroups.cpp
+//   EraseGroupMembers: tables/MemberGroups.cpp
+//   FindIdByDefNo: tables/MemberGroups.cpp
+//   GetBlockTableCached: tables/MemberGroups.cpp
+//   GetDefinitionGroup: tables/MemberGroups.cpp
+//   GetGroupByKind: tables/MemberGroups.cpp
+//   GetGroupCount: entities/MemberKinds.cpp
+//   GetGroupCount: tables/MemberGroups.cpp
+//   GetGroupMemberId: tables/MemberGroups.cpp
+//   GetMemberGroup: tables/MemberGroups.cpp
+//   IsGroupHeldOpen: tables/MemberGroups.cpp
+//   MemberGroupAt: tables/MemberGroups.cpp
+//   MemberGroupName: tables/MemberGroups.cpp
+//   OpenGroupsForWrite: tables/MemberGroups.cpp
+//   RebindMemberGroups: tables/MemberGroups.cpp
+//   ResetMemberGroups: tables/MemberGroups.cpp
 #include "w3n/w3nDbBlock.h"
 
 #include <string>

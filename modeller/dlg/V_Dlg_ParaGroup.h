@@ -1,4 +1,5 @@
 #pragma once
+// Parameter dialog of the modeller: the project's calculation parameters on pages chosen from a tree.
 #include "classlib/CString.h"
 #include "data/CalParaRecords.h"
 #include "dlg/CDlgStandardOption.h"

@@ -1,3 +1,4 @@
+// Services of the edit operations of session/EditServices.h: the model builder's binding, new definitions.
 #include "session/EditServices.h"
 
 #include "data/CalParaRecords.h"

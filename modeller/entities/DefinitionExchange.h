@@ -3,6 +3,8 @@
 // drawing gathered with the pile definitions their caps use, written into a new or existing file;
 // a file's definitions picked, their caps re-pointed to the drawing's pile definitions, and
 // added to the drawing unless it has an equal one.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   ImportDefinitionFile: dlg/DefinitionFileImport.cpp
 #include "data/SectionExchange.h"
 #include "data/TreeDefItem.h"
 #include "w3n/w3nUniqueID.h"

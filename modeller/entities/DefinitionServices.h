@@ -2,6 +2,9 @@
 // Services over the definition groups: equal definitions found instead of duplicated, the use of
 // a definition by placed members (scan, regenerate, erase, select), and the current pile
 // definition of pile placement.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   EnsureDefaultPileDef: dlg/DefaultPileDefinition.cpp
+//   SelectCurrentPileDef: dlg/DefaultPileDefinition.cpp
 #include "classlib/CString.h"
 #include "data/MemberGroups.h"
 #include "w3n/w3nUniqueID.h"

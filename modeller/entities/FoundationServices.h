@@ -2,6 +2,8 @@
 // Foundations under members: the foundation at a node or under a plan point, the walls', columns'
 // and piles' reach down to it, the bulk refresh of foundation geometry, and the raft-region
 // services the commands share. Elevations in mm.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   ClipPolylineByRaft: shell/RaftStripCommands.cpp
 #include "data/V_ClsData_RaftSlab.h"
 #include "geometry/zorZiv.h"
 

@@ -2,6 +2,8 @@
 // Member kinds: the layer of each kind (name, colour, transparency, its kind as the layer's save
 // number), the kind's entity group, adding a member entity to the drawing, which layers can be
 // picked, and the list of distinct node elevations.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   GetGroupCount: tables/MemberGroups.cpp
 #include "w3n/w3nUniqueID.h"
 
 #include <cstdint>

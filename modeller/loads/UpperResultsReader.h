@@ -2,6 +2,8 @@
 // The bounded word reader of the superstructure's results file (layout in
 // import/UpperResultsFile.h): 4-byte little-endian integers and floats, 8-byte doubles, names in
 // code page 936.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   ReadUpperResultsText: import/UpperResultsFile.cpp
 #include "classlib/CFile.h"
 #include "classlib/CString.h"
 

@@ -1,3 +1,4 @@
+// ClassCalData: the calculation model's members read from the model database.
 #include "precalc/CalcModel.h"
 
 #include "hostapi/VezaHost.h"

@@ -1,3 +1,4 @@
+// ClassCalData: the node and line loads, combinations and load choices read from the model database.
 #include "precalc/CalcModel.h"
 
 #include "dao/zorDAODatabase.h"

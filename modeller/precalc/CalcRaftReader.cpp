@@ -1,3 +1,4 @@
+// ClassCalData: the raft slabs read from the model database, and the model released.
 #include "precalc/CalcModel.h"
 
 #include "dao/zorDAODatabase.h"

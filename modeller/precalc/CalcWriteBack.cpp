@@ -1,3 +1,4 @@
+// ClassCalData: pile lengths and pile caps written back to the model database, and the temporary data.
 #include "precalc/CalcModel.h"
 
 #include "classlib/COleVariant.h"

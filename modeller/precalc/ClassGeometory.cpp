@@ -1,3 +1,4 @@
+// ClassGeometory: plane geometry of the preliminary design (points, segments, angle ranges).
 #include "precalc/ClassJCCom.h"
 
 #include "classlib/CString.h"

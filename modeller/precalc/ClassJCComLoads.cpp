@@ -1,3 +1,4 @@
+// ClassJCCom: member loads, footprints and wall corners of the preliminary design.
 #include "precalc/ClassJCCom.h"
 
 #include "data/MemberGroups.h"

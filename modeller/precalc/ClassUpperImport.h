@@ -2,8 +2,6 @@
 // The import context: everything read from the superstructure, held in memory until the table
 // writers put it into the model database. Each array has a fixed capacity; a record past it is
 // refused with a message naming the limit.
-// Methods defined in higher layers (scripts/layer-check --halves):
-//   ClassUpperImport: import/ClassUpperImport.cpp
 #include "precalc/ClassJCCom.h"
 
 #include <string>

@@ -3,6 +3,8 @@
 // and pile caps: the shared layout parameters, the picked-node buffer and the footing sizing's
 // result table. The footing sizing is AutoSizeFootings (AutoSizeFootings.h), the cap layout
 // AutoLayoutPileCaps (AutoLayoutPileCaps.h).
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   SetFootingDesign: ops/AutoSizeFootings.cpp
 #include "data/V_ClsData_Def_DJ.h"
 
 #include <cstdint>

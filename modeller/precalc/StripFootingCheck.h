@@ -2,6 +2,8 @@
 // Strip footings under walls by GB 50007-2011: the least width from the soil bearing capacity
 // (5.2.1, 5.2.4), the height from shear (8.2.9; plain concrete 8.1.2) and the overhang check, and
 // the calculation book of one or of all placed strip footings.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   SizeStripFootings: ops/StripFootingSize.cpp
 #include "precalc/CalcModel.h"
 #include "precalc/ClassJCCom.h"
 #include "precalc/qzReadMesh.h"

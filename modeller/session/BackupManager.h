@@ -3,6 +3,11 @@
 // and manual ones, and the restore of a backup opened as a model file.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   BackupManager: shell/BackupManager.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   GetBackupFolder: shell/BackupManager.cpp
+//   IsAutoBackupName: shell/BackupManager.cpp
+//   IsManualBackupName: shell/BackupManager.cpp
+//   ParseBackupPath: shell/BackupManager.cpp
 #include "classlib/CString.h"
 
 /// Folder name and kind words of the backups.

@@ -1,5 +1,11 @@
 #pragma once
 // The data re-read ("dravo_read"): the model rebuilt from the host project's model database.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CheckSuperstructureResults: shell/DataReread.cpp
+//   PrintMaterialDefaultsTaken: shell/DataReread.cpp
+//   ReloadUpperData: shell/DataReread.cpp
+//   RemoveSuperstructureImports: shell/DataReread.cpp
+//   RereadData: shell/DataReread.cpp
 
 /// kind 1, 2 or 3; 1 when the drawing was rebuilt, 0 otherwise (a box says why).
 int RereadData(int kind, int bWriteCombFactors);

@@ -1,5 +1,8 @@
 #pragma once
 // The shell's definition editor: one definition of a kind edited in that kind's dialog.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   EditDefinitionOfKind: shell/DefinitionEditing.cpp
+//   RunDefinitionDialog: shell/DefinitionEditing.cpp
 
 class V_ClsData_Def_Base;
 

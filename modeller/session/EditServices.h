@@ -2,6 +2,10 @@
 // Services of the placement and edit operations that the command entries use.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   JcModelBuilderBinding: edit/EditServices.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   InitRaftCalPara: edit/EditServices.cpp
+//   IsJcModelBuilderReady: edit/EditServices.cpp
+//   NewDefRaftY: edit/EditServices.cpp
 
 class kovJcModelInterface;
 struct HMODULE__;

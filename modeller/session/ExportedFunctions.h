@@ -1,6 +1,14 @@
 #pragma once
 // Exports that other libraries bind by name from "dravo.dll" (beside GetCurDbName and
 // GetDaisPolygonInfo), and helpers the plug-in's own commands share.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   EditDefinitionByKind: shell/ExportedFunctions.cpp
+//   GetCZLData: shell/ExportedFunctions.cpp
+//   GetGridFromRaft: shell/ExportedFunctions.cpp
+//   GetScreenDistance: shell/ExportedFunctions.cpp
+//   GetTarvoLoadCaseFlags: shell/ExportedFunctions.cpp
+//   RunCalcBookViewer: shell/ExportedFunctions.cpp
+//   ShowDlg_ParaGroup: shell/ExportedFunctions.cpp
 #include "classlib/CString.h"
 
 extern "C" {

@@ -1,5 +1,19 @@
 #pragma once
 // Activation and reset of the modelling module, its ribbon elements and the save question.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   ActivateModule: shell/ModuleState.cpp
+//   AskSaveProject: shell/ModuleState.cpp
+//   CloseParaPanels: shell/ModuleState.cpp
+//   EnableModelElements: shell/ModuleState.cpp
+//   EnableOtherModuleElements: shell/ModuleState.cpp
+//   FailWithoutModel: shell/ModuleState.cpp
+//   HasNodes: shell/ModuleState.cpp
+//   InitModuleUi: shell/ModuleState.cpp
+//   IsSuiteModelLabel: shell/ModuleState.cpp
+//   RefuseWithoutModel: shell/ModuleState.cpp
+//   ResetModule: shell/ModuleState.cpp
+//   ShowDefinitionPanel: shell/ModuleState.cpp
+//   ShowFileElements: shell/ModuleState.cpp
 
 /// Entering the modeller; bRestoreDb is 0 when coming from the analysis results.
 void ActivateModule(int bRestoreDb);

@@ -1,5 +1,17 @@
 #pragma once
 // Project paths of the modeller: work folder, model name, model database and settings file.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   ClearDrawingState: shell/ProjectPaths.cpp
+//   ClearProjectPaths: shell/ProjectPaths.cpp
+//   DeleteWorkingCopy: shell/ProjectPaths.cpp
+//   FolderOf: shell/ProjectPaths.cpp
+//   GetModelDbPath: shell/ProjectPaths.cpp
+//   OpenWorkingCopy: shell/ProjectPaths.cpp
+//   PluginFolder: shell/ProjectPaths.cpp
+//   SetModelName: shell/ProjectPaths.cpp
+//   SetPathsFromModelFile: shell/ProjectPaths.cpp
+//   SetPathsFromProjectPath: shell/ProjectPaths.cpp
+//   SetWorkFolder: shell/ProjectPaths.cpp
 #include "classlib/CString.h"
 
 /// Model name = the part of path after its last backslash + "_F".

@@ -1,3 +1,4 @@
+// Dated backups of the model of session/BackupManager.h: automatic and manual ones, their deletion and restore.
 #include "session/BackupManager.h"
 
 #include "data/GlobalParameters.h"

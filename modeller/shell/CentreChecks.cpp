@@ -1,3 +1,4 @@
+// clsConnect's centre checks of the rafts and pile groups on a chosen combination.
 #include "shell/clsConnect.h"
 
 #include "common/ReportFile.h"

@@ -1,3 +1,4 @@
+// The data re-read of session/DataReread.h: the model rebuilt from the host project's database.
 #include "session/DataReread.h"
 
 #include "dao/DbRows.h"

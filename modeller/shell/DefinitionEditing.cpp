@@ -1,3 +1,4 @@
+// The definition editor of session/DefinitionEditing.h: a definition edited in its kind's dialog.
 #include "session/DefinitionEditing.h"
 
 #include "data/MemberGroups.h"

@@ -1,3 +1,4 @@
+// The exports of session/ExportedFunctions.h that other libraries bind by name.
 #include "session/ExportedFunctions.h"
 
 #include "data/CalcParameterEdit.h"

@@ -1,3 +1,4 @@
+// Activation and reset of the modelling module of session/ModuleState.h.
 #include "session/ModuleState.h"
 
 #include "data/MemberGroups.h"

@@ -1,3 +1,4 @@
+// clsConnect's pile-cap book commands: one cap or all.
 #include "data/MemberGroups.h"
 #include "dlgbase/V_Dlg_Base.h"
 #include "data/clsJcModelDb.h"

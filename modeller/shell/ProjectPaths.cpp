@@ -1,3 +1,4 @@
+// The project paths of session/ProjectPaths.h.
 #include "session/ProjectPaths.h"
 
 #include "data/MemberGroups.h"

@@ -1,3 +1,4 @@
+// clsConnect's strip-footing book commands: one strip or all.
 #include "data/MemberGroups.h"
 #include "dlgbase/V_Dlg_Base.h"
 #include "data/clsJcModelDb.h"

@@ -1,3 +1,4 @@
+// The groups of the working drawing by member kind, of data/MemberGroups.h.
 #include "data/MemberGroups.h"
 
 #include "data/GlobalParameters.h"

@@ -1,3 +1,4 @@
+// The model database's access object of data/clsJcModelDb.h: its table writers and readers.
 #include "data/clsJcModelDb.h"
 
 #include "classlib/COleVariant.h"

@@ -378,7 +378,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         // A beam-type footing's books in both languages: each beam's governing top, bottom and stirrup
         // areas of the result database; the GB layout also its section-check shear and limit (the EC2/ACI
         // layout has no such block, and the ACI design keeps neither).
-        if (d.m_pDujiLiang == nullptr || d.FindDef() == nullptr || !d.FindDef()->IsBeamKind()) continue;
+        if (d.m_pDujiLiang == nullptr || d.FindDef(*g_pCurModel) == nullptr || !d.FindDef(*g_pCurModel)->IsBeamKind()) continue;
         CDujiLiangTxt().WriteReport(d);
         if (e.type == 2)
           CDujiLiangTxtUS_EN().WriteReport(d);
@@ -505,7 +505,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         ASSERT_TRUE(beamFlange.count(id)) << tag;
         EXPECT_GE(beamFlange.at(id)[1], 1.0) << tag << " notes";
         double web[9], flange[9];
-        b.GetSectAsWithMin(web, flange);
+        b.GetSectAsWithMin(*g_pCurModel, web, flange);
         const std::vector<double> thirds = ListOf(vdb, "SELECT FB_As FROM tblDiliang_Moment WHERE ID = ?", id);
         ASSERT_EQ(thirds.size(), 3u) << tag;
         for (int t = 0; t < 3; ++t) {

@@ -80,6 +80,25 @@ check("halves stale", {**base, "analysis/model/CBaseModel.h": model_h.format(blo
 check("modeller upward", {**base, "modeller/ops/clsAppBase.h": [], "modeller/dlg/Panel.cpp": ["ops/clsAppBase.h"]},
       False, "modeller/dlg/Panel.cpp -> modeller/ops/clsAppBase.h")
 
+# A free function declared with the model and defined in a stage: its header names the stage's file.
+counts_h = '#pragma once\n{block}int CountRafts(const CBaseModel& model);\nint CountPiles();\n'
+counts = ('#include "model/Counts.h"\nnamespace {\nint CountPiles() { return 0; }\n}\nstatic int Local() { return 1; }\n'
+          'int CountRafts(const CBaseModel& model) {\n  return Local() + CountPiles();\n}\n')
+fn_named = "// Functions defined in higher layers (scripts/layer-check --halves):\n//   CountRafts: stages/Counts.cpp\n"
+check("function halves named", {**base, "analysis/model/Counts.h": counts_h.format(block=fn_named),
+                                "analysis/stages/Counts.cpp": counts}, True)
+# The one in an anonymous namespace is a function of its own: the header must not name it.
+check("function halves missing", {**base, "analysis/model/Counts.h": counts_h.format(block=""),
+                                  "analysis/stages/Counts.cpp": counts}, False,
+      "lacks: //   CountRafts: stages/Counts.cpp")
+check("function halves stale", {**base, "analysis/model/Counts.h": counts_h.format(block=fn_named + "//   CountPiles: stages/Counts.cpp\n"),
+                                "analysis/stages/Counts.cpp": counts}, False,
+      "names: //   CountPiles: stages/Counts.cpp")
+# Defined in the header's own folder (a stand-in there, say) as well as higher: still a half, named.
+check("function halves beside a stand-in", {**base, "analysis/model/Counts.h": counts_h.format(block=""),
+                                            "analysis/model/Counts.cpp": counts, "analysis/stages/Counts.cpp": counts},
+      False, "lacks: //   CountRafts: stages/Counts.cpp")
+
 for f in failures:
     print(f)
 print("layer check test: " + ("%d problem(s)" % len(failures) if failures else "ok"))

@@ -14,6 +14,7 @@
 #include "drawing/ViewText.h"
 #include "drawing/FootingViewText.h"
 #include "drawing/LocalCoordSystem.h"
+#include "fea/CFsbModel.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
 #include "graphics/huxXData.h"
@@ -112,8 +113,8 @@ bool DaisPileEnvelope(const CDais& cap, const std::vector<int>& list, double& av
   cAvg = cMax = -1;
   if (list.empty()) return false;
   const int n = static_cast<int>(list.size());
-  cap.GetMaxAvgPileReaction(&avg, &cAvg, list.data(), n);
-  cap.GetMaxPileReaction(&mx, &cMax, list.data(), n);
+  cap.GetMaxAvgPileReaction(*g_pCurModel, &avg, &cAvg, list.data(), n);
+  cap.GetMaxPileReaction(*g_pCurModel, &mx, &cMax, list.data(), n);
   return cAvg >= 0 && cMax >= 0;
 }
 
@@ -137,7 +138,7 @@ CString DaisRaLine(const CZiziRedave& d, const wchar_t* pattern, double ra) {
 // Step-6 label: the list's envelope against avgLimit·Ra and maxLimit·Ra.
 void DaisPileLimitLabel(const CDais& cap, CZiziRedave& d, const std::vector<int>& list, double avgLimit,
                         double maxLimit, double offset) {
-  const double ra = cap.GetPileMaxRa();
+  const double ra = cap.GetPileMaxRa(*g_pCurModel);
   double avg, mx;
   int cAvg, cMax;
   if (!DaisPileEnvelope(cap, list, avg, cAvg, mx, cMax) || ra < 0) return;
@@ -216,7 +217,7 @@ void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, b
   const int t = cap.m_nCalcuType;
   if (t == 3 || t == 4) {
     double psi = 0.0;
-    cap.GetTwoPileAngle(psi);
+    cap.GetTwoPileAngle(*g_pCurModel, psi);
     psi = DaisReadAngle(psi);
     if (set->GetVBigThanVmax_TwoPile() != 0) {
       DaisResultLayer(d, true);
@@ -407,7 +408,7 @@ void CDais::DrawDefLabel(CZiziRedave* drawer) const {
 
 void CDais::DrawSoilGLoad(CZiziRedave* drawer) const {
   UseResultLayer(drawer->layer->capLabelLayer, L"承台标注");
-  footview::AddSoilCoverText(*drawer, GetSoilPress(), m_pt, DaisReadAngle(m_dAng), m_nIndex, L"qz_Dais");
+  footview::AddSoilCoverText(*drawer, GetSoilPress(*g_pCurModel), m_pt, DaisReadAngle(m_dAng), m_nIndex, L"qz_Dais");
 }
 
 void CDais::DrawBaseGLoad(CZiziRedave* drawer) const {
@@ -421,7 +422,7 @@ void CDais::DrawBaseGLoad(CZiziRedave* drawer) const {
 
 void CDais::DrawPileCapV(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  const double ra = GetPileMaxRa();
+  const double ra = GetPileMaxRa(*g_pCurModel);
   double avg, mx;
   int cAvg, cMax;
   if (!DaisPileEnvelope(*this, DaisList(g_CombKindLists.StandNonSeismicCombs), avg, cAvg, mx, cMax) || ra < 0) return;
@@ -437,7 +438,7 @@ void CDais::DrawPileCapV(CZiziRedave* drawer) const {
 
 void CDais::DrawPileCapV_WindSplit(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  const double ra = GetPileMaxRa();
+  const double ra = GetPileMaxRa(*g_pCurModel);
   if (g_pCurModel->m_aLoadComb.GetSize() == 0 || ra < 0) return;
   std::vector<int> calm, windy;
   for (INT_PTR c = 0; c < g_pCurModel->m_aLoadComb.GetSize(); ++c) {
@@ -477,7 +478,7 @@ void CDais::DrawPileCapV_WindSplit(CZiziRedave* drawer) const {
 
 void CDais::DrawPileCapVByRatio(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  const double ra = GetPileMaxRa();
+  const double ra = GetPileMaxRa(*g_pCurModel);
   const double xi = g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->UsSoilCapModify : 1.0;
   const bool seismic = d.printer->nDrawKind == 308;
   const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
@@ -515,7 +516,7 @@ void CDais::DrawPileCapVE(CZiziRedave* drawer) const {
 
 void CDais::DrawPileCapVE_EU(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  const double ra = GetPileMaxRa();
+  const double ra = GetPileMaxRa(*g_pCurModel);
   double avg, mx;
   int cAvg, cMax;
   if (!DaisPileEnvelope(*this, DaisList(g_CombKindLists.StandSeismicCombs), avg, cAvg, mx, cMax) || ra < 0) return;
@@ -559,8 +560,8 @@ void CDais::DrawMoment(CZiziRedave* drawer) const {
   if (DaisTypeIn(t, kDaisPlateMoments)) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (IsFea() != 0 && d.nCurResult >= 0 && (d.nCurResultKind == 0 || d.nCurResultKind == 1)) {
-      GetFeaPlateMinMoment(&x0, &y0, d.nCurResult, d.nCurResultKind);
-      GetFeaPlateMaxMoment(&x1, &y1, d.nCurResult, d.nCurResultKind);
+      GetFeaPlateMinMoment(*g_pCurModel, &x0, &y0, d.nCurResult, d.nCurResultKind);
+      GetFeaPlateMaxMoment(*g_pCurModel, &x1, &y1, d.nCurResult, d.nCurResultKind);
     }
     AddFootMText(d, DaisForce(d, x0) + L"\\P" + DaisForce(d, x1), m_pt, 48, h, th);
     AddFootMText(d, DaisForce(d, y0) + L"\\P" + DaisForce(d, y1), m_pt, 16, h, th + kHalfTurn);
@@ -650,7 +651,7 @@ void CDais::DrawSettleValue(CZiziRedave* drawer) const {
 
 void CDais::DrawAvgSettle(CZiziRedave* drawer) const {
   DaisSettleRec rec;
-  const_cast<CDais*>(this)->CalcuSettle(rec, 1);
+  const_cast<CDais*>(this)->CalcuSettle(*g_pCurModel, rec, 1);
   DaisResultLayer(*drawer, false);
   AddFootMText(*drawer, L"S=" + DaisForce(*drawer, rec.s), m_pt, 48, drawer->textSize, 0.0);
 }
@@ -680,7 +681,7 @@ void CDais::DrawShearRatio(CZiziRedave* drawer) const {
   if (!DaisBasicFirstHasRecord(*this)) return;
   CString s;
   const int t = m_nCalcuType;
-  if (IsFea() != 0 && IsSingleBodySupport() != 0 && t != 4 && t != 6) {
+  if (IsFea() != 0 && IsSingleBodySupport(*g_pCurModel) != 0 && t != 4 && t != 6) {
     // One body standing on its supports: no shear section.
     DaisResultLayer(d, false);
     s = L"50.00";
@@ -717,7 +718,7 @@ void CDais::DrawCenterCheck(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   const double h = d.textSize, r = 0.5 * h;
   gePoint2d p;
-  if (d.nCurResult >= 0 && CalcuLoadCenter(d.nCurResult, d.nCurResultKind, p) != 0) {
+  if (d.nCurResult >= 0 && CalcuLoadCenter(*g_pCurModel, g_pFsbModel, d.nCurResult, d.nCurResultKind, p) != 0) {
     UseResultLayer(d.layer->columnLayer, L"柱");
     GraphicFunc::AddCircle2d(p.x, p.y, r, nullptr);
     GraphicFunc::AddLine2d(p.x - r, p.y, p.x + r, p.y);
@@ -725,7 +726,7 @@ void CDais::DrawCenterCheck(CZiziRedave* drawer) const {
     AddFootText(d, ViewText(L"荷载中心"), gePoint2d(p.x + r, p.y), 48, 0.5 * h, 0.0);
   }
   gePoint2d c;
-  if (CalcuPileCenter(c) == 0) return;
+  if (CalcuPileCenter(*g_pCurModel, c) == 0) return;
   UseResultLayer(d.layer->otherPileLayer, L"非承台桩");
   GraphicFunc::AddLine2d(c.x - r, c.y - r, c.x + r, c.y + r);
   GraphicFunc::AddLine2d(c.x - r, c.y + r, c.x + r, c.y - r);

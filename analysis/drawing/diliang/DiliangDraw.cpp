@@ -167,11 +167,12 @@ DlDrawZones DlDrawLineZones(const CDiliangMacro& l, bool ratios, double& torsion
   bool seen[3] = {};
   for (int zone = 0; zone < 3; ++zone) {
     int beams[CDiliangMacro::kZoneBeams], counts[CDiliangMacro::kZoneBeams], sects[CDiliangMacro::kZoneBeams][9];
-    const int n = l.GetZoneSects(kZone[zone][0], kZone[zone][1], kZone[zone][2], kZone[zone][3], beams, counts, sects);
+    const int n = l.GetZoneSects(*g_pCurModel, kZone[zone][0], kZone[zone][1], kZone[zone][2], kZone[zone][3], beams,
+                                 counts, sects);
     for (int k = 0; k < n; ++k) {
       const CDiliang* b = DlDrawLineBeam(beams[k]);
       if (b == nullptr || DlDrawSmallSection(*b)) continue;
-      const double web = std::max(1, b->GetDef().m_nB);
+      const double web = std::max(1, b->GetDef(*g_pCurModel).m_nB);
       for (int j = 0; j < counts[k]; ++j) {
         const CDiliangSect& s = *b->m_pSect[sects[k][j]];
         seen[zone] = true;
@@ -203,8 +204,8 @@ bool DlDrawLinePressure(const CDiliangMacro& l, const CArray<int, int>& list, do
     for (INT_PTR j = 0; j < n; ++j) {
       CDiliang* b = const_cast<CDiliang*>(DlDrawLineBeam(l.m_aDiliang[j]));
       if (b == nullptr) continue;
-      b->MakeCombResult(c);
-      if (const CDiliangResult* r = b->GetResult(c, 1)) {
+      b->MakeCombResult(*g_pCurModel, c);
+      if (const CDiliangResult* r = b->GetResult(*g_pCurModel, c, 1)) {
         double t0 = j == 0 ? l.m_dStart : 0.0, t1 = j == n - 1 ? l.m_dEnd : 1.0;
         double mx = -1e30, sum = 0.0, wsum = 0.0;
         for (int i = 0; i < 9; ++i) {
@@ -262,7 +263,7 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
         const CDiliang* b = DlDrawLineBeam(l.m_aDiliang[k]);
         if (b == nullptr) continue;
         const double bl = std::max(b->GetAxisLength(), 1e-9);
-        sum += (s.nDrawKind == 227 ? b->m_dSelfWeight : b->GetSoilG()) * bl;
+        sum += (s.nDrawKind == 227 ? b->m_dSelfWeight : b->GetSoilG(*g_pCurModel)) * bl;
         len += bl;
       }
       CString v;
@@ -300,7 +301,9 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
       double vtAs = 0.0, vtStirrup = 0.0;
       const DlDrawZones z = DlDrawLineZones(l, ratios, vtAs, vtStirrup);
       const CDiliang* first = DlDrawLineBeam(l.m_aDiliang[0]);
-      const bool flange = first != nullptr && first->GetDef().m_nBf > first->GetDef().m_nB + 0.001 && !DlDrawLineNotGrouped(l);
+      const bool flange = first != nullptr &&
+                          first->GetDef(*g_pCurModel).m_nBf > first->GetDef(*g_pCurModel).m_nB + 0.001 &&
+                          !DlDrawLineNotGrouped(l);
       CString vt;
       if (!ratios && vtAs > 1.0)
         vt = L"VT" + DlDrawNum(vtAs * 0.01 + d.roundOffset[0], d.mainBarDigits) + L"-" +
@@ -309,7 +312,7 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
       DlDrawRebarTexts(w, l, at, z, ratios, flange, d.layer->beamLayer, kDlDrawBeamLayer, &lines2, vt);
       double strip = 0.0;
       // The bottom steel of the raft strips beside the line, below the other lines of the bottom text.
-      if (!ratios && s.bRaft != 0 && l.GetStripRebar(strip) != 0) {
+      if (!ratios && s.bRaft != 0 && l.GetStripRebar(*g_pCurModel, strip) != 0) {
         CString t;
         for (int k = 0; k < lines2; ++k) t += L"\\P";
         t += L"[" + DlDrawNum(strip * 0.01 + d.roundOffset[0], d.mainBarDigits) + L"]";

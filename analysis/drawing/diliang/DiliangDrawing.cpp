@@ -11,6 +11,7 @@
 #include "drawing/LocalCoordSystem.h"
 #include "drawing/MemberDrawEntries.h"
 #include "fea/CFeaBeam.h"
+#include "fea/CFsbModel.h"
 #include "geometry/gePolyCurve.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxText.h"
@@ -40,7 +41,7 @@ double CDiliang::GetTextAngle() const {
 }
 
 int CDiliang::IsSmallSect() const {
-  const CDiliangDef& def = GetDef();
+  const CDiliangDef& def = GetDef(*g_pCurModel);
   return def.m_nB < 100.000001 && def.m_nH < 100.000001 ? 1 : 0;
 }
 
@@ -110,7 +111,7 @@ void DrawDiliangAxis(const DiliangDraw& w) {
 }
 
 CString DiliangInfoText(const CDiliang& b, int bits) {
-  const CDiliangDef& def = b.GetDef();
+  const CDiliangDef& def = b.GetDef(*g_pCurModel);
   CString s, line;
   const auto add = [&](const CString& l) { s += l + L"\\P"; };
   if (bits & 2) {
@@ -168,8 +169,8 @@ void DrawDiliangBearingUS(const DiliangDraw& w, bool seismic) {
   int cGov = -1;
   bool lateralGov = false;
   for (int c : list) {
-    b.MakeCombResult(c);
-    const CDiliangResult* res = b.GetResult(c, 1);
+    b.MakeCombResult(*g_pCurModel, c);
+    const CDiliangResult* res = b.GetResult(*g_pCurModel, c, 1);
     if (res == nullptr) continue;
     double pmax = 0.0, pmin = 0.0, mean = 0.0;
     res->GetMaxMinValue(pmax, pmin, mean);
@@ -202,7 +203,8 @@ void DrawDiliangBearing(const DiliangDraw& w, bool seismic) {
   if (list.GetSize() == 0) return;
   double pmax = 0, pmin = 0, pmean = 0;
   int cmax = -1, cmin = -1, cmean = -1;
-  b.GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(), static_cast<int>(list.GetSize()));
+  b.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
+                        static_cast<int>(list.GetSize()));
   const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
   const double f = seismic ? b.m_pDijiCap->faE : b.m_pDijiCap->fa;
   CString s, line;
@@ -222,16 +224,16 @@ void DrawDiliangBearing(const DiliangDraw& w, bool seismic) {
 void DrawDiliangRebar(const DiliangDraw& w, bool ratios) {
   const CDiliang& b = w.b;
   if (b.IsSmallSect() != 0) return;
-  const CDiliangDef& def = b.GetDef();
+  const CDiliangDef& def = b.GetDef(*g_pCurModel);
   const bool flanged = def.m_nB + 0.001 <= def.m_nBf;
   const bool byPart = flanged && CurCalPara().IsTBeamRebarByPart() != 0;
   float endV = 0, midV = 0, top[3] = {}, bottom[3] = {}, web[3] = {}, fl[3] = {}, tl = 0, ts = 0, flange = 0;
   if (ratios) {
-    if (byPart) b.GetZoneRatiosWithMin(endV, midV, top, web, fl, flange);
-    else b.GetZoneRatios(endV, midV, top, bottom, flange);
+    if (byPart) b.GetZoneRatiosWithMin(*g_pCurModel, endV, midV, top, web, fl, flange);
+    else b.GetZoneRatios(*g_pCurModel, endV, midV, top, bottom, flange);
   } else {
-    if (byPart) b.GetZoneSteelWithMin(endV, midV, top, web, fl, tl, ts, flange);
-    else b.GetZoneSteel(endV, midV, top, bottom, tl, ts, flange);
+    if (byPart) b.GetZoneSteelWithMin(*g_pCurModel, endV, midV, top, web, fl, tl, ts, flange);
+    else b.GetZoneSteel(*g_pCurModel, endV, midV, top, bottom, tl, ts, flange);
   }
   const double scale = ratios ? 100.0 : 0.01;
   const double barOffset = ratios ? w.d.roundOffset[2] : w.d.roundOffset[0];
@@ -292,7 +294,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       if (m_nGroup >= 0) break;
       w.Number();
       CString v;
-      v.Format(L"%.1f", GetSoilG());
+      v.Format(L"%.1f", GetSoilG(*g_pCurModel));
       const std::uint64_t id = w.Text(v, 49, w.Th() * 0.4, GetTextAngle());
       if (id != 0) {
         huxXDataArray xd;
@@ -305,14 +307,14 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
     case 227: {
       w.Number();
       CString v;
-      v.Format(L"%.1f", GetMeanSelfWeight());
+      v.Format(L"%.1f", GetMeanSelfWeight(*g_pCurModel, g_pFsbModel));
       w.Text(v, 49, w.Th() * 0.4, GetTextAngle());
       break;
     }
     case 301: {
       if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) break;
-      if (d.nCurResultKind == 1) self.MakeCombResult(d.nCurResult);
-      const CDiliangResult* r = GetResult(d.nCurResult, d.nCurResultKind);
+      if (d.nCurResultKind == 1) self.MakeCombResult(*g_pCurModel, d.nCurResult);
+      const CDiliangResult* r = GetResult(*g_pCurModel, d.nCurResult, d.nCurResultKind);
       double e1 = r != nullptr ? r->m_dEdgeP1 : 0.0, e2 = r != nullptr ? r->m_dEdgeP2 : 0.0;
       if (d.nCurResultKind == 1) self.DeleteCombResult(d.nCurResult);
       if (r == nullptr) break;
@@ -333,7 +335,8 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       if (IsSoilChecked() == 0 || list.GetSize() == 0) break;
       double pmax = 0, pmin = 0, pmean = 0;
       int cmax = -1, cmin = -1, cmean = -1;
-      self.GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(), static_cast<int>(list.GetSize()));
+      self.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
+                               static_cast<int>(list.GetSize()));
       CString tail;
       tail.Format(L"(%d)", cmin + 1);
       w.Value(pmin < 0.0);
@@ -348,7 +351,8 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       if (list == nullptr || list->GetSize() == 0) break;
       double pmax = 0, pmin = 0, pmean = 0;
       int cmax = -1, cmin = -1, cmean = -1;
-      self.GetPressureEnvelope(pmax, cmax, pmin, cmin, pmean, cmean, list->GetData(), static_cast<int>(list->GetSize()));
+      self.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list->GetData(),
+                               static_cast<int>(list->GetSize()));
       const double v = s.nDrawKind == 315 ? pmax : pmin;
       const int c = s.nDrawKind == 315 ? cmax : cmin;
       const double shown = v < 0.0 ? v - d.dValueOffset : v + d.dValueOffset;
@@ -364,7 +368,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       break;
     case 503: {
       DiliangSettleRecord rec;
-      self.CalcuSettle(rec, 1);
+      self.CalcuSettle(*g_pCurModel, rec, 1);
       w.Value();
       huxMText m;
       m.SetTextString((CString(L"S=") + w.Num(rec.s + d.dValueOffset)).GetString());

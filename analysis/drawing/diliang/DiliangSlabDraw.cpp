@@ -21,6 +21,8 @@
 #include "model/CZivLine.h"
 #include "model/DrawLayers.h"
 #include "drawing/CBasePrinter.h"
+#include "fea/CFsbModel.h"
+#include "members/raft/StripPlateServices.h"
 
 namespace {
 
@@ -111,7 +113,7 @@ void CDiliangSlab::DrawResult(CZiziRedave* drawer) const {
 
 void CDiliangSlab::DrawPlates(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
-  const CFeaPlateArray& plates = StripPlateList(bFsb);
+  const CFeaPlateArray& plates = StripPlateList(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, bFsb);
   CString label;
   label.Format(L"DL%d", nId + 1);
   for (int k : arrPlate) {
@@ -128,8 +130,8 @@ void CDiliangSlab::DrawMoment(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
   if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
   double lo = 0.0, hi = 0.0;
-  GetMinMoment(lo, d.nCurResult, d.nCurResultKind);
-  GetMaxMoment(hi, d.nCurResult, d.nCurResultKind);
+  GetMinMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, d.nCurResult, d.nCurResultKind);
+  GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, d.nCurResult, d.nCurResultKind);
   footview::UseValueLayer(d, false);
   DlSlabLabel(*this, d, DlSlabMoment(d, lo), DlSlabMoment(d, hi));
 }
@@ -142,8 +144,8 @@ void CDiliangSlab::DrawMomentEnv(CZiziRedave* drawer) const {
   const int n = static_cast<int>(list.GetSize());
   double lo = 0.0, hi = 0.0;
   int cl = -1, ch = -1;
-  GetMinMEnvelope(lo, cl, list.GetData(), n);
-  GetMaxMEnvelope(hi, ch, list.GetData(), n);
+  GetMinMEnvelope(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, cl, list.GetData(), n);
+  GetMaxMEnvelope(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, ch, list.GetData(), n);
   CString l1, l2;
   l1.Format(L"%s(%d)", DlSlabMoment(d, lo).GetString(), cl + 1);
   l2.Format(L"%s(%d)", DlSlabMoment(d, hi).GetString(), ch + 1);

@@ -158,8 +158,8 @@ void FbDrawSoilR(const CZiziRedave& d, CFeaBeam& b) {
   copy.GetSoilRStat(maxP, minP, mean);
   CString text = FbValue(d, FbZeroTiny(mean));
   if (CDiliang* beam = b.GetDiliangPtr()) {
-    if (comb) beam->MakeCombResult(index);
-    if (const CDiliangResult* br = beam->GetResult(index, kind)) {
+    if (comb) beam->MakeCombResult(*g_pCurModel, index);
+    if (const CDiliangResult* br = beam->GetResult(*g_pCurModel, index, kind)) {
       const double p1 = FbZeroTiny(br->m_dEdgeP1), p2 = FbZeroTiny(br->m_dEdgeP2);
       CString line;
       line.Format(L"\\P(%s,%s)", FbPtr(FbValue(d, std::max(p1, p2))), FbPtr(FbValue(d, std::min(p1, p2))));

@@ -81,7 +81,7 @@ std::uint64_t RaftMText(const CZiziRedave& d, const CString& text, const gePoint
 // Capacity groups of the raft's bearing piles and the x offset of group i: (i − ⌊m/2⌋) × 2500 mm.
 std::vector<double> RaftCapacityGroups(const CRaft& r) {
   CArray<double, double> list;
-  r.GetPileCapacityList(list, 1.0);
+  r.GetPileCapacityList(*g_pCurModel, list, 1.0);
   std::vector<double> v;
   for (INT_PTR i = 0; i < list.GetSize(); ++i) v.push_back(list[i]);
   return v;
@@ -97,7 +97,7 @@ void RaftGroupReactions(const CRaft& r, double ra, const std::vector<int>& list,
   avgComb = maxComb = list.empty() ? -1 : list[0];
   for (int c : list) {
     double a = 0, mx = 0, mn = 0;
-    r.GetPileReactionsByRa(ra, a, mx, mn, c);
+    r.GetPileReactionsByRa(*g_pCurModel, ra, a, mx, mn, c);
     if (a > avg) avg = a, avgComb = c;
     if (mx > max) max = mx, maxComb = c;
   }
@@ -110,13 +110,13 @@ void RaftAllReactions(const CRaft& r, const std::vector<int>& list, double& avg,
   avgComb = maxComb = list.empty() ? -1 : list[0];
   for (int c : list) {
     double a = 0, mx = 0, mn = 0;
-    r.GetPileReactions(a, mx, mn, c);
+    r.GetPileReactions(*g_pCurModel, a, mx, mn, c);
     if (a > avg) avg = a, avgComb = c;
     if (mx > max) max = mx, maxComb = c;
   }
 }
 
-bool RaftHasNonAnchorPile(const CRaft& r) { return r.GetPileNum(0) > 0; }
+bool RaftHasNonAnchorPile(const CRaft& r) { return r.GetPileNum(*g_pCurModel, g_pFsbModel, 0) > 0; }
 
 }  // namespace
 
@@ -142,10 +142,10 @@ void CRaft::DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const {
   }
   const std::vector<int> list =
       RaftCheckList(seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs);
-  if (GetPlateNum() == 0 || list.empty() || pDijiCap == nullptr) return;
+  if (GetPlateNum(*g_pCurModel) == 0 || list.empty() || pDijiCap == nullptr) return;
   double pmax = 0, pavg = 0;
   int cmax = -1, cavg = -1;
-  GetMaxBasePressure(pmax, cmax, pavg, cavg, list.data(), static_cast<int>(list.size()));
+  GetMaxBasePressure(*g_pCurModel, pmax, cmax, pavg, cavg, list.data(), static_cast<int>(list.size()));
   const double fa = seismic ? pDijiCap->faE : pDijiCap->fa;
   if (fa < 0) return;
   const CZiziRedave& d = *drawer;
@@ -188,12 +188,12 @@ void CRaft::DrawSoilCheckRatioE(CZiziRedave* drawer) const { DrawSoilCheckRatioO
 void CRaft::DrawSoilCheckRatioOf(CZiziRedave* drawer, bool seismic) const {
   const std::vector<int> list =
       RaftCheckList(seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs);
-  if (GetPlateNum() == 0 || list.empty() || pDijiCap == nullptr) return;
+  if (GetPlateNum(*g_pCurModel) == 0 || list.empty() || pDijiCap == nullptr) return;
   const double fa = pDijiCap->fa;
   if (fa < 0) return;
   DrawRaftRatioCheck(m_poly, drawer, list, fa, L"pk,max", L"fak", [this](int c) {
     double avg = 0, mx = 0, mn = 0;
-    GetBasePressure(avg, mx, mn, c);
+    GetBasePressure(*g_pCurModel, avg, mx, mn, c);
     return mx;
   });
 }
@@ -209,7 +209,7 @@ void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
     return;
   }
   const std::vector<int> list = RaftCheckList(g_CombKindLists.StandNonSeismicCombs);
-  if (GetPileNum(0) == 0 || list.empty()) return;
+  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0 || list.empty()) return;
   const CZiziRedave& d = *drawer;
   const double g0 = CurCalPara().dPileImportant, h = d.textSize;
   const std::vector<double> groups = RaftCapacityGroups(*this);
@@ -241,7 +241,7 @@ void CRaft::DrawPileCheckE(CZiziRedave* drawer) const {
     return;
   }
   const std::vector<int> list = RaftCheckList(g_CombKindLists.StandSeismicCombs);
-  if (GetPileNum(0) == 0 || list.empty()) return;
+  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0 || list.empty()) return;
   const CZiziRedave& d = *drawer;
   const double h = d.textSize;
   const std::vector<double> groups = RaftCapacityGroups(*this);
@@ -262,7 +262,7 @@ void CRaft::DrawPileCheckE(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawPileCheckByRatio(CZiziRedave* drawer) const {
-  if (GetPileNum(0) == 0) return;
+  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0) return;
   std::vector<int> calm, windy;
   for (int c = 0; c < g_pCurModel->m_aLoadComb.GetSize(); ++c) {
     const CLoadComb* lc = g_pCurModel->m_aLoadComb[c];
@@ -319,25 +319,25 @@ void CRaft::DrawPileCheckRatioE(CZiziRedave* drawer) const { DrawPileCheckRatioO
 void CRaft::DrawPileCheckRatioOf(CZiziRedave* drawer, bool seismic) const {
   const std::vector<int> list =
       RaftCheckList(seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs);
-  if (GetPileNum(0) == 0 || list.empty()) return;
+  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0 || list.empty()) return;
   double ra = 0;
-  GetAvgPileCapacity(ra);
+  GetAvgPileCapacity(*g_pCurModel, ra);
   if (ra < 0) return;
   DrawRaftRatioCheck(m_poly, drawer, list, ra, L"Nk,max", L"Ra", [this](int c) {
     double avg = 0, mx = 0, mn = 0;
-    GetPileReactions(avg, mx, mn, c);
+    GetPileReactions(*g_pCurModel, avg, mx, mn, c);
     return mx;
   });
 }
 
 void CRaft::DrawPileCheckEC2E(CZiziRedave* drawer) const {
   const std::vector<int> list = RaftCheckList(g_CombKindLists.StandSeismicCombs);
-  if (GetPileNum(0) == 0 || list.empty()) return;
+  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0 || list.empty()) return;
   double avg = 0, max = 0;
   int ca = -1, cm = -1;
   RaftAllReactions(*this, list, avg, ca, max, cm);
   double ra = 0;
-  GetAvgPileCapacity(ra);
+  GetAvgPileCapacity(*g_pCurModel, ra);
   if (ra < 0) return;
   const CZiziRedave& d = *drawer;
   CString cap;
@@ -351,7 +351,7 @@ void CRaft::DrawPileCheckWind(CZiziRedave* drawer) const { DrawPileCheckGD(drawe
 void CRaft::DrawPileCheckQuake(CZiziRedave* drawer) const { DrawPileCheckGD(drawer, 2); }
 
 void CRaft::DrawPileCheckGD(CZiziRedave* drawer, int which) const {
-  if (GetPileNum(0) == 0) return;
+  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0) return;
   std::vector<int> list;
   if (which == 2) {
     list = RaftCheckList(g_CombKindLists.StandSeismicCombs);
@@ -383,19 +383,19 @@ void CRaft::DrawPileCheckGD(CZiziRedave* drawer, int which) const {
 }
 
 void CRaft::DrawSettle(CZiziRedave* drawer) const {
-  const CZivPoly* poly = GetZivPolyPtr();
+  const CZivPoly* poly = GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
   RaftSettleResult s;
-  CalcuSettle(s);
+  CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, s);
   CString t;
   t.Format(L"S=%s", RaftCheckFmt(d, s.s).GetString());
-  if (CurCalPara().IFHUIT == 1 && GetPileNum(1) == 0) {
+  if (CurCalPara().IFHUIT == 1 && GetPileNum(*g_pCurModel, g_pFsbModel, 1) == 0) {
     RaftReboundResult rb;
-    CalcuCenterSettle(rb);
+    CalcuCenterSettle(*g_pCurModel, g_pFsbModel, rb);
     RaftRecompressResult rc;
     rc.v[0] = rb.s;
-    CalcuRecompress(rc);
+    CalcuRecompress(*g_pCurModel, g_pFsbModel, g_nQuasiComb, rc);
     CString more;
     more.Format(L"\\PSc=%s\\PSc'=%s", RaftCheckFmt(d, rb.s).GetString(), RaftCheckFmt(d, rc.v[6]).GetString());
     t += more;
@@ -444,7 +444,7 @@ huxColor RaftEccentricityColour(double ratio) {
 }
 
 void CRaft::DrawCenterCheck(CZiziRedave* drawer) const {
-  const CZivPoly* poly = GetZivPolyPtr();
+  const CZivPoly* poly = GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
   if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
@@ -485,7 +485,7 @@ void CRaft::DrawCenterCheck(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawPileCenterCheck(CZiziRedave* drawer) const {
-  const CZivPoly* poly = GetZivPolyPtr();
+  const CZivPoly* poly = GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
   if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;

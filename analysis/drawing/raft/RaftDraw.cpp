@@ -63,7 +63,7 @@ std::uint64_t RaftText(const CZiziRedave& d, const CString& s, const gePoint2d& 
 
 double CRaft::GetTotalThick() const {
   if (nMainRaftId < 0) return thick;
-  const CRaft* main = GetRaftByID(nMainRaftId);
+  const CRaft* main = GetRaftByID(*g_pCurModel, nMainRaftId);
   return main != nullptr ? thick + main->thick : thick;
 }
 
@@ -175,9 +175,9 @@ void CRaft::DrawProperty(CZiziRedave* drawer) const {
   add(0x4, line);
   line.Format(L"底标高%.3fm", dBotElevat);
   add(0x8, line);
-  line.Format(L"板面恒荷载%.1fkPa", GetDeadLoad());
+  line.Format(L"板面恒荷载%.1fkPa", GetDeadLoad(*g_pCurModel));
   add(0x10, line);
-  line.Format(L"板面活荷载%.1fkPa", GetLiveLoad());
+  line.Format(L"板面活荷载%.1fkPa", GetLiveLoad(*g_pCurModel));
   add(0x20, line);
   if ((bits & 0x40) != 0) {
     const double fa = pDijiCap != nullptr ? pDijiCap->fa : 0.0;
@@ -188,7 +188,7 @@ void CRaft::DrawProperty(CZiziRedave* drawer) const {
       add(0x40, line);
     }
   }
-  line.Format(L"主方向%.0f度", GetRebarAngle() * kRaftDegPerRad);
+  line.Format(L"主方向%.0f度", GetRebarAngle(*g_pCurModel) * kRaftDegPerRad);
   add(0x80, line);
   if ((bits & 0x100) != 0) {
     const CCalPara& p = CurCalPara();
@@ -234,11 +234,13 @@ CString RaftOneDecimal(double v) {
 }  // namespace
 
 void CRaft::DrawDeadLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetDeadLoad()), nDeadLoadDefId != -1, L"qz_PlateDeadLoad", true);
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetDeadLoad(*g_pCurModel)), nDeadLoadDefId != -1, L"qz_PlateDeadLoad",
+                true);
 }
 
 void CRaft::DrawLiveLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLiveLoad()), nLiveLoadDefId != -1, L"qz_PlateLiveLoad", true);
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLiveLoad(*g_pCurModel)), nLiveLoadDefId != -1, L"qz_PlateLiveLoad",
+                true);
 }
 
 void CRaft::DrawSoilG(CZiziRedave* drawer) const {
@@ -247,34 +249,37 @@ void CRaft::DrawSoilG(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawLowWaterLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLowWaterLoad()), nLowWaterDefId != -1, L"qz_PlateLowWaterLoad", true);
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLowWaterLoad(*g_pCurModel)), nLowWaterDefId != -1,
+                L"qz_PlateLowWaterLoad", true);
 }
 
 void CRaft::DrawHighWaterLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetHighWaterLoad()), nHighWaterDefId != -1, L"qz_PlateHighWaterLoad",
-                true);
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetHighWaterLoad(*g_pCurModel)), nHighWaterDefId != -1,
+                L"qz_PlateHighWaterLoad", true);
 }
 
 void CRaft::DrawRenfangLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetRenfangLoad()), nRfLoadDefId != -1, L"qz_PlateRenfangLoad", true);
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetRenfangLoad(*g_pCurModel)), nRfLoadDefId != -1,
+                L"qz_PlateRenfangLoad", true);
 }
 
 void CRaft::DrawSoilK(CZiziRedave* drawer, int mode) const {
   double v = 0.0;
   CSoilKDef* def = nullptr;
   if (mode == 1)
-    v = GetAvgPlateSoilK(1);
+    v = GetAvgPlateSoilK(*g_pCurModel, 1);
   else if (nSoilKDefId != -1 && g_pCurModel->m_mapSoilKDef.Lookup(nSoilKDefId, def) && def != nullptr)
     v = def->m_dKc;
   else
-    v = GetAvgPlateSoilK(0);
+    v = GetAvgPlateSoilK(*g_pCurModel, 0);
   RaftDrawValue(*this, *drawer, RaftOneDecimal(v), false, L"qz_SoilKc", false);
 }
 
 void CRaft::DrawRfGrade(CZiziRedave* drawer) const {
   const RaftDrawClass k = RaftClassOf(*this);
   if (k != kRaftMain && k != kRaftFsb) return;
-  RaftDrawValue(*this, *drawer, GetRfGradeShortName(GetRfGrade()), nRfGradeDefId != -1, L"qz_RfGradeText", true);
+  RaftDrawValue(*this, *drawer, GetRfGradeShortName(GetRfGrade(*g_pCurModel)), nRfGradeDefId != -1, L"qz_RfGradeText",
+                true);
 }
 
 void CRaft::DrawSelfWeight(CZiziRedave* drawer) const {
@@ -302,7 +307,7 @@ void CRaft::DrawRebarAngle(CZiziRedave* drawer) const {
   const RaftDrawClass k = RaftClassOf(*this);
   if (k != kRaftMain && k != kRaftFsb) return;
   const CZiziRedave& d = *drawer;
-  const double a = GetRebarAngle();
+  const double a = GetRebarAngle(*g_pCurModel);
   CString s;
   s.Format(L"%.0f", a * kRaftDegPerRad);
   double r = a;

@@ -28,6 +28,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
 #include "model/DrawLayers.h"
+#include "members/raft/StripPlateServices.h"
 
 namespace {
 
@@ -166,9 +167,9 @@ void DrawColumnSlab(const CColumnSlab& s, CZiziRedave* drawer) {
     if (!StripCurrent(d, comb, set)) return;
     double x = 0, y = 0;
     if (kind == 401 || kind == 908)
-      s.GetMaxMoment(x, y, comb, set);
+      s.GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, comb, set);
     else
-      s.GetMaxShear(x, y, comb, set);
+      s.GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, comb, set);
     tx = StripForce(d, x), ty = StripForce(d, y);
   } else if (kind == 402 || kind == 909 || kind == 406 || kind == 913) {
     const std::vector<int> list = StripBasicCombs(s.bFsb);
@@ -176,10 +177,12 @@ void DrawColumnSlab(const CColumnSlab& s, CZiziRedave* drawer) {
     double x = 0, y = 0;
     int cx = -1, cy = -1;
     if (kind == 402 || kind == 909) {
-      s.GetMaxMomentOfCombs(x, y, cx, cy, list.data(), static_cast<int>(list.size()));
+      s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, cx, cy, list.data(),
+                            static_cast<int>(list.size()));
       tx = StripEnvelope(x, cx), ty = StripEnvelope(y, cy);
     } else {
-      s.GetMaxShearOfCombs(x, y, cx, cy, list.data(), static_cast<int>(list.size()));
+      s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, cx, cy, list.data(),
+                           static_cast<int>(list.size()));
       tx = StripEnvelope(y, cy), ty = StripEnvelope(x, cx);
     }
   } else if (kind == 802 || kind == 850 || kind == 803 || kind == 851) {
@@ -235,9 +238,9 @@ void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
     if (!StripCurrent(d, comb, set)) return;
     double v = 0;
     if (kind == 401 || kind == 908)
-      s.GetMaxMoment(v, comb, set);
+      s.GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, comb, set);
     else
-      s.GetMaxShear(v, comb, set);
+      s.GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, comb, set);
     text.Format(L"%.0f", v);
   } else if (kind == 402 || kind == 909 || kind == 406 || kind == 913) {
     const std::vector<int> list = StripBasicCombs(s.bFsb);
@@ -245,9 +248,11 @@ void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
     double v = 0;
     int c = -1;
     if (kind == 402 || kind == 909)
-      s.GetMaxMomentOfCombs(v, c, list.data(), static_cast<int>(list.size()));
+      s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, c, list.data(),
+                            static_cast<int>(list.size()));
     else
-      s.GetMaxShearOfCombs(v, c, list.data(), static_cast<int>(list.size()));
+      s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, c, list.data(),
+                           static_cast<int>(list.size()));
     text = StripEnvelope(v, c);
   } else if (kind == 802 || kind == 850 || kind == 803 || kind == 851) {
     text = StripSteel(d, s.pSect, false, kind == 803 || kind == 851);
@@ -302,8 +307,8 @@ void DrawGridSlab(const CGridSlab& s, CZiziRedave* drawer) {
   if (kind == 401 || kind == 908) {
     if (!StripCurrent(d, comb, set)) return;
     double lo[2] = {}, hi[2] = {};
-    s.GetMinMoment(lo, comb, set);
-    s.GetMaxMoment(hi, comb, set);
+    s.GetMinMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, comb, set);
+    s.GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, comb, set);
     t1 = StripForce(d, lo[0]) + L"\\P" + StripForce(d, hi[0]);
     t2 = StripForce(d, lo[1]) + L"\\P" + StripForce(d, hi[1]);
   } else if (kind == 402 || kind == 909) {
@@ -311,8 +316,10 @@ void DrawGridSlab(const CGridSlab& s, CZiziRedave* drawer) {
     if (list.empty()) return;
     double lo[2] = {}, hi[2] = {};
     int cl[2] = {-1, -1}, ch[2] = {-1, -1};
-    s.GetMinMomentOfCombs(lo, cl, list.data(), static_cast<int>(list.size()));
-    s.GetMaxMomentOfCombs(hi, ch, list.data(), static_cast<int>(list.size()));
+    s.GetMinMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, cl, list.data(),
+                          static_cast<int>(list.size()));
+    s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, ch, list.data(),
+                          static_cast<int>(list.size()));
     auto env = [&](double v, int c) {
       CString r;
       r.Format(L"%s(%d)", StripForce(d, v).GetString(), c + 1);
@@ -365,14 +372,14 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
   if (s.nRoom < 0 || s.nRoom >= g_pCurModel->m_aZivRoom.GetSize()) AfxThrowInvalidArgException();
   const CZivRoom& room = *g_pCurModel->m_aZivRoom[s.nRoom];
   const gePoint2d c = room.m_ptCenter;
-  const double a = s.GetAngle(), a2 = a + std::numbers::pi / 2;
+  const double a = s.GetAngle(*g_pCurModel), a2 = a + std::numbers::pi / 2;
   const int kind = d.printer->nDrawKind;
   int comb = -1, set = -1;
   if (kind == 606) {
     RoomPunchResult p;
     RoomShearResult v;
-    const int punched = RoomSlabCheckPunching(s, p);
-    const int sheared = RoomSlabCheckShear(s, v);
+    const int punched = RoomSlabCheckPunching(*g_pCurModel, g_CombKindLists, s, p);
+    const int sheared = RoomSlabCheckShear(*g_pCurModel, g_CombKindLists, s, v);
     if (punched == 0 && sheared == 0) return;
     bool fail = false;
     const CString t = RoomCheckText(punched, p.dRatio, sheared, v.dRatio, fail);
@@ -383,8 +390,8 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
   if (kind == 401 || kind == 908) {
     if (!StripCurrent(d, comb, set)) return;
     double lx = 0, ly = 0, hx = 0, hy = 0;
-    s.GetMinMoment(lx, ly, comb, set);
-    s.GetMaxMoment(hx, hy, comb, set);
+    s.GetMinMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lx, ly, comb, set);
+    s.GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hx, hy, comb, set);
     StripUseLayer(d, false);
     StripMText(d, StripForce(d, lx) + L"\\P" + StripForce(d, hx), c, 48, a);
     StripMText(d, StripForce(d, ly) + L"\\P" + StripForce(d, hy), c, 16, a2);
@@ -393,15 +400,17 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
     if (list.empty()) return;
     double lo[2] = {}, hi[2] = {};
     int cl[2] = {-1, -1}, ch[2] = {-1, -1};
-    s.GetMinMomentOfCombs(lo, cl, list.data(), static_cast<int>(list.size()));
-    s.GetMaxMomentOfCombs(hi, ch, list.data(), static_cast<int>(list.size()));
+    s.GetMinMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, cl, list.data(),
+                          static_cast<int>(list.size()));
+    s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, ch, list.data(),
+                          static_cast<int>(list.size()));
     StripUseLayer(d, false);
     StripMText(d, StripEnvelope(lo[0], cl[0]) + L"\\P" + StripEnvelope(hi[0], ch[0]), c, 48, a);
     StripMText(d, StripEnvelope(lo[1], cl[1]) + L"\\P" + StripEnvelope(hi[1], ch[1]), c, 16, a2);
   } else if (kind == 405 || kind == 912) {
     if (!StripCurrent(d, comb, set)) return;
     double x = 0, y = 0;
-    s.GetMaxShear(x, y, comb, set);
+    s.GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, comb, set);
     StripUseLayer(d, false);
     StripText(d, StripForce(d, x), c, 48, a);
     StripText(d, StripForce(d, y), c, 16, a2);
@@ -410,7 +419,8 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
     if (list.empty()) return;
     double m[2] = {};
     int cm[2] = {-1, -1};
-    s.GetMaxShearOfCombs(m, cm, list.data(), static_cast<int>(list.size()));
+    s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, m, cm, list.data(),
+                         static_cast<int>(list.size()));
     StripUseLayer(d, false);
     StripText(d, StripEnvelope(m[0], cm[0]), c, 48, a);
     StripText(d, StripEnvelope(m[1], cm[1]), c, 16, a2);

@@ -1,4 +1,5 @@
 #pragma once
+// Drawings of the raft strips of each kind: moments, shears, envelopes, steel and panel checks.
 #include "classlib/CString.h"
 
 class CZiziRedave;

@@ -145,7 +145,7 @@ void CBaseWriter2SuperStr::WriteMembers(FILE* fp) {
     const CDiliang* d = m.m_aDiliang[i];
     if (d == nullptr || d->m_nFlag != 0) continue;
     CFeaBeamList beams;
-    d->BuildFeaBeamMap(beams);
+    d->BuildFeaBeamMap(m, beams);
     if (beams.GetSize() == 0) continue;
     std::string elem;
     for (const CFeaBeam* b : beams) {

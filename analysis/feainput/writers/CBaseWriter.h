@@ -1,4 +1,5 @@
 #pragma once
+// Writer of the engine's keyword input for the integral foundation, and the beams' variable sections.
 #include <cstdio>
 #include <utility>
 #include <vector>

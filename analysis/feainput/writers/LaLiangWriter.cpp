@@ -67,7 +67,7 @@ int LinkedToColumnInside(int node, const CBaseEle& member) {
   return 0;
 }
 
-double FootingTop(const CDuji& d) { return d.GetTotH() * 0.001 + d.m_dBotElev; }
+double FootingTop(const CDuji& d) { return d.GetTotH(*g_pCurModel) * 0.001 + d.m_dBotElev; }
 
 double CapTop(const CDais& c) {
   const CDaisDef* d = c.m_pDef;

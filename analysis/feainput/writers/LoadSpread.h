@@ -1,4 +1,5 @@
 #pragma once
+// Spreading of column and wall loads over the plates of the engine input.
 
 #include "model/ModelArrays.h"
 

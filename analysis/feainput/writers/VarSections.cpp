@@ -35,7 +35,7 @@ void BuildDiliangVarSections(CVarSectionArray& sections, std::vector<int>& secti
     const CDiliangDef* def = m->m_aDiliangDef[beam->m_nDef];
     int stations = 0;
     double x[CDiliang::kMaxHaunchStations], w[CDiliang::kMaxHaunchStations], hh[CDiliang::kMaxHaunchStations];
-    beam->GetHaunchStations(stations, x, w, hh);
+    beam->GetHaunchStations(*m, stations, x, w, hh);
     const gePoint2d a = beam->m_line.Point1(), b = beam->m_line.Point2();
     const double len = std::hypot(b.x - a.x, b.y - a.y);
     if (len <= 0.0) continue;

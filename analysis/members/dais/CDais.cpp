@@ -1,3 +1,5 @@
+// Pile cap, its definition and result records: life, own definition, areas, the result archive, the
+// civil-defence and reinforcement-drawing classifications and the pile edge ratio.
 #include "members/dais/CDais.h"
 
 #include <algorithm>
@@ -165,12 +167,12 @@ void CDais::Serialize(CArchive& ar, int version) {
     for (int i = 0; i < 4; ++i) ArchiveValue(ar, m_fCrackM[i][j]);
 }
 
-int CDais::IsRenfangCheck() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr) return 0;
+int CDais::IsRenfangCheck(const CBaseModel& model, const CCombKindLists& combs) const {
+  const CBaseModel* m = &model;
+  if (m->m_pCalPara == nullptr) return 0;
   bool found = false;
-  for (INT_PTR i = 0; i < g_CombKindLists.BasicCombs.GetSize() && !found; ++i) {
-    const int k = g_CombKindLists.BasicCombs[i];
+  for (INT_PTR i = 0; i < combs.BasicCombs.GetSize() && !found; ++i) {
+    const int k = combs.BasicCombs[i];
     const CLoadComb* c = k >= 0 && k < m->m_aLoadComb.GetSize() ? m->m_aLoadComb[k] : nullptr;
     found = c != nullptr && c->IsHasRenfang() != 0;
   }
@@ -183,11 +185,11 @@ int CDais::IsRenfangCheck() const {
   return 0;
 }
 
-int CDais::GetDrawReinforceCode() const {
-  const int code = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+int CDais::GetDrawReinforceCode(const CBaseModel& model) const {
+  const int code = model.m_nCodeType;
   const CDaisSectBase* s = code == 2 ? m_pSectUS : code == 1 ? m_pSectEU : m_pSect;
   if (s == nullptr) return 0;
-  switch (GetPileLayoutCode()) {
+  switch (GetPileLayoutCode(model)) {
     case 1: return s->Asx_top > 1e-6 || s->Asy_top > 1e-6 ? 2 : 1;
     case 2: return 5;
     case 3: return 6;
@@ -196,9 +198,9 @@ int CDais::GetDrawReinforceCode() const {
   }
 }
 
-double CDais::GetPileEdgeRatio(int pile) const {
-  const CBaseModel* m = g_pCurModel;
-  const CPile* p = m != nullptr && pile >= 0 && pile < m->m_aPile.GetSize() ? m->m_aPile[pile] : nullptr;
+double CDais::GetPileEdgeRatio(const CBaseModel& model, int pile) const {
+  const CBaseModel* m = &model;
+  const CPile* p = pile >= 0 && pile < m->m_aPile.GetSize() ? m->m_aPile[pile] : nullptr;
   const CPileDef* def = p != nullptr ? p->GetDefPtr() : nullptr;
   const int n = m_poly.GetCount();
   if (def == nullptr || def->B <= 0 || n < 2) return 1.0;

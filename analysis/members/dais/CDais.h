@@ -12,6 +12,9 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CBaseModel;
+class CFsbModel;
+struct CCombKindLists;
 class CDaisDef;
 class CRaft;
 class CDaisSect;
@@ -99,15 +102,15 @@ class CDais : public CBaseEle {
   /// Groups the crossing and inner wall spans and the columns into m_mapGroup.
   void GroupMembers();
   /// Edge lists of the waterproof-slab plates of a cap outside the finite-element model.
-  void LinkFsbEdgePlates();
+  void LinkFsbEdgePlates(const CFsbModel* fsb);
   /// Lowers the moment factors of the plate nodes around its columns; 0 when the cap is not analysed
   /// in the finite-element model or the reduction is off, else 1e-6.
-  double SetColumnNodeWeights(double factor);
+  double SetColumnNodeWeights(const CBaseModel& model, double factor);
 
   // ---- placement (DaisPlacement.cpp) ----
   /// Reference point and outline from the grid node, the offsets, the angle and the model's definition
   /// m_nDef; a polygonal cap takes the barycentre of its outline as reference point.
-  void CalcuDaisPos();
+  void CalcuDaisPos(const CBaseModel& model);
   /// Main raft that a cap analysed in the finite-element model and lying in no region stands in; null
   /// otherwise or when none holds it.
   CRaft* GetDaisRaft() const;
@@ -173,94 +176,123 @@ class CDais : public CBaseEle {
   /// Plan point to cap axes (about the reference point, turned by the angle).
   void ToLocal(double X, double Y, double& x, double& y) const;
   /// Fills the pile list from the model's piles that name this cap, when it is empty.
-  void CollectPiles();
+  void CollectPiles(const CBaseModel& model);
   /// Calculation type 0 to 21 by pile count, finite-element flag, walls leaving and outline.
-  int GetCalcuType() const;
+  int GetCalcuType(const CBaseModel& model) const;
   /// 1 ordinary, 2 equilateral three-pile, 3 isosceles three-pile, 4 two-pile beam.
-  int GetPileLayoutCode() const;
+  int GetPileLayoutCode(const CBaseModel& model) const;
   /// 1 when a wall of the cap or at one of its nodes leaves the outline.
-  int HasWallOutside() const;
+  int HasWallOutside(const CBaseModel& model) const;
   /// Punching and sections of a finite-element cap taken from its plates.
-  int IsFeaDesign() const;
+  int IsFeaDesign(const CBaseModel& model) const;
   /// 0 without members, 1 with one, else whether the walls (by their end nodes) and the columns (by
   /// their nodes) form one connected set.
-  int IsMembersConnected() const;
+  int IsMembersConnected(const CBaseModel& model) const;
   /// The members are connected and every pile stands under a wall or column outline (within half its
   /// equivalent diameter less 5 mm).
-  int IsSingleBodySupport() const;
+  int IsSingleBodySupport(const CBaseModel& model) const;
   /// Rectangle P0..P3 (xmax,ymax), (xmin,ymax), (xmin,ymin), (xmax,ymin) of the columns and inner walls.
-  void GetColumnHullRect(double rect[8]) const;
+  void GetColumnHullRect(const CBaseModel& model, double rect[8]) const;
   /// GetColumnHullRect with the walls standing at the cap's grid node added.
-  void GetLoadedAreaRect(double rect[8]) const;
+  void GetLoadedAreaRect(const CBaseModel& model, double rect[8]) const;
   /// Clear distance between the two piles of a two-pile cap, -1 otherwise.
-  double CalcuTwoPileDaisLn() const;
+  double CalcuTwoPileDaisLn(const CBaseModel& model) const;
   /// 1 when a basic combination holds civil-defence load and the cap (its plates, when analysed in the
   /// finite-element model) has a civil-defence grade.
-  int IsRenfangCheck() const;
+  int IsRenfangCheck(const CBaseModel& model, const CCombKindLists& combs) const;
   /// Reinforcement drawing code 0 to 6 by the pile layout and the top steel of the edition's set.
-  int GetDrawReinforceCode() const;
+  int GetDrawReinforceCode(const CBaseModel& model) const;
   /// 2 × the distance of a model pile's centre to the outline over its size, within [1, 3]; 1 for a
   /// missing pile.
-  double GetPileEdgeRatio(int pile) const;
+  double GetPileEdgeRatio(const CBaseModel& model, int pile) const;
 
   // ---- section builders of the Chinese codes (DaisSections.cpp) ----
   /// Returns 0 when the cap has more piles than the buffer holds.
-  int MakePileBuffer(DaisPileRec* piles, int& n, int capacity) const;
-  void MakeBendSects(DaisBendSect* sects, int& n, int capacity) const;
-  void MakePunchBodies(const DaisPileRec* piles, int np, DaisPunchBody* bodies, int& n) const;
-  void MakeCornerPileSects(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const;
+  int MakePileBuffer(const CBaseModel& model, DaisPileRec* piles, int& n, int capacity) const;
+  void MakeBendSects(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const;
+  void MakePunchBodies(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPunchBody* bodies, int& n) const;
+  void MakeCornerPileSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n,
+                           int capacity) const;
   /// Beam sections of a two-pile cap by edition (none, _US ACI, _EU EC2): the faces of the loaded area
   /// across the pile line of a rigid cap, those of a cap analysed by plates (Fea), and the section across
   /// the middle of the pile line; n advances from the caller's value.
-  void MakeTwoPileSects(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
-  void MakeTwoPileSectsFea(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
-  void MakeTwoPileMidSect(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
-  void MakeTwoPileSects_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
-  void MakeTwoPileSectsFea_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
-  void MakeTwoPileMidSect_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
-  void MakeTwoPileSects_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
-  void MakeTwoPileSectsFea_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
-  void MakeTwoPileMidSect_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const;
+  void MakeTwoPileSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                        int capacity) const;
+  void MakeTwoPileSectsFea(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                           int capacity) const;
+  void MakeTwoPileMidSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                          int capacity) const;
+  void MakeTwoPileSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                           int capacity) const;
+  void MakeTwoPileSectsFea_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                              int capacity) const;
+  void MakeTwoPileMidSect_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                             int capacity) const;
+  void MakeTwoPileSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                           int capacity) const;
+  void MakeTwoPileSectsFea_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                              int capacity) const;
+  void MakeTwoPileMidSect_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                             int capacity) const;
   /// Local-compression areas of the columns, walls and piles, from the start of the buffer (DaisCompressAreas.cpp):
   /// Chinese codes by the spread of the short side (clipped to a rectangular cap), ACI and EC2 by the
   /// frustum of the step depth (1:1 and 1:2).
-  void MakeCompressAreas(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
-  void MakeCompressAreas_US(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
-  void MakeCompressAreas_EU(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const;
+  void MakeCompressAreas(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n,
+                         int capacity) const;
+  void MakeCompressAreas_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n,
+                            int capacity) const;
+  void MakeCompressAreas_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n,
+                            int capacity) const;
 
   // ---- shear sections by edition (DaisShearSects.cpp): the dispatchers start at n = 0, the makers append ----
   /// Dispatch by pile count, plate analysis and walls leaving the cap: ACI kinds 0/1 face sections, 4 plate
   /// strips, 5-7 two-pile; EC2 kinds as the Chinese codes (0 face, 1 step, 2 strip, 3-5 two-pile).
-  void MakeShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeColShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeColShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeColShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeFeaShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeFeaShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeTwoPileShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeTwoPileShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeTwoPileShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeTwoPileFeaShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeTwoPileFeaShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                                   int capacity) const;
-  void MakeTwoPileFeaShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                                   int capacity) const;
-  void MakeTwoPileMidShearSect(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeTwoPileMidShearSect_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
-  void MakeTwoPileMidShearSect_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const;
+  void MakeShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                      int capacity) const;
+  void MakeShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                         int capacity) const;
+  void MakeShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                         int capacity) const;
+  void MakeColShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                         int capacity) const;
+  void MakeColShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                            int capacity) const;
+  void MakeColShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                            int capacity) const;
+  void MakeFeaShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                         int capacity) const;
+  void MakeFeaShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                            int capacity) const;
+  void MakeTwoPileShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                             int capacity) const;
+  void MakeTwoPileShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                                int capacity) const;
+  void MakeTwoPileShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                                int capacity) const;
+  void MakeTwoPileFeaShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                                int capacity) const;
+  void MakeTwoPileFeaShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                   int& n, int capacity) const;
+  void MakeTwoPileFeaShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                   int& n, int capacity) const;
+  void MakeTwoPileMidShearSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                               int capacity) const;
+  void MakeTwoPileMidShearSect_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                  int& n, int capacity) const;
+  void MakeTwoPileMidShearSect_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                  int& n, int capacity) const;
   /// Cap thickness at a section for the weight beyond it: the full height at a deep two-pile section
   /// (kinds 3, 4), else cover + depth + 10.
-  double GetShearSectHeight(const DaisShearSect& s) const;
+  double GetShearSectHeight(const CBaseModel& model, const DaisShearSect& s) const;
   /// Distances from the loaded area's face with outward normal angle (rad) to the lines 0.2 w inside the
   /// inner faces of the piles beyond it, none within 50 mm of another.
-  void GetPileShearLineDists_EU(const DaisPileRec* piles, int np, double angle, std::vector<double>& dists) const;
+  void GetPileShearLineDists_EU(const CBaseModel& model, const DaisPileRec* piles, int np, double angle,
+                                std::vector<double>& dists) const;
   /// Piles whose centre lies on the line or to its right (cap axes).
-  int CountPilesBySide(const geLine2d& line) const;
+  int CountPilesBySide(const CBaseModel& model, const geLine2d& line) const;
   /// Plan lines across the cap through the plates of the largest x and y shear envelope over the basic
   /// combinations (the first along the cap's y axis); untouched without plates.
-  void GetEnvelopeShearLines(geLine2d& l1, geLine2d& l2) const;
+  void GetEnvelopeShearLines(const CBaseModel& model, geLine2d& l1, geLine2d& l2) const;
 
   // ---- three-pile caps and turning (DaisTriangle.cpp) ----
   /// Corners of a corner-cut triangle for the side index s: two long sides, their intersection and the
@@ -269,60 +301,93 @@ class CDais : public CBaseEle {
   int GetTriCornerB(geLine2d& l1, geLine2d& l2, gePoint2d& p, double& angle, int s) const;
   int GetTriCornerC(geLine2d& l1, geLine2d& l2, gePoint2d& p, double& angle, int s) const;
   /// Definition edge that faces the members, -1 when none.
-  int GetMemberParallelEdge() const;
+  int GetMemberParallelEdge(const CBaseModel& model) const;
   /// Pile spacing, column size, distance to the member edge and effective depth of a three-pile cap.
-  int GetEquilateralPara(double& spacing, double& column, double& dist, double& h0) const;
-  int GetIsoscelesPara(double& side, double& ratio, double& b, double& h, double& d1, double& d2, double& h0) const;
+  int GetEquilateralPara(const CBaseModel& model, double& spacing, double& column, double& dist, double& h0) const;
+  int GetIsoscelesPara(const CBaseModel& model, double& side, double& ratio, double& b, double& h, double& d1,
+                       double& d2, double& h0) const;
   /// Turns a three-pile triangular cap carrying one column into the axes of its design formulas.
-  void RotateTriangleDais();
+  void RotateTriangleDais(const CBaseModel& model);
   /// Turns a cap that carries walls lying inside it square to its reference edge.
-  void AlignToInnerWalls();
-  void MakeTriBendSects(const DaisPileRec* piles, int np, DaisTriSect* sects, int& n) const;
-  void MakeTriCornerSects(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const;
-  void MakeTriApexSect(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const;
-  void DesignTriangleBending_GB(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n);
-  void CheckTriCornerPunch_GB(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
-  void CheckTriApexPunch_GB(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
-  void DesignTriangleBending_EU(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n);
-  void DesignTriangleBending_US(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n);
-  void CheckTriCornerPunch_EU(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
-  void CheckTriApexPunch_EU(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
-  void CheckTriCornerPunch_US(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
-  void CheckTriApexPunch_US(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
+  void AlignToInnerWalls(const CBaseModel& model);
+  void MakeTriBendSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriSect* sects, int& n) const;
+  void MakeTriCornerSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+                          int capacity) const;
+  void MakeTriApexSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+                       int capacity) const;
+  void DesignTriangleBending_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                int np, const DaisTriSect* sects, int n);
+  void CheckTriCornerPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                              const DaisTriCorner* sects, int n);
+  void CheckTriApexPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisTriCorner* sects, int n);
+  void DesignTriangleBending_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                int np, const DaisTriSect* sects, int n);
+  void DesignTriangleBending_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                int np, const DaisTriSect* sects, int n);
+  void CheckTriCornerPunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                              const DaisTriCorner* sects, int n);
+  void CheckTriApexPunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisTriCorner* sects, int n);
+  void CheckTriCornerPunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                              const DaisTriCorner* sects, int n);
+  void CheckTriApexPunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisTriCorner* sects, int n);
 
   // ---- design steps under the Chinese codes (DaisDesignGB.cpp) ----
-  void CalcuCombPileReactions(int comb, DaisPileRec* piles, int n, const double mat[9]);
-  void DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
-  void DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
-  void CheckTwoPileShear_GB(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
-  void CheckColumnPunch_GB(int comb, const DaisPileRec* piles, int np, const DaisPunchBody* bodies, int n);
-  void CheckCornerPilePunch_GB(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
-  void CheckSectShear_GB(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
-  void CheckLocalCompression_GB(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
+  void CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb, int comb, DaisPileRec* piles, int n,
+                              const double mat[9]);
+  void DesignSectBending_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisBendSect* sects, int n);
+  void DesignTwoPileBeam_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisTwoPileSect* sects, int n);
+  void CheckTwoPileShear_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisShearSect* sects, int n);
+  void CheckColumnPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                           const DaisPunchBody* bodies, int n);
+  void CheckCornerPilePunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                               int np, const DaisCornerPile* sects, int n);
+  void CheckSectShear_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                         const DaisShearSect* sects, int n);
+  void CheckLocalCompression_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                int np, const DaisCompressArea* areas, int n);
 
   // ---- design steps under EC2 and ACI 318M-14 (DaisDesignIntl.cpp) ----
   /// Pile buffer with the full pile size as width (no reduction of round piles).
-  int MakePileBuffer_EUUS(DaisPileRec* piles, int& n, int capacity) const;
-  void DesignSectBending_EU(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
-  void DesignSectBending_US(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
-  void DesignTwoPileBeam_EU(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
-  void DesignTwoPileBeam_US(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
-  void CheckCornerPilePunch_EU(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
-  void CheckCornerPilePunch_US(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
-  void CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np, const DaisPileFace* faces, int n);
-  void CheckSectShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
-  void CheckSectShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
-  void CheckTwoPileShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
-  void CheckTwoPileShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
-  void CheckLocalCompression_EU(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
+  int MakePileBuffer_EUUS(const CBaseModel& model, DaisPileRec* piles, int& n, int capacity) const;
+  void DesignSectBending_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisBendSect* sects, int n);
+  void DesignSectBending_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisBendSect* sects, int n);
+  void DesignTwoPileBeam_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisTwoPileSect* sects, int n);
+  void DesignTwoPileBeam_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisTwoPileSect* sects, int n);
+  void CheckCornerPilePunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                               int np, const DaisCornerPile* sects, int n);
+  void CheckCornerPilePunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                               int np, const DaisCornerPile* sects, int n);
+  void CheckPileFaceShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                             const DaisPileFace* faces, int n);
+  void CheckSectShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                         const DaisShearSect* sects, int n);
+  void CheckSectShear_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                         const DaisShearSect* sects, int n);
+  void CheckTwoPileShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisShearSect* sects, int n);
+  void CheckTwoPileShear_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                            const DaisShearSect* sects, int n);
+  void CheckLocalCompression_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                int np, const DaisCompressArea* areas, int n);
   /// EC2 checks of a cap analysed by plates through the model's punching and local-compression members
   /// on it, over all combinations: column punching when the cap has no punching sections of its own and
   /// more than two piles, pile punching when it has no pile punching sections, local compression when it
   /// has no compression areas.
-  void CheckFeaColumnPunch_EU();
-  void CheckFeaPilePunch_EU();
-  void CheckFeaLocalCompression_EU();
-  void CheckLocalCompression_US(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
+  void CheckFeaColumnPunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb);
+  void CheckFeaPilePunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb);
+  void CheckFeaLocalCompression_EU(const CBaseModel& model, const CCombKindLists& combs);
+  void CheckLocalCompression_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                int np, const DaisCompressArea* areas, int n);
   /// EC2 and ACI punching bodies (members/punch/PunchCapCodes.cpp), one per step from the step count
   /// down (mode 0 the carried members, 1 the upper step; the face-shear set 2 and 3); a sloped second step
   /// has none of its own; empty when none.
@@ -339,7 +404,7 @@ class CDais : public CBaseEle {
                            const DaisPunchBodies& bodies);
   /// Pile span of caps with two to four piles for the direction code (1 along x, else across); 100000
   /// when not defined.
-  double GetPileSpan(int code) const;
+  double GetPileSpan(const CBaseModel& model, int code) const;
   // ---- over-reinforcement (DaisSectQueries.cpp): steel above 4 % of a layer's minimum-area section ----
   /// The section set of the model's code edition: ACI (2), EC2 (1), else the Chinese set; may be null.
   const CDaisSectBase* GetEditionSect() const;
@@ -371,94 +436,100 @@ class CDais : public CBaseEle {
   int GetMaxRebarRatio(double& rx, double& ry) const;
   /// Pile distance and total height of a two-pile cap; 1 when l / h is at most 1.999, 0 otherwise or for
   /// another pile count (outputs untouched).
-  int GetDeepBeamPara(double& l, double& h) const;
+  int GetDeepBeamPara(const CBaseModel& model, double& l, double& h) const;
 
   // ---- queries (DaisQueries.cpp); piles and plates outside the model's lists are invalid arguments ----
   /// Shortest edge of the definition's first step; its diameter D1 without points.
   double GetMinEdgeLen() const;
   /// Outward offset (mm) of the outline for the settlement: tan(φ/4)·pile length under the Mindlin cap
   /// method (φ the mean friction angle along the piles), else 0.
-  double GetOffsetDist() const;
+  double GetOffsetDist(const CBaseModel& model) const;
   /// Area of the outline grown by GetOffsetDist, mm².
-  double GetOffsetArea() const;
+  double GetOffsetArea(const CBaseModel& model) const;
   /// Total pile reaction of a combination: pile count × Navg of the record, or the sum over the piles'
   /// combination results of a cap analysed in the finite-element model.
-  double GetPileReactSum(int comb) const;
+  double GetPileReactSum(const CBaseModel& model, int comb) const;
   /// Total reaction of the cap's plates (finite-element caps only), kN.
-  double GetFeaPlateReactSum(int comb) const;
+  double GetFeaPlateReactSum(const CBaseModel& model, int comb) const;
   /// Mean base pressure over GetOffsetArea, kPa; 0 for an area up to 1 mm².
-  double GetAvgBasePress(int comb) const;
-  double GetBasePressure(int comb) const { return GetAvgBasePress(comb); }
+  double GetAvgBasePress(const CBaseModel& model, int comb) const;
+  double GetBasePressure(const CBaseModel& model, int comb) const { return GetAvgBasePress(model, comb); }
   /// Mean pile size; -1 without piles.
-  double GetAvgPileD() const;
+  double GetAvgPileD(const CBaseModel& model) const;
   /// Largest F1, F0 and self weight + F2 over the piles; each -1 without piles.
-  void GetPileMaxPara(double* ra, double* f0, double* rtg) const;
-  double GetPileMaxRa() const;
+  void GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, double* rtg) const;
+  double GetPileMaxRa(const CBaseModel& model) const;
   /// Mean, largest and smallest pile reaction of a combination; outputs untouched without piles.
-  void GetPileReactions(double* avg, double* max, double* min, int comb) const;
+  void GetPileReactions(const CBaseModel& model, double* avg, double* max, double* min, int comb) const;
   /// Area-weighted mean, largest and smallest plate pressure (kPa); 0 unless analysed by plates.
-  void GetFeaPlateReact(int comb, double* avg, double* max, double* min) const;
+  void GetFeaPlateReact(const CBaseModel& model, int comb, double* avg, double* max, double* min) const;
   /// Extreme plate moments in the cap axes (never below / above 0); kind 1 combination, 0 load case.
-  void GetFeaPlateMaxMoment(double* m1, double* m2, int index, int kind) const;
-  void GetFeaPlateMinMoment(double* m1, double* m2, int index, int kind) const;
+  void GetFeaPlateMaxMoment(const CBaseModel& model, double* m1, double* m2, int index, int kind) const;
+  void GetFeaPlateMinMoment(const CBaseModel& model, double* m1, double* m2, int index, int kind) const;
   /// Largest |shear| of the cap's plates in the cap axes for a combination, plates wholly under its
   /// piles left out; both 0 without plates.
-  void GetFeaPlateMaxShear(double* va, double* vb, int comb) const;
+  void GetFeaPlateMaxShear(const CBaseModel& model, double* va, double* vb, int comb) const;
   /// Plan direction from the first to the second pile of a two-pile cap (calculation types 3 and 4);
   /// the angle is left as it is for any other cap. Returns 0.
-  int GetTwoPileAngle(double& angle) const;
+  int GetTwoPileAngle(const CBaseModel& model, double& angle) const;
   /// Index of the cap's plate that needs the most steel on a plate face (0 top x, 1 bottom x, 2 top y,
   /// 3 bottom y) designed at the cap's angle; -1 without plates. The plates keep their own values.
-  int GetMaxReinforcePlate(int face) const;
+  int GetMaxReinforcePlate(const CBaseModel& model, int face) const;
   /// Soil-cover pressure on the cap (kPa): its soil-cover definition's value, else its own.
-  double GetSoilPress() const;
+  double GetSoilPress(const CBaseModel& model) const;
   /// Governing values among the listed combinations; combinations without a record are skipped.
   void GetMaxBottomMoments(double m[2], int combOut[2], const int* combs, int count) const;
   void GetMinTopMoments(double m[2], int combOut[2], const int* combs, int count) const;
   void GetGoverningShearComb(double* ratio, int* combOut, const int* combs, int count) const;
-  void GetMaxAvgPileReaction(double* value, int* combOut, const int* combs, int count) const;
-  void GetMaxPileReaction(double* value, int* combOut, const int* combs, int count) const;
+  void GetMaxAvgPileReaction(const CBaseModel& model, double* value, int* combOut, const int* combs, int count) const;
+  void GetMaxPileReaction(const CBaseModel& model, double* value, int* combOut, const int* combs, int count) const;
   /// Centroid of the piles weighted by their capacity F1; 0 with the point untouched without piles.
-  int CalcuPileCenter(gePoint2d& point) const;
+  int CalcuPileCenter(const CBaseModel& model, gePoint2d& point) const;
   /// Point of the resultant load of a combination (kind 1) or load case (kind 0); 0 (point untouched)
   /// for another kind or |N| up to 10 kN.
-  int CalcuLoadCenter(int index, int kind, gePoint2d& point) const;
+  int CalcuLoadCenter(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, gePoint2d& point) const;
   /// Start stiffness of the cap's piles from the settlement of each under its share of the
   /// quasi-permanent axial force; anchors (method 8) 0, the default stiffness without load.
-  void CalcuPileSettle();
+  void CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb);
 
   // ---- settlement and subsoil bearing (DaisSettle.cpp) ----
   /// Sub-layer thickness Δz (m) of the settlement under the cap, by its width.
   double GetLayerThick() const;
   /// Pile-group coefficient ψe of JGJ 94-2008 5.5.9 (1 without piles or under GB 50007 Appendix R), from
   /// the table of g_pCode559, or from the installation's table when none is installed.
-  double GetPsiE() const;
+  double GetPsiE(const CBaseModel& model) const;
   /// Settlement (mm) at the pile tips with the global settlement model and point, stored in m_dSettle:
   /// ψe ψ s' under every edition.
-  double CalcuCapSettle();
+  double CalcuCapSettle(const CBaseModel& model);
   /// The settlement run's entry: CalcuCapSettle.
-  double CalcuSettleRun();
+  double CalcuSettleRun(const CBaseModel& model);
   /// Fills the record with a point of its own (and with a settlement model of its own when buildModel);
   /// m_dSettle is not changed.
-  void CalcuSettle(DaisSettleRec& rec, int buildModel);
+  void CalcuSettle(const CBaseModel& model, DaisSettleRec& rec, int buildModel);
   /// CalcuSettle with a model of its own (the same ψ, ψe and s as the settlement run and the database).
-  void CalcuSettleWithModel(DaisSettleRec& rec);
+  void CalcuSettleWithModel(const CBaseModel& model, DaisSettleRec& rec);
   /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and 1.33 fk).
-  void CalcuDijiCap();
+  void CalcuDijiCap(const CBaseModel& model);
 
   // ---- bending and punching sections per code edition (DaisEditionSects.cpp, DaisTriangle.cpp) ----
   /// The bending sections of MakeBendSects, built only under EC2 (edition 1) / ACI (edition 2).
-  void MakeBendSects_EU(DaisBendSect* sects, int& n, int capacity) const;
-  void MakeBendSects_US(DaisBendSect* sects, int& n, int capacity) const;
+  void MakeBendSects_EU(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const;
+  void MakeBendSects_US(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const;
   /// The triangle records of MakeTriBendSects without the spread length (EC2 and ACI read the cut width).
-  void MakeTriBendSects_EUUS(const DaisPileRec* piles, int np, DaisTriSect* sects, int& n) const;
+  void MakeTriBendSects_EUUS(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriSect* sects,
+                             int& n) const;
   /// Corner piles of caps on four or more piles and of three-pile caps under EC2 and ACI: spans to the
   /// loaded area not limited to h0, the pile width kept; the apex builder serves both editions.
-  void MakeCornerPileSects_EU(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const;
-  void MakeCornerPileSects_US(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const;
-  void MakeTriCornerSects_EU(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const;
-  void MakeTriCornerSects_US(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const;
-  void MakeTriApexSect_EUUS(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const;
+  void MakeCornerPileSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n,
+                              int capacity) const;
+  void MakeCornerPileSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n,
+                              int capacity) const;
+  void MakeTriCornerSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+                             int capacity) const;
+  void MakeTriCornerSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+                             int capacity) const;
+  void MakeTriApexSect_EUUS(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+                            int capacity) const;
   /// EC2 direct shear at the pile faces: every pile whose test square (half side 0.3 × size round, 0.5 ×
   /// size square) leaves the loaded area; n starts from 0.
   void MakePileFaceShears_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPileFace* faces, int& n,
@@ -472,22 +543,22 @@ class CDais : public CBaseEle {
   int GetWorstSecY_US() const;
   /// EC2 two-pile bending: a tie T = Lp N / (4 h0) for a deep cap, else the library design; As (mm²), its
   /// ratio As / (b h0), the minimum area and ratio (raised to the caps' parameter).
-  void CalcuTwoPileBending_EU(double M, double N, int deep, double b, double h, double& As, double& ratio,
-                              double& AsMin, double& rhoMin) const;
+  void CalcuTwoPileBending_EU(const CBaseModel& model, double M, double N, int deep, double b, double h, double& As,
+                              double& ratio, double& AsMin, double& rhoMin) const;
 
   // ---- reinforcement settlement (DaisBars.cpp) ----
   /// The governing reinforcement of the set of the model's code edition (_EU EC2, _US ACI, else GB).
-  void SettleReinforcement();
-  void SettleReinforcement_EU();
-  void SettleReinforcement_US();
+  void SettleReinforcement(const CBaseModel& model, const CCombKindLists& combs);
+  void SettleReinforcement_EU(const CBaseModel& model, const CCombKindLists& combs);
+  void SettleReinforcement_US(const CBaseModel& model, const CCombKindLists& combs);
   /// GB minimum ratio of a face code (0 x top, 1 x bottom, 2 y top, 3 y bottom): the caps' ratio, or the
   /// civil-defence minimum when civil-defence load enters the cap and its grade or the governing
   /// section's combination asks for it.
-  double GetRhoMin(int face) const;
+  double GetRhoMin(const CBaseModel& model, const CCombKindLists& combs, int face) const;
   /// The governing GB section of a face code came from a combination holding civil-defence load.
-  int IsGoverningSecRenfang(int face) const;
+  int IsGoverningSecRenfang(const CBaseModel& model, int face) const;
   /// Civil-defence grade 1 or 2: the caps' parameter, or one of the plates of a cap analysed by plates.
-  int IsRfGradeMember() const;
+  int IsRfGradeMember(const CBaseModel& model) const;
 };
 
 /// Area (mm²) of the outline grown outward by d (mm); the outline's own area for d up to 1e-6.
@@ -518,8 +589,8 @@ class CDaisDef {
   double CalcuL_InPoly2(const geLine2d& line) const;
   /// Section area, equivalent width and effective depth along a line for bending / shear (cover + 10
   /// above the base); all 0 for a step count other than 1 or 2.
-  void CalcuSecMPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const;
-  void CalcuSecQPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const;
+  void CalcuSecMPara(const CBaseModel& model, const geLine2d& line, int nSteps, double& A, double& b, double& h0) const;
+  void CalcuSecQPara(const CBaseModel& model, const geLine2d& line, int nSteps, double& A, double& b, double& h0) const;
   /// Areas (mm²) of the first step left and right of a line; both 0 unless it cuts the outline twice.
   void CalcuSplitAreas(const geLine2d& line, double& left, double& right) const;
   /// The first outline, repeated vertices removed, is a rectangle.

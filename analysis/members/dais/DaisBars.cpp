@@ -18,25 +18,22 @@
 
 namespace {
 
-double As0() { return g_pCurModel->m_pCalPara->nBHC[CCalPara::kDAIS] + 10.0; }
+double As0(const CCalPara& p) { return p.nBHC[CCalPara::kDAIS] + 10.0; }
 
-bool DaisBarsHaveBasicCombs() { return g_CombKindLists.BasicCombs.GetSize() > 0; }
-
-int DaisBarsEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
-
-// Depth measure of a bending section: h0 + as under the Chinese codes, d under EC2 and ACI.
+// Depth measure of a bending section: h0 + as (as0, the bar centroid) under the Chinese codes, d under
+// EC2 and ACI.
 template <class R>
-double DaisBarsDepth(const R& r) {
+double DaisBarsDepth(const R& r, double as0) {
   if constexpr (requires { r.h0; })
-    return r.h0 + As0();
+    return r.h0 + as0;
   else
     return r.d;
 }
 
 // ACI: the largest minimum the design step left in the sections of the direction on a face, not below
 // the user ratio.
-double RhoMinAci(const CDaisSectUS& s, bool alongX, int face) {
-  double rho = g_pCurModel->m_pCalPara->MINGJ[CCalPara::kDAIS];
+double RhoMinAci(const CCalPara& p, const CDaisSectUS& s, bool alongX, int face) {
+  double rho = p.MINGJ[CCalPara::kDAIS];
   for (INT_PTR i = 0; i < s.m_SecM.GetSize(); ++i) {
     const DaisSecMd& r = s.m_SecM[i];
     const double c = alongX ? std::fabs(std::cos(r.theta)) : std::fabs(std::sin(r.theta));
@@ -50,24 +47,24 @@ double RhoMinAci(const CDaisSectUS& s, bool alongX, int face) {
 int DaisBarsFaceCode(bool alongX, int face) { return (alongX ? 0 : 2) + (face == 0 ? 1 : 0); }
 
 // Two-pile caps: the envelopes of the beam sections.
-void SettleTwoPile(CDaisSectBase& s) {
+void SettleTwoPile(CDaisSectBase& s, double steelSpace) {
   s.Asx = s.GetAs_TwoPile();
   s.Asy = s.GetAsv_TwoPile();
   s.Asx_top = s.GetAsh_TwoPile();
   s.Rsx = s.GetRs_TwoPile();
   s.Rsy = s.GetRsv_TwoPile();
   s.Rsx_top = s.GetRsh_TwoPile();
-  s.Asy_top = -g_pCurModel->m_pCalPara->m_nFBeamSteelSpace;
+  s.Asy_top = static_cast<float>(-steelSpace);
 }
 
 // Caps analysed by plates: one-metre strips at the worst bottom sections, then at the worst top sections.
 template <class Set, class Rho>
-void SettleFea(Set& s, const Rho& rhoOf) {
+void SettleFea(Set& s, const Rho& rhoOf, double as0) {
   const auto layer = [&](int face, int ix, int iy, float& As1, float& As2, float& Rs1, float& Rs2) {
     const auto& rx = s.m_SecM[ix];
     const auto& ry = s.m_SecM[iy];
-    s.Areax = static_cast<float>(DaisBarsDepth(rx) * 1000);
-    s.Areay = static_cast<float>(DaisBarsDepth(ry) * 1000);
+    s.Areax = static_cast<float>(DaisBarsDepth(rx, as0) * 1000);
+    s.Areay = static_cast<float>(DaisBarsDepth(ry, as0) * 1000);
     s.bx = s.by = 1000;
     As1 = rx.AsCalc;
     As2 = ry.AsCalc;
@@ -79,7 +76,7 @@ void SettleFea(Set& s, const Rho& rhoOf) {
         auto& r = s.m_SecM[i];
         if (r.face != face) continue;
         if ((dir == 0 ? s.IsSecMx(static_cast<int>(i)) : s.IsSecMy(static_cast<int>(i))) != 0)
-          r.AsMin = static_cast<float>(DaisBarsDepth(r) * 1000 * rho);
+          r.AsMin = static_cast<float>(DaisBarsDepth(r, as0) * 1000 * rho);
       }
       float& Rs = dir == 0 ? Rs1 : Rs2;
       float& As = dir == 0 ? As1 : As2;
@@ -98,14 +95,14 @@ void SettleFea(Set& s, const Rho& rhoOf) {
 // Three-pile caps (layout codes 2 equilateral, 3 isosceles): x on the first section, y on the first (2)
 // or the second (3); yFace is the face code of the y minimum (the Chinese codes take that of x).
 template <class Set, class Rho>
-void SettleTriangle(Set& s, int code, const Rho& rhoOf, int yFace) {
+void SettleTriangle(Set& s, int code, const Rho& rhoOf, int yFace, double as0) {
   const INT_PTR need = code == 3 ? 2 : 1;
   if (s.m_SecM.GetSize() < need) return;
   const auto& r0 = s.m_SecM[0];
   const auto& ry = s.m_SecM[code == 3 ? 1 : 0];
-  s.Areax = static_cast<float>(DaisBarsDepth(r0) * r0.b0);
+  s.Areax = static_cast<float>(DaisBarsDepth(r0, as0) * r0.b0);
   s.bx = r0.b0;
-  s.Areay = static_cast<float>(DaisBarsDepth(ry) * ry.b0);
+  s.Areay = static_cast<float>(DaisBarsDepth(ry, as0) * ry.b0);
   s.by = ry.b0;
   for (int dir = 0; dir < 2; ++dir) {
     const int i = dir == 0 ? s.GetWorstSecMx() : s.GetWorstSecMy();
@@ -120,7 +117,7 @@ void SettleTriangle(Set& s, int code, const Rho& rhoOf, int yFace) {
     const double rho = rhoOf(dir == 0 ? 1 : yFace);
     for (INT_PTR k = 0; k < s.m_SecM.GetSize(); ++k)
       if ((dir == 0 ? s.IsSecMx(static_cast<int>(k)) : s.IsSecMy(static_cast<int>(k))) != 0)
-        s.m_SecM[k].AsMin = static_cast<float>(rho * DaisBarsDepth(s.m_SecM[k]) * 1000);
+        s.m_SecM[k].AsMin = static_cast<float>(rho * DaisBarsDepth(s.m_SecM[k], as0) * 1000);
     if (rho > Rs) {
       Rs = static_cast<float>(rho);
       As = static_cast<float>(b > 0 ? rho * area / (b / 1000.0) : 0.0);
@@ -129,12 +126,12 @@ void SettleTriangle(Set& s, int code, const Rho& rhoOf, int yFace) {
 }
 
 template <class Set, class Rho>
-void SettleRigid(Set& s, const Rho& rhoOf) {
+void SettleRigid(Set& s, const Rho& rhoOf, double as0) {
   const int ix = s.GetWorstSecMx(), iy = s.GetWorstSecMy();
   auto settle = [&](int i, float& area, float& As, float& Rs, float& b) {
     if (i < 0 || i >= s.m_SecM.GetSize()) return;
     const auto& r = s.m_SecM[i];
-    area = static_cast<float>(DaisBarsDepth(r) * r.b0);
+    area = static_cast<float>(DaisBarsDepth(r, as0) * r.b0);
     const double T = r.b0 * r.AsCalc / 1000;
     As = static_cast<float>(r.b > 0 ? T / (r.b / 1000) : 0.0);
     Rs = static_cast<float>(area > 0 ? T / area : 0.0);
@@ -145,7 +142,7 @@ void SettleRigid(Set& s, const Rho& rhoOf) {
   const double rx = rhoOf(1), ry = rhoOf(3);
   for (INT_PTR i = 0; i < s.m_SecM.GetSize(); ++i) {
     auto& r = s.m_SecM[i];
-    const double h = DaisBarsDepth(r);
+    const double h = DaisBarsDepth(r, as0);
     if (std::fabs(std::cos(r.theta)) >= 0.001) r.AsMin = static_cast<float>(rx * h * 1000);
     else if (std::fabs(std::sin(r.theta)) >= 0.001) r.AsMin = static_cast<float>(ry * h * 1000);
   }
@@ -154,7 +151,7 @@ void SettleRigid(Set& s, const Rho& rhoOf) {
     const int k = alongX ? s.GetMinRatioSecMx() : s.GetMinRatioSecMy();
     if (k < 0 || k >= s.m_SecM.GetSize()) return false;
     const auto& r = s.m_SecM[k];
-    area = static_cast<float>(DaisBarsDepth(r) * r.b0);
+    area = static_cast<float>(DaisBarsDepth(r, as0) * r.b0);
     As = static_cast<float>(r.b > 0 ? area * rho / (r.b / 1000) : 0.0);
     Rs = static_cast<float>(rho);
     b = r.b;
@@ -164,26 +161,27 @@ void SettleRigid(Set& s, const Rho& rhoOf) {
 }
 
 template <class Set, class Rho>
-void SettleDaisSet(const CDais& d, Set* s, const Rho& rhoOf, int triYFace) {
+void SettleDaisSet(const CBaseModel& model, const CCalPara& p, const CDais& d, Set* s, const Rho& rhoOf, int triYFace) {
   if (s == nullptr) return;
-  const int code = d.GetPileLayoutCode();
+  const int code = d.GetPileLayoutCode(model);
+  const double as0 = As0(p);
   if (code == 4)
-    SettleTwoPile(*s);
+    SettleTwoPile(*s, p.m_nFBeamSteelSpace);
   else if (code == 2 || code == 3)
-    SettleTriangle(*s, code, rhoOf, triYFace);
+    SettleTriangle(*s, code, rhoOf, triYFace, as0);
   else if (code == 1 && d.IsFea() != 0)
-    SettleFea(*s, rhoOf);
+    SettleFea(*s, rhoOf, as0);
   else if (code == 1)
-    SettleRigid(*s, rhoOf);
+    SettleRigid(*s, rhoOf, as0);
 }
 
 template <class Set>
-int GoverningSecM(const Set* s, bool alongX) {
+int GoverningSecM(const Set* s, bool alongX, double as0) {
   if (s == nullptr) return -1;
   const int i = alongX ? s->GetWorstSecMx() : s->GetWorstSecMy();
   if (i < 0 || i >= s->m_SecM.GetSize()) return -1;
   const auto& r = s->m_SecM[i];
-  const double area = DaisBarsDepth(r) * r.b0;
+  const double area = DaisBarsDepth(r, as0) * r.b0;
   const double calc = area > 0 ? r.b0 * r.AsCalc / 1000 / area : 0.0;
   if ((alongX ? s->Rsx : s->Rsy) <= calc + 1e-7) return i;
   const int k = alongX ? s->GetMinRatioSecMx() : s->GetMinRatioSecMy();
@@ -192,17 +190,16 @@ int GoverningSecM(const Set* s, bool alongX) {
 
 }  // namespace
 
-double CalcuRhoMin_EC2() {
-  const CCalPara& p = *g_pCurModel->m_pCalPara;
+double CalcuRhoMin_EC2(const CCalPara& p) {
   float fyk = 235, fykc = 0;
   GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
   return std::max(static_cast<double>(p.MINGJ[CCalPara::kDAIS]),
                   DujiMinRatio_EC2(p.ConcreteStrength(CCalPara::kDAIS), fyk));
 }
 
-int CDais::IsRfGradeMember() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr) return 0;
+int CDais::IsRfGradeMember(const CBaseModel& model) const {
+  const CBaseModel* m = &model;
+  if (m->m_pCalPara == nullptr) return 0;
   const auto grade12 = [](int g) { return g == 1 || g == 2; };
   if (IsFea() == 0) return grade12(m->m_pCalPara->rfdj) ? 1 : 0;
   for (int i : m_aPlate) {
@@ -212,10 +209,10 @@ int CDais::IsRfGradeMember() const {
   return 0;
 }
 
-int CDais::IsGoverningSecRenfang(int face) const {
-  const CBaseModel* m = g_pCurModel;
+int CDais::IsGoverningSecRenfang(const CBaseModel& model, int face) const {
+  const CBaseModel* m = &model;
   const CDaisSect* s = m_pSect;
-  if (m == nullptr || s == nullptr || face < 0 || face > 3) return 0;
+  if (s == nullptr || face < 0 || face > 3) return 0;
   // A rigid cap has no top sections: record 0 stands for them.
   const bool fea = IsFea() != 0;
   int i = 0;
@@ -232,38 +229,42 @@ int CDais::IsGoverningSecRenfang(int face) const {
   return c != nullptr && c->IsHasRenfang() != 0 ? 1 : 0;
 }
 
-double CDais::GetRhoMin(int face) const {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+double CDais::GetRhoMin(const CBaseModel& model, const CCombKindLists& combs, int face) const {
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 0.0;
-  if (IsRenfangCheck() != 0 && (IsRfGradeMember() != 0 || IsGoverningSecRenfang(face) != 0))
+  if (IsRenfangCheck(model, combs) != 0 && (IsRfGradeMember(model) != 0 || IsGoverningSecRenfang(model, face) != 0))
     return p->GetRenfangRhoMin();
   return p->MINGJ[CCalPara::kDAIS];
 }
 
-void CDais::SettleReinforcement() {
-  const int edition = DaisBarsEdition();
-  if (edition == 2) return SettleReinforcement_US();
-  if (edition == 1) return SettleReinforcement_EU();
-  if (!DaisBarsHaveBasicCombs() || g_pCurModel->m_pCalPara == nullptr) return;
-  SettleDaisSet(*this, m_pSect, [this](int face) { return GetRhoMin(face); }, 1);
+void CDais::SettleReinforcement(const CBaseModel& model, const CCombKindLists& combs) {
+  const int edition = model.m_nCodeType;
+  if (edition == 2) return SettleReinforcement_US(model, combs);
+  if (edition == 1) return SettleReinforcement_EU(model, combs);
+  if (combs.BasicCombs.GetSize() == 0 || model.m_pCalPara == nullptr) return;
+  SettleDaisSet(
+      model, *model.m_pCalPara, *this, m_pSect, [&](int face) { return GetRhoMin(model, combs, face); }, 1);
 }
 
-void CDais::SettleReinforcement_EU() {
-  if (!DaisBarsHaveBasicCombs() || DaisBarsEdition() != 1 || g_pCurModel->m_pCalPara == nullptr) return;
-  const double rho = CalcuRhoMin_EC2();
-  SettleDaisSet(*this, dynamic_cast<CDaisSectEU*>(m_pSectEU), [rho](int) { return rho; }, 3);
+void CDais::SettleReinforcement_EU(const CBaseModel& model, const CCombKindLists& combs) {
+  if (combs.BasicCombs.GetSize() == 0 || model.m_nCodeType != 1 || model.m_pCalPara == nullptr) return;
+  const double rho = CalcuRhoMin_EC2(*model.m_pCalPara);
+  SettleDaisSet(
+      model, *model.m_pCalPara, *this, dynamic_cast<CDaisSectEU*>(m_pSectEU), [rho](int) { return rho; }, 3);
 }
 
-void CDais::SettleReinforcement_US() {
-  if (!DaisBarsHaveBasicCombs() || DaisBarsEdition() != 2 || g_pCurModel->m_pCalPara == nullptr) return;
+void CDais::SettleReinforcement_US(const CBaseModel& model, const CCombKindLists& combs) {
+  if (combs.BasicCombs.GetSize() == 0 || model.m_nCodeType != 2 || model.m_pCalPara == nullptr) return;
   auto* s = dynamic_cast<CDaisSectUS*>(m_pSectUS);
   if (s == nullptr) return;
-  SettleDaisSet(*this, s, [s](int face) { return RhoMinAci(*s, face < 2, face % 2 == 0 ? 1 : 0); }, 3);
+  const CCalPara& p = *model.m_pCalPara;
+  SettleDaisSet(
+      model, p, *this, s, [&p, s](int face) { return RhoMinAci(p, *s, face < 2, face % 2 == 0 ? 1 : 0); }, 3);
 }
 
-int GetDaisGoverningSecM(const CDais& d, bool alongX) {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return -1;
-  const int edition = g_pCurModel->m_nCodeType;
+int GetDaisGoverningSecM(const CBaseModel& model, const CDais& d, bool alongX) {
+  if (model.m_pCalPara == nullptr) return -1;
+  const int edition = model.m_nCodeType;
   if (edition == 1 || edition == 2) {
     const int i = edition == 1 ? (alongX ? d.GetWorstSecX_EU() : d.GetWorstSecY_EU())
                                : (alongX ? d.GetWorstSecX_US() : d.GetWorstSecY_US());
@@ -273,14 +274,14 @@ int GetDaisGoverningSecM(const CDais& d, bool alongX) {
     const INT_PTR n = e != nullptr ? e->m_SecM.GetSize() : u != nullptr ? u->m_SecM.GetSize() : 0;
     return i >= 0 && i < n ? i : -1;
   }
-  return GoverningSecM(static_cast<const CDaisSect*>(d.m_pSect), alongX);
+  return GoverningSecM(static_cast<const CDaisSect*>(d.m_pSect), alongX, As0(*model.m_pCalPara));
 }
 
-void SettleAllDaisReinforcement() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr || !DaisBarsHaveBasicCombs()) return;
+void SettleAllDaisReinforcement(CBaseModel& model, const CCombKindLists& combs) {
+  CBaseModel* m = &model;
+  if (m->m_pCalPara == nullptr || combs.BasicCombs.GetSize() == 0) return;
   for (CDais* d : m->m_aDais) {
     QProcessUI_StepIt();
-    if (d != nullptr) d->SettleReinforcement();
+    if (d != nullptr) d->SettleReinforcement(model, combs);
   }
 }

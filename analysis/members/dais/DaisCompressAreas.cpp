@@ -49,8 +49,8 @@ DaisAreaBox DaisPolygonBox(const gePolygon2d& poly) {
 }
 
 // Loaded rectangles of the cap's columns, then of its walls, with their record ids.
-void DaisLoadedBoxes(const CDais& cap, std::vector<std::pair<int, DaisAreaBox>>& out) {
-  const CBaseModel& m = *g_pCurModel;
+void DaisLoadedBoxes(const CBaseModel& model, const CDais& cap, std::vector<std::pair<int, DaisAreaBox>>& out) {
+  const CBaseModel& m = model;
   for (int c : cap.m_aColumn) {
     const CColumn* col = m.m_aColumn.GetAt(c);
     if (col == nullptr) AfxThrowInvalidArgException();
@@ -68,8 +68,9 @@ void DaisLoadedBoxes(const CDais& cap, std::vector<std::pair<int, DaisAreaBox>>&
 }
 
 // Pile heads: the section of the pile's definition, spread by the square of its edge ratio.
-void DaisPileAreas(const CDais& cap, const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) {
-  const CBaseModel& m = *g_pCurModel;
+void DaisPileAreas(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np, DaisCompressArea* areas,
+                   int& n, int capacity) {
+  const CBaseModel& m = model;
   for (int i = 0; i < np && n < capacity; ++i) {
     const CPile* p = m.m_aPile.GetAt(piles[i].pile);
     double d = 0.0, area = 0.0;
@@ -79,7 +80,7 @@ void DaisPileAreas(const CDais& cap, const DaisPileRec* piles, int np, DaisCompr
       d = def->B;
       area = p->IsRound() ? std::numbers::pi / 4 * d * d : d * d;
     }
-    const double k = cap.GetPileEdgeRatio(piles[i].pile);
+    const double k = cap.GetPileEdgeRatio(model, piles[i].pile);
     DaisCompressArea& a = areas[n++];
     a.id = 20000 + piles[i].pile;
     a.area = area;
@@ -99,13 +100,13 @@ void DaisPutArea(DaisCompressArea* areas, int& n, int id, double area, double sp
 // ACI and EC2: the frustum under the loaded rectangle to the bottom of the upper step, then to the
 // cap's underside, enlarged by factor × depth on every side; a frustum reaching a rectangular cap's edge
 // takes that level's whole rectangle.
-void DaisFrustumAreas(const CDais& cap, const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n,
-                      int capacity, double factor) {
+void DaisFrustumAreas(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+                      DaisCompressArea* areas, int& n, int capacity, double factor) {
   n = 0;
   const CDaisDef* def = cap.m_pDef;
   if (def == nullptr) return;
   std::vector<std::pair<int, DaisAreaBox>> loaded;
-  DaisLoadedBoxes(cap, loaded);
+  DaisLoadedBoxes(model, cap, loaded);
   const int rect = def->IsRect();
   struct Level {
     double depth;
@@ -137,12 +138,13 @@ void DaisFrustumAreas(const CDais& cap, const DaisPileRec* piles, int np, DaisCo
       }
     }
   }
-  DaisPileAreas(cap, piles, np, areas, n, capacity);
+  DaisPileAreas(model, cap, piles, np, areas, n, capacity);
 }
 
 }  // namespace
 
-void CDais::MakeCompressAreas(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const {
+void CDais::MakeCompressAreas(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas,
+                              int& n, int capacity) const {
   n = 0;
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
@@ -151,7 +153,7 @@ void CDais::MakeCompressAreas(const DaisPileRec* piles, int np, DaisCompressArea
   const bool clipped = def->IsRect() != 0;
   if (clipped) clip = DaisPolygonBox(def->nstep >= 2 ? def->m_aStep[1] : def->m_aStep[0]);
   std::vector<std::pair<int, DaisAreaBox>> loaded;
-  DaisLoadedBoxes(*this, loaded);
+  DaisLoadedBoxes(model, *this, loaded);
   for (const auto& [id, box] : loaded) {
     if (n >= capacity) return;
     if (box.Empty()) continue;
@@ -171,13 +173,15 @@ void CDais::MakeCompressAreas(const DaisPileRec* piles, int np, DaisCompressArea
     }
     DaisPutArea(areas, n, id, ab, area);
   }
-  DaisPileAreas(*this, piles, np, areas, n, capacity);
+  DaisPileAreas(model, *this, piles, np, areas, n, capacity);
 }
 
-void CDais::MakeCompressAreas_US(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const {
-  DaisFrustumAreas(*this, piles, np, areas, n, capacity, 1.0);
+void CDais::MakeCompressAreas_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas,
+                                 int& n, int capacity) const {
+  DaisFrustumAreas(model, *this, piles, np, areas, n, capacity, 1.0);
 }
 
-void CDais::MakeCompressAreas_EU(const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n, int capacity) const {
-  DaisFrustumAreas(*this, piles, np, areas, n, capacity, 0.5);
+void CDais::MakeCompressAreas_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas,
+                                 int& n, int capacity) const {
+  DaisFrustumAreas(model, *this, piles, np, areas, n, capacity, 0.5);
 }

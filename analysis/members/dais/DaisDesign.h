@@ -4,10 +4,14 @@
 #include "geometry/geLine2d.h"
 #include "model/ModelArrays.h"
 
+class CBaseModel;
+class CCalPara;
 class CDais;
+struct CCombKindLists;
 class CFeaPlate;
 struct CompressInput;
 struct PunchInput;
+class CFsbModel;
 
 /// One pile of a cap: position in plan and in cap axes, equivalent width, stiffness, reaction R.
 struct DaisPileRec {
@@ -129,7 +133,7 @@ double DaisAngleDiff(double a, double b);
 /// Nine doubles of the rigid-cap matrix, 100000 per pile, coordinates in m, 50 on the rotations.
 void BuildRigidCapMatrix(const DaisPileRec* piles, int n, double mat[9]);
 /// Bar centroid above the cap base: the pile caps' cover + 10 mm.
-double DaisBarCentroid();
+double DaisBarCentroid(const CBaseModel& model);
 /// Signed distance (mm) of a point from a line, negative to its right.
 double DaisSignedDist(const geLine2d& line, double x, double y);
 /// Face k of the rectangle P0..P3 with its outer side on the right: 0 right P3-P0, 1 top P0-P1, 2 left
@@ -146,46 +150,55 @@ double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect
 /// Plate moment of a cap analysed by plates at a section of face code 0 (x bottom), 1 (y bottom), 2 (x top)
 /// or 3 (y top) in the cap axes: the record's plate alone when asked, else the extreme over the cap's
 /// plates; a value of the wrong sign gives 0 (kN·m/m).
-double CalcuDaisFeaSecMoment(const CDais& cap, int comb, const DaisBendSect& s, int usePlate);
+double CalcuDaisFeaSecMoment(const CBaseModel& model, const CDais& cap, int comb, const DaisBendSect& s, int usePlate);
 /// Required steel (mm²/m) of a plate section's own plate for one combination, designed by the base design
 /// of the edition (0 Chinese codes, 1 EC2, 2 ACI) with the plate turned to the cap's angle; face codes 0 to
 /// 3 design the plate faces 1, 3, 0, 2. 0 when the section has no plate.
-double CalcuDaisFeaSecSteel(const CDais& cap, int comb, const DaisBendSect& s, int edition);
+double CalcuDaisFeaSecSteel(const CBaseModel& model, const CDais& cap, int comb, const DaisBendSect& s, int edition);
 /// The cap's plates whose outline, within the length of the line (cap axes), lies on both of its sides.
-void GetPlatesCutByLine(const CDais& cap, const geLine2d& line, CIntArray& plates);
+void GetPlatesCutByLine(const CBaseModel& model, const CDais& cap, const geLine2d& line, CIntArray& plates);
 /// Area-weighted mean shears (along and across the cap angle) of the plates a shear section cuts, plates
 /// wholly under piles left out; both 0 without plate area.
-void CalcuDaisFeaSecShear(const CDais& cap, int comb, const DaisShearSect& s, double& v1, double& v2);
+void CalcuDaisFeaSecShear(const CBaseModel& model, const CDais& cap, int comb, const DaisShearSect& s, double& v1,
+                          double& v2);
 /// Plan area (mm²) of the cap on the side of a line (cap axes; side code 1 left, else right): the first
 /// step split by the line, else the cap's plates whose centre lies on that side; 0 for a cap without plates.
-double GetDaisAreaBySide(const CDais& cap, const geLine2d& line, int side);
+double GetDaisAreaBySide(const CBaseModel& model, const CDais& cap, const geLine2d& line, int side);
 /// What a waterproof slab passes to the cap for one combination at a plan angle (rad, the section normal):
 /// the largest plate moments (kN·m/m, not below 0) or |shears| (kN/m) and the means over the edge plates.
 /// All 0 when the slab is left out of cap design or the combination has no slab term.
-void GetDaisFsbCombLoad(const CDais& cap, int comb, double angle, double* m1, double* m2, double* e1, double* e2);
-void GetDaisFsbCombShear(const CDais& cap, int comb, double angle, double* v1, double* v2, double* e1, double* e2);
+void GetDaisFsbCombLoad(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
+                        double* m1, double* m2, double* e1, double* e2);
+void GetDaisFsbCombShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
+                         double* v1, double* v2, double* e1, double* e2);
 /// Waterproof-slab terms of a section of width b (mm) whose line is in the cap's axes, taken at the section's
 /// normal: max(b·X1/1000, b·E1/1000 + value) with the slab's largest value X1 and edge value E1 (moments or
 /// shears, kN·m/m or kN/m); for a plate strip value + b·V1/1000; the value unchanged when the cap carries no
 /// slab plates.
-double AddDaisFsbSectMoment(const CDais& cap, int comb, const geLine2d& line, double b, double M);
-double AddDaisFsbSectShear(const CDais& cap, int comb, const geLine2d& line, double b, double V, bool strip = false);
+double AddDaisFsbSectMoment(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
+                            const geLine2d& line, double b, double M);
+double AddDaisFsbSectShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
+                           const geLine2d& line, double b, double V, bool strip = false);
 /// Three-pile caps: max(M2, M + max(E1, E2)) of the slab moments along the cap's axes.
-double AddDaisFsbTriMoment(const CDais& cap, int comb, double M);
+double AddDaisFsbTriMoment(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double M);
 /// Plate moment of a three-pile section: the cut width (mm) times the largest first plate moment with the
 /// cap's axes turned along each side of its pile triangle in turn; 0 for a cap not analysed by plates.
-double CalcuDaisTriPlateMoment(CDais& cap, int comb, const DaisPileRec* piles, int np, double cut);
+double CalcuDaisTriPlateMoment(const CBaseModel& model, CDais& cap, int comb, const DaisPileRec* piles, int np,
+                               double cut);
 /// |Sum of the reactions beyond a shear section| (kN), for a cap analysed by plates less the soil cover,
 /// the concrete of the section's thickness and the plates' dead load over the area beyond it (× the dead-load
 /// factor). CalcuDaisNetShear counts only piles at least h0 / 4 from the line and takes the thickness of
 /// CDais::GetShearSectHeight; the Ex form counts every pile and takes cover + h0 + 10.
-double CalcuDaisNetShear(const CDais& cap, int comb, const DaisPileRec* piles, int n, const DaisShearSect& s);
-double CalcuDaisNetShearEx(const CDais& cap, int comb, const DaisPileRec* piles, int n, const DaisShearSect& s);
+double CalcuDaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+                         const DaisShearSect& s);
+double CalcuDaisNetShearEx(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+                           const DaisShearSect& s);
 /// Compressive force (kN, 0 when not positive) of the column, wall or pile over a local-compression area.
-double GetBearingMemberForce(const DaisPileRec* piles, int n, const DaisCompressArea& a, int comb);
+double GetBearingMemberForce(const CBaseModel& model, const DaisPileRec* piles, int n, const DaisCompressArea& a,
+                             int comb);
 /// Every node of the plate lies in the footprint of one of the piles (0.4 × the size of a round pile
 /// about its centre, else its outline).
-bool DaisPlateUnderPiles(const CFeaPlate& plate, const CIntArray& piles);
+bool DaisPlateUnderPiles(const CBaseModel& model, const CFeaPlate& plate, const CIntArray& piles);
 /// Shear-span factor βhs of GB 50007-2011 8.2.9 for h0 (mm).
 double CalcuBetaHs(double h0);
 /// λ limited to [lo, hi].
@@ -193,15 +206,16 @@ double ClampRatio(double v, double lo, double hi);
 /// Direction of a line less 90°, in [0, 2π).
 double SectNormalAngle(const geLine2d& line);
 /// Shear span ratio of a two-pile cap as a deep member (method below 2) or an ordinary beam.
-void LimitDaisShearSpanRatio(double& lambda, double a, double l0, double h);
+void LimitDaisShearSpanRatio(const CBaseModel& model, double& lambda, double a, double l0, double h);
 
 /// Pile reactions of every cap and combination alone (the Eurocode and ACI editions).
-void DesignAllDaisReactions();
-/// Design of every cap of the current model under the Chinese codes.
-void DesignAllDaisGB();
+void DesignAllDaisReactions(CBaseModel& model, const CFsbModel* fsb);
+/// Design of every cap of the model under the Chinese codes; the net base pressure of the
+/// quasi-permanent combination quasiComb (none below 0).
+void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);
 /// Design of every cap under EC2 (edition 1) and ACI 318M-14 (edition 2).
-void DesignAllDais_EU();
-void DesignAllDais_US();
+void DesignAllDais_EU(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);
+void DesignAllDais_US(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);
 
 // ---- EC2 and ACI 318M-14 formulas of the cap checks (mm, N/mm², kN) ----
 
@@ -233,13 +247,13 @@ double CalcuDaisTwoPileShear_ACI(double b, double d, double fc, double fyt, doub
 
 /// Minimum ratio of pile caps under EN 1992-1-1 9.2.1.1 (0.26 fctm / fyk, at least 0.0013), not below the
 /// caps' minimum-ratio parameter.
-double CalcuRhoMin_EC2();
+double CalcuRhoMin_EC2(const CCalPara& para);
 /// Reinforcement settled per cap from its sections: minimum ratio and the governing steel.
-void SettleAllDaisReinforcement();
+void SettleAllDaisReinforcement(CBaseModel& model, const CCombKindLists& combs);
 /// Index in the current edition's bending list of the bottom section that governs the bars along the
 /// cap's x axis (alongX) or y axis: the largest steel, or the minimum-ratio section when the minimum
 /// governs; -1 without bending records.
-int GetDaisGoverningSecM(const CDais& cap, bool alongX);
+int GetDaisGoverningSecM(const CBaseModel& model, const CDais& cap, bool alongX);
 
 /// Smallest punching ratio over the model's punching bodies that bear on the cap (piles: the pile bodies,
 /// else every other kind), with its combination; -1 when no body gave a record (ratio 50).
@@ -249,4 +263,4 @@ int CalcuDaisMembersPunch(const PunchInput& ctx, const CDais& cap, bool piles, d
 int CalcuDaisMembersCompress(const CompressInput& ctx, const CDais& cap, double& ratio);
 /// Chinese codes: punching of the caps without sections of their own (at least two piles, not designed as
 /// a two-pile beam) from the model's punching bodies.
-void CheckAllDaisPunchByMembers();
+void CheckAllDaisPunchByMembers(CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb);

@@ -30,8 +30,8 @@
 
 namespace {
 
-int Grade() { return CurCalPara().nBetonLevel[CCalPara::kDAIS]; }
-double As0() { return CurCalPara().nBHC[CCalPara::kDAIS] + 10.0; }
+int Grade(const CBaseModel& model) { return CalParaOf(model).nBetonLevel[CCalPara::kDAIS]; }
+double As0(const CBaseModel& model) { return CalParaOf(model).nBHC[CCalPara::kDAIS] + 10.0; }
 
 double SignedDist(const geLine2d& line, double x, double y) {
   double d = 0, t = 0;
@@ -48,19 +48,19 @@ double Ratio(double R, double S) {
 int Kind(const CDaisResult& r) { return r.m_nKind; }
 
 // Strength factors of a combination on ft (punching, shear) and fc (local compression).
-double PunchFactor(int comb) {
+double PunchFactor(const CBaseModel& model, int comb) {
   if (IsSeismicComb(comb)) return 1.1764705882;
-  if (IsRenfangComb(comb)) return Grade() > 59 ? 1.4 : 1.5;
+  if (IsRenfangComb(comb)) return Grade(model) > 59 ? 1.4 : 1.5;
   return 1.0;
 }
-double ShearFactor(int comb) {
+double ShearFactor(const CBaseModel& model, int comb) {
   if (IsSeismicComb(comb)) return 1.1764705882;
-  if (IsRenfangComb(comb)) return Grade() >= 60 ? 1.12 : 1.2;
+  if (IsRenfangComb(comb)) return Grade(model) >= 60 ? 1.12 : 1.2;
   return 1.0;
 }
-double CompressFactor(int comb) {
+double CompressFactor(const CBaseModel& model, int comb) {
   if (IsSeismicComb(comb)) return 1.0;
-  if (IsRenfangComb(comb)) return Grade() >= 60 ? 1.4 : 1.5;
+  if (IsRenfangComb(comb)) return Grade(model) >= 60 ? 1.4 : 1.5;
   return 1.0;
 }
 // Divisor of the required steel: 1/γRE under seismic, the dynamic steel factor under civil defence.
@@ -70,19 +70,19 @@ double SteelFactor(int comb, int grade) {
   return 1.0;
 }
 
-double Ft() { return GetConcreteFt(Grade()); }
-double Fc() { return GetConcreteFc(Grade()); }
+double Ft(const CBaseModel& model) { return GetConcreteFt(Grade(model)); }
+double Fc(const CBaseModel& model) { return GetConcreteFc(Grade(model)); }
 
-double ColumnN(int column, int comb) {
-  const CBaseModel& m = *g_pCurModel;
+double ColumnN(const CBaseModel& model, int column, int comb) {
+  const CBaseModel& m = model;
   const CColumn* c = m.m_aColumn.GetAt(column);
   double f[5] = {};
   m.m_aZivNode.GetAt(c->m_nZivNode)->GetCombLoad(f, comb);
   return f[0];
 }
 
-double WallN(int wall, int comb) {
-  const CBaseModel& m = *g_pCurModel;
+double WallN(const CBaseModel& model, int wall, int comb) {
+  const CBaseModel& m = model;
   const CShearWall* w = m.m_aShearWall.GetAt(wall);
   if (w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[w->ngrid] == nullptr) return 0.0;
   double f[5] = {};
@@ -108,8 +108,8 @@ double SectNormalAngle(const geLine2d& line) {
   return t;
 }
 
-void LimitDaisShearSpanRatio(double& lambda, double a, double l0, double h) {
-  const int method = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? CurCalPara().iTwoPileDaisMethod : 1;
+void LimitDaisShearSpanRatio(const CBaseModel& model, double& lambda, double a, double l0, double h) {
+  const int method = model.m_pCalPara != nullptr ? model.m_pCalPara->iTwoPileDaisMethod : 1;
   if (method < 2) {
     const double r = l0 / h;
     if (r < 2) {
@@ -160,13 +160,14 @@ void CalcuDaisSecShear(const DaisPileRec* piles, int n, const DaisShearSect& s, 
 
 // ---- pile reactions ----
 
-void CDais::CalcuCombPileReactions(int comb, DaisPileRec* piles, int n, const double mat[9]) {
-  CBaseModel& m = *g_pCurModel;
+void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb, int comb, DaisPileRec* piles, int n,
+                                   const double mat[9]) {
+  const CBaseModel& m = model;
   const CLoadComb* lc = m.m_aLoadComb.GetAt(comb);
   if (lc == nullptr) AfxThrowInvalidArgException();
   if (IsFea() == 0) {
     double N = 0, M1 = 0, M2 = 0;
-    GetDaisCombLoad(m_nIndex, comb, nullptr, nullptr, &N, &M1, &M2, nullptr, 1);
+    GetDaisCombLoad(model, fsb, m_nIndex, comb, nullptr, nullptr, &N, &M1, &M2, nullptr, 1);
     double c = std::cos(m_dAng), s = std::sin(m_dAng);
     if (std::fabs(m_dAng) <= 1e-10) {
       c = 1;
@@ -211,16 +212,17 @@ void CDais::CalcuCombPileReactions(int comb, DaisPileRec* piles, int n, const do
 // steel of its own plate by the plate's base design.
 namespace {
 
-void DesignDaisPlateSectBending_GB(CDais& cap, int comb, const DaisBendSect& s, CDaisSect::SecM& rec) {
+void DesignDaisPlateSectBending_GB(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int comb,
+                                   const DaisBendSect& s, CDaisSect::SecM& rec) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr) return;
   const int c = s.side;
-  const double Mf = CalcuDaisFeaSecMoment(cap, comb, s, 0);
+  const double Mf = CalcuDaisFeaSecMoment(model, cap, comb, s, 0);
   float* moment[4] = {&res->Mx, &res->My, &res->Mx_top, &res->My_top};
   if (c < 0 || c > 3) return;
   if (c < 2 ? Mf + 1e-6 > *moment[c] : *moment[c] > Mf - 1e-6) *moment[c] = static_cast<float>(Mf);
-  const double Ms = GetCombImportanceFactor(comb, 0) * CalcuDaisFeaSecMoment(cap, comb, s, 1);
-  const double K = CalcuDaisFeaSecSteel(cap, comb, s, 0);
+  const double Ms = GetCombImportanceFactor(comb, 0) * CalcuDaisFeaSecMoment(model, cap, comb, s, 1);
+  const double K = CalcuDaisFeaSecSteel(model, cap, comb, s, 0);
   if (s.chord <= 0) return;
   const double phi = c % 2 == 0 ? 0.0 : std::numbers::pi / 2;
   const double along = c % 2 == 0 ? std::fabs(std::cos(phi) * K) : std::fabs(std::sin(phi) * K);
@@ -237,19 +239,20 @@ void DesignDaisPlateSectBending_GB(CDais& cap, int comb, const DaisBendSect& s, 
   rec.M = static_cast<float>(Ms);
   rec.comb = comb;
   rec.AsCalc = static_cast<float>(K);
-  rec.AsMin = static_cast<float>((s.h0 + As0()) * 1000 * CurCalPara().MINGJ[CCalPara::kDAIS]);
+  rec.AsMin = static_cast<float>((s.h0 + As0(model)) * 1000 * CalParaOf(model).MINGJ[CCalPara::kDAIS]);
 }
 
 }  // namespace
 
-void CDais::DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
+void CDais::DesignSectBending_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisBendSect* sects, int n) {
   if (m_nCalcuType == 3 || m_nCalcuType == 4 || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
   const double g0 = GetCombImportanceFactor(comb, 0);
-  const int grade = CurCalPara().nSteelLevel[CCalPara::kDAIS];
+  const int grade = CalParaOf(model).nSteelLevel[CCalPara::kDAIS];
   const double fy = GetRebarDesignFy(grade), gamma = SteelFactor(comb, grade);
-  const double rhoP = CurCalPara().MINGJ[CCalPara::kDAIS];
+  const double rhoP = CalParaOf(model).MINGJ[CCalPara::kDAIS];
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisBendSect& s = sects[i];
@@ -257,10 +260,10 @@ void CDais::DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, con
     if (k >= m_pSect->m_SecM.GetSize()) break;
     CDaisSect::SecM& rec = m_pSect->m_SecM[k++];
     if (s.kind == 2) {
-      DesignDaisPlateSectBending_GB(*this, comb, s, rec);
+      DesignDaisPlateSectBending_GB(model, fsb, *this, comb, s, rec);
       continue;
     }
-    const double M = AddDaisFsbSectMoment(*this, comb, s.line, s.width, CalcuDaisSecMoment(piles, np, s));
+    const double M = AddDaisFsbSectMoment(model, fsb, *this, comb, s.line, s.width, CalcuDaisSecMoment(piles, np, s));
     const double th = SectNormalAngle(s.line);
     const double cx = std::fabs(std::cos(th)), sy = std::fabs(std::sin(th));
     if (cx * M > 1e-6 && cx * M + 1e-6 > res->Mx) res->Mx = static_cast<float>(cx * M);
@@ -280,7 +283,7 @@ void CDais::DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, con
       rec.M = static_cast<float>(g0 * M);
       rec.comb = comb;
       rec.AsCalc = static_cast<float>(as);
-      rec.AsMin = static_cast<float>((s.h0 + As0()) * 1000 * rhoP);
+      rec.AsMin = static_cast<float>((s.h0 + As0(model)) * 1000 * rhoP);
     }
   }
 }
@@ -290,21 +293,23 @@ void CDais::DesignSectBending_GB(int comb, const DaisPileRec* piles, int np, con
 namespace {
 
 // Member class: 0 ordinary beam, 1 deep flexural member, 2 deep beam.
-int TwoPileClass(const CDais& d, double& l0h) {
+int TwoPileClass(const CBaseModel& model, const CDais& d, double& l0h) {
   const CDaisDef* def = d.m_pDef;
   const double H = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0);
-  l0h = 1.15 * d.CalcuTwoPileDaisLn() / H;
+  l0h = 1.15 * d.CalcuTwoPileDaisLn(model) / H;
   if (l0h > 4.999) return 0;
-  const int method = CurCalPara().iTwoPileDaisMethod;
+  const int method = CalParaOf(model).iTwoPileDaisMethod;
   return method == 0 ? 1 : method == 1 ? 2 : 0;
 }
 
 // Required tension steel of a beam section through the member-design library (mm²), with the minimum
 // ratio.
-void TwoPileBending(double M, int seismic, int deep, double b, double h, double l0, double& As, double& rhoMin) {
-  float fb = static_cast<float>(b), fh = static_cast<float>(h), a = static_cast<float>(As0()), fl0 = static_cast<float>(l0);
-  float grade = static_cast<float>(Grade());
-  const int steel = CurCalPara().nSteelLevel[CCalPara::kDAIS];
+void TwoPileBending(const CBaseModel& model, double M, int seismic, int deep, double b, double h, double l0, double& As,
+                    double& rhoMin) {
+  float fb = static_cast<float>(b), fh = static_cast<float>(h), a = static_cast<float>(As0(model)),
+        fl0 = static_cast<float>(l0);
+  float grade = static_cast<float>(Grade(model));
+  const int steel = CalParaOf(model).nSteelLevel[CCalPara::kDAIS];
   float fy = GetRebarDesignFy(steel), fy2 = fy;
   float m = static_cast<float>(std::max(M, 0.0));
   int seis = 5, kind = seismic, beam = 0, one = 1, zero = 0, deepFlag = deep;
@@ -336,16 +341,17 @@ void TwoPileBending(double M, int seismic, int deep, double b, double h, double 
                p[46], p[47], p[48], p[49], p[50]);
   As = std::max(out[38], out[39]);
   rhoMin = out[46] > 0 && out[44] > As ? out[46] : 0.0;
-  if (rhoMin <= 0) rhoMin = CurCalPara().MINGJ[CCalPara::kDAIS];
+  if (rhoMin <= 0) rhoMin = CalParaOf(model).MINGJ[CCalPara::kDAIS];
 }
 
 // Shear resistance of a two-pile section (N) with stirrups Asv and horizontal bars Ash per spacing s.
-double TwoPileShearR(int comb, int k, double lambda, double n, double b, double h0, double Asv, double Ash) {
-  const double ft = Ft(), s = CurCalPara().m_nFBeamSteelSpace;
-  const double fyv = GetRebarDesignFy(CurCalPara().nGJLevel[CCalPara::kDAIS]);
+double TwoPileShearR(const CBaseModel& model, int comb, int k, double lambda, double n, double b, double h0, double Asv,
+                     double Ash) {
+  const double ft = Ft(model), s = CalParaOf(model).m_nFBeamSteelSpace;
+  const double fyv = GetRebarDesignFy(CalParaOf(model).nGJLevel[CCalPara::kDAIS]);
   const bool seismic = IsSeismicComb(comb) != 0, rf = IsRenfangComb(comb) != 0;
-  const double gc = rf ? (Grade() > 59 ? 1.12 : 1.2) : 1.0;
-  const double gs = rf ? SteelFactor(comb, CurCalPara().nGJLevel[CCalPara::kDAIS]) : 1.0;
+  const double gc = rf ? (Grade(model) > 59 ? 1.12 : 1.2) : 1.0;
+  const double gs = rf ? SteelFactor(comb, CalParaOf(model).nGJLevel[CCalPara::kDAIS]) : 1.0;
   if (k == 0) {
     if (seismic) return (1.05 / (lambda + 1) * ft * b * h0 + fyv * Asv / s * h0) * 1.1764705882;
     return 1.75 / (lambda + 1) * ft * gc * b * h0 + fyv * gs * Asv / s * h0;
@@ -359,16 +365,17 @@ double TwoPileShearR(int comb, int k, double lambda, double n, double b, double 
 
 }  // namespace
 
-void CDais::DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
+void CDais::DesignTwoPileBeam_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisTwoPileSect* sects, int n) {
   if ((m_nCalcuType != 3 && m_nCalcuType != 4) || m_pSect == nullptr || m_pDef == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
   const double g0 = GetCombImportanceFactor(comb, 0);
   double l0h = 0;
-  const int k = TwoPileClass(*this, l0h);
+  const int k = TwoPileClass(model, *this, l0h);
   const int seismic = IsRenfangComb(comb) ? 2 : IsSeismicComb(comb) ? 1 : 0;
-  const double s = CurCalPara().m_nFBeamSteelSpace;
-  const double fyv = GetRebarDesignFy(CurCalPara().nGJLevel[CCalPara::kDAIS]);
+  const double s = CalParaOf(model).m_nFBeamSteelSpace;
+  const double fyv = GetRebarDesignFy(CalParaOf(model).nGJLevel[CCalPara::kDAIS]);
   int rec = 0;
   for (int i = 0; i < n; ++i) {
     const DaisTwoPileSect& sec = sects[i];
@@ -382,25 +389,25 @@ void CDais::DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, con
       if (sec.side != 0 && sec.side != 1) continue;
       if (IsFea() != 0) {
         double m1 = 0, m2 = 0, q1 = 0, q2 = 0;
-        GetFeaPlateMaxMoment(&m1, &m2, comb, 1);
-        GetFeaPlateMaxShear(&q1, &q2, comb);
+        GetFeaPlateMaxMoment(model, &m1, &m2, comb, 1);
+        GetFeaPlateMaxShear(model, &q1, &q2, comb);
         M = sec.width * (sec.side == 0 ? m1 : m2) / 1000;
         V = sec.width * (sec.side == 0 ? q1 : q2) / 1000;
       }
     } else {
       continue;
     }
-    M = AddDaisFsbSectMoment(*this, comb, sec.line, sec.width, M);
-    V = AddDaisFsbSectShear(*this, comb, sec.line, sec.width, V);
+    M = AddDaisFsbSectMoment(model, fsb, *this, comb, sec.line, sec.width, M);
+    V = AddDaisFsbSectShear(model, fsb, *this, comb, sec.line, sec.width, V);
     if (rec >= m_pSect->m_SecTwoPile.GetSize()) break;
     CDaisSect::SecTwoPile& r = m_pSect->m_SecTwoPile[rec++];
     const double th = SectNormalAngle(sec.line);
     const double h = sec.h0 + sec.as, l0 = 1.15 * sec.ln;
     double As = 0, rho = 0;
-    TwoPileBending(g0 * M, seismic, k != 0 ? 1 : 0, sec.width, h, l0, As, rho);
+    TwoPileBending(model, g0 * M, seismic, k != 0 ? 1 : 0, sec.width, h, l0, As, rho);
     double lambda = sec.h0 > 0 ? sec.a / sec.h0 : 0;
     const double hh = h;
-    if (CurCalPara().iTwoPileDaisMethod != 2 && k != 0) {
+    if (CalParaOf(model).iTwoPileDaisMethod != 2 && k != 0) {
       if (l0 / hh <= 2) lambda = 0.25;
       else lambda = std::max(std::min(lambda, 0.92 * l0 / hh - 1.58), 0.42 * l0 / hh - 0.58);
     } else {
@@ -410,14 +417,14 @@ void CDais::DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, con
     // Stirrups from the shear resistance with the concrete term (and the horizontal bars of a deep beam at
     // their minimum ratio).
     const double nn = std::max(l0 / hh, 2.0);
-    const double rsvMin = 0.24 * Ft() / fyv, rshMin = k == 2 ? 0.002 : 0.0;
+    const double rsvMin = 0.24 * Ft(model) / fyv, rshMin = k == 2 ? 0.002 : 0.0;
     const double Ash = rshMin * s * sec.width;
     const double Vd = g0 * std::max(V, 0.0) * 1000;  // N
     double Asv = 0;
-    const double conc = TwoPileShearR(comb, k, lambda, nn, sec.width, sec.h0, 0, Ash);
+    const double conc = TwoPileShearR(model, comb, k, lambda, nn, sec.width, sec.h0, 0, Ash);
     if (Vd > conc) {
-      const double unit = TwoPileShearR(comb, k, lambda, nn, sec.width, sec.h0, 1.0, 0) -
-                          TwoPileShearR(comb, k, lambda, nn, sec.width, sec.h0, 0, 0);
+      const double unit = TwoPileShearR(model, comb, k, lambda, nn, sec.width, sec.h0, 1.0, 0) -
+                          TwoPileShearR(model, comb, k, lambda, nn, sec.width, sec.h0, 0, 0);
       Asv = unit > 1e-9 ? (Vd - conc) / unit : 99999.0;
     }
     const double mMax = std::max(res->Mx, 0.0f);
@@ -449,7 +456,7 @@ void CDais::DesignTwoPileBeam_GB(int comb, const DaisPileRec* piles, int np, con
       r.AshCalc = static_cast<float>(Ash);
       r.RsvMin = static_cast<float>(rsvMin);
       r.RshMin = static_cast<float>(rshMin);
-      r.Vmax = static_cast<float>(0.2 * Fc() * sec.width * sec.h0 / 1000);
+      r.Vmax = static_cast<float>(0.2 * Fc(model) * sec.width * sec.h0 / 1000);
       r.done = 1;
     }
   }
@@ -459,15 +466,16 @@ namespace {
 
 // Shear of a section from the plates of a cap analysed by plates: one-metre strip values (kind 2) or the
 // largest plate shear over the section width (two-pile kinds), kN.
-double GbDaisPlateShear(const CDais& cap, int comb, const DaisShearSect& s) {
+double GbDaisPlateShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
+                        const DaisShearSect& s) {
   if (s.kind == 2) {
     double v1 = 0, v2 = 0;
-    CalcuDaisFeaSecShear(cap, comb, s, v1, v2);
+    CalcuDaisFeaSecShear(model, cap, comb, s, v1, v2);
     return std::fabs(s.side == 0 ? v1 : v2);
   }
   if (cap.IsFea() == 0) return 0.0;
   double q1 = 0, q2 = 0;
-  cap.GetFeaPlateMaxShear(&q1, &q2, comb);
+  cap.GetFeaPlateMaxShear(model, &q1, &q2, comb);
   return s.width / 1000 * (s.side == 0 ? q1 : q2);
 }
 
@@ -479,15 +487,16 @@ bool GbDaisReplacesSecQ(const Rec& r, double rs, double V) {
 
 }  // namespace
 
-void CDais::CheckTwoPileShear_GB(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
+void CDais::CheckTwoPileShear_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisShearSect* sects, int n) {
   if ((m_nCalcuType != 3 && m_nCalcuType != 4) || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
   res->RS_Shear = 50.0f;
   const double g0 = GetCombImportanceFactor(comb, 0);
   double l0h = 0;
-  const int k = TwoPileClass(*this, l0h);
-  const double s = CurCalPara().m_nFBeamSteelSpace;
+  const int k = TwoPileClass(model, *this, l0h);
+  const double s = CalParaOf(model).m_nFBeamSteelSpace;
   // Settled stirrups and horizontal bars per spacing.
   double asv = 0, ash = 0;
   for (INT_PTR i = 0; i < m_pSect->m_SecTwoPile.GetSize(); ++i) {
@@ -501,19 +510,21 @@ void CDais::CheckTwoPileShear_GB(int comb, const DaisPileRec* piles, int np, con
     if ((sec.kind != 3 && sec.kind != 4 && sec.kind != 5) || sec.width < 1e-6) continue;
     if (q >= m_pSect->m_SecQ.GetSize()) break;
     CDaisSect::SecQ& rq = m_pSect->m_SecQ[q++];
-    double V = sec.kind == 3 ? CalcuDaisNetShear(*this, comb, piles, np, sec) : GbDaisPlateShear(*this, comb, sec);
-    if (m_aFsbPlate.GetSize() > 0) V = std::max(0.0, AddDaisFsbSectShear(*this, comb, sec.line, sec.width, V));
+    double V = sec.kind == 3 ? CalcuDaisNetShear(model, *this, comb, piles, np, sec)
+                             : GbDaisPlateShear(model, fsb, *this, comb, sec);
+    if (m_aFsbPlate.GetSize() > 0)
+      V = std::max(0.0, AddDaisFsbSectShear(model, fsb, *this, comb, sec.line, sec.width, V));
     V *= g0;
     const double H = m_pDef->m_nHeight1 + (m_pDef->nstep >= 2 ? m_pDef->m_nHeight2 : 0);
-    const double l0 = 1.15 * CalcuTwoPileDaisLn();
+    const double l0 = 1.15 * CalcuTwoPileDaisLn(model);
     double lambda = sec.depth > 0 ? sec.span / sec.depth : 0;
     if (k == 0) {
       lambda = ClampRatio(lambda, 1.5, 3.0);
     } else {
-      LimitDaisShearSpanRatio(lambda, lambda, l0, H);
+      LimitDaisShearSpanRatio(model, lambda, lambda, l0, H);
     }
     const double nn = std::max(l0 / H, 2.0);
-    const double R = TwoPileShearR(comb, k, lambda, nn, sec.width, sec.depth, asv, ash);
+    const double R = TwoPileShearR(model, comb, k, lambda, nn, sec.width, sec.depth, asv, ash);
     const double rs = Ratio(R * 0.001, V);
     if (rs < res->RS_Shear + 1e-6) {
       res->RS_Shear = static_cast<float>(rs);
@@ -534,38 +545,39 @@ void CDais::CheckTwoPileShear_GB(int comb, const DaisPileRec* piles, int np, con
 
 // ---- punching ----
 
-void CDais::CheckColumnPunch_GB(int comb, const DaisPileRec* piles, int np, const DaisPunchBody* bodies, int n) {
+void CDais::CheckColumnPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                int np, const DaisPunchBody* bodies, int n) {
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   const CLoadComb* lc = m.m_aLoadComb.GetAt(comb);
   const double g0 = GetCombImportanceFactor(comb, 0);
-  const double ft = Ft() * PunchFactor(comb);
+  const double ft = Ft(model) * PunchFactor(model, comb);
   for (int i = 0; i < n && i < m_pSect->m_SecColPunch.GetSize(); ++i) {
     const DaisPunchBody& b = bodies[i];
     // Net punching force: the loads of the carried members less the piles within the cone and the
     // buoyancy over the punching base.
     double P = 0;
     if (b.nCol == 1 && b.col[0] == -9999) {
-      for (INT_PTR k = 0; k < m_aColumn.GetSize(); ++k) P += ColumnN(m_aColumn[k], comb);
-      for (INT_PTR k = 0; k < m_aWall.GetSize(); ++k) P += WallN(m_aWall[k], comb);
+      for (INT_PTR k = 0; k < m_aColumn.GetSize(); ++k) P += ColumnN(model, m_aColumn[k], comb);
+      for (INT_PTR k = 0; k < m_aWall.GetSize(); ++k) P += WallN(model, m_aWall[k], comb);
     }
     for (int k = 0; k < b.nCol; ++k)
-      if (b.col[k] >= 0 && b.col[k] < m.m_aColumn.GetSize()) P += ColumnN(b.col[k], comb);
+      if (b.col[k] >= 0 && b.col[k] < m.m_aColumn.GetSize()) P += ColumnN(model, b.col[k], comb);
     for (int k = 0; k < b.nWall; ++k)
-      if (b.wall[k] >= 0 && b.wall[k] < m.m_aShearWall.GetSize()) P += WallN(b.wall[k], comb);
+      if (b.wall[k] >= 0 && b.wall[k] < m.m_aShearWall.GetSize()) P += WallN(model, b.wall[k], comb);
     double D = 0;
     for (int j = 0; j < np; ++j)
       if (std::find(b.inner, b.inner + b.nInner, piles[j].pile) != b.inner + b.nInner) D += piles[j].R;
     const double base = (2 * b.a0x + b.bc) * (2 * b.a0y + b.hc) * 1e-6;
-    if (std::fabs(lc->GetCoffOfType(111)) > 0.001 && CurCalPara().HEADW1 > m_dBotElevat)
-      D += base * (CurCalPara().HEADW1 - m_dBotElevat) * CurCalPara().dWaterVolumeWeight;
-    if (std::fabs(lc->GetCoffOfType(112)) > 0.001 && CurCalPara().HEADWK > m_dBotElevat)
-      D += base * (CurCalPara().HEADWK - m_dBotElevat) * CurCalPara().dWaterVolumeWeight;
+    if (std::fabs(lc->GetCoffOfType(111)) > 0.001 && CalParaOf(model).HEADW1 > m_dBotElevat)
+      D += base * (CalParaOf(model).HEADW1 - m_dBotElevat) * CalParaOf(model).dWaterVolumeWeight;
+    if (std::fabs(lc->GetCoffOfType(112)) > 0.001 && CalParaOf(model).HEADWK > m_dBotElevat)
+      D += base * (CalParaOf(model).HEADWK - m_dBotElevat) * CalParaOf(model).dWaterVolumeWeight;
     const double Fl = g0 * std::max(P - D, 0.0);
     const double lx = ClampRatio(b.a0x / b.h0, 0.25, 1.0), ly = ClampRatio(b.a0y / b.h0, 0.25, 1.0);
     const double b0x = 0.84 / (lx + 0.2), b0y = 0.84 / (ly + 0.2);
-    const double bhp = CalcuBetaHp_GB50010(b.h0 + As0());
+    const double bhp = CalcuBetaHp_GB50010(b.h0 + As0(model));
     const double R = 2 * (b0x * (b.hc + b.a0y) + b0y * (b.bc + b.a0x)) * bhp * ft * b.h0 * 0.001;
     const double rs = Ratio(R, Fl);
     if (rs < res->RS_ColPunch + 1e-6) res->RS_ColPunch = static_cast<float>(rs);
@@ -589,12 +601,13 @@ void CDais::CheckColumnPunch_GB(int comb, const DaisPileRec* piles, int np, cons
   }
 }
 
-void CDais::CheckCornerPilePunch_GB(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n) {
+void CDais::CheckCornerPilePunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                    int np, const DaisCornerPile* sects, int n) {
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr || m_pDef == nullptr) return;
   const double g0 = GetCombImportanceFactor(comb, 0);
-  const double ft = Ft() * PunchFactor(comb);
-  const bool sloped = m_pDef->Step2IsConical() != 0 && CurCalPara().nCQMark == 1;
+  const double ft = Ft(model) * PunchFactor(model, comb);
+  const bool sloped = m_pDef->Step2IsConical() != 0 && CalParaOf(model).nCQMark == 1;
   for (int i = 0; i < n && i < m_pSect->m_SecCornerPile.GetSize(); ++i) {
     const DaisCornerPile& c = sects[i];
     double F = 0;
@@ -604,7 +617,7 @@ void CDais::CheckCornerPilePunch_GB(int comb, const DaisPileRec* piles, int np, 
         break;
       }
     const double Nl = g0 * std::max(F, 0.0);
-    const double bhp = CalcuBetaHp_GB50010(c.h0 + As0());
+    const double bhp = CalcuBetaHp_GB50010(c.h0 + As0(model));
     double R = 0;
     if (!sloped) {
       const double l1x = ClampRatio(c.a1x / c.h0, 0.25, 1.0), l1y = ClampRatio(c.a1y / c.h0, 0.25, 1.0);
@@ -612,7 +625,7 @@ void CDais::CheckCornerPilePunch_GB(int comb, const DaisPileRec* piles, int np, 
       R = (b1x * (c.c2 + c.a1y / 2) + b1y * (c.c1 + c.a1x / 2)) * bhp * ft * c.h0 * 0.001;
     } else {
       // Sloped second step: the punching sections through the slope.
-      const double H = m_pDef->m_nHeight1 - As0(), D = m_pDef->m_nHeight2 + H;
+      const double H = m_pDef->m_nHeight1 - As0(model), D = m_pDef->m_nHeight2 + H;
       auto section = [&](double a, double b, double& lambda, double& A) {
         double q = 0, e = 0, f = 0;
         int kase = 4;
@@ -660,14 +673,15 @@ void CDais::CheckCornerPilePunch_GB(int comb, const DaisPileRec* piles, int np, 
 
 // ---- shear and local compression ----
 
-void CDais::CheckSectShear_GB(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
+void CDais::CheckSectShear_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                              const DaisShearSect* sects, int n) {
   if (m_nCalcuType == 3 || m_nCalcuType == 4 || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
   res->RS_Shear = 50.0f;
   const double g0 = GetCombImportanceFactor(comb, 0);
-  const double ft = Ft() * ShearFactor(comb);
-  const bool fsb = m_aFsbPlate.GetSize() > 0;
+  const double ft = Ft(model) * ShearFactor(model, comb);
+  const bool slab = m_aFsbPlate.GetSize() > 0;
   int q = 0;
   for (int i = 0; i < n; ++i) {
     const DaisShearSect& s = sects[i];
@@ -677,12 +691,13 @@ void CDais::CheckSectShear_GB(int comb, const DaisPileRec* piles, int np, const 
     const double b0 = s.width;
     double V = 0;
     if (s.kind == 0 || s.kind == 1)
-      V = CalcuDaisNetShear(*this, comb, piles, np, s);
+      V = CalcuDaisNetShear(model, *this, comb, piles, np, s);
     else if (s.kind == 2 || s.kind == 4 || s.kind == 5)
-      V = GbDaisPlateShear(*this, comb, s);
+      V = GbDaisPlateShear(model, fsb, *this, comb, s);
     else
       continue;
-    if (fsb) V = std::max(0.0, AddDaisFsbSectShear(*this, comb, s.line, b0, V, s.kind != 0 && s.kind != 1));
+    if (slab)
+      V = std::max(0.0, AddDaisFsbSectShear(model, fsb, *this, comb, s.line, b0, V, s.kind != 0 && s.kind != 1));
     V = s.span < 1e-6 ? 0.0 : g0 * V;
     // GB 50007-2011 8.5.21: 1.75/(λ+1) βhs ft b0 h0 at a face; 0.7 βhs ft per metre of a plate strip.
     const double lambda = ClampRatio(s.span / s.depth, 0.25, 3.0);
@@ -706,15 +721,16 @@ void CDais::CheckSectShear_GB(int comb, const DaisPileRec* piles, int np, const 
   }
 }
 
-void CDais::CheckLocalCompression_GB(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n) {
+void CDais::CheckLocalCompression_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                     int np, const DaisCompressArea* areas, int n) {
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr) return;
   const double g0 = GetCombImportanceFactor(comb, 0);
-  const double fc = Fc() * CompressFactor(comb);
-  const double betaC = CalcuBetaC_GB50010(Grade());
+  const double fc = Fc(model) * CompressFactor(model, comb);
+  const double betaC = CalcuBetaC_GB50010(Grade(model));
   for (int i = 0; i < n && i < m_pSect->m_SecN.GetSize(); ++i) {
     const DaisCompressArea& a = areas[i];
-    const double Nl = g0 * GetBearingMemberForce(piles, np, a, comb);
+    const double Nl = g0 * GetBearingMemberForce(model, piles, np, a, comb);
     const double betaL = a.area > 0 ? std::sqrt(a.spread / a.area) : 1.0;
     const double rs = Ratio(betaC * 1.35 * betaL * fc * a.netArea, Nl * 1000);
     if (rs < res->RS_LocalComp + 1e-6) res->RS_LocalComp = static_cast<float>(rs);
@@ -780,10 +796,10 @@ void ClearSect(CDaisSect& s) {
 }
 
 // Load-case reactions of the piles of a rigid cap.
-void DistributeCaseReactions(CDais& d, Buffers& b) {
-  CBaseModel& m = *g_pCurModel;
+void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDais& d, Buffers& b) {
+  const CBaseModel& m = model;
   int n = 0;
-  if (d.MakePileBuffer(b.piles.data(), n, kDaisPileBuffer) == 0 || n == 0) return;
+  if (d.MakePileBuffer(model, b.piles.data(), n, kDaisPileBuffer) == 0 || n == 0) return;
   double mat[9];
   BuildRigidCapMatrix(b.piles.data(), n, mat);
   double c = std::cos(d.m_dAng), s = std::sin(d.m_dAng);
@@ -793,7 +809,8 @@ void DistributeCaseReactions(CDais& d, Buffers& b) {
   }
   for (INT_PTR lc = 0; lc < m.m_aLoad.GetSize(); ++lc) {
     double N = 0, Mx = 0, My = 0;
-    if (GetDaisCaseLoad(d.m_nIndex, static_cast<int>(lc), nullptr, nullptr, &N, &Mx, &My, nullptr, 1, 1) == 0) continue;
+    if (GetDaisCaseLoad(model, d.m_nIndex, static_cast<int>(lc), nullptr, nullptr, &N, &Mx, &My, nullptr, 1, 1) == 0)
+      continue;
     const double rhs[3] = {c * My - s * Mx, -(s * My + c * Mx), N};
     double u[3] = {};
     ComFunc::MatrixSolver_3x3(mat, u, rhs);
@@ -805,13 +822,13 @@ void DistributeCaseReactions(CDais& d, Buffers& b) {
   }
 }
 
-void DesignCap(CDais& d, Buffers& b) {
-  CBaseModel& m = *g_pCurModel;
+void DesignCap(const CBaseModel& model, const CFsbModel* fsb, CDais& d, Buffers& b) {
+  const CBaseModel& m = model;
   if (d.m_pSect == nullptr) d.m_pSect = new CDaisSect();
   CDaisSect& sect = *d.m_pSect;
   ClearSect(sect);
   int np = 0;
-  if (d.MakePileBuffer(b.piles.data(), np, kDaisPileBuffer) == 0) {
+  if (d.MakePileBuffer(model, b.piles.data(), np, kDaisPileBuffer) == 0) {
     CString text;
     text.Format(L"承台%d的桩数超过%d，未计算", d.m_nIndex + 1, kDaisPileBuffer);
     CommandFunc::RefPrint(text.GetString(), 1);
@@ -823,39 +840,40 @@ void DesignCap(CDais& d, Buffers& b) {
   const int t = d.m_nCalcuType;
   int nBend = 0, nTwo = 0, nPunch = 0, nCorner = 0, nShear = 0, nComp = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
-    if (d.HasWallOutside() == 0) {
+    if (d.HasWallOutside(model) == 0) {
       if (d.IsFea() == 0)
-        d.MakeTwoPileSects(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+        d.MakeTwoPileSects(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
       else
-        d.MakeTwoPileSectsFea(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
-      if (nTwo == 0) d.MakeTwoPileMidSect(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+        d.MakeTwoPileSectsFea(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+      if (nTwo == 0) d.MakeTwoPileMidSect(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
     }
     SizeList(sect.m_SecTwoPile, nTwo, false);
   } else if (t >= 7 && t <= 12) {
-    d.MakeTriBendSects(b.piles.data(), np, b.tri.data(), nTri);
+    d.MakeTriBendSects(model, b.piles.data(), np, b.tri.data(), nTri);
     SizeList(sect.m_SecM, nTri, false);
     sect.ResetSecM();
   } else {
-    d.MakeBendSects(b.bend.data(), nBend, kDaisBendBuffer);
+    d.MakeBendSects(model, b.bend.data(), nBend, kDaisBendBuffer);
     SizeList(sect.m_SecM, nBend, false);
     sect.ResetSecM();
   }
-  if ((t == 16 || t == 17) && d.IsFeaDesign() == 0) d.MakePunchBodies(b.piles.data(), np, b.punch.data(), nPunch);
+  if ((t == 16 || t == 17) && d.IsFeaDesign(model) == 0)
+    d.MakePunchBodies(model, b.piles.data(), np, b.punch.data(), nPunch);
   SizeList(sect.m_SecColPunch, nPunch, true);
   if (t == 16 || t == 17 || t == 19 || t == 20)
-    d.MakeCornerPileSects(b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
+    d.MakeCornerPileSects(model, b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
   SizeList(sect.m_SecCornerPile, nCorner, true);
   if (t == 7 || t == 8 || t == 10 || t == 11) {
-    d.MakeTriCornerSects(b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBuffer);
-    if (nBase == 2) d.MakeTriApexSect(b.piles.data(), np, b.triApex.data(), nApex, kDaisTriBuffer);
+    d.MakeTriCornerSects(model, b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBuffer);
+    if (nBase == 2) d.MakeTriApexSect(model, b.piles.data(), np, b.triApex.data(), nApex, kDaisTriBuffer);
   }
   SizeList(sect.m_SecTriBottom, nBase, true);
   SizeList(sect.m_SecTriTop, nApex, true);
-  if (t >= 3 && t <= 21) d.MakeShearSects(b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
+  if (t >= 3 && t <= 21) d.MakeShearSects(model, b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
   int nQ = 0;
   for (int i = 0; i < nShear; ++i) nQ += b.shear[i].width >= 1e-6 ? 1 : 0;
   SizeList(sect.m_SecQ, nQ, true);
-  d.MakeCompressAreas(b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
+  d.MakeCompressAreas(model, b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
   SizeList(sect.m_SecN, nComp, true);
 
   double mat[9];
@@ -865,69 +883,69 @@ void DesignCap(CDais& d, Buffers& b) {
     if (res == nullptr) continue;
     const int comb = static_cast<int>(c);
     ResetCombResult(*res);
-    d.CalcuCombPileReactions(comb, b.piles.data(), np, mat);
-    if (nTwo > 0) d.DesignTwoPileBeam_GB(comb, b.piles.data(), np, b.two.data(), nTwo);
-    if (nTri > 0) d.DesignTriangleBending_GB(comb, b.piles.data(), np, b.tri.data(), nTri);
-    if (nBend > 0) d.DesignSectBending_GB(comb, b.piles.data(), np, b.bend.data(), nBend);
-    if (nPunch > 0) d.CheckColumnPunch_GB(comb, b.piles.data(), np, b.punch.data(), nPunch);
-    if (nCorner > 0) d.CheckCornerPilePunch_GB(comb, b.piles.data(), np, b.corner.data(), nCorner);
-    if (nBase > 0) d.CheckTriCornerPunch_GB(comb, b.piles.data(), np, b.triBase.data(), nBase);
-    if (nApex > 0) d.CheckTriApexPunch_GB(comb, b.piles.data(), np, b.triApex.data(), nApex);
-    if (nShear > 0) d.CheckSectShear_GB(comb, b.piles.data(), np, b.shear.data(), nShear);
-    if (nComp > 0) d.CheckLocalCompression_GB(comb, b.piles.data(), np, b.comp.data(), nComp);
+    d.CalcuCombPileReactions(model, fsb, comb, b.piles.data(), np, mat);
+    if (nTwo > 0) d.DesignTwoPileBeam_GB(model, fsb, comb, b.piles.data(), np, b.two.data(), nTwo);
+    if (nTri > 0) d.DesignTriangleBending_GB(model, fsb, comb, b.piles.data(), np, b.tri.data(), nTri);
+    if (nBend > 0) d.DesignSectBending_GB(model, fsb, comb, b.piles.data(), np, b.bend.data(), nBend);
+    if (nPunch > 0) d.CheckColumnPunch_GB(model, fsb, comb, b.piles.data(), np, b.punch.data(), nPunch);
+    if (nCorner > 0) d.CheckCornerPilePunch_GB(model, fsb, comb, b.piles.data(), np, b.corner.data(), nCorner);
+    if (nBase > 0) d.CheckTriCornerPunch_GB(model, fsb, comb, b.piles.data(), np, b.triBase.data(), nBase);
+    if (nApex > 0) d.CheckTriApexPunch_GB(model, fsb, comb, b.piles.data(), np, b.triApex.data(), nApex);
+    if (nShear > 0) d.CheckSectShear_GB(model, fsb, comb, b.piles.data(), np, b.shear.data(), nShear);
+    if (nComp > 0) d.CheckLocalCompression_GB(model, fsb, comb, b.piles.data(), np, b.comp.data(), nComp);
   }
   if (nTwo > 0)
     for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
       if (d.GetCombResult(static_cast<int>(c)) == nullptr) continue;
-      d.CalcuCombPileReactions(static_cast<int>(c), b.piles.data(), np, mat);
-      d.CheckTwoPileShear_GB(static_cast<int>(c), b.piles.data(), np, b.shear.data(), nShear);
+      d.CalcuCombPileReactions(model, fsb, static_cast<int>(c), b.piles.data(), np, mat);
+      d.CheckTwoPileShear_GB(model, fsb, static_cast<int>(c), b.piles.data(), np, b.shear.data(), nShear);
     }
 }
 
 }  // namespace
 
-void DesignAllDaisReactions() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
+void DesignAllDaisReactions(CBaseModel& model, const CFsbModel* fsb) {
+  CBaseModel* m = &model;
+  if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<Buffers>();
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
-    d->CollectPiles();
-    if (d->IsFea() == 0) DistributeCaseReactions(*d, *b);
+    d->CollectPiles(model);
+    if (d->IsFea() == 0) DistributeCaseReactions(model, fsb, *d, *b);
     int np = 0;
-    if (d->MakePileBuffer(b->piles.data(), np, kDaisPileBuffer) == 0 || np == 0) continue;
+    if (d->MakePileBuffer(model, b->piles.data(), np, kDaisPileBuffer) == 0 || np == 0) continue;
     double mat[9];
     BuildRigidCapMatrix(b->piles.data(), np, mat);
     for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
       CDaisResult* res = d->GetCombResult(static_cast<int>(c));
       if (res == nullptr) continue;
       ResetCombResult(*res);
-      d->CalcuCombPileReactions(static_cast<int>(c), b->piles.data(), np, mat);
+      d->CalcuCombPileReactions(model, fsb, static_cast<int>(c), b->piles.data(), np, mat);
     }
   }
 }
 
-void DesignAllDaisGB() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
+void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
+  CBaseModel* m = &model;
+  if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<Buffers>();
   for (CDais* d : m->m_aDais)
     if (d != nullptr) {
-      d->CollectPiles();
+      d->CollectPiles(model);
       if (d->m_pDef != nullptr) d->m_pDef->ChangeCirceToPoly12();
-      if (d->IsFea() == 0) DistributeCaseReactions(*d, *b);
+      if (d->IsFea() == 0) DistributeCaseReactions(model, fsb, *d, *b);
     }
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
     QProcessUI_StepIt();
-    DesignCap(*d, *b);
+    DesignCap(model, fsb, *d, *b);
   }
   b.reset();
-  CheckAllDaisPunchByMembers();
+  CheckAllDaisPunchByMembers(model, combs, fsb);
   // Net base pressure of the quasi-permanent combination for the settlement.
   for (CDais* d : m->m_aDais) {
-    if (d == nullptr || g_nQuasiComb < 0) continue;
-    const CDaisResult* r = d->GetCombResult(g_nQuasiComb);
+    if (d == nullptr || quasiComb < 0) continue;
+    const CDaisResult* r = d->GetCombResult(quasiComb);
     const double area = d->m_pDef != nullptr ? d->m_pDef->GetArea() * 1e-6 : 0.0;
     if (r == nullptr || area <= 0) continue;
     d->m_dNetPress = std::max(0.0, d->m_aPile.GetSize() * r->Navg / area - CalcuSoilOverburden(d->m_dBotElevat, &d->m_pt));

@@ -220,30 +220,34 @@ double CalcuDaisTwoPileShear_ACI(double b, double d, double fc, double fyt, doub
 
 namespace {
 
-const CCalPara& IntlDaisPara() { return *g_pCurModel->m_pCalPara; }
+const CCalPara& IntlDaisPara(const CBaseModel& model) { return *model.m_pCalPara; }
 CDaisSectEU* IntlDaisEU(const CDais& d) { return dynamic_cast<CDaisSectEU*>(d.m_pSectEU); }
 CDaisSectUS* IntlDaisUS(const CDais& d) { return dynamic_cast<CDaisSectUS*>(d.m_pSectUS); }
-double IntlDaisFck() { return IntlDaisPara().ConcreteStrength(CCalPara::kDAIS); }
-double IntlDaisAs() { return IntlDaisPara().nBHC[CCalPara::kDAIS] + 10.0; }
+double IntlDaisFck(const CBaseModel& model) { return IntlDaisPara(model).ConcreteStrength(CCalPara::kDAIS); }
+double IntlDaisAs(const CBaseModel& model) { return IntlDaisPara(model).nBHC[CCalPara::kDAIS] + 10.0; }
 double IntlDaisFyk(int grade) {
   float fyk = 235, fykc = 0;
   GetRebarFyk(grade, &fyk, &fykc);
   return fyk;
 }
-double IntlDaisMainFyk() { return IntlDaisFyk(IntlDaisPara().nSteelLevel[CCalPara::kDAIS]); }
-double IntlDaisStirrupFyk() { return IntlDaisFyk(IntlDaisPara().nGJLevel[CCalPara::kDAIS]); }
-double IntlDaisUserRho() { return IntlDaisPara().MINGJ[CCalPara::kDAIS]; }
-double IntlDaisRaise(double rho) {
-  const double p = IntlDaisUserRho();
+double IntlDaisMainFyk(const CBaseModel& model) {
+  return IntlDaisFyk(IntlDaisPara(model).nSteelLevel[CCalPara::kDAIS]);
+}
+double IntlDaisStirrupFyk(const CBaseModel& model) {
+  return IntlDaisFyk(IntlDaisPara(model).nGJLevel[CCalPara::kDAIS]);
+}
+double IntlDaisUserRho(const CBaseModel& model) { return IntlDaisPara(model).MINGJ[CCalPara::kDAIS]; }
+double IntlDaisRaise(const CBaseModel& model, double rho) {
+  const double p = IntlDaisUserRho(model);
   return p > 1e-10 && p >= rho ? p : rho;
 }
 double IntlDaisRatio(double R, double S) {
   if (std::fabs(S) <= 1e-6) return 50.0;
   return std::min(50.0, R / S);
 }
-double IntlDaisCombN(const CDais& d, int comb) {
+double IntlDaisCombN(const CBaseModel& model, const CFsbModel* fsb, const CDais& d, int comb) {
   double N = 0;
-  GetDaisCombLoad(d.m_nIndex, comb, nullptr, nullptr, &N, nullptr, nullptr, nullptr, 1);
+  GetDaisCombLoad(model, fsb, d.m_nIndex, comb, nullptr, nullptr, &N, nullptr, nullptr, nullptr, 1);
   return N;
 }
 double IntlDaisPileR(const DaisPileRec* piles, int np, int pile) {
@@ -253,8 +257,8 @@ double IntlDaisPileR(const DaisPileRec* piles, int np, int pile) {
 }
 // Load of a carried member or the reaction of a pile (id: column, 10000 + wall, 20000 + pile).
 // EC2 bending: the member-design library (EN 1992-1-1 6.1) with the minimum ratio of 9.2.1.1.
-double IntlDaisBend_EC2(double M, double b, double d, double& rhoMin) {
-  const double fck = IntlDaisFck(), fyk = IntlDaisMainFyk(), a = IntlDaisAs();
+double IntlDaisBend_EC2(const CBaseModel& model, double M, double b, double d, double& rhoMin) {
+  const double fck = IntlDaisFck(model), fyk = IntlDaisMainFyk(model), a = IntlDaisAs(model);
   rhoMin = DujiMinRatio_EC2(fck, fyk);
   RkArgs x;
   x.I(1, 0);
@@ -262,7 +266,8 @@ double IntlDaisBend_EC2(double M, double b, double d, double& rhoMin) {
   x.F(4, static_cast<float>(b)), x.F(5, static_cast<float>(d + a));
   x.F(10, static_cast<float>(a)), x.F(11, static_cast<float>(a));
   x.F(12, static_cast<float>(fck)), x.F(13, static_cast<float>(fyk)), x.F(14, static_cast<float>(M));
-  x.F(15, 1.0f), x.F(16, static_cast<float>(IntlDaisPara().EuroConcreteCoef)), x.F(17, 0.85f);  // αcc: the project's
+  x.F(15, 1.0f), x.F(16, static_cast<float>(IntlDaisPara(model).EuroConcreteCoef)),
+      x.F(17, 0.85f);  // αcc: the project's
   void* p[30];
   for (int i = 1; i <= 29; ++i) p[i] = x.P(i);
   p[28] = nullptr;
@@ -272,18 +277,18 @@ double IntlDaisBend_EC2(double M, double b, double d, double& rhoMin) {
 }
 
 // EC2 tie of a deep cap: T (kN) over fyd.
-double IntlDaisTie_EC2(double T, double& rhoMin) {
-  const double fyk = IntlDaisMainFyk();
-  rhoMin = DujiMinRatio_EC2(IntlDaisFck(), fyk);
+double IntlDaisTie_EC2(const CBaseModel& model, double T, double& rhoMin) {
+  const double fyk = IntlDaisMainFyk(model);
+  rhoMin = DujiMinRatio_EC2(IntlDaisFck(model), fyk);
   return T > 1e-6 ? T * 1000 / CalcuDaisTieFyd_EC2(fyk) : 0.0;
 }
 
 // ACI rectangular stress block (22.2.2) with its minimum ratio.
-double IntlDaisBend_ACI(double M, double b, double d, double& rhoMin) {
-  const double fc = IntlDaisFck(), fy = IntlDaisMainFyk();
+double IntlDaisBend_ACI(const CBaseModel& model, double M, double b, double d, double& rhoMin) {
+  const double fc = IntlDaisFck(model), fy = IntlDaisMainFyk(model);
   double As = 0;
   CalcuSectAs_ACI(&As, M, static_cast<float>(fc), static_cast<float>(fy), b, d);
-  rhoMin = CalcuDaisRhoMin_ACI(fc, fy, d + IntlDaisAs(), d);
+  rhoMin = CalcuDaisRhoMin_ACI(fc, fy, d + IntlDaisAs(model), d);
   return As;
 }
 
@@ -293,22 +298,23 @@ void IntlDaisMoment(float& field, double v) {
 
 // A strip of a cap analysed by plates: the extreme plate moment of its face, the steel of its own plate by
 // the edition's base design.
-void IntlDaisPlateSectBending(const CDais& cap, int edition, int comb, const DaisBendSect& s, CDaisResult& res,
-                              DaisSecMd& rec) {
+void IntlDaisPlateSectBending(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int edition, int comb,
+                              const DaisBendSect& s, CDaisResult& res, DaisSecMd& rec) {
   const int c = s.side;
   if (c < 0 || c > 3) return;
-  const double M = CalcuDaisFeaSecMoment(cap, comb, s, 0);
+  const double M = CalcuDaisFeaSecMoment(model, cap, comb, s, 0);
   float* moment[4] = {&res.Mx, &res.My, &res.Mx_top, &res.My_top};
   if (c < 2 ? M + 1e-6 > *moment[c] : M - 1e-6 < *moment[c]) *moment[c] = static_cast<float>(M);
-  const double perM = CalcuDaisFeaSecSteel(cap, comb, s, edition);
+  const double perM = CalcuDaisFeaSecSteel(model, cap, comb, s, edition);
   const double theta = c % 2 == 0 ? 0.0 : std::numbers::pi / 2;
   const double along = c % 2 == 0 ? std::fabs(std::cos(theta)) * perM : std::fabs(std::sin(theta)) * perM;
   float* steel[4] = {&res.Asx, &res.Asy, &res.Asx_top, &res.Asy_top};
   if (along > 1.0 && along + 1e-6 > *steel[c]) *steel[c] = static_cast<float>(along);
   const double d = s.h0, b0 = s.width;
   if (d <= 0 || b0 <= 0 || s.chord <= 0 || res.m_nKind != 1) return;
-  const double rho = edition == 1 ? CalcuRhoMin_EC2()
-                                  : IntlDaisRaise(CalcuDaisRhoMin_ACI(IntlDaisFck(), IntlDaisMainFyk(), d + IntlDaisAs(), d));
+  const double rho = edition == 1 ? CalcuRhoMin_EC2(IntlDaisPara(model))
+                                  : IntlDaisRaise(model, CalcuDaisRhoMin_ACI(IntlDaisFck(model), IntlDaisMainFyk(model),
+                                                                             d + IntlDaisAs(model), d));
   const double held = rec.b > 0 ? double(rec.AsCalc) * rec.b0 / rec.b : 0.0;
   if (b0 * perM / s.chord + 1e-6 <= held) return;
   rec.type = 2;
@@ -317,7 +323,7 @@ void IntlDaisPlateSectBending(const CDais& cap, int edition, int comb, const Dai
   rec.b = static_cast<float>(s.chord);
   rec.b0 = static_cast<float>(b0);
   rec.d = static_cast<float>(d);
-  rec.M = static_cast<float>(CalcuDaisFeaSecMoment(cap, comb, s, 1));
+  rec.M = static_cast<float>(CalcuDaisFeaSecMoment(model, cap, comb, s, 1));
   rec.comb = comb;
   rec.AsCalc = static_cast<float>(perM);
   rec.AsMin = static_cast<float>(rho * d * 1000);
@@ -325,11 +331,11 @@ void IntlDaisPlateSectBending(const CDais& cap, int edition, int comb, const Dai
 
 // Column and step sections of either edition (the library set differs only in its record list).
 template <class Set>
-void IntlDaisSectBending(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects,
-                         int n, Set* set) {
+void IntlDaisSectBending(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
+                         const DaisPileRec* piles, int np, const DaisBendSect* sects, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
-  const double N = IntlDaisCombN(cap, comb);
+  const double N = IntlDaisCombN(model, fsb, cap, comb);
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisBendSect& s = sects[i];
@@ -337,10 +343,10 @@ void IntlDaisSectBending(CDais& cap, int edition, int comb, const DaisPileRec* p
     if (k >= set->m_SecM.GetSize()) break;
     DaisSecMd& rec = set->m_SecM[k++];
     if (s.kind == 2) {
-      IntlDaisPlateSectBending(cap, edition, comb, s, *res, rec);
+      IntlDaisPlateSectBending(model, fsb, cap, edition, comb, s, *res, rec);
       continue;
     }
-    const double M = AddDaisFsbSectMoment(cap, comb, s.line, s.width, CalcuDaisSecMoment(piles, np, s));
+    const double M = AddDaisFsbSectMoment(model, fsb, cap, comb, s.line, s.width, CalcuDaisSecMoment(piles, np, s));
     const double th = SectNormalAngle(s.line);
     const double cx = std::fabs(std::cos(th)), sy = std::fabs(std::sin(th));
     IntlDaisMoment(res->Mx, cx * M);
@@ -349,15 +355,15 @@ void IntlDaisSectBending(CDais& cap, int edition, int comb, const DaisPileRec* p
     if (d <= 0 || b0 <= 0 || s.chord <= 0) continue;
     double As = 0, rho = 0;
     if (edition == 1) {
-      const double L = cap.GetPileSpan(std::fabs(std::cos(rec.theta)) >= 0.001 ? 1 : 0);
+      const double L = cap.GetPileSpan(model, std::fabs(std::cos(rec.theta)) >= 0.001 ? 1 : 0);
       if (cap.IsFea() == 0 && L / std::max(d, 1.0) < 1.999)
-        As = IntlDaisTie_EC2(L * N / (8 * d), rho);
+        As = IntlDaisTie_EC2(model, L * N / (8 * d), rho);
       else
-        As = IntlDaisBend_EC2(M, b0, d, rho);
+        As = IntlDaisBend_EC2(model, M, b0, d, rho);
     } else {
-      As = IntlDaisBend_ACI(M, b0, d, rho);
+      As = IntlDaisBend_ACI(model, M, b0, d, rho);
     }
-    rho = IntlDaisRaise(rho);
+    rho = IntlDaisRaise(model, rho);
     const double perM = As / (b0 / 1000), minPerM = rho * d * 1000;
     if (cx * perM > 1.0 && cx * perM + 1e-6 > res->Asx) res->Asx = static_cast<float>(cx * perM);
     if (sy * perM > 1.0 && sy * perM + 1e-6 > res->Asy) res->Asy = static_cast<float>(sy * perM);
@@ -380,9 +386,9 @@ void IntlDaisSectBending(CDais& cap, int edition, int comb, const DaisPileRec* p
 
 // Reinforcement ratio of the cap for a shear or punching section: ρx, ρy of the governing EC2
 // sections (at most 0.02) or the minimum ratio.
-void IntlDaisRho(const CDais& cap, double& rx, double& ry, bool& found) {
+void IntlDaisRho(const CBaseModel& model, const CDais& cap, double& rx, double& ry, bool& found) {
   found = cap.GetMaxRebarRatio(rx, ry) != 0;
-  if (!found) rx = ry = DujiMinRatio_EC2(IntlDaisFck(), IntlDaisMainFyk());
+  if (!found) rx = ry = DujiMinRatio_EC2(IntlDaisFck(model), IntlDaisMainFyk(model));
   rx = std::min(rx, 0.02);
   ry = std::min(ry, 0.02);
 }
@@ -396,9 +402,9 @@ bool IntlDaisReplacesShear(const Rec& r, double rs, double V) {
 
 // ---- cap queries ----
 
-int CDais::MakePileBuffer_EUUS(DaisPileRec* piles, int& n, int capacity) const {
-  if (MakePileBuffer(piles, n, capacity) == 0) return 0;
-  const CBaseModel& m = *g_pCurModel;
+int CDais::MakePileBuffer_EUUS(const CBaseModel& model, DaisPileRec* piles, int& n, int capacity) const {
+  if (MakePileBuffer(model, piles, n, capacity) == 0) return 0;
+  const CBaseModel& m = model;
   for (int i = 0; i < n; ++i) {
     const CPile* p = m.m_aPile.GetAt(piles[i].pile);
     const CPileDef* def = p->GetDefPtr();
@@ -409,10 +415,10 @@ int CDais::MakePileBuffer_EUUS(DaisPileRec* piles, int& n, int capacity) const {
   return 1;
 }
 
-double CDais::GetPileSpan(int code) const {
-  const CBaseModel* m = g_pCurModel;
+double CDais::GetPileSpan(const CBaseModel& model, int code) const {
+  const CBaseModel* m = &model;
   const INT_PTR n = m_aPile.GetSize();
-  if (m == nullptr || n < 2 || n > 4) return 100000.0;
+  if (n < 2 || n > 4) return 100000.0;
   std::vector<gePoint2d> p;
   for (INT_PTR i = 0; i < n; ++i) {
     const int k = m_aPile[i];
@@ -424,8 +430,8 @@ double CDais::GetPileSpan(int code) const {
   if (n == 2) return p[0].DistanceTo(p[1]);
   if (n == 3) {
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, h0 = 0;
-    if (m_nCalcuType == 7 && GetEquilateralPara(a, b, c, h0) != 0) return a;
-    if (m_nCalcuType == 10 && GetIsoscelesPara(a, b, c, d, e, f, h0) != 0) return code == 2 ? a * b : a;
+    if (m_nCalcuType == 7 && GetEquilateralPara(model, a, b, c, h0) != 0) return a;
+    if (m_nCalcuType == 10 && GetIsoscelesPara(model, a, b, c, d, e, f, h0) != 0) return code == 2 ? a * b : a;
     return 100000.0;
   }
   if (m_nCalcuType != 16) return 100000.0;
@@ -456,9 +462,9 @@ int CDais::GetMaxRebarRatio(double& rx, double& ry) const {
   return 1;
 }
 
-int CDais::GetDeepBeamPara(double& l, double& h) const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m_aPile.GetSize() != 2 || m_pDef == nullptr) return 0;
+int CDais::GetDeepBeamPara(const CBaseModel& model, double& l, double& h) const {
+  const CBaseModel* m = &model;
+  if (m_aPile.GetSize() != 2 || m_pDef == nullptr) return 0;
   const CPile* a = m->m_aPile.GetAt(m_aPile[0]);
   const CPile* b = m->m_aPile.GetAt(m_aPile[1]);
   l = a->m_pt.DistanceTo(b->m_pt);
@@ -468,25 +474,27 @@ int CDais::GetDeepBeamPara(double& l, double& h) const {
 
 // ---- bending ----
 
-void CDais::DesignSectBending_EU(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
-  IntlDaisSectBending(*this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+void CDais::DesignSectBending_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisBendSect* sects, int n) {
+  IntlDaisSectBending(model, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
 }
 
-void CDais::DesignSectBending_US(int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
-  IntlDaisSectBending(*this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+void CDais::DesignSectBending_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisBendSect* sects, int n) {
+  IntlDaisSectBending(model, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
 }
 
 namespace {
 
 // Moment and shear of a two-pile section from the piles on its far side; of a cap analysed by plates, its
 // plate moments and shears over the section width.
-void IntlDaisTwoPileForces(const CDais& cap, int comb, const DaisTwoPileSect& sec, const DaisPileRec* piles, int np,
-                           double& M, double& V) {
+void IntlDaisTwoPileForces(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
+                           const DaisTwoPileSect& sec, const DaisPileRec* piles, int np, double& M, double& V) {
   M = V = 0;
   if ((sec.kind == 1 || sec.kind == 3) && cap.IsFea() != 0) {
     double m1 = 0, m2 = 0, q1 = 0, q2 = 0;
-    cap.GetFeaPlateMaxMoment(&m1, &m2, comb, 1);
-    cap.GetFeaPlateMaxShear(&q1, &q2, comb);
+    cap.GetFeaPlateMaxMoment(model, &m1, &m2, comb, 1);
+    cap.GetFeaPlateMaxShear(model, &q1, &q2, comb);
     M = sec.width * (sec.side == 1 ? m2 : m1) / 1000;
     V = sec.width * (sec.side == 1 ? q2 : q1) / 1000;
     return;
@@ -499,12 +507,12 @@ void IntlDaisTwoPileForces(const CDais& cap, int comb, const DaisTwoPileSect& se
 
 // Stirrups of a two-pile section by the library: calculated and minimum area within s, and the section's
 // shear limit (kN).
-void IntlDaisTwoPileStirrups(int edition, int comb, double V, double b, double h, double h0, double& asv,
-                             double& asvMin, double& vmax) {
-  const CCalPara& p = IntlDaisPara();
+void IntlDaisTwoPileStirrups(const CBaseModel& model, int edition, int comb, double V, double b, double h, double h0,
+                             double& asv, double& asvMin, double& vmax) {
+  const CCalPara& p = IntlDaisPara(model);
   const float s = p.m_nFBeamSteelSpace, a = static_cast<float>(h - h0);
-  const float fc = static_cast<float>(IntlDaisFck()), fyv = static_cast<float>(IntlDaisStirrupFyk());
-  const float fy = static_cast<float>(IntlDaisMainFyk());
+  const float fc = static_cast<float>(IntlDaisFck(model)), fyv = static_cast<float>(IntlDaisStirrupFyk(model));
+  const float fy = static_cast<float>(IntlDaisMainFyk(model));
   RkArgs x;
   x.I(1, 0);
   if (edition == 1) {
@@ -541,13 +549,14 @@ void IntlDaisTwoPileStirrups(int edition, int comb, double V, double b, double h
 }
 
 // ACI two-pile bending through the library: required steel and minimum ratio.
-double IntlDaisTwoPileBend_ACI(double M, double b, double h, double& rhoMin) {
-  const float a = static_cast<float>(IntlDaisAs());
+double IntlDaisTwoPileBend_ACI(const CBaseModel& model, double M, double b, double h, double& rhoMin) {
+  const float a = static_cast<float>(IntlDaisAs(model));
   RkArgs x;
   x.I(1, 0);
   x.I(2, 1);
   x.F(5, static_cast<float>(b)), x.F(6, static_cast<float>(h));
-  x.F(11, a), x.F(12, a), x.F(13, static_cast<float>(IntlDaisFck())), x.F(14, static_cast<float>(IntlDaisMainFyk()));
+  x.F(11, a), x.F(12, a), x.F(13, static_cast<float>(IntlDaisFck(model))),
+      x.F(14, static_cast<float>(IntlDaisMainFyk(model)));
   x.F(15, static_cast<float>(std::max(M, 0.0)));
   void* p[29];
   for (int i = 1; i <= 26; ++i) p[i] = x.P(i);
@@ -555,19 +564,19 @@ double IntlDaisTwoPileBend_ACI(double M, double b, double h, double& rhoMin) {
   ACI14_beam_moment(p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10], p[11], p[12], p[13], p[14], p[15],
                     p[16], p[17], p[18], p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26], p[27], p[28]);
   rhoMin = x.Out(21);
-  const double user = IntlDaisUserRho();
+  const double user = IntlDaisUserRho(model);
   if (user > rhoMin) rhoMin = user;
   return x.Out(23);
 }
 
 template <class Set>
-void IntlDaisTwoPileBeam(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np,
-                         const DaisTwoPileSect* sects, int n, Set* set) {
+void IntlDaisTwoPileBeam(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
+                         const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
-  const double N = IntlDaisCombN(cap, comb);
+  const double N = IntlDaisCombN(model, fsb, cap, comb);
   double l = 0, hh = 0;
-  const int deep = edition == 1 ? cap.GetDeepBeamPara(l, hh) : 0;
+  const int deep = edition == 1 ? cap.GetDeepBeamPara(model, l, hh) : 0;
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisTwoPileSect& sec = sects[i];
@@ -575,20 +584,20 @@ void IntlDaisTwoPileBeam(CDais& cap, int edition, int comb, const DaisPileRec* p
     if (k >= set->m_SecTwoPile.GetSize()) break;
     auto& r = set->m_SecTwoPile[k++];
     double M = 0, V = 0;
-    IntlDaisTwoPileForces(cap, comb, sec, piles, np, M, V);
-    M = AddDaisFsbSectMoment(cap, comb, sec.line, sec.width, M);
-    V = AddDaisFsbSectShear(cap, comb, sec.line, sec.width, V);
+    IntlDaisTwoPileForces(model, fsb, cap, comb, sec, piles, np, M, V);
+    M = AddDaisFsbSectMoment(model, fsb, cap, comb, sec.line, sec.width, M);
+    V = AddDaisFsbSectShear(model, fsb, cap, comb, sec.line, sec.width, V);
     const double h = sec.h0 + sec.as;
     double As = 0, rho = 0;
     if (edition == 1) {
       double ratio = 0, asMin = 0;
-      cap.CalcuTwoPileBending_EU(M, N, deep, sec.width, h, As, ratio, asMin, rho);
+      cap.CalcuTwoPileBending_EU(model, M, N, deep, sec.width, h, As, ratio, asMin, rho);
     } else {
-      As = IntlDaisTwoPileBend_ACI(M, sec.width, h, rho);
+      As = IntlDaisTwoPileBend_ACI(model, M, sec.width, h, rho);
     }
     double asv = 0, asvMin = 0, vmax = 0;
-    IntlDaisTwoPileStirrups(edition, comb, V, sec.width, h, sec.h0, asv, asvMin, vmax);
-    const double s = IntlDaisPara().m_nFBeamSteelSpace;
+    IntlDaisTwoPileStirrups(model, edition, comb, V, sec.width, h, sec.h0, asv, asvMin, vmax);
+    const double s = IntlDaisPara(model).m_nFBeamSteelSpace;
     if (As + 1e-6 > res->Asx) {
       res->Asx = static_cast<float>(As);
       res->Mx = static_cast<float>(M);
@@ -631,8 +640,8 @@ void IntlDaisTwoPileBeam(CDais& cap, int edition, int comb, const DaisPileRec* p
 
 // Stirrups of the two-pile sections within one spacing: the calculated or the minimum area.
 template <class Set>
-double IntlDaisTwoPileAsv(const Set& set) {
-  const double s = IntlDaisPara().m_nFBeamSteelSpace;
+double IntlDaisTwoPileAsv(const CBaseModel& model, const Set& set) {
+  const double s = IntlDaisPara(model).m_nFBeamSteelSpace;
   double asv = 0;
   for (INT_PTR i = 0; i < set.m_SecTwoPile.GetSize(); ++i) {
     const auto& r = set.m_SecTwoPile[i];
@@ -643,40 +652,43 @@ double IntlDaisTwoPileAsv(const Set& set) {
 
 }  // namespace
 
-void CDais::CalcuTwoPileBending_EU(double M, double N, int deep, double b, double h, double& As, double& ratio,
-                                   double& AsMin, double& rhoMin) const {
-  const double h0 = h - IntlDaisAs();
+void CDais::CalcuTwoPileBending_EU(const CBaseModel& model, double M, double N, int deep, double b, double h,
+                                   double& As, double& ratio, double& AsMin, double& rhoMin) const {
+  const double h0 = h - IntlDaisAs(model);
   As = ratio = AsMin = 0;
-  rhoMin = DujiMinRatio_EC2(IntlDaisFck(), IntlDaisMainFyk());
+  rhoMin = DujiMinRatio_EC2(IntlDaisFck(model), IntlDaisMainFyk(model));
   if (h0 > 0 && b > 0) {
     // A deep cap carries the pile reactions by a tie: T = Lp N / (4 h0).
-    As = deep != 0 ? IntlDaisTie_EC2(GetPileSpan(0) * N / (4 * h0), rhoMin)
-                   : IntlDaisBend_EC2(std::max(M, 0.0), b, h0, rhoMin);
+    As = deep != 0 ? IntlDaisTie_EC2(model, GetPileSpan(model, 0) * N / (4 * h0), rhoMin)
+                   : IntlDaisBend_EC2(model, std::max(M, 0.0), b, h0, rhoMin);
     ratio = As / (b * h0);
   }
-  rhoMin = IntlDaisRaise(rhoMin);
+  rhoMin = IntlDaisRaise(model, rhoMin);
   AsMin = rhoMin * b * h0;
 }
 
-void CDais::DesignTwoPileBeam_EU(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
-  IntlDaisTwoPileBeam(*this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+void CDais::DesignTwoPileBeam_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisTwoPileSect* sects, int n) {
+  IntlDaisTwoPileBeam(model, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
 }
 
-void CDais::DesignTwoPileBeam_US(int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
-  IntlDaisTwoPileBeam(*this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+void CDais::DesignTwoPileBeam_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisTwoPileSect* sects, int n) {
+  IntlDaisTwoPileBeam(model, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
 }
 
 // ---- punching ----
 
-void CDais::CheckCornerPilePunch_EU(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n) {
+void CDais::CheckCornerPilePunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                    int np, const DaisCornerPile* sects, int n) {
   CDaisSectEU* eu = IntlDaisEU(*this);
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1 || eu == nullptr || m_pDef == nullptr) return;
-  const double fck = IntlDaisFck();
+  const double fck = IntlDaisFck(model);
   double rx = 0, ry = 0;
   bool found = false;
-  IntlDaisRho(*this, rx, ry, found);
-  const bool sloped = m_pDef->Step2IsConical() != 0 && IntlDaisPara().nCQMark == 1;
+  IntlDaisRho(model, *this, rx, ry, found);
+  const bool sloped = m_pDef->Step2IsConical() != 0 && IntlDaisPara(model).nCQMark == 1;
   for (int i = 0; i < n && i < eu->m_SecCornerPile.GetSize(); ++i) {
     const DaisCornerPile& c = sects[i];
     const double V = std::max(IntlDaisPileR(piles, np, c.pile), 0.0);
@@ -689,7 +701,7 @@ void CDais::CheckCornerPilePunch_EU(int comb, const DaisPileRec* piles, int np, 
     int code = 0;
     if (sloped) {
       // Effective areas of the sloped step (as the Chinese-code check) times the shear stresses.
-      const double h1 = m_pDef->m_nHeight1 - IntlDaisAs(), H = h1 + m_pDef->m_nHeight2;
+      const double h1 = m_pDef->m_nHeight1 - IntlDaisAs(model), H = h1 + m_pDef->m_nHeight2;
       auto area = [&](double a, double b) {
         const double q = a <= b ? std::min(H, h1) : std::min(a - b, h1);
         return (q / 2 + b) * h1;
@@ -726,12 +738,13 @@ void CDais::CheckCornerPilePunch_EU(int comb, const DaisPileRec* piles, int np, 
   }
 }
 
-void CDais::CheckCornerPilePunch_US(int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n) {
+void CDais::CheckCornerPilePunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                    int np, const DaisCornerPile* sects, int n) {
   CDaisSectUS* us = IntlDaisUS(*this);
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1 || us == nullptr || m_pDef == nullptr) return;
-  if (m_pDef->Step2IsConical() != 0 && IntlDaisPara().nCQMark == 1) return;
-  const double fc = IntlDaisFck();
+  if (m_pDef->Step2IsConical() != 0 && IntlDaisPara(model).nCQMark == 1) return;
+  const double fc = IntlDaisFck(model);
   for (int i = 0; i < n && i < us->m_SecCornerPile.GetSize(); ++i) {
     const DaisCornerPile& c = sects[i];
     const double V = std::max(IntlDaisPileR(piles, np, c.pile), 0.0);
@@ -763,11 +776,12 @@ void CDais::CheckCornerPilePunch_US(int comb, const DaisPileRec* piles, int np, 
   }
 }
 
-void CDais::CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np, const DaisPileFace* faces, int n) {
+void CDais::CheckPileFaceShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                  int np, const DaisPileFace* faces, int n) {
   CDaisSectEU* eu = IntlDaisEU(*this);
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1 || eu == nullptr) return;
-  const double fck = IntlDaisFck(), acc = IntlDaisPara().EuroConcreteCoef;
+  const double fck = IntlDaisFck(model), acc = IntlDaisPara(model).EuroConcreteCoef;
   for (int i = 0; i < n && i < eu->m_SecPileShear.GetSize(); ++i) {
     const DaisPileFace& f = faces[i];
     const double R = std::max(IntlDaisPileR(piles, np, f.pile), 0.0);
@@ -792,22 +806,25 @@ void CDais::CheckPileFaceShear_EU(int comb, const DaisPileRec* piles, int np, co
 namespace {
 
 // Shear with the waterproof-slab term, not below 0.
-double IntlDaisFsbShear(const CDais& cap, int comb, const DaisShearSect& s, double V, bool plates) {
-  return std::max(0.0, AddDaisFsbSectShear(cap, comb, s.line, s.width, V, plates));
+double IntlDaisFsbShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
+                        const DaisShearSect& s, double V, bool plates) {
+  return std::max(0.0, AddDaisFsbSectShear(model, fsb, cap, comb, s.line, s.width, V, plates));
 }
 
 // Strip shear of a plate section: the first plate value for the cap's first section, the second after.
-double IntlDaisStripShear(const CDais& cap, int comb, const DaisShearSect& s, int index) {
+double IntlDaisStripShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
+                          const DaisShearSect& s, int index) {
   double v1 = 0, v2 = 0;
-  CalcuDaisFeaSecShear(cap, comb, s, v1, v2);
+  CalcuDaisFeaSecShear(model, cap, comb, s, v1, v2);
   return std::fabs(index == 0 ? v1 : v2);
 }
 
 // Largest plate shear over the width of a two-pile section from plates (side 0 along x, else y).
-double IntlDaisPlateMaxShear(const CDais& cap, int comb, const DaisShearSect& s) {
+double IntlDaisPlateMaxShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
+                             const DaisShearSect& s) {
   if (cap.IsFea() == 0) return 0.0;
   double q1 = 0, q2 = 0;
-  cap.GetFeaPlateMaxShear(&q1, &q2, comb);
+  cap.GetFeaPlateMaxShear(model, &q1, &q2, comb);
   return (s.side != 0 ? q2 : q1) * s.width / 1000;
 }
 
@@ -820,15 +837,16 @@ void IntlDaisKeepShear(CDaisResult& res, double rs, double V) {
 
 }  // namespace
 
-void CDais::CheckSectShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
+void CDais::CheckSectShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                              const DaisShearSect* sects, int n) {
   CDaisSectEU* eu = IntlDaisEU(*this);
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || eu == nullptr) return;
   res->RS_Shear = 50.0f;
-  const double fck = IntlDaisFck();
+  const double fck = IntlDaisFck(model);
   double rx = 0, ry = 0;
   bool found = false;
-  IntlDaisRho(*this, rx, ry, found);
+  IntlDaisRho(model, *this, rx, ry, found);
   int q = 0;
   for (int i = 0; i < n; ++i) {
     const DaisShearSect& s = sects[i];
@@ -836,12 +854,14 @@ void CDais::CheckSectShear_EU(int comb, const DaisPileRec* piles, int np, const 
     if (q >= eu->m_SecQ.GetSize()) break;
     CDaisSectEU::SecQ& rq = eu->m_SecQ[q++];
     const bool strip = s.kind == 2;
-    double V = strip ? IntlDaisStripShear(*this, comb, s, i) : CalcuDaisNetShearEx(*this, comb, piles, np, s);
-    V = IntlDaisFsbShear(*this, comb, s, V, strip);
+    double V = strip ? IntlDaisStripShear(model, fsb, *this, comb, s, i)
+                     : CalcuDaisNetShearEx(model, *this, comb, piles, np, s);
+    V = IntlDaisFsbShear(model, fsb, *this, comb, s, V, strip);
     const int dir = GetLineDirCode(s.line.Point1().x, s.line.Point1().y, s.line.Point2().x, s.line.Point2().y, 0.0);
     const double rho = dir == 1 || dir == 3 ? rx : dir == 2 || dir == 4 ? ry : std::min(rx, ry);
     double beta = 1;
-    const double R = CalcuDaisSectShear_EC2(s.width, s.depth, s.span, fck, rho, IntlDaisPara().EuroConcreteCoef, &beta);
+    const double R =
+        CalcuDaisSectShear_EC2(s.width, s.depth, s.span, fck, rho, IntlDaisPara(model).EuroConcreteCoef, &beta);
     const double rs = IntlDaisRatio(R, V);
     IntlDaisKeepShear(*res, rs, strip ? V * s.line.Length() / 1000 : V);
     if (res->m_nKind == 1 && IntlDaisReplacesShear(rq, rs, V)) {
@@ -858,12 +878,13 @@ void CDais::CheckSectShear_EU(int comb, const DaisPileRec* piles, int np, const 
   }
 }
 
-void CDais::CheckSectShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
+void CDais::CheckSectShear_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+                              const DaisShearSect* sects, int n) {
   CDaisSectUS* us = IntlDaisUS(*this);
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || us == nullptr) return;
   res->RS_Shear = 50.0f;
-  const double fc = IntlDaisFck();
+  const double fc = IntlDaisFck(model);
   int q = 0;
   for (int i = 0; i < n; ++i) {
     const DaisShearSect& s = sects[i];
@@ -871,8 +892,9 @@ void CDais::CheckSectShear_US(int comb, const DaisPileRec* piles, int np, const 
     if (q >= us->m_SecQ.GetSize()) break;
     CDaisSectUS::SecQ& rq = us->m_SecQ[q++];
     const bool strip = s.kind == 4;
-    double V = strip ? IntlDaisStripShear(*this, comb, s, i) : CalcuDaisNetShearEx(*this, comb, piles, np, s);
-    V = IntlDaisFsbShear(*this, comb, s, V, strip);
+    double V = strip ? IntlDaisStripShear(model, fsb, *this, comb, s, i)
+                     : CalcuDaisNetShearEx(model, *this, comb, piles, np, s);
+    V = IntlDaisFsbShear(model, fsb, *this, comb, s, V, strip);
     // ACI 318M-14 22.5.5.1 with φ 0.75; sections through piles within d of the face as deep members
     // with the moment of the reactions about the face.
     const bool deep = s.kind == 1 || s.kind == 3;
@@ -899,13 +921,13 @@ namespace {
 
 // Two-pile sections as beams with the settled stirrups: EC2 kinds 3 (piles), 4 and 5 (plates), ACI 5, 6, 7.
 template <class Set>
-void IntlDaisTwoPileShear(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np,
-                          const DaisShearSect* sects, int n, Set* set) {
+void IntlDaisTwoPileShear(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
+                          const DaisPileRec* piles, int np, const DaisShearSect* sects, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
   res->RS_Shear = 50.0f;
-  const double asv = IntlDaisTwoPileAsv(*set), s = IntlDaisPara().m_nFBeamSteelSpace;
-  const double fck = IntlDaisFck(), fyv = IntlDaisStirrupFyk();
+  const double asv = IntlDaisTwoPileAsv(model, *set), s = IntlDaisPara(model).m_nFBeamSteelSpace;
+  const double fck = IntlDaisFck(model), fyv = IntlDaisStirrupFyk(model);
   const int first = edition == 2 ? 5 : 3;
   int q = 0;
   for (int i = 0; i < n; ++i) {
@@ -913,11 +935,12 @@ void IntlDaisTwoPileShear(CDais& cap, int edition, int comb, const DaisPileRec* 
     if (sec.kind < first || sec.kind > first + 2 || sec.width < 1e-6) continue;
     if (q >= set->m_SecQ.GetSize()) break;
     auto& rq = set->m_SecQ[q++];
-    double V = sec.kind == first ? CalcuDaisNetShearEx(cap, comb, piles, np, sec) : IntlDaisPlateMaxShear(cap, comb, sec);
-    V = IntlDaisFsbShear(cap, comb, sec, V, false);
-    const double R = edition == 1
-                         ? CalcuDaisTwoPileShear_EC2(sec.width, sec.depth, fck, fyv, asv, s, IntlDaisPara().EuroConcreteCoef)
-                         : CalcuDaisTwoPileShear_ACI(sec.width, sec.depth, fck, fyv, asv, s);
+    double V = sec.kind == first ? CalcuDaisNetShearEx(model, cap, comb, piles, np, sec)
+                                 : IntlDaisPlateMaxShear(model, fsb, cap, comb, sec);
+    V = IntlDaisFsbShear(model, fsb, cap, comb, sec, V, false);
+    const double R = edition == 1 ? CalcuDaisTwoPileShear_EC2(sec.width, sec.depth, fck, fyv, asv, s,
+                                                              IntlDaisPara(model).EuroConcreteCoef)
+                                  : CalcuDaisTwoPileShear_ACI(sec.width, sec.depth, fck, fyv, asv, s);
     const double rs = IntlDaisRatio(R, V);
     // No shear leaves the combination's result as it is.
     if (std::fabs(V) > 1e-6) IntlDaisKeepShear(*res, rs, V);
@@ -940,15 +963,15 @@ void IntlDaisTwoPileShear(CDais& cap, int edition, int comb, const DaisPileRec* 
 }
 
 template <class Set>
-void IntlDaisBearing(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas,
-                     int n, Set* set) {
+void IntlDaisBearing(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
+                     const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1 || set == nullptr) return;
-  const double fc = IntlDaisFck();
+  const double fc = IntlDaisFck(model);
   for (int i = 0; i < n && i < set->m_SecN.GetSize(); ++i) {
     const DaisCompressArea& a = areas[i];
-    const double F = GetBearingMemberForce(piles, np, a, comb);
-    const double R = edition == 1 ? CalcuFRdu_EC2(a.netArea, a.spread, fc * IntlDaisPara().EuroConcreteCoef / 1.5)
+    const double F = GetBearingMemberForce(model, piles, np, a, comb);
+    const double R = edition == 1 ? CalcuFRdu_EC2(a.netArea, a.spread, fc * IntlDaisPara(model).EuroConcreteCoef / 1.5)
                                   // ACI 318M-14 22.8.3.2: φ 0.65, the root at most 2.
                                   : CalcuBearing_ACI318(a.netArea, a.netArea, a.spread, fc, 0.0, 0.65);
     const double rs = IntlDaisRatio(R, F);
@@ -974,20 +997,24 @@ void IntlDaisBearing(CDais& cap, int edition, int comb, const DaisPileRec* piles
 
 }  // namespace
 
-void CDais::CheckTwoPileShear_EU(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
-  IntlDaisTwoPileShear(*this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+void CDais::CheckTwoPileShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisShearSect* sects, int n) {
+  IntlDaisTwoPileShear(model, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
 }
 
-void CDais::CheckTwoPileShear_US(int comb, const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
-  IntlDaisTwoPileShear(*this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+void CDais::CheckTwoPileShear_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisShearSect* sects, int n) {
+  IntlDaisTwoPileShear(model, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
 }
 
-void CDais::CheckLocalCompression_EU(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n) {
-  IntlDaisBearing(*this, 1, comb, piles, np, areas, n, IntlDaisEU(*this));
+void CDais::CheckLocalCompression_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                     int np, const DaisCompressArea* areas, int n) {
+  IntlDaisBearing(model, fsb, *this, 1, comb, piles, np, areas, n, IntlDaisEU(*this));
 }
 
-void CDais::CheckLocalCompression_US(int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n) {
-  IntlDaisBearing(*this, 2, comb, piles, np, areas, n, IntlDaisUS(*this));
+void CDais::CheckLocalCompression_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                     int np, const DaisCompressArea* areas, int n) {
+  IntlDaisBearing(model, fsb, *this, 2, comb, piles, np, areas, n, IntlDaisUS(*this));
 }
 
 // ---- three-pile caps ----
@@ -995,28 +1022,29 @@ void CDais::CheckLocalCompression_US(int comb, const DaisPileRec* piles, int np,
 namespace {
 
 template <class Set>
-void IntlDaisTriBending(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects,
-                        int n, Set* set) {
+void IntlDaisTriBending(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
+                        const DaisPileRec* piles, int np, const DaisTriSect* sects, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
-  const double N = IntlDaisCombN(cap, comb);
+  const double N = IntlDaisCombN(model, fsb, cap, comb);
   for (int i = 0; i < n && i < set->m_SecM.GetSize(); ++i) {
     const DaisTriSect& s = sects[i];
-    const double Mp = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s) : CalcuDaisTriPlateMoment(cap, comb, piles, np, s.cut);
-    const double M = AddDaisFsbTriMoment(cap, comb, Mp);
+    const double Mp = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s)
+                                 : CalcuDaisTriPlateMoment(model, cap, comb, piles, np, s.cut);
+    const double M = AddDaisFsbTriMoment(model, fsb, cap, comb, Mp);
     const double d = s.h0, b0 = s.cut;
     if (d <= 0 || b0 <= 0) continue;
     double As = 0, rho = 0;
     if (edition == 1) {
-      const double L = cap.GetPileSpan(s.kind == 2 ? 2 : 1);
+      const double L = cap.GetPileSpan(model, s.kind == 2 ? 2 : 1);
       if (cap.IsFea() == 0 && L / std::max(d, 1.0) < 1.999)
-        As = IntlDaisTie_EC2(L * N / (9 * d), rho);
+        As = IntlDaisTie_EC2(model, L * N / (9 * d), rho);
       else
-        As = IntlDaisBend_EC2(M, b0, d, rho);
+        As = IntlDaisBend_EC2(model, M, b0, d, rho);
     } else {
-      As = IntlDaisBend_ACI(M, b0, d, rho);
+      As = IntlDaisBend_ACI(model, M, b0, d, rho);
     }
-    rho = IntlDaisRaise(rho);
+    rho = IntlDaisRaise(model, rho);
     const double perM = As / (b0 / 1000), minPerM = rho * d * 1000;
     if (s.kind == 0 || s.kind == 1) {
       if (perM + 1e-6 > res->Asx) res->Asx = static_cast<float>(perM);
@@ -1045,14 +1073,14 @@ void IntlDaisTriBending(CDais& cap, int edition, int comb, const DaisPileRec* pi
 }
 
 template <class List>
-void IntlDaisTriPunch(CDais& cap, int edition, int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects,
-                      int n, List& list) {
+void IntlDaisTriPunch(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
+                      const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n, List& list) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1) return;
-  const double fck = IntlDaisFck();
+  const double fck = IntlDaisFck(model);
   double rx = 0, ry = 0;
   bool found = false;
-  if (edition == 1) IntlDaisRho(cap, rx, ry, found);
+  if (edition == 1) IntlDaisRho(model, cap, rx, ry, found);
   const double rho = found ? std::sqrt(rx * ry) : rx;
   for (int i = 0; i < n && i < list.GetSize(); ++i) {
     const DaisTriCorner& c = sects[i];
@@ -1092,23 +1120,33 @@ void IntlDaisTriPunch(CDais& cap, int edition, int comb, const DaisPileRec* pile
 
 }  // namespace
 
-void CDais::DesignTriangleBending_EU(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n) {
-  IntlDaisTriBending(*this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+void CDais::DesignTriangleBending_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                     int np, const DaisTriSect* sects, int n) {
+  IntlDaisTriBending(model, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
 }
-void CDais::DesignTriangleBending_US(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n) {
-  IntlDaisTriBending(*this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+void CDais::DesignTriangleBending_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                     int np, const DaisTriSect* sects, int n) {
+  IntlDaisTriBending(model, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
 }
-void CDais::CheckTriCornerPunch_EU(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
-  if (CDaisSectEU* s = IntlDaisEU(*this)) IntlDaisTriPunch(*this, 1, comb, piles, np, sects, n, s->m_SecTriBottom);
+void CDais::CheckTriCornerPunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                   int np, const DaisTriCorner* sects, int n) {
+  if (CDaisSectEU* s = IntlDaisEU(*this))
+    IntlDaisTriPunch(model, fsb, *this, 1, comb, piles, np, sects, n, s->m_SecTriBottom);
 }
-void CDais::CheckTriApexPunch_EU(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
-  if (CDaisSectEU* s = IntlDaisEU(*this)) IntlDaisTriPunch(*this, 1, comb, piles, np, sects, n, s->m_SecTriTop);
+void CDais::CheckTriApexPunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisTriCorner* sects, int n) {
+  if (CDaisSectEU* s = IntlDaisEU(*this))
+    IntlDaisTriPunch(model, fsb, *this, 1, comb, piles, np, sects, n, s->m_SecTriTop);
 }
-void CDais::CheckTriCornerPunch_US(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
-  if (CDaisSectUS* s = IntlDaisUS(*this)) IntlDaisTriPunch(*this, 2, comb, piles, np, sects, n, s->m_SecTriBottom);
+void CDais::CheckTriCornerPunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                   int np, const DaisTriCorner* sects, int n) {
+  if (CDaisSectUS* s = IntlDaisUS(*this))
+    IntlDaisTriPunch(model, fsb, *this, 2, comb, piles, np, sects, n, s->m_SecTriBottom);
 }
-void CDais::CheckTriApexPunch_US(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
-  if (CDaisSectUS* s = IntlDaisUS(*this)) IntlDaisTriPunch(*this, 2, comb, piles, np, sects, n, s->m_SecTriTop);
+void CDais::CheckTriApexPunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisTriCorner* sects, int n) {
+  if (CDaisSectUS* s = IntlDaisUS(*this))
+    IntlDaisTriPunch(model, fsb, *this, 2, comb, piles, np, sects, n, s->m_SecTriTop);
 }
 
 // ---- drivers ----
@@ -1154,9 +1192,10 @@ void IntlDaisReset(CDaisResult& r) {
 
 // One cap under edition 1 (EC2) or 2 (ACI).
 template <class Set>
-void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
-  CBaseModel& m = *g_pCurModel;
-  const PunchInput punch{m, g_CombKindLists, g_pFsbModel, b.punchWork.ws};
+void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& d,
+                       int edition, IntlDaisBuffers& b, Set& set) {
+  const CBaseModel& m = model;
+  const PunchInput punch{model, combs, fsb, b.punchWork.ws};
   IntlDaisClearHead(set);
   set.m_SecM.RemoveAll();
   set.m_SecTwoPile.RemoveAll();
@@ -1168,7 +1207,7 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   set.m_SecColPunch.RemoveAll();
   if constexpr (requires { set.m_SecColShear; }) set.m_SecColShear.RemoveAll();
   int np = 0;
-  if (d.MakePileBuffer_EUUS(b.piles.data(), np, kDaisPileBuffer) == 0) {
+  if (d.MakePileBuffer_EUUS(model, b.piles.data(), np, kDaisPileBuffer) == 0) {
     CString text;
     text.Format(L"承台%d的桩数超过%d，未计算", d.m_nIndex + 1, kDaisPileBuffer);
     CommandFunc::RefPrint(text.GetString(), 1);
@@ -1180,68 +1219,68 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
   const int t = d.m_nCalcuType;
   int nBend = 0, nTwo = 0, nCorner = 0, nShear = 0, nComp = 0, nFace = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
-    if (d.HasWallOutside() == 0) {
+    if (d.HasWallOutside(model) == 0) {
       const bool fea = d.IsFea() != 0;
       if (edition == 2)
-        fea ? d.MakeTwoPileSectsFea_US(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer)
-            : d.MakeTwoPileSects_US(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+        fea ? d.MakeTwoPileSectsFea_US(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer)
+            : d.MakeTwoPileSects_US(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
       else
-        fea ? d.MakeTwoPileSectsFea_EU(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer)
-            : d.MakeTwoPileSects_EU(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+        fea ? d.MakeTwoPileSectsFea_EU(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer)
+            : d.MakeTwoPileSects_EU(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
       if (nTwo == 0) {
         if (edition == 2)
-          d.MakeTwoPileMidSect_US(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+          d.MakeTwoPileMidSect_US(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
         else
-          d.MakeTwoPileMidSect_EU(b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+          d.MakeTwoPileMidSect_EU(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
       }
     }
     IntlDaisSize(set.m_SecTwoPile, nTwo);
   } else if (t >= 7 && t <= 12) {
-    d.MakeTriBendSects_EUUS(b.piles.data(), np, b.tri.data(), nTri);
+    d.MakeTriBendSects_EUUS(model, b.piles.data(), np, b.tri.data(), nTri);
     IntlDaisSize(set.m_SecM, nTri);
   } else if (t != 3 && t != 4) {
-    edition == 2 ? d.MakeBendSects_US(b.bend.data(), nBend, kDaisBendBuffer)
-                 : d.MakeBendSects_EU(b.bend.data(), nBend, kDaisBendBuffer);
+    edition == 2 ? d.MakeBendSects_US(model, b.bend.data(), nBend, kDaisBendBuffer)
+                 : d.MakeBendSects_EU(model, b.bend.data(), nBend, kDaisBendBuffer);
     IntlDaisSize(set.m_SecM, nBend);
   }
   if (t == 16 || t == 17 || t == 19 || t == 20)
-    edition == 2 ? d.MakeCornerPileSects_US(b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer)
-                 : d.MakeCornerPileSects_EU(b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
+    edition == 2 ? d.MakeCornerPileSects_US(model, b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer)
+                 : d.MakeCornerPileSects_EU(model, b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
   IntlDaisSize(set.m_SecCornerPile, nCorner);
   if (t == 7 || t == 8 || t == 10 || t == 11) {
-    edition == 2 ? d.MakeTriCornerSects_US(b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBufferIntl)
-                 : d.MakeTriCornerSects_EU(b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBufferIntl);
-    if (nBase == 2) d.MakeTriApexSect_EUUS(b.piles.data(), np, b.triApex.data(), nApex, kDaisTriBufferIntl);
+    edition == 2 ? d.MakeTriCornerSects_US(model, b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBufferIntl)
+                 : d.MakeTriCornerSects_EU(model, b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBufferIntl);
+    if (nBase == 2) d.MakeTriApexSect_EUUS(model, b.piles.data(), np, b.triApex.data(), nApex, kDaisTriBufferIntl);
   }
   IntlDaisSize(set.m_SecTriBottom, nBase);
   IntlDaisSize(set.m_SecTriTop, nApex);
   static const int kFaceTypes[] = {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   if constexpr (requires { set.m_SecPileShear; }) {
-    if (d.IsFeaDesign() == 0 && std::find(std::begin(kFaceTypes), std::end(kFaceTypes), t) != std::end(kFaceTypes))
+    if (d.IsFeaDesign(model) == 0 && std::find(std::begin(kFaceTypes), std::end(kFaceTypes), t) != std::end(kFaceTypes))
       d.MakePileFaceShears_EU(m, b.piles.data(), np, b.faces.data(), nFace, kDaisPileFaceBuffer);
     IntlDaisSize(set.m_SecPileShear, nFace);
   }
   if (t >= 1 && t <= 21) {
     if (edition == 2)
-      d.MakeShearSects_US(b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
+      d.MakeShearSects_US(model, b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
     else
-      d.MakeShearSects_EU(b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
+      d.MakeShearSects_EU(model, b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
   }
   int nQ = 0;
   for (int i = 0; i < nShear; ++i) nQ += b.shear[i].width >= 1e-6 ? 1 : 0;
   IntlDaisSize(set.m_SecQ, nQ);
   if (edition == 2 || d.IsFea() == 0) {
     if (edition == 2)
-      d.MakeCompressAreas_US(b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
+      d.MakeCompressAreas_US(model, b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
     else
-      d.MakeCompressAreas_EU(b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
+      d.MakeCompressAreas_EU(model, b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
   }
   IntlDaisSize(set.m_SecN, nComp);
   // Column punching bodies, deleted with the cap's pass.
   static const int kPunchTypes[] = {7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   const bool punchType = std::find(std::begin(kPunchTypes), std::end(kPunchTypes), t) != std::end(kPunchTypes);
   DaisPunchBodies punchBodies, faceBodies;
-  if (edition == 1 && d.IsFeaDesign() == 0) {
+  if (edition == 1 && d.IsFeaDesign(model) == 0) {
     if (punchType) punchBodies = d.MakePunchMembers_EU();
     if (punchType || t == 3 || t == 4) faceBodies = d.MakeFaceShearMembers_EU();
   } else if (edition == 2 && punchType) {
@@ -1260,50 +1299,59 @@ void IntlDaisDesignCap(CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
     CDaisResult* res = d.GetCombResult(c);
     if (res == nullptr) continue;
     IntlDaisReset(*res);
-    d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
-    if (nTwo > 0) eu ? d.DesignTwoPileBeam_EU(c, b.piles.data(), np, b.two.data(), nTwo)
-                     : d.DesignTwoPileBeam_US(c, b.piles.data(), np, b.two.data(), nTwo);
-    if (nTri > 0) eu ? d.DesignTriangleBending_EU(c, b.piles.data(), np, b.tri.data(), nTri)
-                     : d.DesignTriangleBending_US(c, b.piles.data(), np, b.tri.data(), nTri);
-    if (nBend > 0) eu ? d.DesignSectBending_EU(c, b.piles.data(), np, b.bend.data(), nBend)
-                      : d.DesignSectBending_US(c, b.piles.data(), np, b.bend.data(), nBend);
+    d.CalcuCombPileReactions(model, fsb, c, b.piles.data(), np, mat);
+    if (nTwo > 0)
+      eu ? d.DesignTwoPileBeam_EU(model, fsb, c, b.piles.data(), np, b.two.data(), nTwo)
+         : d.DesignTwoPileBeam_US(model, fsb, c, b.piles.data(), np, b.two.data(), nTwo);
+    if (nTri > 0)
+      eu ? d.DesignTriangleBending_EU(model, fsb, c, b.piles.data(), np, b.tri.data(), nTri)
+         : d.DesignTriangleBending_US(model, fsb, c, b.piles.data(), np, b.tri.data(), nTri);
+    if (nBend > 0)
+      eu ? d.DesignSectBending_EU(model, fsb, c, b.piles.data(), np, b.bend.data(), nBend)
+         : d.DesignSectBending_US(model, fsb, c, b.piles.data(), np, b.bend.data(), nBend);
   }
   for (int c = 0; c < nc; ++c) {
     CDaisResult* res = d.GetCombResult(c);
     if (res == nullptr) continue;
     res->V = 0;
     res->RS_ColPunch = res->RS_PilePunch = res->RS_Shear = res->RS_LocalComp = 50.0f;
-    d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
+    d.CalcuCombPileReactions(model, fsb, c, b.piles.data(), np, mat);
     if (nPunch > 0)
       eu ? d.CheckColumnPunch_EU(punch, c, b.piles.data(), np, punchBodies)
          : d.CheckColumnPunch_US(punch, c, b.piles.data(), np, punchBodies);
     if (nFaceBody > 0) d.CheckColumnFaceShear_EU(punch, c, b.piles.data(), np, faceBodies);
-    if (nCorner > 0) eu ? d.CheckCornerPilePunch_EU(c, b.piles.data(), np, b.corner.data(), nCorner)
-                        : d.CheckCornerPilePunch_US(c, b.piles.data(), np, b.corner.data(), nCorner);
-    if (nBase > 0) eu ? d.CheckTriCornerPunch_EU(c, b.piles.data(), np, b.triBase.data(), nBase)
-                      : d.CheckTriCornerPunch_US(c, b.piles.data(), np, b.triBase.data(), nBase);
-    if (nApex > 0) eu ? d.CheckTriApexPunch_EU(c, b.piles.data(), np, b.triApex.data(), nApex)
-                      : d.CheckTriApexPunch_US(c, b.piles.data(), np, b.triApex.data(), nApex);
-    if (nFace > 0 && eu) d.CheckPileFaceShear_EU(c, b.piles.data(), np, b.faces.data(), nFace);
-    if (nShear > 0 && nTwo == 0) eu ? d.CheckSectShear_EU(c, b.piles.data(), np, b.shear.data(), nShear)
-                                    : d.CheckSectShear_US(c, b.piles.data(), np, b.shear.data(), nShear);
-    if (nComp > 0) eu ? d.CheckLocalCompression_EU(c, b.piles.data(), np, b.comp.data(), nComp)
-                      : d.CheckLocalCompression_US(c, b.piles.data(), np, b.comp.data(), nComp);
+    if (nCorner > 0)
+      eu ? d.CheckCornerPilePunch_EU(model, fsb, c, b.piles.data(), np, b.corner.data(), nCorner)
+         : d.CheckCornerPilePunch_US(model, fsb, c, b.piles.data(), np, b.corner.data(), nCorner);
+    if (nBase > 0)
+      eu ? d.CheckTriCornerPunch_EU(model, fsb, c, b.piles.data(), np, b.triBase.data(), nBase)
+         : d.CheckTriCornerPunch_US(model, fsb, c, b.piles.data(), np, b.triBase.data(), nBase);
+    if (nApex > 0)
+      eu ? d.CheckTriApexPunch_EU(model, fsb, c, b.piles.data(), np, b.triApex.data(), nApex)
+         : d.CheckTriApexPunch_US(model, fsb, c, b.piles.data(), np, b.triApex.data(), nApex);
+    if (nFace > 0 && eu) d.CheckPileFaceShear_EU(model, fsb, c, b.piles.data(), np, b.faces.data(), nFace);
+    if (nShear > 0 && nTwo == 0)
+      eu ? d.CheckSectShear_EU(model, fsb, c, b.piles.data(), np, b.shear.data(), nShear)
+         : d.CheckSectShear_US(model, fsb, c, b.piles.data(), np, b.shear.data(), nShear);
+    if (nComp > 0)
+      eu ? d.CheckLocalCompression_EU(model, fsb, c, b.piles.data(), np, b.comp.data(), nComp)
+         : d.CheckLocalCompression_US(model, fsb, c, b.piles.data(), np, b.comp.data(), nComp);
   }
   if (nTwo > 0)
     for (int c = 0; c < nc; ++c) {
       if (d.GetCombResult(c) == nullptr) continue;
-      d.CalcuCombPileReactions(c, b.piles.data(), np, mat);
-      eu ? d.CheckTwoPileShear_EU(c, b.piles.data(), np, b.shear.data(), nShear)
-         : d.CheckTwoPileShear_US(c, b.piles.data(), np, b.shear.data(), nShear);
+      d.CalcuCombPileReactions(model, fsb, c, b.piles.data(), np, mat);
+      eu ? d.CheckTwoPileShear_EU(model, fsb, c, b.piles.data(), np, b.shear.data(), nShear)
+         : d.CheckTwoPileShear_US(model, fsb, c, b.piles.data(), np, b.shear.data(), nShear);
     }
 }
 
-void IntlDaisDesignAll(int edition) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
+void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
+                       int edition) {
+  CBaseModel* m = &model;
+  if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<IntlDaisBuffers>();
-  DesignAllDaisReactions();  // load-case reactions of the rigid caps
+  DesignAllDaisReactions(model, fsb);  // load-case reactions of the rigid caps
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
     QProcessUI_StepIt();
@@ -1313,13 +1361,13 @@ void IntlDaisDesignAll(int edition) {
         delete d->m_pSectEU;
         d->m_pSectEU = new CDaisSectEU();
       }
-      IntlDaisDesignCap(*d, 1, *b, *IntlDaisEU(*d));
+      IntlDaisDesignCap(model, combs, fsb, *d, 1, *b, *IntlDaisEU(*d));
     } else {
       if (IntlDaisUS(*d) == nullptr) {
         delete d->m_pSectUS;
         d->m_pSectUS = new CDaisSectUS();
       }
-      IntlDaisDesignCap(*d, 2, *b, *IntlDaisUS(*d));
+      IntlDaisDesignCap(model, combs, fsb, *d, 2, *b, *IntlDaisUS(*d));
     }
   }
   b.reset();
@@ -1327,16 +1375,16 @@ void IntlDaisDesignAll(int edition) {
   if (edition == 1) {
     for (CDais* d : m->m_aDais)
       if (d != nullptr && d->IsFea() != 0) {
-        d->CheckFeaColumnPunch_EU();
-        d->CheckFeaPilePunch_EU();
+        d->CheckFeaColumnPunch_EU(model, combs, fsb);
+        d->CheckFeaPilePunch_EU(model, combs, fsb);
       }
     for (CDais* d : m->m_aDais)
-      if (d != nullptr && d->IsFea() != 0) d->CheckFeaLocalCompression_EU();
+      if (d != nullptr && d->IsFea() != 0) d->CheckFeaLocalCompression_EU(model, combs);
   }
   // Net base pressure of the quasi-permanent combination over the definition's outline.
   for (CDais* d : m->m_aDais) {
-    if (d == nullptr || g_nQuasiComb < 0) continue;
-    const CDaisResult* r = d->GetCombResult(g_nQuasiComb);
+    if (d == nullptr || quasiComb < 0) continue;
+    const CDaisResult* r = d->GetCombResult(quasiComb);
     const double area = d->m_pDef != nullptr ? d->m_pDef->GetArea() * 1e-6 : 0.0;
     if (r == nullptr || area <= 0) continue;
     d->m_dNetPress =
@@ -1346,6 +1394,10 @@ void IntlDaisDesignAll(int edition) {
 
 }  // namespace
 
-void DesignAllDais_EU() { IntlDaisDesignAll(1); }
+void DesignAllDais_EU(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
+  IntlDaisDesignAll(model, combs, quasiComb, fsb, 1);
+}
 
-void DesignAllDais_US() { IntlDaisDesignAll(2); }
+void DesignAllDais_US(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
+  IntlDaisDesignAll(model, combs, quasiComb, fsb, 2);
+}

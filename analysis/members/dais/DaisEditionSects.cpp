@@ -11,12 +11,12 @@
 namespace {
 
 // Bar centroid above the cap base: cover + 10 mm.
-double DaisEdSectCentroid() {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+double DaisEdSectCentroid(const CBaseModel& model) {
+  const CCalPara* p = model.m_pCalPara;
   return (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50) + 10.0;
 }
 
-int DaisEdSectEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+int DaisEdSectEdition(const CBaseModel& model) { return model.m_nCodeType; }
 
 // Span from the pile's inner corner at v to the face lo (low side) or hi (high side) of the loaded area;
 // the Chinese codes limit it to h0, EC2 and ACI take the plain distance.
@@ -32,15 +32,15 @@ double DaisEdSpanHigh(double v, double hi, double h0, bool limit) {
 
 // Every right-angled corner of the first step with its nearest pile; edition 0 the Chinese codes (spans
 // limited to h0, no width), 1 EC2, 2 ACI.
-void DaisEdCornerPiles(const CDais& cap, const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n,
-                       int capacity, int edition) {
+void DaisEdCornerPiles(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+                       DaisCornerPile* sects, int& n, int capacity, int edition) {
   const CDaisDef* def = cap.m_pDef;
   if (def == nullptr || np == 0) return;
   const gePolygon2d& poly = def->m_aStep[0];
   const int nv = poly.NumVerts();
-  const double cover = DaisEdSectCentroid();
+  const double cover = DaisEdSectCentroid(model);
   double r[8];
-  cap.GetLoadedAreaRect(r);
+  cap.GetLoadedAreaRect(model, r);
   const bool two = def->nstep >= 2 && def->m_aStep[1].NumVerts() >= 3;
   const geRect2d b2 = two ? def->m_aStep[1].RectBound() : geRect2d();
   const bool limit = edition == 0;
@@ -97,26 +97,27 @@ int FindDaisCornerPile(const DaisPileRec* piles, int np, const gePoint2d& K, boo
   return best;
 }
 
-void CDais::MakeBendSects_EU(DaisBendSect* sects, int& n, int capacity) const {
-  if (DaisEdSectEdition() == 1) MakeBendSects(sects, n, capacity);
+void CDais::MakeBendSects_EU(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const {
+  if (DaisEdSectEdition(model) == 1) MakeBendSects(model, sects, n, capacity);
 }
 
-void CDais::MakeBendSects_US(DaisBendSect* sects, int& n, int capacity) const {
-  if (DaisEdSectEdition() == 2) MakeBendSects(sects, n, capacity);
+void CDais::MakeBendSects_US(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const {
+  if (DaisEdSectEdition(model) == 2) MakeBendSects(model, sects, n, capacity);
 }
 
-void CDais::MakeCornerPileSects(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n, int capacity) const {
-  DaisEdCornerPiles(*this, piles, np, sects, n, capacity, 0);
+void CDais::MakeCornerPileSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects,
+                                int& n, int capacity) const {
+  DaisEdCornerPiles(model, *this, piles, np, sects, n, capacity, 0);
 }
 
-void CDais::MakeCornerPileSects_EU(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n,
-                                   int capacity) const {
-  DaisEdCornerPiles(*this, piles, np, sects, n, capacity, 1);
+void CDais::MakeCornerPileSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects,
+                                   int& n, int capacity) const {
+  DaisEdCornerPiles(model, *this, piles, np, sects, n, capacity, 1);
 }
 
-void CDais::MakeCornerPileSects_US(const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n,
-                                   int capacity) const {
-  DaisEdCornerPiles(*this, piles, np, sects, n, capacity, 2);
+void CDais::MakeCornerPileSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects,
+                                   int& n, int capacity) const {
+  DaisEdCornerPiles(model, *this, piles, np, sects, n, capacity, 2);
 }
 
 int CDaisDef::GetTopRectCorners(double r[8]) const {

@@ -25,15 +25,15 @@
 
 namespace {
 
-CFeaPlate& DaisFeaPlateAt(int index) {
-  CFeaPlate* p = g_pCurModel->m_aFeaPlate.GetAt(index);
+CFeaPlate& DaisFeaPlateAt(const CBaseModel& model, int index) {
+  CFeaPlate* p = model.m_aFeaPlate.GetAt(index);
   if (p == nullptr) AfxThrowInvalidArgException();
   return *p;
 }
 
 }  // namespace
 
-bool DaisPlateUnderPiles(const CFeaPlate& plate, const CIntArray& piles) {
+bool DaisPlateUnderPiles(const CBaseModel& model, const CFeaPlate& plate, const CIntArray& piles) {
   const CFeaPointArray* nodes = plate.GetNodeList();
   if (nodes == nullptr || plate.m_aNode.GetSize() == 0 || piles.GetSize() == 0) return false;
   for (int id : plate.m_aNode) {
@@ -42,7 +42,7 @@ bool DaisPlateUnderPiles(const CFeaPlate& plate, const CIntArray& piles) {
     const gePoint2d q = n->GetCenterPoint2D();
     bool inside = false;
     for (INT_PTR i = 0; i < piles.GetSize() && !inside; ++i) {
-      const CPile* p = g_pCurModel->m_aPile.GetAt(piles[i]);
+      const CPile* p = model.m_aPile.GetAt(piles[i]);
       const CPileDef* def = p != nullptr ? p->GetDefPtr() : nullptr;
       if (def == nullptr) AfxThrowInvalidArgException();
       if (p->IsRound())
@@ -62,7 +62,7 @@ double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect
   return CalcuDaisSecMoment(piles, n, face);
 }
 
-double CalcuDaisFeaSecMoment(const CDais& cap, int comb, const DaisBendSect& s, int usePlate) {
+double CalcuDaisFeaSecMoment(const CBaseModel& model, const CDais& cap, int comb, const DaisBendSect& s, int usePlate) {
   return MemberPlatesSideMoment(cap.m_aPlate, usePlate != 0 ? s.plate : -1, comb, cap.m_dAng, s.side);
 }
 
@@ -71,7 +71,7 @@ namespace {
 // Runs a plate design at the cap's angle and hands back the steel it stores; the plate keeps its own angle
 // and display values.
 template <class Design>
-double DaisPlateSteelAtAngle(CFeaPlate& p, double angle, Design design) {
+double DaisPlateSteelAtAngle(const CBaseModel& model, CFeaPlate& p, double angle, Design design) {
   const double keepAngle = p.m_dAngle, keep0 = p.m_dShow[0], keep1 = p.m_dShow[1];
   const int keepComb = p.m_nGovComb;
   p.m_dAngle = angle;
@@ -86,12 +86,12 @@ double DaisPlateSteelAtAngle(CFeaPlate& p, double angle, Design design) {
 
 }  // namespace
 
-int CDais::GetMaxReinforcePlate(int face) const {
+int CDais::GetMaxReinforcePlate(const CBaseModel& model, int face) const {
   int best = -1;
   double most = -1e-6;
   for (int i : m_aPlate) {
-    CFeaPlate& p = DaisFeaPlateAt(i);
-    const double area = DaisPlateSteelAtAngle(p, m_dAng, [face](CFeaPlate& q) { q.CalcuReinforce(face, 0); });
+    CFeaPlate& p = DaisFeaPlateAt(model, i);
+    const double area = DaisPlateSteelAtAngle(model, p, m_dAng, [face](CFeaPlate& q) { q.CalcuReinforce(face, 0); });
     if (area > most) {
       most = area;
       best = i;
@@ -100,12 +100,12 @@ int CDais::GetMaxReinforcePlate(int face) const {
   return best;
 }
 
-double CalcuDaisFeaSecSteel(const CDais& cap, int comb, const DaisBendSect& s, int edition) {
+double CalcuDaisFeaSecSteel(const CBaseModel& model, const CDais& cap, int comb, const DaisBendSect& s, int edition) {
   static const int kPlateFace[4] = {1, 3, 0, 2};
   if (s.plate < 0 || s.side < 0 || s.side > 3) return 0.0;
-  CFeaPlate& p = DaisFeaPlateAt(s.plate);
+  CFeaPlate& p = DaisFeaPlateAt(model, s.plate);
   const int face = kPlateFace[s.side];
-  return DaisPlateSteelAtAngle(p, cap.m_dAng, [face, comb, edition](CFeaPlate& q) {
+  return DaisPlateSteelAtAngle(model, p, cap.m_dAng, [face, comb, edition](CFeaPlate& q) {
     if (edition == 1)
       q.CalcuReinforceOfBase_EC2(face, comb);
     else if (edition == 2)
@@ -115,7 +115,7 @@ double CalcuDaisFeaSecSteel(const CDais& cap, int comb, const DaisBendSect& s, i
   });
 }
 
-void GetPlatesCutByLine(const CDais& cap, const geLine2d& line, CIntArray& plates) {
+void GetPlatesCutByLine(const CBaseModel& model, const CDais& cap, const geLine2d& line, CIntArray& plates) {
   plates.RemoveAll();
   const double len = line.Length();
   if (len <= 0.0) return;
@@ -127,7 +127,7 @@ void GetPlatesCutByLine(const CDais& cap, const geLine2d& line, CIntArray& plate
   const gePoint2d mid = line.MidPoint();
   const double n0 = mid.x * nx + mid.y * ny;
   for (int i : cap.m_aPlate) {
-    const CFeaPlate& p = DaisFeaPlateAt(i);
+    const CFeaPlate& p = DaisFeaPlateAt(model, i);
     bool above = false, below = false;
     for (int k = 0; k < p.m_poly.NumVerts(); ++k) {
       double x = 0.0, y = 0.0;
@@ -142,14 +142,15 @@ void GetPlatesCutByLine(const CDais& cap, const geLine2d& line, CIntArray& plate
   }
 }
 
-void CalcuDaisFeaSecShear(const CDais& cap, int comb, const DaisShearSect& s, double& v1, double& v2) {
+void CalcuDaisFeaSecShear(const CBaseModel& model, const CDais& cap, int comb, const DaisShearSect& s, double& v1,
+                          double& v2) {
   v1 = v2 = 0.0;
   CIntArray cut;
-  GetPlatesCutByLine(cap, s.line, cut);
+  GetPlatesCutByLine(model, cap, s.line, cut);
   double s1 = 0.0, s2 = 0.0, area = 0.0;
   for (int i : cut) {
-    const CFeaPlate& p = DaisFeaPlateAt(i);
-    if (DaisPlateUnderPiles(p, cap.m_aPile)) continue;
+    const CFeaPlate& p = DaisFeaPlateAt(model, i);
+    if (DaisPlateUnderPiles(model, p, cap.m_aPile)) continue;
     double a = 0.0, b = 0.0;
     p.GetShearByAngle(comb, 1, cap.m_dAng, a, b, 0, 1);
     const double w = p.m_poly.NumVerts() >= 3 ? std::fabs(p.m_poly.Area()) : 0.0;
@@ -163,8 +164,9 @@ void CalcuDaisFeaSecShear(const CDais& cap, int comb, const DaisShearSect& s, do
   v2 = s2 / area;
 }
 
-double GetBearingMemberForce(const DaisPileRec* piles, int n, const DaisCompressArea& a, int comb) {
-  CBaseModel& m = *g_pCurModel;
+double GetBearingMemberForce(const CBaseModel& model, const DaisPileRec* piles, int n, const DaisCompressArea& a,
+                             int comb) {
+  const CBaseModel& m = model;
   double N = 0.0;
   double f[5] = {};
   if (a.id < 0) return 0.0;
@@ -198,16 +200,17 @@ namespace {
 
 // Largest slab-plate values and the edge means a waterproof slab passes to the cap for one combination, at a
 // plan angle (rad): moments, or with shear the plate shears. out: largest v1, v2, edge E1, E2.
-void DaisFsbCombValues(const CDais& cap, int comb, double angle, bool shear, double out[4]) {
+void DaisFsbCombValues(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
+                       bool shear, double out[4]) {
   std::fill(out, out + 4, 0.0);
-  const CBaseModel& m = *g_pCurModel;
-  if (g_pFsbModel == nullptr || cap.m_aFsbPlate.GetSize() == 0) return;
+  const CBaseModel& m = model;
+  if (fsb == nullptr || cap.m_aFsbPlate.GetSize() == 0) return;
   if (m.m_pCalPara != nullptr && m.m_pCalPara->IsFsbNoDaisImpact() != 0) return;
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
-  const auto terms = DujiFsbTermsOf(*c);
+  const auto terms = DujiFsbTermsOf(m, *c);
   if (terms.empty()) return;
-  const CFeaPlateArray& plates = g_pFsbModel->m_aFeaPlate;
+  const CFeaPlateArray& plates = fsb->m_aFeaPlate;
   auto values = [&](int index, double& s1, double& s2) {
     const CFeaPlate* p = plates.GetAt(index);
     if (p == nullptr) AfxThrowInvalidArgException();
@@ -275,8 +278,8 @@ void DaisFsbCombValues(const CDais& cap, int comb, double angle, bool shear, dou
 
 // Net shear of the piles beyond a section less the weights over the area beyond it for a cap analysed by
 // plates; nearOnly leaves out the piles closer than h0 / 4.
-double DaisNetShear(const CDais& cap, int comb, const DaisPileRec* piles, int n, const DaisShearSect& s, bool nearOnly,
-                    double thick) {
+double DaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+                    const DaisShearSect& s, bool nearOnly, double thick) {
   double V = 0.0;
   for (int i = 0; i < n; ++i) {
     double d = 0.0, t = 0.0;
@@ -286,7 +289,7 @@ double DaisNetShear(const CDais& cap, int comb, const DaisPileRec* piles, int n,
     V += piles[i].R;
   }
   if (IsRigidGroupMember(cap.m_poly, cap.m_nZivPoly, cap.m_mapGroup)) return std::fabs(V);
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
   const double gG = c->GetDeadFactor();
@@ -294,74 +297,81 @@ double DaisNetShear(const CDais& cap, int comb, const DaisPileRec* piles, int n,
   const double A = s.outArea * 1e-6;  // m²
   double dead = 0.0, area = 0.0;
   for (int i : cap.m_aPlate) {
-    const CFeaPlate& p = DaisFeaPlateAt(i);
+    const CFeaPlate& p = DaisFeaPlateAt(model, i);
     dead += p.GetDeadLoad() * p.m_dArea;
     area += p.m_dArea;
   }
   const double g = area > 0.0 ? dead / area : 0.0;  // kPa; no plate area gives no mean
   const double gamma = m.m_pCalPara != nullptr ? m.m_pCalPara->dBetonVolumeWeight : 25.0;
-  V -= (cap.GetSoilPress() * A + thick * A * 0.001 * gamma + g * A) * gG;
+  V -= (cap.GetSoilPress(model) * A + thick * A * 0.001 * gamma + g * A) * gG;
   return std::fabs(V);
 }
 
 }  // namespace
 
-void GetDaisFsbCombLoad(const CDais& cap, int comb, double angle, double* m1, double* m2, double* e1, double* e2) {
+void GetDaisFsbCombLoad(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
+                        double* m1, double* m2, double* e1, double* e2) {
   double v[4];
-  DaisFsbCombValues(cap, comb, angle, false, v);
+  DaisFsbCombValues(model, fsb, cap, comb, angle, false, v);
   if (m1 != nullptr) *m1 = v[0];
   if (m2 != nullptr) *m2 = v[1];
   if (e1 != nullptr) *e1 = v[2];
   if (e2 != nullptr) *e2 = v[3];
 }
 
-void GetDaisFsbCombShear(const CDais& cap, int comb, double angle, double* v1, double* v2, double* e1, double* e2) {
+void GetDaisFsbCombShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
+                         double* v1, double* v2, double* e1, double* e2) {
   double v[4];
-  DaisFsbCombValues(cap, comb, angle, true, v);
+  DaisFsbCombValues(model, fsb, cap, comb, angle, true, v);
   if (v1 != nullptr) *v1 = v[0];
   if (v2 != nullptr) *v2 = v[1];
   if (e1 != nullptr) *e1 = v[2];
   if (e2 != nullptr) *e2 = v[3];
 }
 
-double CalcuDaisNetShear(const CDais& cap, int comb, const DaisPileRec* piles, int n, const DaisShearSect& s) {
-  return DaisNetShear(cap, comb, piles, n, s, true, cap.GetShearSectHeight(s));
+double CalcuDaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+                         const DaisShearSect& s) {
+  return DaisNetShear(model, cap, comb, piles, n, s, true, cap.GetShearSectHeight(model, s));
 }
 
-double CalcuDaisNetShearEx(const CDais& cap, int comb, const DaisPileRec* piles, int n, const DaisShearSect& s) {
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+double CalcuDaisNetShearEx(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+                           const DaisShearSect& s) {
+  const CCalPara* p = model.m_pCalPara;
   const double cover = p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50;
-  return DaisNetShear(cap, comb, piles, n, s, false, cover + s.depth + 10.0);
+  return DaisNetShear(model, cap, comb, piles, n, s, false, cover + s.depth + 10.0);
 }
 
 namespace {
 
-double DaisFsbSectTerm(const CDais& cap, int comb, const geLine2d& line, double b, double value, bool shear,
-                       bool strip) {
+double DaisFsbSectTerm(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, const geLine2d& line,
+                       double b, double value, bool shear, bool strip) {
   if (cap.m_aFsbPlate.GetSize() == 0) return value;
   double v[4];
-  DaisFsbCombValues(cap, comb, cap.m_dAng + line.Direction1() - std::numbers::pi / 2, shear, v);
+  DaisFsbCombValues(model, fsb, cap, comb, cap.m_dAng + line.Direction1() - std::numbers::pi / 2, shear, v);
   return strip ? value + b * v[0] / 1000 : std::max(b * v[0] / 1000, b * v[2] / 1000 + value);
 }
 
 }  // namespace
 
-double AddDaisFsbSectMoment(const CDais& cap, int comb, const geLine2d& line, double b, double M) {
-  return DaisFsbSectTerm(cap, comb, line, b, M, false, false);
+double AddDaisFsbSectMoment(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
+                            const geLine2d& line, double b, double M) {
+  return DaisFsbSectTerm(model, fsb, cap, comb, line, b, M, false, false);
 }
 
-double AddDaisFsbSectShear(const CDais& cap, int comb, const geLine2d& line, double b, double V, bool strip) {
-  return DaisFsbSectTerm(cap, comb, line, b, V, true, strip);
+double AddDaisFsbSectShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
+                           const geLine2d& line, double b, double V, bool strip) {
+  return DaisFsbSectTerm(model, fsb, cap, comb, line, b, V, true, strip);
 }
 
-double AddDaisFsbTriMoment(const CDais& cap, int comb, double M) {
+double AddDaisFsbTriMoment(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double M) {
   if (cap.m_aFsbPlate.GetSize() == 0) return M;
   double v[4];
-  DaisFsbCombValues(cap, comb, cap.m_dAng, false, v);
+  DaisFsbCombValues(model, fsb, cap, comb, cap.m_dAng, false, v);
   return std::max(v[1], M + std::max(v[2], v[3]));
 }
 
-double CalcuDaisTriPlateMoment(CDais& cap, int comb, const DaisPileRec* piles, int np, double cut) {
+double CalcuDaisTriPlateMoment(const CBaseModel& model, CDais& cap, int comb, const DaisPileRec* piles, int np,
+                               double cut) {
   if (cap.IsFea() == 0 || np < 2) return 0.0;
   const double saved = cap.m_dAng;
   double best = 0.0;
@@ -370,7 +380,7 @@ double CalcuDaisTriPlateMoment(CDais& cap, int comb, const DaisPileRec* piles, i
     const DaisPileRec& b = piles[(k + 1) % np];
     cap.m_dAng = std::atan2(b.y - a.y, b.x - a.x);
     double m1 = 0, m2 = 0;
-    cap.GetFeaPlateMaxMoment(&m1, &m2, comb, 1);
+    cap.GetFeaPlateMaxMoment(model, &m1, &m2, comb, 1);
     best = std::max(best, m1);
   }
   cap.m_dAng = saved;

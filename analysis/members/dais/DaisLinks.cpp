@@ -21,9 +21,8 @@ int CDais::IsFea() const {
   return m_bFea;
 }
 
-int CDais::IsMembersConnected() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0;
+int CDais::IsMembersConnected(const CBaseModel& model) const {
+  const CBaseModel* m = &model;
   const INT_PTR count = m_aColumn.GetSize() + m_aWall.GetSize();
   if (count == 0) return 0;
   if (count == 1) return 1;
@@ -66,9 +65,8 @@ int CDais::IsMembersConnected() const {
   return n == 1 ? 1 : 0;
 }
 
-int CDais::IsSingleBodySupport() const {
-  if (IsMembersConnected() == 0) return 0;
-  const CBaseModel& m = *g_pCurModel;
+int CDais::IsSingleBodySupport(const CBaseModel& m) const {
+  if (IsMembersConnected(m) == 0) return 0;
   std::vector<gePolyCurve> outlines;
   for (int i : m_aWall) {
     const CShearWall* w = m.m_aShearWall.GetAt(i);
@@ -105,11 +103,10 @@ int CDais::IsSingleBodySupport() const {
 
 void CDais::GroupMembers() { GroupColumnsAndSpans(m_aCrossSpan, m_aInnerSpan, m_aColumn, m_mapGroup); }
 
-void CDais::LinkFsbEdgePlates() {
+void CDais::LinkFsbEdgePlates(const CFsbModel* f) {
   if (IsFea() != 0) return;
   m_aFsbEdgeX.RemoveAll();
   m_aFsbEdgeY.RemoveAll();
-  const CFsbModel* f = g_pFsbModel;
   if (f == nullptr) return;
   if (SortRectEdgePlates(m_poly, m_dAng, m_aFsbPlate, m_aFsbEdgeX, m_aFsbEdgeY) != 0) return;
   // Any other outline: every plate with a vertex on it (200 mm) goes to the first list.
@@ -126,9 +123,8 @@ void CDais::LinkFsbEdgePlates() {
   }
 }
 
-double CDais::SetColumnNodeWeights(double factor) {
-  const CBaseModel* m = g_pCurModel;
-  if (IsFea() == 0 || m == nullptr || m->m_pCalPara == nullptr || m->m_pCalPara->nColMomentReduce == 0) return 0.0;
+double CDais::SetColumnNodeWeights(const CBaseModel& model, double factor) {
+  if (IsFea() == 0 || model.m_pCalPara == nullptr || model.m_pCalPara->nColMomentReduce == 0) return 0.0;
   ReduceColumnNodeFactors(m_aPlate, m_aColumn, factor, static_cast<double>(m_nHeight1) + m_nHeight2);
   return 1e-6;
 }

@@ -1,3 +1,5 @@
+// Loads of a pile cap per load case and combination, the waterproof-slab reactions on it and the
+// horizontal pile forces of rigid caps.
 #include "members/dais/DaisLoads.h"
 
 #include <algorithm>
@@ -27,31 +29,31 @@ struct Sum {
   double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
 };
 
-CDais& CapAt(int cap) {
-  CDais* d = g_pCurModel->m_aDais.GetAt(cap);
+CDais& CapAt(const CBaseModel& model, int cap) {
+  CDais* d = model.m_aDais.GetAt(cap);
   if (d == nullptr) AfxThrowInvalidArgException();
   return *d;
 }
 
-const CLoad* CaseOf(int loadCase) {
+const CLoad* CaseOf(const CBaseModel& model, int loadCase) {
   if (loadCase < 0) AfxThrowInvalidArgException();
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   return loadCase < m.m_aLoad.GetSize() ? m.m_aLoad[loadCase] : nullptr;
 }
 
-double NodeZ(int node) { return g_pCurModel->m_aZivNode.GetAt(node)->GetPos().z; }
+double NodeZ(const CBaseModel& model, int node) { return model.m_aZivNode.GetAt(node)->GetPos().z; }
 
-bool NodeExists(int node) {
-  const CBaseModel& m = *g_pCurModel;
+bool NodeExists(const CBaseModel& model, int node) {
+  const CBaseModel& m = model;
   return node >= 0 && node < m.m_aZivNode.GetSize() && m.m_aZivNode[node] != nullptr;
 }
 
 // The column standing at a grid node, null when none.
-const CColumn* DaisLoadColumnAtNode(int node) {
-  if (!NodeExists(node)) return nullptr;
-  const CElemOnNode* e = g_pCurModel->m_aZivNode[node]->GetElemOnNode();
+const CColumn* DaisLoadColumnAtNode(const CBaseModel& model, int node) {
+  if (!NodeExists(model, node)) return nullptr;
+  const CElemOnNode* e = model.m_aZivNode[node]->GetElemOnNode();
   if (e == nullptr || e->m_nColumn < 0) return nullptr;
-  return g_pCurModel->m_aColumn.GetAt(e->m_nColumn);
+  return model.m_aColumn.GetAt(e->m_nColumn);
 }
 
 // Point loads of the upper structure (second pair), of the extra loads (third pair), and of the upper
@@ -60,15 +62,16 @@ enum class DaisPointKind { Upper, Extra, Statistics };
 
 // Moment factor of earthquake cases (105, 106) in the load statistics: the column-bottom amplification
 // of the seismic grade.
-double DaisStatisticsMomentFactor(int caseType) {
+double DaisStatisticsMomentFactor(const CBaseModel& model, int caseType) {
   if (caseType != 105 && caseType != 106) return 1.0;
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+  const CCalPara* p = model.m_pCalPara;
   return p != nullptr ? p->GetMomentAmplifyFactor() : 1.0;
 }
 
 // A point load inside the outline: force, plan shears, moments (with shear arms for the upper
 // structure) and its eccentricity about the reference point.
-void AddPointLoad(const CDais& d, const CPointLoad& p, DaisPointKind kind, int caseType, Sum& s) {
+void AddPointLoad(const CBaseModel& model, const CDais& d, const CPointLoad& p, DaisPointKind kind, int caseType,
+                  Sum& s) {
   const bool upper = kind == DaisPointKind::Upper;
   if (std::fabs(p.dN) + std::fabs(p.dMx) + std::fabs(p.dMy) + std::fabs(p.dQx) + std::fabs(p.dQy) < 0.001) return;
   if (d.IsPointInOutline(p.pt.x, p.pt.y, xTol::kTolDefault) == 0) return;
@@ -85,7 +88,7 @@ void AddPointLoad(const CDais& d, const CPointLoad& p, DaisPointKind kind, int c
   s.qx += qx;
   s.qy += qy;
   double m1 = 0, m2 = 0;
-  const CColumn* column = upper ? DaisLoadColumnAtNode(p.nNode) : nullptr;
+  const CColumn* column = upper ? DaisLoadColumnAtNode(model, p.nNode) : nullptr;
   if (column != nullptr && NodeHasTieBeams(column->m_nZivNode)) {
     GetColumnMomentWithTieBeams(p, *column, d.m_nZivNode, m1, m2);
   } else if (upper) {
@@ -93,7 +96,7 @@ void AddPointLoad(const CDais& d, const CPointLoad& p, DaisPointKind kind, int c
   } else {
     p.GetGlobalMoment(m1, m2, 1);
     if (kind == DaisPointKind::Statistics) {
-      const double k = DaisStatisticsMomentFactor(caseType);
+      const double k = DaisStatisticsMomentFactor(model, caseType);
       m1 *= k;
       m2 *= k;
     }
@@ -104,15 +107,15 @@ void AddPointLoad(const CDais& d, const CPointLoad& p, DaisPointKind kind, int c
   s.mx -= f * p.dN * dy;
   s.my += f * p.dN * dx;
   s.mz += -dy * qx + dx * qy;
-  if (kind == DaisPointKind::Extra && NodeExists(p.nNode)) {
-    const double w = NodeZ(p.nNode) * 0.001 - d.m_dBotElevat;
+  if (kind == DaisPointKind::Extra && NodeExists(model, p.nNode)) {
+    const double w = NodeZ(model, p.nNode) * 0.001 - d.m_dBotElevat;
     s.mx -= w * qy;
     s.my += w * qx;
   }
 }
 
 // A line load with both ends inside the outline.
-void AddLineLoad(const CDais& d, const CLineLoad& l, Sum& s) {
+void AddLineLoad(const CBaseModel& model, const CDais& d, const CLineLoad& l, Sum& s) {
   const gePoint2d a = l.line.Point1(), b = l.line.Point2();
   if (d.IsPointInOutline(a.x, a.y, xTol::kTolApprox) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolApprox) == 0) return;
   const double L = l.line.Length() * 0.001;
@@ -129,8 +132,8 @@ void AddLineLoad(const CDais& d, const CLineLoad& l, Sum& s) {
   s.mx += m1 - nl * dy;
   s.my += m2 + nl * dx;
   s.mz += -dy * fx + dx * fy;
-  if (NodeExists(l.nStartNode) && NodeExists(l.nEndNode)) {
-    const double w = (NodeZ(l.nStartNode) + NodeZ(l.nEndNode)) / 2 * 0.001 - d.m_dBotElevat;
+  if (NodeExists(model, l.nStartNode) && NodeExists(model, l.nEndNode)) {
+    const double w = (NodeZ(model, l.nStartNode) + NodeZ(model, l.nEndNode)) / 2 * 0.001 - d.m_dBotElevat;
     s.mx -= fy * w;
     s.my += fx * w;
   }
@@ -138,7 +141,7 @@ void AddLineLoad(const CDais& d, const CLineLoad& l, Sum& s) {
 
 double CapArea(const CDais& d) { return d.m_pDef != nullptr ? d.m_pDef->GetArea() * 1e-6 : 0.0; }
 
-double SoilPressure(const CDais& d) { return d.GetSoilPress(); }
+double SoilPressure(const CBaseModel& model, const CDais& d) { return d.GetSoilPress(model); }
 
 // Uplift of load type 111, 112 or 108 (kN, positive).
 double Uplift(const CDais& d, int type) {
@@ -153,19 +156,19 @@ double Uplift(const CDais& d, int type) {
 }
 
 // Point and line loads of the upper structure (second pair).
-void DaisAddUpperLoads(const CDais& d, const CLoad& lc, DaisPointKind kind, Sum& s) {
+void DaisAddUpperLoads(const CBaseModel& model, const CDais& d, const CLoad& lc, DaisPointKind kind, Sum& s) {
   for (const CPointLoad* p : lc.m_aPointLoad2)
-    if (p != nullptr) AddPointLoad(d, *p, kind, lc.nType, s);
+    if (p != nullptr) AddPointLoad(model, d, *p, kind, lc.nType, s);
   for (const CLineLoad* l : lc.m_aLineLoad2)
-    if (l != nullptr && !IsLineOnStrip(*g_pCurModel, l->nLine)) AddLineLoad(d, *l, s);
+    if (l != nullptr && !IsLineOnStrip(model, l->nLine)) AddLineLoad(model, d, *l, s);
 }
 
 // Point and line loads of the extra loads (third pair).
-void DaisAddExtraLoads(const CDais& d, const CLoad& lc, Sum& s) {
+void DaisAddExtraLoads(const CBaseModel& model, const CDais& d, const CLoad& lc, Sum& s) {
   for (const CPointLoad* p : lc.m_aPointLoad3)
-    if (p != nullptr) AddPointLoad(d, *p, DaisPointKind::Extra, lc.nType, s);
+    if (p != nullptr) AddPointLoad(model, d, *p, DaisPointKind::Extra, lc.nType, s);
   for (const CLineLoad* l : lc.m_aLineLoad3)
-    if (l != nullptr && !IsLineOnStrip(*g_pCurModel, l->nLine)) AddLineLoad(d, *l, s);
+    if (l != nullptr && !IsLineOnStrip(model, l->nLine)) AddLineLoad(model, d, *l, s);
 }
 
 void Out(const Sum& s, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz) {
@@ -179,16 +182,16 @@ void Out(const Sum& s, double* Qx, double* Qy, double* N, double* Mx, double* My
 
 }  // namespace
 
-int GetDaisCaseLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz,
-                    int withWeight, int withWater) {
-  const CDais& d = CapAt(cap);
-  const CLoad* lc = CaseOf(loadCase);
+int GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
+                    double* My, double* Mz, int withWeight, int withWater) {
+  const CDais& d = CapAt(model, cap);
+  const CLoad* lc = CaseOf(model, loadCase);
   if (lc == nullptr) return 0;
   Sum s;
   const int type = lc->nType;
-  DaisAddUpperLoads(d, *lc, DaisPointKind::Upper, s);
-  DaisAddExtraLoads(d, *lc, s);
-  if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(d) * CapArea(d);
+  DaisAddUpperLoads(model, d, *lc, DaisPointKind::Upper, s);
+  DaisAddExtraLoads(model, d, *lc, s);
+  if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(model, d) * CapArea(d);
   if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(d, type);
   d.AddTieBeamEndForces(loadCase, &s.n);
   if (d.IsFea() == 0) d.AddWallChainLoads(loadCase, &s.n);
@@ -196,25 +199,25 @@ int GetDaisCaseLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, do
   return 1;
 }
 
-int GetDaisCaseMemberLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My,
-                          double* Mz) {
-  const CDais& d = CapAt(cap);
-  const CLoad* lc = CaseOf(loadCase);
+int GetDaisCaseMemberLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
+                          double* My, double* Mz) {
+  const CDais& d = CapAt(model, cap);
+  const CLoad* lc = CaseOf(model, loadCase);
   if (lc == nullptr) return 0;
   Sum s;
-  DaisAddUpperLoads(d, *lc, DaisPointKind::Statistics, s);
+  DaisAddUpperLoads(model, d, *lc, DaisPointKind::Statistics, s);
   d.AddTieBeamEndForces(loadCase, &s.n);
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
 }
 
-int GetDaisCaseExtraLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My,
-                         double* Mz) {
-  const CDais& d = CapAt(cap);
-  const CLoad* lc = CaseOf(loadCase);
+int GetDaisCaseExtraLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
+                         double* My, double* Mz) {
+  const CDais& d = CapAt(model, cap);
+  const CLoad* lc = CaseOf(model, loadCase);
   if (lc == nullptr) return 0;
   Sum s;
-  DaisAddExtraLoads(d, *lc, s);
+  DaisAddExtraLoads(model, d, *lc, s);
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
 }
@@ -222,10 +225,9 @@ int GetDaisCaseExtraLoad(int cap, int loadCase, double* Qx, double* Qy, double* 
 namespace {
 
 // The cap's waterproof-slab plates serve slab cases 0-4 of an existing slab model.
-bool DaisFsbServes(const CDais& d, int fsbCase) {
-  if (d.m_aFsbPlate.GetSize() == 0 || fsbCase < 0 || fsbCase >= CFsbModel::kCaseCount || g_pFsbModel == nullptr)
-    return false;
-  if (fsbCase >= g_pFsbModel->m_aLoad.GetSize()) AfxThrowInvalidArgException();
+bool DaisFsbServes(const CFsbModel* fsb, const CDais& d, int fsbCase) {
+  if (d.m_aFsbPlate.GetSize() == 0 || fsbCase < 0 || fsbCase >= CFsbModel::kCaseCount || fsb == nullptr) return false;
+  if (fsbCase >= fsb->m_aLoad.GetSize()) AfxThrowInvalidArgException();
   return true;
 }
 
@@ -235,43 +237,46 @@ double DaisFsbWeightShare(const CDais& d, int fsbCase) {
 
 }  // namespace
 
-int GetDaisFsbCaseReaction(int cap, int fsbCase, double* N, double* Mx, double* My) {
-  const CDais& d = CapAt(cap);
-  if (!DaisFsbServes(d, fsbCase)) return 0;
+int GetDaisFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N, double* Mx,
+                           double* My) {
+  const CDais& d = CapAt(model, cap);
+  if (!DaisFsbServes(fsb, d, fsbCase)) return 0;
   if (N) *N = GetFsbPlatesNodeReaction(d.m_aFsbPlate, fsbCase) + DaisFsbWeightShare(d, fsbCase);
   if (Mx) *Mx = 0.0;
   if (My) *My = 0.0;
   return 1;
 }
 
-int GetDaisFsbCaseSupportReaction(int cap, int fsbCase, double* N, double* Mx, double* My) {
-  const CDais& d = CapAt(cap);
-  if (!DaisFsbServes(d, fsbCase)) return 0;
+int GetDaisFsbCaseSupportReaction(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N,
+                                  double* Mx, double* My) {
+  const CDais& d = CapAt(model, cap);
+  if (!DaisFsbServes(fsb, d, fsbCase)) return 0;
   if (N) *N = GetFsbPlatesNodeReaction(d.m_aFsbPlate, fsbCase);
   if (Mx) *Mx = 0.0;
   if (My) *My = 0.0;
   return 1;
 }
 
-int GetDaisFsbCaseWeightShare(int cap, int fsbCase, double* N) {
-  const CDais& d = CapAt(cap);
-  if (!DaisFsbServes(d, fsbCase)) return 0;
+int GetDaisFsbCaseWeightShare(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N) {
+  const CDais& d = CapAt(model, cap);
+  if (!DaisFsbServes(fsb, d, fsbCase)) return 0;
   if (N) *N = DaisFsbWeightShare(d, fsbCase);
   return 1;
 }
 
-int GetDaisCombLoad(int cap, int comb, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz,
-                    int withWater) {
-  CapAt(cap);
-  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+int GetDaisCombLoad(const CBaseModel& model, const CFsbModel* fsb, int cap, int comb, double* Qx, double* Qy, double* N,
+                    double* Mx, double* My, double* Mz, int withWater) {
+  CapAt(model, cap);
+  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
   Sum s;
   const int weight = c->nType != 1 ? 1 : 0;
-  for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < g_pCurModel->m_aLoad.GetSize(); ++i) {
+  for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < model.m_aLoad.GetSize(); ++i) {
     const double k = c->arrCoff[i];
     if (std::fabs(k) < 1e-6) continue;
     double v[6] = {};
-    if (GetDaisCaseLoad(cap, static_cast<int>(i), &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], weight, withWater) == 0)
+    if (GetDaisCaseLoad(model, cap, static_cast<int>(i), &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], weight, withWater) ==
+        0)
       continue;
     s.qx += k * v[0];
     s.qy += k * v[1];
@@ -281,35 +286,34 @@ int GetDaisCombLoad(int cap, int comb, double* Qx, double* Qy, double* N, double
     s.mz += k * v[5];
   }
   // Reactions of the waterproof slab over the cap in basic and standard combinations.
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+  const CCalPara* para = model.m_pCalPara;
   const bool slab = (c->nType == 1 || c->nType == 2) &&
                     ((para != nullptr && para->nWaterLoad == 1) || c->IsHasFloatKf() != 0 || c->IsHasRenfang() != 0);
   for (INT_PTR j = 0; slab && j < c->arrFsbCoff.GetSize() && j < CFsbModel::kCaseCount; ++j) {
     const double k = c->arrFsbCoff[j];
     if (std::fabs(k) < 1e-6) continue;
     double n = 0;
-    if (GetDaisFsbCaseReaction(cap, static_cast<int>(j), &n, nullptr, nullptr) != 0) s.n += k * n;
+    if (GetDaisFsbCaseReaction(model, fsb, cap, static_cast<int>(j), &n, nullptr, nullptr) != 0) s.n += k * n;
   }
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
 }
 
-double GetDaisSoilWeight(int cap) {
-  const CDais& d = CapAt(cap);
-  return SoilPressure(d) * CapArea(d);
+double GetDaisSoilWeight(const CBaseModel& model, int cap) {
+  const CDais& d = CapAt(model, cap);
+  return SoilPressure(model, d) * CapArea(d);
 }
 
-double GetDaisLowWaterUplift(int cap) { return Uplift(CapAt(cap), 111); }
-double GetDaisHighWaterUplift(int cap) { return Uplift(CapAt(cap), 112); }
-double GetDaisRenfangLoad(int cap) { return Uplift(CapAt(cap), 108); }
+double GetDaisLowWaterUplift(const CBaseModel& model, int cap) { return Uplift(CapAt(model, cap), 111); }
+double GetDaisHighWaterUplift(const CBaseModel& model, int cap) { return Uplift(CapAt(model, cap), 112); }
+double GetDaisRenfangLoad(const CBaseModel& model, int cap) { return Uplift(CapAt(model, cap), 108); }
 
-void DistributeDaisPileLoads() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void DistributeDaisPileLoads(CBaseModel& model) {
+  CBaseModel* m = &model;
   for (INT_PTR c = 0; c < m->m_aDais.GetSize(); ++c) {
     CDais* d = m->m_aDais[c];
     if (d == nullptr || d->IsFea() != 0) continue;
-    d->CollectPiles();
+    d->CollectPiles(model);
     const INT_PTR n = d->m_aPile.GetSize();
     if (n == 0) continue;
     double I = 0;
@@ -319,7 +323,8 @@ void DistributeDaisPileLoads() {
     }
     for (INT_PTR lc = 0; lc < m->m_aLoad.GetSize(); ++lc) {
       double qx = 0, qy = 0, mz = 0;
-      if (GetDaisCaseLoad(static_cast<int>(c), static_cast<int>(lc), &qx, &qy, nullptr, nullptr, nullptr, &mz, 0, 1) == 0)
+      if (GetDaisCaseLoad(model, static_cast<int>(c), static_cast<int>(lc), &qx, &qy, nullptr, nullptr, nullptr, &mz, 0,
+                          1) == 0)
         continue;
       for (INT_PTR i = 0; i < n; ++i) {
         CPile* p = m->m_aPile.GetAt(d->m_aPile[i]);

@@ -2,38 +2,43 @@
 // Loads on a pile cap reduced to its reference point: Qx, Qy, N (kN, down positive), Mx, My (kN·m,
 // plan axes), Mz (kN·m). A force N at plan offset (dx, dy) adds Mx = −N·dy, My = +N·dx.
 
+class CBaseModel;
+class CFsbModel;
+
 /// Load of a load case: upper-structure and extra loads inside the outline, self weight and soil cover
 /// (dead cases, withWeight) and uplift (withWater). 0 with the outputs untouched for a case past the
 /// list or an empty slot; invalid-argument exception for a cap outside the list.
-int GetDaisCaseLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz,
-                    int withWeight, int withWater);
+int GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
+                    double* My, double* Mz, int withWeight, int withWater);
 /// Upper-structure loads of a load case inside the outline with the tie-beam end forces, for the load
 /// statistics: plan moments with the load-point factor, earthquake cases (105, 106) amplified by the
 /// seismic grade's column-bottom factor; no column and tie-beam moment share.
-int GetDaisCaseMemberLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My,
-                          double* Mz);
+int GetDaisCaseMemberLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
+                          double* My, double* Mz);
 /// Extra point and line loads of a load case inside the outline.
-int GetDaisCaseExtraLoad(int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx, double* My,
-                         double* Mz);
+int GetDaisCaseExtraLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
+                         double* My, double* Mz);
 /// Load of a combination: the cases times their coefficients; self weight and soil cover only for
 /// combinations that are not basic.
-int GetDaisCombLoad(int cap, int comb, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz,
-                    int withWater);
+int GetDaisCombLoad(const CBaseModel& model, const CFsbModel* fsb, int cap, int comb, double* Qx, double* Qy, double* N,
+                    double* Mx, double* My, double* Mz, int withWater);
 /// Soil cover over the cap, kN.
-double GetDaisSoilWeight(int cap);
+double GetDaisSoilWeight(const CBaseModel& model, int cap);
 /// Uplift at the low / high water level and the civil-defence load, kN, positive.
-double GetDaisLowWaterUplift(int cap);
-double GetDaisHighWaterUplift(int cap);
-double GetDaisRenfangLoad(int cap);
+double GetDaisLowWaterUplift(const CBaseModel& model, int cap);
+double GetDaisHighWaterUplift(const CBaseModel& model, int cap);
+double GetDaisRenfangLoad(const CBaseModel& model, int cap);
 
 /// Slab reaction of waterproof-slab case 0-4 on a cap with slab plates: the node reactions under its
 /// plates less its share of the slab's self weight and soil cover (moments 0); 0 (outputs untouched)
 /// without slab plates, slab model or for another case; invalid-argument exception for a case the slab
 /// model lacks.
-int GetDaisFsbCaseReaction(int cap, int fsbCase, double* N, double* Mx, double* My);
+int GetDaisFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N, double* Mx,
+                           double* My);
 /// The node reactions alone, and the weight share alone.
-int GetDaisFsbCaseSupportReaction(int cap, int fsbCase, double* N, double* Mx, double* My);
-int GetDaisFsbCaseWeightShare(int cap, int fsbCase, double* N);
+int GetDaisFsbCaseSupportReaction(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N,
+                                  double* Mx, double* My);
+int GetDaisFsbCaseWeightShare(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N);
 
 /// Horizontal forces of every load case on the piles of rigid caps (shears and torsion).
-void DistributeDaisPileLoads();
+void DistributeDaisPileLoads(CBaseModel& model);

@@ -59,11 +59,10 @@ int CalcuDaisMembersCompress(const CompressInput& ctx, const CDais& cap, double&
   return comb;
 }
 
-void CheckAllDaisPunchByMembers() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void CheckAllDaisPunchByMembers(CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb) {
+  CBaseModel* m = &model;
   PunchWorkspaceOwner work;
-  const PunchInput punch{*m, g_CombKindLists, g_pFsbModel, work.ws};
+  const PunchInput punch{model, combs, fsb, work.ws};
   QProcessUI_StepIt();
   for (CDais* d : m->m_aDais) {
     if (d == nullptr || d->m_pSect == nullptr || d->m_aPile.GetSize() < 2) continue;
@@ -85,35 +84,32 @@ void CheckAllDaisPunchByMembers() {
   }
 }
 
-void CDais::CheckFeaColumnPunch_EU() {
+void CDais::CheckFeaColumnPunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || s->m_SecColPunch.GetSize() > 0 || m_aPile.GetSize() <= 2) return;
   QProcessUI_StepIt();
-  if (g_pCurModel == nullptr) return;
   PunchWorkspaceOwner work;
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersPunch({*g_pCurModel, g_CombKindLists, g_pFsbModel, work.ws}, *this, false, ratio);
+  const int comb = CalcuDaisMembersPunch({model, combs, fsb, work.ws}, *this, false, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_ColPunch, ratio);
 }
 
-void CDais::CheckFeaPilePunch_EU() {
+void CDais::CheckFeaPilePunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || m_aPile.GetSize() <= 2) return;
   if (s->m_SecCornerPile.GetSize() > 0 || s->m_SecTriBottom.GetSize() > 0 || s->m_SecTriTop.GetSize() > 0) return;
-  if (g_pCurModel == nullptr) return;
   PunchWorkspaceOwner work;
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersPunch({*g_pCurModel, g_CombKindLists, g_pFsbModel, work.ws}, *this, true, ratio);
+  const int comb = CalcuDaisMembersPunch({model, combs, fsb, work.ws}, *this, true, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_PilePunch, ratio);
 }
 
-void CDais::CheckFeaLocalCompression_EU() {
+void CDais::CheckFeaLocalCompression_EU(const CBaseModel& model, const CCombKindLists& combs) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || s->m_SecN.GetSize() > 0) return;
   QProcessUI_StepIt();
-  if (g_pCurModel == nullptr) return;
   CompressWorkspaceOwner work;
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersCompress({*g_pCurModel, g_CombKindLists, work.ws}, *this, ratio);
+  const int comb = CalcuDaisMembersCompress({model, combs, work.ws}, *this, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_LocalComp, ratio);
 }

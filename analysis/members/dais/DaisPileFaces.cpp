@@ -15,7 +15,7 @@ void CDais::MakePileFaceShears_EU(const CBaseModel& model, const DaisPileRec* pi
   const CCalPara* p = model.m_pCalPara;
   const double as = (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50) + 10.0;
   double r[8];
-  GetLoadedAreaRect(r);
+  GetLoadedAreaRect(model, r);
   const geRect2d loaded(r[4], r[1], r[0], r[5]);
   const bool two = def->nstep >= 2 && def->m_aStep[1].NumVerts() >= 3;
   const geRect2d step2 = two ? def->m_aStep[1].RectBound() : geRect2d();

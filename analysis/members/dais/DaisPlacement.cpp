@@ -8,8 +8,7 @@
 #include "model/CZivNode.h"
 #include "model/RaftRegions.h"
 
-void CDais::CalcuDaisPos() {
-  const CBaseModel& m = *g_pCurModel;
+void CDais::CalcuDaisPos(const CBaseModel& m) {
   const CZivNode* node = m.m_aZivNode.GetAt(m_nZivNode);
   const CDaisDef* def = m.m_aDaisDef.GetAt(m_nDef);
   if (node == nullptr || def == nullptr) AfxThrowInvalidArgException();
@@ -37,5 +36,5 @@ void CDais::CalcuDaisPos() {
 
 CRaft* CDais::GetDaisRaft() const {
   if (IsFea() == 0 || m_nZivPoly != -1) return nullptr;
-  return FindMainRaftUnder(*this);
+  return g_pCurModel != nullptr ? FindMainRaftUnder(*g_pCurModel, *this) : nullptr;
 }

@@ -23,8 +23,8 @@
 
 namespace {
 
-CPile& DaisQueryPile(int index) {
-  CPile* p = g_pCurModel->m_aPile.GetAt(index);
+CPile& DaisQueryPile(const CBaseModel& model, int index) {
+  CPile* p = model.m_aPile.GetAt(index);
   if (p == nullptr) AfxThrowInvalidArgException();
   return *p;
 }
@@ -53,8 +53,8 @@ double DaisPlateCombPressure(CFeaPlate& p, int comb) {
   return v;
 }
 
-CFeaPlate& DaisQueryPlate(int index) {
-  CFeaPlate* p = g_pCurModel->m_aFeaPlate.GetAt(index);
+CFeaPlate& DaisQueryPlate(const CBaseModel& model, int index) {
+  CFeaPlate* p = model.m_aFeaPlate.GetAt(index);
   if (p == nullptr) AfxThrowInvalidArgException();
   return *p;
 }
@@ -67,13 +67,13 @@ double CDais::GetMinEdgeLen() const {
   return ShortestEdge(m_pDef->m_aStep[0]);
 }
 
-double CDais::GetOffsetDist() const {
-  if (CurCalPara().nDaisMode != 1) return 0.0;
+double CDais::GetOffsetDist(const CBaseModel& model) const {
+  if (CalParaOf(model).nDaisMode != 1) return 0.0;
   const double phi = CalcuSoilAvgBetween(m_pt, m_dBotElevat, m_dBotElevat - m_dPileLen);
   return phi > 1e-6 ? std::tan(phi / 4.0 * std::numbers::pi / 180.0) * m_dPileLen * 1000.0 : 0.0;
 }
 
-double CDais::GetOffsetArea() const { return DaisOffsetArea(m_poly, GetOffsetDist()); }
+double CDais::GetOffsetArea(const CBaseModel& model) const { return DaisOffsetArea(m_poly, GetOffsetDist(model)); }
 
 double DaisOffsetArea(const gePolygon2d& outline, double d) {
   if (!(d > 1e-6) || outline.NumVerts() < 3) return outline.Area();
@@ -83,44 +83,44 @@ double DaisOffsetArea(const gePolygon2d& outline, double d) {
   return grown.Area();
 }
 
-double CDais::GetPileReactSum(int comb) const {
+double CDais::GetPileReactSum(const CBaseModel& model, int comb) const {
   if (IsFea() == 0) {
     const CDaisResult* r = GetCombResult(comb);
     const int n = m_pDef != nullptr ? m_pDef->npile : 0;
     return r != nullptr ? n * static_cast<double>(r->Navg) : 0.0;
   }
   double sum = 0.0;
-  for (int i : m_aPile) sum += DaisPileCombReaction(DaisQueryPile(i), comb);
+  for (int i : m_aPile) sum += DaisPileCombReaction(DaisQueryPile(model, i), comb);
   return sum;
 }
 
-double CDais::GetFeaPlateReactSum(int comb) const {
+double CDais::GetFeaPlateReactSum(const CBaseModel& model, int comb) const {
   if (IsFea() == 0) return 0.0;
   double sum = 0.0;
   for (int i : m_aPlate) {
-    CFeaPlate& p = DaisQueryPlate(i);
+    CFeaPlate& p = DaisQueryPlate(model, i);
     sum += DaisPlateCombPressure(p, comb) * p.m_dArea * 1e-6;
   }
   return sum;
 }
 
-double CDais::GetAvgBasePress(int comb) const {
-  const double a = GetOffsetArea();
+double CDais::GetAvgBasePress(const CBaseModel& model, int comb) const {
+  const double a = GetOffsetArea(model);
   if (!(a > 1.0)) return 0.0;
-  return (GetPileReactSum(comb) + GetFeaPlateReactSum(comb)) / (a * 1e-6);
+  return (GetPileReactSum(model, comb) + GetFeaPlateReactSum(model, comb)) / (a * 1e-6);
 }
 
-double CDais::GetAvgPileD() const {
+double CDais::GetAvgPileD(const CBaseModel& model) const {
   if (m_aPile.GetSize() == 0) return -1.0;
   double sum = 0.0;
-  for (int i : m_aPile) sum += DaisQueryPileDef(DaisQueryPile(i)).B;
+  for (int i : m_aPile) sum += DaisQueryPileDef(DaisQueryPile(model, i)).B;
   return sum / static_cast<double>(m_aPile.GetSize());
 }
 
-void CDais::GetPileMaxPara(double* ra, double* f0, double* rtg) const {
+void CDais::GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, double* rtg) const {
   double a = -1.0, b = -1.0, c = -1.0;
   for (int i : m_aPile) {
-    const CPile& p = DaisQueryPile(i);
+    const CPile& p = DaisQueryPile(model, i);
     const CPileDef& def = DaisQueryPileDef(p);
     a = std::max(a, def.F1);
     b = std::max(b, def.F0);
@@ -131,18 +131,18 @@ void CDais::GetPileMaxPara(double* ra, double* f0, double* rtg) const {
   if (rtg != nullptr) *rtg = c;
 }
 
-double CDais::GetPileMaxRa() const {
+double CDais::GetPileMaxRa(const CBaseModel& model) const {
   double ra = -1.0;
-  GetPileMaxPara(&ra, nullptr, nullptr);
+  GetPileMaxPara(model, &ra, nullptr, nullptr);
   return ra;
 }
 
-void CDais::GetPileReactions(double* avg, double* max, double* min, int comb) const {
+void CDais::GetPileReactions(const CBaseModel& model, double* avg, double* max, double* min, int comb) const {
   const INT_PTR n = m_aPile.GetSize();
   if (n == 0) return;
   double sum = 0.0, hi = 0.0, lo = 0.0;
   for (INT_PTR k = 0; k < n; ++k) {
-    const double r = DaisPileCombReaction(DaisQueryPile(m_aPile[k]), comb);
+    const double r = DaisPileCombReaction(DaisQueryPile(model, m_aPile[k]), comb);
     sum += r;
     hi = k == 0 ? r : std::max(hi, r);
     lo = k == 0 ? r : std::min(lo, r);
@@ -152,13 +152,13 @@ void CDais::GetPileReactions(double* avg, double* max, double* min, int comb) co
   if (min != nullptr) *min = lo;
 }
 
-void CDais::GetFeaPlateReact(int comb, double* avg, double* max, double* min) const {
+void CDais::GetFeaPlateReact(const CBaseModel& model, int comb, double* avg, double* max, double* min) const {
   double a = 0.0, hi = 0.0, lo = 0.0;
   if (IsFea() != 0 && m_aPlate.GetSize() > 0) {
     double sumA = 0.0, sumAR = 0.0;
     bool first = true;
     for (int i : m_aPlate) {
-      CFeaPlate& p = DaisQueryPlate(i);
+      CFeaPlate& p = DaisQueryPlate(model, i);
       const double r = DaisPlateCombPressure(p, comb);
       sumA += p.m_dArea;
       sumAR += p.m_dArea * r;
@@ -177,11 +177,12 @@ namespace {
 
 // Extreme plate moments of a cap in its axes, starting from 0: the largest (never below 0) or the smallest
 // (never above 0).
-void DaisPlateMomentExtremes(const CDais& d, bool largest, double* m1, double* m2, int index, int kind) {
+void DaisPlateMomentExtremes(const CBaseModel& model, const CDais& d, bool largest, double* m1, double* m2, int index,
+                             int kind) {
   double a = 0.0, b = 0.0;
   for (int i : d.m_aPlate) {
     double x = 0.0, y = 0.0;
-    DaisQueryPlate(i).GetMomentByAngle(index, kind, d.m_dAng, x, y);
+    DaisQueryPlate(model, i).GetMomentByAngle(index, kind, d.m_dAng, x, y);
     a = largest ? std::max(a, x) : std::min(a, x);
     b = largest ? std::max(b, y) : std::min(b, y);
   }
@@ -191,15 +192,15 @@ void DaisPlateMomentExtremes(const CDais& d, bool largest, double* m1, double* m
 
 }  // namespace
 
-void CDais::GetFeaPlateMaxMoment(double* m1, double* m2, int index, int kind) const {
-  DaisPlateMomentExtremes(*this, true, m1, m2, index, kind);
+void CDais::GetFeaPlateMaxMoment(const CBaseModel& model, double* m1, double* m2, int index, int kind) const {
+  DaisPlateMomentExtremes(model, *this, true, m1, m2, index, kind);
 }
 
-void CDais::GetFeaPlateMaxShear(double* va, double* vb, int comb) const {
+void CDais::GetFeaPlateMaxShear(const CBaseModel& model, double* va, double* vb, int comb) const {
   double a = 0.0, b = 0.0;
   for (int i : m_aPlate) {
-    const CFeaPlate& plate = DaisQueryPlate(i);
-    if (DaisPlateUnderPiles(plate, m_aPile)) continue;
+    const CFeaPlate& plate = DaisQueryPlate(model, i);
+    if (DaisPlateUnderPiles(model, plate, m_aPile)) continue;
     double x = 0.0, y = 0.0;
     plate.GetShearByAngle(comb, 1, m_dAng, x, y, 0, 0);
     a = std::max(a, std::fabs(x));
@@ -209,12 +210,10 @@ void CDais::GetFeaPlateMaxShear(double* va, double* vb, int comb) const {
   if (vb != nullptr) *vb = b;
 }
 
-double CDais::GetSoilPress() const {
-  return g_pCurModel != nullptr ? g_pCurModel->SoilCoverWeight(m_nSoilGDef, m_dSoilG) : m_dSoilG;
-}
+double CDais::GetSoilPress(const CBaseModel& model) const { return model.SoilCoverWeight(m_nSoilGDef, m_dSoilG); }
 
-void CDais::GetFeaPlateMinMoment(double* m1, double* m2, int index, int kind) const {
-  DaisPlateMomentExtremes(*this, false, m1, m2, index, kind);
+void CDais::GetFeaPlateMinMoment(const CBaseModel& model, double* m1, double* m2, int index, int kind) const {
+  DaisPlateMomentExtremes(model, *this, false, m1, m2, index, kind);
 }
 
 namespace {
@@ -270,11 +269,12 @@ namespace {
 
 // The combination of the list whose pile statistic (mean or largest reaction) is the largest; a later one
 // wins a tie within 1e-6. Combinations without a record are passed over.
-void DaisLargestPileStatistic(const CDais& d, bool mean, double* value, int* combOut, const int* combs, int count) {
+void DaisLargestPileStatistic(const CBaseModel& model, const CDais& d, bool mean, double* value, int* combOut,
+                              const int* combs, int count) {
   if (count <= 0) return;
   auto statistic = [&](int comb) {
     double v = 0.0;
-    d.GetPileReactions(mean ? &v : nullptr, mean ? nullptr : &v, nullptr, comb);
+    d.GetPileReactions(model, mean ? &v : nullptr, mean ? nullptr : &v, nullptr, comb);
     return v;
   };
   double best = statistic(combs[0]);
@@ -290,27 +290,29 @@ void DaisLargestPileStatistic(const CDais& d, bool mean, double* value, int* com
 
 }  // namespace
 
-void CDais::GetMaxAvgPileReaction(double* value, int* combOut, const int* combs, int count) const {
-  DaisLargestPileStatistic(*this, true, value, combOut, combs, count);
+void CDais::GetMaxAvgPileReaction(const CBaseModel& model, double* value, int* combOut, const int* combs,
+                                  int count) const {
+  DaisLargestPileStatistic(model, *this, true, value, combOut, combs, count);
 }
 
-void CDais::GetMaxPileReaction(double* value, int* combOut, const int* combs, int count) const {
-  DaisLargestPileStatistic(*this, false, value, combOut, combs, count);
+void CDais::GetMaxPileReaction(const CBaseModel& model, double* value, int* combOut, const int* combs,
+                               int count) const {
+  DaisLargestPileStatistic(model, *this, false, value, combOut, combs, count);
 }
 
-int CDais::CalcuPileCenter(gePoint2d& point) const {
-  const_cast<CDais*>(this)->CollectPiles();
+int CDais::CalcuPileCenter(const CBaseModel& model, gePoint2d& point) const {
+  const_cast<CDais*>(this)->CollectPiles(model);
   std::vector<const CPile*> piles;
-  for (int i : m_aPile) piles.push_back(&DaisQueryPile(i));
+  for (int i : m_aPile) piles.push_back(&DaisQueryPile(model, i));
   return CalcuPileCentroid(piles, point);
 }
 
-int CDais::CalcuLoadCenter(int index, int kind, gePoint2d& point) const {
+int CDais::CalcuLoadCenter(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, gePoint2d& point) const {
   double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
   if (kind == 1)
-    GetDaisCombLoad(m_nIndex, index, &qx, &qy, &n, &mx, &my, &mz, 1);
+    GetDaisCombLoad(model, fsb, m_nIndex, index, &qx, &qy, &n, &mx, &my, &mz, 1);
   else if (kind == 0)
-    GetDaisCaseLoad(m_nIndex, index, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
+    GetDaisCaseLoad(model, m_nIndex, index, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
   else
     return 0;
   if (!(std::fabs(n) > 10.0)) return 0;
@@ -318,21 +320,21 @@ int CDais::CalcuLoadCenter(int index, int kind, gePoint2d& point) const {
   return 1;
 }
 
-void CDais::CalcuPileSettle() {
-  CBaseModel& m = *g_pCurModel;
-  const int q = g_nQuasiComb;
+void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb) {
+  const CBaseModel& m = model;
+  const int q = quasiComb;
   if (q < 0 || q >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[q] == nullptr) return;
   const CLoadComb& comb = *m.m_aLoadComb[q];
   if (!(comb.GetCoffOfType(101) + comb.GetCoffOfType(102) > 0.1) &&
       !(comb.GetCoffOfType(109) + comb.GetCoffOfType(110) > 0.1))
     return;
-  CollectPiles();
+  CollectPiles(model);
   double qx = 0, qy = 0, N = 0, mx = 0, my = 0, mz = 0;
-  GetDaisCombLoad(m_nIndex, q, &qx, &qy, &N, &mx, &my, &mz, 1);
-  const double fallback = CurCalPara().fPILEK;
+  GetDaisCombLoad(model, fsb, m_nIndex, q, &qx, &qy, &N, &mx, &my, &mz, 1);
+  const double fallback = CalParaOf(model).fPILEK;
   const INT_PTR n = m_aPile.GetSize();
   for (int i : m_aPile) {
-    CPile& p = DaisQueryPile(i);
+    CPile& p = DaisQueryPile(model, i);
     const CPileDef& def = DaisQueryPileDef(p);
     if (!(N > 1e-6)) {
       p.m_dKc = def.means == 8 ? 0.0 : fallback;
@@ -357,9 +359,9 @@ void CDais::CalcuPileSettle() {
   }
 }
 
-int CDais::GetTwoPileAngle(double& angle) const {
-  const CBaseModel* m = g_pCurModel;
-  if ((m_nCalcuType != 3 && m_nCalcuType != 4) || m == nullptr || m_aPile.GetSize() < 2) return 0;
+int CDais::GetTwoPileAngle(const CBaseModel& model, double& angle) const {
+  const CBaseModel* m = &model;
+  if ((m_nCalcuType != 3 && m_nCalcuType != 4) || m_aPile.GetSize() < 2) return 0;
   const int a = m_aPile[0], b = m_aPile[1];
   const INT_PTR n = m->m_aPile.GetSize();
   if (a < 0 || a >= n || b < 0 || b >= n || m->m_aPile[a] == nullptr || m->m_aPile[b] == nullptr) return 0;

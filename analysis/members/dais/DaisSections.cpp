@@ -20,8 +20,6 @@
 
 namespace {
 
-const CBaseModel& Model() { return *g_pCurModel; }
-
 // Two crossing points of a line with an outline, ordered along x (or y when x hardly differs).
 double LengthInside(const gePolygon2d& poly, const geLine2d& line, bool byX) {
   if (poly.NumVerts() < 3) return -1.0;
@@ -55,8 +53,8 @@ bool WallInside(const CDais& d, const CShearWall& w) {
 
 }  // namespace
 
-double DaisBarCentroid() {
-  const CCalPara* p = Model().m_pCalPara;
+double DaisBarCentroid(const CBaseModel& model) {
+  const CCalPara* p = model.m_pCalPara;
   return (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50) + 10.0;
 }
 
@@ -88,10 +86,11 @@ void CDaisDef::ChangeCirceToPoly12() {
 double CDaisDef::CalcuL_InPoly1(const geLine2d& line) const { return LengthInside(m_aStep[0], line, true); }
 double CDaisDef::CalcuL_InPoly2(const geLine2d& line) const { return LengthInside(m_aStep[1], line, false); }
 
-void CDaisDef::CalcuSecMPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const {
+void CDaisDef::CalcuSecMPara(const CBaseModel& model, const geLine2d& line, int nSteps, double& A, double& b,
+                             double& h0) const {
   A = b = h0 = 0;
   if (nSteps != 1 && nSteps != 2) return;
-  const double c = DaisBarCentroid();
+  const double c = DaisBarCentroid(model);
   const double l1 = std::max(0.0, CalcuL_InPoly1(line));
   if (nSteps == 1) {
     A = m_nHeight1 * l1;
@@ -104,10 +103,11 @@ void CDaisDef::CalcuSecMPara(const geLine2d& line, int nSteps, double& A, double
   b = h0 > 0 ? (A - c * l1) / h0 : 0.0;
 }
 
-void CDaisDef::CalcuSecQPara(const geLine2d& line, int nSteps, double& A, double& b, double& h0) const {
+void CDaisDef::CalcuSecQPara(const CBaseModel& model, const geLine2d& line, int nSteps, double& A, double& b,
+                             double& h0) const {
   A = b = h0 = 0;
   if (nSteps != 1 && nSteps != 2) return;
-  const double c = DaisBarCentroid();
+  const double c = DaisBarCentroid(model);
   const double l1 = std::max(0.0, CalcuL_InPoly1(line));
   if (nSteps == 1) {
     A = (m_nHeight1 - c) * l1;
@@ -138,15 +138,15 @@ void CDais::ToLocal(double X, double Y, double& x, double& y) const {
   y = dy * c - dx * s;
 }
 
-void CDais::CollectPiles() {
+void CDais::CollectPiles(const CBaseModel& model) {
   if (m_aPile.GetSize() > 0) return;
-  const CBaseModel& m = Model();
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i)
     if (m.m_aPile[i] != nullptr && m.m_aPile[i]->m_nDais == m_nIndex) m_aPile.Add(static_cast<int>(i));
 }
 
-int CDais::HasWallOutside() const {
-  const CBaseModel& m = Model();
+int CDais::HasWallOutside(const CBaseModel& model) const {
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
     const CShearWall* w = m.m_aShearWall.GetAt(m_aWall[i]);
     if (w != nullptr && !WallInside(*this, *w)) return 1;
@@ -172,11 +172,11 @@ int CDais::HasWallOutside() const {
   return 0;
 }
 
-int CDais::IsFeaDesign() const {
+int CDais::IsFeaDesign(const CBaseModel& model) const {
   if (IsFea() == 0) return 0;
-  const CBaseModel& m = Model();
+  const CBaseModel& m = model;
   if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0) {
-    if (HasWallOutside() != 0) return 1;
+    if (HasWallOutside(model) != 0) return 1;
     const CColumn* c = m.m_aColumn.GetAt(m_aColumn[0]);
     if (c == nullptr || c->m_bArc != 0) return 0;
     const double d = std::fabs(c->m_dAng - m_dAng);
@@ -200,12 +200,11 @@ int CDais::IsFeaDesign() const {
   return 1;
 }
 
-
 namespace {
 
 // Bounding box in cap axes of the columns and of the given walls.
-void MemberBox(const CDais& d, const std::vector<int>& walls, double rect[8]) {
-  const CBaseModel& m = Model();
+void MemberBox(const CBaseModel& model, const CDais& d, const std::vector<int>& walls, double rect[8]) {
+  const CBaseModel& m = model;
   double lo[2] = {DBL_MAX, DBL_MAX}, hi[2] = {-DBL_MAX, -DBL_MAX};
   auto add = [&](double X, double Y) {
     double x, y;
@@ -243,10 +242,10 @@ void MemberBox(const CDais& d, const std::vector<int>& walls, double rect[8]) {
     SetRect(rect, lo[0], hi[0], lo[1], hi[1]);
 }
 
-std::vector<int> InnerWalls(const CDais& d) {
+std::vector<int> InnerWalls(const CBaseModel& model, const CDais& d) {
   std::vector<int> walls;
   for (INT_PTR i = 0; i < d.m_aWall.GetSize(); ++i) {
-    const CShearWall* w = Model().m_aShearWall.GetAt(d.m_aWall[i]);
+    const CShearWall* w = model.m_aShearWall.GetAt(d.m_aWall[i]);
     if (WallInside(d, *w)) walls.push_back(d.m_aWall[i]);
   }
   return walls;
@@ -254,11 +253,13 @@ std::vector<int> InnerWalls(const CDais& d) {
 
 }  // namespace
 
-void CDais::GetColumnHullRect(double rect[8]) const { MemberBox(*this, InnerWalls(*this), rect); }
+void CDais::GetColumnHullRect(const CBaseModel& model, double rect[8]) const {
+  MemberBox(model, *this, InnerWalls(model, *this), rect);
+}
 
-void CDais::GetLoadedAreaRect(double rect[8]) const {
-  std::vector<int> walls = InnerWalls(*this);
-  const CBaseModel& m = Model();
+void CDais::GetLoadedAreaRect(const CBaseModel& model, double rect[8]) const {
+  std::vector<int> walls = InnerWalls(model, *this);
+  const CBaseModel& m = model;
   for (INT_PTR n = 0; n < m.m_aZivNode.GetSize(); ++n) {
     const CZivNode* node = m.m_aZivNode[n];
     if (node == nullptr || node->GetElemOnNode() == nullptr) continue;
@@ -268,21 +269,21 @@ void CDais::GetLoadedAreaRect(double rect[8]) const {
     for (INT_PTR k = 0; k < list.GetSize(); ++k)
       if (std::find(walls.begin(), walls.end(), list[k]) == walls.end()) walls.push_back(list[k]);
   }
-  MemberBox(*this, walls, rect);
+  MemberBox(model, *this, walls, rect);
 }
 
-double CDais::CalcuTwoPileDaisLn() const {
+double CDais::CalcuTwoPileDaisLn(const CBaseModel& model) const {
   if (m_aPile.GetSize() != 2) return -1.0;
-  const CPile* a = Model().m_aPile.GetAt(m_aPile[0]);
-  const CPile* b = Model().m_aPile.GetAt(m_aPile[1]);
+  const CPile* a = model.m_aPile.GetAt(m_aPile[0]);
+  const CPile* b = model.m_aPile.GetAt(m_aPile[1]);
   return a->m_pt.DistanceTo(b->m_pt) - (a->GetEqualB() + b->GetEqualB()) / 2;
 }
 
-int CDais::GetPileLayoutCode() const {
+int CDais::GetPileLayoutCode(const CBaseModel& model) const {
   const INT_PTR n = m_aPile.GetSize();
   if (n == 2) return m_nCalcuType == 3 || m_nCalcuType == 4 ? 4 : 1;
   if (n != 3 || m_pDef == nullptr || m_pDef->IsIsoscelesHexagon() == 0) return 1;
-  const int s = GetMemberParallelEdge();
+  const int s = GetMemberParallelEdge(model);
   if (s < 0 || s > 5) return 1;
   geLine2d l[3][2];
   gePoint2d p;
@@ -297,19 +298,19 @@ int CDais::GetPileLayoutCode() const {
   return 1;
 }
 
-int CDais::GetCalcuType() const {
+int CDais::GetCalcuType(const CBaseModel& model) const {
   const INT_PTR n = m_aPile.GetSize();
   if (n == 0) return 0;
   const int fea = IsFea() != 0 ? 1 : 0;
   if (n == 1) return fea ? 2 : 1;
-  const int wall = fea ? HasWallOutside() : 0;
+  const int wall = fea ? HasWallOutside(model) : 0;
   if (n == 2) {
     if (!fea) return 3;
     if (wall) return m_nZivPoly != -1 ? 5 : 6;
     return 4;
   }
   if (n == 3) {
-    const int t = GetPileLayoutCode();
+    const int t = GetPileLayoutCode(model);
     const int base = t == 2 ? 7 : t == 3 ? 10 : 13;
     return base + (fea ? (wall ? 2 : 1) : 0);
   }
@@ -319,10 +320,10 @@ int CDais::GetCalcuType() const {
 
 // ---- section builders ----
 
-int CDais::MakePileBuffer(DaisPileRec* piles, int& n, int capacity) const {
+int CDais::MakePileBuffer(const CBaseModel& model, DaisPileRec* piles, int& n, int capacity) const {
   n = 0;
   if (m_aPile.GetSize() > capacity) return 0;
-  const CBaseModel& m = Model();
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
     const CPile* p = m.m_aPile.GetAt(m_aPile[i]);
     DaisPileRec& r = piles[n++];
@@ -337,15 +338,15 @@ int CDais::MakePileBuffer(DaisPileRec* piles, int& n, int capacity) const {
   return 1;
 }
 
-void CDais::MakeBendSects(DaisBendSect* sects, int& n, int capacity) const {
+void CDais::MakeBendSects(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
   const int t = m_nCalcuType;
-  const double c = DaisBarCentroid();
+  const double c = DaisBarCentroid(model);
   auto room = [&] { return n < capacity; };
   if (t == 1 || t == 13 || t == 16 || t == 19) {
     double r[8];
-    GetColumnHullRect(r);
+    GetColumnHullRect(model, r);
     const double xmax = r[0], ymax = r[1], xmin = r[4], ymin = r[5];
     const geLine2d lines[4] = {geLine2d({xmax, ymin}, {xmax, ymax}), geLine2d({xmax, ymax}, {xmin, ymax}),
                                geLine2d({xmin, ymax}, {xmin, ymin}), geLine2d({xmin, ymin}, {xmax, ymin})};
@@ -357,7 +358,7 @@ void CDais::MakeBendSects(DaisBendSect* sects, int& n, int capacity) const {
       s.line = l;
       s.chord = def->CalcuL_InPoly1(l);
       double A;
-      def->CalcuSecMPara(l, def->nstep, A, s.width, s.h0);
+      def->CalcuSecMPara(model, l, def->nstep, A, s.width, s.h0);
     }
     if (def->nstep == 2 && def->Step2IsConical() == 0) {
       const gePolygon2d& p2 = def->m_aStep[1];
@@ -393,21 +394,22 @@ void CDais::MakeBendSects(DaisBendSect* sects, int& n, int capacity) const {
       s.kind = 2;
       s.side = k;
       s.line = k % 2 == 0 ? ly : lx;
-      s.plate = GetMaxReinforcePlate(plateFace[k]);
+      s.plate = GetMaxReinforcePlate(model, plateFace[k]);
       s.chord = s.width = 1000;
       s.h0 = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0) - c;
     }
   }
 }
 
-void CDais::MakePunchBodies(const DaisPileRec* piles, int np, DaisPunchBody* bodies, int& n) const {
+void CDais::MakePunchBodies(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPunchBody* bodies,
+                            int& n) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
   for (int i = 0; i < 2; ++i) bodies[i] = DaisPunchBody();
   if (def->nstep >= 1 && def->IsRect() == 0) return;
-  const CCalPara* para = Model().m_pCalPara;
+  const CCalPara* para = model.m_pCalPara;
   const double f = para != nullptr ? para->dCtrlLambda : 0.25;
-  const double cover = DaisBarCentroid();
+  const double cover = DaisBarCentroid(model);
   const geRect2d box = def->m_aStep[0].RectBound();
   int count = 0;
 
@@ -457,7 +459,7 @@ void CDais::MakePunchBodies(const DaisPileRec* piles, int np, DaisPunchBody* bod
   };
 
   double r[8];
-  GetLoadedAreaRect(r);
+  GetLoadedAreaRect(model, r);
   const double h0 = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0) - cover;
   DaisPunchBody col;
   if (build(col, r[4], r[0], r[5], r[1], h0, true)) {
@@ -501,11 +503,12 @@ struct DaisTwoPileFrame {
   bool deep = false;
 };
 
-bool DaisTwoPileFrameOf(const CDais& cap, const DaisPileRec* piles, int np, int edition, DaisTwoPileFrame& f) {
+bool DaisTwoPileFrameOf(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np, int edition,
+                        DaisTwoPileFrame& f) {
   const CDaisDef* def = cap.m_pDef;
   if (def == nullptr || np < 2 || cap.m_aPile.GetSize() < 2) return false;
-  const CPile* p1 = Model().m_aPile.GetAt(piles[0].pile);
-  const CPile* p2 = Model().m_aPile.GetAt(piles[1].pile);
+  const CPile* p1 = model.m_aPile.GetAt(piles[0].pile);
+  const CPile* p2 = model.m_aPile.GetAt(piles[1].pile);
   if (p1 == nullptr || p2 == nullptr || p1->GetDefPtr() == nullptr || p2->GetDefPtr() == nullptr)
     AfxThrowInvalidArgException();
   f.axis = geLine2d({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
@@ -513,11 +516,11 @@ bool DaisTwoPileFrameOf(const CDais& cap, const DaisPileRec* piles, int np, int 
   f.w2 = p2->GetEqualB();
   const double centres = f.axis.Length();
   f.span = edition == 1 ? centres : centres - (f.w1 + f.w2) / 2;
-  f.as = DaisBarCentroid();
+  f.as = DaisBarCentroid(model);
   f.h = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0);
   if (edition == 0 && f.h > 0) {
-    const double ratio = 1.15 * cap.CalcuTwoPileDaisLn() / f.h;
-    const CCalPara* para = Model().m_pCalPara;
+    const double ratio = 1.15 * cap.CalcuTwoPileDaisLn(model) / f.h;
+    const CCalPara* para = model.m_pCalPara;
     const int setting = para != nullptr ? para->iTwoPileDaisMethod : 1;
     const int method = ratio > 4.999 ? 0 : setting == 0 ? 1 : setting == 1 ? 2 : 0;
     f.deep = (method == 1 || method == 2) && ratio < 2.000001;
@@ -526,14 +529,14 @@ bool DaisTwoPileFrameOf(const CDais& cap, const DaisPileRec* piles, int np, int 
 }
 
 // Record of a section line; the depth rule of a deep member applied.
-DaisTwoPileSect DaisTwoPileRecord(const CDaisDef& def, const DaisTwoPileFrame& f, const geLine2d& line, int kind,
-                                  int side) {
+DaisTwoPileSect DaisTwoPileRecord(const CBaseModel& model, const CDaisDef& def, const DaisTwoPileFrame& f,
+                                  const geLine2d& line, int kind, int side) {
   DaisTwoPileSect s;
   s.kind = kind;
   s.side = side;
   s.line = line;
   double A = 0;
-  def.CalcuSecMPara(line, def.nstep, A, s.width, s.h0);
+  def.CalcuSecMPara(model, line, def.nstep, A, s.width, s.h0);
   s.as = f.as;
   s.ln = f.span;
   if (f.deep) {
@@ -554,13 +557,13 @@ double DaisTwoPileShearSpan(const geLine2d& face, const DaisPileRec* piles, cons
 
 // Faces of the loaded area across the pile line: x faces first (y faces only when they gave none) for a
 // rigid cap; all four, cut to the cap's extent, for a cap analysed by plates.
-void DaisTwoPileFaces(const CDais& cap, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
-                      int capacity, int edition, bool fea) {
+void DaisTwoPileFaces(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+                      DaisTwoPileSect* sects, int& n, int capacity, int edition, bool fea) {
   DaisTwoPileFrame f;
-  if (!DaisTwoPileFrameOf(cap, piles, np, edition, f)) return;
+  if (!DaisTwoPileFrameOf(model, cap, piles, np, edition, f)) return;
   double r[8];
   if (fea) {
-    cap.GetLoadedAreaRect(r);
+    cap.GetLoadedAreaRect(model, r);
     double lo[2] = {DBL_MAX, DBL_MAX}, hi[2] = {-DBL_MAX, -DBL_MAX};
     for (int k = 0; k < cap.m_poly.NumVerts(); ++k) {
       double x = 0, y = 0;
@@ -573,7 +576,7 @@ void DaisTwoPileFaces(const CDais& cap, const DaisPileRec* piles, int np, DaisTw
       r[2 * k + 1] = std::clamp(r[2 * k + 1], lo[1], hi[1]);
     }
   } else {
-    cap.GetColumnHullRect(r);
+    cap.GetColumnHullRect(model, r);
   }
   static const int order[4] = {0, 2, 1, 3};  // x = xmax, x = xmin, y = ymax, y = ymin
   int counted = 0;
@@ -581,7 +584,7 @@ void DaisTwoPileFaces(const CDais& cap, const DaisPileRec* piles, int np, DaisTw
     if (!fea && j == 2 && counted > 0) break;
     const geLine2d face = DaisRectFace(r, order[j]);
     if (face.IsParallelTo(f.axis, xTol::kTolApprox) || n >= capacity) continue;
-    DaisTwoPileSect s = DaisTwoPileRecord(*cap.m_pDef, f, face, fea ? 1 : 0, fea ? (j < 2 ? 0 : 1) : -1);
+    DaisTwoPileSect s = DaisTwoPileRecord(model, *cap.m_pDef, f, face, fea ? 1 : 0, fea ? (j < 2 ? 0 : 1) : -1);
     s.a = DaisTwoPileShearSpan(face, piles, f);
     if (s.a > 1e-6) {
       sects[n++] = s;
@@ -591,50 +594,56 @@ void DaisTwoPileFaces(const CDais& cap, const DaisPileRec* piles, int np, DaisTw
 }
 
 // One section across the middle of the pile line.
-void DaisTwoPileMiddle(const CDais& cap, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
-                       int capacity, int edition) {
+void DaisTwoPileMiddle(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+                       DaisTwoPileSect* sects, int& n, int capacity, int edition) {
   DaisTwoPileFrame f;
-  if (n >= capacity || !DaisTwoPileFrameOf(cap, piles, np, edition, f)) return;
+  if (n >= capacity || !DaisTwoPileFrameOf(model, cap, piles, np, edition, f)) return;
   geLine2d mid = f.axis;
   mid.RotateBy(std::numbers::pi / 2, mid.MidPoint());
   const double dx = f.axis.Point2().x - f.axis.Point1().x, dy = f.axis.Point2().y - f.axis.Point1().y;
   const bool alongY = std::fabs(dx) <= 1e-6 && std::fabs(dy) > 1e-6;
-  DaisTwoPileSect s = DaisTwoPileRecord(*cap.m_pDef, f, mid, 3, alongY ? 1 : 0);
+  DaisTwoPileSect s = DaisTwoPileRecord(model, *cap.m_pDef, f, mid, 3, alongY ? 1 : 0);
   double A = 0, b = 0, h0 = 0;
-  cap.m_pDef->CalcuSecMPara(mid, cap.m_pDef->nstep, A, b, h0);
+  cap.m_pDef->CalcuSecMPara(model, mid, cap.m_pDef->nstep, A, b, h0);
   s.a = 1.5 * h0;
   sects[n++] = s;
 }
 
 }  // namespace
 
-void CDais::MakeTwoPileSects(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
-  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 0, false);
+void CDais::MakeTwoPileSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+                             int capacity) const {
+  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 0, false);
 }
-void CDais::MakeTwoPileSectsFea(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
-  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 0, true);
+void CDais::MakeTwoPileSectsFea(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+                                int& n, int capacity) const {
+  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 0, true);
 }
-void CDais::MakeTwoPileMidSect(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
-  DaisTwoPileMiddle(*this, piles, np, sects, n, capacity, 0);
+void CDais::MakeTwoPileMidSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+                               int& n, int capacity) const {
+  DaisTwoPileMiddle(model, *this, piles, np, sects, n, capacity, 0);
 }
-void CDais::MakeTwoPileSects_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
-  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 2, false);
+void CDais::MakeTwoPileSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+                                int& n, int capacity) const {
+  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 2, false);
 }
-void CDais::MakeTwoPileSectsFea_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
-                                   int capacity) const {
-  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 2, true);
+void CDais::MakeTwoPileSectsFea_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+                                   int& n, int capacity) const {
+  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 2, true);
 }
-void CDais::MakeTwoPileMidSect_US(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
-  DaisTwoPileMiddle(*this, piles, np, sects, n, capacity, 2);
+void CDais::MakeTwoPileMidSect_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+                                  int& n, int capacity) const {
+  DaisTwoPileMiddle(model, *this, piles, np, sects, n, capacity, 2);
 }
-void CDais::MakeTwoPileSects_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
-  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 1, false);
+void CDais::MakeTwoPileSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+                                int& n, int capacity) const {
+  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 1, false);
 }
-void CDais::MakeTwoPileSectsFea_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
-                                   int capacity) const {
-  DaisTwoPileFaces(*this, piles, np, sects, n, capacity, 1, true);
+void CDais::MakeTwoPileSectsFea_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+                                   int& n, int capacity) const {
+  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 1, true);
 }
-void CDais::MakeTwoPileMidSect_EU(const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n, int capacity) const {
-  DaisTwoPileMiddle(*this, piles, np, sects, n, capacity, 1);
+void CDais::MakeTwoPileMidSect_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+                                  int& n, int capacity) const {
+  DaisTwoPileMiddle(model, *this, piles, np, sects, n, capacity, 1);
 }
-

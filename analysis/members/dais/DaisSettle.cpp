@@ -49,9 +49,9 @@ void DaisDefExtents(const CDais& cap, double& lc, double& bc) {
 }
 
 // Pile length (m): the cap's own, else the mean of its piles.
-double DaisPileLength(const CDais& cap) {
+double DaisPileLength(const CBaseModel& model, const CDais& cap) {
   if (cap.m_dPileLen > 0.0) return cap.m_dPileLen;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   double sum = 0.0;
   int n = 0;
   for (int i : cap.m_aPile) {
@@ -63,8 +63,8 @@ double DaisPileLength(const CDais& cap) {
 }
 
 // The cap whose settlement load this is (its reference point and base level), or null.
-const CDais* DaisOfSettleLoad(const cjLoad& l) {
-  for (const CDais* d : g_pCurModel->m_aDais) {
+const CDais* DaisOfSettleLoad(const CBaseModel& model, const cjLoad& l) {
+  for (const CDais* d : model.m_aDais) {
     if (d == nullptr) continue;
     if (std::fabs(l.m_pos.x - d->m_pt.x * 0.001) < 1e-6 && std::fabs(l.m_pos.y - d->m_pt.y * 0.001) < 1e-6 &&
         std::fabs(l.m_pos.z - d->m_dBotElevat) < 1e-6)
@@ -75,12 +75,12 @@ const CDais* DaisOfSettleLoad(const cjLoad& l) {
 
 // s' (mm) of the global point at the cap's pile tips. Every cap load the point collects acts on the
 // plane of its own pile tips for the summation (the equivalent pier), then returns to the cap base.
-double DaisTipSettle(const CDais& cap) {
-  if (g_pCjDispPoint == nullptr || g_pCurModel == nullptr) return 0.0;
-  const CCalPara& para = CurCalPara();
+double DaisTipSettle(const CBaseModel& model, const CDais& cap) {
+  if (g_pCjDispPoint == nullptr) return 0.0;
+  const CCalPara& para = CalParaOf(model);
   cjDispPoint& pt = *g_pCjDispPoint;
   const double x = cap.m_pt.x * 0.001, y = cap.m_pt.y * 0.001;
-  pt.m_pos = gePoint3d(x, y, cap.m_dBotElevat - DaisPileLength(cap));
+  pt.m_pos = gePoint3d(x, y, cap.m_dBotElevat - DaisPileLength(model, cap));
   pt.m_bShallow = para.iEqualActionMethod == 1 ? 1 : 0;
   pt.m_bRebound = 0;
   pt.m_dDz = cap.GetLayerThick();
@@ -91,9 +91,9 @@ double DaisTipSettle(const CDais& cap) {
   std::vector<std::pair<cjLoad*, double>> lowered;
   for (cjLoad* l : pt.m_aLoad) {
     if (l == nullptr) continue;
-    if (const CDais* d = DaisOfSettleLoad(*l)) {
+    if (const CDais* d = DaisOfSettleLoad(model, *l)) {
       lowered.emplace_back(l, l->m_pos.z);
-      l->m_pos.z -= DaisPileLength(*d);
+      l->m_pos.z -= DaisPileLength(model, *d);
     }
   }
   pt.CalcuSettle();
@@ -149,18 +149,17 @@ class DaisOwnSettlePoint {
 
 }  // namespace
 
-double GetSettlePsi(double esEq) {
-  const CCalPara& p = CurCalPara();
+double GetSettlePsi(const CCalPara& p, double esEq) {
   if (std::fabs(p.fCJXS - 1.0) >= 1e-6) return p.fCJXS;
   return p.iEqualActionMethod == 1 ? CalcuPsiP_Alt(esEq) : CalcuPsiP_JGJ94(esEq);
 }
 
 double CDais::GetLayerThick() const { return LayerThickByWidth(DaisBaseWidth(*this)); }
 
-double CDais::GetPsiE() const {
+double CDais::GetPsiE(const CBaseModel& model) const {
   const int n = static_cast<int>(m_aPile.GetSize());
-  if (n == 0 || CurCalPara().iEqualActionMethod == 1) return 1.0;
-  const CBaseModel& m = *g_pCurModel;
+  if (n == 0 || CalParaOf(model).iEqualActionMethod == 1) return 1.0;
+  const CBaseModel& m = model;
   const CPile* first = m.m_aPile.GetAt(m_aPile[0]);
   const CPileDef* def = first->GetDefPtr();
   if (def == nullptr || def->B <= 0) return 1.0;
@@ -174,7 +173,7 @@ double CDais::GetPsiE() const {
   }
   const double sa = RegularPileSpacing(pu.data(), pv.data(), n);
   const double sad = sa > 0.0 ? f * sa / d : f * std::sqrt(m_poly.Area()) / (std::sqrt(static_cast<double>(n)) * d);
-  const double ld = DaisPileLength(*this) / (f * d * 0.001);
+  const double ld = DaisPileLength(model, *this) / (f * d * 0.001);
   double lc = 0.0, bc = 0.0;
   DaisDefExtents(*this, lc, bc);
   const Code559Use table;
@@ -186,46 +185,46 @@ double CDais::GetPsiE() const {
 }
 
 // Every edition: the equivalent pier of JGJ 94-2008 5.5.6-5.5.9, s = ψe ψ Σs.
-double CDais::CalcuCapSettle() {
-  const double sum = DaisTipSettle(*this);
+double CDais::CalcuCapSettle(const CBaseModel& model) {
+  const double sum = DaisTipSettle(model, *this);
   const double es = g_pCjDispPoint != nullptr ? g_pCjDispPoint->m_dEsEq : 0.0;
-  m_dSettle = GetPsiE() * GetSettlePsi(es) * sum;
+  m_dSettle = GetPsiE(model) * GetSettlePsi(CalParaOf(model), es) * sum;
   return m_dSettle;
 }
 
-double CDais::CalcuSettleRun() { return CalcuCapSettle(); }
+double CDais::CalcuSettleRun(const CBaseModel& model) { return CalcuCapSettle(model); }
 
-void CDais::CalcuSettle(DaisSettleRec& rec, int buildModel) {
+void CDais::CalcuSettle(const CBaseModel& model, DaisSettleRec& rec, int buildModel) {
   rec.dz = GetLayerThick();
   {
     DaisOwnSettlePoint own(buildModel != 0);
-    DaisTipSettle(*this);
+    DaisTipSettle(model, *this);
     DaisCopyLayers(rec);
   }
-  rec.psi = GetSettlePsi(rec.esEq);
-  rec.psiE = GetPsiE();
+  rec.psi = GetSettlePsi(CalParaOf(model), rec.esEq);
+  rec.psiE = GetPsiE(model);
   rec.s = rec.psiE * rec.psi * rec.sumS;
 }
 
-void CDais::CalcuSettleWithModel(DaisSettleRec& rec) { CalcuSettle(rec, 1); }
+void CDais::CalcuSettleWithModel(const CBaseModel& model, DaisSettleRec& rec) { CalcuSettle(model, rec, 1); }
 
-void CDais::CalcuDijiCap() {
-  if (m_pDijiCap == nullptr || g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+void CDais::CalcuDijiCap(const CBaseModel& model) {
+  if (m_pDijiCap == nullptr || model.m_pCalPara == nullptr) return;
   CDijiCap& cap = *m_pDijiCap;
-  if (g_pCurModel->m_nCodeType == 2) {
+  if (model.m_nCodeType == 2) {
     cap.fa = cap.fk;
     cap.faE = 1.33 * cap.fk;
     return;
   }
   double lc = 0.0, bc = 0.0;
   DaisDefExtents(*this, lc, bc);
-  cap.CalcuByMethod(*g_pCurModel->m_pCalPara, bc * 0.001, lc * 0.001, cap.dd, 2);
+  cap.CalcuByMethod(*model.m_pCalPara, bc * 0.001, lc * 0.001, cap.dd, 2);
 }
 
-void ApplyDaisDijiCapPara() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
-  const CCalPara& p = *g_pCurModel->m_pCalPara;
-  for (CDais* d : g_pCurModel->m_aDais) {
+void ApplyDaisDijiCapPara(CBaseModel& model) {
+  if (model.m_pCalPara == nullptr) return;
+  const CCalPara& p = *model.m_pCalPara;
+  for (CDais* d : model.m_aDais) {
     if (d == nullptr || d->m_pDijiCap == nullptr) continue;
     if (p.bSoilCapOption == 1) {
       d->m_pDijiCap->fk = p.fk;
@@ -233,6 +232,6 @@ void ApplyDaisDijiCapPara() {
       d->m_pDijiCap->amd = p.amd;
       d->m_pDijiCap->dd = p.fk_dd;
     }
-    d->CalcuDijiCap();
+    d->CalcuDijiCap(model);
   }
 }

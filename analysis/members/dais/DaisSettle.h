@@ -22,4 +22,4 @@ struct DaisSettleRec {
 
 /// ψ of a pile foundation for the equivalent modulus Es' (MPa): the parameter "fCJXS" unless it is 1.0,
 /// else JGJ 94-2008 Table 5.5.11 or, under the second equivalent method, GB 50007-2011 Appendix R.
-double GetSettlePsi(double esEq);
+double GetSettlePsi(const CCalPara& para, double esEq);

@@ -38,11 +38,11 @@ geLine2d ShearSectMovedOut(const geLine2d& face, double t) {
 double ShearSectTotalHeight(const CDaisDef& def) { return def.m_nHeight1 + (def.nstep >= 2 ? def.m_nHeight2 : 0); }
 
 // Two-pile section deep under the Chinese codes: design method 0 or 1 and l0/h = 1.15 ln / h below 2.
-bool ShearSectIsDeep(const CDais& cap) {
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+bool ShearSectIsDeep(const CBaseModel& model, const CDais& cap) {
+  const CCalPara* p = model.m_pCalPara;
   const int method = p != nullptr ? p->iTwoPileDaisMethod : 1;
   const double h = ShearSectTotalHeight(*cap.m_pDef);
-  const double ln = cap.CalcuTwoPileDaisLn();
+  const double ln = cap.CalcuTwoPileDaisLn(model);
   if ((method != 0 && method != 1) || h <= 0 || ln <= 0) return false;
   return 1.15 * ln / h < 2.000001;
 }
@@ -52,8 +52,8 @@ void ShearSectAppend(DaisShearSect* sects, int& n, int capacity, const DaisShear
 }
 
 // Pile line of a two-pile cap, from the first to the second pile of its list, in cap axes.
-geLine2d ShearSectPileAxis(const CDais& cap) {
-  const CBaseModel& m = *g_pCurModel;
+geLine2d ShearSectPileAxis(const CBaseModel& model, const CDais& cap) {
+  const CBaseModel& m = model;
   if (cap.m_aPile.GetSize() < 2) AfxThrowInvalidArgException();
   const CPile* a = m.m_aPile.GetAt(cap.m_aPile[0]);
   const CPile* b = m.m_aPile.GetAt(cap.m_aPile[1]);
@@ -67,17 +67,17 @@ geLine2d ShearSectPileAxis(const CDais& cap) {
 
 // Faces across the pile line (right, left, top, bottom): rigid sections from the column hull (side -1),
 // plate sections from the loaded area (side 0 for x faces, 1 for y faces).
-void ShearSectTwoPileFaces(const CDais& cap, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                           int capacity, int edition, bool fea) {
+void ShearSectTwoPileFaces(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+                           DaisShearSect* sects, int& n, int capacity, int edition, bool fea) {
   const CDaisDef* def = cap.m_pDef;
   if (def == nullptr) return;
-  const geLine2d axis = ShearSectPileAxis(cap);
+  const geLine2d axis = ShearSectPileAxis(model, cap);
   double r[8];
   if (fea)
-    cap.GetLoadedAreaRect(r);
+    cap.GetLoadedAreaRect(model, r);
   else
-    cap.GetColumnHullRect(r);
-  const bool deep = edition == 0 && ShearSectIsDeep(cap);
+    cap.GetColumnHullRect(model, r);
+  const bool deep = edition == 0 && ShearSectIsDeep(model, cap);
   static const int order[4] = {0, 2, 1, 3};
   for (int j = 0; j < 4; ++j) {
     const geLine2d face = DaisRectFace(r, order[j]);
@@ -87,7 +87,7 @@ void ShearSectTwoPileFaces(const CDais& cap, const DaisPileRec* piles, int np, D
     s.side = fea ? (j < 2 ? 0 : 1) : -1;
     s.line = s.face = face;
     double A = 0;
-    def->CalcuSecQPara(face, def->nstep, A, s.width, s.depth);
+    def->CalcuSecQPara(model, face, def->nstep, A, s.width, s.depth);
     if (deep) s.depth = 0.9 * ShearSectTotalHeight(*def);
     s.span = GetNearestPileClearance(face, piles, np);
     if (edition == 2) s.faceDist = s.span;
@@ -96,22 +96,23 @@ void ShearSectTwoPileFaces(const CDais& cap, const DaisPileRec* piles, int np, D
 }
 
 // The pile line turned by 90° about its middle; shear span 1.5 h0.
-void ShearSectTwoPileMiddle(const CDais& cap, DaisShearSect* sects, int& n, int capacity, int edition) {
+void ShearSectTwoPileMiddle(const CBaseModel& model, const CDais& cap, DaisShearSect* sects, int& n, int capacity,
+                            int edition) {
   const CDaisDef* def = cap.m_pDef;
   if (def == nullptr) return;
-  const geLine2d axis = ShearSectPileAxis(cap);
+  const geLine2d axis = ShearSectPileAxis(model, cap);
   geLine2d mid = axis;
   mid.RotateBy(std::numbers::pi / 2, axis.MidPoint());
   DaisShearSect s;
   s.kind = kShearSectKinds[edition].middle;
   s.line = s.face = mid;
   double A = 0;
-  def->CalcuSecQPara(mid, def->nstep, A, s.width, s.depth);
+  def->CalcuSecQPara(model, mid, def->nstep, A, s.width, s.depth);
   if (edition == 2)
     s.faceDist = 1.5 * s.depth;
   else
     s.span = 1.5 * s.depth;
-  if (edition == 0 && ShearSectIsDeep(cap)) s.depth = 0.9 * ShearSectTotalHeight(*def);
+  if (edition == 0 && ShearSectIsDeep(model, cap)) s.depth = 0.9 * ShearSectTotalHeight(*def);
   const geLine2d xAxis({0, 0}, {1, 0}), yAxis({0, 0}, {0, 1});
   s.side = axis.IsParallelTo(yAxis, xTol::kTolApprox) && !axis.IsParallelTo(xAxis, xTol::kTolApprox) ? 1 : 0;
   ShearSectAppend(sects, n, capacity, s);
@@ -144,12 +145,13 @@ geLine2d ShearSectLineThrough(const CDaisDef& def, const gePoint2d& c, int k) {
 
 // One-metre plate strips along the two envelope lines (side 0 x shear, 1 y shear); a cap without plates
 // takes the lines through its reference point.
-void ShearSectStrips(const CDais& cap, DaisShearSect* sects, int& n, int capacity, int edition) {
+void ShearSectStrips(const CBaseModel& model, const CDais& cap, DaisShearSect* sects, int& n, int capacity,
+                     int edition) {
   const CDaisDef* def = cap.m_pDef;
   if (def == nullptr) return;
   geLine2d plan[2];
-  if (cap.m_aPlate.GetSize() > 0) cap.GetEnvelopeShearLines(plan[0], plan[1]);
-  const double h0 = ShearSectTotalHeight(*def) - DaisBarCentroid();
+  if (cap.m_aPlate.GetSize() > 0) cap.GetEnvelopeShearLines(model, plan[0], plan[1]);
+  const double h0 = ShearSectTotalHeight(*def) - DaisBarCentroid(model);
   for (int k = 0; k < 2; ++k) {
     DaisShearSect s;
     s.kind = kShearSectKinds[edition].strip;
@@ -174,8 +176,8 @@ void ShearSectStrips(const CDais& cap, DaisShearSect* sects, int& n, int capacit
 }
 
 // Edges of a vertical-sided second step, from the first edge pointing along +y (kind 1).
-void ShearSectStepEdges(const CDais& cap, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                        int capacity) {
+void ShearSectStepEdges(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+                        DaisShearSect* sects, int& n, int capacity) {
   const CDaisDef* def = cap.m_pDef;
   if (def->nstep != 2 || def->Step2IsConical() != 0) return;
   const gePolygon2d& p2 = def->m_aStep[1];
@@ -194,9 +196,9 @@ void ShearSectStepEdges(const CDais& cap, const DaisPileRec* piles, int np, Dais
     s.line = s.face = p2.EdgeAt((first + j) % nv);
     s.span = GetNearestPileClearance(s.line, piles, np);
     s.width = std::max(0.0, def->CalcuL_InPoly1(s.line));
-    s.depth = def->m_nHeight1 - DaisBarCentroid();
+    s.depth = def->m_nHeight1 - DaisBarCentroid(model);
     if (s.span <= 1e-6) continue;
-    s.outArea = GetDaisAreaBySide(cap, s.line, -1);
+    s.outArea = GetDaisAreaBySide(model, cap, s.line, -1);
     ShearSectAppend(sects, n, capacity, s);
   }
 }
@@ -243,14 +245,14 @@ void CDaisDef::CalcuSplitAreas(const geLine2d& line, double& left, double& right
   if (d.x * u.x + d.y * u.y < 0) std::swap(left, right);
 }
 
-double GetDaisAreaBySide(const CDais& cap, const geLine2d& line, int side) {
+double GetDaisAreaBySide(const CBaseModel& model, const CDais& cap, const geLine2d& line, int side) {
   if (cap.m_aPlate.GetSize() == 0 || cap.m_pDef == nullptr) return 0.0;
   double a1 = 0, a2 = 0;
   cap.m_pDef->CalcuSplitAreas(line, a1, a2);
   if (a2 > 1e-6) return side == 1 ? a1 : a2;
   double area = 0;
   for (int i : cap.m_aPlate) {
-    const CFeaPlate* p = g_pCurModel->m_aFeaPlate.GetAt(i);
+    const CFeaPlate* p = model.m_aFeaPlate.GetAt(i);
     if (p == nullptr) AfxThrowInvalidArgException();
     double x = 0, y = 0;
     cap.ToLocal(p->m_pt.x, p->m_pt.y, x, y);
@@ -259,10 +261,10 @@ double GetDaisAreaBySide(const CDais& cap, const geLine2d& line, int side) {
   return area;
 }
 
-int CDais::CountPilesBySide(const geLine2d& line) const {
+int CDais::CountPilesBySide(const CBaseModel& model, const geLine2d& line) const {
   int count = 0;
   for (int i : m_aPile) {
-    const CPile* p = g_pCurModel->m_aPile.GetAt(i);
+    const CPile* p = model.m_aPile.GetAt(i);
     if (p == nullptr) AfxThrowInvalidArgException();
     double x = 0, y = 0;
     ToLocal(p->m_pt.x, p->m_pt.y, x, y);
@@ -271,16 +273,17 @@ int CDais::CountPilesBySide(const geLine2d& line) const {
   return count;
 }
 
-double CDais::GetShearSectHeight(const DaisShearSect& s) const {
-  if (m_pDef != nullptr && m_aPile.GetSize() == 2 && (s.kind == 3 || s.kind == 4) && ShearSectIsDeep(*this))
+double CDais::GetShearSectHeight(const CBaseModel& model, const DaisShearSect& s) const {
+  if (m_pDef != nullptr && m_aPile.GetSize() == 2 && (s.kind == 3 || s.kind == 4) && ShearSectIsDeep(model, *this))
     return ShearSectTotalHeight(*m_pDef);
-  return DaisBarCentroid() + s.depth;  // cover + h0 + 10
+  return DaisBarCentroid(model) + s.depth;  // cover + h0 + 10
 }
 
-void CDais::GetPileShearLineDists_EU(const DaisPileRec* piles, int np, double angle, std::vector<double>& dists) const {
+void CDais::GetPileShearLineDists_EU(const CBaseModel& model, const DaisPileRec* piles, int np, double angle,
+                                     std::vector<double>& dists) const {
   dists.clear();
   double r[8];
-  GetLoadedAreaRect(r);
+  GetLoadedAreaRect(model, r);
   const double c = std::cos(angle), s = std::sin(angle);
   double face = -DBL_MAX;
   for (int k = 0; k < 4; ++k) face = std::max(face, r[2 * k] * c + r[2 * k + 1] * s);
@@ -293,8 +296,8 @@ void CDais::GetPileShearLineDists_EU(const DaisPileRec* piles, int np, double an
   }
 }
 
-void CDais::GetEnvelopeShearLines(geLine2d& l1, geLine2d& l2) const {
-  const CBaseModel& m = *g_pCurModel;
+void CDais::GetEnvelopeShearLines(const CBaseModel& model, geLine2d& l1, geLine2d& l2) const {
+  const CBaseModel& m = model;
   if (m_aPlate.GetSize() == 0 || m_pDef == nullptr) return;
   std::vector<int> basic;
   for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c)
@@ -331,51 +334,52 @@ void CDais::GetEnvelopeShearLines(geLine2d& l1, geLine2d& l2) const {
 
 // ---- builders by edition ----
 
-void CDais::MakeShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const {
+void CDais::MakeShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                           int capacity) const {
   n = 0;
   if (m_pDef == nullptr || m_aPile.GetSize() < 2 || np < 2) return;
-  const bool F = IsFea() != 0, U = F && m_nZivPoly == -1, W = HasWallOutside() != 0;
+  const bool F = IsFea() != 0, U = F && m_nZivPoly == -1, W = HasWallOutside(model) != 0;
   auto byMode = [&] {
     if (kShearSectWallMode == 0)
-      MakeFeaShearSects(piles, np, sects, n, capacity);
+      MakeFeaShearSects(model, piles, np, sects, n, capacity);
     else if (kShearSectWallMode == 1)
-      MakeColShearSects(piles, np, sects, n, capacity);
+      MakeColShearSects(model, piles, np, sects, n, capacity);
   };
   if (np == 2 && (m_nCalcuType == 3 || m_nCalcuType == 4)) {
     if (W) {
-      if (U) MakeTwoPileMidShearSect(piles, np, sects, n, capacity);
+      if (U) MakeTwoPileMidShearSect(model, piles, np, sects, n, capacity);
       return;
     }
     if (F)
-      MakeTwoPileFeaShearSects(piles, np, sects, n, capacity);
+      MakeTwoPileFeaShearSects(model, piles, np, sects, n, capacity);
     else
-      MakeTwoPileShearSects(piles, np, sects, n, capacity);
-    if (n == 0) MakeTwoPileMidShearSect(piles, np, sects, n, capacity);
+      MakeTwoPileShearSects(model, piles, np, sects, n, capacity);
+    if (n == 0) MakeTwoPileMidShearSect(model, piles, np, sects, n, capacity);
     return;
   }
   if (U) {
-    MakeFeaShearSects(piles, np, sects, n, capacity);
+    MakeFeaShearSects(model, piles, np, sects, n, capacity);
     return;
   }
   if (np == 2 || W) {
     byMode();
     return;
   }
-  if (IsMembersConnected() != 0)
-    MakeColShearSects(piles, np, sects, n, capacity);
+  if (IsMembersConnected(model) != 0)
+    MakeColShearSects(model, piles, np, sects, n, capacity);
   else
-    MakeFeaShearSects(piles, np, sects, n, capacity);
+    MakeFeaShearSects(model, piles, np, sects, n, capacity);
 }
 
 namespace {
 
 // ACI and EC2 dispatch: two-pile beam sections unless walls leave the cap, else the wall mode; caps on
 // more piles column sections.
-void ShearSectDispatchIntl(const CDais& cap, int np, bool twoPile, auto rigid, auto plate, auto middle, auto strips,
-                           auto columns, int& n) {
+void ShearSectDispatchIntl(const CBaseModel& model, const CDais& cap, int np, bool twoPile, auto rigid, auto plate,
+                           auto middle, auto strips, auto columns, int& n) {
   n = 0;
   if (cap.m_pDef == nullptr || cap.m_aPile.GetSize() < 2 || np < 2) return;
-  const bool F = cap.IsFea() != 0, W = cap.HasWallOutside() != 0;
+  const bool F = cap.IsFea() != 0, W = cap.HasWallOutside(model) != 0;
   if (W) {
     if (kShearSectWallMode == 0)
       strips();
@@ -393,49 +397,53 @@ void ShearSectDispatchIntl(const CDais& cap, int np, bool twoPile, auto rigid, a
 
 }  // namespace
 
-void CDais::MakeShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const {
+void CDais::MakeShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                              int capacity) const {
   ShearSectDispatchIntl(
-      *this, np, np == 2, [&] { MakeTwoPileShearSects_US(piles, np, sects, n, capacity); },
-      [&] { MakeTwoPileFeaShearSects_US(piles, np, sects, n, capacity); },
-      [&] { MakeTwoPileMidShearSect_US(piles, np, sects, n, capacity); },
-      [&] { MakeFeaShearSects_US(piles, np, sects, n, capacity); },
-      [&] { MakeColShearSects_US(piles, np, sects, n, capacity); }, n);
+      model, *this, np, np == 2, [&] { MakeTwoPileShearSects_US(model, piles, np, sects, n, capacity); },
+      [&] { MakeTwoPileFeaShearSects_US(model, piles, np, sects, n, capacity); },
+      [&] { MakeTwoPileMidShearSect_US(model, piles, np, sects, n, capacity); },
+      [&] { MakeFeaShearSects_US(model, piles, np, sects, n, capacity); },
+      [&] { MakeColShearSects_US(model, piles, np, sects, n, capacity); }, n);
 }
 
-void CDais::MakeShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const {
+void CDais::MakeShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                              int capacity) const {
   ShearSectDispatchIntl(
-      *this, np, np == 2, [&] { MakeTwoPileShearSects_EU(piles, np, sects, n, capacity); },
-      [&] { MakeTwoPileFeaShearSects_EU(piles, np, sects, n, capacity); },
-      [&] { MakeTwoPileMidShearSect_EU(piles, np, sects, n, capacity); },
-      [&] { MakeFeaShearSects(piles, np, sects, n, capacity); },
-      [&] { MakeColShearSects_EU(piles, np, sects, n, capacity); }, n);
+      model, *this, np, np == 2, [&] { MakeTwoPileShearSects_EU(model, piles, np, sects, n, capacity); },
+      [&] { MakeTwoPileFeaShearSects_EU(model, piles, np, sects, n, capacity); },
+      [&] { MakeTwoPileMidShearSect_EU(model, piles, np, sects, n, capacity); },
+      [&] { MakeFeaShearSects(model, piles, np, sects, n, capacity); },
+      [&] { MakeColShearSects_EU(model, piles, np, sects, n, capacity); }, n);
 }
 
-void CDais::MakeColShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const {
+void CDais::MakeColShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+                              int capacity) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
   double r[8];
-  GetLoadedAreaRect(r);
+  GetLoadedAreaRect(model, r);
   for (int k = 0; k < 4; ++k) {
     DaisShearSect s;
     s.kind = 0;
     s.line = s.face = DaisRectFace(r, k);
     double A = 0;
-    def->CalcuSecQPara(s.line, def->nstep, A, s.width, s.depth);
+    def->CalcuSecQPara(model, s.line, def->nstep, A, s.width, s.depth);
     s.span = GetNearestPileClearance(s.line, piles, np);
     if (s.span <= 1e-6) continue;
-    s.outArea = GetDaisAreaBySide(*this, s.line, -1);
+    s.outArea = GetDaisAreaBySide(model, *this, s.line, -1);
     ShearSectAppend(sects, n, capacity, s);
   }
-  ShearSectStepEdges(*this, piles, np, sects, n, capacity);
+  ShearSectStepEdges(model, *this, piles, np, sects, n, capacity);
 }
 
-void CDais::MakeColShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const {
+void CDais::MakeColShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                 int& n, int capacity) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
   double r[8];
-  GetLoadedAreaRect(r);
-  const double d = ShearSectTotalHeight(*def) - DaisBarCentroid();
+  GetLoadedAreaRect(model, r);
+  const double d = ShearSectTotalHeight(*def) - DaisBarCentroid(model);
   for (int k = 0; k < 4; ++k) {
     const geLine2d face = DaisRectFace(r, k);
     auto evaluate = [&](double t, DaisShearSect& s) {
@@ -443,14 +451,14 @@ void CDais::MakeColShearSects_US(const DaisPileRec* piles, int np, DaisShearSect
       s.face = face;
       s.line = ShearSectMovedOut(face, t);
       double A = 0;
-      def->CalcuSecQPara(s.line, def->nstep, A, s.width, s.depth);
+      def->CalcuSecQPara(model, s.line, def->nstep, A, s.width, s.depth);
     };
     DaisShearSect s;
     evaluate(d, s);
     s.kind = 0;
     s.faceDist = s.depth;
-    if (s.width > 1e-6 && CountPilesBySide(s.line) >= 1) {
-      s.outArea = GetDaisAreaBySide(*this, s.line, -1);
+    if (s.width > 1e-6 && CountPilesBySide(model, s.line) >= 1) {
+      s.outArea = GetDaisAreaBySide(model, *this, s.line, -1);
       ShearSectAppend(sects, n, capacity, s);
     }
     double depth = s.depth;
@@ -467,22 +475,23 @@ void CDais::MakeColShearSects_US(const DaisPileRec* piles, int np, DaisShearSect
       p.kind = 1;
       p.faceDist = beyond;
       if (p.width <= 1e-6) continue;
-      p.outArea = GetDaisAreaBySide(*this, p.line, -1);
+      p.outArea = GetDaisAreaBySide(model, *this, p.line, -1);
       ShearSectAppend(sects, n, capacity, p);
       used.push_back(v);
     }
   }
 }
 
-void CDais::MakeColShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const {
+void CDais::MakeColShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                 int& n, int capacity) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
   double r[8];
-  GetLoadedAreaRect(r);
+  GetLoadedAreaRect(model, r);
   std::vector<double> dists;
   for (int k = 0; k < 4; ++k) {
     const geLine2d face = DaisRectFace(r, k);
-    GetPileShearLineDists_EU(piles, np, face.Direction1() - std::numbers::pi / 2, dists);
+    GetPileShearLineDists_EU(model, piles, np, face.Direction1() - std::numbers::pi / 2, dists);
     for (double t : dists) {
       DaisShearSect s;
       s.kind = 0;
@@ -490,51 +499,57 @@ void CDais::MakeColShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect
       s.line = ShearSectMovedOut(face, t);
       s.span = t;
       double A = 0;
-      def->CalcuSecQPara(s.line, def->nstep, A, s.width, s.depth);
-      if (s.width <= 1e-6 || CountPilesBySide(s.line) < 1) continue;
-      s.outArea = GetDaisAreaBySide(*this, s.line, -1);
+      def->CalcuSecQPara(model, s.line, def->nstep, A, s.width, s.depth);
+      if (s.width <= 1e-6 || CountPilesBySide(model, s.line) < 1) continue;
+      s.outArea = GetDaisAreaBySide(model, *this, s.line, -1);
       ShearSectAppend(sects, n, capacity, s);
     }
   }
-  ShearSectStepEdges(*this, piles, np, sects, n, capacity);
+  ShearSectStepEdges(model, *this, piles, np, sects, n, capacity);
 }
 
-void CDais::MakeFeaShearSects(const DaisPileRec*, int, DaisShearSect* sects, int& n, int capacity) const {
-  ShearSectStrips(*this, sects, n, capacity, 0);
+void CDais::MakeFeaShearSects(const CBaseModel& model, const DaisPileRec*, int, DaisShearSect* sects, int& n,
+                              int capacity) const {
+  ShearSectStrips(model, *this, sects, n, capacity, 0);
 }
-void CDais::MakeFeaShearSects_US(const DaisPileRec*, int, DaisShearSect* sects, int& n, int capacity) const {
-  ShearSectStrips(*this, sects, n, capacity, 2);
+void CDais::MakeFeaShearSects_US(const CBaseModel& model, const DaisPileRec*, int, DaisShearSect* sects, int& n,
+                                 int capacity) const {
+  ShearSectStrips(model, *this, sects, n, capacity, 2);
 }
 
-void CDais::MakeTwoPileShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n, int capacity) const {
-  ShearSectTwoPileFaces(*this, piles, np, sects, n, capacity, 0, false);
+void CDais::MakeTwoPileShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                  int& n, int capacity) const {
+  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 0, false);
 }
-void CDais::MakeTwoPileShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                                     int capacity) const {
-  ShearSectTwoPileFaces(*this, piles, np, sects, n, capacity, 2, false);
+void CDais::MakeTwoPileShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                     int& n, int capacity) const {
+  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 2, false);
 }
-void CDais::MakeTwoPileShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                                     int capacity) const {
-  ShearSectTwoPileFaces(*this, piles, np, sects, n, capacity, 1, false);
+void CDais::MakeTwoPileShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                     int& n, int capacity) const {
+  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 1, false);
 }
-void CDais::MakeTwoPileFeaShearSects(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                                     int capacity) const {
-  ShearSectTwoPileFaces(*this, piles, np, sects, n, capacity, 0, true);
+void CDais::MakeTwoPileFeaShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                     int& n, int capacity) const {
+  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 0, true);
 }
-void CDais::MakeTwoPileFeaShearSects_US(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                                        int capacity) const {
-  ShearSectTwoPileFaces(*this, piles, np, sects, n, capacity, 2, true);
+void CDais::MakeTwoPileFeaShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                        int& n, int capacity) const {
+  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 2, true);
 }
-void CDais::MakeTwoPileFeaShearSects_EU(const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                                        int capacity) const {
-  ShearSectTwoPileFaces(*this, piles, np, sects, n, capacity, 1, true);
+void CDais::MakeTwoPileFeaShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+                                        int& n, int capacity) const {
+  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 1, true);
 }
-void CDais::MakeTwoPileMidShearSect(const DaisPileRec*, int, DaisShearSect* sects, int& n, int capacity) const {
-  ShearSectTwoPileMiddle(*this, sects, n, capacity, 0);
+void CDais::MakeTwoPileMidShearSect(const CBaseModel& model, const DaisPileRec*, int, DaisShearSect* sects, int& n,
+                                    int capacity) const {
+  ShearSectTwoPileMiddle(model, *this, sects, n, capacity, 0);
 }
-void CDais::MakeTwoPileMidShearSect_US(const DaisPileRec*, int, DaisShearSect* sects, int& n, int capacity) const {
-  ShearSectTwoPileMiddle(*this, sects, n, capacity, 2);
+void CDais::MakeTwoPileMidShearSect_US(const CBaseModel& model, const DaisPileRec*, int, DaisShearSect* sects, int& n,
+                                       int capacity) const {
+  ShearSectTwoPileMiddle(model, *this, sects, n, capacity, 2);
 }
-void CDais::MakeTwoPileMidShearSect_EU(const DaisPileRec*, int, DaisShearSect* sects, int& n, int capacity) const {
-  ShearSectTwoPileMiddle(*this, sects, n, capacity, 1);
+void CDais::MakeTwoPileMidShearSect_EU(const CBaseModel& model, const DaisPileRec*, int, DaisShearSect* sects, int& n,
+                                       int capacity) const {
+  ShearSectTwoPileMiddle(model, *this, sects, n, capacity, 1);
 }

@@ -1,10 +1,13 @@
 // Pile-cap steps of data generation and analysis, and the design entry of every cap.
 //
 // Layer  members/dais (stands on members/pile, the codes, fea and model); called by data generation
-//        (stages/GenData.cpp) and the staged run (stages/StagedRun.cpp) through session/StagedRunEntries.h.
-// In     the current model g_pCurModel: its caps CDais with their definitions, piles, columns and walls,
-//        the combinations and results of the base model run, the edition m_nCodeType, parameters m_pCalPara;
-//        the quasi-permanent combination g_nQuasiComb.
+//        (stages/GenData.cpp) and the staged run (stages/StagedRun.cpp, partly through
+//        session/StagedRunEntries.h), which pass the current model and the run's lists.
+// In     the model given: its caps CDais with their definitions, piles, columns and walls, the
+//        combinations and results of the base model run, the edition m_nCodeType, parameters m_pCalPara;
+//        the combination lists, the quasi-permanent combination and the waterproof-slab model (may be
+//        null) as arguments. The punching bodies of the model (members/punch) and the settlement engine
+//        (members/pile) still read their own shared state.
 // Out    each cap's calculation type, sections (CDaisSect; CDaisSectEU, CDaisSectUS), pile reactions per
 //        combination, reinforcement, crack moments and net base pressure; a cap with more piles than the
 //        pile buffer holds is named on the command line and not designed.
@@ -28,36 +31,32 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
-void RotateAllTriangleDais() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void RotateAllTriangleDais(CBaseModel& model) {
+  CBaseModel* m = &model;
   for (CDais* d : m->m_aDais)
     if (d != nullptr) {
-      d->CollectPiles();
-      d->RotateTriangleDais();
+      d->CollectPiles(model);
+      d->RotateTriangleDais(model);
     }
 }
 
-void UpdateAllMultiPileDais() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void UpdateAllMultiPileDais(CBaseModel& model) {
+  CBaseModel* m = &model;
   for (CDais* d : m->m_aDais)
-    if (d != nullptr && d->m_aPile.GetSize() > 2) d->AlignToInnerWalls();
+    if (d != nullptr && d->m_aPile.GetSize() > 2) d->AlignToInnerWalls(model);
 }
 
-void SetAllDaisCalcuType() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void SetAllDaisCalcuType(CBaseModel& model) {
+  CBaseModel* m = &model;
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
-    d->CollectPiles();
-    d->m_nCalcuType = d->GetCalcuType();
+    d->CollectPiles(model);
+    d->m_nCalcuType = d->GetCalcuType(model);
   }
 }
 
-void EqualiseDaisPileStiffness() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void EqualiseDaisPileStiffness(CBaseModel& model) {
+  CBaseModel* m = &model;
   // The piles of a cap share its rigid top: each takes the mean compression and tension stiffness of the
   // cap's piles; anchor rods (construction method 8) keep their own.
   for (const CDais* d : m->m_aDais) {
@@ -86,23 +85,20 @@ void EqualiseDaisPileStiffness() {
   }
 }
 
-void DesignAllDais() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  SetAllDaisCalcuType();
-  if (m->m_nCodeType == 1)
-    DesignAllDais_EU();
-  else if (m->m_nCodeType == 2)
-    DesignAllDais_US();
+void DesignAllDais(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
+  SetAllDaisCalcuType(model);
+  if (model.m_nCodeType == 1)
+    DesignAllDais_EU(model, combs, quasiComb, fsb);
+  else if (model.m_nCodeType == 2)
+    DesignAllDais_US(model, combs, quasiComb, fsb);
   else
-    DesignAllDaisGB();
+    DesignAllDaisGB(model, combs, quasiComb, fsb);
 }
 
-void DesignAllDaisBars() { SettleAllDaisReinforcement(); }
+void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs) { SettleAllDaisReinforcement(model, combs); }
 
-void CalcuAllFeaDaisMoments() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void CalcuAllFeaDaisMoments(CBaseModel& model) {
+  CBaseModel* m = &model;
   int std = -1, flt = -1;
   if (FindStdCombs(std, flt) == 0 || std < 0) return;
   for (CDais* d : m->m_aDais) {
@@ -113,8 +109,8 @@ void CalcuAllFeaDaisMoments() {
       const int combs[2] = {std, flt >= 0 ? flt : std};
       for (int k = 0; k < 2; ++k) {
         double a = 0, b = 0, c = 0, e = 0;
-        d->GetFeaPlateMaxMoment(&a, &b, combs[k], 1);
-        d->GetFeaPlateMinMoment(&c, &e, combs[k], 1);
+        d->GetFeaPlateMaxMoment(model, &a, &b, combs[k], 1);
+        d->GetFeaPlateMinMoment(model, &c, &e, combs[k], 1);
         d->m_fCrackM[0][k] = static_cast<float>(a);
         d->m_fCrackM[1][k] = static_cast<float>(c);
         d->m_fCrackM[2][k] = static_cast<float>(b);
@@ -126,8 +122,8 @@ void CalcuAllFeaDaisMoments() {
     // Moments per metre over the equivalent widths of the two cap axes.
     double A = 0, wy = 0, wx = 0, h0 = 0;
     const int steps = d->m_pDef->nstep;
-    d->m_pDef->CalcuSecMPara(geLine2d({0, -1}, {0, 1}), steps, A, wy, h0);
-    d->m_pDef->CalcuSecMPara(geLine2d({1, 0}, {-1, 0}), steps, A, wx, h0);
+    d->m_pDef->CalcuSecMPara(model, geLine2d({0, -1}, {0, 1}), steps, A, wy, h0);
+    d->m_pDef->CalcuSecMPara(model, geLine2d({1, 0}, {-1, 0}), steps, A, wx, h0);
     wy = std::max(wy * 0.001, 0.1);
     wx = std::max(wx * 0.001, 0.1);
     const CDaisResult* s = d->GetCombResult(std);

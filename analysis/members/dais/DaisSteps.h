@@ -1,15 +1,21 @@
 #pragma once
-// Pile-cap steps of data generation and analysis. Each runs on the current model; a model without such members is left as it is.
+// Pile-cap steps of data generation and analysis. Each runs on the model it is given; a model without
+// such members is left as it is.
+
+class CBaseModel;
+class CFsbModel;
+struct CCombKindLists;
 
 /// Turns three-pile caps to their pile layout.
-void RotateAllTriangleDais();
+void RotateAllTriangleDais(CBaseModel& model);
 /// Updates multi-pile caps from their piles.
-void UpdateAllMultiPileDais();
+void UpdateAllMultiPileDais(CBaseModel& model);
 /// Sets how each cap is designed.
-void SetAllDaisCalcuType();
+void SetAllDaisCalcuType(CBaseModel& model);
 /// Bearing parameters of every pile cap.
-void ApplyDaisDijiCapPara();
+void ApplyDaisDijiCapPara(CBaseModel& model);
 /// Piles of each cap, anchor rods aside, take the mean of their stiffness values.
-void EqualiseDaisPileStiffness();
-/// Design of every pile cap.
-void DesignAllDais();
+void EqualiseDaisPileStiffness(CBaseModel& model);
+/// Design of every pile cap under the model's edition: the combination lists, the quasi-permanent
+/// combination (none below 0) and the waterproof-slab model (may be null).
+void DesignAllDais(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);

@@ -75,15 +75,13 @@ int TriDaisCorner(const CDaisDef* def, int which, int s, geLine2d& l1, geLine2d&
   return 1;
 }
 
-const CBaseModel& TriDaisModel() { return *g_pCurModel; }
-
-double TriDaisCover() {
-  const CCalPara* p = TriDaisModel().m_pCalPara;
+double TriDaisCover(const CBaseModel& model) {
+  const CCalPara* p = model.m_pCalPara;
   return (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50) + 10.0;
 }
 
-bool TriDaisWallInside(const CDais& d) {
-  const CBaseModel& m = TriDaisModel();
+bool TriDaisWallInside(const CBaseModel& model, const CDais& d) {
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < d.m_aWall.GetSize(); ++i) {
     const CShearWall* w = m.m_aShearWall.GetAt(d.m_aWall[i]);
     gePoint2d a, b;
@@ -165,10 +163,10 @@ int CDais::GetTriCornerC(geLine2d& l1, geLine2d& l2, gePoint2d& p, double& angle
   return TriDaisCorner(m_pDef, 2, s, l1, l2, p, angle);
 }
 
-int CDais::GetMemberParallelEdge() const {
+int CDais::GetMemberParallelEdge(const CBaseModel& model) const {
   if (m_pDef == nullptr) return -1;
   double r[8];
-  GetLoadedAreaRect(r);
+  GetLoadedAreaRect(model, r);
   const geLine2d sides[2] = {geLine2d({r[0], r[1]}, {r[2], r[3]}), geLine2d({r[2], r[3]}, {r[4], r[5]})};
   const gePolygon2d& poly = m_pDef->m_aStep[0];
   for (const geLine2d& side : sides) {
@@ -187,12 +185,13 @@ int CDais::GetMemberParallelEdge() const {
   return -1;
 }
 
-int CDais::GetEquilateralPara(double& spacing, double& column, double& dist, double& h0) const {
-  const CBaseModel& m = TriDaisModel();
+int CDais::GetEquilateralPara(const CBaseModel& model, double& spacing, double& column, double& dist,
+                              double& h0) const {
+  const CBaseModel& m = model;
   if (m_aPile.GetSize() != 3 || m_pDef == nullptr) return 0;
   spacing = m.m_aPile.GetAt(m_aPile[0])->m_pt.DistanceTo(m.m_aPile.GetAt(m_aPile[1])->m_pt);
   double r[8];
-  GetLoadedAreaRect(r);
+  GetLoadedAreaRect(model, r);
   if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0) {
     const CColumnDef* cd = m.m_aColumn.GetAt(m_aColumn[0])->GetColumnDef();
     column = cd != nullptr ? std::min(cd->B, cd->H) : 100.0;
@@ -201,15 +200,15 @@ int CDais::GetEquilateralPara(double& spacing, double& column, double& dist, dou
   } else {
     column = 100.0;
   }
-  const int s = GetMemberParallelEdge();
+  const int s = GetMemberParallelEdge(model);
   if (s >= 0 && s <= 5 && s < m_pDef->m_aStep[0].NumVerts()) dist = TriDaisLineDist(m_pDef->m_aStep[0].EdgeAt(s));
-  h0 = m_pDef->m_nHeight1 + m_pDef->m_nHeight2 - TriDaisCover();
+  h0 = m_pDef->m_nHeight1 + m_pDef->m_nHeight2 - TriDaisCover(model);
   return 1;
 }
 
-int CDais::GetIsoscelesPara(double& side, double& ratio, double& b, double& h, double& d1, double& d2,
-                            double& h0) const {
-  const CBaseModel& m = TriDaisModel();
+int CDais::GetIsoscelesPara(const CBaseModel& model, double& side, double& ratio, double& b, double& h, double& d1,
+                            double& d2, double& h0) const {
+  const CBaseModel& m = model;
   if (m_aPile.GetSize() != 3 || m_pDef == nullptr) return 0;
   const gePoint2d P1 = m.m_aPile.GetAt(m_aPile[0])->m_pt, P2 = m.m_aPile.GetAt(m_aPile[1])->m_pt,
                   P3 = m.m_aPile.GetAt(m_aPile[2])->m_pt;
@@ -218,7 +217,7 @@ int CDais::GetIsoscelesPara(double& side, double& ratio, double& b, double& h, d
   if (std::fabs(d - e) < kDaisTriEqualSize) side = d, ratio = c / d;
   if (std::fabs(e - c) < kDaisTriEqualSize) side = e, ratio = d / e;
   double r[8];
-  GetLoadedAreaRect(r);
+  GetLoadedAreaRect(model, r);
   const bool oneColumn = m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0;
   const CColumn* col = oneColumn ? m.m_aColumn.GetAt(m_aColumn[0]) : nullptr;
   const CColumnDef* cd = col != nullptr ? col->GetColumnDef() : nullptr;
@@ -231,7 +230,7 @@ int CDais::GetIsoscelesPara(double& side, double& ratio, double& b, double& h, d
   } else {
     b = h = 100.0;
   }
-  const int s = GetMemberParallelEdge();
+  const int s = GetMemberParallelEdge(model);
   if (s >= 0 && s <= 5) {
     if (cd != nullptr) {
       const geLine2d dir({0, 0}, {std::cos(col->m_dAng - m_dAng), std::sin(col->m_dAng - m_dAng)});
@@ -248,16 +247,16 @@ int CDais::GetIsoscelesPara(double& side, double& ratio, double& b, double& h, d
       d2 = TriDaisLineDist(l2);
     }
   }
-  h0 = m_pDef->m_nHeight1 + m_pDef->m_nHeight2 - TriDaisCover();
+  h0 = m_pDef->m_nHeight1 + m_pDef->m_nHeight2 - TriDaisCover(model);
   return 1;
 }
 
 // ---- turning ----
 
-void CDais::RotateTriangleDais() {
-  const CBaseModel& m = TriDaisModel();
+void CDais::RotateTriangleDais(const CBaseModel& model) {
+  const CBaseModel& m = model;
   if (m_pDef == nullptr || m_aPile.GetSize() != 3 || m_aColumn.GetSize() != 1) return;
-  if (TriDaisWallInside(*this)) return;
+  if (TriDaisWallInside(model, *this)) return;
   if (m_pDef->IsIsoscelesHexagon() == 0) return;
   const int type = m_pDef->GetTriangleType_DB_DY();
   double r = 0;
@@ -280,8 +279,8 @@ void CDais::RotateTriangleDais() {
   if (std::fabs(r) > 1e-12) TriDaisTurn(*this, r);
 }
 
-void CDais::AlignToInnerWalls() {
-  if (m_pDef == nullptr || !TriDaisWallInside(*this) || m_poly.NumVerts() < 3) return;
+void CDais::AlignToInnerWalls(const CBaseModel& model) {
+  if (m_pDef == nullptr || !TriDaisWallInside(model, *this) || m_poly.NumVerts() < 3) return;
   int ref = 0;
   for (int i = 1; i < m_poly.NumVerts(); ++i)
     if (m_poly.EdgeAt(i).Length() > m_poly.EdgeAt(ref).Length()) ref = i;
@@ -300,12 +299,12 @@ namespace {
 
 // Bending records of an equilateral (one) or isosceles (two) three-pile cap; EC2 and ACI leave the
 // spread length unwritten.
-void TriDaisBendRecords(const CDais& d, DaisTriSect* sects, int& n, bool spread) {
-  const int code = d.GetPileLayoutCode(), t = d.m_nCalcuType;
+void TriDaisBendRecords(const CBaseModel& model, const CDais& d, DaisTriSect* sects, int& n, bool spread) {
+  const int code = d.GetPileLayoutCode(model), t = d.m_nCalcuType;
   if (code == 2 && t >= 7 && t <= 9) {
     DaisTriSect s = sects[0];
     double dist = 0;
-    d.GetEquilateralPara(s.spacing, s.c1, dist, s.h0);
+    d.GetEquilateralPara(model, s.spacing, s.c1, dist, s.h0);
     s.kind = 0;
     s.ratio = 1.0;
     s.c2 = s.c1;
@@ -316,7 +315,7 @@ void TriDaisBendRecords(const CDais& d, DaisTriSect* sects, int& n, bool spread)
     n = 1;
   } else if (code == 3 && t >= 10 && t <= 12) {
     double spacing = 0, ratio = 1, c1 = 0, c2 = 0, d1 = 0, d2 = 0, h0 = 0;
-    d.GetIsoscelesPara(spacing, ratio, c1, c2, d1, d2, h0);
+    d.GetIsoscelesPara(model, spacing, ratio, c1, c2, d1, d2, h0);
     for (int k = 0; k < 2; ++k) {
       DaisTriSect& s = sects[k];
       s.kind = k + 1;
@@ -341,18 +340,18 @@ bool TriDaisOutsideStep2(const CDaisDef& def, const gePoint2d& Q, geRect2d& b2) 
 
 // Base corners of a three-pile cap; edition 0 the Chinese codes (span limited to h0), 1 EC2 (a record
 // needs a span), 2 ACI.
-void TriDaisBaseCorners(const CDais& d, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity,
-                        int edition) {
-  const int e = d.GetMemberParallelEdge();
+void TriDaisBaseCorners(const CBaseModel& model, const CDais& d, const DaisPileRec* piles, int np, DaisTriCorner* sects,
+                        int& n, int capacity, int edition) {
+  const int e = d.GetMemberParallelEdge(model);
   if (e < 0 || d.m_pDef == nullptr || np == 0) return;
   double r[8];
-  d.GetLoadedAreaRect(r);
+  d.GetLoadedAreaRect(model, r);
   for (int which = 0; which < 2 && n < capacity; ++which) {
     geLine2d l1, l2;
     gePoint2d K;
     double theta = 0;
     if ((which == 0 ? d.GetTriCornerA(l1, l2, K, theta, e) : d.GetTriCornerB(l1, l2, K, theta, e)) == 0) continue;
-    const double h0 = d.m_pDef->m_nHeight1 - TriDaisCover();
+    const double h0 = d.m_pDef->m_nHeight1 - TriDaisCover(model);
     double xmin = r[4], xmax = r[0];
     gePoint2d Q;
     int q = 0;
@@ -387,18 +386,18 @@ void TriDaisBaseCorners(const CDais& d, const DaisPileRec* piles, int np, DaisTr
 
 // Apex of a three-pile cap, c and a projected by cos(θ/2); the Chinese codes limit the span to h0 and
 // need it non-zero.
-void TriDaisApex(const CDais& d, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity,
-                 bool gb) {
-  const int e = d.GetMemberParallelEdge();
+void TriDaisApex(const CBaseModel& model, const CDais& d, const DaisPileRec* piles, int np, DaisTriCorner* sects,
+                 int& n, int capacity, bool gb) {
+  const int e = d.GetMemberParallelEdge(model);
   if (e < 0 || d.m_pDef == nullptr || np == 0 || n >= capacity) return;
   geLine2d l1, l2;
   gePoint2d K;
   double theta = 0;
   if (d.GetTriCornerC(l1, l2, K, theta, e) == 0) return;
   const double g = std::cos(theta / 2);
-  const double h0 = d.m_pDef->m_nHeight1 - TriDaisCover();
+  const double h0 = d.m_pDef->m_nHeight1 - TriDaisCover(model);
   double r[8];
-  d.GetLoadedAreaRect(r);
+  d.GetLoadedAreaRect(model, r);
   double ymin = r[5], ymax = r[1];
   gePoint2d Q;
   int q = 0;
@@ -435,32 +434,37 @@ void TriDaisApex(const CDais& d, const DaisPileRec* piles, int np, DaisTriCorner
 
 }  // namespace
 
-void CDais::MakeTriBendSects(const DaisPileRec*, int, DaisTriSect* sects, int& n) const {
-  TriDaisBendRecords(*this, sects, n, true);
+void CDais::MakeTriBendSects(const CBaseModel& model, const DaisPileRec*, int, DaisTriSect* sects, int& n) const {
+  TriDaisBendRecords(model, *this, sects, n, true);
 }
 
-void CDais::MakeTriBendSects_EUUS(const DaisPileRec*, int, DaisTriSect* sects, int& n) const {
-  TriDaisBendRecords(*this, sects, n, false);
+void CDais::MakeTriBendSects_EUUS(const CBaseModel& model, const DaisPileRec*, int, DaisTriSect* sects, int& n) const {
+  TriDaisBendRecords(model, *this, sects, n, false);
 }
 
-void CDais::MakeTriCornerSects(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
-  TriDaisBaseCorners(*this, piles, np, sects, n, capacity, 0);
+void CDais::MakeTriCornerSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+                               int capacity) const {
+  TriDaisBaseCorners(model, *this, piles, np, sects, n, capacity, 0);
 }
 
-void CDais::MakeTriCornerSects_EU(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
-  TriDaisBaseCorners(*this, piles, np, sects, n, capacity, 1);
+void CDais::MakeTriCornerSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects,
+                                  int& n, int capacity) const {
+  TriDaisBaseCorners(model, *this, piles, np, sects, n, capacity, 1);
 }
 
-void CDais::MakeTriCornerSects_US(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
-  TriDaisBaseCorners(*this, piles, np, sects, n, capacity, 2);
+void CDais::MakeTriCornerSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects,
+                                  int& n, int capacity) const {
+  TriDaisBaseCorners(model, *this, piles, np, sects, n, capacity, 2);
 }
 
-void CDais::MakeTriApexSect(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
-  TriDaisApex(*this, piles, np, sects, n, capacity, true);
+void CDais::MakeTriApexSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+                            int capacity) const {
+  TriDaisApex(model, *this, piles, np, sects, n, capacity, true);
 }
 
-void CDais::MakeTriApexSect_EUUS(const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n, int capacity) const {
-  TriDaisApex(*this, piles, np, sects, n, capacity, false);
+void CDais::MakeTriApexSect_EUUS(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects,
+                                 int& n, int capacity) const {
+  TriDaisApex(model, *this, piles, np, sects, n, capacity, false);
 }
 
 // ---- design under the Chinese codes ----
@@ -471,11 +475,11 @@ void TriDaisTake(float& field, double v) {
   if (v + 1e-6 > field) field = static_cast<float>(v);
 }
 
-void TriDaisPunchGB(CDais& d, int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n,
-                    CArray<CDaisSect::SecTri, const CDaisSect::SecTri&>& list) {
+void TriDaisPunchGB(const CBaseModel& model, const CFsbModel* fsb, CDais& d, int comb, const DaisPileRec* piles, int np,
+                    const DaisTriCorner* sects, int n, CArray<CDaisSect::SecTri, const CDaisSect::SecTri&>& list) {
   CDaisResult* res = d.GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1) return;
-  const CCalPara& p = *TriDaisModel().m_pCalPara;
+  const CCalPara& p = *model.m_pCalPara;
   const int grade = p.nBetonLevel[CCalPara::kDAIS];
   const double g0 = GetCombImportanceFactor(comb, 0);
   double gamma = 1.0;
@@ -493,7 +497,7 @@ void TriDaisPunchGB(CDais& d, int comb, const DaisPileRec* piles, int np, const 
     const double Nl = g0 * std::max(F, 0.0);
     // JGJ 94-2008 5.9.8-2: β11 (2c1 + a11) βhp tan(θ1/2) ft h0, β11 = 0.56 / (λ11 + 0.2).
     const double lambda = ClampRatio(c.a / c.h0, 0.25, 1.0);
-    const double bhp = CalcuBetaHp_GB50010(c.h0 + TriDaisCover());
+    const double bhp = CalcuBetaHp_GB50010(c.h0 + TriDaisCover(model));
     const double R = std::fabs(std::tan(c.theta / 2)) * 0.56 / (lambda + 0.2) * (2 * c.c + c.a) * bhp * ft * gamma *
                      c.h0 * 0.001;
     const double rs = std::fabs(Nl) <= 1e-6 ? 50.0 : std::min(50.0, R / Nl);
@@ -514,11 +518,12 @@ void TriDaisPunchGB(CDais& d, int comb, const DaisPileRec* piles, int np, const 
 
 }  // namespace
 
-void CDais::DesignTriangleBending_GB(int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n) {
+void CDais::DesignTriangleBending_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                     int np, const DaisTriSect* sects, int n) {
   if (m_nCalcuType == 3 || m_nCalcuType == 4 || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
-  const CCalPara& p = *TriDaisModel().m_pCalPara;
+  const CCalPara& p = *model.m_pCalPara;
   const double g0 = GetCombImportanceFactor(comb, 0);
   const int grade = p.nSteelLevel[CCalPara::kDAIS];
   const double fy = GetRebarDesignFy(grade);
@@ -526,8 +531,9 @@ void CDais::DesignTriangleBending_GB(int comb, const DaisPileRec* piles, int np,
   if (IsSeismicComb(comb)) gamma = 1.3333333333;
   for (int i = 0; i < n && i < m_pSect->m_SecM.GetSize(); ++i) {
     const DaisTriSect& s = sects[i];
-    const double Mp = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s) : CalcuDaisTriPlateMoment(*this, comb, piles, np, s.cut);
-    const double M = g0 * AddDaisFsbTriMoment(*this, comb, Mp);
+    const double Mp = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s)
+                                 : CalcuDaisTriPlateMoment(model, *this, comb, piles, np, s.cut);
+    const double M = g0 * AddDaisFsbTriMoment(model, fsb, *this, comb, Mp);
     if (s.h0 <= 0 || s.cut <= 0 || s.spread <= 0) continue;
     const double as = M / (fy * 0.9 * s.h0 * s.cut * gamma) * 1e9;
     const double spread = as * s.cut / s.spread;
@@ -551,15 +557,17 @@ void CDais::DesignTriangleBending_GB(int comb, const DaisPileRec* piles, int np,
       r.M = static_cast<float>(M);
       r.comb = comb;
       r.AsCalc = static_cast<float>(as);
-      r.AsMin = static_cast<float>((s.h0 + TriDaisCover()) * 1000 * p.MINGJ[CCalPara::kDAIS]);
+      r.AsMin = static_cast<float>((s.h0 + TriDaisCover(model)) * 1000 * p.MINGJ[CCalPara::kDAIS]);
     }
   }
 }
 
-void CDais::CheckTriCornerPunch_GB(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
-  if (m_pSect != nullptr) TriDaisPunchGB(*this, comb, piles, np, sects, n, m_pSect->m_SecTriBottom);
+void CDais::CheckTriCornerPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                   int np, const DaisTriCorner* sects, int n) {
+  if (m_pSect != nullptr) TriDaisPunchGB(model, fsb, *this, comb, piles, np, sects, n, m_pSect->m_SecTriBottom);
 }
 
-void CDais::CheckTriApexPunch_GB(int comb, const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
-  if (m_pSect != nullptr) TriDaisPunchGB(*this, comb, piles, np, sects, n, m_pSect->m_SecTriTop);
+void CDais::CheckTriApexPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
+                                 int np, const DaisTriCorner* sects, int n) {
+  if (m_pSect != nullptr) TriDaisPunchGB(model, fsb, *this, comb, piles, np, sects, n, m_pSect->m_SecTriTop);
 }

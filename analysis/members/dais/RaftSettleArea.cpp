@@ -4,10 +4,10 @@
 #include "members/raft/CRaft.h"
 #include "model/CZivPoly.h"
 
-double CRaft::GetSettleArea() const {
-  if (PileRaftMethod() == 0) return GetBaseArea();
-  const double offset = GetSpreadOffset();
-  if (offset < 1e-6) return GetBaseArea();
-  const CZivPoly* z = GetZivPolyPtr();
+double CRaft::GetSettleArea(const CBaseModel& model, const CFsbModel* fsb) const {
+  if (PileRaftMethod(model) == 0) return GetBaseArea(model, fsb);
+  const double offset = GetSpreadOffset(model, fsb);
+  if (offset < 1e-6) return GetBaseArea(model, fsb);
+  const CZivPoly* z = GetZivPolyPtr(model, fsb);
   return DaisOffsetArea(z != nullptr ? z->m_poly : m_poly, offset) * 1e-6;
 }

@@ -41,9 +41,7 @@ CDiliang::~CDiliang() {
 CDiliangDef::~CDiliangDef() = default;
 CDiliangGroup::~CDiliangGroup() = default;
 
-double CDiliang::GetSoilG() const {
-  return g_pCurModel != nullptr ? g_pCurModel->SoilCoverWeight(m_nSoilGDef, m_dSoilG) : m_dSoilG;
-}
+double CDiliang::GetSoilG(const CBaseModel& model) const { return model.SoilCoverWeight(m_nSoilGDef, m_dSoilG); }
 CDiliangMacro::~CDiliangMacro() = default;
 CDiliangSlab::CDiliangSlab() : pSect(new CSlabSect()) {}
 CDiliangSlab::~CDiliangSlab() { delete pSect; }
@@ -87,14 +85,14 @@ void CDiliang::SetStrY(const CString& text) {
   dbrows::Message(line);  // a report of the read
 }
 
-const CDiliangDef& CDiliang::GetCalcDef() const {
-  if (m_pSectDef != nullptr && CurCalPara().IsBeamRaftBeamFea() != 0) return *m_pSectDef;
-  return GetDef();
+const CDiliangDef& CDiliang::GetCalcDef(const CBaseModel& model) const {
+  if (m_pSectDef != nullptr && CalParaOf(model).IsBeamRaftBeamFea() != 0) return *m_pSectDef;
+  return GetDef(model);
 }
 
-void CDiliang::GetHaunchStations(int& n, double x[kMaxHaunchStations], double w[kMaxHaunchStations],
-                                 double h[kMaxHaunchStations]) const {
-  const CDiliangDef& def = GetCalcDef();
+void CDiliang::GetHaunchStations(const CBaseModel& model, int& n, double x[kMaxHaunchStations],
+                                 double w[kMaxHaunchStations], double h[kMaxHaunchStations]) const {
+  const CDiliangDef& def = GetCalcDef(model);
   const double b = def.m_nB, d = def.m_nH;
   n = 0;
   auto add = [&](double t, double width, double height) {
@@ -159,9 +157,9 @@ int GetVarSectStations(double a, double b, int n, const double* x, const double*
   return 0;
 }
 
-void CDiliangMacro::CalcuPostion() {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m_aDiliang.GetSize() == 0) return;
+void CDiliangMacro::CalcuPostion(const CBaseModel& model) {
+  const CBaseModel* m = &model;
+  if (m_aDiliang.GetSize() == 0) return;
   for (int b : m_aDiliang)
     if (b < 0 || b >= m->m_aDiliang.GetSize() || m->m_aDiliang[b] == nullptr) return;
   // The first beam cut to m_dStart … 1, the last to 0 … m_dEnd (one beam: both cuts).
@@ -181,10 +179,9 @@ void CDiliangMacro::CalcuPostion() {
   SetAxisFromMembers(first, last, anyArc);
 }
 
-int CDiliangMacro::GetStripRebar(double& value) const {
+int CDiliangMacro::GetStripRebar(const CBaseModel& model, double& value) const {
   value = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0;
+  const CBaseModel* m = &model;
   int found = 0;
   for (int beam : m_aDiliang) {
     if (beam < 0 || beam >= m->m_aDiliang.GetSize()) AfxThrowInvalidArgException();
@@ -198,10 +195,9 @@ int CDiliangMacro::GetStripRebar(double& value) const {
   return found;
 }
 
-int CDiliangMacro::GetZoneSects(double a, double b, double c, double d, int beams[kZoneBeams], int counts[kZoneBeams],
-                                int sects[kZoneBeams][9]) const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0;
+int CDiliangMacro::GetZoneSects(const CBaseModel& model, double a, double b, double c, double d, int beams[kZoneBeams],
+                                int counts[kZoneBeams], int sects[kZoneBeams][9]) const {
+  const CBaseModel* m = &model;
   const double t0 = a + c, t1 = b + d;
   const gePoint2d s = m_line.PointAt(t0), e = m_line.PointAt(t1);
   geArc2d zoneArc;
@@ -238,19 +234,18 @@ int CDiliangMacro::GetZoneSects(double a, double b, double c, double d, int beam
   return n;
 }
 
-double CDiliangMacro::GetSumLength() const {
-  const CBaseModel* m = g_pCurModel;
+double CDiliangMacro::GetSumLength(const CBaseModel& model) const {
+  const CBaseModel* m = &model;
   double sum = 0.0;
-  if (m == nullptr) return sum;
   for (int b : m_aDiliang)
     if (b >= 0 && b < m->m_aDiliang.GetSize() && m->m_aDiliang[b] != nullptr) sum += m->m_aDiliang[b]->GetAxisLength();
   return sum;
 }
 
-void CDiliang::BuildFeaBeamMap(CFeaBeamList& list) const {
+void CDiliang::BuildFeaBeamMap(const CBaseModel& model, CFeaBeamList& list) const {
   list.RemoveAll();
-  if (g_pCurModel == nullptr || m_nIndex < 0) return;
-  for (CFeaBeam* e : g_pCurModel->m_aFeaBeam)
+  if (m_nIndex < 0) return;
+  for (CFeaBeam* e : model.m_aFeaBeam)
     if (e != nullptr && e->m_nDiliang == m_nIndex) list.Add(e);
 }
 
@@ -285,9 +280,9 @@ void CDiliang::OrderFeaBeams(CFeaBeamList& list) const {
   for (CFeaBeam* e : ordered) list.Add(e);
 }
 
-int CDiliang::GetRaftFlange(double& width, double& thick, int& flag) const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pBaseMap == nullptr || ngrid < 0 || ngrid >= m->m_aZivLine.GetSize()) return 0;
+int CDiliang::GetRaftFlange(const CBaseModel& model, double& width, double& thick, int& flag) const {
+  const CBaseModel* m = &model;
+  if (m->m_pBaseMap == nullptr || ngrid < 0 || ngrid >= m->m_aZivLine.GetSize()) return 0;
   const std::vector<CZivRoom*>* rooms = m->m_pBaseMap->FindLineRooms(m->m_aZivLine[ngrid]);
   if (rooms == nullptr || rooms->empty()) return 0;
   flag = 1;

@@ -13,10 +13,13 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CBaseModel;
 class CDiliangDef;
 class CDijiCap;
 class CFeaBeam;
+class CFsbModel;
 class CZiziRedave;
+struct CCombKindLists;
 
 /// Forces of a foundation beam for one case or combination at sections I, 1 … 7, J (kN, kN·m, kPa),
 /// and the edge-pressure changes of a transverse moment.
@@ -56,9 +59,9 @@ class CDiliangSect {
   virtual ~CDiliangSect();
   /// Storing writes every value; loading skips what a file of that date does not hold.
   void Serialize(CArchive& ar, int version);
-  /// Every design value back to its default (limit stress 99999, spacing from the parameters); the section
-  /// sizes stay.
-  void Initialize();
+  /// Every design value back to its default (limit stress 99999, spacing from the model's parameters); the
+  /// section sizes stay.
+  void Initialize(const CBaseModel& model);
   /// Top and bottom reinforcement ratios, the compression steel's share included.
   float GetRsu() const;
   float GetRsd() const;
@@ -116,77 +119,80 @@ class CDiliang : public CBaseEle {
   /// Turns its finite-element beams to run along the beam and, when they form one chain, puts them in
   /// chain order (a list with a gap keeps its order).
   void OrderFeaBeams(CFeaBeamList& list) const;
-  /// Replaces the list's content by the beam's finite-element beams of the current model, in list order.
-  void BuildFeaBeamMap(CFeaBeamList& list) const;
+  /// Replaces the list's content by the beam's finite-element beams of the model, in list order.
+  void BuildFeaBeamMap(const CBaseModel& model, CFeaBeamList& list) const;
   /// Raft beside the beam as its flange: over the slab panels of its grid line, the sum of each panel's
   /// area / perimeter (mm) and the thickness of a plate inside it; flag 0 once such a plate's bottom lies
   /// within 0.01 m above the beam's bottom or below it. 0 without panels or plates.
-  int GetRaftFlange(double& width, double& thick, int& flag) const;
+  int GetRaftFlange(const CBaseModel& model, double& width, double& thick, int& flag) const;
   /// Replaces the records by the numbers of a comma-separated text; a tail short of a whole record of
   /// eight values is dropped with a message.
   void SetStrY(const CString& text);
-  /// Soil cover, kPa: its definition's value when the current model's table holds it, else its own.
-  double GetSoilG() const;
+  /// Soil cover, kPa: its definition's value when the model's table holds it, else its own.
+  double GetSoilG(const CBaseModel& model) const;
   /// Band of half width a about the axis, the axis first shortened at each end by t (a quarter of the
   /// length at most) when |t| > 0.001.
   void GetOutlineCurve(gePolyCurve& out, double a, double t) const;
   /// Band of half width x about the axis line moved sideways through the point.
   void GetOutlineAtPoint(gePolyCurve& out, const gePoint2d& point, double x) const;
   /// Band of the bottom width (the larger of b and bb of its definition) along the beam.
-  void GetEcOutlineCurve(gePolyCurve& out) const;
+  void GetEcOutlineCurve(const CBaseModel& model, gePolyCurve& out) const;
   /// Forces of the extra and water case results that belong to a case of the load-type code, summed per
   /// station into out (zeroed): moments, shears, base pressures. 0 when the beam has neither kind.
   int SumExtraCaseM(int loadType, double out[9], int water) const;
   int SumExtraCaseV(int loadType, double out[9], int water) const;
   int SumExtraCaseP(int loadType, double out[9], int water) const;
   /// The extra sums of case k put into (set) or added to the result's M, V and P.
-  int GetLoadCaseForce(int k, CDiliangResult* result, int set, int water) const;
+  int GetLoadCaseForce(const CBaseModel& model, int k, CDiliangResult* result, int set, int water) const;
   /// Most stations GetHaunchStations gives: two haunch records at one end, none at the other.
   static constexpr int kMaxHaunchStations = 6;
   /// Stations of the section along the beam (axis fraction, width and height in mm) from its first two
   /// haunch records (eight values each: grid node + 1, kind 0 vertical else horizontal, L1, A1, E1, L2, A2,
   /// E2): without records the two ends; else per record at the beam's start or end node its support and
   /// far-end stations, the plain section at an end without one. Web sizes of GetCalcDef.
-  void GetHaunchStations(int& n, double x[kMaxHaunchStations], double w[kMaxHaunchStations],
+  void GetHaunchStations(const CBaseModel& model, int& n, double x[kMaxHaunchStations], double w[kMaxHaunchStations],
                          double h[kMaxHaunchStations]) const;
   /// The calculation section under option bit 0x100 when the beam has one, else its definition.
-  const CDiliangDef& GetCalcDef() const;
+  const CDiliangDef& GetCalcDef(const CBaseModel& model) const;
   /// Result-archive record; reads into the result records the beam already has (a larger stored count
   /// is an archive error).
   void Serialize(CArchive& ar, int version);
   /// Kind 0: load case (an index outside raises); kind 1: combination (the stored run result where the
   /// model answers so); null when absent.
-  CDiliangResult* GetResult(int index, int kind) const;
+  CDiliangResult* GetResult(const CBaseModel& model, int index, int kind) const;
   /// Builds the combination result at its index: case part by the combination's form, then the stage and
   /// (by "nWaterLoad") the water parts.
-  void MakeCombResult(int index);
+  void MakeCombResult(const CBaseModel& model, int index);
   void DeleteCombResult(int index);
 
   // Finite-element results on the sections.
   /// Axis parameter (0 start, 1 end) of the axis point nearest to p.
   double AxisParamOf(const gePoint2d& p) const;
-  /// Start and end axis parameters of its finite-element beams (fsb 1: of the waterproof-slab model); the
-  /// lists end before the first null element.
-  void GetFeaBeamSpans(std::vector<double>& starts, std::vector<double>& ends, int fsb) const;
-  /// Axis parameters of the element's nine stations; 0 when the element is not this beam's.
-  int GetFeaStationParams(const CFeaBeam& element, std::vector<double>& params) const;
+  /// Start and end axis parameters of its finite-element beams among the elements (fsb 1: its beams of the
+  /// waterproof-slab model, whose elements those are); the lists end before the first null element, and
+  /// stay zero without elements.
+  void GetFeaBeamSpans(const CFeaBeamArray* elements, std::vector<double>& starts, std::vector<double>& ends,
+                       int fsb) const;
+  /// Axis parameters of the element's nine stations; 0 when the element is not this beam's in the model.
+  int GetFeaStationParams(const CBaseModel& model, const CFeaBeam& element, std::vector<double>& params) const;
   /// Waterproof-slab element (its index in that model) covering t, its stations and weights.
   void LocateFsbStation(const std::vector<double>& starts, const std::vector<double>& ends, double t, int& element,
                         int& s0, int& s1, double& w0, double& w1) const;
 
-  // Envelopes over combinations (all basic ones, or a given list with the governing combination per section).
-  void GetMinMEnvelope(double out[9]);
-  void GetMaxMEnvelope(double out[9]);
-  void GetMaxVEnvelope(double out[9]);
-  void GetMinMWithComb(double out[9], int comb[9], const int* list, int n);
-  void GetMaxMWithComb(double out[9], int comb[9], const int* list, int n);
-  void GetMaxVWithComb(double outV[9], double outT[9], int comb[9], const int* list, int n);
-  void GetMaxEdgeP1WithComb(double out[9], int comb[9], const int* list, int n);
-  void GetMaxEdgeP2WithComb(double out[9], int comb[9], const int* list, int n);
-  void GetPressureEnvelope(double& pmax, int& cmax, double& pmin, int& cmin, double& pmean, int& cmean,
-                           const int* list, int n);
+  // Envelopes over the model's combinations (all basic ones of the lists, or a given list with the governing
+  // combination per section).
+  void GetMinMEnvelope(const CBaseModel& model, const CCombKindLists& combs, double out[9]);
+  void GetMaxMEnvelope(const CBaseModel& model, const CCombKindLists& combs, double out[9]);
+  void GetMaxVEnvelope(const CBaseModel& model, const CCombKindLists& combs, double out[9]);
+  void GetMinMWithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n);
+  void GetMaxMWithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n);
+  void GetMaxVWithComb(const CBaseModel& model, double outV[9], double outT[9], int comb[9], const int* list, int n);
+  void GetMaxEdgeP1WithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n);
+  void GetMaxEdgeP2WithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n);
+  void GetPressureEnvelope(const CBaseModel& model, double& pmax, int& cmax, double& pmin, int& cmin, double& pmean,
+                           int& cmean, const int* list, int n);
   /// Values within a column (or its wider pier) at either end take the face value of larger magnitude.
-  void AdjustSectForces(double values[9]) const;
+  void AdjustSectForces(const CBaseModel& model, double values[9]) const;
 
   /// Axis direction at its middle, turned to read upright.
   double GetTextAngle() const;
@@ -198,28 +204,29 @@ class CDiliang : public CBaseEle {
   void DrawResult(CZiziRedave* drawer) const;
 
   /// fa and faE of its bearing record by the code edition and the bearing method ("istander").
-  void CalcuDijiCap();
+  void CalcuDijiCap(const CBaseModel& model);
 
   // Design.
   /// The definition (an index outside the list raises).
-  const CDiliangDef& GetDef() const;
+  const CDiliangDef& GetDef(const CBaseModel& model) const;
   double GetAxisLength() const;
   /// Length of its beam line, else of its own axis, mm.
-  double GetDesignLength() const;
-  int HasRenfangGrade() const;
-  int HasRenfangGrade12() const;
+  double GetDesignLength(const CBaseModel& model) const;
+  int HasRenfangGrade(const CBaseModel& model) const;
+  int HasRenfangGrade12(const CBaseModel& model) const;
   /// Moment and shear per metre at the flange root from edge pressures p1, p2 (kPa), flange width c and
   /// cantilever length d (m), less the flange weight and soil cover times f; at least 0.
-  float CalcuFlangeMoment(double p1, double p2, double c, double d, int side, double f) const;
-  float CalcuFlangeShear(double p1, double p2, double c, double d, int side, double f) const;
+  float CalcuFlangeMoment(const CBaseModel& model, double p1, double p2, double c, double d, int side, double f) const;
+  float CalcuFlangeShear(const CBaseModel& model, double p1, double p2, double c, double d, int side, double f) const;
   /// Web and flange bottom areas of the nine sections, at least their minimum steel with or without a
   /// positive moment (mm²).
-  void GetSectAsWithMin(double web[9], double flange[9]) const;
+  void GetSectAsWithMin(const CBaseModel& model, double web[9], double flange[9]) const;
   /// Web and flange bottom ratios of the nine sections.
-  void GetSectRatio(double web[9], double flange[9]) const;
-  /// Length-weighted mean self weight of its beam elements, kN/m: those of the main model, for a grouped
-  /// beam those of the waterproof-slab model when linked there; m_dSelfWeight without element length.
-  double GetMeanSelfWeight() const;
+  void GetSectRatio(const CBaseModel& model, double web[9], double flange[9]) const;
+  /// Length-weighted mean self weight of its beam elements, kN/m: for a grouped beam those of the main
+  /// model, else those of the waterproof-slab model fsb (nullable) when linked there; m_dSelfWeight without
+  /// element length.
+  double GetMeanSelfWeight(const CBaseModel& model, const CFsbModel* fsb) const;
   /// 1 when a section needs more than 4 % top, bottom or flange steel, or its shear section fails.
   int IsOverReinforced() const;
   /// Largest flange steel ratio over the sections, at least 0.
@@ -235,54 +242,58 @@ class CDiliang : public CBaseEle {
   /// Web shear per section: the values under keys 4 and 5, combination, stirrup area, stirrup ratio
   /// Asv / s / b, the larger of the third and fourth extra values, the fifth, V, the extra combination and
   /// the first two extra values.
-  void GetSectShearSummary(float val4[9], float val5[9], int comb[9], float asv[9], float rsv[9], float ext34[9],
-                           float ext5[9], float shear[9], int extComb[9], float ext1[9], float ext2[9]) const;
+  void GetSectShearSummary(const CBaseModel& model, float val4[9], float val5[9], int comb[9], float asv[9],
+                           float rsv[9], float ext34[9], float ext5[9], float shear[9], int extComb[9], float ext1[9],
+                           float ext2[9]) const;
   /// Zone values over the left end (I-2), middle (3-5) and right end (6-J) zones: largest top and bottom
   /// areas (mm²) per zone, stirrup areas of the end zones and of the middle zone, and over the whole beam the
   /// torsion longitudinal area, single-leg torsion stirrup and flange area per metre. With "nBeamGuJinEQK" 5
   /// both stirrup values are the larger.
-  void GetZoneSteel(float& endStirrup, float& midStirrup, float top[3], float bottom[3], float& torsionLong,
-                    float& torsionStirrup, float& flange) const;
+  void GetZoneSteel(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3], float bottom[3],
+                    float& torsionLong, float& torsionStirrup, float& flange) const;
   /// Ratios: top and bottom per zone, stirrups Asv / s / b, flange over the whole beam.
-  void GetZoneRatios(float& endStirrup, float& midStirrup, float top[3], float bottom[3], float& flange) const;
+  void GetZoneRatios(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3], float bottom[3],
+                     float& flange) const;
   /// As GetZoneSteel with the web and flange bottom areas with their minimum steel.
-  void GetZoneSteelWithMin(float& endStirrup, float& midStirrup, float top[3], float webBottom[3],
-                           float flangeBottom[3], float& torsionLong, float& torsionStirrup, float& flange) const;
+  void GetZoneSteelWithMin(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
+                           float webBottom[3], float flangeBottom[3], float& torsionLong, float& torsionStirrup,
+                           float& flange) const;
   /// As GetZoneRatios with the web and flange bottom ratios with their minimum steel.
-  void GetZoneRatiosWithMin(float& endStirrup, float& midStirrup, float top[3], float webBottom[3],
-                            float flangeBottom[3], float& flange) const;
+  void GetZoneRatiosWithMin(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
+                            float webBottom[3], float flangeBottom[3], float& flange) const;
   /// Governing sections (0 for I … 8 for J): the end-zone and middle-zone stirrup sections, and the top and
   /// bottom sections of the zones I-2, 3-5, 6-J; with "nBeamGuJinEQK" 5 the two stirrup sections are one.
-  void GetZoneGoverningSections(int& endStirrup, int& midStirrup, int top[3], int bottom[3]) const;
+  void GetZoneGoverningSections(const CBaseModel& model, int& endStirrup, int& midStirrup, int top[3],
+                                int bottom[3]) const;
   /// Largest settlement base pressure of its beam elements, kPa (0 without a positive one).
-  double GetMaxFeaBeamPara() const;
+  double GetMaxFeaBeamPara(const CBaseModel& model) const;
   /// Base width of the settlement calculation, m: its group's width, else the wider of web and flange.
-  double GetSettleWidth() const;
+  double GetSettleWidth(const CBaseModel& model) const;
   /// Settlement at its centre; build 1 builds and frees the settlement model here, 0 uses the caller's.
-  void CalcuSettle(DiliangSettleRecord& out, int build);
+  void CalcuSettle(const CBaseModel& model, DiliangSettleRecord& out, int build);
   /// As CalcuSettle with its own settlement model, ψs the parameter "fCJXS" for every beam.
-  void CalcuSettle_US(DiliangSettleRecord& out);
-  /// Section sizes, then the design steps of the model's code edition.
-  void DesignSections();
-  void DesignTopBending();
-  void DesignBottomBending();
-  void DesignShear();
-  void DesignFlangeBending();
-  void CheckFlangeShear();
-  void DesignTopBending_ACI();
-  void DesignBottomBending_ACI();
-  void DesignShear_ACI();
-  void DesignFlangeBending_ACI();
-  void CheckFlangeShear_ACI();
-  void DesignTopBending_EC2();
-  void DesignBottomBending_EC2();
-  void DesignShear_EC2();
-  void DesignFlangeBending_EC2();
-  void CheckFlangeShear_EC2();
+  void CalcuSettle_US(const CBaseModel& model, DiliangSettleRecord& out);
+  /// Section sizes, then the design steps of the model's code edition over the combination lists.
+  void DesignSections(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignTopBending(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignBottomBending(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignShear(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignFlangeBending(const CBaseModel& model, const CCombKindLists& combs);
+  void CheckFlangeShear(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignTopBending_ACI(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignBottomBending_ACI(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignShear_ACI(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignFlangeBending_ACI(const CBaseModel& model, const CCombKindLists& combs);
+  void CheckFlangeShear_ACI(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignTopBending_EC2(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignBottomBending_EC2(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignShear_EC2(const CBaseModel& model, const CCombKindLists& combs);
+  void DesignFlangeBending_EC2(const CBaseModel& model, const CCombKindLists& combs);
+  void CheckFlangeShear_EC2(const CBaseModel& model, const CCombKindLists& combs);
   /// Cantilever lengths of the two flange sides, m.
-  void FlangeLengths(double& l1, double& l2) const;
+  void FlangeLengths(const CBaseModel& model, double& l1, double& l2) const;
   /// GB negative-moment (top) or positive-moment (bottom) design over the passes.
-  void DesignBending(bool top);
+  void DesignBending(const CBaseModel& model, const CCombKindLists& combs, bool top);
 
   int m_nDef = -1;                ///< index in the definitions as read
   int m_nFlag = 0;                ///< 1 marked ("nMarkCho")
@@ -364,35 +375,36 @@ class CDiliangGroup {
  public:
   CDiliangGroup() = default;
   virtual ~CDiliangGroup();
-  /// Result-archive record; loading checks every stored number against the current model's lists.
-  void Serialize(CArchive& ar, int version);
+  /// Result-archive record; loading checks every stored number against the model's lists.
+  void Serialize(const CBaseModel& model, CArchive& ar, int version);
   /// Area-weighted centre, base area (mm²) and mean base elevation of its finite-element beams.
-  void CalcuCenter();
-  /// Quasi-permanent vertical load (kN): dead and live cases, else the plan ones; 0 without either.
-  double GetQuasiLoad() const;
+  void CalcuCenter(const CBaseModel& model);
+  /// Quasi-permanent vertical load (kN) under the model's combination quasiComb: dead and live cases, else
+  /// the plan ones; 0 without either.
+  double GetQuasiLoad(const CBaseModel& model, int quasiComb) const;
   /// Net pressure m_dP0 on the soil and the load per pile m_dPileLoad under the quasi-permanent combination.
-  void CalcuNetPressure();
+  void CalcuNetPressure(const CBaseModel& model, int quasiComb);
   /// Plan extents of the beams' outlines, m (at least 1).
-  void GetBounds(double& dx, double& dy) const;
+  void GetBounds(const CBaseModel& model, double& dx, double& dy) const;
   /// Layer thickness dz by the base width (GB 50007-2011 Table 5.3.7), or the fixed parameter value.
-  void SetWidthCoef();
+  void SetWidthCoef(const CBaseModel& model);
   /// Soil overburden over the beams' bases: Σ axis length × base width × σc at base and centre, kN.
-  double GetSoilLoad() const;
+  double GetSoilLoad(const CBaseModel& model) const;
   /// m_dSoilShare = min(GetSoilLoad / max(1, GetQuasiLoad), 1).
-  double CalcuSoilShare();
-  int GetBearingPileNum() const;
+  double CalcuSoilShare(const CBaseModel& model, int quasiComb);
+  int GetBearingPileNum(const CBaseModel& model) const;
   /// Anchor rods: compression 0, tension 100 × F2.
-  void SetAnchorPileK();
+  void SetAnchorPileK(const CBaseModel& model);
   /// Mean ψs over the beams' centres (1 without beams).
-  void CalcuSettle();
+  void CalcuSettle(const CBaseModel& model);
   /// Settlement at (x, y) m and the base elevation with the record's Δz and the group's width, through the
   /// current settlement model and point (0 when either is missing): layers, E', Zn, Σs', ψs ("fCJXS"; when
   /// that is 1, GB 50007-2011 Table 5.3.5 by E', m_dP0 and the smallest fak of its beams) and s = ψs·Σs'.
-  int CalcuSettlePoint(DiliangSettleRecord& rec, double x, double y, double baseElev) const;
+  int CalcuSettlePoint(const CBaseModel& model, DiliangSettleRecord& rec, double x, double y, double baseElev) const;
   /// Subgrade modulus of its soil-supported beam elements from the settlement at its centre.
-  void CalcuBeamKBySettle();
+  void CalcuBeamKBySettle(const CBaseModel& model);
   /// Pile springs from each pile's settlement under m_dPileLoad; anchors as SetAnchorPileK.
-  void CalcuPileKBySettle();
+  void CalcuPileKBySettle(const CBaseModel& model);
   CIntArray m_aDiliang;
   CIntArray m_aPile;         ///< piles under the group
   CIntArray m_aFeaBeam;      ///< its finite-element beams
@@ -411,25 +423,25 @@ class CDiliangGroup {
   std::vector<double> m_aIter[6];  ///< spring iteration: beams' mean s, u, k; piles' mean s, u, k
 };
 
-/// Foundation-beam line along an axis: its beams (indexes in the current model) in order.
+/// Foundation-beam line along an axis: its beams (indexes in the model) in order.
 class CDiliangMacro : public CBaseEle {
  public:
   CDiliangMacro() = default;
   ~CDiliangMacro() override;
   /// Arc flag when any beam is an arc; the axis from the start of the first beam to the end of the last.
-  void CalcuPostion();
+  void CalcuPostion(const CBaseModel& model);
   /// Sum of the axis lengths of the line's beams, mm (missing beams skipped).
-  double GetSumLength() const;
+  double GetSumLength(const CBaseModel& model) const;
   /// Largest bottom-face area (mm² per m) of the raft strips beside the line's beams; 1 when a beam has one.
-  int GetStripRebar(double& value) const;
+  int GetStripRebar(const CBaseModel& model, double& value) const;
   static constexpr int kZoneBeams = 20;
   /// Section stations (0 for I … 8 for J, at k/8 of each beam's axis) of the line's beams that lie on the
   /// part a + c … b + d (fractions) of the line's axis; beams with at least one station are listed, at most
   /// kZoneBeams. Returns the number of beams listed.
-  int GetZoneSects(double a, double b, double c, double d, int beams[kZoneBeams], int counts[kZoneBeams],
-                   int sects[kZoneBeams][9]) const;
-  /// Result-archive record (its number and axis are not stored).
-  void Serialize(CArchive& ar, int version);
+  int GetZoneSects(const CBaseModel& model, double a, double b, double c, double d, int beams[kZoneBeams],
+                   int counts[kZoneBeams], int sects[kZoneBeams][9]) const;
+  /// Result-archive record (its number and axis are not stored); loading checks its beams in the model.
+  void Serialize(const CBaseModel& model, CArchive& ar, int version);
   CIntArray m_aDiliang;
   int m_nNodeBg = -1;
   int m_nNodeEd = -1;
@@ -439,6 +451,10 @@ class CDiliangMacro : public CBaseEle {
   double m_dFactor = 1.0;
 };
 
+class CBaseModel;
+struct CCombKindLists;
+struct StripModels;
+
 /// Raft strip beside a foundation beam.
 class CDiliangSlab {
  public:
@@ -447,38 +463,38 @@ class CDiliangSlab {
   CDiliangSlab& operator=(const CDiliangSlab&) = delete;
   virtual ~CDiliangSlab();
   /// Stored thickness when above 1, else that plus the thicknesses of its raft and sub-region (stored), mm.
-  double GetThick();
+  double GetThick(const CBaseModel& model);
   /// Plates in the strip outline along the beam's grid line (end trim 50); those in the outline
   /// lengthened by 1000 at each end are marked; plates of other rafts, caps, footings and piers dropped.
-  void FindPlates();
-  /// Result-archive record; loading gives the beam its strip number.
-  void Serialize(CArchive& ar);
+  void FindPlates(const StripModels& in);
+  /// Result-archive record; loading gives the model's beam its strip number.
+  void Serialize(CBaseModel& model, CArchive& ar);
 
   /// Direction across the beam: the beam axis' direction at half length plus π/2, rad.
-  double GetAngle() const;
+  double GetAngle(const CBaseModel& model) const;
   /// Plate with the largest own steel area of face 0 (top) or 1 (bottom) across the beam; first of equals.
-  CFeaPlate* GetGovPlate(int face);
+  CFeaPlate* GetGovPlate(const StripModels& in, int face);
   /// Most negative (clamped to ≤ 0) or largest (≥ 0) moment across the beam of plate number plate over a
   /// combination list, from 0 and the list's first combination; equal values within 1e-6 go to the later.
-  void GetPlateMinM(double& m, int& comb, const int* combs, int n, int plate) const;
-  void GetPlateMaxM(double& m, int& comb, const int* combs, int n, int plate) const;
+  void GetPlateMinM(const StripModels& in, double& m, int& comb, const int* combs, int n, int plate) const;
+  void GetPlateMaxM(const StripModels& in, double& m, int& comb, const int* combs, int n, int plate) const;
   /// Largest positive and most negative moment across the beam over the plates for one load case (kind 0)
   /// or combination (kind 1), kN·m per m; 0 without plates.
-  void GetMaxMoment(double& m, int index, int kind) const;
-  void GetMinMoment(double& m, int index, int kind) const;
+  void GetMaxMoment(const StripModels& in, double& m, int index, int kind) const;
+  void GetMinMoment(const StripModels& in, double& m, int index, int kind) const;
   /// Per combination of the list the extreme over the plates (clamped at 0), then the extreme over the list
   /// with its combination; from 0 and the list's first combination, the later of equal values governs.
-  void GetMinMEnvelope(double& m, int& comb, const int* combs, int n) const;
-  void GetMaxMEnvelope(double& m, int& comb, const int* combs, int n) const;
+  void GetMinMEnvelope(const StripModels& in, double& m, int& comb, const int* combs, int n) const;
+  void GetMaxMEnvelope(const StripModels& in, double& m, int& comb, const int* combs, int n) const;
   /// 1 when some plate has a civil-defence grade; HasRfGradeH4 when one has grade 1 or 2.
-  int HasRfGrade() const;
-  int HasRfGradeH4() const;
+  int HasRfGrade(const StripModels& in) const;
+  int HasRfGradeH4(const StripModels& in) const;
   /// Top (side 1) and bottom (side 2) reinforcement across the beam under the Chinese codes or Eurocode 2,
   /// and under ACI 318M-14.
-  void DesignSide1();
-  void DesignSide2();
-  void DesignSide1_ACI();
-  void DesignSide2_ACI();
+  void DesignSide1(const StripModels& in, const CCombKindLists& combs);
+  void DesignSide2(const StripModels& in, const CCombKindLists& combs);
+  void DesignSide1_ACI(const StripModels& in, const CCombKindLists& combs);
+  void DesignSide2_ACI(const StripModels& in, const CCombKindLists& combs);
 
   /// The strip on the result drawing for the drawer's draw kind (rafts switch on, plates present).
   void DrawResult(CZiziRedave* drawer) const;

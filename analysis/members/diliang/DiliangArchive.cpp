@@ -58,16 +58,15 @@ void CDiliang::Serialize(CArchive& ar, int version) {
     for (int k = 0; k < 9; ++k) ArchiveValue(ar, m_fStdVal[k][j]);
 }
 
-void CDiliangGroup::Serialize(CArchive& ar, int version) {
+void CDiliangGroup::Serialize(const CBaseModel& model, CArchive& ar, int version) {
   ArchiveValues<double>(ar, {&m_ptCenter.x, &m_ptCenter.y});
   ArchiveValue(ar, m_nIndex);
   ArchiveValues<double>(ar, {&m_dArea, &m_dBaseElev, &m_dP0, &m_dPileLoad, &m_dDz});
   if (ar.IsStoring() || version > 20180425) ArchiveValue(ar, m_dB);
   ArchiveValue(ar, m_dPsiS);
   if (ar.IsStoring() || version > 20150406) ArchiveValue(ar, m_dSoilShare);
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = &model;
   const bool load = ar.IsLoading();
-  if (load && m == nullptr) AfxThrowInvalidArgException();
   ArchiveNumbers(ar, m_aDiliang, load ? m->m_aDiliang.GetSize() : 0);
   ArchiveNumbers(ar, m_aPile, load ? m->m_aPile.GetSize() : 0);
   ArchiveNumbers(ar, m_aFeaBeam, load ? m->m_aFeaBeam.GetSize() : 0);
@@ -75,28 +74,28 @@ void CDiliangGroup::Serialize(CArchive& ar, int version) {
   ArchiveNumbers(ar, m_aZivLine, load ? m->m_aZivLine.GetSize() : 0);
 }
 
-void CDiliangMacro::Serialize(CArchive& ar, int version) {
+void CDiliangMacro::Serialize(const CBaseModel& model, CArchive& ar, int version) {
   ArchiveValues<int>(ar, {&m_nNodeBg, &m_nNodeEd});
   ArchiveValues<double>(ar, {&m_dStart, &m_dEnd});
   ArchiveValue(ar, m_bOverhang);
   if (ar.IsStoring() || version > 20150911) ArchiveValue(ar, m_dFactor);
   m_aDiliang.Serialize(ar);
   if (ar.IsStoring()) return;
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = &model;
   for (int b : m_aDiliang)
-    if (m == nullptr || b < 0 || b >= m->m_aDiliang.GetSize() || m->m_aDiliang[b] == nullptr)
+    if (b < 0 || b >= m->m_aDiliang.GetSize() || m->m_aDiliang[b] == nullptr)
       AfxThrowInvalidArgException();
 }
 
-void CDiliangSlab::Serialize(CArchive& ar) {
+void CDiliangSlab::Serialize(CBaseModel& model, CArchive& ar) {
   ArchiveValues<int>(ar, {&bFsb, &nId, &nMainRaft, &nSubRaft, &nDiliang});
   ArchiveValue(ar, dThick);
   pSect->Serialize(ar);
   arrPlate.Serialize(ar);
   ArchiveValues<float>(ar, {&fCrackM[0][0], &fCrackM[1][0], &fCrackM[0][1], &fCrackM[1][1]});
   if (ar.IsStoring()) return;
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || nDiliang < 0 || nDiliang >= m->m_aDiliang.GetSize() || m->m_aDiliang[nDiliang] == nullptr)
+  CBaseModel* m = &model;
+  if (nDiliang < 0 || nDiliang >= m->m_aDiliang.GetSize() || m->m_aDiliang[nDiliang] == nullptr)
     AfxThrowInvalidArgException();
   m->m_aDiliang[nDiliang]->m_nSlab = nId;
 }

@@ -8,8 +8,8 @@
 #include "members/diliang/DiliangSteps.h"
 #include "model/CBaseModel.h"
 
-void CDiliang::CalcuDijiCap() {
-  const CBaseModel& m = *g_pCurModel;
+void CDiliang::CalcuDijiCap(const CBaseModel& model) {
+  const CBaseModel& m = model;
   const CCalPara& p = *m.m_pCalPara;
   CDijiCap& cap = *m_pDijiCap;
   switch (m.m_nCodeType) {
@@ -23,14 +23,14 @@ void CDiliang::CalcuDijiCap() {
     default:
       break;
   }
-  const CDiliangDef& def = GetDef();
+  const CDiliangDef& def = GetDef(m);
   const double b = std::max(def.m_nB, def.m_nBf) * 0.001, L = m_line.Length() * 0.001, d = cap.dd;
   cap.CalcuByMethod(p, b, L, d, 1);
 }
 
-void ApplyDiliangDijiCapPara() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr) return;
+void ApplyDiliangDijiCapPara(CBaseModel& model) {
+  CBaseModel* m = &model;
+  if (m->m_pCalPara == nullptr) return;
   const CCalPara& p = *m->m_pCalPara;
   for (CDiliang* d : m->m_aDiliang) {
     if (d == nullptr) continue;
@@ -40,6 +40,6 @@ void ApplyDiliangDijiCapPara() {
       d->m_pDijiCap->amd = p.amd;
       d->m_pDijiCap->dd = p.fk_dd;
     }
-    d->CalcuDijiCap();
+    d->CalcuDijiCap(model);
   }
 }

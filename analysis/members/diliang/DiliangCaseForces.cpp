@@ -42,10 +42,10 @@ int CDiliang::SumExtraCaseP(int loadType, double out[9], int water) const {
   return SumDiliangCaseGroup(*this, &CDiliangResult::m_dP, loadType, out, water);
 }
 
-int CDiliang::GetLoadCaseForce(int k, CDiliangResult* result, int set, int water) const {
+int CDiliang::GetLoadCaseForce(const CBaseModel& model, int k, CDiliangResult* result, int set, int water) const {
   if (m_aHjdResult.IsEmpty() && m_aFsbResult.IsEmpty()) return 0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || k < 0 || k >= m->m_aCaseResult.GetSize()) AfxThrowInvalidArgException();
+  const CBaseModel* m = &model;
+  if (k < 0 || k >= m->m_aCaseResult.GetSize()) AfxThrowInvalidArgException();
   const int type = m->m_aCaseResult[k] != nullptr ? m->m_aCaseResult[k]->nType : -1;
   double mm[9], vv[9], pp[9];
   SumExtraCaseM(type, mm, water);

@@ -1,4 +1,24 @@
 // Section design of foundation beams under the Chinese codes, and the edition dispatch.
+//
+// Layer  members/diliang (stands on the codes, the member-design library, fea and model); called by the
+//        reinforcement stage (stages/StagedRun.cpp) through DesignAllDiliangBars (session/StagedRunEntries.h)
+//        → DesignAllDiliangSects (DiliangStages.cpp), which hands down the model and its combination lists.
+// In     the model given: its beams CDiliang with their definitions (or calculation sections), beam lines
+//        (design length) and finite-element beams (civil-defence grades), the case, extra and water results
+//        on the nine sections (DiliangTransfer.cpp), the combinations (dead factor, source results), the
+//        edition m_nCodeType and the parameters CalParaOf(model) (γ0 "Safety", cover, grades, minimum
+//        ratios, stirrup spacing, concrete weight); the lists CCombKindLists (basic non-seismic, seismic,
+//        civil-defence, all basic).
+// Out    each section CDiliangSect: top and bottom areas and ratios with their governing combination and
+//        moment, stirrups and torsion steel with the shear limit, flange steel per metre and the flange
+//        shear ratio R/S with its combination.
+// Sets   nothing global; each combination result is made and freed in turn (DiliangEnvelope.cpp).
+// Steps  1. every section's values reset, the sizes of the nine sections (haunch records of "strY")
+//        2. by edition: GB 50010-2010 here, per pass of basic combinations (non-seismic, seismic, civil
+//           defence): envelopes with their combinations (column faces at the ends), the library's bending
+//           and shear-torsion routines, the flanges by GB 50007-2011 8.2; EN 1992-1-1 or ACI 318M-14 in
+//           DiliangDesignIntl.cpp over the basic combinations
+//        3. after the design, the standard combinations' moments per section (MakeAllDiliangCombResults).
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,9 +41,8 @@ struct Pass {
   int kind;  // 0 non-seismic, 1 seismic, 2 civil defence
 };
 
-std::vector<Pass> PassesOf() {
+std::vector<Pass> PassesOf(const CCombKindLists& k) {
   std::vector<Pass> passes;
-  const CCombKindLists& k = g_CombKindLists;
   if (k.BasicNonSeismicCombs.GetSize() > 0) passes.push_back({&k.BasicNonSeismicCombs, 0});
   if (k.BasicSeismicCombs.GetSize() > 0) passes.push_back({&k.BasicSeismicCombs, 1});
   if (k.BasicRenfangCombs.GetSize() > 0) passes.push_back({&k.BasicRenfangCombs, 2});
@@ -136,7 +155,7 @@ double FlangeShearResistance_GB(double h0, int grade) {
   return bhs * 0.7 * GetConcreteFt(grade) * (h0 * 1000.0) * 0.001;
 }
 
-void CDiliangSect::Initialize() {
+void CDiliangSect::Initialize(const CBaseModel& model) {
   const double b = m_dB, h = m_dH;
   const float flg9 = m_fFlg9;
   m_mapVal1.RemoveAll();
@@ -147,7 +166,7 @@ void CDiliangSect::Initialize() {
   m_nCombBtm = -1, m_fMBtm = 0;
   m_fShearMin = 1.0f, m_fShear1 = 0, m_fV = 0, m_fShear3 = 0, m_fVmax = 99999.0f, m_fAsv1 = 0, m_fAsv2 = 0;
   m_nCombV = -1;
-  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  const CCalPara* para = model.m_pCalPara;
   m_fSs = para != nullptr ? para->m_nFBeamSteelSpace : 200.0f;
   m_nExt1 = -1, m_fExt1 = 0, m_fExt2 = 0, m_fExt3 = 0, m_fExt4 = 0, m_fExt5 = 0, m_nExt2 = -1;
   m_fFlg1 = 0, m_fFlg2 = 0, m_fFlg3 = 1.0f, m_fFlg4 = 0, m_fFlg5 = 0, m_nCombFlg = -1, m_fFlg6 = 0;
@@ -155,43 +174,42 @@ void CDiliangSect::Initialize() {
   m_dB = b, m_dH = h, m_fFlg9 = flg9;
 }
 
-const CDiliangDef& CDiliang::GetDef() const {
-  return *g_pCurModel->m_aDiliangDef.GetAt(m_nDef);
-}
+const CDiliangDef& CDiliang::GetDef(const CBaseModel& model) const { return *model.m_aDiliangDef.GetAt(m_nDef); }
 
-double CDiliang::GetDesignLength() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m != nullptr && m_nMacroNo >= 0 && m_nMacroNo < m->m_aDiliangMacro.GetSize() &&
+double CDiliang::GetDesignLength(const CBaseModel& model) const {
+  const CBaseModel* m = &model;
+  if (m_nMacroNo >= 0 && m_nMacroNo < m->m_aDiliangMacro.GetSize() &&
       m->m_aDiliangMacro[m_nMacroNo] != nullptr)
-    return m->m_aDiliangMacro[m_nMacroNo]->GetSumLength();
+    return m->m_aDiliangMacro[m_nMacroNo]->GetSumLength(model);
   return GetAxisLength();
 }
 
 double CDiliang::GetAxisLength() const { return m_bArc != 0 ? m_arc.Length() : m_line.Length(); }
 
-int CDiliang::HasRenfangGrade() const {
+int CDiliang::HasRenfangGrade(const CBaseModel& model) const {
   for (int k : m_aFeaBeam) {
-    const CFeaBeam* e = g_pCurModel->m_aFeaBeam.GetAt(k);
+    const CFeaBeam* e = model.m_aFeaBeam.GetAt(k);
     if (e != nullptr && e->GetRfGrade() != 0) return 1;
   }
   return 0;
 }
 
-int CDiliang::HasRenfangGrade12() const {
+int CDiliang::HasRenfangGrade12(const CBaseModel& model) const {
   for (int k : m_aFeaBeam) {
-    const CFeaBeam* e = g_pCurModel->m_aFeaBeam.GetAt(k);
+    const CFeaBeam* e = model.m_aFeaBeam.GetAt(k);
     if (e != nullptr && (e->GetRfGrade() == 1 || e->GetRfGrade() == 2)) return 1;
   }
   return 0;
 }
 
-float CDiliang::CalcuFlangeMoment(double p1, double p2, double c, double d, int side, double f) const {
-  const CDiliangDef& def = GetDef();
+float CDiliang::CalcuFlangeMoment(const CBaseModel& model, double p1, double p2, double c, double d, int side,
+                                  double f) const {
+  const CDiliangDef& def = GetDef(model);
   double g = 0.0;
   if (f > 0.0) {
-    const double h1 = def.m_nHf1, h2 = def.m_nHf2, gc = CurCalPara().dBetonVolumeWeight;
+    const double h1 = def.m_nHf1, h2 = def.m_nHf2, gc = CalParaOf(model).dBetonVolumeWeight;
     if (h1 + h2 > 0.0) g = d * 1000.0 * (h2 + h1) * 0.5e-6 * gc * (d * (2.0 * h2 + h1) / (3.0 * (h2 + h1))) * f;
-    g += GetSoilG() * d * (d * 0.5) * f;
+    g += GetSoilG(model) * d * (d * 0.5) * f;
   }
   if (c < 1e-6) return 0.0f;
   const double delta = (p1 - p2) * d / c;
@@ -199,12 +217,14 @@ float CDiliang::CalcuFlangeMoment(double p1, double p2, double c, double d, int 
   return std::max(0.0f, static_cast<float>(M));
 }
 
-float CDiliang::CalcuFlangeShear(double p1, double p2, double c, double d, int side, double f) const {
-  const CDiliangDef& def = GetDef();
+float CDiliang::CalcuFlangeShear(const CBaseModel& model, double p1, double p2, double c, double d, int side,
+                                 double f) const {
+  const CDiliangDef& def = GetDef(model);
   double g = 0.0;
   if (f > 0.0) {
-    const double u = GetSoilG() * d * f, h1 = def.m_nHf1, h2 = def.m_nHf2, gc = CurCalPara().dBetonVolumeWeight;
-    if (g_pCurModel->m_nCodeType == 2) {
+    const double u = GetSoilG(model) * d * f, h1 = def.m_nHf1, h2 = def.m_nHf2;
+    const double gc = CalParaOf(model).dBetonVolumeWeight;
+    if (model.m_nCodeType == 2) {
       const double A = (def.m_nBf - def.m_nB) * 0.5, L = side != 0 ? A + def.m_nEc : A - def.m_nEc;
       const double hd = L > 0.0 ? h2 + (h1 - h2) / L * d * 1000.0 : h1;
       g = (h2 + hd) * d * 1000.0 * 0.5e-6 * gc * f + u;
@@ -218,12 +238,12 @@ float CDiliang::CalcuFlangeShear(double p1, double p2, double c, double d, int s
   return std::max(0.0f, static_cast<float>(V));
 }
 
-void CDiliang::DesignSections() {
-  const CDiliangDef& def = GetCalcDef();
+void CDiliang::DesignSections(const CBaseModel& model, const CCombKindLists& combs) {
+  const CDiliangDef& def = GetCalcDef(model);
   int n = 0;
   double x[kMaxHaunchStations], w[kMaxHaunchStations], h[kMaxHaunchStations];
   const bool haunch = m_aRecord.GetSize() >= 8;
-  if (haunch) GetHaunchStations(n, x, w, h);
+  if (haunch) GetHaunchStations(model, n, x, w, h);
   for (int i = 0; i < 9; ++i) {
     const double t = i * 0.125;
     m_pSect[i]->m_dB = def.m_nB;
@@ -236,33 +256,33 @@ void CDiliang::DesignSections() {
       break;
     }
   }
-  switch (g_pCurModel->m_nCodeType) {
+  switch (model.m_nCodeType) {
     case 2:
-      DesignTopBending_ACI();
-      DesignBottomBending_ACI();
-      DesignShear_ACI();
-      DesignFlangeBending_ACI();
-      CheckFlangeShear_ACI();
+      DesignTopBending_ACI(model, combs);
+      DesignBottomBending_ACI(model, combs);
+      DesignShear_ACI(model, combs);
+      DesignFlangeBending_ACI(model, combs);
+      CheckFlangeShear_ACI(model, combs);
       break;
     case 1:
-      DesignTopBending_EC2();
-      DesignBottomBending_EC2();
-      DesignShear_EC2();
-      DesignFlangeBending_EC2();
-      CheckFlangeShear_EC2();
+      DesignTopBending_EC2(model, combs);
+      DesignBottomBending_EC2(model, combs);
+      DesignShear_EC2(model, combs);
+      DesignFlangeBending_EC2(model, combs);
+      CheckFlangeShear_EC2(model, combs);
       break;
     default:
-      DesignTopBending();
-      DesignBottomBending();
-      DesignShear();
-      DesignFlangeBending();
-      CheckFlangeShear();
+      DesignTopBending(model, combs);
+      DesignBottomBending(model, combs);
+      DesignShear(model, combs);
+      DesignFlangeBending(model, combs);
+      CheckFlangeShear(model, combs);
   }
 }
 
-void CDiliang::DesignBending(bool top) {
-  const CCalPara& para = CurCalPara();
-  const CDiliangDef& def = GetDef();
+void CDiliang::DesignBending(const CBaseModel& model, const CCombKindLists& combs, bool top) {
+  const CCalPara& para = CalParaOf(model);
+  const CDiliangDef& def = GetDef(model);
   const int mk = CCalPara::kFBEAM;
   const bool flange = def.m_nB + 0.001 <= def.m_nBf;
   GbBendingIn in;
@@ -275,16 +295,16 @@ void CDiliang::DesignBending(bool top) {
   }
   in.as = static_cast<float>(para.nBHC[mk] + 10);
   in.fy = GetRebarDesignFy(para.nSteelLevel[mk]);
-  in.length = static_cast<float>(GetDesignLength());
+  in.length = static_cast<float>(GetDesignLength(model));
   in.grade = static_cast<float>(para.nBetonLevel[mk]);
   in.seismicGrade = para.nBeamGuJinEQK;
   const double rhoMin = para.MINGJ[mk];
   const double refArea = static_cast<double>(def.m_nB) * def.m_nH;
-  for (const Pass& pass : PassesOf()) {
+  for (const Pass& pass : PassesOf(combs)) {
     double env[9];
     int comb[9];
-    if (top) GetMinMWithComb(env, comb, pass.list->GetData(), CountOf(pass));
-    else GetMaxMWithComb(env, comb, pass.list->GetData(), CountOf(pass));
+    if (top) GetMinMWithComb(model, env, comb, pass.list->GetData(), CountOf(pass));
+    else GetMaxMWithComb(model, env, comb, pass.list->GetData(), CountOf(pass));
     for (int i = 0; i < 9; ++i) {
       CDiliangSect& s = *m_pSect[i];
       double M = env[i] * (pass.kind == 0 ? para.Safety : 1.0);
@@ -303,7 +323,8 @@ void CDiliang::DesignBending(bool top) {
       int& combGov = top ? s.m_nCombTop : s.m_nCombBtm;
       float& mGov = top ? s.m_fMTop : s.m_fMBtm;
       double rhoNew = std::max<double>(o.rho, rhoMin);
-      if (pass.kind == 2 && !(HasRenfangGrade() != 0 && (HasRenfangGrade12() != 0 || g > gov))) rhoNew = rhoMin;
+      if (pass.kind == 2 && !(HasRenfangGrade(model) != 0 && (HasRenfangGrade12(model) != 0 || g > gov)))
+        rhoNew = rhoMin;
       asMax = std::max(asMax, MinRatioArea(o.as, o.rho, rhoNew, refArea));
       auxMin = std::min(auxMin, o.aux);
       rsMax = std::max(rsMax, static_cast<float>(rhoNew));
@@ -318,12 +339,16 @@ void CDiliang::DesignBending(bool top) {
   }
 }
 
-void CDiliang::DesignTopBending() { DesignBending(true); }
-void CDiliang::DesignBottomBending() { DesignBending(false); }
+void CDiliang::DesignTopBending(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBending(model, combs, true);
+}
+void CDiliang::DesignBottomBending(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBending(model, combs, false);
+}
 
-void CDiliang::DesignShear() {
-  const CCalPara& para = CurCalPara();
-  const CDiliangDef& def = GetDef();
+void CDiliang::DesignShear(const CBaseModel& model, const CCombKindLists& combs) {
+  const CCalPara& para = CalParaOf(model);
+  const CDiliangDef& def = GetDef(model);
   const int mk = CCalPara::kFBEAM;
   GbShearIn in;
   in.b = static_cast<float>(def.m_nB);
@@ -332,15 +357,15 @@ void CDiliang::DesignShear() {
   const double h0 = def.m_nH - in.as;
   in.fy = GetRebarDesignFy(para.nSteelLevel[mk]);
   in.fyv = GetRebarDesignFy(para.nGJLevel[mk]);
-  in.length = static_cast<float>(GetDesignLength());
+  in.length = static_cast<float>(GetDesignLength(model));
   in.grade = static_cast<float>(para.nBetonLevel[mk]);
   in.seismicGrade = para.nBeamGuJinEQK;
-  if (g_CombKindLists.BasicNonSeismicCombs.GetSize() > 0)
-    for (CDiliangSect* s : m_pSect) s->m_nCombV = s->m_nExt2 = g_CombKindLists.BasicNonSeismicCombs[0];
-  for (const Pass& pass : PassesOf()) {
+  if (combs.BasicNonSeismicCombs.GetSize() > 0)
+    for (CDiliangSect* s : m_pSect) s->m_nCombV = s->m_nExt2 = combs.BasicNonSeismicCombs[0];
+  for (const Pass& pass : PassesOf(combs)) {
     double V[9], T[9];
     int comb[9];
-    GetMaxVWithComb(V, T, comb, pass.list->GetData(), CountOf(pass));
+    GetMaxVWithComb(model, V, T, comb, pass.list->GetData(), CountOf(pass));
     const double k = pass.kind == 0 ? para.Safety : 1.0;
     for (int i = 0; i < 9; ++i) {
       CDiliangSect& s = *m_pSect[i];
@@ -392,19 +417,19 @@ void CDiliang::DesignShear() {
   }
 }
 
-void CDiliang::FlangeLengths(double& l1, double& l2) const {
-  const CDiliangDef& def = GetDef();
+void CDiliang::FlangeLengths(const CBaseModel& model, double& l1, double& l2) const {
+  const CDiliangDef& def = GetDef(model);
   l1 = std::max(0.0, ((def.m_nBf - def.m_nB) / 2.0 + def.m_nEc) * 0.001);
   l2 = std::max(0.0, ((def.m_nBf - def.m_nB) / 2.0 - def.m_nEc) * 0.001);
 }
 
-void CDiliang::DesignFlangeBending() {
-  const CCalPara& para = CurCalPara();
-  const CDiliangDef& def = GetDef();
+void CDiliang::DesignFlangeBending(const CBaseModel& model, const CCombKindLists& combs) {
+  const CCalPara& para = CalParaOf(model);
+  const CDiliangDef& def = GetDef(model);
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1) return;
   const int mk = CCalPara::kFBEAM;
   double L[2];
-  FlangeLengths(L[0], L[1]);
+  FlangeLengths(model, L[0], L[1]);
   GbBendingIn in;
   in.b = 1000.0f;
   in.h = static_cast<float>(def.m_nHf1);
@@ -414,17 +439,17 @@ void CDiliang::DesignFlangeBending() {
   in.grade = static_cast<float>(para.nBetonLevel[mk]);
   in.seismicGrade = para.nBeamGuJinEQK;
   const double rhoMin = para.MINGJ[mk];
-  for (const Pass& pass : PassesOf()) {
+  for (const Pass& pass : PassesOf(combs)) {
     double P1[9], P2[9];
     int C[2][9];
-    GetMaxEdgeP1WithComb(P1, C[0], pass.list->GetData(), CountOf(pass));
-    GetMaxEdgeP2WithComb(P2, C[1], pass.list->GetData(), CountOf(pass));
+    GetMaxEdgeP1WithComb(model, P1, C[0], pass.list->GetData(), CountOf(pass));
+    GetMaxEdgeP2WithComb(model, P2, C[1], pass.list->GetData(), CountOf(pass));
     for (int side = 0; side < 2; ++side)
       for (int i = 0; i < 9; ++i) {
         CDiliangSect& s = *m_pSect[i];
         const int c = C[side][i];
-        const double f = c >= 0 ? g_pCurModel->m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
-        const double M = CalcuFlangeMoment(P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0 ? 1 : 0, f) *
+        const double f = c >= 0 ? model.m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
+        const double M = CalcuFlangeMoment(model, P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0 ? 1 : 0, f) *
                          (pass.kind == 0 ? para.Safety : 1.0);
         in.kind = pass.kind;
         in.M = static_cast<float>(M);
@@ -449,29 +474,30 @@ void CDiliang::DesignFlangeBending() {
   }
 }
 
-void CDiliang::CheckFlangeShear() {
-  const CCalPara& para = CurCalPara();
-  const CDiliangDef& def = GetDef();
+void CDiliang::CheckFlangeShear(const CBaseModel& model, const CCombKindLists& combs) {
+  const CCalPara& para = CalParaOf(model);
+  const CDiliangDef& def = GetDef(model);
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1) return;
   const int mk = CCalPara::kFBEAM;
   const int grade = para.nBetonLevel[mk];
   const double vc = FlangeShearResistance_GB(def.m_nHf1 - (para.nBHC[mk] + 10.0), grade);
   double L[2];
-  FlangeLengths(L[0], L[1]);
-  for (const Pass& pass : PassesOf()) {
+  FlangeLengths(model, L[0], L[1]);
+  for (const Pass& pass : PassesOf(combs)) {
     double P1[9], P2[9];
     int C[2][9];
-    GetMaxEdgeP1WithComb(P1, C[0], pass.list->GetData(), CountOf(pass));
-    GetMaxEdgeP2WithComb(P2, C[1], pass.list->GetData(), CountOf(pass));
+    GetMaxEdgeP1WithComb(model, P1, C[0], pass.list->GetData(), CountOf(pass));
+    GetMaxEdgeP2WithComb(model, P2, C[1], pass.list->GetData(), CountOf(pass));
     for (int side = 0; side < 2; ++side)
       for (int i = 0; i < 9; ++i) {
         CDiliangSect& s = *m_pSect[i];
         const int c = C[side][i];
-        const double f = c >= 0 ? g_pCurModel->m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
-        const double V = CalcuFlangeShear(P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0 ? 1 : 0, f) * para.Safety;
+        const double f = c >= 0 ? model.m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
+        const double V =
+            CalcuFlangeShear(model, P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0 ? 1 : 0, f) * para.Safety;
         double k = 1.0;
-        if (IsSeismicComb(c)) k = 1.1764705882;
-        else if (IsRenfangComb(c)) k = grade < 60 ? 1.2 : 1.12;
+        if (IsSeismicComb(combs, c)) k = 1.1764705882;
+        else if (IsRenfangComb(combs, c)) k = grade < 60 ? 1.2 : 1.12;
         float r = V > 0.0 ? static_cast<float>(k * vc / V) : 50.0f;
         if (r >= 50.0f) r = 50.0f;
         if (r < s.m_fFlg7) {

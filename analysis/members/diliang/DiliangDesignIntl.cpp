@@ -61,27 +61,25 @@ BendOut AciBending(const Section& s, float a, float fc, float fy, float M) {
 }
 
 // αcc of EN 1992-1-1 3.1.6(1): the project's value, the one the books print.
-float DiliangAlphaCc() {
-  const double v = CurCalPara().EuroConcreteCoef;
+float DiliangAlphaCc(const CCalPara& p) {
+  const double v = p.EuroConcreteCoef;
   return v > 0.0 ? static_cast<float>(v) : 1.0f;
 }
 
-BendOut Ec2Bending(const Section& s, float a, float fck, float fyk, float M) {
+BendOut Ec2Bending(const CCalPara& p, const Section& s, float a, float fck, float fyk, float M) {
   RkArgs x;
   x.I(1, 0);
   x.F(2, 1.0f);
   x.F(4, s.b), x.F(5, s.h), x.F(6, s.topB), x.F(7, s.topT), x.F(8, s.botB), x.F(9, s.botT);
   x.F(10, a), x.F(11, a), x.F(12, fck), x.F(13, fyk), x.F(14, M);
-  x.F(15, 1.0f), x.F(16, DiliangAlphaCc()), x.F(17, 0.85f);
-  void* p[30];
-  for (int i = 1; i <= 29; ++i) p[i] = x.P(i);
-  p[28] = nullptr;
-  ec2_beam_moment(p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10], p[11], p[12], p[13], p[14], p[15], p[16],
-                  p[17], p[18], p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26], p[27], p[28], p[29]);
+  x.F(15, 1.0f), x.F(16, DiliangAlphaCc(p)), x.F(17, 0.85f);
+  void* q[30];
+  for (int i = 1; i <= 29; ++i) q[i] = x.P(i);
+  q[28] = nullptr;
+  ec2_beam_moment(q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], q[9], q[10], q[11], q[12], q[13], q[14], q[15], q[16],
+                  q[17], q[18], q[19], q[20], q[21], q[22], q[23], q[24], q[25], q[26], q[27], q[28], q[29]);
   return {x.Out(26), x.Out(22), x.Out(24), x.Out(25), x.Out(21), x.Out(23), x.Out(18)};
 }
-
-const CArray<int, int>& Basic() { return g_CombKindLists.BasicCombs; }
 
 // Writes one bending case into the face's fields.
 void RecordBending(CDiliangSect& s, bool top, const BendOut& o, double asRaised, double rho, double M, int comb) {
@@ -114,22 +112,24 @@ struct FlangeBend {
   double gov = 0, rhoGov = 0;
 };
 template <class Design>
-void DesignFlanges(CDiliang& beam, const Design& design, double codeRatio = 0.0) {
-  const CDiliangDef& def = beam.GetDef();
-  if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
+void DesignFlanges(const CBaseModel& model, const CArray<int, int>& basic, CDiliang& beam, const Design& design,
+                   double codeRatio = 0.0) {
+  const CDiliangDef& def = beam.GetDef(model);
+  if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || basic.GetSize() == 0) return;
   double L[2];
-  beam.FlangeLengths(L[0], L[1]);
-  const double rhoMin = CurCalPara().MINGJ[kMk];
+  beam.FlangeLengths(model, L[0], L[1]);
+  const double rhoMin = CalParaOf(model).MINGJ[kMk];
   double P1[9], P2[9];
   int C[2][9];
-  beam.GetMaxEdgeP1WithComb(P1, C[0], Basic().GetData(), static_cast<int>(Basic().GetSize()));
-  beam.GetMaxEdgeP2WithComb(P2, C[1], Basic().GetData(), static_cast<int>(Basic().GetSize()));
+  beam.GetMaxEdgeP1WithComb(model, P1, C[0], basic.GetData(), static_cast<int>(basic.GetSize()));
+  beam.GetMaxEdgeP2WithComb(model, P2, C[1], basic.GetData(), static_cast<int>(basic.GetSize()));
   for (int side = 0; side < 2; ++side)
     for (int i = 0; i < 9; ++i) {
       CDiliangSect& s = *beam.m_pSect[i];
       const int c = C[side][i];
-      const double f = c >= 0 ? g_pCurModel->m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
-      const FlangeBend b = design(beam.CalcuFlangeMoment(P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0, f));
+      const double f = c >= 0 ? model.m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
+      const FlangeBend b =
+          design(beam.CalcuFlangeMoment(model, P1[i], P2[i], def.m_nBf * 0.001, L[side], side == 0, f));
       s.m_fFlg1 = std::max(s.m_fFlg1, b.o.as);
       s.m_fFlg3 = std::min(s.m_fFlg3, b.o.aux);
       s.m_fFlg2 = std::max(s.m_fFlg2, b.o.rho);
@@ -173,18 +173,18 @@ double FlangeShearResistance_EC2(double d, double rhoL, double fck) {
 
 // ---- ACI 318M-14 ----
 
-static void DesignBendingAci(CDiliang& beam, bool top) {
-  const CCalPara& p = CurCalPara();
-  const CDiliangDef& def = beam.GetDef();
+static void DesignBendingAci(const CBaseModel& model, const CArray<int, int>& basic, CDiliang& beam, bool top) {
+  const CCalPara& p = CalParaOf(model);
+  const CDiliangDef& def = beam.GetDef(model);
   const Section sec = WebSection(def);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
   const float fy = Fyk(p.nSteelLevel[kMk], false);
   const double rhoMin = p.MINGJ[kMk];
-  if (Basic().GetSize() == 0) return;
+  if (basic.GetSize() == 0) return;
   double env[9];
   int comb[9];
-  if (top) beam.GetMinMWithComb(env, comb, Basic().GetData(), static_cast<int>(Basic().GetSize()));
-  else beam.GetMaxMWithComb(env, comb, Basic().GetData(), static_cast<int>(Basic().GetSize()));
+  if (top) beam.GetMinMWithComb(model, env, comb, basic.GetData(), static_cast<int>(basic.GetSize()));
+  else beam.GetMaxMWithComb(model, env, comb, basic.GetData(), static_cast<int>(basic.GetSize()));
   for (int i = 0; i < 9; ++i) {
     const double M = top ? std::min(env[i], -1e-6) : std::max(env[i], 1e-6);
     const BendOut o = AciBending(sec, a, fc, fy, static_cast<float>(M));
@@ -194,20 +194,25 @@ static void DesignBendingAci(CDiliang& beam, bool top) {
   }
 }
 
-void CDiliang::DesignTopBending_ACI() { DesignBendingAci(*this, true); }
-void CDiliang::DesignBottomBending_ACI() { DesignBendingAci(*this, false); }
+void CDiliang::DesignTopBending_ACI(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBendingAci(model, combs.BasicCombs, *this, true);
+}
+void CDiliang::DesignBottomBending_ACI(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBendingAci(model, combs.BasicCombs, *this, false);
+}
 
-void CDiliang::DesignShear_ACI() {
-  const CCalPara& p = CurCalPara();
-  const CDiliangDef& def = GetDef();
-  if (Basic().GetSize() == 0) return;
+void CDiliang::DesignShear_ACI(const CBaseModel& model, const CCombKindLists& combs) {
+  const CCalPara& p = CalParaOf(model);
+  const CDiliangDef& def = GetDef(model);
+  const CArray<int, int>& basic = combs.BasicCombs;
+  if (basic.GetSize() == 0) return;
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
   const float fy = Fyk(p.nSteelLevel[kMk], false), fyt = Fyk(p.nGJLevel[kMk], false);
   const double h0 = def.m_nH - a;
-  for (CDiliangSect* s : m_pSect) s->m_nCombV = s->m_nExt2 = Basic()[0];
+  for (CDiliangSect* s : m_pSect) s->m_nCombV = s->m_nExt2 = basic[0];
   double V[9], T[9];
   int comb[9];
-  GetMaxVWithComb(V, T, comb, Basic().GetData(), static_cast<int>(Basic().GetSize()));
+  GetMaxVWithComb(model, V, T, comb, basic.GetData(), static_cast<int>(basic.GetSize()));
   for (int i = 0; i < 9; ++i) {
     CDiliangSect& s = *m_pSect[i];
     RkArgs x;
@@ -215,8 +220,8 @@ void CDiliang::DesignShear_ACI() {
     x.I(2, 1);
     x.F(4, static_cast<float>(def.m_nB)), x.F(5, static_cast<float>(def.m_nH)), x.F(6, a), x.F(7, s.m_fSs);
     x.F(8, fc), x.F(9, fyt), x.F(10, fy), x.F(11, static_cast<float>(V[i])), x.F(12, static_cast<float>(T[i]));
-    x.I(14, comb[i] >= 0 ? IsLoadedSeismicComb(comb[i]) : 0);
-    x.F(17, static_cast<float>(GetDesignLength()));
+    x.I(14, comb[i] >= 0 ? IsLoadedSeismicComb(model, combs, comb[i]) : 0);
+    x.F(17, static_cast<float>(GetDesignLength(model)));
     void* q[31];
     for (int k = 1; k <= 30; ++k) q[k] = x.P(k);
     q[29] = q[30] = nullptr;
@@ -250,12 +255,12 @@ void CDiliang::DesignShear_ACI() {
   }
 }
 
-void CDiliang::DesignFlangeBending_ACI() {
-  const CCalPara& p = CurCalPara();
-  const Section sec = FlangeStrip(GetDef());
+void CDiliang::DesignFlangeBending_ACI(const CBaseModel& model, const CCombKindLists& combs) {
+  const CCalPara& p = CalParaOf(model);
+  const Section sec = FlangeStrip(GetDef(model));
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
   const float fy = Fyk(p.nSteelLevel[kMk], false);
-  DesignFlanges(*this, [&](double root) {
+  DesignFlanges(model, combs.BasicCombs, *this, [&](double root) {
     FlangeBend b;
     b.M = std::max(root, 1e-6);
     b.o = AciBending(sec, a, fc, fy, static_cast<float>(b.M));
@@ -264,13 +269,14 @@ void CDiliang::DesignFlangeBending_ACI() {
     return b;
   }, SlabMinRatio_ACI318(fy));  // ACI 318M-14 13.3.2.1 → 7.6.1.1: a one-way shallow-foundation cantilever
 }
-void CDiliang::CheckFlangeShear_ACI() {
-  const CCalPara& p = CurCalPara();
-  const CDiliangDef& def = GetDef();
-  if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
+void CDiliang::CheckFlangeShear_ACI(const CBaseModel& model, const CCombKindLists& combs) {
+  const CCalPara& p = CalParaOf(model);
+  const CDiliangDef& def = GetDef(model);
+  const CArray<int, int>& basic = combs.BasicCombs;
+  if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || basic.GetSize() == 0) return;
   const double a = p.nBHC[kMk] + 10.0, d = (def.m_nHf1 - a) * 0.001, fc = p.ConcreteStrength(kMk);
   double L[2];
-  FlangeLengths(L[0], L[1]);
+  FlangeLengths(model, L[0], L[1]);
   double x[2], ds[2], phiVc[2];
   for (int k = 0; k < 2; ++k) {
     x[k] = std::max(L[k] - d, 0.0);
@@ -280,15 +286,15 @@ void CDiliang::CheckFlangeShear_ACI() {
   }
   double P1[9], P2[9];
   int C[2][9];
-  GetMaxEdgeP1WithComb(P1, C[0], Basic().GetData(), static_cast<int>(Basic().GetSize()));
-  GetMaxEdgeP2WithComb(P2, C[1], Basic().GetData(), static_cast<int>(Basic().GetSize()));
+  GetMaxEdgeP1WithComb(model, P1, C[0], basic.GetData(), static_cast<int>(basic.GetSize()));
+  GetMaxEdgeP2WithComb(model, P2, C[1], basic.GetData(), static_cast<int>(basic.GetSize()));
   for (int side = 0; side < 2; ++side) {
     if (L[side] <= 0.0) continue;
     for (int i = 0; i < 9; ++i) {
       CDiliangSect& s = *m_pSect[i];
       const int c = C[side][i];
-      const double f = c >= 0 ? g_pCurModel->m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
-      double V = CalcuFlangeShear(P1[i], P2[i], def.m_nBf * 0.001, x[side], side == 0, f);
+      const double f = c >= 0 ? model.m_aLoadComb.GetAt(c)->GetDeadFactor() : 0.0;
+      double V = CalcuFlangeShear(model, P1[i], P2[i], def.m_nBf * 0.001, x[side], side == 0, f);
       if (side == 1) V *= p.Safety;
       float r = V > 0.0 ? static_cast<float>(phiVc[side] / V) : 50.0f;
       if (r >= 50.0f) r = 50.0f;
@@ -304,35 +310,39 @@ void CDiliang::CheckFlangeShear_ACI() {
 
 // ---- Eurocode 2 ----
 
-static void DesignBendingEc2(CDiliang& beam, bool top) {
-  const CCalPara& p = CurCalPara();
-  const CDiliangDef& def = beam.GetDef();
+static void DesignBendingEc2(const CBaseModel& model, const CArray<int, int>& basic, CDiliang& beam, bool top) {
+  const CCalPara& p = CalParaOf(model);
+  const CDiliangDef& def = beam.GetDef(model);
   const Section sec = WebSection(def);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.ConcreteStrength(kMk));
   const float fyk = Fyk(p.nSteelLevel[kMk], false);
-  if (Basic().GetSize() == 0) return;
+  if (basic.GetSize() == 0) return;
   double env[9];
   int comb[9];
-  if (top) beam.GetMinMWithComb(env, comb, Basic().GetData(), static_cast<int>(Basic().GetSize()));
-  else beam.GetMaxMWithComb(env, comb, Basic().GetData(), static_cast<int>(Basic().GetSize()));
+  if (top) beam.GetMinMWithComb(model, env, comb, basic.GetData(), static_cast<int>(basic.GetSize()));
+  else beam.GetMaxMWithComb(model, env, comb, basic.GetData(), static_cast<int>(basic.GetSize()));
   for (int i = 0; i < 9; ++i) {
     double M = env[i] * p.Safety;
     M = top ? std::min(M, -1e-6) : std::max(M, 0.0);
-    const BendOut o = Ec2Bending(sec, a, fck, fyk, static_cast<float>(M));
+    const BendOut o = Ec2Bending(p, sec, a, fck, fyk, static_cast<float>(M));
     RecordBending(*beam.m_pSect[i], top, o, o.as, o.rho, M, comb[i]);
   }
 }
 
-void CDiliang::DesignTopBending_EC2() { DesignBendingEc2(*this, true); }
-void CDiliang::DesignBottomBending_EC2() { DesignBendingEc2(*this, false); }
+void CDiliang::DesignTopBending_EC2(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBendingEc2(model, combs.BasicCombs, *this, true);
+}
+void CDiliang::DesignBottomBending_EC2(const CBaseModel& model, const CCombKindLists& combs) {
+  DesignBendingEc2(model, combs.BasicCombs, *this, false);
+}
 
-void CDiliang::DesignShear_EC2() {
-  const CCalPara& p = CurCalPara();
-  const CDiliangDef& def = GetDef();
+void CDiliang::DesignShear_EC2(const CBaseModel& model, const CCombKindLists& combs) {
+  const CCalPara& p = CalParaOf(model);
+  const CDiliangDef& def = GetDef(model);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.ConcreteStrength(kMk));
   const float fyk = Fyk(p.nSteelLevel[kMk], false), fyw = Fyk(p.nGJLevel[kMk], true);
   const double h0 = def.m_nH - a, bh0 = def.m_nB * h0;
-  const CCombKindLists& k = g_CombKindLists;
+  const CCombKindLists& k = combs;
   if (k.BasicNonSeismicCombs.GetSize() > 0)
     for (CDiliangSect* s : m_pSect) s->m_nCombV = s->m_nExt2 = k.BasicNonSeismicCombs[0];
   const CArray<int, int>* lists[2] = {&k.BasicNonSeismicCombs, &k.BasicSeismicCombs};
@@ -341,7 +351,7 @@ void CDiliang::DesignShear_EC2() {
     if (list.GetSize() == 0) continue;
     double V[9], T[9];
     int comb[9];
-    GetMaxVWithComb(V, T, comb, list.GetData(), static_cast<int>(list.GetSize()));
+    GetMaxVWithComb(model, V, T, comb, list.GetData(), static_cast<int>(list.GetSize()));
     for (int i = 0; i < 9; ++i) {
       CDiliangSect& s = *m_pSect[i];
       const double v = V[i] * p.Safety, t = T[i] * p.Safety;
@@ -350,7 +360,7 @@ void CDiliang::DesignShear_EC2() {
       x.F(2, 1.0f);
       x.F(4, static_cast<float>(def.m_nB)), x.F(5, static_cast<float>(def.m_nH)), x.F(6, a), x.F(7, s.m_fSs);
       x.F(8, fck), x.F(9, fyw), x.F(10, fyk), x.F(11, static_cast<float>(v)), x.F(12, static_cast<float>(t));
-      x.F(15, 45.0f), x.F(16, 1.0f), x.F(18, DiliangAlphaCc()), x.F(19, 0.85f);
+      x.F(15, 45.0f), x.F(16, 1.0f), x.F(18, DiliangAlphaCc(p)), x.F(19, 0.85f);
       x.I(20, kind);
       void* q[33];
       for (int n = 1; n <= 32; ++n) q[n] = x.P(n);
@@ -404,16 +414,16 @@ void CDiliang::DesignShear_EC2() {
   }
 }
 
-void CDiliang::DesignFlangeBending_EC2() {
-  const CCalPara& p = CurCalPara();
-  const CDiliangDef& def = GetDef();
+void CDiliang::DesignFlangeBending_EC2(const CBaseModel& model, const CCombKindLists& combs) {
+  const CCalPara& p = CalParaOf(model);
+  const CDiliangDef& def = GetDef(model);
   const Section sec = FlangeStrip(def);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.ConcreteStrength(kMk));
   const float fyk = Fyk(p.nSteelLevel[kMk], false);
-  DesignFlanges(*this, [&](double root) {
+  DesignFlanges(model, combs.BasicCombs, *this, [&](double root) {
     FlangeBend b;
     b.M = root * p.Safety;
-    b.o = Ec2Bending(sec, a, fck, fyk, static_cast<float>(b.M));
+    b.o = Ec2Bending(p, sec, a, fck, fyk, static_cast<float>(b.M));
     // Lever-arm design at 0.9 d with the design strength fyd = fyk / γs (γs = 1.15).
     const double asf = FlangeBendingArea_GB(b.M, fyk / 1.15, b.o.d);
     b.gov = std::min<double>(asf, b.o.gov);
@@ -421,24 +431,25 @@ void CDiliang::DesignFlangeBending_EC2() {
     return b;
   });
 }
-void CDiliang::CheckFlangeShear_EC2() {
-  const CCalPara& p = CurCalPara();
-  const CDiliangDef& def = GetDef();
-  if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || Basic().GetSize() == 0) return;
+void CDiliang::CheckFlangeShear_EC2(const CBaseModel& model, const CCombKindLists& combs) {
+  const CCalPara& p = CalParaOf(model);
+  const CDiliangDef& def = GetDef(model);
+  const CArray<int, int>& basic = combs.BasicCombs;
+  if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || basic.GetSize() == 0) return;
   const double d = def.m_nHf1 - (p.nBHC[kMk] + 10.0);
   const double rhoL = GetMaxFlangeRatio();
   const double vrd = d > 0.0 ? FlangeShearResistance_EC2(d, rhoL, p.ConcreteStrength(kMk)) : 0.0;
   double L[2];
-  FlangeLengths(L[0], L[1]);
+  FlangeLengths(model, L[0], L[1]);
   double P1[9], P2[9];
   int C[2][9];
-  GetMaxEdgeP1WithComb(P1, C[0], Basic().GetData(), static_cast<int>(Basic().GetSize()));
-  GetMaxEdgeP2WithComb(P2, C[1], Basic().GetData(), static_cast<int>(Basic().GetSize()));
+  GetMaxEdgeP1WithComb(model, P1, C[0], basic.GetData(), static_cast<int>(basic.GetSize()));
+  GetMaxEdgeP2WithComb(model, P2, C[1], basic.GetData(), static_cast<int>(basic.GetSize()));
   for (int side = 0; side < 2; ++side) {
     const double x = std::max(L[side] - d * 0.001, 0.0);
     for (int i = 0; i < 9; ++i) {
       CDiliangSect& s = *m_pSect[i];
-      const double V = CalcuFlangeShear(P1[i], P2[i], def.m_nBf * 0.001, x, side == 0, 0.0);
+      const double V = CalcuFlangeShear(model, P1[i], P2[i], def.m_nBf * 0.001, x, side == 0, 0.0);
       float r = V > 0.0 ? static_cast<float>(vrd / V) : 50.0f;
       if (r >= 50.0f) r = 50.0f;
       if (r < s.m_fFlg7) {

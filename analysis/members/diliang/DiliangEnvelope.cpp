@@ -15,23 +15,24 @@
 namespace {
 
 // Walks the combinations: makes each result, hands it on, frees it.
-void ForEachComb(CDiliang& d, const int* list, int n, const std::function<void(int, const CDiliangResult&)>& f) {
+void ForEachComb(const CBaseModel& model, CDiliang& d, const int* list, int n,
+                 const std::function<void(int, const CDiliangResult&)>& f) {
   for (int i = 0; i < n; ++i) {
     const int c = list[i];
-    d.MakeCombResult(c);
-    if (const CDiliangResult* r = d.GetResult(c, 1)) f(c, *r);
+    d.MakeCombResult(model, c);
+    if (const CDiliangResult* r = d.GetResult(model, c, 1)) f(c, *r);
     d.DeleteCombResult(c);
   }
 }
 
 // Envelope of one value per section; a strictly better value takes the section and its combination.
-void Envelope(CDiliang& d, double out[9], int comb[9], const int* list, int n,
+void Envelope(const CBaseModel& model, CDiliang& d, double out[9], int comb[9], const int* list, int n,
               const std::function<double(const CDiliangResult&, int)>& value, bool larger) {
   for (int j = 0; j < 9; ++j) {
     out[j] = 0.0;
     if (comb != nullptr) comb[j] = n > 0 ? list[0] : -1;
   }
-  ForEachComb(d, list, n, [&](int c, const CDiliangResult& r) {
+  ForEachComb(model, d, list, n, [&](int c, const CDiliangResult& r) {
     for (int j = 0; j < 9; ++j) {
       const double v = value(r, j);
       if (larger ? v > out[j] : v < out[j]) {
@@ -42,61 +43,65 @@ void Envelope(CDiliang& d, double out[9], int comb[9], const int* list, int n,
   });
 }
 
-const CArray<int, int>& BasicCombs() { return g_CombKindLists.BasicCombs; }
-
 }  // namespace
 
-void CDiliang::GetMinMEnvelope(double out[9]) {
-  Envelope(*this, out, nullptr, BasicCombs().GetData(), static_cast<int>(BasicCombs().GetSize()),
+void CDiliang::GetMinMEnvelope(const CBaseModel& model, const CCombKindLists& combs, double out[9]) {
+  const CArray<int, int>& basic = combs.BasicCombs;
+  Envelope(model, *this, out, nullptr, basic.GetData(), static_cast<int>(basic.GetSize()),
            [](const CDiliangResult& r, int j) { return r.m_dM[j]; }, false);
 }
 
-void CDiliang::GetMaxMEnvelope(double out[9]) {
-  Envelope(*this, out, nullptr, BasicCombs().GetData(), static_cast<int>(BasicCombs().GetSize()),
+void CDiliang::GetMaxMEnvelope(const CBaseModel& model, const CCombKindLists& combs, double out[9]) {
+  const CArray<int, int>& basic = combs.BasicCombs;
+  Envelope(model, *this, out, nullptr, basic.GetData(), static_cast<int>(basic.GetSize()),
            [](const CDiliangResult& r, int j) { return r.m_dM[j]; }, true);
 }
 
-void CDiliang::GetMaxVEnvelope(double out[9]) {
-  Envelope(*this, out, nullptr, BasicCombs().GetData(), static_cast<int>(BasicCombs().GetSize()),
+void CDiliang::GetMaxVEnvelope(const CBaseModel& model, const CCombKindLists& combs, double out[9]) {
+  const CArray<int, int>& basic = combs.BasicCombs;
+  Envelope(model, *this, out, nullptr, basic.GetData(), static_cast<int>(basic.GetSize()),
            [](const CDiliangResult& r, int j) { return std::fabs(r.m_dV[j]); }, true);
 }
 
-void CDiliang::GetMinMWithComb(double out[9], int comb[9], const int* list, int n) {
-  Envelope(*this, out, comb, list, n, [](const CDiliangResult& r, int j) { return r.m_dM[j]; }, false);
-  AdjustSectForces(out);
+void CDiliang::GetMinMWithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n) {
+  Envelope(model, *this, out, comb, list, n, [](const CDiliangResult& r, int j) { return r.m_dM[j]; }, false);
+  AdjustSectForces(model, out);
 }
 
-void CDiliang::GetMaxMWithComb(double out[9], int comb[9], const int* list, int n) {
-  Envelope(*this, out, comb, list, n, [](const CDiliangResult& r, int j) { return r.m_dM[j]; }, true);
-  AdjustSectForces(out);
+void CDiliang::GetMaxMWithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n) {
+  Envelope(model, *this, out, comb, list, n, [](const CDiliangResult& r, int j) { return r.m_dM[j]; }, true);
+  AdjustSectForces(model, out);
 }
 
-void CDiliang::GetMaxVWithComb(double outV[9], double outT[9], int comb[9], const int* list, int n) {
+void CDiliang::GetMaxVWithComb(const CBaseModel& model, double outV[9], double outT[9], int comb[9], const int* list,
+                               int n) {
   for (int j = 0; j < 9; ++j) outV[j] = outT[j] = 0.0, comb[j] = n > 0 ? list[0] : -1;
-  ForEachComb(*this, list, n, [&](int c, const CDiliangResult& r) {
+  ForEachComb(model, *this, list, n, [&](int c, const CDiliangResult& r) {
     for (int j = 0; j < 9; ++j)
       if (std::fabs(r.m_dV[j]) > outV[j]) outV[j] = std::fabs(r.m_dV[j]), outT[j] = std::fabs(r.m_dT[j]), comb[j] = c;
   });
-  AdjustSectForces(outV);
+  AdjustSectForces(model, outV);
 }
 
-void CDiliang::GetMaxEdgeP1WithComb(double out[9], int comb[9], const int* list, int n) {
-  Envelope(*this, out, comb, list, n, [](const CDiliangResult& r, int j) { return r.m_dP[j] + r.m_dEdgeP1; }, true);
+void CDiliang::GetMaxEdgeP1WithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n) {
+  Envelope(model, *this, out, comb, list, n,
+           [](const CDiliangResult& r, int j) { return r.m_dP[j] + r.m_dEdgeP1; }, true);
 }
 
-void CDiliang::GetMaxEdgeP2WithComb(double out[9], int comb[9], const int* list, int n) {
-  Envelope(*this, out, comb, list, n, [](const CDiliangResult& r, int j) { return r.m_dP[j] + r.m_dEdgeP2; }, true);
+void CDiliang::GetMaxEdgeP2WithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n) {
+  Envelope(model, *this, out, comb, list, n,
+           [](const CDiliangResult& r, int j) { return r.m_dP[j] + r.m_dEdgeP2; }, true);
 }
 
-void CDiliang::GetPressureEnvelope(double& pmax, int& cmax, double& pmin, int& cmin, double& pmean, int& cmean,
-                                   const int* list, int n) {
+void CDiliang::GetPressureEnvelope(const CBaseModel& model, double& pmax, int& cmax, double& pmin, int& cmin,
+                                   double& pmean, int& cmean, const int* list, int n) {
   if (n < 1) return;
   const int first = list[0];
   cmax = cmin = cmean = first;
-  MakeCombResult(first);
-  if (const CDiliangResult* r = GetResult(first, 1)) r->GetMaxMinValue(pmax, pmin, pmean);
+  MakeCombResult(model, first);
+  if (const CDiliangResult* r = GetResult(model, first, 1)) r->GetMaxMinValue(pmax, pmin, pmean);
   DeleteCombResult(first);
-  ForEachComb(*this, list, n, [&](int c, const CDiliangResult& r) {
+  ForEachComb(model, *this, list, n, [&](int c, const CDiliangResult& r) {
     double mx = 0.0, mn = 0.0, mean = 0.0;
     r.GetMaxMinValue(mx, mn, mean);
     mx += std::max(r.m_dEdgeP1, r.m_dEdgeP2);
@@ -138,9 +143,9 @@ std::vector<double> DiliangArcCrossings(const geArc2d& arc, const gePolyCurve& o
 
 }  // namespace
 
-void CDiliang::AdjustSectForces(double values[9]) const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || GetAxisLength() <= 0.0) return;
+void CDiliang::AdjustSectForces(const CBaseModel& model, double values[9]) const {
+  const CBaseModel* m = &model;
+  if (GetAxisLength() <= 0.0) return;
   auto at = [&](double t) {
     if (t < 0.0 || t > 1.0) return 0.0;
     const double x = t * 8.0;

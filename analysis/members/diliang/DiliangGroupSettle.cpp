@@ -16,20 +16,16 @@
 #include "members/pile/MemberSettle.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 
 namespace {
 
-const CCalPara& GroupSettlePara() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
 // Load case of the type and its coefficient in the quasi-permanent combination.
-double GroupCaseLoad(const CDiliangGroup& g, int type, double coff) {
-  const int index = g_pCurModel->FindLoadIndexByType(type);
+double GroupCaseLoad(const CBaseModel& model, const CDiliangGroup& g, int type, double coff) {
+  const int index = model.FindLoadIndexByType(type);
   double n = 0.0, mx = 0.0, my = 0.0;
-  if (index >= 0) SumDiliangGroupCaseLoads(g, index, n, mx, my);
+  if (index >= 0) SumDiliangGroupCaseLoads(model, g, index, n, mx, my);
   return n * coff;
 }
 
@@ -39,30 +35,30 @@ bool IsAnchorRod(const CPile& p) {
 }
 
 template <class Fn>
-void ForGroupPiles(const CDiliangGroup& g, Fn fn) {
+void ForGroupPiles(const CBaseModel& model, const CDiliangGroup& g, Fn fn) {
   for (int i : g.m_aPile)
-    if (CPile* p = g_pCurModel->m_aPile.GetAt(i)) fn(*p);
+    if (CPile* p = model.m_aPile.GetAt(i)) fn(*p);
 }
 
 }  // namespace
 
-double CDiliangGroup::GetQuasiLoad() const {
-  const CBaseModel* m = g_pCurModel;
-  const int q = GetQuasiCombNo();
-  if (m == nullptr || q < 0 || q >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[q] == nullptr) return 0.0;
+double CDiliangGroup::GetQuasiLoad(const CBaseModel& model, int quasiComb) const {
+  const CBaseModel* m = &model;
+  const int q = quasiComb;
+  if (q < 0 || q >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[q] == nullptr) return 0.0;
   const CLoadComb& c = *m->m_aLoadComb[q];
   for (const auto& pair : {std::pair<int, int>{101, 102}, std::pair<int, int>{109, 110}}) {
     const double c1 = c.GetCoffOfType(pair.first), c2 = c.GetCoffOfType(pair.second);
-    if (c1 + c2 > 0.1) return GroupCaseLoad(*this, pair.first, c1) + GroupCaseLoad(*this, pair.second, c2);
+    if (c1 + c2 > 0.1)
+      return GroupCaseLoad(model, *this, pair.first, c1) + GroupCaseLoad(model, *this, pair.second, c2);
   }
   return 0.0;
 }
 
-void CDiliangGroup::CalcuNetPressure() {
-  if (g_pCurModel == nullptr) return;
-  const double n = GetQuasiLoad();
+void CDiliangGroup::CalcuNetPressure(const CBaseModel& model, int quasiComb) {
+  const double n = GetQuasiLoad(model, quasiComb);
   if (n == 0.0) return;
-  const CCalPara& p = GroupSettlePara();
+  const CCalPara& p = CalParaOf(model);
   const double area = m_dArea * 1e-6;
   const double h = std::max(0.0, n - area * CalcuSoilOverburden(m_dBaseElev, &m_ptCenter));
   const int piles = static_cast<int>(m_aPile.GetSize());
@@ -74,7 +70,7 @@ void CDiliangGroup::CalcuNetPressure() {
   } else if (p.nFHBL_TYPE == 1) {
     // Piles by their capacity; the soil takes the rest, at least a fifth.
     double r = 0.0;
-    ForGroupPiles(*this, [&](const CPile& pile) {
+    ForGroupPiles(model, *this, [&](const CPile& pile) {
       if (const CPileDef* def = pile.GetDefPtr()) r += def->F1;
     });
     const double d = h - r;
@@ -93,15 +89,15 @@ void CDiliangGroup::CalcuNetPressure() {
   if (onPiles > 0.001 && piles > 0) m_dPileLoad = onPiles / piles;
 }
 
-void CDiliangGroup::GetBounds(double& dx, double& dy) const {
+void CDiliangGroup::GetBounds(const CBaseModel& model, double& dx, double& dy) const {
   double x0 = DBL_MAX, y0 = DBL_MAX, x1 = -DBL_MAX, y1 = -DBL_MAX;
   const auto add = [&](const gePoint2d& q) {
     x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
   };
   for (int i : m_aDiliang) {
-    const CDiliang* d = g_pCurModel != nullptr ? g_pCurModel->m_aDiliang.GetAt(i) : nullptr;
+    const CDiliang* d = model.m_aDiliang.GetAt(i);
     if (d == nullptr) continue;
-    const CDiliangDef& def = d->GetDef();
+    const CDiliangDef& def = d->GetDef(model);
     const double half = std::max(def.m_nB, def.m_nBf) * 0.5;
     // Outline of the axis widened by half the base width: the axis points moved both ways across it.
     const int steps = d->m_bArc != 0 ? 16 : 1;
@@ -121,43 +117,43 @@ void CDiliangGroup::GetBounds(double& dx, double& dy) const {
   dy = y1 >= y0 ? std::max(1.0, (y1 - y0) * 0.001) : 1.0;
 }
 
-void CDiliangGroup::SetWidthCoef() {
+void CDiliangGroup::SetWidthCoef(const CBaseModel& model) {
   double dx = 1.0, dy = 1.0;
-  GetBounds(dx, dy);
+  GetBounds(model, dx, dy);
   m_dDz = LayerThickByWidth(dx);
 }
 
-double CDiliangGroup::GetSoilLoad() const {
+double CDiliangGroup::GetSoilLoad(const CBaseModel& model) const {
   double sum = 0.0;
-  if (g_pCurModel == nullptr) return sum;
   for (int i : m_aDiliang) {
-    const CDiliang* d = g_pCurModel->m_aDiliang.GetAt(i);
+    const CDiliang* d = model.m_aDiliang.GetAt(i);
     if (d == nullptr) continue;
-    const CDiliangDef& def = d->GetDef();
+    const CDiliangDef& def = d->GetDef(model);
     const double width = std::max(def.m_nB, def.m_nBf) * 0.001;
     sum += d->GetAxisLength() * 0.001 * width * CalcuSoilOverburden(d->m_dBotElevat, &d->m_pt);
   }
   return sum;
 }
 
-double CDiliangGroup::CalcuSoilShare() {
-  m_dSoilShare = std::min(GetSoilLoad() / std::max(1.0, GetQuasiLoad()), 1.0);
+double CDiliangGroup::CalcuSoilShare(const CBaseModel& model, int quasiComb) {
+  m_dSoilShare = std::min(GetSoilLoad(model) / std::max(1.0, GetQuasiLoad(model, quasiComb)), 1.0);
   return m_dSoilShare;
 }
 
-int CDiliangGroup::GetBearingPileNum() const { return GetDiliangGroupBearingPiles(*this); }
+int CDiliangGroup::GetBearingPileNum(const CBaseModel& model) const {
+  return GetDiliangGroupBearingPiles(model, *this);
+}
 
-void CDiliangGroup::SetAnchorPileK() {
-  if (g_pCurModel == nullptr) return;
-  ForGroupPiles(*this, [](CPile& p) {
+void CDiliangGroup::SetAnchorPileK(const CBaseModel& model) {
+  ForGroupPiles(model, *this, [](CPile& p) {
     if (!IsAnchorRod(p)) return;
     p.m_dKc = 0.0;
     p.m_dKt = 100.0 * p.GetDefPtr()->F2;
   });
 }
 
-void CDiliangGroup::CalcuSettle() {
-  if (g_pCurModel == nullptr || m_aDiliang.GetSize() == 0) {
+void CDiliangGroup::CalcuSettle(const CBaseModel& model) {
+  if (m_aDiliang.GetSize() == 0) {
     m_dPsiS = 1.0;
     return;
   }
@@ -166,18 +162,19 @@ void CDiliangGroup::CalcuSettle() {
   double sum = 0.0;
   int n = 0;
   for (int i : m_aDiliang) {
-    const CDiliang* d = g_pCurModel->m_aDiliang.GetAt(i);
+    const CDiliang* d = model.m_aDiliang.GetAt(i);
     if (d == nullptr) continue;
     DiliangSettleRecord rec;
     rec.dz = m_dDz;
-    CalcuSettlePoint(rec, d->m_pt.x * 0.001, d->m_pt.y * 0.001, m_dBaseElev);
+    CalcuSettlePoint(model, rec, d->m_pt.x * 0.001, d->m_pt.y * 0.001, m_dBaseElev);
     sum += rec.psi;
     ++n;
   }
   m_dPsiS = n > 0 ? sum / n : 1.0;
 }
 
-int CDiliangGroup::CalcuSettlePoint(DiliangSettleRecord& rec, double x, double y, double baseElev) const {
+int CDiliangGroup::CalcuSettlePoint(const CBaseModel& model, DiliangSettleRecord& rec, double x, double y,
+                                    double baseElev) const {
   if (g_pCjDispPoint == nullptr || g_pCjModel == nullptr) return 0;
   cjDispPoint& pt = *g_pCjDispPoint;
   pt.m_pos = gePoint3d(x, y, baseElev);
@@ -186,45 +183,43 @@ int CDiliangGroup::CalcuSettlePoint(DiliangSettleRecord& rec, double x, double y
   pt.m_dDz = rec.dz;
   pt.m_dWidth = m_dB;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
-  const CCalPara& p = GroupSettlePara();
+  const CCalPara& p = CalParaOf(model);
   pt.SelectNearMembers(p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
   pt.CalcuSettle();
   FillDiliangSettleRecord(rec);
   rec.psi = p.fCJXS;
   if (std::fabs(rec.psi - 1.0) < 1e-6) {
     double fak = 10000.0;
-    if (g_pCurModel != nullptr)
-      for (int i : m_aDiliang)
-        if (const CDiliang* d = g_pCurModel->m_aDiliang.GetAt(i); d != nullptr && d->m_pDijiCap != nullptr)
-          fak = std::min(fak, d->m_pDijiCap->fk);
+    for (int i : m_aDiliang)
+      if (const CDiliang* d = model.m_aDiliang.GetAt(i); d != nullptr && d->m_pDijiCap != nullptr)
+        fak = std::min(fak, d->m_pDijiCap->fk);
     rec.psi = CalcuPsiS_GB50007(rec.EsEq, m_dP0, fak);
   }
   rec.s = rec.psi * rec.sumS;
   return 1;
 }
 
-void CDiliangGroup::CalcuBeamKBySettle() {
-  if (g_pCurModel == nullptr) return;
-  double k = GroupSettlePara().fSOILK;
+void CDiliangGroup::CalcuBeamKBySettle(const CBaseModel& model) {
+  double k = CalParaOf(model).fSOILK;
   {
     CjScope run;
     AddCjLoadsOfBeamGroup(this, m_dP0, 0.0, 0.0);
     SetBeamGroupNetPressure(this, m_dP0);
     DiliangSettleRecord rec;
     rec.dz = m_dDz;
-    CalcuSettlePoint(rec, m_ptCenter.x * 0.001, m_ptCenter.y * 0.001, m_dBaseElev);
+    CalcuSettlePoint(model, rec, m_ptCenter.x * 0.001, m_ptCenter.y * 0.001, m_dBaseElev);
     const double s = rec.sumS * m_dPsiS;
     if (s > 1e-6) k = (CalcuSoilOverburden(m_dBaseElev, &m_ptCenter) + m_dP0) / (s * 0.001);
   }
   for (int i : m_aFeaBeam)
-    if (CFeaBeam* b = g_pCurModel->m_aFeaBeam.GetAt(i); b != nullptr && b->m_bSoil != 0) b->m_dSoilK = k;
+    if (CFeaBeam* b = model.m_aFeaBeam.GetAt(i); b != nullptr && b->m_bSoil != 0) b->m_dSoilK = k;
 }
 
-void CDiliangGroup::CalcuPileKBySettle() {
-  if (g_pCurModel == nullptr || m_aPile.GetSize() == 0) return;
-  const double fallback = GroupSettlePara().fPILEK;
+void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model) {
+  if (m_aPile.GetSize() == 0) return;
+  const double fallback = CalParaOf(model).fPILEK;
   CjScope run(nullptr, false, false);  // the point for all piles; each pile gets a model of its own
-  ForGroupPiles(*this, [&](CPile& p) {
+  ForGroupPiles(model, *this, [&](CPile& p) {
     const CPileDef* def = p.GetDefPtr();
     if (def == nullptr) return;
     if (def->means == 8) {

@@ -34,9 +34,9 @@ int RegionOf(const CBaseModel& m, const gePoint2d* pts, int count) {
 
 }  // namespace
 
-void CDiliangGroup::CalcuCenter() {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m_aFeaBeam.GetSize() == 0) return;
+void CDiliangGroup::CalcuCenter(const CBaseModel& model) {
+  const CBaseModel* m = &model;
+  if (m_aFeaBeam.GetSize() == 0) return;
   double a = 0.0, sx = 0.0, sy = 0.0, e = 0.0;
   for (int k : m_aFeaBeam) {
     const CFeaBeam* b = m->m_aFeaBeam.GetAt(k);
@@ -52,9 +52,9 @@ void CDiliangGroup::CalcuCenter() {
   m_dBaseElev = e / static_cast<double>(m_aFeaBeam.GetSize());
 }
 
-void ExpandDiliangFront(std::vector<char>& beamFlags, std::vector<char>& nodeFlags, const std::vector<int>& front,
-                        std::vector<int>& newFront, CIntArray& found) {
-  const CBaseModel& m = *g_pCurModel;
+void ExpandDiliangFront(const CBaseModel& model, std::vector<char>& beamFlags, std::vector<char>& nodeFlags,
+                        const std::vector<int>& front, std::vector<int>& newFront, CIntArray& found) {
+  const CBaseModel& m = model;
   newFront.clear();
   found.RemoveAll();
   for (int i = 0; i < m.m_aDiliang.GetSize(); ++i) {
@@ -78,10 +78,9 @@ void ExpandDiliangFront(std::vector<char>& beamFlags, std::vector<char>& nodeFla
   }
 }
 
-void BuildDiliangGroups() {
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr || pm->m_aZivNode.GetSize() == 0 || pm->m_aDiliang.GetSize() == 0) return;
-  CBaseModel& m = *pm;
+void BuildDiliangGroups(CBaseModel& model) {
+  CBaseModel& m = model;
+  if (m.m_aZivNode.GetSize() == 0 || m.m_aDiliang.GetSize() == 0) return;
   const size_t nodeCount = static_cast<size_t>(m.m_aZivNode.GetSize());
   std::vector<char> nodeFlags(nodeCount, 0), beamFlags(static_cast<size_t>(m.m_aDiliang.GetSize()), 0);
   auto flagNode = [&](int n, std::vector<int>* list) {
@@ -107,7 +106,7 @@ void BuildDiliangGroups() {
     flagNode(d0->m_nEd, &front);
     CIntArray found;
     for (;;) {
-      ExpandDiliangFront(beamFlags, nodeFlags, front, newFront, found);
+      ExpandDiliangFront(m, beamFlags, nodeFlags, front, newFront, found);
       if (found.GetSize() == 0) break;
       for (int b : found) group->m_aDiliang.Add(b);
       front.swap(newFront);
@@ -138,7 +137,7 @@ void BuildDiliangGroups() {
       for (int k : group->m_aPile) m.m_aPile[k]->m_nRegion = kNoGroup;
       continue;
     }
-    group->CalcuCenter();
+    group->CalcuCenter(m);
     m.m_aDiliangGroup.Add(group.release());
     ++g;
   }
@@ -153,8 +152,8 @@ void BuildDiliangGroups() {
   }
 }
 
-int IsSmoothDiliangJoint(const CIntArray& beams, const CIntArray& walls) {
-  const CBaseModel& m = *g_pCurModel;
+int IsSmoothDiliangJoint(const CBaseModel& model, const CIntArray& beams, const CIntArray& walls) {
+  const CBaseModel& m = model;
   if (beams.GetSize() != 2) return 0;
   if (walls.GetSize() == 1 || walls.GetSize() > 2) return 0;
   if (walls.GetSize() == 2) {
@@ -172,17 +171,16 @@ int IsSmoothDiliangJoint(const CIntArray& beams, const CIntArray& walls) {
   return a->m_line.IsParallelTo(b->m_line, xTol::kTolApprox) ? 1 : 0;
 }
 
-void BuildDiliangMacros() {
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr || pm->m_aZivNode.GetSize() == 0 || pm->m_aDiliang.GetSize() == 0) return;
-  CBaseModel& m = *pm;
+void BuildDiliangMacros(CBaseModel& model) {
+  CBaseModel& m = model;
+  if (m.m_aZivNode.GetSize() == 0 || m.m_aDiliang.GetSize() == 0) return;
   const INT_PTR nodeCount = m.m_aZivNode.GetSize();
   std::vector<char> breakNode(static_cast<size_t>(nodeCount), 1), inLine(static_cast<size_t>(m.m_aDiliang.GetSize()), 0);
   for (INT_PTR n = 0; n < nodeCount; ++n) {
     const CZivNode* node = m.m_aZivNode[n];
     const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
     if (on == nullptr || on->m_nColumn >= 0 || on->m_nDais >= 0 || on->m_nDuji >= 0 || on->m_aDiliang.GetSize() != 2) continue;
-    if (IsSmoothDiliangJoint(on->m_aDiliang, on->m_aWall) == 1) breakNode[static_cast<size_t>(n)] = 0;
+    if (IsSmoothDiliangJoint(m, on->m_aDiliang, on->m_aWall) == 1) breakNode[static_cast<size_t>(n)] = 0;
   }
   auto isThrough = [&](int n) {
     if (n < 0 || n >= nodeCount) AfxThrowInvalidArgException();
@@ -262,7 +260,7 @@ void BuildDiliangMacros() {
   for (INT_PTR n = 0; n < m.m_aDiliangMacro.GetSize(); ++n) {
     CDiliangMacro* line = m.m_aDiliangMacro[n];
     line->m_nIndex = static_cast<int>(n);
-    line->CalcuPostion();
+    line->CalcuPostion(m);
     for (int node : {line->m_nNodeBg, line->m_nNodeEd}) {
       CZivNode* z = m.m_aZivNode.GetAt(node);
       if (z != nullptr && z->GetElemOnNode() != nullptr) z->GetElemOnNode()->AddDiliangMacro(static_cast<int>(n));

@@ -60,9 +60,9 @@ void CDiliang::GetOutlineAtPoint(gePolyCurve& out, const gePoint2d& point, doubl
   DiliangBandOf(out, false, moved, m_arc, -x, x);
 }
 
-void CDiliang::GetEcOutlineCurve(gePolyCurve& out) const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m_nDef < 0 || m_nDef >= m->m_aDiliangDef.GetSize() || m->m_aDiliangDef[m_nDef] == nullptr)
+void CDiliang::GetEcOutlineCurve(const CBaseModel& model, gePolyCurve& out) const {
+  const CBaseModel* m = &model;
+  if (m_nDef < 0 || m_nDef >= m->m_aDiliangDef.GetSize() || m->m_aDiliangDef[m_nDef] == nullptr)
     AfxThrowInvalidArgException();
   const CDiliangDef& d = *m->m_aDiliangDef[m_nDef];
   const double x = 0.5 * std::max(d.m_nB, d.m_nBf);

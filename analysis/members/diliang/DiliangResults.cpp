@@ -62,24 +62,24 @@ void CDiliangResult::Add(const CDiliangResult& other) {
     for (int j = 0; j < 9; ++j) mine[g][j] += theirs[g][j];
 }
 
-CDiliangResult* CDiliang::GetResult(int index, int kind) const {
+CDiliangResult* CDiliang::GetResult(const CBaseModel& model, int index, int kind) const {
   if (kind == 0) return m_aCaseResult.GetAt(index);
   if (kind != 1) return nullptr;
-  if (g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) {
-    const int src = g_pCurModel->GetCombSource(index, 1);
+  if (model.IsCombActive(index, 1)) {
+    const int src = model.GetCombSource(index, 1);
     return src >= 0 && src < m_aSrcResult.GetSize() ? m_aSrcResult[src] : nullptr;
   }
   if (index < 0) AfxThrowInvalidArgException();
   return index < m_aCombResult.GetSize() ? m_aCombResult[index] : nullptr;
 }
 
-void CDiliang::MakeCombResult(int index) {
-  const CLoadComb& c = CombOfModel(0, index);
+void CDiliang::MakeCombResult(const CBaseModel& model, int index) {
+  const CLoadComb& c = CombOfModel(model, index);
   auto* r = new CDiliangResult;
   if (index >= m_aCombResult.GetSize()) m_aCombResult.SetSize(index + 1);
   delete m_aCombResult[index];
   m_aCombResult[index] = r;
-  if (const int form = CaseSumForm(c, 0))
+  if (const int form = CaseSumForm(model, c, 0))
     r->CombineSplit(m_aCaseResult, c.arrCoff, c.arrLoadType, form);
   else
     r->Combine(m_aCaseResult, c.arrCoff);
@@ -89,7 +89,7 @@ void CDiliang::MakeCombResult(int index) {
     r->Add(part);
   }
   if (c.arrFsbCoff.GetSize() > 0) {
-    const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+    const CCalPara* para = model.m_pCalPara;
     const int water = para != nullptr ? para->nWaterLoad : 0;
     if (water == 1 || (water == 0 && c.IsHasFloatKf() != 0)) {
       CDiliangResult part;

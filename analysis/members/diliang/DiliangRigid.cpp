@@ -17,13 +17,13 @@
 
 namespace {
 
-bool IsAnchorPile(const CPile& p) {
-  const CPileDef* def = g_pCurModel->m_aPileDef.GetAt(p.m_nDef);
+bool IsAnchorPile(const CBaseModel& model, const CPile& p) {
+  const CPileDef* def = model.m_aPileDef.GetAt(p.m_nDef);
   return def != nullptr && def->means == 8;
 }
 
-void Lists(const CDiliangGroup& g, CPilePtrList* piles, CFeaBeamPtrList* beams) {
-  const CBaseModel& m = *g_pCurModel;
+void Lists(const CBaseModel& model, const CDiliangGroup& g, CPilePtrList* piles, CFeaBeamPtrList* beams) {
+  const CBaseModel& m = model;
   if (piles != nullptr)
     for (int k : g.m_aPile)
       if (CPile* p = m.m_aPile.GetAt(k)) piles->AddTail(p);
@@ -34,15 +34,16 @@ void Lists(const CDiliangGroup& g, CPilePtrList* piles, CFeaBeamPtrList* beams) 
 
 }  // namespace
 
-int GetDiliangGroupBearingPiles(const CDiliangGroup& g) {
+int GetDiliangGroupBearingPiles(const CBaseModel& model, const CDiliangGroup& g) {
   int n = 0;
   for (int k : g.m_aPile)
-    if (const CPile* p = g_pCurModel->m_aPile.GetAt(k); p != nullptr && !IsAnchorPile(*p)) ++n;
+    if (const CPile* p = model.m_aPile.GetAt(k); p != nullptr && !IsAnchorPile(model, *p)) ++n;
   return n;
 }
 
-void SumDiliangGroupCaseLoads(const CDiliangGroup& g, int caseIndex, double& N, double& Mx, double& My) {
-  const CBaseModel& m = *g_pCurModel;
+void SumDiliangGroupCaseLoads(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, double& N, double& Mx,
+                              double& My) {
+  const CBaseModel& m = model;
   if (caseIndex < 0 || caseIndex >= m.m_aLoad.GetSize() || m.m_aLoad[caseIndex] == nullptr) return;
   const CLoad& lc = *m.m_aLoad[caseIndex];
   N = Mx = My = 0.0;
@@ -51,9 +52,9 @@ void SumDiliangGroupCaseLoads(const CDiliangGroup& g, int caseIndex, double& N, 
   for (const CPointLoadArray* list : {&lc.m_aPointLoad2, &lc.m_aPointLoad3})
     for (const CPointLoad* p : *list) {
       if (p == nullptr || p->nRegion != code || std::fabs(p->dN) + std::fabs(p->dMx) + std::fabs(p->dMy) < 0.001) continue;
-      const double n = (p->nFlags & 1) != 0 ? p->dN * GetLoadPointFactor(p) : p->dN;
+      const double n = (p->nFlags & 1) != 0 ? p->dN * GetLoadPointFactor(m, p) : p->dN;
       double mx = 0.0, my = 0.0;
-      p->GetGlobalMoment(mx, my, 1);
+      p->GetGlobalMoment(m, mx, my, 1);
       N += n;
       Mx += mx - n * 0.001 * (p->pt.y - yc);
       My += my + n * 0.001 * (p->pt.x - xc);
@@ -63,7 +64,7 @@ void SumDiliangGroupCaseLoads(const CDiliangGroup& g, int caseIndex, double& N, 
       if (l == nullptr || l->nRegion != code || std::fabs(l->dN) < 0.001) continue;
       const double len = l->line.Length();
       if (len <= 0.0) continue;
-      const double f = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor() : 1.0;
+      const double f = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(m) : 1.0;
       const double L = len * 0.001, W = L * l->dN * f;
       const double c = (l->line.Point2().x - l->line.Point1().x) / len, s = (l->line.Point2().y - l->line.Point1().y) / len;
       const double m1 = l->dMx * f, m2 = l->dMy * f;
@@ -93,18 +94,18 @@ static double Settlement(const CDiliangGroup& g, const double x[3], const gePoin
   return (p.x - g.m_ptCenter.x) * 0.001 * x[0] + (p.y - g.m_ptCenter.y) * 0.001 * x[1] + x[2];
 }
 
-static void WritePiles(const CDiliangGroup& g, int caseIndex, const double x[3]) {
+static void WritePiles(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, const double x[3]) {
   for (int k : g.m_aPile) {
-    CPile* p = g_pCurModel->m_aPile.GetAt(k);
+    CPile* p = model.m_aPile.GetAt(k);
     if (p == nullptr) continue;
     CPileResult* r = p->m_aCaseResult.GetAt(caseIndex);
     if (r != nullptr) r->dValue[0] = RigidPileK(*p) * Settlement(g, x, p->m_pt);
   }
 }
 
-static void WriteSoil(const CDiliangGroup& g, int caseIndex, const double x[3]) {
+static void WriteSoil(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, const double x[3]) {
   for (int k : g.m_aFeaBeam) {
-    CFeaBeam* e = g_pCurModel->m_aFeaBeam.GetAt(k);
+    CFeaBeam* e = model.m_aFeaBeam.GetAt(k);
     if (e == nullptr) continue;
     CFeaBeamResult* r = e->m_aCaseResult.GetAt(caseIndex);
     if (r == nullptr) continue;
@@ -113,29 +114,32 @@ static void WriteSoil(const CDiliangGroup& g, int caseIndex, const double x[3]) 
   }
 }
 
-void SolveDiliangGroupPiles(const CDiliangGroup& g, int caseIndex, const double load[3], const double K[9]) {
+void SolveDiliangGroupPiles(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, const double load[3],
+                            const double K[9]) {
   if (g.m_aPile.GetSize() == 0) return;
   double x[3];
   SolveRigid(g, caseIndex, load, K, x);
-  WritePiles(g, caseIndex, x);
+  WritePiles(model, g, caseIndex, x);
 }
 
-void SolveDiliangGroupSoil(const CDiliangGroup& g, int caseIndex, const double load[3], const double K[9]) {
+void SolveDiliangGroupSoil(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, const double load[3],
+                           const double K[9]) {
   if (g.m_aFeaBeam.GetSize() == 0) return;
   double x[3];
   SolveRigid(g, caseIndex, load, K, x);
-  WriteSoil(g, caseIndex, x);
+  WriteSoil(model, g, caseIndex, x);
 }
 
-void SolveDiliangGroupBoth(const CDiliangGroup& g, int caseIndex, const double load[3], const double K[9]) {
+void SolveDiliangGroupBoth(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, const double load[3],
+                           const double K[9]) {
   double x[3];
   SolveRigid(g, caseIndex, load, K, x);
-  if (g.m_aPile.GetSize() > 0) WritePiles(g, caseIndex, x);
-  if (g.m_aFeaBeam.GetSize() > 0) WriteSoil(g, caseIndex, x);
+  if (g.m_aPile.GetSize() > 0) WritePiles(model, g, caseIndex, x);
+  if (g.m_aFeaBeam.GetSize() > 0) WriteSoil(model, g, caseIndex, x);
 }
 
-void MapGroupPressuresToDiliang() {
-  const CBaseModel& m = *g_pCurModel;
+void MapGroupPressuresToDiliang(const CBaseModel& model) {
+  const CBaseModel& m = model;
   for (CDiliang* d : m.m_aDiliang) {
     if (d == nullptr || d->m_nGroup >= 0 || d->m_aFeaBeam.GetSize() == 0) continue;
     std::vector<const CFeaBeam*> elements;
@@ -175,16 +179,15 @@ void MapGroupPressuresToDiliang() {
   }
 }
 
-void SolveAllDiliangGroups() {
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr) return;
+void SolveAllDiliangGroups(CBaseModel& model) {
+  CBaseModel* pm = &model;
   const CCalPara& para = *pm->m_pCalPara;
   for (const CDiliangGroup* g : pm->m_aDiliangGroup) {
     if (g == nullptr) continue;
-    const int n = GetDiliangGroupBearingPiles(*g);
+    const int n = GetDiliangGroupBearingPiles(model, *g);
     CPilePtrList piles;
     CFeaBeamPtrList beams;
-    Lists(*g, &piles, &beams);
+    Lists(model, *g, &piles, &beams);
     double Kp[9] = {}, Ks[9] = {}, Kb[9] = {};
     CalcuRigidStiffMatrix(&piles, nullptr, nullptr, g->m_ptCenter, Kp);
     CalcuRigidStiffMatrix(nullptr, nullptr, &beams, g->m_ptCenter, Ks);
@@ -192,22 +195,22 @@ void SolveAllDiliangGroups() {
     for (INT_PTR j = 0; j < pm->m_aLoad.GetSize(); ++j) {
       const int c = static_cast<int>(j);
       double N = 0.0, Mx = 0.0, My = 0.0;
-      SumDiliangGroupCaseLoads(*g, c, N, Mx, My);
+      SumDiliangGroupCaseLoads(model, *g, c, N, Mx, My);
       const double load[3] = {N, -Mx, My};
       if (n == 0) {
-        SolveDiliangGroupSoil(*g, c, load, Ks);
+        SolveDiliangGroupSoil(model, *g, c, load, Ks);
       } else if (para.nDIJITYPE == 0) {
-        SolveDiliangGroupPiles(*g, c, load, Kp);
+        SolveDiliangGroupPiles(model, *g, c, load, Kp);
       } else if (para.nFHBL_TYPE != 0) {
-        SolveDiliangGroupBoth(*g, c, load, Kb);
+        SolveDiliangGroupBoth(model, *g, c, load, Kb);
       } else {
         const double e = para.fFHBL;
         const double soil[3] = {e * load[0], e * load[1], e * load[2]};
         const double pile[3] = {(1 - e) * load[0], (1 - e) * load[1], (1 - e) * load[2]};
-        SolveDiliangGroupSoil(*g, c, soil, Ks);
-        SolveDiliangGroupPiles(*g, c, pile, Kp);
+        SolveDiliangGroupSoil(model, *g, c, soil, Ks);
+        SolveDiliangGroupPiles(model, *g, c, pile, Kp);
       }
     }
   }
-  MapGroupPressuresToDiliang();
+  MapGroupPressuresToDiliang(model);
 }

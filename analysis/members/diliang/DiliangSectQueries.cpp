@@ -8,15 +8,15 @@
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 
-double CDiliang::GetMeanSelfWeight() const {
+double CDiliang::GetMeanSelfWeight(const CBaseModel& model, const CFsbModel* fsb) const {
   const CIntArray* ids = nullptr;
   const CFeaBeamArray* elements = nullptr;
   if (m_nGroup >= 0) {
     ids = &m_aFeaBeam;
-    elements = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaBeam : nullptr;
+    elements = &model.m_aFeaBeam;
   } else if (m_nFsbRegionNo >= 0) {
     ids = &m_aFsbFeaBeam;
-    elements = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaBeam : nullptr;
+    elements = fsb != nullptr ? &fsb->m_aFeaBeam : nullptr;
   }
   double sumL = 0.0, sumQ = 0.0;
   if (ids != nullptr && elements != nullptr)
@@ -81,10 +81,10 @@ void CDiliang::GetSectTopSummary(float moment[9], int comb[9], float area[9], fl
   }
 }
 
-void CDiliang::GetSectShearSummary(float val4[9], float val5[9], int comb[9], float asv[9], float rsv[9],
-                                   float ext34[9], float ext5[9], float shear[9], int extComb[9], float ext1[9],
-                                   float ext2[9]) const {
-  const double b = GetDef().m_nB;
+void CDiliang::GetSectShearSummary(const CBaseModel& model, float val4[9], float val5[9], int comb[9], float asv[9],
+                                   float rsv[9], float ext34[9], float ext5[9], float shear[9], int extComb[9],
+                                   float ext1[9], float ext2[9]) const {
+  const double b = GetDef(model).m_nB;
   for (int i = 0; i < 9; ++i) {
     val4[i] = val5[i] = asv[i] = rsv[i] = ext34[i] = ext5[i] = shear[i] = ext1[i] = ext2[i] = 0.0f;
     comb[i] = extComb[i] = 0;

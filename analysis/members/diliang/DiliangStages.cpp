@@ -25,8 +25,7 @@
 
 namespace {
 
-double BottomWidth(const CDiliang& d) {
-  const CBaseModel& m = *g_pCurModel;
+double BottomWidth(const CBaseModel& m, const CDiliang& d) {
   if (d.m_nDef < 0 || d.m_nDef >= m.m_aDiliangDef.GetSize() || m.m_aDiliangDef[d.m_nDef] == nullptr) return 0.0;
   const CDiliangDef& def = *m.m_aDiliangDef[d.m_nDef];
   return std::max(def.m_nB, def.m_nBf);
@@ -47,8 +46,9 @@ bool IsAnchor(const CPile& p) {
 
 }  // namespace
 
-void GetDiliangOverlaps(const CZivNode& node, CIntArray& beams, CArray<double, double>& shares) {
-  const CBaseModel& m = *g_pCurModel;
+void GetDiliangOverlaps(const CBaseModel& model, const CZivNode& node, CIntArray& beams,
+                        CArray<double, double>& shares) {
+  const CBaseModel& m = model;
   beams.RemoveAll();
   shares.RemoveAll();
   const CElemOnNode* on = node.GetElemOnNode();
@@ -65,20 +65,20 @@ void GetDiliangOverlaps(const CZivNode& node, CIntArray& beams, CArray<double, d
       const double lj = uj.Length(), lk = uk.Length();
       if (lj <= 0.0 || lk <= 0.0) continue;
       const double sinT = (uj.x * uk.y - uj.y * uk.x) / (lj * lk), cosT = (uj.x * uk.x + uj.y * uk.y) / (lj * lk);
-      const double bb = BottomWidth(*dj) * BottomWidth(*dk) * 0.125;
+      const double bb = BottomWidth(m, *dj) * BottomWidth(m, *dk) * 0.125;
       if (std::fabs(cosT) < 1e-6) shares[j] += bb;
       else if (std::fabs(sinT) >= 1e-6) shares[j] += bb * std::fabs(sinT);
     }
   }
 }
 
-double GetDiliangNodeOverlap(const CDiliang& d, int index) {
-  const CBaseModel& m = *g_pCurModel;
+double GetDiliangNodeOverlap(const CBaseModel& model, const CDiliang& d, int index) {
+  const CBaseModel& m = model;
   double sum = 0.0;
   for (int n : {d.m_nBg, d.m_nEd}) {
     CIntArray beams;
     CArray<double, double> shares;
-    GetDiliangOverlaps(*m.m_aZivNode.GetAt(n), beams, shares);
+    GetDiliangOverlaps(m, *m.m_aZivNode.GetAt(n), beams, shares);
     INT_PTR at = -1;
     for (INT_PTR i = 0; i < beams.GetSize(); ++i)
       if (beams[i] == index) at = i;
@@ -88,9 +88,8 @@ double GetDiliangNodeOverlap(const CDiliang& d, int index) {
   return sum;
 }
 
-void ApplyDiliangAreaRatio(int flag) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void ApplyDiliangAreaRatio(CBaseModel& model, int flag) {
+  CBaseModel* m = &model;
   for (const CDiliangGroup* g : m->m_aDiliangGroup) {
     if (g == nullptr) continue;
     double a = 0.0, s = 0.0;
@@ -98,8 +97,8 @@ void ApplyDiliangAreaRatio(int flag) {
       for (int b : g->m_aDiliang) {
         const CDiliang* d = m->m_aDiliang.GetAt(b);
         if (d == nullptr) continue;
-        a += d->GetAxisLength() * BottomWidth(*d);
-        s += GetDiliangNodeOverlap(*d, b);
+        a += d->GetAxisLength() * BottomWidth(model, *d);
+        s += GetDiliangNodeOverlap(model, *d, b);
       }
       if (g->m_aDiliang.GetSize() == 0) a = 1.0;
       a = std::max(a, 1.0);
@@ -111,14 +110,14 @@ void ApplyDiliangAreaRatio(int flag) {
   }
 }
 
-int GetDiliangTransverseLoads(int beam, int caseIndex, double& moment) {
-  const CBaseModel& m = *g_pCurModel;
+int GetDiliangTransverseLoads(const CBaseModel& model, int beam, int caseIndex, double& moment) {
+  const CBaseModel& m = model;
   moment = 0.0;
   if (caseIndex < 0 || caseIndex >= m.m_aLoad.GetSize() || m.m_aLoad[caseIndex] == nullptr) return 0;
   const CDiliang& d = *m.m_aDiliang.GetAt(beam);
   const CLoad& lc = *m.m_aLoad[caseIndex];
   const CZivLine* grid = m.m_aZivLine.GetAt(d.ngrid);
-  auto factor = [](const CLineLoad& l) { return (l.nFlags & 1) != 0 ? l.GetLoadPointFactor() : 1.0; };
+  auto factor = [&m](const CLineLoad& l) { return (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(m) : 1.0; };
   if (grid != nullptr && grid->GetElemOnGrid() != nullptr && grid->GetElemOnGrid()->m_nWall >= 0) {
     if (const CLineLoad* l = lc.FindLineLoad(d.ngrid)) {
       const double f = factor(*l);
@@ -137,11 +136,11 @@ int GetDiliangTransverseLoads(int beam, int caseIndex, double& moment) {
   return 1;
 }
 
-CDiliangResult* MakeDiliangOutOfPlaneResult(CDiliang& d, int index, int caseIndex) {
+CDiliangResult* MakeDiliangOutOfPlaneResult(const CBaseModel& model, CDiliang& d, int index, int caseIndex) {
   double mt = 0.0;
-  GetDiliangTransverseLoads(index, caseIndex, mt);
-  const double b = BottomWidth(d) * 0.001;
-  CDiliangResult* r = d.GetResult(caseIndex, 0);
+  GetDiliangTransverseLoads(model, index, caseIndex, mt);
+  const double b = BottomWidth(model, d) * 0.001;
+  CDiliangResult* r = d.GetResult(model, caseIndex, 0);
   if (r != nullptr && b > 0.0) {
     r->m_dEdgeP1 = 6.0 * mt / (b * b);
     r->m_dEdgeP2 = -6.0 * mt / (b * b);
@@ -149,20 +148,21 @@ CDiliangResult* MakeDiliangOutOfPlaneResult(CDiliang& d, int index, int caseInde
   return r;
 }
 
-void MakeAllDiliangOutOfPlane() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void MakeAllDiliangOutOfPlane(CBaseModel& model) {
+  CBaseModel* m = &model;
   for (INT_PTR i = 0; i < m->m_aDiliang.GetSize(); ++i) {
     CDiliang* d = m->m_aDiliang[i];
     if (d == nullptr || d->m_nGroup >= 0) continue;
     const CDiliangDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDiliangDef.GetSize() ? m->m_aDiliangDef[d->m_nDef] : nullptr;
     if (def == nullptr || def->m_nB + 0.001 > def->m_nBf) continue;
-    for (INT_PTR k = 0; k < d->m_aCaseResult.GetSize(); ++k) MakeDiliangOutOfPlaneResult(*d, static_cast<int>(i), static_cast<int>(k));
+    for (INT_PTR k = 0; k < d->m_aCaseResult.GetSize(); ++k)
+      MakeDiliangOutOfPlaneResult(model, *d, static_cast<int>(i), static_cast<int>(k));
   }
 }
 
-void SumDiliangGroupShears(const CDiliangGroup& g, int caseIndex, double& qx, double& qy, double& mz) {
-  const CBaseModel& m = *g_pCurModel;
+void SumDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, double& qx, double& qy,
+                           double& mz) {
+  const CBaseModel& m = model;
   if (caseIndex < 0 || caseIndex >= m.m_aLoad.GetSize() || m.m_aLoad[caseIndex] == nullptr) return;
   const CLoad& lc = *m.m_aLoad[caseIndex];
   qx = qy = mz = 0.0;
@@ -176,7 +176,7 @@ void SumDiliangGroupShears(const CDiliangGroup& g, int caseIndex, double& qx, do
         x = p->dQx * std::cos(p->dAngle) - p->dQy * std::sin(p->dAngle);
         y = p->dQx * std::sin(p->dAngle) + p->dQy * std::cos(p->dAngle);
       }
-      const double f = (p->nFlags & 1) != 0 ? GetLoadPointFactor(p) : 1.0;
+      const double f = (p->nFlags & 1) != 0 ? GetLoadPointFactor(m, p) : 1.0;
       x *= f, y *= f;
       qx += x, qy += y;
       mz += (p->pt.x - c.x) * 0.001 * y - (p->pt.y - c.y) * 0.001 * x;
@@ -187,7 +187,7 @@ void SumDiliangGroupShears(const CDiliangGroup& g, int caseIndex, double& qx, do
       const double len = l->line.Length();
       if (len <= 0.0) continue;
       const geVector2d u = l->line.AsVector() * (1.0 / len), n(u.y, -u.x);
-      const double f = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor() : 1.0;
+      const double f = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(m) : 1.0;
       const geVector2d F = (u * l->dQx + n * l->dQy) * (len * 0.001 * f);
       const gePoint2d mid = l->line.MidPoint();
       qx += F.x, qy += F.y;
@@ -195,8 +195,9 @@ void SumDiliangGroupShears(const CDiliangGroup& g, int caseIndex, double& qx, do
     }
 }
 
-void DistributeDiliangGroupShears(const CDiliangGroup& g, int caseIndex, double qx, double qy, double mz) {
-  const CBaseModel& m = *g_pCurModel;
+void DistributeDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, double qx, double qy,
+                                  double mz) {
+  const CBaseModel& m = model;
   int bearing = 0;
   double J = 0.0;
   for (int k : g.m_aPile) {
@@ -234,49 +235,47 @@ void DistributeDiliangGroupShears(const CDiliangGroup& g, int caseIndex, double 
   }
 }
 
-void DistributeDiliangPileShears() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void DistributeDiliangPileShears(CBaseModel& model) {
+  CBaseModel* m = &model;
   for (const CDiliangGroup* g : m->m_aDiliangGroup) {
     if (g == nullptr || g->m_aPile.GetSize() == 0) continue;
     for (INT_PTR k = 0; k < m->m_aCaseResult.GetSize(); ++k) {
       double qx = 0.0, qy = 0.0, mz = 0.0;
-      SumDiliangGroupShears(*g, static_cast<int>(k), qx, qy, mz);
+      SumDiliangGroupShears(model, *g, static_cast<int>(k), qx, qy, mz);
       if (std::fabs(qx) < 0.1 && std::fabs(qy) < 0.1 && std::fabs(mz) < 0.1) continue;
-      DistributeDiliangGroupShears(*g, static_cast<int>(k), qx, qy, mz);
+      DistributeDiliangGroupShears(model, *g, static_cast<int>(k), qx, qy, mz);
     }
   }
 }
 
-void DesignAllDiliangSects() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || g_CombKindLists.BasicCombs.GetSize() == 0) return;
-  for (CDiliang* d : m->m_aDiliang) {
+void DesignAllDiliangSects(CBaseModel& model, const CCombKindLists& combs) {
+  if (combs.BasicCombs.GetSize() == 0) return;
+  for (CDiliang* d : model.m_aDiliang) {
     if (d == nullptr) continue;
     QProcessUI_StepIt();
-    for (CDiliangSect* s : d->m_pSect) s->Initialize();
-    d->DesignSections();
+    for (CDiliangSect* s : d->m_pSect) s->Initialize(model);
+    d->DesignSections(model, combs);
   }
 }
 
-void MakeAllDiliangCombResultsOf(CBaseModel& m) {
+void MakeAllDiliangCombResults(CBaseModel& m) {
   int c1 = -1, c2 = -1;
-  if (!FindStdCombs(c1, c2)) return;
+  if (!FindStdCombs(m, c1, c2)) return;
   for (CDiliang* d : m.m_aDiliang) {
     if (d == nullptr) continue;
     const int combs[2] = {c1, c2};
     for (int k = 0; k < 2; ++k) {
       if (combs[k] < 0) continue;
-      d->MakeCombResult(combs[k]);
-      if (const CDiliangResult* r = d->GetResult(combs[k], 1))
+      d->MakeCombResult(m, combs[k]);
+      if (const CDiliangResult* r = d->GetResult(m, combs[k], 1))
         for (int j = 0; j < 9; ++j) d->m_fStdVal[j][k] = static_cast<float>(r->m_dM[j]);
       d->DeleteCombResult(combs[k]);
     }
   }
 }
 
-void CalcuDiliangGroupSettleLoads(CDiliangGroup& g, int q) {
-  CBaseModel& m = *g_pCurModel;
+void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q) {
+  CBaseModel& m = model;
   const int code = ~g.m_nIndex;
   for (int k : g.m_aPile) {
     CPile* p = m.m_aPile.GetAt(k);
@@ -304,32 +303,27 @@ void CalcuDiliangGroupSettleLoads(CDiliangGroup& g, int q) {
   }
 }
 
-void CalcuAllDiliangSettleLoads() {
-  CBaseModel* m = g_pCurModel;
-  const int q = GetQuasiCombNo();
-  if (m == nullptr || q < 0 || q >= m->m_aLoadComb.GetSize()) return;
+void CalcuAllDiliangSettleLoads(CBaseModel& model, int quasiComb) {
+  CBaseModel* m = &model;
+  const int q = quasiComb;
+  if (q < 0 || q >= m->m_aLoadComb.GetSize()) return;
   for (CDiliangGroup* g : m->m_aDiliangGroup)
-    if (g != nullptr) CalcuDiliangGroupSettleLoads(*g, q);
+    if (g != nullptr) CalcuDiliangGroupSettleLoads(model, *g, q);
 }
 
-void CalcuDiliangQuasiValues() { TransferDiliangQuasiResults(); }
-void UpdateDiliangQuasiLoads() { CalcuAllDiliangSettleLoads(); }
+void CalcuDiliangQuasiValues(CBaseModel& model, int quasiComb) { TransferDiliangQuasiResults(model, quasiComb); }
+void UpdateDiliangQuasiLoads(CBaseModel& model, int quasiComb) { CalcuAllDiliangSettleLoads(model, quasiComb); }
 
 // Stage operations of the staged run.
 // Beam-element model: each beam's section with its raft flange, equal sections shared.
-void BuildVirtualBeams() {
-  if (g_pCurModel != nullptr) g_pCurModel->BuildBeamSectionDefs();
+void BuildVirtualBeams(CBaseModel& model) { model.BuildBeamSectionDefs(); }
+void SetDiliangOverlapOption(CBaseModel& model, int option) { ApplyDiliangAreaRatio(model, option); }
+void TakeOverFsbBeamLoads(CBaseModel& model, const CFsbModel* fsb) { TransferDiliangFsbResults(model, fsb); }
+void CompleteDiliangResults(CBaseModel& model) { TransferDiliangFeaResults(model); }
+void CalcuDiliangRegionReactions(CBaseModel& model, int quasiComb) {
+  SolveAllDiliangGroups(model);
+  CalcuAllDiliangSettleLoads(model, quasiComb);
 }
-void SetDiliangOverlapOption(int option) { ApplyDiliangAreaRatio(option); }
-void TakeOverFsbBeamLoads() { TransferDiliangFsbResults(); }
-void CompleteDiliangResults() { TransferDiliangFeaResults(); }
-void CalcuDiliangRegionReactions() {
-  SolveAllDiliangGroups();
-  CalcuAllDiliangSettleLoads();
-}
-void CalcuDiliangOutPlane() { MakeAllDiliangOutOfPlane(); }
-void DistributeDiliangPileForces() { DistributeDiliangPileShears(); }
-void DesignAllDiliangBars() { DesignAllDiliangSects(); }
-void MakeAllDiliangCombResults() {
-  if (g_pCurModel != nullptr) MakeAllDiliangCombResultsOf(*g_pCurModel);
-}
+void CalcuDiliangOutPlane(CBaseModel& model) { MakeAllDiliangOutOfPlane(model); }
+void DistributeDiliangPileForces(CBaseModel& model) { DistributeDiliangPileShears(model); }
+void DesignAllDiliangBars(CBaseModel& model, const CCombKindLists& combs) { DesignAllDiliangSects(model, combs); }

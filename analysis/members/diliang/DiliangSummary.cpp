@@ -9,18 +9,14 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
 
 namespace {
 
-const CCalPara& DiliangSummaryPara() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
-const CDiliangGroup* GroupOfBeam(const CDiliang& beam) {
-  if (beam.m_nGroup >= 0 || g_pCurModel == nullptr) return nullptr;
+const CDiliangGroup* GroupOfBeam(const CBaseModel& model, const CDiliang& beam) {
+  if (beam.m_nGroup >= 0) return nullptr;
   const int g = ~beam.m_nGroup;
-  return g < g_pCurModel->m_aDiliangGroup.GetSize() ? g_pCurModel->m_aDiliangGroup[g] : nullptr;
+  return g < model.m_aDiliangGroup.GetSize() ? model.m_aDiliangGroup[g] : nullptr;
 }
 
 }  // namespace
@@ -47,10 +43,10 @@ float CDiliangSect::GetAsd() const {
   return std::max({m_fAsBtm, m_fAsBtmGov, m_fAsBtmComp});
 }
 
-void CDiliang::GetSectAsWithMin(double web[9], double flange[9]) const {
-  const CDiliangDef& def = GetDef();
+void CDiliang::GetSectAsWithMin(const CBaseModel& model, double web[9], double flange[9]) const {
+  const CDiliangDef& def = GetDef(model);
   const double bh = static_cast<double>(def.m_nB) * def.m_nH, af = def.m_dArea - bh;
-  const double rhoMin = DiliangSummaryPara().dRsMinYyBot;
+  const double rhoMin = CalParaOf(model).dRsMinYyBot;
   for (int i = 0; i < 9; ++i) {
     web[i] = flange[i] = 0.0;
     const CDiliangSect* s = m_pSect[i];
@@ -63,10 +59,10 @@ void CDiliang::GetSectAsWithMin(double web[9], double flange[9]) const {
   }
 }
 
-void CDiliang::GetSectRatio(double web[9], double flange[9]) const {
-  const CDiliangDef& def = GetDef();
+void CDiliang::GetSectRatio(const CBaseModel& model, double web[9], double flange[9]) const {
+  const CDiliangDef& def = GetDef(model);
   const double bh = std::max(1.0, static_cast<double>(def.m_nB) * def.m_nH);
-  const double rhoMin = DiliangSummaryPara().dRsMinYyBot;
+  const double rhoMin = CalParaOf(model).dRsMinYyBot;
   for (int i = 0; i < 9; ++i) {
     web[i] = flange[i] = 0.0;
     const CDiliangSect* s = m_pSect[i];
@@ -91,8 +87,8 @@ struct DiliangZoneSectValues {
 // into endV and of the middle zone into midV, the whole-beam values into beam[k]; null outputs are skipped.
 // With "nBeamGuJinEQK" 5 both stirrup values become the larger.
 template <class Values>
-void DiliangZoneMax(const CDiliang& d, float& endV, float& midV, float* const zone[3], float* const beam[3],
-                    Values values) {
+void DiliangZoneMax(const CCalPara& para, const CDiliang& d, float& endV, float& midV, float* const zone[3],
+                    float* const beam[3], Values values) {
   endV = midV = 0.0f;
   for (int k = 0; k < 3; ++k) {
     if (zone[k] != nullptr) zone[k][0] = zone[k][1] = zone[k][2] = 0.0f;
@@ -109,7 +105,7 @@ void DiliangZoneMax(const CDiliang& d, float& endV, float& midV, float* const zo
       if (beam[k] != nullptr) *beam[k] = std::max(*beam[k], v.beam[k]);
     }
   }
-  if (DiliangSummaryPara().nBeamGuJinEQK == 5) endV = midV = std::max(endV, midV);
+  if (para.nBeamGuJinEQK == 5) endV = midV = std::max(endV, midV);
 }
 
 float DiliangStirrupRatio(const CDiliangSect& s, double b) {
@@ -119,57 +115,58 @@ float DiliangStirrupRatio(const CDiliangSect& s, double b) {
 
 }  // namespace
 
-void CDiliang::GetZoneSteel(float& endStirrup, float& midStirrup, float top[3], float bottom[3], float& torsionLong,
-                            float& torsionStirrup, float& flange) const {
+void CDiliang::GetZoneSteel(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
+                            float bottom[3], float& torsionLong, float& torsionStirrup, float& flange) const {
   float* const zone[3] = {top, bottom, nullptr};
   float* const beam[3] = {&torsionLong, &torsionStirrup, &flange};
-  DiliangZoneMax(*this, endStirrup, midStirrup, zone, beam, [](int, const CDiliangSect& s) {
+  DiliangZoneMax(CalParaOf(model), *this, endStirrup, midStirrup, zone, beam, [](int, const CDiliangSect& s) {
     return DiliangZoneSectValues{std::max(s.m_fAsv1, s.m_fAsv2),
                                  {s.GetAsu(), s.GetAsd(), 0.0f},
                                  {std::max(s.m_fExt3, s.m_fExt4), s.m_fExt5, std::max(s.m_fFlg1, s.m_fFlg4)}};
   });
 }
 
-void CDiliang::GetZoneRatios(float& endStirrup, float& midStirrup, float top[3], float bottom[3],
-                             float& flange) const {
-  const double b = GetDef().m_nB;
+void CDiliang::GetZoneRatios(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
+                             float bottom[3], float& flange) const {
+  const double b = GetDef(model).m_nB;
   float* const zone[3] = {top, bottom, nullptr};
   float* const beam[3] = {&flange, nullptr, nullptr};
-  DiliangZoneMax(*this, endStirrup, midStirrup, zone, beam, [b](int, const CDiliangSect& s) {
+  DiliangZoneMax(CalParaOf(model), *this, endStirrup, midStirrup, zone, beam, [b](int, const CDiliangSect& s) {
     return DiliangZoneSectValues{
         DiliangStirrupRatio(s, b), {s.GetRsu(), s.GetRsd(), 0.0f}, {std::max(s.m_fFlg2, s.m_fFlg5), 0.0f, 0.0f}};
   });
 }
 
-void CDiliang::GetZoneSteelWithMin(float& endStirrup, float& midStirrup, float top[3], float webBottom[3],
-                                   float flangeBottom[3], float& torsionLong, float& torsionStirrup,
-                                   float& flange) const {
+void CDiliang::GetZoneSteelWithMin(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
+                                   float webBottom[3], float flangeBottom[3], float& torsionLong,
+                                   float& torsionStirrup, float& flange) const {
   double web[9], fl[9];
-  GetSectAsWithMin(web, fl);
+  GetSectAsWithMin(model, web, fl);
   float* const zone[3] = {top, webBottom, flangeBottom};
   float* const beam[3] = {&torsionLong, &torsionStirrup, &flange};
-  DiliangZoneMax(*this, endStirrup, midStirrup, zone, beam, [&](int i, const CDiliangSect& s) {
+  DiliangZoneMax(CalParaOf(model), *this, endStirrup, midStirrup, zone, beam, [&](int i, const CDiliangSect& s) {
     return DiliangZoneSectValues{std::max(s.m_fAsv1, s.m_fAsv2),
                                  {s.GetAsu(), static_cast<float>(web[i]), static_cast<float>(fl[i])},
                                  {std::max(s.m_fExt3, s.m_fExt4), s.m_fExt5, std::max(s.m_fFlg1, s.m_fFlg4)}};
   });
 }
 
-void CDiliang::GetZoneRatiosWithMin(float& endStirrup, float& midStirrup, float top[3], float webBottom[3],
-                                    float flangeBottom[3], float& flange) const {
-  const double b = GetDef().m_nB;
+void CDiliang::GetZoneRatiosWithMin(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
+                                    float webBottom[3], float flangeBottom[3], float& flange) const {
+  const double b = GetDef(model).m_nB;
   double web[9], fl[9];
-  GetSectRatio(web, fl);
+  GetSectRatio(model, web, fl);
   float* const zone[3] = {top, webBottom, flangeBottom};
   float* const beam[3] = {&flange, nullptr, nullptr};
-  DiliangZoneMax(*this, endStirrup, midStirrup, zone, beam, [&](int i, const CDiliangSect& s) {
+  DiliangZoneMax(CalParaOf(model), *this, endStirrup, midStirrup, zone, beam, [&](int i, const CDiliangSect& s) {
     return DiliangZoneSectValues{DiliangStirrupRatio(s, b),
                                  {s.GetRsu(), static_cast<float>(web[i]), static_cast<float>(fl[i])},
                                  {std::max(s.m_fFlg2, s.m_fFlg5), 0.0f, 0.0f}};
   });
 }
 
-void CDiliang::GetZoneGoverningSections(int& endStirrup, int& midStirrup, int top[3], int bottom[3]) const {
+void CDiliang::GetZoneGoverningSections(const CBaseModel& model, int& endStirrup, int& midStirrup, int top[3],
+                                        int bottom[3]) const {
   endStirrup = 0, midStirrup = 3;
   double endMax = -1.0, midMax = -1.0;
   for (int z = 0; z < 3; ++z) {
@@ -185,7 +182,7 @@ void CDiliang::GetZoneGoverningSections(int& endStirrup, int& midStirrup, int to
       if (asv > tracked) tracked = asv, (z == 1 ? midStirrup : endStirrup) = i;
     }
   }
-  if (DiliangSummaryPara().nBeamGuJinEQK == 5) {
+  if (CalParaOf(model).nBeamGuJinEQK == 5) {
     if (midMax < endMax)
       midStirrup = endStirrup;
     else
@@ -193,30 +190,29 @@ void CDiliang::GetZoneGoverningSections(int& endStirrup, int& midStirrup, int to
   }
 }
 
-double CDiliang::GetMaxFeaBeamPara() const {
+double CDiliang::GetMaxFeaBeamPara(const CBaseModel& model) const {
   double p0 = 0.0;
-  if (g_pCurModel == nullptr) return p0;
   for (int k : m_aFeaBeam) {
-    const CFeaBeam* e = g_pCurModel->m_aFeaBeam.GetAt(k);
+    const CFeaBeam* e = model.m_aFeaBeam.GetAt(k);
     if (e != nullptr) p0 = std::max(p0, e->m_dP0);
   }
   return p0;
 }
 
-double CDiliang::GetSettleWidth() const {
+double CDiliang::GetSettleWidth(const CBaseModel& model) const {
   if (m_nGroup < 0) {
-    const CDiliangGroup* g = GroupOfBeam(*this);
+    const CDiliangGroup* g = GroupOfBeam(model, *this);
     return g != nullptr ? g->m_dB : 0.0;
   }
-  const CDiliangDef& def = GetDef();
+  const CDiliangDef& def = GetDef(model);
   return std::max(def.m_nB, def.m_nBf) * 0.001;
 }
 
-void CDiliang::CalcuSettle(DiliangSettleRecord& out, int build) {
-  const CDiliangGroup* group = GroupOfBeam(*this);
+void CDiliang::CalcuSettle(const CBaseModel& model, DiliangSettleRecord& out, int build) {
+  const CDiliangGroup* group = GroupOfBeam(model, *this);
   out.dz = group != nullptr ? group->m_dDz : 0.3;
-  const double b = GetSettleWidth();
-  const CCalPara& para = DiliangSummaryPara();
+  const double b = GetSettleWidth(model);
+  const CCalPara& para = CalParaOf(model);
   CjScope scope(build != 0 ? &BuildCjModel : nullptr, false, build != 0);
   cjDispPoint& pt = *g_pCjDispPoint;
   pt.m_pos = gePoint3d(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat);
@@ -247,8 +243,8 @@ void FillDiliangSettleRecord(DiliangSettleRecord& rec) {
   rec.sumS = pt.m_dSettle;
 }
 
-void CDiliang::CalcuSettle_US(DiliangSettleRecord& out) {
-  CalcuSettle(out, 1);
-  out.psi = DiliangSummaryPara().fCJXS;
+void CDiliang::CalcuSettle_US(const CBaseModel& model, DiliangSettleRecord& out) {
+  CalcuSettle(model, out, 1);
+  out.psi = CalParaOf(model).fCJXS;
   out.s = out.psi * out.sumS;
 }

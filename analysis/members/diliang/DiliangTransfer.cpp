@@ -13,11 +13,6 @@
 
 namespace {
 
-const CFeaBeamArray* ElementsOf(int fsb) {
-  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaBeam : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaBeam : nullptr;
-}
-
 double Interpolate(const CFeaBeamResult& r, int group, const FeaStation& s) {
   return s.w1 * r.dValue[group][s.s1] + s.w0 * r.dValue[group][s.s0];
 }
@@ -49,11 +44,11 @@ double CDiliang::AxisParamOf(const gePoint2d& p) const {
   return t;
 }
 
-void CDiliang::GetFeaBeamSpans(std::vector<double>& starts, std::vector<double>& ends, int fsb) const {
+void CDiliang::GetFeaBeamSpans(const CFeaBeamArray* elements, std::vector<double>& starts, std::vector<double>& ends,
+                               int fsb) const {
   const CIntArray& ids = fsb != 0 ? m_aFsbFeaBeam : m_aFeaBeam;
   starts.assign(static_cast<size_t>(ids.GetSize()), 0.0);
   ends.assign(static_cast<size_t>(ids.GetSize()), 0.0);
-  const CFeaBeamArray* elements = ElementsOf(fsb);
   if (elements == nullptr) return;
   for (INT_PTR k = 0; k < ids.GetSize(); ++k) {
     const CFeaBeam* e = elements->GetAt(ids[k]);
@@ -68,8 +63,9 @@ void CDiliang::GetFeaBeamSpans(std::vector<double>& starts, std::vector<double>&
   }
 }
 
-int CDiliang::GetFeaStationParams(const CFeaBeam& element, std::vector<double>& params) const {
-  if (element.GetDiliangPtr() != this) return 0;
+int CDiliang::GetFeaStationParams(const CBaseModel& model, const CFeaBeam& element,
+                                  std::vector<double>& params) const {
+  if (element.m_nDiliang == -1 || model.m_aDiliang.GetAt(element.m_nDiliang) != this) return 0;
   params.assign(9, 0.0);
   params[0] = AxisParamOf(element.m_line.Point1());
   params[8] = AxisParamOf(element.m_line.Point2());
@@ -117,13 +113,12 @@ void CDiliang::LocateFsbStation(const std::vector<double>& starts, const std::ve
   w1 = s.w1;
 }
 
-void TransferDiliangFeaResults() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void TransferDiliangFeaResults(CBaseModel& model) {
+  CBaseModel* m = &model;
   std::vector<double> starts, ends;
   for (CDiliang* d : m->m_aDiliang) {
     if (d == nullptr) continue;
-    d->GetFeaBeamSpans(starts, ends, 0);
+    d->GetFeaBeamSpans(&m->m_aFeaBeam, starts, ends, 0);
     for (int j = 0; j < 9; ++j) {
       const FeaStation s = FindFeaStation(starts, ends, j * 0.125);
       if (s.element < 0) continue;
@@ -136,22 +131,22 @@ void TransferDiliangFeaResults() {
   }
 }
 
-void TransferFsbResultsToFeaBeams() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || g_pFsbModel == nullptr) return;
+void TransferFsbResultsToFeaBeams(CBaseModel& model, const CFsbModel* fsb) {
+  CBaseModel* m = &model;
+  if (fsb == nullptr) return;
   std::vector<double> starts, ends, params;
   for (CFeaBeam* e : m->m_aFeaBeam) {
     if (e == nullptr || e->m_nDiliang == -1) continue;
-    const CDiliang* d = e->GetDiliangPtr();
+    const CDiliang* d = m->m_aDiliang.GetAt(e->m_nDiliang);
     if (d == nullptr) continue;
-    d->GetFeaBeamSpans(starts, ends, 1);
-    if (d->GetFeaStationParams(*e, params) == 0) continue;
+    d->GetFeaBeamSpans(&fsb->m_aFeaBeam, starts, ends, 1);
+    if (d->GetFeaStationParams(model, *e, params) == 0) continue;
     for (int s = 0; s < 9; ++s) {
       int element = -1, s0 = -1, s1 = -1;
       double w0 = 0.0, w1 = 0.0;
       d->LocateFsbStation(starts, ends, params[static_cast<size_t>(s)], element, s0, s1, w0, w1);
       if (element < 0 || s0 < 0 || s1 < 0) continue;
-      const CFeaBeam* f = g_pFsbModel->m_aFeaBeam.GetAt(element);
+      const CFeaBeam* f = fsb->m_aFeaBeam.GetAt(element);
       for (INT_PTR k = 0; k < e->m_aFsbResult.GetSize(); ++k) {
         CFeaBeamResult* to = e->m_aFsbResult[k];
         const CFeaBeamResult* from = f->m_aCaseResult.GetAt(k);
@@ -163,18 +158,18 @@ void TransferFsbResultsToFeaBeams() {
   }
 }
 
-void TransferDiliangFsbResults() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || g_pFsbModel == nullptr) return;
-  TransferFsbResultsToFeaBeams();
+void TransferDiliangFsbResults(CBaseModel& model, const CFsbModel* fsb) {
+  CBaseModel* m = &model;
+  if (fsb == nullptr) return;
+  TransferFsbResultsToFeaBeams(model, fsb);
   std::vector<double> starts, ends;
   for (CDiliang* d : m->m_aDiliang) {
     if (d == nullptr) continue;
-    d->GetFeaBeamSpans(starts, ends, 1);
+    d->GetFeaBeamSpans(&fsb->m_aFeaBeam, starts, ends, 1);
     for (int j = 0; j < 9; ++j) {
       const FeaStation s = FindFeaStation(starts, ends, j * 0.125);
       if (s.element < 0) continue;
-      const CFeaBeam* f = g_pFsbModel->m_aFeaBeam.GetAt(d->m_aFsbFeaBeam.GetAt(s.element));
+      const CFeaBeam* f = fsb->m_aFeaBeam.GetAt(d->m_aFsbFeaBeam.GetAt(s.element));
       if (f == nullptr) continue;
       for (INT_PTR k = 0; k < d->m_aFsbResult.GetSize(); ++k) {
         CDiliangResult* to = d->m_aFsbResult[k];
@@ -185,17 +180,16 @@ void TransferDiliangFsbResults() {
   }
 }
 
-void TransferDiliangQuasiResults() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const int q = GetQuasiCombNo();
+void TransferDiliangQuasiResults(CBaseModel& model, int quasiComb) {
+  CBaseModel* m = &model;
+  const int q = quasiComb;
   if (q < 0 || q >= m->m_aLoadComb.GetSize()) return;
   const int src = m->GetCombSource(q, 1);
   if (src < 0) return;
   std::vector<double> starts, ends;
   for (CDiliang* d : m->m_aDiliang) {
     if (d == nullptr || src >= d->m_aSrcResult.GetSize()) continue;
-    d->GetFeaBeamSpans(starts, ends, 0);
+    d->GetFeaBeamSpans(&m->m_aFeaBeam, starts, ends, 0);
     for (int j = 0; j < 9; ++j) {
       const FeaStation s = FindFeaStation(starts, ends, j * 0.125);
       if (s.element < 0) continue;

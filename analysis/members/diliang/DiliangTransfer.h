@@ -2,6 +2,9 @@
 // Finite-element beam results on the nine sections of foundation beams.
 #include <vector>
 
+class CBaseModel;
+class CFsbModel;
+
 /// Element of a span list covering an axis parameter, the two stations around it and their weights;
 /// element -1 when none covers it (the last covering element wins).
 struct FeaStation {
@@ -13,10 +16,10 @@ struct FeaStation {
 FeaStation FindFeaStation(const std::vector<double>& starts, const std::vector<double>& ends, double t);
 
 /// Main model: case, extra-case and source results of every beam.
-void TransferDiliangFeaResults();
-/// Waterproof-slab model: its element results onto the main elements' stations, then onto the beams'
-/// water-case results (moments and shears).
-void TransferDiliangFsbResults();
-void TransferFsbResultsToFeaBeams();
-/// The quasi-permanent combination's source result of every beam.
-void TransferDiliangQuasiResults();
+void TransferDiliangFeaResults(CBaseModel& model);
+/// Waterproof-slab model fsb (nothing without one): its element results onto the main elements' stations,
+/// then onto the beams' water-case results (moments and shears).
+void TransferDiliangFsbResults(CBaseModel& model, const CFsbModel* fsb);
+void TransferFsbResultsToFeaBeams(CBaseModel& model, const CFsbModel* fsb);
+/// The source result of the quasi-permanent combination quasiComb (-1 none) of every beam.
+void TransferDiliangQuasiResults(CBaseModel& model, int quasiComb);

@@ -1,3 +1,5 @@
+// The isolated-footing record: results, archive, definition and placement, the beam object of kinds 8
+// and 9.
 #include "members/duji/CDuji.h"
 
 #include "classlib/CArchive.h"
@@ -5,6 +7,7 @@
 #include <cmath>
 
 #include "members/diliang/CDijiCap.h"
+#include "members/duji/DujiLoads.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CZivNode.h"
@@ -82,36 +85,36 @@ void CDuji::Serialize(CArchive& ar, int version) {
     }
 }
 
-CDujiDef* CDuji::GetDefPtr() const { return g_pCurModel->m_aDujiDef.GetAt(m_nDef); }
+CDujiDef* CDuji::GetDefPtr(const CBaseModel& model) const { return model.m_aDujiDef.GetAt(m_nDef); }
 
-CDujiDef* CDuji::FindDef() const {
-  const CDujiDefArray& defs = g_pCurModel->m_aDujiDef;
+CDujiDef* CDuji::FindDef(const CBaseModel& model) const {
+  const CDujiDefArray& defs = model.m_aDujiDef;
   return m_nDef >= 0 && m_nDef < defs.GetSize() ? defs[m_nDef] : nullptr;
 }
 
-double CDuji::CalcuBaseArea() const {
-  const CDujiDef* d = GetDefPtr();
+double CDuji::CalcuBaseArea(const CBaseModel& model) const {
+  const CDujiDef* d = GetDefPtr(model);
   return d != nullptr ? d->m_dS[0] * d->m_dB[0] : 0.0;
 }
 
-double CDuji::GetTotH() const {
-  const CDujiDef* d = GetDefPtr();
+double CDuji::GetTotH(const CBaseModel& model) const {
+  const CDujiDef* d = GetDefPtr(model);
   return d != nullptr ? d->GetTotH() : 0.0;
 }
 
-int CDuji::IsBeamStyle() const {
-  const CDujiDef* d = GetDefPtr();
+int CDuji::IsBeamStyle(const CBaseModel& model) const {
+  const CDujiDef* d = GetDefPtr(model);
   return d != nullptr && d->IsBeamKind() ? 1 : 0;
 }
 
-void CDuji::CalcuDujiPos() {
-  const CDujiDef* d = GetDefPtr();
-  const CZivNode* node = g_pCurModel->m_aZivNode.GetAt(m_nNode);
+void CDuji::CalcuDujiPos(const CBaseModel& model) {
+  const CDujiDef* d = GetDefPtr(model);
+  const CZivNode* node = model.m_aZivNode.GetAt(m_nNode);
   const gePoint2d at = node->GetPos().To2d();
   const int col = node->GetElemOnNode() != nullptr ? node->GetElemOnNode()->m_nColumn : -1;
   gePoint2d centre;
   if (col != -1) {
-    const CColumn* c = g_pCurModel->m_aColumn.GetAt(col);
+    const CColumn* c = model.m_aColumn.GetAt(col);
     const double a = m_dAng + c->m_dAng;
     m_dAng = a;
     const double ca = std::cos(a), sa = std::sin(a);
@@ -128,8 +131,8 @@ void CDuji::CalcuDujiPos() {
   SetLocalOutline(centre, xy, 4, m_dAng);
 }
 
-void CDuji::GetBoundPlyGon(int step, gePolygon2d& poly) const {
-  const CDujiDef* d = GetDefPtr();
+void CDuji::GetBoundPlyGon(const CBaseModel& model, int step, gePolygon2d& poly) const {
+  const CDujiDef* d = GetDefPtr(model);
   if (d == nullptr || step < 0 || step >= d->StepCount()) return;
   const double hs = d->m_dS[step] / 2, hb = d->m_dB[step] / 2;
   poly.RemoveAll();
@@ -141,8 +144,8 @@ void CDuji::GetBoundPlyGon(int step, gePolygon2d& poly) const {
   poly.TranslateBy(geVector2d(m_pt.x + d->m_nEcx, m_pt.y + d->m_nEcy));
 }
 
-void CDuji::CalcuDujiLiangPara() {
-  const CDujiDef* d = GetDefPtr();
+void CDuji::CalcuDujiLiangPara(const CBaseModel& model) {
+  const CDujiDef* d = GetDefPtr(model);
   if (d == nullptr || !d->IsBeamKind()) return;
   delete m_pDujiLiang;
   m_pDujiLiang = new CDujiLiang();

@@ -2,6 +2,7 @@
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CDuji: drawing/FootingDrawing.cpp
 #include "model/CBaseEle.h"
+#include <memory>
 #include <vector>
 
 #include "model/MemberLinks.h"
@@ -12,11 +13,15 @@
 #include "members/duji/CDujiLiang.h"
 
 class CArchive;
+class CBaseModel;
+class CFsbModel;
+struct CCombKindLists;
 class CDijiCap;
 class CFeaPlate;
 class CRaft;
 class CZiziRedave;
 struct DujiBaseCell;
+struct DujiLoads;
 struct DujiBendSect;
 struct DujiPunchSect;
 struct DujiShearSect;
@@ -74,42 +79,44 @@ class CDuji : public CBaseEle {
   CDujiResultArray m_aFsbResult;
   /// Crack-check moments, kN·m/m: [max Mx, min Mx, max My, min My][dead+live, anti-floating].
   float m_fCrackM[4][2] = {};
+  /// Case and combination loads of the run (CalcuDujiLoads); null until worked out.
+  mutable std::unique_ptr<DujiLoads> m_pLoads;
 
   /// The footing's record of the result archive; the version matters when reading.
   void Serialize(CArchive& ar, int version);
   /// The model's definition at m_nDef (invalid-argument exception outside the array).
-  CDujiDef* GetDefPtr() const;
+  CDujiDef* GetDefPtr(const CBaseModel& model) const;
   /// The definition at m_nDef; null outside the array.
-  CDujiDef* FindDef() const;
+  CDujiDef* FindDef(const CBaseModel& model) const;
   /// Base-step length times width, mm².
-  double CalcuBaseArea() const;
+  double CalcuBaseArea(const CBaseModel& model) const;
   /// Total height of the definition, mm.
-  double GetTotH() const;
+  double GetTotH(const CBaseModel& model) const;
   /// 1 for kinds 8 and 9; 0 for an empty definition slot.
-  int IsBeamStyle() const;
+  int IsBeamStyle(const CBaseModel& model) const;
   /// Places the footing at its node (relative to the node's column when it has one) and sets the
   /// base outline.
-  void CalcuDujiPos();
+  void CalcuDujiPos(const CBaseModel& model);
   /// Outline of one step; the polygon is left as it was for a step outside the definition.
-  void GetBoundPlyGon(int step, gePolygon2d& poly) const;
+  void GetBoundPlyGon(const CBaseModel& model, int step, gePolygon2d& poly) const;
   /// Builds the beam object of kinds 8 and 9 with its axes.
-  void CalcuDujiLiangPara();
+  void CalcuDujiLiangPara(const CBaseModel& model);
 
   /// Bending steel above 4 % of the smallest section, by the model's code edition.
-  int IsOverReinforcedX() const;
-  int IsOverReinforcedY() const;
-  int IsOverReinforcedTopX() const;
-  int IsOverReinforcedTopY() const;
-  int IsOverReinforcedX_EU() const;
-  int IsOverReinforcedY_EU() const;
-  int IsOverReinforcedTopX_EU() const;
-  int IsOverReinforcedTopY_EU() const;
-  int IsOverReinforcedX_US() const;
-  int IsOverReinforcedY_US() const;
-  int IsOverReinforcedTopX_US() const;
-  int IsOverReinforcedTopY_US() const;
+  int IsOverReinforcedX(const CBaseModel& model) const;
+  int IsOverReinforcedY(const CBaseModel& model) const;
+  int IsOverReinforcedTopX(const CBaseModel& model) const;
+  int IsOverReinforcedTopY(const CBaseModel& model) const;
+  int IsOverReinforcedX_EU(const CBaseModel& model) const;
+  int IsOverReinforcedY_EU(const CBaseModel& model) const;
+  int IsOverReinforcedTopX_EU(const CBaseModel& model) const;
+  int IsOverReinforcedTopY_EU(const CBaseModel& model) const;
+  int IsOverReinforcedX_US(const CBaseModel& model) const;
+  int IsOverReinforcedY_US(const CBaseModel& model) const;
+  int IsOverReinforcedTopX_US(const CBaseModel& model) const;
+  int IsOverReinforcedTopY_US(const CBaseModel& model) const;
   /// 1 when any of the four tests holds.
-  int IsOverReinforced() const;
+  int IsOverReinforced(const CBaseModel& model) const;
 
   /// Groups the columns and wall spans on the footing into sets that act together.
   void BuildColumnWallSets();
@@ -117,97 +124,97 @@ class CDuji : public CBaseEle {
   void SortFsbEdgePlates();
   /// Step outlines in plan: the base outline, then each upper step about the reference point; 0 without
   /// a definition.
-  int GetStepOutlines(std::vector<gePolygon2d>& outlines) const;
+  int GetStepOutlines(const CBaseModel& model, std::vector<gePolygon2d>& outlines) const;
   /// Waterproof-slab plates by the highest step holding their centroid.
-  int AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) const;
+  int AssignFsbPlatesToSteps(const CBaseModel& model, const CFsbModel* fsb, std::vector<std::vector<CFeaPlate*>>& steps) const;
   /// Lowers the moment factors of the plate nodes near each column, linearly from factor at the column to 1
   /// at the reach.
-  void SetColumnMomentFactors(double factor) const;
+  void SetColumnMomentFactors(const CBaseModel& model, double factor) const;
   /// Raft under a finite-element footing outside every region; null when none.
-  CRaft* FindBaseRaft() const;
+  CRaft* FindBaseRaft(const CBaseModel& model) const;
   /// 1 when a wall carried by or joined to the footing leaves its outline.
-  int HasWallOutside() const;
+  int HasWallOutside(const CBaseModel& model) const;
   /// Marks the grid nodes inside the outline with 20000 + the footing number (first mark kept).
-  void MarkNodesInside(int* marks, int count) const;
+  void MarkNodesInside(const CBaseModel& model, int* marks, int count) const;
   /// Corrected and seismic bearing capacity of the bearing record.
-  void CalcuBearingCapacity();
+  void CalcuBearingCapacity(const CBaseModel& model);
 
   /// Column envelope in local axes, clamped to the base step; a 100 mm square without columns or walls.
-  void CalcuExtents(DujiRect& rect) const;
+  void CalcuExtents(const CBaseModel& model, DujiRect& rect) const;
   /// Rectangle of beam 1 or 2 in local axes (not clamped); untouched without a beam object.
-  void CalcuBeamExtents(DujiRect& rect, int beam) const;
+  void CalcuBeamExtents(const CBaseModel& model, DujiRect& rect, int beam) const;
   /// Envelope widths along x and y, S[0], B[0], h0 of the whole footing and the cantilevers +x, −x, +y, −y
   /// from the envelope faces to the base edges (mm).
-  void GetSectPara(double para[9]) const;
+  void GetSectPara(const CBaseModel& model, double para[9]) const;
   /// The footing plate with the largest reinforcement for a face code (plates turned to the footing's
   /// angle for the design, first of equal ones); null without plates.
-  CFeaPlate* GetMaxAsPlate(int code) const;
+  CFeaPlate* GetMaxAsPlate(const CBaseModel& model, int code) const;
   /// Base cells of at least 25 mm (at most 100 per side) in local axes; plate under each centre.
-  void MakeBaseGrid(DujiBaseCell* cells, int& count) const;
+  void MakeBaseGrid(const CBaseModel& model, DujiBaseCell* cells, int& count) const;
   /// 2 when N < 0, 1 when the resultant lies outside the base (local moments), else 0.
-  int GetEccentricState(double N, double Mx, double My) const;
+  int GetEccentricState(const CBaseModel& model, double N, double Mx, double My) const;
   /// Critical sections under the Chinese codes (room for 20 each); count −1 for no punching section.
-  void GetBendSects(DujiBendSect* sects, int& count) const;
-  void GetPunchSects(DujiPunchSect* sects, int& count) const;
-  void GetShearSects(DujiShearSect* sects, int& count) const;
+  void GetBendSects(const CBaseModel& model, DujiBendSect* sects, int& count) const;
+  void GetPunchSects(const CBaseModel& model, DujiPunchSect* sects, int& count) const;
+  void GetShearSects(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   /// Beam-type footings: sections at the beam faces, and the effective depth beyond them (EC2, ACI).
-  void GetBeamShearSects(DujiShearSect* sects, int& count) const;
-  void GetBeamShearSectsAtD(DujiShearSect* sects, int& count) const;
+  void GetBeamShearSects(const CBaseModel& model, DujiShearSect* sects, int& count) const;
+  void GetBeamShearSectsAtD(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   /// Loaded areas of the column on the footing top; 0 when there is none.
-  int GetLocalCompArea(DujiLocalCompArea& area) const;
+  int GetLocalCompArea(const CBaseModel& model, DujiLocalCompArea& area) const;
   /// Sections of Eurocode 2 and ACI 318M-14: full-width bending strips, shear sections the effective
   /// depth beyond the faces; count −1 for no punching member.
-  void GetBendSectsEU(DujiBendSect* sects, int& count) const;
-  void GetBendSectsUS(DujiBendSect* sects, int& count) const;
-  void GetShearSectsEU(DujiShearSect* sects, int& count) const;
-  void GetShearSectsUS(DujiShearSect* sects, int& count) const;
-  void CreatePunchMembersEU(DujiPunchMember* members, int& count) const;
-  void CreateFacePunchMembersEU(DujiPunchMember* members, int& count) const;
-  void CreatePunchMembersUS(DujiPunchMember* members, int& count) const;
+  void GetBendSectsEU(const CBaseModel& model, DujiBendSect* sects, int& count) const;
+  void GetBendSectsUS(const CBaseModel& model, DujiBendSect* sects, int& count) const;
+  void GetShearSectsEU(const CBaseModel& model, DujiShearSect* sects, int& count) const;
+  void GetShearSectsUS(const CBaseModel& model, DujiShearSect* sects, int& count) const;
+  void CreatePunchMembersEU(const CBaseModel& model, DujiPunchMember* members, int& count) const;
+  void CreateFacePunchMembersEU(const CBaseModel& model, DujiPunchMember* members, int& count) const;
+  void CreatePunchMembersUS(const CBaseModel& model, DujiPunchMember* members, int& count) const;
   /// A1, A2 of the 1:2 frustum (ACI 318M-14 22.8.3.2); Ac0, Ac1 of EN 1992-1-1 6.7 (spread of half the
   /// depth, at most three times the loaded widths). 1 when both areas are positive.
-  int GetLocalCompAreaUS(DujiLocalCompArea& area) const;
-  int GetLocalCompAreaEU(DujiLocalCompArea& area) const;
+  int GetLocalCompAreaUS(const CBaseModel& model, DujiLocalCompArea& area) const;
+  int GetLocalCompAreaEU(const CBaseModel& model, DujiLocalCompArea& area) const;
   /// Eurocode 2 design of a combination: bending, punching at the control perimeter and at the face,
   /// one-way shear and the partially loaded area; under, when given, as for CalcuBendDemand.
-  void CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+  void CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                            const DujiGridSects* under = nullptr);
   void CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
                       const DujiPunchMember* members, int nMember);
   void CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
                           const DujiPunchMember* members, int nMember);
-  void CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+  void CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
                       const DujiGridSects* under = nullptr);
-  void CheckLocalCompress_EC2(int comb, const DujiLocalCompArea& area, int found);
+  void CheckLocalCompress_EC2(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found);
   /// ACI 318M-14 design of a combination: bending, two-way and one-way shear, bearing.
-  void CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+  void CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                            const DujiGridSects* under = nullptr);
   void CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
                       const DujiPunchMember* members, int nMember);
-  void CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+  void CheckShear_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
                       const DujiGridSects* under = nullptr);
-  void CheckBearing_ACI(int comb, const DujiLocalCompArea& area, int found);
+  void CheckBearing_ACI(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found);
   /// Reinforcement totals of the edition's section record from its governing records.
-  void CalcuAs_EU();
-  void CalcuAs_US();
+  void CalcuAs_EU(const CBaseModel& model);
+  void CalcuAs_US(const CBaseModel& model);
   /// Base pressure of a combination into its result record; the cells keep the pressures (and keep, when
   /// given, a copy of them, nCell values).
-  void CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep = nullptr);
+  void CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep = nullptr);
   /// Section moments, required steel and governing bending records of a combination; under, when given,
   /// holds the cells under the sections (MakeDujiGridSects of these cells and sections).
-  void CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+  void CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                        const DujiGridSects* under = nullptr);
   /// Punching, shear and local-compression ratios of a combination (GB 50007 8.2.8, 8.2.9; GB 50010 6.6.1).
-  void CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
+  void CheckPunch_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
                      const DujiGridSects* under = nullptr);
-  double CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+  double CheckShear_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
                        const DujiGridSects* under = nullptr);
-  void CheckLocalCompress_GB(int comb, const DujiLocalCompArea& area, int found);
+  void CheckLocalCompress_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiLocalCompArea& area, int found);
   /// Net reaction on a shear strip, kN (kind 9: less the columns standing in the strip).
-  double CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
+  double CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
                             const DujiSectCells* under = nullptr) const;
   /// Bending sections: trapezoids to the base corners, or full-width strips.
-  void BuildBendSects(DujiBendSect* sects, int& count, bool strips) const;
+  void BuildBendSects(const CBaseModel& model, DujiBendSect* sects, int& count, bool strips) const;
   /// Vertical end forces of the tie beams at the footing's node for a load case, added to n.
   void AddLaliangEndForce(int caseIndex, double& n) const;
   /// Column moments less the tie beams' share (llkw): mx when a tie beam at the node runs along y, my
@@ -215,14 +222,14 @@ class CDuji : public CBaseEle {
   void ReduceMomentByLaliang(double& mx, double& my) const;
   /// Half the wall line loads of the axis beyond the outline, from the walls at the footing's node to the
   /// next supported node (a free-ended chain of more than one line adds nothing).
-  void AddWallLoadBeyond(int caseIndex, double& n) const;
+  void AddWallLoadBeyond(const CBaseModel& model, int caseIndex, double& n) const;
   /// Waterproof-slab moments on the footing (largest m1, m2 over its slab plates, not below 0) and the
   /// edge means (m1 over the plates along y, m2 along x); all 0 without slab terms in the combination.
-  void GetFsbMoment(int comb, double& m1max, double& m2max, double& m1edge, double& m2edge) const;
+  void GetFsbMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& m1max, double& m2max, double& m1edge, double& m2edge) const;
   /// Edge moments from the slab's reaction F: −0.5·F/(B + L)·0.1·B·L (B, L of the base, m).
-  void GetFsbReactMoment(int comb, double& mx, double& my) const;
+  void GetFsbReactMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& mx, double& my) const;
   /// The same per step from the step sizes; vectors untouched on a one-step footing.
-  void GetFsbReactStepMoment(int comb, std::vector<double>& first, std::vector<double>& second);
+  void GetFsbReactStepMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, std::vector<double>& first, std::vector<double>& second);
   /// Waterproof-slab moments along the sections' cut lines (one column, not a finite-element footing);
   /// zeros otherwise.
   void GetFsbSectMoments(int comb, const DujiBendSect* sects, int count, std::vector<double>& first,

@@ -1,3 +1,4 @@
+// Isolated-footing definitions: height, volume, kind names and the bending and shear section data.
 #include "members/duji/CDujiDef.h"
 
 #include <cmath>
@@ -56,12 +57,12 @@ void CDujiDef::GetZuofa_EN(CString& name) const {
   if (m_nKind >= 0 && m_nKind <= 9) name = kNamesEn[m_nKind];
 }
 
-double CDujiDef::BarLevel() {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+double CDujiDef::BarLevel(const CBaseModel& model) {
+  const CCalPara* p = model.m_pCalPara;
   return (p != nullptr ? p->nBHC[0] : 50) + 10.0;
 }
 
-bool CDujiDef::SectionArea(int i, const double* width, double& A, double& h0) const {
+bool CDujiDef::SectionArea(const CBaseModel& model, int i, const double* width, double& A, double& h0) const {
   const int n = StepCount();
   if (i < 1 || i > n) return false;
   A = 0.0;
@@ -71,7 +72,7 @@ bool CDujiDef::SectionArea(int i, const double* width, double& A, double& h0) co
     h += m_dH[k];
   }
   if (i > 1 && Step2IsConical()) A += -width[1] * m_dH[1] + (width[0] + width[1]) * m_dH[1] / 2.0;
-  h0 = h - BarLevel();
+  h0 = h - BarLevel(model);
   if (h0 > 0.0) return true;
   if (!m_bNamedShallow) {
     m_bNamedShallow = true;
@@ -82,28 +83,28 @@ bool CDujiDef::SectionArea(int i, const double* width, double& A, double& h0) co
   return false;
 }
 
-double CDujiDef::CalcuSecMxPara(int i, double& A, double& bEq, double& h0) const {
-  if (!SectionArea(i, m_dB, A, h0)) return A = bEq = h0 = -1.0;
-  bEq = (A - BarLevel() * m_dB[0]) / h0;
+double CDujiDef::CalcuSecMxPara(const CBaseModel& model, int i, double& A, double& bEq, double& h0) const {
+  if (!SectionArea(model, i, m_dB, A, h0)) return A = bEq = h0 = -1.0;
+  bEq = (A - BarLevel(model) * m_dB[0]) / h0;
   return bEq;
 }
 
-double CDujiDef::CalcuSecMyPara(int i, double& A, double& bEq, double& h0) const {
-  if (!SectionArea(i, m_dS, A, h0)) return A = bEq = h0 = -1.0;
-  bEq = (A - BarLevel() * m_dS[0]) / h0;
+double CDujiDef::CalcuSecMyPara(const CBaseModel& model, int i, double& A, double& bEq, double& h0) const {
+  if (!SectionArea(model, i, m_dS, A, h0)) return A = bEq = h0 = -1.0;
+  bEq = (A - BarLevel(model) * m_dS[0]) / h0;
   return bEq;
 }
 
-double CDujiDef::CalcuShearSecMxPara(int i, double& A0, double& bEq, double& h0) const {
-  if (!SectionArea(i, m_dB, A0, h0)) return A0 = bEq = h0 = -1.0;
-  A0 -= BarLevel() * m_dB[0];
+double CDujiDef::CalcuShearSecMxPara(const CBaseModel& model, int i, double& A0, double& bEq, double& h0) const {
+  if (!SectionArea(model, i, m_dB, A0, h0)) return A0 = bEq = h0 = -1.0;
+  A0 -= BarLevel(model) * m_dB[0];
   bEq = A0 / h0;
   return h0;
 }
 
-double CDujiDef::CalcuShearSecMyPara(int i, double& A0, double& bEq, double& h0) const {
-  if (!SectionArea(i, m_dS, A0, h0)) return A0 = bEq = h0 = -1.0;
-  A0 -= BarLevel() * m_dS[0];
+double CDujiDef::CalcuShearSecMyPara(const CBaseModel& model, int i, double& A0, double& bEq, double& h0) const {
+  if (!SectionArea(model, i, m_dS, A0, h0)) return A0 = bEq = h0 = -1.0;
+  A0 -= BarLevel(model) * m_dS[0];
   bEq = A0 / h0;
   return h0;
 }

@@ -1,5 +1,8 @@
 #pragma once
+// Isolated-footing definition: kind, steps and beams, and the section data of its steps.
 #include "classlib/CString.h"
+
+class CBaseModel;
 
 /// Kinds of isolated footing.
 enum EnumDujiKind {
@@ -44,11 +47,11 @@ class CDujiDef {
   bool IsBeamKind() const { return m_nKind == DUJI_ONE_BEAM || m_nKind == DUJI_TWO_BEAMS; }
   /// Section i (cut at the top of step i-1) across x: gross area A, equivalent width bEq and effective
   /// depth h0 (mm², mm); returns bEq. A section with h0 <= 0 is invalid: all -1.
-  double CalcuSecMxPara(int i, double& A, double& bEq, double& h0) const;
-  double CalcuSecMyPara(int i, double& A, double& bEq, double& h0) const;
+  double CalcuSecMxPara(const CBaseModel& model, int i, double& A, double& bEq, double& h0) const;
+  double CalcuSecMyPara(const CBaseModel& model, int i, double& A, double& bEq, double& h0) const;
   /// The same with the net area A0 (bar strip removed); returns h0.
-  double CalcuShearSecMxPara(int i, double& A0, double& bEq, double& h0) const;
-  double CalcuShearSecMyPara(int i, double& A0, double& bEq, double& h0) const;
+  double CalcuShearSecMxPara(const CBaseModel& model, int i, double& A0, double& bEq, double& h0) const;
+  double CalcuShearSecMyPara(const CBaseModel& model, int i, double& A0, double& bEq, double& h0) const;
   /// Load polygons of side s (0 +x, 1 −x, 2 +y, 3 −y) of section i with the upper face of the top
   /// section: between the face edge and the base edge up to the base corners, or the full-width strip.
   /// Four points (x, y) into pts; returns 1.
@@ -57,23 +60,23 @@ class CDujiDef {
   /// The strip and its depth from the face edge to the base edge.
   int GetShearStrip(int i, int side, double pts[4][2], const DujiRect& face, double& depth) const;
   /// The strip beyond the face moved outward by h0.
-  int GetSecStripAtD(int i, int side, double pts[4][2], const DujiRect& face) const;
+  int GetSecStripAtD(const CBaseModel& model, int i, int side, double pts[4][2], const DujiRect& face) const;
   /// Base outside the 45° punching cone on one side: 3 to 6 points into pts (10 zero-filled), the face edge
   /// at and the cone edge ab clipped to the base; 0 when the base lies inside the cone on that side.
-  int GetPunchPoly(int i, int side, double pts[10][2], int& count, const DujiRect& face, double& at,
+  int GetPunchPoly(const CBaseModel& model, int i, int side, double pts[10][2], int& count, const DujiRect& face, double& at,
                    double& ab) const;
   /// 1 when the 45° punching line of side s leaves through the side face of a lower step.
-  int IsPunchLineCrossStep(int i, int side, const DujiRect& face) const;
+  int IsPunchLineCrossStep(const CBaseModel& model, int i, int side, const DujiRect& face) const;
   /// Section the effective depth beyond the upper face on side 0/1 (x) or 2/3 (y): area, equivalent width
   /// and depth with the bar strip removed; all −1 when the line falls outside a lower step.
-  void CalcuSecMxParaAtD(int i, const DujiRect& face, int side, double& A, double& bEq, double& d) const;
-  void CalcuSecMyParaAtD(int i, const DujiRect& face, int side, double& A, double& bEq, double& d) const;
+  void CalcuSecMxParaAtD(const CBaseModel& model, int i, const DujiRect& face, int side, double& A, double& bEq, double& d) const;
+  void CalcuSecMyParaAtD(const CBaseModel& model, int i, const DujiRect& face, int side, double& A, double& bEq, double& d) const;
   /// Upper face of section i: step i's rectangle, or the given face for the top section.
   DujiRect SectionFace(int i, const DujiRect& top) const;
   /// Bar level above the base: cover + 10 mm.
-  static double BarLevel();
+  static double BarLevel(const CBaseModel& model);
   /// h0 of section i: the steps below its cut less the bar level.
-  double SectionH0(int i) const;
+  double SectionH0(const CBaseModel& model, int i) const;
   /// Pyramid kind with at least two steps: the second step is a frustum.
   int Step2IsConical() const { return m_nSteps >= 2 && IsPyramidKind(m_nKind) ? 1 : 0; }
   /// Step count limited to 0..5.
@@ -98,6 +101,6 @@ class CDujiDef {
 
  private:
   // Gross area of section i with the given widths, its h0, and whether it is valid.
-  bool SectionArea(int i, const double* width, double& A, double& h0) const;
+  bool SectionArea(const CBaseModel& model, int i, const double* width, double& A, double& h0) const;
   mutable bool m_bNamedShallow = false;  ///< the shallow-section message was printed
 };

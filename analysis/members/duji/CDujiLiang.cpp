@@ -1,3 +1,4 @@
+// Footing-beam records of kinds 8 and 9: the section results of each beam and their archive.
 #include "members/duji/CDujiLiang.h"
 
 #include <algorithm>
@@ -68,10 +69,10 @@ float CDujiLiangSect::GetRsd() const {
 
 float CDujiLiangSect::GetAsv() const { return std::max(m_fAsv1, m_fAsv2); }
 
-float CDujiLiangSect::GetRsv() const {
+float CDujiLiangSect::GetRsv(const CBaseModel& model) const {
   float s = 200.0f;
-  if (g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr && g_pCurModel->m_pCalPara->m_nFBeamSteelSpace > 0)
-    s = g_pCurModel->m_pCalPara->m_nFBeamSteelSpace;
+  if (model.m_pCalPara != nullptr && model.m_pCalPara->m_nFBeamSteelSpace > 0)
+    s = model.m_pCalPara->m_nFBeamSteelSpace;
   return std::max(m_fAsv1 / s, m_fAsv2 / s);
 }
 

@@ -5,6 +5,8 @@
 #include "geometry/geLine2d.h"
 
 class CArchive;
+class CBaseModel;
+struct CCombKindLists;
 class CZiziRedave;
 struct DujiLiangCalc;
 
@@ -24,7 +26,7 @@ class CDujiLiangSect {
   float GetRsd() const;
   float GetAsv() const;
   /// Stirrup areas over the stirrup spacing of the calculation parameters.
-  float GetRsv() const;
+  float GetRsv(const CBaseModel& model) const;
   float GetExcV() const { return m_fExcV; }
 
   float m_fAsu, m_fFactorU, m_fRsu, m_fAsuComb, m_fAsdComp, m_fRsuComb;
@@ -75,28 +77,28 @@ class CDujiLiang {
   void DrawRs(CZiziRedave* drawer) const;
   /// Spring model of beam 1 or 2 in calc: 1 when the beam exists and its strip holds exactly two columns
   /// whose feet lie on the axis.
-  int CalcuBeam1Model(DujiLiangCalc& calc) const;
-  int CalcuBeam2Model(DujiLiangCalc& calc) const;
+  int CalcuBeam1Model(const CBaseModel& model, DujiLiangCalc& calc) const;
+  int CalcuBeam2Model(const CBaseModel& model, DujiLiangCalc& calc) const;
   /// Section design of a combination by the model's code edition: hogging (top steel), sagging (bottom
   /// steel), shear.
-  void DesignBeam1_Asu(int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asd(int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asv(int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asu(int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asd(int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asv(int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asu_ACI(int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asd_ACI(int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asv_ACI(int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asu_ACI(int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asd_ACI(int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asv_ACI(int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asu_EC2(int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asd_EC2(int comb, DujiLiangCalc& calc);
-  void DesignBeam1_Asv_EC2(int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asu_EC2(int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asd_EC2(int comb, DujiLiangCalc& calc);
-  void DesignBeam2_Asv_EC2(int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asu(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asd(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asv(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asu(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asd(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asv(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asu_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asd_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asv_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asu_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asd_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asv_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asu_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asd_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam1_Asv_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asu_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asd_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
+  void DesignBeam2_Asv_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& calc);
 
   int m_nDujiIndex = -1;
   int m_nBeamNum = 0;
@@ -109,7 +111,7 @@ class CDujiLiang {
   struct NoSections {};
   explicit CDujiLiang(NoSections) {}
   static float MaxOf(CDujiLiangSect* const* s, float (CDujiLiangSect::*get)() const);
-  int CalcuBeamModel(int beam, DujiLiangCalc& calc) const;
-  void DesignBend(int beam, bool hogging, int edition, int comb, const DujiLiangCalc& calc);
-  void DesignShear(int beam, int edition, int comb, const DujiLiangCalc& calc);
+  int CalcuBeamModel(const CBaseModel& model, int beam, DujiLiangCalc& calc) const;
+  void DesignBend(const CBaseModel& model, const CCombKindLists& combs, int beam, bool hogging, int edition, int comb, const DujiLiangCalc& calc);
+  void DesignShear(const CBaseModel& model, const CCombKindLists& combs, int beam, int edition, int comb, const DujiLiangCalc& calc);
 };

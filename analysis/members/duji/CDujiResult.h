@@ -2,6 +2,7 @@
 // Result records of an isolated footing and its section record under the Chinese codes.
 
 class CArchive;
+class CBaseModel;
 
 /// Result of one load case or combination of a footing.
 class CDujiResult {
@@ -95,15 +96,15 @@ class CDujiSect {
   int GetMinRatioSecMy() const;
   int GetWorstSecX() const;
   int GetWorstSecY() const;
-  int GetMinAreaSecMx() const;
-  int GetMinAreaSecMy() const;
-  int GetMinAreaSecMx_top() const;
-  int GetMinAreaSecMy_top() const;
+  int GetMinAreaSecMx(const CBaseModel& model) const;
+  int GetMinAreaSecMy(const CBaseModel& model) const;
+  int GetMinAreaSecMx_top(const CBaseModel& model) const;
+  int GetMinAreaSecMy_top(const CBaseModel& model) const;
   /// Ratios referred to the smallest section; 0 for a section of zero width or depth.
-  float GetRsxAtWorstSec() const;
-  float GetRsyAtWorstSec() const;
-  float GetRsxAtWorstSec_top() const;
-  float GetRsyAtWorstSec_top() const;
+  float GetRsxAtWorstSec(const CBaseModel& model) const;
+  float GetRsyAtWorstSec(const CBaseModel& model) const;
+  float GetRsxAtWorstSec_top(const CBaseModel& model) const;
+  float GetRsyAtWorstSec_top(const CBaseModel& model) const;
   /// Writes the newest layout; reads the layout of version. A count above a table is refused.
   void Serialize(CArchive& ar, int version);
 

@@ -74,10 +74,10 @@ DujiRect CDujiDef::SectionFace(int i, const DujiRect& top) const {
   return MakeRect(m_nEcx, m_nEcy, m_dS[i] / 2, m_dB[i] / 2);
 }
 
-double CDujiDef::SectionH0(int i) const {
+double CDujiDef::SectionH0(const CBaseModel& model, int i) const {
   double h = 0.0;
   for (int k = 0; k < i && k < kDujiMaxSteps; ++k) h += m_dH[k];
-  return h - BarLevel();
+  return h - BarLevel(model);
 }
 
 int CDujiDef::GetSecTrapezoid(int i, int side, double pts[4][2], const DujiRect& face) const {
@@ -108,17 +108,17 @@ int CDujiDef::GetShearStrip(int i, int side, double pts[4][2], const DujiRect& f
   return 1;
 }
 
-int CDujiDef::GetSecStripAtD(int i, int side, double pts[4][2], const DujiRect& face) const {
-  Strip(Grown(SectionFace(i, face), SectionH0(i)), MakeRect(0, 0, m_dS[0] / 2, m_dB[0] / 2), side, pts);
+int CDujiDef::GetSecStripAtD(const CBaseModel& model, int i, int side, double pts[4][2], const DujiRect& face) const {
+  Strip(Grown(SectionFace(i, face), SectionH0(model, i)), MakeRect(0, 0, m_dS[0] / 2, m_dB[0] / 2), side, pts);
   return 1;
 }
 
-int CDujiDef::GetPunchPoly(int i, int side, double pts[10][2], int& count, const DujiRect& face, double& at,
+int CDujiDef::GetPunchPoly(const CBaseModel& model, int i, int side, double pts[10][2], int& count, const DujiRect& face, double& at,
                            double& ab) const {
   std::memset(pts, 0, sizeof(double) * 20);
   count = 0;
   const DujiRect F = SectionFace(i, face);
-  DujiRect Q = Grown(F, SectionH0(i));
+  DujiRect Q = Grown(F, SectionH0(model, i));
   const DujiRect P = MakeRect(0, 0, m_dS[0] / 2, m_dB[0] / 2);
   const double sgn[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
   bool out[4];
@@ -166,13 +166,13 @@ int CDujiDef::GetPunchPoly(int i, int side, double pts[10][2], int& count, const
   return 1;
 }
 
-int CDujiDef::IsPunchLineCrossStep(int i, int side, const DujiRect& face) const {
+int CDujiDef::IsPunchLineCrossStep(const CBaseModel& model, int i, int side, const DujiRect& face) const {
   const int n = StepCount();
   if (i > 4 || side < 0 || side > 3 || i > n || i < 1) return 0;
   const double out = side == 0 || side == 2 ? 1.0 : -1.0;
-  const double h0 = SectionH0(i);
+  const double h0 = SectionH0(model, i);
   const double e = FaceOf(SectionFace(i, face), side);
-  const Pt a{e, h0}, b{e + out * h0, BarLevel()};
+  const Pt a{e, h0}, b{e + out * h0, BarLevel(model)};
   const double baseFace = out * (side <= 1 ? m_dS[0] : m_dB[0]) / 2;
   double top = 0.0;
   for (int k = 0; k < i; ++k) {
@@ -189,7 +189,7 @@ int CDujiDef::IsPunchLineCrossStep(int i, int side, const DujiRect& face) const 
 namespace {
 
 // Section the effective depth beyond the face; width[] across the cut, run[] along it (mm).
-void SectionAtD(const CDujiDef& def, int i, const DujiRect& face, int side, const double* width, const double* run,
+void SectionAtD(const CBaseModel& model, const CDujiDef& def, int i, const DujiRect& face, int side, const double* width, const double* run,
                 double& A, double& bEq, double& d) {
   const int n = def.StepCount();
   if (i > n || i < 1) return;
@@ -201,7 +201,7 @@ void SectionAtD(const CDujiDef& def, int i, const DujiRect& face, int side, cons
     d += def.m_dH[k];
   }
   if (i > 1 && conical) A += -width[1] * def.m_dH[1] + (width[0] + width[1]) * def.m_dH[1] / 2;
-  const double bar = CDujiDef::BarLevel();
+  const double bar = CDujiDef::BarLevel(model);
   A -= bar * width[0];
   d -= bar;
   const double out = side == 0 || side == 2 ? 1.0 : -1.0;
@@ -238,12 +238,12 @@ void SectionAtD(const CDujiDef& def, int i, const DujiRect& face, int side, cons
 
 }  // namespace
 
-void CDujiDef::CalcuSecMxParaAtD(int i, const DujiRect& face, int side, double& A, double& bEq, double& d) const {
+void CDujiDef::CalcuSecMxParaAtD(const CBaseModel& model, int i, const DujiRect& face, int side, double& A, double& bEq, double& d) const {
   if (side > 1) return;
-  SectionAtD(*this, i, face, side, m_dB, m_dS, A, bEq, d);
+  SectionAtD(model, *this, i, face, side, m_dB, m_dS, A, bEq, d);
 }
 
-void CDujiDef::CalcuSecMyParaAtD(int i, const DujiRect& face, int side, double& A, double& bEq, double& d) const {
+void CDujiDef::CalcuSecMyParaAtD(const CBaseModel& model, int i, const DujiRect& face, int side, double& A, double& bEq, double& d) const {
   if (side < 2 || side > 3) return;
-  SectionAtD(*this, i, face, side, m_dS, m_dB, A, bEq, d);
+  SectionAtD(model, *this, i, face, side, m_dS, m_dB, A, bEq, d);
 }

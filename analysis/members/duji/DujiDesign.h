@@ -5,7 +5,10 @@
 
 #include <vector>
 
+class CBaseModel;
+struct CCombKindLists;
 class CDuji;
+class CFsbModel;
 class CDujiDef;
 class FeaCutLine;
 struct PunchInput;
@@ -83,7 +86,7 @@ int CalcuDujiPunch_ACI(const PunchInput& ctx, const CDuji& d, const DujiPunchMem
 
 /// Tension steel of a rectangular section b0 × (d + a) under M (EN 1992-1-1, member library); As over b0
 /// (mm²), the ratio Rs = max(ρL, the minimum ratio) and a spare output.
-void CalcuSectAs_EC2(double* As, double* spare, double* Rs, double M, float fck, float fyk, double b0, double d,
+void CalcuSectAs_EC2(const CBaseModel& model, double* As, double* spare, double* Rs, double M, float fck, float fyk, double b0, double d,
                      double a);
 /// ACI 318M-14 rectangular section, φ 0.9: As' over b0 (mm²); 999999 when the section cannot carry M.
 void CalcuSectAs_ACI(double* As, double M, float fc, float fy, double b0, double d);
@@ -93,13 +96,13 @@ double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0,
 double DujiMinRatio_EC2(double fck, double fyk);
 /// The minimum ratio of a footing's bending section under EC2 (on b0·d): 9.2.1.1(1), not below the
 /// parameter's.
-double DujiBendMinRatio_EC2();
+double DujiBendMinRatio_EC2(const CBaseModel& model);
 
 /// Base pressures of every footing under each load case (linear rigid base, or the plates' values).
-void CalcuAllDujiCasePress(DujiBaseCell* cells);
+void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBaseCell* cells);
 /// Design of every isolated footing under Eurocode 2 and under ACI 318M-14.
-void DesignAllDujiEU();
-void DesignAllDujiUS();
+void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb);
+void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb);
 
 /// Room of the design buffers.
 constexpr int kDujiSectBuffer = 20;
@@ -125,13 +128,14 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBe
 double CalcuSectMomentByPress(const DujiBaseCell* cells, const DujiBendSect& sect, const DujiSectCells& under);
 /// Net base reaction over a polygon of n points (local axes), kN, not negative: the cell pressures less
 /// the dead, self-weight and soil loads of the plates under the cells times the dead-load factor.
-double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n, int comb);
-double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n, int comb,
-                          const DujiSectCells& under);
+double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
+                          int comb);
+double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
+                          int comb, const DujiSectCells& under);
 
 /// Design of every isolated footing under the Chinese codes: base pressures by case and combination,
 /// bending demand, punching, shear and local compression, and p0 for the settlement.
-void DesignAllDujiGB();
+void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb);
 /// Additional pressure p0 of every footing from the quasi-permanent combination (0, with one message,
 /// when the model has none).
-void CalcuAllDujiP0();
+void CalcuAllDujiP0(CBaseModel& model, int quasiComb);

@@ -15,6 +15,7 @@
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiLiangDesign.h"
 #include "members/duji/DujiLoads.h"
+#include "classlib/CException.h"
 #include "members/duji/PunchMemberCodes.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-float Fyk() {
+float Fyk(const CBaseModel& model) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(CurCalPara().nSteelLevel[0], &fyk, &fykc);
+  GetRebarFyk(CalParaOf(model).nSteelLevel[0], &fyk, &fykc);
   return fyk;
 }
 
@@ -47,16 +48,16 @@ bool ReplacesShear(const Rec& r, double ratio, double V) {
 
 }  // namespace
 
-double DujiBendMinRatio_EC2() {
-  const CCalPara& p = CurCalPara();
+double DujiBendMinRatio_EC2(const CBaseModel& model) {
+  const CCalPara& p = CalParaOf(model);
   const double user = p.MINGJ[0] > 1e-10 ? static_cast<float>(p.MINGJ[0]) : 0.0f;
-  return std::max(static_cast<double>(static_cast<float>(DujiMinRatio_EC2(static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), Fyk()))),
+  return std::max(static_cast<double>(static_cast<float>(DujiMinRatio_EC2(static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), Fyk(model)))),
                   user);
 }
 
-void CalcuSectAs_EC2(double* As, double* spare, double* Rs, double M, float fck, float fyk, double b0, double d,
+void CalcuSectAs_EC2(const CBaseModel& model, double* As, double* spare, double* Rs, double M, float fck, float fyk, double b0, double d,
                      double a) {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  const CCalPara* p = model.m_pCalPara;
   const float rsMin = static_cast<float>(DujiMinRatio_EC2(fck, fyk));
   const float user = p != nullptr && p->MINGJ[0] > 1e-10 ? static_cast<float>(p->MINGJ[0]) : 0.0f;
   const float rm = std::max(rsMin, user);
@@ -97,14 +98,14 @@ double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0,
   return rmin;
 }
 
-void CDuji::CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
+void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
                                 int nSect, const DujiGridSects* under) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = CalParaOf(model);
   const bool basic = res->m_nCombKind == 1;
-  const float fck = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fyk = Fyk();
-  const double a = CDujiDef::BarLevel();
+  const float fck = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fyk = Fyk(model);
+  const double a = CDujiDef::BarLevel(model);
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRec* recs = dir == 0 ? m_pSectEU->m_BendX : m_pSectEU->m_BendY;
@@ -121,7 +122,7 @@ void CDuji::CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, 
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
       if (!basic) continue;
       double As = 0, spare = 0, Rs = 0;
-      CalcuSectAs_EC2(&As, &spare, &Rs, M, fck, fyk, s.dBEq, s.dH0, a);
+      CalcuSectAs_EC2(model, &As, &spare, &Rs, M, fck, fyk, s.dBEq, s.dH0, a);
       if (p.MINGJ[0] > 1e-10 && Rs < p.MINGJ[0]) Rs = p.MINGJ[0];
       const double perM = As / (s.dBEq / 1000), minPerM = 1000 * s.dH0 * Rs;
       if (perM + 1e-6 > asField) asField = static_cast<float>(perM);
@@ -143,13 +144,13 @@ void CDuji::CalcuBendDemand_EC2(int comb, const DujiBaseCell* cells, int nCell, 
   }
 }
 
-void CDuji::CalcuBendDemand_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
+void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
                                 int nSect, const DujiGridSects* under) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectUS == nullptr) return;
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = CalParaOf(model);
   const bool basic = res->m_nCombKind == 1;
-  const float fc = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fy = Fyk();
+  const float fc = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fy = Fyk(model);
   const double c = p.nBHC[0];
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
@@ -258,21 +259,21 @@ void CDuji::CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* 
             });
 }
 
-void CDuji::CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+void CDuji::CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
                            const DujiGridSects* under) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = CalParaOf(model);
   const bool basic = res->m_nCombKind == 1;
   const double fck = p.ConcreteStrength(CCalPara::kDJ);
-  const double rmin = DujiMinRatio_EC2(fck, Fyk());
+  const double rmin = DujiMinRatio_EC2(fck, Fyk(model));
   for (int i = 0; i < nSect; ++i) {
     const DujiShearSect& s = sects[i];
     const double b0 = s.dBEq, d = s.dH0;
     if (d <= 0 || b0 <= 0) continue;
     // A strip of a two-beam footing that holds the other beam carries that beam's columns too.
     const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(i)] : nullptr;
-    const double V = std::max(CalcuShearNetReact(cells, nCell, s.ptPoly, comb, strip), 0.0);
+    const double V = std::max(CalcuShearNetReact(model, cells, nCell, s.ptPoly, comb, strip), 0.0);
     const double rho = std::min(std::max(rmin, double(m_pSectEU->GetMaxAs(s.nSide <= 1 ? 1 : 3, s.nStep))), 0.02);
     // EN 1992-1-1 6.2.2(1): CRd,c = 0.18/1.5.
     const double k = std::min(1 + std::sqrt(200 / d), 2.0);
@@ -291,18 +292,18 @@ void CDuji::CheckShear_EC2(int comb, const DujiBaseCell* cells, int nCell, const
   res->m_fShearRatio = std::min(res->m_fShearRatio, 50.0f);
 }
 
-void CDuji::CheckShear_ACI(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+void CDuji::CheckShear_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
                            const DujiGridSects* under) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectUS == nullptr) return;
   const bool basic = res->m_nCombKind == 1;
-  const double fc = CurCalPara().ConcreteStrength(CCalPara::kDJ);
+  const double fc = CalParaOf(model).ConcreteStrength(CCalPara::kDJ);
   for (int i = 0; i < nSect; ++i) {
     const DujiShearSect& s = sects[i];
     if (s.dH0 <= 0 || s.dArea <= 0) continue;
     // A strip of a two-beam footing that holds the other beam carries that beam's columns too.
     const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(i)] : nullptr;
-    const double V = std::max(CalcuShearNetReact(cells, nCell, s.ptPoly, comb, strip), 0.0);
+    const double V = std::max(CalcuShearNetReact(model, cells, nCell, s.ptPoly, comb, strip), 0.0);
     // 22.5.5.1: φ·0.17·√fc'·bw·d with φ 0.75.
     const double phiVc = 0.1275 * std::sqrt(fc) * s.dArea / 1000;
     const double ratio = std::fabs(V) <= 1e-6 ? 50.0 : std::min(phiVc / V, 50.0);
@@ -339,27 +340,26 @@ void BearingCheck(CDuji& d, int comb, const DujiLocalCompArea& area, double resi
 }
 
 double CombAxial(const CDuji& d, int comb) {
-  double qx, qy, N, Mx, My;
-  GetDujiCombLoad(d.m_nIndex, comb, qx, qy, N, Mx, My, 0);
-  return std::max(N, 0.0);
+  if (d.m_pLoads == nullptr) AfxThrowInvalidArgException();
+  return std::max(DujiCombLoad(*d.m_pLoads, comb, 0).n, 0.0);
 }
 
 }  // namespace
 
-void CDuji::CheckLocalCompress_EC2(int comb, const DujiLocalCompArea& area, int found) {
+void CDuji::CheckLocalCompress_EC2(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found) {
   CDujiResult* res = GetResult(comb, 1);
   if (found == 0 || res == nullptr || res->m_nCombKind != 1 || m_pSectEU == nullptr) return;
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = CalParaOf(model);
   const double fcd = p.ConcreteStrength(CCalPara::kDJ) * p.EuroConcreteCoef / 1.5;
   BearingCheck(*this, comb, area, CalcuFRdu_EC2(area.dAl, area.dAb, fcd), CombAxial(*this, comb),
                m_pSectEU->m_Compress);
 }
 
-void CDuji::CheckBearing_ACI(int comb, const DujiLocalCompArea& area, int found) {
+void CDuji::CheckBearing_ACI(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found) {
   CDujiResult* res = GetResult(comb, 1);
   if (found == 0 || res == nullptr || res->m_nCombKind != 1 || m_pSectUS == nullptr || area.dAl <= 0) return;
   // 22.8.3.2: φ·0.85·fc'·A1·min(√(A2/A1), 2), φ 0.65.
-  const double P = 0.85 * CurCalPara().ConcreteStrength(CCalPara::kDJ) * area.dAln;
+  const double P = 0.85 * CalParaOf(model).ConcreteStrength(CCalPara::kDJ) * area.dAln;
   const double phiBn = std::min(0.65 * std::sqrt(area.dAb / area.dAl) * P, 1.3 * P) / 1000;
   BearingCheck(*this, comb, area, phiBn, CombAxial(*this, comb), m_pSectUS->m_Bearing);
 }
@@ -380,12 +380,14 @@ struct Buffers {
 // Cell pressures kept over the combinations of a footing at most (8 bytes each).
 constexpr size_t kKeptPressures = size_t{1} << 23;
 
-void Prepare(Buffers& b) {
-  CBaseModel& m = *g_pCurModel;
+void Prepare(CBaseModel& model, const CFsbModel* fsb, Buffers& b) {
+  CBaseModel& m = model;
   std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
   for (CDuji* d : m.m_aDuji)
-    if (d != nullptr) d->MarkNodesInside(marks.data(), static_cast<int>(marks.size()));
-  CalcuAllDujiCasePress(b.cells.data());
+    if (d != nullptr) d->MarkNodesInside(model, marks.data(), static_cast<int>(marks.size()));
+  for (CDuji* d : m.m_aDuji)
+    if (d != nullptr) CalcuDujiLoads(model, fsb, *d);
+  CalcuAllDujiCasePress(model, fsb, b.cells.data());
 }
 
 void ResetComb(CDujiResult& r) {
@@ -396,25 +398,25 @@ void ResetComb(CDujiResult& r) {
 
 }  // namespace
 
-void DesignAllDujiEU() {
-  CBaseModel& m = *g_pCurModel;
+void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb) {
+  CBaseModel& m = model;
   Buffers b;
-  const PunchInput punch{m, g_CombKindLists, g_pFsbModel, b.punchWork.ws};
-  Prepare(b);
+  const PunchInput punch{m, combs, fsb, b.punchWork.ws};
+  Prepare(model, fsb, b);
   DujiBaseCell* cells = b.cells.data();
   for (CDuji* d : m.m_aDuji) {
-    if (d == nullptr || d->FindDef() == nullptr) continue;
+    if (d == nullptr || d->FindDef(model) == nullptr) continue;
     if (d->m_pSectEU == nullptr) d->m_pSectEU = new CDujiSectEU();
     CDujiSectEU& s = *d->m_pSectEU;
     s.Initialize();
     int nCell = 0, nBend = 0, nPunch = 0, nShear = 0, nFace = 0;
-    d->MakeBaseGrid(cells, nCell);
-    d->GetBendSectsEU(b.bend.data(), nBend);
-    d->CreatePunchMembersEU(b.punch.data(), nPunch);
-    d->GetShearSectsEU(b.shear.data(), nShear);
-    d->CreateFacePunchMembersEU(b.face.data(), nFace);
+    d->MakeBaseGrid(model, cells, nCell);
+    d->GetBendSectsEU(model, b.bend.data(), nBend);
+    d->CreatePunchMembersEU(model, b.punch.data(), nPunch);
+    d->GetShearSectsEU(model, b.shear.data(), nShear);
+    d->CreateFacePunchMembersEU(model, b.face.data(), nFace);
     DujiLocalCompArea area;
-    const int found = d->GetLocalCompAreaEU(area);
+    const int found = d->GetLocalCompAreaEU(model, area);
     CountSects(b.bend.data(), nBend, s.m_nSecX, s.m_nSecY);
     s.m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
     s.m_nShear = std::min(nShear, kDujiMaxShearSects);
@@ -438,8 +440,8 @@ void DesignAllDujiEU() {
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
-      d->CalcuCombPress(k, cells, nCell, mat, keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr);
-      d->CalcuBendDemand_EC2(k, cells, nCell, b.bend.data(), nBend, &under);
+      d->CalcuCombPress(model, k, cells, nCell, mat, keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr);
+      d->CalcuBendDemand_EC2(model, k, cells, nCell, b.bend.data(), nBend, &under);
     }
     // The checks read the steel ratios of every combination's bending; the control perimeters are built
     // once for all of them.
@@ -452,35 +454,35 @@ void DesignAllDujiEU() {
       if (keep)
         for (int i = 0; i < nCell; ++i) cells[i].p = b.press[static_cast<size_t>(k) * stride + static_cast<size_t>(i)];
       else
-        d->CalcuCombPress(k, cells, nCell, mat);
+        d->CalcuCombPress(model, k, cells, nCell, mat);
       d->CheckPunch_EC2(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
-      d->CheckShear_EC2(k, cells, nCell, b.shear.data(), nShear, &under);
+      d->CheckShear_EC2(model, k, cells, nCell, b.shear.data(), nShear, &under);
       d->CheckPunchFace_EC2(punch, k, cells, nCell, b.face.data(), std::max(nFace, 0));
-      d->CheckLocalCompress_EC2(k, area, found);
+      d->CheckLocalCompress_EC2(model, k, area, found);
     }
   }
-  CalcuAllDujiP0();
-  DesignAllDujiLiang();
+  CalcuAllDujiP0(model, quasiComb);
+  DesignAllDujiLiang(model, combs);
 }
 
-void DesignAllDujiUS() {
-  CBaseModel& m = *g_pCurModel;
+void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb) {
+  CBaseModel& m = model;
   Buffers b;
-  const PunchInput punch{m, g_CombKindLists, g_pFsbModel, b.punchWork.ws};
-  Prepare(b);
+  const PunchInput punch{m, combs, fsb, b.punchWork.ws};
+  Prepare(model, fsb, b);
   DujiBaseCell* cells = b.cells.data();
   for (CDuji* d : m.m_aDuji) {
-    if (d == nullptr || d->FindDef() == nullptr) continue;
+    if (d == nullptr || d->FindDef(model) == nullptr) continue;
     if (d->m_pSectUS == nullptr) d->m_pSectUS = new CDujiSectUS();
     CDujiSectUS& s = *d->m_pSectUS;
     s.Initialize();
     int nCell = 0, nBend = 0, nPunch = 0, nShear = 0;
-    d->MakeBaseGrid(cells, nCell);
-    d->GetBendSectsUS(b.bend.data(), nBend);
-    d->CreatePunchMembersUS(b.punch.data(), nPunch);
-    d->GetShearSectsUS(b.shear.data(), nShear);
+    d->MakeBaseGrid(model, cells, nCell);
+    d->GetBendSectsUS(model, b.bend.data(), nBend);
+    d->CreatePunchMembersUS(model, b.punch.data(), nPunch);
+    d->GetShearSectsUS(model, b.shear.data(), nShear);
     DujiLocalCompArea area;
-    const int found = d->GetLocalCompAreaUS(area);
+    const int found = d->GetLocalCompAreaUS(model, area);
     CountSects(b.bend.data(), nBend, s.m_nSecX, s.m_nSecY);
     s.m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
     s.m_nShear = std::min(nShear, kDujiMaxShearSects);
@@ -494,32 +496,32 @@ void DesignAllDujiUS() {
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
-      d->CalcuCombPress(k, cells, nCell, mat);
-      d->CalcuBendDemand_ACI(k, cells, nCell, b.bend.data(), nBend, &under);
+      d->CalcuCombPress(model, k, cells, nCell, mat);
+      d->CalcuBendDemand_ACI(model, k, cells, nCell, b.bend.data(), nBend, &under);
       d->CheckPunch_ACI(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
-      d->CheckShear_ACI(k, cells, nCell, b.shear.data(), nShear, &under);
-      d->CheckBearing_ACI(k, area, found);
+      d->CheckShear_ACI(model, k, cells, nCell, b.shear.data(), nShear, &under);
+      d->CheckBearing_ACI(model, k, area, found);
     }
   }
-  CalcuAllDujiP0();
-  DesignAllDujiLiang();
+  CalcuAllDujiP0(model, quasiComb);
+  DesignAllDujiLiang(model, combs);
 }
 
 namespace {
 
-bool HasBasicComb() {
-  for (const CLoadComb* c : g_pCurModel->m_aLoadComb)
+bool HasBasicComb(const CBaseModel& model) {
+  for (const CLoadComb* c : model.m_aLoadComb)
     if (c != nullptr && c->nType == 1) return true;
   return false;
 }
 
 }  // namespace
 
-void CDuji::CalcuAs_EU() {
-  const CDujiDef* def = FindDef();
-  if (def == nullptr || m_pSectEU == nullptr || !HasBasicComb()) return;
+void CDuji::CalcuAs_EU(const CBaseModel& model) {
+  const CDujiDef* def = FindDef(model);
+  if (def == nullptr || m_pSectEU == nullptr || !HasBasicComb(model)) return;
   CDujiSectEU& s = *m_pSectEU;
-  const double user = CurCalPara().MINGJ[0];
+  const double user = CalParaOf(model).MINGJ[0];
   auto minRatio = [&](const DujiBendRec* recs, int n, int top) {
     double r = user;
     for (int i = 0; i < std::min(n, kDujiMaxBendSects); ++i)
@@ -557,8 +559,8 @@ void CDuji::CalcuAs_EU() {
   }
   if (!beam) return;
   double A = 0, bx = 0, by = 0, h0x = 0, h0y = 0;
-  def->CalcuSecMxPara(def->StepCount(), A, bx, h0x);
-  def->CalcuSecMyPara(def->StepCount(), A, by, h0y);
+  def->CalcuSecMxPara(model, def->StepCount(), A, bx, h0x);
+  def->CalcuSecMyPara(model, def->StepCount(), A, by, h0y);
   const double Lx = def->m_dS[0], Ly = def->m_dB[0];
   if (mainX) {
     s.m_fAreaY = static_cast<float>(by * h0y);
@@ -573,9 +575,9 @@ void CDuji::CalcuAs_EU() {
   }
 }
 
-void CDuji::CalcuAs_US() {
-  const CDujiDef* def = FindDef();
-  if (def == nullptr || m_pSectUS == nullptr || !HasBasicComb()) return;
+void CDuji::CalcuAs_US(const CBaseModel& model) {
+  const CDujiDef* def = FindDef(model);
+  if (def == nullptr || m_pSectUS == nullptr || !HasBasicComb(model)) return;
   CDujiSectUS& s = *m_pSectUS;
   const int ix = s.GetWorstSecMx(), iy = s.GetWorstSecMy();
   const double Lx = def->m_dS[0], Ly = def->m_dB[0];
@@ -583,7 +585,7 @@ void CDuji::CalcuAs_US() {
   const bool square = std::fabs(Lx / Ly - 1) < 1e-6;
   const bool beam = def->IsBeamKind();
   const bool mainX = def->m_nBeamBearing == 1;
-  const double wide = CurCalPara().nDujiUniformShortRebar != 0 ? 2.0 : 1.0;
+  const double wide = CalParaOf(model).nDujiUniformShortRebar != 0 ? 2.0 : 1.0;
   auto total = [](const DujiBendRecUS& r) { return std::max(double(r.fB0) * r.fAs, double(r.fB0) * r.fAsMin) / 1000; };
   if (!beam && (ix < 0 || iy < 0)) return;
   auto take = [&](bool x, int i) {
@@ -630,13 +632,13 @@ void CDuji::CalcuAs_US() {
   // Distribution direction: 15 % of the main steel; its ratio is the total over the definition's cross-section.
   double A = 0, bq = 0, h0 = 0;
   if (mainX) {
-    def->CalcuSecMyPara(def->StepCount(), A, bq, h0);
+    def->CalcuSecMyPara(model, def->StepCount(), A, bq, h0);
     s.m_fAreaY = static_cast<float>(bq * h0);
     s.m_fWidthY = static_cast<float>(bq);
     s.m_fAsy = 0.15f * s.m_fAsx;
     s.m_fRsy = s.m_fAreaY > 0 ? static_cast<float>(s.m_fAsy * (Lx / 1000) / s.m_fAreaY) : 0.0f;
   } else {
-    def->CalcuSecMxPara(def->StepCount(), A, bq, h0);
+    def->CalcuSecMxPara(model, def->StepCount(), A, bq, h0);
     s.m_fAreaX = static_cast<float>(bq * h0);
     s.m_fWidthX = static_cast<float>(bq);
     s.m_fAsx = 0.15f * s.m_fAsy;

@@ -47,6 +47,12 @@ double PolyArea(const double (*poly)[2], int n) {
   return std::fabs(a) / 2;
 }
 
+// The loads the run worked out for the footing (CalcuDujiLoads).
+const DujiLoads& RunLoads(const CDuji& d) {
+  if (d.m_pLoads == nullptr) AfxThrowInvalidArgException();
+  return *d.m_pLoads;
+}
+
 // The combination's result slot; null for an empty slot.
 CDujiResult* CombResult(CDuji& d, int comb) { return d.GetResult(comb, 1); }
 
@@ -141,9 +147,9 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBe
   return CalcuSectMomentByPress(cells, sect, DujiCellsUnderBendSect(cells, nCell, sect));
 }
 
-double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n, int comb,
-                          const DujiSectCells& under) {
-  const CBaseModel& m = *g_pCurModel;
+double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
+                          int comb, const DujiSectCells& under) {
+  const CBaseModel& m = model;
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   const double gammaG = c != nullptr ? c->GetDeadFactor() : 1.0;
   double s = 0.0, aIn = 0.0;
@@ -162,17 +168,18 @@ double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*p
   return r > 0 ? r : 0.0;
 }
 
-double CalcuPunchNetReact(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n, int comb) {
-  return CalcuPunchNetReact(cells, nCell, poly, n, comb, DujiCellsUnderPoly(cells, nCell, poly, n));
+double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
+                          int comb) {
+  return CalcuPunchNetReact(model, cells, nCell, poly, n, comb, DujiCellsUnderPoly(cells, nCell, poly, n));
 }
 
-double CDuji::CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
+double CDuji::CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
                                  const DujiSectCells* under) const {
-  double r = under != nullptr ? CalcuPunchNetReact(cells, nCell, strip, 4, comb, *under)
-                              : CalcuPunchNetReact(cells, nCell, strip, 4, comb);
-  const CDujiDef* def = GetDefPtr();
+  double r = under != nullptr ? CalcuPunchNetReact(model, cells, nCell, strip, 4, comb, *under)
+                              : CalcuPunchNetReact(model, cells, nCell, strip, 4, comb);
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr || def->m_nKind != DUJI_TWO_BEAMS) return r;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   double sumN = 0.0;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     const CColumn* col = m.m_aColumn.GetAt(m_aColumn[i]);
@@ -187,10 +194,10 @@ double CDuji::CalcuShearNetReact(const DujiBaseCell* cells, int nCell, const dou
   return std::max(r - sumN, 0.0);
 }
 
-void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep) {
+void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || nCell <= 0) return;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   if (IsFea() != 0 && m_aPlate.GetSize() > 0) {
     double vmax = 0.0, vmin = 1e10, sumVA = 0.0, sumA = 0.0, zero = 0.0;
     for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
@@ -216,8 +223,8 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
       for (int i = 0; i < nCell; ++i) keep[i] = cells[i].p;
     return;
   }
-  double qx, qy, N, Mx, My;
-  GetDujiCombLoad(m_nIndex, comb, qx, qy, N, Mx, My, 1);
+  const DujiLoad& load = DujiCombLoad(RunLoads(*this), comb, 1);
+  const double N = load.n, Mx = load.mx, My = load.my;
   double c = std::cos(m_dAng), s = std::sin(m_dAng);
   if (std::fabs(m_dAng) <= 1e-10) {
     c = 1;
@@ -240,7 +247,7 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
     if (e.corner >= 1 && e.corner <= 4) res->m_fPCorner[e.corner - 1] = static_cast<float>(e.p);
     if (keep != nullptr) keep[i] = e.p;
   };
-  if (!iterate || GetEccentricState(N, mxL, myL) != 0) {
+  if (!iterate || GetEccentricState(model, N, mxL, myL) != 0) {
     Linear(cells, nCell, X0);
   } else {
     double work[9];
@@ -276,16 +283,16 @@ void CDuji::CalcuCombPress(int comb, DujiBaseCell* cells, int nCell, const doubl
   res->m_fZeroArea = static_cast<float>(zero / sumA);
 }
 
-void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                             const DujiGridSects* under) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr) return;
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = CalParaOf(model);
   const bool basic = res->m_nCombKind == 1;
   double b = 1.0;
-  if (IsSeismicComb(comb)) {
+  if (IsSeismicComb(combs, comb)) {
     b = 1.3333333333;
-  } else if (IsRenfangComb(comb)) {
+  } else if (IsRenfangComb(combs, comb)) {
     switch (para.nSteelLevel[0]) {
       case 1: case 2: b = 1.5; break;
       case 3: b = 1.35; break;
@@ -294,18 +301,18 @@ void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, cons
       default: b = 1.2; break;
     }
   }
-  const double gamma = GetCombImportanceFactor(comb, 0);
+  const double gamma = GetCombImportanceFactor(model, comb);
   float fy = 0;
   const int grade = para.nSteelLevel[0];
   GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
   // Waterproof-slab moments per metre: the largest (or per step) and the edge means.
   double m1 = 0, m2 = 0, h1 = 0, h2 = 0;
-  GetFsbMoment(comb, m1, m2, h1, h2);
+  GetFsbMoment(model, fsb, comb, m1, m2, h1, h2);
   std::vector<double> step1, step2;
-  const CDujiDef* def = FindDef();
+  const CDujiDef* def = FindDef(model);
   const bool bySteps = IsFea() == 0 && def != nullptr && !CDujiDef::IsPyramidKind(def->m_nKind) && def->StepCount() >= 2;
-  if (bySteps) GetDujiFsbStepMoment(m_nIndex, comb, step1, step2, h1, h2);
-  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  if (bySteps) GetDujiFsbStepMoment(model, fsb, m_nIndex, comb, step1, step2, h1, h2);
+  const CFeaPlateArray& plates = model.m_aFeaPlate;
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRec* recs = dir == 0 ? m_pSect->m_BendX : m_pSect->m_BendY;
@@ -347,7 +354,7 @@ void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, cons
           rec->fB0 = static_cast<float>(s.dBEq);
           rec->fH0 = static_cast<float>(s.dH0);
           rec->fAs = static_cast<float>(asp);
-          rec->fAsMin = static_cast<float>((CDujiDef::BarLevel() + s.dH0) * 1000 * para.MINGJ[0]);
+          rec->fAsMin = static_cast<float>((CDujiDef::BarLevel(model) + s.dH0) * 1000 * para.MINGJ[0]);
         }
         continue;
       }
@@ -378,7 +385,7 @@ void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, cons
         rec->fB0 = static_cast<float>(s.dBEq);
         rec->fH0 = static_cast<float>(s.dH0);
         rec->fAs = static_cast<float>(as);
-        rec->fAsMin = static_cast<float>((CDujiDef::BarLevel() + s.dH0) * 1000 * para.MINGJ[0]);
+        rec->fAsMin = static_cast<float>((CDujiDef::BarLevel(model) + s.dH0) * 1000 * para.MINGJ[0]);
       }
     }
   }
@@ -387,9 +394,9 @@ void CDuji::CalcuBendDemand(int comb, const DujiBaseCell* cells, int nCell, cons
 namespace {
 
 // Strength factors of a combination for punching (0), shear (1) and local compression (2).
-double CheckFactor(int comb, int check, int grade) {
-  if (IsSeismicComb(comb)) return check == 2 ? 1.0 : 1.1764705882;
-  if (!IsRenfangComb(comb)) return 1.0;
+double CheckFactor(const CCombKindLists& combs, int comb, int check, int grade) {
+  if (IsSeismicComb(combs, comb)) return check == 2 ? 1.0 : 1.1764705882;
+  if (!IsRenfangComb(combs, comb)) return 1.0;
   if (check == 0) return grade >= 60 ? 1.4 : 1.5;
   if (check == 1) return grade >= 60 ? 1.1199999999999999 : 1.2000000000000002;
   return grade > 59 ? 1.4 : 1.5;
@@ -397,21 +404,21 @@ double CheckFactor(int comb, int check, int grade) {
 
 }  // namespace
 
-void CDuji::CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
+void CDuji::CheckPunch_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
                           const DujiGridSects* under) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || res->m_nCombKind != 1) return;
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = CalParaOf(model);
   const int grade = para.nBetonLevel[0];
-  const double ft = ConcreteFt(grade), c = CheckFactor(comb, 0, grade);
-  const double w = GetCombImportanceFactor(comb, 0);
+  const double ft = ConcreteFt(grade), c = CheckFactor(combs, comb, 0, grade);
+  const double w = GetCombImportanceFactor(model, comb);
   for (int k = 0; k < nSect; ++k) {
     const DujiPunchSect& s = sects[k];
-    const double fl = (under != nullptr ? CalcuPunchNetReact(cells, nCell, s.ptPoly, s.nPts, comb,
+    const double fl = (under != nullptr ? CalcuPunchNetReact(model, cells, nCell, s.ptPoly, s.nPts, comb,
                                                              under->punch[static_cast<size_t>(k)])
-                                        : CalcuPunchNetReact(cells, nCell, s.ptPoly, s.nPts, comb)) *
+                                        : CalcuPunchNetReact(model, cells, nCell, s.ptPoly, s.nPts, comb)) *
                       w;
-    const double h = CDujiDef::BarLevel() + s.dH0;
+    const double h = CDujiDef::BarLevel(model) + s.dH0;
     const double bhp = h <= 800 ? 1.0 : (h >= 2000 ? 0.9 : 1.0 - (h - 800) * 0.1 / 1200);
     double ratio = std::fabs(fl) <= 1e-6 ? 50.0 : ft * c * 0.7 * bhp * (s.dAt + s.dAb) / 2 * s.dH0 * 0.001 / fl;
     ratio = std::min(ratio, 50.0);
@@ -432,20 +439,20 @@ void CDuji::CheckPunch_GB(int comb, const DujiBaseCell* cells, int nCell, const 
   res->m_fPunchRatio = std::min(res->m_fPunchRatio, 50.0f);
 }
 
-double CDuji::CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
+double CDuji::CheckShear_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
                             const DujiGridSects* under) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr) return 50.0;
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = CalParaOf(model);
   const int grade = para.nBetonLevel[0];
-  const double ft = ConcreteFt(grade), c = CheckFactor(comb, 1, grade);
-  const double w = GetCombImportanceFactor(comb, 0);
-  const CDujiDef* def = GetDefPtr();
+  const double ft = ConcreteFt(grade), c = CheckFactor(combs, comb, 1, grade);
+  const double w = GetCombImportanceFactor(model, comb);
+  const CDujiDef* def = GetDefPtr(model);
   const bool beam = def != nullptr && def->IsBeamKind();
   for (int k = 0; k < nSect; ++k) {
     const DujiShearSect& s = sects[k];
     const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(k)] : nullptr;
-    const double vd = std::max(CalcuShearNetReact(cells, nCell, s.ptPoly, comb, strip), 0.0) * w;
+    const double vd = std::max(CalcuShearNetReact(model, cells, nCell, s.ptPoly, comb, strip), 0.0) * w;
     const double h0 = s.dH0;
     double bhs;
     if (para.istander == 5) {
@@ -488,16 +495,15 @@ double CDuji::CheckShear_GB(int comb, const DujiBaseCell* cells, int nCell, cons
   return before;
 }
 
-void CDuji::CheckLocalCompress_GB(int comb, const DujiLocalCompArea& area, int found) {
+void CDuji::CheckLocalCompress_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiLocalCompArea& area, int found) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || res->m_nCombKind != 1 || found == 0 || area.dAl <= 0) return;
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = CalParaOf(model);
   const int grade = para.nBetonLevel[0];
-  double qx, qy, N, Mx, My;
-  GetDujiCombLoad(m_nIndex, comb, qx, qy, N, Mx, My, 0);
-  const double fl = std::max(N, 0.0) * GetCombImportanceFactor(comb, 0);
+  const double N = DujiCombLoad(RunLoads(*this), comb, 0).n;
+  const double fl = std::max(N, 0.0) * GetCombImportanceFactor(model, comb);
   const double bl = std::sqrt(area.dAb / area.dAl);
-  const double c = CheckFactor(comb, 2, grade);
+  const double c = CheckFactor(combs, comb, 2, grade);
   double ratio = fl <= 0 ? 50.0 : 1.35 * CalcuBetaC_GB50010(grade) * bl * GetConcreteFc(grade) * c * area.dAln / (fl * 1000);
   ratio = std::min(ratio, 50.0);
   if (ratio - 1e-6 < res->m_fCompressRatio) res->m_fCompressRatio = static_cast<float>(ratio);
@@ -518,8 +524,8 @@ namespace {
 // Pressures of plates (finite-element footings): extremes, area-weighted mean, cells and corners from the
 // plate under each cell. value(plate) is the plate's pressure, or null without a result.
 template <class Value>
-void DujiPlatePressRecord(const CDuji& d, DujiBaseCell* cells, int nCell, CDujiResult& r, Value value) {
-  const CBaseModel& m = *g_pCurModel;
+void DujiPlatePressRecord(const CBaseModel& model, const CDuji& d, DujiBaseCell* cells, int nCell, CDujiResult& r, Value value) {
+  const CBaseModel& m = model;
   double vmax = -1e10, vmin = 1e10, sumVA = 0, sumA = 0;
   for (INT_PTR i = 0; i < d.m_aPlate.GetSize(); ++i) {
     const CFeaPlate* p = m.m_aFeaPlate.GetAt(d.m_aPlate[i]);
@@ -568,14 +574,14 @@ double DujiPlateResultValue(const CFeaPlateResultArray& list, INT_PTR k) {
 
 }  // namespace
 
-void CalcuAllDujiCasePress(DujiBaseCell* cells) {
-  CBaseModel& m = *g_pCurModel;
-  const bool fsb = m.IsHasFsb();
+void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBaseCell* cells) {
+  const CBaseModel& m = model;
+  const bool hasFsb = m.IsHasFsb();
   // Plate values of finite-element footings, the linear rigid base of the others.
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;
     int nCell = 0;
-    d->MakeBaseGrid(cells, nCell);
+    d->MakeBaseGrid(model, cells, nCell);
     if (nCell == 0) continue;
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
@@ -584,36 +590,39 @@ void CalcuAllDujiCasePress(DujiBaseCell* cells) {
       CDujiResult* r = d->m_aCaseResult[k];
       if (r == nullptr) continue;
       if (fea) {
-        DujiPlatePressRecord(*d, cells, nCell, *r,
+        DujiPlatePressRecord(model, *d, cells, nCell, *r,
                              [k](const CFeaPlate& p) { return DujiPlateResultValue(p.m_aCaseResult, k); });
         continue;
       }
-      double qx, qy, N, Mx, My;
-      if (GetDujiCaseLoad(d->m_nIndex, static_cast<int>(k), qx, qy, N, Mx, My, 1, 1) == 0) continue;
+      const DujiLoads& loads = RunLoads(*d);
+      if (static_cast<size_t>(k) >= loads.caseHeld.size() || loads.caseHeld[static_cast<size_t>(k)] == 0) continue;
+      const DujiLoad& load = loads.cases[static_cast<size_t>(k)];
+      const double N = load.n, Mx = load.mx, My = load.my;
       const double c = std::cos(d->m_dAng), s = std::sin(d->m_dAng);
       const double rhs[3] = {c * My - s * Mx, -(s * My + c * Mx), N};
       DujiLinearPressRecord(cells, nCell, mat, rhs, *r, true);
     }
-    if (!fsb) continue;
+    if (!hasFsb) continue;
     // The first five waterproof-slab cases.
     for (INT_PTR k = 0; k < d->m_aFsbResult.GetSize() && k < 5; ++k) {
       CDujiResult* r = d->m_aFsbResult[k];
       if (r == nullptr) continue;
       if (fea) {
-        DujiPlatePressRecord(*d, cells, nCell, *r,
+        DujiPlatePressRecord(model, *d, cells, nCell, *r,
                              [k](const CFeaPlate& p) { return DujiPlateResultValue(p.m_aFsbResult, k); });
         continue;
       }
-      double N = 0, a = 0, b = 0;
-      if (GetDujiFsbCaseReaction(d->m_nIndex, static_cast<int>(k), N, a, b) == 0) continue;
+      const DujiLoads& loads = RunLoads(*d);
+      if (loads.fsbHeld[k] == 0) continue;
+      const double N = loads.fsb[k];
       const double rhs[3] = {0.0, 0.0, N};
       DujiLinearPressRecord(cells, nCell, mat, rhs, *r, false);
     }
   }
 }
 
-void DesignAllDujiGB() {
-  CBaseModel& m = *g_pCurModel;
+void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb) {
+  CBaseModel& m = model;
   std::vector<DujiBaseCell> cellBuf(kDujiMaxCells);
   std::vector<DujiBendSect> bend(kDujiSectBuffer);
   std::vector<DujiPunchSect> punch(kDujiSectBuffer);
@@ -621,18 +630,20 @@ void DesignAllDujiGB() {
   DujiBaseCell* cells = cellBuf.data();
   std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
   for (CDuji* d : m.m_aDuji)
-    if (d != nullptr) d->MarkNodesInside(marks.data(), static_cast<int>(marks.size()));
+    if (d != nullptr) d->MarkNodesInside(model, marks.data(), static_cast<int>(marks.size()));
+  for (CDuji* d : m.m_aDuji)
+    if (d != nullptr) CalcuDujiLoads(model, fsb, *d);
 
-  CalcuAllDujiCasePress(cells);
+  CalcuAllDujiCasePress(model, fsb, cells);
 
   // Combinations: pressure, bending, punching, shear and local compression.
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;
     d->m_pSect->Initialize();
     int nCell = 0;
-    d->MakeBaseGrid(cells, nCell);
+    d->MakeBaseGrid(model, cells, nCell);
     int nBend = 0, nPunch = 0, nShear = 0;
-    d->GetBendSects(bend.data(), nBend);
+    d->GetBendSects(model, bend.data(), nBend);
     int sx = 0, sy = 0;
     for (int k = 0; k < nBend; ++k) {
       const DujiBendSect& s = bend[static_cast<size_t>(k)];
@@ -641,10 +652,10 @@ void DesignAllDujiGB() {
     }
     d->m_pSect->m_nSecX = std::min(sx, kDujiMaxBendSects);
     d->m_pSect->m_nSecY = std::min(sy, kDujiMaxBendSects);
-    d->GetPunchSects(punch.data(), nPunch);
-    d->GetShearSects(shear.data(), nShear);
+    d->GetPunchSects(model, punch.data(), nPunch);
+    d->GetShearSects(model, shear.data(), nShear);
     DujiLocalCompArea area;
-    const int found = d->GetLocalCompArea(area);
+    const int found = d->GetLocalCompArea(model, area);
     d->m_pSect->m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
     d->m_pSect->m_nShear = std::min(nShear, kDujiMaxShearSects);
     d->m_pSect->m_bCompress = found;
@@ -664,27 +675,27 @@ void DesignAllDujiGB() {
       r->m_fMxMax = r->m_fMyMax = r->m_fAsx = r->m_fAsy = r->m_fVs = 0;
       r->m_fPmax = r->m_fPmin = r->m_fPavg = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
-      d->CalcuCombPress(comb, cells, nCell, mat);
-      d->CalcuBendDemand(comb, cells, nCell, bend.data(), nBend, &under);
-      d->CheckPunch_GB(comb, cells, nCell, punch.data(), std::max(nPunch, 0), &under);
-      d->CheckShear_GB(comb, cells, nCell, shear.data(), nShear, &under);
-      d->CheckLocalCompress_GB(comb, area, found);
+      d->CalcuCombPress(model, comb, cells, nCell, mat);
+      d->CalcuBendDemand(model, fsb, combs, comb, cells, nCell, bend.data(), nBend, &under);
+      d->CheckPunch_GB(model, combs, comb, cells, nCell, punch.data(), std::max(nPunch, 0), &under);
+      d->CheckShear_GB(model, combs, comb, cells, nCell, shear.data(), nShear, &under);
+      d->CheckLocalCompress_GB(model, combs, comb, area, found);
     }
     FreeDujiCutLines(bend.data(), nBend);
   }
 
-  CalcuAllDujiP0();
-  DesignAllDujiLiang();
+  CalcuAllDujiP0(model, quasiComb);
+  DesignAllDujiLiang(model, combs);
 }
 
-void CalcuAllDujiP0() {
-  CBaseModel& m = *g_pCurModel;
+void CalcuAllDujiP0(CBaseModel& model, int quasiComb) {
+  CBaseModel& m = model;
   bool any = false;
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;
     any = true;
-    const CDujiResult* q = g_nQuasiComb >= 0 ? d->GetResult(g_nQuasiComb, 1) : nullptr;
+    const CDujiResult* q = quasiComb >= 0 ? d->GetResult(quasiComb, 1) : nullptr;
     d->m_dP0 = q != nullptr ? std::max(0.0, q->m_fPavg - CalcuSoilOverburden(d->m_dBotElev, &d->m_pt)) : 0.0;
   }
-  if (any && g_nQuasiComb < 0) CommandFunc::RefPrint(L"没有准永久组合，独立基础的附加压力取0，沉降计算需要准永久组合", 1);
+  if (any && quasiComb < 0) CommandFunc::RefPrint(L"没有准永久组合，独立基础的附加压力取0，沉降计算需要准永久组合", 1);
 }

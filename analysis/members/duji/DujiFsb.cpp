@@ -22,34 +22,34 @@
 
 namespace {
 
-CDuji& DujiFsbFooting(int duji) {
-  CDuji* d = g_pCurModel->m_aDuji.GetAt(duji);
+CDuji& DujiFsbFooting(const CBaseModel& model, int duji) {
+  CDuji* d = model.m_aDuji.GetAt(duji);
   if (d == nullptr) AfxThrowInvalidArgException();
   return *d;
 }
 
-CFeaPlate* DujiFsbPlate(int index) {
-  if (g_pFsbModel == nullptr) return nullptr;
-  const CFeaPlateArray& plates = g_pFsbModel->m_aFeaPlate;
+CFeaPlate* DujiFsbPlate(const CFsbModel* fsb, int index) {
+  if (fsb == nullptr) return nullptr;
+  const CFeaPlateArray& plates = fsb->m_aFeaPlate;
   return index >= 0 && index < plates.GetSize() ? plates[index] : nullptr;
 }
 
-bool DujiFsbServes(const CDuji& d, int s) {
-  return s >= 0 && s < CFsbModel::kCaseCount && d.m_aFsbPlate.GetSize() > 0 && g_pFsbModel != nullptr;
+bool DujiFsbServes(const CFsbModel* fsb, const CDuji& d, int s) {
+  return s >= 0 && s < CFsbModel::kCaseCount && d.m_aFsbPlate.GetSize() > 0 && fsb != nullptr;
 }
 
-double DujiFsbNodeSum(const CDuji& d, int s) { return GetFsbPlatesNodeReaction(d.m_aFsbPlate, s); }
+double DujiFsbNodeSum(const CFsbModel* fsb, const CDuji& d, int s) { return GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, s); }
 
 // The slab's self weight and soil cover over the footing area (dead case only).
-double DujiFsbDeduction(const CDuji& d, int s) {
-  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(d.m_aFsbPlate, s, std::fabs(d.m_poly.Area()));
+double DujiFsbDeduction(const CFsbModel* fsb, const CDuji& d, int s) {
+  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(fsb, d.m_aFsbPlate, s, std::fabs(d.m_poly.Area()));
 }
 
 }  // namespace
 
-std::vector<std::pair<int, double>> DujiFsbTermsOf(const CLoadComb& c) {
+std::vector<std::pair<int, double>> DujiFsbTermsOf(const CBaseModel& model, const CLoadComb& c) {
   std::vector<std::pair<int, double>> terms;
-  if (CurCalPara().nWaterLoad != 1 && c.IsHasFloatKf() == 0) return terms;
+  if (CalParaOf(model).nWaterLoad != 1 && c.IsHasFloatKf() == 0) return terms;
   for (INT_PTR i = 0; i < c.arrCoff.GetSize() && i < c.arrLoadType.GetSize(); ++i) {
     const double k = c.arrCoff[i];
     if (std::fabs(k) < 1e-6) continue;
@@ -67,39 +67,42 @@ std::vector<std::pair<int, double>> DujiFsbTermsOf(const CLoadComb& c) {
   return terms;
 }
 
-int GetDujiFsbCaseReaction(int duji, int s, double& n, double& mx, double& my) {
-  const CDuji& d = DujiFsbFooting(duji);
-  if (!DujiFsbServes(d, s)) return 0;
-  n = DujiFsbNodeSum(d, s) + DujiFsbDeduction(d, s);
+int GetDujiFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n, double& mx, double& my) {
+  return GetDujiFsbCaseReaction(fsb, DujiFsbFooting(model, duji), s, n, mx, my);
+}
+
+int GetDujiFsbCaseReaction(const CFsbModel* fsb, const CDuji& d, int s, double& n, double& mx, double& my) {
+  if (!DujiFsbServes(fsb, d, s)) return 0;
+  n = DujiFsbNodeSum(fsb, d, s) + DujiFsbDeduction(fsb, d, s);
   mx = my = 0.0;
   return 1;
 }
 
-int GetDujiFsbCaseNodeReaction(int duji, int s, double& n, double& mx, double& my) {
-  const CDuji& d = DujiFsbFooting(duji);
-  if (!DujiFsbServes(d, s)) return 0;
-  n = DujiFsbNodeSum(d, s);
+int GetDujiFsbCaseNodeReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n, double& mx, double& my) {
+  const CDuji& d = DujiFsbFooting(model, duji);
+  if (!DujiFsbServes(fsb, d, s)) return 0;
+  n = DujiFsbNodeSum(fsb, d, s);
   mx = my = 0.0;
   return 1;
 }
 
-int GetDujiFsbCaseDeduction(int duji, int s, double& n) {
-  const CDuji& d = DujiFsbFooting(duji);
-  if (!DujiFsbServes(d, s)) return 0;
-  n = DujiFsbDeduction(d, s);
+int GetDujiFsbCaseDeduction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n) {
+  const CDuji& d = DujiFsbFooting(model, duji);
+  if (!DujiFsbServes(fsb, d, s)) return 0;
+  n = DujiFsbDeduction(fsb, d, s);
   return 1;
 }
 
-int GetDujiFsbCombReaction(int duji, int comb, double& n, double& mx, double& my) {
-  DujiFsbFooting(duji);
-  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+int GetDujiFsbCombReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, double& n, double& mx, double& my) {
+  DujiFsbFooting(model, duji);
+  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
   n = mx = my = 0.0;
   for (INT_PTR j = 0; j < c->arrFsbCoff.GetSize() && j < CFsbModel::kCaseCount; ++j) {
     const double e = c->arrFsbCoff[j];
     if (std::fabs(e) < 1e-6) continue;
     double a = 0, b = 0, t = 0;
-    if (GetDujiFsbCaseReaction(duji, static_cast<int>(j), a, b, t) == 0) continue;
+    if (GetDujiFsbCaseReaction(model, fsb, duji, static_cast<int>(j), a, b, t) == 0) continue;
     n += e * a;
   }
   return 1;
@@ -132,23 +135,23 @@ void DujiFsbPlateShears(const CFeaPlate& p, double ang, const std::vector<std::p
 
 // |Σ value| / count over the edge plates (count 0 taken as 1).
 template <class Fn>
-double DujiFsbEdgeMean(const CIntArray& edge, Fn value) {
+double DujiFsbEdgeMean(const CFsbModel* fsb, const CIntArray& edge, Fn value) {
   double sum = 0.0;
   for (INT_PTR i = 0; i < edge.GetSize(); ++i)
-    if (const CFeaPlate* p = DujiFsbPlate(edge[i])) sum += value(*p);
+    if (const CFeaPlate* p = DujiFsbPlate(fsb, edge[i])) sum += value(*p);
   return std::fabs(sum) / std::max<INT_PTR>(edge.GetSize(), 1);
 }
 
-const CLoadComb& DujiFsbComb(int comb) {
-  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+const CLoadComb& DujiFsbComb(const CBaseModel& model, int comb) {
+  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
   return *c;
 }
 
-void DujiFsbSteps(CDuji& d) {
-  const CDujiDef* def = d.FindDef();
+void DujiFsbSteps(const CBaseModel& model, const CFsbModel* fsb, CDuji& d) {
+  const CDujiDef* def = d.FindDef(model);
   if (def != nullptr && static_cast<int>(d.m_vecStepFsbEle.size()) != def->StepCount())
-    d.AssignFsbPlatesToSteps(d.m_vecStepFsbEle);
+    d.AssignFsbPlatesToSteps(model, fsb, d.m_vecStepFsbEle);
 }
 
 }  // namespace
@@ -157,38 +160,38 @@ double CalcuSectMomentByPlates(const CDuji& d, int comb, const DujiBendSect& sec
   return MemberPlatesSideMoment(d.m_aPlate, useSectPlate != 0 ? sect.nElem : -1, comb, d.m_dAng, sect.nSide);
 }
 
-void CDuji::GetFsbMoment(int comb, double& m1max, double& m2max, double& m1edge, double& m2edge) const {
+void CDuji::GetFsbMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& m1max, double& m2max, double& m1edge, double& m2edge) const {
   m1max = m2max = m1edge = m2edge = 0.0;
-  const auto terms = DujiFsbTermsOf(DujiFsbComb(comb));
+  const auto terms = DujiFsbTermsOf(model, DujiFsbComb(model, comb));
   if (terms.empty()) return;
   for (INT_PTR i = 0; i < m_aFsbPlate.GetSize(); ++i)
-    if (const CFeaPlate* p = DujiFsbPlate(m_aFsbPlate[i])) {
+    if (const CFeaPlate* p = DujiFsbPlate(fsb, m_aFsbPlate[i])) {
       double a, b;
       DujiFsbPlateMoments(*p, m_dAng, terms, a, b);
       m1max = std::max(m1max, a);
       m2max = std::max(m2max, b);
     }
-  m1edge = DujiFsbEdgeMean(m_aFsbEleY, [&](const CFeaPlate& p) {
+  m1edge = DujiFsbEdgeMean(fsb, m_aFsbEleY, [&](const CFeaPlate& p) {
     double a, b;
     DujiFsbPlateMoments(p, m_dAng, terms, a, b);
     return a;
   });
-  m2edge = DujiFsbEdgeMean(m_aFsbEleX, [&](const CFeaPlate& p) {
+  m2edge = DujiFsbEdgeMean(fsb, m_aFsbEleX, [&](const CFeaPlate& p) {
     double a, b;
     DujiFsbPlateMoments(p, m_dAng, terms, a, b);
     return b;
   });
 }
 
-void GetDujiFsbStepMoment(int duji, int comb, std::vector<double>& m1, std::vector<double>& m2, double& m1edge,
+void GetDujiFsbStepMoment(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, std::vector<double>& m1, std::vector<double>& m2, double& m1edge,
                           double& m2edge) {
-  CDuji& d = DujiFsbFooting(duji);
+  CDuji& d = DujiFsbFooting(model, duji);
   m1edge = m2edge = 0.0;
-  DujiFsbSteps(d);
+  DujiFsbSteps(model, fsb, d);
   const size_t n = d.m_vecStepFsbEle.size();
   m1.assign(n, 0.0);
   m2.assign(n, 0.0);
-  const auto terms = DujiFsbTermsOf(DujiFsbComb(comb));
+  const auto terms = DujiFsbTermsOf(model, DujiFsbComb(model, comb));
   if (terms.empty()) return;
   for (size_t j = 0; j < n; ++j)
     for (const CFeaPlate* p : d.m_vecStepFsbEle[j]) {
@@ -199,44 +202,44 @@ void GetDujiFsbStepMoment(int duji, int comb, std::vector<double>& m1, std::vect
       m2[j] = std::max(m2[j], b);
     }
   double a, b, c, e;
-  d.GetFsbMoment(comb, a, b, c, e);
+  d.GetFsbMoment(model, fsb, comb, a, b, c, e);
   m1edge = c;
   m2edge = e;
 }
 
-void GetDujiFsbShear(int duji, int comb, double& vxmax, double& vymax, double& vxedge, double& vyedge) {
-  const CDuji& d = DujiFsbFooting(duji);
+void GetDujiFsbShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, double& vxmax, double& vymax, double& vxedge, double& vyedge) {
+  const CDuji& d = DujiFsbFooting(model, duji);
   vxmax = vymax = vxedge = vyedge = 0.0;
-  const auto terms = DujiFsbTermsOf(DujiFsbComb(comb));
+  const auto terms = DujiFsbTermsOf(model, DujiFsbComb(model, comb));
   if (terms.empty()) return;
   for (INT_PTR i = 0; i < d.m_aFsbPlate.GetSize(); ++i)
-    if (const CFeaPlate* p = DujiFsbPlate(d.m_aFsbPlate[i])) {
+    if (const CFeaPlate* p = DujiFsbPlate(fsb, d.m_aFsbPlate[i])) {
       double a, b;
       DujiFsbPlateShears(*p, d.m_dAng, terms, a, b);
       vxmax = std::max(vxmax, std::fabs(a));
       vymax = std::max(vymax, std::fabs(b));
     }
-  vxedge = DujiFsbEdgeMean(d.m_aFsbEleY, [&](const CFeaPlate& p) {
+  vxedge = DujiFsbEdgeMean(fsb, d.m_aFsbEleY, [&](const CFeaPlate& p) {
     double a, b;
     DujiFsbPlateShears(p, d.m_dAng, terms, a, b);
     return a;
   });
-  vyedge = DujiFsbEdgeMean(d.m_aFsbEleX, [&](const CFeaPlate& p) {
+  vyedge = DujiFsbEdgeMean(fsb, d.m_aFsbEleX, [&](const CFeaPlate& p) {
     double a, b;
     DujiFsbPlateShears(p, d.m_dAng, terms, a, b);
     return b;
   });
 }
 
-void GetDujiFsbStepShear(int duji, int comb, std::vector<double>& vx, std::vector<double>& vy, double& vxedge,
+void GetDujiFsbStepShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, std::vector<double>& vx, std::vector<double>& vy, double& vxedge,
                          double& vyedge) {
-  CDuji& d = DujiFsbFooting(duji);
+  CDuji& d = DujiFsbFooting(model, duji);
   vxedge = vyedge = 0.0;
-  DujiFsbSteps(d);
+  DujiFsbSteps(model, fsb, d);
   const size_t n = d.m_vecStepFsbEle.size();
   vx.assign(n, 0.0);
   vy.assign(n, 0.0);
-  const auto terms = DujiFsbTermsOf(DujiFsbComb(comb));
+  const auto terms = DujiFsbTermsOf(model, DujiFsbComb(model, comb));
   if (terms.empty()) return;
   for (size_t j = 0; j < n; ++j)
     for (const CFeaPlate* p : d.m_vecStepFsbEle[j]) {
@@ -247,32 +250,32 @@ void GetDujiFsbStepShear(int duji, int comb, std::vector<double>& vx, std::vecto
       vy[j] = std::max(vy[j], std::fabs(b));
     }
   double a, b;
-  GetDujiFsbShear(duji, comb, a, b, vxedge, vyedge);
+  GetDujiFsbShear(model, fsb, duji, comb, a, b, vxedge, vyedge);
 }
 
-void CDuji::GetFsbReactMoment(int comb, double& mx, double& my) const {
+void CDuji::GetFsbReactMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& mx, double& my) const {
   mx = my = 0.0;
-  if (DujiFsbTermsOf(DujiFsbComb(comb)).empty()) return;
-  const CDujiDef* def = GetDefPtr();
+  if (DujiFsbTermsOf(model, DujiFsbComb(model, comb)).empty()) return;
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return;
   double F = 0, a = 0, b = 0;
-  GetDujiFsbCombReaction(m_nIndex, comb, F, a, b);
+  GetDujiFsbCombReaction(model, fsb, m_nIndex, comb, F, a, b);
   const double B = def->m_dS[0] * 0.001, L = def->m_dB[0] * 0.001;
   if (B + L <= 0) return;
   mx = my = -0.5 * F / (B + L) * 0.1 * B * L;
 }
 
-void CDuji::GetFsbReactStepMoment(int comb, std::vector<double>& first, std::vector<double>& second) {
-  DujiFsbSteps(*this);
-  const CDujiDef* def = GetDefPtr();
+void CDuji::GetFsbReactStepMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, std::vector<double>& first, std::vector<double>& second) {
+  DujiFsbSteps(model, fsb, *this);
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return;
   const int n = def->StepCount();
   if (n < 2) return;
   first.assign(static_cast<size_t>(n), 0.0);
   second.assign(static_cast<size_t>(n), 0.0);
-  if (DujiFsbTermsOf(DujiFsbComb(comb)).empty()) return;
+  if (DujiFsbTermsOf(model, DujiFsbComb(model, comb)).empty()) return;
   double F = 0, a = 0, b = 0;
-  GetDujiFsbCombReaction(m_nIndex, comb, F, a, b);
+  GetDujiFsbCombReaction(model, fsb, m_nIndex, comb, F, a, b);
   const double B0 = def->m_dS[0] * 0.001, L0 = def->m_dB[0] * 0.001;
   if (B0 + L0 <= 0) return;
   const double l = -0.5 * F / (L0 + B0) * 0.1;
@@ -283,6 +286,6 @@ void CDuji::GetFsbReactStepMoment(int comb, std::vector<double>& first, std::vec
   }
 }
 
-double CalcuShearNetReactAtD(const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb) {
-  return CalcuPunchNetReact(cells, nCell, strip, 4, comb);
+double CalcuShearNetReactAtD(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb) {
+  return CalcuPunchNetReact(model, cells, nCell, strip, 4, comb);
 }

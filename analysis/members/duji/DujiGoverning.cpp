@@ -40,8 +40,8 @@ int Select(const Rec* recs, int count, int top, Rule rule, KeyFn key) {
   return best < 0 ? 0 : best;
 }
 
-double CoverToBars() {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+double CoverToBars(const CBaseModel& model) {
+  const CCalPara* p = model.m_pCalPara;
   return (p != nullptr ? p->nBHC[0] : 50) + 10.0;
 }
 
@@ -79,9 +79,9 @@ int MinAreaSec(const S& s, bool x, int top, double addDepth) {
 }
 
 // Ratio times the governing area over the gross area of section i; 0 for a section without area.
-double RatioAt(float ratio, float area, int i, double b0, double depth) {
+double RatioAt(float ratio, float area, int i, double b0, double depth, double cover) {
   if (i < 0) return ratio;
-  const double gross = (CoverToBars() + depth) * b0;
+  const double gross = (cover + depth) * b0;
   if (!(gross > 0.0) || b0 <= 0.0 || depth <= 0.0) return 0.0;
   return float(ratio * area) / gross;
 }
@@ -97,26 +97,26 @@ int CDujiSect::GetMinRatioSecMx() const { return MinRatioSec(*this, true); }
 int CDujiSect::GetMinRatioSecMy() const { return MinRatioSec(*this, false); }
 int CDujiSect::GetWorstSecX() const { return EnvelopeSec(*this, true); }
 int CDujiSect::GetWorstSecY() const { return EnvelopeSec(*this, false); }
-int CDujiSect::GetMinAreaSecMx() const { return MinAreaSec(*this, true, 0, CoverToBars()); }
-int CDujiSect::GetMinAreaSecMy() const { return MinAreaSec(*this, false, 0, CoverToBars()); }
-int CDujiSect::GetMinAreaSecMx_top() const { return MinAreaSec(*this, true, 1, CoverToBars()); }
-int CDujiSect::GetMinAreaSecMy_top() const { return MinAreaSec(*this, false, 1, CoverToBars()); }
+int CDujiSect::GetMinAreaSecMx(const CBaseModel& model) const { return MinAreaSec(*this, true, 0, CoverToBars(model)); }
+int CDujiSect::GetMinAreaSecMy(const CBaseModel& model) const { return MinAreaSec(*this, false, 0, CoverToBars(model)); }
+int CDujiSect::GetMinAreaSecMx_top(const CBaseModel& model) const { return MinAreaSec(*this, true, 1, CoverToBars(model)); }
+int CDujiSect::GetMinAreaSecMy_top(const CBaseModel& model) const { return MinAreaSec(*this, false, 1, CoverToBars(model)); }
 
 namespace {
-float GbRatio(const CDujiSect& s, float ratio, float area, int i, bool x) {
+float GbRatio(const CDujiSect& s, float ratio, float area, int i, bool x, double cover) {
   if (i < 0) return ratio;
   const DujiBendRec& r = (x ? s.m_BendX : s.m_BendY)[i];
-  return static_cast<float>(RatioAt(ratio, area, i, r.fB0, r.fH0));
+  return static_cast<float>(RatioAt(ratio, area, i, r.fB0, r.fH0, cover));
 }
 }  // namespace
 
-float CDujiSect::GetRsxAtWorstSec() const { return GbRatio(*this, m_fRsx, m_fAreaX, GetMinAreaSecMx(), true); }
-float CDujiSect::GetRsyAtWorstSec() const { return GbRatio(*this, m_fRsy, m_fAreaY, GetMinAreaSecMy(), false); }
-float CDujiSect::GetRsxAtWorstSec_top() const {
-  return GbRatio(*this, m_fRsx_top, m_fAreaX, GetMinAreaSecMx_top(), true);
+float CDujiSect::GetRsxAtWorstSec(const CBaseModel& model) const { return GbRatio(*this, m_fRsx, m_fAreaX, GetMinAreaSecMx(model), true, CoverToBars(model)); }
+float CDujiSect::GetRsyAtWorstSec(const CBaseModel& model) const { return GbRatio(*this, m_fRsy, m_fAreaY, GetMinAreaSecMy(model), false, CoverToBars(model)); }
+float CDujiSect::GetRsxAtWorstSec_top(const CBaseModel& model) const {
+  return GbRatio(*this, m_fRsx_top, m_fAreaX, GetMinAreaSecMx_top(model), true, CoverToBars(model));
 }
-float CDujiSect::GetRsyAtWorstSec_top() const {
-  return GbRatio(*this, m_fRsy_top, m_fAreaY, GetMinAreaSecMy_top(), false);
+float CDujiSect::GetRsyAtWorstSec_top(const CBaseModel& model) const {
+  return GbRatio(*this, m_fRsy_top, m_fAreaY, GetMinAreaSecMy_top(model), false, CoverToBars(model));
 }
 
 // Eurocode 2: depth d is held in fH0.
@@ -174,7 +174,7 @@ namespace {
 constexpr double kMaxRatio = 0.04;
 
 template <class S>
-int Over(const S& s, float ratio, float area, int i, bool x) {
+int Over(const S& s, float ratio, float area, int i, bool x, double cover) {
   if (i < 0) return ratio > kMaxRatio ? 1 : 0;
   const auto& r = (x ? s.m_BendX : s.m_BendY)[i];
   double depth;
@@ -182,70 +182,70 @@ int Over(const S& s, float ratio, float area, int i, bool x) {
     depth = r.fD;
   else
     depth = r.fH0;
-  return RatioAt(ratio, area, i, r.fB0, depth) > kMaxRatio ? 1 : 0;
+  return RatioAt(ratio, area, i, r.fB0, depth, cover) > kMaxRatio ? 1 : 0;
 }
 
-int Edition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+int Edition(const CBaseModel& model) { return model.m_nCodeType; }
 }  // namespace
 
-int CDuji::IsOverReinforcedX_EU() const {
-  return m_pSectEU != nullptr ? Over(*m_pSectEU, m_pSectEU->m_fRsx, m_pSectEU->m_fAreaX, m_pSectEU->GetMinAreaSecMx(), true) : 0;
+int CDuji::IsOverReinforcedX_EU(const CBaseModel& model) const {
+  return m_pSectEU != nullptr ? Over(*m_pSectEU, m_pSectEU->m_fRsx, m_pSectEU->m_fAreaX, m_pSectEU->GetMinAreaSecMx(), true, CoverToBars(model)) : 0;
 }
-int CDuji::IsOverReinforcedY_EU() const {
-  return m_pSectEU != nullptr ? Over(*m_pSectEU, m_pSectEU->m_fRsy, m_pSectEU->m_fAreaY, m_pSectEU->GetMinAreaSecMy(), false) : 0;
+int CDuji::IsOverReinforcedY_EU(const CBaseModel& model) const {
+  return m_pSectEU != nullptr ? Over(*m_pSectEU, m_pSectEU->m_fRsy, m_pSectEU->m_fAreaY, m_pSectEU->GetMinAreaSecMy(), false, CoverToBars(model)) : 0;
 }
-int CDuji::IsOverReinforcedTopX_EU() const {
+int CDuji::IsOverReinforcedTopX_EU(const CBaseModel& model) const {
   return m_pSectEU != nullptr
-             ? Over(*m_pSectEU, m_pSectEU->m_fRsx_top, m_pSectEU->m_fAreaX, m_pSectEU->GetMinAreaSecMx_top(), true)
+             ? Over(*m_pSectEU, m_pSectEU->m_fRsx_top, m_pSectEU->m_fAreaX, m_pSectEU->GetMinAreaSecMx_top(), true, CoverToBars(model))
              : 0;
 }
-int CDuji::IsOverReinforcedTopY_EU() const {
+int CDuji::IsOverReinforcedTopY_EU(const CBaseModel& model) const {
   return m_pSectEU != nullptr
-             ? Over(*m_pSectEU, m_pSectEU->m_fRsy_top, m_pSectEU->m_fAreaY, m_pSectEU->GetMinAreaSecMy_top(), false)
+             ? Over(*m_pSectEU, m_pSectEU->m_fRsy_top, m_pSectEU->m_fAreaY, m_pSectEU->GetMinAreaSecMy_top(), false, CoverToBars(model))
              : 0;
 }
-int CDuji::IsOverReinforcedX_US() const {
-  return m_pSectUS != nullptr ? Over(*m_pSectUS, m_pSectUS->m_fRsx, m_pSectUS->m_fAreaX, m_pSectUS->GetMinAreaSecMx(), true) : 0;
+int CDuji::IsOverReinforcedX_US(const CBaseModel& model) const {
+  return m_pSectUS != nullptr ? Over(*m_pSectUS, m_pSectUS->m_fRsx, m_pSectUS->m_fAreaX, m_pSectUS->GetMinAreaSecMx(), true, CoverToBars(model)) : 0;
 }
-int CDuji::IsOverReinforcedY_US() const {
-  return m_pSectUS != nullptr ? Over(*m_pSectUS, m_pSectUS->m_fRsy, m_pSectUS->m_fAreaY, m_pSectUS->GetMinAreaSecMy(), false) : 0;
+int CDuji::IsOverReinforcedY_US(const CBaseModel& model) const {
+  return m_pSectUS != nullptr ? Over(*m_pSectUS, m_pSectUS->m_fRsy, m_pSectUS->m_fAreaY, m_pSectUS->GetMinAreaSecMy(), false, CoverToBars(model)) : 0;
 }
-int CDuji::IsOverReinforcedTopX_US() const {
+int CDuji::IsOverReinforcedTopX_US(const CBaseModel& model) const {
   return m_pSectUS != nullptr
-             ? Over(*m_pSectUS, m_pSectUS->m_fRsx_top, m_pSectUS->m_fAreaX, m_pSectUS->GetMinAreaSecMx_top(), true)
+             ? Over(*m_pSectUS, m_pSectUS->m_fRsx_top, m_pSectUS->m_fAreaX, m_pSectUS->GetMinAreaSecMx_top(), true, CoverToBars(model))
              : 0;
 }
-int CDuji::IsOverReinforcedTopY_US() const {
+int CDuji::IsOverReinforcedTopY_US(const CBaseModel& model) const {
   return m_pSectUS != nullptr
-             ? Over(*m_pSectUS, m_pSectUS->m_fRsy_top, m_pSectUS->m_fAreaY, m_pSectUS->GetMinAreaSecMy_top(), false)
+             ? Over(*m_pSectUS, m_pSectUS->m_fRsy_top, m_pSectUS->m_fAreaY, m_pSectUS->GetMinAreaSecMy_top(), false, CoverToBars(model))
              : 0;
 }
 
-int CDuji::IsOverReinforcedX() const {
-  const int e = Edition();
-  if (e == 2) return IsOverReinforcedX_US();
-  if (e == 1) return IsOverReinforcedX_EU();
-  return Over(*m_pSect, m_pSect->m_fRsx, m_pSect->m_fAreaX, m_pSect->GetMinAreaSecMx(), true);
+int CDuji::IsOverReinforcedX(const CBaseModel& model) const {
+  const int e = Edition(model);
+  if (e == 2) return IsOverReinforcedX_US(model);
+  if (e == 1) return IsOverReinforcedX_EU(model);
+  return Over(*m_pSect, m_pSect->m_fRsx, m_pSect->m_fAreaX, m_pSect->GetMinAreaSecMx(model), true, CoverToBars(model));
 }
-int CDuji::IsOverReinforcedY() const {
-  const int e = Edition();
-  if (e == 2) return IsOverReinforcedY_US();
-  if (e == 1) return IsOverReinforcedY_EU();
-  return Over(*m_pSect, m_pSect->m_fRsy, m_pSect->m_fAreaY, m_pSect->GetMinAreaSecMy(), false);
+int CDuji::IsOverReinforcedY(const CBaseModel& model) const {
+  const int e = Edition(model);
+  if (e == 2) return IsOverReinforcedY_US(model);
+  if (e == 1) return IsOverReinforcedY_EU(model);
+  return Over(*m_pSect, m_pSect->m_fRsy, m_pSect->m_fAreaY, m_pSect->GetMinAreaSecMy(model), false, CoverToBars(model));
 }
-int CDuji::IsOverReinforcedTopX() const {
-  const int e = Edition();
-  if (e == 2) return IsOverReinforcedTopX_US();
-  if (e == 1) return IsOverReinforcedTopX_EU();
-  return Over(*m_pSect, m_pSect->m_fRsx_top, m_pSect->m_fAreaX, m_pSect->GetMinAreaSecMx_top(), true);
+int CDuji::IsOverReinforcedTopX(const CBaseModel& model) const {
+  const int e = Edition(model);
+  if (e == 2) return IsOverReinforcedTopX_US(model);
+  if (e == 1) return IsOverReinforcedTopX_EU(model);
+  return Over(*m_pSect, m_pSect->m_fRsx_top, m_pSect->m_fAreaX, m_pSect->GetMinAreaSecMx_top(model), true, CoverToBars(model));
 }
-int CDuji::IsOverReinforcedTopY() const {
-  const int e = Edition();
-  if (e == 2) return IsOverReinforcedTopY_US();
-  if (e == 1) return IsOverReinforcedTopY_EU();
-  return Over(*m_pSect, m_pSect->m_fRsy_top, m_pSect->m_fAreaY, m_pSect->GetMinAreaSecMy_top(), false);
+int CDuji::IsOverReinforcedTopY(const CBaseModel& model) const {
+  const int e = Edition(model);
+  if (e == 2) return IsOverReinforcedTopY_US(model);
+  if (e == 1) return IsOverReinforcedTopY_EU(model);
+  return Over(*m_pSect, m_pSect->m_fRsy_top, m_pSect->m_fAreaY, m_pSect->GetMinAreaSecMy_top(model), false, CoverToBars(model));
 }
 
-int CDuji::IsOverReinforced() const {
-  return IsOverReinforcedX() || IsOverReinforcedY() || IsOverReinforcedTopX() || IsOverReinforcedTopY() ? 1 : 0;
+int CDuji::IsOverReinforced(const CBaseModel& model) const {
+  return IsOverReinforcedX(model) || IsOverReinforcedY(model) || IsOverReinforcedTopX(model) || IsOverReinforcedTopY(model) ? 1 : 0;
 }

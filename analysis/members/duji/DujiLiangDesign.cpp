@@ -44,38 +44,46 @@ constexpr DujiLiangFace kDujiLiangBottom = {&CDujiLiangSect::m_fAsd,     &CDujiL
                                             &CDujiLiangSect::m_fAsuComp, &CDujiLiangSect::m_fRsdComb,
                                             &CDujiLiangSect::m_nCombD,   &CDujiLiangSect::m_fMd};
 
+// αcc of EN 1992-1-1 3.1.6(1): the project's value, the one the books print.
+float DujiLiangAlphaCc(const CBaseModel& model) {
+  const double v = CalParaOf(model).EuroConcreteCoef;
+  return v > 0.0 ? static_cast<float>(v) : 1.0f;
+}
+
 // Section sizes and materials of one beam (foundation-beam material group).
 struct DujiLiangFrame {
   float b = 0, h = 0, as = 0, l0 = 0, grade = 0, fy = 0, fyv = 0, s = 200, rhoMin = 0;
   int steel = 0, stirrup = 0;
+  float alphaCc = 1;  ///< αcc of EN 1992-1-1 3.1.6(1)
 };
 
-DujiLiangFrame DujiLiangFrameOf(const CDujiLiang& l, int beam, const DujiLiangCalc& c) {
-  const CBaseModel& m = *g_pCurModel;
+DujiLiangFrame DujiLiangFrameOf(const CBaseModel& model, const CDujiLiang& l, int beam, const DujiLiangCalc& c) {
+  const CBaseModel& m = model;
   const CDuji* d = m.m_aDuji.GetAt(l.m_nDujiIndex);
   if (d == nullptr) AfxThrowInvalidArgException();
-  const CDujiDef* def = d->GetDefPtr();
+  const CDujiDef* def = d->GetDefPtr(model);
   if (def == nullptr) AfxThrowInvalidArgException();
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = CalParaOf(model);
   const int k = CCalPara::kFBEAM;
   DujiLiangFrame f;
   f.b = static_cast<float>(beam == 1 ? def->m_nBeamB1 : def->m_nBeamB2);
   f.h = static_cast<float>(beam == 1 ? def->m_nBeamH1 : def->m_nBeamH2);
   f.as = static_cast<float>(p.nBHC[k] + 10);
   f.l0 = static_cast<float>(std::fabs(c.dX2 - c.dX1));
-  f.grade = static_cast<float>(CurConcreteOfEdition(k));
+  f.grade = static_cast<float>(ConcreteOfEdition(model, k));
   f.steel = p.nSteelLevel[k];
   f.stirrup = p.nGJLevel[k];
   f.s = p.m_nFBeamSteelSpace;
   f.rhoMin = static_cast<float>(p.MINGJ[k]);
+  f.alphaCc = DujiLiangAlphaCc(model);
   return f;
 }
 
 // Combination class: 0 non-seismic, 1 seismic, 2 civil defence, -1 none of them.
-int DujiLiangCombClass(int comb) {
-  if (IsNonSeismicComb(comb) != 0) return 0;
-  if (IsSeismicComb(comb) != 0) return 1;
-  if (IsRenfangComb(comb) != 0) return 2;
+int DujiLiangCombClass(const CCombKindLists& combs, int comb) {
+  if (IsNonSeismicComb(combs, comb) != 0) return 0;
+  if (IsSeismicComb(combs, comb) != 0) return 1;
+  if (IsRenfangComb(combs, comb) != 0) return 2;
   return -1;
 }
 
@@ -112,12 +120,6 @@ DujiLiangBendOut DujiLiangCallAci(const DujiLiangFrame& f, float fyk, float md) 
 
 namespace {
 
-// αcc of EN 1992-1-1 3.1.6(1): the project's value, the one the books print.
-float DujiLiangAlphaCc() {
-  const double v = CurCalPara().EuroConcreteCoef;
-  return v > 0.0 ? static_cast<float>(v) : 1.0f;
-}
-
 }  // namespace
 
 DujiLiangBendOut DujiLiangCallEc2(const DujiLiangFrame& f, float fyk, float md) {
@@ -131,7 +133,7 @@ DujiLiangBendOut DujiLiangCallEc2(const DujiLiangFrame& f, float fyk, float md) 
   x.F(13, fyk);
   x.F(14, md);
   x.F(15, 1.0f);
-  x.F(16, DujiLiangAlphaCc());
+  x.F(16, f.alphaCc);
   x.F(17, 0.85f);
   void* p[30];
   for (int i = 1; i <= 27; ++i) p[i] = x.P(i);
@@ -170,15 +172,15 @@ void CalcuBeamStiffMatrix(const double (*st)[4], double k[9]) {
   k[7] = k[5];
 }
 
-int CDujiLiang::CalcuBeam1Model(DujiLiangCalc& calc) const { return CalcuBeamModel(1, calc); }
-int CDujiLiang::CalcuBeam2Model(DujiLiangCalc& calc) const { return CalcuBeamModel(2, calc); }
+int CDujiLiang::CalcuBeam1Model(const CBaseModel& model, DujiLiangCalc& calc) const { return CalcuBeamModel(model, 1, calc); }
+int CDujiLiang::CalcuBeam2Model(const CBaseModel& model, DujiLiangCalc& calc) const { return CalcuBeamModel(model, 2, calc); }
 
-int CDujiLiang::CalcuBeamModel(int beam, DujiLiangCalc& calc) const {
+int CDujiLiang::CalcuBeamModel(const CBaseModel& model, int beam, DujiLiangCalc& calc) const {
   if (m_nBeamNum < beam) return 0;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   const CDuji* d = m.m_aDuji.GetAt(m_nDujiIndex);
   if (d == nullptr) AfxThrowInvalidArgException();
-  const CDujiDef* def = d->GetDefPtr();
+  const CDujiDef* def = d->GetDefPtr(model);
   if (def == nullptr) AfxThrowInvalidArgException();
   const double b = beam == 1 ? def->m_nBeamB1 : def->m_nBeamB2;
   const geLine2d& axis = beam == 1 ? m_lnBeam1 : m_lnBeam2;
@@ -249,8 +251,8 @@ int CDujiLiang::CalcuBeamModel(int beam, DujiLiangCalc& calc) const {
   return 1;
 }
 
-void GetDujiLiangColumnLoad(int comb, const DujiLiangCalc& calc, double& n1, double& n2) {
-  const CBaseModel& m = *g_pCurModel;
+void GetDujiLiangColumnLoad(const CBaseModel& model, int comb, const DujiLiangCalc& calc, double& n1, double& n2) {
+  const CBaseModel& m = model;
   if (m.m_aLoadComb.GetAt(comb) == nullptr) AfxThrowInvalidArgException();
   double* out[2] = {&n1, &n2};
   const int cols[2] = {calc.nCol1, calc.nCol2};
@@ -265,9 +267,9 @@ void GetDujiLiangColumnLoad(int comb, const DujiLiangCalc& calc, double& n1, dou
   }
 }
 
-void CalcuDujiLiangForce(int comb, DujiLiangCalc& c) {
+void CalcuDujiLiangForce(const CBaseModel& model, int comb, DujiLiangCalc& c) {
   double n1 = 0, n2 = 0;
-  GetDujiLiangColumnLoad(comb, c, n1, n2);
+  GetDujiLiangColumnLoad(model, comb, c, n1, n2);
   const double rhs[3] = {(n2 * c.dX2 + n1 * c.dX1) * 0.001, 0.0, n1 + n2};
   // The stations lie on the axis: the middle row and column vanish and θ, w solve the other two.
   const double* k = c.dStiff;
@@ -327,14 +329,13 @@ void CalcuDujiLiangForce(int comb, DujiLiangCalc& c) {
   c.dVMid = std::fabs(shearAt(c.dXMid, false)), c.dXVMid = c.dXMid;
 }
 
-DujiLiangShearAt DujiLiangShearSection(const CDujiLiang& beams, int beam, int i, int comb) {
+DujiLiangShearAt DujiLiangShearSection(const CBaseModel& model, const CDujiLiang& beams, int beam, int i, int comb) {
   DujiLiangShearAt r;
-  if (g_pCurModel == nullptr) return r;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   if (comb < 0 || comb >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[comb] == nullptr || i < 0 || i > 2) return r;
   DujiLiangCalc c;
-  if ((beam == 1 ? beams.CalcuBeam1Model(c) : beam == 2 ? beams.CalcuBeam2Model(c) : 0) != 1) return r;
-  CalcuDujiLiangForce(comb, c);
+  if ((beam == 1 ? beams.CalcuBeam1Model(model, c) : beam == 2 ? beams.CalcuBeam2Model(model, c) : 0) != 1) return r;
+  CalcuDujiLiangForce(model, comb, c);
   const double half = (beam == 1 ? beams.m_lnBeam1 : beams.m_lnBeam2).Length() / 2;
   r.section = i == 0 ? c.nVFace1 : i == 2 ? c.nVFace2 : kDujiLiangMidway;
   r.at = (i == 0 ? c.dXV1 : i == 2 ? c.dXV2 : c.dXVMid) + half;
@@ -367,13 +368,13 @@ void UpdateDujiLiangShear_EC2(CDujiLiangSect& s, int comb, double vd, double bd,
   stirrups(&CDujiLiangSect::m_fAsv2, asv2);
 }
 
-void CDujiLiang::DesignBend(int beam, bool hogging, int edition, int comb, const DujiLiangCalc& calc) {
+void CDujiLiang::DesignBend(const CBaseModel& model, const CCombKindLists& combs, int beam, bool hogging, int edition, int comb, const DujiLiangCalc& calc) {
   CDujiLiangSect* const* sects = beam == 1 ? m_pBeam1Sect : m_pBeam2Sect;
   const DujiLiangFace& face = hogging ? kDujiLiangTop : kDujiLiangBottom;
-  const DujiLiangFrame f = DujiLiangFrameOf(*this, beam, calc);
-  const int cls = DujiLiangCombClass(comb);
+  const DujiLiangFrame f = DujiLiangFrameOf(model, *this, beam, calc);
+  const int cls = DujiLiangCombClass(combs, comb);
   if (edition != 1 && cls < 0) return;
-  const float gamma = edition == 0 && cls == 0 ? CurCalPara().Safety : 1.0f;
+  const float gamma = edition == 0 && cls == 0 ? CalParaOf(model).Safety : 1.0f;
   const float fyk = edition != 0 ? DujiLiangFyk(f.steel) : 0.0f;
   double rhoMinEc2 = f.rhoMin;
   if (edition == 1)
@@ -428,12 +429,12 @@ void CDujiLiang::DesignBend(int beam, bool hogging, int edition, int comb, const
   }
 }
 
-void CDujiLiang::DesignShear(int beam, int edition, int comb, const DujiLiangCalc& calc) {
+void CDujiLiang::DesignShear(const CBaseModel& model, const CCombKindLists& combs, int beam, int edition, int comb, const DujiLiangCalc& calc) {
   CDujiLiangSect* const* sects = beam == 1 ? m_pBeam1Sect : m_pBeam2Sect;
-  const DujiLiangFrame f = DujiLiangFrameOf(*this, beam, calc);
-  const int cls = DujiLiangCombClass(comb);
+  const DujiLiangFrame f = DujiLiangFrameOf(model, *this, beam, calc);
+  const int cls = DujiLiangCombClass(combs, comb);
   if (edition != 1 && cls < 0) return;
-  const float gamma = edition == 0 && cls == 0 ? CurCalPara().Safety : 1.0f;
+  const float gamma = edition == 0 && cls == 0 ? CalParaOf(model).Safety : 1.0f;
   const double h0 = f.h - f.as;
   for (int i = 0; i < 3; ++i) {
     CDujiLiangSect* s = sects[i];
@@ -495,7 +496,7 @@ void CDujiLiang::DesignShear(int beam, int edition, int comb, const DujiLiangCal
       x.F(9, DujiLiangFyk(f.stirrup));
       x.F(10, DujiLiangFyk(f.steel));
       x.F(11, vd);
-      x.I(14, IsLoadedSeismicComb(comb));
+      x.I(14, IsLoadedSeismicComb(model, combs, comb));
       void* p[31];
       for (int k = 1; k <= 28; ++k) p[k] = x.P(k);
       p[29] = p[30] = nullptr;
@@ -521,7 +522,7 @@ void CDujiLiang::DesignShear(int beam, int edition, int comb, const DujiLiangCal
       x.F(11, vd);
       x.F(15, 45.0f);
       x.F(16, 1.0f);
-      x.F(18, DujiLiangAlphaCc());
+      x.F(18, DujiLiangAlphaCc(model));
       x.F(19, 0.85f);
       void* p[33];
       for (int k = 1; k <= 30; ++k) p[k] = x.P(k);
@@ -536,36 +537,36 @@ void CDujiLiang::DesignShear(int beam, int edition, int comb, const DujiLiangCal
 
 namespace {
 
-int DujiLiangEdition() { return g_pCurModel->m_nCodeType == 1 || g_pCurModel->m_nCodeType == 2 ? g_pCurModel->m_nCodeType : 0; }
+int DujiLiangEdition(const CBaseModel& model) { return model.m_nCodeType == 1 || model.m_nCodeType == 2 ? model.m_nCodeType : 0; }
 
 }  // namespace
 
-void CDujiLiang::DesignBeam1_Asu(int comb, DujiLiangCalc& c) { DesignBend(1, true, DujiLiangEdition(), comb, c); }
-void CDujiLiang::DesignBeam1_Asd(int comb, DujiLiangCalc& c) { DesignBend(1, false, DujiLiangEdition(), comb, c); }
-void CDujiLiang::DesignBeam1_Asv(int comb, DujiLiangCalc& c) { DesignShear(1, DujiLiangEdition(), comb, c); }
-void CDujiLiang::DesignBeam2_Asu(int comb, DujiLiangCalc& c) { DesignBend(2, true, DujiLiangEdition(), comb, c); }
-void CDujiLiang::DesignBeam2_Asd(int comb, DujiLiangCalc& c) { DesignBend(2, false, DujiLiangEdition(), comb, c); }
-void CDujiLiang::DesignBeam2_Asv(int comb, DujiLiangCalc& c) { DesignShear(2, DujiLiangEdition(), comb, c); }
-void CDujiLiang::DesignBeam1_Asu_ACI(int comb, DujiLiangCalc& c) { DesignBend(1, true, 2, comb, c); }
-void CDujiLiang::DesignBeam1_Asd_ACI(int comb, DujiLiangCalc& c) { DesignBend(1, false, 2, comb, c); }
-void CDujiLiang::DesignBeam1_Asv_ACI(int comb, DujiLiangCalc& c) { DesignShear(1, 2, comb, c); }
-void CDujiLiang::DesignBeam2_Asu_ACI(int comb, DujiLiangCalc& c) { DesignBend(2, true, 2, comb, c); }
-void CDujiLiang::DesignBeam2_Asd_ACI(int comb, DujiLiangCalc& c) { DesignBend(2, false, 2, comb, c); }
-void CDujiLiang::DesignBeam2_Asv_ACI(int comb, DujiLiangCalc& c) { DesignShear(2, 2, comb, c); }
-void CDujiLiang::DesignBeam1_Asu_EC2(int comb, DujiLiangCalc& c) { DesignBend(1, true, 1, comb, c); }
-void CDujiLiang::DesignBeam1_Asd_EC2(int comb, DujiLiangCalc& c) { DesignBend(1, false, 1, comb, c); }
-void CDujiLiang::DesignBeam1_Asv_EC2(int comb, DujiLiangCalc& c) { DesignShear(1, 1, comb, c); }
-void CDujiLiang::DesignBeam2_Asu_EC2(int comb, DujiLiangCalc& c) { DesignBend(2, true, 1, comb, c); }
-void CDujiLiang::DesignBeam2_Asd_EC2(int comb, DujiLiangCalc& c) { DesignBend(2, false, 1, comb, c); }
-void CDujiLiang::DesignBeam2_Asv_EC2(int comb, DujiLiangCalc& c) { DesignShear(2, 1, comb, c); }
+void CDujiLiang::DesignBeam1_Asu(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, true, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam1_Asd(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, false, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam1_Asv(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 1, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam2_Asu(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, true, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam2_Asd(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, false, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam2_Asv(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 2, DujiLiangEdition(model), comb, c); }
+void CDujiLiang::DesignBeam1_Asu_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, true, 2, comb, c); }
+void CDujiLiang::DesignBeam1_Asd_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, false, 2, comb, c); }
+void CDujiLiang::DesignBeam1_Asv_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 1, 2, comb, c); }
+void CDujiLiang::DesignBeam2_Asu_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, true, 2, comb, c); }
+void CDujiLiang::DesignBeam2_Asd_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, false, 2, comb, c); }
+void CDujiLiang::DesignBeam2_Asv_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 2, 2, comb, c); }
+void CDujiLiang::DesignBeam1_Asu_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, true, 1, comb, c); }
+void CDujiLiang::DesignBeam1_Asd_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 1, false, 1, comb, c); }
+void CDujiLiang::DesignBeam1_Asv_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 1, 1, comb, c); }
+void CDujiLiang::DesignBeam2_Asu_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, true, 1, comb, c); }
+void CDujiLiang::DesignBeam2_Asd_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignBend(model, combs, 2, false, 1, comb, c); }
+void CDujiLiang::DesignBeam2_Asv_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 2, 1, comb, c); }
 
-void DesignAllDujiLiang() {
-  CBaseModel& m = *g_pCurModel;
+void DesignAllDujiLiang(CBaseModel& model, const CCombKindLists& combs) {
+  CBaseModel& m = model;
   DujiLiangCalc calc;
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = combs.BasicCombs;
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr || d->m_pDujiLiang == nullptr) continue;
-    const CDujiDef* def = d->FindDef();
+    const CDujiDef* def = d->FindDef(model);
     if (def == nullptr || !def->IsBeamKind()) continue;
     CDujiLiang& l = *d->m_pDujiLiang;
     const int beams = def->m_nKind == DUJI_TWO_BEAMS ? 2 : 1;
@@ -573,19 +574,19 @@ void DesignAllDujiLiang() {
       if (l.m_pBeam1Sect[i] != nullptr) l.m_pBeam1Sect[i]->Initialize();
       if (beams == 2 && l.m_pBeam2Sect[i] != nullptr) l.m_pBeam2Sect[i]->Initialize();
     }
-    if (l.CalcuBeam1Model(calc) == 1)
+    if (l.CalcuBeam1Model(model, calc) == 1)
       for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
-        CalcuDujiLiangForce(basic[k], calc);
-        l.DesignBeam1_Asu(basic[k], calc);
-        l.DesignBeam1_Asd(basic[k], calc);
-        l.DesignBeam1_Asv(basic[k], calc);
+        CalcuDujiLiangForce(model, basic[k], calc);
+        l.DesignBeam1_Asu(model, combs, basic[k], calc);
+        l.DesignBeam1_Asd(model, combs, basic[k], calc);
+        l.DesignBeam1_Asv(model, combs, basic[k], calc);
       }
-    if (beams == 2 && l.CalcuBeam2Model(calc) == 1)
+    if (beams == 2 && l.CalcuBeam2Model(model, calc) == 1)
       for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
-        CalcuDujiLiangForce(basic[k], calc);
-        l.DesignBeam2_Asu(basic[k], calc);
-        l.DesignBeam2_Asd(basic[k], calc);
-        l.DesignBeam2_Asv(basic[k], calc);
+        CalcuDujiLiangForce(model, basic[k], calc);
+        l.DesignBeam2_Asu(model, combs, basic[k], calc);
+        l.DesignBeam2_Asd(model, combs, basic[k], calc);
+        l.DesignBeam2_Asv(model, combs, basic[k], calc);
       }
   }
 }

@@ -2,7 +2,9 @@
 // Footing beams (kinds 8 and 9): a rigid beam on springs under its two columns, and the member-design
 // library calls of its three sections I, M, J.
 
+class CBaseModel;
 class CDujiLiang;
+struct CCombKindLists;
 class CDujiLiangSect;
 
 constexpr int kDujiLiangStations = 100;
@@ -25,9 +27,9 @@ struct DujiLiangCalc {
 /// Spring matrix of the stations (rows Σc·X², Σc·X·Y, Σc·X / … / Σc·X, Σc·Y, Σc), c = area·20000.
 void CalcuBeamStiffMatrix(const double (*stations)[4], double stiff[9]);
 /// Axial forces of the two columns' nodes under a combination.
-void GetDujiLiangColumnLoad(int comb, const DujiLiangCalc& calc, double& n1, double& n2);
+void GetDujiLiangColumnLoad(const CBaseModel& model, int comb, const DujiLiangCalc& calc, double& n1, double& n2);
 /// Station pressures and the six section forces of a combination; needs a built model.
-void CalcuDujiLiangForce(int comb, DujiLiangCalc& calc);
+void CalcuDujiLiangForce(const CBaseModel& model, int comb, DujiLiangCalc& calc);
 /// The sections a beam's shear acts at: beside a column on the overhang's side, on the span's side, midway.
 constexpr int kDujiLiangOuterFace = 1, kDujiLiangInnerFace = 2, kDujiLiangMidway = 3;
 struct DujiLiangShearAt {
@@ -36,9 +38,9 @@ struct DujiLiangShearAt {
 };
 /// Where the shear of section i (0 I, 1 middle, 2 J) of beam 1 or 2 acts under a combination, by the same
 /// statics as the design.
-DujiLiangShearAt DujiLiangShearSection(const CDujiLiang& beams, int beam, int i, int comb);
+DujiLiangShearAt DujiLiangShearSection(const CBaseModel& model, const CDujiLiang& beams, int beam, int i, int comb);
 /// Resets the beam records and designs the beams of every beam-type footing for every basic combination.
-void DesignAllDujiLiang();
+void DesignAllDujiLiang(CBaseModel& model, const CCombKindLists& combs);
 
 /// Area raised to a minimum ratio: as / max(rho, 0.0001) × max(rho, rhoMin).
 double DujiLiangMinRatioArea_EC2(double as, double rho, double rhoMin);

@@ -1,7 +1,9 @@
+// Case and combination loads of isolated footings at their reference point.
 #include "members/duji/DujiLoads.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "classlib/CException.h"
@@ -10,6 +12,7 @@
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiFsb.h"
+#include "fea/CFsbModel.h"
 #include "members/laliang/NodeTieBeams.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -29,16 +32,16 @@ struct Sum {
   double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
 };
 
-CDuji& DujiAt(int duji) {
-  CDuji* d = g_pCurModel->m_aDuji.GetAt(duji);
+const CDuji& DujiAt(const CBaseModel& model, int duji) {
+  const CDuji* d = model.m_aDuji.GetAt(duji);
   if (d == nullptr) AfxThrowInvalidArgException();
   return *d;
 }
 
 // The case, null for an index past the list or an empty slot; a negative index raises.
-const CLoad* CaseOf(int caseIndex) {
+const CLoad* CaseOf(const CBaseModel& model, int caseIndex) {
   if (caseIndex < 0) AfxThrowInvalidArgException();
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   return caseIndex < m.m_aLoad.GetSize() ? m.m_aLoad[caseIndex] : nullptr;
 }
 
@@ -60,13 +63,13 @@ void AddEccentricity(const CDuji& d, double n, double x, double y, Sum& s) {
   s.my += n * (x - d.m_pt.x) * 0.001;
 }
 
-double NodeZ(int node) {
-  const CBaseModel& m = *g_pCurModel;
+double NodeZ(const CBaseModel& model, int node) {
+  const CBaseModel& m = model;
   return m.m_aZivNode.GetAt(node)->GetPos().z;
 }
 
 // A line load over its length: force, shears, moments, eccentricity and the shears' arm over the base.
-void AddLineLoad(const CDuji& d, const CLineLoad& l, Sum& s) {
+void AddLineLoad(const CBaseModel& model, const CDuji& d, const CLineLoad& l, Sum& s) {
   const double f = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor() : 1.0;
   const double lm = l.line.Length() * 0.001;
   if (lm < 1e-9) return;
@@ -80,17 +83,17 @@ void AddLineLoad(const CDuji& d, const CLineLoad& l, Sum& s) {
   s.mx += (l.dMx * cy + l.dMy * cx) * f * lm;
   s.my += (-l.dMx * cx + l.dMy * cy) * f * lm;
   AddEccentricity(d, q, (a.x + b.x) / 2, (a.y + b.y) / 2, s);
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   if (l.nStartNode >= 0 && l.nStartNode < m.m_aZivNode.GetSize() && l.nEndNode >= 0 &&
       l.nEndNode < m.m_aZivNode.GetSize()) {
-    const double arm = (NodeZ(l.nStartNode) + NodeZ(l.nEndNode)) / 2 * 0.001 - d.m_dBotElev;
+    const double arm = (NodeZ(model, l.nStartNode) + NodeZ(model, l.nEndNode)) / 2 * 0.001 - d.m_dBotElev;
     s.mx -= hy * lm * arm;
     s.my += hx * lm * arm;
   }
 }
 
-void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
-  const CBaseModel& m = *g_pCurModel;
+void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) {
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < d.m_aColumn.GetSize(); ++i) {
     const CColumnArray& cols = m.m_aColumn;
     const CColumn* c = cols.GetAt(d.m_aColumn[i]);
@@ -119,14 +122,14 @@ void AddUpper(const CDuji& d, const CLoad& lc, Sum& s) {
     const CShearWall* w = m.m_aShearWall.GetAt(d.m_aWall[i]);
     if (w == nullptr || IsLineOnStrip(m, w->ngrid)) continue;  // the strip under the wall carries it
     const CLineLoad* l = lc.FindLineLoad(w->ngrid);
-    if (l != nullptr) AddLineLoad(d, *l, s);
+    if (l != nullptr) AddLineLoad(model, d, *l, s);
   }
   for (INT_PTR i = 0; i < m.m_aLoad.GetSize(); ++i)
     if (m.m_aLoad[i] == &lc) d.AddLaliangEndForce(static_cast<int>(i), s.n);
 }
 
-void AddExtra(const CDuji& d, const CLoad& lc, Sum& s) {
-  const CBaseModel& m = *g_pCurModel;
+void AddExtra(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) {
+  const CBaseModel& m = model;
   for (const CPointLoad* p : lc.m_aPointLoad3) {
     if (p == nullptr || p->IsZero() || d.IsPointInOutline(p->pt.x, p->pt.y, xTol::kTolDefault) == 0) continue;
     const double k = PointFactorOf(*p);
@@ -144,7 +147,7 @@ void AddExtra(const CDuji& d, const CLoad& lc, Sum& s) {
     s.my += my;
     AddEccentricity(d, n1, p->pt.x, p->pt.y, s);
     if (p->nNode >= 0 && p->nNode < m.m_aZivNode.GetSize()) {
-      const double arm = NodeZ(p->nNode) * 0.001 - d.m_dBotElev;
+      const double arm = NodeZ(model, p->nNode) * 0.001 - d.m_dBotElev;
       s.mx -= arm * qy;
       s.my += arm * qx;
     }
@@ -154,123 +157,191 @@ void AddExtra(const CDuji& d, const CLoad& lc, Sum& s) {
     const gePoint2d a = l->line.Point1(), b = l->line.Point2();
     if (d.IsPointInOutline(a.x, a.y, xTol::kTolDefault) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolDefault) == 0)
       continue;
-    AddLineLoad(d, *l, s);
+    AddLineLoad(model, d, *l, s);
   }
 }
 
-double BaseArea(const CDuji& d) {
-  const CDujiDef* def = d.GetDefPtr();
+double BaseArea(const CBaseModel& model, const CDuji& d) {
+  const CDujiDef* def = d.GetDefPtr(model);
   return def != nullptr ? def->m_dS[0] * def->m_dB[0] * 1e-6 : 0.0;
 }
 
-double SoilPressure(const CDuji& d) { return g_pCurModel->SoilCoverWeight(d.m_nSoilGDef, d.m_dSoilG); }
+double SoilPressure(const CBaseModel& model, const CDuji& d) { return model.SoilCoverWeight(d.m_nSoilGDef, d.m_dSoilG); }
 
 // Uplift of load type 111, 112 or 108, kN, positive; 0 without it.
-double Uplift(const CDuji& d, int type) {
+double Uplift(const CBaseModel& model, const CDuji& d, int type) {
   MemberUpliftInput in;
   in.plates = &d.m_aPlate;
   in.byPlates = d.IsFea() != 0 && d.m_nRegion == -1;
   in.slab = d.m_aFsbPlate.GetSize() > 0;
-  in.area = BaseArea(d);
+  in.area = BaseArea(model, d);
   in.baseElevation = d.m_dBotElev;
-  in.depth = d.GetTotH() / 1000;
+  in.depth = d.GetTotH(model) / 1000;
   return MemberUplift(in, type);
 }
 
-void Out(const Sum& s, double& qx, double& qy, double& n, double& mx, double& my) {
-  qx = s.qx;
-  qy = s.qy;
-  n = s.n;
-  mx = s.mx;
-  my = s.my;
+// The parts of a case load that the variants with and without self weight, cover and uplift share.
+struct CaseParts {
+  Sum s;
+  double weight = 0.0, uplift = 0.0, beyond = 0.0;
+  bool hasWeight = false, hasUplift = false;
+};
+
+// 0 for a case index past the list or an empty slot; a negative index raises.
+int CasePartsOf(const CBaseModel& model, const CDuji& d, int caseIndex, CaseParts& p) {
+  const CLoad* lc = CaseOf(model, caseIndex);
+  if (lc == nullptr) return 0;
+  AddUpper(model, d, *lc, p.s);
+  AddExtra(model, d, *lc, p.s);
+  const int type = lc->nType;
+  p.hasWeight = type == 101 || type == 109;
+  if (p.hasWeight) p.weight = d.m_dSelfWeight + SoilPressure(model, d) * BaseArea(model, d);
+  p.hasUplift = type == 111 || type == 112 || type == 108;
+  if (p.hasUplift) p.uplift = Uplift(model, d, type);
+  // A footing in the model gets the same share through the model's elements along the wall: listed too.
+  double beyond = 0.0;
+  d.AddWallLoadBeyond(model, caseIndex, beyond);
+  p.beyond = beyond;
+  return 1;
+}
+
+// The case load with or without self weight and cover, and uplift, summed in the order of one pass.
+DujiLoad CaseVariant(const CaseParts& p, int addWeight, int addUplift) {
+  Sum s = p.s;
+  if (addWeight != 0 && p.hasWeight) s.n += p.weight;
+  if (addUplift != 0 && p.hasUplift) s.n -= p.uplift;
+  s.n += p.beyond;
+  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my};
+}
+
+void Out(const DujiLoad& v, double& qx, double& qy, double& n, double& mx, double& my) {
+  qx = v.qx;
+  qy = v.qy;
+  n = v.n;
+  mx = v.mx;
+  my = v.my;
+}
+
+// A combination from the footing's case parts: the cases times their coefficients (self weight and
+// cover only for combinations that are not basic), then the waterproof-slab reactions.
+DujiLoad CombFromCases(const CBaseModel& model, const CLoadComb& c, const std::vector<CaseParts>& parts,
+                       const std::vector<char>& held, const DujiLoads& loads, int addUplift) {
+  Sum s;
+  const int weight = c.nType != 1 ? 1 : 0;
+  for (INT_PTR i = 0; i < c.arrCoff.GetSize(); ++i) {
+    const double k = c.arrCoff[i];
+    if (std::fabs(k) < 1e-6 || i >= model.m_aLoad.GetSize() || held[static_cast<size_t>(i)] == 0) continue;
+    const DujiLoad v = CaseVariant(parts[static_cast<size_t>(i)], weight, addUplift);
+    s.qx += k * v.qx;
+    s.qy += k * v.qy;
+    s.n += k * v.n;
+    s.mx += k * v.mx;
+    s.my += k * v.my;
+  }
+  // Waterproof-slab reactions: standard combinations (basic ones only under the force-line option, off
+  // here) holding a water or civil-defence term, or always under nWaterLoad 1.
+  const CCalPara* para = model.m_pCalPara;
+  const bool slab = c.nType == 2 && ((para != nullptr && para->nWaterLoad == 1) || c.IsHasFloatKf() != 0 ||
+                                     c.IsHasRenfang() != 0);
+  for (INT_PTR j = 0; slab && j < c.arrFsbCoff.GetSize() && j < DujiLoads::kFsbCases; ++j) {
+    const double e = c.arrFsbCoff[j];
+    if (std::fabs(e) < 1e-6 || loads.fsbHeld[j] == 0) continue;
+    s.n += e * loads.fsb[j];
+  }
+  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my};
 }
 
 }  // namespace
 
-int GetDujiCaseLoad(int duji, int caseIndex, double& qx, double& qy, double& n, double& mx, double& my,
-                    int addWeight, int addUplift) {
-  const CDuji& d = DujiAt(duji);
-  const CLoad* lc = CaseOf(caseIndex);
-  if (lc == nullptr) return 0;
-  Sum s;
-  AddUpper(d, *lc, s);
-  AddExtra(d, *lc, s);
-  const int type = lc->nType;
-  if (addWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(d) * BaseArea(d);
-  if (addUplift != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(d, type);
-  // A footing in the model gets the same share through the model's elements along the wall: listed too.
-  d.AddWallLoadBeyond(caseIndex, s.n);
-  Out(s, qx, qy, n, mx, my);
+int GetDujiCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n, double& mx,
+                    double& my, int addWeight, int addUplift) {
+  const CDuji& d = DujiAt(model, duji);
+  CaseParts p;
+  if (CasePartsOf(model, d, caseIndex, p) == 0) return 0;
+  Out(CaseVariant(p, addWeight, addUplift), qx, qy, n, mx, my);
   return 1;
 }
 
-int GetDujiUpperCaseLoad(int duji, int caseIndex, double& qx, double& qy, double& n, double& mx, double& my) {
-  const CDuji& d = DujiAt(duji);
-  const CLoad* lc = CaseOf(caseIndex);
+int GetDujiUpperCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n,
+                         double& mx, double& my) {
+  const CDuji& d = DujiAt(model, duji);
+  const CLoad* lc = CaseOf(model, caseIndex);
   if (lc == nullptr) return 0;
   Sum s;
-  AddUpper(d, *lc, s);
-  Out(s, qx, qy, n, mx, my);
+  AddUpper(model, d, *lc, s);
+  Out(DujiLoad{s.qx, s.qy, s.n, s.mx, s.my}, qx, qy, n, mx, my);
   return 1;
 }
 
-int GetDujiExtraCaseLoad(int duji, int caseIndex, double& qx, double& qy, double& n, double& mx, double& my) {
-  const CDuji& d = DujiAt(duji);
-  const CLoad* lc = CaseOf(caseIndex);
+int GetDujiExtraCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n,
+                         double& mx, double& my) {
+  const CDuji& d = DujiAt(model, duji);
+  const CLoad* lc = CaseOf(model, caseIndex);
   if (lc == nullptr) return 0;
   Sum s;
-  AddExtra(d, *lc, s);
-  Out(s, qx, qy, n, mx, my);
+  AddExtra(model, d, *lc, s);
+  Out(DujiLoad{s.qx, s.qy, s.n, s.mx, s.my}, qx, qy, n, mx, my);
   return 1;
 }
 
-double GetDujiSoilWeight(int duji) {
-  const CDuji& d = DujiAt(duji);
-  return SoilPressure(d) * BaseArea(d);
+double GetDujiSoilWeight(const CBaseModel& model, int duji) {
+  const CDuji& d = DujiAt(model, duji);
+  return SoilPressure(model, d) * BaseArea(model, d);
 }
 
-double GetDujiLowWaterUplift(int duji) { return Uplift(DujiAt(duji), 111); }
-double GetDujiHighWaterUplift(int duji) { return Uplift(DujiAt(duji), 112); }
-double GetDujiRenfangLoad(int duji) { return Uplift(DujiAt(duji), 108); }
+double GetDujiLowWaterUplift(const CBaseModel& model, int duji) { return Uplift(model, DujiAt(model, duji), 111); }
+double GetDujiHighWaterUplift(const CBaseModel& model, int duji) { return Uplift(model, DujiAt(model, duji), 112); }
+double GetDujiRenfangLoad(const CBaseModel& model, int duji) { return Uplift(model, DujiAt(model, duji), 108); }
 
-int GetDujiCombLoad(int duji, int comb, double& qx, double& qy, double& n, double& mx, double& my, int addUplift) {
-  DujiAt(duji);
-  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
-  if (c == nullptr) AfxThrowInvalidArgException();
-  Sum s;
-  const int weight = c->nType != 1 ? 1 : 0;
-  for (INT_PTR i = 0; i < c->arrCoff.GetSize(); ++i) {
-    const double k = c->arrCoff[i];
-    if (std::fabs(k) < 1e-6 || i >= g_pCurModel->m_aLoad.GetSize()) continue;
-    double v[5] = {};
-    if (GetDujiCaseLoad(duji, static_cast<int>(i), v[0], v[1], v[2], v[3], v[4], weight, addUplift) == 0) continue;
-    s.qx += k * v[0];
-    s.qy += k * v[1];
-    s.n += k * v[2];
-    s.mx += k * v[3];
-    s.my += k * v[4];
+namespace {
+int s_loadRuns = 0;
+}  // namespace
+
+int DujiLoadRuns() { return s_loadRuns; }
+
+void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d) {
+  ++s_loadRuns;
+  auto loads = std::make_unique<DujiLoads>();
+  const size_t nCase = static_cast<size_t>(model.m_aLoad.GetSize());
+  std::vector<CaseParts> parts(nCase);
+  loads->cases.assign(nCase, DujiLoad{});
+  loads->caseHeld.assign(nCase, 0);
+  for (size_t k = 0; k < nCase; ++k) {
+    if (CasePartsOf(model, d, static_cast<int>(k), parts[k]) == 0) continue;
+    loads->caseHeld[k] = 1;
+    loads->cases[k] = CaseVariant(parts[k], 1, 1);
   }
-  // Waterproof-slab reactions: standard combinations (basic ones only under the force-line option, off
-  // here) holding a water or civil-defence term, or always under nWaterLoad 1.
-  const CCalPara* para = g_pCurModel->m_pCalPara;
-  const bool slab = c->nType == 2 && ((para != nullptr && para->nWaterLoad == 1) || c->IsHasFloatKf() != 0 ||
-                                      c->IsHasRenfang() != 0);
-  for (INT_PTR j = 0; slab && j < c->arrFsbCoff.GetSize() && j < 5; ++j) {
-    const double e = c->arrFsbCoff[j];
-    if (std::fabs(e) < 1e-6) continue;
-    double a = 0, b = 0, t = 0;
-    if (GetDujiFsbCaseReaction(duji, static_cast<int>(j), a, b, t) == 0) continue;
-    s.n += e * a;
+  for (int j = 0; j < DujiLoads::kFsbCases; ++j) {
+    double a = 0, b = 0;
+    loads->fsbHeld[j] = GetDujiFsbCaseReaction(fsb, d, j, loads->fsb[j], a, b);
   }
-  Out(s, qx, qy, n, mx, my);
-  return 1;
+  const size_t nComb = static_cast<size_t>(model.m_aLoadComb.GetSize());
+  loads->combs.assign(nComb, DujiLoad{});
+  loads->combsNoUplift.assign(nComb, DujiLoad{});
+  for (size_t c = 0; c < nComb; ++c) {
+    const CLoadComb* comb = model.m_aLoadComb[static_cast<INT_PTR>(c)];
+    if (comb == nullptr) continue;
+    loads->combs[c] = CombFromCases(model, *comb, parts, loads->caseHeld, *loads, 1);
+    loads->combsNoUplift[c] = CombFromCases(model, *comb, parts, loads->caseHeld, *loads, 0);
+  }
+  d.m_pLoads = std::move(loads);
+}
+
+const DujiLoads& DujiLoadsOf(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d) {
+  if (d.m_pLoads == nullptr) CalcuDujiLoads(model, fsb, d);
+  return *d.m_pLoads;
+}
+
+const DujiLoad& DujiCombLoad(const DujiLoads& loads, int comb, int addUplift) {
+  if (comb < 0 || static_cast<size_t>(comb) >= loads.combs.size()) AfxThrowInvalidArgException();
+  return addUplift != 0 ? loads.combs[static_cast<size_t>(comb)] : loads.combsNoUplift[static_cast<size_t>(comb)];
 }
 
 void CDuji::AddLaliangEndForce(int caseIndex, double& n) const { n += GetNodeTieBeamEndForce(m_nNode, caseIndex); }
 
 void CDuji::ReduceMomentByLaliang(double& mx, double& my) const { ShareNodeTieBeamMoment(m_nNode, mx, my); }
 
-void CDuji::AddWallLoadBeyond(int caseIndex, double& n) const {
-  CaseOf(caseIndex);
+void CDuji::AddWallLoadBeyond(const CBaseModel& model, int caseIndex, double& n) const {
+  CaseOf(model, caseIndex);
   n += GetWallChainLoadBeyond(m_nNode, caseIndex, *this);
 }

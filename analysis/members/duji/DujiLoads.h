@@ -1,23 +1,56 @@
 #pragma once
 // Loads on an isolated footing, reduced to its reference point: Qx, Qy (kN), N (kN, down positive),
 // Mx, My (kN·m, plan axes). A force N at plan offset (dx, dy) adds Mx = −N·dy, My = +N·dx.
+#include <vector>
+
+class CBaseModel;
+class CDuji;
+class CFsbModel;
+
+/// Load of one case or combination at the footing's reference point.
+struct DujiLoad {
+  double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
+};
+
+/// The loads of one footing in a run, worked out once by CalcuDujiLoads and read by the design, the book,
+/// the pressure log and the result database.
+struct DujiLoads {
+  static constexpr int kFsbCases = 5;
+  std::vector<DujiLoad> cases;   ///< by case index, with self weight, cover and uplift
+  std::vector<char> caseHeld;    ///< 0 for an empty case slot (its load stays zero)
+  std::vector<DujiLoad> combs;   ///< by combination number, with uplift
+  std::vector<DujiLoad> combsNoUplift;
+  double fsb[kFsbCases] = {};    ///< waterproof-slab case reactions (GetDujiFsbCaseReaction)
+  int fsbHeld[kFsbCases] = {};
+};
 
 /// Whole load of a load case: columns, walls, extra loads, weight (dead cases, addWeight) and uplift
 /// (addUplift). 0 for a case index past the list or an empty slot (outputs untouched); invalid-argument
 /// exception for a footing outside the list or a negative case.
-int GetDujiCaseLoad(int duji, int caseIndex, double& qx, double& qy, double& n, double& mx, double& my,
-                    int addWeight, int addUplift);
+int GetDujiCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n, double& mx,
+                    double& my, int addWeight, int addUplift);
 /// Columns and walls of the upper structure.
-int GetDujiUpperCaseLoad(int duji, int caseIndex, double& qx, double& qy, double& n, double& mx, double& my);
+int GetDujiUpperCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n,
+                         double& mx, double& my);
 /// Extra point and line loads of the foundation model inside the outline.
-int GetDujiExtraCaseLoad(int duji, int caseIndex, double& qx, double& qy, double& n, double& mx, double& my);
+int GetDujiExtraCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n,
+                         double& mx, double& my);
 /// Soil cover over the base, kN.
-double GetDujiSoilWeight(int duji);
+double GetDujiSoilWeight(const CBaseModel& model, int duji);
 /// Buoyancy at the low / high water level and the civil-defence load on the base, kN, positive; 0 for a
 /// footing with waterproof-slab plates.
-double GetDujiLowWaterUplift(int duji);
-double GetDujiHighWaterUplift(int duji);
-double GetDujiRenfangLoad(int duji);
-/// Load of a combination: the cases times their coefficients; self weight and soil cover only for
-/// combinations that are not basic.
-int GetDujiCombLoad(int duji, int comb, double& qx, double& qy, double& n, double& mx, double& my, int addUplift);
+double GetDujiLowWaterUplift(const CBaseModel& model, int duji);
+double GetDujiHighWaterUplift(const CBaseModel& model, int duji);
+double GetDujiRenfangLoad(const CBaseModel& model, int duji);
+
+/// Works out the footing's loads and keeps them on it: every case once (with self weight, cover and
+/// uplift), the waterproof-slab case reactions, and every combination from them, with and without
+/// uplift (the cases times their coefficients; self weight and cover only for combinations that are not
+/// basic; the slab reactions of standard combinations with a water or civil-defence term).
+void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d);
+/// The loads kept on the footing; worked out first when none are kept (results read back without a run).
+const DujiLoads& DujiLoadsOf(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d);
+/// A combination's load of the kept loads, with or without uplift; invalid-argument exception outside.
+const DujiLoad& DujiCombLoad(const DujiLoads& loads, int comb, int addUplift);
+/// How many times CalcuDujiLoads has run in this process.
+int DujiLoadRuns();

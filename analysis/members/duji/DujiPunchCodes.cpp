@@ -28,21 +28,21 @@ struct LoadedRect {
 };
 
 // Loaded area of a member in local axes and the depth under it; false when there is none.
-bool MemberGeometry(const CDuji& d, const DujiPunchMember& m, LoadedRect& r, double& depth) {
-  const CDujiDef* def = d.GetDefPtr();
+bool MemberGeometry(const CBaseModel& model, const CDuji& d, const DujiPunchMember& m, LoadedRect& r, double& depth) {
+  const CDujiDef* def = d.GetDefPtr(model);
   if (def == nullptr) return false;
   const int n = def->StepCount();
   const int mode = m.nMode & 1;
   if (m.nStep < 1 || m.nStep > n || (mode == 1 && m.nStep >= n)) return false;
   if (mode == 0) {
     DujiRect e;
-    d.CalcuExtents(e);
+    d.CalcuExtents(model, e);
     r = {e.pt[1][0], e.pt[0][0], e.pt[3][1], e.pt[0][1]};
   } else {
     const double hx = def->m_dS[m.nStep] / 2, hy = def->m_dB[m.nStep] / 2;
     r = {-hx, hx, -hy, hy};
   }
-  depth = -CDujiDef::BarLevel();
+  depth = -CDujiDef::BarLevel(model);
   for (int k = 0; k < m.nStep; ++k) depth += def->m_dH[k];
   return r.Width() > 0 && r.Height() > 0 && depth > 0;
 }
@@ -144,7 +144,7 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
   out = DujiPunchResult();
   LoadedRect r;
   double dep = 0;
-  if (ctx.model.m_pCalPara == nullptr || !MemberGeometry(d, m, r, dep)) return 0;
+  if (ctx.model.m_pCalPara == nullptr || !MemberGeometry(ctx.model, d, m, r, dep)) return 0;
   Body b;
   b.m_nMode = m.nMode;
   b.m_nDuji = d.m_nIndex;

@@ -18,7 +18,6 @@
 #include "model/RaftRegions.h"
 
 void CDuji::BuildColumnWallSets() {
-  if (g_pCurModel == nullptr) return;
   GroupColumnsAndSpans(m_aWallSpanCross, m_aWallSpanIn, m_aColumn, m_mapColWallSet);
   if (m_mapColWallSet.size() != 2) return;
   auto second = std::next(m_mapColWallSet.begin());
@@ -30,9 +29,9 @@ void CDuji::SortFsbEdgePlates() {
   SortRectEdgePlates(m_poly, m_dAng, m_aFsbPlate, m_aFsbEleX, m_aFsbEleY);
 }
 
-int CDuji::GetStepOutlines(std::vector<gePolygon2d>& outlines) const {
+int CDuji::GetStepOutlines(const CBaseModel& model, std::vector<gePolygon2d>& outlines) const {
   outlines.clear();
-  const CDujiDef* def = FindDef();
+  const CDujiDef* def = FindDef(model);
   if (def == nullptr) return 0;
   outlines.push_back(m_poly);
   for (int i = 1; i < def->StepCount(); ++i) {
@@ -49,13 +48,13 @@ int CDuji::GetStepOutlines(std::vector<gePolygon2d>& outlines) const {
   return 1;
 }
 
-int CDuji::AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) const {
-  const CDujiDef* def = FindDef();
+int CDuji::AssignFsbPlatesToSteps(const CBaseModel& model, const CFsbModel* fsb, std::vector<std::vector<CFeaPlate*>>& steps) const {
+  const CDujiDef* def = FindDef(model);
   if (def == nullptr) return 0;
   const int n = def->StepCount();
   steps.assign(static_cast<size_t>(n), {});
-  if (g_pFsbModel == nullptr || n == 0) return 1;
-  const CFeaPlateArray& plates = g_pFsbModel->m_aFeaPlate;
+  if (fsb == nullptr || n == 0) return 1;
+  const CFeaPlateArray& plates = fsb->m_aFeaPlate;
   auto plateAt = [&](int i) { return i >= 0 && i < plates.GetSize() ? plates[i] : nullptr; };
   if (n == 1) {
     for (INT_PTR i = 0; i < m_aFsbPlate.GetSize(); ++i)
@@ -63,7 +62,7 @@ int CDuji::AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) c
     return 1;
   }
   std::vector<gePolygon2d> outlines;
-  if (GetStepOutlines(outlines) == 0) return 0;
+  if (GetStepOutlines(model, outlines) == 0) return 0;
   for (INT_PTR i = 0; i < m_aFsbPlate.GetSize(); ++i) {
     CFeaPlate* p = plateAt(m_aFsbPlate[i]);
     if (p == nullptr) continue;
@@ -76,13 +75,13 @@ int CDuji::AssignFsbPlatesToSteps(std::vector<std::vector<CFeaPlate*>>& steps) c
   return 1;
 }
 
-CRaft* CDuji::FindBaseRaft() const {
+CRaft* CDuji::FindBaseRaft(const CBaseModel& model) const {
   if (IsFea() == 0 || m_nRegion != -1) return nullptr;
-  return FindMainRaftUnder(*this);
+  return FindMainRaftUnder(model, *this);
 }
 
-int CDuji::HasWallOutside() const {
-  const CBaseModel& m = *g_pCurModel;
+int CDuji::HasWallOutside(const CBaseModel& model) const {
+  const CBaseModel& m = model;
   auto outside = [&](const CShearWall& w) {
     gePoint2d a, b;
     w.GetBgPoint(a);

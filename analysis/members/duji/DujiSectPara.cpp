@@ -7,8 +7,8 @@
 #include "members/duji/CDuji.h"
 #include "model/CBaseModel.h"
 
-void CDuji::CalcuBeamExtents(DujiRect& rect, int beam) const {
-  const CDujiDef* def = GetDefPtr();
+void CDuji::CalcuBeamExtents(const CBaseModel& model, DujiRect& rect, int beam) const {
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr || m_pDujiLiang == nullptr) return;
   const double b = beam == 1 ? def->m_nBeamB1 : def->m_nBeamB2;
   geLine2d a = beam == 1 ? m_pDujiLiang->m_lnBeam1 : m_pDujiLiang->m_lnBeam2, c = a;
@@ -24,25 +24,25 @@ void CDuji::CalcuBeamExtents(DujiRect& rect, int beam) const {
   std::copy(&pts[0][0], &pts[0][0] + 8, &rect.pt[0][0]);
 }
 
-void CDuji::GetSectPara(double para[9]) const {
-  const CDujiDef* def = GetDefPtr();
+void CDuji::GetSectPara(const CBaseModel& model, double para[9]) const {
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) AfxThrowInvalidArgException();
   DujiRect e;
-  CalcuExtents(e);
+  CalcuExtents(model, e);
   const double S = def->m_dS[0], B = def->m_dB[0];
   para[0] = e.pt[0][0] - e.pt[1][0];
   para[1] = e.pt[1][1] - e.pt[2][1];
   para[2] = S;
   para[3] = B;
-  para[4] = def->GetTotH() - CDujiDef::BarLevel();
+  para[4] = def->GetTotH() - CDujiDef::BarLevel(model);
   para[5] = S / 2 - e.pt[0][0];
   para[6] = e.pt[1][0] + S / 2;
   para[7] = B / 2 - e.pt[1][1];
   para[8] = e.pt[2][1] + B / 2;
 }
 
-CFeaPlate* CDuji::GetMaxAsPlate(int code) const {
-  CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+CFeaPlate* CDuji::GetMaxAsPlate(const CBaseModel& model, int code) const {
+  const CFeaPlateArray& plates = model.m_aFeaPlate;
   CFeaPlate* best = nullptr;
   double most = -1e-6;
   for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {

@@ -23,9 +23,9 @@ void CDuji::ToLocal(double X, double Y, double& x, double& y) const {
   y = dy * c - dx * s;
 }
 
-void CDuji::CalcuExtents(DujiRect& rect) const {
-  const CBaseModel& m = *g_pCurModel;
-  const CDujiDef* def = GetDefPtr();
+void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
+  const CBaseModel& m = model;
+  const CDujiDef* def = GetDefPtr(model);
   double lo[2] = {DBL_MAX, DBL_MAX}, hi[2] = {-DBL_MAX, -DBL_MAX};
   auto add = [&](double X, double Y, bool local) {
     double x = X, y = Y;
@@ -97,15 +97,15 @@ void CDuji::CalcuExtents(DujiRect& rect) const {
   }
 }
 
-void CDuji::MakeBaseGrid(DujiBaseCell* cells, int& count) const {
-  const CDujiDef* def = GetDefPtr();
+void CDuji::MakeBaseGrid(const CBaseModel& model, DujiBaseCell* cells, int& count) const {
+  const CDujiDef* def = GetDefPtr(model);
   count = 0;
   if (def == nullptr) return;
   const double B = def->m_dS[0], L = def->m_dB[0];
   const int nx = DujiCellCount(B), ny = DujiCellCount(L);
   if (nx == 0 || ny == 0) return;
   const double a = B / nx, c = L / ny;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   const double ca = std::cos(m_dAng), sa = std::sin(m_dAng);
   for (int i = 0; i < nx; ++i)
     for (int j = 0; j < ny; ++j) {
@@ -130,9 +130,9 @@ void CDuji::MakeBaseGrid(DujiBaseCell* cells, int& count) const {
   cells[nx * ny - 1].corner = 1;
 }
 
-int CDuji::GetEccentricState(double N, double Mx, double My) const {
+int CDuji::GetEccentricState(const CBaseModel& model, double N, double Mx, double My) const {
   if (N < 0) return 2;
-  const CDujiDef* def = GetDefPtr();
+  const CDujiDef* def = GetDefPtr(model);
   const double B = def != nullptr ? def->m_dS[0] : 0.0, L = def != nullptr ? def->m_dB[0] : 0.0;
   if (N == 0) return Mx != 0 || My != 0 ? 1 : 0;
   return std::fabs(Mx / N) > L / 2 * 0.001 || std::fabs(My / N) > B / 2 * 0.001 ? 1 : 0;
@@ -159,24 +159,24 @@ double RectArea4(const double (*pts)[2]) {
 
 }  // namespace
 
-void CDuji::GetBendSects(DujiBendSect* sects, int& count) const { BuildBendSects(sects, count, false); }
-void CDuji::GetBendSectsEU(DujiBendSect* sects, int& count) const { BuildBendSects(sects, count, true); }
-void CDuji::GetBendSectsUS(DujiBendSect* sects, int& count) const { BuildBendSects(sects, count, true); }
+void CDuji::GetBendSects(const CBaseModel& model, DujiBendSect* sects, int& count) const { BuildBendSects(model, sects, count, false); }
+void CDuji::GetBendSectsEU(const CBaseModel& model, DujiBendSect* sects, int& count) const { BuildBendSects(model, sects, count, true); }
+void CDuji::GetBendSectsUS(const CBaseModel& model, DujiBendSect* sects, int& count) const { BuildBendSects(model, sects, count, true); }
 
-void CDuji::BuildBendSects(DujiBendSect* sects, int& count, bool strips) const {
+void CDuji::BuildBendSects(const CBaseModel& model, DujiBendSect* sects, int& count, bool strips) const {
   count = 0;
-  const CDujiDef* def = GetDefPtr();
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return;
   const int n = def->StepCount();
   if (IsFea() != 0) {
-    const double h0 = def->GetTotH() - CDujiDef::BarLevel();
+    const double h0 = def->GetTotH() - CDujiDef::BarLevel(model);
     for (int s = 0; s < 4; ++s) {
       DujiBendSect& r = sects[count++];
       r = DujiBendSect();
       r.nStep = -1;
       r.nSide = s;
       static const int kFaceCode[4] = {1, 3, 0, 2};
-      const CFeaPlate* governing = GetMaxAsPlate(kFaceCode[s]);
+      const CFeaPlate* governing = GetMaxAsPlate(model, kFaceCode[s]);
       r.nElem = governing != nullptr ? governing->m_nIndex : 0;
       r.dWidth = r.dBEq = 1000;
       r.dH0 = h0;
@@ -184,7 +184,7 @@ void CDuji::BuildBendSects(DujiBendSect* sects, int& count, bool strips) const {
     return;
   }
   DujiRect face;
-  CalcuExtents(face);
+  CalcuExtents(model, face);
   const bool beam = def->IsBeamKind();
   for (int i = n; i >= 1 && count + 4 <= kDujiSectBuffer; --i) {
     if (!Examined(*def, i, true)) continue;
@@ -215,32 +215,32 @@ void CDuji::BuildBendSects(DujiBendSect* sects, int& count, bool strips) const {
       double A = 0;
       if (s <= 1) {
         r.dWidth = def->m_dB[0];
-        def->CalcuSecMxPara(i, A, r.dBEq, r.dH0);
+        def->CalcuSecMxPara(model, i, A, r.dBEq, r.dH0);
       } else {
         r.dWidth = def->m_dS[0];
-        def->CalcuSecMyPara(i, A, r.dBEq, r.dH0);
+        def->CalcuSecMyPara(model, i, A, r.dBEq, r.dH0);
       }
     }
   }
 }
 
-void CDuji::GetPunchSects(DujiPunchSect* sects, int& count) const {
+void CDuji::GetPunchSects(const CBaseModel& model, DujiPunchSect* sects, int& count) const {
   count = 0;
-  const CDujiDef* def = GetDefPtr();
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr || def->IsBeamKind()) {
     count = -1;
     return;
   }
   DujiRect face;
-  CalcuExtents(face);
+  CalcuExtents(model, face);
   for (int i = def->StepCount(); i >= 1; --i) {
     if (!Examined(*def, i, false)) continue;
-    const double h0 = def->SectionH0(i);
+    const double h0 = def->SectionH0(model, i);
     if (h0 <= 0) continue;
     for (int s = 0; s < 4 && count < kDujiSectBuffer; ++s) {
       DujiPunchSect r;
-      if (def->GetPunchPoly(i, s, r.ptPoly, r.nPts, face, r.dAt, r.dAb) == 0) continue;
-      if (RectArea4(r.ptPoly) <= 1e-6 || def->IsPunchLineCrossStep(i, s, face) != 0) continue;
+      if (def->GetPunchPoly(model, i, s, r.ptPoly, r.nPts, face, r.dAt, r.dAb) == 0) continue;
+      if (RectArea4(r.ptPoly) <= 1e-6 || def->IsPunchLineCrossStep(model, i, s, face) != 0) continue;
       r.nStep = i;
       r.nSide = s;
       r.dH0 = h0;
@@ -250,21 +250,21 @@ void CDuji::GetPunchSects(DujiPunchSect* sects, int& count) const {
   if (count == 0) count = -1;
 }
 
-void CDuji::GetShearSects(DujiShearSect* sects, int& count) const {
+void CDuji::GetShearSects(const CBaseModel& model, DujiShearSect* sects, int& count) const {
   count = 0;
-  const CDujiDef* def = GetDefPtr();
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return;
   if (def->IsBeamKind()) {
-    GetBeamShearSects(sects, count);
+    GetBeamShearSects(model, sects, count);
     return;
   }
   DujiRect face;
-  CalcuExtents(face);
+  CalcuExtents(model, face);
   for (int i = def->StepCount(); i >= 1; --i) {
     if (!Examined(*def, i, false)) continue;
     double ax = 0, bx = 0, hx = 0, ay = 0, by = 0, hy = 0;
-    def->CalcuShearSecMxPara(i, ax, bx, hx);
-    def->CalcuShearSecMyPara(i, ay, by, hy);
+    def->CalcuShearSecMxPara(model, i, ax, bx, hx);
+    def->CalcuShearSecMyPara(model, i, ay, by, hy);
     if (hx <= 0 || hy <= 0) continue;
     for (int s = 0; s < 4 && count < kDujiSectBuffer; ++s) {
       DujiShearSect r;
@@ -280,11 +280,11 @@ void CDuji::GetShearSects(DujiShearSect* sects, int& count) const {
   }
 }
 
-int CDuji::GetLocalCompArea(DujiLocalCompArea& area) const {
-  const CDujiDef* def = GetDefPtr();
+int CDuji::GetLocalCompArea(const CBaseModel& model, DujiLocalCompArea& area) const {
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return 0;
   DujiRect e;
-  CalcuExtents(e);
+  CalcuExtents(model, e);
   const double bc = e.pt[0][0] - e.pt[1][0], hc = e.pt[0][1] - e.pt[3][1];
   const double m = hc > bc ? bc : hc;
   int top = 0;
@@ -302,8 +302,8 @@ int CDuji::GetLocalCompArea(DujiLocalCompArea& area) const {
   return 1;
 }
 
-void CDuji::MarkNodesInside(int* marks, int count) const {
-  const CBaseModel& m = *g_pCurModel;
+void CDuji::MarkNodesInside(const CBaseModel& model, int* marks, int count) const {
+  const CBaseModel& m = model;
   const geRect2d box = m_poly.RectBound();
   for (INT_PTR i = 0; i < m.m_aZivNode.GetSize() && i < count; ++i) {
     const CZivNode* n = m.m_aZivNode[i];
@@ -314,28 +314,28 @@ void CDuji::MarkNodesInside(int* marks, int count) const {
   }
 }
 
-void CDuji::GetShearSectsEU(DujiShearSect* sects, int& count) const { GetShearSectsUS(sects, count); }
+void CDuji::GetShearSectsEU(const CBaseModel& model, DujiShearSect* sects, int& count) const { GetShearSectsUS(model, sects, count); }
 
-void CDuji::GetShearSectsUS(DujiShearSect* sects, int& count) const {
+void CDuji::GetShearSectsUS(const CBaseModel& model, DujiShearSect* sects, int& count) const {
   count = 0;
-  const CDujiDef* def = GetDefPtr();
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return;
   if (def->IsBeamKind()) {
-    GetBeamShearSectsAtD(sects, count);
+    GetBeamShearSectsAtD(model, sects, count);
     return;
   }
   DujiRect face;
-  CalcuExtents(face);
+  CalcuExtents(model, face);
   for (int i = def->StepCount(); i >= 1; --i) {
     if (!Examined(*def, i, false)) continue;
     for (int s = 0; s < 4 && count < kDujiSectBuffer; ++s) {
       DujiShearSect r;
       if (s <= 1)
-        def->CalcuSecMxParaAtD(i, face, s, r.dArea, r.dBEq, r.dH0);
+        def->CalcuSecMxParaAtD(model, i, face, s, r.dArea, r.dBEq, r.dH0);
       else
-        def->CalcuSecMyParaAtD(i, face, s, r.dArea, r.dBEq, r.dH0);
+        def->CalcuSecMyParaAtD(model, i, face, s, r.dArea, r.dBEq, r.dH0);
       if (!(r.dBEq > 0) || !(r.dH0 > 0)) continue;
-      def->GetSecStripAtD(i, s, r.ptPoly, face);
+      def->GetSecStripAtD(model, i, s, r.ptPoly, face);
       r.nStep = i;
       r.nSide = s;
       sects[count++] = r;
@@ -345,19 +345,19 @@ void CDuji::GetShearSectsUS(DujiShearSect* sects, int& count) const {
 
 // Junction sections of a beam-type footing: the faces of each beam across the main direction (x when the
 // beams run along y). Section 1's upper face is the beam rectangle on a one-step definition.
-void CDuji::GetBeamShearSects(DujiShearSect* sects, int& count) const {
+void CDuji::GetBeamShearSects(const CBaseModel& model, DujiShearSect* sects, int& count) const {
   count = 0;
-  const CDujiDef* def = GetDefPtr();
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr || !def->IsBeamKind() || m_pDujiLiang == nullptr) return;
   if (def->m_nBeamBearing != 0 && def->m_nBeamBearing != 1) return;
   const bool alongX = def->m_nBeamBearing == 1;
-  const double h0 = def->m_dH[0] - CDujiDef::BarLevel();
+  const double h0 = def->m_dH[0] - CDujiDef::BarLevel(model);
   if (h0 <= 0) return;
   const double width = alongX ? def->m_dB[0] : def->m_dS[0];
   const int beams = def->m_nKind == DUJI_TWO_BEAMS ? 2 : 1;
   for (int beam = 1; beam <= beams; ++beam) {
     DujiRect face;
-    CalcuBeamExtents(face, beam);
+    CalcuBeamExtents(model, face, beam);
     for (int s = alongX ? 0 : 2; s < (alongX ? 2 : 4) && count < kDujiSectBuffer; ++s) {
       DujiShearSect r;
       def->GetShearStrip(1, s, r.ptPoly, face, r.dArm);
@@ -374,9 +374,9 @@ void CDuji::GetBeamShearSects(DujiShearSect* sects, int& count) const {
 
 // The same sections the effective depth beyond the beam faces; beam 2 takes the section values of beam 1's
 // last side.
-void CDuji::GetBeamShearSectsAtD(DujiShearSect* sects, int& count) const {
+void CDuji::GetBeamShearSectsAtD(const CBaseModel& model, DujiShearSect* sects, int& count) const {
   count = 0;
-  const CDujiDef* def = GetDefPtr();
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr || !def->IsBeamKind() || m_pDujiLiang == nullptr) return;
   if (def->m_nBeamBearing != 0 && def->m_nBeamBearing != 1) return;
   const bool alongX = def->m_nBeamBearing == 1;
@@ -385,18 +385,18 @@ void CDuji::GetBeamShearSectsAtD(DujiShearSect* sects, int& count) const {
   double A = -1, bEq = -1, d = -1;
   for (int beam = 1; beam <= beams; ++beam) {
     DujiRect face;
-    CalcuBeamExtents(face, beam);
+    CalcuBeamExtents(model, face, beam);
     for (int s = first; s < first + 2 && count < kDujiSectBuffer; ++s) {
       if (beam == 1) {
         A = bEq = d = -1;
         if (alongX)
-          def->CalcuSecMxParaAtD(1, face, s, A, bEq, d);
+          def->CalcuSecMxParaAtD(model, 1, face, s, A, bEq, d);
         else
-          def->CalcuSecMyParaAtD(1, face, s, A, bEq, d);
+          def->CalcuSecMyParaAtD(model, 1, face, s, A, bEq, d);
       }
       if (!(bEq > 0) || !(d > 0)) continue;
       DujiShearSect r;
-      def->GetSecStripAtD(1, s, r.ptPoly, face);
+      def->GetSecStripAtD(model, 1, s, r.ptPoly, face);
       if (RectArea4(r.ptPoly) <= 1e-6) continue;
       r.nStep = 1;
       r.nSide = s;
@@ -442,11 +442,11 @@ int FinishCompArea(const DujiRect& e, double ext, DujiLocalCompArea& area) {
 
 }  // namespace
 
-int CDuji::GetLocalCompAreaUS(DujiLocalCompArea& area) const {
-  const CDujiDef* def = GetDefPtr();
+int CDuji::GetLocalCompAreaUS(const CBaseModel& model, DujiLocalCompArea& area) const {
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return 0;
   DujiRect e;
-  CalcuExtents(e);
+  CalcuExtents(model, e);
   double ext[4] = {}, depth = 0;
   bool blocked[4] = {};
   for (int k = def->StepCount() - 1; k >= 0; --k) {
@@ -476,11 +476,11 @@ int CDuji::GetLocalCompAreaUS(DujiLocalCompArea& area) const {
   return FinishCompArea(e, *std::min_element(ext, ext + 4), area);
 }
 
-int CDuji::GetLocalCompAreaEU(DujiLocalCompArea& area) const {
-  const CDujiDef* def = GetDefPtr();
+int CDuji::GetLocalCompAreaEU(const CBaseModel& model, DujiLocalCompArea& area) const {
+  const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return 0;
   DujiRect e;
-  CalcuExtents(e);
+  CalcuExtents(model, e);
   double ext[4] = {}, depth = 0, r = 0.5;
   for (int k = def->StepCount() - 1; k >= 0; --k) {
     depth += def->m_dH[k];
@@ -529,14 +529,14 @@ void PunchMembers(const CDujiDef* def, DujiPunchMember* members, int& count, int
 
 }  // namespace
 
-void CDuji::CreatePunchMembersEU(DujiPunchMember* members, int& count) const {
-  PunchMembers(GetDefPtr(), members, count, 0);
+void CDuji::CreatePunchMembersEU(const CBaseModel& model, DujiPunchMember* members, int& count) const {
+  PunchMembers(GetDefPtr(model), members, count, 0);
 }
-void CDuji::CreateFacePunchMembersEU(DujiPunchMember* members, int& count) const {
-  PunchMembers(GetDefPtr(), members, count, 2);
+void CDuji::CreateFacePunchMembersEU(const CBaseModel& model, DujiPunchMember* members, int& count) const {
+  PunchMembers(GetDefPtr(model), members, count, 2);
 }
-void CDuji::CreatePunchMembersUS(DujiPunchMember* members, int& count) const {
-  PunchMembers(GetDefPtr(), members, count, 0);
+void CDuji::CreatePunchMembersUS(const CBaseModel& model, DujiPunchMember* members, int& count) const {
+  PunchMembers(GetDefPtr(model), members, count, 0);
 }
 
 void FreeDujiCutLines(DujiBendSect* sects, int count) {

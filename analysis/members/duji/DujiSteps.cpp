@@ -1,3 +1,28 @@
+// Isolated-footing steps of data generation and analysis, and the design entry of every footing.
+//
+// Layer  members/duji (stands on members/diliang, laliang, pile and raft, the codes, fea and model);
+//        called by data generation (stages/GenData.cpp) and the staged run (stages/StagedRun.cpp), the
+//        reinforcement step through session/StagedRunEntries.h; they hand down the current model.
+// In     the model given: its footings CDuji with their definitions, columns, walls and plates, the load
+//        cases and combinations, the plates' results of the base model run, the edition m_nCodeType and
+//        parameters m_pCalPara; the waterproof-slab model (null without one), the combination kinds (the
+//        beams' basic combinations) and the quasi-permanent combination (-1 none) of the run. The seismic
+//        and civil-defence tests of a combination and the importance factor still read the run's lists
+//        through model/CLoadComb.h; the punching bodies use the punching workspace of members/punch.
+// Out    per footing its loads (m_pLoads: case, slab and combination loads, CalcuDujiLoads), the case,
+//        slab and combination results CDujiResult (pressures, moments, steel, check ratios), the sections
+//        of the edition (CDujiSect; CDujiSectEU, CDujiSectUS), the beams of kinds 8 and 9, p0 for the
+//        settlement, the reinforcement, the crack moments and the bearing capacity.
+// Sets   nothing global; the work buffers (DujiDesign.h) live for one design pass, a plate's angle is
+//        turned for its design and put back.
+// Steps  data generation: ApplyDujiDijiCapPara, the bearing parameters and capacity of each footing.
+//        DesignAllDuji, by edition DujiDesignGB.cpp (GB 50007-2011 8.2, GB 50010-2010 6.6) or
+//        DujiDesignCodes.cpp (EN 1992-1-1, ACI 318M-14): 1. the grid nodes inside each outline  2. each
+//        footing's loads, once  3. the case pressures  4. per footing its base cells and critical
+//        sections, per combination the base pressure, bending, punching, shear and local compression
+//        (EC2: the bending of every combination before the checks)  5. p0 of the quasi-permanent
+//        combination  6. the footing beams per basic combination. The reinforcement stage:
+//        DesignAllDujiBars, the steel by edition and the crack moments of the standard combinations.
 #include "members/duji/DujiSteps.h"
 
 #include <algorithm>
@@ -12,8 +37,8 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 
-void CDuji::CalcuBearingCapacity() {
-  const CBaseModel& m = *g_pCurModel;
+void CDuji::CalcuBearingCapacity(const CBaseModel& model) {
+  const CBaseModel& m = model;
   CDijiCap& cap = *m_pDijiCap;
   if (m.m_nCodeType == 1 || m.m_nCodeType == 2) {
     // No depth or width correction; the seismic value as for rafts and foundation beams: ACI 1.33·fak, EC2 fak.
@@ -21,17 +46,17 @@ void CDuji::CalcuBearingCapacity() {
     cap.faE = m.m_nCodeType == 2 ? 1.33 * cap.fk : cap.fk;
     return;
   }
-  const CDujiDef* def = GetDefPtr();
+  const CDujiDef* def = GetDefPtr(model);
   const CCalPara& p = *m.m_pCalPara;
   const double B = def != nullptr ? def->m_dS[0] : 0.0, L = def != nullptr ? def->m_dB[0] : 0.0;
   const double b = std::min(B, L) * 0.001, l = std::max(B, L) * 0.001, d = cap.dd;
   cap.CalcuByMethod(p, b, l, d, 0);
 }
 
-void ApplyDujiDijiCapPara() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
-  const CCalPara& p = *g_pCurModel->m_pCalPara;
-  for (CDuji* d : g_pCurModel->m_aDuji) {
+void ApplyDujiDijiCapPara(CBaseModel& model) {
+  if (model.m_pCalPara == nullptr) return;
+  const CCalPara& p = *model.m_pCalPara;
+  for (CDuji* d : model.m_aDuji) {
     if (d == nullptr) continue;
     if (p.bSoilCapOption != 0) {
       d->m_pDijiCap->fk = p.fk;
@@ -39,43 +64,43 @@ void ApplyDujiDijiCapPara() {
       d->m_pDijiCap->amd = p.amd;
       d->m_pDijiCap->dd = p.fk_dd;
     }
-    d->CalcuBearingCapacity();
+    d->CalcuBearingCapacity(model);
   }
 }
 
-void DesignAllDuji() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
-  switch (g_pCurModel->m_nCodeType) {
-    case 0: DesignAllDujiGB(); break;
-    case 1: DesignAllDujiEU(); break;
-    case 2: DesignAllDujiUS(); break;
+void DesignAllDuji(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb) {
+  if (model.m_pCalPara == nullptr) return;
+  switch (model.m_nCodeType) {
+    case 0: DesignAllDujiGB(model, fsb, combs, quasiComb); break;
+    case 1: DesignAllDujiEU(model, fsb, combs, quasiComb); break;
+    case 2: DesignAllDujiUS(model, fsb, combs, quasiComb); break;
     default: break;
   }
 }
 
 namespace {
 
-bool CombHasRenfang(int comb) {
-  const CLoadComb* c = g_pCurModel->m_aLoadComb.GetAt(comb);
+bool CombHasRenfang(const CBaseModel& model, int comb) {
+  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   return c != nullptr && c->IsHasRenfang() != 0;
 }
 
-bool HaveRenFangLoad(const CDuji& d, const CCalPara& p) {
+bool HaveRenFangLoad(const CBaseModel& model, const CDuji& d, const CCalPara& p) {
   bool any = false;
-  for (const CLoadComb* c : g_pCurModel->m_aLoadComb)
+  for (const CLoadComb* c : model.m_aLoadComb)
     if (c != nullptr && c->nType == 1 && c->IsHasRenfang() != 0) any = true;
   return any && (d.IsFea() != 0 || p.rfdj != 0);
 }
 
 // Minimum ratio of a direction (1 x bottom, 3 y bottom): the civil-defence minimum where it governs.
-double MinRatio(const CDuji& d, int type) {
-  const CCalPara& p = *g_pCurModel->m_pCalPara;
-  if (!HaveRenFangLoad(d, p)) return p.MINGJ[0];
+double MinRatio(const CBaseModel& model, const CDuji& d, int type) {
+  const CCalPara& p = *model.m_pCalPara;
+  if (!HaveRenFangLoad(model, d, p)) return p.MINGJ[0];
   bool high = p.rfdj == 1 || p.rfdj == 2;
   if (!high) {
     const int i = type == 1 ? d.m_pSect->GetWorstSecMx() : d.m_pSect->GetWorstSecMy();
     const DujiBendRec* r = i < 0 ? nullptr : (type == 1 ? &d.m_pSect->m_BendX[i] : &d.m_pSect->m_BendY[i]);
-    high = r != nullptr && r->fAs >= 1e-6 && CombHasRenfang(r->nComb);
+    high = r != nullptr && r->fAs >= 1e-6 && CombHasRenfang(model, r->nComb);
   }
   if (!high) return p.MINGJ[0];
   const double g = p.nBetonLevel[0];
@@ -84,7 +109,7 @@ double MinRatio(const CDuji& d, int type) {
 }
 
 // One direction of case A: the governing record's total steel over the base width, then the minimum.
-void DirectionAs(CDuji& d, int dir, bool governing, double bar) {
+void DirectionAs(const CBaseModel& model, CDuji& d, int dir, bool governing, double bar) {
   CDujiSect& s = *d.m_pSect;
   DujiBendRec* recs = dir == 0 ? s.m_BendX : s.m_BendY;
   float& area = dir == 0 ? s.m_fAreaX : s.m_fAreaY;
@@ -101,7 +126,7 @@ void DirectionAs(CDuji& d, int dir, bool governing, double bar) {
       width = r.fB;
     }
   }
-  const double rho = MinRatio(d, dir == 0 ? 1 : 3);
+  const double rho = MinRatio(model, d, dir == 0 ? 1 : 3);
   const int n = dir == 0 ? s.m_nSecX : s.m_nSecY;
   for (int k = 0; k < n && k < kDujiMaxBendSects; ++k)
     if (recs[k].nTop == 0) recs[k].fAsMin = static_cast<float>((recs[k].fH0 + bar) * 1000 * rho);
@@ -116,11 +141,11 @@ void DirectionAs(CDuji& d, int dir, bool governing, double bar) {
 }
 
 // Reinforcement of one footing under the Chinese codes.
-void CalcuAs_GB(CDuji& d) {
-  const CDujiDef* def = d.GetDefPtr();
+void CalcuAs_GB(const CBaseModel& model, CDuji& d) {
+  const CDujiDef* def = d.GetDefPtr(model);
   if (def == nullptr) return;
   CDujiSect& s = *d.m_pSect;
-  const double bar = CDujiDef::BarLevel();
+  const double bar = CDujiDef::BarLevel(model);
   if (d.IsFea() != 0) {
     for (int top = 0; top < 2; ++top) {
       const int ix = top ? s.GetWorstSecMx_top() : s.GetWorstSecMx();
@@ -137,7 +162,7 @@ void CalcuAs_GB(CDuji& d) {
       asy = s.m_BendY[iy].fAs;
       rsx = asx / s.m_fAreaX;
       rsy = asy / s.m_fAreaY;
-      const double rx = MinRatio(d, top ? 0 : 1), ry = MinRatio(d, top ? 2 : 3);
+      const double rx = MinRatio(model, d, top ? 0 : 1), ry = MinRatio(model, d, top ? 2 : 3);
       if (rx > rsx) {
         rsx = static_cast<float>(rx);
         asx = static_cast<float>(rx * s.m_fAreaX);
@@ -150,22 +175,22 @@ void CalcuAs_GB(CDuji& d) {
     return;
   }
   if (!def->IsBeamKind()) {
-    DirectionAs(d, 0, true, bar);
-    DirectionAs(d, 1, true, bar);
+    DirectionAs(model, d, 0, true, bar);
+    DirectionAs(model, d, 1, true, bar);
     return;
   }
   // Beam-type footing: the main direction carries the steel, the other 15 % of its ratio. The governing
   // record gives a total over the base, so a per-metre figure follows over the base size.
   double A = 0, beq = 0, h0 = 0;
-  def->CalcuSecMxPara(def->StepCount(), A, beq, h0);
+  def->CalcuSecMxPara(model, def->StepCount(), A, beq, h0);
   s.m_fAreaX = static_cast<float>(A);
   s.m_fWidthX = static_cast<float>(beq);
-  def->CalcuSecMyPara(def->StepCount(), A, beq, h0);
+  def->CalcuSecMyPara(model, def->StepCount(), A, beq, h0);
   s.m_fAreaY = static_cast<float>(A);
   s.m_fWidthY = static_cast<float>(beq);
   const bool mainX = def->m_nBeamBearing == 1;
-  DirectionAs(d, 0, mainX, bar);
-  DirectionAs(d, 1, !mainX, bar);
+  DirectionAs(model, d, 0, mainX, bar);
+  DirectionAs(model, d, 1, !mainX, bar);
   const double Lx = def->m_dS[0], Ly = def->m_dB[0];
   if (mainX) {
     s.m_fRsy = 0.15f * s.m_fRsx;
@@ -178,32 +203,32 @@ void CalcuAs_GB(CDuji& d) {
 
 }  // namespace
 
-void CalcuAllDujiAs() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
-  const int code = g_pCurModel->m_nCodeType;
-  for (CDuji* d : g_pCurModel->m_aDuji) {
+void CalcuAllDujiAs(CBaseModel& model) {
+  if (model.m_pCalPara == nullptr) return;
+  const int code = model.m_nCodeType;
+  for (CDuji* d : model.m_aDuji) {
     if (d == nullptr) continue;
     if (code == 1)
-      d->CalcuAs_EU();
+      d->CalcuAs_EU(model);
     else if (code == 2)
-      d->CalcuAs_US();
+      d->CalcuAs_US(model);
     else if (code == 0)
-      CalcuAs_GB(*d);
+      CalcuAs_GB(model, *d);
   }
 }
 
-void CalcuAllDujiCrackM() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+void CalcuAllDujiCrackM(CBaseModel& model) {
+  if (model.m_pCalPara == nullptr) return;
   int c0 = -1, c1 = -1;
-  if (!FindStdCombs(c0, c1)) return;
+  if (!FindStdCombs(model, c0, c1)) return;
   const int combs[2] = {c0, c1 >= 0 ? c1 : c0};
-  for (CDuji* d : g_pCurModel->m_aDuji) {
+  for (CDuji* d : model.m_aDuji) {
     if (d == nullptr || d->IsFea() != 0) continue;
-    const CDujiDef* def = d->GetDefPtr();
+    const CDujiDef* def = d->GetDefPtr(model);
     if (def == nullptr) continue;
     double A = 0, bx = 0, by = 0, h0 = 0;
-    def->CalcuSecMxPara(def->StepCount(), A, bx, h0);
-    def->CalcuSecMyPara(def->StepCount(), A, by, h0);
+    def->CalcuSecMxPara(model, def->StepCount(), A, bx, h0);
+    def->CalcuSecMyPara(model, def->StepCount(), A, by, h0);
     const double wx = std::max(bx * 0.001, 0.1), wy = std::max(by * 0.001, 0.1);
     for (int k = 0; k < 2; ++k) {
       const CDujiResult* r = d->GetResult(combs[k], 1);
@@ -214,7 +239,7 @@ void CalcuAllDujiCrackM() {
   }
 }
 
-void DesignAllDujiBars() {
-  CalcuAllDujiAs();
-  CalcuAllDujiCrackM();
+void DesignAllDujiBars(CBaseModel& model) {
+  CalcuAllDujiAs(model);
+  CalcuAllDujiCrackM(model);
 }

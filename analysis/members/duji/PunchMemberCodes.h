@@ -5,6 +5,14 @@
 //   CPunchMemberDujiBase: members/punch/PunchFootingCodes.cpp
 //   CPunchMemberEUDuji: members/punch/PunchFootingCodes.cpp
 //   CPunchMemberUSDuji: members/punch/PunchFootingCodes.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   FindInnerBaseCells: members/punch/PunchFootingCodes.cpp
+//   GetFootingPunchDepth: members/punch/PunchFootingCodes.cpp
+//   IsFootingConeFormed: members/punch/PunchFootingCodes.cpp
+//   MakeDujiCellColumns: members/punch/PunchFootingCodes.cpp
+//   MarkSectionEdgesOnCutSides: members/punch/PunchFootingCodes.cpp
+//   SumInnerBasePressure: members/punch/PunchFootingCodes.cpp
+//   SummarizeConeSides: members/punch/PunchFootingCodes.cpp
 #include <array>
 #include <vector>
 

@@ -1,6 +1,11 @@
 #pragma once
 // Tie-beam steps of data generation and analysis. Each runs on the current model; a model without tie
 // beams is left as it is.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   EqualizeLaliangAxialForce: stages/LaliangTransfer.cpp
+//   GetLaliangTransferState: stages/LaliangTransfer.cpp
+//   RunLaliangTransfer: stages/LaliangTransfer.cpp
+//   SetLaliangTransferState: stages/LaliangTransfer.cpp
 #include "model/ModelArrays.h"
 
 /// Tie-beam lines of data generation (BuildLaliangMacros).

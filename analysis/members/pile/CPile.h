@@ -5,6 +5,8 @@
 //   CPile: stages/PileSettle.cpp
 //   CPile: stages/PileTopLevel.cpp
 //   CPile: stages/SpringIteration.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CountBearingPiles: members/raft/RaftQueries.cpp
 #include "classlib/CString.h"
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"

@@ -1,5 +1,13 @@
 #pragma once
 // Adders that fill the settlement model g_pCjModel (which must exist) from members of the current model.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   AddCjLoadOfDais: stages/CjMemberLoads.cpp
+//   AddCjLoadOfDuji: stages/CjMemberLoads.cpp
+//   AddCjLoadOfTiaoji: stages/CjMemberLoads.cpp
+//   AddCjLoadsOfBeamGroup: stages/CjMemberLoads.cpp
+//   BuildCjModel: stages/CjMemberLoads.cpp
+//   BuildCjModelForIteration: stages/CjMemberLoads.cpp
+//   SetBeamGroupNetPressure: stages/CjMemberLoads.cpp
 #include <vector>
 
 #include "model/ModelArrays.h"

@@ -1,5 +1,9 @@
 #pragma once
 // Pile and soil stiffness steps of data generation. Each runs on the current model; a model without such members is left as it is.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   PrepareSettleCoefsNew: stages/PileSettleSteps.cpp
+//   PrepareSettleCoefsOld: stages/PileSettleSteps.cpp
+//   SetFsbPileStiffness: stages/PileSettleSteps.cpp
 
 /// Initial pile and soil stiffness.
 void CalcuInitPileSoilStiffness();

@@ -1,3 +1,5 @@
+// Punching members: their bearing member, heights and archive, the columns and walls of a group.
+#include "model/CurCalPara.h"
 #include "model/CPunchMember.h"
 
 #include <algorithm>
@@ -70,7 +72,7 @@ int MatCover(const CBaseModel& model, int kind) {
 double IdH0(const CBaseModel& model, int id, bool sub) {
   if (CRaft* r = RaftOf(model, id)) return (sub ? r->GetTotalThick() : r->thick) - (RaftBottomCover(model) + 10);
   if (CDais* d = DaisOf(model, id)) return DaisHeight(*d) - (MatCover(model, kMatDais) + 10);
-  if (CDuji* f = DujiOf(model, id)) return f->GetTotH() - (MatCover(model, kMatDuji) + 10);
+  if (CDuji* f = DujiOf(model, id)) return f->GetTotH(model) - (MatCover(model, kMatDuji) + 10);
   return 0.0;
 }
 
@@ -168,7 +170,7 @@ double CPunchMember::GetBearElevation(const CBaseModel& model) const {
 double CPunchMember::GetBearThickness(const CBaseModel& model) const {
   if (CRaft* r = GetBearRaft(model)) return r->thick;
   if (CDais* d = GetBearDais(model)) return DaisHeight(*d);
-  if (CDuji* f = GetBearDuji(model)) return f->GetTotH();
+  if (CDuji* f = GetBearDuji(model)) return f->GetTotH(model);
   return 0.0;
 }
 

@@ -90,7 +90,7 @@ bool IsThinRegion(const CRaft& r) { return r.thick < 0.1 && r.nCeng != 2 && r.nC
 int PlaceOnRaft(const CBaseModel& model, CCompressMember& c, const std::vector<CRaft*>& rafts, bool thinRule) {
   for (const CRaft* r : rafts) {
     if (!IsSubRegion(*r) || !c.IsInPolygon(model, r->m_poly)) continue;
-    const CRaft* parent = GetRaftByID(r->nMainRaftId);
+    const CRaft* parent = GetRaftByID(model, r->nMainRaftId);
     if (thinRule && IsThinRegion(*r)) return 1;
     if (parent == nullptr) continue;
     c.m_nBearId = parent->m_nIndex;
@@ -271,7 +271,7 @@ double CCompressMember::GetBearThickness(const CBaseModel& model) const {
     const CDaisDef* def = d->m_pDef;
     return def != nullptr ? def->m_nHeight1 + def->m_nHeight2 : d->m_nHeight1 + d->m_nHeight2;
   }
-  if (InRangeId(id, 20000, 29999)) return punchgeo::Item<CDuji>(m.m_aDuji, id - 20000)->GetTotH();
+  if (InRangeId(id, 20000, 29999)) return punchgeo::Item<CDuji>(m.m_aDuji, id - 20000)->GetTotH(model);
   return 0.0;
 }
 

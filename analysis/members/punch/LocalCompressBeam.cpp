@@ -45,8 +45,8 @@ Poly ColumnOutline(const CColumn& c, double x) {
   return CurvePoly(curve);
 }
 
-double BeamWidth(const CDiliang& b) {
-  const CDiliangDef& d = b.GetDef();
+double BeamWidth(const CBaseModel& model, const CDiliang& b) {
+  const CDiliangDef& d = b.GetDef(model);
   return std::max(d.m_nB, d.m_nBf);
 }
 
@@ -61,7 +61,9 @@ Poly BandAbout(const gePoint2d& a, const gePoint2d& b, double hw) {
   return p;
 }
 
-Poly BeamOutline(const CDiliang& b) { return BandAbout(b.m_line.Point1(), b.m_line.Point2(), BeamWidth(b) / 2); }
+Poly BeamOutline(const CBaseModel& model, const CDiliang& b) {
+  return BandAbout(b.m_line.Point1(), b.m_line.Point2(), BeamWidth(model, b) / 2);
+}
 
 bool InsideAny(const Poly& outline, const std::vector<Poly>& beams) {
   for (int i = 1; i <= outline.n(); ++i) {
@@ -99,7 +101,7 @@ double GrowthLimit(const CBaseModel& model, const CColumn& c) {
   double g = def != nullptr ? std::min(def->B, def->H) : 0.0;
   double h = 0.0;
   for (const CDiliang* b : NodeBeams(model, c)) {
-    const double hb = b->GetDef().m_nH;
+    const double hb = b->GetDef(model).m_nH;
     if (hb > 0.0 && (h <= 0.0 || hb < h)) h = hb;
   }
   const int code = model.m_nCodeType;
@@ -115,7 +117,7 @@ int FitColumnInBeams(const CBaseModel& model, const CColumn& c, double& x, Poly&
   outline.clear();
   if (c.GetZivNodePtr() == nullptr) return 0;
   std::vector<Poly> beams;
-  for (const CDiliang* b : NodeBeams(model, c)) beams.push_back(BeamOutline(*b));
+  for (const CDiliang* b : NodeBeams(model, c)) beams.push_back(BeamOutline(model, *b));
   const double a = GrowthLimit(model, c);
   outline = ColumnOutline(c, a);
   if (InsideAny(outline, beams)) return x = a, 100;
@@ -279,8 +281,8 @@ void CalcuBeamArea(const CompressInput& ctx, const CColumn& c) {
       unpaired = true;
       continue;
     }
-    const double ed = BeamWidth(*g[0]) - 2 * PointLineDistance(c.m_pt, g[0]->m_line);
-    const double eg = BeamWidth(*g[1]) - 2 * PointLineDistance(c.m_pt, g[1]->m_line);
+    const double ed = BeamWidth(ctx.model, *g[0]) - 2 * PointLineDistance(c.m_pt, g[0]->m_line);
+    const double eg = BeamWidth(ctx.model, *g[1]) - 2 * PointLineDistance(c.m_pt, g[1]->m_line);
     if (ed < 10 || eg < 10) continue;
     const double hw = std::min(ed, eg) / 2;
     for (const CDiliang* b : g) {

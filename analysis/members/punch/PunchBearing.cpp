@@ -31,8 +31,8 @@ std::vector<CRaft*> SortedRafts(const CBaseModel& model) {
   return rafts;
 }
 
-int RaftIndexById(int id) {
-  const CRaft* r = GetRaftByID(id);
+int RaftIndexById(const CBaseModel& model, int id) {
+  const CRaft* r = GetRaftByID(model, id);
   return r != nullptr ? r->m_nIndex : -1;
 }
 
@@ -40,7 +40,7 @@ int RaftIndexById(int id) {
 // own); -1 none.
 int BaseRaftAt(const CBaseModel& model, const gePoint2d& p) {
   std::vector<CRaft*> mains;
-  GetRaftsByThickness(mains);
+  GetRaftsByThickness(model, mains);
   for (const CRaft* r : mains)
     if (r->m_poly.PtIn(p)) return r->m_nIndex;
   const CBaseModel& m = model;
@@ -58,7 +58,7 @@ int FindRaftBearer(const CBaseModel& model, CPunchMember& body, Test test) {
   for (const CRaft* r : rafts) {
     const bool sub = r->nMainRaftId != -1 && r->nMainRaftId != -2;
     if (!sub || !test(*r)) continue;
-    const int parent = RaftIndexById(r->nMainRaftId);
+    const int parent = RaftIndexById(model, r->nMainRaftId);
     // A region whose parent names no raft is left to the main-raft pass.
     if (parent < 0) continue;
     if (IsZeroThickRegion(*r)) {

@@ -190,7 +190,7 @@ bool CPunchMemberDaisBase::BuildOutline(const PunchInput& ctx, bool step, bool c
     std::copy(us, us + 4, u), std::copy(vs, vs + 4, v);
   } else {
     double r[8];
-    c.GetLoadedAreaRect(r);
+    c.GetLoadedAreaRect(ctx.model, r);
     for (int i = 0; i < 4; ++i) u[i] = r[2 * i], v[i] = r[2 * i + 1];
   }
   double xs[5], ys[5], hx[1024], hy[1024];

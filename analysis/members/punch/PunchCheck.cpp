@@ -550,7 +550,7 @@ double PileRectAngle(const CBaseModel& model, const CPunchMember& body, const Po
 // k·h0 and h0, the section midway; EC2 and ACI: piles within k·d of the face, section and cone on them.
 void CutConeAtPilesRect(const PunchInput& ctx, const CPunchMember& body, const Poly& hull, double k, int mode,
                         Poly& sect, Poly& cone) {
-  CBaseModel& m = ctx.model;
+  const CBaseModel& m = ctx.model;
   if (!body.IsPileDeductRect(ctx.model) || hull.n() < 3) return;
   PunchWorkspace& w = ctx.ws;
   const int code = m.m_nCodeType;
@@ -646,7 +646,7 @@ void CutConeAtPilesRect(const PunchInput& ctx, const CPunchMember& body, const P
 // at k·h0 searched over (1 − k)·h0, the section midway; EC2 and ACI: the body outline searched over k·d.
 void CutConeAtPilesPoly(const PunchInput& ctx, const CPunchMember& body, double k, Poly& sect, Poly& cone,
                         Poly& taper) {
-  CBaseModel& m = ctx.model;
+  const CBaseModel& m = ctx.model;
   if (!body.IsPileDeductPoly(ctx.model)) return;
   const int kd = body.m_nKind;
   if (kd != 3 && kd != 4 && kd != 7 && kd != 8) return;
@@ -750,7 +750,7 @@ void CutConeAtPilesPoly(const PunchInput& ctx, const CPunchMember& body, double 
 // Columns and walls beside a pile cut its section back to their faces: GB (JGJ 94-2008 5.9.7) the section
 // midway between the pile and the cut cone, EC2 and ACI the cut outline itself; β0 = 0.84 / (λ + 0.2) by side.
 void CutPileSectionAtNeighbours(const PunchInput& ctx, const CPunchMember& body, Poly& sect, Poly& cone) {
-  CBaseModel& m = ctx.model;
+  const CBaseModel& m = ctx.model;
   PunchWorkspace& w = ctx.ws;
   const CCalPara* para = ctx.model.m_pCalPara;
   if (body.m_nKind != kPunchPile || body.m_aPile.GetSize() == 0 || (para != nullptr && para->nPunchOption == 0))
@@ -875,7 +875,7 @@ void CutPileSectionAtNeighbours(const PunchInput& ctx, const CPunchMember& body,
 void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   using namespace punchgeo;
   PunchWorkspace& w = ctx.ws;
-  CBaseModel& m = ctx.model;
+  const CBaseModel& m = ctx.model;
   const CCalPara* para = ctx.model.m_pCalPara;
   // Stage 1: depths.
   const double h0 = GetSlabH0(ctx.model);
@@ -1203,7 +1203,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
 void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
   using namespace punchgeo;
   PunchWorkspace& w = ctx.ws;
-  CBaseModel& m = ctx.model;
+  const CBaseModel& m = ctx.model;
   Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
@@ -1348,7 +1348,7 @@ void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
 void CalcuPunchRebar_GB(const PunchInput& ctx, CPunchMember& body) {
   using namespace punchgeo;
   PunchWorkspace& w = ctx.ws;
-  CBaseModel* m = &ctx.model;
+  const CBaseModel* m = &ctx.model;
   if (m == nullptr) return;
   const int g = FindMinPunchRatio(w);
   if (g < 0 || w.pSectRec[g].dRatio > 0.995) {
@@ -1466,7 +1466,7 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
   using namespace punchgeo;
   std::vector<PunchLoadRow> rows;
   const PunchWorkspace& w = ctx.ws;
-  CBaseModel* m = &ctx.model;
+  const CBaseModel* m = &ctx.model;
   if (m == nullptr) return rows;
   const bool head = IsThickAreaHeadEc2(ctx.model, body);
   const bool reverse = body.IsReversePunch(ctx.model) != 0 && !head;
@@ -1552,7 +1552,7 @@ std::vector<PunchLoadRow> PilePunchLoadRows(const PunchInput& ctx, const CPunchM
   using namespace punchgeo;
   std::vector<PunchLoadRow> rows;
   const PunchWorkspace& w = ctx.ws;
-  CBaseModel* m = &ctx.model;
+  const CBaseModel* m = &ctx.model;
   if (m == nullptr) return rows;
   gePolygon2d cone;
   for (int i = 1; i <= w.nConeCount; ++i) cone.Add(gePoint2d(w.pConeX[i], w.pConeY[i]));

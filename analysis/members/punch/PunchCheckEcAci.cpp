@@ -367,7 +367,7 @@ bool ThickAreaHeads(const CBaseModel& model, const CPunchMember& body, HeadPass&
   const CBaseModel& m = model;
   const CRaft* area = Item<CRaft>(m.m_aRaft, body.m_aRaft[0]);
   // A wall running out of the area leaves it unchecked, as in the reverse check.
-  if (area->CollectWalls() > 0) return false;
+  if (area->CollectWalls(model) > 0) return false;
   const double hH = st.height, dInside = body.GetSlabH0(model) + st.height;
   outside = HeadPass{};
   outside.area = PolyOf(area->m_poly);
@@ -468,7 +468,7 @@ void CheckSlabByEdition(const PunchInput& ctx, CPunchMember& body, PunchEdition 
 
 void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, double x, const HeadPass* head) {
   PunchWorkspace& w = ctx.ws;
-  CBaseModel& m = ctx.model;
+  const CBaseModel& m = ctx.model;
   const CCalPara* para = ctx.model.m_pCalPara;
   const bool ec2 = ed == PunchEdition::kEc2;
   const bool atFace = ec2 && std::fabs(x) <= 1e-6;
@@ -754,10 +754,10 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     const INT_PTR members = body.m_aDuji.GetSize() + body.m_aDais.GetSize() + body.m_aRaft.GetSize();
     bool out = false;
     if (members == 1) {
-      if (body.m_aDuji.GetSize() == 1) out = Item<CDuji>(m.m_aDuji, body.m_aDuji[0])->HasWallOutside() != 0;
-      if (body.m_aDais.GetSize() == 1) out = Item<CDais>(m.m_aDais, body.m_aDais[0])->HasWallOutside() != 0;
+      if (body.m_aDuji.GetSize() == 1) out = Item<CDuji>(m.m_aDuji, body.m_aDuji[0])->HasWallOutside(m) != 0;
+      if (body.m_aDais.GetSize() == 1) out = Item<CDais>(m.m_aDais, body.m_aDais[0])->HasWallOutside(m) != 0;
       if (body.m_aRaft.GetSize() == 1) {
-        out = Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->CollectWalls() > 0;
+        out = Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->CollectWalls(ctx.model) > 0;
       }
     }
     if (out) state = 2;
@@ -774,7 +774,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
 // A raft punched by one pile: the perimeter at 2d (EC2) or d/2 (ACI) around the pile, no moments.
 void CheckPileByEdition(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, double x) {
   PunchWorkspace& w = ctx.ws;
-  CBaseModel& m = ctx.model;
+  const CBaseModel& m = ctx.model;
   const CCalPara* para = ctx.model.m_pCalPara;
   const bool ec2 = ed == PunchEdition::kEc2;
   const bool atFace = ec2 && std::fabs(x) <= 1e-6;

@@ -108,7 +108,7 @@ bool SegmentsMeet(double p1x, double p1y, double p2x, double p2y, double q1x, do
 // ---- shared ----
 
 double GetFootingPunchDepth(const CBaseModel& model, int duji, int nStep) {
-  const CDujiDef* def = punchfooting::Footing(model, duji).GetDefPtr();
+  const CDujiDef* def = punchfooting::Footing(model, duji).GetDefPtr(model);
   double h = 0.0;
   for (int j = 0; j < nStep && j < def->StepCount(); ++j) h += def->m_dH[j];
   return h - punchfooting::FootingCover(model, duji);
@@ -455,14 +455,14 @@ bool CPunchMemberDujiBase::BuildOutline(const PunchInput& ctx, bool step) {
   const CDuji& f = punchfooting::Footing(ctx.model, m_nDuji);
   gePoint2d pts[4];
   if (step) {
-    const CDujiDef* def = f.GetDefPtr();
+    const CDujiDef* def = f.GetDefPtr(ctx.model);
     if (m_nStep < 1 || m_nStep >= def->StepCount()) return false;
     const double b = def->m_dS[m_nStep] / 2, c = def->m_dB[m_nStep] / 2;
     pts[0] = punchfooting::ToPlan(f, b, c), pts[1] = punchfooting::ToPlan(f, -b, c);
     pts[2] = punchfooting::ToPlan(f, -b, -c), pts[3] = punchfooting::ToPlan(f, b, -c);
   } else {
     DujiRect r;
-    f.CalcuExtents(r);
+    f.CalcuExtents(ctx.model, r);
     for (int i = 0; i < 4; ++i) pts[i] = punchfooting::ToPlan(f, r.pt[i][0], r.pt[i][1]);
   }
   return punchfooting::SetHull(ctx, pts);
@@ -486,7 +486,7 @@ void CPunchMemberEUDuji::CalcuStepFacePunch(const PunchInput& ctx) {
 double CPunchMemberEUDuji::CalcuControlDistance(const PunchInput& ctx) {
   PunchWorkspace& w = ctx.ws;
   const CDuji& f = punchfooting::Footing(ctx.model, m_nDuji);
-  const CDujiDef& def = *f.GetDefPtr();
+  const CDujiDef& def = *f.GetDefPtr(ctx.model);
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
   for (int i = 1; i <= w.nHullCount; ++i) {
     double u = 0, v = 0;
@@ -563,7 +563,7 @@ bool CPunchMemberEUDuji::PrepareSection(const PunchInput& ctx) {
 double CPunchMemberEUDuji::StepEdgeDistance(const PunchInput& ctx) const {
   const PunchWorkspace& w = ctx.ws;
   const CDuji& f = punchfooting::Footing(ctx.model, m_nDuji);
-  const CDujiDef& def = *f.GetDefPtr();
+  const CDujiDef& def = *f.GetDefPtr(ctx.model);
   const int top = std::min(m_nStep, def.StepCount()) - 1;
   if (top < 1 || punchfooting::IsSlopedDef(def)) return DBL_MAX;
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
@@ -708,7 +708,7 @@ void CPunchMemberUSDuji::MarkConeSides(const PunchInput& ctx) {
   if (m_nMode != 0 && m_nMode != 1) return;
   PunchWorkspace& w = ctx.ws;
   const CDuji& f = punchfooting::Footing(ctx.model, m_nDuji);
-  const CDujiDef& def = *f.GetDefPtr();
+  const CDujiDef& def = *f.GetDefPtr(ctx.model);
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
   for (int i = 1; i <= w.nHullCount; ++i) {
     double u = 0, v = 0;

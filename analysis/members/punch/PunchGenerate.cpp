@@ -348,7 +348,7 @@ void AssignPunchBearings(CBaseModel& model) {
   auto baseRaft = [&](const gePoint2d& p, int& raft, int& poly) {
     raft = poly = -1;
     std::vector<CRaft*> mains;
-    GetRaftsByThickness(mains);
+    GetRaftsByThickness(model, mains);
     for (const CRaft* r : mains)
       if (r->m_poly.PtIn(p)) return void(raft = r->m_nIndex);
     for (INT_PTR i = 0; i < m->m_aZivPoly.GetSize(); ++i) {
@@ -396,7 +396,7 @@ void AssignPunchBearings(CBaseModel& model) {
     for (const CRaft* r : rafts) {
       const bool sub = r->nMainRaftId != -1 && r->nMainRaftId != -2;
       if (!sub) continue;
-      const CRaft* parent = GetRaftByID(r->nMainRaftId);
+      const CRaft* parent = GetRaftByID(model, r->nMainRaftId);
       // A region whose parent names no raft is left to the main-raft pass.
       if (parent == nullptr) continue;
       for (INT_PTR k = 0; k < count; ++k) {

@@ -14,7 +14,7 @@
 
 void CPunchMember::CollectInPolygon(const PunchInput& ctx, gePolygon2d poly, double f) {
   if (poly.GetCount() == 0) return;
-  CBaseModel& m = ctx.model;
+  const CBaseModel& m = ctx.model;
   for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i)
     if (m.m_aColumn[i] != nullptr && poly.PtIn(m.m_aColumn[i]->m_pt)) m_aColumn.Add(static_cast<int>(i));
   for (INT_PTR i = 0; i < m.m_aShearWall.GetSize(); ++i)

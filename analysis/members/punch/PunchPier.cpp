@@ -110,7 +110,7 @@ int StepMembers(const CBaseModel& model, const CPunchMember& b, StepMember out[3
   int n = 0;
   const CDuji* duji = b.GetBearSubDuji(model);
   if (duji == nullptr && b.m_aDuji.GetSize() == 1) duji = m.m_aDuji.GetAt(b.m_aDuji[0]);
-  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(), raft->dBotElevat, raft->GetTotalThick()};
+  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(model), raft->dBotElevat, raft->GetTotalThick()};
   const CDais* dais = b.GetBearSubDais(model);
   if (dais == nullptr && b.m_aDais.GetSize() == 1) dais = m.m_aDais.GetAt(b.m_aDais[0]);
   if (dais != nullptr && (!rectOnly || dais->m_poly.IsRect(xTol::kTolApprox)))
@@ -456,7 +456,7 @@ int StepUnderBearingRegion(const CBaseModel& model, const CPunchMember& b, bool 
               : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
       step = &d->m_poly;
   } else if (const CDuji* f = b.GetBearSubDuji(model)) {
-    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH() * 0.001 > bearTop) step = &f->m_poly;
+    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH(model) * 0.001 > bearTop) step = &f->m_poly;
   }
   if (step == nullptr) return -1;
   rs = AxesRect(*step, t);
@@ -1211,7 +1211,7 @@ bool CPunchMember::GetFootingPierInfo(const CBaseModel& model, PunchStepInfo& s)
   using namespace punchedge;
   if (m_aDuji.GetSize() == 0) return false;
   const CDuji* d = Item<CDuji>(model.m_aDuji, m_aDuji[0]);
-  return MemberStepInfo(model, *this, d->m_poly, d->m_aColumn, d->m_aWall, d->m_dBotElev, d->GetTotH(),
+  return MemberStepInfo(model, *this, d->m_poly, d->m_aColumn, d->m_aWall, d->m_dBotElev, d->GetTotH(model),
                         m_aDuji.GetSize(), s);
 }
 

@@ -1,3 +1,4 @@
+// The raft record: copy, archive, kind, region, bearing values and surface loads; the rafts of a model by id.
 #include "members/raft/CRaft.h"
 
 #include <algorithm>
@@ -70,19 +71,19 @@ int CRaft::GetRaftType() const {
   return 3;
 }
 
-CZivPoly* CRaft::GetZivPolyPtr() const {
+CZivPoly* CRaft::GetZivPolyPtr(const CBaseModel& model, const CFsbModel* fsb) const {
   const CZivPolyArray* polys = nullptr;
-  if (nMainRaftId == kMainRaft && g_pCurModel != nullptr) polys = &g_pCurModel->m_aZivPoly;
-  if (nMainRaftId == kWaterproofSlab && g_pFsbModel != nullptr) polys = &g_pFsbModel->m_aZivPoly;
+  if (nMainRaftId == kMainRaft) polys = &model.m_aZivPoly;
+  if (nMainRaftId == kWaterproofSlab && fsb != nullptr) polys = &fsb->m_aZivPoly;
   if (polys == nullptr || nZivPolyIndex < 0 || nZivPolyIndex >= polys->GetSize()) return nullptr;
   return polys->GetAt(nZivPolyIndex);
 }
 
-void CRaft::CalcuDijiCap() {
-  if (pDijiCap == nullptr || g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
+void CRaft::CalcuDijiCap(const CBaseModel& model) {
+  if (pDijiCap == nullptr || model.m_pCalPara == nullptr) return;
   CDijiCap& cap = *pDijiCap;
-  const CCalPara& p = *g_pCurModel->m_pCalPara;
-  const int edition = g_pCurModel->m_nCodeType;
+  const CCalPara& p = *model.m_pCalPara;
+  const int edition = model.m_nCodeType;
   if (edition == 2) {
     cap.fa = cap.fk;
     cap.faE = 1.33 * cap.fk;
@@ -124,16 +125,17 @@ void CRaft::CalcuDijiCap() {
   }
 }
 
-double CRaft::SurfaceLoad(int defId, double CRaft::*own) const {
+double CRaft::SurfaceLoad(const CBaseModel& model, int defId, double CRaft::*own) const {
   if (defId != -1) {
     CPlateLoadDef* def = nullptr;
-    if (g_pCurModel != nullptr && g_pCurModel->m_mapPlateLoadDef.Lookup(defId, def) && def != nullptr) return def->dValue;
+    if (model.m_mapPlateLoadDef.Lookup(defId, def) && def != nullptr) return def->dValue;
     return this->*own;
   }
   double v = this->*own;
   if (std::fabs(v + 9999.0) < 0.1 || nCeng == 2 || nCeng == 3) {
     if (nMainRaftId >= 0)
-      if (const CRaft* main = GetRaftByID(nMainRaftId)) v = main->*own;  // the main raft's value, not looked up further
+      if (const CRaft* main = GetRaftByID(model, nMainRaftId))
+        v = main->*own;  // the main raft's value, not looked up further
   }
   if (std::fabs(v + 9999.0) < 0.1) {
     // An inherit mark that nothing resolves is no load.
@@ -148,8 +150,8 @@ double CRaft::SurfaceLoad(int defId, double CRaft::*own) const {
   return v;
 }
 
-double CRaft::GetDeadLoad() const { return SurfaceLoad(nDeadLoadDefId, &CRaft::FLD); }
-double CRaft::GetLiveLoad() const { return SurfaceLoad(nLiveLoadDefId, &CRaft::FLL); }
+double CRaft::GetDeadLoad(const CBaseModel& model) const { return SurfaceLoad(model, nDeadLoadDefId, &CRaft::FLD); }
+double CRaft::GetLiveLoad(const CBaseModel& model) const { return SurfaceLoad(model, nLiveLoadDefId, &CRaft::FLL); }
 
 void CRaft::GetCornerAndAngle(gePoint2d& point, double& angle) const {
   const int n = m_poly.NumVerts();
@@ -168,20 +170,16 @@ CRaftHjd* CRaftHjd::clone() const { return new (std::nothrow) CRaftHjd(*this); }
 CRaftJiaYe::~CRaftJiaYe() = default;
 CRaftJiaYe* CRaftJiaYe::clone() const { return new (std::nothrow) CRaftJiaYe(*this); }
 
-CRaft* GetRaftByID(int id) {
-  if (g_pCurModel == nullptr) return nullptr;
-  for (CRaft* r : g_pCurModel->m_aRaft)
+CRaft* GetRaftByID(const CBaseModel& model, int id) {
+  for (CRaft* r : model.m_aRaft)
     if (r != nullptr && r->lID == id) return r;
   return nullptr;
 }
 
-double AddStripThickness(double& thick, int raft, int subRaft) {
+double AddStripThickness(const CBaseModel& model, double& thick, int raft, int subRaft) {
   if (thick > 1.0) return thick;
-  if (g_pCurModel != nullptr) {
-    const CRaftArray& rafts = g_pCurModel->m_aRaft;
-    if (raft != -1 && rafts.GetAt(raft) != nullptr) thick += rafts.GetAt(raft)->thick;
-    if (subRaft != -1 && rafts.GetAt(subRaft) != nullptr) thick += rafts.GetAt(subRaft)->thick;
-  }
+  const CRaftArray& rafts = model.m_aRaft;
+  if (raft != -1 && rafts.GetAt(raft) != nullptr) thick += rafts.GetAt(raft)->thick;
+  if (subRaft != -1 && rafts.GetAt(subRaft) != nullptr) thick += rafts.GetAt(subRaft)->thick;
   return thick;
 }
-

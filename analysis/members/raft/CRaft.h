@@ -3,6 +3,8 @@
 //   CRaft: drawing/raft/RaftCheckDraw.cpp
 //   CRaft: drawing/raft/RaftDraw.cpp
 //   CRaft: members/dais/RaftSettleArea.cpp
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   CalcuRaftNetPressure: loads/RaftNetPressure.cpp
 #include "classlib/CArray.h"
 #include "geometry/gePoint3d.h"
 #include "model/CBaseEle.h"
@@ -10,8 +12,12 @@
 
 class CZiziRedave;
 class CArchive;
+class CBaseModel;
 class CDijiCap;
+class CFsbModel;
 class CZivPoly;
+struct CCombKindLists;
+struct CStripPlateServices;
 
 /// Raft kinds by nMainRaftId.
 enum EnumRaftKind { kMainRaft = -1, kWaterproofSlab = -2 };
@@ -67,36 +73,38 @@ class CRaft : public CBaseEle {
   void DrawSettle(CZiziRedave* drawer) const;
   void DrawCenterCheck(CZiziRedave* drawer) const;
   void DrawPileCenterCheck(CZiziRedave* drawer) const;
-  /// Region polygon of a main raft (main model) or waterproof slab (waterproof-slab model); null otherwise.
-  CZivPoly* GetZivPolyPtr() const;
+  /// Region polygon of a main raft (the model) or waterproof slab (the waterproof-slab model fsb, null without
+  /// one); null otherwise.
+  CZivPoly* GetZivPolyPtr(const CBaseModel& model, const CFsbModel* fsb) const;
   /// fa and faE of the bearing record by the code edition and, under the Chinese codes, the bearing method
   /// "istander"; b and L are the sides of the outline's bounding rectangle.
-  void CalcuDijiCap();
+  void CalcuDijiCap(const CBaseModel& model);
   /// Dead and live surface loads, kPa: the assigned plate-load definition; else, when the own value is the
   /// inherit mark -9999 or nCeng is 2 or 3, a sub-region's main-raft value; else the own value. A mark left
   /// unresolved gives 0 and one line naming the raft.
-  double GetDeadLoad() const;
-  double GetLiveLoad() const;
+  double GetDeadLoad(const CBaseModel& model) const;
+  double GetLiveLoad(const CBaseModel& model) const;
   /// Bearing piles of the raft's own list; with region 1 the region polygon's list when it has one.
-  int GetPileNum(int region) const;
+  int GetPileNum(const CBaseModel& model, const CFsbModel* fsb, int region) const;
   /// Number of finite-element plates of the raft.
-  int GetPlateNum() const;
+  int GetPlateNum(const CBaseModel& model) const;
   /// Base pressures of the raft's plates in a combination, kPa: the area-weighted average over the plates
   /// on soil springs (the undivided area × pressure sum when none is), the largest and the smallest.
-  void GetBasePressure(double& avg, double& max, double& min, int comb) const;
+  void GetBasePressure(const CBaseModel& model, double& avg, double& max, double& min, int comb) const;
   /// Largest pressure and largest average over the combinations with their combinations (ties keep the
   /// earlier; both 0 and the first combination without plates).
-  void GetMaxBasePressure(double& maxP, int& maxComb, double& maxAvg, int& avgComb, const int* combs, int n) const;
+  void GetMaxBasePressure(const CBaseModel& model, double& maxP, int& maxComb, double& maxAvg, int& avgComb,
+                          const int* combs, int n) const;
   /// Soil-cover definition of the plates of the raft: main-model plates of the sub-region numbered as the
   /// raft or of the raft outside every sub-region; waterproof-slab plates of the raft outside sub-regions.
-  void SetPlateSoilGDef(int defId) const;
+  void SetPlateSoilGDef(const CBaseModel& model, const CFsbModel* fsb, int defId) const;
   /// Average, largest (from 0) and smallest vertical force of the raft's bearing piles in a combination, kN.
-  void GetPileReactions(double& avg, double& max, double& min, int comb) const;
+  void GetPileReactions(const CBaseModel& model, double& avg, double& max, double& min, int comb) const;
   /// The same over the piles whose capacity lies within 1 kN of ra; zeros when none does.
-  void GetPileReactionsByRa(double ra, double& avg, double& max, double& min, int comb) const;
+  void GetPileReactionsByRa(const CBaseModel& model, double ra, double& avg, double& max, double& min, int comb) const;
   /// Appends the distinct capacities (within tol) of the raft's bearing piles.
-  void GetPileCapacityList(CArray<double, double>& list, double tol) const;
-  void GetAvgPileCapacity(double& avg) const;
+  void GetPileCapacityList(const CBaseModel& model, CArray<double, double>& list, double tol) const;
+  void GetAvgPileCapacity(const CBaseModel& model, double& avg) const;
   /// Text anchor: the outline's lowest corner (least y, then least x) and the direction to its next vertex
   /// of a clockwise outline or its previous vertex of a counter-clockwise one, rad.
   void GetCornerAndAngle(gePoint2d& point, double& angle) const;
@@ -104,50 +112,52 @@ class CRaft : public CBaseEle {
   // Attribute values; a value below -9998 takes the main raft's, and a mark nothing resolves falls back on
   // the parameters ("iRFHZRaft", "rfdj") or 0.
   /// Buoyancy at the lowest / highest water level, kPa.
-  double GetLowWaterLoad() const;
-  double GetHighWaterLoad() const;
-  double GetRenfangLoad() const;
-  int GetRfGrade() const;
+  double GetLowWaterLoad(const CBaseModel& model) const;
+  double GetHighWaterLoad(const CBaseModel& model) const;
+  double GetRenfangLoad(const CBaseModel& model) const;
+  int GetRfGrade(const CBaseModel& model) const;
   /// Main reinforcement direction, rad.
-  double GetRebarAngle() const;
+  double GetRebarAngle(const CBaseModel& model) const;
   /// Arithmetic mean subgrade modulus of the raft's plates (the settlement modulus with the flag), kN/m³.
-  double GetAvgPlateSoilK(int settleModel) const;
+  double GetAvgPlateSoilK(const CBaseModel& model, int settleModel) const;
   /// Foundation width b for the settlement: the region's width, else the smaller side of the outline, m.
-  double GetFoundationWidth() const;
+  double GetFoundationWidth(const CBaseModel& model, const CFsbModel* fsb) const;
   /// The raft's plates (its own, those of caps and footings inside it, and its waterproof-slab plates)
   /// take the low- or high-water load definition.
-  void SetPlateLowWaterDef(int defId);
-  void SetPlateHighWaterDef(int defId);
+  void SetPlateLowWaterDef(const CBaseModel& model, const CFsbModel* fsb, int defId);
+  void SetPlateHighWaterDef(const CBaseModel& model, const CFsbModel* fsb, int defId);
   /// 1 when a wall near the outline has an end outside it, else 0.
-  int CollectWalls() const;
+  int CollectWalls(const CBaseModel& model) const;
 
   // Settlement at the centre of the region (GB 50007-2011 5.3.5; JGJ 94-2008 5.5.6 to 5.5.9).
-  /// Fills the record; nothing for a sub-region or without region polygon.
-  void CalcuSettle(struct RaftSettleResult& result) const;
+  /// Fills the record (a pile raft's base pressure under the quasi-permanent combination quasiComb); nothing
+  /// for a sub-region or without region polygon.
+  void CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, struct RaftSettleResult& result) const;
   /// The same at the region's centre (the raft's own without region) with the region's loads and ψ =
   /// "fCJXS" always; no pile-group coefficient.
-  void CalcuSettleEx(struct RaftSettleResultEx& result) const;
+  void CalcuSettleEx(const CBaseModel& model, const CFsbModel* fsb, struct RaftSettleResultEx& result) const;
   /// Rebound of the excavation at the region's centre (GB 50007-2011 5.3.10); nothing without region.
-  void CalcuCenterSettle(struct RaftReboundResult& result) const;
-  /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11); nothing without region or
-  /// quasi-permanent combination.
-  void CalcuRecompress(struct RaftRecompressResult& result) const;
+  void CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, struct RaftReboundResult& result) const;
+  /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11) under the quasi-permanent
+  /// combination quasiComb; nothing without region or that combination (-1).
+  void CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb,
+                       struct RaftRecompressResult& result) const;
   /// 1 without bearing piles or under the equivalent deep-foundation method.
-  int IsNoPileSettle() const;
+  int IsNoPileSettle(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Outward offset of the spread outline of a pile raft, mm (0 unless the deep-foundation method).
-  double GetSpreadOffset() const;
+  double GetSpreadOffset(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Region area, else dArea, m².
-  double GetBaseArea() const;
+  double GetBaseArea(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Area over which the load of a pile raft spreads, m².
-  double GetSettleArea() const;
-  /// Additional base pressure for the settlement, kPa.
-  double GetSettleP0() const;
+  double GetSettleArea(const CBaseModel& model, const CFsbModel* fsb) const;
+  /// Additional base pressure for the settlement under the quasi-permanent combination quasiComb, kPa.
+  double GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int quasiComb) const;
   /// ψe of JGJ 94-2008 5.5.9 (1 without piles).
-  double CalcuPsiE() const;
-  double GetAvgPileLength() const;
-  double GetMaxPileLength() const;
+  double CalcuPsiE(const CBaseModel& model, const CFsbModel* fsb) const;
+  double GetAvgPileLength(const CBaseModel& model, const CFsbModel* fsb) const;
+  double GetMaxPileLength(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Mean equivalent diameter of the bearing piles, mm.
-  double GetAvgPileDiameter() const;
+  double GetAvgPileDiameter(const CBaseModel& model, const CFsbModel* fsb) const;
 
   int lID = -1;             ///< raft id of the model database
   int nMainRaftId = -1;     ///< -1 main raft, -2 waterproof slab, else the id of its main raft
@@ -180,7 +190,7 @@ class CRaft : public CBaseEle {
   int lBotH = 0;
 
  private:
-  double SurfaceLoad(int defId, double CRaft::*own) const;
+  double SurfaceLoad(const CBaseModel& model, int defId, double CRaft::*own) const;
   void DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const;
   void DrawSoilCheckRatioOf(CZiziRedave* drawer, bool seismic) const;
   void DrawPileCheckRatioOf(CZiziRedave* drawer, bool seismic) const;
@@ -254,30 +264,33 @@ struct RaftSettleResultEx {
   double s = 0.0;
 };
 
-/// Area-weighted mean fak of all main rafts, kPa; the raft's own without area.
-double GetAvgMainRaftFak(const CRaft& raft);
+/// Area-weighted mean fak of all main rafts of the model, kPa; the raft's own without area.
+double GetAvgMainRaftFak(const CBaseModel& model, const CRaft& raft);
 
-/// First raft of the current model with the id; null when none.
-CRaft* GetRaftByID(int id);
+/// First raft of the model with the id; null when none.
+CRaft* GetRaftByID(const CBaseModel& model, int id);
 
-/// Reinforcement of every raft strip by the code edition; nothing without basic combinations.
-void DesignAllRaftStrips();
+/// Reinforcement of every raft strip of the model (its waterproof-slab model's plates: fsb, null without
+/// one) by the code edition; nothing without basic combinations, one line without plate services.
+void DesignAllRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
+                         const CStripPlateServices& services);
 /// The same pass run by the command, advancing the command-line progress bar.
-void ReCalcuSteelBar();
+void ReCalcuSteelBar(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
+                     const CStripPlateServices& services);
 /// Crack moments fCrackM of every strip under the two reference standard combinations.
-void CalcuAllRaftStripMoments();
+void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPlateServices& services);
 /// Bearing parameters of the rafts (the general values when "bSoilCapOption" is set), fa and faE of the main
 /// rafts, copied to their sub-regions with a thickness of their own.
-void ApplyRaftDijiCapPara();
+void ApplyRaftDijiCapPara(CBaseModel& model);
 /// Net base pressure of every main raft with a region polygon under the quasi-permanent combination.
 void CalcuRaftNetPressure();
 
 /// Pile-raft method: 0 equivalent action (JGJ 94-2008 5.5.6), 1 equivalent deep foundation with spreading.
-int PileRaftMethod();
+int PileRaftMethod(const CBaseModel& model);
 
 /// Strip thickness: the stored value when above 1, else the stored value plus the thicknesses of the
-/// raft and sub-region of the current model (indexes -1 skipped), stored and returned.
-double AddStripThickness(double& thick, int raft, int subRaft);
+/// raft and sub-region of the model (indexes -1 skipped), stored and returned.
+double AddStripThickness(const CBaseModel& model, double& thick, int raft, int subRaft);
 
 #include "members/raft/RaftStrips.h"
 

@@ -14,21 +14,22 @@ namespace {
 constexpr double kDlSlabTie = 1e-6;
 
 // Moment across the beam of one plate (the first value of the plate's moments at the angle).
-double DlSlabPlateMoment(const CFeaPlate& plate, int index, int kind, double angle) {
+double DlSlabPlateMoment(const StripModels& in, const CFeaPlate& plate, int index, int kind, double angle) {
   double along = 0.0, across = 0.0;
-  StripPlateMoments(plate, index, kind, angle, along, across);
+  StripPlateMoments(in, plate, index, kind, angle, along, across);
   return along;
 }
 
 // Extreme over a combination list of one plate, clamped at 0 (sign -1: ≤ 0, 1: ≥ 0); a value that does not
 // fall short of the kept one by more than 1e-6 replaces it, so the later of equal values governs.
-void DlSlabPlateExtreme(const CDiliangSlab& s, int sign, double& m, int& comb, const int* combs, int n, int plate) {
+void DlSlabPlateExtreme(const StripModels& in, const CDiliangSlab& s, int sign, double& m, int& comb, const int* combs,
+                        int n, int plate) {
   m = 0.0;
   comb = n > 0 ? combs[0] : -1;
-  const CFeaPlate* p = StripPlateList(s.bFsb).GetAt(plate);
-  const double angle = s.GetAngle();
+  const CFeaPlate* p = StripPlateList(in, s.bFsb).GetAt(plate);
+  const double angle = s.GetAngle(in.model);
   for (int k = 0; k < n; ++k) {
-    double v = DlSlabPlateMoment(*p, combs[k], 1, angle);
+    double v = DlSlabPlateMoment(in, *p, combs[k], 1, angle);
     v = sign < 0 ? std::min(v, 0.0) : std::max(v, 0.0);
     if (sign < 0 ? v <= m + kDlSlabTie : v >= m - kDlSlabTie) {
       m = v;
@@ -38,24 +39,24 @@ void DlSlabPlateExtreme(const CDiliangSlab& s, int sign, double& m, int& comb, c
 }
 
 // Extreme over the strip's plates for one result, clamped at 0.
-double DlSlabExtreme(const CDiliangSlab& s, int sign, int index, int kind) {
-  const CFeaPlateArray& plates = StripPlateList(s.bFsb);
-  const double angle = s.GetAngle();
+double DlSlabExtreme(const StripModels& in, const CDiliangSlab& s, int sign, int index, int kind) {
+  const CFeaPlateArray& plates = StripPlateList(in, s.bFsb);
+  const double angle = s.GetAngle(in.model);
   double m = 0.0;
   for (int i : s.arrPlate) {
-    const double v = DlSlabPlateMoment(*plates.GetAt(i), index, kind, angle);
+    const double v = DlSlabPlateMoment(in, *plates.GetAt(i), index, kind, angle);
     if (sign < 0 ? v < m : v > m) m = v;
   }
   return m;
 }
 
-void DlSlabDesignSide(CDiliangSlab& s, int top, int aci) {
-  if (aci != 0 && s.GetThick() < 1.0) return;
-  CFeaPlate* gov = s.GetGovPlate(top != 0 ? 0 : 1);
-  if (gov == nullptr) return SetStripFaceMinimum(*s.pSect, top, s.dThick, aci);
+void DlSlabDesignSide(const StripModels& in, const CCombKindLists& combs, CDiliangSlab& s, int top, int aci) {
+  if (aci != 0 && s.GetThick(in.model) < 1.0) return;
+  CFeaPlate* gov = s.GetGovPlate(in, top != 0 ? 0 : 1);
+  if (gov == nullptr) return SetStripFaceMinimum(in.model, *s.pSect, top, s.dThick, aci);
   // Eurocode 2 designs the governing plate whatever the strip thickness.
-  const bool ec2 = aci == 0 && g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 1;
-  if (aci == 0 && !ec2 && s.GetThick() < 1.0) return;
+  const bool ec2 = aci == 0 && in.model.m_nCodeType == 1;
+  if (aci == 0 && !ec2 && s.GetThick(in.model) < 1.0) return;
   CStripBandFace face;
   face.aci = aci;
   face.top = top;
@@ -64,52 +65,58 @@ void DlSlabDesignSide(CDiliangSlab& s, int top, int aci) {
   face.gov = gov;
   face.plates = &s.arrPlate;
   if (aci == 0) {
-    face.hasRf = s.HasRfGrade();
-    face.hasRfH4 = s.HasRfGradeH4();
+    face.hasRf = s.HasRfGrade(in);
+    face.hasRfH4 = s.HasRfGradeH4(in);
   }
   const int plate = gov->m_nIndex;
-  face.moment = [&s, top, plate](int, const CIntArray& combs, double& m, int& comb) {
-    const int n = static_cast<int>(combs.GetSize());
+  face.moment = [&in, &s, top, plate](int, const CIntArray& list, double& m, int& comb) {
+    const int n = static_cast<int>(list.GetSize());
     if (top != 0)
-      s.GetPlateMinM(m, comb, combs.GetData(), n, plate);
+      s.GetPlateMinM(in, m, comb, list.GetData(), n, plate);
     else
-      s.GetPlateMaxM(m, comb, combs.GetData(), n, plate);
+      s.GetPlateMaxM(in, m, comb, list.GetData(), n, plate);
   };
-  DesignStripBandFace(face);
+  DesignStripBandFace(in, combs, face);
 }
 
 }  // namespace
 
-double CDiliangSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
+double CDiliangSlab::GetThick(const CBaseModel& model) { return AddStripThickness(model, dThick, nMainRaft, nSubRaft); }
 
-double CDiliangSlab::GetAngle() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || nDiliang < 0 || nDiliang >= m->m_aDiliang.GetSize() || m->m_aDiliang[nDiliang] == nullptr)
-    return 0.0;
+double CDiliangSlab::GetAngle(const CBaseModel& model) const {
+  const CBaseModel* m = &model;
+  if (nDiliang < 0 || nDiliang >= m->m_aDiliang.GetSize() || m->m_aDiliang[nDiliang] == nullptr) return 0.0;
   return AxisDirectionAt(*m->m_aDiliang[nDiliang], 0.5) + 1.5707963267948966;
 }
 
-CFeaPlate* CDiliangSlab::GetGovPlate(int face) { return FindGoverningPlateOf(arrPlate, bFsb, GetAngle(), face); }
-
-void CDiliangSlab::GetPlateMinM(double& m, int& comb, const int* combs, int n, int plate) const {
-  DlSlabPlateExtreme(*this, -1, m, comb, combs, n, plate);
+CFeaPlate* CDiliangSlab::GetGovPlate(const StripModels& in, int face) {
+  return FindGoverningPlateOf(in, arrPlate, bFsb, GetAngle(in.model), face);
 }
 
-void CDiliangSlab::GetPlateMaxM(double& m, int& comb, const int* combs, int n, int plate) const {
-  DlSlabPlateExtreme(*this, 1, m, comb, combs, n, plate);
+void CDiliangSlab::GetPlateMinM(const StripModels& in, double& m, int& comb, const int* combs, int n, int plate) const {
+  DlSlabPlateExtreme(in, *this, -1, m, comb, combs, n, plate);
 }
 
-void CDiliangSlab::GetMaxMoment(double& m, int index, int kind) const { m = DlSlabExtreme(*this, 1, index, kind); }
-void CDiliangSlab::GetMinMoment(double& m, int index, int kind) const { m = DlSlabExtreme(*this, -1, index, kind); }
+void CDiliangSlab::GetPlateMaxM(const StripModels& in, double& m, int& comb, const int* combs, int n, int plate) const {
+  DlSlabPlateExtreme(in, *this, 1, m, comb, combs, n, plate);
+}
+
+void CDiliangSlab::GetMaxMoment(const StripModels& in, double& m, int index, int kind) const {
+  m = DlSlabExtreme(in, *this, 1, index, kind);
+}
+void CDiliangSlab::GetMinMoment(const StripModels& in, double& m, int index, int kind) const {
+  m = DlSlabExtreme(in, *this, -1, index, kind);
+}
 
 namespace {
 
 // Extreme of the per-combination plate extremes over a list; the later of equal values governs.
-void DlSlabEnvelope(const CDiliangSlab& s, int sign, double& m, int& comb, const int* combs, int n) {
+void DlSlabEnvelope(const StripModels& in, const CDiliangSlab& s, int sign, double& m, int& comb, const int* combs,
+                    int n) {
   m = 0.0;
   comb = n > 0 ? combs[0] : -1;
   for (int k = 0; k < n; ++k) {
-    const double v = DlSlabExtreme(s, sign, combs[k], 1);
+    const double v = DlSlabExtreme(in, s, sign, combs[k], 1);
     if (sign < 0 ? v <= m + kDlSlabTie : v >= m - kDlSlabTie) {
       m = v;
       comb = combs[k];
@@ -119,18 +126,26 @@ void DlSlabEnvelope(const CDiliangSlab& s, int sign, double& m, int& comb, const
 
 }  // namespace
 
-void CDiliangSlab::GetMinMEnvelope(double& m, int& comb, const int* combs, int n) const {
-  DlSlabEnvelope(*this, -1, m, comb, combs, n);
+void CDiliangSlab::GetMinMEnvelope(const StripModels& in, double& m, int& comb, const int* combs, int n) const {
+  DlSlabEnvelope(in, *this, -1, m, comb, combs, n);
 }
 
-void CDiliangSlab::GetMaxMEnvelope(double& m, int& comb, const int* combs, int n) const {
-  DlSlabEnvelope(*this, 1, m, comb, combs, n);
+void CDiliangSlab::GetMaxMEnvelope(const StripModels& in, double& m, int& comb, const int* combs, int n) const {
+  DlSlabEnvelope(in, *this, 1, m, comb, combs, n);
 }
 
-int CDiliangSlab::HasRfGrade() const { return HasRfGradeOf(arrPlate, bFsb, 0); }
-int CDiliangSlab::HasRfGradeH4() const { return HasRfGradeOf(arrPlate, bFsb, 1); }
+int CDiliangSlab::HasRfGrade(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 0); }
+int CDiliangSlab::HasRfGradeH4(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 1); }
 
-void CDiliangSlab::DesignSide1() { DlSlabDesignSide(*this, 1, 0); }
-void CDiliangSlab::DesignSide2() { DlSlabDesignSide(*this, 0, 0); }
-void CDiliangSlab::DesignSide1_ACI() { DlSlabDesignSide(*this, 1, 1); }
-void CDiliangSlab::DesignSide2_ACI() { DlSlabDesignSide(*this, 0, 1); }
+void CDiliangSlab::DesignSide1(const StripModels& in, const CCombKindLists& combs) {
+  DlSlabDesignSide(in, combs, *this, 1, 0);
+}
+void CDiliangSlab::DesignSide2(const StripModels& in, const CCombKindLists& combs) {
+  DlSlabDesignSide(in, combs, *this, 0, 0);
+}
+void CDiliangSlab::DesignSide1_ACI(const StripModels& in, const CCombKindLists& combs) {
+  DlSlabDesignSide(in, combs, *this, 1, 1);
+}
+void CDiliangSlab::DesignSide2_ACI(const StripModels& in, const CCombKindLists& combs) {
+  DlSlabDesignSide(in, combs, *this, 0, 1);
+}

@@ -10,12 +10,11 @@
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
 #include "model/CZivLine.h"
-#include "model/MarkArrays.h"
 
-void CDiliangSlab::FindPlates() {
-  CBaseModel* m = g_pCurModel;
+void CDiliangSlab::FindPlates(const StripModels& in) {
+  const CBaseModel* m = &in.model;
   arrPlate.RemoveAll();
-  if (m == nullptr || m->m_pSpatialIndex == nullptr || nDiliang < 0 || nDiliang >= m->m_aDiliang.GetSize()) return;
+  if (m->m_pSpatialIndex == nullptr || nDiliang < 0 || nDiliang >= m->m_aDiliang.GetSize()) return;
   const int grid = m->m_aDiliang[nDiliang]->ngrid;
   if (grid < 0 || grid >= m->m_aZivLine.GetSize()) return;
   const CZivLine* line = m->m_aZivLine[grid];
@@ -35,10 +34,9 @@ void CDiliangSlab::FindPlates() {
   longer.AsPolygon(poly, xTol::kTolEngineer);
   std::vector<CFeaPlate*> found;
   m->m_pSpatialIndex->QueryPlatesInPolygon(poly, bFsb, found);
-  int* marks = bFsb != 0 ? g_pFsbModelPlateMarks : g_pFeaPlateMarks;
-  const INT_PTR count = bFsb != 0 ? (g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate.GetSize() : 0)
-                                  : m->m_aFeaPlate.GetSize();
+  int* marks = bFsb != 0 ? in.fsbPlateMarks : in.plateMarks;
+  const INT_PTR count = bFsb != 0 ? (in.fsb != nullptr ? in.fsb->m_aFeaPlate.GetSize() : 0) : m->m_aFeaPlate.GetSize();
   for (const CFeaPlate* p : found)
     if (marks != nullptr && p->m_nIndex >= 0 && p->m_nIndex < count) marks[p->m_nIndex] = 1;
-  RemoveForeignPlatesOf(arrPlate, bFsb, nMainRaft, nSubRaft);
+  RemoveForeignPlatesOf(in, arrPlate, bFsb, nMainRaft, nSubRaft);
 }

@@ -23,14 +23,13 @@
 
 namespace {
 
-const CZivRoom* RoomOfSlab(const CRoomSlab& s) {
-  if (g_pCurModel == nullptr || s.nRoom < 0 || s.nRoom >= g_pCurModel->m_aZivRoom.GetSize()) return nullptr;
-  return g_pCurModel->m_aZivRoom[s.nRoom];
+const CZivRoom* RoomOfSlab(const CBaseModel& m, const CRoomSlab& s) {
+  if (s.nRoom < 0 || s.nRoom >= m.m_aZivRoom.GetSize()) return nullptr;
+  return m.m_aZivRoom[s.nRoom];
 }
 
 // Length-weighted mean width of the beams and walls on the panel's boundary lines; false without any.
-bool RoomSupportWidth(const CZivRoom& room, double& bw) {
-  const CBaseModel& m = *g_pCurModel;
+bool RoomSupportWidth(const CBaseModel& m, const CZivRoom& room, double& bw) {
   double sum = 0.0, weight = 0.0;
   bool found = false;
   for (INT_PTR i = 0; i < room.m_aGrid.GetSize(); ++i) {
@@ -41,7 +40,7 @@ bool RoomSupportWidth(const CZivRoom& room, double& bw) {
     if (e->m_nDiliang >= 0 && e->m_nDiliang < m.m_aDiliang.GetSize() && m.m_aDiliang[e->m_nDiliang] != nullptr) {
       const CDiliang& b = *m.m_aDiliang[e->m_nDiliang];
       const double len = b.GetAxisLength();
-      sum += b.GetDef().m_nB * len;
+      sum += b.GetDef(m).m_nB * len;
       weight += len;
       found = true;
     } else if (e->m_nWall >= 0 && e->m_nWall < m.m_aShearWall.GetSize() && m.m_aShearWall[e->m_nWall] != nullptr) {
@@ -66,9 +65,8 @@ gePolygon2d RoomInset(const gePolygon2d& poly, double d) {
   return p;
 }
 
-std::vector<CFeaPlate*> RoomPlatesIn(const gePolygon2d& poly) {
+std::vector<CFeaPlate*> RoomPlatesIn(const CBaseModel& m, const gePolygon2d& poly) {
   std::vector<CFeaPlate*> out;
-  CBaseModel& m = *g_pCurModel;
   if (m.m_pSpatialIndex != nullptr) {
     m.m_pSpatialIndex->QueryPlatesInPolygon(poly, 0, out);
     return out;
@@ -90,11 +88,11 @@ struct RoomCommon {
   int grade = 30;
 };
 
-bool RoomCommonInputs(const CRoomSlab& s, RoomCommon& c) {
-  c.room = RoomOfSlab(s);
+bool RoomCommonInputs(const CBaseModel& m, const CRoomSlab& s, RoomCommon& c) {
+  c.room = RoomOfSlab(m, s);
   if (c.room == nullptr || c.room->m_aGrid.GetSize() == 0) return false;
-  if (!RoomSupportWidth(*c.room, c.bw)) return false;
-  const CCalPara& p = CurCalPara();
+  if (!RoomSupportWidth(m, *c.room, c.bw)) return false;
+  const CCalPara& p = CalParaOf(m);
   c.h = s.dThick;
   c.h0 = c.h - (p.nBHC[4] + 10);
   c.grade = p.nBetonLevel[4];
@@ -112,18 +110,16 @@ double RoomSlabBetaHp(double h) {
 
 double RoomSlabBetaHs(double h0) { return std::pow(800.0 / std::clamp(h0, 800.0, 2000.0), 0.25); }
 
-double RoomSlabCombFactor(int comb, int grade, bool punching) {
-  if (IsSeismicComb(comb) != 0) return 1 / 0.85;
-  if (IsRenfangComb(comb) != 0) {
+double RoomSlabCombFactor(const CCombKindLists& combs, int comb, int grade, bool punching) {
+  if (IsSeismicComb(combs, comb) != 0) return 1 / 0.85;
+  if (IsRenfangComb(combs, comb) != 0) {
     if (grade > 59) return punching ? 1.4 : 1.12;
     return punching ? 1.5 : 1.2;
   }
   return 1.0;
 }
 
-double RoomSlabMeanNetPressure(const CRoomSlab& slab, int comb) {
-  if (g_pCurModel == nullptr) return 0.0;
-  const CBaseModel& m = *g_pCurModel;
+double RoomSlabMeanNetPressure(const CBaseModel& m, const CRoomSlab& slab, int comb) {
   double pa = 0.0, a = 0.0;
   for (INT_PTR i = 0; i < slab.arrPlateAll.GetSize(); ++i) {
     const int k = slab.arrPlateAll[i];
@@ -140,10 +136,11 @@ double RoomSlabMeanNetPressure(const CRoomSlab& slab, int comb) {
   return std::max(mean, 0.0);
 }
 
-int RoomSlabCheckPunching(const CRoomSlab& slab, RoomPunchResult& out) {
+int RoomSlabCheckPunching(const CBaseModel& model, const CCombKindLists& combs, const CRoomSlab& slab,
+                          RoomPunchResult& out) {
   out = RoomPunchResult();
   RoomCommon c;
-  if (!RoomCommonInputs(slab, c)) return 0;
+  if (!RoomCommonInputs(model, slab, c)) return 0;
   const gePolygon2d load = RoomInset(c.room->m_poly, c.bw / 2 + c.h0);
   const gePolygon2d crit = RoomInset(c.room->m_poly, c.bw / 2 + c.h0 / 2);
   const double A = load.Area() * 1e-6;
@@ -152,15 +149,16 @@ int RoomSlabCheckPunching(const CRoomSlab& slab, RoomPunchResult& out) {
   out.dH0 = c.h0;
   out.dUm = crit.Perimeter();
   out.dArea = A;
-  const std::vector<CFeaPlate*> plates = RoomPlatesIn(load);
+  const std::vector<CFeaPlate*> plates = RoomPlatesIn(model, load);
   const double R = out.dBetaHp * 0.7 * c.ft * out.dUm * c.h0 * 0.001;
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = combs.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     const int comb = basic[i];
-    const double p = RoomSlabMeanNetPressure(slab, comb);
+    const double p = RoomSlabMeanNetPressure(model, slab, comb);
     const double q = RoomPlateLoad(plates, A * 1e6, comb);
     const double F = std::max(p * A - q, 0.0);
-    const double ratio = std::fabs(F) <= 1e-6 ? 50.0 : std::min(R * RoomSlabCombFactor(comb, c.grade, true) / F, 50.0);
+    const double ratio =
+        std::fabs(F) <= 1e-6 ? 50.0 : std::min(R * RoomSlabCombFactor(combs, comb, c.grade, true) / F, 50.0);
     if (ratio < out.dRatio + 1e-6) {
       out.nComb = comb;
       out.dF = F;
@@ -171,10 +169,11 @@ int RoomSlabCheckPunching(const CRoomSlab& slab, RoomPunchResult& out) {
   return 1;
 }
 
-int RoomSlabCheckShear(const CRoomSlab& slab, RoomShearResult& out) {
+int RoomSlabCheckShear(const CBaseModel& model, const CCombKindLists& combs, const CRoomSlab& slab,
+                       RoomShearResult& out) {
   out = RoomShearResult();
   RoomCommon c;
-  if (!RoomCommonInputs(slab, c)) return 0;
+  if (!RoomCommonInputs(model, slab, c)) return 0;
   gePolygon2d purged = c.room->m_poly;
   purged.Purge();
   if (purged.GetCount() != 4) return 0;
@@ -182,7 +181,7 @@ int RoomSlabCheckShear(const CRoomSlab& slab, RoomShearResult& out) {
   const double e1 = in[0].DistanceTo(in[1]), e2 = in[1].DistanceTo(in[2]);
   const double l1 = std::max(e1, e2), l2 = std::min(e1, e2);
   const double d = std::max(l2 / 2 - c.h0, 0.0);
-  const std::vector<CFeaPlate*> plates = RoomPlatesIn(in);
+  const std::vector<CFeaPlate*> plates = RoomPlatesIn(model, in);
   const double A = in.Area() * 1e-6;
   const double Av = (2 * (l1 - l2) + 2 * d) * d / 2 * 1e-6;
   out.dBetaHs = RoomSlabBetaHs(c.h0);
@@ -190,13 +189,14 @@ int RoomSlabCheckShear(const CRoomSlab& slab, RoomShearResult& out) {
   out.dL1 = l1;
   out.dH0 = c.h0;
   const double R = (l1 - 2 * c.h0) * out.dBetaHs * 0.7 * c.ft * c.h0 * 0.001;
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = combs.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     const int comb = basic[i];
-    const double p = RoomSlabMeanNetPressure(slab, comb);
+    const double p = RoomSlabMeanNetPressure(model, slab, comb);
     const double q = RoomPlateLoad(plates, A * 1e6, comb);
     const double V = std::max(p * Av - (A > 0 ? q * Av / A : 0.0), 0.0);
-    const double ratio = std::fabs(V) <= 1e-6 ? 50.0 : std::min(RoomSlabCombFactor(comb, c.grade, false) * R / V, 50.0);
+    const double ratio =
+        std::fabs(V) <= 1e-6 ? 50.0 : std::min(RoomSlabCombFactor(combs, comb, c.grade, false) * R / V, 50.0);
     if (ratio < out.dRatio + 1e-6) {
       out.nComb = comb;
       out.dV = V;

@@ -1,8 +1,10 @@
 #pragma once
 // Punching and one-way shear of a beam-raft bottom-slab panel (GB 50007-2011 8.4.12).
+class CBaseModel;
 class CRoomSlab;
+struct CCombKindLists;
 
-/// Punching of the panel around its supports under the basic combinations; ratio 50 and combination -1
+/// Punching of the panel around its supports under the basic combinations of the lists; ratio 50 and combination -1
 /// until a combination governs.
 struct RoomPunchResult {
   int nComb = -1;
@@ -28,14 +30,16 @@ struct RoomShearResult {
 };
 
 /// 1 when checked; 0 when no boundary line of the panel carries a foundation beam or wall.
-int RoomSlabCheckPunching(const CRoomSlab& slab, RoomPunchResult& out);
+int RoomSlabCheckPunching(const CBaseModel& model, const CCombKindLists& combs, const CRoomSlab& slab,
+                          RoomPunchResult& out);
 /// 1 when checked; 0 as the punching check, or when the purged panel has not exactly four corners.
-int RoomSlabCheckShear(const CRoomSlab& slab, RoomShearResult& out);
+int RoomSlabCheckShear(const CBaseModel& model, const CCombKindLists& combs, const CRoomSlab& slab,
+                       RoomShearResult& out);
 /// Area-weighted mean base pressure of the panel's plates in a combination, kPa; 0 when negative.
-double RoomSlabMeanNetPressure(const CRoomSlab& slab, int comb);
+double RoomSlabMeanNetPressure(const CBaseModel& model, const CRoomSlab& slab, int comb);
 /// Factor on the resistance of a combination: 1/0.85 seismic; civil defence 1.5 (punching) or 1.2 (shear),
 /// 1.4 or 1.12 above C59; else 1.
-double RoomSlabCombFactor(int comb, int grade, bool punching);
+double RoomSlabCombFactor(const CCombKindLists& combs, int comb, int grade, bool punching);
 /// βhp of GB 50007-2011 8.4.12: 1.0 up to h 800, 0.9 from 2000, linear between.
 double RoomSlabBetaHp(double h);
 /// βhs = (800/h0)^(1/4), h0 limited to 800..2000.

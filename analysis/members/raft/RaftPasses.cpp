@@ -29,8 +29,9 @@ namespace {
 // design(s) and step() on every strip of the array: the strips of a wave side by side, the waves in turn;
 // in turn under an edition other than 0, 1, 2 (the plate design switches the model's edition for it).
 template <class Array, class Lists, class Design>
-void DesignStrips(const Array& strips, Lists lists, Design design, const std::function<void()>& step) {
-  const int edition = g_pCurModel->m_nCodeType;
+void DesignStrips(const StripModels& in, const Array& strips, Lists lists, Design design,
+                  const std::function<void()>& step) {
+  const int edition = in.model.m_nCodeType;
   std::vector<int> wave;
   if (edition == 0 || edition == 1 || edition == 2) {
     std::vector<StripPlateLists> plates(static_cast<std::size_t>(strips.GetSize()));
@@ -41,7 +42,7 @@ void DesignStrips(const Array& strips, Lists lists, Design design, const std::fu
         p.model = s->bFsb != 0 ? 1 : 0;
         for (const CIntArray* list : lists(*s)) p.lists.push_back(list);
       }
-    wave = SharedPlateWaves(plates, StripPlateList(0).GetSize(), StripPlateList(1).GetSize());
+    wave = SharedPlateWaves(plates, StripPlateList(in, 0).GetSize(), StripPlateList(in, 1).GetSize());
   }
   if (wave.empty()) {
     for (auto* s : strips) {
@@ -71,64 +72,82 @@ std::array<const CIntArray*, 1> OwnPlates(const Strip& s) {
 
 // Five passes in the order column, wall, room, grid strips and strips beside foundation beams; each
 // strip's sections are reset first and step() is called once per strip, passEnd() after each pass.
-void DesignStripPasses(const std::function<void()>& step, const std::function<void()>& passEnd) {
-  CBaseModel& m = *g_pCurModel;
+void DesignStripPasses(const StripModels& in, const CCombKindLists& combs, const std::function<void()>& step,
+                       const std::function<void()>& passEnd) {
+  CBaseModel& m = in.model;
   const bool aci = m.m_nCodeType == 2;
   const auto own = [](const auto& s) { return OwnPlates(s); };
-  DesignStrips(m.m_aColumnSlab, own, [&](CColumnSlab& s) {
-    for (CSlabSect* x : s.pSect) x->Initialize();
-    aci ? s.Design_ACI() : s.Design();
-  }, step);
+  DesignStrips(
+      in, m.m_aColumnSlab, own,
+      [&](CColumnSlab& s) {
+        for (CSlabSect* x : s.pSect) x->Initialize();
+        aci ? s.Design_ACI(in, combs) : s.Design(in, combs);
+      },
+      step);
   passEnd();
-  DesignStrips(m.m_aWallSlab, own, [&](CWallSlab& s) {
-    s.pSect->Initialize();
-    aci ? s.Design_ACI() : s.Design();
-  }, step);
+  DesignStrips(
+      in, m.m_aWallSlab, own,
+      [&](CWallSlab& s) {
+        s.pSect->Initialize();
+        aci ? s.Design_ACI(in, combs) : s.Design(in, combs);
+      },
+      step);
   passEnd();
-  DesignStrips(m.m_aRoomSlab, [](const CRoomSlab& s) { return std::array<const CIntArray*, 2>{&s.arrPlate, &s.arrPlateAll}; },
-               [&](CRoomSlab& s) {
-                 for (CSlabSect* x : s.pSect) x->Initialize();
-                 if (aci) {
-                   s.DesignTop_ACI();
-                   s.DesignBottom_ACI();
-                   s.DesignTopAll_ACI();
-                   s.DesignBottomAll_ACI();
-                 } else {
-                   s.DesignTop();
-                   s.DesignBottom();
-                   s.DesignTopAll();
-                   s.DesignBottomAll();
-                 }
-               }, step);
+  DesignStrips(
+      in, m.m_aRoomSlab,
+      [](const CRoomSlab& s) {
+        return std::array<const CIntArray*, 2>{&s.arrPlate, &s.arrPlateAll};
+      },
+      [&](CRoomSlab& s) {
+        for (CSlabSect* x : s.pSect) x->Initialize();
+        if (aci) {
+          s.DesignTop_ACI(in, combs);
+          s.DesignBottom_ACI(in, combs);
+          s.DesignTopAll_ACI(in, combs);
+          s.DesignBottomAll_ACI(in, combs);
+        } else {
+          s.DesignTop(in, combs);
+          s.DesignBottom(in, combs);
+          s.DesignTopAll(in, combs);
+          s.DesignBottomAll(in, combs);
+        }
+      },
+      step);
   passEnd();
-  DesignStrips(m.m_aGridSlab, own, [&](CGridSlab& s) {
-    for (CSlabSect* x : s.pSect) x->Initialize();
-    if (aci) {
-      s.DesignTop_ACI();
-      s.DesignBottom_ACI();
-    } else {
-      s.DesignTop();
-      s.DesignBottom();
-    }
-  }, step);
+  DesignStrips(
+      in, m.m_aGridSlab, own,
+      [&](CGridSlab& s) {
+        for (CSlabSect* x : s.pSect) x->Initialize();
+        if (aci) {
+          s.DesignTop_ACI(in, combs);
+          s.DesignBottom_ACI(in, combs);
+        } else {
+          s.DesignTop(in, combs);
+          s.DesignBottom(in, combs);
+        }
+      },
+      step);
   passEnd();
-  DesignStrips(m.m_aDiliangSlab, own, [&](CDiliangSlab& s) {
-    s.pSect->Initialize();
-    if (aci) {
-      s.DesignSide1_ACI();
-      s.DesignSide2_ACI();
-    } else {
-      s.DesignSide1();
-      s.DesignSide2();
-    }
-  }, step);
+  DesignStrips(
+      in, m.m_aDiliangSlab, own,
+      [&](CDiliangSlab& s) {
+        s.pSect->Initialize();
+        if (aci) {
+          s.DesignSide1_ACI(in, combs);
+          s.DesignSide2_ACI(in, combs);
+        } else {
+          s.DesignSide1(in, combs);
+          s.DesignSide2(in, combs);
+        }
+      },
+      step);
   passEnd();
 }
 
 // Whether the strips can be designed: a model with basic combinations and plate results to read.
-bool StripDesignPossible() {
-  if (g_pCurModel == nullptr || g_CombKindLists.BasicCombs.GetSize() == 0) return false;
-  if (!g_StripPlateServices.Ready()) {
+bool StripDesignPossible(const CCombKindLists& combs, const CStripPlateServices& services) {
+  if (combs.BasicCombs.GetSize() == 0) return false;
+  if (!services.Ready()) {
     CommandFunc::RefPrint(L"筏板配筋: 板元内力结果不可用, 板带未配筋", 1);
     return false;
   }
@@ -137,19 +156,26 @@ bool StripDesignPossible() {
 
 }  // namespace
 
-void DesignAllRaftStrips() {
-  if (!StripDesignPossible()) return;
+void DesignAllRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
+                         const CStripPlateServices& services) {
+  if (!StripDesignPossible(combs, services)) return;
   const PlateMomentTables tables;
-  DesignStripPasses([] { QProcessUI_StepIt(); }, [] { ShowElapsedTime(); });
+  DesignStripPasses(
+      StripModels{model, fsb, services}, combs, [] { QProcessUI_StepIt(); }, [] { ShowElapsedTime(); });
 }
 
-void ReCalcuSteelBar() {
-  if (!StripDesignPossible()) return;
+void ReCalcuSteelBar(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
+                     const CStripPlateServices& services) {
+  if (!StripDesignPossible(combs, services)) return;
   const PlateMomentTables tables;
-  DesignStripPasses([] { CommandFunc::OffsetProgressBar(1); }, [] {});
+  DesignStripPasses(
+      StripModels{model, fsb, services}, combs, [] { CommandFunc::OffsetProgressBar(1); }, [] {});
 }
 
-void RedesignRaftStrips() { ReCalcuSteelBar(); }
+void RedesignRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
+                        const CStripPlateServices& services) {
+  ReCalcuSteelBar(model, fsb, combs, services);
+}
 
 // fn on every strip of the array, the strips side by side (each writes its own values, reading the
 // plates), the progress bar stepped for each.
@@ -163,19 +189,20 @@ void EachStrip(const Array& strips, Fn fn) {
   });
 }
 
-void CalcuAllRaftStripMoments() {
+void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPlateServices& services) {
   int c0 = -1, c1 = -1;
-  if (g_pCurModel == nullptr || !FindStdCombs(c0, c1)) return;
+  if (!FindStdCombs(model, c0, c1)) return;
   const PlateMomentTables tables;
+  const StripModels in{model, fsb, services};
   // A strip on a waterproof slab takes that model's combinations 1 (for c0) and 0 (for c1).
   const auto refComb = [&](int bFsb, int k) { return bFsb != 0 ? (k == 0 ? 1 : 0) : (k == 0 ? c0 : c1); };
-  CBaseModel& m = *g_pCurModel;
+  CBaseModel& m = model;
   EachStrip(m.m_aRoomSlab, [&](CRoomSlab* s) {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double px = 0, py = 0, nx = 0, ny = 0;
-      s->GetMaxMoment(px, py, refComb(s->bFsb, k), 1);
-      s->GetMinMoment(nx, ny, refComb(s->bFsb, k), 1);
+      s->GetMaxMoment(in, px, py, refComb(s->bFsb, k), 1);
+      s->GetMinMoment(in, nx, ny, refComb(s->bFsb, k), 1);
       s->fCrackM[0][k] = static_cast<float>(px);
       s->fCrackM[1][k] = static_cast<float>(nx);
       s->fCrackM[2][k] = static_cast<float>(py);
@@ -186,8 +213,8 @@ void CalcuAllRaftStripMoments() {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double pos[2], neg[2];
-      s->GetMaxMoment(pos, refComb(s->bFsb, k), 1);
-      s->GetMinMoment(neg, refComb(s->bFsb, k), 1);
+      s->GetMaxMoment(in, pos, refComb(s->bFsb, k), 1);
+      s->GetMinMoment(in, neg, refComb(s->bFsb, k), 1);
       s->fCrackM[0][k] = static_cast<float>(pos[0]);
       s->fCrackM[1][k] = static_cast<float>(neg[0]);
       s->fCrackM[2][k] = static_cast<float>(pos[1]);
@@ -198,7 +225,7 @@ void CalcuAllRaftStripMoments() {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double x = 0, y = 0;
-      s->GetMaxMoment(x, y, refComb(s->bFsb, k), 1);
+      s->GetMaxMoment(in, x, y, refComb(s->bFsb, k), 1);
       s->fCrackM[0][k] = static_cast<float>(x);
       s->fCrackM[1][k] = static_cast<float>(y);
     }
@@ -207,7 +234,7 @@ void CalcuAllRaftStripMoments() {
     s->fCrackM[0] = s->fCrackM[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double v = 0;
-      s->GetMaxMoment(v, refComb(s->bFsb, k), 1);
+      s->GetMaxMoment(in, v, refComb(s->bFsb, k), 1);
       s->fCrackM[k] = static_cast<float>(v);
     }
   });
@@ -215,18 +242,18 @@ void CalcuAllRaftStripMoments() {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double pos = 0, neg = 0;
-      s->GetMaxMoment(pos, refComb(s->bFsb, k), 1);
-      s->GetMinMoment(neg, refComb(s->bFsb, k), 1);
+      s->GetMaxMoment(in, pos, refComb(s->bFsb, k), 1);
+      s->GetMinMoment(in, neg, refComb(s->bFsb, k), 1);
       s->fCrackM[0][k] = static_cast<float>(pos);
       s->fCrackM[1][k] = static_cast<float>(neg);
     }
   });
 }
 
-void ApplyRaftDijiCapPara() {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pCalPara == nullptr) return;
-  const CCalPara& p = *g_pCurModel->m_pCalPara;
-  CRaftArray& rafts = g_pCurModel->m_aRaft;
+void ApplyRaftDijiCapPara(CBaseModel& model) {
+  if (model.m_pCalPara == nullptr) return;
+  const CCalPara& p = *model.m_pCalPara;
+  CRaftArray& rafts = model.m_aRaft;
   if (p.bSoilCapOption != 0) {
     for (CRaft* r : rafts) {
       if (r == nullptr || r->pDijiCap == nullptr) continue;
@@ -237,10 +264,10 @@ void ApplyRaftDijiCapPara() {
     }
   }
   for (CRaft* r : rafts)
-    if (r != nullptr && r->nMainRaftId == kMainRaft) r->CalcuDijiCap();
+    if (r != nullptr && r->nMainRaftId == kMainRaft) r->CalcuDijiCap(model);
   for (CRaft* r : rafts) {
     if (r == nullptr || r->nMainRaftId < 0 || r->GetRaftType() != 2 || r->pDijiCap == nullptr) continue;
-    const CRaft* main = GetRaftByID(r->nMainRaftId);
+    const CRaft* main = GetRaftByID(model, r->nMainRaftId);
     if (main == nullptr || main->pDijiCap == nullptr) continue;
     r->pDijiCap->fa = main->pDijiCap->fa;
     r->pDijiCap->faE = main->pDijiCap->faE;

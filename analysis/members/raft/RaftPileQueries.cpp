@@ -14,7 +14,7 @@
 
 namespace {
 
-const CBaseMap* Map() { return g_pCurModel != nullptr ? g_pCurModel->m_pBaseMap : nullptr; }
+const CBaseMap* Map(const CBaseModel& model) { return model.m_pBaseMap; }
 
 std::vector<CPile*> ToVector(const CPileList* list) {
   std::vector<CPile*> v;
@@ -24,8 +24,8 @@ std::vector<CPile*> ToVector(const CPileList* list) {
 }
 
 // The raft's own pile list.
-std::vector<CPile*> OwnPiles(const CRaft& raft) {
-  const CBaseMap* m = Map();
+std::vector<CPile*> OwnPiles(const CBaseModel& model, const CRaft& raft) {
+  const CBaseMap* m = Map(model);
   return ToVector(m != nullptr ? m->m_mapRaftPile.Find(&raft) : nullptr);
 }
 
@@ -38,9 +38,9 @@ struct PlatePressures {
 
 constexpr int kPressureGrain = 512;
 
-PlatePressures PressuresOf(const CRaft& raft, int comb) {
+PlatePressures PressuresOf(const CBaseModel& model, const CRaft& raft, int comb) {
   PlatePressures out;
-  const CBaseMap* m = Map();
+  const CBaseMap* m = Map(model);
   const CFeaPlateList* list = m != nullptr ? m->m_mapRaftFeaPlate.Find(&raft) : nullptr;
   if (list == nullptr) return out;
   std::vector<CFeaPlate*> plates;
@@ -77,18 +77,18 @@ PlatePressures PressuresOf(const CRaft& raft, int comb) {
 
 }  // namespace
 
-void CRaft::GetBasePressure(double& avg, double& max, double& min, int comb) const {
-  const PlatePressures p = PressuresOf(*this, comb);
+void CRaft::GetBasePressure(const CBaseModel& model, double& avg, double& max, double& min, int comb) const {
+  const PlatePressures p = PressuresOf(model, *this, comb);
   SumBasePressure(p.area.data(), p.pressure.data(), p.soilK.data(), static_cast<int>(p.area.size()), avg, max, min);
 }
 
-void CRaft::GetMaxBasePressure(double& maxP, int& maxComb, double& maxAvg, int& avgComb, const int* combs,
-                               int n) const {
+void CRaft::GetMaxBasePressure(const CBaseModel& model, double& maxP, int& maxComb, double& maxAvg, int& avgComb,
+                               const int* combs, int n) const {
   maxP = maxAvg = 0.0;
   maxComb = avgComb = n > 0 ? combs[0] : -1;
-  if (GetPlateNum() == 0) return;
+  if (GetPlateNum(model) == 0) return;
   for (int k = 0; k < n; ++k) {
-    const PlatePressures p = PressuresOf(*this, combs[k]);
+    const PlatePressures p = PressuresOf(model, *this, combs[k]);
     double avg = 0.0, hi = 0.0, lo = 0.0;
     SumBasePressure(p.area.data(), p.pressure.data(), p.soilK.data(), static_cast<int>(p.area.size()), avg, hi, lo);
     if (hi > maxP) {
@@ -102,49 +102,49 @@ void CRaft::GetMaxBasePressure(double& maxP, int& maxComb, double& maxAvg, int& 
   }
 }
 
-void CRaft::SetPlateSoilGDef(int defId) const {
-  if (g_pCurModel != nullptr)
-    for (CFeaPlate* p : g_pCurModel->m_aFeaPlate)
-      if (p != nullptr && (p->m_nEmbed == m_nIndex || (p->m_nEmbed == -1 && p->GetRaftIndex() == m_nIndex)))
-        p->m_nSoilGDef = defId;
-  if (g_pFsbModel != nullptr)
-    for (CFeaPlate* p : g_pFsbModel->m_aFeaPlate)
+void CRaft::SetPlateSoilGDef(const CBaseModel& model, const CFsbModel* fsb, int defId) const {
+  for (CFeaPlate* p : model.m_aFeaPlate)
+    if (p != nullptr && (p->m_nEmbed == m_nIndex || (p->m_nEmbed == -1 && p->GetRaftIndex() == m_nIndex)))
+      p->m_nSoilGDef = defId;
+  if (fsb != nullptr)
+    for (CFeaPlate* p : fsb->m_aFeaPlate)
       if (p != nullptr && p->m_nEmbed == -1 && p->GetRaftIndex() == m_nIndex) p->m_nSoilGDef = defId;
 }
 
-int CRaft::GetPileNum(int region) const {
-  const CBaseMap* m = Map();
+int CRaft::GetPileNum(const CBaseModel& model, const CFsbModel* fsb, int region) const {
+  const CBaseMap* m = Map(model);
   if (m == nullptr) return 0;
   const CPileList* list = m->m_mapRaftPile.Find(this);
   if (region == 1)
-    if (const CZivPoly* poly = GetZivPolyPtr())
+    if (const CZivPoly* poly = GetZivPolyPtr(model, fsb))
       if (const CPileList* own = m->m_mapZivPolyPile.Find(poly)) list = own;
   std::vector<CPile*> piles = ToVector(list);
-  return CountBearingPiles(piles.data(), static_cast<int>(piles.size()));
+  return CountBearingPiles(model, piles.data(), static_cast<int>(piles.size()));
 }
 
-int CRaft::GetPlateNum() const {
-  const CBaseMap* m = Map();
+int CRaft::GetPlateNum(const CBaseModel& model) const {
+  const CBaseMap* m = Map(model);
   const CFeaPlateList* list = m != nullptr ? m->m_mapRaftFeaPlate.Find(this) : nullptr;
   return list != nullptr ? static_cast<int>(list->GetSize()) : 0;
 }
 
-void CRaft::GetPileReactions(double& avg, double& max, double& min, int comb) const {
-  std::vector<CPile*> piles = OwnPiles(*this);
-  SumPileReactions(piles.data(), static_cast<int>(piles.size()), comb, nullptr, avg, max, min);
+void CRaft::GetPileReactions(const CBaseModel& model, double& avg, double& max, double& min, int comb) const {
+  std::vector<CPile*> piles = OwnPiles(model, *this);
+  SumPileReactions(model, piles.data(), static_cast<int>(piles.size()), comb, nullptr, avg, max, min);
 }
 
-void CRaft::GetPileReactionsByRa(double ra, double& avg, double& max, double& min, int comb) const {
-  std::vector<CPile*> piles = OwnPiles(*this);
-  SumPileReactions(piles.data(), static_cast<int>(piles.size()), comb, &ra, avg, max, min);
+void CRaft::GetPileReactionsByRa(const CBaseModel& model, double ra, double& avg, double& max, double& min,
+                                 int comb) const {
+  std::vector<CPile*> piles = OwnPiles(model, *this);
+  SumPileReactions(model, piles.data(), static_cast<int>(piles.size()), comb, &ra, avg, max, min);
 }
 
-void CRaft::GetPileCapacityList(CArray<double, double>& list, double tol) const {
-  std::vector<CPile*> piles = OwnPiles(*this);
-  CollectPileCapacities(piles.data(), static_cast<int>(piles.size()), list, tol);
+void CRaft::GetPileCapacityList(const CBaseModel& model, CArray<double, double>& list, double tol) const {
+  std::vector<CPile*> piles = OwnPiles(model, *this);
+  CollectPileCapacities(model, piles.data(), static_cast<int>(piles.size()), list, tol);
 }
 
-void CRaft::GetAvgPileCapacity(double& avg) const {
-  std::vector<CPile*> piles = OwnPiles(*this);
-  avg = AveragePileCapacity(piles.data(), static_cast<int>(piles.size()));
+void CRaft::GetAvgPileCapacity(const CBaseModel& model, double& avg) const {
+  std::vector<CPile*> piles = OwnPiles(model, *this);
+  avg = AveragePileCapacity(model, piles.data(), static_cast<int>(piles.size()));
 }

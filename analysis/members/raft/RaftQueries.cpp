@@ -1,3 +1,4 @@
+// Bearing piles and base pressures of a raft summed from the lists its queries give.
 #include "members/raft/RaftQueries.h"
 
 #include <cmath>
@@ -8,27 +9,28 @@
 namespace {
 
 // Definition of a pile; an index outside the definition list raises the invalid-argument exception.
-const CPileDef& DefOf(const CPile& p) { return *g_pCurModel->m_aPileDef.GetAt(p.m_nDef); }
+const CPileDef& DefOf(const CBaseModel& model, const CPile& p) { return *model.m_aPileDef.GetAt(p.m_nDef); }
 
-bool IsBearing(const CPile& p) { return DefOf(p).means != 8; }
+bool IsBearing(const CBaseModel& model, const CPile& p) { return DefOf(model, p).means != 8; }
 
 }  // namespace
 
-int CountBearingPiles(CPile* const* piles, int n) {
+int CountBearingPiles(const CBaseModel& model, CPile* const* piles, int n) {
   int count = 0;
   for (int i = 0; i < n; ++i)
-    if (piles[i] != nullptr && IsBearing(*piles[i])) ++count;
+    if (piles[i] != nullptr && IsBearing(model, *piles[i])) ++count;
   return count;
 }
 
-void SumPileReactions(CPile* const* piles, int n, int comb, const double* ra, double& avg, double& max, double& min) {
+void SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int comb, const double* ra, double& avg,
+                      double& max, double& min) {
   avg = max = min = 0.0;
   double sum = 0.0, lo = 1e10;
   int count = 0;
   for (int i = 0; i < n; ++i) {
     CPile* p = piles[i];
-    if (p == nullptr || !IsBearing(*p)) continue;
-    if (ra != nullptr && std::fabs(DefOf(*p).F1 - *ra) > 1.0) continue;
+    if (p == nullptr || !IsBearing(model, *p)) continue;
+    if (ra != nullptr && std::fabs(DefOf(model, *p).F1 - *ra) > 1.0) continue;
     p->MakeCombResult(comb);
     const CPileResult* r = p->GetResult(comb, kResultComb);
     const double v = r != nullptr ? r->dValue[0] : 0.0;
@@ -43,10 +45,11 @@ void SumPileReactions(CPile* const* piles, int n, int comb, const double* ra, do
   min = lo;
 }
 
-void CollectPileCapacities(CPile* const* piles, int n, CArray<double, double>& list, double tol) {
+void CollectPileCapacities(const CBaseModel& model, CPile* const* piles, int n, CArray<double, double>& list,
+                           double tol) {
   for (int i = 0; i < n; ++i) {
-    if (piles[i] == nullptr || !IsBearing(*piles[i])) continue;
-    const double ra = DefOf(*piles[i]).F1;
+    if (piles[i] == nullptr || !IsBearing(model, *piles[i])) continue;
+    const double ra = DefOf(model, *piles[i]).F1;
     bool known = false;
     for (double v : list)
       if (std::fabs(v - ra) < tol) known = true;
@@ -54,12 +57,12 @@ void CollectPileCapacities(CPile* const* piles, int n, CArray<double, double>& l
   }
 }
 
-double AveragePileCapacity(CPile* const* piles, int n) {
+double AveragePileCapacity(const CBaseModel& model, CPile* const* piles, int n) {
   double sum = 0.0;
   int count = 0;
   for (int i = 0; i < n; ++i)
-    if (piles[i] != nullptr && IsBearing(*piles[i])) {
-      sum += DefOf(*piles[i]).F1;
+    if (piles[i] != nullptr && IsBearing(model, *piles[i])) {
+      sum += DefOf(model, *piles[i]).F1;
       ++count;
     }
   return count > 0 ? sum / count : 0.0;

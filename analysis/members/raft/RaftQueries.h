@@ -3,18 +3,21 @@
 // kPa, areas mm². Anchor rods (construction code 8) never count as bearing piles.
 #include "classlib/CArray.h"
 
+class CBaseModel;
 class CPile;
 
-/// Number of bearing piles of the list.
-int CountBearingPiles(CPile* const* piles, int n);
+/// Number of bearing piles of the list (their definitions those of the model).
+int CountBearingPiles(const CBaseModel& model, CPile* const* piles, int n);
 /// Average, largest and smallest vertical force of the bearing piles in a combination; with ra given, only
 /// the piles whose capacity lies within 1 kN of *ra (1 itself included). The largest starts at 0; without a
 /// counted pile all three are 0. Each pile's combination result is built, read and deleted.
-void SumPileReactions(CPile* const* piles, int n, int comb, const double* ra, double& avg, double& max, double& min);
+void SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int comb, const double* ra, double& avg,
+                      double& max, double& min);
 /// Appends each bearing pile's capacity unless the list already holds one within tol (strictly).
-void CollectPileCapacities(CPile* const* piles, int n, CArray<double, double>& list, double tol);
+void CollectPileCapacities(const CBaseModel& model, CPile* const* piles, int n, CArray<double, double>& list,
+                           double tol);
 /// Mean capacity of the bearing piles; 0 without one.
-double AveragePileCapacity(CPile* const* piles, int n);
+double AveragePileCapacity(const CBaseModel& model, CPile* const* piles, int n);
 
 /// Base pressures of plates: the area-weighted average over the area of the plates on soil springs (the
 /// undivided sum when that area is not above 1e-6), the largest and the smallest; zeros for no plate.

@@ -42,18 +42,17 @@ void SortRaftsByKind(std::vector<CRaft*>& rafts) {
   rafts.insert(rafts.end(), c.begin(), c.end());
 }
 
-void GetRaftsByThickness(std::vector<CRaft*>& rafts) {
+void GetRaftsByThickness(const CBaseModel& model, std::vector<CRaft*>& rafts) {
   rafts.clear();
-  if (g_pCurModel == nullptr) return;
-  const CRaftArray& all = g_pCurModel->m_aRaft;
+  const CRaftArray& all = model.m_aRaft;
   for (INT_PTR i = 0; i < all.GetSize(); ++i)
     if (all[i] != nullptr && all[i]->nMainRaftId == -1) rafts.push_back(all[i]);
   ExchangeSort(rafts, false);
 }
 
-CRaft* FindMainRaftUnder(const CBaseEle& member) {
+CRaft* FindMainRaftUnder(const CBaseModel& model, const CBaseEle& member) {
   std::vector<CRaft*> rafts;
-  GetRaftsByThickness(rafts);
+  GetRaftsByThickness(model, rafts);
   for (CRaft* r : rafts)
     if (r != nullptr && r->m_poly.PtIn(member.m_pt, xTol::kTolApprox) != 0) return r;
   for (CRaft* r : rafts) {

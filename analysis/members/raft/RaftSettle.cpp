@@ -38,14 +38,14 @@ constexpr double kInherit = -9998.0;
 
 bool IsSubRegion(const CRaft& r) { return r.nMainRaftId != kMainRaft && r.nMainRaftId != kWaterproofSlab; }
 
-double PlateLoadValue(int id) {
+double PlateLoadValue(const CBaseModel& model, int id) {
   CPlateLoadDef* def = nullptr;
-  return g_pCurModel->m_mapPlateLoadDef.Lookup(id, def) && def != nullptr ? def->dValue : 0.0;
+  return model.m_mapPlateLoadDef.Lookup(id, def) && def != nullptr ? def->dValue : 0.0;
 }
 
-double WaterLoad(int defId, double level, double bottom) {
-  if (defId != -1) return PlateLoadValue(defId);
-  return std::max(0.0, level - bottom) * CurCalPara().dWaterVolumeWeight;
+double WaterLoad(const CBaseModel& model, int defId, double level, double bottom) {
+  if (defId != -1) return PlateLoadValue(model, defId);
+  return std::max(0.0, level - bottom) * CalParaOf(model).dWaterVolumeWeight;
 }
 
 double SmallerSideM(const gePolygon2d& poly) {
@@ -55,12 +55,12 @@ double SmallerSideM(const gePolygon2d& poly) {
 }
 
 // Bearing piles of the raft, the region's list when the region has one.
-std::vector<CPile*> BearingPiles(const CRaft& raft) {
+std::vector<CPile*> BearingPiles(const CBaseModel& model, const CFsbModel* fsb, const CRaft& raft) {
   std::vector<CPile*> out;
-  const CBaseMap* map = g_pCurModel->m_pBaseMap;
+  const CBaseMap* map = model.m_pBaseMap;
   if (map == nullptr) return out;
   const CPileList* list = map->m_mapRaftPile.Find(&raft);
-  if (const CZivPoly* z = raft.GetZivPolyPtr())
+  if (const CZivPoly* z = raft.GetZivPolyPtr(model, fsb))
     if (const CPileList* own = map->m_mapZivPolyPile.Find(z)) list = own;
   if (list != nullptr)
     for (CPile* p : *list)
@@ -68,70 +68,76 @@ std::vector<CPile*> BearingPiles(const CRaft& raft) {
   return out;
 }
 
-const CFeaPlateList* RaftPlates(const CRaft& raft) {
-  const CBaseMap* map = g_pCurModel->m_pBaseMap;
+const CFeaPlateList* RaftPlates(const CBaseModel& model, const CFsbModel* fsb, const CRaft& raft) {
+  const CBaseMap* map = model.m_pBaseMap;
   if (map == nullptr) return nullptr;
-  if (const CZivPoly* z = raft.GetZivPolyPtr())
+  if (const CZivPoly* z = raft.GetZivPolyPtr(model, fsb))
     if (const CFeaPlateList* own = map->m_mapZivPolyFeaPlate.Find(z)) return own;
   return map->m_mapRaftFeaPlate.Find(&raft);
 }
 
-CIntArray RegionPlateIndexes(const CZivPoly& z) {
+CIntArray RegionPlateIndexes(const CBaseModel& model, const CZivPoly& z) {
   CIntArray list;
-  if (const CFeaPlateList* plates = g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z))
+  if (const CFeaPlateList* plates = model.m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z))
     for (const CFeaPlate* p : *plates)
       if (p != nullptr) list.Add(p->m_nIndex);
   return list;
 }
 
-void AddRegionLoads(const CZivPoly& z, double p0, double depth) { AddCjLoadsOfMember(RegionPlateIndexes(z), p0, 0.0, depth); }
+void AddRegionLoads(const CBaseModel& model, const CZivPoly& z, double p0, double depth) {
+  AddCjLoadsOfMember(RegionPlateIndexes(model, z), p0, 0.0, depth);
+}
 
 }  // namespace
 
-int PileRaftMethod() { return CurCalPara().iEqualActionMethod; }
+int PileRaftMethod(const CBaseModel& model) { return CalParaOf(model).iEqualActionMethod; }
 
-double CRaft::GetLowWaterLoad() const { return WaterLoad(nLowWaterDefId, CurCalPara().HEADW1, dBotElevat); }
+double CRaft::GetLowWaterLoad(const CBaseModel& model) const {
+  return WaterLoad(model, nLowWaterDefId, CalParaOf(model).HEADW1, dBotElevat);
+}
 
-double CRaft::GetHighWaterLoad() const { return WaterLoad(nHighWaterDefId, CurCalPara().HEADWK, dBotElevat); }
+double CRaft::GetHighWaterLoad(const CBaseModel& model) const {
+  return WaterLoad(model, nHighWaterDefId, CalParaOf(model).HEADWK, dBotElevat);
+}
 
-double CRaft::GetRenfangLoad() const {
-  if (nRfLoadDefId != -1) return PlateLoadValue(nRfLoadDefId);
+double CRaft::GetRenfangLoad(const CBaseModel& model) const {
+  if (nRfLoadDefId != -1) return PlateLoadValue(model, nRfLoadDefId);
   if (RfLoad >= kInherit) return RfLoad;
   double v = RfLoad;
   if (IsSubRegion(*this)) {
-    const CRaft* main = GetRaftByID(nMainRaftId);
-    v = main != nullptr ? main->RfLoad : CurCalPara().iRFHZRaft;
+    const CRaft* main = GetRaftByID(model, nMainRaftId);
+    v = main != nullptr ? main->RfLoad : CalParaOf(model).iRFHZRaft;
   }
   // A mark that nothing resolves is the parameter's civil-defence load.
-  return v < kInherit ? static_cast<double>(CurCalPara().iRFHZRaft) : v;
+  return v < kInherit ? static_cast<double>(CalParaOf(model).iRFHZRaft) : v;
 }
 
-int CRaft::GetRfGrade() const {
+int CRaft::GetRfGrade(const CBaseModel& model) const {
   if (nRfGradeDefId != -1) {
     CRfGradeDef* def = nullptr;
-    return g_pCurModel->m_mapRfGradeDef.Lookup(nRfGradeDefId, def) && def != nullptr ? def->m_nGrade : 0;
+    return model.m_mapRfGradeDef.Lookup(nRfGradeDefId, def) && def != nullptr ? def->m_nGrade : 0;
   }
   if (RfGrade >= kInherit) return RfGrade;
   int v = RfGrade;
   if (IsSubRegion(*this)) {
-    const CRaft* main = GetRaftByID(nMainRaftId);
-    v = main != nullptr ? main->RfGrade : CurCalPara().rfdj;
+    const CRaft* main = GetRaftByID(model, nMainRaftId);
+    v = main != nullptr ? main->RfGrade : CalParaOf(model).rfdj;
   }
-  return v < kInherit ? CurCalPara().rfdj : v;
+  return v < kInherit ? CalParaOf(model).rfdj : v;
 }
 
-double CRaft::GetRebarAngle() const {
+double CRaft::GetRebarAngle(const CBaseModel& model) const {
   if (dRebarAngle >= kInherit) return dRebarAngle;
   double v = dRebarAngle;
   if (IsSubRegion(*this)) {
-    const CRaft* main = GetRaftByID(nMainRaftId);
+    const CRaft* main = GetRaftByID(model, nMainRaftId);
     v = main != nullptr ? main->dRebarAngle : 0.0;
   }
   return v < kInherit ? 0.0 : v;
 }
 
-double CRaft::GetAvgPlateSoilK(int settleModel) const {
-  const CBaseMap* map = g_pCurModel->m_pBaseMap;
+double CRaft::GetAvgPlateSoilK(const CBaseModel& model, int settleModel) const {
+  const CBaseMap* map = model.m_pBaseMap;
   const CFeaPlateList* plates = map != nullptr ? map->m_mapRaftFeaPlate.Find(this) : nullptr;
   if (plates == nullptr) return 0.0;
   double sum = 0.0;
@@ -144,31 +150,36 @@ double CRaft::GetAvgPlateSoilK(int settleModel) const {
   return n > 0 ? sum / n : 0.0;
 }
 
-double CRaft::GetFoundationWidth() const {
-  if (const CZivPoly* z = GetZivPolyPtr()) return z->m_dBaseWidth;
+double CRaft::GetFoundationWidth(const CBaseModel& model, const CFsbModel* fsb) const {
+  if (const CZivPoly* z = GetZivPolyPtr(model, fsb)) return z->m_dBaseWidth;
   return SmallerSideM(m_poly);
 }
 
 namespace {
-void SetPlateWaterDef(const CRaft& raft, int defId, int CFeaPlate::*field) {
+void SetPlateWaterDef(const CBaseModel& model, const CFsbModel* fsb, const CRaft& raft, int defId,
+                      int CFeaPlate::*field) {
   const int n = raft.m_nIndex;
-  for (CFeaPlate* p : g_pCurModel->m_aFeaPlate) {
+  for (CFeaPlate* p : model.m_aFeaPlate) {
     if (p == nullptr) continue;
     const bool own = p->m_nEmbed == n || ((p->m_nEmbed == -1 || p->m_nEmbed >= 10000) && p->GetRaftIndex() == n);
     if (own) p->*field = defId;
   }
-  if (g_pFsbModel != nullptr)
-    for (CFeaPlate* p : g_pFsbModel->m_aFeaPlate)
+  if (fsb != nullptr)
+    for (CFeaPlate* p : fsb->m_aFeaPlate)
       if (p != nullptr && p->m_nEmbed == -1 && p->GetRaftIndex() == n) p->*field = defId;
 }
 }  // namespace
 
-void CRaft::SetPlateLowWaterDef(int defId) { SetPlateWaterDef(*this, defId, &CFeaPlate::m_nLowWaterDef); }
+void CRaft::SetPlateLowWaterDef(const CBaseModel& model, const CFsbModel* fsb, int defId) {
+  SetPlateWaterDef(model, fsb, *this, defId, &CFeaPlate::m_nLowWaterDef);
+}
 
-void CRaft::SetPlateHighWaterDef(int defId) { SetPlateWaterDef(*this, defId, &CFeaPlate::m_nHighWaterDef); }
+void CRaft::SetPlateHighWaterDef(const CBaseModel& model, const CFsbModel* fsb, int defId) {
+  SetPlateWaterDef(model, fsb, *this, defId, &CFeaPlate::m_nHighWaterDef);
+}
 
-int CRaft::CollectWalls() const {
-  const CBaseModel& m = *g_pCurModel;
+int CRaft::CollectWalls(const CBaseModel& model) const {
+  const CBaseModel& m = model;
   if (m_poly.NumVerts() == 0 || m.m_pSpatialIndex == nullptr) return 0;
   std::vector<CShearWall*> walls;
   m.m_pSpatialIndex->QueryWallsInPolygon(m_poly, walls, m_poly.NumVerts());
@@ -181,28 +192,30 @@ int CRaft::CollectWalls() const {
   return 0;
 }
 
-int CRaft::IsNoPileSettle() const { return GetPileNum(1) == 0 || PileRaftMethod() == 1 ? 1 : 0; }
+int CRaft::IsNoPileSettle(const CBaseModel& model, const CFsbModel* fsb) const {
+  return GetPileNum(model, fsb, 1) == 0 || PileRaftMethod(model) == 1 ? 1 : 0;
+}
 
-double CRaft::GetBaseArea() const {
-  const CZivPoly* z = GetZivPolyPtr();
+double CRaft::GetBaseArea(const CBaseModel& model, const CFsbModel* fsb) const {
+  const CZivPoly* z = GetZivPolyPtr(model, fsb);
   return (z != nullptr ? z->m_dArea : dArea) * 1e-6;
 }
 
-double CRaft::GetSpreadOffset() const {
-  if (PileRaftMethod() != 1 || GetPileNum(1) == 0) return 0.0;
-  const double length = GetMaxPileLength();
+double CRaft::GetSpreadOffset(const CBaseModel& model, const CFsbModel* fsb) const {
+  if (PileRaftMethod(model) != 1 || GetPileNum(model, fsb, 1) == 0) return 0.0;
+  const double length = GetMaxPileLength(model, fsb);
   const double phi = CalcuSoilAvgBetween(m_pt, dBotElevat, dBotElevat - length);
   // The load spreads by φ/4 from the raft's base down to the pile tips.
   return phi > 1e-6 ? std::tan(phi / 4.0 * std::numbers::pi / 180.0) * length * 1000.0 : 0.0;
 }
 
-double CRaft::GetSettleP0() const {
-  const CZivPoly* z = GetZivPolyPtr();
+double CRaft::GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int quasiComb) const {
+  const CZivPoly* z = GetZivPolyPtr(model, fsb);
   const double p0 = z != nullptr ? z->m_dP0 : dNetPressure;
-  const std::vector<CPile*> piles = BearingPiles(*this);
+  const std::vector<CPile*> piles = BearingPiles(model, fsb, *this);
   if (piles.empty()) return p0;
-  const int q = g_nQuasiComb;
-  const CFeaPlateList* plates = RaftPlates(*this);
+  const int q = quasiComb;
+  const CFeaPlateList* plates = RaftPlates(model, fsb, *this);
   if (q < 0 || plates == nullptr) return 0.0;
   double n = 0.0, f = 0.0;
   for (CPile* p : piles) {
@@ -218,57 +231,58 @@ double CRaft::GetSettleP0() const {
     f += p->m_dArea * 1e-6 * (r != nullptr ? r->dValue[0] : 0.0);
     p->DeleteCombResult(q);
   }
-  const double area = GetSettleArea();
+  const double area = GetSettleArea(model, fsb);
   const gePoint2d at = z != nullptr ? z->m_ptCenter : m_pt;
   const double v = area > 0.0 ? (n + f) / area - CalcuSoilOverburden(dBotElevat, &at) : 0.0;
   return v > 0.0 ? v : 0.0;
 }
 
-double CRaft::GetAvgPileLength() const {
-  const std::vector<CPile*> piles = BearingPiles(*this);
+double CRaft::GetAvgPileLength(const CBaseModel& model, const CFsbModel* fsb) const {
+  const std::vector<CPile*> piles = BearingPiles(model, fsb, *this);
   double sum = 0.0;
   for (const CPile* p : piles) sum += p->m_dLength;
   return piles.empty() ? 0.0 : sum / piles.size();
 }
 
-double CRaft::GetMaxPileLength() const {
+double CRaft::GetMaxPileLength(const CBaseModel& model, const CFsbModel* fsb) const {
   double v = 0.0;
-  for (const CPile* p : BearingPiles(*this)) v = std::max(v, p->m_dLength);
+  for (const CPile* p : BearingPiles(model, fsb, *this)) v = std::max(v, p->m_dLength);
   return v;
 }
 
-double CRaft::GetAvgPileDiameter() const {
-  const std::vector<CPile*> piles = BearingPiles(*this);
+double CRaft::GetAvgPileDiameter(const CBaseModel& model, const CFsbModel* fsb) const {
+  const std::vector<CPile*> piles = BearingPiles(model, fsb, *this);
   double sum = 0.0;
   for (const CPile* p : piles) sum += p->GetEqualD();
   return piles.empty() ? 0.0 : sum / piles.size();
 }
 
-double CRaft::CalcuPsiE() const {
-  const int n = GetPileNum(1);
-  if (n == 0 || PileRaftMethod() == 1) return 1.0;
-  const CZivPoly* z = GetZivPolyPtr();
+double CRaft::CalcuPsiE(const CBaseModel& model, const CFsbModel* fsb) const {
+  const int n = GetPileNum(model, fsb, 1);
+  if (n == 0 || PileRaftMethod(model) == 1) return 1.0;
+  const CZivPoly* z = GetZivPolyPtr(model, fsb);
   const geRect2d box = (z != nullptr ? z->m_poly : m_poly).RectBound();
   const double w = box.right - box.left, h = box.top - box.bottom;
   std::unique_ptr<AlgCode_5_5_9> own;
   const AlgCode_5_5_9* table = g_pCode559;
   if (table == nullptr) table = (own = std::make_unique<AlgCode_5_5_9>()).get();
-  return PileGroupPsiE(table, n, z != nullptr ? z->m_dArea : dArea, GetAvgPileDiameter(), GetAvgPileLength(),
-                       std::max(w, h), std::min(w, h));
+  return PileGroupPsiE(table, n, z != nullptr ? z->m_dArea : dArea, GetAvgPileDiameter(model, fsb),
+                       GetAvgPileLength(model, fsb), std::max(w, h), std::min(w, h));
 }
 
 namespace {
 // Runs the shared point at the plan point (mm) and level (m) and copies its tables into the record.
 template <class Result>
-void RunRaftSettlePoint(const CRaft& raft, Result& out, const gePoint2d& at, double level, int shallow) {
+void RunRaftSettlePoint(const CBaseModel& model, const CFsbModel* fsb, const CRaft& raft, Result& out,
+                        const gePoint2d& at, double level, int shallow) {
   cjDispPoint& pt = *g_pCjDispPoint;
   pt.m_pos = gePoint3d(at.x * 0.001, at.y * 0.001, level);
   pt.m_bShallow = shallow;
   pt.m_bRebound = 0;
   pt.m_dDz = out.dz;
-  pt.m_dWidth = raft.GetFoundationWidth();
+  pt.m_dWidth = raft.GetFoundationWidth(model, fsb);
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = CalParaOf(model);
   pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
   pt.CalcuSettle();
   out.n = std::min(pt.m_nLayer, Result::kMaxLayers);
@@ -284,31 +298,31 @@ void RunRaftSettlePoint(const CRaft& raft, Result& out, const gePoint2d& at, dou
 }
 }  // namespace
 
-void CRaft::CalcuSettle(RaftSettleResult& out) const {
-  if (IsSubRegion(*this) || g_pCurModel == nullptr) return;
-  const CZivPoly* z = GetZivPolyPtr();
+void CRaft::CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, RaftSettleResult& out) const {
+  if (IsSubRegion(*this)) return;
+  const CZivPoly* z = GetZivPolyPtr(model, fsb);
   if (z == nullptr) return;
   CjScope call;
-  const int piles = GetPileNum(1);
-  const int method = PileRaftMethod();
-  const double p0 = piles >= 1 ? GetSettleP0() : z->m_dP0;
-  const double depth = piles >= 1 ? GetMaxPileLength() : 0.0;
+  const int piles = GetPileNum(model, fsb, 1);
+  const int method = PileRaftMethod(model);
+  const double p0 = piles >= 1 ? GetSettleP0(model, fsb, quasiComb) : z->m_dP0;
+  const double depth = piles >= 1 ? GetMaxPileLength(model, fsb) : 0.0;
   if (piles == 0) {
-    AddRegionLoads(*z, p0, 0.0);
+    AddRegionLoads(model, *z, p0, 0.0);
   } else if (method == 0) {
-    AddRegionLoads(*z, p0, depth);
+    AddRegionLoads(model, *z, p0, depth);
   } else if (method == 1) {
-    const double offset = GetSpreadOffset();
-    const double base = GetBaseArea();
-    const double ratio = base > 0.0 ? GetSettleArea() / base : 1.0;
+    const double offset = GetSpreadOffset(model, fsb);
+    const double base = GetBaseArea(model, fsb);
+    const double ratio = base > 0.0 ? GetSettleArea(model, fsb) / base : 1.0;
     if (offset < 1e-6 && std::fabs(ratio - 1.0) < 1e-6)
-      AddRegionLoads(*z, p0, depth);
+      AddRegionLoads(model, *z, p0, depth);
     else
-      AddCjLoadsOfRaftPlates(z->m_poly, RegionPlateIndexes(*z), offset, p0, depth, ratio);
+      AddCjLoadsOfRaftPlates(z->m_poly, RegionPlateIndexes(model, *z), offset, p0, depth, ratio);
   }
   out.dz = z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
-  RunRaftSettlePoint(*this, out, z->m_ptCenter, z->m_dBaseElev - depth, piles == 0 || method == 1 ? 1 : 0);
-  const CCalPara& para = CurCalPara();
+  RunRaftSettlePoint(model, fsb, *this, out, z->m_ptCenter, z->m_dBaseElev - depth, piles == 0 || method == 1 ? 1 : 0);
+  const CCalPara& para = CalParaOf(model);
   out.psi = para.fCJXS;
   if (std::fabs(out.psi - 1.0) > 1e-6) {
     out.psiE = 1.0;
@@ -316,7 +330,7 @@ void CRaft::CalcuSettle(RaftSettleResult& out) const {
     return;
   }
   if (piles == 0)
-    out.psi = CalcuPsiS_GB50007(out.EsBar, p0, GetAvgMainRaftFak(*this));
+    out.psi = CalcuPsiS_GB50007(out.EsBar, p0, GetAvgMainRaftFak(model, *this));
   else if (method == 0)
     out.psi = CalcuPsiP_JGJ94(out.EsBar);
   else if (method == 1)
@@ -324,31 +338,29 @@ void CRaft::CalcuSettle(RaftSettleResult& out) const {
   out.s = out.sumS * out.psi;
   out.psiE = -1.0;
   if (piles >= 1) {
-    out.psiE = CalcuPsiE();
+    out.psiE = CalcuPsiE(model, fsb);
     out.s *= out.psiE;
   }
 }
 
-void CRaft::CalcuSettleEx(RaftSettleResultEx& out) const {
-  if (g_pCurModel == nullptr) return;
-  const CZivPoly* z = IsSubRegion(*this) ? nullptr : GetZivPolyPtr();
+void CRaft::CalcuSettleEx(const CBaseModel& model, const CFsbModel* fsb, RaftSettleResultEx& out) const {
+  const CZivPoly* z = IsSubRegion(*this) ? nullptr : GetZivPolyPtr(model, fsb);
   CjScope call;
-  const int piles = GetPileNum(1);
-  const double depth = piles != 0 ? GetMaxPileLength() : 0.0;
-  if (z != nullptr) AddRegionLoads(*z, z->m_dP0, depth);
+  const int piles = GetPileNum(model, fsb, 1);
+  const double depth = piles != 0 ? GetMaxPileLength(model, fsb) : 0.0;
+  if (z != nullptr) AddRegionLoads(model, *z, z->m_dP0, depth);
   out.dz = z != nullptr && z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
-  RunRaftSettlePoint(*this, out, z != nullptr ? z->m_ptCenter : m_pt,
+  RunRaftSettlePoint(model, fsb, *this, out, z != nullptr ? z->m_ptCenter : m_pt,
                      (z != nullptr ? z->m_dBaseElev : dBotElevat) - depth, piles == 0 ? 1 : 0);
-  out.psi = CurCalPara().fCJXS;
+  out.psi = CalParaOf(model).fCJXS;
   out.s = out.psi * out.sumS;
 }
 
-void CRaft::CalcuCenterSettle(RaftReboundResult& out) const {
-  if (g_pCurModel == nullptr) return;
+void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, RaftReboundResult& out) const {
   CjScope call;
   const double pc = CalcuSoilOverburden(dBotElevat, &m_pt);
-  const CZivPoly* z = GetZivPolyPtr();
-  if (z != nullptr) AddRegionLoads(*z, pc, 0.0);
+  const CZivPoly* z = GetZivPolyPtr(model, fsb);
+  if (z != nullptr) AddRegionLoads(model, *z, pc, 0.0);
   out.dz = z != nullptr ? z->m_dDeltaZ : 1.0;
   cjDispPoint& pt = *g_pCjDispPoint;
   const gePoint2d c = z != nullptr ? z->m_poly.BaryCenter() : m_poly.BaryCenter();
@@ -356,9 +368,9 @@ void CRaft::CalcuCenterSettle(RaftReboundResult& out) const {
   pt.m_bShallow = 1;
   pt.m_bRebound = 1;
   pt.m_dDz = out.dz;
-  pt.m_dWidth = GetFoundationWidth();
+  pt.m_dWidth = GetFoundationWidth(model, fsb);
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = CalParaOf(model);
   pt.SelectNearMembers(para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
   pt.CalcuSettle();
   out.n = std::min(pt.m_nLayer, RaftReboundResult::kMaxLayers);
@@ -374,12 +386,13 @@ void CRaft::CalcuCenterSettle(RaftReboundResult& out) const {
   out.s = out.psiC * out.sumS;
 }
 
-void CRaft::CalcuRecompress(RaftRecompressResult& r) const {
+void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb,
+                            RaftRecompressResult& r) const {
   std::fill(r.v + 1, r.v + 37, 0.0);
   std::fill(r.branch, r.branch + 10, 0);
-  const CZivPoly* z = GetZivPolyPtr();
-  const CBaseModel& m = *g_pCurModel;
-  const int q = g_nQuasiComb;
+  const CZivPoly* z = GetZivPolyPtr(model, fsb);
+  const CBaseModel& m = model;
+  const int q = quasiComb;
   if (z == nullptr || q < 0 || q >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[q] == nullptr) return;
   const CLoadComb& comb = *m.m_aLoadComb[q];
   // Dead and live, else plan dead and plan live, by their coefficients in the combination.
@@ -403,9 +416,9 @@ void CRaft::CalcuRecompress(RaftRecompressResult& r) const {
   FillRecompression(r.v, p, pc, r.branch);
 }
 
-double GetAvgMainRaftFak(const CRaft& raft) {
+double GetAvgMainRaftFak(const CBaseModel& model, const CRaft& raft) {
   double area = 0.0, sum = 0.0;
-  for (const CRaft* r : g_pCurModel->m_aRaft) {
+  for (const CRaft* r : model.m_aRaft) {
     if (r == nullptr || r->nMainRaftId != kMainRaft || r->pDijiCap == nullptr) continue;
     area += r->dArea * 1e-6;
     sum += r->dArea * 1e-6 * r->pDijiCap->fk;

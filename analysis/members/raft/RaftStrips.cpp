@@ -1,3 +1,5 @@
+// Raft strips: their plates, governing plates, moments and shears at the strip angle, and their archive
+// records; what they read comes with the strip models the caller gives.
 #include "members/raft/RaftStrips.h"
 
 #include <algorithm>
@@ -17,23 +19,21 @@
 #include "model/CZivLine.h"
 #include "model/CSpatialIndex.h"
 #include "model/CZivRoom.h"
-#include "model/MarkArrays.h"
 #include "winapi/Threads.h"
-
-CStripPlateServices g_StripPlateServices;
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTie = 1e-6;
 
-const CFeaPlateArray& StripPlates(int bFsb) {
+const CFeaPlateArray& StripPlates(const StripModels& in, int bFsb) {
   static const CFeaPlateArray none;
-  if (bFsb != 0) return g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate : none;
-  return g_pCurModel != nullptr ? g_pCurModel->m_aFeaPlate : none;
+  if (bFsb != 0) return in.fsb != nullptr ? in.fsb->m_aFeaPlate : none;
+  return in.model.m_aFeaPlate;
 }
 
-int CodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+// Plate marks of the strip's model; null when the caller gave none.
+int* PlateMarks(const StripModels& in, int bFsb) { return bFsb != 0 ? in.fsbPlateMarks : in.plateMarks; }
 
 // Tangent direction of an arc at parameter t, rad.
 double ArcDirectionAt(const geArc2d& arc, double t) {
@@ -44,17 +44,18 @@ double ArcDirectionAt(const geArc2d& arc, double t) {
 // Plate of the list with the largest own steel area at the strip angle. Among plates of equal area
 // (within 1e-6, as where the minimum governs them all) the one whose moments need the most steel, so
 // that the strip takes a moment wherever its plates carry one; the first of plates equal in both.
-CFeaPlate* GoverningPlate(const CIntArray& list, int bFsb, double angle, int face) {
-  if (g_StripPlateServices.steelArea == nullptr) return nullptr;
-  const CFeaPlateArray& plates = StripPlates(bFsb);
-  const int edition = CodeEdition();
+CFeaPlate* GoverningPlate(const StripModels& in, const CIntArray& list, int bFsb, double angle, int face) {
+  const auto steelArea = in.services.steelArea;
+  if (steelArea == nullptr) return nullptr;
+  const CFeaPlateArray& plates = StripPlates(in, bFsb);
+  const int edition = in.model.m_nCodeType;
   const int n = static_cast<int>(list.GetSize());
   std::vector<double> area(static_cast<std::size_t>(n)), bending(static_cast<std::size_t>(n), 0.0);
   auto design = [&](int k) {
     CFeaPlate* p = plates.GetAt(list[k]);
     const double saved = p->m_dAngle;
     p->m_dAngle = angle;
-    area[static_cast<std::size_t>(k)] = g_StripPlateServices.steelArea(*p, face, edition, &bending[static_cast<std::size_t>(k)]);
+    area[static_cast<std::size_t>(k)] = steelArea(*p, face, edition, &bending[static_cast<std::size_t>(k)]);
     p->m_dAngle = saved;
   };
   // The plates side by side (a design writes its own plate): not a plate listed twice, nor under an
@@ -79,18 +80,19 @@ CFeaPlate* GoverningPlate(const CIntArray& list, int bFsb, double angle, int fac
   return best;
 }
 
-void PlateMoments(const CFeaPlate& p, int comb, int kind, double angle, double& a, double& b) {
+void PlateMoments(const StripModels& in, const CFeaPlate& p, int comb, int kind, double angle, double& a, double& b) {
   a = b = 0.0;
-  if (g_StripPlateServices.moments != nullptr) g_StripPlateServices.moments(p, comb, kind, angle, a, b);
+  if (in.services.moments != nullptr) in.services.moments(p, comb, kind, angle, a, b);
 }
 
 // Largest positive (sign 1) or most negative (sign -1) moments of the plates along and across the angle.
-void Extreme(const CIntArray& list, int bFsb, double angle, int comb, int kind, int sign, double m[2]) {
+void Extreme(const StripModels& in, const CIntArray& list, int bFsb, double angle, int comb, int kind, int sign,
+             double m[2]) {
   m[0] = m[1] = 0.0;
-  const CFeaPlateArray& plates = StripPlates(bFsb);
+  const CFeaPlateArray& plates = StripPlates(in, bFsb);
   for (int i : list) {
     double v[2];
-    PlateMoments(*plates.GetAt(i), comb, kind, angle, v[0], v[1]);
+    PlateMoments(in, *plates.GetAt(i), comb, kind, angle, v[0], v[1]);
     for (int d = 0; d < 2; ++d) {
       if (sign > 0 && v[d] > 0.0 && v[d] > m[d] - kTie) m[d] = v[d];
       if (sign < 0 && v[d] < 0.0 && v[d] < m[d] + kTie) m[d] = v[d];
@@ -99,13 +101,15 @@ void Extreme(const CIntArray& list, int bFsb, double angle, int comb, int kind, 
 }
 
 // Largest absolute plate shears of the list on the axes along and across the angle.
-void ShearExtreme(const CIntArray& list, int bFsb, double angle, int comb, int kind, double m[2]) {
+void ShearExtreme(const StripModels& in, const CIntArray& list, int bFsb, double angle, int comb, int kind,
+                  double m[2]) {
   m[0] = m[1] = 0.0;
-  if (g_StripPlateServices.shears == nullptr) return;
-  const CFeaPlateArray& plates = StripPlates(bFsb);
+  const auto shears = in.services.shears;
+  if (shears == nullptr) return;
+  const CFeaPlateArray& plates = StripPlates(in, bFsb);
   for (int i : list) {
     double v[2];
-    g_StripPlateServices.shears(*plates.GetAt(i), comb, kind, angle, v[0], v[1]);
+    shears(*plates.GetAt(i), comb, kind, angle, v[0], v[1]);
     for (int d = 0; d < 2; ++d)
       if (std::fabs(v[d]) > m[d] - kTie) m[d] = std::fabs(v[d]);
   }
@@ -133,8 +137,8 @@ void EnvelopeOfCombs(const int* combs, int n, int sign, double m[2], int comb[2]
 // Design moments of two governing plates over a combination list (x from the first moment of px, y from
 // the second moment of py). sign 1 keeps the largest positive, -1 the most negative, 0 the largest
 // without clipping at 0.
-void DesignMomentsOf(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double angle, int sign,
-                     double m[2], int comb[2]) {
+void DesignMomentsOf(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                     double angle, int sign, double m[2], int comb[2]) {
   m[0] = m[1] = 0.0;
   comb[0] = comb[1] = combs.GetSize() > 0 ? combs[0] : -1;
   const CFeaPlate* plate[2] = {px, py};
@@ -142,7 +146,7 @@ void DesignMomentsOf(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& 
     for (int d = 0; d < 2; ++d) {
       if (plate[d] == nullptr) continue;
       double v[2];
-      PlateMoments(*plate[d], c, 1, angle, v[0], v[1]);
+      PlateMoments(in, *plate[d], c, 1, angle, v[0], v[1]);
       const double x = v[d];
       bool take = false;
       if (sign > 0) take = x > 0.0 && x > m[d] - kTie;
@@ -189,14 +193,15 @@ double AxisDirectionAt(const CBaseEle& member, double t) {
   return member.m_bArc != 0 ? ArcDirectionAt(member.m_arc, t) : member.m_line.Direction1();
 }
 
-const CFeaPlateArray& StripPlateList(int bFsb) { return StripPlates(bFsb); }
+const CFeaPlateArray& StripPlateList(const StripModels& in, int bFsb) { return StripPlates(in, bFsb); }
 
-CFeaPlate* FindGoverningPlateOf(const CIntArray& plates, int bFsb, double angle, int face) {
-  return GoverningPlate(plates, bFsb, angle, face);
+CFeaPlate* FindGoverningPlateOf(const StripModels& in, const CIntArray& plates, int bFsb, double angle, int face) {
+  return GoverningPlate(in, plates, bFsb, angle, face);
 }
 
-void StripPlateMoments(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across) {
-  PlateMoments(plate, comb, kind, angle, along, across);
+void StripPlateMoments(const StripModels& in, const CFeaPlate& plate, int comb, int kind, double angle, double& along,
+                       double& across) {
+  PlateMoments(in, plate, comb, kind, angle, along, across);
 }
 
 std::vector<int> SharedPlateWaves(const std::vector<StripPlateLists>& strips, INT_PTR mainPlates, INT_PTR fsbPlates) {
@@ -226,11 +231,10 @@ namespace {
 
 // Whether a plate of a strip of the raft and sub-raft belongs to another member: a cap, a footing, a
 // column, another raft or sub-raft.
-bool IsForeignPlate(const CFeaPlate& p, int mainRaft, int subRaft) {
-  const auto isCapOrFooting = [](int code) {
-    if (g_pCurModel == nullptr) return false;
-    if (code >= 10000 && code < 20000) return code - 10000 < g_pCurModel->m_aDais.GetSize();
-    if (code >= 20000 && code < 30000) return code - 20000 < g_pCurModel->m_aDuji.GetSize();
+bool IsForeignPlate(const CBaseModel& model, const CFeaPlate& p, int mainRaft, int subRaft) {
+  const auto isCapOrFooting = [&model](int code) {
+    if (code >= 10000 && code < 20000) return code - 10000 < model.m_aDais.GetSize();
+    if (code >= 20000 && code < 30000) return code - 20000 < model.m_aDuji.GetSize();
     return false;
   };
   return isCapOrFooting(p.m_nOwner) || isCapOrFooting(p.m_nEmbed) || p.m_nColumn >= 0 || p.GetRaftIndex() != mainRaft ||
@@ -239,12 +243,12 @@ bool IsForeignPlate(const CFeaPlate& p, int mainRaft, int subRaft) {
 
 }  // namespace
 
-void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaft) {
-  const CFeaPlateArray& all = StripPlates(bFsb);
+void RemoveForeignPlatesOf(const StripModels& in, CIntArray& plates, int bFsb, int mainRaft, int subRaft) {
+  const CFeaPlateArray& all = StripPlates(in, bFsb);
   // The plates kept move up in their order, in one pass.
   INT_PTR kept = 0;
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
-    if (IsForeignPlate(*all.GetAt(plates[i]), mainRaft, subRaft)) continue;
+    if (IsForeignPlate(in.model, *all.GetAt(plates[i]), mainRaft, subRaft)) continue;
     plates[kept++] = plates[i];
   }
   plates.SetSize(kept);
@@ -262,8 +266,8 @@ double ColumnFactorReach(double halfSumOfSides, double thickUnder) {
   return std::min(halfSumOfSides + 1000.0, thickUnder / 2 + halfSumOfSides);
 }
 
-int HasRfGradeOf(const CIntArray& plates, int bFsb, int h4Only) {
-  const CFeaPlateArray& all = StripPlates(bFsb);
+int HasRfGradeOf(const StripModels& in, const CIntArray& plates, int bFsb, int h4Only) {
+  const CFeaPlateArray& all = StripPlates(in, bFsb);
   for (int i : plates) {
     const int g = all.GetAt(i)->m_nRfGrade;
     if (h4Only != 0 ? (g == 1 || g == 2) : g != 0) return 1;
@@ -293,9 +297,9 @@ CColumnSlab::~CColumnSlab() {
   }
 }
 
-double CColumnSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
+double CColumnSlab::GetThick(const CBaseModel& model) { return AddStripThickness(model, dThick, nMainRaft, nSubRaft); }
 
-void CColumnSlab::Serialize(CArchive& ar, int version) {
+void CColumnSlab::Serialize(CBaseModel& model, CArchive& ar, int version) {
   SerializeHead(ar, bFsb, nId, nMainRaft, nSubRaft, nColumn, dThick);
   SerializeFlag(ar, nFlag, version);
   for (CSlabSect* s : pSect) s->Serialize(ar);
@@ -307,57 +311,61 @@ void CColumnSlab::Serialize(CArchive& ar, int version) {
       else
         ar >> fCrackM[d][k];
     }
-  if (ar.IsLoading() && g_pCurModel != nullptr) g_pCurModel->m_aColumn.GetAt(nColumn)->m_nColumnSlab = nId;
+  if (ar.IsLoading()) model.m_aColumn.GetAt(nColumn)->m_nColumnSlab = nId;
 }
 
-double CColumnSlab::GetAngle() const {
-  if (g_pCurModel == nullptr || nColumn < 0 || nColumn >= g_pCurModel->m_aColumn.GetSize()) return 0.0;
-  return g_pCurModel->m_aColumn.GetAt(nColumn)->m_dAng;
+double CColumnSlab::GetAngle(const CBaseModel& model) const {
+  if (nColumn < 0 || nColumn >= model.m_aColumn.GetSize()) return 0.0;
+  return model.m_aColumn.GetAt(nColumn)->m_dAng;
 }
 
-CFeaPlate* CColumnSlab::FindGoverningPlate(int face) { return GoverningPlate(arrPlate, bFsb, GetAngle(), face); }
-int CColumnSlab::HasRfGrade() const { return HasRfGradeOf(arrPlate, bFsb, 0); }
-int CColumnSlab::HasRfGradeH4() const { return HasRfGradeOf(arrPlate, bFsb, 1); }
+CFeaPlate* CColumnSlab::FindGoverningPlate(const StripModels& in, int face) {
+  return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), face);
+}
+int CColumnSlab::HasRfGrade(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 0); }
+int CColumnSlab::HasRfGradeH4(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 1); }
 
-void CColumnSlab::GetMaxMoment(double& x, double& y, int comb, int kind) const {
+void CColumnSlab::GetMaxMoment(const StripModels& in, double& x, double& y, int comb, int kind) const {
   double m[2];
-  Extreme(arrPlate, bFsb, GetAngle(), comb, kind, 1, m);
+  Extreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, 1, m);
   x = m[0];
   y = m[1];
 }
 
-void CColumnSlab::GetMaxMomentOfCombs(double& x, double& y, int& combX, int& combY, const int* combs, int n) const {
+void CColumnSlab::GetMaxMomentOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY,
+                                      const int* combs, int n) const {
   double m[2];
   int c[2];
-  EnvelopeOfCombs(combs, n, 1, m, c, [&](int comb, double v[2]) { GetMaxMoment(v[0], v[1], comb, 1); });
+  EnvelopeOfCombs(combs, n, 1, m, c, [&](int comb, double v[2]) { GetMaxMoment(in, v[0], v[1], comb, 1); });
   x = m[0];
   y = m[1];
   combX = c[0];
   combY = c[1];
 }
 
-void CColumnSlab::GetMaxShear(double& x, double& y, int comb, int kind) const {
+void CColumnSlab::GetMaxShear(const StripModels& in, double& x, double& y, int comb, int kind) const {
   double m[2];
-  ShearExtreme(arrPlate, bFsb, GetAngle(), comb, kind, m);
+  ShearExtreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, m);
   x = m[0];
   y = m[1];
 }
 
-void CColumnSlab::GetMaxShearOfCombs(double& x, double& y, int& combX, int& combY, const int* combs, int n) const {
+void CColumnSlab::GetMaxShearOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY,
+                                     const int* combs, int n) const {
   double m[2];
   int c[2];
-  EnvelopeOfCombs(combs, n, 1, m, c, [&](int comb, double v[2]) { GetMaxShear(v[0], v[1], comb, 1); });
+  EnvelopeOfCombs(combs, n, 1, m, c, [&](int comb, double v[2]) { GetMaxShear(in, v[0], v[1], comb, 1); });
   x = m[0];
   y = m[1];
   combX = c[0];
   combY = c[1];
 }
 
-void CColumnSlab::GetDesignMoments(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double& mx,
-                                   double& my, int& combX, int& combY) const {
+void CColumnSlab::GetDesignMoments(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                   const CIntArray& combs, double& mx, double& my, int& combX, int& combY) const {
   double m[2];
   int c[2];
-  DesignMomentsOf(px, py, combs, GetAngle(), 0, m, c);
+  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 0, m, c);
   mx = m[0];
   my = m[1];
   combX = c[0];
@@ -373,9 +381,9 @@ CWallSlab::~CWallSlab() {
   pSect = nullptr;
 }
 
-double CWallSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
+double CWallSlab::GetThick(const CBaseModel& model) { return AddStripThickness(model, dThick, nMainRaft, nSubRaft); }
 
-void CWallSlab::Serialize(CArchive& ar, int version) {
+void CWallSlab::Serialize(CBaseModel& model, CArchive& ar, int version) {
   SerializeHead(ar, bFsb, nId, nMainRaft, nSubRaft, nWall, dThick);
   SerializeFlag(ar, nFlag, version);
   pSect->Serialize(ar);
@@ -386,59 +394,64 @@ void CWallSlab::Serialize(CArchive& ar, int version) {
     else
       ar >> m;
   }
-  if (ar.IsLoading() && g_pCurModel != nullptr) g_pCurModel->m_aShearWall.GetAt(nWall)->m_nWallSlab = nId;
+  if (ar.IsLoading()) model.m_aShearWall.GetAt(nWall)->m_nWallSlab = nId;
 }
 
-double CWallSlab::GetAngle() const {
-  if (g_pCurModel == nullptr || nWall < 0 || nWall >= g_pCurModel->m_aShearWall.GetSize()) return kPi / 2;
-  const CShearWall* w = g_pCurModel->m_aShearWall.GetAt(nWall);
+double CWallSlab::GetAngle(const CBaseModel& model) const {
+  if (nWall < 0 || nWall >= model.m_aShearWall.GetSize()) return kPi / 2;
+  const CShearWall* w = model.m_aShearWall.GetAt(nWall);
   const double dir = w->m_bArc != 0 ? ArcDirectionAt(w->m_arc, 0.5) : w->m_line.Direction1();
   return dir + kPi / 2;
 }
 
-CFeaPlate* CWallSlab::FindGoverningPlate() { return GoverningPlate(arrPlate, bFsb, GetAngle(), 1); }
-void CWallSlab::RemoveForeignPlates() { RemoveForeignPlatesOf(arrPlate, bFsb, nMainRaft, nSubRaft); }
-int CWallSlab::HasRfGrade() const { return HasRfGradeOf(arrPlate, bFsb, 0); }
-int CWallSlab::HasRfGradeH4() const { return HasRfGradeOf(arrPlate, bFsb, 1); }
+CFeaPlate* CWallSlab::FindGoverningPlate(const StripModels& in) {
+  return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), 1);
+}
+void CWallSlab::RemoveForeignPlates(const StripModels& in) {
+  RemoveForeignPlatesOf(in, arrPlate, bFsb, nMainRaft, nSubRaft);
+}
+int CWallSlab::HasRfGrade(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 0); }
+int CWallSlab::HasRfGradeH4(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 1); }
 
-void CWallSlab::GetMaxMoment(double& m, int comb, int kind) const {
+void CWallSlab::GetMaxMoment(const StripModels& in, double& m, int comb, int kind) const {
   double v[2];
-  Extreme(arrPlate, bFsb, GetAngle(), comb, kind, 1, v);
+  Extreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, 1, v);
   m = v[0];
 }
 
-void CWallSlab::GetMaxMomentOfCombs(double& m, int& comb, const int* combs, int n) const {
+void CWallSlab::GetMaxMomentOfCombs(const StripModels& in, double& m, int& comb, const int* combs, int n) const {
   double v[2];
   int c[2];
   EnvelopeOfCombs(combs, n, 1, v, c, [&](int k, double out[2]) {
-    GetMaxMoment(out[0], k, 1);
+    GetMaxMoment(in, out[0], k, 1);
     out[1] = 0.0;
   });
   m = v[0];
   comb = c[0];
 }
 
-void CWallSlab::GetMaxShear(double& v, int comb, int kind) const {
+void CWallSlab::GetMaxShear(const StripModels& in, double& v, int comb, int kind) const {
   double m[2];
-  ShearExtreme(arrPlate, bFsb, GetAngle(), comb, kind, m);
+  ShearExtreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, m);
   v = m[0];
 }
 
-void CWallSlab::GetMaxShearOfCombs(double& v, int& comb, const int* combs, int n) const {
+void CWallSlab::GetMaxShearOfCombs(const StripModels& in, double& v, int& comb, const int* combs, int n) const {
   double m[2];
   int c[2];
   EnvelopeOfCombs(combs, n, 1, m, c, [&](int k, double out[2]) {
-    GetMaxShear(out[0], k, 1);
+    GetMaxShear(in, out[0], k, 1);
     out[1] = 0.0;
   });
   v = m[0];
   comb = c[0];
 }
 
-void CWallSlab::GetDesignMoment(const CFeaPlate* plate, const CIntArray& combs, double& m, int& comb) const {
+void CWallSlab::GetDesignMoment(const StripModels& in, const CFeaPlate* plate, const CIntArray& combs, double& m,
+                                int& comb) const {
   double v[2];
   int c[2];
-  DesignMomentsOf(plate, nullptr, combs, GetAngle(), 1, v, c);
+  DesignMomentsOf(in, plate, nullptr, combs, GetAngle(in.model), 1, v, c);
   m = v[0];
   comb = v[0] > 0.0 ? c[0] : -1;
 }
@@ -456,47 +469,55 @@ CGridSlab::~CGridSlab() {
   }
 }
 
-double CGridSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
+double CGridSlab::GetThick(const CBaseModel& model) { return AddStripThickness(model, dThick, nMainRaft, nSubRaft); }
 
-void CGridSlab::Serialize(CArchive& ar) {
+void CGridSlab::Serialize(CBaseModel& model, CArchive& ar) {
   SerializeHead(ar, bFsb, nId, nMainRaft, nSubRaft, nZivLine, dThick);
   for (CSlabSect* s : pSect) s->Serialize(ar);
   arrPlate.Serialize(ar);
   SerializeCrack4(ar, fCrackM);
-  if (ar.IsLoading() && g_pCurModel != nullptr) g_pCurModel->m_aZivLine.GetAt(nZivLine)->SetGridSlab(nId);
+  if (ar.IsLoading()) model.m_aZivLine.GetAt(nZivLine)->SetGridSlab(nId);
 }
 
-double CGridSlab::GetAngle() const {
-  if (g_pCurModel == nullptr || nZivLine < 0 || nZivLine >= g_pCurModel->m_aZivLine.GetSize()) return 0.0;
-  const CZivLine* l = g_pCurModel->m_aZivLine.GetAt(nZivLine);
+double CGridSlab::GetAngle(const CBaseModel& model) const {
+  if (nZivLine < 0 || nZivLine >= model.m_aZivLine.GetSize()) return 0.0;
+  const CZivLine* l = model.m_aZivLine.GetAt(nZivLine);
   return l->IsArcGrid() ? ArcDirectionAt(l->GetArc2d(), 0.5) : l->GetLine2d().Direction1();
 }
 
-CFeaPlate* CGridSlab::FindGoverningPlate(int face) { return GoverningPlate(arrPlate, bFsb, GetAngle(), face); }
+CFeaPlate* CGridSlab::FindGoverningPlate(const StripModels& in, int face) {
+  return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), face);
+}
 
-void CGridSlab::RemoveForeignPlates() { RemoveForeignPlatesOf(arrPlate, bFsb, nMainRaft, nSubRaft); }
+void CGridSlab::RemoveForeignPlates(const StripModels& in) {
+  RemoveForeignPlatesOf(in, arrPlate, bFsb, nMainRaft, nSubRaft);
+}
 
 int CGridSlab::IsOverReinforced() const { return IsOverReinforcedOf(pSect); }
 
-void CGridSlab::GetMaxMoment(double m[2], int comb, int kind) const { Extreme(arrPlate, bFsb, GetAngle(), comb, kind, 1, m); }
-void CGridSlab::GetMinMoment(double m[2], int comb, int kind) const { Extreme(arrPlate, bFsb, GetAngle(), comb, kind, -1, m); }
-
-void CGridSlab::GetMaxMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const {
-  EnvelopeOfCombs(combs, n, 1, m, comb, [&](int k, double v[2]) { GetMaxMoment(v, k, 1); });
+void CGridSlab::GetMaxMoment(const StripModels& in, double m[2], int comb, int kind) const {
+  Extreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, 1, m);
+}
+void CGridSlab::GetMinMoment(const StripModels& in, double m[2], int comb, int kind) const {
+  Extreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, -1, m);
 }
 
-void CGridSlab::GetMinMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const {
-  EnvelopeOfCombs(combs, n, -1, m, comb, [&](int k, double v[2]) { GetMinMoment(v, k, 1); });
+void CGridSlab::GetMaxMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const {
+  EnvelopeOfCombs(combs, n, 1, m, comb, [&](int k, double v[2]) { GetMaxMoment(in, v, k, 1); });
 }
 
-void CGridSlab::GetDesignMomentsTop(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                                    int comb[2]) const {
-  DesignMomentsOf(px, py, combs, GetAngle(), -1, m, comb);
+void CGridSlab::GetMinMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const {
+  EnvelopeOfCombs(combs, n, -1, m, comb, [&](int k, double v[2]) { GetMinMoment(in, v, k, 1); });
 }
 
-void CGridSlab::GetDesignMomentsBottom(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                                       int comb[2]) const {
-  DesignMomentsOf(px, py, combs, GetAngle(), 1, m, comb);
+void CGridSlab::GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                    const CIntArray& combs, double m[2], int comb[2]) const {
+  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), -1, m, comb);
+}
+
+void CGridSlab::GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                       const CIntArray& combs, double m[2], int comb[2]) const {
+  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 1, m, comb);
 }
 
 // ---- room strip ----
@@ -512,43 +533,48 @@ CRoomSlab::~CRoomSlab() {
   }
 }
 
-double CRoomSlab::GetThick() { return AddStripThickness(dThick, nMainRaft, nSubRaft); }
+double CRoomSlab::GetThick(const CBaseModel& model) { return AddStripThickness(model, dThick, nMainRaft, nSubRaft); }
 
-void CRoomSlab::Serialize(CArchive& ar) {
+void CRoomSlab::Serialize(CBaseModel& model, CArchive& ar) {
   SerializeHead(ar, bFsb, nId, nMainRaft, nSubRaft, nRoom, dThick);
   for (CSlabSect* s : pSect) s->Serialize(ar);
   arrPlate.Serialize(ar);
   arrPlateAll.Serialize(ar);
   SerializeCrack4(ar, fCrackM);
-  if (ar.IsLoading() && g_pCurModel != nullptr) g_pCurModel->m_aZivRoom.GetAt(nRoom)->m_nRoomSlab = nId;
+  if (ar.IsLoading()) model.m_aZivRoom.GetAt(nRoom)->m_nRoomSlab = nId;
 }
 
-double CRoomSlab::GetAngle() const {
-  if (g_pCurModel == nullptr || nRoom < 0 || nRoom >= g_pCurModel->m_aZivRoom.GetSize()) return 0.0;
-  return g_pCurModel->m_aZivRoom.GetAt(nRoom)->m_dAng;
+double CRoomSlab::GetAngle(const CBaseModel& model) const {
+  if (nRoom < 0 || nRoom >= model.m_aZivRoom.GetSize()) return 0.0;
+  return model.m_aZivRoom.GetAt(nRoom)->m_dAng;
 }
 
-CFeaPlate* CRoomSlab::FindGoverningPlate(int face) { return GoverningPlate(arrPlate, bFsb, GetAngle(), face); }
-CFeaPlate* CRoomSlab::FindGoverningPlateAll(int face) { return GoverningPlate(arrPlateAll, bFsb, GetAngle(), face); }
-void CRoomSlab::FindPlates() {
+CFeaPlate* CRoomSlab::FindGoverningPlate(const StripModels& in, int face) {
+  return GoverningPlate(in, arrPlate, bFsb, GetAngle(in.model), face);
+}
+CFeaPlate* CRoomSlab::FindGoverningPlateAll(const StripModels& in, int face) {
+  return GoverningPlate(in, arrPlateAll, bFsb, GetAngle(in.model), face);
+}
+void CRoomSlab::FindPlates(const StripModels& in) {
   StripPlateSearch found;
-  SearchPlates(found);
-  TakePlates(found);
+  SearchPlates(in, found);
+  TakePlates(in, found);
 }
 
-void CRoomSlab::SearchPlates(StripPlateSearch& found) const {
-  if (g_pCurModel == nullptr || g_pCurModel->m_pSpatialIndex == nullptr) return;
-  const CZivRoom* room = g_pCurModel->m_aZivRoom.GetAt(nRoom);
+void CRoomSlab::SearchPlates(const StripModels& in, StripPlateSearch& found) const {
+  const CBaseModel& m = in.model;
+  if (m.m_pSpatialIndex == nullptr) return;
+  const CZivRoom* room = m.m_aZivRoom.GetAt(nRoom);
   std::vector<CFeaPlate*> plates;
-  g_pCurModel->m_pSpatialIndex->QueryPlatesInPolygon(room->m_poly, bFsb, plates);
+  m.m_pSpatialIndex->QueryPlatesInPolygon(room->m_poly, bFsb, plates);
   found.found = true;
   for (const CFeaPlate* p : plates) found.plates.Add(p->m_nIndex);
 }
 
-void CRoomSlab::TakePlates(StripPlateSearch& found) {
+void CRoomSlab::TakePlates(const StripModels& in, StripPlateSearch& found) {
   if (!found.found) return;
-  int* marks = bFsb != 0 ? g_pFsbModelPlateMarks : g_pFeaPlateMarks;
-  const INT_PTR count = StripPlates(bFsb).GetSize();
+  int* marks = PlateMarks(in, bFsb);
+  const INT_PTR count = StripPlates(in, bFsb).GetSize();
   for (const int p : found.plates) {
     arrPlateAll.Add(p);
     if (marks != nullptr && p >= 0 && p < count) {
@@ -559,23 +585,24 @@ void CRoomSlab::TakePlates(StripPlateSearch& found) {
   }
 }
 
-void CRoomSlab::RemoveForeignPlates() {
-  RemoveForeignPlatesOf(arrPlate, bFsb, nMainRaft, nSubRaft);
-  RemoveForeignPlatesOf(arrPlateAll, bFsb, nMainRaft, nSubRaft);
+void CRoomSlab::RemoveForeignPlates(const StripModels& in) {
+  RemoveForeignPlatesOf(in, arrPlate, bFsb, nMainRaft, nSubRaft);
+  RemoveForeignPlatesOf(in, arrPlateAll, bFsb, nMainRaft, nSubRaft);
 }
 
-void CRoomSlab::SearchOwnPlates(StripPlateSearch& found) const {
-  SearchPlates(found);
-  const CFeaPlateArray& all = StripPlates(bFsb);
+void CRoomSlab::SearchOwnPlates(const StripModels& in, StripPlateSearch& found) const {
+  SearchPlates(in, found);
+  const CFeaPlateArray& all = StripPlates(in, bFsb);
   found.own.resize(static_cast<size_t>(found.plates.GetSize()));
   for (INT_PTR i = 0; i < found.plates.GetSize(); ++i)
-    found.own[static_cast<size_t>(i)] = IsForeignPlate(*all.GetAt(found.plates[i]), nMainRaft, nSubRaft) ? 0 : 1;
+    found.own[static_cast<size_t>(i)] =
+        IsForeignPlate(in.model, *all.GetAt(found.plates[i]), nMainRaft, nSubRaft) ? 0 : 1;
 }
 
-void CRoomSlab::TakeOwnPlates(StripPlateSearch& found) {
+void CRoomSlab::TakeOwnPlates(const StripModels& in, StripPlateSearch& found) {
   if (!found.found) return;
-  int* marks = bFsb != 0 ? g_pFsbModelPlateMarks : g_pFeaPlateMarks;
-  const INT_PTR count = StripPlates(bFsb).GetSize();
+  int* marks = PlateMarks(in, bFsb);
+  const INT_PTR count = StripPlates(in, bFsb).GetSize();
   for (INT_PTR i = 0; i < found.plates.GetSize(); ++i) {
     const int p = found.plates[i];
     const bool own = found.own[static_cast<size_t>(i)] != 0;
@@ -588,52 +615,52 @@ void CRoomSlab::TakeOwnPlates(StripPlateSearch& found) {
   }
 }
 
-int CRoomSlab::HasRfGrade() const { return HasRfGradeOf(arrPlate, bFsb, 0); }
-int CRoomSlab::HasRfGradeH4() const { return HasRfGradeOf(arrPlate, bFsb, 1); }
-int CRoomSlab::HasRfGradeAll() const { return HasRfGradeOf(arrPlateAll, bFsb, 0); }
-int CRoomSlab::HasRfGradeH4All() const { return HasRfGradeOf(arrPlateAll, bFsb, 1); }
+int CRoomSlab::HasRfGrade(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 0); }
+int CRoomSlab::HasRfGradeH4(const StripModels& in) const { return HasRfGradeOf(in, arrPlate, bFsb, 1); }
+int CRoomSlab::HasRfGradeAll(const StripModels& in) const { return HasRfGradeOf(in, arrPlateAll, bFsb, 0); }
+int CRoomSlab::HasRfGradeH4All(const StripModels& in) const { return HasRfGradeOf(in, arrPlateAll, bFsb, 1); }
 
 int CRoomSlab::IsOverReinforced() const { return IsOverReinforcedOf(pSect); }
 
-void CRoomSlab::GetMaxMoment(double& x, double& y, int comb, int kind) const {
+void CRoomSlab::GetMaxMoment(const StripModels& in, double& x, double& y, int comb, int kind) const {
   double m[2];
-  Extreme(arrPlate, bFsb, GetAngle(), comb, kind, 1, m);
+  Extreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, 1, m);
   x = m[0];
   y = m[1];
 }
 
-void CRoomSlab::GetMinMoment(double& x, double& y, int comb, int kind) const {
+void CRoomSlab::GetMinMoment(const StripModels& in, double& x, double& y, int comb, int kind) const {
   double m[2];
-  Extreme(arrPlate, bFsb, GetAngle(), comb, kind, -1, m);
+  Extreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, -1, m);
   x = m[0];
   y = m[1];
 }
 
-void CRoomSlab::GetMaxShear(double& x, double& y, int comb, int kind) const {
+void CRoomSlab::GetMaxShear(const StripModels& in, double& x, double& y, int comb, int kind) const {
   double m[2];
-  ShearExtreme(arrPlate, bFsb, GetAngle(), comb, kind, m);
+  ShearExtreme(in, arrPlate, bFsb, GetAngle(in.model), comb, kind, m);
   x = m[0];
   y = m[1];
 }
 
-void CRoomSlab::GetMaxShearOfCombs(double m[2], int comb[2], const int* combs, int n) const {
-  EnvelopeOfCombs(combs, n, 1, m, comb, [&](int k, double v[2]) { GetMaxShear(v[0], v[1], k, 1); });
+void CRoomSlab::GetMaxShearOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const {
+  EnvelopeOfCombs(combs, n, 1, m, comb, [&](int k, double v[2]) { GetMaxShear(in, v[0], v[1], k, 1); });
 }
 
-void CRoomSlab::GetMaxMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const {
-  EnvelopeOfCombs(combs, n, 1, m, comb, [&](int k, double v[2]) { GetMaxMoment(v[0], v[1], k, 1); });
+void CRoomSlab::GetMaxMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const {
+  EnvelopeOfCombs(combs, n, 1, m, comb, [&](int k, double v[2]) { GetMaxMoment(in, v[0], v[1], k, 1); });
 }
 
-void CRoomSlab::GetMinMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const {
-  EnvelopeOfCombs(combs, n, -1, m, comb, [&](int k, double v[2]) { GetMinMoment(v[0], v[1], k, 1); });
+void CRoomSlab::GetMinMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const {
+  EnvelopeOfCombs(combs, n, -1, m, comb, [&](int k, double v[2]) { GetMinMoment(in, v[0], v[1], k, 1); });
 }
 
-void CRoomSlab::GetDesignMomentsTop(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                                    int comb[2]) const {
-  DesignMomentsOf(px, py, combs, GetAngle(), -1, m, comb);
+void CRoomSlab::GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                    const CIntArray& combs, double m[2], int comb[2]) const {
+  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), -1, m, comb);
 }
 
-void CRoomSlab::GetDesignMomentsBottom(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                                       int comb[2]) const {
-  DesignMomentsOf(px, py, combs, GetAngle(), 1, m, comb);
+void CRoomSlab::GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                       const CIntArray& combs, double m[2], int comb[2]) const {
+  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 1, m, comb);
 }

@@ -8,8 +8,22 @@
 
 class CArchive;
 class CBaseEle;
+class CBaseModel;
 class CFeaPlate;
+class CFsbModel;
 class CSlabSect;
+struct CCombKindLists;
+struct CStripPlateServices;
+
+/// What the strips read: the main model, the waterproof-slab model (null without one) and the plates'
+/// own services; the plate marks of each model a plate search sets (null: none set).
+struct StripModels {
+  CBaseModel& model;
+  CFsbModel* fsb = nullptr;
+  const CStripPlateServices& services;
+  int* plateMarks = nullptr;
+  int* fsbPlateMarks = nullptr;
+};
 
 /// What a strip's plate search found: its plates and the plates it marks. Searched from the geometry and
 /// the plate index alone (the model is only read), so strips can be searched side by side and then
@@ -35,40 +49,42 @@ class CColumnSlab {
   virtual ~CColumnSlab();
 
   /// Stored thickness when above 1 mm, else that plus the raft and sub-region thicknesses (stored).
-  double GetThick();
+  double GetThick(const CBaseModel& model);
   /// Archive record; nFlag is read only above version 20151026 and always written. A load restores
   /// the column's strip number.
-  void Serialize(CArchive& ar, int version);
+  void Serialize(CBaseModel& model, CArchive& ar, int version);
   /// X direction of the strip: the column's angle, rad.
-  double GetAngle() const;
+  double GetAngle(const CBaseModel& model) const;
   /// Plates whose centre lies in the column's outline (pier included) widened by half the strip width;
   /// the plates under the bare outline are marked.
-  void FindPlates();
+  void FindPlates(const StripModels& in);
   /// FindPlates in two steps: the search only reads the model; taking it sets the plates and marks.
-  void SearchPlates(StripPlateSearch& found) const;
-  void TakePlates(StripPlateSearch& found);
+  void SearchPlates(const StripModels& in, StripPlateSearch& found) const;
+  void TakePlates(const StripModels& in, StripPlateSearch& found);
 
   /// Governing plate of a face (1 X bottom, 3 Y bottom …): largest own steel area, first of equal plates.
-  CFeaPlate* FindGoverningPlate(int face);
+  CFeaPlate* FindGoverningPlate(const StripModels& in, int face);
   /// 1 when some plate of the strip has a civil-defence grade; HasRfGradeH4 when one has grade 1 or 2.
-  int HasRfGrade() const;
-  int HasRfGradeH4() const;
+  int HasRfGrade(const StripModels& in) const;
+  int HasRfGradeH4(const StripModels& in) const;
 
   /// Largest positive plate moments along and across the column angle for one combination (kind 1) or case.
-  void GetMaxMoment(double& x, double& y, int comb, int kind) const;
+  void GetMaxMoment(const StripModels& in, double& x, double& y, int comb, int kind) const;
   /// Largest of each over a combination list, with the combination of each (the first when all are 0).
-  void GetMaxMomentOfCombs(double& x, double& y, int& combX, int& combY, const int* combs, int n) const;
+  void GetMaxMomentOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY, const int* combs,
+                           int n) const;
   /// Largest absolute plate shears along and across the column angle, kN/m.
-  void GetMaxShear(double& x, double& y, int comb, int kind) const;
-  void GetMaxShearOfCombs(double& x, double& y, int& combX, int& combY, const int* combs, int n) const;
+  void GetMaxShear(const StripModels& in, double& x, double& y, int comb, int kind) const;
+  void GetMaxShearOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY, const int* combs,
+                          int n) const;
   /// First moment of plate px and second moment of plate py, enveloped over the list (ties: the later one).
-  void GetDesignMoments(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double& mx, double& my,
-                        int& combX, int& combY) const;
+  void GetDesignMoments(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                        double& mx, double& my, int& combX, int& combY) const;
 
   /// Bottom reinforcement under the Chinese codes or Eurocode 2 (code edition 0 or 1).
-  void Design();
+  void Design(const StripModels& in, const CCombKindLists& combs);
   /// Bottom reinforcement under ACI 318M-14.
-  void Design_ACI();
+  void Design_ACI(const StripModels& in, const CCombKindLists& combs);
 
   int bFsb = 0;
   unsigned short nFlag = 0;  ///< bit 0: the column also belongs to a pile cap or an isolated footing
@@ -90,34 +106,35 @@ class CWallSlab {
   CWallSlab& operator=(const CWallSlab&) = delete;
   virtual ~CWallSlab();
 
-  double GetThick();
+  double GetThick(const CBaseModel& model);
   /// As the column strip's record with one section and two crack moments; restores the wall's strip number.
-  void Serialize(CArchive& ar, int version);
+  void Serialize(CBaseModel& model, CArchive& ar, int version);
   /// The wall's direction at half its length plus π/2, rad.
-  double GetAngle() const;
+  double GetAngle(const CBaseModel& model) const;
   /// Plates in the strip outline of the wall's grid line (strip-width mode 1) or in the wall's band
   /// widened by the strip width; they are marked.
-  void FindPlates();
+  void FindPlates(const StripModels& in);
   /// FindPlates in two steps: the search only reads the model; taking it sets the plates and marks.
-  void SearchPlates(StripPlateSearch& found) const;
-  void TakePlates(StripPlateSearch& found);
+  void SearchPlates(const StripModels& in, StripPlateSearch& found) const;
+  void TakePlates(const StripModels& in, StripPlateSearch& found);
 
-  CFeaPlate* FindGoverningPlate();
+  CFeaPlate* FindGoverningPlate(const StripModels& in);
   /// Drops plates of pile caps and isolated footings, plates under a column pier and plates of another raft
   /// or sub-region, scanning from the last.
-  void RemoveForeignPlates();
-  int HasRfGrade() const;
-  int HasRfGradeH4() const;
-  void GetMaxMoment(double& m, int comb, int kind) const;
-  void GetMaxMomentOfCombs(double& m, int& comb, const int* combs, int n) const;
+  void RemoveForeignPlates(const StripModels& in);
+  int HasRfGrade(const StripModels& in) const;
+  int HasRfGradeH4(const StripModels& in) const;
+  void GetMaxMoment(const StripModels& in, double& m, int comb, int kind) const;
+  void GetMaxMomentOfCombs(const StripModels& in, double& m, int& comb, const int* combs, int n) const;
   /// Largest absolute plate shear across the wall, kN/m.
-  void GetMaxShear(double& v, int comb, int kind) const;
-  void GetMaxShearOfCombs(double& v, int& comb, const int* combs, int n) const;
+  void GetMaxShear(const StripModels& in, double& v, int comb, int kind) const;
+  void GetMaxShearOfCombs(const StripModels& in, double& v, int& comb, const int* combs, int n) const;
   /// Largest positive first moment of the plate over the list, starting at 0 with combination -1.
-  void GetDesignMoment(const CFeaPlate* plate, const CIntArray& combs, double& m, int& comb) const;
+  void GetDesignMoment(const StripModels& in, const CFeaPlate* plate, const CIntArray& combs, double& m,
+                       int& comb) const;
 
-  void Design();
-  void Design_ACI();
+  void Design(const StripModels& in, const CCombKindLists& combs);
+  void Design_ACI(const StripModels& in, const CCombKindLists& combs);
 
   int bFsb = 0;
   unsigned short nFlag = 0;
@@ -139,36 +156,36 @@ class CGridSlab {
   CGridSlab& operator=(const CGridSlab&) = delete;
   virtual ~CGridSlab();
 
-  double GetThick();
+  double GetThick(const CBaseModel& model);
   /// Archive record (no version gate); a load restores the grid line's strip number.
-  void Serialize(CArchive& ar);
+  void Serialize(CBaseModel& model, CArchive& ar);
   /// The grid line's direction, rad.
-  double GetAngle() const;
+  double GetAngle(const CBaseModel& model) const;
   /// Plates whose centre lies in the strip outline of the line (end trim 50); the plates in the outline
   /// lengthened by 1000 at each end are marked.
-  void FindPlates();
+  void FindPlates(const StripModels& in);
   /// FindPlates in two steps: the search only reads the model; taking it sets the plates and marks.
-  void SearchPlates(StripPlateSearch& found) const;
-  void TakePlates(StripPlateSearch& found);
+  void SearchPlates(const StripModels& in, StripPlateSearch& found) const;
+  void TakePlates(const StripModels& in, StripPlateSearch& found);
 
-  CFeaPlate* FindGoverningPlate(int face);
-  void RemoveForeignPlates();
+  CFeaPlate* FindGoverningPlate(const StripModels& in, int face);
+  void RemoveForeignPlates(const StripModels& in);
   /// 1 when a ratio of sections 0 and 1 exceeds 0.04.
   int IsOverReinforced() const;
 
-  void GetMaxMoment(double m[2], int comb, int kind) const;
-  void GetMinMoment(double m[2], int comb, int kind) const;
-  void GetMaxMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const;
-  void GetMinMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const;
-  void GetDesignMomentsTop(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                           int comb[2]) const;
-  void GetDesignMomentsBottom(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                              int comb[2]) const;
+  void GetMaxMoment(const StripModels& in, double m[2], int comb, int kind) const;
+  void GetMinMoment(const StripModels& in, double m[2], int comb, int kind) const;
+  void GetMaxMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
+  void GetMinMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
+  void GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                           double m[2], int comb[2]) const;
+  void GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                              double m[2], int comb[2]) const;
 
-  void DesignTop();
-  void DesignBottom();
-  void DesignTop_ACI();
-  void DesignBottom_ACI();
+  void DesignTop(const StripModels& in, const CCombKindLists& combs);
+  void DesignBottom(const StripModels& in, const CCombKindLists& combs);
+  void DesignTop_ACI(const StripModels& in, const CCombKindLists& combs);
+  void DesignBottom_ACI(const StripModels& in, const CCombKindLists& combs);
 
   int bFsb = 0;
   int nId = -1;
@@ -189,51 +206,51 @@ class CRoomSlab {
   CRoomSlab& operator=(const CRoomSlab&) = delete;
   virtual ~CRoomSlab();
 
-  double GetThick();
+  double GetThick(const CBaseModel& model);
   /// Archive record (no version gate); a load restores the panel's strip number.
-  void Serialize(CArchive& ar);
+  void Serialize(CBaseModel& model, CArchive& ar);
   /// X direction of the strip: the panel's angle (its main raft's reinforcement angle), rad.
-  double GetAngle() const;
+  double GetAngle(const CBaseModel& model) const;
 
-  CFeaPlate* FindGoverningPlate(int face);
-  CFeaPlate* FindGoverningPlateAll(int face);
+  CFeaPlate* FindGoverningPlate(const StripModels& in, int face);
+  CFeaPlate* FindGoverningPlateAll(const StripModels& in, int face);
   /// Plates whose centre lies in the panel go to arrPlateAll; those not yet claimed by a column, wall or
   /// grid strip are marked and go to arrPlate (the mid-span plates).
-  void FindPlates();
+  void FindPlates(const StripModels& in);
   /// FindPlates in two steps: the search only reads the model; taking it sets the plates and marks.
-  void SearchPlates(StripPlateSearch& found) const;
-  void TakePlates(StripPlateSearch& found);
+  void SearchPlates(const StripModels& in, StripPlateSearch& found) const;
+  void TakePlates(const StripModels& in, StripPlateSearch& found);
   /// RemoveForeignPlates on both lists.
-  void RemoveForeignPlates();
+  void RemoveForeignPlates(const StripModels& in);
   /// TakePlates then RemoveForeignPlates, the plates of other members found by the search beside it.
-  void SearchOwnPlates(StripPlateSearch& found) const;
-  void TakeOwnPlates(StripPlateSearch& found);
-  int HasRfGrade() const;
-  int HasRfGradeH4() const;
-  int HasRfGradeAll() const;
-  int HasRfGradeH4All() const;
+  void SearchOwnPlates(const StripModels& in, StripPlateSearch& found) const;
+  void TakeOwnPlates(const StripModels& in, StripPlateSearch& found);
+  int HasRfGrade(const StripModels& in) const;
+  int HasRfGradeH4(const StripModels& in) const;
+  int HasRfGradeAll(const StripModels& in) const;
+  int HasRfGradeH4All(const StripModels& in) const;
   int IsOverReinforced() const;
 
-  void GetMaxMoment(double& x, double& y, int comb, int kind) const;
-  void GetMinMoment(double& x, double& y, int comb, int kind) const;
-  void GetMaxMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const;
-  void GetMinMomentOfCombs(double m[2], int comb[2], const int* combs, int n) const;
+  void GetMaxMoment(const StripModels& in, double& x, double& y, int comb, int kind) const;
+  void GetMinMoment(const StripModels& in, double& x, double& y, int comb, int kind) const;
+  void GetMaxMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
+  void GetMinMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
   /// Largest absolute shears of the mid-span plates on the panel axes, kN/m.
-  void GetMaxShear(double& x, double& y, int comb, int kind) const;
-  void GetMaxShearOfCombs(double m[2], int comb[2], const int* combs, int n) const;
-  void GetDesignMomentsTop(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                           int comb[2]) const;
-  void GetDesignMomentsBottom(const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs, double m[2],
-                              int comb[2]) const;
+  void GetMaxShear(const StripModels& in, double& x, double& y, int comb, int kind) const;
+  void GetMaxShearOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
+  void GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                           double m[2], int comb[2]) const;
+  void GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
+                              double m[2], int comb[2]) const;
 
-  void DesignTop();
-  void DesignBottom();
-  void DesignTopAll();
-  void DesignBottomAll();
-  void DesignTop_ACI();
-  void DesignBottom_ACI();
-  void DesignTopAll_ACI();
-  void DesignBottomAll_ACI();
+  void DesignTop(const StripModels& in, const CCombKindLists& combs);
+  void DesignBottom(const StripModels& in, const CCombKindLists& combs);
+  void DesignTopAll(const StripModels& in, const CCombKindLists& combs);
+  void DesignBottomAll(const StripModels& in, const CCombKindLists& combs);
+  void DesignTop_ACI(const StripModels& in, const CCombKindLists& combs);
+  void DesignBottom_ACI(const StripModels& in, const CCombKindLists& combs);
+  void DesignTopAll_ACI(const StripModels& in, const CCombKindLists& combs);
+  void DesignBottomAll_ACI(const StripModels& in, const CCombKindLists& combs);
 
   int bFsb = 0;
   int nId = -1;
@@ -257,12 +274,13 @@ double ColumnFactorReach(double halfSumOfSides, double thickUnder);
 /// Direction of a member's axis (its arc for an arc member, else its line) at parameter t, rad.
 double AxisDirectionAt(const CBaseEle& member, double t);
 /// Plates of the main model, or of the waterproof-slab model when bFsb is set (empty without a model).
-const CFeaPlateArray& StripPlateList(int bFsb);
+const CFeaPlateArray& StripPlateList(const StripModels& in, int bFsb);
 /// Plate of the list with the largest own steel area of the face (0 X top, 1 X bottom, 2 Y top, 3 Y bottom)
 /// at the angle; the first of equal plates; null for an empty list or without plate results.
-CFeaPlate* FindGoverningPlateOf(const CIntArray& plates, int bFsb, double angle, int face);
+CFeaPlate* FindGoverningPlateOf(const StripModels& in, const CIntArray& plates, int bFsb, double angle, int face);
 /// Plate moments at the angle (0 without plate results), kN·m per m.
-void StripPlateMoments(const CFeaPlate& plate, int comb, int kind, double angle, double& along, double& across);
+void StripPlateMoments(const StripModels& in, const CFeaPlate& plate, int comb, int kind, double angle, double& along,
+                       double& across);
 
 /// The plates a strip designs: its model (0 main, 1 waterproof slab) and its plate lists.
 struct StripPlateLists {
@@ -277,9 +295,9 @@ std::vector<int> SharedPlateWaves(const std::vector<StripPlateLists>& strips, IN
 
 /// Drops, scanning from the last, plates of pile caps and isolated footings, plates under a column pier and
 /// plates of another raft or sub-region.
-void RemoveForeignPlatesOf(CIntArray& plates, int bFsb, int mainRaft, int subRaft);
+void RemoveForeignPlatesOf(const StripModels& in, CIntArray& plates, int bFsb, int mainRaft, int subRaft);
 /// 1 when a plate of the list has a civil-defence grade (h4Only: grade 1 H4 or 2 H4B); the list scanned in order.
-int HasRfGradeOf(const CIntArray& plates, int bFsb, int h4Only);
+int HasRfGradeOf(const StripModels& in, const CIntArray& plates, int bFsb, int h4Only);
 /// 1 when any of the four ratios of sections 0 and 1 exceeds 0.04 (strictly).
 int IsOverReinforcedOf(CSlabSect* const* sect);
 

@@ -4,10 +4,10 @@
 // Layer  members/raft: called by the reinforcement stage through DesignAllRaftStrips (RaftPasses.cpp:
 //        five passes, column, wall, room, grid strips and strips beside foundation beams; the strips of
 //        one pass side by side where their plates do not overlap), and by the redesign command.
-// In     a strip with its plates and governing plates (RaftStrips.h, found by StripSetup.cpp); the current
-//        model g_pCurModel (edition m_nCodeType), CurCalParaPtr() (raft grades, minimum ratio, γ0 "Safety"),
-//        the combination lists g_CombKindLists, the plate services g_StripPlateServices (the plates' own
-//        design, their moments at an angle; filled by the finite-element results).
+// In     a strip with its plates and governing plates (RaftStrips.h, found by StripSetup.cpp); the strip
+//        models StripModels: the model (edition m_nCodeType, its parameters: raft grades, minimum ratio, γ0
+//        "Safety"), the waterproof-slab model, the plate services (the plates' own design, their moments at
+//        an angle; filled by the finite-element results); the combination lists CCombKindLists.
 // Out    the strip's sections CSlabSect: calculated and minimum areas (mm²/m), ratios, governing combination
 //        and moment of each face; nothing while the plate services are empty (one line says so).
 // Sets   nothing global; a plate's angle is turned for its EC2 design and put back.
@@ -16,8 +16,7 @@
 //        3. up to three runs of basic combinations (non-seismic, seismic, civil defence; the waterproof
 //           slab's own lists): the governing moment and combination per direction
 //        4. GB 50010-2010 or ACI 318M-14 design of each run, the largest area kept; EN 1992-1-1 through
-//           the plate routine of g_StripPlateServices
-#include "model/CurCalPara.h"
+//           the plate routine of the plate services
 #include "members/raft/StripDesign.h"
 
 #include <algorithm>
@@ -35,7 +34,6 @@
 #include "model/CColumnPierDef.h"
 #include "model/CLoadComb.h"
 #include "model/CSlabSect.h"
-#include "model/PlanQueries.h"
 
 namespace {
 
@@ -167,8 +165,8 @@ namespace {
 
 // Cover to the bar centroid by the plate's owner code: pile cap, isolated footing, raft (top or bottom);
 // any other code takes the raft bottom cover.
-double CoverOf(const CFeaPlate* plate, int top) {
-  const CCalPara* p = CurCalParaPtr();
+double CoverOf(const CBaseModel& model, const CFeaPlate* plate, int top) {
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 10.0;
   const int owner = plate != nullptr ? plate->m_nOwner : -1;
   int c = p->nBHC[CCalPara::kRAFT];
@@ -179,19 +177,18 @@ double CoverOf(const CFeaPlate* plate, int top) {
 }
 
 // Plate thickness less the height of a lower column pier standing on it.
-double HeightLessPier(const CFeaPlate& plate) {
+double HeightLessPier(const CBaseModel& model, const CFeaPlate& plate) {
   double h = plate.m_dThick;
-  if (plate.m_nColumn < 0 || g_pCurModel == nullptr) return h;
-  const CColumn* col = g_pCurModel->m_aColumn.GetAt(plate.m_nColumn);
+  if (plate.m_nColumn < 0) return h;
+  const CColumn* col = model.m_aColumn.GetAt(plate.m_nColumn);
   if (col->m_nPier < 0) return h;
-  const CColumnPierDef* def = g_pCurModel->m_aColumnPierDef.GetAt(col->m_nPier);
+  const CColumnPierDef* def = model.m_aColumnPierDef.GetAt(col->m_nPier);
   if (def != nullptr && def->kind == CColumnPierDef::kLower) h -= def->h;
   return h;
 }
 
 // Combination lists of the three runs for a strip of the main model or of the waterproof slab.
-void RunLists(int bFsb, const CIntArray* lists[3]) {
-  const CCombKindLists& l = g_CombKindLists;
+void RunLists(const CCombKindLists& l, int bFsb, const CIntArray* lists[3]) {
   if (bFsb != 0) {
     lists[0] = &l.FsbBasicNoRenfangCombs;
     lists[1] = nullptr;
@@ -233,25 +230,34 @@ float RaftFyk(const CCalPara& p) {
 }
 
 // Minimum of a face without governing plates: the raft ratio, under ACI 318M-14 not below 8.6.1.1.
-void Fallback(CSlabSect* const* sect, int n, int top, double thick, int aci) {
-  const CCalPara* p = CurCalParaPtr();
+void Fallback(const CBaseModel& model, CSlabSect* const* sect, int n, int top, double thick, int aci) {
+  const CCalPara* p = model.m_pCalPara;
   double rho = p != nullptr ? p->MINGJ[CCalPara::kRAFT] : 0.0;
   if (aci != 0 && p != nullptr) rho = std::max(rho, SlabMinRatio_ACI318(RaftFyk(*p)));
   for (int d = 0; d < n; ++d) SetDetailing(FaceOf(*sect[d], top), rho, thick);
 }
 
-void RunFaceJob(FaceJob& job) {
-  const CCalPara* p = CurCalParaPtr();
+// Largest thickness of the plates of the list, from 0.
+double MaxPlateThick(const StripModels& in, const CIntArray& plates, int bFsb) {
+  const CFeaPlateArray& all = StripPlateList(in, bFsb);
+  double best = 0.0;
+  for (int i : plates) best = std::max(best, all.GetAt(i)->m_dThick);
+  return best;
+}
+
+void RunFaceJob(const StripModels& sm, const CCombKindLists& combs, FaceJob& job) {
+  const CBaseModel& model = sm.model;
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return;
-  if (job.aci == 0 && g_pCurModel->m_nCodeType == 1) {
+  if (job.aci == 0 && model.m_nCodeType == 1) {
     // EN 1992-1-1: the plate routine designs the governing plates into the sections.
     // The plates are designed on the strip's axes, as they were when chosen as governing.
-    if (g_StripPlateServices.designEc2 != nullptr)
+    if (sm.services.designEc2 != nullptr)
       for (int d = 0; d < job.nDir; ++d) {
         CFeaPlate& plate = *job.gov[d];
         const double saved = plate.m_dAngle;
         if (job.hasAngle) plate.m_dAngle = job.angle;
-        g_StripPlateServices.designEc2(plate, job.ec2Face[d], *job.sect[d]);
+        sm.services.designEc2(plate, job.ec2Face[d], *job.sect[d]);
         plate.m_dAngle = saved;
       }
     return;
@@ -260,10 +266,12 @@ void RunFaceJob(FaceJob& job) {
   in.top = job.top;
   in.nDir = job.nDir;
   for (int d = 0; d < job.nDir; ++d)
-    in.h[d] = job.stripHeight > 0.0 ? job.stripHeight : job.top != 0 || job.pierEveryFace != 0 ? HeightLessPier(*job.gov[d]) : job.gov[d]->m_dThick;
-  in.cover = CoverOf(job.gov[0], job.top);
+    in.h[d] = job.stripHeight > 0.0                    ? job.stripHeight
+              : job.top != 0 || job.pierEveryFace != 0 ? HeightLessPier(model, *job.gov[d])
+                                                       : job.gov[d]->m_dThick;
+  in.cover = CoverOf(model, job.gov[0], job.top);
   int grade = p->nSteelLevel[CCalPara::kRAFT];
-  in.grade = static_cast<float>(p->ConcreteOfEdition(CCalPara::kRAFT, g_pCurModel->m_nCodeType));
+  in.grade = static_cast<float>(p->ConcreteOfEdition(CCalPara::kRAFT, model.m_nCodeType));
   if (job.aci != 0) {
     in.fy = RaftFyk(*p);
   } else {
@@ -272,12 +280,12 @@ void RunFaceJob(FaceJob& job) {
     in.fy = fy;
     in.fy12 = job.fyPrimeAt12 != 0 ? fyc : fy;
   }
-  in.hmax = GetMaxPlateThick(*job.list, job.bFsb);
+  in.hmax = MaxPlateThick(sm, *job.list, job.bFsb);
   in.rhoMin = p->MINGJ[CCalPara::kRAFT];
   in.hasRf = job.hasRf;
   in.hasRfH4 = job.hasRfH4;
   const CIntArray* lists[3];
-  RunLists(job.bFsb, lists);
+  RunLists(combs, job.bFsb, lists);
   for (int r = 0; r < 3; ++r) {
     if (lists[r] == nullptr || lists[r]->GetSize() == 0) continue;
     CStripRun& run = in.runs[r];
@@ -292,92 +300,92 @@ void RunFaceJob(FaceJob& job) {
 }
 
 // Ready to design: plate results available.
-bool CanDesign() { return g_StripPlateServices.Ready() && CurCalParaPtr() != nullptr; }
+bool CanDesign(const StripModels& in) { return in.services.Ready() && in.model.m_pCalPara != nullptr; }
 
 template <class STRIP>
-void DesignColumnLike(STRIP& s, int aci) {
-  if (!CanDesign()) return;
+void DesignColumnLike(const StripModels& in, const CCombKindLists& combs, STRIP& s, int aci) {
+  if (!CanDesign(in)) return;
   FaceJob job;
   job.aci = aci;
   job.bFsb = s.bFsb;
   job.hasAngle = true;
-  job.angle = s.GetAngle();
-  job.gov[0] = s.FindGoverningPlate(1);
-  job.gov[1] = s.FindGoverningPlate(3);
+  job.angle = s.GetAngle(in.model);
+  job.gov[0] = s.FindGoverningPlate(in, 1);
+  job.gov[1] = s.FindGoverningPlate(in, 3);
   job.sect[0] = s.pSect[0];
   job.sect[1] = s.pSect[1];
-  if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(job.sect, 2, 0, s.dThick, aci);
+  if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(in.model, job.sect, 2, 0, s.dThick, aci);
   job.list = &s.arrPlate;
-  job.hasRf = s.HasRfGrade();
-  job.hasRfH4 = s.HasRfGradeH4();
-  job.moments = [&](int, const CIntArray& combs, double m[2], int comb[2]) {
-    s.GetDesignMoments(job.gov[0], job.gov[1], combs, m[0], m[1], comb[0], comb[1]);
+  job.hasRf = s.HasRfGrade(in);
+  job.hasRfH4 = s.HasRfGradeH4(in);
+  job.moments = [&](int, const CIntArray& list, double m[2], int comb[2]) {
+    s.GetDesignMoments(in, job.gov[0], job.gov[1], list, m[0], m[1], comb[0], comb[1]);
   };
-  RunFaceJob(job);
+  RunFaceJob(in, combs, job);
 }
 
 // Grid and room strips: one face over a plate list with its governing plates.
 template <class STRIP, class FIND>
-void DesignPanelFace(STRIP& s, int aci, int top, int sect0, const CIntArray& list, FIND find, int hasRf, int hasRfH4,
-                     bool gridTop, bool gridBottom) {
-  if (!CanDesign() || s.GetThick() < 1.0) return;
+void DesignPanelFace(const StripModels& in, const CCombKindLists& combs, STRIP& s, int aci, int top, int sect0,
+                     const CIntArray& list, FIND find, int hasRf, int hasRfH4, bool gridTop, bool gridBottom) {
+  if (!CanDesign(in) || s.GetThick(in.model) < 1.0) return;
   FaceJob job;
   job.aci = aci;
   job.top = top;
   job.bFsb = s.bFsb;
   job.hasAngle = true;
-  job.angle = s.GetAngle();
+  job.angle = s.GetAngle(in.model);
   job.sect[0] = s.pSect[sect0];
   job.sect[1] = s.pSect[sect0 + 1];
   job.ec2Face[0] = top != 0 ? 0 : 1;
   job.ec2Face[1] = top != 0 ? 2 : 3;
   job.gov[0] = find(job.ec2Face[0]);
   job.gov[1] = find(job.ec2Face[1]);
-  if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(job.sect, 2, top, s.dThick, aci);
+  if (job.gov[0] == nullptr || job.gov[1] == nullptr) return Fallback(in.model, job.sect, 2, top, s.dThick, aci);
   job.list = &list;
   job.fyPrimeAt12 = gridBottom && aci == 0 ? 1 : 0;
   job.hasRf = hasRf;
   job.hasRfH4 = hasRfH4;
-  job.moments = [&](int run, const CIntArray& combs, double m[2], int comb[2]) {
+  job.moments = [&](int run, const CIntArray& runCombs, double m[2], int comb[2]) {
     if (gridTop && run == 2) {
       // Civil-defence run of a grid top: the most negative moments of the whole strip.
-      s.GetMinMomentOfCombs(m, comb, combs.GetData(), static_cast<int>(combs.GetSize()));
+      s.GetMinMomentOfCombs(in, m, comb, runCombs.GetData(), static_cast<int>(runCombs.GetSize()));
     } else if (top != 0) {
-      s.GetDesignMomentsTop(job.gov[0], job.gov[1], combs, m, comb);
+      s.GetDesignMomentsTop(in, job.gov[0], job.gov[1], runCombs, m, comb);
     } else {
-      s.GetDesignMomentsBottom(job.gov[0], job.gov[1], combs, m, comb);
+      s.GetDesignMomentsBottom(in, job.gov[0], job.gov[1], runCombs, m, comb);
     }
   };
-  RunFaceJob(job);
+  RunFaceJob(in, combs, job);
 }
 
-void DesignWall(CWallSlab& s, int aci) {
-  if (!CanDesign() || s.GetThick() < 1.0) return;
+void DesignWall(const StripModels& in, const CCombKindLists& combs, CWallSlab& s, int aci) {
+  if (!CanDesign(in) || s.GetThick(in.model) < 1.0) return;
   FaceJob job;
   job.aci = aci;
   job.nDir = 1;
   job.bFsb = s.bFsb;
   job.hasAngle = true;
-  job.angle = s.GetAngle();
+  job.angle = s.GetAngle(in.model);
   job.sect[0] = s.pSect;
-  job.gov[0] = s.FindGoverningPlate();
-  if (job.gov[0] == nullptr) return Fallback(job.sect, 1, 0, s.dThick, aci);
+  job.gov[0] = s.FindGoverningPlate(in);
+  if (job.gov[0] == nullptr) return Fallback(in.model, job.sect, 1, 0, s.dThick, aci);
   job.list = &s.arrPlate;
-  if (aci == 0) job.stripHeight = s.GetThick();
-  job.hasRf = s.HasRfGrade();
-  job.hasRfH4 = s.HasRfGradeH4();
-  job.moments = [&](int, const CIntArray& combs, double m[2], int comb[2]) {
-    s.GetDesignMoment(job.gov[0], combs, m[0], comb[0]);
+  if (aci == 0) job.stripHeight = s.GetThick(in.model);
+  job.hasRf = s.HasRfGrade(in);
+  job.hasRfH4 = s.HasRfGradeH4(in);
+  job.moments = [&](int, const CIntArray& list, double m[2], int comb[2]) {
+    s.GetDesignMoment(in, job.gov[0], list, m[0], comb[0]);
     m[1] = 0.0;
     comb[1] = -1;
   };
-  RunFaceJob(job);
+  RunFaceJob(in, combs, job);
 }
 
 }  // namespace
 
-void DesignStripBandFace(const CStripBandFace& face) {
-  if (!CanDesign() || face.gov == nullptr || face.sect == nullptr || face.plates == nullptr) return;
+void DesignStripBandFace(const StripModels& in, const CCombKindLists& combs, const CStripBandFace& face) {
+  if (!CanDesign(in) || face.gov == nullptr || face.sect == nullptr || face.plates == nullptr) return;
   FaceJob job;
   job.aci = face.aci;
   job.top = face.top;
@@ -390,66 +398,79 @@ void DesignStripBandFace(const CStripBandFace& face) {
   job.pierEveryFace = 1;
   job.hasRf = face.hasRf;
   job.hasRfH4 = face.hasRfH4;
-  job.moments = [&](int run, const CIntArray& combs, double m[2], int comb[2]) {
-    face.moment(run, combs, m[0], comb[0]);
+  job.moments = [&](int run, const CIntArray& list, double m[2], int comb[2]) {
+    face.moment(run, list, m[0], comb[0]);
     m[1] = 0.0;
     comb[1] = -1;
   };
-  RunFaceJob(job);
+  RunFaceJob(in, combs, job);
 }
 
-void SetStripFaceMinimum(CSlabSect& sect, int top, double thick, int aci) {
+void SetStripFaceMinimum(const CBaseModel& model, CSlabSect& sect, int top, double thick, int aci) {
   CSlabSect* one[1] = {&sect};
-  Fallback(one, 1, top, thick, aci);
+  Fallback(model, one, 1, top, thick, aci);
 }
 
-void CColumnSlab::Design() { DesignColumnLike(*this, 0); }
-void CColumnSlab::Design_ACI() { DesignColumnLike(*this, 1); }
-
-void CWallSlab::Design() { DesignWall(*this, 0); }
-void CWallSlab::Design_ACI() { DesignWall(*this, 1); }
-
-
-void CGridSlab::DesignTop() {
-  DesignPanelFace(*this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, HasRfGradeOf(arrPlate, bFsb, 0),
-                  HasRfGradeOf(arrPlate, bFsb, 1), true, false);
-}
-void CGridSlab::DesignBottom() {
-  DesignPanelFace(*this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, HasRfGradeOf(arrPlate, bFsb, 0),
-                  HasRfGradeOf(arrPlate, bFsb, 1), false, true);
-}
-void CGridSlab::DesignTop_ACI() {
-  DesignPanelFace(*this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, 0, 0, true, false);
-}
-void CGridSlab::DesignBottom_ACI() {
-  DesignPanelFace(*this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, 0, 0, false, true);
+void CColumnSlab::Design(const StripModels& in, const CCombKindLists& combs) { DesignColumnLike(in, combs, *this, 0); }
+void CColumnSlab::Design_ACI(const StripModels& in, const CCombKindLists& combs) {
+  DesignColumnLike(in, combs, *this, 1);
 }
 
-void CRoomSlab::DesignTop() {
-  DesignPanelFace(*this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, HasRfGrade(), HasRfGradeH4(),
-                  false, false);
+void CWallSlab::Design(const StripModels& in, const CCombKindLists& combs) { DesignWall(in, combs, *this, 0); }
+void CWallSlab::Design_ACI(const StripModels& in, const CCombKindLists& combs) { DesignWall(in, combs, *this, 1); }
+
+void CGridSlab::DesignTop(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); },
+      HasRfGradeOf(in, arrPlate, bFsb, 0), HasRfGradeOf(in, arrPlate, bFsb, 1), true, false);
 }
-void CRoomSlab::DesignBottom() {
-  DesignPanelFace(*this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, HasRfGrade(), HasRfGradeH4(),
-                  false, false);
+void CGridSlab::DesignBottom(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); },
+      HasRfGradeOf(in, arrPlate, bFsb, 0), HasRfGradeOf(in, arrPlate, bFsb, 1), false, true);
 }
-void CRoomSlab::DesignTopAll() {
-  DesignPanelFace(*this, 0, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(f); }, HasRfGradeAll(),
-                  HasRfGradeH4All(), false, false);
+void CGridSlab::DesignTop_ACI(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, true, false);
 }
-void CRoomSlab::DesignBottomAll() {
-  DesignPanelFace(*this, 0, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(f); }, HasRfGradeAll(),
-                  HasRfGradeH4All(), false, false);
+void CGridSlab::DesignBottom_ACI(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, true);
 }
-void CRoomSlab::DesignTop_ACI() {
-  DesignPanelFace(*this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, 0, 0, false, false);
+
+void CRoomSlab::DesignTop(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 0, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, HasRfGrade(in),
+      HasRfGradeH4(in), false, false);
 }
-void CRoomSlab::DesignBottom_ACI() {
-  DesignPanelFace(*this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(f); }, 0, 0, false, false);
+void CRoomSlab::DesignBottom(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 0, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, HasRfGrade(in),
+      HasRfGradeH4(in), false, false);
 }
-void CRoomSlab::DesignTopAll_ACI() {
-  DesignPanelFace(*this, 1, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(f); }, 0, 0, false, false);
+void CRoomSlab::DesignTopAll(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 0, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, HasRfGradeAll(in),
+      HasRfGradeH4All(in), false, false);
 }
-void CRoomSlab::DesignBottomAll_ACI() {
-  DesignPanelFace(*this, 1, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(f); }, 0, 0, false, false);
+void CRoomSlab::DesignBottomAll(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 0, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, HasRfGradeAll(in),
+      HasRfGradeH4All(in), false, false);
+}
+void CRoomSlab::DesignTop_ACI(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 1, 1, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, false);
+}
+void CRoomSlab::DesignBottom_ACI(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 1, 0, 0, arrPlate, [&](int f) { return FindGoverningPlate(in, f); }, 0, 0, false, false);
+}
+void CRoomSlab::DesignTopAll_ACI(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 1, 1, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, 0, 0, false, false);
+}
+void CRoomSlab::DesignBottomAll_ACI(const StripModels& in, const CCombKindLists& combs) {
+  DesignPanelFace(
+      in, combs, *this, 1, 0, 2, arrPlateAll, [&](int f) { return FindGoverningPlateAll(in, f); }, 0, 0, false, false);
 }

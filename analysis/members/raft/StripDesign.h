@@ -7,8 +7,11 @@
 
 #include "model/ModelArrays.h"
 
+class CBaseModel;
 class CFeaPlate;
 class CSlabSect;
+struct CCombKindLists;
+struct StripModels;
 
 /// One run of basic combinations: its governing design moment and combination per direction.
 struct CStripRun {
@@ -53,7 +56,8 @@ struct CStripBandFace {
   int hasRfH4 = 0;
   std::function<void(int run, const CIntArray& combs, double& m, int& comb)> moment;
 };
-void DesignStripBandFace(const CStripBandFace& face);
+/// The face designed over the combination lists of the strip's model.
+void DesignStripBandFace(const StripModels& in, const CCombKindLists& combs, const CStripBandFace& face);
 /// Minimum-ratio values of a face of a strip without plates: ratio "MINGJ4" (under ACI 318M-14 not below
 /// 8.6.1.1), area ratio × thick × 1000.
-void SetStripFaceMinimum(CSlabSect& sect, int top, double thick, int aci);
+void SetStripFaceMinimum(const CBaseModel& model, CSlabSect& sect, int top, double thick, int aci);

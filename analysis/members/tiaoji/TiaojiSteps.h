@@ -1,5 +1,7 @@
 #pragma once
 // Strip-footing steps of data generation and analysis. Each runs on the current model; a model without such members is left as it is.
+// Functions defined in higher layers (scripts/layer-check --halves):
+//   DrawAllTiaoji: drawing/tiaoji/TiaojiDrawing.cpp
 
 /// Strip-footing groups: footings that touch through shared end nodes.
 void BuildTiaojiGroups();

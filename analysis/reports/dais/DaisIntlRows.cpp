@@ -1,3 +1,4 @@
+// Rows of the pile-cap calculation books under EC2 and ACI 318M-14.
 #include "reports/dais/DaisIntlRows.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ std::vector<DaisIntlBarRow> DaisIntlFeaBars(const CDais& cap) {
   const bool us = ReportCodeEdition() == 2;
   const int cls = DaisIntlLayoutClass(cap);
   if (us && cls != 0) return rows;
-  const double rhoMin = us ? 0.0 : CalcuRhoMin_EC2() * 100.0;
+  const double rhoMin = us ? 0.0 : CalcuRhoMin_EC2(CalParaOf(*g_pCurModel)) * 100.0;
   const auto row = [&](int dir, float as, float rs, double b, double area, double rs1, bool over) {
     rows.push_back({dir, dir + 1, as, b * 0.001, area, rs * 100.0, rs1 * 100.0, rhoMin, over});
   };
@@ -299,7 +300,7 @@ std::vector<DaisEuPunchRow> DaisEuPileShearRows(const CDais& cap) {
   return rows;
 }
 
-bool DaisIntlShearSkipped(const CDais& cap) { return cap.IsFea() != 0 && cap.IsSingleBodySupport() != 0; }
+bool DaisIntlShearSkipped(const CDais& cap) { return cap.IsFea() != 0 && cap.IsSingleBodySupport(*g_pCurModel) != 0; }
 
 std::vector<DaisEuShearRow> DaisEuShearRows(const CDais& cap) {
   std::vector<DaisEuShearRow> rows;
@@ -385,7 +386,7 @@ std::vector<DaisIntlSoilRow> DaisEuSoilRows(const CDais& cap) {
     } else {
       r.label = ReportFormat("(%3d)", n + 1);
     }
-    cap.GetFeaPlateReact(n, &r.avg, &r.max, &r.min);
+    cap.GetFeaPlateReact(*g_pCurModel, n, &r.avg, &r.max, &r.min);
     r.fak = fak;
     r.ok = fak >= r.max;
     rows.push_back(r);
@@ -397,7 +398,7 @@ std::vector<DaisIntlPileRow> DaisIntlPileRows(const CDais& cap, bool aci) {
   std::vector<DaisIntlPileRow> rows;
   double R = -1.0, f0 = 0, rtg = 0;
   const bool piles = DaisPilesInModel(cap);
-  if (piles) cap.GetPileMaxPara(&R, &f0, &rtg);
+  if (piles) cap.GetPileMaxPara(*g_pCurModel, &R, &f0, &rtg);
   const CBaseModel& m = *g_pCurModel;
   for (int n : g_CombKindLists.StandCombs) {
     CReportProgress::Step();
@@ -419,7 +420,7 @@ std::vector<DaisIntlPileRow> DaisIntlPileRows(const CDais& cap, bool aci) {
     } else {
       r.label = ReportFormat("(%3d)", n + 1);
     }
-    if (piles) cap.GetPileReactions(&r.avg, &r.max, &r.min, n);
+    if (piles) cap.GetPileReactions(*g_pCurModel, &r.avg, &r.max, &r.min, n);
     r.ok = r.allowed >= r.max;
     rows.push_back(r);
   }
@@ -498,7 +499,7 @@ std::vector<DaisUsShearRow> DaisUsShearRows(const CDais& cap) {
 DaisIntlSettle DaisIntlSettleOf(CDais& cap, DaisSettleRec& rec) {
   DaisIntlSettle out;
   if (WriteNoSoilDataLine(nullptr) == 0) return out;
-  cap.CalcuSettleWithModel(rec);
+  cap.CalcuSettleWithModel(*g_pCurModel, rec);
   out.state = 1;
   const int q = g_nQuasiComb;
   if (q < 0) return out;

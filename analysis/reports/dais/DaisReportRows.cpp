@@ -1,3 +1,4 @@
+// Rows of the pile-cap calculation book under the Chinese codes.
 #include "reports/dais/DaisReportRows.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ std::vector<DaisLoadRow> DaisLoadRows(const CDais& cap) {
   for (int k = 0; k < 14; ++k) {
     CReportProgress::Step();
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-    GetDaisCaseLoad(DaisRptNo(cap), k, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
+    GetDaisCaseLoad(*g_pCurModel, DaisRptNo(cap), k, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
     DaisLoadRow r;
     if (m.m_aLoad[k] != nullptr) {
       CStringA label;
@@ -95,7 +96,7 @@ std::vector<DaisFsbRow> DaisFsbRows(const CDais& cap) {
   std::vector<DaisFsbRow> rows(5);
   double sum = 0.0;
   for (int k = 0; k < 5; ++k) {
-    GetDaisFsbCaseReaction(DaisRptNo(cap), k, &rows[k].N, &rows[k].Mx, &rows[k].My);
+    GetDaisFsbCaseReaction(*g_pCurModel, g_pFsbModel, DaisRptNo(cap), k, &rows[k].N, &rows[k].Mx, &rows[k].My);
     sum += std::fabs(rows[k].N);
   }
   if (sum < 1.0) rows.clear();
@@ -318,7 +319,8 @@ bool DaisShearRows(const CDais& cap, std::vector<DaisShearRow>& rows) {
   rows.clear();
   const auto& list = cap.m_pSect->m_SecQ;
   const int type = cap.m_nCalcuType;
-  if (list.GetSize() == 0 || (cap.IsFea() != 0 && cap.IsSingleBodySupport() != 0 && type != 4 && type != 6)) return false;
+  if (list.GetSize() == 0 || (cap.IsFea() != 0 && cap.IsSingleBodySupport(*g_pCurModel) != 0 && type != 4 && type != 6))
+    return false;
   const double ft = GetConcreteFt(DaisRptGrade());
   for (INT_PTR i = 0; i < list.GetSize(); ++i) {
     const CDaisSect::SecQ& s = list[i];
@@ -385,7 +387,7 @@ std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong) {
   const CCalPara& p = CurCalPara();
   double R = -1.0, f0 = 0, rtg = 0;
   const bool piles = DaisPilesInModel(cap);
-  if (piles) cap.GetPileMaxPara(&R, &f0, &rtg);
+  if (piles) cap.GetPileMaxPara(*g_pCurModel, &R, &f0, &rtg);
   const double gamma0 = p.dPileImportant;
   const bool option = p.IsPileCompareToRa() != 0;
   const auto row = [&](int n, const char* format, double kAvg, double kMax, double g0) {
@@ -405,7 +407,7 @@ std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong) {
       std::snprintf(buf, sizeof buf, "(%3d)", n + 1);
       r.label = buf;
     }
-    if (piles) cap.GetPileReactions(&r.avg, &r.max, &r.min, n);
+    if (piles) cap.GetPileReactions(*g_pCurModel, &r.avg, &r.max, &r.min, n);
     r.R = R;
     r.okAvg = kAvg * R >= g0 * r.avg;
     r.okMax = kMax * R >= g0 * r.max;
@@ -445,13 +447,13 @@ bool DaisCenterRows(std::vector<DaisCenterRow>& rows) {
     r.no = i;
     gePoint2d pc, lc;
     const bool piles = cap->m_aPile.GetSize() > 0 && DaisPilesInModel(*cap);
-    r.hasPiles = piles && cap->CalcuPileCenter(pc) != 0;
+    r.hasPiles = piles && cap->CalcuPileCenter(*g_pCurModel, pc) != 0;
     r.pileX = pc.x, r.pileY = pc.y;
     r.reaction = piles ? GetPileGroupReaction(cap->m_aPile, q) : 0.0;
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-    GetDaisCombLoad(i, q, &qx, &qy, &n, &mx, &my, &mz, 1);
+    GetDaisCombLoad(*g_pCurModel, g_pFsbModel, i, q, &qx, &qy, &n, &mx, &my, &mz, 1);
     r.load = n;
-    r.hasLoad = cap->CalcuLoadCenter(q, 1, lc) != 0;
+    r.hasLoad = cap->CalcuLoadCenter(*g_pCurModel, g_pFsbModel, q, 1, lc) != 0;
     r.loadX = lc.x, r.loadY = lc.y;
     r.ec = std::hypot(pc.x - lc.x, pc.y - lc.y);
     rows.push_back(r);
@@ -462,7 +464,7 @@ bool DaisCenterRows(std::vector<DaisCenterRow>& rows) {
 DaisTwoPileBeam DaisTwoPileBeamOf(const CDais& cap) {
   DaisTwoPileBeam b;
   const CCalPara& p = CurCalPara();
-  b.Ln = DaisPilesInModel(cap) ? cap.CalcuTwoPileDaisLn() : -1.0;
+  b.Ln = DaisPilesInModel(cap) ? cap.CalcuTwoPileDaisLn(*g_pCurModel) : -1.0;
   b.L0 = 1.15 * b.Ln;
   b.h = cap.m_pDef != nullptr ? cap.m_pDef->m_nHeight1 + cap.m_pDef->m_nHeight2 : 0.0;
   b.ratio = b.h > 0 ? b.L0 / b.h : 0.0;

@@ -1,3 +1,4 @@
+// Section writers of the pile-cap reports: moments, pile reactions, settlement and reinforcement rows.
 #include "reports/dais/DaisReportTxt.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void DaisSettleRows(FILE* f, CDais& cap, bool en) {
     return;
   }
   DaisSettleRec rec;
-  cap.CalcuSettle(rec, 1);
+  cap.CalcuSettle(*g_pCurModel, rec, 1);
   const int q = g_nQuasiComb;
   if (q < 0) return;
   // Loads of the quasi-permanent combination on the cap base: total, area, overburden Pc and net P0. The
@@ -86,7 +87,7 @@ void DaisSettleRows(FILE* f, CDais& cap, bool en) {
   const bool appendixR = DaisSettleMethod() == 2;
   const CDaisResult* quasi = cap.GetCombResult(q);
   const double total = quasi != nullptr ? static_cast<float>(cap.m_aPile.GetSize() * quasi->Navg) : 0.0;
-  const double area = cap.GetOffsetArea() * 1e-6;
+  const double area = cap.GetOffsetArea(*g_pCurModel) * 1e-6;
   const double pc = CalcuSoilOverburden(cap.m_dBotElevat, &cap.m_pt);
   const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
     WriteReportLine(f, PadRight(en ? labelEn : label, en ? 50 : 30) + PadRight(value, 20));
@@ -177,7 +178,7 @@ void DaisBarRows(FILE* f, const CDais& cap, bool en) {
     bool alongX;
     float as, rs;
   };
-  const int layout = cap.GetPileLayoutCode();
+  const int layout = cap.GetPileLayoutCode(*g_pCurModel);
   std::vector<Bar> bars;
   if (layout == 2) {
     bars.push_back({en ? "Three sides" : "三边", true, s->Asx, s->Rsx});
@@ -189,7 +190,7 @@ void DaisBarRows(FILE* f, const CDais& cap, bool en) {
     bars.push_back({en ? "Y" : "Y向", false, s->Asy, s->Rsy});
   }
   for (const Bar& b : bars) {
-    const int sect = GetDaisGoverningSecM(cap, b.alongX);
+    const int sect = GetDaisGoverningSecM(*g_pCurModel, cap, b.alongX);
     const double rs1 = DaisTxtSectRatio(cap, sect);
     WriteReportLine(f, PadRight(b.name, 10) + PadLeft(sect >= 0 ? ReportFormat("No.%d", sect + 1) : std::string("--"), 10) +
                            DaisTxtNum(b.as, 10) + PadLeft(ReportFormat("%.4f", b.rs * 100.0), 10) +
@@ -204,13 +205,13 @@ void DaisSoilPressure(const CDais& cap, int comb, double& avg, double& max) {
   avg = max = 0.0;
   if (cap.IsFea() != 0) {
     double lo = 0.0;
-    cap.GetFeaPlateReact(comb, &avg, &max, &lo);
+    cap.GetFeaPlateReact(*g_pCurModel, comb, &avg, &max, &lo);
     return;
   }
   const double share = CurCalPara().GetSoilLoadShare();
   const double area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
   if (share <= 0.0 || share >= 1.0 || area <= 0.0) return;
-  avg = max = cap.GetPileReactSum(comb) * share / (1.0 - share) / area;
+  avg = max = cap.GetPileReactSum(*g_pCurModel, comb) * share / (1.0 - share) / area;
 }
 
 void DaisBearingRows(FILE* f, const CDais& cap, bool en) {

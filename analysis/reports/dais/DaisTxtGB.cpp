@@ -60,7 +60,7 @@ void WriteDaisBasicItems(FILE* f, const CDais& cap) {
   DaisGbItem(f, "4. 做法", def != nullptr ? def->GetZuofaA() : "未知");
   DaisGbItem(f, "5. 底面积(m2)", ReportFormat("%.6f", cap.m_poly.Area() * 1e-6));
   DaisGbItem(f, "6. 底标高(m)", ReportFormat("%.3f", cap.m_dBotElevat));
-  DaisGbItem(f, "7. 覆土重(kPa)", ReportFormat("%.1f(自基础顶计算)", cap.GetSoilPress()));
+  DaisGbItem(f, "7. 覆土重(kPa)", ReportFormat("%.1f(自基础顶计算)", cap.GetSoilPress(*g_pCurModel)));
   DaisGbItem(f, "8. 自重(kN)", ReportFormat("%.1f", cap.m_dSelfWeight));
   const int shape = def != nullptr ? def->ns : 1;
   DaisGbItem(f, "9. 承台形状", shape == 0   ? std::string("圆形")
@@ -86,7 +86,7 @@ void WriteDaisBasicItems(FILE* f, const CDais& cap) {
   }
   WriteReportLine(f, rule);
   DaisGbItem(f, "11. 桩长(m)", ReportFormat("L=%.1f", cap.m_dPileLen));
-  DaisGbItem(f, "12. 桩径(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD() : -1.0));
+  DaisGbItem(f, "12. 桩径(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD(*g_pCurModel) : -1.0));
   DaisGbItem(f, "13. 桩数", ReportFormat("np=%d", def != nullptr ? def->npile : 0));
   DaisGbItem(f, "14. 保护层厚度(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDAIS]));
 }

@@ -68,7 +68,7 @@ void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth
   item("4. Method", def != nullptr ? def->GetZuofaA_EN() : "unknown");
   item("5. Bottom Area(m2)", ReportFormat("%.6f", cap.m_poly.Area() * 1e-6));
   item("6. Bottom Elevation(m)", ReportFormat("%.3f", cap.m_dBotElevat));
-  item("7. Overburden Load(kPa)", ReportFormat("%.1f(Calculated from the base top)", cap.GetSoilPress()));
+  item("7. Overburden Load(kPa)", ReportFormat("%.1f(Calculated from the base top)", cap.GetSoilPress(*g_pCurModel)));
   item("8. Dead Weight(kN)", ReportFormat("%.1f", cap.m_dSelfWeight));
   const int shape = def != nullptr ? def->ns : 1;
   item("9. Shape of Platform", shape == 0   ? std::string("Circle")
@@ -95,7 +95,7 @@ void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth
   }
   WriteReportLine(f, rule);
   item(pileLength, ReportFormat("L=%.1f", cap.m_dPileLen));
-  item("12. Pile Diameter(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD() : -1.0));
+  item("12. Pile Diameter(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD(*g_pCurModel) : -1.0));
   item("13. Number of Pile", ReportFormat("np=%d", def != nullptr ? def->npile : 0));
   item("14. Cover Thickness(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDAIS]));
 }

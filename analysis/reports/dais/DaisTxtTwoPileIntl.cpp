@@ -146,7 +146,7 @@ void TpBeamTables(FILE* f, const CDais& cap, bool en, bool aci) {
   const double s = p.m_nFBeamSteelSpace;
   bool deep = false;
   if (aci) {
-    const double ln = DaisPilesInModel(cap) ? cap.CalcuTwoPileDaisLn() : -1.0;
+    const double ln = DaisPilesInModel(cap) ? cap.CalcuTwoPileDaisLn(*g_pCurModel) : -1.0;
     const double h = cap.m_pDef != nullptr ? cap.m_pDef->m_nHeight1 + cap.m_pDef->m_nHeight2 : 0.0;
     WriteReportLine(f, TpN("Ln=%.0f mm", ln));
     WriteReportLine(f, TpN("L0=%.0f mm", 1.15 * ln));
@@ -154,7 +154,7 @@ void TpBeamTables(FILE* f, const CDais& cap, bool en, bool aci) {
     WriteReportLine(f, TpN("L0/h=%.1f", h > 0 ? 1.15 * ln / h : 0.0));
   } else {
     double l = 0, h = 0;
-    deep = cap.GetDeepBeamPara(l, h) != 0;
+    deep = cap.GetDeepBeamPara(*g_pCurModel, l, h) != 0;
     WriteReportLine(f, TpN("L0=%.0f mm", l));
     WriteReportLine(f, TpN("h=%.0f mm", h));
     WriteReportLine(f, TpN("L0/h=%.1f", h > 0 ? l / h : 0.0));

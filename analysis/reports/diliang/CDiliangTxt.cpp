@@ -293,9 +293,9 @@ void CommonBaseItems(FILE* f, const CDiliang& beam, const CDiliangDef& def) {
   BaseItem(f, "5. 构件两端约束标志", "两端刚接");
   BaseItem(f, "6. 构件属性信息", "地基梁");
   BaseItem(f, "7. 长度(m)", F2(beam.GetAxisLength() * 0.001));
-  BaseItem(f, "   计算长度(m)", F2(beam.GetDesignLength() * 0.001));
+  BaseItem(f, "   计算长度(m)", F2(beam.GetDesignLength(*g_pCurModel) * 0.001));
   BaseItem(f, "8. 底标高(m)", ReportFormat("%.3f", beam.m_dBotElevat));
-  BaseItem(f, "9. 覆土重(kPa)", ReportFormat("%.1f(自基础顶计算)", beam.GetSoilG()));
+  BaseItem(f, "9. 覆土重(kPa)", ReportFormat("%.1f(自基础顶计算)", beam.GetSoilG(*g_pCurModel)));
   BaseItem(f, "10. 自重(kN/m)", F1(beam.m_dSelfWeight));
   const bool t = def.m_nB < def.m_nBf;
   BaseItem(f, "11. 截面类型", t ? "倒T形" : "矩形");
@@ -401,8 +401,8 @@ void DiliangSectTableImpl(FILE* f, const CDiliang& beam, bool en) {
   SectRow(f, "LoadComb", [&](int i) { return CombNo(s(i).m_nCombBtm); });
   if (BeamTxtPara().IsTBeamRebarByPart() != 0 && IsInvertedT(def)) {
     double as[2][9], rs[2][9];
-    beam.GetSectAsWithMin(as[0], as[1]);
-    beam.GetSectRatio(rs[0], rs[1]);
+    beam.GetSectAsWithMin(*g_pCurModel, as[0], as[1]);
+    beam.GetSectRatio(*g_pCurModel, rs[0], rs[1]);
     SectRow(f, "FB Btm Asd", [&](int i) { return F0(as[0][i]); });
     SectRow(f, "YY Btm Asd", [&](int i) { return F0(as[1][i]); });
     SectRow(f, "FB Rs(%)", [&](int i) { return F2(rs[0][i] * 100.0); });
@@ -445,8 +445,8 @@ void DiliangForceTableImpl(FILE* f, CDiliang& beam, bool en) {
   const CArray<int, int> combs = KindLists().BasicCombs;
   for (INT_PTR k = 0; k < combs.GetSize(); ++k) {
     const int c = combs[k];
-    beam.MakeCombResult(c);
-    const CDiliangResult* r = beam.GetResult(c, 1);
+    beam.MakeCombResult(*g_pCurModel, c);
+    const CDiliangResult* r = beam.GetResult(*g_pCurModel, c, 1);
     // A listed combination without a result has no rows.
     if (r != nullptr) {
       std::string m = ReportFormat("%-6s", CombNo(c).c_str()), v = ReportFormat("%-6s", "");
@@ -731,8 +731,8 @@ void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en) {
     const CArray<int, int>& list = seismic != 0 ? quake : plain;
     for (INT_PTR k = 0; k < list.GetSize(); ++k) {
       const int c = list[k];
-      beam.MakeCombResult(c);
-      const CDiliangResult* r = beam.GetResult(c, 1);
+      beam.MakeCombResult(*g_pCurModel, c);
+      const CDiliangResult* r = beam.GetResult(*g_pCurModel, c, 1);
       if (r != nullptr) {
         std::string row = ReportFormat("  %6s", ReportFormat(seismic != 0 ? "E(%d)" : "(%d)", c + 1).c_str());
         for (int i = 0; i < 9; ++i) row += ReportFormat("%8s", F1(r->m_dP[i]).c_str());
@@ -776,13 +776,13 @@ void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle(rec, 1);
+  beam.CalcuSettle(*g_pCurModel, rec, 1);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;
-  beam.MakeCombResult(q);
+  beam.MakeCombResult(*g_pCurModel, q);
   double p = 0.0;
-  if (const CDiliangResult* r = beam.GetResult(q, 1)) {
+  if (const CDiliangResult* r = beam.GetResult(*g_pCurModel, q, 1)) {
     double pmax = 0.0, pmin = 0.0;
     r->GetMaxMinValue(pmax, pmin, p);
   }
@@ -793,7 +793,7 @@ void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
   item("准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", p));
   item("基底上土自重压力(kPa)", "Removed soil weight(kPa)",
        ReportFormat("Pc=%.1f", CalcuSoilOverburden(beam.m_dBotElevat, &beam.m_pt)));
-  item("基底附加压力(kPa)", "Additional pressure(kPa)", ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara()));
+  item("基底附加压力(kPa)", "Additional pressure(kPa)", ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara(*g_pCurModel)));
   item("沉降经验系数", "Settlement experience coefficient", ReportFormat("ψ=%.3f", rec.psi));
   item("计算土层厚度(m)", "Calculation thickness of soil layer(m)", ReportFormat("ΔZ=%.1f", rec.dz));
   std::fputs("\n", f);
@@ -877,9 +877,9 @@ void CDiliangTxt_EN::WriteDiliangBaseInfo_EN(FILE* f, const CDiliang& beam) {
   item("5. Mark of two ends constraint", "Rigid both side");
   item("6. Member Property Information", "Base beam");
   item("7. Length (m)", F2(beam.GetAxisLength() * 0.001));
-  item("   Calculation Length (m)", F2(beam.GetDesignLength() * 0.001));
+  item("   Calculation Length (m)", F2(beam.GetDesignLength(*g_pCurModel) * 0.001));
   item("8. Bottom Elevation (m)", ReportFormat("%.3f", beam.m_dBotElevat));
-  item("9. Overburden Deadload (kPa)", ReportFormat("%.1f(From top calculation)", beam.GetSoilG()));
+  item("9. Overburden Deadload (kPa)", ReportFormat("%.1f(From top calculation)", beam.GetSoilG(*g_pCurModel)));
   item("10. Deadload(kN/m)", F1(beam.m_dSelfWeight));
   const bool t = def.m_nB < def.m_nBf;
   item("11. Type of section ", t ? "Inverted T shape" : "Rectangle");
@@ -1072,10 +1072,10 @@ void AciBaseItems(FILE* f, const CDiliang& beam, bool en) {
   item("5. 构件两端约束标志", "5. Mark of two ends constraint", en ? "Rigid both side" : "两端刚接");
   item("6. 构件属性信息", "6. Member Property Information", en ? "Base beam" : "地基梁");
   item("7. 长度(m)", "7. Length (m)", F2(beam.GetAxisLength() * 0.001));
-  item("   计算长度(m)", "   Calculation Length (m)", F2(beam.GetDesignLength() * 0.001));
+  item("   计算长度(m)", "   Calculation Length (m)", F2(beam.GetDesignLength(*g_pCurModel) * 0.001));
   item("8. 底标高(m)", "8. Bottom Elevation (m)", ReportFormat("%.3f", beam.m_dBotElevat));
   item("9. 覆土重(kPa)", "9. Overburden Deadload (kPa)",
-       ReportFormat(en ? "%.1f(From top calculation)" : "%.1f(自基础顶计算)", beam.GetSoilG()));
+       ReportFormat(en ? "%.1f(From top calculation)" : "%.1f(自基础顶计算)", beam.GetSoilG(*g_pCurModel)));
   item("10. 自重(kN/m)", "10. Deadload(kN/m)", F1(beam.m_dSelfWeight));
   item("11. 截面类型", "11. Type of section ", t ? (en ? "Inverted T shape" : "倒T形") : (en ? "Rectangle" : "矩形"));
   item("12. 截面尺寸(mm)", "12. Section size(mm)",
@@ -1126,9 +1126,9 @@ void AciBearingTable(FILE* f, CDiliang& beam, bool en) {
   const CArray<int, int> combs = KindLists().StandCombs;
   for (INT_PTR k = 0; k < combs.GetSize(); ++k) {
     const int c = combs[k];
-    beam.MakeCombResult(c);
+    beam.MakeCombResult(*g_pCurModel, c);
     // A listed combination without a result has no row.
-    if (const CDiliangResult* r = beam.GetResult(c, 1)) {
+    if (const CDiliangResult* r = beam.GetResult(*g_pCurModel, c, 1)) {
       std::string row = ReportFormat("%6s", BeamCombLabel(c).c_str());
       for (int i = 0; i < 9; ++i) row += ReportFormat("%8s", F1(r->m_dP[i]).c_str());
       const double rm = std::max(r->m_dEdgeP1, r->m_dEdgeP2), cap = AciBearingCapacity(c, fa);
@@ -1150,13 +1150,13 @@ void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle_US(rec);
+  beam.CalcuSettle_US(*g_pCurModel, rec);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;
-  beam.MakeCombResult(q);
+  beam.MakeCombResult(*g_pCurModel, q);
   double p = 0.0;
-  if (const CDiliangResult* r = beam.GetResult(q, 1)) {
+  if (const CDiliangResult* r = beam.GetResult(*g_pCurModel, q, 1)) {
     double pmax = 0.0, pmin = 0.0;
     r->GetMaxMinValue(pmax, pmin, p);
   }
@@ -1169,7 +1169,8 @@ void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
   item(30, "准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", p));
   item(45, "基底上土自重压力(kPa)", "Soil weight stress on the substrate(kPa)",
        ReportFormat("Pc=%.1f", CalcuSoilOverburden(beam.m_dBotElevat, &beam.m_pt)));
-  item(45, "基底附加压力(kPa)", "Substrate additional pressure(kPa)", ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara()));
+  item(45, "基底附加压力(kPa)", "Substrate additional pressure(kPa)",
+       ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara(*g_pCurModel)));
   item(45, "沉降经验系数", "Settlement empirical coefficient", ReportFormat("ψ=%.3f", rec.psi));
   item(45, "计算土层厚度(m)", "Soil thickness for calculation(m)", ReportFormat("ΔZ=%.1f", rec.dz));
   std::fputs("\n", f);

@@ -95,8 +95,8 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBookBody(CalcBookXml* book, const CDilian
   if (book == nullptr || beam == nullptr || book->content == nullptr) return;
   const CCalPara& p = BookPara();
   int endV = 0, midV = 3, top[3], bottom[3];
-  beam->GetZoneGoverningSections(endV, midV, top, bottom);
-  const CDiliangDef& def = beam->GetDef();
+  beam->GetZoneGoverningSections(*g_pCurModel, endV, midV, top, bottom);
+  const CDiliangDef& def = beam->GetDef(*g_pCurModel);
   BookSection x;
   x.b = static_cast<float>(def.m_nB), x.h = static_cast<float>(def.m_nH);
   x.a = static_cast<float>(p.nBHC[kBookMaterial] + 10), x.fck = static_cast<float>(p.ConcreteStrength(kBookMaterial));

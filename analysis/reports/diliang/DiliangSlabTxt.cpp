@@ -11,6 +11,8 @@
 #include "model/CBaseModel.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
+#include "fea/CFsbModel.h"
+#include "members/raft/StripPlateServices.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ void SlabTxtTable(FILE* f, const SlabTxtWords& w, const CDiliangSlab& s) {
     const double rho = m->m_pCalPara != nullptr ? m->m_pCalPara->MINGJ[CCalPara::kRAFT] : 0.0;
     std::fill(max, max + 4, static_cast<float>(s.dThick * rho * 1000.0));
   }
-  const CFeaPlateArray& plates = StripPlateList(s.bFsb);
+  const CFeaPlateArray& plates = StripPlateList(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, s.bFsb);
   for (int n : s.arrPlate) {
     if (n < 0 || n >= plates.GetSize() || plates[n] == nullptr) AfxThrowInvalidArgException();
     CFeaPlate& p = *plates[n];

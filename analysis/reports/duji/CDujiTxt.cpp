@@ -1,3 +1,4 @@
+// Isolated-footing books by edition and language, the batch of all footings and the pressure log.
 #include "reports/duji/CDujiTxt.h"
 #include <cstdint>
 #include "classlib/CFile.h"
@@ -6,6 +7,7 @@
 #include "graphics/huxSelection.h"
 #include "graphics/huxXData.h"
 #include "members/duji/CDujiDef.h"
+#include "fea/CFsbModel.h"
 #include "members/duji/DujiLoads.h"
 #include "members/duji/DujiPress.h"
 #include "reports/ReportFile.h"
@@ -219,14 +221,15 @@ namespace {
 void WriteDujiPressLogOf(int duji) {
   CBaseModel* m = g_pCurModel;
   const CDuji* footing = m->m_aDuji[duji];
-  const CDujiDef* def = footing != nullptr ? footing->FindDef() : nullptr;
+  const CDujiDef* def = footing != nullptr ? footing->FindDef(*g_pCurModel) : nullptr;
   if (def == nullptr) return;
   const CString path = GetReportPath(L"独立基础基底压力迭代计算.out");
   CStdioFile log;
   if (path.IsEmpty() || !log.Open(path.GetString(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return;
+  const DujiLoads& loads = DujiLoadsOf(*m, g_pFsbModel, *footing);
   for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
-    double qx = 0.0, qy = 0.0, n = 0.0, mx = 0.0, my = 0.0;
-    GetDujiCombLoad(duji, static_cast<int>(c), qx, qy, n, mx, my, 1);
+    const DujiLoad& load = DujiCombLoad(loads, static_cast<int>(c), 1);
+    const double n = load.n, mx = load.mx, my = load.my;
     CString line;
     line.Format(L"组合工况%d，N=%.1f，Mx=%.1f，My=%.1f\n", static_cast<int>(c) + 1, n, mx, my);
     log.WriteString(line.GetString());

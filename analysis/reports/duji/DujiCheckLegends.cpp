@@ -357,44 +357,6 @@ const char* const kAciCompCn[] = {
     "-",
 };
 
-const char* const kGbPunchCn[] = {
-    "*--------------------------------------------------------------------------------*",
-    "*  以下输出柱(墙)下独立基础冲切锥体各侧面的验算结果                              *",
-    "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.8条                           *",
-    "*  验算公式: Fl <= 0.7 * βhp * ft * am * h0                                     *",
-    "*            am = (at + ab) / 2                                                  *",
-    "*            Fl = pj * Al                                                        *",
-    "*  STEP:     锥侧面包含的台阶数目，柱墙边缘截面对应总台阶数                      *",
-    "*  Direct:   冲切锥最不利一侧的法线方向(X+,X-,Y+,Y-)                             *",
-    "*  Comb:     最不利冲切力对应的组合号                                            *",
-    "*  Fl:       相应于作用的基本组合时作用在Al上的地基土净反力设计值(kPa)           *",
-    "*  βhp:     受冲切承载力截面高度影响系数                                        *",
-    "*  ft:       混凝土轴心抗拉强度设计值(MPa)                                       *",
-    "*  am:       冲切破坏锥体一侧(+X -X +Y -Y)的计算长度(mm)                         *",
-    "*  h0:       冲切验算截面的有效高度(mm)                                          *",
-    "*  at:       冲切破坏锥体一侧斜截面的上边长(mm)                                  *",
-    "*  ab:       冲切破坏锥体一侧斜截面在基础底面积范围内的下边长(mm)                *",
-    "*  当45度冲切锥的底面落到独基底面之外时，不验算冲切                              *",
-    "*  依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85            *",
-    "*--------------------------------------------------------------------------------*",
-};
-
-const char* const kGbFeaPunchCn[] = {
-    "*--------------------------------------------------------------------------------*",
-    "*  按有限元方法计算的独立基础，按【柱对筏板的冲切】验算独立基础冲切承载力        *",
-    "*  依据规范:  建筑地基基础设计规范GB50007-2011第8.4.7条(考虑不平衡弯矩)          *",
-    "*             混凝土结构设计规范GB50010-2010附录F                                *",
-    "*  本程序将GB50007-2011公式(8.4.7-1)扩充为双向受弯                               *",
-    "*  τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy                *",
-    "*  τmax <= 0.7*(0.4+1.2/βs)*βhp*ft                                            *",
-    "*  αsx = 1-1/[1+2/3*sqrt(c1/c2)]                                                *",
-    "*  αsy = 1-1/[1+2/3*sqrt(c2/c1)]                                                *",
-    "*  式中x和y是指冲切临界截面的主形心轴                                            *",
-    "*  构件编号: Z-*表示柱，W-*表示墙                                                *",
-    "*  依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85            *",
-    "*--------------------------------------------------------------------------------*",
-};
-
 const char* const kGbCompCn[] = {
     "*--------------------------------------------------------------------------------*",
     "*  以下输出独立基础局部受压验算结果                                              *",
@@ -416,48 +378,6 @@ const char* const kGbCompCn[] = {
     "*--------------------------------------------------------------------------------*",
 };
 
-const char* const kGbFeaPunchEn[] = {
-    "*--------------------------------------------------------------------------------*",
-    "*  Footing punching calculation is finite element method.                        *",
-    "*  Code:  According to China code GB50007-2011, 8.4.7.                           *",
-    "*         According to China code GB50010-2010, appdenix F                       *",
-    "*  According to China code GB50007-2011, formula 8.4.7-1                         *",
-    "*  τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy                *",
-    "*  τmax <= 0.7*(0.4+1.2/βs)*βhp*ft                                            *",
-    "*  αsx = 1-1/[1+2/3*sqrt(c1/c2)]                                                *",
-    "*  αsy = 1-1/[1+2/3*sqrt(c2/c1)]                                                *",
-    "*  Punching cut the main section of the spindle                                  *",
-    "*  Elemnet No.                                                                   *",
-    "*  According to China code GB 50010-2010, 11.1.6.                                *",
-    "*--------------------------------------------------------------------------------*",
-};
-
-const char* const kGbPunchEn[] = {
-    "*--------------------------------------------------------------------------------*",
-    "*  Each side punching is output as follows.                                      *",
-    "*  Code: According to China code GB50007-2011, 8.2.8.                            *",
-    "*  Formula: Fl <= 0.7 * βhp * ft * am * h0                                      *",
-    "*            am = (at + ab) / 2                                                  *",
-    "*            Fl = pj * Al                                                        *",
-    "*  STEP:     Number of step                                                      *",
-    "*  Direct: Direction of most unfavorable side of the punching cone (X+,X-,Y+,Y-) *",
-    "*  Comb:  Most unfavorable side of  punching cone corresponds combination number *",
-    "*  Fl:    Design value of soil net reaction force for Al(kPa)                    *",
-    "*  βhp:  Influence factor of section height of punching bearing capacity        *",
-    "*  ft:    Design value of axial tensile strength of concrete(MPa)                *",
-    "*  am:    Calculated Length of punching damage cone side (+X -X +Y -Y)           *",
-    "*  h0:    Punching the effective height of cross section(mm)                     *",
-    "*  at: Upper side of oblique section of side of cone is destroyed by             *",
-    "*      blanking(mm)                                                              *",
-    "*  ab: Punching cut cone side of oblique section inbase area of bottom edge      *",
-    "*      length(mm)                                                                *",
-    "*  PS: Punching is not checked when bottom of 45-degree punching cone falls      *",
-    "*      outside sole                                                              *",
-    "*  According to China code GB50010-2010, 11.1.6.                                 *",
-    "*  According to China code GB50007-2011, 8.4.7.                                  *",
-    "*--------------------------------------------------------------------------------*",
-};
-
 
 void RawLines(FILE* f, const char* const* lines, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) WriteReportLine(f, lines[i]);
@@ -474,29 +394,6 @@ void FramedBox(FILE* f, const char* const (&lines)[N], int width) {
   for (const char* l : lines) WriteReportLine(f, std::string(l) == "-" ? BoxBorder(width) : BoxLine(l, width));
   std::fputc('\n', f);
 }
-
-const char* const kGbShearChongqingCn[] = {
-    "*  依据规范: 重庆市建筑地基基础设计规范DBJ50-047-2016第8.2.9条                   *",
-    "*  验算公式: Vs <= 0.7 *(8-2*λ)/3* βhs * ft * A0                               *",
-    "*  βhs：h0<=800时，取1.0；h0>=2000时，取0.9；h0值800~2000时，线性插值           *",
-};
-const char* const kGbShearTailCn[] = {
-    "*  STEP:     剪切面包含的台阶数目，柱墙边缘截面对应总台阶数                      *",
-    "*  Direct:   受剪截面的法线方向(X+,X-,Y+,Y-)                                     *",
-    "*  Comb:     最大剪力对应的组合号                                                *",
-    "*  Vs:       相应于作用的基本组合时，柱与基础交接处的剪力设计值(kN)              *",
-    "*  βhs:     受剪切承载力截面高度影响系数                                        *",
-};
-const char* const kGbShearTail2Cn[] = {
-    "*  A0:       验算截面处基础的有效截面面积(mm*mm)                                 *",
-    "*  h0:       截面有效高度(mm)                                                    *",
-    "*  ft:       混凝土轴心抗拉强度设计值(MPa)                                       *",
-    "*  Dist:     柱(墙)边缘或台阶边缘到独基边缘的距离(mm)                            *",
-    "*  对一阶独基，                                                                  *",
-    "*  (1) 当基础底面短边尺寸大于柱宽加两倍基础有效高度时，不验算受剪承载力          *",
-    "*  (2) 当独基和柱不对中，4个方向(x+,x-,y+,y-)的Dist都>=h0时不验算受剪承载力      *",
-    "*  对多阶独基，柱和台阶边缘分别判断，当各方向Dist/h0都大于1.0时不验算受剪承载力  *",
-};
 
 const char* const kAciCompEn[] = {
     "-",
@@ -528,49 +425,17 @@ void WriteDujiPunchLegendOf(FILE* f, int edition, bool en, int punchCount) {
   if (edition == 2) {
     if (punchCount > 0) en ? FramedBox(f, kAciPunchEn, 102) : FramedBox(f, kAciPunchCn, 82);
     else std::fputc('\n', f);
-    return;
   }
-  if (punchCount == 0) return en ? RawBox(f, kGbFeaPunchEn) : RawBox(f, kGbFeaPunchCn);
-  en ? RawBox(f, kGbPunchEn) : RawBox(f, kGbPunchCn);
 }
 
 void WriteDujiDirectShearLegendEU(FILE* f, bool en) {
   if (f != nullptr) en ? RawBox(f, kEcDirectEn) : RawBox(f, kEcDirectCn);
 }
 
-void WriteDujiShearLegendOf(FILE* f, int edition, bool en, int codeChoice, double coefficient, int squareCut) {
+void WriteDujiShearLegendOf(FILE* f, int edition, bool en) {
   if (f == nullptr) return;
   if (edition == 1) return en ? RawBox(f, kEcShearEn) : RawBox(f, kEcShearCn);
   if (edition == 2) return en ? FramedBox(f, kAciShearEn, 90) : FramedBox(f, kAciShearCn, 82);
-  if (en) {
-    WriteLegendBox(f, {"Shear at the column (wall) face and at each step in four directions",
-                       codeChoice == 5 ? "Code: DBJ50-047-2016, 8.2.9" : "Code: According to China code GB50007-2011, 8.2.9.",
-                       codeChoice == 5 ? "Formula: Vs <= 0.7 *(8-2*λ)/3* βhs * ft * A0"
-                                       : ReportFormat("Formula: Vs <= %.2f * βhs * ft * A0", coefficient),
-                       "According to China code GB50010-2010, 11.1.6."});
-    return;
-  }
-  const std::string frame = BoxBorder();
-  WriteReportLine(f, frame);
-  WriteReportLine(f, "*  以下输出柱(墙)与基础交界处或变阶处4个方向的受剪验算结果                       *");
-  if (codeChoice == 5) {
-    for (const char* l : kGbShearChongqingCn) WriteReportLine(f, l);
-  } else if (std::abs(coefficient - 0.7) < 0.001) {
-    WriteReportLine(f, "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条                           *");
-    WriteReportLine(f, "*  验算公式: Vs <= 0.7 * βhs * ft * A0                                          *");
-    WriteReportLine(f, "*            βhs = (800/h0)^0.25                                                *");
-  } else {
-    WriteReportLine(f, "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条(剪切系数依据地方规程调整）*");
-    std::fprintf(f, "  *  验算公式: Vs <= %.2f * βhs * ft * A0                                         *\n", coefficient);
-    WriteReportLine(f, "*            βhs = (800/h0)^0.25                                                *");
-  }
-  for (const char* l : kGbShearTailCn) WriteReportLine(f, l);
-  if (codeChoice == 5) WriteReportLine(f, "*  λ:       台阶宽度与高度之比（1.0~2.5）                                       *");
-  for (const char* l : kGbShearTail2Cn) WriteReportLine(f, l);
-  if (squareCut == 0) WriteReportLine(f, "*  正方形独立基础不进行受剪验算                                                  *");
-  WriteReportLine(f, "*  依据混凝土结构设计规范11.1.6条规定，地震组合下斜截面受剪承载力除以0.85        *");
-  WriteReportLine(f, frame);
-  std::fputc('\n', f);
 }
 
 void WriteDujiCompressLegendOf(FILE* f, int edition, bool en) {

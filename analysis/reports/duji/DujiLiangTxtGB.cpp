@@ -36,7 +36,7 @@ std::string LiangNum(const char* format, double v, int width) { return PadLeft(R
 }  // namespace
 
 bool DujiLiangForceX(const CDuji& footing) {
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   return def != nullptr && def->m_nBeamBearing == 1;
 }
 
@@ -45,7 +45,7 @@ void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLia
   if (beams == nullptr || beams->m_nBeamNum < n) return;
   const CDujiLiangSect* const* s = n == 1 ? beams->m_pBeam1Sect : beams->m_pBeam2Sect;
   if (s[0] == nullptr || s[1] == nullptr || s[2] == nullptr) return;
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   const double width = def == nullptr ? 0.0 : n == 1 ? def->m_nBeamB1 : def->m_nBeamB2;
   const int w = style.labelWidth;
   const auto row = [&](const char* label, const std::function<std::string(const CDujiLiangSect&)>& cell) {
@@ -78,7 +78,7 @@ void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLia
   // Under each shear the section it acts at and its distance from the beam's start, by the design's statics.
   const auto at = [&](int CDujiLiangSect::*combOf) {
     DujiLiangShearAt a[3];
-    for (int k = 0; k < 3; ++k) a[k] = DujiLiangShearSection(*beams, n, k, s[k]->*combOf);
+    for (int k = 0; k < 3; ++k) a[k] = DujiLiangShearSection(*g_pCurModel, *beams, n, k, s[k]->*combOf);
     // A beam without its model (not two columns on it, never designed) has no sections to tell.
     if (a[0].section == 0 && a[1].section == 0 && a[2].section == 0) return;
     const auto cells = [&](const char* label, const std::function<std::string(const DujiLiangShearAt&)>& cell) {
@@ -100,14 +100,14 @@ void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLia
   row("Asv", [](const CDujiLiangSect& x) { return ReportFormat("%.0f", x.GetAsv()); });
   const auto excess = [](const CDujiLiangSect& x) { return std::string(std::fabs(x.GetExcV()) > 99998.0f ? "YES" : "NO"); };
   if (!gb) {
-    row("Rsv", [](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsv()); });
+    row("Rsv", [](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsv(*g_pCurModel)); });
     row("V>Vmax", excess);
     separator(false);
     std::fputc('\n', f);
     return;
   }
   // Stirrup intensity Asv/s over the beam width, in percent.
-  row("Rsv", [&](const CDujiLiangSect& x) { return ReportFormat("%.2f", width > 0 ? x.GetRsv() / width * 100.0 : 0.0); });
+  row("Rsv", [&](const CDujiLiangSect& x) { return ReportFormat("%.2f", width > 0 ? x.GetRsv(*g_pCurModel) / width * 100.0 : 0.0); });
   separator(false);
   row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombVmax); });
   row("V(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fVComb); });
@@ -164,11 +164,11 @@ void LiangBarTable(FILE* f, const CDuji& footing, const Sect* s, int labelWidth)
     WriteReportLine(f, PadRight(forceX ? "x(受力)" : "x(非受力)", labelWidth) +
                            PadLeft(forceX ? ReportFormat("No.%d", s->GetWorstSecX() + 1) : std::string("—"), 10) +
                            LiangNum("%.1f", s->m_fAsx, 10) + LiangNum("%.4f", s->m_fRsx * 100.0f, 10) +
-                           PadLeft(forceX && footing.IsOverReinforcedX() != 0 ? "YES" : "NO", 15));
+                           PadLeft(forceX && footing.IsOverReinforcedX(*g_pCurModel) != 0 ? "YES" : "NO", 15));
     WriteReportLine(f, PadRight(forceX ? "y(非受力)" : "y(受力)", labelWidth) +
                            PadLeft(forceX ? std::string("—") : ReportFormat("No.%d", s->GetWorstSecY() + 1), 10) +
                            LiangNum("%.1f", s->m_fAsy, 10) + LiangNum("%.4f", s->m_fRsy * 100.0f, 10) +
-                           PadLeft(!forceX && footing.IsOverReinforcedY() != 0 ? "YES" : "NO", 15));
+                           PadLeft(!forceX && footing.IsOverReinforcedY(*g_pCurModel) != 0 ? "YES" : "NO", 15));
   }
   std::fputc('\n', f);
 }
@@ -435,11 +435,11 @@ void CDujiLiangTxt_EN::WriteDujiLiangAsTable_EN(FILE* f, const CDuji& footing) {
     WriteReportLine(f, PadRight(forceX ? "x(Force)" : "x(Non-force)", 10) + LiangNum("%.1f", s->m_fAsx, 10) +
                            LiangNum("%.3f", s->m_fWidthX * 0.001, 10) + LiangNum("%.0f", s->m_fAreaX, 10) +
                            LiangNum("%.2f", s->m_fRsx * 100.0f, 10) +
-                           PadLeft(forceX && footing.IsOverReinforcedX() != 0 ? "YES" : "NO", 15));
+                           PadLeft(forceX && footing.IsOverReinforcedX(*g_pCurModel) != 0 ? "YES" : "NO", 15));
     WriteReportLine(f, PadRight(forceX ? "y(Non-force)" : "y(Force)", 10) + LiangNum("%.1f", s->m_fAsy, 10) +
                            LiangNum("%.3f", s->m_fWidthY * 0.001, 10) + LiangNum("%.0f", s->m_fAreaY, 10) +
                            LiangNum("%.2f", s->m_fRsy * 100.0f, 10) +
-                           PadLeft(!forceX && footing.IsOverReinforcedY() != 0 ? "YES" : "NO", 15));
+                           PadLeft(!forceX && footing.IsOverReinforcedY(*g_pCurModel) != 0 ? "YES" : "NO", 15));
   }
   std::fputc('\n', f);
 }

@@ -1,9 +1,11 @@
+// Rows of the isolated-footing books: basic data, loads, sections, bars, moments and the checks.
 #include "reports/duji/DujiReportRows.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "codes/MaterialStrength.h"
+#include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDijiCap.h"
@@ -80,7 +82,7 @@ DujiInfo DujiInfoOf(const CDuji& footing) {
   d.elev = footing.m_dBotElev;
   d.soilG = m.SoilCoverWeight(footing.m_nSoilGDef, footing.m_dSoilG);
   d.selfWeight = footing.m_dSelfWeight;
-  if (const CDujiDef* def = footing.FindDef())
+  if (const CDujiDef* def = footing.FindDef(*g_pCurModel))
     for (int i = def->StepCount(); i >= 1; --i) d.steps.push_back({i, def->m_dS[i - 1], def->m_dB[i - 1], def->m_dH[i - 1]});
   d.cover = p.nBHC[CCalPara::kDJ];
   d.grade = p.nBetonLevel[CCalPara::kDJ];
@@ -102,11 +104,12 @@ std::vector<DujiLoadRow> DujiLoadRows(const CDuji& footing) {
   const CBaseModel& m = *g_pCurModel;
   if (m.m_aLoad.GetSize() < 14) return rows;
   InitFsbMarks();
+  const DujiLoads& loads = DujiLoadsOf(m, g_pFsbModel, footing);
   const double t = footing.m_dAng;
   const double c = std::fabs(t) > 1e-10 ? std::cos(t) : 1.0, s = std::fabs(t) > 1e-10 ? std::sin(t) : 0.0;
   for (int k = 0; k < 14; ++k) {
-    double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
-    GetDujiCaseLoad(DujiRptNo(footing), k, qx, qy, n, mx, my, 1, 1);
+    const DujiLoad& v = loads.cases[static_cast<size_t>(k)];
+    const double qx = v.qx, qy = v.qy, n = v.n, mx = v.mx, my = v.my;
     DujiLoadRow r;
     if (m.m_aLoad[k] != nullptr) {
       CStringA label;
@@ -127,10 +130,11 @@ std::vector<DujiLoadRow> DujiLoadRows(const CDuji& footing) {
 
 std::vector<DujiFsbRow> DujiFsbRows(const CDuji& footing) {
   InitFsbMarks();
+  const DujiLoads& loads = DujiLoadsOf(*g_pCurModel, g_pFsbModel, footing);
   std::vector<DujiFsbRow> rows(5);
   double sum = 0.0;
   for (int k = 0; k < 5; ++k) {
-    GetDujiFsbCaseReaction(DujiRptNo(footing), k, rows[k].N, rows[k].Mx, rows[k].My);
+    if (loads.fsbHeld[k] != 0) rows[k].N = loads.fsb[k];
     sum += std::fabs(rows[k].N);
   }
   if (sum < 1.0) rows.clear();
@@ -172,19 +176,19 @@ std::vector<DujiRebarRow> DujiRebarRows(const CDuji& footing, bool fea) {
   if (s == nullptr) return rows;
   const auto pct = [](float v) { return static_cast<double>(v * 100.0f); };
   if (fea) {
-    rows.push_back({1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec()), footing.IsOverReinforcedX() != 0, s->m_fAreaX});
-    rows.push_back({2, s->m_fAsx_top, pct(s->m_fRsx_top), pct(s->GetRsxAtWorstSec_top()), footing.IsOverReinforcedTopX() != 0,
+    rows.push_back({1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec(*g_pCurModel)), footing.IsOverReinforcedX(*g_pCurModel) != 0, s->m_fAreaX});
+    rows.push_back({2, s->m_fAsx_top, pct(s->m_fRsx_top), pct(s->GetRsxAtWorstSec_top(*g_pCurModel)), footing.IsOverReinforcedTopX(*g_pCurModel) != 0,
                     s->m_fAreaX});
-    rows.push_back({3, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec()), footing.IsOverReinforcedY() != 0, s->m_fAreaY});
-    rows.push_back({4, s->m_fAsy_top, pct(s->m_fRsy_top), pct(s->GetRsyAtWorstSec_top()), footing.IsOverReinforcedTopY() != 0,
+    rows.push_back({3, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec(*g_pCurModel)), footing.IsOverReinforcedY(*g_pCurModel) != 0, s->m_fAreaY});
+    rows.push_back({4, s->m_fAsy_top, pct(s->m_fRsy_top), pct(s->GetRsyAtWorstSec_top(*g_pCurModel)), footing.IsOverReinforcedTopY(*g_pCurModel) != 0,
                     s->m_fAreaY});
     return rows;
   }
   const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects);
-  rows.push_back({s->GetWorstSecX() + 1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec()), footing.IsOverReinforcedX() != 0,
+  rows.push_back({s->GetWorstSecX() + 1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec(*g_pCurModel)), footing.IsOverReinforcedX(*g_pCurModel) != 0,
                   s->m_fAreaX});
-  rows.push_back({nx + s->GetWorstSecY() + 1, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec()),
-                  footing.IsOverReinforcedY() != 0, s->m_fAreaY});
+  rows.push_back({nx + s->GetWorstSecY() + 1, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec(*g_pCurModel)),
+                  footing.IsOverReinforcedY(*g_pCurModel) != 0, s->m_fAreaY});
   return rows;
 }
 
@@ -261,10 +265,10 @@ DujiShear DujiShearOf(const CDuji& footing) {
   DujiShear out;
   const CCalPara& p = CurCalPara();
   out.chongqing = p.istander == 5;
-  if (footing.FindDef() != nullptr) {
+  if (footing.FindDef(*g_pCurModel) != nullptr) {
     out.conditions = true;
     double sp[9];
-    footing.GetSectPara(sp);
+    footing.GetSectPara(*g_pCurModel, sp);
     const double h0 = sp[4];
     for (int k = 0; k < 2; ++k) {
       DujiShearCondition& c = out.cond[k];
@@ -301,7 +305,7 @@ int DujiShearSkip(const CDuji& footing, int k) {
   if (s == nullptr || k < 0 || k >= std::min(s->m_nShear, kDujiMaxShearSects)) return 0;
   const DujiShearRec& r = s->m_Shear[k];
   if (r.fRatio < 49.995) return 0;
-  const CDujiDef* def = footing.GetDefPtr();
+  const CDujiDef* def = footing.GetDefPtr(*g_pCurModel);
   bool wide = def == nullptr || !def->IsBeamKind();
   for (int j = 0; j < std::min(s->m_nShear, kDujiMaxShearSects) && wide; ++j)
     wide = s->m_Shear[j].nStep != r.nStep || s->m_Shear[j].fDist >= 1.000001 * s->m_Shear[j].fH0;
@@ -362,7 +366,7 @@ std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing) {
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return rows;
   const bool fea = footing.IsFea() != 0;
-  const double minRatio = fea ? 0.0 : DujiBendMinRatio_EC2();
+  const double minRatio = fea ? 0.0 : DujiBendMinRatio_EC2(*g_pCurModel);
   const int nx = DujiRowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
             ny = DujiRowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
   for (int d = 0; d < 2; ++d)
@@ -413,16 +417,16 @@ std::vector<DujiRebarRow> DujiRebarRowsEU(const CDuji& footing, bool fea) {
     return DujiRebarRow{section, as, pct(rs), pct(EuFirstStepRatio(*s, x, ref, rs, area)), over, area};
   };
   if (fea) {
-    rows.push_back(row(1, s->m_fAsx, s->m_fRsx, true, s->GetMinAreaSecMx(), footing.IsOverReinforcedX() != 0));
-    rows.push_back(row(2, s->m_fAsx_top, s->m_fRsx_top, true, s->GetMinAreaSecMx_top(), footing.IsOverReinforcedTopX() != 0));
-    rows.push_back(row(3, s->m_fAsy, s->m_fRsy, false, s->GetMinAreaSecMy(), footing.IsOverReinforcedY() != 0));
-    rows.push_back(row(4, s->m_fAsy_top, s->m_fRsy_top, false, s->GetMinAreaSecMy_top(), footing.IsOverReinforcedTopY() != 0));
+    rows.push_back(row(1, s->m_fAsx, s->m_fRsx, true, s->GetMinAreaSecMx(), footing.IsOverReinforcedX(*g_pCurModel) != 0));
+    rows.push_back(row(2, s->m_fAsx_top, s->m_fRsx_top, true, s->GetMinAreaSecMx_top(), footing.IsOverReinforcedTopX(*g_pCurModel) != 0));
+    rows.push_back(row(3, s->m_fAsy, s->m_fRsy, false, s->GetMinAreaSecMy(), footing.IsOverReinforcedY(*g_pCurModel) != 0));
+    rows.push_back(row(4, s->m_fAsy_top, s->m_fRsy_top, false, s->GetMinAreaSecMy_top(), footing.IsOverReinforcedTopY(*g_pCurModel) != 0));
     return rows;
   }
   const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects);
-  rows.push_back(row(s->GetWorstSecX() + 1, s->m_fAsx, s->m_fRsx, true, s->GetMinAreaSecMx(), footing.IsOverReinforcedX() != 0));
+  rows.push_back(row(s->GetWorstSecX() + 1, s->m_fAsx, s->m_fRsx, true, s->GetMinAreaSecMx(), footing.IsOverReinforcedX(*g_pCurModel) != 0));
   rows.push_back(
-      row(nx + s->GetWorstSecY() + 1, s->m_fAsy, s->m_fRsy, false, s->GetMinAreaSecMy(), footing.IsOverReinforcedY() != 0));
+      row(nx + s->GetWorstSecY() + 1, s->m_fAsy, s->m_fRsy, false, s->GetMinAreaSecMy(), footing.IsOverReinforcedY(*g_pCurModel) != 0));
   return rows;
 }
 
@@ -480,7 +484,7 @@ std::vector<DujiSectRow> DujiSectRowsUS(const CDuji& footing) {
 std::vector<DujiBandRow> DujiBandRowsUS(const CDuji& footing, bool fea) {
   std::vector<DujiBandRow> rows;
   const CDujiSectUS* s = footing.m_pSectUS;
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   if (s == nullptr) return rows;
   const double S1 = def != nullptr ? def->m_dS[0] * 0.001 : 0.0, B1 = def != nullptr ? def->m_dB[0] * 0.001 : 0.0;
   const auto add = [&](bool x, bool top, float as1, float as2, float rs1, float rs2) {

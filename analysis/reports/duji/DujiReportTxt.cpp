@@ -1,3 +1,4 @@
+// Section writers of the isolated-footing books: sections, bars, moments, checks, bearing and settlement.
 #include "reports/duji/DujiReportTxt.h"
 #include "reports/duji/DujiReportRows.h"
 
@@ -13,6 +14,7 @@
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiSectCodes.h"
+#include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiCheckLegends.h"
 #include "model/CPunchMember.h"
 #include "fea/CFeaPlate.h"
@@ -140,8 +142,8 @@ bool DujiBarsOf(const CDuji& footing, DujiBar bars[2]) {
   if (e == 2) return footing.m_pSectUS != nullptr && (DujiBarsOf(*footing.m_pSectUS, bars), true);
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr) return false;
-  bars[0] = {s->GetWorstSecMx(), s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec()};
-  bars[1] = {s->GetWorstSecMy(), s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec()};
+  bars[0] = {s->GetWorstSecMx(), s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec(*g_pCurModel)};
+  bars[1] = {s->GetWorstSecMy(), s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec(*g_pCurModel)};
   return true;
 }
 
@@ -407,7 +409,7 @@ std::string DujiCell(const char* format, double v, int width) { return PadLeft(R
 std::string DujiCombCell(int comb, int width) { return PadLeft(ReportFormat("(%2d)", comb + 1), width); }
 
 int DujiStepCount(const CDuji& footing) {
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   return def != nullptr ? def->m_nSteps : 0;
 }
 // "Column" for the body of the column or wall, else the upper step that punches the one below.
@@ -455,35 +457,6 @@ void DujiMemberPunchRows(FILE* f, const CDuji& footing, bool en) {
 void DujiRigidAngleLine(FILE* f, bool en) {
   WriteReportLine(f, en ? "The aspect ratio satisfies the rigid angle requirement and does not require calculation of the punching"
                         : "高宽比满足刚性角要求，不需要计算冲切");
-  std::fputc('\n', f);
-}
-
-// GB 50007-2011 8.2.8: each side of the 45° cone.
-void DujiPunchGB(FILE* f, const CDuji& footing, bool en) {
-  const CDujiSect* s = footing.m_pSect;
-  if (s == nullptr) return;
-  WriteDujiPunchLegendOf(f, 0, en, s->m_nPunch);
-  if (s->m_nPunch == 0) return DujiMemberPunchRows(f, footing, en);
-  if (s->m_nPunch < 0) {
-    WriteReportLine(f, en ? "It do not need to calculate the punching when Aspect ratio to meet the requirements of rigid angle. "
-                          : "高宽比满足刚性角要求，不需要计算冲切");
-    std::fputc('\n', f);
-    return;
-  }
-  const double ft = GetConcreteFt(CurCalPara().nBetonLevel[CCalPara::kDJ]);
-  const double cover = CurCalPara().nBHC[CCalPara::kDJ] + 10.0;
-  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%8s%8s%8s%8s%8s%8s%10s", en ? "Side" : "锥侧编号", "STEP", "Direct",
-                                  "Comb", "Fl", "βhp", "ft", "am", "h0", "at", "ab", "R/S", en ? "Result" : "验算结果"));
-  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
-  for (int k = 0; k < n; ++k) {
-    const DujiPunchRec& r = s->m_Punch[k];
-    WriteReportLine(f, PadRight(ReportFormat("No.%d", k + 1), 8) + PadLeft(ReportFormat("%d", r.nStep), 8) +
-                           PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.fFl, 10) +
-                           DujiCell("%.2f", CalcuBetaHp_GB50010(r.fH0 + cover), 8) + DujiCell("%.2f", ft, 8) +
-                           DujiCell("%.0f", (r.fAt + r.fAb) * 0.5, 8) + DujiCell("%.0f", r.fH0, 8) +
-                           DujiCell("%.0f", r.fAt, 8) + DujiCell("%.0f", r.fAb, 8) + DujiCell("%.2f", r.fRatio, 8) +
-                           PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
-  }
   std::fputc('\n', f);
 }
 
@@ -575,66 +548,6 @@ void DujiPunchACI(FILE* f, const CDuji& footing, bool en) {
   std::fputc('\n', f);
 }
 
-// GB 50007-2011 8.2.9: Vs <= 0.7·βhs·ft·A0 at the column (wall) face and each step.
-void DujiShearGB(FILE* f, const CDuji& footing, bool en) {
-  const CDujiSect* s = footing.m_pSect;
-  if (s == nullptr) return;
-  const CCalPara& p = CurCalPara();
-  const bool chongqing = p.istander == 5;
-  WriteDujiShearLegendOf(f, 0, en, p.istander, p.fJQXS, p.nSquareCut);
-  const int n = DujiRowsCount(footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
-  // The conditions of GB 50007-2011 8.2.9 under which the shear of a footing is not checked.
-  if (footing.FindDef() != nullptr) {
-    double sp[9];
-    footing.GetSectPara(sp);
-    WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%45s", en ? "Direct" : "方向", "b", "bc", "h0", en ? "Result" : "验算结果"));
-    const double h0 = sp[4];
-    const auto dist = [h0](double d, const char* side) {
-      return PadLeft(ReportFormat(h0 + 1e-6 < d ? "Dist[%s]>h0" : "Dist[%s]<=h0", side), 15);
-    };
-    for (int k = 0; k < 2; ++k) {
-      const double b = sp[2 + k], bc = sp[k];
-      WriteReportLine(f, PadRight(k == 0 ? "x" : "y", 8) + DujiCell("%.0f", b, 8) + DujiCell("%.0f", bc, 8) +
-                             DujiCell("%.0f", h0, 8) +
-                             PadLeft(std::fabs(b) > std::fabs(2 * h0 + bc) + 1e-6 ? "b>bc+2*h0" : "b<bc+2*h0", 15) +
-                             dist(sp[5 + 2 * k], k == 0 ? "x+" : "y+") + dist(sp[6 + 2 * k], k == 0 ? "x-" : "y-"));
-    }
-    std::fputc('\n', f);
-    if (p.nSquareCut == 0) {
-      WriteReportLine(f, en ? "Square footings are not checked for shear" : "验算条件判断: 正方形独立基础不进行受剪验算");
-      WriteReportLine(f, ReportFormat("bx=%.0f", sp[2]));
-      WriteReportLine(f, ReportFormat("by=%.0f", sp[3]));
-      std::fputc('\n', f);
-      if (std::fabs(sp[2] - sp[3]) < 1.0) return;
-    }
-  }
-  const double ft = GetConcreteFt(CurCalPara().nBetonLevel[CCalPara::kDJ]);
-  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s", en ? "Section" : "截面号", "STEP", "Direct", "Comb", "Vs", "βhs") +
-                         (chongqing ? PadLeft("λ", 8) : std::string()) +
-                         ReportFormat("%10s%8s%8s%10s%8s%10s", "A0", "h0", "ft", "Dist/h0", "R/S", en ? "Result" : "验算结果"));
-  std::vector<std::string> skipped;
-  for (int k = 0; k < n; ++k) {
-    const DujiShearRec& r = s->m_Shear[k];
-    const double h0 = r.fH0;
-    // GB 50007-2011 8.2.9 βhs = (800/h0)^¼; DBJ50-047-2016 8.2.9 linear 1.0 to 0.9 with λ = Dist/h0 in [1, 2.5].
-    const double betaHs = chongqing ? (h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.9 : 1.0 - (h0 - 800.0) / 12000.0))
-                                    : (h0 < 800.0 ? 1.0 : (h0 > 2000.0 ? 0.7952707288 : std::pow(800.0 / h0, 0.25)));
-    const double lambda = std::clamp(r.fDist / std::max(h0, 0.01), 1.0, 2.5);
-    DujiShearRow row;
-    row.no = k + 1, row.step = r.nStep, row.skip = DujiShearSkip(footing, k);
-    WriteReportLine(f, PadRight(ReportFormat("No.%d", k + 1), 8) + PadLeft(ReportFormat("%d", r.nStep), 8) +
-                           PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.fVs, 10) +
-                           DujiCell("%.2f", betaHs, 8) + (chongqing ? DujiCell("%.2f", lambda, 8) : std::string()) +
-                           DujiCell("%.0f", r.fA0, 10) + DujiCell("%.0f", h0, 8) +
-                           DujiCell("%.2f", ft, 8) + DujiCell("%.2f", h0 > 0 ? r.fDist / h0 : 0.0, 10) +
-                           (row.skip != 0 ? PadLeft("-", 8) + PadLeft(en ? "Not required" : "不需验算", en ? 14 : 10)
-                                          : DujiCell("%.2f", r.fRatio, 8) + PadLeft(DujiCheckVerdict(r.fRatio, en), 10)));
-    if (row.skip != 0) skipped.push_back(DujiShearNotRequiredNote(row, en));
-  }
-  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
-  std::fputc('\n', f);
-}
-
 // EN 1992-1-1 6.2.2(1) at d from the face (EC2), ACI 318M-14 22.5.5.1 (ACI).
 void DujiShearIntl(FILE* f, const CDuji& footing, int edition, bool en) {
   const bool ec = edition == 1;
@@ -642,7 +555,7 @@ void DujiShearIntl(FILE* f, const CDuji& footing, int edition, bool en) {
                        : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_nShear : 0);
   const DujiShearRecEU* recs = ec ? (footing.m_pSectEU != nullptr ? footing.m_pSectEU->m_Shear : nullptr)
                                   : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_Shear : nullptr);
-  WriteDujiShearLegendOf(f, edition, en, 0, 0.7, 1);
+  WriteDujiShearLegendOf(f, edition, en);
   const int n = recs != nullptr ? DujiRowsCount(footing, count, kDujiMaxShearSects, L"受剪截面") : 0;
   if (n == 0 && ec) {
     if (!en) WriteReportLine(f, "独立基础宽度小于“柱宽+2倍有效高度”，不需要验算受剪承载力");
@@ -735,13 +648,29 @@ void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
 void WriteDujiPunchChapter(FILE* f, const CDuji& footing, bool en) {
   if (f == nullptr) return;
   const int e = DujiTxtEdition();
-  e == 1 ? DujiPunchEC(f, footing, en) : e == 2 ? DujiPunchACI(f, footing, en) : DujiPunchGB(f, footing, en);
+  if (e == 1) return DujiPunchEC(f, footing, en);
+  if (e == 2) return DujiPunchACI(f, footing, en);
+  // The Chinese codes: the tables of the book.
+  if (en) {
+    CDujiTxt_EN().WriteDujiPunchLegend_EN(f, footing);
+    CDujiTxt_EN().WriteDujiPunchTable_EN(f, footing);
+  } else {
+    CDujiTxt().WriteDujiPunchLegend(f, footing);
+    CDujiTxt().WriteDujiPunchTable(f, footing);
+  }
 }
 
 void WriteDujiShearChapter(FILE* f, const CDuji& footing, bool en) {
   if (f == nullptr) return;
   const int e = DujiTxtEdition();
-  e == 1 || e == 2 ? DujiShearIntl(f, footing, e, en) : DujiShearGB(f, footing, en);
+  if (e == 1 || e == 2) return DujiShearIntl(f, footing, e, en);
+  if (en) {
+    CDujiTxt_EN().WriteDujiShearLegend_EN(f);
+    CDujiTxt_EN().WriteDujiShearTable_EN(f, footing);
+  } else {
+    CDujiTxt().WriteDujiShearLegend(f);
+    CDujiTxt().WriteDujiShearTable(f, footing);
+  }
 }
 
 void WriteDujiCompressChapter(FILE* f, const CDuji& footing, bool en) {

@@ -26,7 +26,8 @@ void WriteDujiBarTable_EN(FILE* file, const CDuji& footing);
 
 /// Chapters of the checks, from the record of the model's code edition: every section the design checked
 /// (each side of the punching cone, the column and each step) with its action, resistance terms and ratio.
-/// Punching (EC2 also the shear at the column face), one-way shear, local compression (ACI bearing).
+/// Punching (EC2 also the shear at the column face), one-way shear, local compression (ACI bearing); the
+/// punching and shear of the Chinese codes are the legend and table of the book (CDujiTxt, CDujiTxt_EN).
 void WriteDujiPunchChapter(FILE* file, const CDuji& footing, bool en);
 void WriteDujiShearChapter(FILE* file, const CDuji& footing, bool en);
 void WriteDujiCompressChapter(FILE* file, const CDuji& footing, bool en);

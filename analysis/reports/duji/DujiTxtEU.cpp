@@ -59,7 +59,7 @@ void EuSectTable(FILE* f, const CDuji& footing, const char* first, int width, st
 
 // Bottom-step width (x bars) or length (y bars) in m.
 double EuBarWidth(const CDuji& footing, bool x) {
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   return def == nullptr ? 0.0 : (x ? def->m_dB[0] : def->m_dS[0]) * 0.001;
 }
 
@@ -81,7 +81,7 @@ void WriteDujiBasicInfoIntl(FILE* f, const CDuji& footing, int edition) {
   item("  2. 节点号", ReportFormat("Node=%d", d.node));
   item("  3. 构件材料信息", "混凝土");
   CString kind;
-  if (const CDujiDef* def = footing.FindDef()) def->GetZuofa(kind);
+  if (const CDujiDef* def = footing.FindDef(*g_pCurModel)) def->GetZuofa(kind);
   item("  4. 做法", ReportText(kind));
   item("  5. 底面积(m2)", ReportFormat("%.1f", d.area));
   item("  6. 底标高(m)", ReportFormat("%.3f", d.elev));

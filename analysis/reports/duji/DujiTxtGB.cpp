@@ -91,7 +91,7 @@ void CDujiTxt::WriteDujiBasicInfo(FILE* f, const CDuji& footing) {
   GbItem(f, "  2. 节点号", ReportFormat("Node=%d", d.node));
   GbItem(f, "  3. 构件材料信息", "混凝土");
   CString kind;
-  if (const CDujiDef* def = footing.FindDef()) def->GetZuofa(kind);
+  if (const CDujiDef* def = footing.FindDef(*g_pCurModel)) def->GetZuofa(kind);
   GbItem(f, "  4. 做法", ReportText(kind));
   GbItem(f, "  5. 底面积(m2)", ReportFormat("%.1f", d.area));
   GbItem(f, "  6. 底标高(m)", ReportFormat("%.3f", d.elev));
@@ -542,7 +542,7 @@ void CDujiTxt::WriteDujiSettleSection(FILE* f, const CDuji& footing) {
 
 void WriteDujiSettleRows(FILE* f, const CDuji& footing, const CSettleDetail& detail) {
   const CSettleDetail* d = &detail;
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   const double area = def != nullptr ? def->m_dS[0] * def->m_dB[0] : 0.0;
   const CDujiResult* quasi = footing.GetResult(g_nQuasiComb, 1);
   const double total = quasi != nullptr ? area * quasi->m_fPavg * 1e-6 : 0.0;

@@ -67,7 +67,7 @@ DujiInfo WriteDujiBasicInfoHead_EN(FILE* f, const CDuji& footing, const char* ro
   item("  2. Node No.", ReportFormat("Node=%d", d.node));
   item(std::string("  3. Member Material ") + material, "Concrete");
   CString kind;
-  if (const CDujiDef* def = footing.FindDef()) def->GetZuofa_EN(kind);
+  if (const CDujiDef* def = footing.FindDef(*g_pCurModel)) def->GetZuofa_EN(kind);
   item("  4. Method", ReportText(kind));
   item("  5. Bottom Area(m2)", ReportFormat("%.1f", d.area));
   item("  6. Bottom Elevation(m)", ReportFormat("%.3f", d.elev));
@@ -256,7 +256,7 @@ void CDujiTxt_EN::WriteDujiFeaRebarTable_EN(FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-15s%10s%10s%10s%10s%15s", "Bar direction", "As", "b", "Area", "Rs", "Rs>Rs,max"));
   const char* const names[4] = {"x_bot", "x_top", "y_bot", "y_top"};
   const std::vector<DujiRebarRow> rows = DujiRebarRows(footing, true);
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const DujiRebarRow& r = rows[k];
     const double side = def == nullptr ? 0.0 : (k < 2 ? def->m_dB[0] : def->m_dS[0]) * 0.001;
@@ -592,7 +592,7 @@ void CDujiTxt_EN::WriteDujiSettleSection_EN(FILE* f, const CDuji& footing) {
 
 void WriteDujiSettleRows_EN(FILE* f, const CDuji& footing, const CSettleDetail& detail) {
   const CSettleDetail* d = &detail;
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   const double area = def != nullptr ? def->m_dS[0] * def->m_dB[0] : 0.0;
   const CDujiResult* quasi = footing.GetResult(g_nQuasiComb, 1);
   const double total = quasi != nullptr ? area * quasi->m_fPavg * 1e-6 : 0.0;

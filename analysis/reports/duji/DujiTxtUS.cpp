@@ -274,7 +274,7 @@ void CDujiTxtUS_EN::WriteDujiSettleSectionUS_EN(FILE* f, const CDuji& footing) {
   }
   auto d = std::make_unique<CSettleDetail>();
   if (!DujiSettleDetailDialogPsi(footing, *d)) return;
-  const CDujiDef* def = footing.FindDef();
+  const CDujiDef* def = footing.FindDef(*g_pCurModel);
   const double area = def != nullptr ? def->m_dS[0] * def->m_dB[0] : 0.0;
   const CDujiResult* quasi = footing.GetResult(g_nQuasiComb, 1);
   const auto item = [f](const char* label, const std::string& value) { WriteReportLine(f, PadRight(label, 45) + PadRight(value, 20)); };

@@ -179,7 +179,7 @@ void LaterSections(FILE* f, int edition, bool english, PunchFn punch, CompressFn
 // Loads at the centroid of the raft's region for the fourteen fixed load cases.
 void LoadTable(FILE* f, const CRaft& raft, bool english) {
   const CBaseModel* m = g_pCurModel;
-  const CZivPoly* poly = m != nullptr ? raft.GetZivPolyPtr() : nullptr;
+  const CZivPoly* poly = m != nullptr ? raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel) : nullptr;
   if (poly == nullptr) return;
   const std::string at = ReportFormat("(Xc=%.1f  Yc=%.1f)", poly->m_ptCenter.x, poly->m_ptCenter.y);
   WriteReportLine(f, ReportFormat("%-10s%-45s", english ? "Centroid coordinates:" : "形心坐标:", at.c_str()));
@@ -465,7 +465,7 @@ void ForEachMainRaft(Fn fn) {
   if (g_pCurModel == nullptr) return;
   for (const CRaft* r : g_pCurModel->m_aRaft)
     if (r != nullptr && r->nMainRaftId == -1)
-      if (const CZivPoly* poly = r->GetZivPolyPtr()) fn(*r, *poly);
+      if (const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel)) fn(*r, *poly);
 }
 
 bool HasQuasiComb(FILE* f) {
@@ -509,7 +509,7 @@ void CRaftTxt::WriteCenterCheckAll(FILE* f) {
 }
 
 void CRaftTxt::WriteCenterCheckRaft(FILE* f, const CRaft& raft) {
-  const CZivPoly* poly = raft.GetZivPolyPtr();
+  const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   if (poly == nullptr || g_nQuasiComb == -1) return;
   double fz = 0, mx = 0, my = 0;
   gePoint2d load, centre;
@@ -564,7 +564,7 @@ void CRaftTxt::WritePileCenterCheckAll(FILE* f) {
 }
 
 void CRaftTxt::WritePileCenterCheckRaft(FILE* f, const CRaft& raft) {
-  const CZivPoly* poly = raft.GetZivPolyPtr();
+  const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   if (poly == nullptr || g_nQuasiComb == -1) return;
   double fz = 0, mx = 0, my = 0;
   gePoint2d load, piles;

@@ -9,6 +9,8 @@
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
 #include "reports/raft/RaftSlabRows.h"
+#include "fea/CFsbModel.h"
+#include "members/raft/StripPlateServices.h"
 
 namespace {
 
@@ -57,10 +59,10 @@ void RaftForceTables(FILE* f, const CRaft& raft, const RaftForceLayout& l) {
       for (int k = 0; k < combs.GetSize(); ++k) {
         double mx = 0, my = 0, qx = 0, qy = 0;
         if (positive)
-          room->GetMaxMoment(mx, my, combs[k], 1);
+          room->GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, mx, my, combs[k], 1);
         else
-          room->GetMinMoment(mx, my, combs[k], 1);
-        room->GetMaxShear(qx, qy, combs[k], 1);
+          room->GetMinMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, mx, my, combs[k], 1);
+        room->GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, qx, qy, combs[k], 1);
         RaftForceRow(f, combs[k], {mx, my, qx, qy});
       }
     }
@@ -73,8 +75,8 @@ void RaftForceTables(FILE* f, const CRaft& raft, const RaftForceLayout& l) {
     RaftForceBlockHead(f, l.column, RaftSlabNumber(c->nId, i), 46, l.columnHead);
     for (int k = 0; k < combs.GetSize(); ++k) {
       double mx = 0, my = 0, qx = 0, qy = 0;
-      c->GetMaxMoment(mx, my, combs[k], 1);
-      c->GetMaxShear(qx, qy, combs[k], 1);
+      c->GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, mx, my, combs[k], 1);
+      c->GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, qx, qy, combs[k], 1);
       RaftForceRow(f, combs[k], {mx, my, qx, qy});
     }
     std::fputc('\n', f);
@@ -86,8 +88,8 @@ void RaftForceTables(FILE* f, const CRaft& raft, const RaftForceLayout& l) {
     RaftForceBlockHead(f, l.wall, RaftSlabNumber(w->nId, i), 26, l.wallHead);
     for (int k = 0; k < combs.GetSize(); ++k) {
       double mn = 0, q = 0;
-      w->GetMaxMoment(mn, combs[k], 1);
-      w->GetMaxShear(q, combs[k], 1);
+      w->GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, mn, combs[k], 1);
+      w->GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, q, combs[k], 1);
       RaftForceRow(f, combs[k], {mn, q});
     }
     std::fputc('\n', f);

@@ -1,5 +1,6 @@
 // Base-pressure and pile-reaction sections of the raft reports.
 #include "reports/raft/RaftPressureTxt.h"
+#include "fea/CFsbModel.h"
 
 #include <string>
 #include <vector>
@@ -81,19 +82,19 @@ struct RaftPressValues {
 
 RaftPressValues RaftBasePressure(const CRaft& raft, int comb) {
   RaftPressValues v;
-  raft.GetBasePressure(v.avg, v.max, v.min, comb);
+  raft.GetBasePressure(*g_pCurModel, v.avg, v.max, v.min, comb);
   return v;
 }
 
 RaftPressValues RaftPileReaction(const CRaft& raft, int comb) {
   RaftPressValues v;
-  raft.GetPileReactions(v.avg, v.max, v.min, comb);
+  raft.GetPileReactions(*g_pCurModel, v.avg, v.max, v.min, comb);
   return v;
 }
 
 RaftPressValues RaftPileReactionByRa(const CRaft& raft, double ra, int comb) {
   RaftPressValues v;
-  raft.GetPileReactionsByRa(ra, v.avg, v.max, v.min, comb);
+  raft.GetPileReactionsByRa(*g_pCurModel, ra, v.avg, v.max, v.min, comb);
   return v;
 }
 
@@ -243,7 +244,7 @@ void RaftBearingTableIntl(FILE* f, const CRaft& raft, bool english, bool aci) {
   WriteReportLine(f, std::string(head) + (aci ? "  Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX     A0/A(%)"
                                               : "  Pk,avg    Pk,max    Pk,min     fak       MAX     A0/A(%)"));
   const int lang = english ? (aci ? 2 : 1) : 0;
-  const CZivPoly* poly = raft.GetZivPolyPtr();
+  const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   for (int n : RaftPressList(g_CombKindLists.StandCombs)) {
     CReportProgress::Step();
     const RaftPressValues v = RaftBasePressure(raft, n);
@@ -261,7 +262,7 @@ void RaftBearingTableIntl(FILE* f, const CRaft& raft, bool english, bool aci) {
 
 std::vector<double> RaftPileCapacities(const CRaft& raft) {
   CArray<double, double> list;
-  raft.GetPileCapacityList(list, 1.0);
+  raft.GetPileCapacityList(*g_pCurModel, list, 1.0);
   std::vector<double> v;
   for (int i = 0; i < list.GetSize(); ++i) v.push_back(list[i]);
   return v;
@@ -269,7 +270,7 @@ std::vector<double> RaftPileCapacities(const CRaft& raft) {
 
 double RaftAvgPileCapacity(const CRaft& raft) {
   double r = 0.0;
-  raft.GetAvgPileCapacity(r);
+  raft.GetAvgPileCapacity(*g_pCurModel, r);
   return r;
 }
 

@@ -1,5 +1,6 @@
 // Settlement and rebound sections of the raft reports (GB 50007-2011 5.3.5, 5.3.10, 5.3.11).
 #include "reports/raft/RaftSettleTxt.h"
+#include "fea/CFsbModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,16 +85,16 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
     std::fputs("\n", f);
     return;
   }
-  const CZivPoly* poly = raft.GetZivPolyPtr();
+  const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   if (poly == nullptr) return;
   const CCalPara& p = CurCalPara();
-  const int piles = raft.GetPileNum(1);
+  const int piles = raft.GetPileNum(*g_pCurModel, g_pFsbModel, 1);
   auto rec = std::make_unique<RaftSettleResult>();
   if (cnCode) {
-    raft.CalcuSettle(*rec);
+    raft.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, *rec);
   } else {  // the reduced form: the entered coefficient always, no ψe
     auto ex = std::make_unique<RaftSettleResultEx>();
-    raft.CalcuSettleEx(*ex);
+    raft.CalcuSettleEx(*g_pCurModel, g_pFsbModel, *ex);
     rec->psi = ex->psi;
     rec->dz = ex->dz;
     rec->n = ex->n;
@@ -119,7 +120,8 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const double pc = kind == RaftSettleKind::kCn ? CalcuSoilOverburden(poly->m_dBaseElev, &poly->m_ptCenter)
                                                 : CalcuSoilOverburden(raft.dBotElevat, &raft.m_pt);
   double p0 = raft.dNetPressure;
-  if (kind == RaftSettleKind::kCn || (kind == RaftSettleKind::kCnEn && piles >= 1)) p0 = raft.GetSettleP0();
+  if (kind == RaftSettleKind::kCn || (kind == RaftSettleKind::kCnEn && piles >= 1))
+    p0 = raft.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
   const bool appendixR = p.iEqualActionMethod == 1;
   const int noPileSettle = piles == 0 || appendixR ? 1 : 0;
 
@@ -129,7 +131,7 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
                   ReportFormat("AREA=%.1f", area));
   if (cnCode && piles >= 1)
     RaftSettleLabel(f, chinese ? "桩筏墩体底面积(m*m)" : "Bot area of pile raft(m*m)", narrow,
-                    ReportFormat("AREA'=%.1f", raft.GetSettleArea()));
+                    ReportFormat("AREA'=%.1f", raft.GetSettleArea(*g_pCurModel, g_pFsbModel)));
   RaftSettleLabel(f, chinese ? "基底上土自重压力(kPa)" : aciEn ? "Soil weight stress on the substrate(kPa)" : "Removed soil weight(kPa)",
                   width, ReportFormat("Pc=%.1f", pc));
   if (cnCode) {
@@ -195,17 +197,17 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
 }
 
 void RaftReboundBody(FILE* f, const CRaft& raft, bool english) {
-  const CZivPoly* poly = raft.GetZivPolyPtr();
+  const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
   if (!english && (poly == nullptr || (raft.nMainRaftId != kMainRaft && raft.nMainRaftId != kWaterproofSlab))) return;
   const CCalPara& p = CurCalPara();
-  const bool piles = english ? raft.GetPileNum(1) != 0 : poly->CountPiles() != 0;
+  const bool piles = english ? raft.GetPileNum(*g_pCurModel, g_pFsbModel, 1) != 0 : poly->CountPiles() != 0;
   if (p.IFHUIT != 1 || piles) {
     WriteReportLine(f, english ? "No calculation of Recompression Deformation" : "不计算回弹再压缩变形");
     std::fputs("\n", f);
     return;
   }
   auto rec = std::make_unique<RaftReboundResult>();
-  raft.CalcuCenterSettle(*rec);
+  raft.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, *rec);
   const double pc = !english ? CalcuSoilOverburden(poly->m_dBaseElev, &poly->m_ptCenter)
                              : CalcuSoilOverburden(raft.dBotElevat, &raft.m_pt);
   const auto label = [&](const char* cn, const char* en, int width, const std::string& v) {
@@ -229,7 +231,7 @@ void RaftReboundBody(FILE* f, const CRaft& raft, bool english) {
 
   RaftRecompressResult rc;
   rc.v[0] = rec->s;
-  raft.CalcuRecompress(rc);
+  raft.CalcuRecompress(*g_pCurModel, g_pFsbModel, g_nQuasiComb, rc);
   const double* v = rc.v;
   label("计算回弹变形量", "Calculation of Recompression Deformation", 40, ReportFormat("sc=%.4f", v[0]));
   label("再加荷量(大于Pc时取Pc)", "Reload", 40, ReportFormat("P=%.1f", v[1]));

@@ -323,8 +323,8 @@ void CColumnSlabTxt_EN::WritePlateTable(FILE* f, const CColumnSlab& s) {
 
 RAFT_STRIP_TXT_BODY(CGridSlabTxt, CGridSlab, kGridCN, s.nZivLine + 1, StripGridAngle(s))
 RAFT_STRIP_TXT_BODY(CGridSlabTxt_EN, CGridSlab, kGridEN, s.nZivLine + 1, StripGridAngle(s))
-RAFT_STRIP_TXT_BODY(CRoomSlabTxt, CRoomSlab, kRoomCN, s.nRoom + 1, s.GetAngle())
-RAFT_STRIP_TXT_BODY(CRoomSlabTxt_EN, CRoomSlab, kRoomEN, s.nRoom + 1, s.GetAngle())
+RAFT_STRIP_TXT_BODY(CRoomSlabTxt, CRoomSlab, kRoomCN, s.nRoom + 1, s.GetAngle(*g_pCurModel))
+RAFT_STRIP_TXT_BODY(CRoomSlabTxt_EN, CRoomSlab, kRoomEN, s.nRoom + 1, s.GetAngle(*g_pCurModel))
 
 // ---- bottom-slab punching and shear sheets ----
 
@@ -376,7 +376,7 @@ void SheetBox(FILE* f, const std::vector<const char*>& lines) {
 
 void SheetPunchTable(FILE* f, const CRoomSlab& s, bool en) {
   RoomPunchResult r;
-  if (RoomSlabCheckPunching(s, r) == 0) {
+  if (RoomSlabCheckPunching(*g_pCurModel, g_CombKindLists, s, r) == 0) {
     std::fputc('\n', f);
     return;
   }
@@ -394,7 +394,7 @@ void SheetPunchTable(FILE* f, const CRoomSlab& s, bool en) {
 
 void SheetShearTable(FILE* f, const CRoomSlab& s, bool en) {
   RoomShearResult r;
-  if (RoomSlabCheckShear(s, r) == 0) {
+  if (RoomSlabCheckShear(*g_pCurModel, g_CombKindLists, s, r) == 0) {
     std::fputc('\n', f);
     return;
   }

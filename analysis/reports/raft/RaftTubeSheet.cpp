@@ -125,7 +125,7 @@ bool FindTubeBearingRaft(const gePolygon2d& section, double hmin, TubeBearing& o
     } else if (r->nMainRaftId == -2) {
       out.raft = r, out.sub = r;
     } else {
-      out.raft = GetRaftByID(r->nMainRaftId), out.sub = r;
+      out.raft = GetRaftByID(*g_pCurModel, r->nMainRaftId), out.sub = r;
     }
     out.thickness = a;
   }

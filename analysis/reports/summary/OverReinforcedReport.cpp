@@ -1,3 +1,4 @@
+// Summary of over-reinforced members: rafts, caps, foundation beams, strips, footings and tie beams.
 #include "reports/summary/OverReinforcedReport.h"
 
 #include <algorithm>
@@ -47,12 +48,21 @@ bool OverReinforcedHasDef(const Defs& defs, int index) {
   return index >= 0 && index < defs.GetSize() && defs[index] != nullptr;
 }
 
+// A member's own test; the footings' reads the model.
+template <class Member>
+int MemberOverReinforced(const Member& m) {
+  if constexpr (requires { m.IsOverReinforced(*g_pCurModel); })
+    return m.IsOverReinforced(*g_pCurModel);
+  else
+    return m.IsOverReinforced();
+}
+
 // Members whose own test (IsOverReinforced) holds, each with its table.
 template <class Array, class Table>
 void OverReinforcedMembers(FILE* f, const Array& members, const char* format, int rule, Table table) {
   for (int i = 0; i < members.GetSize(); ++i) {
     CReportProgress::Step();
-    if (members[i] == nullptr || members[i]->IsOverReinforced() == 0) continue;
+    if (members[i] == nullptr || MemberOverReinforced(*members[i]) == 0) continue;
     OverReinforcedMember(f, format, i, rule);
     table(*members[i]);
   }

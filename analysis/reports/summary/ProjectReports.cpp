@@ -298,7 +298,7 @@ void WritePileBearingReport(bool english, int show) {
   MemberSection(
       file, t("二、筏板群桩承载力", "2 Pile bearing capacity under raft"),
       [&] { english ? WriteRaftPileLegend_EN(file) : WriteRaftPileLegend(file); }, m->m_aRaft, "FB-%d", 66,
-      [](const CRaft& r) { return IsMainRaft(&r) && r.GetPileNum(0) != 0; },
+      [](const CRaft& r) { return IsMainRaft(&r) && r.GetPileNum(*g_pCurModel, g_pFsbModel, 0) != 0; },
       [&](const CRaft& r) { english ? WriteRaftPileTable_EN(file, r) : WriteRaftPileTable(file, r); });
   MemberSection(
       file, t("三、承台群桩承载力", "3 Pile bearing capacity under platform"),

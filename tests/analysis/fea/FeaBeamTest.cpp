@@ -393,7 +393,7 @@ TEST_F(FeaBeam, EnvelopeTakesTheFoundationBeamEdgePressures) {
     EXPECT_DOUBLE_EQ(mean, c.mean);
     EXPECT_EQ(hiAt, c.comb);
   }
-  EXPECT_EQ(beam->GetResult(c1, 1), nullptr);  // the beam's combination result is freed again
+  EXPECT_EQ(beam->GetResult(*g_pCurModel, c1, 1), nullptr);  // the beam's combination result is freed again
 }
 
 // Foundation-beam combinations: the plain sum takes the edge values, a split sum merges by magnitude

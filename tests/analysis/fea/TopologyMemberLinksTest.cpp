@@ -297,12 +297,12 @@ TEST_F(MemberLinks, SlabPlatesByStepFromTheTopDown) {
   Plate(1500, 0, 200, true);  // beyond the footing
   for (int i = 0; i < 3; ++i) d->m_aFsbPlate.Add(i);
   std::vector<std::vector<CFeaPlate*>> steps;
-  ASSERT_EQ(d->AssignFsbPlatesToSteps(steps), 1);
+  ASSERT_EQ(d->AssignFsbPlatesToSteps(*g_pCurModel, g_pFsbModel, steps), 1);
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[0], (std::vector<CFeaPlate*>{base}));
   EXPECT_EQ(steps[1], (std::vector<CFeaPlate*>{top}));
   def->m_nSteps = 1;
-  ASSERT_EQ(d->AssignFsbPlatesToSteps(steps), 1);
+  ASSERT_EQ(d->AssignFsbPlatesToSteps(*g_pCurModel, g_pFsbModel, steps), 1);
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0].size(), 3u);
 }
@@ -323,7 +323,7 @@ TEST_F(MemberLinks, ColumnMomentFactorsFallLinearlyToOneAtTheReach) {
   Plate(600, 0, 200, false);      // nodes at x 500 and 700
   Plate(1100, 0, 200, false);     // nodes at x 1000 and 1200, beyond the reach
   for (int i = 0; i < 3; ++i) d->m_aPlate.Add(i);
-  d->SetColumnMomentFactors(0.5f);
+  d->SetColumnMomentFactors(*g_pCurModel, 0.5f);
   auto factor = [this](double x, double y) {
     for (const CFeaPoint* n : M().m_aFeaPoint)
       if (std::fabs(n->m_pos.x - x) < 1e-6 && std::fabs(n->m_pos.y - y) < 1e-6) return n->m_dWeight;
@@ -340,10 +340,10 @@ TEST_F(MemberLinks, ColumnMomentFactorsFallLinearlyToOneAtTheReach) {
   // The switch off, or a footing outside the model, leaves the factors alone.
   for (CFeaPoint* n : M().m_aFeaPoint) n->m_dWeight = 1.0;
   M().m_pCalPara->nColMomentReduce = 0;
-  d->SetColumnMomentFactors(0.5f);
+  d->SetColumnMomentFactors(*g_pCurModel, 0.5f);
   M().m_pCalPara->nColMomentReduce = 1;
   d->m_bFeaPlate = 0;
-  d->SetColumnMomentFactors(0.5f);
+  d->SetColumnMomentFactors(*g_pCurModel, 0.5f);
   for (const CFeaPoint* n : M().m_aFeaPoint) EXPECT_DOUBLE_EQ(n->m_dWeight, 1.0);
 }
 
@@ -420,7 +420,7 @@ TEST_F(MemberLinks, SlabEdgePlatesOfACapOutsideTheModel) {
     Plate(1750, 500, 200, true);   // 150 from x = 2000; it crosses the triangle's long side
     Plate(500, 500, 200, true);    // 400 from every edge
     for (int i = 0; i < 3; ++i) cap->m_aFsbPlate.Add(i);
-    cap->LinkFsbEdgePlates();
+    cap->LinkFsbEdgePlates(g_pFsbModel);
     EXPECT_EQ(List(cap->m_aFsbEdgeX), k.x) << k.outline.NumVerts();
     EXPECT_EQ(List(cap->m_aFsbEdgeY), k.y) << k.outline.NumVerts();
   }

@@ -19,6 +19,7 @@
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
+#include "members/raft/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CZivPoly.h"
@@ -240,8 +241,8 @@ TEST_F(TopologyTest, PlatesTakeTheRaftOfTheirOwner) {
   CGridSlab strip;
   strip.nMainRaft = raft->m_nIndex;
   for (const CFeaPlate* p : plates) strip.arrPlate.Add(p->m_nIndex);
-  strip.RemoveForeignPlates();
-  raft->SetPlateSoilGDef(5);
+  strip.RemoveForeignPlates(StripModels{M(), g_pFsbModel, g_StripPlateServices});
+  raft->SetPlateSoilGDef(*g_pCurModel, g_pFsbModel, 5);
   for (std::size_t i = 0; i < plates.size(); ++i) {
     EXPECT_EQ(plates[i]->GetRaftIndex(), cases[i].raft) << i;
     EXPECT_EQ(plates[i]->m_nEmbed, cases[i].embed) << i;

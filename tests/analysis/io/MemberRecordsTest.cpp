@@ -307,10 +307,10 @@ TEST_F(MemberRecords, GroupLineAndStripRecordsByHand) {
   ArchiveBytes gb;
   gb.f64(1000).f64(2000).i32(4).f64(0).f64(0).f64(55).f64(0).f64(0.3).f64(2.5).f64(1).f64(0.3);
   gb.i32(1).i32(2).i32(0).i32(0).i32(0).i32(2).i32(1).i32(0);
-  const std::string gbytes = Store([&](CArchive& ar) { g.Serialize(ar, 20191230); });
+  const std::string gbytes = Store([&](CArchive& ar) { g.Serialize(*g_pCurModel, ar, 20191230); });
   EXPECT_TRUE(gbytes == gb.s);
   CDiliangGroup gback;
-  Load(gbytes, [&](CArchive& ar) { gback.Serialize(ar, 20191230); });
+  Load(gbytes, [&](CArchive& ar) { gback.Serialize(*g_pCurModel, ar, 20191230); });
   EXPECT_EQ(gback.m_dB, 2.5);
   ASSERT_EQ(gback.m_aZivLine.GetSize(), 2);
   EXPECT_EQ(gback.m_aZivLine[1], 0);
@@ -318,13 +318,13 @@ TEST_F(MemberRecords, GroupLineAndStripRecordsByHand) {
   ArchiveBytes old;
   old.f64(0).f64(0).i32(1).f64s(5, 0).f64(0.9).i32(0).i32(0).i32(0).i32(0).i32(0);
   CDiliangGroup gold;
-  Load(old.s, [&](CArchive& ar) { gold.Serialize(ar, 20150406); });
+  Load(old.s, [&](CArchive& ar) { gold.Serialize(*g_pCurModel, ar, 20150406); });
   EXPECT_EQ(gold.m_dPsiS, 0.9);
   EXPECT_EQ(gold.m_dSoilShare, 0.0);
   // A beam number the model does not have.
   ArchiveBytes bad = gb;
   bad.s[gb.s.size() - 28] = 3;
-  EXPECT_TRUE(Refused(bad.s, [&](CArchive& ar) { CDiliangGroup().Serialize(ar, 20191230); }));
+  EXPECT_TRUE(Refused(bad.s, [&](CArchive& ar) { CDiliangGroup().Serialize(*g_pCurModel, ar, 20191230); }));
 
   CDiliangMacro line;
   line.m_nNodeBg = 0;
@@ -335,15 +335,15 @@ TEST_F(MemberRecords, GroupLineAndStripRecordsByHand) {
   line.m_aDiliang.Add(1);
   ArchiveBytes lb;
   lb.i32(0).i32(2).f64(0).f64(0.75).i32(1).f64(1).u16(2).i32(0).i32(1);
-  const std::string lbytes = Store([&](CArchive& ar) { line.Serialize(ar, 20191230); });
+  const std::string lbytes = Store([&](CArchive& ar) { line.Serialize(*g_pCurModel, ar, 20191230); });
   EXPECT_TRUE(lbytes == lb.s);
   CDiliangMacro lold;
   Load(ArchiveBytes().i32(1).i32(0).f64(0).f64(1).i32(0).u16(1).i32(2).s,
-       [&](CArchive& ar) { lold.Serialize(ar, 20150911); });
+       [&](CArchive& ar) { lold.Serialize(*g_pCurModel, ar, 20150911); });
   EXPECT_EQ(lold.m_dFactor, 1.0);
   EXPECT_EQ(lold.m_aDiliang[0], 2);
   EXPECT_TRUE(Refused(ArchiveBytes().i32(1).i32(0).f64(0).f64(1).i32(0).u16(1).i32(3).s,
-                      [&](CArchive& ar) { CDiliangMacro().Serialize(ar, 20150911); }));
+                      [&](CArchive& ar) { CDiliangMacro().Serialize(*g_pCurModel, ar, 20150911); }));
 
   CDiliangSlab strip;
   strip.nId = 6;
@@ -358,10 +358,10 @@ TEST_F(MemberRecords, GroupLineAndStripRecordsByHand) {
   sb.i32(0).i32(6).i32(0).i32(-1).i32(2).f64(500).u16(0).u16(0);
   sb.f32(0).f32(1).f32s(4, 0).i32(-1).f32(0).f32(1).f32s(4, 0).i32(3);
   sb.u16(1).i32(9).f32(0).f32(-12).f32(11).f32(0);
-  const std::string sbytes = Store([&](CArchive& ar) { strip.Serialize(ar); });
+  const std::string sbytes = Store([&](CArchive& ar) { strip.Serialize(*g_pCurModel, ar); });
   EXPECT_TRUE(sbytes == sb.s);
   CDiliangSlab sback;
-  Load(sbytes, [&](CArchive& ar) { sback.Serialize(ar); });
+  Load(sbytes, [&](CArchive& ar) { sback.Serialize(*g_pCurModel, ar); });
   EXPECT_EQ(sback.fCrackM[0][1], 11.0f);
   EXPECT_EQ(sback.fCrackM[1][0], -12.0f);
   EXPECT_EQ(m.m_aDiliang[2]->m_nSlab, 6);

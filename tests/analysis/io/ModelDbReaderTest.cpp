@@ -1143,7 +1143,7 @@ TEST_F(ReaderTest, BeamsOnArcGridLinesAndTheirLine) {
   CDiliangMacro line;
   line.m_aDiliang.Add(0);
   line.m_aDiliang.Add(1);
-  line.CalcuPostion();
+  line.CalcuPostion(M());
   EXPECT_EQ(line.m_bArc, 1);
   EXPECT_NEAR(line.m_arc.Sweep(), 3.14159265358979, 1e-9);
   EXPECT_NEAR(line.m_arc.EndPoint().x, -1000.0, 1e-9);

@@ -99,7 +99,7 @@ TEST_F(RaftRegions, SortByKindAndThickness) {
   CRaft* thick = Raft(7, 5, 200, 1, 0, 1);
   EXPECT_DOUBLE_EQ(thick->GetTotalThick(), 205.0);
   std::vector<CRaft*> mains;
-  GetRaftsByThickness(mains);
+  GetRaftsByThickness(*g_pCurModel, mains);
   EXPECT_EQ(mains, (std::vector<CRaft*>{a5, b5, m5, m3, c3}));  // the exchange procedure is not stable
 }
 

@@ -295,8 +295,8 @@ struct BarCap {
 
 TEST(DaisReports, BarTableNamesTheGoverningSections) {
   BarCap t;
-  EXPECT_EQ(GetDaisGoverningSecM(t.cap, true), 0);
-  EXPECT_EQ(GetDaisGoverningSecM(t.cap, false), 3);
+  EXPECT_EQ(GetDaisGoverningSecM(*g_pMainModel, t.cap, true), 0);
+  EXPECT_EQ(GetDaisGoverningSecM(*g_pMainModel, t.cap, false), 3);
   MemFile f;
   WriteDaisBarTable(f.fp(), t.cap);
   EXPECT_EQ(f.text(),

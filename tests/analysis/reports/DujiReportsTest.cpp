@@ -29,6 +29,7 @@
 #include "reports/duji/DujiReportTxt.h"
 #include "reports/LoadCombAppendix.h"
 #include "tests/analysis/reports/AnalysedExample.h"
+#include "members/duji/DujiLoads.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
@@ -618,6 +619,22 @@ TEST_F(FootingFiles, StaleFootingIndexOfAPickIsNamedAndTheLoopGoesOn) {
 // = 2160 kN, pj = 2160 / 5.76 = 375 kPa; GB 50007-2011 8.2.11 at the column face
 // M = a1²/12 · (2l + a') · 2pj = 0.81/12 × 5.4 × 750 = 273.4 kN·m both ways. Combination 3 (1.0 D + 1.0 L)
 // has no moment: pk,max = pk,min.
+// Results read back without a run: the book works each footing's loads out on first use, once; its other
+// tables, the pressure log and the database read the same.
+TEST(DujiReports, StoredResultsWorkEachFootingsLoadsOutOnce) {
+  AnalysedExample ex("footings");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  int footings = 0;
+  const int before = DujiLoadRuns();
+  for (const CDuji* d : g_pCurModel->m_aDuji)
+    if (d != nullptr) DujiFsbRows(*d), ++footings;
+  ASSERT_GT(footings, 0);
+  EXPECT_EQ(DujiLoadRuns(), before + footings);
+  for (const CDuji* d : g_pCurModel->m_aDuji)
+    if (d != nullptr) DujiLoadRows(*d), DujiFsbRows(*d);
+  EXPECT_EQ(DujiLoadRuns(), before + footings);
+}
+
 TEST(DujiReports, FootingsExampleFirstFootingBook) {
   AnalysedExample ex("footings");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -1130,7 +1147,7 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBook) {
   ASSERT_TRUE(ex.loaded) << ex.output;
   const CDuji* beamFooting = nullptr;
   for (const CDuji* d : g_pCurModel->m_aDuji)
-    if (d != nullptr && d->FindDef() != nullptr && d->FindDef()->m_nKind == DUJI_TWO_BEAMS) beamFooting = d;
+    if (d != nullptr && d->FindDef(*g_pCurModel) != nullptr && d->FindDef(*g_pCurModel)->m_nKind == DUJI_TWO_BEAMS) beamFooting = d;
   ASSERT_NE(beamFooting, nullptr);
   CDujiLiangTxt().WriteReport(*beamFooting);
   const std::string name = "QEL-F梁式独基" + std::to_string(DujiRptNo(*beamFooting) + 1) + ".out";
@@ -1142,7 +1159,7 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBook) {
   for (const char* text : {"三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算", "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切",
                            "   1号梁截面       -I-       -M-       -J-", "   2号梁截面       -I-       -M-       -J-"})
     EXPECT_NE(book.find(text), std::string::npos) << text;
-  const bool forceX = beamFooting->FindDef()->m_nBeamBearing == 1;
+  const bool forceX = beamFooting->FindDef(*g_pCurModel)->m_nBeamBearing == 1;
   const auto rows = DujiTableNumbers(book, "截面号      STEP    Direct         b", 8);
   ASSERT_FALSE(rows.empty());
   for (const DujiSectRow& r : DujiSectRows(*beamFooting, false)) {
@@ -1527,7 +1544,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
     ASSERT_TRUE(ex.loaded) << ex.output;
     ASSERT_EQ(g_pCurModel->m_aDuji.GetSize(), 2);
     const CDuji& d = *g_pCurModel->m_aDuji[0];
-    ASSERT_EQ(d.FindDef()->m_nKind, DUJI_TWO_BEAMS);
+    ASSERT_EQ(d.FindDef(*g_pCurModel)->m_nKind, DUJI_TWO_BEAMS);
     const CCalPara& p = CurCalPara();
     ASSERT_EQ(p.nBetonLevel[CCalPara::kFBEAM], 20);
     ASSERT_EQ(p.nBHC[CCalPara::kFBEAM], 40);
@@ -1639,7 +1656,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
     // 0.05 m: M = 0.05·p·Σ(0.475 − 0.05 i) = 0.05 × 268 × 2.5 = 33.5 kN·m; the shear at the inner faces of the
     // 500 mm columns p × 0.75 − N = 201 − 670 = −469 kN governs over the overhang's p × 0.25 = 67 kN.
     const CDuji& one = *g_pCurModel->m_aDuji[1];
-    ASSERT_EQ(one.FindDef()->m_nKind, DUJI_ONE_BEAM);
+    ASSERT_EQ(one.FindDef(*g_pCurModel)->m_nKind, DUJI_ONE_BEAM);
     // Junction shear of DJ-2, p = 134 kPa, beam faces at ±300: GB 134 × 5 × 0.7 = 469.0 kN, R/S = 0.7 × 1.27
     // × 5000 × 450 / 469.0e3 = 4.265; at d = 450 beyond them 134 × 5 × 0.25 = 167.5 kN, EC2 vRd,c at its
     // minimum 0.035·k^1.5·√25 with k = 1 + √(200/450) (EN 1992-1-1 6.2.2(1)), R/S = 0.3766 × 5000 × 450 /
@@ -1701,7 +1718,7 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBooksUnderEc2AndAci) {
     ASSERT_TRUE(ex.loaded) << ex.output;
     const CDuji* beamFooting = nullptr;
     for (const CDuji* d : g_pCurModel->m_aDuji)
-      if (d != nullptr && d->FindDef() != nullptr && d->FindDef()->m_nKind == DUJI_TWO_BEAMS) beamFooting = d;
+      if (d != nullptr && d->FindDef(*g_pCurModel) != nullptr && d->FindDef(*g_pCurModel)->m_nKind == DUJI_TWO_BEAMS) beamFooting = d;
     ASSERT_NE(beamFooting, nullptr);
     const std::string no = std::to_string(DujiRptNo(*beamFooting) + 1);
     CDujiLiangTxt().WriteReport(*beamFooting);

@@ -43,6 +43,11 @@
 #include "model/CSlabSect.h"
 #include "model/CZivPoly.h"
 #include "model/CZivRoom.h"
+#include "model/CPointLoad.h"
+#include "model/CLineLoad.h"
+#include "fea/CFeaResults.h"
+#include "members/duji/DujiLoads.h"
+#include "analysis/members/tiaoji/StripModel.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSqlDB.h"
 #include "common/ReportFile.h"
@@ -109,7 +114,6 @@ class ResultDbTest : public ::testing::Test {
   void SetUp() override {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
-    g_jcCaseLoads = JcCaseLoadSources();
     headless::SetLogSink([this](const std::wstring& l) { m_log.push_back(l); });
     m_tmp = fs::temp_directory_path() / ("resultdb-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -118,7 +122,6 @@ class ResultDbTest : public ::testing::Test {
   }
   void TearDown() override {
     headless::SetLogSink(nullptr);
-    g_jcCaseLoads = JcCaseLoadSources();
     DeleteMainModel();
     g_pCurModel = nullptr;
     SetProjectPath(CString());
@@ -165,13 +168,11 @@ class ResultDbTest : public ::testing::Test {
 
 const std::wstring kOldMessage = L"基础施工图文件版本低，无法读取，请重新生成基础施工图！";
 
-// Footing loads: N = case number, Mx 10, My 20, Qx 3, Qy 4 in plan axes.
-void StubLoads(int, int loadCase, double v[5]) {
-  v[0] = loadCase;
-  v[1] = 10.0;
-  v[2] = 20.0;
-  v[3] = 3.0;
-  v[4] = 4.0;
+// Case loads kept by a footing's design: N = case number, Mx 10, My 20, Qx 3, Qy 4 in plan axes.
+void KeepFootingLoads(CDuji& d, int cases) {
+  d.m_pLoads = std::make_unique<DujiLoads>();
+  for (int j = 0; j < cases; ++j) d.m_pLoads->cases.push_back(DujiLoad{3.0, 4.0, static_cast<double>(j), 10.0, 20.0});
+  d.m_pLoads->caseHeld.assign(static_cast<size_t>(cases), 1);
 }
 
 std::string Repeat(const char* item, int n) {
@@ -214,7 +215,7 @@ TEST_F(ResultDbTest, RaftExampleWritesAllTablesTheStampAndTheParameterAndLoadRow
   // One raft of kind -1; read without data generation it is not linked to a region polygon, so its
   // row has the centre 0, 0, the zero lists and "Notes" 0.
   ASSERT_EQ(M().m_aRaft.GetSize(), 1);
-  ASSERT_EQ(M().m_aRaft[0]->GetZivPolyPtr(), nullptr);
+  ASSERT_EQ(M().m_aRaft[0]->GetZivPolyPtr(*g_pCurModel, g_pFsbModel), nullptr);
   auto raft = db.Rows("SELECT ID, X, Y, N, Mx, My, Qx, Qy, Notes FROM tblRaft_Load");
   ASSERT_EQ(raft.size(), 1u);
   EXPECT_EQ(raft[0][0], "0");
@@ -593,9 +594,9 @@ TEST_F(ResultDbTest, FootingLoadListsByLoadCaseCountAndAngle) {
     auto* d = new CDuji();
     d->m_pt = gePoint2d(1000.0, 2000.0);
     d->m_dAng = a;
+    KeepFootingLoads(*d, 20);
     M().m_aDuji.Add(d);
   }
-  g_jcCaseLoads.duji = StubLoads;
   std::string n14;
   for (int j = 0; j < 14; ++j) n14 += std::to_string(j) + ".000,";
   struct Case {
@@ -658,10 +659,22 @@ TEST_F(ResultDbTest, RaftRowsByKindAndRegion) {
     EXPECT_EQ(rows[0], (std::vector<std::string>{"0", "500.0", "700.0", kZero14, "1"}));
     EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "0.0", "0.0", kZero14, "0"}));
   }
-  // 14 cases: the region sums (a stand-in routine here) stay in plan axes, "Notes" 2.
+  // 14 cases, each with a point load of the region at its centre (N = case number, Mx 10, My 20, Qx 3,
+  // Qy 4): the region sums stay in plan axes, "Notes" 2.
   M().m_aLoad.DeepRemoveAll();
   AddCases(14);
-  g_jcCaseLoads.raft = StubLoads;
+  poly->m_nIndex = 0;
+  for (int j = 0; j < 14; ++j) {
+    auto* p = new CPointLoad();
+    p->nRegion = 0;
+    p->pt = poly->m_ptCenter;
+    p->dN = j;
+    p->dMx = 10.0;
+    p->dMy = 20.0;
+    p->dQx = 3.0;
+    p->dQy = 4.0;
+    M().m_aLoad[j]->m_aPointLoad3.Add(p);
+  }
   ASSERT_EQ(SaveJcSQLiteDB(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT ID, Mx, My, Qx, Qy, Notes FROM tblRaft_Load ORDER BY ID");
@@ -671,22 +684,32 @@ TEST_F(ResultDbTest, RaftRowsByKindAndRegion) {
   EXPECT_EQ(rows[1][5], "0");
 }
 
-// Waterproof-slab values passed to strip footing 0: 0.1 per result (0.5 in all), to strip footing 1:
-// 2 per result with companion −1.
-void StubFsb(int member, int result, double& v1, double& v2) {
-  v1 = member == 0 ? 0.1 : 2.0 + result;
-  v2 = -1.0;
-}
-
 TEST_F(ResultDbTest, StripFootingLoadAndWaterproofSlabLists) {
   EmptyProject();
-  for (int i = 0; i < 2; ++i) M().m_aTiaoji.Add(new CTiaoji());
+  // Two 6 m strip footings on the lines y = 0 and y = 3000, each with a supported slab node at its middle:
+  // 0.6 kN per slab result on footing 0 (0.1 kN/m, 0.5 in all), 6·(2 + r) kN on footing 1 (2 + r kN/m).
+  StripModel b{M()};
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  b.Node(0, 3000);
+  b.Node(6000, 3000);
+  const int def = b.Def(2000, 500);
+  const int lines[2] = {b.Line(0, 1), b.Line(2, 3)};
   CFsbModel* saved = g_pFsbModel;
   CFsbModel fsb;
-  fsb.m_aFeaPoint.Add(new CFeaPoint());
   g_pFsbModel = &fsb;
-  g_jcCaseLoads.tiaoji = StubLoads;
-  g_jcCaseLoads.tiaojiFsb = StubFsb;
+  for (int i = 0; i < 2; ++i) {
+    CTiaoji* t = b.Strip(lines[i], def);
+    auto* p = new CFeaPoint();
+    p->m_pos = gePoint3d(3000, 3000.0 * i, 0);
+    p->m_nKind = 7;
+    for (int r = 0; r < CFsbModel::kCaseCount; ++r) {
+      auto* res = new CFeaPointResult();
+      res->dValue[0] = i == 0 ? 0.6 : 6.0 * (2 + r);
+      p->m_aCaseResult.Add(res);
+    }
+    t->m_aFsbNode.Add(static_cast<int>(fsb.m_aFeaPoint.Add(p)));
+  }
   AddCases(13);
   ASSERT_EQ(SaveJcSQLiteDB(), 0);
   {
@@ -697,6 +720,14 @@ TEST_F(ResultDbTest, StripFootingLoadAndWaterproofSlabLists) {
   }
   M().m_aLoad.DeepRemoveAll();
   AddCases(14);
+  // Case j on each footing's line: N = j kN/m, Qx 3 kN/m at the grid level 1.5 m above the base and
+  // Mx 15.5 kN·m/m, so My = 3 × 1.5 + 15.5 = 20 kN·m/m.
+  for (int j = 0; j < 14; ++j)
+    for (int i = 0; i < 2; ++i) {
+      CLineLoad& l = b.LineLoad(j, lines[i], 2 * i, 2 * i + 1, j);
+      l.dQx = 3.0;
+      l.dMx = 15.5;
+    }
   ASSERT_EQ(SaveJcSQLiteDB(), 0);
   g_pFsbModel = saved;
   Db db(File());
@@ -713,7 +744,7 @@ TEST_F(ResultDbTest, StripFootingLoadAndWaterproofSlabLists) {
   EXPECT_EQ(rows[0][5], "0.0,0.0,0.0,0.0,0.0,");
   EXPECT_EQ(rows[0][6], "1");
   EXPECT_EQ(rows[1][3], "2.000,3.000,4.000,5.000,6.000,");
-  EXPECT_EQ(rows[1][4], Repeat("-1.000,", 5));
+  EXPECT_EQ(rows[1][4], Repeat("0.000,", 5));  // on the axis: no moment
   EXPECT_EQ(rows[1][5], Repeat("0.000,", 5));
   EXPECT_EQ(rows[1][6], "2");
 }

@@ -41,7 +41,7 @@ struct RenfangCap : OneCap {
     Combine({{1, {1.3, 1.5, 0.0}}, {1, {1.0, 0.5, 1.0}}});
     m.m_pCalPara->MINGJ[CCalPara::kDAIS] = 0.0015;
     m.m_pCalPara->nBetonLevel[CCalPara::kDAIS] = 40;
-    cap->CollectPiles();
+    cap->CollectPiles(m);
     cap->m_pSect = new CDaisSect();
   }
   // A bottom section across x (theta 0) or y.
@@ -63,33 +63,33 @@ TEST(DaisRebarMinimum, GoverningSectionFromACivilDefenceCombination) {
   RenfangCap t;
   CCalPara& p = *t.s.M().m_pCalPara;
   p.rfdj = 3;  // civil-defence design, a grade that does not cover the whole cap
-  EXPECT_EQ(t.cap->IsGoverningSecRenfang(1), 0);  // no section: index -1
+  EXPECT_EQ(t.cap->IsGoverningSecRenfang(t.s.M(), 1), 0);  // no section: index -1
   t.Add(true, 1000, 1);
   t.Add(false, 1000, 0);
-  ASSERT_EQ(t.cap->IsRfGradeMember(), 0);
-  EXPECT_EQ(t.cap->IsGoverningSecRenfang(1), 1);
-  EXPECT_EQ(t.cap->IsGoverningSecRenfang(3), 0);
-  EXPECT_EQ(t.cap->IsGoverningSecRenfang(0), 1);  // a rigid cap's top faces refer to record 0
-  EXPECT_NEAR(t.cap->GetRhoMin(1), 0.003, 1e-9);   // C40
-  EXPECT_NEAR(t.cap->GetRhoMin(3), 0.0015, 1e-9);
+  ASSERT_EQ(t.cap->IsRfGradeMember(t.s.M()), 0);
+  EXPECT_EQ(t.cap->IsGoverningSecRenfang(t.s.M(), 1), 1);
+  EXPECT_EQ(t.cap->IsGoverningSecRenfang(t.s.M(), 3), 0);
+  EXPECT_EQ(t.cap->IsGoverningSecRenfang(t.s.M(), 0), 1);                   // a rigid cap's top faces refer to record 0
+  EXPECT_NEAR(t.cap->GetRhoMin(t.s.M(), g_CombKindLists, 1), 0.003, 1e-9);  // C40
+  EXPECT_NEAR(t.cap->GetRhoMin(t.s.M(), g_CombKindLists, 3), 0.0015, 1e-9);
   // Grade 1 covers the whole cap, whatever the section's combination.
   p.rfdj = 1;
-  EXPECT_EQ(t.cap->IsRfGradeMember(), 1);
-  EXPECT_NEAR(t.cap->GetRhoMin(3), 0.003, 1e-9);
+  EXPECT_EQ(t.cap->IsRfGradeMember(t.s.M()), 1);
+  EXPECT_NEAR(t.cap->GetRhoMin(t.s.M(), g_CombKindLists, 3), 0.003, 1e-9);
   // No civil-defence design at all.
   p.rfdj = 0;
-  EXPECT_NEAR(t.cap->GetRhoMin(1), 0.0015, 1e-9);
+  EXPECT_NEAR(t.cap->GetRhoMin(t.s.M(), g_CombKindLists, 1), 0.0015, 1e-9);
   // A section without steel or with a combination outside the list does not count.
   p.rfdj = 3;
   CDaisSect::SecM& x = t.cap->m_pSect->m_SecM[0];
   for (int comb : {-1, 2, 7}) {
     x.comb = comb;
-    EXPECT_EQ(t.cap->IsGoverningSecRenfang(1), 0) << comb;
+    EXPECT_EQ(t.cap->IsGoverningSecRenfang(t.s.M(), 1), 0) << comb;
   }
   x.comb = 1;
   x.AsCalc = 1e-7f;
-  EXPECT_EQ(t.cap->IsGoverningSecRenfang(1), 0);
-  EXPECT_EQ(t.cap->IsGoverningSecRenfang(5), 0);
+  EXPECT_EQ(t.cap->IsGoverningSecRenfang(t.s.M(), 1), 0);
+  EXPECT_EQ(t.cap->IsGoverningSecRenfang(t.s.M(), 5), 0);
   EXPECT_EQ(t.cap->GetFeaKind(), 2);
 }
 
@@ -104,7 +104,7 @@ TEST(DaisSettleBars, RigidCapRaisedToTheMinimumPerDirection) {
     p.rfdj = rfdj;
     t.Add(true, 1500, 0, 3000, 2000);
     t.Add(false, 3000, 0, 3000, 2000);
-    SettleAllDaisReinforcement();
+    SettleAllDaisReinforcement(t.s.M(), g_CombKindLists);
     const CDaisSect& s = *t.cap->m_pSect;
     // Civil-defence grade 1 on C30: 0.0025 in both directions.
     const double rho = rfdj == 0 ? 0.002 : 0.0025;
@@ -128,9 +128,9 @@ TEST(DaisSettleBars, Ec2MinimumAndDepthMeasure) {
   p.MINGJ[CCalPara::kDAIS] = 0.0;
   // 0.078 × 30^(2/3) / 500 = 0.078 × 9.6549 / 500.
   const double rho = 0.078 * 9.654894 / 500;
-  EXPECT_NEAR(CalcuRhoMin_EC2(), rho, 1e-8);
+  EXPECT_NEAR(CalcuRhoMin_EC2(p), rho, 1e-8);
   p.MINGJ[CCalPara::kDAIS] = 0.002;
-  EXPECT_NEAR(CalcuRhoMin_EC2(), 0.002, 1e-9);
+  EXPECT_NEAR(CalcuRhoMin_EC2(p), 0.002, 1e-9);
   p.MINGJ[CCalPara::kDAIS] = 0.0;
 
   m.m_nCodeType = 1;
@@ -143,9 +143,9 @@ TEST(DaisSettleBars, Ec2MinimumAndDepthMeasure) {
   r.d = 940;
   r.AsCalc = 1500;
   eu->m_SecM.Add(r);
-  t.cap->SettleReinforcement_US();  // not the model's edition: nothing changes
+  t.cap->SettleReinforcement_US(m, g_CombKindLists);  // not the model's edition: nothing changes
   EXPECT_EQ(eu->Areax, 0.0f);
-  t.cap->SettleReinforcement();
+  t.cap->SettleReinforcement(m, g_CombKindLists);
   // EC2 takes d alone: Area 940 × 2000, T 3000 → 0.0015957 above the minimum, As = 3000 / 3.
   EXPECT_NEAR(eu->Areax, 1.88e6, 1e-2);
   EXPECT_NEAR(eu->Rsx, 3000 / 1.88e6, 1e-8);
@@ -170,7 +170,7 @@ TEST(DaisSettleBars, AciMinimumFromTheBottomSectionsOfADirection) {
     r.AsMin = face == 0 ? 2700 : 9000;
     us->m_SecM.Add(r);
   }
-  t.cap->SettleReinforcement();
+  t.cap->SettleReinforcement(t.s.M(), g_CombKindLists);
   EXPECT_NEAR(us->Rsx, 0.003, 1e-7);
   EXPECT_NEAR(us->Asx, 2700, 1e-2);
   EXPECT_NEAR(us->m_SecM[0].AsMin, 2700, 1e-2);
@@ -179,14 +179,14 @@ TEST(DaisSettleBars, AciMinimumFromTheBottomSectionsOfADirection) {
 
 TEST(DaisSettleBars, NothingWithoutBasicCombinations) {
   OneCap t(3000, 3000, 1000, 600, kFourPiles, 400, false);
-  t.cap->CollectPiles();
+  t.cap->CollectPiles(t.s.M());
   t.cap->m_pSect = new CDaisSect();
   CDaisSect::SecM r;
   r.b = r.b0 = 1000;
   r.h0 = 940;
   r.AsCalc = 500;
   t.cap->m_pSect->m_SecM.Add(r);
-  SettleAllDaisReinforcement();
+  SettleAllDaisReinforcement(*g_pMainModel, g_CombKindLists);
   EXPECT_EQ(t.cap->m_pSect->Asx, 0.0f);
   EXPECT_EQ(t.cap->m_pSect->m_SecM[0].AsMin, 0.0f);
 }
@@ -225,16 +225,16 @@ TEST(DaisEditionSects, CornerPileSpansAreLimitedToH0UnderTheChineseCodesOnly) {
   // 4000 cap, h0 = 1000 − 60 = 940, 200 column; square piles of 400 at ±1500: inner corners at ±1300, so
   // c1 = c2 = 2000 − 1300 = 700 and the gap 1300 − 100 = 1200 exceeds h0.
   OneCap t(4000, 4000, 1000, 200, {{1500, 1500}, {-1500, 1500}, {-1500, -1500}, {1500, -1500}}, 400, false);
-  t.cap->CollectPiles();
+  t.cap->CollectPiles(t.s.M());
   DaisPileRec piles[4];
   int np = 0;
-  ASSERT_EQ(t.cap->MakePileBuffer_EUUS(piles, np, 4), 1);
+  ASSERT_EQ(t.cap->MakePileBuffer_EUUS(t.s.M(), piles, np, 4), 1);
   for (int edition : {0, 1, 2}) {
     DaisCornerPile c[8];
     int n = 0;
-    if (edition == 0) t.cap->MakeCornerPileSects(piles, np, c, n, 8);
-    if (edition == 1) t.cap->MakeCornerPileSects_EU(piles, np, c, n, 8);
-    if (edition == 2) t.cap->MakeCornerPileSects_US(piles, np, c, n, 8);
+    if (edition == 0) t.cap->MakeCornerPileSects(t.s.M(), piles, np, c, n, 8);
+    if (edition == 1) t.cap->MakeCornerPileSects_EU(t.s.M(), piles, np, c, n, 8);
+    if (edition == 2) t.cap->MakeCornerPileSects_US(t.s.M(), piles, np, c, n, 8);
     ASSERT_EQ(n, 4) << edition;
     for (int i = 0; i < n; ++i) {
       EXPECT_NEAR(c[i].c1, 700, 1e-9) << edition;
@@ -246,7 +246,7 @@ TEST(DaisEditionSects, CornerPileSpansAreLimitedToH0UnderTheChineseCodesOnly) {
     }
     // A full buffer takes no more records.
     int full = 3;
-    t.cap->MakeCornerPileSects_EU(piles, np, c, full, 3);
+    t.cap->MakeCornerPileSects_EU(t.s.M(), piles, np, c, full, 3);
     EXPECT_EQ(full, 3);
   }
 }
@@ -255,10 +255,10 @@ TEST(DaisEditionSects, PileFacesOutsideTheLoadedArea) {
   // Round piles of 600 under a 700 column and 1200 beside it: the first one's test square (half side
   // 0.3 × 600 = 180) lies within ±350 and is skipped; the second gets u0 = 600π, d = 1000 − 60.
   OneCap t(3000, 1000, 1000, 700, {{0, 0}, {1200, 0}}, 600, true);
-  t.cap->CollectPiles();
+  t.cap->CollectPiles(t.s.M());
   DaisPileRec piles[2];
   int np = 0;
-  ASSERT_EQ(t.cap->MakePileBuffer_EUUS(piles, np, 2), 1);
+  ASSERT_EQ(t.cap->MakePileBuffer_EUUS(t.s.M(), piles, np, 2), 1);
   DaisPileFace f[4];
   int n = 7;
   t.cap->MakePileFaceShears_EU(TestModel(), piles, np, f, n, 4);
@@ -270,14 +270,14 @@ TEST(DaisEditionSects, PileFacesOutsideTheLoadedArea) {
 
 TEST(DaisEditionSects, BendingSectionsOnlyUnderTheirEdition) {
   OneCap t(3000, 3000, 1000, 600, kFourPiles, 400, false);
-  t.cap->CollectPiles();
+  t.cap->CollectPiles(t.s.M());
   t.cap->m_nCalcuType = 16;
   DaisBendSect s[8];
   for (int code : {0, 1, 2}) {
     t.s.M().m_nCodeType = code;
     int eu = 0, us = 0;
-    t.cap->MakeBendSects_EU(s, eu, 8);
-    t.cap->MakeBendSects_US(s, us, 8);
+    t.cap->MakeBendSects_EU(t.s.M(), s, eu, 8);
+    t.cap->MakeBendSects_US(t.s.M(), s, us, 8);
     EXPECT_EQ(eu, code == 1 ? 4 : 0) << code;
     EXPECT_EQ(us, code == 2 ? 4 : 0) << code;
   }
@@ -309,12 +309,12 @@ TEST(DaisEditionSects, Ec2TwoPileTieOfADeepCap) {
   // Piles 1999 apart under a cap 1000 high (deep): h0 940, T = 1999 × 1000 / (4 × 940) = 531.65 kN,
   // As = T / 435 (fyk 500); ρmin = 0.078 × 30^(2/3) / 500 = 0.0015062.
   OneCap t(3000, 1000, 1000, 600, {{999.5, 0}, {-999.5, 0}}, 400, true);
-  t.cap->CollectPiles();
+  t.cap->CollectPiles(t.s.M());
   CCalPara& p = *t.s.M().m_pCalPara;
   for (float& f : p.dKL_k) f = 500.0f;
   p.MINGJ[CCalPara::kDAIS] = 0.0;
   double As = 0, ratio = 0, asMin = 0, rhoMin = 0;
-  t.cap->CalcuTwoPileBending_EU(0, 1000, 1, 1000, 1000, As, ratio, asMin, rhoMin);
+  t.cap->CalcuTwoPileBending_EU(t.s.M(), 0, 1000, 1, 1000, 1000, As, ratio, asMin, rhoMin);
   const double T = 1999.0 * 1000 / (4 * 940), rho = 0.078 * 9.654894 / 500;
   EXPECT_NEAR(As, T * 1000 / 435, 1e-6);
   EXPECT_NEAR(As, 1222.19, 0.01);
@@ -323,7 +323,7 @@ TEST(DaisEditionSects, Ec2TwoPileTieOfADeepCap) {
   EXPECT_NEAR(asMin, rho * 1000 * 940, 1e-4);
   // A minimum-ratio parameter above the code value replaces it.
   p.MINGJ[CCalPara::kDAIS] = 0.002;
-  t.cap->CalcuTwoPileBending_EU(0, 1000, 1, 1000, 1000, As, ratio, asMin, rhoMin);
+  t.cap->CalcuTwoPileBending_EU(t.s.M(), 0, 1000, 1, 1000, 1000, As, ratio, asMin, rhoMin);
   EXPECT_NEAR(rhoMin, 0.002, 1e-9);
   EXPECT_NEAR(asMin, 0.002 * 940 * 1000, 1e-3);
 }

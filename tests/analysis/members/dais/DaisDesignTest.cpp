@@ -4,6 +4,7 @@
 #include "common/ComFunc.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
+#include "model/CBaseModel.h"
 
 namespace {
 
@@ -38,12 +39,13 @@ TEST(DaisRigidCap, TwoPilesOnALineStayRegular) {
 
 TEST(DaisShearSpan, TwoPileLimitsAsDeepMember) {
   // Method 1 (the default): 0.25 below l0/h 2, else a bounded by 0.92 r − 1.58 and 0.42 r − 0.58.
+  const CBaseModel model;  // no parameters: the default method
   const struct {
     double a, r, lambda;
   } rows[] = {{1.2, 3.0, 1.18}, {1.2, 1.5, 0.25}, {1.2, 2.0, 0.26}, {0.1, 3.0, 0.68}};
   for (const auto& row : rows) {
     double l = 0;
-    LimitDaisShearSpanRatio(l, row.a, row.r * 1000, 1000);
+    LimitDaisShearSpanRatio(model, l, row.a, row.r * 1000, 1000);
     EXPECT_NEAR(l, row.lambda, 1e-9) << row.a << " " << row.r;
   }
 }
@@ -109,18 +111,18 @@ TEST(DaisLoads, PointLoadBesideTheReferencePoint) {
   t.SetLoad(0, 500, -200, 1000);
   t.cap->m_dSelfWeight = 225;
   double n = 0, mx = 0, my = 0;
-  ASSERT_EQ(GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0), 1);
+  ASSERT_EQ(GetDaisCaseLoad(*g_pMainModel, 0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0), 1);
   EXPECT_NEAR(n, 1000, 1e-9);
   EXPECT_NEAR(mx, 200, 1e-9);
   EXPECT_NEAR(my, 500, 1e-9);
-  GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 1, 0);
+  GetDaisCaseLoad(*g_pMainModel, 0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 1, 0);
   EXPECT_NEAR(n, 1225, 1e-9);  // self weight in a dead case
-  EXPECT_EQ(GetDaisCaseLoad(0, 7, nullptr, nullptr, &n, &mx, &my, nullptr, 1, 0), 0);
+  EXPECT_EQ(GetDaisCaseLoad(*g_pMainModel, 0, 7, nullptr, nullptr, &n, &mx, &my, nullptr, 1, 0), 0);
   // A basic combination takes no self weight, a standard one does.
   t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
-  GetDaisCombLoad(0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  GetDaisCombLoad(*g_pMainModel, g_pFsbModel, 0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
   EXPECT_NEAR(n, 1300, 1e-9);
-  GetDaisCombLoad(0, 1, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  GetDaisCombLoad(*g_pMainModel, g_pFsbModel, 0, 1, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
   EXPECT_NEAR(n, 1225, 1e-9);
 }
 
@@ -137,22 +139,22 @@ TEST(DaisLoads, TieBeamEndForceAndMomentShare) {
   m.m_aLoad[0]->m_aPointLoad2[0]->dMy = 100;
   m.m_pCalPara->llkw = 0.3;
   double n = 0, mx = 0, my = 0;
-  GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  GetDaisCaseLoad(m, 0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
   EXPECT_NEAR(n, 1030, 1e-9);
   EXPECT_NEAR(mx, 50, 1e-9);
   EXPECT_NEAR(my, 70, 1e-9);
-  GetDaisCaseLoad(0, 1, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  GetDaisCaseLoad(m, 0, 1, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
   EXPECT_NEAR(n, 12, 1e-9);
   // A second beam along y braces y too.
   AddZivNode(m, 2, 0, 5000);
   AddTieBeam(m, 0, 2, {});
   m.m_aZivNode[0]->AddLaliangToNode(1);
-  GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  GetDaisCaseLoad(m, 0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
   EXPECT_NEAR(n, 1030, 1e-9);  // the beam without results adds nothing
   EXPECT_NEAR(mx, 35, 1e-9);
   EXPECT_NEAR(my, 70, 1e-9);
   m.m_pCalPara->llkw = 0.0;
-  GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  GetDaisCaseLoad(m, 0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
   EXPECT_NEAR(mx, 50, 1e-9);
   EXPECT_NEAR(my, 100, 1e-9);
 }
@@ -186,9 +188,9 @@ TEST(DaisLoads, WallChainLoadsBeyondTheOutline) {
   m.m_aShearWall.Add(wall);
   m.m_aZivNode[0]->AddWallToNode(0);
   m.m_aZivNode[2]->AddColumnToNode(0);
-  const auto caseN = [] {
+  const auto caseN = [&m] {
     double n = 0;
-    GetDaisCaseLoad(0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 0, 0);
+    GetDaisCaseLoad(m, 0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 0, 0);
     return n;
   };
   EXPECT_NEAR(caseN(), 300, 1e-9);
@@ -218,17 +220,17 @@ TEST(DaisLoads, StatisticsMemberAndExtraLoads) {
   extra->dQx = 10;
   m.m_aLoad[0]->m_aPointLoad3.Add(extra);
   double qx = 0, n = 0, mx = 0, my = 0;
-  ASSERT_EQ(GetDaisCaseMemberLoad(0, 2, &qx, nullptr, &n, &mx, &my, nullptr), 1);
+  ASSERT_EQ(GetDaisCaseMemberLoad(m, 0, 2, &qx, nullptr, &n, &mx, &my, nullptr), 1);
   EXPECT_NEAR(n, 500, 1e-9);
   EXPECT_NEAR(mx, 130, 1e-9);
-  ASSERT_EQ(GetDaisCaseExtraLoad(0, 0, &qx, nullptr, &n, &mx, &my, nullptr), 1);
+  ASSERT_EQ(GetDaisCaseExtraLoad(m, 0, 0, &qx, nullptr, &n, &mx, &my, nullptr), 1);
   EXPECT_NEAR(qx, 10, 1e-9);
   EXPECT_NEAR(n, 0, 1e-9);
   EXPECT_NEAR(mx, 0, 1e-9);
   EXPECT_NEAR(my, 20, 1e-9);
-  GetDaisCaseLoad(0, 0, &qx, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  GetDaisCaseLoad(m, 0, 0, &qx, nullptr, &n, &mx, &my, nullptr, 0, 0);
   EXPECT_NEAR(my, 20, 1e-9);  // the case load holds the extra load the same way
-  EXPECT_EQ(GetDaisCaseExtraLoad(0, 9, &qx, nullptr, &n, &mx, &my, nullptr), 0);
+  EXPECT_EQ(GetDaisCaseExtraLoad(m, 0, 9, &qx, nullptr, &n, &mx, &my, nullptr), 0);
 }
 
 // Pile reactions of four piles per case (dead, live, wind): the standard combination A = D + L gives
@@ -241,7 +243,7 @@ TEST(DaisDrawing, PileReactionsWithAndWithoutTheWindSplit) {
   AddCases(m, {103});
   m.m_aPileDef[0]->F1 = 420;
   const double perCase[4][3] = {{250, 100, -50}, {350, 100, 50}, {300, 100, 50}, {300, 100, -50}};
-  t.cap->CollectPiles();
+  t.cap->CollectPiles(m);
   t.Combine({{2, {1.0, 1.0, 0.0}}, {2, {1.0, 0.6, 1.0}}});
   for (int i = 0; i < 4; ++i) {
     CPileResultArray& results = m.m_aPile[i]->m_aCaseResult;
@@ -350,7 +352,7 @@ TEST(DaisPlacement, OffsetsInPlanAxesAndTheTurnedOutline) {
   c.m_dEx = 300;
   c.m_dEy = -200;
   c.m_dAng = std::acos(-1.0) / 2;
-  c.CalcuDaisPos();
+  c.CalcuDaisPos(*g_pMainModel);
   EXPECT_NEAR(c.m_pt.x, 300, 1e-9);
   EXPECT_NEAR(c.m_pt.y, -200, 1e-9);
   ASSERT_EQ(c.m_poly.NumVerts(), 4);
@@ -362,14 +364,14 @@ TEST(DaisPlacement, OffsetsInPlanAxesAndTheTurnedOutline) {
   t.def->m_aStep[0] = gePolygon2d();
   t.def->ChangeCirceToPoly12();
   c.m_poly = gePolygon2d();
-  c.CalcuDaisPos();
+  c.CalcuDaisPos(*g_pMainModel);
   EXPECT_EQ(c.m_bArc, 1);
   EXPECT_EQ(c.m_dArc, 2000);
   ASSERT_EQ(c.m_poly.NumVerts(), 12);
   EXPECT_NEAR(c.m_poly[0].x, 300, 1e-9);  // the twelve-gon's (1000, 0) turned by 90°
   EXPECT_NEAR(c.m_poly[0].y, -200 + 1000, 1e-9);
   c.m_nDef = 5;
-  ExpectInvalidArg([&] { c.CalcuDaisPos(); });
+  ExpectInvalidArg([&] { c.CalcuDaisPos(*g_pMainModel); });
 }
 
 // The main raft under a cap analysed by plates: thickest first, by the reference point, else by a vertex
@@ -423,22 +425,22 @@ TEST(DaisLoads, WaterproofSlabReactionOnTheCap) {
   }
   t.cap->m_aFsbPlate.Add(static_cast<int>(fsb.m_aFeaPlate.Add(plate)));
   double n = 0;
-  EXPECT_EQ(GetDaisFsbCaseReaction(0, 0, &n, nullptr, nullptr), 1);
+  EXPECT_EQ(GetDaisFsbCaseReaction(m, &fsb, 0, 0, &n, nullptr, nullptr), 1);
   EXPECT_NEAR(n, 43.75, 1e-9);
-  GetDaisFsbCaseSupportReaction(0, 0, &n, nullptr, nullptr);
+  GetDaisFsbCaseSupportReaction(m, &fsb, 0, 0, &n, nullptr, nullptr);
   EXPECT_NEAR(n, 100, 1e-9);
-  GetDaisFsbCaseWeightShare(0, 0, &n);
+  GetDaisFsbCaseWeightShare(m, &fsb, 0, 0, &n);
   EXPECT_NEAR(n, -56.25, 1e-9);
-  GetDaisFsbCaseReaction(0, 1, &n, nullptr, nullptr);
+  GetDaisFsbCaseReaction(m, &fsb, 0, 1, &n, nullptr, nullptr);
   EXPECT_NEAR(n, 0, 1e-9);  // live case: no reaction, no weight share
-  EXPECT_EQ(GetDaisFsbCaseReaction(0, 5, &n, nullptr, nullptr), 0);
+  EXPECT_EQ(GetDaisFsbCaseReaction(m, &fsb, 0, 5, &n, nullptr, nullptr), 0);
   t.Combine({{2, {1.0, 1.0}}});
   m.m_aLoadComb[0]->arrFsbCoff.Add(1.0);
   m.m_pCalPara->nWaterLoad = 0;
-  GetDaisCombLoad(0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  GetDaisCombLoad(m, &fsb, 0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
   EXPECT_NEAR(n, 0, 1e-9);
   m.m_pCalPara->nWaterLoad = 1;
-  GetDaisCombLoad(0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  GetDaisCombLoad(m, &fsb, 0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
   EXPECT_NEAR(n, 43.75, 1e-9);
   g_pFsbModel = saved;
 }
@@ -453,7 +455,7 @@ TEST(DaisSections, BendingParametersOfARectangularStep) {
   d.m_aStep[0] = gePolygon2d({{1000, -500}, {1000, 500}, {-1000, 500}, {-1000, -500}});
   EXPECT_DOUBLE_EQ(d.CalcuVolumn(), 1.6e9);
   double A, b, h0;
-  d.CalcuSecMPara(geLine2d({0, -1}, {0, 1}), 1, A, b, h0);
+  d.CalcuSecMPara(s.M(), geLine2d({0, -1}, {0, 1}), 1, A, b, h0);
   EXPECT_DOUBLE_EQ(A, 800000);
   EXPECT_DOUBLE_EQ(h0, 740);
   EXPECT_DOUBLE_EQ(b, 1000);
@@ -464,14 +466,14 @@ TEST(DaisSections, CornerPilesOfAFourPileCap) {
   // 3000 square cap, h 1000, cover 50 → h0 940; square piles of 400 centred 500 from both edges; a
   // 1200 column: c1 = c2 = 1500 − 800 = 700, a1 = 800 − 600 = 200.
   OneCap t(3000, 3000, 1000, 1200, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
-  t.cap->CollectPiles();
+  t.cap->CollectPiles(t.s.M());
   DaisPileRec piles[4];
   int np = 0;
-  ASSERT_EQ(t.cap->MakePileBuffer(piles, np, 4), 1);
+  ASSERT_EQ(t.cap->MakePileBuffer(t.s.M(), piles, np, 4), 1);
   ASSERT_EQ(np, 4);
   DaisCornerPile c[8];
   int n = 0;
-  t.cap->MakeCornerPileSects(piles, np, c, n, 8);
+  t.cap->MakeCornerPileSects(t.s.M(), piles, np, c, n, 8);
   ASSERT_EQ(n, 4);
   for (int i = 0; i < n; ++i) {
     EXPECT_NEAR(c[i].c1, 700, 1e-9);
@@ -484,9 +486,9 @@ TEST(DaisSections, CornerPilesOfAFourPileCap) {
   // taken as h0 the punching base leaves the cap: no body.
   DaisPunchBody b[2];
   int nb = 0;
-  t.cap->MakePunchBodies(piles, np, b, nb);
+  t.cap->MakePunchBodies(t.s.M(), piles, np, b, nb);
   EXPECT_EQ(nb, 0);
-  EXPECT_EQ(t.cap->MakePileBuffer(piles, np, 3), 0);  // more piles than the buffer holds
+  EXPECT_EQ(t.cap->MakePileBuffer(t.s.M(), piles, np, 3), 0);  // more piles than the buffer holds
 }
 
 TEST(DaisDesign, CapWithMorePilesThanTheBufferIsNotDesigned) {
@@ -495,7 +497,7 @@ TEST(DaisDesign, CapWithMorePilesThanTheBufferIsNotDesigned) {
   OneCap t(3000, 3000, 1000, 600, many, 40, false);
   t.SetLoad(0, 0, 0, 1000);
   t.Combine({{1, {1.0, 1.0}}});
-  DesignAllDais();
+  DesignAllDais(*g_pMainModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
   const CDaisResult* r = t.cap->GetCombResult(0);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->RS_ColPunch, 50.0f);
@@ -512,7 +514,7 @@ TEST(DaisDesign, TwoPileCapAsAnOrdinaryBeam) {
   t.s.M().m_pCalPara->nGJLevel[CCalPara::kDAIS] = 1;
   t.SetLoad(0, 0, 0, 1000);
   t.Combine({{1, {1.0, 0.0}}});
-  DesignAllDais();
+  DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel);
   EXPECT_EQ(t.cap->m_nCalcuType, 3);
   const CDaisResult* r = t.cap->GetCombResult(0);
   ASSERT_NE(r, nullptr);
@@ -539,7 +541,7 @@ TEST(DaisDesign, ReactionsUnderEveryCodeEdition) {
     t.s.M().m_nCodeType = code;
     t.SetLoad(0, 500, 0, 1000);
     t.Combine({{1, {1.0, 0.0}}});
-    DesignAllDais();
+    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel);
     const CDaisResult* r = t.cap->GetCombResult(0);
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->Nmax, 250 + dr, 1e-3) << code;
@@ -579,7 +581,7 @@ TEST(DaisPileStiffness, PilesOfACapTakeTheirMeanAnchorsKeepTheirOwn) {
   auto* alone = new CPile();  // in no cap
   alone->m_dKc = 999;
   m.m_aPile.Add(alone);
-  EqualiseDaisPileStiffness();
+  EqualiseDaisPileStiffness(m);
   for (int i = 0; i < 3; ++i) {
     EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnC(), 300.0) << i;
     EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnT(), 20.0) << i;
@@ -670,18 +672,18 @@ TEST(DaisIntlDesign, DeepTwoPileCapAndPileSpan) {
   // Piles 2000 apart under a cap 1000 thick: l/h 2.0 → not deep; 1999 → deep.
   for (const auto& row : std::vector<std::pair<double, int>>{{1000, 0}, {999.5, 1}}) {
     OneCap t(3000, 1000, 1000, 600, {{row.first, 0}, {-row.first, 0}}, 400, true);
-    t.cap->CollectPiles();
+    t.cap->CollectPiles(t.s.M());
     double l = 0, h = 0;
-    EXPECT_EQ(t.cap->GetDeepBeamPara(l, h), row.second) << row.first;
+    EXPECT_EQ(t.cap->GetDeepBeamPara(t.s.M(), l, h), row.second) << row.first;
     EXPECT_NEAR(l, 2 * row.first, 1e-9);
     EXPECT_NEAR(h, 1000, 1e-9);
-    EXPECT_NEAR(t.cap->GetPileSpan(1), 2 * row.first, 1e-9);
+    EXPECT_NEAR(t.cap->GetPileSpan(t.s.M(), 1), 2 * row.first, 1e-9);
   }
   // Four piles in a 2 × 2 grid have no span; a three-pile cap neither.
   OneCap g(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
-  g.cap->CollectPiles();
+  g.cap->CollectPiles(g.s.M());
   g.cap->m_nCalcuType = 16;
-  EXPECT_EQ(g.cap->GetPileSpan(0), 100000.0);
+  EXPECT_EQ(g.cap->GetPileSpan(g.s.M(), 0), 100000.0);
   double rx = 0, ry = 0;
   EXPECT_EQ(g.cap->GetMaxRebarRatio(rx, ry), 0);  // no EC2 set under the Chinese codes
 }
@@ -697,7 +699,7 @@ TEST(DaisIntlDesign, Ec2BendingTakesTheParametersAlphaCc) {
     t.s.M().m_pCalPara->MINGJ[CCalPara::kDAIS] = 0.0;
     t.SetLoad(0, 0, 0, 8000);
     t.Combine({{1, {1.0, 0.0}}});
-    DesignAllDais();
+    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel);
     const CDaisResult* r = t.cap->GetCombResult(0);
     ASSERT_NE(r, nullptr);
     float fyk = 0, second = 0;
@@ -715,7 +717,7 @@ TEST(DaisIntlDesign, AciSectionBeyondTheBlockHasNoSolution) {
   t.s.M().m_nCodeType = 2;
   t.SetLoad(0, 0, 0, 30000);
   t.Combine({{1, {1.0, 0.0}}});
-  DesignAllDais();
+  DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel);
   const CDaisResult* r = t.cap->GetCombResult(0);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->Asx, 999999 / 3.0, 1.0);  // 999999 mm² over b0 3000
@@ -756,7 +758,7 @@ TEST(DaisTriangle, DefinitionTestsAndCorners) {
   // The corners of the equilateral one: A and B on the base (edge 0), C the apex, all at 60°.
   OneCap t(3000, 3000, 1000, 600, {{0, 1000 / s3}, {-500, -500 / s3}, {500, -500 / s3}}, 400, true);
   t.def->m_aStep[0] = CutTriangle(rows[0].v0, rows[0].v1, rows[0].v2);
-  EXPECT_EQ(t.cap->GetMemberParallelEdge(), 0);
+  EXPECT_EQ(t.cap->GetMemberParallelEdge(t.s.M()), 0);
   geLine2d l1, l2;
   gePoint2d p;
   double angle = 0;
@@ -786,9 +788,9 @@ TEST(DaisTriangle, EquilateralCapTurnsOnlyToSquareWithItsColumn) {
     OneCap t(3000, 3000, 1000, 600, {{0, 1000 / s3}, {-500, -500 / s3}, {500, -500 / s3}}, 400, true);
     t.def->m_aStep[0] = CutTriangle({-1000, -1000 / s3}, {1000, -1000 / s3}, {0, 2000 / s3});
     t.s.M().m_aColumn[0]->m_dAng = row.first * pi / 180;
-    t.cap->CollectPiles();
+    t.cap->CollectPiles(t.s.M());
     const gePoint2d before = t.def->m_aStep[0][0];
-    t.cap->RotateTriangleDais();
+    t.cap->RotateTriangleDais(t.s.M());
     EXPECT_NEAR(t.cap->m_dAng, row.second * pi / 180, 1e-9) << row.first;
     const gePoint2d after = t.def->m_aStep[0][0];
     const double c = std::cos(t.cap->m_dAng), s = std::sin(t.cap->m_dAng);
@@ -830,7 +832,7 @@ namespace {
 // long, base at −2 m, net pressure 100 kPa over one soil of Es 10 MPa and γ 19 kN/m³ (no water).
 struct SettledCap : OneCap {
   SettledCap() : OneCap(2400, 2400, 1000, 600, {{800, 800}, {-800, 800}, {-800, -800}, {800, -800}}, 400, true) {
-    cap->CollectPiles();
+    cap->CollectPiles(*g_pMainModel);
     cap->m_dBotElevat = -2.0;
     cap->m_dPileLen = 10.0;
     cap->m_dNetPress = 100.0;
@@ -867,18 +869,18 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
   SettledCap t;
   ASSERT_TRUE(t.table->IsLoaded());
   const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.411 + 6.114), s = 1.2 * psiE * sPrime;
-  EXPECT_NEAR(t.cap->GetPsiE(), psiE, 1e-9);
+  EXPECT_NEAR(t.cap->GetPsiE(*g_pMainModel), psiE, 1e-9);
   EXPECT_DOUBLE_EQ(t.cap->GetLayerThick(), 0.6);
   {
     CjScope run;
     AddCjLoadOfDais(t.cap);
-    EXPECT_NEAR(t.cap->CalcuCapSettle(), s, 0.01 * s);
-    EXPECT_EQ(t.cap->m_dSettle, t.cap->CalcuCapSettle());
+    EXPECT_NEAR(t.cap->CalcuCapSettle(*g_pMainModel), s, 0.01 * s);
+    EXPECT_EQ(t.cap->m_dSettle, t.cap->CalcuCapSettle(*g_pMainModel));
     EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_pos.z, -2.0, 1e-12);  // the load returns to the cap base
     // The record with the model that exists; dSettle stays.
     t.cap->m_dSettle = -1;
     auto rec = std::make_unique<DaisSettleRec>();
-    t.cap->CalcuSettle(*rec, 0);
+    t.cap->CalcuSettle(*g_pMainModel, *rec, 0);
     EXPECT_EQ(t.cap->m_dSettle, -1);
     EXPECT_EQ(rec->nLayer, 4);
     EXPECT_NEAR(rec->zn, 2.4, 1e-9);
@@ -896,9 +898,9 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
     const double psi = entered == 1.0 ? 1.2 : entered;
     CjScope run;
     AddCjLoadOfDais(t.cap);
-    EXPECT_NEAR(t.cap->CalcuCapSettle(), psi * psiE * sPrime, 0.01 * psi * psiE * sPrime) << entered;
+    EXPECT_NEAR(t.cap->CalcuCapSettle(t.s.M()), psi * psiE * sPrime, 0.01 * psi * psiE * sPrime) << entered;
     auto rec = std::make_unique<DaisSettleRec>();  // the record of the reports and the database
-    t.cap->CalcuSettle(*rec, 0);
+    t.cap->CalcuSettle(t.s.M(), *rec, 0);
     EXPECT_NEAR(rec->psiE, psiE, 1e-9);
     EXPECT_NEAR(rec->s, t.cap->m_dSettle, 1e-9 * t.cap->m_dSettle) << entered;
   }
@@ -910,10 +912,10 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
 TEST(DaisSettle, PileGroupTableIsReadWhenNoneIsInstalled) {
   SettledCap t;
   g_pCode559 = nullptr;
-  EXPECT_NEAR(t.cap->GetPsiE(), 0.063 + 1 / (1.411 + 6.114), 1e-9);
+  EXPECT_NEAR(t.cap->GetPsiE(*g_pMainModel), 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
   auto rec = std::make_unique<DaisSettleRec>();
-  t.cap->CalcuSettle(*rec, 1);
+  t.cap->CalcuSettle(*g_pMainModel, *rec, 1);
   EXPECT_NEAR(rec->psiE, 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
 }
@@ -934,7 +936,7 @@ TEST(DaisSettle, RegularLayoutsTakeTheirSpacingOthersTheAreaForm) {
     CBaseModel& m = t.s.M();
     const double xy[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (int i = 0; i < 4; ++i) m.m_aPile[i]->m_pt = gePoint2d(xy[i][0] * c.half - (i == 3 ? c.moved : 0), xy[i][1] * c.half);
-    EXPECT_NEAR(t.cap->GetPsiE(), c.psiE, 1e-9) << c.half << " " << c.moved;
+    EXPECT_NEAR(t.cap->GetPsiE(m), c.psiE, 1e-9) << c.half << " " << c.moved;
   }
 }
 
@@ -942,16 +944,16 @@ TEST(DaisSettle, PsiAndPileGroupCoefficientEdges) {
   SettledCap t;
   CCalPara& p = *t.s.M().m_pCalPara;
   p.iEqualActionMethod = 1;
-  EXPECT_NEAR(GetSettlePsi(20), 0.45, 1e-12);  // GB 50007 Appendix R between 15 and 25 MPa
-  EXPECT_DOUBLE_EQ(t.cap->GetPsiE(), 1.0);
+  EXPECT_NEAR(GetSettlePsi(p, 20), 0.45, 1e-12);  // GB 50007 Appendix R between 15 and 25 MPa
+  EXPECT_DOUBLE_EQ(t.cap->GetPsiE(t.s.M()), 1.0);
   p.fCJXS = 0.8;
-  EXPECT_DOUBLE_EQ(GetSettlePsi(20), 0.8);
+  EXPECT_DOUBLE_EQ(GetSettlePsi(p, 20), 0.8);
   p.iEqualActionMethod = 0;
   // One pile: nb ≤ 1, ψe = C0 of sa/d 6 (2400 / 400), l/d 25, Lc/Bc 1.
   t.cap->m_aPile.SetSize(1);
-  EXPECT_NEAR(t.cap->GetPsiE(), 0.063, 1e-12);
+  EXPECT_NEAR(t.cap->GetPsiE(t.s.M()), 0.063, 1e-12);
   t.cap->m_aPile.RemoveAll();
-  EXPECT_DOUBLE_EQ(t.cap->GetPsiE(), 1.0);
+  EXPECT_DOUBLE_EQ(t.cap->GetPsiE(t.s.M()), 1.0);
 }
 
 // Subsoil bearing by GB 50007-2011 5.2.4 with GB 50011 ζa from fk, and the ACI rule.
@@ -962,20 +964,20 @@ TEST(DaisBearing, CorrectedAndSeismicValues) {
   p.gama = 19, p.gama0 = 18, p.dKZCZLXS = 0;
   p.bSoilCapOption = 1;
   p.fk = 150, p.amb = 0.3, p.amd = 1.6, p.fk_dd = 2.0;
-  ApplyDaisDijiCapPara();
+  ApplyDaisDijiCapPara(t.s.M());
   // B 7 m taken as 6: 150 + 0.3 × 19 × 3 + 1.6 × 18 × 1.5; ζa 1.3 (150 is not below 149.999).
   const double fa = 150 + 0.3 * 19 * 3 + 1.6 * 18 * 1.5;
   EXPECT_NEAR(t.cap->m_pDijiCap->fa, fa, 1e-9);
   EXPECT_NEAR(t.cap->m_pDijiCap->faE, 1.3 * fa, 1e-9);
   // A depth below 0.5 m drops the depth term.
   p.fk_dd = 0.3;
-  ApplyDaisDijiCapPara();
+  ApplyDaisDijiCapPara(t.s.M());
   EXPECT_NEAR(t.cap->m_pDijiCap->fa, 150 + 0.3 * 19 * 3, 1e-9);
   // The record's own values stay when the option is off.
   p.bSoilCapOption = 0;
   p.fk = 999;
   t.s.M().m_nCodeType = 2;
-  ApplyDaisDijiCapPara();
+  ApplyDaisDijiCapPara(t.s.M());
   EXPECT_DOUBLE_EQ(t.cap->m_pDijiCap->fa, 150);
   EXPECT_DOUBLE_EQ(t.cap->m_pDijiCap->faE, 1.33 * 150);
 }
@@ -1022,18 +1024,18 @@ namespace {
 TEST(DaisQueries, PileEdgeRatioAndReinforcementCode) {
   // 3000 square cap, square piles of 400: one 500 from the edges, one 200 from them.
   OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {1300, -1000}, {-1000, -1000}, {-1000, 1000}}, 400, false);
-  t.cap->CollectPiles();
+  t.cap->CollectPiles(t.s.M());
   const struct {
     int pile;
     double ratio;
   } rows[] = {{0, 2 * 500.0 / 400}, {1, 1.0}, {99, 1.0}};
-  for (const auto& r : rows) EXPECT_NEAR(t.cap->GetPileEdgeRatio(r.pile), r.ratio, 1e-9) << r.pile;
+  for (const auto& r : rows) EXPECT_NEAR(t.cap->GetPileEdgeRatio(t.s.M(), r.pile), r.ratio, 1e-9) << r.pile;
   // A rigid cap on four piles (layout 1): 1 without top steel, 2 with it.
-  ASSERT_EQ(t.cap->GetPileLayoutCode(), 1);
-  EXPECT_EQ(t.cap->GetDrawReinforceCode(), 1);
+  ASSERT_EQ(t.cap->GetPileLayoutCode(t.s.M()), 1);
+  EXPECT_EQ(t.cap->GetDrawReinforceCode(t.s.M()), 1);
   t.cap->m_pSect->Asy_top = 12.0f;
-  EXPECT_EQ(t.cap->GetDrawReinforceCode(), 2);
-  EXPECT_EQ(t.cap->IsRenfangCheck(), 0);  // no civil-defence combination
+  EXPECT_EQ(t.cap->GetDrawReinforceCode(t.s.M()), 2);
+  EXPECT_EQ(t.cap->IsRenfangCheck(t.s.M(), g_CombKindLists), 0);  // no civil-defence combination
 }
 
 }  // namespace
@@ -1067,16 +1069,16 @@ TEST(DaisQueries, OffsetDistanceAndBasePressure) {
   t.cap->m_aCombResult.Add(r);
   // Equivalent-action method: no offset; 4 × 500 kN over 2.4 × 2.4 m = 347.2 kPa.
   t.s.M().m_pCalPara->nDaisMode = 0;
-  EXPECT_EQ(t.cap->GetOffsetDist(), 0.0);
-  EXPECT_DOUBLE_EQ(t.cap->GetOffsetArea(), 2400.0 * 2400.0);
-  EXPECT_NEAR(t.cap->GetBasePressure(0), 2000 / 5.76, 1e-9);
-  EXPECT_EQ(t.cap->GetBasePressure(1), 0.0);  // no record
+  EXPECT_EQ(t.cap->GetOffsetDist(t.s.M()), 0.0);
+  EXPECT_DOUBLE_EQ(t.cap->GetOffsetArea(t.s.M()), 2400.0 * 2400.0);
+  EXPECT_NEAR(t.cap->GetBasePressure(t.s.M(), 0), 2000 / 5.76, 1e-9);
+  EXPECT_EQ(t.cap->GetBasePressure(t.s.M(), 1), 0.0);  // no record
   // Mindlin method: φ 20° along the 10 m piles.
   t.s.M().m_pCalPara->nDaisMode = 1;
   const double d = std::tan(5.0 * M_PI / 180) * 10000, a = (2400 + 2 * d) * (2400 + 2 * d);
-  EXPECT_NEAR(t.cap->GetOffsetDist(), d, 1e-6);
-  EXPECT_NEAR(t.cap->GetOffsetArea(), a, 1e-3);
-  EXPECT_NEAR(t.cap->GetAvgBasePress(0), 2000 / (a * 1e-6), 1e-6);
+  EXPECT_NEAR(t.cap->GetOffsetDist(t.s.M()), d, 1e-6);
+  EXPECT_NEAR(t.cap->GetOffsetArea(t.s.M()), a, 1e-3);
+  EXPECT_NEAR(t.cap->GetAvgBasePress(t.s.M(), 0), 2000 / (a * 1e-6), 1e-6);
   {
     g_nQuasiComb = 0;
     CjScope run;
@@ -1101,36 +1103,36 @@ TEST(DaisQueries, PileSizesCapacitiesCentroidAndLoadCentre) {
   m.m_aPileDef.Add(big);
   m.m_aPile[0]->m_nDef = 1;
   gePoint2d c(-7, -7);
-  t.cap->CollectPiles();
-  ASSERT_EQ(t.cap->CalcuPileCenter(c), 1);
+  t.cap->CollectPiles(m);
+  ASSERT_EQ(t.cap->CalcuPileCenter(m, c), 1);
   // Σ F1·x / Σ F1 = (2400 − 800 − 800 + 800) · 1000 / 4800; y likewise.
   EXPECT_NEAR(c.x, 1600.0 * 1000 / 4800, 1e-9);
   EXPECT_NEAR(c.y, 1600.0 * 1000 / 4800, 1e-9);
-  EXPECT_DOUBLE_EQ(t.cap->GetAvgPileD(), (600 + 3 * 400) / 4.0);
+  EXPECT_DOUBLE_EQ(t.cap->GetAvgPileD(m), (600 + 3 * 400) / 4.0);
   double ra = 0, f0 = 0, rtg = 0;
-  t.cap->GetPileMaxPara(&ra, &f0, &rtg);
+  t.cap->GetPileMaxPara(m, &ra, &f0, &rtg);
   EXPECT_EQ(ra, 2400);
   EXPECT_EQ(f0, 100);
   EXPECT_EQ(rtg, 300);  // no self weight without length
   // 1000 kN at (500, −200): the load centre is that point; a small load or another kind gives none.
   t.SetLoad(0, 500, -200, 1000);
   gePoint2d lc(-7, -7);
-  ASSERT_EQ(t.cap->CalcuLoadCenter(0, 0, lc), 1);
+  ASSERT_EQ(t.cap->CalcuLoadCenter(m, g_pFsbModel, 0, 0, lc), 1);
   EXPECT_NEAR(lc.x, 500, 1e-6);
   EXPECT_NEAR(lc.y, -200, 1e-6);
   lc = gePoint2d(-7, -7);
-  EXPECT_EQ(t.cap->CalcuLoadCenter(0, 2, lc), 0);
-  EXPECT_EQ(t.cap->CalcuLoadCenter(1, 0, lc), 0);  // the live case is empty
+  EXPECT_EQ(t.cap->CalcuLoadCenter(m, g_pFsbModel, 0, 2, lc), 0);
+  EXPECT_EQ(t.cap->CalcuLoadCenter(m, g_pFsbModel, 1, 0, lc), 0);  // the live case is empty
   EXPECT_EQ(lc.x, -7);
   // Without piles: −1 sizes and capacities, untouched outputs.
   t.cap->m_aPile.RemoveAll();
   for (CPile* p : m.m_aPile) p->m_nDais = -1;
-  EXPECT_EQ(t.cap->GetAvgPileD(), -1);
-  EXPECT_EQ(t.cap->GetPileMaxRa(), -1);
+  EXPECT_EQ(t.cap->GetAvgPileD(m), -1);
+  EXPECT_EQ(t.cap->GetPileMaxRa(m), -1);
   double avg = 9, hi = 9, lo = 9;
-  t.cap->GetPileReactions(&avg, &hi, &lo, 0);
+  t.cap->GetPileReactions(m, &avg, &hi, &lo, 0);
   EXPECT_EQ(avg + hi + lo, 27);
-  EXPECT_EQ(t.cap->CalcuPileCenter(c), 0);
+  EXPECT_EQ(t.cap->CalcuPileCenter(m, c), 0);
   EXPECT_NEAR(c.x, 1600.0 * 1000 / 4800, 1e-9);
 }
 
@@ -1189,7 +1191,7 @@ TEST(DaisQueries, PileStiffnessFromTheirSettlement) {
   t.SetLoad(1, 0, 0, 400);
   t.Combine({{3, {1.0, 0.5}}});
   ASSERT_EQ(g_nQuasiComb, 0);
-  t.cap->CalcuPileSettle();
+  t.cap->CalcuPileSettle(m, g_pFsbModel, g_nQuasiComb);
   const double share = (1600 + 0.5 * 400) / 4.0;
   for (int i = 0; i < 3; ++i) {
     const CPile& p = *m.m_aPile[i];
@@ -1203,12 +1205,12 @@ TEST(DaisQueries, PileStiffnessFromTheirSettlement) {
   m.m_aPile[0]->m_dKc = -1;
   m.m_aLoadComb[0]->arrCoff[0] = 0.05;
   m.m_aLoadComb[0]->arrCoff[1] = 0.05;
-  t.cap->CalcuPileSettle();
+  t.cap->CalcuPileSettle(m, g_pFsbModel, g_nQuasiComb);
   EXPECT_EQ(m.m_aPile[0]->m_dKc, -1);
   m.m_aLoadComb[0]->arrCoff[0] = 1.0;
   m.m_aLoad[0]->m_aPointLoad2.RemoveAll();
   m.m_aLoad[1]->m_aPointLoad2.RemoveAll();
-  t.cap->CalcuPileSettle();
+  t.cap->CalcuPileSettle(m, g_pFsbModel, g_nQuasiComb);
   EXPECT_EQ(m.m_aPile[0]->m_dKc, m.m_pCalPara->fPILEK);
   EXPECT_EQ(m.m_aPile[3]->m_dKc, 0.0);
   EXPECT_EQ(m.m_aPile[3]->m_dKt, m.m_pCalPara->fPILEK);
@@ -1272,9 +1274,9 @@ TEST(DaisCompressAreas, ColumnsAndPilesByEdition) {
   const Case cases[] = {{0, 1500.0 * 1500}, {2, 2500.0 * 2500}, {1, 1500.0 * 1500}};
   for (const Case& c : cases) {
     int n = -1;
-    if (c.edition == 0) t.cap->MakeCompressAreas(&pile, 1, a, n, 4);
-    if (c.edition == 2) t.cap->MakeCompressAreas_US(&pile, 1, a, n, 4);
-    if (c.edition == 1) t.cap->MakeCompressAreas_EU(&pile, 1, a, n, 4);
+    if (c.edition == 0) t.cap->MakeCompressAreas(t.s.M(), &pile, 1, a, n, 4);
+    if (c.edition == 2) t.cap->MakeCompressAreas_US(t.s.M(), &pile, 1, a, n, 4);
+    if (c.edition == 1) t.cap->MakeCompressAreas_EU(t.s.M(), &pile, 1, a, n, 4);
     ASSERT_EQ(n, 2) << c.edition;
     EXPECT_EQ(a[0].id, 0);
     EXPECT_NEAR(a[0].area, 250000.0, 1e-6);
@@ -1291,9 +1293,9 @@ TEST(DaisCompressAreas, ColumnsAndPilesByEdition) {
   col->m_pt = col->m_ptCenter = gePoint2d(1000, 0);
   t.s.M().m_aZivNode[0]->SetPos(1000, 0, 0);
   int n = 0;
-  t.cap->MakeCompressAreas_US(&pile, 1, a, n, 4);
+  t.cap->MakeCompressAreas_US(t.s.M(), &pile, 1, a, n, 4);
   EXPECT_NEAR(a[0].spread, 9.0e6, 1e-6);
-  t.cap->MakeCompressAreas(&pile, 1, a, n, 4);
+  t.cap->MakeCompressAreas(t.s.M(), &pile, 1, a, n, 4);
   EXPECT_NEAR(a[0].spread, 1250.0 * 1500, 1e-6);
   // A 400 × 600 column in the middle under GB: (400 + 800) × (600 + 800).
   col->m_pt = col->m_ptCenter = gePoint2d(0, 0);
@@ -1302,11 +1304,11 @@ TEST(DaisCompressAreas, ColumnsAndPilesByEdition) {
   cd->B = cd->b = 400;
   cd->H = cd->h = 600;
   cd->sect.SetShapeValue(1, 400, 600, 0, 0, 0, 0, 0, 0, 0, 0);
-  t.cap->MakeCompressAreas(&pile, 1, a, n, 4);
+  t.cap->MakeCompressAreas(t.s.M(), &pile, 1, a, n, 4);
   EXPECT_NEAR(a[0].area, 240000.0, 1e-6);
   EXPECT_NEAR(a[0].spread, 1680000.0, 1e-6);
   // The buffer bounds the records.
-  t.cap->MakeCompressAreas(&pile, 1, a, n, 1);
+  t.cap->MakeCompressAreas(t.s.M(), &pile, 1, a, n, 1);
   EXPECT_EQ(n, 1);
 }
 
@@ -1317,8 +1319,8 @@ namespace {
 // Members connected by their nodes; piles under the member outlines within half the pile size less 5 mm.
 TEST(DaisMembers, ConnectedAndSingleBodySupport) {
   OneCap t(3000, 3000, 1000, 500, {}, 400, true);
-  EXPECT_EQ(t.cap->IsMembersConnected(), 1);
-  EXPECT_EQ(t.cap->IsSingleBodySupport(), 1);  // no pile fails
+  EXPECT_EQ(t.cap->IsMembersConnected(t.s.M()), 1);
+  EXPECT_EQ(t.cap->IsSingleBodySupport(t.s.M()), 1);  // no pile fails
   CBaseModel& m = t.s.M();
   struct Case {
     double x;
@@ -1333,21 +1335,21 @@ TEST(DaisMembers, ConnectedAndSingleBodySupport) {
   t.cap->m_aPile.Add(0);
   for (const Case& c : cases) {
     pile->m_pt = gePoint2d(c.x, 0);
-    EXPECT_EQ(t.cap->IsSingleBodySupport(), c.single) << c.x;
+    EXPECT_EQ(t.cap->IsSingleBodySupport(m), c.single) << c.x;
   }
   // A second column on a node of its own: two groups.
   AddZivNode(m, 1, 1000, 0);
   CColumn* c = AddColumn(m, 1, 0, 1, 1000, 0);
   t.cap->m_aColumn.Add(1);
   pile->m_pt = gePoint2d(0, 0);
-  EXPECT_EQ(t.cap->IsMembersConnected(), 0);
-  EXPECT_EQ(t.cap->IsSingleBodySupport(), 0);
+  EXPECT_EQ(t.cap->IsMembersConnected(m), 0);
+  EXPECT_EQ(t.cap->IsSingleBodySupport(m), 0);
   // Both on the first node: one group.
   c->m_nZivNode = 0;
-  EXPECT_EQ(t.cap->IsMembersConnected(), 1);
+  EXPECT_EQ(t.cap->IsMembersConnected(m), 1);
   t.cap->m_aColumn.RemoveAll();
-  EXPECT_EQ(t.cap->IsMembersConnected(), 0);
-  EXPECT_EQ(t.cap->IsSingleBodySupport(), 0);
+  EXPECT_EQ(t.cap->IsMembersConnected(m), 0);
+  EXPECT_EQ(t.cap->IsSingleBodySupport(m), 0);
 }
 
 }  // namespace
@@ -1361,10 +1363,10 @@ TEST(DaisTwoPileSections, FacesSpansAndTheDeepMemberRule) {
   OneCap t(3000, 1000, 1200, 500, {{-900, 0}, {900, 0}}, 600, true);
   t.s.M().m_pCalPara->iTwoPileDaisMethod = 2;
   t.cap->m_nCalcuType = 3;
-  t.cap->CollectPiles();
+  t.cap->CollectPiles(t.s.M());
   DaisPileRec piles[2];
   int np = 0;
-  ASSERT_EQ(t.cap->MakePileBuffer(piles, np, 2), 1);
+  ASSERT_EQ(t.cap->MakePileBuffer(t.s.M(), piles, np, 2), 1);
   DaisTwoPileSect s[4];
   struct Case {
     int edition;
@@ -1373,9 +1375,9 @@ TEST(DaisTwoPileSections, FacesSpansAndTheDeepMemberRule) {
   const Case cases[] = {{0, 1320.0}, {2, 1320.0}, {1, 1800.0}};
   for (const Case& c : cases) {
     int n = 0;
-    if (c.edition == 0) t.cap->MakeTwoPileSects(piles, np, s, n, 4);
-    if (c.edition == 2) t.cap->MakeTwoPileSects_US(piles, np, s, n, 4);
-    if (c.edition == 1) t.cap->MakeTwoPileSects_EU(piles, np, s, n, 4);
+    if (c.edition == 0) t.cap->MakeTwoPileSects(t.s.M(), piles, np, s, n, 4);
+    if (c.edition == 2) t.cap->MakeTwoPileSects_US(t.s.M(), piles, np, s, n, 4);
+    if (c.edition == 1) t.cap->MakeTwoPileSects_EU(t.s.M(), piles, np, s, n, 4);
     ASSERT_EQ(n, 2) << c.edition;  // the y faces run along the pile line
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(s[i].kind, 0);
@@ -1390,21 +1392,21 @@ TEST(DaisTwoPileSections, FacesSpansAndTheDeepMemberRule) {
   // Setting 0 with l0/h = 1.15 × 1320 / 1200 < 2: a deep member, as 0.1 h and h0 0.9 h.
   t.s.M().m_pCalPara->iTwoPileDaisMethod = 0;
   int n = 0;
-  t.cap->MakeTwoPileSects(piles, np, s, n, 4);
+  t.cap->MakeTwoPileSects(t.s.M(), piles, np, s, n, 4);
   ASSERT_EQ(n, 2);
   EXPECT_NEAR(s[0].as, 120.0, 1e-9);
   EXPECT_NEAR(s[0].h0, 1080.0, 1e-9);
   n = 0;
-  t.cap->MakeTwoPileSects_US(piles, np, s, n, 4);
+  t.cap->MakeTwoPileSects_US(t.s.M(), piles, np, s, n, 4);
   EXPECT_NEAR(s[0].h0, 1140.0, 1e-6);  // not under ACI
   // A column wider than the pile span: no face counts; the middle section with shear span 1.5 × 1140.
   CColumnDef* cd = t.s.M().m_aColumnDef[0];
   cd->B = cd->H = cd->b = cd->h = 2000;
   cd->sect.SetShapeValue(1, 2000, 2000, 0, 0, 0, 0, 0, 0, 0, 0);
   n = 0;
-  t.cap->MakeTwoPileSects(piles, np, s, n, 4);
+  t.cap->MakeTwoPileSects(t.s.M(), piles, np, s, n, 4);
   EXPECT_EQ(n, 0);
-  t.cap->MakeTwoPileMidSect(piles, np, s, n, 4);
+  t.cap->MakeTwoPileMidSect(t.s.M(), piles, np, s, n, 4);
   ASSERT_EQ(n, 1);
   EXPECT_EQ(s[0].kind, 3);
   EXPECT_EQ(s[0].side, 0);

@@ -16,6 +16,7 @@
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/dais/DaisSteps.h"
+#include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "winapi/PathMap.h"
@@ -56,8 +57,8 @@ TEST_F(FootingsCaps, FourPileCapsUnderTheFirstCombination) {
   m.ApplyMaterialsAndPlateLoads();
   BuildCombKindLists();
   m.CreateMemberResults();
-  SetAllDaisCalcuType();
-  DesignAllDais();
+  SetAllDaisCalcuType(m);
+  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
   ASSERT_EQ(m.m_aDais.GetSize(), 5);
 
   const double h0 = 950, ft = 1.43, bhp = 1.0 - 0.1 * (1000 - 800) / 1200;
@@ -121,7 +122,7 @@ TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
   m.ApplyMaterialsAndPlateLoads();
   BuildCombKindLists();
   m.CreateMemberResults();
-  DesignAllDais();
+  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
   ASSERT_EQ(m.m_aDais.GetSize(), 5);
   const double pi = 3.14159265358979323846;
   const double twoStep = 2.4 * 2.4 * 0.6 + 1.2 * 1.2 * 0.4;
@@ -161,7 +162,7 @@ class FootingsCapsIntl : public FootingsCaps {
     m.ApplyMaterialsAndPlateLoads();
     BuildCombKindLists();
     m.CreateMemberResults();
-    DesignAllDais();
+    DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
     return m;
   }
 };
@@ -228,7 +229,7 @@ TEST_F(FootingsCapsIntl, Eurocode2ChecksByHand) {
     EXPECT_NEAR(ry, rho, 1e-6);
   }
   // Settled steel: the minimum ratio over d × 1000 per metre of the 2400 section.
-  SettleAllDaisReinforcement();
+  SettleAllDaisReinforcement(m, g_CombKindLists);
   for (const CDais* cap : m.m_aDais) {
     const auto* eu = dynamic_cast<const CDaisSectEU*>(cap->m_pSectEU);
     ASSERT_NE(eu, nullptr);
@@ -284,7 +285,7 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
     EXPECT_FLOAT_EQ(rec.Cp, 1.0f);
   }
   // Settled steel: As over d × 2400, not below the ACI minimum on h / d.
-  SettleAllDaisReinforcement();
+  SettleAllDaisReinforcement(m, g_CombKindLists);
   const double rhoMin = std::max(CalcuDaisRhoMin_ACI(fc, fy, 1000, d), static_cast<double>(p.MINGJ[CCalPara::kDAIS]));
   const double rs = std::max(As / (d * 2400), rhoMin);
   for (const CDais* cap : m.m_aDais) {
@@ -310,11 +311,11 @@ TEST_F(CapsExample, EquilateralThreePileCapByHand) {
   m.ApplyMaterialsAndPlateLoads();
   BuildCombKindLists();
   m.CreateMemberResults();
-  RotateAllTriangleDais();
-  DesignAllDais();
+  RotateAllTriangleDais(m);
+  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
   const CDais* d = m.m_aDais[1];
   ASSERT_EQ(d->m_nCalcuType, 7);
-  EXPECT_EQ(d->GetPileLayoutCode(), 2);
+  EXPECT_EQ(d->GetPileLayoutCode(m), 2);
   EXPECT_NEAR(d->m_dAng, 0.0, 1e-9);  // the column is square to the cap: no turn
   const CDaisResult* res = d->GetCombResult(0);
   ASSERT_NE(res, nullptr);
@@ -352,11 +353,11 @@ TEST_F(CapsExample, EquilateralThreePileCapSettlesOnItsTriangleSection) {
   m.ApplyMaterialsAndPlateLoads();
   BuildCombKindLists();
   m.CreateMemberResults();
-  RotateAllTriangleDais();
-  DesignAllDais();
-  SettleAllDaisReinforcement();
+  RotateAllTriangleDais(m);
+  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+  SettleAllDaisReinforcement(m, g_CombKindLists);
   const CDais* d = m.m_aDais[1];
-  ASSERT_EQ(d->GetPileLayoutCode(), 2);
+  ASSERT_EQ(d->GetPileLayoutCode(m), 2);
   const CDaisSect& s = *d->m_pSect;
   ASSERT_EQ(s.m_SecM.GetSize(), 1);
   // The section keeps the basic combination of the largest pile reaction.
@@ -405,8 +406,8 @@ TEST_F(CapsExample, EveryCapIsDesignedUnderEveryEdition) {
     m.ApplyMaterialsAndPlateLoads();
     BuildCombKindLists();
     m.CreateMemberResults();
-    RotateAllTriangleDais();
-    DesignAllDais();
+    RotateAllTriangleDais(m);
+    DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
     for (const CDais* d : m.m_aDais) {
       SCOPED_TRACE(d->m_nIndex);
       const CDaisResult* res = d->GetCombResult(0);

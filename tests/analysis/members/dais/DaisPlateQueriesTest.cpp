@@ -40,7 +40,7 @@ TEST_F(DaisPlateQueries, LargestShearsInTheCapAxesLeavePlatesUnderPiles) {
   for (const Case& k : cases) {
     c.m_dAng = k.angle;
     double va = -1, vb = -1;
-    c.GetFeaPlateMaxShear(&va, &vb, 0);
+    c.GetFeaPlateMaxShear(M(), &va, &vb, 0);
     EXPECT_NEAR(va, k.va, 1e-9) << k.angle;
     EXPECT_NEAR(vb, k.vb, 1e-9) << k.angle;
   }
@@ -55,27 +55,27 @@ TEST_F(DaisPlateQueries, LargestShearsInTheCapAxesLeavePlatesUnderPiles) {
   pile->m_pt = gePoint2d(500, 500);
   c.m_aPile.Add(pile->m_nIndex);
   double va = -1, vb = -1;
-  c.GetFeaPlateMaxShear(&va, &vb, 0);
+  c.GetFeaPlateMaxShear(M(), &va, &vb, 0);
   EXPECT_EQ(va, 0.0);
   EXPECT_EQ(vb, 0.0);
   // A pile of 1500 (radius 600) leaves the corners out: the plate counts again.
   def->B = def->d = 1500;
-  c.GetFeaPlateMaxShear(&va, &vb, 0);
+  c.GetFeaPlateMaxShear(M(), &va, &vb, 0);
   EXPECT_NEAR(va, 40.0, 1e-9);
 }
 
 TEST_F(DaisPlateQueries, SoilCoverPressureFromItsDefinitionElseItsOwn) {
   CDais c;
   c.m_dSoilG = 18.0;
-  EXPECT_EQ(c.GetSoilPress(), 18.0);
+  EXPECT_EQ(c.GetSoilPress(M()), 18.0);
   CSoilGDef* d = new CSoilGDef();
   d->m_nId = 3;
   d->m_dWeight = 36.0;
   M().m_mapSoilGDef.SetAt(3, d);
   c.m_nSoilGDef = 3;
-  EXPECT_EQ(c.GetSoilPress(), 36.0);
+  EXPECT_EQ(c.GetSoilPress(M()), 36.0);
   c.m_nSoilGDef = 4;  // no such definition
-  EXPECT_EQ(c.GetSoilPress(), 18.0);
+  EXPECT_EQ(c.GetSoilPress(M()), 18.0);
 }
 
 // Moment about the face line of a shear section: piles at x = −1000 (100 kN), 0 (50 kN), 1000 (200 kN); the
@@ -105,7 +105,7 @@ TEST(DaisSectionForces, MomentAboutTheFaceLine) {
   const Case cases[] = {{20002, 200.0}, {20001, 0.0}, {20007, 0.0}, {-1, 0.0}};
   for (const Case& c : cases) {
     a.id = c.id;
-    EXPECT_EQ(GetBearingMemberForce(piles, 3, a, 0), c.n) << c.id;
+    EXPECT_EQ(GetBearingMemberForce(*g_pMainModel, piles, 3, a, 0), c.n) << c.id;
   }
 }
 
@@ -125,28 +125,28 @@ TEST_F(DaisPlateQueries, PlateMomentsAndShearsAtSections) {
   const Case cases[] = {{0, 150.0}, {1, 0.0}, {2, 0.0}, {3, -40.0}};
   for (const Case& k : cases) {
     s.side = k.face;
-    EXPECT_NEAR(CalcuDaisFeaSecMoment(c, 0, s, 0), k.m, 1e-9) << k.face;
+    EXPECT_NEAR(CalcuDaisFeaSecMoment(M(), c, 0, s, 0), k.m, 1e-9) << k.face;
   }
   s.side = 0;
   s.plate = 0;
-  EXPECT_NEAR(CalcuDaisFeaSecMoment(c, 0, s, 1), 100.0, 1e-9);
-  EXPECT_NEAR(CalcuDaisFeaSecMoment(c, 0, s, 0), 150.0, 1e-9);
+  EXPECT_NEAR(CalcuDaisFeaSecMoment(M(), c, 0, s, 1), 100.0, 1e-9);
+  EXPECT_NEAR(CalcuDaisFeaSecMoment(M(), c, 0, s, 0), 150.0, 1e-9);
   // Plates cut by a line in the cap axes (reference point at the origin, angle 0).
   CIntArray cut;
-  GetPlatesCutByLine(c, geLine2d({500, -100}, {500, 2000}), cut);
+  GetPlatesCutByLine(M(), c, geLine2d({500, -100}, {500, 2000}), cut);
   EXPECT_EQ(cut.GetSize(), 2);
-  GetPlatesCutByLine(c, geLine2d({1000, -100}, {1000, 2000}), cut);  // along an edge
+  GetPlatesCutByLine(M(), c, geLine2d({1000, -100}, {1000, 2000}), cut);  // along an edge
   EXPECT_EQ(cut.GetSize(), 0);
-  GetPlatesCutByLine(c, geLine2d({500, 2000}, {500, 3000}), cut);  // beyond the plates
+  GetPlatesCutByLine(M(), c, geLine2d({500, 2000}, {500, 3000}), cut);  // beyond the plates
   EXPECT_EQ(cut.GetSize(), 0);
   DaisShearSect q;
   q.line = geLine2d({500, -100}, {500, 2000});
   double v1 = -1, v2 = -1;
-  CalcuDaisFeaSecShear(c, 0, q, v1, v2);
+  CalcuDaisFeaSecShear(M(), c, 0, q, v1, v2);
   EXPECT_NEAR(v1, 30.0, 1e-9);
   EXPECT_NEAR(v2, -40.0, 1e-9);
   q.line = geLine2d({500, 2000}, {500, 3000});
-  CalcuDaisFeaSecShear(c, 0, q, v1, v2);
+  CalcuDaisFeaSecShear(M(), c, 0, q, v1, v2);
   EXPECT_EQ(v1, 0.0);
   EXPECT_EQ(v2, 0.0);
   // A footing over the same plates reads their moments alike; a plate missing from the model is
@@ -161,7 +161,7 @@ TEST_F(DaisPlateQueries, PlateMomentsAndShearsAtSections) {
   c.m_aPlate.Add(99);
   s.side = 3;
   EXPECT_THROW(CalcuSectMomentByPlates(footing, 0, fs, 0), CInvalidArgException*);
-  EXPECT_THROW(CalcuDaisFeaSecMoment(c, 0, s, 0), CInvalidArgException*);
+  EXPECT_THROW(CalcuDaisFeaSecMoment(M(), c, 0, s, 0), CInvalidArgException*);
 }
 
 }  // namespace

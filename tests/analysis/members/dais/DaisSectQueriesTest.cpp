@@ -382,7 +382,7 @@ TEST_F(DaisSectSets, PlateCapSettlesMetreStripsWithTheMinimumRatio) {
   s.m_SecM.Add(Bottom(0.0f, 1000, 940, 300, 0, 1));
   s.m_SecM.Add(Bottom(half, 1000, 940, 3000, 0, 1));
   g_CombKindLists.BasicCombs.Add(0);
-  SettleAllDaisReinforcement();
+  SettleAllDaisReinforcement(m, g_CombKindLists);
   g_CombKindLists = CCombKindLists();
   EXPECT_FLOAT_EQ(s.Areax, 1.0e6f);
   EXPECT_FLOAT_EQ(s.bx, 1000.0f);
@@ -408,7 +408,7 @@ TEST_F(DaisSectSets, PlateCapSettlesMetreStripsWithTheMinimumRatio) {
   two->m_pSect->m_SecTwoPile.Add(r);
   two->m_pSect->Areax = 7;
   g_CombKindLists.BasicCombs.Add(0);
-  SettleAllDaisReinforcement();
+  SettleAllDaisReinforcement(m, g_CombKindLists);
   g_CombKindLists = CCombKindLists();
   EXPECT_FLOAT_EQ(two->m_pSect->Asx, 2000.0f);
   EXPECT_FLOAT_EQ(two->m_pSect->Rsx, 0.005f);
@@ -431,13 +431,13 @@ TEST_F(DaisSectSets, TwoPileDirectionRunsFromTheFirstPileToTheSecond) {
   for (int type : {3, 4, 5}) {
     cap.m_nCalcuType = type;
     double angle = 9.0;
-    EXPECT_EQ(cap.GetTwoPileAngle(angle), 0);
+    EXPECT_EQ(cap.GetTwoPileAngle(m, angle), 0);
     EXPECT_NEAR(angle, type == 5 ? 9.0 : -0.75 * kSqPi, 1e-12) << type;
   }
   cap.m_aPile[1] = 7;  // a pile the model does not hold
   cap.m_nCalcuType = 3;
   double angle = 9.0;
-  cap.GetTwoPileAngle(angle);
+  cap.GetTwoPileAngle(m, angle);
   EXPECT_EQ(angle, 9.0);
 }
 

@@ -36,7 +36,7 @@ TEST(DiliangBearing, ByEditionAndMethod) {
     cap.dd = 1.5;
     cap.fa = 11.0;
     cap.faE = 12.0;
-    ApplyDiliangDijiCapPara();
+    ApplyDiliangDijiCapPara(t.M());
     EXPECT_NEAR(cap.fa, c.fa, 1e-9) << c.name;
     EXPECT_NEAR(cap.faE, c.faE, 1e-9) << c.name;
   }
@@ -50,7 +50,7 @@ TEST(DiliangBearing, ProjectValuesReplaceTheBeamsUnderTheSwitch) {
   p.bSoilCapOption = 1;
   p.fk = 100.0, p.amb = 0.0, p.amd = 1.0, p.fk_dd = 0.5;
   p.istander = 0;
-  ApplyDiliangDijiCapPara();
+  ApplyDiliangDijiCapPara(t.M());
   // 100 + 0 + 1.0 × 20 × 0 = 100; ζa = 1.1 for 100 ≤ fak < 150.
   EXPECT_NEAR(t.M().m_aDiliang[d]->m_pDijiCap->fa, 100.0, 1e-9);
   EXPECT_NEAR(t.M().m_aDiliang[d]->m_pDijiCap->faE, 110.0, 1e-9);

@@ -81,7 +81,7 @@ class DiliangBeamDesign : public DiliangModel {
     g_CombKindLists.BasicCombs.Add(0);
     g_CombKindLists.BasicNonSeismicCombs.Add(0);
     CDiliang& beam = *M().m_aDiliang[d];
-    for (CDiliangSect* s : beam.m_pSect) s->Initialize();
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize(M());
     return beam;
   }
 };
@@ -90,7 +90,7 @@ TEST_F(DiliangBeamDesign, SectionsTakeTheHandDesignOfTheirMoment) {
   Def(500, 1000);
   const double m[9] = {0, 0, -300, 0, 500, 0, 0, 0, 0};
   CDiliang& beam = BeamWithMoments(0, m);
-  beam.DesignSections();
+  beam.DesignSections(M(), g_CombKindLists);
   const CDiliangSect& mid = *beam.m_pSect[4];
   EXPECT_NEAR(mid.m_fAsBtmGov, 1523.0, 0.005 * 1523.0);
   EXPECT_GE(mid.m_fAsBtm, mid.m_fAsBtmGov - 1.0f);
@@ -119,12 +119,12 @@ TEST_F(DiliangBeamDesign, FlangeOfAnInvertedTFromItsEdgePressure) {
   // M at the root of a 0.75 m cantilever under 100 kPa: 100 × 0.75² / 2 = 28.125 kN·m/m, less the
   // flange's weight and cover: (0.4 + 0.25)/2 × 0.75 × 25 × lever 0.75 (2 × 0.25 + 0.4)/(3 × 0.65).
   const double relief = 0.75 * 1000.0 * 650.0 * 0.5e-6 * 25.0 * (0.75 * (2 * 250.0 + 400.0) / (3.0 * 650.0));
-  EXPECT_NEAR(beam.CalcuFlangeMoment(100.0, 100.0, 2.0, 0.75, 1, 1.0), 28.125 - relief, 1e-4);
-  EXPECT_FLOAT_EQ(beam.CalcuFlangeMoment(100.0, 100.0, 3.0, 1.0, 1, 0.0), 50.0f);
+  EXPECT_NEAR(beam.CalcuFlangeMoment(M(), 100.0, 100.0, 2.0, 0.75, 1, 1.0), 28.125 - relief, 1e-4);
+  EXPECT_FLOAT_EQ(beam.CalcuFlangeMoment(M(), 100.0, 100.0, 3.0, 1.0, 1, 0.0), 50.0f);
   // Edge pressures 150 and 50 over 3 m: root pressure 116.7 under a 1 m cantilever → 58.33 + 11.11.
-  EXPECT_NEAR(beam.CalcuFlangeMoment(150.0, 50.0, 3.0, 1.0, 1, 0.0), 69.444, 1e-3);
-  EXPECT_NEAR(beam.CalcuFlangeShear(100.0, 100.0, 3.0, 1.0, 1, 0.0), 100.0, 1e-4);
-  beam.DesignSections();
+  EXPECT_NEAR(beam.CalcuFlangeMoment(M(), 150.0, 50.0, 3.0, 1.0, 1, 0.0), 69.444, 1e-3);
+  EXPECT_NEAR(beam.CalcuFlangeShear(M(), 100.0, 100.0, 3.0, 1.0, 1, 0.0), 100.0, 1e-4);
+  beam.DesignSections(M(), g_CombKindLists);
   const CDiliangSect& s = *beam.m_pSect[4];
   const double M = 28.125 - relief;
   EXPECT_NEAR(s.m_fFlg6, M, 1e-3);
@@ -140,7 +140,7 @@ TEST_F(DiliangBeamDesign, FlangeOfAnInvertedTFromItsEdgePressure) {
 TEST_F(DiliangBeamDesign, BadDefinitionIndexRaises) {
   const double m[9] = {};
   CDiliang& beam = BeamWithMoments(-1, m);
-  ExpectInvalidArg([&] { beam.DesignSections(); });
+  ExpectInvalidArg([&] { beam.DesignSections(M(), g_CombKindLists); });
 }
 
 }  // namespace
@@ -187,8 +187,8 @@ TEST(DiliangIntlDesign, FlangeBendingOfAnInvertedTByHand) {
     DiliangScene t;
     CDiliang& beam = IntlBeam(t, edition, 1.1f);
     for (int j = 0; j < 9; ++j) beam.m_aCaseResult[0]->m_dP[j] = 100.0;
-    for (CDiliangSect* s : beam.m_pSect) s->Initialize();
-    beam.DesignSections();
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize(t.M());
+    beam.DesignSections(t.M(), g_CombKindLists);
     const CDiliangSect& s = *beam.m_pSect[4];
     EXPECT_EQ(s.m_nCombFlg, 0) << edition;
     // EC2: the user's 0.15 % of 400 × 1000 = 600; ACI 318M-14 7.6.1.1 (fy 420): 0.0018·420/420·400·1000 = 720.
@@ -224,8 +224,8 @@ TEST(DiliangIntlDesign, AciAndEc2DesignsFillTheSectionsWithoutNaN) {
     for (int j = 0; j < 9; ++j) r.m_dP[j] = 100.0, r.m_dV[j] = 300.0 - 75.0 * j;
     r.m_dV[0] = 600.0;
     r.m_dM[4] = 500.0;
-    for (CDiliangSect* s : beam.m_pSect) s->Initialize();
-    beam.DesignSections();
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize(t.M());
+    beam.DesignSections(t.M(), g_CombKindLists);
     const CDiliangSect& s = *beam.m_pSect[4];
     EXPECT_GT(s.m_fAsBtmGov, 0.0f) << edition;
     EXPECT_EQ(s.m_nCombBtm, 0) << edition;

@@ -172,8 +172,8 @@ TEST_F(BeamsMinimumSteel, InvertedTBeamsWithoutPositiveMomentKeepTheMinimumBotto
     CDiliang& beam = *g_pCurModel->m_aDiliang[number - 1];
     for (const CDiliangSect* s : beam.m_pSect) ASSERT_LT(s->m_fMBtm, 0.1001f);
     double web[9], flange[9], webRatio[9], flangeRatio[9];
-    beam.GetSectAsWithMin(web, flange);
-    beam.GetSectRatio(webRatio, flangeRatio);
+    beam.GetSectAsWithMin(*g_pCurModel, web, flange);
+    beam.GetSectRatio(*g_pCurModel, webRatio, flangeRatio);
     for (int i = 0; i < 9; ++i) {
       EXPECT_NEAR(web[i], 1000.0, 0.01) << i;
       EXPECT_NEAR(flange[i], 975.0, 0.01) << i;

@@ -34,7 +34,7 @@ class GroupScene : public DiliangScene {
       M().m_aPile.Add(p);
       M().m_aDiliang[0]->m_aPile.Add(static_cast<int>(M().m_aPile.GetSize() - 1));
     }
-    BuildDiliangGroups();
+    BuildDiliangGroups(M());
     Cases({101, 102});
     AddComb(M(), 3, {1.0, 0.5});
     M().AddCombResults();
@@ -71,10 +71,10 @@ TEST(DiliangGroupSettle, NetLoadSharedBetweenSoilAndPiles) {
     p.fFHBL = 0.2f;
     s.Load(0, c.dead);
     s.Load(1, 400.0);  // live 400 × 0.5
-    EXPECT_NEAR(g.GetQuasiLoad(), c.dead + 200.0, 1e-6);
+    EXPECT_NEAR(g.GetQuasiLoad(s.M(), g_nQuasiComb), c.dead + 200.0, 1e-6);
     s.M().m_aLoad[1]->m_aPointLoad2.RemoveAll();
-    EXPECT_NEAR(g.GetQuasiLoad(), c.dead, 1e-6);
-    g.CalcuNetPressure();
+    EXPECT_NEAR(g.GetQuasiLoad(s.M(), g_nQuasiComb), c.dead, 1e-6);
+    g.CalcuNetPressure(s.M(), g_nQuasiComb);
     EXPECT_NEAR(g.m_dArea * 1e-6, 12.0, 1e-9);
     EXPECT_NEAR(g.m_dP0 * 12.0, c.soil, 1e-4);
     EXPECT_NEAR(g.m_dPileLoad, c.perPile, 1e-4);
@@ -91,15 +91,15 @@ TEST(DiliangGroupSettle, LayerThicknessByTheWidthInX) {
   for (const Case& c : cases) {
     GroupScene s;
     CDiliangGroup& g = s.Group(0, 0.0, c.width);
-    g.SetWidthCoef();
+    g.SetWidthCoef(s.M());
     EXPECT_DOUBLE_EQ(g.m_dDz, c.dz) << c.width;
     double dx = 0, dy = 0;
-    g.GetBounds(dx, dy);
+    g.GetBounds(s.M(), dx, dy);
     EXPECT_NEAR(dx, 6.0 + c.width * 0.0005, 1e-9);
     EXPECT_NEAR(dy, 6.0 + c.width * 0.0005, 1e-9);
     s.M().m_pCalPara->bNoMaxLayerThick = 0;
     s.M().m_pCalPara->dMaxLayerThick = 0.5;
-    g.SetWidthCoef();
+    g.SetWidthCoef(s.M());
     EXPECT_DOUBLE_EQ(g.m_dDz, 0.5);
   }
 }
@@ -107,8 +107,8 @@ TEST(DiliangGroupSettle, LayerThicknessByTheWidthInX) {
 TEST(DiliangGroupSettle, AnchorRodsTakeNoCompression) {
   GroupScene s;
   CDiliangGroup& g = s.Group(2, 400.0, 1000, 1);
-  EXPECT_EQ(g.GetBearingPileNum(), 2);
-  g.SetAnchorPileK();
+  EXPECT_EQ(g.GetBearingPileNum(s.M()), 2);
+  g.SetAnchorPileK(s.M());
   const CPile& anchor = *s.M().m_aPile[2];
   EXPECT_EQ(anchor.m_dKc, 0.0);
   EXPECT_EQ(anchor.m_dKt, 5000.0);
@@ -116,7 +116,7 @@ TEST(DiliangGroupSettle, AnchorRodsTakeNoCompression) {
   // A group without beams keeps ψs 1.
   CDiliangGroup empty;
   empty.m_dPsiS = 0.5;
-  empty.CalcuSettle();
+  empty.CalcuSettle(s.M());
   EXPECT_EQ(empty.m_dPsiS, 1.0);
 }
 
@@ -150,7 +150,7 @@ TEST_F(DiliangSettlePoint, ScaledByTheParameterOrTheCodeTable) {
     for (CDiliang* d : s.M().m_aDiliang) d->m_pDijiCap->fk = c.fak > 0.0 ? c.fak : 150.0;
     DiliangSettleRecord rec;
     rec.dz = 1.0;
-    ASSERT_EQ(g.CalcuSettlePoint(rec, 0.0, 0.0, 0.0), 1);
+    ASSERT_EQ(g.CalcuSettlePoint(s.M(), rec, 0.0, 0.0, 0.0), 1);
     EXPECT_EQ(rec.n, 15);
     EXPECT_NEAR(rec.EsEq, 10.0, 1e-9);
     EXPECT_NEAR(rec.Zn, 15.0, 1e-9);
@@ -162,7 +162,7 @@ TEST_F(DiliangSettlePoint, ScaledByTheParameterOrTheCodeTable) {
   delete g_pCjDispPoint;
   g_pCjDispPoint = nullptr;
   DiliangSettleRecord rec;
-  EXPECT_EQ(g.CalcuSettlePoint(rec, 0.0, 0.0, 0.0), 0);
+  EXPECT_EQ(g.CalcuSettlePoint(s.M(), rec, 0.0, 0.0, 0.0), 0);
   EXPECT_EQ(rec.n, 0);
 }
 
@@ -180,8 +180,8 @@ TEST_F(DiliangSettlePoint, TheParameterScalesEveryBeamUnderTheAmericanCode) {
   const int saved = g_nQuasiComb;
   g_nQuasiComb = 0;
   DiliangSettleRecord own, us;
-  beam.CalcuSettle(own, 1);
-  beam.CalcuSettle_US(us);
+  beam.CalcuSettle(s.M(), own, 1);
+  beam.CalcuSettle_US(s.M(), us);
   g_nQuasiComb = saved;
   EXPECT_GT(own.sumS, 0.0);
   EXPECT_NEAR(us.sumS, own.sumS, 1e-9);

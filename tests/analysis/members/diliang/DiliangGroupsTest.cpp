@@ -16,7 +16,7 @@ TEST_F(DiliangGroups, BeamsSharingANodeFormOneGroupCrossingBeamsTwo) {
   Beam(n0, n1, ax);
   Beam(n1, n2, ay);
   Beam(Node(3000, -3000), Node(3000, 3000), ay);
-  BuildDiliangGroups();
+  BuildDiliangGroups(M());
   ASSERT_EQ(M().m_aDiliangGroup.GetSize(), 2);
   const CDiliangGroup& g0 = *M().m_aDiliangGroup[0];
   EXPECT_EQ(g0.m_aDiliang.GetSize(), 2);
@@ -45,7 +45,7 @@ TEST_F(DiliangGroups, GroupWithoutElementsIsDroppedAndItsNumberReused) {
   for (auto [x, y] : {std::pair{-100.0, -100.0}, {6100.0, -100.0}, {6100.0, 100.0}, {-100.0, 100.0}})
     poly->m_poly.AddVertex(gePoint2d(x, y));
   M().m_aZivPoly.Add(poly);
-  BuildDiliangGroups();
+  BuildDiliangGroups(M());
   ASSERT_EQ(M().m_aDiliangGroup.GetSize(), 1);
   EXPECT_EQ(M().m_aDiliangGroup[0]->m_nIndex, 0);
   EXPECT_EQ(M().m_aDiliang[1]->m_nGroup, ~0);
@@ -76,7 +76,7 @@ TEST(DiliangLines, CollinearSmoothBeamsFormOneLineAColumnSplitsIt) {
     t.Beam(n2, n3, ax);
     t.M().m_aDiliang[1]->m_dBotElevat = c.elevation;
     if (c.column) t.M().m_aZivNode[n1]->AddColumnToNode(0);
-    BuildDiliangMacros();
+    BuildDiliangMacros(t.M());
     EXPECT_EQ(t.M().m_aDiliangMacro.GetSize(), c.lines) << c.name;
     if (c.lines == 1 && t.M().m_aDiliangMacro.GetSize() == 1) {
       const CDiliangMacro& l = *t.M().m_aDiliangMacro[0];
@@ -94,7 +94,7 @@ TEST_F(DiliangGroups, OverhangsBecomeLinesOfTheirOwn) {
 
   M().m_aDiliang[0]->fl_njl = 500.0;
   M().m_aDiliang[0]->fl_njr = 300.0;
-  BuildDiliangMacros();
+  BuildDiliangMacros(M());
   ASSERT_EQ(M().m_aDiliangMacro.GetSize(), 3);
   const double expect[3][3] = {{0.94, 1.0, 1}, {0.0, 0.1, 1}, {0.1, 0.94, 0}};
   for (int i = 0; i < 3; ++i) {
@@ -113,7 +113,7 @@ TEST_F(DiliangGroups, RingOfThroughNodesGivesNoLine) {
   const int a = Node(0, 0), b = Node(5000, 0);
   Beam(a, b, ax);
   Beam(b, a, ax);
-  BuildDiliangMacros();
+  BuildDiliangMacros(M());
   EXPECT_EQ(M().m_aDiliangMacro.GetSize(), 0);
 }
 
@@ -137,7 +137,7 @@ TEST_F(DiliangGroups, HaunchTextKeepsItsCompleteRecords) {
   d.SetStrY(L"1,0,1000,200,0,0,0,0,2,1,500");
   int n = 0;
   double x[CDiliang::kMaxHaunchStations], w[CDiliang::kMaxHaunchStations], h[CDiliang::kMaxHaunchStations];
-  d.GetHaunchStations(n, x, w, h);
+  d.GetHaunchStations(M(), n, x, w, h);
   ASSERT_EQ(n, 3);
   EXPECT_NEAR(h[0], 1200.0, 1e-9);
   EXPECT_NEAR(x[1], 1000.0 / 6000.0, 1e-9);

@@ -50,14 +50,14 @@ class DiliangRecords : public DiliangModel {
 };
 
 TEST_F(DiliangRecords, LineLengthIsTheSumOfItsBeams) {
-  EXPECT_DOUBLE_EQ(M().m_aDiliangMacro[0]->GetSumLength(), 7000.0);
-  EXPECT_DOUBLE_EQ(M().m_aDiliang[0]->GetDesignLength(), 7000.0);
-  EXPECT_DOUBLE_EQ(M().m_aDiliang[1]->GetDesignLength(), 7000.0);
-  EXPECT_DOUBLE_EQ(M().m_aDiliang[2]->GetDesignLength(), 2500.0);  // in no line
+  EXPECT_DOUBLE_EQ(M().m_aDiliangMacro[0]->GetSumLength(M()), 7000.0);
+  EXPECT_DOUBLE_EQ(M().m_aDiliang[0]->GetDesignLength(M()), 7000.0);
+  EXPECT_DOUBLE_EQ(M().m_aDiliang[1]->GetDesignLength(M()), 7000.0);
+  EXPECT_DOUBLE_EQ(M().m_aDiliang[2]->GetDesignLength(M()), 2500.0);  // in no line
   CDiliangMacro empty;
-  EXPECT_DOUBLE_EQ(empty.GetSumLength(), 0.0);
+  EXPECT_DOUBLE_EQ(empty.GetSumLength(M()), 0.0);
   empty.m_aDiliang.Add(7);  // a number past the beams counts nothing
-  EXPECT_DOUBLE_EQ(empty.GetSumLength(), 0.0);
+  EXPECT_DOUBLE_EQ(empty.GetSumLength(M()), 0.0);
 }
 
 // A slab panel x0..x1 × y0..y1 on grid line `line` with one plate of 400 mm at its centre.
@@ -96,15 +96,15 @@ TEST_F(DiliangRecords, RaftFlangeFromThePanelsOfTheGridLine) {
     Panel(M(), 0, 0, -6000, 3000, 0, r.bottom);
     double width = -1, thick = -1;
     int flag = -1;
-    ASSERT_EQ(M().m_aDiliang[0]->GetRaftFlange(width, thick, flag), 1);
+    ASSERT_EQ(M().m_aDiliang[0]->GetRaftFlange(M(), width, thick, flag), 1);
     EXPECT_DOUBLE_EQ(width, 1750.0);
     EXPECT_DOUBLE_EQ(thick, 400.0);
     EXPECT_EQ(flag, r.flag);
     // The third beam's grid line has no panels.
-    EXPECT_EQ(M().m_aDiliang[2]->GetRaftFlange(width, thick, flag), 0);
+    EXPECT_EQ(M().m_aDiliang[2]->GetRaftFlange(M(), width, thick, flag), 0);
   }
   // The beam-element sections: the flange on beam 0 only, so the three beams of one definition give two.
-  BuildVirtualBeams();
+  BuildVirtualBeams(M());
   ASSERT_EQ(M().m_aDiliangSectDef.GetSize(), 2);
   const CDiliangDef* t = M().m_aDiliang[0]->m_pSectDef;
   ASSERT_NE(t, nullptr);
@@ -114,7 +114,7 @@ TEST_F(DiliangRecords, RaftFlangeFromThePanelsOfTheGridLine) {
   EXPECT_EQ(M().m_aDiliang[1]->m_pSectDef, M().m_aDiliang[2]->m_pSectDef);
   EXPECT_EQ(M().m_aDiliang[2]->m_pSectDef->m_nBf, M().m_aDiliangDef[0]->m_nBf);
   EXPECT_EQ(M().m_aDiliang[2]->m_pSectDef->m_nId, 1);
-  BuildVirtualBeams();  // rebuilt, not appended
+  BuildVirtualBeams(M());  // rebuilt, not appended
   EXPECT_EQ(M().m_aDiliangSectDef.GetSize(), 2);
 }
 
@@ -160,13 +160,13 @@ TEST_F(DiliangRecords, ExtraAndWaterCaseForcesByLoadType) {
   // Case results of the model: the sums replace or add.
   CDiliangResult res;
   res.m_dM[2] = 5, res.m_dV[2] = 5;
-  EXPECT_EQ(d.GetLoadCaseForce(0, &res, 0, 1), 1);
+  EXPECT_EQ(d.GetLoadCaseForce(M(), 0, &res, 0, 1), 1);
   EXPECT_DOUBLE_EQ(res.m_dM[2], 5 + 11);
   EXPECT_DOUBLE_EQ(res.m_dV[2], 5 + 110);
-  EXPECT_EQ(d.GetLoadCaseForce(1, &res, 1, 1), 1);
+  EXPECT_EQ(d.GetLoadCaseForce(M(), 1, &res, 1, 1), 1);
   EXPECT_DOUBLE_EQ(res.m_dM[2], 20);
   EXPECT_DOUBLE_EQ(res.m_dP[2], 2000);
-  ExpectInvalidArg([&] { d.GetLoadCaseForce(2, &res, 1, 1); });
+  ExpectInvalidArg([&] { d.GetLoadCaseForce(M(), 2, &res, 1, 1); });
 }
 
 TEST_F(DiliangRecords, OutlineBandsAboutTheAxis) {
@@ -203,12 +203,12 @@ TEST_F(DiliangRecords, OutlineBandsAboutTheAxis) {
   // Bottom width: the larger of b and bb, centred on the axis.
   const int t = Def(500, 1000, 2000, 400, 250);
   longBeam.m_nDef = t;
-  longBeam.GetEcOutlineCurve(c);
+  longBeam.GetEcOutlineCurve(M(), c);
   EXPECT_NEAR(c.Area(), 2000 * 2000, 1e-6);
   EXPECT_TRUE(c.PtIn(gePoint2d(2000, 5990)));
   EXPECT_TRUE(c.PtIn(gePoint2d(2000, 4010)));
   longBeam.m_nDef = -1;
-  ExpectInvalidArg([&] { longBeam.GetEcOutlineCurve(c); });
+  ExpectInvalidArg([&] { longBeam.GetEcOutlineCurve(M(), c); });
 }
 
 TEST_F(DiliangRecords, LineArchiveAtItsDateGate) {
@@ -217,7 +217,7 @@ TEST_F(DiliangRecords, LineArchiveAtItsDateGate) {
   src.m_dFactor = 0.75;
   src.m_aDiliang.Add(0);
   src.m_aDiliang.Add(1);
-  const Bytes full = tmp.Store([&](CArchive& ar) { src.Serialize(ar, 20150101); });  // writes the newest
+  const Bytes full = tmp.Store([&](CArchive& ar) { src.Serialize(M(), ar, 20150101); });  // writes the newest
   // Two ints, two doubles, an int, the factor at byte 28.
   const struct {
     int version;
@@ -227,7 +227,7 @@ TEST_F(DiliangRecords, LineArchiveAtItsDateGate) {
     SCOPED_TRACE(r.version);
     CDiliangMacro back;
     tmp.Load(r.factor ? full : Without(full, 28, 8), [&](CArchive& ar) {
-      back.Serialize(ar, r.version);
+      back.Serialize(M(), ar, r.version);
       EXPECT_EQ(ar.GetBytesLeft(), 0u);
     });
     EXPECT_EQ(back.m_nNodeEd, 2);
@@ -240,9 +240,9 @@ TEST_F(DiliangRecords, LineArchiveAtItsDateGate) {
   }
   // A beam number past the model's beams is refused.
   src.m_aDiliang.Add(3);
-  const Bytes bad = tmp.Store([&](CArchive& ar) { src.Serialize(ar, 20191019); });
+  const Bytes bad = tmp.Store([&](CArchive& ar) { src.Serialize(M(), ar, 20191019); });
   CDiliangMacro back;
-  ExpectInvalidArg([&] { tmp.Load(bad, [&](CArchive& ar) { back.Serialize(ar, 20191019); }); });
+  ExpectInvalidArg([&] { tmp.Load(bad, [&](CArchive& ar) { back.Serialize(M(), ar, 20191019); }); });
 }
 
 TEST_F(DiliangRecords, GroupArchiveAtItsDateGates) {
@@ -254,7 +254,7 @@ TEST_F(DiliangRecords, GroupArchiveAtItsDateGates) {
   src.m_aDiliang.Add(0);
   src.m_aDiliang.Add(2);
   src.m_aZivNode.Add(3);
-  const Bytes full = tmp.Store([&](CArchive& ar) { src.Serialize(ar, 20150101); });
+  const Bytes full = tmp.Store([&](CArchive& ar) { src.Serialize(M(), ar, 20150101); });
   // Centre (16), number (4), five doubles (40): the width at 60, ψs, then the soil share at 76.
   const struct {
     int version;
@@ -267,7 +267,7 @@ TEST_F(DiliangRecords, GroupArchiveAtItsDateGates) {
     if (!r.width) v = Without(v, 60, 8);
     CDiliangGroup back;
     tmp.Load(v, [&](CArchive& ar) {
-      back.Serialize(ar, r.version);
+      back.Serialize(M(), ar, r.version);
       EXPECT_EQ(ar.GetBytesLeft(), 0u);
     });
     EXPECT_EQ(back.m_nIndex, 4);
@@ -285,7 +285,7 @@ TEST_F(DiliangRecords, GroupArchiveAtItsDateGates) {
   CDiliangGroup back;
   bool thrown = false;
   try {
-    tmp.Load(cut, [&](CArchive& ar) { back.Serialize(ar, 20191019); });
+    tmp.Load(cut, [&](CArchive& ar) { back.Serialize(M(), ar, 20191019); });
   } catch (CArchiveException* e) {
     thrown = true;
     e->Delete();
@@ -293,8 +293,8 @@ TEST_F(DiliangRecords, GroupArchiveAtItsDateGates) {
   EXPECT_TRUE(thrown);
   // A node past the model's nodes is refused.
   src.m_aZivNode.Add(99);
-  const Bytes bad = tmp.Store([&](CArchive& ar) { src.Serialize(ar, 20191019); });
-  ExpectInvalidArg([&] { tmp.Load(bad, [&](CArchive& ar) { back.Serialize(ar, 20191019); }); });
+  const Bytes bad = tmp.Store([&](CArchive& ar) { src.Serialize(M(), ar, 20191019); });
+  ExpectInvalidArg([&] { tmp.Load(bad, [&](CArchive& ar) { back.Serialize(M(), ar, 20191019); }); });
 }
 
 TEST(DiliangSectArchive, ThreeDateGates) {

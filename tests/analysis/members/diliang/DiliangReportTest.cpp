@@ -83,7 +83,7 @@ class DiliangReport : public DiliangModel {
       beam.m_aCaseResult[0]->m_dP[j] = p;
       beam.m_aCaseResult[0]->m_dM[j] = 10.0 * j;
     }
-    for (CDiliangSect* s : beam.m_pSect) s->Initialize();
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize(M());
     beam.m_pDijiCap = new CDijiCap();
     beam.m_pDijiCap->fa = 182.0;
     beam.m_pDijiCap->faE = 236.6;
@@ -343,14 +343,14 @@ TEST_F(DiliangReport, ZoneSectionsTakeTheLargestAreaAndMergeStirrups) {
   beam.m_pSect[4]->m_fAsTopComp = 10.0f;
   int endV = -1, midV = -1, top[3], bottom[3];
   M().m_pCalPara->nBeamGuJinEQK = 2;
-  beam.GetZoneGoverningSections(endV, midV, top, bottom);
+  beam.GetZoneGoverningSections(M(), endV, midV, top, bottom);
   EXPECT_EQ(top[0], 1);
   EXPECT_EQ(top[1], 4);
   EXPECT_EQ(bottom[2], 7);
   EXPECT_EQ(endV, 8);
   EXPECT_EQ(midV, 4);
   M().m_pCalPara->nBeamGuJinEQK = 5;
-  beam.GetZoneGoverningSections(endV, midV, top, bottom);
+  beam.GetZoneGoverningSections(M(), endV, midV, top, bottom);
   EXPECT_EQ(endV, 4);
   EXPECT_EQ(midV, 4);
 }
@@ -379,7 +379,7 @@ class DiliangAciReport : public DiliangReport {
     M().AddCombResults();
     CDiliang& beam = *M().m_aDiliang[d];
     for (int j = 0; j < 9; ++j) beam.m_aCaseResult[0]->m_dP[j] = 200.0;
-    for (CDiliangSect* s : beam.m_pSect) s->Initialize();
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize(M());
     beam.m_pDijiCap = new CDijiCap();
     beam.m_pDijiCap->fa = 182.0;
     return beam;

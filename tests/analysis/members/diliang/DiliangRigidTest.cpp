@@ -57,11 +57,11 @@ class DiliangRigid : public DiliangModel {
 
 TEST_F(DiliangRigid, CentricLoadOnSoilGivesUniformPressure) {
   BuildL();
-  BuildDiliangGroups();
+  BuildDiliangGroups(M());
   Cases({102});
   const CDiliangGroup& g = *M().m_aDiliangGroup[0];
   Load(g.m_ptCenter.x, g.m_ptCenter.y, 1200.0);
-  SolveAllDiliangGroups();
+  SolveAllDiliangGroups(M());
   // N / Σ(L·B) = 1200 / 12 m² = 100 kPa on every element and on every section of both beams.
   for (const CFeaBeam* e : M().m_aFeaBeam) EXPECT_NEAR(e->m_aCaseResult[0]->dValue[0][0], 1200.0 / Area(), 1e-6);
   for (const CDiliang* d : M().m_aDiliang)
@@ -73,7 +73,7 @@ TEST_F(DiliangRigid, SharesBetweenSoilAndPilesByTheSoilShare) {
   Pile(0, 0, 1e5);
   Pile(6000, 0, 1e5);
   Pile(6000, 6000, 1e5);
-  BuildDiliangGroups();
+  BuildDiliangGroups(M());
   Cases({102});
   CCalPara& p = *M().m_pCalPara;
   p.nDIJITYPE = 1;
@@ -81,7 +81,7 @@ TEST_F(DiliangRigid, SharesBetweenSoilAndPilesByTheSoilShare) {
   p.fFHBL = 0.3f;
   const CDiliangGroup& g = *M().m_aDiliangGroup[0];
   Load(g.m_ptCenter.x + 500.0, g.m_ptCenter.y - 300.0, 1000.0);
-  SolveAllDiliangGroups();
+  SolveAllDiliangGroups(M());
   EXPECT_NEAR(SoilForce(), 0.3 * 1000.0, 1e-3);
   EXPECT_NEAR(PileForce(), 0.7 * 1000.0, 1e-3);
 }
@@ -90,20 +90,20 @@ TEST_F(DiliangRigid, SingularMatrixSolvesTheVerticalEquationAlone) {
   // One pile: no rotational stiffness. The pile takes N; nothing is NaN.
   BuildL();
   Pile(3000, 0, 2e5);
-  BuildDiliangGroups();
+  BuildDiliangGroups(M());
   Cases({102});
   Load(3000.0, 100.0, 800.0);
-  SolveAllDiliangGroups();
+  SolveAllDiliangGroups(M());
   EXPECT_NEAR(PileForce(), 800.0, 1e-6);
 }
 
 TEST_F(DiliangRigid, SpringsOnOneLineSpreadTheLoadEvenly) {
   // A single straight beam on soil: no stiffness about its axis; the vertical equation alone.
   BuildL(false);
-  BuildDiliangGroups();
+  BuildDiliangGroups(M());
   Cases({102});
   Load(3000.0, 0.0, 600.0);
-  SolveAllDiliangGroups();
+  SolveAllDiliangGroups(M());
   for (const CFeaBeam* e : M().m_aFeaBeam) {
     EXPECT_TRUE(std::isfinite(e->m_aCaseResult[0]->dValue[0][0]));
     EXPECT_NEAR(e->m_aCaseResult[0]->dValue[0][0], 600.0 / Area(), 1e-6);

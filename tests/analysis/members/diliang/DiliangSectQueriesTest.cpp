@@ -34,7 +34,7 @@ class DiliangSectQueries : public DiliangModel {
     beam->SetStrY(text);
     int n = 0;
     double x[CDiliang::kMaxHaunchStations], w[CDiliang::kMaxHaunchStations], h[CDiliang::kMaxHaunchStations];
-    beam->GetHaunchStations(n, x, w, h);
+    beam->GetHaunchStations(M(), n, x, w, h);
     std::vector<Station> out;
     for (int i = 0; i < n; ++i) out.push_back({x[i], w[i], h[i]});
     return out;
@@ -196,7 +196,7 @@ TEST_F(DiliangColumnFaces, ValuesInsideTheColumnTakeTheFaceValue) {
     if (c.startColumn > 0) Column(a, c.startColumn, c.startColumn, c.pierX > 0 ? Pier(c.pierX, 1000) : -1);
     if (c.endColumn > 0) Column(b, c.endColumn, c.endColumn, -1);
     double v[9] = {-200, -100, 0, 50, 80, 50, 0, -100, -300};
-    d.AdjustSectForces(v);
+    d.AdjustSectForces(M(), v);
     EXPECT_NEAR(v[0], c.first, 1e-6) << c.label;
     EXPECT_NEAR(v[8], c.last, 1e-6) << c.label;
     EXPECT_DOUBLE_EQ(v[1], -100) << c.label;
@@ -215,7 +215,7 @@ TEST_F(DiliangColumnFaces, ArcBeamTakesItsFaceValueToo) {
   ASSERT_NEAR(d.GetAxisLength(), 8000.0, 1e-6);
   Column(a, 500, 500, -1);
   double v[9] = {-200, -100, 0, 50, 80, 50, 0, -100, -300};
-  d.AdjustSectForces(v);
+  d.AdjustSectForces(M(), v);
   const double t = std::asin(250.0 / R) / (std::numbers::pi / 2);
   EXPECT_NEAR(v[0], -200 + 100 * t * 8, 1e-3);
   EXPECT_DOUBLE_EQ(v[8], -300);
@@ -233,11 +233,11 @@ TEST_F(DiliangSectQueries, OverReinforcedSections) {
       {"top 4.2 % under a real moment", [](CDiliangSect& s) { s.m_fMTop = -500.0f, s.m_fRsTop = 0.042f; }},
   };
   for (const Case& c : cases) {
-    Sect(4).Initialize();
+    Sect(4).Initialize(M());
     c.set(Sect(4));
     EXPECT_EQ(beam->IsOverReinforced(), 1) << c.label;
   }
-  Sect(4).Initialize();
+  Sect(4).Initialize(M());
   Sect(4).m_fFlg2 = 0.04f;  // exactly 4 % is allowed
   EXPECT_EQ(beam->IsOverReinforced(), 0);
 }
@@ -297,7 +297,7 @@ TEST_F(DiliangSectQueries, SummariesOfTheNineSections) {
 
   float v4[9], v5[9], asv[9], rsv[9], e34[9], e5[9], shear[9], e1[9], e2[9];
   int ec[9];
-  beam->GetSectShearSummary(v4, v5, comb, asv, rsv, e34, e5, shear, ec, e1, e2);
+  beam->GetSectShearSummary(M(), v4, v5, comb, asv, rsv, e34, e5, shear, ec, e1, e2);
   EXPECT_FLOAT_EQ(v4[2], 1.5f);
   EXPECT_FLOAT_EQ(v5[2], 0.0f);
   EXPECT_EQ(comb[2], 6);
@@ -310,7 +310,7 @@ TEST_F(DiliangSectQueries, SummariesOfTheNineSections) {
   EXPECT_FLOAT_EQ(e1[2], 1.0f);
   EXPECT_FLOAT_EQ(e2[2], 2.0f);
   beam->m_nDef = 5;
-  ExpectInvalidArg([&] { beam->GetSectShearSummary(v4, v5, comb, asv, rsv, e34, e5, shear, ec, e1, e2); });
+  ExpectInvalidArg([&] { beam->GetSectShearSummary(M(), v4, v5, comb, asv, rsv, e34, e5, shear, ec, e1, e2); });
 }
 
 // Zones I-2, 3-5, 6-J of a 500 × 1000 web with a 2000 mm flange (flange area 1500 × 250 = 375,000 mm²).
@@ -327,7 +327,7 @@ TEST_F(DiliangSectQueries, ZoneValuesTakeTheLargestPerZone) {
   M().m_pCalPara->nBeamGuJinEQK = 2;
 
   float endV, midV, top[3], bottom[3], tl, ts, fl;
-  beam->GetZoneSteel(endV, midV, top, bottom, tl, ts, fl);
+  beam->GetZoneSteel(M(), endV, midV, top, bottom, tl, ts, fl);
   EXPECT_FLOAT_EQ(top[0], 900.0f);
   EXPECT_FLOAT_EQ(top[1], 300.0f);
   EXPECT_FLOAT_EQ(top[2], 0.0f);
@@ -339,7 +339,7 @@ TEST_F(DiliangSectQueries, ZoneValuesTakeTheLargestPerZone) {
   EXPECT_FLOAT_EQ(ts, 50.0f);
   EXPECT_FLOAT_EQ(fl, 441.0f);
 
-  beam->GetZoneRatios(endV, midV, top, bottom, fl);
+  beam->GetZoneRatios(M(), endV, midV, top, bottom, fl);
   EXPECT_FLOAT_EQ(top[0], 0.0018f);
   EXPECT_FLOAT_EQ(bottom[2], 0.004f);
   EXPECT_NEAR(endV, 200.0 / 200.0 / 500.0, 1e-9);  // Asv / s / b
@@ -348,24 +348,24 @@ TEST_F(DiliangSectQueries, ZoneValuesTakeTheLargestPerZone) {
 
   // Section 7: 1500 < 0.004 × 500,000 under a real moment: web 2000, flange 0.004 × 375,000.
   float web[3], flange[3];
-  beam->GetZoneSteelWithMin(endV, midV, top, web, flange, tl, ts, fl);
+  beam->GetZoneSteelWithMin(M(), endV, midV, top, web, flange, tl, ts, fl);
   EXPECT_FLOAT_EQ(web[2], 2000.0f);
   EXPECT_FLOAT_EQ(flange[2], 1500.0f);
   EXPECT_FLOAT_EQ(web[0], 0.0f);
   EXPECT_FLOAT_EQ(top[0], 900.0f);
-  beam->GetZoneRatiosWithMin(endV, midV, top, web, flange, fl);
+  beam->GetZoneRatiosWithMin(M(), endV, midV, top, web, flange, fl);
   EXPECT_FLOAT_EQ(web[2], 0.004f);
   EXPECT_FLOAT_EQ(flange[2], 0.004f);
 
   // Merged stirrups: both take the larger, middle value.
   M().m_pCalPara->nBeamGuJinEQK = 5;
-  beam->GetZoneSteel(endV, midV, top, bottom, tl, ts, fl);
+  beam->GetZoneSteel(M(), endV, midV, top, bottom, tl, ts, fl);
   EXPECT_FLOAT_EQ(endV, 300.0f);
   EXPECT_FLOAT_EQ(midV, 300.0f);
 
   // Untouched sections give zeros.
-  for (int i = 0; i < 9; ++i) Sect(i).Initialize();
-  beam->GetZoneSteelWithMin(endV, midV, top, web, flange, tl, ts, fl);
+  for (int i = 0; i < 9; ++i) Sect(i).Initialize(M());
+  beam->GetZoneSteelWithMin(M(), endV, midV, top, web, flange, tl, ts, fl);
   for (float v : {endV, midV, top[0], top[1], top[2], web[0], web[1], web[2], flange[0], flange[2], tl, ts, fl})
     EXPECT_FLOAT_EQ(v, 0.0f);
 }
@@ -392,13 +392,13 @@ TEST_F(DiliangSectQueries, InvertedTBottomSteelKeepsItsMinimumWithoutPositiveMom
     SCOPED_TRACE(c.label);
     M().m_pCalPara->dRsMinYyBot = c.flangeRatioPara;
     for (int i = 0; i < 9; ++i) {
-      Sect(i).Initialize();
+      Sect(i).Initialize(M());
       Sect(i).m_fMBtm = c.moment, Sect(i).m_fAsBtmGov = c.governing, Sect(i).m_fAsBtmComp = c.compression;
       Sect(i).m_fRsBtm = 0.002f, Sect(i).m_fAsBtm = 1975.0f;
     }
     double web[9], flange[9], webRatio[9], flangeRatio[9];
-    beam->GetSectAsWithMin(web, flange);
-    beam->GetSectRatio(webRatio, flangeRatio);
+    beam->GetSectAsWithMin(M(), web, flange);
+    beam->GetSectRatio(M(), webRatio, flangeRatio);
     for (int i = 0; i < 9; ++i) {
       EXPECT_NEAR(web[i], c.web, 0.01) << i;
       EXPECT_NEAR(flange[i], c.flange, 0.01) << i;
@@ -410,12 +410,12 @@ TEST_F(DiliangSectQueries, InvertedTBottomSteelKeepsItsMinimumWithoutPositiveMom
 
 TEST_F(DiliangSectQueries, MeanSelfWeightFallsBackToTheBeamsOwn) {
   beam->m_dSelfWeight = 12.5;
-  EXPECT_NEAR(beam->GetMeanSelfWeight(), 12.5, 1e-9);  // three elements without plates beside them
+  EXPECT_NEAR(beam->GetMeanSelfWeight(M(), nullptr), 12.5, 1e-9);  // three elements without plates beside them
   beam->m_nGroup = ~0;  // grouped, not linked to the waterproof-slab model
-  EXPECT_NEAR(beam->GetMeanSelfWeight(), 12.5, 1e-9);
+  EXPECT_NEAR(beam->GetMeanSelfWeight(M(), nullptr), 12.5, 1e-9);
   beam->m_nGroup = 99999;
   for (int k : beam->m_aFeaBeam) M().m_aFeaBeam[k]->m_dLength = 0.0;
-  EXPECT_NEAR(beam->GetMeanSelfWeight(), 12.5, 1e-9);
+  EXPECT_NEAR(beam->GetMeanSelfWeight(M(), nullptr), 12.5, 1e-9);
 }
 
 TEST(DiliangLists, CopyIntArrayToVector) {

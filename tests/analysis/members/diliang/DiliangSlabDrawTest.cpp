@@ -115,22 +115,22 @@ TEST(BeamLineZones, StationsOfTheThreeZones) {
   t.Beam(n0, n1, axis, def);
   CDiliangMacro line;
   line.m_aDiliang.Add(0);
-  line.CalcuPostion();
+  line.CalcuPostion(*g_pCurModel);
   const struct {
     double a, b, c, d;
     std::vector<int> sects;
   } zones[] = {{0.0, 0.375, 0.0, -0.001, {0, 1, 2}}, {0.375, 0.625, -0.001, 0.001, {3, 4, 5}}, {0.625, 1.0, 0.001, 0.0, {6, 7, 8}}};
   for (const auto& z : zones) {
     int beams[CDiliangMacro::kZoneBeams], counts[CDiliangMacro::kZoneBeams], sects[CDiliangMacro::kZoneBeams][9];
-    ASSERT_EQ(line.GetZoneSects(z.a, z.b, z.c, z.d, beams, counts, sects), 1) << z.a;
+    ASSERT_EQ(line.GetZoneSects(*g_pCurModel, z.a, z.b, z.c, z.d, beams, counts, sects), 1) << z.a;
     EXPECT_EQ(beams[0], 0);
     EXPECT_EQ(std::vector<int>(sects[0], sects[0] + counts[0]), z.sects) << z.a;
   }
   // A line starting at 0.25 of its beam: the beam's stations before that lie outside every zone.
   line.m_dStart = 0.25;
-  line.CalcuPostion();
+  line.CalcuPostion(*g_pCurModel);
   int beams[CDiliangMacro::kZoneBeams], counts[CDiliangMacro::kZoneBeams], sects[CDiliangMacro::kZoneBeams][9];
-  ASSERT_EQ(line.GetZoneSects(0.0, 0.375, 0.0, -0.001, beams, counts, sects), 1);
+  ASSERT_EQ(line.GetZoneSects(*g_pCurModel, 0.0, 0.375, 0.0, -0.001, beams, counts, sects), 1);
   // 0.25 + 0.374 × 0.75 = 0.5305 of the beam: stations 2, 3, 4.
   EXPECT_EQ(std::vector<int>(sects[0], sects[0] + counts[0]), (std::vector<int>{2, 3, 4}));
 }
@@ -147,9 +147,9 @@ TEST(BeamLineZones, AtMostTwentyBeams) {
     line.m_aDiliang.Add(t.Beam(prev, next, axis, def));
     prev = next;
   }
-  line.CalcuPostion();
+  line.CalcuPostion(*g_pCurModel);
   int beams[CDiliangMacro::kZoneBeams], counts[CDiliangMacro::kZoneBeams], sects[CDiliangMacro::kZoneBeams][9];
-  EXPECT_EQ(line.GetZoneSects(0.0, 1.0, 0.0, 0.0, beams, counts, sects), CDiliangMacro::kZoneBeams);
+  EXPECT_EQ(line.GetZoneSects(*g_pCurModel, 0.0, 1.0, 0.0, 0.0, beams, counts, sects), CDiliangMacro::kZoneBeams);
   EXPECT_EQ(beams[19], 19);
 }
 

@@ -21,7 +21,7 @@ TEST_F(DiliangStages, FourBeamsAtANodeOverlapOneSquareMetre) {
   Beam(c, Node(0, 5000), ay);
   CIntArray beams;
   CArray<double, double> shares;
-  GetDiliangOverlaps(*M().m_aZivNode[c], beams, shares);
+  GetDiliangOverlaps(M(), *M().m_aZivNode[c], beams, shares);
   ASSERT_EQ(shares.GetSize(), 4);
   double sum = 0.0;
   for (INT_PTR i = 0; i < shares.GetSize(); ++i) {
@@ -30,10 +30,10 @@ TEST_F(DiliangStages, FourBeamsAtANodeOverlapOneSquareMetre) {
   }
   EXPECT_NEAR(sum, 1e6, 1e-6);
   // A'/A of the group: 4 × 5 m × 1 m = 20 m² less 1 m² (a beam's far node lists only itself: share 0).
-  BuildDiliangGroups();
-  ApplyDiliangAreaRatio(1);
+  BuildDiliangGroups(M());
+  ApplyDiliangAreaRatio(M(), 1);
   EXPECT_NEAR(M().m_aDiliang[0]->m_dAreaRatio, 1.0 - 1.0 / 20.0, 1e-9);
-  ApplyDiliangAreaRatio(0);
+  ApplyDiliangAreaRatio(M(), 0);
   EXPECT_EQ(M().m_aDiliang[0]->m_dAreaRatio, 1.0);
 }
 
@@ -67,7 +67,7 @@ class DiliangPileShears : public DiliangModel {
 TEST_F(DiliangPileShears, TranslationAndTorsionByHand) {
   // J = 4 × (1000² + 1000²) = 8e6 mm²; torsion share e·1000/J·Mz = 1414.2 × 1000 / 8e6 × 40 = 7.07 kN.
   const CDiliangGroup& g = Group({{{1000, 1000}, false}, {{-1000, 1000}, false}, {{-1000, -1000}, false}, {{1000, -1000}, false}});
-  DistributeDiliangGroupShears(g, 0, 80.0, 0.0, 40.0);
+  DistributeDiliangGroupShears(M(), g, 0, 80.0, 0.0, 40.0);
   double sx = 0.0, sy = 0.0, mz = 0.0;
   for (int i = 0; i < 4; ++i) {
     const gePoint2d p = M().m_aPile[i]->m_pt;
@@ -83,7 +83,7 @@ TEST_F(DiliangPileShears, TranslationAndTorsionByHand) {
 TEST_F(DiliangPileShears, AnchorsTakeNoTranslation) {
   const CDiliangGroup& g = Group({{{1000, 1000}, false}, {{-1000, 1000}, false}, {{-1000, -1000}, false},
                                   {{1000, -1000}, false}, {{0, 0}, true}, {{0, 0}, true}});
-  DistributeDiliangGroupShears(g, 0, 80.0, 0.0, 0.0);
+  DistributeDiliangGroupShears(M(), g, 0, 80.0, 0.0, 0.0);
   double sum = 0.0;
   for (int i = 0; i < 6; ++i) sum += Hx(i);
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(Hx(i), 20.0, 1e-9);
@@ -93,7 +93,7 @@ TEST_F(DiliangPileShears, AnchorsTakeNoTranslation) {
 
 TEST_F(DiliangPileShears, OnePileAtTheCentreTakesTheShearWithoutNaN) {
   const CDiliangGroup& g = Group({{{0, 0}, false}});
-  DistributeDiliangGroupShears(g, 0, 30.0, -10.0, 5.0);
+  DistributeDiliangGroupShears(M(), g, 0, 30.0, -10.0, 5.0);
   EXPECT_NEAR(Hx(0), 30.0, 1e-12);
   EXPECT_NEAR(Hy(0), -10.0, 1e-12);
 }

@@ -54,7 +54,7 @@ TEST_F(DiliangTransfer, OppositeElementsGiveSymmetricMomentAndAntisymmetricShear
       r.dValue[2][s] = q * (L / 2 - x);
     }
   }
-  TransferDiliangFeaResults();
+  TransferDiliangFeaResults(M());
   const CDiliangResult& r = *M().m_aDiliang[d]->m_aCaseResult[0];
   for (int j = 0; j < 9; ++j) {
     const double x = j * L / 8.0;
@@ -69,8 +69,8 @@ TEST_F(DiliangTransfer, BeamWithoutElementsKeepsItsValues) {
   const int d = Beam(Node(0, 0), Node(8000, 0), Axis(), 0, 0);
   Cases({101});
   M().m_aDiliang[d]->m_aCaseResult[0]->m_dM[4] = 7.0;
-  TransferDiliangFeaResults();
-  TransferDiliangQuasiResults();  // no quasi-permanent combination: nothing
+  TransferDiliangFeaResults(M());
+  TransferDiliangQuasiResults(M(), GetQuasiCombNo());  // no quasi-permanent combination: nothing
   EXPECT_EQ(M().m_aDiliang[d]->m_aCaseResult[0]->m_dM[4], 7.0);
 }
 
@@ -84,7 +84,7 @@ TEST_F(DiliangTransfer, SpansEndAtANullElement) {
   delete M().m_aFeaBeam[0];
   M().m_aFeaBeam[0] = nullptr;
   std::vector<double> starts, ends;
-  M().m_aDiliang[d]->GetFeaBeamSpans(starts, ends, 0);
+  M().m_aDiliang[d]->GetFeaBeamSpans(&M().m_aFeaBeam, starts, ends, 0);
   // The second element would otherwise sit at parameter 0 and capture section I.
   EXPECT_TRUE(starts.empty() && ends.empty());
   EXPECT_EQ(FindFeaStation(starts, ends, 0.0).element, -1);

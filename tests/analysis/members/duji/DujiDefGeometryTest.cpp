@@ -34,31 +34,31 @@ TEST(DujiDefGeometry, SectionAreasAndEffectiveDepths) {
   };
   for (const auto& r : rows) {
     double A, bEq, h0;
-    EXPECT_NEAR(r.def->CalcuSecMxPara(r.i, A, bEq, h0), (r.A - 50 * 2400) / r.h0, 1e-9);
+    EXPECT_NEAR(r.def->CalcuSecMxPara(s.M(), r.i, A, bEq, h0), (r.A - 50 * 2400) / r.h0, 1e-9);
     EXPECT_NEAR(A, r.A, 1e-9);
     EXPECT_NEAR(h0, r.h0, 1e-9);
-    r.def->CalcuSecMyPara(r.i, A, bEq, h0);
+    r.def->CalcuSecMyPara(s.M(), r.i, A, bEq, h0);
     EXPECT_NEAR(A, r.A, 1e-9);  // square steps: the same across y
     double A0;
-    EXPECT_NEAR(r.def->CalcuShearSecMxPara(r.i, A0, bEq, h0), r.h0, 1e-9);
+    EXPECT_NEAR(r.def->CalcuShearSecMxPara(s.M(), r.i, A0, bEq, h0), r.h0, 1e-9);
     EXPECT_NEAR(A0, r.A - 50 * 2400, 1e-9);
     EXPECT_NEAR(bEq, A0 / r.h0, 1e-9);
   }
   double A, bEq, h0;
-  EXPECT_EQ(pyramid.CalcuSecMxPara(3, A, bEq, h0), -1.0);  // no third step
+  EXPECT_EQ(pyramid.CalcuSecMxPara(s.M(), 3, A, bEq, h0), -1.0);  // no third step
 }
 
 TEST(DujiDefGeometry, SectionWithoutEffectiveDepthIsInvalid) {
   MainModelScope s;  // cover 50: bars 60 mm above the base
   const CDujiDef thin = TwoSteps(2, 60);
   double A = 0, bEq = 0, h0 = 0;
-  EXPECT_EQ(thin.CalcuSecMxPara(1, A, bEq, h0), -1.0);
+  EXPECT_EQ(thin.CalcuSecMxPara(s.M(), 1, A, bEq, h0), -1.0);
   EXPECT_EQ(A, -1.0);
   EXPECT_EQ(bEq, -1.0);
   EXPECT_EQ(h0, -1.0);
-  EXPECT_EQ(thin.CalcuShearSecMyPara(1, A, bEq, h0), -1.0);
+  EXPECT_EQ(thin.CalcuShearSecMyPara(s.M(), 1, A, bEq, h0), -1.0);
   // The upper section of the same definition stands 300 mm higher and is valid.
-  EXPECT_NEAR(thin.CalcuSecMxPara(2, A, bEq, h0), (2400.0 * 60 + 600.0 * 300 - 60 * 2400) / 300, 1e-9);
+  EXPECT_NEAR(thin.CalcuSecMxPara(s.M(), 2, A, bEq, h0), (2400.0 * 60 + 600.0 * 300 - 60 * 2400) / 300, 1e-9);
   EXPECT_NEAR(h0, 300.0, 1e-9);
 }
 

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <utility>
 
+#include "model/CLoadComb.h"
+#include "fea/CFsbModel.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
@@ -22,7 +24,7 @@ struct CodeFooting : OneFooting {
   CodeFooting(int code, int kind, std::initializer_list<std::array<double, 3>> steps) : OneFooting(kind, steps) {
     s.M().m_nCodeType = code;
     Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
-    DesignAllDuji();
+    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   }
   const CDujiResult& R(int comb) { return *f->GetResult(comb, 1); }
 };
@@ -119,7 +121,7 @@ TEST(DujiDesignEC2, SectionSteelTakesTheParametersAlphaCc) {
     s.M().m_pCalPara->EuroConcreteCoef = acc;
     s.M().m_pCalPara->MINGJ[0] = 0.0;
     double As = 0, spare = 0, Rs = 0;
-    CalcuSectAs_EC2(&As, &spare, &Rs, 300, 25, 500, 1000, 500, 50);
+    CalcuSectAs_EC2(s.M(), &As, &spare, &Rs, 300, 25, 500, 1000, 500, 50);
     const double fcd = acc * 25 / 1.5, mu = 300e6 / (1000 * 500.0 * 500 * fcd);
     EXPECT_NEAR(As, (1 - std::sqrt(1 - 2 * mu)) * 1000 * 500 * fcd / (500 / 1.15), 0.5) << acc;
   }
@@ -153,7 +155,7 @@ TEST(DujiDesignACI, OneStepFootingByHand) {
   EXPECT_NEAR(r.m_fCompressRatio, 1.3 * 0.85 * 25 * 360000 / 1000 / 2160, 1e-4);
 
   // Totals of a square footing: the larger of As and AsMin over the width.
-  CalcuAllDujiAs();
+  CalcuAllDujiAs(*g_pCurModel);
   const double T = 2400 * std::max(b.fAs, b.fAsMin) / 1000;
   EXPECT_NEAR(s.m_fAsx, T / 2.4, 0.01);
   EXPECT_NEAR(s.m_fRsx, T / (2400 * 650.0), 1e-7);
@@ -169,7 +171,7 @@ struct TypedStrengthFooting : OneFooting {
     p.nBetonLevel[0] = static_cast<int>(strength);
     p.dBetonStrength[0] = strength;
     Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
-    DesignAllDuji();
+    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   }
 };
 
@@ -222,7 +224,7 @@ TEST(DujiDesignACI, SectionFormulas) {
 // The column band of a rectangular footing (ACI 318M-14 13.3.3.3): Lx 2000, Ly 3000, β 1.5, γs 0.8.
 TEST(DujiDesignACI, ShortDirectionColumnBand) {
   CodeFooting t(2, 2, {{2000, 3000, 700}});
-  CalcuAllDujiAs();
+  CalcuAllDujiAs(*g_pCurModel);
   const CDujiSectUS& s = *t.f->m_pSectUS;
   const int ix = s.GetWorstSecMx();
   ASSERT_GE(ix, 0);
@@ -284,7 +286,7 @@ TEST(DujiDesignCodes, NoQuasiPermanentCombinationGivesOneLine) {
     t.Combine({{1, {1.3, 1.5}}});
     t.f->m_dP0 = 12;
     testing::internal::CaptureStdout();
-    DesignAllDuji();
+    DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(t.f->m_dP0, 0.0) << code;
     const std::string line = "没有准永久组合";

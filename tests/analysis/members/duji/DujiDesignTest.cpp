@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "model/CLoadComb.h"
+#include "fea/CFsbModel.h"
 #include "analysis/model/ModelFixture.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "members/duji/CDuji.h"
@@ -29,25 +31,25 @@ TEST(DujiLoads, ColumnOffsetWeightAndUplift) {
   t.f->m_dSelfWeight = 50;
   t.f->m_dSoilG = 10;
   double qx, qy, n, mx, my;
-  ASSERT_EQ(GetDujiCaseLoad(0, 0, qx, qy, n, mx, my, 1, 1), 1);
+  ASSERT_EQ(GetDujiCaseLoad(t.s.M(), 0, 0, qx, qy, n, mx, my, 1, 1), 1);
   EXPECT_NEAR(n, 1200 + 50 + 10 * 2.4 * 2.4, 1e-9);  // dead case with self weight and soil cover
-  ASSERT_EQ(GetDujiCaseLoad(0, 1, qx, qy, n, mx, my, 1, 1), 1);
+  ASSERT_EQ(GetDujiCaseLoad(t.s.M(), 0, 1, qx, qy, n, mx, my, 1, 1), 1);
   EXPECT_NEAR(n, 400, 1e-9);  // a live case takes neither
-  EXPECT_EQ(GetDujiCaseLoad(0, 5, qx, qy, n, mx, my, 1, 1), 0);
-  ExpectInvalidArg([&] { GetDujiCaseLoad(0, -1, qx, qy, n, mx, my, 1, 1); });
+  EXPECT_EQ(GetDujiCaseLoad(t.s.M(), 0, 5, qx, qy, n, mx, my, 1, 1), 0);
+  ExpectInvalidArg([&] { GetDujiCaseLoad(t.s.M(), 0, -1, qx, qy, n, mx, my, 1, 1); });
 
   // A footing centred 500 mm beside the column in x: N = 1000 at dx = −500, dy = 300 from its centre.
   t.f->m_pt = gePoint2d(500, -300);
   t.SetNodeLoad(0, 0, 1000, 0, 0);
-  GetDujiCaseLoad(0, 0, qx, qy, n, mx, my, 0, 0);
+  GetDujiCaseLoad(t.s.M(), 0, 0, qx, qy, n, mx, my, 0, 0);
   EXPECT_NEAR(my, 1000 * -500 * 0.001, 1e-9);
   EXPECT_NEAR(mx, -1000 * 300 * 0.001, 1e-9);
 
   // Water 5 m above the base of a 700 mm footing: buoyancy of the footing body only.
   m.m_pCalPara->HEADW1 = 3.5;
-  EXPECT_NEAR(GetDujiLowWaterUplift(0), 9.806 * 0.7 * 2.4 * 2.4, 1e-9);
+  EXPECT_NEAR(GetDujiLowWaterUplift(t.s.M(), 0), 9.806 * 0.7 * 2.4 * 2.4, 1e-9);
   m.m_pCalPara->HEADW1 = -2.0;
-  EXPECT_EQ(GetDujiLowWaterUplift(0), 0.0);
+  EXPECT_EQ(GetDujiLowWaterUplift(t.s.M(), 0), 0.0);
 }
 
 // A tie beam from the footing's node along x: its end force joins N; with the share llkw 0.4 the column
@@ -61,14 +63,14 @@ TEST(DujiLoads, TieBeamEndForceAndMomentShare) {
   t.SetNodeLoad(0, 0, 1200, 50, 100);
   m.m_pCalPara->llkw = 0.4;
   double qx, qy, n, mx, my;
-  GetDujiCaseLoad(0, 0, qx, qy, n, mx, my, 0, 0);
+  GetDujiCaseLoad(t.s.M(), 0, 0, qx, qy, n, mx, my, 0, 0);
   EXPECT_NEAR(n, 1230, 1e-9);
   EXPECT_NEAR(mx, 50, 1e-9);
   EXPECT_NEAR(my, 60, 1e-9);
-  GetDujiCaseLoad(0, 1, qx, qy, n, mx, my, 0, 0);
+  GetDujiCaseLoad(t.s.M(), 0, 1, qx, qy, n, mx, my, 0, 0);
   EXPECT_NEAR(n, 412, 1e-9);
   m.m_pCalPara->llkw = 0.0;
-  GetDujiCaseLoad(0, 0, qx, qy, n, mx, my, 0, 0);
+  GetDujiCaseLoad(t.s.M(), 0, 0, qx, qy, n, mx, my, 0, 0);
   EXPECT_NEAR(my, 100, 1e-9);
 }
 
@@ -76,11 +78,28 @@ TEST(DujiLoads, BasicCombinationsLeaveOutTheWeight) {
   OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
   t.f->m_dSelfWeight = 100;
   t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
-  double qx, qy, n, mx, my;
-  GetDujiCombLoad(0, 0, qx, qy, n, mx, my, 1);
-  EXPECT_NEAR(n, 1.3 * 1200 + 1.5 * 400, 1e-9);
-  GetDujiCombLoad(0, 1, qx, qy, n, mx, my, 1);
-  EXPECT_NEAR(n, 1200 + 400 + 100, 1e-9);
+  CalcuDujiLoads(t.s.M(), nullptr, *t.f);
+  EXPECT_NEAR(DujiCombLoad(*t.f->m_pLoads, 0, 1).n, 1.3 * 1200 + 1.5 * 400, 1e-9);
+  EXPECT_NEAR(DujiCombLoad(*t.f->m_pLoads, 1, 1).n, 1200 + 400 + 100, 1e-9);
+}
+
+// A design run works a footing's loads out once, for every combination, and its readers (the book, the
+// pressure log, the result database) read them: 1.3 × 1200 + 1.5 × 400 = 2160 kN with or without uplift.
+TEST(DujiLoads, WorkedOutOncePerFootingInARun) {
+  OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+  t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+  const int before = DujiLoadRuns();
+  DesignAllDuji(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb);
+  EXPECT_EQ(DujiLoadRuns(), before + 1);
+  const DujiLoads& kept = DujiLoadsOf(t.s.M(), nullptr, *t.f);
+  EXPECT_EQ(DujiLoadRuns(), before + 1);
+  ASSERT_EQ(kept.combs.size(), 2u);
+  EXPECT_NEAR(DujiCombLoad(kept, 0, 1).n, 2160.0, 1e-9);
+  EXPECT_NEAR(DujiCombLoad(kept, 0, 0).n, 2160.0, 1e-9);
+  EXPECT_NEAR(kept.cases[1].n, 400.0, 1e-9);
+  // The next run works them out afresh.
+  DesignAllDuji(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb);
+  EXPECT_EQ(DujiLoadRuns(), before + 2);
 }
 
 // The pyramid footing 2400 × 2400, 400 + 300 mm under a 600 mm column, C25, cover 40 (h0 = 650),
@@ -88,7 +107,7 @@ TEST(DujiLoads, BasicCombinationsLeaveOutTheWeight) {
 TEST(DujiDesignGB, PyramidFootingPressureMomentAndPunching) {
   OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
   t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
-  DesignAllDuji();
+  DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   const CDujiResult* r = t.f->GetResult(0, 1);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->m_fPmax, 375.0, 0.01);
@@ -121,7 +140,7 @@ TEST(DujiDesignGB, PyramidFootingPressureMomentAndPunching) {
   EXPECT_NEAR(r->m_fAsx, total / 2.4, 0.05);
   // The section: A = 2400·400 + (2400 + 1200)/2·300, b0 = (A − 50·2400)/650; 0.15 % of (650 + 50)·b0
   // exceeds the demand, so the minimum governs over the base width.
-  CalcuAllDujiAs();
+  CalcuAllDujiAs(t.s.M());
   const double b0 = (2400.0 * 400 + 1800.0 * 300 - 50 * 2400) / 650;
   ASSERT_LT(total / (700 * b0), 0.0015);
   EXPECT_NEAR(t.f->m_pSect->m_fAsx, 700 * b0 * 0.0015 / 2.4, 0.05);
@@ -159,14 +178,14 @@ TEST(DujiDesignGB, LiftOffAndLinearPressure) {
   t.SetNodeLoad(0, 0, 1000, 0, 500);
   t.SetNodeLoad(1, 0, 0, 0, 0);
   t.Combine({{2, {1.0, 0.0}}});
-  DesignAllDuji();
+  DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   const CDujiResult* r = t.f->GetResult(0, 1);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->m_fPmin, 0.0, 1e-6);
   EXPECT_NEAR(r->m_fZeroArea, 0.25, 0.0125 + 1e-6);
   EXPECT_NEAR(r->m_fPmax, 2 * 1000 / (3 * 2.0 * (1.0 - 0.5)), 666.7 * 0.01);
   t.s.M().m_pCalPara->nPressIteration = 0;
-  DesignAllDuji();
+  DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   // Linear: N/A ± M/W with the grid's own second moment; pmin negative.
   EXPECT_LT(r->m_fPmin, 0.0f);
   EXPECT_NEAR(r->m_fPavg, 250.0, 0.01);
@@ -179,7 +198,7 @@ TEST(DujiDesignGB, TurnedFootingVariesAlongItsOwnAxis) {
   t.SetNodeLoad(0, 0, 1000, 0, 200);
   t.SetNodeLoad(1, 0, 0, 0, 0);
   t.Combine({{2, {1.0, 0.0}}});
-  DesignAllDuji();
+  DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   const CDujiResult* r = t.f->GetResult(0, 1);
   ASSERT_NE(r, nullptr);
   // Corners 1 (+x,+y) and 2 (−x,+y) share local y; 1 and 4 (+x,−y) do not.
@@ -193,7 +212,7 @@ TEST(DujiSections, PunchPolygonsOfStepsAndSides) {
   // face passes the upper step's side 150 mm above the base, under its foot at 300.
   DujiPunchSect sects[kDujiSectBuffer];
   int n = 0;
-  t.f->GetPunchSects(sects, n);
+  t.f->GetPunchSects(t.s.M(), sects, n);
   ASSERT_EQ(n, 8);
   EXPECT_EQ(sects[0].nStep, 2);
   EXPECT_NEAR(sects[0].dAt, 600, 1e-9);
@@ -203,21 +222,21 @@ TEST(DujiSections, PunchPolygonsOfStepsAndSides) {
   EXPECT_NEAR(sects[4].dAb, 2100, 1e-9);
   // An upper step of 1200: the line meets its side face 350 mm up, inside 300 … 700; section 2 is dropped.
   OneFooting narrow(2, {{3000, 3000, 300}, {1200, 1200, 400}});
-  narrow.f->GetPunchSects(sects, n);
+  narrow.f->GetPunchSects(narrow.s.M(), sects, n);
   ASSERT_EQ(n, 4);
   EXPECT_EQ(sects[0].nStep, 1);
   // A base inside the cone on every side: no punching section at all.
   OneFooting small(2, {{1200, 1200, 700}});
-  small.f->GetPunchSects(sects, n);
+  small.f->GetPunchSects(small.s.M(), sects, n);
   EXPECT_EQ(n, -1);
   // Bending: twelve records of a three-step stepped footing, four of a two-step pyramid.
   DujiBendSect bend[kDujiSectBuffer];
   OneFooting three(2, {{2400, 2400, 300}, {1700, 1700, 300}, {1000, 1000, 300}});
-  three.f->GetBendSects(bend, n);
+  three.f->GetBendSects(three.s.M(), bend, n);
   EXPECT_EQ(n, 12);
   FreeDujiCutLines(bend, n);
   OneFooting pyramid(0, {{2400, 2400, 400}, {1200, 1200, 300}});
-  pyramid.f->GetBendSects(bend, n);
+  pyramid.f->GetBendSects(pyramid.s.M(), bend, n);
   EXPECT_EQ(n, 4);
   FreeDujiCutLines(bend, n);
 }
@@ -235,14 +254,14 @@ TEST(DujiSections, PunchPolygonWalksToTheBaseEdge) {
   double pts[10][2];
   int count = 0;
   double at = 0, ab = 0;
-  ASSERT_EQ(d.GetPunchPoly(1, 0, pts, count, col, at, ab), 1);
+  ASSERT_EQ(d.GetPunchPoly(s.M(), 1, 0, pts, count, col, at, ab), 1);
   ASSERT_EQ(count, 4);
   EXPECT_DOUBLE_EQ(pts[2][0], 1200);
   EXPECT_DOUBLE_EQ(pts[2][1], -1200);
   EXPECT_DOUBLE_EQ(pts[3][1], 1200);
   // Side 2 (+y): the cone corner is 250 from the adjacent x edge and 550 from its own edge: the walk meets
   // the x edge first and then runs to the base corner.
-  ASSERT_EQ(d.GetPunchPoly(1, 2, pts, count, col, at, ab), 1);
+  ASSERT_EQ(d.GetPunchPoly(s.M(), 1, 2, pts, count, col, at, ab), 1);
   EXPECT_EQ(count, 6);
   EXPECT_DOUBLE_EQ(ab, 1900);
 }
@@ -255,11 +274,11 @@ TEST(DujiSections, BeamFootingJunctionSectionsAtTheBeamFaces) {
   two.def->m_nBeamB1 = two.def->m_nBeamB2 = 600;
   two.def->m_nDis1 = two.def->m_nDis2 = 750;
   two.def->m_nBeamBearing = 0;
-  two.f->CalcuDujiLiangPara();
+  two.f->CalcuDujiLiangPara(two.s.M());
   DujiShearSect sects[kDujiSectBuffer];
   int n = 0;
   // Chinese codes: both faces of each beam, A0 = S·h0; the inner strip runs over the other beam.
-  two.f->GetShearSects(sects, n);
+  two.f->GetShearSects(two.s.M(), sects, n);
   ASSERT_EQ(n, 4);
   const struct {
     int side;
@@ -276,7 +295,7 @@ TEST(DujiSections, BeamFootingJunctionSectionsAtTheBeamFaces) {
   }
   // EC2 and ACI: d = 450 beyond the faces; the outer faces are 450 from the edge, so their sections fall
   // on it and give none; the inner ones both meet at y = 0.
-  two.f->GetShearSectsEU(sects, n);
+  two.f->GetShearSectsEU(two.s.M(), sects, n);
   ASSERT_EQ(n, 2);
   EXPECT_EQ(sects[0].nSide, 3);
   EXPECT_EQ(sects[1].nSide, 2);
@@ -293,22 +312,22 @@ TEST(DujiSections, BeamFootingJunctionSectionsAtTheBeamFaces) {
   OneFooting one(DUJI_ONE_BEAM, {{4000, 2000, 600}});
   one.def->m_nBeamB1 = 500;
   one.def->m_nBeamBearing = 1;
-  one.f->CalcuDujiLiangPara();
-  one.f->GetShearSects(sects, n);
+  one.f->CalcuDujiLiangPara(one.s.M());
+  one.f->GetShearSects(one.s.M(), sects, n);
   ASSERT_EQ(n, 2);
   for (int k = 0; k < 2; ++k) {
     EXPECT_EQ(sects[k].nSide, k);
     EXPECT_DOUBLE_EQ(sects[k].dArm, 1750);
     EXPECT_DOUBLE_EQ(sects[k].dArea, 2000.0 * 550);
   }
-  one.f->GetShearSectsUS(sects, n);
+  one.f->GetShearSectsUS(one.s.M(), sects, n);
   ASSERT_EQ(n, 2);
   EXPECT_DOUBLE_EQ(sects[0].ptPoly[0][0], 800);
   EXPECT_DOUBLE_EQ(sects[1].ptPoly[0][0], -800);
   EXPECT_DOUBLE_EQ(sects[0].dArea, 2000.0 * 550);
   // A direction flag of neither value: no records.
   one.def->m_nBeamBearing = 2;
-  one.f->GetShearSects(sects, n);
+  one.f->GetShearSects(one.s.M(), sects, n);
   EXPECT_EQ(n, 0);
 }
 }  // namespace

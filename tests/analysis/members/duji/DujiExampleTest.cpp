@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fea/CFsbModel.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
@@ -61,12 +62,12 @@ TEST_F(FootingKinds, EveryKindIsReadWithItsStepsBeamsAndVolume) {
   };
   for (int i = 0; i < 5; ++i) {
     const CDuji* f = m.m_aDuji[i];
-    const CDujiDef* d = f->GetDefPtr();
+    const CDujiDef* d = f->GetDefPtr(*g_pCurModel);
     SCOPED_TRACE(i);
     EXPECT_EQ(f->m_nNode, rows[i].node);
     EXPECT_EQ(d->m_nKind, rows[i].kind);
     EXPECT_EQ(d->m_nSteps, rows[i].steps);
-    EXPECT_DOUBLE_EQ(f->GetTotH(), rows[i].height);
+    EXPECT_DOUBLE_EQ(f->GetTotH(*g_pCurModel), rows[i].height);
     EXPECT_NEAR(d->GetVolumn(), rows[i].volume, 1.0);
     EXPECT_EQ(f->m_pDujiLiang != nullptr, rows[i].kind == 9);
   }
@@ -102,7 +103,7 @@ TEST_F(FootingsDesign, CornerFootingsUnderTheFirstCombination) {
   BuildModelTopology();
   BuildCombKindLists();
   m.CreateMemberResults();
-  DesignAllDuji();
+  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   ASSERT_EQ(m.m_aDuji.GetSize(), 4);
   const double R = 0.7 * 1.27 * (600 + 1900) / 2 * 650 * 0.001, S = 375 * (1900.0 + 2400) / 2 * 250 * 1e-6;
   for (const CDuji* d : m.m_aDuji) {
@@ -149,7 +150,7 @@ TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
     BuildModelTopology();
     BuildCombKindLists();
     m.CreateMemberResults();
-    DesignAllDuji();
+    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
     ASSERT_EQ(m.m_aDuji.GetSize(), 4);
     for (const CDuji* d : m.m_aDuji) {
       const CDujiResult* res = d->GetResult(0, 1);

@@ -17,15 +17,15 @@ TEST(DujiGoverning, DirectionWithoutRecords) {
   EXPECT_EQ(g.GetWorstSecMx(), -1);
   EXPECT_EQ(g.GetMinRatioSecMx(), -1);
   EXPECT_EQ(g.GetWorstSecX(), -1);
-  EXPECT_EQ(g.GetMinAreaSecMx_top(), -1);
+  EXPECT_EQ(g.GetMinAreaSecMx_top(s.M()), -1);
   const struct {
     float rsx;
     int over;
   } rows[] = {{0.05f, 1}, {0.04f, 0}, {0.0f, 0}};
   for (const auto& r : rows) {
     g.m_fRsx = r.rsx;
-    EXPECT_EQ(g.GetRsxAtWorstSec(), r.rsx);
-    EXPECT_EQ(f.IsOverReinforcedX(), r.over) << r.rsx;
+    EXPECT_EQ(g.GetRsxAtWorstSec(s.M()), r.rsx);
+    EXPECT_EQ(f.IsOverReinforcedX(s.M()), r.over) << r.rsx;
   }
 }
 
@@ -38,14 +38,14 @@ TEST(DujiGoverning, SelectorsRankAsDescribed) {
   g.m_BendX[2] = Rec(0, 1200, 750, 600, 1800);  // 1200 · 810, the smallest concrete area, minimum 2160 mm²
   g.m_BendX[3] = Rec(0, 2400, 650, 1000, 300);  // equal to record 0
   EXPECT_EQ(g.GetWorstSecMx(), 3);       // 2400 mm² in records 0 and 3: the later one
-  EXPECT_EQ(g.GetMinAreaSecMx(), 2);     // 972000 < 984000 < 1704000 although it carries less steel
+  EXPECT_EQ(g.GetMinAreaSecMx(s.M()), 2);     // 972000 < 984000 < 1704000 although it carries less steel
   EXPECT_EQ(g.GetMinRatioSecMx(), 1);    // 2400 · 900 / 1000 = 2160, equal to record 2's; record 1 carries 1200 vs 720
   EXPECT_EQ(g.GetWorstSecX(), 3);        // envelope 2400 (records 0, 3) beats 2160: the later of the equal pair
   EXPECT_EQ(g.GetWorstSecMx_top(), 0);   // no top records: record 0
-  EXPECT_EQ(g.GetMinAreaSecMx_top(), 0);
+  EXPECT_EQ(g.GetMinAreaSecMx_top(s.M()), 0);
   // Equal areas: the larger steel decides.
   g.m_BendX[1] = Rec(0, 1200, 750, 700);
-  EXPECT_EQ(g.GetMinAreaSecMx(), 1);
+  EXPECT_EQ(g.GetMinAreaSecMx(s.M()), 1);
 
   // ACI ranks by steel per metre: a narrow section with more steel per metre wins.
   CDujiSectUS u;
@@ -74,16 +74,16 @@ TEST(DujiGoverning, RatioOverTheSmallestSectionAndFourPercent) {
   } rows[] = {{0.002f, 0.004, 0}, {0.021f, 0.042, 1}, {0.019f, 0.038, 0}};
   for (const auto& r : rows) {
     g.m_fRsy = r.rsy;
-    EXPECT_NEAR(g.GetRsyAtWorstSec(), r.ratio, 1e-7);
-    EXPECT_EQ(f.IsOverReinforcedY(), r.over) << r.rsy;
-    EXPECT_EQ(f.IsOverReinforced(), r.over) << r.rsy;
+    EXPECT_NEAR(g.GetRsyAtWorstSec(s.M()), r.ratio, 1e-7);
+    EXPECT_EQ(f.IsOverReinforcedY(s.M()), r.over) << r.rsy;
+    EXPECT_EQ(f.IsOverReinforced(s.M()), r.over) << r.rsy;
   }
   // A governing record without width or depth: ratio 0, never over-reinforced.
   for (const DujiBendRec& bad : {Rec(0, 0, 650, 1000), Rec(0, 2400, 0, 1000)}) {
     g.m_BendY[0] = bad;
     g.m_fRsy = 0.05f;
-    EXPECT_EQ(g.GetRsyAtWorstSec(), 0.0f);
-    EXPECT_EQ(f.IsOverReinforcedY(), 0);
+    EXPECT_EQ(g.GetRsyAtWorstSec(s.M()), 0.0f);
+    EXPECT_EQ(f.IsOverReinforcedY(s.M()), 0);
   }
 }
 
@@ -94,11 +94,11 @@ TEST(DujiGoverning, EditionDecidesWhichRecordIsTested) {
   f.m_pSectUS->m_fRsx_top = 0.05f;  // no records: the stored ratio
   f.m_pSect->m_fRsx_top = 0.01f;
   s.M().m_nCodeType = 0;
-  EXPECT_EQ(f.IsOverReinforcedTopX(), 0);
+  EXPECT_EQ(f.IsOverReinforcedTopX(s.M()), 0);
   s.M().m_nCodeType = 2;
-  EXPECT_EQ(f.IsOverReinforcedTopX(), 1);
+  EXPECT_EQ(f.IsOverReinforcedTopX(s.M()), 1);
   s.M().m_nCodeType = 1;  // no Eurocode record
-  EXPECT_EQ(f.IsOverReinforcedTopX(), 0);
+  EXPECT_EQ(f.IsOverReinforcedTopX(s.M()), 0);
   s.M().m_nCodeType = 0;
 }
 

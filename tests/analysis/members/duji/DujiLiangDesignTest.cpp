@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "model/CLoadComb.h"
+#include "fea/CFsbModel.h"
 #include "analysis/model/ModelFixture.h"
 #include "codes/MaterialStrength.h"
 #include "members/duji/CDuji.h"
@@ -45,7 +47,7 @@ struct BeamFooting {
     for (INT_PTR i = 1; i < m.m_aZivNode.GetSize(); ++i) f->m_lstNode.Add(static_cast<int>(i));
     m.m_aDuji.Add(f);
     m.m_aZivNode[0]->AddDujiToNode(0);
-    f->CalcuDujiLiangPara();
+    f->CalcuDujiLiangPara(*g_pCurModel);
     AddCases(m, {101});
     Load(1, n1);
     Load(2, n2);
@@ -90,7 +92,7 @@ constexpr double kSumX2 = 18.0 - 6 * 0.06 * 0.06 / 12;
 TEST(DujiLiangModel, StationsAndColumnOrder) {
   BeamFooting b(500, 500);
   DujiLiangCalc c;
-  ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(c), 1);
+  ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(*g_pCurModel, c), 1);
   EXPECT_EQ(c.nCol1, 0);
   EXPECT_EQ(c.nCol2, 1);
   EXPECT_DOUBLE_EQ(c.dX1, -2500);
@@ -106,15 +108,15 @@ TEST(DujiLiangModel, StationsAndColumnOrder) {
   EXPECT_NEAR(c.dStiff[2], 0, 1e-6);
   EXPECT_EQ(c.dStiff[4], 0.0);
   // No second beam on kind 8.
-  EXPECT_EQ(b.f->m_pDujiLiang->CalcuBeam2Model(c), 0);
+  EXPECT_EQ(b.f->m_pDujiLiang->CalcuBeam2Model(*g_pCurModel, c), 0);
 }
 
 TEST(DujiLiangModel, ThreeColumnsInTheStripGiveNoModel) {
   BeamFooting b(500, 500, 0, {0.0});
   DujiLiangCalc c;
-  EXPECT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(c), 0);
+  EXPECT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(*g_pCurModel, c), 0);
   b.Combine(1);
-  DesignAllDuji();
+  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(b.Sect(i).m_nCombU, -1);
     EXPECT_EQ(b.Sect(i).m_fAsd, 0.0f);
@@ -125,8 +127,8 @@ TEST(DujiLiangForce, SymmetricLoadsByHand) {
   BeamFooting b(500, 500);
   b.Combine(1);
   DujiLiangCalc c;
-  ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(c), 1);
-  CalcuDujiLiangForce(0, c);
+  ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(*g_pCurModel, c), 1);
+  CalcuDujiLiangForce(*g_pCurModel, 0, c);
   // p = 1000 kN / 6 m² everywhere; 8 stations of 10 kN beyond each column. Shear by statics beside the
   // columns (no section: at their centres), 166.7 kN/m: outside 0.5 × 166.7 = 83.3, inside 83.3 − 500,
   // which governs; midway 3 × 166.7 − 500 = 0.
@@ -155,19 +157,19 @@ TEST(DujiLiangForce, ShearSectionsByHand) {
     b.s.M().m_aColumn[1]->m_pt = gePoint2d(k.x, 0);
     b.Combine(1);
     DujiLiangCalc c;
-    ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(c), 1);
-    CalcuDujiLiangForce(0, c);
+    ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(*g_pCurModel, c), 1);
+    CalcuDujiLiangForce(*g_pCurModel, 0, c);
     EXPECT_NEAR(c.dV1, k.v, 1e-6);
     EXPECT_NEAR(c.dV2, k.v, 1e-6);
     const double at[3] = {3000 - k.x, 3000, 3000 + k.x};
     for (int i = 0; i < 3; ++i) {
-      const DujiLiangShearAt a = DujiLiangShearSection(*b.f->m_pDujiLiang, 1, i, 0);
+      const DujiLiangShearAt a = DujiLiangShearSection(*g_pCurModel, *b.f->m_pDujiLiang, 1, i, 0);
       EXPECT_EQ(a.section, i == 1 ? kDujiLiangMidway : k.face);
       EXPECT_NEAR(a.at, at[i], 1e-6);
     }
     // No such combination, no second beam: no section.
-    EXPECT_EQ(DujiLiangShearSection(*b.f->m_pDujiLiang, 1, 0, 5).section, 0);
-    EXPECT_EQ(DujiLiangShearSection(*b.f->m_pDujiLiang, 2, 0, 0).section, 0);
+    EXPECT_EQ(DujiLiangShearSection(*g_pCurModel, *b.f->m_pDujiLiang, 1, 0, 5).section, 0);
+    EXPECT_EQ(DujiLiangShearSection(*g_pCurModel, *b.f->m_pDujiLiang, 2, 0, 0).section, 0);
   }
 }
 
@@ -175,8 +177,8 @@ TEST(DujiLiangForce, UnequalLoadsTiltTheBeam) {
   BeamFooting b(300, 700);
   b.Combine(1);
   DujiLiangCalc c;
-  ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(c), 1);
-  CalcuDujiLiangForce(0, c);
+  ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(*g_pCurModel, c), 1);
+  CalcuDujiLiangForce(*g_pCurModel, 0, c);
   // ΣF = 1000, ΣF·X = (700 − 300)·2.5 = 1000 kN·m: p = 1000/6 + 1000·X / kSumX2.
   EXPECT_NEAR(c.aStation[99][3], 1000.0 / 6 + 1000 * 2.97 / kSumX2, 1e-6);
   EXPECT_NEAR(c.aStation[0][3], 1000.0 / 6 - 1000 * 2.97 / kSumX2, 1e-6);
@@ -192,7 +194,7 @@ TEST(DujiLiangDesign, ChineseCodesByHand) {
   BeamFooting b(500, 500);
   b.s.M().m_pCalPara->Safety = 1.1f;
   b.Combine(1);
-  DesignAllDuji();
+  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   // C20 fc 9.6, grade 2 fy 300, h0 = 1000 − 60; sagging 1.1 × 20.8 at I and J, hogging 1.1 × 500 at M.
   const double fy = GetRebarDesignFy(2);
   EXPECT_NEAR(b.Sect(0).m_fAsdComb, GbArea(1.1 * 20.8, 9.6, fy, 500, 940), 0.01 * GbArea(1.1 * 20.8, 9.6, fy, 500, 940));
@@ -213,7 +215,7 @@ TEST(DujiLiangDesign, EurocodeByHand) {
   BeamFooting b(500, 500, 1);
   b.s.M().m_pCalPara->Safety = 1.1f;  // no factor under Eurocode
   b.Combine(1);
-  DesignAllDuji();
+  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   float fyk = 0, fykc = 0;
   GetRebarFyk(2, &fyk, &fykc);
   // EN 1992-1-1 rectangular block (αcc 0.85, γc 1.5, γs 1.15): z = d·(0.5 + √(0.25 − K/1.134)).
@@ -231,7 +233,7 @@ TEST(DujiLiangDesign, EurocodeByHand) {
 TEST(DujiLiangDesign, AciByHand) {
   BeamFooting b(500, 500, 2);
   b.Combine(1);
-  DesignAllDuji();
+  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   float fyk = 0, fykc = 0;
   GetRebarFyk(2, &fyk, &fykc);
   // ACI 318M-14 22.2: Mn = Mu/0.9 = As·fy·(d − a/2), a = As·fy/(0.85·fc'·b).
@@ -249,10 +251,10 @@ TEST(DujiLiangDesign, AciSkipsAnUnclassedCombination) {
   BeamFooting b(500, 500, 2);
   b.Combine(3);  // quasi-permanent: none of the three classes
   DujiLiangCalc c;
-  ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(c), 1);
-  CalcuDujiLiangForce(0, c);
-  b.f->m_pDujiLiang->DesignBeam1_Asu(0, c);
-  b.f->m_pDujiLiang->DesignBeam1_Asv(0, c);
+  ASSERT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(*g_pCurModel, c), 1);
+  CalcuDujiLiangForce(*g_pCurModel, 0, c);
+  b.f->m_pDujiLiang->DesignBeam1_Asu(*g_pCurModel, g_CombKindLists, 0, c);
+  b.f->m_pDujiLiang->DesignBeam1_Asv(*g_pCurModel, g_CombKindLists, 0, c);
   EXPECT_EQ(b.Sect(1).m_nCombU, -1);
   EXPECT_EQ(b.Sect(1).m_fAsu, 0.0f);
   EXPECT_EQ(b.Sect(1).m_fAsv1, 0.0f);
@@ -315,7 +317,7 @@ struct TwoBeamFooting {
     for (INT_PTR i = 1; i < m.m_aZivNode.GetSize(); ++i) f->m_lstNode.Add(static_cast<int>(i));
     m.m_aDuji.Add(f);
     m.m_aZivNode[0]->AddDujiToNode(0);
-    f->CalcuDujiLiangPara();
+    f->CalcuDujiLiangPara(*g_pCurModel);
     AddComb(m, 1, {1.0});
     m.AddCombResults();
     BuildCombKindLists();
@@ -352,7 +354,7 @@ struct TwoBeamFooting {
 
 TEST(DujiLiangDesign, BothBeamsOfAFourColumnFootingByHand) {
   TwoBeamFooting t(true, 500, 300);
-  DesignAllDuji();
+  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   const double fy = GetRebarDesignFy(2);
   // Each beam alone on 6 m of springs, p = (2·N)/6 m²: M at the middle = N·1.5 − N·2.5 = −N;
   // beyond each column 8 stations of 0.06·p: M = 0.06·p·Σ(0.47 − 0.06·i), i = 0…7; the shear beside the
@@ -379,9 +381,9 @@ TEST(DujiLiangDesign, BothBeamsOfAFourColumnFootingByHand) {
 TEST(DujiLiangDesign, ColumnBetweenTheBeamsLeavesThemUndesigned) {
   TwoBeamFooting t(false, 500, 300);
   DujiLiangCalc c;
-  EXPECT_EQ(t.f->m_pDujiLiang->CalcuBeam1Model(c), 0);
-  EXPECT_EQ(t.f->m_pDujiLiang->CalcuBeam2Model(c), 0);
-  DesignAllDuji();
+  EXPECT_EQ(t.f->m_pDujiLiang->CalcuBeam1Model(*g_pCurModel, c), 0);
+  EXPECT_EQ(t.f->m_pDujiLiang->CalcuBeam2Model(*g_pCurModel, c), 0);
+  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   for (int beam : {1, 2})
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(t.Sect(beam, i).m_nCombU, -1);

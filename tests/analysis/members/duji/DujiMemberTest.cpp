@@ -51,7 +51,7 @@ TEST(DujiMember, PlacedAtTheNodeOrRelativeToItsColumn) {
   AddDef(m, 2, 2400, 1800);
   Node(m, 1000, 2000);
   CDuji* f = AddFooting(m, 0, 0, 500, 0, 30);
-  f->CalcuDujiPos();
+  f->CalcuDujiPos(s.M());
   EXPECT_NEAR(f->m_pt.x, 1000 + 500 * std::cos(30 * kDeg), 1e-9);
   EXPECT_NEAR(f->m_pt.y, 2000 + 500 * std::sin(30 * kDeg), 1e-9);
   EXPECT_NEAR(f->m_dAng, 30 * kDeg, 1e-12);
@@ -65,7 +65,7 @@ TEST(DujiMember, PlacedAtTheNodeOrRelativeToItsColumn) {
   m.m_aColumn.Add(c);
   n->AddColumnToNode(0);
   CDuji* g = AddFooting(m, 1, 0, 500, 0, 30);
-  g->CalcuDujiPos();
+  g->CalcuDujiPos(s.M());
   EXPECT_NEAR(g->m_dAng, 120 * kDeg, 1e-12);
   EXPECT_NEAR(g->m_pt.x, 500 * std::cos(120 * kDeg), 1e-9);
   EXPECT_NEAR(g->m_pt.y, 500 * std::sin(120 * kDeg), 1e-9);
@@ -74,19 +74,19 @@ TEST(DujiMember, PlacedAtTheNodeOrRelativeToItsColumn) {
 
   // Unturned base outline: (1200, 900), (−1200, 900), (−1200, −900), (1200, −900) about the centre.
   CDuji* h = AddFooting(m, 0, 0, 0, 0, 0);
-  h->CalcuDujiPos();
+  h->CalcuDujiPos(s.M());
   ASSERT_EQ(h->m_poly.NumVerts(), 4);
   const double corners[4][2] = {{1200, 900}, {-1200, 900}, {-1200, -900}, {1200, -900}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_NEAR(h->m_poly[i].x, 1000 + corners[i][0], 1e-9) << i;
     EXPECT_NEAR(h->m_poly[i].y, 2000 + corners[i][1], 1e-9) << i;
   }
-  EXPECT_DOUBLE_EQ(h->CalcuBaseArea(), 2400.0 * 1800);
-  EXPECT_DOUBLE_EQ(h->GetTotH(), 700.0);
-  EXPECT_EQ(h->IsBeamStyle(), 0);
+  EXPECT_DOUBLE_EQ(h->CalcuBaseArea(s.M()), 2400.0 * 1800);
+  EXPECT_DOUBLE_EQ(h->GetTotH(s.M()), 700.0);
+  EXPECT_EQ(h->IsBeamStyle(s.M()), 0);
 
   h->m_nDef = 5;
-  ExpectInvalidArg([&] { h->GetDefPtr(); });
+  ExpectInvalidArg([&] { h->GetDefPtr(s.M()); });
 }
 
 // Bearing of a 2400 × 1800 footing, fak 180 kPa, ηb 0.3, ηd 1.6, d 1.5 m, γ = γm = 20 kN/m³:
@@ -108,7 +108,7 @@ TEST(DujiMember, BearingCapacityByEdition) {
     CDuji* f = AddFooting(m, 0, 0, 0, 0, 0);
     CDijiCap& cap = *f->m_pDijiCap;
     cap.fk = 180, cap.amb = 0.3, cap.amd = 1.6, cap.dd = 1.5;
-    f->CalcuBearingCapacity();
+    f->CalcuBearingCapacity(s.M());
     EXPECT_NEAR(cap.fa, c.fa, 1e-9) << c.edition;
     EXPECT_NEAR(cap.faE, c.faE, 1e-9) << c.edition;
   }
@@ -121,9 +121,9 @@ TEST(DujiMember, StepOutlinesShiftAlongPlanAxesByTheEccentricity) {
   d->m_nEcx = 100;
   Node(m, 0, 0);
   CDuji* f = AddFooting(m, 0, 0, 0, 0, 90);
-  f->CalcuDujiPos();
+  f->CalcuDujiPos(s.M());
   gePolygon2d top;
-  f->GetBoundPlyGon(1, top);
+  f->GetBoundPlyGon(s.M(), 1, top);
   ASSERT_EQ(top.NumVerts(), 4);
   // The 600 square turned by 90° keeps its corners at ±300, moved by +100 along plan x.
   const double xs[4] = {-300, -300, 300, 300}, ys[4] = {300, -300, -300, 300};
@@ -132,8 +132,8 @@ TEST(DujiMember, StepOutlinesShiftAlongPlanAxesByTheEccentricity) {
     EXPECT_NEAR(top[i].y, ys[i], 1e-9) << i;
   }
   gePolygon2d keep(std::vector<gePoint2d>{{1, 1}});
-  f->GetBoundPlyGon(2, keep);
-  f->GetBoundPlyGon(-1, keep);
+  f->GetBoundPlyGon(s.M(), 2, keep);
+  f->GetBoundPlyGon(s.M(), -1, keep);
   EXPECT_EQ(keep.NumVerts(), 1);
 }
 
@@ -156,10 +156,10 @@ TEST(DujiMember, BeamAxesOfBeamTypeFootings) {
   };
   for (const auto& r : rows) {
     CDuji* f = AddFooting(m, 0, r.def, 0, 0, 0);
-    f->CalcuDujiPos();
-    f->CalcuDujiLiangPara();
+    f->CalcuDujiPos(s.M());
+    f->CalcuDujiLiangPara(s.M());
     ASSERT_NE(f->m_pDujiLiang, nullptr);
-    EXPECT_EQ(f->IsBeamStyle(), 1);
+    EXPECT_EQ(f->IsBeamStyle(s.M()), 1);
     EXPECT_EQ(f->m_pDujiLiang->m_nBeamNum, r.beams);
     EXPECT_EQ(f->m_pDujiLiang->m_nDujiIndex, f->m_nIndex);
     const geLine2d& l1 = f->m_pDujiLiang->m_lnBeam1;
@@ -173,7 +173,7 @@ TEST(DujiMember, BeamAxesOfBeamTypeFootings) {
     }
   }
   CDuji* plain = AddFooting(m, 0, 2, 0, 0, 0);
-  plain->CalcuDujiLiangPara();
+  plain->CalcuDujiLiangPara(s.M());
   EXPECT_EQ(plain->m_pDujiLiang, nullptr);
 }
 
@@ -221,7 +221,7 @@ TEST(DujiLiang, RatioAccessors) {
   EXPECT_FLOAT_EQ(r.GetRsu(), 0.02f);
   r.m_fAsv1 = 100, r.m_fAsv2 = 150;
   EXPECT_FLOAT_EQ(r.GetAsv(), 150.0f);
-  EXPECT_FLOAT_EQ(r.GetRsv(), 150.0f / s.M().m_pCalPara->m_nFBeamSteelSpace);
+  EXPECT_FLOAT_EQ(r.GetRsv(s.M()), 150.0f / s.M().m_pCalPara->m_nFBeamSteelSpace);
 }
 
 }  // namespace

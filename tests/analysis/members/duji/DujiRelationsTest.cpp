@@ -1,6 +1,7 @@
 // Column-wall sets of a footing and the rigid-footing rule of IsFea.
 #include <gtest/gtest.h>
 
+#include "fea/CFsbModel.h"
 #include "analysis/model/ModelFixture.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
@@ -36,7 +37,7 @@ class DujiRelations : public ::testing::Test {
     f->m_nNode = Node(0, 0);
     f->m_nDef = 0;
     M().m_aDuji.Add(f);
-    f->CalcuDujiPos();
+    f->CalcuDujiPos(*g_pCurModel);
   }
   CBaseModel& M() { return s.M(); }
   int Node(double x, double y) {
@@ -139,11 +140,11 @@ TEST_F(DujiRelations, FootingWithoutDefinitionHasNoStepPlates) {
   std::vector<gePolygon2d> outlines(2);
   for (int def : {-1, 7}) {
     f->m_nDef = def;
-    EXPECT_EQ(f->AssignFsbPlatesToSteps(steps), 0) << def;
-    EXPECT_EQ(f->GetStepOutlines(outlines), 0) << def;
+    EXPECT_EQ(f->AssignFsbPlatesToSteps(*g_pCurModel, g_pFsbModel, steps), 0) << def;
+    EXPECT_EQ(f->GetStepOutlines(*g_pCurModel, outlines), 0) << def;
     EXPECT_TRUE(outlines.empty());
   }
   f->m_nDef = 0;
-  EXPECT_EQ(f->AssignFsbPlatesToSteps(steps), 1);
+  EXPECT_EQ(f->AssignFsbPlatesToSteps(*g_pCurModel, g_pFsbModel, steps), 1);
   EXPECT_EQ(steps.size(), 1u);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "fea/CFsbModel.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiFsb.h"
@@ -57,7 +58,7 @@ struct WallAxis : OneFooting {
   }
   double DeadN() {
     double qx, qy, n, mx, my;
-    GetDujiCaseLoad(0, 0, qx, qy, n, mx, my, 0, 0);
+    GetDujiCaseLoad(*g_pCurModel, 0, 0, qx, qy, n, mx, my, 0, 0);
     return n;
   }
 };
@@ -88,24 +89,24 @@ TEST(DujiFsb, ReactionEdgeMomentsAndNoSlabCases) {
   t.Combine({{2, {1.0, 1.0}}});
   double mx = 1, my = 1;
   // No waterproof-slab terms (nWaterLoad 0, no load type 112): both 0.
-  t.f->GetFsbReactMoment(0, mx, my);
+  t.f->GetFsbReactMoment(t.s.M(), g_pFsbModel, 0, mx, my);
   EXPECT_EQ(mx, 0.0);
   EXPECT_EQ(my, 0.0);
   // A footing without slab plates passes nothing in any case; case 5 is not served.
   double n = 7, a = 0, b = 0;
-  EXPECT_EQ(GetDujiFsbCaseReaction(0, 0, n, a, b), 0);
-  EXPECT_EQ(GetDujiFsbCaseReaction(0, 5, n, a, b), 0);
+  EXPECT_EQ(GetDujiFsbCaseReaction(t.s.M(), g_pFsbModel, 0, 0, n, a, b), 0);
+  EXPECT_EQ(GetDujiFsbCaseReaction(t.s.M(), g_pFsbModel, 0, 5, n, a, b), 0);
   EXPECT_EQ(n, 7.0);
   // A one-step footing leaves the step vectors untouched.
   std::vector<double> first{3.0}, second{4.0};
-  t.f->GetFsbReactStepMoment(0, first, second);
+  t.f->GetFsbReactStepMoment(t.s.M(), g_pFsbModel, 0, first, second);
   EXPECT_EQ(first, std::vector<double>{3.0});
 }
 
 TEST(DujiSectPara, EnvelopeCantileversAndBeamRectangle) {
   OneFooting t(0, {{2400, 2000, 400}, {1200, 1200, 300}});
   double p[9];
-  t.f->GetSectPara(p);
+  t.f->GetSectPara(t.s.M(), p);
   // 600 mm column at the centre, h0 = 700 − (40 + 10).
   const double expect[9] = {600, 600, 2400, 2000, 650, 900, 900, 700, 700};
   for (int i = 0; i < 9; ++i) EXPECT_NEAR(p[i], expect[i], 1e-6) << i;
@@ -113,9 +114,9 @@ TEST(DujiSectPara, EnvelopeCantileversAndBeamRectangle) {
   OneFooting turned(0, {{2400, 2000, 400}}, 90);
   turned.def->m_nKind = DUJI_ONE_BEAM;
   turned.def->m_nBeamB1 = 500;
-  turned.f->CalcuDujiLiangPara();
+  turned.f->CalcuDujiLiangPara(turned.s.M());
   DujiRect r;
-  turned.f->CalcuBeamExtents(r, 1);
+  turned.f->CalcuBeamExtents(turned.s.M(), r, 1);
   // The beam runs along local x over S = 2400, 500 wide, whatever the plan angle.
   EXPECT_NEAR(r.pt[0][0], 1200, 1e-6);
   EXPECT_NEAR(r.pt[0][1], 250, 1e-6);
@@ -130,7 +131,7 @@ TEST(DujiSections, CutLinesAtTheFacesInPlan) {
   OneFooting t(2, {{2400, 2000, 300}, {1200, 1200, 300}}, 30);
   DujiBendSect bend[kDujiSectBuffer];
   int n = 0;
-  t.f->GetBendSects(bend, n);
+  t.f->GetBendSects(t.s.M(), bend, n);
   ASSERT_EQ(n, 8);
   const double a = 30 * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
   auto local = [&](const gePoint2d& p, double& x, double& y) {

@@ -86,7 +86,7 @@ TEST_F(WaterproofFootings, FootingReactionsCarryTheSlabLoad) {
     double sum = 0.0;
     for (int d = 0; d < 4; ++d) {
       double n = 0, mx = 1, my = 1;
-      ASSERT_EQ(GetDujiFsbCaseNodeReaction(d, s, n, mx, my), 1);
+      ASSERT_EQ(GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, d, s, n, mx, my), 1);
       EXPECT_NEAR(n, load / 4, std::fabs(load) * 2e-4) << d;
       EXPECT_EQ(mx, 0.0);
       EXPECT_EQ(my, 0.0);
@@ -96,7 +96,7 @@ TEST_F(WaterproofFootings, FootingReactionsCarryTheSlabLoad) {
   }
   // The slab carries no live load.
   double n = 1.0, mx, my;
-  ASSERT_EQ(GetDujiFsbCaseNodeReaction(0, 1, n, mx, my), 1);
+  ASSERT_EQ(GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, 0, 1, n, mx, my), 1);
   EXPECT_EQ(n, 0.0);
 }
 
@@ -111,24 +111,24 @@ TEST_F(WaterproofFootings, CombinationReactionAndItsEdgeMoments) {
   for (int d = 0; d < 4; ++d) {
     SCOPED_TRACE(d);
     double node = 0, deduct = 0, mx, my;
-    ASSERT_EQ(GetDujiFsbCaseNodeReaction(d, 0, node, mx, my), 1);
-    ASSERT_EQ(GetDujiFsbCaseDeduction(d, 0, deduct), 1);
+    ASSERT_EQ(GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, d, 0, node, mx, my), 1);
+    ASSERT_EQ(GetDujiFsbCaseDeduction(*g_pCurModel, g_pFsbModel, d, 0, deduct), 1);
     // The slab's own weight over the footing lies between that of the 250 mm slab and of the footing.
     EXPECT_LT(deduct, -5.76 * 0.25 * 25);
     double one = 0;
-    ASSERT_EQ(GetDujiFsbCaseReaction(d, 0, one, mx, my), 1);
+    ASSERT_EQ(GetDujiFsbCaseReaction(*g_pCurModel, g_pFsbModel, d, 0, one, mx, my), 1);
     EXPECT_NEAR(one, node + deduct, 1e-9);
     double F = 0, a = 0, b = 0;
-    ASSERT_EQ(GetDujiFsbCombReaction(d, basic, F, a, b), 1);
+    ASSERT_EQ(GetDujiFsbCombReaction(*g_pCurModel, g_pFsbModel, d, basic, F, a, b), 1);
     EXPECT_NEAR(F, 1.3 * one, 1e-9);  // 1.3 D + 1.5 L, no live load on the slab
-    ASSERT_EQ(GetDujiFsbCombReaction(d, standard, F, a, b), 1);
+    ASSERT_EQ(GetDujiFsbCombReaction(*g_pCurModel, g_pFsbModel, d, standard, F, a, b), 1);
     EXPECT_NEAR(F, one, 1e-9);
     const CDuji& f = *g_pCurModel->m_aDuji[d];
-    f.GetFsbReactMoment(standard, mx, my);
+    f.GetFsbReactMoment(*g_pCurModel, g_pFsbModel, standard, mx, my);
     EXPECT_NEAR(mx, -0.06 * F, 1e-9);
     EXPECT_NEAR(my, -0.06 * F, 1e-9);
     std::vector<double> first, second;
-    g_pCurModel->m_aDuji[d]->GetFsbReactStepMoment(standard, first, second);
+    g_pCurModel->m_aDuji[d]->GetFsbReactStepMoment(*g_pCurModel, g_pFsbModel, standard, first, second);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_NEAR(first[0], -0.0125 * F, 1e-9);
     EXPECT_NEAR(first[1], -0.025 * F, 1e-9);
@@ -164,7 +164,7 @@ TEST_F(WaterproofFootings, CutAcrossTheSlabMatchesTheStatics) {
     const CDuji& f = *g_pCurModel->m_aDuji[d];
     if (f.m_pt.x > 6000) continue;
     double n = 0, mx, my;
-    ASSERT_EQ(GetDujiFsbCaseNodeReaction(d, 0, n, mx, my), 1);
+    ASSERT_EQ(GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, d, 0, n, mx, my), 1);
     statics += n * (6000 - f.m_pt.x) * 0.001;
   }
   for (const CFeaPlate* p : g_pFsbModel->m_aFeaPlate)

@@ -82,7 +82,7 @@ TEST_F(FootingViews, PlanOutlinesStepsAndPyramidEdges) {
       t.def->m_dH[t.def->m_nSteps] = s[2];
       ++t.def->m_nSteps;
     }
-    t.f->CalcuDujiPos();
+    t.f->CalcuDujiPos(t.s.M());
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = 0;
     drawer.printer->bDuji = 1;
@@ -430,7 +430,7 @@ TEST_F(FootingViews, BeamFootingTagsItsOutlineAndBeamAxis) {
   OneFooting t(8, {{3600, 1600, 700}});
   t.def->m_nBeamB1 = 500;
   t.def->m_nBeamH1 = 1000;
-  t.f->CalcuDujiLiangPara();
+  t.f->CalcuDujiLiangPara(t.s.M());
   ASSERT_NE(t.f->m_pDujiLiang, nullptr);
   drawer.printer->bDuji = 1;
   drawer.printer->nDrawKind = 0;

@@ -47,7 +47,7 @@ struct OneFooting {
     f->m_dBotElev = -1.5;
     m.m_aDuji.Add(f);
     n->AddDujiToNode(0);
-    f->CalcuDujiPos();
+    f->CalcuDujiPos(*g_pCurModel);
     f->m_aColumn.Add(0);
     AddCases(m, {101, 102});
     SetNodeLoad(0, 0, 1200, 0, 0);

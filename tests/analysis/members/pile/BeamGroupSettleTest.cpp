@@ -72,7 +72,7 @@ class BeamGroupSettle : public ::testing::Test {
     group->m_nIndex = 0;
     group->m_aDiliang.Add(0);
     group->m_aFeaBeam.Add(0);
-    group->CalcuCenter();
+    group->CalcuCenter(m);
     m.m_aDiliangGroup.Add(group);
 
     AddCases(m, {101});

@@ -131,7 +131,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         d.m_poly = Square(10000);
         d.m_dNetPress = 100.0;
         AddCjLoadOfDais(&d);
-        s = d.CalcuSettleRun();
+        s = d.CalcuSettleRun(*g_pMainModel);
         stored = d.m_dSettle;
         EXPECT_EQ(d.GetLayerThick(), 1.0);  // b 10 m
       }
@@ -208,7 +208,7 @@ TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
         d.m_dAng = a;
         d.m_dNetPress = 100.0;
         AddCjLoadOfDais(&d);
-        s = d.CalcuSettleRun();
+        s = d.CalcuSettleRun(*g_pMainModel);
       }
       sum = g_pCjDispPoint->m_dSettle;
     }

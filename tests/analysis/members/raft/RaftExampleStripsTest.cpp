@@ -17,7 +17,10 @@
 #include "session/ProjectFiles.h"
 #include "examples/ModelDbBuilder.h"
 #include "members/pile/CPile.h"
+#include "fea/CFsbModel.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/StripPlateServices.h"
+#include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
 #include "session/PluginGlobals.h"
@@ -106,7 +109,7 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
     for (CSlabSect* x : s->pSect) x->Initialize();
   for (CWallSlab* s : m.m_aWallSlab) s->pSect->Initialize();
   ASSERT_NE(Faces(m)[1].asMin, stored[1].asMin);
-  ReCalcuSteelBar();
+  ReCalcuSteelBar(m, g_pFsbModel, g_CombKindLists, g_StripPlateServices);
   const std::vector<Face> again = Faces(m);
   ASSERT_EQ(again.size(), stored.size());
   for (std::size_t i = 0; i < stored.size(); ++i) {

@@ -107,31 +107,31 @@ TEST_F(Raft, RegionPolygonOnlyForMainRaftsAndWaterproofSlabsInRange) {
   m_model.m_aZivPoly.Add(new CZivPoly());
   CRaft* main = Add(1);
   main->nZivPolyIndex = 0;
-  EXPECT_EQ(main->GetZivPolyPtr(), m_model.m_aZivPoly[0]);
+  EXPECT_EQ(main->GetZivPolyPtr(m_model, g_pFsbModel), m_model.m_aZivPoly[0]);
   for (int bad : {-1, 1}) {
     main->nZivPolyIndex = bad;
-    EXPECT_EQ(main->GetZivPolyPtr(), nullptr);
+    EXPECT_EQ(main->GetZivPolyPtr(m_model, g_pFsbModel), nullptr);
   }
   CRaft* sub = Add(2, 1);
   sub->nZivPolyIndex = 0;
-  EXPECT_EQ(sub->GetZivPolyPtr(), nullptr);
+  EXPECT_EQ(sub->GetZivPolyPtr(m_model, g_pFsbModel), nullptr);
   CRaft* fsb = Add(3, -2);
   fsb->nZivPolyIndex = 0;
   CFsbModel* savedFsb = g_pFsbModel;
   g_pFsbModel = nullptr;
-  EXPECT_EQ(fsb->GetZivPolyPtr(), nullptr);
+  EXPECT_EQ(fsb->GetZivPolyPtr(m_model, g_pFsbModel), nullptr);
   CFsbModel fsbModel;
   fsbModel.m_aZivPoly.Add(new CZivPoly());
   g_pFsbModel = &fsbModel;
-  EXPECT_EQ(fsb->GetZivPolyPtr(), fsbModel.m_aZivPoly[0]);
+  EXPECT_EQ(fsb->GetZivPolyPtr(m_model, g_pFsbModel), fsbModel.m_aZivPoly[0]);
   g_pFsbModel = savedFsb;
 }
 
 TEST_F(Raft, LookUpByIdTakesTheFirstAndClonesAreIndependent) {
   CRaft* first = Add(7);
   Add(7);
-  EXPECT_EQ(GetRaftByID(7), first);
-  EXPECT_EQ(GetRaftByID(8), nullptr);
+  EXPECT_EQ(GetRaftByID(m_model, 7), first);
+  EXPECT_EQ(GetRaftByID(m_model, 8), nullptr);
 
   auto* src = new CRaft();
   src->thick = 800;
@@ -206,19 +206,19 @@ TEST_F(Raft, SurfaceLoadsInheritFromTheMainRaft) {
     sub.FLD = c.fld;
     sub.nCeng = c.ceng;
     sub.nDeadLoadDefId = c.defId;
-    EXPECT_DOUBLE_EQ(sub.GetDeadLoad(), c.dead) << c.fld << " " << c.ceng << " " << c.defId;
+    EXPECT_DOUBLE_EQ(sub.GetDeadLoad(m_model), c.dead) << c.fld << " " << c.ceng << " " << c.defId;
   }
   CRaft sub;
   sub.nMainRaftId = 1;
   sub.FLL = -9999;
-  EXPECT_DOUBLE_EQ(sub.GetLiveLoad(), 2.5);
+  EXPECT_DOUBLE_EQ(sub.GetLiveLoad(m_model), 2.5);
   // Unresolved marks: the main raft's own -9999, or a main raft without a value: 0 kPa, not -9999.
   main->FLD = -9999;
   sub.FLD = -9999;
-  EXPECT_EQ(sub.GetDeadLoad(), 0.0);
-  EXPECT_EQ(main->GetDeadLoad(), 0.0);
+  EXPECT_EQ(sub.GetDeadLoad(m_model), 0.0);
+  EXPECT_EQ(main->GetDeadLoad(m_model), 0.0);
   sub.nMainRaftId = 77;  // no such main raft: its own mark, unresolved
-  EXPECT_EQ(sub.GetDeadLoad(), 0.0);
+  EXPECT_EQ(sub.GetDeadLoad(m_model), 0.0);
 }
 
 }  // namespace

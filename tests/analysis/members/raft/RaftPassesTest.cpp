@@ -75,7 +75,7 @@ TEST_F(RaftPasses, BearingCapacityByEditionAndMethod) {
     cap.amb = 0.3;
     cap.amd = 1.6;
     cap.dd = 2.0;
-    r->CalcuDijiCap();
+    r->CalcuDijiCap(m_model);
     EXPECT_NEAR(cap.fa, c.fa, 0.01) << c.edition << "/" << c.method;
     EXPECT_NEAR(cap.faE, c.faE, 0.01) << c.edition << "/" << c.method;
   }
@@ -84,7 +84,7 @@ TEST_F(RaftPasses, BearingCapacityByEditionAndMethod) {
   Para().istander = 9;
   cap.fa = 1;
   cap.faE = 2;
-  r->CalcuDijiCap();
+  r->CalcuDijiCap(m_model);
   EXPECT_EQ(cap.fa, 1);
   EXPECT_EQ(cap.faE, 2);
 }
@@ -105,7 +105,7 @@ TEST_F(RaftPasses, BearingPassUnifiesParametersAndCopiesToThickenedAreasOnly) {
   CRaft* opening = AddRaft(12, 10, 1000, 1000);
   CRaft* fsb = AddRaft(13, -2, 5000, 5000);
   thick->pDijiCap->fk = 999;
-  ApplyRaftDijiCapPara();
+  ApplyRaftDijiCapPara(m_model);
   const double fa = 150 + 1.0 * 18 * (1.5 - 0.5);  // 168, no width term for b 20 m with ηb 0
   EXPECT_NEAR(main->pDijiCap->fa, fa, 1e-9);
   EXPECT_NEAR(main->pDijiCap->faE, 1.3 * fa, 1e-9);
@@ -172,13 +172,11 @@ TEST_F(RaftPasses, StripDesignTouchesNothingWithoutBasicCombinationsOrPlateResul
   auto* s = new CColumnSlab();
   s->pSect[0]->fAsCalD = 55.0f;  // a value left by an earlier run
   m_model.m_aColumnSlab.Add(s);
-  DesignAllRaftStrips();
+  CCombKindLists combs;
+  DesignAllRaftStrips(m_model, nullptr, combs, g_StripPlateServices);
   EXPECT_EQ(s->pSect[0]->fAsCalD, 55.0f);
-  g_CombKindLists.BasicCombs.Add(0);
-  const CStripPlateServices saved = g_StripPlateServices;
-  g_StripPlateServices = CStripPlateServices();
-  DesignAllRaftStrips();  // no plate results: a message, nothing designed
-  g_StripPlateServices = saved;
+  combs.BasicCombs.Add(0);
+  DesignAllRaftStrips(m_model, nullptr, combs, CStripPlateServices());  // no plate results: a message, nothing designed
   EXPECT_EQ(s->pSect[0]->fAsCalD, 55.0f);
 }
 

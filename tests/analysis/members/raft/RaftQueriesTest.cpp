@@ -61,21 +61,21 @@ TEST_F(RaftQueries, ReactionsByCapacityCountWithinOneKilonewton) {
   AddPile(2000, -50);
   double avg = 0, max = 0, min = 0;
   const double ra = 1000;
-  SumPileReactions(m_piles.data(), N(), 0, &ra, avg, max, min);
+  SumPileReactions(m_model, m_piles.data(), N(), 0, &ra, avg, max, min);
   EXPECT_DOUBLE_EQ(avg, 500);  // 999 and 1001 only
   EXPECT_DOUBLE_EQ(max, 600);
   EXPECT_DOUBLE_EQ(min, 400);
   EXPECT_EQ(m_piles[0]->GetResult(0, kResultComb), nullptr);  // combination results deleted again
 
   // All bearing piles: the anchor rod left out, the largest starts at 0.
-  SumPileReactions(m_piles.data(), N(), 0, nullptr, avg, max, min);
+  SumPileReactions(m_model, m_piles.data(), N(), 0, nullptr, avg, max, min);
   EXPECT_DOUBLE_EQ(avg, (400 + 600 + 5000 - 50) / 4.0);
   EXPECT_DOUBLE_EQ(min, -50);
-  EXPECT_EQ(CountBearingPiles(m_piles.data(), N()), 4);
+  EXPECT_EQ(CountBearingPiles(m_model, m_piles.data(), N()), 4);
 
   // No pile of the capacity: zeros, no division by zero.
   const double none = 5000;
-  SumPileReactions(m_piles.data(), N(), 0, &none, avg, max, min);
+  SumPileReactions(m_model, m_piles.data(), N(), 0, &none, avg, max, min);
   EXPECT_EQ(avg, 0.0);
   EXPECT_EQ(max, 0.0);
   EXPECT_EQ(min, 0.0);
@@ -85,7 +85,7 @@ TEST_F(RaftQueries, NegativeReactionsKeepALargestOfZero) {
   AddPile(1000, -10);
   AddPile(1000, -30);
   double avg = 0, max = 1, min = 0;
-  SumPileReactions(m_piles.data(), N(), 0, nullptr, avg, max, min);
+  SumPileReactions(m_model, m_piles.data(), N(), 0, nullptr, avg, max, min);
   EXPECT_EQ(max, 0.0);
   EXPECT_EQ(min, -30.0);
   EXPECT_EQ(avg, -20.0);
@@ -97,14 +97,14 @@ TEST_F(RaftQueries, CapacityListAndAverage) {
   AddPile(81.2, 0);
   AddPile(500, 0, 8);
   CArray<double, double> list;
-  CollectPileCapacities(m_piles.data(), N(), list, 1.0);
+  CollectPileCapacities(m_model, m_piles.data(), N(), list, 1.0);
   ASSERT_EQ(list.GetSize(), 2);
   EXPECT_EQ(list[0], 80.0);
   EXPECT_EQ(list[1], 81.2);
-  CollectPileCapacities(m_piles.data(), N(), list, 1.0);  // not cleared, nothing new
+  CollectPileCapacities(m_model, m_piles.data(), N(), list, 1.0);  // not cleared, nothing new
   EXPECT_EQ(list.GetSize(), 2);
-  EXPECT_NEAR(AveragePileCapacity(m_piles.data(), N()), (80 + 80.5 + 81.2) / 3, 1e-12);
-  EXPECT_EQ(AveragePileCapacity(nullptr, 0), 0.0);
+  EXPECT_NEAR(AveragePileCapacity(m_model, m_piles.data(), N()), (80 + 80.5 + 81.2) / 3, 1e-12);
+  EXPECT_EQ(AveragePileCapacity(m_model, nullptr, 0), 0.0);
 }
 
 TEST_F(RaftQueries, BasePressureDividesByTheAreaOnSoilSprings) {
@@ -127,23 +127,23 @@ TEST_F(RaftQueries, BasePressureDividesByTheAreaOnSoilSprings) {
 TEST_F(RaftQueries, RaftMembersReadTheirListsFromTheMemberMap) {
   auto* raft = new CRaft();
   m_model.m_aRaft.Add(raft);
-  EXPECT_EQ(raft->GetPileNum(1), 0);  // no list: nothing, no failure
+  EXPECT_EQ(raft->GetPileNum(m_model, g_pFsbModel, 1), 0);  // no list: nothing, no failure
   double avg = 1, max = 1, min = 1;
-  raft->GetPileReactionsByRa(1000, avg, max, min, 0);
+  raft->GetPileReactionsByRa(m_model, 1000, avg, max, min, 0);
   EXPECT_EQ(avg, 0.0);
   for (CPile* p : {AddPile(999, 400), AddPile(1001, 600), AddPile(998.9, 5000), AddPile(1000, 7000, 8)})
     m_model.m_pBaseMap->SetRaftPile(raft, p);
-  EXPECT_EQ(raft->GetPileNum(0), 3);
-  raft->GetPileReactionsByRa(1000, avg, max, min, 0);
+  EXPECT_EQ(raft->GetPileNum(m_model, g_pFsbModel, 0), 3);
+  raft->GetPileReactionsByRa(m_model, 1000, avg, max, min, 0);
   EXPECT_DOUBLE_EQ(avg, 500);
-  raft->GetPileReactions(avg, max, min, 0);
+  raft->GetPileReactions(m_model, avg, max, min, 0);
   EXPECT_DOUBLE_EQ(avg, 2000);
   EXPECT_DOUBLE_EQ(max, 5000);
   CArray<double, double> list;
-  raft->GetPileCapacityList(list, 1.0);
+  raft->GetPileCapacityList(m_model, list, 1.0);
   ASSERT_EQ(list.GetSize(), 2);  // 999 and 1001; 998.9 lies within 1 kN of 999
   EXPECT_EQ(list[1], 1001.0);
-  raft->GetAvgPileCapacity(avg);
+  raft->GetAvgPileCapacity(m_model, avg);
   EXPECT_NEAR(avg, (999 + 1001 + 998.9) / 3, 1e-9);
 
   // With the region flag the region polygon's list replaces the raft's.
@@ -151,9 +151,9 @@ TEST_F(RaftQueries, RaftMembersReadTheirListsFromTheMemberMap) {
   m_model.m_aZivPoly.Add(poly);
   raft->nZivPolyIndex = 0;
   m_model.m_pBaseMap->m_mapZivPolyPile.Append(poly, m_piles[0]);
-  EXPECT_EQ(raft->GetPileNum(1), 1);
-  EXPECT_EQ(raft->GetPileNum(0), 3);
-  EXPECT_EQ(raft->GetPlateNum(), 0);
+  EXPECT_EQ(raft->GetPileNum(m_model, g_pFsbModel, 1), 1);
+  EXPECT_EQ(raft->GetPileNum(m_model, g_pFsbModel, 0), 3);
+  EXPECT_EQ(raft->GetPlateNum(m_model), 0);
 }
 
 TEST_F(RaftQueries, BasePressureOfTheRaftsPlatesPerCombination) {
@@ -170,7 +170,7 @@ TEST_F(RaftQueries, BasePressureOfTheRaftsPlatesPerCombination) {
   int combs[] = {0, 1, 2};
   double maxP = 1, maxAvg = 1;
   int maxComb = 9, avgComb = 9;
-  raft->GetMaxBasePressure(maxP, maxComb, maxAvg, avgComb, combs, 3);  // no plate
+  raft->GetMaxBasePressure(m_model, maxP, maxComb, maxAvg, avgComb, combs, 3);  // no plate
   EXPECT_EQ(maxP, 0.0);
   EXPECT_EQ(maxComb, 0);
   struct Plate {
@@ -187,12 +187,12 @@ TEST_F(RaftQueries, BasePressureOfTheRaftsPlatesPerCombination) {
     m_model.m_pBaseMap->SetRaftFeaPlate(raft, p);
   }
   double avg, max, min;
-  raft->GetBasePressure(avg, max, min, 0);
+  raft->GetBasePressure(m_model, avg, max, min, 0);
   EXPECT_NEAR(avg, 440.0 / 3, 1e-9);
   EXPECT_EQ(max, 200.0);
   EXPECT_EQ(min, 40.0);
   for (const CFeaPlate* p : m_model.m_aFeaPlate) EXPECT_EQ(p->GetResult(0, 1), nullptr);  // nothing left behind
-  raft->GetMaxBasePressure(maxP, maxComb, maxAvg, avgComb, combs, 3);
+  raft->GetMaxBasePressure(m_model, maxP, maxComb, maxAvg, avgComb, combs, 3);
   EXPECT_EQ(maxP, 400.0);
   EXPECT_EQ(maxComb, 1);  // combination 2 only ties
   EXPECT_NEAR(maxAvg, 880.0 / 3, 1e-9);
@@ -242,7 +242,7 @@ TEST_F(RaftQueries, BasePressureOfManyPlatesSideBySide) {
   m_model.m_aFeaPlate[7]->m_aCombResult.SetAtGrow(1, new CFeaPlateResult());
   const ThreadsSet four("4");
   double avg = 0, max = 0, min = 0;
-  raft->GetBasePressure(avg, max, min, 1);
+  raft->GetBasePressure(m_model, avg, max, min, 1);
   EXPECT_NEAR(avg, weighted / onSprings, 1e-9 * weighted / onSprings);
   EXPECT_EQ(max, 198.0);
   EXPECT_EQ(min, 0.0);
@@ -253,7 +253,7 @@ TEST_F(RaftQueries, BasePressureOfManyPlatesSideBySide) {
   // A combination that does not exist fails at the first plate and leaves every slot as it was.
   bool threw = false;
   try {
-    raft->GetBasePressure(avg, max, min, 5);
+    raft->GetBasePressure(m_model, avg, max, min, 5);
   } catch (CException* e) {
     e->Delete();
     threw = true;
@@ -286,7 +286,7 @@ TEST_F(RaftQueries, SoilCoverGoesToThePlatesOfTheRaftOrSubRegion) {
     (r.waterproof != 0 ? fsb.m_aFeaPlate : m_model.m_aFeaPlate).Add(p);
     plates.push_back(p);
   }
-  raft->SetPlateSoilGDef(7);
+  raft->SetPlateSoilGDef(m_model, g_pFsbModel, 7);
   for (std::size_t i = 0; i < plates.size(); ++i) EXPECT_EQ(plates[i]->m_nSoilGDef, rows[i].expected) << i;
   delete raft;
   g_pFsbModel = saved;

@@ -133,8 +133,8 @@ TEST(RaftRebound, PlatesTakeTheRaftsWaterDefinitions) {
     plate->m_nEmbed = p.embed;
     m.m_aFeaPlate.Add(plate);
   }
-  f.raft->SetPlateLowWaterDef(7);
-  f.raft->SetPlateHighWaterDef(8);
+  f.raft->SetPlateLowWaterDef(m, nullptr, 7);
+  f.raft->SetPlateHighWaterDef(m, nullptr, 8);
   for (INT_PTR i = 0; i < m.m_aFeaPlate.GetSize(); ++i) {
     EXPECT_EQ(m.m_aFeaPlate[i]->m_nLowWaterDef, plates[i].low ? 7 : -1) << i;
     EXPECT_EQ(m.m_aFeaPlate[i]->m_nHighWaterDef, plates[i].low ? 8 : -1) << i;
@@ -166,7 +166,7 @@ TEST(RaftRebound, ReboundAndRecompressionOfARaftWithOverburden) {
     f.scope.M().m_pCalPara->fSoil_GG = 18.0;
     f.Loads(c.n, c.c);
     RaftReboundResult rb;
-    f.raft->CalcuCenterSettle(rb);
+    f.raft->CalcuCenterSettle(f.scope.M(), nullptr, rb);
     EXPECT_EQ(g_pCjModel, nullptr);
     EXPECT_EQ(g_pCjDispPoint, nullptr);
     EXPECT_EQ(rb.n, 15);
@@ -177,7 +177,7 @@ TEST(RaftRebound, ReboundAndRecompressionOfARaftWithOverburden) {
     EXPECT_NEAR(rb.s, rb.sumS, 1e-12);  // ψc 1.0
     RaftRecompressResult rc;
     rc.v[0] = rb.s;
-    f.raft->CalcuRecompress(rc);
+    f.raft->CalcuRecompress(f.scope.M(), nullptr, g_nQuasiComb, rc);
     EXPECT_NEAR(rc.v[1], c.p, 1e-9);
     EXPECT_NEAR(rc.v[2], 36.0, 1e-9);
     EXPECT_NEAR(rc.v[6], c.ratio * rb.s, 1e-9 * rb.s) << c.p;
@@ -190,7 +190,7 @@ TEST(RaftRebound, NoQuasiPermanentCombinationNoRecompression) {
   RaftRecompressResult rc;
   rc.v[0] = 10.0;
   rc.v[6] = 99.0;
-  f.raft->CalcuRecompress(rc);
+  f.raft->CalcuRecompress(f.scope.M(), nullptr, g_nQuasiComb, rc);
   EXPECT_EQ(rc.v[0], 10.0);
   EXPECT_EQ(rc.v[6], 0.0);
 }

@@ -38,19 +38,19 @@ TEST(RaftSettlement, WaterLoadFromTheHeadAboveTheBottom) {
   CRaft* r = AddRaft(m, 1, kMainRaft);
   r->dBotElevat = -3.5;
   m.m_pCalPara->HEADW1 = 2.0;
-  EXPECT_NEAR(r->GetLowWaterLoad(), 5.5 * 9.806, 1e-9);  // 53.93 kPa
+  EXPECT_NEAR(r->GetLowWaterLoad(m), 5.5 * 9.806, 1e-9);  // 53.93 kPa
   m.m_pCalPara->HEADW1 = -4.0;
-  EXPECT_EQ(r->GetLowWaterLoad(), 0.0);
+  EXPECT_EQ(r->GetLowWaterLoad(m), 0.0);
   m.m_pCalPara->HEADWK = 1.0;
-  EXPECT_NEAR(r->GetHighWaterLoad(), 4.5 * 9.806, 1e-9);
+  EXPECT_NEAR(r->GetHighWaterLoad(m), 4.5 * 9.806, 1e-9);
   r->nLowWaterDefId = 7;  // not in the map
   m.m_pCalPara->HEADW1 = 2.0;
-  EXPECT_EQ(r->GetLowWaterLoad(), 0.0);
+  EXPECT_EQ(r->GetLowWaterLoad(m), 0.0);
   CPlateLoadDef* def = new CPlateLoadDef;
   def->nId = 7;
   def->dValue = 12.5;
   m.m_mapPlateLoadDef.SetAt(7, def);
-  EXPECT_EQ(r->GetLowWaterLoad(), 12.5);
+  EXPECT_EQ(r->GetLowWaterLoad(m), 12.5);
 }
 
 // Inherit marks resolve through the main raft; a mark that nothing resolves takes "iRFHZRaft", "rfdj" or 0.
@@ -71,19 +71,19 @@ TEST(RaftSettlement, InheritMarksNeverLeakAsValues) {
   orphan->RfLoad = -9999.0;
   orphan->RfGrade = -9999;
   orphan->dRebarAngle = -9999.0;
-  EXPECT_EQ(sub->GetRenfangLoad(), 60.0);
-  EXPECT_EQ(sub->GetRfGrade(), 2);
-  EXPECT_EQ(sub->GetRebarAngle(), 0.5);
-  EXPECT_EQ(orphan->GetRenfangLoad(), 50.0);
-  EXPECT_EQ(orphan->GetRfGrade(), 3);
-  EXPECT_EQ(orphan->GetRebarAngle(), 0.0);
+  EXPECT_EQ(sub->GetRenfangLoad(m), 60.0);
+  EXPECT_EQ(sub->GetRfGrade(m), 2);
+  EXPECT_EQ(sub->GetRebarAngle(m), 0.5);
+  EXPECT_EQ(orphan->GetRenfangLoad(m), 50.0);
+  EXPECT_EQ(orphan->GetRfGrade(m), 3);
+  EXPECT_EQ(orphan->GetRebarAngle(m), 0.0);
   main->RfLoad = -9999.0;
   main->RfGrade = -9999;
   main->dRebarAngle = -9999.0;
   for (const CRaft* r : {main, sub}) {
-    EXPECT_EQ(r->GetRenfangLoad(), 50.0);
-    EXPECT_EQ(r->GetRfGrade(), 3);
-    EXPECT_EQ(r->GetRebarAngle(), 0.0);
+    EXPECT_EQ(r->GetRenfangLoad(m), 50.0);
+    EXPECT_EQ(r->GetRfGrade(m), 3);
+    EXPECT_EQ(r->GetRebarAngle(m), 0.0);
   }
 }
 
@@ -101,9 +101,9 @@ TEST(RaftSettlement, MeanFakOfTheMainRaftsByArea) {
     r->pDijiCap = new CDijiCap;
     r->pDijiCap->fk = c.fak;
   }
-  EXPECT_NEAR(GetAvgMainRaftFak(*m.m_aRaft[2]), 225.0, 1e-9);
+  EXPECT_NEAR(GetAvgMainRaftFak(m, *m.m_aRaft[2]), 225.0, 1e-9);
   for (CRaft* r : m.m_aRaft) r->dArea = 0.0;
-  EXPECT_EQ(GetAvgMainRaftFak(*m.m_aRaft[2]), 900.0);
+  EXPECT_EQ(GetAvgMainRaftFak(m, *m.m_aRaft[2]), 900.0);
 }
 
 namespace {
@@ -183,7 +183,7 @@ struct SettleRaft {
 TEST(RaftSettlement, CentreSettlementWithTheCoefficientOfTheTableOrTheParameter) {
   SettleRaft f;
   RaftSettleResult r;
-  f.raft->CalcuSettle(r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, r);
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
   ASSERT_GT(r.n, 0);
@@ -199,7 +199,7 @@ TEST(RaftSettlement, CentreSettlementWithTheCoefficientOfTheTableOrTheParameter)
 
   f.scope.M().m_pCalPara->fCJXS = 1.2;
   RaftSettleResult given;
-  f.raft->CalcuSettle(given);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, given);
   EXPECT_EQ(given.psi, 1.2);
   EXPECT_EQ(given.psiE, 1.0);
   EXPECT_NEAR(given.s, 1.2 * r.sumS, 1e-9);
@@ -210,11 +210,11 @@ TEST(RaftSettlement, SubRegionOrNoRegionFillsNothing) {
   RaftSettleResult r;
   r.s = 123.0;
   f.raft->nMainRaftId = 5;
-  f.raft->CalcuSettle(r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, r);
   EXPECT_EQ(r.s, 123.0);
   f.raft->nMainRaftId = kMainRaft;
   f.raft->nZivPolyIndex = 3;
-  f.raft->CalcuSettle(r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, r);
   EXPECT_EQ(r.s, 123.0);
   EXPECT_EQ(r.n, 0);
 }
@@ -224,11 +224,11 @@ TEST(RaftSettlement, PileRaftWithAGivenCoefficient) {
   SettleRaft f;
   f.scope.M().m_pCalPara->fCJXS = 1.2;
   f.AddCentrePile();
-  EXPECT_EQ(f.raft->GetPileNum(1), 1);
-  EXPECT_EQ(f.raft->GetMaxPileLength(), 15.0);
-  EXPECT_EQ(f.raft->GetAvgPileDiameter(), 600.0);
+  EXPECT_EQ(f.raft->GetPileNum(f.scope.M(), nullptr, 1), 1);
+  EXPECT_EQ(f.raft->GetMaxPileLength(f.scope.M(), nullptr), 15.0);
+  EXPECT_EQ(f.raft->GetAvgPileDiameter(f.scope.M(), nullptr), 600.0);
   RaftSettleResult r;
-  f.raft->CalcuSettle(r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, r);
   EXPECT_EQ(r.psi, 1.2);
   EXPECT_EQ(r.psiE, 1.0);
   EXPECT_NEAR(r.s, 1.2 * r.sumS, 1e-12);
@@ -242,7 +242,7 @@ TEST(RaftSettlement, ReducedFormTakesTheGivenCoefficient) {
     SettleRaft f;
     f.scope.M().m_pCalPara->fCJXS = psi;
     RaftSettleResultEx r;
-    f.raft->CalcuSettleEx(r);
+    f.raft->CalcuSettleEx(f.scope.M(), nullptr, r);
     EXPECT_EQ(g_pCjModel, nullptr);
     EXPECT_EQ(g_pCjDispPoint, nullptr);
     EXPECT_EQ(r.dz, 1.0);
@@ -263,7 +263,7 @@ TEST(RaftSettlement, ReducedFormOfAPileRaftAtThePileTips) {
   SettleRaft f;
   f.AddCentrePile();
   RaftSettleResultEx r;
-  f.raft->CalcuSettleEx(r);
+  f.raft->CalcuSettleEx(f.scope.M(), nullptr, r);
   EXPECT_NEAR(r.Zn, 9.0, 1e-9);
   EXPECT_NEAR(r.sumS, 132.5, 0.02 * 132.5);
   EXPECT_NEAR(r.sigc[0], 18.0 * 17.5, 1e-6);
@@ -275,7 +275,7 @@ TEST(RaftSettlement, ReducedFormOfASubRegionCarriesNoLoad) {
   SettleRaft f;
   f.raft->nMainRaftId = 5;
   RaftSettleResultEx r;
-  f.raft->CalcuSettleEx(r);
+  f.raft->CalcuSettleEx(f.scope.M(), nullptr, r);
   EXPECT_EQ(r.sumS, 0.0);
   EXPECT_EQ(r.s, 0.0);
 }
@@ -310,18 +310,18 @@ TEST(RaftSettlement, PileRaftAsAnEquivalentDeepFoundationWithSpreading) {
   m.m_pCalPara->iMultiLayerMethod = 1;
 
   m.m_pCalPara->iEqualActionMethod = 0;  // equivalent action: no spreading
-  EXPECT_EQ(f.raft->GetSpreadOffset(), 0.0);
-  EXPECT_EQ(f.raft->GetSettleArea(), 100.0);
-  EXPECT_EQ(f.raft->IsNoPileSettle(), 0);
+  EXPECT_EQ(f.raft->GetSpreadOffset(m, nullptr), 0.0);
+  EXPECT_EQ(f.raft->GetSettleArea(m, nullptr), 100.0);
+  EXPECT_EQ(f.raft->IsNoPileSettle(m, nullptr), 0);
 
   m.m_pCalPara->iEqualActionMethod = 1;
-  EXPECT_EQ(f.raft->IsNoPileSettle(), 1);
-  EXPECT_NEAR(f.raft->GetSpreadOffset(), kOffset, 0.01);
-  EXPECT_NEAR(f.raft->GetSettleArea(), kSide * kSide * 1e-6, 1e-3);
-  EXPECT_NEAR(f.raft->GetSettleP0(), kP0, 1e-3);
-  EXPECT_EQ(f.raft->CalcuPsiE(), 1.0);
+  EXPECT_EQ(f.raft->IsNoPileSettle(m, nullptr), 1);
+  EXPECT_NEAR(f.raft->GetSpreadOffset(m, nullptr), kOffset, 0.01);
+  EXPECT_NEAR(f.raft->GetSettleArea(m, nullptr), kSide * kSide * 1e-6, 1e-3);
+  EXPECT_NEAR(f.raft->GetSettleP0(m, nullptr, g_nQuasiComb), kP0, 1e-3);
+  EXPECT_EQ(f.raft->CalcuPsiE(m, nullptr), 1.0);
   RaftSettleResult r;
-  f.raft->CalcuSettle(r);
+  f.raft->CalcuSettle(m, nullptr, g_nQuasiComb, r);
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(r.n, 16);
   EXPECT_NEAR(r.Zn, 16.0, 1e-9);
@@ -333,8 +333,8 @@ TEST(RaftSettlement, PileRaftAsAnEquivalentDeepFoundationWithSpreading) {
   // φ 0: no spreading, p0 = 200 − 36 = 164 kPa on 10 m × 10 m: 4 × 164/10 × 16 × ᾱ(z/b 3.2: 0.1310) = 137.5 mm.
   f.soil.m_aBorehole[0]->m_aLayer[0]->m_dPhi = 0.0;
   RaftSettleResult flat;
-  f.raft->CalcuSettle(flat);
-  EXPECT_EQ(f.raft->GetSpreadOffset(), 0.0);
+  f.raft->CalcuSettle(m, nullptr, g_nQuasiComb, flat);
+  EXPECT_EQ(f.raft->GetSpreadOffset(m, nullptr), 0.0);
   const double p0Flat = 20000.0 / 100.0 - 36.0;
   EXPECT_NEAR(flat.sumS, 4.0 * p0Flat / 10.0 * 16.0 * 0.1310, 0.02 * 4.0 * p0Flat / 10.0 * 16.0 * 0.1310);
 

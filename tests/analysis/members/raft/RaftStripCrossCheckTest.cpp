@@ -45,6 +45,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the strips read of the run: the current models and the plate services.
+StripModels Current() { return StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}; }
+
 constexpr double kRatio = 0.333;            // span ratio of the strip width
 constexpr double kOuter = 1000.0;          // beyond a line with a panel on one side, mm
 
@@ -128,7 +131,7 @@ struct Face {
 // The checks of moment and steel on one designed face.
 void CheckFace(const Face& f, int bFsb, int edition, double gamma0, bool widthMean, bool plateSteel,
                const std::string& where) {
-  const CFeaPlateArray& all = StripPlateList(bFsb);
+  const CFeaPlateArray& all = StripPlateList(Current(), bFsb);
   if (f.plates->GetSize() == 0) return;
   double area = 0.0, steel = 0.0, most = 0.0;
   for (int i : *f.plates) {
@@ -161,7 +164,7 @@ void CheckFace(const Face& f, int bFsb, int edition, double gamma0, bool widthMe
     for (int i : *f.plates) {
       const CFeaPlate& p = *all.GetAt(i);
       double v[2];
-      StripPlateMoments(p, c, 1, f.angle, v[0], v[1]);
+      StripPlateMoments(Current(), p, c, 1, f.angle, v[0], v[1]);
       sum += p.m_dArea * v[d];
       extreme = f.top ? std::min(extreme, v[d]) : std::max(extreme, v[d]);
     }
@@ -227,7 +230,7 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
   std::vector<Band> claimed;
   for (const CGridSlab* g : m.m_aGridSlab) {
     const Band b = BandOf(m, LineOf(*m.m_aZivLine[g->nZivLine]));
-    const CFeaPlateArray& plates = StripPlateList(g->bFsb);
+    const CFeaPlateArray& plates = StripPlateList(Current(), g->bFsb);
     CIntArray expected;
     for (const CFeaPlate* p : plates)
       if (OwnPlate(*p, g->nMainRaft) && g->nSubRaft == -1 && InBand(b, p->m_pt)) expected.Add(p->m_nIndex);
@@ -243,7 +246,7 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
   for (const CWallSlab* w : m.m_aWallSlab) {
     const CShearWall* wall = m.m_aShearWall[w->nWall];
     const Band b = BandOf(m, LineOf(*m.m_aZivLine[wall->ngrid]));
-    const CFeaPlateArray& plates = StripPlateList(w->bFsb);
+    const CFeaPlateArray& plates = StripPlateList(Current(), w->bFsb);
     CIntArray expected;
     for (const CFeaPlate* p : plates)
       if (OwnPlate(*p, w->nMainRaft) && w->nSubRaft == -1 && InBand(b, p->m_pt)) expected.Add(p->m_nIndex);
@@ -253,7 +256,7 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
   }
   for (const CRoomSlab* r : m.m_aRoomSlab) {
     const gePolygon2d& panel = m.m_aZivRoom[r->nRoom]->m_poly;
-    const CFeaPlateArray& plates = StripPlateList(r->bFsb);
+    const CFeaPlateArray& plates = StripPlateList(Current(), r->bFsb);
     CIntArray all, mid;
     for (const CFeaPlate* p : plates) {
       if (!OwnPlate(*p, r->nMainRaft) || r->nSubRaft != -1 || !InRect(panel, p->m_pt)) continue;
@@ -269,7 +272,7 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
 
   // Moments and steel of every designed face.
   for (CGridSlab* g : m.m_aGridSlab) {
-    const double a = g->GetAngle();
+    const double a = g->GetAngle(*g_pCurModel);
     const std::string at = where + " grid line " + std::to_string(g->nZivLine);
     for (int d = 0; d < 2; ++d)
       for (bool top : {true, false})
@@ -277,7 +280,7 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
                   pr.edition, gamma0, pr.widthMean, pr.plateSteel, at + (d == 0 ? " X" : " Y"));
   }
   for (CRoomSlab* r : m.m_aRoomSlab) {
-    const double a = r->GetAngle();
+    const double a = r->GetAngle(*g_pCurModel);
     const std::string at = where + " panel " + std::to_string(r->nRoom);
     for (int s = 0; s < 4; ++s)
       for (bool top : {true, false})
@@ -286,7 +289,7 @@ TEST_P(RaftStripCrossCheck, StripsHoldTheirPlatesAndCarryTheirMomentsAndSteel) {
                   r->bFsb, pr.edition, gamma0, pr.widthMean, pr.plateSteel, at + " section " + std::to_string(s));
   }
   for (CWallSlab* w : m.m_aWallSlab)
-    CheckFace({w->pSect, false, 1, w->GetAngle(), &w->arrPlate, "bottom"}, w->bFsb, pr.edition, gamma0,
+    CheckFace({w->pSect, false, 1, w->GetAngle(*g_pCurModel), &w->arrPlate, "bottom"}, w->bFsb, pr.edition, gamma0,
               pr.widthMean, pr.plateSteel, where + " wall " + std::to_string(w->nWall));
 
   DestroyPluginGlobals();

@@ -85,7 +85,7 @@ TEST_F(RoomSlabChecks, PunchingOfAPanelBetweenWalls) {
   // h0 = 600 − 50 = 550; loaded area (6000 − 2·(150 + 550))² = 4600² = 21.16 m²; perimeter
   // 4·(6000 − 2·(150 + 275)) = 20,600 mm; R = 0.7·1.0·1.43·20600·550 = 11,341 kN; F = 200·21.16 = 4232 kN.
   RoomPunchResult r;
-  ASSERT_EQ(RoomSlabCheckPunching(slab, r), 1);
+  ASSERT_EQ(RoomSlabCheckPunching(model, g_CombKindLists, slab, r), 1);
   EXPECT_NEAR(r.dH0, 550, 1e-9);
   EXPECT_NEAR(r.dArea, 21.16, 1e-9);
   EXPECT_NEAR(r.dUm, 20600, 1e-6);
@@ -98,12 +98,12 @@ TEST_F(RoomSlabChecks, PunchingOfAPanelBetweenWalls) {
   EXPECT_NEAR(r.dRatio, 2.68, 0.005);
   // A negative mean pressure counts as 0: nothing punches, ratio 50.
   plate->m_aCaseResult[0]->dValue[0] = -20;
-  EXPECT_EQ(RoomSlabMeanNetPressure(slab, 0), 0.0);
-  ASSERT_EQ(RoomSlabCheckPunching(slab, r), 1);
+  EXPECT_EQ(RoomSlabMeanNetPressure(model, slab, 0), 0.0);
+  ASSERT_EQ(RoomSlabCheckPunching(model, g_CombKindLists, slab, r), 1);
   EXPECT_EQ(r.dRatio, 50.0);
   // No wall on the boundary: not checked.
   for (CZivLine* l : model.m_aZivLine) l->AddWallToGrid(-1);
-  EXPECT_EQ(RoomSlabCheckPunching(slab, r), 0);
+  EXPECT_EQ(RoomSlabCheckPunching(model, g_CombKindLists, slab, r), 0);
   EXPECT_EQ(r.nComb, -1);
 }
 
@@ -111,13 +111,13 @@ TEST_F(RoomSlabChecks, ShearAlongTheLongSide) {
   // Inset by 150: 5700 × 5700; d = 2850 − 550 = 2300; Av = 2·2300·2300/2 = 5.29 m²; V = 200·5.29 = 1058 kN;
   // R = (5700 − 1100)·1.0·0.7·1.43·550 = 2532.5 kN.
   RoomShearResult r;
-  ASSERT_EQ(RoomSlabCheckShear(slab, r), 1);
+  ASSERT_EQ(RoomSlabCheckShear(model, g_CombKindLists, slab, r), 1);
   EXPECT_NEAR(r.dL1, 5700, 1e-6);
   EXPECT_NEAR(r.dV, 1058, 1e-6);
   EXPECT_NEAR(r.dRatio, (5700 - 1100) * 0.7 * 1.43 * 550 * 0.001 / 1058, 1e-6);
   // Short span at most 2·h0: d = 0, ratio 50.
   slab.dThick = 3000;  // h0 2950
-  ASSERT_EQ(RoomSlabCheckShear(slab, r), 1);
+  ASSERT_EQ(RoomSlabCheckShear(model, g_CombKindLists, slab, r), 1);
   EXPECT_EQ(r.dRatio, 50.0);
 }
 
@@ -137,8 +137,9 @@ TEST_F(RoomSlabChecks, FactorsOfDepthAndCombination) {
     double punch, shear;
   } f[] = {{0, 30, 1.0, 1.0}, {1, 30, 1 / 0.85, 1 / 0.85}, {2, 60, 1.4, 1.12}, {2, 55, 1.5, 1.2}};
   for (const auto& c : f) {
-    EXPECT_NEAR(RoomSlabCombFactor(c.comb, c.grade, true), c.punch, 1e-12) << c.comb << " " << c.grade;
-    EXPECT_NEAR(RoomSlabCombFactor(c.comb, c.grade, false), c.shear, 1e-12) << c.comb << " " << c.grade;
+    EXPECT_NEAR(RoomSlabCombFactor(g_CombKindLists, c.comb, c.grade, true), c.punch, 1e-12) << c.comb << " " << c.grade;
+    EXPECT_NEAR(RoomSlabCombFactor(g_CombKindLists, c.comb, c.grade, false), c.shear, 1e-12)
+        << c.comb << " " << c.grade;
   }
 }
 

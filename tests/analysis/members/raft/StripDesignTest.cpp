@@ -25,7 +25,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
-#include "model/MarkArrays.h"
+#include "members/raft/RaftStrips.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CColumnPierDef.h"
@@ -63,14 +63,13 @@ void FakeShears(const CFeaPlate& p, int comb, int, double, double& a, double& b)
 class StripDesign : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The model's own records (a column's definition, a wall's outline) read it as the current model.
     m_saved = g_pCurModel;
     g_pCurModel = &m_model;
     g_fake = FakePlates();
-    m_services = g_StripPlateServices;
-    g_StripPlateServices = CStripPlateServices();
-    g_StripPlateServices.steelArea = FakeArea;
-    g_StripPlateServices.moments = FakeMoments;
-    g_StripPlateServices.shears = FakeShears;
+    m_plates.steelArea = FakeArea;
+    m_plates.moments = FakeMoments;
+    m_plates.shears = FakeShears;
     CCalPara& p = *m_model.m_pCalPara;
     p.nBetonLevel[CCalPara::kRAFT] = 30;  // C30
     p.nSteelLevel[CCalPara::kRAFT] = 4;   // HRB400: fy 360, fyk 400
@@ -84,11 +83,9 @@ class StripDesign : public ::testing::Test {
     auto* col = new CColumn();
     m_model.m_aColumn.Add(col);
   }
-  void TearDown() override {
-    g_StripPlateServices = m_services;
-    FreeCombKindLists();
-    g_pCurModel = m_saved;
-  }
+  void TearDown() override { g_pCurModel = m_saved; }
+  // What the strips read: the fixture's model and fake plate services.
+  StripModels In() { return StripModels{m_model, nullptr, m_plates}; }
   // Plate of the raft with a thickness, steel area and owner.
   int AddPlate(double thick, double area, int owner = 0, int rfGrade = 0) {
     auto* p = new CFeaPlate();
@@ -114,7 +111,8 @@ class StripDesign : public ::testing::Test {
 
   CBaseModel m_model;
   CBaseModel* m_saved = nullptr;
-  CStripPlateServices m_services;
+  CStripPlateServices m_plates;
+  CCombKindLists m_combs;
 };
 
 // GB 50010-2010 6.2.10 by hand, b = 1000, h0 = h − a with a = cover 40 + 10 = 50, C30 fc = 14.3, fy = 360:
@@ -127,9 +125,9 @@ double GbArea(double m, double h0) {
 TEST_F(StripDesign, ColumnStripBottomByHand) {
   const int a = AddPlate(500, 10), b = AddPlate(600, 5);
   g_fake.m[{a, 0}] = {200, 100};
-  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  m_combs.BasicNonSeismicCombs.Add(0);
   CColumnSlab* s = ColumnStrip({a, b});
-  s->Design();
+  s->Design(In(), m_combs);
   // h 500: M 200 → αs = 0.0691, ξ = 0.0716, As = 1280; M 100 → 628.
   EXPECT_NEAR(s->pSect[0]->fAsCalD, 1280.0, 12.8);
   EXPECT_NEAR(s->pSect[0]->fAsCalD, GbArea(200, 450), 0.5);
@@ -147,11 +145,11 @@ TEST_F(StripDesign, ColumnStripBottomByHand) {
 TEST_F(StripDesign, MinimumRatioUsesTheThickestPlateAndGammaZeroFactorsTheFirstRun) {
   const int a = AddPlate(500, 10), b = AddPlate(600, 5);
   g_fake.m[{a, 0}] = {200, 100};
-  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  m_combs.BasicNonSeismicCombs.Add(0);
   Para().MINGJ[CCalPara::kRAFT] = 0.0015;  // "MINGJ4" 0.15 %
   Para().Safety = 1.1f;
   CColumnSlab* s = ColumnStrip({a, b});
-  s->Design();
+  s->Design(In(), m_combs);
   for (int d = 0; d < 2; ++d) {
     EXPECT_FLOAT_EQ(s->pSect[d]->fRsMinD, 0.0015f);
     EXPECT_FLOAT_EQ(s->pSect[d]->fAsMinD, 0.0015f * 600 * 1000);
@@ -170,13 +168,13 @@ TEST_F(StripDesign, CivilDefenceRunRaisesTheMinimumOnGradedPlates) {
   for (const Case& c : {Case{1, 0.0025f}, Case{2, 0.0025f}, Case{3, 0.0015f}, Case{0, 0.0015f}}) {
     m_model.m_aFeaPlate.DeepRemoveAll();
     m_model.m_aColumnSlab.DeepRemoveAll();
-    FreeCombKindLists();
+    m_combs = CCombKindLists();
     const int a = AddPlate(500, 10, 0, c.grade), b = AddPlate(600, 5);
     g_fake.m[{a, 2}] = {10, 10};
-    g_CombKindLists.BasicRenfangCombs.Add(2);
+    m_combs.BasicRenfangCombs.Add(2);
     Para().MINGJ[CCalPara::kRAFT] = 0.0015;
     CColumnSlab* s = ColumnStrip({a, b});
-    s->Design();
+    s->Design(In(), m_combs);
     EXPECT_FLOAT_EQ(s->pSect[0]->fRsMinD, c.ratio) << c.grade;
     EXPECT_NEAR(s->pSect[0]->fAsMinD, c.ratio * 600 * 1000, 0.01) << c.grade;
     EXPECT_EQ(s->pSect[0]->nCombD, 2);
@@ -187,10 +185,10 @@ TEST_F(StripDesign, AciMinimumRatioAndAreaByHand) {
   m_model.m_nCodeType = 2;
   const int a = AddPlate(800, 10), b = AddPlate(700, 5);
   g_fake.m[{a, 0}] = {300, 50};
-  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  m_combs.BasicNonSeismicCombs.Add(0);
   Para().MINGJ[CCalPara::kRAFT] = 0.0015;
   CColumnSlab* s = ColumnStrip({a, b});
-  s->Design_ACI();
+  s->Design_ACI(In(), m_combs);
   // ACI 318M-14 22.2: fc' 30, fy 400, d = 800 − 50, φ 0.9: As = 0.85 fc' b d / fy (1 − √(1 − 2Mu/(φ 0.85 fc' b d²)))
   const double d = 750, k = 2 * 300e6 / (0.9 * 0.85 * 30 * 1000 * d * d);
   EXPECT_NEAR(s->pSect[0]->fAsCalD, 0.85 * 30 * 1000 * d / 400 * (1 - std::sqrt(1 - k)), 11.0);
@@ -219,17 +217,17 @@ TEST_F(StripDesign, AciMinimumIsTheSlabMinimumOrTheRaftRatioWhereLarger) {
   for (const Case& c : cases) {
     m_model.m_aFeaPlate.DeepRemoveAll();
     m_model.m_aColumnSlab.DeepRemoveAll();
-    FreeCombKindLists();
+    m_combs = CCombKindLists();
     Para().dKL_k[3] = c.fy;  // grade 4
     Para().MINGJ[CCalPara::kRAFT] = c.raftRatio;
     const int a = AddPlate(600, 10), b = AddPlate(500, 5);
     g_fake.m[{a, 0}] = {50, -50};
-    g_CombKindLists.BasicNonSeismicCombs.Add(0);
+    m_combs.BasicNonSeismicCombs.Add(0);
     CColumnSlab* s = ColumnStrip({a, b});
-    s->Design_ACI();
+    s->Design_ACI(In(), m_combs);
     CColumnSlab* bare = ColumnStrip({});
     bare->dThick = 600;
-    bare->Design_ACI();
+    bare->Design_ACI(In(), m_combs);
     for (int i = 0; i < 2; ++i) {
       EXPECT_NEAR(s->pSect[i]->fAsMinD, c.area, 0.05) << c.fy << " " << c.raftRatio;
       EXPECT_NEAR(s->pSect[i]->fRsMinD, c.area / 600000, 1e-8) << c.fy << " " << c.raftRatio;
@@ -240,19 +238,19 @@ TEST_F(StripDesign, AciMinimumIsTheSlabMinimumOrTheRaftRatioWhereLarger) {
 
 TEST_F(StripDesign, MissingGoverningPlateGivesDetailingOnlyAndNoBasicCombinationTouchesNothing) {
   Para().MINGJ[CCalPara::kRAFT] = 0.0015;
-  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  m_combs.BasicNonSeismicCombs.Add(0);
   CColumnSlab* empty = ColumnStrip({});
-  empty->Design();
+  empty->Design(In(), m_combs);
   for (int i = 0; i < 2; ++i) {
     EXPECT_FLOAT_EQ(empty->pSect[i]->fAsMinD, 500 * 0.0015f * 1000);  // dThick × ρ × 1000
     EXPECT_EQ(empty->pSect[i]->nCombD, -1);
   }
-  FreeCombKindLists();
+  m_combs = CCombKindLists();
   const int a = AddPlate(500, 10);
   g_fake.m[{a, 0}] = {200, 100};
   CColumnSlab* s = ColumnStrip({a});
-  s->Design();
-  s->Design_ACI();
+  s->Design(In(), m_combs);
+  s->Design_ACI(In(), m_combs);
   for (int i = 0; i < 2; ++i) {
     const CSlabSect& x = *s->pSect[i];
     EXPECT_EQ(x.fAsMinD, 0.0f);
@@ -268,17 +266,17 @@ TEST_F(StripDesign, TiesGoToTheLaterCombinationAndTheFirstOfEqualPlatesGoverns) 
   const int a = AddPlate(500, 7), b = AddPlate(500, 7), c = AddPlate(500, 7 - 1e-7);
   CColumnSlab* s = ColumnStrip({a, b, c});
   m_model.m_aColumn[0]->m_dAng = 0.3;
-  EXPECT_EQ(s->FindGoverningPlate(1), m_model.m_aFeaPlate[a]);
+  EXPECT_EQ(s->FindGoverningPlate(In(), 1), m_model.m_aFeaPlate[a]);
   for (double seen : g_fake.anglesSeen) EXPECT_DOUBLE_EQ(seen, 0.3);  // designed at the strip angle
   EXPECT_DOUBLE_EQ(m_model.m_aFeaPlate[a]->m_dAngle, 0.0);          // and restored
   g_fake.area = {{a, 0.0}, {b, 0.0}};
-  EXPECT_EQ(s->FindGoverningPlate(3), m_model.m_aFeaPlate[a]);  // 0 still exceeds −1e-6
+  EXPECT_EQ(s->FindGoverningPlate(In(), 3), m_model.m_aFeaPlate[a]);  // 0 still exceeds −1e-6
   // Plates at the same area (the minimum): the one whose moments need the most steel governs.
   g_fake.area = {{a, 900.0}, {b, 900.0}, {c, 900.0 - 1e-7}};
   g_fake.bending = {{a, 100.0}, {b, 350.0}, {c, 350.0 - 1e-7}};
-  EXPECT_EQ(s->FindGoverningPlate(2), m_model.m_aFeaPlate[b]);
+  EXPECT_EQ(s->FindGoverningPlate(In(), 2), m_model.m_aFeaPlate[b]);
   g_fake.area[a] = 900.1;  // a larger area still governs first
-  EXPECT_EQ(s->FindGoverningPlate(2), m_model.m_aFeaPlate[a]);
+  EXPECT_EQ(s->FindGoverningPlate(In(), 2), m_model.m_aFeaPlate[a]);
 
   // Design moments: 200 and 200 − 5e-7 lie within 1e-6: the later combination governs.
   g_fake.m[{a, 4}] = {200.0, 0.0};
@@ -288,7 +286,7 @@ TEST_F(StripDesign, TiesGoToTheLaterCombinationAndTheFirstOfEqualPlatesGoverns) 
   combs.Add(7);
   double mx = 0, my = 0;
   int cx = -1, cy = -1;
-  s->GetDesignMoments(m_model.m_aFeaPlate[a], m_model.m_aFeaPlate[a], combs, mx, my, cx, cy);
+  s->GetDesignMoments(In(), m_model.m_aFeaPlate[a], m_model.m_aFeaPlate[a], combs, mx, my, cx, cy);
   EXPECT_EQ(cx, 7);
   EXPECT_DOUBLE_EQ(mx, 200.0 - 5e-7);
   EXPECT_EQ(cy, 7);  // no clipping at 0 for the column strip: 0 exceeds 0 − 1e-6, the later 0 stays
@@ -296,12 +294,12 @@ TEST_F(StripDesign, TiesGoToTheLaterCombinationAndTheFirstOfEqualPlatesGoverns) 
   int gc[2];
   auto* g = new CGridSlab();
   m_model.m_aGridSlab.Add(g);
-  g->GetDesignMomentsBottom(m_model.m_aFeaPlate[a], m_model.m_aFeaPlate[a], combs, gm, gc);
+  g->GetDesignMomentsBottom(In(), m_model.m_aFeaPlate[a], m_model.m_aFeaPlate[a], combs, gm, gc);
   EXPECT_EQ(gc[1], 4);  // the grid strip keeps positive values only: the first combination stays
   // Plate maxima: the later of two plates within 1e-6 gives the value.
   g_fake.m[{b, 4}] = {200.0 - 5e-7, 0.0};
   double x = 0, y = 0;
-  s->GetMaxMoment(x, y, 4, 1);
+  s->GetMaxMoment(In(), x, y, 4, 1);
   EXPECT_DOUBLE_EQ(x, 200.0 - 5e-7);
   EXPECT_DOUBLE_EQ(y, 0.0);  // maxima keep positive values only
 }
@@ -312,7 +310,7 @@ TEST_F(StripDesign, CombinationEnvelopeStaysOnTheFirstWhenAllAreZero) {
   const int combs[] = {3, 5};
   double m[2] = {1, 1};
   int c[2] = {-1, -1};
-  g->GetMinMomentOfCombs(m, c, combs, 2);
+  g->GetMinMomentOfCombs(In(), m, c, combs, 2);
   EXPECT_EQ(m[0], 0.0);
   EXPECT_EQ(c[0], 3);
   EXPECT_EQ(c[1], 3);
@@ -364,8 +362,8 @@ TEST_F(StripDesign, ThicknessOfOneMillimetreIsSummedAgain) {
   g.nMainRaft = 0;
   g.nSubRaft = 1;
   g.dThick = 1.0;
-  EXPECT_DOUBLE_EQ(g.GetThick(), 701.0);
-  EXPECT_DOUBLE_EQ(g.GetThick(), 701.0);  // stored once computed
+  EXPECT_DOUBLE_EQ(g.GetThick(m_model), 701.0);
+  EXPECT_DOUBLE_EQ(g.GetThick(m_model), 701.0);  // stored once computed
 }
 
 TEST_F(StripDesign, ForeignPlatesAreDroppedAndPanelsKeepTheUnclaimedPlates) {
@@ -393,7 +391,7 @@ TEST_F(StripDesign, ForeignPlatesAreDroppedAndPanelsKeepTheUnclaimedPlates) {
     p->m_nColumn = c.column;
     g.arrPlate.Add(i);
   }
-  g.RemoveForeignPlates();
+  g.RemoveForeignPlates(In());
   ASSERT_EQ(g.arrPlate.GetSize(), 2);
   EXPECT_EQ(g.arrPlate[0], 0);
   EXPECT_EQ(g.arrPlate[1], 7);
@@ -410,8 +408,8 @@ TEST_F(StripDesign, ForeignPlatesAreDroppedAndPanelsKeepTheUnclaimedPlates) {
     q.Add(gePoint2d(1000.0 * k, 1000));
     m_model.m_aFeaPlate[i]->CalcuGemoPara();
   }
-  InitFeaPlateMarks();
-  g_pFeaPlateMarks[1] = 1;
+  std::vector<int> marks(3, 0);
+  marks[1] = 1;
   auto* room = new CZivRoom();
   room->m_poly.Add(gePoint2d(0, 0));
   room->m_poly.Add(gePoint2d(2000, 0));
@@ -420,13 +418,12 @@ TEST_F(StripDesign, ForeignPlatesAreDroppedAndPanelsKeepTheUnclaimedPlates) {
   m_model.m_aZivRoom.Add(room);
   CRoomSlab r;
   r.nRoom = 0;
-  r.FindPlates();
+  r.FindPlates(StripModels{m_model, nullptr, m_plates, marks.data()});
   ASSERT_EQ(r.arrPlateAll.GetSize(), 2);
   ASSERT_EQ(r.arrPlate.GetSize(), 1);
   EXPECT_EQ(r.arrPlate[0], 0);
-  EXPECT_EQ(g_pFeaPlateMarks[0], 1);  // now claimed
-  EXPECT_EQ(g_pFeaPlateMarks[2], 0);
-  FreeMarkArrays();
+  EXPECT_EQ(marks[0], 1);  // now claimed
+  EXPECT_EQ(marks[2], 0);
 }
 
 // The design pass over all strips: sections reset first, top faces from the most negative moments (pier
@@ -441,10 +438,10 @@ TEST_F(StripDesign, DesignPassOverEveryStripKind) {
   m_model.m_aColumn[0]->m_nPier = 0;
   g_fake.m[{a, 0}] = {-150, 120};
   g_fake.m[{a, 1}] = {200, 0};
-  g_CombKindLists.BasicCombs.Add(0);
-  g_CombKindLists.BasicCombs.Add(1);
-  g_CombKindLists.BasicNonSeismicCombs.Add(0);
-  g_CombKindLists.BasicNonSeismicCombs.Add(1);
+  m_combs.BasicCombs.Add(0);
+  m_combs.BasicCombs.Add(1);
+  m_combs.BasicNonSeismicCombs.Add(0);
+  m_combs.BasicNonSeismicCombs.Add(1);
   auto* grid = new CGridSlab();
   auto* room = new CRoomSlab();
   auto* wall = new CWallSlab();
@@ -462,7 +459,7 @@ TEST_F(StripDesign, DesignPassOverEveryStripKind) {
   m_model.m_aRoomSlab.Add(room);
   m_model.m_aWallSlab.Add(wall);
   grid->pSect[1]->fAsCalU = 9999.0f;  // left by an earlier run
-  DesignAllRaftStrips();
+  DesignAllRaftStrips(m_model, nullptr, m_combs, m_plates);
 
   // Grid top X: −150 from combination 0 on h = 500 − 100; top Y: no negative moment, nothing calculated.
   EXPECT_NEAR(grid->pSect[0]->fAsCalU, GbArea(150, 350), 0.5);
@@ -487,7 +484,7 @@ TEST_F(StripDesign, DesignPassOverEveryStripKind) {
   // ACI 318M-14: the wall strip on the plate's 500 mm, d = 450, Mu 200, fc' 30, fy 400, φ 0.9:
   // As = 0.85·30·1000·450/400·(1 − √(1 − 2·200e6/(0.9·0.85·30·1000·450²))) = 1262.
   m_model.m_nCodeType = 2;
-  DesignAllRaftStrips();
+  DesignAllRaftStrips(m_model, nullptr, m_combs, m_plates);
   EXPECT_NEAR(wall->pSect->fAsCalD, 1262.3, 12.6);
   EXPECT_EQ(grid->pSect[1]->fAsCalU, 0.0f);
 }
@@ -498,18 +495,18 @@ void FakeEc2(CFeaPlate&, int face, CSlabSect& sect) { g_ec2Calls.push_back({face
 
 TEST_F(StripDesign, EurocodeDesignsThroughThePlateRoutineIntoTheRightSections) {
   m_model.m_nCodeType = 1;
-  g_StripPlateServices.designEc2 = FakeEc2;
+  m_plates.designEc2 = FakeEc2;
   g_ec2Calls.clear();
   const int a = AddPlate(500, 10);
-  g_CombKindLists.BasicCombs.Add(0);
-  g_CombKindLists.BasicNonSeismicCombs.Add(0);
+  m_combs.BasicCombs.Add(0);
+  m_combs.BasicNonSeismicCombs.Add(0);
   CColumnSlab* c = ColumnStrip({a});
   auto* room = new CRoomSlab();
   room->arrPlate.Add(a);
   room->arrPlateAll.Add(a);
   room->dThick = 500;
   m_model.m_aRoomSlab.Add(room);
-  DesignAllRaftStrips();
+  DesignAllRaftStrips(m_model, nullptr, m_combs, m_plates);
   using Call = std::pair<int, const CSlabSect*>;
   const std::vector<Call> want = {{1, c->pSect[0]},    {3, c->pSect[1]},    {0, room->pSect[0]}, {2, room->pSect[1]},
                                   {1, room->pSect[0]}, {3, room->pSect[1]}, {0, room->pSect[2]}, {2, room->pSect[3]},
@@ -538,7 +535,7 @@ TEST_F(StripDesign, CrackMomentsOfTheReferenceCombinations) {
   auto* g = new CGridSlab();
   g->arrPlate.Add(a);
   m_model.m_aGridSlab.Add(g);
-  CalcuAllRaftStripMoments();
+  CalcuAllRaftStripMoments(m_model, nullptr, m_plates);
   EXPECT_EQ(c->fCrackM[0][0], 10.0f);
   EXPECT_EQ(c->fCrackM[1][0], 0.0f);  // largest positive only
   EXPECT_EQ(c->fCrackM[0][1], 30.0f);
@@ -549,14 +546,14 @@ TEST_F(StripDesign, CrackMomentsOfTheReferenceCombinations) {
   // Without an anti-floating combination both reference combinations hold the dead-plus-live values.
   delete m_model.m_aLoadComb[1];
   m_model.m_aLoadComb.RemoveAt(1);
-  CalcuAllRaftStripMoments();
+  CalcuAllRaftStripMoments(m_model, nullptr, m_plates);
   EXPECT_EQ(c->fCrackM[0][1], 10.0f);
   EXPECT_EQ(g->fCrackM[3][1], -20.0f);
 
   // Without a dead-plus-live combination nothing is touched.
   m_model.m_aLoadComb.DeepRemoveAll();
   c->fCrackM[0][0] = 77.0f;
-  CalcuAllRaftStripMoments();
+  CalcuAllRaftStripMoments(m_model, nullptr, m_plates);
   EXPECT_EQ(c->fCrackM[0][0], 77.0f);
 }
 
@@ -584,10 +581,10 @@ TEST_F(StripDesign, ShearQueriesTakeTheLargestMagnitudePerAxis) {
   CColumnSlab* col = ColumnStrip({a, b});
   double x, y;
   int cx, cy;
-  col->GetMaxShear(x, y, 0, 1);
+  col->GetMaxShear(In(), x, y, 0, 1);
   EXPECT_EQ(x, 40.0);
   EXPECT_EQ(y, 50.0);
-  col->GetMaxShearOfCombs(x, y, cx, cy, combs, 3);
+  col->GetMaxShearOfCombs(In(), x, y, cx, cy, combs, 3);
   EXPECT_EQ(x, 40.0);
   EXPECT_EQ(cx, 1);  // 40 again in combination 1: the later one governs
   EXPECT_EQ(y, 50.0);
@@ -601,7 +598,7 @@ TEST_F(StripDesign, ShearQueriesTakeTheLargestMagnitudePerAxis) {
   room.arrPlateAll.Add(c);
   double m[2];
   int mc[2];
-  room.GetMaxShearOfCombs(m, mc, combs, 3);
+  room.GetMaxShearOfCombs(In(), m, mc, combs, 3);
   EXPECT_EQ(m[0], 40.0);
   EXPECT_EQ(m[1], 50.0);
 
@@ -609,12 +606,12 @@ TEST_F(StripDesign, ShearQueriesTakeTheLargestMagnitudePerAxis) {
   wall.arrPlate.Add(b);
   double v;
   int vc;
-  wall.GetMaxShearOfCombs(v, vc, combs, 3);
+  wall.GetMaxShearOfCombs(In(), v, vc, combs, 3);
   EXPECT_EQ(v, 40.0);
   EXPECT_EQ(vc, 0);
 
   CWallSlab empty;
-  empty.GetMaxShearOfCombs(v, vc, combs + 1, 2);
+  empty.GetMaxShearOfCombs(In(), v, vc, combs + 1, 2);
   EXPECT_EQ(v, 0.0);
   EXPECT_EQ(vc, 1);  // nothing found: the list's first combination
 }
@@ -656,11 +653,6 @@ class StripNodeFactors : public StripDesign {
     Para().fMxMyCol_Blp = 0.6f;
     Para().fWallSlabFactor = 0.5f;
     Para().nSlabStripOption = 1;
-    InitFeaPlateMarks();
-  }
-  void TearDown() override {
-    FreeMarkArrays();
-    StripDesign::TearDown();
   }
   double Factor(double x, double y) const {
     return m_model.m_aFeaPoint[static_cast<int>(y / 500) * 7 + static_cast<int>(x / 500)]->m_dWeight;
@@ -697,7 +689,7 @@ TEST_F(StripNodeFactors, ColumnStripLowersTheNodesWithinTheReach) {
     CColumnSlab s;
     s.nColumn = 0;
     s.nMainRaft = 0;
-    s.FindPlates();
+    s.FindPlates(In());
     EXPECT_EQ(s.arrPlate.GetSize(), 36) << c.name;  // the pier plate stays in the column strip
     EXPECT_NEAR(Factor(1500, 1500), c.centre, 1e-6) << c.name;
     EXPECT_NEAR(Factor(1500, 2000), c.atHalfMetre, 1e-6) << c.name;
@@ -712,7 +704,7 @@ TEST_F(StripNodeFactors, ColumnStripLowersTheNodesWithinTheReach) {
   CColumnSlab s;
   s.nColumn = 0;
   s.nMainRaft = 0;
-  s.FindPlates();
+  s.FindPlates(In());
   EXPECT_EQ(Factor(1500, 2000), 0.7);
 }
 
@@ -741,17 +733,17 @@ TEST_F(StripNodeFactors, WallStripLowersTheNodesNearItsEnds) {
     s.nMainRaft = 0;
     s.dThick = 800;
     s.bFsb = fsb;
-    if (fsb == 0) s.FindPlates();
+    if (fsb == 0) s.FindPlates(In());
     if (fsb == 1) {
       // The waterproof-slab strip's plates are not reduced; with no slab model it finds none at all.
-      s.FindPlates();
+      s.FindPlates(In());
       EXPECT_EQ(s.arrPlate.GetSize(), 0);
       EXPECT_EQ(Factor(500, 1500), 1.0);
       continue;
     }
     EXPECT_EQ(s.arrPlate.GetSize(), 24);  // plates with a node inside x 550 … 2450
     m_model.m_aFeaPlate[21]->m_nColumn = 0;  // a pier plate leaves the wall strip
-    s.RemoveForeignPlates();
+    s.RemoveForeignPlates(In());
     EXPECT_EQ(s.arrPlate.GetSize(), 23);
     m_model.m_aFeaPlate[21]->m_nColumn = -1;
     EXPECT_NEAR(Factor(500, 1500), 0.5, 1e-9);
@@ -773,7 +765,7 @@ TEST_F(StripNodeFactors, WallStripLowersTheNodesNearItsEnds) {
   s.nWall = 0;
   s.nMainRaft = 0;
   s.dThick = 800;
-  s.FindPlates();
+  s.FindPlates(In());
   EXPECT_NEAR(Factor(500, 1500), 0.5, 1e-9);
   EXPECT_EQ(Factor(2500, 1500), 1.0);
   EXPECT_EQ(Factor(2500, 2000), 1.0);
@@ -803,7 +795,7 @@ TEST_F(StripArchive, ColumnStripRecordAndFlagGate) {
   s.fCrackM[1][0] = 2;  // [Y][0]
   s.fCrackM[0][1] = 3;  // [X][1]
   s.fCrackM[1][1] = 4;  // [Y][1]
-  const std::vector<BYTE> bytes = tmp.Store([&](CArchive& ar) { s.Serialize(ar, 20151026); });
+  const std::vector<BYTE> bytes = tmp.Store([&](CArchive& ar) { s.Serialize(m_model, ar, 20151026); });
   // Head: five int32, a float64, then the 16-bit flag whatever the version.
   ASSERT_GT(bytes.size(), 30u);
   EXPECT_EQ(bytes[0], 1);
@@ -823,7 +815,7 @@ TEST_F(StripArchive, ColumnStripRecordAndFlagGate) {
     std::vector<BYTE> in = bytes;
     if (version <= 20151026) in.erase(in.begin() + 28, in.begin() + 30);  // an old record has no flag
     m_model.m_aColumn[0]->m_nColumnSlab = -1;
-    tmp.Load(in, [&](CArchive& ar) { back.Serialize(ar, version); });
+    tmp.Load(in, [&](CArchive& ar) { back.Serialize(m_model, ar, version); });
     EXPECT_EQ(back.nFlag, version > 20151026 ? 1 : 0);
     EXPECT_EQ(back.bFsb, 1);
     EXPECT_EQ(back.nMainRaft, 2);
@@ -850,8 +842,8 @@ TEST_F(StripArchive, WallGridAndRoomRecordsRoundTripAndRestoreTheirMembers) {
   w.nFlag = 1;
   w.fCrackM[1] = 8.0f;
   CWallSlab wb;
-  tmp.Load(tmp.Store([&](CArchive& ar) { w.Serialize(ar, kStripArchiveVersion); }),
-           [&](CArchive& ar) { wb.Serialize(ar, kStripArchiveVersion); });
+  tmp.Load(tmp.Store([&](CArchive& ar) { w.Serialize(m_model, ar, kStripArchiveVersion); }),
+           [&](CArchive& ar) { wb.Serialize(m_model, ar, kStripArchiveVersion); });
   EXPECT_EQ(wb.nFlag, 1);
   EXPECT_EQ(wb.fCrackM[1], 8.0f);
   EXPECT_EQ(m_model.m_aShearWall[0]->m_nWallSlab, 3);
@@ -861,14 +853,14 @@ TEST_F(StripArchive, WallGridAndRoomRecordsRoundTripAndRestoreTheirMembers) {
   g.nZivLine = 1;
   for (int i = 0; i < 4; ++i)
     for (int k = 0; k < 2; ++k) g.fCrackM[i][k] = static_cast<float>(10 * i + k);
-  const std::vector<BYTE> gb = tmp.Store([&](CArchive& ar) { g.Serialize(ar); });
+  const std::vector<BYTE> gb = tmp.Store([&](CArchive& ar) { g.Serialize(m_model, ar); });
   // No flag: five int32, a float64, two sections, an empty plate list, eight floats [i][0] then [i][1].
   float tail[8];
   std::memcpy(tail, gb.data() + gb.size() - 32, 32);
   EXPECT_EQ(tail[1], 10.0f);  // [1][0]
   EXPECT_EQ(tail[4], 1.0f);   // [0][1]
   CGridSlab gl;
-  tmp.Load(gb, [&](CArchive& ar) { gl.Serialize(ar); });
+  tmp.Load(gb, [&](CArchive& ar) { gl.Serialize(m_model, ar); });
   EXPECT_EQ(gl.fCrackM[3][1], 31.0f);
   EXPECT_EQ(gl.arrPlate.GetSize(), 0);
   EXPECT_EQ(m_model.m_aZivLine[1]->GetGridSlab(), 5);
@@ -881,7 +873,8 @@ TEST_F(StripArchive, WallGridAndRoomRecordsRoundTripAndRestoreTheirMembers) {
   r.arrPlateAll.Add(2);
   r.pSect[3]->nCombU = 6;
   CRoomSlab rb;
-  tmp.Load(tmp.Store([&](CArchive& ar) { r.Serialize(ar); }), [&](CArchive& ar) { rb.Serialize(ar); });
+  tmp.Load(tmp.Store([&](CArchive& ar) { r.Serialize(m_model, ar); }),
+           [&](CArchive& ar) { rb.Serialize(m_model, ar); });
   EXPECT_EQ(rb.arrPlateAll.GetSize(), 2);
   EXPECT_EQ(rb.pSect[3]->nCombU, 6);
   EXPECT_EQ(m_model.m_aZivRoom[0]->m_nRoomSlab, 2);
@@ -889,9 +882,9 @@ TEST_F(StripArchive, WallGridAndRoomRecordsRoundTripAndRestoreTheirMembers) {
   // A member index outside its list raises the invalid-argument exception instead of a back reference.
   CRoomSlab bad;
   bad.nRoom = 7;
-  const std::vector<BYTE> bb = tmp.Store([&](CArchive& ar) { bad.Serialize(ar); });
+  const std::vector<BYTE> bb = tmp.Store([&](CArchive& ar) { bad.Serialize(m_model, ar); });
   CRoomSlab badBack;
-  EXPECT_THROWS_CLASSLIB(tmp.Load(bb, [&](CArchive& ar) { badBack.Serialize(ar); }), CInvalidArgException);
+  EXPECT_THROWS_CLASSLIB(tmp.Load(bb, [&](CArchive& ar) { badBack.Serialize(m_model, ar); }), CInvalidArgException);
 }
 
 }  // namespace
@@ -928,14 +921,14 @@ TEST_F(BeamStripDesign, BothFacesAcrossTheBeamByHand) {
   g_fake.m[{a, 0}] = {-200, 999};  // the second value (along the beam) is never read
   g_fake.m[{a, 1}] = {150, -999};
   for (int c : {0, 1}) {
-    g_CombKindLists.BasicCombs.Add(c);
-    g_CombKindLists.BasicNonSeismicCombs.Add(c);
+    m_combs.BasicCombs.Add(c);
+    m_combs.BasicNonSeismicCombs.Add(c);
   }
   Para().MINGJ[CCalPara::kRAFT] = 0.0015;
   CDiliangSlab* s = BeamStrip({a, b}, 600);
   CDiliangSlab* bare = BeamStrip({}, 700);
   s->pSect->fAsCalU = 9999.0f;  // left by an earlier run
-  DesignAllRaftStrips();
+  DesignAllRaftStrips(m_model, nullptr, m_combs, m_plates);
 
   const CSlabSect& x = *s->pSect;
   EXPECT_NEAR(x.fAsCalU, GbArea(200, 450), 0.5);
@@ -956,7 +949,7 @@ TEST_F(BeamStripDesign, BothFacesAcrossTheBeamByHand) {
 
   // ACI 318M-14 22.2, d = 450, Mu 150, fc' 30, fy 400, φ 0.9.
   m_model.m_nCodeType = 2;
-  DesignAllRaftStrips();
+  DesignAllRaftStrips(m_model, nullptr, m_combs, m_plates);
   const double d = 450, k = 2 * 150e6 / (0.9 * 0.85 * 30 * 1000 * d * d);
   EXPECT_NEAR(x.fAsCalD, 0.85 * 30 * 1000 * d / 400 * (1 - std::sqrt(1 - k)), 9.0);
   EXPECT_EQ(x.nCombD, 1);
@@ -974,10 +967,10 @@ TEST_F(BeamStripDesign, PlateExtremesClampAtZeroAndTiesGoToTheLaterCombination) 
   const int combs[] = {0, 1, 2};
   double m = -1;
   int comb = -9;
-  s->GetPlateMaxM(m, comb, combs, 3, a);
+  s->GetPlateMaxM(In(), m, comb, combs, 3, a);
   EXPECT_EQ(m, 50.0);
   EXPECT_EQ(comb, 1);
-  s->GetPlateMinM(m, comb, combs, 3, a);  // every moment positive: 0 from the last combination
+  s->GetPlateMinM(In(), m, comb, combs, 3, a);  // every moment positive: 0 from the last combination
   EXPECT_EQ(m, 0.0);
   EXPECT_EQ(comb, 2);
 }
@@ -998,7 +991,7 @@ TEST_F(BeamStripDesign, CrackMomentPairsOfTheReferenceCombinations) {
   g_fake.m[{a, 1}] = {-30, 0};
   CDiliangSlab* s = BeamStrip({a, b}, 500);
   s->fCrackM[0][1] = 99.0f;
-  CalcuAllRaftStripMoments();
+  CalcuAllRaftStripMoments(m_model, nullptr, m_plates);
   EXPECT_EQ(s->fCrackM[0][0], 10.0f);
   EXPECT_EQ(s->fCrackM[1][0], -5.0f);
   EXPECT_EQ(s->fCrackM[0][1], 0.0f);

@@ -76,9 +76,7 @@ class StripResultDbLoads : public ::testing::Test {
 
 // The design-result database gets N, My and Qx of a case in slots 0, 2 and 3: a live line load of 30
 // kN/m on the footing's line, no self weight in a live case; nothing from a slab that is not there.
-TEST_F(StripResultDbLoads, InstalledWithThePlugin) {
-  ASSERT_NE(g_jcCaseLoads.tiaoji, nullptr);
-  ASSERT_NE(g_jcCaseLoads.tiaojiFsb, nullptr);
+TEST_F(StripResultDbLoads, CaseAndSlabLoadRoutines) {
   b.Node(0, 0);
   b.Node(6000, 0);
   const int line = b.Line(0, 1, 240);
@@ -86,14 +84,14 @@ TEST_F(StripResultDbLoads, InstalledWithThePlugin) {
   b.Cases({102});
   b.LineLoad(0, line, 0, 1, 30.0);
   double nmq[5] = {9, 9, 9, 9, 9};
-  g_jcCaseLoads.tiaoji(0, 0, nmq);
+  JcTiaojiCaseLoad(0, 0, nmq);
   EXPECT_NEAR(nmq[0], 30.0, 1e-9);
   EXPECT_EQ(nmq[1], 0.0);
   EXPECT_NEAR(nmq[2], 0.0, 1e-9);
   EXPECT_NEAR(nmq[3], 0.0, 1e-9);
   EXPECT_EQ(nmq[4], 0.0);
   double a = 7.0, c = 7.0;
-  g_jcCaseLoads.tiaojiFsb(0, 0, a, c);
+  JcTiaojiFsbLoad(0, 0, a, c);
   EXPECT_EQ(a, 7.0);
   EXPECT_EQ(c, 7.0);
 }

@@ -1,3 +1,4 @@
+// The plug-in-wide values of ModellerGlobals.h.
 #include "session/ModellerGlobals.h"
 
 int g_RegisteredParts = 0;

@@ -1,3 +1,4 @@
+// The import context of ClassUpperImport.h: its arrays, allocated, filled record by record and freed.
 #include "precalc/ClassUpperImport.h"
 
 #include "hostapi/VezaHost.h"
@@ -14,7 +15,7 @@ ClassUpperImport g_UpperImport;
 namespace {
 
 template <class T>
-void Drop(std::vector<T>& v) {
+void ReleaseArray(std::vector<T>& v) {
   std::vector<T>().swap(v);
 }
 
@@ -50,14 +51,14 @@ void ClassUpperImport::AllocWallLoadArrays() {
 }
 
 void ClassUpperImport::FreeImportArrays() {
-  Drop(nodes);
-  Drop(axes);
-  Drop(gridLines);
-  Drop(gridArcs);
-  Drop(wallLoads);
-  Drop(arcWallLoads);
-  Drop(walls);
-  Drop(columns);
+  ReleaseArray(nodes);
+  ReleaseArray(axes);
+  ReleaseArray(gridLines);
+  ReleaseArray(gridArcs);
+  ReleaseArray(wallLoads);
+  ReleaseArray(arcWallLoads);
+  ReleaseArray(walls);
+  ReleaseArray(columns);
   columnBraceDefinitions = wallDefinitions = 0;
   gridTotal = 0;
   g_nUpGridLines = g_nUpGridArcs = 0;

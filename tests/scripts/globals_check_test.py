@@ -1,0 +1,107 @@
+"""scripts/globals-check on small trees: a listed reader passes, a new one fails, and what is no read
+(comments, strings, a folder's own definition, the scratch pools, the model-taking accessor) passes."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+script = pathlib.Path(sys.argv[1]) / "scripts" / "globals-check"
+failures = []
+
+base = {
+    "analysis/model/CBaseModel.h": "#pragma once\nclass CBaseModel { public: int m_nCodeType; };\n"
+                                   "extern CBaseModel* g_pCurModel;\nextern const int g_SlabColors[6];\n",
+    "analysis/model/CurCalPara.h": (
+        '#pragma once\n#include "model/CBaseModel.h"\n'
+        "inline int CodeOf(const CBaseModel& model) { return model.m_nCodeType; }\n"
+        "inline int CurCode() {\n  return g_pCurModel != nullptr ? CodeOf(*g_pCurModel) : 0;\n}\n"
+        "inline int CurCodeTwice() { return 2 * CurCode(); }\n"
+        "inline int GradeText(const CBaseModel& model, int kind) { return model.m_nCodeType + kind; }\n"
+        "inline int GradeText(const CCalPara& p, int kind) { return CurCode() + kind; }\n"),
+    "analysis/model/ScratchPools.h": "#pragma once\nstruct HullPool {};\nextern thread_local HullPool g_zivHullPool;\n",
+    "analysis/members/pile/CSoilModel.h": "#pragma once\nclass CSoilModel {};\nextern CSoilModel* g_pSoilModel;\n",
+    "analysis/members/pile/CSoilModel.cpp": '#include "members/pile/CSoilModel.h"\nCSoilModel* g_pSoilModel = nullptr;\n',
+    "analysis/members/dais/CDais.cpp": ('#include "model/CurCalPara.h"\n'
+                                        "int DaisCode() { return g_pCurModel->m_nCodeType; }\n"),
+    "analysis/stages/Run.cpp": "void Run() { DesignAll(*g_pCurModel); }\n",
+}
+listed = "analysis/members/dais/CDais.cpp: g_pCurModel — not yet rewritten\n"
+doc = "# Architecture\n\nText.\n\n```readers\n{lines}```\n"
+
+
+def run(files, lines=listed, *flags):
+    root = pathlib.Path(tempfile.mkdtemp(prefix="globals-check-"))
+    for path, text in {**base, **files, "docs/ARCHITECTURE.md": doc.format(lines=lines)}.items():
+        f = root / path
+        f.parent.mkdir(parents=True, exist_ok=True)
+        f.write_text(text, encoding="utf-8")
+    out = subprocess.run([sys.executable, str(script), *flags, str(root)], capture_output=True, text=True)
+    return out.returncode, out.stdout + out.stderr
+
+
+def check(name, files, passes, says=None, lines=listed, flags=()):
+    code, text = run(files, lines, *flags)
+    if (code == 0) != passes:
+        failures.append(f"{name}: exit {code}, wanted {'0' if passes else 'non-zero'}\n{text}")
+    if says and says not in text:
+        failures.append(f"{name}: output lacks '{says}'\n{text}")
+
+
+def member(body):
+    return {"analysis/members/duji/CDuji.cpp": '#include "model/CurCalPara.h"\n' + body}
+
+
+check("listed reader", {}, True, "globals check passed")
+check("new reader", member("int F() { return g_pCurModel->m_nCodeType; }\n"), False,
+      "analysis/members/duji/CDuji.cpp reads g_pCurModel, and is not listed")
+check("the fix is printed", member("int F() { return g_pCurModel->m_nCodeType; }\n"), False,
+      "PATH: NAME NAME — REASON")
+check("listed file reads one more", {"analysis/members/dais/CDais.cpp": base["analysis/members/dais/CDais.cpp"] +
+                                     "CSoilModel* S() { return g_pSoilModel; }\n"}, False,
+      "reads g_pSoilModel, which its line")
+check("a line without reason", {}, False, "has no reason", lines="analysis/members/dais/CDais.cpp: g_pCurModel\n")
+# What is no read: comments, strings, constants, the scratch pools, the model-taking form of an accessor.
+check("no reads", member("// reads g_pCurModel no more\nconst char* k = \"g_pCurModel\";\n"
+                         "int F(const CBaseModel& model) { HullPool& h = g_zivHullPool; (void)h;\n"
+                         "  return GradeText(model, 1) + g_SlabColors[0] + model.CurCode(); }\n"), True)
+# A reader through an accessor, directly or through another one, and through the current-model overload.
+for call in ("CurCode()", "CurCodeTwice()", "GradeText(p, 1)", "GradeText(CCalPara(), 1)"):
+    check(f"accessor {call}", member(f"int F(const CCalPara& p) {{ return {call}; }}\n"), False,
+          f"analysis/members/duji/CDuji.cpp reads {call.split('(')[0]}")
+# A folder defines its own global, but no function of it reads it.
+check("own definition", {}, True)
+check("own global read", {"analysis/members/pile/Settle.cpp": '#include "members/pile/CSoilModel.h"\n'
+                          "CSoilModel* Soil() { return g_pSoilModel; }\n"}, False,
+      "analysis/members/pile/Settle.cpp reads g_pSoilModel")
+# A global declared in a new header is covered without a change to the script; a stage may read it.
+check("new global", {"analysis/fea/Fsb.h": "#pragma once\nextern int g_nFsbNew;\n",
+                     "analysis/stages/Run.cpp": "int R() { return g_nFsbNew; }\n",
+                     **member("int F() { return g_nFsbNew; }\n")}, False, "reads g_nFsbNew")
+# A line whose file reads nothing any more: a warning, a failure under --strict.
+gone = {"analysis/members/dais/CDais.cpp": "int DaisCode(const CBaseModel& model) { return model.m_nCodeType; }\n"}
+check("stale line", gone, True, "reads no global any more")
+check("stale line strict", gone, False, "reads no global any more", flags=("--strict",))
+
+code, text = run(member("int F() { return CurCode() + g_pCurModel->m_nCodeType; }\n"), listed, "--list")
+wanted = listed + "analysis/members/duji/CDuji.cpp: CurCode g_pCurModel — not yet rewritten\n"
+if code != 0 or text != wanted:
+    failures.append(f"--list: exit {code}, printed\n{text}wanted\n{wanted}")
+
+# --update rewrites the block: the new reader gets a line, the stale one goes, kept reasons stay.
+root = pathlib.Path(tempfile.mkdtemp(prefix="globals-check-"))
+kept = "analysis/members/dais/CDais.cpp: g_pCurModel — a reason of its own\n"
+files = {**base, **member("int F() { return CurCode(); }\n"), "docs/ARCHITECTURE.md": doc.format(
+    lines=kept + "analysis/members/raft/Gone.cpp: g_pCurModel — not yet rewritten\n")}
+for path, text in files.items():
+    (root / path).parent.mkdir(parents=True, exist_ok=True)
+    (root / path).write_text(text, encoding="utf-8")
+subprocess.run([sys.executable, str(script), "--update", str(root)], capture_output=True)
+after = (root / "docs/ARCHITECTURE.md").read_text(encoding="utf-8")
+strict = subprocess.run([sys.executable, str(script), "--strict", str(root)], capture_output=True, text=True)
+if after != doc.format(lines=kept + "analysis/members/duji/CDuji.cpp: CurCode — not yet rewritten\n") or strict.returncode:
+    failures.append(f"--update wrote\n{after}\nand the strict check then says\n{strict.stdout}")
+
+for f in failures:
+    print(f)
+print("globals-check test: " + (f"{len(failures)} failure(s)" if failures else "ok"))
+sys.exit(1 if failures else 0)
