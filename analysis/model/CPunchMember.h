@@ -45,7 +45,9 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CBaseModel;
 class CColumn;
+class CFsbModel;
 class CDais;
 class CFeaPlate;
 class CPile;
@@ -54,8 +56,33 @@ class geLine2d;
 class CDuji;
 class CRaft;
 class CWallGroup;
+struct CCombKindLists;
+struct CCompressWorkspace;
 struct CPunchWorkspace;
 struct PunchSectRec;
+class CPunchMember;
+
+/// Stand-in for the check of a body (tests of the pier sizing install one); null runs the real check.
+struct PunchInput;
+using PunchCheckFn = int (*)(CPunchMember& body, const PunchInput& ctx);
+
+/// What a punching check reads and where it writes: the model, its combination lists, the waterproof-slab
+/// model (null without one), the workspace the caller owns and, when set, a stand-in for the check.
+struct PunchInput {
+  const CBaseModel& model;
+  const CCombKindLists& combs;
+  const CFsbModel* fsb;
+  CPunchWorkspace& ws;
+  PunchCheckFn check = nullptr;
+};
+
+/// What a local-compression check reads and where it writes: the model, its combination lists and the
+/// workspace the caller owns.
+struct CompressInput {
+  const CBaseModel& model;
+  const CCombKindLists& combs;
+  CCompressWorkspace& ws;
+};
 
 /// Kinds of punching body (CPunchMember::m_nKind).
 enum EnumPunchKind {
@@ -82,6 +109,12 @@ struct PunchStepInfo {
   double cx = 0.0, cy = 0.0;
 };
 
+/// Columns and walls a body has taken while the punching bodies are generated, one flag per column and
+/// wall of the model.
+struct PunchMemberMarks {
+  std::vector<char> columns, walls;
+};
+
 /// Punching body: a column, column pier, wall, wall group, pile, footing, cap or thickened area, with the
 /// slab it punches. Bearing ids: 0-9999 raft index, 10000 + cap index, 20000 + footing index, -1 none.
 class CPunchMember {
@@ -93,180 +126,181 @@ class CPunchMember {
   /// A new, empty body with the constructed values.
   virtual CPunchMember* CreateNew() const;
   /// 1 when the load queries add the moments of shears at the height of the load points.
-  virtual int IsHeightDiffMoment() const;
+  virtual int IsHeightDiffMoment(const CBaseModel& model) const;
 
   /// The body's record in the result archive; older versions lack the member lists and the flags.
   void Serialize(CArchive& ar, int version);
 
-  /// Appends the walls of the group (and the columns at their end nodes), marking walls and columns in
-  /// the generation's mark tables.
-  void AddWallGroup(const CWallGroup& group);
+  /// Appends the walls of the group and the columns at their end nodes not yet taken, marking both in the
+  /// generation's marks.
+  void AddWallGroup(const CBaseModel& model, const CWallGroup& group, PunchMemberMarks& marks);
   /// The same for a list of wall indices.
-  void AddWalls(const CIntArray& walls);
+  void AddWalls(const CBaseModel& model, const CIntArray& walls, PunchMemberMarks& marks);
 
   // ---- bearing member ----
   /// Footing, cap, raft and raft-base finders in this order (the waterproof slab alone for a
   /// waterproof-slab body or one with the search flag); 1 when one was found.
-  int FindBearing();
-  int FindBearingMember() { return FindBearing(); }
+  int FindBearing(const CBaseModel& model);
+  int FindBearingMember(const CBaseModel& model) { return FindBearing(model); }
   /// Each returns 1 when it found the member the body punches and stored its ids.
-  int FindBearingDuji();
-  int FindBearingDais();
-  int FindBearingRaft();
-  int FindBearingRaftOfBase();
+  int FindBearingDuji(const CBaseModel& model);
+  int FindBearingDais(const CBaseModel& model);
+  int FindBearingRaft(const CBaseModel& model);
+  int FindBearingRaftOfBase(const CBaseModel& model);
 
-  CRaft* GetBearRaft() const;
-  CDais* GetBearDais() const;
-  CDuji* GetBearDuji() const;
-  CRaft* GetBearSubRaft() const;
-  CDais* GetBearSubDais() const;
-  CDuji* GetBearSubDuji() const;
+  CRaft* GetBearRaft(const CBaseModel& model) const;
+  CDais* GetBearDais(const CBaseModel& model) const;
+  CDuji* GetBearDuji(const CBaseModel& model) const;
+  CRaft* GetBearSubRaft(const CBaseModel& model) const;
+  CDais* GetBearSubDais(const CBaseModel& model) const;
+  CDuji* GetBearSubDuji(const CBaseModel& model) const;
   /// 0 raft, 1 cap, 2 footing by m_nBearSubId; -1 otherwise.
   int GetBearSubKind() const;
-  double GetBearElevation() const;  ///< m
-  double GetBearThickness() const;  ///< mm
+  double GetBearElevation(const CBaseModel& model) const;  ///< m
+  double GetBearThickness(const CBaseModel& model) const;  ///< mm
 
   // ---- punched slab ----
-  int GetConcreteGrade() const;
+  int GetConcreteGrade(const CBaseModel& model) const;
   /// fck or fc' of the punched slab (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
-  double GetConcreteStrength() const;
-  int GetSteelGrade() const;
+  double GetConcreteStrength(const CBaseModel& model) const;
+  int GetSteelGrade(const CBaseModel& model) const;
   /// Cover + 10 mm of the punched slab; rafts: bottom face when bBottom, else top face.
-  int GetSlabCover(int bBottom) const;
-  double GetSlabThickness() const;
-  double GetSlabH0() const;
+  int GetSlabCover(const CBaseModel& model, int bBottom) const;
+  double GetSlabThickness(const CBaseModel& model) const;
+  double GetSlabH0(const CBaseModel& model) const;
   /// h0 of the bearing member (m_nBearId), deepened by the region m_nBearSubId when the workspace's four
   /// directions all have the body's depth.
-  double GetBearH0() const;
+  double GetBearH0(const PunchInput& ctx) const;
   /// Outline of the bearing member, 1-based with the first point repeated at n + 1; returns n (0 none).
-  int GetBearOutline(double* x, double* y, int capacity) const;
+  int GetBearOutline(const CBaseModel& model, double* x, double* y, int capacity) const;
 
   /// 1 when every column, wall and pile of the body lies in the polygon (0 without any).
-  int IsInPolygon(const gePolygon2d& poly) const;
+  int IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) const;
   /// 1 when every footing, cap and region of the body has a vertex strictly inside (0 without any).
-  int IsBaseInPolygon(const gePolygon2d& poly) const;
+  int IsBaseInPolygon(const CBaseModel& model, const gePolygon2d& poly) const;
   /// 1 when the punched slab lies above the body.
-  int IsReversePunch() const;
+  int IsReversePunch(const CBaseModel& model) const;
   /// 1 inner, 2 edge, 3 corner by the off sides of the workspace's critical section.
-  int GetPosType() const;
-  int GetPosTypeBySides() const;
+  int GetPosType(const PunchInput& ctx) const;
+  int GetPosTypeBySides(const PunchInput& ctx) const;
   /// Position type for β under EC2: 2 edge or 3 corner as `GetPosType`, else 0 (β as calculated).
-  int GetBetaPosType_EC2() const;
+  int GetBetaPosType_EC2(const PunchInput& ctx) const;
   /// Moment-transfer factors γv1, γv2 (ACI 318M-14 8.4.4.2.2, Table 8.4.2.3.4) of the record's section in
   /// the workspace: γv = 1 − 1/(1 + (2/3)·√(b1/b2)) (b2/b1 for γv2), relaxed by the position and the
   /// shear stress where moments count. Returns γv1; a section without sides gives 0.
-  double CalcuGammaV_ACI318(const CPunchWorkspace& ws, const PunchSectRec& rec, double* gv1, double* gv2) const;
-  int GetPilePosType() const;
+  double CalcuGammaV_ACI318(const PunchInput& ctx, const CPunchWorkspace& ws, const PunchSectRec& rec, double* gv1,
+                            double* gv2) const;
+  int GetPilePosType(const PunchInput& ctx) const;
 
   // ---- steps under the body and direction states ----
   /// Rigid upper or lower steps per direction of a single-column body (pier, footing, cap or thickened
   /// area under it) into the workspace; factor < 0 takes the edition's default.
-  void CheckPierOfColumn(double factor);
+  void CheckPierOfColumn(const PunchInput& ctx, double factor);
   /// The same for a rectangular body that is not one column: a pier under its first column with one, else
   /// a raised or sunk footing, cap or region.
-  void CheckPierOfBody(double factor);
+  void CheckPierOfBody(const PunchInput& ctx, double factor);
   /// Columns and walls standing on the body (kind 1 its own; footing, cap or area members).
-  void GetBodyColumnsAndWalls(CIntArray& cols, CIntArray& walls) const;
+  void GetBodyColumnsAndWalls(const CBaseModel& model, CIntArray& cols, CIntArray& walls) const;
   /// Always 1; kind 0 upper step, 1 lower step, -1 none.
-  int GetPierKind(int* kind) const;
+  int GetPierKind(const CBaseModel& model, int* kind) const;
   /// Angle of the body's axes, rad.
-  double GetBodyAngle() const;
+  double GetBodyAngle(const CBaseModel& model) const;
   /// Whole-body pier state, per-direction depths and the reference angle of the directions.
-  void SummarizeSideStates();
+  void SummarizeSideStates(const PunchInput& ctx);
   /// Section sides facing a rigid upper step leave the perimeter.
-  void MarkPierSideEdges();
+  void MarkPierSideEdges(const PunchInput& ctx);
   /// Depth of a single-column body reduced where its cone reaches the side of a lower or upper step
   /// within the depth (factor f < 0: the edition's default).
-  void ReduceDepthAtLowerPier(double f);
-  void ReduceDepthAtUpperPier(double f);
+  void ReduceDepthAtLowerPier(const PunchInput& ctx, double f);
+  void ReduceDepthAtUpperPier(const PunchInput& ctx, double f);
   /// The same for a rectangular body of several columns and walls (upper steps: columns only).
-  void ReduceDepthAtLowerPierOfBody(double f);
-  void ReduceDepthAtUpperPierOfBody(double f);
+  void ReduceDepthAtLowerPierOfBody(const PunchInput& ctx, double f);
+  void ReduceDepthAtUpperPierOfBody(const PunchInput& ctx, double f);
 
   // ---- axes, free slab edges and the cut at a straight slab edge ----
   /// The column that fixes the body's axes: kinds 0 and 1 the first column; a footing's or cap's only
   /// column; the only column of a thickened area; null otherwise.
-  const CColumn* GetDirColumn() const;
+  const CColumn* GetDirColumn(const CBaseModel& model) const;
   /// Angle of that column (a round one takes the cap or footing at its node); else GetMembersDirAngle.
-  int GetDirAngle(double& angle) const;
+  int GetDirAngle(const CBaseModel& model, double& angle) const;
   /// GetAngleOfMembers of the body's member lists (kinds 2-4, 6-8); 0 and angle 0 without any.
-  int GetMembersDirAngle(double& angle) const;
+  int GetMembersDirAngle(const CBaseModel& model, double& angle) const;
   /// Angle of the first column with a pier, else of the members (kinds 1-4), else 0.
-  double GetMembersAngle() const;
+  double GetMembersAngle(const CBaseModel& model) const;
   /// Columns and walls of the body by kind (own lists, the footing's, cap's or area's); false when none.
-  bool GetMemberLists(CIntArray& cols, CIntArray& walls) const;
+  bool GetMemberLists(const CBaseModel& model, CIntArray& cols, CIntArray& walls) const;
   /// 1 for kinds 0-2, groups when combined walls count as a rectangle, one rectangular footing, cap or area.
-  int IsRectBody() const;
+  int IsRectBody(const CBaseModel& model) const;
   /// Marks in the workspace's nDirEdge the directions whose face lies near a straight slab edge
   /// (factor < 0: 2.0 under EC2, 0.5 otherwise; band 2·factor·h0).
-  void FindFreeEdgeSides(double factor);
-  void FindFreeEdgeSidesOfBody(double factor);
+  void FindFreeEdgeSides(const PunchInput& ctx, double factor);
+  void FindFreeEdgeSidesOfBody(const PunchInput& ctx, double factor);
   /// The body's one column, one wall or its group rectangle; false when it has none.
-  bool GetSingleColumn(const CColumn*& column) const;
-  bool GetSingleWall(const CShearWall*& wall) const;
-  bool GetGroupRect(double& a, double& b, double& angle, double& cx, double& cy) const;
+  bool GetSingleColumn(const CBaseModel& model, const CColumn*& column) const;
+  bool GetSingleWall(const CBaseModel& model, const CShearWall*& wall) const;
+  bool GetGroupRect(const CBaseModel& model, double& a, double& b, double& angle, double& cx, double& cy) const;
   /// Steps of kinds 1, 6, 7 and 8 against the slab; false when there is none.
-  bool GetColumnPierInfo(PunchStepInfo& step) const;
-  bool GetFootingPierInfo(PunchStepInfo& step) const;
-  bool GetCapPierInfo(PunchStepInfo& step) const;
-  bool GetThickAreaPierInfo(PunchStepInfo& step) const;
+  bool GetColumnPierInfo(const CBaseModel& model, PunchStepInfo& step) const;
+  bool GetFootingPierInfo(const CBaseModel& model, PunchStepInfo& step) const;
+  bool GetCapPierInfo(const CBaseModel& model, PunchStepInfo& step) const;
+  bool GetThickAreaPierInfo(const CBaseModel& model, PunchStepInfo& step) const;
   /// Cone-base vertices within reach of a straight slab edge (x, y 1-based, n edges) move onto it.
-  void CutConeBySlabEdge(const double* x, const double* y, int n, double reach);
+  void CutConeBySlabEdge(const PunchInput& ctx, const double* x, const double* y, int n, double reach);
   /// Cone base from the critical section offset side by side; always true.
-  bool OffsetConeBySide();
+  bool OffsetConeBySide(const PunchInput& ctx);
   /// The critical section run out to a near straight slab edge, then the cone base, inner outline and
   /// coefficients rebuilt (k: distance in h0, < 0 the edition's; flag: the quarter-circle reach).
-  void CutColumnSectionBySlabEdge(double k, int flag);
-  void CutWallSectionBySlabEdge(double k, int flag);
-  void CutGroupSectionBySlabEdge(double k, int flag);
+  void CutColumnSectionBySlabEdge(const PunchInput& ctx, double k, int flag);
+  void CutWallSectionBySlabEdge(const PunchInput& ctx, double k, int flag);
+  void CutGroupSectionBySlabEdge(const PunchInput& ctx, double k, int flag);
   /// Whether piles inside the cone bound the section: rectangular bodies (kinds 0-2, 6, rectangular caps,
   /// areas and drawn outlines) and the others (wall groups, other outlines); never for reverse bodies.
-  bool IsPileDeductRect() const;
-  bool IsPileDeductPoly() const;
+  bool IsPileDeductRect(const CBaseModel& model) const;
+  bool IsPileDeductPoly(const CBaseModel& model) const;
   /// 1 for a reverse body (not the upward twin) of kind 1 or 6, or a rectangular cap or area.
-  int IsReverseRectBody() const;
+  int IsReverseRectBody(const CBaseModel& model) const;
   /// Section and cone of a reverse rectangular body inside its rectangle, sides near its columns and walls
   /// drawn to their faces.
-  void CutReverseSectionAtMembers();
+  void CutReverseSectionAtMembers(const PunchInput& ctx);
   /// A pile's section run out to a near straight slab edge (f < 0: 2 under EC2, else 0.5; arcReach: the
   /// EC2 rounded reach); the sides off the edge then take 0.56 / (λ + 0.2).
-  void CutPileSectionAtSlabEdges(double f, int arcReach);
+  void CutPileSectionAtSlabEdges(const PunchInput& ctx, double f, int arcReach);
 
-  // ---- body outlines (into g_PunchWorkspace; 1 when an outline was formed) ----
-  int CalcuPunch_SingleColumn(double control);
-  int CalcuPunch_ColumnGroup(double control);
-  int CalcuPunch_SingleWall(double control);
-  int CalcuPunch_ColumnWall(double control);
-  int CalcuPunch_CombinedWall(double control);
-  int CalcuPunch_Pile(double control);
-  int CalcuPunch_Duji(double control);
-  int CalcuPunch_Dais(double control);
-  int CalcuPunch_RaftThick(double control);
+  // ---- body outlines (into the input's workspace; 1 when an outline was formed) ----
+  int CalcuPunch_SingleColumn(const PunchInput& ctx, double control);
+  int CalcuPunch_ColumnGroup(const PunchInput& ctx, double control);
+  int CalcuPunch_SingleWall(const PunchInput& ctx, double control);
+  int CalcuPunch_ColumnWall(const PunchInput& ctx, double control);
+  int CalcuPunch_CombinedWall(const PunchInput& ctx, double control);
+  int CalcuPunch_Pile(const PunchInput& ctx, double control);
+  int CalcuPunch_Duji(const PunchInput& ctx, double control);
+  int CalcuPunch_Dais(const PunchInput& ctx, double control);
+  int CalcuPunch_RaftThick(const PunchInput& ctx, double control);
 
   // ---- check ----
-  /// The check of the body's kind under the model's code edition into g_PunchWorkspace; 0 when no outline
+  /// The check of the body's kind under the model's code edition into the input's workspace; 0 when no outline
   /// was formed or nothing applies. The caller resets the workspace first.
-  int CalcuPunch(double control = -1.0);
+  int CalcuPunch(const PunchInput& ctx, double control = -1.0);
   /// Resets the workspace, runs the check and returns the smallest ratio; 50 when nothing applies.
-  double GetMinRatio();
+  double GetMinRatio(const PunchInput& ctx);
   /// Ratio of the check at the loaded face (EC2 6.4.5(3)); the other editions as GetMinRatio.
-  double CalcuPunchRatioAtFace();
+  double CalcuPunchRatioAtFace(const PunchInput& ctx);
   /// Chinese-code checks (GB 50007-2011 8.4.7, JGJ 94-2008 5.9.7).
-  void CalcuPunch_GB();
-  void CalcuPilePunch_GB();
+  void CalcuPunch_GB(const PunchInput& ctx);
+  void CalcuPilePunch_GB(const PunchInput& ctx);
   /// EN 1992-1-1 6.4 checks at control distance·d (< 0: 2d; 0: the loaded face).
-  void CalcuPunch_EC2(double control);
-  void CalcuPilePunch_EC2(double control);
+  void CalcuPunch_EC2(const PunchInput& ctx, double control);
+  void CalcuPilePunch_EC2(const PunchInput& ctx, double control);
   /// ACI 318M-14 22.6 two-way shear checks at d/2.
-  void CalcuPunch_ACI318();
-  void CalcuPilePunch_ACI318();
+  void CalcuPunch_ACI318(const PunchInput& ctx);
+  void CalcuPilePunch_ACI318(const PunchInput& ctx);
   /// Rounds the corners of the workspace's control perimeter about the body outline (EC2).
-  void RoundSectionCorners();
+  void RoundSectionCorners(const PunchInput& ctx);
   /// Body of a drawn outline: the columns and walls inside it join the lists, its convex hull becomes the
   /// body outline and the slab check of the code edition runs (f: EC2 control distance).
-  void CollectInPolygon(gePolygon2d poly, double f);
+  void CollectInPolygon(const PunchInput& ctx, gePolygon2d poly, double f);
   /// Axial force (kN) and moments (kN·m) of the body about a point for one combination.
-  void GetBodyLoad(int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const;
+  void GetBodyLoad(const CBaseModel& model, int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const;
 
   int m_nNo = -1;
   int m_nKind = -1;
@@ -287,14 +321,13 @@ class CPunchMember {
 };
 
 /// Body of the waterproof slab: the first waterproof slab containing the body gets its ids; nonzero when found.
-int FindPunchBaseRaft(CPunchMember& body);
+int FindPunchBaseRaft(const CBaseModel& model, CPunchMember& body);
 
 /// Makes body a column group on the column's pier: 0 (with a command-line message where one applies)
 /// when the node carries a foundation beam, a wall continues beyond the pier, or the column has no pier.
-int CheckColumnPierNoPunch(int column, CPunchMember& body);
+int CheckColumnPierNoPunch(CBaseModel& model, int column, CPunchMember& body);
 
-/// Replaces the check of a body (tests of the pier sizing install stand-ins); null runs the real check.
-using PunchCheckFn = int (*)(CPunchMember& body);
+/// The stand-in the callers above the designs hand to the checks they run (tests install one); null: none.
 extern PunchCheckFn g_pfnPunchCheck;
 
 /// Whether a punching cone forms on the workspace's critical section.
@@ -303,24 +336,25 @@ bool IsPunchConeFormed(const CPunchWorkspace& ws);
 int GetLineDirCode(double x1, double y1, double x2, double y2, double angle);
 
 /// Appends the short walls lying inside one of the columns and meeting one of the walls.
-void AddWallsInsideColumns(CIntArray& walls, const CIntArray& columns);
+void AddWallsInsideColumns(const CBaseModel& model, CIntArray& walls, const CIntArray& columns);
 
 /// Angle of a member group: first column with a pier, else the longest wall's normal, else the largest
 /// column; 0 without members.
-double GetAngleOfMembers(const CIntArray& cols, const CIntArray& walls);
+double GetAngleOfMembers(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls);
 /// Bounding rectangle {left, bottom, right, top} of the members' outlines in axes at angle; 0 without any.
-int GetMembersBoundInAxes(const CIntArray& cols, const CIntArray& walls, double angle, double rect[4]);
+int GetMembersBoundInAxes(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double angle,
+                          double rect[4]);
 /// Enveloping rectangle of a group at the longest wall's normal (else the first column's angle); sizes
 /// capped at 4 × the wall's thickness (4 × the column's sizes); 0 without members.
-int GetMembersBoundRect(const CIntArray& cols, const CIntArray& walls, double& a, double& b, double& angle,
-                        double& cx, double& cy);
+int GetMembersBoundRect(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double& a, double& b,
+                        double& angle, double& cx, double& cy);
 /// Depth of each counting side of the workspace's critical section from its direction into out[1..n].
-int GetSectionSideDepths(double* out);
+int GetSectionSideDepths(const PunchInput& ctx, double* out);
 /// 1 when an end of the line lies strictly inside the workspace's critical section extent along it.
-int IsEdgeEndWithinSection(const geLine2d& line);
+int IsEdgeEndWithinSection(const PunchInput& ctx, const geLine2d& line);
 
 /// Governing ratio of a body: 50 when no record, or on a cap of kind 3 to 5.
-double CalcuPunchRatio(CPunchMember& body);
+double CalcuPunchRatio(const PunchInput& ctx, CPunchMember& body);
 
 /// Kinds of local-compression member (CCompressMember::m_nKind).
 enum EnumCompressKind { kCompressColumn = 0, kCompressWall = 1, kCompressPile = 2 };
@@ -342,42 +376,42 @@ class CCompressMember {
   void Serialize(CArchive& ar);
 
   /// 1 when the reference point of every column, wall and pile lies in the polygon (1 for empty lists).
-  int IsInPolygon(const gePolygon2d& poly) const;
+  int IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) const;
   /// 1 for one column not on a main raft whose grid node carries a foundation beam.
-  int IsColumnOnDiliang() const;
+  int IsColumnOnDiliang(const CBaseModel& model) const;
   /// 1 for a single column on foundation beams (kind 0, bearing id 99999) whose grid node carries the
   /// foundation beam at that position of the model's list.
-  int IsOnDiliang(int beam) const;
+  int IsOnDiliang(const CBaseModel& model, int beam) const;
   /// Single-member searches; 1 when the ids were set.
-  int FindBearingDuji();
-  int FindBearingDais();
-  int FindBearingRaft();
-  CDais* GetDais() const;
-  CDuji* GetDuji() const;
-  CDais* GetOwnerDais() const;
+  int FindBearingDuji(const CBaseModel& model);
+  int FindBearingDais(const CBaseModel& model);
+  int FindBearingRaft(const CBaseModel& model);
+  CDais* GetDais(const CBaseModel& model) const;
+  CDuji* GetDuji(const CBaseModel& model) const;
+  CDais* GetOwnerDais(const CBaseModel& model) const;
   /// Thickness of the slab under the body, mm (0 without bearing member).
-  double GetBearThickness() const;
-  int GetConcreteGrade() const;
+  double GetBearThickness(const CBaseModel& model) const;
+  int GetConcreteGrade(const CBaseModel& model) const;
   /// fck or fc' of the bearing concrete (N/mm2) with its decimals (Eurocode 2, ACI 318M-14).
-  double GetConcreteStrength() const;
-  double GetFc() const;
-  double GetBetaC() const;
+  double GetConcreteStrength(const CBaseModel& model) const;
+  double GetFc(const CBaseModel& model) const;
+  double GetBetaC(const CBaseModel& model) const;
   /// Axial load on the body under a combination, kN.
-  double GetLoad(int comb) const;
+  double GetLoad(const CBaseModel& model, int comb) const;
   /// Outline of the bearing member into x, y (1-based, first vertex repeated at n + 1); returns n, 0 none.
-  int GetBearOutline(double* x, double* y, int capacity) const;
+  int GetBearOutline(const CBaseModel& model, double* x, double* y, int capacity) const;
 
-  /// The check of the member's kind into g_CompressWorkspace; returns R/S (50 not governing).
-  double CalcuCompress();
-  void CalcuCompress_Column();
-  void CalcuCompress_Wall();
-  void CalcuCompress_Pile();
-  void CalcuCompress_ColumnOnBeam();
+  /// The check of the member's kind into the input's workspace; returns R/S (50 not governing).
+  double CalcuCompress(const CompressInput& ctx);
+  void CalcuCompress_Column(const CompressInput& ctx);
+  void CalcuCompress_Wall(const CompressInput& ctx);
+  void CalcuCompress_Pile(const CompressInput& ctx);
+  void CalcuCompress_ColumnOnBeam(const CompressInput& ctx);
   /// Check of the loaded outline in the workspace on a raft, cap or footing (GB 50010-2010 6.6.1,
   /// EN 1992-1-1 6.7, ACI 318M-14 22.8).
-  void CalcuSlabCompress();
+  void CalcuSlabCompress(const CompressInput& ctx);
   /// Check of a column on foundation beams.
-  void CalcuBeamCompress();
+  void CalcuBeamCompress(const CompressInput& ctx);
 
   int m_nNo = -1;
   int m_nKind = -1;
@@ -390,9 +424,9 @@ class CCompressMember {
 };
 
 /// One member per wall at least as long as it is thick, per column and per pile, numbered in that order.
-void CreateCompressMembers();
+void CreateCompressMembers(CBaseModel& model);
 /// Footing, cap, raft and foundation-beam bearers of the model's local-compression members.
-void AssignCompressBearings();
+void AssignCompressBearings(CBaseModel& model);
 
 /// Why the last check left a body unchecked: its records then hold R/S 50 with no check behind them.
 enum PunchSkip {
@@ -467,15 +501,28 @@ struct CPunchWorkspace {
   double* pTaperDepth = nullptr;  ///< [0] 1 once filled; [j] span a0 of inner-outline side j
 };
 using PunchWorkspace = CPunchWorkspace;
+/// This thread's workspace, for the callers above the designs that read what their last check left.
 extern thread_local PunchWorkspace g_PunchWorkspace;
 
 PunchWorkspace* GetPunchWorkspace();
 /// Allocates the buffers when missing, then resets.
-void InitPunchWorkspace();
+void InitPunchWorkspace(PunchWorkspace& w);
 /// Resets the scalar fields (buffers keep their contents), allocating first when missing.
-void ResetPunchWorkspace();
+void ResetPunchWorkspace(PunchWorkspace& w);
 /// Frees every buffer and clears its pointer; safe twice.
+void FreePunchWorkspace(PunchWorkspace& w);
+/// The same on this thread's workspace.
+void InitPunchWorkspace();
+void ResetPunchWorkspace();
 void FreePunchWorkspace();
+/// A workspace with its buffers, freed with it: the one a pass owns and hands to its checks.
+struct PunchWorkspaceOwner {
+  PunchWorkspaceOwner();
+  ~PunchWorkspaceOwner();
+  PunchWorkspaceOwner(const PunchWorkspaceOwner&) = delete;
+  PunchWorkspaceOwner& operator=(const PunchWorkspaceOwner&) = delete;
+  PunchWorkspace ws;
+};
 /// Index of the record with the smallest ratio (a later record within 1e-6 wins); -1 without records.
 int FindMinPunchRatio(const PunchWorkspace& ws);
 
@@ -539,10 +586,23 @@ struct CCompressWorkspace {
   double dRatio = 50.0;
 };
 using CompressWorkspace = CCompressWorkspace;
+/// The workspace of the callers above the designs that read what their last check left.
 extern CCompressWorkspace g_CompressWorkspace;
 /// Allocates the buffers when missing, then resets.
-void InitCompressWorkspace();
+void InitCompressWorkspace(CCompressWorkspace& w);
 /// Reset values and cleared buffers.
-void ResetCompressWorkspace();
+void ResetCompressWorkspace(CCompressWorkspace& w);
 /// Frees the buffers; safe twice.
+void FreeCompressWorkspace(CCompressWorkspace& w);
+/// The same on g_CompressWorkspace.
+void InitCompressWorkspace();
+void ResetCompressWorkspace();
 void FreeCompressWorkspace();
+/// A workspace with its buffers, freed with it.
+struct CompressWorkspaceOwner {
+  CompressWorkspaceOwner();
+  ~CompressWorkspaceOwner();
+  CompressWorkspaceOwner(const CompressWorkspaceOwner&) = delete;
+  CompressWorkspaceOwner& operator=(const CompressWorkspaceOwner&) = delete;
+  CCompressWorkspace ws;
+};

@@ -24,6 +24,7 @@
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcSQLiteSections.h"
 #include "winapi/Threads.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ int FirstCompressBody(const CCompressMember& c) {
 // Runs a local-compression member from a reset workspace; the workspace then holds its result.
 void RunCompress(CCompressMember& c) {
   InitCompressWorkspace();
-  c.CalcuCompress();
+  c.CalcuCompress(CurCompressInput());
 }
 
 // Smallest ratio of the column, wall and pile compression members that bear on a cap; false without one.
@@ -101,7 +102,7 @@ namespace jcdb {
 
 bool SpotPunch(CPunchMember& member, SpotRecord& out) {
   InitPunchWorkspace();
-  member.CalcuPunch(-1.0);
+  member.CalcuPunch(CurPunchInput(), -1.0);
   const int k = FindMinPunchRatio(g_PunchWorkspace);
   if (k < 0 || k >= g_PunchWorkspace.nSectRecCount) return false;
   const PunchSectRec& r = g_PunchWorkspace.pSectRec[k];
@@ -336,10 +337,10 @@ int JcSQLiteDB::SaveDiliangCompress() {
       bool any = false;
       for (INT_PTR k = 0; k < m.m_aCompressMember.GetSize(); ++k) {
         CCompressMember* c = m.m_aCompressMember[k];
-        if (c == nullptr || c->IsOnDiliang(static_cast<int>(i)) == 0) continue;
+        if (c == nullptr || c->IsOnDiliang(*g_pCurModel, static_cast<int>(i)) == 0) continue;
         any = true;
         InitCompressWorkspace();
-        c->CalcuCompress_ColumnOnBeam();
+        c->CalcuCompress_ColumnOnBeam(CurCompressInput());
         const CCompressWorkspace& ws = g_CompressWorkspace;
         if (ws.dRatio < ratio) {
           ratio = ws.dRatio;

@@ -16,6 +16,7 @@
 #include "review/ReviewCells.h"
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewTables.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ void WriteReviewDiliangCompressTable(CalcBookXml& book) {
   std::vector<std::pair<int, CCompressMember*>> rows;
   for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i)
     for (CCompressMember* c : m.m_aCompressMember)
-      if (c != nullptr && c->IsOnDiliang(static_cast<int>(i)) != 0) rows.emplace_back(static_cast<int>(i), c);
+      if (c != nullptr && c->IsOnDiliang(*g_pCurModel, static_cast<int>(i)) != 0)
+        rows.emplace_back(static_cast<int>(i), c);
   if (rows.empty()) {
     AddXmlParagraph(book, L"本工程没有需要验算局部受压的地基梁！\n");
     return;
@@ -88,7 +90,7 @@ void WriteReviewDiliangCompressTable(CalcBookXml& book) {
   for (const auto& [beam, c] : rows) {
     PrepareCompress(true);
     ReviewCell(book, row, 0, ReviewNumber(beam));
-    c->CalcuCompress();
+    c->CalcuCompress(CurCompressInput());
     CString label;
     label.Format(L"Z-%d", FirstOf(c->m_aColumn));
     ReviewCell(book, row, 1, label.GetString());
@@ -132,7 +134,7 @@ void WriteReviewRaftCompressTable(CalcBookXml& book) {
     int row = 1;
     for (CCompressMember* c : own) {
       PrepareCompress(false);
-      c->CalcuCompress();
+      c->CalcuCompress(CurCompressInput());
       ReviewCell(book, row, 0, ReviewNumber(raft.m_nIndex));
       CString label;
       if (c->m_nKind == kCompressWall) label.Format(L"W-%d", FirstOf(c->m_aWall));

@@ -18,10 +18,11 @@
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewPunch.h"
 #include "review/ReviewTables.h"
+#include "stages/CurPunchInput.h"
 
 bool ReviewRerunPunch(CPunchMember& body, ReviewPunchResult& out) {
   ResetRaftPunchScratch();
-  body.CalcuPunch(-1.0);
+  body.CalcuPunch(CurPunchInput(), -1.0);
   const int k = FindMinPunchRatio(g_PunchWorkspace);
   if (k < 0) return false;
   const PunchSectRec& r = g_PunchWorkspace.pSectRec[k];

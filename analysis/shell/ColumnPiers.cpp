@@ -18,6 +18,7 @@
 #include "shell/ColumnPierStore.h"
 #include "shell/PierLimits.h"
 #include "winapi/WinCrt.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -84,13 +85,13 @@ bool SetUpGroupBody(const CColumn& column, CPunchMember& body) {
   body.m_bSearch = 0;
   body.m_aColumn.RemoveAll();
   body.m_aWall.RemoveAll();
-  if (!CheckColumnPierNoPunch(column.m_nIndex, body)) return false;
-  return body.FindBearingMember() != 0;
+  if (!CheckColumnPierNoPunch(*g_pCurModel, column.m_nIndex, body)) return false;
+  return body.FindBearingMember(*g_pCurModel) != 0;
 }
 
 // Ratio of a set-up body: 50 on a cap that is not checked.
 double BodyRatio(CPunchMember& body) {
-  const double r = body.GetMinRatio();
+  const double r = body.GetMinRatio(CurPunchInput());
   return IsNoCheckCap(body.m_nBearId) ? kNoCheck : r;
 }
 
@@ -104,8 +105,8 @@ int GetPunchRatio(CColumn* column, double& ratio, int withPier) {
   body.m_aColumn.Add(column->m_nIndex);
   const int oldPier = column->m_nPier;
   if (!withPier) column->m_nPier = -1;
-  body.FindBearingMember();
-  ratio = body.GetMinRatio();
+  body.FindBearingMember(*g_pCurModel);
+  ratio = body.GetMinRatio(CurPunchInput());
   if (IsNoCheckCap(body.m_nBearId)) ratio = kNoCheck;
   column->m_nPier = oldPier;
   return 1;
@@ -356,7 +357,7 @@ void SetPierPunchCases() {
     body.m_aColumn.Add(static_cast<int>(i));
     // A stale mark of an earlier column is never read.
     ResetPunchWorkspace();
-    if (body.FindBearingRaft()) body.CalcuPunch();
+    if (body.FindBearingRaft(*g_pCurModel)) body.CalcuPunch(CurPunchInput());
     const int mark = g_PunchWorkspace.nPierState;
     if (pier->kind == CColumnPierDef::kUpper)
       c->m_nPierPunch = mark == 1 ? 1 : 3;

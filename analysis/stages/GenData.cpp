@@ -665,9 +665,9 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(90);
     Print(L"生成组合墙用于筏板冲切计算", L"Grouping walls for the raft punching checks");
-    BuildPunchWallGroups();
-    BuildColumnWallPunchGroups();
-    BuildCompressMembers();
+    BuildPunchWallGroups(*g_pCurModel);
+    BuildColumnWallPunchGroups(*g_pCurModel);
+    BuildCompressMembers(*g_pCurModel);
 
     Print(L"上部荷载按计算区域分组", L"Grouping the superstructure loads by region");
     AssignPointLoadsToRegions();

@@ -343,7 +343,7 @@ int& FeaFlagOf(CDais& c) { return c.m_bFea; }
 int& FeaFlagOf(CDuji& d) { return d.m_bFeaPlate; }
 
 const CRaft* HostOf(const CBaseModel&, const CDais& c) { return c.GetDaisRaft(); }
-const CRaft* HostOf(const CBaseModel&, const CDuji& d) { return d.FindBaseRaft(); }
+const CRaft* HostOf(const CBaseModel& model, const CDuji& d) { return d.FindBaseRaft(model); }
 
 // Plates of a footing or cap: thickness h, owner by its region's bearer (or host raft).
 template <class Member>

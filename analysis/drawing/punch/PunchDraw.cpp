@@ -18,6 +18,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/DrawLayers.h"
+#include "stages/CurPunchInput.h"
 
 namespace punchdraw {
 
@@ -88,8 +89,8 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
   wchar_t buf[64];
   const CCalPara* para = g_pCurModel->m_pCalPara;
   const bool testVersion = para != nullptr && (para->nCalOption2 & 2u) != 0;
-  const double ratio = CalcuPunchRatio(body);
-  if (kind == 603 && !body.IsReversePunch()) return;
+  const double ratio = CalcuPunchRatio(CurPunchInput(), body);
+  if (kind == 603 && !body.IsReversePunch(*g_pCurModel)) return;
   const bool fail = kind >= 921 ? !(ratio > kPunchPass) : ratio < kPunchPass;
   if (kind == 601 && ec2) {
     // At the control perimeter (alignment 17), then at the loaded face (49).
@@ -99,7 +100,7 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
     const gePoint2d at = w.ptHullCentroid;
     Text(ctx, buf, at, 17, 0.4, w.dSectAngle);
     Offer(ctx, ratio, at, body.m_nNo);
-    const double ratio2 = body.CalcuPunchRatioAtFace();
+    const double ratio2 = body.CalcuPunchRatioAtFace(CurPunchInput());
     UseLayer(ctx, ratio2 < kPunchPass);
     if (!IsConeDrawable(body, w) && (k == 3 || k == 4) && w.nConeCount != 0)
       Outline(w.nConeCount, w.pConeX, w.pConeY, L"qz_fbxjx_bot", w.dH0);
@@ -140,7 +141,7 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
   Text(ctx, buf, at, align, factor, angle);
   if (kind >= 601 && kind <= 604) Offer(ctx, ratio, w.ptHullCentroid, body.m_nNo);
   if (kind == 604 && ec2) {
-    const double ratio2 = body.CalcuPunchRatioAtFace();
+    const double ratio2 = body.CalcuPunchRatioAtFace(CurPunchInput());
     UseLayer(ctx, ratio2 < kPunchPass);
     FormatPunchRatio(ratio2, false, buf, 64);
     Text(ctx, buf, at, 48, 0.5, 0.0);
@@ -153,7 +154,7 @@ void DrawCompressRatioText(CCompressMember& member, const PunchDrawContext& ctx)
   using namespace punchdraw;
   if (g_pCurModel == nullptr || !HasBasicCombs()) return;
   ResetCompressWorkspace();
-  const double rs = member.CalcuCompress();
+  const double rs = member.CalcuCompress(CurCompressInput());
   const CCompressWorkspace& w = g_CompressWorkspace;
   if (rs < 1.5950000000000002) {
     UseResultLayer(ctx.layers != nullptr ? ctx.layers->failLayer : 0, L"不符合要求的计算结果");

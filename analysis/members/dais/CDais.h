@@ -1,6 +1,8 @@
 #pragma once
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CDais: drawing/dais/DaisDraw.cpp
+//   CDais: members/punch/PunchCapCodes.cpp
+#include <memory>
 #include <vector>
 
 #include "classlib/CString.h"
@@ -31,8 +33,12 @@ struct DaisPileFace;
 struct DaisTriSect;
 struct DaisTriCorner;
 struct DaisSettleRec;
-class CPunchMemberEUDais;
-class CPunchMemberUSDais;
+class CBaseModel;
+class CPunchMember;
+struct PunchInput;
+
+/// Punching bodies of one cap's pass, owned by the pass.
+using DaisPunchBodies = std::vector<std::unique_ptr<CPunchMember>>;
 
 /// Pile cap; the outline is the base element's polygon (mm, m, kN).
 class CDais : public CBaseEle {
@@ -377,21 +383,25 @@ class CDais : public CBaseEle {
   /// on it, over all combinations: column punching when the cap has no punching sections of its own and
   /// more than two piles, pile punching when it has no pile punching sections, local compression when it
   /// has no compression areas.
-  void CheckFeaColumnPunch_EU(const CBaseModel& model);
-  void CheckFeaPilePunch_EU(const CBaseModel& model);
-  void CheckFeaLocalCompression_EU(const CBaseModel& model);
+  void CheckFeaColumnPunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb);
+  void CheckFeaPilePunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb);
+  void CheckFeaLocalCompression_EU(const CBaseModel& model, const CCombKindLists& combs);
   void CheckLocalCompression_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
                                 int np, const DaisCompressArea* areas, int n);
-  /// Punching bodies, one per step from the step count down (mode 0 the carried members, 1 the upper
-  /// step; the face-shear set 2 and 3); a sloped second step has none of its own. n is -1 when none; the
-  /// caller owns and deletes them.
-  void MakePunchMembers_EU(CPunchMemberEUDais** members, int& n) const;
-  void MakeFaceShearMembers_EU(CPunchMemberEUDais** members, int& n) const;
-  void MakePunchMembers_US(CPunchMemberUSDais** members, int& n) const;
-  /// Column and step punching (modes 0, 1) and the loaded-face shear (modes 2, 3) of a basic combination.
-  void CheckColumnPunch_EU(int comb, const DaisPileRec* piles, int np, CPunchMemberEUDais* const* bodies, int n);
-  void CheckColumnFaceShear_EU(int comb, const DaisPileRec* piles, int np, CPunchMemberEUDais* const* bodies, int n);
-  void CheckColumnPunch_US(int comb, const DaisPileRec* piles, int np, CPunchMemberUSDais* const* bodies, int n);
+  /// EC2 and ACI punching bodies (members/punch/PunchCapCodes.cpp), one per step from the step count
+  /// down (mode 0 the carried members, 1 the upper step; the face-shear set 2 and 3); a sloped second step
+  /// has none of its own; empty when none.
+  DaisPunchBodies MakePunchMembers_EU() const;
+  DaisPunchBodies MakeFaceShearMembers_EU() const;
+  DaisPunchBodies MakePunchMembers_US() const;
+  /// Column and step punching (modes 0, 1) and the loaded-face shear (modes 2, 3) of a basic combination,
+  /// on bodies the Make routines above gave.
+  void CheckColumnPunch_EU(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+                           const DaisPunchBodies& bodies);
+  void CheckColumnFaceShear_EU(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+                               const DaisPunchBodies& bodies);
+  void CheckColumnPunch_US(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+                           const DaisPunchBodies& bodies);
   /// Pile span of caps with two to four piles for the direction code (1 along x, else across); 100000
   /// when not defined.
   double GetPileSpan(const CBaseModel& model, int code) const;
@@ -522,7 +532,8 @@ class CDais : public CBaseEle {
                             int capacity) const;
   /// EC2 direct shear at the pile faces: every pile whose test square (half side 0.3 × size round, 0.5 ×
   /// size square) leaves the loaded area; n starts from 0.
-  void MakePileFaceShears_EU(const DaisPileRec* piles, int np, DaisPileFace* faces, int& n, int capacity) const;
+  void MakePileFaceShears_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPileFace* faces, int& n,
+                             int capacity) const;
   /// Governing bottom section of the EC2 / ACI set in x or y: the largest steel envelope, or among the
   /// sections where the minimum governs the largest required steel; 0 when none qualifies, -1 for an
   /// empty or missing set.

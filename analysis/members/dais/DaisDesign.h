@@ -9,6 +9,8 @@ class CCalPara;
 class CDais;
 struct CCombKindLists;
 class CFeaPlate;
+struct CompressInput;
+struct PunchInput;
 class CFsbModel;
 
 /// One pile of a cap: position in plan and in cap axes, equivalent width, stiffness, reaction R.
@@ -212,8 +214,8 @@ void DesignAllDaisReactions(CBaseModel& model, const CFsbModel* fsb);
 /// quasi-permanent combination quasiComb (none below 0).
 void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);
 /// Design of every cap under EC2 (edition 1) and ACI 318M-14 (edition 2).
-void DesignAllDais_EU(CBaseModel& model, int quasiComb, const CFsbModel* fsb);
-void DesignAllDais_US(CBaseModel& model, int quasiComb, const CFsbModel* fsb);
+void DesignAllDais_EU(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);
+void DesignAllDais_US(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);
 
 // ---- EC2 and ACI 318M-14 formulas of the cap checks (mm, N/mm², kN) ----
 
@@ -255,10 +257,10 @@ int GetDaisGoverningSecM(const CBaseModel& model, const CDais& cap, bool alongX)
 
 /// Smallest punching ratio over the model's punching bodies that bear on the cap (piles: the pile bodies,
 /// else every other kind), with its combination; -1 when no body gave a record (ratio 50).
-int CalcuDaisMembersPunch(const CBaseModel& model, const CDais& cap, bool piles, double& ratio);
+int CalcuDaisMembersPunch(const PunchInput& ctx, const CDais& cap, bool piles, double& ratio);
 /// Smallest local-compression ratio over the model's column, wall and pile members that bear on the cap,
 /// with its combination; -1 when none gave one (ratio 50).
-int CalcuDaisMembersCompress(const CBaseModel& model, const CDais& cap, double& ratio);
+int CalcuDaisMembersCompress(const CompressInput& ctx, const CDais& cap, double& ratio);
 /// Chinese codes: punching of the caps without sections of their own (at least two piles, not designed as
 /// a two-pile beam) from the model's punching bodies.
-void CheckAllDaisPunchByMembers(CBaseModel& model);
+void CheckAllDaisPunchByMembers(CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb);

@@ -941,7 +941,7 @@ void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiCo
     DesignCap(model, fsb, *d, *b);
   }
   b.reset();
-  CheckAllDaisPunchByMembers(model);
+  CheckAllDaisPunchByMembers(model, combs, fsb);
   // Net base pressure of the quasi-permanent combination for the settlement.
   for (CDais* d : m->m_aDais) {
     if (d == nullptr || quasiComb < 0) continue;

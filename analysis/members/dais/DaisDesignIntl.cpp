@@ -21,12 +21,12 @@
 #include "members/diliang/RkArgs.h"
 #include "members/duji/DujiDesign.h"
 #include "members/pile/CPile.h"
+#include "fea/CFsbModel.h"
 #include "model/CPunchMember.h"
-#include "members/duji/PunchMemberCodes.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
-#include "model/CColumn.h"
 #include "model/CLoadComb.h"
+#include "model/CColumn.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
@@ -1164,6 +1164,7 @@ struct IntlDaisBuffers {
   std::vector<DaisTriCorner> triBase = std::vector<DaisTriCorner>(kDaisTriBufferIntl);
   std::vector<DaisTriCorner> triApex = std::vector<DaisTriCorner>(kDaisTriBufferIntl);
   std::vector<DaisPileFace> faces = std::vector<DaisPileFace>(kDaisPileFaceBuffer);
+  PunchWorkspaceOwner punchWork;  // the workspace of the caps' punching checks
 };
 
 template <class R>
@@ -1191,9 +1192,10 @@ void IntlDaisReset(CDaisResult& r) {
 
 // One cap under edition 1 (EC2) or 2 (ACI).
 template <class Set>
-void IntlDaisDesignCap(const CBaseModel& model, const CFsbModel* fsb, CDais& d, int edition, IntlDaisBuffers& b,
-                       Set& set) {
+void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& d,
+                       int edition, IntlDaisBuffers& b, Set& set) {
   const CBaseModel& m = model;
+  const PunchInput punch{model, combs, fsb, b.punchWork.ws};
   IntlDaisClearHead(set);
   set.m_SecM.RemoveAll();
   set.m_SecTwoPile.RemoveAll();
@@ -1255,7 +1257,7 @@ void IntlDaisDesignCap(const CBaseModel& model, const CFsbModel* fsb, CDais& d, 
   static const int kFaceTypes[] = {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   if constexpr (requires { set.m_SecPileShear; }) {
     if (d.IsFeaDesign(model) == 0 && std::find(std::begin(kFaceTypes), std::end(kFaceTypes), t) != std::end(kFaceTypes))
-      d.MakePileFaceShears_EU(b.piles.data(), np, b.faces.data(), nFace, kDaisPileFaceBuffer);
+      d.MakePileFaceShears_EU(m, b.piles.data(), np, b.faces.data(), nFace, kDaisPileFaceBuffer);
     IntlDaisSize(set.m_SecPileShear, nFace);
   }
   if (t >= 1 && t <= 21) {
@@ -1277,24 +1279,14 @@ void IntlDaisDesignCap(const CBaseModel& model, const CFsbModel* fsb, CDais& d, 
   // Column punching bodies, deleted with the cap's pass.
   static const int kPunchTypes[] = {7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   const bool punchType = std::find(std::begin(kPunchTypes), std::end(kPunchTypes), t) != std::end(kPunchTypes);
-  CPunchMemberEUDais* euRaw[kDaisPunchMembers] = {};
-  CPunchMemberEUDais* faceRaw[kDaisPunchMembers] = {};
-  CPunchMemberUSDais* usRaw[kDaisPunchMembers] = {};
-  int nPunch = 0, nFaceBody = 0;
+  DaisPunchBodies punchBodies, faceBodies;
   if (edition == 1 && d.IsFeaDesign(model) == 0) {
-    if (punchType) d.MakePunchMembers_EU(euRaw, nPunch);
-    if (punchType || t == 3 || t == 4) d.MakeFaceShearMembers_EU(faceRaw, nFaceBody);
+    if (punchType) punchBodies = d.MakePunchMembers_EU();
+    if (punchType || t == 3 || t == 4) faceBodies = d.MakeFaceShearMembers_EU();
   } else if (edition == 2 && punchType) {
-    d.MakePunchMembers_US(usRaw, nPunch);
+    punchBodies = d.MakePunchMembers_US();
   }
-  nPunch = std::max(nPunch, 0), nFaceBody = std::max(nFaceBody, 0);
-  std::vector<std::unique_ptr<CPunchMemberEUDais>> ownEu, ownFace;
-  std::vector<std::unique_ptr<CPunchMemberUSDais>> ownUs;
-  for (int i = 0; i < nPunch; ++i) {
-    if (edition == 1) ownEu.emplace_back(euRaw[i]);
-    else ownUs.emplace_back(usRaw[i]);
-  }
-  for (int i = 0; i < nFaceBody; ++i) ownFace.emplace_back(faceRaw[i]);
+  const int nPunch = static_cast<int>(punchBodies.size()), nFaceBody = static_cast<int>(faceBodies.size());
   IntlDaisSize(set.m_SecColPunch, nPunch);
   if constexpr (requires { set.m_SecColShear; }) IntlDaisSize(set.m_SecColShear, nFaceBody);
 
@@ -1324,9 +1316,10 @@ void IntlDaisDesignCap(const CBaseModel& model, const CFsbModel* fsb, CDais& d, 
     res->V = 0;
     res->RS_ColPunch = res->RS_PilePunch = res->RS_Shear = res->RS_LocalComp = 50.0f;
     d.CalcuCombPileReactions(model, fsb, c, b.piles.data(), np, mat);
-    if (nPunch > 0) eu ? d.CheckColumnPunch_EU(c, b.piles.data(), np, euRaw, nPunch)
-                       : d.CheckColumnPunch_US(c, b.piles.data(), np, usRaw, nPunch);
-    if (nFaceBody > 0) d.CheckColumnFaceShear_EU(c, b.piles.data(), np, faceRaw, nFaceBody);
+    if (nPunch > 0)
+      eu ? d.CheckColumnPunch_EU(punch, c, b.piles.data(), np, punchBodies)
+         : d.CheckColumnPunch_US(punch, c, b.piles.data(), np, punchBodies);
+    if (nFaceBody > 0) d.CheckColumnFaceShear_EU(punch, c, b.piles.data(), np, faceBodies);
     if (nCorner > 0)
       eu ? d.CheckCornerPilePunch_EU(model, fsb, c, b.piles.data(), np, b.corner.data(), nCorner)
          : d.CheckCornerPilePunch_US(model, fsb, c, b.piles.data(), np, b.corner.data(), nCorner);
@@ -1353,7 +1346,8 @@ void IntlDaisDesignCap(const CBaseModel& model, const CFsbModel* fsb, CDais& d, 
     }
 }
 
-void IntlDaisDesignAll(CBaseModel& model, int quasiComb, const CFsbModel* fsb, int edition) {
+void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
+                       int edition) {
   CBaseModel* m = &model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<IntlDaisBuffers>();
@@ -1367,13 +1361,13 @@ void IntlDaisDesignAll(CBaseModel& model, int quasiComb, const CFsbModel* fsb, i
         delete d->m_pSectEU;
         d->m_pSectEU = new CDaisSectEU();
       }
-      IntlDaisDesignCap(model, fsb, *d, 1, *b, *IntlDaisEU(*d));
+      IntlDaisDesignCap(model, combs, fsb, *d, 1, *b, *IntlDaisEU(*d));
     } else {
       if (IntlDaisUS(*d) == nullptr) {
         delete d->m_pSectUS;
         d->m_pSectUS = new CDaisSectUS();
       }
-      IntlDaisDesignCap(model, fsb, *d, 2, *b, *IntlDaisUS(*d));
+      IntlDaisDesignCap(model, combs, fsb, *d, 2, *b, *IntlDaisUS(*d));
     }
   }
   b.reset();
@@ -1381,11 +1375,11 @@ void IntlDaisDesignAll(CBaseModel& model, int quasiComb, const CFsbModel* fsb, i
   if (edition == 1) {
     for (CDais* d : m->m_aDais)
       if (d != nullptr && d->IsFea() != 0) {
-        d->CheckFeaColumnPunch_EU(model);
-        d->CheckFeaPilePunch_EU(model);
+        d->CheckFeaColumnPunch_EU(model, combs, fsb);
+        d->CheckFeaPilePunch_EU(model, combs, fsb);
       }
     for (CDais* d : m->m_aDais)
-      if (d != nullptr && d->IsFea() != 0) d->CheckFeaLocalCompression_EU(model);
+      if (d != nullptr && d->IsFea() != 0) d->CheckFeaLocalCompression_EU(model, combs);
   }
   // Net base pressure of the quasi-permanent combination over the definition's outline.
   for (CDais* d : m->m_aDais) {
@@ -1400,10 +1394,10 @@ void IntlDaisDesignAll(CBaseModel& model, int quasiComb, const CFsbModel* fsb, i
 
 }  // namespace
 
-void DesignAllDais_EU(CBaseModel& model, int quasiComb, const CFsbModel* fsb) {
-  IntlDaisDesignAll(model, quasiComb, fsb, 1);
+void DesignAllDais_EU(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
+  IntlDaisDesignAll(model, combs, quasiComb, fsb, 1);
 }
 
-void DesignAllDais_US(CBaseModel& model, int quasiComb, const CFsbModel* fsb) {
-  IntlDaisDesignAll(model, quasiComb, fsb, 2);
+void DesignAllDais_US(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
+  IntlDaisDesignAll(model, combs, quasiComb, fsb, 2);
 }

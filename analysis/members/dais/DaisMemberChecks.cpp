@@ -1,12 +1,14 @@
 // Punching and local compression of pile caps taken from the model's punching and local-compression
 // members, for caps that have no check sections of their own (caps analysed by plates, three-pile caps
 // without a column body, caps of other outlines).
+#include "fea/CFsbModel.h"
 #include "hostapi/VezaHost.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 
 namespace {
 
@@ -22,17 +24,17 @@ void DaisSetCombRatio(CDais& cap, int comb, float CDaisResult::*field, double ra
 
 }  // namespace
 
-int CalcuDaisMembersPunch(const CBaseModel& model, const CDais& cap, bool piles, double& ratio) {
+int CalcuDaisMembersPunch(const PunchInput& ctx, const CDais& cap, bool piles, double& ratio) {
   ratio = 50.0;
   int comb = -1;
-  for (CPunchMember* body : model.m_aPunchMember) {
+  for (CPunchMember* body : ctx.model.m_aPunchMember) {
     if (body == nullptr || (body->m_nKind == kPunchPile) != piles) continue;
     if (!DaisMemberBearsOn(body->m_nBearId, body->m_nBearSubId, cap)) continue;
-    ResetPunchWorkspace();
-    body->CalcuPunch();
-    const int k = FindMinPunchRatio(g_PunchWorkspace);
-    if (k < 0 || g_PunchWorkspace.pSectRec == nullptr) continue;
-    const PunchSectRec& r = g_PunchWorkspace.pSectRec[k];
+    ResetPunchWorkspace(ctx.ws);
+    body->CalcuPunch(ctx);
+    const int k = FindMinPunchRatio(ctx.ws);
+    if (k < 0 || ctx.ws.pSectRec == nullptr) continue;
+    const PunchSectRec& r = ctx.ws.pSectRec[k];
     if (r.dRatio < ratio + 1e-6) {
       ratio = r.dRatio;
       comb = r.nComb;
@@ -41,24 +43,26 @@ int CalcuDaisMembersPunch(const CBaseModel& model, const CDais& cap, bool piles,
   return comb;
 }
 
-int CalcuDaisMembersCompress(const CBaseModel& model, const CDais& cap, double& ratio) {
+int CalcuDaisMembersCompress(const CompressInput& ctx, const CDais& cap, double& ratio) {
   ratio = 50.0;
   int comb = -1;
-  for (CCompressMember* member : model.m_aCompressMember) {
+  for (CCompressMember* member : ctx.model.m_aCompressMember) {
     if (member == nullptr || member->m_nKind < kCompressColumn || member->m_nKind > kCompressPile) continue;
     if (!DaisMemberBearsOn(member->m_nBearId, member->m_nBearSubId, cap)) continue;
-    ResetCompressWorkspace();
-    const double rs = member->CalcuCompress();
-    if (g_CompressWorkspace.nGovComb >= 0 && rs < ratio + 1e-6) {
+    ResetCompressWorkspace(ctx.ws);
+    const double rs = member->CalcuCompress(ctx);
+    if (ctx.ws.nGovComb >= 0 && rs < ratio + 1e-6) {
       ratio = rs;
-      comb = g_CompressWorkspace.nGovComb;
+      comb = ctx.ws.nGovComb;
     }
   }
   return comb;
 }
 
-void CheckAllDaisPunchByMembers(CBaseModel& model) {
+void CheckAllDaisPunchByMembers(CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb) {
   CBaseModel* m = &model;
+  PunchWorkspaceOwner work;
+  const PunchInput punch{model, combs, fsb, work.ws};
   QProcessUI_StepIt();
   for (CDais* d : m->m_aDais) {
     if (d == nullptr || d->m_pSect == nullptr || d->m_aPile.GetSize() < 2) continue;
@@ -70,39 +74,42 @@ void CheckAllDaisPunchByMembers(CBaseModel& model) {
                           s.m_SecColPunch[0].colId[0] == -9999;
     double ratio = 50.0;
     if (s.m_SecColPunch.GetSize() == 0 || stepOnly) {
-      const int comb = CalcuDaisMembersPunch(model, *d, false, ratio);
+      const int comb = CalcuDaisMembersPunch(punch, *d, false, ratio);
       if (comb >= 0) DaisSetCombRatio(*d, comb, &CDaisResult::RS_ColPunch, ratio);
     }
     if (s.m_SecCornerPile.GetSize() == 0 && s.m_SecTriBottom.GetSize() == 0 && s.m_SecTriTop.GetSize() == 0) {
-      const int comb = CalcuDaisMembersPunch(model, *d, true, ratio);
+      const int comb = CalcuDaisMembersPunch(punch, *d, true, ratio);
       if (comb >= 0) DaisSetCombRatio(*d, comb, &CDaisResult::RS_PilePunch, ratio);
     }
   }
 }
 
-void CDais::CheckFeaColumnPunch_EU(const CBaseModel& model) {
+void CDais::CheckFeaColumnPunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || s->m_SecColPunch.GetSize() > 0 || m_aPile.GetSize() <= 2) return;
   QProcessUI_StepIt();
+  PunchWorkspaceOwner work;
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersPunch(model, *this, false, ratio);
+  const int comb = CalcuDaisMembersPunch({model, combs, fsb, work.ws}, *this, false, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_ColPunch, ratio);
 }
 
-void CDais::CheckFeaPilePunch_EU(const CBaseModel& model) {
+void CDais::CheckFeaPilePunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || m_aPile.GetSize() <= 2) return;
   if (s->m_SecCornerPile.GetSize() > 0 || s->m_SecTriBottom.GetSize() > 0 || s->m_SecTriTop.GetSize() > 0) return;
+  PunchWorkspaceOwner work;
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersPunch(model, *this, true, ratio);
+  const int comb = CalcuDaisMembersPunch({model, combs, fsb, work.ws}, *this, true, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_PilePunch, ratio);
 }
 
-void CDais::CheckFeaLocalCompression_EU(const CBaseModel& model) {
+void CDais::CheckFeaLocalCompression_EU(const CBaseModel& model, const CCombKindLists& combs) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || s->m_SecN.GetSize() > 0) return;
   QProcessUI_StepIt();
+  CompressWorkspaceOwner work;
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersCompress(model, *this, ratio);
+  const int comb = CalcuDaisMembersCompress({model, combs, work.ws}, *this, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_LocalComp, ratio);
 }

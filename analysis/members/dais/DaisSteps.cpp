@@ -88,9 +88,9 @@ void EqualiseDaisPileStiffness(CBaseModel& model) {
 void DesignAllDais(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
   SetAllDaisCalcuType(model);
   if (model.m_nCodeType == 1)
-    DesignAllDais_EU(model, quasiComb, fsb);
+    DesignAllDais_EU(model, combs, quasiComb, fsb);
   else if (model.m_nCodeType == 2)
-    DesignAllDais_US(model, quasiComb, fsb);
+    DesignAllDais_US(model, combs, quasiComb, fsb);
   else
     DesignAllDaisGB(model, combs, quasiComb, fsb);
 }

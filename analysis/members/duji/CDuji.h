@@ -30,6 +30,7 @@ struct SettlePointRun;
 struct DujiGridSects;
 struct DujiLocalCompArea;
 struct DujiPunchMember;
+struct PunchInput;
 
 /// Isolated footing; the outline is the base element's polygon (mm, m, kN).
 class CDuji : public CBaseEle {
@@ -131,7 +132,7 @@ class CDuji : public CBaseEle {
   /// at the reach.
   void SetColumnMomentFactors(const CBaseModel& model, double factor) const;
   /// Raft under a finite-element footing outside every region; null when none.
-  CRaft* FindBaseRaft() const;
+  CRaft* FindBaseRaft(const CBaseModel& model) const;
   /// 1 when a wall carried by or joined to the footing leaves its outline.
   int HasWallOutside(const CBaseModel& model) const;
   /// Marks the grid nodes inside the outline with 20000 + the footing number (first mark kept).
@@ -179,15 +180,18 @@ class CDuji : public CBaseEle {
   /// one-way shear and the partially loaded area; under, when given, as for CalcuBendDemand.
   void CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                            const DujiGridSects* under = nullptr);
-  void CheckPunch_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members, int nMember);
-  void CheckPunchFace_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members, int nMember);
+  void CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
+                      const DujiPunchMember* members, int nMember);
+  void CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
+                          const DujiPunchMember* members, int nMember);
   void CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
                       const DujiGridSects* under = nullptr);
   void CheckLocalCompress_EC2(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found);
   /// ACI 318M-14 design of a combination: bending, two-way and one-way shear, bearing.
   void CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                            const DujiGridSects* under = nullptr);
-  void CheckPunch_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members, int nMember);
+  void CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
+                      const DujiPunchMember* members, int nMember);
   void CheckShear_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
                       const DujiGridSects* under = nullptr);
   void CheckBearing_ACI(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found);

@@ -11,6 +11,7 @@ class CDuji;
 class CFsbModel;
 class CDujiDef;
 class FeaCutLine;
+struct PunchInput;
 
 /// Bending section of one side: load polygon beyond the cut (local axes, mm), widths and h0.
 struct DujiBendSect {
@@ -77,11 +78,11 @@ struct DujiPunchResult {
 
 /// EC2 punching of a footing for one combination (EN 1992-1-1 6.4.4, 6.4.5(3)); 0 when the member has no
 /// loaded area or depth.
-int CalcuDujiPunch_EC2(const CBaseModel& model, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
-                       DujiPunchResult& out);
+int CalcuDujiPunch_EC2(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb,
+                       const DujiBaseCell* cells, int nCell, DujiPunchResult& out);
 /// ACI 318M-14 two-way shear of a footing for one combination (22.6.5.2, 8.4.4.2.3).
-int CalcuDujiPunch_ACI(const CBaseModel& model, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
-                       DujiPunchResult& out);
+int CalcuDujiPunch_ACI(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb,
+                       const DujiBaseCell* cells, int nCell, DujiPunchResult& out);
 
 /// Tension steel of a rectangular section b0 × (d + a) under M (EN 1992-1-1, member library); As over b0
 /// (mm²), the ratio Rs = max(ρL, the minimum ratio) and a spare output.

@@ -9,6 +9,7 @@
 #include "model/CurCalPara.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
+#include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
@@ -188,15 +189,15 @@ namespace {
 
 // Shared punching pass of a member set; calc gives the member's governing section.
 template <class Calc, class Fill>
-void PunchPass(const CBaseModel& model, CDuji& d, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
-               int nMember, int room, Calc calc, Fill fill) {
+void PunchPass(const PunchInput& ctx, CDuji& d, int comb, const DujiBaseCell* cells, int nCell,
+               const DujiPunchMember* members, int nMember, int room, Calc calc, Fill fill) {
   CDujiResult* res = d.GetResult(comb, 1);
   if (res == nullptr || res->m_nCombKind != 1) return;
   double best = 50.0;
   int bestComb = -1, j = 0;
   for (int i = 0; i < nMember; ++i) {
     DujiPunchResult r;
-    if (calc(model, d, members[i], comb, cells, nCell, r) == 0 || r.nComb < 0 || !(r.dRatio < 50.0)) continue;
+    if (calc(ctx, d, members[i], comb, cells, nCell, r) == 0 || r.nComb < 0 || !(r.dRatio < 50.0)) continue;
     if (r.dRatio < best + 1e-6) {
       best = r.dRatio;
       bestComb = r.nComb;
@@ -209,10 +210,10 @@ void PunchPass(const CBaseModel& model, CDuji& d, int comb, const DujiBaseCell* 
 
 }  // namespace
 
-void CDuji::CheckPunch_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
-                           int nMember) {
+void CDuji::CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
+                           const DujiPunchMember* members, int nMember) {
   if (m_pSectEU == nullptr) return;
-  PunchPass(model, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_EC2,
+  PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_EC2,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
               DujiPunchRecEU& rec = m_pSectEU->m_Punch[j];
               if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
@@ -220,10 +221,10 @@ void CDuji::CheckPunch_EC2(const CBaseModel& model, int comb, const DujiBaseCell
             });
 }
 
-void CDuji::CheckPunchFace_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
-                               int nMember) {
+void CDuji::CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
+                               const DujiPunchMember* members, int nMember) {
   if (m_pSectEU == nullptr) return;
-  PunchPass(model, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchFaces, CalcuDujiPunch_EC2,
+  PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchFaces, CalcuDujiPunch_EC2,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
               DujiPunchFaceRecEU& rec = m_pSectEU->m_PunchFace[j];
               if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
@@ -231,10 +232,10 @@ void CDuji::CheckPunchFace_EC2(const CBaseModel& model, int comb, const DujiBase
             });
 }
 
-void CDuji::CheckPunch_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchMember* members,
-                           int nMember) {
+void CDuji::CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
+                           const DujiPunchMember* members, int nMember) {
   if (m_pSectUS == nullptr) return;
-  PunchPass(model, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_ACI,
+  PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_ACI,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
               DujiPunchRecUS& rec = m_pSectUS->m_Punch[j];
               if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
@@ -373,6 +374,7 @@ struct Buffers {
   std::vector<DujiPunchMember> face = std::vector<DujiPunchMember>(kDujiSectBuffer);
   std::unique_ptr<double[]> press;  // cell pressures by combination, not cleared before use
   size_t pressSize = 0;
+  PunchWorkspaceOwner punchWork;  // the workspace of the footings' punching checks
 };
 
 // Cell pressures kept over the combinations of a footing at most (8 bytes each).
@@ -399,6 +401,7 @@ void ResetComb(CDujiResult& r) {
 void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb) {
   CBaseModel& m = model;
   Buffers b;
+  const PunchInput punch{m, combs, fsb, b.punchWork.ws};
   Prepare(model, fsb, b);
   DujiBaseCell* cells = b.cells.data();
   for (CDuji* d : m.m_aDuji) {
@@ -452,9 +455,9 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
         for (int i = 0; i < nCell; ++i) cells[i].p = b.press[static_cast<size_t>(k) * stride + static_cast<size_t>(i)];
       else
         d->CalcuCombPress(model, k, cells, nCell, mat);
-      d->CheckPunch_EC2(model, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
+      d->CheckPunch_EC2(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
       d->CheckShear_EC2(model, k, cells, nCell, b.shear.data(), nShear, &under);
-      d->CheckPunchFace_EC2(model, k, cells, nCell, b.face.data(), std::max(nFace, 0));
+      d->CheckPunchFace_EC2(punch, k, cells, nCell, b.face.data(), std::max(nFace, 0));
       d->CheckLocalCompress_EC2(model, k, area, found);
     }
   }
@@ -465,6 +468,7 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
 void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb) {
   CBaseModel& m = model;
   Buffers b;
+  const PunchInput punch{m, combs, fsb, b.punchWork.ws};
   Prepare(model, fsb, b);
   DujiBaseCell* cells = b.cells.data();
   for (CDuji* d : m.m_aDuji) {
@@ -494,7 +498,7 @@ void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       ResetComb(*r);
       d->CalcuCombPress(model, k, cells, nCell, mat);
       d->CalcuBendDemand_ACI(model, k, cells, nCell, b.bend.data(), nBend, &under);
-      d->CheckPunch_ACI(model, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
+      d->CheckPunch_ACI(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
       d->CheckShear_ACI(model, k, cells, nCell, b.shear.data(), nShear, &under);
       d->CheckBearing_ACI(model, k, area, found);
     }

@@ -139,12 +139,12 @@ thread_local std::unique_ptr<KeptSections> t_keptSections;
 
 // Runs the footing body of the edition for one combination and copies its governing record.
 template <class Body>
-int RunFootingBody(const CBaseModel& model, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
-                   DujiPunchResult& out, bool ec2) {
+int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells,
+                   int nCell, DujiPunchResult& out, bool ec2) {
   out = DujiPunchResult();
   LoadedRect r;
   double dep = 0;
-  if (model.m_pCalPara == nullptr || !MemberGeometry(model, d, m, r, dep)) return 0;
+  if (ctx.model.m_pCalPara == nullptr || !MemberGeometry(ctx.model, d, m, r, dep)) return 0;
   Body b;
   b.m_nMode = m.nMode;
   b.m_nDuji = d.m_nIndex;
@@ -156,7 +156,7 @@ int RunFootingBody(const CBaseModel& model, const CDuji& d, const DujiPunchMembe
   b.m_nPressPt = nCell;
   b.m_nComb = comb;
   const int mode = m.nMode;
-  const PunchWorkspace& w = g_PunchWorkspace;
+  const PunchWorkspace& w = ctx.ws;
   // The control perimeters of the EC2 search, kept over the combinations while a scope is open; the
   // pressure inside them summed from the combination's running sums.
   KeptSections* kept = nullptr;
@@ -178,7 +178,7 @@ int RunFootingBody(const CBaseModel& model, const CDuji& d, const DujiPunchMembe
   std::map<double, KeptSection>* own = nullptr;  // the member's perimeters
   if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>)
     if (kept != nullptr) {
-      b.SteelRatios(steel[0], steel[1]);
+      b.SteelRatios(ctx.model, steel[0], steel[1]);
       own = &kept->sections[MemberKey{d.m_nIndex, mode, m.nStep, cells, nCell}];
     }
   // One run of the body; the governing ratio, above 50 without a record. A trial may stop at a bound
@@ -189,9 +189,9 @@ int RunFootingBody(const CBaseModel& model, const CDuji& d, const DujiPunchMembe
         std::map<double, KeptSection>& member = *own;
         auto it = member.find(b.m_dControlA);
         if (it == member.end()) {
-          ResetPunchWorkspace();
+          ResetPunchWorkspace(ctx.ws);
           KeptSection k;
-          k.checked = mode == 0 ? b.PrepareColumnSection() : b.PrepareStepSection();
+          k.checked = mode == 0 ? b.PrepareColumnSection(ctx) : b.PrepareStepSection(ctx);
           k.work.Save(w);
           if (k.checked && b.CanTakeLoadedRatio(w)) {
             k.loaded = true;
@@ -212,38 +212,44 @@ int RunFootingBody(const CBaseModel& model, const CDuji& d, const DujiPunchMembe
           // A trial whose ratio cannot come below bar, whatever the pressure inside, needs no cells.
           if (!exact && s.loaded && kept->sums.nonNegative) {
             if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
-              s.vRd = b.Resistance(s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
-              s.steel[1] = steel[1];
-            const double low = b.LoadedRatioBound(s.fields, s.vRd);
+              s.vRd = b.Resistance(ctx.model, s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]),
+              s.steel[0] = steel[0], s.steel[1] = steel[1];
+            const double low = b.LoadedRatioBound(ctx, s.fields, s.vRd);
             if (low >= bar) return low;
           }
-          s.inner = FindInnerBaseCells(d.m_nIndex, cells, nCell, s.work.sx.data(), s.work.sy.data(),
+          s.inner = FindInnerBaseCells(ctx.model, d.m_nIndex, cells, nCell, s.work.sx.data(), s.work.sy.data(),
                                        s.work.fields.nSectCount, kept->sums.ny > 0 && kept->sums.regular);
           s.found = true;
         }
         if (!exact && s.loaded) {
           if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
-            s.vRd = b.Resistance(s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
+            s.vRd = b.Resistance(ctx.model, s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
             s.steel[1] = steel[1];
-          return b.LoadedRatio(s.fields, s.cone, s.vRd,
+          return b.LoadedRatio(ctx, s.fields, s.cone, s.vRd,
                                SumInnerBasePressure(cells, s.inner, &kept->sums, &s.areaSum));
         }
-        s.work.Restore(g_PunchWorkspace);
-        if (s.checked) b.ApplyLoads(&s.inner, exact ? nullptr : &kept->sums, exact ? &s.cellAreaSum : &s.areaSum);
+        s.work.Restore(ctx.ws);
+        if (s.checked) b.ApplyLoads(ctx, &s.inner, exact ? nullptr : &kept->sums, exact ? &s.cellAreaSum : &s.areaSum);
         const int r = FindMinPunchRatio(w);
         return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
       }
     }
     (void)bar;
-    ResetPunchWorkspace();
+    ResetPunchWorkspace(ctx.ws);
     if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
-      if (mode == 0) b.CalcuColumnPunch(0);
-      else if (mode == 1) b.CalcuStepPunch();
-      else if (mode == 2) b.CalcuColumnFacePunch(0);
-      else b.CalcuStepFacePunch();
+      if (mode == 0)
+        b.CalcuColumnPunch(ctx, 0);
+      else if (mode == 1)
+        b.CalcuStepPunch(ctx);
+      else if (mode == 2)
+        b.CalcuColumnFacePunch(ctx, 0);
+      else
+        b.CalcuStepFacePunch(ctx);
     } else {
-      if ((mode & 1) == 0) b.CalcuColumnPunch(0);
-      else b.CalcuStepPunch();
+      if ((mode & 1) == 0)
+        b.CalcuColumnPunch(ctx, 0);
+      else
+        b.CalcuStepPunch(ctx);
     }
     const int r = FindMinPunchRatio(w);
     return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
@@ -302,12 +308,12 @@ double DujiMinRatio_EC2(double fck, double fyk) {
   return std::max(0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013);
 }
 
-int CalcuDujiPunch_EC2(const CBaseModel& model, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
-                       DujiPunchResult& out) {
-  return RunFootingBody<CPunchMemberEUDuji>(model, d, m, comb, cells, nCell, out, true);
+int CalcuDujiPunch_EC2(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb,
+                       const DujiBaseCell* cells, int nCell, DujiPunchResult& out) {
+  return RunFootingBody<CPunchMemberEUDuji>(ctx, d, m, comb, cells, nCell, out, true);
 }
 
-int CalcuDujiPunch_ACI(const CBaseModel& model, const CDuji& d, const DujiPunchMember& m, int comb, const DujiBaseCell* cells, int nCell,
-                       DujiPunchResult& out) {
-  return RunFootingBody<CPunchMemberUSDuji>(model, d, m, comb, cells, nCell, out, false);
+int CalcuDujiPunch_ACI(const PunchInput& ctx, const CDuji& d, const DujiPunchMember& m, int comb,
+                       const DujiBaseCell* cells, int nCell, DujiPunchResult& out) {
+  return RunFootingBody<CPunchMemberUSDuji>(ctx, d, m, comb, cells, nCell, out, false);
 }

@@ -75,9 +75,9 @@ int CDuji::AssignFsbPlatesToSteps(const CBaseModel& model, const CFsbModel* fsb,
   return 1;
 }
 
-CRaft* CDuji::FindBaseRaft() const {
+CRaft* CDuji::FindBaseRaft(const CBaseModel& model) const {
   if (IsFea() == 0 || m_nRegion != -1) return nullptr;
-  return g_pCurModel != nullptr ? FindMainRaftUnder(*g_pCurModel, *this) : nullptr;
+  return FindMainRaftUnder(model, *this);
 }
 
 int CDuji::HasWallOutside(const CBaseModel& model) const {

@@ -2,11 +2,8 @@
 // Punching bodies of isolated footings checked under EN 1992-1-1 6.4 and ACI 318M-14 22.6, one per step
 // level; the footing design runs each once per load combination with that combination's base pressures.
 // Methods defined in higher layers (scripts/layer-check --halves):
-//   CPunchMemberDaisBase: members/punch/PunchCapCodes.cpp
 //   CPunchMemberDujiBase: members/punch/PunchFootingCodes.cpp
-//   CPunchMemberEUDais: members/punch/PunchCapCodes.cpp
 //   CPunchMemberEUDuji: members/punch/PunchFootingCodes.cpp
-//   CPunchMemberUSDais: members/punch/PunchCapCodes.cpp
 //   CPunchMemberUSDuji: members/punch/PunchFootingCodes.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   FindInnerBaseCells: members/punch/PunchFootingCodes.cpp
@@ -22,7 +19,6 @@
 #include "model/CPunchMember.h"
 
 struct DujiBaseCell;
-struct DaisPileRec;
 
 /// The base cells inside a plan polygon: on a footing's base grid (cell i·ny + j at x_i, y_j) runs of
 /// rows {column, first row, row past the last} in cell order, else the cells themselves; and the polygon's
@@ -50,7 +46,7 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
 class CPunchMemberDujiBase : public CPunchMember {
  public:
   CPunchMemberDujiBase() { m_nKind = kPunchDuji; }
-  int IsHeightDiffMoment() const override { return 1; }
+  int IsHeightDiffMoment(const CBaseModel&) const override { return 1; }
   int m_nMode = -1;  ///< 0 columns and walls, 1 upper step; EC2 2 and 3 the same at the loaded face
   int m_nDuji = -1;  ///< footing index
   int m_nStep = 0;   ///< steps under the punching face
@@ -60,47 +56,48 @@ class CPunchMemberDujiBase : public CPunchMember {
 
  protected:
   /// Body outline of the columns and walls (or of step m_nStep) into the workspace; false when none.
-  bool BuildOutline(bool step);
+  bool BuildOutline(const PunchInput& ctx, bool step);
 };
 
 /// EC2 punching body of an isolated footing.
 class CPunchMemberEUDuji : public CPunchMemberDujiBase {
  public:
-  void CalcuColumnPunch(int option = 0);
-  void CalcuColumnFacePunch(int option = 0);
-  void CalcuStepPunch();
-  void CalcuStepFacePunch();
+  void CalcuColumnPunch(const PunchInput& ctx, int option = 0);
+  void CalcuColumnFacePunch(const PunchInput& ctx, int option = 0);
+  void CalcuStepPunch(const PunchInput& ctx);
+  void CalcuStepFacePunch(const PunchInput& ctx);
   /// Reach of the 1:2 cone inside the steps under the loaded area less the spread at the bars (mm).
-  double CalcuControlDistance();
+  double CalcuControlDistance(const PunchInput& ctx);
   /// Distance of the control perimeter (mm), taken at most the reach; 0 or less: the reach itself.
   double m_dControlA = 0.0;
-  void CheckPunch();
-  void CheckFacePunch();
+  void CheckPunch(const PunchInput& ctx);
+  void CheckFacePunch(const PunchInput& ctx);
   /// CheckPunch in two halves: the control perimeter and its check points into the workspace (false:
   /// not under EC2), then the check of combination m_nComb on them; inner, when given, holds the base
   /// cells inside the perimeter, sums the running sums of the combination's pressures (may be null).
-  bool PrepareSection();
+  bool PrepareSection(const PunchInput& ctx);
   /// Distance from the loaded area to the edge of the top step under it when a step lies below that one
   /// (mm), else DBL_MAX; the body outline in the workspace.
-  double StepEdgeDistance() const;
-  void ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums, double* areaSum = nullptr);
+  double StepEdgeDistance(const PunchInput& ctx) const;
+  void ApplyLoads(const PunchInput& ctx, const DujiInnerCells* inner, const DujiCellColumns* sums,
+                  double* areaSum = nullptr);
   /// The footing's steel ratios in x and y under the member (at least the edition's minimum).
-  void SteelRatios(double& rx, double& ry) const;
+  void SteelRatios(const CBaseModel& model, double& rx, double& ry) const;
   /// vRd (N/mm²) at depth d and distance a (mm) with the steel ratios rx, ry; 0 for a ≤ 0.
-  double Resistance(double d, double a, double rx, double ry) const;
+  double Resistance(const CBaseModel& model, double d, double a, double rx, double ry) const;
   /// The load of combination m_nComb about the point (kN, kN·m), kept for the next call at that point.
-  void CombLoad(const gePoint2d& at, double& N, double& Mx, double& My);
+  void CombLoad(const CBaseModel& model, const gePoint2d& at, double& N, double& Mx, double& My);
   /// Whether LoadedRatio gives what ApplyLoads and FindMinPunchRatio give on the perimeter kept as w (its
   /// fields, hull and records before the loads): loaded, records at 50, no per-side or pile-raft terms.
   bool CanTakeLoadedRatio(const CPunchWorkspace& w) const;
   /// That ratio for combination m_nComb with resistance vRd and the pressure inside (kN); cone as
   /// IsPunchConeFormed says of the perimeter.
-  double LoadedRatio(const CPunchWorkspace& w, bool cone, double vRd, double inside);
+  double LoadedRatio(const PunchInput& ctx, const CPunchWorkspace& w, bool cone, double vRd, double inside);
   /// At most LoadedRatio for any pressure inside ≥ 0.
-  double LoadedRatioBound(const CPunchWorkspace& w, double vRd);
+  double LoadedRatioBound(const PunchInput& ctx, const CPunchWorkspace& w, double vRd);
   /// The body outline (columns and walls, or the upper step) and PrepareSection.
-  bool PrepareColumnSection() { return BuildOutline(false) && PrepareSection(); }
-  bool PrepareStepSection() { return BuildOutline(true) && PrepareSection(); }
+  bool PrepareColumnSection(const PunchInput& ctx) { return BuildOutline(ctx, false) && PrepareSection(ctx); }
+  bool PrepareStepSection(const PunchInput& ctx) { return BuildOutline(ctx, true) && PrepareSection(ctx); }
 
  private:
   // The last load ApplyLoads took: the same combination about the same point is the same load.
@@ -111,63 +108,11 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
 /// ACI punching body of an isolated footing.
 class CPunchMemberUSDuji : public CPunchMemberDujiBase {
  public:
-  void CalcuColumnPunch(int option = 0);
-  void CalcuStepPunch();
+  void CalcuColumnPunch(const PunchInput& ctx, int option = 0);
+  void CalcuStepPunch(const PunchInput& ctx);
   /// Sides where a 45° cone from the outline leaves a step before the bars.
-  void MarkConeSides();
-  void CheckPunch();
-};
-
-/// Fields shared by the pile-cap bodies of both editions.
-class CPunchMemberDaisBase : public CPunchMember {
- public:
-  CPunchMemberDaisBase() { m_nKind = kPunchDais; }
-  int IsHeightDiffMoment() const override { return 1; }
-  int m_nMode = -1;  ///< 0 columns and walls, 1 upper step; EC2 2 and 3 the same at the loaded face
-  int m_nDais = -1;  ///< cap index
-  int m_nStep = 0;   ///< cap steps under the punching face
-  const DaisPileRec* m_pPileRec = nullptr;  ///< pile records of the combination (cap axes), not owned
-  int m_nPileRec = 0;
-  int m_nComb = -1;
-  /// Effective depth of the steps under the punching face, mm.
-  double GetPunchDepth() const;
-  /// Reaction of the piles inside a plan polygon (1-based, n points); a pile closer to the polygon's
-  /// side than half its size counts by that share, kN.
-  double SumInnerPileReaction(const double* x, const double* y, int n) const;
-
- protected:
-  bool BuildOutline(bool step, bool centred);
-};
-
-/// EC2 punching body of a pile cap.
-class CPunchMemberEUDais : public CPunchMemberDaisBase {
- public:
-  void CalcuColumnPunch();
-  void CalcuStepPunch();
-  void CalcuColumnFacePunch();
-  void CalcuStepFacePunch();
-  /// Draws the control perimeter in to the inner faces of piles within 2d of the loaded rectangle; true
-  /// when a pile drew a side in.
-  bool CutSectionAtPiles();
-  void CheckPunch();
-  void CheckFacePunch();
-  /// Distance (mm) of the control perimeter from the loaded outline on its nearest side, as the last
-  /// CheckPunch placed it (2d unless piles drew it in).
-  double m_dPerimeterDist = 0.0;
-};
-
-/// ACI punching body of a pile cap.
-class CPunchMemberUSDais : public CPunchMemberDaisBase {
- public:
-  void CalcuColumnPunch();
-  void CalcuStepPunch();
-  /// Sides of a rectangular cap where a 45° cone from the outline leaves a step, with the clearance.
-  void MarkConeSides();
-  /// 1 no pile inside the section, 2 every pile inside, 3 some.
-  int GetPilePosCase() const;
-  void CheckPunch();
-  int m_nPosCase = 1;
-  float m_fCp = 1.0f;
+  void MarkConeSides(const PunchInput& ctx);
+  void CheckPunch(const PunchInput& ctx);
 };
 
 /// While one is open on a thread, the EC2 punching of isolated footings keeps the control perimeters it
@@ -182,14 +127,15 @@ class DujiPunchSectionScope {
 };
 
 /// Effective depth of the lowest nStep steps of a footing, mm.
-double GetFootingPunchDepth(int duji, int nStep);
+double GetFootingPunchDepth(const CBaseModel& model, int duji, int nStep);
 /// Base pressure inside a plan polygon (1-based, n points): the weighted mean pressure of the points
 /// inside times its area, kN; 0 without points inside.
-double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count);
+double SumInnerBasePressure(const CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+                            const double* y, int count);
 /// The cells of the points inside a plan polygon (1-based, count points), found once for every pressure;
 /// regular: the points are known to form a regular grid (DujiCellColumns::regular).
-DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y,
-                                  int count, bool regular = false);
+DujiInnerCells FindInnerBaseCells(const CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+                                  const double* y, int count, bool regular = false);
 /// SumInnerBasePressure over found cells; with the running sums of the points' pressures, a run from them,
 /// and areaSum (when given) keeps the cells' area sum, the same for every pressure (< 0: not yet found).
 double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums = nullptr,

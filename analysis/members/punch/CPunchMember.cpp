@@ -23,7 +23,6 @@
 #include "model/CColumnPierDef.h"
 #include "model/CWall.h"
 #include "model/CZivNode.h"
-#include "model/MarkArrays.h"
 #include "model/WallGroups.h"
 
 namespace {
@@ -43,33 +42,37 @@ T* At(Arr& arr, int i) {
   return arr[i];
 }
 
-CRaft* RaftOf(int id) {
-  if (g_pCurModel == nullptr || !InRange(id, 0, 9999)) return nullptr;
-  return At<CRaft>(g_pCurModel->m_aRaft, id);
+CRaft* RaftOf(const CBaseModel& model, int id) {
+  if (!InRange(id, 0, 9999)) return nullptr;
+  return At<CRaft>(model.m_aRaft, id);
 }
-CDais* DaisOf(int id) {
-  if (g_pCurModel == nullptr || !InRange(id, 10000, 19999)) return nullptr;
-  return At<CDais>(g_pCurModel->m_aDais, id - 10000);
+CDais* DaisOf(const CBaseModel& model, int id) {
+  if (!InRange(id, 10000, 19999)) return nullptr;
+  return At<CDais>(model.m_aDais, id - 10000);
 }
-CDuji* DujiOf(int id) {
-  if (g_pCurModel == nullptr || !InRange(id, 20000, 29999)) return nullptr;
-  return At<CDuji>(g_pCurModel->m_aDuji, id - 20000);
+CDuji* DujiOf(const CBaseModel& model, int id) {
+  if (!InRange(id, 20000, 29999)) return nullptr;
+  return At<CDuji>(model.m_aDuji, id - 20000);
 }
 
 double DaisHeight(const CDais& d) { return d.m_nHeight1 + d.m_nHeight2; }
 
-int RaftBottomCover() { return CurCalParaPtr() != nullptr ? CurCalParaPtr()->nBHC[kMatRaft] : 50; }
-int RaftTopCover() {
-  if (CurCalParaPtr() == nullptr) return 40;
-  return CurCalParaPtr()->nBHC_Top < 0 ? CurCalParaPtr()->nBHC[kMatRaft] : CurCalParaPtr()->nBHC_Top;
+int RaftBottomCover(const CBaseModel& model) {
+  return model.m_pCalPara != nullptr ? model.m_pCalPara->nBHC[kMatRaft] : 50;
 }
-int MatCover(int kind) { return CurCalParaPtr() != nullptr ? CurCalParaPtr()->nBHC[kind] : 50; }
+int RaftTopCover(const CBaseModel& model) {
+  if (model.m_pCalPara == nullptr) return 40;
+  return model.m_pCalPara->nBHC_Top < 0 ? model.m_pCalPara->nBHC[kMatRaft] : model.m_pCalPara->nBHC_Top;
+}
+int MatCover(const CBaseModel& model, int kind) {
+  return model.m_pCalPara != nullptr ? model.m_pCalPara->nBHC[kind] : 50;
+}
 
 // h0 of the member of one id (sub: the sub-region rule), mm.
-double IdH0(int id, bool sub) {
-  if (CRaft* r = RaftOf(id)) return (sub ? r->GetTotalThick() : r->thick) - (RaftBottomCover() + 10);
-  if (CDais* d = DaisOf(id)) return DaisHeight(*d) - (MatCover(kMatDais) + 10);
-  if (CDuji* f = DujiOf(id)) return f->GetTotH(*g_pCurModel) - (MatCover(kMatDuji) + 10);
+double IdH0(const CBaseModel& model, int id, bool sub) {
+  if (CRaft* r = RaftOf(model, id)) return (sub ? r->GetTotalThick() : r->thick) - (RaftBottomCover(model) + 10);
+  if (CDais* d = DaisOf(model, id)) return DaisHeight(*d) - (MatCover(model, kMatDais) + 10);
+  if (CDuji* f = DujiOf(model, id)) return f->GetTotH(model) - (MatCover(model, kMatDuji) + 10);
   return 0.0;
 }
 
@@ -80,8 +83,8 @@ CCompressMember::~CCompressMember() = default;
 
 CPunchMember* CPunchMember::CreateNew() const { return new CPunchMember(); }
 
-int CPunchMember::IsHeightDiffMoment() const {
-  if (InRange(m_nBearId, 0, 9999)) return CurCalParaPtr() != nullptr ? CurCalParaPtr()->IsHeightDiffMomentFea() : 0;
+int CPunchMember::IsHeightDiffMoment(const CBaseModel& model) const {
+  if (InRange(m_nBearId, 0, 9999)) return model.m_pCalPara != nullptr ? model.m_pCalPara->IsHeightDiffMomentFea() : 0;
   return InRange(m_nBearId, 10000, 29999) ? 1 : 0;
 }
 
@@ -111,44 +114,44 @@ void CCompressMember::Serialize(CArchive& ar) {
 
 namespace {
 
-void AddWallAndColumns(CPunchMember& body, int wall) {
-  CBaseModel& m = *g_pCurModel;
+void AddWallAndColumns(const CBaseModel& model, CPunchMember& body, int wall, PunchMemberMarks& marks) {
+  const CBaseModel& m = model;
   CShearWall* w = At<CShearWall>(m.m_aShearWall, wall);
   body.m_aWall.Add(wall);
-  if (g_pWallMarks != nullptr) g_pWallMarks[wall] = 1;
+  marks.walls[static_cast<size_t>(wall)] = 1;
   for (int node : {w->nbg, w->ned}) {
     if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) continue;
     const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
     const int col = on != nullptr ? on->m_nColumn : -1;
     if (col < 0) continue;
-    if (g_pColumnMarks != nullptr && g_pColumnMarks[col] != 0) continue;
+    if (marks.columns[static_cast<size_t>(col)] != 0) continue;
     body.m_aColumn.Add(col);
-    if (g_pColumnMarks != nullptr) g_pColumnMarks[col] = 1;
+    marks.columns[static_cast<size_t>(col)] = 1;
   }
 }
 
 }  // namespace
 
-void CPunchMember::AddWallGroup(const CWallGroup& group) {
+void CPunchMember::AddWallGroup(const CBaseModel& model, const CWallGroup& group, PunchMemberMarks& marks) {
   for (POSITION pos = group.m_listWall.GetHeadPosition(); pos != nullptr;) {
     const CShearWall* w = group.m_listWall.GetNext(pos);
-    if (w != nullptr) AddWallAndColumns(*this, w->m_nIndex);
+    if (w != nullptr) AddWallAndColumns(model, *this, w->m_nIndex, marks);
   }
 }
 
-void CPunchMember::AddWalls(const CIntArray& walls) {
+void CPunchMember::AddWalls(const CBaseModel& model, const CIntArray& walls, PunchMemberMarks& marks) {
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
-    if (walls[i] >= 0) AddWallAndColumns(*this, walls[i]);
+    if (walls[i] >= 0) AddWallAndColumns(model, *this, walls[i], marks);
 }
 
 // ---- bearing member and slab ----
 
-CRaft* CPunchMember::GetBearRaft() const { return RaftOf(m_nBearId); }
-CDais* CPunchMember::GetBearDais() const { return DaisOf(m_nBearId); }
-CDuji* CPunchMember::GetBearDuji() const { return DujiOf(m_nBearId); }
-CRaft* CPunchMember::GetBearSubRaft() const { return RaftOf(m_nBearSubId); }
-CDais* CPunchMember::GetBearSubDais() const { return DaisOf(m_nBearSubId); }
-CDuji* CPunchMember::GetBearSubDuji() const { return DujiOf(m_nBearSubId); }
+CRaft* CPunchMember::GetBearRaft(const CBaseModel& model) const { return RaftOf(model, m_nBearId); }
+CDais* CPunchMember::GetBearDais(const CBaseModel& model) const { return DaisOf(model, m_nBearId); }
+CDuji* CPunchMember::GetBearDuji(const CBaseModel& model) const { return DujiOf(model, m_nBearId); }
+CRaft* CPunchMember::GetBearSubRaft(const CBaseModel& model) const { return RaftOf(model, m_nBearSubId); }
+CDais* CPunchMember::GetBearSubDais(const CBaseModel& model) const { return DaisOf(model, m_nBearSubId); }
+CDuji* CPunchMember::GetBearSubDuji(const CBaseModel& model) const { return DujiOf(model, m_nBearSubId); }
 
 int CPunchMember::GetBearSubKind() const {
   if (InRange(m_nBearSubId, 0, 9999)) return 0;
@@ -157,17 +160,17 @@ int CPunchMember::GetBearSubKind() const {
   return -1;
 }
 
-double CPunchMember::GetBearElevation() const {
-  if (CRaft* r = GetBearRaft()) return r->dBotElevat;
-  if (CDais* d = GetBearDais()) return d->m_dBotElevat;
-  if (CDuji* f = GetBearDuji()) return f->m_dBotElev;
+double CPunchMember::GetBearElevation(const CBaseModel& model) const {
+  if (CRaft* r = GetBearRaft(model)) return r->dBotElevat;
+  if (CDais* d = GetBearDais(model)) return d->m_dBotElevat;
+  if (CDuji* f = GetBearDuji(model)) return f->m_dBotElev;
   return 0.0;
 }
 
-double CPunchMember::GetBearThickness() const {
-  if (CRaft* r = GetBearRaft()) return r->thick;
-  if (CDais* d = GetBearDais()) return DaisHeight(*d);
-  if (CDuji* f = GetBearDuji()) return f->GetTotH(*g_pCurModel);
+double CPunchMember::GetBearThickness(const CBaseModel& model) const {
+  if (CRaft* r = GetBearRaft(model)) return r->thick;
+  if (CDais* d = GetBearDais(model)) return DaisHeight(*d);
+  if (CDuji* f = GetBearDuji(model)) return f->GetTotH(model);
   return 0.0;
 }
 
@@ -176,9 +179,9 @@ namespace {
 int SlabId(const CPunchMember& b) { return b.m_nBearSubId != -1 ? b.m_nBearSubId : b.m_nBearId; }
 }  // namespace
 
-int CPunchMember::GetConcreteGrade() const {
+int CPunchMember::GetConcreteGrade(const CBaseModel& model) const {
   const int id = SlabId(*this);
-  const CCalPara* p = CurCalParaPtr();
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 30;
   if (InRange(id, 0, 9999)) return p->nBetonLevel[kMatRaft];
   if (InRange(id, 10000, 19999)) return p->nBetonLevel[kMatDais];
@@ -186,9 +189,9 @@ int CPunchMember::GetConcreteGrade() const {
   return 30;
 }
 
-double CPunchMember::GetConcreteStrength() const {
+double CPunchMember::GetConcreteStrength(const CBaseModel& model) const {
   const int id = SlabId(*this);
-  const CCalPara* p = CurCalParaPtr();
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 30;
   if (InRange(id, 0, 9999)) return p->ConcreteStrength(kMatRaft);
   if (InRange(id, 10000, 19999)) return p->ConcreteStrength(kMatDais);
@@ -196,9 +199,9 @@ double CPunchMember::GetConcreteStrength() const {
   return 30;
 }
 
-int CPunchMember::GetSteelGrade() const {
+int CPunchMember::GetSteelGrade(const CBaseModel& model) const {
   const int id = SlabId(*this);
-  const CCalPara* p = CurCalParaPtr();
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 1;
   if (InRange(id, 0, 9999)) return p->nSteelLevel[kMatRaft];
   if (InRange(id, 10000, 19999)) return p->nSteelLevel[kMatDais];
@@ -206,38 +209,38 @@ int CPunchMember::GetSteelGrade() const {
   return 1;
 }
 
-int CPunchMember::GetSlabCover(int bBottom) const {
+int CPunchMember::GetSlabCover(const CBaseModel& model, int bBottom) const {
   const int id = SlabId(*this);
-  if (InRange(id, 0, 9999)) return (bBottom ? RaftBottomCover() : RaftTopCover()) + 10;
-  if (InRange(id, 10000, 19999)) return MatCover(kMatDais) + 10;
-  if (InRange(id, 20000, 29999)) return MatCover(kMatDuji) + 10;
+  if (InRange(id, 0, 9999)) return (bBottom ? RaftBottomCover(model) : RaftTopCover(model)) + 10;
+  if (InRange(id, 10000, 19999)) return MatCover(model, kMatDais) + 10;
+  if (InRange(id, 20000, 29999)) return MatCover(model, kMatDuji) + 10;
   return 0;
 }
 
-double CPunchMember::GetSlabThickness() const {
-  const double h0 = GetSlabH0();
+double CPunchMember::GetSlabThickness(const CBaseModel& model) const {
+  const double h0 = GetSlabH0(model);
   const int id = SlabId(*this);
-  if (InRange(id, 0, 29999)) return h0 + GetSlabCover(1);
+  if (InRange(id, 0, 29999)) return h0 + GetSlabCover(model, 1);
   return h0;
 }
 
-double CPunchMember::GetSlabH0() const {
+double CPunchMember::GetSlabH0(const CBaseModel& model) const {
   double h0 = 0.0;
   if (m_nBearSubId == -1) {
-    h0 = IdH0(m_nBearId, false);
+    h0 = IdH0(model, m_nBearId, false);
   } else {
-    h0 = IdH0(m_nBearSubId, true);
-    const CRaft* sub = GetBearSubRaft();
+    h0 = IdH0(model, m_nBearSubId, true);
+    const CRaft* sub = GetBearSubRaft(model);
     if (m_nKind == kPunchThickArea && sub != nullptr && sub->nCeng == 2 && m_aRaft.GetSize() == 1) {
-      const CRaft* own = RaftOf(m_aRaft[0]);
-      if (own != nullptr && own->nCeng == 3) h0 = own->GetTotalThick() - (RaftBottomCover() + 10);
+      const CRaft* own = RaftOf(model, m_aRaft[0]);
+      if (own != nullptr && own->nCeng == 3) h0 = own->GetTotalThick() - (RaftBottomCover(model) + 10);
     }
   }
   if (m_nKind == 0 || m_nKind == 2 || m_nKind == 3 || m_nKind == 4) {
     const CColumnPierDef* only = nullptr;
     int count = 0;
     for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
-      const CColumnPierDef* p = At<CColumn>(g_pCurModel->m_aColumn, m_aColumn[i])->GetPierDefPtr();
+      const CColumnPierDef* p = At<CColumn>(model.m_aColumn, m_aColumn[i])->GetPierDefPtr();
       if (p != nullptr) ++count, only = p;
     }
     if (count == 1) h0 += only->h;
@@ -245,30 +248,30 @@ double CPunchMember::GetSlabH0() const {
   return h0;
 }
 
-double CPunchMember::GetBearH0() const {
-  if (CRaft* r = GetBearRaft()) {
-    double h0 = r->GetTotalThick() - (RaftBottomCover() + 10);
-    const PunchWorkspace& w = g_PunchWorkspace;
+double CPunchMember::GetBearH0(const PunchInput& ctx) const {
+  if (CRaft* r = GetBearRaft(ctx.model)) {
+    double h0 = r->GetTotalThick() - (RaftBottomCover(ctx.model) + 10);
+    const PunchWorkspace& w = ctx.ws;
     bool equal = true;
     for (int j = 1; j <= 4; ++j) equal = equal && std::fabs(w.dDirH0[j] - w.dH0) <= 1e-6;
-    if (CRaft* sub = GetBearSubRaft(); sub != nullptr && equal) h0 += sub->thick;
+    if (CRaft* sub = GetBearSubRaft(ctx.model); sub != nullptr && equal) h0 += sub->thick;
     return h0;
   }
-  return IdH0(m_nBearId, false);
+  return IdH0(ctx.model, m_nBearId, false);
 }
 
-int CPunchMember::GetBearOutline(double* x, double* y, int capacity) const {
+int CPunchMember::GetBearOutline(const CBaseModel& model, double* x, double* y, int capacity) const {
   gePolygon2d poly;
-  if (CRaft* r = GetBearRaft()) {
+  if (CRaft* r = GetBearRaft(model)) {
     poly = r->m_poly;
-    const CRaft* sub = GetBearSubRaft();
+    const CRaft* sub = GetBearSubRaft(model);
     const bool own = m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8;
     if (!own && sub != nullptr && sub->nCeng == 3 &&
         r->GetTotalThick() * 0.001 + r->dBotElevat - 1e-6 > sub->GetTotalThick() * 0.001 + sub->dBotElevat)
       poly = sub->m_poly;
-  } else if (CDais* d = GetBearDais()) {
+  } else if (CDais* d = GetBearDais(model)) {
     poly = d->m_poly;
-  } else if (CDuji* f = GetBearDuji()) {
+  } else if (CDuji* f = GetBearDuji(model)) {
     poly = f->m_poly;
   } else {
     return 0;
@@ -289,9 +292,9 @@ int CPunchMember::GetBearOutline(double* x, double* y, int capacity) const {
   return n;
 }
 
-int CPunchMember::IsInPolygon(const gePolygon2d& poly) const {
+int CPunchMember::IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) const {
   if (m_aColumn.GetSize() == 0 && m_aWall.GetSize() == 0 && m_aPile.GetSize() == 0) return 0;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     const CColumn* c = At<CColumn>(m.m_aColumn, m_aColumn[i]);
     if (c->GetPierDefPtr() == nullptr) {
@@ -323,9 +326,9 @@ bool HasVertexStrictlyIn(const gePolygon2d& outline, const gePolygon2d& poly) {
 }
 }  // namespace
 
-int CPunchMember::IsBaseInPolygon(const gePolygon2d& poly) const {
+int CPunchMember::IsBaseInPolygon(const CBaseModel& model, const gePolygon2d& poly) const {
   if (m_aDuji.GetSize() == 0 && m_aDais.GetSize() == 0 && m_aRaft.GetSize() == 0) return 0;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aDuji.GetSize(); ++i)
     if (!HasVertexStrictlyIn(At<CDuji>(m.m_aDuji, m_aDuji[i])->m_poly, poly)) return 0;
   for (INT_PTR i = 0; i < m_aDais.GetSize(); ++i)
@@ -335,13 +338,13 @@ int CPunchMember::IsBaseInPolygon(const gePolygon2d& poly) const {
   return 1;
 }
 
-int CPunchMember::IsReversePunch() const {
-  const CBaseModel& m = *g_pCurModel;
+int CPunchMember::IsReversePunch(const CBaseModel& model) const {
+  const CBaseModel& m = model;
   if (m_nKind == 1 && m_aColumn.GetSize() > 0) {
     const CColumnPierDef* p = At<CColumn>(m.m_aColumn, m_aColumn[0])->GetPierDefPtr();
     if (p != nullptr && p->kind == CColumnPierDef::kLower) return 1;
   }
-  const CRaft* rafts[2] = {GetBearSubRaft(), GetBearRaft()};
+  const CRaft* rafts[2] = {GetBearSubRaft(model), GetBearRaft(model)};
   if (m_nKind == 6 && m_aDuji.GetSize() > 0) {
     const double e = At<CDuji>(m.m_aDuji, m_aDuji[0])->m_dBotElev;
     for (const CRaft* r : rafts)
@@ -373,16 +376,16 @@ int CountOff(const PunchWorkspace& w) {
 int PosByCount(int n) { return n == 1 ? 2 : n == 2 ? 3 : 1; }
 }  // namespace
 
-int CPunchMember::GetPosTypeBySides() const {
+int CPunchMember::GetPosTypeBySides(const PunchInput& ctx) const {
   if (m_nKind == 5 || m_nKind < 0 || m_nKind > 8) return 0;
-  const PunchWorkspace& w = g_PunchWorkspace;
+  const PunchWorkspace& w = ctx.ws;
   if (w.nSectCount == 0) return 1;
   return PosByCount(CountOff(w));
 }
 
-int CPunchMember::GetPosType() const {
-  const PunchWorkspace& w = g_PunchWorkspace;
-  if (!w.bFourDir) return GetPosTypeBySides();
+int CPunchMember::GetPosType(const PunchInput& ctx) const {
+  const PunchWorkspace& w = ctx.ws;
+  if (!w.bFourDir) return GetPosTypeBySides(ctx);
   if (w.dDirBeta0[0] < 0) return 1;
   int n = 0;
   for (int j = 1; j <= 4 && j <= w.nSectCount; ++j) {
@@ -399,17 +402,17 @@ int CPunchMember::GetPosType() const {
 
 // EN 1992-1-1 6.4.3(6): edge and corner columns take β of their position (at least 1.4, 1.5); an inner
 // body keeps β of 6.4.3(3) from its moments.
-int CPunchMember::GetBetaPosType_EC2() const {
-  const int pos = GetPosType();
+int CPunchMember::GetBetaPosType_EC2(const PunchInput& ctx) const {
+  const int pos = GetPosType(ctx);
   return pos == 2 || pos == 3 ? pos : 0;
 }
 
-int CPunchMember::GetPilePosType() const {
+int CPunchMember::GetPilePosType(const PunchInput& ctx) const {
   if (m_nKind != 5) return 0;
-  const int n = CountOff(g_PunchWorkspace);
+  const int n = CountOff(ctx.ws);
   if (n == 1) return 3;
   if (n > 1) return 4;
-  return std::fabs(g_PunchWorkspace.dBeta0 - 0.7) <= 1e-6 ? 1 : 2;
+  return std::fabs(ctx.ws.dBeta0 - 0.7) <= 1e-6 ? 1 : 2;
 }
 
 // ---- combination slots ----
@@ -451,83 +454,10 @@ bool ReadPileCombN(CPile& pile, int comb, double& value) {
   return has;
 }
 
-// ---- workspace ----
-
-thread_local PunchWorkspace g_PunchWorkspace;
-
-PunchWorkspace* GetPunchWorkspace() { return &g_PunchWorkspace; }
-
-void InitPunchWorkspace() {
-  PunchWorkspace& w = g_PunchWorkspace;
-  if (w.pHullX == nullptr || w.pTaperY == nullptr) {
-    FreePunchWorkspace();
-    for (double** p : {&w.pHullX, &w.pHullY, &w.pSectX, &w.pSectY, &w.pSectLocalX, &w.pSectLocalY, &w.pConeX,
-                       &w.pConeY, &w.pTaperX, &w.pTaperY, &w.pTaperDepth})
-      *p = new double[kPunchBufSize]();
-    w.pSectSideOff = new int[kPunchBufSize]();
-    w.pSectRec = new PunchSectRec[kPunchMaxRecords];
-  }
-  ResetPunchWorkspace();
-}
-
-void ResetPunchWorkspace() {
-  PunchWorkspace& w = g_PunchWorkspace;
-  if (w.pHullX == nullptr || w.pTaperY == nullptr) {
-    InitPunchWorkspace();
-    return;
-  }
-  w.nHullCount = w.nSectCount = w.nConeCount = w.nTaperCount = w.nSectRecCount = 0;
-  w.ptHullCentroid = w.ptSectCentroid = gePoint2d();
-  w.dSectAngle = w.dDeductArea = w.dBc = w.dHc = w.dC1 = w.dC2 = w.dUm = 0.0;
-  w.dH0 = w.dConeH0 = w.dIsx = w.dIsy = w.dDirAngle = 0.0;
-  w.dBeta0 = 0.7;
-  w.bUnbalMoment = 1;
-  w.bPileRaft = w.nPierState = w.bFourDir = 0;
-  w.nSkip = kPunchSkipNone;
-  w.fAsv = 0.0f;
-  for (int i = 0; i < 5; ++i) {
-    w.nDirEdge[i] = 0;
-    w.dDirH0[i] = w.dDirUm[i] = 0.0;
-    w.dDirA[i] = DBL_MAX;
-    w.dDirBeta0[i] = i == 0 ? -1.0 : 0.7;
-  }
-  const int pier[6] = {-1, 0, 0, 0, 0, 1};
-  for (int i = 0; i < 6; ++i) w.nDirPierState[i] = pier[i];
-  w.pTaperDepth[0] = 0.0;
-}
-
-void FreePunchWorkspace() {
-  PunchWorkspace& w = g_PunchWorkspace;
-  for (double** p : {&w.pHullX, &w.pHullY, &w.pSectX, &w.pSectY, &w.pSectLocalX, &w.pSectLocalY, &w.pConeX,
-                     &w.pConeY, &w.pTaperX, &w.pTaperY, &w.pTaperDepth}) {
-    delete[] *p;
-    *p = nullptr;
-  }
-  delete[] w.pSectSideOff;
-  w.pSectSideOff = nullptr;
-  delete[] w.pSectRec;
-  w.pSectRec = nullptr;
-  w.nHullCount = w.nSectCount = w.nConeCount = w.nTaperCount = w.nSectRecCount = 0;
-}
-
-int FindMinPunchRatio(const PunchWorkspace& ws) {
-  int best = -1;
-  double minRatio = 50.0;
-  if (ws.pSectRec == nullptr) return -1;
-  for (int i = 0; i < ws.nSectRecCount && i < kPunchMaxRecords; ++i) {
-    if (ws.pSectRec[i].dRatio < minRatio + 1e-6) {
-      best = i;
-      minRatio = ws.pSectRec[i].dRatio;
-    }
-  }
-  return best;
-}
-
-
-double CPunchMember::CalcuGammaV_ACI318(const CPunchWorkspace& ws, const PunchSectRec& rec, double* gv1,
-                                        double* gv2) const {
-  const int pos = GetPosType();
-  const double fc = GetConcreteStrength();
+double CPunchMember::CalcuGammaV_ACI318(const PunchInput& ctx, const CPunchWorkspace& ws, const PunchSectRec& rec,
+                                        double* gv1, double* gv2) const {
+  const int pos = GetPosType(ctx);
+  const double fc = GetConcreteStrength(ctx.model);
   const double lo = std::min(ws.dBc, ws.dHc), hi = std::max(ws.dBc, ws.dHc);
   const double beta = lo > 1e-9 ? hi / lo : 1.0;
   const double alphaS = pos == 2 ? 30.0 : pos == 3 ? 20.0 : 40.0;

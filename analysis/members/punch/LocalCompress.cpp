@@ -31,8 +31,6 @@
 #include "model/CZivPoly.h"
 #include "model/RaftRegions.h"
 
-CCompressWorkspace g_CompressWorkspace;
-
 namespace localcompress {
 
 using punchgeo::Poly;
@@ -41,11 +39,6 @@ constexpr int kLcBuf = 1024;
 constexpr double kLcNone = 99999.0;
 
 bool InRangeId(int id, int lo, int hi) { return static_cast<unsigned>(id - lo) <= static_cast<unsigned>(hi - lo); }
-
-std::array<double**, 14> BufferList(CCompressWorkspace& w) {
-  return {&w.pAlX, &w.pAlY, &w.pAlU, &w.pAlV, &w.pOffX, &w.pOffY, &w.pOffU,
-          &w.pOffV, &w.pAbX, &w.pAbY, &w.pAbU, &w.pAbV, &w.pEdgeDx, &w.pEdgeDy};
-}
 
 void ToLocal(const CCompressWorkspace& w, double x, double y, double& u, double& v) {
   const double c = std::cos(w.dAngle), s = std::sin(w.dAngle), dx = x - w.dPosX, dy = y - w.dPosY;
@@ -71,8 +64,8 @@ void AddCurve(Poly& p, const gePolyCurve& c) {
 }
 
 // Region polygon owner holding a point (not the waterproof-slab model's), -1 none.
-int RegionOwnerAt(const gePoint2d& p) {
-  const CBaseModel& m = *g_pCurModel;
+int RegionOwnerAt(const CBaseModel& model, const gePoint2d& p) {
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
     const CZivPoly* z = m.m_aZivPoly[i];
     if (z != nullptr && !z->m_bFsb && z->m_poly.PtIn(p)) return z->m_nOwner;
@@ -80,10 +73,10 @@ int RegionOwnerAt(const gePoint2d& p) {
   return -1;
 }
 
-std::vector<CRaft*> SortedRaftList() {
+std::vector<CRaft*> SortedRaftList(const CBaseModel& model) {
   std::vector<CRaft*> rafts;
-  for (INT_PTR i = 0; i < g_pCurModel->m_aRaft.GetSize(); ++i)
-    if (g_pCurModel->m_aRaft[i] != nullptr) rafts.push_back(g_pCurModel->m_aRaft[i]);
+  for (INT_PTR i = 0; i < model.m_aRaft.GetSize(); ++i)
+    if (model.m_aRaft[i] != nullptr) rafts.push_back(model.m_aRaft[i]);
   SortRaftsByKind(rafts);
   return rafts;
 }
@@ -94,10 +87,10 @@ bool IsThinRegion(const CRaft& r) { return r.thick < 0.1 && r.nCeng != 2 && r.nC
 
 // Raft pass of the bearing search: sub-regions (parent and region), then the main rafts. A thin region
 // takes its members without ids when thinRule is set. Returns 1 when the member was placed.
-int PlaceOnRaft(CCompressMember& c, const std::vector<CRaft*>& rafts, bool thinRule) {
+int PlaceOnRaft(const CBaseModel& model, CCompressMember& c, const std::vector<CRaft*>& rafts, bool thinRule) {
   for (const CRaft* r : rafts) {
-    if (!IsSubRegion(*r) || !c.IsInPolygon(r->m_poly)) continue;
-    const CRaft* parent = GetRaftByID(*g_pCurModel, r->nMainRaftId);
+    if (!IsSubRegion(*r) || !c.IsInPolygon(model, r->m_poly)) continue;
+    const CRaft* parent = GetRaftByID(model, r->nMainRaftId);
     if (thinRule && IsThinRegion(*r)) return 1;
     if (parent == nullptr) continue;
     c.m_nBearId = parent->m_nIndex;
@@ -105,7 +98,7 @@ int PlaceOnRaft(CCompressMember& c, const std::vector<CRaft*>& rafts, bool thinR
     return 1;
   }
   for (const CRaft* r : rafts) {
-    if (r->nMainRaftId != -1 || !c.IsInPolygon(r->m_poly)) continue;
+    if (r->nMainRaftId != -1 || !c.IsInPolygon(model, r->m_poly)) continue;
     c.m_nBearId = r->m_nIndex;
     c.m_nBearSubId = -1;
     return 1;
@@ -113,59 +106,59 @@ int PlaceOnRaft(CCompressMember& c, const std::vector<CRaft*>& rafts, bool thinR
   return 0;
 }
 
-int PlaceOnFooting(CCompressMember& c, int index) {
-  const CDuji* d = g_pCurModel->m_aDuji[index];
-  if (d == nullptr || !c.IsInPolygon(d->m_poly)) return 0;
-  const int owner = d->m_nRegion == -1 ? RegionOwnerAt(d->m_pt) : -1;
+int PlaceOnFooting(const CBaseModel& model, CCompressMember& c, int index) {
+  const CDuji* d = model.m_aDuji[index];
+  if (d == nullptr || !c.IsInPolygon(model, d->m_poly)) return 0;
+  const int owner = d->m_nRegion == -1 ? RegionOwnerAt(model, d->m_pt) : -1;
   c.m_nBearId = owner >= 0 ? owner : 20000 + index;
   c.m_nBearSubId = owner >= 0 ? 20000 + index : -1;
   return 1;
 }
 
-int PlaceOnCap(CCompressMember& c, int index) {
-  const CDais* d = g_pCurModel->m_aDais[index];
-  if (d == nullptr || !c.IsInPolygon(d->m_poly)) return 0;
-  const int owner = d->m_nZivPoly == -1 ? RegionOwnerAt(d->m_pt) : -1;
+int PlaceOnCap(const CBaseModel& model, CCompressMember& c, int index) {
+  const CDais* d = model.m_aDais[index];
+  if (d == nullptr || !c.IsInPolygon(model, d->m_poly)) return 0;
+  const int owner = d->m_nZivPoly == -1 ? RegionOwnerAt(model, d->m_pt) : -1;
   c.m_nBearId = owner >= 0 ? owner : 10000 + index;
   c.m_nBearSubId = owner >= 0 ? 10000 + index : -1;
   return 1;
 }
 
 // Combination factors of the Chinese codes: importance γ0 on the load, k on the resistance.
-void GbFactors(int comb, int grade, bool circle, double& gamma0, double& k) {
+void GbFactors(const CompressInput& ctx, int comb, int grade, bool circle, double& gamma0, double& k) {
   gamma0 = GetCombImportanceFactor(comb, 0);
   k = 1.0;
   if (IsSeismicComb(comb)) {
     k = circle ? 1.1764705882 : 1.0;
     return;
   }
-  for (INT_PTR i = 0; i < g_CombKindLists.BasicRenfangCombs.GetSize(); ++i)
-    if (g_CombKindLists.BasicRenfangCombs[i] == comb) k = grade < 60 ? 1.5 : 1.4;
+  for (INT_PTR i = 0; i < ctx.combs.BasicRenfangCombs.GetSize(); ++i)
+    if (ctx.combs.BasicRenfangCombs[i] == comb) k = grade < 60 ? 1.5 : 1.4;
 }
 
 // The combination loop with the resistance of the edition on the workspace's areas.
-void RunCombinations(const CCompressMember& c, bool circle, int fsbUnused) {
+void RunCombinations(const CompressInput& ctx, const CCompressMember& c, bool circle, int fsbUnused) {
   (void)fsbUnused;
-  CCompressWorkspace& w = g_CompressWorkspace;
-  const int code = g_pCurModel->m_nCodeType;
-  const int grade = c.GetConcreteGrade();
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+  CCompressWorkspace& w = ctx.ws;
+  const int code = ctx.model.m_nCodeType;
+  const int grade = c.GetConcreteGrade(ctx.model);
+  const CCalPara* para = ctx.model.m_pCalPara;
   const double ratioAb = w.dAl > 0 ? w.dAb / w.dAl : 0.0;
   if (code == 1) {
     w.dBetaL = std::min(std::sqrt(std::max(ratioAb, 0.0)), 3.0);
-    w.dFc = c.GetConcreteStrength() * (para != nullptr ? para->EuroConcreteCoef : 1.0) / 1.5;
+    w.dFc = c.GetConcreteStrength(ctx.model) * (para != nullptr ? para->EuroConcreteCoef : 1.0) / 1.5;
   } else if (code == 2) {
-    w.dFc = c.GetConcreteStrength();
+    w.dFc = c.GetConcreteStrength(ctx.model);
   } else {
-    w.dBetaC = c.GetBetaC();
+    w.dBetaC = c.GetBetaC(ctx.model);
     w.dBetaL = std::sqrt(std::max(ratioAb, 0.0));
-    w.dFc = c.GetFc();
+    w.dFc = c.GetFc(ctx.model);
   }
   w.nGovComb = -1, w.dGovFl = 0.0, w.dRatio = 50.0;
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = ctx.combs.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     const int comb = basic[i];
-    const double N = std::max(c.GetLoad(comb), 0.0);
+    const double N = std::max(c.GetLoad(ctx.model, comb), 0.0);
     double F = N, R = 0.0;
     if (code == 1) {
       R = CalcuFRdu_EC2(w.dAl, w.dAb, w.dFc);
@@ -173,7 +166,7 @@ void RunCombinations(const CCompressMember& c, bool circle, int fsbUnused) {
       R = CalcuBearing_ACI318(w.dAl, w.dAl, w.dAb, w.dFc, 0.0, 0.65);
     } else {
       double gamma0 = 1.0, k = 1.0;
-      GbFactors(comb, grade, circle, gamma0, k);
+      GbFactors(ctx, comb, grade, circle, gamma0, k);
       F = N * gamma0;
       R = CalcuLocalCompress_GB50010(w.dBetaC, w.dBetaL, w.dFc, w.dAl, k);
     }
@@ -196,8 +189,8 @@ double FreeDistance(double a, double b, double half) {
 
 CCompressMember* CCompressMember::CreateNew() const { return new CCompressMember(); }
 
-int CCompressMember::IsInPolygon(const gePolygon2d& poly) const {
-  const CBaseModel& m = *g_pCurModel;
+int CCompressMember::IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) const {
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i)
     if (!poly.PtIn(punchgeo::Item<CColumn>(m.m_aColumn, m_aColumn[i])->m_pt)) return 0;
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i)
@@ -207,8 +200,8 @@ int CCompressMember::IsInPolygon(const gePolygon2d& poly) const {
   return 1;
 }
 
-int CCompressMember::IsColumnOnDiliang() const {
-  const CBaseModel* m = g_pCurModel;
+int CCompressMember::IsColumnOnDiliang(const CBaseModel& model) const {
+  const CBaseModel* m = &model;
   if (m == nullptr || m_aColumn.GetSize() != 1 || m_aWall.GetSize() != 0) return 0;
   const int ci = m_aColumn[0];
   if (ci < 0 || ci >= m->m_aColumn.GetSize() || m->m_aColumn[ci] == nullptr) return 0;
@@ -221,8 +214,8 @@ int CCompressMember::IsColumnOnDiliang() const {
   return on != nullptr && on->m_aDiliang.GetSize() > 0 ? 1 : 0;
 }
 
-int CCompressMember::IsOnDiliang(int beam) const {
-  const CBaseModel* m = g_pCurModel;
+int CCompressMember::IsOnDiliang(const CBaseModel& model, int beam) const {
+  const CBaseModel* m = &model;
   if (m == nullptr || m_nKind != kCompressColumn || m_nBearId != kCompressOnDiliang || m_aColumn.GetSize() != 1) return 0;
   const int ci = m_aColumn[0];
   if (ci < 0 || ci >= m->m_aColumn.GetSize() || m->m_aColumn[ci] == nullptr) return 0;
@@ -234,40 +227,40 @@ int CCompressMember::IsOnDiliang(int beam) const {
   return 0;
 }
 
-int CCompressMember::FindBearingDuji() {
-  for (INT_PTR i = 0; i < g_pCurModel->m_aDuji.GetSize(); ++i)
-    if (localcompress::PlaceOnFooting(*this, static_cast<int>(i))) return 1;
+int CCompressMember::FindBearingDuji(const CBaseModel& model) {
+  for (INT_PTR i = 0; i < model.m_aDuji.GetSize(); ++i)
+    if (localcompress::PlaceOnFooting(model, *this, static_cast<int>(i))) return 1;
   return 0;
 }
 
-int CCompressMember::FindBearingDais() {
-  for (INT_PTR i = 0; i < g_pCurModel->m_aDais.GetSize(); ++i)
-    if (localcompress::PlaceOnCap(*this, static_cast<int>(i))) return 1;
+int CCompressMember::FindBearingDais(const CBaseModel& model) {
+  for (INT_PTR i = 0; i < model.m_aDais.GetSize(); ++i)
+    if (localcompress::PlaceOnCap(model, *this, static_cast<int>(i))) return 1;
   return 0;
 }
 
-int CCompressMember::FindBearingRaft() {
-  return localcompress::PlaceOnRaft(*this, localcompress::SortedRaftList(), false);
+int CCompressMember::FindBearingRaft(const CBaseModel& model) {
+  return localcompress::PlaceOnRaft(model, *this, localcompress::SortedRaftList(model), false);
 }
 
-CDais* CCompressMember::GetDais() const {
+CDais* CCompressMember::GetDais(const CBaseModel& model) const {
   if (!localcompress::InRangeId(m_nBearId, 10000, 19999)) return nullptr;
-  return punchgeo::Item<CDais>(g_pCurModel->m_aDais, m_nBearId - 10000);
+  return punchgeo::Item<CDais>(model.m_aDais, m_nBearId - 10000);
 }
 
-CDuji* CCompressMember::GetDuji() const {
+CDuji* CCompressMember::GetDuji(const CBaseModel& model) const {
   if (!localcompress::InRangeId(m_nBearId, 20000, 29999)) return nullptr;
-  return punchgeo::Item<CDuji>(g_pCurModel->m_aDuji, m_nBearId - 20000);
+  return punchgeo::Item<CDuji>(model.m_aDuji, m_nBearId - 20000);
 }
 
-CDais* CCompressMember::GetOwnerDais() const {
+CDais* CCompressMember::GetOwnerDais(const CBaseModel& model) const {
   if (!localcompress::InRangeId(m_nBearSubId, 10000, 19999)) return nullptr;
-  return punchgeo::Item<CDais>(g_pCurModel->m_aDais, m_nBearSubId - 10000);
+  return punchgeo::Item<CDais>(model.m_aDais, m_nBearSubId - 10000);
 }
 
-double CCompressMember::GetBearThickness() const {
+double CCompressMember::GetBearThickness(const CBaseModel& model) const {
   using localcompress::InRangeId;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   const bool subSet = InRangeId(m_nBearSubId, 0, 29999);
   const int id = subSet ? m_nBearSubId : m_nBearId;
   if (InRangeId(id, 0, 9999)) {
@@ -278,13 +271,13 @@ double CCompressMember::GetBearThickness() const {
     const CDaisDef* def = d->m_pDef;
     return def != nullptr ? def->m_nHeight1 + def->m_nHeight2 : d->m_nHeight1 + d->m_nHeight2;
   }
-  if (InRangeId(id, 20000, 29999)) return punchgeo::Item<CDuji>(m.m_aDuji, id - 20000)->GetTotH(*g_pCurModel);
+  if (InRangeId(id, 20000, 29999)) return punchgeo::Item<CDuji>(m.m_aDuji, id - 20000)->GetTotH(model);
   return 0.0;
 }
 
-int CCompressMember::GetConcreteGrade() const {
+int CCompressMember::GetConcreteGrade(const CBaseModel& model) const {
   using localcompress::InRangeId;
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 30;
   const int id = m_nBearSubId != -1 ? m_nBearSubId : m_nBearId;
   if (InRangeId(id, 0, 9999)) return p->nBetonLevel[CCalPara::kRAFT];
@@ -294,9 +287,9 @@ int CCompressMember::GetConcreteGrade() const {
   return 30;
 }
 
-double CCompressMember::GetConcreteStrength() const {
+double CCompressMember::GetConcreteStrength(const CBaseModel& model) const {
   using localcompress::InRangeId;
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr) return 30;
   const int id = m_nBearSubId != -1 ? m_nBearSubId : m_nBearId;
   if (InRangeId(id, 0, 9999)) return p->ConcreteStrength(CCalPara::kRAFT);
@@ -313,16 +306,16 @@ bool HasGrade(const CCompressMember& c) {
 }
 }  // namespace localcompress
 
-double CCompressMember::GetFc() const {
-  return localcompress::HasGrade(*this) ? GetConcreteFc(GetConcreteGrade()) : 0.0;
+double CCompressMember::GetFc(const CBaseModel& model) const {
+  return localcompress::HasGrade(*this) ? GetConcreteFc(GetConcreteGrade(model)) : 0.0;
 }
 
-double CCompressMember::GetBetaC() const {
-  return localcompress::HasGrade(*this) ? CalcuBetaC_GB50010(GetConcreteGrade()) : 0.0;
+double CCompressMember::GetBetaC(const CBaseModel& model) const {
+  return localcompress::HasGrade(*this) ? CalcuBetaC_GB50010(GetConcreteGrade(model)) : 0.0;
 }
 
-double CCompressMember::GetLoad(int comb) const {
-  const CBaseModel& m = *g_pCurModel;
+double CCompressMember::GetLoad(const CBaseModel& model, int comb) const {
+  const CBaseModel& m = model;
   double sum = 0.0, f[5];
   if (m_nKind == kCompressColumn) {
     for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i)
@@ -346,15 +339,15 @@ double CCompressMember::GetLoad(int comb) const {
   return sum;
 }
 
-int CCompressMember::GetBearOutline(double* x, double* y, int capacity) const {
+int CCompressMember::GetBearOutline(const CBaseModel& model, double* x, double* y, int capacity) const {
   using localcompress::InRangeId;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   const gePolygon2d* poly = nullptr;
   if (InRangeId(m_nBearId, 0, 9999))
     poly = &punchgeo::Item<CRaft>(m.m_aRaft, m_nBearId)->m_poly;
-  else if (const CDais* d = GetDais())
+  else if (const CDais* d = GetDais(model))
     poly = &d->m_poly;
-  else if (const CDuji* d = GetDuji())
+  else if (const CDuji* d = GetDuji(model))
     poly = &d->m_poly;
   if (poly == nullptr) return 0;
   const int n = poly->GetCount();
@@ -366,8 +359,8 @@ int CCompressMember::GetBearOutline(double* x, double* y, int capacity) const {
 
 // ---- generation and bearings ----
 
-void CreateCompressMembers() {
-  CBaseModel* m = g_pCurModel;
+void CreateCompressMembers(CBaseModel& model) {
+  CBaseModel* m = &model;
   if (m == nullptr) return;
   m->m_aCompressMember.DeepRemoveAll();
   int no = 0;
@@ -392,99 +385,67 @@ void CreateCompressMembers() {
     if (m->m_aPile[i] != nullptr) add(kCompressPile, &CCompressMember::m_aPile, static_cast<int>(i));
 }
 
-void AssignCompressBearings() {
-  CBaseModel* m = g_pCurModel;
+void AssignCompressBearings(CBaseModel& model) {
+  CBaseModel* m = &model;
   if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
   const INT_PTR n = m->m_aCompressMember.GetSize();
   std::vector<char> done(static_cast<size_t>(n), 0);
   for (INT_PTR f = 0; f < m->m_aDuji.GetSize(); ++f)
     for (INT_PTR i = 0; i < n; ++i)
       if (!done[i] && m->m_aCompressMember[i] != nullptr)
-        done[i] = static_cast<char>(localcompress::PlaceOnFooting(*m->m_aCompressMember[i], static_cast<int>(f)));
+        done[i] =
+            static_cast<char>(localcompress::PlaceOnFooting(model, *m->m_aCompressMember[i], static_cast<int>(f)));
   for (INT_PTR f = 0; f < m->m_aDais.GetSize(); ++f)
     for (INT_PTR i = 0; i < n; ++i)
       if (!done[i] && m->m_aCompressMember[i] != nullptr)
-        done[i] = static_cast<char>(localcompress::PlaceOnCap(*m->m_aCompressMember[i], static_cast<int>(f)));
-  const std::vector<CRaft*> rafts = localcompress::SortedRaftList();
+        done[i] = static_cast<char>(localcompress::PlaceOnCap(model, *m->m_aCompressMember[i], static_cast<int>(f)));
+  const std::vector<CRaft*> rafts = localcompress::SortedRaftList(model);
   for (INT_PTR i = 0; i < n; ++i)
     if (!done[i] && m->m_aCompressMember[i] != nullptr)
-      done[i] = static_cast<char>(localcompress::PlaceOnRaft(*m->m_aCompressMember[i], rafts, true));
+      done[i] = static_cast<char>(localcompress::PlaceOnRaft(model, *m->m_aCompressMember[i], rafts, true));
   for (INT_PTR i = 0; i < n; ++i) {
     CCompressMember* c = m->m_aCompressMember[i];
-    if (!done[i] && c != nullptr && c->IsColumnOnDiliang()) c->m_nBearId = kCompressOnDiliang, done[i] = 1;
-  }
-}
-
-// ---- workspace ----
-
-void InitCompressWorkspace() {
-  CCompressWorkspace& w = g_CompressWorkspace;
-  if (w.pAlX == nullptr || w.pEdgeDy == nullptr) {
-    for (double** b : localcompress::BufferList(w))
-      if (*b == nullptr) *b = new double[localcompress::kLcBuf];
-  }
-  ResetCompressWorkspace();
-}
-
-void ResetCompressWorkspace() {
-  CCompressWorkspace& w = g_CompressWorkspace;
-  if (w.pAlX == nullptr || w.pEdgeDy == nullptr) return InitCompressWorkspace();
-  CCompressWorkspace fresh;
-  for (double** b : localcompress::BufferList(w)) std::memset(*b, 0, sizeof(double) * localcompress::kLcBuf);
-  // Keep the buffers, reset every scalar.
-  fresh.pAlX = w.pAlX, fresh.pAlY = w.pAlY, fresh.pAlU = w.pAlU, fresh.pAlV = w.pAlV;
-  fresh.pOffX = w.pOffX, fresh.pOffY = w.pOffY, fresh.pOffU = w.pOffU, fresh.pOffV = w.pOffV;
-  fresh.pAbX = w.pAbX, fresh.pAbY = w.pAbY, fresh.pAbU = w.pAbU, fresh.pAbV = w.pAbV;
-  fresh.pEdgeDx = w.pEdgeDx, fresh.pEdgeDy = w.pEdgeDy;
-  w = fresh;
-}
-
-void FreeCompressWorkspace() {
-  CCompressWorkspace& w = g_CompressWorkspace;
-  for (double** b : localcompress::BufferList(w)) {
-    delete[] *b;
-    *b = nullptr;
+    if (!done[i] && c != nullptr && c->IsColumnOnDiliang(model)) c->m_nBearId = kCompressOnDiliang, done[i] = 1;
   }
 }
 
 // ---- checks ----
 
-double CCompressMember::CalcuCompress() {
-  if (g_pCurModel == nullptr) return 50.0;
-  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
+double CCompressMember::CalcuCompress(const CompressInput& ctx) {
+  if (ctx.ws.pAlX == nullptr) InitCompressWorkspace(ctx.ws);
   switch (m_nKind) {
     case kCompressColumn:
       if (m_nBearId == kCompressOnDiliang)
-        CalcuCompress_ColumnOnBeam();
+        CalcuCompress_ColumnOnBeam(ctx);
       else
-        CalcuCompress_Column();
+        CalcuCompress_Column(ctx);
       break;
     case kCompressWall:
-      CalcuCompress_Wall();
+      CalcuCompress_Wall(ctx);
       break;
     case kCompressPile:
-      CalcuCompress_Pile();
+      CalcuCompress_Pile(ctx);
       break;
     default:
       break;
   }
-  return g_CompressWorkspace.dRatio;
+  return ctx.ws.dRatio;
 }
 
 namespace localcompress {
-void SetLoaded(CCompressMember& c, const Poly& outline) {
-  CCompressWorkspace& w = g_CompressWorkspace;
+void SetLoaded(const CompressInput& ctx, CCompressMember& c, const Poly& outline) {
+  CCompressWorkspace& w = ctx.ws;
   if (!Store(w, outline, w.nAlCount, w.pAlX, w.pAlY, w.pAlU, w.pAlV)) return;
-  c.CalcuSlabCompress();
+  c.CalcuSlabCompress(ctx);
 }
 }  // namespace localcompress
 
-void CCompressMember::CalcuCompress_Column() {
+void CCompressMember::CalcuCompress_Column(const CompressInput& ctx) {
   if (m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
-  const CColumn* col = punchgeo::Item<CColumn>(g_pCurModel->m_aColumn, m_aColumn[0]);
+  const CColumn* col = punchgeo::Item<CColumn>(ctx.model.m_aColumn, m_aColumn[0]);
   const CColumnDef* def = col->GetColumnDef();
   if (def == nullptr) AfxThrowInvalidArgException();
-  CCompressWorkspace& w = g_CompressWorkspace;
+  CCompressWorkspace& w = ctx.ws;
   w.dPosX = col->m_ptCenter.x, w.dPosY = col->m_ptCenter.y, w.dAngle = col->m_dAng;
   w.dSizeB = col->m_bArc ? -def->B : def->B;
   w.dSizeH = col->m_bArc ? -def->H : def->H;
@@ -492,13 +453,13 @@ void CCompressMember::CalcuCompress_Column() {
   col->GetRange(curve, 0.0, 0);
   punchgeo::Poly p;
   localcompress::AddCurve(p, curve);
-  localcompress::SetLoaded(*this, p);
+  localcompress::SetLoaded(ctx, *this, p);
 }
 
-void CCompressMember::CalcuCompress_Wall() {
+void CCompressMember::CalcuCompress_Wall(const CompressInput& ctx) {
   if (m_aWall.GetSize() == 0) AfxThrowInvalidArgException();
-  const CShearWall* wl = punchgeo::Item<CShearWall>(g_pCurModel->m_aShearWall, m_aWall[0]);
-  CCompressWorkspace& w = g_CompressWorkspace;
+  const CShearWall* wl = punchgeo::Item<CShearWall>(ctx.model.m_aShearWall, m_aWall[0]);
+  CCompressWorkspace& w = ctx.ws;
   gePoint2d a, b;
   wl->GetBgPoint(a);
   wl->GetEdPoint(b);
@@ -511,28 +472,28 @@ void CCompressMember::CalcuCompress_Wall() {
   wl->GetOutline(curve, 0.0, 0.0);
   punchgeo::Poly p;
   localcompress::AddCurve(p, curve);
-  localcompress::SetLoaded(*this, p);
+  localcompress::SetLoaded(ctx, *this, p);
 }
 
-void CCompressMember::CalcuCompress_Pile() {
+void CCompressMember::CalcuCompress_Pile(const CompressInput& ctx) {
   if (m_aPile.GetSize() == 0) AfxThrowInvalidArgException();
-  const CPile* pile = punchgeo::Item<CPile>(g_pCurModel->m_aPile, m_aPile[0]);
+  const CPile* pile = punchgeo::Item<CPile>(ctx.model.m_aPile, m_aPile[0]);
   const CPileDef* def = pile->GetDefPtr();
   if (def == nullptr) AfxThrowInvalidArgException();
-  CCompressWorkspace& w = g_CompressWorkspace;
+  CCompressWorkspace& w = ctx.ws;
   w.dPosX = pile->m_pt.x, w.dPosY = pile->m_pt.y, w.dAngle = pile->m_dAngle;
   w.dSizeB = w.dSizeH = pile->IsRound() ? -static_cast<double>(def->B) : def->B;
   gePolyCurve curve;
   pile->AddOutlineToCurve(curve, 0.0, 0.8);
   punchgeo::Poly p;
   localcompress::AddCurve(p, curve);
-  localcompress::SetLoaded(*this, p);
+  localcompress::SetLoaded(ctx, *this, p);
 }
 
-void CCompressMember::CalcuSlabCompress() {
+void CCompressMember::CalcuSlabCompress(const CompressInput& ctx) {
   using namespace localcompress;
-  CCompressWorkspace& w = g_CompressWorkspace;
-  const int code = g_pCurModel->m_nCodeType;
+  CCompressWorkspace& w = ctx.ws;
+  const int code = ctx.model.m_nCodeType;
   Poly al = punchgeo::FromBuf(w.nAlCount, w.pAlX, w.pAlY);
   punchgeo::MakeCcw(al);
   Store(w, al, w.nAlCount, w.pAlX, w.pAlY, w.pAlU, w.pAlV);
@@ -540,7 +501,7 @@ void CCompressMember::CalcuSlabCompress() {
   // Offset: the loaded area's smaller size (GB), 2t (ACI 2:1 frustum), t/2 limited by the size (EC2).
   Poly off;
   if (code == 1) {
-    const double t = GetBearThickness();
+    const double t = GetBearThickness(ctx.model);
     if (t < 2 * B + 1e-6 && t < 2 * H + 1e-6) {
       off = punchgeo::Offset(al, t / 2);
     } else {
@@ -554,7 +515,7 @@ void CCompressMember::CalcuSlabCompress() {
       off = punchgeo::OffsetSides(al, dist.data());
     }
   } else if (code == 2) {
-    off = punchgeo::Offset(al, 2 * GetBearThickness());
+    off = punchgeo::Offset(al, 2 * GetBearThickness(ctx.model));
   } else {
     off = punchgeo::Offset(al, std::min(B, H));
   }
@@ -562,7 +523,7 @@ void CCompressMember::CalcuSlabCompress() {
   // Clip to the bearing member.
   Poly ab = off;
   std::vector<double> bx(kLcBuf + 2), by(kLcBuf + 2);
-  const int nb = GetBearOutline(bx.data(), by.data(), kLcBuf);
+  const int nb = GetBearOutline(ctx.model, bx.data(), by.data(), kLcBuf);
   if (nb >= 3) {
     Poly bear = punchgeo::FromBuf(nb, bx.data(), by.data());
     punchgeo::MakeCcw(bear);
@@ -573,12 +534,12 @@ void CCompressMember::CalcuSlabCompress() {
     if (inside && w.dSizeB < 0) {
       // Circular member wholly on the bearer: circles of d and 3d (GB), d + 4t (ACI 2:1 frustum), and
       // min(3d, d + h) under EN 1992-1-1 6.7(3) (h >= b2 - b1, b2 <= 3 b1).
-      const double d = -w.dSizeB, q = std::numbers::pi / 4, t = GetBearThickness();
+      const double d = -w.dSizeB, q = std::numbers::pi / 4, t = GetBearThickness(ctx.model);
       const double d2 = code == 2 ? d + 4 * t : code == 1 ? std::min(3 * d, d + t) : 3 * d;
       w.dAl = q * d * d;
       w.dAb = q * d2 * d2;
       Store(w, off, w.nAbCount, w.pAbX, w.pAbY, w.pAbU, w.pAbV);
-      RunCombinations(*this, true, 0);
+      RunCombinations(ctx, *this, true, 0);
       return;
     }
     if (!inside) punchgeo::CutBySlab(ab, bear);
@@ -638,16 +599,16 @@ void CCompressMember::CalcuSlabCompress() {
   const double shape = round ? std::numbers::pi / 4 : 1.0;
   w.dAl = shape * B * H;
   w.dAb = shape * Ab;
-  RunCombinations(*this, false, 0);
+  RunCombinations(ctx, *this, false, 0);
 }
 
-void CCompressMember::CalcuCompress_ColumnOnBeam() {
+void CCompressMember::CalcuCompress_ColumnOnBeam(const CompressInput& ctx) {
   // The loaded area of the column; its distribution area on the foundation beams.
   if (m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
-  const CColumn* col = punchgeo::Item<CColumn>(g_pCurModel->m_aColumn, m_aColumn[0]);
+  const CColumn* col = punchgeo::Item<CColumn>(ctx.model.m_aColumn, m_aColumn[0]);
   const CColumnDef* def = col->GetColumnDef();
   if (def == nullptr) AfxThrowInvalidArgException();
-  CCompressWorkspace& w = g_CompressWorkspace;
+  CCompressWorkspace& w = ctx.ws;
   w.dPosX = col->m_ptCenter.x, w.dPosY = col->m_ptCenter.y, w.dAngle = col->m_dAng;
   w.dSizeB = def->B, w.dSizeH = def->H;
   gePolyCurve curve;
@@ -658,5 +619,5 @@ void CCompressMember::CalcuCompress_ColumnOnBeam() {
   punchgeo::Poly p;
   localcompress::AddCurve(p, curve);
   if (!localcompress::Store(w, p, w.nAlCount, w.pAlX, w.pAlY, w.pAlU, w.pAlV)) return;
-  CalcuBeamCompress();
+  CalcuBeamCompress(ctx);
 }

@@ -19,7 +19,7 @@
 #include "model/CZivNode.h"
 
 namespace localcompress {
-void RunCombinations(const CCompressMember& c, bool circle, int fsbUnused);
+void RunCombinations(const CompressInput& ctx, const CCompressMember& c, bool circle, int fsbUnused);
 }
 
 namespace beamcompress {
@@ -45,8 +45,8 @@ Poly ColumnOutline(const CColumn& c, double x) {
   return CurvePoly(curve);
 }
 
-double BeamWidth(const CDiliang& b) {
-  const CDiliangDef& d = b.GetDef(*g_pCurModel);
+double BeamWidth(const CBaseModel& model, const CDiliang& b) {
+  const CDiliangDef& d = b.GetDef(model);
   return std::max(d.m_nB, d.m_nBf);
 }
 
@@ -61,7 +61,9 @@ Poly BandAbout(const gePoint2d& a, const gePoint2d& b, double hw) {
   return p;
 }
 
-Poly BeamOutline(const CDiliang& b) { return BandAbout(b.m_line.Point1(), b.m_line.Point2(), BeamWidth(b) / 2); }
+Poly BeamOutline(const CBaseModel& model, const CDiliang& b) {
+  return BandAbout(b.m_line.Point1(), b.m_line.Point2(), BeamWidth(model, b) / 2);
+}
 
 bool InsideAny(const Poly& outline, const std::vector<Poly>& beams) {
   for (int i = 1; i <= outline.n(); ++i) {
@@ -79,12 +81,12 @@ bool InsideAny(const Poly& outline, const std::vector<Poly>& beams) {
   return true;
 }
 
-std::vector<const CDiliang*> NodeBeams(const CColumn& c) {
+std::vector<const CDiliang*> NodeBeams(const CBaseModel& model, const CColumn& c) {
   std::vector<const CDiliang*> out;
   const CZivNode* node = c.GetZivNodePtr();
   const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
   if (on == nullptr) return out;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < on->m_aDiliang.GetSize(); ++i) {
     const int k = on->m_aDiliang[i];
     if (k >= 0 && k < m.m_aDiliang.GetSize() && m.m_aDiliang[k] != nullptr) out.push_back(m.m_aDiliang[k]);
@@ -94,15 +96,15 @@ std::vector<const CDiliang*> NodeBeams(const CColumn& c) {
 
 // Largest growth (mm) of the column's outline on each side: its smaller size (b2 ≤ 3 b1), within the
 // depth of the shallowest beam at the node by the edition.
-double GrowthLimit(const CColumn& c) {
+double GrowthLimit(const CBaseModel& model, const CColumn& c) {
   const CColumnDef* def = c.GetColumnDef();
   double g = def != nullptr ? std::min(def->B, def->H) : 0.0;
   double h = 0.0;
-  for (const CDiliang* b : NodeBeams(c)) {
-    const double hb = b->GetDef(*g_pCurModel).m_nH;
+  for (const CDiliang* b : NodeBeams(model, c)) {
+    const double hb = b->GetDef(model).m_nH;
     if (hb > 0.0 && (h <= 0.0 || hb < h)) h = hb;
   }
-  const int code = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  const int code = model.m_nCodeType;
   if (h > 0.0 && code == 1) g = std::min(g, h / 2);
   if (h > 0.0 && code == 2) g = std::min(g, 2 * h);
   return std::max(g, 0.0);
@@ -110,13 +112,13 @@ double GrowthLimit(const CColumn& c) {
 
 // 100 when the column grown by its growth limit fits in the beams, 1 with the largest fitting growth
 // (bisection to 1 mm), 0 when even the bare column does not fit.
-int FitColumnInBeams(const CColumn& c, double& x, Poly& outline) {
+int FitColumnInBeams(const CBaseModel& model, const CColumn& c, double& x, Poly& outline) {
   x = 0.0;
   outline.clear();
   if (c.GetZivNodePtr() == nullptr) return 0;
   std::vector<Poly> beams;
-  for (const CDiliang* b : NodeBeams(c)) beams.push_back(BeamOutline(*b));
-  const double a = GrowthLimit(c);
+  for (const CDiliang* b : NodeBeams(model, c)) beams.push_back(BeamOutline(model, *b));
+  const double a = GrowthLimit(model, c);
   outline = ColumnOutline(c, a);
   if (InsideAny(outline, beams)) return x = a, 100;
   outline = ColumnOutline(c, 0.0);
@@ -139,11 +141,11 @@ int FitColumnInBeams(const CColumn& c, double& x, Poly& outline) {
   return result;
 }
 
-double FitArea(const CColumn& c) {
-  CCompressWorkspace& w = g_CompressWorkspace;
+double FitArea(const CompressInput& ctx, const CColumn& c) {
+  CCompressWorkspace& w = ctx.ws;
   double x = 0.0;
   Poly p;
-  FitColumnInBeams(c, x, p);
+  FitColumnInBeams(ctx.model, c, x, p);
   w.nAbCount = 0;
   for (int i = 1; i <= p.n() && i < 1024; ++i) w.pAbX[i] = p.x[i], w.pAbY[i] = p.y[i], w.nAbCount = i;
   w.dAb = punchgeo::Area(p);
@@ -151,12 +153,12 @@ double FitArea(const CColumn& c) {
 }
 
 // Direction (rad) of the reference line; false when none can be found.
-bool ReferenceDirection(const CColumn& c, double& dir) {
+bool ReferenceDirection(const CBaseModel& model, const CColumn& c, double& dir) {
   if (!c.m_bArc) {
     dir = c.m_dAng;
     return true;
   }
-  const std::vector<const CDiliang*> beams = NodeBeams(c);
+  const std::vector<const CDiliang*> beams = NodeBeams(model, c);
   if (beams.empty()) return false;
   auto angleOf = [](const CDiliang& b) { return b.m_line.Direction1(); };
   auto parallel = [&](const CDiliang& a, const CDiliang& b) {
@@ -255,12 +257,12 @@ bool UnionOne(const std::vector<Poly>& polys, Poly& out) {
   return out.n() >= 3;
 }
 
-void CalcuBeamArea(const CColumn& c) {
-  CCompressWorkspace& w = g_CompressWorkspace;
+void CalcuBeamArea(const CompressInput& ctx, const CColumn& c) {
+  CCompressWorkspace& w = ctx.ws;
   double ref = 0.0;
-  if (c.GetZivNodePtr() == nullptr || !ReferenceDirection(c, ref)) return;
+  if (c.GetZivNodePtr() == nullptr || !ReferenceDirection(ctx.model, c, ref)) return;
   const gePoint2d node = c.GetZivNodePtr()->GetPos().To2d();
-  const std::vector<const CDiliang*> beams = NodeBeams(c);
+  const std::vector<const CDiliang*> beams = NodeBeams(ctx.model, c);
   std::vector<std::vector<const CDiliang*>> groups;
   for (const CDiliang* b : beams) {
     bool joined = false;
@@ -279,8 +281,8 @@ void CalcuBeamArea(const CColumn& c) {
       unpaired = true;
       continue;
     }
-    const double ed = BeamWidth(*g[0]) - 2 * PointLineDistance(c.m_pt, g[0]->m_line);
-    const double eg = BeamWidth(*g[1]) - 2 * PointLineDistance(c.m_pt, g[1]->m_line);
+    const double ed = BeamWidth(ctx.model, *g[0]) - 2 * PointLineDistance(c.m_pt, g[0]->m_line);
+    const double eg = BeamWidth(ctx.model, *g[1]) - 2 * PointLineDistance(c.m_pt, g[1]->m_line);
     if (ed < 10 || eg < 10) continue;
     const double hw = std::min(ed, eg) / 2;
     for (const CDiliang* b : g) {
@@ -296,11 +298,11 @@ void CalcuBeamArea(const CColumn& c) {
   }
   parts.push_back(ColumnOutline(c, 0.0));
   Poly uni;
-  if (!UnionOne(parts, uni)) return void(FitArea(c));
-  const Poly common = ClipConvex(uni, ColumnOutline(c, GrowthLimit(c)));
-  if (common.n() < 3) return void(FitArea(c));
+  if (!UnionOne(parts, uni)) return void(FitArea(ctx, c));
+  const Poly common = ClipConvex(uni, ColumnOutline(c, GrowthLimit(ctx.model, c)));
+  if (common.n() < 3) return void(FitArea(ctx, c));
   const double area = punchgeo::Area(common);
-  if (unpaired && FitArea(c) > area) return;
+  if (unpaired && FitArea(ctx, c) > area) return;
   w.nAbCount = 0;
   for (int i = 1; i <= common.n() && i < 1024; ++i) w.pAbX[i] = common.x[i], w.pAbY[i] = common.y[i], w.nAbCount = i;
   w.dAb = area;
@@ -308,15 +310,15 @@ void CalcuBeamArea(const CColumn& c) {
 
 }  // namespace beamcompress
 
-void CCompressMember::CalcuBeamCompress() {
-  const CBaseModel* m = g_pCurModel;
+void CCompressMember::CalcuBeamCompress(const CompressInput& ctx) {
+  const CBaseModel* m = &ctx.model;
   if (m == nullptr || m_nKind != kCompressColumn || m_nBearId != kCompressOnDiliang || m_aColumn.GetSize() != 1)
     return;
   const int ci = m_aColumn[0];
   if (ci < 0 || ci >= m->m_aColumn.GetSize() || m->m_aColumn[ci] == nullptr) return;
-  CCompressWorkspace& w = g_CompressWorkspace;
+  CCompressWorkspace& w = ctx.ws;
   w.dAl = punchgeo::Area(punchgeo::FromBuf(w.nAlCount, w.pAlX, w.pAlY));
   w.dAb = 0.0;
-  beamcompress::CalcuBeamArea(*m->m_aColumn[ci]);
-  localcompress::RunCombinations(*this, false, 0);
+  beamcompress::CalcuBeamArea(ctx, *m->m_aColumn[ci]);
+  localcompress::RunCombinations(ctx, *this, false, 0);
 }

@@ -16,8 +16,6 @@
 #include "model/RaftRegions.h"
 #include "members/punch/PunchCheck.h"
 
-PunchCheckFn g_pfnPunchCheck = nullptr;
-
 namespace {
 
 bool IsZeroThickRegion(const CRaft& r) {
@@ -25,27 +23,27 @@ bool IsZeroThickRegion(const CRaft& r) {
   return sub && r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3;
 }
 
-std::vector<CRaft*> SortedRafts() {
+std::vector<CRaft*> SortedRafts(const CBaseModel& model) {
   std::vector<CRaft*> rafts;
-  for (INT_PTR i = 0; i < g_pCurModel->m_aRaft.GetSize(); ++i)
-    if (g_pCurModel->m_aRaft[i] != nullptr) rafts.push_back(g_pCurModel->m_aRaft[i]);
+  for (INT_PTR i = 0; i < model.m_aRaft.GetSize(); ++i)
+    if (model.m_aRaft[i] != nullptr) rafts.push_back(model.m_aRaft[i]);
   SortRaftsByKind(rafts);
   return rafts;
 }
 
-int RaftIndexById(int id) {
-  const CRaft* r = GetRaftByID(*g_pCurModel, id);
+int RaftIndexById(const CBaseModel& model, int id) {
+  const CRaft* r = GetRaftByID(model, id);
   return r != nullptr ? r->m_nIndex : -1;
 }
 
 // Raft index (or region-polygon owner) under a footing or cap in no group (no region polygon of its
 // own); -1 none.
-int BaseRaftAt(const gePoint2d& p) {
+int BaseRaftAt(const CBaseModel& model, const gePoint2d& p) {
   std::vector<CRaft*> mains;
-  if (g_pCurModel != nullptr) GetRaftsByThickness(*g_pCurModel, mains);
+  GetRaftsByThickness(model, mains);
   for (const CRaft* r : mains)
     if (r->m_poly.PtIn(p)) return r->m_nIndex;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
     const CZivPoly* z = m.m_aZivPoly[i];
     if (z != nullptr && !z->m_bExclude && z->m_poly.PtIn(p)) return z->m_nOwner;
@@ -55,12 +53,12 @@ int BaseRaftAt(const gePoint2d& p) {
 
 // Sub-regions first (parent id and the region), then the main rafts; test selects the body rule.
 template <class Test>
-int FindRaftBearer(CPunchMember& body, Test test) {
-  const std::vector<CRaft*> rafts = SortedRafts();
+int FindRaftBearer(const CBaseModel& model, CPunchMember& body, Test test) {
+  const std::vector<CRaft*> rafts = SortedRafts(model);
   for (const CRaft* r : rafts) {
     const bool sub = r->nMainRaftId != -1 && r->nMainRaftId != -2;
     if (!sub || !test(*r)) continue;
-    const int parent = RaftIndexById(r->nMainRaftId);
+    const int parent = RaftIndexById(model, r->nMainRaftId);
     // A region whose parent names no raft is left to the main-raft pass.
     if (parent < 0) continue;
     if (IsZeroThickRegion(*r)) {
@@ -86,13 +84,12 @@ bool IsOwnRegion(const CPunchMember& body, const CRaft& r) {
 
 }  // namespace
 
-int CPunchMember::FindBearingDuji() {
-  if (g_pCurModel == nullptr) return 0;
-  const CBaseModel& m = *g_pCurModel;
+int CPunchMember::FindBearingDuji(const CBaseModel& model) {
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
     const CDuji* d = m.m_aDuji[i];
-    if (d == nullptr || !IsInPolygon(d->m_poly)) continue;
-    const int raft = d->m_nRegion == -1 ? BaseRaftAt(d->m_pt) : -1;
+    if (d == nullptr || !IsInPolygon(model, d->m_poly)) continue;
+    const int raft = d->m_nRegion == -1 ? BaseRaftAt(model, d->m_pt) : -1;
     m_nBearId = raft >= 0 ? raft : 20000 + static_cast<int>(i);
     m_nBearSubId = raft >= 0 ? 20000 + static_cast<int>(i) : -1;
     return 1;
@@ -100,13 +97,12 @@ int CPunchMember::FindBearingDuji() {
   return 0;
 }
 
-int CPunchMember::FindBearingDais() {
-  if (g_pCurModel == nullptr) return 0;
-  const CBaseModel& m = *g_pCurModel;
+int CPunchMember::FindBearingDais(const CBaseModel& model) {
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
     const CDais* d = m.m_aDais[i];
-    if (d == nullptr || !IsInPolygon(d->m_poly)) continue;
-    const int raft = d->m_nZivPoly == -1 ? BaseRaftAt(d->m_pt) : -1;
+    if (d == nullptr || !IsInPolygon(model, d->m_poly)) continue;
+    const int raft = d->m_nZivPoly == -1 ? BaseRaftAt(model, d->m_pt) : -1;
     m_nBearId = raft >= 0 ? raft : 10000 + static_cast<int>(i);
     m_nBearSubId = raft >= 0 ? 10000 + static_cast<int>(i) : -1;
     // A cap of kinds 3 to 5 outside every region polygon is not a punching bearer; the ids stay set.
@@ -115,22 +111,20 @@ int CPunchMember::FindBearingDais() {
   return 0;
 }
 
-int CPunchMember::FindBearingRaft() {
-  if (g_pCurModel == nullptr) return 0;
-  return FindRaftBearer(*this, [this](const CRaft& r) { return IsInPolygon(r.m_poly) != 0; });
+int CPunchMember::FindBearingRaft(const CBaseModel& model) {
+  return FindRaftBearer(model, *this, [this, &model](const CRaft& r) { return IsInPolygon(model, r.m_poly) != 0; });
 }
 
-int CPunchMember::FindBearingRaftOfBase() {
-  if (g_pCurModel == nullptr) return 0;
-  return FindRaftBearer(*this,
-                        [this](const CRaft& r) { return !IsOwnRegion(*this, r) && IsBaseInPolygon(r.m_poly) != 0; });
+int CPunchMember::FindBearingRaftOfBase(const CBaseModel& model) {
+  return FindRaftBearer(model, *this, [this, &model](const CRaft& r) {
+    return !IsOwnRegion(*this, r) && IsBaseInPolygon(model, r.m_poly) != 0;
+  });
 }
 
-int FindPunchBaseRaft(CPunchMember& body) {
-  if (g_pCurModel == nullptr) return 0;
-  for (const CRaft* r : SortedRafts()) {
+int FindPunchBaseRaft(const CBaseModel& model, CPunchMember& body) {
+  for (const CRaft* r : SortedRafts(model)) {
     if (r->nMainRaftId != -2) continue;
-    const bool in = body.IsBaseInPolygon(r->m_poly) != 0 || body.IsInPolygon(r->m_poly) != 0;
+    const bool in = body.IsBaseInPolygon(model, r->m_poly) != 0 || body.IsInPolygon(model, r->m_poly) != 0;
     if (!in) continue;
     body.m_nBearId = r->m_nIndex;
     body.m_nBearSubId = -1;
@@ -139,37 +133,38 @@ int FindPunchBaseRaft(CPunchMember& body) {
   return 0;
 }
 
-int CPunchMember::FindBearing() {
-  if (m_bFsb || m_bSearch) return FindPunchBaseRaft(*this) ? 1 : 0;
-  if (FindBearingDuji() || FindBearingDais() || FindBearingRaft() || FindBearingRaftOfBase()) return 1;
+int CPunchMember::FindBearing(const CBaseModel& model) {
+  if (m_bFsb || m_bSearch) return FindPunchBaseRaft(model, *this) ? 1 : 0;
+  if (FindBearingDuji(model) || FindBearingDais(model) || FindBearingRaft(model) || FindBearingRaftOfBase(model))
+    return 1;
   return 0;
 }
 
-int CPunchMember::CalcuPunch(double control) {
-  if (g_pfnPunchCheck != nullptr) return g_pfnPunchCheck(*this);
-  return RunPunchCheck(*this, control);
+int CPunchMember::CalcuPunch(const PunchInput& ctx, double control) {
+  if (ctx.check != nullptr) return ctx.check(*this, ctx);
+  return RunPunchCheck(ctx, *this, control);
 }
 
-double CPunchMember::GetMinRatio() { return CalcuPunchRatio(*this); }
+double CPunchMember::GetMinRatio(const PunchInput& ctx) { return CalcuPunchRatio(ctx, *this); }
 
-double CalcuPunchRatio(CPunchMember& body) {
-  ResetPunchWorkspace();
-  if (const CDais* d = body.GetBearDais(); d != nullptr && d->m_nKind >= 3 && d->m_nKind <= 5) return 50.0;
-  body.CalcuPunch(-1.0);
-  const int k = FindMinPunchRatio(g_PunchWorkspace);
-  return k < 0 ? 50.0 : g_PunchWorkspace.pSectRec[k].dRatio;
+double CalcuPunchRatio(const PunchInput& ctx, CPunchMember& body) {
+  ResetPunchWorkspace(ctx.ws);
+  if (const CDais* d = body.GetBearDais(ctx.model); d != nullptr && d->m_nKind >= 3 && d->m_nKind <= 5) return 50.0;
+  body.CalcuPunch(ctx, -1.0);
+  const int k = FindMinPunchRatio(ctx.ws);
+  return k < 0 ? 50.0 : ctx.ws.pSectRec[k].dRatio;
 }
 
-double CPunchMember::CalcuPunchRatioAtFace() {
-  ResetPunchWorkspace();
-  if (const CDais* d = GetBearDais(); d != nullptr && d->m_nKind >= 3 && d->m_nKind <= 5) return 50.0;
-  CalcuPunch(0.0);
-  const int k = FindMinPunchRatio(g_PunchWorkspace);
-  return k < 0 ? 50.0 : g_PunchWorkspace.pSectRec[k].dRatio;
+double CPunchMember::CalcuPunchRatioAtFace(const PunchInput& ctx) {
+  ResetPunchWorkspace(ctx.ws);
+  if (const CDais* d = GetBearDais(ctx.model); d != nullptr && d->m_nKind >= 3 && d->m_nKind <= 5) return 50.0;
+  CalcuPunch(ctx, 0.0);
+  const int k = FindMinPunchRatio(ctx.ws);
+  return k < 0 ? 50.0 : ctx.ws.pSectRec[k].dRatio;
 }
 
-int CheckColumnPierNoPunch(int column, CPunchMember& body) {
-  CBaseModel* m = g_pCurModel;
+int CheckColumnPierNoPunch(CBaseModel& model, int column, CPunchMember& body) {
+  CBaseModel* m = &model;
   if (m == nullptr || column < 0 || column >= m->m_aColumn.GetSize()) return 0;
   const CColumn* c = m->m_aColumn[column];
   if (c->GetPierDefPtr() == nullptr) return 0;

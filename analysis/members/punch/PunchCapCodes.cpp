@@ -1,8 +1,10 @@
 // EC2 (EN 1992-1-1 6.4) and ACI 318M-14 (22.6) punching of pile caps by their columns and walls or by
-// the upper step, for one load combination with its pile reactions.
+// the upper step, for one load combination with its pile reactions: the cap bodies, one per step, and
+// the cap's checks that run them and keep the governing records in its check sections.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "codes/Ec2AciFormulas.h"
@@ -11,6 +13,7 @@
 #include "geometry/Ziv.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/punch/PunchCapCodes.h"
 #include "members/punch/PunchGeometry.h"
@@ -21,7 +24,7 @@ namespace punchcap {
 
 using punchgeo::Poly;
 
-const CDais& Cap(int index) { return *punchgeo::Item<CDais>(g_pCurModel->m_aDais, index); }
+const CDais& Cap(const CBaseModel& model, int index) { return *punchgeo::Item<CDais>(model.m_aDais, index); }
 
 const CDaisDef& CapDef(const CDais& c) {
   if (c.m_pDef == nullptr) AfxThrowInvalidArgException();
@@ -40,8 +43,8 @@ Poly CapBoundary(const CDais& c) {
   return p;
 }
 
-int CapCover() {
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+int CapCover(const CBaseModel& model) {
+  const CCalPara* p = model.m_pCalPara;
   return (p != nullptr ? p->nBHC[CCalPara::kDAIS] : 40) + 10;
 }
 
@@ -55,8 +58,8 @@ void StepBox(const gePolygon2d& step, double& x0, double& x1, double& y0, double
 }
 
 // Extents of the workspace's body outline in cap axes.
-void HullBox(const CDais& c, double& umin, double& umax, double& vmin, double& vmax) {
-  const PunchWorkspace& w = g_PunchWorkspace;
+void HullBox(const PunchInput& ctx, const CDais& c, double& umin, double& umax, double& vmin, double& vmax) {
+  const PunchWorkspace& w = ctx.ws;
   umin = vmin = DBL_MAX, umax = vmax = -DBL_MAX;
   for (int i = 1; i <= w.nHullCount; ++i) {
     double u = 0, v = 0;
@@ -65,16 +68,16 @@ void HullBox(const CDais& c, double& umin, double& umax, double& vmin, double& v
   }
 }
 
-void PrepareHull(Poly& hull) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void PrepareHull(const PunchInput& ctx, Poly& hull) {
+  PunchWorkspace& w = ctx.ws;
   hull = punchgeo::FromBuf(w.nHullCount, w.pHullX, w.pHullY);
   punchgeo::MakeCcw(hull);
   punchgeo::ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = punchgeo::Centroid(hull);
 }
 
-void CutFlag(Poly& sect, Poly& cone, const Poly& hull, const Poly& boundary) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void CutFlag(const PunchInput& ctx, Poly& sect, Poly& cone, const Poly& hull, const Poly& boundary) {
+  PunchWorkspace& w = ctx.ws;
   punchgeo::CutBySlab(sect, boundary);
   punchgeo::CutBySlab(cone, boundary);
   if (hull.n() > 0) punchgeo::RestartNear(sect, hull.x[1], hull.y[1]);
@@ -83,11 +86,11 @@ void CutFlag(Poly& sect, Poly& cone, const Poly& hull, const Poly& boundary) {
   punchgeo::FlagSlabEdges(sect, boundary, w.pSectSideOff);
 }
 
-void Properties(const Poly& sect, const Poly& hull, const Poly& boundary, bool ec2, double d) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void Properties(const PunchInput& ctx, const Poly& sect, const Poly& hull, const Poly& boundary, bool ec2, double d) {
+  PunchWorkspace& w = ctx.ws;
   w.dDeductArea = punchgeo::Area(sect);
-  w.dUm = punchgeo::CountingLength(sect, boundary, false);
-  punchgeo::SectionAxes(sect, hull, punchgeo::MainAngle(sect, w.pSectSideOff));
+  w.dUm = punchgeo::CountingLength(ctx, sect, boundary, false);
+  punchgeo::SectionAxes(ctx, sect, hull, punchgeo::MainAngle(sect, w.pSectSideOff));
   w.dIsx = w.dIsy = 0.0;
   if (sect.n() < 2) return;
   if (ec2)
@@ -107,10 +110,6 @@ void PunchSectionMoments(const CPunchWorkspace& w, double V, double Mx, double M
   M2 = My * ca - Mx * sa - V * (dy * sa + dx * ca);
 }
 
-void PunchSectionMoments(double V, double Mx, double My, double& M1, double& M2) {
-  PunchSectionMoments(g_PunchWorkspace, V, Mx, My, M1, M2);
-}
-
 double PunchRatio_EC2(const CPunchWorkspace& w, double V, double M1, double M2, double vRd, double d) {
   PunchSectRec trial;
   trial.dFl = V, trial.dMunbX = M1, trial.dMunbY = M2;
@@ -125,11 +124,10 @@ double PunchRatio_EC2(const CPunchWorkspace& w, double V, double M1, double M2, 
   return ratio;
 }
 
-void ApplyPunchRecords_EC2(int comb, double V, double Mx, double My, double vRd, double d) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void ApplyPunchRecords_EC2(CPunchWorkspace& w, int comb, double V, double Mx, double My, double vRd, double d) {
   // EN 1992-1-1 6.4.4(2) (6.51): the column's own moment; the perimeter's offset from it adds none.
   double M1 = 0, M2 = 0;
-  PunchSectionMoments(0.0, Mx, My, M1, M2);
+  PunchSectionMoments(w, 0.0, Mx, My, M1, M2);
   if (w.nSectRecCount <= 0) return;
   // The stress reads the record's forces alone, the same for every record: one ratio for all of them.
   const double ratio = PunchRatio_EC2(w, V, M1, M2, vRd, d);
@@ -139,15 +137,16 @@ void ApplyPunchRecords_EC2(int comb, double V, double Mx, double My, double vRd,
   }
 }
 
-double CPunchMemberDaisBase::GetPunchDepth() const {
-  const CDaisDef& def = punchcap::CapDef(punchcap::Cap(m_nDais));
+double CPunchMemberDaisBase::GetPunchDepth(const CBaseModel& model) const {
+  const CDaisDef& def = punchcap::CapDef(punchcap::Cap(model, m_nDais));
   const double h = m_nStep == 1 ? def.m_nHeight1 : m_nStep == 2 ? def.m_nHeight1 + def.m_nHeight2 : 0.0;
-  return h - punchcap::CapCover();
+  return h - punchcap::CapCover(model);
 }
 
-double CPunchMemberDaisBase::SumInnerPileReaction(const double* x, const double* y, int n) const {
+double CPunchMemberDaisBase::SumInnerPileReaction(const CBaseModel& model, const double* x, const double* y,
+                                                  int n) const {
   if (m_pPileRec == nullptr || n < 3) return 0.0;
-  const CDais& c = punchcap::Cap(m_nDais);
+  const CDais& c = punchcap::Cap(model, m_nDais);
   std::vector<double> u(static_cast<size_t>(n) + 1), v(static_cast<size_t>(n) + 1);
   gePolygon2d local;
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
@@ -175,8 +174,8 @@ double CPunchMemberDaisBase::SumInnerPileReaction(const double* x, const double*
   return sum;
 }
 
-bool CPunchMemberDaisBase::BuildOutline(bool step, bool centred) {
-  const CDais& c = punchcap::Cap(m_nDais);
+bool CPunchMemberDaisBase::BuildOutline(const PunchInput& ctx, bool step, bool centred) {
+  const CDais& c = punchcap::Cap(ctx.model, m_nDais);
   const CDaisDef& def = punchcap::CapDef(c);
   double u[4], v[4];
   if (step) {
@@ -191,7 +190,7 @@ bool CPunchMemberDaisBase::BuildOutline(bool step, bool centred) {
     std::copy(us, us + 4, u), std::copy(vs, vs + 4, v);
   } else {
     double r[8];
-    c.GetLoadedAreaRect(*g_pCurModel, r);
+    c.GetLoadedAreaRect(ctx.model, r);
     for (int i = 0; i < 4; ++i) u[i] = r[2 * i], v[i] = r[2 * i + 1];
   }
   double xs[5], ys[5], hx[1024], hy[1024];
@@ -202,7 +201,7 @@ bool CPunchMemberDaisBase::BuildOutline(bool step, bool centred) {
   int m = 0;
   ZivConvexHull(4, xs, ys, m, hx, hy);
   if (m < 3) return false;
-  PunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspace& w = ctx.ws;
   punchgeo::Poly p;
   for (int i = 1; i <= m; ++i) p.add(hx[i], hy[i]);
   punchgeo::MakeCcw(p);
@@ -211,26 +210,26 @@ bool CPunchMemberDaisBase::BuildOutline(bool step, bool centred) {
 
 // ---- EC2 ----
 
-void CPunchMemberEUDais::CalcuColumnPunch() {
-  if (BuildOutline(false, false)) CheckPunch();
+void CPunchMemberEUDais::CalcuColumnPunch(const PunchInput& ctx) {
+  if (BuildOutline(ctx, false, false)) CheckPunch(ctx);
 }
-void CPunchMemberEUDais::CalcuStepPunch() {
-  if (BuildOutline(true, false)) CheckPunch();
+void CPunchMemberEUDais::CalcuStepPunch(const PunchInput& ctx) {
+  if (BuildOutline(ctx, true, false)) CheckPunch(ctx);
 }
-void CPunchMemberEUDais::CalcuColumnFacePunch() {
-  if (BuildOutline(false, false)) CheckFacePunch();
+void CPunchMemberEUDais::CalcuColumnFacePunch(const PunchInput& ctx) {
+  if (BuildOutline(ctx, false, false)) CheckFacePunch(ctx);
 }
-void CPunchMemberEUDais::CalcuStepFacePunch() {
-  if (BuildOutline(true, true)) CheckFacePunch();
+void CPunchMemberEUDais::CalcuStepFacePunch(const PunchInput& ctx) {
+  if (BuildOutline(ctx, true, true)) CheckFacePunch(ctx);
 }
 
-bool CPunchMemberEUDais::CutSectionAtPiles() {
+bool CPunchMemberEUDais::CutSectionAtPiles(const PunchInput& ctx) {
   if ((m_nMode != 0 && m_nMode != 1) || m_pPileRec == nullptr) return false;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CDais& c = punchcap::Cap(m_nDais);
+  PunchWorkspace& w = ctx.ws;
+  const CDais& c = punchcap::Cap(ctx.model, m_nDais);
   const double reach = 2 * w.dConeH0;
   double umin, umax, vmin, vmax;
-  punchcap::HullBox(c, umin, umax, vmin, vmax);
+  punchcap::HullBox(ctx, c, umin, umax, vmin, vmax);
   // Per side the inner face of the nearest pile in front of it within 2d.
   double dist[5] = {0, reach, reach, reach, reach};
   bool governed = false;
@@ -262,45 +261,45 @@ bool CPunchMemberEUDais::CutSectionAtPiles() {
   return true;
 }
 
-void CPunchMemberEUDais::CheckPunch() {
+void CPunchMemberEUDais::CheckPunch(const PunchInput& ctx) {
   using namespace punchgeo;
-  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CDais& c = punchcap::Cap(m_nDais);
-  const double d = GetPunchDepth();
+  if (ctx.model.m_nCodeType != 1) return;
+  PunchWorkspace& w = ctx.ws;
+  const CDais& c = punchcap::Cap(ctx.model, m_nDais);
+  const double d = GetPunchDepth(ctx.model);
   w.dH0 = w.dConeH0 = d;
   w.dDirA[0] = 2 * d;
   w.bUnbalMoment = 1, w.bPileRaft = 1;
   Poly hull;
-  punchcap::PrepareHull(hull);
+  punchcap::PrepareHull(ctx, hull);
   Poly sect = Offset(hull, 2 * d);
   ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
   ToBuf(sect, w.nConeCount, w.pConeX, w.pConeY);
-  const bool drawnIn = CutSectionAtPiles();
+  const bool drawnIn = CutSectionAtPiles(ctx);
   m_dPerimeterDist = drawnIn ? *std::min_element(w.dDirA + 1, w.dDirA + 5) : 2 * d;
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   const Poly boundary = punchcap::CapBoundary(c);
-  punchcap::CutFlag(sect, cone, hull, boundary);
-  RoundSectionCorners();
+  punchcap::CutFlag(ctx, sect, cone, hull, boundary);
+  RoundSectionCorners(ctx);
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   FlagSlabEdges(sect, boundary, w.pSectSideOff);
-  punchcap::Properties(sect, hull, boundary, true, d);
+  punchcap::Properties(ctx, sect, hull, boundary, true, d);
   if (drawnIn) w.dDirA[0] = 2 * d / punchgeo::DrawnInRaise(sect, w.pSectSideOff, c.m_dAng, w.dDirA, d);
-  const double fck = GetConcreteStrength();
+  const double fck = GetConcreteStrength(ctx.model);
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(GetSteelGrade(), &fyk, &fykc);
+  GetRebarFyk(GetSteelGrade(ctx.model), &fyk, &fykc);
   double rx = CalcuPunchRhoL_EC2(fck, fyk), ry = rx, qx = 0, qy = 0;
   if (c.GetMaxRebarRatio(qx, qy)) rx = std::min(qx, 0.02), ry = std::min(qy, 0.02);
   const double a = w.dDirA[0] > 1e-6 ? w.dDirA[0] : 2 * d;
   const double vRd = CalcuPunchVRdc_EC2(fck, std::sqrt(std::max(rx * ry, 0.0)), d, 2 * d / a);
-  AddCheckPoints();
+  AddCheckPoints(ctx);
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
-    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-    double V = N - SumInnerPileReaction(w.pSectX, w.pSectY, w.nSectCount);
+    GetBodyLoad(ctx.model, m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    double V = N - SumInnerPileReaction(ctx.model, w.pSectX, w.pSectY, w.nSectCount);
     if (!(V > 0)) V = 0.0;
-    ApplyPunchRecords_EC2(m_nComb, V, Mx, My, vRd, d);
+    ApplyPunchRecords_EC2(ctx.ws, m_nComb, V, Mx, My, vRd, d);
   }
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;
@@ -308,28 +307,28 @@ void CPunchMemberEUDais::CheckPunch() {
   }
 }
 
-void CPunchMemberEUDais::CheckFacePunch() {
+void CPunchMemberEUDais::CheckFacePunch(const PunchInput& ctx) {
   using namespace punchgeo;
-  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CDais& c = punchcap::Cap(m_nDais);
-  const double d = GetPunchDepth();
+  if (ctx.model.m_nCodeType != 1) return;
+  PunchWorkspace& w = ctx.ws;
+  const CDais& c = punchcap::Cap(ctx.model, m_nDais);
+  const double d = GetPunchDepth(ctx.model);
   w.dH0 = w.dConeH0 = d;
   w.dDirA[0] = 2 * d;
   w.bUnbalMoment = 1, w.bPileRaft = 1;
   Poly hull;
-  punchcap::PrepareHull(hull);
+  punchcap::PrepareHull(ctx, hull);
   Poly sect = hull, cone = hull;
   const Poly boundary = punchcap::CapBoundary(c);
-  punchcap::CutFlag(sect, cone, hull, boundary);
-  punchcap::Properties(sect, hull, boundary, true, d);
-  const CCalPara* p = g_pCurModel->m_pCalPara;
-  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteStrength(), p != nullptr ? p->EuroConcreteCoef : 1.0);
-  AddCheckPoints();
+  punchcap::CutFlag(ctx, sect, cone, hull, boundary);
+  punchcap::Properties(ctx, sect, hull, boundary, true, d);
+  const CCalPara* p = ctx.model.m_pCalPara;
+  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteStrength(ctx.model), p != nullptr ? p->EuroConcreteCoef : 1.0);
+  AddCheckPoints(ctx);
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
-    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-    ApplyPunchRecords_EC2(m_nComb, N > 0 ? N : 0.0, Mx, My, vRd, d);
+    GetBodyLoad(ctx.model, m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    ApplyPunchRecords_EC2(ctx.ws, m_nComb, N > 0 ? N : 0.0, Mx, My, vRd, d);
   }
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;
@@ -339,27 +338,27 @@ void CPunchMemberEUDais::CheckFacePunch() {
 
 // ---- ACI ----
 
-void CPunchMemberUSDais::CalcuColumnPunch() {
-  if (BuildOutline(false, false)) CheckPunch();
+void CPunchMemberUSDais::CalcuColumnPunch(const PunchInput& ctx) {
+  if (BuildOutline(ctx, false, false)) CheckPunch(ctx);
 }
-void CPunchMemberUSDais::CalcuStepPunch() {
-  if (BuildOutline(true, false)) CheckPunch();
+void CPunchMemberUSDais::CalcuStepPunch(const PunchInput& ctx) {
+  if (BuildOutline(ctx, true, false)) CheckPunch(ctx);
 }
 
-void CPunchMemberUSDais::MarkConeSides() {
+void CPunchMemberUSDais::MarkConeSides(const PunchInput& ctx) {
   if (m_nMode != 0 && m_nMode != 1) return;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CDais& c = punchcap::Cap(m_nDais);
+  PunchWorkspace& w = ctx.ws;
+  const CDais& c = punchcap::Cap(ctx.model, m_nDais);
   const CDaisDef& def = punchcap::CapDef(c);
   if (def.m_aStep[0].GetCount() != 4 || !def.IsRect()) return;
   double umin, umax, vmin, vmax;
-  punchcap::HullBox(c, umin, umax, vmin, vmax);
+  punchcap::HullBox(ctx, c, umin, umax, vmin, vmax);
   for (int i = m_nStep - 1; i >= 0; --i) {
     const gePolygon2d& step = (i == 1 && !def.Step2IsConical()) ? def.m_aStep[1] : def.m_aStep[0];
     double xl, xr, yb, yt;
     punchcap::StepBox(step, xl, xr, yb, yt);
     double s = 0.0;
-    for (int k = i; k < m_nStep; ++k) s += k == 0 ? def.m_nHeight1 - punchcap::CapCover() : def.m_nHeight2;
+    for (int k = i; k < m_nStep; ++k) s += k == 0 ? def.m_nHeight1 - punchcap::CapCover(ctx.model) : def.m_nHeight2;
     if (umax + s > xr + 1e-6) w.nDirPierState[1] = 1, w.dDirA[1] = xr - umax;
     if (vmax + s > yt + 1e-6) w.nDirPierState[2] = 1, w.dDirA[2] = yt - vmax;
     if (umin - s < xl - 1e-6) w.nDirPierState[3] = 1, w.dDirA[3] = umin - xl;
@@ -367,10 +366,10 @@ void CPunchMemberUSDais::MarkConeSides() {
   }
 }
 
-int CPunchMemberUSDais::GetPilePosCase() const {
+int CPunchMemberUSDais::GetPilePosCase(const PunchInput& ctx) const {
   if (m_pPileRec == nullptr || m_nPileRec <= 0) return 1;
-  const PunchWorkspace& w = g_PunchWorkspace;
-  const CDais& c = punchcap::Cap(m_nDais);
+  const PunchWorkspace& w = ctx.ws;
+  const CDais& c = punchcap::Cap(ctx.model, m_nDais);
   gePolygon2d local;
   for (int i = 1; i <= w.nSectCount; ++i) {
     double u = 0, v = 0;
@@ -382,26 +381,25 @@ int CPunchMemberUSDais::GetPilePosCase() const {
   return inside == 0 ? 1 : inside == m_nPileRec ? 2 : 3;
 }
 
-void CPunchMemberUSDais::CheckPunch() {
+void CPunchMemberUSDais::CheckPunch(const PunchInput& ctx) {
   using namespace punchgeo;
-  if (g_pCurModel == nullptr) return;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CDais& c = punchcap::Cap(m_nDais);
-  const double d = GetPunchDepth();
+  PunchWorkspace& w = ctx.ws;
+  const CDais& c = punchcap::Cap(ctx.model, m_nDais);
+  const double d = GetPunchDepth(ctx.model);
   w.dH0 = d;
   for (int i = 1; i <= 4; ++i) w.dDirA[i] = DBL_MAX;
-  MarkConeSides();
+  MarkConeSides(ctx);
   SummarizeConeSides(w, c.m_dAng);
   w.bUnbalMoment = 0;
   Poly hull;
-  punchcap::PrepareHull(hull);
+  punchcap::PrepareHull(ctx, hull);
   Poly sect = Offset(hull, 0.5 * d), cone = Offset(hull, d);
-  if (OffsetByDirection(hull, 0.5, sect)) OffsetByDirection(hull, 1.0, cone);
+  if (OffsetByDirection(ctx, hull, 0.5, sect)) OffsetByDirection(ctx, hull, 1.0, cone);
   const Poly boundary = punchcap::CapBoundary(c);
-  punchcap::CutFlag(sect, cone, hull, boundary);
+  punchcap::CutFlag(ctx, sect, cone, hull, boundary);
   if (w.bFourDir) MarkSectionEdgesOnCutSides(w);
   m_fCp = 1.0f;
-  m_nPosCase = GetPilePosCase();
+  m_nPosCase = GetPilePosCase(ctx);
   if (m_nPosCase == 2) {
     // Every pile inside the section at d/2: the section is the outline itself, raised by Cp.
     double per = 0.0;
@@ -413,7 +411,7 @@ void CPunchMemberUSDais::CheckPunch() {
     ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
     ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY);
   }
-  punchcap::Properties(sect, hull, boundary, false, d);
+  punchcap::Properties(ctx, sect, hull, boundary, false, d);
   double L = w.dUm, D = w.dUm * d;
   if (w.bFourDir) {
     L = D = 0.0;
@@ -422,12 +420,12 @@ void CPunchMemberUSDais::CheckPunch() {
   }
   const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
   const double beta = lo > 1e-9 ? hi / lo : 1.0;
-  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteStrength(), beta, 40, D / L, L, 0.75) : 0.0;
-  AddCheckPoints();
+  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteStrength(ctx.model), beta, 40, D / L, L, 0.75) : 0.0;
+  AddCheckPoints(ctx);
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
-    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-    double V = N - SumInnerPileReaction(w.pSectX, w.pSectY, w.nSectCount);
+    GetBodyLoad(ctx.model, m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    double V = N - SumInnerPileReaction(ctx.model, w.pSectX, w.pSectY, w.nSectCount);
     if (!(V > 0)) V = 0.0;
     for (int r = 0; r < w.nSectRecCount; ++r) {
       PunchSectRec& rec = w.pSectRec[r];
@@ -441,4 +439,169 @@ void CPunchMemberUSDais::CheckPunch() {
     w.nSectRecCount = 1;
     w.pSectRec[0] = PunchSectRec();
   }
+}
+
+// ---- the cap's checks ----
+
+namespace {
+
+// One body per step, counted down from the step count; a sloped second step has no body of its own.
+template <class Body>
+DaisPunchBodies DaisMakeStepBodies(const CDais& d, int modeBase) {
+  DaisPunchBodies out;
+  const CDaisDef* def = d.m_pDef;
+  if (def != nullptr) {
+    const int steps = std::clamp(def->nstep, 1, 2);
+    for (int i = steps; i >= 1 && static_cast<int>(out.size()) < kDaisPunchMembers; --i) {
+      if (i == 1 && steps == 2 && def->Step2IsConical() != 0) continue;
+      auto b = std::make_unique<Body>();
+      b->m_aWall.Append(d.m_aWall);
+      b->m_aColumn.Append(d.m_aColumn);
+      b->m_nMode = (i == steps ? 0 : 1) + modeBase;
+      b->m_nDais = d.m_nIndex;
+      b->m_nStep = i;
+      b->m_nBearId = 10000 + d.m_nIndex;  // the cap's concrete and steel
+      b->m_pPileRec = nullptr;
+      b->m_nPileRec = 0;
+      b->m_nComb = -1;
+      out.push_back(std::move(b));
+    }
+  }
+  return out;
+}
+
+// Runs one EC2 body for a combination; the governing record's index or -1.
+int DaisRunBody_EC2(const PunchInput& ctx, CPunchMemberEUDais& b, int comb, const DaisPileRec* piles, int np) {
+  ResetPunchWorkspace(ctx.ws);
+  b.m_pPileRec = piles;
+  b.m_nPileRec = np;
+  b.m_nComb = comb;
+  switch (b.m_nMode) {
+    case 0:
+      b.CalcuColumnPunch(ctx);
+      break;
+    case 1:
+      b.CalcuStepPunch(ctx);
+      break;
+    case 2:
+      b.CalcuColumnFacePunch(ctx);
+      break;
+    default:
+      b.CalcuStepFacePunch(ctx);
+      break;
+  }
+  return FindMinPunchRatio(ctx.ws);
+}
+
+double DaisPunchBeta_EC2(const PunchWorkspace& w, const PunchSectRec& rec) {
+  double beta = 1.0;
+  if (std::fabs(rec.dFl) > 1e-6) CalcuPunchBeta_EC2(0, rec, w, &beta, std::fabs(rec.dFl));
+  return beta;
+}
+
+// The EC2 bodies of one kind pair (punching or loaded-face shear) for a combination: the records of the
+// set's list, numbered over the bodies that found one, and the combination's column punching ratio.
+template <class Rec>
+void DaisCheckBodies_EC2(const PunchInput& ctx, CDais& cap, int comb, const DaisPileRec* piles, int np,
+                         const DaisPunchBodies& bodies, CArray<Rec, const Rec&>& list, bool face) {
+  CDaisResult* res = cap.GetCombResult(comb);
+  if (res == nullptr || res->m_nKind != 1) return;
+  double kept = 50.0;
+  bool found = false;
+  int slot = 0;
+  for (const auto& body : bodies) {
+    auto* b = static_cast<CPunchMemberEUDais*>(body.get());
+    if (b == nullptr || b->m_nDais != cap.m_nIndex || (b->m_nMode >= 2) != face) continue;
+    const int k = DaisRunBody_EC2(ctx, *b, comb, piles, np);
+    if (k < 0) continue;
+    const PunchWorkspace& w = ctx.ws;
+    const PunchSectRec& rec = w.pSectRec[k];
+    const double ratio = std::min(rec.dRatio, 50.0);
+    if (ratio < kept + 1e-6) kept = ratio;
+    found = true;
+    if (slot >= list.GetSize()) continue;
+    Rec& r = list[slot++];
+    if (!(ratio < r.RS + 1e-6)) continue;
+    r.step = b->m_nStep;
+    r.comb = rec.nComb < 0 ? comb : rec.nComb;
+    r.MEdx = rec.dMunbX;
+    r.MEdy = rec.dMunbY;
+    r.d = w.dH0;
+    r.beta = DaisPunchBeta_EC2(w, rec);
+    r.RS = static_cast<float>(ratio);
+    if constexpr (requires { r.Pcr; }) {
+      r.VEd2 = rec.dFl;
+      r.Pcr = w.dUm;
+      r.a = b->m_dPerimeterDist;  // where the perimeter stands; 2d/a takes a ≥ d/2 (EN 1992-1-1 6.2.2(6))
+    } else {
+      r.VEd = rec.dFl;
+      r.u0 = w.dUm;
+      r.w = w.dIsx;
+    }
+  }
+  if (found) res->RS_ColPunch = static_cast<float>(std::min({static_cast<double>(res->RS_ColPunch), kept, 50.0}));
+}
+
+}  // namespace
+
+DaisPunchBodies CDais::MakePunchMembers_EU() const { return DaisMakeStepBodies<CPunchMemberEUDais>(*this, 0); }
+
+DaisPunchBodies CDais::MakeFaceShearMembers_EU() const { return DaisMakeStepBodies<CPunchMemberEUDais>(*this, 2); }
+
+DaisPunchBodies CDais::MakePunchMembers_US() const { return DaisMakeStepBodies<CPunchMemberUSDais>(*this, 0); }
+
+void CDais::CheckColumnPunch_EU(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+                                const DaisPunchBodies& bodies) {
+  if (auto* eu = dynamic_cast<CDaisSectEU*>(m_pSectEU))
+    DaisCheckBodies_EC2(ctx, *this, comb, piles, np, bodies, eu->m_SecColPunch, false);
+}
+
+void CDais::CheckColumnFaceShear_EU(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+                                    const DaisPunchBodies& bodies) {
+  if (auto* eu = dynamic_cast<CDaisSectEU*>(m_pSectEU))
+    DaisCheckBodies_EC2(ctx, *this, comb, piles, np, bodies, eu->m_SecColShear, true);
+}
+
+void CDais::CheckColumnPunch_US(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+                                const DaisPunchBodies& bodies) {
+  auto* us = dynamic_cast<CDaisSectUS*>(m_pSectUS);
+  CDaisResult* res = GetCombResult(comb);
+  if (us == nullptr || res == nullptr || res->m_nKind != 1) return;
+  double kept = 50.0;
+  bool found = false;
+  int slot = 0;
+  for (const auto& body : bodies) {
+    auto* b = static_cast<CPunchMemberUSDais*>(body.get());
+    if (b == nullptr || b->m_nDais != m_nIndex || b->m_nMode >= 2) continue;
+    ResetPunchWorkspace(ctx.ws);
+    b->m_pPileRec = piles;
+    b->m_nPileRec = np;
+    b->m_nComb = comb;
+    b->m_nMode == 0 ? b->CalcuColumnPunch(ctx) : b->CalcuStepPunch(ctx);
+    const PunchWorkspace& w = ctx.ws;
+    const int k = FindMinPunchRatio(w);
+    if (k < 0) continue;
+    const PunchSectRec& rec = w.pSectRec[k];
+    const double ratio = std::min(rec.dRatio, 50.0);
+    if (ratio < kept + 1e-6) kept = ratio;
+    found = true;
+    if (slot >= us->m_SecColPunch.GetSize()) continue;
+    CDaisSectUS::SecColPunch& r = us->m_SecColPunch[slot++];
+    if (!(ratio < r.RS + 1e-6)) continue;
+    r.formula = b->m_nPosCase;
+    r.step = b->m_nStep;
+    r.comb = rec.nComb < 0 ? comb : rec.nComb;
+    r.VEd2 = rec.dFl;
+    r.perSide = w.bFourDir;
+    r.len[0] = w.dUm;
+    r.dep[0] = w.dH0;
+    for (int j = 1; j <= 4; ++j) {
+      r.sideFlag[j] = w.nDirPierState[j];
+      r.len[j] = w.dDirUm[j];
+      r.dep[j] = w.dDirH0[j];
+    }
+    r.Cp = b->m_fCp;
+    r.RS = static_cast<float>(ratio);
+  }
+  if (found) res->RS_ColPunch = static_cast<float>(std::min({static_cast<double>(res->RS_ColPunch), kept, 50.0}));
 }

@@ -1,16 +1,69 @@
 #pragma once
-// Check records shared by the EC2 and ACI punching of pile caps and isolated footings.
+// EC2 and ACI punching of pile caps: the cap bodies and the records shared with the punching of isolated
+// footings. PunchCapCodes.cpp also defines the cap's checks per combination that run the bodies (the CDais
+// methods MakePunchMembers_EU ... CheckColumnPunch_US, declared in members/dais/CDais.h).
+#include "model/CPunchMember.h"
 
-struct CPunchWorkspace;
+struct DaisPileRec;
 
-/// Moments of the body's load about the axes of the workspace's critical section: Mx, My (kN·m) about the
-/// body centroid turned by the section angle, with V (kN) moved to the section centroid.
-void PunchSectionMoments(double V, double Mx, double My, double& M1, double& M2);
-/// The same about the critical section of the workspace w.
+/// Moments of the body's load about the axes of the critical section of the workspace w: Mx, My (kN·m) about
+/// the body centroid turned by the section angle, with V (kN) moved to the section centroid.
 void PunchSectionMoments(const CPunchWorkspace& w, double V, double Mx, double My, double& M1, double& M2);
 /// The EC2 ratio vRd / vEd of the critical section of w under V (kN) and the moments M1, M2 about its axes
 /// (kN·m) at depth d (mm), at most 50 (50 also for a ratio below 1e-6).
 double PunchRatio_EC2(const CPunchWorkspace& w, double V, double M1, double M2, double vRd, double d);
-/// EC2 records of the workspace for one combination: V (kN) and its moments about the body centroid
+/// EC2 records of the workspace w for one combination: V (kN) and its moments about the body centroid
 /// against vRd (N/mm²) at depth d (mm); a record keeps its smallest ratio.
-void ApplyPunchRecords_EC2(int comb, double V, double Mx, double My, double vRd, double d);
+void ApplyPunchRecords_EC2(CPunchWorkspace& w, int comb, double V, double Mx, double My, double vRd, double d);
+
+/// Fields shared by the pile-cap bodies of both editions.
+class CPunchMemberDaisBase : public CPunchMember {
+ public:
+  CPunchMemberDaisBase() { m_nKind = kPunchDais; }
+  int IsHeightDiffMoment(const CBaseModel&) const override { return 1; }
+  int m_nMode = -1;  ///< 0 columns and walls, 1 upper step; EC2 2 and 3 the same at the loaded face
+  int m_nDais = -1;  ///< cap index
+  int m_nStep = 0;   ///< cap steps under the punching face
+  const DaisPileRec* m_pPileRec = nullptr;  ///< pile records of the combination (cap axes), not owned
+  int m_nPileRec = 0;
+  int m_nComb = -1;
+  /// Effective depth of the steps under the punching face, mm.
+  double GetPunchDepth(const CBaseModel& model) const;
+  /// Reaction of the piles inside a plan polygon (1-based, n points); a pile closer to the polygon's
+  /// side than half its size counts by that share, kN.
+  double SumInnerPileReaction(const CBaseModel& model, const double* x, const double* y, int n) const;
+
+ protected:
+  bool BuildOutline(const PunchInput& ctx, bool step, bool centred);
+};
+
+/// EC2 punching body of a pile cap.
+class CPunchMemberEUDais : public CPunchMemberDaisBase {
+ public:
+  void CalcuColumnPunch(const PunchInput& ctx);
+  void CalcuStepPunch(const PunchInput& ctx);
+  void CalcuColumnFacePunch(const PunchInput& ctx);
+  void CalcuStepFacePunch(const PunchInput& ctx);
+  /// Draws the control perimeter in to the inner faces of piles within 2d of the loaded rectangle; true
+  /// when a pile drew a side in.
+  bool CutSectionAtPiles(const PunchInput& ctx);
+  void CheckPunch(const PunchInput& ctx);
+  void CheckFacePunch(const PunchInput& ctx);
+  /// Distance (mm) of the control perimeter from the loaded outline on its nearest side, as the last
+  /// CheckPunch placed it (2d unless piles drew it in).
+  double m_dPerimeterDist = 0.0;
+};
+
+/// ACI punching body of a pile cap.
+class CPunchMemberUSDais : public CPunchMemberDaisBase {
+ public:
+  void CalcuColumnPunch(const PunchInput& ctx);
+  void CalcuStepPunch(const PunchInput& ctx);
+  /// Sides of a rectangular cap where a 45° cone from the outline leaves a step, with the clearance.
+  void MarkConeSides(const PunchInput& ctx);
+  /// 1 no pile inside the section, 2 every pile inside, 3 some.
+  int GetPilePosCase(const PunchInput& ctx) const;
+  void CheckPunch(const PunchInput& ctx);
+  int m_nPosCase = 1;
+  float m_fCp = 1.0f;
+};

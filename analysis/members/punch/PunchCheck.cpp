@@ -2,14 +2,14 @@
 // (JGJ 94-2008 5.9.7, GB 50010-2010 6.5.1).
 //
 // Layer  members/punch, the last member kind: it reads the caps, footings, rafts and piles it checks.
-//        Entered through CPunchMember::CalcuPunch (PunchBearing.cpp: the hook g_pfnPunchCheck when a test
-//        set one, else RunPunchCheck here); the EC2 and ACI routines are in PunchCheckEcAci.cpp.
+//        Entered through CPunchMember::CalcuPunch (PunchBearing.cpp: the input's stand-in check when the
+//        caller set one, else RunPunchCheck here); the EC2 and ACI routines are in PunchCheckEcAci.cpp.
 // In     one punching body (kind 0-8, its bearing slab's ids, column, wall or pile) and the control size;
-//        the current model g_pCurModel (plates, piles, members, loads, edition m_nCodeType), CurCalParaPtr(),
-//        the combination lists g_CombKindLists and the waterproof-slab model g_pFsbModel.
-// Out    this thread's g_PunchWorkspace: the outlines, the section records with resistance, loads and
-//        ratio per basic combination, the stirrups of a failing footing or cap; 1 when a section was checked.
-// Sets   g_PunchWorkspace only (one per thread, so bodies are checked side by side); the model is read.
+//        the caller's PunchInput: the model (plates, piles, members, loads, parameters, edition
+//        m_nCodeType), its combination lists and the waterproof-slab model.
+// Out    the input's workspace: the outlines, the section records with resistance, loads and ratio per
+//        basic combination, the stirrups of a failing footing or cap; 1 when a section was checked.
+// Sets   the input's workspace only (the caller's, so bodies are checked side by side); the model is read.
 // Steps  (CalcuPunch_GB)
 //        1. depths, free slab edges and rigid steps per direction, the flags and the body centroid
 //        2. the section at h0/2, the cone base at h0 and the inner outline at k·h0; the piles in the cone
@@ -17,7 +17,6 @@
 //        4. perimeter, section properties, moment factors, depth factor and concrete, resistance
 //        5. per basic combination (the main model's, or the slab model's): force, moments, ratio
 //        6. no cone, or a body on a rigid step: not checked here; stirrups of footing and cap bodies
-#include "model/CurCalPara.h"
 #include "members/punch/PunchCheck.h"
 #include "members/punch/PunchGeometry.h"
 
@@ -118,8 +117,8 @@ Poly OffsetSides(const Poly& p, const double* d) {
   return out.n() >= 3 ? out : p;
 }
 
-bool OffsetByDirection(const Poly& hull, double factor, Poly& out) {
-  const PunchWorkspace& w = g_PunchWorkspace;
+bool OffsetByDirection(const PunchInput& ctx, const Poly& hull, double factor, Poly& out) {
+  const PunchWorkspace& w = ctx.ws;
   if (!w.bFourDir || hull.n() != 4) return false;
   double dist[5] = {};
   for (int j = 1; j <= 4; ++j) {
@@ -263,8 +262,8 @@ void Report(const CPunchMember& body) {
 
 }  // namespace
 
-bool HasPunchedSlab(const CPunchMember& body) {
-  const CBaseModel& m = *g_pCurModel;
+bool HasPunchedSlab(const CBaseModel& model, const CPunchMember& body) {
+  const CBaseModel& m = model;
   auto exists = [&](int id) {
     const unsigned u = static_cast<unsigned>(id);
     if (u < 10000u) return id < m.m_aRaft.GetSize() && m.m_aRaft[id] != nullptr;
@@ -275,31 +274,32 @@ bool HasPunchedSlab(const CPunchMember& body) {
   return exists(body.m_nBearId) && (body.m_nBearSubId == -1 || exists(body.m_nBearSubId));
 }
 
-int RunPunchCheck(CPunchMember& body, double control) {
+int RunPunchCheck(const PunchInput& ctx, CPunchMember& body, double control) {
   using namespace punchgeo;
-  if (g_pCurModel == nullptr || body.m_nKind < 0 || body.m_nKind > 8) return 0;
+  if (body.m_nKind < 0 || body.m_nKind > 8) return 0;
   // A body with no slab under it (a search that found none leaves its id naming no member) is not checked.
-  if (!HasPunchedSlab(body)) return 0;
-  if (g_PunchWorkspace.pHullX == nullptr) InitPunchWorkspace();
-  if (!BuildPunchOutline(body, control)) return 0;
-  const int code = g_pCurModel->m_nCodeType;
+  if (!HasPunchedSlab(ctx.model, body)) return 0;
+  if (ctx.ws.pHullX == nullptr) InitPunchWorkspace(ctx.ws);
+  if (!BuildPunchOutline(ctx, body, control)) return 0;
+  const int code = ctx.model.m_nCodeType;
   const bool pile = body.m_nKind == kPunchPile;
   if (code == 2)
-    pile ? body.CalcuPilePunch_ACI318() : body.CalcuPunch_ACI318();
+    pile ? body.CalcuPilePunch_ACI318(ctx) : body.CalcuPunch_ACI318(ctx);
   else if (code == 1)
-    pile ? body.CalcuPilePunch_EC2(control) : body.CalcuPunch_EC2(control);
+    pile ? body.CalcuPilePunch_EC2(ctx, control) : body.CalcuPunch_EC2(ctx, control);
   else
-    pile ? body.CalcuPilePunch_GB() : body.CalcuPunch_GB();
-  return g_PunchWorkspace.nSectRecCount > 0 ? 1 : 0;
+    pile ? body.CalcuPilePunch_GB(ctx) : body.CalcuPunch_GB(ctx);
+  return ctx.ws.nSectRecCount > 0 ? 1 : 0;
 }
 
 // ---- loads ----
 
-void CPunchMember::GetBodyLoad(int comb, const gePoint2d& pt, double* N, double* Mx, double* My) const {
+void CPunchMember::GetBodyLoad(const CBaseModel& model, int comb, const gePoint2d& pt, double* N, double* Mx,
+                               double* My) const {
   using namespace punchgeo;
   *N = *Mx = *My = 0.0;
-  CBaseModel& m = *g_pCurModel;
-  const int hd = IsHeightDiffMoment();
+  const CBaseModel& m = model;
+  const int hd = IsHeightDiffMoment(model);
   auto add = [&](const double f[5], const gePoint2d& q) {
     *N += f[0];
     *Mx += f[1] + f[0] * (pt.y - q.y) * 0.001;
@@ -364,20 +364,20 @@ double SumFeaPlateCombResult(int comb, const std::vector<CFeaPlate*>& plates, do
 
 namespace punchgeo {
 
-std::vector<CFeaPlate*> PlatesIn(const Poly& p) {
+std::vector<CFeaPlate*> PlatesIn(const CBaseModel& model, const Poly& p) {
   std::vector<CFeaPlate*> out;
-  if (p.n() < 3 || g_pCurModel->m_pSpatialIndex == nullptr) return out;
-  g_pCurModel->m_pSpatialIndex->QueryPlatesInPolygonXY(p.x.data(), p.y.data(), p.n(), out);
+  if (p.n() < 3 || model.m_pSpatialIndex == nullptr) return out;
+  model.m_pSpatialIndex->QueryPlatesInPolygonXY(p.x.data(), p.y.data(), p.n(), out);
   return out;
 }
 
-std::vector<CPile*> PilesIn(const Poly& p) {
+std::vector<CPile*> PilesIn(const CBaseModel& model, const Poly& p) {
   std::vector<CPile*> out;
   if (p.n() < 3) return out;
   gePolygon2d poly;
   for (int i = 1; i <= p.n(); ++i) poly.Add(gePoint2d(p.x[i], p.y[i]));
-  for (INT_PTR i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i) {
-    CPile* pile = g_pCurModel->m_aPile[i];
+  for (INT_PTR i = 0; i < model.m_aPile.GetSize(); ++i) {
+    CPile* pile = model.m_aPile[i];
     if (pile != nullptr && poly.PtIn(pile->m_pt)) out.push_back(pile);
   }
   return out;
@@ -399,16 +399,16 @@ double PileReaction(int comb, const std::vector<CPile*>& piles) {
 }
 
 // Strength factor of a combination for punching of concrete of the grade.
-double StrengthFactor(int comb, int grade) {
+double StrengthFactor(const PunchInput& ctx, int comb, int grade) {
   if (IsSeismicComb(comb)) return 1.1764705882;
-  for (INT_PTR i = 0; i < g_CombKindLists.BasicRenfangCombs.GetSize(); ++i)
-    if (g_CombKindLists.BasicRenfangCombs[i] == comb) return grade < 60 ? 1.5 : 1.4;
+  for (INT_PTR i = 0; i < ctx.combs.BasicRenfangCombs.GetSize(); ++i)
+    if (ctx.combs.BasicRenfangCombs[i] == comb) return grade < 60 ? 1.5 : 1.4;
   return 1.0;
 }
 
-Poly SlabOutline(const CPunchMember& body) {
+Poly SlabOutline(const CBaseModel& model, const CPunchMember& body) {
   std::vector<double> x(kPunchBufSize + 2), y(kPunchBufSize + 2);
-  const int n = body.GetBearOutline(x.data(), y.data(), kPunchBufSize);
+  const int n = body.GetBearOutline(model, x.data(), y.data(), kPunchBufSize);
   Poly p = FromBuf(n, x.data(), y.data());
   MakeCcw(p);
   return p;
@@ -432,10 +432,10 @@ void RestartNear(Poly& p, double px, double py) {
 }
 
 // Single column near a straight slab edge: section vertices within reach of the edge move onto it.
-void MoveSectionToSlabEdge(const CPunchMember& body, Poly& sect, const Poly& slab, double h0) {
+void MoveSectionToSlabEdge(const PunchInput& ctx, const CPunchMember& body, Poly& sect, const Poly& slab, double h0) {
   if (body.m_nKind != kPunchColumn || body.m_aColumn.GetSize() != 1 || slab.n() < 3) return;
-  const CColumn* c = g_pCurModel->m_aColumn[body.m_aColumn[0]];
-  const PunchWorkspace& w = g_PunchWorkspace;
+  const CColumn* c = ctx.model.m_aColumn[body.m_aColumn[0]];
+  const PunchWorkspace& w = ctx.ws;
   const Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
   // Body sizes in the column's axes.
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
@@ -508,13 +508,13 @@ double PileSquare(const CPile& p) {
 
 // Piles flagged as able to bound a body's cone: on the bearing cap or raft region, not zero-stiffness
 // anchors; positions and square sizes in plan (1-based).
-void PileFlagsOfBody(const CPunchMember& body, std::vector<double>& px, std::vector<double>& py,
-                     std::vector<double>& size, std::vector<int>& flag) {
-  CBaseModel& m = *g_pCurModel;
+void PileFlagsOfBody(const CBaseModel& model, const CPunchMember& body, std::vector<double>& px,
+                     std::vector<double>& py, std::vector<double>& size, std::vector<int>& flag) {
+  const CBaseModel& m = model;
   const int n = static_cast<int>(m.m_aPile.GetSize());
   px.assign(n + 1, 0.0), py.assign(n + 1, 0.0), size.assign(n + 1, 0.0), flag.assign(n + 1, 1);
-  const CRaft* raft = body.GetBearRaft();
-  const CDais* cap = body.GetBearDais();
+  const CRaft* raft = body.GetBearRaft(model);
+  const CDais* cap = body.GetBearDais(model);
   for (int i = 1; i <= n; ++i) {
     const CPile* p = m.m_aPile[i - 1];
     if (p == nullptr) {
@@ -529,8 +529,8 @@ void PileFlagsOfBody(const CPunchMember& body, std::vector<double>& px, std::vec
 }
 
 // Angle of a body rectangle: the body's own, a wall's normal, else the longest outline side.
-double PileRectAngle(const CPunchMember& body, const Poly& hull) {
-  CBaseModel& m = *g_pCurModel;
+double PileRectAngle(const CBaseModel& model, const CPunchMember& body, const Poly& hull) {
+  const CBaseModel& m = model;
   if (body.m_nKind == kPunchWall && body.m_aWall.GetSize() > 0)
     return m.m_aShearWall.GetAt(body.m_aWall[0])->m_line.Direction1() - std::numbers::pi / 2;
   if (body.m_nKind == kPunchThickArea || body.m_nKind == kPunchPolygon) {
@@ -542,20 +542,21 @@ double PileRectAngle(const CPunchMember& body, const Poly& hull) {
     AngleTo14(t);
     return t;
   }
-  return body.GetBodyAngle();
+  return body.GetBodyAngle(model);
 }
 
 // Piles inside the punching cone of a rectangular body (JGJ 94-2008 5.9.7): the cone stops at the inner
 // faces of the nearest piles and the coefficient becomes 0.84 / (λ + 0.2) by side. GB: piles between
 // k·h0 and h0, the section midway; EC2 and ACI: piles within k·d of the face, section and cone on them.
-void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, double k, int mode, Poly& sect, Poly& cone) {
-  CBaseModel& m = *g_pCurModel;
-  if (!body.IsPileDeductRect() || hull.n() < 3) return;
-  PunchWorkspace& w = g_PunchWorkspace;
+void CutConeAtPilesRect(const PunchInput& ctx, const CPunchMember& body, const Poly& hull, double k, int mode,
+                        Poly& sect, Poly& cone) {
+  const CBaseModel& m = ctx.model;
+  if (!body.IsPileDeductRect(ctx.model) || hull.n() < 3) return;
+  PunchWorkspace& w = ctx.ws;
   const int code = m.m_nCodeType;
   if (code != 0 && k < -1e-6) k = code == 1 ? 2.0 : 0.5;
   // Body rectangle in its own axes.
-  const double t = PileRectAngle(body, hull);
+  const double t = PileRectAngle(ctx.model, body, hull);
   const double ct = std::cos(t), st = std::sin(t);
   double l = DBL_MAX, r = -DBL_MAX, b = DBL_MAX, tp = -DBL_MAX;
   for (int i = 1; i <= hull.n(); ++i) {
@@ -565,7 +566,7 @@ void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, double k, in
   const double cx = (l + r) / 2, cy = (b + tp) / 2, width = r - l, height = tp - b;
   std::vector<double> px, py, size;
   std::vector<int> flag;
-  PileFlagsOfBody(body, px, py, size, flag);
+  PileFlagsOfBody(ctx.model, body, px, py, size, flag);
   const int n = static_cast<int>(px.size()) - 1;
   for (int i = 1; i <= n; ++i) {
     const double x = px[i], y = py[i];
@@ -643,17 +644,18 @@ void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, double k, in
 // Piles inside the cone of a body that is no rectangle (wall groups, polygonal caps, areas and drawn
 // bodies): each side of the inner outline stops at the inner face of the nearest pile. GB: the inner outline
 // at k·h0 searched over (1 − k)·h0, the section midway; EC2 and ACI: the body outline searched over k·d.
-void CutConeAtPilesPoly(const CPunchMember& body, double k, Poly& sect, Poly& cone, Poly& taper) {
-  CBaseModel& m = *g_pCurModel;
-  if (!body.IsPileDeductPoly()) return;
+void CutConeAtPilesPoly(const PunchInput& ctx, const CPunchMember& body, double k, Poly& sect, Poly& cone,
+                        Poly& taper) {
+  const CBaseModel& m = ctx.model;
+  if (!body.IsPileDeductPoly(ctx.model)) return;
   const int kd = body.m_nKind;
   if (kd != 3 && kd != 4 && kd != 7 && kd != 8) return;
-  PunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspace& w = ctx.ws;
   const int code = m.m_nCodeType;
   if (code != 0 && k < -1e-6) k = code == 1 ? 2.0 : 0.5;
   const int nt = taper.n();
   if (nt < 3 || nt > 99 || cone.n() < 3) return;
-  const CCalPara* para = CurCalParaPtr();
+  const CCalPara* para = ctx.model.m_pCalPara;
   const bool byDir = para != nullptr && para->bCombWallAsRect != 0 && nt == 4;
   // Search band per side.
   std::vector<double> p(nt + 2, 0.0), band(nt + 2, 0.0);
@@ -668,7 +670,7 @@ void CutConeAtPilesPoly(const CPunchMember& body, double k, Poly& sect, Poly& co
   }
   std::vector<double> px, py, size;
   std::vector<int> flag;
-  PileFlagsOfBody(body, px, py, size, flag);
+  PileFlagsOfBody(ctx.model, body, px, py, size, flag);
   const int n = static_cast<int>(px.size()) - 1;
   Poly a = cone, b = taper;
   int inBody = 0;
@@ -747,10 +749,10 @@ void CutConeAtPilesPoly(const CPunchMember& body, double k, Poly& sect, Poly& co
 
 // Columns and walls beside a pile cut its section back to their faces: GB (JGJ 94-2008 5.9.7) the section
 // midway between the pile and the cut cone, EC2 and ACI the cut outline itself; β0 = 0.84 / (λ + 0.2) by side.
-void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone) {
-  CBaseModel& m = *g_pCurModel;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CCalPara* para = CurCalParaPtr();
+void CutPileSectionAtNeighbours(const PunchInput& ctx, const CPunchMember& body, Poly& sect, Poly& cone) {
+  const CBaseModel& m = ctx.model;
+  PunchWorkspace& w = ctx.ws;
+  const CCalPara* para = ctx.model.m_pCalPara;
   if (body.m_nKind != kPunchPile || body.m_aPile.GetSize() == 0 || (para != nullptr && para->nPunchOption == 0))
     return;
   const int nc = static_cast<int>(m.m_aColumn.GetSize()), n = nc + static_cast<int>(m.m_aShearWall.GetSize());
@@ -803,8 +805,8 @@ void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone
     if (near < best) best = near, theta = ang[i];
   }
   const double ct = std::cos(theta), st = std::sin(theta);
-  const CDais* cap = body.GetBearDais();
-  const CRaft* raft = body.GetBearRaft();
+  const CDais* cap = body.GetBearDais(ctx.model);
+  const CRaft* raft = body.GetBearRaft(ctx.model);
   std::vector<double> ux(n + 1), uy(n + 1), ex(n + 1), ey(n + 1);
   for (int i = 1; i <= n; ++i) {
     ux[i] = mx[i] * ct + my[i] * st;
@@ -870,21 +872,21 @@ void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone
 
 }  // namespace
 
-void CPunchMember::CalcuPunch_GB() {
+void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   using namespace punchgeo;
-  PunchWorkspace& w = g_PunchWorkspace;
-  CBaseModel& m = *g_pCurModel;
-  const CCalPara* para = CurCalParaPtr();
+  PunchWorkspace& w = ctx.ws;
+  const CBaseModel& m = ctx.model;
+  const CCalPara* para = ctx.model.m_pCalPara;
   // Stage 1: depths.
-  const double h0 = GetSlabH0();
+  const double h0 = GetSlabH0(ctx.model);
   w.dH0 = h0;
   for (int i = 0; i <= 4; ++i) w.dDirH0[i] = h0, w.dDirA[i] = h0, w.dDirBeta0[i] = 0.7, w.dDirUm[i] = 0.0;
   // Stage 2: free slab edges and rigid steps per direction.
-  FindFreeEdgeSides(-1.0);
-  CheckPierOfColumn(-1.0);
-  SummarizeSideStates();
+  FindFreeEdgeSides(ctx, -1.0);
+  CheckPierOfColumn(ctx, -1.0);
+  SummarizeSideStates(ctx);
   // Stage 3: flags and body centroid.
-  const int reverse = IsReversePunch();
+  const int reverse = IsReversePunch(ctx.model);
   const bool wallKind = m_nKind == 2 || m_nKind == 3 || m_nKind == 4;
   w.bUnbalMoment = ((para != nullptr && para->IsWallPunchMoment()) || !wallKind) ? 1 : 0;
   Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
@@ -893,12 +895,12 @@ void CPunchMember::CalcuPunch_GB() {
   w.ptHullCentroid = Centroid(hull);
   const double s = (reverse && !m_bUpward) ? -1.0 : 1.0;
   // Stage 4: a reverse body measures its depth from the top reinforcement.
-  if (reverse) w.dH0 += GetSlabCover(1) - GetSlabCover(0);
+  if (reverse) w.dH0 += GetSlabCover(ctx.model, 1) - GetSlabCover(ctx.model, 0);
   w.dConeH0 = w.dH0;
   // A rigid lower pier: the raft alone is punched.
   if ((m_nKind == 0 || wallKind) && w.nPierState == 2) {
-    if (const CRaft* raft = GetBearRaft()) {
-      w.dH0 = raft->GetTotalThick() - GetSlabCover(1);
+    if (const CRaft* raft = GetBearRaft(ctx.model)) {
+      w.dH0 = raft->GetTotalThick() - GetSlabCover(ctx.model, 1);
       if (w.bFourDir)
         for (int j = 1; j <= 4; ++j)
           if (w.nDirPierState[j] == 2) w.dDirH0[j] = w.dH0, w.dDirA[j] = DBL_MAX;
@@ -907,15 +909,15 @@ void CPunchMember::CalcuPunch_GB() {
   // Lower step that is not rigid: the depth the step can hold, at least the bearing member's.
   if (m_nKind == 0 || wallKind) {
     int pk = -1;
-    GetPierKind(&pk);
+    GetPierKind(ctx.model, &pk);
     bool free = w.nPierState == 0;
     if (w.bFourDir) {
       free = false;
       for (int j = 1; j <= 4; ++j) free = free || w.nDirPierState[j] == 0;
     }
     if (free && pk == 1) {
-      ReduceDepthAtLowerPier(-1.0);
-      const double d = GetBearH0();
+      ReduceDepthAtLowerPier(ctx, -1.0);
+      const double d = GetBearH0(ctx);
       w.dH0 = std::max(w.dH0, d);
       if (w.bFourDir)
         for (int j = 1; j <= 4; ++j)
@@ -925,7 +927,7 @@ void CPunchMember::CalcuPunch_GB() {
     if (w.bFourDir && w.nDirPierState[0] != 1) {
       bool some = false;
       for (int j = 1; j <= 4; ++j) some = some || w.nDirPierState[j] == 1;
-      if (some) ReduceDepthAtUpperPier(-1.0);
+      if (some) ReduceDepthAtUpperPier(ctx, -1.0);
     }
   }
   // Stages 5-7: section at h0/2, cone base at h0, inner outline at k·h0.
@@ -933,19 +935,19 @@ void CPunchMember::CalcuPunch_GB() {
   Poly sect = Offset(hull, s * 0.5 * w.dH0);
   Poly cone = Offset(hull, s * w.dH0);
   // Side by side at the depth and span of its direction.
-  if (OffsetByDirection(hull, s * 0.5, sect)) OffsetByDirection(hull, s, cone);
+  if (OffsetByDirection(ctx, hull, s * 0.5, sect)) OffsetByDirection(ctx, hull, s, cone);
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = Offset(hull, mode == 1 ? s * 0.001 : s * k * w.dConeH0);
   // Stage 8: piles inside the punching cone.
-  CutConeAtPilesRect(*this, hull, k, mode, sect, cone);
-  CutConeAtPilesPoly(*this, k, sect, cone, taper);
+  CutConeAtPilesRect(ctx, *this, hull, k, mode, sect, cone);
+  CutConeAtPilesPoly(ctx, *this, k, sect, cone, taper);
   // Stage 9: reverse rectangular bodies.
-  CutReverseSections(*this, sect, cone);
+  CutReverseSections(ctx, *this, sect, cone);
   // Stages 10-13: cuts by the bearing slab and the move onto a near straight edge.
-  const Poly slab = SlabOutline(*this);
+  const Poly slab = SlabOutline(ctx.model, *this);
   CutBySlab(sect, slab);
-  MoveSectionToSlabEdge(*this, sect, slab, w.dH0);
-  CutSectionsAtSlabEdge(*this, sect, cone, taper, kEdgeCutWall | kEdgeCutGroup, -1.0, 0);
+  MoveSectionToSlabEdge(ctx, *this, sect, slab, w.dH0);
+  CutSectionsAtSlabEdge(ctx, *this, sect, cone, taper, kEdgeCutWall | kEdgeCutGroup, -1.0, 0);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
   // Stage 14: side flags and deduction area.
@@ -959,8 +961,8 @@ void CPunchMember::CalcuPunch_GB() {
     return;
   }
   for (int i = 1; i <= sect.n(); ++i) w.pSectSideOff[i] = OnSlabEdge(Side(sect, i), slab) ? 1 : 0;
-  if (w.bFourDir) MarkPierSideEdges();
-  const int pos = GetPosType();
+  if (w.bFourDir) MarkPierSideEdges(ctx);
+  const int pos = GetPosType(ctx);
   const bool ownRegion = reverse && (m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8);
   const Poly& deduct = ownRegion ? hull : (pos == 2 || pos == 3) ? sect : cone;
   w.dDeductArea = Area(deduct);
@@ -979,7 +981,7 @@ void CPunchMember::CalcuPunch_GB() {
   // A four-sided section in four-direction mode weighs each side by the depth of its direction.
   double sideDepth[6] = {};
   const bool bySide = w.bFourDir && sect.n() == 4;
-  if (bySide) GetSectionSideDepths(sideDepth);
+  if (bySide) GetSectionSideDepths(ctx, sideDepth);
   double lsum = 0.0, gx = 0.0, gy = 0.0;
   for (int i = 1; i <= sect.n(); ++i) {
     if (w.pSectSideOff[i] != 0) continue;
@@ -1021,17 +1023,17 @@ void CPunchMember::CalcuPunch_GB() {
   const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
   const double betaS = std::clamp(lo > 1e-9 ? hi / lo : 4.0, 2.0, 4.0);
   // Stage 17: depth factor and concrete (GB 50007-2011 8.4.7).
-  const int cover = GetSlabCover(reverse ? 0 : 1);
+  const int cover = GetSlabCover(ctx.model, reverse ? 0 : 1);
   double hDepth = w.dH0;
   if (w.bFourDir)
     for (int j = 1; j <= 4; ++j)
       if (w.nDirPierState[j] != 1 && w.nDirEdge[j] == 0) hDepth = std::max(hDepth, w.dDirH0[j]);
   const double betaHp = CalcuBetaHp_GB50010(hDepth + cover);
-  const int grade = GetConcreteGrade();
+  const int grade = GetConcreteGrade(ctx.model);
   const double ft = GetConcreteFt(grade);
   // Stage 18: reaction lists and the pile-raft switch.
-  const std::vector<CFeaPlate*> deductPlates = PlatesIn(deduct);
-  const std::vector<CPile*> deductPiles = PilesIn(deduct);
+  const std::vector<CFeaPlate*> deductPlates = PlatesIn(ctx.model, deduct);
+  const std::vector<CPile*> deductPiles = PilesIn(ctx.model, deduct);
   for (const CPile* p : deductPiles)
     if (IsBearingPile(*p)) w.bUnbalMoment = 0, w.bPileRaft = 1;
   // Stage 19: resistance.
@@ -1065,7 +1067,7 @@ void CPunchMember::CalcuPunch_GB() {
   // Stage 21: load region.
   const Poly& load = reverse ? hull : cone;
   const double A = Area(load);
-  std::vector<CFeaPlate*> loadPlates = PlatesIn(load);
+  std::vector<CFeaPlate*> loadPlates = PlatesIn(ctx.model, load);
   // Stage 22: one combination's force F, moments about the section centroid and strength factor into the
   // records.
   double D = w.dH0 * w.dUm;
@@ -1095,12 +1097,12 @@ void CPunchMember::CalcuPunch_GB() {
   };
   if (!m_bFsb) {
     // Stage 22a: basic combinations of the main model.
-    const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+    const CArray<int, int>& basic = ctx.combs.BasicCombs;
     for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
       const int c = basic[ic];
       if (c < 0 || c >= m.m_aLoadComb.GetSize()) continue;
       double N = 0, Mx = 0, My = 0;
-      GetBodyLoad(c, w.ptHullCentroid, &N, &Mx, &My);
+      GetBodyLoad(ctx.model, c, w.ptHullCentroid, &N, &Mx, &My);
       double q = 0.0;
       if (!loadPlates.empty())
         CalcuCombValue(loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
@@ -1115,9 +1117,9 @@ void CPunchMember::CalcuPunch_GB() {
       if (pos == 2) F *= 1.1;
       if (pos == 3) F *= 1.2;
       F *= GetCombImportanceFactor(c, 0);
-      record(c, F, mx, my, StrengthFactor(c, grade));
+      record(c, F, mx, my, StrengthFactor(ctx, c, grade));
     }
-  } else if (g_pFsbModel != nullptr) {
+  } else if (ctx.fsb != nullptr) {
     // Stage 22b: basic combinations of the waterproof-slab model; the downward body takes those with
     // buoyancy or civil-defence terms, the upward twin the others.
     std::vector<CFeaPlate*> fsbPlates;
@@ -1126,7 +1128,7 @@ void CPunchMember::CalcuPunch_GB() {
       for (int i = 1; i <= load.n(); ++i) poly.Add(gePoint2d(load.x[i], load.y[i]));
       m.m_pSpatialIndex->QueryPlatesInPolygon(poly, 1, fsbPlates);
     }
-    const CLoadCombArray& combs = g_pFsbModel->m_aLoadComb;
+    const CLoadCombArray& combs = ctx.fsb->m_aLoadComb;
     for (INT_PTR c = 0; c < combs.GetSize(); ++c) {
       const CLoadComb* lc = combs[c];
       if (lc == nullptr || lc->nType != 1) continue;
@@ -1134,7 +1136,7 @@ void CPunchMember::CalcuPunch_GB() {
       if (m_bUpward ? water : !water) continue;
       const int ci = static_cast<int>(c);
       double N = 0, Mx = 0, My = 0;
-      SumPlateLoadAboutPoint(ci, w.ptHullCentroid, fsbPlates, A, &N, &Mx, &My);
+      SumPlateLoadAboutPoint(ctx, ci, w.ptHullCentroid, fsbPlates, A, &N, &Mx, &My);
       double mx = Mx * ca + My * sa + N * (dyc * ca - dxc * sa);
       double my = My * ca - Mx * sa - N * (dxc * ca + dyc * sa);
       double F = ((!m_bUpward && N > 0) || (m_bUpward && N < 0)) ? N : 0.0;
@@ -1195,27 +1197,27 @@ void CPunchMember::CalcuPunch_GB() {
     }
   }
   // Stage 25: stirrups of footing and cap bodies.
-  if (m_nKind == kPunchDuji || m_nKind == kPunchDais) CalcuPunchRebar_GB(*this);
+  if (m_nKind == kPunchDuji || m_nKind == kPunchDais) CalcuPunchRebar_GB(ctx, *this);
 }
 
-void CPunchMember::CalcuPilePunch_GB() {
+void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
   using namespace punchgeo;
-  PunchWorkspace& w = g_PunchWorkspace;
-  CBaseModel& m = *g_pCurModel;
+  PunchWorkspace& w = ctx.ws;
+  const CBaseModel& m = ctx.model;
   Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
-  const double h0 = GetSlabH0();
+  const double h0 = GetSlabH0(ctx.model);
   w.dH0 = h0;
   for (int i = 0; i <= 4; ++i) w.dDirH0[i] = h0, w.dDirA[i] = h0, w.dDirBeta0[i] = 0.7, w.dDirUm[i] = 0.0;
   Poly sect = Offset(hull, 0.5 * h0);
   Poly cone = Offset(hull, h0);
-  CutPileSectionAtNeighbours(*this, sect, cone);
-  const Poly slab = SlabOutline(*this);
+  CutPileSectionAtNeighbours(ctx, *this, sect, cone);
+  const Poly slab = SlabOutline(ctx.model, *this);
   CutBySlab(sect, slab);
   Poly noTaper = hull;
-  CutSectionsAtSlabEdge(*this, sect, cone, noTaper, kEdgeCutPile, -1.0, 0);
+  CutSectionsAtSlabEdge(ctx, *this, sect, cone, noTaper, kEdgeCutPile, -1.0, 0);
   CutBySlab(cone, slab);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
   w.nSectRecCount = 1;
@@ -1274,13 +1276,13 @@ void CPunchMember::CalcuPilePunch_GB() {
   // Depth factor on the slab thickness at the top reinforcement.
   const int id = m_nBearSubId != -1 ? m_nBearSubId : m_nBearId;
   int c = 0;
-  const CCalPara* para = CurCalParaPtr();
+  const CCalPara* para = ctx.model.m_pCalPara;
   if (static_cast<unsigned>(id) < 10000u)
     c = (para != nullptr ? (para->nBHC_Top < 0 ? para->nBHC[4] : para->nBHC_Top) : 40) + 10;
   else if (static_cast<unsigned>(id) < 30000u)
-    c = GetSlabCover(1);
+    c = GetSlabCover(ctx.model, 1);
   const double betaHp = CalcuBetaHp_GB50010(w.dH0 + c);
-  const int grade = GetConcreteGrade();
+  const int grade = GetConcreteGrade(ctx.model);
   const double ft = GetConcreteFt(grade);
   // Neighbours: columns in the cone, walls across it, plates inside it.
   bool wallOver = false;
@@ -1312,12 +1314,12 @@ void CPunchMember::CalcuPilePunch_GB() {
   const int P = nOff == 1 ? 3 : nOff >= 2 ? 4 : (std::fabs(w.dBeta0 - 0.7) <= 1e-6 ? 1 : 2);
   const double R = P == 1 ? eta * 0.7 * betaHp * ft : eta * betaHp * ft;
   PunchSectRec& rec = w.pSectRec[0];
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = ctx.combs.BasicCombs;
   for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
     const int comb = basic[ic];
     if (comb < 0 || comb >= m.m_aLoadComb.GetSize()) continue;
     double N = 0, Mx = 0, My = 0;
-    GetBodyLoad(comb, w.ptHullCentroid, &N, &Mx, &My);
+    GetBodyLoad(ctx.model, comb, w.ptHullCentroid, &N, &Mx, &My);
     double C = 0.0;
     for (const CColumn* col : columns) {
       const CZivNode* node = col->GetZivNodePtr();
@@ -1330,7 +1332,7 @@ void CPunchMember::CalcuPilePunch_GB() {
     if (!plates.empty()) CalcuCombValue(plates.data(), static_cast<int>(plates.size()), A, comb, q);
     double Nl = N < 0 ? 0.0 : std::max(N - C - q, 0.0);
     Nl *= GetCombImportanceFactor(comb, 0);
-    const double kc = StrengthFactor(comb, grade);
+    const double kc = StrengthFactor(ctx, comb, grade);
     const double den = P == 1 ? w.dUm * w.dH0 : w.dUm * w.dBeta0 * w.dH0;
     const double tau = den > 1e-9 ? Nl * 1000 / den : 0.0;
     const double ratio = std::fabs(tau) > 1e-6 ? std::min(kc * R / std::fabs(tau), 50.0) : 50.0;
@@ -1343,10 +1345,10 @@ void CPunchMember::CalcuPilePunch_GB() {
   w.nSkip = wallOver ? kPunchSkipPileWall : m_bCheck == 0 ? kPunchSkipPileUnder : kPunchSkipNone;
 }
 
-void CalcuPunchRebar_GB(CPunchMember& body) {
+void CalcuPunchRebar_GB(const PunchInput& ctx, CPunchMember& body) {
   using namespace punchgeo;
-  PunchWorkspace& w = g_PunchWorkspace;
-  CBaseModel* m = g_pCurModel;
+  PunchWorkspace& w = ctx.ws;
+  const CBaseModel* m = &ctx.model;
   if (m == nullptr) return;
   const int g = FindMinPunchRatio(w);
   if (g < 0 || w.pSectRec[g].dRatio > 0.995) {
@@ -1360,16 +1362,17 @@ void CalcuPunchRebar_GB(CPunchMember& body) {
   const double c1 = w.dC1, c2 = w.dC2;
   const float ax = (c1 > 0 && c2 > 0) ? static_cast<float>(1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(c1 / c2))) : 0.0f;
   const float ay = (c1 > 0 && c2 > 0) ? static_cast<float>(1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(c2 / c1))) : 0.0f;
-  int p = body.GetPosTypeBySides();
+  int p = body.GetPosTypeBySides(ctx);
   float s = static_cast<float>(4 * w.dH0), f = 1.0f;
   if (p == 2) s = static_cast<float>(3 * w.dH0), f = 1.1f;
   if (p == 3) s = static_cast<float>(2 * w.dH0), f = 1.2f;
   float bc = static_cast<float>(w.dBc), hc = static_cast<float>(w.dHc), um = static_cast<float>(w.dUm);
-  float h = static_cast<float>(body.GetSlabThickness()), a = static_cast<float>(body.GetSlabThickness() - w.dH0);
+  float h = static_cast<float>(body.GetSlabThickness(ctx.model)),
+        a = static_cast<float>(body.GetSlabThickness(ctx.model) - w.dH0);
   const CCalPara* para = m->m_pCalPara;
   float space = para != nullptr ? para->m_nFBeamSteelSpace : 200.0f;
   int eqk = para != nullptr ? para->nBeamGuJinEQK : 5;
-  float grade = static_cast<float>(body.GetConcreteGrade());
+  float grade = static_cast<float>(body.GetConcreteGrade(ctx.model));
   int rebar = para != nullptr ? para->nGJLevel[1] : 1;
   float fyv = 0.0f, e1 = 0.0f, e2 = 0.0f, e3 = 0.0f;
   GetRebarFy_GB(&rebar, &e1, &fyv, &e2, &e3);
@@ -1394,10 +1397,10 @@ void CalcuPunchRebar_GB(CPunchMember& body) {
   }
 }
 
-void SumPlateLoadAboutPoint(int comb, const gePoint2d& pt, const std::vector<CFeaPlate*>& plates, double area,
-                            double* N, double* Mx, double* My) {
+void SumPlateLoadAboutPoint(const PunchInput& ctx, int comb, const gePoint2d& pt, const std::vector<CFeaPlate*>& plates,
+                            double area, double* N, double* Mx, double* My) {
   *N = *Mx = *My = 0.0;
-  const CFsbModel* fsb = g_pFsbModel;
+  const CFsbModel* fsb = ctx.fsb;
   if (plates.empty() || fsb == nullptr || comb < 0 || comb >= fsb->m_aLoadComb.GetSize()) return;
   const CLoadComb* c = fsb->m_aLoadComb[comb];
   if (c == nullptr || c->arrCoff.GetSize() != c->arrLoadType.GetSize()) return;
@@ -1453,30 +1456,31 @@ void SumPlateLoadAboutPoint(int comb, const gePoint2d& pt, const std::vector<CFe
   *N = surface + nodalN;
 }
 
-std::vector<PunchLoadRow> PunchSheetLoadRows(const CPunchMember& body, bool english) {
-  return PunchSheetLoadRowsOf(body, english ? PunchRowsFor::kEnglish : PunchRowsFor::kChinese);
+std::vector<PunchLoadRow> PunchSheetLoadRows(const PunchInput& ctx, const CPunchMember& body, bool english) {
+  return PunchSheetLoadRowsOf(ctx, body, english ? PunchRowsFor::kEnglish : PunchRowsFor::kChinese);
 }
 
-std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRowsFor form) {
+std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPunchMember& body, PunchRowsFor form) {
   const bool english = form != PunchRowsFor::kChinese;
   const bool aci = form == PunchRowsFor::kEc2Aci || form == PunchRowsFor::kEc2;
   using namespace punchgeo;
   std::vector<PunchLoadRow> rows;
-  const PunchWorkspace& w = g_PunchWorkspace;
-  CBaseModel* m = g_pCurModel;
+  const PunchWorkspace& w = ctx.ws;
+  const CBaseModel* m = &ctx.model;
   if (m == nullptr) return rows;
-  const bool head = IsThickAreaHeadEc2(body);
-  const bool reverse = body.IsReversePunch() != 0 && !head;
+  const bool head = IsThickAreaHeadEc2(ctx.model, body);
+  const bool reverse = body.IsReversePunch(ctx.model) != 0 && !head;
   const Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
   const Poly sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   const Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
-  const int pos = body.GetPosType();
+  const int pos = body.GetPosType(ctx);
   const Poly& reaction = reverse ? hull : (aci || (!english && (pos == 2 || pos == 3))) ? sect : cone;
   const Poly& load = reverse ? hull : cone;
   gePolygon2d loadPoly;
   for (int i = 1; i <= load.n(); ++i) loadPoly.Add(gePoint2d(load.x[i], load.y[i]));
   const gePoint2d G = w.ptHullCentroid;
-  const double lever = form == PunchRowsFor::kEc2 && body.m_nKind != kPunchPile && body.GetBetaPosType_EC2() != 0 ? 0.0 : 1.0;
+  const double lever =
+      form == PunchRowsFor::kEc2 && body.m_nKind != kPunchPile && body.GetBetaPosType_EC2(ctx) != 0 ? 0.0 : 1.0;
   const double dx = lever * (w.ptSectCentroid.x - G.x) * 0.001, dy = lever * (w.ptSectCentroid.y - G.y) * 0.001;
   double c = std::cos(w.dSectAngle), s = std::sin(w.dSectAngle);
   if (std::fabs(w.dSectAngle) <= 1e-10) c = 1.0, s = 0.0;
@@ -1487,9 +1491,9 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRo
     r.MunbY = moment ? c * My - s * Mx - (s * dy + c * dx) * F : 0.0;
   };
   if (!body.m_bFsb) {
-    const std::vector<CFeaPlate*> plates = PlatesIn(reaction);
-    const std::vector<CPile*> piles = PilesIn(reaction);
-    const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+    const std::vector<CFeaPlate*> plates = PlatesIn(ctx.model, reaction);
+    const std::vector<CPile*> piles = PilesIn(ctx.model, reaction);
+    const CArray<int, int>& basic = ctx.combs.BasicCombs;
     for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
       const int comb = basic[ic];
       if (comb < 0 || comb >= m->m_aLoadComb.GetSize()) continue;
@@ -1497,9 +1501,9 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRo
       r.comb = comb;
       double N = 0, Mx = 0, My = 0, self = 0, soil = 0, water = 0, plate = 0, renfang = 0;
       if (head)
-        HeadMembersLoad(body, load, comb, G, &N, &Mx, &My);
+        HeadMembersLoad(ctx.model, body, load, comb, G, &N, &Mx, &My);
       else
-        body.GetBodyLoad(comb, G, &N, &Mx, &My);
+        body.GetBodyLoad(ctx.model, comb, G, &N, &Mx, &My);
       if (loadPoly.GetCount() >= 3) {
         CalcuPolySelfWeightComb(loadPoly, comb, self);
         CalcuPolySoilWeightComb(loadPoly, comb, soil);
@@ -1519,11 +1523,11 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRo
       r.Fl = F;
       rows.push_back(r);
     }
-  } else if (g_pFsbModel != nullptr) {
+  } else if (ctx.fsb != nullptr) {
     std::vector<CFeaPlate*> plates;
     if (m->m_pSpatialIndex != nullptr && loadPoly.GetCount() >= 3) m->m_pSpatialIndex->QueryPlatesInPolygon(loadPoly, 1, plates);
     const double area = loadPoly.GetCount() >= 3 ? loadPoly.Area() : 0.0;
-    const CLoadCombArray& combs = g_pFsbModel->m_aLoadComb;
+    const CLoadCombArray& combs = ctx.fsb->m_aLoadComb;
     for (INT_PTR ci = 0; ci < combs.GetSize(); ++ci) {
       const CLoadComb* lc = combs[ci];
       if (lc == nullptr || lc->nType != 1) continue;
@@ -1532,7 +1536,7 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRo
       PunchLoadRow r;
       r.comb = static_cast<int>(ci);
       double N = 0, Mx = 0, My = 0;
-      SumPlateLoadAboutPoint(r.comb, G, plates, area, &N, &Mx, &My);
+      SumPlateLoadAboutPoint(ctx, r.comb, G, plates, area, &N, &Mx, &My);
       r.Fz = N;
       r.Mx = moment ? Mx : 0.0;
       r.My = moment ? My : 0.0;
@@ -1544,11 +1548,11 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const CPunchMember& body, PunchRo
   return rows;
 }
 
-std::vector<PunchLoadRow> PilePunchLoadRows(const CPunchMember& body) {
+std::vector<PunchLoadRow> PilePunchLoadRows(const PunchInput& ctx, const CPunchMember& body) {
   using namespace punchgeo;
   std::vector<PunchLoadRow> rows;
-  const PunchWorkspace& w = g_PunchWorkspace;
-  CBaseModel* m = g_pCurModel;
+  const PunchWorkspace& w = ctx.ws;
+  const CBaseModel* m = &ctx.model;
   if (m == nullptr) return rows;
   gePolygon2d cone;
   for (int i = 1; i <= w.nConeCount; ++i) cone.Add(gePoint2d(w.pConeX[i], w.pConeY[i]));
@@ -1569,17 +1573,17 @@ std::vector<PunchLoadRow> PilePunchLoadRows(const CPunchMember& body) {
       const geLine2d& l = m->m_aZivLine[wall->ngrid]->GetLine2d();
       if (cone.PtIn(l.Point1()) > 0 || cone.PtIn(l.Point2()) > 0) walls.Add(static_cast<int>(i));
     }
-    plates = PlatesIn(FromBuf(w.nConeCount, w.pConeX, w.pConeY));
+    plates = PlatesIn(ctx.model, FromBuf(w.nConeCount, w.pConeX, w.pConeY));
   }
   const double area = cone.GetCount() >= 3 ? cone.Area() : 0.0;
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = ctx.combs.BasicCombs;
   for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
     const int comb = basic[ic];
     if (comb < 0 || comb >= m->m_aLoadComb.GetSize()) continue;
     PunchLoadRow r;
     r.comb = comb;
     double N = 0, Mx = 0, My = 0;
-    body.GetBodyLoad(comb, w.ptHullCentroid, &N, &Mx, &My);
+    body.GetBodyLoad(ctx.model, comb, w.ptHullCentroid, &N, &Mx, &My);
     r.R = N > 0 ? N : 0.0;
     double cs[5] = {}, ws[5] = {}, q = 0.0;
     SumNodeLoadsComb(columns, cs, comb);

@@ -6,7 +6,6 @@
 #include <numbers>
 #include <vector>
 
-#include "model/CurCalPara.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "codes/PunchResistance.h"
@@ -186,8 +185,8 @@ void SectionJcAci(const int* off, const double* u, const double* v, int n, doubl
   }
 }
 
-int FirstRoundSize(const CPunchMember& body) {
-  CBaseModel& m = *g_pCurModel;
+int FirstRoundSize(const CBaseModel& model, const CPunchMember& body) {
+  const CBaseModel& m = model;
   if (body.m_nKind == kPunchColumn && body.m_aColumn.GetSize() > 0) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, body.m_aColumn[0]);
     if (c->m_bArc && c->GetColumnDef() != nullptr) return static_cast<int>(c->GetColumnDef()->B);
@@ -205,8 +204,8 @@ void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off) {
 
 // Counting length of a section: the perimeter less the sides facing a rigid upper step and the parts
 // along the slab outline; fills the per-direction side lengths in four-direction mode.
-double CountingLength(const Poly& sect, const Poly& slab, bool reverse) {
-  PunchWorkspace& w = g_PunchWorkspace;
+double CountingLength(const PunchInput& ctx, const Poly& sect, const Poly& slab, bool reverse) {
+  PunchWorkspace& w = ctx.ws;
   double um = 0.0;
   for (int i = 1; i <= sect.n(); ++i) {
     const Seg sd = Side(sect, i);
@@ -222,8 +221,8 @@ double CountingLength(const Poly& sect, const Poly& slab, bool reverse) {
 
 // Centroid of the counting sides, section axes at angle, local coordinates and the extents of section
 // and body outline in those axes.
-void SectionAxes(const Poly& sect, const Poly& hull, double angle, const double* sideDepth) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void SectionAxes(const PunchInput& ctx, const Poly& sect, const Poly& hull, double angle, const double* sideDepth) {
+  PunchWorkspace& w = ctx.ws;
   double lsum = 0.0, gx = 0.0, gy = 0.0;
   for (int i = 1; i <= sect.n(); ++i) {
     if (w.pSectSideOff[i] != 0) continue;
@@ -253,8 +252,8 @@ void SectionAxes(const Poly& sect, const Poly& hull, double angle, const double*
   w.dHc = hull.n() > 0 ? hmax - hmin : 0.0;
 }
 
-void AddCheckPoints() {
-  PunchWorkspace& w = g_PunchWorkspace;
+void AddCheckPoints(const PunchInput& ctx) {
+  PunchWorkspace& w = ctx.ws;
   w.nSectRecCount = 0;
   const int n = w.nSectCount;
   for (int i = 1; i <= n && w.nSectRecCount < kPunchMaxRecords; ++i) {
@@ -268,16 +267,16 @@ void AddCheckPoints() {
   }
 }
 
-void FailOversized(const CPunchMember& body) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void FailOversized(const PunchInput& ctx, const CPunchMember& body) {
+  PunchWorkspace& w = ctx.ws;
   Report(body);
   w.nSectCount = w.nConeCount = w.nTaperCount = 0;
   w.nSectRecCount = 1;
   w.pSectRec[0] = PunchSectRec();
 }
 
-bool WallsCrossPolygon(const Poly& poly, bool junctions) {
-  CBaseModel& m = *g_pCurModel;
+bool WallsCrossPolygon(const CBaseModel& model, const Poly& poly, bool junctions) {
+  const CBaseModel& m = model;
   if (m.m_pSpatialIndex == nullptr || poly.n() < 3) return false;
   std::vector<CShearWall*> walls;
   m.m_pSpatialIndex->QueryWallsInPolygonXY(poly.x.data(), poly.y.data(), poly.n(), walls);
@@ -313,7 +312,7 @@ struct HeadPass {
   double gap[5] = {};    ///< [1..4] member faces to the area's edges: x+, y+, x-, y- in the area's axes
 };
 
-void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass* head);
+void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, double x, const HeadPass* head);
 
 Poly PolyOf(const gePolygon2d& poly) {
   Poly p;
@@ -358,17 +357,18 @@ bool FillHead(const Poly& member, const CRaft& area, double angle, double hH, do
 }
 
 // The outside pass of an area's head and the inside passes of its members with lH > 2hH.
-bool ThickAreaHeads(const CPunchMember& body, HeadPass& outside, std::vector<HeadPass>* inside) {
-  if (body.m_nKind != kPunchThickArea || body.m_bUpward || !body.IsReversePunch()) return false;
+bool ThickAreaHeads(const CBaseModel& model, const CPunchMember& body, HeadPass& outside,
+                    std::vector<HeadPass>* inside) {
+  if (body.m_nKind != kPunchThickArea || body.m_bUpward || !body.IsReversePunch(model)) return false;
   PunchStepInfo st;
-  if (!body.GetThickAreaPierInfo(st) || st.kind != 1 || !(st.height > 0)) return false;
+  if (!body.GetThickAreaPierInfo(model, st) || st.kind != 1 || !(st.height > 0)) return false;
   CIntArray cols, walls;
-  if (!body.GetMemberLists(cols, walls) || cols.GetSize() + walls.GetSize() == 0) return false;
-  const CBaseModel& m = *g_pCurModel;
+  if (!body.GetMemberLists(model, cols, walls) || cols.GetSize() + walls.GetSize() == 0) return false;
+  const CBaseModel& m = model;
   const CRaft* area = Item<CRaft>(m.m_aRaft, body.m_aRaft[0]);
   // A wall running out of the area leaves it unchecked, as in the reverse check.
-  if (area->CollectWalls(*g_pCurModel) > 0) return false;
-  const double hH = st.height, dInside = body.GetSlabH0() + st.height;
+  if (area->CollectWalls(model) > 0) return false;
+  const double hH = st.height, dInside = body.GetSlabH0(model) + st.height;
   outside = HeadPass{};
   outside.area = PolyOf(area->m_poly);
   if (outside.area.n() < 3) return false;
@@ -395,30 +395,31 @@ bool ThickAreaHeads(const CPunchMember& body, HeadPass& outside, std::vector<Hea
 }
 
 // A column without a pier of its own standing in a thickened area below the slab: its head.
-bool ColumnHead(const CPunchMember& body, HeadPass& head) {
+bool ColumnHead(const CBaseModel& model, const CPunchMember& body, HeadPass& head) {
   if (body.m_nKind != kPunchColumn || body.m_bUpward || body.m_bFsb || body.m_aColumn.GetSize() != 1 ||
       body.m_aWall.GetSize() != 0 || body.m_aPile.GetSize() != 0)
     return false;
-  const CRaft* raft = body.GetBearRaft();
-  const CRaft* area = body.GetBearSubRaft();
+  const CRaft* raft = body.GetBearRaft(model);
+  const CRaft* area = body.GetBearSubRaft(model);
   if (raft == nullptr || area == nullptr || area->nCeng != 1 || !(area->thick > 0)) return false;
-  const CColumn* c = Item<CColumn>(g_pCurModel->m_aColumn, body.m_aColumn[0]);
+  const CColumn* c = Item<CColumn>(model.m_aColumn, body.m_aColumn[0]);
   if (c->GetPierDefPtr() != nullptr) return false;
   const double hH = (raft->dBotElevat - area->dBotElevat) * 1000;  // mm below the slab's bottom
   if (!(hH > 10.0)) return false;
-  if (!FillHead(ColumnOutline(*c), *area, c->m_dAng, hH, body.GetSlabH0(), head)) return false;
+  if (!FillHead(ColumnOutline(*c), *area, c->m_dAng, hH, body.GetSlabH0(model), head)) return false;
   head.inside = true;
   return true;
 }
 
 // Every section of a head from the same starting workspace; the workspace ends with the governing one.
-void CheckHead(CPunchMember& body, double x, const HeadPass& outside, const std::vector<HeadPass>& inside) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void CheckHead(const PunchInput& ctx, CPunchMember& body, double x, const HeadPass& outside,
+               const std::vector<HeadPass>& inside) {
+  PunchWorkspace& w = ctx.ws;
   const PunchWorkspace start = w;
   auto pass = [&](const HeadPass& head) {
     w = start;
     ToBuf(head.inside ? head.member : head.area, w.nHullCount, w.pHullX, w.pHullY);
-    CheckSlabPass(body, PunchEdition::kEc2, x, &head);
+    CheckSlabPass(ctx, body, PunchEdition::kEc2, x, &head);
     const int k = FindMinPunchRatio(w);
     return k >= 0 ? w.pSectRec[k].dRatio : 50.0;
   };
@@ -431,17 +432,17 @@ void CheckHead(CPunchMember& body, double x, const HeadPass& outside, const std:
   if (best != (inside.empty() ? &outside : &inside.back())) pass(*best);
 }
 
-bool IsThickAreaHeadEc2(const CPunchMember& body) {
+bool IsThickAreaHeadEc2(const CBaseModel& model, const CPunchMember& body) {
   HeadPass head;
-  return g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 1 && ThickAreaHeads(body, head, nullptr);
+  return model.m_nCodeType == 1 && ThickAreaHeads(model, body, head, nullptr);
 }
 
-void HeadMembersLoad(const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt, double* N,
-                     double* Mx, double* My) {
+void HeadMembersLoad(const CBaseModel& model, const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt,
+                     double* N, double* Mx, double* My) {
   *N = *Mx = *My = 0.0;
   CIntArray cols, walls;
-  if (poly.n() < 3 || !body.GetMemberLists(cols, walls)) return;
-  const CBaseModel& m = *g_pCurModel;
+  if (poly.n() < 3 || !body.GetMemberLists(model, cols, walls)) return;
+  const CBaseModel& m = model;
   gePolygon2d pg;
   for (int i = 1; i <= poly.n(); ++i) pg.Add(gePoint2d(poly.x[i], poly.y[i]));
   CPunchMember part;
@@ -451,38 +452,38 @@ void HeadMembersLoad(const CPunchMember& body, const Poly& poly, int comb, const
     if (pg.PtIn(Item<CColumn>(m.m_aColumn, cols[i])->m_pt)) part.m_aColumn.Add(cols[i]);
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
     if (pg.PtIn(Item<CShearWall>(m.m_aShearWall, walls[i])->m_pt)) part.m_aWall.Add(walls[i]);
-  part.GetBodyLoad(comb, pt, N, Mx, My);
+  part.GetBodyLoad(model, comb, pt, N, Mx, My);
 }
 
 // The slab check of both editions; x is the control distance in multiples of d (EC2 only).
-void CheckSlabByEdition(CPunchMember& body, PunchEdition ed, double x) {
+void CheckSlabByEdition(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, double x) {
   HeadPass head;
   std::vector<HeadPass> inside;
   if (ed == PunchEdition::kEc2 && std::fabs(x) > 1e-6) {
-    if (ThickAreaHeads(body, head, &inside)) return CheckHead(body, x, head, inside);
-    if (ColumnHead(body, head)) return CheckSlabPass(body, ed, x, &head);
+    if (ThickAreaHeads(ctx.model, body, head, &inside)) return CheckHead(ctx, body, x, head, inside);
+    if (ColumnHead(ctx.model, body, head)) return CheckSlabPass(ctx, body, ed, x, &head);
   }
-  CheckSlabPass(body, ed, x, nullptr);
+  CheckSlabPass(ctx, body, ed, x, nullptr);
 }
 
-void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass* head) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  CBaseModel& m = *g_pCurModel;
-  const CCalPara* para = CurCalParaPtr();
+void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, double x, const HeadPass* head) {
+  PunchWorkspace& w = ctx.ws;
+  const CBaseModel& m = ctx.model;
+  const CCalPara* para = ctx.model.m_pCalPara;
   const bool ec2 = ed == PunchEdition::kEc2;
   const bool atFace = ec2 && std::fabs(x) <= 1e-6;
   const bool custom = ec2 && x > -1e-6;
   // Depth and the side states.
-  const double d0 = body.GetSlabH0();
+  const double d0 = body.GetSlabH0(ctx.model);
   w.dH0 = d0;
   for (int i = 0; i <= 4; ++i)
     w.dDirH0[i] = d0, w.dDirA[i] = ec2 ? 2 * d0 : d0, w.dDirUm[i] = 0.0, w.dDirBeta0[i] = 0.7;
   if (!atFace) {
-    body.FindFreeEdgeSides(-1.0);
-    if (head == nullptr) body.CheckPierOfColumn(ec2 ? x : -1.0);
+    body.FindFreeEdgeSides(ctx, -1.0);
+    if (head == nullptr) body.CheckPierOfColumn(ctx, ec2 ? x : -1.0);
   }
-  body.SummarizeSideStates();
-  const int reverse = head != nullptr ? 0 : body.IsReversePunch();
+  body.SummarizeSideStates(ctx);
+  const int reverse = head != nullptr ? 0 : body.IsReversePunch(ctx.model);
   const double s = (reverse && !body.m_bUpward) ? -1.0 : 1.0;
   const int kind = body.m_nKind;
   const bool wallKind = kind == 2 || kind == 3 || kind == 4;
@@ -492,13 +493,13 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
-  if (reverse) w.dH0 += body.GetSlabCover(1) - body.GetSlabCover(0);
+  if (reverse) w.dH0 += body.GetSlabCover(ctx.model, 1) - body.GetSlabCover(ctx.model, 0);
   if (head != nullptr && head->inside) w.dH0 = head->dInside;
   w.dConeH0 = w.dH0;
   const double fx = ec2 ? x : -1.0;
   if (head == nullptr && (kind == 0 || wallKind) && w.nPierState == 2) {
-    if (const CRaft* raft = body.GetBearRaft()) {
-      w.dH0 = raft->GetTotalThick() - body.GetSlabCover(1);
+    if (const CRaft* raft = body.GetBearRaft(ctx.model)) {
+      w.dH0 = raft->GetTotalThick() - body.GetSlabCover(ctx.model, 1);
       if (w.bFourDir)
         for (int j = 1; j <= 4; ++j)
           if (w.nDirPierState[j] == 2) w.dDirH0[j] = w.dH0, w.dDirA[j] = DBL_MAX;
@@ -507,7 +508,7 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
   bool lowerRan = false;
   if (head == nullptr && (kind == 0 || wallKind)) {
     int pk = -1;
-    body.GetPierKind(&pk);
+    body.GetPierKind(ctx.model, &pk);
     bool free = w.nPierState == 0;
     if (w.bFourDir) {
       free = false;
@@ -515,8 +516,8 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
     }
     if (free && pk == 1) {
       lowerRan = true;
-      body.ReduceDepthAtLowerPier(fx);
-      const double a = body.GetBearH0();
+      body.ReduceDepthAtLowerPier(ctx, fx);
+      const double a = body.GetBearH0(ctx);
       w.dH0 = std::max(w.dH0, a);
       if (w.bFourDir)
         for (int j = 1; j <= 4; ++j)
@@ -525,57 +526,58 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
     if (w.bFourDir && w.nDirPierState[0] != 1 && !(ec2 && lowerRan && !w.bFourDir)) {
       bool some = false;
       for (int j = 1; j <= 4; ++j) some = some || w.nDirPierState[j] == 1;
-      if (some) body.ReduceDepthAtUpperPier(-1.0);
+      if (some) body.ReduceDepthAtUpperPier(ctx, -1.0);
     }
   }
   const double d = w.dH0;
   // Polygons: the control perimeter (2d EC2, d/2 ACI), the load polygon and the loaded face.
   const double reach = ec2 ? (custom ? x : 2.0) : 0.5;
   Poly sect = Offset(hull, s * reach * d);
-  OffsetByDirection(hull, s * reach, sect);
+  OffsetByDirection(ctx, hull, s * reach, sect);
   Poly cone = sect;
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = mode == 1 ? Offset(hull, s * 0.001) : hull;
   if (!atFace) {
-    CutConeAtPilesRect(body, hull, ec2 ? x : -1.0, mode, sect, cone);
-    CutConeAtPilesPoly(body, ec2 ? x : -1.0, sect, cone, taper);
+    CutConeAtPilesRect(ctx, body, hull, ec2 ? x : -1.0, mode, sect, cone);
+    CutConeAtPilesPoly(ctx, body, ec2 ? x : -1.0, sect, cone, taper);
   }
   // The section inside a head never leaves the area, piles beyond it or not.
   if (head != nullptr && head->inside) CutBySlab(sect, head->area), CutBySlab(cone, head->area);
-  if (ec2 && head == nullptr) CutReverseSections(body, sect, cone);
-  const Poly slab = SlabOutline(body);
+  if (ec2 && head == nullptr) CutReverseSections(ctx, body, sect, cone);
+  const Poly slab = SlabOutline(ctx.model, body);
   CutBySlab(sect, slab);
   if (ec2)
-    CutSectionsAtSlabEdge(body, sect, cone, taper, kEdgeCutColumn | kEdgeCutWall | kEdgeCutGroup, x,
+    CutSectionsAtSlabEdge(ctx, body, sect, cone, taper, kEdgeCutColumn | kEdgeCutWall | kEdgeCutGroup, x,
                           std::fabs(x) > 1e-6 ? 1 : 0);
   else
-    CutSectionsAtSlabEdge(body, sect, cone, taper, kEdgeCutColumn | kEdgeCutWall, -1.0, 0);
+    CutSectionsAtSlabEdge(ctx, body, sect, cone, taper, kEdgeCutColumn | kEdgeCutWall, -1.0, 0);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
-  if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(body);
+  if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(ctx, body);
   FlagSlabEdges(sect, slab, w.pSectSideOff);
-  if (w.bFourDir) body.MarkPierSideEdges();
+  if (w.bFourDir) body.MarkPierSideEdges(ctx);
   if (ec2 && !atFace) {
-    body.RoundSectionCorners();
+    body.RoundSectionCorners(ctx);
     sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
     FlagSlabEdges(sect, slab, w.pSectSideOff);
-    if (w.bFourDir) body.MarkPierSideEdges();
+    if (w.bFourDir) body.MarkPierSideEdges(ctx);
   }
   if (sect.n() > kPunchMaxRecords || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY) ||
       !ToBuf(taper, w.nTaperCount, w.pTaperX, w.pTaperY))
-    return FailOversized(body);
-  const int pos = body.GetPosType();
+    return FailOversized(ctx, body);
+  const int pos = body.GetPosType(ctx);
   // Perimeter properties.
   const bool ownRegion = reverse && (kind == 1 || kind == 6 || kind == 7 || kind == 8);
   w.dDeductArea = ownRegion ? Area(hull) : Area(sect);
-  w.dUm = CountingLength(sect, slab, reverse);
+  w.dUm = CountingLength(ctx, sect, slab, reverse);
   const int noOff[kPunchBufSize] = {};
   // A four-sided section in four-direction mode weighs each side by the depth of its direction.
   double sideDepth[6] = {};
   const bool bySide = w.bFourDir && sect.n() == 4 && w.nSectCount == 4;
-  if (bySide) GetSectionSideDepths(sideDepth);
-  SectionAxes(sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff), bySide ? sideDepth : nullptr);
+  if (bySide) GetSectionSideDepths(ctx, sideDepth);
+  SectionAxes(ctx, sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff),
+              bySide ? sideDepth : nullptr);
   w.dIsx = w.dIsy = 0.0;
   if (sect.n() >= 2) {
     if (ec2)
@@ -586,8 +588,8 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
   }
   // Plates and piles whose reaction is deducted.
   const Poly& deduct = ownRegion ? hull : sect;
-  const std::vector<CFeaPlate*> deductPlates = PlatesIn(deduct);
-  const std::vector<CPile*> deductPiles = PilesIn(deduct);
+  const std::vector<CFeaPlate*> deductPlates = PlatesIn(ctx.model, deduct);
+  const std::vector<CPile*> deductPiles = PilesIn(ctx.model, deduct);
   if (!ec2)
     for (const CPile* p : deductPiles)
       if (IsBearingPile(*p)) {
@@ -596,20 +598,20 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
       }
   // ACI 318M-14 13.3.4: a mat is a two-way slab, so piles in its critical section take their reactions off
   // Vu but leave the transfer of the unbalanced moment by shear (8.4.4.2); a cap (13.4) is checked without.
-  const bool aciMat = !ec2 && body.GetBearDais() == nullptr;
+  const bool aciMat = !ec2 && body.GetBearDais(ctx.model) == nullptr;
   if (aciMat && w.bPileRaft) w.bUnbalMoment = moment;
   // Resistance.
-  const double fck = body.GetConcreteStrength();
+  const double fck = body.GetConcreteStrength(ctx.model);
   double vRd = 0.0, phiVc = 0.0, L = w.dUm, D = w.dUm * d;
   if (ec2) {
     float fyk = 0.0f, fykc = 0.0f;
-    GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
+    GetRebarFyk(body.GetSteelGrade(ctx.model), &fyk, &fykc);
     const double rho = CalcuPunchRhoL_EC2(fck, fyk > 0 ? fyk : 235.0);
     // A cap analysed by plates takes the raise of its rigid check, side by side; a raft the largest a.
     double f = 1.0;
     if (w.bPileRaft)
-      f = body.GetBearDais() != nullptr ? DrawnInRaise(sect, w.pSectSideOff, w.dDirAngle, w.dDirA, d)
-                                        : CalcuPunchPileRaftFactor_EC2(w.dDirA, d);
+      f = body.GetBearDais(ctx.model) != nullptr ? DrawnInRaise(sect, w.pSectSideOff, w.dDirAngle, w.dDirA, d)
+                                                 : CalcuPunchPileRaftFactor_EC2(w.dDirA, d);
     if (w.bPileRaft) w.dDirA[0] = 2 * d / f;
     if (head != nullptr && head->inside) {
       // The section inside the head stops at its edges, a < 2d: 2d/a side by side (EN 1992-1-1 6.4.4(2)).
@@ -639,12 +641,12 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
     w.nSectRecCount = 1;
     w.pSectRec[0] = PunchSectRec();
   } else {
-    AddCheckPoints();
+    AddCheckPoints(ctx);
   }
   // Load polygon and combinations.
   const Poly& load = reverse ? hull : cone;
   const double A = Area(load);
-  std::vector<CFeaPlate*> loadPlates = PlatesIn(load);
+  std::vector<CFeaPlate*> loadPlates = PlatesIn(ctx.model, load);
   const double ca = std::fabs(w.dSectAngle) <= 1e-10 ? 1.0 : std::cos(w.dSectAngle);
   const double sa = std::fabs(w.dSectAngle) <= 1e-10 ? 0.0 : std::sin(w.dSectAngle);
   const double dxc = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
@@ -653,7 +655,7 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
   // the stresses take |V| so that the upward waterproof-slab twin is checked too.
   // EC2 edge and corner bodies: β of the position (EN 1992-1-1 6.4.3(6)) stands for the moment towards the
   // slab's inside, so the offset of the perimeter's centroid adds none; ACI keeps it (R8.4.4.2.3).
-  const int betaPos = ec2 ? body.GetBetaPosType_EC2() : 0;
+  const int betaPos = ec2 ? body.GetBetaPosType_EC2(ctx) : 0;
   const double lever = betaPos != 0 ? 0.0 : 1.0;
   auto evaluate = [&](int c, double V, double Mx, double My, bool fsb) {
     double M1 = Mx * ca + My * sa + lever * V * (dyc * ca - dxc * sa);
@@ -691,22 +693,22 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
     }
   };
   if (!body.m_bFsb) {
-    const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+    const CArray<int, int>& basic = ctx.combs.BasicCombs;
     for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
       const int c = basic[ic];
       if (c < 0 || c >= m.m_aLoadComb.GetSize()) continue;
       double N = 0, Mx = 0, My = 0;
       if (head != nullptr && kind == kPunchThickArea)
-        HeadMembersLoad(body, load, c, w.ptHullCentroid, &N, &Mx, &My);
+        HeadMembersLoad(ctx.model, body, load, c, w.ptHullCentroid, &N, &Mx, &My);
       else
-        body.GetBodyLoad(c, w.ptHullCentroid, &N, &Mx, &My);
+        body.GetBodyLoad(ctx.model, c, w.ptHullCentroid, &N, &Mx, &My);
       double q = 0.0;
       if (!loadPlates.empty()) CalcuCombValue(loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
       double V = N + q - (PileReaction(c, deductPiles) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
       if (!(V > 0)) V = 0.0;
       evaluate(c, V, Mx, My, false);
     }
-  } else if (g_pFsbModel != nullptr) {
+  } else if (ctx.fsb != nullptr) {
     // Waterproof-slab body: the downward body takes the basic combinations with high-water buoyancy or
     // civil-defence terms, the upward twin the others.
     std::vector<CFeaPlate*> fsbPlates;
@@ -715,14 +717,14 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
       for (int i = 1; i <= load.n(); ++i) poly.Add(gePoint2d(load.x[i], load.y[i]));
       m.m_pSpatialIndex->QueryPlatesInPolygon(poly, 1, fsbPlates);
     }
-    const CLoadCombArray& combs = g_pFsbModel->m_aLoadComb;
+    const CLoadCombArray& combs = ctx.fsb->m_aLoadComb;
     for (INT_PTR c = 0; c < combs.GetSize(); ++c) {
       const CLoadComb* lc = combs[c];
       if (lc == nullptr || lc->nType != 1) continue;
       const bool water = std::fabs(lc->GetCoffOfType(112)) > 0.001 || lc->IsHasRenfang();
       if (body.m_bUpward ? water : !water) continue;
       double N = 0, Mx = 0, My = 0;
-      SumPlateLoadAboutPoint(static_cast<int>(c), w.ptHullCentroid, fsbPlates, A, &N, &Mx, &My);
+      SumPlateLoadAboutPoint(ctx, static_cast<int>(c), w.ptHullCentroid, fsbPlates, A, &N, &Mx, &My);
       const double V = ((!body.m_bUpward && N > 0) || (body.m_bUpward && N < 0)) ? N : 0.0;
       evaluate(static_cast<int>(c), V, Mx, My, true);
     }
@@ -755,31 +757,32 @@ void CheckSlabPass(CPunchMember& body, PunchEdition ed, double x, const HeadPass
       if (body.m_aDuji.GetSize() == 1) out = Item<CDuji>(m.m_aDuji, body.m_aDuji[0])->HasWallOutside(m) != 0;
       if (body.m_aDais.GetSize() == 1) out = Item<CDais>(m.m_aDais, body.m_aDais[0])->HasWallOutside(m) != 0;
       if (body.m_aRaft.GetSize() == 1) {
-        out = Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->CollectWalls(*g_pCurModel) > 0;
+        out = Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->CollectWalls(ctx.model) > 0;
       }
     }
     if (out) state = 2;
     if (state == 2) allFifty(out ? kPunchSkipWallOutside : kPunchSkipLowerStep);
   }
-  if (body.m_bUpward && (kind == 1 || kind == 6 || kind == 7 || kind == 8) && WallsCrossPolygon(cone, false)) {
+  if (body.m_bUpward && (kind == 1 || kind == 6 || kind == 7 || kind == 8) &&
+      WallsCrossPolygon(ctx.model, cone, false)) {
     w.nDirPierState[5] = 1;
     allFifty(kPunchSkipWallOverCone);
   }
-  if (kind == kPunchDuji || kind == kPunchDais) CalcuPunchRebar_GB(body);
+  if (kind == kPunchDuji || kind == kPunchDais) CalcuPunchRebar_GB(ctx, body);
 }
 
 // A raft punched by one pile: the perimeter at 2d (EC2) or d/2 (ACI) around the pile, no moments.
-void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  CBaseModel& m = *g_pCurModel;
-  const CCalPara* para = CurCalParaPtr();
+void CheckPileByEdition(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, double x) {
+  PunchWorkspace& w = ctx.ws;
+  const CBaseModel& m = ctx.model;
+  const CCalPara* para = ctx.model.m_pCalPara;
   const bool ec2 = ed == PunchEdition::kEc2;
   const bool atFace = ec2 && std::fabs(x) <= 1e-6;
   Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
-  const double d = body.GetSlabH0();
+  const double d = body.GetSlabH0(ctx.model);
   w.dH0 = d;
   for (int i = 0; i <= 4; ++i)
     w.dDirH0[i] = d, w.dDirA[i] = ec2 ? 2 * d : d, w.dDirUm[i] = 0.0, w.dDirBeta0[i] = ec2 ? 0.3818 : 0.7;
@@ -787,12 +790,12 @@ void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
   Poly sect = Offset(hull, reach * d);
   if (atFace) sect = hull;
   Poly cone = sect;
-  if (!atFace) CutPileSectionAtNeighbours(body, sect, cone);
-  const Poly slab = SlabOutline(body);
+  if (!atFace) CutPileSectionAtNeighbours(ctx, body, sect, cone);
+  const Poly slab = SlabOutline(ctx.model, body);
   CutBySlab(sect, slab);
   if (!atFace) {
     Poly noTaper = hull;
-    CutSectionsAtSlabEdge(body, sect, cone, noTaper, kEdgeCutPile, -1.0, ec2 ? 1 : 0);
+    CutSectionsAtSlabEdge(ctx, body, sect, cone, noTaper, kEdgeCutPile, -1.0, ec2 ? 1 : 0);
   }
   CutBySlab(cone, slab);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
@@ -804,18 +807,18 @@ void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
     return;
   }
   FlagSlabEdges(sect, slab, w.pSectSideOff);
-  const int roundSize = FirstRoundSize(body);
+  const int roundSize = FirstRoundSize(ctx.model, body);
   if (ec2 && (!atFace || roundSize > 0)) {
-    body.RoundSectionCorners();
+    body.RoundSectionCorners(ctx);
     sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
     FlagSlabEdges(sect, slab, w.pSectSideOff);
   }
   int nOff = 0;
   for (int i = 1; i <= sect.n(); ++i) nOff += w.pSectSideOff[i] != 0;
   w.dDeductArea = Area(cone);
-  w.dUm = CountingLength(sect, slab, true);
+  w.dUm = CountingLength(ctx, sect, slab, true);
   const int noOff[kPunchBufSize] = {};
-  SectionAxes(sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff));
+  SectionAxes(ctx, sect, hull, ec2 ? MainAngle(hull, noOff) : MainAngle(sect, w.pSectSideOff));
   w.dIsx = w.dIsy = 0.0;
   if (sect.n() >= 2) {
     if (ec2)
@@ -828,20 +831,20 @@ void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
     if (p->IsRound() && p->GetDefPtr() != nullptr) w.dBc = w.dHc = 0.8 * p->GetDefPtr()->B;
   }
   // Walls across the perimeter, or running on from a junction inside it, leave the pile unchecked.
-  const bool wallOver = WallsCrossPolygon(cone, true);
+  const bool wallOver = WallsCrossPolygon(ctx.model, cone, true);
   if (wallOver) body.m_bCheck = 0;
-  const double fck = body.GetConcreteStrength();
+  const double fck = body.GetConcreteStrength(ctx.model);
   double R = 0.0;
   if (ec2) {
     float fyk = 0.0f, fykc = 0.0f;
-    GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
+    GetRebarFyk(body.GetSteelGrade(ctx.model), &fyk, &fykc);
     double amax = -DBL_MAX;
     for (int j = 1; j <= 4; ++j) amax = std::max(amax, w.dDirA[j]);
     w.dDirA[0] = amax;
     // A cap's perimeter drawn in to the columns and walls beside the pile: the sides at a < 2d carry
     // 2d/a (EN 1992-1-1 6.4.2(2), 6.4.4(2)), as the column punching of caps.
     double raise = 1.0;
-    if (!atFace && body.GetBearDais() != nullptr) {
+    if (!atFace && body.GetBearDais(ctx.model) != nullptr) {
       if (w.bPileRaft) raise = DrawnInRaise(sect, w.pSectSideOff, w.dDirAngle, w.dDirA, d);
       w.dDirA[0] = 2 * d / raise;
     }
@@ -860,12 +863,12 @@ void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
     R = phiVc * cp;
   }
   PunchSectRec& rec = w.pSectRec[0];
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = ctx.combs.BasicCombs;
   for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
     const int comb = basic[ic];
     if (comb < 0 || comb >= m.m_aLoadComb.GetSize()) continue;
     double N = 0, Mx = 0, My = 0;
-    body.GetBodyLoad(comb, w.ptHullCentroid, &N, &Mx, &My);
+    body.GetBodyLoad(ctx.model, comb, w.ptHullCentroid, &N, &Mx, &My);
     const double V = N > 0 ? N : 0.0;
     if (body.m_bCheck == 0) {
       rec.dRatio = 50.0, rec.nComb = comb;
@@ -883,31 +886,29 @@ void CheckPileByEdition(CPunchMember& body, PunchEdition ed, double x) {
 
 }  // namespace punchgeo
 
-void CPunchMember::RoundSectionCorners() {
+void CPunchMember::RoundSectionCorners(const PunchInput& ctx) {
   using namespace punchgeo;
-  PunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspace& w = ctx.ws;
   const Poly sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   const Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
-  const Poly out = RoundCorners(sect, w.pSectSideOff, hull, FirstRoundSize(*this));
+  const Poly out = RoundCorners(sect, w.pSectSideOff, hull, FirstRoundSize(ctx.model, *this));
   if (!ToBuf(out, w.nSectCount, w.pSectX, w.pSectY)) Report(*this);
 }
 
-void CPunchMember::CalcuPunch_EC2(double control) {
-  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
-  punchgeo::CheckSlabByEdition(*this, punchgeo::PunchEdition::kEc2, control);
+void CPunchMember::CalcuPunch_EC2(const PunchInput& ctx, double control) {
+  if (ctx.model.m_nCodeType != 1) return;
+  punchgeo::CheckSlabByEdition(ctx, *this, punchgeo::PunchEdition::kEc2, control);
 }
 
-void CPunchMember::CalcuPilePunch_EC2(double control) {
-  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
-  punchgeo::CheckPileByEdition(*this, punchgeo::PunchEdition::kEc2, control);
+void CPunchMember::CalcuPilePunch_EC2(const PunchInput& ctx, double control) {
+  if (ctx.model.m_nCodeType != 1) return;
+  punchgeo::CheckPileByEdition(ctx, *this, punchgeo::PunchEdition::kEc2, control);
 }
 
-void CPunchMember::CalcuPunch_ACI318() {
-  if (g_pCurModel == nullptr) return;
-  punchgeo::CheckSlabByEdition(*this, punchgeo::PunchEdition::kAci, -1.0);
+void CPunchMember::CalcuPunch_ACI318(const PunchInput& ctx) {
+  punchgeo::CheckSlabByEdition(ctx, *this, punchgeo::PunchEdition::kAci, -1.0);
 }
 
-void CPunchMember::CalcuPilePunch_ACI318() {
-  if (g_pCurModel == nullptr) return;
-  punchgeo::CheckPileByEdition(*this, punchgeo::PunchEdition::kAci, -1.0);
+void CPunchMember::CalcuPilePunch_ACI318(const PunchInput& ctx) {
+  punchgeo::CheckPileByEdition(ctx, *this, punchgeo::PunchEdition::kAci, -1.0);
 }

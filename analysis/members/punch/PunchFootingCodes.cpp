@@ -24,7 +24,7 @@ namespace punchfooting {
 
 using punchgeo::Poly;
 
-const CDuji& Footing(int index) { return *punchgeo::Item<CDuji>(g_pCurModel->m_aDuji, index); }
+const CDuji& Footing(const CBaseModel& model, int index) { return *punchgeo::Item<CDuji>(model.m_aDuji, index); }
 
 Poly FootingBoundary(const CDuji& f) {
   Poly p;
@@ -39,7 +39,7 @@ gePoint2d ToPlan(const CDuji& f, double u, double v) {
 }
 
 // Convex hull of four points into the workspace's body outline; false with fewer than 3 hull points.
-bool SetHull(const gePoint2d pts[4]) {
+bool SetHull(const PunchInput& ctx, const gePoint2d pts[4]) {
   double xs[5], ys[5], hx[1024], hy[1024];
   for (int i = 0; i < 4; ++i) xs[i + 1] = pts[i].x, ys[i + 1] = pts[i].y;
   int m = 0;
@@ -48,7 +48,7 @@ bool SetHull(const gePoint2d pts[4]) {
   Poly p;
   for (int i = 1; i <= m; ++i) p.add(hx[i], hy[i]);
   punchgeo::MakeCcw(p);
-  PunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspace& w = ctx.ws;
   punchgeo::ToBuf(p, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = punchgeo::Centroid(p);
   return true;
@@ -56,18 +56,19 @@ bool SetHull(const gePoint2d pts[4]) {
 
 bool IsSlopedDef(const CDujiDef& d) { return d.m_nKind == 0 || d.m_nKind == 1 || d.m_nKind == 4 || d.m_nKind == 5; }
 
-int FootingCover(int duji) {
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+int FootingCover(const CBaseModel& model, int duji) {
+  const CCalPara* p = model.m_pCalPara;
   (void)duji;
   return (p != nullptr ? p->nBHC[CCalPara::kDJ] : 40) + 10;
 }
 
 // Section properties shared by both editions once polygon 1 is final.
-void SectionProperties(const Poly& sect, const Poly& hull, const Poly& boundary, bool ec2, double d) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void SectionProperties(const PunchInput& ctx, const Poly& sect, const Poly& hull, const Poly& boundary, bool ec2,
+                       double d) {
+  PunchWorkspace& w = ctx.ws;
   w.dDeductArea = punchgeo::Area(sect);
-  w.dUm = punchgeo::CountingLength(sect, boundary, false);
-  punchgeo::SectionAxes(sect, hull, punchgeo::MainAngle(sect, w.pSectSideOff));
+  w.dUm = punchgeo::CountingLength(ctx, sect, boundary, false);
+  punchgeo::SectionAxes(ctx, sect, hull, punchgeo::MainAngle(sect, w.pSectSideOff));
   w.dIsx = w.dIsy = 0.0;
   if (sect.n() >= 2) {
     if (ec2)
@@ -79,8 +80,8 @@ void SectionProperties(const Poly& sect, const Poly& hull, const Poly& boundary,
 
 // Moments about the section centroid in the section axes.
 // Cut by the footing outline, restart at the outline's first vertex and flag the sides on the outline.
-void CutAndFlag(Poly& sect, Poly& cone, const Poly& hull, const Poly& boundary) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void CutAndFlag(const PunchInput& ctx, Poly& sect, Poly& cone, const Poly& hull, const Poly& boundary) {
+  PunchWorkspace& w = ctx.ws;
   punchgeo::CutBySlab(sect, boundary);
   punchgeo::CutBySlab(cone, boundary);
   if (hull.n() > 0) punchgeo::RestartNear(sect, hull.x[1], hull.y[1]);
@@ -106,11 +107,11 @@ bool SegmentsMeet(double p1x, double p1y, double p2x, double p2y, double q1x, do
 
 // ---- shared ----
 
-double GetFootingPunchDepth(int duji, int nStep) {
-  const CDujiDef* def = punchfooting::Footing(duji).GetDefPtr(*g_pCurModel);
+double GetFootingPunchDepth(const CBaseModel& model, int duji, int nStep) {
+  const CDujiDef* def = punchfooting::Footing(model, duji).GetDefPtr(model);
   double h = 0.0;
   for (int j = 0; j < nStep && j < def->StepCount(); ++j) h += def->m_dH[j];
-  return h - punchfooting::FootingCover(duji);
+  return h - punchfooting::FootingCover(model, duji);
 }
 
 namespace punchfooting {
@@ -271,11 +272,11 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
 
 }  // namespace punchfooting
 
-DujiInnerCells FindInnerBaseCells(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y,
-                                  int count, bool regular) {
+DujiInnerCells FindInnerBaseCells(const CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+                                  const double* y, int count, bool regular) {
   DujiInnerCells in;
   if (pts == nullptr || n <= 0 || count < 3) return in;
-  const CDuji& f = punchfooting::Footing(duji);
+  const CDuji& f = punchfooting::Footing(model, duji);
   std::vector<double> u(static_cast<size_t>(count) + 1), v(static_cast<size_t>(count) + 1);
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
   gePolygon2d local;
@@ -394,9 +395,10 @@ double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, c
   return (in.area > 1e-10 && W > 0.0) ? S / W * in.area : 0.0;
 }
 
-double SumInnerBasePressure(int duji, const DujiBaseCell* pts, int n, const double* x, const double* y, int count) {
+double SumInnerBasePressure(const CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
+                            const double* y, int count) {
   if (pts == nullptr || n <= 0 || count < 3) return 0.0;
-  return SumInnerBasePressure(pts, FindInnerBaseCells(duji, pts, n, x, y, count, false));
+  return SumInnerBasePressure(pts, FindInnerBaseCells(model, duji, pts, n, x, y, count, false));
 }
 
 void SummarizeConeSides(CPunchWorkspace& w, double angle) {
@@ -449,42 +451,42 @@ bool IsFootingConeFormed(const CPunchWorkspace& w) {
   return true;
 }
 
-bool CPunchMemberDujiBase::BuildOutline(bool step) {
-  const CDuji& f = punchfooting::Footing(m_nDuji);
+bool CPunchMemberDujiBase::BuildOutline(const PunchInput& ctx, bool step) {
+  const CDuji& f = punchfooting::Footing(ctx.model, m_nDuji);
   gePoint2d pts[4];
   if (step) {
-    const CDujiDef* def = f.GetDefPtr(*g_pCurModel);
+    const CDujiDef* def = f.GetDefPtr(ctx.model);
     if (m_nStep < 1 || m_nStep >= def->StepCount()) return false;
     const double b = def->m_dS[m_nStep] / 2, c = def->m_dB[m_nStep] / 2;
     pts[0] = punchfooting::ToPlan(f, b, c), pts[1] = punchfooting::ToPlan(f, -b, c);
     pts[2] = punchfooting::ToPlan(f, -b, -c), pts[3] = punchfooting::ToPlan(f, b, -c);
   } else {
     DujiRect r;
-    f.CalcuExtents(*g_pCurModel, r);
+    f.CalcuExtents(ctx.model, r);
     for (int i = 0; i < 4; ++i) pts[i] = punchfooting::ToPlan(f, r.pt[i][0], r.pt[i][1]);
   }
-  return punchfooting::SetHull(pts);
+  return punchfooting::SetHull(ctx, pts);
 }
 
 // ---- EC2 ----
 
-void CPunchMemberEUDuji::CalcuColumnPunch(int) {
-  if (BuildOutline(false)) CheckPunch();
+void CPunchMemberEUDuji::CalcuColumnPunch(const PunchInput& ctx, int) {
+  if (BuildOutline(ctx, false)) CheckPunch(ctx);
 }
-void CPunchMemberEUDuji::CalcuColumnFacePunch(int) {
-  if (BuildOutline(false)) CheckFacePunch();
+void CPunchMemberEUDuji::CalcuColumnFacePunch(const PunchInput& ctx, int) {
+  if (BuildOutline(ctx, false)) CheckFacePunch(ctx);
 }
-void CPunchMemberEUDuji::CalcuStepPunch() {
-  if (BuildOutline(true)) CheckPunch();
+void CPunchMemberEUDuji::CalcuStepPunch(const PunchInput& ctx) {
+  if (BuildOutline(ctx, true)) CheckPunch(ctx);
 }
-void CPunchMemberEUDuji::CalcuStepFacePunch() {
-  if (BuildOutline(true)) CheckFacePunch();
+void CPunchMemberEUDuji::CalcuStepFacePunch(const PunchInput& ctx) {
+  if (BuildOutline(ctx, true)) CheckFacePunch(ctx);
 }
 
-double CPunchMemberEUDuji::CalcuControlDistance() {
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CDuji& f = punchfooting::Footing(m_nDuji);
-  const CDujiDef& def = *f.GetDefPtr(*g_pCurModel);
+double CPunchMemberEUDuji::CalcuControlDistance(const PunchInput& ctx) {
+  PunchWorkspace& w = ctx.ws;
+  const CDuji& f = punchfooting::Footing(ctx.model, m_nDuji);
+  const CDujiDef& def = *f.GetDefPtr(ctx.model);
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
   for (int i = 1; i <= w.nHullCount; ++i) {
     double u = 0, v = 0;
@@ -522,19 +524,19 @@ double CPunchMemberEUDuji::CalcuControlDistance() {
     }
   }
   if (limited) w.nDirEdge[0] = 1;
-  const double a = std::min({t[1], t[2], t[3], t[4]}) - punchfooting::FootingCover(m_nDuji) * m;
+  const double a = std::min({t[1], t[2], t[3], t[4]}) - punchfooting::FootingCover(ctx.model, m_nDuji) * m;
   return a > 0 ? a : 0.0;
 }
 
-void CPunchMemberEUDuji::CheckPunch() {
-  if (PrepareSection()) ApplyLoads(nullptr, nullptr);
+void CPunchMemberEUDuji::CheckPunch(const PunchInput& ctx) {
+  if (PrepareSection(ctx)) ApplyLoads(ctx, nullptr, nullptr);
 }
 
-bool CPunchMemberEUDuji::PrepareSection() {
+bool CPunchMemberEUDuji::PrepareSection(const PunchInput& ctx) {
   using namespace punchgeo;
-  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return false;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const double d = GetFootingPunchDepth(m_nDuji, m_nStep);
+  if (ctx.model.m_nCodeType != 1) return false;
+  PunchWorkspace& w = ctx.ws;
+  const double d = GetFootingPunchDepth(ctx.model, m_nDuji, m_nStep);
   w.dH0 = d;
   w.bUnbalMoment = 1;
   Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
@@ -543,25 +545,25 @@ bool CPunchMemberEUDuji::PrepareSection() {
   w.ptHullCentroid = Centroid(hull);
   // EN 1992-1-1 6.4.2(8)-(11): the perimeters of the full depth lie on the top step under the loaded area;
   // beyond its edge the step below is checked by its own member, from that edge at its depth.
-  double a = std::min({2 * d, CalcuControlDistance(), StepEdgeDistance()});
+  double a = std::min({2 * d, CalcuControlDistance(ctx), StepEdgeDistance(ctx)});
   if (m_dControlA > 0) a = std::min(a, m_dControlA);
   w.dDirA[0] = a;
   Poly sect = a > 1e-6 ? Offset(hull, a) : hull;
   Poly cone = sect;
-  const Poly boundary = punchfooting::FootingBoundary(punchfooting::Footing(m_nDuji));
-  punchfooting::CutAndFlag(sect, cone, hull, boundary);
-  RoundSectionCorners();
+  const Poly boundary = punchfooting::FootingBoundary(punchfooting::Footing(ctx.model, m_nDuji));
+  punchfooting::CutAndFlag(ctx, sect, cone, hull, boundary);
+  RoundSectionCorners(ctx);
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   FlagSlabEdges(sect, boundary, w.pSectSideOff);
-  punchfooting::SectionProperties(sect, hull, boundary, true, d);
-  AddCheckPoints();
+  punchfooting::SectionProperties(ctx, sect, hull, boundary, true, d);
+  AddCheckPoints(ctx);
   return true;
 }
 
-double CPunchMemberEUDuji::StepEdgeDistance() const {
-  const PunchWorkspace& w = g_PunchWorkspace;
-  const CDuji& f = punchfooting::Footing(m_nDuji);
-  const CDujiDef& def = *f.GetDefPtr(*g_pCurModel);
+double CPunchMemberEUDuji::StepEdgeDistance(const PunchInput& ctx) const {
+  const PunchWorkspace& w = ctx.ws;
+  const CDuji& f = punchfooting::Footing(ctx.model, m_nDuji);
+  const CDujiDef& def = *f.GetDefPtr(ctx.model);
   const int top = std::min(m_nStep, def.StepCount()) - 1;
   if (top < 1 || punchfooting::IsSlopedDef(def)) return DBL_MAX;
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
@@ -575,50 +577,51 @@ double CPunchMemberEUDuji::StepEdgeDistance() const {
   return std::max(g, 0.0);
 }
 
-void CPunchMemberEUDuji::SteelRatios(double& rx, double& ry) const {
-  const double fck = GetConcreteStrength();
+void CPunchMemberEUDuji::SteelRatios(const CBaseModel& model, double& rx, double& ry) const {
+  const double fck = GetConcreteStrength(model);
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(GetSteelGrade(), &fyk, &fykc);
+  GetRebarFyk(GetSteelGrade(model), &fyk, &fykc);
   const double rmin = CalcuPunchRhoL_EC2(fck, fyk);
   rx = ry = rmin;
-  if (const CDujiSectEU* s = punchfooting::Footing(m_nDuji).m_pSectEU) {
+  if (const CDujiSectEU* s = punchfooting::Footing(model, m_nDuji).m_pSectEU) {
     rx = std::max<double>(s->GetMaxAs(1, m_nStep), rmin);
     ry = std::max<double>(s->GetMaxAs(3, m_nStep), rmin);
   }
 }
 
-double CPunchMemberEUDuji::Resistance(double d, double a, double rx, double ry) const {
-  const double fck = GetConcreteStrength();
+double CPunchMemberEUDuji::Resistance(const CBaseModel& model, double d, double a, double rx, double ry) const {
+  const double fck = GetConcreteStrength(model);
   return a > 1e-6 ? CalcuPunchVRdc_EC2(fck, std::sqrt(rx * ry), d, 2 * d / a) : 0.0;
 }
 
-void CPunchMemberEUDuji::CombLoad(const gePoint2d& at, double& N, double& Mx, double& My) {
+void CPunchMemberEUDuji::CombLoad(const CBaseModel& model, const gePoint2d& at, double& N, double& Mx, double& My) {
   if (m_nLoadComb == m_nComb && m_dLoadAt[0] == at.x && m_dLoadAt[1] == at.y) {
     N = m_dLoad[0], Mx = m_dLoad[1], My = m_dLoad[2];
     return;
   }
   N = Mx = My = 0;
-  GetBodyLoad(m_nComb, at, &N, &Mx, &My);
+  GetBodyLoad(model, m_nComb, at, &N, &Mx, &My);
   m_nLoadComb = m_nComb, m_dLoadAt[0] = at.x, m_dLoadAt[1] = at.y;
   m_dLoad[0] = N, m_dLoad[1] = Mx, m_dLoad[2] = My;
 }
 
-void CPunchMemberEUDuji::ApplyLoads(const DujiInnerCells* inner, const DujiCellColumns* sums, double* areaSum) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void CPunchMemberEUDuji::ApplyLoads(const PunchInput& ctx, const DujiInnerCells* inner, const DujiCellColumns* sums,
+                                    double* areaSum) {
+  PunchWorkspace& w = ctx.ws;
   const double d = w.dH0, a = w.dDirA[0];
   // Resistance with the footing's steel ratios, raised by 2d/a.
   double rx = 0, ry = 0;
-  SteelRatios(rx, ry);
-  const double vRd = Resistance(d, a, rx, ry);
+  SteelRatios(ctx.model, rx, ry);
+  const double vRd = Resistance(ctx.model, d, a, rx, ry);
   if (!m_bFsb && a > 1e-6) {
     double N = 0, Mx = 0, My = 0;
-    CombLoad(w.ptHullCentroid, N, Mx, My);
-    const double inside =
-        inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums, areaSum)
-                         : SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
+    CombLoad(ctx.model, w.ptHullCentroid, N, Mx, My);
+    const double inside = inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums, areaSum)
+                                           : SumInnerBasePressure(ctx.model, m_nDuji, m_pPressPt, m_nPressPt, w.pSectX,
+                                                                  w.pSectY, w.nSectCount);
     double V = N - inside;
     if (!(V > 0)) V = 0.0;
-    ApplyPunchRecords_EC2(m_nComb, V, Mx, My, vRd, d);
+    ApplyPunchRecords_EC2(ctx.ws, m_nComb, V, Mx, My, vRd, d);
   }
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;
@@ -634,9 +637,10 @@ bool CPunchMemberEUDuji::CanTakeLoadedRatio(const CPunchWorkspace& w) const {
   return true;
 }
 
-double CPunchMemberEUDuji::LoadedRatio(const CPunchWorkspace& w, bool cone, double vRd, double inside) {
+double CPunchMemberEUDuji::LoadedRatio(const PunchInput& ctx, const CPunchWorkspace& w, bool cone, double vRd,
+                                       double inside) {
   double N = 0, Mx = 0, My = 0;
-  CombLoad(w.ptHullCentroid, N, Mx, My);
+  CombLoad(ctx.model, w.ptHullCentroid, N, Mx, My);
   double V = N - inside;
   if (!(V > 0)) V = 0.0;
   double M1 = 0, M2 = 0;
@@ -646,9 +650,9 @@ double CPunchMemberEUDuji::LoadedRatio(const CPunchWorkspace& w, bool cone, doub
   return cone ? ratio : 50.0;
 }
 
-double CPunchMemberEUDuji::LoadedRatioBound(const CPunchWorkspace& w, double vRd) {
+double CPunchMemberEUDuji::LoadedRatioBound(const PunchInput& ctx, const CPunchWorkspace& w, double vRd) {
   double N = 0, Mx = 0, My = 0;
-  CombLoad(w.ptHullCentroid, N, Mx, My);
+  CombLoad(ctx.model, w.ptHullCentroid, N, Mx, My);
   double M1 = 0, M2 = 0;
   PunchSectionMoments(w, 0.0, Mx, My, M1, M2);
   PunchSectRec moments;
@@ -661,11 +665,11 @@ double CPunchMemberEUDuji::LoadedRatioBound(const CPunchWorkspace& w, double vRd
   return vEd > 1e-6 ? std::min(vRd / vEd * (1 - 1e-9), 50.0) : 50.0;
 }
 
-void CPunchMemberEUDuji::CheckFacePunch() {
+void CPunchMemberEUDuji::CheckFacePunch(const PunchInput& ctx) {
   using namespace punchgeo;
-  if (g_pCurModel == nullptr || g_pCurModel->m_nCodeType != 1) return;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const double d = GetFootingPunchDepth(m_nDuji, m_nStep);
+  if (ctx.model.m_nCodeType != 1) return;
+  PunchWorkspace& w = ctx.ws;
+  const double d = GetFootingPunchDepth(ctx.model, m_nDuji, m_nStep);
   w.dH0 = d;
   w.bUnbalMoment = 1;
   Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
@@ -673,17 +677,17 @@ void CPunchMemberEUDuji::CheckFacePunch() {
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
   Poly sect = hull, cone = hull;
-  const Poly boundary = punchfooting::FootingBoundary(punchfooting::Footing(m_nDuji));
-  punchfooting::CutAndFlag(sect, cone, hull, boundary);
-  punchfooting::SectionProperties(sect, hull, boundary, true, d);
-  const CCalPara* p = g_pCurModel->m_pCalPara;
-  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteStrength(), p != nullptr ? p->EuroConcreteCoef : 1.0);
-  AddCheckPoints();
+  const Poly boundary = punchfooting::FootingBoundary(punchfooting::Footing(ctx.model, m_nDuji));
+  punchfooting::CutAndFlag(ctx, sect, cone, hull, boundary);
+  punchfooting::SectionProperties(ctx, sect, hull, boundary, true, d);
+  const CCalPara* p = ctx.model.m_pCalPara;
+  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteStrength(ctx.model), p != nullptr ? p->EuroConcreteCoef : 1.0);
+  AddCheckPoints(ctx);
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
-    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    GetBodyLoad(ctx.model, m_nComb, w.ptHullCentroid, &N, &Mx, &My);
     const double V = N > 0 ? N : 0.0;
-    ApplyPunchRecords_EC2(m_nComb, V, Mx, My, vRd, d);
+    ApplyPunchRecords_EC2(ctx.ws, m_nComb, V, Mx, My, vRd, d);
   }
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;
@@ -693,18 +697,18 @@ void CPunchMemberEUDuji::CheckFacePunch() {
 
 // ---- ACI ----
 
-void CPunchMemberUSDuji::CalcuColumnPunch(int) {
-  if (BuildOutline(false)) CheckPunch();
+void CPunchMemberUSDuji::CalcuColumnPunch(const PunchInput& ctx, int) {
+  if (BuildOutline(ctx, false)) CheckPunch(ctx);
 }
-void CPunchMemberUSDuji::CalcuStepPunch() {
-  if (BuildOutline(true)) CheckPunch();
+void CPunchMemberUSDuji::CalcuStepPunch(const PunchInput& ctx) {
+  if (BuildOutline(ctx, true)) CheckPunch(ctx);
 }
 
-void CPunchMemberUSDuji::MarkConeSides() {
+void CPunchMemberUSDuji::MarkConeSides(const PunchInput& ctx) {
   if (m_nMode != 0 && m_nMode != 1) return;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CDuji& f = punchfooting::Footing(m_nDuji);
-  const CDujiDef& def = *f.GetDefPtr(*g_pCurModel);
+  PunchWorkspace& w = ctx.ws;
+  const CDuji& f = punchfooting::Footing(ctx.model, m_nDuji);
+  const CDujiDef& def = *f.GetDefPtr(ctx.model);
   double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
   for (int i = 1; i <= w.nHullCount; ++i) {
     double u = 0, v = 0;
@@ -717,7 +721,7 @@ void CPunchMemberUSDuji::MarkConeSides() {
     const double a = def.m_dS[sizeStep] / 2, b = def.m_dB[sizeStep] / 2;
     double s = 0.0;
     for (int k = i; k < m_nStep && k < def.StepCount(); ++k) s += def.m_dH[k];
-    if (i == 0) s -= punchfooting::FootingCover(m_nDuji);
+    if (i == 0) s -= punchfooting::FootingCover(ctx.model, m_nDuji);
     if (umax + s > a + 1e-6) w.nDirPierState[1] = 1;
     if (vmax + s > b + 1e-6) w.nDirPierState[2] = 1;
     if (umin - s < -a - 1e-6) w.nDirPierState[3] = 1;
@@ -725,15 +729,14 @@ void CPunchMemberUSDuji::MarkConeSides() {
   }
 }
 
-void CPunchMemberUSDuji::CheckPunch() {
+void CPunchMemberUSDuji::CheckPunch(const PunchInput& ctx) {
   using namespace punchgeo;
-  if (g_pCurModel == nullptr) return;
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CDuji& f = punchfooting::Footing(m_nDuji);
-  const double d = GetFootingPunchDepth(m_nDuji, m_nStep);
+  PunchWorkspace& w = ctx.ws;
+  const CDuji& f = punchfooting::Footing(ctx.model, m_nDuji);
+  const double d = GetFootingPunchDepth(ctx.model, m_nDuji, m_nStep);
   w.dH0 = d;
   for (int i = 1; i <= 4; ++i) w.dDirA[i] = DBL_MAX;
-  MarkConeSides();
+  MarkConeSides(ctx);
   SummarizeConeSides(w, f.m_dAng);
   w.bUnbalMoment = 1;
   Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
@@ -741,11 +744,11 @@ void CPunchMemberUSDuji::CheckPunch() {
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
   Poly sect = Offset(hull, 0.5 * d), cone = Offset(hull, d);
-  if (OffsetByDirection(hull, 0.5, sect)) OffsetByDirection(hull, 1.0, cone);
+  if (OffsetByDirection(ctx, hull, 0.5, sect)) OffsetByDirection(ctx, hull, 1.0, cone);
   const Poly boundary = punchfooting::FootingBoundary(f);
-  punchfooting::CutAndFlag(sect, cone, hull, boundary);
+  punchfooting::CutAndFlag(ctx, sect, cone, hull, boundary);
   if (w.bFourDir) MarkSectionEdgesOnCutSides(w);
-  punchfooting::SectionProperties(sect, hull, boundary, false, d);
+  punchfooting::SectionProperties(ctx, sect, hull, boundary, false, d);
   double L = w.dUm, D = w.dUm * d;
   if (w.bFourDir) {
     L = D = 0.0;
@@ -754,17 +757,17 @@ void CPunchMemberUSDuji::CheckPunch() {
   }
   const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
   const double beta = lo > 1e-9 ? hi / lo : 1.0;
-  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteStrength(), beta, 40, D / L, L, 0.75) : 0.0;
+  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteStrength(ctx.model), beta, 40, D / L, L, 0.75) : 0.0;
   const double gv1 = (w.dC1 > 0 && w.dC2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(w.dC1 / w.dC2)) : 0.0;
   const double gv2 = (w.dC1 > 0 && w.dC2 > 0) ? 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(w.dC2 / w.dC1)) : 0.0;
-  AddCheckPoints();
+  AddCheckPoints(ctx);
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
-    GetBodyLoad(m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-    double V = N - SumInnerBasePressure(m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
+    GetBodyLoad(ctx.model, m_nComb, w.ptHullCentroid, &N, &Mx, &My);
+    double V = N - SumInnerBasePressure(ctx.model, m_nDuji, m_pPressPt, m_nPressPt, w.pSectX, w.pSectY, w.nSectCount);
     if (!(V > 0)) V = 0.0;
     double M1 = 0, M2 = 0;
-    PunchSectionMoments(V, Mx, My, M1, M2);
+    PunchSectionMoments(ctx.ws, V, Mx, My, M1, M2);
     for (int r = 0; r < w.nSectRecCount; ++r) {
       PunchSectRec& rec = w.pSectRec[r];
       const double vuv = w.bFourDir ? (D > 0 ? V * 1000 / D : 0.0) : (d * w.dUm > 1e-9 ? V * 1000 / (d * w.dUm) : 0.0);

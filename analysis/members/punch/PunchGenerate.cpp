@@ -23,21 +23,20 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
-#include "model/MarkArrays.h"
 #include "model/RaftRegions.h"
 #include "model/WallGroups.h"
 
 namespace {
 
-bool NodeHasBeam(int node) {
-  const CBaseModel& m = *g_pCurModel;
+bool NodeHasBeam(const CBaseModel& model, int node) {
+  const CBaseModel& m = model;
   if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
   const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
   return on != nullptr && on->m_aDiliang.GetSize() > 0;
 }
 
-bool LineHasBeam(int line) {
-  const CBaseModel& m = *g_pCurModel;
+bool LineHasBeam(const CBaseModel& model, int line) {
+  const CBaseModel& m = model;
   if (line < 0 || line >= m.m_aZivLine.GetSize() || m.m_aZivLine[line] == nullptr) return false;
   const CElemOnGrid* on = m.m_aZivLine[line]->GetElemOnGrid();
   return on != nullptr && on->m_nDiliang != -1;
@@ -49,8 +48,8 @@ bool IsZeroThickRegion(const CRaft& r) {
 }
 
 // A footing or cap standing in a waterproof slab.
-bool InWaterproofSlab(const gePoint2d& p) {
-  const CBaseModel& m = *g_pCurModel;
+bool InWaterproofSlab(const CBaseModel& model, const gePoint2d& p) {
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i) {
     const CRaft* r = m.m_aRaft[i];
     if (r != nullptr && r->nMainRaftId == -2 && r->m_poly.PtIn(p)) return true;
@@ -60,7 +59,10 @@ bool InWaterproofSlab(const gePoint2d& p) {
 
 class Generator {
  public:
-  explicit Generator(CBaseModel& m) : m_(m) {}
+  explicit Generator(CBaseModel& m) : m_(m) {
+    marks_.columns.assign(static_cast<size_t>(m.m_aColumn.GetSize()), 0);
+    marks_.walls.assign(static_cast<size_t>(m.m_aShearWall.GetSize()), 0);
+  }
 
   CPunchMember* New(int kind, int fsb = 0, int upward = 0) {
     auto* b = new CPunchMember();
@@ -72,11 +74,13 @@ class Generator {
     return b;
   }
   int& Counter() { return no_; }
+  PunchMemberMarks& Marks() { return marks_; }
 
   void Columns() {
     for (INT_PTR i = 0; i < m_.m_aColumn.GetSize(); ++i) {
       const CColumn* c = m_.m_aColumn[i];
-      if (c == nullptr || (g_pColumnMarks != nullptr && g_pColumnMarks[i] != 0) || NodeHasBeam(c->m_nZivNode)) continue;
+      if (c == nullptr || marks_.columns[static_cast<size_t>(i)] != 0 || NodeHasBeam(m_, c->m_nZivNode))
+        continue;
       New(kPunchColumn)->m_aColumn.Add(static_cast<int>(i));
     }
   }
@@ -85,13 +89,13 @@ class Generator {
     const bool water = m_.m_pCalPara != nullptr && m_.m_pCalPara->nWaterLoad == 1;
     for (INT_PTR i = 0; i < m_.m_aDuji.GetSize(); ++i) {
       const CDuji* d = m_.m_aDuji[i];
-      if (d == nullptr || !d->m_bFeaPlate || NodeHasBeam(d->m_nNode)) continue;
+      if (d == nullptr || !d->m_bFeaPlate || NodeHasBeam(m_, d->m_nNode)) continue;
       New(kPunchDuji)->m_aDuji.Add(static_cast<int>(i));
       if (pairs) New(kPunchDuji, 0, 1)->m_aDuji.Add(static_cast<int>(i));
     }
     for (INT_PTR i = 0; i < m_.m_aDuji.GetSize(); ++i) {
       const CDuji* d = m_.m_aDuji[i];
-      if (d == nullptr || !InWaterproofSlab(d->m_pt) || NodeHasBeam(d->m_nNode)) continue;
+      if (d == nullptr || !InWaterproofSlab(m_, d->m_pt) || NodeHasBeam(m_, d->m_nNode)) continue;
       New(kPunchDuji, 1)->m_aDuji.Add(static_cast<int>(i));
       if (pairs && water) New(kPunchDuji, 1, 1)->m_aDuji.Add(static_cast<int>(i));
     }
@@ -101,13 +105,13 @@ class Generator {
     const bool water = m_.m_pCalPara != nullptr && m_.m_pCalPara->nWaterLoad == 1;
     for (INT_PTR i = 0; i < m_.m_aDais.GetSize(); ++i) {
       const CDais* d = m_.m_aDais[i];
-      if (d == nullptr || !d->m_bFea || NodeHasBeam(d->m_nZivNode)) continue;
+      if (d == nullptr || !d->m_bFea || NodeHasBeam(m_, d->m_nZivNode)) continue;
       New(kPunchDais)->m_aDais.Add(static_cast<int>(i));
       if (pairs) New(kPunchDais, 0, 1)->m_aDais.Add(static_cast<int>(i));
     }
     for (INT_PTR i = 0; i < m_.m_aDais.GetSize(); ++i) {
       const CDais* d = m_.m_aDais[i];
-      if (d == nullptr || !InWaterproofSlab(d->m_pt) || NodeHasBeam(d->m_nZivNode)) continue;
+      if (d == nullptr || !InWaterproofSlab(m_, d->m_pt) || NodeHasBeam(m_, d->m_nZivNode)) continue;
       New(kPunchDais, 1)->m_aDais.Add(static_cast<int>(i));
       if (pairs && water) New(kPunchDais, 1, 1)->m_aDais.Add(static_cast<int>(i));
     }
@@ -123,7 +127,7 @@ class Generator {
   }
 
   void PilesAndPierColumns() {
-    GenerateColumnPierBodies(&no_);
+    GenerateColumnPierBodies(m_, &no_);
     const INT_PTR first = m_.m_aPunchMember.GetSize();
     for (INT_PTR i = 0; i < m_.m_aPile.GetSize(); ++i) {
       const CPile* p = m_.m_aPile[i];
@@ -150,25 +154,19 @@ class Generator {
  private:
   CBaseModel& m_;
   int no_ = 0;
+  PunchMemberMarks marks_;  // columns and walls the groups took
 };
-
-void ClearMarks() {
-  InitNodeMarks2();
-  InitColumnMarks();
-  InitWallMarks();
-}
 
 }  // namespace
 
-void GeneratePunchMembers() {
-  CBaseModel* m = g_pCurModel;
+void GeneratePunchMembers(CBaseModel& model) {
+  CBaseModel* m = &model;
   if (m == nullptr) return;
   if (m->m_pCalPara != nullptr && m->m_pCalPara->IsLongLegPunch()) {
-    GeneratePunchMembersByGroup();
+    GeneratePunchMembersByGroup(model);
     return;
   }
   m->m_aPunchMember.DeepRemoveAll();
-  ClearMarks();
   Generator g(*m);
   CWallGroupArray groups;
   BuildWallGroups(groups);
@@ -182,12 +180,12 @@ void GeneratePunchMembers() {
     double length = 0.0, thick = 0.0;
     if (!grp->GetLengthAndThick(length, thick) || thick <= 0.0 || length / thick > ratio + 0.001) continue;
     if (grp->HasFoundationBeamAtNodes()) continue;
-    g.New(kPunchShortLimbGroup)->AddWallGroup(*grp);
+    g.New(kPunchShortLimbGroup)->AddWallGroup(model, *grp, g.Marks());
   }
   groups.DeepRemoveAll();
   for (INT_PTR i = 0; i < m->m_aShearWall.GetSize(); ++i) {
     const CShearWall* w = m->m_aShearWall[i];
-    if (w == nullptr || (g_pWallMarks != nullptr && g_pWallMarks[i] != 0) || LineHasBeam(w->ngrid)) continue;
+    if (w == nullptr || g.Marks().walls[static_cast<size_t>(i)] != 0 || LineHasBeam(model, w->ngrid)) continue;
     g.New(kPunchWall)->m_aWall.Add(static_cast<int>(i));
   }
   g.Columns();
@@ -195,11 +193,11 @@ void GeneratePunchMembers() {
   g.Caps(true);
   g.Regions(true);
   g.PilesAndPierColumns();
-  if (m->m_nCodeType == 1 || m->m_nCodeType == 2) SkipPilePunchUnderMembers();
+  if (m->m_nCodeType == 1 || m->m_nCodeType == 2) SkipPilePunchUnderMembers(model);
 }
 
-void SkipPilePunchUnderMembers() {
-  CBaseModel* m = g_pCurModel;
+void SkipPilePunchUnderMembers(CBaseModel& model) {
+  CBaseModel* m = &model;
   if (m == nullptr || m->m_pSpatialIndex == nullptr) return;
   std::map<const CPile*, CPunchMember*> bodies;
   for (CPunchMember* b : m->m_aPunchMember) {
@@ -272,11 +270,10 @@ void SkipPilePunchUnderMembers() {
   }
 }
 
-void GeneratePunchMembersByGroup() {
-  CBaseModel* m = g_pCurModel;
+void GeneratePunchMembersByGroup(CBaseModel& model) {
+  CBaseModel* m = &model;
   if (m == nullptr) return;
   m->m_aPunchMember.DeepRemoveAll();
-  ClearMarks();
   Generator g(*m);
   CWallGroupArray groups;
   BuildWallGroups(groups);
@@ -292,10 +289,10 @@ void GeneratePunchMembersByGroup() {
       for (const std::vector<int>& part : parts) {
         CIntArray list;
         for (int wi : part) list.Add(wi);
-        g.New(kind)->AddWalls(list);
+        g.New(kind)->AddWalls(model, list, g.Marks());
       }
     } else {
-      g.New(kind)->AddWallGroup(*grp);
+      g.New(kind)->AddWallGroup(model, *grp, g.Marks());
     }
   }
   groups.DeepRemoveAll();
@@ -306,12 +303,12 @@ void GeneratePunchMembersByGroup() {
   g.PilesAndPierColumns();
 }
 
-void GenerateColumnPierBodies(int* counter) {
-  CBaseModel* m = g_pCurModel;
+void GenerateColumnPierBodies(CBaseModel& model, int* counter) {
+  CBaseModel* m = &model;
   if (m == nullptr || counter == nullptr) return;
   for (INT_PTR i = 0; i < m->m_aColumn.GetSize(); ++i) {
     const CColumn* c = m->m_aColumn[i];
-    if (c == nullptr || NodeHasBeam(c->m_nZivNode) || c->GetPierDefPtr() == nullptr) continue;
+    if (c == nullptr || NodeHasBeam(model, c->m_nZivNode) || c->GetPierDefPtr() == nullptr) continue;
     gePolygon2d base;
     c->GetPierPunchTopPoly(base);
     const int n = base.GetCount();
@@ -341,8 +338,8 @@ void GenerateColumnPierBodies(int* counter) {
   }
 }
 
-void AssignPunchBearings() {
-  CBaseModel* m = g_pCurModel;
+void AssignPunchBearings(CBaseModel& model) {
+  CBaseModel* m = &model;
   if (m == nullptr) return;
   const INT_PTR count = m->m_aPunchMember.GetSize();
   std::vector<char> done(static_cast<std::size_t>(count), 0);
@@ -351,7 +348,7 @@ void AssignPunchBearings() {
   auto baseRaft = [&](const gePoint2d& p, int& raft, int& poly) {
     raft = poly = -1;
     std::vector<CRaft*> mains;
-    GetRaftsByThickness(*g_pCurModel, mains);
+    GetRaftsByThickness(model, mains);
     for (const CRaft* r : mains)
       if (r->m_poly.PtIn(p)) return void(raft = r->m_nIndex);
     for (INT_PTR i = 0; i < m->m_aZivPoly.GetSize(); ++i) {
@@ -365,7 +362,7 @@ void AssignPunchBearings() {
     int raft = -1, poly = -1;
     if (d->m_nRegion == -1) baseRaft(d->m_pt, raft, poly);
     for (INT_PTR k = 0; k < count; ++k) {
-      if (done[k] || !body(k)->IsInPolygon(d->m_poly)) continue;
+      if (done[k] || !body(k)->IsInPolygon(model, d->m_poly)) continue;
       done[k] = 1;
       const int own = 20000 + static_cast<int>(i);
       body(k)->m_nBearId = raft >= 0 ? raft : poly >= 0 ? poly : own;
@@ -378,7 +375,7 @@ void AssignPunchBearings() {
     int raft = -1, poly = -1;
     if (d->m_nZivPoly == -1) baseRaft(d->m_pt, raft, poly);
     for (INT_PTR k = 0; k < count; ++k) {
-      if (done[k] || !body(k)->IsInPolygon(d->m_poly)) continue;
+      if (done[k] || !body(k)->IsInPolygon(model, d->m_poly)) continue;
       done[k] = 1;
       const int own = 10000 + static_cast<int>(i);
       body(k)->m_nBearId = raft >= 0 ? raft : poly >= 0 ? poly : own;
@@ -392,14 +389,14 @@ void AssignPunchBearings() {
   SortRaftsByKind(rafts);
   for (int pass = 3; pass <= 4; ++pass) {
     auto holds = [&](const CPunchMember& b, const CRaft& r) {
-      if (pass == 3) return b.IsInPolygon(r.m_poly) != 0;
+      if (pass == 3) return b.IsInPolygon(model, r.m_poly) != 0;
       if (b.m_aRaft.GetSize() == 1 && b.m_aRaft[0] == r.m_nIndex) return false;
-      return b.IsBaseInPolygon(r.m_poly) != 0;
+      return b.IsBaseInPolygon(model, r.m_poly) != 0;
     };
     for (const CRaft* r : rafts) {
       const bool sub = r->nMainRaftId != -1 && r->nMainRaftId != -2;
       if (!sub) continue;
-      const CRaft* parent = GetRaftByID(*g_pCurModel, r->nMainRaftId);
+      const CRaft* parent = GetRaftByID(model, r->nMainRaftId);
       // A region whose parent names no raft is left to the main-raft pass.
       if (parent == nullptr) continue;
       for (INT_PTR k = 0; k < count; ++k) {
@@ -424,7 +421,7 @@ void AssignPunchBearings() {
   for (const CRaft* r : rafts) {
     if (r->nMainRaftId != -2) continue;
     for (INT_PTR k = 0; k < count; ++k) {
-      if (done[k] || !body(k)->IsBaseInPolygon(r->m_poly)) continue;
+      if (done[k] || !body(k)->IsBaseInPolygon(model, r->m_poly)) continue;
       done[k] = 1;
       body(k)->m_nBearId = r->m_nIndex;
       body(k)->m_nBearSubId = -1;

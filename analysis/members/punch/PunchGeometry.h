@@ -48,7 +48,7 @@ Poly Offset(const Poly& p, double d);
 Poly OffsetSides(const Poly& p, const double* d);
 /// With four-direction depths on a four-sided outline: the outline offset side by side by factor ×
 /// the smaller of its direction's depth and span; false (out untouched) when a side has no direction.
-bool OffsetByDirection(const Poly& hull, double factor, Poly& out);
+bool OffsetByDirection(const PunchInput& ctx, const Poly& hull, double factor, Poly& out);
 double Area(const Poly& p);
 gePoint2d Centroid(const Poly& p);
 void CutBySlab(Poly& p, const Poly& slab);
@@ -58,45 +58,47 @@ bool OnSlabEdge(const Seg& s, const Poly& slab);
 /// Angle of the longest counting side folded into [0, π/2).
 double MainAngle(const Poly& p, const int* off);
 void Report(const CPunchMember& body);
-std::vector<CFeaPlate*> PlatesIn(const Poly& p);
-std::vector<CPile*> PilesIn(const Poly& p);
+std::vector<CFeaPlate*> PlatesIn(const CBaseModel& model, const Poly& p);
+std::vector<CPile*> PilesIn(const CBaseModel& model, const Poly& p);
 bool IsBearingPile(const CPile& p);
 double PileReaction(int comb, const std::vector<CPile*>& piles);
-Poly SlabOutline(const CPunchMember& body);
+Poly SlabOutline(const CBaseModel& model, const CPunchMember& body);
 void RestartNear(Poly& p, double px, double py);
 /// 1 when a wall crosses the polygon without an end inside it, or runs on from a wall junction inside it.
-bool WallsCrossPolygon(const Poly& poly, bool junctions);
+bool WallsCrossPolygon(const CBaseModel& model, const Poly& poly, bool junctions);
 
 /// Columns and walls beside a pile body cut its section and cone back to their faces (pile-raft form).
-void CutPileSectionAtNeighbours(const CPunchMember& body, Poly& sect, Poly& cone);
+void CutPileSectionAtNeighbours(const PunchInput& ctx, const CPunchMember& body, Poly& sect, Poly& cone);
 /// Piles inside the cone bound the section and cone of a rectangular body (k: GB the inner search factor,
 /// EC2/ACI the distance factor, < 0 the edition's; mode 1 counts piles from 0.001 mm) or of another body.
-void CutConeAtPilesRect(const CPunchMember& body, const Poly& hull, double k, int mode, Poly& sect, Poly& cone);
-void CutConeAtPilesPoly(const CPunchMember& body, double k, Poly& sect, Poly& cone, Poly& taper);
+void CutConeAtPilesRect(const PunchInput& ctx, const CPunchMember& body, const Poly& hull, double k, int mode,
+                        Poly& sect, Poly& cone);
+void CutConeAtPilesPoly(const PunchInput& ctx, const CPunchMember& body, double k, Poly& sect, Poly& cone, Poly& taper);
 /// Reverse rectangular bodies: section and cone drawn inside the body (through the workspace).
-void CutReverseSections(CPunchMember& body, Poly& sect, Poly& cone);
+void CutReverseSections(const PunchInput& ctx, CPunchMember& body, Poly& sect, Poly& cone);
 constexpr int kEdgeCutColumn = 1, kEdgeCutWall = 2, kEdgeCutGroup = 4, kEdgeCutPile = 8;
 /// The slab-edge builders chosen by the bit mask run on the three polygons (through the workspace).
-void CutSectionsAtSlabEdge(CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders, double k,
-                           int flag);
+void CutSectionsAtSlabEdge(const PunchInput& ctx, CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders,
+                           double k, int flag);
 
 // Shared by the EC2 and ACI checks.
 Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0);
 /// Length-weighted mean of 2d/a over the counting sides of a perimeter drawn in to a per side (EC2).
 double DrawnInRaise(const Poly& sect, const int* off, double angle, const double* dirA, double d);
 /// Under EC2, a thickened area below the slab is checked as the head of the columns and walls in it.
-bool IsThickAreaHeadEc2(const CPunchMember& body);
+bool IsThickAreaHeadEc2(const CBaseModel& model, const CPunchMember& body);
 /// Load (kN, kN·m about pt) of the head's columns and walls whose reference points lie in poly.
-void HeadMembersLoad(const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt, double* N,
-                     double* Mx, double* My);
+void HeadMembersLoad(const CBaseModel& model, const CPunchMember& body, const Poly& poly, int comb, const gePoint2d& pt,
+                     double* N, double* Mx, double* My);
 void SectionW1(const int* off, const double* u, const double* v, int n, double& wx, double& wy);
 void SectionJcAci(const int* off, const double* u, const double* v, int n, double t, double& jx, double& jy,
                   const double* tSide = nullptr);
 void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off);
-double CountingLength(const Poly& sect, const Poly& slab, bool reverse);
+double CountingLength(const PunchInput& ctx, const Poly& sect, const Poly& slab, bool reverse);
 /// Centroid of the counting sides, section axes at angle, local coordinates and extents.
-void SectionAxes(const Poly& sect, const Poly& hull, double angle, const double* sideDepth = nullptr);
+void SectionAxes(const PunchInput& ctx, const Poly& sect, const Poly& hull, double angle,
+                 const double* sideDepth = nullptr);
 /// One record per section vertex touching a counting side.
-void AddCheckPoints();
+void AddCheckPoints(const PunchInput& ctx);
 
 }  // namespace punchgeo

@@ -3,6 +3,7 @@
 #include "members/punch/PunchGeometry.h"
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/Ziv.h"
 #include "geometry/gePolyCurve.h"
@@ -15,8 +16,6 @@
 #include "model/CColumn.h"
 #include "model/CWall.h"
 #include "model/CZivNode.h"
-#include "model/CurCalPara.h"
-#include "model/MarkArrays.h"
 #include "model/ScratchPools.h"
 #include "model/CCalPara.h"
 
@@ -35,15 +34,15 @@ void OutlineAddPolygon(Poly& pts, const gePolygon2d& poly) {
   for (int i = 0; i < poly.GetCount(); ++i) pts.add(poly[i].x, poly[i].y);
 }
 
-void OutlineAddColumn(Poly& pts, int ci, int withPier) {
+void OutlineAddColumn(const CBaseModel& model, Poly& pts, int ci, int withPier) {
   gePolyCurve curve;
-  Item<CColumn>(g_pCurModel->m_aColumn, ci)->GetRange(curve, 0.0, withPier);
+  Item<CColumn>(model.m_aColumn, ci)->GetRange(curve, 0.0, withPier);
   OutlineAddCurve(pts, curve);
 }
 
-void OutlineAddWall(Poly& pts, int wi) {
+void OutlineAddWall(const CBaseModel& model, Poly& pts, int wi) {
   gePolyCurve curve;
-  Item<CShearWall>(g_pCurModel->m_aShearWall, wi)->GetOutline(curve, 0.0, 0.0);
+  Item<CShearWall>(model.m_aShearWall, wi)->GetOutline(curve, 0.0, 0.0);
   OutlineAddCurve(pts, curve);
 }
 
@@ -65,30 +64,30 @@ bool OutlineHull(const CPunchMember& body, const Poly& pts, Poly& hull, int minC
   return hull.n() >= minCount;
 }
 
-int OutlineToWorkspace(const CPunchMember& body, const Poly& outline) {
-  PunchWorkspace& w = g_PunchWorkspace;
+int OutlineToWorkspace(const PunchInput& ctx, const CPunchMember& body, const Poly& outline) {
+  PunchWorkspace& w = ctx.ws;
   if (!punchgeo::ToBuf(outline, w.nHullCount, w.pHullX, w.pHullY)) return punchgeo::Report(body), 0;
   return 1;
 }
 
 // Common frame: hull of the points, at least three of them, into the workspace.
-int HullIntoWorkspace(const CPunchMember& body, const Poly& pts) {
+int HullIntoWorkspace(const PunchInput& ctx, const CPunchMember& body, const Poly& pts) {
   Poly hull;
   if (!OutlineHull(body, pts, hull, 3)) return 0;
-  return OutlineToWorkspace(body, hull);
+  return OutlineToWorkspace(ctx, body, hull);
 }
 
-// Junction corners at the two end grid nodes of every wall, each node once (grid-node marks).
-void OutlineAddWallJoints(Poly& pts, const CIntArray& walls) {
-  const CBaseModel& m = *g_pCurModel;
+// Junction corners at the two end grid nodes of every wall, each node once.
+void OutlineAddWallJoints(const CBaseModel& model, Poly& pts, const CIntArray& walls) {
+  const CBaseModel& m = model;
   if (walls.GetSize() == 0 || m.m_aZivNode.GetSize() == 0) return;
-  ClearNodeMarks2();
+  std::vector<char> seen(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
   for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
     const CShearWall* w = Item<CShearWall>(m.m_aShearWall, walls[i]);
     for (const int node : {w->nbg, w->ned}) {
       if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) continue;
-      if (g_pNodeMarks2 == nullptr || g_pNodeMarks2[node] != 0) continue;
-      g_pNodeMarks2[node] = 1;
+      if (seen[static_cast<size_t>(node)] != 0) continue;
+      seen[static_cast<size_t>(node)] = 1;
       gePoint2dArray corners;
       m.m_aZivNode[node]->GetWallJointOutline(corners);
       for (int k = 0; k < corners.GetCount(); ++k) pts.add(corners[k].x, corners[k].y);
@@ -97,23 +96,23 @@ void OutlineAddWallJoints(Poly& pts, const CIntArray& walls) {
 }
 
 // Columns (pier enlargement as asked), wall outlines, then the wall junctions.
-void OutlineAddColumnsAndWalls(Poly& pts, const CPunchMember& body, int withPier) {
-  for (INT_PTR i = 0; i < body.m_aColumn.GetSize(); ++i) OutlineAddColumn(pts, body.m_aColumn[i], withPier);
-  for (INT_PTR i = 0; i < body.m_aWall.GetSize(); ++i) OutlineAddWall(pts, body.m_aWall[i]);
-  OutlineAddWallJoints(pts, body.m_aWall);
+void OutlineAddColumnsAndWalls(const CBaseModel& model, Poly& pts, const CPunchMember& body, int withPier) {
+  for (INT_PTR i = 0; i < body.m_aColumn.GetSize(); ++i) OutlineAddColumn(model, pts, body.m_aColumn[i], withPier);
+  for (INT_PTR i = 0; i < body.m_aWall.GetSize(); ++i) OutlineAddWall(model, pts, body.m_aWall[i]);
+  OutlineAddWallJoints(model, pts, body.m_aWall);
 }
 
 // With "Combination walls is calculated as rectange section" on, the outline becomes the members'
 // bounding rectangle in the axes of their angle.
-void ApplyGroupRectangle(const CPunchMember& body) {
-  const CCalPara* para = CurCalParaPtr();
+void ApplyGroupRectangle(const PunchInput& ctx, const CPunchMember& body) {
+  const CCalPara* para = ctx.model.m_pCalPara;
   if (para == nullptr || para->bCombWallAsRect == 0) return;
-  const double t = GetAngleOfMembers(body.m_aColumn, body.m_aWall);
+  const double t = GetAngleOfMembers(ctx.model, body.m_aColumn, body.m_aWall);
   double r[4];
-  if (!GetMembersBoundInAxes(body.m_aColumn, body.m_aWall, t, r)) return;
+  if (!GetMembersBoundInAxes(ctx.model, body.m_aColumn, body.m_aWall, t, r)) return;
   const double uv[4][2] = {{r[2], r[1]}, {r[0], r[1]}, {r[0], r[3]}, {r[2], r[3]}};
   const double c = std::cos(t), sn = std::sin(t);
-  PunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspace& w = ctx.ws;
   for (int k = 0; k < 4; ++k) {
     w.pHullX[k + 1] = uv[k][0] * c - uv[k][1] * sn;
     w.pHullY[k + 1] = uv[k][0] * sn + uv[k][1] * c;
@@ -166,47 +165,47 @@ Poly OutlineFromBottom(const Poly& p) {
 
 }  // namespace
 
-int CPunchMember::CalcuPunch_SingleColumn(double /*control*/) {
+int CPunchMember::CalcuPunch_SingleColumn(const PunchInput& ctx, double /*control*/) {
   if (m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
-  const CColumn* c = Item<CColumn>(g_pCurModel->m_aColumn, m_aColumn[0]);
+  const CColumn* c = Item<CColumn>(ctx.model.m_aColumn, m_aColumn[0]);
   gePolyCurve curve;
-  if (c->m_bArc && g_pCurModel->m_nCodeType != 1)
+  if (c->m_bArc && ctx.model.m_nCodeType != 1)
     c->GetPunchOutline(curve, 0.0, 0);
   else
     c->GetRange(curve, 0.0, 0);
   Poly pts;
   OutlineAddCurve(pts, curve);
-  return HullIntoWorkspace(*this, pts);
+  return HullIntoWorkspace(ctx, *this, pts);
 }
 
-int CPunchMember::CalcuPunch_ColumnGroup(double /*control*/) {
+int CPunchMember::CalcuPunch_ColumnGroup(const PunchInput& ctx, double /*control*/) {
   Poly pts;
-  OutlineAddColumnsAndWalls(pts, *this, 1);
-  return HullIntoWorkspace(*this, pts);
+  OutlineAddColumnsAndWalls(ctx.model, pts, *this, 1);
+  return HullIntoWorkspace(ctx, *this, pts);
 }
 
-int CPunchMember::CalcuPunch_SingleWall(double /*control*/) {
+int CPunchMember::CalcuPunch_SingleWall(const PunchInput& ctx, double /*control*/) {
   if (m_aWall.GetSize() == 0) AfxThrowInvalidArgException();
   Poly pts;
-  OutlineAddWall(pts, m_aWall[0]);
+  OutlineAddWall(ctx.model, pts, m_aWall[0]);
   if (pts.n() < 5) {
     punchgeo::MakeCcw(pts);
-    return OutlineToWorkspace(*this, pts);
+    return OutlineToWorkspace(ctx, *this, pts);
   }
-  return HullIntoWorkspace(*this, pts);
+  return HullIntoWorkspace(ctx, *this, pts);
 }
 
-int CPunchMember::CalcuPunch_ColumnWall(double control) {
+int CPunchMember::CalcuPunch_ColumnWall(const PunchInput& ctx, double control) {
   Poly pts;
-  OutlineAddColumnsAndWalls(pts, *this, std::fabs(control) > 1e-6 ? 1 : 0);
-  if (!HullIntoWorkspace(*this, pts)) return 0;
-  ApplyGroupRectangle(*this);
+  OutlineAddColumnsAndWalls(ctx.model, pts, *this, std::fabs(control) > 1e-6 ? 1 : 0);
+  if (!HullIntoWorkspace(ctx, *this, pts)) return 0;
+  ApplyGroupRectangle(ctx, *this);
   return 1;
 }
 
 // Rings of the columns and bands of the collinear wall chains joined into one outline.
-int CPunchMember::CalcuPunch_CombinedWall(double control) {
-  const CBaseModel& m = *g_pCurModel;
+int CPunchMember::CalcuPunch_CombinedWall(const PunchInput& ctx, double control) {
+  const CBaseModel& m = ctx.model;
   const int withPier = std::fabs(control) > 1e-6 ? 1 : 0;
   InitPolyUnionPool();
   ResetPolyUnionPool();
@@ -215,7 +214,7 @@ int CPunchMember::CalcuPunch_CombinedWall(double control) {
   int used = 0;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     Poly ring;
-    OutlineAddColumn(ring, m_aColumn[i], withPier);
+    OutlineAddColumn(ctx.model, ring, m_aColumn[i], withPier);
     if (ring.n() < 3) continue;
     if (used + ring.n() > cap || p.ringCount + 1 >= static_cast<int>(p.ringSizes.size()))
       return punchgeo::Report(*this), 0;
@@ -267,38 +266,38 @@ int CPunchMember::CalcuPunch_CombinedWall(double control) {
     if (area >= 0.1) outline.add(p.outX[i], p.outY[i]);
   }
   if (outline.n() < 3) return 0;
-  if (!OutlineToWorkspace(*this, outline)) return 0;
-  ApplyGroupRectangle(*this);
+  if (!OutlineToWorkspace(ctx, *this, outline)) return 0;
+  ApplyGroupRectangle(ctx, *this);
   return 1;
 }
 
-int CPunchMember::CalcuPunch_Pile(double /*control*/) {
+int CPunchMember::CalcuPunch_Pile(const PunchInput& ctx, double /*control*/) {
   if (m_aPile.GetSize() == 0) AfxThrowInvalidArgException();
   gePolyCurve curve;
-  Item<CPile>(g_pCurModel->m_aPile, m_aPile[0])->AddOutlineToCurve(curve, 0.0, g_pCurModel->m_nCodeType == 1 ? 1.0 : 0.8);
+  Item<CPile>(ctx.model.m_aPile, m_aPile[0])->AddOutlineToCurve(curve, 0.0, ctx.model.m_nCodeType == 1 ? 1.0 : 0.8);
   Poly pts;
   OutlineAddCurve(pts, curve);
-  return HullIntoWorkspace(*this, pts);
+  return HullIntoWorkspace(ctx, *this, pts);
 }
 
-int CPunchMember::CalcuPunch_Duji(double /*control*/) {
+int CPunchMember::CalcuPunch_Duji(const PunchInput& ctx, double /*control*/) {
   if (m_aDuji.GetSize() == 0) AfxThrowInvalidArgException();
   Poly pts;
-  OutlineAddPolygon(pts, Item<CDuji>(g_pCurModel->m_aDuji, m_aDuji[0])->m_poly);
-  return HullIntoWorkspace(*this, pts);
+  OutlineAddPolygon(pts, Item<CDuji>(ctx.model.m_aDuji, m_aDuji[0])->m_poly);
+  return HullIntoWorkspace(ctx, *this, pts);
 }
 
-int CPunchMember::CalcuPunch_Dais(double /*control*/) {
+int CPunchMember::CalcuPunch_Dais(const PunchInput& ctx, double /*control*/) {
   if (m_aDais.GetSize() == 0) AfxThrowInvalidArgException();
   Poly pts;
-  OutlineAddPolygon(pts, Item<CDais>(g_pCurModel->m_aDais, m_aDais[0])->m_poly);
-  return HullIntoWorkspace(*this, pts);
+  OutlineAddPolygon(pts, Item<CDais>(ctx.model.m_aDais, m_aDais[0])->m_poly);
+  return HullIntoWorkspace(ctx, *this, pts);
 }
 
-int CPunchMember::CalcuPunch_RaftThick(double /*control*/) {
+int CPunchMember::CalcuPunch_RaftThick(const PunchInput& ctx, double /*control*/) {
   if (m_aRaft.GetSize() == 0) AfxThrowInvalidArgException();
   Poly pts;
-  OutlineAddPolygon(pts, Item<CRaft>(g_pCurModel->m_aRaft, m_aRaft[0])->m_poly);
+  OutlineAddPolygon(pts, Item<CRaft>(ctx.model.m_aRaft, m_aRaft[0])->m_poly);
   if (pts.n() > punchgeo::kMaxPts) return punchgeo::Report(*this), 0;
   Poly result;
   OutlineHull(*this, pts, result, 3);
@@ -318,20 +317,29 @@ int CPunchMember::CalcuPunch_RaftThick(double /*control*/) {
       result.x.pop_back(), result.y.pop_back();
     }
   }
-  return OutlineToWorkspace(*this, result);
+  return OutlineToWorkspace(ctx, *this, result);
 }
 
-int BuildPunchOutline(CPunchMember& body, double control) {
+int BuildPunchOutline(const PunchInput& ctx, CPunchMember& body, double control) {
   switch (body.m_nKind) {
-    case kPunchColumn: return body.CalcuPunch_SingleColumn(control);
-    case kPunchColumnPier: return body.CalcuPunch_ColumnGroup(control);
-    case kPunchWall: return body.CalcuPunch_SingleWall(control);
-    case kPunchShortLimbGroup: return body.CalcuPunch_ColumnWall(control);
-    case kPunchLongLimbGroup: return body.CalcuPunch_CombinedWall(control);
-    case kPunchPile: return body.CalcuPunch_Pile(control);
-    case kPunchDuji: return body.CalcuPunch_Duji(control);
-    case kPunchDais: return body.CalcuPunch_Dais(control);
-    case kPunchThickArea: return body.CalcuPunch_RaftThick(control);
+    case kPunchColumn:
+      return body.CalcuPunch_SingleColumn(ctx, control);
+    case kPunchColumnPier:
+      return body.CalcuPunch_ColumnGroup(ctx, control);
+    case kPunchWall:
+      return body.CalcuPunch_SingleWall(ctx, control);
+    case kPunchShortLimbGroup:
+      return body.CalcuPunch_ColumnWall(ctx, control);
+    case kPunchLongLimbGroup:
+      return body.CalcuPunch_CombinedWall(ctx, control);
+    case kPunchPile:
+      return body.CalcuPunch_Pile(ctx, control);
+    case kPunchDuji:
+      return body.CalcuPunch_Duji(ctx, control);
+    case kPunchDais:
+      return body.CalcuPunch_Dais(ctx, control);
+    case kPunchThickArea:
+      return body.CalcuPunch_RaftThick(ctx, control);
     default: return 0;
   }
 }

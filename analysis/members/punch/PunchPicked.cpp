@@ -12,9 +12,9 @@
 #include "model/CWall.h"
 #include "model/CZivNode.h"
 
-void CPunchMember::CollectInPolygon(gePolygon2d poly, double f) {
-  if (g_pCurModel == nullptr || poly.GetCount() == 0) return;
-  CBaseModel& m = *g_pCurModel;
+void CPunchMember::CollectInPolygon(const PunchInput& ctx, gePolygon2d poly, double f) {
+  if (poly.GetCount() == 0) return;
+  const CBaseModel& m = ctx.model;
   for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i)
     if (m.m_aColumn[i] != nullptr && poly.PtIn(m.m_aColumn[i]->m_pt)) m_aColumn.Add(static_cast<int>(i));
   for (INT_PTR i = 0; i < m.m_aShearWall.GetSize(); ++i)
@@ -25,23 +25,22 @@ void CPunchMember::CollectInPolygon(gePolygon2d poly, double f) {
   int count = 0;
   ZivConvexHull(n, xs.data(), ys.data(), count, hx.data(), hy.data());
   if (count <= 2) return;
-  if (g_PunchWorkspace.pHullX == nullptr) InitPunchWorkspace();
+  if (ctx.ws.pHullX == nullptr) InitPunchWorkspace(ctx.ws);
   punchgeo::Poly hull;
   for (int i = 1; i <= count; ++i) hull.add(hx[i], hy[i]);
-  PunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspace& w = ctx.ws;
   if (!punchgeo::ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY)) return punchgeo::Report(*this);
   const int code = m.m_nCodeType;
   if (code == 2)
-    CalcuPunch_ACI318();
+    CalcuPunch_ACI318(ctx);
   else if (code == 1)
-    CalcuPunch_EC2(f);
+    CalcuPunch_EC2(ctx, f);
   else
-    CalcuPunch_GB();
+    CalcuPunch_GB(ctx);
 }
 
-void AddWallsInsideColumns(CIntArray& walls, const CIntArray& columns) {
-  if (g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void AddWallsInsideColumns(const CBaseModel& model, CIntArray& walls, const CIntArray& columns) {
+  const CBaseModel& m = model;
   std::vector<int> found;
   for (INT_PTR c = 0; c < columns.GetSize(); ++c) {
     const CColumn* col = punchgeo::Item<CColumn>(m.m_aColumn, columns[c]);

@@ -25,7 +25,6 @@
 #include "model/CColumnPierDef.h"
 #include "model/CWall.h"
 #include "model/CZivNode.h"
-#include "model/CurCalPara.h"
 #include "model/PolygonKernel.h"
 
 namespace {
@@ -73,8 +72,8 @@ int LevelTest(double zb, double hm, double zr, double tr, double& height) {
   return zr - 0.01 > zb ? 1 : -1;
 }
 
-const CColumn* SingleColumn(const CPunchMember& b) {
-  const CBaseModel& m = *g_pCurModel;
+const CColumn* SingleColumn(const CBaseModel& model, const CPunchMember& b) {
+  const CBaseModel& m = model;
   if (b.m_aColumn.GetSize() == 1 && b.m_aWall.GetSize() == 0 && b.m_aPile.GetSize() == 0)
     return m.m_aColumn.GetAt(b.m_aColumn[0]);
   auto only = [&](const CIntArray& cols, const CIntArray& walls) -> const CColumn* {
@@ -104,22 +103,22 @@ struct StepMember {
   double zb = 0.0, hm = 0.0, zr = 0.0, tr = 0.0;
 };
 
-int StepMembers(const CPunchMember& b, StepMember out[3], bool rectOnly) {
-  const CBaseModel& m = *g_pCurModel;
-  const CRaft* raft = b.GetBearRaft();
+int StepMembers(const CBaseModel& model, const CPunchMember& b, StepMember out[3], bool rectOnly) {
+  const CBaseModel& m = model;
+  const CRaft* raft = b.GetBearRaft(model);
   if (raft == nullptr) return 0;
   int n = 0;
-  const CDuji* duji = b.GetBearSubDuji();
+  const CDuji* duji = b.GetBearSubDuji(model);
   if (duji == nullptr && b.m_aDuji.GetSize() == 1) duji = m.m_aDuji.GetAt(b.m_aDuji[0]);
-  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(*g_pCurModel), raft->dBotElevat, raft->GetTotalThick()};
-  const CDais* dais = b.GetBearSubDais();
+  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(model), raft->dBotElevat, raft->GetTotalThick()};
+  const CDais* dais = b.GetBearSubDais(model);
   if (dais == nullptr && b.m_aDais.GetSize() == 1) dais = m.m_aDais.GetAt(b.m_aDais[0]);
   if (dais != nullptr && (!rectOnly || dais->m_poly.IsRect(xTol::kTolApprox)))
     out[n++] = {&dais->m_poly, dais->m_dBotElevat, static_cast<double>(dais->m_nHeight1 + dais->m_nHeight2),
                 raft->dBotElevat, raft->GetTotalThick()};
   const CRaft* base = raft;
   const CRaft* region = nullptr;
-  const CRaft* sub = b.GetBearSubRaft();
+  const CRaft* sub = b.GetBearSubRaft(model);
   if (sub != nullptr && b.m_aRaft.GetSize() == 0)
     region = sub;
   else if (sub != nullptr && b.m_aRaft.GetSize() == 1)
@@ -139,7 +138,7 @@ void SetFourDir(PunchWorkspace& w, int state) {
   w.bFourDir = n == 4 ? 0 : 1;
 }
 
-int CodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+int CodeEdition(const CBaseModel& model) { return model.m_nCodeType; }
 
 }  // namespace
 
@@ -156,9 +155,9 @@ int GetLineDirCode(double x1, double y1, double x2, double y2, double angle) {
   return 0;
 }
 
-double CPunchMember::GetBodyAngle() const {
-  const CBaseModel& m = *g_pCurModel;
-  const CColumn* c = SingleColumn(*this);
+double CPunchMember::GetBodyAngle(const CBaseModel& model) const {
+  const CBaseModel& m = model;
+  const CColumn* c = SingleColumn(model, *this);
   if (c == nullptr && (m_nKind == 0 || m_nKind == 1))
     for (INT_PTR i = 0; i < m_aColumn.GetSize() && c == nullptr; ++i)
       if (m.m_aColumn.GetAt(m_aColumn[i])->m_nPier != -1) c = m.m_aColumn.GetAt(m_aColumn[i]);
@@ -175,13 +174,13 @@ double CPunchMember::GetBodyAngle() const {
   return 0.0;
 }
 
-int CPunchMember::GetPierKind(int* kind) const {
+int CPunchMember::GetPierKind(const CBaseModel& model, int* kind) const {
   *kind = -1;
   const CColumn* c = nullptr;
   if ((m_nKind == 0 || m_nKind == 1) && m_aColumn.GetSize() > 0)
-    c = g_pCurModel->m_aColumn.GetAt(m_aColumn[0]);
+    c = model.m_aColumn.GetAt(m_aColumn[0]);
   else if (m_nKind >= 6 && m_nKind <= 8)
-    c = SingleColumn(*this);
+    c = SingleColumn(model, *this);
   if (c != nullptr) {
     if (const CColumnPierDef* p = c->GetPierDefPtr()) {
       if (p->kind == 0 || p->kind == 1) *kind = p->kind;
@@ -189,7 +188,7 @@ int CPunchMember::GetPierKind(int* kind) const {
     }
   }
   StepMember steps[3];
-  const int n = StepMembers(*this, steps, false);
+  const int n = StepMembers(model, *this, steps, false);
   for (int i = 0; i < n; ++i) {
     double h = 0.0;
     const int k = LevelTest(steps[i].zb, steps[i].hm, steps[i].zr, steps[i].tr, h);
@@ -201,9 +200,9 @@ int CPunchMember::GetPierKind(int* kind) const {
 namespace {
 
 // Upper step: rigid where its edge lies within the spread of the body rectangle through height·factor.
-void MarkUpperStep(const Rect& rb, const Rect& rs, double height, double factor) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  const int code = CodeEdition();
+void MarkUpperStep(const PunchInput& ctx, const Rect& rb, const Rect& rs, double height, double factor) {
+  PunchWorkspace& w = ctx.ws;
+  const int code = CodeEdition(ctx.model);
   const double f = factor < 0 ? (code == 2 ? 0.5 : code == 1 ? 2.0 : 1.0) : factor;
   const double d = height * f;
   const Rect ro{rb.left - d, rb.bottom - d, rb.right + d, rb.top + d};
@@ -220,9 +219,9 @@ void MarkUpperStep(const Rect& rb, const Rect& rs, double height, double factor)
 }
 
 // Lower step: rigid where its edge stands out less than the top cover + 10 mm.
-void MarkLowerStep(const Rect& rb, const Rect& rs) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+void MarkLowerStep(const PunchInput& ctx, const Rect& rb, const Rect& rs) {
+  PunchWorkspace& w = ctx.ws;
+  const CCalPara* para = ctx.model.m_pCalPara;
   const double cover = (para != nullptr ? (para->nBHC_Top < 0 ? para->nBHC[4] : para->nBHC_Top) : 40) + 10;
   const bool rigid[5] = {false, rs.right < rb.right + cover - 0.001, rs.top < rb.top + cover - 0.001,
                          rs.left > rb.left - cover + 0.001, rs.bottom > rb.bottom - cover + 0.001};
@@ -238,8 +237,8 @@ void MarkLowerStep(const Rect& rb, const Rect& rs) {
 
 // Column faces in body axes: a round column on a cap or footing node as its square of half side 0.4·D
 // about the reference point, otherwise its outline from the second stored vertex on.
-Rect ColumnRect(const CColumn& c, double t) {
-  const CBaseModel& m = *g_pCurModel;
+Rect ColumnRect(const CBaseModel& model, const CColumn& c, double t) {
+  const CBaseModel& m = model;
   Rect r;
   if (c.m_bArc && c.m_nZivNode >= 0 && c.GetZivNodePtr() != nullptr) {
     const CElemOnNode* on = c.GetZivNodePtr()->GetElemOnNode();
@@ -263,14 +262,14 @@ Rect ColumnRect(const CColumn& c, double t) {
 
 }  // namespace
 
-void CPunchMember::CheckPierOfColumn(double factor) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CColumn* c = SingleColumn(*this);
+void CPunchMember::CheckPierOfColumn(const PunchInput& ctx, double factor) {
+  PunchWorkspace& w = ctx.ws;
+  const CColumn* c = SingleColumn(ctx.model, *this);
   if (c == nullptr) {
-    CheckPierOfBody(factor);
+    CheckPierOfBody(ctx, factor);
     return;
   }
-  const double t = GetBodyAngle();
+  const double t = GetBodyAngle(ctx.model);
   const Rect rb = HullRect(w, t);
   if (!rb.ok()) return;
   // Step rectangle, kind (0 upper, 1 lower) and the height of an upper step.
@@ -288,7 +287,7 @@ void CPunchMember::CheckPierOfColumn(double factor) {
     rs.add(u + sx / 2, v + sy / 2);
   } else {
     StepMember steps[3];
-    const int n = StepMembers(*this, steps, true);
+    const int n = StepMembers(ctx.model, *this, steps, true);
     for (int i = 0; i < n && kind < 0; ++i) {
       kind = LevelTest(steps[i].zb, steps[i].hm, steps[i].zr, steps[i].tr, height);
       if (kind >= 0) rs = AxesRect(*steps[i].poly, t);
@@ -298,21 +297,21 @@ void CPunchMember::CheckPierOfColumn(double factor) {
   if (kind == 0) {
     if (m_nKind != kPunchColumn) return;
     // The spread runs from the column's faces (a round column on a cap or footing node: its square).
-    const Rect rc = ColumnRect(*c, t);
-    MarkUpperStep(rc.ok() ? rc : rb, rs, height, factor);
+    const Rect rc = ColumnRect(ctx.model, *c, t);
+    MarkUpperStep(ctx, rc.ok() ? rc : rb, rs, height, factor);
   } else {
     if (m_bUpward) return;
     if (!(m_nKind == 0 || m_nKind == 1 || (m_nKind >= 6 && m_nKind <= 8))) return;
     // A lower step stands out from the column's faces, not from the body's (a footing, cap or
     // thickened-area body is the step itself).
-    const Rect rc = ColumnRect(*c, t);
+    const Rect rc = ColumnRect(ctx.model, *c, t);
     if (!rc.ok()) return;
-    MarkLowerStep(rc, rs);
+    MarkLowerStep(ctx, rc, rs);
   }
   w.dDirAngle = t;
 }
 
-void CPunchMember::GetBodyColumnsAndWalls(CIntArray& cols, CIntArray& walls) const {
+void CPunchMember::GetBodyColumnsAndWalls(const CBaseModel& model, CIntArray& cols, CIntArray& walls) const {
   cols.RemoveAll();
   walls.RemoveAll();
   if (m_nKind == kPunchColumnPier) {
@@ -320,63 +319,63 @@ void CPunchMember::GetBodyColumnsAndWalls(CIntArray& cols, CIntArray& walls) con
     for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) walls.Add(m_aWall[i]);
     return;
   }
-  GetMemberLists(cols, walls);
+  GetMemberLists(model, cols, walls);
 }
 
-void CPunchMember::CheckPierOfBody(double factor) {
-  const CBaseModel& m = *g_pCurModel;
-  if (m_nKind == kPunchPile || !IsRectBody()) return;
-  const double t = GetBodyAngle();
+void CPunchMember::CheckPierOfBody(const PunchInput& ctx, double factor) {
+  const CBaseModel& m = ctx.model;
+  if (m_nKind == kPunchPile || !IsRectBody(ctx.model)) return;
+  const double t = GetBodyAngle(ctx.model);
   CIntArray cols, walls;
   if (m_nKind == 0 || (m_nKind >= 2 && m_nKind <= 4)) {
     for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) cols.Add(m_aColumn[i]);
     for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) walls.Add(m_aWall[i]);
   } else {
-    GetBodyColumnsAndWalls(cols, walls);
+    GetBodyColumnsAndWalls(ctx.model, cols, walls);
   }
   double r[4];
-  if (!GetMembersBoundInAxes(cols, walls, t, r)) return;
+  if (!GetMembersBoundInAxes(ctx.model, cols, walls, t, r)) return;
   const Rect rb{r[0], r[1], r[2], r[3]};
   const bool lowerKind = (m_nKind >= 2 && m_nKind <= 4) || (m_nKind >= 6 && m_nKind <= 8);
-  PunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspace& w = ctx.ws;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
     if (c->m_nPier == -1) continue;
     const CColumnPierDef* p = c->GetPierDefPtr();
-    if (p == nullptr || (GetBearSubRaft() == nullptr && GetBearRaft() == nullptr)) break;
+    if (p == nullptr || (GetBearSubRaft(ctx.model) == nullptr && GetBearRaft(ctx.model) == nullptr)) break;
     gePolyCurve curve;
     c->GetRange(curve, 0.0, 1);
     gePolygon2d poly;
     curve.AsPolygon(poly);
     const Rect rs = AxesRect(poly, t);
     if (p->kind == 0) {
-      MarkUpperStep(HullRect(w, t), rs, p->h, factor);
+      MarkUpperStep(ctx, HullRect(w, t), rs, p->h, factor);
       w.dDirAngle = t;
     } else if (p->kind == 1 && !m_bUpward && lowerKind) {
-      MarkLowerStep(rb, rs);
+      MarkLowerStep(ctx, rb, rs);
       w.dDirAngle = t;
     }
     return;
   }
   StepMember steps[3];
-  const int n = StepMembers(*this, steps, true);
+  const int n = StepMembers(ctx.model, *this, steps, true);
   for (int i = 0; i < n; ++i) {
     double height = 0.0;
     const int kind = LevelTest(steps[i].zb, steps[i].hm, steps[i].zr, steps[i].tr, height);
     if (kind < 0) continue;
     const Rect rs = AxesRect(*steps[i].poly, t);
     if (kind == 0)
-      MarkUpperStep(HullRect(w, t), rs, height, factor);
+      MarkUpperStep(ctx, HullRect(w, t), rs, height, factor);
     else if (!m_bUpward && lowerKind)
-      MarkLowerStep(rb, rs);
+      MarkLowerStep(ctx, rb, rs);
     w.dDirAngle = t;
     return;
   }
 }
 
-void CPunchMember::SummarizeSideStates() {
-  PunchWorkspace& w = g_PunchWorkspace;
-  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+void CPunchMember::SummarizeSideStates(const PunchInput& ctx) {
+  PunchWorkspace& w = ctx.ws;
+  const CCalPara* para = ctx.model.m_pCalPara;
   if (para != nullptr && para->IsPunchUnequalH0()) {
     int n = 0;
     for (int k = 1; k <= 4; ++k) w.dDirH0[k] = w.dH0, n += w.nDirPierState[k] != 0;
@@ -386,13 +385,13 @@ void CPunchMember::SummarizeSideStates() {
     w.nDirPierState[0] = same && s >= 0 && s <= 2 ? s : -1;
     if (!w.bFourDir) return;
   }
-  w.dDirAngle = GetBodyAngle();
+  w.dDirAngle = GetBodyAngle(ctx.model);
 }
 
-void CPunchMember::MarkPierSideEdges() {
-  PunchWorkspace& w = g_PunchWorkspace;
+void CPunchMember::MarkPierSideEdges(const PunchInput& ctx) {
+  PunchWorkspace& w = ctx.ws;
   int kind = -1;
-  GetPierKind(&kind);
+  GetPierKind(ctx.model, &kind);
   if (kind != 0) return;
   for (int i = 1; i <= w.nSectCount; ++i) {
     const int j = i == w.nSectCount ? 1 : i + 1;
@@ -435,17 +434,41 @@ bool IsPunchConeFormed(const CPunchWorkspace& w) {
 
 namespace {
 
-double EditionFactor(double f) {
+double EditionFactor(const CBaseModel& model, double f) {
   if (f >= 0) return f;
-  const int code = CodeEdition();
+  const int code = CodeEdition(model);
   return code == 1 ? 2.0 : code == 2 ? 0.5 : 1.0;
+}
+
+// The step the body's second bearing id names, in axes t into rs: a region of the bearing raft, a cap or a
+// footing sunk below it (lower; regions and caps rectangular) or raised above it. 0 lower step, 1 upper
+// step, -1 none.
+int StepUnderBearingRegion(const CBaseModel& model, const CPunchMember& b, bool lower, double t, Rect& rs) {
+  const CRaft* raft = b.GetBearRaft(model);
+  const double bearZ = b.GetBearElevation(model), bearTop = bearZ + b.GetBearThickness(model) * 0.001;
+  const gePolygon2d* step = nullptr;
+  if (const CRaft* r = b.GetBearSubRaft(model); r != nullptr && r->nCeng == 1 && r->thick > 0 && raft != nullptr) {
+    if (lower ? (r->dBotElevat < raft->dBotElevat && r->m_poly.IsRect(xTol::kTolApprox))
+              : r->dBotElevat + r->thick * 0.001 > raft->dBotElevat + raft->thick * 0.001)
+      step = &r->m_poly;
+  } else if (const CDais* d = b.GetBearSubDais(model)) {
+    if (lower ? (d->m_dBotElevat < bearZ && d->m_poly.IsRect(xTol::kTolApprox))
+              : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
+      step = &d->m_poly;
+  } else if (const CDuji* f = b.GetBearSubDuji(model)) {
+    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH(model) * 0.001 > bearTop) step = &f->m_poly;
+  }
+  if (step == nullptr) return -1;
+  rs = AxesRect(*step, t);
+  return lower ? 0 : 1;
 }
 
 // Column rectangle and step rectangle of a single-column body in the column's axes; 0 lower step,
 // 1 upper step, -1 none. alpha: slope of a lower pier (deg), hp its height; 0 for member steps.
-int StepOfColumn(const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp, double& alpha) {
-  const CBaseModel& m = *g_pCurModel;
-  const PunchWorkspace& w = g_PunchWorkspace;
+int StepOfColumn(const PunchInput& ctx, const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp,
+                 double& alpha) {
+  const CBaseModel& m = ctx.model;
+  const PunchWorkspace& w = ctx.ws;
   if (b.m_nKind != kPunchColumn || b.m_aColumn.GetSize() != 1) return -1;
   const CColumn* c = m.m_aColumn.GetAt(b.m_aColumn[0]);
   gePolyCurve curve;
@@ -472,37 +495,22 @@ int StepOfColumn(const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs
     return lower ? 0 : 1;
   }
   if (p != nullptr) return -1;
-  const CRaft* raft = b.GetBearRaft();
-  const double bearZ = b.GetBearElevation(), bearTop = bearZ + b.GetBearThickness() * 0.001;
-  const gePolygon2d* step = nullptr;
-  if (const CRaft* r = b.GetBearSubRaft(); r != nullptr && r->nCeng == 1 && r->thick > 0 && raft != nullptr) {
-    if (lower ? (r->dBotElevat < raft->dBotElevat && r->m_poly.IsRect(xTol::kTolApprox))
-              : r->dBotElevat + r->thick * 0.001 > raft->dBotElevat + raft->thick * 0.001)
-      step = &r->m_poly;
-  } else if (const CDais* d = b.GetBearSubDais()) {
-    if (lower ? (d->m_dBotElevat < bearZ && d->m_poly.IsRect(xTol::kTolApprox))
-              : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
-      step = &d->m_poly;
-  } else if (const CDuji* f = b.GetBearSubDuji()) {
-    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH(*g_pCurModel) * 0.001 > bearTop) step = &f->m_poly;
-  }
-  if (step == nullptr) return -1;
-  rs = AxesRect(*step, t);
-  return lower ? 0 : 1;
+  return StepUnderBearingRegion(ctx.model, b, lower, t, rs);
 }
 
 // Member rectangle and step rectangle of a rectangular body of several members in axes t: the first
 // column with a pier (lower: its type must be 1), else a sunk or raised region, cap or footing of the
 // second bearing id. Upper steps take columns only. 0 lower step, 1 upper step, -1 none.
-int StepOfBody(const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp, double& alpha) {
-  const CBaseModel& m = *g_pCurModel;
+int StepOfBody(const CBaseModel& model, const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp,
+               double& alpha) {
+  const CBaseModel& m = model;
   hp = alpha = 0.0;
-  if (!b.IsRectBody() || (b.m_aColumn.GetSize() == 0 && b.m_aWall.GetSize() == 0)) return -1;
+  if (!b.IsRectBody(model) || (b.m_aColumn.GetSize() == 0 && b.m_aWall.GetSize() == 0)) return -1;
   if (b.m_aPile.GetSize() || b.m_aDuji.GetSize() || b.m_aDais.GetSize() || b.m_aRaft.GetSize()) return -1;
   if (!lower && b.m_aWall.GetSize() != 0) return -1;
   CIntArray none;
   double r[4];
-  if (!GetMembersBoundInAxes(b.m_aColumn, lower ? b.m_aWall : none, t, r)) return -1;
+  if (!GetMembersBoundInAxes(model, b.m_aColumn, lower ? b.m_aWall : none, t, r)) return -1;
   rm = Rect{r[0], r[1], r[2], r[3]};
   if (lower) {
     for (INT_PTR i = 0; i < b.m_aColumn.GetSize(); ++i) {
@@ -520,29 +528,14 @@ int StepOfBody(const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, 
       return 0;
     }
   }
-  const CRaft* raft = b.GetBearRaft();
-  const double bearZ = b.GetBearElevation(), bearTop = bearZ + b.GetBearThickness() * 0.001;
-  const gePolygon2d* step = nullptr;
-  if (const CRaft* r2 = b.GetBearSubRaft(); r2 != nullptr && r2->nCeng == 1 && r2->thick > 0 && raft != nullptr) {
-    if (lower ? (r2->dBotElevat < raft->dBotElevat && r2->m_poly.IsRect(xTol::kTolApprox))
-              : r2->dBotElevat + r2->thick * 0.001 > raft->dBotElevat + raft->thick * 0.001)
-      step = &r2->m_poly;
-  } else if (const CDais* d = b.GetBearSubDais()) {
-    if (lower ? (d->m_dBotElevat < bearZ && d->m_poly.IsRect(xTol::kTolApprox))
-              : d->m_dBotElevat + (d->m_nHeight1 + d->m_nHeight2) * 0.001 > bearTop)
-      step = &d->m_poly;
-  } else if (const CDuji* f = b.GetBearSubDuji()) {
-    if (lower ? f->m_dBotElev < bearZ : f->m_dBotElev + f->GetTotH(*g_pCurModel) * 0.001 > bearTop) step = &f->m_poly;
-  }
-  if (step == nullptr) return -1;
-  rs = AxesRect(*step, t);
-  return lower ? 0 : 1;
+  return StepUnderBearingRegion(model, b, lower, t, rs);
 }
 
 // Distances from the member rectangle to the step rectangle per direction, and the governing ones
 // across x and y (the direction without a slab edge when exactly one of a pair has one).
-void StepDistances(const Rect& rm, const Rect& rs, bool clamp, double d[5], double& bx, double& by) {
-  const PunchWorkspace& w = g_PunchWorkspace;
+void StepDistances(const PunchInput& ctx, const Rect& rm, const Rect& rs, bool clamp, double d[5], double& bx,
+                   double& by) {
+  const PunchWorkspace& w = ctx.ws;
   d[1] = rs.right - rm.right, d[2] = rs.top - rm.top, d[3] = rm.left - rs.left, d[4] = rm.bottom - rs.bottom;
   if (clamp)
     for (int k = 1; k <= 4; ++k) d[k] = std::max(d[k], 0.0);
@@ -559,11 +552,12 @@ void StepDistances(const Rect& rm, const Rect& rs, bool clamp, double d[5], doub
 namespace {
 
 // Lower-step reduction of the depths (sloped pier when hp > 0, else a sunk member).
-void ApplyLowerStep(const CPunchMember& body, const Rect& rm, const Rect& rs, double hp, double alpha, double f) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void ApplyLowerStep(const PunchInput& ctx, const CPunchMember& body, const Rect& rm, const Rect& rs, double hp,
+                    double alpha, double f) {
+  PunchWorkspace& w = ctx.ws;
   double d[5], bx, by;
-  StepDistances(rm, rs, true, d, bx, by);
-  const double c = body.GetSlabCover(1), h0 = w.dH0;
+  StepDistances(ctx, rm, rs, true, d, bx, by);
+  const double c = body.GetSlabCover(ctx.model, 1), h0 = w.dH0;
   if (hp > 0) {
     const double rad = alpha * std::numbers::pi / 180.0;
     const bool sloped = alpha < 89.9999999999;
@@ -598,10 +592,10 @@ void ApplyLowerStep(const CPunchMember& body, const Rect& rm, const Rect& rs, do
   if (equal) w.bFourDir = 0;
 }
 
-void ApplyUpperStep(const Rect& rm, const Rect& rs, double f) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void ApplyUpperStep(const PunchInput& ctx, const Rect& rm, const Rect& rs, double f) {
+  PunchWorkspace& w = ctx.ws;
   double d[5], bx, by;
-  StepDistances(rm, rs, false, d, bx, by);
+  StepDistances(ctx, rm, rs, false, d, bx, by);
   w.dH0 = std::min(w.dH0, f * std::min(bx, by));
   int limited = 0;
   for (int k = 1; k <= 4; ++k) {
@@ -622,62 +616,62 @@ bool IsSingleColumnBody(const CPunchMember& b) {
 
 }  // namespace
 
-void CPunchMember::ReduceDepthAtLowerPier(double factor) {
+void CPunchMember::ReduceDepthAtLowerPier(const PunchInput& ctx, double factor) {
   if (!IsSingleColumnBody(*this)) {
-    ReduceDepthAtLowerPierOfBody(factor);
+    ReduceDepthAtLowerPierOfBody(ctx, factor);
     return;
   }
-  PunchWorkspace& w = g_PunchWorkspace;
-  const double f = EditionFactor(factor);
-  const double t = GetBodyAngle();
+  PunchWorkspace& w = ctx.ws;
+  const double f = EditionFactor(ctx.model, factor);
+  const double t = GetBodyAngle(ctx.model);
   Rect rm, rs;
   double hp = 0.0, alpha = 0.0;
-  if (StepOfColumn(*this, true, t, rm, rs, hp, alpha) != 0 || !rm.ok() || !rs.ok()) return;
-  ApplyLowerStep(*this, rm, rs, hp, alpha, f);
+  if (StepOfColumn(ctx, *this, true, t, rm, rs, hp, alpha) != 0 || !rm.ok() || !rs.ok()) return;
+  ApplyLowerStep(ctx, *this, rm, rs, hp, alpha, f);
   if (w.bFourDir) w.dDirAngle = t;
 }
 
-void CPunchMember::ReduceDepthAtLowerPierOfBody(double factor) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  const double f = EditionFactor(factor);
-  const double t = GetMembersAngle();
+void CPunchMember::ReduceDepthAtLowerPierOfBody(const PunchInput& ctx, double factor) {
+  PunchWorkspace& w = ctx.ws;
+  const double f = EditionFactor(ctx.model, factor);
+  const double t = GetMembersAngle(ctx.model);
   Rect rm, rs;
   double hp = 0.0, alpha = 0.0;
-  if (StepOfBody(*this, true, t, rm, rs, hp, alpha) != 0 || !rm.ok() || !rs.ok()) return;
-  ApplyLowerStep(*this, rm, rs, hp, alpha, f);
+  if (StepOfBody(ctx.model, *this, true, t, rm, rs, hp, alpha) != 0 || !rm.ok() || !rs.ok()) return;
+  ApplyLowerStep(ctx, *this, rm, rs, hp, alpha, f);
   double a = 0.0;
-  if (w.bFourDir && GetMembersDirAngle(a)) w.dDirAngle = a;
+  if (w.bFourDir && GetMembersDirAngle(ctx.model, a)) w.dDirAngle = a;
 }
 
-void CPunchMember::ReduceDepthAtUpperPier(double factor) {
+void CPunchMember::ReduceDepthAtUpperPier(const PunchInput& ctx, double factor) {
   if (!(m_nKind == kPunchColumn && m_aColumn.GetSize() == 1)) {
-    ReduceDepthAtUpperPierOfBody(factor);
+    ReduceDepthAtUpperPierOfBody(ctx, factor);
     return;
   }
-  PunchWorkspace& w = g_PunchWorkspace;
-  const double f = EditionFactor(factor);
-  const double t = GetBodyAngle();
+  PunchWorkspace& w = ctx.ws;
+  const double f = EditionFactor(ctx.model, factor);
+  const double t = GetBodyAngle(ctx.model);
   Rect rm, rs;
   double hp = 0.0, alpha = 0.0;
-  if (StepOfColumn(*this, false, t, rm, rs, hp, alpha) != 1 || !rm.ok() || !rs.ok()) return;
-  ApplyUpperStep(rm, rs, f);
+  if (StepOfColumn(ctx, *this, false, t, rm, rs, hp, alpha) != 1 || !rm.ok() || !rs.ok()) return;
+  ApplyUpperStep(ctx, rm, rs, f);
   if (w.bFourDir) w.dDirAngle = t;
 }
 
-void CPunchMember::ReduceDepthAtUpperPierOfBody(double factor) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  const double f = EditionFactor(factor);
-  const double t = GetMembersAngle();
+void CPunchMember::ReduceDepthAtUpperPierOfBody(const PunchInput& ctx, double factor) {
+  PunchWorkspace& w = ctx.ws;
+  const double f = EditionFactor(ctx.model, factor);
+  const double t = GetMembersAngle(ctx.model);
   Rect rm, rs;
   double hp = 0.0, alpha = 0.0;
-  if (StepOfBody(*this, false, t, rm, rs, hp, alpha) != 1 || !rm.ok() || !rs.ok()) return;
-  ApplyUpperStep(rm, rs, f);
+  if (StepOfBody(ctx.model, *this, false, t, rm, rs, hp, alpha) != 1 || !rm.ok() || !rs.ok()) return;
+  ApplyUpperStep(ctx, rm, rs, f);
   double a = 0.0;
-  if (w.bFourDir && GetDirAngle(a)) w.dDirAngle = a;
+  if (w.bFourDir && GetDirAngle(ctx.model, a)) w.dDirAngle = a;
 }
 
-int GetSectionSideDepths(double* out) {
-  const PunchWorkspace& w = g_PunchWorkspace;
+int GetSectionSideDepths(const PunchInput& ctx, double* out) {
+  const PunchWorkspace& w = ctx.ws;
   for (int i = 1; i <= w.nSectCount; ++i) {
     if (w.pSectSideOff[i] != 0) continue;
     const int j = i == w.nSectCount ? 1 : i + 1;
@@ -750,12 +744,12 @@ int DirectionRelation(double dir, double t) {
   return 0;
 }
 
-int CodeEditionOfModel() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+int CodeEditionOfModel(const CBaseModel& model) { return model.m_nCodeType; }
 bool IsRaftId(int id) { return static_cast<unsigned>(id) < 10000u; }
 
 // Columns and walls standing in a raft region (by the members' region index).
-void MembersOfRegion(int region, CIntArray& cols, CIntArray& walls) {
-  const CBaseModel& m = *g_pCurModel;
+void MembersOfRegion(const CBaseModel& model, int region, CIntArray& cols, CIntArray& walls) {
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i)
     if (m.m_aColumn[i] != nullptr && m.m_aColumn[i]->m_nSubRaft == region) cols.Add(static_cast<int>(i));
   for (INT_PTR i = 0; i < m.m_aShearWall.GetSize(); ++i)
@@ -768,10 +762,10 @@ void CopyList(const CIntArray& from, CIntArray& to) {
 }
 
 // Slab outline of the body, 1-based and closed by a repeated first vertex; n edges.
-int SlabEdges(const CPunchMember& body, std::vector<double>& x, std::vector<double>& y) {
+int SlabEdges(const CBaseModel& model, const CPunchMember& body, std::vector<double>& x, std::vector<double>& y) {
   x.assign(kPunchBufSize + 2, 0.0);
   y.assign(kPunchBufSize + 2, 0.0);
-  const int n = body.GetBearOutline(x.data(), y.data(), kPunchBufSize);
+  const int n = body.GetBearOutline(model, x.data(), y.data(), kPunchBufSize);
   if (n < 3 || n >= kPunchBufSize) return 0;
   x[n + 1] = x[1], y[n + 1] = y[1];
   return n;
@@ -847,9 +841,9 @@ Poly TaperOffset(const Poly& p, double d) { return punchgeo::Offset(p, d); }
 
 // ---- reference axes and rectangles of a body ----
 
-double GetAngleOfMembers(const CIntArray& cols, const CIntArray& walls) {
+double GetAngleOfMembers(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls) {
   using namespace punchedge;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, cols[i]);
     if (c->GetPierDefPtr() != nullptr) return c->m_dAng;
@@ -875,10 +869,11 @@ double GetAngleOfMembers(const CIntArray& cols, const CIntArray& walls) {
   return best != nullptr ? best->m_dAng : 0.0;
 }
 
-int GetMembersBoundInAxes(const CIntArray& cols, const CIntArray& walls, double angle, double rect[4]) {
+int GetMembersBoundInAxes(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double angle,
+                          double rect[4]) {
   using namespace punchedge;
   if (cols.GetSize() == 0 && walls.GetSize() == 0) return 0;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   AxisBox box;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i)
     box.add(BoxOfPolygon(ColumnPolygon(*Item<CColumn>(m.m_aColumn, cols[i]), 0, false), angle));
@@ -889,11 +884,11 @@ int GetMembersBoundInAxes(const CIntArray& cols, const CIntArray& walls, double 
   return 1;
 }
 
-int GetMembersBoundRect(const CIntArray& cols, const CIntArray& walls, double& a, double& b, double& angle,
-                        double& cx, double& cy) {
+int GetMembersBoundRect(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls, double& a, double& b,
+                        double& angle, double& cx, double& cy) {
   using namespace punchedge;
   if (cols.GetSize() == 0 && walls.GetSize() == 0) return 0;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   const CShearWall* longest = nullptr;
   double len = -1.0;
   for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
@@ -904,7 +899,7 @@ int GetMembersBoundRect(const CIntArray& cols, const CIntArray& walls, double& a
   const CColumn* first = cols.GetSize() > 0 ? Item<CColumn>(m.m_aColumn, cols[0]) : nullptr;
   angle = longest != nullptr ? WallNormal(*longest) : first->m_dAng;
   double r[4];
-  if (!GetMembersBoundInAxes(cols, walls, angle, r)) return 0;
+  if (!GetMembersBoundInAxes(model, cols, walls, angle, r)) return 0;
   a = r[2] - r[0];
   b = r[3] - r[1];
   if (longest != nullptr) {
@@ -917,9 +912,9 @@ int GetMembersBoundRect(const CIntArray& cols, const CIntArray& walls, double& a
   return 1;
 }
 
-const CColumn* CPunchMember::GetDirColumn() const {
+const CColumn* CPunchMember::GetDirColumn(const CBaseModel& model) const {
   using namespace punchedge;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   if (m_nKind == 0 || m_nKind == 1)
     return m_aColumn.GetSize() > 0 ? Item<CColumn>(m.m_aColumn, m_aColumn[0]) : nullptr;
   auto only = [&](const CIntArray& cols, const CIntArray& walls) -> const CColumn* {
@@ -935,23 +930,23 @@ const CColumn* CPunchMember::GetDirColumn() const {
   }
   if (m_nKind == kPunchThickArea && m_aRaft.GetSize() > 0) {
     CIntArray cols, walls;
-    MembersOfRegion(m_aRaft[0], cols, walls);
+    MembersOfRegion(model, m_aRaft[0], cols, walls);
     return cols.GetSize() == 1 ? Item<CColumn>(m.m_aColumn, cols[0]) : nullptr;
   }
   return nullptr;
 }
 
-int CPunchMember::GetDirAngle(double& angle) const {
-  if (const CColumn* c = GetDirColumn()) {
+int CPunchMember::GetDirAngle(const CBaseModel& model, double& angle) const {
+  if (const CColumn* c = GetDirColumn(model)) {
     angle = c->GetPunchAngle();
     return 1;
   }
-  return GetMembersDirAngle(angle);
+  return GetMembersDirAngle(model, angle);
 }
 
-bool CPunchMember::GetMemberLists(CIntArray& cols, CIntArray& walls) const {
+bool CPunchMember::GetMemberLists(const CBaseModel& model, CIntArray& cols, CIntArray& walls) const {
   using namespace punchedge;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   cols.RemoveAll();
   walls.RemoveAll();
   if (m_nKind >= 2 && m_nKind <= 4) {
@@ -963,36 +958,36 @@ bool CPunchMember::GetMemberLists(CIntArray& cols, CIntArray& walls) const {
     const CDais* d = Item<CDais>(m.m_aDais, m_aDais[0]);
     CopyList(d->m_aColumn, cols), CopyList(d->m_aWall, walls);
   } else if (m_nKind == kPunchThickArea && m_aRaft.GetSize() > 0) {
-    MembersOfRegion(m_aRaft[0], cols, walls);
+    MembersOfRegion(model, m_aRaft[0], cols, walls);
   } else {
     return false;
   }
   return cols.GetSize() > 0 || walls.GetSize() > 0;
 }
 
-int CPunchMember::GetMembersDirAngle(double& angle) const {
+int CPunchMember::GetMembersDirAngle(const CBaseModel& model, double& angle) const {
   CIntArray cols, walls;
-  if (!GetMemberLists(cols, walls)) {
+  if (!GetMemberLists(model, cols, walls)) {
     angle = 0.0;
     return 0;
   }
-  angle = GetAngleOfMembers(cols, walls);
+  angle = GetAngleOfMembers(model, cols, walls);
   return 1;
 }
 
-double CPunchMember::GetMembersAngle() const {
+double CPunchMember::GetMembersAngle(const CBaseModel& model) const {
   using namespace punchedge;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, m_aColumn[i]);
     if (c->GetPierDefPtr() != nullptr) return c->m_dAng;
   }
-  if (m_nKind >= 1 && m_nKind <= 4) return GetAngleOfMembers(m_aColumn, m_aWall);
+  if (m_nKind >= 1 && m_nKind <= 4) return GetAngleOfMembers(model, m_aColumn, m_aWall);
   return 0.0;
 }
 
-int CPunchMember::IsRectBody() const {
-  const CBaseModel& m = *g_pCurModel;
+int CPunchMember::IsRectBody(const CBaseModel& model) const {
+  const CBaseModel& m = model;
   switch (m_nKind) {
     case 0:
     case 1:
@@ -1000,7 +995,7 @@ int CPunchMember::IsRectBody() const {
       return 1;
     case 3:
     case 4:
-      return CurCalParaPtr() != nullptr && CurCalParaPtr()->bCombWallAsRect != 0 ? 1 : 0;
+      return model.m_pCalPara != nullptr && model.m_pCalPara->bCombWallAsRect != 0 ? 1 : 0;
     case 6:
       return m_aDuji.GetSize() == 1 && punchgeo::Item<CDuji>(m.m_aDuji, m_aDuji[0])->m_poly.IsRect(xTol::kTolApprox);
     case 7:
@@ -1018,10 +1013,11 @@ namespace punchedge {
 
 // Marks the directions whose face lies within k·h0 (+ half the size along the edge) of a straight slab
 // edge that covers the face; body of sizes a (along t) and b about the centre.
-void MarkFreeEdgeSides(const CPunchMember& body, double k, double a, double b, double t, const gePoint2d& centre) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void MarkFreeEdgeSides(const PunchInput& ctx, const CPunchMember& body, double k, double a, double b, double t,
+                       const gePoint2d& centre) {
+  PunchWorkspace& w = ctx.ws;
   std::vector<double> sx, sy;
-  const int n = SlabEdges(body, sx, sy);
+  const int n = SlabEdges(ctx.model, body, sx, sy);
   double ox, oy;
   ToBodyAxes(centre.x, centre.y, t, ox, oy);
   const double reach = k * w.dH0;
@@ -1053,65 +1049,65 @@ void MarkFreeEdgeSides(const CPunchMember& body, double k, double a, double b, d
   }
 }
 
-double EdgeFactor(double factor) {
-  const double x = factor < 0 ? (CodeEditionOfModel() == 1 ? 2.0 : 0.5) : factor;
+double EdgeFactor(const CBaseModel& model, double factor) {
+  const double x = factor < 0 ? (CodeEditionOfModel(model) == 1 ? 2.0 : 0.5) : factor;
   return 2 * x;
 }
 
 }  // namespace punchedge
 
-void CPunchMember::FindFreeEdgeSides(double factor) {
+void CPunchMember::FindFreeEdgeSides(const PunchInput& ctx, double factor) {
   using namespace punchedge;
   if (m_nKind != kPunchColumn) {
-    FindFreeEdgeSidesOfBody(factor);
+    FindFreeEdgeSidesOfBody(ctx, factor);
     return;
   }
   if (m_aColumn.GetSize() != 1 || m_aWall.GetSize() != 0 || m_aPile.GetSize() != 0 || m_aDuji.GetSize() != 0 ||
       m_aDais.GetSize() != 0 || m_aRaft.GetSize() != 0 || !IsRaftId(m_nBearId))
     return;
-  const CColumn* c = Item<CColumn>(g_pCurModel->m_aColumn, m_aColumn[0]);
+  const CColumn* c = Item<CColumn>(ctx.model.m_aColumn, m_aColumn[0]);
   const CColumnDef* def = c->GetColumnDef();
   if (def == nullptr) return;
   double t = c->m_dAng, a2 = 0.0;
-  if (GetDirAngle(a2)) t = a2;
-  MarkFreeEdgeSides(*this, EdgeFactor(factor), def->B, def->H, t, c->m_ptCenter);
+  if (GetDirAngle(ctx.model, a2)) t = a2;
+  MarkFreeEdgeSides(ctx, *this, EdgeFactor(ctx.model, factor), def->B, def->H, t, c->m_ptCenter);
 }
 
-void CPunchMember::FindFreeEdgeSidesOfBody(double factor) {
+void CPunchMember::FindFreeEdgeSidesOfBody(const PunchInput& ctx, double factor) {
   using namespace punchedge;
-  if (!IsRectBody() || (m_aColumn.GetSize() == 0 && m_aWall.GetSize() == 0) || m_aPile.GetSize() != 0 ||
+  if (!IsRectBody(ctx.model) || (m_aColumn.GetSize() == 0 && m_aWall.GetSize() == 0) || m_aPile.GetSize() != 0 ||
       m_aDuji.GetSize() != 0 || m_aDais.GetSize() != 0 || m_aRaft.GetSize() != 0 || !IsRaftId(m_nBearId))
     return;
-  double t = GetAngleOfMembers(m_aColumn, m_aWall), a2 = 0.0;
-  if (GetDirAngle(a2)) t = a2;
+  double t = GetAngleOfMembers(ctx.model, m_aColumn, m_aWall), a2 = 0.0;
+  if (GetDirAngle(ctx.model, a2)) t = a2;
   double r[4];
-  if (!GetMembersBoundInAxes(m_aColumn, m_aWall, t, r)) return;
+  if (!GetMembersBoundInAxes(ctx.model, m_aColumn, m_aWall, t, r)) return;
   gePoint2d centre;
   FromBodyAxes((r[0] + r[2]) / 2, (r[1] + r[3]) / 2, t, centre.x, centre.y);
-  MarkFreeEdgeSides(*this, EdgeFactor(factor), r[2] - r[0], r[3] - r[1], t, centre);
+  MarkFreeEdgeSides(ctx, *this, EdgeFactor(ctx.model, factor), r[2] - r[0], r[3] - r[1], t, centre);
 }
 
 // ---- single members and steps of a body ----
 
-bool CPunchMember::GetSingleColumn(const CColumn*& column) const {
+bool CPunchMember::GetSingleColumn(const CBaseModel& model, const CColumn*& column) const {
   using namespace punchedge;
   if (!IsRaftId(m_nBearId)) return false;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   const CColumn* c = nullptr;
   if (m_nKind == 0 || m_nKind == 1) {
     if (m_aColumn.GetSize() == 1) c = Item<CColumn>(m.m_aColumn, m_aColumn[0]);
   } else if (m_nKind == kPunchDuji || m_nKind == kPunchDais || m_nKind == kPunchThickArea) {
-    c = GetDirColumn();
+    c = GetDirColumn(model);
   }
   if (c == nullptr) return false;
   column = c;
   return true;
 }
 
-bool CPunchMember::GetSingleWall(const CShearWall*& wall) const {
+bool CPunchMember::GetSingleWall(const CBaseModel& model, const CShearWall*& wall) const {
   using namespace punchedge;
   if (!IsRaftId(m_nBearId)) return false;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   if (m_nKind == kPunchWall) {
     if (m_aWall.GetSize() != 1) return false;
     wall = Item<CShearWall>(m.m_aShearWall, m_aWall[0]);
@@ -1119,18 +1115,19 @@ bool CPunchMember::GetSingleWall(const CShearWall*& wall) const {
   }
   if (m_nKind != kPunchDuji && m_nKind != kPunchDais && m_nKind != kPunchThickArea) return false;
   CIntArray cols, walls;
-  GetMemberLists(cols, walls);
+  GetMemberLists(model, cols, walls);
   if (cols.GetSize() != 0 || walls.GetSize() != 1) return false;
   wall = Item<CShearWall>(m.m_aShearWall, walls[0]);
   return true;
 }
 
-bool CPunchMember::GetGroupRect(double& a, double& b, double& angle, double& cx, double& cy) const {
+bool CPunchMember::GetGroupRect(const CBaseModel& model, double& a, double& b, double& angle, double& cx,
+                                double& cy) const {
   if (m_nKind != kPunchShortLimbGroup && m_nKind != kPunchLongLimbGroup) return false;
   CIntArray cols, walls;
   punchedge::CopyList(m_aColumn, cols);
   punchedge::CopyList(m_aWall, walls);
-  return GetMembersBoundRect(cols, walls, a, b, angle, cx, cy) != 0;
+  return GetMembersBoundRect(model, cols, walls, a, b, angle, cx, cy) != 0;
 }
 
 namespace punchedge {
@@ -1162,9 +1159,9 @@ void OutlineBox(const gePolygon2d& poly, PunchStepInfo& s) {
 
 }  // namespace punchedge
 
-bool CPunchMember::GetColumnPierInfo(PunchStepInfo& s) const {
+bool CPunchMember::GetColumnPierInfo(const CBaseModel& model, PunchStepInfo& s) const {
   using namespace punchedge;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   const CColumn* c = nullptr;
   if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0 && m_aPile.GetSize() == 0) {
     c = Item<CColumn>(m.m_aColumn, m_aColumn[0]);
@@ -1174,9 +1171,9 @@ bool CPunchMember::GetColumnPierInfo(PunchStepInfo& s) const {
   }
   const CColumnPierDef* p = c != nullptr ? c->GetPierDefPtr() : nullptr;
   if (p == nullptr || (p->kind != 0 && p->kind != 1)) return false;
-  const CRaft* raft = GetBearRaft();
+  const CRaft* raft = GetBearRaft(model);
   if (raft == nullptr) return false;
-  const CRaft* slab = GetBearSubRaft() != nullptr ? GetBearSubRaft() : raft;
+  const CRaft* slab = GetBearSubRaft(model) != nullptr ? GetBearSubRaft(model) : raft;
   s.angle = c->m_dAng;
   s.kind = p->kind;
   s.height = p->h;
@@ -1190,18 +1187,18 @@ bool CPunchMember::GetColumnPierInfo(PunchStepInfo& s) const {
 namespace punchedge {
 
 // Footing and cap steps: one rule over the member's outline, base level, height and lists.
-bool MemberStepInfo(const CPunchMember& body, const gePolygon2d& poly, const CIntArray& cols,
+bool MemberStepInfo(const CBaseModel& model, const CPunchMember& body, const gePolygon2d& poly, const CIntArray& cols,
                     const CIntArray& walls, double zb, double h, INT_PTR count, PunchStepInfo& s) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   if (cols.GetSize() == 1 && walls.GetSize() == 0) {
     s.angle = Item<CColumn>(m.m_aColumn, cols[0])->GetPunchAngle();
   } else {
     double a = 0, b = 0, cx = 0, cy = 0, t = 0;
-    if (!GetMembersBoundRect(cols, walls, a, b, t, cx, cy)) return false;
+    if (!GetMembersBoundRect(model, cols, walls, a, b, t, cx, cy)) return false;
     s.angle = t;
   }
   if (!IsRaftId(body.m_nBearId) || count != 1) return false;
-  const CRaft* slab = body.GetBearSubRaft() != nullptr ? body.GetBearSubRaft() : body.GetBearRaft();
+  const CRaft* slab = body.GetBearSubRaft(model) != nullptr ? body.GetBearSubRaft(model) : body.GetBearRaft(model);
   if (slab == nullptr) return false;
   if (!StepLevels(zb, h, slab->dBotElevat, slab->GetTotalThick(), s)) return false;
   OutlineBox(poly, s);
@@ -1210,38 +1207,39 @@ bool MemberStepInfo(const CPunchMember& body, const gePolygon2d& poly, const CIn
 
 }  // namespace punchedge
 
-bool CPunchMember::GetFootingPierInfo(PunchStepInfo& s) const {
+bool CPunchMember::GetFootingPierInfo(const CBaseModel& model, PunchStepInfo& s) const {
   using namespace punchedge;
   if (m_aDuji.GetSize() == 0) return false;
-  const CDuji* d = Item<CDuji>(g_pCurModel->m_aDuji, m_aDuji[0]);
-  return MemberStepInfo(*this, d->m_poly, d->m_aColumn, d->m_aWall, d->m_dBotElev, d->GetTotH(*g_pCurModel),
+  const CDuji* d = Item<CDuji>(model.m_aDuji, m_aDuji[0]);
+  return MemberStepInfo(model, *this, d->m_poly, d->m_aColumn, d->m_aWall, d->m_dBotElev, d->GetTotH(model),
                         m_aDuji.GetSize(), s);
 }
 
-bool CPunchMember::GetCapPierInfo(PunchStepInfo& s) const {
+bool CPunchMember::GetCapPierInfo(const CBaseModel& model, PunchStepInfo& s) const {
   using namespace punchedge;
   if (m_aDais.GetSize() == 0) return false;
-  const CDais* d = Item<CDais>(g_pCurModel->m_aDais, m_aDais[0]);
-  return MemberStepInfo(*this, d->m_poly, d->m_aColumn, d->m_aWall, d->m_dBotElevat,
+  const CDais* d = Item<CDais>(model.m_aDais, m_aDais[0]);
+  return MemberStepInfo(model, *this, d->m_poly, d->m_aColumn, d->m_aWall, d->m_dBotElevat,
                         d->m_nHeight1 + d->m_nHeight2, m_aDais.GetSize(), s);
 }
 
-bool CPunchMember::GetThickAreaPierInfo(PunchStepInfo& s) const {
+bool CPunchMember::GetThickAreaPierInfo(const CBaseModel& model, PunchStepInfo& s) const {
   using namespace punchedge;
   if (m_aRaft.GetSize() == 0) return false;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   const CRaft* region = Item<CRaft>(m.m_aRaft, m_aRaft[0]);
   CIntArray cols, walls;
-  MembersOfRegion(m_aRaft[0], cols, walls);
+  MembersOfRegion(model, m_aRaft[0], cols, walls);
   if (cols.GetSize() == 1) {
     s.angle = Item<CColumn>(m.m_aColumn, cols[0])->m_dAng;
   } else {
     double a = 0, b = 0, cx = 0, cy = 0, t = 0;
-    if (!GetMembersBoundRect(cols, walls, a, b, t, cx, cy)) return false;
+    if (!GetMembersBoundRect(model, cols, walls, a, b, t, cx, cy)) return false;
     s.angle = t;
   }
   if (!IsRaftId(m_nBearId) || region->nCeng != 1 || !(region->thick > 0)) return false;
-  const CRaft* slab = GetBearSubRaft() != nullptr && m_aRaft.GetSize() == 1 ? GetBearSubRaft() : GetBearRaft();
+  const CRaft* slab =
+      GetBearSubRaft(model) != nullptr && m_aRaft.GetSize() == 1 ? GetBearSubRaft(model) : GetBearRaft(model);
   if (slab == nullptr || m_aRaft.GetSize() != 1) return false;
   PunchStepInfo level = s;
   if (StepLevels(region->dBotElevat, region->thick, slab->dBotElevat, slab->thick, level)) s = level;
@@ -1251,8 +1249,8 @@ bool CPunchMember::GetThickAreaPierInfo(PunchStepInfo& s) const {
 
 // ---- the cut at a straight slab edge ----
 
-int IsEdgeEndWithinSection(const geLine2d& line) {
-  const PunchWorkspace& w = g_PunchWorkspace;
+int IsEdgeEndWithinSection(const PunchInput& ctx, const geLine2d& line) {
+  const PunchWorkspace& w = ctx.ws;
   if (w.nSectCount < 1) return 0;
   const double t = line.Direction1(), c = std::cos(t), s = std::sin(t);
   double lo = DBL_MAX, hi = -DBL_MAX;
@@ -1269,20 +1267,21 @@ namespace punchedge {
 
 // Reference sizes (a along the angle, b across), angle and centre of a body with one column, one wall or a
 // wall group; false when it has none of them.
-bool BodyReference(const CPunchMember& body, double& a, double& b, double& t, gePoint2d& centre) {
+bool BodyReference(const CBaseModel& model, const CPunchMember& body, double& a, double& b, double& t,
+                   gePoint2d& centre) {
   const CColumn* c = nullptr;
   const CShearWall* wl = nullptr;
-  if (body.GetSingleColumn(c)) {
+  if (body.GetSingleColumn(model, c)) {
     const CColumnDef* d = c->GetColumnDef();
     if (d == nullptr) return false;
     a = d->B, b = d->H, t = c->m_dAng, centre = c->m_ptCenter;
     return true;
   }
-  if (body.GetSingleWall(wl)) {
+  if (body.GetSingleWall(model, wl)) {
     a = WallThick(*wl), b = wl->m_line.Length(), t = WallNormal(*wl), centre = wl->m_line.MidPoint();
     return true;
   }
-  return body.GetGroupRect(a, b, t, centre.x, centre.y);
+  return body.GetGroupRect(model, a, b, t, centre.x, centre.y);
 }
 
 // Size of the body along an edge: a parallel to the angle, b across it, their mean otherwise.
@@ -1293,24 +1292,24 @@ double AlongSize(double dir, double t, double a, double b) {
 
 }  // namespace punchedge
 
-void CPunchMember::CutConeBySlabEdge(const double* sx, const double* sy, int n, double reach) {
+void CPunchMember::CutConeBySlabEdge(const PunchInput& ctx, const double* sx, const double* sy, int n, double reach) {
   using namespace punchedge;
-  PunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspace& w = ctx.ws;
   double a = 0, b = 0, t = 0;
   gePoint2d centre;
-  if (!BodyReference(*this, a, b, t, centre)) return;
+  if (!BodyReference(ctx.model, *this, a, b, t, centre)) return;
   PunchStepInfo step;
-  if (m_nKind == 1 && !GetColumnPierInfo(step)) return;
-  if (m_nKind == 6 && !GetFootingPierInfo(step)) return;
-  if (m_nKind == 7 && !GetCapPierInfo(step)) return;
-  if (m_nKind == 8 && !GetThickAreaPierInfo(step)) return;
+  if (m_nKind == 1 && !GetColumnPierInfo(ctx.model, step)) return;
+  if (m_nKind == 6 && !GetFootingPierInfo(ctx.model, step)) return;
+  if (m_nKind == 7 && !GetCapPierInfo(ctx.model, step)) return;
+  if (m_nKind == 8 && !GetThickAreaPierInfo(ctx.model, step)) return;
   if (n < 3 || w.nConeCount < 3) return;
   const Poly saved = punchgeo::FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   std::vector<double> x(sx, sx + n + 2), y(sy, sy + n + 2);
   x[n + 1] = x[1], y[n + 1] = y[1];
   std::vector<int> skip(static_cast<std::size_t>(n) + 100, 0);
   for (int j = 1; j <= n; ++j)
-    skip[j] = IsEdgeEndWithinSection(geLine2d(gePoint2d(x[j], y[j]), gePoint2d(x[j + 1], y[j + 1])));
+    skip[j] = IsEdgeEndWithinSection(ctx, geLine2d(gePoint2d(x[j], y[j]), gePoint2d(x[j + 1], y[j + 1])));
   Poly moved = saved;
   for (int i = 1; i <= saved.n(); ++i) {
     const gePoint2d P(saved.x[i], saved.y[i]);
@@ -1335,13 +1334,13 @@ void CPunchMember::CutConeBySlabEdge(const double* sx, const double* sy, int n, 
   punchgeo::ToBuf(q, w.nConeCount, w.pConeX, w.pConeY);
 }
 
-bool CPunchMember::OffsetConeBySide() {
+bool CPunchMember::OffsetConeBySide(const PunchInput& ctx) {
   using namespace punchedge;
-  PunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspace& w = ctx.ws;
   const Poly sect = punchgeo::FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   if (sect.n() < 3) return true;
-  const double s = (IsReversePunch() && !m_bUpward) ? -0.5 : 0.5;
-  const bool intl = CodeEditionOfModel() == 1 || CodeEditionOfModel() == 2;
+  const double s = (IsReversePunch(ctx.model) && !m_bUpward) ? -0.5 : 0.5;
+  const bool intl = CodeEditionOfModel(ctx.model) == 1 || CodeEditionOfModel(ctx.model) == 2;
   std::vector<double> d(static_cast<std::size_t>(sect.n()) + 2, 0.0);
   for (int j = 1; j <= sect.n(); ++j) {
     const punchgeo::Seg sd = punchgeo::Side(sect, j);
@@ -1369,10 +1368,10 @@ struct EdgeBodySizes {
   bool obliqueNever = false;
 };
 
-bool BuilderSizes(const CPunchMember& body, EdgeBuilder kind, EdgeBodySizes& z) {
+bool BuilderSizes(const CBaseModel& model, const CPunchMember& body, EdgeBuilder kind, EdgeBodySizes& z) {
   if (kind == EdgeBuilder::kColumn) {
     const CColumn* c = nullptr;
-    if (!body.GetSingleColumn(c)) return false;
+    if (!body.GetSingleColumn(model, c)) return false;
     const CColumnDef* d = c->GetColumnDef();
     if (d == nullptr) return false;
     z.a = d->B, z.b = d->H, z.t = c->m_dAng, z.ref = c->m_pt, z.centre = c->m_ptCenter;
@@ -1387,15 +1386,15 @@ bool BuilderSizes(const CPunchMember& body, EdgeBuilder kind, EdgeBodySizes& z) 
     }
     PunchStepInfo s;
     bool ok = false;
-    if (body.m_nKind == kPunchDuji) ok = body.GetFootingPierInfo(s);
-    if (body.m_nKind == kPunchDais) ok = body.GetCapPierInfo(s);
-    if (body.m_nKind == kPunchThickArea) ok = body.GetThickAreaPierInfo(s);
+    if (body.m_nKind == kPunchDuji) ok = body.GetFootingPierInfo(model, s);
+    if (body.m_nKind == kPunchDais) ok = body.GetCapPierInfo(model, s);
+    if (body.m_nKind == kPunchThickArea) ok = body.GetThickAreaPierInfo(model, s);
     if (ok) z.a = s.a, z.b = s.b, z.t = s.angle;
     return true;
   }
   if (kind == EdgeBuilder::kWall) {
     const CShearWall* wl = nullptr;
-    if (!body.GetSingleWall(wl)) return false;
+    if (!body.GetSingleWall(model, wl)) return false;
     const double th = WallThick(*wl), L = wl->m_line.Length();
     z.a = th, z.b = std::min(L, 10 * th), z.t = WallNormal(*wl);
     z.ref = z.centre = wl->m_line.MidPoint();
@@ -1405,13 +1404,13 @@ bool BuilderSizes(const CPunchMember& body, EdgeBuilder kind, EdgeBodySizes& z) 
   if (kind == EdgeBuilder::kPile) {
     if (body.m_nKind != kPunchPile || body.m_aPile.GetSize() != 1 || static_cast<unsigned>(body.m_nBearId) >= 20000u)
       return false;
-    const CPile* p = Item<CPile>(g_pCurModel->m_aPile, body.m_aPile[0]);
+    const CPile* p = Item<CPile>(model.m_aPile, body.m_aPile[0]);
     z.a = z.b = p->GetEqualB();
     z.t = 0.0;
     z.ref = z.centre = p->m_pt;
     return true;
   }
-  if (!body.GetGroupRect(z.a, z.b, z.t, z.centre.x, z.centre.y)) return false;
+  if (!body.GetGroupRect(model, z.a, z.b, z.t, z.centre.x, z.centre.y)) return false;
   z.ref = z.centre;
   return true;
 }
@@ -1432,16 +1431,16 @@ int MatchingTaperSide(const Poly& sect, int i, const PunchWorkspace& w) {
   return std::min(i, kPunchBufSize - 1);
 }
 
-void SectionEdgeCut(CPunchMember& body, EdgeBuilder kind, double k, int flag) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void SectionEdgeCut(const PunchInput& ctx, CPunchMember& body, EdgeBuilder kind, double k, int flag) {
+  PunchWorkspace& w = ctx.ws;
   EdgeBodySizes z;
-  if (!BuilderSizes(body, kind, z)) return;
-  const int code = CodeEditionOfModel();
+  if (!BuilderSizes(ctx.model, body, kind, z)) return;
+  const int code = CodeEditionOfModel(ctx.model);
   if (k < -1e-6) k = code == 1 ? 2.0 : 0.5;
-  const CCalPara* para = CurCalParaPtr();
+  const CCalPara* para = ctx.model.m_pCalPara;
   const double Y = code == 0 && para != nullptr ? para->dCtrlLambda : 0.0;
-  const bool reverse = body.IsReversePunch() && !body.m_bUpward;
-  Poly slab = punchgeo::SlabOutline(body);
+  const bool reverse = body.IsReversePunch(ctx.model) && !body.m_bUpward;
+  Poly slab = punchgeo::SlabOutline(ctx.model, body);
   const int n = slab.n();
   if (n < 3 || w.nSectCount < 3) return;
   std::vector<double> sx(slab.x), sy(slab.y);
@@ -1450,7 +1449,7 @@ void SectionEdgeCut(CPunchMember& body, EdgeBuilder kind, double k, int flag) {
   for (int j = 1; j <= n; ++j) {
     const int j2 = j == n ? 1 : j + 1;
     if (!IsConvexVertex(j, slab.x.data(), slab.y.data(), n) || !IsConvexVertex(j2, slab.x.data(), slab.y.data(), n))
-      mark[j] = IsEdgeEndWithinSection(geLine2d(gePoint2d(sx[j], sy[j]), gePoint2d(sx[j + 1], sy[j + 1])));
+      mark[j] = IsEdgeEndWithinSection(ctx, geLine2d(gePoint2d(sx[j], sy[j]), gePoint2d(sx[j + 1], sy[j + 1])));
   }
   const Poly hull = punchgeo::FromBuf(w.nHullCount, w.pHullX, w.pHullY);
   const double mean = (z.a + z.b) / 2;
@@ -1526,7 +1525,7 @@ void SectionEdgeCut(CPunchMember& body, EdgeBuilder kind, double k, int flag) {
   punchgeo::ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
   if (pile) {
     // Cone base side by side; the sides off the slab edge take 0.56 / (λ + 0.2) (edge and corner piles).
-    body.OffsetConeBySide();
+    body.OffsetConeBySide(ctx);
     if (!movedFlag) return;
     for (int i = 1; i <= sect.n(); ++i) {
       const punchgeo::Seg sd = punchgeo::Side(sect, i);
@@ -1550,17 +1549,17 @@ void SectionEdgeCut(CPunchMember& body, EdgeBuilder kind, double k, int flag) {
   const bool taperDepth = kind == EdgeBuilder::kGroup && w.pTaperDepth != nullptr && w.pTaperDepth[0] > 1e-6;
   if (reverse) {
     if (std::fabs(w.dBeta0 - 0.7) > 1e-6)
-      body.OffsetConeBySide();
+      body.OffsetConeBySide(ctx);
     else
       punchgeo::ToBuf(taper, w.nConeCount, w.pConeX, w.pConeY);
-    body.CutConeBySlabEdge(sx.data(), sy.data(), n, w.dH0);
+    body.CutConeBySlabEdge(ctx, sx.data(), sy.data(), n, w.dH0);
   } else if (taperDepth) {
     std::vector<double> d(static_cast<std::size_t>(sect.n()) + 2, 0.0);
     for (int i = 1; i <= sect.n(); ++i) d[i] = 0.5 * w.pTaperDepth[MatchingTaperSide(sect, i, w)];
     Poly cone = punchgeo::OffsetSides(sect, d.data());
     punchgeo::ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY);
   } else {
-    body.OffsetConeBySide();
+    body.OffsetConeBySide(ctx);
   }
   // Inner outline (before it is rebuilt, the group's side depths are matched against the old one).
   std::vector<double> groupDepth(static_cast<std::size_t>(sect.n()) + 2, 0.0);
@@ -1602,30 +1601,30 @@ void SectionEdgeCut(CPunchMember& body, EdgeBuilder kind, double k, int flag) {
 
 }  // namespace punchedge
 
-void CPunchMember::CutColumnSectionBySlabEdge(double k, int flag) {
-  punchedge::SectionEdgeCut(*this, punchedge::EdgeBuilder::kColumn, k, flag);
+void CPunchMember::CutColumnSectionBySlabEdge(const PunchInput& ctx, double k, int flag) {
+  punchedge::SectionEdgeCut(ctx, *this, punchedge::EdgeBuilder::kColumn, k, flag);
 }
-void CPunchMember::CutWallSectionBySlabEdge(double k, int flag) {
-  punchedge::SectionEdgeCut(*this, punchedge::EdgeBuilder::kWall, k, flag);
+void CPunchMember::CutWallSectionBySlabEdge(const PunchInput& ctx, double k, int flag) {
+  punchedge::SectionEdgeCut(ctx, *this, punchedge::EdgeBuilder::kWall, k, flag);
 }
-void CPunchMember::CutPileSectionAtSlabEdges(double f, int arcReach) {
-  punchedge::SectionEdgeCut(*this, punchedge::EdgeBuilder::kPile, f, arcReach);
+void CPunchMember::CutPileSectionAtSlabEdges(const PunchInput& ctx, double f, int arcReach) {
+  punchedge::SectionEdgeCut(ctx, *this, punchedge::EdgeBuilder::kPile, f, arcReach);
 }
-void CPunchMember::CutGroupSectionBySlabEdge(double k, int flag) {
-  punchedge::SectionEdgeCut(*this, punchedge::EdgeBuilder::kGroup, k, flag);
+void CPunchMember::CutGroupSectionBySlabEdge(const PunchInput& ctx, double k, int flag) {
+  punchedge::SectionEdgeCut(ctx, *this, punchedge::EdgeBuilder::kGroup, k, flag);
 }
 
 namespace punchgeo {
 
-void CutSectionsAtSlabEdge(CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders, double k,
-                           int flag) {
-  PunchWorkspace& w = g_PunchWorkspace;
+void CutSectionsAtSlabEdge(const PunchInput& ctx, CPunchMember& body, Poly& sect, Poly& cone, Poly& taper, int builders,
+                           double k, int flag) {
+  PunchWorkspace& w = ctx.ws;
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return;
   if (!ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY) || !ToBuf(taper, w.nTaperCount, w.pTaperX, w.pTaperY)) return;
-  if (builders & kEdgeCutColumn) body.CutColumnSectionBySlabEdge(k, flag);
-  if (builders & kEdgeCutWall) body.CutWallSectionBySlabEdge(k, flag);
-  if (builders & kEdgeCutGroup) body.CutGroupSectionBySlabEdge(k, flag);
-  if (builders & kEdgeCutPile) body.CutPileSectionAtSlabEdges(k, flag);
+  if (builders & kEdgeCutColumn) body.CutColumnSectionBySlabEdge(ctx, k, flag);
+  if (builders & kEdgeCutWall) body.CutWallSectionBySlabEdge(ctx, k, flag);
+  if (builders & kEdgeCutGroup) body.CutGroupSectionBySlabEdge(ctx, k, flag);
+  if (builders & kEdgeCutPile) body.CutPileSectionAtSlabEdges(ctx, k, flag);
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   taper = FromBuf(w.nTaperCount, w.pTaperX, w.pTaperY);
@@ -1637,16 +1636,16 @@ void CutSectionsAtSlabEdge(CPunchMember& body, Poly& sect, Poly& cone, Poly& tap
 
 namespace punchedge {
 
-bool PileDeductAllowed(const CPunchMember& body) {
-  const CCalPara* para = CurCalParaPtr();
+bool PileDeductAllowed(const CBaseModel& model, const CPunchMember& body) {
+  const CCalPara* para = model.m_pCalPara;
   if (para != nullptr && para->nPunchOption == 0) return false;
-  if (body.IsReversePunch()) return false;
-  return g_pCurModel->m_aPile.GetSize() > 0;
+  if (body.IsReversePunch(model)) return false;
+  return model.m_aPile.GetSize() > 0;
 }
 
 // 1 rectangle, 0 other outline, -1 no single outline, for kinds 7, 8 and 9.
-int OutlineIsRect(const CPunchMember& body) {
-  const CBaseModel& m = *g_pCurModel;
+int OutlineIsRect(const CBaseModel& model, const CPunchMember& body) {
+  const CBaseModel& m = model;
   if (body.m_nKind == kPunchDais) {
     if (body.m_aDais.GetSize() != 1) return -1;
     return Item<CDais>(m.m_aDais, body.m_aDais[0])->m_poly.IsRect(xTol::kTolApprox) ? 1 : 0;
@@ -1661,37 +1660,41 @@ int OutlineIsRect(const CPunchMember& body) {
 
 }  // namespace punchedge
 
-bool CPunchMember::IsPileDeductRect() const {
-  if (!punchedge::PileDeductAllowed(*this)) return false;
+bool CPunchMember::IsPileDeductRect(const CBaseModel& model) const {
+  if (!punchedge::PileDeductAllowed(model, *this)) return false;
   if (m_nKind == 0 || m_nKind == 1 || m_nKind == 2 || m_nKind == 6) return true;
-  return punchedge::OutlineIsRect(*this) == 1;
+  return punchedge::OutlineIsRect(model, *this) == 1;
 }
 
-bool CPunchMember::IsPileDeductPoly() const {
-  if (!punchedge::PileDeductAllowed(*this)) return false;
+bool CPunchMember::IsPileDeductPoly(const CBaseModel& model) const {
+  if (!punchedge::PileDeductAllowed(model, *this)) return false;
   if (m_nKind == kPunchShortLimbGroup || m_nKind == kPunchLongLimbGroup) return true;
-  return punchedge::OutlineIsRect(*this) == 0;
+  return punchedge::OutlineIsRect(model, *this) == 0;
 }
 
 // ---- reverse punching inside a rectangular body ----
 
-int CPunchMember::IsReverseRectBody() const {
-  if (!IsReversePunch() || m_bUpward) return 0;
+int CPunchMember::IsReverseRectBody(const CBaseModel& model) const {
+  if (!IsReversePunch(model) || m_bUpward) return 0;
   if (m_nKind == kPunchColumnPier || m_nKind == kPunchDuji) return 1;
-  if (m_nKind == kPunchDais || m_nKind == kPunchThickArea) return punchedge::OutlineIsRect(*this) == 1 ? 1 : 0;
+  if (m_nKind == kPunchDais || m_nKind == kPunchThickArea) return punchedge::OutlineIsRect(model, *this) == 1 ? 1 : 0;
   return 0;
 }
 
-void CPunchMember::CutReverseSectionAtMembers() {
+void CPunchMember::CutReverseSectionAtMembers(const PunchInput& ctx) {
   using namespace punchedge;
-  PunchWorkspace& w = g_PunchWorkspace;
-  if (!IsReversePunch()) return;
+  PunchWorkspace& w = ctx.ws;
+  if (!IsReversePunch(ctx.model)) return;
   PunchStepInfo st;
   bool ok = false;
-  if (m_nKind == kPunchColumnPier) ok = GetColumnPierInfo(st);
-  else if (m_nKind == kPunchDuji) ok = GetFootingPierInfo(st);
-  else if (m_nKind == kPunchDais) ok = GetCapPierInfo(st);
-  else if (m_nKind == kPunchThickArea) ok = GetThickAreaPierInfo(st);
+  if (m_nKind == kPunchColumnPier)
+    ok = GetColumnPierInfo(ctx.model, st);
+  else if (m_nKind == kPunchDuji)
+    ok = GetFootingPierInfo(ctx.model, st);
+  else if (m_nKind == kPunchDais)
+    ok = GetCapPierInfo(ctx.model, st);
+  else if (m_nKind == kPunchThickArea)
+    ok = GetThickAreaPierInfo(ctx.model, st);
   if (!ok || st.kind != 1) return;
   const double th = st.angle;
   double ucx, ucy;
@@ -1701,9 +1704,9 @@ void CPunchMember::CutReverseSectionAtMembers() {
   if (m_nKind == kPunchColumnPier)
     CopyList(m_aColumn, cols), CopyList(m_aWall, walls);
   else
-    GetMemberLists(cols, walls);
+    GetMemberLists(ctx.model, cols, walls);
   double r[4];
-  if (!GetMembersBoundInAxes(cols, walls, th, r)) return;
+  if (!GetMembersBoundInAxes(ctx.model, cols, walls, th, r)) return;
   const AxisBox M{r[0], r[1], r[2], r[3]};
   const double t = st.slabThick;
   bool marked[5] = {};
@@ -1714,7 +1717,7 @@ void CPunchMember::CutReverseSectionAtMembers() {
   if (!(marked[1] || marked[2] || marked[3] || marked[4])) return;
   double D[5];
   for (int k = 1; k <= 4; ++k) D[k] = marked[k] ? w.dDirA[k] : w.dDirH0[k];
-  const bool ec2 = CodeEditionOfModel() == 1;
+  const bool ec2 = CodeEditionOfModel(ctx.model) == 1;
   auto rect = [&](double f) {
     Poly p;
     const double u[4] = {B.r - f * D[1], B.l + f * D[3], B.l + f * D[3], B.r - f * D[1]};
@@ -1768,11 +1771,11 @@ void CPunchMember::CutReverseSectionAtMembers() {
 
 namespace punchgeo {
 
-void CutReverseSections(CPunchMember& body, Poly& sect, Poly& cone) {
-  PunchWorkspace& w = g_PunchWorkspace;
-  if (!body.IsReverseRectBody()) return;
+void CutReverseSections(const PunchInput& ctx, CPunchMember& body, Poly& sect, Poly& cone) {
+  PunchWorkspace& w = ctx.ws;
+  if (!body.IsReverseRectBody(ctx.model)) return;
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY) || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY)) return;
-  body.CutReverseSectionAtMembers();
+  body.CutReverseSectionAtMembers(ctx);
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   MakeCcw(sect);

@@ -3,9 +3,9 @@
 #include "model/CPunchMember.h"
 #include "members/punch/PunchGenerate.h"
 
-void BuildPunchWallGroups() { GeneratePunchMembers(); }
-void BuildColumnWallPunchGroups() { AssignPunchBearings(); }
-void BuildCompressMembers() {
-  CreateCompressMembers();
-  AssignCompressBearings();
+void BuildPunchWallGroups(CBaseModel& model) { GeneratePunchMembers(model); }
+void BuildColumnWallPunchGroups(CBaseModel& model) { AssignPunchBearings(model); }
+void BuildCompressMembers(CBaseModel& model) {
+  CreateCompressMembers(model);
+  AssignCompressBearings(model);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Punching and local-compression members of data generation. Each runs on the current model; a model without such members is left as it is.
+// Punching and local-compression members of data generation. Each runs on the model it is given; a model without such
+// members is left as it is.
+
+class CBaseModel;
 
 /// The punching bodies of the model (walls, wall groups, columns, piers, footings, caps, areas, piles).
-void BuildPunchWallGroups();
+void BuildPunchWallGroups(CBaseModel& model);
 /// The slab each punching body punches.
-void BuildColumnWallPunchGroups();
+void BuildColumnWallPunchGroups(CBaseModel& model);
 /// Local-compression members under columns, piers and piles.
-void BuildCompressMembers();
+void BuildCompressMembers(CBaseModel& model);

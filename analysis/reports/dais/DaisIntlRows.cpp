@@ -25,6 +25,7 @@
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void ForCapBodies(const CDais& cap, bool piles, double control, Fn fn) {
     CReportProgress::Step();
     if (p == nullptr || (p->m_nKind == 5) != piles || !IntlOnCap(*p, no)) continue;
     ResetPunchWorkspace();
-    p->CalcuPunch(control);
+    p->CalcuPunch(CurPunchInput(), control);
     const CPunchWorkspace& w = g_PunchWorkspace;
     const int k = FindMinPunchRatio(w);
     if (k < 0 || k >= w.nSectRecCount) continue;
@@ -239,8 +240,8 @@ std::vector<DaisEuPunchRow> DaisEuRecalcRows(const CDais& cap, bool piles, doubl
     r.a = !raised ? 2.0 * w.dH0 : piles ? a : std::clamp(nearest, 0.0, 2.0 * w.dH0);
     r.beta = 1.0;
     if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(0, rec, w, &r.beta, std::fabs(rec.dFl));
-    r.fck = p.GetConcreteStrength();
-    r.rho = DaisEc2RhoMin(p.GetConcreteStrength(), p.GetSteelGrade());
+    r.fck = p.GetConcreteStrength(*g_pCurModel);
+    r.rho = DaisEc2RhoMin(p.GetConcreteStrength(*g_pCurModel), p.GetSteelGrade(*g_pCurModel));
     rows.push_back(r);
   });
   return rows;
@@ -253,7 +254,7 @@ std::vector<DaisUsPunchRow> DaisUsRecalcRows(const CDais& cap, bool piles) {
     DaisUsPunchRow r;
     r.label = label;
     r.comb = rec.nComb, r.V = rec.dFl, r.rs = rec.dRatio;
-    r.P = w.dUm, r.d = w.dH0, r.Ap = w.dUm * w.dH0 * 1e-6, r.fc = p.GetConcreteStrength();
+    r.P = w.dUm, r.d = w.dH0, r.Ap = w.dUm * w.dH0 * 1e-6, r.fc = p.GetConcreteStrength(*g_pCurModel);
     rows.push_back(r);
   });
   return rows;
@@ -356,13 +357,13 @@ std::vector<DaisIntlCompressRow> DaisIntlCompressRows(const CDais& cap, bool* st
     InitCompressWorkspace();
     ResetOffsetPool(), ResetEdgeOffsetPool(), ResetSectionCutPool(), ResetVertexPool();
     if (c->m_nKind == kCompressWall)
-      c->CalcuCompress_Wall();
+      c->CalcuCompress_Wall(CurCompressInput());
     else if (c->m_nKind == kCompressPile)
-      c->CalcuCompress_Pile();
+      c->CalcuCompress_Pile(CurCompressInput());
     else if (c->m_nBearId == kCompressOnDiliang)
-      c->CalcuCompress_ColumnOnBeam();
+      c->CalcuCompress_ColumnOnBeam(CurCompressInput());
     else
-      c->CalcuCompress_Column();
+      c->CalcuCompress_Column(CurCompressInput());
     const CCompressWorkspace& w = g_CompressWorkspace;
     const CIntArray& ids = c->m_nKind == 0 ? c->m_aColumn : c->m_nKind == 1 ? c->m_aWall : c->m_aPile;
     const int id = ids.GetSize() > 0 ? ids[0] + 1 : 0;

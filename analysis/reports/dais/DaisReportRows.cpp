@@ -21,6 +21,7 @@
 #include "model/MarkArrays.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ std::vector<DaisRecalcRow> DaisRecalcPunchRows(const CDais& cap, bool piles, boo
     CReportProgress::Step();
     if (p == nullptr || (p->m_nKind == 5) != piles || !DaisRptBodyOnCap(*p, no)) continue;
     ResetPunchWorkspace();
-    p->CalcuPunch(-1.0);
+    p->CalcuPunch(CurPunchInput(), -1.0);
     const PunchWorkspace& w = g_PunchWorkspace;
     const int k = FindMinPunchRatio(w);
     if (k < 0 || k >= w.nSectRecCount || (piles && p->m_bCheck == 0)) continue;

@@ -23,6 +23,7 @@
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -587,7 +588,7 @@ namespace {
 
 // A column on foundation beams whose grid node carries this beam.
 bool IsColumnOnThisBeam(const CCompressMember& c, const CDiliang& beam) {
-  return c.IsColumnOnDiliang() != 0 && c.IsOnDiliang(beam.m_nIndex) != 0;
+  return c.IsColumnOnDiliang(*g_pCurModel) != 0 && c.IsOnDiliang(*g_pCurModel, beam.m_nIndex) != 0;
 }
 
 // The local-compression table of the columns on the beam: each column's check is computed into the
@@ -604,7 +605,7 @@ void WriteColumnCompressTable(FILE* f, const CDiliang& beam, const std::string& 
     CCompressMember* c = m->m_aCompressMember[i];
     if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
     ResetCompressWorkspace();
-    c->CalcuCompress_ColumnOnBeam();
+    c->CalcuCompress_ColumnOnBeam(CurCompressInput());
     const CCompressWorkspace& w = g_CompressWorkspace;
     rows.push_back(row(*c, g_CompressWorkspace));
     if (CompressNotRequired(w.dGovFl, w.dRatio))

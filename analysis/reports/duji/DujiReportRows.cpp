@@ -24,6 +24,7 @@
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -231,11 +232,11 @@ void DujiBodyPunchRows(const CDuji& footing, std::vector<DujiBodyPunchRow>& colu
       if (pass == 1 && ((p->m_nKind != kPunchWall && p->m_nKind != kPunchShortLimbGroup) || p->m_nBearId != id)) continue;
       ResetPunchWorkspace();
       if (pass == 0)
-        p->CalcuPunch(-1.0);
+        p->CalcuPunch(CurPunchInput(), -1.0);
       else if (p->m_nKind == kPunchWall)
-        p->CalcuPunch_SingleWall(-1.0);
+        p->CalcuPunch_SingleWall(CurPunchInput(), -1.0);
       else
-        p->CalcuPunch_ColumnWall(-1.0);
+        p->CalcuPunch_ColumnWall(CurPunchInput(), -1.0);
       const PunchWorkspace& w = g_PunchWorkspace;
       const int k = FindMinPunchRatio(w);
       if (k < 0 || k >= w.nSectRecCount) continue;

@@ -28,6 +28,7 @@
 #include "model/CurCalPara.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -433,7 +434,7 @@ void DujiMemberPunchRows(FILE* f, const CDuji& footing, bool en) {
     if (p == nullptr || (p->m_nBearId != id && p->m_nBearSubId != id)) continue;
     if (p->m_nKind != kPunchColumn && p->m_nKind != kPunchWall && p->m_nKind != kPunchShortLimbGroup) continue;
     ResetPunchWorkspace();
-    p->CalcuPunch(-1.0);
+    p->CalcuPunch(CurPunchInput(), -1.0);
     const PunchWorkspace& w = g_PunchWorkspace;
     const int k = FindMinPunchRatio(w);
     if (k < 0 || k >= w.nSectRecCount) continue;

@@ -23,6 +23,7 @@
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPunchSheet.h"
 #include "reports/raft/RaftSheetRows.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -69,13 +70,13 @@ void CsRunCompressCheck(CCompressMember& member, CompressForm form) {
   InitCompressWorkspace();
   ResetOffsetPool(), ResetEdgeOffsetPool(), ResetSectionCutPool(), ResetVertexPool();
   if (member.m_nKind == kCompressWall)
-    member.CalcuCompress_Wall();
+    member.CalcuCompress_Wall(CurCompressInput());
   else if (member.m_nKind == kCompressPile)
-    member.CalcuCompress_Pile();
+    member.CalcuCompress_Pile(CurCompressInput());
   else if (member.m_nBearId == kCompressOnDiliang)
-    member.CalcuCompress_ColumnOnBeam();
+    member.CalcuCompress_ColumnOnBeam(CurCompressInput());
   else
-    member.CalcuCompress_Column();
+    member.CalcuCompress_Column(CurCompressInput());
   const CCompressWorkspace& w = g_CompressWorkspace;
   const CBaseLayer* layers = g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr;
   GraphicFunc::OpenCurrentDB(1);
@@ -85,7 +86,7 @@ void CsRunCompressCheck(CCompressMember& member, CompressForm form) {
   if (w.nAbCount >= 1) {
     if (w.dSizeB < 0) {
       const double d = -w.dSizeB;
-      const double r = form == CompressForm::kACI ? (d + 4 * member.GetBearThickness()) / 2 : 1.5 * d;
+      const double r = form == CompressForm::kACI ? (d + 4 * member.GetBearThickness(*g_pCurModel)) / 2 : 1.5 * d;
       GraphicFunc::AddCircle2d(w.dPosX, w.dPosY, r);
     } else {
       GraphicFunc::AddPolyCurve2d(w.nAbCount, w.pAbX + 1, w.pAbY + 1, nullptr, 1);
@@ -212,7 +213,7 @@ void CsGeometry(FILE* f, const CCompressMember& c, CompressForm form, bool beam)
   circle ? circleLine(false, d) : CsPoints(f, w.nAlCount, w.pAlX, w.pAlY);
   std::fputs("\n", f);
   CsLine(f, abTitle);
-  const double abDiameter = form == CompressForm::kACI ? d + 4 * c.GetBearThickness() : 3 * d;
+  const double abDiameter = form == CompressForm::kACI ? d + 4 * c.GetBearThickness(*g_pCurModel) : 3 * d;
   circle ? circleLine(true, abDiameter) : CsPoints(f, w.nAbCount, w.pAbX, w.pAbY);
   std::fputs("\n", f);
   CsLine(f, form == CompressForm::kEC2 ? "Ac0(m*m):" : form == CompressForm::kACI ? "A1(m*m):" : "Al(m*m):");
@@ -234,7 +235,8 @@ void CsLoads(FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   CsLine(f, PadRight(en ? (beam ? "Comb  " : "Comb NO.") : "组合号", 6) + PadLeft("Fz", 8));
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i)
-    CsLine(f, PadRight(ReportFormat("(%2d)", basic[i] + 1), 6) + PadLeft(CsNum("%.1f", c.GetLoad(basic[i])), 8));
+    CsLine(f, PadRight(ReportFormat("(%2d)", basic[i] + 1), 6) +
+                  PadLeft(CsNum("%.1f", c.GetLoad(*g_pCurModel, basic[i])), 8));
   std::fputs("\n", f);
 }
 
@@ -299,7 +301,7 @@ void CsResults(FILE* f, const CCompressMember& c, CompressForm form, bool beam) 
             "             R/S<1.0时需修改模型，例如提高混凝土强度等级，增加局部承压面积等", "             1.0<=R/S<1.6时需配间接钢筋",
             "             R/S>=1.6表示按素混凝土验算就可以满足规范要求"});
   // fc and βc of the bearing concrete (GB 50010-2010 4.1.4, 6.3.1), as the Chinese-code check takes them.
-  const int grade = c.GetConcreteGrade();
+  const int grade = c.GetConcreteGrade(*g_pCurModel);
   CsLine(f, PadRight("Comb", 6) + PadLeft("Fl", 8) + PadLeft("fc", 8) + PadLeft("βc", 8) + PadLeft("βl", 8) + PadLeft("Al", 12) +
               PadLeft("Ab", 12) + PadLeft("R/S", 8) + PadLeft(en ? "Result" : "验算结果", 12));
   CsLine(f, PadRight(comb, 6) + PadLeft(CsNum("%.1f", w.dGovFl), 8) + PadLeft(CsNum("%.1f", GetConcreteFc(grade)), 8) +
@@ -371,7 +373,7 @@ void CsColumnOnBeam(int column, CompressForm form) {
   if (!CsIndexValid(kCompressColumn, column, form)) return;
   CCompressMember member;
   CsNewMember(member, kCompressColumn, column);
-  if (member.IsColumnOnDiliang() == 0) return;
+  if (member.IsColumnOnDiliang(*g_pCurModel) == 0) return;
   member.m_nBearId = kCompressOnDiliang;
   CsWriteFile(member, form, true);
 }
@@ -380,7 +382,8 @@ void CsMemberSheet(int kind, int index, CompressForm form) {
   if (!CsIndexValid(kind, index, form)) return;
   CCompressMember member;
   CsNewMember(member, kind, index);
-  if (member.FindBearingDuji() == 0 && member.FindBearingDais() == 0 && member.FindBearingRaft() == 0) {
+  if (member.FindBearingDuji(*g_pCurModel) == 0 && member.FindBearingDais(*g_pCurModel) == 0 &&
+      member.FindBearingRaft(*g_pCurModel) == 0) {
     if (kind == kCompressColumn) CsColumnOnBeam(index, form);
     return;
   }

@@ -13,6 +13,7 @@
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftSheetRows.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ RaftCompressLine CheckRaftCompressMember(CCompressMember& c, RaftCompressKind ki
   ResetEdgeOffsetPool();
   ResetSectionCutPool();
   ResetVertexPool();
-  c.CalcuCompress();
+  c.CalcuCompress(CurCompressInput());
   return RaftCompressRow(kind, c);
 }
 

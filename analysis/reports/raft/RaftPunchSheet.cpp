@@ -41,6 +41,7 @@
 #include "reports/raft/CRaftTxt.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/xAngle.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -341,7 +342,7 @@ void WriteBasicNotes(FILE* f, const CPunchWorkspace& w) {
 std::string PunchTypeText(const CPunchMember& body) {
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType();
+      const int pos = body.GetPosType(CurPunchInput());
       std::string t = pos == 1 ? "中柱冲板" : pos == 2 ? "边柱冲板" : pos == 3 ? "角柱冲板" : "未知类型";
       return CircularColumn(body) ? t + "(圆柱)" : t;
     }
@@ -411,7 +412,7 @@ bool WriteGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, 
 }
 
 void WriteLoads(FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(body);
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(CurPunchInput(), body);
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
   Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
@@ -606,11 +607,12 @@ void RunGbSheet(CRaftTxt& txt, CPunchMember& body, int reverse, const char* file
   if (reverse != 0) body.m_bUpward = 1;
   int found = 0;
   if (body.m_bFsb)
-    found = FindPunchBaseRaft(body);
+    found = FindPunchBaseRaft(*g_pCurModel, body);
   else
-    found = body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() || body.FindBearingRaftOfBase();
+    found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
+            body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
   if (found == 0 && !anyBearing) return;
-  if (reverse != 0 && body.IsReversePunch() == 0) return;
+  if (reverse != 0 && body.IsReversePunch(*g_pCurModel) == 0) return;
   if (body.m_bFsb && reverse != 0 && CurCalPara().nWaterLoad != 1) return;
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + fileTitle + ".out").c_str()).GetString())) return;
@@ -654,13 +656,13 @@ PunchSheetData PunchSheetDataOf(const CPunchMember& body, const CPunchWorkspace&
     d.alphaSy = 1 - 1 / (2.0 / 3.0 * std::sqrt(c2 / c1) + 1);
   }
   d.betaS = RaftPunchBetaS(w.dBc, w.dHc);
-  d.cover = body.GetSlabCover(body.IsReversePunch() == 0 ? 1 : 0);
+  d.cover = body.GetSlabCover(*g_pCurModel, body.IsReversePunch(*g_pCurModel) == 0 ? 1 : 0);
   double h0 = w.dH0;
   if (w.bFourDir)
     for (int k = 1; k <= 4; ++k)
       if (PunchSheetDirectionUsed(w, k)) h0 = std::max(h0, w.dDirH0[k]);
   d.betaHp = CalcuBetaHp_GB50010(d.cover + h0);
-  d.ft = GetConcreteFt(body.GetConcreteGrade());
+  d.ft = GetConcreteFt(body.GetConcreteGrade(*g_pCurModel));
   if (std::fabs(d.ft) < 1e-6) d.ft = GetConcreteFt(CurCalPara().nBetonLevel[kRaftConcreteSlot]);
   d.state = w.bFourDir ? w.nDirPierState[0] : w.nPierState;
   d.beta0 = Beta0Shown(w);
@@ -736,7 +738,7 @@ void CRaftTxt::WritePunchSheet_GB(FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
   InitFsbMarks();
-  body.CalcuPunch(-1.0);
+  body.CalcuPunch(CurPunchInput(), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
   const PunchSheetData d = PunchSheetDataOf(body, w);
   DrawPunchSections(body, w, d.state);
@@ -842,14 +844,14 @@ void CopyPileBody(CPunchMember& body, int pile) {
 void CRaftTxt::WritePilePunchSheet_GB(FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  body.CalcuPunch(-1.0);
+  body.CalcuPunch(CurPunchInput(), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
   DrawPileSections(w);
   const double h = PileSheetCover(body) + w.dH0;
   const double betaHp = CalcuBetaHp_GB50010(h);
-  double ft = GetConcreteFt(body.GetConcreteGrade());
+  double ft = GetConcreteFt(body.GetConcreteGrade(*g_pCurModel));
   if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kRaftConcreteSlot]);
-  const int pos = body.GetPilePosType();
+  const int pos = body.GetPilePosType(CurPunchInput());
   WriteBanner(f, KindTitle(kPunchPile));
   WriteSectionHeading(f, "一、基本说明");
   Rule(f);
@@ -890,7 +892,7 @@ void CRaftTxt::WritePilePunchSheet_GB(FILE* f, CPunchMember& body) {
   Rule(f);
   std::fputs("\n", f);
   Line(f, L("组合号", 6) + R("Nl", 12) + R("Np", 12) + R("Fz", 12));
-  for (const PunchLoadRow& r : PilePunchLoadRows(body))
+  for (const PunchLoadRow& r : PilePunchLoadRows(CurPunchInput(), body))
     Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 12) + R(Num("%.1f", r.R), 12) + R(Num("%.1f", r.Fz), 12));
   std::fputs("\n", f);
   WriteSectionHeading(f, "四、验算结果");
@@ -943,7 +945,7 @@ void CRaftTxt::PierPunchTxt_GB(int column, int reverse) {
   if (g_pCurModel == nullptr || !MemberIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchColumnPier);
-  if (CheckColumnPierNoPunch(column, body) == 0) return;
+  if (CheckColumnPierNoPunch(*g_pCurModel, column, body) == 0) return;
   NewBody(body, kPunchColumnPier);
   RunGbSheet(*this, body, reverse, KindTitle(kPunchColumnPier), false);
 }
@@ -988,7 +990,7 @@ void CombinedWallSheet(CRaftTxt& txt, int kind, const CIntArray& walls, const CI
   NewBody(body, kind);
   body.m_aWall.Copy(walls);
   body.m_aColumn.Copy(columns);
-  AddWallsInsideColumns(body.m_aWall, body.m_aColumn);
+  AddWallsInsideColumns(*g_pCurModel, body.m_aWall, body.m_aColumn);
   RunGbSheet(txt, body, 0, KindTitle(kind), false);
 }
 }  // namespace
@@ -1051,7 +1053,7 @@ void PierBodySheet(int column, bool english, SheetRunner run) {
   if (g_pCurModel == nullptr || !PunchSheetIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize(), english)) return;
   CPunchMember body;
   NewBody(body, kPunchColumnPier);
-  if (CheckColumnPierNoPunch(column, body) == 0) return;
+  if (CheckColumnPierNoPunch(*g_pCurModel, column, body) == 0) return;
   NewBody(body, kPunchColumnPier);
   run(body, kPunchColumnPier);
 }
@@ -1077,7 +1079,7 @@ void CombinedWallBodySheet(int kind, const CIntArray& walls, const CIntArray& co
   NewBody(body, kind);
   body.m_aWall.Copy(walls);
   body.m_aColumn.Copy(columns);
-  if (inside) AddWallsInsideColumns(body.m_aWall, body.m_aColumn);
+  if (inside) AddWallsInsideColumns(*g_pCurModel, body.m_aWall, body.m_aColumn);
   run(body, kind);
 }
 
@@ -1117,7 +1119,7 @@ void WriteAciNotes(FILE* f, const CPunchWorkspace& w) {
 }
 
 void WriteAciLoads(FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(body, PunchRowsFor::kEc2Aci);
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(CurPunchInput(), body, PunchRowsFor::kEc2Aci);
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
   Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
@@ -1169,13 +1171,14 @@ void WriteAciResults(FILE* f, const CPunchMember& body, const CPunchWorkspace& w
   for (int i = 0; i < w.nSectRecCount; ++i) {
     const PunchSectRec& r = w.pSectRec[i];
     double gx = 0.0, gy = 0.0;
-    body.CalcuGammaV_ACI318(w, r, &gx, &gy);
+    body.CalcuGammaV_ACI318(CurPunchInput(), w, r, &gx, &gy);
     std::string row = L(ReportFormat("%d", i + 1), 6) + R(ReportFormat("(%2d)", r.nComb + 1), 6) + R(Num("%.1f", r.dFl), 8) +
                       R(Num("%.1f", moment ? r.dMunbX : 0.0), 8) + R(Num("%.1f", moment ? r.dMunbY : 0.0), 8);
     if (!dirs) row += R(Num("%.0f", w.dUm), 8) + R(Num("%.0f", w.dH0), 6);
     row += R(Num("%.2f", gx), 6) + R(Num("%.2f", gy), 6) + R(Num("%.0f", r.dCabX), 8) + R(Num("%.0f", r.dCabY), 8) +
            R(Num("%.4f", w.dIsx * 1e-12), 8) + R(Num("%.4f", w.dIsy * 1e-12), 8);
-    Line(f, row + R(Num("%.0f", alphaS), 6) + R(Num("%.2f", beta), 6) + R(Num("%.1f", body.GetConcreteStrength()), 6) +
+    Line(f, row + R(Num("%.0f", alphaS), 6) + R(Num("%.2f", beta), 6) +
+                R(Num("%.1f", body.GetConcreteStrength(*g_pCurModel)), 6) +
                 notes.Cells(w, r, ReportFormat("%d", i + 1), 6, Verdict(r.dRatio)));
   }
   notes.Write(f);
@@ -1201,7 +1204,7 @@ void CRaftTxtUS::WritePunchSheet_ACI(FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
   InitFsbMarks();
-  body.CalcuPunch(-1.0);
+  body.CalcuPunch(CurPunchInput(), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
   const PunchSheetData d = PunchSheetDataOf(body, w);
   const int k = body.m_nKind;
@@ -1243,7 +1246,7 @@ double PileAciCp(const CPunchWorkspace& w) {
 void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  body.CalcuPunch(-1.0);
+  body.CalcuPunch(CurPunchInput(), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
   DrawPileSections(w, false);
   WriteBanner(f, KindTitle(kPunchPile), 2);
@@ -1259,7 +1262,7 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
             "d:       有效高度(mm)", "fc':     混凝土抗压强度(MPa)", "Cp:      抗冲切强度提高系数", "R/S:     冲切安全系数，小于1.0时不满足要求"});
   Rule(f);
   std::fputs("\n", f);
-  const int pos = body.GetPilePosType();
+  const int pos = body.GetPilePosType(CurPunchInput());
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
   key("冲切类型", pos == 1 ? "内桩冲板(Cp=1.0)" : pos == 2 ? "内桩冲板(Cp>1.0)" : pos == 3 ? "边桩冲板" : pos == 4 ? "角桩冲板" : "内桩冲板");
@@ -1276,7 +1279,7 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double n = 0.0, mx = 0.0, my = 0.0;
-    body.GetBodyLoad(basic[i], w.ptHullCentroid, &n, &mx, &my);
+    body.GetBodyLoad(*g_pCurModel, basic[i], w.ptHullCentroid, &n, &mx, &my);
     Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", std::max(n, 0.0)), 8));
   }
   std::fputs("\n", f);
@@ -1293,7 +1296,7 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
   SkipNotes notes(false);
   Line(f, L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) +
               R(Num("%.1f", rec.dFl), 10) + R(Num("%.0f", w.dUm), 10) + R(Num("%.0f", w.dH0), 8) +
-              R(Num("%.1f", body.GetConcreteStrength()), 8) + R(Num("%.2f", PileAciCp(w)), 8) +
+              R(Num("%.1f", body.GetConcreteStrength(*g_pCurModel)), 8) + R(Num("%.2f", PileAciCp(w)), 8) +
               notes.Cells(w, rec, ReportFormat("%d", pile + 1), 8, Verdict(rec.dRatio)));
   notes.Write(f);
   std::fputs("\n", f);
@@ -1304,7 +1307,8 @@ namespace {
 
 // Bearing slab, file, writer and the combinations; the column sheet is written without a bearing slab too.
 void RunAciSheet(CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() || body.FindBearingRaftOfBase();
+  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
+                    body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
@@ -1343,7 +1347,7 @@ std::string Ec2TypeText(const CPunchMember& body, bool shear) {
   const char* suffix = shear ? "直剪" : "冲板";
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType();
+      const int pos = body.GetPosType(CurPunchInput());
       std::string t = pos == 1 ? std::string("中柱") + suffix : pos == 2 ? std::string("边柱") + suffix
                                                            : pos == 3 ? std::string("角柱") + suffix
                                                                       : std::string("未知类型");
@@ -1437,7 +1441,7 @@ void WriteEc2Geometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& 
 }
 
 void WriteEc2Loads(FILE* f, const CPunchMember& body, bool shear) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(body, PunchRowsFor::kEc2);
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(CurPunchInput(), body, PunchRowsFor::kEc2);
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
   Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
@@ -1532,12 +1536,12 @@ void WriteEc2Result(FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
 PunchEc2Values PunchEc2ValuesOf(const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
   PunchEc2Values v;
   // β of the check: edge and corner bodies take their position's (EN 1992-1-1 6.4.3(6)); piles none.
-  const int pos = body.m_nKind == kPunchPile ? 0 : body.GetBetaPosType_EC2();
+  const int pos = body.m_nKind == kPunchPile ? 0 : body.GetBetaPosType_EC2(CurPunchInput());
   if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(pos, rec, w, &v.beta, std::fabs(rec.dFl));
   v.k = RaftPunchEc2K(w.dH0);
-  v.fck = body.GetConcreteStrength();
+  v.fck = body.GetConcreteStrength(*g_pCurModel);
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
+  GetRebarFyk(body.GetSteelGrade(*g_pCurModel), &fyk, &fykc);
   v.rho1 = RaftPunchEc2Rho1(v.fck, fyk);
   v.a = 2.0 * w.dH0;
   if (body.m_nKind == kPunchPile) {
@@ -1554,7 +1558,7 @@ void CRaftTxtEU::WritePunchSheet_EC2(FILE* f, CPunchMember& body, double selecto
   InitPunchWorkspace();
   ResetRaftPunchScratch();
   InitFsbMarks();
-  body.CalcuPunch(selector);
+  body.CalcuPunch(CurPunchInput(), selector);
   const CPunchWorkspace& w = g_PunchWorkspace;
   const PunchSheetData d = PunchSheetDataOf(body, w);
   const int k = body.m_nKind;
@@ -1579,7 +1583,7 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(FILE* f, CPunchMember& body, double sel
   const bool shear = DirectShear(selector);
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  body.CalcuPunch(selector);
+  body.CalcuPunch(CurPunchInput(), selector);
   const CPunchWorkspace& w = g_PunchWorkspace;
   DrawAciSections(body, w, true);
   WriteBanner(f, shear ? "单桩直剪计算书" : "单桩冲切计算书", 1);
@@ -1600,7 +1604,7 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(FILE* f, CPunchMember& body, double sel
               kEc2VrdMax, "fck:     混凝土抗压强度标准值(MPa)", "构件编号: ZH-*表示桩"});
   Rule(f);
   std::fputs("\n", f);
-  const int pos = body.GetPilePosType();
+  const int pos = body.GetPilePosType(CurPunchInput());
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
   if (!shear) {
@@ -1635,7 +1639,7 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(FILE* f, CPunchMember& body, double sel
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double n = 0.0, mx = 0.0, my = 0.0;
-    body.GetBodyLoad(basic[i], w.ptHullCentroid, &n, &mx, &my);
+    body.GetBodyLoad(*g_pCurModel, basic[i], w.ptHullCentroid, &n, &mx, &my);
     Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", n > 0.0 ? n : 0.0), 8));
   }
   std::fputs("\n", f);
@@ -1658,7 +1662,8 @@ namespace {
 
 // Both sheets of the body into one file, then the combinations; the column is written without a bearing slab.
 void RunEc2Sheets(CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() || body.FindBearingRaftOfBase();
+  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
+                    body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile file;
   const std::string name = std::string("QEL-F") + kEc2Words[kind] + "冲切、直剪计算书.out";
@@ -1726,7 +1731,7 @@ const char* Ec2EnTitle(int kind, bool shear) {
 std::string Ec2EnType(const CPunchMember& body) {
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType();
+      const int pos = body.GetPosType(CurPunchInput());
       std::string t = pos == 1 ? "Inner column" : pos == 2 ? "Boundary column" : pos == 3 ? "Corner column" : "Unknown Type";
       return CircularColumn(body) ? t + "(Circle column)" : t;
     }
@@ -1805,7 +1810,7 @@ constexpr SectionBlockTexts kSectionEc2En = {"Punching cut the critical section 
                                              "c2 = %.0f"};
 
 void WriteEc2EnLoads(FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(body, PunchRowsFor::kEc2);
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(CurPunchInput(), body, PunchRowsFor::kEc2);
   WriteSectionHeading(f, "3. Load");
   Rule(f);
   Notes(f, {"Following  outputs overall load and reaction forces in the coordinate system", "Fz:      Vertical Load (kN)",
@@ -1873,7 +1878,7 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(FILE* f, CPunchMember& body, double s
   InitPunchWorkspace();
   ResetRaftPunchScratch();
   InitFsbMarks();
-  body.CalcuPunch(selector);
+  body.CalcuPunch(CurPunchInput(), selector);
   const CPunchWorkspace& w = g_PunchWorkspace;
   const PunchSheetData d = PunchSheetDataOf(body, w);
   const int k = body.m_nKind;
@@ -1928,7 +1933,7 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(FILE* f, CPunchMember& body, doub
   const bool shear = DirectShear(selector);
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  body.CalcuPunch(selector);
+  body.CalcuPunch(CurPunchInput(), selector);
   const CPunchWorkspace& w = g_PunchWorkspace;
   DrawAciSections(body, w, true);
   Rule(f);
@@ -1938,7 +1943,7 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(FILE* f, CPunchMember& body, doub
   WriteReportTimeEU(f);
   WriteSectionHeading(f, "1. General");
   shear ? WriteEc2EnShearNotes(f, true) : WriteEc2EnPunchNotes(f, true, true);
-  const int pos = body.GetPilePosType();
+  const int pos = body.GetPilePosType(CurPunchInput());
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   const auto key = [&](const char* label, const std::string& v) { Line(f, L(label, 40) + L(v, 20)); };
   if (!shear) {
@@ -1979,7 +1984,7 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(FILE* f, CPunchMember& body, doub
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double n = 0.0, mx = 0.0, my = 0.0;
-    body.GetBodyLoad(basic[i], w.ptHullCentroid, &n, &mx, &my);
+    body.GetBodyLoad(*g_pCurModel, basic[i], w.ptHullCentroid, &n, &mx, &my);
     Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", n > 0.0 ? n : 0.0), 8));
   }
   std::fputs("\n", f);
@@ -1994,7 +1999,8 @@ namespace {
 
 // Both sheets into the file of the Chinese-code sheet, then the English combinations.
 void RunEc2EnSheets(CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() || body.FindBearingRaftOfBase();
+  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
+                    body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
@@ -2047,7 +2053,7 @@ const char* EnKindTitle(int kind) {
 std::string EnPunchType(const CPunchMember& body) {
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType();
+      const int pos = body.GetPosType(CurPunchInput());
       std::string t = pos == 1 ? "Inner" : pos == 2 ? "Boundary Column" : pos == 3 ? "Corner Column" : "Unknown Type";
       return CircularColumn(body) ? t + "(Circle Column)" : t;
     }
@@ -2140,7 +2146,7 @@ bool EnGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int
 }
 
 void EnLoads(FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(body, true);
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(CurPunchInput(), body, true);
   WriteSectionHeading(f, "3. Load");
   Rule(f);
   EnBox(f, {"*  Following  outputs overall load and reaction forces in the coordinate system  *",
@@ -2311,7 +2317,7 @@ void CRaftTxt_EN::WritePunchSheet_EN(FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
   InitFsbMarks();
-  body.CalcuPunch(-1.0);
+  body.CalcuPunch(CurPunchInput(), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
   const PunchSheetData d = PunchSheetDataOf(body, w);
   DrawPunchSections(body, w, d.state, true);
@@ -2350,13 +2356,13 @@ void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(FILE* f) {
 void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  body.CalcuPunch(-1.0);
+  body.CalcuPunch(CurPunchInput(), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
   DrawPileSections(w, false);
   const double betaHp = CalcuBetaHp_GB50010(PileSheetCover(body, true) + w.dH0);
-  double ft = GetConcreteFt(body.GetConcreteGrade());
+  double ft = GetConcreteFt(body.GetConcreteGrade(*g_pCurModel));
   if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kRaftConcreteSlot]);
-  const int pos = body.GetPilePosType();
+  const int pos = body.GetPilePosType(CurPunchInput());
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   Rule(f);
   Line(f, "*                              qel-F Result of Pile Punching Raft                *");
@@ -2430,7 +2436,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
   const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double n = 0.0, mx = 0.0, my = 0.0;
-    body.GetBodyLoad(basic[i], w.ptHullCentroid, &n, &mx, &my);
+    body.GetBodyLoad(*g_pCurModel, basic[i], w.ptHullCentroid, &n, &mx, &my);
     Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", n > 0.0 ? n : 0.0), 8));
   }
   std::fputs("\n", f);
@@ -2491,9 +2497,9 @@ const char* EnSheetFile(int kind) {
 // Bearing member (the waterproof slab for its bodies), file, writer and the English combinations; the column
 // sheet is written without a bearing member too.
 void RunEnSheet(CPunchMember& body, int kind) {
-  const int found = body.m_bFsb ? FindPunchBaseRaft(body)
-                                : (body.FindBearingDuji() || body.FindBearingDais() || body.FindBearingRaft() ||
-                                   body.FindBearingRaftOfBase());
+  const int found = body.m_bFsb ? FindPunchBaseRaft(*g_pCurModel, body)
+                                : (body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
+                                   body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel));
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile sheet;
   if (!sheet.Open(CString(EnSheetFile(kind)).GetString())) return;

@@ -18,6 +18,7 @@
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftSheetRows.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -91,13 +92,14 @@ struct PunchRowValues {
 
 // ft of the punched slab; the raft concrete when the body's grade gives none.
 double RaftPunchFt(const CPunchMember& body) {
-  const double ft = GetConcreteFt(body.GetConcreteGrade());
+  const double ft = GetConcreteFt(body.GetConcreteGrade(*g_pCurModel));
   return std::fabs(ft) < 1e-6 ? GetConcreteFt(CurCalPara().nBetonLevel[kPunchRaftSlot]) : ft;
 }
 
 std::vector<PunchCell> GbMomentCells(const PunchRowValues& v, const CPunchMember& body) {
   const double betaS = RaftPunchBetaS(v.a1, v.a2);
-  const double betaHp = CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(body.IsReversePunch() == 0 ? 1 : 0));
+  const double betaHp =
+      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(*g_pCurModel, body.IsReversePunch(*g_pCurModel) == 0 ? 1 : 0));
   const double ft = RaftPunchFt(body);
   const auto ax = [&](double a, double b) { return RaftPunchMomentShare(a, b); };
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
@@ -119,7 +121,8 @@ std::vector<PunchCell> GbMomentCells(const PunchRowValues& v, const CPunchMember
 }
 
 std::vector<PunchCell> GbPileCells(const PunchRowValues& v, const CPunchMember& body) {
-  const double betaHp = CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(body.IsReversePunch() == 0 ? 1 : 0));
+  const double betaHp =
+      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(*g_pCurModel, body.IsReversePunch(*g_pCurModel) == 0 ? 1 : 0));
   const double ft = RaftPunchFt(body);
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"FL", 8, PunchNum("%.1f", v.F)},
@@ -137,10 +140,10 @@ std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& bod
                                 bool shear, bool pile) {
   double beta = 1.0;
   if (std::fabs(v.F) >= 1e-6)
-    CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(), rec, g_PunchWorkspace, &beta, std::fabs(v.F));
-  const double fck = body.GetConcreteStrength();
+    CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(CurPunchInput()), rec, g_PunchWorkspace, &beta, std::fabs(v.F));
+  const double fck = body.GetConcreteStrength(*g_pCurModel);
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(body.GetSteelGrade(), &fyk, &fykc);
+  GetRebarFyk(body.GetSteelGrade(*g_pCurModel), &fyk, &fykc);
   const bool faceHeads = shear && !pile;
   std::vector<PunchCell> cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
                                   {faceHeads ? "VEd" : "VEd2", 8, PunchNum("%.1f", v.F)},
@@ -169,7 +172,7 @@ std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& bod
 }
 
 std::vector<PunchCell> AciCells(const PunchRowValues& v, const CPunchMember& body, bool chinese) {
-  const double fc = body.GetConcreteStrength();
+  const double fc = body.GetConcreteStrength(*g_pCurModel);
   std::vector<PunchCell> cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
                                   {"VEd2", 8, PunchNum("%.1f", v.F)},
                                   {"Msc,x", 8, PunchNum("%.1f", v.Mx)},
@@ -198,13 +201,13 @@ std::vector<PunchCell> AciPlainCells(const PunchRowValues& v, const CPunchMember
           {"d", 6, PunchNum("%.0f", v.h0)},
           {"αs", 6, PunchNum("%.0f", RaftPunchAciAlphaS(v.freeSides))},
           {"β", 6, PunchNum("%.2f", RaftPunchAciBeta(v.a1, v.a2))},
-          {"fc'", 6, PunchNum("%.1f", body.GetConcreteStrength())},
+          {"fc'", 6, PunchNum("%.1f", body.GetConcreteStrength(*g_pCurModel))},
           {"RS", 6, PunchNum("%.2f", v.rs)}};
 }
 
 // Block 2 of the English ACI table (piles in the critical region): each heading over its own value.
 std::vector<PunchCell> AciPileCells(const PunchRowValues& v, const CPunchMember& body) {
-  const double fc = body.GetConcreteStrength();
+  const double fc = body.GetConcreteStrength(*g_pCurModel);
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"VEd2", 8, PunchNum("%.1f", v.F)},
           {"β0", 8, PunchNum("%.2f", v.beta0)},
@@ -254,7 +257,7 @@ bool RaftPunchRecords(const CRaft& raft, bool shear, bool aci, bool clearPileMar
     if (body == nullptr || !take(*body) || !PunchBodyOnRaft(*body, raft)) continue;
     ResetRaftPunchScratch();
     if (aci) ResetEdgeOffsetPool(), ClearFsbMarks();
-    body->CalcuPunch(shear ? 0.0 : -1.0);
+    body->CalcuPunch(CurPunchInput(), shear ? 0.0 : -1.0);
     const int k = FindMinPunchRatio(g_PunchWorkspace);
     if (k >= 0) row(*body, g_PunchWorkspace, g_PunchWorkspace.pSectRec[k]);
   }
@@ -301,7 +304,8 @@ void AddRaftBodyRow(PunchList& first, PunchList& second, const CPunchMember& bod
   v.Ix = w.dIsx, v.Iy = w.dIsy, v.moment = w.bUnbalMoment != 0, v.pile = w.bPileRaft != 0;
   v.freeSides = PunchFreeSides(w);
   v.skipped = PunchSkipReason(w, rec, std::string(lc.pass) != "满足");
-  if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn) body.CalcuGammaV_ACI318(w, rec, &v.gammaVx, &v.gammaVy);
+  if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn)
+    body.CalcuGammaV_ACI318(CurPunchInput(), w, rec, &v.gammaVx, &v.gammaVy);
   switch (style) {
     case RaftPunchStyle::kGB:
     case RaftPunchStyle::kGBEn:

@@ -40,6 +40,7 @@
 #include "reports/raft/RaftSheetRows.h"
 #include "model/CSpatialIndex.h"
 #include "drawing/EntityPick.h"
+#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void BuildTubePunchBody(CPunchMember& body, const gePolygon2d& outline, const Tu
   InitPunchWorkspace();
   ResetRaftPunchScratch();
   InitFsbMarks();
-  body.CollectInPolygon(outline, -1.0);
+  body.CollectInPolygon(CurPunchInput(), outline, -1.0);
 }
 
 void DrawSectionTitle(const gePolygon2d& polygon, const wchar_t* text) {
@@ -282,7 +283,7 @@ void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygo
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     const int n = basic[i];
     double N = 0, Mx = 0, My = 0, self = 0, soil = 0, plate = 0, water = 0, renfang = 0, pile = 0, soilR = 0;
-    body.GetBodyLoad(n, w.ptHullCentroid, &N, &Mx, &My);
+    body.GetBodyLoad(*g_pCurModel, n, w.ptHullCentroid, &N, &Mx, &My);
     if (shear.GetCount() >= 3) {
       CalcuPolySelfWeightComb(shear, n, self);
       CalcuPolySoilWeightComb(shear, n, soil);

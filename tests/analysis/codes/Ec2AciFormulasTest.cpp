@@ -5,6 +5,7 @@
 
 #include "codes/Ec2AciFormulas.h"
 #include "model/CPunchMember.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -261,6 +262,7 @@ TEST(Ec2AciFormulas, MomentTransferFactorsOfACI318) {
   CPunchWorkspace saved = g_PunchWorkspace;
   CPunchWorkspace& w = g_PunchWorkspace;
   w = CPunchWorkspace();
+  CBaseModel model;  // no parameters: a C30 slab
   CPunchMember body;
   body.m_nKind = 0;
   w.dBc = w.dHc = 600;
@@ -271,33 +273,34 @@ TEST(Ec2AciFormulas, MomentTransferFactorsOfACI318) {
   PunchSectRec rec;
   rec.dFl = 1000;
   double g1 = 0, g2 = 0;
-  EXPECT_NEAR(body.CalcuGammaV_ACI318(w, rec, &g1, &g2), 0.4, 1e-12);  // interior square, no moments
+  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.4,
+              1e-12);  // interior square, no moments
   EXPECT_NEAR(g2, 0.4, 1e-12);
   // 1150 × 2300: γv1 = 1 − 1/(1 + (2/3)·√0.5), γv2 = 1 − 1/(1 + (2/3)·√2).
   w.dC2 = 2300;
-  body.CalcuGammaV_ACI318(w, rec, &g1, &g2);
+  body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2);
   EXPECT_NEAR(g1, 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(0.5)), 1e-12);
   EXPECT_NEAR(g2, 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(2.0)), 1e-12);
   // With moments: φvc = 0.33·0.75·√30 = 1.3556 MPa (C30 slab). Vu 1000 kN on 4600 × 550 → 0.395 MPa,
   // below 0.4·φvc = 0.542: γf = 0.8 both ways; 2000 kN (0.791 MPa) keeps the formula.
   w.dC2 = 1150;
   w.bUnbalMoment = 1;
-  EXPECT_NEAR(body.CalcuGammaV_ACI318(w, rec, &g1, &g2), 0.2, 1e-12);
+  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.2, 1e-12);
   EXPECT_NEAR(g2, 0.2, 1e-12);
   rec.dFl = 2000;
-  EXPECT_NEAR(body.CalcuGammaV_ACI318(w, rec, &g1, &g2), 0.4, 1e-12);
+  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.4, 1e-12);
   // Four sides of their own depth: bo and the stress from the sides that count.
   w.bFourDir = 1;
   for (int s = 1; s <= 4; ++s) w.dDirUm[s] = 1150, w.dDirH0[s] = 550;
   w.nDirPierState[3] = 1;  // side 3 leaves: Vu 1000 kN on 3·1150·550 → 0.527 MPa < 0.542
   rec.dFl = 1000;
-  EXPECT_NEAR(body.CalcuGammaV_ACI318(w, rec, &g1, &g2), 0.2, 1e-12);
+  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.2, 1e-12);
   rec.dFl = 1100;  // 0.580 MPa
-  EXPECT_NEAR(body.CalcuGammaV_ACI318(w, rec, &g1, &g2), 0.4, 1e-12);
+  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.4, 1e-12);
   // No section sides: nothing transferred by shear.
   w.bFourDir = 0;
   w.dC1 = 0;
-  EXPECT_EQ(body.CalcuGammaV_ACI318(w, rec, &g1, &g2), 0.0);
+  EXPECT_EQ(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.0);
   EXPECT_EQ(g2, 0.0);
   g_PunchWorkspace = saved;
 }

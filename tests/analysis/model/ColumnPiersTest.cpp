@@ -19,12 +19,12 @@ namespace {
 // Stand-in check: the ratio of a body as a function of its kind and its first column's pier.
 std::function<double(const CPunchMember&, const CColumnPierDef*)> g_ratio;
 
-int StandInCheck(CPunchMember& body) {
-  const CColumn* c = g_pCurModel->m_aColumn[body.m_aColumn[0]];
+int StandInCheck(CPunchMember& body, const PunchInput& ctx) {
+  const CColumn* c = ctx.model.m_aColumn[body.m_aColumn[0]];
   const double r = g_ratio(body, c->GetPierDefPtr());
   if (r >= 50.0) return 0;  // nothing applies
-  g_PunchWorkspace.pSectRec[0].dRatio = r;
-  g_PunchWorkspace.nSectRecCount = 1;
+  ctx.ws.pSectRec[0].dRatio = r;
+  ctx.ws.nSectRecCount = 1;
   return 1;
 }
 
@@ -256,8 +256,8 @@ TEST_F(ColumnPiers, PunchCaseFollowsTheRigidMark) {
   lower->m_nPier = 1;
   beam->m_nPier = 0;
   static int mark = 0;
-  g_pfnPunchCheck = [](CPunchMember&) {
-    g_PunchWorkspace.nPierState = mark;
+  g_pfnPunchCheck = [](CPunchMember&, const PunchInput& ctx) {
+    ctx.ws.nPierState = mark;
     return 1;
   };
   const int expect[3][3] = {{0, 3, 4}, {1, 1, 4}, {2, 3, 2}};  // mark, upper case, lower case

@@ -160,8 +160,8 @@ TEST_F(RaftExampleGroups, GroupsStripsAndWallDrawings) {
 
 // Column ratio 0.6 without a pier; on its pier 0.6 + 0.002·h; the pier's group body
 // 0.6 + 0.001·(x − 600) below x = 1600 and nothing applies from 1600 on.
-int StandInCheck(CPunchMember& body) {
-  const CColumnPierDef* pier = g_pCurModel->m_aColumn[body.m_aColumn[0]]->GetPierDefPtr();
+int StandInCheck(CPunchMember& body, const PunchInput& ctx) {
+  const CColumnPierDef* pier = ctx.model.m_aColumn[body.m_aColumn[0]]->GetPierDefPtr();
   double r = 0.6;
   if (pier != nullptr) {
     if (body.m_nKind == 0)
@@ -171,8 +171,8 @@ int StandInCheck(CPunchMember& body) {
     else
       r = 0.6 + 0.001 * (pier->x - 600);
   }
-  g_PunchWorkspace.pSectRec[0].dRatio = r;
-  g_PunchWorkspace.nSectRecCount = 1;
+  ctx.ws.pSectRec[0].dRatio = r;
+  ctx.ws.nSectRecCount = 1;
   return 1;
 }
 

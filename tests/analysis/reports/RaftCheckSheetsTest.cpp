@@ -39,6 +39,7 @@
 #include "shell/ReportCommands.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "winapi/Headless.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -373,7 +374,7 @@ TEST(RaftCheckSheets, GbColumnSheetOfAPlanColumn) {
   CPunchMember body;
   body.m_nKind = kPunchColumn;
   body.m_aColumn.Add(1);
-  ASSERT_NE(body.FindBearing(), 0);
+  ASSERT_NE(body.FindBearing(TestModel()), 0);
   CPunchWorkspace& w = g_PunchWorkspace;
   ASSERT_EQ(w.nSectRecCount, 4);
   w.fAsv = 100.0f;
@@ -448,7 +449,7 @@ TEST(RaftCheckSheets, AciSheetWithoutMomentsAndCivilDefenceStirrups) {
   CPunchMember body;
   body.m_nKind = kPunchWall;
   body.m_aWall.Add(0);
-  ASSERT_NE(body.FindBearing(), 0);
+  ASSERT_NE(body.FindBearing(TestModel()), 0);
   CPunchWorkspace& w = g_PunchWorkspace;
   ASSERT_GT(w.nSectRecCount, 0);
   w.fAsv = 100.0f;
@@ -547,15 +548,15 @@ TEST(RaftCheckSheets, PilePunchingSheetUnderTheChineseCodes) {
   body.m_nNo = 9999;
   body.m_nKind = kPunchPile;
   body.m_aPile.Add(5);
-  ASSERT_NE(body.FindBearing(), 0);
-  CalcuPunchRatio(body);
-  const std::vector<PunchLoadRow> pressed = PilePunchLoadRows(body);
+  ASSERT_NE(body.FindBearing(TestModel()), 0);
+  CalcuPunchRatio(TestPunchInput(), body);
+  const std::vector<PunchLoadRow> pressed = PilePunchLoadRows(TestPunchInput(), body);
   ASSERT_FALSE(pressed.empty());
   EXPECT_TRUE(std::all_of(pressed.begin(), pressed.end(), [](const PunchLoadRow& r) { return r.R > 0; }));
   CPile* pulled = g_pCurModel->m_aPile[5];
   for (INT_PTR i = 0; i < pulled->m_aCaseResult.GetSize(); ++i)
     if (pulled->m_aCaseResult[i] != nullptr) pulled->m_aCaseResult[i]->dValue[0] *= -1;
-  const std::vector<PunchLoadRow> tension = PilePunchLoadRows(body);
+  const std::vector<PunchLoadRow> tension = PilePunchLoadRows(TestPunchInput(), body);
   ASSERT_EQ(tension.size(), pressed.size());
   for (const PunchLoadRow& r : tension) {
     EXPECT_EQ(r.R, 0.0) << r.comb;

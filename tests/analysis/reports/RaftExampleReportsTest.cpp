@@ -27,6 +27,7 @@
 #include "tests/analysis/reports/VezaRun.h"
 #include "tests/analysis/reports/AnalysedExample.h"
 #include "winapi/PathMap.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace fs = std::filesystem;
 
@@ -333,7 +334,7 @@ TEST(RaftExampleReports, Ec2PileRowsOfPilesLeftOutSayWhy) {
   AnalysedExample ex("pileraft");
   ASSERT_TRUE(ex.loaded) << ex.output;
   g_pCurModel->m_nCodeType = 1;
-  SkipPilePunchUnderMembers();  // as the generation of the bodies does under EC2
+  SkipPilePunchUnderMembers(TestModel());  // as the generation of the bodies does under EC2
   CRaftTxtEU().WriteReport(*g_pCurModel->m_aRaft[0]);
   g_pCurModel->m_nCodeType = 0;
   std::vector<std::string> rows, notes;

@@ -1601,8 +1601,8 @@ TEST(ResultDbCompressNotes, BoundsAt0995And1595) {
 }
 
 // Punching check stand-in: one record whose ratio is the member's number / 10.
-int StubPunchRecords(CPunchMember& p) {
-  PunchWorkspace& ws = g_PunchWorkspace;
+int StubPunchRecords(CPunchMember& p, const PunchInput& ctx) {
+  PunchWorkspace& ws = ctx.ws;
   ws.nSectRecCount = 1;
   ws.pSectRec[0].nComb = p.m_nNo;
   ws.pSectRec[0].dFl = 100.0 * p.m_nNo;

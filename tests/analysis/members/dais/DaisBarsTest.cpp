@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/members/punch/PunchTestInputs.h"
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
@@ -260,7 +261,7 @@ TEST(DaisEditionSects, PileFacesOutsideTheLoadedArea) {
   ASSERT_EQ(t.cap->MakePileBuffer_EUUS(t.s.M(), piles, np, 2), 1);
   DaisPileFace f[4];
   int n = 7;
-  t.cap->MakePileFaceShears_EU(piles, np, f, n, 4);
+  t.cap->MakePileFaceShears_EU(TestModel(), piles, np, f, n, 4);
   ASSERT_EQ(n, 1);
   EXPECT_EQ(f[0].pile, 1);
   EXPECT_NEAR(f[0].perimeter, 600 * std::numbers::pi, 1e-9);

@@ -16,6 +16,7 @@
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
 #include "model/CZivNode.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(DaisMemberPunch, ChineseCodesPileUnderACap) {
   t.s.M().m_nCodeType = 0;
   t.cap->m_pSect = new CDaisSect();
   for (int c = 0; c < 2; ++c) t.cap->GetCombResult(c)->RS_PilePunch = 50.0f;
-  CheckAllDaisPunchByMembers(t.s.M());
+  CheckAllDaisPunchByMembers(t.s.M(), g_CombKindLists, nullptr);
   const double ratio = 0.7 * 1.43 * 3800 * 550 / 1500e3;
   EXPECT_NEAR(ratio, 1.395, 5e-4);
   EXPECT_NEAR(DaisMemberPunchRatio(*t.cap), ratio, 1e-5);
@@ -108,7 +109,7 @@ TEST(DaisMemberPunch, Ec2PileUnderAPlateCap) {
   FeaCapOnPiles t;
   ASSERT_NE(t.cap->IsFea(), 0);
   for (int c = 0; c < 2; ++c) t.cap->GetCombResult(c)->RS_PilePunch = 50.0f;
-  t.cap->CheckFeaPilePunch_EU(*g_pMainModel);
+  t.cap->CheckFeaPilePunch_EU(*g_pMainModel, g_CombKindLists, nullptr);
   // EN 1992-1-1 6.4: u1 = 4 × 400 + 2π × 2d = 8511.5 mm at d = 550; ρl is the minimum 0.0015, so
   // vmin = 0.035 k^1.5 √30 = 0.3891 (k = 1 + √(200/550)) governs, VRd = vmin u1 d = 1821 kN over 1500.
   const double k = 1 + std::sqrt(200.0 / 550.0);
@@ -123,7 +124,7 @@ TEST(DaisMemberPunch, Ec2PileUnderAPlateCap) {
   // A cap with pile punching sections of its own is left to them.
   for (int c = 0; c < 2; ++c) t.cap->GetCombResult(c)->RS_PilePunch = 50.0f;
   static_cast<CDaisSectEU*>(t.cap->m_pSectEU)->m_SecCornerPile.SetSize(1);
-  t.cap->CheckFeaPilePunch_EU(*g_pMainModel);
+  t.cap->CheckFeaPilePunch_EU(*g_pMainModel, g_CombKindLists, nullptr);
   EXPECT_EQ(t.cap->GetCombResult(0)->RS_PilePunch, 50.0f);
   EXPECT_EQ(t.cap->GetCombResult(1)->RS_PilePunch, 50.0f);
 }
@@ -224,7 +225,7 @@ TEST(DaisMemberPunch, Ec2PilePerimeterDrawnInToAColumnTakesItsRaise) {
   for (CPunchMember* body : t.s.M().m_aPunchMember) {
     SCOPED_TRACE(body->m_aPile[0]);
     ResetPunchWorkspace();
-    body->CalcuPunch();
+    body->CalcuPunch(TestPunchInput());
     const PunchWorkspace& w = g_PunchWorkspace;
     EXPECT_NEAR(w.dUm, 2400.0, 1e-6);
     EXPECT_NEAR(w.dDirA[0], 475.0, 1e-6);
@@ -233,7 +234,7 @@ TEST(DaisMemberPunch, Ec2PilePerimeterDrawnInToAColumnTakesItsRaise) {
     EXPECT_NEAR(w.pSectRec[g].dRatio, ratio, 1e-6);
   }
   for (int c = 0; c < 2; ++c) t.cap->GetCombResult(c)->RS_PilePunch = 50.0f;
-  t.cap->CheckFeaPilePunch_EU(t.s.M());
+  t.cap->CheckFeaPilePunch_EU(t.s.M(), g_CombKindLists, nullptr);
   EXPECT_NEAR(DaisMemberPunchRatio(*t.cap), ratio, 1e-5);
 }
 

@@ -15,6 +15,7 @@
 #include "members/dais/CDais.h"
 #include "members/duji/CDuji.h"
 #include "members/punch/PunchGeometry.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST_F(EcAciPunching, Ec2InteriorColumn) {
   ColumnBody(Column(0, 0, 1000));
   Combine();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dH0, 550, 1e-9);
   // u1 = 4·600 + 2π·2d; the arcs are sampled every 10°, so the chords fall short by at most 0.13 %.
@@ -219,7 +220,7 @@ TEST_F(EcAciPunching, Ec2LoadedFace) {
   ColumnBody(Column(0, 0, 1000));
   Combine();
   // u0 = 2400 with sharp corners, vEd = 1e6 / (2400·550) = 0.758, vRd,max = 5.28.
-  const double ratio = body.CalcuPunchRatioAtFace();
+  const double ratio = body.CalcuPunchRatioAtFace(TestPunchInput());
   EXPECT_NEAR(g_PunchWorkspace.dUm, 2400, 1e-6);
   EXPECT_EQ(g_PunchWorkspace.nSectCount, 4);
   EXPECT_NEAR(ratio, 5.28 / (1e6 / (2400.0 * 550)), 1e-9);
@@ -232,7 +233,7 @@ TEST_F(EcAciPunching, Ec2MomentRaisesBeta) {
   s.M().m_aLoad[0]->m_aPointLoad2[0]->dMy = 100;
   Combine();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   // β = 1 + k·M/(d·W1)/vEd with k = 0.6 for a square column (EC2 Table 6.1).
   const double v = 1000e3 / (w.dUm * 550);
@@ -259,7 +260,7 @@ TEST_P(Ec2PunchPosition, BetaOfTheColumnsPosition) {
   ColumnBody(Column(0, 0, 1000));
   Combine();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   // The arcs are sampled every 10°: the chords fall short by at most 0.2 %.
   EXPECT_NEAR(w.dUm, c.u1, 0.002 * c.u1);
@@ -268,7 +269,7 @@ TEST_P(Ec2PunchPosition, BetaOfTheColumnsPosition) {
   const PunchSectRec& g = Governing();
   EXPECT_NEAR(g.dRatio, HandVmin() * w.dUm * 550 / (c.beta * 1000e3), 1e-9);
   double beta = 0;
-  ASSERT_EQ(CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(), g, w, &beta, g.dFl), 1);
+  ASSERT_EQ(CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(TestPunchInput()), g, w, &beta, g.dFl), 1);
   EXPECT_NEAR(beta, c.beta, 1e-9);
 }
 
@@ -283,7 +284,7 @@ TEST_F(EcAciPunching, AciInteriorColumn) {
   ColumnBody(Column(0, 0, 1000));
   Combine();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dUm, 4600, 1e-6);
   // vc = min(0.33√30, 0.17·3·√30, 0.083·(2 + 40·550/4600)·√30) = min(1.807, 2.793, 3.083).
@@ -311,7 +312,7 @@ TEST_F(EcAciPunching, AciMatColumnWithAPileInsideTransfersItsMoment) {
   Combine();
   PileReaction(0);
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   ASSERT_EQ(w.bPileRaft, 1);
   EXPECT_EQ(w.bUnbalMoment, 1);
@@ -340,7 +341,7 @@ TEST_P(AciPilePunching, AlphaSByPosition) {
   Combine();
   PileReaction(1500);
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   EXPECT_NEAR(g_PunchWorkspace.dUm, c.b0, 1e-6);
   const double phiVc = 0.75 * 0.083 * (2 + c.alphaS * 550 / c.b0) * std::sqrt(30.0);
   EXPECT_LT(phiVc, 0.75 * 0.33 * std::sqrt(30.0));
@@ -390,7 +391,7 @@ TEST_F(EcAciPunching, Ec2ThickenedAreaIsTheColumnsHead) {
     body.m_aRaft.Add(1);
     body.m_nBearId = 0, body.m_nBearSubId = -1;
     ResetPunchWorkspace();
-    ASSERT_EQ(body.CalcuPunch(), 1);
+    ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
     const PunchWorkspace& w = g_PunchWorkspace;
     EXPECT_NEAR(w.dH0, c.d, 1e-9);
     EXPECT_NEAR(w.dUm, c.u, 0.5);
@@ -453,7 +454,7 @@ TEST_F(EcAciPunching, StepsAreMeasuredFromTheColumnsFaces) {
     const double hull[] = {-r, -r, r, -r, r, r, -r, r};
     w.nHullCount = 4;
     for (int i = 0; i < 4; ++i) w.pHullX[i + 1] = hull[2 * i], w.pHullY[i + 1] = hull[2 * i + 1];
-    body.CheckPierOfColumn(-1.0);
+    body.CheckPierOfColumn(TestPunchInput(), -1.0);
     for (int k = 1; k <= 4; ++k) {
       EXPECT_EQ(w.nDirPierState[k], c.state) << k;
       if (c.state == 1) EXPECT_NEAR(w.dDirA[k], c.half - 400, 1e-6) << k;
@@ -502,7 +503,7 @@ TEST_F(EcAciPunching, Ec2ColumnInAThickenedAreaTakesTheInsideSection) {
     Combine();
     ColumnBody(col).m_nBearSubId = 1;
     ResetPunchWorkspace();
-    ASSERT_EQ(body.CalcuPunch(), 1);
+    ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
     const PunchWorkspace& w = g_PunchWorkspace;
     EXPECT_NEAR(w.dH0, 950, 1e-9);
     EXPECT_NEAR(w.dUm, c.u, 0.5);
@@ -551,7 +552,7 @@ TEST_F(EcAciPunching, Ec2AreaUnderTwoColumnsChecksEachColumnsInsideSection) {
     body.m_aRaft.Add(1);
     body.m_nBearId = 0, body.m_nBearSubId = -1;
     ResetPunchWorkspace();
-    ASSERT_EQ(body.CalcuPunch(), 1);
+    ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
     const PunchWorkspace& w = g_PunchWorkspace;
     EXPECT_NEAR(w.dH0, c.d, 1e-9);
     EXPECT_NEAR(w.dUm, c.u, 0.5);
@@ -573,7 +574,7 @@ TEST_F(EcAciPunching, Ec2PileInTheMiddle) {
   Combine();
   PileReaction(1500);
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const double u1 = 1600 + 2 * kPi * 1100;
   EXPECT_NEAR(g_PunchWorkspace.dUm, u1, 0.002 * u1);
   EXPECT_EQ(g_PunchWorkspace.nSectRecCount, 1);
@@ -596,7 +597,7 @@ TEST_F(EcAciPunching, DrawnCoreTubeIsCheckedAsOneBody) {
   outline.Add(gePoint2d(-1600, -1600)), outline.Add(gePoint2d(1600, -1600)), outline.Add(gePoint2d(1600, 1600));
   outline.Add(gePoint2d(-1600, 1600)), outline.Add(gePoint2d(0, 0));  // an inner point leaves the hull
   ResetPunchWorkspace();
-  body.CollectInPolygon(outline, -1.0);
+  body.CollectInPolygon(TestPunchInput(), outline, -1.0);
   EXPECT_EQ(body.m_aColumn.GetSize(), 4);
   EXPECT_EQ(g_PunchWorkspace.nHullCount, 4);
   EXPECT_NEAR(g_PunchWorkspace.dUm, 15000, 1e-6);
@@ -626,11 +627,11 @@ TEST_F(EcAciPunching, ShortWallsInsideAColumnJoinTheGroup) {
   CIntArray walls, columns;
   walls.Add(listed);
   columns.Add(c);
-  AddWallsInsideColumns(walls, columns);
+  AddWallsInsideColumns(TestModel(), walls, columns);
   // The wall from (0, 0) to (200, 0) lies in the 600 mm column; the one to (0, 500) leaves it.
   ASSERT_EQ(walls.GetSize(), 2);
   EXPECT_EQ(walls[1], inside);
-  AddWallsInsideColumns(walls, columns);
+  AddWallsInsideColumns(TestModel(), walls, columns);
   EXPECT_EQ(walls.GetSize(), 2);
 }
 
@@ -657,7 +658,7 @@ TEST_P(PileUnderWall, IsSwitchedOff) {
   Combine();
   PileReaction(1500);
   ResetPunchWorkspace();
-  body.CalcuPunch();
+  body.CalcuPunch(TestPunchInput());
   EXPECT_EQ(body.m_bCheck, 0);
   EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
   EXPECT_EQ(g_PunchWorkspace.nSkip, kPunchSkipPileWall);
@@ -675,7 +676,7 @@ TEST_P(PileUnderWall, SwitchedOffBeforeTheCheckSaysWhy) {
     SCOPED_TRACE(check);
     body.m_bCheck = check;
     ResetPunchWorkspace();
-    body.CalcuPunch();
+    body.CalcuPunch(TestPunchInput());
     EXPECT_EQ(g_PunchWorkspace.nSkip, check == 0 ? kPunchSkipPileUnder : kPunchSkipNone);
     if (check == 0) {
       EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
@@ -716,7 +717,7 @@ TEST_F(EcAciPunching, UpwardConeCrossedByAWallIsLeftUnchecked) {
   body.m_nBearId = 0, body.m_nBearSubId = -1;
   body.m_bUpward = 1;
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   EXPECT_EQ(g_PunchWorkspace.nSkip, kPunchSkipWallOverCone);
   EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
 }
@@ -727,10 +728,10 @@ TEST_F(EcAciPunching, PolygonBodyLeavesTheWorkspaceReset) {
   Combine();
   body.m_nKind = kPunchPolygon;
   ResetPunchWorkspace();
-  EXPECT_EQ(body.CalcuPunch(), 0);
+  EXPECT_EQ(body.CalcuPunch(TestPunchInput()), 0);
   EXPECT_EQ(g_PunchWorkspace.nSectRecCount, 0);
   EXPECT_EQ(FindMinPunchRatio(g_PunchWorkspace), -1);
-  EXPECT_DOUBLE_EQ(CalcuPunchRatio(body), 50.0);
+  EXPECT_DOUBLE_EQ(CalcuPunchRatio(TestPunchInput(), body), 50.0);
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include "PunchHandFixture.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
+#include "members/punch/PunchCapCodes.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiPress.h"
 #include "members/duji/PunchMemberCodes.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -102,8 +104,8 @@ TEST_P(FootingReach, ControlDistanceStopsAtTheStepEdge) {
   Footing(1, c.side, 1000);
   CPunchMemberEUDuji b;
   Prepare(b);
-  b.CalcuColumnPunch();
-  EXPECT_NEAR(b.CalcuControlDistance(), c.a, 1e-9);
+  b.CalcuColumnPunch(TestPunchInput());
+  EXPECT_NEAR(b.CalcuControlDistance(TestPunchInput()), c.a, 1e-9);
   EXPECT_NEAR(g_PunchWorkspace.dDirA[0], c.a, 1e-9);
   EXPECT_EQ(g_PunchWorkspace.nDirEdge[0], c.limited);
 }
@@ -125,14 +127,14 @@ TEST_F(FootingPunch, Ec2ColumnPerimetersStayOnTheTopStep) {
   CPunchMemberEUDuji b;
   Prepare(b);
   b.m_nStep = 2;
-  b.CalcuColumnPunch();
+  b.CalcuColumnPunch(TestPunchInput());
   EXPECT_NEAR(g_PunchWorkspace.dH0, 890, 1e-9);
-  EXPECT_NEAR(b.CalcuControlDistance(), 950 * 350.0 / 450 - 60 * 350.0 / 450, 1e-6);
+  EXPECT_NEAR(b.CalcuControlDistance(TestPunchInput()), 950 * 350.0 / 450 - 60 * 350.0 / 450, 1e-6);
   EXPECT_NEAR(g_PunchWorkspace.dDirA[0], 350, 1e-9);
   CPunchMemberEUDuji step;
   Prepare(step);
   step.m_nMode = 1;
-  step.CalcuStepPunch();
+  step.CalcuStepPunch(TestPunchInput());
   EXPECT_NEAR(g_PunchWorkspace.dH0, 440, 1e-9);
   EXPECT_GT(g_PunchWorkspace.dDirA[0], 350);
 }
@@ -141,7 +143,7 @@ TEST_F(FootingPunch, Ec2ColumnPunchingAtTwoD) {
   Footing(1, 3000, 2000);
   CPunchMemberEUDuji b;
   Prepare(b);
-  b.CalcuColumnPunch();
+  b.CalcuColumnPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dH0, 540, 1e-9);
   const double a = 1080, u1 = 4 * 500 + 2 * kPunchPi * a;
@@ -162,7 +164,7 @@ TEST_F(FootingPunch, Ec2FaceAgainstTheCrushingLimit) {
   CPunchMemberEUDuji b;
   Prepare(b);
   b.m_nMode = 2;
-  b.CalcuColumnFacePunch();
+  b.CalcuColumnFacePunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dUm, 2000, 1e-6);
   const int k = FindMinPunchRatio(w);
@@ -174,7 +176,7 @@ TEST_F(FootingPunch, AciColumnPunchingAtHalfD) {
   Footing(2, 3000, 2000);
   CPunchMemberUSDuji b;
   Prepare(b);
-  b.CalcuColumnPunch();
+  b.CalcuColumnPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.bFourDir, 0);
   EXPECT_NEAR(w.dUm, 4 * 1040, 1e-6);
@@ -193,7 +195,7 @@ TEST_F(FootingPunch, AciColumnNearAnEdgeStillFormsACone) {
   col->m_pt = col->m_ptCenter = gePoint2d(1000, 0);
   CPunchMemberUSDuji b;
   Prepare(b);
-  b.CalcuColumnPunch();
+  b.CalcuColumnPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.bFourDir, 1);
   EXPECT_EQ(w.nDirPierState[1], 1);
@@ -220,12 +222,13 @@ TEST_P(FootingInnerPressure, MeanOfTheCellsInsideTimesTheArea) {
   std::vector<double> x{0}, y{0};
   for (const auto& v : c.poly) x.push_back(v[0]), y.push_back(v[1]);
   const int n = static_cast<int>(c.poly.size());
-  EXPECT_NEAR(SumInnerBasePressure(0, cells.data(), static_cast<int>(cells.size()), x.data(), y.data(), n), c.sum,
-              1e-9 * c.sum)
+  EXPECT_NEAR(SumInnerBasePressure(TestModel(), 0, cells.data(), static_cast<int>(cells.size()), x.data(), y.data(), n),
+              c.sum, 1e-9 * c.sum)
       << c.name;
   std::vector<DujiBaseCell> reversed(cells.rbegin(), cells.rend());
-  EXPECT_NEAR(SumInnerBasePressure(0, reversed.data(), static_cast<int>(reversed.size()), x.data(), y.data(), n),
-              c.sum, 1e-9 * c.sum)
+  EXPECT_NEAR(
+      SumInnerBasePressure(TestModel(), 0, reversed.data(), static_cast<int>(reversed.size()), x.data(), y.data(), n),
+      c.sum, 1e-9 * c.sum)
       << c.name << " (cells in another order)";
 }
 
@@ -259,26 +262,26 @@ TEST_P(FootingSearch, LeastRatioWithinTheReachAsAFineScanFindsIt) {
   const CDuji& d = *s.M().m_aDuji[0];
   const DujiPunchMember member{0, 1};
   DujiPunchResult found;
-  ASSERT_EQ(CalcuDujiPunch_EC2(*g_pCurModel, d, member, 0, cells.data(), n, found), 1) << c.name;
+  ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, 0, cells.data(), n, found), 1) << c.name;
   {
     const DujiPunchSectionScope kept;
     DujiPunchResult again, twice;
-    ASSERT_EQ(CalcuDujiPunch_EC2(*g_pCurModel, d, member, 0, cells.data(), n, again), 1);
-    ASSERT_EQ(CalcuDujiPunch_EC2(*g_pCurModel, d, member, 0, cells.data(), n, twice), 1);
+    ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, 0, cells.data(), n, again), 1);
+    ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, 0, cells.data(), n, twice), 1);
     EXPECT_NEAR(again.dRatio, found.dRatio, 1e-9 * found.dRatio) << c.name;
     EXPECT_NEAR(twice.dRatio, found.dRatio, 1e-9 * found.dRatio) << c.name;
     EXPECT_EQ(twice.dA, found.dA) << c.name;
   }
   CPunchMemberEUDuji b;
   Prepare(b);
-  b.CalcuColumnPunch();
+  b.CalcuColumnPunch(TestPunchInput());
   const double reach = g_PunchWorkspace.dDirA[0];
   ASSERT_GT(reach, 100) << c.name;
   double best = 1e300, bestA = 0;
   for (int k = 1; k <= static_cast<int>(reach * 10); ++k) {
     ResetPunchWorkspace();
     b.m_dControlA = k / 10.0;
-    b.CalcuColumnPunch();
+    b.CalcuColumnPunch(TestPunchInput());
     const int r = FindMinPunchRatio(g_PunchWorkspace);
     if (r >= 0 && g_PunchWorkspace.pSectRec[r].dRatio < best) best = g_PunchWorkspace.pSectRec[r].dRatio, bestA = k / 10.0;
   }
@@ -314,13 +317,14 @@ TEST_F(FootingPunch, KeptPerimetersGiveEachCombinationTheFreshResult) {
   std::vector<DujiPunchResult> fresh(fields.size());
   for (size_t k = 0; k < fields.size(); ++k) {
     press(fields[k], k != 3);
-    ASSERT_EQ(CalcuDujiPunch_EC2(*g_pCurModel, d, member, static_cast<int>(k % 2), cells.data(), n, fresh[k]), 1) << k;
+    ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, static_cast<int>(k % 2), cells.data(), n, fresh[k]), 1)
+        << k;
   }
   const DujiPunchSectionScope kept;
   for (size_t k = 0; k < fields.size(); ++k) {
     press(fields[k], k != 3);
     DujiPunchResult r;
-    ASSERT_EQ(CalcuDujiPunch_EC2(*g_pCurModel, d, member, static_cast<int>(k % 2), cells.data(), n, r), 1) << k;
+    ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, static_cast<int>(k % 2), cells.data(), n, r), 1) << k;
     EXPECT_EQ(r.dA, fresh[k].dA) << "field " << k;
     EXPECT_NEAR(r.dRatio, fresh[k].dRatio, 1e-9 * fresh[k].dRatio) << "field " << k;
     EXPECT_NEAR(r.dV, fresh[k].dV, 1e-9 * std::fabs(fresh[k].dV)) << "field " << k;
@@ -341,8 +345,8 @@ TEST_F(FootingPunch, InnerCellsOnARegularGridAsCellByCell) {
     std::vector<double> x{0}, y{0};
     for (const auto& v : poly) x.push_back(v[0]), y.push_back(v[1]);
     const int m = static_cast<int>(poly.size());
-    const DujiInnerCells slow = FindInnerBaseCells(0, cells.data(), n, x.data(), y.data(), m, false);
-    const DujiInnerCells fast = FindInnerBaseCells(0, cells.data(), n, x.data(), y.data(), m, true);
+    const DujiInnerCells slow = FindInnerBaseCells(TestModel(), 0, cells.data(), n, x.data(), y.data(), m, false);
+    const DujiInnerCells fast = FindInnerBaseCells(TestModel(), 0, cells.data(), n, x.data(), y.data(), m, true);
     ASSERT_GT(slow.ny, 0);
     EXPECT_EQ(fast.runs, slow.runs) << m << " sides";
     EXPECT_EQ(fast.area, slow.area);
@@ -355,7 +359,7 @@ TEST_F(FootingPunch, InnerCellsOnARegularGridAsCellByCell) {
 TEST_F(FootingPunch, NoPressurePointInsideDeductsNothing) {
   Footing(2, 3000, 2000);
   const double x[] = {0, 5000, 5100, 5100, 5000}, y[] = {0, 5000, 5000, 5100, 5100};
-  EXPECT_DOUBLE_EQ(SumInnerBasePressure(0, cells.data(), static_cast<int>(cells.size()), x, y, 4), 0.0);
+  EXPECT_DOUBLE_EQ(SumInnerBasePressure(TestModel(), 0, cells.data(), static_cast<int>(cells.size()), x, y, 4), 0.0);
 }
 
 }  // namespace
@@ -417,7 +421,7 @@ TEST_F(CapPunch, Ec2PerimeterDrawnInToThePiles) {
   Cap(1);
   CPunchMemberEUDais b;
   Prepare(b);
-  b.CalcuColumnPunch();
+  b.CalcuColumnPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   // Pile faces 1300 from the centre, 1050 from the column faces, within 2d = 1880 on all four sides.
   EXPECT_NEAR(w.dDirA[0], 1050, 1e-6);
@@ -448,7 +452,7 @@ TEST_F(CapPunch, Ec2SideOnTheCapEdgeKeepsTheRaiseOfTheOthers) {
   Cap(1, -3000, 3000, -700, 700, {{-1150, 0}, {1150, 0}});
   CPunchMemberEUDais b;
   Prepare(b);
-  b.CalcuColumnPunch();
+  b.CalcuColumnPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dUm, 2800, 1e-6);
   EXPECT_NEAR(w.dDirA[0], 700, 1e-6);
@@ -467,7 +471,7 @@ TEST_F(CapPunch, Ec2RaiseTakesTheDistanceAtLeastHalfTheDepth) {
   Cap(1, -3000, 3000, -700, 700, {{-650, 0}, {650, 0}});
   CPunchMemberEUDais b;
   Prepare(b);
-  b.CalcuColumnPunch();
+  b.CalcuColumnPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dUm, 2800, 1e-6);
   EXPECT_NEAR(w.dDirA[0], 470, 1e-6);
@@ -488,7 +492,7 @@ TEST_F(CapPunch, Ec2RaiseWeighsEachSideByItsOwnDistance) {
   Cap(1, -3000, 3000, -700, 3000, {{-1150, 0}, {1150, 0}, {0, 1650}});
   CPunchMemberEUDais b;
   Prepare(b);
-  b.CalcuColumnPunch();
+  b.CalcuColumnPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   const double q = std::sqrt(700.0 * 700 - 500.0 * 500);
   const double arc = 700 * 1880 * 2 / q * (std::atan(1200 / q) - std::atan(500 / q));
@@ -511,7 +515,7 @@ TEST_F(CapPunch, AciPilesOutsideTheSectionAreNotDeducted) {
   Cap(2);
   CPunchMemberUSDais b;
   Prepare(b);
-  b.CalcuColumnPunch();
+  b.CalcuColumnPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(b.m_nPosCase, 1);
   EXPECT_FLOAT_EQ(b.m_fCp, 1.0f);

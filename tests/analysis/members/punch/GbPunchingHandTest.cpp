@@ -32,6 +32,7 @@
 #include "model/CSpatialIndex.h"
 #include "model/MarkArrays.h"
 #include "model/ScratchPools.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(GbPunchingHand, InnerColumn) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dH0, 550, 1e-9);
   EXPECT_NEAR(w.dUm, 4 * (600 + 550), 1e-6);
@@ -59,7 +60,7 @@ TEST_F(GbPunchingHand, InnerColumn) {
   EXPECT_NEAR(g.dRatio, 1.480, 5e-4);
   // The seismic combination raises R by 1/0.85 at every point.
   for (int i = 0; i < w.nSectRecCount; ++i) EXPECT_EQ(w.pSectRec[i].nComb, 0);
-  EXPECT_NEAR(body.GetMinRatio(), 1.001 / tau, 1e-6);
+  EXPECT_NEAR(body.GetMinRatio(TestPunchInput()), 1.001 / tau, 1e-6);
 }
 
 TEST_F(GbPunchingHand, SeismicCombinationRaisesTheResistance) {
@@ -72,7 +73,7 @@ TEST_F(GbPunchingHand, SeismicCombinationRaisesTheResistance) {
   m.CreateMemberResults();
   Plates();
   ResetPunchWorkspace();
-  body.CalcuPunch();
+  body.CalcuPunch(TestPunchInput());
   EXPECT_NEAR(Governing().dRatio, 1.1764705882 * 1.001 / (1711e3 / (4600.0 * 550.0)), 1e-6);
 }
 
@@ -89,7 +90,7 @@ void CheckRepeatedly(CPunchMember& b, double fl, Repeated& out) {
     CombSlotScope scope(out.slots);
     for (int i = 0; i < 200; ++i) {
       InitPunchWorkspace();
-      const int k = b.CalcuPunch() == 1 ? FindMinPunchRatio(g_PunchWorkspace) : -1;
+      const int k = b.CalcuPunch(TestPunchInput()) == 1 ? FindMinPunchRatio(g_PunchWorkspace) : -1;
       if (k < 0 || std::fabs(g_PunchWorkspace.pSectRec[k].dFl - fl) > 1e-6) ++out.wrong;
       if (k >= 0) out.fl = g_PunchWorkspace.pSectRec[k].dFl, out.ratio = g_PunchWorkspace.pSectRec[k].dRatio;
     }
@@ -183,7 +184,7 @@ TEST_P(GbPunchingHandEdge, ForceFactorAndMoments) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dUm, c.um, 1e-6);
   EXPECT_NEAR(w.dDeductArea, c.area, 1e-3);
@@ -223,7 +224,7 @@ TEST_F(GbPunchingHand, PileInTheConeSwitchesToThePileRaftForm) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.bPileRaft, 1);
   EXPECT_EQ(w.bUnbalMoment, 0);
@@ -268,7 +269,7 @@ class GbPunchingHandPile : public GbPunchingHand {
 TEST_F(GbPunchingHandPile, PileAlone) {
   Reactions();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dUm, 3800, 1e-6);
   const PunchSectRec& g = Governing();
@@ -284,7 +285,7 @@ TEST_F(GbPunchingHandPile, ColumnOnThePileIsDeducted) {
   Column(0, 0, 500);
   Reactions();
   ResetPunchWorkspace();
-  body.CalcuPunch();
+  body.CalcuPunch(TestPunchInput());
   EXPECT_NEAR(Governing().dFl, 1000, 1e-9);
   EXPECT_NEAR(Governing().dRatio, 1.001 / (1000e3 / (3800.0 * 550.0)), 1e-6);
 }
@@ -306,7 +307,7 @@ TEST_F(GbPunchingHandPile, WallAcrossTheConeIsNotChecked) {
   m.m_aShearWall.Add(wall);
   Reactions();
   ResetPunchWorkspace();
-  body.CalcuPunch();
+  body.CalcuPunch(TestPunchInput());
   EXPECT_EQ(body.m_bCheck, 0);
   EXPECT_DOUBLE_EQ(Governing().dRatio, 50.0);
   EXPECT_EQ(g_PunchWorkspace.nSkip, kPunchSkipPileWall);
@@ -324,10 +325,10 @@ TEST_F(GbPunchingHand, ColumnNearAStraightEdgeHasItsSectionMovedThere) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dUm, 3500, 1e-6);
-  EXPECT_EQ(body.GetPosType(), 2);
+  EXPECT_EQ(body.GetPosType(TestPunchInput()), 2);
   double right = -1e9;
   for (int i = 1; i <= w.nSectCount; ++i) right = std::max(right, w.pSectX[i]);
   EXPECT_NEAR(right, 600, 1e-6);
@@ -355,8 +356,8 @@ TEST_F(GbPunchingHand, FootingStirrups) {
   body.m_nKind = kPunchDuji;
   body.m_aDuji.Add(0);
   body.m_nBearId = 20000;
-  ASSERT_DOUBLE_EQ(body.GetSlabH0(), 400);
-  ASSERT_DOUBLE_EQ(body.GetSlabThickness(), 450);
+  ASSERT_DOUBLE_EQ(body.GetSlabH0(TestModel()), 400);
+  ASSERT_DOUBLE_EQ(body.GetSlabThickness(TestModel()), 450);
   int grade = 1;
   float a = 0, fyv = 0, b = 0, c2 = 0;
   GetRebarFy_GB(&grade, &a, &fyv, &b, &c2);
@@ -377,7 +378,7 @@ TEST_F(GbPunchingHand, FootingStirrups) {
     w.pSectRec[0].nComb = 0;
     w.pSectRec[0].dFl = 2000;
     w.pSectRec[0].dRatio = c.ratio;
-    CalcuPunchRebar_GB(body);
+    CalcuPunchRebar_GB(TestPunchInput(), body);
     EXPECT_NEAR(w.fAsv, c.asv, c.tol);
   }
 }
@@ -414,7 +415,7 @@ TEST_P(GbPunchingHandPier, RigidDirections) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  body.CalcuPunch();
+  body.CalcuPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.nPierState, c.state[0]);
   for (int k = 1; k <= 4; ++k) {
@@ -467,7 +468,7 @@ TEST_F(GbPunchingHand, PilesBesideTheColumnShortenTheCone) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.bPileRaft, 1);
   EXPECT_EQ(w.bUnbalMoment, 0);
@@ -506,7 +507,7 @@ TEST_F(GbPunchingHand, LowerSlopedPierReducesTheDepth) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  body.CalcuPunch();
+  body.CalcuPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.nPierState, 0);
   EXPECT_NEAR(w.dH0, 400, 1e-6);
@@ -540,7 +541,7 @@ TEST_F(GbPunchingHand, SunkRegionReducesEveryDirectionLikeTheWholeSection) {
   w.nHullCount = 4;
   w.dH0 = 500;
   for (int k = 0; k <= 4; ++k) w.dDirH0[k] = 500;
-  body.ReduceDepthAtLowerPier(2.0);
+  body.ReduceDepthAtLowerPier(TestPunchInput(), 2.0);
   EXPECT_NEAR(w.dH0, 325, 1e-9);
   for (int k = 1; k <= 4; ++k) EXPECT_NEAR(w.dDirH0[k], 325, 1e-9);
   EXPECT_EQ(w.bFourDir, 0);
@@ -557,7 +558,7 @@ TEST_F(GbPunchingHandPile, ColumnBesideThePileCutsItsSection) {
   Column(900, 0, 0);
   Reactions();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.bPileRaft, 1);
   EXPECT_NEAR(w.dUm, 3650, 1e-6);
@@ -590,7 +591,7 @@ TEST_F(GbPunchingHand, FourSidedSectionTakesTheDepthOfEachSide) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  body.CalcuPunch();
+  body.CalcuPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   ASSERT_EQ(w.bFourDir, 1);
   EXPECT_NEAR(w.dH0, 500, 1e-9);
@@ -674,10 +675,10 @@ TEST_F(GbPunchingHandWalls, GroupOverAPileTakesThePolygonForm) {
   Pile(0, 750);
   Combine();
   Plates();
-  ASSERT_TRUE(body.IsPileDeductPoly());
-  ASSERT_FALSE(body.IsPileDeductRect());
+  ASSERT_TRUE(body.IsPileDeductPoly(TestModel()));
+  ASSERT_FALSE(body.IsPileDeductRect(TestModel()));
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.bPileRaft, 1);
   EXPECT_EQ(w.bUnbalMoment, 0);
@@ -724,7 +725,7 @@ TEST_F(GbPunchingHandWalls, PileRaftFormByDirection) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.bPileRaft, 1);
   ASSERT_EQ(w.bFourDir, 1);
@@ -767,7 +768,7 @@ TEST_F(GbPunchingHandWalls, LowerStepUnderAWallBody) {
   PunchWorkspace& w = g_PunchWorkspace;
   w.dH0 = 550;
   for (int k = 0; k <= 4; ++k) w.dDirH0[k] = w.dDirA[k] = 550;
-  body.ReduceDepthAtLowerPier(-1.0);
+  body.ReduceDepthAtLowerPier(TestPunchInput(), -1.0);
   EXPECT_NEAR(w.dH0, 250, 1e-9);
   const double expect[5] = {0, 250, 550, 450, 550};
   for (int k = 1; k <= 4; ++k) EXPECT_NEAR(w.dDirH0[k], expect[k], 1e-9) << k;
@@ -813,7 +814,7 @@ TEST_P(GbPunchingHandUpperBody, RaisedRegionLimitsTheDepths) {
   w.dH0 = c.h0;
   for (int k = 0; k <= 4; ++k) w.dDirH0[k] = c.h0, w.nDirPierState[k] = c.state[k];
   w.dDirAngle = 0.3;
-  body.ReduceDepthAtUpperPier(-1.0);
+  body.ReduceDepthAtUpperPier(TestPunchInput(), -1.0);
   EXPECT_NEAR(w.dH0, std::min(c.h0, 400.0), 1e-9);
   for (int k = 1; k <= 4; ++k) EXPECT_NEAR(w.dDirH0[k], c.dir[k], 1e-9) << k;
   EXPECT_EQ(w.bFourDir, c.fourDir);

@@ -7,6 +7,7 @@
 #include "PunchHandFixture.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class LocalCompress : public punchtest::PunchHandFixture {
   }
   double Check() {
     ResetCompressWorkspace();
-    return member.CalcuCompress();
+    return member.CalcuCompress(TestCompressInput());
   }
   CCompressMember member;
 };
@@ -211,8 +212,8 @@ TEST_F(LocalCompress, GenerationSkipsShortWallsAndNumbersInOrder) {
     m.m_aShearWall.Add(wall);
   }
   Column(0, 0, 100);
-  CreateCompressMembers();
-  AssignCompressBearings();
+  CreateCompressMembers(TestModel());
+  AssignCompressBearings(TestModel());
   ASSERT_EQ(m.m_aCompressMember.GetSize(), 2);
   EXPECT_EQ(m.m_aCompressMember[0]->m_nKind, kCompressWall);
   EXPECT_EQ(m.m_aCompressMember[0]->m_aWall[0], 1);
@@ -254,7 +255,7 @@ class LocalCompressBeam : public LocalCompress {
 
 TEST_F(LocalCompressBeam, BandsOfBeamsWiderThanTheColumn) {
   Beams(600, 0);
-  ASSERT_EQ(member.IsColumnOnDiliang(), 1);
+  ASSERT_EQ(member.IsColumnOnDiliang(TestModel()), 1);
   const double rs = Check();
   // Band 600 wide cut to the column grown by 400: 1200 × 600.
   EXPECT_NEAR(g_CompressWorkspace.dAl, 160000, 1e-6);

@@ -12,6 +12,7 @@
 #include "members/pile/CPile.h"
 #include "model/CPunchMember.h"
 #include "model/ColumnPiers.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class PunchEdge : public punchtest::PunchHandFixture {
   std::vector<int> EdgeMarks(double h0, double factor = -1.0) {
     ResetPunchWorkspace();
     g_PunchWorkspace.dH0 = h0;
-    body.FindFreeEdgeSides(factor);
+    body.FindFreeEdgeSides(TestPunchInput(), factor);
     const PunchWorkspace& w = g_PunchWorkspace;
     return {w.nDirEdge[1], w.nDirEdge[2], w.nDirEdge[3], w.nDirEdge[4]};
   }
@@ -129,7 +130,7 @@ TEST_F(PunchEdge, WallGroupUsesItsBoundingRectangle) {
   const std::vector<int> marks = EdgeMarks(550);
   EXPECT_EQ(std::count(marks.begin(), marks.end(), 1), 1);
   double t = 0.0;
-  ASSERT_EQ(body.GetDirAngle(t), 1);
+  ASSERT_EQ(body.GetDirAngle(TestModel(), t), 1);
   EXPECT_NEAR(t, -std::numbers::pi / 2, 1e-9);
   EXPECT_EQ(marks[1], 1);
 }
@@ -140,13 +141,13 @@ TEST_F(PunchEdge, GroupRectangleIsCappedAtFourThicknesses) {
   walls.Add(Wall(0, 0, 3000, 0));
   walls.Add(Wall(0, 0, 0, 3000));
   double a = 0, b = 0, t = 0, cx = 0, cy = 0;
-  ASSERT_EQ(GetMembersBoundRect(cols, walls, a, b, t, cx, cy), 1);
+  ASSERT_EQ(GetMembersBoundRect(TestModel(), cols, walls, a, b, t, cx, cy), 1);
   EXPECT_NEAR(a, 800, 1e-6);
   EXPECT_NEAR(b, 800, 1e-6);
   // Two walls of equal length: the first gives the angle (its normal).
-  EXPECT_NEAR(GetAngleOfMembers(cols, walls), -std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(GetAngleOfMembers(TestModel(), cols, walls), -std::numbers::pi / 2, 1e-12);
   double r[4];
-  ASSERT_EQ(GetMembersBoundInAxes(cols, walls, 0.0, r), 1);
+  ASSERT_EQ(GetMembersBoundInAxes(TestModel(), cols, walls, 0.0, r), 1);
   EXPECT_NEAR(r[2] - r[0], 3100, 1e-6);
   EXPECT_NEAR(r[3] - r[1], 3100, 1e-6);
 }
@@ -159,13 +160,13 @@ TEST_F(PunchEdge, AciColumnSectionRunsOutToTheEdge) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.nDirEdge[1], 1);
   EXPECT_NEAR(MaxSectX(), 600, 1e-6);
   EXPECT_EQ(w.nSectCount, 4);
   EXPECT_NEAR(w.dUm, 3500, 1e-6);
-  EXPECT_EQ(body.GetPosType(), 2);
+  EXPECT_EQ(body.GetPosType(TestPunchInput()), 2);
 }
 
 // The same column 1500 mm from the edge: nothing near, b0 = 4 · 1150.
@@ -175,7 +176,7 @@ TEST_F(PunchEdge, AciColumnFarFromTheEdgeKeepsItsSection) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   EXPECT_NEAR(MaxSectX(), 575, 1e-6);
   EXPECT_NEAR(g_PunchWorkspace.dUm, 4600, 1e-6);
 }
@@ -190,7 +191,7 @@ TEST_F(PunchEdge, GbWallSectionRunsOutToAParallelEdge) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   EXPECT_NEAR(MaxSectX(), 400, 1e-6);
   EXPECT_NEAR(g_PunchWorkspace.dUm, 5100, 1e-6);
 }
@@ -211,7 +212,7 @@ TEST_P(PunchConeBySide, FollowsTheSection) {
   w.dH0 = 550;
   for (int k = 0; k <= 4; ++k) w.dDirH0[k] = 550, w.dDirA[k] = 550;
   w.dDirA[1] = 300;
-  ASSERT_TRUE(body.OffsetConeBySide());
+  ASSERT_TRUE(body.OffsetConeBySide(TestPunchInput()));
   double xmax = -1e9, xmin = 1e9;
   for (int i = 1; i <= w.nConeCount; ++i) xmax = std::max(xmax, w.pConeX[i]), xmin = std::min(xmin, w.pConeX[i]);
   EXPECT_NEAR(xmax, code == 0 ? 575 + 150 : 575, 1e-6);
@@ -279,7 +280,7 @@ TEST_P(PunchPileBeside, SectionStopsAtThePileFace) {
   Combine();
   Plates();
   ResetPunchWorkspace();
-  body.CalcuPunch();
+  body.CalcuPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_EQ(w.bPileRaft, c.pileRaft);
   if (c.pileRaft) {
@@ -306,7 +307,7 @@ TEST_F(PunchPileSection, GbPileAtAStraightEdge) {
   Combine();
   PileReaction(1500);
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(MaxSectX(), 500, 1e-6);
   EXPECT_NEAR(w.dUm, 2900, 1e-6);
@@ -338,7 +339,7 @@ TEST_P(PunchPileNeighbour, ColumnBesideThePile) {
   Combine();
   PileReaction(1500);
   ResetPunchWorkspace();
-  body.CalcuPunch();
+  body.CalcuPunch(TestPunchInput());
   EXPECT_NEAR(MaxSectX(), c.right, 1e-6);
   EXPECT_NEAR(g_PunchWorkspace.dUm, c.um, 1e-6);
 }
@@ -388,7 +389,7 @@ TEST_P(PunchReverseFooting, SidesNearTheColumnsAreDrawnIn) {
   body.m_nKind = kPunchDuji;
   body.m_aDuji.Add(0);
   body.m_nBearId = 0;
-  ASSERT_EQ(body.IsReverseRectBody(), 1);
+  ASSERT_EQ(body.IsReverseRectBody(TestModel()), 1);
   ResetPunchWorkspace();
   PunchWorkspace& w = g_PunchWorkspace;
   w.nHullCount = 4;
@@ -396,7 +397,7 @@ TEST_P(PunchReverseFooting, SidesNearTheColumnsAreDrawnIn) {
   w.nConeCount = w.nSectCount = 0;
   w.dH0 = 550;
   for (int k = 0; k <= 4; ++k) w.dDirH0[k] = w.dDirA[k] = 550;
-  body.CutReverseSectionAtMembers();
+  body.CutReverseSectionAtMembers(TestPunchInput());
   if (!c.marked) {
     EXPECT_EQ(w.nSectCount, 0);
     return;
@@ -430,10 +431,10 @@ TEST_F(PunchEdge, ColumnWithoutSlabIsNotChecked) {
   body.m_aColumn.Add(col);
   body.m_nBearId = 9999;
   body.m_bSearch = 1;
-  body.FindBearingMember();
+  body.FindBearingMember(TestModel());
   EXPECT_EQ(body.m_nBearId, 9999);
   double ratio = 0.0;
-  EXPECT_NO_THROW(ratio = body.GetMinRatio());
+  EXPECT_NO_THROW(ratio = body.GetMinRatio(TestPunchInput()));
   EXPECT_DOUBLE_EQ(ratio, 50.0);
   EXPECT_NO_THROW(GetPunchRatio(s.M().m_aColumn[col], ratio, 1));
   EXPECT_DOUBLE_EQ(ratio, 50.0);

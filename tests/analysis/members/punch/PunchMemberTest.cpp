@@ -22,6 +22,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -82,13 +83,13 @@ TEST(PunchMember, ConstructedValuesAndEmptyBearing) {
   EXPECT_EQ(b.m_nBearSubId, -1);
   EXPECT_EQ(b.m_nReserved, 1);
   EXPECT_EQ(b.m_bCheck, 1);
-  EXPECT_EQ(b.GetSlabH0(), 0.0);
-  EXPECT_EQ(b.GetSlabThickness(), 0.0);
-  EXPECT_EQ(b.GetConcreteGrade(), 30);
-  EXPECT_EQ(b.GetSteelGrade(), 1);
-  EXPECT_EQ(b.IsHeightDiffMoment(), 0);
+  EXPECT_EQ(b.GetSlabH0(TestModel()), 0.0);
+  EXPECT_EQ(b.GetSlabThickness(TestModel()), 0.0);
+  EXPECT_EQ(b.GetConcreteGrade(TestModel()), 30);
+  EXPECT_EQ(b.GetSteelGrade(TestModel()), 1);
+  EXPECT_EQ(b.IsHeightDiffMoment(TestModel()), 0);
   double x[8], y[8];
-  EXPECT_EQ(b.GetBearOutline(x, y, 8), 0);
+  EXPECT_EQ(b.GetBearOutline(TestModel(), x, y, 8), 0);
 }
 
 // ---- generation ----
@@ -177,7 +178,7 @@ TEST_F(PunchGeneration, LShapedWallsByLimbRatio) {
     const int o = g->Node(0, 0), p = g->Node(c.a, 0), q = g->Node(0, c.b);
     g->Wall(o, p, 200);
     g->Wall(o, q, 200);
-    GeneratePunchMembers();
+    GeneratePunchMembers(TestModel());
     EXPECT_EQ(g->Kinds(), c.kinds);
     for (INT_PTR i = 0; i < g->s.M().m_aPunchMember.GetSize(); ++i)
       EXPECT_EQ(g->s.M().m_aPunchMember[i]->m_nNo, i);
@@ -206,7 +207,7 @@ TEST_F(PunchGeneration, PerGroupGenerationSplitsLargeGroups) {
       g->Wall(prev, next, 200);
       prev = next;
     }
-    GeneratePunchMembers();
+    GeneratePunchMembers(TestModel());
     const CBaseModel& m = g->s.M();
     INT_PTR walls = 0;
     for (const CPunchMember* b : m.m_aPunchMember) {
@@ -224,7 +225,7 @@ TEST_F(PunchGeneration, ColumnOnAFoundationBeamNodeGetsNoBody) {
   Column(a);
   Column(b);
   s.M().m_aZivNode[b]->AddDiliangToNode(0);
-  GeneratePunchMembers();
+  GeneratePunchMembers(TestModel());
   ASSERT_EQ(s.M().m_aPunchMember.GetSize(), 1);
   EXPECT_EQ(s.M().m_aPunchMember[0]->m_aColumn[0], 0);
 }
@@ -252,7 +253,7 @@ TEST_F(PunchGeneration, PilesUnderANonFeaCap) {
       m.m_aPile.Add(p);
       cap->m_aPile.Add(i);
     }
-    GeneratePunchMembers();
+    GeneratePunchMembers(TestModel());
     EXPECT_EQ(m.m_aPunchMember.GetSize(), piles == 2 ? 0 : 3);
   }
 }
@@ -272,7 +273,7 @@ TEST_F(PunchGeneration, WaterproofSlabFootingWithWaterLoad) {
   f->m_nIndex = 0;
   f->m_pt = gePoint2d(0, 0);
   m.m_aDuji.Add(f);
-  GeneratePunchMembers();
+  GeneratePunchMembers(TestModel());
   ASSERT_EQ(m.m_aPunchMember.GetSize(), 2);
   for (int i = 0; i < 2; ++i) {
     const CPunchMember* b = m.m_aPunchMember[i];
@@ -303,8 +304,8 @@ TEST_F(PunchGeneration, BearingsOfZeroThicknessAndThickenedRegions) {
   Column(Node(-3000, 0));
   Column(Node(3000, 0));
   Column(Node(8000, 0));
-  GeneratePunchMembers();
-  AssignPunchBearings();
+  GeneratePunchMembers(TestModel());
+  AssignPunchBearings(TestModel());
   // Three column bodies, then the thickened region's downward and upward bodies.
   ASSERT_EQ(m.m_aPunchMember.GetSize(), 5);
   EXPECT_EQ(m.m_aPunchMember[3]->m_nKind, kPunchThickArea);
@@ -315,8 +316,8 @@ TEST_F(PunchGeneration, BearingsOfZeroThicknessAndThickenedRegions) {
     EXPECT_EQ(m.m_aPunchMember[i]->m_nBearSubId, expect[i][1]) << i;
   }
   // Region thickened by 300 on the 600 raft (whose id is 0): h0 = 600 + 300 − (50 + 10).
-  EXPECT_DOUBLE_EQ(m.m_aPunchMember[1]->GetSlabH0(), 600 + 300 - 60);
-  EXPECT_DOUBLE_EQ(m.m_aPunchMember[2]->GetSlabH0(), 600 - 60);
+  EXPECT_DOUBLE_EQ(m.m_aPunchMember[1]->GetSlabH0(TestModel()), 600 + 300 - 60);
+  EXPECT_DOUBLE_EQ(m.m_aPunchMember[2]->GetSlabH0(TestModel()), 600 - 60);
 }
 
 // A wall whose outline holds more points than the buffers is not checked; one message names it.
@@ -343,7 +344,7 @@ TEST(PunchCapacity, OversizedBodyIsNotCheckedAndNothingIsOverwritten) {
   ResetPunchWorkspace();
   const double* hull = g_PunchWorkspace.pHullX;
   testing::internal::CaptureStdout();
-  const double r = body->GetMinRatio();
+  const double r = body->GetMinRatio(TestPunchInput());
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(r, 50.0);
   EXPECT_EQ(g_PunchWorkspace.pHullX, hull);
@@ -377,7 +378,7 @@ TEST(PunchGenerationPiles, PileBeyondAWallEndIsSwitchedOffUnderEc2AndAci) {
       p->m_pt = gePoint2d(x, 0);
       m.m_aPile.Add(p);
     }
-    GeneratePunchMembers();
+    GeneratePunchMembers(TestModel());
     std::vector<int> checks;
     for (const CPunchMember* b : m.m_aPunchMember)
       if (b->m_nKind == kPunchPile) checks.push_back(b->m_bCheck);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "members/pile/CPile.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(PunchOutline, CircularColumnBySideOfEdition) {
     SCOPED_TRACE(code);
     s.M().m_nCodeType = code;
     ResetPunchWorkspace();
-    ASSERT_EQ(BuildPunchOutline(body, -1.0), 1);
+    ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, -1.0), 1);
     ExpectSquare(side);
   }
 }
@@ -118,7 +119,7 @@ TEST_F(PunchOutline, RoundPileBySideOfEdition) {
     SCOPED_TRACE(code);
     s.M().m_nCodeType = code;
     ResetPunchWorkspace();
-    ASSERT_EQ(body.CalcuPunch_Pile(-1.0), 1);
+    ASSERT_EQ(body.CalcuPunch_Pile(TestPunchInput(), -1.0), 1);
     ExpectSquare(side);
   }
 }
@@ -127,7 +128,7 @@ TEST_F(PunchOutline, RoundPileBySideOfEdition) {
 TEST_F(PunchOutline, StraightWallTakenDirectly) {
   body.m_nKind = kPunchWall;
   body.m_aWall.Add(Wall(Node(0, 0), Node(3000, 0)));
-  ASSERT_EQ(BuildPunchOutline(body, -1.0), 1);
+  ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, -1.0), 1);
   EXPECT_EQ(g_PunchWorkspace.nHullCount, 4);
   EXPECT_NEAR(HullArea(), 600000.0, 1e-6);
   EXPECT_TRUE(HasVertex(0, -100) && HasVertex(3000, 100));
@@ -140,7 +141,7 @@ TEST_F(PunchOutline, WallGroupHullTakesTheJunctionCorner) {
   body.m_nKind = kPunchShortLimbGroup;
   body.m_aWall.Add(Wall(o, Node(2000, 0)));
   body.m_aWall.Add(Wall(o, Node(0, 2000)));
-  ASSERT_EQ(BuildPunchOutline(body, -1.0), 1);
+  ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, -1.0), 1);
   EXPECT_TRUE(HasVertex(-100, -100));
   // Hull (−100,−100), (2000,−100), (2000,100), (100,2000), (−100,2000):
   // 2100·2100 less the triangle (2000,100), (2000,2000), (100,2000) of 1900·1900/2.
@@ -156,7 +157,7 @@ TEST_F(PunchOutline, GroupRectangleOption) {
   body.m_nKind = kPunchShortLimbGroup;
   body.m_aWall.Add(Wall(o, Node(2000, 0)));
   body.m_aWall.Add(Wall(o, Node(0, 2000)));
-  ASSERT_EQ(BuildPunchOutline(body, -1.0), 1);
+  ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, -1.0), 1);
   ExpectPoints({{-100, -100}, {-100, 2000}, {2000, 2000}, {2000, -100}});
 }
 
@@ -168,7 +169,7 @@ TEST_F(PunchOutline, CollinearWallsFormOneBand) {
   body.m_aWall.Add(Wall(n0, n1));
   body.m_aWall.Add(Wall(n1, n2));
   body.m_aWall.Add(Wall(n2, n3));
-  ASSERT_EQ(BuildPunchOutline(body, -1.0), 1);
+  ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, -1.0), 1);
   EXPECT_EQ(g_PunchWorkspace.nHullCount, 4);
   EXPECT_NEAR(std::fabs(HullArea()), 6000.0 * 200.0, 1e-3);
   EXPECT_TRUE(HasVertex(0, -100) && HasVertex(6000, 100));
@@ -182,7 +183,7 @@ TEST_F(PunchOutline, LongLimbGroupIsABandUnion) {
   body.m_aWall.Add(Wall(a, b));
   body.m_aWall.Add(Wall(b, c));
   body.m_aWall.Add(Wall(c, d));
-  ASSERT_EQ(BuildPunchOutline(body, -1.0), 1);
+  ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, -1.0), 1);
   EXPECT_NEAR(std::fabs(HullArea()), 4000.0 * 200 + 200.0 * 2000 - 100.0 * 100, 1e-3);
 }
 
@@ -200,17 +201,17 @@ TEST_F(PunchOutline, ControlDistanceZeroTakesThePlainColumnSection) {
   body.m_aColumn.Add(c);
   body.m_aWall.Add(w);
   body.m_nKind = kPunchShortLimbGroup;
-  ASSERT_EQ(BuildPunchOutline(body, -1.0), 1);
+  ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, -1.0), 1);
   EXPECT_TRUE(HasVertex(-500, -500));
   ResetPunchWorkspace();
-  ASSERT_EQ(BuildPunchOutline(body, 0.0), 1);
+  ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, 0.0), 1);
   EXPECT_TRUE(HasVertex(-300, -300));
   EXPECT_FALSE(HasVertex(-500, -500));
   body.m_nKind = kPunchLongLimbGroup;
   const std::pair<double, double> cases[] = {{-1.0, 1000.0 * 1000 + 2500.0 * 200}, {0.0, 600.0 * 600 + 2700.0 * 200}};
   for (const auto& [control, area] : cases) {
     ResetPunchWorkspace();
-    ASSERT_EQ(BuildPunchOutline(body, control), 1);
+    ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, control), 1);
     EXPECT_NEAR(std::fabs(HullArea()), area, 1e-3);
   }
 }
@@ -243,12 +244,12 @@ TEST_F(PunchRegionOutline, FourPointRegions) {
   for (const Case& c : cases) {
     Region(c.xy);
     ResetPunchWorkspace();
-    ASSERT_EQ(BuildPunchOutline(body, -1.0), 1);
+    ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, -1.0), 1);
     ExpectPoints(c.expect);
   }
   Region({0, 0, 1000, 0, 1000, 1000, 0, 1000});
   ResetPunchWorkspace();
-  ASSERT_EQ(BuildPunchOutline(body, -1.0), 1);
+  ASSERT_EQ(BuildPunchOutline(TestPunchInput(), body, -1.0), 1);
   EXPECT_EQ(g_PunchWorkspace.nHullCount, 4);
   EXPECT_NEAR(std::fabs(HullArea()), 1e6, 1e-6);
 }

@@ -10,6 +10,7 @@
 #include "fea/CFsbModel.h"
 #include "members/punch/PunchCheck.h"
 #include "model/CLoadComb.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 
 namespace {
 
@@ -56,13 +57,13 @@ TEST_F(PunchWaterproof, PlateLoadAboutAPoint) {
   FsbComb({{101, 1.35}});
   const std::vector<CFeaPlate*> plates = FsbPlates(1000, 2000, 10, 0);
   double N = 0, Mx = 0, My = 0;
-  SumPlateLoadAboutPoint(0, gePoint2d(0, 0), plates, 2e6, &N, &Mx, &My);
+  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(0, 0), plates, 2e6, &N, &Mx, &My);
   EXPECT_NEAR(N, 27.0, 1e-9);
   EXPECT_NEAR(Mx, 0.0, 1e-9);
   EXPECT_NEAR(My, 0.0, 1e-9);
-  SumPlateLoadAboutPoint(0, gePoint2d(-1000, 0), plates, 2e6, &N, &Mx, &My);
+  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(-1000, 0), plates, 2e6, &N, &Mx, &My);
   EXPECT_NEAR(My, 54.0, 1e-9);
-  SumPlateLoadAboutPoint(0, gePoint2d(0, 0), {}, 2e6, &N, &Mx, &My);
+  SumPlateLoadAboutPoint(TestPunchInput(), 0, gePoint2d(0, 0), {}, 2e6, &N, &Mx, &My);
   EXPECT_EQ(N, 0.0);
   EXPECT_EQ(My, 0.0);
 }
@@ -80,7 +81,7 @@ TEST_F(PunchWaterproof, GbUpwardTwinIsChecked) {
   body.m_bFsb = 1;
   body.m_bUpward = 1;
   ResetPunchWorkspace();
-  ASSERT_EQ(body.CalcuPunch(), 1);
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchSectRec& g = Governing();
   EXPECT_EQ(g.nComb, 1);
   EXPECT_NEAR(g.dFl, -57.8, 1e-6);
@@ -101,7 +102,7 @@ TEST_P(PunchWaterproofEdition, UpwardTwinIsChecked) {
   body.m_bFsb = 1;
   body.m_bUpward = 1;
   ResetPunchWorkspace();
-  body.CalcuPunch();
+  body.CalcuPunch(TestPunchInput());
   const PunchWorkspace& w = g_PunchWorkspace;
   const int k = FindMinPunchRatio(w);
   ASSERT_GE(k, 0);
