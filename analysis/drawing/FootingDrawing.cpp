@@ -25,7 +25,7 @@
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
 #include "model/CurCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CjModel.h"

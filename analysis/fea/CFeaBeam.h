@@ -1,4 +1,5 @@
 #pragma once
+// Finite-element beams of the model and their case and combination results.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaBeam: drawing/fea/FeaBeamDispShape.cpp
 //   CFeaBeam: drawing/fea/FeaBeamDraw.cpp

@@ -1,4 +1,5 @@
 #pragma once
+// Finite-element plates: the records, their node links, loads, thickness and reinforcement results.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaPlate: drawing/fea/PlateDraw.cpp
 //   CFeaPlate: stages/FeaPlateMembers.cpp

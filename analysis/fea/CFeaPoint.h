@@ -1,4 +1,5 @@
 #pragma once
+// Finite-element nodes: the records, their links to piles and plates, springs and results.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaPoint: drawing/fea/CFeaPointDraw.cpp
 //   CFeaPoint: drawing/fea/FeaBeamDispShape.cpp

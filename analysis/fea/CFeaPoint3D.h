@@ -1,4 +1,5 @@
 #pragma once
+// Nodes of the three-dimensional soil-solid mesh and their vertical groups.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaPoint3D: drawing/fea/CFeaPointDraw.cpp
 #include <vector>

@@ -1,4 +1,5 @@
 #pragma once
+// Result records of the finite-element nodes, plates and beams.
 #include <cstddef>
 #include <new>
 

@@ -1,4 +1,5 @@
 #pragma once
+// Solid elements of the three-dimensional slab mesh.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CFeaSolid: drawing/fea/SolidDraw.cpp
 //   CFeaSolid: stages/FeaSolidMembers.cpp

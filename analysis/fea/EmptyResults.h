@@ -1,4 +1,5 @@
 #pragma once
+// Result records still empty set aside while the engine runs, and put back after.
 #include <memory>
 
 class CBaseModel;

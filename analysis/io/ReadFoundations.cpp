@@ -11,7 +11,7 @@
 #include "io/ReaderRefs.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Load sums of a case or combination over members, owners and polygons of a model.
 class gePolygon2d;
 class CBaseModel;
 class CFeaPlate;

@@ -1,8 +1,11 @@
 #pragma once
 // Load combinations and the combination kind lists of a run.
 // Functions defined in higher layers (scripts/layer-check --halves):
+//   BuildFsbCombKindLists: fea/CurrentModelForms.cpp
 //   BuildFsbCombKindLists: fea/LoadCombFsbLists.cpp
+//   GetCombImportanceFactor: fea/CurrentModelForms.cpp
 //   GetCombImportanceFactor: fea/StdCombsFsb.cpp
+//   HasRenfangComb: fea/CurrentModelForms.cpp
 //   HasRenfangComb: fea/StdCombsFsb.cpp
 #include "classlib/CArray.h"
 #include "classlib/CString.h"

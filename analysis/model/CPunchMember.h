@@ -19,24 +19,16 @@
 //   CalcuPunchRatio: members/punch/PunchBearing.cpp
 //   CheckColumnPierNoPunch: members/punch/PunchBearing.cpp
 //   CreateCompressMembers: members/punch/LocalCompress.cpp
-//   FindMinPunchRatio: members/punch/CPunchMember.cpp
 //   FindPunchBaseRaft: members/punch/PunchBearing.cpp
-//   FreeCompressWorkspace: members/punch/LocalCompress.cpp
-//   FreePunchWorkspace: members/punch/CPunchMember.cpp
 //   GetAngleOfMembers: members/punch/PunchPier.cpp
 //   GetLineDirCode: members/punch/PunchPier.cpp
 //   GetMembersBoundInAxes: members/punch/PunchPier.cpp
 //   GetMembersBoundRect: members/punch/PunchPier.cpp
-//   GetPunchWorkspace: members/punch/CPunchMember.cpp
 //   GetSectionSideDepths: members/punch/PunchPier.cpp
-//   InitCompressWorkspace: members/punch/LocalCompress.cpp
-//   InitPunchWorkspace: members/punch/CPunchMember.cpp
 //   IsEdgeEndWithinSection: members/punch/PunchPier.cpp
 //   IsPunchConeFormed: members/punch/PunchPier.cpp
 //   ReadPileCombN: members/punch/CPunchMember.cpp
 //   ReadPlateComb: members/punch/CPunchMember.cpp
-//   ResetCompressWorkspace: members/punch/LocalCompress.cpp
-//   ResetPunchWorkspace: members/punch/CPunchMember.cpp
 #include <utility>
 #include <vector>
 

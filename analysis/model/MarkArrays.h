@@ -1,10 +1,14 @@
 #pragma once
 // Functions defined in higher layers (scripts/layer-check --halves):
+//   ClearFsbMarks: fea/CurrentModelForms.cpp
 //   ClearFsbMarks: fea/MarkArraysFsb.cpp
+//   ClearFsbPlateMarks: fea/CurrentModelForms.cpp
 //   ClearFsbPlateMarks: fea/MarkArraysFsb.cpp
 //   GetLoadCasesExcept: drawing/MarkArraysViewCases.cpp
 //   GetViewLoadCases: drawing/MarkArraysViewCases.cpp
+//   InitFsbMarks: fea/CurrentModelForms.cpp
 //   InitFsbMarks: fea/MarkArraysFsb.cpp
+//   InitFsbPlateMarks: fea/CurrentModelForms.cpp
 //   InitFsbPlateMarks: fea/MarkArraysFsb.cpp
 #include "model/ModelArrays.h"
 

@@ -3,7 +3,9 @@
 // coordinates mm, levels m. Lists are appended to and hold borrowed pointers.
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CalcuSoilAvgBetween: members/pile/PlanQueriesSoil.cpp
+//   CalcuSoilAvgBetween: stages/SoilOfRun.cpp
 //   CalcuSoilOverburden: members/pile/PlanQueriesSoil.cpp
+//   CalcuSoilOverburden: stages/SoilOfRun.cpp
 //   CountRaftOpenings: stages/PlanQueriesMembers.cpp
 //   CountRaftSubRegions: stages/PlanQueriesMembers.cpp
 //   CountUngroupedDiliang: stages/PlanQueriesMembers.cpp
@@ -11,7 +13,6 @@
 //   FindFeaPointNear: fea/PlanQueriesFea.cpp
 //   FindRaftAtPoint: stages/PlanQueriesMembers.cpp
 //   FindRaftOfRegion: stages/PlanQueriesMembers.cpp
-//   FindSettlePointNear: members/pile/PlanQueriesSoil.cpp
 //   FindSubElementAtPoint: stages/PlanQueriesMembers.cpp
 //   GetEdgeNeighbourNodes: fea/PlanQueriesFea.cpp
 //   GetMaxPlateThick: fea/PlanQueriesFea.cpp

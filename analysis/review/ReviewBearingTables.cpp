@@ -14,7 +14,7 @@
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/duji/CDujiResult.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"

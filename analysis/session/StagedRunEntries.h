@@ -44,9 +44,7 @@
 //   WriteSuperStructureBase: stages/ExtraModelRuns.cpp
 
 class CBaseModel;
-struct CCombKindLists;
-
-class CBaseModel;
+class CFsbModel;
 struct CCombKindLists;
 
 // ---- special-model runs: 1 success, 0 failure ----
@@ -89,9 +87,6 @@ void CalcuRegionPileReactions();
 void ApplyRegionDijiCapPara();
 
 // ---- foundation beams (of the model given; the waterproof-slab model fsb may be null) ----
-class CBaseModel;
-class CFsbModel;
-struct CCombKindLists;
 void SetDiliangOverlapOption(CBaseModel& model, int option);
 /// Virtual foundation beams of the beam-element model.
 void BuildVirtualBeams(CBaseModel& model);

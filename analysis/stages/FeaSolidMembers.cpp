@@ -5,7 +5,7 @@
 #include "fea/CFeaSolid.h"
 #include "fea/FeaSolidInternal.h"
 #include "members/dais/CDais.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"

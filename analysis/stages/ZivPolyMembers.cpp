@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "members/dais/CDais.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"

@@ -17,7 +17,7 @@
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

@@ -16,7 +16,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

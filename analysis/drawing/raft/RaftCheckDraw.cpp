@@ -14,7 +14,7 @@
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/raft/CRaft.h"
 #include "drawing/raft/RaftCheckDraw.h"
 #include "model/CBaseModel.h"

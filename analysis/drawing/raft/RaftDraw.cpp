@@ -12,7 +12,7 @@
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"

@@ -15,7 +15,7 @@
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
 #include "model/CurCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiSteps.h"

@@ -13,7 +13,7 @@
 #include "model/CCalPara.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisSectList.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "model/ArchiveValue.h"
 #include "model/CBaseModel.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Pile caps: the record, its definition links, sections, checks and results.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CDais: drawing/dais/DaisDraw.cpp
 //   CDais: members/punch/PunchCapCodes.cpp

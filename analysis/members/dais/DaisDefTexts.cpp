@@ -1,3 +1,4 @@
+// Texts of a pile-cap definition: how it is made, as the books name it.
 #include <algorithm>
 
 #include "members/dais/CDais.h"

@@ -12,7 +12,7 @@
 #include "codes/SettlementCoefficients.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisSteps.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"

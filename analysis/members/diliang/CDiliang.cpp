@@ -11,7 +11,7 @@
 #include "dao/DbRows.h"
 #include "fea/CFeaBeam.h"
 #include "model/ElementChain.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Foundation beams: results, sections, the beam record, its groups, macros and slab strips.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CDiliang: drawing/diliang/DiliangDrawing.cpp
 //   CDiliangSlab: drawing/diliang/DiliangSlabDraw.cpp

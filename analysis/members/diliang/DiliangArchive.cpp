@@ -1,7 +1,7 @@
 // Result-archive records of the foundation beams, their groups, lines and raft strips.
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "model/ArchiveValue.h"
 #include "model/CBaseModel.h"

@@ -3,7 +3,7 @@
 
 #include "codes/BearingCapacity.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangSteps.h"
 #include "model/CBaseModel.h"

@@ -7,7 +7,7 @@
 #include "fea/CFeaBeam.h"
 #include "model/CurCalPara.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangRigid.h"
 #include "members/pile/CPile.h"

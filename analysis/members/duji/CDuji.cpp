@@ -6,7 +6,7 @@
 #include "classlib/CException.h"
 #include <cmath>
 
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/DujiLoads.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"

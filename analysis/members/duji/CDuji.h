@@ -1,4 +1,5 @@
 #pragma once
+// Isolated footings: the record, its sections, checks and results.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CDuji: drawing/FootingDrawing.cpp
 #include "model/CBaseEle.h"

@@ -1,5 +1,5 @@
 // Settlement of an isolated footing by layer-wise summation (GB 50007-2011 5.3.5 to 5.3.8).
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"

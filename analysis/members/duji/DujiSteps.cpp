@@ -31,7 +31,7 @@
 #include "codes/BearingCapacity.h"
 #include "session/StagedRunEntries.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
 #include "model/CBaseModel.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Tie beams: results, sections, the beam record and its chains.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CLaliang: drawing/laliang/LaliangDrawing.cpp
 #include "model/CBaseEle.h"

@@ -9,7 +9,7 @@
 #include "fea/CFsbModel.h"
 #include "codes/BearingCapacity.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "framework/CommandFunc.h"
 #include "model/CBaseModel.h"
 #include "model/CPlateLoadDef.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Rafts and region polygons: the record, bearing, settlement and the raft queries.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CRaft: drawing/raft/RaftCheckDraw.cpp
 //   CRaft: drawing/raft/RaftDraw.cpp

@@ -9,7 +9,7 @@
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"

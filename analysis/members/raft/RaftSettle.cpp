@@ -21,7 +21,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "model/CLoadComb.h"
 #include "model/CPlateLoadDef.h"
 #include "model/CRfGradeDef.h"

@@ -2,7 +2,7 @@
 #include "members/tiaoji/CTiaoji.h"
 
 #include "classlib/CException.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "model/CBaseModel.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Strip footings: results, sections, the strip record and its groups.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CTiaoji: drawing/tiaoji/TiaojiDrawing.cpp
 #include "model/CBaseEle.h"

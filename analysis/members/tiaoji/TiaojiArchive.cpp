@@ -1,7 +1,7 @@
 // Result-archive records of the strip footings and their groups.
 #include "classlib/CArchive.h"
 #include "classlib/CException.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/ArchiveValue.h"
 #include "model/CBaseModel.h"

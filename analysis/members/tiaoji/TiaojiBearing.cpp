@@ -6,7 +6,7 @@
 #include "classlib/CException.h"
 #include "codes/BearingCapacity.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/MemberSettle.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiOverlap.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "fea/CFeaPlate.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"

@@ -13,7 +13,7 @@
 #include "members/dais/DaisDesign.h"
 #include "members/dais/DaisSettle.h"
 #include "reports/dais/DaisReportRows.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CPunchMember.h"
 #include "model/CBaseModel.h"

@@ -10,7 +10,7 @@
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/dais/DaisSettle.h"
 #include "reports/dais/DaisTxtCells.h"
 #include "members/pile/CPile.h"

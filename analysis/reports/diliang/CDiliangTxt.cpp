@@ -9,7 +9,7 @@
 #include "codes/MaterialStrength.h"
 #include "framework/CommandFunc.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CPunchMember.h"

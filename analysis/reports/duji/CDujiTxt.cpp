@@ -22,7 +22,7 @@
 #include "reports/ReportProgress.h"
 
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "reports/duji/DujiReportTxt.h"
 #include "model/CBaseModel.h"

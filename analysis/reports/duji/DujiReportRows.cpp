@@ -8,7 +8,7 @@
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiSectCodes.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiSectCodes.h"

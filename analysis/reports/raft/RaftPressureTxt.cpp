@@ -7,7 +7,7 @@
 
 #include "classlib/CArray.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"

@@ -10,7 +10,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "members/tiaoji/CTiaoji.h"

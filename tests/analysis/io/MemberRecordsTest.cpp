@@ -15,7 +15,7 @@
 #include "session/ProjectFiles.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
 #include "members/tiaoji/CTiaoji.h"

@@ -20,7 +20,7 @@
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
 #include "members/dais/CDais.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"

@@ -27,7 +27,7 @@
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
 #include "common/ReportFile.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/laliang/CLaliang.h"
 #include "model/CPunchMember.h"

@@ -15,7 +15,7 @@
 #include "session/ProjectFiles.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "reports/dais/CDaisTxt.h"
 #include "reports/dais/DaisReportRows.h"
 #include "reports/dais/DaisReportTxt.h"

@@ -20,7 +20,7 @@
 #include "model/CCalPara.h"
 #include "model/CurCalPara.h"
 #include "session/ProjectFiles.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiResult.h"
 #include "members/duji/CDujiSectCodes.h"

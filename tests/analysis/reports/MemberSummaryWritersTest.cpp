@@ -6,7 +6,7 @@
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/DaisReportTxt.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "reports/duji/DujiReportTxt.h"
 #include "members/pile/CPile.h"

@@ -31,7 +31,7 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiLiang.h"
 #include "members/duji/CDujiResult.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "members/laliang/CLaliang.h"

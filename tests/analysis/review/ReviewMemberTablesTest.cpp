@@ -15,7 +15,7 @@
 #include "analysis/model/ModelFixture.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
 #include "members/pile/CPile.h"

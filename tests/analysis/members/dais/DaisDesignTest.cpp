@@ -75,7 +75,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "model/CCalPara.h"
 #include "members/dais/DaisLoads.h"
 #include "members/dais/DaisSettle.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"

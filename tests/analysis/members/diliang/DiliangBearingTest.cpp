@@ -1,6 +1,6 @@
 // Bearing capacity of foundation beams by code edition and method.
 #include "DiliangFixture.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/DiliangSteps.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "model/CLoadComb.h"
 #include "drawing/CBasePrinter.h"
 #include "DiliangFixture.h"

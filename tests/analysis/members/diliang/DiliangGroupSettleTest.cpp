@@ -1,7 +1,7 @@
 // Net pressure, pile share, layer thickness and anchor springs of foundation-beam groups.
 #include "DiliangFixture.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "analysis/members/UniformSoilBlock.h"
 #include "members/diliang/DiliangSteps.h"
 #include "members/pile/CPile.h"

@@ -9,7 +9,7 @@
 #include "framework/kovProjectInfo.h"
 #include "hostapi/VezaHost.h"
 #include "session/ProjectFiles.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "reports/diliang/CDiliangTxt.h"
 #include "platform/winapi/TempDir.h"
 #include "reports/ReportFile.h"

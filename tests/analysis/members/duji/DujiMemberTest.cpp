@@ -6,7 +6,7 @@
 
 #include "analysis/model/ModelFixture.h"
 #include "classlib/CArchive.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "model/CCalPara.h"
 #include "model/CColumn.h"

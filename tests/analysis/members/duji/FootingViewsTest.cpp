@@ -16,7 +16,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 
 namespace {

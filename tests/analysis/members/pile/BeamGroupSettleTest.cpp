@@ -5,7 +5,7 @@
 
 #include "analysis/model/ModelFixture.h"
 #include "fea/CFeaBeam.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"

@@ -12,7 +12,7 @@
 #include "codes/AlgCode_5_5_9.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"

@@ -10,7 +10,7 @@
 #include "graphics/huxColor.h"
 #include "graphics/huxLayer.h"
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
 #include "drawing/raft/RaftCheckDraw.h"

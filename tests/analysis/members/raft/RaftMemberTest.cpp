@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fea/CFsbModel.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CPlateLoadDef.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/CCalPara.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
 #include "members/raft/StripPlateServices.h"

@@ -8,7 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "model/CLoadComb.h"
 #include "fea/CFeaResults.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"

@@ -8,7 +8,7 @@
 
 #include "StripModel.h"
 #include "members/dais/CDais.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiLoads.h"

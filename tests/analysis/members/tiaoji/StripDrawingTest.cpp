@@ -12,7 +12,7 @@
 #include "graphics/huxSelection.h"
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/tiaoji/TiaojiSteps.h"
 
 namespace {

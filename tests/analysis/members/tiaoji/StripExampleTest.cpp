@@ -11,7 +11,7 @@
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CBaseModel.h"

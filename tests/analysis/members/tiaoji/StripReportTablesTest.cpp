@@ -8,7 +8,7 @@
 
 #include "StripModel.h"
 #include "session/ProjectFiles.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "winapi/PathMap.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StripModel.h"
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 #include "analysis/members/UniformSoilBlock.h"
 #include "fea/CFeaPlate.h"
 #include "resultdb/JcSQLiteDB.h"

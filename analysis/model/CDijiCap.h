@@ -1,4 +1,5 @@
 #pragma once
+// Subsoil bearing-capacity record every foundation kind keeps: fa, faE, fak and the width and depth factors.
 class CArchive;
 class CCalPara;
 

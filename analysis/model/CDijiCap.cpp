@@ -1,4 +1,4 @@
-#include "members/diliang/CDijiCap.h"
+#include "model/CDijiCap.h"
 
 #include <cmath>
 #include <new>
