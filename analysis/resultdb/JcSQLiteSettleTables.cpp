@@ -97,7 +97,7 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(CDais& d, int quasi) {
     // The cap's own record, as its report prints it; the pile-group table belongs to this cap only.
     const Code559Use table;
     auto rec = std::make_unique<DaisSettleRec>();
-    d.CalcuSettle(*g_pCurModel, *rec, 0);
+    d.CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), *rec, 0);
     v.psi = rec->psi;
     v.psiE = rec->psiE;
     v.es = rec->esEq;
@@ -149,7 +149,7 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(CDiliang& b, int quasi) {
   }
   b.DeleteCombResult(quasi);
   DiliangSettleRecord rec;
-  b.CalcuSettle(m, rec, 0);
+  b.CalcuSettle(m, g_pSoilModel, rec, 0);
   v.pc = SettleOverburdenAt(b.m_dBotElevat, b.m_pt);
   v.p0 = b.GetMaxFeaBeamPara(m);
   v.psi = rec.psi;

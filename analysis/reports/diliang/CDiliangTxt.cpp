@@ -776,7 +776,7 @@ void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle(*g_pCurModel, rec, 1);
+  beam.CalcuSettle(*g_pCurModel, g_pSoilModel, rec, 1);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;
@@ -1150,7 +1150,7 @@ void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle_US(*g_pCurModel, rec);
+  beam.CalcuSettle_US(*g_pCurModel, g_pSoilModel, rec);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;
