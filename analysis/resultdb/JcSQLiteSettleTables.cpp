@@ -185,7 +185,7 @@ jcdb::PileSettleRow jcdb::PileSettleRowOf(CPile& p, bool soil) {
 void jcdb::RaftReboundOf(const CRaft& r, int quasi, double& sc, double& scp) {
   const CCalPara& para = CurCalPara();
   auto rebound = std::make_unique<RaftReboundResult>();
-  r.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, *rebound);
+  r.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, g_pSoilModel, *rebound);
   sc = rebound->s;
   scp = 0.0;
   const CZivPoly* poly = r.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
@@ -316,7 +316,7 @@ int JcSQLiteDB::SaveRaftSettle() {
         continue;
       }
       auto rec = std::make_unique<RaftSettleResult>();
-      r.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, *rec);
+      r.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, *rec);
       const bool psiE = piles != 0 && CurCalPara().iEqualActionMethod != 1;
       w.Real(poly->GetQuasiLoad())
           .Real(r.GetBaseArea(*g_pCurModel, g_pFsbModel))

@@ -26,7 +26,7 @@ void AddRegionOverburdenLoads(CBaseModel& m) {
     for (const CFeaPlate* p : *plates)
       if (p != nullptr) list.Add(p->m_nIndex);
     const double sigma = CalcuSoilOverburden(z->m_dBaseElev, &z->m_ptCenter);
-    AddCjLoadsOfMember(*g_pCurModel, list, sigma, 0.0, 0.0);
+    AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, sigma, 0.0, 0.0);
   }
 }
 

@@ -233,7 +233,7 @@ void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model) {
     p.m_dSettleLoad = m_dPileLoad;
     FreeCjModel();
     g_pCjModel = new cjModel;
-    AddCjPile(CalParaOf(model), &p, m_dPileLoad);
+    AddCjPile(*g_pCjModel, CalParaOf(model), &p, m_dPileLoad);
     const double s = p.CalcuSettlePoint();
     FreeCjModel();
     p.m_dKc = s > 1e-6 ? m_dPileLoad / (s * 0.001) : fallback;
