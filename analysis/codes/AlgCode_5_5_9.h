@@ -1,4 +1,5 @@
 #pragma once
+// The pile-group coefficient table of the equivalent settlement and the scope that makes one stand.
 #include <cstddef>
 #include <memory>
 

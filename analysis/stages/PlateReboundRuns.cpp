@@ -1,3 +1,4 @@
+// Rebound and recompression of the excavation under every plate of the current model.
 #include "stages/PlateReboundRuns.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Calculation reports of foundation beams in Chinese: one beam, all beams, the EC2 edition.
 #include "reports/diliang/CDiliangTxt.h"
 
 #include <algorithm>
