@@ -1,4 +1,5 @@
 #pragma once
+// The pile-group coefficient table of the equivalent settlement and the scope that makes one stand.
 #include <cstddef>
 #include <memory>
 
@@ -54,6 +55,8 @@ class Code559Use {
   ~Code559Use();
   Code559Use(const Code559Use&) = delete;
   Code559Use& operator=(const Code559Use&) = delete;
+  /// The table in use for the scope (the installed one or the scope's own).
+  const AlgCode_5_5_9* Table() const { return g_pCode559; }
 
  private:
   std::unique_ptr<AlgCode_5_5_9> m_own;

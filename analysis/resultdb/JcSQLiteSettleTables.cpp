@@ -97,7 +97,7 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(CDais& d, int quasi) {
     // The cap's own record, as its report prints it; the pile-group table belongs to this cap only.
     const Code559Use table;
     auto rec = std::make_unique<DaisSettleRec>();
-    d.CalcuSettle(*g_pCurModel, *rec, 0);
+    d.CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), *rec, 0);
     v.psi = rec->psi;
     v.psiE = rec->psiE;
     v.es = rec->esEq;
@@ -149,7 +149,7 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(CDiliang& b, int quasi) {
   }
   b.DeleteCombResult(quasi);
   DiliangSettleRecord rec;
-  b.CalcuSettle(m, rec, 0);
+  b.CalcuSettle(m, g_pSoilModel, rec, 0);
   v.pc = SettleOverburdenAt(b.m_dBotElevat, b.m_pt);
   v.p0 = b.GetMaxFeaBeamPara(m);
   v.psi = rec.psi;
@@ -185,7 +185,7 @@ jcdb::PileSettleRow jcdb::PileSettleRowOf(CPile& p, bool soil) {
 void jcdb::RaftReboundOf(const CRaft& r, int quasi, double& sc, double& scp) {
   const CCalPara& para = CurCalPara();
   auto rebound = std::make_unique<RaftReboundResult>();
-  r.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, *rebound);
+  r.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, g_pSoilModel, *rebound);
   sc = rebound->s;
   scp = 0.0;
   const CZivPoly* poly = r.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
@@ -316,7 +316,7 @@ int JcSQLiteDB::SaveRaftSettle() {
         continue;
       }
       auto rec = std::make_unique<RaftSettleResult>();
-      r.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, *rec);
+      r.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, *rec);
       const bool psiE = piles != 0 && CurCalPara().iEqualActionMethod != 1;
       w.Real(poly->GetQuasiLoad())
           .Real(r.GetBaseArea(*g_pCurModel, g_pFsbModel))

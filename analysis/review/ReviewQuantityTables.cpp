@@ -159,7 +159,7 @@ namespace {
 // The soil name of a category code; an unknown code prints as the code.
 std::wstring SoilName(int code) {
   CString name;
-  if (g_mapSoilTypeName.Lookup(code, name) == 0) name.Format(L"%d", code);
+  if (!CSoilModel::SoilTypeName(code, name)) name.Format(L"%d", code);
   return name.GetString();
 }
 

@@ -13,6 +13,7 @@
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
+#include "codes/AlgCode_5_5_9.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
@@ -116,7 +117,7 @@ void RaftSettleTable(CalcBookXml& book, bool piles) {
       continue;
     }
     auto rec = std::make_unique<RaftSettleResult>();
-    r->CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, *rec);
+    r->CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, *rec);
     if (!HasQuasiComb()) {
       ReviewMessageRow(book, row++, 1, 10, L"荷载组合读取错误");
       continue;

@@ -22,7 +22,7 @@ void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, doub
   for (INT_PTR i = 0; i < group->m_aDiliang.GetSize(); ++i) {
     const CDiliang* beam = m.m_aDiliang.GetAt(group->m_aDiliang[i]);
     for (INT_PTR k = 0; k < beam->m_aFeaBeam.GetSize(); ++k)
-      AddCjLoadOfFeaBeamEx(m.m_aFeaBeam.GetAt(beam->m_aFeaBeam[k]), p0, p, depth);
+      AddCjLoadOfFeaBeamEx(*g_pCjModel, m.m_aFeaBeam.GetAt(beam->m_aFeaBeam[k]), p0, p, depth);
   }
 }
 
@@ -130,19 +130,19 @@ void BuildModel(bool iteration) {
       const CDais* cap = p->GetDaisPtr();
       take = iteration || cap == nullptr || cap->m_nZivPoly == -1;
     }
-    if (take) AddCjPileOfPile(CurCalPara(), p);
+    if (take) AddCjPileOfPile(*g_pCjModel, CurCalPara(), p);
   }
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
       if (d != nullptr && !(d->IsFea() != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(d);
   for (CFeaBeam* b : m.m_aFeaBeam)
-    if (b != nullptr) AddCjLoadOfFeaBeam(g_nQuasiComb, b);
+    if (b != nullptr) AddCjLoadOfFeaBeam(*g_pCjModel, g_nQuasiComb, b);
   // The plates' loads side by side (each works on its own plate), in the plates' order.
   std::vector<CFeaPlate*> plates;
   plates.reserve(static_cast<std::size_t>(m.m_aFeaPlate.GetSize()));
   for (CFeaPlate* p : m.m_aFeaPlate)
     if (p != nullptr) plates.push_back(p);
-  AddCjLoadsOfFeaPlates(g_nQuasiComb, plates);
+  AddCjLoadsOfFeaPlates(*g_pCjModel, g_nQuasiComb, plates);
   for (const CDuji* d : m.m_aDuji)
     if (d != nullptr && d->IsFea() == 0) AddCjLoadOfDuji(d);
   for (const CTiaoji* t : m.m_aTiaoji)

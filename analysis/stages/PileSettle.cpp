@@ -21,7 +21,7 @@ double CPile::GetLayerThick() const {
     if (const CZivPoly* z = m.m_aZivPoly[m_nRegion]) return z->m_dDeltaZ;
   if (m_nRegion < 0)
     if (const CDiliangGroup* g = GetDiliangGroupPtr()) return g->m_dDz;
-  if (const CDais* cap = GetDaisPtr()) return cap->GetLayerThick();
+  if (const CDais* cap = GetDaisPtr()) return cap->GetLayerThick(CurCalPara());
   const CCalPara& para = CurCalPara();
   return para.bNoMaxLayerThick != 0 ? 1.0 : para.dMaxLayerThick;
 }

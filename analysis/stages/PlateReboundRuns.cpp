@@ -1,3 +1,4 @@
+// Rebound and recompression of the excavation under every plate of the current model.
 #include "stages/PlateReboundRuns.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ void AddRegionOverburdenLoads(CBaseModel& m) {
     for (const CFeaPlate* p : *plates)
       if (p != nullptr) list.Add(p->m_nIndex);
     const double sigma = CalcuSoilOverburden(z->m_dBaseElev, &z->m_ptCenter);
-    AddCjLoadsOfMember(*g_pCurModel, list, sigma, 0.0, 0.0);
+    AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, sigma, 0.0, 0.0);
   }
 }
 

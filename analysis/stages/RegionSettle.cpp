@@ -266,7 +266,7 @@ void AddRegionPlateLoads(const CZivPoly& z, double p0, double p) {
         list.Add(plate->m_nIndex);
         plate->m_dSettlePress = p0;
       }
-  AddCjLoadsOfMember(*g_pCurModel, list, p0, p, 0.0);
+  AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, p0, p, 0.0);
 }
 
 // Settlement s' (mm) of a base point of the region at (x, y) m and a level, m.
@@ -409,7 +409,7 @@ void CZivPoly::CalcuPileKBySettle() {
     p->m_dSettleLoad = load;
     FreeCjModel();
     g_pCjModel = new cjModel;
-    AddCjPile(CurCalPara(), p, load);
+    AddCjPile(*g_pCjModel, CurCalPara(), p, load);
     const double s = p->CalcuSettlePoint();
     FreeCjModel();
     p->m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;

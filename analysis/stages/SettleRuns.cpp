@@ -116,7 +116,7 @@ void PrepareBeamGroup(CDiliangGroup& g) {
   double dx = 1.0, dy = 1.0;
   g.GetBounds(*g_pCurModel, dx, dy);
   g.m_dB = dx;
-  g.CalcuSettle(*g_pCurModel);
+  g.CalcuSettle(*g_pCurModel, g_pSoilModel);
 }
 
 // Every modulus field of the group's soil-supported beams follows its subgrade modulus (or k).
@@ -137,7 +137,7 @@ void InitBeamGroupSprings(const CCalPara& para) {
       g->CalcuPileKBySettle(*g_pCurModel);
       continue;
     }
-    g->CalcuBeamKBySettle(*g_pCurModel);
+    g->CalcuBeamKBySettle(*g_pCurModel, g_pSoilModel);
     SetBeamGroupK(*g, nullptr);
     if (para.nDIJITYPE != 0)
       g->CalcuPileKBySettle(*g_pCurModel);
@@ -283,7 +283,7 @@ void CalcuAllSettlement() {
       for (CDais* d : m.m_aDais) {
         if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nZivPoly)) continue;
         QProcessUI_StepIt();
-        d->CalcuSettleRun(*g_pCurModel);
+        d->CalcuSettleRun(*g_pCurModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, table.Table());
       }
     }
     for (CTiaoji* t : m.m_aTiaoji) {

@@ -19,6 +19,7 @@
 #include "graphics/huxColor.h"
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
+#include "members/pile/CSoilModel.h"
 #include "model/CurCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisSettle.h"
@@ -651,7 +652,7 @@ void CDais::DrawSettleValue(CZiziRedave* drawer) const {
 
 void CDais::DrawAvgSettle(CZiziRedave* drawer) const {
   DaisSettleRec rec;
-  const_cast<CDais*>(this)->CalcuSettle(*g_pCurModel, rec, 1);
+  const_cast<CDais*>(this)->CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), rec, 1);
   DaisResultLayer(*drawer, false);
   AddFootMText(*drawer, L"S=" + DaisForce(*drawer, rec.s), m_pt, 48, drawer->textSize, 0.0);
 }

@@ -22,6 +22,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivLine.h"
+#include "members/pile/CSoilModel.h"
 #include "model/CurCalPara.h"
 #include "model/DrawLayers.h"
 #include "model/RebarGradeNames.h"
@@ -368,7 +369,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       break;
     case 503: {
       DiliangSettleRecord rec;
-      self.CalcuSettle(*g_pCurModel, rec, 1);
+      self.CalcuSettle(*g_pCurModel, g_pSoilModel, rec, 1);
       w.Value();
       huxMText m;
       m.SetTextString((CString(L"S=") + w.Num(rec.s + d.dValueOffset)).GetString());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codes/BearingCapacity.h"
+#include "codes/AlgCode_5_5_9.h"
 #include "drawing/CZiziRedave.h"
 #include "drawing/ViewText.h"
 #include "drawing/FootingViewText.h"
@@ -14,6 +15,7 @@
 #include "graphics/huxText.h"
 #include "graphics/huxXData.h"
 #include "model/CCalPara.h"
+#include "members/pile/CSoilModel.h"
 #include "model/CDijiCap.h"
 #include "members/raft/CRaft.h"
 #include "drawing/raft/RaftCheckDraw.h"
@@ -387,12 +389,12 @@ void CRaft::DrawSettle(CZiziRedave* drawer) const {
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
   RaftSettleResult s;
-  CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, s);
+  CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, s);
   CString t;
   t.Format(L"S=%s", RaftCheckFmt(d, s.s).GetString());
   if (CurCalPara().IFHUIT == 1 && GetPileNum(*g_pCurModel, g_pFsbModel, 1) == 0) {
     RaftReboundResult rb;
-    CalcuCenterSettle(*g_pCurModel, g_pFsbModel, rb);
+    CalcuCenterSettle(*g_pCurModel, g_pFsbModel, g_pSoilModel, rb);
     RaftRecompressResult rc;
     rc.v[0] = rb.s;
     CalcuRecompress(*g_pCurModel, g_pFsbModel, g_nQuasiComb, rc);

@@ -35,6 +35,10 @@ struct DaisTriSect;
 struct DaisTriCorner;
 struct DaisSettleRec;
 class CBaseModel;
+class AlgCode_5_5_9;
+class CCalPara;
+class CSoilModel;
+struct SettlePointRun;
 class CPunchMember;
 struct PunchInput;
 
@@ -495,20 +499,20 @@ class CDais : public CBaseEle {
 
   // ---- settlement and subsoil bearing (DaisSettle.cpp) ----
   /// Sub-layer thickness Δz (m) of the settlement under the cap, by its width.
-  double GetLayerThick() const;
+  double GetLayerThick(const CCalPara& para) const;
   /// Pile-group coefficient ψe of JGJ 94-2008 5.5.9 (1 without piles or under GB 50007 Appendix R), from
-  /// the table of g_pCode559, or from the installation's table when none is installed.
-  double GetPsiE(const CBaseModel& model) const;
-  /// Settlement (mm) at the pile tips with the global settlement model and point, stored in m_dSettle:
+  /// the table (null: the default coefficients).
+  double GetPsiE(const CBaseModel& model, const AlgCode_5_5_9* table) const;
+  /// Settlement (mm) at the pile tips with the run's settlement model and point, stored in m_dSettle:
   /// ψe ψ s' under every edition.
-  double CalcuCapSettle(const CBaseModel& model);
+  double CalcuCapSettle(const CBaseModel& model, const SettlePointRun& run, const AlgCode_5_5_9* table);
   /// The settlement run's entry: CalcuCapSettle.
-  double CalcuSettleRun(const CBaseModel& model);
-  /// Fills the record with a point of its own (and with a settlement model of its own when buildModel);
-  /// m_dSettle is not changed.
-  void CalcuSettle(const CBaseModel& model, DaisSettleRec& rec, int buildModel);
+  double CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run, const AlgCode_5_5_9* table);
+  /// Fills the record with a point of its own (and with a settlement model of its own when buildModel,
+  /// else the standing one), the soil model and the parameters; m_dSettle is not changed.
+  void CalcuSettle(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec, int buildModel);
   /// CalcuSettle with a model of its own (the same ψ, ψe and s as the settlement run and the database).
-  void CalcuSettleWithModel(const CBaseModel& model, DaisSettleRec& rec);
+  void CalcuSettleWithModel(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec);
   /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and 1.33 fk).
   void CalcuDijiCap(const CBaseModel& model);
 

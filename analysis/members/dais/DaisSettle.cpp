@@ -73,21 +73,20 @@ const CDais* DaisOfSettleLoad(const CBaseModel& model, const cjLoad& l) {
   return nullptr;
 }
 
-// s' (mm) of the global point at the cap's pile tips. Every cap load the point collects acts on the
+// s' (mm) of the run's point at the cap's pile tips. Every cap load the point collects acts on the
 // plane of its own pile tips for the summation (the equivalent pier), then returns to the cap base.
-double DaisTipSettle(const CBaseModel& model, const CDais& cap) {
-  if (g_pCjDispPoint == nullptr) return 0.0;
+double DaisTipSettle(const CBaseModel& model, const CDais& cap, const SettlePointRun& run) {
   const CCalPara& para = CalParaOf(model);
-  cjDispPoint& pt = *g_pCjDispPoint;
+  cjDispPoint& pt = run.point;
   const double x = cap.m_pt.x * 0.001, y = cap.m_pt.y * 0.001;
   pt.m_pos = gePoint3d(x, y, cap.m_dBotElevat - DaisPileLength(model, cap));
   pt.m_bShallow = para.iEqualActionMethod == 1 ? 1 : 0;
   pt.m_bRebound = 0;
-  pt.m_dDz = cap.GetLayerThick();
+  pt.m_dDz = cap.GetLayerThick(run.para);
   pt.m_dWidth = DaisBaseWidth(cap);
-  if (g_pSoilModel == nullptr) return 0.0;
-  g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
-  pt.SelectNearMembers(g_pCjModel, std::max(para.ZONE, 0.001));
+  if (run.soil == nullptr) return 0.0;
+  run.soil->GetSoilDataAt(x, y, pt.m_pSoil);
+  pt.SelectNearMembers(run.model, std::max(para.ZONE, 0.001));
   std::vector<std::pair<cjLoad*, double>> lowered;
   for (cjLoad* l : pt.m_aLoad) {
     if (l == nullptr) continue;
@@ -101,9 +100,8 @@ double DaisTipSettle(const CBaseModel& model, const CDais& cap) {
   return pt.m_dSettle;
 }
 
-// Fills the record from the global point after a calculation.
-void DaisCopyLayers(DaisSettleRec& rec) {
-  const cjDispPoint& pt = *g_pCjDispPoint;
+// Fills the record from the point after a calculation.
+void DaisCopyLayers(const cjDispPoint& pt, DaisSettleRec& rec) {
   rec.nLayer = std::clamp(pt.m_nLayer, 0, DaisSettleRec::kMaxLayers);
   for (int i = 0; i < rec.nLayer; ++i) {
     rec.es[i] = pt.m_aEs[i];
@@ -118,35 +116,6 @@ void DaisCopyLayers(DaisSettleRec& rec) {
   rec.sumS = pt.m_dSettle;
 }
 
-// A settlement point of its own (and a model of its own when asked) for one record; the previous
-// global point and model come back afterwards.
-class DaisOwnSettlePoint {
- public:
-  explicit DaisOwnSettlePoint(bool buildModel) : m_bModel(buildModel), m_pPoint(g_pCjDispPoint), m_pModel(g_pCjModel) {
-    if (m_bModel) {
-      g_pCjModel = new cjModel;
-      cjReader reader;
-      BuildCjModel();
-    }
-    g_pCjDispPoint = new cjDispPoint;
-  }
-  ~DaisOwnSettlePoint() {
-    delete g_pCjDispPoint;
-    g_pCjDispPoint = m_pPoint;
-    if (m_bModel) {
-      FreeCjModel();
-      g_pCjModel = m_pModel;
-    }
-  }
-  DaisOwnSettlePoint(const DaisOwnSettlePoint&) = delete;
-  DaisOwnSettlePoint& operator=(const DaisOwnSettlePoint&) = delete;
-
- private:
-  bool m_bModel;
-  cjDispPoint* m_pPoint;
-  cjModel* m_pModel;
-};
-
 }  // namespace
 
 double GetSettlePsi(const CCalPara& p, double esEq) {
@@ -154,9 +123,9 @@ double GetSettlePsi(const CCalPara& p, double esEq) {
   return p.iEqualActionMethod == 1 ? CalcuPsiP_Alt(esEq) : CalcuPsiP_JGJ94(esEq);
 }
 
-double CDais::GetLayerThick() const { return LayerThickByWidth(CurCalPara(), DaisBaseWidth(*this)); }
+double CDais::GetLayerThick(const CCalPara& para) const { return LayerThickByWidth(para, DaisBaseWidth(*this)); }
 
-double CDais::GetPsiE(const CBaseModel& model) const {
+double CDais::GetPsiE(const CBaseModel& model, const AlgCode_5_5_9* table) const {
   const int n = static_cast<int>(m_aPile.GetSize());
   if (n == 0 || CalParaOf(model).iEqualActionMethod == 1) return 1.0;
   const CBaseModel& m = model;
@@ -176,37 +145,42 @@ double CDais::GetPsiE(const CBaseModel& model) const {
   const double ld = DaisPileLength(model, *this) / (f * d * 0.001);
   double lc = 0.0, bc = 0.0;
   DaisDefExtents(*this, lc, bc);
-  const Code559Use table;
   double c0 = 0.203, c1 = 1.543, c2 = 5.563;
-  if (g_pCode559 != nullptr && g_pCode559->IsLoaded() && bc > 0.0) g_pCode559->GetCoeff(sad, ld, lc / bc, &c0, &c1, &c2);
+  if (table != nullptr && table->IsLoaded() && bc > 0.0) table->GetCoeff(sad, ld, lc / bc, &c0, &c1, &c2);
   const double nb = bc > 0.0 && lc > 0.0 ? std::sqrt(n * bc / lc) : 1.0;
   const double u = std::max(nb, 1.0) - 1.0;
   return c0 + u / (c1 * u + c2);
 }
 
 // Every edition: the equivalent pier of JGJ 94-2008 5.5.6-5.5.9, s = ψe ψ Σs.
-double CDais::CalcuCapSettle(const CBaseModel& model) {
-  const double sum = DaisTipSettle(model, *this);
-  const double es = g_pCjDispPoint != nullptr ? g_pCjDispPoint->m_dEsEq : 0.0;
-  m_dSettle = GetPsiE(model) * GetSettlePsi(CalParaOf(model), es) * sum;
+double CDais::CalcuCapSettle(const CBaseModel& model, const SettlePointRun& run, const AlgCode_5_5_9* table) {
+  const double sum = DaisTipSettle(model, *this, run);
+  const double es = run.point.m_dEsEq;
+  m_dSettle = GetPsiE(model, table) * GetSettlePsi(CalParaOf(model), es) * sum;
   return m_dSettle;
 }
 
-double CDais::CalcuSettleRun(const CBaseModel& model) { return CalcuCapSettle(model); }
+double CDais::CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run, const AlgCode_5_5_9* table) {
+  return CalcuCapSettle(model, run, table);
+}
 
-void CDais::CalcuSettle(const CBaseModel& model, DaisSettleRec& rec, int buildModel) {
-  rec.dz = GetLayerThick();
+void CDais::CalcuSettle(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec, int buildModel) {
+  rec.dz = GetLayerThick(para);
   {
-    DaisOwnSettlePoint own(buildModel != 0);
-    DaisTipSettle(model, *this);
-    DaisCopyLayers(rec);
+    CjScope own(buildModel != 0 ? BuildCjModel : nullptr, false, buildModel != 0);
+    const SettlePointRun run{own.Point(), own.Model(), soil, para};
+    DaisTipSettle(model, *this, run);
+    DaisCopyLayers(own.Point(), rec);
   }
+  const Code559Use table;
   rec.psi = GetSettlePsi(CalParaOf(model), rec.esEq);
-  rec.psiE = GetPsiE(model);
+  rec.psiE = GetPsiE(model, table.Table());
   rec.s = rec.psiE * rec.psi * rec.sumS;
 }
 
-void CDais::CalcuSettleWithModel(const CBaseModel& model, DaisSettleRec& rec) { CalcuSettle(model, rec, 1); }
+void CDais::CalcuSettleWithModel(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec) {
+  CalcuSettle(model, soil, para, rec, 1);
+}
 
 void CDais::CalcuDijiCap(const CBaseModel& model) {
   if (m_pDijiCap == nullptr || model.m_pCalPara == nullptr) return;

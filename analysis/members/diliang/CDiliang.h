@@ -21,6 +21,9 @@ class CFeaBeam;
 class CFsbModel;
 class CZiziRedave;
 struct CCombKindLists;
+class CSoilModel;
+class cjDispPoint;
+struct SettlePointRun;
 
 /// Forces of a foundation beam for one case or combination at sections I, 1 … 7, J (kN, kN·m, kPa),
 /// and the edge-pressure changes of a transverse moment.
@@ -105,7 +108,7 @@ struct DiliangSettleRecord {
 };
 
 /// The current settlement point's layers, E', Zn and Σs' into the record (ψ and s stay).
-void FillDiliangSettleRecord(DiliangSettleRecord& rec);
+void FillDiliangSettleRecord(const cjDispPoint& pt, DiliangSettleRecord& rec);
 
 /// Foundation beam along a grid line (mm, m, kN).
 class gePolyCurve;
@@ -270,10 +273,11 @@ class CDiliang : public CBaseEle {
   double GetMaxFeaBeamPara(const CBaseModel& model) const;
   /// Base width of the settlement calculation, m: its group's width, else the wider of web and flange.
   double GetSettleWidth(const CBaseModel& model) const;
-  /// Settlement at its centre; build 1 builds and frees the settlement model here, 0 uses the caller's.
-  void CalcuSettle(const CBaseModel& model, DiliangSettleRecord& out, int build);
+  /// Settlement at its centre on the geology of the soil model; build 1 builds and frees the settlement
+  /// model here, 0 uses the standing one.
+  void CalcuSettle(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out, int build);
   /// As CalcuSettle with its own settlement model, ψs the parameter "fCJXS" for every beam.
-  void CalcuSettle_US(const CBaseModel& model, DiliangSettleRecord& out);
+  void CalcuSettle_US(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out);
   /// Section sizes, then the design steps of the model's code edition over the combination lists.
   void DesignSections(const CBaseModel& model, const CCombKindLists& combs);
   void DesignTopBending(const CBaseModel& model, const CCombKindLists& combs);
@@ -396,14 +400,15 @@ class CDiliangGroup {
   int GetBearingPileNum(const CBaseModel& model) const;
   /// Anchor rods: compression 0, tension 100 × F2.
   void SetAnchorPileK(const CBaseModel& model);
-  /// Mean ψs over the beams' centres (1 without beams).
-  void CalcuSettle(const CBaseModel& model);
+  /// Mean ψs over the beams' centres (1 without beams) on the geology of the soil model.
+  void CalcuSettle(const CBaseModel& model, CSoilModel* soil);
   /// Settlement at (x, y) m and the base elevation with the record's Δz and the group's width, through the
-  /// current settlement model and point (0 when either is missing): layers, E', Zn, Σs', ψs ("fCJXS"; when
+  /// run's settlement model and point (0 without a settlement model): layers, E', Zn, Σs', ψs ("fCJXS"; when
   /// that is 1, GB 50007-2011 Table 5.3.5 by E', m_dP0 and the smallest fak of its beams) and s = ψs·Σs'.
-  int CalcuSettlePoint(const CBaseModel& model, DiliangSettleRecord& rec, double x, double y, double baseElev) const;
+  int CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& run, DiliangSettleRecord& rec, double x, double y,
+                       double baseElev) const;
   /// Subgrade modulus of its soil-supported beam elements from the settlement at its centre.
-  void CalcuBeamKBySettle(const CBaseModel& model);
+  void CalcuBeamKBySettle(const CBaseModel& model, CSoilModel* soil);
   /// Pile springs from each pile's settlement under m_dPileLoad; anchors as SetAnchorPileK.
   void CalcuPileKBySettle(const CBaseModel& model);
   CIntArray m_aDiliang;

@@ -153,12 +153,13 @@ void CDiliangGroup::SetAnchorPileK(const CBaseModel& model) {
   });
 }
 
-void CDiliangGroup::CalcuSettle(const CBaseModel& model) {
+void CDiliangGroup::CalcuSettle(const CBaseModel& model, CSoilModel* soil) {
   if (m_aDiliang.GetSize() == 0) {
     m_dPsiS = 1.0;
     return;
   }
-  CjScope run;
+  CjScope scope;
+  const SettlePointRun run{scope.Point(), scope.Model(), soil, CalParaOf(model)};
   AddCjLoadsOfBeamGroup(this, m_dP0, 0.0, 0.0);
   double sum = 0.0;
   int n = 0;
@@ -167,27 +168,27 @@ void CDiliangGroup::CalcuSettle(const CBaseModel& model) {
     if (d == nullptr) continue;
     DiliangSettleRecord rec;
     rec.dz = m_dDz;
-    CalcuSettlePoint(model, rec, d->m_pt.x * 0.001, d->m_pt.y * 0.001, m_dBaseElev);
+    CalcuSettlePoint(model, run, rec, d->m_pt.x * 0.001, d->m_pt.y * 0.001, m_dBaseElev);
     sum += rec.psi;
     ++n;
   }
   m_dPsiS = n > 0 ? sum / n : 1.0;
 }
 
-int CDiliangGroup::CalcuSettlePoint(const CBaseModel& model, DiliangSettleRecord& rec, double x, double y,
-                                    double baseElev) const {
-  if (g_pCjDispPoint == nullptr || g_pCjModel == nullptr) return 0;
-  cjDispPoint& pt = *g_pCjDispPoint;
+int CDiliangGroup::CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& run, DiliangSettleRecord& rec,
+                                    double x, double y, double baseElev) const {
+  if (run.model == nullptr) return 0;
+  cjDispPoint& pt = run.point;
   pt.m_pos = gePoint3d(x, y, baseElev);
   pt.m_bShallow = 1;
   pt.m_bRebound = 0;
   pt.m_dDz = rec.dz;
   pt.m_dWidth = m_dB;
-  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(x, y, pt.m_pSoil);
-  const CCalPara& p = CalParaOf(model);
-  pt.SelectNearMembers(g_pCjModel, p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
+  if (run.soil != nullptr) run.soil->GetSoilDataAt(x, y, pt.m_pSoil);
+  const CCalPara& p = run.para;
+  pt.SelectNearMembers(run.model, p.nAdjacentLoad == 1 ? p.ZONE : -1.0);
   pt.CalcuSettle(p);
-  FillDiliangSettleRecord(rec);
+  FillDiliangSettleRecord(pt, rec);
   rec.psi = p.fCJXS;
   if (std::fabs(rec.psi - 1.0) < 1e-6) {
     double fak = 10000.0;
@@ -200,15 +201,16 @@ int CDiliangGroup::CalcuSettlePoint(const CBaseModel& model, DiliangSettleRecord
   return 1;
 }
 
-void CDiliangGroup::CalcuBeamKBySettle(const CBaseModel& model) {
+void CDiliangGroup::CalcuBeamKBySettle(const CBaseModel& model, CSoilModel* soil) {
   double k = CalParaOf(model).fSOILK;
   {
-    CjScope run;
+    CjScope scope;
+    const SettlePointRun run{scope.Point(), scope.Model(), soil, CalParaOf(model)};
     AddCjLoadsOfBeamGroup(this, m_dP0, 0.0, 0.0);
     SetBeamGroupNetPressure(this, m_dP0);
     DiliangSettleRecord rec;
     rec.dz = m_dDz;
-    CalcuSettlePoint(model, rec, m_ptCenter.x * 0.001, m_ptCenter.y * 0.001, m_dBaseElev);
+    CalcuSettlePoint(model, run, rec, m_ptCenter.x * 0.001, m_ptCenter.y * 0.001, m_dBaseElev);
     const double s = rec.sumS * m_dPsiS;
     if (s > 1e-6) k = (CalcuSoilOverburden(m_dBaseElev, &m_ptCenter) + m_dP0) / (s * 0.001);
   }
@@ -231,7 +233,7 @@ void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model) {
     p.m_dSettleLoad = m_dPileLoad;
     FreeCjModel();
     g_pCjModel = new cjModel;
-    AddCjPile(CurCalPara(), &p, m_dPileLoad);
+    AddCjPile(*g_pCjModel, CalParaOf(model), &p, m_dPileLoad);
     const double s = p.CalcuSettlePoint();
     FreeCjModel();
     p.m_dKc = s > 1e-6 ? m_dPileLoad / (s * 0.001) : fallback;

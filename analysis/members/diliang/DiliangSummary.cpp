@@ -208,31 +208,29 @@ double CDiliang::GetSettleWidth(const CBaseModel& model) const {
   return std::max(def.m_nB, def.m_nBf) * 0.001;
 }
 
-void CDiliang::CalcuSettle(const CBaseModel& model, DiliangSettleRecord& out, int build) {
+void CDiliang::CalcuSettle(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out, int build) {
   const CDiliangGroup* group = GroupOfBeam(model, *this);
   out.dz = group != nullptr ? group->m_dDz : 0.3;
   const double b = GetSettleWidth(model);
   const CCalPara& para = CalParaOf(model);
   CjScope scope(build != 0 ? &BuildCjModel : nullptr, false, build != 0);
-  cjDispPoint& pt = *g_pCjDispPoint;
+  cjDispPoint& pt = scope.Point();
   pt.m_pos = gePoint3d(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat);
   pt.m_bShallow = 1;
   pt.m_bRebound = 0;
   pt.m_dDz = out.dz;
   pt.m_dWidth = b;
-  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-  if (g_pCjModel != nullptr) {
-    pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  if (soil != nullptr) soil->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  if (const cjModel* cj = scope.Model(); cj != nullptr) {
+    pt.SelectNearMembers(cj, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
     pt.CalcuSettle(para);
   }
-  FillDiliangSettleRecord(out);
+  FillDiliangSettleRecord(pt, out);
   out.psi = group != nullptr ? group->m_dPsiS : 1.0;
   out.s = out.psi * out.sumS;
 }
 
-void FillDiliangSettleRecord(DiliangSettleRecord& rec) {
-  if (g_pCjDispPoint == nullptr) return;
-  const cjDispPoint& pt = *g_pCjDispPoint;
+void FillDiliangSettleRecord(const cjDispPoint& pt, DiliangSettleRecord& rec) {
   rec.n = std::clamp(pt.m_nLayer, 0, cjDispPoint::kMaxLayers);
   rec.Es.assign(pt.m_aEs, pt.m_aEs + rec.n);
   rec.h.assign(pt.m_aH, pt.m_aH + rec.n);
@@ -243,8 +241,8 @@ void FillDiliangSettleRecord(DiliangSettleRecord& rec) {
   rec.sumS = pt.m_dSettle;
 }
 
-void CDiliang::CalcuSettle_US(const CBaseModel& model, DiliangSettleRecord& out) {
-  CalcuSettle(model, out, 1);
+void CDiliang::CalcuSettle_US(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out) {
+  CalcuSettle(model, soil, out, 1);
   out.psi = CalParaOf(model).fCJXS;
   out.s = out.psi * out.sumS;
 }

@@ -1,3 +1,5 @@
+// The soil model of a project: its boreholes, their triangulation and soil types, the soil column it
+// gives at a plan point, and the names of the soil categories.
 #include "members/pile/CSoilModel.h"
 
 #include <algorithm>
@@ -17,9 +19,8 @@
 #include "winapi/WinUser.h"
 
 CSoilModel* g_pSoilModel = nullptr;
-CMap<int, int, CString, LPCWSTR> g_mapSoilTypeName;
 
-CSoilModel::CSoilModel() { InitSoilTypeNames(); }
+CSoilModel::CSoilModel() = default;
 
 CSoilModel::~CSoilModel() {
   m_aBorehole.DeepRemoveAll();
@@ -27,7 +28,7 @@ CSoilModel::~CSoilModel() {
   m_aSoilType.DeepRemoveAll();
 }
 
-void CSoilModel::InitSoilTypeNames() {
+bool CSoilModel::SoilTypeName(int code, CString& name) {
   static const struct {
     int code;
     const wchar_t* name;
@@ -36,7 +37,12 @@ void CSoilModel::InitSoilTypeNames() {
                 {73, L"中砂"},     {74, L"粗砂"},      {75, L"砾砂"},      {76, L"角砾"},    {77, L"圆砾"},
                 {78, L"碎石"},     {79, L"卵石"},      {81, L"风化岩"},    {82, L"中等风化岩"}, {83, L"微风化岩"},
                 {84, L"新鲜岩石"}};
-  for (const auto& e : kNames) g_mapSoilTypeName.SetAt(e.code, e.name);
+  for (const auto& e : kNames) {
+    if (e.code != code) continue;
+    name = e.name;
+    return true;
+  }
+  return false;
 }
 
 void CSoilModel::GetSoilDataAt(double x, double y, CSoilData* column) {

@@ -23,8 +23,8 @@ class CSoilModel {
   CSoilModel& operator=(const CSoilModel&) = delete;
   virtual ~CSoilModel();
 
-  /// Sets the 21 entries of g_mapSoilTypeName.
-  static void InitSoilTypeNames();
+  /// The name of one of the 21 soil category codes into name; false for another code.
+  static bool SoilTypeName(int code, CString& name);
 
   /// Fills the column at (x, y) m: from the layered surfaces in mode 2, else through a virtual borehole.
   void GetSoilDataAt(double x, double y, CSoilData* column);
@@ -70,9 +70,6 @@ struct SoilState {
 
 /// The soil model of the current project; may be null.
 extern CSoilModel* g_pSoilModel;
-
-/// Soil names by soil type code.
-extern CMap<int, int, CString, LPCWSTR> g_mapSoilTypeName;
 
 class CBaseModel;
 class CCalPara;

@@ -1,3 +1,4 @@
+// Adders that append the loads and piles of a model's members to a settlement model.
 #include "members/pile/CjBuilders.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@
 #include "model/PlanQueries.h"
 #include "winapi/Threads.h"
 
-void AddCjPile(const CCalPara& para, const CPile* pile, double Q) {
+void AddCjPile(cjModel& cj, const CCalPara& para, const CPile* pile, double Q) {
   cjPile* p = new cjPile;
   p->m_pos = gePoint3d(pile->m_pt.x * 0.001, pile->m_pt.y * 0.001, pile->m_dTopZ);
   p->m_dLength = pile->m_dLength;
@@ -26,13 +27,13 @@ void AddCjPile(const CCalPara& para, const CPile* pile, double Q) {
   p->m_dAlpha = para.JS_ALF != 0 ? pile->m_dALFQ : para.S_ALF;
   p->m_dBeta = (1.0 - p->m_dAlpha) * para.S_BETA;
   p->m_dQ = Q;
-  g_pCjModel->m_aPile.Add(p);
+  cj.m_aPile.Add(p);
 }
 
-void AddCjPileOfPile(const CCalPara& para, const CPile* pile) { AddCjPile(para, pile, pile->m_dSettleLoad); }
+void AddCjPileOfPile(cjModel& cj, const CCalPara& para, const CPile* pile) { AddCjPile(cj, para, pile, pile->m_dSettleLoad); }
 
-void AddCjLoadOfFeaBeamEx(const CFeaBeam* beam, double p0, double p, double depth) {
-  cjLoad* l = g_pCjModel->NewLoad();
+void AddCjLoadOfFeaBeamEx(cjModel& cj, const CFeaBeam* beam, double p0, double p, double depth) {
+  cjLoad* l = cj.NewLoad();
   l->m_pos = gePoint3d(beam->m_pt.x * 0.001, beam->m_pt.y * 0.001, beam->m_dBotElev - depth);
   l->m_dP0 = p0;
   l->m_dP = p;
@@ -49,8 +50,8 @@ void SetSquareLoad(cjLoad& l, const gePoint2d& centre, double level, double p0, 
   l.m_dLength = l.m_dWidth = std::sqrt(std::max(area, 0.0) * 1e-6);
 }
 
-void AddSquareLoad(const gePoint2d& centre, double level, double p0, double p, double area) {
-  SetSquareLoad(*g_pCjModel->NewLoad(), centre, level, p0, p, area);
+void AddSquareLoad(cjModel& cj, const gePoint2d& centre, double level, double p0, double p, double area) {
+  SetSquareLoad(*cj.NewLoad(), centre, level, p0, p, area);
 }
 
 // A plate's settlement load: its settlement pressure and its quasi-permanent one over its area.
@@ -59,33 +60,34 @@ void SetFeaPlateLoad(cjLoad& l, const CFeaPlate* plate, double quasiPressure) {
 }
 }  // namespace
 
-void AddCjLoadOfPlateAt(const CFeaPlate* plate, double p0, double depth, const gePoint2d* point, double factor) {
+void AddCjLoadOfPlateAt(cjModel& cj, const CFeaPlate* plate, double p0, double depth, const gePoint2d* point, double factor) {
   const double area = factor > 1.000001 ? plate->m_dArea * factor : plate->m_dArea;
-  AddSquareLoad(point != nullptr ? *point : plate->m_pt, plate->m_dBotElev - depth, p0, 0.0, area);
+  AddSquareLoad(cj, point != nullptr ? *point : plate->m_pt, plate->m_dBotElev - depth, p0, 0.0, area);
 }
 
-void AddCjLoadsOfMember(const CBaseModel& model, const CIntArray& plates, double p0, double p, double depth) {
+void AddCjLoadsOfMember(cjModel& cj, const CBaseModel& model, const CIntArray& plates, double p0, double p,
+                        double depth) {
   const int n = static_cast<int>(plates.GetSize());
-  cjLoad* loads = g_pCjModel->NewLoads(n);
+  cjLoad* loads = cj.NewLoads(n);
   RunParallel(n, 256, [&](int i) {
     const CFeaPlate* plate = model.m_aFeaPlate.GetAt(plates[i]);
     SetSquareLoad(loads[i], plate->m_pt, plate->m_dBotElev - depth, p0, p, plate->m_dArea);
   });
 }
 
-void AddCjLoadsOfRaftPlates(const CBaseModel& model, const gePolygon2d& outline, const CIntArray& plates,
+void AddCjLoadsOfRaftPlates(cjModel& cj, const CBaseModel& model, const gePolygon2d& outline, const CIntArray& plates,
                             double distance, double p0, double depth, double factor) {
   const int n = static_cast<int>(plates.GetSize());
   std::vector<gePoint2d> centres(n), moved(n);
   for (int i = 0; i < n; ++i) centres[i] = model.m_aFeaPlate.GetAt(plates[i])->m_pt;
   MapPointsToOffsetOutline(outline, distance, centres.data(), moved.data(), n);
-  for (int i = 0; i < n; ++i) AddCjLoadOfPlateAt(model.m_aFeaPlate.GetAt(plates[i]), p0, depth, &moved[i], factor);
+  for (int i = 0; i < n; ++i) AddCjLoadOfPlateAt(cj, model.m_aFeaPlate.GetAt(plates[i]), p0, depth, &moved[i], factor);
 }
 
-void AddCjLoadOfFeaBeam(int quasiComb, CFeaBeam* beam) {
+void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam) {
   const int q = quasiComb;
   const double p = q >= 0 ? beam->GetAvgCombSoilR(q) : 0.0;
-  AddCjLoadOfFeaBeamEx(beam, beam->m_dP0, p, 0.0);
+  AddCjLoadOfFeaBeamEx(cj, beam, beam->m_dP0, p, 0.0);
 }
 
 double CjQuasiPressureOfFeaPlate(int quasiComb, CFeaPlate* plate) {
@@ -100,17 +102,17 @@ double CjQuasiPressureOfFeaPlate(int quasiComb, CFeaPlate* plate) {
   return p;
 }
 
-void AddCjLoadOfFeaPlate(const CFeaPlate* plate, double quasiPressure) {
-  SetFeaPlateLoad(*g_pCjModel->NewLoad(), plate, quasiPressure);
+void AddCjLoadOfFeaPlate(cjModel& cj, const CFeaPlate* plate, double quasiPressure) {
+  SetFeaPlateLoad(*cj.NewLoad(), plate, quasiPressure);
 }
 
-void AddCjLoadOfFeaPlate(int quasiComb, CFeaPlate* plate) {
-  AddCjLoadOfFeaPlate(plate, CjQuasiPressureOfFeaPlate(quasiComb, plate));
+void AddCjLoadOfFeaPlate(cjModel& cj, int quasiComb, CFeaPlate* plate) {
+  AddCjLoadOfFeaPlate(cj, plate, CjQuasiPressureOfFeaPlate(quasiComb, plate));
 }
 
-void AddCjLoadsOfFeaPlates(int quasiComb, const std::vector<CFeaPlate*>& plates) {
+void AddCjLoadsOfFeaPlates(cjModel& cj, int quasiComb, const std::vector<CFeaPlate*>& plates) {
   const int n = static_cast<int>(plates.size());
-  cjLoad* loads = g_pCjModel->NewLoads(n);
+  cjLoad* loads = cj.NewLoads(n);
   RunParallel(n, 256, [&](int i) {
     CFeaPlate* plate = plates[static_cast<std::size_t>(i)];
     SetFeaPlateLoad(loads[i], plate, CjQuasiPressureOfFeaPlate(quasiComb, plate));

@@ -1,5 +1,5 @@
 #pragma once
-// Adders that fill the settlement model g_pCjModel (which must exist) from members of a model.
+// Adders that fill a settlement model from members of a model (those defined here take the model first).
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   AddCjLoadOfDais: stages/CjMemberLoads.cpp
 //   AddCjLoadOfDuji: stages/CjMemberLoads.cpp
@@ -13,6 +13,7 @@
 #include "model/ModelArrays.h"
 
 class CPile;
+class cjModel;
 class CFeaBeam;
 class CFeaPlate;
 class CDiliangGroup;
@@ -24,21 +25,21 @@ class CCalPara;
 
 /// Appends a settlement pile with the pile-top load Q (kN); its end-resistance and shaft shares by the
 /// parameters ("JS_ALF", "S_ALF", "S_BETA").
-void AddCjPile(const CCalPara& para, const CPile* pile, double Q);
+void AddCjPile(cjModel& cj, const CCalPara& para, const CPile* pile, double Q);
 /// Appends a settlement pile loaded with the pile's stored reaction.
-void AddCjPileOfPile(const CCalPara& para, const CPile* pile);
+void AddCjPileOfPile(cjModel& cj, const CCalPara& para, const CPile* pile);
 /// Appends the load of an FEA beam with the given pressures (kPa), its base lowered by depth (m).
-void AddCjLoadOfFeaBeamEx(const CFeaBeam* beam, double p0, double p, double depth);
+void AddCjLoadOfFeaBeamEx(cjModel& cj, const CFeaBeam* beam, double p0, double p, double depth);
 /// AddCjLoadOfFeaBeamEx for every FEA beam of every foundation beam of the group.
 void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, double depth);
 /// Appends the load of a plate at the point (mm) or at its centre, level lowered by depth; sizes from the
 /// plate's area times factor when the factor exceeds 1.000001.
-void AddCjLoadOfPlateAt(const CFeaPlate* plate, double p0, double depth, const gePoint2d* point, double factor);
+void AddCjLoadOfPlateAt(cjModel& cj, const CFeaPlate* plate, double p0, double depth, const gePoint2d* point, double factor);
 /// Appends one load per listed FEA plate of the model at the plate centre.
-void AddCjLoadsOfMember(const CBaseModel& model, const CIntArray& plates, double p0, double p, double depth);
+void AddCjLoadsOfMember(cjModel& cj, const CBaseModel& model, const CIntArray& plates, double p0, double p, double depth);
 /// One load per listed FEA plate, at its centre moved with the member's outline onto the outline grown by
 /// distance (mm), sizes from the plate's area times factor (AddCjLoadOfPlateAt).
-void AddCjLoadsOfRaftPlates(const CBaseModel& model, const gePolygon2d& outline, const CIntArray& plates,
+void AddCjLoadsOfRaftPlates(cjModel& cj, const CBaseModel& model, const gePolygon2d& outline, const CIntArray& plates,
                             double distance, double p0, double depth, double factor);
 
 class CDais;
@@ -54,16 +55,16 @@ void AddCjLoadOfDuji(const CDuji* footing);
 /// Load of a strip footing: axis length (0 without an axis) by the definition's base width.
 void AddCjLoadOfTiaoji(const CTiaoji* strip);
 /// Load of an FEA beam with its own p0 and its base pressure of the quasi-permanent combination (0 for -1).
-void AddCjLoadOfFeaBeam(int quasiComb, CFeaBeam* beam);
+void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam);
 /// Load of an FEA plate with its own p0 and its pressure of the quasi-permanent combination.
-void AddCjLoadOfFeaPlate(int quasiComb, CFeaPlate* plate);
+void AddCjLoadOfFeaPlate(cjModel& cj, int quasiComb, CFeaPlate* plate);
 /// The plate's base pressure of the quasi-permanent combination (0 for -1), worked out on the plate's own
 /// combination slot, emptied again; plates apart may be asked side by side.
 double CjQuasiPressureOfFeaPlate(int quasiComb, CFeaPlate* plate);
 /// AddCjLoadOfFeaPlate with the pressure already known.
-void AddCjLoadOfFeaPlate(const CFeaPlate* plate, double quasiPressure);
+void AddCjLoadOfFeaPlate(cjModel& cj, const CFeaPlate* plate, double quasiPressure);
 /// AddCjLoadOfFeaPlate for each plate (none null), in their order; plates apart, filled side by side.
-void AddCjLoadsOfFeaPlates(int quasiComb, const std::vector<CFeaPlate*>& plates);
+void AddCjLoadsOfFeaPlates(cjModel& cj, int quasiComb, const std::vector<CFeaPlate*>& plates);
 /// Additional pressure p0 of every FEA beam of every foundation beam of the group.
 void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0);
 /// The settlement model of the settlement of all members; nothing without a quasi-permanent combination.

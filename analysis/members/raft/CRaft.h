@@ -17,6 +17,8 @@ class CBaseModel;
 class CDijiCap;
 class CFsbModel;
 class CZivPoly;
+class CSoilModel;
+class AlgCode_5_5_9;
 struct CCombKindLists;
 struct CStripPlateServices;
 
@@ -131,14 +133,18 @@ class CRaft : public CBaseEle {
   int CollectWalls(const CBaseModel& model) const;
 
   // Settlement at the centre of the region (GB 50007-2011 5.3.5; JGJ 94-2008 5.5.6 to 5.5.9).
-  /// Fills the record (a pile raft's base pressure under the quasi-permanent combination quasiComb); nothing
-  /// for a sub-region or without region polygon.
-  void CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, struct RaftSettleResult& result) const;
+  /// Fills the record (a pile raft's base pressure under the quasi-permanent combination quasiComb) on the
+  /// geology of the soil model, ψe by the pile-group table (null: the installation's); nothing for a
+  /// sub-region or without region polygon.
+  void CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, CSoilModel* soil,
+                   const AlgCode_5_5_9* table, struct RaftSettleResult& result) const;
   /// The same at the region's centre (the raft's own without region) with the region's loads and ψ =
   /// "fCJXS" always; no pile-group coefficient.
-  void CalcuSettleEx(const CBaseModel& model, const CFsbModel* fsb, struct RaftSettleResultEx& result) const;
+  void CalcuSettleEx(const CBaseModel& model, const CFsbModel* fsb, CSoilModel* soil,
+                     struct RaftSettleResultEx& result) const;
   /// Rebound of the excavation at the region's centre (GB 50007-2011 5.3.10); nothing without region.
-  void CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, struct RaftReboundResult& result) const;
+  void CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, CSoilModel* soil,
+                         struct RaftReboundResult& result) const;
   /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11) under the quasi-permanent
   /// combination quasiComb; nothing without region or that combination (-1).
   void CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb,
@@ -153,8 +159,8 @@ class CRaft : public CBaseEle {
   double GetSettleArea(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Additional base pressure for the settlement under the quasi-permanent combination quasiComb, kPa.
   double GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int quasiComb) const;
-  /// ψe of JGJ 94-2008 5.5.9 (1 without piles).
-  double CalcuPsiE(const CBaseModel& model, const CFsbModel* fsb) const;
+  /// ψe of JGJ 94-2008 5.5.9 (1 without piles) by the table (null: the installation's).
+  double CalcuPsiE(const CBaseModel& model, const CFsbModel* fsb, const AlgCode_5_5_9* table) const;
   double GetAvgPileLength(const CBaseModel& model, const CFsbModel* fsb) const;
   double GetMaxPileLength(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Mean equivalent diameter of the bearing piles, mm.

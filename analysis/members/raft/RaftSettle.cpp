@@ -84,8 +84,8 @@ CIntArray RegionPlateIndexes(const CBaseModel& model, const CZivPoly& z) {
   return list;
 }
 
-void AddRegionLoads(const CBaseModel& model, const CZivPoly& z, double p0, double depth) {
-  AddCjLoadsOfMember(model, RegionPlateIndexes(model, z), p0, 0.0, depth);
+void AddRegionLoads(cjModel& cj, const CBaseModel& model, const CZivPoly& z, double p0, double depth) {
+  AddCjLoadsOfMember(cj, model, RegionPlateIndexes(model, z), p0, 0.0, depth);
 }
 
 }  // namespace
@@ -257,33 +257,32 @@ double CRaft::GetAvgPileDiameter(const CBaseModel& model, const CFsbModel* fsb) 
   return piles.empty() ? 0.0 : sum / piles.size();
 }
 
-double CRaft::CalcuPsiE(const CBaseModel& model, const CFsbModel* fsb) const {
+double CRaft::CalcuPsiE(const CBaseModel& model, const CFsbModel* fsb, const AlgCode_5_5_9* table) const {
   const int n = GetPileNum(model, fsb, 1);
   if (n == 0 || PileRaftMethod(model) == 1) return 1.0;
   const CZivPoly* z = GetZivPolyPtr(model, fsb);
   const geRect2d box = (z != nullptr ? z->m_poly : m_poly).RectBound();
   const double w = box.right - box.left, h = box.top - box.bottom;
   std::unique_ptr<AlgCode_5_5_9> own;
-  const AlgCode_5_5_9* table = g_pCode559;
   if (table == nullptr) table = (own = std::make_unique<AlgCode_5_5_9>()).get();
   return PileGroupPsiE(table, n, z != nullptr ? z->m_dArea : dArea, GetAvgPileDiameter(model, fsb),
                        GetAvgPileLength(model, fsb), std::max(w, h), std::min(w, h));
 }
 
 namespace {
-// Runs the shared point at the plan point (mm) and level (m) and copies its tables into the record.
+// Runs the run's point at the plan point (mm) and level (m) and copies its tables into the record.
 template <class Result>
-void RunRaftSettlePoint(const CBaseModel& model, const CFsbModel* fsb, const CRaft& raft, Result& out,
-                        const gePoint2d& at, double level, int shallow) {
-  cjDispPoint& pt = *g_pCjDispPoint;
+void RunRaftSettlePoint(const CBaseModel& model, const CFsbModel* fsb, const CRaft& raft, const SettlePointRun& run,
+                        Result& out, const gePoint2d& at, double level, int shallow) {
+  cjDispPoint& pt = run.point;
   pt.m_pos = gePoint3d(at.x * 0.001, at.y * 0.001, level);
   pt.m_bShallow = shallow;
   pt.m_bRebound = 0;
   pt.m_dDz = out.dz;
   pt.m_dWidth = raft.GetFoundationWidth(model, fsb);
-  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-  const CCalPara& para = CalParaOf(model);
-  pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  if (run.soil != nullptr) run.soil->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  const CCalPara& para = run.para;
+  pt.SelectNearMembers(run.model, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
   pt.CalcuSettle(para);
   out.n = std::min(pt.m_nLayer, Result::kMaxLayers);
   std::copy_n(pt.m_aEs, out.n, out.Es);
@@ -298,30 +297,32 @@ void RunRaftSettlePoint(const CBaseModel& model, const CFsbModel* fsb, const CRa
 }
 }  // namespace
 
-void CRaft::CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, RaftSettleResult& out) const {
+void CRaft::CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, CSoilModel* soil,
+                        const AlgCode_5_5_9* table, RaftSettleResult& out) const {
   if (IsSubRegion(*this)) return;
   const CZivPoly* z = GetZivPolyPtr(model, fsb);
   if (z == nullptr) return;
   CjScope call;
+  const SettlePointRun run{call.Point(), call.Model(), soil, CalParaOf(model)};
   const int piles = GetPileNum(model, fsb, 1);
   const int method = PileRaftMethod(model);
   const double p0 = piles >= 1 ? GetSettleP0(model, fsb, quasiComb) : z->m_dP0;
   const double depth = piles >= 1 ? GetMaxPileLength(model, fsb) : 0.0;
   if (piles == 0) {
-    AddRegionLoads(model, *z, p0, 0.0);
+    AddRegionLoads(*call.Model(), model, *z, p0, 0.0);
   } else if (method == 0) {
-    AddRegionLoads(model, *z, p0, depth);
+    AddRegionLoads(*call.Model(), model, *z, p0, depth);
   } else if (method == 1) {
     const double offset = GetSpreadOffset(model, fsb);
     const double base = GetBaseArea(model, fsb);
     const double ratio = base > 0.0 ? GetSettleArea(model, fsb) / base : 1.0;
     if (offset < 1e-6 && std::fabs(ratio - 1.0) < 1e-6)
-      AddRegionLoads(model, *z, p0, depth);
+      AddRegionLoads(*call.Model(), model, *z, p0, depth);
     else
-      AddCjLoadsOfRaftPlates(model, z->m_poly, RegionPlateIndexes(model, *z), offset, p0, depth, ratio);
+      AddCjLoadsOfRaftPlates(*call.Model(), model, z->m_poly, RegionPlateIndexes(model, *z), offset, p0, depth, ratio);
   }
   out.dz = z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
-  RunRaftSettlePoint(model, fsb, *this, out, z->m_ptCenter, z->m_dBaseElev - depth, piles == 0 || method == 1 ? 1 : 0);
+  RunRaftSettlePoint(model, fsb, *this, run, out, z->m_ptCenter, z->m_dBaseElev - depth, piles == 0 || method == 1 ? 1 : 0);
   const CCalPara& para = CalParaOf(model);
   out.psi = para.fCJXS;
   if (std::fabs(out.psi - 1.0) > 1e-6) {
@@ -338,40 +339,43 @@ void CRaft::CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasi
   out.s = out.sumS * out.psi;
   out.psiE = -1.0;
   if (piles >= 1) {
-    out.psiE = CalcuPsiE(model, fsb);
+    out.psiE = CalcuPsiE(model, fsb, table);
     out.s *= out.psiE;
   }
 }
 
-void CRaft::CalcuSettleEx(const CBaseModel& model, const CFsbModel* fsb, RaftSettleResultEx& out) const {
+void CRaft::CalcuSettleEx(const CBaseModel& model, const CFsbModel* fsb, CSoilModel* soil,
+                          RaftSettleResultEx& out) const {
   const CZivPoly* z = IsSubRegion(*this) ? nullptr : GetZivPolyPtr(model, fsb);
   CjScope call;
+  const SettlePointRun run{call.Point(), call.Model(), soil, CalParaOf(model)};
   const int piles = GetPileNum(model, fsb, 1);
   const double depth = piles != 0 ? GetMaxPileLength(model, fsb) : 0.0;
-  if (z != nullptr) AddRegionLoads(model, *z, z->m_dP0, depth);
+  if (z != nullptr) AddRegionLoads(*call.Model(), model, *z, z->m_dP0, depth);
   out.dz = z != nullptr && z->m_dDeltaZ > 0.0 ? z->m_dDeltaZ : 1.0;
-  RunRaftSettlePoint(model, fsb, *this, out, z != nullptr ? z->m_ptCenter : m_pt,
+  RunRaftSettlePoint(model, fsb, *this, run, out, z != nullptr ? z->m_ptCenter : m_pt,
                      (z != nullptr ? z->m_dBaseElev : dBotElevat) - depth, piles == 0 ? 1 : 0);
   out.psi = CalParaOf(model).fCJXS;
   out.s = out.psi * out.sumS;
 }
 
-void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, RaftReboundResult& out) const {
+void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, CSoilModel* soil,
+                              RaftReboundResult& out) const {
   CjScope call;
   const double pc = CalcuSoilOverburden(dBotElevat, &m_pt);
   const CZivPoly* z = GetZivPolyPtr(model, fsb);
-  if (z != nullptr) AddRegionLoads(model, *z, pc, 0.0);
+  if (z != nullptr) AddRegionLoads(*call.Model(), model, *z, pc, 0.0);
   out.dz = z != nullptr ? z->m_dDeltaZ : 1.0;
-  cjDispPoint& pt = *g_pCjDispPoint;
+  cjDispPoint& pt = call.Point();
   const gePoint2d c = z != nullptr ? z->m_poly.BaryCenter() : m_poly.BaryCenter();
   pt.m_pos = gePoint3d(c.x * 0.001, c.y * 0.001, z != nullptr ? z->m_dBaseElev : dBotElevat);
   pt.m_bShallow = 1;
   pt.m_bRebound = 1;
   pt.m_dDz = out.dz;
   pt.m_dWidth = GetFoundationWidth(model, fsb);
-  if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  if (soil != nullptr) soil->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   const CCalPara& para = CalParaOf(model);
-  pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  pt.SelectNearMembers(call.Model(), para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
   pt.CalcuSettle(para);
   out.n = std::min(pt.m_nLayer, RaftReboundResult::kMaxLayers);
   for (int i = 0; i < out.n; ++i) out.Es[i] = pt.m_aEs[i] * para.CEHUIT;
@@ -413,7 +417,7 @@ void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int q
   const double p = area > 0.0 ? force / area : 0.0;
   const double pc = CalcuSoilOverburden(dBotElevat, &m_pt);
   if (pc < 1e-6) return;
-  FillRecompression(CurCalPara(), r.v, p, pc, r.branch);
+  FillRecompression(CalParaOf(model), r.v, p, pc, r.branch);
 }
 
 double GetAvgMainRaftFak(const CBaseModel& model, const CRaft& raft) {

@@ -499,7 +499,7 @@ std::vector<DaisUsShearRow> DaisUsShearRows(const CDais& cap) {
 DaisIntlSettle DaisIntlSettleOf(CDais& cap, DaisSettleRec& rec) {
   DaisIntlSettle out;
   if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) return out;
-  cap.CalcuSettleWithModel(*g_pCurModel, rec);
+  cap.CalcuSettleWithModel(*g_pCurModel, g_pSoilModel, CurCalPara(), rec);
   out.state = 1;
   const int q = g_nQuasiComb;
   if (q < 0) return out;

@@ -1,3 +1,4 @@
+// Calculation reports of foundation beams in Chinese: one beam, all beams, the EC2 edition.
 #include "reports/diliang/CDiliangTxt.h"
 
 #include <algorithm>
@@ -776,7 +777,7 @@ void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle(*g_pCurModel, rec, 1);
+  beam.CalcuSettle(*g_pCurModel, g_pSoilModel, rec, 1);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;
@@ -1150,7 +1151,7 @@ void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle_US(*g_pCurModel, rec);
+  beam.CalcuSettle_US(*g_pCurModel, g_pSoilModel, rec);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;

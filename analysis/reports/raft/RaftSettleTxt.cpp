@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/CCalPara.h"
+#include "codes/AlgCode_5_5_9.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
@@ -91,10 +92,10 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const int piles = raft.GetPileNum(*g_pCurModel, g_pFsbModel, 1);
   auto rec = std::make_unique<RaftSettleResult>();
   if (cnCode) {
-    raft.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, *rec);
+    raft.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, *rec);
   } else {  // the reduced form: the entered coefficient always, no ψe
     auto ex = std::make_unique<RaftSettleResultEx>();
-    raft.CalcuSettleEx(*g_pCurModel, g_pFsbModel, *ex);
+    raft.CalcuSettleEx(*g_pCurModel, g_pFsbModel, g_pSoilModel, *ex);
     rec->psi = ex->psi;
     rec->dz = ex->dz;
     rec->n = ex->n;
@@ -207,7 +208,7 @@ void RaftReboundBody(FILE* f, const CRaft& raft, bool english) {
     return;
   }
   auto rec = std::make_unique<RaftReboundResult>();
-  raft.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, *rec);
+  raft.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, g_pSoilModel, *rec);
   const double pc = !english ? CalcuSoilOverburden(poly->m_dBaseElev, &poly->m_ptCenter)
                              : CalcuSoilOverburden(raft.dBotElevat, &raft.m_pt);
   const auto label = [&](const char* cn, const char* en, int width, const std::string& v) {

@@ -306,7 +306,7 @@ TEST(RegionSettleRuns, CentreSettlementOfOneLayerByHand) {
     g_pCjDispPoint = new cjDispPoint;
     CIntArray list;
     list.Add(0);
-    AddCjLoadsOfMember(*g_pCurModel, list, 100.0, 0.0, 0.0);
+    AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, 100.0, 0.0, 0.0);
     ZivPolySettleRecord record;
     record.dz = 1.0;
     r.poly->CalcuSettlePoint(record, 5.0, 5.0, -2.0);

@@ -73,6 +73,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "codes/AlgCode_5_5_9.h"
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/dais/DaisLoads.h"
 #include "members/dais/DaisSettle.h"
 #include "model/CDijiCap.h"
@@ -80,6 +81,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
 #include "platform/winapi/TempDir.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
@@ -869,18 +871,18 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
   SettledCap t;
   ASSERT_TRUE(t.table->IsLoaded());
   const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.411 + 6.114), s = 1.2 * psiE * sPrime;
-  EXPECT_NEAR(t.cap->GetPsiE(*g_pMainModel), psiE, 1e-9);
-  EXPECT_DOUBLE_EQ(t.cap->GetLayerThick(), 0.6);
+  EXPECT_NEAR(t.cap->GetPsiE(*g_pMainModel, Code559Use().Table()), psiE, 1e-9);
+  EXPECT_DOUBLE_EQ(t.cap->GetLayerThick(CurCalPara()), 0.6);
   {
     CjScope run;
     AddCjLoadOfDais(t.cap);
-    EXPECT_NEAR(t.cap->CalcuCapSettle(*g_pMainModel), s, 0.01 * s);
-    EXPECT_EQ(t.cap->m_dSettle, t.cap->CalcuCapSettle(*g_pMainModel));
+    EXPECT_NEAR(t.cap->CalcuCapSettle(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()), s, 0.01 * s);
+    EXPECT_EQ(t.cap->m_dSettle, t.cap->CalcuCapSettle(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()));
     EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_pos.z, -2.0, 1e-12);  // the load returns to the cap base
     // The record with the model that exists; dSettle stays.
     t.cap->m_dSettle = -1;
     auto rec = std::make_unique<DaisSettleRec>();
-    t.cap->CalcuSettle(*g_pMainModel, *rec, 0);
+    t.cap->CalcuSettle(*g_pMainModel, g_pSoilModel, CurCalPara(), *rec, 0);
     EXPECT_EQ(t.cap->m_dSettle, -1);
     EXPECT_EQ(rec->nLayer, 4);
     EXPECT_NEAR(rec->zn, 2.4, 1e-9);
@@ -898,9 +900,9 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
     const double psi = entered == 1.0 ? 1.2 : entered;
     CjScope run;
     AddCjLoadOfDais(t.cap);
-    EXPECT_NEAR(t.cap->CalcuCapSettle(t.s.M()), psi * psiE * sPrime, 0.01 * psi * psiE * sPrime) << entered;
+    EXPECT_NEAR(t.cap->CalcuCapSettle(t.s.M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()), psi * psiE * sPrime, 0.01 * psi * psiE * sPrime) << entered;
     auto rec = std::make_unique<DaisSettleRec>();  // the record of the reports and the database
-    t.cap->CalcuSettle(t.s.M(), *rec, 0);
+    t.cap->CalcuSettle(t.s.M(), g_pSoilModel, CurCalPara(), *rec, 0);
     EXPECT_NEAR(rec->psiE, psiE, 1e-9);
     EXPECT_NEAR(rec->s, t.cap->m_dSettle, 1e-9 * t.cap->m_dSettle) << entered;
   }
@@ -912,10 +914,10 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
 TEST(DaisSettle, PileGroupTableIsReadWhenNoneIsInstalled) {
   SettledCap t;
   g_pCode559 = nullptr;
-  EXPECT_NEAR(t.cap->GetPsiE(*g_pMainModel), 0.063 + 1 / (1.411 + 6.114), 1e-9);
+  EXPECT_NEAR(t.cap->GetPsiE(*g_pMainModel, Code559Use().Table()), 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
   auto rec = std::make_unique<DaisSettleRec>();
-  t.cap->CalcuSettle(*g_pMainModel, *rec, 1);
+  t.cap->CalcuSettle(*g_pMainModel, g_pSoilModel, CurCalPara(), *rec, 1);
   EXPECT_NEAR(rec->psiE, 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
 }
@@ -936,7 +938,7 @@ TEST(DaisSettle, RegularLayoutsTakeTheirSpacingOthersTheAreaForm) {
     CBaseModel& m = t.s.M();
     const double xy[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (int i = 0; i < 4; ++i) m.m_aPile[i]->m_pt = gePoint2d(xy[i][0] * c.half - (i == 3 ? c.moved : 0), xy[i][1] * c.half);
-    EXPECT_NEAR(t.cap->GetPsiE(m), c.psiE, 1e-9) << c.half << " " << c.moved;
+    EXPECT_NEAR(t.cap->GetPsiE(m, Code559Use().Table()), c.psiE, 1e-9) << c.half << " " << c.moved;
   }
 }
 
@@ -945,15 +947,15 @@ TEST(DaisSettle, PsiAndPileGroupCoefficientEdges) {
   CCalPara& p = *t.s.M().m_pCalPara;
   p.iEqualActionMethod = 1;
   EXPECT_NEAR(GetSettlePsi(p, 20), 0.45, 1e-12);  // GB 50007 Appendix R between 15 and 25 MPa
-  EXPECT_DOUBLE_EQ(t.cap->GetPsiE(t.s.M()), 1.0);
+  EXPECT_DOUBLE_EQ(t.cap->GetPsiE(t.s.M(), Code559Use().Table()), 1.0);
   p.fCJXS = 0.8;
   EXPECT_DOUBLE_EQ(GetSettlePsi(p, 20), 0.8);
   p.iEqualActionMethod = 0;
   // One pile: nb ≤ 1, ψe = C0 of sa/d 6 (2400 / 400), l/d 25, Lc/Bc 1.
   t.cap->m_aPile.SetSize(1);
-  EXPECT_NEAR(t.cap->GetPsiE(t.s.M()), 0.063, 1e-12);
+  EXPECT_NEAR(t.cap->GetPsiE(t.s.M(), Code559Use().Table()), 0.063, 1e-12);
   t.cap->m_aPile.RemoveAll();
-  EXPECT_DOUBLE_EQ(t.cap->GetPsiE(t.s.M()), 1.0);
+  EXPECT_DOUBLE_EQ(t.cap->GetPsiE(t.s.M(), Code559Use().Table()), 1.0);
 }
 
 // Subsoil bearing by GB 50007-2011 5.2.4 with GB 50011 ζa from fk, and the ACI rule.

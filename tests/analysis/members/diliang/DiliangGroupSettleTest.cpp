@@ -5,6 +5,10 @@
 #include "analysis/members/UniformSoilBlock.h"
 #include "members/diliang/DiliangSteps.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
+#include "model/CurCalPara.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
@@ -116,7 +120,7 @@ TEST(DiliangGroupSettle, AnchorRodsTakeNoCompression) {
   // A group without beams keeps ψs 1.
   CDiliangGroup empty;
   empty.m_dPsiS = 0.5;
-  empty.CalcuSettle(s.M());
+  empty.CalcuSettle(s.M(), g_pSoilModel);
   EXPECT_EQ(empty.m_dPsiS, 1.0);
 }
 
@@ -150,7 +154,7 @@ TEST_F(DiliangSettlePoint, ScaledByTheParameterOrTheCodeTable) {
     for (CDiliang* d : s.M().m_aDiliang) d->m_pDijiCap->fk = c.fak > 0.0 ? c.fak : 150.0;
     DiliangSettleRecord rec;
     rec.dz = 1.0;
-    ASSERT_EQ(g.CalcuSettlePoint(s.M(), rec, 0.0, 0.0, 0.0), 1);
+    ASSERT_EQ(g.CalcuSettlePoint(s.M(), {*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CalParaOf(s.M())}, rec, 0.0, 0.0, 0.0), 1);
     EXPECT_EQ(rec.n, 15);
     EXPECT_NEAR(rec.EsEq, 10.0, 1e-9);
     EXPECT_NEAR(rec.Zn, 15.0, 1e-9);
@@ -158,11 +162,9 @@ TEST_F(DiliangSettlePoint, ScaledByTheParameterOrTheCodeTable) {
     EXPECT_NEAR(rec.psi, c.psi, 1e-6) << c.fcjxs << " " << c.fak;
     EXPECT_NEAR(rec.s, c.psi * rec.sumS, 1e-9);
   }
-  // Without a settlement point nothing is computed.
-  delete g_pCjDispPoint;
-  g_pCjDispPoint = nullptr;
+  // Without a settlement model nothing is computed.
   DiliangSettleRecord rec;
-  EXPECT_EQ(g.CalcuSettlePoint(s.M(), rec, 0.0, 0.0, 0.0), 0);
+  EXPECT_EQ(g.CalcuSettlePoint(s.M(), {*g_pCjDispPoint, nullptr, g_pSoilModel, CalParaOf(s.M())}, rec, 0.0, 0.0, 0.0), 0);
   EXPECT_EQ(rec.n, 0);
 }
 
@@ -180,8 +182,8 @@ TEST_F(DiliangSettlePoint, TheParameterScalesEveryBeamUnderTheAmericanCode) {
   const int saved = g_nQuasiComb;
   g_nQuasiComb = 0;
   DiliangSettleRecord own, us;
-  beam.CalcuSettle(s.M(), own, 1);
-  beam.CalcuSettle_US(s.M(), us);
+  beam.CalcuSettle(s.M(), g_pSoilModel, own, 1);
+  beam.CalcuSettle_US(s.M(), g_pSoilModel, us);
   g_nQuasiComb = saved;
   EXPECT_GT(own.sumS, 0.0);
   EXPECT_NEAR(us.sumS, own.sumS, 1e-9);

@@ -188,7 +188,7 @@ TEST(CjBuilders, PlateAtAPointAndAreaFactor) {
     double factor, side;
     const gePoint2d* at;
   } cases[] = {{1.000001, 2.0, nullptr}, {2.25, 3.0, &moved}, {0.5, 2.0, nullptr}};
-  for (const auto& c : cases) AddCjLoadOfPlateAt(&plate, 70.0, 12.0, c.at, c.factor);
+  for (const auto& c : cases) AddCjLoadOfPlateAt(*g_pCjModel, &plate, 70.0, 12.0, c.at, c.factor);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 3);
   for (int i = 0; i < 3; ++i) {
     const cjLoad& l = *g_pCjModel->m_aLoad[i];
@@ -248,7 +248,7 @@ TEST(CjBuilders, PlatePressureFromTheCombinationOrItsSourceRun) {
     plate.m_bFsb = c.fsb;
     FreeCjModel();
     g_pCjModel = new cjModel;
-    AddCjLoadOfFeaPlate(g_nQuasiComb, &plate);
+    AddCjLoadOfFeaPlate(*g_pCjModel, g_nQuasiComb, &plate);
     ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 1);
     const cjLoad& l = *g_pCjModel->m_aLoad[0];
     EXPECT_NEAR(l.m_dP, c.p, 1e-9) << c.source << c.boreholes << c.fsb;
@@ -279,10 +279,10 @@ TEST(CjBuilders, ManyPlatesKeepTheirOrder) {
     f.M().m_aFeaPlate.Add(p);
     plates.push_back(p);
   }
-  AddCjLoadsOfFeaPlates(g_nQuasiComb, plates);
+  AddCjLoadsOfFeaPlates(*g_pCjModel, g_nQuasiComb, plates);
   CIntArray reversed;
   for (int i = n - 1; i >= 0; --i) reversed.Add(i);
-  AddCjLoadsOfMember(*g_pCurModel, reversed, 10.0, 20.0, 1.0);
+  AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, reversed, 10.0, 20.0, 1.0);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2 * n);
   for (int k = 0; k < 2 * n; ++k) {
     const int i = k < n ? k : 2 * n - 1 - k;
@@ -305,9 +305,9 @@ TEST(CjBuilders, PileMapping) {
   para.S_BETA = 0.5;
   for (int own : {0, 1}) {
     para.JS_ALF = own;
-    AddCjPileOfPile(CurCalPara(), p);
+    AddCjPileOfPile(*g_pCjModel, CurCalPara(), p);
   }
-  AddCjPile(CurCalPara(), p, 250.0);
+  AddCjPile(*g_pCjModel, CurCalPara(), p, 250.0);
   ASSERT_EQ(g_pCjModel->m_aPile.GetSize(), 3);
   const cjPile& a = *g_pCjModel->m_aPile[0];
   const cjPile& b = *g_pCjModel->m_aPile[1];

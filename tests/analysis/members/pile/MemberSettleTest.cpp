@@ -132,9 +132,9 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         d.m_poly = Square(10000);
         d.m_dNetPress = 100.0;
         AddCjLoadOfDais(&d);
-        s = d.CalcuSettleRun(*g_pMainModel);
+        s = d.CalcuSettleRun(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table());
         stored = d.m_dSettle;
-        EXPECT_EQ(d.GetLayerThick(), 1.0);  // b 10 m
+        EXPECT_EQ(d.GetLayerThick(CurCalPara()), 1.0);  // b 10 m
       }
       EXPECT_EQ(g_pCjDispPoint->m_nLayer, 15) << c.member;
     }
@@ -209,7 +209,7 @@ TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
         d.m_dAng = a;
         d.m_dNetPress = 100.0;
         AddCjLoadOfDais(&d);
-        s = d.CalcuSettleRun(*g_pMainModel);
+        s = d.CalcuSettleRun(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table());
       }
       sum = g_pCjDispPoint->m_dSettle;
     }
@@ -291,7 +291,7 @@ TEST_F(MemberSettle, PileDetailRecordAddsUp) {
   pile->m_dTopZ = -2.0;
   pile->m_dSettleLoad = 2000.0;
   g_pCjModel = new cjModel;
-  AddCjPileOfPile(CurCalPara(), pile);
+  AddCjPileOfPile(*g_pCjModel, CurCalPara(), pile);
   PileSettleDetail d;
   pile->CalcuSettle(d, 0);
   EXPECT_EQ(g_pCjDispPoint, nullptr);

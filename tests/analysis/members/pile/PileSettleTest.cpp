@@ -108,7 +108,7 @@ TEST_F(PileSettle, ElasticCompression) {
 TEST_F(PileSettle, EquidistantBoreholesGiveTheMean) {
   pile->m_dSettleLoad = 2000.0;
   M().m_pCalPara->istander = 2;  // soil settlement only
-  AddCjPileOfPile(CurCalPara(), pile);
+  AddCjPileOfPile(*g_pCjModel, CurCalPara(), pile);
   auto settle = [&] {
     pile->CalcuSettlePoint();
     return pile->m_dSettle;
@@ -138,10 +138,10 @@ TEST_F(PileSettle, SettlementPilesAndLoads) {
   pile->m_dALFQ = 0.3;
   M().m_pCalPara->S_ALF = 0.2;
   M().m_pCalPara->S_BETA = 0.5;
-  AddCjPile(CurCalPara(), pile, 1500.0);
+  AddCjPile(*g_pCjModel, CurCalPara(), pile, 1500.0);
   M().m_pCalPara->JS_ALF = 1;
   pile->m_dSettleLoad = 900.0;
-  AddCjPileOfPile(CurCalPara(), pile);
+  AddCjPileOfPile(*g_pCjModel, CurCalPara(), pile);
   ASSERT_EQ(g_pCjModel->m_aPile.GetSize(), 2);
   const cjPile& a = *g_pCjModel->m_aPile[0];
   EXPECT_EQ(a.m_pos.x, 3.0);
@@ -159,12 +159,12 @@ TEST_F(PileSettle, SettlementPilesAndLoads) {
   plate->m_dArea = 4e6;
   plate->m_dBotElev = -3.0;
   M().m_aFeaPlate.Add(plate);
-  AddCjLoadOfPlateAt(plate, 80.0, 0.5, nullptr, 1.000001);
+  AddCjLoadOfPlateAt(*g_pCjModel, plate, 80.0, 0.5, nullptr, 1.000001);
   const gePoint2d moved(1500, 2500);
-  AddCjLoadOfPlateAt(plate, 80.0, 0.0, &moved, 2.25);
+  AddCjLoadOfPlateAt(*g_pCjModel, plate, 80.0, 0.0, &moved, 2.25);
   CIntArray plates;
   plates.Add(0);
-  AddCjLoadsOfMember(*g_pCurModel, plates, 60.0, 90.0, 1.0);
+  AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, plates, 60.0, 90.0, 1.0);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 3);
   const cjLoad& l0 = *g_pCjModel->m_aLoad[0];
   EXPECT_EQ(l0.m_dLength, 2.0);

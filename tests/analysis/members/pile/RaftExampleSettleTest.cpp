@@ -17,6 +17,7 @@
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
+#include "codes/AlgCode_5_5_9.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "stages/SettleRuns.h"
@@ -115,7 +116,7 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
 
   RaftSettleResult r;
   m.m_aRaft[0]->nZivPolyIndex = 0;  // as the topology of data generation links it
-  m.m_aRaft[0]->CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, r);
+  m.m_aRaft[0]->CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
   std::printf("raft.centre_settle_mm = %.2f (psi %.3f, Es %.2f, zn %.1f)\n", r.s, r.psi, r.EsBar, r.Zn);
   EXPECT_GT(r.n, 0);
   EXPECT_EQ(r.psiE, -1.0);

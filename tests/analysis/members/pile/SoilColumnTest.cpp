@@ -274,11 +274,13 @@ TEST_F(SoilColumn, SoilTypeArchiveGate) {
 
 TEST_F(SoilColumn, NamesSlotsAndChecks) {
   CString name;
-  EXPECT_TRUE(g_mapSoilTypeName.Lookup(84, name));
+  EXPECT_TRUE(CSoilModel::SoilTypeName(84, name));
   EXPECT_EQ(name, CString(L"新鲜岩石"));
-  EXPECT_FALSE(g_mapSoilTypeName.Lookup(7, name));
-  EXPECT_FALSE(g_mapSoilTypeName.Lookup(80, name));
-  EXPECT_EQ(g_mapSoilTypeName.GetCount(), 21);
+  EXPECT_FALSE(CSoilModel::SoilTypeName(7, name));
+  EXPECT_FALSE(CSoilModel::SoilTypeName(80, name));
+  int named = 0;
+  for (int code = -10; code < 200; ++code) named += CSoilModel::SoilTypeName(code, name) ? 1 : 0;
+  EXPECT_EQ(named, 21);
 
   CSoilData column;
   EXPECT_EQ(column.m_aLayer.GetSize(), 0);

@@ -167,7 +167,7 @@ TEST(RaftRebound, ReboundAndRecompressionOfARaftWithOverburden) {
     f.scope.M().m_pCalPara->fSoil_GG = 18.0;
     f.Loads(c.n, c.c);
     RaftReboundResult rb;
-    f.raft->CalcuCenterSettle(f.scope.M(), nullptr, rb);
+    f.raft->CalcuCenterSettle(f.scope.M(), nullptr, g_pSoilModel, rb);
     EXPECT_EQ(g_pCjModel, nullptr);
     EXPECT_EQ(g_pCjDispPoint, nullptr);
     EXPECT_EQ(rb.n, 15);

@@ -11,6 +11,7 @@
 #include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilData.h"
+#include "codes/AlgCode_5_5_9.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "members/raft/CRaft.h"
@@ -183,7 +184,7 @@ struct SettleRaft {
 TEST(RaftSettlement, CentreSettlementWithTheCoefficientOfTheTableOrTheParameter) {
   SettleRaft f;
   RaftSettleResult r;
-  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
   ASSERT_GT(r.n, 0);
@@ -199,7 +200,7 @@ TEST(RaftSettlement, CentreSettlementWithTheCoefficientOfTheTableOrTheParameter)
 
   f.scope.M().m_pCalPara->fCJXS = 1.2;
   RaftSettleResult given;
-  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, given);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, given);
   EXPECT_EQ(given.psi, 1.2);
   EXPECT_EQ(given.psiE, 1.0);
   EXPECT_NEAR(given.s, 1.2 * r.sumS, 1e-9);
@@ -210,11 +211,11 @@ TEST(RaftSettlement, SubRegionOrNoRegionFillsNothing) {
   RaftSettleResult r;
   r.s = 123.0;
   f.raft->nMainRaftId = 5;
-  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
   EXPECT_EQ(r.s, 123.0);
   f.raft->nMainRaftId = kMainRaft;
   f.raft->nZivPolyIndex = 3;
-  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
   EXPECT_EQ(r.s, 123.0);
   EXPECT_EQ(r.n, 0);
 }
@@ -228,7 +229,7 @@ TEST(RaftSettlement, PileRaftWithAGivenCoefficient) {
   EXPECT_EQ(f.raft->GetMaxPileLength(f.scope.M(), nullptr), 15.0);
   EXPECT_EQ(f.raft->GetAvgPileDiameter(f.scope.M(), nullptr), 600.0);
   RaftSettleResult r;
-  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
   EXPECT_EQ(r.psi, 1.2);
   EXPECT_EQ(r.psiE, 1.0);
   EXPECT_NEAR(r.s, 1.2 * r.sumS, 1e-12);
@@ -242,7 +243,7 @@ TEST(RaftSettlement, ReducedFormTakesTheGivenCoefficient) {
     SettleRaft f;
     f.scope.M().m_pCalPara->fCJXS = psi;
     RaftSettleResultEx r;
-    f.raft->CalcuSettleEx(f.scope.M(), nullptr, r);
+    f.raft->CalcuSettleEx(f.scope.M(), nullptr, g_pSoilModel, r);
     EXPECT_EQ(g_pCjModel, nullptr);
     EXPECT_EQ(g_pCjDispPoint, nullptr);
     EXPECT_EQ(r.dz, 1.0);
@@ -263,7 +264,7 @@ TEST(RaftSettlement, ReducedFormOfAPileRaftAtThePileTips) {
   SettleRaft f;
   f.AddCentrePile();
   RaftSettleResultEx r;
-  f.raft->CalcuSettleEx(f.scope.M(), nullptr, r);
+  f.raft->CalcuSettleEx(f.scope.M(), nullptr, g_pSoilModel, r);
   EXPECT_NEAR(r.Zn, 9.0, 1e-9);
   EXPECT_NEAR(r.sumS, 132.5, 0.02 * 132.5);
   EXPECT_NEAR(r.sigc[0], 18.0 * 17.5, 1e-6);
@@ -275,7 +276,7 @@ TEST(RaftSettlement, ReducedFormOfASubRegionCarriesNoLoad) {
   SettleRaft f;
   f.raft->nMainRaftId = 5;
   RaftSettleResultEx r;
-  f.raft->CalcuSettleEx(f.scope.M(), nullptr, r);
+  f.raft->CalcuSettleEx(f.scope.M(), nullptr, g_pSoilModel, r);
   EXPECT_EQ(r.sumS, 0.0);
   EXPECT_EQ(r.s, 0.0);
 }
@@ -319,9 +320,9 @@ TEST(RaftSettlement, PileRaftAsAnEquivalentDeepFoundationWithSpreading) {
   EXPECT_NEAR(f.raft->GetSpreadOffset(m, nullptr), kOffset, 0.01);
   EXPECT_NEAR(f.raft->GetSettleArea(m, nullptr), kSide * kSide * 1e-6, 1e-3);
   EXPECT_NEAR(f.raft->GetSettleP0(m, nullptr, g_nQuasiComb), kP0, 1e-3);
-  EXPECT_EQ(f.raft->CalcuPsiE(m, nullptr), 1.0);
+  EXPECT_EQ(f.raft->CalcuPsiE(m, nullptr, g_pCode559), 1.0);
   RaftSettleResult r;
-  f.raft->CalcuSettle(m, nullptr, g_nQuasiComb, r);
+  f.raft->CalcuSettle(m, nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(r.n, 16);
   EXPECT_NEAR(r.Zn, 16.0, 1e-9);
@@ -333,7 +334,7 @@ TEST(RaftSettlement, PileRaftAsAnEquivalentDeepFoundationWithSpreading) {
   // φ 0: no spreading, p0 = 200 − 36 = 164 kPa on 10 m × 10 m: 4 × 164/10 × 16 × ᾱ(z/b 3.2: 0.1310) = 137.5 mm.
   f.soil.m_aBorehole[0]->m_aLayer[0]->m_dPhi = 0.0;
   RaftSettleResult flat;
-  f.raft->CalcuSettle(m, nullptr, g_nQuasiComb, flat);
+  f.raft->CalcuSettle(m, nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, flat);
   EXPECT_EQ(f.raft->GetSpreadOffset(m, nullptr), 0.0);
   const double p0Flat = 20000.0 / 100.0 - 36.0;
   EXPECT_NEAR(flat.sumS, 4.0 * p0Flat / 10.0 * 16.0 * 0.1310, 0.02 * 4.0 * p0Flat / 10.0 * 16.0 * 0.1310);
