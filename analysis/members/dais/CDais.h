@@ -113,13 +113,13 @@ class CDais : public CBaseEle {
   void CalcuDaisPos(const CBaseModel& model);
   /// Main raft that a cap analysed in the finite-element model and lying in no region stands in; null
   /// otherwise or when none holds it.
-  CRaft* GetDaisRaft() const;
+  CRaft* GetDaisRaft(const CBaseModel& model) const;
 
   // ---- loads at the cap's grid node (DaisLoads.cpp) ----
   /// Adds the vertical end forces (kN) of the tie beams at the cap's grid node in the load case to N.
-  void AddTieBeamEndForces(int loadCase, double* N) const;
+  void AddTieBeamEndForces(const CBaseModel& model, int loadCase, double* N) const;
   /// Tie-beam share of a column-bottom moment pair (kN·m) at the cap's grid node.
-  void ApplyTieBeamMomentShare(double* Mx, double* My) const;
+  void ApplyTieBeamMomentShare(const CBaseModel& model, double* Mx, double* My) const;
   /// Adds half the wall line loads (kN) beyond the outline along the wall chains at the cap's node to N.
   void AddWallChainLoads(int loadCase, double* N) const;
 

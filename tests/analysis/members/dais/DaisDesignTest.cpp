@@ -390,13 +390,13 @@ TEST(DaisPlacement, MainRaftUnderAPlateCap) {
   };
   const CRaft* thin = raft(-5000, -5000, 5000, 5000, 400);
   const CRaft* corner = raft(-6000, -6000, -1400, -1400, 800);
-  EXPECT_EQ(t.cap->GetDaisRaft(), nullptr);  // rigid
+  EXPECT_EQ(t.cap->GetDaisRaft(m), nullptr);  // rigid
   t.cap->m_bFea = 1;
-  EXPECT_EQ(t.cap->GetDaisRaft(), thin);  // the thicker one holds only a corner
+  EXPECT_EQ(t.cap->GetDaisRaft(m), thin);  // the thicker one holds only a corner
   m.m_aRaft[0]->m_poly = gePolygon2d({{2000, 2000}, {9000, 2000}, {9000, 9000}, {2000, 9000}});
-  EXPECT_EQ(t.cap->GetDaisRaft(), corner);
+  EXPECT_EQ(t.cap->GetDaisRaft(m), corner);
   t.cap->m_nZivPoly = 0;
-  EXPECT_EQ(t.cap->GetDaisRaft(), nullptr);
+  EXPECT_EQ(t.cap->GetDaisRaft(m), nullptr);
 }
 
 // Waterproof slab over a 3000 × 3000 cap: one 6 m² plate of 6.25 kPa self weight (W = 37.5 kN) with a
