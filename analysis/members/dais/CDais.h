@@ -407,12 +407,12 @@ class CDais : public CBaseEle {
   double GetPileSpan(const CBaseModel& model, int code) const;
   // ---- over-reinforcement (DaisSectQueries.cpp): steel above 4 % of a layer's minimum-area section ----
   /// The section set of the model's code edition: ACI (2), EC2 (1), else the Chinese set; may be null.
-  const CDaisSectBase* GetEditionSect() const;
-  int IsOverReinforced() const;
-  int IsOverReinforcedX() const;
-  int IsOverReinforcedY() const;
-  int IsOverReinforcedTopX() const;
-  int IsOverReinforcedTopY() const;
+  const CDaisSectBase* GetEditionSect(const CBaseModel& model) const;
+  int IsOverReinforced(const CBaseModel& model) const;
+  int IsOverReinforcedX(const CBaseModel& model) const;
+  int IsOverReinforcedY(const CBaseModel& model) const;
+  int IsOverReinforcedTopX(const CBaseModel& model) const;
+  int IsOverReinforcedTopY(const CBaseModel& model) const;
   int IsOverReinforcedX_US() const;
   int IsOverReinforcedY_US() const;
   int IsOverReinforcedTopX_US() const;
@@ -422,7 +422,7 @@ class CDais : public CBaseEle {
   int IsOverReinforcedTopX_EU() const;
   int IsOverReinforcedTopY_EU() const;
   /// Two-pile caps: main bars above 4 % or a stirrup or distributed-bar design that failed (99999).
-  int IsOverReinforcedTwoPile() const;
+  int IsOverReinforcedTwoPile(const CBaseModel& model) const;
   int IsOverReinforcedTwoPile_US() const;
   int IsOverReinforcedTwoPile_EU() const;
   // ---- reinforcement labels of draw kinds 802 (areas) and 803 (ratios) (DaisDraw.cpp) ----
