@@ -47,7 +47,7 @@ bool PlatesStandFor(int fea, int region) { return fea != 0 && region == -1; }
 bool PileInRun(const CPile& p, int daisMode) {
   if (daisMode != 0) return true;
   if (p.m_bFea == 0) return false;
-  const CDais* cap = p.GetDaisPtr();
+  const CDais* cap = p.GetDaisPtr(*g_pCurModel);
   return cap == nullptr || cap->m_nZivPoly == -1;
 }
 

@@ -50,22 +50,22 @@ CPile* CPile::clone() const {
 
 // ---- owners and definition ----------------------------------------------------------------------------
 
-CDais* CPile::GetDaisPtr() const {
+CDais* CPile::GetDaisPtr(const CBaseModel& model) const {
   if (m_nOwner < 10000 || m_nOwner > 19999) return nullptr;
-  return g_pCurModel->m_aDais.GetAt(m_nOwner - 10000);
+  return model.m_aDais.GetAt(m_nOwner - 10000);
 }
 
-CDiliang* CPile::GetDiliangPtr() const {
+CDiliang* CPile::GetDiliangPtr(const CBaseModel& model) const {
   if (m_nOwner < 20000) return nullptr;
-  return g_pCurModel->m_aDiliang.GetAt(m_nOwner - 20000);
+  return model.m_aDiliang.GetAt(m_nOwner - 20000);
 }
 
 CPileDef* CPile::GetDefPtr() const { return g_pCurModel->m_aPileDef.GetAt(m_nDef); }
 
-CDiliangGroup* CPile::GetDiliangGroupPtr() const {
+CDiliangGroup* CPile::GetDiliangGroupPtr(const CBaseModel& model) const {
   if (m_nRegion >= 0) return nullptr;
   const int g = -m_nRegion - 1;
-  const CDiliangGroupArray& groups = g_pCurModel->m_aDiliangGroup;
+  const CDiliangGroupArray& groups = model.m_aDiliangGroup;
   return g < groups.GetSize() ? groups[g] : nullptr;
 }
 

@@ -84,14 +84,14 @@ TEST(Pile, OwnersAndTopLevel) {
                {9999, false, false, 0.0}};
   for (const auto& c : cases) {
     p->m_nOwner = c.owner;
-    EXPECT_EQ(p->GetDaisPtr() != nullptr, c.cap) << c.owner;
-    EXPECT_EQ(p->GetDiliangPtr() != nullptr, c.beam) << c.owner;
+    EXPECT_EQ(p->GetDaisPtr(m) != nullptr, c.cap) << c.owner;
+    EXPECT_EQ(p->GetDiliangPtr(m) != nullptr, c.beam) << c.owner;
     EXPECT_EQ(p->CalcuTopZ(), c.top) << c.owner;
   }
   p->m_nOwner = 19999;  // cap 9999 does not exist
-  ExpectInvalidArg([&] { p->GetDaisPtr(); });
+  ExpectInvalidArg([&] { p->GetDaisPtr(m); });
   p->m_nOwner = 20001;
-  ExpectInvalidArg([&] { p->GetDiliangPtr(); });
+  ExpectInvalidArg([&] { p->GetDiliangPtr(m); });
 
   // Raft 0 at -3 m with a lower sub-region at -4.2 m around the pile.
   CRaft* raft = new CRaft;
