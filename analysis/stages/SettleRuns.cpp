@@ -64,7 +64,7 @@ void SetBeamK(CFeaBeam& b, double k) {
 void SetPileK(CPile& p, double kc, double kt) {
   p.m_dKc = kc;
   p.m_dKt = kt;
-  p.m_dCurK = p.GetKnC();
+  p.m_dCurK = p.GetKnC(*g_pCurModel);
 }
 
 // Uniform start springs; with everyPlate the plates take them whatever their soil-support flag.
@@ -197,7 +197,7 @@ void InitSprings(bool second) {
     if (CFeaPlate* p = m.m_aFeaPlate[i]) p->m_dCurK = p->GetSoilK();
   });
   for (CPile* p : m.m_aPile)
-    if (p != nullptr) p->m_dCurK = p->GetKnC();
+    if (p != nullptr) p->m_dCurK = p->GetKnC(*g_pCurModel);
 }
 
 }  // namespace

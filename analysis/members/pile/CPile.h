@@ -109,9 +109,9 @@ class CPile : public CBaseEle {
   /// Section area, mm².
   double GetArea() const;
   /// Stiffnesses (kN/m): own values, or those of the shared records the numbers name.
-  double GetKnC() const;
-  double GetKnT() const;
-  double GetKm() const;
+  double GetKnC(const CBaseModel& model) const;
+  double GetKnT(const CBaseModel& model) const;
+  double GetKm(const CBaseModel& model) const;
   /// Elastic modulus (N/mm²) of material record 6 for piles with an owner, record 7 without.
   double GetEc() const;
   /// Whether the pile belongs to the waterproof-slab model.

@@ -583,12 +583,12 @@ TEST(DaisPileStiffness, PilesOfACapTakeTheirMeanAnchorsKeepTheirOwn) {
   m.m_aPile.Add(alone);
   EqualiseDaisPileStiffness(m);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnC(), 300.0) << i;
-    EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnT(), 20.0) << i;
+    EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnC(m), 300.0) << i;
+    EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnT(m), 20.0) << i;
   }
-  EXPECT_EQ(m.m_aPile[3]->GetKnC(), 50.0);
-  EXPECT_EQ(m.m_aPile[3]->GetKnT(), 5.0);
-  EXPECT_EQ(m.m_aPile[4]->GetKnC(), 999.0);
+  EXPECT_EQ(m.m_aPile[3]->GetKnC(m), 50.0);
+  EXPECT_EQ(m.m_aPile[3]->GetKnT(m), 5.0);
+  EXPECT_EQ(m.m_aPile[4]->GetKnC(m), 999.0);
 }
 
 namespace {
