@@ -124,6 +124,11 @@ void FreeSectionCutPool() {
   p.count = p.ringCount = p.pieceCount = p.status = p.aux1 = p.aux2 = 0;
 }
 
+// ---- piles (filled by members/pile) --------------------------------------------------------------------
+
+void InitPilePool() { InitPilePool(g_pCurModel); }
+void ResetPilePool() { ResetPilePool(g_pCurModel); }
+
 // ---- columns and walls ------------------------------------------------------------------------------
 
 #define COLUMN_WALL_LONG p.x, p.y, p.work1, p.work2, p.work3, p.work4, p.work5

@@ -8,6 +8,8 @@
 //   ResetPilePool: members/pile/ScratchPoolsPiles.cpp
 #include <vector>
 
+class CBaseModel;
+
 inline constexpr int kPoolSize = 1024;
 inline constexpr int kCutPoolSize = 2048;
 inline constexpr int kCutRingSize = 12;
@@ -129,7 +131,10 @@ void ResetPointQueryPool();
 void FreePointQueryPool();
 void InitVertexPool();
 void ResetVertexPool();
-/// Sized (pile count + 10) and filled from the current model on initialisation; a reset keeps the piles.
+/// Sized (pile count + 10) and filled from the model (none: empty) on initialisation; a reset keeps the
+/// piles. The forms without a model use the current one.
+void InitPilePool(const CBaseModel* model);
+void ResetPilePool(const CBaseModel* model);
 void InitPilePool();
 void ResetPilePool();
 void FreePilePool();

@@ -143,7 +143,7 @@ enum class CapTable { kTwoPile, kThreePile, kOther };
 // Every cap in exactly one table: two-pile types 3 and 4, else by the bar directions of its set.
 CapTable CapTableOf(const CDais& d) {
   if (d.m_nCalcuType == 3 || d.m_nCalcuType == 4) return CapTable::kTwoPile;
-  const CDaisSectBase* s = d.GetEditionSect();
+  const CDaisSectBase* s = d.GetEditionSect(*g_pCurModel);
   const int dir = s != nullptr ? s->GetSteelBarDirection() : 0;
   return dir == 1 || dir == 2 ? CapTable::kThreePile : CapTable::kOther;
 }
@@ -169,7 +169,7 @@ void WriteReviewTwoPileDaisRebarTable(CalcBookXml& book) {
   int row = 1;
   for (const CDais* d : caps) {
     ReviewCell(book, row, 0, ReviewNumber(d->m_nIndex));
-    const CDaisSectBase* s = d->GetEditionSect();
+    const CDaisSectBase* s = d->GetEditionSect(*g_pCurModel);
     // Main bars, stirrups (vertical distributed bars), horizontal distributed bars: each its own section.
     Steel g[3];
     const int n = s != nullptr ? s->GetTwoPileSectCount() : 0;
@@ -209,7 +209,7 @@ void WriteReviewThreePileDaisRebarTable(CalcBookXml& book) {
                    {L"承台\n编号", L"等腰方向配筋", L"底边方向配筋", L"是否超筋"});
   int row = 1;
   for (const CDais* d : caps) {
-    const CDaisSectBase& s = *d->GetEditionSect();
+    const CDaisSectBase& s = *d->GetEditionSect(*g_pCurModel);
     ReviewCell(book, row, 0, ReviewNumber(d->m_nIndex));
     const Steel legs{s.GetAsx(), s.GetRsx()};
     // An equilateral cap is stored as an isosceles one: the base takes the legs' bars.
@@ -232,7 +232,7 @@ void WriteReviewOtherDaisRebarTable(CalcBookXml& book) {
   SteelFrame(book, L"其他承台配筋设计", static_cast<int>(caps.size()) + 2, XyHeader(L"承台\n编号"));
   int row = 2;
   for (const CDais* d : caps) {
-    const CDaisSectBase* s = d->GetEditionSect();
+    const CDaisSectBase* s = d->GetEditionSect(*g_pCurModel);
     Steel v[4];
     if (s != nullptr)
       v[0] = {s->GetAsx(), s->GetRsx()}, v[1] = {s->GetAsx_top(), s->GetRsx_top()}, v[2] = {s->GetAsy(), s->GetRsy()},

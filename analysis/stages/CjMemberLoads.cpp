@@ -127,7 +127,7 @@ void BuildModel(bool iteration) {
     if (p == nullptr || p->m_dSettleLoad < 0.001) continue;
     bool take = daisMode != 0;
     if (daisMode == 0 && p->m_bFea != 0) {
-      const CDais* cap = p->GetDaisPtr();
+      const CDais* cap = p->GetDaisPtr(m);
       take = iteration || cap == nullptr || cap->m_nZivPoly == -1;
     }
     if (take) AddCjPileOfPile(*g_pCjModel, CurCalPara(), p);

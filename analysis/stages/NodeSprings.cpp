@@ -33,13 +33,13 @@ CMapPtrToPtr g_mapPileNearPlates;
 
 // ---- stiffness rules -------------------------------------------------------------------------------
 
-double PileCompressK(const CPile& pile) { return pile.GetKnC(); }
+double PileCompressK(const CPile& pile) { return pile.GetKnC(*g_pCurModel); }
 
-double PileTensionK(const CPile& pile) { return pile.GetKnT(); }
+double PileTensionK(const CPile& pile) { return pile.GetKnT(*g_pCurModel); }
 
 double PileHorzK(const CPile& pile) {
   const double props = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->PROPS : 0.0;
-  const double k = pile.GetKm() * props;
+  const double k = pile.GetKm(*g_pCurModel) * props;
   return k > 50.0 ? k : 50.0;
 }
 

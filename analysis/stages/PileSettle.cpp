@@ -20,8 +20,8 @@ double CPile::GetLayerThick() const {
   if (m_nRegion >= 0 && m_nRegion != 99999 && m_nRegion < m.m_aZivPoly.GetSize())
     if (const CZivPoly* z = m.m_aZivPoly[m_nRegion]) return z->m_dDeltaZ;
   if (m_nRegion < 0)
-    if (const CDiliangGroup* g = GetDiliangGroupPtr()) return g->m_dDz;
-  if (const CDais* cap = GetDaisPtr()) return cap->GetLayerThick(CurCalPara());
+    if (const CDiliangGroup* g = GetDiliangGroupPtr(m)) return g->m_dDz;
+  if (const CDais* cap = GetDaisPtr(m)) return cap->GetLayerThick(CalParaOf(m));
   const CCalPara& para = CurCalPara();
   return para.bNoMaxLayerThick != 0 ? 1.0 : para.dMaxLayerThick;
 }

@@ -23,8 +23,8 @@ bool PileInNominalPier(const CColumn& c, const CColumnPierDef& pier, const gePoi
 
 double CPile::CalcuTopZ() const {
   const CBaseModel& m = *g_pCurModel;
-  if (m_nOwner >= 10000 && m_nOwner <= 19999) return GetDaisPtr()->m_dBotElevat;
-  if (m_nOwner >= 20000) return GetDiliangPtr()->m_dBotElevat;
+  if (m_nOwner >= 10000 && m_nOwner <= 19999) return GetDaisPtr(m)->m_dBotElevat;
+  if (m_nOwner >= 20000) return GetDiliangPtr(m)->m_dBotElevat;
   if (m_nOwner < 0 || m_nOwner >= m.m_aRaft.GetSize()) return 0.0;
   const CRaft* r = m.m_aRaft[m_nOwner];
   if (r == nullptr) return 0.0;

@@ -342,7 +342,7 @@ int& RegionOf(CDuji& d) { return d.m_nRegion; }
 int& FeaFlagOf(CDais& c) { return c.m_bFea; }
 int& FeaFlagOf(CDuji& d) { return d.m_bFeaPlate; }
 
-const CRaft* HostOf(const CBaseModel&, const CDais& c) { return c.GetDaisRaft(); }
+const CRaft* HostOf(const CBaseModel& model, const CDais& c) { return c.GetDaisRaft(model); }
 const CRaft* HostOf(const CBaseModel& model, const CDuji& d) { return d.FindBaseRaft(model); }
 
 // Plates of a footing or cap: thickness h, owner by its region's bearer (or host raft).

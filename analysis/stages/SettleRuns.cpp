@@ -47,7 +47,7 @@ bool PlatesStandFor(int fea, int region) { return fea != 0 && region == -1; }
 bool PileInRun(const CPile& p, int daisMode) {
   if (daisMode != 0) return true;
   if (p.m_bFea == 0) return false;
-  const CDais* cap = p.GetDaisPtr();
+  const CDais* cap = p.GetDaisPtr(*g_pCurModel);
   return cap == nullptr || cap->m_nZivPoly == -1;
 }
 
@@ -64,7 +64,7 @@ void SetBeamK(CFeaBeam& b, double k) {
 void SetPileK(CPile& p, double kc, double kt) {
   p.m_dKc = kc;
   p.m_dKt = kt;
-  p.m_dCurK = p.GetKnC();
+  p.m_dCurK = p.GetKnC(*g_pCurModel);
 }
 
 // Uniform start springs; with everyPlate the plates take them whatever their soil-support flag.
@@ -197,7 +197,7 @@ void InitSprings(bool second) {
     if (CFeaPlate* p = m.m_aFeaPlate[i]) p->m_dCurK = p->GetSoilK();
   });
   for (CPile* p : m.m_aPile)
-    if (p != nullptr) p->m_dCurK = p->GetKnC();
+    if (p != nullptr) p->m_dCurK = p->GetKnC(*g_pCurModel);
 }
 
 }  // namespace

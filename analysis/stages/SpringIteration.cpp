@@ -39,7 +39,7 @@ double CPile::GetFeaSettle(int comb) const {
 }
 
 double CPile::CalcuSettleOrFea() {
-  if (GetKnC() > 999.0) return CalcuSettleSimple();
+  if (GetKnC(*g_pCurModel) > 999.0) return CalcuSettleSimple();
   m_dSettle = g_nQuasiComb >= 0 ? GetFeaSettle(g_nQuasiComb) : 0.0;
   return m_dSettle;
 }
@@ -49,7 +49,7 @@ int CPile::IterStiff(double ratio, double tolerance) {
   const float w = m_aIterDisp[m_aIterDisp.GetSize() - 1];
   const float s = m_aIterSettle[m_aIterSettle.GetSize() - 1];
   if (w < 0.0f) {
-    m_dCurK = GetKnT();
+    m_dCurK = GetKnT(*g_pCurModel);
     return 1;
   }
   if (std::fabs(w - s) < tolerance) {
@@ -69,7 +69,7 @@ double Tolerance() {
   return p != nullptr ? p->dSettleIterTol : 2.0;
 }
 
-bool PileTakesPart(const CPile& p) { return p.m_bFea != 0 && p.GetKnC() > 999.0; }
+bool PileTakesPart(const CPile& p) { return p.m_bFea != 0 && p.GetKnC(*g_pCurModel) > 999.0; }
 
 const CPileList* RegionPiles(const CZivPoly& z) {
   return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&z) : nullptr;
@@ -197,7 +197,7 @@ void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]
       const double u = p->GetFeaSettle(q);
       const double d = std::fabs(s - u);
       if (u < 0.0) {
-        p->m_dCurK = std::max(p->GetKnT(), 100.0);
+        p->m_dCurK = std::max(p->GetKnT(*g_pCurModel), 100.0);
         if (s > 0.001) r.Count(kPile, d);
       } else if (d > e) {
         const double mean = (u + s) * 0.0005;
@@ -437,7 +437,7 @@ int HasSettleModelStiffness() { return g_pCurModel != nullptr && g_pCurModel->Ha
 void UseSettleModelStiffness() {
   if (g_pCurModel == nullptr) return;
   for (CPile* p : g_pCurModel->m_aPile) {
-    if (p == nullptr || p->GetKnC() <= 999.0) continue;
+    if (p == nullptr || p->GetKnC(*g_pCurModel) <= 999.0) continue;
     p->m_nKcDef = -1;
     p->m_dKc = p->m_dCurK;
   }
@@ -446,5 +446,5 @@ void UseSettleModelStiffness() {
 void UseNormalPileStiffness() {
   if (g_pCurModel == nullptr) return;
   for (CPile* p : g_pCurModel->m_aPile)
-    if (p != nullptr) p->m_dCurK = p->GetKnC();
+    if (p != nullptr) p->m_dCurK = p->GetKnC(*g_pCurModel);
 }

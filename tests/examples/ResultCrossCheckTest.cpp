@@ -434,7 +434,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         if (daisComp.count(id))
           ExpectRatio(daisComp.at(id)[0], SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_LocalComp),
                       tag + " local compression");
-        const CDaisSectBase* s = c.GetEditionSect();
+        const CDaisSectBase* s = c.GetEditionSect(*g_pCurModel);
         ASSERT_NE(s, nullptr) << tag;
         if (c.m_nCalcuType != 3 && c.m_nCalcuType != 4)
           EXPECT_NEAR(FirstOfList(vdb, "SELECT A_s FROM tblDais_Moment WHERE ID = ?", id), s->Asx, 0.001) << tag;
@@ -477,7 +477,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
             EXPECT_TRUE(Prints(text, "%.1f", p[2])) << tag << " pile Nk,max " << p[2];
           }
           // The steel adopted.
-          const CDaisSectBase* s = c.GetEditionSect();
+          const CDaisSectBase* s = c.GetEditionSect(*g_pCurModel);
           if ((e.type == 0 || !twoPile) && s != nullptr && s->Asx > 0.0) {
             EXPECT_TRUE(Prints(text, "%.1f", s->Asx) || Prints(text, "As=%.0f", s->Asx)) << tag << " steel " << s->Asx;
           }

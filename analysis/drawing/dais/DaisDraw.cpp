@@ -199,7 +199,7 @@ void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, b
   const int mainKind = areas ? footview::kAreaValue : footview::kRatioValue;
   const int secondKind = areas ? footview::kStirrupValue : footview::kRatioValue;
   const auto num = [&](double v, int kind) { return FormatValue(d, kind, v); };
-  const bool fail = cap.IsOverReinforced() != 0;
+  const bool fail = cap.IsOverReinforced(*g_pCurModel) != 0;
   const auto useBottom = [&] {
     if (fail)
       UseResultLayer(d.layer->failLayer, L"不符合要求的计算结果");

@@ -165,9 +165,9 @@ void CPile::Draw(CZiziRedave* drawer) const {
       add(0x40, PileInt(L"竖向承载力%.0fkN", def->F1));
       add(0x80, PileInt(L"水平承载力%.0fkN", def->F0));
       add(0x100, PileInt(L"抗拔承载力%.0fkN", def->F2));
-      add(0x200, PileInt(L"抗压刚度%.0fkN/m", GetKnC()));
-      add(0x400, PileInt(L"抗拔刚度%.0fkN/m", GetKnT()));
-      add(0x800, PileInt(L"抗弯刚度%.0fkN/m", GetKm()));
+      add(0x200, PileInt(L"抗压刚度%.0fkN/m", GetKnC(*g_pCurModel)));
+      add(0x400, PileInt(L"抗拔刚度%.0fkN/m", GetKnT(*g_pCurModel)));
+      add(0x800, PileInt(L"抗弯刚度%.0fkN/m", GetKm(*g_pCurModel)));
       if (text.IsEmpty()) return;
       UseResultLayer(d.layer->result2Layer, L"计算结果2");
       footview::AddFootMText(d, text, m_pt, 48, h / 2, 0.0);
@@ -182,12 +182,12 @@ void CPile::Draw(CZiziRedave* drawer) const {
         p.y -= 1.2 * h / 2;
       };
       if (kind == 105) {
-        line(PileInt(ViewText(L"%.0f(压)"), GetKnC()), L"qz_PileKnC");
-        line(PileInt(ViewText(L"%.0f(拉)"), GetKnT()), L"qz_PileKnT");
-        line(PileInt(ViewText(L"%.0f(弯)"), GetKm()), L"qz_PileKm");
+        line(PileInt(ViewText(L"%.0f(压)"), GetKnC(*g_pCurModel)), L"qz_PileKnC");
+        line(PileInt(ViewText(L"%.0f(拉)"), GetKnT(*g_pCurModel)), L"qz_PileKnT");
+        line(PileInt(ViewText(L"%.0f(弯)"), GetKm(*g_pCurModel)), L"qz_PileKm");
       } else {
         line(PileInt(ViewText(L"%.0f(压)"), m_dCurK), L"qz_PileKnC");
-        line(PileInt(L"%.0f", GetKm()), L"qz_PileKm");
+        line(PileInt(L"%.0f", GetKm(*g_pCurModel)), L"qz_PileKm");
       }
       return;
     }
@@ -331,7 +331,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 311: {
       CString t;
       t.Format(L"NP=%d\\PDP=%.0f\\PPL=%.1f\\PR=%.0f\\PK=%.2e(-)\\PK=%.2e(+)", m_nDef + 1, static_cast<double>(def->B),
-               m_dLength, def->F1, GetKnC(), GetKnT());
+               m_dLength, def->F1, GetKnC(*g_pCurModel), GetKnT(*g_pCurModel));
       UseResultLayer(d.layer->resultLayer, L"计算结果1");
       footview::AddFootMText(d, t, gePoint2d(m_pt.x + B / 2, m_pt.y), 32, h / 2, 0.0);
       return;
@@ -378,7 +378,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 501: {
       const int mode = CurCalPara().nDaisMode;
       const bool capFree = cap == nullptr || cap->m_nZivPoly == -1 || mode != 0;
-      if ((m_bFea != 0 || mode != 0) && GetKnC() > 999 && capFree) {
+      if ((m_bFea != 0 || mode != 0) && GetKnC(*g_pCurModel) > 999 && capFree) {
         UseResultLayer(d.layer->resultLayer, L"计算结果1");
         footview::AddFootText(d, PileFmt(d, m_dSettle), m_pt, 33, h / 2, 0.0);
       }
@@ -394,7 +394,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
     }
     case 919: {
       SetDrawLayer(drawer);
-      TagPileEntity(footview::AddFootText(d, PileInt(L"%.0f", GetKnC()), PileCorner(*this, B), 48, h / 2, 0.0),
+      TagPileEntity(footview::AddFootText(d, PileInt(L"%.0f", GetKnC(*g_pCurModel)), PileCorner(*this, B), 48, h / 2, 0.0),
                     L"qz_FsbPileKn", m_nIndex);
       return;
     }

@@ -118,13 +118,13 @@ class CDais : public CBaseEle {
   void CalcuDaisPos(const CBaseModel& model);
   /// Main raft that a cap analysed in the finite-element model and lying in no region stands in; null
   /// otherwise or when none holds it.
-  CRaft* GetDaisRaft() const;
+  CRaft* GetDaisRaft(const CBaseModel& model) const;
 
   // ---- loads at the cap's grid node (DaisLoads.cpp) ----
   /// Adds the vertical end forces (kN) of the tie beams at the cap's grid node in the load case to N.
-  void AddTieBeamEndForces(int loadCase, double* N) const;
+  void AddTieBeamEndForces(const CBaseModel& model, int loadCase, double* N) const;
   /// Tie-beam share of a column-bottom moment pair (kN·m) at the cap's grid node.
-  void ApplyTieBeamMomentShare(double* Mx, double* My) const;
+  void ApplyTieBeamMomentShare(const CBaseModel& model, double* Mx, double* My) const;
   /// Adds half the wall line loads (kN) beyond the outline along the wall chains at the cap's node to N.
   void AddWallChainLoads(int loadCase, double* N) const;
 
@@ -412,12 +412,12 @@ class CDais : public CBaseEle {
   double GetPileSpan(const CBaseModel& model, int code) const;
   // ---- over-reinforcement (DaisSectQueries.cpp): steel above 4 % of a layer's minimum-area section ----
   /// The section set of the model's code edition: ACI (2), EC2 (1), else the Chinese set; may be null.
-  const CDaisSectBase* GetEditionSect() const;
-  int IsOverReinforced() const;
-  int IsOverReinforcedX() const;
-  int IsOverReinforcedY() const;
-  int IsOverReinforcedTopX() const;
-  int IsOverReinforcedTopY() const;
+  const CDaisSectBase* GetEditionSect(const CBaseModel& model) const;
+  int IsOverReinforced(const CBaseModel& model) const;
+  int IsOverReinforcedX(const CBaseModel& model) const;
+  int IsOverReinforcedY(const CBaseModel& model) const;
+  int IsOverReinforcedTopX(const CBaseModel& model) const;
+  int IsOverReinforcedTopY(const CBaseModel& model) const;
   int IsOverReinforcedX_US() const;
   int IsOverReinforcedY_US() const;
   int IsOverReinforcedTopX_US() const;
@@ -427,7 +427,7 @@ class CDais : public CBaseEle {
   int IsOverReinforcedTopX_EU() const;
   int IsOverReinforcedTopY_EU() const;
   /// Two-pile caps: main bars above 4 % or a stirrup or distributed-bar design that failed (99999).
-  int IsOverReinforcedTwoPile() const;
+  int IsOverReinforcedTwoPile(const CBaseModel& model) const;
   int IsOverReinforcedTwoPile_US() const;
   int IsOverReinforcedTwoPile_EU() const;
   // ---- reinforcement labels of draw kinds 802 (areas) and 803 (ratios) (DaisDraw.cpp) ----

@@ -193,7 +193,7 @@ int GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, 
   DaisAddExtraLoads(model, d, *lc, s);
   if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(model, d) * CapArea(d);
   if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(d, type);
-  d.AddTieBeamEndForces(loadCase, &s.n);
+  d.AddTieBeamEndForces(model, loadCase, &s.n);
   if (d.IsFea() == 0) d.AddWallChainLoads(loadCase, &s.n);
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
@@ -206,7 +206,7 @@ int GetDaisCaseMemberLoad(const CBaseModel& model, int cap, int loadCase, double
   if (lc == nullptr) return 0;
   Sum s;
   DaisAddUpperLoads(model, d, *lc, DaisPointKind::Statistics, s);
-  d.AddTieBeamEndForces(loadCase, &s.n);
+  d.AddTieBeamEndForces(model, loadCase, &s.n);
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
 }
@@ -346,13 +346,13 @@ void DistributeDaisPileLoads(CBaseModel& model) {
   }
 }
 
-void CDais::AddTieBeamEndForces(int loadCase, double* N) const {
-  if (N != nullptr) *N += GetNodeTieBeamEndForce(*g_pCurModel, m_nZivNode, loadCase);
+void CDais::AddTieBeamEndForces(const CBaseModel& model, int loadCase, double* N) const {
+  if (N != nullptr) *N += GetNodeTieBeamEndForce(model, m_nZivNode, loadCase);
 }
 
-void CDais::ApplyTieBeamMomentShare(double* Mx, double* My) const {
+void CDais::ApplyTieBeamMomentShare(const CBaseModel& model, double* Mx, double* My) const {
   if (Mx == nullptr || My == nullptr) return;
-  ShareNodeTieBeamMoment(*g_pCurModel, m_nZivNode, *Mx, *My);
+  ShareNodeTieBeamMoment(model, m_nZivNode, *Mx, *My);
 }
 
 void CDais::AddWallChainLoads(int loadCase, double* N) const {

@@ -34,7 +34,7 @@ void CDais::CalcuDaisPos(const CBaseModel& m) {
     m_poly.Add(gePoint2d(c * step[i].x - s * step[i].y + base.x, s * step[i].x + c * step[i].y + base.y));
 }
 
-CRaft* CDais::GetDaisRaft() const {
+CRaft* CDais::GetDaisRaft(const CBaseModel& model) const {
   if (IsFea() == 0 || m_nZivPoly != -1) return nullptr;
-  return g_pCurModel != nullptr ? FindMainRaftUnder(*g_pCurModel, *this) : nullptr;
+  return FindMainRaftUnder(model, *this);
 }

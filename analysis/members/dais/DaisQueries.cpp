@@ -351,7 +351,7 @@ void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int q
     double s = 0.0;
     {
       CjScope run;
-      if (load >= 0.001) AddCjPile(*run.Model(), CurCalPara(), &p, load);
+      if (load >= 0.001) AddCjPile(*run.Model(), CalParaOf(model), &p, load);
       s = p.CalcuSettlePoint();
     }
     p.m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;

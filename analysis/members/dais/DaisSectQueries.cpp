@@ -397,29 +397,29 @@ int DaisTwoPileOver(const CDaisSectBase* s) {
   return s->GetRsx() > kDaisOverReinforceLimit || s->GetRsy() > 9998 || s->GetRsx_top() > 9998 ? 1 : 0;
 }
 
-int DaisCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+int DaisCodeEdition(const CBaseModel& model) { return model.m_nCodeType; }
 
 }  // namespace
 
-const CDaisSectBase* CDais::GetEditionSect() const {
-  switch (DaisCodeEdition()) {
+const CDaisSectBase* CDais::GetEditionSect(const CBaseModel& model) const {
+  switch (DaisCodeEdition(model)) {
     case 2: return m_pSectUS;
     case 1: return m_pSectEU;
     default: return m_pSect;
   }
 }
 
-int CDais::IsOverReinforced() const {
-  if (m_nCalcuType == 3 || m_nCalcuType == 4) return IsOverReinforcedTwoPile();
-  return IsOverReinforcedX() != 0 || IsOverReinforcedY() != 0 || IsOverReinforcedTopX() != 0 ||
-                 IsOverReinforcedTopY() != 0
+int CDais::IsOverReinforced(const CBaseModel& model) const {
+  if (m_nCalcuType == 3 || m_nCalcuType == 4) return IsOverReinforcedTwoPile(model);
+  return IsOverReinforcedX(model) != 0 || IsOverReinforcedY(model) != 0 || IsOverReinforcedTopX(model) != 0 ||
+                 IsOverReinforcedTopY(model) != 0
              ? 1
              : 0;
 }
 
 #define DAIS_OVER_LAYER(Name, Top, Y)                                       \
-  int CDais::Name() const {                                                 \
-    const int e = DaisCodeEdition();                                        \
+  int CDais::Name(const CBaseModel& model) const {                          \
+    const int e = DaisCodeEdition(model);                                   \
     if (e == 2) return Name##_US();                                         \
     if (e == 1) return Name##_EU();                                         \
     return DaisLayerOver(m_pSect, Top, Y);                                  \
@@ -432,8 +432,8 @@ DAIS_OVER_LAYER(IsOverReinforcedTopX, 1, 0)
 DAIS_OVER_LAYER(IsOverReinforcedTopY, 1, 1)
 #undef DAIS_OVER_LAYER
 
-int CDais::IsOverReinforcedTwoPile() const {
-  const int e = DaisCodeEdition();
+int CDais::IsOverReinforcedTwoPile(const CBaseModel& model) const {
+  const int e = DaisCodeEdition(model);
   if (e == 2) return IsOverReinforcedTwoPile_US();
   if (e == 1) return IsOverReinforcedTwoPile_EU();
   return DaisTwoPileOver(m_pSect);

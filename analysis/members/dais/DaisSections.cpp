@@ -333,7 +333,7 @@ int CDais::MakePileBuffer(const CBaseModel& model, DaisPileRec* piles, int& n, i
     r.y = p->m_pt.y;
     ToLocal(r.x, r.y, r.lx, r.ly);
     r.width = p->GetEqualB();
-    r.stiff = p->m_bFea == 0 ? 100000.0 : p->GetKnC();
+    r.stiff = p->m_bFea == 0 ? 100000.0 : p->GetKnC(m);
   }
   return 1;
 }

@@ -71,8 +71,8 @@ void EqualiseDaisPileStiffness(CBaseModel& model) {
     if (piles.size() < 2) continue;
     double kc = 0.0, kt = 0.0;
     for (const CPile* p : piles) {
-      kc += p->GetKnC();
-      kt += p->GetKnT();
+      kc += p->GetKnC(model);
+      kt += p->GetKnT(model);
     }
     kc /= static_cast<double>(piles.size());
     kt /= static_cast<double>(piles.size());

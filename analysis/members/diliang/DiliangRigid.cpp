@@ -99,7 +99,7 @@ static void WritePiles(const CBaseModel& model, const CDiliangGroup& g, int case
     CPile* p = model.m_aPile.GetAt(k);
     if (p == nullptr) continue;
     CPileResult* r = p->m_aCaseResult.GetAt(caseIndex);
-    if (r != nullptr) r->dValue[0] = RigidPileK(*g_pCurModel, *p) * Settlement(g, x, p->m_pt);
+    if (r != nullptr) r->dValue[0] = RigidPileK(model, *p) * Settlement(g, x, p->m_pt);
   }
 }
 

@@ -218,10 +218,10 @@ class CDuji : public CBaseEle {
   /// Bending sections: trapezoids to the base corners, or full-width strips.
   void BuildBendSects(const CBaseModel& model, DujiBendSect* sects, int& count, bool strips) const;
   /// Vertical end forces of the tie beams at the footing's node for a load case, added to n.
-  void AddLaliangEndForce(int caseIndex, double& n) const;
+  void AddLaliangEndForce(const CBaseModel& model, int caseIndex, double& n) const;
   /// Column moments less the tie beams' share (llkw): mx when a tie beam at the node runs along y, my
   /// when one runs along x.
-  void ReduceMomentByLaliang(double& mx, double& my) const;
+  void ReduceMomentByLaliang(const CBaseModel& model, double& mx, double& my) const;
   /// Half the wall line loads of the axis beyond the outline, from the walls at the footing's node to the
   /// next supported node (a free-ended chain of more than one line adds nothing).
   void AddWallLoadBeyond(const CBaseModel& model, int caseIndex, double& n) const;

@@ -125,7 +125,7 @@ void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     if (l != nullptr) AddLineLoad(model, d, *l, s);
   }
   for (INT_PTR i = 0; i < m.m_aLoad.GetSize(); ++i)
-    if (m.m_aLoad[i] == &lc) d.AddLaliangEndForce(static_cast<int>(i), s.n);
+    if (m.m_aLoad[i] == &lc) d.AddLaliangEndForce(model, static_cast<int>(i), s.n);
 }
 
 void AddExtra(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) {
@@ -337,9 +337,13 @@ const DujiLoad& DujiCombLoad(const DujiLoads& loads, int comb, int addUplift) {
   return addUplift != 0 ? loads.combs[static_cast<size_t>(comb)] : loads.combsNoUplift[static_cast<size_t>(comb)];
 }
 
-void CDuji::AddLaliangEndForce(int caseIndex, double& n) const { n += GetNodeTieBeamEndForce(*g_pCurModel, m_nNode, caseIndex); }
+void CDuji::AddLaliangEndForce(const CBaseModel& model, int caseIndex, double& n) const {
+  n += GetNodeTieBeamEndForce(model, m_nNode, caseIndex);
+}
 
-void CDuji::ReduceMomentByLaliang(double& mx, double& my) const { ShareNodeTieBeamMoment(*g_pCurModel, m_nNode, mx, my); }
+void CDuji::ReduceMomentByLaliang(const CBaseModel& model, double& mx, double& my) const {
+  ShareNodeTieBeamMoment(model, m_nNode, mx, my);
+}
 
 void CDuji::AddWallLoadBeyond(const CBaseModel& model, int caseIndex, double& n) const {
   CaseOf(model, caseIndex);

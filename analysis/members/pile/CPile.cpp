@@ -50,22 +50,22 @@ CPile* CPile::clone() const {
 
 // ---- owners and definition ----------------------------------------------------------------------------
 
-CDais* CPile::GetDaisPtr() const {
+CDais* CPile::GetDaisPtr(const CBaseModel& model) const {
   if (m_nOwner < 10000 || m_nOwner > 19999) return nullptr;
-  return g_pCurModel->m_aDais.GetAt(m_nOwner - 10000);
+  return model.m_aDais.GetAt(m_nOwner - 10000);
 }
 
-CDiliang* CPile::GetDiliangPtr() const {
+CDiliang* CPile::GetDiliangPtr(const CBaseModel& model) const {
   if (m_nOwner < 20000) return nullptr;
-  return g_pCurModel->m_aDiliang.GetAt(m_nOwner - 20000);
+  return model.m_aDiliang.GetAt(m_nOwner - 20000);
 }
 
 CPileDef* CPile::GetDefPtr() const { return g_pCurModel->m_aPileDef.GetAt(m_nDef); }
 
-CDiliangGroup* CPile::GetDiliangGroupPtr() const {
+CDiliangGroup* CPile::GetDiliangGroupPtr(const CBaseModel& model) const {
   if (m_nRegion >= 0) return nullptr;
   const int g = -m_nRegion - 1;
-  const CDiliangGroupArray& groups = g_pCurModel->m_aDiliangGroup;
+  const CDiliangGroupArray& groups = model.m_aDiliangGroup;
   return g < groups.GetSize() ? groups[g] : nullptr;
 }
 
@@ -116,27 +116,27 @@ double CPile::GetArea() const {
 }
 
 namespace {
-const CPileKDef* FindPileKDef(int number) {
+const CPileKDef* FindPileKDef(const CBaseModel& model, int number) {
   CPileKDef* def = nullptr;
-  if (number == -1 || !g_pCurModel->m_mapPileKDef.Lookup(number, def)) return nullptr;
+  if (number == -1 || !model.m_mapPileKDef.Lookup(number, def)) return nullptr;
   return def;
 }
 }  // namespace
 
-double CPile::GetKnC() const {
+double CPile::GetKnC(const CBaseModel& model) const {
   if (m_nKcDef == -1) return m_dKc;
   if (IsFsb()) return static_cast<double>(m_nKcDef);
-  const CPileKDef* def = FindPileKDef(m_nKcDef);
+  const CPileKDef* def = FindPileKDef(model, m_nKcDef);
   return def != nullptr ? def->m_dKc : m_dKc;
 }
 
-double CPile::GetKnT() const {
-  const CPileKDef* def = FindPileKDef(m_nKtDef);
+double CPile::GetKnT(const CBaseModel& model) const {
+  const CPileKDef* def = FindPileKDef(model, m_nKtDef);
   return def != nullptr ? def->m_dKt : m_dKt;
 }
 
-double CPile::GetKm() const {
-  const CPileKDef* def = FindPileKDef(m_nKhDef);
+double CPile::GetKm(const CBaseModel& model) const {
+  const CPileKDef* def = FindPileKDef(model, m_nKhDef);
   return def != nullptr ? def->m_dKh : m_dKm;
 }
 

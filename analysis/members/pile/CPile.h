@@ -81,8 +81,8 @@ class CPile : public CBaseEle {
   CPile* clone() const override;
 
   // ---- records and geometry ----
-  CDais* GetDaisPtr() const;
-  CDiliang* GetDiliangPtr() const;
+  CDais* GetDaisPtr(const CBaseModel& model) const;
+  CDiliang* GetDiliangPtr(const CBaseModel& model) const;
   CPileDef* GetDefPtr() const;
   /// Outline, number and the texts of the draw kind, when the draw state shows the pile's group.
   void Draw(CZiziRedave* drawer) const;
@@ -93,7 +93,7 @@ class CPile : public CBaseEle {
   /// Number + 1 at the reference point, 0.4·B high, tagged as the outline.
   void DrawNumber(CZiziRedave* drawer) const;
   /// Foundation-beam group of a negative settlement group (−v−1), none otherwise.
-  CDiliangGroup* GetDiliangGroupPtr() const;
+  CDiliangGroup* GetDiliangGroupPtr(const CBaseModel& model) const;
   /// Pile-top level (m) from the owner: cap or beam bottom, or the raft bottom under a sloped pier, in a
   /// lower sub-region or of the main raft of a second-storey raft; 0 without owner.
   double CalcuTopZ() const;
@@ -109,9 +109,9 @@ class CPile : public CBaseEle {
   /// Section area, mm².
   double GetArea() const;
   /// Stiffnesses (kN/m): own values, or those of the shared records the numbers name.
-  double GetKnC() const;
-  double GetKnT() const;
-  double GetKm() const;
+  double GetKnC(const CBaseModel& model) const;
+  double GetKnT(const CBaseModel& model) const;
+  double GetKm(const CBaseModel& model) const;
   /// Elastic modulus (N/mm²) of material record 6 for piles with an owner, record 7 without.
   double GetEc() const;
   /// Whether the pile belongs to the waterproof-slab model.

@@ -383,10 +383,10 @@ std::vector<CPile*> PilesIn(const CBaseModel& model, const Poly& p) {
   return out;
 }
 
-bool IsBearingPile(const CPile& p) {
+bool IsBearingPile(const CBaseModel& model, const CPile& p) {
   const CPileDef* d = p.GetDefPtr();
   if (d == nullptr || std::abs(d->means) != 8) return true;
-  return p.GetKnC() > 1e-10;
+  return p.GetKnC(model) > 1e-10;
 }
 
 double PileReaction(int comb, const std::vector<CPile*>& piles) {
@@ -524,7 +524,7 @@ void PileFlagsOfBody(const CBaseModel& model, const CPunchMember& body, std::vec
     px[i] = p->m_pt.x, py[i] = p->m_pt.y, size[i] = PileSquare(*p);
     if (cap != nullptr && !cap->m_poly.PtIn(p->m_pt, xTol::kTolApprox)) flag[i] = 0;
     if (raft != nullptr && !raft->m_poly.PtIn(p->m_pt, xTol::kTolApprox)) flag[i] = 0;
-    if (!IsBearingPile(*p)) flag[i] = 0;
+    if (!IsBearingPile(model, *p)) flag[i] = 0;
   }
 }
 
@@ -1035,7 +1035,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   const std::vector<CFeaPlate*> deductPlates = PlatesIn(ctx.model, deduct);
   const std::vector<CPile*> deductPiles = PilesIn(ctx.model, deduct);
   for (const CPile* p : deductPiles)
-    if (IsBearingPile(*p)) w.bUnbalMoment = 0, w.bPileRaft = 1;
+    if (IsBearingPile(ctx.model, *p)) w.bUnbalMoment = 0, w.bPileRaft = 1;
   // Stage 19: resistance.
   const double beta0 = std::fabs(w.dBeta0 - 0.7) > 1e-6 ? w.dBeta0 : 0.7;
   double R = w.bPileRaft ? betaHp * w.dBeta0 * ft : (1.2 / betaS + 0.4) * beta0 * betaHp * ft;

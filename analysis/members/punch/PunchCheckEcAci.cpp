@@ -592,7 +592,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   const std::vector<CPile*> deductPiles = PilesIn(ctx.model, deduct);
   if (!ec2)
     for (const CPile* p : deductPiles)
-      if (IsBearingPile(*p)) {
+      if (IsBearingPile(ctx.model, *p)) {
         w.bPileRaft = 1, w.bUnbalMoment = 0;
         break;
       }

@@ -60,7 +60,7 @@ double MainAngle(const Poly& p, const int* off);
 void Report(const CPunchMember& body);
 std::vector<CFeaPlate*> PlatesIn(const CBaseModel& model, const Poly& p);
 std::vector<CPile*> PilesIn(const CBaseModel& model, const Poly& p);
-bool IsBearingPile(const CPile& p);
+bool IsBearingPile(const CBaseModel& model, const CPile& p);
 double PileReaction(int comb, const std::vector<CPile*>& piles);
 Poly SlabOutline(const CBaseModel& model, const CPunchMember& body);
 void RestartNear(Poly& p, double px, double py);

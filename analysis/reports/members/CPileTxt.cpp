@@ -42,7 +42,7 @@ void ReactionList(bool english) {
   if (g_pCurModel != nullptr)
     for (int i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i)
       if (const CPile* pile = g_pCurModel->m_aPile[i])
-        ReportPrintf(file, "%-10d%-20.0f%-20.0f\n", i + 1, pile->GetCurReaction(), pile->GetKnC());
+        ReportPrintf(file, "%-10d%-20.0f%-20.0f\n", i + 1, pile->GetCurReaction(), pile->GetKnC(*g_pCurModel));
   file.CloseAndShow();
 }
 

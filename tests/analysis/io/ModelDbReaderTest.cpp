@@ -809,9 +809,9 @@ TEST_F(ReaderTest, CapAndPileTableRules) {
   EXPECT_EQ(M().m_aPile[1]->m_nDais, -1);
   EXPECT_DOUBLE_EQ(M().m_aPile[1]->m_dAngle, 0.25);
   // The one stored stiffness is the pile's own compression and tension stiffness.
-  EXPECT_DOUBLE_EQ(M().m_aPile[0]->GetKnC(), 250000.0);
-  EXPECT_DOUBLE_EQ(M().m_aPile[0]->GetKnT(), 250000.0);
-  EXPECT_DOUBLE_EQ(M().m_aPile[1]->GetKnC(), 0.0);
+  EXPECT_DOUBLE_EQ(M().m_aPile[0]->GetKnC(M()), 250000.0);
+  EXPECT_DOUBLE_EQ(M().m_aPile[0]->GetKnT(M()), 250000.0);
+  EXPECT_DOUBLE_EQ(M().m_aPile[1]->GetKnC(M()), 0.0);
 }
 
 TEST_F(ReaderTest, StripsAndFootingsTakeTheirExtraLinesAndNodes) {

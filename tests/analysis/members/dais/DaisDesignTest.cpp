@@ -392,13 +392,13 @@ TEST(DaisPlacement, MainRaftUnderAPlateCap) {
   };
   const CRaft* thin = raft(-5000, -5000, 5000, 5000, 400);
   const CRaft* corner = raft(-6000, -6000, -1400, -1400, 800);
-  EXPECT_EQ(t.cap->GetDaisRaft(), nullptr);  // rigid
+  EXPECT_EQ(t.cap->GetDaisRaft(m), nullptr);  // rigid
   t.cap->m_bFea = 1;
-  EXPECT_EQ(t.cap->GetDaisRaft(), thin);  // the thicker one holds only a corner
+  EXPECT_EQ(t.cap->GetDaisRaft(m), thin);  // the thicker one holds only a corner
   m.m_aRaft[0]->m_poly = gePolygon2d({{2000, 2000}, {9000, 2000}, {9000, 9000}, {2000, 9000}});
-  EXPECT_EQ(t.cap->GetDaisRaft(), corner);
+  EXPECT_EQ(t.cap->GetDaisRaft(m), corner);
   t.cap->m_nZivPoly = 0;
-  EXPECT_EQ(t.cap->GetDaisRaft(), nullptr);
+  EXPECT_EQ(t.cap->GetDaisRaft(m), nullptr);
 }
 
 // Waterproof slab over a 3000 × 3000 cap: one 6 m² plate of 6.25 kPa self weight (W = 37.5 kN) with a
@@ -585,12 +585,12 @@ TEST(DaisPileStiffness, PilesOfACapTakeTheirMeanAnchorsKeepTheirOwn) {
   m.m_aPile.Add(alone);
   EqualiseDaisPileStiffness(m);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnC(), 300.0) << i;
-    EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnT(), 20.0) << i;
+    EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnC(m), 300.0) << i;
+    EXPECT_DOUBLE_EQ(m.m_aPile[i]->GetKnT(m), 20.0) << i;
   }
-  EXPECT_EQ(m.m_aPile[3]->GetKnC(), 50.0);
-  EXPECT_EQ(m.m_aPile[3]->GetKnT(), 5.0);
-  EXPECT_EQ(m.m_aPile[4]->GetKnC(), 999.0);
+  EXPECT_EQ(m.m_aPile[3]->GetKnC(m), 50.0);
+  EXPECT_EQ(m.m_aPile[3]->GetKnT(m), 5.0);
+  EXPECT_EQ(m.m_aPile[4]->GetKnC(m), 999.0);
 }
 
 namespace {

@@ -228,32 +228,32 @@ TEST_F(DaisSectSets, OverReinforcementAgainstFourPercent) {
   for (const Case& c : cases) {
     s.Rsx = c.rsx;
     s.Rsy = c.rsy;
-    EXPECT_EQ(cap.IsOverReinforced(), c.over) << c.rsx << " " << c.rsy;
+    EXPECT_EQ(cap.IsOverReinforced(*g_pMainModel), c.over) << c.rsx << " " << c.rsy;
   }
-  EXPECT_EQ(cap.IsOverReinforcedY(), 0);
+  EXPECT_EQ(cap.IsOverReinforcedY(*g_pMainModel), 0);
   // With a section: 0.02 · 3e6 mm² of steel over (940 + 60)·1000 = 6 % although the ratio is 2 %.
   s.Rsx = 0.02f;
   s.Rsy = 0.0f;
   s.Areax = 3.0e6f;
   s.m_SecM.Add(Bottom(0.0f, 1000, 940, 0));
-  EXPECT_EQ(cap.IsOverReinforcedX(), 1);
+  EXPECT_EQ(cap.IsOverReinforcedX(*g_pMainModel), 1);
   s.Areax = 1.0e6f;
-  EXPECT_EQ(cap.IsOverReinforcedX(), 0);
+  EXPECT_EQ(cap.IsOverReinforcedX(*g_pMainModel), 0);
   // Two-pile caps: a failed stirrup design over-reinforces a beam-like cap (either sign), a deep one only
   // with the positive failure value.
   cap.m_nCalcuType = 3;
   s.Rsx = 0.01f;
   s.Asx_top = -1.0f;
   s.Rsy = -99999.0f;
-  EXPECT_EQ(cap.IsOverReinforced(), 1);
+  EXPECT_EQ(cap.IsOverReinforced(*g_pMainModel), 1);
   s.Asx_top = 5.0f;
-  EXPECT_EQ(cap.IsOverReinforced(), 0);
+  EXPECT_EQ(cap.IsOverReinforced(*g_pMainModel), 0);
   s.Rsy = 99999.0f;
-  EXPECT_EQ(cap.IsOverReinforced(), 1);
+  EXPECT_EQ(cap.IsOverReinforced(*g_pMainModel), 1);
   // The edition's set decides: under EC2 the empty EC2 set is not over.
   g_pCurModel->m_nCodeType = 1;
   cap.m_pSectEU = new CDaisSectEU();
-  EXPECT_EQ(cap.IsOverReinforced(), 0);
+  EXPECT_EQ(cap.IsOverReinforced(*g_pMainModel), 0);
   cap.m_pSectEU->Rsy = 99999.0f;
   EXPECT_EQ(cap.IsOverReinforcedTwoPile_EU(), 1);
   g_pCurModel->m_nCodeType = 0;

@@ -330,8 +330,8 @@ TEST_F(MemberSettle, BaseModelStiffnessFromTheSettlementModel) {
   EXPECT_EQ(HasSettleModelStiffness(), 1);  // 80000 counts, the soft pile's 90 does not
   UseSettleModelStiffness();
   EXPECT_EQ(big->m_nKcDef, -1);
-  EXPECT_EQ(big->GetKnC(), 80000.0);
-  EXPECT_EQ(small->GetKnC(), 500.0);
+  EXPECT_EQ(big->GetKnC(M()), 80000.0);
+  EXPECT_EQ(small->GetKnC(M()), 500.0);
   big->m_dKc = 70000;
   UseNormalPileStiffness();
   EXPECT_EQ(big->m_dCurK, 70000.0);

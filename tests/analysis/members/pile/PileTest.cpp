@@ -84,14 +84,14 @@ TEST(Pile, OwnersAndTopLevel) {
                {9999, false, false, 0.0}};
   for (const auto& c : cases) {
     p->m_nOwner = c.owner;
-    EXPECT_EQ(p->GetDaisPtr() != nullptr, c.cap) << c.owner;
-    EXPECT_EQ(p->GetDiliangPtr() != nullptr, c.beam) << c.owner;
+    EXPECT_EQ(p->GetDaisPtr(m) != nullptr, c.cap) << c.owner;
+    EXPECT_EQ(p->GetDiliangPtr(m) != nullptr, c.beam) << c.owner;
     EXPECT_EQ(p->CalcuTopZ(), c.top) << c.owner;
   }
   p->m_nOwner = 19999;  // cap 9999 does not exist
-  ExpectInvalidArg([&] { p->GetDaisPtr(); });
+  ExpectInvalidArg([&] { p->GetDaisPtr(m); });
   p->m_nOwner = 20001;
-  ExpectInvalidArg([&] { p->GetDiliangPtr(); });
+  ExpectInvalidArg([&] { p->GetDiliangPtr(m); });
 
   // Raft 0 at -3 m with a lower sub-region at -4.2 m around the pile.
   CRaft* raft = new CRaft;
@@ -182,7 +182,7 @@ TEST(Pile, SelfWeightAndTension) {
   m.m_aPileDef[2]->F2 = 800.0;
   EXPECT_DOUBLE_EQ(p->SetKnTByDisp(10.0), 80000.0);
   EXPECT_DOUBLE_EQ(p->SetKnTByDisp(0.0), 1000.0 / 0.01 * 800.0);
-  EXPECT_DOUBLE_EQ(p->GetKnT(), 1000.0 / 0.01 * 800.0);
+  EXPECT_DOUBLE_EQ(p->GetKnT(m), 1000.0 / 0.01 * 800.0);
 }
 
 TEST(Pile, StiffnessRecordsAndMethodNames) {
@@ -197,16 +197,16 @@ TEST(Pile, StiffnessRecordsAndMethodNames) {
   p.m_dKc = 200;
   p.m_dKt = 100;
   p.m_dKm = 5;
-  EXPECT_EQ(p.GetKnC(), 200);
+  EXPECT_EQ(p.GetKnC(m), 200);
   p.m_nKcDef = p.m_nKtDef = p.m_nKhDef = 1001;
-  EXPECT_EQ(p.GetKnC(), 3000);
-  EXPECT_EQ(p.GetKnT(), 1000);
-  EXPECT_EQ(p.GetKm(), 50);
+  EXPECT_EQ(p.GetKnC(m), 3000);
+  EXPECT_EQ(p.GetKnT(m), 1000);
+  EXPECT_EQ(p.GetKm(m), 50);
   p.m_nKcDef = 4;  // no such record: its own value
-  EXPECT_EQ(p.GetKnC(), 200);
+  EXPECT_EQ(p.GetKnC(m), 200);
   p.m_bDirectK = 1;
   p.m_nKcDef = 150000;
-  EXPECT_EQ(p.GetKnC(), 150000);
+  EXPECT_EQ(p.GetKnC(m), 150000);
 
   CPileDef def;
   CString s;
