@@ -100,7 +100,7 @@ void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs) { SettleA
 void CalcuAllFeaDaisMoments(CBaseModel& model) {
   CBaseModel* m = &model;
   int std = -1, flt = -1;
-  if (FindStdCombs(std, flt) == 0 || std < 0) return;
+  if (FindStdCombs(model, std, flt) == 0 || std < 0) return;
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
     if (d->IsFea() != 0) {

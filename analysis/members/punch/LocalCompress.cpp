@@ -126,9 +126,9 @@ int PlaceOnCap(const CBaseModel& model, CCompressMember& c, int index) {
 
 // Combination factors of the Chinese codes: importance γ0 on the load, k on the resistance.
 void GbFactors(const CompressInput& ctx, int comb, int grade, bool circle, double& gamma0, double& k) {
-  gamma0 = GetCombImportanceFactor(comb, 0);
+  gamma0 = GetCombImportanceFactor(ctx.model, comb);
   k = 1.0;
-  if (IsSeismicComb(comb)) {
+  if (IsSeismicComb(ctx.combs, comb)) {
     k = circle ? 1.1764705882 : 1.0;
     return;
   }

@@ -398,9 +398,14 @@ double PileReaction(int comb, const std::vector<CPile*>& piles) {
   return sum;
 }
 
+// Importance factor of a combination of the main model (fsb 0) or of its waterproof-slab model.
+double Importance(const PunchInput& ctx, int comb, int fsb) {
+  return GetCombImportanceFactor(ctx.model, ctx.fsb != nullptr ? &ctx.fsb->m_aLoadComb : nullptr, comb, fsb);
+}
+
 // Strength factor of a combination for punching of concrete of the grade.
 double StrengthFactor(const PunchInput& ctx, int comb, int grade) {
-  if (IsSeismicComb(comb)) return 1.1764705882;
+  if (IsSeismicComb(ctx.combs, comb)) return 1.1764705882;
   for (INT_PTR i = 0; i < ctx.combs.BasicRenfangCombs.GetSize(); ++i)
     if (ctx.combs.BasicRenfangCombs[i] == comb) return grade < 60 ? 1.5 : 1.4;
   return 1.0;
@@ -1116,7 +1121,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       if (!w.bUnbalMoment) mx = my = 0.0;
       if (pos == 2) F *= 1.1;
       if (pos == 3) F *= 1.2;
-      F *= GetCombImportanceFactor(c, 0);
+      F *= Importance(ctx, c, 0);
       record(c, F, mx, my, StrengthFactor(ctx, c, grade));
     }
   } else if (ctx.fsb != nullptr) {
@@ -1141,7 +1146,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       double my = My * ca - Mx * sa - N * (dxc * ca + dyc * sa);
       double F = ((!m_bUpward && N > 0) || (m_bUpward && N < 0)) ? N : 0.0;
       if (!w.bUnbalMoment) mx = my = 0.0;
-      F *= GetCombImportanceFactor(ci, 1);
+      F *= Importance(ctx, ci, 1);
       record(ci, F, mx, my, GetStrengthAdjustFactor(ci, 2, 0, grade, 1));
     }
   }
@@ -1331,7 +1336,7 @@ void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
     double q = 0.0;
     if (!plates.empty()) CalcuCombValue(plates.data(), static_cast<int>(plates.size()), A, comb, q);
     double Nl = N < 0 ? 0.0 : std::max(N - C - q, 0.0);
-    Nl *= GetCombImportanceFactor(comb, 0);
+    Nl *= Importance(ctx, comb, 0);
     const double kc = StrengthFactor(ctx, comb, grade);
     const double den = P == 1 ? w.dUm * w.dH0 : w.dUm * w.dBeta0 * w.dH0;
     const double tau = den > 1e-9 ? Nl * 1000 / den : 0.0;
@@ -1389,7 +1394,7 @@ void CalcuPunchRebar_GB(const PunchInput& ctx, CPunchMember& body) {
     if (w.dIsx > 1e-9) mom += ax * r.dMunbX * r.dCabX / w.dIsx;
     if (w.dIsy > 1e-9) mom += ay * r.dMunbY * r.dCabY / w.dIsy;
     float feq = static_cast<float>(std::fabs(f * r.dFl + 1000.0 * um * w.dH0 * mom));
-    feq = static_cast<float>(feq * GetCombImportanceFactor(r.nComb, body.m_bFsb));
+    feq = static_cast<float>(feq * Importance(ctx, r.nComb, body.m_bFsb));
     float out[9] = {};
     column_cut_plate(&p, &bc, &hc, &um, &s, &h, &a, &space, &kind, &eqk, &feq, &grade, &fyv, &two, &out[0], &out[1],
                      &out[2], &out[3], &out[4], &out[5], &out[6], &out[7], &out[8], nullptr, nullptr);
