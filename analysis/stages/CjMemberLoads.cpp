@@ -130,7 +130,7 @@ void BuildModel(bool iteration) {
       const CDais* cap = p->GetDaisPtr(m);
       take = iteration || cap == nullptr || cap->m_nZivPoly == -1;
     }
-    if (take) AddCjPileOfPile(*g_pCjModel, CurCalPara(), p);
+    if (take) AddCjPileOfPile(*g_pCjModel, *g_pCurModel, p);
   }
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)

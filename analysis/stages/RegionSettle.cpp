@@ -38,7 +38,7 @@ double SmallerSide(const gePolygon2d& poly) {
   return std::min(box.right - box.left, box.top - box.bottom);
 }
 
-bool IsAnchor(const CPile& p) { return p.GetDefPtr()->means == 8; }
+bool IsAnchor(const CPile& p) { return p.GetDefPtr(*g_pCurModel)->means == 8; }
 
 // Net pressure and pile load ratio from the piles' share; the raft of the region takes p0.
 void StoreShares(CZivPoly& z, double piles, double p0) {
@@ -169,7 +169,7 @@ void CZivPoly::ResetAnchorPileK() {
     for (CPile* p : *piles)
       if (p != nullptr && IsAnchor(*p)) {
         p->m_dKc = 0.0;
-        p->m_dKt = 100.0 * p->GetDefPtr()->F2;
+        p->m_dKt = 100.0 * p->GetDefPtr(*g_pCurModel)->F2;
       }
 }
 
@@ -218,10 +218,10 @@ void CZivPoly::CalcuSettleLoads() {
     if (const CPileList* piles = Piles(*this))
       for (CPile* p : *piles) {
         if (p == nullptr) continue;
-        p->MakeCombResult(c);
-        const CPileResult* r = p->GetResult(c, kResultComb);
+        p->MakeCombResult(*g_pCurModel, g_pFsbModel, c);
+        const CPileResult* r = p->GetResult(*g_pCurModel, c, kResultComb);
         double reaction = r != nullptr ? r->dValue[0] : 0.0;
-        if (overburden) reaction = p->GetSelfWeight() + reaction * f;
+        if (overburden) reaction = p->GetSelfWeight(*g_pCurModel) + reaction * f;
         p->m_dSettleLoad = std::max(reaction, 0.0);
         p->DeleteCombResult(c);
       }
@@ -399,7 +399,7 @@ void CZivPoly::CalcuPileKBySettle() {
   CjScope run;  // the point for all piles; each pile gets a settlement model of its own
   for (CPile* p : *piles) {
     if (p == nullptr) continue;
-    const CPileDef* def = p->GetDefPtr();
+    const CPileDef* def = p->GetDefPtr(*g_pCurModel);
     if (def->means == 8) {
       p->m_dKc = 0.0;
       p->m_dKt = 100.0 * def->F2;
@@ -409,7 +409,7 @@ void CZivPoly::CalcuPileKBySettle() {
     p->m_dSettleLoad = load;
     FreeCjModel();
     g_pCjModel = new cjModel;
-    AddCjPile(*g_pCjModel, CurCalPara(), p, load);
+    AddCjPile(*g_pCjModel, *g_pCurModel, p, load);
     const double s = p->CalcuSettlePoint();
     FreeCjModel();
     p->m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
