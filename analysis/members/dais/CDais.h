@@ -419,6 +419,7 @@ class CDais : public CBaseEle {
   int IsOverReinforcedY(const CBaseModel& model) const;
   int IsOverReinforcedTopX(const CBaseModel& model) const;
   int IsOverReinforcedTopY(const CBaseModel& model) const;
+  /// The same tests on the ACI or EC2 set; para gives the cap cover (50 mm when null).
   int IsOverReinforcedX_US(const CCalPara* para) const;
   int IsOverReinforcedY_US(const CCalPara* para) const;
   int IsOverReinforcedTopX_US(const CCalPara* para) const;
