@@ -8,7 +8,6 @@
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
 
 namespace {
 
@@ -429,7 +428,7 @@ int CDais::IsOverReinforced(const CBaseModel& model) const {
 #define DAIS_OVER_LAYER(Name, Top, Y)                                                                 \
   int CDais::Name(const CBaseModel& model) const {                                                    \
     const int e = DaisCodeEdition(model);                                                             \
-    const CCalPara* para = &CalParaOf(model);                                                         \
+    const CCalPara* para = model.m_pCalPara;                                                          \
     if (e == 2) return Name##_US(para);                                                               \
     if (e == 1) return Name##_EU(para);                                                               \
     return DaisLayerOver(para, m_pSect, Top, Y);                                                      \
