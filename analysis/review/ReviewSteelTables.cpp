@@ -20,6 +20,7 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
+#include "model/CurCalPara.h"
 #include "resultdb/JcSQLiteSections.h"
 #include "review/ReviewCells.h"
 #include "review/ReviewCheckTables.h"
@@ -175,7 +176,7 @@ void WriteReviewTwoPileDaisRebarTable(CalcBookXml& book) {
     const int n = s != nullptr ? s->GetTwoPileSectCount() : 0;
     for (int i = 0; i < n; ++i) {
       double area[3], ratio[3];
-      s->GetTwoPileSectSteel(i, area, ratio);
+      s->GetTwoPileSectSteel(CurCalParaPtr(), i, area, ratio);
       for (int k = 0; k < 3; ++k)
         if (area[k] > g[k].area) g[k] = {area[k], ratio[k]};
     }

@@ -14,6 +14,7 @@
 
 class CArchive;
 class CBaseModel;
+class CCalPara;
 class CFsbModel;
 struct CCombKindLists;
 class CDaisDef;
@@ -418,14 +419,15 @@ class CDais : public CBaseEle {
   int IsOverReinforcedY(const CBaseModel& model) const;
   int IsOverReinforcedTopX(const CBaseModel& model) const;
   int IsOverReinforcedTopY(const CBaseModel& model) const;
-  int IsOverReinforcedX_US() const;
-  int IsOverReinforcedY_US() const;
-  int IsOverReinforcedTopX_US() const;
-  int IsOverReinforcedTopY_US() const;
-  int IsOverReinforcedX_EU() const;
-  int IsOverReinforcedY_EU() const;
-  int IsOverReinforcedTopX_EU() const;
-  int IsOverReinforcedTopY_EU() const;
+  /// The same tests on the ACI or EC2 set; para gives the cap cover (50 mm when null).
+  int IsOverReinforcedX_US(const CCalPara* para) const;
+  int IsOverReinforcedY_US(const CCalPara* para) const;
+  int IsOverReinforcedTopX_US(const CCalPara* para) const;
+  int IsOverReinforcedTopY_US(const CCalPara* para) const;
+  int IsOverReinforcedX_EU(const CCalPara* para) const;
+  int IsOverReinforcedY_EU(const CCalPara* para) const;
+  int IsOverReinforcedTopX_EU(const CCalPara* para) const;
+  int IsOverReinforcedTopY_EU(const CCalPara* para) const;
   /// Two-pile caps: main bars above 4 % or a stirrup or distributed-bar design that failed (99999).
   int IsOverReinforcedTwoPile(const CBaseModel& model) const;
   int IsOverReinforcedTwoPile_US() const;
@@ -665,14 +667,14 @@ class CDaisSectBase {
   virtual float GetRsx_top() const { return Rsx_top; }
   virtual float GetRsy_top() const { return Rsy_top; }
   /// First-order ratio of a layer: the stored steel over the gross area of its minimum-area section;
-  /// the stored ratio without one.
-  virtual float GetRsxAtMinAreaSec() const;
-  virtual float GetRsyAtMinAreaSec() const;
-  virtual float GetRsxAtMinAreaSec_top() const;
-  virtual float GetRsyAtMinAreaSec_top() const;
+  /// the stored ratio without one. para gives the cap cover (50 mm when null).
+  virtual float GetRsxAtMinAreaSec(const CCalPara* para) const;
+  virtual float GetRsyAtMinAreaSec(const CCalPara* para) const;
+  virtual float GetRsxAtMinAreaSec_top(const CCalPara* para) const;
+  virtual float GetRsyAtMinAreaSec_top(const CCalPara* para) const;
   /// Governing bending section of a bar layer (bottom, or _top): index into the bending list, -1 when it
   /// is empty; the largest required steel, the largest minimum steel, the largest of both, the smallest
-  /// concrete area.
+  /// concrete area (the Chinese set's with the cap cover of para, 50 mm when null).
   virtual int GetWorstSecMx() const;
   virtual int GetWorstSecMy() const;
   virtual int GetWorstSecMx_top() const;
@@ -685,25 +687,26 @@ class CDaisSectBase {
   virtual int GetEnvelopeSecMy() const;
   virtual int GetEnvelopeSecMx_top() const;
   virtual int GetEnvelopeSecMy_top() const;
-  virtual int GetMinAreaSecMx() const;
-  virtual int GetMinAreaSecMy() const;
-  virtual int GetMinAreaSecMx_top() const;
-  virtual int GetMinAreaSecMy_top() const;
+  virtual int GetMinAreaSecMx(const CCalPara* para) const;
+  virtual int GetMinAreaSecMy(const CCalPara* para) const;
+  virtual int GetMinAreaSecMx_top(const CCalPara* para) const;
+  virtual int GetMinAreaSecMy_top(const CCalPara* para) const;
   /// Envelopes over the two-pile sections (main bars, stirrups, horizontal bars and their ratios); -1
-  /// without sections.
+  /// without sections. para gives the stirrup spacing (200 mm when null).
   virtual float GetAs_TwoPile() const;
-  virtual float GetAsv_TwoPile() const;
-  virtual float GetAsh_TwoPile() const;
+  virtual float GetAsv_TwoPile(const CCalPara* para) const;
+  virtual float GetAsh_TwoPile(const CCalPara* para) const;
   virtual float GetRs_TwoPile() const;
-  virtual float GetRsv_TwoPile() const;
-  virtual float GetRsh_TwoPile() const;
+  virtual float GetRsv_TwoPile(const CCalPara* para) const;
+  virtual float GetRsh_TwoPile(const CCalPara* para) const;
   /// Zeroes the areas and steel values and empties every list.
   virtual void Initialize();
   /// Two-pile sections: their count, and of section i the areas (mm²) of the main bars, stirrups (vertical
   /// distributed bars) and horizontal bars as the envelopes take them, with their ratios
-  /// max(As / (b·h), ρmin) and max(Asv / (s·b), ρsv,min), max(Ash / (s·b), ρsh,min).
+  /// max(As / (b·h), ρmin) and max(Asv / (s·b), ρsv,min), max(Ash / (s·b), ρsh,min); s the stirrup
+  /// spacing of para (200 mm when null).
   int GetTwoPileSectCount() const { return TwoPileCount(); }
-  void GetTwoPileSectSteel(int i, double area[3], double ratio[3]) const;
+  void GetTwoPileSectSteel(const CCalPara* para, int i, double area[3], double ratio[3]) const;
 
   /// Presets every bending record: type and face -1, b the largest float, comb -1, the rest 0.
   void ResetSecM();
@@ -745,8 +748,10 @@ class CDaisSectBase {
   virtual int PickerRules() const { return 0; }
   /// Whether the set keeps horizontal distributed bars of two-pile caps.
   virtual int HasTwoPileAsh() const { return 1; }
-  int PickSecM(int what, int top, int y) const;
-  float Rs1(int top, int y) const;
+  /// cover (mm) counts only in the smallest-area pick of the Chinese set.
+  int PickSecM(int what, int top, int y, double cover) const;
+  float Rs1(const CCalPara* para, int top, int y) const;
+  float TwoPileEnvelope(int what, double s) const;
 };
 
 /// Name of an ACI shear check type: "CL", "CP", "SL", "SP", else "FEA".

@@ -57,8 +57,8 @@ class CDaisSectEU : public CDaisSectBase {
   CDaisSectEU() = default;
   ~CDaisSectEU() override;
   void Serialize(CArchive& ar, int version) override;
-  float GetAsh_TwoPile() const override { return -1.0f; }
-  float GetRsh_TwoPile() const override { return -1.0f; }
+  float GetAsh_TwoPile(const CCalPara*) const override { return -1.0f; }
+  float GetRsh_TwoPile(const CCalPara*) const override { return -1.0f; }
 
  protected:
   int SecMCount() const override { return static_cast<int>(m_SecM.GetSize()); }

@@ -47,14 +47,14 @@ double RhoMinAci(const CCalPara& p, const CDaisSectUS& s, bool alongX, int face)
 int DaisBarsFaceCode(bool alongX, int face) { return (alongX ? 0 : 2) + (face == 0 ? 1 : 0); }
 
 // Two-pile caps: the envelopes of the beam sections.
-void SettleTwoPile(CDaisSectBase& s, double steelSpace) {
+void SettleTwoPile(const CCalPara& p, CDaisSectBase& s) {
   s.Asx = s.GetAs_TwoPile();
-  s.Asy = s.GetAsv_TwoPile();
-  s.Asx_top = s.GetAsh_TwoPile();
+  s.Asy = s.GetAsv_TwoPile(&p);
+  s.Asx_top = s.GetAsh_TwoPile(&p);
   s.Rsx = s.GetRs_TwoPile();
-  s.Rsy = s.GetRsv_TwoPile();
-  s.Rsx_top = s.GetRsh_TwoPile();
-  s.Asy_top = static_cast<float>(-steelSpace);
+  s.Rsy = s.GetRsv_TwoPile(&p);
+  s.Rsx_top = s.GetRsh_TwoPile(&p);
+  s.Asy_top = static_cast<float>(-p.m_nFBeamSteelSpace);
 }
 
 // Caps analysed by plates: one-metre strips at the worst bottom sections, then at the worst top sections.
@@ -166,7 +166,7 @@ void SettleDaisSet(const CBaseModel& model, const CCalPara& p, const CDais& d, S
   const int code = d.GetPileLayoutCode(model);
   const double as0 = As0(p);
   if (code == 4)
-    SettleTwoPile(*s, p.m_nFBeamSteelSpace);
+    SettleTwoPile(p, *s);
   else if (code == 2 || code == 3)
     SettleTriangle(*s, code, rhoOf, triYFace, as0);
   else if (code == 1 && d.IsFea() != 0)

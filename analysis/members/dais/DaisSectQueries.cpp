@@ -8,23 +8,16 @@
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
 
 namespace {
 
 constexpr double kDaisOverReinforceLimit = 0.04;
 
-// Pile-cap cover (mm); 50 without a model.
-double DaisSectCover() {
-  const CCalPara* p = CurCalParaPtr();
-  return p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50.0;
-}
+// Pile-cap cover (mm); 50 without parameters.
+double DaisSectCover(const CCalPara* p) { return p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50.0; }
 
-// Stirrup spacing of two-pile caps (mm).
-double DaisSectStirrupSpace() {
-  const CCalPara* p = CurCalParaPtr();
-  return p != nullptr ? p->m_nFBeamSteelSpace : 200.0;
-}
+// Stirrup spacing of two-pile caps (mm); 200 without parameters.
+double DaisSectStirrupSpace(const CCalPara* p) { return p != nullptr ? p->m_nFBeamSteelSpace : 200.0; }
 
 enum DaisPickKind { kDaisPickWorst = 0, kDaisPickMinRatio = 1, kDaisPickEnvelope = 2, kDaisPickMinArea = 3 };
 
@@ -32,11 +25,10 @@ enum DaisPickKind { kDaisPickWorst = 0, kDaisPickMinRatio = 1, kDaisPickEnvelope
 
 // ---- pickers ----
 
-int CDaisSectBase::PickSecM(int what, int top, int y) const {
+int CDaisSectBase::PickSecM(int what, int top, int y, double cover) const {
   const int n = SecMCount();
   if (n == 0) return -1;
   const int intl = PickerRules();
-  const double cover = DaisSectCover();
   const bool smallest = what == kDaisPickMinArea;
   double best = what == kDaisPickWorst ? (intl != 0 ? 0.0 : -3.4028235e38) : (smallest ? DBL_MAX : -DBL_MAX);
   double bestAs = -DBL_MAX;
@@ -75,39 +67,48 @@ int CDaisSectBase::PickSecM(int what, int top, int y) const {
   return index;
 }
 
-int CDaisSectBase::GetWorstSecMx() const { return PickSecM(kDaisPickWorst, 0, 0); }
-int CDaisSectBase::GetWorstSecMy() const { return PickSecM(kDaisPickWorst, 0, 1); }
-int CDaisSectBase::GetWorstSecMx_top() const { return PickSecM(kDaisPickWorst, 1, 0); }
-int CDaisSectBase::GetWorstSecMy_top() const { return PickSecM(kDaisPickWorst, 1, 1); }
-int CDaisSectBase::GetMinRatioSecMx() const { return PickSecM(kDaisPickMinRatio, 0, 0); }
-int CDaisSectBase::GetMinRatioSecMy() const { return PickSecM(kDaisPickMinRatio, 0, 1); }
-int CDaisSectBase::GetMinRatioSecMx_top() const { return PickSecM(kDaisPickMinRatio, 1, 0); }
-int CDaisSectBase::GetMinRatioSecMy_top() const { return PickSecM(kDaisPickMinRatio, 1, 1); }
-int CDaisSectBase::GetEnvelopeSecMx() const { return PickSecM(kDaisPickEnvelope, 0, 0); }
-int CDaisSectBase::GetEnvelopeSecMy() const { return PickSecM(kDaisPickEnvelope, 0, 1); }
-int CDaisSectBase::GetEnvelopeSecMx_top() const { return PickSecM(kDaisPickEnvelope, 1, 0); }
-int CDaisSectBase::GetEnvelopeSecMy_top() const { return PickSecM(kDaisPickEnvelope, 1, 1); }
-int CDaisSectBase::GetMinAreaSecMx() const { return PickSecM(kDaisPickMinArea, 0, 0); }
-int CDaisSectBase::GetMinAreaSecMy() const { return PickSecM(kDaisPickMinArea, 0, 1); }
-int CDaisSectBase::GetMinAreaSecMx_top() const { return PickSecM(kDaisPickMinArea, 1, 0); }
-int CDaisSectBase::GetMinAreaSecMy_top() const { return PickSecM(kDaisPickMinArea, 1, 1); }
+int CDaisSectBase::GetWorstSecMx() const { return PickSecM(kDaisPickWorst, 0, 0, 0.0); }
+int CDaisSectBase::GetWorstSecMy() const { return PickSecM(kDaisPickWorst, 0, 1, 0.0); }
+int CDaisSectBase::GetWorstSecMx_top() const { return PickSecM(kDaisPickWorst, 1, 0, 0.0); }
+int CDaisSectBase::GetWorstSecMy_top() const { return PickSecM(kDaisPickWorst, 1, 1, 0.0); }
+int CDaisSectBase::GetMinRatioSecMx() const { return PickSecM(kDaisPickMinRatio, 0, 0, 0.0); }
+int CDaisSectBase::GetMinRatioSecMy() const { return PickSecM(kDaisPickMinRatio, 0, 1, 0.0); }
+int CDaisSectBase::GetMinRatioSecMx_top() const { return PickSecM(kDaisPickMinRatio, 1, 0, 0.0); }
+int CDaisSectBase::GetMinRatioSecMy_top() const { return PickSecM(kDaisPickMinRatio, 1, 1, 0.0); }
+int CDaisSectBase::GetEnvelopeSecMx() const { return PickSecM(kDaisPickEnvelope, 0, 0, 0.0); }
+int CDaisSectBase::GetEnvelopeSecMy() const { return PickSecM(kDaisPickEnvelope, 0, 1, 0.0); }
+int CDaisSectBase::GetEnvelopeSecMx_top() const { return PickSecM(kDaisPickEnvelope, 1, 0, 0.0); }
+int CDaisSectBase::GetEnvelopeSecMy_top() const { return PickSecM(kDaisPickEnvelope, 1, 1, 0.0); }
+int CDaisSectBase::GetMinAreaSecMx(const CCalPara* para) const {
+  return PickSecM(kDaisPickMinArea, 0, 0, DaisSectCover(para));
+}
+int CDaisSectBase::GetMinAreaSecMy(const CCalPara* para) const {
+  return PickSecM(kDaisPickMinArea, 0, 1, DaisSectCover(para));
+}
+int CDaisSectBase::GetMinAreaSecMx_top(const CCalPara* para) const {
+  return PickSecM(kDaisPickMinArea, 1, 0, DaisSectCover(para));
+}
+int CDaisSectBase::GetMinAreaSecMy_top(const CCalPara* para) const {
+  return PickSecM(kDaisPickMinArea, 1, 1, DaisSectCover(para));
+}
 
-float CDaisSectBase::Rs1(int top, int y) const {
-  const int i = PickSecM(kDaisPickMinArea, top, y);
+float CDaisSectBase::Rs1(const CCalPara* para, int top, int y) const {
+  const double cover = DaisSectCover(para);
+  const int i = PickSecM(kDaisPickMinArea, top, y, cover);
   const float stored = top != 0 ? (y != 0 ? Rsy_top : Rsx_top) : (y != 0 ? Rsy : Rsx);
   if (i < 0) return stored;
   const SecMView r = SecMAt(i);
-  const double h = PickerRules() != 0 ? r.h0 : r.h0 + DaisSectCover() + 10.0;
+  const double h = PickerRules() != 0 ? r.h0 : r.h0 + cover + 10.0;
   const double gross = h * r.b0;
   if (gross <= 0.0) return stored;
   if (top != 0) return static_cast<float>((y != 0 ? Rsy_top * Areay : Rsx_top * Areax) / gross);
   return static_cast<float>(r.b / 1000.0 * (y != 0 ? Asy : Asx) / gross);
 }
 
-float CDaisSectBase::GetRsxAtMinAreaSec() const { return Rs1(0, 0); }
-float CDaisSectBase::GetRsyAtMinAreaSec() const { return Rs1(0, 1); }
-float CDaisSectBase::GetRsxAtMinAreaSec_top() const { return Rs1(1, 0); }
-float CDaisSectBase::GetRsyAtMinAreaSec_top() const { return Rs1(1, 1); }
+float CDaisSectBase::GetRsxAtMinAreaSec(const CCalPara* para) const { return Rs1(para, 0, 0); }
+float CDaisSectBase::GetRsyAtMinAreaSec(const CCalPara* para) const { return Rs1(para, 0, 1); }
+float CDaisSectBase::GetRsxAtMinAreaSec_top(const CCalPara* para) const { return Rs1(para, 1, 0); }
+float CDaisSectBase::GetRsyAtMinAreaSec_top(const CCalPara* para) const { return Rs1(para, 1, 1); }
 
 // ---- two-pile envelopes ----
 
@@ -131,28 +132,35 @@ double DaisTwoPileValueOf(const CDaisSectBase::TwoPileView& r, int what, int int
 
 }  // namespace
 
-#define DAIS_TWO_PILE_ENVELOPE(Name, What)                                              \
-  float CDaisSectBase::Name() const {                                                   \
-    if ((What == kDaisTpAsh || What == kDaisTpRsh) && HasTwoPileAsh() == 0) return -1.0f; \
-    const double s = DaisSectStirrupSpace();                                            \
-    double best = -1.0;                                                                 \
-    for (int i = 0; i < TwoPileCount(); ++i) {                                          \
-      const double v = DaisTwoPileValueOf(TwoPileAt(i), What, PickerRules(), s);        \
-      if (v > best - 1e-6) best = v;                                                    \
-    }                                                                                   \
-    return static_cast<float>(best);                                                    \
+// Largest value over the two-pile sections; s counts only in the stirrup and horizontal-bar values.
+float CDaisSectBase::TwoPileEnvelope(int what, double s) const {
+  if ((what == kDaisTpAsh || what == kDaisTpRsh) && HasTwoPileAsh() == 0) return -1.0f;
+  double best = -1.0;
+  for (int i = 0; i < TwoPileCount(); ++i) {
+    const double v = DaisTwoPileValueOf(TwoPileAt(i), what, PickerRules(), s);
+    if (v > best - 1e-6) best = v;
   }
-DAIS_TWO_PILE_ENVELOPE(GetAs_TwoPile, kDaisTpAs)
-DAIS_TWO_PILE_ENVELOPE(GetAsv_TwoPile, kDaisTpAsv)
-DAIS_TWO_PILE_ENVELOPE(GetAsh_TwoPile, kDaisTpAsh)
-DAIS_TWO_PILE_ENVELOPE(GetRs_TwoPile, kDaisTpRs)
-DAIS_TWO_PILE_ENVELOPE(GetRsv_TwoPile, kDaisTpRsv)
-DAIS_TWO_PILE_ENVELOPE(GetRsh_TwoPile, kDaisTpRsh)
-#undef DAIS_TWO_PILE_ENVELOPE
+  return static_cast<float>(best);
+}
 
-void CDaisSectBase::GetTwoPileSectSteel(int i, double area[3], double ratio[3]) const {
+float CDaisSectBase::GetAs_TwoPile() const { return TwoPileEnvelope(kDaisTpAs, 0.0); }
+float CDaisSectBase::GetRs_TwoPile() const { return TwoPileEnvelope(kDaisTpRs, 0.0); }
+float CDaisSectBase::GetAsv_TwoPile(const CCalPara* para) const {
+  return TwoPileEnvelope(kDaisTpAsv, DaisSectStirrupSpace(para));
+}
+float CDaisSectBase::GetAsh_TwoPile(const CCalPara* para) const {
+  return TwoPileEnvelope(kDaisTpAsh, DaisSectStirrupSpace(para));
+}
+float CDaisSectBase::GetRsv_TwoPile(const CCalPara* para) const {
+  return TwoPileEnvelope(kDaisTpRsv, DaisSectStirrupSpace(para));
+}
+float CDaisSectBase::GetRsh_TwoPile(const CCalPara* para) const {
+  return TwoPileEnvelope(kDaisTpRsh, DaisSectStirrupSpace(para));
+}
+
+void CDaisSectBase::GetTwoPileSectSteel(const CCalPara* para, int i, double area[3], double ratio[3]) const {
   const TwoPileView r = TwoPileAt(i);
-  const double s = DaisSectStirrupSpace(), sb = s * r.b;
+  const double s = DaisSectStirrupSpace(para), sb = s * r.b;
   area[0] = DaisTwoPileValueOf(r, kDaisTpAs, PickerRules(), s);
   area[1] = DaisTwoPileValueOf(r, kDaisTpAsv, PickerRules(), s);
   area[2] = DaisTwoPileValueOf(r, kDaisTpAsh, PickerRules(), s);
@@ -368,10 +376,10 @@ namespace {
 
 // A layer holds more than 4 % when the steel its stored ratio stands for exceeds 4 % of the gross area
 // of its minimum-area section; the stored ratio itself without a section.
-int DaisLayerOver(const CDaisSectBase* s, int top, int y) {
+int DaisLayerOver(const CCalPara* para, const CDaisSectBase* s, int top, int y) {
   if (s == nullptr) return 0;
-  const int i = y != 0 ? (top != 0 ? s->GetMinAreaSecMy_top() : s->GetMinAreaSecMy())
-                       : (top != 0 ? s->GetMinAreaSecMx_top() : s->GetMinAreaSecMx());
+  const int i = y != 0 ? (top != 0 ? s->GetMinAreaSecMy_top(para) : s->GetMinAreaSecMy(para))
+                       : (top != 0 ? s->GetMinAreaSecMx_top(para) : s->GetMinAreaSecMx(para));
   const float ratio = top != 0 ? (y != 0 ? s->Rsy_top : s->Rsx_top) : (y != 0 ? s->Rsy : s->Rsx);
   if (i < 0) return ratio > kDaisOverReinforceLimit ? 1 : 0;
   const float steel = ratio * (y != 0 ? s->Areay : s->Areax);
@@ -386,7 +394,7 @@ int DaisLayerOver(const CDaisSectBase* s, int top, int y) {
     h0 = u->m_SecM[i].d;
     b0 = u->m_SecM[i].b0;
   }
-  const double gross = (h0 + DaisSectCover() + 10.0) * b0;
+  const double gross = (h0 + DaisSectCover(para) + 10.0) * b0;
   if (gross <= 0.0) return ratio > kDaisOverReinforceLimit ? 1 : 0;
   return steel / gross > kDaisOverReinforceLimit ? 1 : 0;
 }
@@ -417,15 +425,16 @@ int CDais::IsOverReinforced(const CBaseModel& model) const {
              : 0;
 }
 
-#define DAIS_OVER_LAYER(Name, Top, Y)                                       \
-  int CDais::Name(const CBaseModel& model) const {                          \
-    const int e = DaisCodeEdition(model);                                   \
-    if (e == 2) return Name##_US();                                         \
-    if (e == 1) return Name##_EU();                                         \
-    return DaisLayerOver(m_pSect, Top, Y);                                  \
-  }                                                                         \
-  int CDais::Name##_US() const { return DaisLayerOver(m_pSectUS, Top, Y); } \
-  int CDais::Name##_EU() const { return DaisLayerOver(m_pSectEU, Top, Y); }
+#define DAIS_OVER_LAYER(Name, Top, Y)                                                                 \
+  int CDais::Name(const CBaseModel& model) const {                                                    \
+    const int e = DaisCodeEdition(model);                                                             \
+    const CCalPara* para = model.m_pCalPara;                                                          \
+    if (e == 2) return Name##_US(para);                                                               \
+    if (e == 1) return Name##_EU(para);                                                               \
+    return DaisLayerOver(para, m_pSect, Top, Y);                                                      \
+  }                                                                                                   \
+  int CDais::Name##_US(const CCalPara* para) const { return DaisLayerOver(para, m_pSectUS, Top, Y); } \
+  int CDais::Name##_EU(const CCalPara* para) const { return DaisLayerOver(para, m_pSectEU, Top, Y); }
 DAIS_OVER_LAYER(IsOverReinforcedX, 0, 0)
 DAIS_OVER_LAYER(IsOverReinforcedY, 0, 1)
 DAIS_OVER_LAYER(IsOverReinforcedTopX, 1, 0)

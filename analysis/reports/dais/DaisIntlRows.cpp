@@ -154,17 +154,17 @@ std::vector<DaisIntlBarRow> DaisIntlFeaBars(const CDais& cap) {
   const auto row = [&](int dir, float as, float rs, double b, double area, double rs1, bool over) {
     rows.push_back({dir, dir + 1, as, b * 0.001, area, rs * 100.0, rs1 * 100.0, rhoMin, over});
   };
-  row(0, s->GetAsx(), s->GetRsx(), s->bx, s->Areax, s->GetRsxAtMinAreaSec(),
-      us ? cap.IsOverReinforcedX_US() != 0 : s->GetRsx() > 0.04f);
+  row(0, s->GetAsx(), s->GetRsx(), s->bx, s->Areax, s->GetRsxAtMinAreaSec(CurCalParaPtr()),
+      us ? cap.IsOverReinforcedX_US(CurCalParaPtr()) != 0 : s->GetRsx() > 0.04f);
   if (cls != 1)
-    row(1, s->GetAsy(), s->GetRsy(), s->by, s->Areay, s->GetRsyAtMinAreaSec(),
-        us ? cap.IsOverReinforcedY_US() != 0 : s->GetRsy() > 0.04f);
+    row(1, s->GetAsy(), s->GetRsy(), s->by, s->Areay, s->GetRsyAtMinAreaSec(CurCalParaPtr()),
+        us ? cap.IsOverReinforcedY_US(CurCalParaPtr()) != 0 : s->GetRsy() > 0.04f);
   if (s->GetAsx_top() > 0)
-    row(2, s->GetAsx_top(), s->GetRsx_top(), s->bx, s->Areax, s->GetRsxAtMinAreaSec_top(),
-        us ? cap.IsOverReinforcedTopX_US() != 0 : s->GetRsx_top() > 0.04f);
+    row(2, s->GetAsx_top(), s->GetRsx_top(), s->bx, s->Areax, s->GetRsxAtMinAreaSec_top(CurCalParaPtr()),
+        us ? cap.IsOverReinforcedTopX_US(CurCalParaPtr()) != 0 : s->GetRsx_top() > 0.04f);
   if (s->GetAsy_top() > 0)
-    row(3, s->GetAsy_top(), s->GetRsy_top(), s->by, s->Areay, s->GetRsyAtMinAreaSec_top(),
-        us ? cap.IsOverReinforcedTopY_US() != 0 : s->GetRsy_top() > 0.04f);
+    row(3, s->GetAsy_top(), s->GetRsy_top(), s->by, s->Areay, s->GetRsyAtMinAreaSec_top(CurCalParaPtr()),
+        us ? cap.IsOverReinforcedTopY_US(CurCalParaPtr()) != 0 : s->GetRsy_top() > 0.04f);
   return rows;
 }
 

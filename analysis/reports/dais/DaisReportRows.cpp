@@ -143,16 +143,18 @@ std::vector<DaisBarRow> DaisBarRows(const CDais& cap, bool fea) {
   const CDaisSect& s = *cap.m_pSect;
   const int cls = DaisLayoutClass(cap);
   if (fea && cls != 0) return rows;
-  DaisBarRow x{0, fea || cls != 0 ? 1 : s.GetEnvelopeSecMx() + 1, s.Asx, s.Rsx * 100.0, s.GetRsxAtMinAreaSec() * 100.0,
-               cap.IsOverReinforcedX(*g_pCurModel) != 0};
+  DaisBarRow x{0, fea || cls != 0 ? 1 : s.GetEnvelopeSecMx() + 1, s.Asx, s.Rsx * 100.0,
+               s.GetRsxAtMinAreaSec(CurCalParaPtr()) * 100.0, cap.IsOverReinforcedX(*g_pCurModel) != 0};
   rows.push_back(x);
   if (cls != 1)
     rows.push_back({1, fea || cls != 0 ? 2 : s.GetEnvelopeSecMy() + 1, s.Asy, s.Rsy * 100.0,
-                    s.GetRsyAtMinAreaSec() * 100.0, cap.IsOverReinforcedY(*g_pCurModel) != 0});
+                    s.GetRsyAtMinAreaSec(CurCalParaPtr()) * 100.0, cap.IsOverReinforcedY(*g_pCurModel) != 0});
   if (fea && s.Asx_top > 0)
-    rows.push_back({2, 3, s.Asx_top, s.Rsx_top * 100.0, s.GetRsxAtMinAreaSec_top() * 100.0, cap.IsOverReinforcedTopX(*g_pCurModel) != 0});
+    rows.push_back({2, 3, s.Asx_top, s.Rsx_top * 100.0, s.GetRsxAtMinAreaSec_top(CurCalParaPtr()) * 100.0,
+                    cap.IsOverReinforcedTopX(*g_pCurModel) != 0});
   if (fea && s.Asy_top > 0)
-    rows.push_back({3, 4, s.Asy_top, s.Rsy_top * 100.0, s.GetRsyAtMinAreaSec_top() * 100.0, cap.IsOverReinforcedTopY(*g_pCurModel) != 0});
+    rows.push_back({3, 4, s.Asy_top, s.Rsy_top * 100.0, s.GetRsyAtMinAreaSec_top(CurCalParaPtr()) * 100.0,
+                    cap.IsOverReinforcedTopY(*g_pCurModel) != 0});
   return rows;
 }
 

@@ -1,3 +1,4 @@
+// Bending, reinforcement and shear tables of the two-pile cap books, in the words of a language.
 #include "reports/dais/DaisTwoPileTables.h"
 
 #include <string>
@@ -55,7 +56,7 @@ void WriteDaisTwoPileBeamTables(FILE* f, const CDais& cap, const DaisTwoPileText
   std::fputc('\n', f);
 }
 
-void WriteDaisTwoPileRebarTables(FILE* f, const CDais& cap, const DaisTwoPileTexts& t) {
+void WriteDaisTwoPileRebarTables(const CCalPara* para, FILE* f, const CDais& cap, const DaisTwoPileTexts& t) {
   const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
   const std::vector<DaisTwoPileRow> rows = DaisTwoPileRows(cap);
   const auto cell = [](const char* format, double v, int w) { return PadLeft(ReportFormat(format, v), w); };
@@ -86,12 +87,12 @@ void WriteDaisTwoPileRebarTables(FILE* f, const CDais& cap, const DaisTwoPileTex
   const CDaisSectBase& s = *cap.m_pSect;
   WriteReportLine(f, b.stirrups ? t.stirrupSummary : t.webSummary);
   WriteReportLine(f, DaisTpTabF("As=%.0f mm*mm", s.GetAs_TwoPile()));
-  WriteReportLine(f, ReportFormat(t.asvLine, static_cast<double>(s.GetAsv_TwoPile()), b.s));
-  if (!b.stirrups) WriteReportLine(f, ReportFormat(t.ashLine, static_cast<double>(s.GetAsh_TwoPile()), b.s));
+  WriteReportLine(f, ReportFormat(t.asvLine, static_cast<double>(s.GetAsv_TwoPile(para)), b.s));
+  if (!b.stirrups) WriteReportLine(f, ReportFormat(t.ashLine, static_cast<double>(s.GetAsh_TwoPile(para)), b.s));
   std::fputc('\n', f);
 }
 
-void WriteDaisTwoPileShearTable(FILE* f, const CDais& cap, const DaisTwoPileTexts& t) {
+void WriteDaisTwoPileShearTable(const CCalPara* para, FILE* f, const CDais& cap, const DaisTwoPileTexts& t) {
   const std::vector<DaisTwoPileShearRow> rows = DaisTwoPileShearRows(cap);
   if (rows.empty()) {
     WriteReportLine(f, t.noShear);
@@ -121,7 +122,8 @@ void WriteDaisTwoPileShearTable(FILE* f, const CDais& cap, const DaisTwoPileText
                        PadLeft(DaisTpTabF("%.1f", r.V), 10) + PadLeft(DaisTpTabF("%.2f", r.lambda), 8) + PadLeft(DaisTpTabF("%.2f", b.ft), 8) +
                        PadLeft(DaisTpTabF("%.0f", r.b), 8) + PadLeft(DaisTpTabF("%.0f", r.h0), 8);
     const std::string fy = PadLeft(DaisTpTabF("%.0f", b.fyv), 8), sp = PadLeft(DaisTpTabF("%.0f", b.s), 8);
-    const std::string asv = PadLeft(DaisTpTabF("%.0f", s.GetAsv_TwoPile()), 10), ash = PadLeft(DaisTpTabF("%.0f", s.GetAsh_TwoPile()), 10);
+    const std::string asv = PadLeft(DaisTpTabF("%.0f", s.GetAsv_TwoPile(para)), 10),
+                      ash = PadLeft(DaisTpTabF("%.0f", s.GetAsh_TwoPile(para)), 10);
     if (b.shearForm == 1)
       line += PadLeft(DaisTpTabF("%.2f", r.L0h), 8) + fy + asv + sp;
     else if (b.shearForm == 2)

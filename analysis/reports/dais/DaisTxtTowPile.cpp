@@ -109,7 +109,9 @@ void CDaisTxtTowPile::WriteFinalRebarLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile::WriteFinalRebarTable(FILE* f, const CDais& cap) { WriteDaisTwoPileRebarTables(f, cap, kDaisTpTexts); }
+void CDaisTxtTowPile::WriteFinalRebarTable(FILE* f, const CDais& cap) {
+  WriteDaisTwoPileRebarTables(CurCalParaPtr(), f, cap, kDaisTpTexts);
+}
 
 void CDaisTxtTowPile::WriteMomentLegend(FILE* f) {
   DaisTpBox(f, {"以下输出两桩承台各基本组合的内力设计值", "M:     正弯矩设计值(kN*m)，用于计算纵向钢筋面积As", "Q:     剪力设计值(kN)，用于计算箍筋面积Asv"});
@@ -156,7 +158,9 @@ void CDaisTxtTowPile::WriteShearLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile::WriteShearTable(FILE* f, const CDais& cap) { WriteDaisTwoPileShearTable(f, cap, kDaisTpTexts); }
+void CDaisTxtTowPile::WriteShearTable(FILE* f, const CDais& cap) {
+  WriteDaisTwoPileShearTable(CurCalParaPtr(), f, cap, kDaisTpTexts);
+}
 
 void CDaisTxtTowPile::WriteReportBody(FILE* f, CDais& cap, bool allCaps) {
   WriteBasicInfo(f, cap);

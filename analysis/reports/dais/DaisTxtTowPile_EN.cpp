@@ -90,7 +90,9 @@ void CDaisTxtTowPile_EN::WriteFinalRebarLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile_EN::WriteFinalRebarTable(FILE* f, const CDais& cap) { WriteDaisTwoPileRebarTables(f, cap, kDaisTpEnTexts); }
+void CDaisTxtTowPile_EN::WriteFinalRebarTable(FILE* f, const CDais& cap) {
+  WriteDaisTwoPileRebarTables(CurCalParaPtr(), f, cap, kDaisTpEnTexts);
+}
 
 void CDaisTxtTowPile_EN::WriteMomentLegend(FILE* f) {
   DaisTpEnBox(f, {"Following  output of the two basic combinations of pile cap design of the internal force",
@@ -141,7 +143,9 @@ void CDaisTxtTowPile_EN::WriteShearLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile_EN::WriteShearTable(FILE* f, const CDais& cap) { WriteDaisTwoPileShearTable(f, cap, kDaisTpEnTexts); }
+void CDaisTxtTowPile_EN::WriteShearTable(FILE* f, const CDais& cap) {
+  WriteDaisTwoPileShearTable(CurCalParaPtr(), f, cap, kDaisTpEnTexts);
+}
 
 void CDaisTxtTowPile_EN::WriteReportBody(FILE* f, CDais& cap) {
   WriteBasicInfo(f, cap);

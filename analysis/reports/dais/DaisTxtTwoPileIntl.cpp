@@ -295,8 +295,8 @@ void TpFinalRebarTable(FILE* f, const CDais& cap, bool en, bool aci) {
                             "calculated separately:"
                           : "采用“纵筋+箍筋”的配筋方式，柱边缘两侧断面分别计算，取大后通长配筋:");
     WriteReportLine(f, TpN("As=%.0f mm*mm", set->GetAs_TwoPile()));
-    WriteReportLine(f, en ? ReportFormat("Asv=%.0f mm*mm (Calculated by spacing s=%.0fmm)", set->GetAsv_TwoPile(), s)
-                          : ReportFormat("Asv=%.0f mm*mm (按间距s=%.0fmm计算)", set->GetAsv_TwoPile(), s));
+    WriteReportLine(f, en ? ReportFormat("Asv=%.0f mm*mm (Calculated by spacing s=%.0fmm)", set->GetAsv_TwoPile(&p), s)
+                          : ReportFormat("Asv=%.0f mm*mm (按间距s=%.0fmm计算)", set->GetAsv_TwoPile(&p), s));
   }
   std::fputc('\n', f);
 }
@@ -359,7 +359,7 @@ void TpShearLegend(FILE* f, bool en, bool aci) {
 void TpShearTable(FILE* f, const CDais& cap, bool en, bool aci) {
   const CCalPara& p = CurCalPara();
   const CDaisSectBase* set = TpSet(cap, aci);
-  const double asw = set != nullptr ? set->GetAsv_TwoPile() : 0.0, s = p.m_nFBeamSteelSpace;
+  const double asw = set != nullptr ? set->GetAsv_TwoPile(&p) : 0.0, s = p.m_nFBeamSteelSpace;
   const double fck = p.ConcreteStrength(CCalPara::kDAIS);
   const int stirrup = p.nGJLevel[CCalPara::kDAIS];
   const int first = en ? 12 : 8;

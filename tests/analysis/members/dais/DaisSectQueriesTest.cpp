@@ -31,11 +31,13 @@ class DaisSectSets : public ::testing::Test {
     g_pCurModel = g_pMainModel;
     g_pCurModel->m_pCalPara->nBHC[CCalPara::kDAIS] = 50;
     g_pCurModel->m_pCalPara->m_nFBeamSteelSpace = 200.0f;
+    para = g_pMainModel->m_pCalPara;
   }
   void TearDown() override {
     DeleteMainModel();
     g_pCurModel = nullptr;
   }
+  const CCalPara* para = nullptr;  // cover 50 mm, stirrup spacing 200 mm
 };
 
 CDaisSect::SecM Bottom(float theta, float b0, float h0, float asCalc, float asMin = 0, int face = 0) {
@@ -65,14 +67,14 @@ TEST_F(DaisSectSets, EmptyBendingListGivesNoSectionAndTheStoredRatios) {
   CDaisSect s;
   s.Rsx = 0.003f;
   s.Rsy_top = 0.004f;
-  const std::vector<int> picks = {s.GetWorstSecMx(),       s.GetWorstSecMy_top(),  s.GetMinRatioSecMx(),
-                                  s.GetMinRatioSecMy_top(), s.GetEnvelopeSecMx(),   s.GetEnvelopeSecMy_top(),
-                                  s.GetMinAreaSecMx(),      s.GetMinAreaSecMy_top()};
+  const std::vector<int> picks = {s.GetWorstSecMx(),        s.GetWorstSecMy_top(),      s.GetMinRatioSecMx(),
+                                  s.GetMinRatioSecMy_top(), s.GetEnvelopeSecMx(),       s.GetEnvelopeSecMy_top(),
+                                  s.GetMinAreaSecMx(para),  s.GetMinAreaSecMy_top(para)};
   for (int p : picks) EXPECT_EQ(p, -1);
-  EXPECT_EQ(s.GetRsxAtMinAreaSec(), 0.003f);
-  EXPECT_EQ(s.GetRsyAtMinAreaSec_top(), 0.004f);
-  for (float v : {s.GetAs_TwoPile(), s.GetAsv_TwoPile(), s.GetAsh_TwoPile(), s.GetRs_TwoPile(), s.GetRsv_TwoPile(),
-                  s.GetRsh_TwoPile()})
+  EXPECT_EQ(s.GetRsxAtMinAreaSec(para), 0.003f);
+  EXPECT_EQ(s.GetRsyAtMinAreaSec_top(para), 0.004f);
+  for (float v : {s.GetAs_TwoPile(), s.GetAsv_TwoPile(para), s.GetAsh_TwoPile(para), s.GetRs_TwoPile(),
+                  s.GetRsv_TwoPile(para), s.GetRsh_TwoPile(para)})
     EXPECT_EQ(v, -1.0f);
 }
 
@@ -86,12 +88,12 @@ TEST_F(DaisSectSets, GoverningBendingSectionsOfTheChineseSet) {
   // Minimum steel 500 against 200.
   EXPECT_EQ(s.GetMinRatioSecMx(), 0);
   // Gross areas (940 + 50 + 10) × 1000 equal, required steel equal: the later.
-  EXPECT_EQ(s.GetMinAreaSecMx(), 1);
+  EXPECT_EQ(s.GetMinAreaSecMx(para), 1);
   // More required steel in the first: it governs the envelope although its minimum is the larger too.
   s.m_SecM[0].AsCalc = 1200;
   EXPECT_EQ(s.GetWorstSecMx(), 0);
   EXPECT_EQ(s.GetEnvelopeSecMx(), 0);
-  EXPECT_EQ(s.GetMinAreaSecMx(), 0);  // equal areas, larger steel
+  EXPECT_EQ(s.GetMinAreaSecMx(para), 0);  // equal areas, larger steel
   // No section carries y bars.
   EXPECT_EQ(s.GetWorstSecMy(), 0);
   // No top section: the layer has records but none qualifies, index 0.
@@ -124,10 +126,10 @@ TEST_F(DaisSectSets, FirstOrderRatioOverTheMinimumAreaSection) {
   s.Rsx_top = 0.002f;
   s.Areax = 3.0e6f;
   // (2000/1000)·1500 / ((940 + 60)·2000) = 0.0015.
-  EXPECT_NEAR(s.GetRsxAtMinAreaSec(), 0.0015, 1e-7);
+  EXPECT_NEAR(s.GetRsxAtMinAreaSec(para), 0.0015, 1e-7);
   s.m_SecM.Add(Bottom(0.0f, 2000, 940, 0, 0, 1));
   // Top: 0.002·3e6 / (1000·2000) = 0.003.
-  EXPECT_NEAR(s.GetRsxAtMinAreaSec_top(), 0.003, 1e-7);
+  EXPECT_NEAR(s.GetRsxAtMinAreaSec_top(para), 0.003, 1e-7);
 }
 
 TEST_F(DaisSectSets, TwoPileEnvelopes) {
@@ -146,14 +148,14 @@ TEST_F(DaisSectSets, TwoPileEnvelopes) {
   // Spacing 200: As max(2000, 0.002·400·1000); Asv max(50, 200·0.001·400); Ash max(10, 200·0.0005·400);
   // Rs max(0.002, 2000/(400·1000)); Rsv max(0.001, 50/(200·400)); Rsh max(0.0005, 10/80000).
   EXPECT_NEAR(s.GetAs_TwoPile(), 2000.0, 1e-3);
-  EXPECT_NEAR(s.GetAsv_TwoPile(), 80.0, 1e-3);
-  EXPECT_NEAR(s.GetAsh_TwoPile(), 40.0, 1e-3);
+  EXPECT_NEAR(s.GetAsv_TwoPile(para), 80.0, 1e-3);
+  EXPECT_NEAR(s.GetAsh_TwoPile(para), 40.0, 1e-3);
   EXPECT_NEAR(s.GetRs_TwoPile(), 0.005, 1e-7);
-  EXPECT_NEAR(s.GetRsv_TwoPile(), 0.001, 1e-7);
-  EXPECT_NEAR(s.GetRsh_TwoPile(), 0.0005, 1e-7);
+  EXPECT_NEAR(s.GetRsv_TwoPile(para), 0.001, 1e-7);
+  EXPECT_NEAR(s.GetRsh_TwoPile(para), 0.0005, 1e-7);
   r.AsvCalc = 99999;
   s.m_SecTwoPile.Add(r);
-  EXPECT_EQ(s.GetRsv_TwoPile(), 99999.0f);
+  EXPECT_EQ(s.GetRsv_TwoPile(para), 99999.0f);
   EXPECT_EQ(s.GetVBigThanVmax_TwoPile(), 0);
   s.m_SecTwoPile[1].V = 10;
   s.m_SecTwoPile[1].Vmax = 9;
@@ -167,8 +169,8 @@ TEST_F(DaisSectSets, TwoPileEnvelopes) {
   e.AsCalc = 500;
   e.RsMin = 0.002f;
   eu.m_SecTwoPile.Add(e);
-  EXPECT_EQ(eu.GetAsh_TwoPile(), -1.0f);
-  EXPECT_EQ(eu.GetRsh_TwoPile(), -1.0f);
+  EXPECT_EQ(eu.GetAsh_TwoPile(para), -1.0f);
+  EXPECT_EQ(eu.GetRsh_TwoPile(para), -1.0f);
   EXPECT_NEAR(eu.GetAs_TwoPile(), 720.0, 1e-3);  // 0.002·400·900
   EXPECT_NEAR(eu.GetRs_TwoPile(), 0.002, 1e-7);  // 500/(400·1000) = 0.00125 below the minimum
 }
