@@ -11,6 +11,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
