@@ -656,11 +656,11 @@ double ScatterPileForce(CPile& p, int number, int set) {
     if (g_pCurModel == nullptr || number >= g_pCurModel->m_aLoadComb.GetSize() ||
         g_pCurModel->m_aLoadComb[number] == nullptr)
       return 0.0;
-    p.MakeCombResult(number);
+    p.MakeCombResult(*g_pCurModel, g_pFsbModel, number);
   } else if (set != 0 || number >= p.m_aCaseResult.GetSize()) {
     return 0.0;
   }
-  const CPileResult* r = p.GetResult(number, set);
+  const CPileResult* r = p.GetResult(*g_pCurModel, number, set);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   if (set == 1) p.DeleteCombResult(number);
   return v;

@@ -440,7 +440,7 @@ bool UnderFiftySquareMetres(const CRaft& r) { return r.dArea * 1e-6 < 50.0; }
 
 // ∑Np of the shown result and the capacity sum that goes with its sign.
 void ReactionAndCapacity(const CZiziRedave& d, const CPileArray& piles, double& reaction, double& capacity) {
-  SumPileListReaction(piles, d.nCurResult, d.nCurResultKind, capacity, reaction, 1);
+  SumPileListReaction(*g_pCurModel, g_pFsbModel, piles, d.nCurResult, d.nCurResultKind, capacity, reaction, 1);
   if (d.nCurResultKind != 0 || d.bReactionWithFsbLoad == 0) return;
   double extra = 0.0;
   SumPileListStageReaction(piles, d.GetLoadCaseKind(), extra);
@@ -449,9 +449,9 @@ void ReactionAndCapacity(const CZiziRedave& d, const CPileArray& piles, double& 
   double ra = 0.0, uplift = 0.0;
   for (CPile* p : piles) {
     if (p == nullptr || p->m_nDef < 0) continue;
-    const CPileDef* def = p->GetDefPtr();
+    const CPileDef* def = p->GetDefPtr(*g_pCurModel);
     ra += def->F1;
-    uplift += p->GetSelfWeight() + def->F2;
+    uplift += p->GetSelfWeight(*g_pCurModel) + def->F2;
   }
   capacity = reaction > 0.0 ? ra : uplift;
 }
@@ -565,7 +565,7 @@ TitleWorstComb SearchWorstComb(const CPileArray& piles, const CArray<int, int>& 
   TitleWorstComb w;
   for (INT_PTR i = 0; i < combs.GetSize(); ++i) {
     double capacity = 0.0, reaction = 0.0;
-    SumPileListReaction(piles, combs[i], kResultComb, capacity, reaction, uplift ? 3 : 2);
+    SumPileListReaction(*g_pCurModel, g_pFsbModel, piles, combs[i], kResultComb, capacity, reaction, uplift ? 3 : 2);
     reaction = std::fabs(reaction);
     const double q = capacity / reaction;
     if (i == 0 || q < w.ratio) {

@@ -178,7 +178,7 @@ CString FootingText(const CDuji& d, bool beamKind) {
 }
 
 CString PileText(const CPile& p) {
-  const CPileDef* def = p.GetDefPtr();
+  const CPileDef* def = p.GetDefPtr(*g_pCurModel);
   CString method;
   if (def != nullptr) def->GetZuofa(method);
   CString text;

@@ -258,7 +258,7 @@ void ReadPiles(zorDAODatabase& db, CFsbModel& f) {
     p->m_dAngle = static_cast<float>(rs.Dbl(L"ang"));
     p->m_dLength = static_cast<float>(rs.Dbl(L"len"));
     f.m_aPile.Add(p);
-    if (p->m_nDef >= 0) p->CalcuOutline();
+    if (p->m_nDef >= 0) p->CalcuOutline(*g_pCurModel);
   }
   f.IndexPiles();
 }

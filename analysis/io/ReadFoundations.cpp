@@ -547,7 +547,7 @@ void CBaseReader::ReadPiles(zorDAODatabase& meshDb) {
     p->m_nDef = FindDef(m.m_aPileDef, rs.Ref(L"kind"));
     if (cap != nullptr) p->m_dAngle += cap->m_dAng0;
     m.m_aPile.Add(p);
-    if (p->m_nDef >= 0) p->CalcuOutline();
+    if (p->m_nDef >= 0) p->CalcuOutline(*g_pCurModel);
   }
   RenumberDefs(m.m_aPileDef, &CPileDef::m_nID);
 }

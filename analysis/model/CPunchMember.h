@@ -541,7 +541,7 @@ class CombSlotScope {
 /// Combination value of a plate (MakeCombResult then GetResult(comb, 1)); false when none.
 bool ReadPlateComb(CFeaPlate& plate, int comb, double& value);
 /// Vertical reaction of a pile under a combination (MakeCombResult then GetResult); false when none.
-bool ReadPileCombN(CPile& pile, int comb, double& value);
+bool ReadPileCombN(const CBaseModel& model, const CFsbModel* fsb, CPile& pile, int comb, double& value);
 
 /// Local-compression workspace: loaded area, offset and distribution outlines and the governing result
 /// of the last member checked. Outline buffers are 1-based (1024 values); local axes at (dPosX, dPosY)

@@ -136,8 +136,8 @@ void WriteSoilGroups(jcdb::RowWriter& w, int id, const CDijiCap* cap, const std:
 
 // Vertical reaction and horizontal resultant of a pile for one combination, its result made and deleted.
 bool PileCombForces(CPile& pile, int comb, double& n, double& h) {
-  pile.MakeCombResult(comb);
-  const CPileResult* r = pile.GetResult(comb, kResultComb);
+  pile.MakeCombResult(*g_pCurModel, g_pFsbModel, comb);
+  const CPileResult* r = pile.GetResult(*g_pCurModel, comb, kResultComb);
   n = r != nullptr ? r->dValue[0] : 0.0;
   h = r != nullptr ? std::hypot(r->dValue[1], r->dValue[2]) : 0.0;
   pile.DeleteCombResult(comb);
@@ -476,7 +476,7 @@ int JcSQLiteDB::SavePileKangBaCZL() {
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];
       const CPileDef* def = PileDefOf(pile);
-      const double resist = def != nullptr ? def->F2 + pile.GetSelfWeight() : 0.0;
+      const double resist = def != nullptr ? def->F2 + pile.GetSelfWeight(*g_pCurModel) : 0.0;
       LargestScan uplift;
       for (int c : stand) {
         double n = 0.0, h = 0.0;

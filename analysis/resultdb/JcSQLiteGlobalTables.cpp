@@ -182,7 +182,7 @@ int JcSQLiteDB::SaveCenterCheckDais() {
       const CDais& d = *m.m_aDais[i];
       double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
       GetDaisCombLoad(*g_pCurModel, g_pFsbModel, static_cast<int>(i), comb, &qx, &qy, &n, &mx, &my, &mz, 1);
-      const double np = GetPileGroupReaction(*g_pCurModel, d.m_aPile, comb);
+      const double np = GetPileGroupReaction(*g_pCurModel, g_pFsbModel, d.m_aPile, comb);
       // Pile centroid: the mean of the pile positions; the load acts at My/N, -Mx/N from the reference point.
       gePoint2d piles = d.m_pt;
       int count = 0;

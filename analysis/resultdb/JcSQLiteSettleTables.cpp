@@ -53,7 +53,7 @@ int SettleGroupPileCount(const CIntArray& piles) {
   for (INT_PTR k = 0; k < piles.GetSize(); ++k) {
     const int p = piles[k];
     if (p < 0 || p >= all.GetSize() || all[p] == nullptr) continue;
-    const CPileDef* def = all[p]->GetDefPtr();
+    const CPileDef* def = all[p]->GetDefPtr(*g_pCurModel);
     if (def == nullptr || def->means != 8) ++n;
   }
   return n;

@@ -453,8 +453,8 @@ void RaftPileTable(CalcBookXml& book, bool threeLevel) {
 
 // Compression of a pile in one combination, its result made and deleted at once.
 double PileCompression(CPile& pile, int comb) {
-  pile.MakeCombResult(comb);
-  const CPileResult* r = pile.GetResult(comb, kResultComb);
+  pile.MakeCombResult(*g_pCurModel, g_pFsbModel, comb);
+  const CPileResult* r = pile.GetResult(*g_pCurModel, comb, kResultComb);
   const double n = r != nullptr ? r->dValue[0] : 0.0;
   pile.DeleteCombResult(comb);
   return n;

@@ -45,8 +45,8 @@ void GoverningTension(CPile& pile, const std::vector<int>& combs, double& nk, in
   nk = 0.0;
   comb = -1;
   const auto tension = [&pile](int c) {
-    pile.MakeCombResult(c);
-    const CPileResult* r = pile.GetResult(c, kResultComb);
+    pile.MakeCombResult(*g_pCurModel, g_pFsbModel, c);
+    const CPileResult* r = pile.GetResult(*g_pCurModel, c, kResultComb);
     const double n = r != nullptr ? std::min(r->dValue[0], 0.0) : 0.0;
     pile.DeleteCombResult(c);
     return n;
@@ -76,7 +76,7 @@ void UpliftTable(CalcBookXml& book, bool anchors) {
   int row = 1;
   for (const CPile* p : piles) {
     const CPileDef* d = DefOf(m, *p);
-    const double rt = d != nullptr ? d->F2 : 0.0, gp = p->GetSelfWeight();
+    const double rt = d != nullptr ? d->F2 : 0.0, gp = p->GetSelfWeight(*g_pCurModel);
     double nk = 0.0;
     int comb = -1;
     GoverningTension(const_cast<CPile&>(*p), combs, nk, comb);
@@ -124,7 +124,7 @@ void WriteReviewPileLateralTable(CalcBookXml& book) {
     double hk = 0.0, rh = 0.0;
     int comb = -1;
     if (!combs.empty())
-      const_cast<CPile&>(*p).GetWorstHorizontal(g_CombKindLists, hk, rh, comb, combs.data(), static_cast<int>(combs.size()));
+      const_cast<CPile&>(*p).GetWorstHorizontal(*g_pCurModel, g_pFsbModel, g_CombKindLists, hk, rh, comb, combs.data(), static_cast<int>(combs.size()));
     CString label, force;
     label.Format(L"%d", p->m_nIndex + 1);
     force.Format(L"%.0f(%d)", hk, comb + 1);

@@ -132,7 +132,7 @@ void BuildModel(cjModel& cj, bool iteration) {
       const CDais* cap = p->GetDaisPtr(m);
       take = iteration || cap == nullptr || cap->m_nZivPoly == -1;
     }
-    if (take) AddCjPileOfPile(cj, CurCalPara(), p);
+    if (take) AddCjPileOfPile(cj, *g_pCurModel, p);
   }
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)

@@ -683,8 +683,8 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(95);
     Print(L"试算桩土初始刚度", L"Estimating the initial pile and soil stiffness");
-    if (m->m_pCalPara->JS_ALF == 1) CalcuPileEndRatio(g_pMainModel, CurCalPara(), SoilOfRun());
-    CalcuInitPileSoilStiffness(g_pMainModel, CurCalPara(), SoilOfRun());
+    if (m->m_pCalPara->JS_ALF == 1) CalcuPileEndRatio(*g_pCurModel, g_pMainModel, CurCalPara(), SoilOfRun());
+    CalcuInitPileSoilStiffness(*g_pCurModel, g_pMainModel, CurCalPara(), SoilOfRun());
     if (m->m_pCalPara->bNewMethodCalK != 0)
       PrepareSettleCoefsNew();
     else

@@ -482,7 +482,7 @@ void FillNonlinearSprings() {
       CFeaPoint* main = p->GetMainNode();
       if (main == nullptr) continue;
       if (main->m_pPileSpring == nullptr) EnsureNonlinearRecord(*main);
-      const CPileDef* def = p->GetDefPtr();
+      const CPileDef* def = p->GetDefPtr(*g_pCurModel);
       double* s = main->m_pPileSpring;
       s[1] = c;
       s[0] = t;

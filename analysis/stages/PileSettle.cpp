@@ -32,7 +32,7 @@ double CPile::GetXiE() const {
   const CCalPara& para = CurCalPara();
   const double alpha = para.JS_ALF != 0 ? m_dALFQ : para.S_ALF;
   if (alpha > 0.9) return 1.0;
-  const double r = m_dLength * 1000.0 / GetEqualD();
+  const double r = m_dLength * 1000.0 / GetEqualD(*g_pCurModel);
   constexpr double kShort = 0.6666666667;
   if (r < 30.0) return kShort;
   if (r > 50.0) return 0.5;
@@ -42,14 +42,14 @@ double CPile::GetXiE() const {
 double CPile::GetElasticCompress(double N) const {
   const int istander = CurCalPara().istander;
   if (istander == 2 || istander == 3) return 0.0;
-  return GetXiE() * N * m_dLength / (GetArea() * 1e-6 * GetEc());
+  return GetXiE() * N * m_dLength / (GetArea(*g_pCurModel) * 1e-6 * GetEc(*g_pCurModel));
 }
 
 void CPile::CalcuElasticCompress(PileCompressInfo& info) const {
   info.xi_e = GetXiE();
   info.Lj = m_dLength;
-  info.Ec = GetEc();
-  info.Aps = GetArea() * 1e-6;
+  info.Ec = GetEc(*g_pCurModel);
+  info.Aps = GetArea(*g_pCurModel) * 1e-6;
   info.se = info.xi_e * info.Qj * info.Lj / (info.Aps * info.Ec);
 }
 

@@ -40,7 +40,7 @@ double SmallerSide(const gePolygon2d& poly) {
   return std::min(box.right - box.left, box.top - box.bottom);
 }
 
-bool IsAnchor(const CPile& p) { return p.GetDefPtr()->means == 8; }
+bool IsAnchor(const CPile& p) { return p.GetDefPtr(*g_pCurModel)->means == 8; }
 
 // Net pressure and pile load ratio from the piles' share; the raft of the region takes p0.
 void StoreShares(CZivPoly& z, double piles, double p0) {
@@ -171,7 +171,7 @@ void CZivPoly::ResetAnchorPileK() {
     for (CPile* p : *piles)
       if (p != nullptr && IsAnchor(*p)) {
         p->m_dKc = 0.0;
-        p->m_dKt = 100.0 * p->GetDefPtr()->F2;
+        p->m_dKt = 100.0 * p->GetDefPtr(*g_pCurModel)->F2;
       }
 }
 
@@ -220,10 +220,10 @@ void CZivPoly::CalcuSettleLoads() {
     if (const CPileList* piles = Piles(*this))
       for (CPile* p : *piles) {
         if (p == nullptr) continue;
-        p->MakeCombResult(c);
-        const CPileResult* r = p->GetResult(c, kResultComb);
+        p->MakeCombResult(*g_pCurModel, g_pFsbModel, c);
+        const CPileResult* r = p->GetResult(*g_pCurModel, c, kResultComb);
         double reaction = r != nullptr ? r->dValue[0] : 0.0;
-        if (overburden) reaction = p->GetSelfWeight() + reaction * f;
+        if (overburden) reaction = p->GetSelfWeight(*g_pCurModel) + reaction * f;
         p->m_dSettleLoad = std::max(reaction, 0.0);
         p->DeleteCombResult(c);
       }
@@ -401,7 +401,7 @@ void CZivPoly::CalcuPileKBySettle() {
   CjScope run(nullptr, false, false);  // the point for all piles; each pile gets a settlement model of its own
   for (CPile* p : *piles) {
     if (p == nullptr) continue;
-    const CPileDef* def = p->GetDefPtr();
+    const CPileDef* def = p->GetDefPtr(*g_pCurModel);
     if (def->means == 8) {
       p->m_dKc = 0.0;
       p->m_dKt = 100.0 * def->F2;
@@ -410,7 +410,7 @@ void CZivPoly::CalcuPileKBySettle() {
     const double load = def->F1 * m_dPileRatio;
     p->m_dSettleLoad = load;
     cjModel cj;
-    AddCjPile(cj, CurCalPara(), p, load);
+    AddCjPile(cj, *g_pCurModel, p, load);
     const double s = p->CalcuSettlePoint({run.Point(), &cj, g_pSoilModel, CurCalPara()});
     p->m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
     p->m_dKt = 100.0 * def->F2;

@@ -144,8 +144,8 @@ void SummariseDaisQuasiReactions(CBaseModel& m, int q) {
       const int index = c->m_aPile[k];
       if (index < 0 || index >= m.m_aPile.GetSize() || m.m_aPile[index] == nullptr) continue;
       CPile& pile = *m.m_aPile[index];
-      pile.MakeCombResult(q);
-      const CPileResult* r = pile.GetResult(q, kResultComb);
+      pile.MakeCombResult(m, g_pFsbModel, q);
+      const CPileResult* r = pile.GetResult(m, q, kResultComb);
       const double n = r != nullptr ? r->dValue[0] : 0.0;
       pile.DeleteCombResult(q);
       nmax = std::max(nmax, n);

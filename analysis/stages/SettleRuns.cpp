@@ -33,7 +33,7 @@
 
 namespace {
 
-bool IsAnchor(const CPile& p) { return p.GetDefPtr()->means == 8; }
+bool IsAnchor(const CPile& p) { return p.GetDefPtr(*g_pCurModel)->means == 8; }
 
 const CFeaPlateList* RegionPlates(const CZivPoly& z) {
   return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
@@ -239,7 +239,7 @@ void ResetPileStiffness() {
     if (para.nKMETHOD == 1) {
       p->m_dKc = p->m_dKt = para.fPILEK;
     } else {
-      p->SetKnTByDisp(10.0);
+      p->SetKnTByDisp(*g_pCurModel, 10.0);
       p->m_dKc = p->m_dKt;
     }
     p->m_dCurK = p->m_dKc;

@@ -102,8 +102,8 @@ double PlateCombPressure(CFeaPlate& p, int comb) {
 }
 
 double PileCombReaction(CPile& p, int comb) {
-  p.MakeCombResult(comb);
-  const CPileResult* r = p.GetResult(comb, kResultComb);
+  p.MakeCombResult(*g_pCurModel, g_pFsbModel, comb);
+  const CPileResult* r = p.GetResult(*g_pCurModel, comb, kResultComb);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
   return v;

@@ -193,7 +193,7 @@ void CBaseModel::CalcuCombReactions() {
       } else {
         r = PileTwoWayReaction(*p, 3, record, f, t);
       }
-      const double bound = -(p->GetDefPtr()->F2 * a) - 0.05;
+      const double bound = -(p->GetDefPtr(*g_pCurModel)->F2 * a) - 0.05;
       if (r < bound) r = bound;
       SetOf(*p, 3).GetAt(record)->dValue[0] = r;
     }

@@ -72,7 +72,7 @@ void PileGroupCentroidCommand() {
     const std::vector<const CPile*> piles = PickedPiles(picked);
     if (!piles.empty()) {
       gePoint2d c;
-      if (CalcuPileCentroid(piles, c) != 0)
+      if (CalcuPileCentroid(*g_pCurModel, piles, c) != 0)
         DrawPileCentroidMark(c);
       else
         CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"The picked piles have no vertical capacity: no centroid of the group"

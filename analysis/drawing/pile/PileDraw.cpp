@@ -57,8 +57,8 @@ const CLoadComb* PileComb(int c) {
 
 // Vertical reaction of one combination, its result made and deleted here.
 double PileCombN(CPile& p, int c) {
-  p.MakeCombResult(c);
-  const CPileResult* r = p.GetResult(c, kResultComb);
+  p.MakeCombResult(*g_pCurModel, g_pFsbModel, c);
+  const CPileResult* r = p.GetResult(*g_pCurModel, c, kResultComb);
   const double n = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(c);
   return n;
@@ -84,7 +84,7 @@ void CPile::SetDrawLayer(CZiziRedave* drawer) const {
     UseResultLayer(l.capPileLayer, L"承台桩");
     return;
   }
-  const CPileDef* def = GetDefPtr();
+  const CPileDef* def = GetDefPtr(*g_pCurModel);
   if (def != nullptr && def->means == 8)
     UseResultLayer(l.anchorLayer, L"锚杆");
   else
@@ -92,11 +92,11 @@ void CPile::SetDrawLayer(CZiziRedave* drawer) const {
 }
 
 void CPile::DrawOutline(CZiziRedave* drawer) const {
-  const CPileDef* def = GetDefPtr();
+  const CPileDef* def = GetDefPtr(*g_pCurModel);
   const double B = def != nullptr && def->B > 0 ? def->B : 400.0;
   SetDrawLayer(drawer);
   std::uint64_t id = 0;
-  if (IsRound() || m_poly.GetCount() < 3) {
+  if (IsRound(*g_pCurModel) || m_poly.GetCount() < 3) {
     GraphicFunc::AddCircle2d(m_pt.x, m_pt.y, B / 2, &id);
   } else {
     const int n = m_poly.GetCount();
@@ -111,7 +111,7 @@ void CPile::DrawOutline(CZiziRedave* drawer) const {
 }
 
 void CPile::DrawNumber(CZiziRedave* drawer) const {
-  const CPileDef* def = GetDefPtr();
+  const CPileDef* def = GetDefPtr(*g_pCurModel);
   const double B = def != nullptr && def->B > 0 ? def->B : 400.0;
   SetDrawLayer(drawer);
   CString s;
@@ -134,7 +134,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
   if (s.nDaisFilter == 2 && !(m_bFea != 0 && (cap == nullptr || capFea))) return;
   DrawOutline(drawer);
   if (s.bPileNum != 0) DrawNumber(drawer);
-  const CPileDef* def = GetDefPtr();
+  const CPileDef* def = GetDefPtr(*g_pCurModel);
   if (def == nullptr) AfxThrowInvalidArgException();
   const CZiziRedave& d = *drawer;
   CPile& self = const_cast<CPile&>(*this);
@@ -197,11 +197,11 @@ void CPile::Draw(CZiziRedave* drawer) const {
       if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
       double v[3] = {0, 0, 0};
       if (d.nCurResultKind == 1) {
-        self.MakeCombResult(d.nCurResult);
-        if (const CPileResult* r = GetResult(d.nCurResult, kResultComb))
+        self.MakeCombResult(*g_pCurModel, g_pFsbModel, d.nCurResult);
+        if (const CPileResult* r = GetResult(*g_pCurModel, d.nCurResult, kResultComb))
           for (int k = 0; k < 3; ++k) v[k] = r->dValue[k];
         self.DeleteCombResult(d.nCurResult);
-      } else if (const CPileResult* r = GetResult(d.nCurResult, kResultCase)) {
+      } else if (const CPileResult* r = GetResult(*g_pCurModel, d.nCurResult, kResultCase)) {
         for (int k = 0; k < 3; ++k) v[k] = r->dValue[k];
       }
       if (kind == 303) {
@@ -272,7 +272,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       } else {
         double N = 0;
         int comb = -1;
-        self.GetMaxCombReaction(N, comb, list.data(), static_cast<int>(list.size()), 1);
+        self.GetMaxCombReaction(*g_pCurModel, g_pFsbModel, N, comb, list.data(), static_cast<int>(list.size()), 1);
         const double shown = scaled ? k * N : N;
         fail = shown > 1.2 * def->F1;
         text = ValueComb(PileFmt(d, shown), comb) + L"\\P[" + PileFmt(d, def->F1) + L"]";
@@ -299,7 +299,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       }
       double N = 0;
       int comb = -1;
-      self.GetMaxCombReaction(N, comb, list.data(), static_cast<int>(list.size()), 1);
+      self.GetMaxCombReaction(*g_pCurModel, g_pFsbModel, N, comb, list.data(), static_cast<int>(list.size()), 1);
       PileCheckText(d, *this, B, ValueComb(PileFmt(d, N), comb) + L"\\P[" + PileFmt(d, def->F1) + L"]",
                     N > 1.5 * def->F1);
       return;
@@ -309,7 +309,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       if (list.empty()) return;
       double H = 0, Rh = 0;
       int comb = -1;
-      self.GetWorstHorizontal(g_CombKindLists, H, Rh, comb, list.data(), static_cast<int>(list.size()));
+      self.GetWorstHorizontal(*g_pCurModel, g_pFsbModel, g_CombKindLists, H, Rh, comb, list.data(), static_cast<int>(list.size()));
       PileCheckText(d, *this, B, ValueComb(PileFmt(d, H), comb) + L"\\P[" + PileFmt(d, Rh) + L"]", H > Rh);
       return;
     }
@@ -322,7 +322,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
         const double n = std::min(PileCombN(self, c), 0.0);
         if (n < N + 1e-6) N = n, comb = c;
       }
-      const double G = GetSelfWeight();
+      const double G = GetSelfWeight(*g_pCurModel);
       PileCheckText(d, *this, B,
                     ValueComb(PileFmt(d, std::fabs(N)), comb) + L"\\P[" + PileFmt(d, def->F2) + L"+" + PileFmt(d, G) + L"]",
                     std::fabs(N) > def->F2 + G);
@@ -352,7 +352,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       if (list.empty()) return;
       double N = 0;
       int comb = -1;
-      self.GetMaxCombReaction(N, comb, list.data(), static_cast<int>(list.size()), 1);
+      self.GetMaxCombReaction(*g_pCurModel, g_pFsbModel, N, comb, list.data(), static_cast<int>(list.size()), 1);
       const double factor = kind == 312 ? 1.1 : kind == 313 ? 1.3 : 1.5;
       CString t;
       t.Format(L"%.0f(%d)\\P[%.0f]", N, comb + 1, def->F1);
@@ -403,8 +403,8 @@ void CPile::Draw(CZiziRedave* drawer) const {
       if (list.empty()) return;
       double c = 0;
       int comb = -1;
-      self.GetMaxCompression(c, comb, list.data(), static_cast<int>(list.size()));
-      const double G = GetSelfWeight();
+      self.GetMaxCompression(*g_pCurModel, g_pFsbModel, c, comb, list.data(), static_cast<int>(list.size()));
+      const double G = GetSelfWeight(*g_pCurModel);
       CString t;
       t.Format(L"%.0f(%d)\\P[%.0f+%.0f]", std::fabs(c), comb + 1, def->F2, G);
       PileCheckText(d, *this, B, t, std::fabs(c) > def->F2 + G);

@@ -201,7 +201,7 @@ int CDais::GetDrawReinforceCode(const CBaseModel& model) const {
 double CDais::GetPileEdgeRatio(const CBaseModel& model, int pile) const {
   const CBaseModel* m = &model;
   const CPile* p = pile >= 0 && pile < m->m_aPile.GetSize() ? m->m_aPile[pile] : nullptr;
-  const CPileDef* def = p != nullptr ? p->GetDefPtr() : nullptr;
+  const CPileDef* def = p != nullptr ? p->GetDefPtr(model) : nullptr;
   const int n = m_poly.GetCount();
   if (def == nullptr || def->B <= 0 || n < 2) return 1.0;
   double e = 1e300;

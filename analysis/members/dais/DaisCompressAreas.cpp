@@ -75,10 +75,10 @@ void DaisPileAreas(const CBaseModel& model, const CDais& cap, const DaisPileRec*
     const CPile* p = m.m_aPile.GetAt(piles[i].pile);
     double d = 0.0, area = 0.0;
     if (p != nullptr) {
-      const CPileDef* def = p->GetDefPtr();
+      const CPileDef* def = p->GetDefPtr(model);
       if (def == nullptr) AfxThrowInvalidArgException();
       d = def->B;
-      area = p->IsRound() ? std::numbers::pi / 4 * d * d : d * d;
+      area = p->IsRound(model) ? std::numbers::pi / 4 * d * d : d * d;
     }
     const double k = cap.GetPileEdgeRatio(model, piles[i].pile);
     DaisCompressArea& a = areas[n++];

@@ -180,8 +180,8 @@ void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb
   } else {
     for (int i = 0; i < n; ++i) {
       CPile* p = m.m_aPile.GetAt(piles[i].pile);
-      p->MakeCombResult(comb);
-      const CPileResult* r = p->GetResult(comb, kResultComb);
+      p->MakeCombResult(model, fsb, comb);
+      const CPileResult* r = p->GetResult(model, comb, kResultComb);
       piles[i].R = r != nullptr ? r->dValue[0] : 0.0;
       p->DeleteCombResult(comb);
     }

@@ -407,8 +407,8 @@ int CDais::MakePileBuffer_EUUS(const CBaseModel& model, DaisPileRec* piles, int&
   const CBaseModel& m = model;
   for (int i = 0; i < n; ++i) {
     const CPile* p = m.m_aPile.GetAt(piles[i].pile);
-    const CPileDef* def = p->GetDefPtr();
-    piles[i].round = p->IsRound() ? 1 : 0;
+    const CPileDef* def = p->GetDefPtr(model);
+    piles[i].round = p->IsRound(model) ? 1 : 0;
     piles[i].size = def != nullptr ? def->B : piles[i].width;
     piles[i].width = piles[i].size;
   }

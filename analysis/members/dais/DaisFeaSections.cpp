@@ -43,9 +43,9 @@ bool DaisPlateUnderPiles(const CBaseModel& model, const CFeaPlate& plate, const 
     bool inside = false;
     for (INT_PTR i = 0; i < piles.GetSize() && !inside; ++i) {
       const CPile* p = model.m_aPile.GetAt(piles[i]);
-      const CPileDef* def = p != nullptr ? p->GetDefPtr() : nullptr;
+      const CPileDef* def = p != nullptr ? p->GetDefPtr(model) : nullptr;
       if (def == nullptr) AfxThrowInvalidArgException();
-      if (p->IsRound())
+      if (p->IsRound(model))
         inside = q.DistanceTo(p->m_pt) <= 0.4 * def->B + 1e-6;
       else
         inside = p->m_poly.NumVerts() >= 3 && p->m_poly.PtIn(q) != 0;

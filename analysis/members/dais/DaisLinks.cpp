@@ -83,11 +83,11 @@ int CDais::IsSingleBodySupport(const CBaseModel& m) const {
   for (int i : m_aPile) {
     const CPile* p = m.m_aPile.GetAt(i);
     if (p == nullptr) continue;
-    const CPileDef* def = p->GetDefPtr();
+    const CPileDef* def = p->GetDefPtr(m);
     if (def == nullptr) AfxThrowInvalidArgException();
     const double size = def->B;
     // Square piles count by the circle of equal area.
-    const double d = p->IsRound() ? size : std::sqrt(4 * size * size / std::numbers::pi);
+    const double d = p->IsRound(m) ? size : std::sqrt(4 * size * size / std::numbers::pi);
     const xTol tol(d / 2 - 5.0, 0.1);
     if (outlines.empty()) return 0;
     bool under = false;

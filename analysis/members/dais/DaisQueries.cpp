@@ -29,16 +29,17 @@ CPile& DaisQueryPile(const CBaseModel& model, int index) {
   return *p;
 }
 
-const CPileDef& DaisQueryPileDef(const CPile& p) {
-  const CPileDef* def = p.GetDefPtr();
+const CPileDef& DaisQueryPileDef(const CBaseModel& model, const CPile& p) {
+  const CPileDef* def = p.GetDefPtr(model);
   if (def == nullptr) AfxThrowInvalidArgException();
   return *def;
 }
 
-// Vertical reaction of a pile in a combination; the combination result is built and freed at once.
-double DaisPileCombReaction(CPile& p, int comb) {
-  p.MakeCombResult(comb);
-  const CPileResult* r = p.GetResult(comb, kResultComb);
+// Vertical reaction of a pile in a combination; the combination result is built and freed at once. A cap's
+// piles are the main model's: no slab combinations.
+double DaisPileCombReaction(const CBaseModel& model, CPile& p, int comb) {
+  p.MakeCombResult(model, nullptr, comb);
+  const CPileResult* r = p.GetResult(model, comb, kResultComb);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(comb);
   return v;
@@ -90,7 +91,7 @@ double CDais::GetPileReactSum(const CBaseModel& model, int comb) const {
     return r != nullptr ? n * static_cast<double>(r->Navg) : 0.0;
   }
   double sum = 0.0;
-  for (int i : m_aPile) sum += DaisPileCombReaction(DaisQueryPile(model, i), comb);
+  for (int i : m_aPile) sum += DaisPileCombReaction(model, DaisQueryPile(model, i), comb);
   return sum;
 }
 
@@ -113,7 +114,7 @@ double CDais::GetAvgBasePress(const CBaseModel& model, int comb) const {
 double CDais::GetAvgPileD(const CBaseModel& model) const {
   if (m_aPile.GetSize() == 0) return -1.0;
   double sum = 0.0;
-  for (int i : m_aPile) sum += DaisQueryPileDef(DaisQueryPile(model, i)).B;
+  for (int i : m_aPile) sum += DaisQueryPileDef(model, DaisQueryPile(model, i)).B;
   return sum / static_cast<double>(m_aPile.GetSize());
 }
 
@@ -121,10 +122,10 @@ void CDais::GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, doub
   double a = -1.0, b = -1.0, c = -1.0;
   for (int i : m_aPile) {
     const CPile& p = DaisQueryPile(model, i);
-    const CPileDef& def = DaisQueryPileDef(p);
+    const CPileDef& def = DaisQueryPileDef(model, p);
     a = std::max(a, def.F1);
     b = std::max(b, def.F0);
-    c = std::max(c, p.GetSelfWeight() + def.F2);
+    c = std::max(c, p.GetSelfWeight(model) + def.F2);
   }
   if (ra != nullptr) *ra = a;
   if (f0 != nullptr) *f0 = b;
@@ -142,7 +143,7 @@ void CDais::GetPileReactions(const CBaseModel& model, double* avg, double* max, 
   if (n == 0) return;
   double sum = 0.0, hi = 0.0, lo = 0.0;
   for (INT_PTR k = 0; k < n; ++k) {
-    const double r = DaisPileCombReaction(DaisQueryPile(model, m_aPile[k]), comb);
+    const double r = DaisPileCombReaction(model, DaisQueryPile(model, m_aPile[k]), comb);
     sum += r;
     hi = k == 0 ? r : std::max(hi, r);
     lo = k == 0 ? r : std::min(lo, r);
@@ -304,7 +305,7 @@ int CDais::CalcuPileCenter(const CBaseModel& model, gePoint2d& point) const {
   const_cast<CDais*>(this)->CollectPiles(model);
   std::vector<const CPile*> piles;
   for (int i : m_aPile) piles.push_back(&DaisQueryPile(model, i));
-  return CalcuPileCentroid(piles, point);
+  return CalcuPileCentroid(model, piles, point);
 }
 
 int CDais::CalcuLoadCenter(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, gePoint2d& point) const {
@@ -335,7 +336,7 @@ void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int q
   const INT_PTR n = m_aPile.GetSize();
   for (int i : m_aPile) {
     CPile& p = DaisQueryPile(model, i);
-    const CPileDef& def = DaisQueryPileDef(p);
+    const CPileDef& def = DaisQueryPileDef(model, p);
     if (!(N > 1e-6)) {
       p.m_dKc = def.means == 8 ? 0.0 : fallback;
       p.m_dKt = fallback;
@@ -351,7 +352,7 @@ void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int q
     double s = 0.0;
     {
       CjScope run;
-      if (load >= 0.001) AddCjPile(*run.Model(), CalParaOf(model), &p, load);
+      if (load >= 0.001) AddCjPile(*run.Model(), model, &p, load);
       s = p.CalcuSettlePoint({run.Point(), run.Model(), soil, CalParaOf(model)});
     }
     p.m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;

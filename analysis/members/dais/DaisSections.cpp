@@ -276,7 +276,7 @@ double CDais::CalcuTwoPileDaisLn(const CBaseModel& model) const {
   if (m_aPile.GetSize() != 2) return -1.0;
   const CPile* a = model.m_aPile.GetAt(m_aPile[0]);
   const CPile* b = model.m_aPile.GetAt(m_aPile[1]);
-  return a->m_pt.DistanceTo(b->m_pt) - (a->GetEqualB() + b->GetEqualB()) / 2;
+  return a->m_pt.DistanceTo(b->m_pt) - (a->GetEqualB(model) + b->GetEqualB(model)) / 2;
 }
 
 int CDais::GetPileLayoutCode(const CBaseModel& model) const {
@@ -332,7 +332,7 @@ int CDais::MakePileBuffer(const CBaseModel& model, DaisPileRec* piles, int& n, i
     r.x = p->m_pt.x;
     r.y = p->m_pt.y;
     ToLocal(r.x, r.y, r.lx, r.ly);
-    r.width = p->GetEqualB();
+    r.width = p->GetEqualB(model);
     r.stiff = p->m_bFea == 0 ? 100000.0 : p->GetKnC(m);
   }
   return 1;
@@ -509,11 +509,11 @@ bool DaisTwoPileFrameOf(const CBaseModel& model, const CDais& cap, const DaisPil
   if (def == nullptr || np < 2 || cap.m_aPile.GetSize() < 2) return false;
   const CPile* p1 = model.m_aPile.GetAt(piles[0].pile);
   const CPile* p2 = model.m_aPile.GetAt(piles[1].pile);
-  if (p1 == nullptr || p2 == nullptr || p1->GetDefPtr() == nullptr || p2->GetDefPtr() == nullptr)
+  if (p1 == nullptr || p2 == nullptr || p1->GetDefPtr(model) == nullptr || p2->GetDefPtr(model) == nullptr)
     AfxThrowInvalidArgException();
   f.axis = geLine2d({piles[0].lx, piles[0].ly}, {piles[1].lx, piles[1].ly});
-  f.w1 = p1->GetEqualB();
-  f.w2 = p2->GetEqualB();
+  f.w1 = p1->GetEqualB(model);
+  f.w2 = p2->GetEqualB(model);
   const double centres = f.axis.Length();
   f.span = edition == 1 ? centres : centres - (f.w1 + f.w2) / 2;
   f.as = DaisBarCentroid(model);

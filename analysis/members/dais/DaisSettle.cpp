@@ -130,9 +130,9 @@ double CDais::GetPsiE(const CBaseModel& model, const AlgCode_5_5_9* table) const
   if (n == 0 || CalParaOf(model).iEqualActionMethod == 1) return 1.0;
   const CBaseModel& m = model;
   const CPile* first = m.m_aPile.GetAt(m_aPile[0]);
-  const CPileDef* def = first->GetDefPtr();
+  const CPileDef* def = first->GetDefPtr(model);
   if (def == nullptr || def->B <= 0) return 1.0;
-  const bool square = def->means != 2 && !first->IsRound();
+  const bool square = def->means != 2 && !first->IsRound(model);
   const double f = square ? 0.886 : 1.0, d = def->B;
   // JGJ 94-2008 5.5.9: sa the centre spacing of a regular layout; 5.5.10's area form for any other.
   std::vector<double> pu(static_cast<size_t>(n)), pv(static_cast<size_t>(n));

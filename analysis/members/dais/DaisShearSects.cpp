@@ -57,7 +57,7 @@ geLine2d ShearSectPileAxis(const CBaseModel& model, const CDais& cap) {
   if (cap.m_aPile.GetSize() < 2) AfxThrowInvalidArgException();
   const CPile* a = m.m_aPile.GetAt(cap.m_aPile[0]);
   const CPile* b = m.m_aPile.GetAt(cap.m_aPile[1]);
-  if (a == nullptr || b == nullptr || a->GetDefPtr() == nullptr || b->GetDefPtr() == nullptr)
+  if (a == nullptr || b == nullptr || a->GetDefPtr(model) == nullptr || b->GetDefPtr(model) == nullptr)
     AfxThrowInvalidArgException();
   gePoint2d p, q;
   cap.ToLocal(a->m_pt.x, a->m_pt.y, p.x, p.y);

@@ -64,7 +64,7 @@ void EqualiseDaisPileStiffness(CBaseModel& model) {
     std::vector<CPile*> piles;
     for (int i : d->m_aPile) {
       CPile* p = i >= 0 && i < m->m_aPile.GetSize() ? m->m_aPile[i] : nullptr;
-      const CPileDef* def = p != nullptr ? p->GetDefPtr() : nullptr;
+      const CPileDef* def = p != nullptr ? p->GetDefPtr(model) : nullptr;
       if (p == nullptr || p->IsFsb() || (def != nullptr && def->means == 8)) continue;
       piles.push_back(p);
     }

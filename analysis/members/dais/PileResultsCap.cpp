@@ -19,18 +19,18 @@ void AddPileResultTerms(CPileResult& r, const CArray<double, double>& c, const C
 }
 
 /// Combination index of the pile's model; throws when it is not there.
-const CLoadComb& CombOf(const CPile& p, int index) {
+const CLoadComb& CombOf(const CBaseModel& model, const CFsbModel* fsb, const CPile& p, int index) {
   if (index < 0) AfxThrowInvalidArgException();
-  const CLoadCombArray& combs = p.IsFsb() && g_pFsbModel != nullptr ? g_pFsbModel->m_aLoadComb : g_pCurModel->m_aLoadComb;
+  const CLoadCombArray& combs = p.IsFsb() && fsb != nullptr ? fsb->m_aLoadComb : model.m_aLoadComb;
   const CLoadComb* c = combs.GetAt(index);
   if (c == nullptr) AfxThrowInvalidArgException();
   return *c;
 }
 
 /// Combination c of the pile's case, stage and slab results into r.
-void SumCombInto(const CPile& p, const CLoadComb& c, CPileResult& r) {
+void SumCombInto(const CBaseModel& model, const CPile& p, const CLoadComb& c, CPileResult& r) {
   const CDais* cap = nullptr;
-  if (!p.IsFsb() && p.m_nDais != -1 && p.m_nDais < g_pCurModel->m_aDais.GetSize()) cap = g_pCurModel->m_aDais[p.m_nDais];
+  if (!p.IsFsb() && p.m_nDais != -1 && p.m_nDais < model.m_aDais.GetSize()) cap = model.m_aDais[p.m_nDais];
   if (cap == nullptr || cap->IsFea() != 0) {
     AddPileResultTerms(r, c.arrCoff, p.m_aCaseResult);
   } else {
@@ -45,7 +45,7 @@ void SumCombInto(const CPile& p, const CLoadComb& c, CPileResult& r) {
     for (int k = 0; k < 4; ++k) r.dValue[k] += stage.dValue[k];
   }
   if (c.arrFsbCoff.GetSize() > 0) {
-    const int water = CurCalPara().nWaterLoad;
+    const int water = CalParaOf(model).nWaterLoad;
     const bool add = water == 1 || (water == 0 && (c.nType == 1 || c.nType == 2) && c.IsHasFloatKf() != 0);
     if (add) {
       CPileResult slab;
@@ -56,24 +56,24 @@ void SumCombInto(const CPile& p, const CLoadComb& c, CPileResult& r) {
 }
 }  // namespace
 
-void CPile::MakeCombResult(int index) {
-  const CLoadComb& c = CombOf(*this, index);
+void CPile::MakeCombResult(const CBaseModel& model, const CFsbModel* fsb, int index) {
+  const CLoadComb& c = CombOf(model, fsb, *this, index);
   CPileResult* r = new CPileResult;
   if (index >= m_aCombResult.GetSize()) m_aCombResult.SetSize(index + 1);
   m_aCombResult[index] = r;
-  SumCombInto(*this, c, *r);
+  SumCombInto(model, *this, c, *r);
 }
 
-bool CPile::CombResultValue(int index, CPileResult& out) const {
-  const CLoadComb& c = CombOf(*this, index);
-  if (m_bFea != 0 && !IsFsb() && g_pCurModel->IsCombActive(index, kResultComb)) {
-    const CPileResult* src = GetSourceResult(g_pCurModel->GetCombSource(index, kResultComb));
+bool CPile::CombResultValue(const CBaseModel& model, const CFsbModel* fsb, int index, CPileResult& out) const {
+  const CLoadComb& c = CombOf(model, fsb, *this, index);
+  if (m_bFea != 0 && !IsFsb() && model.IsCombActive(index, kResultComb)) {
+    const CPileResult* src = GetSourceResult(model.GetCombSource(index, kResultComb));
     if (src == nullptr) return false;
     for (int k = 0; k < 4; ++k) out.dValue[k] = src->dValue[k];
     return true;
   }
   CPileResult r;
-  SumCombInto(*this, c, r);
+  SumCombInto(model, *this, c, r);
   for (int k = 0; k < 4; ++k) out.dValue[k] = r.dValue[k];
   return true;
 }

@@ -30,8 +30,8 @@ double GroupCaseLoad(const CBaseModel& model, const CDiliangGroup& g, int type, 
   return n * coff;
 }
 
-bool IsAnchorRod(const CPile& p) {
-  const CPileDef* def = p.GetDefPtr();
+bool IsAnchorRod(const CBaseModel& model, const CPile& p) {
+  const CPileDef* def = p.GetDefPtr(model);
   return def != nullptr && def->means == 8;
 }
 
@@ -72,7 +72,7 @@ void CDiliangGroup::CalcuNetPressure(const CBaseModel& model, int quasiComb) {
     // Piles by their capacity; the soil takes the rest, at least a fifth.
     double r = 0.0;
     ForGroupPiles(model, *this, [&](const CPile& pile) {
-      if (const CPileDef* def = pile.GetDefPtr()) r += def->F1;
+      if (const CPileDef* def = pile.GetDefPtr(model)) r += def->F1;
     });
     const double d = h - r;
     if (d > 1.0) {
@@ -146,10 +146,10 @@ int CDiliangGroup::GetBearingPileNum(const CBaseModel& model) const {
 }
 
 void CDiliangGroup::SetAnchorPileK(const CBaseModel& model) {
-  ForGroupPiles(model, *this, [](CPile& p) {
-    if (!IsAnchorRod(p)) return;
+  ForGroupPiles(model, *this, [&model](CPile& p) {
+    if (!IsAnchorRod(model, p)) return;
     p.m_dKc = 0.0;
-    p.m_dKt = 100.0 * p.GetDefPtr()->F2;
+    p.m_dKt = 100.0 * p.GetDefPtr(model)->F2;
   });
 }
 
@@ -223,7 +223,7 @@ void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model, CSoilModel* soil
   const double fallback = CalParaOf(model).fPILEK;
   CjScope run(nullptr, false, false);  // the point for all piles; each pile gets a model of its own
   ForGroupPiles(model, *this, [&](CPile& p) {
-    const CPileDef* def = p.GetDefPtr();
+    const CPileDef* def = p.GetDefPtr(model);
     if (def == nullptr) return;
     if (def->means == 8) {
       p.m_dKc = 0.0;
@@ -232,7 +232,7 @@ void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model, CSoilModel* soil
     }
     p.m_dSettleLoad = m_dPileLoad;
     cjModel cj;
-    AddCjPile(cj, CalParaOf(model), &p, m_dPileLoad);
+    AddCjPile(cj, model, &p, m_dPileLoad);
     const double s = p.CalcuSettlePoint({run.Point(), &cj, soil, CalParaOf(model)});
     p.m_dKc = s > 1e-6 ? m_dPileLoad / (s * 0.001) : fallback;
     p.m_dKt = 100.0 * def->F2;

@@ -39,8 +39,8 @@ geVector2d DirectionAt(const CDiliang& d, int node) {
   return geVector2d(r.y, -r.x);  // turned by -90°
 }
 
-bool IsAnchor(const CPile& p) {
-  const CPileDef* def = p.GetDefPtr();
+bool IsAnchor(const CBaseModel& model, const CPile& p) {
+  const CPileDef* def = p.GetDefPtr(model);
   return def != nullptr && def->means == 8;
 }
 
@@ -203,7 +203,7 @@ void DistributeDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& 
   for (int k : g.m_aPile) {
     const CPile* p = m.m_aPile.GetAt(k);
     if (p == nullptr) continue;
-    if (!IsAnchor(*p)) ++bearing;
+    if (!IsAnchor(model, *p)) ++bearing;
     J += (p->m_pt.x - g.m_ptCenter.x) * (p->m_pt.x - g.m_ptCenter.x) + (p->m_pt.y - g.m_ptCenter.y) * (p->m_pt.y - g.m_ptCenter.y);
   }
   if (g.m_aPile.GetSize() == 0) return;
@@ -219,7 +219,7 @@ void DistributeDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& 
     if (p == nullptr) continue;
     CPileResult* r = p->m_aCaseResult.GetAt(caseIndex);
     if (r == nullptr) continue;
-    const bool share = bearing == 0 || !IsAnchor(*p);
+    const bool share = bearing == 0 || !IsAnchor(model, *p);
     double hx = share ? qx / n : 0.0, hy = share ? qy / n : 0.0;
     if (J >= 1.0) {
       // Torsion about the centre: force ∝ distance, perpendicular to the radius.
@@ -280,8 +280,8 @@ void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q) {
   for (int k : g.m_aPile) {
     CPile* p = m.m_aPile.GetAt(k);
     if (p == nullptr || p->m_nRegion != code) continue;
-    p->MakeCombResult(q);
-    const CPileResult* r = p->GetResult(q, 1);
+    p->MakeCombResult(model, nullptr, q);  // a beam group's piles are the main model's
+    const CPileResult* r = p->GetResult(model, q, 1);
     const double n = r != nullptr ? r->dValue[0] : 0.0;
     p->m_dSettleLoad = std::max(n, 0.0);
     p->DeleteCombResult(q);

@@ -60,7 +60,7 @@ CDiliang* CPile::GetDiliangPtr(const CBaseModel& model) const {
   return model.m_aDiliang.GetAt(m_nOwner - 20000);
 }
 
-CPileDef* CPile::GetDefPtr() const { return g_pCurModel->m_aPileDef.GetAt(m_nDef); }
+CPileDef* CPile::GetDefPtr(const CBaseModel& model) const { return model.m_aPileDef.GetAt(m_nDef); }
 
 CDiliangGroup* CPile::GetDiliangGroupPtr(const CBaseModel& model) const {
   if (m_nRegion >= 0) return nullptr;
@@ -71,10 +71,10 @@ CDiliangGroup* CPile::GetDiliangGroupPtr(const CBaseModel& model) const {
 
 // ---- geometry ---------------------------------------------------------------------------------------
 
-bool CPile::IsRound() const { return GetDefPtr()->means != 1; }
+bool CPile::IsRound(const CBaseModel& model) const { return GetDefPtr(model)->means != 1; }
 
-void CPile::CalcuOutline() {
-  const CPileDef* def = GetDefPtr();
+void CPile::CalcuOutline(const CBaseModel& model) {
+  const CPileDef* def = GetDefPtr(model);
   if (def->means == 1) {
     const double h = def->B / 2.0;
     const double xy[8] = {h, h, -h, h, -h, -h, h, -h};
@@ -85,9 +85,9 @@ void CPile::CalcuOutline() {
   m_dArc = def->B;
 }
 
-void CPile::AddOutlineToCurve(gePolyCurve& curve, double offset, double factor) const {
-  const CPileDef* def = GetDefPtr();
-  const double s = IsRound() ? def->B * factor : def->B;
+void CPile::AddOutlineToCurve(const CBaseModel& model, gePolyCurve& curve, double offset, double factor) const {
+  const CPileDef* def = GetDefPtr(model);
+  const double s = IsRound(model) ? def->B * factor : def->B;
   const double h = s / 2.0 + offset;
   const double cs = std::cos(m_dAngle), sn = std::sin(m_dAngle);
   const double xy[8] = {h, h, -h, h, -h, -h, h, -h};
@@ -97,22 +97,24 @@ void CPile::AddOutlineToCurve(gePolyCurve& curve, double offset, double factor) 
   }
 }
 
-double CPile::GetEqualB() const { return IsRound() ? GetDefPtr()->B * 0.8 : GetDefPtr()->B; }
-
-double CPile::GetEqualD() const {
-  const double b = GetDefPtr()->B;
-  return IsRound() ? b : std::sqrt(4.0 * b * b / std::numbers::pi);
+double CPile::GetEqualB(const CBaseModel& model) const {
+  return IsRound(model) ? GetDefPtr(model)->B * 0.8 : GetDefPtr(model)->B;
 }
 
-double CPile::GetEndD() const {
-  const CPileDef* def = GetDefPtr();
+double CPile::GetEqualD(const CBaseModel& model) const {
+  const double b = GetDefPtr(model)->B;
+  return IsRound(model) ? b : std::sqrt(4.0 * b * b / std::numbers::pi);
+}
+
+double CPile::GetEndD(const CBaseModel& model) const {
+  const CPileDef* def = GetDefPtr(model);
   if (def->means == 4 && def->topd > def->B) return def->topd;
-  return GetEqualD();
+  return GetEqualD(model);
 }
 
-double CPile::GetArea() const {
-  const double b = GetDefPtr()->B;
-  return IsRound() ? std::numbers::pi / 4.0 * b * b : b * b;
+double CPile::GetArea(const CBaseModel& model) const {
+  const double b = GetDefPtr(model)->B;
+  return IsRound(model) ? std::numbers::pi / 4.0 * b * b : b * b;
 }
 
 namespace {
@@ -140,7 +142,7 @@ double CPile::GetKm(const CBaseModel& model) const {
   return def != nullptr ? def->m_dKh : m_dKm;
 }
 
-double CPile::GetEc() const { return g_pCurModel->m_aMaterial.GetAt(m_nOwner != -1 ? 6 : 7)->E; }
+double CPile::GetEc(const CBaseModel& model) const { return model.m_aMaterial.GetAt(m_nOwner != -1 ? 6 : 7)->E; }
 
 // ---- archive ------------------------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 
 class CZiziRedave;
 class CBaseModel;
+class CFsbModel;
 class CCalPara;
 struct SoilState;
 struct SettlePointRun;
@@ -84,7 +85,8 @@ class CPile : public CBaseEle {
   // ---- records and geometry ----
   CDais* GetDaisPtr(const CBaseModel& model) const;
   CDiliang* GetDiliangPtr(const CBaseModel& model) const;
-  CPileDef* GetDefPtr() const;
+  /// Definition m_nDef of the main model (a slab pile's too).
+  CPileDef* GetDefPtr(const CBaseModel& model) const;
   /// Outline, number and the texts of the draw kind, when the draw state shows the pile's group.
   void Draw(CZiziRedave* drawer) const;
   /// Makes the pile's layer current: "承台桩" under a cap, "锚杆" for anchor rods, else "非承台桩".
@@ -100,21 +102,21 @@ class CPile : public CBaseEle {
   double CalcuTopZ() const;
   /// Plan outline from the definition: a square of side B turned by the pile's angle (method 1), else a
   /// circle of diameter B through the arc flag and value.
-  void CalcuOutline();
+  void CalcuOutline(const CBaseModel& model);
   /// Appends the closed square of half side s/2 + offset (s = B, times factor for round piles).
-  void AddOutlineToCurve(gePolyCurve& curve, double offset, double factor) const;
-  bool IsRound() const;
-  double GetEqualB() const;
-  double GetEqualD() const;
-  double GetEndD() const;
+  void AddOutlineToCurve(const CBaseModel& model, gePolyCurve& curve, double offset, double factor) const;
+  bool IsRound(const CBaseModel& model) const;
+  double GetEqualB(const CBaseModel& model) const;
+  double GetEqualD(const CBaseModel& model) const;
+  double GetEndD(const CBaseModel& model) const;
   /// Section area, mm².
-  double GetArea() const;
+  double GetArea(const CBaseModel& model) const;
   /// Stiffnesses (kN/m): own values, or those of the shared records the numbers name.
   double GetKnC(const CBaseModel& model) const;
   double GetKnT(const CBaseModel& model) const;
   double GetKm(const CBaseModel& model) const;
   /// Elastic modulus (N/mm²) of material record 6 for piles with an owner, record 7 without.
-  double GetEc() const;
+  double GetEc(const CBaseModel& model) const;
   /// Whether the pile belongs to the waterproof-slab model.
   bool IsFsb() const { return m_bDirectK != 0; }
   /// Archive record of the result archives.
@@ -122,32 +124,35 @@ class CPile : public CBaseEle {
 
   // ---- results ----
   /// Load-case result (kind 0) or combination result (kind 1); null when absent.
-  CPileResult* GetResult(int index, int kind) const;
+  /// model: the main model, which says whether a combination runs on its own (slab piles: never).
+  CPileResult* GetResult(const CBaseModel& model, int index, int kind) const;
   /// Result of an upper-structure source combination by its number; null when absent.
   CPileResult* GetSourceResult(int number) const;
   /// Builds the combination result into slot index (made, read and deleted by the same caller).
-  void MakeCombResult(int index);
+  /// model: the main model (its parameters, caps and combinations); fsb: the slab model, whose
+  /// combinations a slab pile's index names (null: none).
+  void MakeCombResult(const CBaseModel& model, const CFsbModel* fsb, int index);
   void DeleteCombResult(int index);
   /// The result MakeCombResult then GetResult(index, kResultComb) give, into out, the pile untouched; false
   /// when that gives none. Throws as MakeCombResult on a combination that is not in the list.
-  bool CombResultValue(int index, CPileResult& out) const;
+  bool CombResultValue(const CBaseModel& model, const CFsbModel* fsb, int index, CPileResult& out) const;
   /// Leaves slot index as MakeCombResult then DeleteCombResult leave it: present and empty.
   void EmptyCombSlot(int index);
   /// Largest vertical reaction over the listed combinations (later wins within 1e-6).
-  void GetMaxCombReaction(double& value, int& index, const int* combs, int count, int clamp);
-  void GetMaxCompression(double& value, int& index, const int* combs, int count);
+  void GetMaxCombReaction(const CBaseModel& model, const CFsbModel* fsb, double& value, int& index, const int* combs, int count, int clamp);
+  void GetMaxCompression(const CBaseModel& model, const CFsbModel* fsb, double& value, int& index, const int* combs, int count);
   /// Combination of the largest resultant horizontal force over the capacity F0 (1.25 F0 for a seismic
   /// combination of the lists).
-  void GetWorstHorizontal(const CCombKindLists& lists, double& force, double& capacity, int& index, const int* combs,
+  void GetWorstHorizontal(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& lists, double& force, double& capacity, int& index, const int* combs,
                           int count);
   /// Reaction that the post-cast-strip stage and the waterproof-slab model add for one load type.
   void GetStageCaseReaction(int type, double& value, int withSlab) const;
   /// Vertical reaction used for settlement (kN).
   double GetCurReaction() const;
   /// Self weight (kN): length × unit weight × the solid section.
-  double GetSelfWeight() const;
+  double GetSelfWeight(const CBaseModel& model) const;
   /// Tension stiffness reaching the uplift capacity at the displacement x (mm), kN/m.
-  double SetKnTByDisp(double x);
+  double SetKnTByDisp(const CBaseModel& model, double x);
   // ---- settlement ----
   /// Sub-layer thickness (m): that of its region polygon, foundation-beam group or cap, else 1.0 with the
   /// automatic switch or the fixed thickness.
@@ -285,12 +290,13 @@ int CountBearingPiles(const CBaseModel& model);
 /// Σ of the stage and waterproof-slab reaction of one load type over a pile list.
 void SumPileListStageReaction(const CPileArray& piles, int type, double& sum);
 /// Σ vertical reaction of the piles in one combination.
-double SumPileCombReaction(int index, const CPileArray& piles);
+double SumPileCombReaction(const CBaseModel& model, const CFsbModel* fsb, int index, const CPileArray& piles);
 /// The same over the model's piles whose numbers are listed.
-double GetPileGroupReaction(const CBaseModel& model, const CIntArray& pileNumbers, int index);
+double GetPileGroupReaction(const CBaseModel& model, const CFsbModel* fsb, const CIntArray& pileNumbers, int index);
 /// Σ reaction with the matching capacity: mode 1 by its sign, 2 compression, 3 uplift.
-void SumPileListReaction(const CPileArray& piles, int index, int kind, double& capacity, double& reaction,
+void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CPileArray& piles, int index, int kind, double& capacity, double& reaction,
                          int mode);
 /// End-resistance share of every pile of the model (the main model of a run; nothing for null) from the
 /// soil at its position, "S_ALF" of the parameters where no soil is known.
-void CalcuPileEndRatio(CBaseModel* piles, const CCalPara& para, const SoilState& soil);
+/// defs: the main model, which holds the pile definitions.
+void CalcuPileEndRatio(const CBaseModel& defs, CBaseModel* piles, const CCalPara& para, const SoilState& soil);

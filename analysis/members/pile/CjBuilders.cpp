@@ -13,24 +13,28 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 #include "winapi/Threads.h"
 
-void AddCjPile(cjModel& cj, const CCalPara& para, const CPile* pile, double Q) {
+void AddCjPile(cjModel& cj, const CBaseModel& model, const CPile* pile, double Q) {
+  const CCalPara& para = CalParaOf(model);
   cjPile* p = new cjPile;
   p->m_pos = gePoint3d(pile->m_pt.x * 0.001, pile->m_pt.y * 0.001, pile->m_dTopZ);
   p->m_dLength = pile->m_dLength;
-  p->m_dDiameter = pile->GetEqualD() * 0.001;
-  p->m_dEndDiameter = pile->GetEndD() * 0.001;
-  p->m_dEc = pile->GetEc();
-  p->m_dArea = pile->GetArea() * 1e-6;
+  p->m_dDiameter = pile->GetEqualD(model) * 0.001;
+  p->m_dEndDiameter = pile->GetEndD(model) * 0.001;
+  p->m_dEc = pile->GetEc(model);
+  p->m_dArea = pile->GetArea(model) * 1e-6;
   p->m_dAlpha = para.JS_ALF != 0 ? pile->m_dALFQ : para.S_ALF;
   p->m_dBeta = (1.0 - p->m_dAlpha) * para.S_BETA;
   p->m_dQ = Q;
   cj.m_aPile.Add(p);
 }
 
-void AddCjPileOfPile(cjModel& cj, const CCalPara& para, const CPile* pile) { AddCjPile(cj, para, pile, pile->m_dSettleLoad); }
+void AddCjPileOfPile(cjModel& cj, const CBaseModel& model, const CPile* pile) {
+  AddCjPile(cj, model, pile, pile->m_dSettleLoad);
+}
 
 void AddCjLoadOfFeaBeamEx(cjModel& cj, const CFeaBeam* beam, double p0, double p, double depth) {
   cjLoad* l = cj.NewLoad();

@@ -25,9 +25,9 @@ class CCalPara;
 
 /// Appends a settlement pile with the pile-top load Q (kN); its end-resistance and shaft shares by the
 /// parameters ("JS_ALF", "S_ALF", "S_BETA").
-void AddCjPile(cjModel& cj, const CCalPara& para, const CPile* pile, double Q);
+void AddCjPile(cjModel& cj, const CBaseModel& model, const CPile* pile, double Q);
 /// Appends a settlement pile loaded with the pile's stored reaction.
-void AddCjPileOfPile(cjModel& cj, const CCalPara& para, const CPile* pile);
+void AddCjPileOfPile(cjModel& cj, const CBaseModel& model, const CPile* pile);
 /// Appends the load of an FEA beam with the given pressures (kPa), its base lowered by depth (m).
 void AddCjLoadOfFeaBeamEx(cjModel& cj, const CFeaBeam* beam, double p0, double p, double depth);
 /// AddCjLoadOfFeaBeamEx for every FEA beam of every foundation beam of the group.

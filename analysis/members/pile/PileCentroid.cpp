@@ -4,10 +4,10 @@
 #include "classlib/CException.h"
 #include "members/pile/CPile.h"
 
-int CalcuPileCentroid(const std::vector<const CPile*>& piles, gePoint2d& point) {
+int CalcuPileCentroid(const CBaseModel& model, const std::vector<const CPile*>& piles, gePoint2d& point) {
   double sx = 0.0, sy = 0.0, sw = 0.0;
   for (const CPile* p : piles) {
-    const CPileDef* def = p != nullptr ? p->GetDefPtr() : nullptr;
+    const CPileDef* def = p != nullptr ? p->GetDefPtr(model) : nullptr;
     if (p == nullptr) continue;
     if (def == nullptr) AfxThrowInvalidArgException();
     sx += def->F1 * p->m_pt.x;

@@ -8,4 +8,4 @@ class CPile;
 
 /// Centroid of the piles weighted by the vertical capacity F1 of their definitions into point; 0 (point
 /// unchanged) when the capacities add up to nothing, else 1.
-int CalcuPileCentroid(const std::vector<const CPile*>& piles, gePoint2d& point);
+int CalcuPileCentroid(const CBaseModel& model, const std::vector<const CPile*>& piles, gePoint2d& point);

@@ -29,14 +29,14 @@ CPileResult* CPile::GetSourceResult(int number) const {
   return number >= 0 && number < m_aSrcResult.GetSize() ? m_aSrcResult[number] : nullptr;
 }
 
-CPileResult* CPile::GetResult(int index, int kind) const {
+CPileResult* CPile::GetResult(const CBaseModel& model, int index, int kind) const {
   if (kind == kResultCase) return m_aCaseResult.GetAt(index);
   if (kind != kResultComb) return nullptr;
-  const bool active = !IsFsb() && g_pCurModel->IsCombActive(index, kind);
-  if (active && m_bFea != 0) return GetSourceResult(g_pCurModel->GetCombSource(index, kResultComb));
+  const bool active = !IsFsb() && model.IsCombActive(index, kind);
+  if (active && m_bFea != 0) return GetSourceResult(model.GetCombSource(index, kResultComb));
   if (index < 0 || index >= m_aCombResult.GetSize()) return nullptr;
   if (m_aCombResult[index] != nullptr) return m_aCombResult[index];
-  return active ? GetSourceResult(g_pCurModel->GetCombSource(index, kResultComb)) : nullptr;
+  return active ? GetSourceResult(model.GetCombSource(index, kResultComb)) : nullptr;
 }
 
 namespace {
@@ -56,21 +56,21 @@ void CPile::DeleteCombResult(int index) {
 
 namespace {
 /// Vertical reaction of one combination, its result made and deleted on the spot.
-double PileCombReactionN(CPile& p, int index) {
-  p.MakeCombResult(index);
-  const CPileResult* r = p.GetResult(index, kResultComb);
+double PileCombReactionN(const CBaseModel& model, const CFsbModel* fsb, CPile& p, int index) {
+  p.MakeCombResult(model, fsb, index);
+  const CPileResult* r = p.GetResult(model, index, kResultComb);
   const double n = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(index);
   return n;
 }
 }  // namespace
 
-void CPile::GetMaxCombReaction(double& value, int& index, const int* combs, int count, int clamp) {
+void CPile::GetMaxCombReaction(const CBaseModel& model, const CFsbModel* fsb, double& value, int& index, const int* combs, int count, int clamp) {
   value = 0.0;
   index = -1;
   if (combs == nullptr || count <= 0) return;
   auto n = [&](int c) {
-    const double v = PileCombReactionN(*this, c);
+    const double v = PileCombReactionN(model, fsb, *this, c);
     return clamp != 0 && v < 0.0 ? 0.0 : v;
   };
   value = n(combs[0]);
@@ -81,19 +81,20 @@ void CPile::GetMaxCombReaction(double& value, int& index, const int* combs, int 
   }
 }
 
-void CPile::GetMaxCompression(double& value, int& index, const int* combs, int count) {
-  GetMaxCombReaction(value, index, combs, count, 1);
+void CPile::GetMaxCompression(const CBaseModel& model, const CFsbModel* fsb, double& value, int& index, const int* combs,
+                              int count) {
+  GetMaxCombReaction(model, fsb, value, index, combs, count, 1);
 }
 
-void CPile::GetWorstHorizontal(const CCombKindLists& lists, double& force, double& capacity, int& index, const int* combs,
+void CPile::GetWorstHorizontal(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& lists, double& force, double& capacity, int& index, const int* combs,
                                int count) {
   force = capacity = 0.0;
   index = -1;
   if (combs == nullptr || count <= 0) return;
-  const double f0 = GetDefPtr()->F0;
+  const double f0 = GetDefPtr(model)->F0;
   auto eval = [&](int c, double& h, double& rh) {
-    MakeCombResult(c);
-    const CPileResult* r = GetResult(c, kResultComb);
+    MakeCombResult(model, fsb, c);
+    const CPileResult* r = GetResult(model, c, kResultComb);
     h = r != nullptr ? std::hypot(r->dValue[1], r->dValue[2]) : 0.0;
     DeleteCombResult(c);
     const bool seismic = IsInPileCombList(lists.BasicSeismicCombs, c) || IsInPileCombList(lists.StandSeismicCombs, c);
@@ -135,9 +136,9 @@ double CPile::GetCurReaction() const {
   return m_dSettleLoad;
 }
 
-double CPile::GetSelfWeight() const {
-  const CPileDef* def = GetDefPtr();
-  double a = GetArea() * 1e-6;
+double CPile::GetSelfWeight(const CBaseModel& model) const {
+  const CPileDef* def = GetDefPtr(model);
+  double a = GetArea(model) * 1e-6;
   if (def->means == 5 || def->means == 6) {
     const double r = def->B / 2.0 - def->topd;
     a -= std::numbers::pi * r * r * 1e-6;
@@ -148,8 +149,8 @@ double CPile::GetSelfWeight() const {
   return m_dLength * def->weight * a;
 }
 
-double CPile::SetKnTByDisp(double x) {
-  m_dKt = 1000.0 / std::max(x, 0.01) * GetDefPtr()->F2;
+double CPile::SetKnTByDisp(const CBaseModel& model, double x) {
+  m_dKt = 1000.0 / std::max(x, 0.01) * GetDefPtr(model)->F2;
   return m_dKt;
 }
 
@@ -163,38 +164,38 @@ void SumPileListStageReaction(const CPileArray& piles, int type, double& sum) {
   }
 }
 
-double SumPileCombReaction(int index, const CPileArray& piles) {
+double SumPileCombReaction(const CBaseModel& model, const CFsbModel* fsb, int index, const CPileArray& piles) {
   double sum = 0.0;
   for (CPile* p : piles)
-    if (p != nullptr) sum += PileCombReactionN(*p, index);
+    if (p != nullptr) sum += PileCombReactionN(model, fsb, *p, index);
   return sum;
 }
 
-double GetPileGroupReaction(const CBaseModel& model, const CIntArray& pileNumbers, int index) {
+double GetPileGroupReaction(const CBaseModel& model, const CFsbModel* fsb, const CIntArray& pileNumbers, int index) {
   double sum = 0.0;
   for (INT_PTR i = 0; i < pileNumbers.GetSize(); ++i) {
     CPile* p = model.m_aPile.GetAt(pileNumbers[i]);
-    if (p != nullptr) sum += PileCombReactionN(*p, index);
+    if (p != nullptr) sum += PileCombReactionN(model, fsb, *p, index);
   }
   return sum;
 }
 
-void SumPileListReaction(const CPileArray& piles, int index, int kind, double& capacity, double& reaction,
+void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CPileArray& piles, int index, int kind, double& capacity, double& reaction,
                          int mode) {
   capacity = reaction = 0.0;
   double f = 0.0, u = 0.0;
   for (CPile* p : piles) {
     if (p == nullptr) continue;
     if (kind == kResultComb) {
-      reaction += PileCombReactionN(*p, index);
+      reaction += PileCombReactionN(model, fsb, *p, index);
     } else {
-      const CPileResult* r = p->GetResult(index, kind);
+      const CPileResult* r = p->GetResult(model, index, kind);
       reaction += r != nullptr ? r->dValue[0] : 0.0;
     }
     if (p->m_nDef < 0) continue;
-    const CPileDef* def = p->GetDefPtr();
+    const CPileDef* def = p->GetDefPtr(model);
     f += def->F1;
-    u += p->GetSelfWeight() + def->F2;
+    u += p->GetSelfWeight(model) + def->F2;
   }
   switch (mode) {
     case 1: capacity = reaction >= 0.0 ? f : u; break;
@@ -210,7 +211,7 @@ void SumPileListReaction(const CPileArray& piles, int index, int kind, double& c
   }
 }
 
-void CalcuPileEndRatio(CBaseModel* piles, const CCalPara& para, const SoilState& soil) {
+void CalcuPileEndRatio(const CBaseModel& defs, CBaseModel* piles, const CCalPara& para, const SoilState& soil) {
   CBaseModel* m = piles;
   if (m == nullptr) return;
   const double fallback = para.S_ALF;
@@ -232,15 +233,15 @@ void CalcuPileEndRatio(CBaseModel* piles, const CCalPara& para, const SoilState&
     double qs = 0.0, qp = 0.0;
     if (column.GetUsedLayerCount() > 0) {
       // JGJ 94-2008 5.3.5: Qsk = u Σ qsik li, Qpk = qpk Ap.
-      const CPileDef* def = p->GetDefPtr();
-      const double perimeter = (p->IsRound() ? std::numbers::pi * def->B : 4.0 * def->B) * 0.001;
+      const CPileDef* def = p->GetDefPtr(defs);
+      const double perimeter = (p->IsRound(defs) ? std::numbers::pi * def->B : 4.0 * def->B) * 0.001;
       const double h = p->m_dLength / 10.0;
       for (int k = 1; k <= 10; ++k) {
         const CSoilLayer* layer = column.GetLayerAt(p->m_dTopZ - k * h);
         if (layer != nullptr) qs += perimeter * h * layer->m_dQsk;
       }
       const CSoilLayer* tip = column.GetLayerAt(p->m_dTopZ - p->m_dLength);
-      if (tip != nullptr) qp = p->GetArea() * 1e-6 * tip->m_dQpk;
+      if (tip != nullptr) qp = p->GetArea(defs) * 1e-6 * tip->m_dQpk;
     }
     p->m_dALFQ = qp + qs > 1.0 ? qp / (qp + qs) : fallback;
   }

@@ -10,7 +10,7 @@ struct SoilState;
 
 /// Initial pile and soil stiffness: with "JS_ALF" 1 and geology the end-resistance share of the piles of
 /// the model given (CalcuPileEndRatio).
-void CalcuInitPileSoilStiffness(CBaseModel* piles, const CCalPara& para, const SoilState& soil);
+void CalcuInitPileSoilStiffness(const CBaseModel& defs, CBaseModel* piles, const CCalPara& para, const SoilState& soil);
 /// Settlement coefficients of the quasi-permanent combination, new trial method.
 void PrepareSettleCoefsNew();
 /// The same by the older trial method.

@@ -446,9 +446,9 @@ bool ReadPlateComb(CFeaPlate& plate, int comb, double& value) {
   return has;
 }
 
-bool ReadPileCombN(CPile& pile, int comb, double& value) {
+bool ReadPileCombN(const CBaseModel& model, const CFsbModel* fsb, CPile& pile, int comb, double& value) {
   CPileResult r;
-  const bool has = pile.CombResultValue(comb, r);
+  const bool has = pile.CombResultValue(model, fsb, comb, r);
   NoteSlot(pile, comb, &CombSlotLog::piles);
   if (has) value = r.dValue[0];
   return has;

@@ -333,7 +333,7 @@ double CCompressMember::GetLoad(const CBaseModel& model, int comb) const {
   } else if (m_nKind == kCompressPile) {
     for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
       double n = 0.0;
-      if (ReadPileCombN(*punchgeo::Item<CPile>(m.m_aPile, m_aPile[i]), comb, n)) sum += n;
+      if (ReadPileCombN(model, nullptr, *punchgeo::Item<CPile>(m.m_aPile, m_aPile[i]), comb, n)) sum += n;
     }
   }
   return sum;
@@ -478,13 +478,13 @@ void CCompressMember::CalcuCompress_Wall(const CompressInput& ctx) {
 void CCompressMember::CalcuCompress_Pile(const CompressInput& ctx) {
   if (m_aPile.GetSize() == 0) AfxThrowInvalidArgException();
   const CPile* pile = punchgeo::Item<CPile>(ctx.model.m_aPile, m_aPile[0]);
-  const CPileDef* def = pile->GetDefPtr();
+  const CPileDef* def = pile->GetDefPtr(ctx.model);
   if (def == nullptr) AfxThrowInvalidArgException();
   CCompressWorkspace& w = ctx.ws;
   w.dPosX = pile->m_pt.x, w.dPosY = pile->m_pt.y, w.dAngle = pile->m_dAngle;
-  w.dSizeB = w.dSizeH = pile->IsRound() ? -static_cast<double>(def->B) : def->B;
+  w.dSizeB = w.dSizeH = pile->IsRound(ctx.model) ? -static_cast<double>(def->B) : def->B;
   gePolyCurve curve;
-  pile->AddOutlineToCurve(curve, 0.0, 0.8);
+  pile->AddOutlineToCurve(ctx.model, curve, 0.0, 0.8);
   punchgeo::Poly p;
   localcompress::AddCurve(p, curve);
   localcompress::SetLoaded(ctx, *this, p);

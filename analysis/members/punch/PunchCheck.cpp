@@ -327,7 +327,7 @@ void CPunchMember::GetBodyLoad(const CBaseModel& model, int comb, const gePoint2
     *N = 0.0;
     for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
       double n = 0.0;
-      if (ReadPileCombN(*Item<CPile>(m.m_aPile, m_aPile[i]), comb, n)) *N += n;
+      if (ReadPileCombN(model, nullptr, *Item<CPile>(m.m_aPile, m_aPile[i]), comb, n)) *N += n;
     }
   }
   for (INT_PTR i = 0; i < m_aDuji.GetSize(); ++i) {
@@ -384,16 +384,16 @@ std::vector<CPile*> PilesIn(const CBaseModel& model, const Poly& p) {
 }
 
 bool IsBearingPile(const CBaseModel& model, const CPile& p) {
-  const CPileDef* d = p.GetDefPtr();
+  const CPileDef* d = p.GetDefPtr(model);
   if (d == nullptr || std::abs(d->means) != 8) return true;
   return p.GetKnC(model) > 1e-10;
 }
 
-double PileReaction(int comb, const std::vector<CPile*>& piles) {
+double PileReaction(const PunchInput& ctx, int comb, const std::vector<CPile*>& piles) {
   double sum = 0.0;
   for (CPile* p : piles) {
     double n = 0.0;
-    if (ReadPileCombN(*p, comb, n)) sum += n;
+    if (ReadPileCombN(ctx.model, ctx.fsb, *p, comb, n)) sum += n;
   }
   return sum;
 }
@@ -505,10 +505,10 @@ void MoveSectionToSlabEdge(const PunchInput& ctx, const CPunchMember& body, Poly
 }
 
 // Effective square size of a pile for the cone search (0.8 × the diameter of a round pile).
-double PileSquare(const CPile& p) {
-  const CPileDef* d = p.GetDefPtr();
+double PileSquare(const CBaseModel& model, const CPile& p) {
+  const CPileDef* d = p.GetDefPtr(model);
   if (d == nullptr) return 0.0;
-  return p.IsRound() ? 0.8 * d->B : d->B;
+  return p.IsRound(model) ? 0.8 * d->B : d->B;
 }
 
 // Piles flagged as able to bound a body's cone: on the bearing cap or raft region, not zero-stiffness
@@ -526,7 +526,7 @@ void PileFlagsOfBody(const CBaseModel& model, const CPunchMember& body, std::vec
       flag[i] = 0;
       continue;
     }
-    px[i] = p->m_pt.x, py[i] = p->m_pt.y, size[i] = PileSquare(*p);
+    px[i] = p->m_pt.x, py[i] = p->m_pt.y, size[i] = PileSquare(model, *p);
     if (cap != nullptr && !cap->m_poly.PtIn(p->m_pt, xTol::kTolApprox)) flag[i] = 0;
     if (raft != nullptr && !raft->m_poly.PtIn(p->m_pt, xTol::kTolApprox)) flag[i] = 0;
     if (!IsBearingPile(model, *p)) flag[i] = 0;
@@ -763,7 +763,7 @@ void CutPileSectionAtNeighbours(const PunchInput& ctx, const CPunchMember& body,
   const int nc = static_cast<int>(m.m_aColumn.GetSize()), n = nc + static_cast<int>(m.m_aShearWall.GetSize());
   if (n < 1) return;
   const CPile* pile = m.m_aPile.GetAt(body.m_aPile[0]);
-  const double sz = PileSquare(*pile), h0 = w.dH0;
+  const double sz = PileSquare(m, *pile), h0 = w.dH0;
   const double lim = para != nullptr ? para->dCtrlLambda : 0.25;
   const int code = m.m_nCodeType;
   const double f = code == 2 ? 0.5 : code == 1 ? 2.0 : 1.0;
@@ -1112,7 +1112,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       if (!loadPlates.empty())
         CalcuCombValue(loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
       const double soil = SumFeaPlateCombResult(c, deductPlates, w.dDeductArea);
-      const double piles = PileReaction(c, deductPiles);
+      const double piles = PileReaction(ctx, c, deductPiles);
       double F = N + q - (piles + soil);
       if (!m_bUpward && !(F > 0)) F = 0.0;
       if (m_bUpward && !(F < 0)) F = 0.0;
@@ -1271,7 +1271,7 @@ void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
   w.dHc = hull.n() > 0 ? hmax - hmin : 0.0;
   if (m_aPile.GetSize() == 1) {
     const CPile* p = Item<CPile>(m.m_aPile, m_aPile[0]);
-    if (p->IsRound() && p->GetDefPtr() != nullptr) w.dBc = w.dHc = 0.8 * p->GetDefPtr()->B;
+    if (p->IsRound(ctx.model) && p->GetDefPtr(ctx.model) != nullptr) w.dBc = w.dHc = 0.8 * p->GetDefPtr(ctx.model)->B;
   }
   w.dC1 = sect.n() > 0 ? ymax - ymin : 0.0;
   w.dC2 = sect.n() > 0 ? xmax - xmin : 0.0;
@@ -1519,7 +1519,7 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
       r.Fz = self + N + soil + water + plate + renfang;
       r.Mx = moment ? Mx : 0.0;
       r.My = moment ? My : 0.0;
-      r.R = PileReaction(comb, piles) + SumFeaPlateCombResult(comb, plates, w.dDeductArea);
+      r.R = PileReaction(ctx, comb, piles) + SumFeaPlateCombResult(comb, plates, w.dDeductArea);
       double F = r.Fz - r.R;
       if ((!upward && F < 0) || (upward && F > 0)) F = 0.0;
       local(r, F, Mx, My);

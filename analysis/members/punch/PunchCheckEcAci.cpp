@@ -193,7 +193,7 @@ int FirstRoundSize(const CBaseModel& model, const CPunchMember& body) {
   }
   if (body.m_nKind == kPunchPile && body.m_aPile.GetSize() > 0) {
     const CPile* p = Item<CPile>(m.m_aPile, body.m_aPile[0]);
-    if (p->IsRound() && p->GetDefPtr() != nullptr) return p->GetDefPtr()->B;
+    if (p->IsRound(model) && p->GetDefPtr(model) != nullptr) return p->GetDefPtr(model)->B;
   }
   return 0;
 }
@@ -704,7 +704,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
         body.GetBodyLoad(ctx.model, c, w.ptHullCentroid, &N, &Mx, &My);
       double q = 0.0;
       if (!loadPlates.empty()) CalcuCombValue(loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
-      double V = N + q - (PileReaction(c, deductPiles) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
+      double V = N + q - (PileReaction(ctx, c, deductPiles) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
       if (!(V > 0)) V = 0.0;
       evaluate(c, V, Mx, My, false);
     }
@@ -828,7 +828,7 @@ void CheckPileByEdition(const PunchInput& ctx, CPunchMember& body, PunchEdition 
   }
   if (body.m_aPile.GetSize() == 1 && ec2) {
     const CPile* p = Item<CPile>(m.m_aPile, body.m_aPile[0]);
-    if (p->IsRound() && p->GetDefPtr() != nullptr) w.dBc = w.dHc = 0.8 * p->GetDefPtr()->B;
+    if (p->IsRound(ctx.model) && p->GetDefPtr(ctx.model) != nullptr) w.dBc = w.dHc = 0.8 * p->GetDefPtr(ctx.model)->B;
   }
   // Walls across the perimeter, or running on from a junction inside it, leave the pile unchecked.
   const bool wallOver = WallsCrossPolygon(ctx.model, cone, true);

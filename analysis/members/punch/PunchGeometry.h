@@ -61,7 +61,7 @@ void Report(const CPunchMember& body);
 std::vector<CFeaPlate*> PlatesIn(const CBaseModel& model, const Poly& p);
 std::vector<CPile*> PilesIn(const CBaseModel& model, const Poly& p);
 bool IsBearingPile(const CBaseModel& model, const CPile& p);
-double PileReaction(int comb, const std::vector<CPile*>& piles);
+double PileReaction(const PunchInput& ctx, int comb, const std::vector<CPile*>& piles);
 Poly SlabOutline(const CBaseModel& model, const CPunchMember& body);
 void RestartNear(Poly& p, double px, double py);
 /// 1 when a wall crosses the polygon without an end inside it, or runs on from a wall junction inside it.

@@ -274,7 +274,7 @@ int CPunchMember::CalcuPunch_CombinedWall(const PunchInput& ctx, double control)
 int CPunchMember::CalcuPunch_Pile(const PunchInput& ctx, double /*control*/) {
   if (m_aPile.GetSize() == 0) AfxThrowInvalidArgException();
   gePolyCurve curve;
-  Item<CPile>(ctx.model.m_aPile, m_aPile[0])->AddOutlineToCurve(curve, 0.0, ctx.model.m_nCodeType == 1 ? 1.0 : 0.8);
+  Item<CPile>(ctx.model.m_aPile, m_aPile[0])->AddOutlineToCurve(ctx.model, curve, 0.0, ctx.model.m_nCodeType == 1 ? 1.0 : 0.8);
   Poly pts;
   OutlineAddCurve(pts, curve);
   return HullIntoWorkspace(ctx, *this, pts);

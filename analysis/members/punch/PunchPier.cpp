@@ -1405,7 +1405,7 @@ bool BuilderSizes(const CBaseModel& model, const CPunchMember& body, EdgeBuilder
     if (body.m_nKind != kPunchPile || body.m_aPile.GetSize() != 1 || static_cast<unsigned>(body.m_nBearId) >= 20000u)
       return false;
     const CPile* p = Item<CPile>(model.m_aPile, body.m_aPile[0]);
-    z.a = z.b = p->GetEqualB();
+    z.a = z.b = p->GetEqualB(model);
     z.t = 0.0;
     z.ref = z.centre = p->m_pt;
     return true;

@@ -31,8 +31,8 @@ void SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int c
     CPile* p = piles[i];
     if (p == nullptr || !IsBearing(model, *p)) continue;
     if (ra != nullptr && std::fabs(DefOf(model, *p).F1 - *ra) > 1.0) continue;
-    p->MakeCombResult(comb);
-    const CPileResult* r = p->GetResult(comb, kResultComb);
+    p->MakeCombResult(model, nullptr, comb);  // the raft's piles are the main model's
+    const CPileResult* r = p->GetResult(model, comb, kResultComb);
     const double v = r != nullptr ? r->dValue[0] : 0.0;
     p->DeleteCombResult(comb);
     sum += v;

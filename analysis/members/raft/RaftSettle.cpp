@@ -64,7 +64,7 @@ std::vector<CPile*> BearingPiles(const CBaseModel& model, const CFsbModel* fsb, 
     if (const CPileList* own = map->m_mapZivPolyPile.Find(z)) list = own;
   if (list != nullptr)
     for (CPile* p : *list)
-      if (p != nullptr && p->GetDefPtr()->means != 8) out.push_back(p);
+      if (p != nullptr && p->GetDefPtr(model)->means != 8) out.push_back(p);
   return out;
 }
 
@@ -219,8 +219,8 @@ double CRaft::GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int qua
   if (q < 0 || plates == nullptr) return 0.0;
   double n = 0.0, f = 0.0;
   for (CPile* p : piles) {
-    p->MakeCombResult(q);
-    const CPileResult* r = p->GetResult(q, kResultComb);
+    p->MakeCombResult(model, fsb, q);
+    const CPileResult* r = p->GetResult(model, q, kResultComb);
     n += r != nullptr ? r->dValue[0] : 0.0;
     p->DeleteCombResult(q);
   }
@@ -253,7 +253,7 @@ double CRaft::GetMaxPileLength(const CBaseModel& model, const CFsbModel* fsb) co
 double CRaft::GetAvgPileDiameter(const CBaseModel& model, const CFsbModel* fsb) const {
   const std::vector<CPile*> piles = BearingPiles(model, fsb, *this);
   double sum = 0.0;
-  for (const CPile* p : piles) sum += p->GetEqualD();
+  for (const CPile* p : piles) sum += p->GetEqualD(model);
   return piles.empty() ? 0.0 : sum / piles.size();
 }
 

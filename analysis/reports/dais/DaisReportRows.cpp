@@ -7,6 +7,7 @@
 
 #include "codes/MaterialStrength.h"
 #include "common/ReportText.h"
+#include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisLoads.h"
@@ -52,7 +53,7 @@ bool DaisRptBodyOnCap(const CPunchMember& p, int capNo) {
 bool DaisPilesInModel(const CDais& cap) {
   const CBaseModel& m = *g_pCurModel;
   for (int i : cap.m_aPile)
-    if (i < 0 || i >= m.m_aPile.GetSize() || m.m_aPile[i] == nullptr || m.m_aPile[i]->GetDefPtr() == nullptr) return false;
+    if (i < 0 || i >= m.m_aPile.GetSize() || m.m_aPile[i] == nullptr || m.m_aPile[i]->GetDefPtr(*g_pCurModel) == nullptr) return false;
   return true;
 }
 
@@ -449,7 +450,7 @@ bool DaisCenterRows(std::vector<DaisCenterRow>& rows) {
     const bool piles = cap->m_aPile.GetSize() > 0 && DaisPilesInModel(*cap);
     r.hasPiles = piles && cap->CalcuPileCenter(*g_pCurModel, pc) != 0;
     r.pileX = pc.x, r.pileY = pc.y;
-    r.reaction = piles ? GetPileGroupReaction(*g_pCurModel, cap->m_aPile, q) : 0.0;
+    r.reaction = piles ? GetPileGroupReaction(*g_pCurModel, g_pFsbModel, cap->m_aPile, q) : 0.0;
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
     GetDaisCombLoad(*g_pCurModel, g_pFsbModel, i, q, &qx, &qy, &n, &mx, &my, &mz, 1);
     r.load = n;

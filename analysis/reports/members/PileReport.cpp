@@ -40,8 +40,8 @@ struct PileCombForces {
 PileCombForces PileForcesOf(const CPile& pile, int comb) {
   CPile& p = const_cast<CPile&>(pile);  // only the combination-result cache is touched
   PileCombForces f;
-  p.MakeCombResult(comb);
-  if (const CPileResult* r = p.GetResult(comb, 1)) {
+  p.MakeCombResult(*g_pCurModel, g_pFsbModel, comb);
+  if (const CPileResult* r = p.GetResult(*g_pCurModel, comb, 1)) {
     f.n = r->dValue[0];
     f.hx = r->dValue[1];
     f.hy = r->dValue[2];
@@ -139,7 +139,7 @@ void PileBearingLegend(FILE* f, PileBearingForm form, bool en) {
 // Column line and rows of one pile.
 void PileBearingTable(FILE* f, const CPile& pile, PileBearingForm form, bool en) {
   const CCalPara& p = PileReportPara();
-  const CPileDef* def = pile.GetDefPtr();
+  const CPileDef* def = pile.GetDefPtr(*g_pCurModel);
   if (def == nullptr || g_pCurModel == nullptr) return;
   const bool gamma = std::fabs(p.dPileImportant - 1.0) > 1e-6;
   const double ra = def->F1;
@@ -199,7 +199,7 @@ void PileUplift(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
                        "验算公式: Nk <= Rt+Gp，式中Rt=Tuk/2，Tuk为抗拔承载力标准值", "Nk:       桩拔力(kN)",
                        "Rt:       桩抗拔承载力特征值(kN)", "Gp:       桩自重(kN)"});
   WriteReportLine(f, ReportFormat("%s        Nk     Rt+Gp       Nk<Rt+Gp", en ? "Comb  " : "组合号"));
-  const double limit = def.F2 + pile.GetSelfWeight();
+  const double limit = def.F2 + pile.GetSelfWeight(*g_pCurModel);
   for (int comb : PileList(g_CombKindLists.StandCombs)) {
     const double nk = std::max(-PileForcesOf(pile, comb).n, 0.0);
     WriteReportLine(f, PadLeft(PileCombLabel(comb), 6) + PadLeft(ReportFormat("%.1f", nk), 10) +
@@ -377,7 +377,7 @@ void PileBasicInfo(FILE* f, const CPile& pile, const CPileDef& def, int index, b
   item("10. 竖向承载力特征值(kN)", "10. Eigenvalues of vertical bearing capacity(kN)", ReportFormat("%.0f", def.F1));
   item("11. 水平承载力特征值(kN)", "11. Eigenvalues of horzontal bearing capacity(kN)", ReportFormat("%.0f", def.F0));
   item("12. 抗拔承载力特征值(kN)", "12. Eigenvalues of pull bearing capacity(kN)", ReportFormat("%.0f", def.F2));
-  item("    桩自重Gp(kN)", "    Self-Weight(kN)", ReportFormat("%.0f", pile.GetSelfWeight()));
+  item("    桩自重Gp(kN)", "    Self-Weight(kN)", ReportFormat("%.0f", pile.GetSelfWeight(*g_pCurModel)));
   item("13. 桩端阻力比α", "13. Pile end resistance ratio α", ReportFormat("%.3f", alpha));
   item("14. 均匀分布侧阻力比β", "14. Uniform distribution side resistance ratio β", ReportFormat("%.3f", beta));
   std::fputc('\n', f);
@@ -438,7 +438,7 @@ void PileAciBearingLegend(FILE* f, bool en) {
 }
 
 void PileAciBearingTable(FILE* f, const CPile& pile, bool en) {
-  const CPileDef* def = pile.GetDefPtr();
+  const CPileDef* def = pile.GetDefPtr(*g_pCurModel);
   const double ra = def != nullptr ? def->F1 : 0.0;
   const double xi = PileReportPara().UsSoilCapModify;
   WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "        Nk    Ra(ξa*Ra)          Nk<Ra      Nk<ξa*Ra");
@@ -476,7 +476,7 @@ void PileAciSettleLegend(FILE* f) {
 // Report of the ACI edition: Chinese or English header, basic data, the ACI check, settlement, appendix.
 void PileAciReportFile(const CPile& pile, bool en) {
   if (g_pCurModel == nullptr) return;
-  const CPileDef* def = pile.GetDefPtr();
+  const CPileDef* def = pile.GetDefPtr(*g_pCurModel);
   int index = -1;
   for (int i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i)
     if (g_pCurModel->m_aPile[i] == &pile) index = i;
@@ -506,7 +506,7 @@ void PileAciReportFile(const CPile& pile, bool en) {
 }  // namespace
 
 void WritePileReport(FILE* file, const CPile& pile, int index, bool english) {
-  const CPileDef* def = pile.GetDefPtr();
+  const CPileDef* def = pile.GetDefPtr(*g_pCurModel);
   if (file == nullptr || g_pCurModel == nullptr || def == nullptr) return;
   WriteHeaderBox(file, english ? "*                                qel-F Pile Information                          *"
                                : "*                                qel-F 桩信息                                    *");

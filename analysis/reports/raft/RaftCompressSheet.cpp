@@ -172,7 +172,7 @@ void CsMemberLines(FILE* f, const CCompressMember& c, CompressForm form, bool be
     number = ReportFormat("W-%d", CsFirstOf(c.m_aWall) + 1);
   } else {
     const CPile* p = CsPileOf(c);
-    const bool round = p != nullptr && p->IsRound();
+    const bool round = p != nullptr && p->IsRound(*g_pCurModel);
     kind = en ? (round ? "Circle Pile" : "Pile") : (round ? "圆桩" : "桩");
     number = ReportFormat("P-%d", CsFirstOf(c.m_aPile) + 1);
   }

@@ -142,8 +142,8 @@ IntegralReactions CombReactions(const CBaseModel& m, const CLoadComb& c) {
   for (CPile* p : m.m_aPile) {
     if (p == nullptr || p->m_bFea == 0) continue;
     if (p->m_nOwner >= 10000 && p->m_nOwner < 20000 && IsSeparateOwner(m, p->m_nOwner)) continue;
-    p->MakeCombResult(ci);
-    if (const CPileResult* res = p->GetResult(ci, kResultComb)) r.pile += res->dValue[0];
+    p->MakeCombResult(m, g_pFsbModel, ci);
+    if (const CPileResult* res = p->GetResult(m, ci, kResultComb)) r.pile += res->dValue[0];
     p->DeleteCombResult(ci);
   }
   return r;

@@ -23,13 +23,13 @@ TEST(PileServices, OutlineAndMainNode) {
   pile.m_pt = gePoint2d(1000, 1000);
   pile.m_dAngle = std::numbers::pi / 4;
   pile.m_nDef = 0;
-  pile.CalcuOutline();
+  pile.CalcuOutline(m);
   ASSERT_EQ(pile.m_poly.NumVerts(), 4);
   EXPECT_NEAR(pile.m_poly.Area(), 400.0 * 400.0, 1e-6);
   EXPECT_TRUE(pile.m_poly[0].IsEqualTo({1000, 1000 + 200 * std::sqrt(2.0)}, xTol::kTolApprox));  // corner (+B/2, +B/2) first
   EXPECT_EQ(pile.m_bArc, 0);
   pile.m_nDef = 1;
-  pile.CalcuOutline();
+  pile.CalcuOutline(m);
   EXPECT_EQ(pile.m_bArc, 1);
   EXPECT_EQ(pile.m_dArc, 600);
 

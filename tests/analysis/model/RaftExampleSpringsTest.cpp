@@ -86,7 +86,7 @@ class RaftExampleSprings : public ::testing::Test {
     for (CPile* p : m.m_aPile) {
       if (p == nullptr) continue;
       p->m_nKcDef = p->m_nKtDef = -1;
-      p->m_dKc = p->GetDefPtr()->means == 8 ? 0.0 : m.m_pCalPara->fPILEK;
+      p->m_dKc = p->GetDefPtr(m)->means == 8 ? 0.0 : m.m_pCalPara->fPILEK;
       p->m_dKt = m.m_pCalPara->fPILEK;
     }
   }

@@ -222,7 +222,7 @@ TEST(RegionSettle, SettlementLoadsOfPilesAndPlates) {
   r.Load(0, 1000.0);
   CalcuZivPolySettleLoads();
   EXPECT_NEAR(r.poly->m_dOverburden, 0.288, 1e-12);
-  EXPECT_NEAR(pile->m_dSettleLoad, pile->GetSelfWeight() + 350.0 * (1.0 - 0.288), 1e-9);
+  EXPECT_NEAR(pile->m_dSettleLoad, pile->GetSelfWeight(r.M()) + 350.0 * (1.0 - 0.288), 1e-9);
 }
 
 }  // namespace

@@ -306,9 +306,9 @@ TEST(CjBuilders, PileMapping) {
   para.S_BETA = 0.5;
   for (int own : {0, 1}) {
     para.JS_ALF = own;
-    AddCjPileOfPile(*g_pCjModel, CurCalPara(), p);
+    AddCjPileOfPile(*g_pCjModel, *g_pCurModel, p);
   }
-  AddCjPile(*g_pCjModel, CurCalPara(), p, 250.0);
+  AddCjPile(*g_pCjModel, *g_pCurModel, p, 250.0);
   ASSERT_EQ(g_pCjModel->m_aPile.GetSize(), 3);
   const cjPile& a = *g_pCjModel->m_aPile[0];
   const cjPile& b = *g_pCjModel->m_aPile[1];

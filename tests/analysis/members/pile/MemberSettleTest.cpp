@@ -292,7 +292,7 @@ TEST_F(MemberSettle, PileDetailRecordAddsUp) {
   pile->m_dTopZ = -2.0;
   pile->m_dSettleLoad = 2000.0;
   g_pCjModel = new cjModel;
-  AddCjPileOfPile(*g_pCjModel, CurCalPara(), pile);
+  AddCjPileOfPile(*g_pCjModel, *g_pCurModel, pile);
   PileSettleDetail d;
   pile->CalcuSettle(d, 0);
   EXPECT_EQ(g_pCjDispPoint, nullptr);

@@ -161,7 +161,7 @@ TEST_F(PileDrawing, CentroidOfPickedPilesWeightedByCapacity) {
   CPile* b = AddPile(3000, 0, 0);
   b->m_nDef = 1;
   gePoint2d c;
-  ASSERT_EQ(CalcuPileCentroid({a, b}, c), 1);
+  ASSERT_EQ(CalcuPileCentroid(m(), {a, b}, c), 1);
   EXPECT_NEAR(c.x, 1000, 1e-9);
   EXPECT_NEAR(c.y, 0, 1e-9);
   // Through the command: outlines and numbers on the pile layer, both piles' outline and the first's
@@ -188,7 +188,7 @@ TEST_F(PileDrawing, CentroidOfPickedPilesWeightedByCapacity) {
   EXPECT_EQ(marks[0], L"桩重心1000,0mm");
   // Every capacity 0: no mark.
   def->F1 = small->F1 = 0;
-  EXPECT_EQ(CalcuPileCentroid({a, b}, c), 0);
+  EXPECT_EQ(CalcuPileCentroid(m(), {a, b}, c), 0);
 }
 
 }  // namespace

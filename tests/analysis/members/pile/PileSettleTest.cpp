@@ -110,7 +110,7 @@ TEST_F(PileSettle, ElasticCompression) {
 TEST_F(PileSettle, EquidistantBoreholesGiveTheMean) {
   pile->m_dSettleLoad = 2000.0;
   M().m_pCalPara->istander = 2;  // soil settlement only
-  AddCjPileOfPile(*g_pCjModel, CurCalPara(), pile);
+  AddCjPileOfPile(*g_pCjModel, *g_pCurModel, pile);
   auto settle = [&] {
     pile->CalcuSettlePoint({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()});
     return pile->m_dSettle;
@@ -140,10 +140,10 @@ TEST_F(PileSettle, SettlementPilesAndLoads) {
   pile->m_dALFQ = 0.3;
   M().m_pCalPara->S_ALF = 0.2;
   M().m_pCalPara->S_BETA = 0.5;
-  AddCjPile(*g_pCjModel, CurCalPara(), pile, 1500.0);
+  AddCjPile(*g_pCjModel, *g_pCurModel, pile, 1500.0);
   M().m_pCalPara->JS_ALF = 1;
   pile->m_dSettleLoad = 900.0;
-  AddCjPileOfPile(*g_pCjModel, CurCalPara(), pile);
+  AddCjPileOfPile(*g_pCjModel, *g_pCurModel, pile);
   ASSERT_EQ(g_pCjModel->m_aPile.GetSize(), 2);
   const cjPile& a = *g_pCjModel->m_aPile[0];
   EXPECT_EQ(a.m_pos.x, 3.0);

@@ -134,33 +134,33 @@ TEST(Pile, SectionSizes) {
   AddDef(m, 4, 800, 0, 1200);
   AddDef(m, -4, 800, 0, 1200);
   CPile* p = AddPile(m, 0);
-  EXPECT_NEAR(p->GetEqualD(), 451.35, 0.01);  // sqrt(4 x 400² / π)
-  EXPECT_EQ(p->GetEqualB(), 400.0);
-  EXPECT_EQ(p->GetArea(), 160000.0);
+  EXPECT_NEAR(p->GetEqualD(m), 451.35, 0.01);  // sqrt(4 x 400² / π)
+  EXPECT_EQ(p->GetEqualB(m), 400.0);
+  EXPECT_EQ(p->GetArea(m), 160000.0);
   p->m_nDef = 1;
-  EXPECT_EQ(p->GetEqualB(), 480.0);
-  EXPECT_EQ(p->GetEqualD(), 600.0);
+  EXPECT_EQ(p->GetEqualB(m), 480.0);
+  EXPECT_EQ(p->GetEqualD(m), 600.0);
   p->m_nDef = 2;
-  EXPECT_EQ(p->GetEndD(), 1200.0);
+  EXPECT_EQ(p->GetEndD(m), 1200.0);
   p->m_nDef = 3;  // post-grouted: the shaft diameter
-  EXPECT_EQ(p->GetEndD(), 800.0);
+  EXPECT_EQ(p->GetEndD(m), 800.0);
   p->m_nDef = 0;
   p->m_dAngle = 0.5;
   gePolyCurve curve;
-  p->AddOutlineToCurve(curve, 50.0, 0.8);
+  p->AddOutlineToCurve(m, curve, 50.0, 0.8);
   ASSERT_EQ(curve.NumVerts(), 4);
   EXPECT_NEAR(curve.Area(), 500.0 * 500.0, 1e-6);
   EXPECT_NEAR(curve.PointAt(0).x, 250 * std::cos(0.5) - 250 * std::sin(0.5), 1e-9);
   // Outline: the 400 mm square turned by 0.5 rad about the pile point; a round pile is a circle of B.
   p->m_pt = gePoint2d(1000, 2000);
-  p->CalcuOutline();
+  p->CalcuOutline(m);
   ASSERT_EQ(p->m_poly.NumVerts(), 4);
   EXPECT_NEAR(p->m_poly.Area(), 160000.0, 1e-6);
   EXPECT_NEAR(p->m_poly[0].x, 1000 + 200 * std::cos(0.5) - 200 * std::sin(0.5), 1e-9);
   EXPECT_NEAR(p->m_poly[0].y, 2000 + 200 * std::sin(0.5) + 200 * std::cos(0.5), 1e-9);
   EXPECT_EQ(p->m_bArc, 0);
   p->m_nDef = 1;
-  p->CalcuOutline();
+  p->CalcuOutline(m);
   EXPECT_EQ(p->m_bArc, 1);
   EXPECT_EQ(p->m_dArc, 600.0);
 }
@@ -173,15 +173,15 @@ TEST(Pile, SelfWeightAndTension) {
   AddDef(m, -5, 500, 0, 100, 25.0);   // post-grouted code: plain area
   CPile* p = AddPile(m, 0);
   p->m_dLength = 10.0;
-  EXPECT_NEAR(p->GetSelfWeight(), 10 * 25 * std::numbers::pi / 4 * 0.16, 1e-9);
+  EXPECT_NEAR(p->GetSelfWeight(m), 10 * 25 * std::numbers::pi / 4 * 0.16, 1e-9);
   p->m_nDef = 1;
   const double a = (std::numbers::pi / 4 * 1.44 / 2 + std::numbers::pi / 4 * 0.64 / 2 + 1.0 * 0.5);
-  EXPECT_NEAR(p->GetSelfWeight(), 10 * 25 * a, 1e-9);
+  EXPECT_NEAR(p->GetSelfWeight(m), 10 * 25 * a, 1e-9);
   p->m_nDef = 2;
-  EXPECT_NEAR(p->GetSelfWeight(), 10 * 25 * std::numbers::pi / 4 * 0.25, 1e-9);
+  EXPECT_NEAR(p->GetSelfWeight(m), 10 * 25 * std::numbers::pi / 4 * 0.25, 1e-9);
   m.m_aPileDef[2]->F2 = 800.0;
-  EXPECT_DOUBLE_EQ(p->SetKnTByDisp(10.0), 80000.0);
-  EXPECT_DOUBLE_EQ(p->SetKnTByDisp(0.0), 1000.0 / 0.01 * 800.0);
+  EXPECT_DOUBLE_EQ(p->SetKnTByDisp(m, 10.0), 80000.0);
+  EXPECT_DOUBLE_EQ(p->SetKnTByDisp(m, 0.0), 1000.0 / 0.01 * 800.0);
   EXPECT_DOUBLE_EQ(p->GetKnT(m), 1000.0 / 0.01 * 800.0);
 }
 
@@ -284,13 +284,13 @@ TEST(Pile, CombinationResults) {
   // Built in the slot and read back; the result read without building is the same to the last bit.
   auto n = [&](CPile* p, int c) {
     CPileResult read;
-    EXPECT_TRUE(p->CombResultValue(c, read));
-    p->MakeCombResult(c);
-    const CPileResult* r = p->GetResult(c, kResultComb);
+    EXPECT_TRUE(p->CombResultValue(m, nullptr, c, read));
+    p->MakeCombResult(m, nullptr, c);
+    const CPileResult* r = p->GetResult(m, c, kResultComb);
     const double v = r->dValue[0];
     for (int k = 0; k < 4; ++k) EXPECT_EQ(std::bit_cast<std::uint64_t>(read.dValue[k]), std::bit_cast<std::uint64_t>(r->dValue[k]));
     p->DeleteCombResult(c);
-    EXPECT_EQ(p->GetResult(c, kResultComb), nullptr);
+    EXPECT_EQ(p->GetResult(m, c, kResultComb), nullptr);
     return v;
   };
   EXPECT_NEAR(n(free, 0), 1.3 * 1000 + 1.5 * 200, 1e-9);
@@ -317,17 +317,17 @@ TEST(Pile, CombinationResults) {
   // Fewer coefficients than case results: a zero result.
   m.m_aLoadComb[0]->arrCoff.SetSize(2);
   EXPECT_EQ(n(free, 0), 0.0);
-  ExpectInvalidArg([&] { free->MakeCombResult(7); });
+  ExpectInvalidArg([&] { free->MakeCombResult(m, nullptr, 7); });
   CPileResult none;
-  ExpectInvalidArg([&] { free->CombResultValue(7, none); });
+  ExpectInvalidArg([&] { free->CombResultValue(m, nullptr, 7, none); });
   // A combination slot with no combination in it: refused, not read through.
   m.m_aLoadComb.Add(nullptr);
   const int empty = static_cast<int>(m.m_aLoadComb.GetSize()) - 1;
-  ExpectInvalidArg([&] { free->MakeCombResult(empty); });
-  ExpectInvalidArg([&] { free->CombResultValue(empty, none); });
+  ExpectInvalidArg([&] { free->MakeCombResult(m, nullptr, empty); });
+  ExpectInvalidArg([&] { free->CombResultValue(m, nullptr, empty, none); });
   m.m_aLoadComb.RemoveAt(empty);
-  EXPECT_EQ(free->GetResult(9, kResultComb), nullptr);
-  ExpectInvalidArg([&] { free->GetResult(9, kResultCase); });
+  EXPECT_EQ(free->GetResult(m, 9, kResultComb), nullptr);
+  ExpectInvalidArg([&] { free->GetResult(m, 9, kResultCase); });
 }
 
 TEST(Pile, SearchesAndSums) {
@@ -346,38 +346,38 @@ TEST(Pile, SearchesAndSums) {
   const int combs[3] = {0, 1, 2};
   double v = 0;
   int at = -1;
-  p->GetMaxCombReaction(v, at, combs, 3, 0);
+  p->GetMaxCombReaction(m, nullptr, v, at, combs, 3, 0);
   EXPECT_EQ(at, 1);  // equal within 1e-6: the later one
   const int uplift[1] = {2};
-  p->GetMaxCombReaction(v, at, uplift, 1, 0);
+  p->GetMaxCombReaction(m, nullptr, v, at, uplift, 1, 0);
   EXPECT_EQ(v, -500);
-  p->GetMaxCompression(v, at, uplift, 1);
+  p->GetMaxCompression(m, nullptr, v, at, uplift, 1);
   EXPECT_EQ(v, 0);
   double h = 0, rh = 0;
-  p->GetWorstHorizontal(g_CombKindLists, h, rh, at, combs, 3);  // F0 = 0: the first combination, no search
+  p->GetWorstHorizontal(m, nullptr, g_CombKindLists, h, rh, at, combs, 3);  // F0 = 0: the first combination, no search
   EXPECT_EQ(at, 0);
   EXPECT_EQ(rh, 0);
   def->F0 = 200;
-  p->GetWorstHorizontal(g_CombKindLists, h, rh, at, combs, 3);
+  p->GetWorstHorizontal(m, nullptr, g_CombKindLists, h, rh, at, combs, 3);
   EXPECT_EQ(at, 1);
   EXPECT_NEAR(h, 100.0, 1e-6);
 
   CPileArray list;
   list.Add(p);
   double cap = 0, r = 0;
-  SumPileListReaction(list, 0, kResultComb, cap, r, 3);  // net compression: no uplift reaction
+  SumPileListReaction(m, nullptr, list, 0, kResultComb, cap, r, 3);  // net compression: no uplift reaction
   EXPECT_EQ(r, 0);
   EXPECT_NEAR(cap, 500 + 10 * 25 * 0.16, 1e-9);
-  SumPileListReaction(list, 2, kResultComb, cap, r, 1);
+  SumPileListReaction(m, nullptr, list, 2, kResultComb, cap, r, 1);
   EXPECT_EQ(r, -500);
   EXPECT_NEAR(cap, 540, 1e-9);
-  SumPileListReaction(list, 0, kResultCase, cap, r, 2);
+  SumPileListReaction(m, nullptr, list, 0, kResultCase, cap, r, 2);
   EXPECT_EQ(cap, 2000);
   EXPECT_EQ(r, 1000);
-  EXPECT_NEAR(SumPileCombReaction(2, list), -500, 1e-9);
+  EXPECT_NEAR(SumPileCombReaction(m, nullptr, 2, list), -500, 1e-9);
   CIntArray numbers;
   numbers.Add(0);
-  EXPECT_NEAR(GetPileGroupReaction(*g_pCurModel, numbers, 0), 1000, 1e-9);
+  EXPECT_NEAR(GetPileGroupReaction(m, nullptr, numbers, 0), 1000, 1e-9);
   list.RemoveAll();
 
   SetResults(p->m_aHjdResult, {1, 2, 3, 4});
@@ -410,7 +410,7 @@ TEST(Pile, EndResistanceShareFromTheSoil) {
   none->m_dLength = 20;
   none->m_dALFQ = 0.9;
   m.m_pCalPara->S_ALF = 0.15;
-  CalcuPileEndRatio(g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});  // no borehole: the parameter's share
+  CalcuPileEndRatio(*g_pCurModel, g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});  // no borehole: the parameter's share
   EXPECT_EQ(p->m_dALFQ, 0.15);
   CSoilData* hole = new CSoilData;
   hole->m_pos = gePoint3d(3, 4, 0);
@@ -422,7 +422,7 @@ TEST(Pile, EndResistanceShareFromTheSoil) {
   hole->m_aLayer.Add(l);
   g_pSoilModel->m_aBorehole.Add(hole);
   g_pSoilModel->m_nMode = kSoilBoreholes;
-  CalcuPileEndRatio(g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});
+  CalcuPileEndRatio(*g_pCurModel, g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});
   EXPECT_NEAR(p->m_dALFQ, 0.2308, 5e-5);
   // The same soil as layered surfaces (the layer takes the values of the surface at its bottom).
   const std::string path = testing::TempDir() + "pile_share_surfaces.txt";
@@ -433,15 +433,15 @@ TEST(Pile, EndResistanceShareFromTheSoil) {
   ASSERT_EQ(ZivLoadSoilSurfaces(ToWindowsPath(path).c_str()), 2);
   g_pSoilModel->m_nMode = kSoilSurfaces;
   p->m_dALFQ = 0.0;
-  CalcuPileEndRatio(g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});
+  CalcuPileEndRatio(*g_pCurModel, g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});
   EXPECT_NEAR(p->m_dALFQ, 0.2308, 5e-5);
   ZivLoadSoilSurfaces(L"Z:\\no\\such\\file.txt");
-  CalcuPileEndRatio(g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});  // no surface at the pile: its column is empty
+  CalcuPileEndRatio(*g_pCurModel, g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});  // no surface at the pile: its column is empty
   EXPECT_EQ(p->m_dALFQ, 0.15);
   delete g_pSoilModel;
   g_pSoilModel = nullptr;
   p->m_dALFQ = 0.0;
-  CalcuPileEndRatio(g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});  // no soil model at all
+  CalcuPileEndRatio(*g_pCurModel, g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});  // no soil model at all
   EXPECT_EQ(p->m_dALFQ, 0.15);
   delete g_pSoilData;
   g_pSoilData = nullptr;

@@ -114,7 +114,7 @@ TEST_F(LocalCompress, RoundPileUsesCirclesOfDAndThreeD) {
   pile->m_nDef = 0;
   pile->m_pt = gePoint2d(0, 0);
   m.m_aPile.Add(pile);
-  ASSERT_TRUE(pile->IsRound());
+  ASSERT_TRUE(pile->IsRound(m));
   Member(kCompressPile, 0);
   Combine();
   pile->m_aCaseResult.RemoveAll();
@@ -164,7 +164,7 @@ TEST_P(LocalCompressRoundPile, OwnCircleAndADistributionLimitedByEdgeAndDepth) {
   pile->m_nDef = 0;
   pile->m_pt = gePoint2d(0, 0);
   m.m_aPile.Add(pile);
-  ASSERT_TRUE(pile->IsRound());
+  ASSERT_TRUE(pile->IsRound(m));
   Member(kCompressPile, 0);
   Combine();
   pile->m_aCaseResult.RemoveAll();

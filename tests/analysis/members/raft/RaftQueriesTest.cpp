@@ -65,7 +65,7 @@ TEST_F(RaftQueries, ReactionsByCapacityCountWithinOneKilonewton) {
   EXPECT_DOUBLE_EQ(avg, 500);  // 999 and 1001 only
   EXPECT_DOUBLE_EQ(max, 600);
   EXPECT_DOUBLE_EQ(min, 400);
-  EXPECT_EQ(m_piles[0]->GetResult(0, kResultComb), nullptr);  // combination results deleted again
+  EXPECT_EQ(m_piles[0]->GetResult(m_model, 0, kResultComb), nullptr);  // combination results deleted again
 
   // All bearing piles: the anchor rod left out, the largest starts at 0.
   SumPileReactions(m_model, m_piles.data(), N(), 0, nullptr, avg, max, min);
