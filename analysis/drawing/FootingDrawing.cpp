@@ -36,6 +36,7 @@
 #include "model/RebarGradeNames.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/MemberSettle.h"
+#include "stages/CjOfRun.h"
 
 namespace footview {
 

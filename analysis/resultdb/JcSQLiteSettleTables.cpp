@@ -27,6 +27,7 @@
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcSQLiteSections.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(CDais& d, int quasi) {
     // The cap's own record, as its report prints it; the pile-group table belongs to this cap only.
     const Code559Use table;
     auto rec = std::make_unique<DaisSettleRec>();
-    d.CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), *rec, 0);
+    d.CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), *rec, g_pCjModel);
     v.psi = rec->psi;
     v.psiE = rec->psiE;
     v.es = rec->esEq;
@@ -117,7 +118,7 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(CDais& d, int quasi) {
 jcdb::SettleRow jcdb::TiaojiSettleRowOf(CTiaoji& t, int quasi) {
   SettleRow v;
   auto detail = std::make_unique<CSettleDetail>();
-  v.s = t.CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, 0);
+  v.s = t.CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, g_pCjModel);
   v.psi = detail->dCoef;
   v.es = detail->dEsEq;
   v.zn = detail->dDepth;
@@ -149,7 +150,7 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(CDiliang& b, int quasi) {
   }
   b.DeleteCombResult(quasi);
   DiliangSettleRecord rec;
-  b.CalcuSettle(m, g_pSoilModel, rec, 0);
+  b.CalcuSettle(m, g_pSoilModel, rec, g_pCjModel);
   v.pc = SettleOverburdenAt(b.m_dBotElevat, b.m_pt);
   v.p0 = b.GetMaxFeaBeamPara(m);
   v.psi = rec.psi;
@@ -202,7 +203,7 @@ int JcSQLiteDB::SaveDujiSettle() {
     const CDujiArray& footings = g_pCurModel->m_aDuji;
     const bool soil = SettleTablesHaveBoreholes();
     const int quasi = g_nQuasiComb;
-    CjScope scope(soil && footings.GetSize() > 0 ? BuildCjModel : nullptr);
+    CjRunScope scope(soil && footings.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       CDuji& d = *footings[i];
       jcdb::SettleRow v;
@@ -223,7 +224,7 @@ int JcSQLiteDB::SaveDaisSettle() {
         const CDaisArray& caps = g_pCurModel->m_aDais;
         const bool soil = SettleTablesHaveBoreholes();
         const int quasi = g_nQuasiComb;
-        CjScope scope(soil && caps.GetSize() > 0 ? BuildCjModel : nullptr);
+        CjRunScope scope(soil && caps.GetSize() > 0 ? BuildCjModel : nullptr);
         for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
           CDais& d = *caps[i];
           jcdb::SettleRow v;
@@ -243,7 +244,7 @@ int JcSQLiteDB::SaveTiaojiSettle() {
     const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
     const bool soil = SettleTablesHaveBoreholes();
     const int quasi = g_nQuasiComb;
-    CjScope scope(soil && strips.GetSize() > 0 ? BuildCjModel : nullptr);
+    CjRunScope scope(soil && strips.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       CTiaoji& t = *strips[i];
       jcdb::SettleRow v;
@@ -262,7 +263,7 @@ int JcSQLiteDB::SaveDiliangSettle() {
     CBaseModel& m = *g_pCurModel;
     const bool soil = SettleTablesHaveBoreholes();
     const int quasi = g_nQuasiComb;
-    CjScope scope(soil && m.m_aDiliang.GetSize() > 0 ? BuildCjModel : nullptr);
+    CjRunScope scope(soil && m.m_aDiliang.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i) {
       CDiliang& b = *m.m_aDiliang[i];
       const int group = b.m_nGroup < 0 ? ~b.m_nGroup : -1;
@@ -285,7 +286,7 @@ int JcSQLiteDB::SavePileSettle() {
   return jcdb::WriteTable(*this, kTblPileSettle, [](jcdb::RowWriter& w) {
     const CBaseModel& m = *g_pCurModel;
     const bool soil = SettleTablesHaveBoreholes();
-    CjScope scope(soil && m.m_aPile.GetSize() > 0 ? BuildCjModel : nullptr);
+    CjRunScope scope(soil && m.m_aPile.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i) {
       const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(*m.m_aPile[i], soil);
       w.Int(static_cast<int>(i)).Real(v.xiE).Real(v.r).Real(v.qj).Real(v.lj).Real(v.ec).Real(v.aps).Real(v.se);

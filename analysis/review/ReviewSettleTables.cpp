@@ -27,6 +27,7 @@
 #include "review/ReviewCells.h"
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewTables.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void MemberSettleTable(CalcBookXml& book, const Array& members, const wchar_t* e
                    headings);
   const bool quasi = HasQuasiComb();
   {
-    CjScope scope(quasi ? BuildCjModel : nullptr);
+    CjRunScope scope(quasi ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < members.GetSize(); ++i) {
       auto* member = members[i];
       if (member == nullptr) continue;
@@ -255,7 +256,7 @@ void WriteReviewPileSettleTable(CalcBookXml& book) {
                     L"E'\n(Mpa)", L"Zn\n(m)", L"∑s\n(mm)", L"s\n(mm)"});
   const CCalPara& para = *m.m_pCalPara;
   {
-    CjScope scope(HasQuasiComb() ? BuildCjModel : nullptr);
+    CjRunScope scope(HasQuasiComb() ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i) {
       CPile* p = m.m_aPile[i];
       if (p == nullptr) continue;

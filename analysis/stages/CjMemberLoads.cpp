@@ -17,18 +17,20 @@
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
 
-void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, double depth) {
-  const CBaseModel& m = *g_pCurModel;
+void AddCjLoadsOfBeamGroup(cjModel& cj, const CBaseModel& model, const CDiliangGroup* group, double p0, double p,
+                           double depth) {
+  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < group->m_aDiliang.GetSize(); ++i) {
     const CDiliang* beam = m.m_aDiliang.GetAt(group->m_aDiliang[i]);
     for (INT_PTR k = 0; k < beam->m_aFeaBeam.GetSize(); ++k)
-      AddCjLoadOfFeaBeamEx(*g_pCjModel, m.m_aFeaBeam.GetAt(beam->m_aFeaBeam[k]), p0, p, depth);
+      AddCjLoadOfFeaBeamEx(cj, m.m_aFeaBeam.GetAt(beam->m_aFeaBeam[k]), p0, p, depth);
   }
 }
 
 namespace {
-cjLoad& AddAreaLoad(const CBaseEle& member, double level, double p0, double p, double areaMm2, double angle) {
-  cjLoad* l = g_pCjModel->NewLoad();
+cjLoad& AddAreaLoad(cjModel& cj, const CBaseEle& member, double level, double p0, double p, double areaMm2,
+                    double angle) {
+  cjLoad* l = cj.NewLoad();
   l->m_pos = gePoint3d(member.m_pt.x * 0.001, member.m_pt.y * 0.001, level);
   l->m_dP0 = p0;
   l->m_dP = p;
@@ -62,11 +64,11 @@ void SetRectangle(cjLoad& l, double along, double across, double areaMm2) {
 }
 }  // namespace
 
-void AddCjLoadOfDais(const CDais* cap) {
+void AddCjLoadOfDais(cjModel& cj, const CDais* cap) {
   const int q = g_nQuasiComb;
   const double p = q >= 0 ? cap->GetBasePressure(*g_pCurModel, q) : 0.0;
   const double area = cap->GetOffsetArea(*g_pCurModel);
-  cjLoad& l = AddAreaLoad(*cap, cap->m_dBotElevat, cap->m_dNetPress, p, area, cap->m_dAng);
+  cjLoad& l = AddAreaLoad(cj, *cap, cap->m_dBotElevat, cap->m_dNetPress, p, area, cap->m_dAng);
   // A rectangular cap keeps its sides, each grown by the offset on both ends.
   double along = 0.0, across = 0.0;
   SidesAlong(cap->m_poly, cap->m_dAng, along, across);
@@ -76,20 +78,20 @@ void AddCjLoadOfDais(const CDais* cap) {
   }
 }
 
-void AddCjLoadOfDuji(const CDuji* footing) {
+void AddCjLoadOfDuji(cjModel& cj, const CDuji* footing) {
   const int q = g_nQuasiComb;
   double p = 0.0;
   if (q >= 0 && q < footing->m_aCombResult.GetSize() && footing->m_aCombResult[q] != nullptr)
     p = footing->m_aCombResult[q]->m_fPavg;
   const double area = footing->m_nBaseFlag != 0 ? 0.0 : footing->m_poly.Area();
-  cjLoad& l = AddAreaLoad(*footing, footing->m_dBotElev, footing->m_dP0, p, area, footing->m_dAng);
+  cjLoad& l = AddAreaLoad(cj, *footing, footing->m_dBotElev, footing->m_dP0, p, area, footing->m_dAng);
   double along = 0.0, across = 0.0;
   SidesAlong(footing->m_poly, footing->m_dAng, along, across);
   SetRectangle(l, along, across, area);
 }
 
-void AddCjLoadOfTiaoji(const CTiaoji* strip) {
-  cjLoad* l = g_pCjModel->NewLoad();
+void AddCjLoadOfTiaoji(cjModel& cj, const CTiaoji* strip) {
+  cjLoad* l = cj.NewLoad();
   l->m_pos = gePoint3d(strip->m_pt.x * 0.001, strip->m_pt.y * 0.001, strip->m_dBotElevat);
   l->m_dP0 = strip->m_dP0;
   const int q = g_nQuasiComb;
@@ -119,8 +121,8 @@ void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0) {
 }
 
 namespace {
-void BuildModel(bool iteration) {
-  if (g_nQuasiComb == -1 || g_pCjModel == nullptr) return;
+void BuildModel(cjModel& cj, bool iteration) {
+  if (g_nQuasiComb == -1) return;
   CBaseModel& m = *g_pCurModel;
   const int daisMode = CurCalPara().nDaisMode;
   for (const CPile* p : m.m_aPile) {
@@ -130,26 +132,26 @@ void BuildModel(bool iteration) {
       const CDais* cap = p->GetDaisPtr(m);
       take = iteration || cap == nullptr || cap->m_nZivPoly == -1;
     }
-    if (take) AddCjPileOfPile(*g_pCjModel, *g_pCurModel, p);
+    if (take) AddCjPileOfPile(cj, *g_pCurModel, p);
   }
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
-      if (d != nullptr && !(d->IsFea() != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(d);
+      if (d != nullptr && !(d->IsFea() != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(cj, d);
   for (CFeaBeam* b : m.m_aFeaBeam)
-    if (b != nullptr) AddCjLoadOfFeaBeam(*g_pCjModel, g_nQuasiComb, b);
+    if (b != nullptr) AddCjLoadOfFeaBeam(cj, g_nQuasiComb, b);
   // The plates' loads side by side (each works on its own plate), in the plates' order.
   std::vector<CFeaPlate*> plates;
   plates.reserve(static_cast<std::size_t>(m.m_aFeaPlate.GetSize()));
   for (CFeaPlate* p : m.m_aFeaPlate)
     if (p != nullptr) plates.push_back(p);
-  AddCjLoadsOfFeaPlates(*g_pCjModel, g_nQuasiComb, plates);
+  AddCjLoadsOfFeaPlates(cj, g_nQuasiComb, plates);
   for (const CDuji* d : m.m_aDuji)
-    if (d != nullptr && d->IsFea() == 0) AddCjLoadOfDuji(d);
+    if (d != nullptr && d->IsFea() == 0) AddCjLoadOfDuji(cj, d);
   for (const CTiaoji* t : m.m_aTiaoji)
-    if (t != nullptr) AddCjLoadOfTiaoji(t);
+    if (t != nullptr) AddCjLoadOfTiaoji(cj, t);
 }
 }  // namespace
 
-void BuildCjModel() { BuildModel(false); }
+void BuildCjModel(cjModel& cj) { BuildModel(cj, false); }
 
-void BuildCjModelForIteration() { BuildModel(true); }
+void BuildCjModelForIteration(cjModel& cj) { BuildModel(cj, true); }

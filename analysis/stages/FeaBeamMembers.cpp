@@ -13,6 +13,7 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
+#include "stages/CjOfRun.h"
 #include "model/CBaseModel.h"
 #include "model/CCalPara.h"
 #include "model/CZivPoly.h"

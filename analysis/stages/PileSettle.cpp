@@ -9,10 +9,12 @@
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
+#include "stages/CjOfRun.h"
 #include "stages/SoilOfRun.h"
 
 double CPile::GetLayerThick() const {
@@ -52,9 +54,8 @@ void CPile::CalcuElasticCompress(PileCompressInfo& info) const {
 }
 
 namespace {
-/// Sets up the shared point at the pile tip; the caller fills its soil column.
-cjDispPoint& TipPoint(const CPile& pile) {
-  cjDispPoint& pt = *g_pCjDispPoint;
+/// Sets up the point at the pile tip; the caller fills its soil column.
+cjDispPoint& TipPoint(cjDispPoint& pt, const CPile& pile) {
   pt.m_pos = gePoint3d(pile.m_pt.x * 0.001, pile.m_pt.y * 0.001, pile.m_dTopZ - pile.m_dLength);
   pt.m_bShallow = 0;
   pt.m_bRebound = 0;
@@ -62,68 +63,68 @@ cjDispPoint& TipPoint(const CPile& pile) {
   return pt;
 }
 
-/// Soil settlement s' (mm) at the point with its present soil column.
-double Run(cjDispPoint& pt, const CPile& pile) {
-  const CCalPara& para = CurCalPara();
-  pt.SelectNearMembers(g_pCjModel, para.nAdjacentLoad == 1 ? para.ZONE_MDL * pile.m_dLength : -1.0);
+/// Soil settlement s' (mm) at the point with its present soil column, under the loads and piles of cj.
+double Run(cjDispPoint& pt, const cjModel* cj, const CCalPara& para, const CPile& pile) {
+  pt.SelectNearMembers(cj, para.nAdjacentLoad == 1 ? para.ZONE_MDL * pile.m_dLength : -1.0);
   pt.CalcuSettle(para);
   return pt.m_dSettle;
 }
 
 /// Fills the point's column at a plan point (m) from the layered surfaces or a virtual borehole.
-void FillAt(cjDispPoint& pt, double x, double y) {
-  if (g_pSoilModel->m_nMode == kSoilSurfaces) {
-    g_pSoilModel->GetSoilDataFromSurfaces(x, y, pt.m_pSoil);
+void FillAt(CSoilModel* soil, cjDispPoint& pt, double x, double y) {
+  if (soil->m_nMode == kSoilSurfaces) {
+    soil->GetSoilDataFromSurfaces(x, y, pt.m_pSoil);
     return;
   }
   CSoilDataVirtual rec;
-  MakeVirtualBorehole(g_pSoilModel, &rec, x, y);
-  g_pSoilModel->FillSoilDataFromVirtual(&rec, pt.m_pSoil);
+  MakeVirtualBorehole(soil, &rec, x, y);
+  soil->FillSoilDataFromVirtual(&rec, pt.m_pSoil);
 }
 }  // namespace
 
-double CPile::CalcuSettlePoint() {
-  cjDispPoint& pt = TipPoint(*this);
+double CPile::CalcuSettlePoint(const SettlePointRun& run) {
+  cjDispPoint& pt = TipPoint(run.point, *this);
+  CSoilModel* const soil = run.soil;
   const double x = pt.m_pos.x, y = pt.m_pos.y;
   double s = 0.0;
-  if (g_pSoilModel != nullptr) {
-    const CSoilDataArray& holes = g_pSoilModel->m_aBorehole;
-    if (const CSoilTri* t = g_pSoilModel->FindTriangleAt(x, y)) {
+  if (soil != nullptr) {
+    const CSoilDataArray& holes = soil->m_aBorehole;
+    if (const CSoilTri* t = soil->FindTriangleAt(x, y)) {
       const CSoilData* b[3];
       for (int k = 0; k < 3; ++k) b[k] = holes.GetAt(t->m_nHole[k] - 1);
       double w[3] = {0.0, 0.0, 0.0};
       AlgDzzlChazhi(b[0]->m_pos.x, b[0]->m_pos.y, b[1]->m_pos.x, b[1]->m_pos.y, b[2]->m_pos.x, b[2]->m_pos.y, x, y, w);
       for (int k = 0; k < 3; ++k) {
-        FillAt(pt, b[k]->m_pos.x, b[k]->m_pos.y);
-        s += w[k] * Run(pt, *this);
+        FillAt(soil, pt, b[k]->m_pos.x, b[k]->m_pos.y);
+        s += w[k] * Run(pt, run.model, run.para, *this);
       }
     } else {
       int near[2] = {-1, -1};
-      const int found = g_pSoilModel->FindNearestBoreholes(x, y, near);
+      const int found = soil->FindNearestBoreholes(x, y, near);
       if (found == 1) {
         const CSoilData* b = holes.GetAt(near[0]);
-        g_pSoilModel->GetSoilDataAt(b->m_pos.x, b->m_pos.y, pt.m_pSoil);
-        s = Run(pt, *this);
+        soil->GetSoilDataAt(b->m_pos.x, b->m_pos.y, pt.m_pSoil);
+        s = Run(pt, run.model, run.para, *this);
       } else if (found == 2) {
         const CSoilData* b0 = holes.GetAt(near[0]);
         const CSoilData* b1 = holes.GetAt(near[1]);
         const double d0 = (b0->m_pos.x - x) * (b0->m_pos.x - x) + (b0->m_pos.y - y) * (b0->m_pos.y - y);
         const double d1 = (b1->m_pos.x - x) * (b1->m_pos.x - x) + (b1->m_pos.y - y) * (b1->m_pos.y - y);
-        g_pSoilModel->GetSoilDataAt(b0->m_pos.x, b0->m_pos.y, pt.m_pSoil);
-        const double s0 = Run(pt, *this);
-        g_pSoilModel->GetSoilDataAt(b1->m_pos.x, b1->m_pos.y, pt.m_pSoil);
-        const double s1 = Run(pt, *this);
+        soil->GetSoilDataAt(b0->m_pos.x, b0->m_pos.y, pt.m_pSoil);
+        const double s0 = Run(pt, run.model, run.para, *this);
+        soil->GetSoilDataAt(b1->m_pos.x, b1->m_pos.y, pt.m_pSoil);
+        const double s1 = Run(pt, run.model, run.para, *this);
         // A pile standing on both boreholes takes their mean.
         s = d0 + d1 > 0.0 ? (d1 * s0 + d0 * s1) / (d0 + d1) : (s0 + s1) / 2.0;
       }
     }
   }
-  m_dSettle = GetElasticCompress(GetCurReaction()) + CurCalPara().fCJXS_MDL * s;
+  m_dSettle = GetElasticCompress(GetCurReaction()) + run.para.fCJXS_MDL * s;
   return m_dSettle;
 }
 
 double CPile::CalcuSettleSimple() {
-  cjDispPoint& pt = TipPoint(*this);
+  cjDispPoint& pt = TipPoint(*g_pCjDispPoint, *this);
   double s = 0.0;
   if (g_pSoilModel != nullptr) {
     const CSoilDataVirtual* rec = FindCachedSoilData(this);
@@ -131,7 +132,7 @@ double CPile::CalcuSettleSimple() {
       g_pSoilModel->FillSoilDataFromVirtual(rec, pt.m_pSoil);
     else
       g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-    s = Run(pt, *this);
+    s = Run(pt, g_pCjModel, CurCalPara(), *this);
   }
   m_dSettle = GetElasticCompress(GetCurReaction()) + CurCalPara().fCJXS_MDL * s;
   return m_dSettle;
@@ -139,12 +140,13 @@ double CPile::CalcuSettleSimple() {
 
 void CPile::CalcuSettle(PileSettleDetail& d, int build) {
   CjScope scope(build != 0 ? BuildCjModel : nullptr, false, build != 0);
+  const cjModel* const cj = build != 0 ? scope.Model() : g_pCjModel;
   d.dz = GetLayerThick();
-  cjDispPoint& pt = TipPoint(*this);
+  cjDispPoint& pt = TipPoint(scope.Point(), *this);
   double s = 0.0;
   if (g_pSoilModel != nullptr) {
     g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-    s = Run(pt, *this);
+    s = Run(pt, cj, CurCalPara(), *this);
   }
   d.n = std::min(pt.m_nLayer, PileSettleDetail::kMaxLayers);
   std::copy_n(pt.m_aEs, d.n, d.Es);

@@ -2,12 +2,14 @@
 #include "stages/PlateReboundRuns.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
 #include "model/CCalPara.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
+#include "stages/CjOfRun.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
@@ -39,11 +41,8 @@ void RunPlateRebound(bool withSettle) {
                                                         2 * m.m_aDuji.GetSize()));
   CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Calculating rebound and recompression" : L"正在计算回弹再压缩", 0, total);
   // A settlement model of a calculation under way is used and left in place.
-  const bool own = g_pCjModel == nullptr;
-  if (own) {
-    g_pCjModel = new cjModel;
-    g_pCjDispPoint = new cjDispPoint;
-  }
+  std::optional<CjRunScope> own;
+  if (g_pCjModel == nullptr) own.emplace();
   AddRegionOverburdenLoads(m);
   CommandFunc::SetProgressBarPos(0);
   const bool on = CurCalPara().IFHUIT != 0;
@@ -65,11 +64,6 @@ void RunPlateRebound(bool withSettle) {
   }
   CommandFunc::SetProgressBarPos(total);
   CommandFunc::RestoreProgressBar();
-  if (own) {
-    delete g_pCjDispPoint;
-    g_pCjDispPoint = nullptr;
-    FreeCjModel();
-  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
+#include "stages/CjOfRun.h"
 #include "stages/PlateLists.h"
 #include "winapi/Threads.h"
 
@@ -62,8 +63,9 @@ void RegionSettleValues(const CFeaPlate& p, double& dz, double& b, double& psi) 
   b = std::min(x1 - x0, y1 - y0) * 0.001;
 }
 
-// Sets up the point at the plate's centre and runs the summation; the psi of the region is returned.
-double RunPoint(const CFeaPlate& p, cjDispPoint& pt, int rebound, bool fullSum = false) {
+// Sets up the point at the plate's centre and runs the summation under the loads of cj; the psi of the
+// region is returned.
+double RunPoint(const CFeaPlate& p, cjDispPoint& pt, const cjModel* cj, int rebound, bool fullSum = false) {
   double dz = 0.3, b = 0.0, psi = 1.0;
   RegionSettleValues(p, dz, b, psi);
   const CCalPara* para = CurCalParaPtr();
@@ -75,7 +77,7 @@ double RunPoint(const CFeaPlate& p, cjDispPoint& pt, int rebound, bool fullSum =
   pt.m_dWidth = b;
   if (g_pSoilModel != nullptr) g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   pt.m_bFullSum = fullSum;
-  pt.SelectNearMembers(g_pCjModel, radius, !fullSum);
+  pt.SelectNearMembers(cj, radius, !fullSum);
   pt.CalcuSettle(CurCalPara());
   pt.m_bFullSum = false;
   return psi;
@@ -97,13 +99,13 @@ void CheckAgainstFullSum(const std::vector<CFeaPlate*>& summed, int stride) {
   const int n = static_cast<int>((summed.size() + static_cast<std::size_t>(stride) - 1) / static_cast<std::size_t>(stride));
   std::vector<double> difference(static_cast<std::size_t>(n), 0.0);
   std::vector<char> layers(static_cast<std::size_t>(n), 0);
-  RunSettlePoints(g_pCjModel, g_pSoilModel, n, [&](int i) {
+  const cjModel* const cj = g_pCjModel;
+  RunSettlePoints(cj, g_pSoilModel, n, [&](int i, cjDispPoint& pt) {
     const CFeaPlate& p = *summed[static_cast<std::size_t>(i) * static_cast<std::size_t>(stride)];
-    cjDispPoint& pt = *g_pCjDispPoint;
-    RunPoint(p, pt, 0);
+    RunPoint(p, pt, cj, 0);
     const double fast = pt.m_dSettle;
     const int fastLayers = pt.m_nLayer;
-    RunPoint(p, pt, 0, true);
+    RunPoint(p, pt, cj, 0, true);
     const double full = pt.m_dSettle;
     difference[static_cast<std::size_t>(i)] = full != 0.0 ? std::fabs(fast - full) / std::fabs(full) : std::fabs(fast);
     layers[static_cast<std::size_t>(i)] = pt.m_nLayer != fastLayers ? 1 : 0;
@@ -119,6 +121,14 @@ void CheckAgainstFullSum(const std::vector<CFeaPlate*>& summed, int stride) {
   QProcessUI_AddLogStr(line);
 }
 
+// Layer-wise settlement of the plate on the point under the loads of cj, its rebound's recompression
+// with withSecond.
+void LayerSettleOn(CFeaPlate& p, cjDispPoint& pt, const cjModel* cj, bool withSecond) {
+  const double psi = RunPoint(p, pt, cj, 0);
+  p.m_dSettle[0] = pt.m_dSettle * psi;
+  p.m_dSettle[1] = withSecond ? pt.CalcuSettle2(CurCalPara()) : 0.0;
+}
+
 }  // namespace
 
 void CFeaPlate::CalcuSettle(bool withSecond, bool layered) {
@@ -127,10 +137,7 @@ void CFeaPlate::CalcuSettle(bool withSecond, bool layered) {
     return;
   }
   if (g_pCjDispPoint == nullptr) return;
-  cjDispPoint& pt = *g_pCjDispPoint;
-  const double psi = RunPoint(*this, pt, 0);
-  m_dSettle[0] = pt.m_dSettle * psi;
-  m_dSettle[1] = withSecond ? pt.CalcuSettle2(CurCalPara()) : 0.0;
+  LayerSettleOn(*this, *g_pCjDispPoint, g_pCjModel, withSecond);
 }
 
 void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool layered) {
@@ -157,8 +164,10 @@ void CalcuSettleOfPlates(std::vector<CFeaPlate*> plates, bool withSecond, bool l
     for (std::size_t i = 0; i < plates.size(); ++i)
       if (sums[i] != 0) summed.push_back(plates[i]);
   }
-  RunSettlePoints(g_pCjModel, g_pSoilModel, static_cast<int>(summed.size()),
-                  [&](int i) { summed[static_cast<std::size_t>(i)]->CalcuSettle(withSecond, true); });
+  const cjModel* const cj = g_pCjModel;
+  RunSettlePoints(cj, g_pSoilModel, static_cast<int>(summed.size()), [&](int i, cjDispPoint& pt) {
+    LayerSettleOn(*summed[static_cast<std::size_t>(i)], pt, cj, withSecond);
+  });
   if (const int stride = SettleCheckStride(); stride > 0 && !summed.empty()) CheckAgainstFullSum(summed, stride);
 }
 
@@ -172,19 +181,12 @@ void CFeaPlate::CalcuLayerSettle(bool withSecond) {
 
 void CFeaPlate::GetSettleDetail(CSettleDetail& detail) {
   detail = CSettleDetail();
-  // A model and point of a calculation under way are put back afterwards.
-  cjModel* const outerModel = g_pCjModel;
-  cjDispPoint* const outerPoint = g_pCjDispPoint;
-  g_pCjModel = new cjModel;
-  g_pCjDispPoint = new cjDispPoint;
-  {
-    cjReader reader;
-    BuildCjModel();
-  }
-  cjDispPoint& pt = *g_pCjDispPoint;
+  // A settlement model and point of its own, beside those of a calculation under way.
+  const CjScope own(BuildCjModel);
+  cjDispPoint& pt = own.Point();
   double dz = 0.3, b = 0.0, psi = 1.0;
   RegionSettleValues(*this, dz, b, psi);
-  RunPoint(*this, pt, 0);
+  RunPoint(*this, pt, own.Model(), 0);
   detail.dCoef = psi;
   detail.dDz = dz;
   detail.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
@@ -198,16 +200,12 @@ void CFeaPlate::GetSettleDetail(CSettleDetail& detail) {
   detail.dMeanStress = pt.m_dMeanStress;
   detail.dSumS = pt.m_dSettle;
   detail.dSettle = psi * pt.m_dSettle;
-  delete g_pCjDispPoint;
-  FreeCjModel();
-  g_pCjModel = outerModel;
-  g_pCjDispPoint = outerPoint;
 }
 
 double CFeaPlate::CalcuRebound() {
   if (g_pCjDispPoint == nullptr) return 0.0;
   cjDispPoint& pt = *g_pCjDispPoint;
-  RunPoint(*this, pt, 1);
+  RunPoint(*this, pt, g_pCjModel, 1);
   const CCalPara* para = CurCalParaPtr();
   return (para != nullptr ? para->dPs_c : 1.0) * pt.m_dSettle;
 }

@@ -13,6 +13,8 @@
 #include "model/CCalPara.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
+#include "stages/CjOfRun.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
@@ -328,7 +330,7 @@ double MeanPsiS(CZivPoly& z) {
 // settlement point of its own.
 double SoilKAtCentre(const CZivPoly& z) {
   double k = CurCalPara().fSOILK;
-  CjScope point(nullptr, false, false);
+  CjRunScope point(nullptr, false, false);
   const gePoint2d c = z.m_poly.BaryCenter();
   const double s = RunBasePoint(z, c.x * 0.001, c.y * 0.001, z.m_dBaseElev, z.m_dDeltaZ) * z.m_dPsiS;
   const double sigma = CalcuSoilOverburden(z.m_dBaseElev, &z.m_ptCenter);
@@ -339,7 +341,7 @@ double SoilKAtCentre(const CZivPoly& z) {
 }  // namespace
 
 void CZivPoly::CalcuPsiS() {
-  CjScope run;
+  CjRunScope run;
   AddRegionPlateLoads(*this, m_dP0, 0.0);
   m_dPsiS = MeanPsiS(*this);
 }
@@ -347,7 +349,7 @@ void CZivPoly::CalcuPsiS() {
 void CZivPoly::CalcuSoilKBySettle() {
   double k = 0.0;
   {
-    CjScope run;
+    CjRunScope run;
     AddRegionPlateLoads(*this, m_dP0, 0.0);
     k = SoilKAtCentre(*this);
   }
@@ -358,7 +360,7 @@ void CZivPoly::CalcuPsiSAndSoilKBySettle() {
   double k = 0.0;
   {
     // Both under the same loads: p0 and the plates do not change between them.
-    CjScope run;
+    CjRunScope run;
     AddRegionPlateLoads(*this, m_dP0, 0.0);
     m_dPsiS = MeanPsiS(*this);
     k = SoilKAtCentre(*this);
@@ -369,7 +371,7 @@ void CZivPoly::CalcuPsiSAndSoilKBySettle() {
 void CZivPoly::CalcuSoilKByPlateSettle() {
   double k = CurCalPara().fSOILK;
   {
-    CjScope run;
+    CjRunScope run;
     AddRegionPlateLoads(*this, m_dP0, m_dSoilPress);
     const CFeaPlateList* plates = Plates(*this);
     const INT_PTR n = plates != nullptr ? plates->GetSize() : 0;
@@ -396,7 +398,7 @@ void CZivPoly::CalcuPileKBySettle() {
   const CPileList* piles = Piles(*this);
   if (piles == nullptr) return;
   const double fallback = CurCalPara().fPILEK;
-  CjScope run;  // the point for all piles; each pile gets a settlement model of its own
+  CjScope run(nullptr, false, false);  // the point for all piles; each pile gets a settlement model of its own
   for (CPile* p : *piles) {
     if (p == nullptr) continue;
     const CPileDef* def = p->GetDefPtr(*g_pCurModel);
@@ -407,11 +409,9 @@ void CZivPoly::CalcuPileKBySettle() {
     }
     const double load = def->F1 * m_dPileRatio;
     p->m_dSettleLoad = load;
-    FreeCjModel();
-    g_pCjModel = new cjModel;
-    AddCjPile(*g_pCjModel, *g_pCurModel, p, load);
-    const double s = p->CalcuSettlePoint();
-    FreeCjModel();
+    cjModel cj;
+    AddCjPile(cj, *g_pCurModel, p, load);
+    const double s = p->CalcuSettlePoint({run.Point(), &cj, g_pSoilModel, CurCalPara()});
     p->m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
     p->m_dKt = 100.0 * def->F2;
   }

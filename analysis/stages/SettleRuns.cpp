@@ -18,6 +18,7 @@
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
+#include "stages/CjOfRun.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "winapi/Threads.h"
@@ -134,13 +135,13 @@ void InitBeamGroupSprings(const CCalPara& para) {
     if (para.nDIJITYPE == 0 && g->GetBearingPileNum(*g_pCurModel) > 0) {
       const double zero = 0.0;
       SetBeamGroupK(*g, &zero);
-      g->CalcuPileKBySettle(*g_pCurModel);
+      g->CalcuPileKBySettle(*g_pCurModel, g_pSoilModel);
       continue;
     }
     g->CalcuBeamKBySettle(*g_pCurModel, g_pSoilModel);
     SetBeamGroupK(*g, nullptr);
     if (para.nDIJITYPE != 0)
-      g->CalcuPileKBySettle(*g_pCurModel);
+      g->CalcuPileKBySettle(*g_pCurModel, g_pSoilModel);
     else
       g->SetAnchorPileK(*g_pCurModel);
   }
@@ -159,7 +160,7 @@ void InitSprings(bool second) {
   SetUniformSprings(para, true);
   if (para.nKMETHOD == 0)
     for (CDais* d : m.m_aDais)
-      if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+      if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel);
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
     const bool piles = z->CountPiles() > 0;
@@ -262,7 +263,7 @@ void CalcuAllSettlement() {
   const CCalPara& para = *m.m_pCalPara;
   BuildPileSoilCache();
   {
-    CjScope run(BuildCjModel, true);
+    CjRunScope run(BuildCjModel, true);
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileInRun(*p, para.nDaisMode)) continue;
       QProcessUI_StepIt();

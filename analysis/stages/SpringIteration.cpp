@@ -16,6 +16,7 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
+#include "stages/CjOfRun.h"
 #include "stages/SettleRuns.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
@@ -190,7 +191,7 @@ void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]
   const double e = Tolerance();
   StepSums r;
   {
-    CjScope step(BuildCjModelForIteration, true);
+    CjRunScope step(BuildCjModelForIteration, true);
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileTakesPart(*p)) continue;
       const double s = p->CalcuSettleSimple();
@@ -339,7 +340,7 @@ void UpdatePlate(CFeaPlate& p, double ratio, double e, double mean) {
 bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], double maxDiff[3], double meanDiff[3]) {
   if (g_nQuasiComb == -1 || g_pCurModel == nullptr) return false;
   CBaseModel& m = *g_pCurModel;
-  CjScope model(BuildCjModelForIteration, true);
+  CjRunScope model(BuildCjModelForIteration, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
   Step2 run{g_nQuasiComb, Tolerance(), {}};
 

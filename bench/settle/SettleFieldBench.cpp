@@ -34,15 +34,14 @@ struct Read {
 };
 
 // Seconds of one run over every point; `read` the mean a point.
-double RunOnce(long& loads, Read& read) {
+double RunOnce(const cjModel& cj, long& loads, Read& read) {
   const auto t0 = std::chrono::steady_clock::now();
-  const int n = static_cast<int>(g_pCjModel->m_aLoad.GetSize());
+  const int n = static_cast<int>(cj.m_aLoad.GetSize());
   std::vector<double> sink(static_cast<std::size_t>(n), 0.0);
   std::vector<Read> each(static_cast<std::size_t>(n));
-  RunSettlePoints(g_pCjModel, g_pSoilModel, n, [&](int i) {
-    cjDispPoint& point = *g_pCjDispPoint;
-    point.m_pos = g_pCjModel->m_aLoad[i]->m_pos;
-    point.SelectNearMembers(g_pCjModel, g_zone);
+  RunSettlePoints(&cj, g_pSoilModel, n, [&](int i, cjDispPoint& point) {
+    point.m_pos = cj.m_aLoad[i]->m_pos;
+    point.SelectNearMembers(&cj, g_zone);
     const cjLoadField field(point, 0);
     sink[static_cast<std::size_t>(i)] = field.Stress(point.m_pos.z - 0.15);
     each[static_cast<std::size_t>(i)] = {static_cast<double>(field.LoadsRead()),
@@ -92,12 +91,12 @@ int main(int argc, char** argv) {
         l->m_dWidth = sy;
         l->m_dP0 = 60.0 + 20.0 * std::sin(0.37 * l->m_pos.x) * std::cos(0.23 * l->m_pos.y);
         l->m_dP = l->m_dP0 + 30.0;
-        g_pCjModel->m_aLoad.Add(l);
+        scope.Model()->m_aLoad.Add(l);
       }
     long loads = 0;
     double best = 1e300;
     Read read;
-    for (int r = 0; r < rounds; ++r) best = std::min(best, RunOnce(loads, read));
+    for (int r = 0; r < rounds; ++r) best = std::min(best, RunOnce(*scope.Model(), loads, read));
     std::printf("%d x %d bays at %.2f m: %ld loads, best of %d %.3f s, %.1f us a field\n", c.bx, c.by, c.mesh,
                 loads, rounds, best, best / loads * 1e6 * SettleThreadCount());
     std::printf("  a point reads %.0f loads (%.0f at the zone's edge) and %.0f node forces\n", read.loads, read.edge,

@@ -652,7 +652,7 @@ void CDais::DrawSettleValue(CZiziRedave* drawer) const {
 
 void CDais::DrawAvgSettle(CZiziRedave* drawer) const {
   DaisSettleRec rec;
-  const_cast<CDais*>(this)->CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), rec, 1);
+  const_cast<CDais*>(this)->CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), rec, nullptr);
   DaisResultLayer(*drawer, false);
   AddFootMText(*drawer, L"S=" + DaisForce(*drawer, rec.s), m_pt, 48, drawer->textSize, 0.0);
 }

@@ -369,7 +369,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       break;
     case 503: {
       DiliangSettleRecord rec;
-      self.CalcuSettle(*g_pCurModel, g_pSoilModel, rec, 1);
+      self.CalcuSettle(*g_pCurModel, g_pSoilModel, rec, nullptr);
       w.Value();
       huxMText m;
       m.SetTextString((CString(L"S=") + w.Num(rec.s + d.dValueOffset)).GetString());

@@ -371,7 +371,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
       break;
     case 503: {
       auto detail = std::make_unique<CSettleDetail>();
-      const double sv = const_cast<CTiaoji*>(this)->CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, 1);
+      const double sv = const_cast<CTiaoji*>(this)->CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, nullptr);
       w.Layer(d.layer->resultLayer, L"计算结果1");
       huxMText m;
       m.SetTextString((CString(L"S=") + w.Num(sv + d.dValueOffset, d.nDecimals)).GetString());

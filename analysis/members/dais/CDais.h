@@ -39,6 +39,7 @@ class CBaseModel;
 class AlgCode_5_5_9;
 class CCalPara;
 class CSoilModel;
+class cjModel;
 struct SettlePointRun;
 class CPunchMember;
 struct PunchInput;
@@ -496,8 +497,9 @@ class CDais : public CBaseEle {
   /// for another kind or |N| up to 10 kN.
   int CalcuLoadCenter(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, gePoint2d& point) const;
   /// Start stiffness of the cap's piles from the settlement of each under its share of the
-  /// quasi-permanent axial force; anchors (method 8) 0, the default stiffness without load.
-  void CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb);
+  /// quasi-permanent axial force on the geology of the soil model; anchors (method 8) 0, the default
+  /// stiffness without load.
+  void CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, CSoilModel* soil);
 
   // ---- settlement and subsoil bearing (DaisSettle.cpp) ----
   /// Sub-layer thickness Δz (m) of the settlement under the cap, by its width.
@@ -510,9 +512,10 @@ class CDais : public CBaseEle {
   double CalcuCapSettle(const CBaseModel& model, const SettlePointRun& run, const AlgCode_5_5_9* table);
   /// The settlement run's entry: CalcuCapSettle.
   double CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run, const AlgCode_5_5_9* table);
-  /// Fills the record with a point of its own (and with a settlement model of its own when buildModel,
-  /// else the standing one), the soil model and the parameters; m_dSettle is not changed.
-  void CalcuSettle(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec, int buildModel);
+  /// Fills the record with a point of its own, the loads and piles of the settlement model cj (null: one
+  /// of its own of the whole foundation), the soil model and the parameters; m_dSettle is not changed.
+  void CalcuSettle(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec,
+                   const cjModel* cj);
   /// CalcuSettle with a model of its own (the same ψ, ψe and s as the settlement run and the database).
   void CalcuSettleWithModel(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec);
   /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and 1.33 fk).

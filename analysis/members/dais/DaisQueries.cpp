@@ -321,7 +321,7 @@ int CDais::CalcuLoadCenter(const CBaseModel& model, const CFsbModel* fsb, int in
   return 1;
 }
 
-void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb) {
+void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, CSoilModel* soil) {
   const CBaseModel& m = model;
   const int q = quasiComb;
   if (q < 0 || q >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[q] == nullptr) return;
@@ -353,7 +353,7 @@ void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int q
     {
       CjScope run;
       if (load >= 0.001) AddCjPile(*run.Model(), model, &p, load);
-      s = p.CalcuSettlePoint();
+      s = p.CalcuSettlePoint({run.Point(), run.Model(), soil, CalParaOf(model)});
     }
     p.m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
     p.m_dKt = 100.0 * def.F2;

@@ -164,11 +164,12 @@ double CDais::CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run,
   return CalcuCapSettle(model, run, table);
 }
 
-void CDais::CalcuSettle(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec, int buildModel) {
+void CDais::CalcuSettle(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec,
+                        const cjModel* cj) {
   rec.dz = GetLayerThick(para);
   {
-    CjScope own(buildModel != 0 ? BuildCjModel : nullptr, false, buildModel != 0);
-    const SettlePointRun run{own.Point(), own.Model(), soil, para};
+    CjScope own(cj == nullptr ? BuildCjModel : nullptr, false, cj == nullptr);
+    const SettlePointRun run{own.Point(), cj != nullptr ? cj : own.Model(), soil, para};
     DaisTipSettle(model, *this, run);
     DaisCopyLayers(own.Point(), rec);
   }
@@ -179,7 +180,7 @@ void CDais::CalcuSettle(const CBaseModel& model, CSoilModel* soil, const CCalPar
 }
 
 void CDais::CalcuSettleWithModel(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec) {
-  CalcuSettle(model, soil, para, rec, 1);
+  CalcuSettle(model, soil, para, rec, nullptr);
 }
 
 void CDais::CalcuDijiCap(const CBaseModel& model) {

@@ -23,6 +23,7 @@ class CZiziRedave;
 struct CCombKindLists;
 class CSoilModel;
 class cjDispPoint;
+class cjModel;
 struct SettlePointRun;
 
 /// Forces of a foundation beam for one case or combination at sections I, 1 … 7, J (kN, kN·m, kPa),
@@ -273,9 +274,9 @@ class CDiliang : public CBaseEle {
   double GetMaxFeaBeamPara(const CBaseModel& model) const;
   /// Base width of the settlement calculation, m: its group's width, else the wider of web and flange.
   double GetSettleWidth(const CBaseModel& model) const;
-  /// Settlement at its centre on the geology of the soil model; build 1 builds and frees the settlement
-  /// model here, 0 uses the standing one.
-  void CalcuSettle(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out, int build);
+  /// Settlement at its centre on the geology of the soil model under the loads and piles of the
+  /// settlement model cj (null: one of the whole foundation built and freed here).
+  void CalcuSettle(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out, const cjModel* cj);
   /// As CalcuSettle with its own settlement model, ψs the parameter "fCJXS" for every beam.
   void CalcuSettle_US(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out);
   /// Section sizes, then the design steps of the model's code edition over the combination lists.
@@ -409,8 +410,9 @@ class CDiliangGroup {
                        double baseElev) const;
   /// Subgrade modulus of its soil-supported beam elements from the settlement at its centre.
   void CalcuBeamKBySettle(const CBaseModel& model, CSoilModel* soil);
-  /// Pile springs from each pile's settlement under m_dPileLoad; anchors as SetAnchorPileK.
-  void CalcuPileKBySettle(const CBaseModel& model);
+  /// Pile springs from each pile's settlement under m_dPileLoad on the geology of the soil model;
+  /// anchors as SetAnchorPileK.
+  void CalcuPileKBySettle(const CBaseModel& model, CSoilModel* soil);
   CIntArray m_aDiliang;
   CIntArray m_aPile;         ///< piles under the group
   CIntArray m_aFeaBeam;      ///< its finite-element beams

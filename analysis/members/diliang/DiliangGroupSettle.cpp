@@ -160,7 +160,7 @@ void CDiliangGroup::CalcuSettle(const CBaseModel& model, CSoilModel* soil) {
   }
   CjScope scope;
   const SettlePointRun run{scope.Point(), scope.Model(), soil, CalParaOf(model)};
-  AddCjLoadsOfBeamGroup(this, m_dP0, 0.0, 0.0);
+  AddCjLoadsOfBeamGroup(*scope.Model(), model, this, m_dP0, 0.0, 0.0);
   double sum = 0.0;
   int n = 0;
   for (int i : m_aDiliang) {
@@ -206,7 +206,7 @@ void CDiliangGroup::CalcuBeamKBySettle(const CBaseModel& model, CSoilModel* soil
   {
     CjScope scope;
     const SettlePointRun run{scope.Point(), scope.Model(), soil, CalParaOf(model)};
-    AddCjLoadsOfBeamGroup(this, m_dP0, 0.0, 0.0);
+    AddCjLoadsOfBeamGroup(*scope.Model(), model, this, m_dP0, 0.0, 0.0);
     SetBeamGroupNetPressure(this, m_dP0);
     DiliangSettleRecord rec;
     rec.dz = m_dDz;
@@ -218,7 +218,7 @@ void CDiliangGroup::CalcuBeamKBySettle(const CBaseModel& model, CSoilModel* soil
     if (CFeaBeam* b = model.m_aFeaBeam.GetAt(i); b != nullptr && b->m_bSoil != 0) b->m_dSoilK = k;
 }
 
-void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model) {
+void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model, CSoilModel* soil) {
   if (m_aPile.GetSize() == 0) return;
   const double fallback = CalParaOf(model).fPILEK;
   CjScope run(nullptr, false, false);  // the point for all piles; each pile gets a model of its own
@@ -231,11 +231,9 @@ void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model) {
       return;
     }
     p.m_dSettleLoad = m_dPileLoad;
-    FreeCjModel();
-    g_pCjModel = new cjModel;
-    AddCjPile(*g_pCjModel, model, &p, m_dPileLoad);
-    const double s = p.CalcuSettlePoint();
-    FreeCjModel();
+    cjModel cj;
+    AddCjPile(cj, model, &p, m_dPileLoad);
+    const double s = p.CalcuSettlePoint({run.Point(), &cj, soil, CalParaOf(model)});
     p.m_dKc = s > 1e-6 ? m_dPileLoad / (s * 0.001) : fallback;
     p.m_dKt = 100.0 * def->F2;
   });

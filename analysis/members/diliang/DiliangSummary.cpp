@@ -208,12 +208,12 @@ double CDiliang::GetSettleWidth(const CBaseModel& model) const {
   return std::max(def.m_nB, def.m_nBf) * 0.001;
 }
 
-void CDiliang::CalcuSettle(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out, int build) {
+void CDiliang::CalcuSettle(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out, const cjModel* cj) {
   const CDiliangGroup* group = GroupOfBeam(model, *this);
   out.dz = group != nullptr ? group->m_dDz : 0.3;
   const double b = GetSettleWidth(model);
   const CCalPara& para = CalParaOf(model);
-  CjScope scope(build != 0 ? &BuildCjModel : nullptr, false, build != 0);
+  CjScope scope(cj == nullptr ? &BuildCjModel : nullptr, false, cj == nullptr);
   cjDispPoint& pt = scope.Point();
   pt.m_pos = gePoint3d(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat);
   pt.m_bShallow = 1;
@@ -221,8 +221,8 @@ void CDiliang::CalcuSettle(const CBaseModel& model, CSoilModel* soil, DiliangSet
   pt.m_dDz = out.dz;
   pt.m_dWidth = b;
   if (soil != nullptr) soil->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-  if (const cjModel* cj = scope.Model(); cj != nullptr) {
-    pt.SelectNearMembers(cj, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
+  if (const cjModel* near = cj != nullptr ? cj : scope.Model(); near != nullptr) {
+    pt.SelectNearMembers(near, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
     pt.CalcuSettle(para);
   }
   FillDiliangSettleRecord(pt, out);
@@ -242,7 +242,7 @@ void FillDiliangSettleRecord(const cjDispPoint& pt, DiliangSettleRecord& rec) {
 }
 
 void CDiliang::CalcuSettle_US(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out) {
-  CalcuSettle(model, soil, out, 1);
+  CalcuSettle(model, soil, out, nullptr);
   out.psi = CalParaOf(model).fCJXS;
   out.s = out.psi * out.sumS;
 }

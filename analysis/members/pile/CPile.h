@@ -16,6 +16,7 @@ class CBaseModel;
 class CFsbModel;
 class CCalPara;
 struct SoilState;
+struct SettlePointRun;
 struct CCombKindLists;
 class CArchive;
 class CNodeKi;
@@ -162,9 +163,9 @@ class CPile : public CBaseEle {
   double GetElasticCompress(double N) const;
   /// Fills the record whose Qj the caller has set (the "istander" switch is not looked at).
   void CalcuElasticCompress(PileCompressInfo& info) const;
-  /// Settlement at the tip through g_pCjDispPoint, blending the boreholes around the pile; sets and
-  /// returns m_dSettle (mm).
-  double CalcuSettlePoint();
+  /// Settlement at the tip on the run's point with the loads and piles of its settlement model, blending
+  /// the boreholes of its soil model around the pile; sets and returns m_dSettle (mm).
+  double CalcuSettlePoint(const SettlePointRun& run);
   /// Settlement at the tip with the pile's cached soil column; sets and returns m_dSettle (mm).
   double CalcuSettleSimple();
   /// During the settlement run: CalcuSettleSimple above 999 kN/m, else the finite-element settlement of

@@ -31,7 +31,8 @@ void AddCjPileOfPile(cjModel& cj, const CBaseModel& model, const CPile* pile);
 /// Appends the load of an FEA beam with the given pressures (kPa), its base lowered by depth (m).
 void AddCjLoadOfFeaBeamEx(cjModel& cj, const CFeaBeam* beam, double p0, double p, double depth);
 /// AddCjLoadOfFeaBeamEx for every FEA beam of every foundation beam of the group.
-void AddCjLoadsOfBeamGroup(const CDiliangGroup* group, double p0, double p, double depth);
+void AddCjLoadsOfBeamGroup(cjModel& cj, const CBaseModel& model, const CDiliangGroup* group, double p0, double p,
+                           double depth);
 /// Appends the load of a plate at the point (mm) or at its centre, level lowered by depth; sizes from the
 /// plate's area times factor when the factor exceeds 1.000001.
 void AddCjLoadOfPlateAt(cjModel& cj, const CFeaPlate* plate, double p0, double depth, const gePoint2d* point, double factor);
@@ -48,12 +49,12 @@ class CTiaoji;
 
 /// Load of a pile cap over the outline's area grown by the settlement offset: a rectangular cap as its
 /// grown rectangle, any other as a square; p0 its net pressure, p its quasi-permanent base pressure.
-void AddCjLoadOfDais(const CDais* cap);
+void AddCjLoadOfDais(cjModel& cj, const CDais* cap);
 /// Load of an isolated footing: the rectangle of its outline at its angle, of the outline's area (0 with
 /// the member-kind flag set); p the stored quasi-permanent base pressure.
-void AddCjLoadOfDuji(const CDuji* footing);
+void AddCjLoadOfDuji(cjModel& cj, const CDuji* footing);
 /// Load of a strip footing: axis length (0 without an axis) by the definition's base width.
-void AddCjLoadOfTiaoji(const CTiaoji* strip);
+void AddCjLoadOfTiaoji(cjModel& cj, const CTiaoji* strip);
 /// Load of an FEA beam with its own p0 and its base pressure of the quasi-permanent combination (0 for -1).
 void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam);
 /// Load of an FEA plate with its own p0 and its pressure of the quasi-permanent combination.
@@ -67,7 +68,8 @@ void AddCjLoadOfFeaPlate(cjModel& cj, const CFeaPlate* plate, double quasiPressu
 void AddCjLoadsOfFeaPlates(cjModel& cj, int quasiComb, const std::vector<CFeaPlate*>& plates);
 /// Additional pressure p0 of every FEA beam of every foundation beam of the group.
 void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0);
-/// The settlement model of the settlement of all members; nothing without a quasi-permanent combination.
-void BuildCjModel();
-/// The settlement model of one step of the spring iteration.
-void BuildCjModelForIteration();
+/// Fills cj with the settlement model of the settlement of all members of the current model; nothing
+/// without a quasi-permanent combination.
+void BuildCjModel(cjModel& cj);
+/// Fills cj with the settlement model of one step of the spring iteration.
+void BuildCjModelForIteration(cjModel& cj);

@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <exception>
 #include <map>
@@ -28,9 +29,6 @@
 #include "winapi/Threads.h"
 #include "model/PlanQueries.h"
 
-cjModel* g_pCjModel = nullptr;
-thread_local cjDispPoint* g_pCjDispPoint = nullptr;
-
 int SettleThreadCount() { return ProcessThreadCount(); }
 
 namespace {
@@ -41,7 +39,8 @@ const cjLoadPack* CurrentLoadPack(const cjModel* model) {
   return g_pLoadPack != nullptr && model != nullptr && g_pLoadPack->Model() == model ? g_pLoadPack : nullptr;
 }
 
-void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count, const std::function<void(int)>& work) {
+void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count,
+                     const std::function<void(int, cjDispPoint&)>& work) {
   // One pack of the model's loads for every point of the run (an outer run's when this one is inside it).
   std::unique_ptr<cjLoadPack> pack;
   const cjLoadPack* const outerPack = g_pLoadPack;
@@ -56,50 +55,42 @@ void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count, co
       if (own) g_pLoadPack = outer;
     }
   } putBack{outerPack, pack != nullptr};
+  if (count <= 0) return;
   const bool shared = soil != nullptr && soil->m_nMode == 2;
   const int threads = count < 64 || shared ? 1 : std::min(SettleThreadCount(), count / 16);
-  RunParallel(count, 8, work, threads, WithOwnSettlePoint);
+  // Each thread takes the points eight at a time, on a point of its own made at its first.
+  constexpr int kGrain = 8;
+  std::atomic<int> next{0};
+  std::atomic<bool> stop{false};
+  RunParallel(threads, 1, [&](int) {
+    std::optional<cjDispPoint> point;
+    try {
+      for (int i0; !stop && (i0 = next.fetch_add(kGrain)) < count;) {
+        if (!point) point.emplace();
+        for (int i = i0; i < std::min(i0 + kGrain, count); ++i) work(i, *point);
+      }
+    } catch (...) {
+      stop = true;
+      throw;
+    }
+  }, threads);
 }
 
-void WithOwnSettlePoint(const std::function<void()>& share) {
-  cjDispPoint point;
-  cjDispPoint* const outer = g_pCjDispPoint;
-  g_pCjDispPoint = &point;
-  struct Restore {
-    cjDispPoint* outer;
-    ~Restore() { g_pCjDispPoint = outer; }
-  } restore{outer};
-  share();
-}
-
-void FreeCjModel() {
-  delete g_pCjModel;
-  g_pCjModel = nullptr;
-}
-
-CjScope::CjScope(void (*builder)(), bool bar, bool ownModel)
-    : m_bBar(bar), m_bOwnModel(ownModel), m_pOuterModel(g_pCjModel), m_pOuterPoint(g_pCjDispPoint) {
-  m_pModel = g_pCjModel;
+CjScope::CjScope(void (*builder)(cjModel&), bool bar, bool ownModel) : m_bBar(bar) {
   if (ownModel) {
-    m_pModel = g_pCjModel = new cjModel;
+    m_pModel = std::make_unique<cjModel>();
     if (builder != nullptr) {
       cjReader reader;
-      builder();
+      builder(*m_pModel);
     }
   }
-  m_pPoint = g_pCjDispPoint = new cjDispPoint;
+  m_pPoint = std::make_unique<cjDispPoint>();
   if (bar) QProcessUI_SetProcessBar(0, 10000, 1);
 }
 
-bool CjScope::ModelStands() { return g_pCjModel != nullptr; }
-
 CjScope::~CjScope() {
-  delete g_pCjDispPoint;
-  g_pCjDispPoint = m_pOuterPoint;
-  if (m_bOwnModel) {
-    FreeCjModel();
-    g_pCjModel = m_pOuterModel;
-  }
+  m_pPoint.reset();
+  m_pModel.reset();
   if (m_bBar) QProcessUI_SetProcessBar(0, 100, 3);
 }
 

@@ -316,47 +316,34 @@ double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles);
 /// R'0 pc, 1 above.
 void FillRecompression(const CCalPara& para, double* record, double p, double pc, int codes[10]);
 
-/// The settlement model of the current calculation and the point of this thread, or null.
-extern cjModel* g_pCjModel;
-extern thread_local cjDispPoint* g_pCjDispPoint;
-
 /// Threads for settlement points: the processors this process may run on, or the count in the
 /// environment variable VEZA_THREADS (1 or more) when set.
 int SettleThreadCount();
-/// Runs work(i) for i in [0, count) on the loads of the model (packed once for 16 points or more), spread
-/// over SettleThreadCount() threads, each with a settlement
-/// point of its own in g_pCjDispPoint (this thread's is put back afterwards); in turn on this thread
-/// for fewer than 64 points or geology read from the soil model's surfaces (its look-up writes the soil
-/// model).
+/// Runs work(i, point) for i in [0, count) on the loads of the model (packed once for 16 points or
+/// more), spread over SettleThreadCount() threads, each with a settlement point of its own handed to
+/// its work; in turn on this thread, on one point, for fewer than 64 points or geology read from the
+/// soil model's surfaces (its look-up writes the soil model).
 /// The work of one i must only read what other points share. The first exception of any point is
 /// thrown here once every thread has ended.
-void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count, const std::function<void(int)>& work);
-/// Runs share with a settlement point of its own as this thread's g_pCjDispPoint, put back after it.
-void WithOwnSettlePoint(const std::function<void()>& share);
-/// Deletes g_pCjModel and clears it.
-void FreeCjModel();
+void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count,
+                     const std::function<void(int, cjDispPoint&)>& work);
 
-/// The settlement model and point of one calculation. Creates g_pCjModel (when it owns the model) and
-/// fills it with the builder (a cjReader on the stack), creates g_pCjDispPoint, and sets the process bar
-/// to (0, 10000, 1) when asked; the end deletes and clears what it created and resets the bar to
-/// (0, 100, 3). A scope opened inside another puts the outer model and point back at its end.
+/// The settlement model and point of one calculation, held by the scope. With ownModel it makes a
+/// settlement model and fills it with the builder (a cjReader on the stack), else it has none (the
+/// caller hands over one of its own); it makes a point, and sets the process bar to (0, 10000, 1)
+/// when asked. The end deletes what it made and resets the bar to (0, 100, 3).
 class CjScope {
  public:
-  explicit CjScope(void (*builder)() = nullptr, bool bar = false, bool ownModel = true);
+  explicit CjScope(void (*builder)(cjModel&) = nullptr, bool bar = false, bool ownModel = true);
   ~CjScope();
   CjScope(const CjScope&) = delete;
   CjScope& operator=(const CjScope&) = delete;
-  /// The point the scope made; the settlement model it made, else the one standing when it opened.
+  /// The point the scope made; the settlement model it made, or null.
   cjDispPoint& Point() const { return *m_pPoint; }
-  cjModel* Model() const { return m_pModel; }
-  /// Whether a settlement model stands (one of an open scope or of the run).
-  static bool ModelStands();
+  cjModel* Model() const { return m_pModel.get(); }
 
  private:
-  cjDispPoint* m_pPoint = nullptr;
-  cjModel* m_pModel = nullptr;
+  std::unique_ptr<cjModel> m_pModel;
+  std::unique_ptr<cjDispPoint> m_pPoint;
   bool m_bBar;
-  bool m_bOwnModel;
-  cjModel* m_pOuterModel;
-  cjDispPoint* m_pOuterPoint;
 };

@@ -14,6 +14,7 @@ struct CCombKindLists;
 struct CSettleDetail;
 struct SettlePointRun;
 class CSoilModel;
+class cjModel;
 
 /// Result of a strip footing for one case or combination: pressures kPa, per metre kN·m, kN, mm².
 class CTiaojiResult {
@@ -74,9 +75,10 @@ class CTiaoji : public CBaseEle {
   void Serialize(CArchive& ar, int version);
   /// Settlement (mm) through the run's point and the standing settlement model; stored in m_dSettle.
   double CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run);
-  /// The settlement with its own settlement point (and with build 1 or no model standing its own
-  /// settlement model), filling the layer table; m_dSettle is left unchanged. Returns the settlement, mm.
-  double CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDetail& detail, int build);
+  /// The settlement with its own settlement point and the loads and piles of the settlement model cj
+  /// (null: one of its own of the whole foundation), filling the layer table; m_dSettle is left
+  /// unchanged. Returns the settlement, mm.
+  double CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDetail& detail, const cjModel* cj);
   /// Sub-layer thickness Δz (m) by the base width (GB 50007-2011 Table 5.3.7) or the fixed thickness.
   double GetSettleDz(const CBaseModel& model) const;
 

@@ -19,12 +19,11 @@ double CTiaoji::CalcuSettleRun(const CBaseModel& model, const SettlePointRun& ru
   return m_dSettle;
 }
 
-double CTiaoji::CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDetail& d, int build) {
+double CTiaoji::CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDetail& d, const cjModel* cj) {
   const double b = GetDefPtr(model)->b * 0.001;
-  const bool own = build != 0 || !CjScope::ModelStands();
-  CjScope scope(own ? BuildCjModel : nullptr, false, own);
+  CjScope scope(cj == nullptr ? BuildCjModel : nullptr, false, cj == nullptr);
   d.dDz = GetSettleDz(model);
-  const SettlePointRun run{scope.Point(), scope.Model(), soil, CalParaOf(model)};
+  const SettlePointRun run{scope.Point(), cj != nullptr ? cj : scope.Model(), soil, CalParaOf(model)};
   const double sum = RunSettlePoint(run, m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, d.dDz, b);
   const cjDispPoint& pt = scope.Point();
   d.nLayer = std::min(pt.m_nLayer, CSettleDetail::kMaxLayers);

@@ -79,7 +79,7 @@ void DaisSettleRows(FILE* f, CDais& cap, bool en) {
     return;
   }
   DaisSettleRec rec;
-  cap.CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), rec, 1);
+  cap.CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), rec, nullptr);
   const int q = g_nQuasiComb;
   if (q < 0) return;
   // Loads of the quasi-permanent combination on the cap base: total, area, overburden Pc and net P0. The

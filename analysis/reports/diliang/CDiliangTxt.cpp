@@ -777,7 +777,7 @@ void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle(*g_pCurModel, g_pSoilModel, rec, 1);
+  beam.CalcuSettle(*g_pCurModel, g_pSoilModel, rec, nullptr);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;

@@ -245,13 +245,9 @@ void DujiSettleRows(FILE* f, const CDuji& footing, bool en) {
 
 }  // namespace
 
-// Layer table of the footing centre with a settlement model and point of its own; the shared ones
-// come back afterwards and m_dSettle is not touched.
+// Layer table of the footing centre with a settlement model and point of its own; m_dSettle is not
+// touched.
 void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
-  cjModel* const model = g_pCjModel;
-  cjDispPoint* const point = g_pCjDispPoint;
-  g_pCjModel = nullptr;
-  g_pCjDispPoint = nullptr;
   {
     CjScope scope(BuildCjModel, false, true);
     double lc = 0.0, bc = 0.0;
@@ -259,7 +255,7 @@ void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
     d.dDz = LayerThickByWidth(CurCalPara(), bc * 0.001);
     const double sum = RunSettlePoint({scope.Point(), scope.Model(), g_pSoilModel, CurCalPara()}, footing.m_pt.x * 0.001,
                                       footing.m_pt.y * 0.001, footing.m_dBotElev, 1, d.dDz, bc * 0.001);
-    const cjDispPoint& pt = *g_pCjDispPoint;
+    const cjDispPoint& pt = scope.Point();
     d.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
     std::copy_n(pt.m_aEs, d.nLayer, d.aEs);
     std::copy_n(pt.m_aH, d.nLayer, d.aH);
@@ -272,8 +268,6 @@ void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
     d.dCoef = ShallowSettleCoef(CurCalPara(), pt.m_dEsEq, footing.m_dP0, footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0);
     d.dSettle = d.dCoef * sum;
   }
-  g_pCjModel = model;
-  g_pCjDispPoint = point;
 }
 
 const char* DujiZeroShareCell(double share, double allowed, char* buffer, int size) {

@@ -285,7 +285,7 @@ void SettleSection(FILE* f, const CTiaoji& t, bool en) {
     return;
   }
   auto detail = std::make_unique<CSettleDetail>();
-  const_cast<CTiaoji&>(t).CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, 1);
+  const_cast<CTiaoji&>(t).CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, nullptr);
   if (g_nQuasiComb == -1) return;
   const CTiaojiResult* q = t.GetResult(g_nQuasiComb, 1);
   const double area = t.CalcuBaseArea(*g_pCurModel);

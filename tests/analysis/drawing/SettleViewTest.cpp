@@ -19,6 +19,7 @@
 #include "model/CZivPoly.h"
 #include "drawing/CBasePrinter.h"
 #include "shell/ForcePanels.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 

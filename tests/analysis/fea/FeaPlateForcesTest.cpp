@@ -10,6 +10,7 @@
 #include "geometry/geLine2d.h"
 #include "members/pile/CjModel.h"
 #include "model/CZivPoly.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 

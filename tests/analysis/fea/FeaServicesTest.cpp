@@ -16,6 +16,7 @@
 #include "members/raft/CRaft.h"
 #include "members/punch/PunchCheck.h"
 #include "model/CLoadComb.h"
+#include "stages/CjOfRun.h"
 
 namespace fea_services_test {
 

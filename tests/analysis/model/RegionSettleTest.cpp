@@ -19,6 +19,7 @@
 #include "model/CZivPoly.h"
 #include "stages/RigidPressure.h"
 #include "ModelFixture.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 

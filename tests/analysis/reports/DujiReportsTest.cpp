@@ -53,6 +53,7 @@
 #include "tests/analysis/members/duji/OneFooting.h"
 #include "winapi/Headless.h"
 #include "winapi/TextCodec.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 

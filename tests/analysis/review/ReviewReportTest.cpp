@@ -35,6 +35,7 @@
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
 #include "winapi/TextCodec.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 

@@ -105,6 +105,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -875,14 +876,14 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
   EXPECT_DOUBLE_EQ(t.cap->GetLayerThick(CurCalPara()), 0.6);
   {
     CjScope run;
-    AddCjLoadOfDais(t.cap);
+    AddCjLoadOfDais(*run.Model(), t.cap);
     EXPECT_NEAR(t.cap->CalcuCapSettle(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()), s, 0.01 * s);
     EXPECT_EQ(t.cap->m_dSettle, t.cap->CalcuCapSettle(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()));
-    EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_pos.z, -2.0, 1e-12);  // the load returns to the cap base
+    EXPECT_NEAR(run.Model()->m_aLoad[0]->m_pos.z, -2.0, 1e-12);  // the load returns to the cap base
     // The record with the model that exists; dSettle stays.
     t.cap->m_dSettle = -1;
     auto rec = std::make_unique<DaisSettleRec>();
-    t.cap->CalcuSettle(*g_pMainModel, g_pSoilModel, CurCalPara(), *rec, 0);
+    t.cap->CalcuSettle(*g_pMainModel, g_pSoilModel, CurCalPara(), *rec, run.Model());
     EXPECT_EQ(t.cap->m_dSettle, -1);
     EXPECT_EQ(rec->nLayer, 4);
     EXPECT_NEAR(rec->zn, 2.4, 1e-9);
@@ -890,7 +891,7 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
     EXPECT_NEAR(rec->sumS, sPrime, 0.01 * sPrime);
     EXPECT_DOUBLE_EQ(rec->psi, 1.2);
     EXPECT_NEAR(rec->s, s, 0.01 * s);
-    EXPECT_NE(g_pCjModel, nullptr);
+    EXPECT_NE(run.Model(), nullptr);
   }
   // Under ACI the same pier: fCJXS 1.0 stands for ψ of Table 5.5.11 and the group keeps its ψe; an
   // entered ψs replaces ψ only.
@@ -899,10 +900,10 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
     t.s.M().m_pCalPara->fCJXS = entered;
     const double psi = entered == 1.0 ? 1.2 : entered;
     CjScope run;
-    AddCjLoadOfDais(t.cap);
+    AddCjLoadOfDais(*run.Model(), t.cap);
     EXPECT_NEAR(t.cap->CalcuCapSettle(t.s.M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()), psi * psiE * sPrime, 0.01 * psi * psiE * sPrime) << entered;
     auto rec = std::make_unique<DaisSettleRec>();  // the record of the reports and the database
-    t.cap->CalcuSettle(t.s.M(), g_pSoilModel, CurCalPara(), *rec, 0);
+    t.cap->CalcuSettle(t.s.M(), g_pSoilModel, CurCalPara(), *rec, run.Model());
     EXPECT_NEAR(rec->psiE, psiE, 1e-9);
     EXPECT_NEAR(rec->s, t.cap->m_dSettle, 1e-9 * t.cap->m_dSettle) << entered;
   }
@@ -917,7 +918,7 @@ TEST(DaisSettle, PileGroupTableIsReadWhenNoneIsInstalled) {
   EXPECT_NEAR(t.cap->GetPsiE(*g_pMainModel, Code559Use().Table()), 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
   auto rec = std::make_unique<DaisSettleRec>();
-  t.cap->CalcuSettle(*g_pMainModel, g_pSoilModel, CurCalPara(), *rec, 1);
+  t.cap->CalcuSettle(*g_pMainModel, g_pSoilModel, CurCalPara(), *rec, nullptr);
   EXPECT_NEAR(rec->psiE, 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
 }
@@ -1084,9 +1085,9 @@ TEST(DaisQueries, OffsetDistanceAndBasePressure) {
   {
     g_nQuasiComb = 0;
     CjScope run;
-    AddCjLoadOfDais(t.cap);
-    EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_dLength, std::sqrt(a) * 1e-3, 1e-9);
-    EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_dP, 2000 / (a * 1e-6), 1e-6);
+    AddCjLoadOfDais(*run.Model(), t.cap);
+    EXPECT_NEAR(run.Model()->m_aLoad[0]->m_dLength, std::sqrt(a) * 1e-3, 1e-9);
+    EXPECT_NEAR(run.Model()->m_aLoad[0]->m_dP, 2000 / (a * 1e-6), 1e-6);
     g_nQuasiComb = -1;
   }
   g_pSoilData = nullptr;
@@ -1193,7 +1194,7 @@ TEST(DaisQueries, PileStiffnessFromTheirSettlement) {
   t.SetLoad(1, 0, 0, 400);
   t.Combine({{3, {1.0, 0.5}}});
   ASSERT_EQ(g_nQuasiComb, 0);
-  t.cap->CalcuPileSettle(m, g_pFsbModel, g_nQuasiComb);
+  t.cap->CalcuPileSettle(m, g_pFsbModel, g_nQuasiComb, g_pSoilModel);
   const double share = (1600 + 0.5 * 400) / 4.0;
   for (int i = 0; i < 3; ++i) {
     const CPile& p = *m.m_aPile[i];
@@ -1207,12 +1208,12 @@ TEST(DaisQueries, PileStiffnessFromTheirSettlement) {
   m.m_aPile[0]->m_dKc = -1;
   m.m_aLoadComb[0]->arrCoff[0] = 0.05;
   m.m_aLoadComb[0]->arrCoff[1] = 0.05;
-  t.cap->CalcuPileSettle(m, g_pFsbModel, g_nQuasiComb);
+  t.cap->CalcuPileSettle(m, g_pFsbModel, g_nQuasiComb, g_pSoilModel);
   EXPECT_EQ(m.m_aPile[0]->m_dKc, -1);
   m.m_aLoadComb[0]->arrCoff[0] = 1.0;
   m.m_aLoad[0]->m_aPointLoad2.RemoveAll();
   m.m_aLoad[1]->m_aPointLoad2.RemoveAll();
-  t.cap->CalcuPileSettle(m, g_pFsbModel, g_nQuasiComb);
+  t.cap->CalcuPileSettle(m, g_pFsbModel, g_nQuasiComb, g_pSoilModel);
   EXPECT_EQ(m.m_aPile[0]->m_dKc, m.m_pCalPara->fPILEK);
   EXPECT_EQ(m.m_aPile[3]->m_dKc, 0.0);
   EXPECT_EQ(m.m_aPile[3]->m_dKt, m.m_pCalPara->fPILEK);

@@ -12,6 +12,7 @@
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(DiliangSettlePoint, TheParameterScalesEveryBeamUnderTheAmericanCode) {
   const int saved = g_nQuasiComb;
   g_nQuasiComb = 0;
   DiliangSettleRecord own, us;
-  beam.CalcuSettle(s.M(), g_pSoilModel, own, 1);
+  beam.CalcuSettle(s.M(), g_pSoilModel, own, nullptr);
   beam.CalcuSettle_US(s.M(), g_pSoilModel, us);
   g_nQuasiComb = saved;
   EXPECT_GT(own.sumS, 0.0);

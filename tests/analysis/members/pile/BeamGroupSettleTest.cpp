@@ -13,6 +13,7 @@
 #include "stages/SettleRuns.h"
 #include "model/CMaterial.h"
 #include "model/CPointLoad.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 

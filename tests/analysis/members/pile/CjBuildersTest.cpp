@@ -19,6 +19,7 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CMaterial.h"
 #include "model/CurCalPara.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ struct Builders {
     FreeCjModel();
     g_pCjModel = new cjModel;
     if (iteration)
-      BuildCjModelForIteration();
+      BuildCjModelForIteration(*g_pCjModel);
     else
-      BuildCjModel();
+      BuildCjModel(*g_pCjModel);
   }
 
   MainModelScope scope;
@@ -136,15 +137,15 @@ TEST(CjBuilders, FootingIsTheRectangleOfItsOutline) {
   d.m_pt = gePoint2d(1000, 1500);
   d.m_dBotElev = -1.5;
   d.m_dP0 = 80.0;
-  AddCjLoadOfDuji(&d);
+  AddCjLoadOfDuji(*g_pCjModel, &d);
   const int q = g_nQuasiComb;
   ASSERT_GE(q, 0);
   d.m_aCombResult.SetSize(q + 1);
   d.m_aCombResult[q] = new CDujiResult;
   d.m_aCombResult[q]->m_fPavg = 120.0f;
-  AddCjLoadOfDuji(&d);
+  AddCjLoadOfDuji(*g_pCjModel, &d);
   d.m_nBaseFlag = 1;
-  AddCjLoadOfDuji(&d);
+  AddCjLoadOfDuji(*g_pCjModel, &d);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 3);
   const cjLoad& a = *g_pCjModel->m_aLoad[0];
   EXPECT_NEAR(a.m_dLength, 2.0, 1e-12);  // along the footing's angle
@@ -167,10 +168,10 @@ TEST(CjBuilders, StripWithoutAxisHasNoLength) {
   CTiaoji t;
   t.m_nDef = 0;
   t.m_dP0 = 90.0;
-  AddCjLoadOfTiaoji(&t);
+  AddCjLoadOfTiaoji(*g_pCjModel, &t);
   t.m_bLine = 1;
   t.m_line = geLine2d(gePoint2d(0, 0), gePoint2d(3000, 4000));
-  AddCjLoadOfTiaoji(&t);
+  AddCjLoadOfTiaoji(*g_pCjModel, &t);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2);
   EXPECT_EQ(g_pCjModel->m_aLoad[0]->m_dLength, 0.0);
   EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_dWidth, 1.2, 1e-12);

@@ -12,6 +12,7 @@
 #include "model/CBaseModel.h"
 #include "winapi/Threads.h"
 #include "members/pile/CSoilModel.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ class LoadField : public ::testing::Test {
     for (const cjLoad* l : g_pCjModel->m_aLoad)
       if (std::isfinite(l->m_pos.x + l->m_pos.y + l->m_pos.z)) at.push_back(l->m_pos);
     std::atomic<int> worse{0};
-    RunSettlePoints(g_pCjModel, g_pSoilModel, static_cast<int>(std::max<std::size_t>(at.size(), 16)), [&](int i) {
+    RunSettlePoints(g_pCjModel, g_pSoilModel, static_cast<int>(std::max<std::size_t>(at.size(), 16)),
+                    [&](int i, cjDispPoint& point) {
       const gePoint3d pos = at[static_cast<std::size_t>(i) % at.size()];
-      cjDispPoint& point = *g_pCjDispPoint;
       point.m_pos = pos;
       point.SelectNearMembers(g_pCjModel, radius);
       if (CurrentLoadPack(g_pCjModel) == nullptr || point.LoadsOf() != g_pCjModel || point.m_aLoad.GetSize() != 0) {
@@ -113,9 +114,8 @@ class LoadField : public ::testing::Test {
   };
   static Fast CompareFastAt(const std::vector<gePoint3d>& at) {
     std::vector<Fast> each(at.size());
-    RunSettlePoints(g_pCjModel, g_pSoilModel, static_cast<int>(at.size()), [&](int i) {
+    RunSettlePoints(g_pCjModel, g_pSoilModel, static_cast<int>(at.size()), [&](int i, cjDispPoint& point) {
       Fast& f = each[static_cast<std::size_t>(i)];
-      cjDispPoint& point = *g_pCjDispPoint;
       point.m_pos = at[static_cast<std::size_t>(i)];
       point.SelectNearMembers(g_pCjModel, -1.0);
       for (int rebound : {0, 1}) {
@@ -206,9 +206,8 @@ TEST_F(LoadField, AFarBoxJustBeyondItsCutOffKeepsItsBound) {
   for (int k = 0; k < 100; ++k) (bound((a + b) / 2.0) > cjLoadField::kTolerance ? a : b) = (a + b) / 2.0;
   const double cut = b;
   for (double d : {cut * 1.001, cut * 0.999}) {
-    RunSettlePoints(g_pCjModel, g_pSoilModel, 16, [&](int i) {
+    RunSettlePoints(g_pCjModel, g_pSoilModel, 16, [&](int i, cjDispPoint& point) {
       if (i != 0) return;
-      cjDispPoint& point = *g_pCjDispPoint;
       point.m_pos = gePoint3d(-d, 0.0, -1.6);
       point.SelectNearMembers(g_pCjModel, -1.0);
       const cjLoadField field(point, 0);
@@ -370,8 +369,7 @@ TEST_F(LoadField, PackedLoadsAtTheEdgesOfBoxesAndBins) {
   // No loads at all: nothing, and no nearest load.
   FreeCjModel();
   g_pCjModel = new cjModel;
-  RunSettlePoints(g_pCjModel, g_pSoilModel, 16, [](int) {
-    cjDispPoint& point = *g_pCjDispPoint;
+  RunSettlePoints(g_pCjModel, g_pSoilModel, 16, [](int, cjDispPoint& point) {
     point.m_pos = gePoint3d(0.0, 0.0, -1.6);
     point.SelectNearMembers(g_pCjModel, -1.0);
     EXPECT_EQ(point.m_nNearest, -1);
@@ -391,9 +389,8 @@ TEST_F(LoadField, CountsWhatAPointReads) {
     const double dx = l->m_pos.x + 5.0, dy = l->m_pos.y - 10.0;
     within += dx * dx + dy * dy < 144.0;
   }
-  RunSettlePoints(g_pCjModel, g_pSoilModel, 16, [&](int i) {
+  RunSettlePoints(g_pCjModel, g_pSoilModel, 16, [&](int i, cjDispPoint& point) {
     if (i != 0) return;
-    cjDispPoint& point = *g_pCjDispPoint;
     point.m_pos = gePoint3d(-5.0, 10.0, -1.6);
     point.SelectNearMembers(g_pCjModel, -1.0);
     const cjLoadField all(point, 0);

@@ -27,6 +27,7 @@
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 #include "model/CurCalPara.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         f.m_dP0 = 100.0;
         f.m_pDijiCap = new CDijiCap;
         f.m_pDijiCap->fk = 80.0;
-        AddCjLoadOfDuji(&f);
+        AddCjLoadOfDuji(*run.Model(), &f);
         s = f.CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
         stored = f.m_dSettle;
       } else if (kind == "strip") {
@@ -124,19 +125,19 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         t.m_nDef = 0;
         t.m_dP0 = 100.0;
         t.fk = 80.0;
-        AddCjLoadOfTiaoji(&t);
+        AddCjLoadOfTiaoji(*run.Model(), &t);
         s = t.CalcuSettleRun(M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
         stored = t.m_dSettle;
       } else {
         CDais d;
         d.m_poly = Square(10000);
         d.m_dNetPress = 100.0;
-        AddCjLoadOfDais(&d);
+        AddCjLoadOfDais(*run.Model(), &d);
         s = d.CalcuSettleRun(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table());
         stored = d.m_dSettle;
         EXPECT_EQ(d.GetLayerThick(CurCalPara()), 1.0);  // b 10 m
       }
-      EXPECT_EQ(g_pCjDispPoint->m_nLayer, 15) << c.member;
+      EXPECT_EQ(run.Point().m_nLayer, 15) << c.member;
     }
     EXPECT_NEAR(s, c.psi * kS, 0.02 * c.psi * kS) << c.member << " " << c.fCJXS;
     EXPECT_EQ(stored, s);
@@ -194,24 +195,24 @@ TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
                             gePoint2d(5000 * std::cos(a), 5000 * std::sin(a)));
         t.m_nDef = 0;
         t.m_dP0 = 100.0;
-        AddCjLoadOfTiaoji(&t);
+        AddCjLoadOfTiaoji(*run.Model(), &t);
         s = t.CalcuSettleRun(M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
       } else if (std::string(c.member) == "footing") {
         CDuji f;
         f.m_poly = outline(c.angleDeg);
         f.m_dAng = a;
         f.m_dP0 = 100.0;
-        AddCjLoadOfDuji(&f);
+        AddCjLoadOfDuji(*run.Model(), &f);
         s = f.CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
       } else {
         CDais d;
         d.m_poly = outline(c.angleDeg);
         d.m_dAng = a;
         d.m_dNetPress = 100.0;
-        AddCjLoadOfDais(&d);
+        AddCjLoadOfDais(*run.Model(), &d);
         s = d.CalcuSettleRun(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table());
       }
-      sum = g_pCjDispPoint->m_dSettle;
+      sum = run.Point().m_dSettle;
     }
     EXPECT_NEAR(sum, c.expected, 0.002 * c.expected) << c.member << " " << c.angleDeg;
     EXPECT_NEAR(s, 1.2 * sum, 1e-9) << c.member << " " << c.angleDeg;

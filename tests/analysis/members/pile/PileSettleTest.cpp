@@ -12,9 +12,11 @@
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
+#include "members/pile/MemberSettle.h"
 #include "model/CMaterial.h"
 #include "stages/SoilOfRun.h"
 #include "model/CurCalPara.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -100,9 +102,9 @@ TEST_F(PileSettle, ElasticCompression) {
   EXPECT_NEAR(info.Aps, 0.282743, 1e-6);
   // Without soil the settlement is the elastic compression alone: 0 here.
   pile->m_dSettleLoad = 2000.0;
-  EXPECT_EQ(pile->CalcuSettlePoint(), 0.0);
+  EXPECT_EQ(pile->CalcuSettlePoint({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()}), 0.0);
   M().m_pCalPara->istander = 0;
-  EXPECT_NEAR(pile->CalcuSettlePoint(), xi * 4.71570, 1e-4);
+  EXPECT_NEAR(pile->CalcuSettlePoint({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()}), xi * 4.71570, 1e-4);
 }
 
 TEST_F(PileSettle, EquidistantBoreholesGiveTheMean) {
@@ -110,7 +112,7 @@ TEST_F(PileSettle, EquidistantBoreholesGiveTheMean) {
   M().m_pCalPara->istander = 2;  // soil settlement only
   AddCjPileOfPile(*g_pCjModel, *g_pCurModel, pile);
   auto settle = [&] {
-    pile->CalcuSettlePoint();
+    pile->CalcuSettlePoint({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()});
     return pile->m_dSettle;
   };
   AddHole(-5, 0, 10.0);
@@ -193,7 +195,7 @@ TEST_F(PileSettle, SettlementPilesAndLoads) {
   M().m_aDiliang.Add(beam);
   CDiliangGroup group;
   group.m_aDiliang.Add(0);
-  AddCjLoadsOfBeamGroup(&group, 50.0, 70.0, 0.5);
+  AddCjLoadsOfBeamGroup(*g_pCjModel, M(), &group, 50.0, 70.0, 0.5);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 5);
   const cjLoad& b3 = *g_pCjModel->m_aLoad[3];
   EXPECT_EQ(b3.m_pos.x, 1.0);

@@ -31,6 +31,7 @@
 #include "stages/NodeSprings.h"
 #include "members/pile/CSettlePoint.h"
 #include "winapi/PathMap.h"
+#include "stages/CjOfRun.h"
 
 namespace fs = std::filesystem;
 

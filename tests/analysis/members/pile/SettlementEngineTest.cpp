@@ -11,6 +11,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "model/CurCalPara.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -316,19 +317,19 @@ TEST(SettlementModel, BlockLoadsAndHandLoadsFreedOnce) {
 // come back (before, the point was cleared and the writer's one never freed).
 TEST(SettlementModel, InnerScopeGivesTheOuterModelAndPointBack) {
   {
-    CjScope outer;
+    CjRunScope outer;
     cjModel* const model = g_pCjModel;
     cjDispPoint* const point = g_pCjDispPoint;
     ASSERT_NE(model, nullptr);
     ASSERT_NE(point, nullptr);
     {
-      CjScope samePoint(nullptr, false, false);
+      CjRunScope samePoint(nullptr, false, false);
       EXPECT_EQ(g_pCjModel, model);
       EXPECT_NE(g_pCjDispPoint, point);
     }
     EXPECT_EQ(g_pCjDispPoint, point);
     {
-      CjScope ownModel;
+      CjRunScope ownModel;
       EXPECT_NE(g_pCjModel, model);
     }
     EXPECT_EQ(g_pCjModel, model);

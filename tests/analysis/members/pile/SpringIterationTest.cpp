@@ -15,6 +15,7 @@
 #include "model/CBaseMap.h"
 #include "model/CMaterial.h"
 #include "model/CZivPoly.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
 #include "model/CurCalPara.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "model/CMaterial.h"
 #include "model/CPlateLoadDef.h"
 #include "model/CZivPoly.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "analysis/members/UniformSoilBlock.h"
 #include "fea/CFeaPlate.h"
 #include "resultdb/JcSQLiteDB.h"
+#include "stages/CjOfRun.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(StripSettle, CentreSettlementAgainstTheAppendixKCoefficients) {
     t->m_pDijiCap->fk = c.fak;
     t->m_dSettle = -1.0;
     CSettleDetail d;
-    const double s = t->CalcuSettle(m, g_pSoilModel, d, 0);
+    const double s = t->CalcuSettle(m, g_pSoilModel, d, g_pCjModel);
     EXPECT_DOUBLE_EQ(d.dDz, 1.0);
     EXPECT_EQ(d.nLayer, 15);
     EXPECT_NEAR(d.dEsEq, 10.0, 1e-9);
