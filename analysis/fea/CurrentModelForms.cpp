@@ -32,7 +32,7 @@ const CLoadCombArray* CombsOf(int bFsb) {
 }  // namespace
 
 // current-model form for callers above members
-double GetCombImportanceFactor(int comb, int fsb) {
+double CurCombImportanceFactor(int comb, int fsb) {
   return g_pCurModel != nullptr ? GetCombImportanceFactor(*g_pCurModel, SlabCombs(), comb, fsb) : 1.0;
 }
 
@@ -208,7 +208,7 @@ CString& CResult::GetTypeName(CString& text, int bEnglish, int bFsb) const {
 CString CResult::GetNameCN(int bFsb) const { return GetNameCN(CombsOf(bFsb), bFsb); }
 
 // current-model form for callers above members
-const CLoadComb& CombOfModel(int fsb, int index) {
+const CLoadComb& CurCombOfModel(int fsb, int index) {
   return CombOfModel(g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr, SlabCombs(), fsb, index);
 }
 
@@ -219,7 +219,7 @@ bool IsRfdbOn() { return IsRfdbOn(CurParaPtr()); }
 bool IsRenfangSplitOn() { return IsRenfangSplitOn(CurParaPtr()); }
 
 // current-model form for callers above members
-int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) { return CaseSumForm(CurParaPtr(), c, fsb, floatKf); }
+int CurCaseSumForm(const CLoadComb& c, int fsb, int floatKf) { return CaseSumForm(CurParaPtr(), c, fsb, floatKf); }
 
 // current-model form for callers above members
 CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) { return SumTermsOf(CurParaPtr(), c, split, fsb); }
