@@ -71,9 +71,6 @@ int FeaPlateCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCode
 double CFeaPlate::GetMinSteelRatio() const { return g_pCurModel != nullptr ? GetMinSteelRatio(*g_pCurModel) : 0.0; }
 
 // current-model form for callers above members
-int CFeaPlate::GetConcreteGrade() const { return g_pCurModel != nullptr ? GetConcreteGrade(*g_pCurModel) : 0; }
-
-// current-model form for callers above members
 double CFeaPlate::GetConcreteStrength() const {
   return g_pCurModel != nullptr ? GetConcreteStrength(*g_pCurModel) : 0.0;
 }
@@ -234,7 +231,7 @@ void ClearFsbPlateMarks() { ClearFsbPlateMarks(g_pFsbModel); }
 void CFsbModel::BuildFeaPlateChessBoard_Fsb() {
   BuildFeaPlateChessBoard_Fsb(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr);
 }
-void CFsbModel::IndexNodes() { IndexNodes(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
-void CFsbModel::IndexPiles() { IndexPiles(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
+void CFsbModel::CurIndexNodes() { IndexNodes(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
+void CFsbModel::CurIndexPiles() { IndexPiles(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
 void CFsbModel::PruneCombinations() { PruneCombinations(CurParaPtr()); }
 int CFsbModel::HasRenfangLoad() const { return HasRenfangLoad(CurParaPtr()); }
