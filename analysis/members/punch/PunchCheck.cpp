@@ -1147,7 +1147,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       double F = ((!m_bUpward && N > 0) || (m_bUpward && N < 0)) ? N : 0.0;
       if (!w.bUnbalMoment) mx = my = 0.0;
       F *= Importance(ctx, ci, 1);
-      record(ci, F, mx, my, GetStrengthAdjustFactor(ci, 2, 0, grade, 1));
+      record(ci, F, mx, my, GetStrengthAdjustFactor(ctx.combs, ci, 2, 0, grade, 1));
     }
   }
   // Stage 23: no punching cone.
@@ -1591,8 +1591,8 @@ std::vector<PunchLoadRow> PilePunchLoadRows(const PunchInput& ctx, const CPunchM
     body.GetBodyLoad(ctx.model, comb, w.ptHullCentroid, &N, &Mx, &My);
     r.R = N > 0 ? N : 0.0;
     double cs[5] = {}, ws[5] = {}, q = 0.0;
-    SumNodeLoadsComb(columns, cs, comb);
-    SumLineLoadsComb(walls, ws, comb);
+    SumNodeLoadsComb(ctx.model, columns, cs, comb);
+    SumLineLoadsComb(ctx.model, walls, ws, comb);
     if (!plates.empty()) CalcuCombValue(ctx.model, plates.data(), static_cast<int>(plates.size()), area, comb, q);
     r.Fz = cs[0] + ws[0] + q;
     r.Fl = N < 0 ? 0.0 : std::max(r.R - r.Fz, 0.0);
