@@ -126,7 +126,7 @@ class CDais : public CBaseEle {
   /// Tie-beam share of a column-bottom moment pair (kN·m) at the cap's grid node.
   void ApplyTieBeamMomentShare(const CBaseModel& model, double* Mx, double* My) const;
   /// Adds half the wall line loads (kN) beyond the outline along the wall chains at the cap's node to N.
-  void AddWallChainLoads(int loadCase, double* N) const;
+  void AddWallChainLoads(const CBaseModel& model, int loadCase, double* N) const;
 
   // ---- plan drawing (DaisDraw.cpp) ----
   /// Outline and number, then the label set of the drawer's draw kind.
