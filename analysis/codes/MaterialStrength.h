@@ -8,6 +8,8 @@
 //   GetRebarFyk: model/MaterialStrengthParams.cpp
 //   GetStrengthAdjustFactor: model/MaterialStrengthParams.cpp
 
+struct CCombKindLists;
+
 /// fy and fy' of a rebar grade index from the current model's strength rows ("SteelStrength" for
 /// indexes 1 to 8, "SteelStrength_k" for 9 to 14); extraA and extraB receive the member-design
 /// library's second and third outputs for the grade's code. Any pointer may be null.
@@ -37,6 +39,8 @@ double CalcuBetaHp_GB50010(double h);
 /// grade index, else a concrete grade; action kind 1 takes 0.8 of the concrete factor), else 1.
 /// With fsb set only the waterproof-slab model's civil-defence combinations count.
 double GetStrengthAdjustFactor(int comb, int actionKind, int bySteel, int grade, int fsb);
+/// The same with the combination kinds of the lists given.
+double GetStrengthAdjustFactor(const CCombKindLists& combs, int comb, int actionKind, int bySteel, int grade, int fsb);
 /// Dynamic strength factor of rebar under civil-defence combinations by grade index (GB 50038-2005
 /// Table 4.2.3): 1.5 (1, 2), 1.35 (3), 1.1 (5), 1.07 (7, 8), else 1.2.
 double GetCivilDefenceSteelFactor(int grade);

@@ -107,13 +107,13 @@ CFeaBeamResult* CFeaBeam::GetResult(int index, int kind) const {
 }
 
 void CFeaBeam::MakeCombResult(int index) {
-  const CLoadComb& c = CombOfModel(m_bFsb, index);
+  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
   auto* r = new CFeaBeamResult;
   if (index >= m_aCombResult.GetSize()) m_aCombResult.SetSize(index + 1);
   delete m_aCombResult[index];
   m_aCombResult[index] = r;
 
-  switch (CaseSumForm(c, m_bFsb)) {
+  switch (CurCaseSumForm(c, m_bFsb)) {
     case 1: r->SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
     case 2: r->SumCaseResultsRenfang(m_aCaseResult, c.arrCoff, c.arrLoadType); break;
     case 3: r->SumCaseResultsRenfangFloat(m_aCaseResult, c.arrCoff, c.arrLoadType); break;

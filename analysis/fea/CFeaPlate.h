@@ -218,7 +218,6 @@ class CFeaPlate {
   double GetConcreteStrength(const CBaseModel& model) const;
   int GetRebarGrade(const CBaseModel& model) const;
   float GetCoverToBar(int face) const;
-  int GetConcreteGrade() const;
   double GetConcreteStrength() const;
   int GetRebarGrade() const;
   /// Takes the pier of the plate's column in the model from h.

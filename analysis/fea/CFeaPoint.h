@@ -72,7 +72,7 @@ class CFeaPoint {
   /// The result MakeCombResult (plain) or MakeCombResultEx would build and GetResult(index, 1) then
   /// give, built in scratch instead of the node (threads may read one node side by side).
   const CFeaPointResult* ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const;
-  /// The same with the terms SumTermsOf(CombOfModel(m_bFsb, index), !plain, m_bFsb) gave.
+  /// The same with the terms SumTermsOf(CurCombOfModel(m_bFsb, index), !plain, m_bFsb) gave.
   const CFeaPointResult* ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
                                         const CombSumTerms& terms) const;
   void DeleteCombResult(int index);

@@ -31,8 +31,8 @@ class CFsbModel {
   /// The same for the nodes and the piles.
   void IndexNodes(CSpatialIndex* index);
   void IndexPiles(CSpatialIndex* index);
-  void IndexNodes();
-  void IndexPiles();
+  void CurIndexNodes();
+  void CurIndexPiles();
 
   /// One load-case result per load case (set 0), named by its load type.
   void CreateCaseResults();

@@ -32,7 +32,7 @@ const CLoadCombArray* CombsOf(int bFsb) {
 }  // namespace
 
 // current-model form for callers above members
-double GetCombImportanceFactor(int comb, int fsb) {
+double CurCombImportanceFactor(int comb, int fsb) {
   return g_pCurModel != nullptr ? GetCombImportanceFactor(*g_pCurModel, SlabCombs(), comb, fsb) : 1.0;
 }
 
@@ -69,9 +69,6 @@ int FeaPlateCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCode
 
 // current-model form for callers above members
 double CFeaPlate::GetMinSteelRatio() const { return g_pCurModel != nullptr ? GetMinSteelRatio(*g_pCurModel) : 0.0; }
-
-// current-model form for callers above members
-int CFeaPlate::GetConcreteGrade() const { return g_pCurModel != nullptr ? GetConcreteGrade(*g_pCurModel) : 0; }
 
 // current-model form for callers above members
 double CFeaPlate::GetConcreteStrength() const {
@@ -208,7 +205,7 @@ CString& CResult::GetTypeName(CString& text, int bEnglish, int bFsb) const {
 CString CResult::GetNameCN(int bFsb) const { return GetNameCN(CombsOf(bFsb), bFsb); }
 
 // current-model form for callers above members
-const CLoadComb& CombOfModel(int fsb, int index) {
+const CLoadComb& CurCombOfModel(int fsb, int index) {
   return CombOfModel(g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr, SlabCombs(), fsb, index);
 }
 
@@ -219,7 +216,7 @@ bool IsRfdbOn() { return IsRfdbOn(CurParaPtr()); }
 bool IsRenfangSplitOn() { return IsRenfangSplitOn(CurParaPtr()); }
 
 // current-model form for callers above members
-int CaseSumForm(const CLoadComb& c, int fsb, int floatKf) { return CaseSumForm(CurParaPtr(), c, fsb, floatKf); }
+int CurCaseSumForm(const CLoadComb& c, int fsb, int floatKf) { return CaseSumForm(CurParaPtr(), c, fsb, floatKf); }
 
 // current-model form for callers above members
 CombSumTerms SumTermsOf(const CLoadComb& c, bool split, int fsb) { return SumTermsOf(CurParaPtr(), c, split, fsb); }
@@ -234,7 +231,7 @@ void ClearFsbPlateMarks() { ClearFsbPlateMarks(g_pFsbModel); }
 void CFsbModel::BuildFeaPlateChessBoard_Fsb() {
   BuildFeaPlateChessBoard_Fsb(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr);
 }
-void CFsbModel::IndexNodes() { IndexNodes(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
-void CFsbModel::IndexPiles() { IndexPiles(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
+void CFsbModel::CurIndexNodes() { IndexNodes(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
+void CFsbModel::CurIndexPiles() { IndexPiles(g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr); }
 void CFsbModel::PruneCombinations() { PruneCombinations(CurParaPtr()); }
 int CFsbModel::HasRenfangLoad() const { return HasRenfangLoad(CurParaPtr()); }

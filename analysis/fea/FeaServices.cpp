@@ -69,8 +69,8 @@ void BuildFeaChessBoard() {
     index.FillFrom(*m, bucket);
   if (g_pFsbModel != nullptr) {
     g_pFsbModel->BuildFeaPlateChessBoard_Fsb();
-    g_pFsbModel->IndexNodes();
-    g_pFsbModel->IndexPiles();
+    g_pFsbModel->CurIndexNodes();
+    g_pFsbModel->CurIndexPiles();
   }
 }
 

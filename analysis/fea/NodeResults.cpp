@@ -138,13 +138,13 @@ void AddStageAndSlab(const Node& node, const CLoadComb& c, CFeaPointResult& r, i
 }  // namespace
 
 void CFeaPoint::MakeCombResult(int index) {
-  const CLoadComb& c = CombOfModel(m_bFsb, index);
+  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
   CFeaPointResult* r = NewCombSlot(*this, index);
   SumComb(c, false, 0, *r);
 }
 
 void CFeaPoint::MakeCombResultEx(int index, int skipStage) {
-  const CLoadComb& c = CombOfModel(m_bFsb, index);
+  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
   CFeaPointResult* r = NewCombSlot(*this, index);
   SumComb(c, true, skipStage, *r);
 }
@@ -164,7 +164,7 @@ void CFeaPoint::SumComb(const CLoadComb& c, const CombSumTerms& terms, int skipS
 }
 
 const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch) const {
-  const CLoadComb& c = CombOfModel(m_bFsb, index);
+  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
   if (m_bFsb == 0 && g_pCurModel != nullptr && g_pCurModel->IsCombActive(index, 1)) return GetResult(index, 1);
   scratch = CFeaPointResult();
   SumComb(c, !plain, skipStage, scratch);
@@ -173,7 +173,7 @@ const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool 
 
 const CFeaPointResult* CFeaPoint::ReadCombResult(int index, int skipStage, bool plain, CFeaPointResult& scratch,
                                                  const CombSumTerms& terms) const {
-  const CLoadComb& c = CombOfModel(m_bFsb, index);
+  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
   if (m_bFsb == 0 && g_pCurModel != nullptr &&
       (terms.ownRun >= 0 ? terms.ownRun != 0 : g_pCurModel->IsCombActive(index, 1)))
     return GetResult(index, 1);
@@ -233,7 +233,7 @@ void CFeaPoint::GetStagePartSpring(int type, double& fz, double& fx, double& fy,
 CFeaPointResult* CFeaPoint3D::GetResult(int index, int kind) const { return ResultOf(*this, index, kind); }
 
 void CFeaPoint3D::MakeCombResultEx(int index, int skipStage) {
-  const CLoadComb& c = CombOfModel(m_bFsb, index);
+  const CLoadComb& c = CurCombOfModel(m_bFsb, index);
   CFeaPointResult* r = NewCombSlot(*this, index);
   if (c.nType == 1 && c.IsHasFloatKf() != 0 && m_bFsb == 0)
     r->SumCaseResultsFloat(m_aCaseResult, c.arrCoff, c.arrLoadType);

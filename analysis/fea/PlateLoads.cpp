@@ -231,7 +231,7 @@ class NodeTerms {
   const CombSumTerms& Of(const CFeaPoint& n) {
     if (n.m_bFsb != m_fsb) {
       const CombEntry* e = CombAt(n.m_bFsb, m_index);
-      m_terms = e != nullptr ? e->terms : SumTermsOf(CombOfModel(n.m_bFsb, m_index), true, n.m_bFsb);
+      m_terms = e != nullptr ? e->terms : SumTermsOf(CurCombOfModel(n.m_bFsb, m_index), true, n.m_bFsb);
       m_fsb = n.m_bFsb;
     }
     return m_terms;

@@ -8,7 +8,7 @@ class CLoadComb;
 
 /// Combination at the index of the waterproof-slab model (fsb set) or of the current model; an index
 /// outside the list raises the invalid-argument exception.
-const CLoadComb& CombOfModel(int fsb, int index);
+const CLoadComb& CurCombOfModel(int fsb, int index);
 /// Combination at the index of the model; an index outside the list raises the invalid-argument exception.
 const CLoadComb& CombOfModel(const CBaseModel& model, int index);
 /// The same among the combinations of a main model and of its waterproof-slab model (null: none; the
@@ -17,8 +17,8 @@ const CLoadComb& CombOfModel(const CLoadCombArray* modelCombs, const CLoadCombAr
 /// Case-part form of a combination: 0 plain sum, 1 buoyancy split, 2 civil-defence split, 3 both together.
 /// Basic combinations only split; elements of the waterproof-slab model (fsb set) never do. floatKf is the
 /// combination's IsHasFloatKf when the caller has it, else -1.
-int CaseSumForm(const CLoadComb& c, int fsb, int floatKf = -1);
-/// As CaseSumForm, the civil-defence split by the model's parameters.
+int CurCaseSumForm(const CLoadComb& c, int fsb, int floatKf = -1);
+/// As CurCaseSumForm, the civil-defence split by the model's parameters.
 int CaseSumForm(const CBaseModel& model, const CLoadComb& c, int fsb, int floatKf = -1);
 /// The same under the parameters given (null: none), those of the main model.
 int CaseSumForm(const CCalPara* para, const CLoadComb& c, int fsb, int floatKf);

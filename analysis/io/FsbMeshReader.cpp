@@ -111,7 +111,7 @@ void ReadNodes(zorDAODatabase& db, CFsbModel& f) {
     if (rs.Int(L"nZhiZuo") == 2) p->m_nKind = 7;
     f.m_aFeaPoint.Add(p);
   }
-  f.IndexNodes();
+  f.CurIndexNodes();
 }
 
 void ReadEdges(zorDAODatabase& db, CFsbModel& f) {
@@ -260,7 +260,7 @@ void ReadPiles(zorDAODatabase& db, CFsbModel& f) {
     f.m_aPile.Add(p);
     if (p->m_nDef >= 0) p->CalcuOutline(*g_pCurModel);
   }
-  f.IndexPiles();
+  f.CurIndexPiles();
 }
 
 CLoadComb* MakeComb(int kind, double dead, double live, double low, double high, double rf) {

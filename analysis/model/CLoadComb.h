@@ -3,7 +3,7 @@
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   BuildFsbCombKindLists: fea/CurrentModelForms.cpp
 //   BuildFsbCombKindLists: fea/LoadCombFsbLists.cpp
-//   GetCombImportanceFactor: fea/CurrentModelForms.cpp
+//   CurCombImportanceFactor: fea/CurrentModelForms.cpp
 //   GetCombImportanceFactor: fea/StdCombsFsb.cpp
 //   HasRenfangComb: fea/CurrentModelForms.cpp
 //   HasRenfangComb: fea/StdCombsFsb.cpp
@@ -134,7 +134,7 @@ bool FindStdCombs(const CBaseModel& model, int& c0, int& c1);
 /// "Safety" of the calculation parameters for a basic combination without earthquake and civil-defence
 /// terms; 1.0 otherwise, and for an index outside the combination list (of the waterproof-slab model
 /// when fsb is set).
-double GetCombImportanceFactor(int comb, int fsb);
+double CurCombImportanceFactor(int comb, int fsb);
 /// The same for a combination of the model given.
 double GetCombImportanceFactor(const CBaseModel& model, int comb);
 /// The same of the model given, slabCombs the combinations of its waterproof-slab model (null without one).

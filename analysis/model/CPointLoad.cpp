@@ -67,11 +67,6 @@ double AmplifyFactor() {
   return m != nullptr && m->m_pCalPara != nullptr ? m->m_pCalPara->GetMomentAmplifyFactor() : 1.0;
 }
 
-bool ShearMomentOption() {
-  const CBaseModel* m = g_pCurModel;
-  return m != nullptr && m->m_pCalPara != nullptr && (m->m_pCalPara->nCalOption & 0x400) != 0;
-}
-
 }  // namespace
 
 bool CPointLoad::IsZero() const {
@@ -88,16 +83,26 @@ void CPointLoad::Rotate(double a) {
   dQy = qy;
 }
 
-double CPointLoad::GetNodeHeight() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || nNode < 0 || nNode >= m->m_aZivNode.GetSize() || m->m_aZivNode[nNode] == nullptr) return 0.0;
-  return m->m_aZivNode[nNode]->GetHeightAboveBase();
+double CPointLoad::GetNodeHeight() const { return g_pCurModel != nullptr ? GetNodeHeight(*g_pCurModel) : 0.0; }
+
+double CPointLoad::GetNodeHeight(const CBaseModel& model) const {
+  const CBaseModel* m = &model;
+  if (nNode < 0 || nNode >= m->m_aZivNode.GetSize() || m->m_aZivNode[nNode] == nullptr) return 0.0;
+  return m->m_aZivNode[nNode]->GetHeightAboveBase(model);
 }
 
 void CPointLoad::GetGlobalMomentWithShear(double& mx, double& my, int forceShear) const {
-  GetGlobalMoment(mx, my, 1);
-  if (!ShearMomentOption() && forceShear == 0) return;
-  const double h = GetNodeHeight();
+  if (g_pCurModel != nullptr)
+    GetGlobalMomentWithShear(*g_pCurModel, mx, my, forceShear);
+  else
+    GlobalMomentIn(nullptr, mx, my, 1);
+}
+
+void CPointLoad::GetGlobalMomentWithShear(const CBaseModel& model, double& mx, double& my, int forceShear) const {
+  GlobalMomentIn(&model, mx, my, 1);
+  const bool shearMoment = model.m_pCalPara != nullptr && (model.m_pCalPara->nCalOption & 0x400) != 0;
+  if (!shearMoment && forceShear == 0) return;
+  const double h = GetNodeHeight(model);
   if (std::fabs(h) <= 0.001) return;
   double qx = dQx, qy = dQy;
   if (std::fabs(dAngle) >= 1e-6) {
@@ -106,7 +111,7 @@ void CPointLoad::GetGlobalMomentWithShear(double& mx, double& my, int forceShear
     qy = c * dQy - s * dQx;
   }
   if ((nFlags & 1) != 0) {
-    const double f = GetLoadPointFactor(this);
+    const double f = GetLoadPointFactor(model, this);
     qx *= f;
     qy *= f;
   }

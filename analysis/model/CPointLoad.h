@@ -23,12 +23,16 @@ class CPointLoad {
   /// Plan-axis moments with the load-point factor always applied, plus the shears' moments at the node
   /// height when the calculation option 0x400 is set or forceShear is nonzero.
   void GetGlobalMomentWithShear(double& mx, double& my, int forceShear) const;
+  /// The same with the load points, parameters and members of the model.
+  void GetGlobalMomentWithShear(const CBaseModel& model, double& mx, double& my, int forceShear) const;
   /// Local-axis moments as drawn: factor, amplification and the shears' moments at the node height.
   void GetDrawMoment(double& mx, double& my, int useFactor, int useAmplify) const;
   /// Turns the moment and shear vectors by angle a (rad).
   void Rotate(double a);
   /// Height of the load's grid node above its foundation, m; 0 without a node.
   double GetNodeHeight() const;
+  /// The same in the model given.
+  double GetNodeHeight(const CBaseModel& model) const;
   /// Text angle: dAngle in [0, 2π) folded once towards (−π/2, π/2].
   double GetTextAngle() const;
   /// |N| + |Mx| + |My| + |Qx| + |Qy| below 0.001.

@@ -86,6 +86,8 @@ class CZivNode {
   int GetWallCornerPoint(gePoint2d& point) const;
   /// Height of the node above the bottom of the member below it, m (0 when none is found).
   double GetHeightAboveBase() const;
+  /// The same among the members of the model given.
+  double GetHeightAboveBase(const CBaseModel& model) const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the node's point loads under a combination; with
   /// shearMoment the shears' moments at the node height are added.
   void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;

@@ -59,13 +59,17 @@ float GetRebarFyk(int grade, float* fyk, float* fykc) {
 }
 
 double GetStrengthAdjustFactor(int comb, int actionKind, int bySteel, int grade, int fsb) {
+  return GetStrengthAdjustFactor(g_CombKindLists, comb, actionKind, bySteel, grade, fsb);
+}
+
+double GetStrengthAdjustFactor(const CCombKindLists& combs, int comb, int actionKind, int bySteel, int grade, int fsb) {
   if (fsb) {
-    return IsInCombKindList(g_CombKindLists.FsbBasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;
+    return IsInCombKindList(combs.FsbBasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;
   }
-  if (IsSeismicComb(comb)) {
+  if (IsSeismicComb(combs, comb)) {
     if (actionKind == 0) return 1.3333333333;
     if (actionKind == 1 || actionKind == 2) return 1.1764705882;
     return 1.0;
   }
-  return IsInCombKindList(g_CombKindLists.BasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;
+  return IsInCombKindList(combs.BasicRenfangCombs, comb) ? CivilDefenceFactor(actionKind, bySteel, grade) : 1.0;
 }

@@ -220,8 +220,12 @@ CLoad* FindMainCaseForFsbCase(const CLoad* fsbCase) {
 
 void SumNodeLoadsComb(const CIntArray& columns, double sum[5], int k) {
   for (int i = 0; i < 5; ++i) sum[i] = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+  if (g_pCurModel != nullptr) SumNodeLoadsComb(*g_pCurModel, columns, sum, k);
+}
+
+void SumNodeLoadsComb(const CBaseModel& model, const CIntArray& columns, double sum[5], int k) {
+  for (int i = 0; i < 5; ++i) sum[i] = 0.0;
+  const CBaseModel* m = &model;
   for (int c : columns) {
     if (c < 0 || c >= m->m_aColumn.GetSize() || m->m_aColumn[c] == nullptr) continue;
     const int node = m->m_aColumn[c]->m_nZivNode;
@@ -234,8 +238,12 @@ void SumNodeLoadsComb(const CIntArray& columns, double sum[5], int k) {
 
 void SumLineLoadsComb(const CIntArray& walls, double sum[5], int k) {
   for (int i = 0; i < 5; ++i) sum[i] = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+  if (g_pCurModel != nullptr) SumLineLoadsComb(*g_pCurModel, walls, sum, k);
+}
+
+void SumLineLoadsComb(const CBaseModel& model, const CIntArray& walls, double sum[5], int k) {
+  for (int i = 0; i < 5; ++i) sum[i] = 0.0;
+  const CBaseModel* m = &model;
   for (int w : walls) {
     if (w < 0 || w >= m->m_aShearWall.GetSize() || m->m_aShearWall[w] == nullptr) continue;
     const int line = m->m_aShearWall[w]->ngrid;

@@ -13,3 +13,5 @@ bool IsLineOnStrip(const CBaseModel& m, int line);
 /// footing ends its chain.
 /// 0 for a case or node outside the model's lists.
 double GetWallChainLoadBeyond(int node, int loadCase, const CBaseEle& member);
+/// The same in the model given.
+double GetWallChainLoadBeyond(const CBaseModel& model, int node, int loadCase, const CBaseEle& member);

@@ -591,7 +591,7 @@ void CollectCapsAndFootings(CBaseModel& m) {
     d->m_aFsbEleX.RemoveAll();
     d->m_aFsbEleY.RemoveAll();
     CollectFsbPlatesOf(d->m_poly, d->m_aFsbPlate);
-    d->SortFsbEdgePlates();
+    d->SortFsbEdgePlates(g_pFsbModel);
     if (d->m_nDef >= 0 && d->m_nDef < m.m_aDujiDef.GetSize() && m.m_aDujiDef[d->m_nDef] != nullptr)
       d->AssignFsbPlatesToSteps(*g_pCurModel, g_pFsbModel, d->m_vecStepFsbEle);
     d->SetColumnMomentFactors(*g_pCurModel, factor);

@@ -1,5 +1,6 @@
 """scripts/globals-check on small trees: a listed reader passes, a new one fails, and what is no read
-(comments, strings, a folder's own definition, the scratch pools, the model-taking accessor) passes."""
+(comments, strings, a folder's own definition, the scratch pools, the model-taking accessor) passes; a call to a
+current-model form fails, to its model-taking form passes."""
 import pathlib
 import subprocess
 import sys
@@ -81,6 +82,49 @@ check("new global", {"analysis/fea/Fsb.h": "#pragma once\nextern int g_nFsbNew;\
 gone = {"analysis/members/dais/CDais.cpp": "int DaisCode(const CBaseModel& model) { return model.m_nCodeType; }\n"}
 check("stale line", gone, True, "reads no global any more")
 check("stale line strict", gone, False, "reads no global any more", flags=("--strict",))
+
+# A call to a current-model form is a read; its model-taking form of the same name is not. The forms are
+# told apart by receiver and argument count (defaults from the header), directly or through a helper.
+forms = {
+    "analysis/model/Forms.h": (
+        '#pragma once\n#include "model/CBaseModel.h"\nstruct CCombKindLists {};\nextern CCombKindLists g_CombKindLists;\n'
+        "int IsSeismicComb(int n);\nint IsSeismicComb(const CCombKindLists& combs, int n);\n"
+        "double Factor(int comb, int fsb = 0);\ndouble Factor(const CBaseModel& model, int comb, int fsb, int slab);\n"
+        "class CPlate {\n public:\n  void Reinforce(int face) const;\n  double Weight(const CBaseModel& model) const;\n"
+        "  void Reinforce(const CBaseModel& model, int face) const;\n};\n"
+        "class CBeam {\n public:\n  void Reinforce(int face, int side) const;\n};\n"
+        "double Weight(const CPlate* p);\ndouble Weight(const CBaseModel& model, const CPlate* p);\n"),
+    "analysis/model/CLoadComb.cpp": ('#include "model/Forms.h"\n'
+                                     "int IsSeismicComb(int n) { return IsSeismicComb(g_CombKindLists, n); }\n"
+                                     "int IsSeismicComb(const CCombKindLists& combs, int n) { return n; }\n"
+                                     "double Weight(const CPlate* p) { return Weight(*g_pCurModel, p); }\n"),
+    "analysis/fea/CurrentModelForms.cpp": (
+        '#include "model/Forms.h"\nnamespace {\nconst CBaseModel& Cur() { return *g_pCurModel; }\n}  // namespace\n'
+        "double Factor(int comb, int fsb) { return Factor(Cur(), comb, fsb, 0); }\n"
+        "void CPlate::Reinforce(int face) const { Reinforce(*g_pCurModel, face); }\n"),
+}
+forms_listed = listed + "analysis/fea/CurrentModelForms.cpp: g_pCurModel — the current-model forms\n"
+
+
+def form_member(call):
+    return {**forms, "analysis/members/duji/CDuji.cpp": (
+        '#include "model/Forms.h"\nvoid F(const CBaseModel& model, const CCombKindLists& combs, const CPlate& plate,\n'
+        f"       const CPlate* p, const CBeam& beam, int c) {{\n  {call};\n}}\n")}
+
+
+for call, form in (("IsSeismicComb(c)", "IsSeismicComb"), ("Factor(c)", "Factor"), ("Factor(c, (1, 0))", "Factor"),
+                   ("plate.Reinforce(1)", "CPlate::Reinforce"), ("p->Reinforce(c)", "CPlate::Reinforce"),
+                   ("Weight(p)", "Weight")):
+    check(f"form {call}", form_member(call), False, f"analysis/members/duji/CDuji.cpp reads {form}", lines=forms_listed)
+for call in ("IsSeismicComb(combs, c)", "Factor(model, c, 0, 1)", "p->Reinforce(model, 1)", "beam.Reinforce(1, 2)",
+             "plate.Weight(model)", "(void)0 /* IsSeismicComb(c) */"):
+    check(f"model form {call}", form_member(call), True, lines=forms_listed)
+check("listed form caller", form_member("IsSeismicComb(c)"), True,
+      lines=forms_listed + "analysis/members/duji/CDuji.cpp: IsSeismicComb — a reason\n")
+# A current-model form that takes as many arguments as its model-taking form cannot be told from it.
+clash = {**form_member("IsSeismicComb(combs, c)"), "analysis/model/Forms.h": forms["analysis/model/Forms.h"] +
+         "int IsSeismicComb(const CBaseModel& model);\n"}
+check("form clash", clash, False, "IsSeismicComb (analysis/model/CLoadComb.cpp) takes 1 argument(s)", lines=forms_listed)
 
 code, text = run(member("int F() { return CurCode() + g_pCurModel->m_nCodeType; }\n"), listed, "--list")
 wanted = listed + "analysis/members/duji/CDuji.cpp: CurCode g_pCurModel — not yet rewritten\n"

@@ -112,7 +112,7 @@ class CDais : public CBaseEle {
   void LinkFsbEdgePlates(const CFsbModel* fsb);
   /// Lowers the moment factors of the plate nodes around its columns; 0 when the cap is not analysed
   /// in the finite-element model or the reduction is off, else 1e-6.
-  double SetColumnNodeWeights(const CBaseModel& model, double factor);
+  double SetColumnNodeWeights(CBaseModel& model, double factor);
 
   // ---- placement (DaisPlacement.cpp) ----
   /// Reference point and outline from the grid node, the offsets, the angle and the model's definition
@@ -128,7 +128,7 @@ class CDais : public CBaseEle {
   /// Tie-beam share of a column-bottom moment pair (kN·m) at the cap's grid node.
   void ApplyTieBeamMomentShare(const CBaseModel& model, double* Mx, double* My) const;
   /// Adds half the wall line loads (kN) beyond the outline along the wall chains at the cap's node to N.
-  void AddWallChainLoads(int loadCase, double* N) const;
+  void AddWallChainLoads(const CBaseModel& model, int loadCase, double* N) const;
 
   // ---- plan drawing (DaisDraw.cpp) ----
   /// Outline and number, then the label set of the drawer's draw kind.
@@ -216,7 +216,8 @@ class CDais : public CBaseEle {
   // ---- section builders of the Chinese codes (DaisSections.cpp) ----
   /// Returns 0 when the cap has more piles than the buffer holds.
   int MakePileBuffer(const CBaseModel& model, DaisPileRec* piles, int& n, int capacity) const;
-  void MakeBendSects(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const;
+  void MakeBendSects(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
+                     int capacity) const;
   void MakePunchBodies(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPunchBody* bodies, int& n) const;
   void MakeCornerPileSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n,
                            int capacity) const;
@@ -322,12 +323,12 @@ class CDais : public CBaseEle {
                           int capacity) const;
   void MakeTriApexSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
                        int capacity) const;
-  void DesignTriangleBending_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                int np, const DaisTriSect* sects, int n);
-  void CheckTriCornerPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                              const DaisTriCorner* sects, int n);
-  void CheckTriApexPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                            const DaisTriCorner* sects, int n);
+  void DesignTriangleBending_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                const DaisPileRec* piles, int np, const DaisTriSect* sects, int n);
+  void CheckTriCornerPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                              const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
+  void CheckTriApexPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                            const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
   void DesignTriangleBending_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
                                 int np, const DaisTriSect* sects, int n);
   void DesignTriangleBending_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
@@ -344,32 +345,32 @@ class CDais : public CBaseEle {
   // ---- design steps under the Chinese codes (DaisDesignGB.cpp) ----
   void CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb, int comb, DaisPileRec* piles, int n,
                               const double mat[9]);
-  void DesignSectBending_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                            const DaisBendSect* sects, int n);
-  void DesignTwoPileBeam_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                            const DaisTwoPileSect* sects, int n);
-  void CheckTwoPileShear_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                            const DaisShearSect* sects, int n);
-  void CheckColumnPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                           const DaisPunchBody* bodies, int n);
-  void CheckCornerPilePunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                               int np, const DaisCornerPile* sects, int n);
-  void CheckSectShear_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                         const DaisShearSect* sects, int n);
-  void CheckLocalCompression_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                int np, const DaisCompressArea* areas, int n);
+  void DesignSectBending_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                            const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
+  void DesignTwoPileBeam_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                            const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
+  void CheckTwoPileShear_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                            const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
+  void CheckColumnPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                           const DaisPileRec* piles, int np, const DaisPunchBody* bodies, int n);
+  void CheckCornerPilePunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                               const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
+  void CheckSectShear_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                         const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
+  void CheckLocalCompression_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
 
   // ---- design steps under EC2 and ACI 318M-14 (DaisDesignIntl.cpp) ----
   /// Pile buffer with the full pile size as width (no reduction of round piles).
   int MakePileBuffer_EUUS(const CBaseModel& model, DaisPileRec* piles, int& n, int capacity) const;
-  void DesignSectBending_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                            const DaisBendSect* sects, int n);
-  void DesignSectBending_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                            const DaisBendSect* sects, int n);
-  void DesignTwoPileBeam_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                            const DaisTwoPileSect* sects, int n);
-  void DesignTwoPileBeam_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                            const DaisTwoPileSect* sects, int n);
+  void DesignSectBending_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                            const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
+  void DesignSectBending_US(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                            const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
+  void DesignTwoPileBeam_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                            const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
+  void DesignTwoPileBeam_US(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                            const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
   void CheckCornerPilePunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
                                int np, const DaisCornerPile* sects, int n);
   void CheckCornerPilePunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
@@ -482,7 +483,7 @@ class CDais : public CBaseEle {
   int GetTwoPileAngle(const CBaseModel& model, double& angle) const;
   /// Index of the cap's plate that needs the most steel on a plate face (0 top x, 1 bottom x, 2 top y,
   /// 3 bottom y) designed at the cap's angle; -1 without plates. The plates keep their own values.
-  int GetMaxReinforcePlate(const CBaseModel& model, int face) const;
+  int GetMaxReinforcePlate(const CBaseModel& model, const CCombKindLists& combs, int face) const;
   /// Soil-cover pressure on the cap (kPa): its soil-cover definition's value, else its own.
   double GetSoilPress(const CBaseModel& model) const;
   /// Governing values among the listed combinations; combinations without a record are skipped.
@@ -523,8 +524,10 @@ class CDais : public CBaseEle {
 
   // ---- bending and punching sections per code edition (DaisEditionSects.cpp, DaisTriangle.cpp) ----
   /// The bending sections of MakeBendSects, built only under EC2 (edition 1) / ACI (edition 2).
-  void MakeBendSects_EU(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const;
-  void MakeBendSects_US(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const;
+  void MakeBendSects_EU(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
+                        int capacity) const;
+  void MakeBendSects_US(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
+                        int capacity) const;
   /// The triangle records of MakeTriBendSects without the spread length (EC2 and ACI read the cut width).
   void MakeTriBendSects_EUUS(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriSect* sects,
                              int& n) const;

@@ -154,7 +154,8 @@ double CalcuDaisFeaSecMoment(const CBaseModel& model, const CDais& cap, int comb
 /// Required steel (mm²/m) of a plate section's own plate for one combination, designed by the base design
 /// of the edition (0 Chinese codes, 1 EC2, 2 ACI) with the plate turned to the cap's angle; face codes 0 to
 /// 3 design the plate faces 1, 3, 0, 2. 0 when the section has no plate.
-double CalcuDaisFeaSecSteel(const CBaseModel& model, const CDais& cap, int comb, const DaisBendSect& s, int edition);
+double CalcuDaisFeaSecSteel(const CBaseModel& model, const CCombKindLists& combs, const CDais& cap, int comb,
+                            const DaisBendSect& s, int edition);
 /// The cap's plates whose outline, within the length of the line (cap axes), lies on both of its sides.
 void GetPlatesCutByLine(const CBaseModel& model, const CDais& cap, const geLine2d& line, CIntArray& plates);
 /// Area-weighted mean shears (along and across the cap angle) of the plates a shear section cuts, plates

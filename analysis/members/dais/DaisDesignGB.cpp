@@ -48,25 +48,25 @@ double Ratio(double R, double S) {
 int Kind(const CDaisResult& r) { return r.m_nKind; }
 
 // Strength factors of a combination on ft (punching, shear) and fc (local compression).
-double PunchFactor(const CBaseModel& model, int comb) {
-  if (IsSeismicComb(comb)) return 1.1764705882;
-  if (IsRenfangComb(comb)) return Grade(model) > 59 ? 1.4 : 1.5;
+double PunchFactor(const CBaseModel& model, const CCombKindLists& combs, int comb) {
+  if (IsSeismicComb(combs, comb)) return 1.1764705882;
+  if (IsRenfangComb(combs, comb)) return Grade(model) > 59 ? 1.4 : 1.5;
   return 1.0;
 }
-double ShearFactor(const CBaseModel& model, int comb) {
-  if (IsSeismicComb(comb)) return 1.1764705882;
-  if (IsRenfangComb(comb)) return Grade(model) >= 60 ? 1.12 : 1.2;
+double ShearFactor(const CBaseModel& model, const CCombKindLists& combs, int comb) {
+  if (IsSeismicComb(combs, comb)) return 1.1764705882;
+  if (IsRenfangComb(combs, comb)) return Grade(model) >= 60 ? 1.12 : 1.2;
   return 1.0;
 }
-double CompressFactor(const CBaseModel& model, int comb) {
-  if (IsSeismicComb(comb)) return 1.0;
-  if (IsRenfangComb(comb)) return Grade(model) >= 60 ? 1.4 : 1.5;
+double CompressFactor(const CBaseModel& model, const CCombKindLists& combs, int comb) {
+  if (IsSeismicComb(combs, comb)) return 1.0;
+  if (IsRenfangComb(combs, comb)) return Grade(model) >= 60 ? 1.4 : 1.5;
   return 1.0;
 }
 // Divisor of the required steel: 1/γRE under seismic, the dynamic steel factor under civil defence.
-double SteelFactor(int comb, int grade) {
-  if (IsSeismicComb(comb)) return 1.3333333333;
-  if (IsRenfangComb(comb)) return GetCivilDefenceSteelFactor(grade);
+double SteelFactor(const CCombKindLists& combs, int comb, int grade) {
+  if (IsSeismicComb(combs, comb)) return 1.3333333333;
+  if (IsRenfangComb(combs, comb)) return GetCivilDefenceSteelFactor(grade);
   return 1.0;
 }
 
@@ -212,8 +212,8 @@ void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb
 // steel of its own plate by the plate's base design.
 namespace {
 
-void DesignDaisPlateSectBending_GB(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int comb,
-                                   const DaisBendSect& s, CDaisSect::SecM& rec) {
+void DesignDaisPlateSectBending_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb,
+                                   CDais& cap, int comb, const DaisBendSect& s, CDaisSect::SecM& rec) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr) return;
   const int c = s.side;
@@ -221,8 +221,8 @@ void DesignDaisPlateSectBending_GB(const CBaseModel& model, const CFsbModel* fsb
   float* moment[4] = {&res->Mx, &res->My, &res->Mx_top, &res->My_top};
   if (c < 0 || c > 3) return;
   if (c < 2 ? Mf + 1e-6 > *moment[c] : *moment[c] > Mf - 1e-6) *moment[c] = static_cast<float>(Mf);
-  const double Ms = GetCombImportanceFactor(comb, 0) * CalcuDaisFeaSecMoment(model, cap, comb, s, 1);
-  const double K = CalcuDaisFeaSecSteel(model, cap, comb, s, 0);
+  const double Ms = GetCombImportanceFactor(model, comb) * CalcuDaisFeaSecMoment(model, cap, comb, s, 1);
+  const double K = CalcuDaisFeaSecSteel(model, combs, cap, comb, s, 0);
   if (s.chord <= 0) return;
   const double phi = c % 2 == 0 ? 0.0 : std::numbers::pi / 2;
   const double along = c % 2 == 0 ? std::fabs(std::cos(phi) * K) : std::fabs(std::sin(phi) * K);
@@ -244,14 +244,14 @@ void DesignDaisPlateSectBending_GB(const CBaseModel& model, const CFsbModel* fsb
 
 }  // namespace
 
-void CDais::DesignSectBending_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisBendSect* sects, int n) {
+void CDais::DesignSectBending_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                 const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
   if (m_nCalcuType == 3 || m_nCalcuType == 4 || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
-  const double g0 = GetCombImportanceFactor(comb, 0);
+  const double g0 = GetCombImportanceFactor(model, comb);
   const int grade = CalParaOf(model).nSteelLevel[CCalPara::kDAIS];
-  const double fy = GetRebarDesignFy(grade), gamma = SteelFactor(comb, grade);
+  const double fy = GetRebarDesignFy(grade), gamma = SteelFactor(combs, comb, grade);
   const double rhoP = CalParaOf(model).MINGJ[CCalPara::kDAIS];
   int k = 0;
   for (int i = 0; i < n; ++i) {
@@ -260,7 +260,7 @@ void CDais::DesignSectBending_GB(const CBaseModel& model, const CFsbModel* fsb, 
     if (k >= m_pSect->m_SecM.GetSize()) break;
     CDaisSect::SecM& rec = m_pSect->m_SecM[k++];
     if (s.kind == 2) {
-      DesignDaisPlateSectBending_GB(model, fsb, *this, comb, s, rec);
+      DesignDaisPlateSectBending_GB(model, combs, fsb, *this, comb, s, rec);
       continue;
     }
     const double M = AddDaisFsbSectMoment(model, fsb, *this, comb, s.line, s.width, CalcuDaisSecMoment(piles, np, s));
@@ -345,13 +345,13 @@ void TwoPileBending(const CBaseModel& model, double M, int seismic, int deep, do
 }
 
 // Shear resistance of a two-pile section (N) with stirrups Asv and horizontal bars Ash per spacing s.
-double TwoPileShearR(const CBaseModel& model, int comb, int k, double lambda, double n, double b, double h0, double Asv,
-                     double Ash) {
+double TwoPileShearR(const CBaseModel& model, const CCombKindLists& combs, int comb, int k, double lambda, double n,
+                     double b, double h0, double Asv, double Ash) {
   const double ft = Ft(model), s = CalParaOf(model).m_nFBeamSteelSpace;
   const double fyv = GetRebarDesignFy(CalParaOf(model).nGJLevel[CCalPara::kDAIS]);
-  const bool seismic = IsSeismicComb(comb) != 0, rf = IsRenfangComb(comb) != 0;
+  const bool seismic = IsSeismicComb(combs, comb) != 0, rf = IsRenfangComb(combs, comb) != 0;
   const double gc = rf ? (Grade(model) > 59 ? 1.12 : 1.2) : 1.0;
-  const double gs = rf ? SteelFactor(comb, CalParaOf(model).nGJLevel[CCalPara::kDAIS]) : 1.0;
+  const double gs = rf ? SteelFactor(combs, comb, CalParaOf(model).nGJLevel[CCalPara::kDAIS]) : 1.0;
   if (k == 0) {
     if (seismic) return (1.05 / (lambda + 1) * ft * b * h0 + fyv * Asv / s * h0) * 1.1764705882;
     return 1.75 / (lambda + 1) * ft * gc * b * h0 + fyv * gs * Asv / s * h0;
@@ -365,15 +365,15 @@ double TwoPileShearR(const CBaseModel& model, int comb, int k, double lambda, do
 
 }  // namespace
 
-void CDais::DesignTwoPileBeam_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisTwoPileSect* sects, int n) {
+void CDais::DesignTwoPileBeam_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                 const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
   if ((m_nCalcuType != 3 && m_nCalcuType != 4) || m_pSect == nullptr || m_pDef == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
-  const double g0 = GetCombImportanceFactor(comb, 0);
+  const double g0 = GetCombImportanceFactor(model, comb);
   double l0h = 0;
   const int k = TwoPileClass(model, *this, l0h);
-  const int seismic = IsRenfangComb(comb) ? 2 : IsSeismicComb(comb) ? 1 : 0;
+  const int seismic = IsRenfangComb(combs, comb) ? 2 : IsSeismicComb(combs, comb) ? 1 : 0;
   const double s = CalParaOf(model).m_nFBeamSteelSpace;
   const double fyv = GetRebarDesignFy(CalParaOf(model).nGJLevel[CCalPara::kDAIS]);
   int rec = 0;
@@ -421,10 +421,10 @@ void CDais::DesignTwoPileBeam_GB(const CBaseModel& model, const CFsbModel* fsb, 
     const double Ash = rshMin * s * sec.width;
     const double Vd = g0 * std::max(V, 0.0) * 1000;  // N
     double Asv = 0;
-    const double conc = TwoPileShearR(model, comb, k, lambda, nn, sec.width, sec.h0, 0, Ash);
+    const double conc = TwoPileShearR(model, combs, comb, k, lambda, nn, sec.width, sec.h0, 0, Ash);
     if (Vd > conc) {
-      const double unit = TwoPileShearR(model, comb, k, lambda, nn, sec.width, sec.h0, 1.0, 0) -
-                          TwoPileShearR(model, comb, k, lambda, nn, sec.width, sec.h0, 0, 0);
+      const double unit = TwoPileShearR(model, combs, comb, k, lambda, nn, sec.width, sec.h0, 1.0, 0) -
+                          TwoPileShearR(model, combs, comb, k, lambda, nn, sec.width, sec.h0, 0, 0);
       Asv = unit > 1e-9 ? (Vd - conc) / unit : 99999.0;
     }
     const double mMax = std::max(res->Mx, 0.0f);
@@ -487,13 +487,13 @@ bool GbDaisReplacesSecQ(const Rec& r, double rs, double V) {
 
 }  // namespace
 
-void CDais::CheckTwoPileShear_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisShearSect* sects, int n) {
+void CDais::CheckTwoPileShear_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                 const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
   if ((m_nCalcuType != 3 && m_nCalcuType != 4) || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
   res->RS_Shear = 50.0f;
-  const double g0 = GetCombImportanceFactor(comb, 0);
+  const double g0 = GetCombImportanceFactor(model, comb);
   double l0h = 0;
   const int k = TwoPileClass(model, *this, l0h);
   const double s = CalParaOf(model).m_nFBeamSteelSpace;
@@ -524,7 +524,7 @@ void CDais::CheckTwoPileShear_GB(const CBaseModel& model, const CFsbModel* fsb, 
       LimitDaisShearSpanRatio(model, lambda, lambda, l0, H);
     }
     const double nn = std::max(l0 / H, 2.0);
-    const double R = TwoPileShearR(model, comb, k, lambda, nn, sec.width, sec.depth, asv, ash);
+    const double R = TwoPileShearR(model, combs, comb, k, lambda, nn, sec.width, sec.depth, asv, ash);
     const double rs = Ratio(R * 0.001, V);
     if (rs < res->RS_Shear + 1e-6) {
       res->RS_Shear = static_cast<float>(rs);
@@ -545,14 +545,14 @@ void CDais::CheckTwoPileShear_GB(const CBaseModel& model, const CFsbModel* fsb, 
 
 // ---- punching ----
 
-void CDais::CheckColumnPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                int np, const DaisPunchBody* bodies, int n) {
+void CDais::CheckColumnPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                const DaisPileRec* piles, int np, const DaisPunchBody* bodies, int n) {
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr) return;
   const CBaseModel& m = model;
   const CLoadComb* lc = m.m_aLoadComb.GetAt(comb);
-  const double g0 = GetCombImportanceFactor(comb, 0);
-  const double ft = Ft(model) * PunchFactor(model, comb);
+  const double g0 = GetCombImportanceFactor(model, comb);
+  const double ft = Ft(model) * PunchFactor(model, combs, comb);
   for (int i = 0; i < n && i < m_pSect->m_SecColPunch.GetSize(); ++i) {
     const DaisPunchBody& b = bodies[i];
     // Net punching force: the loads of the carried members less the piles within the cone and the
@@ -601,12 +601,12 @@ void CDais::CheckColumnPunch_GB(const CBaseModel& model, const CFsbModel* fsb, i
   }
 }
 
-void CDais::CheckCornerPilePunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                    int np, const DaisCornerPile* sects, int n) {
+void CDais::CheckCornerPilePunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb,
+                                    int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n) {
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr || m_pDef == nullptr) return;
-  const double g0 = GetCombImportanceFactor(comb, 0);
-  const double ft = Ft(model) * PunchFactor(model, comb);
+  const double g0 = GetCombImportanceFactor(model, comb);
+  const double ft = Ft(model) * PunchFactor(model, combs, comb);
   const bool sloped = m_pDef->Step2IsConical() != 0 && CalParaOf(model).nCQMark == 1;
   for (int i = 0; i < n && i < m_pSect->m_SecCornerPile.GetSize(); ++i) {
     const DaisCornerPile& c = sects[i];
@@ -673,14 +673,14 @@ void CDais::CheckCornerPilePunch_GB(const CBaseModel& model, const CFsbModel* fs
 
 // ---- shear and local compression ----
 
-void CDais::CheckSectShear_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
-                              const DaisShearSect* sects, int n) {
+void CDais::CheckSectShear_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                              const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
   if (m_nCalcuType == 3 || m_nCalcuType == 4 || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
   res->RS_Shear = 50.0f;
-  const double g0 = GetCombImportanceFactor(comb, 0);
-  const double ft = Ft(model) * ShearFactor(model, comb);
+  const double g0 = GetCombImportanceFactor(model, comb);
+  const double ft = Ft(model) * ShearFactor(model, combs, comb);
   const bool slab = m_aFsbPlate.GetSize() > 0;
   int q = 0;
   for (int i = 0; i < n; ++i) {
@@ -721,12 +721,12 @@ void CDais::CheckSectShear_GB(const CBaseModel& model, const CFsbModel* fsb, int
   }
 }
 
-void CDais::CheckLocalCompression_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                     int np, const DaisCompressArea* areas, int n) {
+void CDais::CheckLocalCompression_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb,
+                                     int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n) {
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr) return;
-  const double g0 = GetCombImportanceFactor(comb, 0);
-  const double fc = Fc(model) * CompressFactor(model, comb);
+  const double g0 = GetCombImportanceFactor(model, comb);
+  const double fc = Fc(model) * CompressFactor(model, combs, comb);
   const double betaC = CalcuBetaC_GB50010(Grade(model));
   for (int i = 0; i < n && i < m_pSect->m_SecN.GetSize(); ++i) {
     const DaisCompressArea& a = areas[i];
@@ -822,7 +822,7 @@ void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDai
   }
 }
 
-void DesignCap(const CBaseModel& model, const CFsbModel* fsb, CDais& d, Buffers& b) {
+void DesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& d, Buffers& b) {
   const CBaseModel& m = model;
   if (d.m_pSect == nullptr) d.m_pSect = new CDaisSect();
   CDaisSect& sect = *d.m_pSect;
@@ -853,7 +853,7 @@ void DesignCap(const CBaseModel& model, const CFsbModel* fsb, CDais& d, Buffers&
     SizeList(sect.m_SecM, nTri, false);
     sect.ResetSecM();
   } else {
-    d.MakeBendSects(model, b.bend.data(), nBend, kDaisBendBuffer);
+    d.MakeBendSects(model, combs, b.bend.data(), nBend, kDaisBendBuffer);
     SizeList(sect.m_SecM, nBend, false);
     sect.ResetSecM();
   }
@@ -884,21 +884,21 @@ void DesignCap(const CBaseModel& model, const CFsbModel* fsb, CDais& d, Buffers&
     const int comb = static_cast<int>(c);
     ResetCombResult(*res);
     d.CalcuCombPileReactions(model, fsb, comb, b.piles.data(), np, mat);
-    if (nTwo > 0) d.DesignTwoPileBeam_GB(model, fsb, comb, b.piles.data(), np, b.two.data(), nTwo);
-    if (nTri > 0) d.DesignTriangleBending_GB(model, fsb, comb, b.piles.data(), np, b.tri.data(), nTri);
-    if (nBend > 0) d.DesignSectBending_GB(model, fsb, comb, b.piles.data(), np, b.bend.data(), nBend);
-    if (nPunch > 0) d.CheckColumnPunch_GB(model, fsb, comb, b.piles.data(), np, b.punch.data(), nPunch);
-    if (nCorner > 0) d.CheckCornerPilePunch_GB(model, fsb, comb, b.piles.data(), np, b.corner.data(), nCorner);
-    if (nBase > 0) d.CheckTriCornerPunch_GB(model, fsb, comb, b.piles.data(), np, b.triBase.data(), nBase);
-    if (nApex > 0) d.CheckTriApexPunch_GB(model, fsb, comb, b.piles.data(), np, b.triApex.data(), nApex);
-    if (nShear > 0) d.CheckSectShear_GB(model, fsb, comb, b.piles.data(), np, b.shear.data(), nShear);
-    if (nComp > 0) d.CheckLocalCompression_GB(model, fsb, comb, b.piles.data(), np, b.comp.data(), nComp);
+    if (nTwo > 0) d.DesignTwoPileBeam_GB(model, combs, fsb, comb, b.piles.data(), np, b.two.data(), nTwo);
+    if (nTri > 0) d.DesignTriangleBending_GB(model, combs, fsb, comb, b.piles.data(), np, b.tri.data(), nTri);
+    if (nBend > 0) d.DesignSectBending_GB(model, combs, fsb, comb, b.piles.data(), np, b.bend.data(), nBend);
+    if (nPunch > 0) d.CheckColumnPunch_GB(model, combs, fsb, comb, b.piles.data(), np, b.punch.data(), nPunch);
+    if (nCorner > 0) d.CheckCornerPilePunch_GB(model, combs, fsb, comb, b.piles.data(), np, b.corner.data(), nCorner);
+    if (nBase > 0) d.CheckTriCornerPunch_GB(model, combs, fsb, comb, b.piles.data(), np, b.triBase.data(), nBase);
+    if (nApex > 0) d.CheckTriApexPunch_GB(model, combs, fsb, comb, b.piles.data(), np, b.triApex.data(), nApex);
+    if (nShear > 0) d.CheckSectShear_GB(model, combs, fsb, comb, b.piles.data(), np, b.shear.data(), nShear);
+    if (nComp > 0) d.CheckLocalCompression_GB(model, combs, fsb, comb, b.piles.data(), np, b.comp.data(), nComp);
   }
   if (nTwo > 0)
     for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
       if (d.GetCombResult(static_cast<int>(c)) == nullptr) continue;
       d.CalcuCombPileReactions(model, fsb, static_cast<int>(c), b.piles.data(), np, mat);
-      d.CheckTwoPileShear_GB(model, fsb, static_cast<int>(c), b.piles.data(), np, b.shear.data(), nShear);
+      d.CheckTwoPileShear_GB(model, combs, fsb, static_cast<int>(c), b.piles.data(), np, b.shear.data(), nShear);
     }
 }
 
@@ -938,7 +938,7 @@ void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiCo
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
     QProcessUI_StepIt();
-    DesignCap(model, fsb, *d, *b);
+    DesignCap(model, combs, fsb, *d, *b);
   }
   b.reset();
   CheckAllDaisPunchByMembers(model, combs, fsb);

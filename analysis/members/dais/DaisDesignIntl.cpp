@@ -298,14 +298,15 @@ void IntlDaisMoment(float& field, double v) {
 
 // A strip of a cap analysed by plates: the extreme plate moment of its face, the steel of its own plate by
 // the edition's base design.
-void IntlDaisPlateSectBending(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int edition, int comb,
-                              const DaisBendSect& s, CDaisResult& res, DaisSecMd& rec) {
+void IntlDaisPlateSectBending(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb,
+                              const CDais& cap, int edition, int comb, const DaisBendSect& s, CDaisResult& res,
+                              DaisSecMd& rec) {
   const int c = s.side;
   if (c < 0 || c > 3) return;
   const double M = CalcuDaisFeaSecMoment(model, cap, comb, s, 0);
   float* moment[4] = {&res.Mx, &res.My, &res.Mx_top, &res.My_top};
   if (c < 2 ? M + 1e-6 > *moment[c] : M - 1e-6 < *moment[c]) *moment[c] = static_cast<float>(M);
-  const double perM = CalcuDaisFeaSecSteel(model, cap, comb, s, edition);
+  const double perM = CalcuDaisFeaSecSteel(model, combs, cap, comb, s, edition);
   const double theta = c % 2 == 0 ? 0.0 : std::numbers::pi / 2;
   const double along = c % 2 == 0 ? std::fabs(std::cos(theta)) * perM : std::fabs(std::sin(theta)) * perM;
   float* steel[4] = {&res.Asx, &res.Asy, &res.Asx_top, &res.Asy_top};
@@ -331,8 +332,9 @@ void IntlDaisPlateSectBending(const CBaseModel& model, const CFsbModel* fsb, con
 
 // Column and step sections of either edition (the library set differs only in its record list).
 template <class Set>
-void IntlDaisSectBending(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
-                         const DaisPileRec* piles, int np, const DaisBendSect* sects, int n, Set* set) {
+void IntlDaisSectBending(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& cap,
+                         int edition, int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n,
+                         Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
   const double N = IntlDaisCombN(model, fsb, cap, comb);
@@ -343,7 +345,7 @@ void IntlDaisSectBending(const CBaseModel& model, const CFsbModel* fsb, CDais& c
     if (k >= set->m_SecM.GetSize()) break;
     DaisSecMd& rec = set->m_SecM[k++];
     if (s.kind == 2) {
-      IntlDaisPlateSectBending(model, fsb, cap, edition, comb, s, *res, rec);
+      IntlDaisPlateSectBending(model, combs, fsb, cap, edition, comb, s, *res, rec);
       continue;
     }
     const double M = AddDaisFsbSectMoment(model, fsb, cap, comb, s.line, s.width, CalcuDaisSecMoment(piles, np, s));
@@ -474,14 +476,14 @@ int CDais::GetDeepBeamPara(const CBaseModel& model, double& l, double& h) const 
 
 // ---- bending ----
 
-void CDais::DesignSectBending_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisBendSect* sects, int n) {
-  IntlDaisSectBending(model, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+void CDais::DesignSectBending_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                 const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
+  IntlDaisSectBending(model, combs, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
 }
 
-void CDais::DesignSectBending_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisBendSect* sects, int n) {
-  IntlDaisSectBending(model, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+void CDais::DesignSectBending_US(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                 const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
+  IntlDaisSectBending(model, combs, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
 }
 
 namespace {
@@ -507,8 +509,8 @@ void IntlDaisTwoPileForces(const CBaseModel& model, const CFsbModel* fsb, const 
 
 // Stirrups of a two-pile section by the library: calculated and minimum area within s, and the section's
 // shear limit (kN).
-void IntlDaisTwoPileStirrups(const CBaseModel& model, int edition, int comb, double V, double b, double h, double h0,
-                             double& asv, double& asvMin, double& vmax) {
+void IntlDaisTwoPileStirrups(const CBaseModel& model, const CCombKindLists& combs, int edition, int comb, double V,
+                             double b, double h, double h0, double& asv, double& asvMin, double& vmax) {
   const CCalPara& p = IntlDaisPara(model);
   const float s = p.m_nFBeamSteelSpace, a = static_cast<float>(h - h0);
   const float fc = static_cast<float>(IntlDaisFck(model)), fyv = static_cast<float>(IntlDaisStirrupFyk(model));
@@ -531,7 +533,7 @@ void IntlDaisTwoPileStirrups(const CBaseModel& model, int edition, int comb, dou
     const double u = x.Out(29);
     vmax = u > 0 ? std::max(V, 0.0) / u : 0.0;
   } else {
-    const int seismic = IsLoadedSeismicComb(comb);
+    const int seismic = IsLoadedSeismicComb(model, combs, comb);
     x.I(2, 1);
     x.F(4, static_cast<float>(b)), x.F(5, static_cast<float>(h)), x.F(6, a), x.F(7, s);
     x.F(8, fc), x.F(9, fyv), x.F(10, fy), x.F(11, static_cast<float>(std::max(V, 0.0)));
@@ -570,8 +572,9 @@ double IntlDaisTwoPileBend_ACI(const CBaseModel& model, double M, double b, doub
 }
 
 template <class Set>
-void IntlDaisTwoPileBeam(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
-                         const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n, Set* set) {
+void IntlDaisTwoPileBeam(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& cap,
+                         int edition, int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n,
+                         Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
   const double N = IntlDaisCombN(model, fsb, cap, comb);
@@ -596,7 +599,7 @@ void IntlDaisTwoPileBeam(const CBaseModel& model, const CFsbModel* fsb, CDais& c
       As = IntlDaisTwoPileBend_ACI(model, M, sec.width, h, rho);
     }
     double asv = 0, asvMin = 0, vmax = 0;
-    IntlDaisTwoPileStirrups(model, edition, comb, V, sec.width, h, sec.h0, asv, asvMin, vmax);
+    IntlDaisTwoPileStirrups(model, combs, edition, comb, V, sec.width, h, sec.h0, asv, asvMin, vmax);
     const double s = IntlDaisPara(model).m_nFBeamSteelSpace;
     if (As + 1e-6 > res->Asx) {
       res->Asx = static_cast<float>(As);
@@ -667,14 +670,14 @@ void CDais::CalcuTwoPileBending_EU(const CBaseModel& model, double M, double N, 
   AsMin = rhoMin * b * h0;
 }
 
-void CDais::DesignTwoPileBeam_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisTwoPileSect* sects, int n) {
-  IntlDaisTwoPileBeam(model, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+void CDais::DesignTwoPileBeam_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                 const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
+  IntlDaisTwoPileBeam(model, combs, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
 }
 
-void CDais::DesignTwoPileBeam_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisTwoPileSect* sects, int n) {
-  IntlDaisTwoPileBeam(model, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+void CDais::DesignTwoPileBeam_US(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                 const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
+  IntlDaisTwoPileBeam(model, combs, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
 }
 
 // ---- punching ----
@@ -1239,8 +1242,8 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
     d.MakeTriBendSects_EUUS(model, b.piles.data(), np, b.tri.data(), nTri);
     IntlDaisSize(set.m_SecM, nTri);
   } else if (t != 3 && t != 4) {
-    edition == 2 ? d.MakeBendSects_US(model, b.bend.data(), nBend, kDaisBendBuffer)
-                 : d.MakeBendSects_EU(model, b.bend.data(), nBend, kDaisBendBuffer);
+    edition == 2 ? d.MakeBendSects_US(model, combs, b.bend.data(), nBend, kDaisBendBuffer)
+                 : d.MakeBendSects_EU(model, combs, b.bend.data(), nBend, kDaisBendBuffer);
     IntlDaisSize(set.m_SecM, nBend);
   }
   if (t == 16 || t == 17 || t == 19 || t == 20)
@@ -1301,14 +1304,14 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
     IntlDaisReset(*res);
     d.CalcuCombPileReactions(model, fsb, c, b.piles.data(), np, mat);
     if (nTwo > 0)
-      eu ? d.DesignTwoPileBeam_EU(model, fsb, c, b.piles.data(), np, b.two.data(), nTwo)
-         : d.DesignTwoPileBeam_US(model, fsb, c, b.piles.data(), np, b.two.data(), nTwo);
+      eu ? d.DesignTwoPileBeam_EU(model, combs, fsb, c, b.piles.data(), np, b.two.data(), nTwo)
+         : d.DesignTwoPileBeam_US(model, combs, fsb, c, b.piles.data(), np, b.two.data(), nTwo);
     if (nTri > 0)
       eu ? d.DesignTriangleBending_EU(model, fsb, c, b.piles.data(), np, b.tri.data(), nTri)
          : d.DesignTriangleBending_US(model, fsb, c, b.piles.data(), np, b.tri.data(), nTri);
     if (nBend > 0)
-      eu ? d.DesignSectBending_EU(model, fsb, c, b.piles.data(), np, b.bend.data(), nBend)
-         : d.DesignSectBending_US(model, fsb, c, b.piles.data(), np, b.bend.data(), nBend);
+      eu ? d.DesignSectBending_EU(model, combs, fsb, c, b.piles.data(), np, b.bend.data(), nBend)
+         : d.DesignSectBending_US(model, combs, fsb, c, b.piles.data(), np, b.bend.data(), nBend);
   }
   for (int c = 0; c < nc; ++c) {
     CDaisResult* res = d.GetCombResult(c);

@@ -97,12 +97,14 @@ int FindDaisCornerPile(const DaisPileRec* piles, int np, const gePoint2d& K, boo
   return best;
 }
 
-void CDais::MakeBendSects_EU(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const {
-  if (DaisEdSectEdition(model) == 1) MakeBendSects(model, sects, n, capacity);
+void CDais::MakeBendSects_EU(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
+                             int capacity) const {
+  if (DaisEdSectEdition(model) == 1) MakeBendSects(model, combs, sects, n, capacity);
 }
 
-void CDais::MakeBendSects_US(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const {
-  if (DaisEdSectEdition(model) == 2) MakeBendSects(model, sects, n, capacity);
+void CDais::MakeBendSects_US(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
+                             int capacity) const {
+  if (DaisEdSectEdition(model) == 2) MakeBendSects(model, combs, sects, n, capacity);
 }
 
 void CDais::MakeCornerPileSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects,

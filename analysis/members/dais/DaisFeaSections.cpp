@@ -63,7 +63,7 @@ double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect
 }
 
 double CalcuDaisFeaSecMoment(const CBaseModel& model, const CDais& cap, int comb, const DaisBendSect& s, int usePlate) {
-  return MemberPlatesSideMoment(cap.m_aPlate, usePlate != 0 ? s.plate : -1, comb, cap.m_dAng, s.side);
+  return MemberPlatesSideMoment(model, cap.m_aPlate, usePlate != 0 ? s.plate : -1, comb, cap.m_dAng, s.side);
 }
 
 namespace {
@@ -86,12 +86,13 @@ double DaisPlateSteelAtAngle(const CBaseModel& model, CFeaPlate& p, double angle
 
 }  // namespace
 
-int CDais::GetMaxReinforcePlate(const CBaseModel& model, int face) const {
+int CDais::GetMaxReinforcePlate(const CBaseModel& model, const CCombKindLists& combs, int face) const {
   int best = -1;
   double most = -1e-6;
   for (int i : m_aPlate) {
     CFeaPlate& p = DaisFeaPlateAt(model, i);
-    const double area = DaisPlateSteelAtAngle(model, p, m_dAng, [face](CFeaPlate& q) { q.CalcuReinforce(face, 0); });
+    const double area = DaisPlateSteelAtAngle(
+        model, p, m_dAng, [&model, &combs, face](CFeaPlate& q) { q.CalcuReinforce(model, combs, face, 0); });
     if (area > most) {
       most = area;
       best = i;
@@ -100,18 +101,19 @@ int CDais::GetMaxReinforcePlate(const CBaseModel& model, int face) const {
   return best;
 }
 
-double CalcuDaisFeaSecSteel(const CBaseModel& model, const CDais& cap, int comb, const DaisBendSect& s, int edition) {
+double CalcuDaisFeaSecSteel(const CBaseModel& model, const CCombKindLists& combs, const CDais& cap, int comb,
+                            const DaisBendSect& s, int edition) {
   static const int kPlateFace[4] = {1, 3, 0, 2};
   if (s.plate < 0 || s.side < 0 || s.side > 3) return 0.0;
   CFeaPlate& p = DaisFeaPlateAt(model, s.plate);
   const int face = kPlateFace[s.side];
-  return DaisPlateSteelAtAngle(model, p, cap.m_dAng, [face, comb, edition](CFeaPlate& q) {
+  return DaisPlateSteelAtAngle(model, p, cap.m_dAng, [&model, &combs, face, comb, edition](CFeaPlate& q) {
     if (edition == 1)
-      q.CalcuReinforceOfBase_EC2(face, comb);
+      q.CalcuReinforceOfBase_EC2(model, combs, face, comb);
     else if (edition == 2)
-      q.CalcuReinforceOfBase_ACI(face, comb);
+      q.CalcuReinforceOfBase_ACI(model, combs, face, comb);
     else
-      q.CalcuReinforceOfBase(face, comb);
+      q.CalcuReinforceOfBase(model, combs, face, comb);
   });
 }
 

@@ -108,7 +108,7 @@ void CDais::LinkFsbEdgePlates(const CFsbModel* f) {
   m_aFsbEdgeX.RemoveAll();
   m_aFsbEdgeY.RemoveAll();
   if (f == nullptr) return;
-  if (SortRectEdgePlates(m_poly, m_dAng, m_aFsbPlate, m_aFsbEdgeX, m_aFsbEdgeY) != 0) return;
+  if (SortRectEdgePlates(&f->m_aFeaPlate, m_poly, m_dAng, m_aFsbPlate, m_aFsbEdgeX, m_aFsbEdgeY) != 0) return;
   // Any other outline: every plate with a vertex on it (200 mm) goes to the first list.
   const xTol tol(200.0, 0.2);
   for (INT_PTR i = 0; i < m_aFsbPlate.GetSize(); ++i) {
@@ -123,8 +123,8 @@ void CDais::LinkFsbEdgePlates(const CFsbModel* f) {
   }
 }
 
-double CDais::SetColumnNodeWeights(const CBaseModel& model, double factor) {
+double CDais::SetColumnNodeWeights(CBaseModel& model, double factor) {
   if (IsFea() == 0 || model.m_pCalPara == nullptr || model.m_pCalPara->nColMomentReduce == 0) return 0.0;
-  ReduceColumnNodeFactors(m_aPlate, m_aColumn, factor, static_cast<double>(m_nHeight1) + m_nHeight2);
+  ReduceColumnNodeFactors(model, m_aPlate, m_aColumn, factor, static_cast<double>(m_nHeight1) + m_nHeight2);
   return 1e-6;
 }

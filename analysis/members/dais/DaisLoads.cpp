@@ -75,7 +75,7 @@ void AddPointLoad(const CBaseModel& model, const CDais& d, const CPointLoad& p, 
   const bool upper = kind == DaisPointKind::Upper;
   if (std::fabs(p.dN) + std::fabs(p.dMx) + std::fabs(p.dMy) + std::fabs(p.dQx) + std::fabs(p.dQy) < 0.001) return;
   if (d.IsPointInOutline(p.pt.x, p.pt.y, xTol::kTolDefault) == 0) return;
-  const double f = (p.nFlags & 1) != 0 ? GetLoadPointFactor(&p) : 1.0;
+  const double f = (p.nFlags & 1) != 0 ? GetLoadPointFactor(model, &p) : 1.0;
   s.n += f * p.dN;
   double qx = p.dQx, qy = p.dQy;
   if (std::fabs(p.dAngle) >= 1e-6) {
@@ -92,9 +92,9 @@ void AddPointLoad(const CBaseModel& model, const CDais& d, const CPointLoad& p, 
   if (column != nullptr && NodeHasTieBeams(model, column->m_nZivNode)) {
     GetColumnMomentWithTieBeams(model, p, *column, d.m_nZivNode, m1, m2);
   } else if (upper) {
-    p.GetGlobalMomentWithShear(m1, m2, 1);
+    p.GetGlobalMomentWithShear(model, m1, m2, 1);
   } else {
-    p.GetGlobalMoment(m1, m2, 1);
+    p.GetGlobalMoment(model, m1, m2, 1);
     if (kind == DaisPointKind::Statistics) {
       const double k = DaisStatisticsMomentFactor(model, caseType);
       m1 *= k;
@@ -120,7 +120,7 @@ void AddLineLoad(const CBaseModel& model, const CDais& d, const CLineLoad& l, Su
   if (d.IsPointInOutline(a.x, a.y, xTol::kTolApprox) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolApprox) == 0) return;
   const double L = l.line.Length() * 0.001;
   if (L < 1e-9) return;
-  const double g = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor() : 1.0;
+  const double g = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(model) : 1.0;
   const double c = (b.x - a.x) / (L * 1000), sn = (b.y - a.y) / (L * 1000);
   const double nl = l.dN * g * L;
   s.n += nl;
@@ -144,7 +144,7 @@ double CapArea(const CDais& d) { return d.m_pDef != nullptr ? d.m_pDef->GetArea(
 double SoilPressure(const CBaseModel& model, const CDais& d) { return d.GetSoilPress(model); }
 
 // Uplift of load type 111, 112 or 108 (kN, positive).
-double Uplift(const CDais& d, int type) {
+double Uplift(const CBaseModel& model, const CDais& d, int type) {
   MemberUpliftInput in;
   in.plates = &d.m_aPlate;
   in.byPlates = d.IsFea() != 0 && d.m_nZivPoly == -1;
@@ -152,7 +152,7 @@ double Uplift(const CDais& d, int type) {
   in.area = CapArea(d);
   in.baseElevation = d.m_dBotElevat;
   in.depth = (d.m_nHeight1 + d.m_nHeight2) / 1000.0;
-  return MemberUplift(in, type);
+  return MemberUplift(model, in, type);
 }
 
 // Point and line loads of the upper structure (second pair).
@@ -192,9 +192,9 @@ int GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, 
   DaisAddUpperLoads(model, d, *lc, DaisPointKind::Upper, s);
   DaisAddExtraLoads(model, d, *lc, s);
   if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(model, d) * CapArea(d);
-  if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(d, type);
+  if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(model, d, type);
   d.AddTieBeamEndForces(model, loadCase, &s.n);
-  if (d.IsFea() == 0) d.AddWallChainLoads(loadCase, &s.n);
+  if (d.IsFea() == 0) d.AddWallChainLoads(model, loadCase, &s.n);
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
 }
@@ -231,8 +231,8 @@ bool DaisFsbServes(const CFsbModel* fsb, const CDais& d, int fsbCase) {
   return true;
 }
 
-double DaisFsbWeightShare(const CDais& d, int fsbCase) {
-  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(d.m_aFsbPlate, fsbCase, std::fabs(d.m_poly.Area()));
+double DaisFsbWeightShare(const CFsbModel* fsb, const CDais& d, int fsbCase) {
+  return d.m_nBaseFlag != 0 ? 0.0 : GetFsbPlatesWeightShare(fsb, d.m_aFsbPlate, fsbCase, std::fabs(d.m_poly.Area()));
 }
 
 }  // namespace
@@ -241,7 +241,7 @@ int GetDaisFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int ca
                            double* My) {
   const CDais& d = CapAt(model, cap);
   if (!DaisFsbServes(fsb, d, fsbCase)) return 0;
-  if (N) *N = GetFsbPlatesNodeReaction(d.m_aFsbPlate, fsbCase) + DaisFsbWeightShare(d, fsbCase);
+  if (N) *N = GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, fsbCase) + DaisFsbWeightShare(fsb, d, fsbCase);
   if (Mx) *Mx = 0.0;
   if (My) *My = 0.0;
   return 1;
@@ -251,7 +251,7 @@ int GetDaisFsbCaseSupportReaction(const CBaseModel& model, const CFsbModel* fsb,
                                   double* Mx, double* My) {
   const CDais& d = CapAt(model, cap);
   if (!DaisFsbServes(fsb, d, fsbCase)) return 0;
-  if (N) *N = GetFsbPlatesNodeReaction(d.m_aFsbPlate, fsbCase);
+  if (N) *N = GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, fsbCase);
   if (Mx) *Mx = 0.0;
   if (My) *My = 0.0;
   return 1;
@@ -260,7 +260,7 @@ int GetDaisFsbCaseSupportReaction(const CBaseModel& model, const CFsbModel* fsb,
 int GetDaisFsbCaseWeightShare(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N) {
   const CDais& d = CapAt(model, cap);
   if (!DaisFsbServes(fsb, d, fsbCase)) return 0;
-  if (N) *N = DaisFsbWeightShare(d, fsbCase);
+  if (N) *N = DaisFsbWeightShare(fsb, d, fsbCase);
   return 1;
 }
 
@@ -304,9 +304,9 @@ double GetDaisSoilWeight(const CBaseModel& model, int cap) {
   return SoilPressure(model, d) * CapArea(d);
 }
 
-double GetDaisLowWaterUplift(const CBaseModel& model, int cap) { return Uplift(CapAt(model, cap), 111); }
-double GetDaisHighWaterUplift(const CBaseModel& model, int cap) { return Uplift(CapAt(model, cap), 112); }
-double GetDaisRenfangLoad(const CBaseModel& model, int cap) { return Uplift(CapAt(model, cap), 108); }
+double GetDaisLowWaterUplift(const CBaseModel& model, int cap) { return Uplift(model, CapAt(model, cap), 111); }
+double GetDaisHighWaterUplift(const CBaseModel& model, int cap) { return Uplift(model, CapAt(model, cap), 112); }
+double GetDaisRenfangLoad(const CBaseModel& model, int cap) { return Uplift(model, CapAt(model, cap), 108); }
 
 void DistributeDaisPileLoads(CBaseModel& model) {
   CBaseModel* m = &model;
@@ -355,6 +355,6 @@ void CDais::ApplyTieBeamMomentShare(const CBaseModel& model, double* Mx, double*
   ShareNodeTieBeamMoment(model, m_nZivNode, *Mx, *My);
 }
 
-void CDais::AddWallChainLoads(int loadCase, double* N) const {
-  if (N != nullptr) *N += GetWallChainLoadBeyond(m_nZivNode, loadCase, *this);
+void CDais::AddWallChainLoads(const CBaseModel& model, int loadCase, double* N) const {
+  if (N != nullptr) *N += GetWallChainLoadBeyond(model, m_nZivNode, loadCase, *this);
 }

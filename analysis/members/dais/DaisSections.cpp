@@ -338,7 +338,8 @@ int CDais::MakePileBuffer(const CBaseModel& model, DaisPileRec* piles, int& n, i
   return 1;
 }
 
-void CDais::MakeBendSects(const CBaseModel& model, DaisBendSect* sects, int& n, int capacity) const {
+void CDais::MakeBendSects(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
+                          int capacity) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
   const int t = m_nCalcuType;
@@ -394,7 +395,7 @@ void CDais::MakeBendSects(const CBaseModel& model, DaisBendSect* sects, int& n, 
       s.kind = 2;
       s.side = k;
       s.line = k % 2 == 0 ? ly : lx;
-      s.plate = GetMaxReinforcePlate(model, plateFace[k]);
+      s.plate = GetMaxReinforcePlate(model, combs, plateFace[k]);
       s.chord = s.width = 1000;
       s.h0 = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0) - c;
     }

@@ -475,16 +475,19 @@ void TriDaisTake(float& field, double v) {
   if (v + 1e-6 > field) field = static_cast<float>(v);
 }
 
-void TriDaisPunchGB(const CBaseModel& model, const CFsbModel* fsb, CDais& d, int comb, const DaisPileRec* piles, int np,
-                    const DaisTriCorner* sects, int n, CArray<CDaisSect::SecTri, const CDaisSect::SecTri&>& list) {
+void TriDaisPunchGB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& d, int comb,
+                    const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n,
+                    CArray<CDaisSect::SecTri, const CDaisSect::SecTri&>& list) {
   CDaisResult* res = d.GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1) return;
   const CCalPara& p = *model.m_pCalPara;
   const int grade = p.nBetonLevel[CCalPara::kDAIS];
-  const double g0 = GetCombImportanceFactor(comb, 0);
+  const double g0 = GetCombImportanceFactor(model, comb);
   double gamma = 1.0;
-  if (IsSeismicComb(comb)) gamma = 1.1764705882;
-  else if (IsRenfangComb(comb)) gamma = grade > 59 ? 1.4 : 1.5;
+  if (IsSeismicComb(combs, comb))
+    gamma = 1.1764705882;
+  else if (IsRenfangComb(combs, comb))
+    gamma = grade > 59 ? 1.4 : 1.5;
   const double ft = GetConcreteFt(grade);
   for (int i = 0; i < n && i < list.GetSize(); ++i) {
     const DaisTriCorner& c = sects[i];
@@ -518,17 +521,17 @@ void TriDaisPunchGB(const CBaseModel& model, const CFsbModel* fsb, CDais& d, int
 
 }  // namespace
 
-void CDais::DesignTriangleBending_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                     int np, const DaisTriSect* sects, int n) {
+void CDais::DesignTriangleBending_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb,
+                                     int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n) {
   if (m_nCalcuType == 3 || m_nCalcuType == 4 || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
   const CCalPara& p = *model.m_pCalPara;
-  const double g0 = GetCombImportanceFactor(comb, 0);
+  const double g0 = GetCombImportanceFactor(model, comb);
   const int grade = p.nSteelLevel[CCalPara::kDAIS];
   const double fy = GetRebarDesignFy(grade);
   double gamma = 1.0;
-  if (IsSeismicComb(comb)) gamma = 1.3333333333;
+  if (IsSeismicComb(combs, comb)) gamma = 1.3333333333;
   for (int i = 0; i < n && i < m_pSect->m_SecM.GetSize(); ++i) {
     const DaisTriSect& s = sects[i];
     const double Mp = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s)
@@ -562,12 +565,12 @@ void CDais::DesignTriangleBending_GB(const CBaseModel& model, const CFsbModel* f
   }
 }
 
-void CDais::CheckTriCornerPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                   int np, const DaisTriCorner* sects, int n) {
-  if (m_pSect != nullptr) TriDaisPunchGB(model, fsb, *this, comb, piles, np, sects, n, m_pSect->m_SecTriBottom);
+void CDais::CheckTriCornerPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                   const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
+  if (m_pSect != nullptr) TriDaisPunchGB(model, combs, fsb, *this, comb, piles, np, sects, n, m_pSect->m_SecTriBottom);
 }
 
-void CDais::CheckTriApexPunch_GB(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisTriCorner* sects, int n) {
-  if (m_pSect != nullptr) TriDaisPunchGB(model, fsb, *this, comb, piles, np, sects, n, m_pSect->m_SecTriTop);
+void CDais::CheckTriApexPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
+                                 const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
+  if (m_pSect != nullptr) TriDaisPunchGB(model, combs, fsb, *this, comb, piles, np, sects, n, m_pSect->m_SecTriTop);
 }

@@ -123,7 +123,7 @@ class CDuji : public CBaseEle {
   /// Groups the columns and wall spans on the footing into sets that act together.
   void BuildColumnWallSets();
   /// Waterproof-slab plates with a vertex within 200 mm of the outline edges (rigid rectangular footings).
-  void SortFsbEdgePlates();
+  void SortFsbEdgePlates(const CFsbModel* fsb);
   /// Step outlines in plan: the base outline, then each upper step about the reference point; 0 without
   /// a definition.
   int GetStepOutlines(const CBaseModel& model, std::vector<gePolygon2d>& outlines) const;
@@ -131,7 +131,7 @@ class CDuji : public CBaseEle {
   int AssignFsbPlatesToSteps(const CBaseModel& model, const CFsbModel* fsb, std::vector<std::vector<CFeaPlate*>>& steps) const;
   /// Lowers the moment factors of the plate nodes near each column, linearly from factor at the column to 1
   /// at the reach.
-  void SetColumnMomentFactors(const CBaseModel& model, double factor) const;
+  void SetColumnMomentFactors(CBaseModel& model, double factor) const;
   /// Raft under a finite-element footing outside every region; null when none.
   CRaft* FindBaseRaft(const CBaseModel& model) const;
   /// 1 when a wall carried by or joined to the footing leaves its outline.
@@ -150,13 +150,14 @@ class CDuji : public CBaseEle {
   void GetSectPara(const CBaseModel& model, double para[9]) const;
   /// The footing plate with the largest reinforcement for a face code (plates turned to the footing's
   /// angle for the design, first of equal ones); null without plates.
-  CFeaPlate* GetMaxAsPlate(const CBaseModel& model, int code) const;
+  CFeaPlate* GetMaxAsPlate(const CBaseModel& model, const CCombKindLists& combs, int code) const;
   /// Base cells of at least 25 mm (at most 100 per side) in local axes; plate under each centre.
   void MakeBaseGrid(const CBaseModel& model, DujiBaseCell* cells, int& count) const;
   /// 2 when N < 0, 1 when the resultant lies outside the base (local moments), else 0.
   int GetEccentricState(const CBaseModel& model, double N, double Mx, double My) const;
   /// Critical sections under the Chinese codes (room for 20 each); count −1 for no punching section.
-  void GetBendSects(const CBaseModel& model, DujiBendSect* sects, int& count) const;
+  void GetBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
+                    int& count) const;
   void GetPunchSects(const CBaseModel& model, DujiPunchSect* sects, int& count) const;
   void GetShearSects(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   /// Beam-type footings: sections at the beam faces, and the effective depth beyond them (EC2, ACI).
@@ -166,8 +167,10 @@ class CDuji : public CBaseEle {
   int GetLocalCompArea(const CBaseModel& model, DujiLocalCompArea& area) const;
   /// Sections of Eurocode 2 and ACI 318M-14: full-width bending strips, shear sections the effective
   /// depth beyond the faces; count −1 for no punching member.
-  void GetBendSectsEU(const CBaseModel& model, DujiBendSect* sects, int& count) const;
-  void GetBendSectsUS(const CBaseModel& model, DujiBendSect* sects, int& count) const;
+  void GetBendSectsEU(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
+                      int& count) const;
+  void GetBendSectsUS(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
+                      int& count) const;
   void GetShearSectsEU(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   void GetShearSectsUS(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   void CreatePunchMembersEU(const CBaseModel& model, DujiPunchMember* members, int& count) const;
@@ -216,7 +219,8 @@ class CDuji : public CBaseEle {
   double CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
                             const DujiSectCells* under = nullptr) const;
   /// Bending sections: trapezoids to the base corners, or full-width strips.
-  void BuildBendSects(const CBaseModel& model, DujiBendSect* sects, int& count, bool strips) const;
+  void BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
+                      int& count, bool strips) const;
   /// Vertical end forces of the tie beams at the footing's node for a load case, added to n.
   void AddLaliangEndForce(const CBaseModel& model, int caseIndex, double& n) const;
   /// Column moments less the tie beams' share (llkw): mx when a tie beam at the node runs along y, my
@@ -234,8 +238,8 @@ class CDuji : public CBaseEle {
   void GetFsbReactStepMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, std::vector<double>& first, std::vector<double>& second);
   /// Waterproof-slab moments along the sections' cut lines (one column, not a finite-element footing);
   /// zeros otherwise.
-  void GetFsbSectMoments(int comb, const DujiBendSect* sects, int count, std::vector<double>& first,
-                         std::vector<double>& second) const;
+  void GetFsbSectMoments(const CBaseModel& model, int comb, const DujiBendSect* sects, int count,
+                         std::vector<double>& first, std::vector<double>& second) const;
   /// Local coordinates of a plan point.
   void ToLocal(double X, double Y, double& x, double& y) const;
 

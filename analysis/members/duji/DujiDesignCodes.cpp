@@ -411,7 +411,7 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     s.Initialize();
     int nCell = 0, nBend = 0, nPunch = 0, nShear = 0, nFace = 0;
     d->MakeBaseGrid(model, cells, nCell);
-    d->GetBendSectsEU(model, b.bend.data(), nBend);
+    d->GetBendSectsEU(model, fsb, combs, b.bend.data(), nBend);
     d->CreatePunchMembersEU(model, b.punch.data(), nPunch);
     d->GetShearSectsEU(model, b.shear.data(), nShear);
     d->CreateFacePunchMembersEU(model, b.face.data(), nFace);
@@ -478,7 +478,7 @@ void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     s.Initialize();
     int nCell = 0, nBend = 0, nPunch = 0, nShear = 0;
     d->MakeBaseGrid(model, cells, nCell);
-    d->GetBendSectsUS(model, b.bend.data(), nBend);
+    d->GetBendSectsUS(model, fsb, combs, b.bend.data(), nBend);
     d->CreatePunchMembersUS(model, b.punch.data(), nPunch);
     d->GetShearSectsUS(model, b.shear.data(), nShear);
     DujiLocalCompArea area;

@@ -326,17 +326,17 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const
       if (s.nStep == -1) {
         // Plate-element record: faces 0, 1 bottom, 2, 3 top.
         const bool top = s.nSide >= 2;
-        const double M = CalcuSectMomentByPlates(*this, comb, s, 0);
+        const double M = CalcuSectMomentByPlates(model, *this, comb, s, 0);
         float& field = top ? (dir == 0 ? res->m_fMxMin : res->m_fMyMin) : mField;
         if (top ? M - 1e-6 < field : M + 1e-6 > field) field = static_cast<float>(M);
         if (!basic) continue;
         CFeaPlate* p = plates.GetAt(s.nElem);
         if (p == nullptr) AfxThrowInvalidArgException();
-        const double md = CalcuSectMomentByPlates(*this, comb, s, 1);
+        const double md = CalcuSectMomentByPlates(model, *this, comb, s, 1);
         static const int kPlateFaceCode[4] = {1, 3, 0, 2};
         const double saved = p->m_dAngle;
         p->m_dAngle = m_dAng;
-        p->CalcuReinforceOfBase(kPlateFaceCode[s.nSide], comb);
+        p->CalcuReinforceOfBase(model, combs, kPlateFaceCode[s.nSide], comb);
         p->m_dAngle = saved;
         const double asp = p->m_dShow[0];
         const double A = asp * s.dBEq / s.dWidth;
@@ -643,7 +643,7 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     int nCell = 0;
     d->MakeBaseGrid(model, cells, nCell);
     int nBend = 0, nPunch = 0, nShear = 0;
-    d->GetBendSects(model, bend.data(), nBend);
+    d->GetBendSects(model, fsb, combs, bend.data(), nBend);
     int sx = 0, sy = 0;
     for (int k = 0; k < nBend; ++k) {
       const DujiBendSect& s = bend[static_cast<size_t>(k)];

@@ -156,8 +156,9 @@ void DujiFsbSteps(const CBaseModel& model, const CFsbModel* fsb, CDuji& d) {
 
 }  // namespace
 
-double CalcuSectMomentByPlates(const CDuji& d, int comb, const DujiBendSect& sect, int useSectPlate) {
-  return MemberPlatesSideMoment(d.m_aPlate, useSectPlate != 0 ? sect.nElem : -1, comb, d.m_dAng, sect.nSide);
+double CalcuSectMomentByPlates(const CBaseModel& model, const CDuji& d, int comb, const DujiBendSect& sect,
+                               int useSectPlate) {
+  return MemberPlatesSideMoment(model, d.m_aPlate, useSectPlate != 0 ? sect.nElem : -1, comb, d.m_dAng, sect.nSide);
 }
 
 void CDuji::GetFsbMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& m1max, double& m2max, double& m1edge, double& m2edge) const {

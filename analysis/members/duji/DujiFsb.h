@@ -27,7 +27,8 @@ std::vector<std::pair<int, double>> DujiFsbTermsOf(const CBaseModel& model, cons
 
 /// Moment of the footing's plates at a bending section: sides 0, 1 the largest positive m1 / m2, sides 2, 3
 /// the smallest negative ones; with useSectPlate the section's own plate.
-double CalcuSectMomentByPlates(const CDuji& d, int comb, const DujiBendSect& sect, int useSectPlate);
+double CalcuSectMomentByPlates(const CBaseModel& model, const CDuji& d, int comb, const DujiBendSect& sect,
+                               int useSectPlate);
 /// Waterproof-slab moments per step (largest, not below 0) and the two edge means.
 void GetDujiFsbStepMoment(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, std::vector<double>& m1, std::vector<double>& m2, double& m1edge,
                           double& m2edge);

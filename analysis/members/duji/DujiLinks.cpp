@@ -4,11 +4,11 @@
 #include "model/CBaseModel.h"
 #include "model/MemberLinks.h"
 
-void CDuji::SetColumnMomentFactors(const CBaseModel& model, double factor) const {
+void CDuji::SetColumnMomentFactors(CBaseModel& model, double factor) const {
   const CBaseModel* m = &model;
   if (IsFea() == 0 || m->m_pCalPara == nullptr || m->m_pCalPara->nColMomentReduce == 0) return;
   double height = 0.0;
   if (m_nDef >= 0 && m_nDef < m->m_aDujiDef.GetSize() && m->m_aDujiDef[m_nDef] != nullptr)
     height = m->m_aDujiDef[m_nDef]->GetTotH();
-  ReduceColumnNodeFactors(m_aPlate, m_aColumn, factor, height);
+  ReduceColumnNodeFactors(model, m_aPlate, m_aColumn, factor, height);
 }

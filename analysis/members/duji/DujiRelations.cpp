@@ -24,9 +24,9 @@ void CDuji::BuildColumnWallSets() {
   if (m_mapColWallSet.begin()->second.MergeIfOverlapping(second->second, &m_poly) != 0) m_mapColWallSet.erase(second);
 }
 
-void CDuji::SortFsbEdgePlates() {
+void CDuji::SortFsbEdgePlates(const CFsbModel* fsb) {
   if (IsFea() != 0) return;
-  SortRectEdgePlates(m_poly, m_dAng, m_aFsbPlate, m_aFsbEleX, m_aFsbEleY);
+  SortRectEdgePlates(fsb != nullptr ? &fsb->m_aFeaPlate : nullptr, m_poly, m_dAng, m_aFsbPlate, m_aFsbEleX, m_aFsbEleY);
 }
 
 int CDuji::GetStepOutlines(const CBaseModel& model, std::vector<gePolygon2d>& outlines) const {

@@ -41,7 +41,7 @@ void CDuji::GetSectPara(const CBaseModel& model, double para[9]) const {
   para[8] = e.pt[2][1] + B / 2;
 }
 
-CFeaPlate* CDuji::GetMaxAsPlate(const CBaseModel& model, int code) const {
+CFeaPlate* CDuji::GetMaxAsPlate(const CBaseModel& model, const CCombKindLists& combs, int code) const {
   const CFeaPlateArray& plates = model.m_aFeaPlate;
   CFeaPlate* best = nullptr;
   double most = -1e-6;
@@ -50,7 +50,7 @@ CFeaPlate* CDuji::GetMaxAsPlate(const CBaseModel& model, int code) const {
     if (p == nullptr) AfxThrowInvalidArgException();
     const double saved = p->m_dAngle;
     p->m_dAngle = m_dAng;
-    p->CalcuReinforce(code, 0);
+    p->CalcuReinforce(model, combs, code, 0);
     const double as = p->m_dShow[0];
     p->m_dAngle = saved;
     if (as > most) {

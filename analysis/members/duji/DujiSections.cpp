@@ -159,11 +159,21 @@ double RectArea4(const double (*pts)[2]) {
 
 }  // namespace
 
-void CDuji::GetBendSects(const CBaseModel& model, DujiBendSect* sects, int& count) const { BuildBendSects(model, sects, count, false); }
-void CDuji::GetBendSectsEU(const CBaseModel& model, DujiBendSect* sects, int& count) const { BuildBendSects(model, sects, count, true); }
-void CDuji::GetBendSectsUS(const CBaseModel& model, DujiBendSect* sects, int& count) const { BuildBendSects(model, sects, count, true); }
+void CDuji::GetBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs,
+                         DujiBendSect* sects, int& count) const {
+  BuildBendSects(model, fsb, combs, sects, count, false);
+}
+void CDuji::GetBendSectsEU(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs,
+                           DujiBendSect* sects, int& count) const {
+  BuildBendSects(model, fsb, combs, sects, count, true);
+}
+void CDuji::GetBendSectsUS(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs,
+                           DujiBendSect* sects, int& count) const {
+  BuildBendSects(model, fsb, combs, sects, count, true);
+}
 
-void CDuji::BuildBendSects(const CBaseModel& model, DujiBendSect* sects, int& count, bool strips) const {
+void CDuji::BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs,
+                           DujiBendSect* sects, int& count, bool strips) const {
   count = 0;
   const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return;
@@ -176,7 +186,7 @@ void CDuji::BuildBendSects(const CBaseModel& model, DujiBendSect* sects, int& co
       r.nStep = -1;
       r.nSide = s;
       static const int kFaceCode[4] = {1, 3, 0, 2};
-      const CFeaPlate* governing = GetMaxAsPlate(model, kFaceCode[s]);
+      const CFeaPlate* governing = GetMaxAsPlate(model, combs, kFaceCode[s]);
       r.nElem = governing != nullptr ? governing->m_nIndex : 0;
       r.dWidth = r.dBEq = 1000;
       r.dH0 = h0;
@@ -198,7 +208,7 @@ void CDuji::BuildBendSects(const CBaseModel& model, DujiBendSect* sects, int& co
       for (int s = 0; s < 4; ++s) {
         const geLine2d l = s < 2 ? geLine2d(plan(xf[s], -def->m_dB[0] / 2), plan(xf[s], def->m_dB[0] / 2))
                                  : geLine2d(plan(-def->m_dS[0] / 2, yf[s - 2]), plan(def->m_dS[0] / 2, yf[s - 2]));
-        cuts[s] = new FeaCutLine(l);
+        cuts[s] = new FeaCutLine(fsb, l);
       }
     }
     for (int s = 0; s < 4; ++s) {
@@ -546,12 +556,12 @@ void FreeDujiCutLines(DujiBendSect* sects, int count) {
   }
 }
 
-void CDuji::GetFsbSectMoments(int comb, const DujiBendSect* sects, int count, std::vector<double>& first,
-                              std::vector<double>& second) const {
+void CDuji::GetFsbSectMoments(const CBaseModel& model, int comb, const DujiBendSect* sects, int count,
+                              std::vector<double>& first, std::vector<double>& second) const {
   first.assign(static_cast<size_t>(std::max(count, 0)), 0.0);
   second.assign(static_cast<size_t>(std::max(count, 0)), 0.0);
   if (IsFea() != 0 || m_aColumn.GetSize() != 1) return;
   for (int k = 0; k < count; ++k)
     if (sects[k].nStep != -1 && sects[k].pCutLine != nullptr)
-      sects[k].pCutLine->GetCombMoments(comb, first[static_cast<size_t>(k)], second[static_cast<size_t>(k)]);
+      sects[k].pCutLine->GetCombMoments(model, comb, first[static_cast<size_t>(k)], second[static_cast<size_t>(k)]);
 }

@@ -1110,7 +1110,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       GetBodyLoad(ctx.model, c, w.ptHullCentroid, &N, &Mx, &My);
       double q = 0.0;
       if (!loadPlates.empty())
-        CalcuCombValue(loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
+        CalcuCombValue(ctx.model, loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
       const double soil = SumFeaPlateCombResult(c, deductPlates, w.dDeductArea);
       const double piles = PileReaction(ctx, c, deductPiles);
       double F = N + q - (piles + soil);
@@ -1147,7 +1147,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       double F = ((!m_bUpward && N > 0) || (m_bUpward && N < 0)) ? N : 0.0;
       if (!w.bUnbalMoment) mx = my = 0.0;
       F *= Importance(ctx, ci, 1);
-      record(ci, F, mx, my, GetStrengthAdjustFactor(ci, 2, 0, grade, 1));
+      record(ci, F, mx, my, GetStrengthAdjustFactor(ctx.combs, ci, 2, 0, grade, 1));
     }
   }
   // Stage 23: no punching cone.
@@ -1334,7 +1334,7 @@ void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
       C += f[0];
     }
     double q = 0.0;
-    if (!plates.empty()) CalcuCombValue(plates.data(), static_cast<int>(plates.size()), A, comb, q);
+    if (!plates.empty()) CalcuCombValue(ctx.model, plates.data(), static_cast<int>(plates.size()), A, comb, q);
     double Nl = N < 0 ? 0.0 : std::max(N - C - q, 0.0);
     Nl *= Importance(ctx, comb, 0);
     const double kc = StrengthFactor(ctx, comb, grade);
@@ -1510,11 +1510,11 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
       else
         body.GetBodyLoad(ctx.model, comb, G, &N, &Mx, &My);
       if (loadPoly.GetCount() >= 3) {
-        CalcuPolySelfWeightComb(loadPoly, comb, self);
-        CalcuPolySoilWeightComb(loadPoly, comb, soil);
-        CalcuPolyWaterLoadComb(loadPoly, comb, water);
-        CalcuPolyPlateLoadComb(loadPoly, comb, plate);
-        CalcuPolyRenfangLoadComb(loadPoly, comb, renfang);
+        CalcuPolySelfWeightComb(ctx.model, loadPoly, comb, self);
+        CalcuPolySoilWeightComb(ctx.model, loadPoly, comb, soil);
+        CalcuPolyWaterLoadComb(ctx.model, loadPoly, comb, water);
+        CalcuPolyPlateLoadComb(ctx.model, loadPoly, comb, plate);
+        CalcuPolyRenfangLoadComb(ctx.model, loadPoly, comb, renfang);
       }
       r.Fz = self + N + soil + water + plate + renfang;
       r.Mx = moment ? Mx : 0.0;
@@ -1591,9 +1591,9 @@ std::vector<PunchLoadRow> PilePunchLoadRows(const PunchInput& ctx, const CPunchM
     body.GetBodyLoad(ctx.model, comb, w.ptHullCentroid, &N, &Mx, &My);
     r.R = N > 0 ? N : 0.0;
     double cs[5] = {}, ws[5] = {}, q = 0.0;
-    SumNodeLoadsComb(columns, cs, comb);
-    SumLineLoadsComb(walls, ws, comb);
-    if (!plates.empty()) CalcuCombValue(plates.data(), static_cast<int>(plates.size()), area, comb, q);
+    SumNodeLoadsComb(ctx.model, columns, cs, comb);
+    SumLineLoadsComb(ctx.model, walls, ws, comb);
+    if (!plates.empty()) CalcuCombValue(ctx.model, plates.data(), static_cast<int>(plates.size()), area, comb, q);
     r.Fz = cs[0] + ws[0] + q;
     r.Fl = N < 0 ? 0.0 : std::max(r.R - r.Fz, 0.0);
     rows.push_back(r);

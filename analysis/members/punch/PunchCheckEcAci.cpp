@@ -703,7 +703,8 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
       else
         body.GetBodyLoad(ctx.model, c, w.ptHullCentroid, &N, &Mx, &My);
       double q = 0.0;
-      if (!loadPlates.empty()) CalcuCombValue(loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
+      if (!loadPlates.empty())
+        CalcuCombValue(ctx.model, loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
       double V = N + q - (PileReaction(ctx, c, deductPiles) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
       if (!(V > 0)) V = 0.0;
       evaluate(c, V, Mx, My, false);

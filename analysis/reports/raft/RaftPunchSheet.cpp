@@ -683,7 +683,7 @@ bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, Punch
   const int free = FreeSides(w);
   const int pos = free == 1 ? 2 : free == 2 ? 3 : 1;
   const double amp = pos == 2 ? 1.1 : pos == 3 ? 1.2 : 1.0;
-  row.flEq = std::fabs(r.dFl * amp + dF) * (r.nComb >= 0 ? GetCombImportanceFactor(r.nComb, body.m_bFsb) : 1.0);
+  row.flEq = std::fabs(r.dFl * amp + dF) * (r.nComb >= 0 ? CurCombImportanceFactor(r.nComb, body.m_bFsb) : 1.0);
   row.betaS = d.betaS;
   row.alphaS = pos == 2 ? 30.0 : pos == 3 ? 20.0 : 40.0;
   row.eta1 = 1.2 / row.betaS + 0.4;

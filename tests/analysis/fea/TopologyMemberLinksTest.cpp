@@ -273,12 +273,12 @@ TEST_F(MemberLinks, SlabEdgePlatesOfAFootingOutsideTheModel) {
     Plate(1800, 850, 200, true);   // near both
     Plate(1000, 500, 200, true);   // 400 from every edge
     for (int i = 0; i < 4; ++i) d->m_aFsbPlate.Add(i);
-    d->SortFsbEdgePlates();
+    d->SortFsbEdgePlates(g_pFsbModel);
     EXPECT_EQ(List(d->m_aFsbEleX), k.x) << k.angle;
     EXPECT_EQ(List(d->m_aFsbEleY), k.y) << k.angle;
     d->m_bFeaPlate = 1;
     d->m_aFsbPlate.RemoveAll();
-    d->SortFsbEdgePlates();
+    d->SortFsbEdgePlates(g_pFsbModel);
     EXPECT_EQ(List(d->m_aFsbEleX), k.x) << "a finite-element footing keeps its lists";
   }
 }

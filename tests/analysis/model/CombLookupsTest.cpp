@@ -60,9 +60,9 @@ TEST(CombLookups, ImportanceFactorOnlyForBasicCombinationsWithoutQuakeOrCivilDef
   AddComb(s.M(), 2, {1, 1, 0, 0, 0, 0, 0});        // 3 standard
   s.M().m_aLoadComb.Add(nullptr);                  // 4 empty slot
   const double expect[] = {1.1f, 1.0, 1.0, 1.0, 1.0};
-  for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(GetCombImportanceFactor(i, 0), expect[i]) << i;
-  EXPECT_EQ(GetCombImportanceFactor(-1, 0), 1.0);
-  EXPECT_EQ(GetCombImportanceFactor(5, 0), 1.0);
+  for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(CurCombImportanceFactor(i, 0), expect[i]) << i;
+  EXPECT_EQ(CurCombImportanceFactor(-1, 0), 1.0);
+  EXPECT_EQ(CurCombImportanceFactor(5, 0), 1.0);
   EXPECT_TRUE(HasRenfangComb());  // combination 2
 }
 
@@ -81,7 +81,7 @@ TEST(CombLookups, CivilDefenceOfTheWaterproofSlabCountsOnlyWhenSelected) {
   fsb.m_aLoadComb.Add(c);
   s.M().m_pCalPara->nLoadKindFlags = 0x2F;
   EXPECT_FALSE(HasRenfangComb());
-  EXPECT_DOUBLE_EQ(GetCombImportanceFactor(0, 1), 1.0);  // the slab's combination has civil defence
+  EXPECT_DOUBLE_EQ(CurCombImportanceFactor(0, 1), 1.0);  // the slab's combination has civil defence
   s.M().m_pCalPara->nLoadKindFlags = 0x10;
   EXPECT_TRUE(HasRenfangComb());
   g_pFsbModel = saved;

@@ -276,8 +276,8 @@ TEST(DaisEditionSects, BendingSectionsOnlyUnderTheirEdition) {
   for (int code : {0, 1, 2}) {
     t.s.M().m_nCodeType = code;
     int eu = 0, us = 0;
-    t.cap->MakeBendSects_EU(t.s.M(), s, eu, 8);
-    t.cap->MakeBendSects_US(t.s.M(), s, us, 8);
+    t.cap->MakeBendSects_EU(t.s.M(), g_CombKindLists, s, eu, 8);
+    t.cap->MakeBendSects_US(t.s.M(), g_CombKindLists, s, us, 8);
     EXPECT_EQ(eu, code == 1 ? 4 : 0) << code;
     EXPECT_EQ(us, code == 2 ? 4 : 0) << code;
   }

@@ -51,7 +51,7 @@ class DaisPlateBending : public FeaPlateFixture {
     for (int k = 0; k < 4; ++k) {
       s[k].kind = 2;
       s[k].side = k;
-      s[k].plate = c.GetMaxReinforcePlate(*g_pMainModel, plateFace[k]);
+      s[k].plate = c.GetMaxReinforcePlate(*g_pMainModel, g_CombKindLists, plateFace[k]);
       s[k].chord = s[k].width = 1000;
       s[k].h0 = 450;
     }
@@ -72,12 +72,12 @@ TEST_F(DaisPlateBending, GoverningPlateKeepsItsOwnValues) {
   c.m_aPlate.Add(b->m_nIndex);
   b->m_dAngle = 0.4;
   b->m_dShow[0] = 7.0;
-  EXPECT_EQ(c.GetMaxReinforcePlate(M(), 1), b->m_nIndex);  // bottom x
-  EXPECT_EQ(c.GetMaxReinforcePlate(M(), 2), b->m_nIndex);  // top y
+  EXPECT_EQ(c.GetMaxReinforcePlate(M(), g_CombKindLists, 1), b->m_nIndex);  // bottom x
+  EXPECT_EQ(c.GetMaxReinforcePlate(M(), g_CombKindLists, 2), b->m_nIndex);  // top y
   EXPECT_EQ(b->m_dAngle, 0.4);
   EXPECT_EQ(b->m_dShow[0], 7.0);
   CDais& bare = Cap(0.0);
-  EXPECT_EQ(bare.GetMaxReinforcePlate(M(), 1), -1);
+  EXPECT_EQ(bare.GetMaxReinforcePlate(M(), g_CombKindLists, 1), -1);
 }
 
 TEST_F(DaisPlateBending, ChineseCodesStripsFromThePlateMoments) {
@@ -96,7 +96,7 @@ TEST_F(DaisPlateBending, ChineseCodesStripsFromThePlateMoments) {
     c.m_pSect = new CDaisSect();
     c.m_pSect->m_SecM.SetSize(4);
     c.m_pSect->ResetSecM();
-    c.DesignSectBending_GB(M(), g_pFsbModel, 0, nullptr, 0, s, 4);
+    c.DesignSectBending_GB(M(), g_CombKindLists, g_pFsbModel, 0, nullptr, 0, s, 4);
     const CDaisResult& r = *c.GetCombResult(0);
     // Largest bottom and smallest top moments, unfactored; the steel by the plate design with γ0 1.1.
     EXPECT_NEAR(r.Mx, 200.0, 1e-4);
@@ -131,7 +131,7 @@ TEST_F(DaisPlateBending, AciStripTakesTheDesignMinimum) {
   auto* set = new CDaisSectUS();
   c.m_pSectUS = set;
   set->m_SecM.SetSize(1);
-  c.DesignSectBending_US(M(), g_pFsbModel, 0, nullptr, 0, s, 1);
+  c.DesignSectBending_US(M(), g_CombKindLists, g_pFsbModel, 0, nullptr, 0, s, 1);
   // ACI 318M-14 22.2 with φ 0.9 and 0.85 f'c: As = (d − √(d² − 2Mu/(φ 0.85 f'c b))) 0.85 f'c b / fy.
   const double Mu = 220e6, d = 450, fc = 30, fy = 400;
   const double As = (d - std::sqrt(d * d - Mu / (0.3825 * fc * 1000))) * 0.85 * fc * 1000 / fy;  // 1395

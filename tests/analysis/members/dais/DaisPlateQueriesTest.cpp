@@ -156,11 +156,11 @@ TEST_F(DaisPlateQueries, PlateMomentsAndShearsAtSections) {
   footing.m_aPlate.Add(second->m_nIndex);
   DujiBendSect fs;
   fs.nSide = 3;
-  EXPECT_NEAR(CalcuSectMomentByPlates(footing, 0, fs, 0), -40.0, 1e-9);
+  EXPECT_NEAR(CalcuSectMomentByPlates(M(), footing, 0, fs, 0), -40.0, 1e-9);
   footing.m_aPlate.Add(99);
   c.m_aPlate.Add(99);
   s.side = 3;
-  EXPECT_THROW(CalcuSectMomentByPlates(footing, 0, fs, 0), CInvalidArgException*);
+  EXPECT_THROW(CalcuSectMomentByPlates(M(), footing, 0, fs, 0), CInvalidArgException*);
   EXPECT_THROW(CalcuDaisFeaSecMoment(M(), c, 0, s, 0), CInvalidArgException*);
 }
 

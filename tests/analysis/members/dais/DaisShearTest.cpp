@@ -272,7 +272,7 @@ TEST_F(DaisPlateShear, StripChecksByEdition) {
   c.m_pSect = new CDaisSect();
   c.m_pSect->m_SecQ.SetSize(1);
   c.m_pSect->m_SecQ[0].RS = 50;
-  c.CheckSectShear_GB(M(), g_pFsbModel, 0, nullptr, 0, &s, 1);
+  c.CheckSectShear_GB(M(), g_CombKindLists, g_pFsbModel, 0, nullptr, 0, &s, 1);
   const double gb = 0.7 * std::pow(800.0 / 940, 0.25) * 1.43 * 1000 * 940 * 0.001 / V;
   EXPECT_NEAR(c.GetCombResult(0)->RS_Shear, gb, 1e-3);
   EXPECT_NEAR(c.GetCombResult(0)->V, V * len, 1e-4);  // per metre times the line's length
@@ -413,7 +413,7 @@ TEST_F(DaisPlateShear, WaterproofSlabShears) {
   c.m_pSect = new CDaisSect();
   c.m_pSect->m_SecQ.SetSize(1);
   c.m_pSect->m_SecQ[0].RS = 50;
-  c.CheckSectShear_GB(M(), g_pFsbModel, 0, &pile, 1, &s, 1);
+  c.CheckSectShear_GB(M(), g_CombKindLists, g_pFsbModel, 0, &pile, 1, &s, 1);
   const double R = 1.75 / (500.0 / 940 + 1) * std::pow(800.0 / 940, 0.25) * 1.43 * 1000 * 940 * 0.001;
   EXPECT_NEAR(c.GetCombResult(0)->V, 124, 1e-4);
   EXPECT_NEAR(c.GetCombResult(0)->RS_Shear, R / 124, 1e-3);
@@ -451,7 +451,7 @@ TEST_F(DaisPlateShear, WaterproofSlabMomentsEnterTheBendingSections) {
     c.m_pSect = new CDaisSect();
     c.m_pSect->m_SecM.SetSize(1);
     c.GetCombResult(0)->Mx = 0;
-    c.DesignSectBending_GB(M(), g_pFsbModel, 0, &pile, 1, &s, 1);
+    c.DesignSectBending_GB(M(), g_CombKindLists, g_pFsbModel, 0, &pile, 1, &s, 1);
     mx[side > 0 ? 0 : 1] = c.GetCombResult(0)->Mx;
     delete c.m_pSect;
     c.m_pSect = nullptr;

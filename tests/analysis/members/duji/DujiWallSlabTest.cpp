@@ -131,7 +131,7 @@ TEST(DujiSections, CutLinesAtTheFacesInPlan) {
   OneFooting t(2, {{2400, 2000, 300}, {1200, 1200, 300}}, 30);
   DujiBendSect bend[kDujiSectBuffer];
   int n = 0;
-  t.f->GetBendSects(t.s.M(), bend, n);
+  t.f->GetBendSects(t.s.M(), g_pFsbModel, g_CombKindLists, bend, n);
   ASSERT_EQ(n, 8);
   const double a = 30 * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
   auto local = [&](const gePoint2d& p, double& x, double& y) {
@@ -159,7 +159,7 @@ TEST(DujiSections, CutLinesAtTheFacesInPlan) {
   // Without a waterproof slab nothing is crossed.
   EXPECT_TRUE(bend[0].pCutLine->Plates().empty());
   std::vector<double> first, second;
-  t.f->GetFsbSectMoments(0, bend, n, first, second);
+  t.f->GetFsbSectMoments(t.s.M(), 0, bend, n, first, second);
   EXPECT_EQ(first.size(), 8u);
   FreeDujiCutLines(bend, n);
   EXPECT_EQ(bend[0].pCutLine, nullptr);
