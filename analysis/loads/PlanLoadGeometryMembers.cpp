@@ -6,9 +6,9 @@
 #include "model/CBaseModel.h"
 #include "model/CZivNode.h"
 
-double CZivNode::GetHeightAboveBase() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m_pElemOnNode == nullptr) return 0.0;
+double CZivNode::GetHeightAboveBase(const CBaseModel& model) const {
+  const CBaseModel* m = &model;
+  if (m_pElemOnNode == nullptr) return 0.0;
   const double z = m_pos.z * 0.001;
   const CElemOnNode& e = *m_pElemOnNode;
   // An empty footing or cap entry gives 0 rather than a height above some other member.

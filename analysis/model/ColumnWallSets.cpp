@@ -25,7 +25,7 @@ const CWallSpan* SpanAt(int i) { return Item(g_pCurModel->m_aWallSpan, i); }
 
 void ColumnOutline(const CColumn& c, gePolygon2d& poly, const xTol& tol) {
   gePolyCurve range;
-  c.GetRange(range, 0.0, 0);
+  c.GetRange(*g_pCurModel, range, 0.0, 0);
   range.AsPolygon(poly, tol);
 }
 
@@ -69,7 +69,7 @@ int ColumnWallSet::GetOutline(gePolygon2d& outline, const gePolygon2d* clip) con
     if (span->m_aWall.size() == 1 && !m_aSpanFlag.empty() && m_aSpanFlag[0] == 1) {
       const CShearWall* w = WallAt(span->m_aWall[0]);
       if (w == nullptr) return 0;
-      w->GetOutlinePolygon(outline, 0.0, 0.0);
+      w->GetOutlinePolygon(*g_pCurModel, outline, 0.0, 0.0);
       return 1;
     }
   }
@@ -92,13 +92,13 @@ int ColumnWallSet::GetOutline(gePolygon2d& outline, const gePolygon2d* clip) con
       if (w == nullptr) continue;
       if (flag != 0 || clip == nullptr) {
         gePolyCurve curve;
-        w->GetOutline(curve, 0.0, 0.0);
+        w->GetOutline(*g_pCurModel, curve, 0.0, 0.0);
         gePolygon2d poly;
         curve.AsPolygon(poly, xTol::kTolEngineer);
         CollectPolygon(poly);
       } else {
         gePolygon2d own, united;
-        w->GetOutlinePolygon(own, 0.0, 0.0);
+        w->GetOutlinePolygon(*g_pCurModel, own, 0.0, 0.0);
         if (UniteOutlines(*clip, own, united, 0.1)) CollectPolygon(united);
       }
     }
@@ -119,7 +119,7 @@ int ColumnWallSet::GetOutline(gePolygon2d& outline, const gePolygon2d* clip) con
         if (clip == nullptr || !clip->FastPtIn(ends[e])) continue;
         g_pNodeMarks2[nodes[e]] = 1;
         gePoint2dArray corners;
-        g_pCurModel->m_aZivNode.GetAt(nodes[e])->GetWallJointOutline(corners);
+        g_pCurModel->m_aZivNode.GetAt(nodes[e])->GetWallJointOutline(*g_pCurModel, corners);
         for (int i = 0; i < corners.GetCount(); ++i) Collect(corners[i].x, corners[i].y);
       }
     }
@@ -169,14 +169,14 @@ int CWallSpan::GetEndPoint(gePoint2d& point, int first) const {
     const CShearWall* w1 = WallAt(m_aWall[0]);
     const CShearWall* w2 = WallAt(m_aWall[1]);
     if (w1 == nullptr || w2 == nullptr) return 0;
-    const CZivNode* s = w1->GetBgZivPtr();
-    (w2->GetBgZivPtr() == s || w2->GetEdZivPtr() == s) ? w1->GetEdPoint(point) : w1->GetBgPoint(point);
+    const CZivNode* s = w1->GetBgZivPtr(*g_pCurModel);
+    (w2->GetBgZivPtr(*g_pCurModel) == s || w2->GetEdZivPtr(*g_pCurModel) == s) ? w1->GetEdPoint(point) : w1->GetBgPoint(point);
     return 1;
   }
   const CShearWall* wn = WallAt(m_aWall[n - 1]);
   const CShearWall* wp = WallAt(m_aWall[n - 2]);
   if (wn == nullptr || wp == nullptr) return 0;
-  const CZivNode* e = wn->GetEdZivPtr();
-  (wp->GetBgZivPtr() == e || wp->GetEdZivPtr() == e) ? wn->GetBgPoint(point) : wn->GetEdPoint(point);
+  const CZivNode* e = wn->GetEdZivPtr(*g_pCurModel);
+  (wp->GetBgZivPtr(*g_pCurModel) == e || wp->GetEdZivPtr(*g_pCurModel) == e) ? wn->GetBgPoint(point) : wn->GetEdPoint(point);
   return 1;
 }

@@ -34,7 +34,7 @@ int CWallGroup::GetLengthAndThick(double& length, double& thick) const {
   if (m_listWall.GetCount() == 1) {
     const CShearWall* w = m_listWall.GetHead();
     length = AxisLength(*w);
-    thick = w->GetDefThick();
+    thick = w->GetDefThick(*g_pCurModel);
     return 1;
   }
   const CBaseModel& m = *g_pCurModel;
@@ -48,7 +48,7 @@ int CWallGroup::GetLengthAndThick(double& length, double& thick) const {
     else
       continue;
     double sum = AxisLength(*w);
-    double t = w->GetDefThick();
+    double t = w->GetDefThick(m);
     const CShearWall* cur = w;
     // Walk on through nodes where exactly two parallel walls meet.
     for (int guard = 0; guard <= m.m_aShearWall.GetSize(); ++guard) {
@@ -59,7 +59,7 @@ int CWallGroup::GetLengthAndThick(double& length, double& thick) const {
       if (!a->m_line.IsParallelTo(b->m_line, xTol::kTolApprox)) break;
       const CShearWall* next = cur != a ? a : b;
       sum += AxisLength(*next);
-      t = std::fmin(t, next->GetDefThick());
+      t = std::fmin(t, next->GetDefThick(m));
       node = next->nbg != node ? next->nbg : next->ned;
       cur = next;
     }
@@ -169,7 +169,7 @@ int CWallGroup::IsShortLegWall() const {
     return r + 0.001 > length / thick ? 1 : 0;
   }
   const CShearWall* w = m_listWall.GetHead();
-  return r + 0.001 > AxisLength(*w) / std::fmax(w->GetDefThick(), 1e-6) ? 1 : 0;
+  return r + 0.001 > AxisLength(*w) / std::fmax(w->GetDefThick(*g_pCurModel), 1e-6) ? 1 : 0;
 }
 
 int CWallGroup::HasFoundationBeamAtNodes() const {

@@ -444,7 +444,7 @@ void AssignRaftPlates(CBaseModel& m, std::vector<char>& marks) {
     if (c == nullptr || c->m_nRaft < 0 || c->m_nRaft >= m.m_aRaft.GetSize()) continue;
     if (c->m_nDef < 0 || c->m_nDef >= m.m_aColumnDef.GetSize()) continue;  // no section, no outline
     gePolyCurve outline;
-    c->GetRange(outline, 0.0, 1);
+    c->GetRange(m, outline, 0.0, 1);
     const CRaft* raft = m.m_aRaft[c->m_nRaft];
     bool corner = false;
     for (int i = 0; i < outline.NumVerts() && !corner; ++i) corner = Inside(raft->m_poly, outline.PointAt(i));

@@ -34,9 +34,9 @@ double ColumnSpreadSize(const CBaseModel& m, int zivNode, const CFeaPlateArray& 
                            : nullptr;
   double e = 0.0;
   if (col != nullptr && Spreads(p)) {
-    if (const CColumnDef* def = col->GetColumnDef()) e = (def->B + def->H) / 2.0;
+    if (const CColumnDef* def = col->GetColumnDef(m)) e = (def->B + def->H) / 2.0;
     if (plates.GetSize() > 0) e += MeanPlateThick(plates) / 2.0;
-    if (const CColumnPierDef* pier = col->GetPierDefPtr(); pier != nullptr && pier->kind == 0) e += pier->h;
+    if (const CColumnPierDef* pier = col->GetPierDefPtr(m); pier != nullptr && pier->kind == 0) e += pier->h;
   }
   return e;
 }

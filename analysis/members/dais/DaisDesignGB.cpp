@@ -77,7 +77,7 @@ double ColumnN(const CBaseModel& model, int column, int comb) {
   const CBaseModel& m = model;
   const CColumn* c = m.m_aColumn.GetAt(column);
   double f[5] = {};
-  m.m_aZivNode.GetAt(c->m_nZivNode)->GetCombLoad(f, comb);
+  m.m_aZivNode.GetAt(c->m_nZivNode)->GetCombLoad(m, f, comb);
   return f[0];
 }
 
@@ -86,7 +86,7 @@ double WallN(const CBaseModel& model, int wall, int comb) {
   const CShearWall* w = m.m_aShearWall.GetAt(wall);
   if (w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[w->ngrid] == nullptr) return 0.0;
   double f[5] = {};
-  m.m_aZivLine[w->ngrid]->GetCombLoad(f, comb);
+  m.m_aZivLine[w->ngrid]->GetCombLoad(m, f, comb);
   return f[0];
 }
 

@@ -175,14 +175,14 @@ double GetBearingMemberForce(const CBaseModel& model, const DaisPileRec* piles, 
     if (c == nullptr) AfxThrowInvalidArgException();
     CZivNode* node = m.m_aZivNode.GetAt(c->m_nZivNode);
     if (node == nullptr) AfxThrowInvalidArgException();
-    node->GetCombLoad(f, comb);
+    node->GetCombLoad(m, f, comb);
     N = f[0];
   } else if (a.id < 20000) {
     CShearWall* w = m.m_aShearWall.GetAt(a.id - 10000);
     if (w == nullptr) AfxThrowInvalidArgException();
     // A wall without its grid line carries nothing.
     if (w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[w->ngrid] == nullptr) return 0.0;
-    m.m_aZivLine[w->ngrid]->GetCombLoad(f, comb);
+    m.m_aZivLine[w->ngrid]->GetCombLoad(m, f, comb);
     N = f[0];
   } else {
     for (int i = 0; i < n; ++i)

@@ -72,13 +72,13 @@ int CDais::IsSingleBodySupport(const CBaseModel& m) const {
     const CShearWall* w = m.m_aShearWall.GetAt(i);
     if (w == nullptr) continue;
     outlines.emplace_back();
-    w->GetOutline(outlines.back(), 0.0, 0.0);
+    w->GetOutline(m, outlines.back(), 0.0, 0.0);
   }
   for (int i : m_aColumn) {
     const CColumn* c = m.m_aColumn.GetAt(i);
     if (c == nullptr) continue;
     outlines.emplace_back();
-    c->GetRange(outlines.back(), 0.0, 0);
+    c->GetRange(m, outlines.back(), 0.0, 0);
   }
   for (int i : m_aPile) {
     const CPile* p = m.m_aPile.GetAt(i);

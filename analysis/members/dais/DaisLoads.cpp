@@ -75,7 +75,7 @@ void AddPointLoad(const CBaseModel& model, const CDais& d, const CPointLoad& p, 
   const bool upper = kind == DaisPointKind::Upper;
   if (std::fabs(p.dN) + std::fabs(p.dMx) + std::fabs(p.dMy) + std::fabs(p.dQx) + std::fabs(p.dQy) < 0.001) return;
   if (d.IsPointInOutline(p.pt.x, p.pt.y, xTol::kTolDefault) == 0) return;
-  const double f = (p.nFlags & 1) != 0 ? GetLoadPointFactor(&p) : 1.0;
+  const double f = (p.nFlags & 1) != 0 ? GetLoadPointFactor(model, &p) : 1.0;
   s.n += f * p.dN;
   double qx = p.dQx, qy = p.dQy;
   if (std::fabs(p.dAngle) >= 1e-6) {
@@ -92,9 +92,9 @@ void AddPointLoad(const CBaseModel& model, const CDais& d, const CPointLoad& p, 
   if (column != nullptr && NodeHasTieBeams(model, column->m_nZivNode)) {
     GetColumnMomentWithTieBeams(model, p, *column, d.m_nZivNode, m1, m2);
   } else if (upper) {
-    p.GetGlobalMomentWithShear(m1, m2, 1);
+    p.GetGlobalMomentWithShear(model, m1, m2, 1);
   } else {
-    p.GetGlobalMoment(m1, m2, 1);
+    p.GetGlobalMoment(model, m1, m2, 1);
     if (kind == DaisPointKind::Statistics) {
       const double k = DaisStatisticsMomentFactor(model, caseType);
       m1 *= k;
@@ -120,7 +120,7 @@ void AddLineLoad(const CBaseModel& model, const CDais& d, const CLineLoad& l, Su
   if (d.IsPointInOutline(a.x, a.y, xTol::kTolApprox) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolApprox) == 0) return;
   const double L = l.line.Length() * 0.001;
   if (L < 1e-9) return;
-  const double g = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor() : 1.0;
+  const double g = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(model) : 1.0;
   const double c = (b.x - a.x) / (L * 1000), sn = (b.y - a.y) / (L * 1000);
   const double nl = l.dN * g * L;
   s.n += nl;

@@ -188,7 +188,7 @@ double CDuji::CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* ce
     ToLocal(col->m_pt.x, col->m_pt.y, x, y);
     if (!InPoly(strip, 4, x, y)) continue;
     double f[5];
-    m.m_aZivNode.GetAt(col->m_nZivNode)->GetCombLoad(f, comb);
+    m.m_aZivNode.GetAt(col->m_nZivNode)->GetCombLoad(m, f, comb);
     sumN += f[0];
   }
   return std::max(r - sumN, 0.0);

@@ -45,7 +45,9 @@ const CLoad* CaseOf(const CBaseModel& model, int caseIndex) {
   return caseIndex < m.m_aLoad.GetSize() ? m.m_aLoad[caseIndex] : nullptr;
 }
 
-double PointFactorOf(const CPointLoad& p) { return (p.nFlags & 1) != 0 ? GetLoadPointFactor(&p) : 1.0; }
+double PointFactorOf(const CBaseModel& model, const CPointLoad& p) {
+  return (p.nFlags & 1) != 0 ? GetLoadPointFactor(model, &p) : 1.0;
+}
 
 // Shears of a point load in plan axes.
 void PlanShears(const CPointLoad& p, double& qx, double& qy) {
@@ -70,7 +72,7 @@ double NodeZ(const CBaseModel& model, int node) {
 
 // A line load over its length: force, shears, moments, eccentricity and the shears' arm over the base.
 void AddLineLoad(const CBaseModel& model, const CDuji& d, const CLineLoad& l, Sum& s) {
-  const double f = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor() : 1.0;
+  const double f = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(model) : 1.0;
   const double lm = l.line.Length() * 0.001;
   if (lm < 1e-9) return;
   const gePoint2d a = l.line.Point1(), b = l.line.Point2();
@@ -101,7 +103,7 @@ void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     const int node = c->m_nZivNode;
     if (node < 0 || node >= lc.m_aPointLoad2.GetSize() || lc.m_aPointLoad2[node] == nullptr) continue;
     const CPointLoad& p = *lc.m_aPointLoad2[node];
-    const double k = PointFactorOf(p);
+    const double k = PointFactorOf(m, p);
     const double n1 = p.dN * k;
     s.n += n1;
     double qx, qy;
@@ -112,7 +114,7 @@ void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     if (NodeHasTieBeams(m, node)) {
       GetColumnMomentWithTieBeams(m, p, *c, d.m_nNode, mx, my);
     } else {
-      p.GetGlobalMomentWithShear(mx, my, 1);
+      p.GetGlobalMomentWithShear(m, mx, my, 1);
     }
     s.mx += mx;
     s.my += my;
@@ -132,7 +134,7 @@ void AddExtra(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
   const CBaseModel& m = model;
   for (const CPointLoad* p : lc.m_aPointLoad3) {
     if (p == nullptr || p->IsZero() || d.IsPointInOutline(p->pt.x, p->pt.y, xTol::kTolDefault) == 0) continue;
-    const double k = PointFactorOf(*p);
+    const double k = PointFactorOf(m, *p);
     const double n1 = p->dN * k;
     double qx, qy;
     PlanShears(*p, qx, qy);
@@ -142,7 +144,7 @@ void AddExtra(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     s.qx += qx;
     s.qy += qy;
     double mx, my;
-    p->GetGlobalMoment(mx, my, 1);
+    p->GetGlobalMoment(m, mx, my, 1);
     s.mx += mx;
     s.my += my;
     AddEccentricity(d, n1, p->pt.x, p->pt.y, s);

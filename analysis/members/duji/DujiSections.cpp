@@ -41,7 +41,7 @@ void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
     if (c == nullptr) continue;
-    const CColumnDef* cd = c->GetColumnDef();
+    const CColumnDef* cd = c->GetColumnDef(m);
     if (cd != nullptr && c->m_bArc != 0) {
       const double h = 0.4 * cd->B;
       add(h, h, true);
@@ -49,7 +49,7 @@ void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
       continue;
     }
     gePolyCurve outline;
-    c->GetRange(outline, 0.0, 1);
+    c->GetRange(m, outline, 0.0, 1);
     addCurve(outline);
   }
   std::vector<int> taken;
@@ -59,7 +59,7 @@ void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
     if (w == nullptr) return;
     taken.push_back(index);
     gePolyCurve outline;
-    w->GetOutline(outline, 0.0, 0.0);
+    w->GetOutline(m, outline, 0.0, 0.0);
     addCurve(outline);
   };
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {

@@ -73,10 +73,10 @@ void GetColumnMomentWithTieBeams(const CBaseModel& model, const CPointLoad& load
   q.dMy -= load.dN * ox * 0.001;
   q.pt = column.m_pt;
   q.dAngle = column.m_dAng;
-  q.GetGlobalMomentWithShear(mx, my, 1);
+  q.GetGlobalMomentWithShear(model, mx, my, 1);
   ShareNodeTieBeamMoment(model, shareNode, mx, my);
   const double c = std::cos(column.m_dAng), s = std::sin(column.m_dAng);
   q.dMx = c * mx + s * my - load.dN * oy * 0.001;
   q.dMy = c * my - s * mx + load.dN * ox * 0.001;
-  q.GetGlobalMoment(mx, my, 0);
+  q.GetGlobalMoment(model, mx, my, 0);
 }

@@ -140,9 +140,9 @@ class Generator {
     }
     for (INT_PTR i = 0; i < m_.m_aColumn.GetSize(); ++i) {
       const CColumn* c = m_.m_aColumn[i];
-      if (c == nullptr || c->GetPierDefPtr() == nullptr) continue;
+      if (c == nullptr || c->GetPierDefPtr(m_) == nullptr) continue;
       gePolyCurve outline;
-      c->GetRange(outline, 0.0, 1);
+      c->GetRange(m_, outline, 0.0, 1);
       for (INT_PTR k = first; k < m_.m_aPunchMember.GetSize(); ++k) {
         CPunchMember* b = m_.m_aPunchMember[k];
         if (b->m_nKind != kPunchPile || b->m_aPile.GetSize() == 0) continue;
@@ -229,7 +229,7 @@ void SkipPilePunchUnderMembers(CBaseModel& model) {
     const CShearWall* w = m->m_aShearWall[i];
     if (w == nullptr) continue;
     gePolyCurve curve;
-    w->GetOutline(curve, 0.0, -w->GetDefThick() / 2.0);
+    w->GetOutline(*m, curve, 0.0, -w->GetDefThick(*m) / 2.0);
     gePolygon2d poly;
     curve.AsPolygon(poly);
     skipIn(poly, w->m_line.Direction1(), L"墙", static_cast<int>(i));
@@ -238,7 +238,7 @@ void SkipPilePunchUnderMembers(CBaseModel& model) {
     const CColumn* c = m->m_aColumn[i];
     if (c == nullptr) continue;
     gePolyCurve curve;
-    c->GetRange(curve, 0.0, 0);
+    c->GetRange(*m, curve, 0.0, 0);
     gePolygon2d poly;
     curve.AsPolygon(poly);
     skipIn(poly, c->m_dAng, L"柱", static_cast<int>(i));
@@ -308,15 +308,15 @@ void GenerateColumnPierBodies(CBaseModel& model, int* counter) {
   if (m == nullptr || counter == nullptr) return;
   for (INT_PTR i = 0; i < m->m_aColumn.GetSize(); ++i) {
     const CColumn* c = m->m_aColumn[i];
-    if (c == nullptr || NodeHasBeam(model, c->m_nZivNode) || c->GetPierDefPtr() == nullptr) continue;
+    if (c == nullptr || NodeHasBeam(model, c->m_nZivNode) || c->GetPierDefPtr(*m) == nullptr) continue;
     gePolygon2d base;
-    c->GetPierPunchTopPoly(base);
+    c->GetPierPunchTopPoly(*m, base);
     const int n = base.GetCount();
     if (n < 3 || n >= 99) continue;
     std::vector<double> xs(n + 1), ys(n + 1);
     for (int k = 0; k < n; ++k) xs[k + 1] = base[k].x, ys[k + 1] = base[k].y;
     CIntArray walls;
-    if (!c->GetWallsInPier(xs.data(), ys.data(), n, walls)) continue;
+    if (!c->GetWallsInPier(*m, xs.data(), ys.data(), n, walls)) continue;
     CIntArray columns;
     columns.Add(static_cast<int>(i));
     if (m->m_pSpatialIndex != nullptr) {

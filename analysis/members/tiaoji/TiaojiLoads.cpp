@@ -93,7 +93,7 @@ void AddUpperLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, doubl
       const double cnt = StripsAtNode(m, node);
       const auto add = [&](const CPointLoad* p) {
         if (p == nullptr) return;
-        const double k = (p->nFlags & 1) != 0 ? GetLoadPointFactor(p) : 1.0;
+        const double k = (p->nFlags & 1) != 0 ? GetLoadPointFactor(m, p) : 1.0;
         s.n += p->dN * k / cnt;
       };
       if (node < lc.m_aPointLoad2.GetSize()) add(lc.m_aPointLoad2[node]);
@@ -102,7 +102,7 @@ void AddUpperLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, doubl
   }
   const CLineLoad* l = lc.FindLineLoad(t.ngrid);
   if (l == nullptr || !LineLoadCounts(*l)) return;
-  const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor() : 1.0;
+  const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(m) : 1.0;
   double q = k * l->dQx * len;
   if (IsReversed(t, *l)) q = -q;
   AddStripLineLoad(m, t, *l, k, q, len, s);
@@ -117,7 +117,7 @@ void AddExtraLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, doubl
       continue;
     const double d = l->line.Length();
     const double c = d < 0.001 ? 0.0 : (b.x - a.x) / d, sn = d < 0.001 ? 1.0 : (b.y - a.y) / d;
-    const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor() : 1.0;
+    const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(m) : 1.0;
     double q = k * (sn * l->dQx + c * l->dQy) * len;
     if (IsReversed(t, *l)) q = -q;
     AddStripLineLoad(m, t, *l, k, q, len, s);

@@ -82,7 +82,7 @@ CZivLine* AddLine(CBaseModel& m, const std::vector<gePoint2d>& nodes, int centre
   l->SetBgZivNode(0);
   l->SetEdZivNode(1);
   l->SetArcCenter(centre);
-  l->CalcuZivLinePos();
+  l->CalcuZivLinePos(m);
   m.m_aZivLine.Add(l);
   return l;
 }

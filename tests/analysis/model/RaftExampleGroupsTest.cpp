@@ -161,7 +161,7 @@ TEST_F(RaftExampleGroups, GroupsStripsAndWallDrawings) {
 // Column ratio 0.6 without a pier; on its pier 0.6 + 0.002·h; the pier's group body
 // 0.6 + 0.001·(x − 600) below x = 1600 and nothing applies from 1600 on.
 int StandInCheck(CPunchMember& body, const PunchInput& ctx) {
-  const CColumnPierDef* pier = ctx.model.m_aColumn[body.m_aColumn[0]]->GetPierDefPtr();
+  const CColumnPierDef* pier = ctx.model.m_aColumn[body.m_aColumn[0]]->GetPierDefPtr(ctx.model);
   double r = 0.6;
   if (pier != nullptr) {
     if (body.m_nKind == 0)

@@ -39,7 +39,7 @@ CZivLine* Line(CBaseModel& m, int from, int to) {
   g->SetBgZivNode(from);
   g->SetEdZivNode(to);
   m.m_aZivLine.Add(g);
-  g->CalcuZivLinePos();
+  g->CalcuZivLinePos(m);
   return g;
 }
 

@@ -406,7 +406,7 @@ TEST_F(TieBeamDesign, ArcMembersTakeTheirChordAndJoinOnOneCircle) {
     g->SetAxisID(0);
     g->SetArcCenter(0);
     m.m_aZivLine.Add(g);
-    g->CalcuZivLinePos();
+    g->CalcuZivLinePos(m);
     b.Tie(g->GetIndex(), def);
   }
   const CLaliang& first = *m.m_aLaliang[0];
