@@ -117,7 +117,7 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
     GetDujiCaseLoad(*m, static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
     // The walls beyond its outline are loads on other lines, counted where they stand.
-    const double own = n - GetWallChainLoadBeyond(d->m_nNode, caseIndex, *d);
+    const double own = n - GetWallChainLoadBeyond(*m, d->m_nNode, caseIndex, *d);
     const double reaction = d->m_aCaseResult[caseIndex]->m_fPavg * def->m_dS[0] * def->m_dB[0] * 1e-6;
     AddDifference(out, L"DJ", static_cast<int>(i), own, reaction);
   }
@@ -177,7 +177,7 @@ std::vector<MemberDifference> IntegralMemberDifferences(int caseIndex) {
     if (!found) continue;
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
     GetDujiCaseLoad(*m, static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
-    AddDifference(out, L"DJ", static_cast<int>(i), n - GetWallChainLoadBeyond(d->m_nNode, caseIndex, *d), reaction);
+    AddDifference(out, L"DJ", static_cast<int>(i), n - GetWallChainLoadBeyond(*m, d->m_nNode, caseIndex, *d), reaction);
   }
   for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {
     const CDais* d = m->m_aDais[i];

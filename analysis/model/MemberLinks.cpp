@@ -1,3 +1,4 @@
+// Wall spans, columns and beams a member outline links, and the groups they form.
 #include "model/MemberLinks.h"
 
 #include <algorithm>
@@ -75,11 +76,11 @@ void AddSpans(const CBaseModel& m, const CIntArray& spans, int flag, ColumnWallS
 
 }  // namespace
 
-void ClassifyWallSpans(const gePolygon2d& outline, CIntArray& cross, CIntArray& inner) {
+void ClassifyWallSpans(const CBaseModel& model, const gePolygon2d& outline, CIntArray& cross, CIntArray& inner) {
   cross.RemoveAll();
   inner.RemoveAll();
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || outline.NumVerts() < 3) return;
+  const CBaseModel* m = &model;
+  if (outline.NumVerts() < 3) return;
   for (const CWallSpan* span : m->m_aWallSpan) {
     if (span == nullptr) continue;
     gePoint2d a, b;
@@ -94,11 +95,10 @@ void ClassifyWallSpans(const gePolygon2d& outline, CIntArray& cross, CIntArray& 
   }
 }
 
-void GroupColumnsAndSpans(const CIntArray& cross, const CIntArray& inner, const CIntArray& columns,
+void GroupColumnsAndSpans(const CBaseModel& model, const CIntArray& cross, const CIntArray& inner, const CIntArray& columns,
                           ColumnWallSetMap& groups) {
   groups.clear();
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+  const CBaseModel* m = &model;
   NodeLabels nodes;
   int counter = 0;
   AddSpans(*m, cross, 0, groups, nodes, counter);

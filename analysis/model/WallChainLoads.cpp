@@ -1,3 +1,4 @@
+// Loads a wall chain carries past a member's node to the support beyond.
 #include "model/WallChainLoads.h"
 
 #include <algorithm>
@@ -22,16 +23,14 @@ bool IsLineOnStrip(const CBaseModel& m, int line) {
 namespace {
 
 // A node carrying a column, a pile cap or an isolated footing ends a wall chain as supported.
-bool WallChainNodeSupported(int node) {
-  const CBaseModel& m = *g_pCurModel;
+bool WallChainNodeSupported(const CBaseModel& m, int node) {
   if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
   const CElemOnNode* e = m.m_aZivNode[node]->GetElemOnNode();
   return e != nullptr && (e->m_nColumn >= 0 || e->m_nDais >= 0 || e->m_nDuji >= 0);
 }
 
 // Grid lines of the wall's axis from the member's node outward; empty when the chain is dropped.
-std::vector<int> WallChainFrom(int node, int firstLine) {
-  const CBaseModel& m = *g_pCurModel;
+std::vector<int> WallChainFrom(const CBaseModel& m, int node, int firstLine) {
   const CZivLine* first = m.m_aZivLine.GetAt(firstLine);
   if (first == nullptr) return {};
   const int axis = first->GetAxisID();
@@ -46,7 +45,7 @@ std::vector<int> WallChainFrom(int node, int firstLine) {
       if (l->GetBgZivNode() == end || l->GetEdZivNode() == end) next = static_cast<int>(g);
     }
     if (next < 0) break;
-    if (WallChainNodeSupported(end)) {
+    if (WallChainNodeSupported(m, end)) {
       supported = true;
       break;
     }
@@ -60,8 +59,8 @@ std::vector<int> WallChainFrom(int node, int firstLine) {
 
 }  // namespace
 
-double GetWallChainLoadBeyond(int node, int loadCase, const CBaseEle& member) {
-  const CBaseModel& m = *g_pCurModel;
+double GetWallChainLoadBeyond(const CBaseModel& model, int node, int loadCase, const CBaseEle& member) {
+  const CBaseModel& m = model;
   if (loadCase < 0 || loadCase >= m.m_aLoad.GetSize() || m.m_aLoad[loadCase] == nullptr) return 0.0;
   if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return 0.0;
   const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
@@ -71,7 +70,7 @@ double GetWallChainLoadBeyond(int node, int loadCase, const CBaseEle& member) {
   for (INT_PTR w = 0; w < on->m_aWall.GetSize(); ++w) {
     const CShearWall* wall = m.m_aShearWall.GetAt(on->m_aWall[w]);
     if (wall == nullptr) continue;
-    for (int g : WallChainFrom(node, wall->ngrid)) {
+    for (int g : WallChainFrom(m, node, wall->ngrid)) {
       if (IsLineOnStrip(m, g)) break;
       const CLineLoad* load = lc.FindLineLoad(g);
       if (load == nullptr || load->dN < 0.001) break;

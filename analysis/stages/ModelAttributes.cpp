@@ -323,14 +323,14 @@ void CBaseModel::BuildPoint3DGroups() {
   }
 }
 
-CShearWall* FindNextWallAtNode(const CShearWall* wall, const CZivNode* node, int mode) {
-  if (wall == nullptr || node == nullptr || g_pCurModel == nullptr) return nullptr;
+CShearWall* FindNextWallAtNode(const CBaseModel& model, const CShearWall* wall, const CZivNode* node, int mode) {
+  if (wall == nullptr || node == nullptr) return nullptr;
   const CElemOnNode* on = node->GetElemOnNode();
   if (on == nullptr) return nullptr;
   if (mode == 3 && on->m_nColumn >= 0) return nullptr;
   if ((mode == 2 || mode == 3) && on->m_aWall.GetSize() > 2) return nullptr;
   for (int k = 0; k < on->m_aWall.GetSize(); ++k) {
-    CShearWall* other = g_pCurModel->m_aShearWall[on->m_aWall[k]];
+    CShearWall* other = model.m_aShearWall[on->m_aWall[k]];
     if (other != nullptr && other != wall && wall->IsOnSameLine(*other) != 0) return other;
   }
   return nullptr;
@@ -349,7 +349,7 @@ void CBaseModel::BuildWallSpans() {
     auto walk = [&](int node, bool front) {
       const CShearWall* current = first;
       while (node >= 0) {
-        CShearWall* next = FindNextWallAtNode(current, m_aZivNode[node], 3);
+        CShearWall* next = FindNextWallAtNode(*this, current, m_aZivNode[node], 3);
         if (next == nullptr || visited[static_cast<size_t>(next->m_nIndex)] != 0) return;
         visited[static_cast<size_t>(next->m_nIndex)] = 1;
         if (front) span.push_front(next->m_nIndex);

@@ -638,13 +638,13 @@ void BuildModelTopology() {
     m.BuildWallSpans();
     for (CDais* c : m.m_aDais)
       if (c != nullptr) {
-        ClassifyWallSpans(c->m_poly, c->m_aCrossSpan, c->m_aInnerSpan);
-        c->GroupMembers();
+        ClassifyWallSpans(m, c->m_poly, c->m_aCrossSpan, c->m_aInnerSpan);
+        c->GroupMembers(m);
       }
     for (CDuji* d : m.m_aDuji)
       if (d != nullptr) {
-        ClassifyWallSpans(d->m_poly, d->m_aWallSpanCross, d->m_aWallSpanIn);
-        d->BuildColumnWallSets();
+        ClassifyWallSpans(m, d->m_poly, d->m_aWallSpanCross, d->m_aWallSpanIn);
+        d->BuildColumnWallSets(m);
       }
   }
   AssignRafts(m, m.m_aColumn, [](const CColumn& c) { return c.m_pt; });

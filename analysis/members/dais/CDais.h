@@ -105,7 +105,7 @@ class CDais : public CBaseEle {
   /// wholly inside it and meets no foundation beam when the rigid-body option is on.
   int IsFea() const;
   /// Groups the crossing and inner wall spans and the columns into m_mapGroup.
-  void GroupMembers();
+  void GroupMembers(const CBaseModel& model);
   /// Edge lists of the waterproof-slab plates of a cap outside the finite-element model.
   void LinkFsbEdgePlates(const CFsbModel* fsb);
   /// Lowers the moment factors of the plate nodes around its columns; 0 when the cap is not analysed
@@ -126,7 +126,7 @@ class CDais : public CBaseEle {
   /// Tie-beam share of a column-bottom moment pair (kN·m) at the cap's grid node.
   void ApplyTieBeamMomentShare(const CBaseModel& model, double* Mx, double* My) const;
   /// Adds half the wall line loads (kN) beyond the outline along the wall chains at the cap's node to N.
-  void AddWallChainLoads(int loadCase, double* N) const;
+  void AddWallChainLoads(const CBaseModel& model, int loadCase, double* N) const;
 
   // ---- plan drawing (DaisDraw.cpp) ----
   /// Outline and number, then the label set of the drawer's draw kind.

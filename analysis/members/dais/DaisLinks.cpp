@@ -101,7 +101,9 @@ int CDais::IsSingleBodySupport(const CBaseModel& m) const {
   return 1;
 }
 
-void CDais::GroupMembers() { GroupColumnsAndSpans(m_aCrossSpan, m_aInnerSpan, m_aColumn, m_mapGroup); }
+void CDais::GroupMembers(const CBaseModel& model) {
+  GroupColumnsAndSpans(model, m_aCrossSpan, m_aInnerSpan, m_aColumn, m_mapGroup);
+}
 
 void CDais::LinkFsbEdgePlates(const CFsbModel* f) {
   if (IsFea() != 0) return;

@@ -194,7 +194,7 @@ int GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, 
   if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(model, d) * CapArea(d);
   if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(d, type);
   d.AddTieBeamEndForces(model, loadCase, &s.n);
-  if (d.IsFea() == 0) d.AddWallChainLoads(loadCase, &s.n);
+  if (d.IsFea() == 0) d.AddWallChainLoads(model, loadCase, &s.n);
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
 }
@@ -355,6 +355,6 @@ void CDais::ApplyTieBeamMomentShare(const CBaseModel& model, double* Mx, double*
   ShareNodeTieBeamMoment(model, m_nZivNode, *Mx, *My);
 }
 
-void CDais::AddWallChainLoads(int loadCase, double* N) const {
-  if (N != nullptr) *N += GetWallChainLoadBeyond(m_nZivNode, loadCase, *this);
+void CDais::AddWallChainLoads(const CBaseModel& model, int loadCase, double* N) const {
+  if (N != nullptr) *N += GetWallChainLoadBeyond(model, m_nZivNode, loadCase, *this);
 }

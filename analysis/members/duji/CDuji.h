@@ -121,7 +121,7 @@ class CDuji : public CBaseEle {
   int IsOverReinforced(const CBaseModel& model) const;
 
   /// Groups the columns and wall spans on the footing into sets that act together.
-  void BuildColumnWallSets();
+  void BuildColumnWallSets(const CBaseModel& model);
   /// Waterproof-slab plates with a vertex within 200 mm of the outline edges (rigid rectangular footings).
   void SortFsbEdgePlates();
   /// Step outlines in plan: the base outline, then each upper step about the reference point; 0 without

@@ -349,5 +349,5 @@ void CDuji::ReduceMomentByLaliang(const CBaseModel& model, double& mx, double& m
 
 void CDuji::AddWallLoadBeyond(const CBaseModel& model, int caseIndex, double& n) const {
   CaseOf(model, caseIndex);
-  n += GetWallChainLoadBeyond(m_nNode, caseIndex, *this);
+  n += GetWallChainLoadBeyond(model, m_nNode, caseIndex, *this);
 }

@@ -17,8 +17,8 @@
 #include "model/MemberLinks.h"
 #include "model/RaftRegions.h"
 
-void CDuji::BuildColumnWallSets() {
-  GroupColumnsAndSpans(m_aWallSpanCross, m_aWallSpanIn, m_aColumn, m_mapColWallSet);
+void CDuji::BuildColumnWallSets(const CBaseModel& model) {
+  GroupColumnsAndSpans(model, m_aWallSpanCross, m_aWallSpanIn, m_aColumn, m_mapColWallSet);
   if (m_mapColWallSet.size() != 2) return;
   auto second = std::next(m_mapColWallSet.begin());
   if (m_mapColWallSet.begin()->second.MergeIfOverlapping(second->second, &m_poly) != 0) m_mapColWallSet.erase(second);

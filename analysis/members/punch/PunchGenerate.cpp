@@ -169,17 +169,17 @@ void GeneratePunchMembers(CBaseModel& model) {
   m->m_aPunchMember.DeepRemoveAll();
   Generator g(*m);
   CWallGroupArray groups;
-  BuildWallGroups(groups);
+  BuildWallGroups(*m, groups);
   const double ratio = m->m_pCalPara != nullptr ? m->m_pCalPara->dWallRatioLB : 8.0;
   for (INT_PTR i = 0; i < groups.GetSize(); ++i) {
     const CWallGroup* grp = groups[i];
     const int walls = static_cast<int>(grp->m_listWall.GetCount());
-    const int junctions = grp->CountCornerNodes();
+    const int junctions = grp->CountCornerNodes(*m);
     if (junctions < 1 && grp->m_aColumn.GetSize() < 1) continue;
     if (!(walls < 2 || junctions <= 1)) continue;
     double length = 0.0, thick = 0.0;
-    if (!grp->GetLengthAndThick(length, thick) || thick <= 0.0 || length / thick > ratio + 0.001) continue;
-    if (grp->HasFoundationBeamAtNodes()) continue;
+    if (!grp->GetLengthAndThick(*m, length, thick) || thick <= 0.0 || length / thick > ratio + 0.001) continue;
+    if (grp->HasFoundationBeamAtNodes(*m)) continue;
     g.New(kPunchShortLimbGroup)->AddWallGroup(model, *grp, g.Marks());
   }
   groups.DeepRemoveAll();
@@ -276,16 +276,16 @@ void GeneratePunchMembersByGroup(CBaseModel& model) {
   m->m_aPunchMember.DeepRemoveAll();
   Generator g(*m);
   CWallGroupArray groups;
-  BuildWallGroups(groups);
+  BuildWallGroups(*m, groups);
   for (INT_PTR i = 0; i < groups.GetSize(); ++i) {
     const CWallGroup* grp = groups[i];
-    if (grp->HasFoundationBeamAtNodes()) continue;
+    if (grp->HasFoundationBeamAtNodes(*m)) continue;
     const int walls = static_cast<int>(grp->m_listWall.GetCount());
     const int kind = (walls == 1 && grp->m_aColumn.GetSize() == 0) ? kPunchWall
-                     : grp->IsShortLegWall()                      ? kPunchShortLimbGroup
+                     : grp->IsShortLegWall(*m)                      ? kPunchShortLimbGroup
                                                                   : kPunchLongLimbGroup;
     std::vector<std::vector<int>> parts;
-    if (walls > 20 && grp->SplitLongGroup(parts, 15000.0)) {
+    if (walls > 20 && grp->SplitLongGroup(*m, parts, 15000.0)) {
       for (const std::vector<int>& part : parts) {
         CIntArray list;
         for (int wi : part) list.Add(wi);

@@ -145,13 +145,13 @@ TEST_F(MemberLinks, SpansOverTheOutlineAndTheirGroups) {
   WallSpan(Node(-2000, -2000), Node(5000, -2000));
   const int onWall = Column(far), alone = Column(Node(500, 2500));
   CIntArray cross, in, columns;
-  ClassifyWallSpans(LinkRect(0, 0, 3000, 3000), cross, in);
+  ClassifyWallSpans(M(), LinkRect(0, 0, 3000, 3000), cross, in);
   EXPECT_EQ(List(cross), (std::vector<int>{entering, through}));
   EXPECT_EQ(List(in), (std::vector<int>{inner}));
   columns.Add(onWall);
   columns.Add(alone);
   ColumnWallSetMap groups;
-  GroupColumnsAndSpans(cross, in, columns, groups);
+  GroupColumnsAndSpans(M(), cross, in, columns, groups);
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[1].m_aSpan, (std::vector<int>{entering, inner}));
   EXPECT_EQ(groups[1].m_aSpanFlag, (std::vector<int>{0, 1}));
@@ -166,9 +166,9 @@ TEST_F(MemberLinks, AnInnerSpanJoiningTwoGroupsAbsorbsTheLaterOne) {
   const int right = WallSpan(b, Node(3500, 1000));
   const int link = WallSpan(a, b);
   CIntArray cross, in, none;
-  ClassifyWallSpans(LinkRect(0, 0, 3000, 3000), cross, in);
+  ClassifyWallSpans(M(), LinkRect(0, 0, 3000, 3000), cross, in);
   ColumnWallSetMap groups;
-  GroupColumnsAndSpans(cross, in, none, groups);
+  GroupColumnsAndSpans(M(), cross, in, none, groups);
   ASSERT_EQ(groups.size(), 1u);
   ASSERT_EQ(groups.count(1), 1u);  // key 2 is gone, not renumbered
   EXPECT_EQ(groups[1].m_aSpan, (std::vector<int>{left, link, right}));

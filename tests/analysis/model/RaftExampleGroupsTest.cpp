@@ -96,11 +96,11 @@ TEST_F(RaftExampleGroups, GroupsStripsAndWallDrawings) {
   CBaseModel& m = M();
 
   CWallGroupArray groups;
-  BuildWallGroups(groups);
+  BuildWallGroups(m, groups);
   Show("raft.wallgroups", static_cast<double>(groups.GetSize()));
   ASSERT_EQ(groups.GetSize(), 1);  // the two walls meet at node 1
   double length = 0, thick = 0;
-  groups[0]->GetLengthAndThick(length, thick);
+  groups[0]->GetLengthAndThick(m, length, thick);
   Show("raft.wallgroup0.length", length);
   Show("raft.wallgroup0.thick", thick);
   EXPECT_NEAR(length, 12000.0, 1e-6);  // 2 × 6000 in a straight run
