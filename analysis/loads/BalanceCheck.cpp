@@ -110,7 +110,7 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
   if (m == nullptr || caseIndex < 0 || caseIndex >= m->m_aLoad.GetSize() || m->m_aLoad[caseIndex] == nullptr) return out;
   for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
     const CDuji* d = m->m_aDuji[i];
-    if (d == nullptr || d->IsFea() != 0 || caseIndex >= d->m_aCaseResult.GetSize() || d->m_aCaseResult[caseIndex] == nullptr)
+    if (d == nullptr || d->IsFea(*m) != 0 || caseIndex >= d->m_aCaseResult.GetSize() || d->m_aCaseResult[caseIndex] == nullptr)
       continue;
     const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDujiDef.GetSize() ? m->m_aDujiDef[d->m_nDef] : nullptr;
     if (def == nullptr) continue;
@@ -171,7 +171,7 @@ std::vector<MemberDifference> IntegralMemberDifferences(int caseIndex) {
   if (!HasCase(m, caseIndex)) return out;
   for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
     const CDuji* d = m->m_aDuji[i];
-    if (d == nullptr || d->IsFea() == 0) continue;
+    if (d == nullptr || d->IsFea(*m) == 0) continue;
     bool found = false;
     const double reaction = SumOwnerReaction(20000 + static_cast<int>(i), caseIndex, found);
     if (!found) continue;

@@ -306,7 +306,7 @@ double SeparateWeight(int caseIndex, bool soil) {
   if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
   double sum = 0.0;
   for (const CDuji* d : m->m_aDuji)
-    if (d != nullptr && d->IsFea() == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+    if (d != nullptr && d->IsFea(*m) == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   for (const CDais* d : m->m_aDais)
     if (d != nullptr && d->m_bFea == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   // Strip footings: weight per metre over the axis, soil cover over the base, as their loads take them.

@@ -426,7 +426,7 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
       if (p != nullptr) f.n += p->AutoCalcuLoad(soil ? 4 : 2);
     if (!soil) f.n += SumFeaBeamSelfWeight(nullptr);
     for (const CDuji* d : m->m_aDuji) {
-      if (d == nullptr || d->IsFea() != 0) continue;
+      if (d == nullptr || d->IsFea(*m) != 0) continue;
       f.n += soil ? d->m_poly.Area() * 1e-6 * m->SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
     }
     for (const CDais* d : m->m_aDais) {

@@ -42,7 +42,7 @@ void ReduceColumnNodeFactors(CBaseModel& model, const CIntArray& plates, const C
                              double height);
 
 /// 1 when a grid node inside the outline carries a foundation beam; 0 without foundation beams.
-int HasBeamNodeInside(const gePolygon2d& outline);
+int HasBeamNodeInside(const CBaseModel& model, const gePolygon2d& outline);
 /// The rigid-body test of a cap or footing: a region member with exactly one group, every span of it
 /// wholly inside, and no foundation beam at a grid node inside the outline.
-bool IsRigidGroupMember(const gePolygon2d& outline, int region, const ColumnWallSetMap& groups);
+bool IsRigidGroupMember(const CBaseModel& model, const gePolygon2d& outline, int region, const ColumnWallSetMap& groups);

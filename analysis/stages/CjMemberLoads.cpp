@@ -134,7 +134,7 @@ void BuildModel(bool iteration) {
   }
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
-      if (d != nullptr && !(d->IsFea() != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(d);
+      if (d != nullptr && !(d->IsFea(m) != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(d);
   for (CFeaBeam* b : m.m_aFeaBeam)
     if (b != nullptr) AddCjLoadOfFeaBeam(*g_pCjModel, g_nQuasiComb, b);
   // The plates' loads side by side (each works on its own plate), in the plates' order.
@@ -144,7 +144,7 @@ void BuildModel(bool iteration) {
     if (p != nullptr) plates.push_back(p);
   AddCjLoadsOfFeaPlates(*g_pCjModel, g_nQuasiComb, plates);
   for (const CDuji* d : m.m_aDuji)
-    if (d != nullptr && d->IsFea() == 0) AddCjLoadOfDuji(d);
+    if (d != nullptr && d->IsFea(m) == 0) AddCjLoadOfDuji(d);
   for (const CTiaoji* t : m.m_aTiaoji)
     if (t != nullptr) AddCjLoadOfTiaoji(t);
 }

@@ -175,7 +175,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
     });
     for (int i = 0; i < m_aDuji.GetSize(); ++i) {
       const CDuji* f = m_aDuji[i];
-      if (f == nullptr || f->IsFea() == 0 || f->m_nRegion < 0) continue;
+      if (f == nullptr || f->IsFea(*g_pCurModel) == 0 || f->m_nRegion < 0) continue;
       const double w = SoilWeightOf(*this, *f);
       ForPlates(*this, [&](CFeaPlate& p) {
         if (p.m_nOwner == 20000 + i) p.m_dSoilCover = w;
@@ -223,7 +223,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
   for (int i = 0; i < m_aDais.GetSize(); ++i)
     if (const CDais* c = m_aDais[i]; c != nullptr && c->m_bFea != 0) cover(c->m_aPlate, SoilWeightOf(*this, *c));
   for (int i = 0; i < m_aDuji.GetSize(); ++i)
-    if (const CDuji* f = m_aDuji[i]; f != nullptr && f->IsFea() != 0) cover(f->m_aPlate, SoilWeightOf(*this, *f));
+    if (const CDuji* f = m_aDuji[i]; f != nullptr && f->IsFea(*g_pCurModel) != 0) cover(f->m_aPlate, SoilWeightOf(*this, *f));
 }
 
 void CBaseModel::InitRfGradeDefs() {

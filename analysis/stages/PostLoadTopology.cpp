@@ -212,7 +212,7 @@ void AssignPileOwners(CBaseModel& m) {
     if (!IsCapId(p->m_nOwner))
       p->m_bFea = 1;
     else if (p->m_nOwner - kCapBase < m.m_aDais.GetSize() && m.m_aDais[p->m_nOwner - kCapBase] != nullptr)
-      p->m_bFea = m.m_aDais[p->m_nOwner - kCapBase]->IsFea();
+      p->m_bFea = m.m_aDais[p->m_nOwner - kCapBase]->IsFea(m);
   };
   for (CPile* p : m.m_aPile) finish(p);
   if (CFsbModel* f = Fsb())
@@ -583,7 +583,7 @@ void CollectCapsAndFootings(CBaseModel& m) {
     if (c->m_bFea != 0)
       for (INT_PTR k = 0; k < c->m_aPile.GetSize(); ++k) m.m_aPile[c->m_aPile[k]]->m_bFea = 1;
     CollectFsbPlatesOf(c->m_poly, c->m_aFsbPlate);
-    c->LinkFsbEdgePlates(g_pFsbModel);
+    c->LinkFsbEdgePlates(m, g_pFsbModel);
     c->SetColumnNodeWeights(*g_pCurModel, factor);
   }
   for (CDuji* d : m.m_aDuji) {
@@ -591,7 +591,7 @@ void CollectCapsAndFootings(CBaseModel& m) {
     d->m_aFsbEleX.RemoveAll();
     d->m_aFsbEleY.RemoveAll();
     CollectFsbPlatesOf(d->m_poly, d->m_aFsbPlate);
-    d->SortFsbEdgePlates();
+    d->SortFsbEdgePlates(m);
     if (d->m_nDef >= 0 && d->m_nDef < m.m_aDujiDef.GetSize() && m.m_aDujiDef[d->m_nDef] != nullptr)
       d->AssignFsbPlatesToSteps(*g_pCurModel, g_pFsbModel, d->m_vecStepFsbEle);
     d->SetColumnMomentFactors(*g_pCurModel, factor);

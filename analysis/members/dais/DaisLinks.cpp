@@ -16,8 +16,8 @@
 #include "model/CColumn.h"
 #include "model/CWall.h"
 
-int CDais::IsFea() const {
-  if (IsRigidGroupMember(m_poly, m_nZivPoly, m_mapGroup)) return 0;
+int CDais::IsFea(const CBaseModel& model) const {
+  if (IsRigidGroupMember(model, m_poly, m_nZivPoly, m_mapGroup)) return 0;
   return m_bFea;
 }
 
@@ -105,8 +105,8 @@ void CDais::GroupMembers(const CBaseModel& model) {
   GroupColumnsAndSpans(model, m_aCrossSpan, m_aInnerSpan, m_aColumn, m_mapGroup);
 }
 
-void CDais::LinkFsbEdgePlates(const CFsbModel* f) {
-  if (IsFea() != 0) return;
+void CDais::LinkFsbEdgePlates(const CBaseModel& model, const CFsbModel* f) {
+  if (IsFea(model) != 0) return;
   m_aFsbEdgeX.RemoveAll();
   m_aFsbEdgeY.RemoveAll();
   if (f == nullptr) return;
@@ -126,7 +126,7 @@ void CDais::LinkFsbEdgePlates(const CFsbModel* f) {
 }
 
 double CDais::SetColumnNodeWeights(const CBaseModel& model, double factor) {
-  if (IsFea() == 0 || model.m_pCalPara == nullptr || model.m_pCalPara->nColMomentReduce == 0) return 0.0;
+  if (IsFea(model) == 0 || model.m_pCalPara == nullptr || model.m_pCalPara->nColMomentReduce == 0) return 0.0;
   ReduceColumnNodeFactors(m_aPlate, m_aColumn, factor, static_cast<double>(m_nHeight1) + m_nHeight2);
   return 1e-6;
 }

@@ -173,7 +173,7 @@ int CDais::HasWallOutside(const CBaseModel& model) const {
 }
 
 int CDais::IsFeaDesign(const CBaseModel& model) const {
-  if (IsFea() == 0) return 0;
+  if (IsFea(model) == 0) return 0;
   const CBaseModel& m = model;
   if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0) {
     if (HasWallOutside(model) != 0) return 1;
@@ -301,7 +301,7 @@ int CDais::GetPileLayoutCode(const CBaseModel& model) const {
 int CDais::GetCalcuType(const CBaseModel& model) const {
   const INT_PTR n = m_aPile.GetSize();
   if (n == 0) return 0;
-  const int fea = IsFea() != 0 ? 1 : 0;
+  const int fea = IsFea(model) != 0 ? 1 : 0;
   if (n == 1) return fea ? 2 : 1;
   const int wall = fea ? HasWallOutside(model) : 0;
   if (n == 2) {

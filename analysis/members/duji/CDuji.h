@@ -43,7 +43,7 @@ class CDuji : public CBaseEle {
   /// Whether the footing is analysed in the finite-element model: m_bFeaPlate, except a footing in a
   /// region whose single column-wall set lies wholly on it (calculation option) and that carries no
   /// foundation-beam node is rigid.
-  int IsFea() const;
+  int IsFea(const CBaseModel& model) const;
   /// Settlement (mm) through the shared settlement point and model; stored in m_dSettle.
   double CalcuSettleRun(const SettlePointRun& run);
 
@@ -123,7 +123,7 @@ class CDuji : public CBaseEle {
   /// Groups the columns and wall spans on the footing into sets that act together.
   void BuildColumnWallSets(const CBaseModel& model);
   /// Waterproof-slab plates with a vertex within 200 mm of the outline edges (rigid rectangular footings).
-  void SortFsbEdgePlates();
+  void SortFsbEdgePlates(const CBaseModel& model);
   /// Step outlines in plan: the base outline, then each upper step about the reference point; 0 without
   /// a definition.
   int GetStepOutlines(const CBaseModel& model, std::vector<gePolygon2d>& outlines) const;
@@ -234,8 +234,8 @@ class CDuji : public CBaseEle {
   void GetFsbReactStepMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, std::vector<double>& first, std::vector<double>& second);
   /// Waterproof-slab moments along the sections' cut lines (one column, not a finite-element footing);
   /// zeros otherwise.
-  void GetFsbSectMoments(int comb, const DujiBendSect* sects, int count, std::vector<double>& first,
-                         std::vector<double>& second) const;
+  void GetFsbSectMoments(const CBaseModel& model, int comb, const DujiBendSect* sects, int count,
+                         std::vector<double>& first, std::vector<double>& second) const;
   /// Local coordinates of a plan point.
   void ToLocal(double X, double Y, double& x, double& y) const;
 

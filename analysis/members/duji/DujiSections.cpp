@@ -168,7 +168,7 @@ void CDuji::BuildBendSects(const CBaseModel& model, DujiBendSect* sects, int& co
   const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return;
   const int n = def->StepCount();
-  if (IsFea() != 0) {
+  if (IsFea(model) != 0) {
     const double h0 = def->GetTotH() - CDujiDef::BarLevel(model);
     for (int s = 0; s < 4; ++s) {
       DujiBendSect& r = sects[count++];
@@ -546,11 +546,11 @@ void FreeDujiCutLines(DujiBendSect* sects, int count) {
   }
 }
 
-void CDuji::GetFsbSectMoments(int comb, const DujiBendSect* sects, int count, std::vector<double>& first,
-                              std::vector<double>& second) const {
+void CDuji::GetFsbSectMoments(const CBaseModel& model, int comb, const DujiBendSect* sects, int count,
+                              std::vector<double>& first, std::vector<double>& second) const {
   first.assign(static_cast<size_t>(std::max(count, 0)), 0.0);
   second.assign(static_cast<size_t>(std::max(count, 0)), 0.0);
-  if (IsFea() != 0 || m_aColumn.GetSize() != 1) return;
+  if (IsFea(model) != 0 || m_aColumn.GetSize() != 1) return;
   for (int k = 0; k < count; ++k)
     if (sects[k].nStep != -1 && sects[k].pCutLine != nullptr)
       sects[k].pCutLine->GetCombMoments(comb, first[static_cast<size_t>(k)], second[static_cast<size_t>(k)]);

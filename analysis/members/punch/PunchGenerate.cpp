@@ -134,7 +134,7 @@ class Generator {
       if (p == nullptr) continue;
       if (p->m_nDais >= 0 && p->m_nDais < m_.m_aDais.GetSize()) {
         const CDais* d = m_.m_aDais[p->m_nDais];
-        if (d != nullptr && !d->IsFea() && d->m_aPile.GetSize() < 3) continue;
+        if (d != nullptr && !d->IsFea(m_) && d->m_aPile.GetSize() < 3) continue;
       }
       New(kPunchPile)->m_aPile.Add(static_cast<int>(i));
     }

@@ -571,8 +571,8 @@ TEST(LoadTotals, SeparateBuoyancyIsTheMembersOwn) {
   cap->m_nHeight1 = 1000;
   cap->m_dBotElevat = -2.5;
   m.m_aDais.Add(cap);
-  ASSERT_EQ(m.m_aDuji[0]->IsFea(), 0);
-  ASSERT_NE(m.m_aDuji[1]->IsFea(), 0);
+  ASSERT_EQ(m.m_aDuji[0]->IsFea(m), 0);
+  ASSERT_NE(m.m_aDuji[1]->IsFea(m), 0);
   EXPECT_EQ(SumSeparatePlateLoad(0), 0.0);
   EXPECT_NEAR(SumSeparatePlateLoad(1), -(24 + 60), 1e-9);
   EXPECT_NEAR(SumSeparatePlateLoad(2), -(12 + 48), 1e-9);

@@ -120,17 +120,17 @@ TEST_F(DujiRelations, RigidRuleOfIsFea) {
   f->BuildColumnWallSets(M());
   f->m_bFeaPlate = 1;
   f->m_nRegion = 0;
-  EXPECT_EQ(f->IsFea(), 1);  // option off
+  EXPECT_EQ(f->IsFea(M()), 1);  // option off
   M().m_pCalPara->nCalOption |= 0x10000;
-  EXPECT_EQ(f->IsFea(), 0);  // one fully flagged set in a region
+  EXPECT_EQ(f->IsFea(M()), 0);  // one fully flagged set in a region
   f->m_nRegion = -1;
-  EXPECT_EQ(f->IsFea(), 1);
+  EXPECT_EQ(f->IsFea(M()), 1);
   f->m_nRegion = 0;
   M().m_aDiliang.Add(new CDiliang());
   M().m_aZivNode[f->m_nNode]->GetElemOnNode()->AddDiliang(0);  // a foundation beam inside
-  EXPECT_EQ(f->IsFea(), 1);
+  EXPECT_EQ(f->IsFea(M()), 1);
   f->m_bFeaPlate = 0;
-  EXPECT_EQ(f->IsFea(), 0);
+  EXPECT_EQ(f->IsFea(M()), 0);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST(DujiSections, CutLinesAtTheFacesInPlan) {
   // Without a waterproof slab nothing is crossed.
   EXPECT_TRUE(bend[0].pCutLine->Plates().empty());
   std::vector<double> first, second;
-  t.f->GetFsbSectMoments(0, bend, n, first, second);
+  t.f->GetFsbSectMoments(t.s.M(), 0, bend, n, first, second);
   EXPECT_EQ(first.size(), 8u);
   FreeDujiCutLines(bend, n);
   EXPECT_EQ(bend[0].pCutLine, nullptr);
