@@ -1,3 +1,4 @@
+// The result drawer: shown result, draw state, layers and the draw cycle.
 #include "drawing/CZiziRedave.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Load sums of a case or combination over members, owners and polygons of a model.
 #include "loads/LoadSums.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Upper-structure and additional load totals of a case, and the parts the integral foundation carries.
 #include "loads/LoadTotals.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Loads of the load cases tied to foundation regions, summed inside plan polygons and combined.
 #include "loads/RegionLoads.h"
 
 #include "session/StagedRunEntries.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Placed member base `CBaseEle`: plan position, axis, outline and the links of its outline.
 #include "geometry/geArc2d.h"
 #include "geometry/geLine2d.h"
 #include "geometry/gePoint2d.h"

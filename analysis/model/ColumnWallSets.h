@@ -1,4 +1,5 @@
 #pragma once
+// Sets of columns and wall spans that punch through a pile cap or footing together.
 #include <memory>
 #include <vector>
 

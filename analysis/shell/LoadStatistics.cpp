@@ -1,3 +1,4 @@
+// Load queries on the result view: loads inside a drawn polygon and the load centre of picked members.
 #include "shell/LoadStatistics.h"
 
 #include <algorithm>

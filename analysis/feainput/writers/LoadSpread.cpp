@@ -1,3 +1,4 @@
+// Spreading of column and wall loads over the plates of the engine input.
 #include "feainput/writers/LoadSpread.h"
 
 #include "fea/CFeaPlate.h"

@@ -1,3 +1,4 @@
+// Axis marks of grid lines and beams on the result drawer.
 #include <gtest/gtest.h>
 
 #include <cmath>

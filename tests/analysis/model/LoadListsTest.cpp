@@ -1,3 +1,4 @@
+// Load case and combination lists of the model, their filters and the point loads' plan moments.
 #include <gtest/gtest.h>
 
 #include <cmath>
