@@ -1,3 +1,4 @@
+// The result drawer: shown result, draw state, layers and the draw cycle.
 #include "drawing/CZiziRedave.h"
 
 #include <cmath>
@@ -226,7 +227,7 @@ std::vector<stpPlanMember> UpperPlanMembers() {
     const CColumn* c = m->m_aColumn[i];
     if (c == nullptr) continue;
     gePolyCurve outline;
-    c->GetRange(outline, 0.0, 0);
+    c->GetRange(*m, outline, 0.0, 0);
     gePolygon2d poly;
     outline.AsPolygon(poly);
     add(11, i + 1, poly);
@@ -235,7 +236,7 @@ std::vector<stpPlanMember> UpperPlanMembers() {
     const CShearWall* w = m->m_aShearWall[i];
     if (w == nullptr) continue;
     gePolygon2d poly;
-    w->GetOutlinePolygon(poly, 0.0, 0.0);
+    w->GetOutlinePolygon(*m, poly, 0.0, 0.0);
     add(1, i + 1, poly);
   }
   return out;

@@ -142,7 +142,7 @@ int FootListCount(const CArray<int, int>& l) { return static_cast<int>(l.GetSize
 
 // Anchor and alignment of a result text: below the footing for finite-element footings.
 void FootingResultPlace(const CDuji& f, CZiziRedave& d, gePoint2d& p, int& align) {
-  if (f.IsFea() != 0) {
+  if (f.IsFea(*g_pCurModel) != 0) {
     f.GetLabelPoint(&d, p);
     align = f.m_dAng > std::numbers::pi / 2 && f.m_dAng < 3 * std::numbers::pi / 2 ? 16 : 48;
     return;
@@ -171,7 +171,7 @@ void FootingCornerTexts(const CDuji& f, CZiziRedave& d, const CString text[4], c
   }
 }
 
-bool FootingHasNoRegion(const CDuji& f) { return f.IsFea() != 0 && f.m_nRegion == -1; }
+bool FootingHasNoRegion(const CDuji& f) { return f.IsFea(*g_pCurModel) != 0 && f.m_nRegion == -1; }
 
 // Largest (smallest) value over the listed combinations from the first listed record; strict comparison.
 template <class Get>
@@ -285,7 +285,7 @@ void DrawFootingPressEnvelope(const CDuji& f, CZiziRedave& d, bool largest) {
            num(v[1]).GetString(), c[1] + 1, num(v[2]).GetString(), c[2] + 1);
   footview::UseValueLayer(d, false);
   FootingResultMText(f, d, s);
-  if (f.IsFea() != 0) return;
+  if (f.IsFea(*g_pCurModel) != 0) return;
   CString corner[4];
   for (int k = 0; k < 4; ++k) corner[k].Format(L"%s(%d)", num(v[3 + k]).GetString(), c[3 + k] + 1);
   FootingCornerTexts(f, d, corner, v + 3);
@@ -443,7 +443,7 @@ void CDuji::DrawColWallSets(CZiziRedave* drawer) const {
     gePolygon2d outline;
     if (set.m_pOutline != nullptr && set.m_pOutline->GetCount() > 0)
       outline = *set.m_pOutline;
-    else if (set.GetOutline(outline, &m_poly) == 0)
+    else if (set.GetOutline(*g_pCurModel, outline, &m_poly) == 0)
       continue;
     UseResultLayer(drawer->layer->polygonLayer, L"多边形");
     std::uint64_t id = 0;
@@ -539,7 +539,7 @@ void CDuji::DrawSoilR(CZiziRedave* drawer) const {
   const double allowed = g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->pullarea : 0.15;
   footview::UseValueLayer(d, false);
   FootingResultMText(*this, d, s, z > allowed + 5e-4 ? &huxColor::ColorCFG[12] : nullptr);
-  if (IsFea() != 0) return;
+  if (IsFea(*g_pCurModel) != 0) return;
   CString text[4];
   for (int i = 0; i < 4; ++i) text[i] = num(corner[i]);
   FootingCornerTexts(*this, d, text, corner);
@@ -577,7 +577,7 @@ void CDuji::DrawMoment(CZiziRedave* drawer) const {
   const double r = ReadingAngle(m_dAng), h = 0.7 * d.textSize;
   auto num = [&](double x) { return FormatValue(d, footview::kOtherValue, x); };
   footview::UseValueLayer(d, false);
-  if (IsFea() != 0) {
+  if (IsFea(*g_pCurModel) != 0) {
     double m1max = 0, m2max = 0, m1min = 0, m2min = 0;
     GetFeaMaxMoment(d.nCurResult, d.nCurResultKind, m1max, m2max);
     GetFeaMinMoment(d.nCurResult, d.nCurResultKind, m1min, m2min);
@@ -605,7 +605,7 @@ void CDuji::DrawMomentEnv(CZiziRedave* drawer) const {
     return s;
   };
   footview::UseValueLayer(d, false);
-  if (IsFea() != 0) {
+  if (IsFea(*g_pCurModel) != 0) {
     double mx[2] = {}, my[2] = {};
     int cx[2] = {-1, -1}, cy[2] = {-1, -1};
     if (GetMomentEnvelope(list.GetData(), n, mx, cx, my, cy) == 0) return;
@@ -773,7 +773,7 @@ void CDuji::DrawCompress(CZiziRedave* drawer) const {
 void CDuji::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr || g_pCurModel == nullptr) return;
   const CBasePrinter& s = *drawer->printer;
-  const int fea = IsFea();
+  const int fea = IsFea(*g_pCurModel);
   if ((s.nDujiFilter == 1 && fea != 0) || (s.nDujiFilter == 2 && fea == 0)) return;
   if (s.bDuji != 0) {
     DrawDuji(drawer);
@@ -904,7 +904,7 @@ CString FootingSteelLine(const CZiziRedave& d, bool areas, SteelLabels labels, d
 
 void DrawFootingSteel(const CDuji& f, CZiziRedave& d, bool areas) {
   if (d.printer->nModel == 1) return;
-  const bool fea = f.IsFea() != 0;
+  const bool fea = f.IsFea(*g_pCurModel) != 0;
   FootingSteel v;
   SteelLabels labels = SteelLabels::Chinese;
   if (!ReadFootingSteel(f, areas, fea, v, labels)) return;

@@ -15,7 +15,7 @@ void DrawWallGroupRigidLinks() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return;
   CWallGroupArray groups;
-  BuildWallGroups(groups);
+  BuildWallGroups(*m, groups);
   GraphicFunc::OpenCurrentDB(1);
   const CBaseLayer* table = g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr;
   UseResultLayer(table != nullptr ? table->columnLayer : 0, L"柱");

@@ -48,7 +48,7 @@ double HoverAxisLength(const CBaseEle& e) { return e.m_bArc != 0 ? e.m_arc.Lengt
 
 CString ColumnText(const CColumn& c) {
   CString section;
-  if (const CColumnDef* def = c.GetColumnDef()) {
+  if (const CColumnDef* def = c.GetColumnDef(*g_pCurModel)) {
     if (def->k == 1)
       section.Format(L"矩形 B*H %.0f*%.0fmm", def->B, def->H);
     else if (def->k == 3)
@@ -61,7 +61,7 @@ CString ColumnText(const CColumn& c) {
 }
 
 CString PierText(const CColumn& c) {
-  const CColumnPierDef* def = c.GetPierDefPtr();
+  const CColumnPierDef* def = c.GetPierDefPtr(*g_pCurModel);
   if (def == nullptr) return CString();
   CString text;
   if (def->kind == CColumnPierDef::kLower)

@@ -51,13 +51,13 @@ CFeaPoint* FsbNodeOfGridNode(CBaseModel& m, const CZivNode& node) {
   const CColumn* c = m.m_aColumn[column];
   if (c == nullptr) return nullptr;
   gePolyCurve outline;
-  c->GetRange(outline, 0.0, 0);
+  c->GetRange(m, outline, 0.0, 0);
   gePolygon2d poly;
   outline.AsPolygon(poly);
   const gePoint2d centre = poly.BaryCenter();
   m.FindNearestFsbNodeInCurve(found, centre.x, centre.y, outline);
   if (found == nullptr) {
-    c->GetRange(outline, 200.0, 0);
+    c->GetRange(m, outline, 200.0, 0);
     m.FindNearestFsbNodeInCurve(found, centre.x, centre.y, outline);
   }
   return found;

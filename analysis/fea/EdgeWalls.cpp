@@ -27,13 +27,13 @@ void FillColumnWallBoxes(const CBaseModel& m, std::vector<MemberBox>& boxes) {
   boxes.clear();
   for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i) {
     const CColumn* c = m.m_aColumn[i];
-    const CColumnDef* def = c->GetColumnDef();
+    const CColumnDef* def = c->GetColumnDef(m);
     const double f = c->m_bArc ? 0.8 : 1.0;
     boxes.push_back({c->m_pt.x, c->m_pt.y, 0, 0, c->m_dAng, f * def->B, f * def->H});
   }
   for (INT_PTR i = 0; i < m.m_aShearWall.GetSize(); ++i) {
     const CShearWall* w = m.m_aShearWall[i];
-    boxes.push_back({w->m_pt.x, w->m_pt.y, 0, 0, w->m_line.Direction1() - kHalfPi, w->GetDefThick(), w->m_line.Length()});
+    boxes.push_back({w->m_pt.x, w->m_pt.y, 0, 0, w->m_line.Direction1() - kHalfPi, w->GetDefThick(m), w->m_line.Length()});
   }
 }
 
@@ -118,7 +118,7 @@ int CFeaPoint::IsInEdgeWall(const CBaseModel& model) const {
   for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
     if (g_FsbEdgeWallFlags[i] != 1) continue;
     gePolygon2d outline;
-    walls[i]->GetOutlinePolygon(outline, 0.0, 0.0);
+    walls[i]->GetOutlinePolygon(model, outline, 0.0, 0.0);
     if (outline.PtIn(GetCenterPoint2D())) return 1;
   }
   return 0;

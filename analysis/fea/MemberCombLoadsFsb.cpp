@@ -66,7 +66,7 @@ int CZivNode::GetFsbCombLoad(int k, CPointLoad& out) const {
     found = true;
     const double c = comb->arrCoff[i];
     if (std::fabs(c) < member_comb_loads::kZeroCoff) continue;
-    n += (member_comb_loads::IsLiveType(main->nType) ? GetLoadPointFactor(r) : 1.0) * r->dN * c;
+    n += (member_comb_loads::IsLiveType(main->nType) ? GetLoadPointFactor(*m, r) : 1.0) * r->dN * c;
   }
   double v = 0.0;
   CFeaPoint* node = nullptr;
@@ -126,7 +126,7 @@ int CZivLine::GetFsbCombLoad(int k, CLineLoad& out) const {
     found = true;
     const double c = comb->arrCoff[i];
     if (std::fabs(c) < member_comb_loads::kZeroCoff) continue;
-    n += (member_comb_loads::IsLiveType(main->nType) ? l->GetLoadPointFactor() : 1.0) * l->dN * c * lengthM;
+    n += (member_comb_loads::IsLiveType(main->nType) ? l->GetLoadPointFactor(*m) : 1.0) * l->dN * c * lengthM;
   }
   if (!found) return 0;
   // Slab value: each end node of the slab's elements on the line once; the line's own end nodes weighted.

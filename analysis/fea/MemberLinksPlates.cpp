@@ -52,7 +52,7 @@ void ReduceColumnNodeFactors(CBaseModel& model, const CIntArray& plates, const C
     const CColumnDef* def = member_links::Item(m->m_aColumnDef, c->m_nDef);
     if (def == nullptr) continue;  // no section, no outline
     gePolyCurve outline;
-    c->GetRange(outline, 0.0, 0);
+    c->GetRange(*m, outline, 0.0, 0);
     gePoint2d centre = c->m_pt;
     CZivNode* grid = member_links::Item(m->m_aZivNode, c->m_nZivNode);
     CFeaPoint* mapped = nullptr;

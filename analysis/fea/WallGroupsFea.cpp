@@ -89,7 +89,7 @@ void SupplementWallFeaNodes() {
     const CZivLine* grid = m->m_aZivLine[g];
     const CElemOnGrid* onGrid = grid->GetElemOnGrid();
     if (onGrid == nullptr || onGrid->m_nWall < 0 || onGrid->m_nDiliang != -1) continue;
-    if (m->m_aShearWall.GetAt(onGrid->m_nWall)->IsMaterialCode1To3()) continue;
+    if (m->m_aShearWall.GetAt(onGrid->m_nWall)->IsMaterialCode1To3(*m)) continue;
     const CFeaBrimList* all = map.Find(grid);
     if (all == nullptr) continue;
     std::vector<const CFeaBrim*> brims;
@@ -105,8 +105,8 @@ void SupplementWallFeaNodes() {
     }
     const double length = grid->IsArcGrid() ? grid->GetArc2d().Length() : grid->GetLine2d().Length();
     if (brims.empty() || covered > length || length - covered < 10.0) continue;
-    const gePoint2d gStart(grid->GetBgZivPtr()->GetPos().x, grid->GetBgZivPtr()->GetPos().y);
-    const gePoint2d gEnd(grid->GetEdZivPtr()->GetPos().x, grid->GetEdZivPtr()->GetPos().y);
+    const gePoint2d gStart(grid->GetBgZivPtr(*m)->GetPos().x, grid->GetBgZivPtr(*m)->GetPos().y);
+    const gePoint2d gEnd(grid->GetEdZivPtr(*m)->GetPos().x, grid->GetEdZivPtr(*m)->GetPos().y);
     if (rmin == rmax && rmax != -1) {
       const gePolygon2d& region = m->m_aZivPoly.GetAt(rmax)->m_poly;
       const bool inStart = region.PtIn(gStart) != 0, inEnd = region.PtIn(gEnd) != 0;
@@ -114,7 +114,7 @@ void SupplementWallFeaNodes() {
     }
     double z = 0.0;
     CFeaPlate* plate = nullptr;
-    if (grid->FindPlateInBand(plate) && plate != nullptr) z = plate->m_dBotElev * 1000.0 + plate->m_dThick;
+    if (grid->FindPlateInBand(*m, plate) && plate != nullptr) z = plate->m_dBotElev * 1000.0 + plate->m_dThick;
 
     std::vector<ChainEntry> chain;
     WallChain w(grid->GetLine2d(), chain);

@@ -440,7 +440,7 @@ void CBaseReader::ThickenPlatesUnderPiers() {
   for (int i = 0; i < m.m_aFeaPlate.GetSize(); ++i)
     if (m.m_aFeaPlate[i] != nullptr) t0[static_cast<size_t>(i)] = m.m_aFeaPlate[i]->m_dThick;
   auto pierHeight = [&m](int column) {
-    const CColumnPierDef* d = m.m_aColumn[column]->GetPierDefPtr();
+    const CColumnPierDef* d = m.m_aColumn[column]->GetPierDefPtr(m);
     return d != nullptr ? d->h : 0;
   };
   for (int c = 0; c < m.m_aColumn.GetSize(); ++c) {
@@ -450,7 +450,7 @@ void CBaseReader::ThickenPlatesUnderPiers() {
       continue;
     const int h = m.m_aColumnPierDef[col->m_nPier]->h;
     gePolyCurve outline;
-    col->GetRange(outline, 0.0, 1);
+    col->GetRange(m, outline, 0.0, 1);
     for (int i = 0; i < m.m_aFeaPlate.GetSize(); ++i) {
       CFeaPlate* p = m.m_aFeaPlate[i];
       if (p == nullptr || outline.PtIn(p->m_pt, xTol::kTolDefault) == 0) continue;

@@ -62,7 +62,7 @@ void CBaseReader::ReadGridLines(zorDAODatabase& db) {
     line->SetEdZivNode(ned);
     line->SetArcCenter(centre >= 0 ? centre : -1);
     m.m_aZivLine.Add(line);
-    line->CalcuZivLinePos();
+    line->CalcuZivLinePos(m);
     line->SetAxisID(rs.Int(L"nAxis"));
     line->SetCeng(rs.Int(L"nCeng"));
   }
@@ -296,7 +296,7 @@ void CBaseReader::ReadColumns(zorDAODatabase& db) {
     c->m_dAng = rs.Dbl(L"ang") * kDegToRad;
     c->hgh = rs.Dbl(L"hgh");
     c->ez = hasEz ? rs.Dbl(L"ez") : 0.0;  // a double column of the table
-    c->CalcuColumnCenterPos();
+    c->CalcuColumnCenterPos(m);
   }
   RenumberDefs(m.m_aColumnPierDef);
   RenumberDefs(m.m_aColumnDef);
@@ -358,7 +358,7 @@ void CBaseReader::ReadWalls(zorDAODatabase& db) {
     w->ndist_bg = rs.Dbl(L"ndist_bg");
     w->nlen_hole = rs.Dbl(L"nlen_hole");
     w->ez = hasEz ? rs.Int(L"ez") : 0;
-    w->CalcuWallPos();
+    w->CalcuWallPos(m);
   }
   RenumberDefs(m.m_aShearWallDef);
   // A node under a column or walls lies at the lowest of their elevation offsets.
@@ -399,7 +399,7 @@ void CBaseReader::ReadFillWalls(zorDAODatabase& db) {
       break;
     }
     m.m_aFillWall.Add(w);
-    w->CalcuWallPos();
+    w->CalcuWallPos(m);
   }
   RenumberDefs(m.m_aFillWallDef);
 }
@@ -455,7 +455,7 @@ void CBaseReader::ReadBraces(zorDAODatabase& db) {
     CZivNode* node = m.m_aZivNode[b->m_nZivNode];
     if (node->GetElemOnNode()->m_nColumn >= 0) continue;
     CColumn* c = new CColumn();
-    c->ConvertFromBrace(*b);
+    c->ConvertFromBrace(m, *b);
     c->m_nBrace = b->m_nIndex;
     c->m_nIndex = static_cast<int>(m.m_aColumn.GetSize());
     m.m_aColumn.Add(c);

@@ -110,14 +110,14 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
   if (m == nullptr || caseIndex < 0 || caseIndex >= m->m_aLoad.GetSize() || m->m_aLoad[caseIndex] == nullptr) return out;
   for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
     const CDuji* d = m->m_aDuji[i];
-    if (d == nullptr || d->IsFea() != 0 || caseIndex >= d->m_aCaseResult.GetSize() || d->m_aCaseResult[caseIndex] == nullptr)
+    if (d == nullptr || d->IsFea(*m) != 0 || caseIndex >= d->m_aCaseResult.GetSize() || d->m_aCaseResult[caseIndex] == nullptr)
       continue;
     const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDujiDef.GetSize() ? m->m_aDujiDef[d->m_nDef] : nullptr;
     if (def == nullptr) continue;
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
     GetDujiCaseLoad(*m, static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
     // The walls beyond its outline are loads on other lines, counted where they stand.
-    const double own = n - GetWallChainLoadBeyond(d->m_nNode, caseIndex, *d);
+    const double own = n - GetWallChainLoadBeyond(*m, d->m_nNode, caseIndex, *d);
     const double reaction = d->m_aCaseResult[caseIndex]->m_fPavg * def->m_dS[0] * def->m_dB[0] * 1e-6;
     AddDifference(out, L"DJ", static_cast<int>(i), own, reaction);
   }
@@ -171,13 +171,13 @@ std::vector<MemberDifference> IntegralMemberDifferences(int caseIndex) {
   if (!HasCase(m, caseIndex)) return out;
   for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
     const CDuji* d = m->m_aDuji[i];
-    if (d == nullptr || d->IsFea() == 0) continue;
+    if (d == nullptr || d->IsFea(*m) == 0) continue;
     bool found = false;
     const double reaction = SumOwnerReaction(20000 + static_cast<int>(i), caseIndex, found);
     if (!found) continue;
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
     GetDujiCaseLoad(*m, static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
-    AddDifference(out, L"DJ", static_cast<int>(i), n - GetWallChainLoadBeyond(d->m_nNode, caseIndex, *d), reaction);
+    AddDifference(out, L"DJ", static_cast<int>(i), n - GetWallChainLoadBeyond(*m, d->m_nNode, caseIndex, *d), reaction);
   }
   for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {
     const CDais* d = m->m_aDais[i];

@@ -1,3 +1,4 @@
+// Load sums of a case or combination over members, owners and polygons of a model.
 #include "loads/LoadSums.h"
 
 #include <cmath>
@@ -24,7 +25,7 @@ bool IsSeparateOwner(const CBaseModel& m, int owner) {
   }
   if (owner >= 20000 && owner < 30000) {
     const int i = owner - 20000;
-    return i < m.m_aDuji.GetSize() && m.m_aDuji[i] != nullptr && m.m_aDuji[i]->IsFea() == 0;
+    return i < m.m_aDuji.GetSize() && m.m_aDuji[i] != nullptr && m.m_aDuji[i]->IsFea(m) == 0;
   }
   return false;
 }
@@ -146,7 +147,7 @@ double SumSeparateSoilReaction(int caseIndex, int, int) {
   if (m == nullptr) return 0.0;
   double sum = 0.0;
   for (const CDuji* d : m->m_aDuji) {
-    if (d == nullptr || d->IsFea() != 0) continue;
+    if (d == nullptr || d->IsFea(*m) != 0) continue;
     const CDujiResult* r = At<CDujiResult>(d->m_aCaseResult, caseIndex);
     const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDujiDef.GetSize() ? m->m_aDujiDef[d->m_nDef] : nullptr;
     if (r == nullptr || def == nullptr) continue;

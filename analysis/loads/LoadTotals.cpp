@@ -1,3 +1,4 @@
+// Upper-structure and additional load totals of a case, and the parts the integral foundation carries.
 #include "loads/LoadTotals.h"
 
 #include <vector>
@@ -46,10 +47,10 @@ bool NodeHasFeaPoint(const CBaseModel& m, int node) {
 }
 
 double PointN(const CPointLoad& p, bool factor) {
-  return factor && (p.nFlags & 1) != 0 ? p.dN * GetLoadPointFactor(&p) : p.dN;
+  return factor && (p.nFlags & 1) != 0 ? p.dN * GetLoadPointFactor(*g_pCurModel, &p) : p.dN;
 }
 
-double LineQ(const CLineLoad& l, bool factor) { return factor ? l.GetFactoredN() : l.dN; }
+double LineQ(const CLineLoad& l, bool factor) { return factor ? l.GetFactoredN(*g_pCurModel) : l.dN; }
 
 // q × factor shared out to the unflagged finite elements of the load's grid line in proportion to their
 // lengths: q × (line length / total element length) × element length × 0.001; false when the line is unmapped.
@@ -63,7 +64,7 @@ bool SharedLineLoad(const CBaseModel& m, const CLineLoad& l, double& total) {
   if (length < 1e-6) return true;
   const double ratio = l.line.Length() / length;
   for (const CLineElem& e : *elems)
-    if (e.bExclude == 0) total += l.GetFactoredN() * ratio * e.dLength * 0.001;
+    if (e.bExclude == 0) total += l.GetFactoredN(m) * ratio * e.dLength * 0.001;
   return true;
 }
 
@@ -86,8 +87,8 @@ bool RimLineLoad(const CBaseModel& m, const CLineLoad& l, double& total) {
   for (INT_PTR i = 0; i < rims->GetSize(); ++i)
     if (rims->GetAt(i) != nullptr && rims->GetAt(i)->m_bFsb == 0) length += rims->GetAt(i)->m_line.Length();
   if (length < 1e-6) return false;
-  total = l.GetFactoredN() * l.line.Length() * 0.001;
-  if (!NodeOnMainModel(m, line.GetBgZivPtr()) || !NodeOnMainModel(m, line.GetEdZivPtr())) total *= 0.5;
+  total = l.GetFactoredN(m) * l.line.Length() * 0.001;
+  if (!NodeOnMainModel(m, line.GetBgZivPtr(m)) || !NodeOnMainModel(m, line.GetEdZivPtr(m))) total *= 0.5;
   return true;
 }
 
@@ -306,7 +307,7 @@ double SeparateWeight(int caseIndex, bool soil) {
   if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
   double sum = 0.0;
   for (const CDuji* d : m->m_aDuji)
-    if (d != nullptr && d->IsFea() == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+    if (d != nullptr && d->IsFea(*m) == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   for (const CDais* d : m->m_aDais)
     if (d != nullptr && d->m_bFea == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   // Strip footings: weight per metre over the axis, soil cover over the base, as their loads take them.

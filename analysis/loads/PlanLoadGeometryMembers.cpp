@@ -6,8 +6,6 @@
 #include "model/CBaseModel.h"
 #include "model/CZivNode.h"
 
-double CZivNode::GetHeightAboveBase() const { return g_pCurModel != nullptr ? GetHeightAboveBase(*g_pCurModel) : 0.0; }
-
 double CZivNode::GetHeightAboveBase(const CBaseModel& model) const {
   const CBaseModel* m = &model;
   if (m_pElemOnNode == nullptr) return 0.0;

@@ -1,3 +1,4 @@
+// Loads of the load cases tied to foundation regions, summed inside plan polygons and combined.
 #include "loads/RegionLoads.h"
 
 #include "session/StagedRunEntries.h"
@@ -82,9 +83,11 @@ void LineToPlan(const geLine2d& line, double a1, double a2, double& x, double& y
   y = a[1] * a1 + a[3] * a2;
 }
 
-double LineFactor(const CLineLoad& l) { return (l.nFlags & 1) != 0 ? l.GetLoadPointFactor() : 1.0; }
+double LineFactor(const CBaseModel& m, const CLineLoad& l) { return (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(m) : 1.0; }
 
-double PointFactor(const CPointLoad& p) { return (p.nFlags & 1) != 0 ? GetLoadPointFactor(&p) : 1.0; }
+double PointFactor(const CBaseModel& m, const CPointLoad& p) {
+  return (p.nFlags & 1) != 0 ? GetLoadPointFactor(m, &p) : 1.0;
+}
 
 double AxisLength(const CBaseEle& e) {
   if (e.m_bArc != 0) return e.m_arc.Length();
@@ -120,9 +123,9 @@ struct Forces {
   double n = 0.0, qx = 0.0, qy = 0.0, mx = 0.0, my = 0.0;
 };
 
-void AddPoint(const CPointLoad& p, Forces& f, bool moments) {
+void AddPoint(const CBaseModel& m, const CPointLoad& p, Forces& f, bool moments) {
   if (p.IsZero()) return;
-  const double k = PointFactor(p);
+  const double k = PointFactor(m, p);
   double qx, qy;
   PointToPlan(p.dAngle, p.dQx, p.dQy, qx, qy);
   f.n += p.dN * k;
@@ -130,15 +133,15 @@ void AddPoint(const CPointLoad& p, Forces& f, bool moments) {
   f.qy += qy * k;
   if (moments) {
     double mx, my;
-    p.GetGlobalMoment(mx, my, 1);
+    p.GetGlobalMoment(m, mx, my, 1);
     f.mx += mx;
     f.my += my;
   }
 }
 
-void AddLine(const CLineLoad& l, double metres, Forces& f, bool moments) {
+void AddLine(const CBaseModel& m, const CLineLoad& l, double metres, Forces& f, bool moments) {
   if (l.IsZero() || metres == 0.0) return;
-  const double k = LineFactor(l);
+  const double k = LineFactor(m, l);
   double qx, qy;
   LineToPlan(l.line, l.dQx, l.dQy, qx, qy);
   f.n += l.dN * k * metres;
@@ -350,9 +353,9 @@ void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, dou
     const CPointLoadArray& points = pair == 2 ? lc->m_aPointLoad2 : lc->m_aPointLoad3;
     const CLineLoadArray& lines = pair == 2 ? lc->m_aLineLoad2 : lc->m_aLineLoad3;
     for (const CPointLoad* p : points)
-      if (p != nullptr && Inside(poly, box, p->pt)) AddPoint(*p, f, false);
+      if (p != nullptr && Inside(poly, box, p->pt)) AddPoint(*m, *p, f, false);
     for (const CLineLoad* l : lines)
-      if (l != nullptr) AddLine(*l, LineShareInside(*m, *l, poly, box), f, false);
+      if (l != nullptr) AddLine(*m, *l, LineShareInside(*m, *l, poly, box), f, false);
   }
   const double polyArea = poly.Area();
   const int type = lc->nType;
@@ -406,9 +409,9 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
   for (int pair : {2, 3}) {
     if ((bits & (pair == 2 ? kUpperLoads : kExtraLoads)) == 0) continue;
     for (const CPointLoad* p : pair == 2 ? lc->m_aPointLoad2 : lc->m_aPointLoad3)
-      if (p != nullptr) AddPoint(*p, f, true);
+      if (p != nullptr) AddPoint(*m, *p, f, true);
     for (const CLineLoad* l : pair == 2 ? lc->m_aLineLoad2 : lc->m_aLineLoad3)
-      if (l != nullptr) AddLine(*l, l->line.Length() * 0.001, f, true);
+      if (l != nullptr) AddLine(*m, *l, l->line.Length() * 0.001, f, true);
   }
   const int type = lc->nType;
   const int plateBits = PlateBitsOfCase(type);
@@ -424,7 +427,7 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
       if (p != nullptr) f.n += p->AutoCalcuLoad(soil ? 4 : 2);
     if (!soil) f.n += SumFeaBeamSelfWeight(nullptr);
     for (const CDuji* d : m->m_aDuji) {
-      if (d == nullptr || d->IsFea() != 0) continue;
+      if (d == nullptr || d->IsFea(*m) != 0) continue;
       f.n += soil ? d->m_poly.Area() * 1e-6 * m->SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
     }
     for (const CDais* d : m->m_aDais) {
@@ -441,10 +444,10 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
   my = f.my;
 }
 
-void CZivNode::GetCombLoad(double force[5], int comb, int, int, int shearMoment) const {
+void CZivNode::GetCombLoad(const CBaseModel& model, double force[5], int comb, int, int, int shearMoment) const {
   for (int k = 0; k < 5; ++k) force[k] = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  const CLoadComb* c = m != nullptr ? At(m->m_aLoadComb, comb) : nullptr;
+  const CBaseModel* m = &model;
+  const CLoadComb* c = At(m->m_aLoadComb, comb);
   if (c == nullptr) return;
   for (int pair : {2, 3}) {
     for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
@@ -453,14 +456,14 @@ void CZivNode::GetCombLoad(double force[5], int comb, int, int, int shearMoment)
       if (lc == nullptr || std::fabs(k) < kZeroCoff) continue;
       const CPointLoad* p = At(pair == 2 ? lc->m_aPointLoad2 : lc->m_aPointLoad3, m_nIndex);
       if (p == nullptr) continue;
-      const double f = PointFactor(*p);
+      const double f = PointFactor(model, *p);
       double mx, my, qx, qy;
-      p->GetGlobalMoment(mx, my, 1);
+      p->GetGlobalMoment(model, mx, my, 1);
       PointToPlan(p->dAngle, p->dQx, p->dQy, qx, qy);
       qx *= f;
       qy *= f;
       if (shearMoment != 0) {
-        const double z = p->GetNodeHeight();
+        const double z = p->GetNodeHeight(model);
         mx -= z * qy;
         my += z * qx;
       }
@@ -473,15 +476,15 @@ void CZivNode::GetCombLoad(double force[5], int comb, int, int, int shearMoment)
   }
 }
 
-void CZivLine::GetCombLoad(double force[5], int comb, int, int, int shearMoment) const {
+void CZivLine::GetCombLoad(const CBaseModel& model, double force[5], int comb, int, int, int shearMoment) const {
   for (int k = 0; k < 5; ++k) force[k] = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  const CLoadComb* c = m != nullptr ? At(m->m_aLoadComb, comb) : nullptr;
+  const CBaseModel* m = &model;
+  const CLoadComb* c = At(m->m_aLoadComb, comb);
   if (c == nullptr) return;
   const auto add = [&](const CLineLoad* l, double k) {
     if (l == nullptr) return;
     const double len = l->line.Length() * 0.001;
-    const double f = LineFactor(*l);
+    const double f = LineFactor(model, *l);
     double mx, my, qx, qy;
     LineToPlan(l->line, l->dMx * f, l->dMy * f, mx, my);
     LineToPlan(l->line, l->dQx * f, l->dQy * f, qx, qy);
@@ -491,7 +494,7 @@ void CZivLine::GetCombLoad(double force[5], int comb, int, int, int shearMoment)
     force[3] += k * qx * len;
     force[4] += k * qy * len;
     if (shearMoment != 0) {
-      const double z = l->GetMeanNodeHeight();
+      const double z = l->GetMeanNodeHeight(model);
       force[1] -= k * qy * len * z;
       force[2] += k * qx * len * z;
     }
@@ -548,13 +551,13 @@ struct RegionSum {
   }
 };
 
-void AddRegionPoint(const CPointLoad& p, int region, RegionSum& s) {
+void AddRegionPoint(const CBaseModel& m, const CPointLoad& p, int region, RegionSum& s) {
   if (p.nRegion != region || p.IsZero()) return;
   double mx, my;
-  p.GetGlobalMoment(mx, my, 1);
+  p.GetGlobalMoment(m, mx, my, 1);
   s.mx += mx;
   s.my += my;
-  s.Force(p.dN * PointFactor(p), p.pt);
+  s.Force(p.dN * PointFactor(m, p), p.pt);
 }
 
 
@@ -613,7 +616,7 @@ void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag
   const double in = e.in, out = e.out;
   const bool allFree = e.allFree, allHere = e.allHere, touches = e.touches;
   if (l.nRegion != region && !touches) return;
-  const double k = LineFactor(l);
+  const double k = LineFactor(m, l);
   const double q = l.dN * k;
   const double length = l.line.Length();
   if (brims != nullptr) {
@@ -644,11 +647,11 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
   s.c = m_ptCenter;
   const int r = m_nIndex;
   for (const CPointLoad* p : lc->m_aPointLoad2)
-    if (p != nullptr) AddRegionPoint(*p, r, s);
+    if (p != nullptr) AddRegionPoint(*m, *p, r, s);
   for (const CLineLoad* l : lc->m_aLineLoad2)
     if (l != nullptr) AddRegionLine(*m, *l, r, flag, s, &listing);
   for (const CPointLoad* p : lc->m_aPointLoad3)
-    if (p != nullptr) AddRegionPoint(*p, r, s);
+    if (p != nullptr) AddRegionPoint(*m, *p, r, s);
   for (const CLineLoad* l : lc->m_aLineLoad3)
     if (l != nullptr) AddRegionLine(*m, *l, r, flag, s);
   if (const int bits = RegionPlateBits(lc->nType)) {
@@ -821,11 +824,11 @@ double SumZivPolyDeadLoad(const CZivPoly* poly) {
   const CLoad* dead = m->GetLoadByType(first != nullptr && first->IsHasPmLoad() != 0 ? 109 : 101);
   if (dead == nullptr) return sum;
   for (const CPointLoad* p : dead->m_aPointLoad2)
-    if (p != nullptr && std::fabs(p->dN) >= 1e-6 && poly->m_poly.PtIn(p->pt) != 0) sum += p->dN * PointFactor(*p);
+    if (p != nullptr && std::fabs(p->dN) >= 1e-6 && poly->m_poly.PtIn(p->pt) != 0) sum += p->dN * PointFactor(*m, *p);
   for (const CLineLoad* l : dead->m_aLineLoad2)
     if (l != nullptr && std::fabs(l->dN) >= 1e-6 && poly->m_poly.PtIn(l->line.Point1()) != 0 &&
         poly->m_poly.PtIn(l->line.Point2()) != 0)
-      sum += l->dN * LineFactor(*l) * l->line.Length() * 0.001;
+      sum += l->dN * LineFactor(*m, *l) * l->line.Length() * 0.001;
   return sum;
 }
 
@@ -843,11 +846,11 @@ struct ShearSum {
   }
 };
 
-void AddShearPoint(const CPointLoad& p, int region, ShearSum& s) {
+void AddShearPoint(const CBaseModel& m, const CPointLoad& p, int region, ShearSum& s) {
   if (p.nRegion != region || std::fabs(p.dQx) + std::fabs(p.dQy) < 0.001) return;
   double x, y;
   PointToPlan(p.dAngle, p.dQx, p.dQy, x, y);
-  const double k = PointFactor(p);
+  const double k = PointFactor(m, p);
   s.Add(x * k, y * k, p.pt);
 }
 
@@ -858,7 +861,7 @@ void AddShearLine(const CBaseModel& m, const CLineLoad& l, int region, ShearSum&
   const double ratio = (l.line.Length() - e.out) / e.in;
   double x, y;
   LineToPlan(l.line, l.dQx, l.dQy, x, y);
-  const double k = LineFactor(l);
+  const double k = LineFactor(m, l);
   e.ForEachHere(region, [&](const CFeaBrim& b) {
     const double f = ratio * b.m_line.Length() * 0.001 * k;
     s.Add(x * f, y * f, l.line.MidPoint());
@@ -876,9 +879,9 @@ void CZivPoly::SumCaseShears(int caseIndex, double& qx, double& qy, double& t) c
   ShearSum s;
   s.c = m_ptCenter;
   for (const CPointLoad* p : lc->m_aPointLoad2)
-    if (p != nullptr) AddShearPoint(*p, m_nIndex, s);
+    if (p != nullptr) AddShearPoint(*m, *p, m_nIndex, s);
   for (const CPointLoad* p : lc->m_aPointLoad3)
-    if (p != nullptr) AddShearPoint(*p, m_nIndex, s);
+    if (p != nullptr) AddShearPoint(*m, *p, m_nIndex, s);
   for (const CLineLoad* l : lc->m_aLineLoad2)
     if (l != nullptr) AddShearLine(*m, *l, m_nIndex, s);
   for (const CLineLoad* l : lc->m_aLineLoad3)

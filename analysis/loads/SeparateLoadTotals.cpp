@@ -98,7 +98,7 @@ double SumSeparatePlateLoad(int caseIndex) {
   double sum = 0.0;
   for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
     const CDuji* d = m->m_aDuji[i];
-    if (d == nullptr || d->IsFea() != 0) continue;
+    if (d == nullptr || d->IsFea(*m) != 0) continue;
     const int k = static_cast<int>(i);
     sum -= type == 111 ? GetDujiLowWaterUplift(*m, k) : type == 112 ? GetDujiHighWaterUplift(*m, k) : GetDujiRenfangLoad(*m, k);
   }

@@ -1,9 +1,12 @@
 #pragma once
+// Placed member base `CBaseEle`: plan position, axis, outline and the links of its outline.
 #include "geometry/geArc2d.h"
 #include "geometry/geLine2d.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"
 #include "geometry/xTol.h"
+
+class CBaseModel;
 
 /// Base of every placed member with a plan position (mm, radians).
 class CBaseEle {
@@ -25,7 +28,7 @@ class CBaseEle {
   /// first arc member's circle) when anyArc, else a straight line.
   void SetAxisFromMembers(const CBaseEle& first, const CBaseEle& last, int anyArc);
   /// 1 when a grid node inside the outline carries a foundation beam; 0 in a model without foundation beams.
-  int bHasDiLiangLinked() const;
+  int bHasDiLiangLinked(const CBaseModel& model) const;
 
   gePoint2d m_pt;          ///< reference point
   gePolygon2d m_poly;      ///< outline of an area member

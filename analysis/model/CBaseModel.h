@@ -224,7 +224,7 @@ extern CBaseModel* g_pCurModel;
 int CountRafts(int kind);
 /// Wall at the node continuing the given one on its line or circle; null with mode 3 at a column, with
 /// mode 2 or 3 where more than two walls meet, or when none continues it.
-CShearWall* FindNextWallAtNode(const CShearWall* wall, const CZivNode* node, int mode);
+CShearWall* FindNextWallAtNode(const CBaseModel& model, const CShearWall* wall, const CZivNode* node, int mode);
 /// Kind 1: caps (footings) not in the finite-element model; kind 3: those in it lying in a region.
 int CountCaps(int kind);
 int CountFootings(int kind);

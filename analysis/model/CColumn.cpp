@@ -1,3 +1,4 @@
+// Column record: its node, section and pier in the model, its outlines and text places.
 #include "model/CColumn.h"
 
 #include <algorithm>
@@ -66,30 +67,30 @@ CColumn::~CColumn() = default;
 
 CColumn* CColumn::clone() const { return new (std::nothrow) CColumn(*this); }
 
-CZivNode* CColumn::GetZivNodePtr() const { return g_pCurModel->m_aZivNode.GetAt(m_nZivNode); }
+CZivNode* CColumn::GetZivNodePtr(const CBaseModel& model) const { return model.m_aZivNode.GetAt(m_nZivNode); }
 
-CColumnDef* CColumn::GetColumnDef() const { return g_pCurModel->m_aColumnDef.GetAt(m_nDef); }
+CColumnDef* CColumn::GetColumnDef(const CBaseModel& model) const { return model.m_aColumnDef.GetAt(m_nDef); }
 
-CColumnPierDef* CColumn::GetPierDefPtr() const {
-  return m_nPier < 0 ? nullptr : g_pCurModel->m_aColumnPierDef.GetAt(m_nPier);
+CColumnPierDef* CColumn::GetPierDefPtr(const CBaseModel& model) const {
+  return m_nPier < 0 ? nullptr : model.m_aColumnPierDef.GetAt(m_nPier);
 }
 
-CRaft* CColumn::GetSubRaftPtr() const { return g_pCurModel->m_aRaft.GetAt(m_nSubRaft); }
+CRaft* CColumn::GetSubRaftPtr(const CBaseModel& model) const { return model.m_aRaft.GetAt(m_nSubRaft); }
 
-void CColumn::CalcuColumnCenterPos() {
-  const gePoint3d& node = GetZivNodePtr()->GetPos();
+void CColumn::CalcuColumnCenterPos(const CBaseModel& model) {
+  const gePoint3d& node = GetZivNodePtr(model)->GetPos();
   const double ex = m_dOffX, ey = m_dOffY;
   const gePoint2d off = Turn(ex, ey, m_dAng);
   m_dOffX = off.x;
   m_dOffY = off.y;
   m_pt = gePoint2d(node.x + off.x, node.y + off.y);
-  const geRect2d box = GetColumnDef()->sect.GetBoundBox();
+  const geRect2d box = GetColumnDef(model)->sect.GetBoundBox();
   m_ptCenter = Plus(node.To2d(), Turn(ex + (box.left + box.right) / 2, ey + (box.bottom + box.top) / 2, m_dAng));
   const double corners[4][2] = {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}};
   for (const auto& q : corners) m_poly.Add(Plus(m_pt, Turn(q[0], q[1], m_dAng)));
 }
 
-void CColumn::ConvertFromBrace(const CBrace& brace) {
+void CColumn::ConvertFromBrace(const CBaseModel& model, const CBrace& brace) {
   CBaseEle::operator=(brace);
   m_nZivNode = brace.m_nZivNode;
   m_nPier = -1;
@@ -98,7 +99,7 @@ void CColumn::ConvertFromBrace(const CBrace& brace) {
   m_nColumnSlab = -1;
   m_dOffX = brace.ptX;
   m_dOffY = brace.ptY;
-  const gePoint3d& node = g_pCurModel->m_aZivNode.GetAt(brace.m_nZivNode)->GetPos();
+  const gePoint3d& node = model.m_aZivNode.GetAt(brace.m_nZivNode)->GetPos();
   const gePoint2d e = Turn(brace.ptX - node.x, brace.ptY - node.y, -brace.m_dAng);
   m_dEx = e.x;
   m_dEy = e.y;
@@ -110,12 +111,13 @@ void CColumn::ConvertFromBrace(const CBrace& brace) {
   m_nBrace = brace.m_nIndex;
   // As for a column: the centroid offset and axis angle of a special section, else nothing.
   m_dShapeX = m_dShapeY = m_dShapeAng = 0.0;
-  if (brace.m_nDef >= 0) g_pCurModel->m_aBraceDef.GetAt(brace.m_nDef)->GetShapeCenter(m_dShapeX, m_dShapeY, m_dShapeAng);
+  if (brace.m_nDef >= 0) model.m_aBraceDef.GetAt(brace.m_nDef)->GetShapeCenter(m_dShapeX, m_dShapeY, m_dShapeAng);
 }
 
-void CColumn::BuildOutline(gePolyCurve& outline, double margin, int usePier, double circleFactor, double angle) const {
-  const CColumnDef* def = GetColumnDef();
-  const CColumnPierDef* pier = GetPierDefPtr();
+void CColumn::BuildOutline(const CBaseModel& model, gePolyCurve& outline, double margin, int usePier, double circleFactor,
+                           double angle) const {
+  const CColumnDef* def = GetColumnDef(model);
+  const CColumnPierDef* pier = GetPierDefPtr(model);
   if (pier && usePier) {
     RectCurve(outline, std::max(def->B, static_cast<double>(pier->GetB())),
               std::max(def->H, static_cast<double>(pier->GetH())), margin);
@@ -135,24 +137,24 @@ void CColumn::BuildOutline(gePolyCurve& outline, double margin, int usePier, dou
   PlaceCurve(outline, angle, m_ptCenter);
 }
 
-void CColumn::GetRange(gePolyCurve& outline, double margin, int usePier) const {
-  BuildOutline(outline, margin, usePier, 1.0, m_dAng);
+void CColumn::GetRange(const CBaseModel& model, gePolyCurve& outline, double margin, int usePier) const {
+  BuildOutline(model, outline, margin, usePier, 1.0, m_dAng);
 }
 
-void CColumn::GetPunchOutline(gePolyCurve& outline, double margin, int usePier) const {
-  if (g_pCurModel->m_nCodeType == 2) {
-    GetPunchOutlineUS(outline, margin, usePier);
+void CColumn::GetPunchOutline(const CBaseModel& model, gePolyCurve& outline, double margin, int usePier) const {
+  if (model.m_nCodeType == 2) {
+    GetPunchOutlineUS(model, outline, margin, usePier);
     return;
   }
-  BuildOutline(outline, margin, usePier, 0.8, GetPunchAngle());
+  BuildOutline(model, outline, margin, usePier, 0.8, GetPunchAngle(model));
 }
 
-void CColumn::GetPunchOutlineUS(gePolyCurve& outline, double margin, int usePier) const {
-  BuildOutline(outline, margin, usePier, 0.89, GetPunchAngle());
+void CColumn::GetPunchOutlineUS(const CBaseModel& model, gePolyCurve& outline, double margin, int usePier) const {
+  BuildOutline(model, outline, margin, usePier, 0.89, GetPunchAngle(model));
 }
 
-void CColumn::GetCircleOutline(gePolyCurve& outline, double margin) const {
-  const double r = std::fabs(GetColumnDef()->B) / 2 + margin;
+void CColumn::GetCircleOutline(const CBaseModel& model, gePolyCurve& outline, double margin) const {
+  const double r = std::fabs(GetColumnDef(model)->B) / 2 + margin;
   outline.RemoveAll();
   for (int i = 0; i < 36; ++i) {
     const double a = i * 10.0 * kPi / 180.0;
@@ -160,8 +162,8 @@ void CColumn::GetCircleOutline(gePolyCurve& outline, double margin) const {
   }
 }
 
-int CColumn::GetPierPunchTopPoly(gePolygon2d& polygon) const {
-  const CColumnPierDef* pier = GetPierDefPtr();
+int CColumn::GetPierPunchTopPoly(const CBaseModel& model, gePolygon2d& polygon) const {
+  const CColumnPierDef* pier = GetPierDefPtr(model);
   const double s = PierSpread(*pier);
   const double hx = (pier->x + s) / 2, hy = (pier->y + s) / 2;
   const double corners[4][2] = {{hx, hy}, {-hx, hy}, {-hx, -hy}, {hx, -hy}};
@@ -169,21 +171,21 @@ int CColumn::GetPierPunchTopPoly(gePolygon2d& polygon) const {
   return 1;
 }
 
-int CColumn::GetPierPoly(gePolygon2d& first, gePolygon2d& second) const {
-  GetPierPunchTopPoly(first);
-  GetPierPunchTopPoly(second);
+int CColumn::GetPierPoly(const CBaseModel& model, gePolygon2d& first, gePolygon2d& second) const {
+  GetPierPunchTopPoly(model, first);
+  GetPierPunchTopPoly(model, second);
   return 1;
 }
 
-void CColumn::GetTextPara(double fx, double fy, double& angle, gePoint2d& point) const {
-  const CColumnDef* def = GetColumnDef();
+void CColumn::GetTextPara(const CBaseModel& model, double fx, double fy, double& angle, gePoint2d& point) const {
+  const CColumnDef* def = GetColumnDef(model);
   angle = m_dAng;
   AngleTo14(angle);
   point = Plus(m_ptCenter, Turn(def->B / 2 * fx, def->H / 2 * fy, angle));
 }
 
-void CColumn::GetSideTextPara(double f, double& angle, gePoint2d& point) const {
-  const CColumnDef* def = GetColumnDef();
+void CColumn::GetSideTextPara(const CBaseModel& model, double f, double& angle, gePoint2d& point) const {
+  const CColumnDef* def = GetColumnDef(model);
   double readable = m_dAng;
   AngleTo14(readable);
   point = Plus(m_ptCenter, Turn(0.0, def->H / 2 * f, readable));
@@ -195,17 +197,17 @@ void CColumn::GetSideTextPara(double f, double& angle, gePoint2d& point) const {
   angle = acrossReadable;
 }
 
-int CColumn::GetWallsInPier(const double* xs, const double* ys, int n, CIntArray& walls) const {
+int CColumn::GetWallsInPier(const CBaseModel& model, const double* xs, const double* ys, int n, CIntArray& walls) const {
   walls.RemoveAll();
   if (m_nZivNode < 0) return 0;
-  const CElemOnNode* onNode = GetZivNodePtr()->GetElemOnNode();
+  const CElemOnNode* onNode = GetZivNodePtr(model)->GetElemOnNode();
   if (!onNode) return 1;
   for (INT_PTR i = 0; i < onNode->m_aWall.GetSize(); ++i) {
     const int index = onNode->m_aWall.GetAt(i);
-    const CShearWall* wall = g_pCurModel->m_aShearWall.GetAt(index);
+    const CShearWall* wall = model.m_aShearWall.GetAt(index);
     const int far = wall->nbg == m_nZivNode ? wall->ned : wall->nbg;
     if (far >= 0) {
-      const CElemOnNode* farNode = g_pCurModel->m_aZivNode.GetAt(far)->GetElemOnNode();
+      const CElemOnNode* farNode = model.m_aZivNode.GetAt(far)->GetElemOnNode();
       if (farNode && farNode->m_aWall.GetSize() > 1) return 0;  // the wall continues beyond the pier
     }
     const gePoint2d p1 = wall->m_line.Point1(), p2 = wall->m_line.Point2();

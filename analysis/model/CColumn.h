@@ -12,6 +12,7 @@ class CColumnDef;
 class CColumnPierDef;
 class CRaft;
 class CBrace;
+class CBaseModel;
 class CZiziRedave;
 class gePolyCurve;
 class gePolygon2d;
@@ -25,41 +26,41 @@ class CColumn : public CBaseEle {
   ~CColumn() override;
   CColumn* clone() const override;
 
-  // Access through the current model; an index outside its list raises the invalid-argument exception.
-  CZivNode* GetZivNodePtr() const;
-  CColumnDef* GetColumnDef() const;
+  // Access through the model; an index outside its list raises the invalid-argument exception.
+  CZivNode* GetZivNodePtr(const CBaseModel& model) const;
+  CColumnDef* GetColumnDef(const CBaseModel& model) const;
   /// Null when the column has no pier.
-  CColumnPierDef* GetPierDefPtr() const;
-  CRaft* GetSubRaftPtr() const;
+  CColumnPierDef* GetPierDefPtr(const CBaseModel& model) const;
+  CRaft* GetSubRaftPtr(const CBaseModel& model) const;
   /// Raft thickness + sub-region thickness + pier height under the column, mm.
-  double GetFoundationThick() const;
+  double GetFoundationThick(const CBaseModel& model) const;
   bool IsFromBrace() const { return m_nBrace >= 0; }
 
   /// Plan offset, reference point, section centre and outline from the node, eccentricity and section.
-  void CalcuColumnCenterPos();
+  void CalcuColumnCenterPos(const CBaseModel& model);
   /// Makes this column the foot of a brace.
-  void ConvertFromBrace(const CBrace& brace);
+  void ConvertFromBrace(const CBaseModel& model, const CBrace& brace);
 
   /// Design outline grown by margin (mm): pier, circle or rectangle as a rectangle about the section
   /// centre, any other section as its convex outline about the reference point; turned by the angle.
-  void GetRange(gePolyCurve& outline, double margin, int usePier) const;
+  void GetRange(const CBaseModel& model, gePolyCurve& outline, double margin, int usePier) const;
   /// Punching outline: as GetRange with a circle as its equivalent square (0.8·D; 0.89·D under ACI 318).
-  void GetPunchOutline(gePolyCurve& outline, double margin, int usePier) const;
-  void GetPunchOutlineUS(gePolyCurve& outline, double margin, int usePier) const;
+  void GetPunchOutline(const CBaseModel& model, gePolyCurve& outline, double margin, int usePier) const;
+  void GetPunchOutlineUS(const CBaseModel& model, gePolyCurve& outline, double margin, int usePier) const;
   /// Angle of a punching outline: a round column takes the angle of the cap or footing at its node.
-  double GetPunchAngle() const;
+  double GetPunchAngle(const CBaseModel& model) const;
   /// Circle of radius |B|/2 + margin as 36 points about the section centre.
-  void GetCircleOutline(gePolyCurve& outline, double margin) const;
+  void GetCircleOutline(const CBaseModel& model, gePolyCurve& outline, double margin) const;
   /// Appends the pier's base outline (the column must have a pier); returns 1.
-  int GetPierPunchTopPoly(gePolygon2d& polygon) const;
-  int GetPierPoly(gePolygon2d& first, gePolygon2d& second) const;
+  int GetPierPunchTopPoly(const CBaseModel& model, gePolygon2d& polygon) const;
+  int GetPierPoly(const CBaseModel& model, gePolygon2d& first, gePolygon2d& second) const;
   /// Readable text angle and the point section centre + R(angle)·(B/2·fx, H/2·fy).
-  void GetTextPara(double fx, double fy, double& angle, gePoint2d& point) const;
+  void GetTextPara(const CBaseModel& model, double fx, double fy, double& angle, gePoint2d& point) const;
   /// Text beside the column: readable angle across it and the point on the side where it reads.
-  void GetSideTextPara(double f, double& angle, gePoint2d& point) const;
+  void GetSideTextPara(const CBaseModel& model, double f, double& angle, gePoint2d& point) const;
   /// Walls of the column's node lying inside the outline xs, ys (1-based, n points) into walls;
   /// 0 when a wall continues beyond it or the column has no node.
-  int GetWallsInPier(const double* xs, const double* ys, int n, CIntArray& walls) const;
+  int GetWallsInPier(const CBaseModel& model, const double* xs, const double* ys, int n, CIntArray& walls) const;
 
   // Drawing on the result drawer (layers "柱", "计算结果2", "范围轮廓").
   void DrawColumnPier(CZiziRedave* drawer) const;
@@ -91,7 +92,8 @@ class CColumn : public CBaseEle {
   int m_bDeductPier = 0;        ///< 1: the pier height is taken off the depth of plates and strips under it
 
  private:
-  void BuildOutline(gePolyCurve& outline, double margin, int usePier, double circleFactor, double angle) const;
+  void BuildOutline(const CBaseModel& model, gePolyCurve& outline, double margin, int usePier, double circleFactor,
+                    double angle) const;
 };
 
 /// Column definitions of the model before the brace definitions were appended (set by the reader).

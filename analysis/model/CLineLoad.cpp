@@ -18,11 +18,6 @@ CLineLoad::~CLineLoad() = default;
 
 CLineLoad* CLineLoad::Clone() const { return new (std::nothrow) CLineLoad(*this); }
 
-double CLineLoad::GetLoadPointFactor() const {
-  if (g_pCurModel == nullptr) return 1.0;
-  return GetLoadPointFactor(*g_pCurModel);
-}
-
 double CLineLoad::GetLoadPointFactor(const CBaseModel& model) const {
   const CLoadPointArray& pts = model.m_aLoadPoint;
   double sum = 0.0;
@@ -37,55 +32,57 @@ double CLineLoad::GetLoadPointFactor(const CBaseModel& model) const {
 }
 
 namespace {
-CZivNode* NodeAt(int index) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || index < 0 || index >= m->m_aZivNode.GetSize()) return nullptr;
-  return m->m_aZivNode[index];
+CZivNode* NodeAt(const CBaseModel& model, int index) {
+  if (index < 0 || index >= model.m_aZivNode.GetSize()) return nullptr;
+  return model.m_aZivNode[index];
 }
 }  // namespace
 
-CZivNode* CLineLoad::GetStartNode() const { return NodeAt(nStartNode); }
+CZivNode* CLineLoad::GetStartNode(const CBaseModel& model) const { return NodeAt(model, nStartNode); }
 
-CZivNode* CLineLoad::GetEndNode() const { return NodeAt(nEndNode); }
+CZivNode* CLineLoad::GetEndNode(const CBaseModel& model) const { return NodeAt(model, nEndNode); }
 
 bool CLineLoad::IsZero() const {
   return std::fabs(dN) + std::fabs(dMx) + std::fabs(dMy) + std::fabs(dQx) + std::fabs(dQy) < 0.001;
 }
 
-double CLineLoad::GetFactoredN() const { return (nFlags & 1) != 0 ? dN * GetLoadPointFactor() : dN; }
+double CLineLoad::GetFactoredN(const CBaseModel& model) const { return (nFlags & 1) != 0 ? dN * GetLoadPointFactor(model) : dN; }
 
-double CLineLoad::GetMeanNodeHeight() const {
-  const CZivNode* a = GetStartNode();
-  const CZivNode* b = GetEndNode();
-  if (a != nullptr && b != nullptr) return 0.5 * (a->GetHeightAboveBase() + b->GetHeightAboveBase());
-  if (a != nullptr) return a->GetHeightAboveBase();
-  if (b != nullptr) return b->GetHeightAboveBase();
-  const CBaseModel* m = g_pCurModel;
-  if (nLine < 0 || m == nullptr || nLine >= m->m_aZivLine.GetSize() || m->m_aZivLine[nLine] == nullptr) return 0.0;
+double CLineLoad::GetMeanNodeHeight(const CBaseModel& model) const {
+  const CZivNode* a = GetStartNode(model);
+  const CZivNode* b = GetEndNode(model);
+  if (a != nullptr && b != nullptr) return 0.5 * (a->GetHeightAboveBase(model) + b->GetHeightAboveBase(model));
+  if (a != nullptr) return a->GetHeightAboveBase(model);
+  if (b != nullptr) return b->GetHeightAboveBase(model);
+  const CBaseModel* m = &model;
+  if (nLine < 0 || nLine >= m->m_aZivLine.GetSize() || m->m_aZivLine[nLine] == nullptr) return 0.0;
   const CZivLine* g = m->m_aZivLine[nLine];
-  const CZivNode* s = NodeAt(g->GetBgZivNode());
-  const CZivNode* e = NodeAt(g->GetEdZivNode());
+  const CZivNode* s = NodeAt(model, g->GetBgZivNode());
+  const CZivNode* e = NodeAt(model, g->GetEdZivNode());
   if (s == nullptr || e == nullptr) return 0.0;
-  return 0.5 * (s->GetHeightAboveBase() + e->GetHeightAboveBase());
+  return 0.5 * (s->GetHeightAboveBase(model) + e->GetHeightAboveBase(model));
 }
 
 namespace {
 // M plus sign times the shear's moment at the mean node height (M −= Qy·h for Mx, M += Qx·h for My).
-void WithShear(const CLineLoad& l, double& m, double moment, double shear, double sign, int forceShear) {
+void WithShear(const CBaseModel& model, const CLineLoad& l, double& m, double moment, double shear, double sign, int forceShear) {
   const bool live = (l.nFlags & 1) != 0;
-  const double f = live ? l.GetLoadPointFactor() : 1.0;
+  const double f = live ? l.GetLoadPointFactor(model) : 1.0;
   m = moment * f;
-  const CBaseModel* model = g_pCurModel;
-  const bool option = model != nullptr && model->m_pCalPara != nullptr && (model->m_pCalPara->nCalOption & 0x400) != 0;
+  const bool option = model.m_pCalPara != nullptr && (model.m_pCalPara->nCalOption & 0x400) != 0;
   if (!option && forceShear == 0) return;
-  const double h = l.GetMeanNodeHeight();
+  const double h = l.GetMeanNodeHeight(model);
   if (std::fabs(h) > 0.001) m += sign * shear * f * h;
 }
 }  // namespace
 
-void CLineLoad::GetMxWithShear(double& m, int forceShear) const { WithShear(*this, m, dMx, dQy, -1.0, forceShear); }
+void CLineLoad::GetMxWithShear(const CBaseModel& model, double& m, int forceShear) const {
+  WithShear(model, *this, m, dMx, dQy, -1.0, forceShear);
+}
 
-void CLineLoad::GetMyWithShear(double& m, int forceShear) const { WithShear(*this, m, dMy, dQx, 1.0, forceShear); }
+void CLineLoad::GetMyWithShear(const CBaseModel& model, double& m, int forceShear) const {
+  WithShear(model, *this, m, dMy, dQx, 1.0, forceShear);
+}
 
 int CLineLoad::IsMidInRegion() const {
   const CBaseModel* m = g_pCurModel;

@@ -18,21 +18,19 @@ class CLineLoad {
   virtual ~CLineLoad();
   virtual CLineLoad* Clone() const;
 
-  /// Mean live-load factor of the load points at the two end nodes that exist; 1.0 when neither does.
-  double GetLoadPointFactor() const;
-  /// The same with the load points of the model.
+  /// Mean live-load factor of the model's load points at the two end nodes that exist; 1.0 when neither does.
   double GetLoadPointFactor(const CBaseModel& model) const;
-  /// Grid node at the start / end of the current model; null when the index is outside its list.
-  CZivNode* GetStartNode() const;
-  CZivNode* GetEndNode() const;
+  /// Grid node at the start / end in the model; null when the index is outside its list.
+  CZivNode* GetStartNode(const CBaseModel& model) const;
+  CZivNode* GetEndNode(const CBaseModel& model) const;
   /// N, times the load-point factor when flag bit 0 is set.
-  double GetFactoredN() const;
+  double GetFactoredN(const CBaseModel& model) const;
   /// Mx (My) with the factor, and the shear's moment at the mean node height when the calculation option
   /// 0x400 is set or forceShear is nonzero.
-  void GetMxWithShear(double& m, int forceShear) const;
-  void GetMyWithShear(double& m, int forceShear) const;
+  void GetMxWithShear(const CBaseModel& model, double& m, int forceShear) const;
+  void GetMyWithShear(const CBaseModel& model, double& m, int forceShear) const;
   /// Mean height of the end nodes above their foundations, m.
-  double GetMeanNodeHeight() const;
+  double GetMeanNodeHeight(const CBaseModel& model) const;
   /// Whether the line's mid-point lies in a region polygon of the current model outside the waterproof slab.
   int IsMidInRegion() const;
   /// |N| + |Mx| + |My| + |Qx| + |Qy| below 0.001.

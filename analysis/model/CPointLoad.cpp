@@ -14,18 +14,9 @@ CPointLoad::~CPointLoad() = default;
 
 CPointLoad* CPointLoad::Clone() const { return new (std::nothrow) CPointLoad(*this); }
 
-double GetLoadPointFactor(const CPointLoad* load) {
-  if (load == nullptr || g_pCurModel == nullptr) return 1.0;
-  return GetLoadPointFactor(*g_pCurModel, load);
-}
-
 double GetLoadPointFactor(const CBaseModel& model, const CPointLoad* load) {
   if (load == nullptr) return 1.0;
   return GetLoadPointFactorAt(model.m_aLoadPoint, load->nNode);
-}
-
-void CPointLoad::GetGlobalMoment(double& mx, double& my, int useFactor) const {
-  GlobalMomentIn(g_pCurModel, mx, my, useFactor);
 }
 
 void CPointLoad::GetGlobalMoment(const CBaseModel& model, double& mx, double& my, int useFactor) const {
@@ -67,6 +58,15 @@ double AmplifyFactor() {
   return m != nullptr && m->m_pCalPara != nullptr ? m->m_pCalPara->GetMomentAmplifyFactor() : 1.0;
 }
 
+// Live-load factor of the current model's load point (the drawn moments read the current model).
+double CurrentFactor(const CPointLoad* load) {
+  return g_pCurModel != nullptr ? GetLoadPointFactor(*g_pCurModel, load) : 1.0;
+}
+
+bool ShearMomentOption(const CBaseModel& m) {
+  return m.m_pCalPara != nullptr && (m.m_pCalPara->nCalOption & 0x400) != 0;
+}
+
 }  // namespace
 
 bool CPointLoad::IsZero() const {
@@ -83,25 +83,15 @@ void CPointLoad::Rotate(double a) {
   dQy = qy;
 }
 
-double CPointLoad::GetNodeHeight() const { return g_pCurModel != nullptr ? GetNodeHeight(*g_pCurModel) : 0.0; }
-
 double CPointLoad::GetNodeHeight(const CBaseModel& model) const {
   const CBaseModel* m = &model;
   if (nNode < 0 || nNode >= m->m_aZivNode.GetSize() || m->m_aZivNode[nNode] == nullptr) return 0.0;
   return m->m_aZivNode[nNode]->GetHeightAboveBase(model);
 }
 
-void CPointLoad::GetGlobalMomentWithShear(double& mx, double& my, int forceShear) const {
-  if (g_pCurModel != nullptr)
-    GetGlobalMomentWithShear(*g_pCurModel, mx, my, forceShear);
-  else
-    GlobalMomentIn(nullptr, mx, my, 1);
-}
-
 void CPointLoad::GetGlobalMomentWithShear(const CBaseModel& model, double& mx, double& my, int forceShear) const {
-  GlobalMomentIn(&model, mx, my, 1);
-  const bool shearMoment = model.m_pCalPara != nullptr && (model.m_pCalPara->nCalOption & 0x400) != 0;
-  if (!shearMoment && forceShear == 0) return;
+  GetGlobalMoment(model, mx, my, 1);
+  if (!ShearMomentOption(model) && forceShear == 0) return;
   const double h = GetNodeHeight(model);
   if (std::fabs(h) <= 0.001) return;
   double qx = dQx, qy = dQy;
@@ -124,7 +114,7 @@ void CPointLoad::GetDrawMoment(double& mx, double& my, int useFactor, int useAmp
   my = dMy;
   double f = 1.0;
   if ((nFlags & 1) != 0 && useFactor != 0) {
-    f = GetLoadPointFactor(this);
+    f = CurrentFactor(this);
     mx *= f;
     my *= f;
   }
@@ -134,7 +124,7 @@ void CPointLoad::GetDrawMoment(double& mx, double& my, int useFactor, int useAmp
     mx = (mx + n * lx) * k - n * lx;
     my = (my - n * ly) * k + n * ly;
   }
-  const double h = GetNodeHeight();
+  const double h = g_pCurModel != nullptr ? GetNodeHeight(*g_pCurModel) : 0.0;
   if (std::fabs(h) > 0.001) {
     const double g = (nFlags & 1) != 0 ? f : 1.0;
     mx -= dQy * g * h;

@@ -16,22 +16,17 @@ class CPointLoad {
   virtual ~CPointLoad();
   virtual CPointLoad* Clone() const;
 
-  /// Moments in plan axes, with the load-point factor (bit 0, useFactor) and the column-bottom amplification (bit 1).
-  void GetGlobalMoment(double& mx, double& my, int useFactor) const;
-  /// The same with the load points and parameters of the model.
+  /// Moments in plan axes, with the load-point factor (bit 0, useFactor) and the column-bottom amplification
+  /// (bit 1) of the model's load points and parameters.
   void GetGlobalMoment(const CBaseModel& model, double& mx, double& my, int useFactor) const;
   /// Plan-axis moments with the load-point factor always applied, plus the shears' moments at the node
   /// height when the calculation option 0x400 is set or forceShear is nonzero.
-  void GetGlobalMomentWithShear(double& mx, double& my, int forceShear) const;
-  /// The same with the load points, parameters and members of the model.
   void GetGlobalMomentWithShear(const CBaseModel& model, double& mx, double& my, int forceShear) const;
   /// Local-axis moments as drawn: factor, amplification and the shears' moments at the node height.
   void GetDrawMoment(double& mx, double& my, int useFactor, int useAmplify) const;
   /// Turns the moment and shear vectors by angle a (rad).
   void Rotate(double a);
   /// Height of the load's grid node above its foundation, m; 0 without a node.
-  double GetNodeHeight() const;
-  /// The same in the model given.
   double GetNodeHeight(const CBaseModel& model) const;
   /// Text angle: dAngle in [0, 2π) folded once towards (−π/2, π/2].
   double GetTextAngle() const;
@@ -65,7 +60,5 @@ class CPointLoad {
   void GlobalMomentIn(const CBaseModel* model, double& mx, double& my, int useFactor) const;
 };
 
-/// Live-load factor of the load point at the load's node; 1.0 when there is none.
-double GetLoadPointFactor(const CPointLoad* load);
-/// The same with the load points of the model.
+/// Live-load factor of the model's load point at the load's node; 1.0 when there is none.
 double GetLoadPointFactor(const CBaseModel& model, const CPointLoad* load);

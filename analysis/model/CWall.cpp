@@ -1,3 +1,4 @@
+// Wall records: axis from the grid, definition and thickness in the model, outlines and text places.
 #include "model/CWall.h"
 
 #include <algorithm>
@@ -20,10 +21,10 @@ CWall* CWall::clone() const { return new (std::nothrow) CWall(*this); }
 CShearWall* CShearWall::clone() const { return new (std::nothrow) CShearWall(*this); }
 CFillWall* CFillWall::clone() const { return new (std::nothrow) CFillWall(*this); }
 
-void CWall::CalcuWallPos() {
+void CWall::CalcuWallPos(const CBaseModel& model) {
   m_bLine = 1;
-  const CZivLine* line = g_pCurModel->m_aZivLine[ngrid];
-  const gePoint2d s = GetBgZivPtr()->GetPos().To2d(), e = GetEdZivPtr()->GetPos().To2d();
+  const CZivLine* line = model.m_aZivLine[ngrid];
+  const gePoint2d s = GetBgZivPtr(model)->GetPos().To2d(), e = GetEdZivPtr(model)->GetPos().To2d();
   m_line = geLine2d(s, e);
   m_line.OffsetBy(ec);
   if (line == nullptr || line->GetArcCenter() == -1) {
@@ -32,14 +33,14 @@ void CWall::CalcuWallPos() {
     return;
   }
   m_bArc = 1;
-  const gePoint2d c = g_pCurModel->m_aZivNode[line->GetArcCenter()]->GetPos().To2d();
+  const gePoint2d c = model.m_aZivNode[line->GetArcCenter()]->GetPos().To2d();
   m_arc.SetC2P(c, s, e, 0);
   m_arc.OffsetBy(ec);
   m_pt = m_arc.PointAt(0.5);
 }
 
-CZivNode* CWall::GetBgZivPtr() const { return g_pCurModel->m_aZivNode[nbg]; }
-CZivNode* CWall::GetEdZivPtr() const { return g_pCurModel->m_aZivNode[ned]; }
+CZivNode* CWall::GetBgZivPtr(const CBaseModel& model) const { return model.m_aZivNode[nbg]; }
+CZivNode* CWall::GetEdZivPtr(const CBaseModel& model) const { return model.m_aZivNode[ned]; }
 
 void CWall::GetBgPoint(gePoint2d& point) const { point = m_bArc != 0 ? m_arc.StartPoint() : m_line.Point1(); }
 void CWall::GetEdPoint(gePoint2d& point) const { point = m_bArc != 0 ? m_arc.EndPoint() : m_line.Point2(); }
@@ -50,23 +51,23 @@ int CWall::IsOnSameLine(const CWall& o) const {
   return 0;
 }
 
-CShearWallDef* CShearWall::GetDefPtr() const { return g_pCurModel->m_aShearWallDef[m_nDef]; }
+CShearWallDef* CShearWall::GetDefPtr(const CBaseModel& model) const { return model.m_aShearWallDef[m_nDef]; }
 
-double CShearWall::GetDefThick() const { return GetDefPtr()->lW; }
+double CShearWall::GetDefThick(const CBaseModel& model) const { return GetDefPtr(model)->lW; }
 
-int CShearWall::IsMaterialCode1To3() const {
-  const int code = GetDefPtr()->m;
+int CShearWall::IsMaterialCode1To3(const CBaseModel& model) const {
+  const int code = GetDefPtr(model)->m;
   return code >= 1 && code <= 3 ? 1 : 0;
 }
 
-CWallSlab* CShearWall::GetWallSlabPtr() const {
-  if (g_pCurModel == nullptr || m_nWallSlab < 0 || m_nWallSlab >= g_pCurModel->m_aWallSlab.GetSize()) return nullptr;
-  return g_pCurModel->m_aWallSlab[m_nWallSlab];
+CWallSlab* CShearWall::GetWallSlabPtr(const CBaseModel& model) const {
+  if (m_nWallSlab < 0 || m_nWallSlab >= model.m_aWallSlab.GetSize()) return nullptr;
+  return model.m_aWallSlab[m_nWallSlab];
 }
 
-void CShearWall::GetOutline(gePolyCurve& curve, double offset, double trim) const {
+void CShearWall::GetOutline(const CBaseModel& model, gePolyCurve& curve, double offset, double trim) const {
   curve.RemoveAll();
-  const double h = GetDefThick() / 2.0 + offset;
+  const double h = GetDefThick(model) / 2.0 + offset;
   if (m_bArc == 0) {
     geLine2d axis = m_line;
     const double len = axis.Length();
@@ -98,19 +99,18 @@ void CShearWall::GetOutline(gePolyCurve& curve, double offset, double trim) cons
   curve.Add(left.StartPoint(), 0.0);
 }
 
-void CShearWall::GetOutlinePolygon(gePolygon2d& polygon, double offset, double trim) const {
+void CShearWall::GetOutlinePolygon(const CBaseModel& model, gePolygon2d& polygon, double offset, double trim) const {
   gePolyCurve curve;
-  GetOutline(curve, offset, trim);
+  GetOutline(model, curve, offset, trim);
   polygon.RemoveAll();
   curve.AsPolygon(polygon, xTol::kTolEngineer);
 }
 
-void CShearWall::GetCollinearChain(int& startNode, int& endNode, double& thickness, std::vector<int>& walls,
-                                   gePoint2d& startPoint, gePoint2d& endPoint) const {
-  const CBaseModel& m = *g_pCurModel;
+void CShearWall::GetCollinearChain(const CBaseModel& m, int& startNode, int& endNode, double& thickness,
+                                   std::vector<int>& walls, gePoint2d& startPoint, gePoint2d& endPoint) const {
   startNode = nbg;
   endNode = ned;
-  thickness = GetDefThick();
+  thickness = GetDefThick(m);
   walls.clear();
   GetBgPoint(startPoint);
   GetEdPoint(endPoint);
@@ -122,7 +122,7 @@ void CShearWall::GetCollinearChain(int& startNode, int& endNode, double& thickne
       if (on == nullptr || on->m_aWall.GetSize() != 2 || on->m_nColumn >= 0) return;
       const CShearWall* a = m.m_aShearWall[on->m_aWall[0]];
       const CShearWall* b = m.m_aShearWall[on->m_aWall[1]];
-      if (std::fabs(a->GetDefThick() - b->GetDefThick()) >= 1e-6 || a->IsOnSameLine(*b) == 0) return;
+      if (std::fabs(a->GetDefThick(m) - b->GetDefThick(m)) >= 1e-6 || a->IsOnSameLine(*b) == 0) return;
       const CShearWall* next = current == a ? b : (current == b ? a : nullptr);
       if (next == nullptr || next == this) return;  // a closed ring ends where it began
       node = next->nbg == node ? next->ned : next->nbg;
@@ -153,8 +153,8 @@ void CShearWall::GetCollinearChain(int& startNode, int& endNode, double& thickne
 namespace {
 
 /// Middle of the wall's reference axis (the arc on an arc grid line) moved by d, and its direction there.
-void AxisMiddle(const CShearWall& wall, double d, gePoint2d& point, double& direction) {
-  const CZivLine* grid = wall.ngrid >= 0 ? g_pCurModel->m_aZivLine.GetAt(wall.ngrid) : nullptr;
+void AxisMiddle(const CBaseModel& model, const CShearWall& wall, double d, gePoint2d& point, double& direction) {
+  const CZivLine* grid = wall.ngrid >= 0 ? model.m_aZivLine.GetAt(wall.ngrid) : nullptr;
   if (grid != nullptr && grid->IsArcGrid()) {
     geArc2d arc = wall.m_arc;
     arc.OffsetBy(d);
@@ -171,21 +171,21 @@ void AxisMiddle(const CShearWall& wall, double d, gePoint2d& point, double& dire
 
 }  // namespace
 
-void CShearWall::GetTextPos_Parallel(gePoint2d& point, double& angle) const {
+void CShearWall::GetTextPos_Parallel(const CBaseModel& model, gePoint2d& point, double& angle) const {
   const gePoint2d& a = m_line.Point1();
   const gePoint2d& b = m_line.Point2();
   const int kind = GetDirectionType(a.x, a.y, b.x, b.y, 10.0);
   const double side = kind == 1 || kind == 3 ? 1.0 : -1.0;
-  AxisMiddle(*this, 0.55 * GetDefThick() * side, point, angle);
+  AxisMiddle(model, *this, 0.55 * GetDefThick(model) * side, point, angle);
   AngleTo14(angle);
 }
 
-void CShearWall::GetTextPos_Perpendicular(gePoint2d& point, double& angle) const {
+void CShearWall::GetTextPos_Perpendicular(const CBaseModel& model, gePoint2d& point, double& angle) const {
   const gePoint2d& a = m_line.Point1();
   const gePoint2d& b = m_line.Point2();
   const int kind = GetDirectionType(a.x, a.y, b.x, b.y, 10.0);
   const bool down = (kind == 1 && std::fabs(a.y - b.y) >= 1e-6 && b.y > a.y) || (kind == 2 && a.y > b.y) || kind == 3;
   const double side = down ? -1.0 : 1.0;
-  AxisMiddle(*this, 0.55 * GetDefThick() * side, point, angle);
+  AxisMiddle(model, *this, 0.55 * GetDefThick(model) * side, point, angle);
   angle += side * std::numbers::pi / 2;
 }

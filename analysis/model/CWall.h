@@ -10,6 +10,7 @@
 #include "model/ModelArrays.h"
 
 class CZivNode;
+class CBaseModel;
 class CShearWallDef;
 class CWallSlab;
 class gePolyCurve;
@@ -24,9 +25,9 @@ class CWall : public CBaseEle {
   CWall* clone() const override;
 
   /// Axis (line, and arc on an arc grid line) moved by the eccentricity, and its middle as reference point.
-  void CalcuWallPos();
-  CZivNode* GetBgZivPtr() const;
-  CZivNode* GetEdZivPtr() const;
+  void CalcuWallPos(const CBaseModel& model);
+  CZivNode* GetBgZivPtr(const CBaseModel& model) const;
+  CZivNode* GetEdZivPtr(const CBaseModel& model) const;
   /// Ends of the axis: of the arc when the wall is an arc, else of the line.
   void GetBgPoint(gePoint2d& point) const;
   void GetEdPoint(gePoint2d& point) const;
@@ -52,26 +53,26 @@ class CShearWall : public CWall {
   ~CShearWall() override;
   CShearWall* clone() const override;
 
-  CShearWallDef* GetDefPtr() const;
-  double GetDefThick() const;
-  int IsMaterialCode1To3() const;
+  CShearWallDef* GetDefPtr(const CBaseModel& model) const;
+  double GetDefThick(const CBaseModel& model) const;
+  int IsMaterialCode1To3(const CBaseModel& model) const;
   /// Appends the finite-element nodes along the wall's grid line in chain order (stops at a gap).
   void GetFeaNodeChain(CIntArray& nodes) const;
   /// Its raft strip; null when it has none.
-  CWallSlab* GetWallSlabPtr() const;
+  CWallSlab* GetWallSlabPtr(const CBaseModel& model) const;
   /// Closed outline: faces W/2 + offset from the axis, the axis shortened at each end by the trim (at most
   /// a quarter of its length); counter-clockwise for a wall drawn from start to end.
-  void GetOutline(gePolyCurve& curve, double offset, double trim) const;
-  void GetOutlinePolygon(gePolygon2d& polygon, double offset, double trim) const;
+  void GetOutline(const CBaseModel& model, gePolyCurve& curve, double offset, double trim) const;
+  void GetOutlinePolygon(const CBaseModel& model, gePolygon2d& polygon, double offset, double trim) const;
   /// Label along the wall: middle of the axis moved 0.55 × thickness to the side the direction class
   /// picks, and the readable angle of the axis there.
-  void GetTextPos_Parallel(gePoint2d& point, double& angle) const;
+  void GetTextPos_Parallel(const CBaseModel& model, gePoint2d& point, double& angle) const;
   /// Label across the wall: as above with its own side rule; angle = axis direction + side × π/2.
-  void GetTextPos_Perpendicular(gePoint2d& point, double& angle) const;
+  void GetTextPos_Perpendicular(const CBaseModel& model, gePoint2d& point, double& angle) const;
   /// Straight run of equal walls through plain joints (two walls, no column): its end nodes, thickness,
   /// wall numbers in order and end points.
-  void GetCollinearChain(int& startNode, int& endNode, double& thickness, std::vector<int>& walls,
-                         gePoint2d& startPoint, gePoint2d& endPoint) const;
+  void GetCollinearChain(const CBaseModel& model, int& startNode, int& endNode, double& thickness,
+                         std::vector<int>& walls, gePoint2d& startPoint, gePoint2d& endPoint) const;
 
   // Drawing on the result drawer by its switches and draw kind (101, 1006, 1008).
   void Draw(CZiziRedave* drawer) const;

@@ -1,3 +1,4 @@
+// Grid axes: the lines on an axis and their chains.
 #include "model/CZivAxis.h"
 
 #include <algorithm>
@@ -44,13 +45,13 @@ int CZivAxis::IsGridLineOnAxis(const CZivLine* line) const {
   return line->GetArc2d().OnSameCircle(circle, xTol::kTolDefault) ? 1 : 0;
 }
 
-void CZivAxis::GetLineChains(const std::vector<int>& lines, std::vector<std::vector<int>>& chainLines,
+void CZivAxis::GetLineChains(const CBaseModel& model, const std::vector<int>& lines, std::vector<std::vector<int>>& chainLines,
                              std::vector<std::vector<int>>& chainNodes) {
   constexpr size_t kMaxChains = 1000;
   const int n = static_cast<int>(lines.size());
   std::vector<char> visited(static_cast<size_t>(n), 0);
-  auto ends = [&lines](int k) {
-    const CZivLine& l = *g_pCurModel->m_aZivLine[lines[static_cast<size_t>(k)]];
+  auto ends = [&lines, &model](int k) {
+    const CZivLine& l = *model.m_aZivLine[lines[static_cast<size_t>(k)]];
     return std::pair<int, int>(l.GetBgZivNode(), l.GetEdZivNode());
   };
   for (int first = 0; first < n && chainLines.size() < kMaxChains; ++first) {

@@ -5,6 +5,7 @@
 #include "model/ModelArrays.h"
 
 class CZivLine;
+class CBaseModel;
 
 /// Grid lines on one axis, by their indexes in the current model's grid-line list.
 class CElemOnAxis {
@@ -44,7 +45,7 @@ class CZivAxis {
 
   /// Orders the grid lines of an axis list into chains joined end to end (a second line between the
   /// same two nodes starts a chain of its own): each chain's lines and nodes from front to back.
-  static void GetLineChains(const std::vector<int>& lines, std::vector<std::vector<int>>& chainLines,
+  static void GetLineChains(const CBaseModel& model, const std::vector<int>& lines, std::vector<std::vector<int>>& chainLines,
                             std::vector<std::vector<int>>& chainNodes);
   /// 1 when the grid line lies on this axis (a straight line on a straight axis, an arc on an arc axis).
   int IsGridLineOnAxis(const CZivLine* line) const;

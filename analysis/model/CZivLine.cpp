@@ -1,3 +1,4 @@
+// Grid line record: end nodes and strip in the model, bands, strip outlines and clear lengths.
 #include "model/CZivLine.h"
 
 #include <algorithm>
@@ -38,24 +39,24 @@ CZivLine* CZivLine::clone() const {
   return p;
 }
 
-CGridSlab* CZivLine::GetGridSlabPtr() const {
+CGridSlab* CZivLine::GetGridSlabPtr(const CBaseModel& model) const {
   if (m_nGridSlab < 0) return nullptr;
-  return g_pCurModel->m_aGridSlab.GetAt(m_nGridSlab);
+  return model.m_aGridSlab.GetAt(m_nGridSlab);
 }
 
-CZivNode* CZivLine::GetBgZivPtr() const { return g_pCurModel->m_aZivNode.GetAt(m_nBgNode); }
+CZivNode* CZivLine::GetBgZivPtr(const CBaseModel& model) const { return model.m_aZivNode.GetAt(m_nBgNode); }
 
-CZivNode* CZivLine::GetEdZivPtr() const { return g_pCurModel->m_aZivNode.GetAt(m_nEdNode); }
+CZivNode* CZivLine::GetEdZivPtr(const CBaseModel& model) const { return model.m_aZivNode.GetAt(m_nEdNode); }
 
-void CZivLine::CalcuZivLinePos() {
-  const gePoint2d s = GetBgZivPtr()->GetPos().To2d();
-  const gePoint2d e = GetEdZivPtr()->GetPos().To2d();
+void CZivLine::CalcuZivLinePos(const CBaseModel& model) {
+  const gePoint2d s = GetBgZivPtr(model)->GetPos().To2d();
+  const gePoint2d e = GetEdZivPtr(model)->GetPos().To2d();
   m_aPos.RemoveAll();
   m_aPos.Add(s);
   m_aPos.Add(e);
   m_line.Set(s, e);
   if (m_nArcCenter >= 0) {
-    const gePoint2d c = g_pCurModel->m_aZivNode.GetAt(m_nArcCenter)->GetPos().To2d();
+    const gePoint2d c = model.m_aZivNode.GetAt(m_nArcCenter)->GetPos().To2d();
     m_aPos.Add(c);
     m_arc.SetC2P(c, s, e, 0);
   }
@@ -69,8 +70,8 @@ double TrimParam(double trim, double len) {
   return 4.0 * trim <= len ? trim / len : 0.25;
 }
 
-double SpecifiedStripLength() {
-  const CCalPara* para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+double SpecifiedStripLength(const CBaseModel& model) {
+  const CCalPara* para = model.m_pCalPara;
   return para != nullptr ? para->dSupportLen : 1.0;
 }
 
@@ -115,14 +116,14 @@ int CZivLine::GetBandOutline(gePolyCurve& band, double halfWidth, double trim) c
   return 1;
 }
 
-int CZivLine::GetStripOutline(gePolyCurve& strip, double ratio, double trim) const {
+int CZivLine::GetStripOutline(const CBaseModel& model, gePolyCurve& strip, double ratio, double trim) const {
   strip.RemoveAll();
-  const CBaseMap* maps = g_pCurModel != nullptr ? g_pCurModel->m_pBaseMap : nullptr;
+  const CBaseMap* maps = model.m_pBaseMap;
   if (maps == nullptr) return 0;
   const std::vector<CZivRoom*>* rooms = maps->FindLineRooms(this);
   if (rooms == nullptr || (rooms->size() != 1 && rooms->size() != 2)) return 0;
   ratio = std::max(ratio, 0.0);
-  const double w0 = SpecifiedStripLength() * 1000.0;
+  const double w0 = SpecifiedStripLength(model) * 1000.0;
   double offset[2] = {0.0, 0.0};
   int same[2] = {1, 1};
   for (size_t k = 0; k < rooms->size(); ++k) {
@@ -141,22 +142,22 @@ int CZivLine::GetStripOutline(gePolyCurve& strip, double ratio, double trim) con
   return 1;
 }
 
-int CZivLine::FindPlateInBand(CFeaPlate*& plate) const {
+int CZivLine::FindPlateInBand(const CBaseModel& model, CFeaPlate*& plate) const {
   plate = nullptr;
-  CSpatialIndex* index = g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr;
+  CSpatialIndex* index = model.m_pSpatialIndex;
   if (index == nullptr) return 0;
   gePolyCurve band;
-  GetBandOutline(band, SpecifiedStripLength() * 1000.0, 0.0);
+  GetBandOutline(band, SpecifiedStripLength(model) * 1000.0, 0.0);
   gePolygon2d poly;
   band.AsPolygon(poly, xTol::kTolEngineer);
   return index->FindPlateInPolygon(poly, plate);
 }
 
-int CZivLine::GetClearLine(geLine2d& line, double cut) const {
+int CZivLine::GetClearLine(const CBaseModel& model, geLine2d& line, double cut) const {
   line = m_line;
-  for (CZivNode* node : {GetBgZivPtr(), GetEdZivPtr()}) {
+  for (CZivNode* node : {GetBgZivPtr(model), GetEdZivPtr(model)}) {
     gePolygon2d outline;
-    if (node->GetMemberOutline(outline) == 0) continue;
+    if (node->GetMemberOutline(model, outline) == 0) continue;
     gePoint2dArray pts;
     outline.IntersectWithLine(line, pts, nullptr, 1, xTol::kTolEngineer);
     gePoint2d hit;
@@ -170,11 +171,11 @@ int CZivLine::GetClearLine(geLine2d& line, double cut) const {
   return 1;
 }
 
-int CZivLine::GetClearArc(geArc2d& arc, double cut) const {
+int CZivLine::GetClearArc(const CBaseModel& model, geArc2d& arc, double cut) const {
   arc = m_arc;
-  for (CZivNode* node : {GetBgZivPtr(), GetEdZivPtr()}) {
+  for (CZivNode* node : {GetBgZivPtr(model), GetEdZivPtr(model)}) {
     gePolygon2d outline;
-    if (node->GetMemberOutline(outline) == 0) continue;
+    if (node->GetMemberOutline(model, outline) == 0) continue;
     gePoint2dArray pts;
     IntersectPolygonArc(outline, arc, pts, xTol::kTolEngineer.A());
     gePoint2d hit;
@@ -189,33 +190,33 @@ int CZivLine::GetClearArc(geArc2d& arc, double cut) const {
   return 1;
 }
 
-void CZivLine::GetClearMidPoint(gePoint2d& point) const {
+void CZivLine::GetClearMidPoint(const CBaseModel& model, gePoint2d& point) const {
   if (IsArcGrid()) {
     geArc2d arc;
-    GetClearArc(arc, 50.0);
+    GetClearArc(model, arc, 50.0);
     point = arc.PointAt(0.5);
     return;
   }
   geLine2d line;
-  GetClearLine(line, 50.0);
+  GetClearLine(model, line, 50.0);
   point = line.PointAt(0.5);
 }
 
-void CZivLine::GetLabelPoint(gePoint2d& point, double size) const {
+void CZivLine::GetLabelPoint(const CBaseModel& model, gePoint2d& point, double size) const {
   const double s = std::fabs(size);
   double offset = -50.0 - s;
   if (m_pElemOnGrid->m_nWall >= 0) {
-    const CShearWall* wall = g_pCurModel->m_aShearWall.GetAt(m_pElemOnGrid->m_nWall);
-    const double thick = wall != nullptr ? wall->GetDefThick() : 0.0;
+    const CShearWall* wall = model.m_aShearWall.GetAt(m_pElemOnGrid->m_nWall);
+    const double thick = wall != nullptr ? wall->GetDefThick(model) : 0.0;
     offset = -std::max(50.0 + s, std::fabs(thick / 2.0 + 50.0)) - s;
   }
   if (IsArcGrid()) {
     geArc2d arc;
-    GetClearArc(arc, 50.0);
+    GetClearArc(model, arc, 50.0);
     point = arc.OffsetBy(offset).PointAt(0.5);
     return;
   }
   geLine2d line;
-  GetClearLine(line, 50.0);
+  GetClearLine(model, line, 50.0);
   point = line.OffsetBy(offset).PointAt(0.5);
 }

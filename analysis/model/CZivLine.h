@@ -13,6 +13,7 @@
 #include "model/ModelArrays.h"
 
 class CZivNode;
+class CBaseModel;
 class CFeaPlate;
 class CLineLoad;
 class gePolyCurve;
@@ -59,7 +60,7 @@ class CZivLine {
   int GetGridSlab() const { return m_nGridSlab; }
   void SetGridSlab(int strip) { m_nGridSlab = strip; }
   /// The raft strip along the line; null when it has none.
-  CGridSlab* GetGridSlabPtr() const;
+  CGridSlab* GetGridSlabPtr(const CBaseModel& model) const;
   int GetStripFlag() const { return m_bStrip; }
   void SetStripFlag(int flag) { m_bStrip = flag; }
   CElemOnGrid* GetElemOnGrid() const { return m_pElemOnGrid; }
@@ -69,11 +70,11 @@ class CZivLine {
   void AddLaliangToGrid(int index) { m_pElemOnGrid->m_nLaliang = index; }
   void AddTiaojiToGrid(int index) { m_pElemOnGrid->m_nTiaoji = index; }
 
-  /// Node at the start / end of the line in the current model.
-  CZivNode* GetBgZivPtr() const;
-  CZivNode* GetEdZivPtr() const;
-  /// Rebuilds the point list, line and arc from the node positions of the current model.
-  void CalcuZivLinePos();
+  /// Node at the start / end of the line in the model.
+  CZivNode* GetBgZivPtr(const CBaseModel& model) const;
+  CZivNode* GetEdZivPtr(const CBaseModel& model) const;
+  /// Rebuilds the point list, line and arc from the node positions of the model.
+  void CalcuZivLinePos(const CBaseModel& model);
 
   /// The line or arc, with the local axes symbol at the chord's middle when the drawer asks for it.
   void DrawZivLine(CZiziRedave* drawer) const;
@@ -84,7 +85,8 @@ class CZivLine {
   /// Strip outline of the line's raft strip with its axis marks (draw kind 1008), by the model selector.
   void DrawStripOutline(CZiziRedave* drawer) const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the line loads on the line under a combination.
-  void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
+  void GetCombLoad(const CBaseModel& model, double force[5], int comb, int unused1 = 0, int unused2 = 0,
+                   int shearMoment = 0) const;
   /// Combined line load of combination k for the drawings (per metre): with plan-load terms the plan
   /// dead and live cases only, else every case but those and the plan dead load without self weight;
   /// live factors when useFactor. Geometry and numbers of the last case load found; 0 when none.
@@ -98,9 +100,9 @@ class CZivLine {
   void GetEnvMinMy(const int* list, int count, CLineLoad& out, int& governing, int useFactor) const;
   /// As the drawing load with live factors, without plan-load terms only the standard cases 0 … 12
   /// other than the plan ones.
-  int GetCenterCombLoad(int k, CLineLoad& out) const;
+  int GetCenterCombLoad(const CBaseModel& model, int k, CLineLoad& out) const;
   /// The line's load of case j with its live factor; 0 when there is none.
-  int GetCaseLoad(int j, CLineLoad& out) const;
+  int GetCaseLoad(const CBaseModel& model, int j, CLineLoad& out) const;
   /// Waterproof-slab combination k on a wall's grid line: the wall-line load from the slab's cases in N,
   /// the slab's node values along the line in Mx, their sum in My; 0 without wall, slab or line load.
   int GetFsbCombLoad(int k, CLineLoad& out) const;
@@ -113,17 +115,17 @@ class CZivLine {
   int GetBandOutline(gePolyCurve& band, double halfWidth, double trim) const;
   /// Slab strip between the panels on both sides (support width: the specified length, or ratio × the
   /// panel's edge factor when larger); 0 (strip empty) without one or two bordering panels.
-  int GetStripOutline(gePolyCurve& strip, double ratio, double trim) const;
+  int GetStripOutline(const CBaseModel& model, gePolyCurve& strip, double ratio, double trim) const;
   /// First plate whose centre lies in the band of half width the specified length; 0 when none.
-  int FindPlateInBand(CFeaPlate*& plate) const;
+  int FindPlateInBand(const CBaseModel& model, CFeaPlate*& plate) const;
   /// The line (arc) between the member outlines at its end nodes, shortened by cut at each end; 0 when
   /// an outline does not cross it once (line as cut so far) or the rest is shorter than 5 × cut.
-  int GetClearLine(geLine2d& line, double cut) const;
-  int GetClearArc(geArc2d& arc, double cut) const;
+  int GetClearLine(const CBaseModel& model, geLine2d& line, double cut) const;
+  int GetClearArc(const CBaseModel& model, geArc2d& arc, double cut) const;
   /// Middle of the clear line (arc) with cut 50.
-  void GetClearMidPoint(gePoint2d& point) const;
+  void GetClearMidPoint(const CBaseModel& model, gePoint2d& point) const;
   /// Point on the right of the clear line, beyond the wall face when the line carries a wall.
-  void GetLabelPoint(gePoint2d& point, double size) const;
+  void GetLabelPoint(const CBaseModel& model, gePoint2d& point, double size) const;
 
  private:
   /// Closed band between the trimmed line offset by lo and by hi.

@@ -1,3 +1,4 @@
+// Grid node record: walls meeting at it and their joint outline, corner point and alignment.
 #include "model/CZivNode.h"
 
 #include <algorithm>
@@ -49,14 +50,14 @@ double WallDirectionAt(const CShearWall* wall, int node, const gePoint2d& at) {
 
 }  // namespace
 
-bool CZivNode::IsWallsAligned() const {
+bool CZivNode::IsWallsAligned(const CBaseModel& model) const {
   const CElemOnNode* e = m_pElemOnNode;
   if (e->m_nColumn != -1) return true;
   const INT_PTR count = e->m_aWall.GetSize();
   if (count == 0) return false;
   if (count == 1) return true;
   std::vector<double> angles;
-  for (int w : e->m_aWall) angles.push_back(WallDirectionAt(g_pCurModel->m_aShearWall.GetAt(w), m_nIndex, m_pos.To2d()));
+  for (int w : e->m_aWall) angles.push_back(WallDirectionAt(model.m_aShearWall.GetAt(w), m_nIndex, m_pos.To2d()));
   double largest = 0.0;
   for (std::size_t i = 0; i < angles.size(); ++i) {
     for (std::size_t j = i + 1; j < angles.size(); ++j) {
@@ -68,7 +69,7 @@ bool CZivNode::IsWallsAligned() const {
   return largest < std::numbers::pi / 4;
 }
 
-void CZivNode::GetWallJointOutline(gePoint2dArray& points) const {
+void CZivNode::GetWallJointOutline(const CBaseModel& model, gePoint2dArray& points) const {
   const CIntArray& walls = m_pElemOnNode->m_aWall;
   if (walls.GetSize() < 2) return;
   struct Arm {
@@ -78,11 +79,11 @@ void CZivNode::GetWallJointOutline(gePoint2dArray& points) const {
   };
   std::vector<Arm> arms;
   for (int w : walls) {
-    const CShearWall* wall = g_pCurModel->m_aShearWall.GetAt(w);
+    const CShearWall* wall = model.m_aShearWall.GetAt(w);
     if (wall == nullptr) continue;
     geLine2d axis = wall->m_line;
     if (wall->nbg != m_nIndex) axis.InvertDirection();
-    arms.push_back({axis, axis.Direction1(), static_cast<int>(wall->GetDefThick())});
+    arms.push_back({axis, axis.Direction1(), static_cast<int>(wall->GetDefThick(model))});
   }
   // Equal directions keep the order of the node's wall list.
   std::stable_sort(arms.begin(), arms.end(), [](const Arm& a, const Arm& b) { return a.angle < b.angle; });
@@ -99,11 +100,11 @@ void CZivNode::GetWallJointOutline(gePoint2dArray& points) const {
   }
 }
 
-int CZivNode::GetWallCornerPoint(gePoint2d& point) const {
+int CZivNode::GetWallCornerPoint(const CBaseModel& model, gePoint2d& point) const {
   const CIntArray& walls = m_pElemOnNode->m_aWall;
   if (walls.GetSize() != 2) return 0;
-  const CShearWall* a = g_pCurModel->m_aShearWall.GetAt(walls[0]);
-  const CShearWall* b = g_pCurModel->m_aShearWall.GetAt(walls[1]);
+  const CShearWall* a = model.m_aShearWall.GetAt(walls[0]);
+  const CShearWall* b = model.m_aShearWall.GetAt(walls[1]);
   if (a == nullptr || b == nullptr) return 0;
   if (a->m_bArc != 0 && b->m_bArc != 0) return 0;
   if (a->ec == 0 && b->ec == 0) {

@@ -70,7 +70,7 @@ class CZivNode {
   void AddTiaojiToNode(int index) { m_pElemOnNode->AddTiaoji(index); }
 
   /// Whether the walls meeting here run within 45° of each other (a column here counts as aligned).
-  bool IsWallsAligned() const;
+  bool IsWallsAligned(const CBaseModel& model) const;
 
   /// Point, number and range square as the drawer's state asks.
   void Draw(CZiziRedave* drawer) const;
@@ -79,18 +79,17 @@ class CZivNode {
   /// Square of side 500 about the node.
   void DrawRange(CZiziRedave* drawer) const;
   /// Plan outline of the pile cap, footing or pier column on the node; 0 when none.
-  int GetMemberOutline(gePolygon2d& polygon) const;
+  int GetMemberOutline(const CBaseModel& model, gePolygon2d& polygon) const;
   /// Appends the face corners of the walls meeting here (two or more), taken in order of direction.
-  void GetWallJointOutline(gePoint2dArray& points) const;
+  void GetWallJointOutline(const CBaseModel& model, gePoint2dArray& points) const;
   /// Corner of the two walls at the node: the node itself when neither is eccentric; 0 when not found.
-  int GetWallCornerPoint(gePoint2d& point) const;
+  int GetWallCornerPoint(const CBaseModel& model, gePoint2d& point) const;
   /// Height of the node above the bottom of the member below it, m (0 when none is found).
-  double GetHeightAboveBase() const;
-  /// The same among the members of the model given.
   double GetHeightAboveBase(const CBaseModel& model) const;
   /// Combined N, Mx, My, Qx, Qy (plan axes) of the node's point loads under a combination; with
   /// shearMoment the shears' moments at the node height are added.
-  void GetCombLoad(double force[5], int comb, int unused1 = 0, int unused2 = 0, int shearMoment = 0) const;
+  void GetCombLoad(const CBaseModel& model, double force[5], int comb, int unused1 = 0, int unused2 = 0,
+                   int shearMoment = 0) const;
   /// Combined load of combination k for the drawings (kN, kN·m), in out: upper-structure point loads
   /// times their coefficients, the live factor (useFactor) and the column-bottom amplification
   /// (useAmplify); on a column, the column's offsets add N·e and the load moves to its centre
@@ -107,9 +106,9 @@ class CZivNode {
   /// Combined load of combination k for the load centre: the standard cases (crane and user cases when
   /// the load choice holds them) with their live factors, at the N-weighted mean of the load positions
   /// (the node when ΣN is 0). 0 and out untouched when no case has a load here.
-  int GetCenterCombLoad(int k, CPointLoad& out) const;
+  int GetCenterCombLoad(const CBaseModel& model, int k, CPointLoad& out) const;
   /// The node's load of case j with its live factor; 0 and out untouched when there is none.
-  int GetCaseLoad(int j, CPointLoad& out) const;
+  int GetCaseLoad(const CBaseModel& model, int j, CPointLoad& out) const;
   /// Column load of waterproof-slab combination k (N from the main cases standing for the slab's cases)
   /// and the slab node's first combined value v: N, Mx = v, My = v + N at the column's centre. 0 and out
   /// untouched without a column, a slab model, that combination or a main case load here.

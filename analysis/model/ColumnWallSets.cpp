@@ -19,13 +19,13 @@ T* Item(const CTypedPtrArray<CPtrArray, T*>& list, int i) {
   return i >= 0 && i < list.GetSize() ? list[i] : nullptr;
 }
 
-const CColumn* ColumnAt(int i) { return Item(g_pCurModel->m_aColumn, i); }
-const CShearWall* WallAt(int i) { return Item(g_pCurModel->m_aShearWall, i); }
-const CWallSpan* SpanAt(int i) { return Item(g_pCurModel->m_aWallSpan, i); }
+const CColumn* ColumnAt(const CBaseModel& model, int i) { return Item(model.m_aColumn, i); }
+const CShearWall* WallAt(const CBaseModel& model, int i) { return Item(model.m_aShearWall, i); }
+const CWallSpan* SpanAt(const CBaseModel& model, int i) { return Item(model.m_aWallSpan, i); }
 
-void ColumnOutline(const CColumn& c, gePolygon2d& poly, const xTol& tol) {
+void ColumnOutline(const CBaseModel& model, const CColumn& c, gePolygon2d& poly, const xTol& tol) {
   gePolyCurve range;
-  c.GetRange(range, 0.0, 0);
+  c.GetRange(model, range, 0.0, 0);
   range.AsPolygon(poly, tol);
 }
 
@@ -54,22 +54,21 @@ int ColumnWallSet::IsSingleFlagged() const {
   return IsAllFlagged() && m_aColumn.size() + m_aSpan.size() == 1 ? 1 : 0;
 }
 
-int ColumnWallSet::GetOutline(gePolygon2d& outline, const gePolygon2d* clip) const {
+int ColumnWallSet::GetOutline(const CBaseModel& model, gePolygon2d& outline, const gePolygon2d* clip) const {
   outline.RemoveAll();
-  if (g_pCurModel == nullptr) return 0;
   if (m_aSpan.empty() && m_aColumn.size() == 1) {
-    const CColumn* c = ColumnAt(m_aColumn[0]);
+    const CColumn* c = ColumnAt(model, m_aColumn[0]);
     if (c == nullptr) return 0;
-    ColumnOutline(*c, outline, xTol::kTolEngineer);
+    ColumnOutline(model, *c, outline, xTol::kTolEngineer);
     return 1;
   }
   if (m_aColumn.empty() && m_aSpan.size() == 1) {
-    const CWallSpan* span = SpanAt(m_aSpan[0]);
+    const CWallSpan* span = SpanAt(model, m_aSpan[0]);
     if (span == nullptr) return 0;
     if (span->m_aWall.size() == 1 && !m_aSpanFlag.empty() && m_aSpanFlag[0] == 1) {
-      const CShearWall* w = WallAt(span->m_aWall[0]);
+      const CShearWall* w = WallAt(model, span->m_aWall[0]);
       if (w == nullptr) return 0;
-      w->GetOutlinePolygon(outline, 0.0, 0.0);
+      w->GetOutlinePolygon(model, outline, 0.0, 0.0);
       return 1;
     }
   }
@@ -77,38 +76,38 @@ int ColumnWallSet::GetOutline(gePolygon2d& outline, const gePolygon2d* clip) con
   InitHullPool();
   ResetHullPool();
   for (int ci : m_aColumn) {
-    if (const CColumn* c = ColumnAt(ci)) {
+    if (const CColumn* c = ColumnAt(model, ci)) {
       gePolygon2d poly;
-      ColumnOutline(*c, poly, xTol::kTolApprox);
+      ColumnOutline(model, *c, poly, xTol::kTolApprox);
       CollectPolygon(poly);
     }
   }
   for (std::size_t k = 0; k < m_aSpan.size(); ++k) {
-    const CWallSpan* span = SpanAt(m_aSpan[k]);
+    const CWallSpan* span = SpanAt(model, m_aSpan[k]);
     if (span == nullptr) continue;
     const int flag = k < m_aSpanFlag.size() ? m_aSpanFlag[k] : 0;
     for (int wi : span->m_aWall) {
-      const CShearWall* w = WallAt(wi);
+      const CShearWall* w = WallAt(model, wi);
       if (w == nullptr) continue;
       if (flag != 0 || clip == nullptr) {
         gePolyCurve curve;
-        w->GetOutline(curve, 0.0, 0.0);
+        w->GetOutline(model, curve, 0.0, 0.0);
         gePolygon2d poly;
         curve.AsPolygon(poly, xTol::kTolEngineer);
         CollectPolygon(poly);
       } else {
         gePolygon2d own, united;
-        w->GetOutlinePolygon(own, 0.0, 0.0);
+        w->GetOutlinePolygon(model, own, 0.0, 0.0);
         if (UniteOutlines(*clip, own, united, 0.1)) CollectPolygon(united);
       }
     }
   }
   ClearNodeMarks2();
   for (int si : m_aSpan) {
-    const CWallSpan* span = SpanAt(si);
+    const CWallSpan* span = SpanAt(model, si);
     if (span == nullptr) continue;
     for (int wi : span->m_aWall) {
-      const CShearWall* w = WallAt(wi);
+      const CShearWall* w = WallAt(model, wi);
       if (w == nullptr) continue;
       gePoint2d ends[2];
       w->GetBgPoint(ends[0]);
@@ -119,7 +118,7 @@ int ColumnWallSet::GetOutline(gePolygon2d& outline, const gePolygon2d* clip) con
         if (clip == nullptr || !clip->FastPtIn(ends[e])) continue;
         g_pNodeMarks2[nodes[e]] = 1;
         gePoint2dArray corners;
-        g_pCurModel->m_aZivNode.GetAt(nodes[e])->GetWallJointOutline(corners);
+        model.m_aZivNode.GetAt(nodes[e])->GetWallJointOutline(model, corners);
         for (int i = 0; i < corners.GetCount(); ++i) Collect(corners[i].x, corners[i].y);
       }
     }
@@ -133,17 +132,17 @@ int ColumnWallSet::GetOutline(gePolygon2d& outline, const gePolygon2d* clip) con
   return 1;
 }
 
-const gePolygon2d& ColumnWallSet::GetCachedOutline(const gePolygon2d* clip) {
+const gePolygon2d& ColumnWallSet::GetCachedOutline(const CBaseModel& model, const gePolygon2d* clip) {
   if (!m_pOutline) m_pOutline = std::make_unique<gePolygon2d>();
   if (m_pOutline->GetCount() >= 1) return *m_pOutline;
-  GetOutline(*m_pOutline, clip);
+  GetOutline(model, *m_pOutline, clip);
   return *m_pOutline;
 }
 
-int ColumnWallSet::MergeIfOverlapping(ColumnWallSet& other, const gePolygon2d* clip) {
+int ColumnWallSet::MergeIfOverlapping(const CBaseModel& model, ColumnWallSet& other, const gePolygon2d* clip) {
   if (other.m_aSpanFlag.size() != other.m_aSpan.size()) return 0;
-  const gePolygon2d& a = GetCachedOutline(clip);
-  const gePolygon2d& b = other.GetCachedOutline(clip);
+  const gePolygon2d& a = GetCachedOutline(model, clip);
+  const gePolygon2d& b = other.GetCachedOutline(model, clip);
   if (a.GetCount() < 3 || b.GetCount() < 3) return 0;
   for (int i = 0; i < b.GetCount(); ++i) {
     if (!a.PtIn(b[i], xTol::kTolApprox)) continue;
@@ -156,27 +155,27 @@ int ColumnWallSet::MergeIfOverlapping(ColumnWallSet& other, const gePolygon2d* c
   return 0;
 }
 
-int CWallSpan::GetEndPoint(gePoint2d& point, int first) const {
+int CWallSpan::GetEndPoint(const CBaseModel& model, gePoint2d& point, int first) const {
   const std::size_t n = m_aWall.size();
   if (n == 0) return 0;
   if (n == 1) {
-    const CShearWall* w = WallAt(m_aWall[0]);
+    const CShearWall* w = WallAt(model, m_aWall[0]);
     if (w == nullptr) return 0;
     first ? w->GetBgPoint(point) : w->GetEdPoint(point);
     return 1;
   }
   if (first) {
-    const CShearWall* w1 = WallAt(m_aWall[0]);
-    const CShearWall* w2 = WallAt(m_aWall[1]);
+    const CShearWall* w1 = WallAt(model, m_aWall[0]);
+    const CShearWall* w2 = WallAt(model, m_aWall[1]);
     if (w1 == nullptr || w2 == nullptr) return 0;
-    const CZivNode* s = w1->GetBgZivPtr();
-    (w2->GetBgZivPtr() == s || w2->GetEdZivPtr() == s) ? w1->GetEdPoint(point) : w1->GetBgPoint(point);
+    const CZivNode* s = w1->GetBgZivPtr(model);
+    (w2->GetBgZivPtr(model) == s || w2->GetEdZivPtr(model) == s) ? w1->GetEdPoint(point) : w1->GetBgPoint(point);
     return 1;
   }
-  const CShearWall* wn = WallAt(m_aWall[n - 1]);
-  const CShearWall* wp = WallAt(m_aWall[n - 2]);
+  const CShearWall* wn = WallAt(model, m_aWall[n - 1]);
+  const CShearWall* wp = WallAt(model, m_aWall[n - 2]);
   if (wn == nullptr || wp == nullptr) return 0;
-  const CZivNode* e = wn->GetEdZivPtr();
-  (wp->GetBgZivPtr() == e || wp->GetEdZivPtr() == e) ? wn->GetBgPoint(point) : wn->GetEdPoint(point);
+  const CZivNode* e = wn->GetEdZivPtr(model);
+  (wp->GetBgZivPtr(model) == e || wp->GetEdZivPtr(model) == e) ? wn->GetBgPoint(point) : wn->GetEdPoint(point);
   return 1;
 }

@@ -96,7 +96,7 @@ void CBaseModel::MakeCombLoads(int index, int liveFactorOn, int amplifyOn, int p
         const CLineLoad* q = lines[k];
         last = q;
         const double e = CoffOf(*comb, j);
-        const double f = IsLiveType(lc->nType) && liveFactorOn != 0 ? q->GetLoadPointFactor() : 1.0;
+        const double f = IsLiveType(lc->nType) && liveFactorOn != 0 ? q->GetLoadPointFactor(*g_pCurModel) : 1.0;
         sum->dN += f * e * q->dN;
         sum->dMx += f * e * q->dMx;
       };
@@ -138,7 +138,7 @@ void CBaseModel::MakeCombLoads(int index, int liveFactorOn, int amplifyOn, int p
       if (lines.GetSize() <= k || lines[k] == nullptr) continue;
       const CLineLoad* q = lines[k];
       const double e = CoffOf(*comb, m);
-      const double f = IsLiveType(lc->nType) && liveFactorOn != 0 ? q->GetLoadPointFactor() : 1.0;
+      const double f = IsLiveType(lc->nType) && liveFactorOn != 0 ? q->GetLoadPointFactor(*g_pCurModel) : 1.0;
       sum->dN += e * f * q->dN;
       sum->dMx += e * f * q->dMx;
       sum->dMy += e * f * q->dMy;

@@ -39,8 +39,7 @@ bool LineSumsCase(int i, bool plan, int limit) {
   return i < limit && i != kPlanDead && i != kPlanLive && i != kPlanDeadNoWeight;
 }
 
-int LineCombLoad(const CZivLine& line, int k, CLineLoad& out, bool liveFactor, int limit) {
-  const CBaseModel* m = g_pCurModel;
+int LineCombLoad(const CBaseModel* m, const CZivLine& line, int k, CLineLoad& out, bool liveFactor, int limit) {
   const CLoadComb* comb = m != nullptr ? CombAt(*m, k) : nullptr;
   if (comb == nullptr) return 0;
   const bool plan = comb->IsHasPmLoad() != 0;
@@ -54,7 +53,7 @@ int LineCombLoad(const CZivLine& line, int k, CLineLoad& out, bool liveFactor, i
     const double c = comb->arrCoff[i];
     if (l == nullptr || std::fabs(c) < kZeroCoff) continue;
     last = l;
-    const double f = (liveFactor && IsLiveType(lc->nType) ? l->GetLoadPointFactor() : 1.0) * c;
+    const double f = (liveFactor && IsLiveType(lc->nType) ? l->GetLoadPointFactor(*m) : 1.0) * c;
     v[0] += f * l->dN;
     v[1] += f * l->dMx;
     v[2] += f * l->dMy;
@@ -98,19 +97,18 @@ void LineEnvelope(const CZivLine& line, const int* list, int count, CLineLoad& o
 }  // namespace
 
 int CZivLine::GetDrawCombLoad(int k, CLineLoad& out, int useFactor) const {
-  return LineCombLoad(*this, k, out, useFactor != 0, kMaxCases);
+  return LineCombLoad(g_pCurModel, *this, k, out, useFactor != 0, kMaxCases);
 }
 
-int CZivLine::GetCenterCombLoad(int k, CLineLoad& out) const {
-  return LineCombLoad(*this, k, out, true, kStandardCases);
+int CZivLine::GetCenterCombLoad(const CBaseModel& model, int k, CLineLoad& out) const {
+  return LineCombLoad(&model, *this, k, out, true, kStandardCases);
 }
 
-int CZivLine::GetCaseLoad(int j, CLineLoad& out) const {
-  const CBaseModel* m = g_pCurModel;
-  const CLoad* lc = m != nullptr ? CaseAt(*m, j) : nullptr;
+int CZivLine::GetCaseLoad(const CBaseModel& model, int j, CLineLoad& out) const {
+  const CLoad* lc = CaseAt(model, j);
   const CLineLoad* l = lc != nullptr ? lc->FindLineLoad(m_nIndex) : nullptr;
   if (l == nullptr) return 0;
-  const double f = IsLiveType(lc->nType) ? l->GetLoadPointFactor() : 1.0;
+  const double f = IsLiveType(lc->nType) ? l->GetLoadPointFactor(model) : 1.0;
   out = *l;
   out.dN *= f;
   out.dMx *= f;
@@ -140,9 +138,9 @@ void CZivLine::GetEnvMinMy(const int* l, int n, CLineLoad& o, int& g, int f) con
   LineEnvelope(*this, l, n, o, g, f, Part::My, false);
 }
 
-int CZivNode::GetCenterCombLoad(int k, CPointLoad& out) const {
-  const CBaseModel* m = g_pCurModel;
-  const CLoadComb* comb = m != nullptr ? CombAt(*m, k) : nullptr;
+int CZivNode::GetCenterCombLoad(const CBaseModel& model, int k, CPointLoad& out) const {
+  const CBaseModel* m = &model;
+  const CLoadComb* comb = CombAt(model, k);
   if (comb == nullptr) return 0;
   const int flags = m->m_pCalPara != nullptr ? m->m_pCalPara->nLoadKindFlags : 0;
   const INT_PTR wanted = kStandardCases + ((flags & 0x20) != 0 ? 8 : 0) + ((flags & 0x80) != 0 ? 50 : 0);
@@ -157,7 +155,7 @@ int CZivNode::GetCenterCombLoad(int k, CPointLoad& out) const {
     last = r;
     const double c = comb->arrCoff[i];
     if (std::fabs(c) < kZeroCoff) continue;
-    const double w = (IsLiveType(lc->nType) ? GetLoadPointFactor(r) : 1.0) * c;
+    const double w = (IsLiveType(lc->nType) ? GetLoadPointFactor(model, r) : 1.0) * c;
     v[0] += w * r->dN;
     v[1] += w * r->dMx;
     v[2] += w * r->dMy;
@@ -180,13 +178,12 @@ int CZivNode::GetCenterCombLoad(int k, CPointLoad& out) const {
   return 1;
 }
 
-int CZivNode::GetCaseLoad(int j, CPointLoad& out) const {
-  const CBaseModel* m = g_pCurModel;
-  const CLoad* lc = m != nullptr ? CaseAt(*m, j) : nullptr;
+int CZivNode::GetCaseLoad(const CBaseModel& model, int j, CPointLoad& out) const {
+  const CLoad* lc = CaseAt(model, j);
   if (lc == nullptr || m_nIndex < 0 || m_nIndex >= lc->m_aPointLoad2.GetSize()) return 0;
   const CPointLoad* r = lc->m_aPointLoad2[m_nIndex];
   if (r == nullptr) return 0;
-  const double f = IsLiveType(lc->nType) ? GetLoadPointFactor(r) : 1.0;
+  const double f = IsLiveType(lc->nType) ? GetLoadPointFactor(model, r) : 1.0;
   out.pt = r->pt;
   out.dAngle = r->dAngle;
   out.nNode = m_nIndex;
@@ -218,11 +215,6 @@ CLoad* FindMainCaseForFsbCase(const CLoad* fsbCase) {
   return nullptr;
 }
 
-void SumNodeLoadsComb(const CIntArray& columns, double sum[5], int k) {
-  for (int i = 0; i < 5; ++i) sum[i] = 0.0;
-  if (g_pCurModel != nullptr) SumNodeLoadsComb(*g_pCurModel, columns, sum, k);
-}
-
 void SumNodeLoadsComb(const CBaseModel& model, const CIntArray& columns, double sum[5], int k) {
   for (int i = 0; i < 5; ++i) sum[i] = 0.0;
   const CBaseModel* m = &model;
@@ -231,14 +223,9 @@ void SumNodeLoadsComb(const CBaseModel& model, const CIntArray& columns, double 
     const int node = m->m_aColumn[c]->m_nZivNode;
     if (node < 0 || node >= m->m_aZivNode.GetSize() || m->m_aZivNode[node] == nullptr) continue;
     double f[5];
-    m->m_aZivNode[node]->GetCombLoad(f, k);
+    m->m_aZivNode[node]->GetCombLoad(model, f, k);
     for (int i = 0; i < 5; ++i) sum[i] += f[i];
   }
-}
-
-void SumLineLoadsComb(const CIntArray& walls, double sum[5], int k) {
-  for (int i = 0; i < 5; ++i) sum[i] = 0.0;
-  if (g_pCurModel != nullptr) SumLineLoadsComb(*g_pCurModel, walls, sum, k);
 }
 
 void SumLineLoadsComb(const CBaseModel& model, const CIntArray& walls, double sum[5], int k) {
@@ -249,7 +236,7 @@ void SumLineLoadsComb(const CBaseModel& model, const CIntArray& walls, double su
     const int line = m->m_aShearWall[w]->ngrid;
     if (line < 0 || line >= m->m_aZivLine.GetSize() || m->m_aZivLine[line] == nullptr) continue;
     double f[5];
-    m->m_aZivLine[line]->GetCombLoad(f, k);
+    m->m_aZivLine[line]->GetCombLoad(model, f, k);
     for (int i = 0; i < 5; ++i) sum[i] += f[i];
   }
 }

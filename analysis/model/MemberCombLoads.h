@@ -10,8 +10,6 @@ class CLoad;
 /// the first case of that type, null for other types or when the model has none.
 CLoad* FindMainCaseForFsbCase(const CLoad* fsbCase);
 /// N, Mx, My, Qx, Qy (kN, kN·m) of combination k summed over the grid nodes of the listed columns.
-void SumNodeLoadsComb(const CIntArray& columns, double sum[5], int k);
 void SumNodeLoadsComb(const CBaseModel& model, const CIntArray& columns, double sum[5], int k);
 /// The same over the grid lines of the listed walls.
-void SumLineLoadsComb(const CIntArray& walls, double sum[5], int k);
 void SumLineLoadsComb(const CBaseModel& model, const CIntArray& walls, double sum[5], int k);

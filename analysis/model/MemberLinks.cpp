@@ -1,3 +1,4 @@
+// Wall spans, columns and beams a member outline links, and the groups they form.
 #include "model/MemberLinks.h"
 
 #include <algorithm>
@@ -75,15 +76,15 @@ void AddSpans(const CBaseModel& m, const CIntArray& spans, int flag, ColumnWallS
 
 }  // namespace
 
-void ClassifyWallSpans(const gePolygon2d& outline, CIntArray& cross, CIntArray& inner) {
+void ClassifyWallSpans(const CBaseModel& model, const gePolygon2d& outline, CIntArray& cross, CIntArray& inner) {
   cross.RemoveAll();
   inner.RemoveAll();
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || outline.NumVerts() < 3) return;
+  const CBaseModel* m = &model;
+  if (outline.NumVerts() < 3) return;
   for (const CWallSpan* span : m->m_aWallSpan) {
     if (span == nullptr) continue;
     gePoint2d a, b;
-    if (span->GetEndPoint(a, 1) == 0 || span->GetEndPoint(b, 0) == 0) continue;
+    if (span->GetEndPoint(*m, a, 1) == 0 || span->GetEndPoint(*m, b, 0) == 0) continue;
     gePoint2dArray hits;
     const int n = outline.IntersectWithLine(geLine2d(a, b), hits);
     if (n == 0) {
@@ -94,11 +95,10 @@ void ClassifyWallSpans(const gePolygon2d& outline, CIntArray& cross, CIntArray& 
   }
 }
 
-void GroupColumnsAndSpans(const CIntArray& cross, const CIntArray& inner, const CIntArray& columns,
+void GroupColumnsAndSpans(const CBaseModel& model, const CIntArray& cross, const CIntArray& inner, const CIntArray& columns,
                           ColumnWallSetMap& groups) {
   groups.clear();
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+  const CBaseModel* m = &model;
   NodeLabels nodes;
   int counter = 0;
   AddSpans(*m, cross, 0, groups, nodes, counter);
@@ -114,9 +114,9 @@ void GroupColumnsAndSpans(const CIntArray& cross, const CIntArray& inner, const 
   }
 }
 
-int HasBeamNodeInside(const gePolygon2d& outline) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aDiliang.GetSize() == 0 || outline.NumVerts() < 3) return 0;
+int HasBeamNodeInside(const CBaseModel& model, const gePolygon2d& outline) {
+  const CBaseModel* m = &model;
+  if (m->m_aDiliang.GetSize() == 0 || outline.NumVerts() < 3) return 0;
   const auto beamAt = [](const CZivNode* n) {
     return n != nullptr && n->GetElemOnNode() != nullptr && n->GetElemOnNode()->m_aDiliang.GetSize() > 0;
   };
@@ -134,11 +134,11 @@ int HasBeamNodeInside(const gePolygon2d& outline) {
   return 0;
 }
 
-int CBaseEle::bHasDiLiangLinked() const { return HasBeamNodeInside(m_poly); }
+int CBaseEle::bHasDiLiangLinked(const CBaseModel& model) const { return HasBeamNodeInside(model, m_poly); }
 
-bool IsRigidGroupMember(const gePolygon2d& outline, int region, const ColumnWallSetMap& groups) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr || m->m_pCalPara->IsColumnWallRigid() == 0) return false;
+bool IsRigidGroupMember(const CBaseModel& model, const gePolygon2d& outline, int region, const ColumnWallSetMap& groups) {
+  const CBaseModel* m = &model;
+  if (m->m_pCalPara == nullptr || m->m_pCalPara->IsColumnWallRigid() == 0) return false;
   if (region == -1 || groups.size() != 1 || groups.begin()->second.IsAllFlagged() == 0) return false;
-  return HasBeamNodeInside(outline) == 0;
+  return HasBeamNodeInside(model, outline) == 0;
 }

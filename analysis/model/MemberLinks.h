@@ -19,11 +19,11 @@ using ColumnWallSetMap = std::map<int, ColumnWallSet>;
 
 /// Spans of the current model whose chord between its two free ends meets the outline in one or two
 /// points (cross) or nowhere with both ends inside (inner, approximate tolerance); both lists are cleared.
-void ClassifyWallSpans(const gePolygon2d& outline, CIntArray& cross, CIntArray& inner);
+void ClassifyWallSpans(const CBaseModel& model, const gePolygon2d& outline, CIntArray& cross, CIntArray& inner);
 
 /// Groups of spans and columns joined through the grid nodes of the span walls: crossing spans (flag 0),
 /// inner spans (flag 1), then columns; groups numbered from 1, a merged group's number is dropped.
-void GroupColumnsAndSpans(const CIntArray& cross, const CIntArray& inner, const CIntArray& columns,
+void GroupColumnsAndSpans(const CBaseModel& model, const CIntArray& cross, const CIntArray& inner, const CIntArray& columns,
                           ColumnWallSetMap& groups);
 
 /// Waterproof-slab plates of the list with a vertex within 200 mm of the rectangle's edges along the
@@ -42,7 +42,7 @@ void ReduceColumnNodeFactors(CBaseModel& model, const CIntArray& plates, const C
                              double height);
 
 /// 1 when a grid node inside the outline carries a foundation beam; 0 without foundation beams.
-int HasBeamNodeInside(const gePolygon2d& outline);
+int HasBeamNodeInside(const CBaseModel& model, const gePolygon2d& outline);
 /// The rigid-body test of a cap or footing: a region member with exactly one group, every span of it
 /// wholly inside, and no foundation beam at a grid node inside the outline.
-bool IsRigidGroupMember(const gePolygon2d& outline, int region, const ColumnWallSetMap& groups);
+bool IsRigidGroupMember(const CBaseModel& model, const gePolygon2d& outline, int region, const ColumnWallSetMap& groups);

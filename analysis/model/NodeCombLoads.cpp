@@ -42,7 +42,7 @@ int CZivNode::GetDrawCombLoad(int k, CPointLoad& out, int useFactor, int useAmpl
     last = r;
     const double c = comb.arrCoff[i];
     if (std::fabs(c) < kNodeCombZeroCoff) continue;
-    const double b = useFactor != 0 && IsNodeCombLiveType(lc->nType) ? GetLoadPointFactor(r) : 1.0;
+    const double b = useFactor != 0 && IsNodeCombLiveType(lc->nType) ? GetLoadPointFactor(*m, r) : 1.0;
     const double a = useAmplify != 0 && lc->nSet == 0 && IsNodeCombAmplifiedType(lc->nType) ? amplify : 1.0;
     n += b * r->dN * c;
     mx += b * r->dMx * a * c;

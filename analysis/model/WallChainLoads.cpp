@@ -1,3 +1,4 @@
+// Loads a wall chain carries past a member's node to the support beyond.
 #include "model/WallChainLoads.h"
 
 #include <algorithm>
@@ -57,10 +58,6 @@ std::vector<int> WallChainFrom(const CBaseModel& m, int node, int firstLine) {
 }
 
 }  // namespace
-
-double GetWallChainLoadBeyond(int node, int loadCase, const CBaseEle& member) {
-  return GetWallChainLoadBeyond(*g_pCurModel, node, loadCase, member);
-}
 
 double GetWallChainLoadBeyond(const CBaseModel& model, int node, int loadCase, const CBaseEle& member) {
   const CBaseModel& m = model;

@@ -12,6 +12,4 @@ bool IsLineOnStrip(const CBaseModel& m, int line);
 /// or footing is dropped when it holds more than one line, a line load below 0.001 kN/m or a line on a strip
 /// footing ends its chain.
 /// 0 for a case or node outside the model's lists.
-double GetWallChainLoadBeyond(int node, int loadCase, const CBaseEle& member);
-/// The same in the model given.
 double GetWallChainLoadBeyond(const CBaseModel& model, int node, int loadCase, const CBaseEle& member);

@@ -24,31 +24,33 @@ double AxisLength(const CShearWall& w) {
   return w.m_bArc ? w.m_arc.Length() : w.m_line.Length();
 }
 
-int WallsAt(int node) { return static_cast<int>(g_pCurModel->m_aZivNode.GetAt(node)->GetElemOnNode()->m_aWall.GetSize()); }
+int WallsAt(const CBaseModel& m, int node) {
+  return static_cast<int>(m.m_aZivNode.GetAt(node)->GetElemOnNode()->m_aWall.GetSize());
+}
 
 }  // namespace
 
-int CWallGroup::GetLengthAndThick(double& length, double& thick) const {
+int CWallGroup::GetLengthAndThick(const CBaseModel& model, double& length, double& thick) const {
   length = 0.0;
   thick = 0.0;
   if (m_listWall.GetCount() == 1) {
     const CShearWall* w = m_listWall.GetHead();
     length = AxisLength(*w);
-    thick = w->GetDefThick();
+    thick = w->GetDefThick(model);
     return 1;
   }
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
     const CShearWall* w = m_listWall.GetNext(pos);
     int node = -1;
-    if (WallsAt(w->nbg) == 1)
+    if (WallsAt(m, w->nbg) == 1)
       node = w->ned;
-    else if (WallsAt(w->ned) == 1)
+    else if (WallsAt(m, w->ned) == 1)
       node = w->nbg;
     else
       continue;
     double sum = AxisLength(*w);
-    double t = w->GetDefThick();
+    double t = w->GetDefThick(m);
     const CShearWall* cur = w;
     // Walk on through nodes where exactly two parallel walls meet.
     for (int guard = 0; guard <= m.m_aShearWall.GetSize(); ++guard) {
@@ -59,7 +61,7 @@ int CWallGroup::GetLengthAndThick(double& length, double& thick) const {
       if (!a->m_line.IsParallelTo(b->m_line, xTol::kTolApprox)) break;
       const CShearWall* next = cur != a ? a : b;
       sum += AxisLength(*next);
-      t = std::fmin(t, next->GetDefThick());
+      t = std::fmin(t, next->GetDefThick(m));
       node = next->nbg != node ? next->nbg : next->ned;
       cur = next;
     }
@@ -71,10 +73,11 @@ int CWallGroup::GetLengthAndThick(double& length, double& thick) const {
   return 1;
 }
 
-void ExpandWallFront(int* wallUsed, int* nodeVisited, const CIntArray& front, CIntArray& found, CIntArray& next) {
+void ExpandWallFront(const CBaseModel& model, int* wallUsed, int* nodeVisited, const CIntArray& front, CIntArray& found,
+                     CIntArray& next) {
   found.RemoveAll();
   next.RemoveAll();
-  const CShearWallArray& walls = g_pCurModel->m_aShearWall;
+  const CShearWallArray& walls = model.m_aShearWall;
   for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
     if (wallUsed[i]) continue;
     const CShearWall* w = walls[i];
@@ -101,9 +104,8 @@ void ExpandWallFront(int* wallUsed, int* nodeVisited, const CIntArray& front, CI
   }
 }
 
-void BuildWallGroups(CWallGroupArray& groups) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void BuildWallGroups(const CBaseModel& model, CWallGroupArray& groups) {
+  const CBaseModel* m = &model;
   const INT_PTR nodes = m->m_aZivNode.GetSize();
   const INT_PTR walls = m->m_aShearWall.GetSize();
   if (nodes == 0 || walls == 0) return;
@@ -122,7 +124,7 @@ void BuildWallGroups(CWallGroupArray& groups) {
     front.Add(start->ned);
     visited[start->nbg] = visited[start->ned] = 1;
     for (;;) {
-      ExpandWallFront(used.data(), visited.data(), front, found, next);
+      ExpandWallFront(model, used.data(), visited.data(), front, found, next);
       if (found.GetSize() == 0) break;
       for (INT_PTR k = 0; k < found.GetSize(); ++k) group->m_listWall.AddTail(m->m_aShearWall[found[k]]);
       front.Copy(next);
@@ -137,8 +139,8 @@ void BuildWallGroups(CWallGroupArray& groups) {
   }
 }
 
-int CWallGroup::CountCornerNodes() const {
-  const CBaseModel& m = *g_pCurModel;
+int CWallGroup::CountCornerNodes(const CBaseModel& model) const {
+  const CBaseModel& m = model;
   ClearNodeMarks2();
   int count = 0;
   for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
@@ -157,23 +159,23 @@ int CWallGroup::CountCornerNodes() const {
   return count;
 }
 
-int CWallGroup::IsShortLegWall() const {
+int CWallGroup::IsShortLegWall(const CBaseModel& model) const {
   const INT_PTR n = m_listWall.GetCount();
-  const double r = g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->dWallRatioLB : 8.0;
+  const double r = model.m_pCalPara != nullptr ? model.m_pCalPara->dWallRatioLB : 8.0;
   if (n + m_aColumn.GetSize() <= 1) return 0;
   if (n != 1) {
-    if (n >= 2 && CountCornerNodes() > 1) return 0;
+    if (n >= 2 && CountCornerNodes(model) > 1) return 0;
     double length = 0.0, thick = 0.0;
-    GetLengthAndThick(length, thick);
+    GetLengthAndThick(model, length, thick);
     if (thick == 0.0) return 0;
     return r + 0.001 > length / thick ? 1 : 0;
   }
   const CShearWall* w = m_listWall.GetHead();
-  return r + 0.001 > AxisLength(*w) / std::fmax(w->GetDefThick(), 1e-6) ? 1 : 0;
+  return r + 0.001 > AxisLength(*w) / std::fmax(w->GetDefThick(model), 1e-6) ? 1 : 0;
 }
 
-int CWallGroup::HasFoundationBeamAtNodes() const {
-  const CBaseModel& m = *g_pCurModel;
+int CWallGroup::HasFoundationBeamAtNodes(const CBaseModel& model) const {
+  const CBaseModel& m = model;
   for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
     const CShearWall* w = m_listWall.GetNext(pos);
     for (int node : {w->nbg, w->ned})
@@ -182,10 +184,10 @@ int CWallGroup::HasFoundationBeamAtNodes() const {
   return 0;
 }
 
-int CWallGroup::SplitIntoChains(std::vector<std::vector<int>>& chains) const {
+int CWallGroup::SplitIntoChains(const CBaseModel& model, std::vector<std::vector<int>>& chains) const {
   for (auto& c : chains) c.clear();
   if (m_listWall.GetCount() <= 20) return 0;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   std::vector<int> flag(m.m_aShearWall.GetSize(), -1);
   for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
     const CShearWall* w = m_listWall.GetNext(pos);
@@ -194,14 +196,14 @@ int CWallGroup::SplitIntoChains(std::vector<std::vector<int>>& chains) const {
     flag[w->m_nIndex] = 1;
     for (int side : {w->nbg, w->ned}) {
       const CShearWall* current = w;
-      CShearWall* next = FindNextWallAtNode(current, m.m_aZivNode.GetAt(side), 2);
+      CShearWall* next = FindNextWallAtNode(m, current, m.m_aZivNode.GetAt(side), 2);
       while (next != nullptr && flag[next->m_nIndex] < 0) {
         flag[next->m_nIndex] = 1;
         const bool startShared = next->nbg == current->nbg || next->nbg == current->ned;
         const int following = startShared ? next->ned : next->nbg;
         chain.push_back(next->m_nIndex);
         current = next;
-        next = FindNextWallAtNode(current, m.m_aZivNode.GetAt(following), 2);
+        next = FindNextWallAtNode(m, current, m.m_aZivNode.GetAt(following), 2);
       }
     }
     chains.push_back(std::move(chain));
@@ -209,12 +211,12 @@ int CWallGroup::SplitIntoChains(std::vector<std::vector<int>>& chains) const {
   return 1;
 }
 
-int CWallGroup::SplitLongGroup(std::vector<std::vector<int>>& parts, double limit) const {
+int CWallGroup::SplitLongGroup(const CBaseModel& model, std::vector<std::vector<int>>& parts, double limit) const {
   if (m_listWall.GetCount() <= 20) return 0;
   std::vector<std::vector<int>> chains;
-  SplitIntoChains(chains);
+  SplitIntoChains(model, chains);
   if (chains.size() < 2) return 0;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = model;
   std::vector<double> length(chains.size(), 0.0);
   std::vector<std::size_t> selected;
   bool anyLong = false;
@@ -256,7 +258,7 @@ int CWallGroup::SplitLongGroup(std::vector<std::vector<int>>& parts, double limi
     front.Add(first->nbg);
     front.Add(first->ned);
     for (;;) {
-      ExpandWallFront(g_pWallMarks, g_pNodeMarks2, front, found, next);
+      ExpandWallFront(model, g_pWallMarks, g_pNodeMarks2, front, found, next);
       if (found.GetSize() == 0) break;
       for (INT_PTR k = 0; k < found.GetSize(); ++k) part.push_back(found[k]);
       front.Copy(next);

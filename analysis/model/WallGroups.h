@@ -9,6 +9,7 @@
 #include "model/ModelArrays.h"
 
 class CShearWall;
+class CBaseModel;
 
 using CShearWallList = CTypedPtrList<CPtrList, CShearWall*>;
 
@@ -24,18 +25,18 @@ class CWallGroup {
 
   /// Longest straight run from a free wall end and the smallest thickness along it (a single wall: its
   /// own); 0 and 0 without free ends. Returns 1.
-  int GetLengthAndThick(double& length, double& thick) const;
+  int GetLengthAndThick(const CBaseModel& model, double& length, double& thick) const;
   /// Distinct end nodes of the walls at which they turn or branch.
-  int CountCornerNodes() const;
+  int CountCornerNodes(const CBaseModel& model) const;
   /// 1 when the group counts as a short-leg wall (length over thickness within the calculation ratio).
-  int IsShortLegWall() const;
+  int IsShortLegWall(const CBaseModel& model) const;
   /// 1 when an end node of one of the walls carries a foundation beam.
-  int HasFoundationBeamAtNodes() const;
+  int HasFoundationBeamAtNodes(const CBaseModel& model) const;
   /// Straight chains of the walls of a group of more than 20 walls (wall numbers); 0 for smaller groups.
-  int SplitIntoChains(std::vector<std::vector<int>>& chains) const;
+  int SplitIntoChains(const CBaseModel& model, std::vector<std::vector<int>>& chains) const;
   /// Long straight chains and the remaining connected parts of a group of more than 20 walls; 0 when
   /// the group is not split.
-  int SplitLongGroup(std::vector<std::vector<int>>& parts, double limit) const;
+  int SplitLongGroup(const CBaseModel& model, std::vector<std::vector<int>>& parts, double limit) const;
 
   int m_nID = -1;
   CShearWallList m_listWall;
@@ -45,10 +46,11 @@ class CWallGroup {
 using CWallGroupArray = COwnArray<CWallGroup>;
 
 /// Appends one group per set of structural walls connected through shared grid nodes.
-void BuildWallGroups(CWallGroupArray& groups);
+void BuildWallGroups(const CBaseModel& model, CWallGroupArray& groups);
 /// One step of the grouping: the unused walls with one end on the front (each taken once) into found,
 /// their other ends not yet visited into next.
-void ExpandWallFront(int* wallUsed, int* nodeVisited, const CIntArray& front, CIntArray& found, CIntArray& next);
+void ExpandWallFront(const CBaseModel& model, int* wallUsed, int* nodeVisited, const CIntArray& front, CIntArray& found,
+                     CIntArray& next);
 /// The command that draws the edge elements along the walls of every group.
 void DrawWallGroupRigidLinks();
 /// Adds nodes and edge elements along wall lines that the edge elements cover only in part.

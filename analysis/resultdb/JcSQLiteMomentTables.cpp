@@ -74,7 +74,7 @@ int JcSQLiteDB::SaveDujiMoment() {
       const CDuji* d = footings[i];
       float v[8] = {};
       jcdb::FootingSectValues(*d, v);
-      const int fea = d->IsFea() != 0 ? 1 : 0;
+      const int fea = d->IsFea(*g_pCurModel) != 0 ? 1 : 0;
       const int n = fea ? 4 : 2;
       std::wstring as, rs;
       for (int k = 0; k < n; ++k) {
@@ -136,7 +136,7 @@ int JcSQLiteDB::SaveDaisMoment() {
       }
       const CDaisSectBase* s = CapSectOfEdition(d);
       const int layout = jcdb::CapBarLayoutKind(s);
-      const bool rigid = d.IsFea() == 0 || type == 8 || type == 9 || type == 11 || type == 12;
+      const bool rigid = d.IsFea(*g_pCurModel) == 0 || type == 8 || type == 9 || type == 11 || type == 12;
       const int notes = (rigid ? 1 : 4) + layout;
       float as[4] = {}, rs[4] = {};
       if (s != nullptr) {

@@ -307,7 +307,7 @@ int JcSQLiteDB::SaveDaisCompress() {
         // Under EC2 a cap analysed by plates takes its local compression from the model's members
         // (EN 1992-1-1 6.7), as its design does.
         jcdb::SpotRecord spot;
-        if (g_pCurModel->m_nCodeType == 1 && caps[i]->IsFea() != 0 && SpotCapCompress(*caps[i], spot)) {
+        if (g_pCurModel->m_nCodeType == 1 && caps[i]->IsFea(*g_pCurModel) != 0 && SpotCapCompress(*caps[i], spot)) {
           w.Int(spot.comb).Real(spot.force).Real(spot.ratio).Text(PunchCheckText(spot.ratio));
           w.Int(jcdb::CompressNotes(spot.ratio)).Exec();
           continue;
@@ -364,7 +364,7 @@ int JcSQLiteDB::SaveDaisPunch() {
       const CDais& c = *caps[i];
       const bool sloped = c.m_pDef != nullptr && c.m_pDef->Step2IsConical() != 0;
       CDaisSect scratch;
-      const jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(jcdb::CapSectOfRun(c, scratch), static_cast<int>(c.m_aPile.GetSize()), c.IsFea() != 0,
+      const jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(jcdb::CapSectOfRun(c, scratch), static_cast<int>(c.m_aPile.GetSize()), c.IsFea(*g_pCurModel) != 0,
                                                         sloped, static_cast<int>(i), jcdb::SpotPunch, jcdb::CapPileFacesOfRun(c));
       w.Int(static_cast<int>(i)).Int(r.colPunchType).Int(r.columnComb).Real(r.columnForce).Real(r.columnRatio);
       w.Text(r.columnText).Int(r.columnNotes).Int(r.pileComb).Real(r.pileForce).Real(r.pileRatio).Text(r.pileText);

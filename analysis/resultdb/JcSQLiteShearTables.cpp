@@ -285,7 +285,7 @@ int JcSQLiteDB::SaveDaisShear() {
       CDaisSect scratch;
       const CDaisSect* s = jcdb::CapSectOfRun(c, scratch);
       const int count = s != nullptr ? static_cast<int>(s->m_SecQ.GetSize()) : 0;
-      const bool single = c.IsFea() != 0 && c.IsSingleBodySupport(*g_pCurModel) != 0;
+      const bool single = c.IsFea(*g_pCurModel) != 0 && c.IsSingleBodySupport(*g_pCurModel) != 0;
       const jcdb::DaisShearRow r = jcdb::DaisShearRowOf(count > 0 ? s->m_SecQ.GetData() : nullptr, count, single);
       w.Int(static_cast<int>(i)).Int(r.comb).Real(r.vs).Real(r.ratio).Text(r.sResult).Int(r.notes).Exec();
     }

@@ -201,7 +201,7 @@ int DrawingCapFea(const CDais& d) {
   const int type = d.GetCalcuType(*g_pCurModel);
   if (type == 3 || type == 4 || (type >= 7 && type <= 12)) return 0;
   if (type == 5 || type == 6) return 1;
-  return d.IsFea() != 0 ? 1 : 0;
+  return d.IsFea(*g_pCurModel) != 0 ? 1 : 0;
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ void WriteReviewDujiBearingTable(CalcBookXml& book) {
     if (d == nullptr) continue;
     r.label = Label(L"DJ%d", d->m_nIndex);
     Capacities(r, d->m_pDijiCap);
-    if (d->IsFea() != 0 && !HasOwnRegion(m, *d)) {
+    if (d->IsFea(m) != 0 && !HasOwnRegion(m, *d)) {
       r.special = L"筏板中的独基，承载力验收结果见所在筏板";
       continue;
     }

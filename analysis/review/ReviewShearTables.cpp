@@ -49,7 +49,7 @@ void WriteReviewDaisShearTable(CalcBookXml& book) {
     ReviewCell(book, row, 0, ReviewNumber(cap->m_nIndex));
     // Piles within the columns and walls acting as one body of a cap of the finite-element model: no
     // shear section between a load and a pile.
-    if (cap->IsFea() != 0 && cap->IsSingleBodySupport(*g_pCurModel) != 0) {
+    if (cap->IsFea(m) != 0 && cap->IsSingleBodySupport(*g_pCurModel) != 0) {
       ReviewTextRow(book, row, 1, 2, L"按有限元计算承台的桩都在一体化的柱墙范围内时，不验算剪切");
       ReviewCell(book, row, 3, L"满足");
       continue;

@@ -132,7 +132,7 @@ void WriteReviewDujiRebarTable(CalcBookXml& book) {
     float a[8] = {};
     jcdb::FootingSectValues(*d, a);
     const Steel v[4] = {{a[0], a[4]}, {a[2], a[6]}, {a[1], a[5]}, {a[3], a[7]}};
-    XyRow(book, static_cast<int>(i) + 2, d->m_nIndex, d->IsFea() != 0, v);
+    XyRow(book, static_cast<int>(i) + 2, d->m_nIndex, d->IsFea(m) != 0, v);
   }
   AddXmlParagraph(book, (std::wstring(L"注：1、按非有限元计算的独立基础，X向和Y向顶部无配筋;\n") + kAreaNote + kRatioNote).c_str());
 }
@@ -238,7 +238,7 @@ void WriteReviewOtherDaisRebarTable(CalcBookXml& book) {
     if (s != nullptr)
       v[0] = {s->GetAsx(), s->GetRsx()}, v[1] = {s->GetAsx_top(), s->GetRsx_top()}, v[2] = {s->GetAsy(), s->GetRsy()},
       v[3] = {s->GetAsy_top(), s->GetRsy_top()};
-    XyRow(book, row++, d->m_nIndex, d->IsFea() != 0, v);
+    XyRow(book, row++, d->m_nIndex, d->IsFea(*g_pCurModel) != 0, v);
   }
   AddXmlParagraph(book, (std::wstring(L"注：1、按非有限元计算配筋时，x向、y向顶部无配筋;\n") + kAreaNote + kRatioNote).c_str());
 }

@@ -120,7 +120,7 @@ int CalcuUpperPierSize(CColumn* column, CColumnPierDef& def) {
   if (a < b) return 0;
 
   TrialPier trial(*column, def, CColumnPierDef::kUpper);
-  const CColumnDef* section = column->GetColumnDef();
+  const CColumnDef* section = column->GetColumnDef(*g_pCurModel);
   def.h = 200;
   def.h1 = 0;
   def.y = static_cast<int>(section->H);
@@ -187,10 +187,10 @@ int CalcuLowerPierSize(CColumn* column, CColumnPierDef& def) {
   if (b < c) return 0;
 
   TrialPier trial(*column, def, CColumnPierDef::kLower);
-  const CColumnDef* section = column->GetColumnDef();
+  const CColumnDef* section = column->GetColumnDef(*g_pCurModel);
   def.h1 = 90;
   def.h = 100;
-  const double d = 2.0 * column->GetFoundationThick();
+  const double d = 2.0 * column->GetFoundationThick(*g_pCurModel);
   def.y = static_cast<int>(d + section->H);
   def.x = static_cast<int>(d + section->B);
 
@@ -348,10 +348,10 @@ void SetPierPunchCases() {
     CColumn* c = m->m_aColumn[i];
     if (c->m_nPier < 0 || c->m_nPier >= m->m_aColumnPierDef.GetSize()) continue;
     if (c->m_nZivNode >= 0) {
-      const CElemOnNode* on = c->GetZivNodePtr()->GetElemOnNode();
+      const CElemOnNode* on = c->GetZivNodePtr(*m)->GetElemOnNode();
       if (on != nullptr && on->m_aDiliang.GetSize() > 0) continue;
     }
-    const CColumnPierDef* pier = c->GetPierDefPtr();
+    const CColumnPierDef* pier = c->GetPierDefPtr(*m);
     CPunchMember body;
     body.m_nKind = 0;
     body.m_aColumn.Add(static_cast<int>(i));

@@ -438,7 +438,7 @@ void CZiziRedave::DrawPunchMembers() {
           m->m_aDais[s - 10000]->IsFeaDesign(*g_pCurModel))
         DrawPunchBody(*p, i, 1, this);
     } else if (s >= 20000 && s < 30000) {
-      if (s - 20000 < m->m_aDuji.GetSize() && m->m_aDuji[s - 20000] != nullptr && m->m_aDuji[s - 20000]->IsFea())
+      if (s - 20000 < m->m_aDuji.GetSize() && m->m_aDuji[s - 20000] != nullptr && m->m_aDuji[s - 20000]->IsFea(*m))
         DrawPunchBody(*p, i, 1, this);
     }
   }

@@ -1,3 +1,4 @@
+// Load queries on the result view: loads inside a drawn polygon and the load centre of picked members.
 #include "shell/LoadStatistics.h"
 
 #include <algorithm>
@@ -44,9 +45,9 @@ int CalcuMembersLoadCenter(const std::vector<int>& columns, const std::vector<in
     const CZivNode* z = node >= 0 && node < m->m_aZivNode.GetSize() ? m->m_aZivNode[node] : nullptr;
     if (z == nullptr) continue;
     CPointLoad p;
-    if ((set == 1 ? z->GetCenterCombLoad(k, p) : z->GetCaseLoad(k, p)) == 0) continue;
+    if ((set == 1 ? z->GetCenterCombLoad(*m, k, p) : z->GetCaseLoad(*m, k, p)) == 0) continue;
     double mx = 0.0, my = 0.0;
-    p.GetGlobalMoment(mx, my, 1);
+    p.GetGlobalMoment(*m, mx, my, 1);
     s1 += mx * 1000.0 - p.pt.y * p.dN;
     s2 += my * 1000.0 + p.pt.x * p.dN;
     s3 += p.dN;
@@ -57,7 +58,7 @@ int CalcuMembersLoadCenter(const std::vector<int>& columns, const std::vector<in
     const CZivLine* z = line >= 0 && line < m->m_aZivLine.GetSize() ? m->m_aZivLine[line] : nullptr;
     if (z == nullptr) continue;
     CLineLoad q;
-    if ((set == 1 ? z->GetCenterCombLoad(k, q) : z->GetCaseLoad(k, q)) == 0) continue;
+    if ((set == 1 ? z->GetCenterCombLoad(*m, k, q) : z->GetCaseLoad(*m, k, q)) == 0) continue;
     const double l = q.line.Length() * 0.001;  // m
     double a[4];
     GetLineAxes(q.line, a);  // (sin θ, −cos θ, cos θ, sin θ)

@@ -136,7 +136,7 @@ void BuildModel(cjModel& cj, bool iteration) {
   }
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
-      if (d != nullptr && !(d->IsFea() != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(cj, d);
+      if (d != nullptr && !(d->IsFea(m) != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(cj, d);
   for (CFeaBeam* b : m.m_aFeaBeam)
     if (b != nullptr) AddCjLoadOfFeaBeam(cj, g_nQuasiComb, b);
   // The plates' loads side by side (each works on its own plate), in the plates' order.
@@ -146,7 +146,7 @@ void BuildModel(cjModel& cj, bool iteration) {
     if (p != nullptr) plates.push_back(p);
   AddCjLoadsOfFeaPlates(cj, g_nQuasiComb, plates);
   for (const CDuji* d : m.m_aDuji)
-    if (d != nullptr && d->IsFea() == 0) AddCjLoadOfDuji(cj, d);
+    if (d != nullptr && d->IsFea(m) == 0) AddCjLoadOfDuji(cj, d);
   for (const CTiaoji* t : m.m_aTiaoji)
     if (t != nullptr) AddCjLoadOfTiaoji(cj, t);
 }

@@ -56,7 +56,7 @@ int CFeaPlate::IsNoSoilRaftPlate() const {
 int CFeaPlate::IsInNonFeaBase() const {
   // A code in range past the member count names no member: not in a separate base.
   if (const CDais* cap = GetMainDais()) return cap->m_bFea == 0 ? 1 : 0;
-  if (const CDuji* footing = GetMainDuji()) return footing->IsFea() == 0 ? 1 : 0;
+  if (const CDuji* footing = GetMainDuji()) return footing->IsFea(*g_pCurModel) == 0 ? 1 : 0;
   return 0;
 }
 

@@ -27,7 +27,7 @@ void MapFsbNodesToBaseNodes() {
     }
   };
   for (const CDuji* d : g_pCurModel->m_aDuji)
-    if (d != nullptr && d->IsFea() == 0) mark(d->m_aFsbPlate);
+    if (d != nullptr && d->IsFea(*g_pCurModel) == 0) mark(d->m_aFsbPlate);
   for (const CDais* d : g_pCurModel->m_aDais)
     if (d != nullptr && d->m_bFea == 0) mark(d->m_aFsbPlate);
   for (INT_PTR i = 0; i < w->m_aFeaPoint.GetSize(); ++i) {

@@ -175,7 +175,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
     });
     for (int i = 0; i < m_aDuji.GetSize(); ++i) {
       const CDuji* f = m_aDuji[i];
-      if (f == nullptr || f->IsFea() == 0 || f->m_nRegion < 0) continue;
+      if (f == nullptr || f->IsFea(*g_pCurModel) == 0 || f->m_nRegion < 0) continue;
       const double w = SoilWeightOf(*this, *f);
       ForPlates(*this, [&](CFeaPlate& p) {
         if (p.m_nOwner == 20000 + i) p.m_dSoilCover = w;
@@ -223,7 +223,7 @@ void CBaseModel::ApplyMaterialsAndPlateLoads() {
   for (int i = 0; i < m_aDais.GetSize(); ++i)
     if (const CDais* c = m_aDais[i]; c != nullptr && c->m_bFea != 0) cover(c->m_aPlate, SoilWeightOf(*this, *c));
   for (int i = 0; i < m_aDuji.GetSize(); ++i)
-    if (const CDuji* f = m_aDuji[i]; f != nullptr && f->IsFea() != 0) cover(f->m_aPlate, SoilWeightOf(*this, *f));
+    if (const CDuji* f = m_aDuji[i]; f != nullptr && f->IsFea(*g_pCurModel) != 0) cover(f->m_aPlate, SoilWeightOf(*this, *f));
 }
 
 void CBaseModel::InitRfGradeDefs() {
@@ -323,14 +323,14 @@ void CBaseModel::BuildPoint3DGroups() {
   }
 }
 
-CShearWall* FindNextWallAtNode(const CShearWall* wall, const CZivNode* node, int mode) {
-  if (wall == nullptr || node == nullptr || g_pCurModel == nullptr) return nullptr;
+CShearWall* FindNextWallAtNode(const CBaseModel& model, const CShearWall* wall, const CZivNode* node, int mode) {
+  if (wall == nullptr || node == nullptr) return nullptr;
   const CElemOnNode* on = node->GetElemOnNode();
   if (on == nullptr) return nullptr;
   if (mode == 3 && on->m_nColumn >= 0) return nullptr;
   if ((mode == 2 || mode == 3) && on->m_aWall.GetSize() > 2) return nullptr;
   for (int k = 0; k < on->m_aWall.GetSize(); ++k) {
-    CShearWall* other = g_pCurModel->m_aShearWall[on->m_aWall[k]];
+    CShearWall* other = model.m_aShearWall[on->m_aWall[k]];
     if (other != nullptr && other != wall && wall->IsOnSameLine(*other) != 0) return other;
   }
   return nullptr;
@@ -349,7 +349,7 @@ void CBaseModel::BuildWallSpans() {
     auto walk = [&](int node, bool front) {
       const CShearWall* current = first;
       while (node >= 0) {
-        CShearWall* next = FindNextWallAtNode(current, m_aZivNode[node], 3);
+        CShearWall* next = FindNextWallAtNode(*this, current, m_aZivNode[node], 3);
         if (next == nullptr || visited[static_cast<size_t>(next->m_nIndex)] != 0) return;
         visited[static_cast<size_t>(next->m_nIndex)] = 1;
         if (front) span.push_front(next->m_nIndex);

@@ -59,7 +59,7 @@ int CountFootings(int kind) {
   for (int i = 0; i < g_pCurModel->m_aDuji.GetSize(); ++i) {
     const CDuji* f = g_pCurModel->m_aDuji[i];
     if (f == nullptr) continue;
-    if ((kind == 1 && f->IsFea() == 0) || (kind == 3 && f->IsFea() != 0 && InRegion(f->m_nRegion))) ++n;
+    if ((kind == 1 && f->IsFea(*g_pCurModel) == 0) || (kind == 3 && f->IsFea(*g_pCurModel) != 0 && InRegion(f->m_nRegion))) ++n;
   }
   return n;
 }
@@ -79,7 +79,7 @@ int CountPilesByKind(int kind) {
 int CBaseModel::CountSeparateFootings() const {
   int n = 0;
   for (int i = 0; i < m_aDuji.GetSize(); ++i)
-    if (const CDuji* f = m_aDuji[i]; f != nullptr && f->IsFea() == 0) ++n;
+    if (const CDuji* f = m_aDuji[i]; f != nullptr && f->IsFea(*g_pCurModel) == 0) ++n;
   return n;
 }
 

@@ -31,7 +31,7 @@ double CPile::CalcuTopZ() const {
   // A sloped lower pier lowers the pile top by its height.
   for (const CColumn* c : m.m_aColumn) {
     if (c == nullptr || c->m_nPier < 0) continue;
-    const CColumnPierDef* pier = c->GetPierDefPtr();
+    const CColumnPierDef* pier = c->GetPierDefPtr(m);
     if (pier != nullptr && pier->kind == CColumnPierDef::kLower && PileInNominalPier(*c, *pier, m_pt))
       return r->dBotElevat - pier->h / 1000.0;
   }

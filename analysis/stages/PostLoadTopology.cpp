@@ -212,7 +212,7 @@ void AssignPileOwners(CBaseModel& m) {
     if (!IsCapId(p->m_nOwner))
       p->m_bFea = 1;
     else if (p->m_nOwner - kCapBase < m.m_aDais.GetSize() && m.m_aDais[p->m_nOwner - kCapBase] != nullptr)
-      p->m_bFea = m.m_aDais[p->m_nOwner - kCapBase]->IsFea();
+      p->m_bFea = m.m_aDais[p->m_nOwner - kCapBase]->IsFea(m);
   };
   for (CPile* p : m.m_aPile) finish(p);
   if (CFsbModel* f = Fsb())
@@ -444,7 +444,7 @@ void AssignRaftPlates(CBaseModel& m, std::vector<char>& marks) {
     if (c == nullptr || c->m_nRaft < 0 || c->m_nRaft >= m.m_aRaft.GetSize()) continue;
     if (c->m_nDef < 0 || c->m_nDef >= m.m_aColumnDef.GetSize()) continue;  // no section, no outline
     gePolyCurve outline;
-    c->GetRange(outline, 0.0, 1);
+    c->GetRange(m, outline, 0.0, 1);
     const CRaft* raft = m.m_aRaft[c->m_nRaft];
     bool corner = false;
     for (int i = 0; i < outline.NumVerts() && !corner; ++i) corner = Inside(raft->m_poly, outline.PointAt(i));
@@ -583,7 +583,7 @@ void CollectCapsAndFootings(CBaseModel& m) {
     if (c->m_bFea != 0)
       for (INT_PTR k = 0; k < c->m_aPile.GetSize(); ++k) m.m_aPile[c->m_aPile[k]]->m_bFea = 1;
     CollectFsbPlatesOf(c->m_poly, c->m_aFsbPlate);
-    c->LinkFsbEdgePlates(g_pFsbModel);
+    c->LinkFsbEdgePlates(m, g_pFsbModel);
     c->SetColumnNodeWeights(*g_pCurModel, factor);
   }
   for (CDuji* d : m.m_aDuji) {
@@ -591,7 +591,7 @@ void CollectCapsAndFootings(CBaseModel& m) {
     d->m_aFsbEleX.RemoveAll();
     d->m_aFsbEleY.RemoveAll();
     CollectFsbPlatesOf(d->m_poly, d->m_aFsbPlate);
-    d->SortFsbEdgePlates(g_pFsbModel);
+    d->SortFsbEdgePlates(m, g_pFsbModel);
     if (d->m_nDef >= 0 && d->m_nDef < m.m_aDujiDef.GetSize() && m.m_aDujiDef[d->m_nDef] != nullptr)
       d->AssignFsbPlatesToSteps(*g_pCurModel, g_pFsbModel, d->m_vecStepFsbEle);
     d->SetColumnMomentFactors(*g_pCurModel, factor);
@@ -638,13 +638,13 @@ void BuildModelTopology() {
     m.BuildWallSpans();
     for (CDais* c : m.m_aDais)
       if (c != nullptr) {
-        ClassifyWallSpans(c->m_poly, c->m_aCrossSpan, c->m_aInnerSpan);
-        c->GroupMembers();
+        ClassifyWallSpans(m, c->m_poly, c->m_aCrossSpan, c->m_aInnerSpan);
+        c->GroupMembers(m);
       }
     for (CDuji* d : m.m_aDuji)
       if (d != nullptr) {
-        ClassifyWallSpans(d->m_poly, d->m_aWallSpanCross, d->m_aWallSpanIn);
-        d->BuildColumnWallSets();
+        ClassifyWallSpans(m, d->m_poly, d->m_aWallSpanCross, d->m_aWallSpanIn);
+        d->BuildColumnWallSets(m);
       }
   }
   AssignRafts(m, m.m_aColumn, [](const CColumn& c) { return c.m_pt; });

@@ -113,7 +113,7 @@ void StageText(int k) {
 
 // A cap designed by the code method: one pile, its columns and walls inside, no foundation beam over it.
 bool IsCodeMethodDais(const CBaseModel& m, const CDais& c) {
-  if (m.m_pCalPara->IsColumnWallRigid() == 0 || c.m_nCalcuType != 1 || HasBeamNodeInside(c.m_poly) != 0) return false;
+  if (m.m_pCalPara->IsColumnWallRigid() == 0 || c.m_nCalcuType != 1 || HasBeamNodeInside(m, c.m_poly) != 0) return false;
   for (INT_PTR i = 0; i < c.m_aColumn.GetSize(); ++i) {
     const int k = c.m_aColumn[i];
     if (k >= 0 && k < m.m_aColumn.GetSize() && m.m_aColumn[k] != nullptr &&
@@ -135,7 +135,7 @@ bool IsCodeMethodDais(const CBaseModel& m, const CDais& c) {
 // also its additional base pressure (reactions over the outline less the overburden, not below 0).
 void SummariseDaisQuasiReactions(CBaseModel& m, int q) {
   for (CDais* c : m.m_aDais) {
-    if (c == nullptr || c->IsFea() == 0 || c->m_nDef < 0 || c->m_nDef >= m.m_aDaisDef.GetSize() ||
+    if (c == nullptr || c->IsFea(m) == 0 || c->m_nDef < 0 || c->m_nDef >= m.m_aDaisDef.GetSize() ||
         m.m_aDaisDef[c->m_nDef] == nullptr || IsCodeMethodDais(m, *c))
       continue;
     double nmax = -1e300, nmin = 1e300, sum = 0.0;
@@ -279,7 +279,7 @@ void RunSettlementIteration() {
   // A combination used for the soil checks reads the plates' results of its own run (the initial model).
   const int source = m->IsCombActive(q, 1) ? m->GetCombSource(q, 1) : -1;
   for (CDuji* d : m->m_aDuji) {
-    if (d == nullptr || d->IsFea() == 0 || d->m_nRegion == -1 || d->m_aPlate.GetSize() == 0) continue;
+    if (d == nullptr || d->IsFea(*m) == 0 || d->m_nRegion == -1 || d->m_aPlate.GetSize() == 0) continue;
     double pmax = -1e300, pmin = 1e300, sum = 0.0, area = 0.0;
     for (int index : d->m_aPlate) {
       if (index < 0 || index >= m->m_aFeaPlate.GetSize() || m->m_aFeaPlate[index] == nullptr) continue;

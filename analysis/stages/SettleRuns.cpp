@@ -160,7 +160,7 @@ void InitSprings(bool second) {
   SetUniformSprings(para, true);
   if (para.nKMETHOD == 0)
     for (CDais* d : m.m_aDais)
-      if (d != nullptr && d->IsFea() == 0) d->CalcuPileSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel);
+      if (d != nullptr && d->IsFea(m) == 0) d->CalcuPileSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel);
   for (CZivPoly* z : m.m_aZivPoly) {
     if (z == nullptr || z->m_bFsb != 0) continue;
     const bool piles = z->CountPiles() > 0;
@@ -282,7 +282,7 @@ void CalcuAllSettlement() {
     {
       const Code559Use table;
       for (CDais* d : m.m_aDais) {
-        if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nZivPoly)) continue;
+        if (d == nullptr || PlatesStandFor(d->IsFea(m), d->m_nZivPoly)) continue;
         QProcessUI_StepIt();
         d->CalcuSettleRun(*g_pCurModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, table.Table());
       }
@@ -293,7 +293,7 @@ void CalcuAllSettlement() {
       t->CalcuSettleRun(m, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
     }
     for (CDuji* d : m.m_aDuji) {
-      if (d == nullptr || PlatesStandFor(d->IsFea(), d->m_nRegion)) continue;
+      if (d == nullptr || PlatesStandFor(d->IsFea(m), d->m_nRegion)) continue;
       QProcessUI_StepIt();
       d->CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
     }
@@ -319,9 +319,9 @@ void BuildSettlePointList() {
     if (p != nullptr && PileInRun(*p, daisMode)) add(p->m_pt, p->m_dSettle);
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
-      if (d != nullptr && !PlatesStandFor(d->IsFea(), d->m_nZivPoly)) add(d->m_pt, d->m_dSettle);
+      if (d != nullptr && !PlatesStandFor(d->IsFea(m), d->m_nZivPoly)) add(d->m_pt, d->m_dSettle);
   for (const CDuji* d : m.m_aDuji)
-    if (d != nullptr && !PlatesStandFor(d->IsFea(), d->m_nRegion)) add(d->m_pt, d->m_dSettle);
+    if (d != nullptr && !PlatesStandFor(d->IsFea(m), d->m_nRegion)) add(d->m_pt, d->m_dSettle);
   for (const CTiaoji* t : m.m_aTiaoji)
     if (t != nullptr) add(t->m_pt, t->m_dSettle);
 }

@@ -88,9 +88,9 @@ void AutoPartitionSlabGroups() {
   std::vector<int> pierPlates;
   for (INT_PTR c = 0; c < m->m_aColumn.GetSize(); ++c) {
     const CColumn* col = m->m_aColumn[c];
-    if (col->m_nPier < 0 || col->m_nPier >= m->m_aColumnPierDef.GetSize() || col->GetPierDefPtr() == nullptr) continue;
+    if (col->m_nPier < 0 || col->m_nPier >= m->m_aColumnPierDef.GetSize() || col->GetPierDefPtr(*m) == nullptr) continue;
     gePolyCurve range;
-    col->GetRange(range, 0.0, 1);
+    col->GetRange(*m, range, 0.0, 1);
     gePolygon2d poly;
     range.AsPolygon(poly, xTol::kTolApprox);
     m->IndexPlates();

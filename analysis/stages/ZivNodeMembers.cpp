@@ -7,9 +7,9 @@
 #include "model/CColumn.h"
 #include "model/CZivNode.h"
 
-int CZivNode::GetMemberOutline(gePolygon2d& polygon) const {
+int CZivNode::GetMemberOutline(const CBaseModel& model, gePolygon2d& polygon) const {
   const CElemOnNode& e = *m_pElemOnNode;
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = &model;
   if (e.m_nDais != -1) {
     const CDais* cap = m->m_aDais.GetAt(e.m_nDais);
     if (cap == nullptr) return 0;
@@ -26,7 +26,7 @@ int CZivNode::GetMemberOutline(gePolygon2d& polygon) const {
   const CColumn* column = m->m_aColumn.GetAt(e.m_nColumn);
   if (column == nullptr || column->m_nPier < 0) return 0;
   gePolyCurve range;
-  column->GetRange(range, 0.0, 1);
+  column->GetRange(model, range, 0.0, 1);
   range.AsPolygon(polygon, xTol::kTolEngineer);
   return 1;
 }

@@ -112,7 +112,7 @@ void MarkRoomLines(std::vector<int>& flags) {
     }
     if (!wall && !column) continue;
     std::vector<std::vector<int>> chainLines, chainNodes;
-    CZivAxis::GetLineChains(list, chainLines, chainNodes);
+    CZivAxis::GetLineChains(m, list, chainLines, chainNodes);
     for (const std::vector<int>& chain : chainLines)
       for (int g : chain) flags[static_cast<size_t>(g)] = 1;
   }

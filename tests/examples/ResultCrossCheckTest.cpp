@@ -344,7 +344,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         const double punch = SmallestRatio(d.m_aCombResult, basicDuji, &CDujiResult::m_fPunchRatio);
         const double shear = SmallestRatio(d.m_aCombResult, basicDuji, &CDujiResult::m_fShearRatio);
         const double comp = SmallestRatio(d.m_aCombResult, basicDuji, &CDujiResult::m_fCompressRatio);
-        if (d.IsFea() == 0) {
+        if (d.IsFea(m) == 0) {
           ASSERT_TRUE(dujiPunch.count(id)) << tag;
           ExpectRatio(dujiPunch.at(id)[0], punch, tag + " punching");
           // Under the Chinese codes GB 50007 8.2.9 leaves out the shear of wide footings (Notes 0 and 1).
@@ -359,7 +359,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         ASSERT_EQ(pj.size(), 1u) << tag;
         EXPECT_NEAR(pj.begin()->second[0], as[0], 0.01) << tag;
         EXPECT_NEAR(pj.begin()->second[1], as[1], 0.01) << tag;
-        if (d.IsFea() != 0) continue;
+        if (d.IsFea(m) != 0) continue;
         // The report: the bar rows carry the steel, and each check its governing ratio.
         const fs::path report = folder / ("QEL-F独立基础" + std::to_string(id + 1) + ".out");
         ASSERT_TRUE(fs::is_regular_file(report)) << tag;
@@ -416,7 +416,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         const CDais& c = *m.m_aDais[i];
         const int id = static_cast<int>(i);
         const std::string tag = "cap " + std::to_string(id + 1);
-        if (c.IsFea() == 0 && daisPunch.count(id)) {
+        if (c.IsFea(m) == 0 && daisPunch.count(id)) {
           ExpectRatio(daisPunch.at(id)[0], SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_ColPunch),
                       tag + " column punching");
           // The combination results keep the cap's own pile checks; an EC2 cap without corner-pile records
@@ -428,7 +428,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
             for (const DaisEuPunchRow& row : DaisEuRecalcRows(c, true, -1.0)) pile = std::min(pile, row.rs);
           ExpectRatio(daisPunch.at(id)[1], pile, tag + " pile punching");
         }
-        if (c.IsFea() == 0 && daisShear.count(id))
+        if (c.IsFea(m) == 0 && daisShear.count(id))
           ExpectRatio(daisShear.at(id)[0], SmallestRatio(c.m_aCombResult, basicDais, &CDaisResult::RS_Shear),
                       tag + " shear");
         if (daisComp.count(id))

@@ -272,7 +272,7 @@ void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, b
 
 }  // namespace
 
-int CDais::GetFeaKind() const { return IsFea() != 0 && m_nZivPoly == -1 ? 1 : 2; }
+int CDais::GetFeaKind() const { return IsFea(*g_pCurModel) != 0 && m_nZivPoly == -1 ? 1 : 2; }
 
 CDaisResult* CDais::GetResult(int index, int kind) const {
   // Only combination records are kept; a load case has none.
@@ -560,7 +560,7 @@ void CDais::DrawMoment(CZiziRedave* drawer) const {
   const double th = DaisLabelAngle(*this), h = 0.7 * d.textSize;
   if (DaisTypeIn(t, kDaisPlateMoments)) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (IsFea() != 0 && d.nCurResult >= 0 && (d.nCurResultKind == 0 || d.nCurResultKind == 1)) {
+    if (IsFea(*g_pCurModel) != 0 && d.nCurResult >= 0 && (d.nCurResultKind == 0 || d.nCurResultKind == 1)) {
       GetFeaPlateMinMoment(*g_pCurModel, &x0, &y0, d.nCurResult, d.nCurResultKind);
       GetFeaPlateMaxMoment(*g_pCurModel, &x1, &y1, d.nCurResult, d.nCurResultKind);
     }
@@ -682,7 +682,7 @@ void CDais::DrawShearRatio(CZiziRedave* drawer) const {
   if (!DaisBasicFirstHasRecord(*this)) return;
   CString s;
   const int t = m_nCalcuType;
-  if (IsFea() != 0 && IsSingleBodySupport(*g_pCurModel) != 0 && t != 4 && t != 6) {
+  if (IsFea(*g_pCurModel) != 0 && IsSingleBodySupport(*g_pCurModel) != 0 && t != 4 && t != 6) {
     // One body standing on its supports: no shear section.
     DaisResultLayer(d, false);
     s = L"50.00";
@@ -739,7 +739,7 @@ void CDais::DrawCenterCheck(CZiziRedave* drawer) const {
 void CDais::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr || g_pCurModel == nullptr) return;
   const CBasePrinter& s = *drawer->printer;
-  const int fea = IsFea();
+  const int fea = IsFea(*g_pCurModel);
   if ((s.nDaisFilter == 1 && fea != 0) || (s.nDaisFilter == 2 && fea == 0)) return;
   if (s.bDais != 0) DrawDais(drawer);
   if (s.bDaisNum != 0) DrawID(drawer);

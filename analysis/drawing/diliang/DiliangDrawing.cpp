@@ -412,7 +412,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       }
       const CCalPara& p = CurCalPara();
       if (p.nSupportLenMode != 0) {
-        if (grid == nullptr || grid->GetStripOutline(outline, p.dSupportSpanRatio, 50.0) == 0) break;
+        if (grid == nullptr || grid->GetStripOutline(*g_pCurModel, outline, p.dSupportSpanRatio, 50.0) == 0) break;
       } else {
         GetOutlineCurve(outline, p.dSupportLen * 1000.0, 50.0);
       }

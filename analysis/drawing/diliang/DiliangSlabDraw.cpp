@@ -40,7 +40,7 @@ std::uint64_t DlSlabLabel(const CDiliangSlab& s, const CZiziRedave& d, const CSt
   const CZivLine* grid = DlSlabGridLine(s);
   if (grid == nullptr) return 0;
   gePoint2d at;
-  grid->GetLabelPoint(at, 0.4 * d.textSize);
+  grid->GetLabelPoint(*g_pCurModel, at, 0.4 * d.textSize);
   double dir = 0.0;
   if (grid->IsArcGrid()) {
     const geArc2d& arc = grid->GetArc2d();

@@ -93,9 +93,9 @@ void CColumn::DrawColumnPier(CZiziRedave* drawer) const {
     DrawLocalCoordSystem(drawer, m_pt, geVector2d(std::cos(m_dAng), std::sin(m_dAng)),
                          geVector2d(-std::sin(m_dAng), std::cos(m_dAng)), 200.0);
   }
-  CColumnPierDef* pier = GetPierDefPtr();
+  CColumnPierDef* pier = GetPierDefPtr(*g_pCurModel);
   if (!pier) return;
-  const CColumnDef* def = GetColumnDef();
+  const CColumnDef* def = GetColumnDef(*g_pCurModel);
   const Quad column = Rect(m_ptCenter, def->B, def->H, m_dAng);
   Quad top, bottom;
   if (pier->kind == CColumnPierDef::kLower) {
@@ -139,7 +139,7 @@ void CColumn::DrawID(CZiziRedave* drawer) const {
 void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   if (!drawer) return;
   const int bits = drawer->printer->nColumnLabels;
-  const CColumnDef* def = GetColumnDef();
+  const CColumnDef* def = GetColumnDef(*g_pCurModel);
   std::wstring text;
   auto line = [&text](const std::wstring& s) { text += s + L"\\P"; };
   if (bits & 2) {
@@ -159,7 +159,7 @@ void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   if (bits & 16)
     line(Format(L"沿轴偏心: %.0fmm, 偏轴偏心: %.0fmm", std::fabs(m_dEx) < 1e-6 ? 0.0 : m_dEx,
                 std::fabs(m_dEy) < 1e-6 ? 0.0 : m_dEy));
-  const CColumnPierDef* pier = GetPierDefPtr();
+  const CColumnPierDef* pier = GetPierDefPtr(*g_pCurModel);
   if ((bits & 4) && pier) {
     wchar_t buf[128];
     if (pier->kind == CColumnPierDef::kLower)
@@ -171,7 +171,7 @@ void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   if (text.empty()) return;
   double angle = 0.0;
   gePoint2d at;
-  GetTextPara(0.0, 1.05, angle, at);
+  GetTextPara(*g_pCurModel, 0.0, 1.05, angle, at);
   UseLayer(kResultLayer);
   huxMText mtext;
   mtext.SetTextString(text.c_str());
@@ -189,14 +189,14 @@ void CColumn::DrawRange(CZiziRedave* /*drawer*/) const {
   if (m_nColumnSlab < 0 || m_nColumnSlab >= strips.GetSize() || !strips.GetAt(m_nColumnSlab)) return;
   const double widthM = g_pCurModel->m_pCalPara ? g_pCurModel->m_pCalPara->dSupportLen : 1.0;
   gePolyCurve outline;
-  GetRange(outline, widthM * 1000.0 / 2.0, 1);
+  GetRange(*g_pCurModel, outline, widthM * 1000.0 / 2.0, 1);
   UseLayer({L"范围轮廓", huxColor::ColorCFG[13], 50});
   GraphicFunc::AddPolyCurve2d(outline, nullptr, 1.0);
 }
 
 void CColumn::Draw(CZiziRedave* drawer) const {
   gePolyCurve outline;
-  GetRange(outline, 0.0, 0);
+  GetRange(*g_pCurModel, outline, 0.0, 0);
   gePolygon2d poly;
   if (outline.AsPolygon(poly) < 3) return;
   DrawTaggedOutline(poly, drawer != nullptr ? drawer->layer->columnLayer : 0, L"柱", L"qz_Column", m_nIndex);

@@ -129,7 +129,7 @@ void CPointLoad::Draw(const CZiziRedave& d) const {
   UseLayer(kPointLayer);
   const gePoint2d at = PointTextPos(*this);
   const ValueText v(d);
-  const double b = d.bLiveLoadReduced != 0 && (nFlags & 1) != 0 ? GetLoadPointFactor(this) : 1.0;
+  const double b = d.bLiveLoadReduced != 0 && (nFlags & 1) != 0 ? GetLoadPointFactor(*g_pCurModel, this) : 1.0;
   double mx = dMx, my = dMy;
   if (d.bQuakeMomentCoef != 0 && (nFlags & 2) != 0) {
     // The moment of N about the column centre is not amplified.
@@ -150,7 +150,7 @@ void CPointLoad::Draw(const CZiziRedave& d) const {
     GetDrawMoment(bx, by, d.bLiveLoadReduced, d.bQuakeMomentCoef);
     lines[3] += L" -> " + v(bx);
     lines[4] += L" -> " + v(by);
-    lines[count++] = Height(GetNodeHeight());
+    lines[count++] = Height(GetNodeHeight(*g_pCurModel));
   }
   AddMultiLine(d, Join(lines, count), at, 32, GetTextAngle());
   DrawLocalAxes(d);
@@ -176,7 +176,7 @@ void CPointLoad::DrawEnvelope(const CZiziRedave& d, int k, int c) const {
     lines[4] += L" -> " + v(by);
   }
   lines[c < 2 ? 2 : c < 4 ? 3 : 4] += label;
-  if (d.bShowBaseMoment != 0) lines[count++] = Height(GetNodeHeight());
+  if (d.bShowBaseMoment != 0) lines[count++] = Height(GetNodeHeight(*g_pCurModel));
   AddMultiLine(d, Join(lines, count), at, 32, GetTextAngle());
 }
 
@@ -213,8 +213,8 @@ gePoint2d LineTextPos(const CLineLoad& l, bool otherSide) {
 
 // Moments at the foundation: Mx·f − Qy·f·h, My·f + Qx·f·h (shear part only above 0.001 m).
 void BaseMoments(const CLineLoad& l, double& bx, double& by) {
-  const double f = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor() : 1.0;
-  const double h = l.GetMeanNodeHeight();
+  const double f = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(*g_pCurModel) : 1.0;
+  const double h = l.GetMeanNodeHeight(*g_pCurModel);
   bx = l.dMx * f;
   by = l.dMy * f;
   if (std::fabs(h) > 0.001) {
@@ -248,12 +248,12 @@ CString LineText(const CZiziRedave& d, const CLineLoad& l, const LineValues& r, 
   int count = 5;
   if (d.bShowBaseMoment != 0) {
     // Beside unfactored values the base moments are shown unfactored too.
-    const double f = (l.nFlags & 1) != 0 && d.bLiveLoadReduced == 0 ? l.GetLoadPointFactor() : 1.0;
+    const double f = (l.nFlags & 1) != 0 && d.bLiveLoadReduced == 0 ? l.GetLoadPointFactor(*g_pCurModel) : 1.0;
     lines[3] += L" -> " + v(r.bx / f);
     lines[4] += L" -> " + v(r.by / f);
   }
   if (labelLine >= 0) lines[labelLine] += label;
-  if (d.bShowBaseMoment != 0) lines[count++] = Height(l.GetMeanNodeHeight());
+  if (d.bShowBaseMoment != 0) lines[count++] = Height(l.GetMeanNodeHeight(*g_pCurModel));
   return Join(lines, count);
 }
 
@@ -274,7 +274,7 @@ void CLineLoad::Draw(const CZiziRedave& d) const {
   DrawLocalAxes(d);
   LineValues r = ValuesOf(*this);
   if (d.bLiveLoadReduced != 0 && (nFlags & 1) != 0) {
-    const double f = GetLoadPointFactor();
+    const double f = GetLoadPointFactor(*g_pCurModel);
     for (double& x : r.q) x *= f;
   }
   const double len = line.Length() * 0.001;
@@ -294,7 +294,7 @@ void CLineLoad::DrawComb(const CZiziRedave& d) const {
   DrawLocalAxes(d);
   LineValues r = ValuesOf(*this);
   if (d.bLiveLoadReduced != 0 && (nFlags & 1) != 0) {
-    const double f = GetLoadPointFactor();
+    const double f = GetLoadPointFactor(*g_pCurModel);
     for (double& x : r.q) x *= f;
   }
   if (d.bLineLoadAsForce != 0) r.Scale(line.Length() * 0.001);

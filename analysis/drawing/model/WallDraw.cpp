@@ -94,7 +94,7 @@ void CShearWall::DrawWall(CZiziRedave* drawer) const {
   if (nlen_hole < 1e-6) return;
   const double length = m_bArc ? m_arc.Length() : m_line.Length();
   if (length <= 0.0) return;
-  const double t = GetDefThick();
+  const double t = GetDefThick(*g_pCurModel);
   const double t1 = ndist_bg / length, t2 = (ndist_bg + nlen_hole) / length;
   for (double shift : {t / 2, -t / 2, 0.2 * t, -0.2 * t}) {
     if (m_bArc) {
@@ -130,7 +130,7 @@ void CShearWall::DrawID(CZiziRedave* drawer) const {
   UseWallLayer(drawer, &CBaseLayer::shearWallLayer, L"剪力墙");
   gePoint2d at;
   double angle = 0.0;
-  GetTextPos_Parallel(at, angle);
+  GetTextPos_Parallel(*g_pCurModel, at, angle);
   wchar_t text[32];
   std::swprintf(text, 32, L"W-%d", m_nIndex + 1);
   GraphicFunc::AddText(text, at.x, at.y, nullptr, 17, drawer->m_nTextStyle, 0.4 * drawer->textSize, angle);
@@ -146,7 +146,7 @@ void CShearWall::DrawModelInfo(CZiziRedave* drawer) const {
     text += buf;
   }
   if (bits & 4) {
-    std::swprintf(buf, 128, L"\\P厚度: %dmm", GetDefPtr()->lW);
+    std::swprintf(buf, 128, L"\\P厚度: %dmm", GetDefPtr(*g_pCurModel)->lW);
     text += buf;
   }
   if (bits & 8) {
@@ -163,7 +163,7 @@ void CShearWall::DrawModelInfo(CZiziRedave* drawer) const {
   UseWallLayer(drawer, &CBaseLayer::result2Layer, L"计算结果2");
   gePoint2d at;
   double angle = 0.0;
-  GetTextPos_Parallel(at, angle);
+  GetTextPos_Parallel(*g_pCurModel, at, angle);
   huxMText mtext;
   mtext.SetTextString(text.c_str());
   mtext.SetAlignMode(17);
@@ -179,7 +179,7 @@ void CShearWall::DrawRange(CZiziRedave* drawer) const {
   if (!HasWallSlab()) return;
   const double b = CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0;
   gePolyCurve outline;
-  GetOutline(outline, b / 2.0, (GetDefThick() + b) / 2.0);
+  GetOutline(*g_pCurModel, outline, b / 2.0, (GetDefThick(*g_pCurModel) + b) / 2.0);
   const CBaseLayer* t = Layers(drawer);
   UseResultLayer(t != nullptr ? t->rangeLayer : 0, L"范围轮廓", 13, 50);
   GraphicFunc::AddPolyCurve2d(outline, nullptr, 1.0);
@@ -194,8 +194,8 @@ void CShearWall::DrawStripRange(CZiziRedave* drawer) const {
   if (grid == nullptr) return;
   gePolyCurve outline;
   if (byRatio == 0) {
-    GetOutline(outline, CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
-  } else if (!grid->GetStripOutline(outline, CalLen(&CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
+    GetOutline(*g_pCurModel, outline, CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
+  } else if (!grid->GetStripOutline(*g_pCurModel, outline, CalLen(&CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
     return;
   }
   drawer->DrawMemberAxisMark(outline, *grid);
@@ -229,7 +229,7 @@ void CZivLine::DrawStripOutline(CZiziRedave* drawer) const {
   gePolyCurve outline;
   if ((para != nullptr ? para->nSupportLenMode : 1) == 0) {
     GetBandOutline(outline, CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
-  } else if (!GetStripOutline(outline, CalLen(&CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
+  } else if (!GetStripOutline(*g_pCurModel, outline, CalLen(&CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
     return;
   }
   drawer->DrawMemberAxisMark(outline, *this);

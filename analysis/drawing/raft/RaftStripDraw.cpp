@@ -150,7 +150,7 @@ void DrawColumnSlab(const CColumnSlab& s, CZiziRedave* drawer) {
   if (!StripShownByModel(d, s.bFsb) || g_pCurModel == nullptr) return;
   if (s.nColumn < 0 || s.nColumn >= g_pCurModel->m_aColumn.GetSize()) AfxThrowInvalidArgException();
   const CColumn& col = *g_pCurModel->m_aColumn[s.nColumn];
-  const CColumnDef* def = col.GetColumnDef();
+  const CColumnDef* def = col.GetColumnDef(*g_pCurModel);
   const double B = def != nullptr ? def->B : 0.0, H = def != nullptr ? def->H : 0.0;
   const double a = col.m_dAng, ca = std::cos(a), sa = std::sin(a);
   const gePoint2d px(col.m_pt.x + 1.05 * B / 2 * ca, col.m_pt.y + 1.05 * B / 2 * sa);

@@ -102,9 +102,9 @@ void CBaseWriter2Safe::WritePointLoad(FILE* fp, const CPointLoad& load, int type
     return;
   }
   double f = load.dN;
-  if ((load.nFlags & 1) != 0) f *= GetLoadPointFactor(&load);
+  if ((load.nFlags & 1) != 0) f *= GetLoadPointFactor(m, &load);
   double mx = 0.0, my = 0.0;
-  load.GetGlobalMomentWithShear(mx, my, 0);
+  load.GetGlobalMomentWithShear(m, mx, my, 0);
   WriteNodeLoad(fp, type, MainNodeAt(m, load.nNode), f, mx, my);
 }
 
@@ -116,9 +116,9 @@ void CBaseWriter2Safe::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, in
   p->GetPlates(plates);
   const double d = ColumnSpreadSize(m, load.nNode, plates, *m.m_pCalPara);
   double f = load.dN;
-  if ((load.nFlags & 1) != 0) f *= GetLoadPointFactor(&load);
+  if ((load.nFlags & 1) != 0) f *= GetLoadPointFactor(m, &load);
   double mx = 0.0, my = 0.0;
-  load.GetGlobalMomentWithShear(mx, my, 0);
+  load.GetGlobalMomentWithShear(m, mx, my, 0);
   CFeaPointArray all;
   GetPlateNeighbourNodes(p, plates, all);
   WriteSpreadLoad(fp, type, p, Eligible(all, p), f, mx, my, d);
@@ -165,7 +165,7 @@ void CBaseWriter2Safe::WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int 
   // In-plane moment: a linearly varying vertical load over the line, M = m·L (σ = 12·M/L³ · s).
   if (para.bInPlane != 0) {
     double m1 = 0.0;
-    load.GetMxWithShear(m1, 0);
+    load.GetMxWithShear(m, m1, 0);
     if (std::fabs(m1) > 0.001) {
       const double M = m1 * len * 0.001, L = len * 0.001;
       double sumD = 0.0;
@@ -188,16 +188,16 @@ void CBaseWriter2Safe::WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int 
   }
   double c = 0.0;
   if (para.bOutPlane != 0 && len > 0.0) {
-    load.GetMyWithShear(c, 0);
+    load.GetMyWithShear(m, c, 0);
     c /= len * 0.001;
   }
   double d = 0.0;
   if (wall && Spreads(para)) {
     // The wall's thickness plus its raft strip's, else the mean thickness of the plates at the element ends.
     const CShearWall* w = m.m_aShearWall.GetAt(line.GetElemOnGrid()->m_nWall);
-    const CShearWallDef* def = w->GetDefPtr();
+    const CShearWallDef* def = w->GetDefPtr(m);
     d = def != nullptr ? def->lW : 0.0;
-    if (const CWallSlab* slab = w->GetWallSlabPtr()) {
+    if (const CWallSlab* slab = w->GetWallSlabPtr(m)) {
       d += slab->dThick;
     } else {
       double t = 0.0;
@@ -213,7 +213,7 @@ void CBaseWriter2Safe::WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int 
       if (count > 0) d += t / count;
     }
   }
-  const double g = (load.nFlags & 1) != 0 ? load.GetLoadPointFactor() : 1.0;
+  const double g = (load.nFlags & 1) != 0 ? load.GetLoadPointFactor(m) : 1.0;
   for (size_t i = 0; i < n; ++i) {
     const double f = (D[i] / 2.0 + b[i] * load.dN * g / 2.0) * r;
     const double mx = sn * C[i] / 2.0 + cs * b[i] * c / 2.0;
@@ -241,7 +241,7 @@ void CBaseWriter2Safe::WriteLineLoadFrames(FILE* fp, const CLineLoad& load, int 
   for (const CFeaBrim* b : brims) sum += b->m_line.Length();
   if (brims.empty() || sum < 1e-6) return;
   double q = load.dN;
-  if ((load.nFlags & 1) != 0) q *= load.GetLoadPointFactor();
+  if ((load.nFlags & 1) != 0) q *= load.GetLoadPointFactor(m);
   q *= load.line.Length() / sum;
   for (const CFeaBrim* b : brims)
     if (b->m_nBeam >= 0) WriteLineLoadRow(fp, b->m_nBeam, type, "Gravity", 0.0, 1.0, -q, -q);

@@ -286,7 +286,7 @@ void CBaseWriter2Safe::WriteLines(FILE* fp) {
   bool head = false;
   for (const CShearWall* w : m.m_aShearWall) {
     if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
-    const CShearWallDef* def = w->GetDefPtr();
+    const CShearWallDef* def = w->GetDefPtr(m);
     if (def == nullptr) continue;
     if (g_pCalModel->WallDefSection(def->m_nID) == -1) continue;
     const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[w->ngrid]);

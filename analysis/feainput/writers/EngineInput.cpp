@@ -321,7 +321,7 @@ void CBaseWriter::WriteRigidLinks(FILE* fp) {
   };
   std::fputs("*RIGIDLINK\n", fp);
   CWallGroupArray groups;
-  BuildWallGroups(groups);
+  BuildWallGroups(m, groups);
   for (const CWallGroup* g : groups) {
     std::vector<const CShearWall*> walls;
     for (POSITION pos = g->m_listWall.GetHeadPosition(); pos != nullptr;) walls.push_back(g->m_listWall.GetNext(pos));

@@ -197,7 +197,7 @@ void CFsbWriter::WriteFrames(FILE* fp) {
     int c = static_cast<int>(beams.GetSize());
     for (const CShearWall* w : m.m_aShearWall) {
       if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
-      const CShearWallDef* def = w->GetDefPtr();
+      const CShearWallDef* def = w->GetDefPtr(m);
       const int sec = def != nullptr && g_pCalModel != nullptr ? g_pCalModel->WallDefSection(def->m_nID) : -1;
       const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFsbBrim.Find(m.m_aZivLine[w->ngrid]);
       if (brims == nullptr) continue;

@@ -291,7 +291,7 @@ double CLaLiangWriter::GetAxialPair(const CLaliang& t, const CLoad& load, bool& 
     return 0.0;
   auto force = [](const CPointLoad* p) {
     if (p == nullptr) return 0.0;
-    return (p->nFlags & 1) != 0 ? p->dN * GetLoadPointFactor(p) : p->dN;
+    return (p->nFlags & 1) != 0 ? p->dN * GetLoadPointFactor(*g_pCurModel, p) : p->dN;
   };
   const double a = force(points[t.m_nNodeBg]), b = force(points[t.m_nNodeEd]);
   has = true;
@@ -355,7 +355,7 @@ void CLaLiangWriter::WriteColumnMoments(FILE* fp, int caseNo) {
       moved.dMy -= p->dN * dx * 0.001;
     }
     double m1 = 0.0, m2 = 0.0;
-    moved.GetGlobalMomentWithShear(m1, m2, 1);
+    moved.GetGlobalMomentWithShear(m, m1, m2, 1);
     for (int j = 0; j < n; ++j) {
       const int ti = e->m_aLaliang[j];
       CLaliang* t = m.m_aLaliang.GetAt(ti);

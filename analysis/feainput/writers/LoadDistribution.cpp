@@ -47,8 +47,8 @@ const CFeaPoint3D* Point3D(int number) {
 
 // Plan mid-point and direction of a grid line (straight: its chord; arc: its mid-arc point).
 void LineAxes(const CZivLine& line, gePoint2d& mid, double& c, double& s) {
-  const CZivNode* a = line.GetBgZivPtr();
-  const CZivNode* b = line.GetEdZivPtr();
+  const CZivNode* a = line.GetBgZivPtr(*g_pCurModel);
+  const CZivNode* b = line.GetEdZivPtr(*g_pCurModel);
   const gePoint2d pa(a->GetPos().x, a->GetPos().y), pb(b->GetPos().x, b->GetPos().y);
   const double len = pa.DistanceTo(pb);
   c = len > 0.0 ? (pb.x - pa.x) / len : 1.0;
@@ -111,9 +111,9 @@ void CBaseWriter::WritePointLoad(FILE* fp, const CPointLoad& load, double x, int
     return;
   }
   double n = load.dN;
-  if ((load.nFlags & 1) != 0) n *= GetLoadPointFactor(&load);
+  if ((load.nFlags & 1) != 0) n *= GetLoadPointFactor(m, &load);
   double mx = 0.0, my = 0.0;
-  load.GetGlobalMomentWithShear(mx, my, 0);
+  load.GetGlobalMomentWithShear(m, mx, my, 0);
   const CFeaPoint* p = MainNodeAt(m, load.nNode);
   if (p != nullptr) WriteNodeLoad(fp, p, -n * x, mx * x, my * x, solid);
 }
@@ -126,9 +126,9 @@ void CBaseWriter::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, double 
   p->GetPlates(plates);
   const double e = ColumnSpreadSize(m, load.nNode, plates, Para());
   double n = load.dN;
-  if ((load.nFlags & 1) != 0) n *= GetLoadPointFactor(&load);
+  if ((load.nFlags & 1) != 0) n *= GetLoadPointFactor(m, &load);
   double mx = 0.0, my = 0.0;
-  load.GetGlobalMomentWithShear(mx, my, 0);
+  load.GetGlobalMomentWithShear(m, mx, my, 0);
   n *= x;
   mx *= x;
   my *= x;
@@ -213,7 +213,7 @@ double RimLoadRatio(const CBaseModel& m, const CZivLine& line, const std::vector
 void InPlaneMomentShares(const CLineLoad& load, const CZivLine& line, const std::vector<RimShare>& rims, double len,
                          std::vector<double>& A, std::vector<double>& F) {
   double m1 = 0.0;
-  load.GetMxWithShear(m1, 0);
+  load.GetMxWithShear(*g_pCurModel, m1, 0);
   if (std::fabs(m1) <= 0.001) return;
   const double M = m1 * len * 0.001;
   if (line.IsArcGrid()) {
@@ -251,8 +251,8 @@ void CBaseWriter::WriteLineLoadNodes(FILE* fp, const CLineLoad& load, double x, 
   const CCalPara& para = Para();
   if (para.bInPlane != 0) InPlaneMomentShares(load, line, rims, len, A, F);
   double m2 = 0.0;
-  if (para.bOutPlane != 0) load.GetMyWithShear(m2, 0);
-  const double factor = (load.nFlags & 1) != 0 ? load.GetLoadPointFactor() : 1.0;
+  if (para.bOutPlane != 0) load.GetMyWithShear(m, m2, 0);
+  const double factor = (load.nFlags & 1) != 0 ? load.GetLoadPointFactor(m) : 1.0;
   for (size_t i = 0; i < rims.size(); ++i) {
     const double v = rims[i].l;
     const double w = v * load.dN * 0.5 * factor;
@@ -279,8 +279,8 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
   const double len = load.line.Length();
   double ratio = RimLoadRatio(m, line, rims, len);
   if (ratio < 0.0) return;
-  const CShearWallDef* def = wall->GetDefPtr();
-  if (ratio > 1.001 && def != nullptr && wall->IsMaterialCode1To3() != 0) {
+  const CShearWallDef* def = wall->GetDefPtr(m);
+  if (ratio > 1.001 && def != nullptr && wall->IsMaterialCode1To3(m) != 0) {
     // A load longer than the meshed line is kept only within one region holding the whole line.
     int region = -2;
     for (const RimShare& r : rims) {
@@ -291,7 +291,7 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
     if (region != -1 && region != -2) {
       if (region < 0 || region >= m.m_aZivPoly.GetSize()) return;
       const CZivPoly* poly = m.m_aZivPoly[region];
-      for (const CZivNode* n : {line.GetBgZivPtr(), line.GetEdZivPtr()})
+      for (const CZivNode* n : {line.GetBgZivPtr(m), line.GetEdZivPtr(m)})
         if (poly->m_poly.PtIn(gePoint2d(n->GetPos().x, n->GetPos().y)) == 0) return;
     }
   }
@@ -316,8 +316,8 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
   const CCalPara& para = Para();
   if (para.bInPlane != 0) InPlaneMomentShares(load, line, rims, len, A, F);
   double m2 = 0.0;
-  if (para.bOutPlane != 0) load.GetMyWithShear(m2, 0);
-  const double factor = (load.nFlags & 1) != 0 ? load.GetLoadPointFactor() : 1.0;
+  if (para.bOutPlane != 0) load.GetMyWithShear(m, m2, 0);
+  const double factor = (load.nFlags & 1) != 0 ? load.GetLoadPointFactor(m) : 1.0;
   for (size_t i = 0; i < rims.size(); ++i) {
     const double v = rims[i].l;
     const double fz = (F[i] * 0.5 + v * load.dN * 0.5 * factor) * ratio * x;
@@ -367,9 +367,9 @@ void CBaseWriter::WriteLineLoadInBand(FILE* fp, const CLineLoad& load, double x,
   const double g = load.line.Length() * 0.001 / items.size();
   const CCalPara& para = Para();
   double m1 = 0.0, m2 = 0.0;
-  if (para.bInPlane != 0) load.GetMxWithShear(m1, 0);
-  if (para.bOutPlane != 0) load.GetMyWithShear(m2, 0);
-  const double q = load.GetFactoredN();
+  if (para.bInPlane != 0) load.GetMxWithShear(m, m1, 0);
+  if (para.bOutPlane != 0) load.GetMyWithShear(m, m2, 0);
+  const double q = load.GetFactoredN(m);
   for (void* item : items)
     WriteNodeLoad(fp, static_cast<const CFeaPoint*>(item), -q * g * x, m1 * g * x, m2 * g * x, solid);
 }
@@ -387,7 +387,7 @@ void CBaseWriter::WriteLineLoadFrames(FILE* fp, const CLineLoad& load, double x)
     if (list->GetAt(i)->m_bFsb == 0) sum += list->GetAt(i)->m_line.Length();
   if (sum < 1e-6) return;
   double q = load.dN;
-  if ((load.nFlags & 1) != 0) q *= load.GetLoadPointFactor();
+  if ((load.nFlags & 1) != 0) q *= load.GetLoadPointFactor(m);
   q = q * load.line.Length() / sum;
   for (INT_PTR i = 0; i < list->GetSize(); ++i) {
     const CFeaBrim* b = list->GetAt(i);

@@ -1,3 +1,4 @@
+// Spreading of column and wall loads over the plates of the engine input.
 #include "feainput/writers/LoadSpread.h"
 
 #include "fea/CFeaPlate.h"
@@ -34,9 +35,9 @@ double ColumnSpreadSize(const CBaseModel& m, int zivNode, const CFeaPlateArray& 
                            : nullptr;
   double e = 0.0;
   if (col != nullptr && Spreads(p)) {
-    if (const CColumnDef* def = col->GetColumnDef()) e = (def->B + def->H) / 2.0;
+    if (const CColumnDef* def = col->GetColumnDef(m)) e = (def->B + def->H) / 2.0;
     if (plates.GetSize() > 0) e += MeanPlateThick(plates) / 2.0;
-    if (const CColumnPierDef* pier = col->GetPierDefPtr(); pier != nullptr && pier->kind == 0) e += pier->h;
+    if (const CColumnPierDef* pier = col->GetPierDefPtr(m); pier != nullptr && pier->kind == 0) e += pier->h;
   }
   return e;
 }

@@ -177,7 +177,7 @@ int CDais::IsRenfangCheck(const CBaseModel& model, const CCombKindLists& combs) 
     found = c != nullptr && c->IsHasRenfang() != 0;
   }
   if (!found) return 0;
-  if (IsFea() == 0) return m->m_pCalPara->rfdj != 0 ? 1 : 0;
+  if (IsFea(*m) == 0) return m->m_pCalPara->rfdj != 0 ? 1 : 0;
   for (int i : m_aPlate) {
     const CFeaPlate* p = i >= 0 && i < m->m_aFeaPlate.GetSize() ? m->m_aFeaPlate[i] : nullptr;
     if (p != nullptr && p->m_nRfGrade != 0) return 1;

@@ -105,11 +105,11 @@ class CDais : public CBaseEle {
   void Serialize(CArchive& ar, int version);
   /// Analysed in the finite-element model: m_bFea, except a cap of a region whose single group stands
   /// wholly inside it and meets no foundation beam when the rigid-body option is on.
-  int IsFea() const;
+  int IsFea(const CBaseModel& model) const;
   /// Groups the crossing and inner wall spans and the columns into m_mapGroup.
-  void GroupMembers();
+  void GroupMembers(const CBaseModel& model);
   /// Edge lists of the waterproof-slab plates of a cap outside the finite-element model.
-  void LinkFsbEdgePlates(const CFsbModel* fsb);
+  void LinkFsbEdgePlates(const CBaseModel& model, const CFsbModel* fsb);
   /// Lowers the moment factors of the plate nodes around its columns; 0 when the cap is not analysed
   /// in the finite-element model or the reduction is off, else 1e-6.
   double SetColumnNodeWeights(CBaseModel& model, double factor);

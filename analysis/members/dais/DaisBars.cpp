@@ -169,7 +169,7 @@ void SettleDaisSet(const CBaseModel& model, const CCalPara& p, const CDais& d, S
     SettleTwoPile(p, *s);
   else if (code == 2 || code == 3)
     SettleTriangle(*s, code, rhoOf, triYFace, as0);
-  else if (code == 1 && d.IsFea() != 0)
+  else if (code == 1 && d.IsFea(model) != 0)
     SettleFea(*s, rhoOf, as0);
   else if (code == 1)
     SettleRigid(*s, rhoOf, as0);
@@ -201,7 +201,7 @@ int CDais::IsRfGradeMember(const CBaseModel& model) const {
   const CBaseModel* m = &model;
   if (m->m_pCalPara == nullptr) return 0;
   const auto grade12 = [](int g) { return g == 1 || g == 2; };
-  if (IsFea() == 0) return grade12(m->m_pCalPara->rfdj) ? 1 : 0;
+  if (IsFea(*m) == 0) return grade12(m->m_pCalPara->rfdj) ? 1 : 0;
   for (int i : m_aPlate) {
     const CFeaPlate* p = i >= 0 && i < m->m_aFeaPlate.GetSize() ? m->m_aFeaPlate[i] : nullptr;
     if (p != nullptr && grade12(p->GetRfGrade())) return 1;
@@ -214,7 +214,7 @@ int CDais::IsGoverningSecRenfang(const CBaseModel& model, int face) const {
   const CDaisSect* s = m_pSect;
   if (s == nullptr || face < 0 || face > 3) return 0;
   // A rigid cap has no top sections: record 0 stands for them.
-  const bool fea = IsFea() != 0;
+  const bool fea = IsFea(*m) != 0;
   int i = 0;
   switch (face) {
     case 0: i = fea ? s->GetWorstSecMx_top() : 0; break;

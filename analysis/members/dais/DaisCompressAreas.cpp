@@ -55,14 +55,14 @@ void DaisLoadedBoxes(const CBaseModel& model, const CDais& cap, std::vector<std:
     const CColumn* col = m.m_aColumn.GetAt(c);
     if (col == nullptr) AfxThrowInvalidArgException();
     gePolyCurve outline;
-    col->GetRange(outline, 0.0, 1);
+    col->GetRange(m, outline, 0.0, 1);
     out.emplace_back(c, DaisCurveBox(cap, outline));
   }
   for (int w : cap.m_aWall) {
     const CShearWall* wall = m.m_aShearWall.GetAt(w);
     if (wall == nullptr) AfxThrowInvalidArgException();
     gePolyCurve outline;
-    wall->GetOutline(outline, 0.0, 0.0);
+    wall->GetOutline(m, outline, 0.0, 0.0);
     out.emplace_back(10000 + w, DaisCurveBox(cap, outline));
   }
 }

@@ -77,7 +77,7 @@ double ColumnN(const CBaseModel& model, int column, int comb) {
   const CBaseModel& m = model;
   const CColumn* c = m.m_aColumn.GetAt(column);
   double f[5] = {};
-  m.m_aZivNode.GetAt(c->m_nZivNode)->GetCombLoad(f, comb);
+  m.m_aZivNode.GetAt(c->m_nZivNode)->GetCombLoad(m, f, comb);
   return f[0];
 }
 
@@ -86,7 +86,7 @@ double WallN(const CBaseModel& model, int wall, int comb) {
   const CShearWall* w = m.m_aShearWall.GetAt(wall);
   if (w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[w->ngrid] == nullptr) return 0.0;
   double f[5] = {};
-  m.m_aZivLine[w->ngrid]->GetCombLoad(f, comb);
+  m.m_aZivLine[w->ngrid]->GetCombLoad(m, f, comb);
   return f[0];
 }
 
@@ -165,7 +165,7 @@ void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb
   const CBaseModel& m = model;
   const CLoadComb* lc = m.m_aLoadComb.GetAt(comb);
   if (lc == nullptr) AfxThrowInvalidArgException();
-  if (IsFea() == 0) {
+  if (IsFea(m) == 0) {
     double N = 0, M1 = 0, M2 = 0;
     GetDaisCombLoad(model, fsb, m_nIndex, comb, nullptr, nullptr, &N, &M1, &M2, nullptr, 1);
     double c = std::cos(m_dAng), s = std::sin(m_dAng);
@@ -198,7 +198,7 @@ void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb
     res->Nmin = static_cast<float>(mn);
     res->Navg = static_cast<float>(sum / n);
   }
-  if (lc->nType == 3 && IsFea() == 0) {
+  if (lc->nType == 3 && IsFea(m) == 0) {
     for (int i = 0; i < n; ++i) {
       CPile* p = m.m_aPile.GetAt(piles[i].pile);
       p->m_dSettleLoad = piles[i].R;
@@ -387,7 +387,7 @@ void CDais::DesignTwoPileBeam_GB(const CBaseModel& model, const CCombKindLists& 
     } else if (sec.kind == 1 || sec.kind == 3) {
       // Plate moments and shears per metre over the section width, along (side 0) or across (1) the cap.
       if (sec.side != 0 && sec.side != 1) continue;
-      if (IsFea() != 0) {
+      if (IsFea(model) != 0) {
         double m1 = 0, m2 = 0, q1 = 0, q2 = 0;
         GetFeaPlateMaxMoment(model, &m1, &m2, comb, 1);
         GetFeaPlateMaxShear(model, &q1, &q2, comb);
@@ -473,7 +473,7 @@ double GbDaisPlateShear(const CBaseModel& model, const CFsbModel* fsb, const CDa
     CalcuDaisFeaSecShear(model, cap, comb, s, v1, v2);
     return std::fabs(s.side == 0 ? v1 : v2);
   }
-  if (cap.IsFea() == 0) return 0.0;
+  if (cap.IsFea(model) == 0) return 0.0;
   double q1 = 0, q2 = 0;
   cap.GetFeaPlateMaxShear(model, &q1, &q2, comb);
   return s.width / 1000 * (s.side == 0 ? q1 : q2);
@@ -841,7 +841,7 @@ void DesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbM
   int nBend = 0, nTwo = 0, nPunch = 0, nCorner = 0, nShear = 0, nComp = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
     if (d.HasWallOutside(model) == 0) {
-      if (d.IsFea() == 0)
+      if (d.IsFea(m) == 0)
         d.MakeTwoPileSects(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
       else
         d.MakeTwoPileSectsFea(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
@@ -911,7 +911,7 @@ void DesignAllDaisReactions(CBaseModel& model, const CFsbModel* fsb) {
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
     d->CollectPiles(model);
-    if (d->IsFea() == 0) DistributeCaseReactions(model, fsb, *d, *b);
+    if (d->IsFea(*m) == 0) DistributeCaseReactions(model, fsb, *d, *b);
     int np = 0;
     if (d->MakePileBuffer(model, b->piles.data(), np, kDaisPileBuffer) == 0 || np == 0) continue;
     double mat[9];
@@ -933,7 +933,7 @@ void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiCo
     if (d != nullptr) {
       d->CollectPiles(model);
       if (d->m_pDef != nullptr) d->m_pDef->ChangeCirceToPoly12();
-      if (d->IsFea() == 0) DistributeCaseReactions(model, fsb, *d, *b);
+      if (d->IsFea(*m) == 0) DistributeCaseReactions(model, fsb, *d, *b);
     }
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;

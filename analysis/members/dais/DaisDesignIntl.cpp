@@ -358,7 +358,7 @@ void IntlDaisSectBending(const CBaseModel& model, const CCombKindLists& combs, c
     double As = 0, rho = 0;
     if (edition == 1) {
       const double L = cap.GetPileSpan(model, std::fabs(std::cos(rec.theta)) >= 0.001 ? 1 : 0);
-      if (cap.IsFea() == 0 && L / std::max(d, 1.0) < 1.999)
+      if (cap.IsFea(model) == 0 && L / std::max(d, 1.0) < 1.999)
         As = IntlDaisTie_EC2(model, L * N / (8 * d), rho);
       else
         As = IntlDaisBend_EC2(model, M, b0, d, rho);
@@ -493,7 +493,7 @@ namespace {
 void IntlDaisTwoPileForces(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
                            const DaisTwoPileSect& sec, const DaisPileRec* piles, int np, double& M, double& V) {
   M = V = 0;
-  if ((sec.kind == 1 || sec.kind == 3) && cap.IsFea() != 0) {
+  if ((sec.kind == 1 || sec.kind == 3) && cap.IsFea(model) != 0) {
     double m1 = 0, m2 = 0, q1 = 0, q2 = 0;
     cap.GetFeaPlateMaxMoment(model, &m1, &m2, comb, 1);
     cap.GetFeaPlateMaxShear(model, &q1, &q2, comb);
@@ -825,7 +825,7 @@ double IntlDaisStripShear(const CBaseModel& model, const CFsbModel* fsb, const C
 // Largest plate shear over the width of a two-pile section from plates (side 0 along x, else y).
 double IntlDaisPlateMaxShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
                              const DaisShearSect& s) {
-  if (cap.IsFea() == 0) return 0.0;
+  if (cap.IsFea(model) == 0) return 0.0;
   double q1 = 0, q2 = 0;
   cap.GetFeaPlateMaxShear(model, &q1, &q2, comb);
   return (s.side != 0 ? q2 : q1) * s.width / 1000;
@@ -1040,7 +1040,7 @@ void IntlDaisTriBending(const CBaseModel& model, const CFsbModel* fsb, CDais& ca
     double As = 0, rho = 0;
     if (edition == 1) {
       const double L = cap.GetPileSpan(model, s.kind == 2 ? 2 : 1);
-      if (cap.IsFea() == 0 && L / std::max(d, 1.0) < 1.999)
+      if (cap.IsFea(model) == 0 && L / std::max(d, 1.0) < 1.999)
         As = IntlDaisTie_EC2(model, L * N / (9 * d), rho);
       else
         As = IntlDaisBend_EC2(model, M, b0, d, rho);
@@ -1223,7 +1223,7 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
   int nBend = 0, nTwo = 0, nCorner = 0, nShear = 0, nComp = 0, nFace = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
     if (d.HasWallOutside(model) == 0) {
-      const bool fea = d.IsFea() != 0;
+      const bool fea = d.IsFea(m) != 0;
       if (edition == 2)
         fea ? d.MakeTwoPileSectsFea_US(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer)
             : d.MakeTwoPileSects_US(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
@@ -1272,7 +1272,7 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
   int nQ = 0;
   for (int i = 0; i < nShear; ++i) nQ += b.shear[i].width >= 1e-6 ? 1 : 0;
   IntlDaisSize(set.m_SecQ, nQ);
-  if (edition == 2 || d.IsFea() == 0) {
+  if (edition == 2 || d.IsFea(m) == 0) {
     if (edition == 2)
       d.MakeCompressAreas_US(model, b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
     else
@@ -1377,12 +1377,12 @@ void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasi
   // EC2: caps analysed by plates without sections of their own through the model's members.
   if (edition == 1) {
     for (CDais* d : m->m_aDais)
-      if (d != nullptr && d->IsFea() != 0) {
+      if (d != nullptr && d->IsFea(*m) != 0) {
         d->CheckFeaColumnPunch_EU(model, combs, fsb);
         d->CheckFeaPilePunch_EU(model, combs, fsb);
       }
     for (CDais* d : m->m_aDais)
-      if (d != nullptr && d->IsFea() != 0) d->CheckFeaLocalCompression_EU(model, combs);
+      if (d != nullptr && d->IsFea(*m) != 0) d->CheckFeaLocalCompression_EU(model, combs);
   }
   // Net base pressure of the quasi-permanent combination over the definition's outline.
   for (CDais* d : m->m_aDais) {

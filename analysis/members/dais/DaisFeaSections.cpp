@@ -177,14 +177,14 @@ double GetBearingMemberForce(const CBaseModel& model, const DaisPileRec* piles, 
     if (c == nullptr) AfxThrowInvalidArgException();
     CZivNode* node = m.m_aZivNode.GetAt(c->m_nZivNode);
     if (node == nullptr) AfxThrowInvalidArgException();
-    node->GetCombLoad(f, comb);
+    node->GetCombLoad(m, f, comb);
     N = f[0];
   } else if (a.id < 20000) {
     CShearWall* w = m.m_aShearWall.GetAt(a.id - 10000);
     if (w == nullptr) AfxThrowInvalidArgException();
     // A wall without its grid line carries nothing.
     if (w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[w->ngrid] == nullptr) return 0.0;
-    m.m_aZivLine[w->ngrid]->GetCombLoad(f, comb);
+    m.m_aZivLine[w->ngrid]->GetCombLoad(m, f, comb);
     N = f[0];
   } else {
     for (int i = 0; i < n; ++i)
@@ -290,12 +290,12 @@ double DaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const D
     if (nearOnly && (s.depth <= 0.0 || std::fabs(d) / s.depth < 0.25)) continue;
     V += piles[i].R;
   }
-  if (IsRigidGroupMember(cap.m_poly, cap.m_nZivPoly, cap.m_mapGroup)) return std::fabs(V);
+  if (IsRigidGroupMember(model, cap.m_poly, cap.m_nZivPoly, cap.m_mapGroup)) return std::fabs(V);
   const CBaseModel& m = model;
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
   const double gG = c->GetDeadFactor();
-  if (cap.IsFea() == 0 || cap.m_aPlate.GetSize() == 0 || std::fabs(gG) <= 1e-6) return std::fabs(V);
+  if (cap.IsFea(m) == 0 || cap.m_aPlate.GetSize() == 0 || std::fabs(gG) <= 1e-6) return std::fabs(V);
   const double A = s.outArea * 1e-6;  // m²
   double dead = 0.0, area = 0.0;
   for (int i : cap.m_aPlate) {
@@ -374,7 +374,7 @@ double AddDaisFsbTriMoment(const CBaseModel& model, const CFsbModel* fsb, const 
 
 double CalcuDaisTriPlateMoment(const CBaseModel& model, CDais& cap, int comb, const DaisPileRec* piles, int np,
                                double cut) {
-  if (cap.IsFea() == 0 || np < 2) return 0.0;
+  if (cap.IsFea(model) == 0 || np < 2) return 0.0;
   const double saved = cap.m_dAng;
   double best = 0.0;
   for (int k = 0; k < np; ++k) {

@@ -16,8 +16,8 @@
 #include "model/CColumn.h"
 #include "model/CWall.h"
 
-int CDais::IsFea() const {
-  if (IsRigidGroupMember(m_poly, m_nZivPoly, m_mapGroup)) return 0;
+int CDais::IsFea(const CBaseModel& model) const {
+  if (IsRigidGroupMember(model, m_poly, m_nZivPoly, m_mapGroup)) return 0;
   return m_bFea;
 }
 
@@ -72,13 +72,13 @@ int CDais::IsSingleBodySupport(const CBaseModel& m) const {
     const CShearWall* w = m.m_aShearWall.GetAt(i);
     if (w == nullptr) continue;
     outlines.emplace_back();
-    w->GetOutline(outlines.back(), 0.0, 0.0);
+    w->GetOutline(m, outlines.back(), 0.0, 0.0);
   }
   for (int i : m_aColumn) {
     const CColumn* c = m.m_aColumn.GetAt(i);
     if (c == nullptr) continue;
     outlines.emplace_back();
-    c->GetRange(outlines.back(), 0.0, 0);
+    c->GetRange(m, outlines.back(), 0.0, 0);
   }
   for (int i : m_aPile) {
     const CPile* p = m.m_aPile.GetAt(i);
@@ -101,10 +101,12 @@ int CDais::IsSingleBodySupport(const CBaseModel& m) const {
   return 1;
 }
 
-void CDais::GroupMembers() { GroupColumnsAndSpans(m_aCrossSpan, m_aInnerSpan, m_aColumn, m_mapGroup); }
+void CDais::GroupMembers(const CBaseModel& model) {
+  GroupColumnsAndSpans(model, m_aCrossSpan, m_aInnerSpan, m_aColumn, m_mapGroup);
+}
 
-void CDais::LinkFsbEdgePlates(const CFsbModel* f) {
-  if (IsFea() != 0) return;
+void CDais::LinkFsbEdgePlates(const CBaseModel& model, const CFsbModel* f) {
+  if (IsFea(model) != 0) return;
   m_aFsbEdgeX.RemoveAll();
   m_aFsbEdgeY.RemoveAll();
   if (f == nullptr) return;
@@ -124,7 +126,7 @@ void CDais::LinkFsbEdgePlates(const CFsbModel* f) {
 }
 
 double CDais::SetColumnNodeWeights(CBaseModel& model, double factor) {
-  if (IsFea() == 0 || model.m_pCalPara == nullptr || model.m_pCalPara->nColMomentReduce == 0) return 0.0;
+  if (IsFea(model) == 0 || model.m_pCalPara == nullptr || model.m_pCalPara->nColMomentReduce == 0) return 0.0;
   ReduceColumnNodeFactors(model, m_aPlate, m_aColumn, factor, static_cast<double>(m_nHeight1) + m_nHeight2);
   return 1e-6;
 }

@@ -147,7 +147,7 @@ double SoilPressure(const CBaseModel& model, const CDais& d) { return d.GetSoilP
 double Uplift(const CBaseModel& model, const CDais& d, int type) {
   MemberUpliftInput in;
   in.plates = &d.m_aPlate;
-  in.byPlates = d.IsFea() != 0 && d.m_nZivPoly == -1;
+  in.byPlates = d.IsFea(model) != 0 && d.m_nZivPoly == -1;
   in.slab = d.m_aFsbPlate.GetSize() > 0;
   in.area = CapArea(d);
   in.baseElevation = d.m_dBotElevat;
@@ -194,7 +194,7 @@ int GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, 
   if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(model, d) * CapArea(d);
   if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(model, d, type);
   d.AddTieBeamEndForces(model, loadCase, &s.n);
-  if (d.IsFea() == 0) d.AddWallChainLoads(model, loadCase, &s.n);
+  if (d.IsFea(model) == 0) d.AddWallChainLoads(model, loadCase, &s.n);
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
 }
@@ -312,7 +312,7 @@ void DistributeDaisPileLoads(CBaseModel& model) {
   CBaseModel* m = &model;
   for (INT_PTR c = 0; c < m->m_aDais.GetSize(); ++c) {
     CDais* d = m->m_aDais[c];
-    if (d == nullptr || d->IsFea() != 0) continue;
+    if (d == nullptr || d->IsFea(*m) != 0) continue;
     d->CollectPiles(model);
     const INT_PTR n = d->m_aPile.GetSize();
     if (n == 0) continue;

@@ -70,7 +70,7 @@ void CheckAllDaisPunchByMembers(CBaseModel& model, const CCombKindLists& combs, 
     QProcessUI_StepIt();
     const CDaisSect& s = *d->m_pSect;
     // A cap analysed by plates whose only body is its upper step still takes its columns from the model.
-    const bool stepOnly = d->IsFea() != 0 && s.m_SecColPunch.GetSize() == 1 && s.m_SecColPunch[0].nCol == 1 &&
+    const bool stepOnly = d->IsFea(*m) != 0 && s.m_SecColPunch.GetSize() == 1 && s.m_SecColPunch[0].nCol == 1 &&
                           s.m_SecColPunch[0].colId[0] == -9999;
     double ratio = 50.0;
     if (s.m_SecColPunch.GetSize() == 0 || stepOnly) {

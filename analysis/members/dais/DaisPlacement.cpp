@@ -35,6 +35,6 @@ void CDais::CalcuDaisPos(const CBaseModel& m) {
 }
 
 CRaft* CDais::GetDaisRaft(const CBaseModel& model) const {
-  if (IsFea() == 0 || m_nZivPoly != -1) return nullptr;
+  if (IsFea(model) == 0 || m_nZivPoly != -1) return nullptr;
   return FindMainRaftUnder(model, *this);
 }

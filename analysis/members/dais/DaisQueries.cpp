@@ -85,7 +85,7 @@ double DaisOffsetArea(const gePolygon2d& outline, double d) {
 }
 
 double CDais::GetPileReactSum(const CBaseModel& model, int comb) const {
-  if (IsFea() == 0) {
+  if (IsFea(model) == 0) {
     const CDaisResult* r = GetCombResult(comb);
     const int n = m_pDef != nullptr ? m_pDef->npile : 0;
     return r != nullptr ? n * static_cast<double>(r->Navg) : 0.0;
@@ -96,7 +96,7 @@ double CDais::GetPileReactSum(const CBaseModel& model, int comb) const {
 }
 
 double CDais::GetFeaPlateReactSum(const CBaseModel& model, int comb) const {
-  if (IsFea() == 0) return 0.0;
+  if (IsFea(model) == 0) return 0.0;
   double sum = 0.0;
   for (int i : m_aPlate) {
     CFeaPlate& p = DaisQueryPlate(model, i);
@@ -155,7 +155,7 @@ void CDais::GetPileReactions(const CBaseModel& model, double* avg, double* max, 
 
 void CDais::GetFeaPlateReact(const CBaseModel& model, int comb, double* avg, double* max, double* min) const {
   double a = 0.0, hi = 0.0, lo = 0.0;
-  if (IsFea() != 0 && m_aPlate.GetSize() > 0) {
+  if (IsFea(model) != 0 && m_aPlate.GetSize() > 0) {
     double sumA = 0.0, sumAR = 0.0;
     bool first = true;
     for (int i : m_aPlate) {

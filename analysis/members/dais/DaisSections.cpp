@@ -173,7 +173,7 @@ int CDais::HasWallOutside(const CBaseModel& model) const {
 }
 
 int CDais::IsFeaDesign(const CBaseModel& model) const {
-  if (IsFea() == 0) return 0;
+  if (IsFea(model) == 0) return 0;
   const CBaseModel& m = model;
   if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0) {
     if (HasWallOutside(model) != 0) return 1;
@@ -216,7 +216,7 @@ void MemberBox(const CBaseModel& model, const CDais& d, const std::vector<int>& 
   };
   for (INT_PTR i = 0; i < d.m_aColumn.GetSize(); ++i) {
     const CColumn* c = m.m_aColumn.GetAt(d.m_aColumn[i]);
-    const CColumnDef* cd = c->GetColumnDef();
+    const CColumnDef* cd = c->GetColumnDef(m);
     if (c->m_bArc != 0 && cd != nullptr) {
       double x, y;
       d.ToLocal(c->m_ptCenter.x, c->m_ptCenter.y, x, y);
@@ -228,12 +228,12 @@ void MemberBox(const CBaseModel& model, const CDais& d, const std::vector<int>& 
       continue;
     }
     gePolyCurve outline;
-    c->GetRange(outline, 0.0, 1);
+    c->GetRange(m, outline, 0.0, 1);
     for (int k = 0; k < outline.NumVerts(); ++k) add(outline.PointAt(k).x, outline.PointAt(k).y);
   }
   for (int w : walls) {
     gePolyCurve outline;
-    m.m_aShearWall.GetAt(w)->GetOutline(outline, 0.0, 0.0);
+    m.m_aShearWall.GetAt(w)->GetOutline(m, outline, 0.0, 0.0);
     for (int k = 0; k < outline.NumVerts(); ++k) add(outline.PointAt(k).x, outline.PointAt(k).y);
   }
   if (lo[0] > hi[0])
@@ -301,7 +301,7 @@ int CDais::GetPileLayoutCode(const CBaseModel& model) const {
 int CDais::GetCalcuType(const CBaseModel& model) const {
   const INT_PTR n = m_aPile.GetSize();
   if (n == 0) return 0;
-  const int fea = IsFea() != 0 ? 1 : 0;
+  const int fea = IsFea(model) != 0 ? 1 : 0;
   if (n == 1) return fea ? 2 : 1;
   const int wall = fea ? HasWallOutside(model) : 0;
   if (n == 2) {

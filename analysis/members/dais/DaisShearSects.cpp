@@ -338,7 +338,7 @@ void CDais::MakeShearSects(const CBaseModel& model, const DaisPileRec* piles, in
                            int capacity) const {
   n = 0;
   if (m_pDef == nullptr || m_aPile.GetSize() < 2 || np < 2) return;
-  const bool F = IsFea() != 0, U = F && m_nZivPoly == -1, W = HasWallOutside(model) != 0;
+  const bool F = IsFea(model) != 0, U = F && m_nZivPoly == -1, W = HasWallOutside(model) != 0;
   auto byMode = [&] {
     if (kShearSectWallMode == 0)
       MakeFeaShearSects(model, piles, np, sects, n, capacity);
@@ -379,7 +379,7 @@ void ShearSectDispatchIntl(const CBaseModel& model, const CDais& cap, int np, bo
                            auto middle, auto strips, auto columns, int& n) {
   n = 0;
   if (cap.m_pDef == nullptr || cap.m_aPile.GetSize() < 2 || np < 2) return;
-  const bool F = cap.IsFea() != 0, W = cap.HasWallOutside(model) != 0;
+  const bool F = cap.IsFea(model) != 0, W = cap.HasWallOutside(model) != 0;
   if (W) {
     if (kShearSectWallMode == 0)
       strips();

@@ -103,7 +103,7 @@ void CalcuAllFeaDaisMoments(CBaseModel& model) {
   if (FindStdCombs(model, std, flt) == 0 || std < 0) return;
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
-    if (d->IsFea() != 0) {
+    if (d->IsFea(*m) != 0) {
       // Extreme plate moments per metre: bottom x, top x, bottom y, top y; the anti-floating combination
       // (the standard one when there is none) in the second column.
       const int combs[2] = {std, flt >= 0 ? flt : std};

@@ -193,7 +193,7 @@ int CDais::GetEquilateralPara(const CBaseModel& model, double& spacing, double& 
   double r[8];
   GetLoadedAreaRect(model, r);
   if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0) {
-    const CColumnDef* cd = m.m_aColumn.GetAt(m_aColumn[0])->GetColumnDef();
+    const CColumnDef* cd = m.m_aColumn.GetAt(m_aColumn[0])->GetColumnDef(m);
     column = cd != nullptr ? std::min(cd->B, cd->H) : 100.0;
   } else if (m_aColumn.GetSize() + m_aWall.GetSize() > 0) {
     column = std::min(r[0] - r[4], r[1] - r[5]);
@@ -220,7 +220,7 @@ int CDais::GetIsoscelesPara(const CBaseModel& model, double& side, double& ratio
   GetLoadedAreaRect(model, r);
   const bool oneColumn = m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0;
   const CColumn* col = oneColumn ? m.m_aColumn.GetAt(m_aColumn[0]) : nullptr;
-  const CColumnDef* cd = col != nullptr ? col->GetColumnDef() : nullptr;
+  const CColumnDef* cd = col != nullptr ? col->GetColumnDef(m) : nullptr;
   if (cd != nullptr) {
     b = cd->H;
     h = cd->B;

@@ -31,7 +31,7 @@ const CLoadComb& CombOf(const CBaseModel& model, const CFsbModel* fsb, const CPi
 void SumCombInto(const CBaseModel& model, const CPile& p, const CLoadComb& c, CPileResult& r) {
   const CDais* cap = nullptr;
   if (!p.IsFsb() && p.m_nDais != -1 && p.m_nDais < model.m_aDais.GetSize()) cap = model.m_aDais[p.m_nDais];
-  if (cap == nullptr || cap->IsFea() != 0) {
+  if (cap == nullptr || cap->IsFea(model) != 0) {
     AddPileResultTerms(r, c.arrCoff, p.m_aCaseResult);
   } else {
     // Under a rigid cap the dead load of a basic combination acts without the self weight and soil.

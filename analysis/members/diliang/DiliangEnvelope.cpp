@@ -160,7 +160,7 @@ void CDiliang::AdjustSectForces(const CBaseModel& model, double values[9]) const
     if (col == nullptr) continue;
     // Column outline, each side the larger of the column's and its pier's.
     gePolyCurve outline;
-    col->GetRange(outline, 0.0, 1);
+    col->GetRange(*m, outline, 0.0, 1);
     std::vector<double> ts;
     if (m_bArc != 0) {
       ts = DiliangArcCrossings(m_arc, outline);

@@ -202,7 +202,7 @@ void BuildDiliangMacros(CBaseModel& model) {
     const std::vector<int>& lines = byAxis[axis->GetIndex()];
     if (lines.empty()) continue;
     std::vector<std::vector<int>> chainLines, chainNodes;
-    CZivAxis::GetLineChains(lines, chainLines, chainNodes);
+    CZivAxis::GetLineChains(m, lines, chainLines, chainNodes);
     for (size_t c = 0; c < chainLines.size(); ++c) {
       const std::vector<int>& cl = chainLines[c];
       const std::vector<int>& cn = chainNodes[c];

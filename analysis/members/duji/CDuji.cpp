@@ -28,9 +28,9 @@ CDuji::~CDuji() {
   m_aCombResult.DeepRemoveAll();
 }
 
-int CDuji::IsFea() const {
+int CDuji::IsFea(const CBaseModel& model) const {
   if (m_bFeaPlate == 0) return 0;
-  return IsRigidGroupMember(m_poly, m_nRegion, m_mapColWallSet) ? 0 : 1;
+  return IsRigidGroupMember(model, m_poly, m_nRegion, m_mapColWallSet) ? 0 : 1;
 }
 
 CDujiResult* CDuji::GetResult(int index, int set) const {

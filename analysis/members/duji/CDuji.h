@@ -43,7 +43,7 @@ class CDuji : public CBaseEle {
   /// Whether the footing is analysed in the finite-element model: m_bFeaPlate, except a footing in a
   /// region whose single column-wall set lies wholly on it (calculation option) and that carries no
   /// foundation-beam node is rigid.
-  int IsFea() const;
+  int IsFea(const CBaseModel& model) const;
   /// Settlement (mm) through the shared settlement point and model; stored in m_dSettle.
   double CalcuSettleRun(const SettlePointRun& run);
 
@@ -121,9 +121,9 @@ class CDuji : public CBaseEle {
   int IsOverReinforced(const CBaseModel& model) const;
 
   /// Groups the columns and wall spans on the footing into sets that act together.
-  void BuildColumnWallSets();
+  void BuildColumnWallSets(const CBaseModel& model);
   /// Waterproof-slab plates with a vertex within 200 mm of the outline edges (rigid rectangular footings).
-  void SortFsbEdgePlates(const CFsbModel* fsb);
+  void SortFsbEdgePlates(const CBaseModel& model, const CFsbModel* fsb);
   /// Step outlines in plan: the base outline, then each upper step about the reference point; 0 without
   /// a definition.
   int GetStepOutlines(const CBaseModel& model, std::vector<gePolygon2d>& outlines) const;

@@ -188,7 +188,7 @@ double CDuji::CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* ce
     ToLocal(col->m_pt.x, col->m_pt.y, x, y);
     if (!InPoly(strip, 4, x, y)) continue;
     double f[5];
-    m.m_aZivNode.GetAt(col->m_nZivNode)->GetCombLoad(f, comb);
+    m.m_aZivNode.GetAt(col->m_nZivNode)->GetCombLoad(m, f, comb);
     sumN += f[0];
   }
   return std::max(r - sumN, 0.0);
@@ -198,7 +198,7 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || nCell <= 0) return;
   const CBaseModel& m = model;
-  if (IsFea() != 0 && m_aPlate.GetSize() > 0) {
+  if (IsFea(m) != 0 && m_aPlate.GetSize() > 0) {
     double vmax = 0.0, vmin = 1e10, sumVA = 0.0, sumA = 0.0, zero = 0.0;
     for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
       CFeaPlate* p = m.m_aFeaPlate.GetAt(m_aPlate[i]);
@@ -310,7 +310,7 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const
   GetFsbMoment(model, fsb, comb, m1, m2, h1, h2);
   std::vector<double> step1, step2;
   const CDujiDef* def = FindDef(model);
-  const bool bySteps = IsFea() == 0 && def != nullptr && !CDujiDef::IsPyramidKind(def->m_nKind) && def->StepCount() >= 2;
+  const bool bySteps = IsFea(model) == 0 && def != nullptr && !CDujiDef::IsPyramidKind(def->m_nKind) && def->StepCount() >= 2;
   if (bySteps) GetDujiFsbStepMoment(model, fsb, m_nIndex, comb, step1, step2, h1, h2);
   const CFeaPlateArray& plates = model.m_aFeaPlate;
   for (int dir = 0; dir < 2; ++dir) {
@@ -585,7 +585,7 @@ void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBa
     if (nCell == 0) continue;
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
-    const bool fea = d->IsFea() != 0;
+    const bool fea = d->IsFea(m) != 0;
     for (INT_PTR k = 0; k < d->m_aCaseResult.GetSize(); ++k) {
       CDujiResult* r = d->m_aCaseResult[k];
       if (r == nullptr) continue;

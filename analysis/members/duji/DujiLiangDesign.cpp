@@ -232,7 +232,7 @@ int CDujiLiang::CalcuBeamModel(const CBaseModel& model, int beam, DujiLiangCalc&
     // A column without a section is taken at its centre.
     if (col->m_nDef < 0 || col->m_nDef >= m.m_aColumnDef.GetSize() || m.m_aColumnDef[col->m_nDef] == nullptr) continue;
     gePolyCurve outline;
-    col->GetPunchOutline(outline, 0, 0);
+    col->GetPunchOutline(m, outline, 0, 0);
     for (int i = 0; i < outline.NumVerts(); ++i) {
       double dist = 0, tv = 0;
       axis.GetPerpFoot(outline.PointAt(i), dist, tv);
@@ -262,7 +262,7 @@ void GetDujiLiangColumnLoad(const CBaseModel& model, int comb, const DujiLiangCa
     const CZivNode* n = m.m_aZivNode.GetAt(c->m_nZivNode);
     if (n == nullptr) AfxThrowInvalidArgException();
     double f[5] = {};
-    n->GetCombLoad(f, comb, 0, 0, 0);
+    n->GetCombLoad(m, f, comb, 0, 0, 0);
     *out[k] = f[0];
   }
 }

@@ -174,7 +174,7 @@ double SoilPressure(const CBaseModel& model, const CDuji& d) { return model.Soil
 double Uplift(const CBaseModel& model, const CDuji& d, int type) {
   MemberUpliftInput in;
   in.plates = &d.m_aPlate;
-  in.byPlates = d.IsFea() != 0 && d.m_nRegion == -1;
+  in.byPlates = d.IsFea(model) != 0 && d.m_nRegion == -1;
   in.slab = d.m_aFsbPlate.GetSize() > 0;
   in.area = BaseArea(model, d);
   in.baseElevation = d.m_dBotElev;

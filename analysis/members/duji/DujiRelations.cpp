@@ -17,15 +17,15 @@
 #include "model/MemberLinks.h"
 #include "model/RaftRegions.h"
 
-void CDuji::BuildColumnWallSets() {
-  GroupColumnsAndSpans(m_aWallSpanCross, m_aWallSpanIn, m_aColumn, m_mapColWallSet);
+void CDuji::BuildColumnWallSets(const CBaseModel& model) {
+  GroupColumnsAndSpans(model, m_aWallSpanCross, m_aWallSpanIn, m_aColumn, m_mapColWallSet);
   if (m_mapColWallSet.size() != 2) return;
   auto second = std::next(m_mapColWallSet.begin());
-  if (m_mapColWallSet.begin()->second.MergeIfOverlapping(second->second, &m_poly) != 0) m_mapColWallSet.erase(second);
+  if (m_mapColWallSet.begin()->second.MergeIfOverlapping(model, second->second, &m_poly) != 0) m_mapColWallSet.erase(second);
 }
 
-void CDuji::SortFsbEdgePlates(const CFsbModel* fsb) {
-  if (IsFea() != 0) return;
+void CDuji::SortFsbEdgePlates(const CBaseModel& model, const CFsbModel* fsb) {
+  if (IsFea(model) != 0) return;
   SortRectEdgePlates(fsb != nullptr ? &fsb->m_aFeaPlate : nullptr, m_poly, m_dAng, m_aFsbPlate, m_aFsbEleX, m_aFsbEleY);
 }
 
@@ -76,7 +76,7 @@ int CDuji::AssignFsbPlatesToSteps(const CBaseModel& model, const CFsbModel* fsb,
 }
 
 CRaft* CDuji::FindBaseRaft(const CBaseModel& model) const {
-  if (IsFea() == 0 || m_nRegion != -1) return nullptr;
+  if (IsFea(model) == 0 || m_nRegion != -1) return nullptr;
   return FindMainRaftUnder(model, *this);
 }
 

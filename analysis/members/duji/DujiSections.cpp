@@ -41,7 +41,7 @@ void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
     if (c == nullptr) continue;
-    const CColumnDef* cd = c->GetColumnDef();
+    const CColumnDef* cd = c->GetColumnDef(m);
     if (cd != nullptr && c->m_bArc != 0) {
       const double h = 0.4 * cd->B;
       add(h, h, true);
@@ -49,7 +49,7 @@ void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
       continue;
     }
     gePolyCurve outline;
-    c->GetRange(outline, 0.0, 1);
+    c->GetRange(m, outline, 0.0, 1);
     addCurve(outline);
   }
   std::vector<int> taken;
@@ -59,7 +59,7 @@ void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
     if (w == nullptr) return;
     taken.push_back(index);
     gePolyCurve outline;
-    w->GetOutline(outline, 0.0, 0.0);
+    w->GetOutline(m, outline, 0.0, 0.0);
     addCurve(outline);
   };
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
@@ -178,7 +178,7 @@ void CDuji::BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const 
   const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return;
   const int n = def->StepCount();
-  if (IsFea() != 0) {
+  if (IsFea(model) != 0) {
     const double h0 = def->GetTotH() - CDujiDef::BarLevel(model);
     for (int s = 0; s < 4; ++s) {
       DujiBendSect& r = sects[count++];
@@ -560,7 +560,7 @@ void CDuji::GetFsbSectMoments(const CBaseModel& model, int comb, const DujiBendS
                               std::vector<double>& first, std::vector<double>& second) const {
   first.assign(static_cast<size_t>(std::max(count, 0)), 0.0);
   second.assign(static_cast<size_t>(std::max(count, 0)), 0.0);
-  if (IsFea() != 0 || m_aColumn.GetSize() != 1) return;
+  if (IsFea(model) != 0 || m_aColumn.GetSize() != 1) return;
   for (int k = 0; k < count; ++k)
     if (sects[k].nStep != -1 && sects[k].pCutLine != nullptr)
       sects[k].pCutLine->GetCombMoments(model, comb, first[static_cast<size_t>(k)], second[static_cast<size_t>(k)]);

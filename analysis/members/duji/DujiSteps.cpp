@@ -89,7 +89,7 @@ bool HaveRenFangLoad(const CBaseModel& model, const CDuji& d, const CCalPara& p)
   bool any = false;
   for (const CLoadComb* c : model.m_aLoadComb)
     if (c != nullptr && c->nType == 1 && c->IsHasRenfang() != 0) any = true;
-  return any && (d.IsFea() != 0 || p.rfdj != 0);
+  return any && (d.IsFea(model) != 0 || p.rfdj != 0);
 }
 
 // Minimum ratio of a direction (1 x bottom, 3 y bottom): the civil-defence minimum where it governs.
@@ -146,7 +146,7 @@ void CalcuAs_GB(const CBaseModel& model, CDuji& d) {
   if (def == nullptr) return;
   CDujiSect& s = *d.m_pSect;
   const double bar = CDujiDef::BarLevel(model);
-  if (d.IsFea() != 0) {
+  if (d.IsFea(model) != 0) {
     for (int top = 0; top < 2; ++top) {
       const int ix = top ? s.GetWorstSecMx_top() : s.GetWorstSecMx();
       const int iy = top ? s.GetWorstSecMy_top() : s.GetWorstSecMy();
@@ -223,7 +223,7 @@ void CalcuAllDujiCrackM(CBaseModel& model) {
   if (!FindStdCombs(model, c0, c1)) return;
   const int combs[2] = {c0, c1 >= 0 ? c1 : c0};
   for (CDuji* d : model.m_aDuji) {
-    if (d == nullptr || d->IsFea() != 0) continue;
+    if (d == nullptr || d->IsFea(model) != 0) continue;
     const CDujiDef* def = d->GetDefPtr(model);
     if (def == nullptr) continue;
     double A = 0, bx = 0, by = 0, h0 = 0;

@@ -82,7 +82,7 @@ void BuildLaliangMacros(CBaseModel& model) {
     const auto found = byAxis.find(axis);
     if (found == byAxis.end() || found->second.empty()) continue;
     std::vector<std::vector<int>> chainLines, chainNodes;
-    CZivAxis::GetLineChains(found->second, chainLines, chainNodes);
+    CZivAxis::GetLineChains(m, found->second, chainLines, chainNodes);
     for (size_t c = 0; c < chainLines.size(); ++c) {
       const std::vector<int>& lines = chainLines[c];
       const std::vector<int>& cn = chainNodes[c];

@@ -240,7 +240,7 @@ double CPunchMember::GetSlabH0(const CBaseModel& model) const {
     const CColumnPierDef* only = nullptr;
     int count = 0;
     for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
-      const CColumnPierDef* p = At<CColumn>(model.m_aColumn, m_aColumn[i])->GetPierDefPtr();
+      const CColumnPierDef* p = At<CColumn>(model.m_aColumn, m_aColumn[i])->GetPierDefPtr(model);
       if (p != nullptr) ++count, only = p;
     }
     if (count == 1) h0 += only->h;
@@ -297,12 +297,12 @@ int CPunchMember::IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) 
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     const CColumn* c = At<CColumn>(m.m_aColumn, m_aColumn[i]);
-    if (c->GetPierDefPtr() == nullptr) {
+    if (c->GetPierDefPtr(m) == nullptr) {
       if (!poly.PtIn(c->m_pt)) return 0;
       continue;
     }
     gePolyCurve outline;
-    c->GetPunchOutline(outline, 0.0, 1);
+    c->GetPunchOutline(m, outline, 0.0, 1);
     for (int k = 0; k < outline.NumVerts(); ++k)
       if (!poly.PtIn(outline.PointAt(k))) return 0;
   }
@@ -341,7 +341,7 @@ int CPunchMember::IsBaseInPolygon(const CBaseModel& model, const gePolygon2d& po
 int CPunchMember::IsReversePunch(const CBaseModel& model) const {
   const CBaseModel& m = model;
   if (m_nKind == 1 && m_aColumn.GetSize() > 0) {
-    const CColumnPierDef* p = At<CColumn>(m.m_aColumn, m_aColumn[0])->GetPierDefPtr();
+    const CColumnPierDef* p = At<CColumn>(m.m_aColumn, m_aColumn[0])->GetPierDefPtr(m);
     if (p != nullptr && p->kind == CColumnPierDef::kLower) return 1;
   }
   const CRaft* rafts[2] = {GetBearSubRaft(model), GetBearRaft(model)};

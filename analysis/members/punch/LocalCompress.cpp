@@ -209,7 +209,7 @@ int CCompressMember::IsColumnOnDiliang(const CBaseModel& model) const {
   if (c->m_nRaft >= 0 && c->m_nRaft < m->m_aRaft.GetSize() && m->m_aRaft[c->m_nRaft] != nullptr &&
       m->m_aRaft[c->m_nRaft]->nMainRaftId == -1)
     return 0;
-  const CZivNode* node = c->GetZivNodePtr();
+  const CZivNode* node = c->GetZivNodePtr(*m);
   const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
   return on != nullptr && on->m_aDiliang.GetSize() > 0 ? 1 : 0;
 }
@@ -219,7 +219,7 @@ int CCompressMember::IsOnDiliang(const CBaseModel& model, int beam) const {
   if (m == nullptr || m_nKind != kCompressColumn || m_nBearId != kCompressOnDiliang || m_aColumn.GetSize() != 1) return 0;
   const int ci = m_aColumn[0];
   if (ci < 0 || ci >= m->m_aColumn.GetSize() || m->m_aColumn[ci] == nullptr) return 0;
-  const CZivNode* node = m->m_aColumn[ci]->GetZivNodePtr();
+  const CZivNode* node = m->m_aColumn[ci]->GetZivNodePtr(*m);
   const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
   if (on == nullptr) return 0;
   for (INT_PTR k = 0; k < on->m_aDiliang.GetSize(); ++k)
@@ -319,15 +319,15 @@ double CCompressMember::GetLoad(const CBaseModel& model, int comb) const {
   double sum = 0.0, f[5];
   if (m_nKind == kCompressColumn) {
     for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i)
-      if (const CZivNode* n = punchgeo::Item<CColumn>(m.m_aColumn, m_aColumn[i])->GetZivNodePtr()) {
-        n->GetCombLoad(f, comb);
+      if (const CZivNode* n = punchgeo::Item<CColumn>(m.m_aColumn, m_aColumn[i])->GetZivNodePtr(m)) {
+        n->GetCombLoad(m, f, comb);
         sum += f[0];
       }
   } else if (m_nKind == kCompressWall) {
     for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
       const CShearWall* wl = punchgeo::Item<CShearWall>(m.m_aShearWall, m_aWall[i]);
       if (wl->ngrid < 0 || wl->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[wl->ngrid] == nullptr) continue;
-      m.m_aZivLine[wl->ngrid]->GetCombLoad(f, comb);
+      m.m_aZivLine[wl->ngrid]->GetCombLoad(m, f, comb);
       sum += f[0];
     }
   } else if (m_nKind == kCompressPile) {
@@ -374,7 +374,7 @@ void CreateCompressMembers(CBaseModel& model) {
   for (INT_PTR i = 0; i < m->m_aShearWall.GetSize(); ++i) {
     const CShearWall* wl = m->m_aShearWall[i];
     if (wl == nullptr) continue;
-    const CShearWallDef* def = wl->GetDefPtr();
+    const CShearWallDef* def = wl->GetDefPtr(*m);
     const double t = def != nullptr ? def->lW : 0.0;
     const double L = wl->m_bLine ? wl->m_line.Length() : wl->m_arc.Length();
     if (L * L >= t * t) add(kCompressWall, &CCompressMember::m_aWall, static_cast<int>(i));
@@ -443,14 +443,14 @@ void SetLoaded(const CompressInput& ctx, CCompressMember& c, const Poly& outline
 void CCompressMember::CalcuCompress_Column(const CompressInput& ctx) {
   if (m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
   const CColumn* col = punchgeo::Item<CColumn>(ctx.model.m_aColumn, m_aColumn[0]);
-  const CColumnDef* def = col->GetColumnDef();
+  const CColumnDef* def = col->GetColumnDef(ctx.model);
   if (def == nullptr) AfxThrowInvalidArgException();
   CCompressWorkspace& w = ctx.ws;
   w.dPosX = col->m_ptCenter.x, w.dPosY = col->m_ptCenter.y, w.dAngle = col->m_dAng;
   w.dSizeB = col->m_bArc ? -def->B : def->B;
   w.dSizeH = col->m_bArc ? -def->H : def->H;
   gePolyCurve curve;
-  col->GetRange(curve, 0.0, 0);
+  col->GetRange(ctx.model, curve, 0.0, 0);
   punchgeo::Poly p;
   localcompress::AddCurve(p, curve);
   localcompress::SetLoaded(ctx, *this, p);
@@ -466,10 +466,10 @@ void CCompressMember::CalcuCompress_Wall(const CompressInput& ctx) {
   w.dPosX = wl->m_pt.x, w.dPosY = wl->m_pt.y;
   w.dAngle = std::atan2(b.y - a.y, b.x - a.x);
   w.dSizeB = wl->m_bLine ? wl->m_line.Length() : wl->m_arc.Length();
-  const CShearWallDef* def = wl->GetDefPtr();
+  const CShearWallDef* def = wl->GetDefPtr(ctx.model);
   w.dSizeH = def != nullptr ? def->lW : 0.0;
   gePolyCurve curve;
-  wl->GetOutline(curve, 0.0, 0.0);
+  wl->GetOutline(ctx.model, curve, 0.0, 0.0);
   punchgeo::Poly p;
   localcompress::AddCurve(p, curve);
   localcompress::SetLoaded(ctx, *this, p);
@@ -606,16 +606,16 @@ void CCompressMember::CalcuCompress_ColumnOnBeam(const CompressInput& ctx) {
   // The loaded area of the column; its distribution area on the foundation beams.
   if (m_aColumn.GetSize() == 0) AfxThrowInvalidArgException();
   const CColumn* col = punchgeo::Item<CColumn>(ctx.model.m_aColumn, m_aColumn[0]);
-  const CColumnDef* def = col->GetColumnDef();
+  const CColumnDef* def = col->GetColumnDef(ctx.model);
   if (def == nullptr) AfxThrowInvalidArgException();
   CCompressWorkspace& w = ctx.ws;
   w.dPosX = col->m_ptCenter.x, w.dPosY = col->m_ptCenter.y, w.dAngle = col->m_dAng;
   w.dSizeB = def->B, w.dSizeH = def->H;
   gePolyCurve curve;
   if (col->m_bArc)
-    col->GetCircleOutline(curve, 0.0);
+    col->GetCircleOutline(ctx.model, curve, 0.0);
   else
-    col->GetRange(curve, 0.0, 0);
+    col->GetRange(ctx.model, curve, 0.0, 0);
   punchgeo::Poly p;
   localcompress::AddCurve(p, curve);
   if (!localcompress::Store(w, p, w.nAlCount, w.pAlX, w.pAlY, w.pAlU, w.pAlV)) return;

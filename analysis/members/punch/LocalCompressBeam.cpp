@@ -36,12 +36,12 @@ Poly CurvePoly(const gePolyCurve& c) {
 }
 
 // Column outline grown by x (a circle of 36 points for a circular column).
-Poly ColumnOutline(const CColumn& c, double x) {
+Poly ColumnOutline(const CBaseModel& model, const CColumn& c, double x) {
   gePolyCurve curve;
   if (c.m_bArc)
-    c.GetCircleOutline(curve, x);
+    c.GetCircleOutline(model, curve, x);
   else
-    c.GetRange(curve, x, 0);
+    c.GetRange(model, curve, x, 0);
   return CurvePoly(curve);
 }
 
@@ -83,7 +83,7 @@ bool InsideAny(const Poly& outline, const std::vector<Poly>& beams) {
 
 std::vector<const CDiliang*> NodeBeams(const CBaseModel& model, const CColumn& c) {
   std::vector<const CDiliang*> out;
-  const CZivNode* node = c.GetZivNodePtr();
+  const CZivNode* node = c.GetZivNodePtr(model);
   const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
   if (on == nullptr) return out;
   const CBaseModel& m = model;
@@ -97,7 +97,7 @@ std::vector<const CDiliang*> NodeBeams(const CBaseModel& model, const CColumn& c
 // Largest growth (mm) of the column's outline on each side: its smaller size (b2 ≤ 3 b1), within the
 // depth of the shallowest beam at the node by the edition.
 double GrowthLimit(const CBaseModel& model, const CColumn& c) {
-  const CColumnDef* def = c.GetColumnDef();
+  const CColumnDef* def = c.GetColumnDef(model);
   double g = def != nullptr ? std::min(def->B, def->H) : 0.0;
   double h = 0.0;
   for (const CDiliang* b : NodeBeams(model, c)) {
@@ -115,19 +115,19 @@ double GrowthLimit(const CBaseModel& model, const CColumn& c) {
 int FitColumnInBeams(const CBaseModel& model, const CColumn& c, double& x, Poly& outline) {
   x = 0.0;
   outline.clear();
-  if (c.GetZivNodePtr() == nullptr) return 0;
+  if (c.GetZivNodePtr(model) == nullptr) return 0;
   std::vector<Poly> beams;
   for (const CDiliang* b : NodeBeams(model, c)) beams.push_back(BeamOutline(model, *b));
   const double a = GrowthLimit(model, c);
-  outline = ColumnOutline(c, a);
+  outline = ColumnOutline(model, c, a);
   if (InsideAny(outline, beams)) return x = a, 100;
-  outline = ColumnOutline(c, 0.0);
+  outline = ColumnOutline(model, c, 0.0);
   if (!InsideAny(outline, beams)) return 0;
   double lo = 0.0, hi = a;
   int result = 0;
   for (int step = 0; step < 50; ++step) {
     x = (lo + hi) / 2;
-    if (InsideAny(ColumnOutline(c, x), beams))
+    if (InsideAny(ColumnOutline(model, c, x), beams))
       lo = x;
     else
       hi = x;
@@ -137,7 +137,7 @@ int FitColumnInBeams(const CBaseModel& model, const CColumn& c, double& x, Poly&
     }
   }
   if (std::fabs(lo - x) > 0.1) x = lo;
-  outline = ColumnOutline(c, x);
+  outline = ColumnOutline(model, c, x);
   return result;
 }
 
@@ -260,8 +260,8 @@ bool UnionOne(const std::vector<Poly>& polys, Poly& out) {
 void CalcuBeamArea(const CompressInput& ctx, const CColumn& c) {
   CCompressWorkspace& w = ctx.ws;
   double ref = 0.0;
-  if (c.GetZivNodePtr() == nullptr || !ReferenceDirection(ctx.model, c, ref)) return;
-  const gePoint2d node = c.GetZivNodePtr()->GetPos().To2d();
+  if (c.GetZivNodePtr(ctx.model) == nullptr || !ReferenceDirection(ctx.model, c, ref)) return;
+  const gePoint2d node = c.GetZivNodePtr(ctx.model)->GetPos().To2d();
   const std::vector<const CDiliang*> beams = NodeBeams(ctx.model, c);
   std::vector<std::vector<const CDiliang*>> groups;
   for (const CDiliang* b : beams) {
@@ -296,10 +296,10 @@ void CalcuBeamArea(const CompressInput& ctx, const CColumn& c) {
       parts.push_back(BandAbout(s, gePoint2d(s.x + L * ux, s.y + L * uy), hw));
     }
   }
-  parts.push_back(ColumnOutline(c, 0.0));
+  parts.push_back(ColumnOutline(ctx.model, c, 0.0));
   Poly uni;
   if (!UnionOne(parts, uni)) return void(FitArea(ctx, c));
-  const Poly common = ClipConvex(uni, ColumnOutline(c, GrowthLimit(ctx.model, c)));
+  const Poly common = ClipConvex(uni, ColumnOutline(ctx.model, c, GrowthLimit(ctx.model, c)));
   if (common.n() < 3) return void(FitArea(ctx, c));
   const double area = punchgeo::Area(common);
   if (unpaired && FitArea(ctx, c) > area) return;

@@ -167,16 +167,16 @@ int CheckColumnPierNoPunch(CBaseModel& model, int column, CPunchMember& body) {
   CBaseModel* m = &model;
   if (m == nullptr || column < 0 || column >= m->m_aColumn.GetSize()) return 0;
   const CColumn* c = m->m_aColumn[column];
-  if (c->GetPierDefPtr() == nullptr) return 0;
+  if (c->GetPierDefPtr(*m) == nullptr) return 0;
   if (c->m_nZivNode >= 0) {
-    const CElemOnNode* on = c->GetZivNodePtr()->GetElemOnNode();
+    const CElemOnNode* on = c->GetZivNodePtr(*m)->GetElemOnNode();
     if (on != nullptr && on->m_aDiliang.GetSize() > 0) {
       CommandFunc::RefPrint(L"与地梁相连的柱墩不需要验算冲切", 1);
       return 0;
     }
   }
   gePolygon2d base;
-  c->GetPierPunchTopPoly(base);
+  c->GetPierPunchTopPoly(*m, base);
   const int n = base.GetCount();
   if (n >= 99 || n < 3) return 0;
   std::vector<double> xs(n + 1), ys(n + 1);
@@ -185,7 +185,7 @@ int CheckColumnPierNoPunch(CBaseModel& model, int column, CPunchMember& body) {
     ys[i + 1] = base[i].y;
   }
   CIntArray walls;
-  if (!c->GetWallsInPier(xs.data(), ys.data(), n, walls)) {
+  if (!c->GetWallsInPier(*m, xs.data(), ys.data(), n, walls)) {
     CommandFunc::RefPrint(L"有跨越柱墩的长墙的柱墩不需要验算冲切", 1);
     return 0;
   }

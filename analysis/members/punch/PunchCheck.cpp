@@ -307,10 +307,10 @@ void CPunchMember::GetBodyLoad(const CBaseModel& model, int comb, const gePoint2
   };
   auto addColumn = [&](int ci) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, ci);
-    const CZivNode* node = c->GetZivNodePtr();
+    const CZivNode* node = c->GetZivNodePtr(m);
     if (node == nullptr) return;
     double f[5];
-    node->GetCombLoad(f, comb, 0, 0, hd);
+    node->GetCombLoad(m, f, comb, 0, 0, hd);
     add(f, node->GetPos().To2d());
   };
   auto addWall = [&](int wi) {
@@ -318,7 +318,7 @@ void CPunchMember::GetBodyLoad(const CBaseModel& model, int comb, const gePoint2
     if (wall->ngrid < 0 || wall->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[wall->ngrid] == nullptr) return;
     const CZivLine* line = m.m_aZivLine[wall->ngrid];
     double f[5];
-    line->GetCombLoad(f, comb, 0, 0, hd);
+    line->GetCombLoad(m, f, comb, 0, 0, hd);
     add(f, line->IsArcGrid() ? wall->m_pt : line->GetLine2d().MidPoint());
   };
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) addColumn(m_aColumn[i]);
@@ -778,7 +778,7 @@ void CutPileSectionAtNeighbours(const PunchInput& ctx, const CPunchMember& body,
   for (int i = 1; i <= n; ++i) {
     if (i <= nc) {
       const CColumn* c = m.m_aColumn[i - 1];
-      const CColumnDef* d = c != nullptr ? c->GetColumnDef() : nullptr;
+      const CColumnDef* d = c != nullptr ? c->GetColumnDef(m) : nullptr;
       if (c == nullptr || d == nullptr) {
         flag[i] = 0;
         continue;
@@ -793,7 +793,7 @@ void CutPileSectionAtNeighbours(const PunchInput& ctx, const CPunchMember& body,
       }
       mx[i] = wl->m_pt.x, my[i] = wl->m_pt.y;
       ang[i] = wl->m_line.Direction1() - std::numbers::pi / 2;
-      sa[i] = wl->m_nThick > 0 ? wl->m_nThick : wl->GetDefThick();
+      sa[i] = wl->m_nThick > 0 ? wl->m_nThick : wl->GetDefThick(m);
       sb[i] = wl->m_line.Length();
     }
   }
@@ -1327,10 +1327,10 @@ void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
     GetBodyLoad(ctx.model, comb, w.ptHullCentroid, &N, &Mx, &My);
     double C = 0.0;
     for (const CColumn* col : columns) {
-      const CZivNode* node = col->GetZivNodePtr();
+      const CZivNode* node = col->GetZivNodePtr(m);
       if (node == nullptr) continue;
       double f[5];
-      node->GetCombLoad(f, comb);
+      node->GetCombLoad(m, f, comb);
       C += f[0];
     }
     double q = 0.0;
@@ -1568,7 +1568,7 @@ std::vector<PunchLoadRow> PilePunchLoadRows(const PunchInput& ctx, const CPunchM
   if (cone.GetCount() >= 3) {
     for (INT_PTR i = 0; i < m->m_aColumn.GetSize(); ++i) {
       const CColumn* c = m->m_aColumn[i];
-      const CZivNode* node = c != nullptr ? c->GetZivNodePtr() : nullptr;
+      const CZivNode* node = c != nullptr ? c->GetZivNodePtr(*m) : nullptr;
       if (node != nullptr && cone.PtIn(node->GetPos().To2d()) > 0) columns.Add(static_cast<int>(i));
     }
     for (INT_PTR i = 0; i < m->m_aShearWall.GetSize(); ++i) {

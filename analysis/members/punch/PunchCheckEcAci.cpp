@@ -189,7 +189,7 @@ int FirstRoundSize(const CBaseModel& model, const CPunchMember& body) {
   const CBaseModel& m = model;
   if (body.m_nKind == kPunchColumn && body.m_aColumn.GetSize() > 0) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, body.m_aColumn[0]);
-    if (c->m_bArc && c->GetColumnDef() != nullptr) return static_cast<int>(c->GetColumnDef()->B);
+    if (c->m_bArc && c->GetColumnDef(m) != nullptr) return static_cast<int>(c->GetColumnDef(m)->B);
   }
   if (body.m_nKind == kPunchPile && body.m_aPile.GetSize() > 0) {
     const CPile* p = Item<CPile>(m.m_aPile, body.m_aPile[0]);
@@ -320,9 +320,9 @@ Poly PolyOf(const gePolygon2d& poly) {
   return p;
 }
 
-Poly ColumnOutline(const CColumn& c) {
+Poly ColumnOutline(const CBaseModel& model, const CColumn& c) {
   gePolyCurve curve;
-  c.GetPunchOutline(curve, 0.0, 0);
+  c.GetPunchOutline(model, curve, 0.0, 0);
   gePolygon2d poly;
   curve.AsPolygon(poly);
   return PolyOf(poly);
@@ -375,10 +375,10 @@ bool ThickAreaHeads(const CBaseModel& model, const CPunchMember& body, HeadPass&
   MakeCcw(outside.area);
   outside.hH = hH, outside.dInside = dInside, outside.angle = st.angle;
   std::vector<Poly> members;
-  for (INT_PTR i = 0; i < cols.GetSize(); ++i) members.push_back(ColumnOutline(*Item<CColumn>(m.m_aColumn, cols[i])));
+  for (INT_PTR i = 0; i < cols.GetSize(); ++i) members.push_back(ColumnOutline(m, *Item<CColumn>(m.m_aColumn, cols[i])));
   for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
     gePolygon2d poly;
-    Item<CShearWall>(m.m_aShearWall, walls[i])->GetOutlinePolygon(poly, 0.0, 0.0);
+    Item<CShearWall>(m.m_aShearWall, walls[i])->GetOutlinePolygon(m, poly, 0.0, 0.0);
     members.push_back(PolyOf(poly));
   }
   if (inside != nullptr) {
@@ -403,10 +403,10 @@ bool ColumnHead(const CBaseModel& model, const CPunchMember& body, HeadPass& hea
   const CRaft* area = body.GetBearSubRaft(model);
   if (raft == nullptr || area == nullptr || area->nCeng != 1 || !(area->thick > 0)) return false;
   const CColumn* c = Item<CColumn>(model.m_aColumn, body.m_aColumn[0]);
-  if (c->GetPierDefPtr() != nullptr) return false;
+  if (c->GetPierDefPtr(model) != nullptr) return false;
   const double hH = (raft->dBotElevat - area->dBotElevat) * 1000;  // mm below the slab's bottom
   if (!(hH > 10.0)) return false;
-  if (!FillHead(ColumnOutline(*c), *area, c->m_dAng, hH, body.GetSlabH0(model), head)) return false;
+  if (!FillHead(ColumnOutline(model, *c), *area, c->m_dAng, hH, body.GetSlabH0(model), head)) return false;
   head.inside = true;
   return true;
 }

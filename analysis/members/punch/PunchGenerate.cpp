@@ -134,15 +134,15 @@ class Generator {
       if (p == nullptr) continue;
       if (p->m_nDais >= 0 && p->m_nDais < m_.m_aDais.GetSize()) {
         const CDais* d = m_.m_aDais[p->m_nDais];
-        if (d != nullptr && !d->IsFea() && d->m_aPile.GetSize() < 3) continue;
+        if (d != nullptr && !d->IsFea(m_) && d->m_aPile.GetSize() < 3) continue;
       }
       New(kPunchPile)->m_aPile.Add(static_cast<int>(i));
     }
     for (INT_PTR i = 0; i < m_.m_aColumn.GetSize(); ++i) {
       const CColumn* c = m_.m_aColumn[i];
-      if (c == nullptr || c->GetPierDefPtr() == nullptr) continue;
+      if (c == nullptr || c->GetPierDefPtr(m_) == nullptr) continue;
       gePolyCurve outline;
-      c->GetRange(outline, 0.0, 1);
+      c->GetRange(m_, outline, 0.0, 1);
       for (INT_PTR k = first; k < m_.m_aPunchMember.GetSize(); ++k) {
         CPunchMember* b = m_.m_aPunchMember[k];
         if (b->m_nKind != kPunchPile || b->m_aPile.GetSize() == 0) continue;
@@ -169,17 +169,17 @@ void GeneratePunchMembers(CBaseModel& model) {
   m->m_aPunchMember.DeepRemoveAll();
   Generator g(*m);
   CWallGroupArray groups;
-  BuildWallGroups(groups);
+  BuildWallGroups(*m, groups);
   const double ratio = m->m_pCalPara != nullptr ? m->m_pCalPara->dWallRatioLB : 8.0;
   for (INT_PTR i = 0; i < groups.GetSize(); ++i) {
     const CWallGroup* grp = groups[i];
     const int walls = static_cast<int>(grp->m_listWall.GetCount());
-    const int junctions = grp->CountCornerNodes();
+    const int junctions = grp->CountCornerNodes(*m);
     if (junctions < 1 && grp->m_aColumn.GetSize() < 1) continue;
     if (!(walls < 2 || junctions <= 1)) continue;
     double length = 0.0, thick = 0.0;
-    if (!grp->GetLengthAndThick(length, thick) || thick <= 0.0 || length / thick > ratio + 0.001) continue;
-    if (grp->HasFoundationBeamAtNodes()) continue;
+    if (!grp->GetLengthAndThick(*m, length, thick) || thick <= 0.0 || length / thick > ratio + 0.001) continue;
+    if (grp->HasFoundationBeamAtNodes(*m)) continue;
     g.New(kPunchShortLimbGroup)->AddWallGroup(model, *grp, g.Marks());
   }
   groups.DeepRemoveAll();
@@ -229,7 +229,7 @@ void SkipPilePunchUnderMembers(CBaseModel& model) {
     const CShearWall* w = m->m_aShearWall[i];
     if (w == nullptr) continue;
     gePolyCurve curve;
-    w->GetOutline(curve, 0.0, -w->GetDefThick() / 2.0);
+    w->GetOutline(*m, curve, 0.0, -w->GetDefThick(*m) / 2.0);
     gePolygon2d poly;
     curve.AsPolygon(poly);
     skipIn(poly, w->m_line.Direction1(), L"墙", static_cast<int>(i));
@@ -238,7 +238,7 @@ void SkipPilePunchUnderMembers(CBaseModel& model) {
     const CColumn* c = m->m_aColumn[i];
     if (c == nullptr) continue;
     gePolyCurve curve;
-    c->GetRange(curve, 0.0, 0);
+    c->GetRange(*m, curve, 0.0, 0);
     gePolygon2d poly;
     curve.AsPolygon(poly);
     skipIn(poly, c->m_dAng, L"柱", static_cast<int>(i));
@@ -276,16 +276,16 @@ void GeneratePunchMembersByGroup(CBaseModel& model) {
   m->m_aPunchMember.DeepRemoveAll();
   Generator g(*m);
   CWallGroupArray groups;
-  BuildWallGroups(groups);
+  BuildWallGroups(*m, groups);
   for (INT_PTR i = 0; i < groups.GetSize(); ++i) {
     const CWallGroup* grp = groups[i];
-    if (grp->HasFoundationBeamAtNodes()) continue;
+    if (grp->HasFoundationBeamAtNodes(*m)) continue;
     const int walls = static_cast<int>(grp->m_listWall.GetCount());
     const int kind = (walls == 1 && grp->m_aColumn.GetSize() == 0) ? kPunchWall
-                     : grp->IsShortLegWall()                      ? kPunchShortLimbGroup
+                     : grp->IsShortLegWall(*m)                      ? kPunchShortLimbGroup
                                                                   : kPunchLongLimbGroup;
     std::vector<std::vector<int>> parts;
-    if (walls > 20 && grp->SplitLongGroup(parts, 15000.0)) {
+    if (walls > 20 && grp->SplitLongGroup(*m, parts, 15000.0)) {
       for (const std::vector<int>& part : parts) {
         CIntArray list;
         for (int wi : part) list.Add(wi);
@@ -308,15 +308,15 @@ void GenerateColumnPierBodies(CBaseModel& model, int* counter) {
   if (m == nullptr || counter == nullptr) return;
   for (INT_PTR i = 0; i < m->m_aColumn.GetSize(); ++i) {
     const CColumn* c = m->m_aColumn[i];
-    if (c == nullptr || NodeHasBeam(model, c->m_nZivNode) || c->GetPierDefPtr() == nullptr) continue;
+    if (c == nullptr || NodeHasBeam(model, c->m_nZivNode) || c->GetPierDefPtr(*m) == nullptr) continue;
     gePolygon2d base;
-    c->GetPierPunchTopPoly(base);
+    c->GetPierPunchTopPoly(*m, base);
     const int n = base.GetCount();
     if (n < 3 || n >= 99) continue;
     std::vector<double> xs(n + 1), ys(n + 1);
     for (int k = 0; k < n; ++k) xs[k + 1] = base[k].x, ys[k + 1] = base[k].y;
     CIntArray walls;
-    if (!c->GetWallsInPier(xs.data(), ys.data(), n, walls)) continue;
+    if (!c->GetWallsInPier(*m, xs.data(), ys.data(), n, walls)) continue;
     CIntArray columns;
     columns.Add(static_cast<int>(i));
     if (m->m_pSpatialIndex != nullptr) {

@@ -36,13 +36,13 @@ void OutlineAddPolygon(Poly& pts, const gePolygon2d& poly) {
 
 void OutlineAddColumn(const CBaseModel& model, Poly& pts, int ci, int withPier) {
   gePolyCurve curve;
-  Item<CColumn>(model.m_aColumn, ci)->GetRange(curve, 0.0, withPier);
+  Item<CColumn>(model.m_aColumn, ci)->GetRange(model, curve, 0.0, withPier);
   OutlineAddCurve(pts, curve);
 }
 
 void OutlineAddWall(const CBaseModel& model, Poly& pts, int wi) {
   gePolyCurve curve;
-  Item<CShearWall>(model.m_aShearWall, wi)->GetOutline(curve, 0.0, 0.0);
+  Item<CShearWall>(model.m_aShearWall, wi)->GetOutline(model, curve, 0.0, 0.0);
   OutlineAddCurve(pts, curve);
 }
 
@@ -89,7 +89,7 @@ void OutlineAddWallJoints(const CBaseModel& model, Poly& pts, const CIntArray& w
       if (seen[static_cast<size_t>(node)] != 0) continue;
       seen[static_cast<size_t>(node)] = 1;
       gePoint2dArray corners;
-      m.m_aZivNode[node]->GetWallJointOutline(corners);
+      m.m_aZivNode[node]->GetWallJointOutline(m, corners);
       for (int k = 0; k < corners.GetCount(); ++k) pts.add(corners[k].x, corners[k].y);
     }
   }
@@ -170,9 +170,9 @@ int CPunchMember::CalcuPunch_SingleColumn(const PunchInput& ctx, double /*contro
   const CColumn* c = Item<CColumn>(ctx.model.m_aColumn, m_aColumn[0]);
   gePolyCurve curve;
   if (c->m_bArc && ctx.model.m_nCodeType != 1)
-    c->GetPunchOutline(curve, 0.0, 0);
+    c->GetPunchOutline(ctx.model, curve, 0.0, 0);
   else
-    c->GetRange(curve, 0.0, 0);
+    c->GetRange(ctx.model, curve, 0.0, 0);
   Poly pts;
   OutlineAddCurve(pts, curve);
   return HullIntoWorkspace(ctx, *this, pts);
@@ -226,7 +226,7 @@ int CPunchMember::CalcuPunch_CombinedWall(const PunchInput& ctx, double control)
     if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return;
     const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
     gePoint2d joint;
-    if (on != nullptr && on->m_aWall.GetSize() == 2 && m.m_aZivNode[node]->GetWallCornerPoint(joint)) end = joint;
+    if (on != nullptr && on->m_aWall.GetSize() == 2 && m.m_aZivNode[node]->GetWallCornerPoint(m, joint)) end = joint;
   };
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
     const CShearWall* w = Item<CShearWall>(m.m_aShearWall, m_aWall[i]);
@@ -235,7 +235,7 @@ int CPunchMember::CalcuPunch_CombinedWall(const PunchInput& ctx, double control)
     double thick = 0.0;
     std::vector<int> chain;
     gePoint2d ps, pe;
-    w->GetCollinearChain(nodeS, nodeE, thick, chain, ps, pe);
+    w->GetCollinearChain(m, nodeS, nodeE, thick, chain, ps, pe);
     if (chain.size() > 1) {
       for (const int c : chain)
         if (c >= 0 && c < static_cast<int>(taken.size())) taken[static_cast<std::size_t>(c)] = 1;
@@ -249,7 +249,7 @@ int CPunchMember::CalcuPunch_CombinedWall(const PunchInput& ctx, double control)
     if (p.bandCount + 1 >= static_cast<int>(p.bandX1.size())) return punchgeo::Report(*this), 0;
     const int b = ++p.bandCount;
     p.bandX1[b] = ps.x, p.bandY1[b] = ps.y, p.bandX2[b] = pe.x, p.bandY2[b] = pe.y;
-    p.halfWidth[b] = static_cast<int>(w->GetDefThick() / 2.0);
+    p.halfWidth[b] = static_cast<int>(w->GetDefThick(m) / 2.0);
   }
   int count = 0;
   if (!ZivBandUnion(p.ringCount, p.ringSizes.data(), p.ringX.data(), p.ringY.data(), p.bandCount, p.bandX1.data(),

@@ -45,7 +45,7 @@ void AddWallsInsideColumns(const CBaseModel& model, CIntArray& walls, const CInt
   for (INT_PTR c = 0; c < columns.GetSize(); ++c) {
     const CColumn* col = punchgeo::Item<CColumn>(m.m_aColumn, columns[c]);
     gePolyCurve curve;
-    col->GetRange(curve, 0.0, 0);
+    col->GetRange(m, curve, 0.0, 0);
     gePolygon2d outline;
     curve.AsPolygon(outline);
     for (INT_PTR k = 0; k < walls.GetSize(); ++k) {

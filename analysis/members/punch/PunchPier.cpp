@@ -162,8 +162,8 @@ double CPunchMember::GetBodyAngle(const CBaseModel& model) const {
     for (INT_PTR i = 0; i < m_aColumn.GetSize() && c == nullptr; ++i)
       if (m.m_aColumn.GetAt(m_aColumn[i])->m_nPier != -1) c = m.m_aColumn.GetAt(m_aColumn[i]);
   if (c != nullptr) {
-    if (c->m_bArc && c->m_nZivNode >= 0 && c->GetZivNodePtr() != nullptr) {
-      const CElemOnNode* on = c->GetZivNodePtr()->GetElemOnNode();
+    if (c->m_bArc && c->m_nZivNode >= 0 && c->GetZivNodePtr(m) != nullptr) {
+      const CElemOnNode* on = c->GetZivNodePtr(m)->GetElemOnNode();
       if (on != nullptr && on->m_nDais >= 0 && on->m_nDais < m.m_aDais.GetSize()) return m.m_aDais[on->m_nDais]->m_dAng;
       if (on != nullptr && on->m_nDuji >= 0 && on->m_nDuji < m.m_aDuji.GetSize()) return m.m_aDuji[on->m_nDuji]->m_dAng;
     }
@@ -182,7 +182,7 @@ int CPunchMember::GetPierKind(const CBaseModel& model, int* kind) const {
   else if (m_nKind >= 6 && m_nKind <= 8)
     c = SingleColumn(model, *this);
   if (c != nullptr) {
-    if (const CColumnPierDef* p = c->GetPierDefPtr()) {
+    if (const CColumnPierDef* p = c->GetPierDefPtr(model)) {
       if (p->kind == 0 || p->kind == 1) *kind = p->kind;
       return 1;
     }
@@ -240,8 +240,8 @@ void MarkLowerStep(const PunchInput& ctx, const Rect& rb, const Rect& rs) {
 Rect ColumnRect(const CBaseModel& model, const CColumn& c, double t) {
   const CBaseModel& m = model;
   Rect r;
-  if (c.m_bArc && c.m_nZivNode >= 0 && c.GetZivNodePtr() != nullptr) {
-    const CElemOnNode* on = c.GetZivNodePtr()->GetElemOnNode();
+  if (c.m_bArc && c.m_nZivNode >= 0 && c.GetZivNodePtr(m) != nullptr) {
+    const CElemOnNode* on = c.GetZivNodePtr(m)->GetElemOnNode();
     if (on != nullptr && ((on->m_nDais >= 0 && on->m_nDais < m.m_aDais.GetSize()) ||
                           (on->m_nDuji >= 0 && on->m_nDuji < m.m_aDuji.GetSize()))) {
       double u, v;
@@ -276,7 +276,7 @@ void CPunchMember::CheckPierOfColumn(const PunchInput& ctx, double factor) {
   Rect rs;
   int kind = -1;
   double height = 0.0;
-  if (const CColumnPierDef* p = c->GetPierDefPtr()) {
+  if (const CColumnPierDef* p = c->GetPierDefPtr(ctx.model)) {
     if (p->kind != 0 && p->kind != 1) return;
     kind = p->kind;
     height = p->h;
@@ -341,10 +341,10 @@ void CPunchMember::CheckPierOfBody(const PunchInput& ctx, double factor) {
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
     if (c->m_nPier == -1) continue;
-    const CColumnPierDef* p = c->GetPierDefPtr();
+    const CColumnPierDef* p = c->GetPierDefPtr(m);
     if (p == nullptr || (GetBearSubRaft(ctx.model) == nullptr && GetBearRaft(ctx.model) == nullptr)) break;
     gePolyCurve curve;
-    c->GetRange(curve, 0.0, 1);
+    c->GetRange(m, curve, 0.0, 1);
     gePolygon2d poly;
     curve.AsPolygon(poly);
     const Rect rs = AxesRect(poly, t);
@@ -474,19 +474,19 @@ int StepOfColumn(const PunchInput& ctx, const CPunchMember& b, bool lower, doubl
   gePolyCurve curve;
   gePolygon2d poly;
   if (c->m_bArc)
-    c->GetPunchOutline(curve, 0.0, 0);
+    c->GetPunchOutline(m, curve, 0.0, 0);
   else
-    c->GetRange(curve, 0.0, 0);
+    c->GetRange(m, curve, 0.0, 0);
   curve.AsPolygon(poly);
   rm = AxesRect(poly, t);
   hp = alpha = 0.0;
-  const CColumnPierDef* p = c->GetPierDefPtr();
+  const CColumnPierDef* p = c->GetPierDefPtr(m);
   if (p != nullptr && p->kind == (lower ? 1 : 0) && w.nPierState == (lower ? 0 : 1)) {
     curve.RemoveAll();
     if (c->m_bArc)
-      c->GetPunchOutline(curve, 0.0, 1);
+      c->GetPunchOutline(m, curve, 0.0, 1);
     else
-      c->GetRange(curve, 0.0, 1);
+      c->GetRange(m, curve, 0.0, 1);
     poly.RemoveAll();
     curve.AsPolygon(poly);
     rs = AxesRect(poly, t);
@@ -515,11 +515,11 @@ int StepOfBody(const CBaseModel& model, const CPunchMember& b, bool lower, doubl
   if (lower) {
     for (INT_PTR i = 0; i < b.m_aColumn.GetSize(); ++i) {
       const CColumn* c = m.m_aColumn.GetAt(b.m_aColumn[i]);
-      const CColumnPierDef* p = c->GetPierDefPtr();
+      const CColumnPierDef* p = c->GetPierDefPtr(m);
       if (p == nullptr) continue;
       if (p->kind != 1) return -1;
       gePolyCurve curve;
-      c->GetRange(curve, 0.0, 1);
+      c->GetRange(m, curve, 0.0, 1);
       gePolygon2d poly;
       curve.AsPolygon(poly);
       rs = AxesRect(poly, t);
@@ -716,24 +716,26 @@ AxisBox BoxOfPolygon(const gePolygon2d& poly, double t) {
   return r;
 }
 
-gePolygon2d ColumnPolygon(const CColumn& c, int withPier, bool punch) {
+gePolygon2d ColumnPolygon(const CBaseModel& model, const CColumn& c, int withPier, bool punch) {
   gePolyCurve curve;
   if (punch && c.m_bArc)
-    c.GetPunchOutline(curve, 0.0, withPier);
+    c.GetPunchOutline(model, curve, 0.0, withPier);
   else
-    c.GetRange(curve, 0.0, withPier);
+    c.GetRange(model, curve, 0.0, withPier);
   gePolygon2d poly;
   curve.AsPolygon(poly);
   return poly;
 }
 
-gePolygon2d WallPolygon(const CShearWall& w) {
+gePolygon2d WallPolygon(const CBaseModel& model, const CShearWall& w) {
   gePolygon2d poly;
-  w.GetOutlinePolygon(poly, 0.0, 0.0);
+  w.GetOutlinePolygon(model, poly, 0.0, 0.0);
   return poly;
 }
 
-double WallThick(const CShearWall& w) { return w.m_nThick > 0 ? w.m_nThick : w.GetDefThick(); }
+double WallThick(const CBaseModel& model, const CShearWall& w) {
+  return w.m_nThick > 0 ? w.m_nThick : w.GetDefThick(model);
+}
 double WallNormal(const CShearWall& w) { return w.m_line.Direction1() - std::numbers::pi / 2; }
 
 // Relation of a line direction to an angle: 1 parallel, 2 perpendicular, 0 oblique.
@@ -846,7 +848,7 @@ double GetAngleOfMembers(const CBaseModel& model, const CIntArray& cols, const C
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, cols[i]);
-    if (c->GetPierDefPtr() != nullptr) return c->m_dAng;
+    if (c->GetPierDefPtr(m) != nullptr) return c->m_dAng;
   }
   if (walls.GetSize() > 0) {
     const CShearWall* best = nullptr;
@@ -862,7 +864,7 @@ double GetAngleOfMembers(const CBaseModel& model, const CIntArray& cols, const C
   double area = -1.0;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, cols[i]);
-    const CColumnDef* d = c->GetColumnDef();
+    const CColumnDef* d = c->GetColumnDef(m);
     const double a = d != nullptr ? d->B * d->H : 0.0;
     if (a > area) area = a, best = c;
   }
@@ -876,9 +878,9 @@ int GetMembersBoundInAxes(const CBaseModel& model, const CIntArray& cols, const 
   const CBaseModel& m = model;
   AxisBox box;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i)
-    box.add(BoxOfPolygon(ColumnPolygon(*Item<CColumn>(m.m_aColumn, cols[i]), 0, false), angle));
+    box.add(BoxOfPolygon(ColumnPolygon(model, *Item<CColumn>(m.m_aColumn, cols[i]), 0, false), angle));
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
-    box.add(BoxOfPolygon(WallPolygon(*Item<CShearWall>(m.m_aShearWall, walls[i])), angle));
+    box.add(BoxOfPolygon(WallPolygon(model, *Item<CShearWall>(m.m_aShearWall, walls[i])), angle));
   if (!box.ok()) return 0;
   rect[0] = box.l, rect[1] = box.b, rect[2] = box.r, rect[3] = box.t;
   return 1;
@@ -903,9 +905,9 @@ int GetMembersBoundRect(const CBaseModel& model, const CIntArray& cols, const CI
   a = r[2] - r[0];
   b = r[3] - r[1];
   if (longest != nullptr) {
-    const double cap = 4 * WallThick(*longest);
+    const double cap = 4 * WallThick(model, *longest);
     a = std::min(a, cap), b = std::min(b, cap);
-  } else if (const CColumnDef* d = first->GetColumnDef()) {
+  } else if (const CColumnDef* d = first->GetColumnDef(m)) {
     a = std::min(a, 4 * d->B), b = std::min(b, 4 * d->H);
   }
   FromBodyAxes((r[0] + r[2]) / 2, (r[1] + r[3]) / 2, angle, cx, cy);
@@ -938,7 +940,7 @@ const CColumn* CPunchMember::GetDirColumn(const CBaseModel& model) const {
 
 int CPunchMember::GetDirAngle(const CBaseModel& model, double& angle) const {
   if (const CColumn* c = GetDirColumn(model)) {
-    angle = c->GetPunchAngle();
+    angle = c->GetPunchAngle(model);
     return 1;
   }
   return GetMembersDirAngle(model, angle);
@@ -980,7 +982,7 @@ double CPunchMember::GetMembersAngle(const CBaseModel& model) const {
   const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
     const CColumn* c = Item<CColumn>(m.m_aColumn, m_aColumn[i]);
-    if (c->GetPierDefPtr() != nullptr) return c->m_dAng;
+    if (c->GetPierDefPtr(m) != nullptr) return c->m_dAng;
   }
   if (m_nKind >= 1 && m_nKind <= 4) return GetAngleOfMembers(model, m_aColumn, m_aWall);
   return 0.0;
@@ -1066,7 +1068,7 @@ void CPunchMember::FindFreeEdgeSides(const PunchInput& ctx, double factor) {
       m_aDais.GetSize() != 0 || m_aRaft.GetSize() != 0 || !IsRaftId(m_nBearId))
     return;
   const CColumn* c = Item<CColumn>(ctx.model.m_aColumn, m_aColumn[0]);
-  const CColumnDef* def = c->GetColumnDef();
+  const CColumnDef* def = c->GetColumnDef(ctx.model);
   if (def == nullptr) return;
   double t = c->m_dAng, a2 = 0.0;
   if (GetDirAngle(ctx.model, a2)) t = a2;
@@ -1167,9 +1169,9 @@ bool CPunchMember::GetColumnPierInfo(const CBaseModel& model, PunchStepInfo& s) 
     c = Item<CColumn>(m.m_aColumn, m_aColumn[0]);
   } else {
     for (INT_PTR i = 0; i < m_aColumn.GetSize() && c == nullptr; ++i)
-      if (Item<CColumn>(m.m_aColumn, m_aColumn[i])->GetPierDefPtr() != nullptr) c = m.m_aColumn[m_aColumn[i]];
+      if (Item<CColumn>(m.m_aColumn, m_aColumn[i])->GetPierDefPtr(m) != nullptr) c = m.m_aColumn[m_aColumn[i]];
   }
-  const CColumnPierDef* p = c != nullptr ? c->GetPierDefPtr() : nullptr;
+  const CColumnPierDef* p = c != nullptr ? c->GetPierDefPtr(m) : nullptr;
   if (p == nullptr || (p->kind != 0 && p->kind != 1)) return false;
   const CRaft* raft = GetBearRaft(model);
   if (raft == nullptr) return false;
@@ -1191,7 +1193,7 @@ bool MemberStepInfo(const CBaseModel& model, const CPunchMember& body, const geP
                     const CIntArray& walls, double zb, double h, INT_PTR count, PunchStepInfo& s) {
   const CBaseModel& m = model;
   if (cols.GetSize() == 1 && walls.GetSize() == 0) {
-    s.angle = Item<CColumn>(m.m_aColumn, cols[0])->GetPunchAngle();
+    s.angle = Item<CColumn>(m.m_aColumn, cols[0])->GetPunchAngle(m);
   } else {
     double a = 0, b = 0, cx = 0, cy = 0, t = 0;
     if (!GetMembersBoundRect(model, cols, walls, a, b, t, cx, cy)) return false;
@@ -1272,13 +1274,13 @@ bool BodyReference(const CBaseModel& model, const CPunchMember& body, double& a,
   const CColumn* c = nullptr;
   const CShearWall* wl = nullptr;
   if (body.GetSingleColumn(model, c)) {
-    const CColumnDef* d = c->GetColumnDef();
+    const CColumnDef* d = c->GetColumnDef(model);
     if (d == nullptr) return false;
     a = d->B, b = d->H, t = c->m_dAng, centre = c->m_ptCenter;
     return true;
   }
   if (body.GetSingleWall(model, wl)) {
-    a = WallThick(*wl), b = wl->m_line.Length(), t = WallNormal(*wl), centre = wl->m_line.MidPoint();
+    a = WallThick(model, *wl), b = wl->m_line.Length(), t = WallNormal(*wl), centre = wl->m_line.MidPoint();
     return true;
   }
   return body.GetGroupRect(model, a, b, t, centre.x, centre.y);
@@ -1372,11 +1374,11 @@ bool BuilderSizes(const CBaseModel& model, const CPunchMember& body, EdgeBuilder
   if (kind == EdgeBuilder::kColumn) {
     const CColumn* c = nullptr;
     if (!body.GetSingleColumn(model, c)) return false;
-    const CColumnDef* d = c->GetColumnDef();
+    const CColumnDef* d = c->GetColumnDef(model);
     if (d == nullptr) return false;
     z.a = d->B, z.b = d->H, z.t = c->m_dAng, z.ref = c->m_pt, z.centre = c->m_ptCenter;
     if (body.m_nKind == kPunchColumnPier) {
-      if (const CColumnPierDef* p = c->GetPierDefPtr()) {
+      if (const CColumnPierDef* p = c->GetPierDefPtr(model)) {
         z.a = p->x, z.b = p->y;
         if (p->kind == 1 && p->h1 > 0 && p->h1 < 90) {
           const double u = 2.0 * p->h / std::tan(p->h1 * std::numbers::pi / 180.0);
@@ -1395,7 +1397,7 @@ bool BuilderSizes(const CBaseModel& model, const CPunchMember& body, EdgeBuilder
   if (kind == EdgeBuilder::kWall) {
     const CShearWall* wl = nullptr;
     if (!body.GetSingleWall(model, wl)) return false;
-    const double th = WallThick(*wl), L = wl->m_line.Length();
+    const double th = WallThick(model, *wl), L = wl->m_line.Length();
     z.a = th, z.b = std::min(L, 10 * th), z.t = WallNormal(*wl);
     z.ref = z.centre = wl->m_line.MidPoint();
     z.obliqueNever = true;

@@ -26,8 +26,8 @@ void CDiliangSlab::FindPlates(const StripModels& in) {
     line->GetBandOutline(outline, width, 50.0);
     line->GetBandOutline(longer, width, -1000.0);
   } else {
-    if (!line->GetStripOutline(outline, ratio, 50.0)) return;
-    line->GetStripOutline(longer, ratio, -1000.0);
+    if (!line->GetStripOutline(*m, outline, ratio, 50.0)) return;
+    line->GetStripOutline(*m, longer, ratio, -1000.0);
   }
   m->m_pSpatialIndex->QueryPlatesInCurve(outline, bFsb, arrPlate);
   gePolygon2d poly;

@@ -49,7 +49,7 @@ bool RoomSupportWidth(const CBaseModel& m, const CZivRoom& room, double& bw) {
       w.GetBgPoint(a);
       w.GetEdPoint(b);
       const double len = std::hypot(b.x - a.x, b.y - a.y);
-      sum += w.GetDefThick() * len;
+      sum += w.GetDefThick(m) * len;
       weight += len;
       found = true;
     }

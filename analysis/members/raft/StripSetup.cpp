@@ -128,12 +128,12 @@ void CColumnSlab::SearchPlates(const StripModels& in, StripPlateSearch& found) c
   if (m->m_pSpatialIndex == nullptr || nColumn < 0 || nColumn >= m->m_aColumn.GetSize()) return;
   const CColumn* c = m->m_aColumn[nColumn];
   gePolyCurve outline;
-  c->GetRange(outline, StripWidth(*m) / 2.0, 1);
+  c->GetRange(*m, outline, StripWidth(*m) / 2.0, 1);
   found.found = true;
   PlatesWithCentreIn(in, outline, bFsb, found.plates);
   if (nMainRaft < 0 || nMainRaft >= m->m_aRaft.GetSize()) return;
   gePolyCurve bare;
-  c->GetRange(bare, 0.0, 1);
+  c->GetRange(*m, bare, 0.0, 1);
   gePolygon2d poly;
   bare.AsPolygon(poly, xTol::kTolEngineer);
   found.mark = true;
@@ -142,14 +142,14 @@ void CColumnSlab::SearchPlates(const StripModels& in, StripPlateSearch& found) c
   const CRaft* raft = m->m_aRaft[nMainRaft];
   if (raft == nullptr || (raft->nMainRaftId != kMainRaft && raft->nMainRaftId != kWaterproofSlab) || !ReductionOn(*m))
     return;
-  const CColumnDef* def = c->GetColumnDef();
+  const CColumnDef* def = c->GetColumnDef(*m);
   if (def == nullptr) return;
   gePoint2d at = c->m_pt;
   CFeaPoint* mapped = nullptr;
   if (c->m_nZivNode >= 0 && c->m_nZivNode < m->m_aZivNode.GetSize() && m->m_pBaseMap != nullptr &&
       m->m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(m->m_aZivNode[c->m_nZivNode], mapped) && mapped != nullptr)
     at = mapped->GetCenterPoint2D();
-  const double reach = ColumnFactorReach((def->B + def->H) / 2, c->GetFoundationThick());
+  const double reach = ColumnFactorReach((def->B + def->H) / 2, c->GetFoundationThick(*m));
   NodeFactors(in, found.plates, bFsb, at, &bare, reach, m->m_pCalPara->fMxMyCol_Blp, found.factors);
 }
 
@@ -173,10 +173,10 @@ void CWallSlab::SearchPlates(const StripModels& in, StripPlateSearch& found) con
   const CShearWall* w = m->m_aShearWall[nWall];
   gePolyCurve outline;
   if (StripMode(*m) == 0) {
-    w->GetOutline(outline, StripWidth(*m), 50.0);
+    w->GetOutline(*m, outline, StripWidth(*m), 50.0);
   } else {
     if (w->ngrid < 0 || w->ngrid >= m->m_aZivLine.GetSize()) return;
-    if (!m->m_aZivLine[w->ngrid]->GetStripOutline(outline, StripRatio(*m), 50.0)) return;
+    if (!m->m_aZivLine[w->ngrid]->GetStripOutline(*m, outline, StripRatio(*m), 50.0)) return;
   }
   found.found = found.mark = true;
   PlatesWithCentreIn(in, outline, bFsb, found.plates);
@@ -198,7 +198,7 @@ void CWallSlab::TakePlates(const StripModels& in, StripPlateSearch& found) {
   for (int end : {w->nbg, w->ned}) {
     if (end < 0 || end >= m->m_aZivNode.GetSize() || m->m_aZivNode[end] == nullptr) continue;
     const CZivNode& node = *m->m_aZivNode[end];
-    if (!node.IsWallsAligned()) continue;
+    if (!node.IsWallsAligned(*m)) continue;
     ReduceNodeFactors(in, arrPlate, bFsb, node.GetPos().To2d(), nullptr, reach, m->m_pCalPara->fWallSlabFactor);
   }
 }
@@ -218,8 +218,8 @@ void CGridSlab::SearchPlates(const StripModels& in, StripPlateSearch& found) con
     line->GetBandOutline(outline, StripWidth(*m), 50.0);
     line->GetBandOutline(longer, StripWidth(*m), -1000.0);
   } else {
-    if (!line->GetStripOutline(outline, StripRatio(*m), 50.0)) return;
-    line->GetStripOutline(longer, StripRatio(*m), -1000.0);
+    if (!line->GetStripOutline(*m, outline, StripRatio(*m), 50.0)) return;
+    line->GetStripOutline(*m, longer, StripRatio(*m), -1000.0);
   }
   found.found = found.mark = true;
   PlatesWithCentreIn(in, outline, bFsb, found.plates);

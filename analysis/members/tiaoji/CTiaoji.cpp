@@ -51,7 +51,7 @@ const CShearWall* StripWallOnGrid(const CBaseModel& m, int grid) {
 
 double CTiaoji::GetWallThick(const CBaseModel& model) const {
   const CShearWall* w = StripWallOnGrid(model, ngrid);
-  return w != nullptr ? w->GetDefThick() : 0.0;
+  return w != nullptr ? w->GetDefThick(model) : 0.0;
 }
 
 double CTiaoji::GetEc2ZivLine(const CBaseModel& model) const {

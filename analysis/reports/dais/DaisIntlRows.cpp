@@ -300,7 +300,7 @@ std::vector<DaisEuPunchRow> DaisEuPileShearRows(const CDais& cap) {
   return rows;
 }
 
-bool DaisIntlShearSkipped(const CDais& cap) { return cap.IsFea() != 0 && cap.IsSingleBodySupport(*g_pCurModel) != 0; }
+bool DaisIntlShearSkipped(const CDais& cap) { return cap.IsFea(*g_pCurModel) != 0 && cap.IsSingleBodySupport(*g_pCurModel) != 0; }
 
 std::vector<DaisEuShearRow> DaisEuShearRows(const CDais& cap) {
   std::vector<DaisEuShearRow> rows;

@@ -207,7 +207,7 @@ DaisColumnPunch DaisColumnPunchRows(const CDais& cap) {
     r.required = s.Fl > 1e-6 || s.F <= 1e-6;
     out.rows.push_back(r);
   }
-  out.recalcAfter = cap.IsFea() != 0 && out.rows.size() == 1 && out.rows[0].kind == 0;
+  out.recalcAfter = cap.IsFea(*g_pCurModel) != 0 && out.rows.size() == 1 && out.rows[0].kind == 0;
   if (out.recalcAfter) out.recalc = DaisRecalcPunchRows(cap, false);
   return out;
 }
@@ -322,7 +322,7 @@ bool DaisShearRows(const CDais& cap, std::vector<DaisShearRow>& rows) {
   rows.clear();
   const auto& list = cap.m_pSect->m_SecQ;
   const int type = cap.m_nCalcuType;
-  if (list.GetSize() == 0 || (cap.IsFea() != 0 && cap.IsSingleBodySupport(*g_pCurModel) != 0 && type != 4 && type != 6))
+  if (list.GetSize() == 0 || (cap.IsFea(*g_pCurModel) != 0 && cap.IsSingleBodySupport(*g_pCurModel) != 0 && type != 4 && type != 6))
     return false;
   const double ft = GetConcreteFt(DaisRptGrade());
   for (INT_PTR i = 0; i < list.GetSize(); ++i) {

@@ -203,7 +203,7 @@ void DaisBarRows(FILE* f, const CDais& cap, bool en) {
 // the pile reactions spread over the cap base for a rigid one.
 void DaisSoilPressure(const CDais& cap, int comb, double& avg, double& max) {
   avg = max = 0.0;
-  if (cap.IsFea() != 0) {
+  if (cap.IsFea(*g_pCurModel) != 0) {
     double lo = 0.0;
     cap.GetFeaPlateReact(*g_pCurModel, comb, &avg, &max, &lo);
     return;

@@ -45,7 +45,7 @@ void DaisTxtLoadChapter(FILE* f, const CDais& cap, bool en) {
 
 bool DaisTxtFeaForm(const CDais& cap) {
   const int t = cap.m_nCalcuType;
-  return cap.IsFea() != 0 && t != 4 && t != 8 && t != 9 && t != 11 && t != 12;
+  return cap.IsFea(*g_pCurModel) != 0 && t != 4 && t != 8 && t != 9 && t != 11 && t != 12;
 }
 
 void DaisTxtFeaMoments(FILE* f, const CDais& cap, bool en, bool aci) {

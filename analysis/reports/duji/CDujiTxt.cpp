@@ -77,7 +77,7 @@ bool WriteDujiReportOfEdition(const CDuji& footing, bool fea, bool show) {
 }
 
 // Footings analysed with the plates outside a group are reported with the raft.
-bool DujiInBatch(const CDuji& footing) { return !(footing.IsFea() != 0 && footing.m_nRegion == -1); }
+bool DujiInBatch(const CDuji& footing) { return !(footing.IsFea(*g_pCurModel) != 0 && footing.m_nRegion == -1); }
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void CDujiTxt::WriteReport(const CDuji& footing) {
   else if (edition == 2)
     CDujiTxtUS().WriteReport(footing);
   else
-    WriteDujiReportGB(footing, footing.IsFea() != 0, true);
+    WriteDujiReportGB(footing, footing.IsFea(*g_pCurModel) != 0, true);
 }
 void CDujiTxtEU::WriteReport(const CDuji& footing) {
   if (g_pCurModel != nullptr) WriteDujiReportIntl(footing, 1, true);
@@ -115,7 +115,7 @@ void CDujiTxt_EN::WriteReport(const CDuji& footing) {
   if (g_pCurModel == nullptr) return;
   WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(footing) + 1), true, [&](FILE* f) {
     WriteDujiTitle_EN(f);
-    WriteDujiChapters_EN(f, footing, footing.IsFea() != 0);
+    WriteDujiChapters_EN(f, footing, footing.IsFea(*g_pCurModel) != 0);
     WriteDujiLoadCombAppendix_EN(f);
   });
 }

@@ -49,7 +49,7 @@ void UsLiangAsTable(FILE* f, const CDuji& footing, bool en) {
   const int width = en ? 25 : 16;
   WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", width) + PadLeft("As", 10) + PadLeft("b", 10) +
                          PadLeft(en ? "Rs" : "Rs(%)", 10));
-  const bool forceX = DujiLiangForceX(footing), fea = footing.IsFea() != 0;
+  const bool forceX = DujiLiangForceX(footing), fea = footing.IsFea(*g_pCurModel) != 0;
   bool ySplit = false;
   for (const DujiBandRow& r : DujiBandRowsUS(footing, false)) {
     const bool force = r.x == forceX;

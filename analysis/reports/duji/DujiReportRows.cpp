@@ -46,7 +46,7 @@ std::string RowsZeroShare(float ratio, double allowed) {
 int CountNonFeaDuji(const CBaseModel& model) {
   int n = 0;
   for (const CDuji* d : model.m_aDuji)
-    if (d != nullptr && d->IsFea() == 0) ++n;
+    if (d != nullptr && d->IsFea(model) == 0) ++n;
   return n;
 }
 
@@ -365,7 +365,7 @@ std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing) {
   std::vector<DujiSectRow> rows;
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return rows;
-  const bool fea = footing.IsFea() != 0;
+  const bool fea = footing.IsFea(*g_pCurModel) != 0;
   const double minRatio = fea ? 0.0 : DujiBendMinRatio_EC2(*g_pCurModel);
   const int nx = DujiRowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
             ny = DujiRowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");

@@ -115,7 +115,7 @@ void CDujiTxtEU::WriteDujiBasicInfoEU(FILE* f, const CDuji& footing) { WriteDuji
 
 void CDujiTxtEU::WriteDujiBookEU(FILE* f, const CDuji& footing) {
   WriteDujiHeaderEU(f);
-  WriteDujiBookChapters(f, footing, DujiBookPartsOf(1, false), false, footing.IsFea() != 0);
+  WriteDujiBookChapters(f, footing, DujiBookPartsOf(1, false), false, footing.IsFea(*g_pCurModel) != 0);
   WriteLoadCombAppendix(f);
 }
 
@@ -252,7 +252,7 @@ void CDujiTxtEU_EN::WriteDujiBasicInfoEU_EN(FILE* f, const CDuji& footing) {
 
 void CDujiTxtEU_EN::WriteDujiBookEU_EN(FILE* f, const CDuji& footing) {
   WriteDujiHeaderEU_EN(f);
-  WriteDujiBookChapters(f, footing, DujiBookPartsOf(1, true), true, footing.IsFea() != 0);
+  WriteDujiBookChapters(f, footing, DujiBookPartsOf(1, true), true, footing.IsFea(*g_pCurModel) != 0);
   WriteDujiLoadCombAppendix_EN(f);
 }
 

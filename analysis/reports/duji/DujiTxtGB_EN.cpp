@@ -260,7 +260,7 @@ void CDujiTxt_EN::WriteDujiFeaRebarTable_EN(FILE* f, const CDuji& footing) {
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const DujiRebarRow& r = rows[k];
     const double side = def == nullptr ? 0.0 : (k < 2 ? def->m_dB[0] : def->m_dS[0]) * 0.001;
-    const std::string b = footing.IsFea() != 0 ? std::string("1.0") : ReportFormat("%.3f", side);
+    const std::string b = footing.IsFea(*g_pCurModel) != 0 ? std::string("1.0") : ReportFormat("%.3f", side);
     WriteReportLine(f, PadRight(names[k], 15) + EnNum("%.1f", r.As, 10) + EnText(b, 10) + EnNum("%.0f", r.area, 10) +
                            EnNum("%.2f", r.Rs, 10) + EnText(r.over ? "YES" : "NO", 15));
   }
@@ -278,7 +278,7 @@ void CDujiTxt_EN::WriteDujiFeaMomentTable_EN(FILE* f, const CDuji& footing) { En
 // ---- punching, shear, local compression ----
 
 void CDujiTxt_EN::WriteDujiPunchLegend_EN(FILE* f, const CDuji& footing) {
-  if (footing.IsFea() != 0) {
+  if (footing.IsFea(*g_pCurModel) != 0) {
     EnLines(f, {kEnFrame, "*  Footing punching calculation is finite element method.                        *",
                 "*  Code:  According to China code GB50007-2011, 8.4.7.                           *",
                 "*         According to China code GB50010-2010, appdenix F                       *",

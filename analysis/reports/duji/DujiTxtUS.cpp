@@ -92,7 +92,7 @@ void CDujiTxtUS::WriteDujiBasicInfoUS(FILE* f, const CDuji& footing) { WriteDuji
 
 void CDujiTxtUS::WriteDujiBookUS(FILE* f, const CDuji& footing) {
   WriteDujiHeaderUS(f);
-  WriteDujiBookChapters(f, footing, DujiBookPartsOf(2, false), false, footing.IsFea() != 0);
+  WriteDujiBookChapters(f, footing, DujiBookPartsOf(2, false), false, footing.IsFea(*g_pCurModel) != 0);
   WriteLoadCombAppendix(f);
 }
 
@@ -193,7 +193,7 @@ void CDujiTxtUS_EN::WriteDujiBasicInfoUS_EN(FILE* f, const CDuji& footing) {
 
 void CDujiTxtUS_EN::WriteDujiBookUS_EN(FILE* f, const CDuji& footing) {
   WriteDujiHeaderUS_EN(f);
-  WriteDujiBookChapters(f, footing, DujiBookPartsOf(2, true), true, footing.IsFea() != 0);
+  WriteDujiBookChapters(f, footing, DujiBookPartsOf(2, true), true, footing.IsFea(*g_pCurModel) != 0);
   WriteDujiLoadCombAppendix_EN(f);
 }
 

@@ -236,7 +236,7 @@ void DrawCircularColumn(const CPunchMember& body) {
   GraphicFunc::SetOverrideColor(huxColor(0, 255, 255));
   if (CircularColumn(body)) {
     gePolyCurve outline;
-    FirstColumn(body)->GetPunchOutline(outline, 0.0, 0);
+    FirstColumn(body)->GetPunchOutline(*g_pCurModel, outline, 0.0, 0);
     std::uint64_t id = 0;
     if (GraphicFunc::AddPolyCurve2d(outline, &id) == 0 && DrawerLayers() != nullptr)
       GraphicFunc::SetEntLineTypeAt(id, DrawerLayers()->dashDotType);
@@ -267,7 +267,7 @@ void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int s
   if (cone) {
     GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
     const CColumn* c = FirstColumn(body);
-    const CColumnPierDef* pier = c != nullptr ? c->GetPierDefPtr() : nullptr;
+    const CColumnPierDef* pier = c != nullptr ? c->GetPierDefPtr(*g_pCurModel) : nullptr;
     const bool top = k == kPunchColumnPier && body.m_aColumn.GetSize() == 1 && pier != nullptr && pier->kind == 1;
     AddTagged(w.nConeCount, w.pConeX, w.pConeY, top ? L"qz_fbxjx_top" : L"qz_fbxjx_bot", w.dH0);
     GraphicFunc::ClearOverrideColor();

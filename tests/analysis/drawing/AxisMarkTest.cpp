@@ -1,3 +1,4 @@
+// Axis marks of grid lines and beams on the result drawer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,7 +83,7 @@ CZivLine* AddLine(CBaseModel& m, const std::vector<gePoint2d>& nodes, int centre
   l->SetBgZivNode(0);
   l->SetEdZivNode(1);
   l->SetArcCenter(centre);
-  l->CalcuZivLinePos();
+  l->CalcuZivLinePos(m);
   m.m_aZivLine.Add(l);
   return l;
 }

@@ -145,13 +145,13 @@ TEST_F(MemberLinks, SpansOverTheOutlineAndTheirGroups) {
   WallSpan(Node(-2000, -2000), Node(5000, -2000));
   const int onWall = Column(far), alone = Column(Node(500, 2500));
   CIntArray cross, in, columns;
-  ClassifyWallSpans(LinkRect(0, 0, 3000, 3000), cross, in);
+  ClassifyWallSpans(M(), LinkRect(0, 0, 3000, 3000), cross, in);
   EXPECT_EQ(List(cross), (std::vector<int>{entering, through}));
   EXPECT_EQ(List(in), (std::vector<int>{inner}));
   columns.Add(onWall);
   columns.Add(alone);
   ColumnWallSetMap groups;
-  GroupColumnsAndSpans(cross, in, columns, groups);
+  GroupColumnsAndSpans(M(), cross, in, columns, groups);
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[1].m_aSpan, (std::vector<int>{entering, inner}));
   EXPECT_EQ(groups[1].m_aSpanFlag, (std::vector<int>{0, 1}));
@@ -166,9 +166,9 @@ TEST_F(MemberLinks, AnInnerSpanJoiningTwoGroupsAbsorbsTheLaterOne) {
   const int right = WallSpan(b, Node(3500, 1000));
   const int link = WallSpan(a, b);
   CIntArray cross, in, none;
-  ClassifyWallSpans(LinkRect(0, 0, 3000, 3000), cross, in);
+  ClassifyWallSpans(M(), LinkRect(0, 0, 3000, 3000), cross, in);
   ColumnWallSetMap groups;
-  GroupColumnsAndSpans(cross, in, none, groups);
+  GroupColumnsAndSpans(M(), cross, in, none, groups);
   ASSERT_EQ(groups.size(), 1u);
   ASSERT_EQ(groups.count(1), 1u);  // key 2 is gone, not renumbered
   EXPECT_EQ(groups[1].m_aSpan, (std::vector<int>{left, link, right}));
@@ -204,7 +204,7 @@ TEST_F(MemberLinks, RigidCapRuleNeedsTheOptionARegionAndOnlyInnerSpans) {
     }
     EXPECT_EQ(cap->m_nZivPoly, 0);
     EXPECT_EQ(cap->m_bFea, 1) << k.wallEnd;
-    EXPECT_EQ(cap->IsFea(), k.fea) << k.option << " " << k.wallEnd;
+    EXPECT_EQ(cap->IsFea(M()), k.fea) << k.option << " " << k.wallEnd;
   }
 }
 
@@ -218,13 +218,13 @@ TEST_F(MemberLinks, FoundationBeamLinkedAtAGridNodeInsideTheOutline) {
   const int outside = Node(4000, 1500), inside = Node(2500, 500);
   M().m_aZivNode[outside]->AddDiliangToNode(0);
   M().m_aZivNode[inside]->AddDiliangToNode(0);
-  EXPECT_EQ(footing->bHasDiLiangLinked(), 0) << "no foundation beam in the model";
+  EXPECT_EQ(footing->bHasDiLiangLinked(M()), 0) << "no foundation beam in the model";
   CDiliang* beam = new CDiliang();
   beam->m_nIndex = 0;
   M().m_aDiliang.Add(beam);
-  EXPECT_EQ(footing->bHasDiLiangLinked(), 1);
+  EXPECT_EQ(footing->bHasDiLiangLinked(M()), 1);
   M().m_aZivNode[inside]->GetElemOnNode()->m_aDiliang.RemoveAll();
-  EXPECT_EQ(footing->bHasDiLiangLinked(), 0) << "only the beam node outside is left";
+  EXPECT_EQ(footing->bHasDiLiangLinked(M()), 0) << "only the beam node outside is left";
 }
 
 // The rigid-body rule of a cap (one inner group, a region, the option) gives way to a foundation beam at a
@@ -252,8 +252,8 @@ TEST_F(MemberLinks, FoundationBeamInsideACapKeepsItInTheFiniteElementModel) {
       M().m_aZivNode[Node(1500, 2500)]->AddDiliangToNode(0);
     }
     BuildModelTopology();
-    EXPECT_EQ(cap->bHasDiLiangLinked(), beam ? 1 : 0);
-    EXPECT_EQ(cap->IsFea(), beam ? 1 : 0);
+    EXPECT_EQ(cap->bHasDiLiangLinked(M()), beam ? 1 : 0);
+    EXPECT_EQ(cap->IsFea(M()), beam ? 1 : 0);
   }
 }
 
@@ -273,12 +273,12 @@ TEST_F(MemberLinks, SlabEdgePlatesOfAFootingOutsideTheModel) {
     Plate(1800, 850, 200, true);   // near both
     Plate(1000, 500, 200, true);   // 400 from every edge
     for (int i = 0; i < 4; ++i) d->m_aFsbPlate.Add(i);
-    d->SortFsbEdgePlates(g_pFsbModel);
+    d->SortFsbEdgePlates(M(), g_pFsbModel);
     EXPECT_EQ(List(d->m_aFsbEleX), k.x) << k.angle;
     EXPECT_EQ(List(d->m_aFsbEleY), k.y) << k.angle;
     d->m_bFeaPlate = 1;
     d->m_aFsbPlate.RemoveAll();
-    d->SortFsbEdgePlates(g_pFsbModel);
+    d->SortFsbEdgePlates(M(), g_pFsbModel);
     EXPECT_EQ(List(d->m_aFsbEleX), k.x) << "a finite-element footing keeps its lists";
   }
 }
@@ -420,7 +420,7 @@ TEST_F(MemberLinks, SlabEdgePlatesOfACapOutsideTheModel) {
     Plate(1750, 500, 200, true);   // 150 from x = 2000; it crosses the triangle's long side
     Plate(500, 500, 200, true);    // 400 from every edge
     for (int i = 0; i < 3; ++i) cap->m_aFsbPlate.Add(i);
-    cap->LinkFsbEdgePlates(g_pFsbModel);
+    cap->LinkFsbEdgePlates(M(), g_pFsbModel);
     EXPECT_EQ(List(cap->m_aFsbEdgeX), k.x) << k.outline.NumVerts();
     EXPECT_EQ(List(cap->m_aFsbEdgeY), k.y) << k.outline.NumVerts();
   }

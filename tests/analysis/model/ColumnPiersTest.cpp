@@ -21,7 +21,7 @@ std::function<double(const CPunchMember&, const CColumnPierDef*)> g_ratio;
 
 int StandInCheck(CPunchMember& body, const PunchInput& ctx) {
   const CColumn* c = ctx.model.m_aColumn[body.m_aColumn[0]];
-  const double r = g_ratio(body, c->GetPierDefPtr());
+  const double r = g_ratio(body, c->GetPierDefPtr(ctx.model));
   if (r >= 50.0) return 0;  // nothing applies
   ctx.ws.pSectRec[0].dRatio = r;
   ctx.ws.nSectRecCount = 1;

@@ -119,7 +119,7 @@ class ColumnModel : public ::testing::Test {
     }
     c->m_nIndex = static_cast<int>(m.m_aColumn.Add(c));
     m.m_aZivNode.GetAt(node)->AddColumnToNode(c->m_nIndex);
-    c->CalcuColumnCenterPos();
+    c->CalcuColumnCenterPos(m);
     return c;
   }
 };
@@ -163,15 +163,15 @@ TEST_F(ColumnModel, RangeAndPunchOutlinesOfRectangularRoundAndRotatedSections) {
   CColumn* round = Column(node, CircleDef(600));
   gePolyCurve c;
 
-  rect->GetRange(c, 50, 1);
+  rect->GetRange(m, c, 50, 1);
   ExpectCurve(c, Rect(500, 400, 50));
-  turned->GetRange(c, 0, 0);
+  turned->GetRange(m, c, 0, 0);
   ExpectCurve(c, {{-200, 250}, {-200, -250}, {200, -250}, {200, 250}});
-  rect->GetPunchOutline(c, 0, 1);
+  rect->GetPunchOutline(m, c, 0, 1);
   ExpectCurve(c, Rect(500, 400, 0));
 
   // A round column: its range is the D × D square, its punching outline the equivalent square.
-  round->GetRange(c, 0, 1);
+  round->GetRange(m, c, 0, 1);
   ExpectCurve(c, Rect(600, 600, 0));
   struct Edition {
     int code;
@@ -179,13 +179,13 @@ TEST_F(ColumnModel, RangeAndPunchOutlinesOfRectangularRoundAndRotatedSections) {
   };
   for (const Edition& e : {Edition{0, 480}, Edition{1, 480}, Edition{2, 534}}) {
     m.m_nCodeType = e.code;
-    round->GetPunchOutline(c, 0, 1);
+    round->GetPunchOutline(m, c, 0, 1);
     ExpectCurve(c, Rect(e.side, e.side, 0));
   }
-  round->GetPunchOutlineUS(c, 10, 1);
+  round->GetPunchOutlineUS(m, c, 10, 1);
   ExpectCurve(c, Rect(534, 534, 10));
 
-  round->GetCircleOutline(c, 20);
+  round->GetCircleOutline(m, c, 20);
   ASSERT_EQ(c.NumVerts(), 36);
   EXPECT_NEAR(c.PointAt(0).x, 320, kTol);
   EXPECT_NEAR(c.PointAt(0).y, 0, kTol);
@@ -201,12 +201,12 @@ TEST_F(ColumnModel, RoundColumnOnAPileCapTakesTheCapAngleForPunching) {
   m.m_aZivNode.GetAt(node)->AddDaisToNode(static_cast<int>(m.m_aDais.Add(cap)));
   CColumn* round = Column(node, CircleDef(600), 0, 0, 0.1);
   CColumn* square = Column(node, RectDef(500, 500), 0, 0, 0.1);
-  EXPECT_DOUBLE_EQ(round->GetPunchAngle(), 0.3);
-  EXPECT_DOUBLE_EQ(square->GetPunchAngle(), 0.1);
+  EXPECT_DOUBLE_EQ(round->GetPunchAngle(m), 0.3);
+  EXPECT_DOUBLE_EQ(square->GetPunchAngle(m), 0.1);
   gePolyCurve c;
-  round->GetPunchOutline(c, 0, 0);
+  round->GetPunchOutline(m, c, 0, 0);
   ExpectCurve(c, Rect(480, 480, 0, 0.3));
-  round->GetRange(c, 0, 0);  // the range keeps the column angle
+  round->GetRange(m, c, 0, 0);  // the range keeps the column angle
   ExpectCurve(c, Rect(600, 600, 0, 0.1));
 }
 
@@ -215,20 +215,20 @@ TEST_F(ColumnModel, OtherSectionsRangeIsTheirConvexHullGrownOutward) {
   // A polygon-list section keeps its own outline.
   CColumn* poly = Column(node, LShapeDef());
   gePolyCurve c;
-  poly->GetRange(c, 0, 1);
+  poly->GetRange(m, c, 0, 1);
   ExpectCurve(c, {{700, 700}, {1300, 700}, {1300, 900}, {900, 900}, {900, 1300}, {700, 1300}});
   // An angle section 600 × 600, legs 200 thick: its hull.
   CColumn* col = Column(node, LAngleDef());
-  col->GetRange(c, 0, 1);
+  col->GetRange(m, c, 0, 1);
   ExpectCurve(c, {{700, 700}, {1300, 700}, {1300, 900}, {900, 1300}, {700, 1300}});
   // Edges moved 100 outward with mitred corners; the diagonal x + y = 200 (about the centre) moves to
   // x + y = 200 + 100·√2.
   const double d = 200 + 100 * std::sqrt(2.0) - 400;
-  col->GetRange(c, 100, 1);
+  col->GetRange(m, c, 100, 1);
   ExpectCurve(c, {{600, 600}, {1400, 600}, {1400, 1000 + d}, {1000 + d, 1400}, {600, 1400}});
   // Turned 90° about the reference point.
   col->m_dAng = kPi / 2;
-  col->GetRange(c, 0, 1);
+  col->GetRange(m, c, 0, 1);
   ExpectCurve(c, {{1300, 700}, {1300, 1300}, {1100, 1300}, {700, 900}, {700, 700}});
 }
 
@@ -236,24 +236,24 @@ TEST_F(ColumnModel, PierOutlines) {
   const int node = Node(0, 0);
   CColumn* upper = Column(node, RectDef(500, 500), 0, 0, 0, Pier(0, 1200, 1000, 500, 300));
   gePolyCurve c;
-  upper->GetRange(c, 0, 1);
+  upper->GetRange(m, c, 0, 1);
   ExpectCurve(c, Rect(1200, 1000, 0));
-  upper->GetRange(c, 0, 0);
+  upper->GetRange(m, c, 0, 0);
   ExpectCurve(c, Rect(500, 500, 0));
 
   // Lower pier 800 × 600, h 500 at 45°: base 1800 × 1600.
   CColumn* lower = Column(node, RectDef(500, 500), 0, 0, kPi / 2, Pier(1, 800, 600, 500, 45));
-  lower->GetRange(c, 0, 1);
+  lower->GetRange(m, c, 0, 1);
   ExpectCurve(c, Rect(1800, 1600, 0, kPi / 2));
   gePolygon2d first, second;
   first.Add(gePoint2d(5, 5));
-  EXPECT_EQ(lower->GetPierPoly(first, second), 1);
+  EXPECT_EQ(lower->GetPierPoly(m, first, second), 1);
   std::vector<Pt> base = Rect(1800, 1600, 0, kPi / 2);
   ExpectPolygon(second, base);
   base.insert(base.begin(), Pt{5, 5});  // appended after what the polygon held
   ExpectPolygon(first, base);
   gePolygon2d top;
-  upper->GetPierPunchTopPoly(top);
+  upper->GetPierPunchTopPoly(m, top);
   ExpectPolygon(top, Rect(1200, 1000, 0));
 }
 
@@ -276,7 +276,7 @@ TEST_F(ColumnModel, LabelPositions) {
     c->m_dAng = k.deg * kPi / 180;
     double angle = 0;
     gePoint2d at;
-    c->GetTextPara(k.fx, k.fy, angle, at);
+    c->GetTextPara(m, k.fx, k.fy, angle, at);
     EXPECT_NEAR(angle, k.angle, 1e-9) << k.deg;
     EXPECT_NEAR(at.x, k.at.x, 1e-9) << k.deg;
     EXPECT_NEAR(at.y, k.at.y, 1e-9) << k.deg;
@@ -284,13 +284,13 @@ TEST_F(ColumnModel, LabelPositions) {
   double angle = 0;
   gePoint2d at;
   c->m_dAng = 0;
-  c->GetSideTextPara(1.2, angle, at);
+  c->GetSideTextPara(m, 1.2, angle, at);
   EXPECT_NEAR(angle, kPi / 2, 1e-12);
   EXPECT_NEAR(at.x, 0, 1e-12);
   EXPECT_NEAR(at.y, 240, 1e-12);
   // Across a column turned 0.1 the text would read downward: it turns over and moves to the other side.
   c->m_dAng = 0.1;
-  c->GetSideTextPara(1.2, angle, at);
+  c->GetSideTextPara(m, 1.2, angle, at);
   EXPECT_NEAR(angle, 0.1 - kPi / 2, 1e-12);
   EXPECT_NEAR(at.x, 240 * std::sin(0.1), 1e-9);
   EXPECT_NEAR(at.y, -240 * std::cos(0.1), 1e-9);
@@ -321,12 +321,12 @@ TEST_F(ColumnModel, FoundationThicknessUnderTheColumn) {
     c->m_nRaft = k.raft;
     c->m_nSubRaft = k.region;
     c->m_nPier = k.pier;
-    EXPECT_NEAR(c->GetFoundationThick(), k.thick, 1e-9) << k.region;
+    EXPECT_NEAR(c->GetFoundationThick(m), k.thick, 1e-9) << k.region;
   }
   c->m_nDef = 99;
   bool thrown = false;
   try {
-    c->GetColumnDef();
+    c->GetColumnDef(m);
   } catch (CInvalidArgException* e) {
     thrown = true;
     e->Delete();
@@ -340,10 +340,10 @@ TEST_F(ColumnModel, WallsInPierWithoutWalls) {
   const double xs[] = {0, -1000, 1000, 1000, -1000}, ys[] = {0, -1000, -1000, 1000, 1000};
   CIntArray walls;
   walls.Add(7);
-  EXPECT_EQ(c->GetWallsInPier(xs, ys, 4, walls), 1);
+  EXPECT_EQ(c->GetWallsInPier(m, xs, ys, 4, walls), 1);
   EXPECT_EQ(walls.GetSize(), 0);
   c->m_nZivNode = -1;
-  EXPECT_EQ(c->GetWallsInPier(xs, ys, 4, walls), 0);
+  EXPECT_EQ(c->GetWallsInPier(m, xs, ys, 4, walls), 0);
 }
 
 TEST_F(ColumnModel, WallsInsideAPier) {
@@ -363,13 +363,13 @@ TEST_F(ColumnModel, WallsInsideAPier) {
   const int inside = wall(n0, n1);
   wall(n2, n0);  // reaches beyond the pier, ends at a node of its own
   CIntArray walls;
-  EXPECT_EQ(c->GetWallsInPier(xs, ys, 4, walls), 1);
+  EXPECT_EQ(c->GetWallsInPier(m, xs, ys, 4, walls), 1);
   ASSERT_EQ(walls.GetSize(), 1);
   EXPECT_EQ(walls[0], inside);
   // A wall whose far node carries a second wall continues through the pier.
   wall(n0, n3);
   wall(n3, n4);
-  EXPECT_EQ(c->GetWallsInPier(xs, ys, 4, walls), 0);
+  EXPECT_EQ(c->GetWallsInPier(m, xs, ys, 4, walls), 0);
 }
 
 TEST_F(ColumnModel, BraceFootAndTheColumnMadeFromIt) {
@@ -397,7 +397,7 @@ TEST_F(ColumnModel, BraceFootAndTheColumnMadeFromIt) {
   ExpectPolygon(brace->m_poly, {{1100, -100}, {1100, 300}, {900, 300}, {900, -100}});
 
   CColumn col;
-  col.ConvertFromBrace(*brace);
+  col.ConvertFromBrace(m, *brace);
   EXPECT_EQ(col.m_nZivNode, node);
   EXPECT_EQ(col.m_nDef, 2);
   EXPECT_EQ(col.m_nPier, -1);

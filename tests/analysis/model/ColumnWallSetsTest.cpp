@@ -78,11 +78,11 @@ TEST_F(ColumnWallSets, ColumnOutlinesAndTheirHull) {
   ColumnWallSet one;
   one.m_aColumn = {Column(0, 0)};
   gePolygon2d out;
-  ASSERT_EQ(one.GetOutline(out, nullptr), 1);
+  ASSERT_EQ(one.GetOutline(M(), out, nullptr), 1);
   EXPECT_NEAR(out.Area(), 500.0 * 500.0, 1e-6);
   ColumnWallSet two;
   two.m_aColumn = {0, Column(2000, 0)};
-  ASSERT_EQ(two.GetOutline(out, nullptr), 1);
+  ASSERT_EQ(two.GetOutline(M(), out, nullptr), 1);
   EXPECT_EQ(out.GetCount(), 4);
   EXPECT_NEAR(out.Area(), 2500.0 * 500.0, 1e-6);  // x −250 … 2250, y ±250
 }
@@ -94,22 +94,22 @@ TEST_F(ColumnWallSets, WallOnTheMemberOrHangingOverIt) {
   set.m_aSpanFlag = {1};
   const gePolygon2d clip = Square(1000);
   gePolygon2d out;
-  ASSERT_EQ(set.GetOutline(out, &clip), 1);
+  ASSERT_EQ(set.GetOutline(M(), out, &clip), 1);
   EXPECT_NEAR(out.Area(), 3000.0 * 300.0, 1e-6);
   // Only in part on the member: hull of the member square united with the wall, by shoelace
   // (−1000, −1000) (1000, −1000) (3000, −150) (3000, 150) (1000, 1000) (−1000, 1000) = 6.3e6.
   set.m_aSpanFlag = {0};
-  ASSERT_EQ(set.GetOutline(out, &clip), 1);
+  ASSERT_EQ(set.GetOutline(M(), out, &clip), 1);
   EXPECT_NEAR(out.Area(), 6.3e6, 1e-3);
 }
 
 TEST_F(ColumnWallSets, NoHullIsTriedAgain) {
   ColumnWallSet set;
   gePolygon2d out;
-  EXPECT_EQ(set.GetOutline(out, nullptr), 0);
-  EXPECT_EQ(set.GetCachedOutline(nullptr).GetCount(), 0);
+  EXPECT_EQ(set.GetOutline(M(), out, nullptr), 0);
+  EXPECT_EQ(set.GetCachedOutline(M(), nullptr).GetCount(), 0);
   set.m_aColumn = {Column(0, 0), Column(1000, 0)};
-  EXPECT_EQ(set.GetCachedOutline(nullptr).GetCount(), 4);
+  EXPECT_EQ(set.GetCachedOutline(M(), nullptr).GetCount(), 4);
 }
 
 TEST_F(ColumnWallSets, Flags) {
@@ -133,15 +133,15 @@ TEST_F(ColumnWallSets, MergeOnlyWhenTheOtherLiesInThisOne) {
   ColumnWallSet bigCopy, smallCopy;
   bigCopy.m_aColumn = big.m_aColumn;
   smallCopy.m_aColumn = small.m_aColumn;
-  EXPECT_EQ(smallCopy.MergeIfOverlapping(bigCopy, nullptr), 0);
+  EXPECT_EQ(smallCopy.MergeIfOverlapping(M(), bigCopy, nullptr), 0);
   EXPECT_EQ(smallCopy.m_aColumn.size(), 1u);
-  ASSERT_EQ(big.MergeIfOverlapping(small, nullptr), 1);
+  ASSERT_EQ(big.MergeIfOverlapping(M(), small, nullptr), 1);
   EXPECT_EQ(big.m_aColumn, (std::vector<int>{a, b, c}));
   EXPECT_FALSE(big.m_pOutline);  // dropped, made again when asked
   EXPECT_EQ(small.m_aColumn.size(), 1u);
   // Span flags not as many as spans: never merged.
   small.m_aSpan = {0};
-  EXPECT_EQ(big.MergeIfOverlapping(small, nullptr), 0);
+  EXPECT_EQ(big.MergeIfOverlapping(M(), small, nullptr), 0);
 }
 
 TEST_F(ColumnWallSets, SpanEndsWhateverTheDrawingDirection) {
@@ -155,14 +155,14 @@ TEST_F(ColumnWallSets, SpanEndsWhateverTheDrawingDirection) {
     M().m_aWallSpan.DeepRemoveAll();
     const int span = Span({Wall(r.a1, r.b1), Wall(r.a2, r.b2), Wall(r.a3, r.b3)});
     gePoint2d p;
-    ASSERT_EQ(M().m_aWallSpan[span]->GetEndPoint(p, 1), 1);
+    ASSERT_EQ(M().m_aWallSpan[span]->GetEndPoint(M(), p, 1), 1);
     EXPECT_EQ(p.x, 0.0);
-    ASSERT_EQ(M().m_aWallSpan[span]->GetEndPoint(p, 0), 1);
+    ASSERT_EQ(M().m_aWallSpan[span]->GetEndPoint(M(), p, 0), 1);
     EXPECT_EQ(p.x, 9000.0);
   }
   CWallSpan empty;
   gePoint2d p(5, 5);
-  EXPECT_EQ(empty.GetEndPoint(p, 1), 0);
+  EXPECT_EQ(empty.GetEndPoint(M(), p, 1), 0);
   EXPECT_EQ(p.x, 5.0);
 }
 

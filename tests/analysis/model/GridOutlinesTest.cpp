@@ -35,7 +35,7 @@ CZivLine* Line(CBaseModel& m, int from, int to) {
   g->SetBgZivNode(from);
   g->SetEdZivNode(to);
   m.m_aZivLine.Add(g);
-  g->CalcuZivLinePos();
+  g->CalcuZivLinePos(m);
   return g;
 }
 
@@ -128,7 +128,7 @@ TEST(GridOutlines, StripOutlineByPanels) {
     if (r.panels >= 3) m.m_pBaseMap->AddLineRoom(line, a);
     gePolyCurve strip;
     strip.Add(gePoint2d(1, 1));
-    EXPECT_EQ(line->GetStripOutline(strip, r.ratio, 0), r.ok) << r.name;
+    EXPECT_EQ(line->GetStripOutline(m, strip, r.ratio, 0), r.ok) << r.name;
     if (r.ok == 0) {
       EXPECT_EQ(strip.NumVerts(), 0) << r.name;
       continue;
@@ -183,7 +183,7 @@ TEST(GridOutlines, ClearLineBetweenMemberOutlines) {
     }
     CZivLine* line = Line(m, 0, 1);
     geLine2d clear;
-    EXPECT_EQ(line->GetClearLine(clear, 50), r.ok) << r.name;
+    EXPECT_EQ(line->GetClearLine(m, clear, 50), r.ok) << r.name;
     EXPECT_NEAR(clear.Point1().x, r.x0, 1e-6) << r.name;
     EXPECT_NEAR(clear.Point2().x, r.x1, 1e-6) << r.name;
     EXPECT_NEAR(clear.Point1().y, 0, 1e-9) << r.name;
@@ -206,9 +206,9 @@ TEST(GridOutlines, ClearArcAndLabelPoint) {
   arc->SetEdZivNode(2);
   arc->SetArcCenter(0);
   m.m_aZivLine.Add(arc);
-  arc->CalcuZivLinePos();
+  arc->CalcuZivLinePos(m);
   geArc2d clear;
-  EXPECT_EQ(arc->GetClearArc(clear, 0), 1);
+  EXPECT_EQ(arc->GetClearArc(m, clear, 0), 1);
   EXPECT_NEAR(clear.StartPoint().y, 100, 1e-6);
   EXPECT_NEAR(clear.StartPoint().x, std::sqrt(1000.0 * 1000 - 100 * 100), 1e-6);
   EXPECT_NEAR(clear.EndPoint().x, 0, 1e-6);
@@ -218,14 +218,14 @@ TEST(GridOutlines, ClearArcAndLabelPoint) {
   Node(m, 4000, 0);
   CZivLine* line = Line(m, 0, 3);
   gePoint2d p;
-  line->GetLabelPoint(p, -100);
+  line->GetLabelPoint(m, p, -100);
   EXPECT_NEAR(p.x, 2000, 1e-6);
   EXPECT_NEAR(p.y, -150, 1e-6);
   Wall(m, 0, 3, 300);
   line->AddWallToGrid(0);
-  line->GetLabelPoint(p, 100);
+  line->GetLabelPoint(m, p, 100);
   EXPECT_NEAR(p.y, -(200 + 100), 1e-6);  // max(150, 150 + 50) + 100
-  line->GetClearMidPoint(p);
+  line->GetClearMidPoint(m, p);
   EXPECT_NEAR(p.x, 2000, 1e-6);
   EXPECT_NEAR(p.y, 0, 1e-9);
 }
@@ -254,7 +254,7 @@ TEST(GridOutlines, WallJointOutlineTable) {
     }
     gePoint2dArray pts;
     pts.Add(gePoint2d(-7, -7));  // kept: the points are appended
-    node->GetWallJointOutline(pts);
+    node->GetWallJointOutline(m, pts);
     ASSERT_EQ(pts.GetSize(), static_cast<int>(r.corners.size()) + 1) << r.ends.size();
     EXPECT_EQ(pts[0].x, -7);
     for (size_t i = 0; i < r.corners.size(); ++i) {
@@ -276,17 +276,17 @@ TEST(GridOutlines, WallCornerPoint) {
   a->m_line.Set(gePoint2d(0, 50), gePoint2d(1000, 50));
   b->m_line.Set(gePoint2d(50, 0), gePoint2d(50, 1000));
   gePoint2d p;
-  EXPECT_EQ(node->GetWallCornerPoint(p), 1);
+  EXPECT_EQ(node->GetWallCornerPoint(m, p), 1);
   EXPECT_EQ(p.x, 0.0);
   EXPECT_EQ(p.y, 0.0);
   a->ec = 50;
-  EXPECT_EQ(node->GetWallCornerPoint(p), 1);
+  EXPECT_EQ(node->GetWallCornerPoint(m, p), 1);
   EXPECT_NEAR(p.x, 50, 1e-9);
   EXPECT_NEAR(p.y, 50, 1e-9);
   // A third wall: no corner point.
   Node(m, -1000, 0);
   Wall(m, 0, 3, 200);
-  EXPECT_EQ(node->GetWallCornerPoint(p), 0);
+  EXPECT_EQ(node->GetWallCornerPoint(m, p), 0);
 }
 
 TEST(GridOutlines, FindPlateInBand) {
@@ -307,7 +307,7 @@ TEST(GridOutlines, FindPlateInBand) {
     plate->m_pt = gePoint2d(3000, r.centreY);
     m.m_aFeaPlate.Add(plate);
     CFeaPlate* found = nullptr;
-    EXPECT_EQ(line->FindPlateInBand(found), r.found) << r.centreY;
+    EXPECT_EQ(line->FindPlateInBand(m, found), r.found) << r.centreY;
     EXPECT_EQ(found, r.found != 0 ? plate : nullptr) << r.centreY;
   }
 }
@@ -350,6 +350,6 @@ TEST(GridOutlines, HeightAboveBaseOfFootingCapAndBeams) {
         n->AddDiliangToNode(static_cast<int>(m.m_aDiliang.GetSize()) - 1);
       }
     }
-    EXPECT_NEAR(n->GetHeightAboveBase(), r.expected, 1e-12) << r.name;
+    EXPECT_NEAR(n->GetHeightAboveBase(m), r.expected, 1e-12) << r.name;
   }
 }

@@ -37,7 +37,7 @@ CZivLine* AddLine(CBaseModel& m, int bg, int ed, int centre = -1) {
   l->SetBgZivNode(bg);
   l->SetEdZivNode(ed);
   l->SetArcCenter(centre);
-  l->CalcuZivLinePos();
+  l->CalcuZivLinePos(m);
   m.m_aZivLine.Add(l);
   return l;
 }
@@ -57,8 +57,8 @@ TEST(PlanGrid, LinesRebuiltFromNodes) {
   ASSERT_EQ(straight->GetPosArray().GetCount(), 2);
   EXPECT_TRUE(straight->GetLine2d().Point1().IsEqualTo({6000, 0}));
   EXPECT_TRUE(straight->GetLine2d().Point2().IsEqualTo({6000, 6000}));
-  EXPECT_EQ(straight->GetBgZivPtr(), m.m_aZivNode[1]);
-  EXPECT_EQ(straight->GetEdZivPtr(), m.m_aZivNode[3]);
+  EXPECT_EQ(straight->GetBgZivPtr(m), m.m_aZivNode[1]);
+  EXPECT_EQ(straight->GetEdZivPtr(m), m.m_aZivNode[3]);
 
   // Centre index 0 is an arc (only -1 means straight): quarter circle of radius 6000.
   CZivLine* arc = AddLine(m, 1, 2, 0);
@@ -72,15 +72,15 @@ TEST(PlanGrid, LinesRebuiltFromNodes) {
 
   // Moving a node and rebuilding follows the node.
   m.m_aZivNode[3]->SetPos(7000, 6000, 0);
-  straight->CalcuZivLinePos();
+  straight->CalcuZivLinePos(m);
   EXPECT_TRUE(straight->GetLine2d().Point2().IsEqualTo({7000, 6000}));
 
   // A node index outside the list raises the invalid-argument exception.
   CZivLine bad;
   bad.SetBgZivNode(9);
   bad.SetEdZivNode(0);
-  EXPECT_THROWS_CLASSLIB(bad.CalcuZivLinePos(), CInvalidArgException);
-  EXPECT_EQ(bad.GetGridSlabPtr(), nullptr);
+  EXPECT_THROWS_CLASSLIB(bad.CalcuZivLinePos(m), CInvalidArgException);
+  EXPECT_EQ(bad.GetGridSlabPtr(m), nullptr);
 }
 
 TEST(PlanGrid, AxesAndMemberRecords) {
@@ -298,17 +298,17 @@ TEST(PlanGrid, WallsAlignedAtANode) {
     m.m_aShearWall.Add(w);
     return static_cast<int>(m.m_aShearWall.GetSize()) - 1;
   };
-  EXPECT_FALSE(node->IsWallsAligned());
+  EXPECT_FALSE(node->IsWallsAligned(m));
   node->AddWallToNode(addWall({0, 0}, {5000, 0}));
-  EXPECT_TRUE(node->IsWallsAligned());  // one wall
+  EXPECT_TRUE(node->IsWallsAligned(m));  // one wall
   node->AddWallToNode(addWall({-5000, 0}, {0, 0}));
-  EXPECT_TRUE(node->IsWallsAligned());  // straight through
+  EXPECT_TRUE(node->IsWallsAligned(m));  // straight through
   node->AddWallToNode(addWall({0, 0}, {5000, 4000}));  // 38.7°
-  EXPECT_TRUE(node->IsWallsAligned());
+  EXPECT_TRUE(node->IsWallsAligned(m));
   node->AddWallToNode(addWall({0, 0}, {0, 5000}));
-  EXPECT_FALSE(node->IsWallsAligned());
+  EXPECT_FALSE(node->IsWallsAligned(m));
   node->AddColumnToNode(0);
-  EXPECT_TRUE(node->IsWallsAligned());
+  EXPECT_TRUE(node->IsWallsAligned(m));
 
   // Arc walls on the circle of radius 5000 about (0, −5000), meeting at node 1 (0, 0): the first starts
   // there (tangent 180°), the second ends there (tangent 180°; at its start it would be 90°).
@@ -324,9 +324,9 @@ TEST(PlanGrid, WallsAlignedAtANode) {
   };
   other->AddWallToNode(addArc({0, -5000}, {0, 0}, {-5000, -5000}, 1, -1));
   other->AddWallToNode(addArc({0, -5000}, {5000, -5000}, {0, 0}, -1, 1));
-  EXPECT_TRUE(other->IsWallsAligned());
+  EXPECT_TRUE(other->IsWallsAligned(m));
   m.m_aShearWall[m.m_aShearWall.GetSize() - 1]->ned = 7;  // not its end node: found by position, same answer
-  EXPECT_TRUE(other->IsWallsAligned());
+  EXPECT_TRUE(other->IsWallsAligned(m));
 }
 
 TEST_F(GridDrawing, RangeOfTheGridStrip) {

@@ -1,3 +1,4 @@
+// Load case and combination lists of the model, their filters and the point loads' plan moments.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -292,7 +293,7 @@ TEST(LoadRecords, PointLoadMomentsInPlanAxes) {
     p.nFlags = c.flags;
     s.M().m_pCalPara->nColuMxMy_Blp = c.grade;
     double mx = 0, my = 0;
-    p.GetGlobalMoment(mx, my, 1);
+    p.GetGlobalMoment(s.M(), mx, my, 1);
     EXPECT_NEAR(mx, c.expMx, 1e-9);
     EXPECT_NEAR(my, c.expMy, 1e-9);
   }

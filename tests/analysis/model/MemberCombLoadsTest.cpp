@@ -88,12 +88,12 @@ TEST_F(MemberCombLoads, GridLineSumsTheCasesOfItsCombination) {
   EXPECT_DOUBLE_EQ(out.dN, 256 + 512);
   ASSERT_EQ(line.GetDrawCombLoad(upper, out, 0), 1);
   EXPECT_DOUBLE_EQ(out.dN, 32767 - 256 - 512 - 8192);  // the crane case too
-  ASSERT_EQ(line.GetCenterCombLoad(upper, out), 1);
+  ASSERT_EQ(line.GetCenterCombLoad(m, upper, out), 1);
   EXPECT_DOUBLE_EQ(out.dN, 16383 - 256 - 512 - 8192);  // standard cases only
   EXPECT_EQ(out.nLine, 0);
   EXPECT_EQ(out.nEndNode, 1);
   EXPECT_EQ(line.GetDrawCombLoad(5, out, 0), 0);
-  ASSERT_EQ(line.GetCaseLoad(3, out), 1);
+  ASSERT_EQ(line.GetCaseLoad(m, 3, out), 1);
   EXPECT_DOUBLE_EQ(out.dN, 8);
 
   // Ties go to the later combination.
@@ -115,17 +115,17 @@ TEST_F(MemberCombLoads, LoadCentreIsTheMeanPositionWeightedByN) {
   const int none = AddComb({1, -2.5});  // 500 - 2.5·200 = 0
   CPointLoad out;
   const CZivNode& node = *m.m_aZivNode[0];
-  ASSERT_EQ(node.GetCenterCombLoad(both, out), 1);
+  ASSERT_EQ(node.GetCenterCombLoad(m, both, out), 1);
   EXPECT_DOUBLE_EQ(out.dN, 700);
   EXPECT_NEAR(out.pt.x, 200.0 * 1000 / 700, 1e-9);
   EXPECT_NEAR(out.pt.y, 200.0 * 700 / 700, 1e-9);
-  ASSERT_EQ(node.GetCenterCombLoad(none, out), 1);
+  ASSERT_EQ(node.GetCenterCombLoad(m, none, out), 1);
   EXPECT_NEAR(out.dN, 0.0, 1e-9);
   EXPECT_EQ(out.pt.x, 0.0);  // the node's own position
-  ASSERT_EQ(node.GetCaseLoad(1, out), 1);
+  ASSERT_EQ(node.GetCaseLoad(m, 1, out), 1);
   EXPECT_DOUBLE_EQ(out.dN, 200);
-  EXPECT_EQ(node.GetCaseLoad(2, out), 0);
-  EXPECT_EQ(m.m_aZivNode[1]->GetCenterCombLoad(both, out), 0);  // no load at node 1
+  EXPECT_EQ(node.GetCaseLoad(m, 2, out), 0);
+  EXPECT_EQ(m.m_aZivNode[1]->GetCenterCombLoad(m, both, out), 0);  // no load at node 1
 }
 
 TEST_F(MemberCombLoads, WaterproofSlabCasesFindTheirMainCase) {
@@ -163,14 +163,14 @@ TEST_F(MemberCombLoads, SumsOverColumnsAndWalls) {
   columns.Add(0);
   columns.Add(1);
   double sum[5];
-  SumNodeLoadsComb(columns, sum, k);
+  SumNodeLoadsComb(m, columns, sum, k);
   EXPECT_NEAR(sum[0], 1.5 * (100 + 200), 1e-9);
   auto* wall = new CShearWall();
   wall->ngrid = 0;
   m.m_aShearWall.Add(wall);
   CIntArray walls;
   walls.Add(0);
-  SumLineLoadsComb(walls, sum, k);
+  SumLineLoadsComb(m, walls, sum, k);
   EXPECT_NEAR(sum[0], 1.5 * 10 * 4.0, 1e-9);  // 10 kN/m over 4 m
 }
 
@@ -253,7 +253,7 @@ TEST_F(MemberCombLoads, WaterproofSlabLoadOfAWallLine) {
   CZivLine& line = *m.m_aZivLine[0];
   line.SetBgZivNode(0);
   line.SetEdZivNode(1);
-  line.CalcuZivLinePos();
+  line.CalcuZivLinePos(m);
   CLineLoad out;
   EXPECT_EQ(line.GetFsbCombLoad(basic, out), 0);  // no wall on the line
   auto* wall = new CShearWall();

@@ -393,7 +393,7 @@ TEST(SlabPanel, FindEdgeInEitherDirection) {
   CZivLine line;
   line.SetBgZivNode(1);
   line.SetEdZivNode(0);
-  line.CalcuZivLinePos();
+  line.CalcuZivLinePos(m);
   CZivRoom room;
   room.m_poly = Rect(0, 0, 6000, 6000);
   int edge = 0, same = 1;
@@ -474,7 +474,7 @@ class WallTest : public ::testing::Test {
     line->SetIndex(static_cast<int>(M().m_aZivLine.GetSize()));
     line->SetBgZivNode(a);
     line->SetEdZivNode(b);
-    line->CalcuZivLinePos();
+    line->CalcuZivLinePos(M());
     M().m_aZivLine.Add(line);
     CShearWall* w = new CShearWall();
     w->m_nIndex = static_cast<int>(M().m_aShearWall.GetSize());
@@ -486,7 +486,7 @@ class WallTest : public ::testing::Test {
     M().m_aShearWall.Add(w);
     M().m_aZivNode[a]->AddWallToNode(w->m_nIndex);
     M().m_aZivNode[b]->AddWallToNode(w->m_nIndex);
-    w->CalcuWallPos();
+    w->CalcuWallPos(M());
     return w;
   }
 };
@@ -501,7 +501,7 @@ TEST_F(WallTest, EccentricAxisAndOutlineOrderWithTrimCappedAtAQuarter) {
   } cases[] = {{0.0, 0.0, 6000.0}, {2000.0, 1500.0, 4500.0}, {0.001, 0.0, 6000.0}, {500.0, 500.0, 5500.0}};
   for (const Case& c : cases) {
     gePolygon2d poly;
-    w->GetOutlinePolygon(poly, 0.0, c.trim);
+    w->GetOutlinePolygon(M(), poly, 0.0, c.trim);
     ASSERT_EQ(poly.NumVerts(), 4) << c.trim;
     const double xs[4] = {c.x0, c.x1, c.x1, c.x0}, ys[4] = {0.0, 0.0, 200.0, 200.0};
     for (int i = 0; i < 4; ++i) {
@@ -519,7 +519,7 @@ TEST_F(WallTest, CollinearChainStopsAtAColumnAThicknessChangeAndAT) {
   double t = 0.0;
   std::vector<int> walls;
   gePoint2d ps, pe;
-  b->GetCollinearChain(s, e, t, walls, ps, pe);
+  b->GetCollinearChain(M(), s, e, t, walls, ps, pe);
   EXPECT_EQ(walls, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(s, 0);
   EXPECT_EQ(e, 3);
@@ -527,13 +527,13 @@ TEST_F(WallTest, CollinearChainStopsAtAColumnAThicknessChangeAndAT) {
   EXPECT_DOUBLE_EQ(t, 200.0);
   // A column on node 2 ends the run there.
   M().m_aZivNode[2]->AddColumnToNode(0);
-  b->GetCollinearChain(s, e, t, walls, ps, pe);
+  b->GetCollinearChain(M(), s, e, t, walls, ps, pe);
   EXPECT_EQ(walls, (std::vector<int>{0, 1}));
   EXPECT_DOUBLE_EQ(pe.x, 12000.0);
   M().m_aZivNode[2]->AddColumnToNode(-1);
   // A thicker wall on the far side of node 1.
   a->m_nDef = 1;
-  b->GetCollinearChain(s, e, t, walls, ps, pe);
+  b->GetCollinearChain(M(), s, e, t, walls, ps, pe);
   EXPECT_EQ(walls, (std::vector<int>{1, 2}));
   EXPECT_EQ(s, 1);
   a->m_nDef = 0;
@@ -543,7 +543,7 @@ TEST_F(WallTest, CollinearChainStopsAtAColumnAThicknessChangeAndAT) {
   n->SetPos(12000.0, 6000.0, 0.0);
   M().m_aZivNode.Add(n);
   Add(2, 4, 0);
-  b->GetCollinearChain(s, e, t, walls, ps, pe);
+  b->GetCollinearChain(M(), s, e, t, walls, ps, pe);
   EXPECT_EQ(walls, (std::vector<int>{0, 1}));
   (void)c;
 }
@@ -562,10 +562,10 @@ TEST_F(WallTest, BendEndsTheRunAndSameLineNeedsBothStraight) {
   double t = 0.0;
   std::vector<int> walls;
   gePoint2d ps, pe;
-  a->GetCollinearChain(s, e, t, walls, ps, pe);
+  a->GetCollinearChain(M(), s, e, t, walls, ps, pe);
   EXPECT_EQ(walls, (std::vector<int>{0}));
   EXPECT_DOUBLE_EQ(pe.x, 6000.0);
-  EXPECT_EQ(a->GetWallSlabPtr(), nullptr);
+  EXPECT_EQ(a->GetWallSlabPtr(M()), nullptr);
 }
 
 }  // namespace

@@ -96,11 +96,11 @@ TEST_F(RaftExampleGroups, GroupsStripsAndWallDrawings) {
   CBaseModel& m = M();
 
   CWallGroupArray groups;
-  BuildWallGroups(groups);
+  BuildWallGroups(m, groups);
   Show("raft.wallgroups", static_cast<double>(groups.GetSize()));
   ASSERT_EQ(groups.GetSize(), 1);  // the two walls meet at node 1
   double length = 0, thick = 0;
-  groups[0]->GetLengthAndThick(length, thick);
+  groups[0]->GetLengthAndThick(m, length, thick);
   Show("raft.wallgroup0.length", length);
   Show("raft.wallgroup0.thick", thick);
   EXPECT_NEAR(length, 12000.0, 1e-6);  // 2 × 6000 in a straight run
@@ -161,7 +161,7 @@ TEST_F(RaftExampleGroups, GroupsStripsAndWallDrawings) {
 // Column ratio 0.6 without a pier; on its pier 0.6 + 0.002·h; the pier's group body
 // 0.6 + 0.001·(x − 600) below x = 1600 and nothing applies from 1600 on.
 int StandInCheck(CPunchMember& body, const PunchInput& ctx) {
-  const CColumnPierDef* pier = ctx.model.m_aColumn[body.m_aColumn[0]]->GetPierDefPtr();
+  const CColumnPierDef* pier = ctx.model.m_aColumn[body.m_aColumn[0]]->GetPierDefPtr(ctx.model);
   double r = 0.6;
   if (pier != nullptr) {
     if (body.m_nKind == 0)

@@ -59,7 +59,7 @@ class RaftRegions : public ::testing::Test {
     g->SetBgZivNode(static_cast<int>(M().m_aZivNode.GetSize()) - 2);
     g->SetEdZivNode(static_cast<int>(M().m_aZivNode.GetSize()) - 1);
     M().m_aZivLine.Add(g);
-    g->CalcuZivLinePos();
+    g->CalcuZivLinePos(M());
     CShearWall* w = new CShearWall();
     w->m_nIndex = static_cast<int>(M().m_aShearWall.GetSize());
     w->m_nDef = 0;
@@ -202,7 +202,7 @@ TEST_F(RaftRegions, BeamStripTakesThePlatesOfItsBand) {
   g->SetBgZivNode(0);
   g->SetEdZivNode(1);
   M().m_aZivLine.Add(g);
-  g->CalcuZivLinePos();
+  g->CalcuZivLinePos(M());
   g->AddDiliangToGrid(0);
   CDiliang* beam = new CDiliang();
   beam->ngrid = 0;

@@ -51,7 +51,7 @@ CZivLine* AddGridLine(CBaseModel& m, int from, int to) {
   g->SetBgZivNode(from);
   g->SetEdZivNode(to);
   m.m_aZivLine.Add(g);
-  g->CalcuZivLinePos();
+  g->CalcuZivLinePos(m);
   return g;
 }
 
@@ -122,11 +122,11 @@ TEST(PointLoads, QueriesInPlanAndLocalAxes) {
     p.dQx = r.qx;
     p.dQy = r.qy;
     double mx = 0, my = 0;
-    p.GetGlobalMomentWithShear(mx, my, r.force);
+    p.GetGlobalMomentWithShear(m, mx, my, r.force);
     EXPECT_NEAR(mx, r.expMx, 1e-9) << r.node << " " << r.angle;
     EXPECT_NEAR(my, r.expMy, 1e-9) << r.node << " " << r.angle;
   }
-  EXPECT_NEAR(m.m_aZivNode[0]->GetHeightAboveBase(), 1.5, 1e-12);
+  EXPECT_NEAR(m.m_aZivNode[0]->GetHeightAboveBase(m), 1.5, 1e-12);
 
   // Live load at a node whose load point has the factor 0.5; drawing moments stay in local axes.
   m.m_aLoadPoint.Add(new CLoadPoint());
@@ -171,8 +171,8 @@ TEST(LineLoads, FactorsAxesAndHeights) {
     l.nEndNode = r.end;
     l.nFlags = 1;
     l.dN = 10;
-    EXPECT_NEAR(l.GetLoadPointFactor(), r.factor, 1e-12);
-    EXPECT_NEAR(l.GetFactoredN(), 10 * r.factor, 1e-12);
+    EXPECT_NEAR(l.GetLoadPointFactor(m), r.factor, 1e-12);
+    EXPECT_NEAR(l.GetFactoredN(m), 10 * r.factor, 1e-12);
   }
   double a[4];
   GetLineAxes(geLine2d({0, 0}, {1000, 0}), a);
@@ -185,8 +185,8 @@ TEST(LineLoads, FactorsAxesAndHeights) {
   EXPECT_EQ(a[3], 1.0);
 
   CLineLoad none;
-  EXPECT_EQ(none.GetMeanNodeHeight(), 0.0);
-  EXPECT_EQ(none.GetStartNode(), nullptr);
+  EXPECT_EQ(none.GetMeanNodeHeight(m), 0.0);
+  EXPECT_EQ(none.GetStartNode(m), nullptr);
 }
 
 TEST(RegionLoads, SumsByRegionAndMomentsAboutTheCentroid) {
@@ -259,11 +259,11 @@ TEST(RegionLoads, SumsByRegionAndMomentsAboutTheCentroid) {
   };
   for (int i = 0; i < 3; ++i) {
     double f[5];
-    m.m_aZivNode[i]->GetCombLoad(f, tiny->nIndex);
+    m.m_aZivNode[i]->GetCombLoad(m, f, tiny->nIndex);
     addAbout(f, m.m_aZivNode[i]->GetPos().To2d());
   }
   double f[5];
-  m.m_aZivLine[0]->GetCombLoad(f, tiny->nIndex);
+  m.m_aZivLine[0]->GetCombLoad(m, f, tiny->nIndex);
   EXPECT_NEAR(f[0], 30, 1e-9);
   addAbout(f, m.m_aZivLine[0]->GetLine2d().MidPoint());
   EXPECT_NEAR(sum[0], 380, 1e-9);
@@ -271,7 +271,7 @@ TEST(RegionLoads, SumsByRegionAndMomentsAboutTheCentroid) {
   EXPECT_NEAR(sum[2], (0 + 100 * -1.0) + (5 + 200 * 1.0) + (0 + 50 * 2.0) + 0, 1e-9);
 
   // The live load at node 0 carries its load-point factor into the combined node load.
-  m.m_aZivNode[0]->GetCombLoad(f, comb->nIndex);
+  m.m_aZivNode[0]->GetCombLoad(m, f, comb->nIndex);
   EXPECT_NEAR(f[0], 1.2 * 100 + 1.4 * 60 * 0.5, 1e-9);
 
   double tn, tqx, tqy, tmx, tmy;
@@ -419,7 +419,7 @@ TEST(LoadTotals, LinePairsTurnIntoPlanAxesAlikeEverywhere) {
     EXPECT_NEAR(my, r.ey, 1e-9);
     CLoadComb* c = AddComb(m, 1, {1.0});
     double f[5];
-    m.m_aZivLine[0]->GetCombLoad(f, c->nIndex);
+    m.m_aZivLine[0]->GetCombLoad(m, f, c->nIndex);
     EXPECT_NEAR(f[1], r.ex, 1e-9);
     EXPECT_NEAR(f[2], r.ey, 1e-9);
     EXPECT_NEAR(f[3], r.ex, 1e-9);
@@ -571,8 +571,8 @@ TEST(LoadTotals, SeparateBuoyancyIsTheMembersOwn) {
   cap->m_nHeight1 = 1000;
   cap->m_dBotElevat = -2.5;
   m.m_aDais.Add(cap);
-  ASSERT_EQ(m.m_aDuji[0]->IsFea(), 0);
-  ASSERT_NE(m.m_aDuji[1]->IsFea(), 0);
+  ASSERT_EQ(m.m_aDuji[0]->IsFea(m), 0);
+  ASSERT_NE(m.m_aDuji[1]->IsFea(m), 0);
   EXPECT_EQ(SumSeparatePlateLoad(0), 0.0);
   EXPECT_NEAR(SumSeparatePlateLoad(1), -(24 + 60), 1e-9);
   EXPECT_NEAR(SumSeparatePlateLoad(2), -(12 + 48), 1e-9);
@@ -633,7 +633,7 @@ TEST(LineLoads, BandAroundGridLine) {
   arc->SetEdZivNode(3);
   arc->SetArcCenter(0);
   m.m_aZivLine.Add(arc);
-  arc->CalcuZivLinePos();
+  arc->CalcuZivLinePos(m);
   struct Row {
     double trim, x0, x1;
   };

@@ -38,7 +38,7 @@ void AddTieGridLine(CBaseModel& m, int from, int to) {
   g->SetBgZivNode(from);
   g->SetEdZivNode(to);
   m.m_aZivLine.Add(g);
-  g->CalcuZivLinePos();
+  g->CalcuZivLinePos(m);
 }
 
 }  // namespace

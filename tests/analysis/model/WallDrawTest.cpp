@@ -45,7 +45,7 @@ class WallDrawing : public ::testing::Test {
     g->SetBgZivNode(a);
     g->SetEdZivNode(a + 1);
     m.m_aZivLine.Add(g);
-    g->CalcuZivLinePos();
+    g->CalcuZivLinePos(m);
     CShearWallDef* def = new CShearWallDef();
     def->lW = t;
     m.m_aShearWallDef.Add(def);

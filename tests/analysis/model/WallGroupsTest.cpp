@@ -39,7 +39,7 @@ CZivLine* Line(CBaseModel& m, int from, int to) {
   g->SetBgZivNode(from);
   g->SetEdZivNode(to);
   m.m_aZivLine.Add(g);
-  g->CalcuZivLinePos();
+  g->CalcuZivLinePos(m);
   return g;
 }
 
@@ -111,7 +111,7 @@ TEST(WallGroups, ConnectedWallsShareAGroup) {
   Wall(m, 0, 1, 200);  // A-B
   Wall(m, 1, 2, 200);  // B-C
   CWallGroupArray groups;
-  BuildWallGroups(groups);
+  BuildWallGroups(m, groups);
   ASSERT_EQ(groups.GetSize(), 2);
   EXPECT_EQ(groups[0]->m_nID, 0);
   EXPECT_EQ(groups[1]->m_nID, 1);
@@ -125,7 +125,7 @@ TEST(WallGroups, ConnectedWallsShareAGroup) {
 
   CWallGroupArray none;
   MainModelScope empty;
-  BuildWallGroups(none);
+  BuildWallGroups(m, none);
   EXPECT_EQ(none.GetSize(), 0);
 }
 
@@ -155,10 +155,10 @@ TEST(WallGroups, LengthAndThicknessOfTheLongestStraightRun) {
       Wall(m, a, b, static_cast<int>(w[4]));
     }
     CWallGroupArray groups;
-    BuildWallGroups(groups);
+    BuildWallGroups(m, groups);
     ASSERT_EQ(groups.GetSize(), 1) << r.name;
     double length = -1, thick = -1;
-    EXPECT_EQ(groups[0]->GetLengthAndThick(length, thick), 1);
+    EXPECT_EQ(groups[0]->GetLengthAndThick(m, length, thick), 1);
     EXPECT_DOUBLE_EQ(length, r.length) << r.name;
     EXPECT_DOUBLE_EQ(thick, r.thick) << r.name;
     groups.DeepRemoveAll();
@@ -346,7 +346,7 @@ struct WallModel {
 
 std::unique_ptr<CWallGroup> OnlyGroup() {
   CWallGroupArray groups;
-  BuildWallGroups(groups);
+  BuildWallGroups(*g_pCurModel, groups);
   EXPECT_EQ(groups.GetSize(), 1);
   std::unique_ptr<CWallGroup> g(groups[0]);
   for (INT_PTR i = 1; i < groups.GetSize(); ++i) delete groups[i];
@@ -379,11 +379,11 @@ TEST(WallGroupSplits, ShortLegTestAndCorners) {
     if (r.column) s.M().m_aZivNode[1]->AddColumnToNode(0);
     std::unique_ptr<CWallGroup> g = OnlyGroup();
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->CountCornerNodes(), r.corners) << r.name;
-    EXPECT_EQ(g->IsShortLegWall(), r.shortLeg) << r.name;
-    EXPECT_EQ(g->HasFoundationBeamAtNodes(), 0) << r.name;
+    EXPECT_EQ(g->CountCornerNodes(*g_pCurModel), r.corners) << r.name;
+    EXPECT_EQ(g->IsShortLegWall(*g_pCurModel), r.shortLeg) << r.name;
+    EXPECT_EQ(g->HasFoundationBeamAtNodes(*g_pCurModel), 0) << r.name;
     s.M().m_aZivNode[0]->AddDiliangToNode(0);
-    EXPECT_EQ(g->HasFoundationBeamAtNodes(), 1) << r.name;
+    EXPECT_EQ(g->HasFoundationBeamAtNodes(*g_pCurModel), 1) << r.name;
   }
 }
 
@@ -393,9 +393,9 @@ TEST(WallGroupSplits, TwentyWallsStayWhole) {
   for (int i = 0; i < 20; ++i) w.Add(1000.0 * i, 0, 1000.0 * (i + 1), 0);
   std::unique_ptr<CWallGroup> g = OnlyGroup();
   std::vector<std::vector<int>> parts, chains;
-  EXPECT_EQ(g->SplitLongGroup(parts, 15000), 0);
+  EXPECT_EQ(g->SplitLongGroup(*g_pCurModel, parts, 15000), 0);
   EXPECT_TRUE(parts.empty());
-  EXPECT_EQ(g->SplitIntoChains(chains), 0);
+  EXPECT_EQ(g->SplitIntoChains(*g_pCurModel, chains), 0);
 }
 
 TEST(WallGroupSplits, LongChainComesFirstThenTheRest) {
@@ -409,10 +409,10 @@ TEST(WallGroupSplits, LongChainComesFirstThenTheRest) {
   std::unique_ptr<CWallGroup> g = OnlyGroup();
   ASSERT_EQ(g->m_listWall.GetCount(), 24);
   std::vector<std::vector<int>> chains;
-  ASSERT_EQ(g->SplitIntoChains(chains), 1);
+  ASSERT_EQ(g->SplitIntoChains(*g_pCurModel, chains), 1);
   EXPECT_EQ(chains.size(), 3u);
   std::vector<std::vector<int>> parts;
-  ASSERT_EQ(g->SplitLongGroup(parts, 15000), 1);
+  ASSERT_EQ(g->SplitLongGroup(*g_pCurModel, parts, 15000), 1);
   ASSERT_EQ(parts.size(), 3u);
   auto sorted = [](std::vector<int> v) {
     std::sort(v.begin(), v.end());
@@ -426,7 +426,7 @@ TEST(WallGroupSplits, LongChainComesFirstThenTheRest) {
 
   // Limit above every chain: the longest (18000 > 2000) still comes first.
   parts.clear();
-  ASSERT_EQ(g->SplitLongGroup(parts, 20000), 1);
+  ASSERT_EQ(g->SplitLongGroup(*g_pCurModel, parts, 20000), 1);
   EXPECT_EQ(sorted(parts[0]), main);
 }
 

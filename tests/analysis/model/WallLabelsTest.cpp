@@ -49,11 +49,11 @@ TEST(WallLabels, ParallelAndPerpendicularSides) {
     CShearWall* w = AddWall(s.M(), r.a, r.b, 200);
     gePoint2d p;
     double angle = 0;
-    w->GetTextPos_Parallel(p, angle);
+    w->GetTextPos_Parallel(s.M(), p, angle);
     EXPECT_NEAR(p.x, r.par.x, 1e-6) << r.name;
     EXPECT_NEAR(p.y, r.par.y, 1e-6) << r.name;
     EXPECT_NEAR(angle, r.parAngle, 1e-9) << r.name;
-    w->GetTextPos_Perpendicular(p, angle);
+    w->GetTextPos_Perpendicular(s.M(), p, angle);
     EXPECT_NEAR(p.x, r.perp.x, 1e-6) << r.name;
     EXPECT_NEAR(p.y, r.perp.y, 1e-6) << r.name;
     EXPECT_NEAR(angle, r.perpAngle, 1e-9) << r.name;

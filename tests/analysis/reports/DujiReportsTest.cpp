@@ -1291,7 +1291,7 @@ TEST(DujiReports, AciBeamTypePlateAndBarTables) {
   EXPECT_NE(plateX.text().find("        x+      3000"), std::string::npos) << plateX.text();
   EXPECT_EQ(plateX.text().find("y+"), std::string::npos);
   t.f->m_bFeaPlate = 1;
-  ASSERT_NE(t.f->IsFea(), 0);
+  ASSERT_NE(t.f->IsFea(t.s.M()), 0);
   s.m_fAsy2 = 666.7f;
   MemFile fea;
   CDujiLiangTxtUS_EN().WriteDujiLiangAsTableUS_EN(fea.fp(), *t.f);

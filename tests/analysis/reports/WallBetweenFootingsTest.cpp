@@ -277,7 +277,7 @@ TEST(BalanceWarningText, IntegralFootingsWhoseReactionsDifferFromTheirLoadsAreNa
       m.m_aFeaPlate.Add(p);
       t.f->m_aPlate.Add(p->m_nIndex);
     }
-    ASSERT_EQ(t.f->IsFea(), c.fea);
+    ASSERT_EQ(t.f->IsFea(m), c.fea);
     const std::vector<MemberDifference> d = IntegralMemberDifferences(1);
     std::vector<std::wstring> labels;
     for (const MemberDifference& x : d) {

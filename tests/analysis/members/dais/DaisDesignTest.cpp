@@ -177,7 +177,7 @@ TEST(DaisLoads, WallChainLoadsBeyondTheOutline) {
     line->SetEdZivNode(i + 1);
     line->SetAxisID(7);
     m.m_aZivLine.Add(line);
-    line->CalcuZivLinePos();
+    line->CalcuZivLinePos(m);
     loads[i] = new CLineLoad();
     loads[i]->nLine = i;
     loads[i]->nStartNode = i;

@@ -20,6 +20,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "winapi/PathMap.h"
+#include "analysis/model/DecoyGlobals.h"
 
 namespace {
 
@@ -58,7 +59,11 @@ TEST_F(FootingsCaps, FourPileCapsUnderTheFirstCombination) {
   BuildCombKindLists();
   m.CreateMemberResults();
   SetAllDaisCalcuType(m);
-  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+  {
+    // The design takes its model, lists and slab model by argument: the shared ones emptied meanwhile.
+    const DecoyGlobals decoy;
+    DesignAllDais(decoy.Model(), decoy.Lists(), decoy.Quasi(), decoy.Fsb());
+  }
   ASSERT_EQ(m.m_aDais.GetSize(), 5);
 
   const double h0 = 950, ft = 1.43, bhp = 1.0 - 0.1 * (1000 - 800) / 1200;

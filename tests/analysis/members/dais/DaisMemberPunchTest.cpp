@@ -107,7 +107,7 @@ TEST(DaisMemberPunch, ChineseCodesPileUnderACap) {
 
 TEST(DaisMemberPunch, Ec2PileUnderAPlateCap) {
   FeaCapOnPiles t;
-  ASSERT_NE(t.cap->IsFea(), 0);
+  ASSERT_NE(t.cap->IsFea(t.s.M()), 0);
   for (int c = 0; c < 2; ++c) t.cap->GetCombResult(c)->RS_PilePunch = 50.0f;
   t.cap->CheckFeaPilePunch_EU(*g_pMainModel, g_CombKindLists, nullptr);
   // EN 1992-1-1 6.4: u1 = 4 × 400 + 2π × 2d = 8511.5 mm at d = 550; ρl is the minimum 0.0015, so

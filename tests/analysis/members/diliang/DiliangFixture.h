@@ -37,7 +37,7 @@ class DiliangScene {
     g->SetEdZivNode(b);
     g->SetAxisID(axis);
     M().m_aZivLine.Add(g);
-    g->CalcuZivLinePos();
+    g->CalcuZivLinePos(M());
     auto* d = new CDiliang();
     d->m_nIndex = static_cast<int>(M().m_aDiliang.GetSize());
     d->m_nBg = a;

@@ -158,7 +158,7 @@ class DiliangColumnFaces : public DiliangModel {
     c->m_nPier = pier;
     c->m_nIndex = static_cast<int>(M().m_aColumn.Add(c));
     M().m_aZivNode.GetAt(node)->AddColumnToNode(c->m_nIndex);
-    c->CalcuColumnCenterPos();
+    c->CalcuColumnCenterPos(M());
     return c->m_nIndex;
   }
   // Upper pier x × y.

@@ -17,6 +17,7 @@
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "winapi/PathMap.h"
+#include "analysis/model/DecoyGlobals.h"
 
 namespace {
 
@@ -103,7 +104,11 @@ TEST_F(FootingsDesign, CornerFootingsUnderTheFirstCombination) {
   BuildModelTopology();
   BuildCombKindLists();
   m.CreateMemberResults();
-  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
+  {
+    // The design takes its model, lists and slab model by argument: the shared ones emptied meanwhile.
+    const DecoyGlobals decoy;
+    DesignAllDuji(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi());
+  }
   ASSERT_EQ(m.m_aDuji.GetSize(), 4);
   const double R = 0.7 * 1.27 * (600 + 1900) / 2 * 650 * 0.001, S = 375 * (1900.0 + 2400) / 2 * 250 * 1e-6;
   for (const CDuji* d : m.m_aDuji) {
@@ -150,7 +155,10 @@ TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
     BuildModelTopology();
     BuildCombKindLists();
     m.CreateMemberResults();
-    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
+    {
+      const DecoyGlobals decoy;
+      DesignAllDuji(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi());
+    }
     ASSERT_EQ(m.m_aDuji.GetSize(), 4);
     for (const CDuji* d : m.m_aDuji) {
       const CDujiResult* res = d->GetResult(0, 1);

@@ -88,7 +88,7 @@ TEST_F(DujiRelations, ChainsJoinedByAThirdMergeIntoOneSet) {
   const int far1 = Node(-3000, -3000), far2 = Node(-2000, -3000);
   f->m_aWallSpanCross.Add(Span({Wall(far1, far2)}));  // separate, crossing: set 1
   f->m_aColumn.Add(Column(3000, -3000));                // set 4 (3 was merged away)
-  f->BuildColumnWallSets();
+  f->BuildColumnWallSets(M());
   // Crossing chains come first: set 1 is the separate chain; the three inside chains end in set 2.
   ASSERT_EQ(f->m_mapColWallSet.size(), 3u);
   ASSERT_EQ(f->m_mapColWallSet.count(2), 1u);
@@ -103,34 +103,34 @@ TEST_F(DujiRelations, ChainsJoinedByAThirdMergeIntoOneSet) {
 TEST_F(DujiRelations, ColumnsApartOrOverlapping) {
   f->m_aColumn.Add(Column(-2000, 0));
   f->m_aColumn.Add(Column(2000, 0));
-  f->BuildColumnWallSets();
+  f->BuildColumnWallSets(M());
   EXPECT_EQ(f->m_mapColWallSet.size(), 2u);
   // A column at the end node of a wall joins the wall's set.
   f->m_aColumn.RemoveAll();
   const int col = Column(1000, 2000);
   f->m_aWallSpanIn.Add(Span({Wall(Node(-1000, 2000), M().m_aColumn[col]->m_nZivNode)}));
   f->m_aColumn.Add(col);
-  f->BuildColumnWallSets();
+  f->BuildColumnWallSets(M());
   ASSERT_EQ(f->m_mapColWallSet.size(), 1u);
   EXPECT_EQ(f->m_mapColWallSet.begin()->second.m_aColumn, (std::vector<int>{col}));
 }
 
 TEST_F(DujiRelations, RigidRuleOfIsFea) {
   f->m_aColumn.Add(Column(0, 500));
-  f->BuildColumnWallSets();
+  f->BuildColumnWallSets(M());
   f->m_bFeaPlate = 1;
   f->m_nRegion = 0;
-  EXPECT_EQ(f->IsFea(), 1);  // option off
+  EXPECT_EQ(f->IsFea(M()), 1);  // option off
   M().m_pCalPara->nCalOption |= 0x10000;
-  EXPECT_EQ(f->IsFea(), 0);  // one fully flagged set in a region
+  EXPECT_EQ(f->IsFea(M()), 0);  // one fully flagged set in a region
   f->m_nRegion = -1;
-  EXPECT_EQ(f->IsFea(), 1);
+  EXPECT_EQ(f->IsFea(M()), 1);
   f->m_nRegion = 0;
   M().m_aDiliang.Add(new CDiliang());
   M().m_aZivNode[f->m_nNode]->GetElemOnNode()->AddDiliang(0);  // a foundation beam inside
-  EXPECT_EQ(f->IsFea(), 1);
+  EXPECT_EQ(f->IsFea(M()), 1);
   f->m_bFeaPlate = 0;
-  EXPECT_EQ(f->IsFea(), 0);
+  EXPECT_EQ(f->IsFea(M()), 0);
 }
 
 }  // namespace

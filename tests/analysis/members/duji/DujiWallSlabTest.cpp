@@ -39,7 +39,7 @@ struct WallAxis : OneFooting {
     g->SetEdZivNode(b);
     g->SetAxisID(0);
     m.m_aZivLine.Add(g);
-    g->CalcuZivLinePos();
+    g->CalcuZivLinePos(m);
     auto* w = new CShearWall();
     w->ngrid = i;
     w->nbg = a;

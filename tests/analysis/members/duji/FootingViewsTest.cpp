@@ -459,7 +459,7 @@ TEST_F(FootingViews, MeshFootingTextsGoBelowTheBaseAndTopBarsOnTheirLayer) {
     PressureFooting t(c.deg);
     t.f->m_bFeaPlate = 1;
     t.f->m_nRegion = 0;
-    ASSERT_EQ(t.f->IsFea(), 1);
+    ASSERT_EQ(t.f->IsFea(t.s.M()), 1);
     drawer.nCurResult = 1;
     drawer.nCurResultKind = 1;
     DrawKind(*t.f, 301);

@@ -9,6 +9,7 @@
 #include "members/dais/CDais.h"
 #include "feainput/writers/LaLiangWriter.h"
 #include "members/laliang/LaliangSteps.h"
+#include "analysis/model/DecoyGlobals.h"
 
 namespace {
 
@@ -38,10 +39,12 @@ class TieBeamDesign : public ::testing::Test {
     b.Comb({1.0});
     return *t;
   }
-  // The combination lists of the model as the run builds them, then the design.
+  // The combination lists of the model as the run builds them, then the design, which takes the model
+  // and lists by argument: the shared ones emptied meanwhile.
   static void Design(CBaseModel& model) {
     BuildCombKindLists();
-    DesignAllLaliang(model, g_CombKindLists);
+    const DecoyGlobals decoy;
+    DesignAllLaliang(model, decoy.Lists());
   }
   static void SetForces(CLaliang& t, int c, double mm, double v, double n) {
     CLaliangResult& r = *t.m_arrCaseResult[c];
@@ -406,7 +409,7 @@ TEST_F(TieBeamDesign, ArcMembersTakeTheirChordAndJoinOnOneCircle) {
     g->SetAxisID(0);
     g->SetArcCenter(0);
     m.m_aZivLine.Add(g);
-    g->CalcuZivLinePos();
+    g->CalcuZivLinePos(m);
     b.Tie(g->GetIndex(), def);
   }
   const CLaliang& first = *m.m_aLaliang[0];

@@ -48,7 +48,7 @@ class TieBeamModel {
     g->SetEdZivNode(b);
     g->SetAxisID(axis);
     m.m_aZivLine.Add(g);
-    g->CalcuZivLinePos();
+    g->CalcuZivLinePos(m);
     return i;
   }
   int Def(int b, int h) {

@@ -302,7 +302,7 @@ TEST(Pile, CombinationResults) {
   m.m_pCalPara->nCalOption |= 1u << 16;
   rigid->m_nZivPoly = 0;
   rigid->m_mapGroup[1];
-  ASSERT_EQ(rigid->IsFea(), 0);
+  ASSERT_EQ(rigid->IsFea(m), 0);
   EXPECT_NEAR(n(capped, 0), 1.3 * 800 + 1.5 * 200, 1e-9);
   // Waterproof-slab terms by "nWaterLoad": 0 only with anti-floating buoyancy, 1 always, 2 never.
   struct {

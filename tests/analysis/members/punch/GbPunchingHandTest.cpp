@@ -622,7 +622,7 @@ class GbPunchingHandWalls : public GbPunchingHand {
     line->SetEdZivNode(b);
     line->SetAxisID(0);
     m.m_aZivLine.Add(line);
-    line->CalcuZivLinePos();
+    line->CalcuZivLinePos(m);
     auto* wall = new CShearWall();
     wall->m_nIndex = static_cast<int>(m.m_aShearWall.GetSize());
     wall->m_nDef = 0;

@@ -64,7 +64,7 @@ class PunchHandFixture : public ::testing::Test {
     c->m_nZivNode = node;
     m.m_aColumn.Add(c);
     m.m_aZivNode[node]->AddColumnToNode(c->m_nIndex);
-    c->CalcuColumnCenterPos();  // centre and outline, as the model reader leaves them
+    c->CalcuColumnCenterPos(m);  // centre and outline, as the model reader leaves them
     CLoad* l = m.m_aLoad[0];
     while (l->m_aPointLoad2.GetSize() <= node) l->m_aPointLoad2.Add(nullptr);
     auto* p = new CPointLoad();

@@ -114,7 +114,7 @@ struct Gen {
     g->SetBgZivNode(a);
     g->SetEdZivNode(b);
     m.m_aZivLine.Add(g);
-    g->CalcuZivLinePos();
+    g->CalcuZivLinePos(m);
     auto* w = new CShearWall();
     w->m_nIndex = static_cast<int>(m.m_aShearWall.GetSize());
     w->m_nDef = static_cast<int>(m.m_aShearWallDef.GetSize()) - 1;

@@ -17,6 +17,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "winapi/PathMap.h"
+#include "analysis/model/DecoyGlobals.h"
 
 namespace {
 
@@ -65,7 +66,11 @@ TEST_F(StripsExample, OverlapBearingAndDesignOfTheL) {
   p.nBetonLevel[CCalPara::kTJ] = 20;
   p.nSteelLevel[CCalPara::kTJ] = 3;
   p.nBHC[CCalPara::kTJ] = 40;
-  DesignAllTiaoji({m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+  {
+    // The design takes its model, lists and soil by argument: the shared ones emptied meanwhile.
+    const DecoyGlobals decoy;
+    DesignAllTiaoji({m, decoy.Fsb(), decoy.Lists(), decoy.Quasi(), {decoy.Soil(), decoy.Column()}});
+  }
   int atCorner = 0;
   for (const CTiaoji* t : m.m_aTiaoji) {
     SCOPED_TRACE(t->m_nIndex);

@@ -39,7 +39,7 @@ class StripModel {
     g->SetBgZivNode(a);
     g->SetEdZivNode(b);
     m.m_aZivLine.Add(g);
-    g->CalcuZivLinePos();
+    g->CalcuZivLinePos(m);
     if (wall > 0) {
       auto* d = new CShearWallDef();
       d->m_nID = static_cast<int>(m.m_aShearWallDef.GetSize());
