@@ -178,9 +178,10 @@ class CDuji : public CBaseEle {
   int GetLocalCompAreaUS(const CBaseModel& model, DujiLocalCompArea& area) const;
   int GetLocalCompAreaEU(const CBaseModel& model, DujiLocalCompArea& area) const;
   /// Eurocode 2 design of a combination: bending, punching at the control perimeter and at the face,
-  /// one-way shear and the partially loaded area; under, when given, as for CalcuBendDemand.
+  /// one-way shear and the partially loaded area; under, when given, as for CalcuBendDemand; press, when
+  /// given, the cells' pressures by cell.
   void CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
-                           const DujiGridSects* under = nullptr);
+                           const DujiGridSects* under = nullptr, const double* press = nullptr);
   void CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
                       const DujiPunchMember* members, int nMember);
   void CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,

@@ -113,6 +113,7 @@ constexpr int kDujiSectBuffer = 20;
 struct DujiSectCells {
   std::vector<int> cell;
   std::vector<double> in, gx, gy;
+  std::vector<double> lever;  ///< bending: each part's lever arm about the cut, m, where worked out once
 };
 /// The cells under each bending, punching and shear section of one footing, by section index.
 struct DujiGridSects {

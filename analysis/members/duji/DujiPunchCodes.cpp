@@ -303,6 +303,14 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
 DujiPunchSectionScope::DujiPunchSectionScope() { t_keptSections = std::make_unique<KeptSections>(); }
 DujiPunchSectionScope::~DujiPunchSectionScope() { t_keptSections.reset(); }
 
+void DujiPunchSectionScope::TakePressures(int duji, int comb, DujiBaseCell* cells, int nCell, const double* press) const {
+  // The sums RunFootingBody makes on the first trial of the combination, made as the pressures are set.
+  KeptSections& kept = *t_keptSections;
+  const bool same = kept.sumsCells == cells && kept.sumsCount == nCell && kept.sumsDuji == duji;
+  MakeDujiCellColumns(press, cells, nCell, kept.sums, same);
+  kept.sumsComb = comb, kept.sumsCells = cells, kept.sumsCount = nCell, kept.sumsDuji = duji;
+}
+
 double DujiMinRatio_EC2(double fck, double fyk) {
   if (fyk <= 0) return 0.0013;
   return std::max(0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013);

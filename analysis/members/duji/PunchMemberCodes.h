@@ -41,6 +41,8 @@ DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n);
 /// The same into c; with sameAreas (c made before from this grid) the area sums are kept and only the
 /// pressure sums worked out again.
 void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas);
+/// The same after setting each cell's pressure to press[i].
+void MakeDujiCellColumns(const double* press, DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas);
 
 /// Fields shared by the footing bodies of both editions.
 class CPunchMemberDujiBase : public CPunchMember {
@@ -124,6 +126,9 @@ class DujiPunchSectionScope {
   ~DujiPunchSectionScope();
   DujiPunchSectionScope(const DujiPunchSectionScope&) = delete;
   DujiPunchSectionScope& operator=(const DujiPunchSectionScope&) = delete;
+  /// Sets the cells' pressures of combination comb of footing duji to press[i], with the running sums the
+  /// checks of that combination on these cells take.
+  void TakePressures(int duji, int comb, DujiBaseCell* cells, int nCell, const double* press) const;
 };
 
 /// Effective depth of the lowest nStep steps of a footing, mm.

@@ -308,15 +308,22 @@ DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n) {
 }
 
 void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas) {
+  MakeDujiCellColumns(nullptr, const_cast<DujiBaseCell*>(pts), n, c, sameAreas);
+}
+
+void MakeDujiCellColumns(const double* press, DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas) {
   if (pts == nullptr || n <= 0) {
     c = DujiCellColumns();
     return;
   }
+  // Without press the cells are only read; the grid's layout reads no pressure.
   const bool keepAreas = sameAreas && c.ny > 0 && !c.area.empty();
   if (!keepAreas) c.ny = punchfooting::GridRows(pts, n);
   c.nonNegative = false;
   if (!keepAreas) c.regular = false;
   if (c.ny == 0) {
+    if (press != nullptr)
+      for (int k = 0; k < n; ++k) pts[k].p = press[k];
     c.area.clear(), c.press.clear();
     return;
   }
@@ -333,10 +340,11 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
   size_t i = 0;
   for (; i + 4 <= nx; i += 4) {
     double* q[4] = {&c.press[i * m], &c.press[(i + 1) * m], &c.press[(i + 2) * m], &c.press[(i + 3) * m]};
-    const DujiBaseCell* e[4] = {pts + i * c.ny, pts + (i + 1) * c.ny, pts + (i + 2) * c.ny, pts + (i + 3) * c.ny};
+    DujiBaseCell* e[4] = {pts + i * c.ny, pts + (i + 1) * c.ny, pts + (i + 2) * c.ny, pts + (i + 3) * c.ny};
     q[0][0] = q[1][0] = q[2][0] = q[3][0] = 0.0;
     for (size_t j = 0; j + 1 < m; ++j)
       for (int t = 0; t < 4; ++t) {
+        if (press != nullptr) e[t][j].p = press[(i + static_cast<size_t>(t)) * c.ny + j];
         const double f = e[t][j].area * e[t][j].p;
         nonNegative &= (e[t][j].area >= 0) & (f >= 0);
         q[t][j + 1] = q[t][j] + f;
@@ -345,7 +353,8 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
   for (; i < nx; ++i) {
     c.press[i * m] = 0.0;
     for (size_t j = 0; j + 1 < m; ++j) {
-      const DujiBaseCell& e = pts[i * c.ny + j];
+      DujiBaseCell& e = pts[i * c.ny + j];
+      if (press != nullptr) e.p = press[i * c.ny + j];
       const double f = e.area * e.p;
       nonNegative &= (e.area >= 0) & (f >= 0);
       c.press[i * m + j + 1] = c.press[i * m + j] + f;
