@@ -187,7 +187,7 @@ class CDuji : public CBaseEle {
   void CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
                           const DujiPunchMember* members, int nMember);
   void CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
-                      const DujiGridSects* under = nullptr);
+                      const DujiGridSects* under = nullptr, const double* press = nullptr);
   void CheckLocalCompress_EC2(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found);
   /// ACI 318M-14 design of a combination: bending, two-way and one-way shear, bearing.
   void CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
@@ -214,8 +214,9 @@ class CDuji : public CBaseEle {
                        const DujiGridSects* under = nullptr);
   void CheckLocalCompress_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiLocalCompArea& area, int found);
   /// Net reaction on a shear strip, kN (kind 9: less the columns standing in the strip).
+  /// press, when given, the cells' pressures by cell.
   double CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
-                            const DujiSectCells* under = nullptr) const;
+                            const DujiSectCells* under = nullptr, const double* press = nullptr) const;
   /// Bending sections: trapezoids to the base corners, or full-width strips.
   void BuildBendSects(const CBaseModel& model, DujiBendSect* sects, int& count, bool strips) const;
   /// Vertical end forces of the tie beams at the footing's node for a load case, added to n.

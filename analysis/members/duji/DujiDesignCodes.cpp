@@ -360,7 +360,7 @@ void CDuji::CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* 
 }
 
 void CDuji::CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
-                           const DujiGridSects* under) {
+                           const DujiGridSects* under, const double* press) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
   const CCalPara& p = CalParaOf(model);
@@ -373,7 +373,7 @@ void CDuji::CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell
     if (d <= 0 || b0 <= 0) continue;
     // A strip of a two-beam footing that holds the other beam carries that beam's columns too.
     const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(i)] : nullptr;
-    const double V = std::max(CalcuShearNetReact(model, cells, nCell, s.ptPoly, comb, strip), 0.0);
+    const double V = std::max(CalcuShearNetReact(model, cells, nCell, s.ptPoly, comb, strip, press), 0.0);
     const double rho = std::min(std::max(rmin, double(m_pSectEU->GetMaxAs(s.nSide <= 1 ? 1 : 3, s.nStep))), 0.02);
     // EN 1992-1-1 6.2.2(1): CRd,c = 0.18/1.5.
     const double k = std::min(1 + std::sqrt(200 / d), 2.0);
@@ -553,15 +553,15 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       if (r == nullptr) continue;
       r->m_fVs = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
-      // The punching of a basic combination takes the running sums of its pressures.
-      if (keep && nPunch > 0 && r->m_nCombKind == 1)
-        kept.TakePressures(d->m_nIndex, k, cells, nCell, &b.press[static_cast<size_t>(k) * stride]);
-      else if (keep)
-        for (int i = 0; i < nCell; ++i) cells[i].p = b.press[static_cast<size_t>(k) * stride + static_cast<size_t>(i)];
-      else
+      // The checks read the kept pressures in place of the cells' (the punching at the face reads none);
+      // the punching of a basic combination takes their running sums.
+      const double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
+      if (!keep)
         d->CalcuCombPress(model, k, cells, nCell, mat);
+      else if (nPunch > 0 && r->m_nCombKind == 1)
+        kept.TakePressures(d->m_nIndex, k, cells, nCell, press);
       d->CheckPunch_EC2(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
-      d->CheckShear_EC2(model, k, cells, nCell, b.shear.data(), nShear, &under);
+      d->CheckShear_EC2(model, k, cells, nCell, b.shear.data(), nShear, &under, press);
       d->CheckPunchFace_EC2(punch, k, cells, nCell, b.face.data(), std::max(nFace, 0));
       d->CheckLocalCompress_EC2(model, k, area, found);
     }

@@ -148,14 +148,14 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBe
 }
 
 double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb, const DujiSectCells& under) {
+                          int comb, const DujiSectCells& under, const double* press) {
   const CBaseModel& m = model;
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   const double gammaG = c != nullptr ? c->GetDeadFactor() : 1.0;
   double s = 0.0, aIn = 0.0;
   for (const int i : under.cell) {
     const DujiBaseCell& e = cells[i];
-    s += e.p * e.area * 1e-6;
+    s += (press != nullptr ? press[i] : e.p) * e.area * 1e-6;
     aIn += e.area;
     if (e.plate >= 0) {
       const CFeaPlate* p = m.m_aFeaPlate.GetAt(e.plate);
@@ -174,9 +174,10 @@ double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, in
 }
 
 double CDuji::CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
-                                 const DujiSectCells* under) const {
-  double r = under != nullptr ? CalcuPunchNetReact(model, cells, nCell, strip, 4, comb, *under)
-                              : CalcuPunchNetReact(model, cells, nCell, strip, 4, comb);
+                                 const DujiSectCells* under, const double* press) const {
+  double r = under != nullptr ? CalcuPunchNetReact(model, cells, nCell, strip, 4, comb, *under, press)
+                              : CalcuPunchNetReact(model, cells, nCell, strip, 4, comb,
+                                                   DujiCellsUnderPoly(cells, nCell, strip, 4), press);
   const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr || def->m_nKind != DUJI_TWO_BEAMS) return r;
   const CBaseModel& m = model;
