@@ -370,8 +370,37 @@ void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, Du
     }
   };
   if (press != nullptr) {
+    // From the arrays by cell, four columns side by side as above.
+    const size_t ny = static_cast<size_t>(c.ny);
     const double* area = c.cellArea.data();
-    sums([area](size_t k) { return area[k]; }, [press](size_t k) { return press[k]; });
+    size_t i = 0;
+    bool ok = true;
+    for (; i + 4 <= nx; i += 4) {
+      const double *a0 = area + i * ny, *a1 = a0 + ny, *a2 = a1 + ny, *a3 = a2 + ny;
+      const double *p0 = press + i * ny, *p1 = p0 + ny, *p2 = p1 + ny, *p3 = p2 + ny;
+      double *q0 = &c.press[i * m], *q1 = q0 + m, *q2 = q1 + m, *q3 = q2 + m;
+      double r0 = 0.0, r1 = 0.0, r2 = 0.0, r3 = 0.0;
+      q0[0] = q1[0] = q2[0] = q3[0] = 0.0;
+      for (size_t j = 0; j < ny; ++j) {
+        const double f0 = a0[j] * p0[j], f1 = a1[j] * p1[j], f2 = a2[j] * p2[j], f3 = a3[j] * p3[j];
+        ok &= (a0[j] >= 0) & (f0 >= 0) & (a1[j] >= 0) & (f1 >= 0) & (a2[j] >= 0) & (f2 >= 0) & (a3[j] >= 0) &
+              (f3 >= 0);
+        q0[j + 1] = r0 += f0, q1[j + 1] = r1 += f1, q2[j + 1] = r2 += f2, q3[j + 1] = r3 += f3;
+      }
+    }
+    for (; i < nx; ++i) {
+      const double* a0 = area + i * ny;
+      const double* p0 = press + i * ny;
+      double* q0 = &c.press[i * m];
+      double r0 = 0.0;
+      q0[0] = 0.0;
+      for (size_t j = 0; j < ny; ++j) {
+        const double f0 = a0[j] * p0[j];
+        ok &= (a0[j] >= 0) & (f0 >= 0);
+        q0[j + 1] = r0 += f0;
+      }
+    }
+    nonNegative = ok;
   } else {
     sums([pts](size_t k) { return pts[k].area; }, [pts](size_t k) { return pts[k].p; });
   }
