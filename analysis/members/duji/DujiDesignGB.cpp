@@ -153,15 +153,19 @@ double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, in
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   const double gammaG = c != nullptr ? c->GetDeadFactor() : 1.0;
   double s = 0.0, aIn = 0.0;
-  for (const int i : under.cell) {
-    const DujiBaseCell& e = cells[i];
-    s += (press != nullptr ? press[i] : e.p) * e.area * 1e-6;
-    aIn += e.area;
-    if (e.plate >= 0) {
-      const CFeaPlate* p = m.m_aFeaPlate.GetAt(e.plate);
-      s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG()) * e.area * 1e-6 * gammaG;
+  const auto sum = [&](auto pAt) {
+    for (const int i : under.cell) {
+      const DujiBaseCell& e = cells[i];
+      s += pAt(i) * e.area * 1e-6;
+      aIn += e.area;
+      if (e.plate >= 0) {
+        const CFeaPlate* p = m.m_aFeaPlate.GetAt(e.plate);
+        s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG()) * e.area * 1e-6 * gammaG;
+      }
     }
-  }
+  };
+  if (press != nullptr) sum([press](int i) { return press[i]; });
+  else sum([cells](int i) { return cells[i].p; });
   if (nCell > 0 && s < 0) return 0.0;
   if (aIn <= 0) return 0.0;
   const double r = PolyArea(poly, n) * s / aIn;
