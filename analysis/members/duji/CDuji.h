@@ -181,15 +181,16 @@ class CDuji : public CBaseEle {
   int GetLocalCompAreaUS(const CBaseModel& model, DujiLocalCompArea& area) const;
   int GetLocalCompAreaEU(const CBaseModel& model, DujiLocalCompArea& area) const;
   /// Eurocode 2 design of a combination: bending, punching at the control perimeter and at the face,
-  /// one-way shear and the partially loaded area; under, when given, as for CalcuBendDemand.
+  /// one-way shear and the partially loaded area; under, when given, as for CalcuBendDemand; press, when
+  /// given, the cells' pressures by cell.
   void CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
-                           const DujiGridSects* under = nullptr);
+                           const DujiGridSects* under = nullptr, const double* press = nullptr);
   void CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
                       const DujiPunchMember* members, int nMember);
   void CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
                           const DujiPunchMember* members, int nMember);
   void CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
-                      const DujiGridSects* under = nullptr);
+                      const DujiGridSects* under = nullptr, const double* press = nullptr);
   void CheckLocalCompress_EC2(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found);
   /// ACI 318M-14 design of a combination: bending, two-way and one-way shear, bearing.
   void CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
@@ -216,8 +217,9 @@ class CDuji : public CBaseEle {
                        const DujiGridSects* under = nullptr);
   void CheckLocalCompress_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiLocalCompArea& area, int found);
   /// Net reaction on a shear strip, kN (kind 9: less the columns standing in the strip).
+  /// press, when given, the cells' pressures by cell.
   double CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
-                            const DujiSectCells* under = nullptr) const;
+                            const DujiSectCells* under = nullptr, const double* press = nullptr) const;
   /// Bending sections: trapezoids to the base corners, or full-width strips.
   void BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
                       int& count, bool strips) const;

@@ -113,6 +113,7 @@ constexpr int kDujiSectBuffer = 20;
 struct DujiSectCells {
   std::vector<int> cell;
   std::vector<double> in, gx, gy;
+  std::vector<double> lever;  ///< bending: each part's lever arm about the cut, m, where worked out once
 };
 /// The cells under each bending, punching and shear section of one footing, by section index.
 struct DujiGridSects {
@@ -127,11 +128,12 @@ DujiGridSects MakeDujiGridSects(const DujiBaseCell* cells, int nCell, const Duji
 double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBendSect& sect);
 double CalcuSectMomentByPress(const DujiBaseCell* cells, const DujiBendSect& sect, const DujiSectCells& under);
 /// Net base reaction over a polygon of n points (local axes), kN, not negative: the cell pressures less
-/// the dead, self-weight and soil loads of the plates under the cells times the dead-load factor.
+/// the dead, self-weight and soil loads of the plates under the cells times the dead-load factor; press,
+/// when given, the cells' pressures by cell.
 double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
                           int comb);
 double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb, const DujiSectCells& under);
+                          int comb, const DujiSectCells& under, const double* press = nullptr);
 
 /// Design of every isolated footing under the Chinese codes: base pressures by case and combination,
 /// bending demand, punching, shear and local compression, and p0 for the settlement.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,81 @@ bool ReplacesShear(const Rec& r, double ratio, double V) {
   if (r.fRatio < 0 || ratio < 0) return false;
   if (std::fabs(ratio - r.fRatio) >= 1e-6) return ratio < r.fRatio;
   return std::fabs(V - r.fVEd) < 1e-6 || std::fabs(r.fVEd) < std::fabs(V);
+}
+
+// The lever arm about the cut of each cell part under a bending section, m, as CalcuSectMomentByPress
+// works it out for every combination.
+void SectLevers(const DujiBendSect& s, DujiSectCells& u) {
+  u.lever.clear();
+  if (s.nSide < 0 || s.nSide > 3) return;
+  const double xs = (s.ptPoly[0][0] + s.ptPoly[1][0]) / 2, ys = (s.ptPoly[0][1] + s.ptPoly[1][1]) / 2;
+  u.lever.resize(u.cell.size());
+  for (size_t k = 0; k < u.cell.size(); ++k) {
+    const double gx = u.gx[k], gy = u.gy[k];
+    switch (s.nSide) {
+      case 0: u.lever[k] = (gx - xs) * 0.001; break;
+      case 1: u.lever[k] = (xs - gx) * 0.001; break;
+      case 2: u.lever[k] = (gy - ys) * 0.001; break;
+      default: u.lever[k] = (ys - gy) * 0.001; break;
+    }
+  }
+}
+
+// The moments of the bending sections taken, each as CalcuSectMomentByPress gives it (its terms added in
+// the same order), four sections side by side so that their additions overlap; M[k] 0 for one not taken.
+// The cells' pressures are read from press (by cell) when given.
+void SectMomentsByPress(const DujiBaseCell* cells, const double* press, const DujiBendSect* sects, const bool* take,
+                        int nSect, const DujiGridSects& under, double* M) {
+  int idx[4];
+  int n = 0;
+  const auto sum = [&](auto pAt) {
+    const auto one = [&](int k) {
+      const DujiSectCells& u = under.bend[static_cast<size_t>(k)];
+      double s = 0.0;
+      for (size_t j = 0; j < u.cell.size(); ++j) s += u.lever[j] * pAt(u.cell[j]) * u.in[j] * 1e-6;
+      M[k] = s > 0 ? s : 0.0;
+    };
+    if (n < 4) {
+      for (int t = 0; t < n; ++t) one(idx[t]);
+      return;
+    }
+    const int* c[4];
+    const double *lv[4], *in[4];
+    size_t len[4], common = SIZE_MAX;
+    for (int t = 0; t < 4; ++t) {
+      const DujiSectCells& u = under.bend[static_cast<size_t>(idx[t])];
+      c[t] = u.cell.data(), lv[t] = u.lever.data(), in[t] = u.in.data(), len[t] = u.cell.size();
+      common = std::min(common, len[t]);
+    }
+    double s[4] = {0.0, 0.0, 0.0, 0.0};
+    for (size_t j = 0; j < common; ++j) {
+      s[0] += lv[0][j] * pAt(c[0][j]) * in[0][j] * 1e-6;
+      s[1] += lv[1][j] * pAt(c[1][j]) * in[1][j] * 1e-6;
+      s[2] += lv[2][j] * pAt(c[2][j]) * in[2][j] * 1e-6;
+      s[3] += lv[3][j] * pAt(c[3][j]) * in[3][j] * 1e-6;
+    }
+    for (int t = 0; t < 4; ++t) {
+      for (size_t j = common; j < len[t]; ++j) s[t] += lv[t][j] * pAt(c[t][j]) * in[t][j] * 1e-6;
+      M[idx[t]] = s[t] > 0 ? s[t] : 0.0;
+    }
+  };
+  const auto flush = [&]() {
+    if (press != nullptr) sum([press](int i) { return press[i]; });
+    else sum([cells](int i) { return cells[i].p; });
+    n = 0;
+  };
+  for (int k = 0; k < nSect; ++k) {
+    M[k] = 0.0;
+    const DujiSectCells& u = under.bend[static_cast<size_t>(k)];
+    if (!take[k] || sects[k].nSide < 0 || sects[k].nSide > 3) continue;
+    if (u.lever.size() != u.cell.size()) {
+      M[k] = CalcuSectMomentByPress(cells, sects[k], u);
+      continue;
+    }
+    idx[n++] = k;
+    if (n == 4) flush();
+  }
+  if (n > 0) flush();
 }
 
 }  // namespace
@@ -99,13 +175,24 @@ double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0,
 }
 
 void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
-                                int nSect, const DujiGridSects* under) {
+                                int nSect, const DujiGridSects* under, const double* press) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
   const CCalPara& p = CalParaOf(model);
   const bool basic = res->m_nCombKind == 1;
   const float fck = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fyk = Fyk(model);
   const double a = CDujiDef::BarLevel(model);
+  // The moments of the sections the loops below take, summed side by side over the grid's cells.
+  double moment[kDujiSectBuffer];
+  bool take[kDujiSectBuffer];
+  const bool byGrid = under != nullptr && nSect <= kDujiSectBuffer;
+  if (byGrid) {
+    for (int k = 0; k < nSect; ++k) {
+      const DujiBendSect& s = sects[k];
+      take[k] = !(s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0 || s.dWidth <= 0);
+    }
+    SectMomentsByPress(cells, press, sects, take, nSect, *under, moment);
+  }
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRec* recs = dir == 0 ? m_pSectEU->m_BendX : m_pSectEU->m_BendY;
@@ -117,8 +204,9 @@ void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBas
       DujiBendRec* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
       ++slot;
       if (s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0 || s.dWidth <= 0) continue;
-      const double M = under != nullptr ? CalcuSectMomentByPress(cells, s, under->bend[static_cast<size_t>(k)])
-                                        : CalcuSectMomentByPress(cells, nCell, s);
+      const double M = byGrid ? moment[k]
+                       : under != nullptr ? CalcuSectMomentByPress(cells, s, under->bend[static_cast<size_t>(k)])
+                                          : CalcuSectMomentByPress(cells, nCell, s);
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
       if (!basic) continue;
       double As = 0, spare = 0, Rs = 0;
@@ -152,6 +240,17 @@ void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBas
   const bool basic = res->m_nCombKind == 1;
   const float fc = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fy = Fyk(model);
   const double c = p.nBHC[0];
+  // The moments of the sections the loops below take, summed side by side over the grid's cells.
+  double moment[kDujiSectBuffer];
+  bool take[kDujiSectBuffer];
+  const bool byGrid = under != nullptr && nSect <= kDujiSectBuffer;
+  if (byGrid) {
+    for (int k = 0; k < nSect; ++k) {
+      const DujiBendSect& s = sects[k];
+      take[k] = !(s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0);
+    }
+    SectMomentsByPress(cells, nullptr, sects, take, nSect, *under, moment);
+  }
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRecUS* recs = dir == 0 ? m_pSectUS->m_BendX : m_pSectUS->m_BendY;
@@ -163,8 +262,9 @@ void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBas
       DujiBendRecUS* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
       ++slot;
       if (s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0) continue;
-      const double M = under != nullptr ? CalcuSectMomentByPress(cells, s, under->bend[static_cast<size_t>(k)])
-                                        : CalcuSectMomentByPress(cells, nCell, s);
+      const double M = byGrid ? moment[k]
+                       : under != nullptr ? CalcuSectMomentByPress(cells, s, under->bend[static_cast<size_t>(k)])
+                                          : CalcuSectMomentByPress(cells, nCell, s);
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
       if (!basic) continue;
       const double b0 = s.dBEq, d = s.dH0;
@@ -260,7 +360,7 @@ void CDuji::CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* 
 }
 
 void CDuji::CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
-                           const DujiGridSects* under) {
+                           const DujiGridSects* under, const double* press) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
   const CCalPara& p = CalParaOf(model);
@@ -273,7 +373,7 @@ void CDuji::CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell
     if (d <= 0 || b0 <= 0) continue;
     // A strip of a two-beam footing that holds the other beam carries that beam's columns too.
     const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(i)] : nullptr;
-    const double V = std::max(CalcuShearNetReact(model, cells, nCell, s.ptPoly, comb, strip), 0.0);
+    const double V = std::max(CalcuShearNetReact(model, cells, nCell, s.ptPoly, comb, strip, press), 0.0);
     const double rho = std::min(std::max(rmin, double(m_pSectEU->GetMaxAs(s.nSide <= 1 ? 1 : 3, s.nStep))), 0.02);
     // EN 1992-1-1 6.2.2(1): CRd,c = 0.18/1.5.
     const double k = std::min(1 + std::sqrt(200 / d), 2.0);
@@ -426,7 +526,8 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
     // The cells under the sections hold for every combination.
-    const DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
+    DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
+    for (int k = 0; k < nBend; ++k) SectLevers(b.bend[static_cast<size_t>(k)], under.bend[static_cast<size_t>(k)]);
     const int nComb = static_cast<int>(m.m_aLoadComb.GetSize());
     // The cell pressures kept for the checks (they read nothing else of the cells, and a combination's
     // pressures depend on it alone); a grid too large to keep is worked out again.
@@ -440,8 +541,9 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
-      d->CalcuCombPress(model, k, cells, nCell, mat, keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr);
-      d->CalcuBendDemand_EC2(model, k, cells, nCell, b.bend.data(), nBend, &under);
+      double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
+      d->CalcuCombPress(model, k, cells, nCell, mat, press);
+      d->CalcuBendDemand_EC2(model, k, cells, nCell, b.bend.data(), nBend, &under, press);
     }
     // The checks read the steel ratios of every combination's bending; the control perimeters are built
     // once for all of them.
@@ -451,12 +553,15 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       if (r == nullptr) continue;
       r->m_fVs = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
-      if (keep)
-        for (int i = 0; i < nCell; ++i) cells[i].p = b.press[static_cast<size_t>(k) * stride + static_cast<size_t>(i)];
-      else
+      // The checks read the kept pressures in place of the cells' (the punching at the face reads none);
+      // the punching of a basic combination takes their running sums.
+      const double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
+      if (!keep)
         d->CalcuCombPress(model, k, cells, nCell, mat);
+      else if (nPunch > 0 && r->m_nCombKind == 1)
+        kept.TakePressures(d->m_nIndex, k, cells, nCell, press);
       d->CheckPunch_EC2(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
-      d->CheckShear_EC2(model, k, cells, nCell, b.shear.data(), nShear, &under);
+      d->CheckShear_EC2(model, k, cells, nCell, b.shear.data(), nShear, &under, press);
       d->CheckPunchFace_EC2(punch, k, cells, nCell, b.face.data(), std::max(nFace, 0));
       d->CheckLocalCompress_EC2(model, k, area, found);
     }
@@ -490,7 +595,8 @@ void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     if (nCell == 0) continue;
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
-    const DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
+    DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
+    for (int k = 0; k < nBend; ++k) SectLevers(b.bend[static_cast<size_t>(k)], under.bend[static_cast<size_t>(k)]);
     for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
       const int k = static_cast<int>(c);
       CDujiResult* r = d->GetResult(k, 1);

@@ -148,20 +148,24 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBe
 }
 
 double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb, const DujiSectCells& under) {
+                          int comb, const DujiSectCells& under, const double* press) {
   const CBaseModel& m = model;
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   const double gammaG = c != nullptr ? c->GetDeadFactor() : 1.0;
   double s = 0.0, aIn = 0.0;
-  for (const int i : under.cell) {
-    const DujiBaseCell& e = cells[i];
-    s += e.p * e.area * 1e-6;
-    aIn += e.area;
-    if (e.plate >= 0) {
-      const CFeaPlate* p = m.m_aFeaPlate.GetAt(e.plate);
-      s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG()) * e.area * 1e-6 * gammaG;
+  const auto sum = [&](auto pAt) {
+    for (const int i : under.cell) {
+      const DujiBaseCell& e = cells[i];
+      s += pAt(i) * e.area * 1e-6;
+      aIn += e.area;
+      if (e.plate >= 0) {
+        const CFeaPlate* p = m.m_aFeaPlate.GetAt(e.plate);
+        s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG()) * e.area * 1e-6 * gammaG;
+      }
     }
-  }
+  };
+  if (press != nullptr) sum([press](int i) { return press[i]; });
+  else sum([cells](int i) { return cells[i].p; });
   if (nCell > 0 && s < 0) return 0.0;
   if (aIn <= 0) return 0.0;
   const double r = PolyArea(poly, n) * s / aIn;
@@ -174,9 +178,10 @@ double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, in
 }
 
 double CDuji::CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
-                                 const DujiSectCells* under) const {
-  double r = under != nullptr ? CalcuPunchNetReact(model, cells, nCell, strip, 4, comb, *under)
-                              : CalcuPunchNetReact(model, cells, nCell, strip, 4, comb);
+                                 const DujiSectCells* under, const double* press) const {
+  double r = under != nullptr ? CalcuPunchNetReact(model, cells, nCell, strip, 4, comb, *under, press)
+                              : CalcuPunchNetReact(model, cells, nCell, strip, 4, comb,
+                                                   DujiCellsUnderPoly(cells, nCell, strip, 4), press);
   const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr || def->m_nKind != DUJI_TWO_BEAMS) return r;
   const CBaseModel& m = model;

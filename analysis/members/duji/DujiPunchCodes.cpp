@@ -226,10 +226,11 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
             s.vRd = b.Resistance(ctx.model, s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
             s.steel[1] = steel[1];
           return b.LoadedRatio(ctx, s.fields, s.cone, s.vRd,
-                               SumInnerBasePressure(cells, s.inner, &kept->sums, &s.areaSum));
+                               SumInnerBasePressure(cells, s.inner, &kept->sums, &s.areaSum, &kept->sums));
         }
         s.work.Restore(ctx.ws);
-        if (s.checked) b.ApplyLoads(ctx, &s.inner, exact ? nullptr : &kept->sums, exact ? &s.cellAreaSum : &s.areaSum);
+        if (s.checked)
+          b.ApplyLoads(ctx, &s.inner, exact ? nullptr : &kept->sums, exact ? &s.cellAreaSum : &s.areaSum, &kept->sums);
         const int r = FindMinPunchRatio(w);
         return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
       }
@@ -302,6 +303,14 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
 
 DujiPunchSectionScope::DujiPunchSectionScope() { t_keptSections = std::make_unique<KeptSections>(); }
 DujiPunchSectionScope::~DujiPunchSectionScope() { t_keptSections.reset(); }
+
+void DujiPunchSectionScope::TakePressures(int duji, int comb, const DujiBaseCell* cells, int nCell, const double* press) const {
+  // The sums RunFootingBody would make on the first trial of the combination from the cells' own.
+  KeptSections& kept = *t_keptSections;
+  const bool same = kept.sumsCells == cells && kept.sumsCount == nCell && kept.sumsDuji == duji;
+  MakeDujiCellColumns(press, cells, nCell, kept.sums, same);
+  kept.sumsComb = comb, kept.sumsCells = cells, kept.sumsCount = nCell, kept.sumsDuji = duji;
+}
 
 double DujiMinRatio_EC2(double fck, double fyk) {
   if (fyk <= 0) return 0.0013;

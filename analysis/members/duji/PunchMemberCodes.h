@@ -36,11 +36,15 @@ struct DujiCellColumns {
   std::vector<double> area, press;
   bool nonNegative = false;  ///< on a grid, no cell area or area × pressure below 0
   bool regular = false;      ///< every cell at its column's x and its row's y
+  std::vector<double> cellArea;       ///< each cell's area by cell, when made from press
+  const double* cellPress = nullptr;  ///< the press they were made from (not owned), else null
 };
 DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n);
 /// The same into c; with sameAreas (c made before from this grid) the area sums are kept and only the
 /// pressure sums worked out again.
 void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas);
+/// The same with the cells' pressures by cell in press instead of the cells' own.
+void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas);
 
 /// Fields shared by the footing bodies of both editions.
 class CPunchMemberDujiBase : public CPunchMember {
@@ -80,7 +84,7 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   /// (mm), else DBL_MAX; the body outline in the workspace.
   double StepEdgeDistance(const PunchInput& ctx) const;
   void ApplyLoads(const PunchInput& ctx, const DujiInnerCells* inner, const DujiCellColumns* sums,
-                  double* areaSum = nullptr);
+                  double* areaSum = nullptr, const DujiCellColumns* byCell = nullptr);
   /// The footing's steel ratios in x and y under the member (at least the edition's minimum).
   void SteelRatios(const CBaseModel& model, double& rx, double& ry) const;
   /// vRd (N/mm²) at depth d and distance a (mm) with the steel ratios rx, ry; 0 for a ≤ 0.
@@ -124,6 +128,10 @@ class DujiPunchSectionScope {
   ~DujiPunchSectionScope();
   DujiPunchSectionScope(const DujiPunchSectionScope&) = delete;
   DujiPunchSectionScope& operator=(const DujiPunchSectionScope&) = delete;
+  /// The running sums of combination comb of footing duji on these cells from their pressures by cell in
+  /// press (kept until the next combination), which the checks of the combination then read instead of
+  /// the cells' own.
+  void TakePressures(int duji, int comb, const DujiBaseCell* cells, int nCell, const double* press) const;
 };
 
 /// Effective depth of the lowest nStep steps of a footing, mm.
@@ -138,8 +146,9 @@ DujiInnerCells FindInnerBaseCells(const CBaseModel& model, int duji, const DujiB
                                   const double* y, int count, bool regular = false);
 /// SumInnerBasePressure over found cells; with the running sums of the points' pressures, a run from them,
 /// and areaSum (when given) keeps the cells' area sum, the same for every pressure (< 0: not yet found).
+/// Cell by cell, the areas and pressures are read from byCell when it was made from pressures by cell.
 double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums = nullptr,
-                            double* areaSum = nullptr);
+                            double* areaSum = nullptr, const DujiCellColumns* byCell = nullptr);
 /// Whether an ACI footing section forms a punching cone.
 bool IsFootingConeFormed(const CPunchWorkspace& ws);
 /// Four-direction summary of the marked sides (axes at angle).

@@ -308,11 +308,22 @@ DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n) {
 }
 
 void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas) {
+  MakeDujiCellColumns(nullptr, pts, n, c, sameAreas);
+}
+
+void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas) {
   if (pts == nullptr || n <= 0) {
     c = DujiCellColumns();
     return;
   }
-  const bool keepAreas = sameAreas && c.ny > 0 && !c.area.empty();
+  const bool keepAreas = sameAreas && c.ny > 0 && !c.area.empty() && (press == nullptr || !c.cellArea.empty());
+  c.cellPress = press;
+  if (press == nullptr) {
+    c.cellArea.clear();
+  } else if (!keepAreas) {
+    c.cellArea.resize(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) c.cellArea[static_cast<size_t>(k)] = pts[k].area;
+  }
   if (!keepAreas) c.ny = punchfooting::GridRows(pts, n);
   c.nonNegative = false;
   if (!keepAreas) c.regular = false;
@@ -329,33 +340,75 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
   }
   c.press.resize(nx * m);
   bool nonNegative = true;
-  // Four columns side by side (each column's sum in its own order).
-  size_t i = 0;
-  for (; i + 4 <= nx; i += 4) {
-    double* q[4] = {&c.press[i * m], &c.press[(i + 1) * m], &c.press[(i + 2) * m], &c.press[(i + 3) * m]};
-    const DujiBaseCell* e[4] = {pts + i * c.ny, pts + (i + 1) * c.ny, pts + (i + 2) * c.ny, pts + (i + 3) * c.ny};
-    q[0][0] = q[1][0] = q[2][0] = q[3][0] = 0.0;
-    for (size_t j = 0; j + 1 < m; ++j)
-      for (int t = 0; t < 4; ++t) {
-        const double f = e[t][j].area * e[t][j].p;
-        nonNegative &= (e[t][j].area >= 0) & (f >= 0);
-        q[t][j + 1] = q[t][j] + f;
-      }
-  }
-  for (; i < nx; ++i) {
-    c.press[i * m] = 0.0;
-    for (size_t j = 0; j + 1 < m; ++j) {
-      const DujiBaseCell& e = pts[i * c.ny + j];
-      const double f = e.area * e.p;
-      nonNegative &= (e.area >= 0) & (f >= 0);
-      c.press[i * m + j + 1] = c.press[i * m + j] + f;
+  // Four columns side by side (each column's sum in its own order); area and pressure of cell k from
+  // areaAt, pAt.
+  const auto sums = [&](auto areaAt, auto pAt) {
+    const size_t ny = static_cast<size_t>(c.ny);
+    size_t i = 0;
+    for (; i + 4 <= nx; i += 4) {
+      double* q[4] = {&c.press[i * m], &c.press[(i + 1) * m], &c.press[(i + 2) * m], &c.press[(i + 3) * m]};
+      const size_t e[4] = {i * ny, (i + 1) * ny, (i + 2) * ny, (i + 3) * ny};
+      double run[4] = {0.0, 0.0, 0.0, 0.0};
+      q[0][0] = q[1][0] = q[2][0] = q[3][0] = 0.0;
+      for (size_t j = 0; j < ny; ++j)
+        for (int t = 0; t < 4; ++t) {
+          const double area = areaAt(e[t] + j), f = area * pAt(e[t] + j);
+          nonNegative &= (area >= 0) & (f >= 0);
+          run[t] += f;
+          q[t][j + 1] = run[t];
+        }
     }
+    for (; i < nx; ++i) {
+      double run = 0.0;
+      c.press[i * m] = 0.0;
+      for (size_t j = 0; j < ny; ++j) {
+        const double area = areaAt(i * ny + j), f = area * pAt(i * ny + j);
+        nonNegative &= (area >= 0) & (f >= 0);
+        run += f;
+        c.press[i * m + j + 1] = run;
+      }
+    }
+  };
+  if (press != nullptr) {
+    // From the arrays by cell, four columns side by side as above.
+    const size_t ny = static_cast<size_t>(c.ny);
+    const double* area = c.cellArea.data();
+    size_t i = 0;
+    bool ok = true;
+    for (; i + 4 <= nx; i += 4) {
+      const double *a0 = area + i * ny, *a1 = a0 + ny, *a2 = a1 + ny, *a3 = a2 + ny;
+      const double *p0 = press + i * ny, *p1 = p0 + ny, *p2 = p1 + ny, *p3 = p2 + ny;
+      double *q0 = &c.press[i * m], *q1 = q0 + m, *q2 = q1 + m, *q3 = q2 + m;
+      double r0 = 0.0, r1 = 0.0, r2 = 0.0, r3 = 0.0;
+      q0[0] = q1[0] = q2[0] = q3[0] = 0.0;
+      for (size_t j = 0; j < ny; ++j) {
+        const double f0 = a0[j] * p0[j], f1 = a1[j] * p1[j], f2 = a2[j] * p2[j], f3 = a3[j] * p3[j];
+        ok &= (a0[j] >= 0) & (f0 >= 0) & (a1[j] >= 0) & (f1 >= 0) & (a2[j] >= 0) & (f2 >= 0) & (a3[j] >= 0) &
+              (f3 >= 0);
+        q0[j + 1] = r0 += f0, q1[j + 1] = r1 += f1, q2[j + 1] = r2 += f2, q3[j + 1] = r3 += f3;
+      }
+    }
+    for (; i < nx; ++i) {
+      const double* a0 = area + i * ny;
+      const double* p0 = press + i * ny;
+      double* q0 = &c.press[i * m];
+      double r0 = 0.0;
+      q0[0] = 0.0;
+      for (size_t j = 0; j < ny; ++j) {
+        const double f0 = a0[j] * p0[j];
+        ok &= (a0[j] >= 0) & (f0 >= 0);
+        q0[j + 1] = r0 += f0;
+      }
+    }
+    nonNegative = ok;
+  } else {
+    sums([pts](size_t k) { return pts[k].area; }, [pts](size_t k) { return pts[k].p; });
   }
   c.nonNegative = nonNegative;
 }
 
 double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums,
-                            double* areaSum) {
+                            double* areaSum, const DujiCellColumns* byCell) {
   double W = 0.0, S = 0.0;
   if (in.ny > 0 && sums != nullptr && sums->ny == in.ny) {
     const size_t m = static_cast<size_t>(in.ny) + 1;
@@ -372,24 +425,39 @@ double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, c
       const size_t at = static_cast<size_t>(r[0]) * m;
       S += (sums->press[at + r[2]] - sums->press[at + r[1]]) * 1e-6;
     }
-  } else if (in.ny > 0) {
-    if (areaSum != nullptr && *areaSum >= 0) {
-      W = *areaSum;
-      for (const auto& r : in.runs)
-        for (int j = r[1]; j < r[2]; ++j) {
-          const DujiBaseCell& c = pts[static_cast<size_t>(r[0]) * in.ny + j];
-          S += c.area * c.p * 1e-6;
-        }
+    return (in.area > 1e-10 && W > 0.0) ? S / W * in.area : 0.0;
+  }
+  // Cell by cell, the area and pressure of cell i from byCell or from the cell.
+  const auto byCells = [&](auto areaAt, auto pAt) {
+    if (in.ny > 0) {
+      if (areaSum != nullptr && *areaSum >= 0) {
+        W = *areaSum;
+        for (const auto& r : in.runs)
+          for (int j = r[1]; j < r[2]; ++j) {
+            const size_t i = static_cast<size_t>(r[0]) * in.ny + j;
+            S += areaAt(i) * pAt(i) * 1e-6;
+          }
+      } else {
+        for (const auto& r : in.runs)
+          for (int j = r[1]; j < r[2]; ++j) {
+            const size_t i = static_cast<size_t>(r[0]) * in.ny + j;
+            W += areaAt(i) * 1e-6, S += areaAt(i) * pAt(i) * 1e-6;
+          }
+        if (areaSum != nullptr) *areaSum = W;
+      }
     } else {
-      for (const auto& r : in.runs)
-        for (int j = r[1]; j < r[2]; ++j) {
-          const DujiBaseCell& c = pts[static_cast<size_t>(r[0]) * in.ny + j];
-          W += c.area * 1e-6, S += c.area * c.p * 1e-6;
-        }
-      if (areaSum != nullptr) *areaSum = W;
+      for (int k : in.cells) {
+        const size_t i = static_cast<size_t>(k);
+        W += areaAt(i) * 1e-6, S += areaAt(i) * pAt(i) * 1e-6;
+      }
     }
+  };
+  if (byCell != nullptr && byCell->cellPress != nullptr && !byCell->cellArea.empty()) {
+    const double* area = byCell->cellArea.data();
+    const double* press = byCell->cellPress;
+    byCells([area](size_t i) { return area[i]; }, [press](size_t i) { return press[i]; });
   } else {
-    for (int k : in.cells) W += pts[k].area * 1e-6, S += pts[k].area * pts[k].p * 1e-6;
+    byCells([pts](size_t i) { return pts[i].area; }, [pts](size_t i) { return pts[i].p; });
   }
   // No point inside: nothing is deducted.
   return (in.area > 1e-10 && W > 0.0) ? S / W * in.area : 0.0;
@@ -606,7 +674,7 @@ void CPunchMemberEUDuji::CombLoad(const CBaseModel& model, const gePoint2d& at, 
 }
 
 void CPunchMemberEUDuji::ApplyLoads(const PunchInput& ctx, const DujiInnerCells* inner, const DujiCellColumns* sums,
-                                    double* areaSum) {
+                                    double* areaSum, const DujiCellColumns* byCell) {
   PunchWorkspace& w = ctx.ws;
   const double d = w.dH0, a = w.dDirA[0];
   // Resistance with the footing's steel ratios, raised by 2d/a.
@@ -616,7 +684,7 @@ void CPunchMemberEUDuji::ApplyLoads(const PunchInput& ctx, const DujiInnerCells*
   if (!m_bFsb && a > 1e-6) {
     double N = 0, Mx = 0, My = 0;
     CombLoad(ctx.model, w.ptHullCentroid, N, Mx, My);
-    const double inside = inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums, areaSum)
+    const double inside = inner != nullptr ? SumInnerBasePressure(m_pPressPt, *inner, sums, areaSum, byCell)
                                            : SumInnerBasePressure(ctx.model, m_nDuji, m_pPressPt, m_nPressPt, w.pSectX,
                                                                   w.pSectY, w.nSectCount);
     double V = N - inside;

@@ -356,6 +356,34 @@ TEST_F(FootingPunch, InnerCellsOnARegularGridAsCellByCell) {
   EXPECT_FALSE(MakeDujiCellColumns(cells.data(), n).regular);
 }
 
+// Running sums and cell sums from pressures kept by cell are those of the cells holding them, bit for bit,
+// and read nothing of the cells' own pressures.
+TEST_F(FootingPunch, PressuresByCellSumAsTheCellsOwn) {
+  Footing(1, 3000, 2000);
+  const int n = static_cast<int>(cells.size());
+  std::vector<double> press(cells.size());
+  for (int i = 0; i < n; ++i) press[static_cast<size_t>(i)] = cells[i].p = 120 + 37 * std::sin(0.37 * i) + 1e-7 * i;
+  const std::vector<double> x{0, -400, 400, 1000, 1000, 400, -400, -1000, -1000};
+  const std::vector<double> y{0, -1000, -1000, -400, 400, 1000, 1000, 400, -400};
+  const DujiInnerCells in = FindInnerBaseCells(TestModel(), 0, cells.data(), n, x.data(), y.data(), 8, true);
+  ASSERT_GT(in.ny, 0);
+  for (const double low : {120.0, -5.0}) {
+    cells[7].p = press[7] = low;
+    const DujiCellColumns own = MakeDujiCellColumns(cells.data(), n);
+    const double exact = SumInnerBasePressure(cells.data(), in), trial = SumInnerBasePressure(cells.data(), in, &own);
+    for (DujiBaseCell& c : cells) c.p = -1e9;
+    DujiCellColumns kept;
+    MakeDujiCellColumns(press.data(), cells.data(), n, kept, false);
+    EXPECT_EQ(kept.press, own.press) << low;
+    EXPECT_EQ(kept.area, own.area) << low;
+    EXPECT_EQ(kept.nonNegative, own.nonNegative) << low;
+    EXPECT_EQ(kept.nonNegative, low > 0);
+    EXPECT_EQ(SumInnerBasePressure(cells.data(), in, nullptr, nullptr, &kept), exact) << low;
+    EXPECT_EQ(SumInnerBasePressure(cells.data(), in, &kept, nullptr, &kept), trial) << low;
+    for (int i = 0; i < n; ++i) cells[i].p = press[static_cast<size_t>(i)];
+  }
+}
+
 TEST_F(FootingPunch, NoPressurePointInsideDeductsNothing) {
   Footing(2, 3000, 2000);
   const double x[] = {0, 5000, 5100, 5100, 5000}, y[] = {0, 5000, 5000, 5100, 5100};
