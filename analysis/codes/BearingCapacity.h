@@ -5,6 +5,8 @@
 //   CalcuFaE_GB50011: model/BearingChecks.cpp
 //   CheckBearing_GB50007: model/BearingChecks.cpp
 
+class CCalPara;
+
 /// 1 when p ≤ R and pmax ≤ 1.2·R, both pressures (or pile reactions) times the pile-foundation
 /// importance factor γ0 of the current model when it is not 1; else 0.
 int CheckBearing_GB50007(double p, double pmax, double R);
@@ -27,6 +29,6 @@ double CalcuFaByShearIndex_GB50007(double* fa, double ck, double phiK, double ga
 void CalcuUltimateBearing_Hansen(double* fu, double ck, double phiK, double gamma, double gamma0, double B, double L,
                                  double d, int strip);
 
-/// Seismic bearing capacity faE = ζa·fa (GB 50011-2010 4.2.3); ζa from the model's parameter
-/// "dKZCZLXS", or by fak when that is 0.
-void CalcuFaE_GB50011(double* faE, double fa, double fak);
+/// Seismic bearing capacity faE = ζa·fa (GB 50011-2010 4.2.3); ζa from the parameter "dKZCZLXS" of
+/// para, or by fak when that is 0 or there is no para.
+void CalcuFaE_GB50011(const CCalPara* para, double* faE, double fa, double fak);

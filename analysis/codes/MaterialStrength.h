@@ -9,15 +9,18 @@
 //   GetStrengthAdjustFactor: model/MaterialStrengthParams.cpp
 
 struct CCombKindLists;
+class CCalPara;
 
-/// fy and fy' of a rebar grade index from the current model's strength rows ("SteelStrength" for
-/// indexes 1 to 8, "SteelStrength_k" for 9 to 14); extraA and extraB receive the member-design
-/// library's second and third outputs for the grade's code. Any pointer may be null.
-void GetRebarFy_GB(const int* grade, float* extraA, float* fy, float* fyc, float* extraB);
+/// fy and fy' of a rebar grade index from the strength rows of para ("SteelStrength" for indexes 1
+/// to 8, "SteelStrength_k" for 9 to 14; without para the library's and the default values); extraA
+/// and extraB receive the member-design library's second and third outputs for the grade's code.
+/// Any pointer may be null.
+void GetRebarFy_GB(const CCalPara* para, const int* grade, float* extraA, float* fy, float* fyc, float* extraB);
 /// fy of GetRebarFy_GB.
-float GetRebarDesignFy(int grade);
-/// Characteristic tensile and compressive strengths ("SteelStrength_k"); returns the second.
-float GetRebarFyk(int grade, float* fyk, float* fykc);
+float GetRebarDesignFy(const CCalPara* para, int grade);
+/// Characteristic tensile and compressive strengths ("SteelStrength_k" of para, the defaults without
+/// it); returns the second.
+float GetRebarFyk(const CCalPara* para, int grade, float* fyk, float* fykc);
 /// Design strength of the grade's code in the member-design library (default of "SteelStrength").
 float GetDefaultRebarFy(int grade);
 /// Default characteristic yield strength fyk of the grade into both outputs.

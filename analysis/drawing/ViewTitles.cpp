@@ -752,11 +752,11 @@ CString BarLine(const CBaseModel& m, bool characteristic) {
     CString item;
     if (characteristic) {
       float fyk = 0.0f;
-      GetRebarFyk(grade, &fyk, nullptr);
+      GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, nullptr);
       item.Format(L"  %s:fyk=%.1f", k.name, static_cast<double>(fyk));
     } else {
       float fy = 0.0f;
-      GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
+      GetRebarFy_GB(CurOrMainCalParaPtr(), &grade, nullptr, &fy, nullptr, nullptr);
       item.Format(L"  %s:fy=%.0f", k.name, static_cast<double>(fy));
     }
     line += item;

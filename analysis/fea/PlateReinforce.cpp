@@ -172,15 +172,15 @@ Ec2Out DesignEc2(const Section& s, float grade, float fyk, double m, void* book,
   return o;
 }
 
-float DesignFy(int grade) {
+float DesignFy(const CCalPara* para, int grade) {
   float fy = 0.0f, fyc = 0.0f;
-  GetRebarFy_GB(&grade, nullptr, &fy, &fyc, nullptr);
+  GetRebarFy_GB(para, &grade, nullptr, &fy, &fyc, nullptr);
   return fy;
 }
 
-float CharacteristicFy(int grade) {
+float CharacteristicFy(const CCalPara* para, int grade) {
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(grade, &fyk, &fykc);
+  GetRebarFyk(para, grade, &fyk, &fykc);
   return fyk;
 }
 
@@ -327,7 +327,7 @@ void CFeaPlate::CalcuReinforce(const CBaseModel& model, const CCombKindLists& co
   m_dShow[0] = m_dShow[1] = 0.0;
   const Section s = SectionOf(model, *this, face, true);
   const float grade = static_cast<float>(GetConcreteGrade(model));
-  const float fy = DesignFy(GetRebarGrade(model));
+  const float fy = DesignFy(model.m_pCalPara, GetRebarGrade(model));
   double rho = GetMinSteelRatio(model);
   const BlockLists lists = ListsOf(combs, *this);
   for (int k = 0; k < 3; ++k) {
@@ -389,7 +389,7 @@ void CFeaPlate::CalcuReinforce_ACI(const CBaseModel& model, const CCombKindLists
   m_dShow[0] = m_dShow[1] = 0.0;
   const Section s = SectionOf(model, *this, face, false);
   const float grade = static_cast<float>(GetConcreteStrength(model));
-  const float fy = CharacteristicFy(GetRebarGrade(model));
+  const float fy = CharacteristicFy(model.m_pCalPara, GetRebarGrade(model));
   double rho = GetMinSteelRatio(model);
   const BlockLists lists = ListsOf(combs, *this);
   for (int k = 0; k < 3; ++k) {
@@ -446,7 +446,7 @@ void CFeaPlate::CalcuReinforce_EC2(const CBaseModel& model, const CCombKindLists
     GetDesignMoment(m, comb, face, lists.every->GetData(), static_cast<int>(lists.every->GetSize()));
     const double md = m * Gamma0(model);
     const double fck = GetConcreteStrength(model);
-    const float fyk = CharacteristicFy(GetRebarGrade(model));
+    const float fyk = CharacteristicFy(model.m_pCalPara, GetRebarGrade(model));
     const Ec2Out o = DesignEc2(s, static_cast<float>(fck), fyk, md, book, CalParaOf(model).EuroConcreteCoef);
     // EN 1992-1-1 9.3.1.1(1) → 9.2.1.1(1): max(0.26·fctm/fyk, 0.0013)·b·d; the user's ratio on b·h stays a
     // floor above it.
@@ -536,19 +536,19 @@ void CFeaPlate::CalcuReinforceOfBase(const CBaseModel& model, const CCombKindLis
     CalcuReinforceOfBase_EC2(model, combs, face, comb);
     return;
   }
-  const float fy = DesignFy(GetRebarGrade(model));
+  const float fy = DesignFy(model.m_pCalPara, GetRebarGrade(model));
   DesignBase(model, combs, *this, face, comb, true,
              [fy](const Section& s, float grade, int k, double m) { return DesignGb(s, grade, fy, m, k).area; });
 }
 
 void CFeaPlate::CalcuReinforceOfBase_ACI(const CBaseModel& model, const CCombKindLists& combs, int face, int comb) {
-  const float fy = CharacteristicFy(GetRebarGrade(model));
+  const float fy = CharacteristicFy(model.m_pCalPara, GetRebarGrade(model));
   DesignBase(model, combs, *this, face, comb, false,
              [fy](const Section& s, float grade, int, double m) { return DesignAci(s, grade, fy, m).area; });
 }
 
 void CFeaPlate::CalcuReinforceOfBase_EC2(const CBaseModel& model, const CCombKindLists& combs, int face, int comb) {
-  const float fyk = CharacteristicFy(GetRebarGrade(model));
+  const float fyk = CharacteristicFy(model.m_pCalPara, GetRebarGrade(model));
   const double acc = CalParaOf(model).EuroConcreteCoef;
   DesignBase(model, combs, *this, face, comb, false, [fyk, acc](const Section& s, float grade, int, double m) {
     return DesignEc2(s, grade, fyk, m, nullptr, acc).area;

@@ -6,8 +6,8 @@
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 
-// The bearing checks that read the current model's parameters; codes/BearingCapacity.cpp holds the
-// formulas that need nothing but their arguments.
+// The bearing checks that read a model's parameters (CheckBearing_GB50007 the current model's);
+// codes/BearingCapacity.cpp holds the formulas that need nothing but their arguments.
 
 int CheckBearing_GB50007(double p, double pmax, double R) {
   const CCalPara* para = CurOrMainCalParaPtr();
@@ -19,8 +19,7 @@ int CheckBearing_GB50007(double p, double pmax, double R) {
   return p <= R && pmax <= 1.2 * R ? 1 : 0;
 }
 
-void CalcuFaE_GB50011(double* faE, double fa, double fak) {
-  const CCalPara* para = CurOrMainCalParaPtr();
+void CalcuFaE_GB50011(const CCalPara* para, double* faE, double fa, double fak) {
   double zeta = para ? para->dKZCZLXS : 0.0;
   if (std::fabs(zeta) <= 1e-6) {
     // GB 50011-2010 Table 4.2.3 by fak.

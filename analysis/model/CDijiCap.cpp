@@ -37,12 +37,12 @@ void CDijiCap::CalcuByMethod(const CCalPara& p, double b, double l, double d, in
     case 5:
       // GB 50007-2011 5.2.4, GB 50011-2010 4.2.3.
       CalcuFa_GB50007(&fa, fk, p.gama, p.gama0, amb, amd, b, d);
-      CalcuFaE_GB50011(&faE, fa, fk);
+      CalcuFaE_GB50011(&p, &faE, fa, fk);
       break;
     case 1:
       // GB 50007-2011 5.2.5: the width and depth factor fields hold ck and φk.
       CalcuFaByShearIndex_GB50007(&fa, amb, amd, p.gama, p.gama0, b, d, p.gamare == 1.0 ? 1 : 0);
-      CalcuFaE_GB50011(&faE, fa, fk);
+      CalcuFaE_GB50011(&p, &faE, fa, fk);
       break;
     case 2:  // static load test
       fa = fk;
@@ -57,7 +57,7 @@ void CDijiCap::CalcuByMethod(const CCalPara& p, double b, double l, double d, in
     }
     case 4:  // depth reference 1.5 m
       CalcuFa_D15(&fa, fk, p.gama, p.gama0, amb, amd, b, d);
-      CalcuFaE_GB50011(&faE, fa, fk);
+      CalcuFaE_GB50011(&p, &faE, fa, fk);
       break;
     default:
       break;

@@ -1,4 +1,4 @@
-// The strengths and factors that read the current model's strength rows and combination lists.
+// The strengths that read a model's strength rows, and the factors that read the combination lists.
 #include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 
@@ -18,12 +18,12 @@ bool IsInCombKindList(const CArray<int, int>& list, int n) {
 
 }  // namespace
 
-void GetRebarFy_GB(const int* grade, float* extraA, float* fy, float* fyc, float* extraB) {
+void GetRebarFy_GB(const CCalPara* para, const int* grade, float* extraA, float* fy, float* fyc, float* extraB) {
   const int slot = RebarGradeSlot(grade ? *grade : 1);
   float libFy = 0.0f, a = 0.0f, b = 0.0f;
   steel_strength(&kRebarLibraryCode[slot], &libFy, &a, &b);
   float y = libFy, yc = libFy;
-  if (const CCalPara* para = CurOrMainCalParaPtr()) {
+  if (para != nullptr) {
     if (slot < 8) {
       y = para->dKL[slot];
       yc = para->dKY[slot];
@@ -40,16 +40,16 @@ void GetRebarFy_GB(const int* grade, float* extraA, float* fy, float* fyc, float
   if (extraB) *extraB = b;
 }
 
-float GetRebarDesignFy(int grade) {
+float GetRebarDesignFy(const CCalPara* para, int grade) {
   float fy = 0.0f;
-  GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(para, &grade, nullptr, &fy, nullptr, nullptr);
   return fy;
 }
 
-float GetRebarFyk(int grade, float* fyk, float* fykc) {
+float GetRebarFyk(const CCalPara* para, int grade, float* fyk, float* fykc) {
   const int slot = RebarGradeSlot(grade);
   float t = kRebarDefaultFyk[slot], c = kRebarDefaultFyk[slot];
-  if (const CCalPara* para = CurOrMainCalParaPtr()) {
+  if (para != nullptr) {
     t = para->dKL_k[slot];
     c = para->dKY_k[slot];
   }

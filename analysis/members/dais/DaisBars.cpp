@@ -192,7 +192,7 @@ int GoverningSecM(const Set* s, bool alongX, double as0) {
 
 double CalcuRhoMin_EC2(const CCalPara& p) {
   float fyk = 235, fykc = 0;
-  GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
+  GetRebarFyk(&p, p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
   return std::max(static_cast<double>(p.MINGJ[CCalPara::kDAIS]),
                   DujiMinRatio_EC2(p.ConcreteStrength(CCalPara::kDAIS), fyk));
 }

@@ -251,7 +251,7 @@ void CDais::DesignSectBending_GB(const CBaseModel& model, const CCombKindLists& 
   if (res == nullptr) return;
   const double g0 = GetCombImportanceFactor(model, comb);
   const int grade = CalParaOf(model).nSteelLevel[CCalPara::kDAIS];
-  const double fy = GetRebarDesignFy(grade), gamma = SteelFactor(combs, comb, grade);
+  const double fy = GetRebarDesignFy(model.m_pCalPara, grade), gamma = SteelFactor(combs, comb, grade);
   const double rhoP = CalParaOf(model).MINGJ[CCalPara::kDAIS];
   int k = 0;
   for (int i = 0; i < n; ++i) {
@@ -310,7 +310,7 @@ void TwoPileBending(const CBaseModel& model, double M, int seismic, int deep, do
         fl0 = static_cast<float>(l0);
   float grade = static_cast<float>(Grade(model));
   const int steel = CalParaOf(model).nSteelLevel[CCalPara::kDAIS];
-  float fy = GetRebarDesignFy(steel), fy2 = fy;
+  float fy = GetRebarDesignFy(model.m_pCalPara, steel), fy2 = fy;
   float m = static_cast<float>(std::max(M, 0.0));
   int seis = 5, kind = seismic, beam = 0, one = 1, zero = 0, deepFlag = deep;
   float z[51] = {}, out[51] = {};
@@ -348,7 +348,7 @@ void TwoPileBending(const CBaseModel& model, double M, int seismic, int deep, do
 double TwoPileShearR(const CBaseModel& model, const CCombKindLists& combs, int comb, int k, double lambda, double n,
                      double b, double h0, double Asv, double Ash) {
   const double ft = Ft(model), s = CalParaOf(model).m_nFBeamSteelSpace;
-  const double fyv = GetRebarDesignFy(CalParaOf(model).nGJLevel[CCalPara::kDAIS]);
+  const double fyv = GetRebarDesignFy(model.m_pCalPara, CalParaOf(model).nGJLevel[CCalPara::kDAIS]);
   const bool seismic = IsSeismicComb(combs, comb) != 0, rf = IsRenfangComb(combs, comb) != 0;
   const double gc = rf ? (Grade(model) > 59 ? 1.12 : 1.2) : 1.0;
   const double gs = rf ? SteelFactor(combs, comb, CalParaOf(model).nGJLevel[CCalPara::kDAIS]) : 1.0;
@@ -375,7 +375,7 @@ void CDais::DesignTwoPileBeam_GB(const CBaseModel& model, const CCombKindLists& 
   const int k = TwoPileClass(model, *this, l0h);
   const int seismic = IsRenfangComb(combs, comb) ? 2 : IsSeismicComb(combs, comb) ? 1 : 0;
   const double s = CalParaOf(model).m_nFBeamSteelSpace;
-  const double fyv = GetRebarDesignFy(CalParaOf(model).nGJLevel[CCalPara::kDAIS]);
+  const double fyv = GetRebarDesignFy(model.m_pCalPara, CalParaOf(model).nGJLevel[CCalPara::kDAIS]);
   int rec = 0;
   for (int i = 0; i < n; ++i) {
     const DaisTwoPileSect& sec = sects[i];

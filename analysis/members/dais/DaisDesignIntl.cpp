@@ -225,16 +225,16 @@ CDaisSectEU* IntlDaisEU(const CDais& d) { return dynamic_cast<CDaisSectEU*>(d.m_
 CDaisSectUS* IntlDaisUS(const CDais& d) { return dynamic_cast<CDaisSectUS*>(d.m_pSectUS); }
 double IntlDaisFck(const CBaseModel& model) { return IntlDaisPara(model).ConcreteStrength(CCalPara::kDAIS); }
 double IntlDaisAs(const CBaseModel& model) { return IntlDaisPara(model).nBHC[CCalPara::kDAIS] + 10.0; }
-double IntlDaisFyk(int grade) {
+double IntlDaisFyk(const CCalPara* para, int grade) {
   float fyk = 235, fykc = 0;
-  GetRebarFyk(grade, &fyk, &fykc);
+  GetRebarFyk(para, grade, &fyk, &fykc);
   return fyk;
 }
 double IntlDaisMainFyk(const CBaseModel& model) {
-  return IntlDaisFyk(IntlDaisPara(model).nSteelLevel[CCalPara::kDAIS]);
+  return IntlDaisFyk(model.m_pCalPara, IntlDaisPara(model).nSteelLevel[CCalPara::kDAIS]);
 }
 double IntlDaisStirrupFyk(const CBaseModel& model) {
-  return IntlDaisFyk(IntlDaisPara(model).nGJLevel[CCalPara::kDAIS]);
+  return IntlDaisFyk(model.m_pCalPara, IntlDaisPara(model).nGJLevel[CCalPara::kDAIS]);
 }
 double IntlDaisUserRho(const CBaseModel& model) { return IntlDaisPara(model).MINGJ[CCalPara::kDAIS]; }
 double IntlDaisRaise(const CBaseModel& model, double rho) {

@@ -529,7 +529,7 @@ void CDais::DesignTriangleBending_GB(const CBaseModel& model, const CCombKindLis
   const CCalPara& p = *model.m_pCalPara;
   const double g0 = GetCombImportanceFactor(model, comb);
   const int grade = p.nSteelLevel[CCalPara::kDAIS];
-  const double fy = GetRebarDesignFy(grade);
+  const double fy = GetRebarDesignFy(&p, grade);
   double gamma = 1.0;
   if (IsSeismicComb(combs, comb)) gamma = 1.3333333333;
   for (int i = 0; i < n && i < m_pSect->m_SecM.GetSize(); ++i) {

@@ -294,7 +294,7 @@ void CDiliang::DesignBending(const CBaseModel& model, const CCombKindLists& comb
     in.botB = static_cast<float>(def.m_nBf), in.botT = (def.m_nHf1 + def.m_nHf2) * 0.5f;
   }
   in.as = static_cast<float>(para.nBHC[mk] + 10);
-  in.fy = GetRebarDesignFy(para.nSteelLevel[mk]);
+  in.fy = GetRebarDesignFy(model.m_pCalPara, para.nSteelLevel[mk]);
   in.length = static_cast<float>(GetDesignLength(model));
   in.grade = static_cast<float>(para.nBetonLevel[mk]);
   in.seismicGrade = para.nBeamGuJinEQK;
@@ -355,8 +355,8 @@ void CDiliang::DesignShear(const CBaseModel& model, const CCombKindLists& combs)
   in.h = static_cast<float>(def.m_nH);
   in.as = static_cast<float>(para.nBHC[mk] + 10);
   const double h0 = def.m_nH - in.as;
-  in.fy = GetRebarDesignFy(para.nSteelLevel[mk]);
-  in.fyv = GetRebarDesignFy(para.nGJLevel[mk]);
+  in.fy = GetRebarDesignFy(model.m_pCalPara, para.nSteelLevel[mk]);
+  in.fyv = GetRebarDesignFy(model.m_pCalPara, para.nGJLevel[mk]);
   in.length = static_cast<float>(GetDesignLength(model));
   in.grade = static_cast<float>(para.nBetonLevel[mk]);
   in.seismicGrade = para.nBeamGuJinEQK;
@@ -434,7 +434,7 @@ void CDiliang::DesignFlangeBending(const CBaseModel& model, const CCombKindLists
   in.b = 1000.0f;
   in.h = static_cast<float>(def.m_nHf1);
   in.as = static_cast<float>(para.nBHC[mk] + 10);
-  in.fy = GetRebarDesignFy(para.nSteelLevel[mk]);
+  in.fy = GetRebarDesignFy(model.m_pCalPara, para.nSteelLevel[mk]);
   in.length = def.m_nBf / 2.0f;
   in.grade = static_cast<float>(para.nBetonLevel[mk]);
   in.seismicGrade = para.nBeamGuJinEQK;

@@ -19,9 +19,9 @@ namespace {
 
 constexpr int kMk = CCalPara::kFBEAM;
 
-float Fyk(int grade, bool second) {
+float Fyk(const CCalPara& p, int grade, bool second) {
   float a = 0.0f, b = 0.0f;
-  GetRebarFyk(grade, &a, &b);
+  GetRebarFyk(&p, grade, &a, &b);
   return second ? b : a;
 }
 
@@ -178,7 +178,7 @@ static void DesignBendingAci(const CBaseModel& model, const CArray<int, int>& ba
   const CDiliangDef& def = beam.GetDef(model);
   const Section sec = WebSection(def);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
-  const float fy = Fyk(p.nSteelLevel[kMk], false);
+  const float fy = Fyk(p, p.nSteelLevel[kMk], false);
   const double rhoMin = p.MINGJ[kMk];
   if (basic.GetSize() == 0) return;
   double env[9];
@@ -207,7 +207,7 @@ void CDiliang::DesignShear_ACI(const CBaseModel& model, const CCombKindLists& co
   const CArray<int, int>& basic = combs.BasicCombs;
   if (basic.GetSize() == 0) return;
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
-  const float fy = Fyk(p.nSteelLevel[kMk], false), fyt = Fyk(p.nGJLevel[kMk], false);
+  const float fy = Fyk(p, p.nSteelLevel[kMk], false), fyt = Fyk(p, p.nGJLevel[kMk], false);
   const double h0 = def.m_nH - a;
   for (CDiliangSect* s : m_pSect) s->m_nCombV = s->m_nExt2 = basic[0];
   double V[9], T[9];
@@ -259,7 +259,7 @@ void CDiliang::DesignFlangeBending_ACI(const CBaseModel& model, const CCombKindL
   const CCalPara& p = CalParaOf(model);
   const Section sec = FlangeStrip(GetDef(model));
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
-  const float fy = Fyk(p.nSteelLevel[kMk], false);
+  const float fy = Fyk(p, p.nSteelLevel[kMk], false);
   DesignFlanges(model, combs.BasicCombs, *this, [&](double root) {
     FlangeBend b;
     b.M = std::max(root, 1e-6);
@@ -315,7 +315,7 @@ static void DesignBendingEc2(const CBaseModel& model, const CArray<int, int>& ba
   const CDiliangDef& def = beam.GetDef(model);
   const Section sec = WebSection(def);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.ConcreteStrength(kMk));
-  const float fyk = Fyk(p.nSteelLevel[kMk], false);
+  const float fyk = Fyk(p, p.nSteelLevel[kMk], false);
   if (basic.GetSize() == 0) return;
   double env[9];
   int comb[9];
@@ -340,7 +340,7 @@ void CDiliang::DesignShear_EC2(const CBaseModel& model, const CCombKindLists& co
   const CCalPara& p = CalParaOf(model);
   const CDiliangDef& def = GetDef(model);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.ConcreteStrength(kMk));
-  const float fyk = Fyk(p.nSteelLevel[kMk], false), fyw = Fyk(p.nGJLevel[kMk], true);
+  const float fyk = Fyk(p, p.nSteelLevel[kMk], false), fyw = Fyk(p, p.nGJLevel[kMk], true);
   const double h0 = def.m_nH - a, bh0 = def.m_nB * h0;
   const CCombKindLists& k = combs;
   if (k.BasicNonSeismicCombs.GetSize() > 0)
@@ -419,7 +419,7 @@ void CDiliang::DesignFlangeBending_EC2(const CBaseModel& model, const CCombKindL
   const CDiliangDef& def = GetDef(model);
   const Section sec = FlangeStrip(def);
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fck = static_cast<float>(p.ConcreteStrength(kMk));
-  const float fyk = Fyk(p.nSteelLevel[kMk], false);
+  const float fyk = Fyk(p, p.nSteelLevel[kMk], false);
   DesignFlanges(model, combs.BasicCombs, *this, [&](double root) {
     FlangeBend b;
     b.M = root * p.Safety;

@@ -26,7 +26,7 @@ namespace {
 
 float Fyk(const CBaseModel& model) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(CalParaOf(model).nSteelLevel[0], &fyk, &fykc);
+  GetRebarFyk(model.m_pCalPara, CalParaOf(model).nSteelLevel[0], &fyk, &fykc);
   return fyk;
 }
 

@@ -309,7 +309,7 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const
   const double gamma = GetCombImportanceFactor(model, comb);
   float fy = 0;
   const int grade = para.nSteelLevel[0];
-  GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(model.m_pCalPara, &grade, nullptr, &fy, nullptr, nullptr);
   // Waterproof-slab moments per metre: the largest (or per step) and the edge means.
   double m1 = 0, m2 = 0, h1 = 0, h2 = 0;
   GetFsbMoment(model, fsb, comb, m1, m2, h1, h2);

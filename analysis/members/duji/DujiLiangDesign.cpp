@@ -90,9 +90,9 @@ int DujiLiangCombClass(const CCombKindLists& combs, int comb) {
 double DujiLiangMoment(const DujiLiangCalc& c, int i) { return i == 0 ? c.dM1 : i == 1 ? c.dMMid : c.dM2; }
 double DujiLiangShear(const DujiLiangCalc& c, int i) { return i == 0 ? c.dV1 : i == 1 ? c.dVMid : c.dV2; }
 
-float DujiLiangFyk(int grade) {
+float DujiLiangFyk(const CCalPara* para, int grade) {
   float fyk = 235.0f, fykc = 235.0f;
-  GetRebarFyk(grade, &fyk, &fykc);
+  GetRebarFyk(para, grade, &fyk, &fykc);
   return fyk;
 }
 
@@ -375,7 +375,7 @@ void CDujiLiang::DesignBend(const CBaseModel& model, const CCombKindLists& combs
   const int cls = DujiLiangCombClass(combs, comb);
   if (edition != 1 && cls < 0) return;
   const float gamma = edition == 0 && cls == 0 ? CalParaOf(model).Safety : 1.0f;
-  const float fyk = edition != 0 ? DujiLiangFyk(f.steel) : 0.0f;
+  const float fyk = edition != 0 ? DujiLiangFyk(model.m_pCalPara, f.steel) : 0.0f;
   double rhoMinEc2 = f.rhoMin;
   if (edition == 1)
     rhoMinEc2 = std::max<double>(f.rhoMin, std::max(0.078 * std::pow(f.grade, 2.0 / 3.0) / fyk, 0.0013));
@@ -388,7 +388,7 @@ void CDujiLiang::DesignBend(const CBaseModel& model, const CCombKindLists& combs
     if (edition == 0) {
       GbBendingIn in;
       in.b = f.b, in.h = f.h, in.as = f.as, in.length = f.l0, in.grade = f.grade;
-      in.fy = GetRebarDesignFy(f.steel);
+      in.fy = GetRebarDesignFy(model.m_pCalPara, f.steel);
       in.M = md;
       in.kind = cls;
       const GbBendingOut o = CallBeamBending(in);
@@ -449,8 +449,8 @@ void CDujiLiang::DesignShear(const CBaseModel& model, const CCombKindLists& comb
       x.F(10, 1.0f);
       x.F(11, f.l0);
       x.F(12, f.grade);
-      x.F(13, GetRebarDesignFy(f.stirrup));
-      x.F(14, GetRebarDesignFy(f.steel));
+      x.F(13, GetRebarDesignFy(model.m_pCalPara, f.stirrup));
+      x.F(14, GetRebarDesignFy(model.m_pCalPara, f.steel));
       x.F(15, f.s);
       x.I(16, 5);
       x.I(17, cls);
@@ -493,8 +493,8 @@ void CDujiLiang::DesignShear(const CBaseModel& model, const CCombKindLists& comb
       x.F(6, f.as);
       x.F(7, f.s);
       x.F(8, f.grade);
-      x.F(9, DujiLiangFyk(f.stirrup));
-      x.F(10, DujiLiangFyk(f.steel));
+      x.F(9, DujiLiangFyk(model.m_pCalPara, f.stirrup));
+      x.F(10, DujiLiangFyk(model.m_pCalPara, f.steel));
       x.F(11, vd);
       x.I(14, IsLoadedSeismicComb(model, combs, comb));
       void* p[31];
@@ -517,8 +517,8 @@ void CDujiLiang::DesignShear(const CBaseModel& model, const CCombKindLists& comb
       x.F(6, f.as);
       x.F(7, f.s);
       x.F(8, f.grade);
-      x.F(9, DujiLiangFyk(f.stirrup));
-      x.F(10, DujiLiangFyk(f.steel));
+      x.F(9, DujiLiangFyk(model.m_pCalPara, f.stirrup));
+      x.F(10, DujiLiangFyk(model.m_pCalPara, f.steel));
       x.F(11, vd);
       x.F(15, 45.0f);
       x.F(16, 1.0f);

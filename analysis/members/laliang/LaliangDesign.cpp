@@ -101,10 +101,10 @@ Inputs GetInputs(const CBaseModel& model, const CLaliang& t) {
   in.rhoMin = p.MINGJ[k];
   in.safety = p.Safety;
   in.eqk = p.nBeamGuJinEQK;
-  in.fy = GetRebarDesignFy(p.nSteelLevel[k]);
-  in.fyv = GetRebarDesignFy(p.nGJLevel[k]);
-  GetRebarFyk(p.nSteelLevel[k], &in.fyk, nullptr);
-  GetRebarFyk(p.nGJLevel[k], &in.fyvk, nullptr);
+  in.fy = GetRebarDesignFy(model.m_pCalPara, p.nSteelLevel[k]);
+  in.fyv = GetRebarDesignFy(model.m_pCalPara, p.nGJLevel[k]);
+  GetRebarFyk(model.m_pCalPara, p.nSteelLevel[k], &in.fyk, nullptr);
+  GetRebarFyk(model.m_pCalPara, p.nGJLevel[k], &in.fyvk, nullptr);
   return in;
 }
 

@@ -288,7 +288,7 @@ void CPunchMemberEUDais::CheckPunch(const PunchInput& ctx) {
   if (drawnIn) w.dDirA[0] = 2 * d / punchgeo::DrawnInRaise(sect, w.pSectSideOff, c.m_dAng, w.dDirA, d);
   const double fck = GetConcreteStrength(ctx.model);
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(GetSteelGrade(ctx.model), &fyk, &fykc);
+  GetRebarFyk(ctx.model.m_pCalPara, GetSteelGrade(ctx.model), &fyk, &fykc);
   double rx = CalcuPunchRhoL_EC2(fck, fyk), ry = rx, qx = 0, qy = 0;
   if (c.GetMaxRebarRatio(qx, qy)) rx = std::min(qx, 0.02), ry = std::min(qy, 0.02);
   const double a = w.dDirA[0] > 1e-6 ? w.dDirA[0] : 2 * d;

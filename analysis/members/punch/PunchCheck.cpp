@@ -1380,7 +1380,7 @@ void CalcuPunchRebar_GB(const PunchInput& ctx, CPunchMember& body) {
   float grade = static_cast<float>(body.GetConcreteGrade(ctx.model));
   int rebar = para != nullptr ? para->nGJLevel[1] : 1;
   float fyv = 0.0f, e1 = 0.0f, e2 = 0.0f, e3 = 0.0f;
-  GetRebarFy_GB(&rebar, &e1, &fyv, &e2, &e3);
+  GetRebarFy_GB(para, &rebar, &e1, &fyv, &e2, &e3);
   int two = 2;
   w.fAsv = 0.0f;
   const CLoadCombArray& combs = m->m_aLoadComb;

@@ -605,7 +605,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   double vRd = 0.0, phiVc = 0.0, L = w.dUm, D = w.dUm * d;
   if (ec2) {
     float fyk = 0.0f, fykc = 0.0f;
-    GetRebarFyk(body.GetSteelGrade(ctx.model), &fyk, &fykc);
+    GetRebarFyk(ctx.model.m_pCalPara, body.GetSteelGrade(ctx.model), &fyk, &fykc);
     const double rho = CalcuPunchRhoL_EC2(fck, fyk > 0 ? fyk : 235.0);
     // A cap analysed by plates takes the raise of its rigid check, side by side; a raft the largest a.
     double f = 1.0;
@@ -838,7 +838,7 @@ void CheckPileByEdition(const PunchInput& ctx, CPunchMember& body, PunchEdition 
   double R = 0.0;
   if (ec2) {
     float fyk = 0.0f, fykc = 0.0f;
-    GetRebarFyk(body.GetSteelGrade(ctx.model), &fyk, &fykc);
+    GetRebarFyk(ctx.model.m_pCalPara, body.GetSteelGrade(ctx.model), &fyk, &fykc);
     double amax = -DBL_MAX;
     for (int j = 1; j <= 4; ++j) amax = std::max(amax, w.dDirA[j]);
     w.dDirA[0] = amax;

@@ -648,7 +648,7 @@ double CPunchMemberEUDuji::StepEdgeDistance(const PunchInput& ctx) const {
 void CPunchMemberEUDuji::SteelRatios(const CBaseModel& model, double& rx, double& ry) const {
   const double fck = GetConcreteStrength(model);
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(GetSteelGrade(model), &fyk, &fykc);
+  GetRebarFyk(model.m_pCalPara, GetSteelGrade(model), &fyk, &fykc);
   const double rmin = CalcuPunchRhoL_EC2(fck, fyk);
   rx = ry = rmin;
   if (const CDujiSectEU* s = punchfooting::Footing(model, m_nDuji).m_pSectEU) {

@@ -99,11 +99,11 @@ void CRaft::CalcuDijiCap(const CBaseModel& model) {
   switch (p.istander) {
     case 0:  // GB 50007-2011 5.2.4
       CalcuFa_GB50007(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
-      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      CalcuFaE_GB50011(&p, &cap.faE, cap.fa, cap.fk);
       break;
     case 1:  // GB 50007-2011 5.2.5: the width and depth factor fields hold ck and φk
       CalcuFaByShearIndex_GB50007(&cap.fa, cap.amb, cap.amd, p.gama, p.gama0, b, d, p.gamare == 1.0 ? 1 : 0);
-      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      CalcuFaE_GB50011(&p, &cap.faE, cap.fa, cap.fk);
       break;
     case 2:  // static load test
       cap.fa = cap.fk;
@@ -118,7 +118,7 @@ void CRaft::CalcuDijiCap(const CBaseModel& model) {
     }
     case 4:  // depth reference 1.5 m
       CalcuFa_D15(&cap.fa, cap.fk, p.gama, p.gama0, cap.amb, cap.amd, b, d);
-      CalcuFaE_GB50011(&cap.faE, cap.fa, cap.fk);
+      CalcuFaE_GB50011(&p, &cap.faE, cap.fa, cap.fk);
       break;
     default:
       break;

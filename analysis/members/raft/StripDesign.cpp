@@ -225,7 +225,7 @@ struct FaceJob {
 // Characteristic strength of the raft's bars.
 float RaftFyk(const CCalPara& p) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(p.nSteelLevel[CCalPara::kRAFT], &fyk, &fykc);
+  GetRebarFyk(&p, p.nSteelLevel[CCalPara::kRAFT], &fyk, &fykc);
   return fyk;
 }
 
@@ -276,7 +276,7 @@ void RunFaceJob(const StripModels& sm, const CCombKindLists& combs, FaceJob& job
     in.fy = RaftFyk(*p);
   } else {
     float fy = 0, fyc = 0;
-    GetRebarFy_GB(&grade, nullptr, &fy, &fyc, nullptr);
+    GetRebarFy_GB(p, &grade, nullptr, &fy, &fyc, nullptr);
     in.fy = fy;
     in.fy12 = job.fyPrimeAt12 != 0 ? fyc : fy;
   }

@@ -53,7 +53,7 @@ double StripH0(const CBaseModel& m, const CTiaojiDef& d) { return d.h - (DesignP
 
 float StripFyk(const CBaseModel& m) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(DesignPara(m).nSteelLevel[CCalPara::kTJ], &fyk, &fykc);
+  GetRebarFyk(m.m_pCalPara, DesignPara(m).nSteelLevel[CCalPara::kTJ], &fyk, &fykc);
   return fyk;
 }
 
@@ -319,7 +319,7 @@ void CTiaoji::DesignMoment(const CBaseModel& model, const CCombKindLists& combs,
     gamma = RenfangSteelFactor(grade);
   const int edition = TiaojiEdition(model);
   const double g = edition == 0 ? StripImportance(model, comb, *r) : 1.0;
-  const double fy = GetRebarDesignFy(grade);
+  const double fy = GetRebarDesignFy(model.m_pCalPara, grade);
   for (int i = 0; i < nsec && i < 2; ++i) {
     const TiaojiSection& s = secs[i];
     const double m = SumCellMoment(cells, under[i]) * g;

@@ -89,7 +89,7 @@ double DaisEc2RhoMinOf(double fck, double fyk) {
 
 double DaisEc2RhoMin(double fck, int steelGrade) {
   float fyk = 500, fykc = 0;
-  GetRebarFyk(steelGrade, &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), steelGrade, &fyk, &fykc);
   return DaisEc2RhoMinOf(fck, fyk);
 }
 

@@ -478,7 +478,7 @@ DaisTwoPileBeam DaisTwoPileBeamOf(const CDais& cap) {
   b.shearForm = b.ratio > 4.999 || (b.method != 0 && b.method != 1) ? 0 : b.method == 0 ? 1 : 2;
   b.s = p.m_nFBeamSteelSpace;
   b.ft = GetConcreteFt(DaisRptGrade());
-  b.fyv = GetRebarDesignFy(p.nGJLevel[CCalPara::kDAIS]);
+  b.fyv = GetRebarDesignFy(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS]);
   return b;
 }
 

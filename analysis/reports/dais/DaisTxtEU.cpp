@@ -47,8 +47,8 @@ void DaisEuBasicInfo(FILE* f, const CDais& cap, bool en) {
   else
     WriteDaisBasicItems(f, cap);
   float fyk = 0, fykc = 0, fyvk = 0;
-  GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
-  GetRebarFyk(p.nGJLevel[CCalPara::kDAIS], &fyvk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS], &fyvk, &fykc);
   const int w = en ? 50 : 30;
   const auto item = [&](const char* cn, const char* english, const std::string& value, int vw) {
     WriteReportLine(f, PadRight(en ? english : cn, w) + PadRight(value, vw));

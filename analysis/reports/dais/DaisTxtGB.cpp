@@ -96,8 +96,8 @@ void CDaisTxt::WriteBasicInfo(FILE* f, const CDais& cap) {
   WriteDaisBasicItems(f, cap);
   const int steel = p.nSteelLevel[CCalPara::kDAIS], grade = p.nBetonLevel[CCalPara::kDAIS];
   DaisGbItem(f, "15. 混凝土强度等级", ReportFormat("RC=%d", grade));
-  DaisGbItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(steel)));
-  DaisGbItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(p.nGJLevel[CCalPara::kDAIS])));
+  DaisGbItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), steel)));
+  DaisGbItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS])));
   DaisGbItem(f, "18. 结构重要性系数", ReportFormat("%.2f", p.Safety));
   DaisGbItem(f, "19. 抗震承载力调整系数γRE", "受弯 0.75", 30);
   for (const char* v : {"受剪 0.85", "冲切 0.85", "局部受压 1.0"}) DaisGbItem(f, "", v, 30);

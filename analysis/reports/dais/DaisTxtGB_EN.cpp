@@ -104,8 +104,8 @@ void CDaisTxt_EN::WriteBasicInfo(FILE* f, const CDais& cap) {
   const CCalPara& p = CurCalPara();
   WriteDaisBasicItems_EN(f, cap, 45, 30, "11. Pile Length (m)");
   DaisEnItem(f, "15. Concrete Grade", ReportFormat("RC=%d", p.nBetonLevel[CCalPara::kDAIS]));
-  DaisEnItem(f, "16. Reinforcement Strength(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(p.nSteelLevel[CCalPara::kDAIS])));
-  DaisEnItem(f, "17. Stirrup Strength(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(p.nGJLevel[CCalPara::kDAIS])));
+  DaisEnItem(f, "16. Reinforcement Strength(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kDAIS])));
+  DaisEnItem(f, "17. Stirrup Strength(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS])));
   DaisEnItem(f, "18. Coefficient of structural importance", ReportFormat("%.2f", p.Safety));
   std::fputc('\n', f);
 }

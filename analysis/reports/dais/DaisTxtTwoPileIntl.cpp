@@ -26,7 +26,7 @@ std::string TpN(const char* format, double v) { return ReportFormat(format, v); 
 // EC2 design strength of a rebar grade: 350, 435 and 520 for fyk 400, 500 and 600, else fyk / 1.15.
 float TpFyd(int grade) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(grade, &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
   if (std::fabs(fyk - 400.0f) < 1e-6f) return 350.0f;
   if (std::fabs(fyk - 500.0f) < 1e-6f) return 435.0f;
   if (std::fabs(fyk - 600.0f) < 1e-6f) return 520.0f;
@@ -35,7 +35,7 @@ float TpFyd(int grade) {
 
 float TpFyk(int grade) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(grade, &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
   return fyk;
 }
 

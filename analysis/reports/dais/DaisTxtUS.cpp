@@ -81,8 +81,8 @@ void DaisUsBasicInfo(FILE* f, const CDais& cap, bool en) {
   else
     WriteDaisBasicItems(f, cap);
   float fy = 0, fyc = 0, fyv = 0;
-  GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fy, &fyc);
-  GetRebarFyk(p.nGJLevel[CCalPara::kDAIS], &fyv, &fyc);
+  GetRebarFyk(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kDAIS], &fy, &fyc);
+  GetRebarFyk(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS], &fyv, &fyc);
   const int w = en ? 45 : 30;
   const auto item = [&](const char* cn, const char* english, const std::string& value, int vw) {
     WriteReportLine(f, PadRight(en ? english : cn, w) + PadRight(value, en ? 20 : vw));

@@ -21,6 +21,7 @@
 #include "model/CResult.h"
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
+#include "model/CurCalPara.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
@@ -310,13 +311,13 @@ void CommonBaseItems(FILE* f, const CDiliang& beam, const CDiliangDef& def) {
 
 float FyOf(int grade) {
   float fy = 0.0f;
-  GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(CurOrMainCalParaPtr(), &grade, nullptr, &fy, nullptr, nullptr);
   return fy;
 }
 
 float FykOf(int grade) {
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(grade, &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
   return fyk;
 }
 

@@ -13,6 +13,7 @@
 #include "reports/diliang/CDiliangTxt.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/CalcBookXml.h"
@@ -101,7 +102,7 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBookBody(CalcBookXml* book, const CDilian
   x.b = static_cast<float>(def.m_nB), x.h = static_cast<float>(def.m_nH);
   x.a = static_cast<float>(p.nBHC[kBookMaterial] + 10), x.fck = static_cast<float>(p.ConcreteStrength(kBookMaterial));
   float fyk = 0.0f, fyw = 0.0f, second = 0.0f;
-  GetRebarFyk(p.nSteelLevel[kBookMaterial], &fyk, &second);
+  GetRebarFyk(CurOrMainCalParaPtr(), p.nSteelLevel[kBookMaterial], &fyk, &second);
   x.fyk = fyk;
   const int n = beam->m_nIndex + 1;
   for (int z = 0; z < 3; ++z) {
@@ -114,7 +115,7 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBookBody(CalcBookXml* book, const CDilian
     BookEntry(*book, ReportFormat("Beam-N%d-Down(Section-%d,LoadCom-%d)", n, bottom[z] + 1, s.m_nCombBtm + 1));
     BendingEntry(*book, x, s.m_fMBtm);
   }
-  GetRebarFyk(p.nGJLevel[kBookMaterial], &second, &fyw);
+  GetRebarFyk(CurOrMainCalParaPtr(), p.nGJLevel[kBookMaterial], &second, &fyw);
   std::vector<int> shear = {endV};
   if (p.nBeamGuJinEQK != 5) shear.push_back(midV);
   for (int k : shear) {

@@ -89,7 +89,7 @@ DujiInfo DujiInfoOf(const CDuji& footing) {
   d.strength = p.ConcreteStrength(CCalPara::kDJ);
   d.steelGrade = p.nSteelLevel[CCalPara::kDJ];
   float fy = 0;
-  GetRebarFy_GB(&d.steelGrade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(CurOrMainCalParaPtr(), &d.steelGrade, nullptr, &fy, nullptr, nullptr);
   d.fy = fy;
   d.importance = p.Safety;
   // GB 50038-2005 4.2.3: γd of the bars by grade, of the concrete by strength class.
@@ -550,7 +550,7 @@ double DujiEcK(double d) { return d > 0 ? std::min(1.0 + std::sqrt(200.0 / d), 2
 
 double DujiEcRhoMin() {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(CurCalPara().nSteelLevel[CCalPara::kDJ], &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), CurCalPara().nSteelLevel[CCalPara::kDJ], &fyk, &fykc);
   return std::max(fyk > 0 ? 0.078 * std::pow(DujiFck(), 2.0 / 3.0) / fyk : 0.0, 0.0013);
 }
 

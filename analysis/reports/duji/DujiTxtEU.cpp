@@ -99,7 +99,7 @@ void WriteDujiBasicInfoIntl(FILE* f, const CDuji& footing, int edition) {
     item("  11. 混凝土抗压强度(N/mm2)", "fc'=" + ReportNumberAsTyped(d.strength, 0));
   }
   float fyk = 0, fykc = 0;
-  GetRebarFyk(d.steelGrade, &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), d.steelGrade, &fyk, &fykc);
   item("  12. 主筋强度(N/mm2)", ReportFormat(edition == 1 ? "fyk=%.0f" : "fy=%.0f", static_cast<double>(fyk)));
   std::fputc('\n', f);
 }
@@ -245,7 +245,7 @@ void CDujiTxtEU_EN::WriteDujiBasicInfoEU_EN(FILE* f, const CDuji& footing) {
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
   item("  11. Strength grade of concrete", "fck=" + ReportNumberAsTyped(d.strength, 1));
   float fyk = 0, fykc = 0;
-  GetRebarFyk(d.steelGrade, &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), d.steelGrade, &fyk, &fykc);
   item("  12. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(fyk)));
   std::fputc('\n', f);
 }

@@ -118,7 +118,7 @@ void CDujiTxt::WriteDujiAllBasicInfo(FILE* f) {
   WriteSectionHeading(f, "一、基本信息(总）");
   float fy = 0;
   const int steel = p.nSteelLevel[CCalPara::kDJ];
-  GetRebarFy_GB(&steel, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(CurOrMainCalParaPtr(), &steel, nullptr, &fy, nullptr, nullptr);
   GbItem(f, "  1. 独基个数（非有限元）", ReportFormat("%d", CountNonFeaDuji(*g_pCurModel)));
   GbItem(f, "  2. 构件材料信息", "混凝土");
   GbItem(f, "  3. 保护层厚度(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDJ]));

@@ -186,7 +186,7 @@ void CDujiTxtUS_EN::WriteDujiBasicInfoUS_EN(FILE* f, const CDuji& footing) {
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
   item("  11. Concrete compressive strength(N/mm2)", "fc'=" + ReportNumberAsTyped(d.strength, 0));
   float fy = 0, fyc = 0;
-  GetRebarFyk(d.steelGrade, &fy, &fyc);
+  GetRebarFyk(CurOrMainCalParaPtr(), d.steelGrade, &fy, &fyc);
   item("  12. Main reinforcement strength(N/mm2)", ReportFormat("fy=%.0f", static_cast<double>(fy)));
   std::fputc('\n', f);
 }

@@ -10,6 +10,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/ReportTime.h"
+#include "model/CurCalPara.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
@@ -46,13 +47,13 @@ double LaliangCalcLength(const CLaliang& beam) {
 
 float LaliangFy(int grade) {
   float fy = 0.0f;
-  GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(CurOrMainCalParaPtr(), &grade, nullptr, &fy, nullptr, nullptr);
   return fy;
 }
 
 float LaliangFyk(int grade) {
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(grade, &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
   return fyk;
 }
 

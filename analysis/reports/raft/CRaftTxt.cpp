@@ -58,13 +58,13 @@ std::string FyText() {
   const CCalPara& p = CurCalPara();
   const int grade = p.nSteelLevel[kRaftMaterial];
   float fy = 0.0f;
-  GetRebarFy_GB(&grade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(CurOrMainCalParaPtr(), &grade, nullptr, &fy, nullptr, nullptr);
   return ReportFormat("%s(fy=%.0f MPa)", GradeName(grade).c_str(), double(fy));
 }
 
 double Fyk() {
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(CurCalPara().nSteelLevel[kRaftMaterial], &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), CurCalPara().nSteelLevel[kRaftMaterial], &fyk, &fykc);
   return fyk;
 }
 

@@ -693,7 +693,7 @@ bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, Punch
   int grade = para != nullptr ? para->nGJLevel[1] : 1;
   const int stirrupGrade = grade;
   float fy = 0.0f, e1 = 0.0f, e2 = 0.0f, e3 = 0.0f;
-  GetRebarFy_GB(&grade, &e1, &fy, &e2, &e3);
+  GetRebarFy_GB(CurOrMainCalParaPtr(), &grade, &e1, &fy, &e2, &e3);
   // Civil defence: GB 50038-2005 4.2.3 by the stirrup grade (ACI sheet), 1.2 on the Chinese sheet.
   const double renfang = aci ? GetCivilDefenceSteelFactor(stirrupGrade) : 1.2;
   double factor = 1.0;
@@ -1541,7 +1541,7 @@ PunchEc2Values PunchEc2ValuesOf(const CPunchMember& body, const CPunchWorkspace&
   v.k = RaftPunchEc2K(w.dH0);
   v.fck = body.GetConcreteStrength(*g_pCurModel);
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(body.GetSteelGrade(*g_pCurModel), &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), body.GetSteelGrade(*g_pCurModel), &fyk, &fykc);
   v.rho1 = RaftPunchEc2Rho1(v.fck, fyk);
   v.a = 2.0 * w.dH0;
   if (body.m_nKind == kPunchPile) {

@@ -143,7 +143,7 @@ std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& bod
     CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(CurPunchInput()), rec, g_PunchWorkspace, &beta, std::fabs(v.F));
   const double fck = body.GetConcreteStrength(*g_pCurModel);
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(body.GetSteelGrade(*g_pCurModel), &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), body.GetSteelGrade(*g_pCurModel), &fyk, &fykc);
   const bool faceHeads = shear && !pile;
   std::vector<PunchCell> cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
                                   {faceHeads ? "VEd" : "VEd2", 8, PunchNum("%.1f", v.F)},

@@ -443,7 +443,7 @@ double TbThinnest(const gePolygon2d& poly, double hmin) {
 
 double TbFyk() {
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(CurCalPara().nSteelLevel[CCalPara::kRAFT], &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), CurCalPara().nSteelLevel[CCalPara::kRAFT], &fyk, &fykc);
   return fyk;
 }
 

@@ -23,6 +23,7 @@
 #include "model/PlanQueries.h"
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
+#include "model/CurCalPara.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
@@ -64,10 +65,10 @@ std::string SteelGradeText() {
   GetRebarGradeNameA(grade, name);
   if (TiaojiEdition(*g_pCurModel) != 0) {
     float fyk = 0, fykc = 0;
-    GetRebarFyk(grade, &fyk, &fykc);
+    GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
     return ReportFormat("%s(fyk=%.0f MPa)", name.GetString(), static_cast<double>(fyk));
   }
-  return ReportFormat("%s(fy=%.0f MPa)", name.GetString(), static_cast<double>(GetRebarDesignFy(grade)));
+  return ReportFormat("%s(fy=%.0f MPa)", name.GetString(), static_cast<double>(GetRebarDesignFy(CurOrMainCalParaPtr(), grade)));
 }
 
 void BaseInfo(FILE* f, const CTiaoji& t, bool en) {

@@ -69,7 +69,7 @@ TEST_F(BearingFormulas, CorrectedCapacityByWidthAndDepth) {
   EXPECT_DOUBLE_EQ(CalcuFa_GB50007(&fa, 180, 19, 18, 0.3, 1.6, 4, 2), 1.0);
   EXPECT_NEAR(fa, 228.9, 1e-9);
   double faE = 0;
-  CalcuFaE_GB50011(&faE, fa, 180);
+  CalcuFaE_GB50011(&Para(), &faE, fa, 180);
   EXPECT_NEAR(faE, 297.57, 1e-9);
   // b 8 m counts as 6 m; d 0.3 m adds no depth term; b 2 m no width term.
   EXPECT_DOUBLE_EQ(CalcuFa_GB50007(&fa, 180, 19, 18, 0.3, 1.6, 8, 0.3), 3.0);
@@ -147,7 +147,7 @@ TEST_F(BearingFormulas, SeismicCapacityByFak) {
                         Case{0, 300, 1.5}, Case{1.2, 99, 1.2}, Case{1.2, 400, 1.2}}) {
     Para().dKZCZLXS = c.zeta;
     double faE = 0;
-    CalcuFaE_GB50011(&faE, 200, c.fak);
+    CalcuFaE_GB50011(&Para(), &faE, 200, c.fak);
     EXPECT_NEAR(faE, 200 * c.factor, 1e-9) << c.zeta << " " << c.fak;
   }
 }

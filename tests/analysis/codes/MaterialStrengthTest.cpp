@@ -37,12 +37,12 @@ TEST_F(MaterialStrength, RebarStrengthsComeFromTheParameterRows) {
                         Case{6, 360, 400}, Case{9, 400, 400}, Case{10, 500, 500}, Case{11, 600, 600}, Case{12, 280, 280},
                         Case{13, 420, 420}, Case{14, 520, 520}, Case{0, 210, 235}, Case{15, 210, 235}, Case{-3, 210, 235}}) {
     float a = -1, fy = 0, fyc = 0, b = -1;
-    GetRebarFy_GB(&c.grade, &a, &fy, &fyc, &b);
+    GetRebarFy_GB(&Para(), &c.grade, &a, &fy, &fyc, &b);
     EXPECT_FLOAT_EQ(fy, c.fy) << c.grade;
     EXPECT_FLOAT_EQ(fyc, c.fy) << c.grade;
-    EXPECT_FLOAT_EQ(GetRebarDesignFy(c.grade), c.fy) << c.grade;
+    EXPECT_FLOAT_EQ(GetRebarDesignFy(&Para(), c.grade), c.fy) << c.grade;
     float t = 0, k = 0;
-    EXPECT_FLOAT_EQ(GetRebarFyk(c.grade, &t, &k), c.fyk) << c.grade;
+    EXPECT_FLOAT_EQ(GetRebarFyk(&Para(), c.grade, &t, &k), c.fyk) << c.grade;
     EXPECT_FLOAT_EQ(t, c.fyk);
     EXPECT_FLOAT_EQ(k, c.fyk);
   }
@@ -52,7 +52,7 @@ TEST_F(MaterialStrength, RebarStrengthsComeFromTheParameterRows) {
   Para().ReadCalParaRow(L"dKY_4", L"400", L"SteelStrength");
   const int five = 5;
   float a = 0, fy = 0, fyc = 0, b = 0;
-  GetRebarFy_GB(&five, &a, &fy, &fyc, &b);
+  GetRebarFy_GB(&Para(), &five, &a, &fy, &fyc, &b);
   EXPECT_FLOAT_EQ(fy, 410);
   EXPECT_FLOAT_EQ(fyc, 400);
   EXPECT_FLOAT_EQ(a, 435);
@@ -60,11 +60,11 @@ TEST_F(MaterialStrength, RebarStrengthsComeFromTheParameterRows) {
   // Index 10 (B500) takes "SteelStrength_k".
   Para().ReadCalParaRow(L"dKL_9", L"480", L"SteelStrength_k");
   const int ten = 10;
-  GetRebarFy_GB(&ten, nullptr, &fy, &fyc, nullptr);
+  GetRebarFy_GB(&Para(), &ten, nullptr, &fy, &fyc, nullptr);
   EXPECT_FLOAT_EQ(fy, 480);
   EXPECT_FLOAT_EQ(fyc, 500);
   float t = 0, k = 0;
-  EXPECT_FLOAT_EQ(GetRebarFyk(10, &t, &k), 500);
+  EXPECT_FLOAT_EQ(GetRebarFyk(&Para(), 10, &t, &k), 500);
   EXPECT_FLOAT_EQ(t, 480);
   // The defaults themselves.
   EXPECT_FLOAT_EQ(GetDefaultRebarFy(4), 360);

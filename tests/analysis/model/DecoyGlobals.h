@@ -1,7 +1,8 @@
 #pragma once
-// Empties the run's shared state for a scope: an empty model stands in for the current one, and the slab
-// model, the combination lists, the quasi-permanent combination and the soil are cleared. A design handed
-// its model and the rest by argument gives the same results inside as outside.
+// Empties the run's shared state for a scope: an empty model stands in for the current one, and the main
+// model's pointer, the slab model, the combination lists, the quasi-permanent combination and the soil
+// are cleared (the models themselves stay alive). A design handed its model and the rest by argument
+// gives the same results inside as outside.
 #include "fea/CFsbModel.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
@@ -11,9 +12,10 @@
 class DecoyGlobals {
  public:
   DecoyGlobals()
-      : m_model(g_pCurModel), m_fsb(g_pFsbModel), m_lists(g_CombKindLists), m_quasi(g_nQuasiComb),
-        m_soil(g_pSoilModel), m_column(g_pSoilData) {
+      : m_model(g_pCurModel), m_main(g_pMainModel), m_fsb(g_pFsbModel), m_lists(g_CombKindLists),
+        m_quasi(g_nQuasiComb), m_soil(g_pSoilModel), m_column(g_pSoilData) {
     g_pCurModel = &m_decoy;
+    g_pMainModel = nullptr;
     g_pFsbModel = nullptr;
     g_CombKindLists = CCombKindLists();
     g_nQuasiComb = -1;
@@ -24,6 +26,7 @@ class DecoyGlobals {
   DecoyGlobals& operator=(const DecoyGlobals&) = delete;
   ~DecoyGlobals() {
     g_pCurModel = m_model;
+    g_pMainModel = m_main;
     g_pFsbModel = m_fsb;
     g_CombKindLists = m_lists;
     g_nQuasiComb = m_quasi;
@@ -41,6 +44,7 @@ class DecoyGlobals {
  private:
   CBaseModel m_decoy;
   CBaseModel* m_model;
+  CBaseModel* m_main;
   CFsbModel* m_fsb;
   CCombKindLists m_lists;
   int m_quasi;

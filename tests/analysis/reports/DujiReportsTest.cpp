@@ -1550,7 +1550,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
     ASSERT_EQ(p.nBetonLevel[CCalPara::kFBEAM], 20);
     ASSERT_EQ(p.nBHC[CCalPara::kFBEAM], 40);
     if (e.edition == 0) {
-      ASSERT_FLOAT_EQ(GetRebarDesignFy(p.nSteelLevel[CCalPara::kFBEAM]), 360.0f);
+      ASSERT_FLOAT_EQ(GetRebarDesignFy(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kFBEAM]), 360.0f);
     }
     // Top steel of moment M (N·mm) on a 600 wide beam of effective depth h0 (mm) by the edition.
     const auto topSteel = [&e](double M, double h0) {

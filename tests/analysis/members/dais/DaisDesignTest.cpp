@@ -706,7 +706,7 @@ TEST(DaisIntlDesign, Ec2BendingTakesTheParametersAlphaCc) {
     const CDaisResult* r = t.cap->GetCombResult(0);
     ASSERT_NE(r, nullptr);
     float fyk = 0, second = 0;
-    GetRebarFyk(t.s.M().m_pCalPara->nSteelLevel[CCalPara::kDAIS], &fyk, &second);
+    GetRebarFyk(t.s.M().m_pCalPara, t.s.M().m_pCalPara->nSteelLevel[CCalPara::kDAIS], &fyk, &second);
     const double fcd = acc * 30 / 1.5, b = 3000, d = 940, mu = 2800e6 / (b * d * d * fcd);
     const double As = (1 - std::sqrt(1 - 2 * mu)) * b * d * fcd / (fyk / 1.15);
     EXPECT_NEAR(r->Asx, As / 3.0, 1.0) << acc;  // per metre of b0

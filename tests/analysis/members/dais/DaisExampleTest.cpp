@@ -177,7 +177,7 @@ TEST_F(FootingsCapsIntl, Eurocode2ChecksByHand) {
   ASSERT_EQ(m.m_aDais.GetSize(), 5);
   const CCalPara& p = *m.m_pCalPara;
   float fyk = 0, fykc = 0;
-  GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
+  GetRebarFyk(&p, p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
   const double fck = 30, d = 950, acc = p.EuroConcreteCoef, pi = 3.14159265358979323846;
   // Bending steel stays below the minimum: ρ = max(0.078 fck^(2/3) / fyk, 0.0013, user minimum).
   const double rho = std::max({0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013, p.MINGJ[CCalPara::kDAIS]});
@@ -251,7 +251,7 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
   ASSERT_EQ(m.m_aDais.GetSize(), 5);
   const CCalPara& p = *m.m_pCalPara;
   float fy = 0, fyc = 0;
-  GetRebarFyk(p.nSteelLevel[CCalPara::kDAIS], &fy, &fyc);
+  GetRebarFyk(&p, p.nSteelLevel[CCalPara::kDAIS], &fy, &fyc);
   const double fc = 30, d = 950, root = std::sqrt(fc), pi = 3.14159265358979323846;
   // Bending at the column face: M 540 kN·m over b0 2400, rectangular block.
   const double As = (d - std::sqrt(d * d - 540e6 / (0.3825 * fc * 2400))) * 0.85 * fc * 2400 / fy;
@@ -330,7 +330,7 @@ TEST_F(CapsExample, EquilateralThreePileCapByHand) {
   const double M = 720.0 / 3 * (1600 - std::sqrt(3.0) / 4 * 600) / 1000;
   EXPECT_NEAR(res->Mx, M, 0.01);
   EXPECT_NEAR(res->My, M, 0.01);
-  const double fy = GetRebarDesignFy(m.m_pCalPara->nSteelLevel[CCalPara::kDAIS]);
+  const double fy = GetRebarDesignFy(m.m_pCalPara, m.m_pCalPara->nSteelLevel[CCalPara::kDAIS]);
   EXPECT_NEAR(res->Asx, M * 1e9 / (fy * 0.9 * 950 * rin), 0.5);
   // Base corner: the pile (width 320) at (−800, −461.88), its inner corner (−640, −301.88), the corner of
   // the cap at (−√3 rin, −rin): c = 1666.03 − 640, a = 640 − 300 (column face).
@@ -374,7 +374,7 @@ TEST_F(CapsExample, EquilateralThreePileCapSettlesOnItsTriangleSection) {
   ASSERT_NEAR(d->GetCombResult(c)->Nmax, nmax, 1e-3);
   const double rin = 1600 / std::sqrt(3.0) / 2 + 500, H = 950 + 50;
   const double M = nmax / 3 * (1600 - std::sqrt(3.0) / 4 * 600) / 1000;
-  const double fy = GetRebarDesignFy(m.m_pCalPara->nSteelLevel[CCalPara::kDAIS]);
+  const double fy = GetRebarDesignFy(m.m_pCalPara, m.m_pCalPara->nSteelLevel[CCalPara::kDAIS]);
   const double As = M * 1e9 / (fy * 0.9 * 950 * rin);  // per metre of b0
   const double rho = std::max<double>(m.m_pCalPara->MINGJ[CCalPara::kDAIS], As / (H * 1000));
   EXPECT_NEAR(s.m_SecM[0].M, M, 0.01);

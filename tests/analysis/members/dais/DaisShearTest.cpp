@@ -285,7 +285,7 @@ TEST_F(DaisPlateShear, StripChecksByEdition) {
   c.m_pSectEU = eu;
   c.CheckSectShear_EU(M(), g_pFsbModel, 0, nullptr, 0, &s, 1);
   float fyk = 0, fykc = 0;
-  GetRebarFyk(P().nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
+  GetRebarFyk(&P(), P().nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
   const double rho = std::max(0.078 * std::pow(30.0, 2.0 / 3.0) / fyk, 0.0013), k = 1 + std::sqrt(200.0 / 940);
   const double v = std::max(0.12 * k * std::cbrt(100 * rho * 30), 0.035 * std::pow(k, 1.5) * std::sqrt(30.0));
   EXPECT_NEAR(c.GetCombResult(0)->RS_Shear, v * 1000 * 940 / 1000 / (0.75 * V), 1e-3);
@@ -320,7 +320,7 @@ TEST_F(DaisPlateShear, StripChecksTakeAStrengthWithDecimals) {
   c.m_pSectEU = eu;
   c.CheckSectShear_EU(M(), g_pFsbModel, 0, nullptr, 0, &s, 1);
   float fyk = 0, fykc = 0;
-  GetRebarFyk(P().nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
+  GetRebarFyk(&P(), P().nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
   const double rho = std::max(0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013), k = 1 + std::sqrt(200.0 / 940);
   const double v = std::max(0.12 * k * std::cbrt(100 * rho * fck), 0.035 * std::pow(k, 1.5) * std::sqrt(fck));
   EXPECT_NEAR(c.GetCombResult(0)->RS_Shear, v * 1000 * 940 / 1000 / (0.75 * V), 1e-3);

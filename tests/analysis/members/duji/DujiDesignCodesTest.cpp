@@ -11,6 +11,7 @@
 #include "analysis/members/duji/OneFooting.h"
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiSteps.h"
 
@@ -31,7 +32,7 @@ struct CodeFooting : OneFooting {
 
 double Fyk(int grade) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(grade, &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
   return fyk;
 }
 

@@ -134,7 +134,7 @@ TEST(DujiDesignGB, PyramidFootingPressureMomentAndPunching) {
   EXPECT_NEAR(t.f->m_pSect->m_Punch[0].fAb, 1900, 1e-3);
   EXPECT_NEAR(t.f->m_pSect->m_Punch[0].fFl, fl, fl * 0.01);
   // Bending steel of the basic combination: the total M/(0.9·fy·h0) spread over the 2.4 m base.
-  const double fy = GetRebarDesignFy(t.s.M().m_pCalPara->nSteelLevel[0]);
+  const double fy = GetRebarDesignFy(t.s.M().m_pCalPara, t.s.M().m_pCalPara->nSteelLevel[0]);
   ASSERT_GT(fy, 0.0);
   const double total = r->m_fMxMax * 1e6 / (0.9 * fy * 650);
   EXPECT_NEAR(r->m_fAsx, total / 2.4, 0.05);

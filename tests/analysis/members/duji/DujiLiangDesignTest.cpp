@@ -14,6 +14,7 @@
 #include "model/CColumn.h"
 #include "model/CPointLoad.h"
 #include "model/CZivNode.h"
+#include "model/CurCalPara.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST(DujiLiangDesign, ChineseCodesByHand) {
   b.Combine(1);
   DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   // C20 fc 9.6, grade 2 fy 300, h0 = 1000 − 60; sagging 1.1 × 20.8 at I and J, hogging 1.1 × 500 at M.
-  const double fy = GetRebarDesignFy(2);
+  const double fy = GetRebarDesignFy(CurOrMainCalParaPtr(), 2);
   EXPECT_NEAR(b.Sect(0).m_fAsdComb, GbArea(1.1 * 20.8, 9.6, fy, 500, 940), 0.01 * GbArea(1.1 * 20.8, 9.6, fy, 500, 940));
   EXPECT_NEAR(b.Sect(1).m_fAsuComb, GbArea(550, 9.6, fy, 500, 940), 0.01 * GbArea(550, 9.6, fy, 500, 940));
   EXPECT_NEAR(b.Sect(1).m_fMu, -550, 1e-3);
@@ -217,7 +218,7 @@ TEST(DujiLiangDesign, EurocodeByHand) {
   b.Combine(1);
   DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   float fyk = 0, fykc = 0;
-  GetRebarFyk(2, &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), 2, &fyk, &fykc);
   // EN 1992-1-1 rectangular block (αcc 0.85, γc 1.5, γs 1.15): z = d·(0.5 + √(0.25 − K/1.134)).
   const double d = 940, K = 500e6 / (500 * d * d * 20);
   const double z = std::min(d * (0.5 + std::sqrt(0.25 - K / 1.134)), 0.95 * d);
@@ -235,7 +236,7 @@ TEST(DujiLiangDesign, AciByHand) {
   b.Combine(1);
   DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
   float fyk = 0, fykc = 0;
-  GetRebarFyk(2, &fyk, &fykc);
+  GetRebarFyk(CurOrMainCalParaPtr(), 2, &fyk, &fykc);
   // ACI 318M-14 22.2: Mn = Mu/0.9 = As·fy·(d − a/2), a = As·fy/(0.85·fc'·b).
   const double d = 940, Mn = 500e6 / 0.9, k = 0.85 * 20 * 500;
   const double as = (d - std::sqrt(d * d - 2 * Mn / k)) * k / fyk;
@@ -355,7 +356,7 @@ struct TwoBeamFooting {
 TEST(DujiLiangDesign, BothBeamsOfAFourColumnFootingByHand) {
   TwoBeamFooting t(true, 500, 300);
   DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
-  const double fy = GetRebarDesignFy(2);
+  const double fy = GetRebarDesignFy(CurOrMainCalParaPtr(), 2);
   // Each beam alone on 6 m of springs, p = (2·N)/6 m²: M at the middle = N·1.5 − N·2.5 = −N;
   // beyond each column 8 stations of 0.06·p: M = 0.06·p·Σ(0.47 − 0.06·i), i = 0…7; the shear beside the
   // column on the span's side p·0.5 − N governs over the overhang's p·0.5.

@@ -94,7 +94,7 @@ TEST(DujiLiangSeismicRow, AnEarthquakeThatLoadsNothingLeavesTheRowNonSeismic) {
       const int k = CCalPara::kFBEAM;
       EXPECT_EQ(p.nBetonLevel[k], 30);
       float fyt = 0, fytc = 0;
-      GetRebarFyk(p.nGJLevel[k], &fyt, &fytc);
+      GetRebarFyk(CurOrMainCalParaPtr(), p.nGJLevel[k], &fyt, &fytc);
       const double fc = 30, b = 600, d = 950, s = p.m_nFBeamSteelSpace;
       const double n = 1.2 * 1000 + 300 + c.quake, v = 0.7 * n;
       const double vc = 0.17 * std::sqrt(fc) * b * d / 1000;

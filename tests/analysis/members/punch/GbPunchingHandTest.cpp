@@ -360,7 +360,7 @@ TEST_F(GbPunchingHand, FootingStirrups) {
   ASSERT_DOUBLE_EQ(body.GetSlabThickness(TestModel()), 450);
   int grade = 1;
   float a = 0, fyv = 0, b = 0, c2 = 0;
-  GetRebarFy_GB(&grade, &a, &fyv, &b, &c2);
+  GetRebarFy_GB(m.m_pCalPara, &grade, &a, &fyv, &b, &c2);
   ASSERT_GT(fyv, 0.0f);
   const struct {
     double ratio, asv, tol;
