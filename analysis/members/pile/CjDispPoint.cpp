@@ -700,12 +700,12 @@ double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles) {
 
 void cjDispPoint::CalcuSettle(const CCalPara& para) { Summation(para, false); }
 
-double cjDispPoint::CalcuSettle2(const CCalPara& para) {
+double cjDispPoint::CalcuSettle2(const CCalPara& para, const SoilState& soil) {
   if (m_bShallow == 0) return 0.0;
   Summation(para, true);
   double record[42] = {};
   record[0] = m_dSettle;
-  CalcuRecompression(para, record);
+  CalcuRecompression(para, soil, record);
   return record[6];
 }
 
@@ -837,12 +837,12 @@ void FillRecompression(const CCalPara& para, double* record, double p, double pc
   }
 }
 
-void cjDispPoint::CalcuRecompression(const CCalPara& para, double* record) const {
+void cjDispPoint::CalcuRecompression(const CCalPara& para, const SoilState& soil, double* record) const {
   std::fill(record + 1, record + 42, 0.0);
   const cjLoadArray& loads = Loads();
   if (m_nNearest < 0 || m_nNearest >= loads.GetSize() || loads[m_nNearest] == nullptr) return;
   const gePoint2d plan(m_pos.x * 1000.0, m_pos.y * 1000.0);
-  const double pc = CalcuSoilOverburden(m_pos.z, &plan);
+  const double pc = CalcuSoilOverburden(&para, soil, m_pos.z, &plan);
   if (pc < 1e-6) return;
   std::int32_t codes[10] = {};
   FillRecompression(para, record, loads[m_nNearest]->m_dP, pc, codes);

@@ -206,7 +206,7 @@ TEST(PlanQueries, SubRegionOfTheRaftNumberedZero) {
   AddRaft(m, 1, 0, 400, 2000, 2000, 4000, 4000);
   EXPECT_EQ(FindRaftAtPoint({3000, 3000}), m.m_aRaft[1]);
   EXPECT_EQ(FindRaftAtPoint({5000, 5000}), m.m_aRaft[0]);
-  EXPECT_DOUBLE_EQ(m.m_aRaft[1]->GetTotalThick(), 1000.0);
+  EXPECT_DOUBLE_EQ(m.m_aRaft[1]->GetTotalThick(m), 1000.0);
 }
 
 TEST(PlanQueries, PlateNeighboursAndThickness) {
