@@ -169,7 +169,7 @@ jcdb::PileSettleRow jcdb::PileSettleRowOf(CPile& p, bool soil) {
   const double n = p.GetCurReaction();
   PileCompressInfo info;
   info.Qj = n;
-  p.CalcuElasticCompress(info);
+  p.CalcuElasticCompress(*g_pCurModel, info);
   v.xiE = v.dgj ? 0.0 : info.xi_e;
   v.r = para.bAddForceMindlinCJ != 0 ? n : 0.0;
   v.qj = info.Qj, v.lj = info.Lj, v.ec = info.Ec, v.aps = info.Aps;

@@ -411,7 +411,7 @@ void CZivPoly::CalcuPileKBySettle() {
     p->m_dSettleLoad = load;
     cjModel cj;
     AddCjPile(cj, *g_pCurModel, p, load);
-    const double s = p->CalcuSettlePoint({run.Point(), &cj, g_pSoilModel, CurCalPara()});
+    const double s = p->CalcuSettlePoint(*g_pCurModel, {run.Point(), &cj, g_pSoilModel, CurCalPara()});
     p->m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
     p->m_dKt = 100.0 * def->F2;
   }

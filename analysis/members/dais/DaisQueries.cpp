@@ -356,7 +356,7 @@ void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int q
     {
       CjScope run;
       if (load >= 0.001) AddCjPile(*run.Model(), model, &p, load);
-      s = p.CalcuSettlePoint({run.Point(), run.Model(), soil, CalParaOf(model)});
+      s = p.CalcuSettlePoint(model, {run.Point(), run.Model(), soil, CalParaOf(model)});
     }
     p.m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
     p.m_dKt = 100.0 * def.F2;

@@ -233,7 +233,7 @@ void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model, CSoilModel* soil
     p.m_dSettleLoad = m_dPileLoad;
     cjModel cj;
     AddCjPile(cj, model, &p, m_dPileLoad);
-    const double s = p.CalcuSettlePoint({run.Point(), &cj, soil, CalParaOf(model)});
+    const double s = p.CalcuSettlePoint(model, {run.Point(), &cj, soil, CalParaOf(model)});
     p.m_dKc = s > 1e-6 ? m_dPileLoad / (s * 0.001) : fallback;
     p.m_dKt = 100.0 * def->F2;
   });

@@ -687,13 +687,13 @@ double cjLoadField::Stress(double zm) const {
   return sigma;
 }
 
-double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles) {
+double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles, bool exact) {
   double sigma = 0.0;
   for (const cjPile* p : piles) {
     if (p == nullptr) continue;
     const double r = std::sqrt(Dist2(p->m_pos, sp.m_pos));
     sigma += CalcuMindlinStress(p->m_dQ, p->m_dAlpha, p->m_dBeta, 0.35, p->m_dLength, p->m_dDiameter / 2.0,
-                                p->m_dEndDiameter / 2.0, p->m_pos.z - sp.m_pos.z, r);
+                                p->m_dEndDiameter / 2.0, p->m_pos.z - sp.m_pos.z, r, exact);
   }
   return sigma;
 }
@@ -740,7 +740,7 @@ void cjDispPoint::Summation(const CCalPara& para, bool reboundRun) {
     sp.m_dTop = top;
     sp.m_dBottom = bottom;
     const double sz =
-        (loads ? loads->Stress(mid) : CalcuLoadStress(sp, *this, reboundRun ? 1 : 0)) + CalcuPileStress(sp, Piles());
+        (loads ? loads->Stress(mid) : CalcuLoadStress(sp, *this, reboundRun ? 1 : 0)) + CalcuPileStress(sp, Piles(), para.IsMindlinExactIntegral());
     const double sc = m_pSoil->CalcuSelfWeightStress(mid);
     const bool curve = (layer->m_nFlags & kSoilUseCurve) != 0;
     double es = 0.0, ds = 0.0;

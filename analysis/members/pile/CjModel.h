@@ -309,7 +309,7 @@ class cjLoadField {
   std::vector<Group> m_aGroup;
 };
 /// Additional stress (kPa) of the piles at the stress point (Mindlin, ν 0.35).
-double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles);
+double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles, bool exact);
 
 /// Recompression after GB 50007-2011 5.3.11 from the rebound sc in record[0] under the reloading p and
 /// the overburden pc (kPa): record[1..6] p, pc, R'0, r'0, r'R, sc'; [7..16] the ten steps' reloading,

@@ -274,7 +274,7 @@ TEST(SettlementModel, RecordsAndOwnership) {
   cjStressPoint sp;
   cjPileArray piles;
   piles.Add(new cjPile);
-  EXPECT_EQ(CalcuPileStress(sp, piles), 0.0);  // Q 0 adds nothing
+  EXPECT_EQ(CalcuPileStress(sp, piles, false), 0.0);  // Q 0 adds nothing
   piles.DeepRemoveAll();
 
   cjModel* model = new cjModel;
