@@ -17,14 +17,14 @@
 #include "stages/CjOfRun.h"
 #include "stages/SoilOfRun.h"
 
-double CPile::GetLayerThick() const {
-  const CBaseModel& m = *g_pCurModel;
+double CPile::GetLayerThick(const CBaseModel& model) const {
+  const CBaseModel& m = model;
   if (m_nRegion >= 0 && m_nRegion != 99999 && m_nRegion < m.m_aZivPoly.GetSize())
     if (const CZivPoly* z = m.m_aZivPoly[m_nRegion]) return z->m_dDeltaZ;
   if (m_nRegion < 0)
     if (const CDiliangGroup* g = GetDiliangGroupPtr(m)) return g->m_dDz;
   if (const CDais* cap = GetDaisPtr(m)) return cap->GetLayerThick(CalParaOf(m));
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = CalParaOf(m);
   return para.bNoMaxLayerThick != 0 ? 1.0 : para.dMaxLayerThick;
 }
 
@@ -55,11 +55,11 @@ void CPile::CalcuElasticCompress(const CBaseModel& model, PileCompressInfo& info
 
 namespace {
 /// Sets up the point at the pile tip; the caller fills its soil column.
-cjDispPoint& TipPoint(cjDispPoint& pt, const CPile& pile) {
+cjDispPoint& TipPoint(cjDispPoint& pt, const CBaseModel& model, const CPile& pile) {
   pt.m_pos = gePoint3d(pile.m_pt.x * 0.001, pile.m_pt.y * 0.001, pile.m_dTopZ - pile.m_dLength);
   pt.m_bShallow = 0;
   pt.m_bRebound = 0;
-  pt.m_dDz = pile.GetLayerThick();
+  pt.m_dDz = pile.GetLayerThick(model);
   return pt;
 }
 
@@ -83,7 +83,7 @@ void FillAt(CSoilModel* soil, cjDispPoint& pt, double x, double y) {
 }  // namespace
 
 double CPile::CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& run) {
-  cjDispPoint& pt = TipPoint(run.point, *this);
+  cjDispPoint& pt = TipPoint(run.point, model, *this);
   CSoilModel* const soil = run.soil;
   const double x = pt.m_pos.x, y = pt.m_pos.y;
   double s = 0.0;
@@ -124,7 +124,7 @@ double CPile::CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& ru
 }
 
 double CPile::CalcuSettleSimple() {
-  cjDispPoint& pt = TipPoint(*g_pCjDispPoint, *this);
+  cjDispPoint& pt = TipPoint(*g_pCjDispPoint, *g_pCurModel, *this);
   double s = 0.0;
   if (g_pSoilModel != nullptr) {
     const CSoilDataVirtual* rec = FindCachedSoilData(this);
@@ -141,8 +141,8 @@ double CPile::CalcuSettleSimple() {
 void CPile::CalcuSettle(PileSettleDetail& d, int build) {
   CjScope scope(build != 0 ? BuildCjModel : nullptr, false, build != 0);
   const cjModel* const cj = build != 0 ? scope.Model() : g_pCjModel;
-  d.dz = GetLayerThick();
-  cjDispPoint& pt = TipPoint(scope.Point(), *this);
+  d.dz = GetLayerThick(*g_pCurModel);
+  cjDispPoint& pt = TipPoint(scope.Point(), *g_pCurModel, *this);
   double s = 0.0;
   if (g_pSoilModel != nullptr) {
     g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);

@@ -156,7 +156,7 @@ class CPile : public CBaseEle {
   // ---- settlement ----
   /// Sub-layer thickness (m): that of its region polygon, foundation-beam group or cap, else 1.0 with the
   /// automatic switch or the fixed thickness.
-  double GetLayerThick() const;
+  double GetLayerThick(const CBaseModel& model) const;
   /// Elastic-compression factor ξe (JGJ 94-2008 5.5.14).
   double GetXiE(const CBaseModel& model) const;
   /// Elastic compression se (mm) under the force N (kN); 0 when "istander" is 2 or 3.
