@@ -45,7 +45,7 @@ enum {
 bool SettleTablesHaveBoreholes() { return g_pSoilModel != nullptr && g_pSoilModel->m_aBorehole.GetSize() > 0; }
 
 // Overburden at a member's base level and reference point.
-double SettleOverburdenAt(double level, const gePoint2d& pt) { return CalcuSoilOverburden(level, &pt); }
+double SettleOverburdenAt(double level, const gePoint2d& pt) { return CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, level, &pt); }
 
 // Piles of a list that are no anchor rods.
 int SettleGroupPileCount(const CIntArray& piles) {

@@ -225,6 +225,6 @@ double CFeaPlate::CalcuReboundRecompress(double sc) {
   if (GetPolyPtr() == nullptr || g_nQuasiComb < 0 || para == nullptr) return 0.0;
   double p = 0.0;
   p = CombValueOf(*this, g_nQuasiComb);
-  const double pc = CalcuSoilOverburden(m_dBotElev, &m_pt);
+  const double pc = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), m_dBotElev, &m_pt);
   return ReboundRecompressOf(sc, p, pc, para->dRR0, para->dr0, para->dr_R);
 }

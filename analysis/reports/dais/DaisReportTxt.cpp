@@ -89,7 +89,7 @@ void DaisSettleRows(FILE* f, CDais& cap, bool en) {
   const CDaisResult* quasi = cap.GetCombResult(q);
   const double total = quasi != nullptr ? static_cast<float>(cap.m_aPile.GetSize() * quasi->Navg) : 0.0;
   const double area = cap.GetOffsetArea(*g_pCurModel, SoilState{g_pSoilModel, g_pSoilData}) * 1e-6;
-  const double pc = CalcuSoilOverburden(cap.m_dBotElevat, &cap.m_pt);
+  const double pc = CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, cap.m_dBotElevat, &cap.m_pt);
   const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
     WriteReportLine(f, PadRight(en ? labelEn : label, en ? 50 : 30) + PadRight(value, 20));
   };

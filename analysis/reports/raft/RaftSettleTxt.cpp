@@ -119,8 +119,8 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const bool aciEn = kind == RaftSettleKind::kAciEn;
   const double load = RaftSettleTotalLoad(*poly);
   const double area = kind == RaftSettleKind::kCn ? poly->m_dArea * 1e-6 : raft.dArea * 1e-6;
-  const double pc = kind == RaftSettleKind::kCn ? CalcuSoilOverburden(poly->m_dBaseElev, &poly->m_ptCenter)
-                                                : CalcuSoilOverburden(raft.dBotElevat, &raft.m_pt);
+  const double pc = kind == RaftSettleKind::kCn ? CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, poly->m_dBaseElev, &poly->m_ptCenter)
+                                                : CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, raft.dBotElevat, &raft.m_pt);
   double p0 = raft.dNetPressure;
   if (kind == RaftSettleKind::kCn || (kind == RaftSettleKind::kCnEn && piles >= 1))
     p0 = raft.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData});
@@ -210,8 +210,8 @@ void RaftReboundBody(FILE* f, const CRaft& raft, bool english) {
   }
   auto rec = std::make_unique<RaftReboundResult>();
   raft.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, SoilState{g_pSoilModel, g_pSoilData}, *rec);
-  const double pc = !english ? CalcuSoilOverburden(poly->m_dBaseElev, &poly->m_ptCenter)
-                             : CalcuSoilOverburden(raft.dBotElevat, &raft.m_pt);
+  const double pc = !english ? CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, poly->m_dBaseElev, &poly->m_ptCenter)
+                             : CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, raft.dBotElevat, &raft.m_pt);
   const auto label = [&](const char* cn, const char* en, int width, const std::string& v) {
     WriteReportLine(f, PadRight(english ? en : cn, width) + PadRight(v, 20));
   };
