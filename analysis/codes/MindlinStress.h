@@ -7,10 +7,10 @@
 /// σz = Q/l² · (α·Ip + β·Isr + (1 − α − β)·Ist) of one pile at depth z below its top and horizontal
 /// distance rho from its axis; α end-bearing share, β uniform shaft-friction share, nu Poisson's
 /// ratio, l length, rs shaft radius, rt tip radius. The factors come from the Appendix F tables, or
-/// from integration of Mindlin's solution when the current model's option of exact integration is set.
+/// from integration of Mindlin's solution when exact is set (the parameters' option of exact integration).
 /// Below 1.6·l, past the tables, the integrated factors are used in both modes.
 double CalcuMindlinStress(double Q, double alpha, double beta, double nu, double l, double rs, double rt, double z,
-                          double rho);
+                          double rho, bool exact);
 
 /// Ip of the tip load spread uniformly over the tip disc of radius rt (4 × 2 Gauss points).
 double IntegrateMindlinIp(double rho, double z, double l, double rt, double nu);

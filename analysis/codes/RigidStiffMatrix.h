@@ -28,4 +28,4 @@ void CalcuRigidStiffMatrix(const CBaseModel& model, const CPilePtrList* piles, c
 /// none).
 double RigidPileK(const CBaseModel& model, const CPile& pile);
 /// Subgrade modulus of a plate, kN/m³: its soil-stiffness definition's value, else its own.
-double RigidPlateSoilK(const CFeaPlate& plate);
+double RigidPlateSoilK(const CBaseModel& model, const CFeaPlate& plate);

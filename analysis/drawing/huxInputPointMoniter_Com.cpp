@@ -87,7 +87,7 @@ CString RaftText(const CRaft& r, int number) {
     return text;
   }
   if (r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3) return CString(L"筏板洞口");
-  const double total = r.GetTotalThick();
+  const double total = r.GetTotalThick(*g_pCurModel);
   if (r.nCeng == 1 || r.nCeng == 3) {
     text.Format(r.nCeng == 1 ? L"加厚(mm):%.0f\n总厚(mm):%.0f\n面积(m*m):%.1f\n底标高(m):%.1f\n附加恒载(kPa):%.1f\n附加活载(kPa):%.1f"
                              : L"减薄(mm):%.0f\n总厚(mm):%.0f\n面积(m*m):%.1f\n底标高(m):%.1f\n附加恒载(kPa):%.1f\n附加活载(kPa):%.1f",

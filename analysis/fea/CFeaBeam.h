@@ -9,6 +9,7 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+class CBaseModel;
 class CDiliang;
 class CFeaPoint;
 
@@ -55,12 +56,15 @@ class CFeaBeam {
 
   // Loads, kN/m.
   /// Bit 2: GetBaseGLoad; bit 4: soil cover of a group element (negative region) with a foundation beam.
+  double AutoCalcuLoad(const CBaseModel& model, int flags) const;
+  /// The same on the current model, for the callers above the member designs.
   double AutoCalcuLoad(int flags) const;
   /// Self weight of its foundation beam less the plates beside it (inside a region), at least 0.
   double GetBaseGLoad() const;
   double GetTotalLoad(int flags) const { return AutoCalcuLoad(flags); }
 
   // Attribute values.
+  double GetKc(const CBaseModel& model) const;
   double GetKc() const;
   double GetKt() const;
   bool IsSoilSupported() const { return GetKc() > 99.0; }

@@ -104,6 +104,9 @@ class CFeaPlate {
   double GetLowWaterLoad() const;
   double GetHighWaterLoad() const;
   double GetRenfangLoad() const;
+  double GetSoilG(const CBaseModel& model) const;
+  double GetSoilK(const CBaseModel& model) const;
+  /// The same on the current model, for the callers above the member designs.
   double GetSoilG() const;
   double GetSoilK() const;
   int GetRfGrade() const;

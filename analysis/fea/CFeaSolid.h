@@ -11,6 +11,7 @@
 
 class CZiziRedave;
 class CFeaPlate;
+class CBaseModel;
 class CRaft;
 class CDais;
 class CDuji;
@@ -44,6 +45,9 @@ class CFeaSolid {
   double GetCaseKindLoad(int type, int withSlab) const;
 
   // ---- attribute look-ups: definition when the id names one, else own value ----
+  double GetSoilK(const CBaseModel& model) const;
+  double GetSoilG(const CBaseModel& model) const;
+  /// The same on the current model, for the callers above the member designs.
   double GetSoilK() const;
   double GetSoilKt() const;
   double GetSoilG() const;

@@ -1,5 +1,8 @@
 // The rafts' net base pressure under the quasi-permanent combination, from the loads inside their regions.
 #include "loads/RegionLoads.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
+#include "model/CurCalPara.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -35,7 +38,7 @@ void CalcuRaftNetPressure(CBaseModel& m, int quasiComb) {
     if (dead >= 0) SumCaseLoadInPolygon(poly->m_poly, dead, nd, qx, qy, allLoads, 0, inside);
     if (live >= 0) SumCaseLoadInPolygon(poly->m_poly, live, nl, qx, qy, allLoads, 0, inside);
     const double area = r->dArea * 1e-6;
-    const double p = (area > 1e-12 ? (cd * nd + cl * nl) / area : 0.0) - CalcuSoilOverburden(r->dBotElevat, &r->m_pt);
+    const double p = (area > 1e-12 ? (cd * nd + cl * nl) / area : 0.0) - CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, r->dBotElevat, &r->m_pt);
     r->dNetPressure = p > 0.0 ? p : 0.0;
   }
 }

@@ -94,7 +94,8 @@ class CSpatialIndex {
   int IntersectLineWithPlates(int fsb, const geLine2d& line, gePoint2dArray& points,
                               std::vector<CFeaPlate*>& plates) const;
   void QueryPilesInPolygonXY(const double* x, const double* y, int n, std::vector<CPile*>& out) const;
-  void QueryPilesOverlapPolygonXY(const double* x, const double* y, int n, double angle, std::vector<CPile*>& out) const;
+  void QueryPilesOverlapPolygonXY(const CBaseModel& model, const double* x, const double* y, int n, double angle,
+                                  std::vector<CPile*>& out) const;
   void QueryPilesInPolygon(const gePolygon2d& poly, std::vector<CPile*>& out);
   void QueryColumnsInPolygonXY(const double* x, const double* y, int n, std::vector<CColumn*>& out);
   void QueryColumnsInPolygon(const gePolygon2d& poly, std::vector<CColumn*>& out);

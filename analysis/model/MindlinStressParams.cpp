@@ -1,4 +1,4 @@
-// Mindlin stress of one pile by the tables or, under the current model's option, by integration.
+// Mindlin stress of one pile by the tables or, under the parameters' option, by integration.
 #include "codes/MindlinStress.h"
 
 #include <cmath>
@@ -11,21 +11,16 @@ namespace {
 
 constexpr double kShareEps = 1e-6;
 
-bool ExactIntegration() {
-  const CBaseModel* model = g_pCurModel ? g_pCurModel : g_pMainModel;
-  return model && model->m_pCalPara && model->m_pCalPara->IsMindlinExactIntegral();
-}
-
 }  // namespace
 
 double CalcuMindlinStress(double Q, double alpha, double beta, double nu, double l, double rs, double rt, double z,
-                          double rho) {
+                          double rho, bool exact) {
   const double gamma = 1.0 - alpha - beta;
   const double m = z / l, n = rho / l;
   double ip = 0.0, isr = 0.0, ist = 0.0;
   // The tables end at m = 1.6; further down they would give 0 while the stress goes on. There the
   // integrated factors, which meet the tables at 1.6·l, are used; n past 0.6 stays 0.
-  const bool integrate = ExactIntegration() || (m >= 1.6 + 0.001 && n < 0.6 + 0.001);
+  const bool integrate = exact || (m >= 1.6 + 0.001 && n < 0.6 + 0.001);
   if (integrate) {
     const double r = std::fmax(rho, 0.002 * l);
     if (alpha > kShareEps) ip = IntegrateMindlinIp(r, z, l, rt, nu);

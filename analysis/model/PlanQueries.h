@@ -2,10 +2,6 @@
 // Plan questions on the current model (or the waterproof-slab model) and small 2-D helpers. Plan
 // coordinates mm, levels m. Lists are appended to and hold borrowed pointers.
 // Functions defined in higher layers (scripts/layer-check --halves):
-//   CalcuSoilAvgBetween: members/pile/PlanQueriesSoil.cpp
-//   CalcuSoilAvgBetween: stages/SoilOfRun.cpp
-//   CalcuSoilOverburden: members/pile/PlanQueriesSoil.cpp
-//   CalcuSoilOverburden: stages/SoilOfRun.cpp
 //   CountRaftOpenings: stages/PlanQueriesMembers.cpp
 //   CountRaftSubRegions: stages/PlanQueriesMembers.cpp
 //   CountUngroupedDiliang: stages/PlanQueriesMembers.cpp
@@ -44,11 +40,6 @@ int GetFreePileKDefNo();
 int GetFreeSoilKDefNo();
 int GetFreeSoilGDefNo();
 int GetFreePlateLoadDefNo();
-
-/// CalcuSoilOverburden and CalcuSoilAvgBetween of members/pile/CSoilModel.h on the current model and the
-/// project's geology (defined in stages/SoilOfRun.cpp).
-double CalcuSoilOverburden(double level, const gePoint2d* pt);
-double CalcuSoilAvgBetween(const gePoint2d& pt, double level1, double level2);
 
 /// Moves each target point along the ray from the outline's centroid through its source point so that
 /// the outline maps onto the outline offset outward by distance (mm); a point at the centroid stays.

@@ -20,7 +20,7 @@ class CRaft;
 /// A sub-region of zero thickness that is no pit.
 bool IsZeroThickSubRaft(const CRaft& raft);
 /// Zero-thickness regions, then regions given by depth (thinnest first), then the rest (thickest first).
-void SortRaftsByKind(std::vector<CRaft*>& rafts);
+void SortRaftsByKind(const CBaseModel& model, std::vector<CRaft*>& rafts);
 /// The main rafts of the model, thickest first.
 void GetRaftsByThickness(const CBaseModel& model, std::vector<CRaft*>& rafts);
 /// The main raft that a member lies in: of the main rafts thickest first, the first holding its reference

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "members/pile/CSoilData.h"
 #include "codes/AlgCode_5_5_9.h"
 #include "fea/CFsbModel.h"
 #include "fea/CFeaPlate.h"
@@ -44,7 +45,7 @@ enum {
 bool SettleTablesHaveBoreholes() { return g_pSoilModel != nullptr && g_pSoilModel->m_aBorehole.GetSize() > 0; }
 
 // Overburden at a member's base level and reference point.
-double SettleOverburdenAt(double level, const gePoint2d& pt) { return CalcuSoilOverburden(level, &pt); }
+double SettleOverburdenAt(double level, const gePoint2d& pt) { return CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, level, &pt); }
 
 // Piles of a list that are no anchor rods.
 int SettleGroupPileCount(const CIntArray& piles) {
@@ -168,7 +169,7 @@ jcdb::PileSettleRow jcdb::PileSettleRowOf(CPile& p, bool soil) {
   const double n = p.GetCurReaction();
   PileCompressInfo info;
   info.Qj = n;
-  p.CalcuElasticCompress(info);
+  p.CalcuElasticCompress(*g_pCurModel, info);
   v.xiE = v.dgj ? 0.0 : info.xi_e;
   v.r = para.bAddForceMindlinCJ != 0 ? n : 0.0;
   v.qj = info.Qj, v.lj = info.Lj, v.ec = info.Ec, v.aps = info.Aps;
@@ -186,7 +187,7 @@ jcdb::PileSettleRow jcdb::PileSettleRowOf(CPile& p, bool soil) {
 void jcdb::RaftReboundOf(const CRaft& r, int quasi, double& sc, double& scp) {
   const CCalPara& para = CurCalPara();
   auto rebound = std::make_unique<RaftReboundResult>();
-  r.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, g_pSoilModel, *rebound);
+  r.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, SoilState{g_pSoilModel, g_pSoilData}, *rebound);
   sc = rebound->s;
   scp = 0.0;
   const CZivPoly* poly = r.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
@@ -317,12 +318,12 @@ int JcSQLiteDB::SaveRaftSettle() {
         continue;
       }
       auto rec = std::make_unique<RaftSettleResult>();
-      r.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, *rec);
+      r.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, *rec);
       const bool psiE = piles != 0 && CurCalPara().iEqualActionMethod != 1;
       w.Real(poly->GetQuasiLoad())
           .Real(r.GetBaseArea(*g_pCurModel, g_pFsbModel))
           .Real(SettleOverburdenAt(r.dBotElevat, r.m_pt))
-          .Real(r.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb));
+          .Real(r.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}));
       w.Real(rec->psi).Real(psiE ? rec->psiE : -1.0).Real(rec->EsBar).Real(rec->Zn).Real(rec->sumS).Real(rec->s);
       w.Int(piles).Int(psiE ? 3 : 4).Exec();
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "members/pile/CSoilData.h"
+#include "model/CurCalPara.h"
 #include "classlib/CString.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -118,7 +120,7 @@ void RaftSettleTable(CalcBookXml& book, bool piles) {
       continue;
     }
     auto rec = std::make_unique<RaftSettleResult>();
-    r->CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, *rec);
+    r->CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, *rec);
     if (!HasQuasiComb()) {
       ReviewMessageRow(book, row++, 1, 10, L"荷载组合读取错误");
       continue;
@@ -127,8 +129,8 @@ void RaftSettleTable(CalcBookXml& book, bool piles) {
     // Dead and live cases, else the plan ones; a type without a load case counts 0.
     v.totalFG = poly->GetQuasiLoad();
     v.area = r->GetBaseArea(*g_pCurModel, g_pFsbModel);
-    v.pc = CalcuSoilOverburden(r->dBotElevat, &r->m_pt);
-    v.p0 = r->GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    v.pc = CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, r->dBotElevat, &r->m_pt);
+    v.p0 = r->GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData});
     LoadColumns(book, row, v);
     ReviewCell(book, row, 5, ReviewFmt(L"%.3f", rec->psi));
     ReviewCell(book, row, 6,

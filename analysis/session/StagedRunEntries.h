@@ -46,6 +46,7 @@
 class CBaseModel;
 class CFsbModel;
 struct CCombKindLists;
+struct SoilState;
 
 // ---- special-model runs: 1 success, 0 failure ----
 int RunFsbModel();
@@ -92,8 +93,9 @@ void SetDiliangOverlapOption(CBaseModel& model, int option);
 void BuildVirtualBeams(CBaseModel& model);
 void TakeOverFsbBeamLoads(CBaseModel& model, const CFsbModel* fsb);
 void CompleteDiliangResults(CBaseModel& model);
-/// Rigid groups on piles and soil, then their settlement loads under combination quasiComb (-1 none).
-void CalcuDiliangRegionReactions(CBaseModel& model, int quasiComb);
+/// Rigid groups on piles and soil, then their settlement loads under combination quasiComb (-1 none) on the
+/// run's geology.
+void CalcuDiliangRegionReactions(CBaseModel& model, int quasiComb, const SoilState& soil);
 void CalcuDiliangOutPlane(CBaseModel& model);
 void DistributeDiliangPileForces(CBaseModel& model);
 void DesignAllDiliangBars(CBaseModel& model, const CCombKindLists& combs);

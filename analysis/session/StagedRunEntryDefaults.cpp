@@ -125,7 +125,7 @@ __attribute__((weak)) void CompleteDiliangResults(CBaseModel&) {
   Missing(L"CompleteDiliangResults");
 }
 
-__attribute__((weak)) void CalcuDiliangRegionReactions(CBaseModel&, int) {
+__attribute__((weak)) void CalcuDiliangRegionReactions(CBaseModel&, int, const SoilState&) {
   Missing(L"CalcuDiliangRegionReactions");
 }
 

@@ -14,6 +14,7 @@
 #include "members/pile/CjModel.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
+#include "stages/SoilOfRun.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
 
@@ -66,14 +67,14 @@ void SetRectangle(cjLoad& l, double along, double across, double areaMm2) {
 
 void AddCjLoadOfDais(cjModel& cj, const CDais* cap) {
   const int q = g_nQuasiComb;
-  const double p = q >= 0 ? cap->GetBasePressure(*g_pCurModel, q) : 0.0;
-  const double area = cap->GetOffsetArea(*g_pCurModel);
+  const double p = q >= 0 ? cap->GetBasePressure(*g_pCurModel, q, SoilOfRun()) : 0.0;
+  const double area = cap->GetOffsetArea(*g_pCurModel, SoilOfRun());
   cjLoad& l = AddAreaLoad(cj, *cap, cap->m_dBotElevat, cap->m_dNetPress, p, area, cap->m_dAng);
   // A rectangular cap keeps its sides, each grown by the offset on both ends.
   double along = 0.0, across = 0.0;
   SidesAlong(cap->m_poly, cap->m_dAng, along, across);
   if (cap->m_poly.NumVerts() >= 4 && along * across > 0.0 && cap->m_poly.Area() >= (1.0 - 1e-6) * along * across) {
-    const double d = cap->GetOffsetDist(*g_pCurModel);
+    const double d = cap->GetOffsetDist(*g_pCurModel, SoilOfRun());
     SetRectangle(l, along + 2.0 * d, across + 2.0 * d, area);
   }
 }
@@ -112,8 +113,7 @@ void AddCjLoadOfTiaoji(cjModel& cj, const CTiaoji* strip) {
   l->m_bOwnShape = l->m_dLength > 0.0 && l->m_dWidth > 0.0;
 }
 
-void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0) {
-  const CBaseModel& m = *g_pCurModel;
+void SetBeamGroupNetPressure(const CBaseModel& m, const CDiliangGroup* group, double p0) {
   for (INT_PTR i = 0; i < group->m_aDiliang.GetSize(); ++i) {
     const CDiliang* beam = m.m_aDiliang.GetAt(group->m_aDiliang[i]);
     for (INT_PTR k = 0; k < beam->m_aFeaBeam.GetSize(); ++k) m.m_aFeaBeam.GetAt(beam->m_aFeaBeam[k])->m_dP0 = p0;

@@ -72,22 +72,36 @@ double CFeaBeam::GetBaseGLoad() const {
   return std::max(g, 0.0);
 }
 
-double CFeaBeam::AutoCalcuLoad(int flags) const {
+double CFeaBeam::AutoCalcuLoad(const CBaseModel& model, int flags) const {
   double q = 0.0;
   if ((flags & 2) != 0) q += GetBaseGLoad();
   if ((flags & 4) != 0 && m_nRegion < 0) {
-    if (const CDiliang* beam = GetDiliangPtr()) q += m_dWidth * 0.001 * beam->GetSoilG(*g_pCurModel);
+    if (const CDiliang* beam = GetDiliangPtr()) q += m_dWidth * 0.001 * beam->GetSoilG(model);
   }
   return q;
 }
 
+double CFeaBeam::AutoCalcuLoad(int flags) const {
+  // Without a model only the beam's own weight term can be asked for (the soil term needs its beam).
+  if (g_pCurModel != nullptr) return AutoCalcuLoad(*g_pCurModel, flags);
+  double q = 0.0;
+  if ((flags & 2) != 0) q += GetBaseGLoad();
+  return q;
+}
+
 namespace {
-const CSoilKDef* FeaBeamSoilKDef(int id) {
+const CSoilKDef* FeaBeamSoilKDef(const CBaseModel* model, int id) {
   CSoilKDef* def = nullptr;
-  if (id == -1 || g_pCurModel == nullptr || !g_pCurModel->m_mapSoilKDef.Lookup(id, def)) return nullptr;
+  if (id == -1 || model == nullptr || !model->m_mapSoilKDef.Lookup(id, def)) return nullptr;
   return def;
 }
+const CSoilKDef* FeaBeamSoilKDef(int id) { return FeaBeamSoilKDef(g_pCurModel, id); }
 }  // namespace
+
+double CFeaBeam::GetKc(const CBaseModel& model) const {
+  const CSoilKDef* def = FeaBeamSoilKDef(&model, m_nSoilKDef);
+  return def != nullptr ? def->m_dKc : m_dSoilK;
+}
 
 double CFeaBeam::GetKc() const {
   const CSoilKDef* def = FeaBeamSoilKDef(m_nSoilKDef);

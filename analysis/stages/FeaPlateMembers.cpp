@@ -14,25 +14,25 @@
 #include "model/CColumnPierDef.h"
 #include "model/CSlabGroup.h"
 
-double CFeaPlate::GetSoilG() const {
+double CFeaPlate::GetSoilG(const CBaseModel& model) const {
   double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      FeaPlateDefValue<CSoilGDef>(g_pCurModel->m_mapSoilGDef, m_nSoilGDef,
-                                  [](const CSoilGDef& d) { return d.m_dWeight; }, v))
+  if (FeaPlateDefValue<CSoilGDef>(model.m_mapSoilGDef, m_nSoilGDef, [](const CSoilGDef& d) { return d.m_dWeight; }, v))
     return v;
-  if (const CSlabGroup* g = FeaPlateGroupWith(m_nSlabGroup, 0x02)) return g->dSoilG;
+  if (const CSlabGroup* g = FeaPlateGroupWith(model, m_nSlabGroup, 0x02)) return g->dSoilG;
   return m_dSoilCover;
 }
 
-double CFeaPlate::GetSoilK() const {
+double CFeaPlate::GetSoilG() const { return g_pCurModel != nullptr ? GetSoilG(*g_pCurModel) : m_dSoilCover; }
+
+double CFeaPlate::GetSoilK(const CBaseModel& model) const {
   double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      FeaPlateDefValue<CSoilKDef>(g_pCurModel->m_mapSoilKDef, m_nSoilKDef,
-                                  [](const CSoilKDef& d) { return d.m_dKc; }, v))
+  if (FeaPlateDefValue<CSoilKDef>(model.m_mapSoilKDef, m_nSoilKDef, [](const CSoilKDef& d) { return d.m_dKc; }, v))
     return v;
-  if (const CSlabGroup* g = FeaPlateGroupWith(m_nSlabGroup, 0x01)) return g->dSoilK;
+  if (const CSlabGroup* g = FeaPlateGroupWith(model, m_nSlabGroup, 0x01)) return g->dSoilK;
   return m_dSoilK;
 }
+
+double CFeaPlate::GetSoilK() const { return g_pCurModel != nullptr ? GetSoilK(*g_pCurModel) : m_dSoilK; }
 
 double CFeaPlate::GetSoilKt() const {
   if (m_nFloatSoil == -2) return 0.0;
@@ -127,6 +127,6 @@ void CFeaPlate::ApplyPierMinSteel(double& bending, double& governing, double rat
   const CRaft* raft = GetSubRaft();
   if (raft == nullptr) raft = GetMainRaft();
   if (raft == nullptr) return;
-  const double floor = 1000.0 * raft->GetTotalThick() * ratio;
+  const double floor = 1000.0 * raft->GetTotalThick(*g_pCurModel) * ratio;
   if (floor > bending) governing = floor;
 }

@@ -11,14 +11,14 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 
-double CFeaSolid::GetSoilK() const {
+double CFeaSolid::GetSoilK(const CBaseModel& model) const {
   double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      FeaSolidDefValue<CSoilKDef>(g_pCurModel->m_mapSoilKDef, m_nSoilKDef,
-                                  [](const CSoilKDef& d) { return d.m_dKc; }, v))
+  if (FeaSolidDefValue<CSoilKDef>(model.m_mapSoilKDef, m_nSoilKDef, [](const CSoilKDef& d) { return d.m_dKc; }, v))
     return v;
   return m_dSoilK;
 }
+
+double CFeaSolid::GetSoilK() const { return g_pCurModel != nullptr ? GetSoilK(*g_pCurModel) : m_dSoilK; }
 
 double CFeaSolid::GetSoilKt() const {
   if (m_nFloatSoil == -2) return 0.0;
@@ -31,14 +31,14 @@ double CFeaSolid::GetSoilKt() const {
   return m_dSoilKt;
 }
 
-double CFeaSolid::GetSoilG() const {
+double CFeaSolid::GetSoilG(const CBaseModel& model) const {
   double v = 0.0;
-  if (g_pCurModel != nullptr &&
-      FeaSolidDefValue<CSoilGDef>(g_pCurModel->m_mapSoilGDef, m_nSoilGDef,
-                                  [](const CSoilGDef& d) { return d.m_dWeight; }, v))
+  if (FeaSolidDefValue<CSoilGDef>(model.m_mapSoilGDef, m_nSoilGDef, [](const CSoilGDef& d) { return d.m_dWeight; }, v))
     return v;
   return m_dSoilCover;
 }
+
+double CFeaSolid::GetSoilG() const { return g_pCurModel != nullptr ? GetSoilG(*g_pCurModel) : m_dSoilCover; }
 
 double CFeaSolid::GetBearingCapacity(bool seismic) const {
   const CDijiCap* cap = nullptr;

@@ -268,7 +268,7 @@ void CBaseModel::BuildBeamSectionDefs() {
     copy->m_nFlags = src.m_nFlags;
     double width = 0.0, thick = 0.0;
     int flag = 0;
-    if (src.m_nB + 0.001 > src.m_nBf && b->GetRaftFlange(*g_pCurModel, width, thick, flag) != 0) {
+    if (src.m_nB + 0.001 > src.m_nBf && b->GetRaftFlange(*this, width, thick, flag) != 0) {
       copy->m_nBf = static_cast<int>(width);
       copy->m_nHf1 = copy->m_nHf2 = static_cast<int>(thick);
       copy->m_nFlags = static_cast<unsigned short>(flag != 0 ? (copy->m_nFlags | 1u) : (copy->m_nFlags & ~1u));

@@ -17,49 +17,49 @@
 #include "stages/CjOfRun.h"
 #include "stages/SoilOfRun.h"
 
-double CPile::GetLayerThick() const {
-  const CBaseModel& m = *g_pCurModel;
+double CPile::GetLayerThick(const CBaseModel& model) const {
+  const CBaseModel& m = model;
   if (m_nRegion >= 0 && m_nRegion != 99999 && m_nRegion < m.m_aZivPoly.GetSize())
     if (const CZivPoly* z = m.m_aZivPoly[m_nRegion]) return z->m_dDeltaZ;
   if (m_nRegion < 0)
     if (const CDiliangGroup* g = GetDiliangGroupPtr(m)) return g->m_dDz;
   if (const CDais* cap = GetDaisPtr(m)) return cap->GetLayerThick(CalParaOf(m));
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = CalParaOf(m);
   return para.bNoMaxLayerThick != 0 ? 1.0 : para.dMaxLayerThick;
 }
 
-double CPile::GetXiE() const {
-  const CCalPara& para = CurCalPara();
+double CPile::GetXiE(const CBaseModel& model) const {
+  const CCalPara& para = CalParaOf(model);
   const double alpha = para.JS_ALF != 0 ? m_dALFQ : para.S_ALF;
   if (alpha > 0.9) return 1.0;
-  const double r = m_dLength * 1000.0 / GetEqualD(*g_pCurModel);
+  const double r = m_dLength * 1000.0 / GetEqualD(model);
   constexpr double kShort = 0.6666666667;
   if (r < 30.0) return kShort;
   if (r > 50.0) return 0.5;
   return (r - 30.0) / 20.0 * 0.5 - (r - 50.0) / 20.0 * kShort;
 }
 
-double CPile::GetElasticCompress(double N) const {
-  const int istander = CurCalPara().istander;
+double CPile::GetElasticCompress(const CBaseModel& model, double N) const {
+  const int istander = CalParaOf(model).istander;
   if (istander == 2 || istander == 3) return 0.0;
-  return GetXiE() * N * m_dLength / (GetArea(*g_pCurModel) * 1e-6 * GetEc(*g_pCurModel));
+  return GetXiE(model) * N * m_dLength / (GetArea(model) * 1e-6 * GetEc(model));
 }
 
-void CPile::CalcuElasticCompress(PileCompressInfo& info) const {
-  info.xi_e = GetXiE();
+void CPile::CalcuElasticCompress(const CBaseModel& model, PileCompressInfo& info) const {
+  info.xi_e = GetXiE(model);
   info.Lj = m_dLength;
-  info.Ec = GetEc(*g_pCurModel);
-  info.Aps = GetArea(*g_pCurModel) * 1e-6;
+  info.Ec = GetEc(model);
+  info.Aps = GetArea(model) * 1e-6;
   info.se = info.xi_e * info.Qj * info.Lj / (info.Aps * info.Ec);
 }
 
 namespace {
 /// Sets up the point at the pile tip; the caller fills its soil column.
-cjDispPoint& TipPoint(cjDispPoint& pt, const CPile& pile) {
+cjDispPoint& TipPoint(cjDispPoint& pt, const CBaseModel& model, const CPile& pile) {
   pt.m_pos = gePoint3d(pile.m_pt.x * 0.001, pile.m_pt.y * 0.001, pile.m_dTopZ - pile.m_dLength);
   pt.m_bShallow = 0;
   pt.m_bRebound = 0;
-  pt.m_dDz = pile.GetLayerThick();
+  pt.m_dDz = pile.GetLayerThick(model);
   return pt;
 }
 
@@ -82,8 +82,8 @@ void FillAt(CSoilModel* soil, cjDispPoint& pt, double x, double y) {
 }
 }  // namespace
 
-double CPile::CalcuSettlePoint(const SettlePointRun& run) {
-  cjDispPoint& pt = TipPoint(run.point, *this);
+double CPile::CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& run) {
+  cjDispPoint& pt = TipPoint(run.point, model, *this);
   CSoilModel* const soil = run.soil;
   const double x = pt.m_pos.x, y = pt.m_pos.y;
   double s = 0.0;
@@ -119,12 +119,12 @@ double CPile::CalcuSettlePoint(const SettlePointRun& run) {
       }
     }
   }
-  m_dSettle = GetElasticCompress(GetCurReaction()) + run.para.fCJXS_MDL * s;
+  m_dSettle = GetElasticCompress(model, GetCurReaction()) + run.para.fCJXS_MDL * s;
   return m_dSettle;
 }
 
 double CPile::CalcuSettleSimple() {
-  cjDispPoint& pt = TipPoint(*g_pCjDispPoint, *this);
+  cjDispPoint& pt = TipPoint(*g_pCjDispPoint, *g_pCurModel, *this);
   double s = 0.0;
   if (g_pSoilModel != nullptr) {
     const CSoilDataVirtual* rec = FindCachedSoilData(this);
@@ -134,15 +134,15 @@ double CPile::CalcuSettleSimple() {
       g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
     s = Run(pt, g_pCjModel, CurCalPara(), *this);
   }
-  m_dSettle = GetElasticCompress(GetCurReaction()) + CurCalPara().fCJXS_MDL * s;
+  m_dSettle = GetElasticCompress(*g_pCurModel, GetCurReaction()) + CurCalPara().fCJXS_MDL * s;
   return m_dSettle;
 }
 
 void CPile::CalcuSettle(PileSettleDetail& d, int build) {
   CjScope scope(build != 0 ? BuildCjModel : nullptr, false, build != 0);
   const cjModel* const cj = build != 0 ? scope.Model() : g_pCjModel;
-  d.dz = GetLayerThick();
-  cjDispPoint& pt = TipPoint(scope.Point(), *this);
+  d.dz = GetLayerThick(*g_pCurModel);
+  cjDispPoint& pt = TipPoint(scope.Point(), *g_pCurModel, *this);
   double s = 0.0;
   if (g_pSoilModel != nullptr) {
     g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
@@ -158,7 +158,7 @@ void CPile::CalcuSettle(PileSettleDetail& d, int build) {
   d.Zn = pt.m_dDepth;
   d.sigzMean = pt.m_dMeanStress;
   d.sumS = s;
-  d.se = GetElasticCompress(GetCurReaction());
+  d.se = GetElasticCompress(*g_pCurModel, GetCurReaction());
   d.psi = CurCalPara().fCJXS_MDL;
   d.s = d.psi * d.sumS + d.se;
 }

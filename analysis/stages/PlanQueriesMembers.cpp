@@ -42,7 +42,7 @@ CRaft* FindRaftAtPoint(const gePoint2d& pt) {
     if (r != nullptr) rafts.push_back(r);
   for (std::size_t i = 0; i < rafts.size(); ++i)
     for (std::size_t j = i + 1; j < rafts.size(); ++j)
-      if (rafts[j]->GetTotalThick() > rafts[i]->GetTotalThick()) std::swap(rafts[i], rafts[j]);
+      if (rafts[j]->GetTotalThick(*g_pCurModel) > rafts[i]->GetTotalThick(*g_pCurModel)) std::swap(rafts[i], rafts[j]);
 
   CRaft* answer = nullptr;
   for (CRaft* r : rafts) {
@@ -72,7 +72,7 @@ int ElementAtPoint(const gePoint2d& pt, bool sub) {
   for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i) {
     const CRaft* r = m.m_aRaft[i];
     if (r == nullptr || (sub ? r->nMainRaftId < 0 : r->nMainRaftId >= 0)) continue;
-    consider(r, r->GetTotalThick(), static_cast<int>(i));
+    consider(r, r->GetTotalThick(m), static_cast<int>(i));
   }
   for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
     const CDais* d = m.m_aDais[i];

@@ -1,5 +1,7 @@
 // Rebound and recompression of the excavation under every plate of the current model.
 #include "stages/PlateReboundRuns.h"
+#include "stages/SoilOfRun.h"
+#include "members/pile/CSoilModel.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,7 +30,7 @@ void AddRegionOverburdenLoads(CBaseModel& m) {
     CIntArray list;
     for (const CFeaPlate* p : *plates)
       if (p != nullptr) list.Add(p->m_nIndex);
-    const double sigma = CalcuSoilOverburden(z->m_dBaseElev, &z->m_ptCenter);
+    const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), z->m_dBaseElev, &z->m_ptCenter);
     AddCjLoadsOfMember(*g_pCjModel, *g_pCurModel, list, sigma, 0.0, 0.0);
   }
 }

@@ -17,6 +17,7 @@
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
+#include "stages/SoilOfRun.h"
 #include "stages/CjOfRun.h"
 #include "stages/PlateLists.h"
 #include "winapi/Threads.h"
@@ -126,7 +127,7 @@ void CheckAgainstFullSum(const std::vector<CFeaPlate*>& summed, int stride) {
 void LayerSettleOn(CFeaPlate& p, cjDispPoint& pt, const cjModel* cj, bool withSecond) {
   const double psi = RunPoint(p, pt, cj, 0);
   p.m_dSettle[0] = pt.m_dSettle * psi;
-  p.m_dSettle[1] = withSecond ? pt.CalcuSettle2(CurCalPara()) : 0.0;
+  p.m_dSettle[1] = withSecond ? pt.CalcuSettle2(CurCalPara(), SoilOfRun()) : 0.0;
 }
 
 }  // namespace
@@ -224,6 +225,6 @@ double CFeaPlate::CalcuReboundRecompress(double sc) {
   if (GetPolyPtr() == nullptr || g_nQuasiComb < 0 || para == nullptr) return 0.0;
   double p = 0.0;
   p = CombValueOf(*this, g_nQuasiComb);
-  const double pc = CalcuSoilOverburden(m_dBotElev, &m_pt);
+  const double pc = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), m_dBotElev, &m_pt);
   return ReboundRecompressOf(sc, p, pc, para->dRR0, para->dr0, para->dr_R);
 }

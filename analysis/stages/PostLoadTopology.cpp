@@ -404,7 +404,7 @@ void AssignRaftPlates(CBaseModel& m, std::vector<char>& marks) {
     if (!IsSubRegion(*r) || IsVoid(*r)) continue;
     const CRaft* parent = RaftById(m, r->nMainRaftId);
     if (parent == nullptr) continue;
-    const double h = r->GetTotalThick();
+    const double h = r->GetTotalThick(m);
     const std::vector<char> in = CentresInside(m.m_aFeaPlate, r->m_poly);
     for (INT_PTR i = 0; i < m.m_aFeaPlate.GetSize(); ++i) {
       CFeaPlate* p = m.m_aFeaPlate[i];

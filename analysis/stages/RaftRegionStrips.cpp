@@ -62,7 +62,7 @@ void AssignByRegion(const std::vector<int>& candidates, POINT point, int skipKin
   std::vector<CRaft*> sorted;
   for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i)
     if (m.m_aRaft[i] != nullptr) sorted.push_back(m.m_aRaft[i]);
-  SortRaftsByKind(sorted);
+  SortRaftsByKind(m, sorted);
   std::vector<char> done(candidates.size(), 0);
   for (int pass = 1; pass <= 3; ++pass) {
     for (const CRaft* r : sorted) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/CurCalPara.h"
+#include "stages/SoilOfRun.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "geometry/geRect2d.h"
@@ -89,7 +90,7 @@ void CZivPoly::GetSettleSamplePoints(std::vector<gePoint2d>& list) const {
 void CZivPoly::CalcuNetPressure() {
   const CCalPara& p = CurCalPara();
   const double area = m_dArea * 1e-6;
-  const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+  const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), m_dBaseElev, &m_ptCenter);
   const double f = std::max(GetQuasiLoad() - area * sigma, 0.0);
   double soil = 0.0, piles = 0.0;
   if (p.nDIJITYPE == 0) {
@@ -113,7 +114,7 @@ void CZivPoly::CalcuNetPressure() {
 void CZivPoly::CalcuNetPressureEx() {
   const CCalPara& p = CurCalPara();
   const double area = m_dArea * 1e-6;
-  const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+  const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), m_dBaseElev, &m_ptCenter);
   const double d = GetQuasiLoad();
   const double g = std::max(d - area * sigma, 0.0);
   const int n = CountPiles();
@@ -143,7 +144,7 @@ void CZivPoly::CalcuNetPressureByReaction() {
   double piles = 0.0, soil = 0.0;
   CalcuPolyReactionComb(m_poly, q, 0, piles, soil);
   const double area = m_dArea * 1e-6;
-  const double sigma = CalcuSoilOverburden(m_dBaseElev, &m_ptCenter);
+  const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), m_dBaseElev, &m_ptCenter);
   m_dSoilPress = area > 0.0 ? soil / area : 0.0;
   const double total = piles + soil;
   StoreShares(*this, piles, total != 0.0 ? m_dSoilPress * std::max(total - area * sigma, 0.0) / total : 0.0);
@@ -186,7 +187,7 @@ std::vector<double> PlateOverburdens(const CFeaPlateList& plates, Take take) {
   const int threads = g_pSoilModel != nullptr && g_pSoilModel->m_nMode == 2 ? 1 : 0;
   RunParallel(n, 256, [&](int i) {
     const CFeaPlate* p = plates.GetAt(i);
-    if (p != nullptr && take(*p)) sigma[static_cast<std::size_t>(i)] = CalcuSoilOverburden(p->m_dSectElev, &p->m_pt);
+    if (p != nullptr && take(*p)) sigma[static_cast<std::size_t>(i)] = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), p->m_dSectElev, &p->m_pt);
   }, threads);
   return sigma;
 }
@@ -333,7 +334,7 @@ double SoilKAtCentre(const CZivPoly& z) {
   CjRunScope point(nullptr, false, false);
   const gePoint2d c = z.m_poly.BaryCenter();
   const double s = RunBasePoint(z, c.x * 0.001, c.y * 0.001, z.m_dBaseElev, z.m_dDeltaZ) * z.m_dPsiS;
-  const double sigma = CalcuSoilOverburden(z.m_dBaseElev, &z.m_ptCenter);
+  const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), z.m_dBaseElev, &z.m_ptCenter);
   if (s > 1e-6) k = (sigma + z.m_dP0) / (s * 0.001);
   return k;
 }
@@ -411,7 +412,7 @@ void CZivPoly::CalcuPileKBySettle() {
     p->m_dSettleLoad = load;
     cjModel cj;
     AddCjPile(cj, *g_pCurModel, p, load);
-    const double s = p->CalcuSettlePoint({run.Point(), &cj, g_pSoilModel, CurCalPara()});
+    const double s = p->CalcuSettlePoint(*g_pCurModel, {run.Point(), &cj, g_pSoilModel, CurCalPara()});
     p->m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
     p->m_dKt = 100.0 * def->F2;
   }

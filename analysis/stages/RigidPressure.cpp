@@ -78,7 +78,7 @@ void StorePlates(const CFeaPlateList& plates, int caseIndex, const Plane& plane)
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
     CFeaPlate& p = *plates.GetAt(i);
     FirstValue<CFeaPlateResultArray, CFeaPlateResult>(p.m_aCaseResult, caseIndex) =
-        RigidPlateSoilK(p) * plane.At(p.m_pt);
+        RigidPlateSoilK(*g_pCurModel, p) * plane.At(p.m_pt);
   }
 }
 

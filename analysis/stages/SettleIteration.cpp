@@ -18,6 +18,7 @@
 //        4. soil cache cleared; the foundation beams' quasi-permanent values
 //        5. the quasi-permanent summaries of the footings and the caps
 #include "stages/SettleIteration.h"
+#include "model/CurCalPara.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,7 +162,7 @@ void SummariseDaisQuasiReactions(CBaseModel& m, int q) {
     res.Navg = static_cast<float>(sum / count);
     const double area = c->m_poly.Area() * 1e-6;
     if (m.m_pCalPara->nDaisMode == 0 && area > 1e-12)
-      c->m_dNetPress = std::max(0.0, sum / area - CalcuSoilOverburden(c->m_dBotElevat, &c->m_pt));
+      c->m_dNetPress = std::max(0.0, sum / area - CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), c->m_dBotElevat, &c->m_pt));
   }
 }
 

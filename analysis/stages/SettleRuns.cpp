@@ -112,7 +112,7 @@ void PrepareRegion(CZivPoly& z, bool second, bool soilK) {
 
 // Net pressure, layer thickness, width and settlement coefficient of a foundation-beam group.
 void PrepareBeamGroup(CDiliangGroup& g) {
-  g.CalcuNetPressure(*g_pCurModel, g_nQuasiComb);
+  g.CalcuNetPressure(*g_pCurModel, g_nQuasiComb, SoilOfRun());
   g.SetWidthCoef(*g_pCurModel);
   double dx = 1.0, dy = 1.0;
   g.GetBounds(*g_pCurModel, dx, dy);
@@ -138,7 +138,7 @@ void InitBeamGroupSprings(const CCalPara& para) {
       g->CalcuPileKBySettle(*g_pCurModel, g_pSoilModel);
       continue;
     }
-    g->CalcuBeamKBySettle(*g_pCurModel, g_pSoilModel);
+    g->CalcuBeamKBySettle(*g_pCurModel, SoilOfRun());
     SetBeamGroupK(*g, nullptr);
     if (para.nDIJITYPE != 0)
       g->CalcuPileKBySettle(*g_pCurModel, g_pSoilModel);

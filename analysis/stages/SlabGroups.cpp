@@ -130,13 +130,13 @@ void AutoPartitionSlabGroups() {
        [](const CBaseModel& mm, const CFeaPlate& p, char) {
          const CRaft* main = ValidRaft(mm, p.m_nOwner);
          const CRaft* sub = ValidRaft(mm, p.m_nEmbed);
-         return main != nullptr && sub != nullptr && main->GetTotalThick() < sub->GetTotalThick() + 1e-6;
+         return main != nullptr && sub != nullptr && main->GetTotalThick(mm) < sub->GetTotalThick(mm) + 1e-6;
        }},
       {L"减薄区", 0xFFFFBB,
        [](const CBaseModel& mm, const CFeaPlate& p, char) {
          const CRaft* main = ValidRaft(mm, p.m_nOwner);
          const CRaft* sub = ValidRaft(mm, p.m_nEmbed);
-         return main != nullptr && sub != nullptr && main->GetTotalThick() > sub->GetTotalThick() - 1e-6;
+         return main != nullptr && sub != nullptr && main->GetTotalThick(mm) > sub->GetTotalThick(mm) - 1e-6;
        }},
       {L"主筏板区", 13882323, [](const CBaseModel& mm, const CFeaPlate& p, char) { return IsRaftPlate(mm, p); }},
   };

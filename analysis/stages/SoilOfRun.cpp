@@ -1,5 +1,4 @@
-// The project's geology as a run hands it to the member routines; the plan queries of the soil on the
-// current model.
+// The project's geology as a run hands it to the member routines.
 #include "stages/SoilOfRun.h"
 
 #include "members/pile/CSoilData.h"
@@ -18,12 +17,4 @@ CSoilDataVirtual* FindCachedSoilData(const void* element) { return g_SoilDataCac
 
 RunSoilCacheAhead::RunSoilCacheAhead() {
   if (g_pCurModel != nullptr) m_ahead.emplace(g_SoilDataCache, *g_pCurModel, g_pSoilModel);
-}
-
-double CalcuSoilOverburden(double level, const gePoint2d* pt) {
-  return CalcuSoilOverburden(g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr, SoilOfRun(), level, pt);
-}
-
-double CalcuSoilAvgBetween(const gePoint2d& pt, double level1, double level2) {
-  return CalcuSoilAvgBetween(SoilOfRun(), pt, level1, level2);
 }

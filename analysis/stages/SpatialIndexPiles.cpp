@@ -21,14 +21,14 @@ void CSpatialIndex::QueryPilesInPolygonXY(const double* x, const double* y, int 
     if (spatial_index::RegionFlag(p->m_pt.x, p->m_pt.y, x, y, n) != 0) out.push_back(p);
 }
 
-void CSpatialIndex::QueryPilesOverlapPolygonXY(const double* x, const double* y, int n, double angle,
-                                               std::vector<CPile*>& out) const {
+void CSpatialIndex::QueryPilesOverlapPolygonXY(const CBaseModel& model, const double* x, const double* y, int n,
+                                               double angle, std::vector<CPile*>& out) const {
   out.clear();
   if (n < 3) return;
   for (CPile* p : spatial_index::Cast<CPile>(Items(kPiles, spatial_index::BoundsXY(x, y, n)))) {
     double size = 0.0;
-    if (p->m_nDef >= 0 && g_pCurModel != nullptr) {
-      const CPileDef* def = g_pCurModel->m_aPileDef[p->m_nDef];
+    if (p->m_nDef >= 0) {
+      const CPileDef* def = model.m_aPileDef[p->m_nDef];
       size = def != nullptr ? def->d : 0;
     }
     if (p->m_bArc != 0) size *= 0.8;

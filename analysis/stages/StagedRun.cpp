@@ -196,7 +196,7 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     SubStage(L"  桩土反力计算", L"桩土反力计算", L"Pile and soil reactions");
     RebuildSpringRecords();
     CalcuRegionPileReactions();
-    CalcuDiliangRegionReactions(m, g_nQuasiComb);
+    CalcuDiliangRegionReactions(m, g_nQuasiComb, SoilOfRun());
   } else {
     SubStage(L"  形成弹簧刚度", L"形成弹簧刚度", L"Spring stiffness");
     if (para.bBaseUseSettleK == 1) {
@@ -274,9 +274,9 @@ void SeparateStage(bool classic) {
   OpenStage(classic ? L"分离式基础计算分析" : L"分离式基础计算", classic ? L"分离式基础计算分析" : L"分离式基础计算",
             classic ? L"Analysis of the separate foundations" : L"Separate foundations");
   SubStage(L"  独立基础计算", L"独立基础计算", L"Isolated footings");
-  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
+  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
   SubStage(L"  桩承台计算", L"桩承台计算", L"Pile caps");
-  DesignAllDais(*g_pCurModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+  DesignAllDais(*g_pCurModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
   SubStage(L"  墙下条基计算", L"墙下条基计算", L"Strip footings under walls");
   if (g_pCurModel != nullptr)
     DesignAllTiaoji({*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});

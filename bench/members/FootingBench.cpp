@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "members/pile/CSoilModel.h"
+#include "members/pile/CSoilData.h"
 #include "BenchCombinations.h"
 #include "io/CBaseReader.h"
 #include "members/duji/CDuji.h"
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       const Clock::time_point t0 = Clock::now();
-      DesignAllDuji(*g_pMainModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb);
+      DesignAllDuji(*g_pMainModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData});
       best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
       const CDujiResult* res = g_pMainModel->m_aDuji[0]->GetResult(kCombs - 1, 1);
       ratio = res != nullptr ? res->m_fPunchRatio : 0.0f;

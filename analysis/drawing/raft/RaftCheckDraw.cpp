@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "members/pile/CSoilData.h"
 #include "codes/BearingCapacity.h"
 #include "codes/AlgCode_5_5_9.h"
 #include "drawing/CZiziRedave.h"
@@ -389,15 +390,15 @@ void CRaft::DrawSettle(CZiziRedave* drawer) const {
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
   RaftSettleResult s;
-  CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, s);
+  CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, s);
   CString t;
   t.Format(L"S=%s", RaftCheckFmt(d, s.s).GetString());
   if (CurCalPara().IFHUIT == 1 && GetPileNum(*g_pCurModel, g_pFsbModel, 1) == 0) {
     RaftReboundResult rb;
-    CalcuCenterSettle(*g_pCurModel, g_pFsbModel, g_pSoilModel, rb);
+    CalcuCenterSettle(*g_pCurModel, g_pFsbModel, SoilState{g_pSoilModel, g_pSoilData}, rb);
     RaftRecompressResult rc;
     rc.v[0] = rb.s;
-    CalcuRecompress(*g_pCurModel, g_pFsbModel, g_nQuasiComb, rc);
+    CalcuRecompress(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, rc);
     CString more;
     more.Format(L"\\PSc=%s\\PSc'=%s", RaftCheckFmt(d, rb.s).GetString(), RaftCheckFmt(d, rc.v[6]).GetString());
     t += more;

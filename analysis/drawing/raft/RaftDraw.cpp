@@ -61,12 +61,6 @@ std::uint64_t RaftText(const CZiziRedave& d, const CString& s, const gePoint2d& 
 
 }  // namespace
 
-double CRaft::GetTotalThick() const {
-  if (nMainRaftId < 0) return thick;
-  const CRaft* main = GetRaftByID(*g_pCurModel, nMainRaftId);
-  return main != nullptr ? thick + main->thick : thick;
-}
-
 void CRaft::Draw(CZiziRedave* drawer) const {
   if (drawer == nullptr || g_pCurModel == nullptr) return;
   const CBasePrinter& s = *drawer->printer;
@@ -147,7 +141,7 @@ void CRaft::DrawID(CZiziRedave* drawer) const {
   gePoint2d p;
   double a = 0.0;
   GetCornerAndAngle(p, a);
-  s.Format(L"  h=%.0f", GetTotalThick());
+  s.Format(L"  h=%.0f", GetTotalThick(*g_pCurModel));
   RaftTagEntity(RaftText(d, s, p, 0x30, h, a, nullptr), L"qz_Raft", m_nIndex, false);
 }
 
@@ -171,7 +165,7 @@ void CRaft::DrawProperty(CZiziRedave* drawer) const {
   else
     line.Format(L"电梯井(局部加厚)，JBQ-%d", m_nIndex + 1);
   add(0x2, line);
-  line.Format(L"厚度%.0fmm", GetTotalThick());
+  line.Format(L"厚度%.0fmm", GetTotalThick(*g_pCurModel));
   add(0x4, line);
   line.Format(L"底标高%.3fm", dBotElevat);
   add(0x8, line);

@@ -17,6 +17,7 @@ class CBaseModel;
 class CCalPara;
 class CFsbModel;
 struct CCombKindLists;
+struct SoilState;
 class CDaisDef;
 class CRaft;
 class CDaisSect;
@@ -452,17 +453,19 @@ class CDais : public CBaseEle {
   double GetMinEdgeLen() const;
   /// Outward offset (mm) of the outline for the settlement: tan(φ/4)·pile length under the Mindlin cap
   /// method (φ the mean friction angle along the piles), else 0.
-  double GetOffsetDist(const CBaseModel& model) const;
+  double GetOffsetDist(const CBaseModel& model, const SoilState& soil) const;
   /// Area of the outline grown by GetOffsetDist, mm².
-  double GetOffsetArea(const CBaseModel& model) const;
+  double GetOffsetArea(const CBaseModel& model, const SoilState& soil) const;
   /// Total pile reaction of a combination: pile count × Navg of the record, or the sum over the piles'
   /// combination results of a cap analysed in the finite-element model.
   double GetPileReactSum(const CBaseModel& model, int comb) const;
   /// Total reaction of the cap's plates (finite-element caps only), kN.
   double GetFeaPlateReactSum(const CBaseModel& model, int comb) const;
   /// Mean base pressure over GetOffsetArea, kPa; 0 for an area up to 1 mm².
-  double GetAvgBasePress(const CBaseModel& model, int comb) const;
-  double GetBasePressure(const CBaseModel& model, int comb) const { return GetAvgBasePress(model, comb); }
+  double GetAvgBasePress(const CBaseModel& model, int comb, const SoilState& soil) const;
+  double GetBasePressure(const CBaseModel& model, int comb, const SoilState& soil) const {
+    return GetAvgBasePress(model, comb, soil);
+  }
   /// Mean pile size; -1 without piles.
   double GetAvgPileD(const CBaseModel& model) const;
   /// Largest F1, F0 and self weight + F2 over the piles; each -1 without piles.

@@ -12,6 +12,7 @@ class CFeaPlate;
 struct CompressInput;
 struct PunchInput;
 class CFsbModel;
+struct SoilState;
 
 /// One pile of a cap: position in plan and in cap axes, equivalent width, stiffness, reaction R.
 struct DaisPileRec {
@@ -213,10 +214,13 @@ void LimitDaisShearSpanRatio(const CBaseModel& model, double& lambda, double a, 
 void DesignAllDaisReactions(CBaseModel& model, const CFsbModel* fsb);
 /// Design of every cap of the model under the Chinese codes; the net base pressure of the
 /// quasi-permanent combination quasiComb (none below 0).
-void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);
+void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
+                     const SoilState& soil);
 /// Design of every cap under EC2 (edition 1) and ACI 318M-14 (edition 2).
-void DesignAllDais_EU(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);
-void DesignAllDais_US(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);
+void DesignAllDais_EU(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
+                      const SoilState& soil);
+void DesignAllDais_US(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
+                      const SoilState& soil);
 
 // ---- EC2 and ACI 318M-14 formulas of the cap checks (mm, N/mm², kN) ----
 

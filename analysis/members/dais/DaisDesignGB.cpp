@@ -27,6 +27,7 @@
 #include "model/CZivNode.h"
 #include "model/CWall.h"
 #include "model/PlanQueries.h"
+#include "members/pile/CSoilModel.h"
 
 namespace {
 
@@ -925,7 +926,8 @@ void DesignAllDaisReactions(CBaseModel& model, const CFsbModel* fsb) {
   }
 }
 
-void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
+void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
+                     const SoilState& soil) {
   CBaseModel* m = &model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<Buffers>();
@@ -948,6 +950,6 @@ void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiCo
     const CDaisResult* r = d->GetCombResult(quasiComb);
     const double area = d->m_pDef != nullptr ? d->m_pDef->GetArea() * 1e-6 : 0.0;
     if (r == nullptr || area <= 0) continue;
-    d->m_dNetPress = std::max(0.0, d->m_aPile.GetSize() * r->Navg / area - CalcuSoilOverburden(d->m_dBotElevat, &d->m_pt));
+    d->m_dNetPress = std::max(0.0, d->m_aPile.GetSize() * r->Navg / area - CalcuSoilOverburden(model.m_pCalPara, soil, d->m_dBotElevat, &d->m_pt));
   }
 }

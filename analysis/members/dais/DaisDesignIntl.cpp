@@ -31,6 +31,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/PlanQueries.h"
+#include "members/pile/CSoilModel.h"
 
 // ---- formulas ----
 
@@ -1350,7 +1351,7 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
 }
 
 void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
-                       int edition) {
+                       const SoilState& soil, int edition) {
   CBaseModel* m = &model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<IntlDaisBuffers>();
@@ -1391,16 +1392,18 @@ void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasi
     const double area = d->m_pDef != nullptr ? d->m_pDef->GetArea() * 1e-6 : 0.0;
     if (r == nullptr || area <= 0) continue;
     d->m_dNetPress =
-        std::max(0.0, d->m_aPile.GetSize() * r->Navg / area - CalcuSoilOverburden(d->m_dBotElevat, &d->m_pt));
+        std::max(0.0, d->m_aPile.GetSize() * r->Navg / area - CalcuSoilOverburden(model.m_pCalPara, soil, d->m_dBotElevat, &d->m_pt));
   }
 }
 
 }  // namespace
 
-void DesignAllDais_EU(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
-  IntlDaisDesignAll(model, combs, quasiComb, fsb, 1);
+void DesignAllDais_EU(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
+                      const SoilState& soil) {
+  IntlDaisDesignAll(model, combs, quasiComb, fsb, soil, 1);
 }
 
-void DesignAllDais_US(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
-  IntlDaisDesignAll(model, combs, quasiComb, fsb, 2);
+void DesignAllDais_US(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
+                      const SoilState& soil) {
+  IntlDaisDesignAll(model, combs, quasiComb, fsb, soil, 2);
 }

@@ -12,6 +12,7 @@
 #include "members/dais/DaisLoads.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CjBuilders.h"
+#include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"
 #include "members/pile/PileCentroid.h"
@@ -68,13 +69,15 @@ double CDais::GetMinEdgeLen() const {
   return ShortestEdge(m_pDef->m_aStep[0]);
 }
 
-double CDais::GetOffsetDist(const CBaseModel& model) const {
+double CDais::GetOffsetDist(const CBaseModel& model, const SoilState& soil) const {
   if (CalParaOf(model).nDaisMode != 1) return 0.0;
-  const double phi = CalcuSoilAvgBetween(m_pt, m_dBotElevat, m_dBotElevat - m_dPileLen);
+  const double phi = CalcuSoilAvgBetween(soil, m_pt, m_dBotElevat, m_dBotElevat - m_dPileLen);
   return phi > 1e-6 ? std::tan(phi / 4.0 * std::numbers::pi / 180.0) * m_dPileLen * 1000.0 : 0.0;
 }
 
-double CDais::GetOffsetArea(const CBaseModel& model) const { return DaisOffsetArea(m_poly, GetOffsetDist(model)); }
+double CDais::GetOffsetArea(const CBaseModel& model, const SoilState& soil) const {
+  return DaisOffsetArea(m_poly, GetOffsetDist(model, soil));
+}
 
 double DaisOffsetArea(const gePolygon2d& outline, double d) {
   if (!(d > 1e-6) || outline.NumVerts() < 3) return outline.Area();
@@ -105,8 +108,8 @@ double CDais::GetFeaPlateReactSum(const CBaseModel& model, int comb) const {
   return sum;
 }
 
-double CDais::GetAvgBasePress(const CBaseModel& model, int comb) const {
-  const double a = GetOffsetArea(model);
+double CDais::GetAvgBasePress(const CBaseModel& model, int comb, const SoilState& soil) const {
+  const double a = GetOffsetArea(model, soil);
   if (!(a > 1.0)) return 0.0;
   return (GetPileReactSum(model, comb) + GetFeaPlateReactSum(model, comb)) / (a * 1e-6);
 }
@@ -353,7 +356,7 @@ void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int q
     {
       CjScope run;
       if (load >= 0.001) AddCjPile(*run.Model(), model, &p, load);
-      s = p.CalcuSettlePoint({run.Point(), run.Model(), soil, CalParaOf(model)});
+      s = p.CalcuSettlePoint(model, {run.Point(), run.Model(), soil, CalParaOf(model)});
     }
     p.m_dKc = s > 1e-6 ? load / (s * 0.001) : fallback;
     p.m_dKt = 100.0 * def.F2;

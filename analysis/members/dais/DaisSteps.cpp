@@ -85,14 +85,15 @@ void EqualiseDaisPileStiffness(CBaseModel& model) {
   }
 }
 
-void DesignAllDais(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb) {
+void DesignAllDais(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
+                   const SoilState& soil) {
   SetAllDaisCalcuType(model);
   if (model.m_nCodeType == 1)
-    DesignAllDais_EU(model, combs, quasiComb, fsb);
+    DesignAllDais_EU(model, combs, quasiComb, fsb, soil);
   else if (model.m_nCodeType == 2)
-    DesignAllDais_US(model, combs, quasiComb, fsb);
+    DesignAllDais_US(model, combs, quasiComb, fsb, soil);
   else
-    DesignAllDaisGB(model, combs, quasiComb, fsb);
+    DesignAllDaisGB(model, combs, quasiComb, fsb, soil);
 }
 
 void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs) { SettleAllDaisReinforcement(model, combs); }

@@ -5,6 +5,7 @@
 class CBaseModel;
 class CFsbModel;
 struct CCombKindLists;
+struct SoilState;
 
 /// Turns three-pile caps to their pile layout.
 void RotateAllTriangleDais(CBaseModel& model);
@@ -18,4 +19,5 @@ void ApplyDaisDijiCapPara(CBaseModel& model);
 void EqualiseDaisPileStiffness(CBaseModel& model);
 /// Design of every pile cap under the model's edition: the combination lists, the quasi-permanent
 /// combination (none below 0) and the waterproof-slab model (may be null).
-void DesignAllDais(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb);
+void DesignAllDais(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
+                   const SoilState& soil);

@@ -14,6 +14,7 @@
 #include "model/ModelArrays.h"
 
 class CArchive;
+struct SoilState;
 class CBaseModel;
 class CDiliangDef;
 class CDijiCap;
@@ -389,15 +390,15 @@ class CDiliangGroup {
   /// the plan ones; 0 without either.
   double GetQuasiLoad(const CBaseModel& model, int quasiComb) const;
   /// Net pressure m_dP0 on the soil and the load per pile m_dPileLoad under the quasi-permanent combination.
-  void CalcuNetPressure(const CBaseModel& model, int quasiComb);
+  void CalcuNetPressure(const CBaseModel& model, int quasiComb, const SoilState& soil);
   /// Plan extents of the beams' outlines, m (at least 1).
   void GetBounds(const CBaseModel& model, double& dx, double& dy) const;
   /// Layer thickness dz by the base width (GB 50007-2011 Table 5.3.7), or the fixed parameter value.
   void SetWidthCoef(const CBaseModel& model);
   /// Soil overburden over the beams' bases: Σ axis length × base width × σc at base and centre, kN.
-  double GetSoilLoad(const CBaseModel& model) const;
+  double GetSoilLoad(const CBaseModel& model, const SoilState& soil) const;
   /// m_dSoilShare = min(GetSoilLoad / max(1, GetQuasiLoad), 1).
-  double CalcuSoilShare(const CBaseModel& model, int quasiComb);
+  double CalcuSoilShare(const CBaseModel& model, int quasiComb, const SoilState& soil);
   int GetBearingPileNum(const CBaseModel& model) const;
   /// Anchor rods: compression 0, tension 100 × F2.
   void SetAnchorPileK(const CBaseModel& model);
@@ -409,7 +410,7 @@ class CDiliangGroup {
   int CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& run, DiliangSettleRecord& rec, double x, double y,
                        double baseElev) const;
   /// Subgrade modulus of its soil-supported beam elements from the settlement at its centre.
-  void CalcuBeamKBySettle(const CBaseModel& model, CSoilModel* soil);
+  void CalcuBeamKBySettle(const CBaseModel& model, const SoilState& soil);
   /// Pile springs from each pile's settlement under m_dPileLoad on the geology of the soil model;
   /// anchors as SetAnchorPileK.
   void CalcuPileKBySettle(const CBaseModel& model, CSoilModel* soil);

@@ -56,12 +56,12 @@ double CDiliangGroup::GetQuasiLoad(const CBaseModel& model, int quasiComb) const
   return 0.0;
 }
 
-void CDiliangGroup::CalcuNetPressure(const CBaseModel& model, int quasiComb) {
+void CDiliangGroup::CalcuNetPressure(const CBaseModel& model, int quasiComb, const SoilState& geology) {
   const double n = GetQuasiLoad(model, quasiComb);
   if (n == 0.0) return;
   const CCalPara& p = CalParaOf(model);
   const double area = m_dArea * 1e-6;
-  const double h = std::max(0.0, n - area * CalcuSoilOverburden(m_dBaseElev, &m_ptCenter));
+  const double h = std::max(0.0, n - area * CalcuSoilOverburden(model.m_pCalPara, geology, m_dBaseElev, &m_ptCenter));
   const int piles = static_cast<int>(m_aPile.GetSize());
   double soil = 0.0, onPiles = 0.0;
   if (piles == 0) {
@@ -124,20 +124,20 @@ void CDiliangGroup::SetWidthCoef(const CBaseModel& model) {
   m_dDz = LayerThickByWidth(CalParaOf(model), dx);
 }
 
-double CDiliangGroup::GetSoilLoad(const CBaseModel& model) const {
+double CDiliangGroup::GetSoilLoad(const CBaseModel& model, const SoilState& soil) const {
   double sum = 0.0;
   for (int i : m_aDiliang) {
     const CDiliang* d = model.m_aDiliang.GetAt(i);
     if (d == nullptr) continue;
     const CDiliangDef& def = d->GetDef(model);
     const double width = std::max(def.m_nB, def.m_nBf) * 0.001;
-    sum += d->GetAxisLength() * 0.001 * width * CalcuSoilOverburden(d->m_dBotElevat, &d->m_pt);
+    sum += d->GetAxisLength() * 0.001 * width * CalcuSoilOverburden(model.m_pCalPara, soil, d->m_dBotElevat, &d->m_pt);
   }
   return sum;
 }
 
-double CDiliangGroup::CalcuSoilShare(const CBaseModel& model, int quasiComb) {
-  m_dSoilShare = std::min(GetSoilLoad(model) / std::max(1.0, GetQuasiLoad(model, quasiComb)), 1.0);
+double CDiliangGroup::CalcuSoilShare(const CBaseModel& model, int quasiComb, const SoilState& soil) {
+  m_dSoilShare = std::min(GetSoilLoad(model, soil) / std::max(1.0, GetQuasiLoad(model, quasiComb)), 1.0);
   return m_dSoilShare;
 }
 
@@ -201,18 +201,18 @@ int CDiliangGroup::CalcuSettlePoint(const CBaseModel& model, const SettlePointRu
   return 1;
 }
 
-void CDiliangGroup::CalcuBeamKBySettle(const CBaseModel& model, CSoilModel* soil) {
+void CDiliangGroup::CalcuBeamKBySettle(const CBaseModel& model, const SoilState& soil) {
   double k = CalParaOf(model).fSOILK;
   {
     CjScope scope;
-    const SettlePointRun run{scope.Point(), scope.Model(), soil, CalParaOf(model)};
+    const SettlePointRun run{scope.Point(), scope.Model(), soil.model, CalParaOf(model)};
     AddCjLoadsOfBeamGroup(*scope.Model(), model, this, m_dP0, 0.0, 0.0);
-    SetBeamGroupNetPressure(this, m_dP0);
+    SetBeamGroupNetPressure(model, this, m_dP0);
     DiliangSettleRecord rec;
     rec.dz = m_dDz;
     CalcuSettlePoint(model, run, rec, m_ptCenter.x * 0.001, m_ptCenter.y * 0.001, m_dBaseElev);
     const double s = rec.sumS * m_dPsiS;
-    if (s > 1e-6) k = (CalcuSoilOverburden(m_dBaseElev, &m_ptCenter) + m_dP0) / (s * 0.001);
+    if (s > 1e-6) k = (CalcuSoilOverburden(model.m_pCalPara, soil, m_dBaseElev, &m_ptCenter) + m_dP0) / (s * 0.001);
   }
   for (int i : m_aFeaBeam)
     if (CFeaBeam* b = model.m_aFeaBeam.GetAt(i); b != nullptr && b->m_bSoil != 0) b->m_dSoilK = k;
@@ -233,7 +233,7 @@ void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model, CSoilModel* soil
     p.m_dSettleLoad = m_dPileLoad;
     cjModel cj;
     AddCjPile(cj, model, &p, m_dPileLoad);
-    const double s = p.CalcuSettlePoint({run.Point(), &cj, soil, CalParaOf(model)});
+    const double s = p.CalcuSettlePoint(model, {run.Point(), &cj, soil, CalParaOf(model)});
     p.m_dKc = s > 1e-6 ? m_dPileLoad / (s * 0.001) : fallback;
     p.m_dKt = 100.0 * def->F2;
   });

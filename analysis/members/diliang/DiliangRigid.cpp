@@ -76,7 +76,7 @@ void SumDiliangGroupCaseLoads(const CBaseModel& model, const CDiliangGroup& g, i
     }
   if (lc.nType == 101 || lc.nType == 109)
     for (int k : g.m_aFeaBeam)
-      if (const CFeaBeam* e = m.m_aFeaBeam.GetAt(k)) N += e->m_dLength * 0.001 * e->AutoCalcuLoad(2 | 4);
+      if (const CFeaBeam* e = m.m_aFeaBeam.GetAt(k)) N += e->m_dLength * 0.001 * e->AutoCalcuLoad(m, 2 | 4);
 }
 
 // Solves K (θ1, θ2, w) = (My', −Mx', N); a singular matrix keeps the vertical equation alone.
@@ -109,7 +109,7 @@ static void WriteSoil(const CBaseModel& model, const CDiliangGroup& g, int caseI
     if (e == nullptr) continue;
     CFeaBeamResult* r = e->m_aCaseResult.GetAt(caseIndex);
     if (r == nullptr) continue;
-    const double p = e->GetKc() * Settlement(g, x, e->m_pt);
+    const double p = e->GetKc(model) * Settlement(g, x, e->m_pt);
     for (double& v : r->dValue[0]) v = p;
   }
 }

@@ -11,6 +11,7 @@
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangRigid.h"
 #include "members/diliang/DiliangStages.h"
+#include "members/pile/CSoilModel.h"
 #include "members/diliang/DiliangTransfer.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
@@ -274,7 +275,7 @@ void MakeAllDiliangCombResults(CBaseModel& m) {
   }
 }
 
-void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q) {
+void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q, const SoilState& soil) {
   CBaseModel& m = model;
   const int code = ~g.m_nIndex;
   for (int k : g.m_aPile) {
@@ -286,7 +287,7 @@ void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q) {
     p->m_dSettleLoad = std::max(n, 0.0);
     p->DeleteCombResult(q);
   }
-  const double sigma = CalcuSoilOverburden(g.m_dBaseElev, &g.m_ptCenter);
+  const double sigma = CalcuSoilOverburden(model.m_pCalPara, soil, g.m_dBaseElev, &g.m_ptCenter);
   for (int k : g.m_aFeaBeam) {
     CFeaBeam* e = m.m_aFeaBeam.GetAt(k);
     if (e == nullptr || e->m_nRegion != code || e->m_bSoil == 0) continue;
@@ -303,16 +304,18 @@ void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q) {
   }
 }
 
-void CalcuAllDiliangSettleLoads(CBaseModel& model, int quasiComb) {
+void CalcuAllDiliangSettleLoads(CBaseModel& model, int quasiComb, const SoilState& soil) {
   CBaseModel* m = &model;
   const int q = quasiComb;
   if (q < 0 || q >= m->m_aLoadComb.GetSize()) return;
   for (CDiliangGroup* g : m->m_aDiliangGroup)
-    if (g != nullptr) CalcuDiliangGroupSettleLoads(model, *g, q);
+    if (g != nullptr) CalcuDiliangGroupSettleLoads(model, *g, q, soil);
 }
 
 void CalcuDiliangQuasiValues(CBaseModel& model, int quasiComb) { TransferDiliangQuasiResults(model, quasiComb); }
-void UpdateDiliangQuasiLoads(CBaseModel& model, int quasiComb) { CalcuAllDiliangSettleLoads(model, quasiComb); }
+void UpdateDiliangQuasiLoads(CBaseModel& model, int quasiComb, const SoilState& soil) {
+  CalcuAllDiliangSettleLoads(model, quasiComb, soil);
+}
 
 // Stage operations of the staged run.
 // Beam-element model: each beam's section with its raft flange, equal sections shared.
@@ -320,9 +323,9 @@ void BuildVirtualBeams(CBaseModel& model) { model.BuildBeamSectionDefs(); }
 void SetDiliangOverlapOption(CBaseModel& model, int option) { ApplyDiliangAreaRatio(model, option); }
 void TakeOverFsbBeamLoads(CBaseModel& model, const CFsbModel* fsb) { TransferDiliangFsbResults(model, fsb); }
 void CompleteDiliangResults(CBaseModel& model) { TransferDiliangFeaResults(model); }
-void CalcuDiliangRegionReactions(CBaseModel& model, int quasiComb) {
+void CalcuDiliangRegionReactions(CBaseModel& model, int quasiComb, const SoilState& soil) {
   SolveAllDiliangGroups(model);
-  CalcuAllDiliangSettleLoads(model, quasiComb);
+  CalcuAllDiliangSettleLoads(model, quasiComb, soil);
 }
 void CalcuDiliangOutPlane(CBaseModel& model) { MakeAllDiliangOutOfPlane(model); }
 void DistributeDiliangPileForces(CBaseModel& model) { DistributeDiliangPileShears(model); }

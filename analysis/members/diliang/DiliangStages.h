@@ -9,6 +9,7 @@ class CDiliangGroup;
 class CDiliangResult;
 class CZivNode;
 struct CCombKindLists;
+struct SoilState;
 
 /// A'/A of every grouped beam: 1 with flag 0, else 1 − (node overlaps) / (base area) (1 outside 0.1 … 1.001).
 void ApplyDiliangAreaRatio(CBaseModel& model, int flag);
@@ -32,10 +33,10 @@ void DistributeDiliangPileShears(CBaseModel& model);
 /// Every beam's sections over the basic combinations of the lists (nothing without one).
 void DesignAllDiliangSects(CBaseModel& model, const CCombKindLists& combs);
 /// Settlement loads of the group's piles and soil-supported elements under combination q.
-void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q);
+void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q, const SoilState& soil);
 /// The same for every group under the quasi-permanent combination quasiComb (-1 none: nothing).
-void CalcuAllDiliangSettleLoads(CBaseModel& model, int quasiComb);
+void CalcuAllDiliangSettleLoads(CBaseModel& model, int quasiComb, const SoilState& soil);
 /// The beams' quasi-permanent values from the initial model.
 void CalcuDiliangQuasiValues(CBaseModel& model, int quasiComb);
 /// Every group's quasi-permanent pile loads and base pressures.
-void UpdateDiliangQuasiLoads(CBaseModel& model, int quasiComb);
+void UpdateDiliangQuasiLoads(CBaseModel& model, int quasiComb, const SoilState& soil);

@@ -12,6 +12,7 @@ class CFsbModel;
 class CDujiDef;
 class FeaCutLine;
 struct PunchInput;
+struct SoilState;
 
 /// Bending section of one side: load polygon beyond the cut (local axes, mm), widths and h0.
 struct DujiBendSect {
@@ -101,8 +102,10 @@ double DujiBendMinRatio_EC2(const CBaseModel& model);
 /// Base pressures of every footing under each load case (linear rigid base, or the plates' values).
 void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBaseCell* cells);
 /// Design of every isolated footing under Eurocode 2 and under ACI 318M-14.
-void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb);
-void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb);
+void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
+                     const SoilState& soil);
+void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
+                     const SoilState& soil);
 
 /// Room of the design buffers.
 constexpr int kDujiSectBuffer = 20;
@@ -137,7 +140,8 @@ double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, in
 
 /// Design of every isolated footing under the Chinese codes: base pressures by case and combination,
 /// bending demand, punching, shear and local compression, and p0 for the settlement.
-void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb);
+void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
+                     const SoilState& soil);
 /// Additional pressure p0 of every footing from the quasi-permanent combination (0, with one message,
 /// when the model has none).
-void CalcuAllDujiP0(CBaseModel& model, int quasiComb);
+void CalcuAllDujiP0(CBaseModel& model, int quasiComb, const SoilState& soil);

@@ -498,7 +498,8 @@ void ResetComb(CDujiResult& r) {
 
 }  // namespace
 
-void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb) {
+void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
+                     const SoilState& soil) {
   CBaseModel& m = model;
   Buffers b;
   const PunchInput punch{m, combs, fsb, b.punchWork.ws};
@@ -566,11 +567,12 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       d->CheckLocalCompress_EC2(model, k, area, found);
     }
   }
-  CalcuAllDujiP0(model, quasiComb);
+  CalcuAllDujiP0(model, quasiComb, soil);
   DesignAllDujiLiang(model, combs);
 }
 
-void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb) {
+void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
+                     const SoilState& soil) {
   CBaseModel& m = model;
   Buffers b;
   const PunchInput punch{m, combs, fsb, b.punchWork.ws};
@@ -609,7 +611,7 @@ void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       d->CheckBearing_ACI(model, k, area, found);
     }
   }
-  CalcuAllDujiP0(model, quasiComb);
+  CalcuAllDujiP0(model, quasiComb, soil);
   DesignAllDujiLiang(model, combs);
 }
 

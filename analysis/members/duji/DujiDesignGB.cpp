@@ -25,6 +25,7 @@
 #include "model/CLoadComb.h"
 #include "model/CZivNode.h"
 #include "model/PlanQueries.h"
+#include "members/pile/CSoilModel.h"
 #include "model/PolygonKernel.h"
 
 namespace {
@@ -160,7 +161,7 @@ double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, in
       aIn += e.area;
       if (e.plate >= 0) {
         const CFeaPlate* p = m.m_aFeaPlate.GetAt(e.plate);
-        s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG()) * e.area * 1e-6 * gammaG;
+        s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG(model)) * e.area * 1e-6 * gammaG;
       }
     }
   };
@@ -626,7 +627,8 @@ void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBa
   }
 }
 
-void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb) {
+void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
+                     const SoilState& soil) {
   CBaseModel& m = model;
   std::vector<DujiBaseCell> cellBuf(kDujiMaxCells);
   std::vector<DujiBendSect> bend(kDujiSectBuffer);
@@ -689,18 +691,18 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     FreeDujiCutLines(bend.data(), nBend);
   }
 
-  CalcuAllDujiP0(model, quasiComb);
+  CalcuAllDujiP0(model, quasiComb, soil);
   DesignAllDujiLiang(model, combs);
 }
 
-void CalcuAllDujiP0(CBaseModel& model, int quasiComb) {
+void CalcuAllDujiP0(CBaseModel& model, int quasiComb, const SoilState& soil) {
   CBaseModel& m = model;
   bool any = false;
   for (CDuji* d : m.m_aDuji) {
     if (d == nullptr) continue;
     any = true;
     const CDujiResult* q = quasiComb >= 0 ? d->GetResult(quasiComb, 1) : nullptr;
-    d->m_dP0 = q != nullptr ? std::max(0.0, q->m_fPavg - CalcuSoilOverburden(d->m_dBotElev, &d->m_pt)) : 0.0;
+    d->m_dP0 = q != nullptr ? std::max(0.0, q->m_fPavg - CalcuSoilOverburden(model.m_pCalPara, soil, d->m_dBotElev, &d->m_pt)) : 0.0;
   }
   if (any && quasiComb < 0) CommandFunc::RefPrint(L"没有准永久组合，独立基础的附加压力取0，沉降计算需要准永久组合", 1);
 }

@@ -68,12 +68,13 @@ void ApplyDujiDijiCapPara(CBaseModel& model) {
   }
 }
 
-void DesignAllDuji(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb) {
+void DesignAllDuji(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
+                   const SoilState& soil) {
   if (model.m_pCalPara == nullptr) return;
   switch (model.m_nCodeType) {
-    case 0: DesignAllDujiGB(model, fsb, combs, quasiComb); break;
-    case 1: DesignAllDujiEU(model, fsb, combs, quasiComb); break;
-    case 2: DesignAllDujiUS(model, fsb, combs, quasiComb); break;
+    case 0: DesignAllDujiGB(model, fsb, combs, quasiComb, soil); break;
+    case 1: DesignAllDujiEU(model, fsb, combs, quasiComb, soil); break;
+    case 2: DesignAllDujiUS(model, fsb, combs, quasiComb, soil); break;
     default: break;
   }
 }

@@ -156,16 +156,16 @@ class CPile : public CBaseEle {
   // ---- settlement ----
   /// Sub-layer thickness (m): that of its region polygon, foundation-beam group or cap, else 1.0 with the
   /// automatic switch or the fixed thickness.
-  double GetLayerThick() const;
+  double GetLayerThick(const CBaseModel& model) const;
   /// Elastic-compression factor ξe (JGJ 94-2008 5.5.14).
-  double GetXiE() const;
+  double GetXiE(const CBaseModel& model) const;
   /// Elastic compression se (mm) under the force N (kN); 0 when "istander" is 2 or 3.
-  double GetElasticCompress(double N) const;
+  double GetElasticCompress(const CBaseModel& model, double N) const;
   /// Fills the record whose Qj the caller has set (the "istander" switch is not looked at).
-  void CalcuElasticCompress(PileCompressInfo& info) const;
+  void CalcuElasticCompress(const CBaseModel& model, PileCompressInfo& info) const;
   /// Settlement at the tip on the run's point with the loads and piles of its settlement model, blending
   /// the boreholes of its soil model around the pile; sets and returns m_dSettle (mm).
-  double CalcuSettlePoint(const SettlePointRun& run);
+  double CalcuSettlePoint(const CBaseModel& model, const SettlePointRun& run);
   /// Settlement at the tip with the pile's cached soil column; sets and returns m_dSettle (mm).
   double CalcuSettleSimple();
   /// During the settlement run: CalcuSettleSimple above 999 kN/m, else the finite-element settlement of

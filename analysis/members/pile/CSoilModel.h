@@ -1,8 +1,5 @@
 #pragma once
 // Geological model of the project, virtual-borehole recipes cached per element, presence of geology.
-// Functions defined in higher layers (scripts/layer-check --halves):
-//   CalcuSoilAvgBetween: stages/SoilOfRun.cpp
-//   CalcuSoilOverburden: stages/SoilOfRun.cpp
 #include <cstdio>
 #include <memory>
 #include <vector>

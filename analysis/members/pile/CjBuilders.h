@@ -67,7 +67,7 @@ void AddCjLoadOfFeaPlate(cjModel& cj, const CFeaPlate* plate, double quasiPressu
 /// AddCjLoadOfFeaPlate for each plate (none null), in their order; plates apart, filled side by side.
 void AddCjLoadsOfFeaPlates(cjModel& cj, int quasiComb, const std::vector<CFeaPlate*>& plates);
 /// Additional pressure p0 of every FEA beam of every foundation beam of the group.
-void SetBeamGroupNetPressure(const CDiliangGroup* group, double p0);
+void SetBeamGroupNetPressure(const CBaseModel& model, const CDiliangGroup* group, double p0);
 /// Fills cj with the settlement model of the settlement of all members of the current model; nothing
 /// without a quasi-permanent combination.
 void BuildCjModel(cjModel& cj);

@@ -687,25 +687,25 @@ double cjLoadField::Stress(double zm) const {
   return sigma;
 }
 
-double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles) {
+double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles, bool exact) {
   double sigma = 0.0;
   for (const cjPile* p : piles) {
     if (p == nullptr) continue;
     const double r = std::sqrt(Dist2(p->m_pos, sp.m_pos));
     sigma += CalcuMindlinStress(p->m_dQ, p->m_dAlpha, p->m_dBeta, 0.35, p->m_dLength, p->m_dDiameter / 2.0,
-                                p->m_dEndDiameter / 2.0, p->m_pos.z - sp.m_pos.z, r);
+                                p->m_dEndDiameter / 2.0, p->m_pos.z - sp.m_pos.z, r, exact);
   }
   return sigma;
 }
 
 void cjDispPoint::CalcuSettle(const CCalPara& para) { Summation(para, false); }
 
-double cjDispPoint::CalcuSettle2(const CCalPara& para) {
+double cjDispPoint::CalcuSettle2(const CCalPara& para, const SoilState& soil) {
   if (m_bShallow == 0) return 0.0;
   Summation(para, true);
   double record[42] = {};
   record[0] = m_dSettle;
-  CalcuRecompression(para, record);
+  CalcuRecompression(para, soil, record);
   return record[6];
 }
 
@@ -740,7 +740,7 @@ void cjDispPoint::Summation(const CCalPara& para, bool reboundRun) {
     sp.m_dTop = top;
     sp.m_dBottom = bottom;
     const double sz =
-        (loads ? loads->Stress(mid) : CalcuLoadStress(sp, *this, reboundRun ? 1 : 0)) + CalcuPileStress(sp, Piles());
+        (loads ? loads->Stress(mid) : CalcuLoadStress(sp, *this, reboundRun ? 1 : 0)) + CalcuPileStress(sp, Piles(), para.IsMindlinExactIntegral());
     const double sc = m_pSoil->CalcuSelfWeightStress(mid);
     const bool curve = (layer->m_nFlags & kSoilUseCurve) != 0;
     double es = 0.0, ds = 0.0;
@@ -837,12 +837,12 @@ void FillRecompression(const CCalPara& para, double* record, double p, double pc
   }
 }
 
-void cjDispPoint::CalcuRecompression(const CCalPara& para, double* record) const {
+void cjDispPoint::CalcuRecompression(const CCalPara& para, const SoilState& soil, double* record) const {
   std::fill(record + 1, record + 42, 0.0);
   const cjLoadArray& loads = Loads();
   if (m_nNearest < 0 || m_nNearest >= loads.GetSize() || loads[m_nNearest] == nullptr) return;
   const gePoint2d plan(m_pos.x * 1000.0, m_pos.y * 1000.0);
-  const double pc = CalcuSoilOverburden(m_pos.z, &plan);
+  const double pc = CalcuSoilOverburden(&para, soil, m_pos.z, &plan);
   if (pc < 1e-6) return;
   std::int32_t codes[10] = {};
   FillRecompression(para, record, loads[m_nNearest]->m_dP, pc, codes);

@@ -12,6 +12,7 @@ class CCalPara;
 class CSoilData;
 class CSoilModel;
 class CSoilLayer;
+struct SoilState;
 
 /// A loaded rectangle at a base level.
 class cjLoad {
@@ -133,9 +134,9 @@ class cjDispPoint {
   void CalcuSettle(const CCalPara& para);
   /// Rebound of the excavation (left in m_dSettle) and its recompression (returned, mm) of a shallow
   /// point (GB 50007-2011 5.3.10, 5.3.11); 0 at a pile point, which keeps its previous results.
-  double CalcuSettle2(const CCalPara& para);
+  double CalcuSettle2(const CCalPara& para, const SoilState& soil);
   /// Recompression record of 42 values from the rebound deformation in record[0].
-  void CalcuRecompression(const CCalPara& para, double* record) const;
+  void CalcuRecompression(const CCalPara& para, const SoilState& soil, double* record) const;
 
   gePoint3d m_pos;           ///< x, y; z the base level at the point
   int m_bShallow = 1;        ///< 1 under a shallow foundation, 0 at a pile tip
@@ -308,7 +309,7 @@ class cjLoadField {
   std::vector<Group> m_aGroup;
 };
 /// Additional stress (kPa) of the piles at the stress point (Mindlin, ν 0.35).
-double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles);
+double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles, bool exact);
 
 /// Recompression after GB 50007-2011 5.3.11 from the rebound sc in record[0] under the reloading p and
 /// the overburden pc (kPa): record[1..6] p, pc, R'0, r'0, r'R, sc'; [7..16] the ten steps' reloading,

@@ -26,7 +26,7 @@ double SoilK(const CBaseModel& model, int defNumber, double own) {
 
 }  // namespace
 
-double RigidPlateSoilK(const CFeaPlate& plate) { return plate.GetSoilK(); }
+double RigidPlateSoilK(const CBaseModel& model, const CFeaPlate& plate) { return plate.GetSoilK(model); }
 
 namespace {
 struct Sums {
@@ -55,7 +55,7 @@ void CalcuRigidStiffMatrix(const CBaseModel& model, const CPilePtrList* piles, c
   if (plates) {
     for (POSITION pos = plates->GetHeadPosition(); pos != nullptr;) {
       const CFeaPlate* plate = plates->GetNext(pos);
-      if (plate) s.Add(RigidPlateSoilK(*plate) * plate->m_dArea * 1e-6, plate->m_pt, pt);
+      if (plate) s.Add(RigidPlateSoilK(model, *plate) * plate->m_dArea * 1e-6, plate->m_pt, pt);
     }
   }
   if (beams) {

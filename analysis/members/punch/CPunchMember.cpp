@@ -70,7 +70,7 @@ int MatCover(const CBaseModel& model, int kind) {
 
 // h0 of the member of one id (sub: the sub-region rule), mm.
 double IdH0(const CBaseModel& model, int id, bool sub) {
-  if (CRaft* r = RaftOf(model, id)) return (sub ? r->GetTotalThick() : r->thick) - (RaftBottomCover(model) + 10);
+  if (CRaft* r = RaftOf(model, id)) return (sub ? r->GetTotalThick(model) : r->thick) - (RaftBottomCover(model) + 10);
   if (CDais* d = DaisOf(model, id)) return DaisHeight(*d) - (MatCover(model, kMatDais) + 10);
   if (CDuji* f = DujiOf(model, id)) return f->GetTotH(model) - (MatCover(model, kMatDuji) + 10);
   return 0.0;
@@ -233,7 +233,7 @@ double CPunchMember::GetSlabH0(const CBaseModel& model) const {
     const CRaft* sub = GetBearSubRaft(model);
     if (m_nKind == kPunchThickArea && sub != nullptr && sub->nCeng == 2 && m_aRaft.GetSize() == 1) {
       const CRaft* own = RaftOf(model, m_aRaft[0]);
-      if (own != nullptr && own->nCeng == 3) h0 = own->GetTotalThick() - (RaftBottomCover(model) + 10);
+      if (own != nullptr && own->nCeng == 3) h0 = own->GetTotalThick(model) - (RaftBottomCover(model) + 10);
     }
   }
   if (m_nKind == 0 || m_nKind == 2 || m_nKind == 3 || m_nKind == 4) {
@@ -250,7 +250,7 @@ double CPunchMember::GetSlabH0(const CBaseModel& model) const {
 
 double CPunchMember::GetBearH0(const PunchInput& ctx) const {
   if (CRaft* r = GetBearRaft(ctx.model)) {
-    double h0 = r->GetTotalThick() - (RaftBottomCover(ctx.model) + 10);
+    double h0 = r->GetTotalThick(ctx.model) - (RaftBottomCover(ctx.model) + 10);
     const PunchWorkspace& w = ctx.ws;
     bool equal = true;
     for (int j = 1; j <= 4; ++j) equal = equal && std::fabs(w.dDirH0[j] - w.dH0) <= 1e-6;
@@ -267,7 +267,7 @@ int CPunchMember::GetBearOutline(const CBaseModel& model, double* x, double* y, 
     const CRaft* sub = GetBearSubRaft(model);
     const bool own = m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8;
     if (!own && sub != nullptr && sub->nCeng == 3 &&
-        r->GetTotalThick() * 0.001 + r->dBotElevat - 1e-6 > sub->GetTotalThick() * 0.001 + sub->dBotElevat)
+        r->GetTotalThick(model) * 0.001 + r->dBotElevat - 1e-6 > sub->GetTotalThick(model) * 0.001 + sub->dBotElevat)
       poly = sub->m_poly;
   } else if (CDais* d = GetBearDais(model)) {
     poly = d->m_poly;
@@ -360,7 +360,7 @@ int CPunchMember::IsReversePunch(const CBaseModel& model) const {
     for (const CRaft* r : rafts) {
       if (r == nullptr) continue;
       if (r->dBotElevat > own->dBotElevat + 0.01 && own->nCeng != 3 &&
-          own->GetTotalThick() * 0.001 + own->dBotElevat + 0.01 > r->GetTotalThick() * 0.001 + r->dBotElevat)
+          own->GetTotalThick(model) * 0.001 + own->dBotElevat + 0.01 > r->GetTotalThick(model) * 0.001 + r->dBotElevat)
         return 1;
     }
   }

@@ -77,7 +77,7 @@ std::vector<CRaft*> SortedRaftList(const CBaseModel& model) {
   std::vector<CRaft*> rafts;
   for (INT_PTR i = 0; i < model.m_aRaft.GetSize(); ++i)
     if (model.m_aRaft[i] != nullptr) rafts.push_back(model.m_aRaft[i]);
-  SortRaftsByKind(rafts);
+  SortRaftsByKind(model, rafts);
   return rafts;
 }
 
@@ -264,7 +264,7 @@ double CCompressMember::GetBearThickness(const CBaseModel& model) const {
   const bool subSet = InRangeId(m_nBearSubId, 0, 29999);
   const int id = subSet ? m_nBearSubId : m_nBearId;
   if (InRangeId(id, 0, 9999)) {
-    return punchgeo::Item<CRaft>(m.m_aRaft, id)->GetTotalThick();
+    return punchgeo::Item<CRaft>(m.m_aRaft, id)->GetTotalThick(m);
   }
   if (InRangeId(id, 10000, 19999)) {
     const CDais* d = punchgeo::Item<CDais>(m.m_aDais, id - 10000);

@@ -27,7 +27,7 @@ std::vector<CRaft*> SortedRafts(const CBaseModel& model) {
   std::vector<CRaft*> rafts;
   for (INT_PTR i = 0; i < model.m_aRaft.GetSize(); ++i)
     if (model.m_aRaft[i] != nullptr) rafts.push_back(model.m_aRaft[i]);
-  SortRaftsByKind(rafts);
+  SortRaftsByKind(model, rafts);
   return rafts;
 }
 

@@ -905,7 +905,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   // A rigid lower pier: the raft alone is punched.
   if ((m_nKind == 0 || wallKind) && w.nPierState == 2) {
     if (const CRaft* raft = GetBearRaft(ctx.model)) {
-      w.dH0 = raft->GetTotalThick() - GetSlabCover(ctx.model, 1);
+      w.dH0 = raft->GetTotalThick(ctx.model) - GetSlabCover(ctx.model, 1);
       if (w.bFourDir)
         for (int j = 1; j <= 4; ++j)
           if (w.nDirPierState[j] == 2) w.dDirH0[j] = w.dH0, w.dDirA[j] = DBL_MAX;
@@ -1443,7 +1443,7 @@ void SumPlateLoadAboutPoint(const PunchInput& ctx, int comb, const gePoint2d& pt
       const double coff = c->arrCoff[t];
       if (std::fabs(coff) < 1e-6) continue;
       switch (c->arrLoadType[t]) {
-        case 101: pressure += (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG()) * coff; break;
+        case 101: pressure += (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG(ctx.model)) * coff; break;
         case 102: pressure += p->GetLiveLoad() * coff; break;
         case 108: pressure -= p->GetRenfangLoad() * coff; break;
         case 111: pressure -= p->GetLowWaterLoad() * coff; break;

@@ -499,7 +499,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   const double fx = ec2 ? x : -1.0;
   if (head == nullptr && (kind == 0 || wallKind) && w.nPierState == 2) {
     if (const CRaft* raft = body.GetBearRaft(ctx.model)) {
-      w.dH0 = raft->GetTotalThick() - body.GetSlabCover(ctx.model, 1);
+      w.dH0 = raft->GetTotalThick(ctx.model) - body.GetSlabCover(ctx.model, 1);
       if (w.bFourDir)
         for (int j = 1; j <= 4; ++j)
           if (w.nDirPierState[j] == 2) w.dDirH0[j] = w.dH0, w.dDirA[j] = DBL_MAX;

@@ -221,7 +221,7 @@ void SkipPilePunchUnderMembers(CBaseModel& model) {
     std::vector<double> x(n + 1), y(n + 1);
     for (int i = 0; i < n; ++i) x[i + 1] = poly[i].x, y[i + 1] = poly[i].y;
     std::vector<CPile*> piles;
-    m->m_pSpatialIndex->QueryPilesOverlapPolygonXY(x.data(), y.data(), n, angle, piles);
+    m->m_pSpatialIndex->QueryPilesOverlapPolygonXY(*m, x.data(), y.data(), n, angle, piles);
     for (const CPile* p : piles)
       if (auto it = bodies.find(p); it != bodies.end()) it->second->m_bCheck = 0;
   };
@@ -386,7 +386,7 @@ void AssignPunchBearings(CBaseModel& model) {
   std::vector<CRaft*> rafts;
   for (INT_PTR i = 0; i < m->m_aRaft.GetSize(); ++i)
     if (m->m_aRaft[i] != nullptr) rafts.push_back(m->m_aRaft[i]);
-  SortRaftsByKind(rafts);
+  SortRaftsByKind(*m, rafts);
   for (int pass = 3; pass <= 4; ++pass) {
     auto holds = [&](const CPunchMember& b, const CRaft& r) {
       if (pass == 3) return b.IsInPolygon(model, r.m_poly) != 0;

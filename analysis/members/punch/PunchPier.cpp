@@ -110,12 +110,12 @@ int StepMembers(const CBaseModel& model, const CPunchMember& b, StepMember out[3
   int n = 0;
   const CDuji* duji = b.GetBearSubDuji(model);
   if (duji == nullptr && b.m_aDuji.GetSize() == 1) duji = m.m_aDuji.GetAt(b.m_aDuji[0]);
-  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(model), raft->dBotElevat, raft->GetTotalThick()};
+  if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(model), raft->dBotElevat, raft->GetTotalThick(model)};
   const CDais* dais = b.GetBearSubDais(model);
   if (dais == nullptr && b.m_aDais.GetSize() == 1) dais = m.m_aDais.GetAt(b.m_aDais[0]);
   if (dais != nullptr && (!rectOnly || dais->m_poly.IsRect(xTol::kTolApprox)))
     out[n++] = {&dais->m_poly, dais->m_dBotElevat, static_cast<double>(dais->m_nHeight1 + dais->m_nHeight2),
-                raft->dBotElevat, raft->GetTotalThick()};
+                raft->dBotElevat, raft->GetTotalThick(model)};
   const CRaft* base = raft;
   const CRaft* region = nullptr;
   const CRaft* sub = b.GetBearSubRaft(model);
@@ -1182,7 +1182,7 @@ bool CPunchMember::GetColumnPierInfo(const CBaseModel& model, PunchStepInfo& s) 
   s.a = p->GetB();
   s.b = p->GetH();
   s.cx = c->m_ptCenter.x, s.cy = c->m_ptCenter.y;
-  s.slabThick = slab->GetTotalThick();
+  s.slabThick = slab->GetTotalThick(model);
   return true;
 }
 
@@ -1202,7 +1202,7 @@ bool MemberStepInfo(const CBaseModel& model, const CPunchMember& body, const geP
   if (!IsRaftId(body.m_nBearId) || count != 1) return false;
   const CRaft* slab = body.GetBearSubRaft(model) != nullptr ? body.GetBearSubRaft(model) : body.GetBearRaft(model);
   if (slab == nullptr) return false;
-  if (!StepLevels(zb, h, slab->dBotElevat, slab->GetTotalThick(), s)) return false;
+  if (!StepLevels(zb, h, slab->dBotElevat, slab->GetTotalThick(model), s)) return false;
   OutlineBox(poly, s);
   return true;
 }

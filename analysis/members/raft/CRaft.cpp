@@ -153,6 +153,12 @@ double CRaft::SurfaceLoad(const CBaseModel& model, int defId, double CRaft::*own
 double CRaft::GetDeadLoad(const CBaseModel& model) const { return SurfaceLoad(model, nDeadLoadDefId, &CRaft::FLD); }
 double CRaft::GetLiveLoad(const CBaseModel& model) const { return SurfaceLoad(model, nLiveLoadDefId, &CRaft::FLL); }
 
+double CRaft::GetTotalThick(const CBaseModel& model) const {
+  if (nMainRaftId < 0) return thick;
+  const CRaft* main = GetRaftByID(model, nMainRaftId);
+  return main != nullptr ? thick + main->thick : thick;
+}
+
 void CRaft::GetCornerAndAngle(gePoint2d& point, double& angle) const {
   const int n = m_poly.NumVerts();
   angle = 0.0;

@@ -21,6 +21,7 @@ class CSoilModel;
 class AlgCode_5_5_9;
 struct CCombKindLists;
 struct CStripPlateServices;
+struct SoilState;
 
 /// Raft kinds by nMainRaftId.
 enum EnumRaftKind { kMainRaft = -1, kWaterproofSlab = -2 };
@@ -58,7 +59,7 @@ class CRaft : public CBaseEle {
   void DrawSelfWeight(CZiziRedave* drawer) const;
   void DrawRebarAngle(CZiziRedave* drawer) const;
   /// Total thickness: a sub-region's own plus its main raft's, mm.
-  double GetTotalThick() const;
+  double GetTotalThick(const CBaseModel& model) const;
   // Checks on the result drawing (RaftCheckDraw.cpp).
   void DrawSoilCheck(CZiziRedave* drawer) const;
   void DrawSoilCheckE(CZiziRedave* drawer) const;
@@ -136,29 +137,29 @@ class CRaft : public CBaseEle {
   /// Fills the record (a pile raft's base pressure under the quasi-permanent combination quasiComb) on the
   /// geology of the soil model, ψe by the pile-group table (null: the installation's); nothing for a
   /// sub-region or without region polygon.
-  void CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, CSoilModel* soil,
+  void CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, const SoilState& soil,
                    const AlgCode_5_5_9* table, struct RaftSettleResult& result) const;
   /// The same at the region's centre (the raft's own without region) with the region's loads and ψ =
   /// "fCJXS" always; no pile-group coefficient.
   void CalcuSettleEx(const CBaseModel& model, const CFsbModel* fsb, CSoilModel* soil,
                      struct RaftSettleResultEx& result) const;
   /// Rebound of the excavation at the region's centre (GB 50007-2011 5.3.10); nothing without region.
-  void CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, CSoilModel* soil,
+  void CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil,
                          struct RaftReboundResult& result) const;
   /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11) under the quasi-permanent
   /// combination quasiComb; nothing without region or that combination (-1).
-  void CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb,
+  void CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, const SoilState& soil,
                        struct RaftRecompressResult& result) const;
   /// 1 without bearing piles or under the equivalent deep-foundation method.
   int IsNoPileSettle(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Outward offset of the spread outline of a pile raft, mm (0 unless the deep-foundation method).
-  double GetSpreadOffset(const CBaseModel& model, const CFsbModel* fsb) const;
+  double GetSpreadOffset(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil) const;
   /// Region area, else dArea, m².
   double GetBaseArea(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Area over which the load of a pile raft spreads, m².
-  double GetSettleArea(const CBaseModel& model, const CFsbModel* fsb) const;
+  double GetSettleArea(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil) const;
   /// Additional base pressure for the settlement under the quasi-permanent combination quasiComb, kPa.
-  double GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int quasiComb) const;
+  double GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, const SoilState& soil) const;
   /// ψe of JGJ 94-2008 5.5.9 (1 without piles) by the table (null: the installation's).
   double CalcuPsiE(const CBaseModel& model, const CFsbModel* fsb, const AlgCode_5_5_9* table) const;
   double GetAvgPileLength(const CBaseModel& model, const CFsbModel* fsb) const;

@@ -65,7 +65,7 @@ PlatePressures PressuresOf(const CBaseModel& model, const CRaft& raft, int comb)
       failed[k] = 1;
     }
     out.area[k] = p.m_dArea;
-    out.soilK[k] = p.GetSoilK();
+    out.soilK[k] = p.GetSoilK(model);
   });
   for (std::size_t k = 0; k < n; ++k) {
     // A plate whose sum fails fails again here, leaving what building its result leaves.

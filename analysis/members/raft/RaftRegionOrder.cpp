@@ -15,17 +15,17 @@ bool IsZeroThickSubRaft(const CRaft& r) {
 namespace {
 
 // Exchange ordering: entries i < j swap when i's key is greater (ascending) or smaller (descending).
-void ExchangeSort(std::vector<CRaft*>& list, bool ascending) {
+void ExchangeSort(const CBaseModel& model, std::vector<CRaft*>& list, bool ascending) {
   for (std::size_t i = 0; i < list.size(); ++i)
     for (std::size_t j = i + 1; j < list.size(); ++j) {
-      const double a = list[i]->GetTotalThick(), b = list[j]->GetTotalThick();
+      const double a = list[i]->GetTotalThick(model), b = list[j]->GetTotalThick(model);
       if (ascending ? a > b : a < b) std::swap(list[i], list[j]);
     }
 }
 
 }  // namespace
 
-void SortRaftsByKind(std::vector<CRaft*>& rafts) {
+void SortRaftsByKind(const CBaseModel& model, std::vector<CRaft*>& rafts) {
   std::vector<CRaft*> a, b, c;
   for (CRaft* r : rafts) {
     if (IsZeroThickSubRaft(*r))
@@ -35,8 +35,8 @@ void SortRaftsByKind(std::vector<CRaft*>& rafts) {
     else
       c.push_back(r);
   }
-  ExchangeSort(b, true);
-  ExchangeSort(c, false);
+  ExchangeSort(model, b, true);
+  ExchangeSort(model, c, false);
   rafts = a;
   rafts.insert(rafts.end(), b.begin(), b.end());
   rafts.insert(rafts.end(), c.begin(), c.end());
@@ -47,7 +47,7 @@ void GetRaftsByThickness(const CBaseModel& model, std::vector<CRaft*>& rafts) {
   const CRaftArray& all = model.m_aRaft;
   for (INT_PTR i = 0; i < all.GetSize(); ++i)
     if (all[i] != nullptr && all[i]->nMainRaftId == -1) rafts.push_back(all[i]);
-  ExchangeSort(rafts, false);
+  ExchangeSort(model, rafts, false);
 }
 
 CRaft* FindMainRaftUnder(const CBaseModel& model, const CBaseEle& member) {

@@ -144,7 +144,7 @@ double CRaft::GetAvgPlateSoilK(const CBaseModel& model, int settleModel) const {
   int n = 0;
   for (const CFeaPlate* p : *plates)
     if (p != nullptr) {
-      sum += settleModel != 0 ? p->m_dCurK : p->GetSoilK();
+      sum += settleModel != 0 ? p->m_dCurK : p->GetSoilK(model);
       ++n;
     }
   return n > 0 ? sum / n : 0.0;
@@ -201,15 +201,15 @@ double CRaft::GetBaseArea(const CBaseModel& model, const CFsbModel* fsb) const {
   return (z != nullptr ? z->m_dArea : dArea) * 1e-6;
 }
 
-double CRaft::GetSpreadOffset(const CBaseModel& model, const CFsbModel* fsb) const {
+double CRaft::GetSpreadOffset(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil) const {
   if (PileRaftMethod(model) != 1 || GetPileNum(model, fsb, 1) == 0) return 0.0;
   const double length = GetMaxPileLength(model, fsb);
-  const double phi = CalcuSoilAvgBetween(m_pt, dBotElevat, dBotElevat - length);
+  const double phi = CalcuSoilAvgBetween(soil, m_pt, dBotElevat, dBotElevat - length);
   // The load spreads by φ/4 from the raft's base down to the pile tips.
   return phi > 1e-6 ? std::tan(phi / 4.0 * std::numbers::pi / 180.0) * length * 1000.0 : 0.0;
 }
 
-double CRaft::GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int quasiComb) const {
+double CRaft::GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, const SoilState& soil) const {
   const CZivPoly* z = GetZivPolyPtr(model, fsb);
   const double p0 = z != nullptr ? z->m_dP0 : dNetPressure;
   const std::vector<CPile*> piles = BearingPiles(model, fsb, *this);
@@ -231,9 +231,9 @@ double CRaft::GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int qua
     f += p->m_dArea * 1e-6 * (r != nullptr ? r->dValue[0] : 0.0);
     p->DeleteCombResult(q);
   }
-  const double area = GetSettleArea(model, fsb);
+  const double area = GetSettleArea(model, fsb, soil);
   const gePoint2d at = z != nullptr ? z->m_ptCenter : m_pt;
-  const double v = area > 0.0 ? (n + f) / area - CalcuSoilOverburden(dBotElevat, &at) : 0.0;
+  const double v = area > 0.0 ? (n + f) / area - CalcuSoilOverburden(model.m_pCalPara, soil, dBotElevat, &at) : 0.0;
   return v > 0.0 ? v : 0.0;
 }
 
@@ -297,25 +297,25 @@ void RunRaftSettlePoint(const CBaseModel& model, const CFsbModel* fsb, const CRa
 }
 }  // namespace
 
-void CRaft::CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, CSoilModel* soil,
+void CRaft::CalcuSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, const SoilState& soil,
                         const AlgCode_5_5_9* table, RaftSettleResult& out) const {
   if (IsSubRegion(*this)) return;
   const CZivPoly* z = GetZivPolyPtr(model, fsb);
   if (z == nullptr) return;
   CjScope call;
-  const SettlePointRun run{call.Point(), call.Model(), soil, CalParaOf(model)};
+  const SettlePointRun run{call.Point(), call.Model(), soil.model, CalParaOf(model)};
   const int piles = GetPileNum(model, fsb, 1);
   const int method = PileRaftMethod(model);
-  const double p0 = piles >= 1 ? GetSettleP0(model, fsb, quasiComb) : z->m_dP0;
+  const double p0 = piles >= 1 ? GetSettleP0(model, fsb, quasiComb, soil) : z->m_dP0;
   const double depth = piles >= 1 ? GetMaxPileLength(model, fsb) : 0.0;
   if (piles == 0) {
     AddRegionLoads(*call.Model(), model, *z, p0, 0.0);
   } else if (method == 0) {
     AddRegionLoads(*call.Model(), model, *z, p0, depth);
   } else if (method == 1) {
-    const double offset = GetSpreadOffset(model, fsb);
+    const double offset = GetSpreadOffset(model, fsb, soil);
     const double base = GetBaseArea(model, fsb);
-    const double ratio = base > 0.0 ? GetSettleArea(model, fsb) / base : 1.0;
+    const double ratio = base > 0.0 ? GetSettleArea(model, fsb, soil) / base : 1.0;
     if (offset < 1e-6 && std::fabs(ratio - 1.0) < 1e-6)
       AddRegionLoads(*call.Model(), model, *z, p0, depth);
     else
@@ -359,10 +359,10 @@ void CRaft::CalcuSettleEx(const CBaseModel& model, const CFsbModel* fsb, CSoilMo
   out.s = out.psi * out.sumS;
 }
 
-void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, CSoilModel* soil,
+void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil,
                               RaftReboundResult& out) const {
   CjScope call;
-  const double pc = CalcuSoilOverburden(dBotElevat, &m_pt);
+  const double pc = CalcuSoilOverburden(model.m_pCalPara, soil, dBotElevat, &m_pt);
   const CZivPoly* z = GetZivPolyPtr(model, fsb);
   if (z != nullptr) AddRegionLoads(*call.Model(), model, *z, pc, 0.0);
   out.dz = z != nullptr ? z->m_dDeltaZ : 1.0;
@@ -373,7 +373,7 @@ void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, CSo
   pt.m_bRebound = 1;
   pt.m_dDz = out.dz;
   pt.m_dWidth = GetFoundationWidth(model, fsb);
-  if (soil != nullptr) soil->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  if (soil.model != nullptr) soil.model->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   const CCalPara& para = CalParaOf(model);
   pt.SelectNearMembers(call.Model(), para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
   pt.CalcuSettle(para);
@@ -390,7 +390,7 @@ void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, CSo
   out.s = out.psiC * out.sumS;
 }
 
-void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb,
+void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, const SoilState& soil,
                             RaftRecompressResult& r) const {
   std::fill(r.v + 1, r.v + 37, 0.0);
   std::fill(r.branch, r.branch + 10, 0);
@@ -415,7 +415,7 @@ void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int q
   }
   const double area = z->m_dArea * 1e-6;
   const double p = area > 0.0 ? force / area : 0.0;
-  const double pc = CalcuSoilOverburden(dBotElevat, &m_pt);
+  const double pc = CalcuSoilOverburden(model.m_pCalPara, soil, dBotElevat, &m_pt);
   if (pc < 1e-6) return;
   FillRecompression(CalParaOf(model), r.v, p, pc, r.branch);
 }

@@ -1,5 +1,6 @@
 // Rows of the pile-cap calculation books under EC2 and ACI 318M-14.
 #include "reports/dais/DaisIntlRows.h"
+#include "members/pile/CSoilData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -507,7 +508,7 @@ DaisIntlSettle DaisIntlSettleOf(CDais& cap, DaisSettleRec& rec) {
   const CDaisResult* r = cap.GetCombResult(q);
   out.total = r != nullptr ? static_cast<float>(cap.m_aPile.GetSize() * r->Navg) : 0.0;
   out.area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
-  out.pc = CalcuSoilOverburden(cap.m_dBotElevat, &cap.m_pt);
+  out.pc = CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, cap.m_dBotElevat, &cap.m_pt);
   out.p0 = cap.m_dNetPress;
   return out;
 }

@@ -15,6 +15,7 @@
 #include "reports/dais/DaisTxtCells.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
+#include "members/pile/CSoilData.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
@@ -87,8 +88,8 @@ void DaisSettleRows(FILE* f, CDais& cap, bool en) {
   const bool appendixR = DaisSettleMethod() == 2;
   const CDaisResult* quasi = cap.GetCombResult(q);
   const double total = quasi != nullptr ? static_cast<float>(cap.m_aPile.GetSize() * quasi->Navg) : 0.0;
-  const double area = cap.GetOffsetArea(*g_pCurModel) * 1e-6;
-  const double pc = CalcuSoilOverburden(cap.m_dBotElevat, &cap.m_pt);
+  const double area = cap.GetOffsetArea(*g_pCurModel, SoilState{g_pSoilModel, g_pSoilData}) * 1e-6;
+  const double pc = CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, cap.m_dBotElevat, &cap.m_pt);
   const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
     WriteReportLine(f, PadRight(en ? labelEn : label, en ? 50 : 30) + PadRight(value, 20));
   };

@@ -1,5 +1,7 @@
 // Calculation reports of foundation beams in Chinese: one beam, all beams, the EC2 edition.
 #include "reports/diliang/CDiliangTxt.h"
+#include "members/pile/CSoilData.h"
+#include "model/CurCalPara.h"
 
 #include <algorithm>
 #include <cmath>
@@ -794,7 +796,7 @@ void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
   };
   item("准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", p));
   item("基底上土自重压力(kPa)", "Removed soil weight(kPa)",
-       ReportFormat("Pc=%.1f", CalcuSoilOverburden(beam.m_dBotElevat, &beam.m_pt)));
+       ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, beam.m_dBotElevat, &beam.m_pt)));
   item("基底附加压力(kPa)", "Additional pressure(kPa)", ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara(*g_pCurModel)));
   item("沉降经验系数", "Settlement experience coefficient", ReportFormat("ψ=%.3f", rec.psi));
   item("计算土层厚度(m)", "Calculation thickness of soil layer(m)", ReportFormat("ΔZ=%.1f", rec.dz));
@@ -1170,7 +1172,7 @@ void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
   };
   item(30, "准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", p));
   item(45, "基底上土自重压力(kPa)", "Soil weight stress on the substrate(kPa)",
-       ReportFormat("Pc=%.1f", CalcuSoilOverburden(beam.m_dBotElevat, &beam.m_pt)));
+       ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, beam.m_dBotElevat, &beam.m_pt)));
   item(45, "基底附加压力(kPa)", "Substrate additional pressure(kPa)",
        ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara(*g_pCurModel)));
   item(45, "沉降经验系数", "Settlement empirical coefficient", ReportFormat("ψ=%.3f", rec.psi));

@@ -1,5 +1,6 @@
 // Section writers of the isolated-footing books: sections, bars, moments, checks, bearing and settlement.
 #include "reports/duji/DujiReportTxt.h"
+#include "members/pile/CSoilData.h"
 #include "reports/duji/DujiReportRows.h"
 
 #include <algorithm>
@@ -226,7 +227,7 @@ void DujiSettleRows(FILE* f, const CDuji& footing, bool en) {
   item("总荷载(kN)", "Total load (kN)", ReportFormat("∑(F+G)=%.1f", total));
   item("基础底面积(m*m)", "Base area (m*m)", ReportFormat("AREA=%.2f", area));
   item("基底上土自重压力(kPa)", "Soil dead load pressure (kPa)",
-       ReportFormat("Pc=%.1f", CalcuSoilOverburden(footing.m_dBotElev, &footing.m_pt)));
+       ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, footing.m_dBotElev, &footing.m_pt)));
   item("基底平均附加压力(kPa)", "Base additional pressure (kPa)", ReportFormat("P0=%.1f", footing.m_dP0));
   item("沉降经验系数", "Settlement experience coefficient", ReportFormat("ψ=%.3f", d->dCoef));
   item("计算土层厚度(m)", "Thickness of the soil layer (m)", ReportFormat("ΔZ=%.1f", d->dDz));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
+#include "members/pile/CSoilData.h"
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
@@ -551,7 +552,7 @@ void WriteDujiSettleRows(FILE* f, const CDuji& footing, const CSettleDetail& det
   };
   item("总荷载(kN)", ReportFormat("∑(F+G)=%.1f", total));
   item("独基底面积(m*m)", ReportFormat("AREA=%.1f", area * 1e-6));
-  item("基底上土自重压力(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(footing.m_dBotElev, &footing.m_pt)));
+  item("基底上土自重压力(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, footing.m_dBotElev, &footing.m_pt)));
   item("基底附加压力(kPa)", ReportFormat("P0=%.1f", footing.m_dP0));
   item("沉降经验系数", ReportFormat("ψ=%.3f", d->dCoef));
   item("计算土层厚度", ReportFormat("ΔZ=%.1f", d->dDz));

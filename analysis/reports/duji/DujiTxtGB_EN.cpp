@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
+#include "members/pile/CSoilData.h"
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
@@ -599,7 +600,7 @@ void WriteDujiSettleRows_EN(FILE* f, const CDuji& footing, const CSettleDetail& 
   const auto item = [f](const char* label, const std::string& value) { WriteReportLine(f, PadRight(label, 50) + PadRight(value, 20)); };
   item("Totel load", ReportFormat("∑(F+G)=%.1f", total));
   item("Isolated base area", ReportFormat("AREA=%.1f", area * 1e-6));
-  item("Removed soil weight", ReportFormat("Pc=%.1f", CalcuSoilOverburden(footing.m_dBotElev, &footing.m_pt)));
+  item("Removed soil weight", ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, footing.m_dBotElev, &footing.m_pt)));
   item("Additional pressure on the base", ReportFormat("P0=%.1f", footing.m_dP0));
   item("Empirical coefficient of settlement", ReportFormat("ψ=%.3f", d->dCoef));
   item("Soil Thickness", ReportFormat("ΔZ=%.1f", d->dDz));

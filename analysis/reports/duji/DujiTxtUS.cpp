@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "classlib/CString.h"
+#include "members/pile/CSoilData.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
 #include "model/CCalPara.h"
@@ -280,7 +281,7 @@ void CDujiTxtUS_EN::WriteDujiSettleSectionUS_EN(FILE* f, const CDuji& footing) {
   const auto item = [f](const char* label, const std::string& value) { WriteReportLine(f, PadRight(label, 45) + PadRight(value, 20)); };
   item("Total load(kN)", ReportFormat("∑(F+G)=%.1f", quasi != nullptr ? area * quasi->m_fPavg * 1e-6 : 0.0));
   item("Bottom area of the isolate footing(m*m)", ReportFormat("AREA=%.1f", area * 1e-6));
-  item("Soil weight stress on the substrate(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(footing.m_dBotElev, &footing.m_pt)));
+  item("Soil weight stress on the substrate(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, footing.m_dBotElev, &footing.m_pt)));
   item("Substrate additional pressure(kPa)", ReportFormat("P0=%.1f", footing.m_dP0));
   item("Settlement empirical coefficient", ReportFormat("ψ=%.3f", d->dCoef));
   item("Soil thickness for calculation", ReportFormat("ΔZ=%.1f", d->dDz));

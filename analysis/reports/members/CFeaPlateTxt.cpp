@@ -1,4 +1,7 @@
 #include "reports/members/CFeaPlateTxt.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
+#include "model/CurCalPara.h"
 
 #include <algorithm>
 #include <memory>
@@ -216,7 +219,7 @@ void PlateSettle(FILE* f, const CFeaPlate& p, bool en) {
   };
   const gePoint2d centre = p.m_pt;
   line("准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", pressure));
-  line("基底上土自重压力(kPa)", "Removed soil weight(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(p.m_dBotElev, &centre)));
+  line("基底上土自重压力(kPa)", "Removed soil weight(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, p.m_dBotElev, &centre)));
   line("基底附加压力(kPa)", "Additional pressure(kPa)", ReportFormat("P0=%.1f", p.m_dSettlePress));
   line("沉降经验系数", "Empirical coefficient of settlement", ReportFormat("ψ=%.3f", detail->dCoef));
   line("计算土层厚度(m)", "Thickness of soil layer(m)", ReportFormat("ΔZ=%.1f", detail->dDz));

@@ -294,7 +294,7 @@ void PileSettleTable(FILE* f, const CPile& pile, bool en, bool jgjOnly = false) 
   const bool quasi = withR && g_nQuasiComb != -1;
   PileCompressInfo info;
   info.Qj = quasi ? PileForcesOf(pile, g_nQuasiComb).n : qj;
-  pile.CalcuElasticCompress(info);
+  pile.CalcuElasticCompress(*g_pCurModel, info);
   std::string names, values;
   const auto column = [&](const char* name, const std::string& value) {
     names += PadRight(name, 10);

@@ -1,5 +1,6 @@
 // Settlement and rebound sections of the raft reports (GB 50007-2011 5.3.5, 5.3.10, 5.3.11).
 #include "reports/raft/RaftSettleTxt.h"
+#include "members/pile/CSoilData.h"
 #include "fea/CFsbModel.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const int piles = raft.GetPileNum(*g_pCurModel, g_pFsbModel, 1);
   auto rec = std::make_unique<RaftSettleResult>();
   if (cnCode) {
-    raft.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, *rec);
+    raft.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, *rec);
   } else {  // the reduced form: the entered coefficient always, no ψe
     auto ex = std::make_unique<RaftSettleResultEx>();
     raft.CalcuSettleEx(*g_pCurModel, g_pFsbModel, g_pSoilModel, *ex);
@@ -118,11 +119,11 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const bool aciEn = kind == RaftSettleKind::kAciEn;
   const double load = RaftSettleTotalLoad(*poly);
   const double area = kind == RaftSettleKind::kCn ? poly->m_dArea * 1e-6 : raft.dArea * 1e-6;
-  const double pc = kind == RaftSettleKind::kCn ? CalcuSoilOverburden(poly->m_dBaseElev, &poly->m_ptCenter)
-                                                : CalcuSoilOverburden(raft.dBotElevat, &raft.m_pt);
+  const double pc = kind == RaftSettleKind::kCn ? CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, poly->m_dBaseElev, &poly->m_ptCenter)
+                                                : CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, raft.dBotElevat, &raft.m_pt);
   double p0 = raft.dNetPressure;
   if (kind == RaftSettleKind::kCn || (kind == RaftSettleKind::kCnEn && piles >= 1))
-    p0 = raft.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb);
+    p0 = raft.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData});
   const bool appendixR = p.iEqualActionMethod == 1;
   const int noPileSettle = piles == 0 || appendixR ? 1 : 0;
 
@@ -132,7 +133,7 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
                   ReportFormat("AREA=%.1f", area));
   if (cnCode && piles >= 1)
     RaftSettleLabel(f, chinese ? "桩筏墩体底面积(m*m)" : "Bot area of pile raft(m*m)", narrow,
-                    ReportFormat("AREA'=%.1f", raft.GetSettleArea(*g_pCurModel, g_pFsbModel)));
+                    ReportFormat("AREA'=%.1f", raft.GetSettleArea(*g_pCurModel, g_pFsbModel, SoilState{g_pSoilModel, g_pSoilData})));
   RaftSettleLabel(f, chinese ? "基底上土自重压力(kPa)" : aciEn ? "Soil weight stress on the substrate(kPa)" : "Removed soil weight(kPa)",
                   width, ReportFormat("Pc=%.1f", pc));
   if (cnCode) {
@@ -208,9 +209,9 @@ void RaftReboundBody(FILE* f, const CRaft& raft, bool english) {
     return;
   }
   auto rec = std::make_unique<RaftReboundResult>();
-  raft.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, g_pSoilModel, *rec);
-  const double pc = !english ? CalcuSoilOverburden(poly->m_dBaseElev, &poly->m_ptCenter)
-                             : CalcuSoilOverburden(raft.dBotElevat, &raft.m_pt);
+  raft.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, SoilState{g_pSoilModel, g_pSoilData}, *rec);
+  const double pc = !english ? CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, poly->m_dBaseElev, &poly->m_ptCenter)
+                             : CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, raft.dBotElevat, &raft.m_pt);
   const auto label = [&](const char* cn, const char* en, int width, const std::string& v) {
     WriteReportLine(f, PadRight(english ? en : cn, width) + PadRight(v, 20));
   };
@@ -232,7 +233,7 @@ void RaftReboundBody(FILE* f, const CRaft& raft, bool english) {
 
   RaftRecompressResult rc;
   rc.v[0] = rec->s;
-  raft.CalcuRecompress(*g_pCurModel, g_pFsbModel, g_nQuasiComb, rc);
+  raft.CalcuRecompress(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, rc);
   const double* v = rc.v;
   label("计算回弹变形量", "Calculation of Recompression Deformation", 40, ReportFormat("sc=%.4f", v[0]));
   label("再加荷量(大于Pc时取Pc)", "Reload", 40, ReportFormat("P=%.1f", v[1]));

@@ -53,7 +53,7 @@ const CDuji* ShearDuji(int id) {
 
 // Outline and own height of a body id; null outline for no body.
 const gePolygon2d* ShearBodyOutline(int id, double* height) {
-  if (const CRaft* r = ShearRaft(id)) return *height = r->GetTotalThick(), &r->m_poly;
+  if (const CRaft* r = ShearRaft(id)) return *height = r->GetTotalThick(*g_pCurModel), &r->m_poly;
   if (const CDais* d = ShearDais(id)) return *height = d->m_nHeight1 + d->m_nHeight2, &d->m_poly;
   if (const CDuji* d = ShearDuji(id)) return *height = d->GetTotH(*g_pCurModel), &d->m_poly;
   return nullptr;

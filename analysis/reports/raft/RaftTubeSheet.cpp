@@ -108,7 +108,7 @@ gePolygon2d TbFromBuffer(int n, const double* x, const double* y) {
 
 // ---- sections, bearing raft, body, drawing ----
 
-double TubeSlabThickness(const CRaft& raft) { return raft.GetTotalThick(); }
+double TubeSlabThickness(const CRaft& raft) { return raft.GetTotalThick(*g_pCurModel); }
 
 bool FindTubeBearingRaft(const gePolygon2d& section, double hmin, TubeBearing& out) {
   out = TubeBearing();

@@ -1,5 +1,7 @@
 // Strip-footing calculation reports (Chinese and English text).
 #include "reports/tiaoji/CTiaojiTxt.h"
+#include "members/pile/CSoilData.h"
+#include "model/CurCalPara.h"
 
 #include <cmath>
 #include <memory>
@@ -298,7 +300,7 @@ void SettleSection(FILE* f, const CTiaoji& t, bool en) {
   row("总荷载(kN)", "Totel load(kN)", ReportFormat("∑(F+G)=%.1f", total));
   row("条基底面积(m*m)", "Strip base area(m*m)", ReportFormat("AREA=%.1f", area * 1e-6));
   row("基底上土自重压力(kPa)", "Removed soil weight(kPa)",
-      ReportFormat("Pc=%.1f", CalcuSoilOverburden(t.m_dBotElevat, &t.m_pt)));
+      ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, t.m_dBotElevat, &t.m_pt)));
   row("基底附加压力", "Additional pressure", ReportFormat("P0=%.1f", t.m_dP0));
   row("沉降经验系数", "Empirical coefficient of settlement", ReportFormat("ψ=%.2f", detail->dCoef));
   row("计算土层厚度", "Thickness of soil layer(m)", ReportFormat("ΔZ=%.1f", detail->dDz));

@@ -10,7 +10,6 @@
 #include "codes/MindlinStress.h"
 #include "codes/MindlinTables.h"
 #include "model/CCalPara.h"
-#include "model/CBaseModel.h"
 
 namespace {
 
@@ -33,20 +32,13 @@ double Cell(const char* table, double ld, double m, double n) {
   return it == AppendixF().end() ? std::nan("") : it->second;
 }
 
-// Current model with the option of exact integration on or off.
-class MindlinModel {
- public:
-  explicit MindlinModel(bool exact) : m_saved(g_pCurModel) {
-    if (exact) m_model.m_pCalPara->nCalOption |= 0x10u;
-    else m_model.m_pCalPara->nCalOption &= ~0x10u;
-    g_pCurModel = &m_model;
-  }
-  ~MindlinModel() { g_pCurModel = m_saved; }
-
- private:
-  CBaseModel m_model;
-  CBaseModel* m_saved;
-};
+// The parameters' option of exact integration, set on or off.
+bool ExactOption(bool exact) {
+  CCalPara para;
+  if (exact) para.nCalOption |= 0x10u;
+  else para.nCalOption &= ~0x10u;
+  return para.IsMindlinExactIntegral() != 0;
+}
 
 TEST(MindlinTables, EveryCellEqualsThePublishedTable) {
   ASSERT_EQ(AppendixF().size(), 3u * 12 * 30 * 13);
@@ -125,8 +117,7 @@ TEST(MindlinTables, ArgumentsRoundUpToTheNextNodeAndEndPastTheLast) {
 TEST(MindlinStress, TipLoadOnTheAxisByTableAndByIntegration) {
   EXPECT_DOUBLE_EQ(Cell("Ip", 10, 1.5, 0), 0.866);
   for (bool exact : {false, true}) {
-    MindlinModel model(exact);
-    EXPECT_NEAR(CalcuMindlinStress(1000, 1.0, 0.0, 0.35, 10, 0.5, 0.5, 15, 0), 8.66, exact ? 0.005 : 1e-12) << exact;
+    EXPECT_NEAR(CalcuMindlinStress(1000, 1.0, 0.0, 0.35, 10, 0.5, 0.5, 15, 0, ExactOption(exact)), 8.66, exact ? 0.005 : 1e-12) << exact;
   }
 }
 
@@ -159,7 +150,6 @@ TEST(MindlinStress, IntegrationMeetsAppendixFAwayFromTheTip) {
 
 // Shares weight the three factors: tip radius 0.75 m (l/d 6.7 → row 10), shaft radius 0.25 m (l/d 20).
 TEST(MindlinStress, SharesWeightTheThreeTables) {
-  MindlinModel model(false);
   const double Q = 2000, l = 10;
   struct Case {
     double alpha, beta, m, n;
@@ -169,35 +159,34 @@ TEST(MindlinStress, SharesWeightTheThreeTables) {
     const double gamma = 1 - c.alpha - c.beta;
     const double expect = Q / (l * l) * (c.alpha * Cell("Ip", 10, c.m, c.n) + c.beta * Cell("Isr", 20, c.m, c.n) +
                                          gamma * Cell("Ist", 20, c.m, c.n));
-    EXPECT_NEAR(CalcuMindlinStress(Q, c.alpha, c.beta, 0.35, l, 0.25, 0.75, c.m * l, c.n * l), expect, 1e-9)
+    EXPECT_NEAR(CalcuMindlinStress(Q, c.alpha, c.beta, 0.35, l, 0.25, 0.75, c.m * l, c.n * l, false), expect, 1e-9)
         << c.alpha << " " << c.beta << " " << c.m << " " << c.n;
   }
   // Beyond 0.6·l sideways no stress.
-  EXPECT_EQ(CalcuMindlinStress(Q, 0.2, 0.5, 0.35, l, 0.25, 0.75, 12.0, 6.5), 0.0);
-  EXPECT_EQ(CalcuMindlinStress(Q, 0.2, 0.5, 0.35, l, 0.25, 0.75, 20.0, 6.5), 0.0);
+  EXPECT_EQ(CalcuMindlinStress(Q, 0.2, 0.5, 0.35, l, 0.25, 0.75, 12.0, 6.5, false), 0.0);
+  EXPECT_EQ(CalcuMindlinStress(Q, 0.2, 0.5, 0.35, l, 0.25, 0.75, 20.0, 6.5, false), 0.0);
 }
 
 // Below 1.6·l the tables end; the stress goes on (l/d 10 on the axis: Ip 0.619 at 1.6 from the
 // table, about 0.467 at 1.7) and falls off smoothly, in table mode as in integration mode.
 TEST(MindlinStress, BelowTheTablesTheStressGoesOn) {
-  MindlinModel model(false);
   const double Q = 1000, l = 10;
-  const double at16 = CalcuMindlinStress(Q, 1.0, 0.0, 0.35, l, 0.5, 0.5, 16.0, 0);
+  const double at16 = CalcuMindlinStress(Q, 1.0, 0.0, 0.35, l, 0.5, 0.5, 16.0, 0, false);
   EXPECT_NEAR(at16, Q * 0.619 / 100, 1e-12);
-  const double below = CalcuMindlinStress(Q, 1.0, 0.0, 0.35, l, 0.5, 0.5, 16.02, 0);
+  const double below = CalcuMindlinStress(Q, 1.0, 0.0, 0.35, l, 0.5, 0.5, 16.02, 0, false);
   EXPECT_NEAR(below, at16, 0.01 * at16);
-  EXPECT_NEAR(CalcuMindlinStress(Q, 1.0, 0.0, 0.35, l, 0.5, 0.5, 17.0, 0), Q * 0.467 / 100, 0.002 * Q / 100);
+  EXPECT_NEAR(CalcuMindlinStress(Q, 1.0, 0.0, 0.35, l, 0.5, 0.5, 17.0, 0, false), Q * 0.467 / 100, 0.002 * Q / 100);
   // Shaft shares likewise meet their tables at 1.6·l (n 0.2).
   for (double beta : {1.0, 0.0}) {
-    const double table = CalcuMindlinStress(Q, 0.0, beta, 0.35, l, 0.5, 0.5, 16.0, 2.0);
-    const double past = CalcuMindlinStress(Q, 0.0, beta, 0.35, l, 0.5, 0.5, 16.02, 2.0);
+    const double table = CalcuMindlinStress(Q, 0.0, beta, 0.35, l, 0.5, 0.5, 16.0, 2.0, false);
+    const double past = CalcuMindlinStress(Q, 0.0, beta, 0.35, l, 0.5, 0.5, 16.02, 2.0, false);
     EXPECT_GT(table, 0.0);
     EXPECT_NEAR(past, table, 0.01 * table) << beta;
   }
   // Deeper, the stress decreases.
   double last = below;
   for (double z : {18.0, 20.0, 25.0, 30.0}) {
-    const double s = CalcuMindlinStress(Q, 1.0, 0.0, 0.35, l, 0.5, 0.5, z, 1.0);
+    const double s = CalcuMindlinStress(Q, 1.0, 0.0, 0.35, l, 0.5, 0.5, z, 1.0, false);
     EXPECT_GT(s, 0.0) << z;
     EXPECT_LT(s, last) << z;
     last = s;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ClassLibExpect.h"
+#include "members/pile/CSoilData.h"
+#include "model/CurCalPara.h"
 
 #include <cmath>
 #include <numbers>
@@ -206,7 +208,7 @@ TEST(PlanQueries, SubRegionOfTheRaftNumberedZero) {
   AddRaft(m, 1, 0, 400, 2000, 2000, 4000, 4000);
   EXPECT_EQ(FindRaftAtPoint({3000, 3000}), m.m_aRaft[1]);
   EXPECT_EQ(FindRaftAtPoint({5000, 5000}), m.m_aRaft[0]);
-  EXPECT_DOUBLE_EQ(m.m_aRaft[1]->GetTotalThick(), 1000.0);
+  EXPECT_DOUBLE_EQ(m.m_aRaft[1]->GetTotalThick(m), 1000.0);
 }
 
 TEST(PlanQueries, PlateNeighboursAndThickness) {
@@ -269,10 +271,10 @@ TEST(PlanQueries, SoilAtAPlanPoint) {
   scope.M().m_pCalPara->Elev_OutRoom = 0.0;
   scope.M().m_pCalPara->fSoil_GG = 18.0;
   const gePoint2d pt(5000, 5000);
-  EXPECT_DOUBLE_EQ(CalcuSoilOverburden(-2.0, &pt), 36.0);
-  EXPECT_EQ(CalcuSoilOverburden(1.5, &pt), 0.0);  // base 1.5 m above the ground: no soil over it
-  EXPECT_EQ(CalcuSoilOverburden(1.5, nullptr), 0.0);
-  EXPECT_EQ(CalcuSoilAvgBetween(pt, -1, -4), 0.0);
+  EXPECT_DOUBLE_EQ(CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, -2.0, &pt), 36.0);
+  EXPECT_EQ(CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, 1.5, &pt), 0.0);  // base 1.5 m above the ground: no soil over it
+  EXPECT_EQ(CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, 1.5, nullptr), 0.0);
+  EXPECT_EQ(CalcuSoilAvgBetween(SoilState{g_pSoilModel, g_pSoilData}, pt, -1, -4), 0.0);
 
   g_pSoilModel = new CSoilModel;
   g_pSoilModel->m_nMode = 1;
@@ -288,10 +290,10 @@ TEST(PlanQueries, SoilAtAPlanPoint) {
   }
   g_pSoilModel->m_aBorehole.Add(hole);
 
-  EXPECT_NEAR(CalcuSoilOverburden(-4.0, &pt), 2 * 18 + 2 * 20 - 9.806, 1e-9);
-  EXPECT_DOUBLE_EQ(CalcuSoilOverburden(-2.0, nullptr), 36.0);  // no point: the parameters
-  EXPECT_NEAR(CalcuSoilAvgBetween(pt, -4, -1), 50.0 / 3.0, 1e-9);
-  EXPECT_EQ(CalcuSoilOverburden(1.0, &pt), 0.0);  // above the ground
+  EXPECT_NEAR(CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, -4.0, &pt), 2 * 18 + 2 * 20 - 9.806, 1e-9);
+  EXPECT_DOUBLE_EQ(CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, -2.0, nullptr), 36.0);  // no point: the parameters
+  EXPECT_NEAR(CalcuSoilAvgBetween(SoilState{g_pSoilModel, g_pSoilData}, pt, -4, -1), 50.0 / 3.0, 1e-9);
+  EXPECT_EQ(CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, 1.0, &pt), 0.0);  // above the ground
 
   // Two boreholes mixed by inverse squared distance: at 1/4 of the way the first weighs 9/10.
   auto* second = hole->clone();
@@ -333,13 +335,13 @@ TEST(PlanQueries, OverburdenOfBoreholesOnAColumnOfAllSlots) {
   }
   g_pSoilModel->m_aBorehole.Add(hole);
   const gePoint2d pt(1000, 0);
-  EXPECT_NEAR(CalcuSoilOverburden(-7.0, &pt), 94.776, 1e-9);
+  EXPECT_NEAR(CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, -7.0, &pt), 94.776, 1e-9);
   auto* second = hole->clone();
   second->m_pos = gePoint3d(4, 0, 0);
   second->m_aLayer[0]->m_dGamma = 28;
   g_pSoilModel->m_aBorehole.Add(second);
-  EXPECT_NEAR(CalcuSoilOverburden(-7.0, &pt), 96.776, 1e-9);
-  EXPECT_NEAR(CalcuSoilOverburden(-1.0, &pt), 19.0, 1e-9);
+  EXPECT_NEAR(CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, -7.0, &pt), 96.776, 1e-9);
+  EXPECT_NEAR(CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, -1.0, &pt), 19.0, 1e-9);
   delete g_pSoilModel;
   g_pSoilModel = nullptr;
   delete g_pSoilData;

@@ -93,11 +93,11 @@ TEST_F(RaftRegions, SortByKindAndThickness) {
   CRaft* m5 = Raft(5, -1, 5, 0, 0, 1);
   CRaft* zero = Raft(6, 5, 0.05, 1, 0, 1);
   std::vector<CRaft*> list{a5, b5, c3, m3, m5, zero};
-  SortRaftsByKind(list);
+  SortRaftsByKind(M(), list);
   EXPECT_EQ(list, (std::vector<CRaft*>{zero, c3, b5, a5, m5, m3}));
   // A sub-region of 200 under the raft of 5 counts 205.
   CRaft* thick = Raft(7, 5, 200, 1, 0, 1);
-  EXPECT_DOUBLE_EQ(thick->GetTotalThick(), 205.0);
+  EXPECT_DOUBLE_EQ(thick->GetTotalThick(M()), 205.0);
   std::vector<CRaft*> mains;
   GetRaftsByThickness(*g_pCurModel, mains);
   EXPECT_EQ(mains, (std::vector<CRaft*>{a5, b5, m5, m3, c3}));  // the exchange procedure is not stable

@@ -1,6 +1,7 @@
 // Rigid-cap reactions, section parameters and the Chinese-code checks of pile caps by hand.
 #include <gtest/gtest.h>
 
+#include "stages/SoilOfRun.h"
 #include "common/ComFunc.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
@@ -500,7 +501,7 @@ TEST(DaisDesign, CapWithMorePilesThanTheBufferIsNotDesigned) {
   OneCap t(3000, 3000, 1000, 600, many, 40, false);
   t.SetLoad(0, 0, 0, 1000);
   t.Combine({{1, {1.0, 1.0}}});
-  DesignAllDais(*g_pMainModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+  DesignAllDais(*g_pMainModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
   const CDaisResult* r = t.cap->GetCombResult(0);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->RS_ColPunch, 50.0f);
@@ -517,7 +518,7 @@ TEST(DaisDesign, TwoPileCapAsAnOrdinaryBeam) {
   t.s.M().m_pCalPara->nGJLevel[CCalPara::kDAIS] = 1;
   t.SetLoad(0, 0, 0, 1000);
   t.Combine({{1, {1.0, 0.0}}});
-  DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+  DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
   EXPECT_EQ(t.cap->m_nCalcuType, 3);
   const CDaisResult* r = t.cap->GetCombResult(0);
   ASSERT_NE(r, nullptr);
@@ -544,7 +545,7 @@ TEST(DaisDesign, ReactionsUnderEveryCodeEdition) {
     t.s.M().m_nCodeType = code;
     t.SetLoad(0, 500, 0, 1000);
     t.Combine({{1, {1.0, 0.0}}});
-    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
     const CDaisResult* r = t.cap->GetCombResult(0);
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->Nmax, 250 + dr, 1e-3) << code;
@@ -702,7 +703,7 @@ TEST(DaisIntlDesign, Ec2BendingTakesTheParametersAlphaCc) {
     t.s.M().m_pCalPara->MINGJ[CCalPara::kDAIS] = 0.0;
     t.SetLoad(0, 0, 0, 8000);
     t.Combine({{1, {1.0, 0.0}}});
-    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
     const CDaisResult* r = t.cap->GetCombResult(0);
     ASSERT_NE(r, nullptr);
     float fyk = 0, second = 0;
@@ -720,7 +721,7 @@ TEST(DaisIntlDesign, AciSectionBeyondTheBlockHasNoSolution) {
   t.s.M().m_nCodeType = 2;
   t.SetLoad(0, 0, 0, 30000);
   t.Combine({{1, {1.0, 0.0}}});
-  DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+  DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
   const CDaisResult* r = t.cap->GetCombResult(0);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->Asx, 999999 / 3.0, 1.0);  // 999999 mm² over b0 3000
@@ -1072,16 +1073,16 @@ TEST(DaisQueries, OffsetDistanceAndBasePressure) {
   t.cap->m_aCombResult.Add(r);
   // Equivalent-action method: no offset; 4 × 500 kN over 2.4 × 2.4 m = 347.2 kPa.
   t.s.M().m_pCalPara->nDaisMode = 0;
-  EXPECT_EQ(t.cap->GetOffsetDist(t.s.M()), 0.0);
-  EXPECT_DOUBLE_EQ(t.cap->GetOffsetArea(t.s.M()), 2400.0 * 2400.0);
-  EXPECT_NEAR(t.cap->GetBasePressure(t.s.M(), 0), 2000 / 5.76, 1e-9);
-  EXPECT_EQ(t.cap->GetBasePressure(t.s.M(), 1), 0.0);  // no record
+  EXPECT_EQ(t.cap->GetOffsetDist(t.s.M(), SoilOfRun()), 0.0);
+  EXPECT_DOUBLE_EQ(t.cap->GetOffsetArea(t.s.M(), SoilOfRun()), 2400.0 * 2400.0);
+  EXPECT_NEAR(t.cap->GetBasePressure(t.s.M(), 0, SoilOfRun()), 2000 / 5.76, 1e-9);
+  EXPECT_EQ(t.cap->GetBasePressure(t.s.M(), 1, SoilOfRun()), 0.0);  // no record
   // Mindlin method: φ 20° along the 10 m piles.
   t.s.M().m_pCalPara->nDaisMode = 1;
   const double d = std::tan(5.0 * M_PI / 180) * 10000, a = (2400 + 2 * d) * (2400 + 2 * d);
-  EXPECT_NEAR(t.cap->GetOffsetDist(t.s.M()), d, 1e-6);
-  EXPECT_NEAR(t.cap->GetOffsetArea(t.s.M()), a, 1e-3);
-  EXPECT_NEAR(t.cap->GetAvgBasePress(t.s.M(), 0), 2000 / (a * 1e-6), 1e-6);
+  EXPECT_NEAR(t.cap->GetOffsetDist(t.s.M(), SoilOfRun()), d, 1e-6);
+  EXPECT_NEAR(t.cap->GetOffsetArea(t.s.M(), SoilOfRun()), a, 1e-3);
+  EXPECT_NEAR(t.cap->GetAvgBasePress(t.s.M(), 0, SoilOfRun()), 2000 / (a * 1e-6), 1e-6);
   {
     g_nQuasiComb = 0;
     CjScope run;

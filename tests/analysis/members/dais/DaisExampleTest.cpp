@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "members/pile/CSoilModel.h"
+#include "stages/SoilOfRun.h"
 #include "stages/PostLoadTopology.h"
 #include "codes/MaterialStrength.h"
 #include "io/CBaseReader.h"
@@ -62,7 +64,7 @@ TEST_F(FootingsCaps, FourPileCapsUnderTheFirstCombination) {
   {
     // The design takes its model, lists and slab model by argument: the shared ones emptied meanwhile.
     const DecoyGlobals decoy;
-    DesignAllDais(decoy.Model(), decoy.Lists(), decoy.Quasi(), decoy.Fsb());
+    DesignAllDais(decoy.Model(), decoy.Lists(), decoy.Quasi(), decoy.Fsb(), SoilState{decoy.Soil(), decoy.Column()});
   }
   ASSERT_EQ(m.m_aDais.GetSize(), 5);
 
@@ -127,7 +129,7 @@ TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
   m.ApplyMaterialsAndPlateLoads();
   BuildCombKindLists();
   m.CreateMemberResults();
-  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
   ASSERT_EQ(m.m_aDais.GetSize(), 5);
   const double pi = 3.14159265358979323846;
   const double twoStep = 2.4 * 2.4 * 0.6 + 1.2 * 1.2 * 0.4;
@@ -167,7 +169,7 @@ class FootingsCapsIntl : public FootingsCaps {
     m.ApplyMaterialsAndPlateLoads();
     BuildCombKindLists();
     m.CreateMemberResults();
-    DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+    DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
     return m;
   }
 };
@@ -317,7 +319,7 @@ TEST_F(CapsExample, EquilateralThreePileCapByHand) {
   BuildCombKindLists();
   m.CreateMemberResults();
   RotateAllTriangleDais(m);
-  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
   const CDais* d = m.m_aDais[1];
   ASSERT_EQ(d->m_nCalcuType, 7);
   EXPECT_EQ(d->GetPileLayoutCode(m), 2);
@@ -359,7 +361,7 @@ TEST_F(CapsExample, EquilateralThreePileCapSettlesOnItsTriangleSection) {
   BuildCombKindLists();
   m.CreateMemberResults();
   RotateAllTriangleDais(m);
-  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
   SettleAllDaisReinforcement(m, g_CombKindLists);
   const CDais* d = m.m_aDais[1];
   ASSERT_EQ(d->GetPileLayoutCode(m), 2);
@@ -412,7 +414,7 @@ TEST_F(CapsExample, EveryCapIsDesignedUnderEveryEdition) {
     BuildCombKindLists();
     m.CreateMemberResults();
     RotateAllTriangleDais(m);
-    DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+    DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
     for (const CDais* d : m.m_aDais) {
       SCOPED_TRACE(d->m_nIndex);
       const CDaisResult* res = d->GetCombResult(0);

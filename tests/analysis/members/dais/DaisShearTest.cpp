@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "stages/SoilOfRun.h"
 #include "analysis/fea/FeaPlateFixture.h"
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "codes/MaterialStrength.h"
@@ -128,7 +129,7 @@ TEST(DaisShearSections, TwoPilePassTakesTheEditionsKinds) {
     t.s.M().m_nCodeType = edition;
     t.SetLoad(0, 0, 0, 1000);
     t.Combine({{1, {1.0, 0.0}}});
-    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel);
+    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
     const CDaisResult* r = t.cap->GetCombResult(0);
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->V, 500, 1e-3);

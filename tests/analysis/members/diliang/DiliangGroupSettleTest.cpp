@@ -6,6 +6,7 @@
 #include "members/diliang/DiliangSteps.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
+#include "members/pile/CSoilData.h"
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"
 #include "model/CurCalPara.h"
@@ -79,7 +80,7 @@ TEST(DiliangGroupSettle, NetLoadSharedBetweenSoilAndPiles) {
     EXPECT_NEAR(g.GetQuasiLoad(s.M(), g_nQuasiComb), c.dead + 200.0, 1e-6);
     s.M().m_aLoad[1]->m_aPointLoad2.RemoveAll();
     EXPECT_NEAR(g.GetQuasiLoad(s.M(), g_nQuasiComb), c.dead, 1e-6);
-    g.CalcuNetPressure(s.M(), g_nQuasiComb);
+    g.CalcuNetPressure(s.M(), g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData});
     EXPECT_NEAR(g.m_dArea * 1e-6, 12.0, 1e-9);
     EXPECT_NEAR(g.m_dP0 * 12.0, c.soil, 1e-4);
     EXPECT_NEAR(g.m_dPileLoad, c.perPile, 1e-4);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "members/pile/CSoilModel.h"
 #include "fea/CFsbModel.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
@@ -107,7 +108,7 @@ TEST_F(FootingsDesign, CornerFootingsUnderTheFirstCombination) {
   {
     // The design takes its model, lists and slab model by argument: the shared ones emptied meanwhile.
     const DecoyGlobals decoy;
-    DesignAllDuji(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi());
+    DesignAllDuji(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi(), SoilState{decoy.Soil(), decoy.Column()});
   }
   ASSERT_EQ(m.m_aDuji.GetSize(), 4);
   const double R = 0.7 * 1.27 * (600 + 1900) / 2 * 650 * 0.001, S = 375 * (1900.0 + 2400) / 2 * 250 * 1e-6;
@@ -157,7 +158,7 @@ TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
     m.CreateMemberResults();
     {
       const DecoyGlobals decoy;
-      DesignAllDuji(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi());
+      DesignAllDuji(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi(), SoilState{decoy.Soil(), decoy.Column()});
     }
     ASSERT_EQ(m.m_aDuji.GetSize(), 4);
     for (const CDuji* d : m.m_aDuji) {

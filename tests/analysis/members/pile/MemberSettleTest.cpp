@@ -229,23 +229,23 @@ TEST_F(MemberSettle, LayerThicknessByWidthAndOwner) {
   para.bNoMaxLayerThick = 1;
 
   CPile* pile = AddPile(50000, 50000);
-  EXPECT_EQ(pile->GetLayerThick(), 1.0);
+  EXPECT_EQ(pile->GetLayerThick(M()), 1.0);
   CDais* cap = new CDais;
   cap->m_poly = Square(3000);
   M().m_aDais.Add(cap);
   pile->m_nOwner = 10000;
   pile->m_nDais = 0;
-  EXPECT_EQ(pile->GetLayerThick(), 0.6);  // a cap 3 m wide
+  EXPECT_EQ(pile->GetLayerThick(M()), 0.6);  // a cap 3 m wide
   CZivPoly* z = new CZivPoly;
   z->m_dDeltaZ = 0.8;
   M().m_aZivPoly.Add(z);
   pile->m_nRegion = 0;
-  EXPECT_EQ(pile->GetLayerThick(), 0.8);
+  EXPECT_EQ(pile->GetLayerThick(M()), 0.8);
   CDiliangGroup* g = new CDiliangGroup;
   g->m_dDz = 0.3;
   M().m_aDiliangGroup.Add(g);
   pile->m_nRegion = -1;
-  EXPECT_EQ(pile->GetLayerThick(), 0.3);
+  EXPECT_EQ(pile->GetLayerThick(M()), 0.3);
 }
 
 TEST_F(MemberSettle, PileGroupCoefficientOfACap) {

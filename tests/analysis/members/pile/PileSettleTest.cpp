@@ -80,31 +80,31 @@ TEST_F(PileSettle, ElasticCompressionFactor) {
   } cases[] = {{600, 0.5}, {1000, 0.6666666667}, {750, 0.5833333333}, {400, 0.5}, {1500, 0.6666666667}};
   for (const auto& c : cases) {
     M().m_aPileDef[0]->B = c.b;
-    EXPECT_NEAR(pile->GetXiE(), c.xi, 1e-9) << c.b;
+    EXPECT_NEAR(pile->GetXiE(M()), c.xi, 1e-9) << c.b;
   }
   M().m_pCalPara->JS_ALF = 1;
   pile->m_dALFQ = 0.95;
-  EXPECT_EQ(pile->GetXiE(), 1.0);
+  EXPECT_EQ(pile->GetXiE(M()), 1.0);
 }
 
 TEST_F(PileSettle, ElasticCompression) {
   // N 2000 kN, 20 m, 600 mm, Ec 30000: se = ξe x 2000 x 20 / (0.28274 x 30000) = ξe x 4.7157 mm;
   // l/d 33.3 gives ξe = 0.6389 (3.14 mm at ξe 2/3).
   const double xi = (20000.0 / 600 - 30) / 20 * 0.5 - (20000.0 / 600 - 50) / 20 * 0.6666666667;
-  EXPECT_NEAR(pile->GetXiE(), xi, 1e-12);
-  EXPECT_NEAR(pile->GetElasticCompress(2000.0), xi * 4.71570, 1e-4);
+  EXPECT_NEAR(pile->GetXiE(M()), xi, 1e-12);
+  EXPECT_NEAR(pile->GetElasticCompress(M(), 2000.0), xi * 4.71570, 1e-4);
   M().m_pCalPara->istander = 2;
-  EXPECT_EQ(pile->GetElasticCompress(2000.0), 0.0);
+  EXPECT_EQ(pile->GetElasticCompress(M(), 2000.0), 0.0);
   PileCompressInfo info;
   info.Qj = 2000.0;
-  pile->CalcuElasticCompress(info);  // the report still shows it
+  pile->CalcuElasticCompress(M(), info);  // the report still shows it
   EXPECT_NEAR(info.se, xi * 4.71570, 1e-4);
   EXPECT_NEAR(info.Aps, 0.282743, 1e-6);
   // Without soil the settlement is the elastic compression alone: 0 here.
   pile->m_dSettleLoad = 2000.0;
-  EXPECT_EQ(pile->CalcuSettlePoint({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()}), 0.0);
+  EXPECT_EQ(pile->CalcuSettlePoint(M(), {*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()}), 0.0);
   M().m_pCalPara->istander = 0;
-  EXPECT_NEAR(pile->CalcuSettlePoint({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()}), xi * 4.71570, 1e-4);
+  EXPECT_NEAR(pile->CalcuSettlePoint(M(), {*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()}), xi * 4.71570, 1e-4);
 }
 
 TEST_F(PileSettle, EquidistantBoreholesGiveTheMean) {
@@ -112,7 +112,7 @@ TEST_F(PileSettle, EquidistantBoreholesGiveTheMean) {
   M().m_pCalPara->istander = 2;  // soil settlement only
   AddCjPileOfPile(*g_pCjModel, *g_pCurModel, pile);
   auto settle = [&] {
-    pile->CalcuSettlePoint({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()});
+    pile->CalcuSettlePoint(M(), {*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()});
     return pile->m_dSettle;
   };
   AddHole(-5, 0, 10.0);

@@ -1,6 +1,7 @@
 // The raft example read from its model database: start springs of data generation and, with its
 // geology, the settlement of every plate. Hand values: 14 m × 14 m = 196 m² on "fSOILK" 20000 kN/m³.
 #include "ExampleDirs.h"
+#include "members/pile/CSoilData.h"
 #include "RaftExampleRun.h"
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST_F(RaftExampleSettle, GeologyGivesEveryPlateASettlement) {
 
   RaftSettleResult r;
   m.m_aRaft[0]->nZivPolyIndex = 0;  // as the topology of data generation links it
-  m.m_aRaft[0]->CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
+  m.m_aRaft[0]->CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, r);
   std::printf("raft.centre_settle_mm = %.2f (psi %.3f, Es %.2f, zn %.1f)\n", r.s, r.psi, r.EsBar, r.Zn);
   EXPECT_GT(r.n, 0);
   EXPECT_EQ(r.psiE, -1.0);

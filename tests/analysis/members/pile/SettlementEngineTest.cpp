@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "stages/SoilOfRun.h"
 #include "../../codes/CodeTableCsv.h"
 #include "model/CCalPara.h"
 #include "members/pile/CSoilData.h"
@@ -199,7 +200,7 @@ TEST_F(SettlementEngine, ReboundModeDividesByTheReboundFactor) {
     Para().CEHUIT = factor;
     for (cjLoad* l : g_pCjModel->m_aLoad) l->m_dP0 = 100.0, l->m_dP = 150.0;
     Point().SelectNearMembers(g_pCjModel, -1.0);
-    const double recompression = Point().CalcuSettle2(CurCalPara());
+    const double recompression = Point().CalcuSettle2(CurCalPara(), SoilOfRun());
     EXPECT_NEAR(Point().m_dSettle, ordinary / factor, 1e-9 * ordinary);
     // pc = 20 x 5 = 100 kPa < p = 150: s'c = r'R sc (GB 50007-2011 5.3.11).
     EXPECT_NEAR(recompression, 1.0 * Point().m_dSettle, 1e-9);
@@ -208,7 +209,7 @@ TEST_F(SettlementEngine, ReboundModeDividesByTheReboundFactor) {
   // A pile point computes nothing and keeps its results.
   Point().m_bShallow = 0;
   const double kept = Point().m_dSettle;
-  EXPECT_EQ(Point().CalcuSettle2(CurCalPara()), 0.0);
+  EXPECT_EQ(Point().CalcuSettle2(CurCalPara(), SoilOfRun()), 0.0);
   EXPECT_EQ(Point().m_dSettle, kept);
 }
 
@@ -234,7 +235,7 @@ TEST_F(SettlementEngine, Recompression) {
     Para().dRR0 = c.R0;
     g_pCjModel->m_aLoad[0]->m_dP = c.p;
     double record[42] = {sc};
-    Point().CalcuRecompression(CurCalPara(), record);
+    Point().CalcuRecompression(CurCalPara(), SoilOfRun(), record);
     EXPECT_NEAR(record[6], c.expected, 1e-9) << c.R0 << " " << c.p;
     EXPECT_TRUE(std::isfinite(record[36]));
     EXPECT_DOUBLE_EQ(record[2], 100.0);
@@ -244,7 +245,7 @@ TEST_F(SettlementEngine, Recompression) {
   // Without a nearest load everything but sc is 0.
   Point().m_nNearest = -1;
   double record[42] = {sc, 7, 7};
-  Point().CalcuRecompression(CurCalPara(), record);
+  Point().CalcuRecompression(CurCalPara(), SoilOfRun(), record);
   EXPECT_EQ(record[0], sc);
   EXPECT_EQ(record[1], 0.0);
   EXPECT_EQ(record[2], 0.0);
@@ -273,7 +274,7 @@ TEST(SettlementModel, RecordsAndOwnership) {
   cjStressPoint sp;
   cjPileArray piles;
   piles.Add(new cjPile);
-  EXPECT_EQ(CalcuPileStress(sp, piles), 0.0);  // Q 0 adds nothing
+  EXPECT_EQ(CalcuPileStress(sp, piles, false), 0.0);  // Q 0 adds nothing
   piles.DeepRemoveAll();
 
   cjModel* model = new cjModel;

@@ -85,7 +85,7 @@ struct Springs {
     m.m_aPile.Add(p);
     m.m_pBaseMap->m_mapZivPolyPile.Append(region, p);
     p->m_dSettleLoad = 1.0;
-    p->m_dSettleLoad = s / p->GetElasticCompress(1.0);
+    p->m_dSettleLoad = s / p->GetElasticCompress(m, 1.0);
     return p;
   }
   CFeaPlate* Plate(double k) {

@@ -168,7 +168,7 @@ TEST(RaftRebound, ReboundAndRecompressionOfARaftWithOverburden) {
     f.scope.M().m_pCalPara->fSoil_GG = 18.0;
     f.Loads(c.n, c.c);
     RaftReboundResult rb;
-    f.raft->CalcuCenterSettle(f.scope.M(), nullptr, g_pSoilModel, rb);
+    f.raft->CalcuCenterSettle(f.scope.M(), nullptr, SoilState{g_pSoilModel, g_pSoilData}, rb);
     EXPECT_EQ(g_pCjModel, nullptr);
     EXPECT_EQ(g_pCjDispPoint, nullptr);
     EXPECT_EQ(rb.n, 15);
@@ -179,7 +179,7 @@ TEST(RaftRebound, ReboundAndRecompressionOfARaftWithOverburden) {
     EXPECT_NEAR(rb.s, rb.sumS, 1e-12);  // ψc 1.0
     RaftRecompressResult rc;
     rc.v[0] = rb.s;
-    f.raft->CalcuRecompress(f.scope.M(), nullptr, g_nQuasiComb, rc);
+    f.raft->CalcuRecompress(f.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, rc);
     EXPECT_NEAR(rc.v[1], c.p, 1e-9);
     EXPECT_NEAR(rc.v[2], 36.0, 1e-9);
     EXPECT_NEAR(rc.v[6], c.ratio * rb.s, 1e-9 * rb.s) << c.p;
@@ -192,7 +192,7 @@ TEST(RaftRebound, NoQuasiPermanentCombinationNoRecompression) {
   RaftRecompressResult rc;
   rc.v[0] = 10.0;
   rc.v[6] = 99.0;
-  f.raft->CalcuRecompress(f.scope.M(), nullptr, g_nQuasiComb, rc);
+  f.raft->CalcuRecompress(f.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, rc);
   EXPECT_EQ(rc.v[0], 10.0);
   EXPECT_EQ(rc.v[6], 0.0);
 }

@@ -185,7 +185,7 @@ struct SettleRaft {
 TEST(RaftSettlement, CentreSettlementWithTheCoefficientOfTheTableOrTheParameter) {
   SettleRaft f;
   RaftSettleResult r;
-  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, r);
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
   ASSERT_GT(r.n, 0);
@@ -201,7 +201,7 @@ TEST(RaftSettlement, CentreSettlementWithTheCoefficientOfTheTableOrTheParameter)
 
   f.scope.M().m_pCalPara->fCJXS = 1.2;
   RaftSettleResult given;
-  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, given);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, given);
   EXPECT_EQ(given.psi, 1.2);
   EXPECT_EQ(given.psiE, 1.0);
   EXPECT_NEAR(given.s, 1.2 * r.sumS, 1e-9);
@@ -212,11 +212,11 @@ TEST(RaftSettlement, SubRegionOrNoRegionFillsNothing) {
   RaftSettleResult r;
   r.s = 123.0;
   f.raft->nMainRaftId = 5;
-  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, r);
   EXPECT_EQ(r.s, 123.0);
   f.raft->nMainRaftId = kMainRaft;
   f.raft->nZivPolyIndex = 3;
-  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, r);
   EXPECT_EQ(r.s, 123.0);
   EXPECT_EQ(r.n, 0);
 }
@@ -230,7 +230,7 @@ TEST(RaftSettlement, PileRaftWithAGivenCoefficient) {
   EXPECT_EQ(f.raft->GetMaxPileLength(f.scope.M(), nullptr), 15.0);
   EXPECT_EQ(f.raft->GetAvgPileDiameter(f.scope.M(), nullptr), 600.0);
   RaftSettleResult r;
-  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
+  f.raft->CalcuSettle(f.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, r);
   EXPECT_EQ(r.psi, 1.2);
   EXPECT_EQ(r.psiE, 1.0);
   EXPECT_NEAR(r.s, 1.2 * r.sumS, 1e-12);
@@ -312,18 +312,18 @@ TEST(RaftSettlement, PileRaftAsAnEquivalentDeepFoundationWithSpreading) {
   m.m_pCalPara->iMultiLayerMethod = 1;
 
   m.m_pCalPara->iEqualActionMethod = 0;  // equivalent action: no spreading
-  EXPECT_EQ(f.raft->GetSpreadOffset(m, nullptr), 0.0);
-  EXPECT_EQ(f.raft->GetSettleArea(m, nullptr), 100.0);
+  EXPECT_EQ(f.raft->GetSpreadOffset(m, nullptr, SoilState{g_pSoilModel, g_pSoilData}), 0.0);
+  EXPECT_EQ(f.raft->GetSettleArea(m, nullptr, SoilState{g_pSoilModel, g_pSoilData}), 100.0);
   EXPECT_EQ(f.raft->IsNoPileSettle(m, nullptr), 0);
 
   m.m_pCalPara->iEqualActionMethod = 1;
   EXPECT_EQ(f.raft->IsNoPileSettle(m, nullptr), 1);
-  EXPECT_NEAR(f.raft->GetSpreadOffset(m, nullptr), kOffset, 0.01);
-  EXPECT_NEAR(f.raft->GetSettleArea(m, nullptr), kSide * kSide * 1e-6, 1e-3);
-  EXPECT_NEAR(f.raft->GetSettleP0(m, nullptr, g_nQuasiComb), kP0, 1e-3);
+  EXPECT_NEAR(f.raft->GetSpreadOffset(m, nullptr, SoilState{g_pSoilModel, g_pSoilData}), kOffset, 0.01);
+  EXPECT_NEAR(f.raft->GetSettleArea(m, nullptr, SoilState{g_pSoilModel, g_pSoilData}), kSide * kSide * 1e-6, 1e-3);
+  EXPECT_NEAR(f.raft->GetSettleP0(m, nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}), kP0, 1e-3);
   EXPECT_EQ(f.raft->CalcuPsiE(m, nullptr, g_pCode559), 1.0);
   RaftSettleResult r;
-  f.raft->CalcuSettle(m, nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, r);
+  f.raft->CalcuSettle(m, nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, r);
   EXPECT_EQ(g_pCjModel, nullptr);
   EXPECT_EQ(r.n, 16);
   EXPECT_NEAR(r.Zn, 16.0, 1e-9);
@@ -335,8 +335,8 @@ TEST(RaftSettlement, PileRaftAsAnEquivalentDeepFoundationWithSpreading) {
   // φ 0: no spreading, p0 = 200 − 36 = 164 kPa on 10 m × 10 m: 4 × 164/10 × 16 × ᾱ(z/b 3.2: 0.1310) = 137.5 mm.
   f.soil.m_aBorehole[0]->m_aLayer[0]->m_dPhi = 0.0;
   RaftSettleResult flat;
-  f.raft->CalcuSettle(m, nullptr, g_nQuasiComb, g_pSoilModel, g_pCode559, flat);
-  EXPECT_EQ(f.raft->GetSpreadOffset(m, nullptr), 0.0);
+  f.raft->CalcuSettle(m, nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, flat);
+  EXPECT_EQ(f.raft->GetSpreadOffset(m, nullptr, SoilState{g_pSoilModel, g_pSoilData}), 0.0);
   const double p0Flat = 20000.0 / 100.0 - 36.0;
   EXPECT_NEAR(flat.sumS, 4.0 * p0Flat / 10.0 * 16.0 * 0.1310, 0.02 * 4.0 * p0Flat / 10.0 * 16.0 * 0.1310);
 
