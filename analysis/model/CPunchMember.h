@@ -312,6 +312,16 @@ class CPunchMember {
   int m_bSearch = 0;      ///< 1: bears on the waterproof slab (pier sizing); not archived
 };
 
+/// Fields shared by the stepped bodies of the footings and pile caps under both international editions: the
+/// face punched and the steps under it, and the combination checked.
+class CPunchMemberStepped : public CPunchMember {
+ public:
+  int IsHeightDiffMoment(const CBaseModel&) const override { return 1; }
+  int m_nMode = -1;  ///< 0 columns and walls, 1 upper step; EC2 2 and 3 the same at the loaded face
+  int m_nStep = 0;   ///< steps under the punching face
+  int m_nComb = -1;
+};
+
 /// Body of the waterproof slab: the first waterproof slab containing the body gets its ids; nonzero when found.
 int FindPunchBaseRaft(const CBaseModel& model, CPunchMember& body);
 

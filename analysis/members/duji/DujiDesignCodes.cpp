@@ -122,6 +122,39 @@ void SectMomentsByPress(const DujiBaseCell* cells, const double* press, const Du
   if (n > 0) flush();
 }
 
+// A bending section a design loop takes; Eurocode 2 also asks for its width.
+bool TakesSect(const DujiBendSect& s, bool needWidth) {
+  return !(s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0 || (needWidth && s.dWidth <= 0));
+}
+
+// The moments of the sections a design loop takes, each as CalcuSectMomentByPress gives it: summed side by
+// side over the grid's cells when the sections lie on one and fit the buffer, else one by one when asked.
+class LoopSectMoments {
+ public:
+  LoopSectMoments(const DujiBaseCell* cells, int nCell, const double* press, const DujiBendSect* sects, int nSect,
+                  const DujiGridSects* under, bool needWidth)
+      : m_cells(cells), m_nCell(nCell), m_sects(sects), m_under(under),
+        m_byGrid(under != nullptr && nSect <= kDujiSectBuffer) {
+    if (!m_byGrid) return;
+    bool take[kDujiSectBuffer];
+    for (int k = 0; k < nSect; ++k) take[k] = TakesSect(sects[k], needWidth);
+    SectMomentsByPress(cells, press, sects, take, nSect, *under, m_moment);
+  }
+  double operator[](int k) const {
+    if (m_byGrid) return m_moment[k];
+    return m_under != nullptr ? CalcuSectMomentByPress(m_cells, m_sects[k], m_under->bend[static_cast<size_t>(k)])
+                              : CalcuSectMomentByPress(m_cells, m_nCell, m_sects[k]);
+  }
+
+ private:
+  const DujiBaseCell* m_cells;
+  int m_nCell;
+  const DujiBendSect* m_sects;
+  const DujiGridSects* m_under;
+  bool m_byGrid;
+  double m_moment[kDujiSectBuffer];
+};
+
 }  // namespace
 
 double DujiBendMinRatio_EC2(const CBaseModel& model) {
@@ -182,17 +215,7 @@ void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBas
   const bool basic = res->m_nCombKind == 1;
   const float fck = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fyk = Fyk(model);
   const double a = CDujiDef::BarLevel(model);
-  // The moments of the sections the loops below take, summed side by side over the grid's cells.
-  double moment[kDujiSectBuffer];
-  bool take[kDujiSectBuffer];
-  const bool byGrid = under != nullptr && nSect <= kDujiSectBuffer;
-  if (byGrid) {
-    for (int k = 0; k < nSect; ++k) {
-      const DujiBendSect& s = sects[k];
-      take[k] = !(s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0 || s.dWidth <= 0);
-    }
-    SectMomentsByPress(cells, press, sects, take, nSect, *under, moment);
-  }
+  const LoopSectMoments moment(cells, nCell, press, sects, nSect, under, true);
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRec* recs = dir == 0 ? m_pSectEU->m_BendX : m_pSectEU->m_BendY;
@@ -203,10 +226,8 @@ void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBas
       if (IsXSect(s) != (dir == 0)) continue;
       DujiBendRec* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
       ++slot;
-      if (s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0 || s.dWidth <= 0) continue;
-      const double M = byGrid ? moment[k]
-                       : under != nullptr ? CalcuSectMomentByPress(cells, s, under->bend[static_cast<size_t>(k)])
-                                          : CalcuSectMomentByPress(cells, nCell, s);
+      if (!TakesSect(s, true)) continue;
+      const double M = moment[k];
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
       if (!basic) continue;
       double As = 0, spare = 0, Rs = 0;
@@ -240,17 +261,7 @@ void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBas
   const bool basic = res->m_nCombKind == 1;
   const float fc = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fy = Fyk(model);
   const double c = p.nBHC[0];
-  // The moments of the sections the loops below take, summed side by side over the grid's cells.
-  double moment[kDujiSectBuffer];
-  bool take[kDujiSectBuffer];
-  const bool byGrid = under != nullptr && nSect <= kDujiSectBuffer;
-  if (byGrid) {
-    for (int k = 0; k < nSect; ++k) {
-      const DujiBendSect& s = sects[k];
-      take[k] = !(s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0);
-    }
-    SectMomentsByPress(cells, nullptr, sects, take, nSect, *under, moment);
-  }
+  const LoopSectMoments moment(cells, nCell, nullptr, sects, nSect, under, false);
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRecUS* recs = dir == 0 ? m_pSectUS->m_BendX : m_pSectUS->m_BendY;
@@ -261,10 +272,8 @@ void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBas
       if (IsXSect(s) != (dir == 0)) continue;
       DujiBendRecUS* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
       ++slot;
-      if (s.nStep == -1 || s.dH0 <= 0 || s.dBEq <= 0) continue;
-      const double M = byGrid ? moment[k]
-                       : under != nullptr ? CalcuSectMomentByPress(cells, s, under->bend[static_cast<size_t>(k)])
-                                          : CalcuSectMomentByPress(cells, nCell, s);
+      if (!TakesSect(s, false)) continue;
+      const double M = moment[k];
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
       if (!basic) continue;
       const double b0 = s.dBEq, d = s.dH0;

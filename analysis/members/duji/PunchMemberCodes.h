@@ -47,16 +47,12 @@ void MakeDujiCellColumns(const DujiBaseCell* pts, int n, DujiCellColumns& c, boo
 void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, DujiCellColumns& c, bool sameAreas);
 
 /// Fields shared by the footing bodies of both editions.
-class CPunchMemberDujiBase : public CPunchMember {
+class CPunchMemberDujiBase : public CPunchMemberStepped {
  public:
   CPunchMemberDujiBase() { m_nKind = kPunchDuji; }
-  int IsHeightDiffMoment(const CBaseModel&) const override { return 1; }
-  int m_nMode = -1;  ///< 0 columns and walls, 1 upper step; EC2 2 and 3 the same at the loaded face
   int m_nDuji = -1;  ///< footing index
-  int m_nStep = 0;   ///< steps under the punching face
   const DujiBaseCell* m_pPressPt = nullptr;  ///< base-pressure points of the combination, not owned
   int m_nPressPt = 0;
-  int m_nComb = -1;
 
  protected:
   /// Body outline of the columns and walls (or of step m_nStep) into the workspace; false when none.

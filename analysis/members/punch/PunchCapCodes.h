@@ -17,16 +17,12 @@ double PunchRatio_EC2(const CPunchWorkspace& w, double V, double M1, double M2, 
 void ApplyPunchRecords_EC2(CPunchWorkspace& w, int comb, double V, double Mx, double My, double vRd, double d);
 
 /// Fields shared by the pile-cap bodies of both editions.
-class CPunchMemberDaisBase : public CPunchMember {
+class CPunchMemberDaisBase : public CPunchMemberStepped {
  public:
   CPunchMemberDaisBase() { m_nKind = kPunchDais; }
-  int IsHeightDiffMoment(const CBaseModel&) const override { return 1; }
-  int m_nMode = -1;  ///< 0 columns and walls, 1 upper step; EC2 2 and 3 the same at the loaded face
   int m_nDais = -1;  ///< cap index
-  int m_nStep = 0;   ///< cap steps under the punching face
   const DaisPileRec* m_pPileRec = nullptr;  ///< pile records of the combination (cap axes), not owned
   int m_nPileRec = 0;
-  int m_nComb = -1;
   /// Effective depth of the steps under the punching face, mm.
   double GetPunchDepth(const CBaseModel& model) const;
   /// Reaction of the piles inside a plan polygon (1-based, n points); a pile closer to the polygon's
