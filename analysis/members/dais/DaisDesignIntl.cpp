@@ -22,6 +22,7 @@
 #include "members/duji/DujiDesign.h"
 #include "members/pile/CPile.h"
 #include "fea/CFsbModel.h"
+#include "fea/PlateMomentTables.h"
 #include "model/CPunchMember.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
@@ -1355,6 +1356,11 @@ void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasi
   CBaseModel* m = &model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<IntlDaisBuffers>();
+  // Every combination asks again for the caps' case loads and plate moments: kept for the pass.
+  const DaisKeptCaseLoads caseLoads(model);
+  const PlateMomentTables plateTables(model, fsb);
+  const PlateDesignMoments designMoments(model);
+  const DaisKeptPlateMoments plateMoments(model);
   DesignAllDaisReactions(model, fsb);  // load-case reactions of the rigid caps
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
