@@ -137,6 +137,30 @@ void ApplyPunchRecords_EC2(CPunchWorkspace& w, int comb, double V, double Mx, do
   }
 }
 
+namespace {
+
+// Kept-section workspaces of the bodies gone on this thread, for the next ones.
+thread_local std::vector<std::unique_ptr<PunchWorkspaceOwner>> t_spareKeptWork;
+constexpr std::size_t kSpareKeptWork = 8;
+
+}  // namespace
+
+CPunchMemberDaisBase::~CPunchMemberDaisBase() {
+  if (m_pKeptWork != nullptr && t_spareKeptWork.size() < kSpareKeptWork) t_spareKeptWork.push_back(std::move(m_pKeptWork));
+}
+
+PunchWorkspace& CPunchMemberDaisBase::KeptWork() {
+  if (m_pKeptWork == nullptr) {
+    if (!t_spareKeptWork.empty()) {
+      m_pKeptWork = std::move(t_spareKeptWork.back());
+      t_spareKeptWork.pop_back();
+    } else {
+      m_pKeptWork = std::make_unique<PunchWorkspaceOwner>();
+    }
+  }
+  return m_pKeptWork->ws;
+}
+
 double CPunchMemberDaisBase::GetPunchDepth(const CBaseModel& model) const {
   const CDaisDef& def = punchcap::CapDef(punchcap::Cap(model, m_nDais));
   const double h = m_nStep == 1 ? def.m_nHeight1 : m_nStep == 2 ? def.m_nHeight1 + def.m_nHeight2 : 0.0;
@@ -342,8 +366,7 @@ void CPunchMemberEUDais::CheckFacePunch(const PunchInput& ctx) {
 const PunchWorkspace& CPunchMemberEUDais::RunForComb(const PunchInput& ctx) {
   const bool face = m_nMode >= 2;
   if (m_nKeptState == 0 && ctx.model.m_nCodeType == 1) {
-    m_pKeptWork = std::make_unique<PunchWorkspaceOwner>();
-    const PunchInput own{ctx.model, ctx.combs, ctx.fsb, m_pKeptWork->ws, ctx.check};
+    const PunchInput own{ctx.model, ctx.combs, ctx.fsb, KeptWork(), ctx.check};
     ResetPunchWorkspace(own.ws);
     m_bKeptOutline = BuildOutline(own, m_nMode == 1 || m_nMode == 3, m_nMode == 3);
     m_nKeptState = 1;
@@ -354,7 +377,7 @@ const PunchWorkspace& CPunchMemberEUDais::RunForComb(const PunchInput& ctx) {
     return own.ws;
   }
   if (m_nKeptState == 1) {
-    const PunchInput own{ctx.model, ctx.combs, ctx.fsb, m_pKeptWork->ws, ctx.check};
+    const PunchInput own{ctx.model, ctx.combs, ctx.fsb, KeptWork(), ctx.check};
     if (m_bKeptOutline) ApplyLoad(own, face, m_dKeptResist, m_dKeptDepth);
     return own.ws;
   }
@@ -495,14 +518,13 @@ void CPunchMemberUSDais::CheckPunch(const PunchInput& ctx) {
 
 const PunchWorkspace& CPunchMemberUSDais::RunForComb(const PunchInput& ctx) {
   if (m_nKeptState == 0) {
-    m_pKeptWork = std::make_unique<PunchWorkspaceOwner>();
-    const PunchInput own{ctx.model, ctx.combs, ctx.fsb, m_pKeptWork->ws, ctx.check};
+    const PunchInput own{ctx.model, ctx.combs, ctx.fsb, KeptWork(), ctx.check};
     ResetPunchWorkspace(own.ws);
     m_bKeptOutline = BuildOutline(own, m_nMode != 0, false);
     m_nKeptState = 1;
     if (m_bKeptOutline) PrepareSection(own, m_dKeptDepth, m_dKeptResist, m_dKeptArea);
   }
-  const PunchInput own{ctx.model, ctx.combs, ctx.fsb, m_pKeptWork->ws, ctx.check};
+  const PunchInput own{ctx.model, ctx.combs, ctx.fsb, KeptWork(), ctx.check};
   if (m_bKeptOutline) ApplyLoad(own, m_dKeptDepth, m_dKeptResist, m_dKeptArea);
   return own.ws;
 }

@@ -22,6 +22,8 @@ void ApplyPunchRecords_EC2(CPunchWorkspace& w, int comb, double V, double Mx, do
 class CPunchMemberDaisBase : public CPunchMemberStepped {
  public:
   CPunchMemberDaisBase() { m_nKind = kPunchDais; }
+  /// Hands its kept workspace to the next body on this thread.
+  ~CPunchMemberDaisBase() override;
   int m_nDais = -1;  ///< cap index
   const DaisPileRec* m_pPileRec = nullptr;  ///< pile records of the combination (cap axes), not owned
   int m_nPileRec = 0;
@@ -38,6 +40,8 @@ class CPunchMemberDaisBase : public CPunchMemberStepped {
   /// others (state 1; m_bKeptOutline when an outline was built), or built again in the caller's workspace
   /// for every combination when the section did not fit the buffers (state 2).
   std::unique_ptr<PunchWorkspaceOwner> m_pKeptWork;
+  /// The kept workspace, taken from those of earlier bodies on this thread when there is one.
+  PunchWorkspace& KeptWork();
   int m_nKeptState = 0;
   bool m_bKeptOutline = false;
   double m_dKeptDepth = 0.0;   ///< d, mm
