@@ -286,8 +286,9 @@ class CPunchMember {
   /// ACI 318M-14 22.6 two-way shear checks at d/2.
   void CalcuPunch_ACI318(const PunchInput& ctx);
   void CalcuPilePunch_ACI318(const PunchInput& ctx);
-  /// Rounds the corners of the workspace's control perimeter about the body outline (EC2).
-  void RoundSectionCorners(const PunchInput& ctx);
+  /// Rounds the corners of the workspace's control perimeter about the body outline (EC2); false (the
+  /// body named on the command line) when the rounded perimeter does not fit the buffers.
+  bool RoundSectionCorners(const PunchInput& ctx);
   /// Body of a drawn outline: the columns and walls inside it join the lists, its convex hull becomes the
   /// body outline and the slab check of the code edition runs (f: EC2 control distance).
   void CollectInPolygon(const PunchInput& ctx, gePolygon2d poly, double f);

@@ -152,6 +152,21 @@ double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect
 /// or 3 (y top) in the cap axes: the record's plate alone when asked, else the extreme over the cap's
 /// plates; a value of the wrong sign gives 0 (kN·m/m).
 double CalcuDaisFeaSecMoment(const CBaseModel& model, const CDais& cap, int comb, const DaisBendSect& s, int usePlate);
+struct DaisPlateMomentTable;
+/// While one lives, CalcuDaisFeaSecMoment keeps the moments of each cap's plates at its angle per
+/// combination for the cap's other sections: nothing they read (node results, plates, combinations,
+/// parameters, the caps' angles and plate lists) may change meanwhile, and one cap's moments are asked by
+/// one thread at a time. One inside another does nothing.
+class DaisKeptPlateMoments {
+ public:
+  explicit DaisKeptPlateMoments(const CBaseModel& model);
+  DaisKeptPlateMoments(const DaisKeptPlateMoments&) = delete;
+  DaisKeptPlateMoments& operator=(const DaisKeptPlateMoments&) = delete;
+  ~DaisKeptPlateMoments();
+
+ private:
+  DaisPlateMomentTable* m_table = nullptr;
+};
 /// Required steel (mm²/m) of a plate section's own plate for one combination, designed by the base design
 /// of the edition (0 Chinese codes, 1 EC2, 2 ACI) with the plate turned to the cap's angle; face codes 0 to
 /// 3 design the plate faces 1, 3, 0, 2. 0 when the section has no plate.

@@ -797,12 +797,12 @@ void ClearSect(CDaisSect& s) {
 }
 
 // Load-case reactions of the piles of a rigid cap.
-void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDais& d, Buffers& b) {
+void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDais& d, std::vector<DaisPileRec>& piles) {
   const CBaseModel& m = model;
   int n = 0;
-  if (d.MakePileBuffer(model, b.piles.data(), n, kDaisPileBuffer) == 0 || n == 0) return;
+  if (d.MakePileBuffer(model, piles.data(), n, kDaisPileBuffer) == 0 || n == 0) return;
   double mat[9];
-  BuildRigidCapMatrix(b.piles.data(), n, mat);
+  BuildRigidCapMatrix(piles.data(), n, mat);
   double c = std::cos(d.m_dAng), s = std::sin(d.m_dAng);
   if (std::fabs(d.m_dAng) <= 1e-10) {
     c = 1;
@@ -816,9 +816,9 @@ void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDai
     double u[3] = {};
     ComFunc::MatrixSolver_3x3(mat, u, rhs);
     for (int i = 0; i < n; ++i) {
-      CPile* p = m.m_aPile.GetAt(b.piles[i].pile);
+      CPile* p = m.m_aPile.GetAt(piles[i].pile);
       if (lc >= p->m_aCaseResult.GetSize() || p->m_aCaseResult[lc] == nullptr) continue;
-      p->m_aCaseResult[lc]->dValue[0] = (u[0] * b.piles[i].lx / 1000 + u[1] * b.piles[i].ly / 1000 + u[2]) * 100000.0;
+      p->m_aCaseResult[lc]->dValue[0] = (u[0] * piles[i].lx / 1000 + u[1] * piles[i].ly / 1000 + u[2]) * 100000.0;
     }
   }
 }
@@ -908,20 +908,20 @@ void DesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbM
 void DesignAllDaisReactions(CBaseModel& model, const CFsbModel* fsb) {
   CBaseModel* m = &model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
-  auto b = std::make_unique<Buffers>();
+  std::vector<DaisPileRec> piles(kDaisPileBuffer);
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
     d->CollectPiles(model);
-    if (d->IsFea(*m) == 0) DistributeCaseReactions(model, fsb, *d, *b);
+    if (d->IsFea(*m) == 0) DistributeCaseReactions(model, fsb, *d, piles);
     int np = 0;
-    if (d->MakePileBuffer(model, b->piles.data(), np, kDaisPileBuffer) == 0 || np == 0) continue;
+    if (d->MakePileBuffer(model, piles.data(), np, kDaisPileBuffer) == 0 || np == 0) continue;
     double mat[9];
-    BuildRigidCapMatrix(b->piles.data(), np, mat);
+    BuildRigidCapMatrix(piles.data(), np, mat);
     for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
       CDaisResult* res = d->GetCombResult(static_cast<int>(c));
       if (res == nullptr) continue;
       ResetCombResult(*res);
-      d->CalcuCombPileReactions(model, fsb, static_cast<int>(c), b->piles.data(), np, mat);
+      d->CalcuCombPileReactions(model, fsb, static_cast<int>(c), piles.data(), np, mat);
     }
   }
 }
@@ -935,7 +935,7 @@ void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiCo
     if (d != nullptr) {
       d->CollectPiles(model);
       if (d->m_pDef != nullptr) d->m_pDef->ChangeCirceToPoly12();
-      if (d->IsFea(*m) == 0) DistributeCaseReactions(model, fsb, *d, *b);
+      if (d->IsFea(*m) == 0) DistributeCaseReactions(model, fsb, *d, b->piles);
     }
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "codes/Ec2AciFormulas.h"
@@ -22,6 +23,7 @@
 #include "members/duji/DujiDesign.h"
 #include "members/pile/CPile.h"
 #include "fea/CFsbModel.h"
+#include "fea/PlateMomentTables.h"
 #include "model/CPunchMember.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
@@ -1355,6 +1357,18 @@ void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasi
   CBaseModel* m = &model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<IntlDaisBuffers>();
+  // Every combination asks again for the caps' case loads and plate moments: kept for the pass (the
+  // plates' tables only when a cap reads plates).
+  const DaisKeptCaseLoads caseLoads(model);
+  bool plates = false;
+  for (const CDais* d : m->m_aDais) plates = plates || (d != nullptr && (d->m_aPlate.GetSize() > 0 || d->m_aFsbPlate.GetSize() > 0));
+  std::optional<PlateMomentTables> plateTables;
+  std::optional<PlateDesignMoments> designMoments;
+  if (plates) {
+    plateTables.emplace(model, fsb);
+    designMoments.emplace(model);
+  }
+  const DaisKeptPlateMoments plateMoments(model);
   DesignAllDaisReactions(model, fsb);  // load-case reactions of the rigid caps
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;

@@ -2,8 +2,10 @@
 // moments and shears of caps analysed by plates, the plates a section cuts, the force over a local
 // compression area, the loads of a waterproof slab and the net section shears.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
@@ -62,8 +64,98 @@ double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect
   return CalcuDaisSecMoment(piles, n, face);
 }
 
+// Per cap (filled by the thread asking for it): the angle the moments were taken at and, per combination,
+// whether they are known and the along and across moments of each plate of its list in turn.
+struct DaisPlateMomentTable {
+  struct Cap {
+    double angle = 0;
+    std::vector<unsigned char> known;
+    std::vector<double> moments;  // (comb · plates + plate) · 2
+  };
+  const CBaseModel* model = nullptr;
+  int combs = 0;
+  std::vector<Cap> caps;
+};
+
+namespace {
+
+// Set and cleared by the thread of the run, before and after any thread that reads it.
+std::atomic<DaisPlateMomentTable*> g_keptPlateMoments{nullptr};
+
+// The cap's moments of combination comb, null when they are not kept (or not yet, unless fill).
+const double* KeptCapPlateMoments(const CBaseModel& model, const CDais& cap, int comb, bool fill) {
+  DaisPlateMomentTable* t = g_keptPlateMoments.load(std::memory_order_acquire);
+  const int i = cap.m_nIndex;
+  if (t == nullptr || t->model != &model || comb < 0 || comb >= t->combs || i < 0 ||
+      i >= static_cast<int>(t->caps.size()) || model.m_aDais.GetAt(i) != &cap)
+    return nullptr;
+  DaisPlateMomentTable::Cap& k = t->caps[static_cast<std::size_t>(i)];
+  const std::size_t n = static_cast<std::size_t>(cap.m_aPlate.GetSize());
+  if (k.known.empty()) {
+    k.angle = cap.m_dAng;
+    k.known.assign(static_cast<std::size_t>(t->combs), 0);
+    k.moments.assign(static_cast<std::size_t>(t->combs) * n * 2, 0.0);
+  }
+  if (k.angle != cap.m_dAng || k.moments.size() != static_cast<std::size_t>(t->combs) * n * 2) return nullptr;
+  double* row = k.moments.data() + static_cast<std::size_t>(comb) * n * 2;
+  if (k.known[static_cast<std::size_t>(comb)] == 0) {
+    if (!fill) return nullptr;
+    for (std::size_t j = 0; j < n; ++j)
+      DaisFeaPlateAt(model, cap.m_aPlate[static_cast<INT_PTR>(j)]).GetMomentByAngle(comb, 1, cap.m_dAng, row[2 * j],
+                                                                                     row[2 * j + 1]);
+    k.known[static_cast<std::size_t>(comb)] = 1;
+  }
+  return row;
+}
+
+}  // namespace
+
+DaisKeptPlateMoments::DaisKeptPlateMoments(const CBaseModel& model) {
+  if (g_keptPlateMoments.load(std::memory_order_acquire) != nullptr) return;
+  m_table = new DaisPlateMomentTable();
+  m_table->model = &model;
+  m_table->combs = static_cast<int>(model.m_aLoadComb.GetSize());
+  m_table->caps.resize(static_cast<std::size_t>(model.m_aDais.GetSize()));
+  g_keptPlateMoments.store(m_table, std::memory_order_release);
+}
+
+DaisKeptPlateMoments::~DaisKeptPlateMoments() {
+  if (m_table == nullptr) return;
+  g_keptPlateMoments.store(nullptr, std::memory_order_release);
+  delete m_table;
+}
+
 double CalcuDaisFeaSecMoment(const CBaseModel& model, const CDais& cap, int comb, const DaisBendSect& s, int usePlate) {
-  return MemberPlatesSideMoment(model, cap.m_aPlate, usePlate != 0 ? s.plate : -1, comb, cap.m_dAng, s.side);
+  const int sectPlate = usePlate != 0 ? s.plate : -1;
+  // Its own plate alone reads the kept moments only when another section of the combination took them.
+  const double* row = KeptCapPlateMoments(model, cap, comb, sectPlate == -1);
+  INT_PTR own = -1;
+  if (row != nullptr && sectPlate != -1) {
+    for (INT_PTR j = 0; j < cap.m_aPlate.GetSize() && own < 0; ++j)
+      if (cap.m_aPlate[j] == sectPlate) own = j;
+    if (own < 0) row = nullptr;
+  }
+  if (row == nullptr) return MemberPlatesSideMoment(model, cap.m_aPlate, sectPlate, comb, cap.m_dAng, s.side);
+  // MemberPlatesSideMoment over the kept moments.
+  const bool top = s.side == 2 || s.side == 3;
+  double m1 = 0.0, m2 = 0.0;
+  if (own >= 0) {
+    m1 = row[2 * own];
+    m2 = row[2 * own + 1];
+  } else {
+    for (INT_PTR j = 0; j < cap.m_aPlate.GetSize(); ++j) {
+      const double a = row[2 * j], b = row[2 * j + 1];
+      m1 = top ? std::min(m1, a) : std::max(m1, a);
+      m2 = top ? std::min(m2, b) : std::max(m2, b);
+    }
+  }
+  switch (s.side) {
+    case 0: return m1 > 0 ? m1 : 0.0;
+    case 1: return m2 > 0 ? m2 : 0.0;
+    case 2: return m1 < 0 ? m1 : 0.0;
+    case 3: return m2 < 0 ? m2 : 0.0;
+    default: return 0.0;
+  }
 }
 
 namespace {

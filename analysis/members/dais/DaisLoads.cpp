@@ -3,7 +3,9 @@
 #include "members/dais/DaisLoads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <vector>
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
@@ -180,21 +182,74 @@ void Out(const Sum& s, double* Qx, double* Qy, double* N, double* Mx, double* My
   if (Mz) *Mz = s.mz;
 }
 
+Sum CaseLoadOf(const CBaseModel& model, const CDais& d, const CLoad& lc, int loadCase, int withWeight,
+               int withWater) {
+  Sum s;
+  const int type = lc.nType;
+  DaisAddUpperLoads(model, d, lc, DaisPointKind::Upper, s);
+  DaisAddExtraLoads(model, d, lc, s);
+  if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(model, d) * CapArea(d);
+  if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(model, d, type);
+  d.AddTieBeamEndForces(model, loadCase, &s.n);
+  if (d.IsFea(model) == 0) d.AddWallChainLoads(model, loadCase, &s.n);
+  return s;
+}
+
 }  // namespace
+
+// Per cap (filled by the thread asking for it) and case, the four flag pairs.
+struct DaisCaseLoadTable {
+  struct Slot {
+    bool known = false;
+    double v[6] = {};  // Qx, Qy, N, Mx, My, Mz
+  };
+  const CBaseModel* model = nullptr;
+  int cases = 0;
+  std::vector<std::vector<Slot>> caps;
+};
+
+namespace {
+
+// Set and cleared by the thread of the run, before and after any thread that reads it.
+std::atomic<DaisCaseLoadTable*> g_keptCaseLoads{nullptr};
+
+}  // namespace
+
+DaisKeptCaseLoads::DaisKeptCaseLoads(const CBaseModel& model) {
+  if (g_keptCaseLoads.load(std::memory_order_acquire) != nullptr) return;
+  m_table = std::make_unique<DaisCaseLoadTable>();
+  m_table->model = &model;
+  m_table->cases = static_cast<int>(model.m_aLoad.GetSize());
+  m_table->caps.resize(static_cast<std::size_t>(model.m_aDais.GetSize()));
+  g_keptCaseLoads.store(m_table.get(), std::memory_order_release);
+}
+
+DaisKeptCaseLoads::~DaisKeptCaseLoads() {
+  if (m_table != nullptr) g_keptCaseLoads.store(nullptr, std::memory_order_release);
+}
 
 int GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
                     double* My, double* Mz, int withWeight, int withWater) {
   const CDais& d = CapAt(model, cap);
   const CLoad* lc = CaseOf(model, loadCase);
   if (lc == nullptr) return 0;
-  Sum s;
-  const int type = lc->nType;
-  DaisAddUpperLoads(model, d, *lc, DaisPointKind::Upper, s);
-  DaisAddExtraLoads(model, d, *lc, s);
-  if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(model, d) * CapArea(d);
-  if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(model, d, type);
-  d.AddTieBeamEndForces(model, loadCase, &s.n);
-  if (d.IsFea(model) == 0) d.AddWallChainLoads(model, loadCase, &s.n);
+  DaisCaseLoadTable* kept = g_keptCaseLoads.load(std::memory_order_acquire);
+  if (kept != nullptr && kept->model == &model && cap < static_cast<int>(kept->caps.size()) && loadCase < kept->cases) {
+    std::vector<DaisCaseLoadTable::Slot>& slots = kept->caps[static_cast<std::size_t>(cap)];
+    if (slots.empty()) slots.resize(static_cast<std::size_t>(kept->cases) * 4);
+    DaisCaseLoadTable::Slot& slot =
+        slots[static_cast<std::size_t>(loadCase) * 4 + (withWeight != 0 ? 2 : 0) + (withWater != 0 ? 1 : 0)];
+    if (!slot.known) {
+      const Sum s = CaseLoadOf(model, d, *lc, loadCase, withWeight, withWater);
+      const double v[6] = {s.qx, s.qy, s.n, s.mx, s.my, s.mz};
+      std::copy(std::begin(v), std::end(v), slot.v);
+      slot.known = true;
+    }
+    const Sum s{slot.v[0], slot.v[1], slot.v[2], slot.v[3], slot.v[4], slot.v[5]};
+    Out(s, Qx, Qy, N, Mx, My, Mz);
+    return 1;
+  }
+  const Sum s = CaseLoadOf(model, d, *lc, loadCase, withWeight, withWater);
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
 }

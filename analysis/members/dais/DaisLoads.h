@@ -2,8 +2,27 @@
 // Loads on a pile cap reduced to its reference point: Qx, Qy, N (kN, down positive), Mx, My (kN·m,
 // plan axes), Mz (kN·m). A force N at plan offset (dx, dy) adds Mx = −N·dy, My = +N·dx.
 
+#include <memory>
+
 class CBaseModel;
 class CFsbModel;
+struct DaisCaseLoadTable;
+
+/// While one lives, GetDaisCaseLoad of the model's caps keeps each cap's load per case (by the weight and
+/// water flags) for the next asks, as the combinations of a design pass ask for the same cases again:
+/// nothing the loads read (the cases' loads, tie-beam case results, outlines, weights, plates and
+/// parameters) may change meanwhile, and one cap's loads are asked by one thread at a time. One inside
+/// another does nothing.
+class DaisKeptCaseLoads {
+ public:
+  explicit DaisKeptCaseLoads(const CBaseModel& model);
+  DaisKeptCaseLoads(const DaisKeptCaseLoads&) = delete;
+  DaisKeptCaseLoads& operator=(const DaisKeptCaseLoads&) = delete;
+  ~DaisKeptCaseLoads();
+
+ private:
+  std::unique_ptr<DaisCaseLoadTable> m_table;
+};
 
 /// Load of a load case: upper-structure and extra loads inside the outline, self weight and soil cover
 /// (dead cases, withWeight) and uplift (withWater). 0 with the outputs untouched for a case past the

@@ -11,7 +11,9 @@
 // Out    each cap's calculation type, sections (CDaisSect; CDaisSectEU, CDaisSectUS), pile reactions per
 //        combination, reinforcement, crack moments and net base pressure; a cap with more piles than the
 //        pile buffer holds is named on the command line and not designed.
-// Sets   nothing global; the work buffers (DaisDesign.h) live for one design pass.
+// Sets   nothing global past a pass; the work buffers (DaisDesign.h) live for one design pass, and an EC2 or
+//        ACI pass keeps the caps' case loads and plate moments (DaisKeptCaseLoads, DaisKeptPlateMoments) and
+//        the plates' moment tables for itself.
 // Steps  data generation: three-pile caps turned to their piles, multi-pile caps aligned to inner walls,
 //        calculation types, the piles of a cap given their mean stiffness.
 //        DesignAllDais: 1. calculation types  2. by edition, DaisDesignGB.cpp (JGJ 94-2008 5.9,

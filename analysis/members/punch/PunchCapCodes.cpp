@@ -137,6 +137,30 @@ void ApplyPunchRecords_EC2(CPunchWorkspace& w, int comb, double V, double Mx, do
   }
 }
 
+namespace {
+
+// Kept-section workspaces of the bodies gone on this thread, for the next ones.
+thread_local std::vector<std::unique_ptr<PunchWorkspaceOwner>> t_spareKeptWork;
+constexpr std::size_t kSpareKeptWork = 8;
+
+}  // namespace
+
+CPunchMemberDaisBase::~CPunchMemberDaisBase() {
+  if (m_pKeptWork != nullptr && t_spareKeptWork.size() < kSpareKeptWork) t_spareKeptWork.push_back(std::move(m_pKeptWork));
+}
+
+PunchWorkspace& CPunchMemberDaisBase::KeptWork() {
+  if (m_pKeptWork == nullptr) {
+    if (!t_spareKeptWork.empty()) {
+      m_pKeptWork = std::move(t_spareKeptWork.back());
+      t_spareKeptWork.pop_back();
+    } else {
+      m_pKeptWork = std::make_unique<PunchWorkspaceOwner>();
+    }
+  }
+  return m_pKeptWork->ws;
+}
+
 double CPunchMemberDaisBase::GetPunchDepth(const CBaseModel& model) const {
   const CDaisDef& def = punchcap::CapDef(punchcap::Cap(model, m_nDais));
   const double h = m_nStep == 1 ? def.m_nHeight1 : m_nStep == 2 ? def.m_nHeight1 + def.m_nHeight2 : 0.0;
@@ -261,17 +285,25 @@ bool CPunchMemberEUDais::CutSectionAtPiles(const PunchInput& ctx) {
   return true;
 }
 
-void CPunchMemberEUDais::CheckPunch(const PunchInput& ctx) {
+bool CPunchMemberEUDais::PrepareSection(const PunchInput& ctx, bool face, double& vRd, double& d) {
   using namespace punchgeo;
-  if (ctx.model.m_nCodeType != 1) return;
   PunchWorkspace& w = ctx.ws;
   const CDais& c = punchcap::Cap(ctx.model, m_nDais);
-  const double d = GetPunchDepth(ctx.model);
+  d = GetPunchDepth(ctx.model);
   w.dH0 = w.dConeH0 = d;
   w.dDirA[0] = 2 * d;
   w.bUnbalMoment = 1, w.bPileRaft = 1;
   Poly hull;
   punchcap::PrepareHull(ctx, hull);
+  if (face) {
+    Poly sect = hull, cone = hull;
+    const Poly boundary = punchcap::CapBoundary(c);
+    punchcap::CutFlag(ctx, sect, cone, hull, boundary);
+    punchcap::Properties(ctx, sect, hull, boundary, true, d);
+    const CCalPara* p = ctx.model.m_pCalPara;
+    vRd = CalcuPunchVRdMax_EC2(GetConcreteStrength(ctx.model), p != nullptr ? p->EuroConcreteCoef : 1.0);
+    return true;
+  }
   Poly sect = Offset(hull, 2 * d);
   ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY);
   ToBuf(sect, w.nConeCount, w.pConeX, w.pConeY);
@@ -281,7 +313,7 @@ void CPunchMemberEUDais::CheckPunch(const PunchInput& ctx) {
   Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   const Poly boundary = punchcap::CapBoundary(c);
   punchcap::CutFlag(ctx, sect, cone, hull, boundary);
-  RoundSectionCorners(ctx);
+  const bool fitted = RoundSectionCorners(ctx);
   sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   FlagSlabEdges(sect, boundary, w.pSectSideOff);
   punchcap::Properties(ctx, sect, hull, boundary, true, d);
@@ -292,14 +324,24 @@ void CPunchMemberEUDais::CheckPunch(const PunchInput& ctx) {
   double rx = CalcuPunchRhoL_EC2(fck, fyk), ry = rx, qx = 0, qy = 0;
   if (c.GetMaxRebarRatio(qx, qy)) rx = std::min(qx, 0.02), ry = std::min(qy, 0.02);
   const double a = w.dDirA[0] > 1e-6 ? w.dDirA[0] : 2 * d;
-  const double vRd = CalcuPunchVRdc_EC2(fck, std::sqrt(std::max(rx * ry, 0.0)), d, 2 * d / a);
+  vRd = CalcuPunchVRdc_EC2(fck, std::sqrt(std::max(rx * ry, 0.0)), d, 2 * d / a);
+  return fitted;
+}
+
+void CPunchMemberEUDais::ApplyLoad(const PunchInput& ctx, bool face, double vRd, double d) {
+  using namespace punchgeo;
+  PunchWorkspace& w = ctx.ws;
   AddCheckPoints(ctx);
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
     GetBodyLoad(ctx.model, m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-    double V = N - SumInnerPileReaction(ctx.model, w.pSectX, w.pSectY, w.nSectCount);
-    if (!(V > 0)) V = 0.0;
-    ApplyPunchRecords_EC2(ctx.ws, m_nComb, V, Mx, My, vRd, d);
+    if (face) {
+      ApplyPunchRecords_EC2(ctx.ws, m_nComb, N > 0 ? N : 0.0, Mx, My, vRd, d);
+    } else {
+      double V = N - SumInnerPileReaction(ctx.model, w.pSectX, w.pSectY, w.nSectCount);
+      if (!(V > 0)) V = 0.0;
+      ApplyPunchRecords_EC2(ctx.ws, m_nComb, V, Mx, My, vRd, d);
+    }
   }
   if (!IsPunchConeFormed(w)) {
     w.nSectRecCount = 1;
@@ -307,33 +349,54 @@ void CPunchMemberEUDais::CheckPunch(const PunchInput& ctx) {
   }
 }
 
-void CPunchMemberEUDais::CheckFacePunch(const PunchInput& ctx) {
-  using namespace punchgeo;
+void CPunchMemberEUDais::CheckPunch(const PunchInput& ctx) {
   if (ctx.model.m_nCodeType != 1) return;
-  PunchWorkspace& w = ctx.ws;
-  const CDais& c = punchcap::Cap(ctx.model, m_nDais);
-  const double d = GetPunchDepth(ctx.model);
-  w.dH0 = w.dConeH0 = d;
-  w.dDirA[0] = 2 * d;
-  w.bUnbalMoment = 1, w.bPileRaft = 1;
-  Poly hull;
-  punchcap::PrepareHull(ctx, hull);
-  Poly sect = hull, cone = hull;
-  const Poly boundary = punchcap::CapBoundary(c);
-  punchcap::CutFlag(ctx, sect, cone, hull, boundary);
-  punchcap::Properties(ctx, sect, hull, boundary, true, d);
-  const CCalPara* p = ctx.model.m_pCalPara;
-  const double vRd = CalcuPunchVRdMax_EC2(GetConcreteStrength(ctx.model), p != nullptr ? p->EuroConcreteCoef : 1.0);
-  AddCheckPoints(ctx);
-  if (!m_bFsb) {
-    double N = 0, Mx = 0, My = 0;
-    GetBodyLoad(ctx.model, m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-    ApplyPunchRecords_EC2(ctx.ws, m_nComb, N > 0 ? N : 0.0, Mx, My, vRd, d);
+  double vRd = 0, d = 0;
+  PrepareSection(ctx, false, vRd, d);
+  ApplyLoad(ctx, false, vRd, d);
+}
+
+void CPunchMemberEUDais::CheckFacePunch(const PunchInput& ctx) {
+  if (ctx.model.m_nCodeType != 1) return;
+  double vRd = 0, d = 0;
+  PrepareSection(ctx, true, vRd, d);
+  ApplyLoad(ctx, true, vRd, d);
+}
+
+const PunchWorkspace& CPunchMemberEUDais::RunForComb(const PunchInput& ctx) {
+  const bool face = m_nMode >= 2;
+  if (m_nKeptState == 0 && ctx.model.m_nCodeType == 1) {
+    const PunchInput own{ctx.model, ctx.combs, ctx.fsb, KeptWork(), ctx.check};
+    ResetPunchWorkspace(own.ws);
+    m_bKeptOutline = BuildOutline(own, m_nMode == 1 || m_nMode == 3, m_nMode == 3);
+    m_nKeptState = 1;
+    if (m_bKeptOutline) {
+      if (!PrepareSection(own, face, m_dKeptResist, m_dKeptDepth)) m_nKeptState = 2;
+      ApplyLoad(own, face, m_dKeptResist, m_dKeptDepth);
+    }
+    return own.ws;
   }
-  if (!IsPunchConeFormed(w)) {
-    w.nSectRecCount = 1;
-    w.pSectRec[0] = PunchSectRec();
+  if (m_nKeptState == 1) {
+    const PunchInput own{ctx.model, ctx.combs, ctx.fsb, KeptWork(), ctx.check};
+    if (m_bKeptOutline) ApplyLoad(own, face, m_dKeptResist, m_dKeptDepth);
+    return own.ws;
   }
+  ResetPunchWorkspace(ctx.ws);
+  switch (m_nMode) {
+    case 0:
+      CalcuColumnPunch(ctx);
+      break;
+    case 1:
+      CalcuStepPunch(ctx);
+      break;
+    case 2:
+      CalcuColumnFacePunch(ctx);
+      break;
+    default:
+      CalcuStepFacePunch(ctx);
+      break;
+  }
+  return ctx.ws;
 }
 
 // ---- ACI ----
@@ -381,11 +444,11 @@ int CPunchMemberUSDais::GetPilePosCase(const PunchInput& ctx) const {
   return inside == 0 ? 1 : inside == m_nPileRec ? 2 : 3;
 }
 
-void CPunchMemberUSDais::CheckPunch(const PunchInput& ctx) {
+void CPunchMemberUSDais::PrepareSection(const PunchInput& ctx, double& d, double& phiVc, double& D) {
   using namespace punchgeo;
   PunchWorkspace& w = ctx.ws;
   const CDais& c = punchcap::Cap(ctx.model, m_nDais);
-  const double d = GetPunchDepth(ctx.model);
+  d = GetPunchDepth(ctx.model);
   w.dH0 = d;
   for (int i = 1; i <= 4; ++i) w.dDirA[i] = DBL_MAX;
   MarkConeSides(ctx);
@@ -412,7 +475,8 @@ void CPunchMemberUSDais::CheckPunch(const PunchInput& ctx) {
     ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY);
   }
   punchcap::Properties(ctx, sect, hull, boundary, false, d);
-  double L = w.dUm, D = w.dUm * d;
+  double L = w.dUm;
+  D = w.dUm * d;
   if (w.bFourDir) {
     L = D = 0.0;
     for (int j = 1; j <= 4; ++j)
@@ -420,7 +484,12 @@ void CPunchMemberUSDais::CheckPunch(const PunchInput& ctx) {
   }
   const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
   const double beta = lo > 1e-9 ? hi / lo : 1.0;
-  const double phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteStrength(ctx.model), beta, 40, D / L, L, 0.75) : 0.0;
+  phiVc = L > 1e-9 ? CalcuVc_ACI318(GetConcreteStrength(ctx.model), beta, 40, D / L, L, 0.75) : 0.0;
+}
+
+void CPunchMemberUSDais::ApplyLoad(const PunchInput& ctx, double d, double phiVc, double D) {
+  using namespace punchgeo;
+  PunchWorkspace& w = ctx.ws;
   AddCheckPoints(ctx);
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
@@ -439,6 +508,25 @@ void CPunchMemberUSDais::CheckPunch(const PunchInput& ctx) {
     w.nSectRecCount = 1;
     w.pSectRec[0] = PunchSectRec();
   }
+}
+
+void CPunchMemberUSDais::CheckPunch(const PunchInput& ctx) {
+  double d = 0, phiVc = 0, D = 0;
+  PrepareSection(ctx, d, phiVc, D);
+  ApplyLoad(ctx, d, phiVc, D);
+}
+
+const PunchWorkspace& CPunchMemberUSDais::RunForComb(const PunchInput& ctx) {
+  if (m_nKeptState == 0) {
+    const PunchInput own{ctx.model, ctx.combs, ctx.fsb, KeptWork(), ctx.check};
+    ResetPunchWorkspace(own.ws);
+    m_bKeptOutline = BuildOutline(own, m_nMode != 0, false);
+    m_nKeptState = 1;
+    if (m_bKeptOutline) PrepareSection(own, m_dKeptDepth, m_dKeptResist, m_dKeptArea);
+  }
+  const PunchInput own{ctx.model, ctx.combs, ctx.fsb, KeptWork(), ctx.check};
+  if (m_bKeptOutline) ApplyLoad(own, m_dKeptDepth, m_dKeptResist, m_dKeptArea);
+  return own.ws;
 }
 
 // ---- the cap's checks ----
@@ -470,27 +558,15 @@ DaisPunchBodies DaisMakeStepBodies(const CDais& d, int modeBase) {
   return out;
 }
 
-// Runs one EC2 body for a combination; the governing record's index or -1.
-int DaisRunBody_EC2(const PunchInput& ctx, CPunchMemberEUDais& b, int comb, const DaisPileRec* piles, int np) {
-  ResetPunchWorkspace(ctx.ws);
+// Runs one EC2 body for a combination; the governing record's index or -1 in the workspace w that holds
+// the records.
+int DaisRunBody_EC2(const PunchInput& ctx, CPunchMemberEUDais& b, int comb, const DaisPileRec* piles, int np,
+                    const PunchWorkspace*& w) {
   b.m_pPileRec = piles;
   b.m_nPileRec = np;
   b.m_nComb = comb;
-  switch (b.m_nMode) {
-    case 0:
-      b.CalcuColumnPunch(ctx);
-      break;
-    case 1:
-      b.CalcuStepPunch(ctx);
-      break;
-    case 2:
-      b.CalcuColumnFacePunch(ctx);
-      break;
-    default:
-      b.CalcuStepFacePunch(ctx);
-      break;
-  }
-  return FindMinPunchRatio(ctx.ws);
+  w = &b.RunForComb(ctx);
+  return FindMinPunchRatio(*w);
 }
 
 double DaisPunchBeta_EC2(const PunchWorkspace& w, const PunchSectRec& rec) {
@@ -512,9 +588,10 @@ void DaisCheckBodies_EC2(const PunchInput& ctx, CDais& cap, int comb, const Dais
   for (const auto& body : bodies) {
     auto* b = static_cast<CPunchMemberEUDais*>(body.get());
     if (b == nullptr || b->m_nDais != cap.m_nIndex || (b->m_nMode >= 2) != face) continue;
-    const int k = DaisRunBody_EC2(ctx, *b, comb, piles, np);
+    const PunchWorkspace* ws = nullptr;
+    const int k = DaisRunBody_EC2(ctx, *b, comb, piles, np, ws);
     if (k < 0) continue;
-    const PunchWorkspace& w = ctx.ws;
+    const PunchWorkspace& w = *ws;
     const PunchSectRec& rec = w.pSectRec[k];
     const double ratio = std::min(rec.dRatio, 50.0);
     if (ratio < kept + 1e-6) kept = ratio;
@@ -573,12 +650,10 @@ void CDais::CheckColumnPunch_US(const PunchInput& ctx, int comb, const DaisPileR
   for (const auto& body : bodies) {
     auto* b = static_cast<CPunchMemberUSDais*>(body.get());
     if (b == nullptr || b->m_nDais != m_nIndex || b->m_nMode >= 2) continue;
-    ResetPunchWorkspace(ctx.ws);
     b->m_pPileRec = piles;
     b->m_nPileRec = np;
     b->m_nComb = comb;
-    b->m_nMode == 0 ? b->CalcuColumnPunch(ctx) : b->CalcuStepPunch(ctx);
-    const PunchWorkspace& w = ctx.ws;
+    const PunchWorkspace& w = b->RunForComb(ctx);
     const int k = FindMinPunchRatio(w);
     if (k < 0) continue;
     const PunchSectRec& rec = w.pSectRec[k];

@@ -2,6 +2,8 @@
 // EC2 and ACI punching of pile caps: the cap bodies and the records shared with the punching of isolated
 // footings. PunchCapCodes.cpp also defines the cap's checks per combination that run the bodies (the CDais
 // methods MakePunchMembers_EU ... CheckColumnPunch_US, declared in members/dais/CDais.h).
+#include <memory>
+
 #include "model/CPunchMember.h"
 
 struct DaisPileRec;
@@ -20,6 +22,8 @@ void ApplyPunchRecords_EC2(CPunchWorkspace& w, int comb, double V, double Mx, do
 class CPunchMemberDaisBase : public CPunchMemberStepped {
  public:
   CPunchMemberDaisBase() { m_nKind = kPunchDais; }
+  /// Hands its kept workspace to the next body on this thread.
+  ~CPunchMemberDaisBase() override;
   int m_nDais = -1;  ///< cap index
   const DaisPileRec* m_pPileRec = nullptr;  ///< pile records of the combination (cap axes), not owned
   int m_nPileRec = 0;
@@ -31,6 +35,18 @@ class CPunchMemberDaisBase : public CPunchMemberStepped {
 
  protected:
   bool BuildOutline(const PunchInput& ctx, bool step, bool centred);
+  /// Outline and critical section depend on the cap, its piles' places and its bending sections, not on
+  /// the combination: built on the body's first combination in a workspace of its own and kept for the
+  /// others (state 1; m_bKeptOutline when an outline was built), or built again in the caller's workspace
+  /// for every combination when the section did not fit the buffers (state 2).
+  std::unique_ptr<PunchWorkspaceOwner> m_pKeptWork;
+  /// The kept workspace, taken from those of earlier bodies on this thread when there is one.
+  PunchWorkspace& KeptWork();
+  int m_nKeptState = 0;
+  bool m_bKeptOutline = false;
+  double m_dKeptDepth = 0.0;   ///< d, mm
+  double m_dKeptResist = 0.0;  ///< EC2 vRd (N/mm²), ACI φVc (kN)
+  double m_dKeptArea = 0.0;    ///< ACI sum of counting length × depth, mm²
 };
 
 /// EC2 punching body of a pile cap.
@@ -45,9 +61,19 @@ class CPunchMemberEUDais : public CPunchMemberDaisBase {
   bool CutSectionAtPiles(const PunchInput& ctx);
   void CheckPunch(const PunchInput& ctx);
   void CheckFacePunch(const PunchInput& ctx);
+  /// The body's check of its mode for the combination m_nComb with the pile records set, its section kept
+  /// from the first combination; the workspace holding the records.
+  const PunchWorkspace& RunForComb(const PunchInput& ctx);
   /// Distance (mm) of the control perimeter from the loaded outline on its nearest side, as the last
   /// CheckPunch placed it (2d unless piles drew it in).
   double m_dPerimeterDist = 0.0;
+
+ private:
+  /// The section of CheckPunch (face: CheckFacePunch) with its resistance vRd at depth d; false when the
+  /// rounded perimeter did not fit.
+  bool PrepareSection(const PunchInput& ctx, bool face, double& vRd, double& d);
+  /// The records of the prepared section for the combination m_nComb.
+  void ApplyLoad(const PunchInput& ctx, bool face, double vRd, double d);
 };
 
 /// ACI punching body of a pile cap.
@@ -60,6 +86,12 @@ class CPunchMemberUSDais : public CPunchMemberDaisBase {
   /// 1 no pile inside the section, 2 every pile inside, 3 some.
   int GetPilePosCase(const PunchInput& ctx) const;
   void CheckPunch(const PunchInput& ctx);
+  /// As the EC2 body's: the check for m_nComb, its section kept from the first combination.
+  const PunchWorkspace& RunForComb(const PunchInput& ctx);
   int m_nPosCase = 1;
   float m_fCp = 1.0f;
+
+ private:
+  void PrepareSection(const PunchInput& ctx, double& d, double& phiVc, double& D);
+  void ApplyLoad(const PunchInput& ctx, double d, double phiVc, double D);
 };

@@ -887,13 +887,15 @@ void CheckPileByEdition(const PunchInput& ctx, CPunchMember& body, PunchEdition 
 
 }  // namespace punchgeo
 
-void CPunchMember::RoundSectionCorners(const PunchInput& ctx) {
+bool CPunchMember::RoundSectionCorners(const PunchInput& ctx) {
   using namespace punchgeo;
   PunchWorkspace& w = ctx.ws;
   const Poly sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   const Poly hull = FromBuf(w.nHullCount, w.pHullX, w.pHullY);
   const Poly out = RoundCorners(sect, w.pSectSideOff, hull, FirstRoundSize(ctx.model, *this));
-  if (!ToBuf(out, w.nSectCount, w.pSectX, w.pSectY)) Report(*this);
+  if (ToBuf(out, w.nSectCount, w.pSectX, w.pSectY)) return true;
+  Report(*this);
+  return false;
 }
 
 void CPunchMember::CalcuPunch_EC2(const PunchInput& ctx, double control) {

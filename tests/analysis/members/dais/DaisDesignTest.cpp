@@ -130,6 +130,50 @@ TEST(DaisLoads, PointLoadBesideTheReferencePoint) {
   EXPECT_NEAR(n, 1225, 1e-9);
 }
 
+// While a pass keeps the case loads, every flag pair and combination reads what a fresh sum gives (the
+// hand values of the test above), bit for bit; a load changed after the pass is read again.
+TEST(DaisLoads, KeptCaseLoadsMatchFreshOnesAndEndWithTheirPass) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  t.SetLoad(0, 500, -200, 1000);
+  t.SetLoad(1, 0, 0, 400);
+  t.cap->m_dSelfWeight = 225;
+  t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+  const CBaseModel& m = *g_pMainModel;
+  struct Case {
+    int lc, weight;
+    double n;
+  };
+  const Case cases[] = {{0, 0, 1000}, {0, 1, 1225}, {1, 0, 400}, {1, 1, 400}};
+  // N, Mx, My of a case and of the two combinations (1.3 × 1000 + 1.5 × 400; 1225 + 400).
+  auto read = [&](double (&v)[12]) {
+    for (int i = 0; i < 4; ++i)
+      GetDaisCaseLoad(m, 0, cases[i].lc, nullptr, nullptr, &v[i], nullptr, nullptr, nullptr, cases[i].weight, 1);
+    GetDaisCaseLoad(m, 0, 0, nullptr, nullptr, nullptr, &v[4], &v[5], nullptr, 1, 1);
+    for (int c = 0; c < 2; ++c)
+      GetDaisCombLoad(m, g_pFsbModel, 0, c, nullptr, nullptr, &v[6 + 3 * c], &v[7 + 3 * c], &v[8 + 3 * c], nullptr, 1);
+  };
+  double fresh[12] = {}, kept[12] = {}, again[12] = {};
+  read(fresh);
+  {
+    const DaisKeptCaseLoads keep(m);
+    read(kept);
+    read(again);
+  }
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(fresh[i], cases[i].n, 1e-9) << i;
+  EXPECT_NEAR(fresh[6], 1900, 1e-9);
+  EXPECT_NEAR(fresh[7], 1.3 * 200, 1e-9);
+  EXPECT_NEAR(fresh[9], 1625, 1e-9);
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(kept[i], fresh[i]) << i;
+    EXPECT_EQ(again[i], fresh[i]) << i;
+  }
+  EXPECT_EQ(GetDaisCaseLoad(m, 0, 7, nullptr, nullptr, &again[0], nullptr, nullptr, nullptr, 1, 1), 0);
+  t.SetLoad(1, 0, 0, 100);
+  double n = 0;
+  GetDaisCaseLoad(m, 0, 1, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 0, 1);
+  EXPECT_NEAR(n, 500, 1e-9);
+}
+
 // A tie beam from (6000, 0) ends at the cap's node: its end force joins N in each case; with the share
 // 0.3 a beam along x braces x only, so the column moment about y keeps 70 % and the one about x stays.
 TEST(DaisLoads, TieBeamEndForceAndMomentShare) {

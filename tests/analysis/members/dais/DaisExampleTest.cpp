@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "members/pile/CSoilModel.h"
 #include "stages/SoilOfRun.h"
@@ -18,6 +19,7 @@
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/dais/DaisSteps.h"
+#include "members/punch/PunchCapCodes.h"
 #include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -302,6 +304,59 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
     EXPECT_NEAR(us->Asx, rs * d * 1000, 1.0);
   }
 }
+
+// Column punching of the first cap in every basic combination through bodies that keep their section from
+// the first combination on, in and out of order, against bodies built afresh for each one (the hand values of
+// combination 1 are checked above): the same ratio bit for bit.
+void KeptPunchingAgainstFresh(CBaseModel& m, int code) {
+  CDais& cap = *m.m_aDais[0];
+  std::vector<DaisPileRec> piles(kDaisPileBuffer);
+  int np = 0;
+  ASSERT_EQ(cap.MakePileBuffer_EUUS(m, piles.data(), np, kDaisPileBuffer), 1);
+  double mat[9];
+  BuildRigidCapMatrix(piles.data(), np, mat);
+  PunchWorkspaceOwner work;
+  const PunchInput ctx{m, g_CombKindLists, g_pFsbModel, work.ws};
+  // The ratio of each basic combination from a body built for it alone.
+  std::vector<int> basic;
+  std::vector<float> fresh;
+  for (int c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
+    const CDaisResult* res = cap.GetCombResult(c);
+    if (res == nullptr || res->m_nKind != 1) continue;
+    cap.CalcuCombPileReactions(m, g_pFsbModel, c, piles.data(), np, mat);
+    const DaisPunchBodies one = code == 1 ? cap.MakePunchMembers_EU() : cap.MakePunchMembers_US();
+    ASSERT_EQ(one.size(), 1u);
+    auto* b = static_cast<CPunchMemberDaisBase*>(one[0].get());
+    ResetPunchWorkspace(work.ws);
+    b->m_pPileRec = piles.data();
+    b->m_nPileRec = np;
+    b->m_nComb = c;
+    code == 1 ? static_cast<CPunchMemberEUDais*>(b)->CalcuColumnPunch(ctx)
+              : static_cast<CPunchMemberUSDais*>(b)->CalcuColumnPunch(ctx);
+    const int k = FindMinPunchRatio(work.ws);
+    ASSERT_GE(k, 0) << c;
+    basic.push_back(c);
+    fresh.push_back(static_cast<float>(std::min(work.ws.pSectRec[k].dRatio, 50.0)));
+  }
+  ASSERT_GE(basic.size(), 2u);
+  // The second combination carries a moment: a record carried over from another would show.
+  EXPECT_NE(fresh[0], fresh[1]);
+  // One body for every combination, in and out of order.
+  const DaisPunchBodies kept = code == 1 ? cap.MakePunchMembers_EU() : cap.MakePunchMembers_US();
+  for (std::size_t i : {0u, 1u, 1u, 0u, 1u}) {
+    const int c = basic[i];
+    CDaisResult* res = cap.GetCombResult(c);
+    cap.CalcuCombPileReactions(m, g_pFsbModel, c, piles.data(), np, mat);
+    res->RS_ColPunch = 50.0f;
+    code == 1 ? cap.CheckColumnPunch_EU(ctx, c, piles.data(), np, kept)
+              : cap.CheckColumnPunch_US(ctx, c, piles.data(), np, kept);
+    EXPECT_EQ(res->RS_ColPunch, fresh[i]) << c;
+  }
+}
+
+TEST_F(FootingsCapsIntl, Ec2KeptPunchingSectionsMatchFreshOnes) { KeptPunchingAgainstFresh(Run(1), 1); }
+
+TEST_F(FootingsCapsIntl, AciKeptPunchingSectionsMatchFreshOnes) { KeptPunchingAgainstFresh(Run(2), 2); }
 
 }  // namespace
 

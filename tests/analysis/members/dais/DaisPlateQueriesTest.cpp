@@ -1,6 +1,7 @@
 // Plate shears and soil-cover pressure asked of a pile cap.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <numbers>
 
 #include "analysis/fea/FeaPlateFixture.h"
@@ -162,6 +163,56 @@ TEST_F(DaisPlateQueries, PlateMomentsAndShearsAtSections) {
   s.side = 3;
   EXPECT_THROW(CalcuSectMomentByPlates(M(), footing, 0, fs, 0), CInvalidArgException*);
   EXPECT_THROW(CalcuDaisFeaSecMoment(M(), c, 0, s, 0), CInvalidArgException*);
+}
+
+// While a pass keeps the plates' moments, each combination and the cap's angle read their own: 2.0 ×
+// case 0 doubles the moments of the test above, and at 90° the plates' x and y moments trade places.
+TEST_F(DaisPlateQueries, KeptPlateMomentsFollowTheCombinationAndTheAngle) {
+  CDais& c = Cap();
+  AddComb(M(), 1, {2.0});
+  CFeaPlate* second = AddSquarePlate(1000);
+  SetNodeCase(*M().m_aFeaPlate[0], 0, {.mx = 100, .my = -40});
+  SetNodeCase(*second, 0, {.mx = 150, .my = -10});
+  c.m_aPlate.Add(second->m_nIndex);
+  DaisBendSect s;
+  s.kind = 2;
+  struct Case {
+    int comb;
+    double angle;
+    int face, usePlate;
+    double m;
+  };
+  const double right = std::numbers::pi / 2;
+  const Case cases[] = {{0, 0, 0, 0, 150}, {0, 0, 3, 0, -40},   {1, 0, 0, 0, 300},     {1, 0, 3, 0, -80},
+                        {1, 0, 0, 1, 200}, {0, 0, 0, 1, 100},   {0, right, 0, 0, 0},   {0, right, 1, 0, 150},
+                        {1, right, 1, 1, 200}, {1, right, 2, 0, -80}};
+  double fresh[std::size(cases)] = {};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& k = cases[i];
+    c.m_dAng = k.angle;
+    s.side = k.face;
+    s.plate = k.usePlate != 0 ? 0 : -1;
+    fresh[i] = CalcuDaisFeaSecMoment(M(), c, k.comb, s, k.usePlate);
+    EXPECT_NEAR(fresh[i], k.m, 1e-9) << i;
+  }
+  const DaisKeptPlateMoments keep(M());
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& k = cases[i];
+      c.m_dAng = k.angle;
+      s.side = k.face;
+      s.plate = k.usePlate != 0 ? 0 : -1;
+      EXPECT_EQ(CalcuDaisFeaSecMoment(M(), c, k.comb, s, k.usePlate), fresh[i]) << round << " " << i;
+    }
+  // A plate joining the cap's list meanwhile is read, and a missing one still refused.
+  c.m_dAng = 0;
+  CFeaPlate* third = AddSquarePlate(1000);
+  SetNodeCase(*third, 0, {.mx = 180, .my = -10});
+  c.m_aPlate.Add(third->m_nIndex);
+  s.side = 0;
+  EXPECT_NEAR(CalcuDaisFeaSecMoment(M(), c, 1, s, 0), 360.0, 1e-9);
+  c.m_aPlate.Add(99);
+  EXPECT_THROW(CalcuDaisFeaSecMoment(M(), c, 1, s, 0), CInvalidArgException*);
 }
 
 }  // namespace
