@@ -131,6 +131,33 @@ TEST(WinCrt, TextModeLongWritesKeepEveryLineEnd) {
   EXPECT_TRUE(t.read("long.out") == expected);
 }
 
+// A file opened as just made empty is written as by _wfopen_s: from its start, cut when it still held
+// bytes, a seek back overwriting in place (no appending), text mode's CR LF kept.
+TEST(WinCrt, AFileMadeEmptyIsWrittenAsAFreshOne) {
+  TempDir t;
+  struct Case {
+    const char* held;
+    const wchar_t* mode;
+    const char* expected;
+  } cases[] = {
+      {"", L"wb", "XBCD"},
+      {"", L"w", "XB\r\n"},
+      {"old bytes, longer than the new", L"wb", "XBCD"},
+      {"old bytes, longer than the new", L"w+", "XB\r\n"},
+  };
+  for (const Case& c : cases) {
+    t.write("e.out", c.held);
+    FILE* f = nullptr;
+    ASSERT_EQ(OpenMadeEmpty(&f, t.win(L"e.out").c_str(), c.mode), 0);
+    std::fputs(std::wcschr(c.mode, L'b') != nullptr ? "ABCD" : "AB\n", f);
+    std::fflush(f);
+    std::fseek(f, 0, SEEK_SET);
+    std::fputc('X', f);
+    std::fclose(f);
+    EXPECT_EQ(t.read("e.out"), c.expected) << c.held << " / " << (std::wcschr(c.mode, L'+') ? "w+" : "w");
+  }
+}
+
 TEST(WinCrt, NumbersParseWithoutLocale) {
   struct I { const wchar_t* s; int v; };
   for (const I& c : {I{L"42", 42}, I{L"  -7x", -7}, I{L"+3", 3}, I{L"abc", 0}, I{L"", 0}, I{L"99999999999", 2147483647},
