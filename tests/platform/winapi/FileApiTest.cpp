@@ -156,6 +156,18 @@ TEST(WinCrt, AFileMadeEmptyIsWrittenAsAFreshOne) {
     std::fclose(f);
     EXPECT_EQ(t.read("e.out"), c.expected) << c.held << " / " << (std::wcschr(c.mode, L'+') ? "w+" : "w");
   }
+  // An empty file is not truncated at all (its modification time stays), as a "w" open does truncate it.
+  const timespec old[2] = {{946684800, 0}, {946684800, 0}};   // 2000-01-01
+  for (const bool made : {true, false}) {
+    t.write("e.out", "");
+    ASSERT_EQ(::utimensat(AT_FDCWD, (t.native() + "/e.out").c_str(), old, 0), 0);
+    FILE* f = nullptr;
+    ASSERT_EQ(made ? OpenMadeEmpty(&f, t.win(L"e.out").c_str(), L"wb") : _wfopen_s(&f, t.win(L"e.out").c_str(), L"wb"), 0);
+    std::fclose(f);
+    struct stat st {};
+    ASSERT_EQ(::stat((t.native() + "/e.out").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec == old[1].tv_sec, made) << (made ? "made empty" : "_wfopen_s");
+  }
 }
 
 TEST(WinCrt, NumbersParseWithoutLocale) {
