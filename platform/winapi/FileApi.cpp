@@ -773,7 +773,7 @@ std::FILE* OpenTempBeside(const std::wstring& target, const wchar_t* mode, std::
   temp = TempPathBeside(target);
   std::FILE* fp = nullptr;
   errno = 0;
-  if (_wfopen_s(&fp, temp.c_str(), mode) != 0 || fp == nullptr) {
+  if (OpenMadeEmpty(&fp, temp.c_str(), mode) != 0 || fp == nullptr) {
     const int e = errno;
     RemoveTempFile(temp.c_str());
     why = SystemErrorText(e);

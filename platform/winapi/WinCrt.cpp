@@ -152,7 +152,9 @@ double _wtof(const wchar_t* s) {
   return neg ? -v : v;
 }
 
-errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode) {
+namespace {
+
+errno_t OpenStream(FILE** file, const wchar_t* path, const wchar_t* mode, bool madeEmpty) {
   if (!file) return EINVAL;
   *file = nullptr;
   if (!path || !mode) return EINVAL;
@@ -178,9 +180,21 @@ errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode) {
   } else {
     // A file written is never one a planted link points to.
     const bool both = raw.find('+') != std::string::npos;
-    const int flags = (both ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (raw[0] == 'w' ? O_TRUNC : O_APPEND);
+    // Truncating a file, even an empty one, makes the file system write its pages out at the close
+    // (some milliseconds for tens of megabytes): a file just made empty is only cut when it is not.
+    const bool cut = raw[0] == 'w' && !madeEmpty;
+    const int flags = (both ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_CLOEXEC |
+                      (cut ? O_TRUNC : (raw[0] == 'w' ? 0 : O_APPEND));
     const int fd = ::open(p.c_str(), flags, 0666);
     if (fd < 0) return errno ? errno : ENOENT;
+    if (raw[0] == 'w' && !cut) {
+      struct stat st;
+      if (::fstat(fd, &st) != 0 || (st.st_size != 0 && ::ftruncate(fd, 0) != 0)) {
+        const int e = errno;
+        ::close(fd);
+        return e ? e : EIO;
+      }
+    }
     f = ::fdopen(fd, raw.c_str());
     if (!f) {
       const int e = errno;
@@ -209,6 +223,12 @@ errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode) {
   *file = t;
   return 0;
 }
+
+}  // namespace
+
+errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode) { return OpenStream(file, path, mode, false); }
+
+errno_t OpenMadeEmpty(FILE** file, const wchar_t* path, const wchar_t* mode) { return OpenStream(file, path, mode, true); }
 
 FILE* TextModeTarget(FILE* text) {
   std::lock_guard<std::mutex> hold(g_textLock);

@@ -18,6 +18,9 @@ double _wtof(const wchar_t* s);
 /// as "\n"; "b" is binary. A ", ccs=..." suffix is accepted and ignored (narrow text is UTF-8).
 errno_t _wfopen_s(FILE** file, const wchar_t* path, const wchar_t* mode);
 FILE* _wfopen(const wchar_t* path, const wchar_t* mode);
+/// As _wfopen_s, for a file the caller has just made empty: a "w" mode cuts it only when it is no
+/// longer empty (the file system then leaves its new pages to be written out in their time).
+errno_t OpenMadeEmpty(FILE** file, const wchar_t* path, const wchar_t* mode);
 /// The binary stream under a text-mode stream of _wfopen_s, null for any other stream: text with its
 /// CR LF already in place may be written there, after fflush(text), in the stream's order.
 FILE* TextModeTarget(FILE* text);

@@ -131,6 +131,45 @@ TEST(WinCrt, TextModeLongWritesKeepEveryLineEnd) {
   EXPECT_TRUE(t.read("long.out") == expected);
 }
 
+// A file opened as just made empty is written as by _wfopen_s: from its start, cut when it still held
+// bytes, a seek back overwriting in place (no appending), text mode's CR LF kept.
+TEST(WinCrt, AFileMadeEmptyIsWrittenAsAFreshOne) {
+  TempDir t;
+  struct Case {
+    const char* held;
+    const wchar_t* mode;
+    const char* expected;
+  } cases[] = {
+      {"", L"wb", "XBCD"},
+      {"", L"w", "XB\r\n"},
+      {"old bytes, longer than the new", L"wb", "XBCD"},
+      {"old bytes, longer than the new", L"w+", "XB\r\n"},
+  };
+  for (const Case& c : cases) {
+    t.write("e.out", c.held);
+    FILE* f = nullptr;
+    ASSERT_EQ(OpenMadeEmpty(&f, t.win(L"e.out").c_str(), c.mode), 0);
+    std::fputs(std::wcschr(c.mode, L'b') != nullptr ? "ABCD" : "AB\n", f);
+    std::fflush(f);
+    std::fseek(f, 0, SEEK_SET);
+    std::fputc('X', f);
+    std::fclose(f);
+    EXPECT_EQ(t.read("e.out"), c.expected) << c.held << " / " << (std::wcschr(c.mode, L'+') ? "w+" : "w");
+  }
+  // An empty file is not truncated at all (its modification time stays), as a "w" open does truncate it.
+  const timespec old[2] = {{946684800, 0}, {946684800, 0}};   // 2000-01-01
+  for (const bool made : {true, false}) {
+    t.write("e.out", "");
+    ASSERT_EQ(::utimensat(AT_FDCWD, (t.native() + "/e.out").c_str(), old, 0), 0);
+    FILE* f = nullptr;
+    ASSERT_EQ(made ? OpenMadeEmpty(&f, t.win(L"e.out").c_str(), L"wb") : _wfopen_s(&f, t.win(L"e.out").c_str(), L"wb"), 0);
+    std::fclose(f);
+    struct stat st {};
+    ASSERT_EQ(::stat((t.native() + "/e.out").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec == old[1].tv_sec, made) << (made ? "made empty" : "_wfopen_s");
+  }
+}
+
 TEST(WinCrt, NumbersParseWithoutLocale) {
   struct I { const wchar_t* s; int v; };
   for (const I& c : {I{L"42", 42}, I{L"  -7x", -7}, I{L"+3", 3}, I{L"abc", 0}, I{L"", 0}, I{L"99999999999", 2147483647},
