@@ -3,6 +3,7 @@
 #include "members/duji/DujiSideBySide.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <exception>
 #include <string>
@@ -17,6 +18,10 @@
 #include "winapi/Threads.h"
 
 namespace {
+
+// Seconds the footings left must take in turn, at the pace of those done, to be designed side by side:
+// more than the threads' start and their first footing's cold caches cost.
+constexpr double kDujiWorthSideBySide = 0.012;
 
 // The lines of the footing this thread designs, while a side-by-side run holds them.
 thread_local std::vector<std::wstring>* t_heldLines = nullptr;
@@ -70,33 +75,41 @@ bool DujiDesignsIndependent(const CBaseModel& model) {
   return true;
 }
 
-void RunDujiDesigns(CBaseModel& model, const std::function<void(CDuji&)>& design,
+void RunDujiDesigns(CBaseModel& model, const std::function<void(CDuji&)>& inTurn,
+                    const std::function<void(CDuji&)>& beside,
                     const std::function<void(const std::function<void()>&)>& around) {
   std::vector<CDuji*> list;
   for (CDuji* d : model.m_aDuji)
     if (d != nullptr) list.push_back(d);
   const int n = static_cast<int>(list.size());
-  if (n < 2 || ProcessThreadCount() < 2 || !DujiDesignsIndependent(model)) {
-    around([&] {
-      for (CDuji* d : list) design(*d);
-    });
-    return;
+  const bool may = n > 2 && ProcessThreadCount() > 1 && DujiDesignsIndependent(model);
+  // In turn until the footings left would take long enough at the pace so far to be worth the threads.
+  const auto start = std::chrono::steady_clock::now();
+  int from = 0;
+  for (; from < n; ++from) {
+    if (may && from > 0 && n - from >= 2) {
+      const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+      if (spent.count() / from * (n - from) >= kDujiWorthSideBySide) break;
+    }
+    inTurn(*list[static_cast<std::size_t>(from)]);
   }
+  if (from == n) return;
   // The queries of the designs then only read the index.
   if (model.m_pSpatialIndex != nullptr) model.m_pSpatialIndex->BuildQueryBuckets();
-  std::vector<std::vector<std::wstring>> lines(static_cast<std::size_t>(n));
-  std::vector<std::exception_ptr> failed(static_cast<std::size_t>(n));
-  std::atomic<int> first{n};
+  const int rest = n - from;
+  std::vector<std::vector<std::wstring>> lines(static_cast<std::size_t>(rest));
+  std::vector<std::exception_ptr> failed(static_cast<std::size_t>(rest));
+  std::atomic<int> first{rest};
   {
     const HeldLines held;
     RunParallel(
-        n, 1,
+        rest, 1,
         [&](int i) {
           if (i > first.load()) return;  // in turn it would not have run
           const std::size_t k = static_cast<std::size_t>(i);
           t_heldLines = &lines[k];
           try {
-            design(*list[k]);
+            beside(*list[static_cast<std::size_t>(from + i)]);
           } catch (...) {
             failed[k] = std::current_exception();
             int seen = first.load();
@@ -108,7 +121,7 @@ void RunDujiDesigns(CBaseModel& model, const std::function<void(CDuji&)>& design
         0, around);
   }
   const int last = first.load();
-  for (int i = 0; i < n && i <= last; ++i)
+  for (int i = 0; i < rest && i <= last; ++i)
     for (const std::wstring& line : lines[static_cast<std::size_t>(i)]) headless::Log(line);
-  if (last < n) std::rethrow_exception(failed[static_cast<std::size_t>(last)]);
+  if (last < rest) std::rethrow_exception(failed[static_cast<std::size_t>(last)]);
 }

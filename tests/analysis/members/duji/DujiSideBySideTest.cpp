@@ -93,7 +93,8 @@ TEST(DujiSideBySide, FootingsSharingAPlateOrNamingAShallowSectionStayInTurn) {
   }
 }
 
-// Six footings, the later ones done sooner; footings 2 and 4 fail, 4 first in time.
+// Six footings, the later ones done sooner (the first alone, 30 ms, calls for the threads); footings 2
+// and 4 fail, 4 first in time.
 struct SixRun {
   std::vector<std::wstring> lines;
   std::string failure;
@@ -107,21 +108,17 @@ SixRun DesignSix(const char* threads, bool fail) {
   SixRun out;
   std::mutex lock;
   Lines lines;
+  const auto design = [&](CDuji& d) {
+    {
+      const std::lock_guard<std::mutex> hold(lock);
+      out.threads.insert(std::this_thread::get_id());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 * (6 - d.m_nIndex)));
+    CommandFunc::RefPrint((L"footing " + std::to_wstring(d.m_nIndex)).c_str(), 1);
+    if (fail && (d.m_nIndex == 2 || d.m_nIndex == 4)) throw std::runtime_error(std::to_string(d.m_nIndex));
+  };
   try {
-    RunDujiDesigns(
-        m,
-        [&](CDuji& d) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(5 * (6 - d.m_nIndex)));
-          CommandFunc::RefPrint((L"footing " + std::to_wstring(d.m_nIndex)).c_str(), 1);
-          if (fail && (d.m_nIndex == 2 || d.m_nIndex == 4)) throw std::runtime_error(std::to_string(d.m_nIndex));
-        },
-        [&](const std::function<void()>& share) {
-          {
-            const std::lock_guard<std::mutex> hold(lock);
-            out.threads.insert(std::this_thread::get_id());
-          }
-          share();
-        });
+    RunDujiDesigns(m, design, design, [](const std::function<void()>& share) { share(); });
   } catch (const std::runtime_error& e) {
     out.failure = e.what();
   }
