@@ -11,6 +11,7 @@
 
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
+#include "members/duji/DujiPress.h"
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
 #include "winapi/Headless.h"
@@ -22,6 +23,9 @@ namespace {
 // Seconds the footings left must take in turn, at the pace of those done, to be designed side by side:
 // more than the threads' start and their first footing's cold caches cost.
 constexpr double kDujiWorthSideBySide = 0.012;
+// Cells of the footings' grids times the combinations above which the designs go side by side from the
+// first footing (some 20 ms of work in turn).
+constexpr double kDujiCellCombsSideBySide = 1.0e6;
 
 // The lines of the footing this thread designs, while a side-by-side run holds them.
 thread_local std::vector<std::wstring>* t_heldLines = nullptr;
@@ -82,11 +86,17 @@ void RunDujiDesigns(CBaseModel& model, const std::function<void(CDuji&)>& inTurn
   for (CDuji* d : model.m_aDuji)
     if (d != nullptr) list.push_back(d);
   const int n = static_cast<int>(list.size());
-  const bool may = n > 2 && ProcessThreadCount() > 1 && DujiDesignsIndependent(model);
-  // In turn until the footings left would take long enough at the pace so far to be worth the threads.
+  const bool may = n > 1 && ProcessThreadCount() > 1 && DujiDesignsIndependent(model);
+  // All side by side when their grids' cells under every combination are many; else in turn until the
+  // footings left would take long enough at the pace so far to be worth the threads.
+  double cellCombs = 0.0;
+  for (const CDuji* d : list)
+    if (const CDujiDef* def = d->FindDef(model))
+      cellCombs += double(DujiCellCount(def->m_dS[0])) * DujiCellCount(def->m_dB[0]) * double(model.m_aLoadComb.GetSize());
+  const bool all = may && cellCombs >= kDujiCellCombsSideBySide;
   const auto start = std::chrono::steady_clock::now();
   int from = 0;
-  for (; from < n; ++from) {
+  for (; !all && from < n; ++from) {
     if (may && from > 0 && n - from >= 2) {
       const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
       if (spent.count() / from * (n - from) >= kDujiWorthSideBySide) break;
