@@ -24,8 +24,8 @@ namespace {
 // more than the threads' start and their first footing's cold caches cost.
 constexpr double kDujiWorthSideBySide = 0.012;
 // Cells of the footings' grids times the combinations above which the designs go side by side from the
-// first footing (some 20 ms of work in turn).
-constexpr double kDujiCellCombsSideBySide = 1.0e6;
+// first footing (some 15 ms of work in turn).
+constexpr double kDujiCellCombsSideBySide = 8.0e5;
 
 // The lines of the footing this thread designs, while a side-by-side run holds them.
 thread_local std::vector<std::wstring>* t_heldLines = nullptr;
