@@ -83,6 +83,16 @@ bool CDujiDef::SectionArea(const CBaseModel& model, int i, const double* width, 
   return false;
 }
 
+bool CDujiDef::NamesShallowSection(const CBaseModel& model) const {
+  if (m_bNamedShallow) return false;
+  double h = 0.0;
+  for (int k = 0; k < StepCount(); ++k) {
+    h += m_dH[k];
+    if (!(h - BarLevel(model) > 0.0)) return true;
+  }
+  return false;
+}
+
 double CDujiDef::CalcuSecMxPara(const CBaseModel& model, int i, double& A, double& bEq, double& h0) const {
   if (!SectionArea(model, i, m_dB, A, h0)) return A = bEq = h0 = -1.0;
   bEq = (A - BarLevel(model) * m_dB[0]) / h0;

@@ -99,6 +99,9 @@ class CDujiDef {
   int m_nDis2 = 0;
   int m_nBeamBearing = 0;  ///< 0 beams along x, 1 along y
 
+  /// Whether a section has no effective depth while its message is still to be printed.
+  bool NamesShallowSection(const CBaseModel& model) const;
+
  private:
   // Gross area of section i with the given widths, its h0, and whether it is valid.
   bool SectionArea(const CBaseModel& model, int i, const double* width, double& A, double& h0) const;

@@ -16,6 +16,7 @@
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiLiangDesign.h"
 #include "members/duji/DujiLoads.h"
+#include "members/duji/DujiSideBySide.h"
 #include "classlib/CException.h"
 #include "members/duji/PunchMemberCodes.h"
 #include "memberdesign/RK_C.h"
@@ -475,28 +476,42 @@ void CDuji::CheckBearing_ACI(const CBaseModel& model, int comb, const DujiLocalC
 
 namespace {
 
+// One thread's design buffers: the cells made when its first footing needs them (a fresh block of the
+// largest grid, its pages brought in only as far as a grid writes), the kept pressures as large as its
+// footings' grids, the punching workspace when a footing checks punching.
 struct Buffers {
-  std::vector<DujiBaseCell> cells = std::vector<DujiBaseCell>(kDujiMaxCells);
+  std::unique_ptr<DujiBaseCell[]> cellBlock;
   std::vector<DujiBendSect> bend = std::vector<DujiBendSect>(kDujiSectBuffer);
   std::vector<DujiShearSect> shear = std::vector<DujiShearSect>(kDujiSectBuffer);
   std::vector<DujiPunchMember> punch = std::vector<DujiPunchMember>(kDujiSectBuffer);
   std::vector<DujiPunchMember> face = std::vector<DujiPunchMember>(kDujiSectBuffer);
   std::unique_ptr<double[]> press;  // cell pressures by combination, not cleared before use
   size_t pressSize = 0;
-  PunchWorkspaceOwner punchWork;  // the workspace of the footings' punching checks
+  std::unique_ptr<PunchWorkspaceOwner> punchWork;  // the workspace of the footings' punching checks
+
+  DujiBaseCell* Cells() {
+    if (cellBlock == nullptr) cellBlock.reset(new DujiBaseCell[kDujiMaxCells]);
+    return cellBlock.get();
+  }
+  PunchWorkspace& Work() {
+    if (punchWork == nullptr) punchWork = std::make_unique<PunchWorkspaceOwner>();
+    return punchWork->ws;
+  }
 };
 
 // Cell pressures kept over the combinations of a footing at most (8 bytes each).
 constexpr size_t kKeptPressures = size_t{1} << 23;
 
-void Prepare(CBaseModel& model, const CFsbModel* fsb, Buffers& b) {
+// The footings' loads and their pressures under the load cases, one footing after another.
+void Prepare(CBaseModel& model, const CFsbModel* fsb) {
   CBaseModel& m = model;
   std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
   for (CDuji* d : m.m_aDuji)
     if (d != nullptr) d->MarkNodesInside(model, marks.data(), static_cast<int>(marks.size()));
   for (CDuji* d : m.m_aDuji)
     if (d != nullptr) CalcuDujiLoads(model, fsb, *d);
-  CalcuAllDujiCasePress(model, fsb, b.cells.data());
+  std::vector<DujiBaseCell> cells(kDujiMaxCells);
+  CalcuAllDujiCasePress(model, fsb, cells.data());
 }
 
 void ResetComb(CDujiResult& r) {
@@ -510,12 +525,12 @@ void ResetComb(CDujiResult& r) {
 void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                      const SoilState& soil) {
   CBaseModel& m = model;
-  Buffers b;
-  const PunchInput punch{m, combs, fsb, b.punchWork.ws};
-  Prepare(model, fsb, b);
-  DujiBaseCell* cells = b.cells.data();
-  for (CDuji* d : m.m_aDuji) {
-    if (d == nullptr || d->FindDef(model) == nullptr) continue;
+  Prepare(model, fsb);
+  // Each footing's design reads the model and writes its own records.
+  DesignEachDuji<Buffers>(model, [&](CDuji& footing, Buffers& b) {
+    CDuji* const d = &footing;
+    if (d->FindDef(model) == nullptr) return;
+    DujiBaseCell* cells = b.Cells();
     if (d->m_pSectEU == nullptr) d->m_pSectEU = new CDujiSectEU();
     CDujiSectEU& s = *d->m_pSectEU;
     s.Initialize();
@@ -532,7 +547,8 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     s.m_nShear = std::min(nShear, kDujiMaxShearSects);
     s.m_nPunchFace = nFace > 0 ? std::min(nFace, kDujiMaxPunchFaces) : -1;
     s.m_bCompress = found;
-    if (nCell == 0) continue;
+    if (nCell == 0) return;
+    const PunchInput punch{m, combs, fsb, b.Work()};
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
     // The cells under the sections hold for every combination.
@@ -575,7 +591,7 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       d->CheckPunchFace_EC2(punch, k, cells, nCell, b.face.data(), std::max(nFace, 0));
       d->CheckLocalCompress_EC2(model, k, area, found);
     }
-  }
+  });
   CalcuAllDujiP0(model, quasiComb, soil);
   DesignAllDujiLiang(model, combs);
 }
@@ -583,12 +599,12 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
 void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                      const SoilState& soil) {
   CBaseModel& m = model;
-  Buffers b;
-  const PunchInput punch{m, combs, fsb, b.punchWork.ws};
-  Prepare(model, fsb, b);
-  DujiBaseCell* cells = b.cells.data();
-  for (CDuji* d : m.m_aDuji) {
-    if (d == nullptr || d->FindDef(model) == nullptr) continue;
+  Prepare(model, fsb);
+  // Each footing's design reads the model and writes its own records.
+  DesignEachDuji<Buffers>(model, [&](CDuji& footing, Buffers& b) {
+    CDuji* const d = &footing;
+    if (d->FindDef(model) == nullptr) return;
+    DujiBaseCell* cells = b.Cells();
     if (d->m_pSectUS == nullptr) d->m_pSectUS = new CDujiSectUS();
     CDujiSectUS& s = *d->m_pSectUS;
     s.Initialize();
@@ -603,7 +619,8 @@ void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     s.m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
     s.m_nShear = std::min(nShear, kDujiMaxShearSects);
     s.m_bBearing = found;
-    if (nCell == 0) continue;
+    if (nCell == 0) return;
+    const PunchInput punch{m, combs, fsb, b.Work()};
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
     DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
@@ -619,7 +636,7 @@ void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       d->CheckShear_ACI(model, k, cells, nCell, b.shear.data(), nShear, &under);
       d->CheckBearing_ACI(model, k, area, found);
     }
-  }
+  });
   CalcuAllDujiP0(model, quasiComb, soil);
   DesignAllDujiLiang(model, combs);
 }

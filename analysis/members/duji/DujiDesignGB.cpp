@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "model/CurCalPara.h"
@@ -19,6 +20,7 @@
 #include "members/duji/DujiFsb.h"
 #include "members/duji/DujiLiangDesign.h"
 #include "members/duji/DujiLoads.h"
+#include "members/duji/DujiSideBySide.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
@@ -627,26 +629,46 @@ void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBa
   }
 }
 
+namespace {
+
+// One thread's design buffers; the cells made when its first footing needs them.
+struct GbBuffers {
+  std::unique_ptr<DujiBaseCell[]> cellBlock;
+  std::vector<DujiBendSect> bend = std::vector<DujiBendSect>(kDujiSectBuffer);
+  std::vector<DujiPunchSect> punch = std::vector<DujiPunchSect>(kDujiSectBuffer);
+  std::vector<DujiShearSect> shear = std::vector<DujiShearSect>(kDujiSectBuffer);
+
+  DujiBaseCell* Cells() {
+    if (cellBlock == nullptr) cellBlock.reset(new DujiBaseCell[kDujiMaxCells]);
+    return cellBlock.get();
+  }
+};
+
+}  // namespace
+
 void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                      const SoilState& soil) {
   CBaseModel& m = model;
-  std::vector<DujiBaseCell> cellBuf(kDujiMaxCells);
-  std::vector<DujiBendSect> bend(kDujiSectBuffer);
-  std::vector<DujiPunchSect> punch(kDujiSectBuffer);
-  std::vector<DujiShearSect> shear(kDujiSectBuffer);
-  DujiBaseCell* cells = cellBuf.data();
-  std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
-  for (CDuji* d : m.m_aDuji)
-    if (d != nullptr) d->MarkNodesInside(model, marks.data(), static_cast<int>(marks.size()));
-  for (CDuji* d : m.m_aDuji)
-    if (d != nullptr) CalcuDujiLoads(model, fsb, *d);
+  {
+    std::vector<DujiBaseCell> cellBuf(kDujiMaxCells);
+    std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
+    for (CDuji* d : m.m_aDuji)
+      if (d != nullptr) d->MarkNodesInside(model, marks.data(), static_cast<int>(marks.size()));
+    for (CDuji* d : m.m_aDuji)
+      if (d != nullptr) CalcuDujiLoads(model, fsb, *d);
 
-  CalcuAllDujiCasePress(model, fsb, cells);
+    CalcuAllDujiCasePress(model, fsb, cellBuf.data());
+  }
 
-  // Combinations: pressure, bending, punching, shear and local compression.
-  for (CDuji* d : m.m_aDuji) {
-    if (d == nullptr) continue;
+  // Combinations: pressure, bending, punching, shear and local compression; each footing's design
+  // reads the model and writes its own records.
+  DesignEachDuji<GbBuffers>(model, [&](CDuji& footing, GbBuffers& buf) {
+    CDuji* const d = &footing;
+    std::vector<DujiBendSect>& bend = buf.bend;
+    std::vector<DujiPunchSect>& punch = buf.punch;
+    std::vector<DujiShearSect>& shear = buf.shear;
     d->m_pSect->Initialize();
+    DujiBaseCell* cells = buf.Cells();
     int nCell = 0;
     d->MakeBaseGrid(model, cells, nCell);
     int nBend = 0, nPunch = 0, nShear = 0;
@@ -668,7 +690,7 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     d->m_pSect->m_bCompress = found;
     if (nCell == 0) {
       FreeDujiCutLines(bend.data(), nBend);
-      continue;
+      return;
     }
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
@@ -689,7 +711,7 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       d->CheckLocalCompress_GB(model, combs, comb, area, found);
     }
     FreeDujiCutLines(bend.data(), nBend);
-  }
+  });
 
   CalcuAllDujiP0(model, quasiComb, soil);
   DesignAllDujiLiang(model, combs);

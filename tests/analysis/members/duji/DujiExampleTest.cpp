@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "members/pile/CSoilModel.h"
 #include "fea/CFsbModel.h"
@@ -14,7 +15,13 @@
 #include "session/ProjectFiles.h"
 #include "stages/PostLoadTopology.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/DujiSideBySide.h"
 #include "members/duji/DujiSteps.h"
+#include "members/duji/CDujiResult.h"
+#include "classlib/CArchive.h"
+#include "platform/classlib/TempFolder.h"
+#include "stages/SoilOfRun.h"
+#include "winapi/Headless.h"
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "winapi/PathMap.h"
@@ -168,6 +175,57 @@ TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
       EXPECT_NEAR(res->m_fPmin, 375.0, 0.05) << c.code;
       EXPECT_NEAR(res->m_fPavg, 375.0, 0.05) << c.code;
       EXPECT_NEAR(res->m_fPunchRatio, ratio, ratio * 0.01) << c.code;
+    }
+  }
+}
+
+// The five footings of "footing-kinds" (five kinds on five grids) designed under each edition on one thread
+// and on four, three times: every footing's archive record, all its results, the same bytes, and the same
+// lines printed. Two footings on one buffer would mix their grids.
+TEST_F(FootingKinds, DesignedSideBySideAsInTurn) {
+  struct Design {
+    std::vector<std::vector<BYTE>> records;
+    std::vector<std::wstring> lines;
+    float leastPunch = 50;
+  };
+  const TempFolder tmp;
+  const auto design = [&](int code, const char* threads, Design& out) {
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    CBaseReader r;
+    ASSERT_EQ(r.ReadAll(), 1);
+    CBaseModel& m = *g_pMainModel;
+    m.m_nCodeType = code;
+    BuildModelTopology();
+    BuildCombKindLists();
+    m.CreateMemberResults();
+    ASSERT_EQ(m.m_aDuji.GetSize(), 5);
+    ASSERT_TRUE(DujiDesignsIndependent(m));
+    setenv("VEZA_THREADS", threads, 1);
+    headless::SetLogSink([&out](const std::wstring& l) { out.lines.push_back(l); });
+    DesignAllDuji(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    headless::SetLogSink({});
+    unsetenv("VEZA_THREADS");
+    for (const CDuji* d : m.m_aDuji) {
+      out.records.push_back(tmp.Store([&](CArchive& ar) { const_cast<CDuji*>(d)->Serialize(ar, kDujiVerNewest); }));
+      for (INT_PTR k = 0; k < d->m_aCombResult.GetSize(); ++k)
+        if (const CDujiResult* res = d->GetResult(static_cast<int>(k), 1))
+          out.leastPunch = std::min(out.leastPunch, res->m_fPunchRatio);
+    }
+  };
+  for (int code : {0, 1, 2}) {
+    SCOPED_TRACE(code);
+    Design one;
+    design(code, "1", one);
+    ASSERT_EQ(one.records.size(), 5u);
+    EXPECT_LT(one.leastPunch, 50.0f);  // the checks ran
+    for (int round = 0; round < 3; ++round) {
+      Design four;
+      design(code, "4", four);
+      ASSERT_EQ(four.records.size(), 5u);
+      for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(four.records[i] == one.records[i]) << "footing " << i;
+      EXPECT_EQ(four.lines, one.lines);
     }
   }
 }
