@@ -20,25 +20,11 @@ const CFeaPlate& MemberPlateAt(const CBaseModel& model, int index) {
 
 double MemberPlatesSideMoment(const CBaseModel& model, const CIntArray& plates, int sectPlate, int comb, double angle,
                               int side) {
-  const bool top = side == 2 || side == 3;
-  double m1 = 0.0, m2 = 0.0;
-  if (sectPlate != -1) {
-    MemberPlateAt(model, sectPlate).GetMomentByAngle(comb, 1, angle, m1, m2);
-  } else {
-    for (int i : plates) {
-      double a = 0.0, b = 0.0;
-      MemberPlateAt(model, i).GetMomentByAngle(comb, 1, angle, a, b);
-      m1 = top ? std::min(m1, a) : std::max(m1, a);
-      m2 = top ? std::min(m2, b) : std::max(m2, b);
-    }
-  }
-  switch (side) {
-    case 0: return m1 > 0 ? m1 : 0.0;
-    case 1: return m2 > 0 ? m2 : 0.0;
-    case 2: return m1 < 0 ? m1 : 0.0;
-    case 3: return m2 < 0 ? m2 : 0.0;
-    default: return 0.0;
-  }
+  // A section's own plate is read alone: its moments against 0 give the same as taken as they are.
+  const auto moment = [&](INT_PTR i, double& a, double& b) {
+    MemberPlateAt(model, sectPlate != -1 ? sectPlate : plates[i]).GetMomentByAngle(comb, 1, angle, a, b);
+  };
+  return PlatesSideMoment(sectPlate != -1 ? 1 : plates.GetSize(), side, moment);
 }
 
 double MemberUplift(const CBaseModel& m, const MemberUpliftInput& in, int type) {

@@ -1,5 +1,7 @@
 #pragma once
 // What a footing or pile cap takes from its analysis plates.
+#include <algorithm>
+
 #include "model/ModelArrays.h"
 
 class CBaseModel;
@@ -11,6 +13,27 @@ class CBaseModel;
 double MemberPlatesSideMoment(const CBaseModel& model, const CIntArray& plates, int sectPlate, int comb, double angle,
                               int side);
 double MemberPlatesSideMoment(const CIntArray& plates, int sectPlate, int comb, double angle, int side);
+
+/// The side's moment, by MemberPlatesSideMoment's rule, from count plates' moments at the member's angle:
+/// moment(i, m1, m2) sets those of the i-th.
+template <class Moment>
+double PlatesSideMoment(INT_PTR count, int side, const Moment& moment) {
+  const bool top = side == 2 || side == 3;
+  double m1 = 0.0, m2 = 0.0;
+  for (INT_PTR i = 0; i < count; ++i) {
+    double a = 0.0, b = 0.0;
+    moment(i, a, b);
+    m1 = top ? std::min(m1, a) : std::max(m1, a);
+    m2 = top ? std::min(m2, b) : std::max(m2, b);
+  }
+  switch (side) {
+    case 0: return m1 > 0 ? m1 : 0.0;
+    case 1: return m2 > 0 ? m2 : 0.0;
+    case 2: return m1 < 0 ? m1 : 0.0;
+    case 3: return m2 < 0 ? m2 : 0.0;
+    default: return 0.0;
+  }
+}
 
 /// Uplift (kN, positive) of load type 111 (low water), 112 (high water) or 108 (civil-defence
 /// load): over the member's analysis plates when it is analysed by them (byPlates), else over its

@@ -137,25 +137,10 @@ double CalcuDaisFeaSecMoment(const CBaseModel& model, const CDais& cap, int comb
   }
   if (row == nullptr) return MemberPlatesSideMoment(model, cap.m_aPlate, sectPlate, comb, cap.m_dAng, s.side);
   // MemberPlatesSideMoment over the kept moments.
-  const bool top = s.side == 2 || s.side == 3;
-  double m1 = 0.0, m2 = 0.0;
-  if (own >= 0) {
-    m1 = row[2 * own];
-    m2 = row[2 * own + 1];
-  } else {
-    for (INT_PTR j = 0; j < cap.m_aPlate.GetSize(); ++j) {
-      const double a = row[2 * j], b = row[2 * j + 1];
-      m1 = top ? std::min(m1, a) : std::max(m1, a);
-      m2 = top ? std::min(m2, b) : std::max(m2, b);
-    }
-  }
-  switch (s.side) {
-    case 0: return m1 > 0 ? m1 : 0.0;
-    case 1: return m2 > 0 ? m2 : 0.0;
-    case 2: return m1 < 0 ? m1 : 0.0;
-    case 3: return m2 < 0 ? m2 : 0.0;
-    default: return 0.0;
-  }
+  return PlatesSideMoment(own >= 0 ? 1 : cap.m_aPlate.GetSize(), s.side, [&](INT_PTR j, double& a, double& b) {
+    a = row[2 * (own >= 0 ? own : j)];
+    b = row[2 * (own >= 0 ? own : j) + 1];
+  });
 }
 
 namespace {
