@@ -286,17 +286,21 @@ int RunModel(const RunSetup& setup) {
   e.SetStartTick(g_dwAnalysisStartTick);
   e.SetRunMode(setup.mode);
   e.SetInputFile(static_cast<const wchar_t*>(path));
-  // The engine's factor needs the memory most while it runs; records still empty wait outside it.
+  // The engine's factor needs the memory most while it runs, and its recovery of the results next:
+  // records still empty wait outside it till the results are recovered (the recovery's work space,
+  // given back, then holds the records).
   EmptyResultsAside aside(m, g_pFsbModel);
   const int ran = e.Run(0, FeaProgressCallback);
-  aside.Restore();
   if (ran < 0) {
+    aside.Restore();
     ReportEngineFailure(setup.failText);
     if (setup.boxText != nullptr) ShowFeaFailure(CString(setup.boxText), DebugLogPath());
     return 0;
   }
   if (setup.kind != 2) QProcessUI_SetPos(80);
-  if (e.ExtractResults(0) < 0) {
+  const int extracted = e.ExtractResults(0);
+  aside.Restore();
+  if (extracted < 0) {
     ReportEngineFailure(setup.extractText);
     return 0;
   }

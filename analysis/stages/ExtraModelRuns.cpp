@@ -63,15 +63,18 @@ class EngineRun {
       return 0;
     }
     e.SetInputFile(static_cast<const wchar_t*>(path));
-    // Records still empty wait outside the engine while it runs, as in the base run.
+    // Records still empty wait outside the engine while it runs and recovers its results, as in the
+    // base run.
     EmptyResultsAside aside(g_pCurModel, g_pFsbModel);
     const int ran = e.Run(0, FeaProgressCallback);
-    aside.Restore();
     if (ran < 0) {
+      aside.Restore();
       ReportEngineFailure(failText);
       return 0;
     }
-    if (e.ExtractResults(0) < 0 || (m_results = e.GetResults(0, 0)) == nullptr) {
+    const int extracted = e.ExtractResults(0);
+    aside.Restore();
+    if (extracted < 0 || (m_results = e.GetResults(0, 0)) == nullptr) {
       ReportEngineFailure(extractText);
       return 0;
     }

@@ -470,6 +470,54 @@ TEST_F(BaseRun, UnlistedSecondLevelCaseIsReadWithIdZero) {
   EXPECT_EQ(M().m_aFeaPoint[0]->m_aHjdResult.GetSize(), 4);
 }
 
+// A stand-in engine whose run succeeds and whose recovery fails; it notes how many records node 0's
+// case list holds as the recovery starts.
+CFeaPointResultArray* g_watchedList = nullptr;
+INT_PTR g_recordsAtRecovery = -1;
+class UnrecoveredEngine : public ListlessEngine {
+ public:
+  int ExtractResults(int) override {
+    g_recordsAtRecovery = g_watchedList->GetSize();
+    return -1;
+  }
+};
+
+// The empty records wait outside the engine's recovery as well; when it fails, every list comes back
+// with its records, a record with a value is the same record, and the failure is printed.
+TEST_F(BaseRun, RecoveryThatFailsLeavesEveryRecordBack) {
+  BuildRaft(2, 20000.0);
+  M().CreateMemberResults();
+  CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];
+  kept->dValue[3] = 2.5;
+  std::vector<INT_PTR> sizes;
+  for (const CFeaPoint* p : M().m_aFeaPoint)
+    for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) sizes.push_back(list->GetSize());
+  ASSERT_EQ(sizes[0], 2);
+  g_watchedList = &M().m_aFeaPoint[0]->m_aCaseResult;
+  g_recordsAtRecovery = -1;
+  static UnrecoveredEngine engine;
+  RegisterStandInModule(
+      L"qelfea64.dll",
+      {{"GetQELFeaInterfaceEx", reinterpret_cast<void*>(+[](const char*) -> FeaEngine* { return &engine; })},
+       {"ReleaseQELFeaInterface", reinterpret_cast<void*>(+[](FeaEngine*) {})}});
+  EXPECT_EQ(RunBaseModel(), 0);
+  UnregisterStandInModule(L"qelfea64.dll");
+  EXPECT_NE(m_log.find(L"基本模型提取结果失败!"), std::wstring::npos);
+  EXPECT_EQ(g_recordsAtRecovery, 0);
+  size_t s = 0;
+  for (const CFeaPoint* p : M().m_aFeaPoint)
+    for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) {
+      ASSERT_EQ(list->GetSize(), sizes[s++]);
+      for (const CFeaPointResult* r : *list) {
+        ASSERT_NE(r, nullptr);
+        if (r != kept) EXPECT_EQ(r->dValue[3], 0.0);
+      }
+    }
+  EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
+  EXPECT_EQ(kept->dValue[3], 2.5);
+  EXPECT_EQ(g_pCalModel, nullptr);
+}
+
 }  // namespace
 
 }  // namespace base_run_test
