@@ -830,17 +830,17 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         const int parts = m < (int64_t{1} << 14) ? 1 : threads;
         constexpr int64_t kRun = 128;
         std::atomic<int64_t> nextRun{0};
+        // The other ranges' counts in 32 bits (below the nodes' and the equations' counts, which
+        // the node graph's numbers and weights bound), half the pages to bring in.
+        const bool narrow = n < INT32_MAX;
         std::vector<std::vector<int64_t>> partBelow(static_cast<size_t>(parts - 1)), partEq(static_cast<size_t>(parts - 1));
-        WorkerPool::Get().Run(parts, [&](int t) {
-            std::vector<int64_t>& cnt = t == 0 ? below : partBelow[static_cast<size_t>(t - 1)];
-            std::vector<int64_t>& eq = t == 0 ? belowEq : partEq[static_cast<size_t>(t - 1)];
-            cnt.assign(static_cast<size_t>(m), 0);
-            eq.assign(static_cast<size_t>(m), 0);
-            std::vector<int64_t> mark(static_cast<size_t>(m), -1);
+        std::vector<std::vector<int32_t>> partBelow32(static_cast<size_t>(parts - 1)), partEq32(static_cast<size_t>(parts - 1));
+        auto walk = [&](auto& cnt, auto& eq) {
+            std::vector<idx_t> mark(static_cast<size_t>(m), -1);
             for (int64_t k0; (k0 = nextRun.fetch_add(kRun)) < m;)
                 for (int64_t k = k0, end = std::min(m, k0 + kRun); k < end; ++k) {
                     const idx_t v = order[k];
-                    mark[k] = k;
+                    mark[k] = static_cast<idx_t>(k);
                     int64_t length = 0;
                     for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q)
                         for (int64_t i = pos[adj[q]]; i >= 0 && i < k && mark[i] != k; i = parent[i]) {
@@ -851,13 +851,33 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
                         }
                     rowLength[k] = length;
                 }
+        };
+        WorkerPool::Get().Run(parts, [&](int t) {
+            if (t == 0) {
+                below.assign(static_cast<size_t>(m), 0);
+                belowEq.assign(static_cast<size_t>(m), 0);
+                walk(below, belowEq);
+            } else if (narrow) {
+                partBelow32[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
+                partEq32[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
+                walk(partBelow32[static_cast<size_t>(t - 1)], partEq32[static_cast<size_t>(t - 1)]);
+            } else {
+                partBelow[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
+                partEq[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
+                walk(partBelow[static_cast<size_t>(t - 1)], partEq[static_cast<size_t>(t - 1)]);
+            }
         });
         if (parts > 1)
             WorkerPool::Get().Run(parts, [&](int t) {
                 for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k)
                     for (int u = 1; u < parts; ++u) {
-                        below[k] += partBelow[static_cast<size_t>(u - 1)][k];
-                        belowEq[k] += partEq[static_cast<size_t>(u - 1)][k];
+                        if (narrow) {
+                            below[k] += partBelow32[static_cast<size_t>(u - 1)][k];
+                            belowEq[k] += partEq32[static_cast<size_t>(u - 1)][k];
+                        } else {
+                            below[k] += partBelow[static_cast<size_t>(u - 1)][k];
+                            belowEq[k] += partEq[static_cast<size_t>(u - 1)][k];
+                        }
                     }
             });
     }
@@ -3023,10 +3043,17 @@ public:
     static uint64_t Hash(const SymmetricPattern& a, const std::vector<int64_t>& groupStarts, int threads)
     {
         if (s_alike) return 0;
-        auto mix = [](uint64_t h, const int64_t* b, const int64_t* e) {
+        auto step = [](uint64_t h, int64_t x) { return (h ^ static_cast<uint64_t>(x)) * 0x100000001B3ull + (h >> 29); };
+        // Four interleaved lanes (every fourth item each), joined at the end: their steps overlap.
+        auto mix = [&step](uint64_t h, const int64_t* b, const int64_t* e) {
             h ^= static_cast<uint64_t>(e - b) * 0xBF58476D1CE4E5B9ull;
-            for (const int64_t* x = b; x != e; ++x) h = (h ^ static_cast<uint64_t>(*x)) * 0x100000001B3ull + (h >> 29);
-            return h;
+            uint64_t lane[4] = {h, h ^ 1, h ^ 2, h ^ 3};
+            const int64_t* x = b;
+            for (; e - x >= 4; x += 4)
+                for (int k = 0; k < 4; ++k) lane[k] = step(lane[k], x[k]);
+            for (; x != e; ++x) lane[0] = step(lane[0], *x);
+            for (int k = 1; k < 4; ++k) lane[0] = step(lane[0], static_cast<int64_t>(lane[k]));
+            return lane[0];
         };
         const uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(a.n);
         const size_t nnz = a.rowIndex.size();
