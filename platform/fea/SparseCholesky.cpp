@@ -1006,12 +1006,14 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     });
     // Relaxed amalgamation, counted in equations: s merges into s + 1 (its parent) while few
     // columns or few explicit zeros result.
-    std::vector<int64_t> sparent(static_cast<size_t>(nf)), merged(static_cast<size_t>(nf), -1),
-        nscol(static_cast<size_t>(nf)), snz(static_cast<size_t>(nf)), zeros(static_cast<size_t>(nf), 0),
-        snzNodes(static_cast<size_t>(nf)), nscolNodes(static_cast<size_t>(nf));
+    // Every place of these written by the pass below, which brings in their pages side by side.
+    std::vector<int64_t, UnmadeItems<int64_t>> sparent, merged, nscol, snz, zeros, snzNodes, nscolNodes;
+    for (auto* a : {&sparent, &merged, &nscol, &snz, &zeros, &snzNodes, &nscolNodes}) a->resize(static_cast<size_t>(nf));
     WorkerPool::Get().Run(spread, [&](int t) {
         for (int64_t s = nf * t / spread, end = nf * (t + 1) / spread; s < end; ++s) {
             const int64_t last = super[s + 1] - 1, lead = super[s];
+            merged[s] = -1;
+            zeros[s] = 0;
             sparent[s] = par[last] < 0 ? -1 : superOf[par[last]];
             nscol[s] = off[super[s + 1]] - off[lead];
             snz[s] = w[lead] + cntEq[lead];
@@ -1097,15 +1099,29 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         const int runs = parts == 1 ? 1 : 4 * parts;
         std::vector<int64_t> runStart(static_cast<size_t>(runs) + 1, m);
         {
-            double total = 0.0;
-            for (int64_t k = 0; k < m; ++k) total += static_cast<double>(rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]);
-            double sum = 0.0;
-            int r = 0;
+            // Run r starts after the first node whose walks up to it reach r / runs of them all:
+            // the sums in integers (exact), ranges of nodes side by side, each finding the starts
+            // that fall in it.
+            auto walkOf = [&](int64_t k) { return rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]; };
+            std::vector<int64_t> before(static_cast<size_t>(parts) + 1, 0);
+            WorkerPool::Get().Run(parts, [&](int t) {
+                int64_t sum = 0;
+                for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) sum += walkOf(k);
+                before[static_cast<size_t>(t) + 1] = sum;
+            });
+            for (int t = 0; t < parts; ++t) before[t + 1] += before[t];
+            const double total = static_cast<double>(before[parts]);
             runStart[0] = 0;
-            for (int64_t k = 0; k < m && r + 1 < runs; ++k) {
-                sum += static_cast<double>(rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]);
-                while (r + 1 < runs && sum >= total * (r + 1) / runs) runStart[++r] = k + 1;
-            }
+            WorkerPool::Get().Run(parts, [&](int t) {
+                const double low = static_cast<double>(before[t]);
+                int r = 1;
+                while (r < runs && t > 0 && !(total * r / runs > low)) ++r;
+                int64_t sum = before[t];
+                for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end && r < runs; ++k) {
+                    sum += walkOf(k);
+                    for (; r < runs && static_cast<double>(sum) >= total * r / runs; ++r) runStart[r] = k + 1;
+                }
+            });
         }
         // at[r * nsuper + s]: run r's count of rows in supernode s, then where they go (each run
         // clears its own counts).
