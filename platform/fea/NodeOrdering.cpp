@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <system_error>
@@ -43,18 +47,26 @@ struct Part {
 struct Task {
     Part part;
     int32_t at = 0;
+    int depth = 0;   // steps from the whole graph
 };
+
+/// Pieces a pass over a part of n vertices goes in near the top of the dissection, on up to threads.
+int PassPieces(int32_t n, int threads)
+{
+    return n < (int32_t{1} << 14) ? 1 : std::clamp(threads, 1, 8);
+}
 
 class Dissector {
 public:
     Dissector(const OrderingGraph& g, const double* xyz, int threads, int32_t* out)
         : m_g(g), m_xyz(xyz), m_out(out), m_threads(std::max(threads, 1))
     {
+        m_batches.reserve(static_cast<size_t>(m_threads) + 1);
     }
 
-    /// The top levels one at a time, their parts side by side (the directions of a cut too while
-    /// the parts are fewer than the threads), until there are enough parts for every thread; then
-    /// each of these whole, the largest first.
+    /// The whole graph's first cut, then its parts side by side, the largest first: a part larger than
+    /// a share of the threads' is cut and its halves queued (the directions of a cut tried side by
+    /// side near the top), a share ordered whole by the thread that takes it.
     void Run(Part&& whole, std::vector<std::pair<int32_t, int32_t>>* parts)
     {
         // The whole graph into whole (its lists sized, unmade) and the longest edge, in slices side
@@ -82,35 +94,129 @@ public:
             longest[k] = m;
         }, m_threads);
         m_longestEdge = std::sqrt(*std::max_element(longest.begin(), longest.end()));
-        std::vector<Task> level(1);
-        level[0].part = std::move(whole);
-        std::vector<Task> next = Step(level[0], true, m_threads > 1);
-        level = std::move(next);
-        while (!level.empty() && static_cast<int>(level.size()) < 4 * m_threads && !Failed()) {
-            std::vector<std::vector<Task>> out(level.size());
-            const bool cutsApart = 2 * static_cast<int>(level.size()) <= m_threads;
-            RunParallel(static_cast<int>(level.size()), 1,
-                        [&](int i) { Guarded([&] { out[i] = Step(level[i], false, cutsApart); }); }, m_threads);
-            level.clear();
-            for (std::vector<Task>& o : out)
-                for (Task& t : o) level.push_back(std::move(t));
-        }
-        if (parts) {
-            for (const Task& t : level) parts->push_back({t.at, t.at + t.part.Size()});
-            std::sort(parts->begin(), parts->end());
-        }
-        std::vector<int> largest(level.size());
-        for (size_t i = 0; i < level.size(); ++i) largest[i] = static_cast<int>(i);
-        std::stable_sort(largest.begin(), largest.end(),
-                         [&level](int x, int y) { return level[x].part.Size() > level[y].part.Size(); });
-        RunParallel(static_cast<int>(level.size()), 1, [&](int i) {
-            Task& t = level[largest[i]];
-            Guarded([&] { Dissect(std::move(t.part), t.at); });
-        }, m_threads);
+        // The tasks side by side, the largest first, from the whole graph (depth 0): a task larger
+        // than a share is cut and its halves queued, a share ordered whole by the thread that takes
+        // it (its positions one of parts). A thread waiting for a task takes the pieces of a pass
+        // that a cut near the top posts first.
+        std::vector<Task>& tasks = m_tasks;
+        tasks.clear();
+        tasks.push_back(Task{std::move(whole), 0, 0});
+        const int32_t share = static_cast<int32_t>(m_g.vertices / (4 * static_cast<int64_t>(m_threads)));
+        int& busy = m_busy;
+        busy = 0;
+        auto worker = [&](int) {
+            std::unique_lock<std::mutex> hold(m_lock);
+            for (;;) {
+                m_changed.wait(hold, [&] { return !tasks.empty() || !m_batches.empty() || busy == 0; });
+                if (!m_batches.empty()) {
+                    Batch* b = m_batches.front();
+                    if (b->next >= b->count) {
+                        m_batches.erase(m_batches.begin());
+                        continue;
+                    }
+                    const int k = b->next++;
+                    hold.unlock();
+                    std::exception_ptr error = RunPiece(*b, k);
+                    hold.lock();
+                    Finish(*b, error);
+                    continue;
+                }
+                if (tasks.empty()) return;
+                size_t pick = 0;
+                for (size_t i = 1; i < tasks.size(); ++i)
+                    if (tasks[i].part.Size() > tasks[pick].part.Size() ||
+                        (tasks[i].part.Size() == tasks[pick].part.Size() && tasks[i].at < tasks[pick].at))
+                        pick = i;
+                Task t = std::move(tasks[pick]);
+                tasks.erase(tasks.begin() + static_cast<std::ptrdiff_t>(pick));
+                ++busy;
+                std::vector<Task> halves;
+                const int32_t size = t.part.Size();
+                const bool ordered = t.depth > 0 && size <= share;   // here, whole
+                hold.unlock();
+                try {   // whatever fails, the others are not left waiting for this task
+                    if (ordered) {
+                        Dissect(std::move(t.part), t.at);
+                    } else {
+                        halves = Step(t, t.depth == 0, t.depth == 0 ? m_threads > 1 : (2 << t.depth) <= m_threads);
+                        for (Task& h : halves) h.depth = t.depth + 1;
+                    }
+                } catch (...) {
+                    Fail();
+                    halves.clear();
+                }
+                hold.lock();
+                if (ordered && parts && !Failed()) {
+                    try {
+                        parts->push_back({t.at, t.at + size});
+                    } catch (const std::bad_alloc&) {
+                        Fail();
+                    }
+                }
+                try {
+                    for (Task& h : halves) tasks.push_back(std::move(h));
+                } catch (const std::bad_alloc&) {
+                    Fail();
+                }
+                if (Failed()) tasks.clear();   // nothing more to order: the threads stop
+                --busy;
+                m_changed.notify_all();
+            }
+        };
+        RunParallel(m_threads, 1, worker, m_threads);
+        if (parts) std::sort(parts->begin(), parts->end());
     }
     bool Failed() const { return m_failed.load(std::memory_order_relaxed); }
 
 private:
+    /// Pieces of a pass posted for the threads waiting for tasks: the next piece to take, those done.
+    struct Batch {
+        const std::function<void(int)>* work = nullptr;
+        int count = 0, next = 0, done = 0;
+        std::exception_ptr error;
+    };
+
+    static std::exception_ptr RunPiece(const Batch& b, int k)
+    {
+        try {
+            (*b.work)(k);
+        } catch (...) {
+            return std::current_exception();
+        }
+        return nullptr;
+    }
+
+    /// A piece of b done (under the lock).
+    void Finish(Batch& b, const std::exception_ptr& error)
+    {
+        if (error && !b.error) b.error = error;
+        if (++b.done == b.count) m_changed.notify_all();
+    }
+
+    /// f(0 .. pieces-1): this thread takes pieces in turn, threads waiting for tasks the others.
+    template <class F>
+    void Pieces(int pieces, const F& f)
+    {
+        const std::function<void(int)> work = [&f](int k) { f(k); };
+        Batch b;
+        b.work = &work;
+        b.count = pieces;
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_batches.push_back(&b);   // reserved for the threads' count: no allocation here
+        m_changed.notify_all();
+        while (b.next < b.count) {
+            const int k = b.next++;
+            hold.unlock();
+            std::exception_ptr error = RunPiece(b, k);
+            hold.lock();
+            Finish(b, error);
+        }
+        const auto it = std::find(m_batches.begin(), m_batches.end(), &b);
+        if (it != m_batches.end()) m_batches.erase(it);
+        m_changed.wait(hold, [&] { return b.done == b.count; });
+        if (b.error) std::rethrow_exception(b.error);
+    }
+
     int64_t Weight(int32_t v) const { return m_g.weight ? m_g.weight[v] : 1; }
 
     void Fail() { m_failed.store(true, std::memory_order_relaxed); }
@@ -150,7 +256,7 @@ private:
                 beside.emplace([&] { splitOk = Split(p, splitLabel, cutsApart); }, true);
                 splitTried = beside->Started();
             }
-            const int32_t parts = Components(p, label);
+            const int32_t parts = CountComponents(p, label, PassPieces(n, m_threads));
             if (beside) beside->Wait();   // its failure counts only when the split is taken
             if (parts > 1) {
                 std::vector<int32_t> size(static_cast<size_t>(parts), 0);
@@ -186,7 +292,10 @@ private:
             Fail();
             return out;
         }
-        std::vector<Part> halves = ExtractHalves(p, label, cutsApart && n >= kApartSize);
+        const bool apart = cutsApart && n >= kApartSize;
+        std::vector<Part> halves = apart && PassPieces(n, m_threads >> task.depth) > 2
+                                       ? ExtractHalvesInPieces(p, label, PassPieces(n, m_threads >> task.depth))
+                                       : ExtractHalves(p, label, apart);
         int32_t last = task.at + n;
         for (int32_t i = n; i-- > 0;)
             if (label[i] == 2) m_out[--last] = p.id[i];
@@ -202,6 +311,56 @@ private:
     {
         Task t{std::move(p), at};
         for (Task& half : Step(t, false, false)) Dissect(std::move(half.part), half.at);
+    }
+
+    /// Connected components of p: their count and, when more than one, each vertex's in label as
+    /// Components numbers them. The count by a union of the edges' ends in pieces side by side
+    /// (every root the least vertex of its set), the labels in turn.
+    int32_t CountComponents(const Part& p, std::vector<int32_t>& label, int pieces)
+    {
+        const int32_t n = p.Size();
+        if (pieces <= 1) return Components(p, label);
+        std::vector<int32_t, UnmadeItems<int32_t>> up;
+        up.resize(static_cast<size_t>(n));
+        auto range = [&](int k) {
+            return std::pair<int32_t, int32_t>{static_cast<int32_t>(int64_t{n} * k / pieces),
+                                               static_cast<int32_t>(int64_t{n} * (k + 1) / pieces)};
+        };
+        Pieces(pieces, [&](int k) {
+            const auto [i0, i1] = range(k);
+            for (int32_t i = i0; i < i1; ++i) up[i] = i;
+        });
+        auto root = [&](int32_t x) {
+            for (;;) {
+                int32_t u = std::atomic_ref<int32_t>(up[x]).load(std::memory_order_relaxed);
+                if (u == x) return x;
+                const int32_t uu = std::atomic_ref<int32_t>(up[u]).load(std::memory_order_relaxed);
+                if (uu != u) std::atomic_ref<int32_t>(up[x]).compare_exchange_weak(u, uu, std::memory_order_relaxed);
+                x = uu;
+            }
+        };
+        std::vector<int32_t> roots(static_cast<size_t>(pieces), 0);
+        Pieces(pieces, [&](int k) {
+            const auto [i0, i1] = range(k);
+            for (int32_t i = i0; i < i1; ++i)
+                for (int32_t q = p.xadj[i]; q < p.xadj[i + 1]; ++q) {
+                    if (p.adj[q] < i) continue;
+                    for (int32_t a = root(i), b = root(p.adj[q]); a != b; a = root(a), b = root(b)) {
+                        if (a < b) std::swap(a, b);
+                        int32_t expected = a;   // a still a root: it goes below the lesser b
+                        if (std::atomic_ref<int32_t>(up[a]).compare_exchange_strong(expected, b)) break;
+                    }
+                }
+        });
+        Pieces(pieces, [&](int k) {
+            const auto [i0, i1] = range(k);
+            int32_t c = 0;
+            for (int32_t i = i0; i < i1; ++i) c += up[i] == i;
+            roots[k] = c;
+        });
+        int32_t count = 0;
+        for (int32_t c : roots) count += c;
+        return count > 1 ? Components(p, label) : count;
     }
 
     /// Connected components of p in label (numbered in the order of their first vertex); their count.
@@ -566,6 +725,72 @@ private:
         }
     };
 
+    /// As ExtractHalves, in ranges of p's vertices side by side: each counts its vertices and
+    /// edges per half, takes its places after the ranges before it, numbers its vertices there,
+    /// and once all are numbered fills in their lists.
+    std::vector<Part> ExtractHalvesInPieces(const Part& p, const std::vector<int32_t>& label, int pieces)
+    {
+        const int32_t n = p.Size();
+        auto range = [&](int k) {
+            return std::pair<int32_t, int32_t>{static_cast<int32_t>(int64_t{n} * k / pieces),
+                                               static_cast<int32_t>(int64_t{n} * (k + 1) / pieces)};
+        };
+        struct Count {
+            int32_t vertices[2] = {0, 0};
+            int64_t edges[2] = {0, 0};
+        };
+        std::vector<Count> first(static_cast<size_t>(pieces));
+        Pieces(pieces, [&](int k) {
+            const auto [i0, i1] = range(k);
+            Count& c = first[k];
+            for (int32_t i = i0; i < i1; ++i) {
+                const int32_t l = label[i];
+                if (l >= 2) continue;
+                ++c.vertices[l];
+                for (int32_t q = p.xadj[i]; q < p.xadj[i + 1]; ++q) c.edges[l] += label[p.adj[q]] == l;
+            }
+        });
+        Count total;
+        for (Count& c : first)
+            for (int l = 0; l < 2; ++l) {
+                std::swap(c.vertices[l], total.vertices[l]);
+                total.vertices[l] += c.vertices[l];
+                std::swap(c.edges[l], total.edges[l]);
+                total.edges[l] += c.edges[l];
+            }
+        std::vector<Part> out(2);
+        for (int l = 0; l < 2; ++l) {
+            out[l].id.resize(static_cast<size_t>(total.vertices[l]));
+            out[l].xadj.resize(static_cast<size_t>(total.vertices[l]) + 1);
+            out[l].adj.resize(static_cast<size_t>(total.edges[l]));
+            out[l].xadj[total.vertices[l]] = static_cast<int32_t>(total.edges[l]);
+        }
+        std::vector<int32_t, UnmadeItems<int32_t>> local;   // read only where written (halves 0, 1)
+        local.resize(static_cast<size_t>(n));
+        Pieces(pieces, [&](int k) {
+            const auto [i0, i1] = range(k);
+            int32_t at[2] = {first[k].vertices[0], first[k].vertices[1]};
+            for (int32_t i = i0; i < i1; ++i)
+                if (label[i] < 2) local[i] = at[label[i]]++;
+        });
+        Pieces(pieces, [&](int k) {
+            const auto [i0, i1] = range(k);
+            int64_t at[2] = {first[k].edges[0], first[k].edges[1]};
+            for (int32_t i = i0; i < i1; ++i) {
+                const int32_t l = label[i];
+                if (l >= 2) continue;
+                Part& c = out[l];
+                c.id[local[i]] = p.id[i];
+                c.xadj[local[i]] = static_cast<int32_t>(at[l]);
+                for (int32_t q = p.xadj[i]; q < p.xadj[i + 1]; ++q) {
+                    const int32_t u = p.adj[q];
+                    if (label[u] == l) c.adj[at[l]++] = local[u];
+                }
+            }
+        });
+        return out;
+    }
+
     /// The parts of p labelled 0 and 1 (2 dropped), each with its own adjacency; side by side
     /// when asked.
     static std::vector<Part> ExtractHalves(const Part& p, const std::vector<int32_t>& label, bool apart)
@@ -635,6 +860,11 @@ private:
     const int m_threads;
     double m_longestEdge = 0.0;
     std::atomic<bool> m_failed{false};
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<Task> m_tasks;
+    std::vector<Batch*> m_batches;   // at most one per thread
+    int m_busy = 0;                  // tasks being worked on
 };
 
 }  // namespace

@@ -830,17 +830,17 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         const int parts = m < (int64_t{1} << 14) ? 1 : threads;
         constexpr int64_t kRun = 128;
         std::atomic<int64_t> nextRun{0};
+        // The other ranges' counts in 32 bits (below the nodes' and the equations' counts, which
+        // the node graph's numbers and weights bound), half the pages to bring in.
+        const bool narrow = n < INT32_MAX;
         std::vector<std::vector<int64_t>> partBelow(static_cast<size_t>(parts - 1)), partEq(static_cast<size_t>(parts - 1));
-        WorkerPool::Get().Run(parts, [&](int t) {
-            std::vector<int64_t>& cnt = t == 0 ? below : partBelow[static_cast<size_t>(t - 1)];
-            std::vector<int64_t>& eq = t == 0 ? belowEq : partEq[static_cast<size_t>(t - 1)];
-            cnt.assign(static_cast<size_t>(m), 0);
-            eq.assign(static_cast<size_t>(m), 0);
-            std::vector<int64_t> mark(static_cast<size_t>(m), -1);
+        std::vector<std::vector<int32_t>> partBelow32(static_cast<size_t>(parts - 1)), partEq32(static_cast<size_t>(parts - 1));
+        auto walk = [&](auto& cnt, auto& eq) {
+            std::vector<idx_t> mark(static_cast<size_t>(m), -1);
             for (int64_t k0; (k0 = nextRun.fetch_add(kRun)) < m;)
                 for (int64_t k = k0, end = std::min(m, k0 + kRun); k < end; ++k) {
                     const idx_t v = order[k];
-                    mark[k] = k;
+                    mark[k] = static_cast<idx_t>(k);
                     int64_t length = 0;
                     for (idx_t q = xadj[v]; q < xadj[v + 1]; ++q)
                         for (int64_t i = pos[adj[q]]; i >= 0 && i < k && mark[i] != k; i = parent[i]) {
@@ -851,13 +851,33 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
                         }
                     rowLength[k] = length;
                 }
+        };
+        WorkerPool::Get().Run(parts, [&](int t) {
+            if (t == 0) {
+                below.assign(static_cast<size_t>(m), 0);
+                belowEq.assign(static_cast<size_t>(m), 0);
+                walk(below, belowEq);
+            } else if (narrow) {
+                partBelow32[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
+                partEq32[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
+                walk(partBelow32[static_cast<size_t>(t - 1)], partEq32[static_cast<size_t>(t - 1)]);
+            } else {
+                partBelow[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
+                partEq[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
+                walk(partBelow[static_cast<size_t>(t - 1)], partEq[static_cast<size_t>(t - 1)]);
+            }
         });
         if (parts > 1)
             WorkerPool::Get().Run(parts, [&](int t) {
                 for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k)
                     for (int u = 1; u < parts; ++u) {
-                        below[k] += partBelow[static_cast<size_t>(u - 1)][k];
-                        belowEq[k] += partEq[static_cast<size_t>(u - 1)][k];
+                        if (narrow) {
+                            below[k] += partBelow32[static_cast<size_t>(u - 1)][k];
+                            belowEq[k] += partEq32[static_cast<size_t>(u - 1)][k];
+                        } else {
+                            below[k] += partBelow[static_cast<size_t>(u - 1)][k];
+                            belowEq[k] += partEq[static_cast<size_t>(u - 1)][k];
+                        }
                     }
             });
     }
@@ -986,12 +1006,14 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     });
     // Relaxed amalgamation, counted in equations: s merges into s + 1 (its parent) while few
     // columns or few explicit zeros result.
-    std::vector<int64_t> sparent(static_cast<size_t>(nf)), merged(static_cast<size_t>(nf), -1),
-        nscol(static_cast<size_t>(nf)), snz(static_cast<size_t>(nf)), zeros(static_cast<size_t>(nf), 0),
-        snzNodes(static_cast<size_t>(nf)), nscolNodes(static_cast<size_t>(nf));
+    // Every place of these written by the pass below, which brings in their pages side by side.
+    std::vector<int64_t, UnmadeItems<int64_t>> sparent, merged, nscol, snz, zeros, snzNodes, nscolNodes;
+    for (auto* a : {&sparent, &merged, &nscol, &snz, &zeros, &snzNodes, &nscolNodes}) a->resize(static_cast<size_t>(nf));
     WorkerPool::Get().Run(spread, [&](int t) {
         for (int64_t s = nf * t / spread, end = nf * (t + 1) / spread; s < end; ++s) {
             const int64_t last = super[s + 1] - 1, lead = super[s];
+            merged[s] = -1;
+            zeros[s] = 0;
             sparent[s] = par[last] < 0 ? -1 : superOf[par[last]];
             nscol[s] = off[super[s + 1]] - off[lead];
             snz[s] = w[lead] + cntEq[lead];
@@ -1077,15 +1099,29 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         const int runs = parts == 1 ? 1 : 4 * parts;
         std::vector<int64_t> runStart(static_cast<size_t>(runs) + 1, m);
         {
-            double total = 0.0;
-            for (int64_t k = 0; k < m; ++k) total += static_cast<double>(rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]);
-            double sum = 0.0;
-            int r = 0;
+            // Run r starts after the first node whose walks up to it reach r / runs of them all:
+            // the sums in integers (exact), ranges of nodes side by side, each finding the starts
+            // that fall in it.
+            auto walkOf = [&](int64_t k) { return rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]; };
+            std::vector<int64_t> before(static_cast<size_t>(parts) + 1, 0);
+            WorkerPool::Get().Run(parts, [&](int t) {
+                int64_t sum = 0;
+                for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) sum += walkOf(k);
+                before[static_cast<size_t>(t) + 1] = sum;
+            });
+            for (int t = 0; t < parts; ++t) before[t + 1] += before[t];
+            const double total = static_cast<double>(before[parts]);
             runStart[0] = 0;
-            for (int64_t k = 0; k < m && r + 1 < runs; ++k) {
-                sum += static_cast<double>(rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]);
-                while (r + 1 < runs && sum >= total * (r + 1) / runs) runStart[++r] = k + 1;
-            }
+            WorkerPool::Get().Run(parts, [&](int t) {
+                const double low = static_cast<double>(before[t]);
+                int r = 1;
+                while (r < runs && t > 0 && !(total * r / runs > low)) ++r;
+                int64_t sum = before[t];
+                for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end && r < runs; ++k) {
+                    sum += walkOf(k);
+                    for (; r < runs && static_cast<double>(sum) >= total * r / runs; ++r) runStart[r] = k + 1;
+                }
+            });
         }
         // at[r * nsuper + s]: run r's count of rows in supernode s, then where they go (each run
         // clears its own counts).
@@ -3023,10 +3059,17 @@ public:
     static uint64_t Hash(const SymmetricPattern& a, const std::vector<int64_t>& groupStarts, int threads)
     {
         if (s_alike) return 0;
-        auto mix = [](uint64_t h, const int64_t* b, const int64_t* e) {
+        auto step = [](uint64_t h, int64_t x) { return (h ^ static_cast<uint64_t>(x)) * 0x100000001B3ull + (h >> 29); };
+        // Four interleaved lanes (every fourth item each), joined at the end: their steps overlap.
+        auto mix = [&step](uint64_t h, const int64_t* b, const int64_t* e) {
             h ^= static_cast<uint64_t>(e - b) * 0xBF58476D1CE4E5B9ull;
-            for (const int64_t* x = b; x != e; ++x) h = (h ^ static_cast<uint64_t>(*x)) * 0x100000001B3ull + (h >> 29);
-            return h;
+            uint64_t lane[4] = {h, h ^ 1, h ^ 2, h ^ 3};
+            const int64_t* x = b;
+            for (; e - x >= 4; x += 4)
+                for (int k = 0; k < 4; ++k) lane[k] = step(lane[k], x[k]);
+            for (; x != e; ++x) lane[0] = step(lane[0], *x);
+            for (int k = 1; k < 4; ++k) lane[0] = step(lane[0], static_cast<int64_t>(lane[k]));
+            return lane[0];
         };
         const uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(a.n);
         const size_t nnz = a.rowIndex.size();

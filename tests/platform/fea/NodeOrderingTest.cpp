@@ -166,6 +166,27 @@ TEST(NodeOrdering, ComponentsAreOrderedApart)
     for (int32_t k = 1; k < m.n; ++k) EXPECT_EQ(order[k] < first, k <= first) << k;
 }
 
+TEST(NodeOrdering, ComponentsOfALargeGraphNumberedInTurnAreOrderedApartOnAnyThreadCount)
+{
+    // Two 100 × 100 plates 200 apart, their nodes numbered in turn (plate 0 even, plate 1 odd), and
+    // a lone node: the lone node first, then plate 0 (it holds node 0), then plate 1.
+    constexpr int k = 100;
+    Mesh m;
+    for (int v = 0; v < 2 * k * k; ++v) m.Add((v / 2) % k + 200.0 * (v % 2), (v / 2) / k, 0.0);
+    auto node = [](int plate, int i, int j) { return 2 * (i + k * j) + plate; };
+    for (int plate = 0; plate < 2; ++plate)
+        for (int j = 0; j + 1 < k; ++j)
+            for (int i = 0; i + 1 < k; ++i)
+                m.Element({node(plate, i, j), node(plate, i + 1, j), node(plate, i + 1, j + 1), node(plate, i, j + 1)});
+    const int32_t lone = m.Add(150.0, 0.0, 0.0);
+    const OrderingGraph& g = m.Graph();
+    const std::vector<int32_t> one = CoordinateDissection(g, m.xyz.data(), 1);
+    ASSERT_TRUE(IsPermutation(one, m.n));
+    EXPECT_EQ(one[0], lone);
+    for (int32_t p = 1; p < m.n; ++p) ASSERT_EQ(one[p] % 2, p <= k * k ? 0 : 1) << p;
+    for (int threads : {2, 8}) EXPECT_EQ(CoordinateDissection(g, m.xyz.data(), threads), one) << threads;
+}
+
 TEST(NodeOrdering, BeamLineOffAPlateStaysOutOfTheSeparators)
 {
     // A 40 × 40 plate with a 60-node pile hanging from its middle node: the pile is eliminated
