@@ -445,6 +445,10 @@ private:
             }
             xadj[n + k + 1] = static_cast<int32_t>(adj.size());
         }
+        if (adj.empty()) {   // no edges (nodes held by springs alone): nothing to fill, as they come
+            std::copy(p.id.begin(), p.id.end(), m_out + at);
+            return;
+        }
         std::vector<int32_t> perm(static_cast<size_t>(n + h)), set(static_cast<size_t>(n + h), 0);
         std::fill(set.begin() + n, set.end(), 1);
         double control[CAMD_CONTROL];

@@ -166,6 +166,21 @@ TEST(NodeOrdering, ComponentsAreOrderedApart)
     for (int32_t k = 1; k < m.n; ++k) EXPECT_EQ(order[k] < first, k <= first) << k;
 }
 
+TEST(NodeOrdering, LoneNodesAloneOrWithAPlateAreOrdered)
+{
+    // Nodes held by springs alone have no neighbours: three of them beside a 30 x 30 plate come first,
+    // and five with no plate at all are ordered too (no pattern to fill: any order).
+    Mesh m = Grid(30, 30);
+    const int32_t plate = m.n;
+    for (int k = 0; k < 3; ++k) m.Add(50.0 + k, 0.0, 0.0);
+    const std::vector<int32_t> order = CoordinateDissection(m.Graph(), m.xyz.data(), 2);
+    ASSERT_TRUE(IsPermutation(order, m.n));
+    for (int32_t k = 0; k < m.n; ++k) EXPECT_EQ(order[k] >= plate, k < 3) << k;
+    Mesh lone;
+    for (int k = 0; k < 5; ++k) lone.Add(k, 0.0, 0.0);
+    EXPECT_TRUE(IsPermutation(CoordinateDissection(lone.Graph(), lone.xyz.data(), 2), lone.n));
+}
+
 TEST(NodeOrdering, ComponentsOfALargeGraphNumberedInTurnAreOrderedApartOnAnyThreadCount)
 {
     // Two 100 × 100 plates 200 apart, their nodes numbered in turn (plate 0 even, plate 1 odd), and
