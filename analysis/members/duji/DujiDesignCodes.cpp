@@ -476,11 +476,9 @@ void CDuji::CheckBearing_ACI(const CBaseModel& model, int comb, const DujiLocalC
 
 namespace {
 
-// One thread's design buffers: the cells made when its first footing needs them (a fresh block of the
-// largest grid, its pages brought in only as far as a grid writes), the kept pressures as large as its
-// footings' grids, the punching workspace when a footing checks punching.
-struct Buffers {
-  std::unique_ptr<DujiBaseCell[]> cellBlock;
+// One thread's design buffers: the cells made when its first footing needs them, the kept pressures as
+// large as its footings' grids, the punching workspace when a footing checks punching.
+struct Buffers : DujiCellBlock {
   std::vector<DujiBendSect> bend = std::vector<DujiBendSect>(kDujiSectBuffer);
   std::vector<DujiShearSect> shear = std::vector<DujiShearSect>(kDujiSectBuffer);
   std::vector<DujiPunchMember> punch = std::vector<DujiPunchMember>(kDujiSectBuffer);
@@ -489,10 +487,6 @@ struct Buffers {
   size_t pressSize = 0;
   std::unique_ptr<PunchWorkspaceOwner> punchWork;  // the workspace of the footings' punching checks
 
-  DujiBaseCell* Cells() {
-    if (cellBlock == nullptr) cellBlock.reset(new DujiBaseCell[kDujiMaxCells]);
-    return cellBlock.get();
-  }
   PunchWorkspace& Work() {
     if (punchWork == nullptr) punchWork = std::make_unique<PunchWorkspaceOwner>();
     return punchWork->ws;

@@ -632,16 +632,10 @@ void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBa
 namespace {
 
 // One thread's design buffers; the cells made when its first footing needs them.
-struct GbBuffers {
-  std::unique_ptr<DujiBaseCell[]> cellBlock;
+struct GbBuffers : DujiCellBlock {
   std::vector<DujiBendSect> bend = std::vector<DujiBendSect>(kDujiSectBuffer);
   std::vector<DujiPunchSect> punch = std::vector<DujiPunchSect>(kDujiSectBuffer);
   std::vector<DujiShearSect> shear = std::vector<DujiShearSect>(kDujiSectBuffer);
-
-  DujiBaseCell* Cells() {
-    if (cellBlock == nullptr) cellBlock.reset(new DujiBaseCell[kDujiMaxCells]);
-    return cellBlock.get();
-  }
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 // Base pressure of a rigid footing base on a bed of independent springs, with lift-off.
+#include <memory>
 
 class CStdioFile;
 
@@ -17,6 +18,19 @@ struct DujiBaseCell {
 
 constexpr int kDujiMaxCells = 10000;     ///< 100 × 100 cells
 constexpr double kDujiCellStiff = 20000.0;
+
+/// A thread's block of the largest grid's cells, made when its first footing asks for it (its pages
+/// brought in only as far as a grid writes).
+class DujiCellBlock {
+ public:
+  DujiBaseCell* Cells() {
+    if (m_block == nullptr) m_block.reset(new DujiBaseCell[kDujiMaxCells]);
+    return m_block.get();
+  }
+
+ private:
+  std::unique_ptr<DujiBaseCell[]> m_block;
+};
 
 /// Cells along one side of size mm: one per 25 mm, at most 100; 0 below 25 mm.
 int DujiCellCount(double size);
