@@ -8,6 +8,7 @@
 
 #include "classlib/CException.h"
 #include "hostapi/VezaHost.h"
+#include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
@@ -29,6 +30,15 @@ class MainModelScope {
   }
   CBaseModel& M() { return *g_pMainModel; }
 };
+
+/// The project's model read afresh as the main and current model; false when it cannot be read.
+inline bool ReadMainModelAfresh() {
+  DeleteMainModel();
+  CreateMainModel();
+  g_pCurModel = g_pMainModel;
+  CBaseReader r;
+  return r.ReadAll() == 1;
+}
 
 /// Appends load cases of the given types (numbers 0, 1, ...) and their case results.
 inline void AddCases(CBaseModel& m, std::initializer_list<int> types) {

@@ -12,6 +12,7 @@
 #include "stages/SoilOfRun.h"
 #include "stages/PostLoadTopology.h"
 #include "codes/MaterialStrength.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
@@ -457,11 +458,7 @@ namespace {
 TEST_F(CapsExample, EveryCapIsDesignedUnderEveryEdition) {
   for (int code : {0, 1, 2}) {
     SCOPED_TRACE(code);
-    DeleteMainModel();
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    CBaseReader r;
-    ASSERT_EQ(r.ReadAll(), 1);
+    ASSERT_TRUE(ReadMainModelAfresh());
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = code;
     BuildModelTopology();

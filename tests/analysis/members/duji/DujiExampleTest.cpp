@@ -10,6 +10,7 @@
 
 #include "members/pile/CSoilModel.h"
 #include "fea/CFsbModel.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
@@ -144,11 +145,7 @@ TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
   } cases[] = {{1, 0.5 * 0.6 * 0.9 * 25 / 1.5 / (2160e3 / (2400 * 650))},
                {2, 0.75 * 0.33 * 5 / ((2160 - 375 * 1.5625) * 1e3 / (5000 * 650.0))}};
   for (const auto& c : cases) {
-    DeleteMainModel();
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    CBaseReader r;
-    ASSERT_EQ(r.ReadAll(), 1);
+    ASSERT_TRUE(ReadMainModelAfresh());
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = c.code;
     double ratio = c.code == 1 ? c.ratio * m.m_pCalPara->EuroConcreteCoef : c.ratio;
@@ -190,11 +187,7 @@ TEST_F(FootingKinds, DesignedSideBySideAsInTurn) {
   };
   const TempFolder tmp;
   const auto design = [&](int code, const char* threads, Design& out) {
-    DeleteMainModel();
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    CBaseReader r;
-    ASSERT_EQ(r.ReadAll(), 1);
+    ASSERT_TRUE(ReadMainModelAfresh());
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = code;
     BuildModelTopology();
