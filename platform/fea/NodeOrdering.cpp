@@ -56,6 +56,12 @@ int PassPieces(int32_t n, int threads)
     return n < (int32_t{1} << 14) ? 1 : std::clamp(threads, 1, 8);
 }
 
+/// Vertices [first, last) of piece k of n vertices in pieces.
+std::pair<int32_t, int32_t> PieceRange(int32_t n, int pieces, int k)
+{
+    return {static_cast<int32_t>(int64_t{n} * k / pieces), static_cast<int32_t>(int64_t{n} * (k + 1) / pieces)};
+}
+
 class Dissector {
 public:
     Dissector(const OrderingGraph& g, const double* xyz, int threads, int32_t* out)
@@ -322,10 +328,7 @@ private:
         if (pieces <= 1) return Components(p, label);
         std::vector<int32_t, UnmadeItems<int32_t>> up;
         up.resize(static_cast<size_t>(n));
-        auto range = [&](int k) {
-            return std::pair<int32_t, int32_t>{static_cast<int32_t>(int64_t{n} * k / pieces),
-                                               static_cast<int32_t>(int64_t{n} * (k + 1) / pieces)};
-        };
+        auto range = [&](int k) { return PieceRange(n, pieces, k); };
         Pieces(pieces, [&](int k) {
             const auto [i0, i1] = range(k);
             for (int32_t i = i0; i < i1; ++i) up[i] = i;
@@ -735,10 +738,7 @@ private:
     std::vector<Part> ExtractHalvesInPieces(const Part& p, const std::vector<int32_t>& label, int pieces)
     {
         const int32_t n = p.Size();
-        auto range = [&](int k) {
-            return std::pair<int32_t, int32_t>{static_cast<int32_t>(int64_t{n} * k / pieces),
-                                               static_cast<int32_t>(int64_t{n} * (k + 1) / pieces)};
-        };
+        auto range = [&](int k) { return PieceRange(n, pieces, k); };
         struct Count {
             int32_t vertices[2] = {0, 0};
             int64_t edges[2] = {0, 0};

@@ -830,12 +830,12 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         const int parts = m < (int64_t{1} << 14) ? 1 : threads;
         constexpr int64_t kRun = 128;
         std::atomic<int64_t> nextRun{0};
-        // The other ranges' counts in 32 bits (below the nodes' and the equations' counts, which
-        // the node graph's numbers and weights bound), half the pages to bring in.
-        const bool narrow = n < INT32_MAX;
         std::vector<std::vector<int64_t>> partBelow(static_cast<size_t>(parts - 1)), partEq(static_cast<size_t>(parts - 1));
-        std::vector<std::vector<int32_t>> partBelow32(static_cast<size_t>(parts - 1)), partEq32(static_cast<size_t>(parts - 1));
-        auto walk = [&](auto& cnt, auto& eq) {
+        WorkerPool::Get().Run(parts, [&](int t) {
+            std::vector<int64_t>& cnt = t == 0 ? below : partBelow[static_cast<size_t>(t - 1)];
+            std::vector<int64_t>& eq = t == 0 ? belowEq : partEq[static_cast<size_t>(t - 1)];
+            cnt.assign(static_cast<size_t>(m), 0);
+            eq.assign(static_cast<size_t>(m), 0);
             std::vector<idx_t> mark(static_cast<size_t>(m), -1);
             for (int64_t k0; (k0 = nextRun.fetch_add(kRun)) < m;)
                 for (int64_t k = k0, end = std::min(m, k0 + kRun); k < end; ++k) {
@@ -851,33 +851,13 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
                         }
                     rowLength[k] = length;
                 }
-        };
-        WorkerPool::Get().Run(parts, [&](int t) {
-            if (t == 0) {
-                below.assign(static_cast<size_t>(m), 0);
-                belowEq.assign(static_cast<size_t>(m), 0);
-                walk(below, belowEq);
-            } else if (narrow) {
-                partBelow32[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
-                partEq32[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
-                walk(partBelow32[static_cast<size_t>(t - 1)], partEq32[static_cast<size_t>(t - 1)]);
-            } else {
-                partBelow[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
-                partEq[static_cast<size_t>(t - 1)].assign(static_cast<size_t>(m), 0);
-                walk(partBelow[static_cast<size_t>(t - 1)], partEq[static_cast<size_t>(t - 1)]);
-            }
         });
         if (parts > 1)
             WorkerPool::Get().Run(parts, [&](int t) {
                 for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k)
                     for (int u = 1; u < parts; ++u) {
-                        if (narrow) {
-                            below[k] += partBelow32[static_cast<size_t>(u - 1)][k];
-                            belowEq[k] += partEq32[static_cast<size_t>(u - 1)][k];
-                        } else {
-                            below[k] += partBelow[static_cast<size_t>(u - 1)][k];
-                            belowEq[k] += partEq[static_cast<size_t>(u - 1)][k];
-                        }
+                        below[k] += partBelow[static_cast<size_t>(u - 1)][k];
+                        belowEq[k] += partEq[static_cast<size_t>(u - 1)][k];
                     }
             });
     }
@@ -1099,29 +1079,15 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
         const int runs = parts == 1 ? 1 : 4 * parts;
         std::vector<int64_t> runStart(static_cast<size_t>(runs) + 1, m);
         {
-            // Run r starts after the first node whose walks up to it reach r / runs of them all:
-            // the sums in integers (exact), ranges of nodes side by side, each finding the starts
-            // that fall in it.
-            auto walkOf = [&](int64_t k) { return rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]; };
-            std::vector<int64_t> before(static_cast<size_t>(parts) + 1, 0);
-            WorkerPool::Get().Run(parts, [&](int t) {
-                int64_t sum = 0;
-                for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end; ++k) sum += walkOf(k);
-                before[static_cast<size_t>(t) + 1] = sum;
-            });
-            for (int t = 0; t < parts; ++t) before[t + 1] += before[t];
-            const double total = static_cast<double>(before[parts]);
+            double total = 0.0;
+            for (int64_t k = 0; k < m; ++k) total += static_cast<double>(rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]);
+            double sum = 0.0;
+            int r = 0;
             runStart[0] = 0;
-            WorkerPool::Get().Run(parts, [&](int t) {
-                const double low = static_cast<double>(before[t]);
-                int r = 1;
-                while (r < runs && t > 0 && !(total * r / runs > low)) ++r;
-                int64_t sum = before[t];
-                for (int64_t k = m * t / parts, end = m * (t + 1) / parts; k < end && r < runs; ++k) {
-                    sum += walkOf(k);
-                    for (; r < runs && static_cast<double>(sum) >= total * r / runs; ++r) runStart[r] = k + 1;
-                }
-            });
+            for (int64_t k = 0; k < m && r + 1 < runs; ++k) {
+                sum += static_cast<double>(rowLength[post[k]] + xadj[node[k] + 1] - xadj[node[k]]);
+                while (r + 1 < runs && sum >= total * (r + 1) / runs) runStart[++r] = k + 1;
+            }
         }
         // at[r * nsuper + s]: run r's count of rows in supernode s, then where they go (each run
         // clears its own counts).
