@@ -41,8 +41,6 @@ fs::path Example(const char* name) {
 class FootingsCaps : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
     g_fDbVersion = 1.5f;
     SetProjectPath(CString(ToWindowsPath(Example("footings").string()).c_str()));
   }

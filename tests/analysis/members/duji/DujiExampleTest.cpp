@@ -42,8 +42,6 @@ fs::path Example(const char* name) {
 class FootingKinds : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
     g_fDbVersion = 1.5f;
     SetProjectPath(CString(ToWindowsPath(Example("footing-kinds").string()).c_str()));
   }

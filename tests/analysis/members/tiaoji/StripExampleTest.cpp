@@ -34,8 +34,6 @@ fs::path StripsExampleFolder() {
 class StripsExample : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
     g_fDbVersion = 1.5f;
     SetProjectPath(CString(ToWindowsPath(StripsExampleFolder().string()).c_str()));
   }
