@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ExampleDirs.h"
+#include "analysis/model/ModelFixture.h"
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
 #include "stages/BaseModelRun.h"
@@ -37,11 +38,7 @@ inline void WriteRaftExample(const std::filesystem::path& project,
 /// VEZA_BIN_DIR (else "."). Fatal failure when it cannot be read.
 inline void ReadExampleProject(const std::filesystem::path& project) {
   SetProgramFolder(ToWindowsPath(std::getenv("VEZA_BIN_DIR") ? std::getenv("VEZA_BIN_DIR") : "."));
-  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-  CreateMainModel();
-  g_pCurModel = g_pMainModel;
-  CBaseReader reader;
-  ASSERT_EQ(reader.ReadAll(), 1);
+  ASSERT_EQ(ReadMainModelAfresh(project), 1);
 }
 
 /// Fatal failure when the example cannot be built, read or run (check with ASSERT_NO_FATAL_FAILURE);

@@ -15,6 +15,7 @@
 #include "fea/JCMaterial.h"
 #include "geometry/JCZivNode.h"
 #include "geometry/RaftGridLoops.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
 #include "loads/JCLineLoad.h"
@@ -129,11 +130,7 @@ double DeadTotal(JCBaseModel& m) {
 struct AnalysisRead {
   int result = -1;
   explicit AnalysisRead(const fs::path& project) {
-    SetProjectPath(Win(project));
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    CBaseReader reader;
-    result = reader.ReadAll();
+    result = ReadMainModelAfresh(project);
   }
   ~AnalysisRead() {
     DeleteMainModel();

@@ -15,6 +15,7 @@
 #include "geometry/JCZivAxis.h"
 #include "geometry/JCZivLine.h"
 #include "geometry/JCZivNode.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
 #include "loads/JCLoad.h"
@@ -329,13 +330,7 @@ TEST(UpModelBuilderRoundTrip, RaftExampleWrittenIntoAnEmptyFolder) {
   fs::create_directories(calc);
   fs::copy_file(db, calc / "Dravo_0.MDB");
   fs::copy_file(fs::path(BuildDir()) / "bin" / "qeljc" / "ZIZAZEDU02.mdb", calc / "Dravo_1.MDB");
-  SetProjectPath(CString(Win(dir).c_str()));
-  CreateMainModel();
-  g_pCurModel = g_pMainModel;
-  {
-    CBaseReader reader;
-    reader.ReadAll();
-  }
+  ReadMainModelAfresh(dir);
   const CBaseModel& up = *g_pMainModel;
   std::printf("up.nodes = %d\nup.columns = %d\nup.walls = %d\n", static_cast<int>(up.m_aZivNode.GetSize()),
               static_cast<int>(up.m_aColumn.GetSize()), static_cast<int>(up.m_aShearWall.GetSize()));

@@ -21,6 +21,7 @@
 #include "model/CLoad.h"
 #include "model/CPointLoad.h"
 #include "platform/winapi/TempDir.h"
+#include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
 
@@ -37,11 +38,7 @@ class AnalysisRead {
   explicit AnalysisRead(const fs::path& project) {
     fs::copy_file(project / "Dravo_0.MDB", project / "基础计算及结果输出" / "Dravo_0.MDB",
                   fs::copy_options::overwrite_existing);
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    CBaseReader reader;
-    ok = reader.ReadAll() == 1;
+    ok = ReadMainModelAfresh(project) == 1;
   }
   ~AnalysisRead() {
     DeleteMainModel();

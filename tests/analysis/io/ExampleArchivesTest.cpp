@@ -15,6 +15,7 @@
 #include "session/AnalysisDriverState.h"
 #include "fea/CFsbModel.h"
 #include "io/AnalysisArchives.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
@@ -80,9 +81,8 @@ TEST_P(ExampleArchives, WrittenReadAndWrittenAgainUnchanged) {
     NewGrid(1000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), 0, 0);
   }
 
-  FreshModel();
-  CBaseReader reader;
-  ASSERT_EQ(reader.ReadAll(), 1);
+  NewFsbModel();
+  ASSERT_EQ(ReadMainModelAfresh(), 1);
   ASSERT_EQ(g_pCurModel->IsHasFsb() != 0, waterproof);
   if (waterproof) {
     ASSERT_EQ(CFsbReader().Read(), 1);

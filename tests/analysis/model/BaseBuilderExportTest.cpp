@@ -68,10 +68,8 @@ TEST_F(BaseBuilderExport, RaftExampleThroughTheLibrary) {
   fs::remove_all(copy.parent_path());
   fs::create_directories(copy);
   fs::copy(source, copy, fs::copy_options::recursive);
-  SetProjectPath(CString(ToWindowsPath(copy.string()).c_str()));
   MainModelScope s;
-  CBaseReader reader;
-  ASSERT_EQ(reader.ReadAll(), 1);
+  ASSERT_EQ(ReadMainModelAfresh(copy), 1);
 
   BasementBuilder* b = nullptr;
   get(&b);

@@ -1,5 +1,6 @@
 #pragma once
 // Small analysis models for the model-core tests: the model is created as the main model and made current.
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
+#include "session/ProjectFiles.h"
+#include "winapi/PathMap.h"
 
 class MainModelScope {
  public:
@@ -31,13 +34,15 @@ class MainModelScope {
   CBaseModel& M() { return *g_pMainModel; }
 };
 
-/// The project's model read afresh as the main and current model; false when it cannot be read.
-inline bool ReadMainModelAfresh() {
+/// The project's model read afresh as the main and current model, the project folder first set to
+/// `project` when one is given; the reader's result (1 when read).
+inline int ReadMainModelAfresh(const std::filesystem::path& project = {}) {
+  if (!project.empty()) SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
   DeleteMainModel();
   CreateMainModel();
   g_pCurModel = g_pMainModel;
   CBaseReader r;
-  return r.ReadAll() == 1;
+  return r.ReadAll();
 }
 
 /// Appends load cases of the given types (numbers 0, 1, ...) and their case results.

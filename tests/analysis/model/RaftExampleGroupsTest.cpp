@@ -22,6 +22,7 @@
 #include "fea/CFeaPlate.h"
 #include "graphics/DrawingExport.h"
 #include "graphics/GraphicFunc.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
 #include "model/CPunchMember.h"
@@ -64,11 +65,7 @@ class RaftExampleGroups : public ::testing::Test {
     fs::remove_all(m_copy.parent_path());
     fs::create_directories(m_copy);
     fs::copy(source, m_copy, fs::copy_options::recursive);
-    SetProjectPath(CString(ToWindowsPath(m_copy.string()).c_str()));
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    CBaseReader reader;
-    ASSERT_EQ(reader.ReadAll(), 1);
+    ASSERT_EQ(ReadMainModelAfresh(m_copy), 1);
     CBaseModel& m = M();
     m.ApplyMaterialsAndPlateLoads();
     m.InitRfGradeDefs();

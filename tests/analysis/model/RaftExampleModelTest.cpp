@@ -16,6 +16,7 @@
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
@@ -53,11 +54,7 @@ class RaftExampleModel : public ::testing::Test {
     fs::remove_all(m_copy.parent_path());
     fs::create_directories(m_copy);
     fs::copy(source, m_copy, fs::copy_options::recursive);
-    SetProjectPath(CString(ToWindowsPath(m_copy.string()).c_str()));
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    CBaseReader reader;
-    ASSERT_EQ(reader.ReadAll(), 1);
+    ASSERT_EQ(ReadMainModelAfresh(m_copy), 1);
     CBaseModel& m = M();
     m.ApplyMaterialsAndPlateLoads();
     m.InitRfGradeDefs();

@@ -16,6 +16,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
@@ -64,11 +65,7 @@ class RaftExampleSprings : public ::testing::Test {
       ASSERT_TRUE(db.Execute(L"update CalPara set strValue = '1' where strName = 'nKMETHOD'"));
       db.Close();
     }
-    SetProjectPath(CString(ToWindowsPath(m_copy.string()).c_str()));
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    CBaseReader reader;
-    ASSERT_EQ(reader.ReadAll(), 1);
+    ASSERT_EQ(ReadMainModelAfresh(m_copy), 1);
     CBaseModel& m = M();
     ASSERT_EQ(m.m_pCalPara->nKMETHOD, 1);
     m.ApplyMaterialsAndPlateLoads();

@@ -21,6 +21,7 @@
 
 #include "examples/ExampleProjects.h"
 #include "framework/CommandFunc.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
@@ -140,9 +141,7 @@ class ResultDbTest : public ::testing::Test {
   void RaftProject() {
     const fs::path p = m_tmp / "p";
     ASSERT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(p.string()), ToWindowsPath(BuildDir() + "/bin/qeljc")));
-    SetProjectPath(CString(ToWindowsPath(p.string()).c_str()));
-    CBaseReader r;
-    ASSERT_EQ(r.ReadAll(), 1);
+    ASSERT_EQ(ReadMainModelAfresh(p), 1);
   }
   bool Logged(const std::wstring& part) const {
     return LogHas(m_log, part);

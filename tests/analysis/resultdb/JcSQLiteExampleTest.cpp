@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "io/AnalysisArchives.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
@@ -27,11 +28,7 @@ namespace {
 // Sets the base-overlap option of a project's dialog parameters, kept in its result folder as the
 // dialog would keep it.
 void SetBaseOverlap(const fs::path& project, bool on) {
-  CreateMainModel();
-  g_pCurModel = g_pMainModel;
-  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-  CBaseReader reader;
-  if (reader.ReadAll() == 1) {
+  if (ReadMainModelAfresh(project) == 1) {
     unsigned& option = g_pCurModel->m_pCalPara->nCalOption;
     option = on ? option | 1u << 1 : option & ~(1u << 1);
     SaveJcdlgPre();

@@ -22,6 +22,7 @@
 #include "model/CLoad.h"
 #include "model/CPointLoad.h"
 #include "platform/winapi/TempDir.h"
+#include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
 
@@ -40,11 +41,7 @@ std::pair<double, double> AnalysisDeadLive(const fs::path& project) {
   // A new project has no mesh yet: the reader takes the empty mesh database.
   if (!fs::exists(results / "Dravo_1.MDB"))
     fs::copy_file(fs::path(VezaBinDir()) / "qeljc" / "ZIZAZEDU02.mdb", results / "Dravo_1.MDB");
-  SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-  CreateMainModel();
-  g_pCurModel = g_pMainModel;
-  CBaseReader reader;
-  EXPECT_EQ(reader.ReadAll(), 1);
+  EXPECT_EQ(ReadMainModelAfresh(project), 1);
   auto sum = [](int type) {
     const int i = g_pMainModel->FindLoadIndexByType(type);
     if (i < 0) return -1.0;

@@ -41,8 +41,6 @@ fs::path Example(const char* name) {
 class FootingsCaps : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
     g_fDbVersion = 1.5f;
     SetProjectPath(CString(ToWindowsPath(Example("footings").string()).c_str()));
   }
@@ -56,8 +54,7 @@ class FootingsCaps : public ::testing::Test {
 // Hand values: 2400 × 2400 × 1000 cap, C30 (ft 1.43), cover 40 → h0 950; 600 column; round piles of 400
 // (width 320) at ±800; 1.3 × 1200 + 1.5 × 400 = 2160 kN, 540 kN a pile.
 TEST_F(FootingsCaps, FourPileCapsUnderTheFirstCombination) {
-  CBaseReader r;
-  ASSERT_EQ(r.ReadAll(), 1);
+  ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
   BuildModelTopology();
   m.ApplyMaterialsAndPlateLoads();
@@ -125,8 +122,7 @@ class CapsExample : public FootingsCaps {
 // = 4.032 m³ (100.8 kN; a frustum upper step would give 4.8 m³), circle π × 1.5² × 1.0 (the
 // twelve-point outline is 3 × 1.5² = 6.75 m²), square 2.4² × 1.0.
 TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
-  CBaseReader r;
-  ASSERT_EQ(r.ReadAll(), 1);
+  ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
   BuildModelTopology();
   m.ApplyMaterialsAndPlateLoads();
@@ -164,8 +160,7 @@ namespace {
 class FootingsCapsIntl : public FootingsCaps {
  protected:
   CBaseModel& Run(int code) {
-    CBaseReader r;
-    EXPECT_EQ(r.ReadAll(), 1);
+    EXPECT_EQ(ReadMainModelAfresh(), 1);
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = code;
     BuildModelTopology();
@@ -367,8 +362,7 @@ namespace {
 // outside the pile lines, 1000 thick, h0 950, column 600, 2160 kN: 720 kN a pile) under the Chinese codes:
 // JGJ 94-2008 5.9.2-3 and 5.9.8-2 by hand.
 TEST_F(CapsExample, EquilateralThreePileCapByHand) {
-  CBaseReader r;
-  ASSERT_EQ(r.ReadAll(), 1);
+  ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
   BuildModelTopology();
   m.ApplyMaterialsAndPlateLoads();
@@ -409,8 +403,7 @@ TEST_F(CapsExample, EquilateralThreePileCapByHand) {
 // The same cap's steel settled from its one triangle section: T = As·b0 over the concrete (h0 + as)·b0
 // with b0 the inradius of the cap, 961.88; both directions on that section, raised to ρp.
 TEST_F(CapsExample, EquilateralThreePileCapSettlesOnItsTriangleSection) {
-  CBaseReader r;
-  ASSERT_EQ(r.ReadAll(), 1);
+  ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
   BuildModelTopology();
   m.ApplyMaterialsAndPlateLoads();
@@ -458,7 +451,7 @@ namespace {
 TEST_F(CapsExample, EveryCapIsDesignedUnderEveryEdition) {
   for (int code : {0, 1, 2}) {
     SCOPED_TRACE(code);
-    ASSERT_TRUE(ReadMainModelAfresh());
+    ASSERT_EQ(ReadMainModelAfresh(), 1);
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = code;
     BuildModelTopology();

@@ -42,8 +42,6 @@ fs::path Example(const char* name) {
 class FootingKinds : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
     g_fDbVersion = 1.5f;
     SetProjectPath(CString(ToWindowsPath(Example("footing-kinds").string()).c_str()));
   }
@@ -55,8 +53,7 @@ class FootingKinds : public ::testing::Test {
 };
 
 TEST_F(FootingKinds, EveryKindIsReadWithItsStepsBeamsAndVolume) {
-  CBaseReader r;
-  ASSERT_EQ(r.ReadAll(), 1);
+  ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
   ASSERT_EQ(m.m_aDuji.GetSize(), 5);
   const struct {
@@ -107,8 +104,7 @@ class FootingsDesign : public FootingKinds {
 };
 
 TEST_F(FootingsDesign, CornerFootingsUnderTheFirstCombination) {
-  CBaseReader r;
-  ASSERT_EQ(r.ReadAll(), 1);
+  ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
   BuildModelTopology();
   BuildCombKindLists();
@@ -145,7 +141,7 @@ TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
   } cases[] = {{1, 0.5 * 0.6 * 0.9 * 25 / 1.5 / (2160e3 / (2400 * 650))},
                {2, 0.75 * 0.33 * 5 / ((2160 - 375 * 1.5625) * 1e3 / (5000 * 650.0))}};
   for (const auto& c : cases) {
-    ASSERT_TRUE(ReadMainModelAfresh());
+    ASSERT_EQ(ReadMainModelAfresh(), 1);
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = c.code;
     double ratio = c.code == 1 ? c.ratio * m.m_pCalPara->EuroConcreteCoef : c.ratio;
@@ -187,7 +183,7 @@ TEST_F(FootingKinds, DesignedSideBySideAsInTurn) {
   };
   const TempFolder tmp;
   const auto design = [&](int code, const char* threads, Design& out) {
-    ASSERT_TRUE(ReadMainModelAfresh());
+    ASSERT_EQ(ReadMainModelAfresh(), 1);
     CBaseModel& m = *g_pMainModel;
     m.m_nCodeType = code;
     BuildModelTopology();

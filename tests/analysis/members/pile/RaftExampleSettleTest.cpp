@@ -15,6 +15,7 @@
 #include "examples/ModelDbBuilder.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
@@ -43,13 +44,9 @@ class RaftExampleSettle : public ::testing::Test {
   void Read(const char* name, void (*extra)(fixtures::ModelDbBuilder&, int)) {
     const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-settle" / name;
     ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project, extra));
-    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
     m_saved = g_pSoilModel;
     g_pSoilModel = new CSoilModel;
-    CBaseReader reader;
-    ASSERT_EQ(reader.ReadAll(), 1);
+    ASSERT_EQ(ReadMainModelAfresh(project), 1);
     CBaseModel& m = *g_pMainModel;
     m.ApplyMaterialsAndPlateLoads();
     m.InitRfGradeDefs();

@@ -8,6 +8,7 @@
 
 #include "fea/CFsbModel.h"
 #include "stages/PostLoadTopology.h"
+#include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
@@ -33,8 +34,6 @@ fs::path StripsExampleFolder() {
 class StripsExample : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
     g_fDbVersion = 1.5f;
     SetProjectPath(CString(ToWindowsPath(StripsExampleFolder().string()).c_str()));
   }
@@ -51,8 +50,7 @@ class StripsExample : public ::testing::Test {
 // Under 1.3 D + 1.5 L: p = 240 / 2 = 120 kPa; with C20, HRB335 and cover 40 the wall-face steel
 // 46.464e6 / (0.9 · 300 · 450) = 382.4 mm²/m.
 TEST_F(StripsExample, OverlapBearingAndDesignOfTheL) {
-  CBaseReader r;
-  ASSERT_EQ(r.ReadAll(), 1);
+  ASSERT_EQ(ReadMainModelAfresh(), 1);
   CBaseModel& m = *g_pMainModel;
   ASSERT_EQ(m.m_aTiaoji.GetSize(), 4);
   BuildModelTopology();
