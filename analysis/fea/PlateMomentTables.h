@@ -23,11 +23,13 @@ class PlateMomentTables {
   std::unique_ptr<MomentTables> m_tables;
 };
 
+class CFeaPlate;
 struct KeptDesignMoments;
 
-/// While one lives, GetDesignMoment of the plates of the model keeps each plate's moments per
-/// combination for the next faces (PlateReinforce.cpp): a plate is designed by one thread at a time, and
-/// nothing the moments read (node results, axes, combinations, parameters) changes meanwhile.
+/// While one lives, GetDesignMoment and KeptPlateMomentByAngle of the plates of the model keep each
+/// plate's moments per combination, at the angle of its first read, for the next faces and readers
+/// (PlateReinforce.cpp): a plate is read by one thread at a time, and nothing the moments read (node
+/// results, combinations, parameters) changes meanwhile.
 class PlateDesignMoments {
  public:
   explicit PlateDesignMoments(const CBaseModel& model);
@@ -38,3 +40,7 @@ class PlateDesignMoments {
  private:
   std::unique_ptr<KeptDesignMoments> m_kept;
 };
+
+/// GetMomentByAngle(comb, 1, angle, along, across) of the plate, through the moments a PlateDesignMoments
+/// keeps while one lives (taken there once, whichever reader comes first).
+void KeptPlateMomentByAngle(const CFeaPlate& plate, int comb, double angle, double& along, double& across);

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/CurCalPara.h"
@@ -250,6 +252,7 @@ struct KeptDesignMoments {
   int combs = 0;
   std::vector<double> moments;  // (plate · combs + comb) · 2: along, across
   std::vector<unsigned char> kept;
+  std::vector<double> angles;  // per plate, the angle of its kept moments (NaN before the first)
 };
 
 namespace {
@@ -257,10 +260,15 @@ namespace {
 // Set and cleared by the thread of the run, before and after the threads that read it run.
 std::atomic<KeptDesignMoments*> g_keptMoments{nullptr};
 
-// Slot of the plate's moments of combination comb, -1 when they are not kept.
-std::ptrdiff_t KeptSlot(const KeptDesignMoments& k, const CFeaPlate& p, int comb) {
+// Slot of the plate's moments of combination comb at angle, -1 when they are not kept (a plate's moments
+// are kept at the angle of its first read only).
+std::ptrdiff_t KeptSlot(KeptDesignMoments& k, const CFeaPlate& p, int comb, double angle) {
   const INT_PTR i = p.m_nIndex;
-  if (comb < 0 || comb >= k.combs || i < 0 || i >= k.plates->GetSize() || k.plates->GetAt(i) != &p) return -1;
+  if (p.m_bFsb != 0 || comb < 0 || comb >= k.combs || i < 0 || i >= k.plates->GetSize() || k.plates->GetAt(i) != &p)
+    return -1;
+  double& at = k.angles[static_cast<std::size_t>(i)];
+  if (std::isnan(at)) at = angle;
+  if (at != angle) return -1;
   return static_cast<std::ptrdiff_t>(i) * k.combs + comb;
 }
 
@@ -278,6 +286,7 @@ PlateDesignMoments::PlateDesignMoments(const CBaseModel& model) {
   m_kept->combs = combs;
   m_kept->moments.resize(static_cast<std::size_t>(plates) * combs * 2);
   m_kept->kept.assign(static_cast<std::size_t>(plates) * combs, 0);
+  m_kept->angles.assign(static_cast<std::size_t>(plates), std::numeric_limits<double>::quiet_NaN());
   g_keptMoments.store(m_kept.get(), std::memory_order_release);
 }
 
@@ -285,19 +294,36 @@ PlateDesignMoments::~PlateDesignMoments() {
   if (m_kept != nullptr) g_keptMoments.store(nullptr, std::memory_order_release);
 }
 
+void KeptPlateMomentByAngle(const CFeaPlate& plate, int comb, double angle, double& along, double& across) {
+  KeptDesignMoments* kept = g_keptMoments.load(std::memory_order_acquire);
+  const std::ptrdiff_t slot = kept != nullptr ? KeptSlot(*kept, plate, comb, angle) : -1;
+  if (slot < 0) {
+    plate.GetMomentByAngle(comb, 1, angle, along, across);
+    return;
+  }
+  const auto at = static_cast<std::size_t>(2 * slot);
+  if (kept->kept[static_cast<std::size_t>(slot)] == 0) {
+    plate.GetMomentByAngle(comb, 1, angle, kept->moments[at], kept->moments[at + 1]);
+    kept->kept[static_cast<std::size_t>(slot)] = 1;
+  }
+  along = kept->moments[at];
+  across = kept->moments[at + 1];
+}
+
 void CFeaPlate::GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const {
   if (count > 0) comb = combs[count - 1];
   moment = 0.0;
-  const PlateCombMoments moments(*this, GetAvgNodes(), m_dAngle);
-  KeptDesignMoments* kept = m_bFsb == 0 ? g_keptMoments.load(std::memory_order_acquire) : nullptr;
+  std::optional<PlateCombMoments> moments;  // made at the first combination not kept
+  KeptDesignMoments* kept = g_keptMoments.load(std::memory_order_acquire);
   for (int i = 0; i < count; ++i) {
     double m1 = 0.0, m2 = 0.0;
-    const std::ptrdiff_t slot = kept != nullptr ? KeptSlot(*kept, *this, combs[i]) : -1;
+    const std::ptrdiff_t slot = kept != nullptr ? KeptSlot(*kept, *this, combs[i], m_dAngle) : -1;
     if (slot >= 0 && kept->kept[static_cast<std::size_t>(slot)] != 0) {
       m1 = kept->moments[static_cast<std::size_t>(2 * slot)];
       m2 = kept->moments[static_cast<std::size_t>(2 * slot + 1)];
     } else {
-      moments.Read(combs[i], m1, m2);
+      if (!moments) moments.emplace(*this, GetAvgNodes(), m_dAngle);
+      moments->Read(combs[i], m1, m2);
       if (slot >= 0) {
         kept->moments[static_cast<std::size_t>(2 * slot)] = m1;
         kept->moments[static_cast<std::size_t>(2 * slot + 1)] = m2;

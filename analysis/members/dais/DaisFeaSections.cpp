@@ -11,6 +11,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
+#include "fea/PlateMomentTables.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
@@ -101,8 +102,8 @@ const double* KeptCapPlateMoments(const CBaseModel& model, const CDais& cap, int
   if (k.known[static_cast<std::size_t>(comb)] == 0) {
     if (!fill) return nullptr;
     for (std::size_t j = 0; j < n; ++j)
-      DaisFeaPlateAt(model, cap.m_aPlate[static_cast<INT_PTR>(j)]).GetMomentByAngle(comb, 1, cap.m_dAng, row[2 * j],
-                                                                                     row[2 * j + 1]);
+      KeptPlateMomentByAngle(DaisFeaPlateAt(model, cap.m_aPlate[static_cast<INT_PTR>(j)]), comb, cap.m_dAng,
+                             row[2 * j], row[2 * j + 1]);
     k.known[static_cast<std::size_t>(comb)] = 1;
   }
   return row;
@@ -135,8 +136,12 @@ double CalcuDaisFeaSecMoment(const CBaseModel& model, const CDais& cap, int comb
       if (cap.m_aPlate[j] == sectPlate) own = j;
     if (own < 0) row = nullptr;
   }
-  if (row == nullptr) return MemberPlatesSideMoment(model, cap.m_aPlate, sectPlate, comb, cap.m_dAng, s.side);
-  // MemberPlatesSideMoment over the kept moments.
+  // MemberPlatesSideMoment over the plates' moments as the plate design keeps them, or over the cap's.
+  if (row == nullptr)
+    return PlatesSideMoment(sectPlate != -1 ? 1 : cap.m_aPlate.GetSize(), s.side, [&](INT_PTR j, double& a, double& b) {
+      KeptPlateMomentByAngle(DaisFeaPlateAt(model, sectPlate != -1 ? sectPlate : cap.m_aPlate[j]), comb, cap.m_dAng, a,
+                             b);
+    });
   return PlatesSideMoment(own >= 0 ? 1 : cap.m_aPlate.GetSize(), s.side, [&](INT_PTR j, double& a, double& b) {
     a = row[2 * (own >= 0 ? own : j)];
     b = row[2 * (own >= 0 ? own : j) + 1];

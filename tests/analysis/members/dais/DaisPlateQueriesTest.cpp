@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "analysis/fea/FeaPlateFixture.h"
+#include "fea/PlateMomentTables.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "members/duji/CDuji.h"
@@ -213,6 +214,34 @@ TEST_F(DaisPlateQueries, KeptPlateMomentsFollowTheCombinationAndTheAngle) {
   EXPECT_NEAR(CalcuDaisFeaSecMoment(M(), c, 1, s, 0), 360.0, 1e-9);
   c.m_aPlate.Add(99);
   EXPECT_THROW(CalcuDaisFeaSecMoment(M(), c, 1, s, 0), CInvalidArgException*);
+}
+
+// The cap reads its plates turned to its own axes, the plate design at the plate's angle: with both keeping
+// moments, neither may take the other's. Mx 100, My 60 at 0 give m1 = 100; turned by π/2, m1 = My = 60.
+TEST_F(DaisPlateQueries, CapAndPlateDesignKeepTheirOwnAngles) {
+  CDais& c = Cap();
+  CFeaPlate& p = *M().m_aFeaPlate[0];
+  SetNodeCase(p, 0, {.mx = 100, .my = 60});
+  c.m_dAng = std::numbers::pi / 2;
+  DaisBendSect s;
+  s.kind = 2;
+  s.side = 0;
+  const int combs[] = {0};
+  const auto capMoment = [&] { return CalcuDaisFeaSecMoment(M(), c, 0, s, 0); };
+  const auto plateMoment = [&] {
+    double m = 0;
+    int comb = -1;
+    p.GetDesignMoment(m, comb, 1, combs, 1);
+    return m;
+  };
+  for (const bool capFirst : {true, false}) {
+    const PlateDesignMoments kept(M());
+    const DaisKeptPlateMoments capKept(M());
+    const double first = capFirst ? capMoment() : plateMoment();
+    const double second = capFirst ? plateMoment() : capMoment();
+    EXPECT_NEAR(capFirst ? first : second, 60.0, 1e-9) << capFirst;
+    EXPECT_NEAR(capFirst ? second : first, 100.0, 1e-9) << capFirst;
+  }
 }
 
 }  // namespace

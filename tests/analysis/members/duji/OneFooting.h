@@ -15,6 +15,20 @@
 #include "model/CPointLoad.h"
 #include "model/CZivNode.h"
 
+// Point load of load case lc at a grid node (kN, kN·m), replacing the node's load of that case.
+inline void SetNodePointLoad(CBaseModel& m, int lc, int node, double n, double mx, double my) {
+  CLoad* l = m.m_aLoad[lc];
+  while (l->m_aPointLoad2.GetSize() <= node) l->m_aPointLoad2.Add(nullptr);
+  auto* p = new CPointLoad();
+  p->nNode = node;
+  p->pt = m.m_aZivNode[node]->GetPos().To2d();
+  p->dN = n;
+  p->dMx = mx;
+  p->dMy = my;
+  delete l->m_aPointLoad2[node];
+  l->m_aPointLoad2[node] = p;
+}
+
 // One column node at the origin carrying a 600 × 600 column and a footing of the given steps (mm);
 // dead 1200 kN and live 400 kN at the node.
 struct OneFooting {
@@ -53,18 +67,7 @@ struct OneFooting {
     SetNodeLoad(0, 0, 1200, 0, 0);
     SetNodeLoad(1, 0, 400, 0, 0);
   }
-  void SetNodeLoad(int lc, int node, double n, double mx, double my) {
-    CLoad* l = s.M().m_aLoad[lc];
-    while (l->m_aPointLoad2.GetSize() <= node) l->m_aPointLoad2.Add(nullptr);
-    auto* p = new CPointLoad();
-    p->nNode = node;
-    p->pt = s.M().m_aZivNode[node]->GetPos().To2d();
-    p->dN = n;
-    p->dMx = mx;
-    p->dMy = my;
-    delete l->m_aPointLoad2[node];
-    l->m_aPointLoad2[node] = p;
-  }
+  void SetNodeLoad(int lc, int node, double n, double mx, double my) { SetNodePointLoad(s.M(), lc, node, n, mx, my); }
   void Combine(std::initializer_list<std::pair<int, std::initializer_list<double>>> combs) {
     for (const auto& c : combs) AddComb(s.M(), c.first, c.second);
     s.M().AddCombResults();
