@@ -447,7 +447,12 @@ int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>&
   const CString path = ResultArchivePath(name);
   if (path.IsEmpty()) return 0;
   CFile file;
-  if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return 0;
+  if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
+    // A file that is there but cannot be read (a pipe or device at its name, no access) is no result.
+    if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return 0;
+    Report(L"文件%s不能打开，未读取", path);
+    return -1;
+  }
   int result = 1;
   try {
     CArchive ar(&file, CArchive::load, 1 << 20);

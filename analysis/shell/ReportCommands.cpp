@@ -35,7 +35,8 @@ void ShowOneMemberPunchState() {
   if (!(shown >= 601 && shown <= 604) && shown != 608) d->RedrawResult();
 }
 
-// One of the six punching families by edition and language; ACI in English has no sheet.
+// One of the six punching families by edition and language; ACI in English has no sheet, and the
+// command says so and fails.
 template <class GB, class EC2, class ACI, class EN, class EC2EN>
 void RunOneMemberPunch(GB gb, EC2 ec2, ACI aci, EN en, EC2EN ec2en) {
   ShowOneMemberPunchState();
@@ -47,6 +48,9 @@ void RunOneMemberPunch(GB gb, EC2 ec2, ACI aci, EN en, EC2EN ec2en) {
     } else if (edition == 0) {
       CRaftTxt_EN t;
       (t.*en)();
+    } else {
+      CommandFunc::FailCommand(L"The single-member punching sheets of ACI 318M-14 are written in Chinese only: switch "
+                               L"the interface to Chinese to write them.");
     }
     return;
   }
@@ -133,7 +137,15 @@ void Cmd_OnePilePunchTxt() {
 
 void Cmd_BotPierReversePunchTxt() {
   ShowOneMemberPunchState();
-  if (!ReportInEnglish() && ReportEdition() == 0) CRaftTxt().CheckBotPierReversePunch_GB();
+  if (!ReportInEnglish() && ReportEdition() == 0) {
+    CRaftTxt().CheckBotPierReversePunch_GB();
+    return;
+  }
+  // The sheet exists under the Chinese codes in Chinese only: elsewhere the command says so and fails.
+  CommandFunc::FailCommand(ReportInEnglish()
+                               ? L"The reverse punching sheet of a lower column pier is written under the Chinese codes in "
+                                 L"Chinese only: switch the interface to Chinese and the code edition to gb to write it."
+                               : L"下柱墩反冲切计算书只按中国规范编写：请在中国规范（--code gb）下运行。");
 }
 
 void Cmd_RaftShearTxt() {

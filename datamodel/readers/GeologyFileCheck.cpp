@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kMaxSoilModulus = 2.0e5;
+constexpr double kLevelTolerance = 0.01;  // m: a layer thinner than this counts as absent
 constexpr std::uintmax_t kMaxGeologyBytes = std::uintmax_t{64} << 20;
 
 bool IsSeparator(wchar_t c) { return c == L' ' || c == L'\t' || c == L',' || c == L'\r' || c == L'\n' || c == L';'; }
@@ -125,8 +126,12 @@ bool CheckText(Checker& in, bool moduli) {
   }
   for (int b = 0; b < holes; ++b) {
     if (!in.Next(line, L"钻孔", L"a borehole")) return false;
-    if (!LineNumbers(line).Reals(5))
-      return in.Bad(L"钻孔缺少序号、坐标、孔口标高或水位", L"the borehole lacks its number, position, top or water level");
+    double hole[5] = {};
+    LineNumbers holeNumbers(line);
+    for (double& x : hole)
+      if (!holeNumbers.Real(x))
+        return in.Bad(L"钻孔缺少序号、坐标、孔口标高或水位", L"the borehole lacks its number, position, top or water level");
+    double top = hole[3];  // each layer starts at the bottom of the one above, the first at the borehole's top
     for (int s = 0; s < types; ++s) {
       if (!in.Next(line, L"钻孔土层", L"a layer of a borehole")) return false;
       LineNumbers n(line);
@@ -142,6 +147,15 @@ bool CheckText(Checker& in, bool moduli) {
                   v[2], kMaxSoilModulus);
         return in.Fail(in.Line(), zh, en);
       }
+      // A bottom above the layer's top is no layer: the soil above would be taken to run on below it.
+      if (moduli && v[1] > top + kLevelTolerance) {
+        CString zh, en;
+        zh.Format(L"第%d个钻孔第%d层的层底标高%g m高于其层顶%g m（层底应逐层向下）", b + 1, s + 1, v[1], top);
+        en.Format(L"borehole %d, layer %d: its bottom level %g m lies above its top %g m (each bottom lies below the one above)",
+                  b + 1, s + 1, v[1], top);
+        return in.Fail(in.Line(), zh, en);
+      }
+      top = v[1];
     }
   }
   // Optional blocks, each tested on the next line whether or not it matches.

@@ -23,5 +23,7 @@ struct GeologyFileFault {
 /// "x y z" of each surface; it fails when it holds no surface, a surface no point, or a line that
 /// does not read.
 /// With moduli, a layer whose compression modulus Es no soil has (zero or less, above steel's) fails
-/// too, naming its borehole and layer: the settlement is worked from it. The pile books need none.
+/// too, naming its borehole and layer: the settlement is worked from it. So does a layer whose bottom lies
+/// more than 0.01 m above its top (the bottom of the layer above, or the borehole's top for the first).
+/// The pile books need none of these.
 bool CheckGeologyFileReadsWhole(const CString& path, GeologyFileFault* fault = nullptr, bool moduli = false);

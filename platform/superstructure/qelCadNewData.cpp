@@ -539,8 +539,13 @@ int CQelDataProject::GetValue(int which) const {
 std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::wstring& error, int* errorLine) {
   error.clear();
   if (errorLine) *errorLine = 0;
-  std::ifstream in(ToNativePath(path), std::ios::binary);
-  if (!in) {
+  // Only a regular file is read: a pipe would be waited on for ever, a device read without end.
+  std::error_code ec;
+  const std::filesystem::path native = ToNativePath(path);
+  const bool other = std::filesystem::exists(native, ec) && !std::filesystem::is_regular_file(native, ec);
+  std::ifstream in;
+  if (!other) in.open(native, std::ios::binary);
+  if (other || !in) {
     error = L"上部结构文件“" + path + L"”无法读取";
     return nullptr;
   }

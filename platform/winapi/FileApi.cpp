@@ -743,13 +743,15 @@ BOOL WriteFileWhole(LPCWSTR target, const void* data, std::size_t size) {
   const std::wstring temp = TempPathBeside(target);
   const bool inPlace = temp == target;
   // The temporary is opened as it was made (not made: the open names the reason); a device or pipe
-  // takes the bytes in place.
-  const int fd = ::open(Native(temp.c_str()).c_str(), O_WRONLY | O_CLOEXEC | (inPlace ? 0 : O_CREAT | O_NOFOLLOW), 0666);
+  // takes the bytes in place, a pipe only when it has a reader (the open does not wait for one).
+  const int fd = ::open(Native(temp.c_str()).c_str(),
+                        O_WRONLY | O_CLOEXEC | (inPlace ? O_NONBLOCK : O_CREAT | O_NOFOLLOW), 0666);
   if (fd < 0) {
     const int e = errno;
     RemoveTempFile(temp.c_str());
     return Fail(FromErrno(e));
   }
+  if (inPlace) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   int error = 0;
   const char* p = static_cast<const char*>(data);
   for (std::size_t done = 0; done < size;) {

@@ -4,6 +4,7 @@
 #include "winapi/TextCodec.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,9 +136,16 @@ IniFile Parse(const std::string& bytes) {
 }
 
 // A link planted at the name is not read: its file's keys would be taken as this one's (and written
-// into it by the next write).
+// into it by the next write). Nor is anything but a regular file: a pipe would be waited on for ever
+// (the open does not wait for its writer), a device read without end.
 IniFile Load(LPCWSTR file) {
-  const int fd = ::open(ToNativePath(file).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  int fd = ::open(ToNativePath(file).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  struct stat st {};
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    fd = -1;
+  }
+  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
   if (!f) {
     if (fd >= 0) ::close(fd);

@@ -116,6 +116,18 @@ TEST_F(ResultArchiveTest, SectionsAreReadOnlyWhenTheStampHasThem) {
   g_pCurModel = &m_model;
 }
 
+// An archive that is there but cannot be opened (a pipe at its name) is no result: the load fails
+// naming it, where a missing one is only not there.
+TEST_F(ResultArchiveTest, AnArchiveThatCannotBeOpenedFailsTheLoad) {
+  std::filesystem::create_directories(m_project.native() + "/基础计算及结果输出");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(LoadDravoResult(), 0);
+  ASSERT_EQ(::mkfifo((m_project.native() + "/" + kResult).c_str(), 0644), 0);
+  EXPECT_EQ(LoadDravoResult(), -1);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("dravo.result不能打开，未读取"), std::string::npos) << printed;
+}
+
 TEST_F(ResultArchiveTest, FileWithMoreRaftsThanTheModelStopsThere) {
   m_model.m_aRaft.Add(new CRaft());
   ArchiveBytes b;

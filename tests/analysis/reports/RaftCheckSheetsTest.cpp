@@ -133,7 +133,8 @@ struct SheetCase {
 // Column Z-2 of "raft" (600 × 600 on a 600 mm C30 slab, h0 550): the hand values of the whole-raft
 // punching rows hold on its own sheet: GB um 4 × (600 + 550) = 4600, Is 0.5895 m⁴, αs 0.40, βs 2.00,
 // ft 1.43; EC2 Pcr 4 × 600 + 2π × 1100 = 9311.5, k 1.60, a 1100, then the face shear with u0 2400;
-// ACI Pcr 4600, γv 0.40, αs 40. ACI with English texts has no sheet and asks for no pick.
+// ACI Pcr 4600, γv 0.40, αs 40. ACI with English texts has no sheet: the command asks for no pick, says
+// so and fails; so does the lower-pier reverse punching sheet anywhere but under the Chinese codes in Chinese.
 TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
   AnalysedExample ex("raft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -157,11 +158,24 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
     headless::ClearAnswers();
     headless::PushAnswer(headless::Kind::Pick, std::to_wstring(column));
     LogCapture log;
+    const unsigned failures = headless::FailureCount();
     Cmd_OneColumnPunchTxt();
     if (c.file == nullptr) {
       EXPECT_EQ(headless::PendingAnswers(headless::Kind::Pick), 1u);
       EXPECT_FALSE(log.Has("Select a column"));
+      EXPECT_EQ(headless::FailureCount(), failures + 1);
+      EXPECT_TRUE(log.Has("written in Chinese only")) << testing::PrintToString(log.lines);
       continue;
+    }
+    EXPECT_EQ(headless::FailureCount(), failures);
+    if (c.edition != 0 || c.language != 0) {
+      headless::ClearAnswers();
+      const unsigned before = headless::FailureCount();
+      LogCapture pier;
+      Cmd_BotPierReversePunchTxt();
+      EXPECT_EQ(headless::FailureCount(), before + 1);
+      EXPECT_TRUE(pier.Has(c.language == 1 ? "under the Chinese codes in Chinese only" : "只按中国规范编写"))
+          << testing::PrintToString(pier.lines);
     }
     // English prompts with the English sheets, of the Chinese codes and of EC2.
     EXPECT_TRUE(log.Has(c.language == 1 ? "Click on column over raft and show punching calculation"

@@ -82,6 +82,13 @@ TEST(GeologyFileCheck, AFileThatDoesNotReadWholeIsNamedByItsLine) {
       {"a negative modulus", With(9, "2 90.0 -8 19.0 0.6 15.0 20.0"), false, 9, L"第2个钻孔第2层的压缩模量Es=-8 MPa不可能"},
       {"a zero modulus", With(5, "1 96.0 0 18.0 0.0 10.0 10.0"), false, 5, L"第1个钻孔第1层的压缩模量Es=0 MPa不可能"},
       {"a modulus beyond steel's", With(8, "1 96.0 1e308 18.0 0.0 10.0 10.0"), false, 8, L"第2个钻孔第1层的压缩模量Es=1e+308"},
+      // Layer bottoms going down from the borehole's top (98.5); a layer absent at a borehole has the
+      // bottom of the one above.
+      {"a layer absent at a borehole", With(6, "2 96.0 7.5 19.0 0.6 15.0 20.0"), true, 0, L""},
+      {"a bottom above the layer above's", With(6, "2 97.0 7.5 19.0 0.6 15.0 20.0"), false, 6,
+       L"第1个钻孔第2层的层底标高97 m高于其层顶96 m"},
+      {"a first bottom above the borehole's top", With(8, "1 99.0 4.0 18.0 0.0 10.0 10.0"), false, 8,
+       L"第2个钻孔第1层的层底标高99 m高于其层顶98.5 m"},
   };
   TempDir dir;
   for (const Case& c : cases) {

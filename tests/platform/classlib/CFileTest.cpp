@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "TempFolder.h"
+#include "winapi/TextCodec.h"
 
 namespace c_file_test {
 
@@ -79,6 +85,33 @@ TEST_F(FileTest, OpenFailureFillsTheExceptionAndTheConstructorThrows) {
 }
 
 // A full disk is named by the system's words, for the plain and the buffered file alike.
+// A file opened only to read is a regular one: a pipe at the name fails at once instead of waiting for
+// a writer for ever, a device instead of being read without end. Written, a device still takes bytes.
+TEST_F(FileTest, OpeningAPipeOrADeviceToReadFailsAtOnce) {
+  ASSERT_EQ(::mkfifo(tmp.Native("dravo.result").c_str(), 0644), 0);
+  for (const CString& path : {tmp.Path(L"dravo.result"), CString(ToWindowsPath("/dev/zero").c_str())}) {
+    SCOPED_TRACE(WideToUtf8(path.GetString()));
+    std::atomic<bool> opened{false}, returned{false};
+    std::thread reader([&] {
+      CFile f;
+      CFileException e;
+      opened = f.Open(path, CFile::modeRead | CFile::typeBinary, &e) != FALSE;
+      returned = true;
+    });
+    for (int k = 0; k < 1000 && !returned; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(returned) << "the open waited for a writer";
+    while (!returned) {  // let a waiting open go
+      const int fd = ::open(tmp.Native("dravo.result").c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    reader.join();
+    EXPECT_FALSE(opened);
+  }
+  CFile null;
+  EXPECT_TRUE(null.Open(ToWindowsPath("/dev/null").c_str(), CFile::modeWrite | CFile::typeBinary));
+}
+
 TEST_F(FileTest, FullDiskThrowsTheSystemsReason) {
   const CString full = ToWindowsPath("/dev/full").c_str();
   const std::vector<BYTE> block(8192, 7);

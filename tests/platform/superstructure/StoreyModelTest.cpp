@@ -3,8 +3,15 @@
 // sections, parameters and storey loads; old files and malformed records.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "examples/SuperstructureBuilder.h"
 #include "platform/winapi/TempDir.h"
@@ -273,6 +280,27 @@ TEST_F(StoreyModel, AMalformedRecordIsNamedByItsLine) {
 }
 
 }  // namespace
+
+// A pipe at the file's name is not read (it would be waited on for ever): the read fails at once.
+TEST_F(StoreyModel, APipeAtTheFileNameIsRefusedAtOnce) {
+  qelcad::Reset();
+  const std::string pipe = dir.native() + "/proj.qel";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  qelSetPrjName(dir.win(L"proj").c_str());
+  // A read that waits is let go after two seconds by a writer that opens and closes the pipe.
+  std::atomic<bool> read{false};
+  std::thread release([&] {
+    for (int k = 0; k < 200 && !read; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int fd = read ? -1 : ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(getProjEx(), nullptr);
+  read = true;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  release.join();
+  EXPECT_NE(qelGetProjectError().find(L"无法读取"), std::wstring::npos);
+}
 
 // A file whose every record reads but that is cut short, or lacks the records that place its
 // floors, is not a whole structure: the reason names what is missing. A structure of walls alone,

@@ -1,6 +1,7 @@
 #include "winapi/FileApi.h"
 #include "winapi/WinCrt.h"
 #include "winapi/PathMap.h"
+#include "winapi/Profile.h"
 #include "winapi/TextCodec.h"
 #include "FullFolder.h"
 #include "TempDir.h"
@@ -468,6 +469,44 @@ TEST(FileApi, CopiesAreMadeAtTheNameAndOnlyOfRegularFiles) {
   // A full disk is named as such, not by a reason left from before.
   EXPECT_FALSE(CopyFileW(t.win(L"geology.txt").c_str(), ToWindowsPath(std::string("/dev/full")).c_str(), FALSE));
   EXPECT_EQ(LastSystemErrorText(), Utf8ToWide(std::strerror(ENOSPC)));
+}
+
+// A file opened only to read, by the run-time library or as an INI file, is a regular one: a pipe at
+// the name fails at once (it would wait for a writer for ever), a device too (it would be read without
+// end); an INI file that is a pipe reads as absent.
+TEST(FileApi, ReadingAPipeOrADeviceFailsAtOnce) {
+  TempDir t;
+  ASSERT_EQ(::mkfifo((t.native() + "/dravo.ini").c_str(), 0644), 0);
+  const std::wstring pipe = t.win(L"dravo.ini"), device = ToWindowsPath(std::string("/dev/zero"));
+  for (const std::wstring& path : {pipe, device}) {
+    SCOPED_TRACE(WideToUtf8(path));
+    std::atomic<int> done{0};
+    std::thread reader([&] {
+      FILE* f = nullptr;
+      EXPECT_NE(_wfopen_s(&f, path.c_str(), L"rb"), 0);
+      if (f != nullptr) std::fclose(f);
+      if (path == pipe) {  // a device read as an INI file would fill the memory before it failed here
+        wchar_t value[16] = {};
+        GetPrivateProfileStringW(L"ModelChange", L"CalculateOK", L"none", value, 16, path.c_str());
+        EXPECT_STREQ(value, L"none");
+      }
+      done = 1;
+    });
+    // A reader that waits on the pipe is let go by a writer that opens and closes it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(done) << "the read waited";
+    while (!done) {
+      const int fd = ::open((t.native() + "/dravo.ini").c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    reader.join();
+  }
+  t.write("plain.ini", "[ModelChange]\r\nCalculateOK=1\r\n");
+  wchar_t value[16] = {};
+  GetPrivateProfileStringW(L"ModelChange", L"CalculateOK", L"none", value, 16, t.win(L"plain.ini").c_str());
+  EXPECT_STREQ(value, L"1");
 }
 
 namespace {
