@@ -180,7 +180,7 @@ errno_t OpenStream(FILE** file, const wchar_t* path, const wchar_t* mode, bool m
     // does not wait for its writer), a device read without end.
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno ? errno : ENOENT;
-    struct stat st;
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
       const bool folder = S_ISDIR(st.st_mode);
       ::close(fd);
