@@ -448,7 +448,8 @@ int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>&
   if (path.IsEmpty()) return 0;
   CFile file;
   if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
-    // A file that is there but cannot be read (a pipe or device at its name, no access) is no result.
+    // One not there is no result; one there that cannot be read (a folder, pipe or device at its
+    // name, no access) fails the load.
     if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return 0;
     Report(L"文件%s不能打开，未读取", path);
     return -1;
