@@ -128,11 +128,18 @@ BOOL CFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   }
   // A file made or written afresh is never one a planted link points to.
   if (nOpenFlags & modeCreate) flags |= O_CREAT | O_NOFOLLOW | ((nOpenFlags & modeNoTruncate) ? 0 : O_TRUNC);
-  // A file only read is a regular one: a pipe at the name would be waited on for ever, a device read
-  // without end. The open itself must not wait for a pipe's writer.
-  const bool readOnly = (nOpenFlags & 3) == modeRead && (nOpenFlags & modeCreate) == 0;
-  if (readOnly) flags |= O_NONBLOCK;
   const std::string path = native(lpszFileName);
+  // A file only read is a regular one.
+  if ((nOpenFlags & 3) == modeRead && (nOpenFlags & modeCreate) == 0) {
+    const int fd = OpenRegularToRead(path);
+    if (fd < 0) {
+      const int e = errno;
+      return fail(e == EISDIR || e == EINVAL ? CFileException::accessDenied : causeFromErrno(e), e);
+    }
+    m_fd = fd;
+    m_hFile = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd));
+    return TRUE;
+  }
   struct stat pre {};
   if ((nOpenFlags & 3) != modeRead && ::stat(path.c_str(), &pre) == 0 && S_ISREG(pre.st_mode) &&
       (pre.st_mode & S_IWUSR) == 0)
@@ -146,13 +153,6 @@ BOOL CFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
     return fail(CFileException::accessDenied, EISDIR);
-  }
-  if (readOnly) {
-    if (!S_ISREG(st.st_mode)) {
-      ::close(fd);
-      return fail(CFileException::accessDenied, EINVAL);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   }
   m_fd = fd;
   m_hFile = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd));

@@ -735,6 +735,20 @@ void RemoveTempFile(LPCWSTR temp) {
   }
 }
 
+int OpenRegularToRead(const std::string& native, int flags) {
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int e = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(fd);
+    errno = e;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 BOOL WriteFileWhole(LPCWSTR target, const void* data, std::size_t size) {
   if (!target || (!data && size > 0)) return Fail(ERROR_INVALID_PARAMETER);
   const std::string native = Native(target);

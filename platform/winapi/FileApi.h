@@ -68,6 +68,11 @@ std::wstring SystemErrorText(int errnum);
 std::wstring TempPathBeside(const std::wstring& target);
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target);
 void RemoveTempFile(LPCWSTR temp);
+/// A descriptor of the file at native (a system path) opened to read, with the open flags given added
+/// to O_RDONLY | O_CLOEXEC; -1 with errno otherwise. Only a regular file opens (EISDIR for a folder,
+/// EINVAL for a pipe, device or socket): a pipe would be waited on for ever, a device read without
+/// end, and the open itself does not wait for a pipe's writer.
+int OpenRegularToRead(const std::string& native, int flags = 0);
 /// The bytes put at target whole, through TempPathBeside and ReplaceFileWithTemp: FALSE with the
 /// target as it was and the system's reason (LastSystemErrorText: a full disk, a folder at the name).
 BOOL WriteFileWhole(LPCWSTR target, const void* data, std::size_t size);

@@ -4,7 +4,6 @@
 #include "winapi/TextCodec.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -136,16 +135,9 @@ IniFile Parse(const std::string& bytes) {
 }
 
 // A link planted at the name is not read: its file's keys would be taken as this one's (and written
-// into it by the next write). Nor is anything but a regular file: a pipe would be waited on for ever
-// (the open does not wait for its writer), a device read without end.
+// into it by the next write). Nor is anything but a regular file.
 IniFile Load(LPCWSTR file) {
-  int fd = ::open(ToNativePath(file).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  struct stat st {};
-  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-    ::close(fd);
-    fd = -1;
-  }
-  if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  const int fd = OpenRegularToRead(ToNativePath(file), O_NOFOLLOW);
   FILE* f = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
   if (!f) {
     if (fd >= 0) ::close(fd);

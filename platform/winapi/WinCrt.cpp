@@ -1,4 +1,5 @@
 #include "winapi/WinCrt.h"
+#include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
 
 #include <fcntl.h>
@@ -176,17 +177,9 @@ errno_t OpenStream(FILE** file, const wchar_t* path, const wchar_t* mode, bool m
   raw += 'b';
   FILE* f = nullptr;
   if (raw == "rb") {
-    // A file only read is a regular one: a pipe at the name would be waited on for ever (the open
-    // does not wait for its writer), a device read without end.
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // A file only read is a regular one.
+    const int fd = OpenRegularToRead(p);
     if (fd < 0) return errno ? errno : ENOENT;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      const bool folder = S_ISDIR(st.st_mode);
-      ::close(fd);
-      return folder ? EISDIR : EINVAL;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     f = ::fdopen(fd, "rb");
     if (!f) {
       const int e = errno;
