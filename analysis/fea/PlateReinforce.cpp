@@ -294,42 +294,44 @@ PlateDesignMoments::~PlateDesignMoments() {
   if (m_kept != nullptr) g_keptMoments.store(nullptr, std::memory_order_release);
 }
 
-void KeptPlateMomentByAngle(const CFeaPlate& plate, int comb, double angle, double& along, double& across) {
+namespace {
+
+// The plate's moments of comb at angle into along, across: taken from the kept ones, or worked out by
+// read(along, across) (and kept when a slot takes them).
+template <class Read>
+void KeptOrRead(const CFeaPlate& plate, int comb, double angle, double& along, double& across, const Read& read) {
   KeptDesignMoments* kept = g_keptMoments.load(std::memory_order_acquire);
   const std::ptrdiff_t slot = kept != nullptr ? KeptSlot(*kept, plate, comb, angle) : -1;
   if (slot < 0) {
-    plate.GetMomentByAngle(comb, 1, angle, along, across);
+    read(along, across);
     return;
   }
   const auto at = static_cast<std::size_t>(2 * slot);
   if (kept->kept[static_cast<std::size_t>(slot)] == 0) {
-    plate.GetMomentByAngle(comb, 1, angle, kept->moments[at], kept->moments[at + 1]);
+    read(kept->moments[at], kept->moments[at + 1]);
     kept->kept[static_cast<std::size_t>(slot)] = 1;
   }
   along = kept->moments[at];
   across = kept->moments[at + 1];
 }
 
+}  // namespace
+
+void KeptPlateMomentByAngle(const CFeaPlate& plate, int comb, double angle, double& along, double& across) {
+  KeptOrRead(plate, comb, angle, along, across,
+             [&](double& a, double& b) { plate.GetMomentByAngle(comb, 1, angle, a, b); });
+}
+
 void CFeaPlate::GetDesignMoment(double& moment, int& comb, int face, const int* combs, int count) const {
   if (count > 0) comb = combs[count - 1];
   moment = 0.0;
   std::optional<PlateCombMoments> moments;  // made at the first combination not kept
-  KeptDesignMoments* kept = g_keptMoments.load(std::memory_order_acquire);
   for (int i = 0; i < count; ++i) {
     double m1 = 0.0, m2 = 0.0;
-    const std::ptrdiff_t slot = kept != nullptr ? KeptSlot(*kept, *this, combs[i], m_dAngle) : -1;
-    if (slot >= 0 && kept->kept[static_cast<std::size_t>(slot)] != 0) {
-      m1 = kept->moments[static_cast<std::size_t>(2 * slot)];
-      m2 = kept->moments[static_cast<std::size_t>(2 * slot + 1)];
-    } else {
+    KeptOrRead(*this, combs[i], m_dAngle, m1, m2, [&](double& a, double& b) {
       if (!moments) moments.emplace(*this, GetAvgNodes(), m_dAngle);
-      moments->Read(combs[i], m1, m2);
-      if (slot >= 0) {
-        kept->moments[static_cast<std::size_t>(2 * slot)] = m1;
-        kept->moments[static_cast<std::size_t>(2 * slot + 1)] = m2;
-        kept->kept[static_cast<std::size_t>(slot)] = 1;
-      }
-    }
+      moments->Read(combs[i], a, b);
+    });
     const double m = face < 2 ? m1 : m2;
     if (IsTop(face) ? m < moment : m > moment) {
       moment = m;
