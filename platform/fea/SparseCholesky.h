@@ -115,6 +115,10 @@ public:
     /// For tests: every pattern hashes alike, so that a kept analysis is told from another by the
     /// comparison of the patterns alone.
     static void HashPatternsAlike(bool alike);
+    /// For tests and benchmarks: the factors of the analyses made from here on (not those taken from
+    /// kept analyses) hold every supernode whole, as the library lays them, the unused upper
+    /// triangles of their diagonal blocks stored too.
+    static void LaySupernodesWhole(bool whole);
 
     /// Smallest ratio pivot / diagonal accepted before a pivot is called vanishing.
     static constexpr double kPivotRatio = 1e-12;
