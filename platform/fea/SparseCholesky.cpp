@@ -3753,7 +3753,9 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             if (err) *err = "factorisation without the pattern";
             return false;
         }
-        // The library lays the values out its own way: ours go first.
+        // The solves' tree reads the factor it was made on, which the library's numeric phase may
+        // replace; the library lays the values out its own way: ours go first.
+        d.solver.reset();
         if (d.ownLayout) {
             cholmod_factor* L = d.factor;
             if (L->x) cholmod_l_free(L->xsize, sizeof(double), L->x, &d.common);

@@ -1246,6 +1246,124 @@ TEST(SparseCholesky, SetsSolvedTogetherKeepTheBitsOfEachAlone)
     }
 }
 
+/// Every supernode whole while it lives (as the library lays them), for the reference factors.
+class WholeSupernodes {
+public:
+    WholeSupernodes() { SparseCholesky::LaySupernodesWhole(true); }
+    ~WholeSupernodes() { SparseCholesky::LaySupernodesWhole(false); }
+    WholeSupernodes(const WholeSupernodes&) = delete;
+    WholeSupernodes& operator=(const WholeSupernodes&) = delete;
+};
+
+// The factor keeps its supernodes' diagonal blocks without their upper triangles (every one but the
+// top of a large factor's tree): its solutions are bit for bit those of the factor holding every
+// supernode whole, on supernodes of one column, of many, node blocks and a large factor's top
+// beside its subtrees; for one solve and several sets, A's values kept and given away, and new
+// values on the same pattern. A dense block of n unknowns (one supernode) stores n(n + 1)/2 values
+// instead of n², unknowns alone n either way; A·x = b; and the library's numeric phase, chosen after
+// the analysis, still factorises.
+TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes)
+{
+    struct System {
+        const char* name;
+        SymmetricPattern p;
+        std::vector<double> values;
+        std::vector<int64_t> groups;
+        std::vector<double> xyz;
+        double stored = 0.0;   // values the factor stores without the triangles (0: not known by hand)
+        double whole = 0.0;    // and with them
+    };
+    std::mt19937 gen(6151);
+    std::vector<System> systems;
+    auto add = [&](const char* name, const Dense& a, double stored = 0.0, double whole = 0.0) {
+        System s{name, {}, {}, {}, {}, stored, whole};
+        ToSparse(a, s.p, s.values);
+        systems.push_back(std::move(s));
+    };
+    add("unknowns alone", FromEdges(40, {}, gen), 40.0, 40.0);
+    for (const Shape& shape : Shapes()) {
+        if (std::string(shape.name) == "dense block") add(shape.name, FromEdges(shape.n, shape.edges, gen), 60.0 * 61.0 / 2.0, 3600.0);
+        else add(shape.name, FromEdges(shape.n, shape.edges, gen));
+    }
+    add("random sparse", RandomSparse(1500, gen));
+    {
+        const LargeRaft raft(110);   // a large factor: its top factorised in place on the threads
+        systems.push_back({"raft, node blocks", raft.sys.Pattern(), raft.sys.BaseValues(), raft.groups, raft.xyz});
+    }
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    const std::vector<int> widths = {1, 16, 3};
+    for (const System& s : systems) {
+        SCOPED_TRACE(s.name);
+        const size_t n = static_cast<size_t>(s.p.n);
+        std::vector<std::vector<double>> b;
+        for (int w : widths) {
+            b.emplace_back(n * static_cast<size_t>(w));
+            for (double& v : b.back()) v = u(gen);
+        }
+        // Per layout: the solutions of each set alone and of the sets together, for A then for 2·A
+        // (given away); and the values stored.
+        struct Run {
+            std::vector<std::vector<double>> x;
+            double stored = 0.0;
+        };
+        auto run = [&](bool whole) {
+            std::unique_ptr<WholeSupernodes> laid(whole ? new WholeSupernodes : nullptr);
+            SparseCholesky::ForgetAnalyses();
+            Run out;
+            SparseCholesky chol;
+            chol.SetThreads(3);
+            if (!s.xyz.empty()) chol.SetNodeCoordinates(s.xyz);
+            std::string err;
+            int64_t bad = -1;
+            EXPECT_TRUE(chol.Analyze(s.p, &err, s.groups.empty() ? nullptr : &s.groups)) << err;
+            out.stored = chol.StoredValues();
+            for (int round = 0; round < 2; ++round) {
+                if (round == 0) {
+                    EXPECT_TRUE(chol.Factorize(s.values, bad, &err)) << err;
+                } else {
+                    std::vector<double> twice(s.values);
+                    for (double& v : twice) v *= 2.0;
+                    EXPECT_TRUE(chol.Factorize(std::move(twice), bad, &err)) << err;
+                }
+                for (size_t k = 0; k < widths.size(); ++k) {
+                    out.x.emplace_back(b[k].size());
+                    EXPECT_TRUE(chol.Solve(b[k].data(), out.x.back().data(), widths[k], &err)) << err;
+                }
+                std::vector<std::vector<double>> together = b;
+                std::vector<std::pair<double*, int>> sets;
+                for (size_t k = 0; k < widths.size(); ++k) sets.push_back({together[k].data(), widths[k]});
+                EXPECT_TRUE(chol.Solve(sets, &err)) << err;
+                for (std::vector<double>& x : together) out.x.push_back(std::move(x));
+            }
+            if (!whole) {
+                // The library's numeric phase lays the values out its own way.
+                chol.SetNumeric(SparseCholesky::Numeric::Library);
+                std::vector<double> x(b[1].size());
+                EXPECT_TRUE(chol.Factorize(s.values, bad, &err)) << err;
+                EXPECT_TRUE(chol.Solve(b[1].data(), x.data(), widths[1], &err)) << err;
+                EXPECT_LT(RelativeDifference(out.x[1], x), 1e-10);
+            }
+            return out;
+        };
+        const Run whole = run(true), packed = run(false);
+        ASSERT_EQ(packed.x.size(), whole.x.size());
+        for (size_t k = 0; k < whole.x.size(); ++k) EXPECT_EQ(packed.x[k], whole.x[k]) << "solution " << k;
+        EXPECT_LE(packed.stored, whole.stored);
+        if (s.stored > 0.0) {
+            EXPECT_EQ(packed.stored, s.stored);
+            EXPECT_EQ(whole.stored, s.whole);
+        }
+        // A·x = b for every column of the first round.
+        std::vector<double> r(n);
+        for (size_t k = 0; k < widths.size(); ++k)
+            for (int c = 0; c < widths[k]; ++c) {
+                s.p.Multiply(s.values.data(), packed.x[k].data() + c * n, r.data());
+                const double scale = std::max(1.0, MaxAbs(packed.x[k]));
+                for (size_t i = 0; i < n; ++i) ASSERT_NEAR(r[i], b[k][c * n + i], 1e-9 * scale) << "set " << k << ", column " << c;
+            }
+    }
+}
+
 int ProcessThreads()
 {
     std::ifstream status("/proc/self/status");
