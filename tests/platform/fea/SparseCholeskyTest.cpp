@@ -1104,6 +1104,16 @@ struct LargeRaft {
     }
 };
 
+/// A system by name: its pattern and values, the node of every equation and the nodes'
+/// coordinates (both may be empty).
+struct NamedSystem {
+    const char* name;
+    SymmetricPattern p;
+    std::vector<double> values;
+    std::vector<int64_t> groups;
+    std::vector<double> xyz;
+};
+
 }  // namespace
 
 // The analysis's passes side by side (over 2^14 nodes) give the factor of the one-thread analysis
@@ -1187,16 +1197,10 @@ namespace {
 // top), sets of 1, 7, 8, 9, 14 and 30 columns; and the solutions satisfy A·x = b.
 TEST(SparseCholesky, SetsSolvedTogetherKeepTheBitsOfEachAlone)
 {
-    struct System {
-        const char* name;
-        SymmetricPattern p;
-        std::vector<double> values;
-        std::vector<int64_t> groups;
-    };
-    std::vector<System> systems(2);
+    std::vector<NamedSystem> systems(2);
     {
         const LargeRaft raft(60);
-        systems[0] = {"raft", raft.sys.Pattern(), raft.sys.BaseValues(), raft.groups};
+        systems[0] = {"raft", raft.sys.Pattern(), raft.sys.BaseValues(), raft.groups, {}};
     }
     std::mt19937 gen(43);
     systems[1].name = "random";
@@ -1204,7 +1208,7 @@ TEST(SparseCholesky, SetsSolvedTogetherKeepTheBitsOfEachAlone)
 
     const std::vector<int> widths = {1, 7, 8, 9, 14, 30};
     std::uniform_real_distribution<double> u(-1.0, 1.0);
-    for (const System& s : systems) {
+    for (const NamedSystem& s : systems) {
         const size_t n = static_cast<size_t>(s.p.n);
         std::vector<std::vector<double>> b;
         for (int w : widths) {
@@ -1264,20 +1268,18 @@ public:
 // the analysis, still factorises.
 TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes)
 {
-    struct System {
-        const char* name;
-        SymmetricPattern p;
-        std::vector<double> values;
-        std::vector<int64_t> groups;
-        std::vector<double> xyz;
+    struct System : NamedSystem {
         double stored = 0.0;   // values the factor stores without the triangles (0: not known by hand)
         double whole = 0.0;    // and with them
     };
     std::mt19937 gen(6151);
     std::vector<System> systems;
     auto add = [&](const char* name, const Dense& a, double stored = 0.0, double whole = 0.0) {
-        System s{name, {}, {}, {}, {}, stored, whole};
+        System s;
+        s.name = name;
         ToSparse(a, s.p, s.values);
+        s.stored = stored;
+        s.whole = whole;
         systems.push_back(std::move(s));
     };
     add("unknowns alone", FromEdges(40, {}, gen), 40.0, 40.0);
@@ -1288,7 +1290,9 @@ TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes
     add("random sparse", RandomSparse(1500, gen));
     {
         const LargeRaft raft(110);   // a large factor: its top factorised in place on the threads
-        systems.push_back({"raft, node blocks", raft.sys.Pattern(), raft.sys.BaseValues(), raft.groups, raft.xyz});
+        System s;
+        static_cast<NamedSystem&>(s) = {"raft, node blocks", raft.sys.Pattern(), raft.sys.BaseValues(), raft.groups, raft.xyz};
+        systems.push_back(std::move(s));
     }
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     const std::vector<int> widths = {1, 16, 3};
