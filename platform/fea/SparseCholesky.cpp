@@ -1343,11 +1343,8 @@ struct FactorLayout {
     static int64_t Triangle(int64_t n) { return n * (n + 1) / 2; }
     /// Place in a triangle of nscol columns whose entry i is row i of column j (i >= j).
     static int64_t TriangleColumn(int64_t nscol, int64_t j) { return j * nscol - j * (j - 1) / 2 - j; }
-    /// The values of s's rows below its diagonal block (row nscol first) and their leading dimension.
-    int64_t Below(int64_t s, int64_t nscol, int64_t nsrow) const
-    {
-        return start[s] + (whole[s] ? nscol : Triangle(nscol));
-    }
+    /// The place of s's rows below its diagonal block (row nscol of column 0), and their leading dimension.
+    int64_t Below(int64_t s, int64_t nscol) const { return start[s] + (whole[s] ? nscol : Triangle(nscol)); }
     int64_t BelowLd(int64_t s, int64_t nscol, int64_t nsrow) const { return whole[s] ? nsrow : nsrow - nscol; }
     /// Place of s's column j's diagonal entry.
     int64_t DiagonalPlace(int64_t s, int64_t nscol, int64_t nsrow, int64_t j) const
@@ -1896,7 +1893,7 @@ private:
             if (m_preloaded) {
                 const double* tri = m_Lx + m_px[s];
                 for (int64_t c = 0; c < nscol; ++c)
-                    std::copy(tri + FactorLayout::TriangleColumn(nscol, c) + c, tri + FactorLayout::TriangleColumn(nscol, c + 1) + c + 1,
+                    std::copy(tri + FactorLayout::TriangleColumn(nscol, c) + c, tri + FactorLayout::TriangleColumn(nscol, c) + nscol,
                               square + c * nscol + c);
             }
         }
@@ -1941,7 +1938,7 @@ private:
             runs[count] = m2;
             // d's rows below its diagonal block (these among them).
             const int ldd = static_cast<int>(m_layout.BelowLd(d, ndcol, ndrow));
-            const double* Ld = m_Lx + m_layout.Below(d, ndcol, ndrow) + (up.p1 - pdi - ndcol) + ja;
+            const double* Ld = m_Lx + m_layout.Below(d, ndcol) + (up.p1 - pdi - ndcol) + ja;
             double* C = w.Update(static_cast<size_t>(m2) * static_cast<size_t>(n));
             // C = L_d(rows from ja) · L_d(rows ja..jb)ᵀ, lower part of its top square.
             if (static_cast<int64_t>(m2) * n * ndcol < kSmallWork) {
@@ -1965,7 +1962,7 @@ private:
         const int nscol = static_cast<int>(m_super[s + 1] - k1), nsrow = static_cast<int>(m_pi[s + 1] - m_pi[s]);
         const int ldD = static_cast<int>(t.ldD), ldB = static_cast<int>(m_layout.BelowLd(s, nscol, nsrow));
         double* D = t.D;
-        double* B = m_Lx + m_layout.Below(s, nscol, nsrow);
+        double* B = m_Lx + m_layout.Below(s, nscol);
         const double one = 1.0;
         int info = 0;
         const int64_t work = static_cast<int64_t>(nscol) * nscol * nsrow;
@@ -2721,7 +2718,7 @@ private:
         const int64_t nscol = super[s + 1] - super[s], nsrow = pi[s + 1] - pi[s];
         const double* x = static_cast<const double*>(m_L.x);
         return {s, super[s], static_cast<int>(nscol), static_cast<int>(nsrow), static_cast<const int64_t*>(m_L.s) + pi[s],
-                x + f.start[s], f.whole[s] != 0, x + f.Below(s, nscol, nsrow), static_cast<int>(f.BelowLd(s, nscol, nsrow))};
+                x + f.start[s], f.whole[s] != 0, x + f.Below(s, nscol), static_cast<int>(f.BelowLd(s, nscol, nsrow))};
     }
 
     /// The diagonal block of a supernode not whole as a square (its upper triangle zero), for the
@@ -2940,7 +2937,7 @@ int64_t PlaceIn(const FactorLayout& f, int64_t sn, int64_t nscol, int64_t nsrow,
 {
     if (f.whole[sn]) return f.start[sn] + c * nsrow + at;
     if (at < nscol) return EntryPlaces::kSquare | (c * nscol + at);
-    return f.Below(sn, nscol, nsrow) + c * (nsrow - nscol) + (at - nscol);
+    return f.Below(sn, nscol) + c * (nsrow - nscol) + (at - nscol);
 }
 
 /// The entry places by node blocks of a block-full pattern whose factor's supernodes are whole
@@ -3189,7 +3186,7 @@ bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const Entry
         const int64_t s0 = nsuper * t / parts, s1 = nsuper * (t + 1) / parts;
         for (int64_t sn = s0; sn < s1 && same.load(std::memory_order_relaxed); ++sn) {
             const int64_t nsrow = pi[sn + 1] - pi[sn], nscol = super[sn + 1] - super[sn];
-            const int64_t below = f.Below(sn, nscol, nsrow), ld = f.BelowLd(sn, nscol, nsrow);
+            const int64_t below = f.Below(sn, nscol), ld = f.BelowLd(sn, nscol, nsrow);
             auto check = [&](int64_t p, int64_t place) {
                 int64_t column, at;   // in the supernode
                 if (f.whole[sn]) {
