@@ -1830,12 +1830,16 @@ private:
     }
 
     /// A's values into s's block, cleared first when asked; those of the diagonal block of a
-    /// supernode not whole into square (nscol × nscol, cleared), or without it into its triangle.
+    /// supernode not whole into square (nscol × nscol, cleared; the triangle is then left as it
+    /// is), or without it into its triangle.
     void Fill(int64_t s, bool clear, double* square) const
     {
         const int64_t nsrow = Rows(s), nscol = Cols(s);
         double* block = m_Lx + m_px[s];
-        if (clear) std::memset(block, 0, sizeof(double) * static_cast<size_t>(m_px[s + 1] - m_px[s]));
+        if (clear) {
+            const int64_t from = square ? FactorLayout::Triangle(nscol) : 0;
+            std::memset(block + from, 0, sizeof(double) * static_cast<size_t>(m_px[s + 1] - m_px[s] - from));
+        }
         // Row r, column c of the diagonal block.
         auto diagonal = [&](int64_t r, int64_t c) -> double& {
             return square ? square[r + c * nscol] : block[FactorLayout::TriangleColumn(nscol, c) + r];
