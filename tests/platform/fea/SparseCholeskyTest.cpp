@@ -1262,10 +1262,10 @@ public:
 // The factor keeps its supernodes' diagonal blocks without their upper triangles (every one but the
 // top of a large factor's tree): its solutions are bit for bit those of the factor holding every
 // supernode whole, on supernodes of one column, of many, node blocks and a large factor's top
-// beside its subtrees; for one solve and several sets, A's values kept and given away, and new
-// values on the same pattern. A dense block of n unknowns (one supernode) stores n(n + 1)/2 values
-// instead of n², unknowns alone n either way; A·x = b; and the library's numeric phase, chosen after
-// the analysis, still factorises.
+// beside its subtrees; for one solve and several sets, A's values kept and given away, new values
+// on the same pattern, and a second factor on the kept analysis. A dense block of n unknowns (one
+// supernode) stores n(n + 1)/2 values instead of n², unknowns alone n either way; A·x = b; and the
+// library's numeric phase, chosen after the analysis, still factorises.
 TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes)
 {
     struct System : NamedSystem {
@@ -1338,6 +1338,18 @@ TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes
                 for (size_t k = 0; k < widths.size(); ++k) sets.push_back({together[k].data(), widths[k]});
                 EXPECT_TRUE(chol.Solve(sets, &err)) << err;
                 for (std::vector<double>& x : together) out.x.push_back(std::move(x));
+            }
+            {   // a second factor of the pattern takes the kept analysis and its entry places
+                const int64_t reused = SparseCholesky::AnalysesReused();
+                SparseCholesky again;
+                again.SetThreads(3);
+                if (!s.xyz.empty()) again.SetNodeCoordinates(s.xyz);
+                std::vector<double> x(b[0].size());
+                EXPECT_TRUE(again.Analyze(s.p, &err, s.groups.empty() ? nullptr : &s.groups)) << err;
+                EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
+                EXPECT_TRUE(again.Factorize(s.values, bad, &err)) << err;
+                EXPECT_TRUE(again.Solve(b[0].data(), x.data(), widths[0], &err)) << err;
+                EXPECT_EQ(x, out.x[0]);
             }
             if (!whole) {
                 // The library's numeric phase lays the values out its own way.
