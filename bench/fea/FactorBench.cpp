@@ -48,6 +48,18 @@ double PeakMiB()
     return u.ru_maxrss / 1024.0;
 }
 
+/// Hash of the bits of the values (FNV-1a over their bytes): solutions compared bit for bit across builds.
+unsigned long long Bits(const std::vector<double>& x)
+{
+    unsigned long long h = 0xcbf29ce484222325ull;
+    for (const double v : x) {
+        unsigned char b[sizeof v];
+        std::memcpy(b, &v, sizeof v);
+        for (const unsigned char c : b) h = (h ^ c) * 0x100000001b3ull;
+    }
+    return h;
+}
+
 /// Best dgemm rate (GFlop/s) of a few square products of order n.
 double DgemmRate(int n, int rounds = 5)
 {
@@ -205,6 +217,8 @@ int Main(int argc, char** argv)
         }
         std::printf("best of %d: 1 thread %.3f s, %d threads %.3f s, speed-up %.2f; solutions differ by %.2g of the largest\n",
                     repeats, best[0], many, best[1], best[0] / best[1], scale > 0.0 ? diff / scale : diff);
+        std::printf("solution bits: 1 thread %016llx, %d threads %016llx; factor's values %.0f (%.0f MiB)\n", Bits(x[0]), many,
+                    Bits(x[1]), chol.StoredValues(), chol.StoredValues() * 8.0 / 1048576.0);
         std::printf("ordering + symbolic %.3f s: %.2f of the numeric phase on 1 thread, %.2f on %d threads\n", analysis,
                     analysis / best[0], analysis / best[1], many);
         if (many > 1)
@@ -235,9 +249,10 @@ int Main(int argc, char** argv)
             if (r == 0) first = t;
             else best = std::min(best, t);
         }
-        std::printf("solve of %d columns: first %.3f s, then %.3f s\n", nrhs, first, best);
+        std::printf("solve of %d columns: first %.3f s, then %.3f s; solution bits %016llx\n", nrhs, first, best, Bits(x));
     }
-    std::printf("peak %.0f MiB\n", PeakMiB());
+    std::printf("factor's values %.0f (%.0f MiB); peak %.0f MiB\n", chol.StoredValues(), chol.StoredValues() * 8.0 / 1048576.0,
+                PeakMiB());
     return 0;
 }
 

@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -1266,21 +1267,156 @@ cholmod_factor* NodeSymbolic(const NodeGraph& graph, const std::vector<idx_t>& o
     return L;
 }
 
+/// The supernodal tree of a symbolic factor (a supernode's parent holds its first row below the
+/// diagonal block; -1 at a root) and the flops of every subtree, roughly.
+void SupernodeTree(const cholmod_factor& L, std::vector<int64_t>& parent, std::vector<double>& work)
+{
+    const int64_t nsuper = static_cast<int64_t>(L.nsuper);
+    const int64_t* super = static_cast<const int64_t*>(L.super);
+    const int64_t* pi = static_cast<const int64_t*>(L.pi);
+    const int64_t* Ls = static_cast<const int64_t*>(L.s);
+    parent.assign(static_cast<size_t>(nsuper), -1);
+    work.assign(static_cast<size_t>(nsuper), 0.0);
+    for (int64_t s = 0; s < nsuper; ++s) {
+        const double nscol = static_cast<double>(super[s + 1] - super[s]), nsrow = static_cast<double>(pi[s + 1] - pi[s]);
+        work[s] += nscol * nsrow * nsrow;
+        if (nsrow > nscol) {
+            parent[s] = std::upper_bound(super, super + nsuper + 1, Ls[pi[s] + (super[s + 1] - super[s])]) - super - 1;
+            work[parent[s]] += work[s];
+        }
+    }
+}
+
+/// Factors of this much work are large: their numeric phase runs on the threads, the top of their
+/// tree right-looking.
+constexpr double kLargeFlops = 2e8;
+/// The subtrees of a large factor hold at most this share of its work each.
+constexpr double kTopShares = 64.0;
+
+/// The top of a large factor's tree: the heaviest subtree split into its children until every
+/// subtree is a small share of the work (the same share on any number of threads: the top is the
+/// matrix's alone); the split supernodes. roots, when given, gets the subtrees left, heaviest first.
+std::vector<uint8_t> FactorTop(const std::vector<int64_t>& parent, const std::vector<double>& work,
+                               std::vector<int64_t>* roots = nullptr)
+{
+    const int64_t nsuper = static_cast<int64_t>(parent.size());
+    std::vector<std::vector<int64_t>> children(static_cast<size_t>(nsuper));
+    std::vector<int64_t> trees;
+    double total = 0.0;
+    for (int64_t s = 0; s < nsuper; ++s) {
+        const int64_t p = parent[s];
+        if (p >= 0) {
+            children[p].push_back(s);
+        } else {
+            trees.push_back(s);
+            total += work[s];
+        }
+    }
+    const double limit = total / kTopShares;
+    std::vector<uint8_t> top(static_cast<size_t>(nsuper), 0);
+    for (;;) {
+        auto heaviest = std::max_element(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return work[x] < work[y]; });
+        if (heaviest == trees.end() || work[*heaviest] <= limit || children[*heaviest].empty()) break;
+        const int64_t t = *heaviest;
+        trees.erase(heaviest);
+        top[t] = 1;
+        trees.insert(trees.end(), children[t].begin(), children[t].end());
+    }
+    if (roots) {
+        std::sort(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return work[x] > work[y]; });
+        *roots = std::move(trees);
+    }
+    return top;
+}
+
+/// Where every supernode's values lie in the factor's values. A whole supernode is laid as the
+/// library lays it: nsrow × nscol, column-major, its diagonal block on top (its upper triangle
+/// unused). Any other holds its diagonal block's lower triangle, column by column, then the rows
+/// below it (nsrow - nscol × nscol, column-major); the numeric phase factorises its diagonal block
+/// in a square of its own. The top of a large factor, factorised in place by steps across the
+/// diagonal block and the rows below, is whole.
+struct FactorLayout {
+    std::vector<int64_t> start;     // per supernode, + 1 (the values' count last)
+    std::vector<uint8_t> whole;     // per supernode
+    int64_t widest = 1;             // columns of the widest supernode not whole
+
+    static int64_t Triangle(int64_t n) { return n * (n + 1) / 2; }
+    /// Place in a triangle of nscol columns whose entry i is row i of column j (i >= j).
+    static int64_t TriangleColumn(int64_t nscol, int64_t j) { return j * nscol - j * (j - 1) / 2 - j; }
+    /// The place of s's rows below its diagonal block (row nscol of column 0), and their leading dimension.
+    int64_t Below(int64_t s, int64_t nscol) const { return start[s] + (whole[s] ? nscol : Triangle(nscol)); }
+    int64_t BelowLd(int64_t s, int64_t nscol, int64_t nsrow) const { return whole[s] ? nsrow : nsrow - nscol; }
+    /// Place of s's column j's diagonal entry.
+    int64_t DiagonalPlace(int64_t s, int64_t nscol, int64_t nsrow, int64_t j) const
+    {
+        return start[s] + (whole[s] ? j * nsrow + j : TriangleColumn(nscol, j) + j);
+    }
+};
+
+/// Set for tests and benchmarks: every supernode of the factors analysed from then on whole.
+std::atomic<bool> s_wholeSupernodes{false};
+
+/// The library's layout of L: every supernode whole.
+std::shared_ptr<const FactorLayout> LibraryLayout(const cholmod_factor& L)
+{
+    auto out = std::make_shared<FactorLayout>();
+    const int64_t* px = static_cast<const int64_t*>(L.px);
+    out->start.assign(px, px + L.nsuper + 1);
+    out->whole.assign(L.nsuper, 1);
+    return out;
+}
+
+/// Our layout of L (the top whole where the factor is large, fl its flops): null where its places
+/// do not fit the entry places' 31 bits.
+std::shared_ptr<const FactorLayout> OwnLayout(const cholmod_factor& L, double fl, bool allWhole = false)
+{
+    const int64_t nsuper = static_cast<int64_t>(L.nsuper);
+    const int64_t* super = static_cast<const int64_t*>(L.super);
+    const int64_t* pi = static_cast<const int64_t*>(L.pi);
+    auto out = std::make_shared<FactorLayout>();
+    FactorLayout& f = *out;
+    if (allWhole) {
+        f.whole.assign(static_cast<size_t>(nsuper), 1);
+    } else if (fl >= kLargeFlops) {
+        std::vector<int64_t> parent;
+        std::vector<double> work;
+        SupernodeTree(L, parent, work);
+        f.whole = FactorTop(parent, work);
+    } else {
+        f.whole.assign(static_cast<size_t>(nsuper), 0);
+    }
+    f.start.resize(static_cast<size_t>(nsuper) + 1);
+    int64_t at = 0;
+    for (int64_t s = 0; s < nsuper; ++s) {
+        const int64_t nscol = super[s + 1] - super[s], nsrow = pi[s + 1] - pi[s];
+        f.start[s] = at;
+        at += f.whole[s] ? nscol * nsrow : FactorLayout::Triangle(nscol) + (nsrow - nscol) * nscol;
+        if (!f.whole[s]) f.widest = std::max(f.widest, nscol);
+    }
+    f.start[nsuper] = at;
+    if (at >= (int64_t{1} << 31) || f.widest * f.widest >= (int64_t{1} << 31)) return nullptr;
+    return out;
+}
+
 /// What the numeric phase takes from the analysis: A's stored entries grouped by the supernode
-/// they land in (entry in A's order, place in the factor's values; or, where the pattern is made
+/// they land in (entry in A's order, place in the factor's values, or with kSquare in its
+/// supernode's diagonal block as a square: row + column · nscol; or, where the pattern is made
 /// of whole node blocks, one record per block of a pair of nodes), and for every supernode the
 /// supernodes below it that update it (ascending, with the positions of their rows in it).
 struct EntryPlaces {
     /// The block of A's column node J and row node I: A's entry (first row of I, column t of J) at
     /// entry + t·stride + t·(t-1)/2 (a column of J holds t more entries than J's first), the
     /// rows of I after it; in the factor, row u and column t at place + t·ld + u (Direct: J's
-    /// columns come first in the factor) or place + u·ld + t (Transposed), ld the supernode's
-    /// rows. Diagonal: I = J, rows 0 .. t of column t, placed as Transposed.
+    /// columns come first in the factor) or place + u·ld + t (Transposed), ld the leading
+    /// dimension where they lie (with Square, in the diagonal block as a square: ld nscol).
+    /// Diagonal: I = J, rows 0 .. t of column t, placed as Transposed.
     struct Block {
         uint32_t entry, place, stride;
         uint8_t rows, cols, kind;
     };
-    enum : uint8_t { Direct, Transposed, Diagonal };
+    enum : uint8_t { Direct, Transposed, Diagonal, Square = 4 };
+    static constexpr uint32_t kSquare = uint32_t{1} << 31;
+    std::shared_ptr<const FactorLayout> layout;     // that the places are in
     std::vector<int64_t> start;     // per supernode, + 1: its entries, or its blocks
     UnsetArray<uint32_t> entry, place;
     UnsetArray<Block> blocks;       // made instead of entry and place where the nodes allow
@@ -1324,8 +1460,6 @@ void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts, const Map& 
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
     const int64_t* Ls = static_cast<const int64_t*>(L.s);
     if (nsuper < 1024) parts = 1;
-    e.parent.assign(static_cast<size_t>(nsuper), -1);
-    e.work.assign(static_cast<size_t>(nsuper), 0.0);
     // Rows below a supernode's diagonal block are sorted: each target's rows are one run.
     auto eachTarget = [&](int64_t d, const auto& f) {
         const int64_t end = pi[d + 1];
@@ -1354,14 +1488,7 @@ void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts, const Map& 
         for (int64_t d = cut[t]; d < cut[t + 1]; ++d)
             eachTarget(d, [&](int64_t s, int64_t p1, int64_t p2) { e.updates[next[s]++] = {d, p1, p2}; });
     });
-    for (int64_t s = 0; s < nsuper; ++s) {
-        const double nscol = static_cast<double>(super[s + 1] - super[s]), nsrow = static_cast<double>(pi[s + 1] - pi[s]);
-        e.work[s] += nscol * nsrow * nsrow;
-        if (nsrow > nscol) {
-            e.parent[s] = superOf[Ls[pi[s] + (super[s + 1] - super[s])]];
-            e.work[e.parent[s]] += e.work[s];
-        }
-    }
+    SupernodeTree(L, e.parent, e.work);
 }
 
 /// Work space of one thread of the numeric phase.
@@ -1375,6 +1502,7 @@ struct NumericScratch {
     std::vector<int> rel;
     std::vector<int> runs;      // of consecutive target rows in rel: where each starts, and the end
     int64_t mapped = -1;        // the supernode whose rows map holds (-1: none known)
+    std::vector<double> square; // the diagonal block of a supernode not whole, as a square
 
     double* Update(size_t size)
     {
@@ -1385,6 +1513,16 @@ struct NumericScratch {
         }
         return C.get();
     }
+};
+
+/// Where the numeric phase writes a supernode's values: row r of column c at D + c·ldD + r below
+/// split (its diagonal block), at R + c·ldR + (r - split) from it.
+struct Target {
+    double* D;
+    int64_t ldD;
+    double* R;
+    int64_t ldR;
+    int split;
 };
 
 /// Small dense kernels: most blocks of a factor are a few columns wide, and each BLAS call takes
@@ -1570,24 +1708,27 @@ void BlockTrsm(int m, int n, const double* L, int ldl, double* B, int ldb)
     BlockTrsm(m, n2, L + n1 + static_cast<int64_t>(n1) * ldl, ldl, B2, ldb);
 }
 
-/// Subtracts the lower part of the update C (m × n, ld m) from the target (ld ld): C's row i from
-/// the target's row r[i], its column j from the target's column r[j]. The rows come in runs of
-/// consecutive target rows (run k from runs[k] to runs[k + 1], count of them), each subtracted as
-/// vectors.
-VEZA_SMALL_KERNEL void ScatterUpdate(int m, int n, const double* C, const int* r, const int* runs, int count, double* dst,
-                                     int64_t ld)
+/// Subtracts the lower part of the update C (m × n, ld m) from the target: C's row i from the
+/// target's row r[i], its column j from the target's column r[j]. The rows come in runs of
+/// consecutive target rows (run k from runs[k] to runs[k + 1], count of them; none across the
+/// target's split), each subtracted as vectors.
+VEZA_SMALL_KERNEL void ScatterUpdate(int m, int n, const double* C, const int* r, const int* runs, int count,
+                                     const Target& dst)
 {
     int first = 0;   // the run that holds row j
     for (int j = 0; j < n; ++j) {
-        double* col = dst + static_cast<int64_t>(r[j]) * ld;
+        double* colD = dst.D + static_cast<int64_t>(r[j]) * dst.ldD;
+        double* colR = dst.R + static_cast<int64_t>(r[j]) * dst.ldR;
         const double* c = C + static_cast<int64_t>(j) * m;
         while (runs[first + 1] <= j) ++first;
         for (int k = first; k < count; ++k) {
-            const int i0 = std::max(runs[k], j), i1 = runs[k + 1];
-            double* t = col + (r[i0] - i0);   // t[i] is the target's row r[i] in the run
-            int i = i0;
-            for (; i + 4 <= i1; i += 4) StoreLanes(t + i, LoadLanes(t + i) - LoadLanes(c + i));
-            for (; i < i1; ++i) t[i] -= c[i];
+            const int i0 = std::max(runs[k], j), len = runs[k + 1] - i0;
+            // t[i] is the target's row r[i0 + i], c0[i] the update's row i0 + i
+            double* t = r[i0] < dst.split ? colD + r[i0] : colR + (r[i0] - dst.split);
+            const double* c0 = c + i0;
+            int i = 0;
+            for (; i + 4 <= len; i += 4) StoreLanes(t + i, LoadLanes(t + i) - LoadLanes(c0 + i));
+            for (; i < len; ++i) t[i] -= c0[i];
         }
     }
 }
@@ -1609,11 +1750,12 @@ public:
     /// small one is left-looking throughout and keeps the BLAS's bits).
     SupernodalNumeric(const cholmod_factor& L, double* Lx, const EntryPlaces& a, const double* values, int threads,
                       std::vector<NumericScratch>& scratch, bool large)
-        : m_L(L), m_Lx(Lx), m_a(a), m_values(values), m_threads(std::max(threads, 1)), m_scratch(scratch), m_large(large)
+        : m_L(L), m_Lx(Lx), m_a(a), m_layout(*a.layout), m_values(values), m_threads(std::max(threads, 1)),
+          m_scratch(scratch), m_large(large)
     {
         m_super = static_cast<const int64_t*>(L.super);
         m_pi = static_cast<const int64_t*>(L.pi);
-        m_px = static_cast<const int64_t*>(L.px);
+        m_px = m_layout.start.data();
         m_Ls = static_cast<const int64_t*>(L.s);
         m_nsuper = static_cast<int64_t>(L.nsuper);
         for (int64_t s = 0; s < m_nsuper; ++s) m_maxRows = std::max(m_maxRows, m_pi[s + 1] - m_pi[s]);
@@ -1631,7 +1773,7 @@ public:
         for (int t = 1; t < parts; ++t)
             cut[static_cast<size_t>(t)] = std::lower_bound(m_px, m_px + m_nsuper, m_px[m_nsuper] / parts * t) - m_px;
         WorkerPool::Get().Run(parts, [&](int t) {
-            for (int64_t s = cut[static_cast<size_t>(t)]; s < cut[static_cast<size_t>(t) + 1]; ++s) Fill(s, !zeroed);
+            for (int64_t s = cut[static_cast<size_t>(t)]; s < cut[static_cast<size_t>(t) + 1]; ++s) Fill(s, !zeroed, nullptr);
         });
         m_preloaded = true;
     }
@@ -1647,36 +1789,15 @@ public:
             }
             return -1;
         }
-        // Split the heaviest subtree into its children until every subtree is a small share of
-        // the work (the same share on any number of threads: the top is the matrix's alone); the
-        // split supernodes form the top. A subtree is a range (postorder).
-        std::vector<int64_t> first(static_cast<size_t>(m_nsuper));
-        std::vector<std::vector<int64_t>> children(static_cast<size_t>(m_nsuper));
-        std::vector<int64_t> trees;
-        double total = 0.0;
+        // The subtrees below the top, heaviest first; a subtree is a range (postorder). The top is
+        // factorised in place: whole in the layout.
+        std::vector<int64_t> first(static_cast<size_t>(m_nsuper)), trees;
         for (int64_t s = 0; s < m_nsuper; ++s) first[s] = s;
-        for (int64_t s = 0; s < m_nsuper; ++s) {
-            const int64_t p = m_a.parent[s];
-            if (p >= 0) {
-                first[p] = std::min(first[p], first[s]);
-                children[p].push_back(s);
-            } else {
-                trees.push_back(s);
-                total += m_a.work[s];
-            }
-        }
-        const double limit = total / kTopShares;
-        std::vector<uint8_t> top(static_cast<size_t>(m_nsuper), 0);
-        for (;;) {
-            auto heaviest = std::max_element(trees.begin(), trees.end(),
-                                             [&](int64_t x, int64_t y) { return m_a.work[x] < m_a.work[y]; });
-            if (heaviest == trees.end() || m_a.work[*heaviest] <= limit || children[*heaviest].empty()) break;
-            const int64_t t = *heaviest;
-            trees.erase(heaviest);
-            top[t] = 1;
-            trees.insert(trees.end(), children[t].begin(), children[t].end());
-        }
-        std::sort(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return m_a.work[x] > m_a.work[y]; });
+        for (int64_t s = 0; s < m_nsuper; ++s)
+            if (m_a.parent[s] >= 0) first[m_a.parent[s]] = std::min(first[m_a.parent[s]], first[s]);
+        const std::vector<uint8_t> top = FactorTop(m_a.parent, m_a.work, &trees);
+        for (int64_t s = 0; s < m_nsuper; ++s)
+            if (top[s] && !m_layout.whole[s]) throw std::logic_error("the factor's layout does not hold its top whole");
         // The subtrees side by side, the heaviest first, each stopping at its first failure; the
         // top's gathers and steps as soon as what they need is done (before the subtrees left), so
         // no thread waits for a level to end.
@@ -1698,45 +1819,91 @@ private:
         if (w.runs.size() < static_cast<size_t>(m_maxRows) + 1) w.runs.resize(static_cast<size_t>(m_maxRows) + 1);
     }
 
-    /// s's block cleared and A's values in it (there already after Preload).
-    double* Clear(int64_t s) const
+    /// Where s's values are written: a whole supernode in its block, another's diagonal block in
+    /// square (nscol × nscol) and its rows below in its block.
+    Target TargetOf(int64_t s, double* square) const
     {
-        if (m_preloaded) return m_Lx + m_px[s];
-        return Fill(s, true);
+        const int64_t nsrow = Rows(s), nscol = Cols(s);
+        double* block = m_Lx + m_px[s];
+        if (m_layout.whole[s]) return {block, nsrow, block, nsrow, static_cast<int>(nsrow)};
+        return {square, nscol, block + FactorLayout::Triangle(nscol), nsrow - nscol, static_cast<int>(nscol)};
     }
 
-    /// A's values into s's block, cleared first when asked.
-    double* Fill(int64_t s, bool clear) const
+    /// A's values into s's block, cleared first when asked; those of the diagonal block of a
+    /// supernode not whole into square (nscol × nscol, cleared; the triangle is then left as it
+    /// is), or without it into its triangle.
+    void Fill(int64_t s, bool clear, double* square) const
     {
-        const int64_t psi = m_pi[s], nsrow = m_pi[s + 1] - psi, nscol = m_super[s + 1] - m_super[s];
-        double* Ljj = m_Lx + m_px[s];
-        if (clear) std::memset(Ljj, 0, sizeof(double) * static_cast<size_t>(nsrow * nscol));
-        if (m_a.blocks.size() == 0) {
-            for (int64_t q = m_a.start[s]; q < m_a.start[s + 1]; ++q) m_Lx[m_a.place[q]] = m_values[m_a.entry[q]];
-            return Ljj;
+        const int64_t nsrow = Rows(s), nscol = Cols(s);
+        double* block = m_Lx + m_px[s];
+        if (clear) {
+            const int64_t from = square ? FactorLayout::Triangle(nscol) : 0;
+            std::memset(block + from, 0, sizeof(double) * static_cast<size_t>(m_px[s + 1] - m_px[s] - from));
         }
+        // Row r, column c of the diagonal block.
+        auto diagonal = [&](int64_t r, int64_t c) -> double& {
+            return square ? square[r + c * nscol] : block[FactorLayout::TriangleColumn(nscol, c) + r];
+        };
+        if (m_a.blocks.size() == 0) {
+            for (int64_t q = m_a.start[s]; q < m_a.start[s + 1]; ++q) {
+                const uint32_t place = m_a.place[q];
+                const double v = m_values[m_a.entry[q]];
+                if (place & EntryPlaces::kSquare) {
+                    const int64_t at = place & ~EntryPlaces::kSquare, c = at / nscol;
+                    diagonal(at - c * nscol, c) = v;
+                } else {
+                    m_Lx[place] = v;
+                }
+            }
+            return;
+        }
+        const int64_t ld = m_layout.BelowLd(s, nscol, nsrow);
         for (int64_t q = m_a.start[s]; q < m_a.start[s + 1]; ++q) {
             const EntryPlaces::Block& b = m_a.blocks[static_cast<size_t>(q)];
+            const uint8_t kind = b.kind & ~EntryPlaces::Square;
+            if (b.kind & EntryPlaces::Square) {
+                const int64_t c0 = b.place / nscol, r0 = b.place - c0 * nscol;
+                for (int64_t t = 0; t < b.cols; ++t) {
+                    const double* a = m_values + b.entry + t * b.stride + t * (t - 1) / 2;
+                    const int64_t rows = kind == EntryPlaces::Diagonal ? t + 1 : b.rows;
+                    for (int64_t u = 0; u < rows; ++u)
+                        (kind == EntryPlaces::Direct ? diagonal(r0 + u, c0 + t) : diagonal(r0 + t, c0 + u)) = a[u];
+                }
+                continue;
+            }
             for (int64_t t = 0; t < b.cols; ++t) {
                 const double* a = m_values + b.entry + t * b.stride + t * (t - 1) / 2;
-                if (b.kind == EntryPlaces::Direct) {
-                    std::copy_n(a, b.rows, m_Lx + b.place + t * nsrow);
+                if (kind == EntryPlaces::Direct) {
+                    std::copy_n(a, b.rows, m_Lx + b.place + t * ld);
                 } else {
                     double* l = m_Lx + b.place + t;
-                    const int64_t rows = b.kind == EntryPlaces::Diagonal ? t + 1 : b.rows;
-                    for (int64_t u = 0; u < rows; ++u) l[u * nsrow] = a[u];
+                    const int64_t rows = kind == EntryPlaces::Diagonal ? t + 1 : b.rows;
+                    for (int64_t u = 0; u < rows; ++u) l[u * ld] = a[u];
                 }
             }
         }
-        return Ljj;
     }
 
-    /// As Clear, and s's rows mapped in w.
-    double* Load(int64_t s, NumericScratch& w) const
+    /// s's values cleared and A's in them (in its block already after Preload; the diagonal block
+    /// of a supernode not whole in w's square), and s's rows mapped in w.
+    Target Load(int64_t s, NumericScratch& w) const
     {
-        double* Ljj = Clear(s);
+        const int64_t nscol = Cols(s);
+        double* square = nullptr;
+        if (!m_layout.whole[s]) {
+            w.square.resize(std::max(w.square.size(), static_cast<size_t>(nscol * nscol)));
+            square = w.square.data();
+            std::fill_n(square, nscol * nscol, 0.0);
+            if (m_preloaded) {
+                const double* tri = m_Lx + m_px[s];
+                for (int64_t c = 0; c < nscol; ++c)
+                    std::copy(tri + FactorLayout::TriangleColumn(nscol, c) + c, tri + FactorLayout::TriangleColumn(nscol, c) + nscol,
+                              square + c * nscol + c);
+            }
+        }
+        if (!m_preloaded) Fill(s, true, square);
         MapRows(s, w);
-        return Ljj;
+        return TargetOf(s, square);
     }
 
     void MapRows(int64_t s, NumericScratch& w) const
@@ -1745,12 +1912,11 @@ private:
         for (int64_t k = 0; k < nsrow; ++k) w.map[m_Ls[psi + k]] = static_cast<int>(k);
     }
 
-    /// Subtracts the updates [u0, u1) of s's list from the columns [c0, c1) of dst (s's block
-    /// shape); s's rows mapped in w.
-    VEZA_ALIGNED_LOOPS void Gather(int64_t s, int64_t u0, int64_t u1, int64_t c0, int64_t c1, double* dst,
+    /// Subtracts the updates [u0, u1) of s's list from the columns [c0, c1) of s's values at dst;
+    /// s's rows mapped in w.
+    VEZA_ALIGNED_LOOPS void Gather(int64_t s, int64_t u0, int64_t u1, int64_t c0, int64_t c1, const Target& dst,
                                    NumericScratch& w, const uint8_t* top = nullptr, const int64_t* pick = nullptr) const
     {
-        const int64_t nsrow = m_pi[s + 1] - m_pi[s];
         const double one = 1.0, zero = 0.0;
         for (int64_t u = u0; u < u1; ++u) {
             const EntryPlaces::Update& up = m_a.updates[pick ? pick[u] : u];
@@ -1771,50 +1937,61 @@ private:
             int count = 0;
             for (int i = 0; i < m2; ++i) {
                 rel[i] = w.map[drows[ja + i]];
-                if (i == 0 || rel[i] != rel[i - 1] + 1) runs[count++] = i;
+                if (i == 0 || rel[i] != rel[i - 1] + 1 || rel[i] == dst.split) runs[count++] = i;
             }
             runs[count] = m2;
-            const double* Ld = m_Lx + m_px[d] + (up.p1 - pdi) + ja;
+            // d's rows below its diagonal block (these among them).
+            const int ldd = static_cast<int>(m_layout.BelowLd(d, ndcol, ndrow));
+            const double* Ld = m_Lx + m_layout.Below(d, ndcol) + (up.p1 - pdi - ndcol) + ja;
             double* C = w.Update(static_cast<size_t>(m2) * static_cast<size_t>(n));
             // C = L_d(rows from ja) · L_d(rows ja..jb)ᵀ, lower part of its top square.
             if (static_cast<int64_t>(m2) * n * ndcol < kSmallWork) {
-                SmallUpdate(m2, n, ndcol, Ld, ndrow, C, m2);
+                SmallUpdate(m2, n, ndcol, Ld, ldd, C, m2);
             } else {
-                dsyrk_("L", "N", &n, &ndcol, &one, Ld, &ndrow, &zero, C, &m2);
+                dsyrk_("L", "N", &n, &ndcol, &one, Ld, &ldd, &zero, C, &m2);
                 if (m2 > n) {
                     const int m = m2 - n;
-                    dgemm_("N", "T", &m, &n, &ndcol, &one, Ld + n, &ndrow, Ld, &ndrow, &zero, C + n, &m2);
+                    dgemm_("N", "T", &m, &n, &ndcol, &one, Ld + n, &ldd, Ld, &ldd, &zero, C + n, &m2);
                 }
             }
-            ScatterUpdate(m2, n, C, rel, runs, count, dst, nsrow);
+            ScatterUpdate(m2, n, C, rel, runs, count, dst);
         }
     }
 
-    /// Factorises s's own block, updates gathered: the first failing column or -1.
-    int64_t Finish(int64_t s, double* Ljj) const
+    /// Factorises s's own block, updates gathered: the first failing column or -1. The diagonal
+    /// block of a supernode not whole is factorised in its square, then its triangle goes to the block.
+    int64_t Finish(int64_t s, const Target& t) const
     {
         const int64_t k1 = m_super[s];
-        const int nscol = static_cast<int>(m_super[s + 1] - k1), ld = static_cast<int>(m_pi[s + 1] - m_pi[s]);
+        const int nscol = static_cast<int>(m_super[s + 1] - k1), nsrow = static_cast<int>(m_pi[s + 1] - m_pi[s]);
+        const int ldD = static_cast<int>(t.ldD), ldB = static_cast<int>(m_layout.BelowLd(s, nscol, nsrow));
+        double* D = t.D;
+        double* B = m_Lx + m_layout.Below(s, nscol);
         const double one = 1.0;
         int info = 0;
-        const int64_t work = static_cast<int64_t>(nscol) * nscol * ld;
-        if (work < kSmallWork) info = SmallPotrf(nscol, Ljj, ld);
-        else dpotrf_("L", &nscol, Ljj, &ld, &info);
+        const int64_t work = static_cast<int64_t>(nscol) * nscol * nsrow;
+        if (work < kSmallWork) info = SmallPotrf(nscol, D, ldD);
+        else dpotrf_("L", &nscol, D, &ldD, &info);
         if (info != 0) return k1 + std::max(info, 1) - 1;
-        if (ld > nscol) {
-            const int m = ld - nscol;
-            if (work < kSmallWork) SmallTrsm(m, nscol, Ljj, ld, Ljj + nscol, ld);
-            else if (m_large) BlockTrsm(m, nscol, Ljj, ld, Ljj + nscol, ld);
-            else dtrsm_("R", "L", "T", "N", &m, &nscol, &one, Ljj, &ld, Ljj + nscol, &ld);
+        if (nsrow > nscol) {
+            const int m = nsrow - nscol;
+            if (work < kSmallWork) SmallTrsm(m, nscol, D, ldD, B, ldB);
+            else if (m_large) BlockTrsm(m, nscol, D, ldD, B, ldB);
+            else dtrsm_("R", "L", "T", "N", &m, &nscol, &one, D, &ldD, B, &ldB);
+        }
+        if (!m_layout.whole[s]) {
+            double* tri = m_Lx + m_px[s];
+            for (int64_t c = 0; c < nscol; ++c)
+                std::copy(D + c * ldD + c, D + c * ldD + nscol, tri + FactorLayout::TriangleColumn(nscol, c) + c);
         }
         return -1;
     }
 
     int64_t Factor(int64_t s, NumericScratch& w) const
     {
-        double* Ljj = Load(s, w);
-        Gather(s, m_a.updateStart[s], m_a.updateStart[s + 1], 0, m_super[s + 1] - m_super[s], Ljj, w);
-        return Finish(s, Ljj);
+        const Target t = Load(s, w);
+        Gather(s, m_a.updateStart[s], m_a.updateStart[s + 1], 0, m_super[s + 1] - m_super[s], t, w);
+        return Finish(s, t);
     }
 
     /// Work items any thread takes in turn; the thread that ends the last runs after (which may
@@ -1829,9 +2006,7 @@ private:
     /// Columns of a step of a top supernode's right-looking factorisation, and the rows of its
     /// tiles.
     static constexpr int kStep = 192;
-    /// The subtrees of a large factor hold at most this share of its work each, and a top
-    /// supernode's updates are gathered in at most so many shares of columns.
-    static constexpr double kTopShares = 64.0;
+    /// A top supernode's updates are gathered in at most so many shares of columns.
     static constexpr int64_t kGatherShares = 8;
 
     /// The subtrees and the top of the tree on all threads: queued batches of items, the batches
@@ -2044,14 +2219,14 @@ private:
                 return;
             }
             double* Ljj = m_f.m_Lx + m_f.m_px[s];
-            const size_t size = static_cast<size_t>(m_f.Rows(s) * m_f.Cols(s));
+            const size_t size = static_cast<size_t>(m_f.m_px[s + 1] - m_f.m_px[s]);
             Push(MakeBatch((size + kClearChunk - 1) / kClearChunk,
                            [Ljj, size](NumericScratch&, size_t i) {
                                const size_t b = i * kClearChunk;
                                std::memset(Ljj + b, 0, sizeof(double) * std::min(kClearChunk, size - b));
                            },
                            [this, s, u0, u1, deepIn](NumericScratch&) {
-                               m_f.Fill(s, false);
+                               m_f.Fill(s, false, nullptr);
                                Gather(s, u0, u1, true, deepIn);
                            }),
                  true);
@@ -2094,7 +2269,7 @@ private:
                                    m_f.MapRows(s, w);
                                    w.mapped = s;
                                }
-                               m_f.Gather(s, u0, u1, (*cuts)[i], (*cuts)[i + 1], m_f.m_Lx + m_f.m_px[s], w,
+                               m_f.Gather(s, u0, u1, (*cuts)[i], (*cuts)[i + 1], m_f.TargetOf(s, nullptr), w,
                                           deep ? m_top.data() : nullptr, deep ? nullptr : m_chain[s].data());
                            },
                            std::move(after)),
@@ -2199,12 +2374,13 @@ private:
     const cholmod_factor& m_L;
     double* m_Lx;
     const EntryPlaces& m_a;
+    const FactorLayout& m_layout;
     const double* m_values;
     int m_threads;
     std::vector<NumericScratch>& m_scratch;
     const int64_t* m_super = nullptr;
     const int64_t* m_pi = nullptr;
-    const int64_t* m_px = nullptr;
+    const int64_t* m_px = nullptr;     // every supernode's first value (the layout's)
     const int64_t* m_Ls = nullptr;
     int64_t m_nsuper = 0;
     int64_t m_maxRows = 1;
@@ -2222,7 +2398,8 @@ public:
     /// the top are the factor's alone.
     static constexpr int kLanes = 4;
 
-    SupernodalSolver(const cholmod_factor& L, int lanes) : m_L(L)
+    SupernodalSolver(const cholmod_factor& L, std::shared_ptr<const FactorLayout> layout, int lanes)
+        : m_L(L), m_layout(std::move(layout))
     {
         const int64_t nsuper = static_cast<int64_t>(L.nsuper);
         const int64_t* super = static_cast<const int64_t*>(L.super);
@@ -2396,10 +2573,11 @@ public:
                 const std::vector<Piece> pieces = share(task / m_lanes, laneShares);
                 double* t = topUpdates[static_cast<size_t>(lane)].data();
                 std::vector<double> e = scratch(pieces);
+                Square sq;
                 for (const auto& [b, end] : m_ranges[static_cast<size_t>(lane)])
                     for (int64_t s = b; s < end; ++s)
                         for (const Piece& p : pieces)
-                            Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), t + (setColumn[p.set] + p.c0) * m_topRows);
+                            Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), sq, t + (setColumn[p.set] + p.c0) * m_topRows);
             }
         });
         // The top, its columns in shares: the lanes' updates subtracted, forward, then backward.
@@ -2417,10 +2595,11 @@ public:
                 const std::vector<Piece> pieces = share(k, topShares);
                 lanesIn(pieces);
                 std::vector<double> e = scratch(pieces);
+                Square sq;
                 for (int64_t s : m_top)
-                    for (const Piece& p : pieces) Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), nullptr);
+                    for (const Piece& p : pieces) Forward(s, at(p), p.c1 - p.c0, all(p), e.data(), sq, nullptr);
                 for (auto it = m_top.rbegin(); it != m_top.rend(); ++it)
-                    for (const Piece& p : pieces) Backward(*it, at(p), p.c1 - p.c0, all(p), e.data());
+                    for (const Piece& p : pieces) Backward(*it, at(p), p.c1 - p.c0, all(p), e.data(), sq);
             });
         } else {
             // Threads beyond the shares: the top's supernodes side by side too, level by level. Forward,
@@ -2450,6 +2629,7 @@ public:
                 const std::vector<Piece>& own = pieces[static_cast<size_t>(k)];
                 std::vector<std::vector<double>>& products = kept[static_cast<size_t>(k)];
                 const Block b = BlockOf(s);
+                Square sq;
                 for (size_t q = 0; q < own.size(); ++q) {
                     const Piece& p = own[q];
                     const int nrhs = p.c1 - p.c0;
@@ -2464,13 +2644,14 @@ public:
                     }
                     std::vector<double>& e = products[i * own.size() + q];
                     e.resize(std::max<size_t>(1, static_cast<size_t>(b.nsrow - b.nscol) * static_cast<size_t>(nrhs)));
-                    Forward(s, w, nrhs, all(p), e.data(), nullptr, false);
+                    Forward(s, w, nrhs, all(p), e.data(), sq, nullptr, false);
                 }
             });
             byLevel(m_backwardLevel, [&](int k, size_t i) {
                 const std::vector<Piece>& own = pieces[static_cast<size_t>(k)];
                 std::vector<double> e = scratch(own);
-                for (const Piece& p : own) Backward(m_top[i], at(p), p.c1 - p.c0, all(p), e.data());
+                Square sq;
+                for (const Piece& p : own) Backward(m_top[i], at(p), p.c1 - p.c0, all(p), e.data(), sq);
             });
         }
         // Backward: the subtrees side by side, heaviest first, each on the next free thread (a
@@ -2485,10 +2666,11 @@ public:
             const int k = task / workers;
             const std::vector<Piece> pieces = share(k, treeShares);
             std::vector<double> e = scratch(pieces);
+            Square sq;
             for (int t; (t = nextTree[static_cast<size_t>(k)]++) < trees;) {
                 const auto [b, end] = m_trees[static_cast<size_t>(t)];
                 for (int64_t s = end - 1; s >= b; --s)
-                    for (const Piece& p : pieces) Backward(s, at(p), p.c1 - p.c0, all(p), e.data());
+                    for (const Piece& p : pieces) Backward(s, at(p), p.c1 - p.c0, all(p), e.data(), sq);
             }
         });
     }
@@ -2515,48 +2697,89 @@ private:
         return (s0 + s1) + (s2 + s3);
     }
 
-    /// Supernode s: its first column, columns, rows (with their numbers) and values.
+    /// Supernode s: its first column, columns, rows (with their numbers), values (whole, or its
+    /// diagonal block's triangle first) and its rows below the diagonal block (leading dimension ldb).
     struct Block {
-        int64_t first;
+        int64_t s, first;
         int nscol, nsrow;
         const int64_t* rows;
         const double* values;
+        bool whole;
+        const double* below;
+        int ldb;
+
+        /// Column j of the diagonal block: its row i (i >= j) at [i].
+        const double* Column(int j) const
+        {
+            return values + (whole ? static_cast<int64_t>(j) * nsrow : FactorLayout::TriangleColumn(nscol, j));
+        }
     };
     Block BlockOf(int64_t s) const
     {
         const int64_t* super = static_cast<const int64_t*>(m_L.super);
         const int64_t* pi = static_cast<const int64_t*>(m_L.pi);
-        const int64_t* px = static_cast<const int64_t*>(m_L.px);
-        return {super[s], static_cast<int>(super[s + 1] - super[s]), static_cast<int>(pi[s + 1] - pi[s]),
-                static_cast<const int64_t*>(m_L.s) + pi[s], static_cast<const double*>(m_L.x) + px[s]};
+        const FactorLayout& f = *m_layout;
+        const int64_t nscol = super[s + 1] - super[s], nsrow = pi[s + 1] - pi[s];
+        const double* x = static_cast<const double*>(m_L.x);
+        return {s, super[s], static_cast<int>(nscol), static_cast<int>(nsrow), static_cast<const int64_t*>(m_L.s) + pi[s],
+                x + f.start[s], f.whole[s] != 0, x + f.Below(s, nscol), static_cast<int>(f.BelowLd(s, nscol, nsrow))};
+    }
+
+    /// The diagonal block of a supernode not whole as a square (its upper triangle zero), for the
+    /// BLAS's solves; kept for the next columns of the same supernode.
+    struct Square {
+        std::vector<double> values;
+        int64_t s = -1;
+    };
+    /// b's diagonal block for the BLAS and its leading dimension.
+    static const double* Diagonal(const Block& b, Square& sq, int& ld)
+    {
+        if (b.whole) {
+            ld = b.nsrow;
+            return b.values;
+        }
+        const int64_t nscol = b.nscol;
+        ld = b.nscol;
+        if (sq.s != b.s) {
+            sq.values.resize(std::max(sq.values.size(), static_cast<size_t>(nscol * nscol)));
+            double* a = sq.values.data();
+            for (int64_t j = 0; j < nscol; ++j) {
+                std::fill_n(a + j * nscol, j, 0.0);
+                const double* col = b.Column(static_cast<int>(j));
+                std::copy(col + j, col + nscol, a + j * nscol + j);
+            }
+            sq.s = b.s;
+        }
+        return sq.values.data();
     }
 
     /// Columns of supernode s, then their products into the rows below: into w, or for rows of
     /// the top (when top is given) into top, to be subtracted later. The kernels are chosen for
     /// all columns of the solve (all), so that a column's arithmetic does not depend on its share.
-    VEZA_ALIGNED_LOOPS void Forward(int64_t s, double* w, int nrhs, int all, double* e, double* top,
+    VEZA_ALIGNED_LOOPS void Forward(int64_t s, double* w, int nrhs, int all, double* e, Square& sq, double* top,
                                     bool scatter = true) const
     {
         const Block b = BlockOf(s);
         const int nscol = b.nscol, nsrow = b.nsrow, m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
         const int64_t n = static_cast<int64_t>(m_L.n);
-        const double* Ljj = b.values;
         double* ws = w + b.first;
         if (static_cast<int64_t>(nsrow) * nscol * all >= kBlasWork) {
             const double one = 1.0, zero = 0.0;
-            dtrsm_("L", "L", "N", "N", &nscol, &nrhs, &one, Ljj, &nsrow, ws, &ldw);
-            if (m > 0) dgemm_("N", "N", &m, &nrhs, &nscol, &one, Ljj + nscol, &nsrow, ws, &ldw, &zero, e, &m);
+            int ld = 0;
+            const double* Ljj = Diagonal(b, sq, ld);
+            dtrsm_("L", "L", "N", "N", &nscol, &nrhs, &one, Ljj, &ld, ws, &ldw);
+            if (m > 0) dgemm_("N", "N", &m, &nrhs, &nscol, &one, b.below, &b.ldb, ws, &ldw, &zero, e, &m);
         } else {
             for (int c = 0; c < nrhs; ++c) {
                 double* wc = ws + c * n;
                 double* ec = e + c * m;
                 std::fill(ec, ec + m, 0.0);
                 for (int j = 0; j < nscol; ++j) {
-                    const double* col = Ljj + static_cast<int64_t>(j) * nsrow;
+                    const double* col = b.Column(j);
                     const double y = wc[j] / col[j];
                     wc[j] = y;
                     for (int i = j + 1; i < nscol; ++i) wc[i] -= col[i] * y;
-                    const double* below = col + nscol;
+                    const double* below = b.below + static_cast<int64_t>(j) * b.ldb;
                     for (int i = 0; i < m; ++i) ec[i] += below[i] * y;
                 }
             }
@@ -2573,27 +2796,29 @@ private:
         }
     }
 
-    VEZA_ALIGNED_LOOPS void Backward(int64_t s, double* w, int nrhs, int all, double* e) const
+    VEZA_ALIGNED_LOOPS void Backward(int64_t s, double* w, int nrhs, int all, double* e, Square& sq) const
     {
         const Block b = BlockOf(s);
         const int nscol = b.nscol, nsrow = b.nsrow, m = nsrow - nscol, ldw = static_cast<int>(m_L.n);
         const int64_t n = static_cast<int64_t>(m_L.n);
-        const double* Ljj = b.values;
         double* ws = w + b.first;
         const int64_t* rows = b.rows + nscol;
         for (int c = 0; c < nrhs; ++c)
             for (int i = 0; i < m; ++i) e[i + c * m] = w[rows[i] + c * n];
         if (static_cast<int64_t>(nsrow) * nscol * all >= kBlasWork) {
             const double one = 1.0, minusOne = -1.0;
-            if (m > 0) dgemm_("T", "N", &nscol, &nrhs, &m, &minusOne, Ljj + nscol, &nsrow, e, &m, &one, ws, &ldw);
-            dtrsm_("L", "L", "T", "N", &nscol, &nrhs, &one, Ljj, &nsrow, ws, &ldw);
+            if (m > 0) dgemm_("T", "N", &nscol, &nrhs, &m, &minusOne, b.below, &b.ldb, e, &m, &one, ws, &ldw);
+            int ld = 0;
+            const double* Ljj = Diagonal(b, sq, ld);
+            dtrsm_("L", "L", "T", "N", &nscol, &nrhs, &one, Ljj, &ld, ws, &ldw);
         } else {
             for (int c = 0; c < nrhs; ++c) {
                 double* wc = ws + c * n;
                 const double* ec = e + c * m;
                 for (int j = nscol - 1; j >= 0; --j) {
-                    const double* col = Ljj + static_cast<int64_t>(j) * nsrow;
-                    const double v = wc[j] - Dot(col + nscol, ec, m) - Dot(col + j + 1, wc + j + 1, nscol - j - 1);
+                    const double* col = b.Column(j);
+                    const double v = wc[j] - Dot(b.below + static_cast<int64_t>(j) * b.ldb, ec, m) -
+                                     Dot(col + j + 1, wc + j + 1, nscol - j - 1);
                     wc[j] = v / col[j];
                 }
             }
@@ -2601,6 +2826,7 @@ private:
     }
 
     const cholmod_factor& m_L;
+    std::shared_ptr<const FactorLayout> m_layout;
     int m_lanes = 1;
     int64_t m_maxRows = 1;
     std::vector<std::vector<std::pair<int64_t, int64_t>>> m_ranges;  // per lane: its subtrees, supernode ranges
@@ -2694,16 +2920,28 @@ void PermuteColumns(const std::vector<double*>& columns, const int64_t* perm, co
     });
 }
 
-/// f(p, place) for every entry of A in block b of a supernode of ld rows.
+/// f(p, place) for every entry of A in block b, ld the leading dimension where it lies (the
+/// place's kSquare set where the block is Square).
 template <class F>
 void EachBlockEntry(const EntryPlaces::Block& b, int64_t ld, const F& f)
 {
+    const uint8_t kind = b.kind & ~EntryPlaces::Square;
+    const int64_t square = (b.kind & EntryPlaces::Square) ? EntryPlaces::kSquare : 0;
     for (int64_t t = 0; t < b.cols; ++t) {
         const int64_t a = b.entry + t * b.stride + t * (t - 1) / 2;
-        const int64_t rows = b.kind == EntryPlaces::Diagonal ? t + 1 : b.rows;
+        const int64_t rows = kind == EntryPlaces::Diagonal ? t + 1 : b.rows;
         for (int64_t u = 0; u < rows; ++u)
-            f(a + u, b.kind == EntryPlaces::Direct ? b.place + t * ld + u : b.place + u * ld + t);
+            f(a + u, square | (kind == EntryPlaces::Direct ? b.place + t * ld + u : b.place + u * ld + t));
     }
+}
+
+/// Place of row at, column c of supernode sn (nscol × nsrow) in layout f: in the factor's values,
+/// or kSquare and the place in its diagonal block as a square.
+int64_t PlaceIn(const FactorLayout& f, int64_t sn, int64_t nscol, int64_t nsrow, int64_t c, int64_t at)
+{
+    if (f.whole[sn]) return f.start[sn] + c * nsrow + at;
+    if (at < nscol) return EntryPlaces::kSquare | (c * nscol + at);
+    return f.Below(sn, nscol) + c * (nsrow - nscol) + (at - nscol);
 }
 
 /// The entry places by node blocks of a block-full pattern whose factor's supernodes are whole
@@ -2711,8 +2949,9 @@ void EachBlockEntry(const EntryPlaces::Block& b, int64_t ld, const F& f)
 /// counting its blocks per supernode, then filling them in after the ranges before it. Null where
 /// a node is too wide for a block or a row is not where the nodes say.
 std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L,
-                                           const NodeGraph& graph, const UnsetArray<int64_t>& inverse,
-                                           const UnsetArray<int64_t>& superOf, int parts)
+                                           const FactorLayout& layout, const NodeGraph& graph,
+                                           const UnsetArray<int64_t>& inverse, const UnsetArray<int64_t>& superOf,
+                                           int parts)
 {
     const int64_t m = graph.nodes;
     const std::vector<int64_t>& first = graph.first;
@@ -2722,7 +2961,6 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
     const int64_t* colStart = pattern.colStart.data();
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
-    const int64_t* px = static_cast<const int64_t*>(L.px);
     const int64_t* Ls = static_cast<const int64_t*>(L.s);
     const size_t nsuper = L.nsuper;
     std::vector<int64_t> cut(static_cast<size_t>(parts) + 1, m);
@@ -2777,12 +3015,14 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
                     return;
                 }
                 EntryPlaces::Block& b = e.blocks[static_cast<size_t>(next[sn]++)];
+                const int64_t place = PlaceIn(layout, sn, super[sn + 1] - super[sn], nsrow, c - super[sn], at);
                 b.entry = static_cast<uint32_t>(c0 + offset);
-                b.place = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
+                b.place = static_cast<uint32_t>(place & ~int64_t{EntryPlaces::kSquare});
                 b.stride = static_cast<uint32_t>(len0);
                 b.rows = static_cast<uint8_t>(first[i + 1] - first[i]);
                 b.cols = static_cast<uint8_t>(first[v + 1] - f0);
                 b.kind = i == v ? EntryPlaces::Diagonal : cv < ci ? EntryPlaces::Direct : EntryPlaces::Transposed;
+                if (place & EntryPlaces::kSquare) b.kind |= EntryPlaces::Square;
             });
         }
     });
@@ -2795,17 +3035,18 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
 /// forming its permuted transpose): by node blocks where graph is given (the pattern block full, L
 /// the node graph's symbolic factor), else entry by entry; empty when L is not supernodal or too
 /// large for the indices.
-std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L, int threads,
+std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, const cholmod_factor& L,
+                                            const std::shared_ptr<const FactorLayout>& layout, int threads,
                                             const NodeGraph* graph = nullptr)
 {
     auto out = std::make_shared<EntryPlaces>();
     const int64_t n = pattern.n;
     const size_t nnz = pattern.rowIndex.size();
-    if (!L.is_super || L.xsize >= (size_t{1} << 32) || nnz >= (size_t{1} << 32)) return out;
+    if (!L.is_super || !layout || layout->start.back() >= int64_t{EntryPlaces::kSquare} || nnz >= (size_t{1} << 32))
+        return out;
     const int64_t* perm = static_cast<const int64_t*>(L.Perm);
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
-    const int64_t* px = static_cast<const int64_t*>(L.px);
     const int64_t* Ls = static_cast<const int64_t*>(L.s);
     const size_t nsuper = L.nsuper;
     const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
@@ -2820,8 +3061,9 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
             for (int64_t k = super[sn]; k < super[sn + 1]; ++k) superOf[static_cast<size_t>(k)] = static_cast<int64_t>(sn);
     });
     if (graph && graph->blockFull && graph->first.back() == n) {
-        if (std::shared_ptr<EntryPlaces> blocked = BlockPlacesOf(pattern, L, *graph, inverse, superOf, parts)) {
+        if (std::shared_ptr<EntryPlaces> blocked = BlockPlacesOf(pattern, L, *layout, *graph, inverse, superOf, parts)) {
             PlanUpdates(L, *blocked, parts, superOf);
+            blocked->layout = layout;
             return blocked;
         }
     }
@@ -2882,11 +3124,12 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
                 lastAt = at;
                 const int64_t q = next[sn]++;
                 e.entry[q] = static_cast<uint32_t>(p);
-                e.place[q] = static_cast<uint32_t>(px[sn] + (c - super[sn]) * nsrow + at);
+                e.place[q] = static_cast<uint32_t>(PlaceIn(*layout, sn, super[sn + 1] - super[sn], nsrow, c - super[sn], at));
             }
     });
     e.entries = nnz;
     PlanUpdates(L, e, parts, superOf);
+    e.layout = layout;
     return out;
 }
 
@@ -2938,18 +3181,29 @@ bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const Entry
     const int64_t* perm = static_cast<const int64_t*>(L.Perm);
     const int64_t* super = static_cast<const int64_t*>(L.super);
     const int64_t* pi = static_cast<const int64_t*>(L.pi);
-    const int64_t* px = static_cast<const int64_t*>(L.px);
     const int64_t* Ls = static_cast<const int64_t*>(L.s);
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
+    const FactorLayout& f = *places.layout;
     const int parts = nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(threads);
     std::atomic<bool> same{true};
     WorkerPool::Get().Run(parts, [&](int t) {
         const int64_t s0 = nsuper * t / parts, s1 = nsuper * (t + 1) / parts;
         for (int64_t sn = s0; sn < s1 && same.load(std::memory_order_relaxed); ++sn) {
-            const int64_t nsrow = pi[sn + 1] - pi[sn];
+            const int64_t nsrow = pi[sn + 1] - pi[sn], nscol = super[sn + 1] - super[sn];
+            const int64_t below = f.Below(sn, nscol), ld = f.BelowLd(sn, nscol, nsrow);
             auto check = [&](int64_t p, int64_t place) {
-                const int64_t at = place - px[sn];
-                const int64_t c = super[sn] + at / nsrow, r = Ls[pi[sn] + at % nsrow];
+                int64_t column, at;   // in the supernode
+                if (f.whole[sn]) {
+                    column = (place - f.start[sn]) / nsrow;
+                    at = (place - f.start[sn]) % nsrow;
+                } else if (place & EntryPlaces::kSquare) {
+                    column = (place & ~int64_t{EntryPlaces::kSquare}) / nscol;
+                    at = (place & ~int64_t{EntryPlaces::kSquare}) % nscol;
+                } else {
+                    column = (place - below) / ld;
+                    at = nscol + (place - below) % ld;
+                }
+                const int64_t c = super[sn] + column, r = Ls[pi[sn] + at];
                 const int64_t i = perm ? perm[c] : c, j = perm ? perm[r] : r;
                 const int64_t row = std::min(i, j), col = std::max(i, j);
                 return a.rowIndex[p] == row && p >= a.colStart[col] && p < a.colStart[col + 1];
@@ -2959,7 +3213,8 @@ bool SameEntries(const SymmetricPattern& a, const cholmod_factor& L, const Entry
                 if (places.blocks.size() == 0) {
                     good = check(places.entry[q], places.place[q]);
                 } else {
-                    EachBlockEntry(places.blocks[static_cast<size_t>(q)], nsrow,
+                    const EntryPlaces::Block& b = places.blocks[static_cast<size_t>(q)];
+                    EachBlockEntry(b, (b.kind & EntryPlaces::Square) ? nscol : ld,
                                    [&](int64_t p, int64_t place) { good = good && check(p, place); });
                 }
             }
@@ -3169,6 +3424,9 @@ struct SparseCholesky::Impl {
     cholmod_factor* factor = nullptr;
     std::shared_ptr<const SharedSymbolic> symbolic;    // whose shell factor is (null: factor is its own)
     std::shared_ptr<const EntryPlaces> places;  // A's entries by supernode (null: the library factorises)
+    std::shared_ptr<const FactorLayout> layout; // of the factor's values when ownLayout (else the library's)
+    bool ownLayout = false;
+    size_t libraryValues = 0;               // the factor's values as the library lays them
     uint64_t hash = 0;                      // of the analysed pattern
     const double* touched = nullptr;        // factor values whose pages are in (touched in parallel)
     bool zeroed = false;                    // and all zero (no factorisation in them yet)
@@ -3225,7 +3483,9 @@ struct SparseCholesky::Impl {
         const int64_t* perm = static_cast<const int64_t*>(L.Perm);
         const bool large = L.xsize >= (size_t{1} << 18);
         auto make = [&](int k) {
-            if (k == 0) solver = std::make_unique<SupernodalSolver>(L, large ? SupernodalSolver::kLanes : 1);
+            if (k == 0)
+                solver = std::make_unique<SupernodalSolver>(L, ownLayout ? layout : LibraryLayout(L),
+                                                            large ? SupernodalSolver::kLanes : 1);
             else cycles = perm ? PermutationCycles(perm, static_cast<size_t>(L.n)) : std::vector<uint32_t>{};
         };
         if (large && !aside) {
@@ -3253,6 +3513,8 @@ struct SparseCholesky::Impl {
         if (factor && symbolic) symbolic->FreeShell(factor, &common);
         else if (factor) cholmod_l_free_factor(&factor, &common);
         symbolic.reset();
+        layout.reset();
+        ownLayout = false;
         if (a) {
             // The arrays belong to the caller; detach before freeing the shell.
             a->p = nullptr;
@@ -3366,6 +3628,15 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
         }
     }
     const cholmod_factor& L = *d.factor;
+    // Our numeric phase lays the factor's values out its own way (the places of A's entries are
+    // made for it; kept places keep theirs).
+    if (L.is_super && m_numeric == Numeric::Own) {
+        d.layout = d.places ? d.places->layout : OwnLayout(L, d.common.fl, s_wholeSupernodes);
+        if (!d.layout) d.layout = LibraryLayout(L);
+        d.libraryValues = L.xsize;
+        d.factor->xsize = static_cast<size_t>(d.layout->start.back());
+        d.ownLayout = true;
+    }
     // The factor's values, their fresh pages touched meanwhile (the first touch costs about as
     // much as the numeric phase's arithmetic on a large factor); the numeric phase waits for it.
     // A kept block too small or too large for them is freed there too, before the touching; a
@@ -3404,7 +3675,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
         }
     }
     const bool newPlaces = m_numeric == Numeric::Own && !d.places;
-    if (newPlaces) d.places = PlacesOf(pattern, L, m_threads, nodeFactor ? &graph : nullptr);
+    if (newPlaces) d.places = PlacesOf(pattern, L, d.layout, m_threads, nodeFactor ? &graph : nullptr);
     if (ownSymbolic && d.symbolic) {
         if (!found) AnalysisStore::Get().Keep(pattern, std::move(groupStarts), d.hash, d.symbolic, d.places);
         else if (newPlaces) AnalysisStore::Get().KeepPlaces(d.symbolic, d.places);
@@ -3432,7 +3703,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     // The solves' preparation reads the factor's structure alone: it goes on beside our numeric
     // phase, which writes the values only (the library's may rework the structure).
     const bool valuesOnly = d.factor && d.factor->xtype == CHOLMOD_REAL && d.places && !d.places->start.empty() &&
-                            m_numeric == Numeric::Own;
+                            d.ownLayout && m_numeric == Numeric::Own;
     if (!valuesOnly) d.JoinPreparer();
     badColumn = -1;
     if (!d.factor || !d.a || values.size() != d.nnz) {
@@ -3453,7 +3724,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     }
     // Helpers where the analysis ran side by side too (no threads of ours start for a small system).
     d.JoinToucher(d.nnz < (size_t{1} << 17) ? 0 : AnalysisThreads(m_threads));
-    if (d.places && !d.places->start.empty() && m_numeric == Numeric::Own) {
+    if (d.places && !d.places->start.empty() && d.ownLayout && m_numeric == Numeric::Own) {
         cholmod_factor* L = d.factor;
         if (L->xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, L, &d.common)) {
             if (err) *err = "out of memory";
@@ -3482,6 +3753,19 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         if (!d.a->p) {
             if (err) *err = "factorisation without the pattern";
             return false;
+        }
+        // The solves' tree reads the factor it was made on, which the library's numeric phase may
+        // replace; the library lays the values out its own way: ours go first.
+        d.solver.reset();
+        if (d.ownLayout) {
+            cholmod_factor* L = d.factor;
+            if (L->x) cholmod_l_free(L->xsize, sizeof(double), L->x, &d.common);
+            L->x = nullptr;
+            L->xtype = CHOLMOD_PATTERN;
+            L->xsize = d.libraryValues;
+            d.ownLayout = false;
+            d.touched = nullptr;
+            d.zeroed = false;
         }
         // The library's numeric phase may rework the factor's structure: it works on a copy of its own.
         if (d.symbolic) {
@@ -3520,7 +3804,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     if (L->is_super) {
         const int64_t* super = static_cast<const int64_t*>(L->super);
         const int64_t* pi = static_cast<const int64_t*>(L->pi);
-        const int64_t* px = static_cast<const int64_t*>(L->px);
+        const std::shared_ptr<const FactorLayout> layout = d.ownLayout ? d.layout : LibraryLayout(*L);
         const double* x = static_cast<const double*>(L->x);
         // Ranges of columns side by side (the diagonal's entries are far apart: each read waits for
         // memory); the first vanishing pivot of the first range that has one.
@@ -3533,7 +3817,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             for (int64_t s = cut[t]; s < cut[t + 1]; ++s) {
                 const int64_t k1 = super[s], k2 = super[s + 1], nsrow = pi[s + 1] - pi[s];
                 for (int64_t k = k1; k < k2; ++k) {
-                    const double l = x[px[s] + (k - k1) * nsrow + (k - k1)];
+                    const double l = x[layout->DiagonalPlace(s, k2 - k1, nsrow, k - k1)];
                     const int64_t j = perm ? perm[k] : k;
                     if (!(l * l > kPivotRatio * std::fabs(diag[j]))) {
                         first[t] = j;
@@ -3723,6 +4007,7 @@ int64_t SparseCholesky::AnalysesComputed() { return AnalysisStore::Get().Compute
 int64_t SparseCholesky::AnalysesReused() { return AnalysisStore::Get().Reused(); }
 void SparseCholesky::ForgetAnalyses() { AnalysisStore::Get().Clear(); }
 void SparseCholesky::HashPatternsAlike(bool alike) { AnalysisStore::SetAlike(alike); }
+void SparseCholesky::LaySupernodesWhole(bool whole) { s_wholeSupernodes = whole; }
 
 double SparseCholesky::OrderingSeconds() const { return m_impl->orderingSeconds; }
 double SparseCholesky::SymbolicSeconds() const { return m_impl->symbolicSeconds; }

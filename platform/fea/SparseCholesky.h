@@ -3,7 +3,8 @@
 // (on the nodes' coordinates, else METIS's) and a
 // supernodal symbolic analysis on it, expanded to the equations (CHOLMOD's where the pattern is
 // not made of whole node blocks); the numeric phase supernodal over the BLAS, subtrees of the factor side by
-// side and each supernode of its top on all threads, its updates gathered as they are done; the triangular solves
+// side and each supernode of its top on all threads, its updates gathered as they are done (the supernodes
+// below the top stored without their diagonal blocks' unused upper triangles); the triangular solves
 // supernodal, subtrees of the factor side by side (forward on a few threads, the cases in shares of
 // columns on the threads beyond them; backward on all), several sets of cases in one pass.
 // The symbolic analysis is kept, so new values on the same pattern are factorised without it; the
@@ -115,6 +116,10 @@ public:
     /// For tests: every pattern hashes alike, so that a kept analysis is told from another by the
     /// comparison of the patterns alone.
     static void HashPatternsAlike(bool alike);
+    /// For tests and benchmarks: the factors of the analyses made from here on (not those taken from
+    /// kept analyses) hold every supernode whole, as the library lays them, the unused upper
+    /// triangles of their diagonal blocks stored too.
+    static void LaySupernodesWhole(bool whole);
 
     /// Smallest ratio pivot / diagonal accepted before a pivot is called vanishing.
     static constexpr double kPivotRatio = 1e-12;

@@ -1104,6 +1104,16 @@ struct LargeRaft {
     }
 };
 
+/// A system by name: its pattern and values, the node of every equation and the nodes'
+/// coordinates (both may be empty).
+struct NamedSystem {
+    const char* name;
+    SymmetricPattern p;
+    std::vector<double> values;
+    std::vector<int64_t> groups;
+    std::vector<double> xyz;
+};
+
 }  // namespace
 
 // The analysis's passes side by side (over 2^14 nodes) give the factor of the one-thread analysis
@@ -1187,16 +1197,10 @@ namespace {
 // top), sets of 1, 7, 8, 9, 14 and 30 columns; and the solutions satisfy A·x = b.
 TEST(SparseCholesky, SetsSolvedTogetherKeepTheBitsOfEachAlone)
 {
-    struct System {
-        const char* name;
-        SymmetricPattern p;
-        std::vector<double> values;
-        std::vector<int64_t> groups;
-    };
-    std::vector<System> systems(2);
+    std::vector<NamedSystem> systems(2);
     {
         const LargeRaft raft(60);
-        systems[0] = {"raft", raft.sys.Pattern(), raft.sys.BaseValues(), raft.groups};
+        systems[0] = {"raft", raft.sys.Pattern(), raft.sys.BaseValues(), raft.groups, {}};
     }
     std::mt19937 gen(43);
     systems[1].name = "random";
@@ -1204,7 +1208,7 @@ TEST(SparseCholesky, SetsSolvedTogetherKeepTheBitsOfEachAlone)
 
     const std::vector<int> widths = {1, 7, 8, 9, 14, 30};
     std::uniform_real_distribution<double> u(-1.0, 1.0);
-    for (const System& s : systems) {
+    for (const NamedSystem& s : systems) {
         const size_t n = static_cast<size_t>(s.p.n);
         std::vector<std::vector<double>> b;
         for (int w : widths) {
@@ -1243,6 +1247,136 @@ TEST(SparseCholesky, SetsSolvedTogetherKeepTheBitsOfEachAlone)
                         ASSERT_NEAR(r[i], b[k][c * n + i], 1e-9 * scale) << "set " << k << ", column " << c;
                 }
         }
+    }
+}
+
+/// Every supernode whole while it lives (as the library lays them), for the reference factors.
+class WholeSupernodes {
+public:
+    WholeSupernodes() { SparseCholesky::LaySupernodesWhole(true); }
+    ~WholeSupernodes() { SparseCholesky::LaySupernodesWhole(false); }
+    WholeSupernodes(const WholeSupernodes&) = delete;
+    WholeSupernodes& operator=(const WholeSupernodes&) = delete;
+};
+
+// The factor keeps its supernodes' diagonal blocks without their upper triangles (every one but the
+// top of a large factor's tree): its solutions are bit for bit those of the factor holding every
+// supernode whole, on supernodes of one column, of many, node blocks and a large factor's top
+// beside its subtrees; for one solve and several sets, A's values kept and given away, new values
+// on the same pattern, and a second factor on the kept analysis. A dense block of n unknowns (one
+// supernode) stores n(n + 1)/2 values instead of n², unknowns alone n either way; A·x = b; and the
+// library's numeric phase, chosen after the analysis, still factorises.
+TEST(SparseCholesky, TheFactorWithoutUpperTrianglesKeepsTheBitsOfWholeSupernodes)
+{
+    struct System : NamedSystem {
+        double stored = 0.0;   // values the factor stores without the triangles (0: not known by hand)
+        double whole = 0.0;    // and with them
+    };
+    std::mt19937 gen(6151);
+    std::vector<System> systems;
+    auto add = [&](const char* name, const Dense& a, double stored = 0.0, double whole = 0.0) {
+        System s;
+        s.name = name;
+        ToSparse(a, s.p, s.values);
+        s.stored = stored;
+        s.whole = whole;
+        systems.push_back(std::move(s));
+    };
+    add("unknowns alone", FromEdges(40, {}, gen), 40.0, 40.0);
+    for (const Shape& shape : Shapes()) {
+        if (std::string(shape.name) == "dense block") add(shape.name, FromEdges(shape.n, shape.edges, gen), 60.0 * 61.0 / 2.0, 3600.0);
+        else add(shape.name, FromEdges(shape.n, shape.edges, gen));
+    }
+    add("random sparse", RandomSparse(1500, gen));
+    {
+        const LargeRaft raft(110);   // a large factor: its top factorised in place on the threads
+        System s;
+        static_cast<NamedSystem&>(s) = {"raft, node blocks", raft.sys.Pattern(), raft.sys.BaseValues(), raft.groups, raft.xyz};
+        systems.push_back(std::move(s));
+    }
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    const std::vector<int> widths = {1, 16, 3};
+    for (const System& s : systems) {
+        SCOPED_TRACE(s.name);
+        const size_t n = static_cast<size_t>(s.p.n);
+        std::vector<std::vector<double>> b;
+        for (int w : widths) {
+            b.emplace_back(n * static_cast<size_t>(w));
+            for (double& v : b.back()) v = u(gen);
+        }
+        // Per layout: the solutions of each set alone and of the sets together, for A then for 2·A
+        // (given away); and the values stored.
+        struct Run {
+            std::vector<std::vector<double>> x;
+            double stored = 0.0;
+        };
+        auto run = [&](bool whole) {
+            std::unique_ptr<WholeSupernodes> laid(whole ? new WholeSupernodes : nullptr);
+            SparseCholesky::ForgetAnalyses();
+            Run out;
+            SparseCholesky chol;
+            chol.SetThreads(3);
+            if (!s.xyz.empty()) chol.SetNodeCoordinates(s.xyz);
+            std::string err;
+            int64_t bad = -1;
+            EXPECT_TRUE(chol.Analyze(s.p, &err, s.groups.empty() ? nullptr : &s.groups)) << err;
+            out.stored = chol.StoredValues();
+            for (int round = 0; round < 2; ++round) {
+                if (round == 0) {
+                    EXPECT_TRUE(chol.Factorize(s.values, bad, &err)) << err;
+                } else {
+                    std::vector<double> twice(s.values);
+                    for (double& v : twice) v *= 2.0;
+                    EXPECT_TRUE(chol.Factorize(std::move(twice), bad, &err)) << err;
+                }
+                for (size_t k = 0; k < widths.size(); ++k) {
+                    out.x.emplace_back(b[k].size());
+                    EXPECT_TRUE(chol.Solve(b[k].data(), out.x.back().data(), widths[k], &err)) << err;
+                }
+                std::vector<std::vector<double>> together = b;
+                std::vector<std::pair<double*, int>> sets;
+                for (size_t k = 0; k < widths.size(); ++k) sets.push_back({together[k].data(), widths[k]});
+                EXPECT_TRUE(chol.Solve(sets, &err)) << err;
+                for (std::vector<double>& x : together) out.x.push_back(std::move(x));
+            }
+            {   // a second factor of the pattern takes the kept analysis and its entry places
+                const int64_t reused = SparseCholesky::AnalysesReused();
+                SparseCholesky again;
+                again.SetThreads(3);
+                if (!s.xyz.empty()) again.SetNodeCoordinates(s.xyz);
+                std::vector<double> x(b[0].size());
+                EXPECT_TRUE(again.Analyze(s.p, &err, s.groups.empty() ? nullptr : &s.groups)) << err;
+                EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
+                EXPECT_TRUE(again.Factorize(s.values, bad, &err)) << err;
+                EXPECT_TRUE(again.Solve(b[0].data(), x.data(), widths[0], &err)) << err;
+                EXPECT_EQ(x, out.x[0]);
+            }
+            if (!whole) {
+                // The library's numeric phase lays the values out its own way.
+                chol.SetNumeric(SparseCholesky::Numeric::Library);
+                std::vector<double> x(b[1].size());
+                EXPECT_TRUE(chol.Factorize(s.values, bad, &err)) << err;
+                EXPECT_TRUE(chol.Solve(b[1].data(), x.data(), widths[1], &err)) << err;
+                EXPECT_LT(RelativeDifference(out.x[1], x), 1e-10);
+            }
+            return out;
+        };
+        const Run whole = run(true), packed = run(false);
+        ASSERT_EQ(packed.x.size(), whole.x.size());
+        for (size_t k = 0; k < whole.x.size(); ++k) EXPECT_EQ(packed.x[k], whole.x[k]) << "solution " << k;
+        EXPECT_LE(packed.stored, whole.stored);
+        if (s.stored > 0.0) {
+            EXPECT_EQ(packed.stored, s.stored);
+            EXPECT_EQ(whole.stored, s.whole);
+        }
+        // A·x = b for every column of the first round.
+        std::vector<double> r(n);
+        for (size_t k = 0; k < widths.size(); ++k)
+            for (int c = 0; c < widths[k]; ++c) {
+                s.p.Multiply(s.values.data(), packed.x[k].data() + c * n, r.data());
+                const double scale = std::max(1.0, MaxAbs(packed.x[k]));
+                for (size_t i = 0; i < n; ++i) ASSERT_NEAR(r[i], b[k][c * n + i], 1e-9 * scale) << "set " << k << ", column " << c;
+            }
     }
 }
 
