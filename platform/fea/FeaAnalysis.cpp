@@ -53,34 +53,6 @@ std::string ElementText(const char* what, int number, int line)
     return std::string(what) + " " + std::to_string(number) + " (line " + std::to_string(line) + ")";
 }
 
-/// Holds a model's node loads compactly for its lifetime and gives them back as read.
-class CompactLoads {
-public:
-    explicit CompactLoads(FeaModel& model) : m_model(model), m_count(model.nodeLoads.size()) { m_model.CompactNodeLoads(); }
-    CompactLoads(const CompactLoads&) = delete;
-    CompactLoads& operator=(const CompactLoads&) = delete;
-    ~CompactLoads()
-    {
-        try {
-            m_model.ExpandNodeLoads();
-        } catch (...) {   // out of memory: they stay compact, and are read so
-        }
-    }
-    /// Maps the room of the loads given back (no page of it touched yet): mapping memory waits for
-    /// a block being given back on another thread, its pages coming in do not.
-    void MakeRoom()
-    {
-        try {
-            if (!m_model.nodeLoadTerms.empty()) m_model.nodeLoads.reserve(m_count);
-        } catch (...) {   // out of memory: the loads find their room when they come back
-        }
-    }
-
-private:
-    FeaModel& m_model;
-    size_t m_count;
-};
-
 bool OutOfPlaneFrameLoad(const FrameLoad& l)
 {
     if (l.qa == 0.0 && l.qb == 0.0) return true;
@@ -219,20 +191,13 @@ bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, 
         if (progress) progress(L"读取模型数据", 5);
         ParseKeywordFile(nativeInput, m_model);
         m_timings.parse = Seconds(t0);
-        // The loads wait compactly through the factorisation and the solves and come back once the
-        // factor's memory is given back.
-        CompactLoads compact(m_model);
-        // The factor's kept block goes back before the loads' pages come in (and before the
-        // caller's next memory): on a loaded machine a block given back aside was often still in
-        // when they came.
+        // The loads are held compactly from here on: every reader takes either form.
+        m_model.CompactNodeLoads();
+        // The factor's kept block goes back before the caller's next memory: on a loaded machine a
+        // block given back aside was often still in when it came.
         struct Release {
-            CompactLoads& loads;
-            ~Release()
-            {
-                loads.MakeRoom();
-                SparseCholesky::ReleaseKeptMemory();
-            }
-        } release{compact};
+            ~Release() { SparseCholesky::ReleaseKeptMemory(); }
+        } release;
         return Solve(runMode, log, progress);
     });
 }
@@ -243,20 +208,13 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
         auto t0 = std::chrono::steady_clock::now();
         ParseKeywordText(text, "input", m_model);
         m_timings.parse = Seconds(t0);
-        // The loads wait compactly through the factorisation and the solves and come back once the
-        // factor's memory is given back.
-        CompactLoads compact(m_model);
-        // The factor's kept block goes back before the loads' pages come in (and before the
-        // caller's next memory): on a loaded machine a block given back aside was often still in
-        // when they came.
+        // The loads are held compactly from here on: every reader takes either form.
+        m_model.CompactNodeLoads();
+        // The factor's kept block goes back before the caller's next memory: on a loaded machine a
+        // block given back aside was often still in when it came.
         struct Release {
-            CompactLoads& loads;
-            ~Release()
-            {
-                loads.MakeRoom();
-                SparseCholesky::ReleaseKeptMemory();
-            }
-        } release{compact};
+            ~Release() { SparseCholesky::ReleaseKeptMemory(); }
+        } release;
         return Solve(runMode, log, progress);
     });
 }
@@ -1064,6 +1022,22 @@ bool FeaAnalysis::Extract(FeaLog& log)
     m_extracted = true;
     log.Info("results recovered in " + Fmt("%.3f", m_timings.recover) + " s");
     return true;
+}
+
+void FeaAnalysis::ReleaseInputs()
+{
+    if (!m_extracted) return;
+    FeaModel& m = m_model;
+    const size_t bytes = m.plates.capacity() * sizeof(FeaPlate) + m.springs.capacity() * sizeof(FeaSpring) +
+                         m.nodeLoads.capacity() * sizeof(FeaNodeLoad) + m.nodeLoadTerms.capacity() * sizeof(FeaLoadTerm);
+    m.plates = std::vector<FeaPlate>();
+    m.springs = std::vector<FeaSpring>();
+    m.nodeLoads = std::vector<FeaNodeLoad>();
+    m.nodeLoadTerms = std::vector<FeaLoadTerm>();
+    // They lie in the heaps of the threads that read them, which the caller's records do not take
+    // from: a large model gives their pages back (and the recovery's, freed before them). A small
+    // one keeps them: the records' fresh pages would cost more than they save.
+    if (bytes >= kTrimBytes) malloc_trim(0);
 }
 
 const BeamLineMoments& FeaAnalysis::BeamLinesOf(const FeaSystem& sys)

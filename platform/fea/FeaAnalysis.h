@@ -109,6 +109,12 @@ public:
     bool RunText(const std::string& text, int runMode, FeaLog& log, const Progress& progress);
     /// Recovers forces, reactions and node values of every case.
     bool Extract(FeaLog& log);
+    /// Once every case is recovered: gives back the model's plates, springs and node loads, which
+    /// the results' reads do not need (nodes, cases and the numbers' indexes stay). The model is
+    /// not analysed again after it (nor recovered: every case is).
+    void ReleaseInputs();
+    /// Inputs given back from which the heaps' free pages go back too.
+    static constexpr size_t kTrimBytes = size_t{32} << 20;
 
     const FeaModel& Model() const { return m_model; }
     /// Position of a case by its id (the case number), -1 when unknown.

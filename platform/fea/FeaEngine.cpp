@@ -199,6 +199,9 @@ public:
     {
         if (!m_analysis || !m_analysis->Solved()) return -1;
         bool ok = Guarded([&] { return m_analysis->Extract(m_log); });
+        // The results' reads need neither the elements nor the loads: they go before the caller's
+        // records of the results come.
+        if (ok) m_analysis->ReleaseInputs();
         WriteLog();
         return ok ? 0 : -1;
     }

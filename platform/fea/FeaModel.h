@@ -225,9 +225,8 @@ struct FeaModel {
             if (!(t.dof & FeaLoadTerm::kFirst) || !IsPositiveZero(t.value)) f(t.caseIndex, t.Dof(), t.value);
         }
     }
-    /// Node loads into their compact form and back, every bit kept.
+    /// Node loads into their compact form (nodeLoads then empty), every bit kept.
     void CompactNodeLoads();
-    void ExpandNodeLoads();
 
 private:
     static bool IsPositiveZero(double v)

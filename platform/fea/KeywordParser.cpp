@@ -57,42 +57,6 @@ void FeaModel::CompactNodeLoads()
     nodeLoadTerms = std::move(terms);
 }
 
-void FeaModel::ExpandNodeLoads()
-{
-    if (nodeLoadTerms.empty()) return;
-    // Pieces of terms that start at a load's first term, their loads counted, then written at their
-    // places, side by side.
-    std::vector<size_t> cut = ListPieces(nodeLoadTerms.size());
-    const int pieces = static_cast<int>(cut.size()) - 1;
-    const size_t nt = nodeLoadTerms.size();
-    for (int k = 1; k < pieces; ++k) {
-        size_t i = std::max(cut[k], cut[k - 1]);
-        while (i < nt && !(nodeLoadTerms[i].dof & FeaLoadTerm::kFirst)) ++i;
-        cut[k] = i;
-    }
-    const std::vector<size_t> at = PieceStarts(pieces, [&](int k) {
-        size_t count = 0;
-        for (size_t i = cut[k]; i < cut[k + 1]; ++i) count += (nodeLoadTerms[i].dof & FeaLoadTerm::kFirst) != 0;
-        return count;
-    });
-    std::vector<FeaNodeLoad>& loads = nodeLoads;   // into the room it may have already
-    AssignFresh(loads, at[pieces]);
-    RunParallel(pieces, 1, [&](int k) {
-        size_t next = at[k];
-        FeaNodeLoad* nl = nullptr;   // every piece starts at a load's first term
-        for (size_t i = cut[k]; i < cut[k + 1]; ++i) {
-            const FeaLoadTerm& t = nodeLoadTerms[i];
-            if (t.dof & FeaLoadTerm::kFirst) {
-                nl = &loads[next++];
-                nl->caseIndex = t.caseIndex;
-                nl->node = static_cast<int>(t.Dof() / 6);
-            }
-            nl->f[static_cast<size_t>(t.Dof() % 6)] = t.value;
-        }
-    });
-    FreeSideBySide(nodeLoadTerms);
-}
-
 bool IdIndex::Add(int number, int position)
 {
     if (number >= 0 && number < (1 << 26)) {

@@ -120,8 +120,9 @@ void Balance(const qelfea::FeaAnalysis& a) {
   // Residuals scale with the largest load of the model: a case without loads still carries the
   // round-off of the iteration it started from.
   double loadScale = 0.0;
-  for (const auto& l : m.nodeLoads)
-    for (int k = 0; k < 3; ++k) loadScale = std::max(loadScale, std::fabs(l.f[k]));
+  m.ForEachNodeLoad([&](int, int64_t dof, double v) {
+    if (dof % 6 < 3) loadScale = std::max(loadScale, std::fabs(v));
+  });
   std::vector<std::uint8_t> elementLoads(m.cases.size(), 0);
   for (const auto& l : m.frameLoads) elementLoads[l.caseIndex] = 1;
   for (const auto& p : m.pretensions) elementLoads[p.caseIndex] = 1;
@@ -140,9 +141,9 @@ void Balance(const qelfea::FeaAnalysis& a) {
       sum[k] += v;
       scale += std::fabs(v);
     };
-    for (const auto& l : m.nodeLoads)
-      if (l.caseIndex == static_cast<int>(c) && l.node >= 0)
-        for (int k = 0; k < 3; ++k) add(k, l.f[k]);
+    m.ForEachNodeLoad([&](int caseIndex, int64_t dof, double v) {
+      if (caseIndex == static_cast<int>(c) && dof >= 0 && dof % 6 < 3) add(static_cast<int>(dof % 6), v);
+    });
     for (std::size_t i = 0; i < r.reactions.size(); ++i)
       if (i % 6 < 3) add(static_cast<int>(i % 6), r.reactions[i]);
     // A linear spring reports the force on its node; a combined one its compression along DIR.

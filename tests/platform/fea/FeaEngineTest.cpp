@@ -8,6 +8,7 @@
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -298,6 +299,54 @@ TEST(FeaEngine, CasesAreSolvedWhenEveryTensionOnlySpringIsLeftOut)
     ASSERT_FALSE(a->Case(a->CaseOfId(1)).reactions.empty());
     // Simply supported 6 m frame under 10 kN/m: reactions qL/2 at each end.
     EXPECT_NEAR(a->Case(a->CaseOfId(1)).reactions[static_cast<size_t>(a->Model().nodeIndex.Find(1)) * 6 + 2], 30.0, 1e-6);
+}
+
+// Once the results are recovered the engine gives back the model's plates, springs and loads: every
+// result read through it is the analysis's own, bit for bit, and a second extraction keeps them.
+TEST(FeaEngine, ResultsReadAfterTheInputsAreGivenBack)
+{
+    featest::Deck d;
+    const featest::PlateMesh m = featest::AddPlateMesh(d, 4, 3, 6.0, 4.5, 0.5);
+    for (int n = 1; n <= d.NodeCount(); ++n) d.VerticalSpring(n, n, 15000.0 + 500.0 * n);
+    d.Support(1, "1,1,1,1,1,1");
+    const int dead = d.AddCase("Dead"), live = d.AddCase("Live");
+    d.NodeLoad(dead, m.Node(2, 1), -300.0, 4.0);
+    d.NodeLoad(dead, m.Node(4, 3), -120.0);
+    d.NodeLoad(live, m.Node(1, 2), -80.0, 0.0, -6.5);
+    auto kept = featest::Solve(d.Text(), "engine_given_back");
+    ASSERT_TRUE(kept);
+
+    Binding b("Zorozari_FeaSolver");
+    ASSERT_TRUE(b.engine) << GetLastLoadErrorText();
+    const fs::path input = featest::TestFolder("engine_given_back") / "engine_given_back_MID.dat";
+    b.engine->SetRunMode(1);
+    b.engine->SetInputFile(ToWindowsPath(input.string()).c_str());
+    ASSERT_GE(b.engine->Run(0, nullptr), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(b.engine->ExtractResults(0), 0);
+        FeaResults* r = b.engine->GetResults(0, 0);
+        ASSERT_NE(r, nullptr);
+        for (int caseId : {dead, live}) {
+            const int c = kept->CaseOfId(caseId);
+            const qelfea::FeaCaseResults& own = kept->Case(c);
+            for (int n = 1; n <= d.NodeCount(); ++n) {
+                double disp[6], values[5], want[6];
+                ASSERT_TRUE(r->GetNodeDisp(n, caseId, disp));
+                ASSERT_TRUE(own.NodeDisp(kept->Model().nodeIndex.Find(n), want));
+                EXPECT_EQ(std::memcmp(disp, want, sizeof disp), 0) << n;
+                ASSERT_TRUE(r->GetNodeValues(n, caseId, values));
+                const size_t at = static_cast<size_t>(kept->Model().nodeIndex.Find(n)) * 5;
+                EXPECT_EQ(std::memcmp(values, own.nodeValues.data() + at, sizeof values), 0) << n;
+                double force = 0.0;
+                ASSERT_TRUE(r->GetSpringForce(n, caseId, &force));
+                EXPECT_EQ(force, own.springForce[static_cast<size_t>(kept->Model().springIndex.Find(n))]) << n;
+            }
+            double reaction[6];
+            ASSERT_TRUE(r->GetSupportReaction(1, caseId, reaction));
+            EXPECT_EQ(std::memcmp(reaction, own.reactions.data(), sizeof reaction), 0);
+        }
+    }
 }
 
 }  // namespace

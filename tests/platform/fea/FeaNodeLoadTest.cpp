@@ -1,4 +1,4 @@
-// Node loads through a run: the model gives them back bit for bit as read (zero, negative zero and
+// Node loads through a run: held compactly, they read bit for bit as read (zero, negative zero and
 // all-zero loads included), and they act as read: springs and supports carry them (statics).
 
 #include "FeaTestKit.h"
@@ -11,7 +11,31 @@
 
 namespace {
 
-TEST(FeaNodeLoads, ComeBackAsReadAndAreCarriedBySpringsAndSupports)
+struct LoadTerm {
+    int caseIndex;
+    int64_t dof;
+    double value;
+};
+
+// What ForEachNodeLoad gives, in its order.
+std::vector<LoadTerm> TermsOf(const qelfea::FeaModel& m)
+{
+    std::vector<LoadTerm> out;
+    m.ForEachNodeLoad([&](int c, int64_t dof, double v) { out.push_back({c, dof, v}); });
+    return out;
+}
+
+void ExpectSameTerms(const std::vector<LoadTerm>& a, const std::vector<LoadTerm>& b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].caseIndex, b[i].caseIndex) << i;
+        ASSERT_EQ(a[i].dof, b[i].dof) << i;
+        ASSERT_EQ(std::memcmp(&a[i].value, &b[i].value, sizeof(double)), 0) << i;
+    }
+}
+
+TEST(FeaNodeLoads, ReadAsReadAndAreCarriedBySpringsAndSupports)
 {
     featest::Deck d;
     const featest::PlateMesh m = featest::AddPlateMesh(d, 2, 2, 4.0, 4.0, 0.4);
@@ -30,15 +54,11 @@ TEST(FeaNodeLoads, ComeBackAsReadAndAreCarriedBySpringsAndSupports)
 
     auto a = featest::Solve(text, "node_loads");
     ASSERT_TRUE(a);
-    const std::vector<qelfea::FeaNodeLoad>& back = a->Model().nodeLoads;
-    ASSERT_EQ(back.size(), read.nodeLoads.size());
-    for (size_t i = 0; i < back.size(); ++i) {
-        EXPECT_EQ(back[i].caseIndex, read.nodeLoads[i].caseIndex) << i;
-        EXPECT_EQ(back[i].node, read.nodeLoads[i].node) << i;
-        EXPECT_EQ(std::memcmp(back[i].f.data(), read.nodeLoads[i].f.data(), sizeof back[i].f), 0) << i;
-    }
-    EXPECT_TRUE(a->Model().nodeLoadTerms.empty());
-    EXPECT_TRUE(std::signbit(back[1].f[2]));
+    const std::vector<LoadTerm> asRead = TermsOf(read);
+    ASSERT_EQ(asRead.size(), 7u);   // 1 + 2 negative zeros + 0 + 2 + 2: positive zeros are no term
+    ExpectSameTerms(TermsOf(a->Model()), asRead);
+    EXPECT_TRUE(a->Model().nodeLoads.empty());   // held compactly after the run
+    EXPECT_TRUE(std::signbit(asRead[1].value) && std::signbit(asRead[2].value));
     // Dead: 100 kN on the springs and the support, 50 kN straight into the support; live: 40 kN.
     EXPECT_NEAR(featest::AppliedVertical(*a, dead), -150.0, 1e-12);
     EXPECT_NEAR(featest::AppliedVertical(*a, live), -40.0, 1e-12);
@@ -46,9 +66,9 @@ TEST(FeaNodeLoads, ComeBackAsReadAndAreCarriedBySpringsAndSupports)
     EXPECT_NEAR(featest::UpwardSupport(*a, live), 40.0, 1e-9);
 }
 
-// Many loads, compacted and expanded in pieces side by side: every load back in its place, bit for
-// bit, on 1 and 8 threads; the compact form one term per set component, one for a load of zeros.
-TEST(FeaNodeLoads, ManyComeBackInTheirOrderOnEveryThreadCount)
+// Many loads, compacted in pieces side by side: every component read in its place, bit for bit, on
+// 1 and 8 threads; the compact form one term per set component, one for a load of zeros.
+TEST(FeaNodeLoads, ManyReadInTheirOrderOnEveryThreadCount)
 {
     constexpr int kNodes = 9000, kLoads = 70000;
     qelfea::FeaModel model;
@@ -64,21 +84,18 @@ TEST(FeaNodeLoads, ManyComeBackInTheirOrderOnEveryThreadCount)
         if (set == 7) nl.f[2] = -0.0;
         terms += set == 0 ? 1 : set == 7 ? 6 : static_cast<size_t>(set);
     }
+    model.nodeLoads = loads;
+    const std::vector<LoadTerm> asRead = TermsOf(model);
     for (int threads : {1, 8}) {
         SCOPED_TRACE(threads);
         ::setenv("VEZA_THREADS", std::to_string(threads).c_str(), 1);
         model.nodeLoads = loads;
         model.CompactNodeLoads();
+        ::unsetenv("VEZA_THREADS");
         EXPECT_TRUE(model.nodeLoads.empty());
         EXPECT_EQ(model.nodeLoadTerms.size(), terms);
-        model.ExpandNodeLoads();
-        ::unsetenv("VEZA_THREADS");
-        ASSERT_EQ(model.nodeLoads.size(), loads.size());
-        for (size_t i = 0; i < loads.size(); ++i) {
-            ASSERT_EQ(model.nodeLoads[i].caseIndex, loads[i].caseIndex) << i;
-            ASSERT_EQ(model.nodeLoads[i].node, loads[i].node) << i;
-            ASSERT_EQ(std::memcmp(model.nodeLoads[i].f.data(), loads[i].f.data(), sizeof loads[i].f), 0) << i;
-        }
+        EXPECT_EQ(model.NodeLoadPositions(), terms);
+        ExpectSameTerms(TermsOf(model), asRead);
     }
 }
 

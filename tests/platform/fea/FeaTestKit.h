@@ -210,8 +210,9 @@ inline double AppliedVertical(const qelfea::FeaAnalysis& a, int caseId)
 {
     int c = a.CaseOfId(caseId);
     double s = 0.0;
-    for (const qelfea::FeaNodeLoad& nl : a.Model().nodeLoads)
-        if (nl.caseIndex == c) s += nl.f[2];
+    a.Model().ForEachNodeLoad([&](int caseIndex, int64_t dof, double v) {
+        if (caseIndex == c && dof % 6 == 2) s += v;
+    });
     return s;
 }
 
