@@ -13,6 +13,8 @@
 //   CalcuSettleOfPlates: stages/PlateSettle.cpp
 //   ReboundRecompressOf: stages/PlateSettle.cpp
 //   RegisterStripPlateServices: stages/PlateReinforceRuns.cpp
+#include <cstddef>
+#include <new>
 #include <vector>
 
 #include "geometry/gePoint2d.h"
@@ -72,6 +74,10 @@ class CFeaPlate {
   CFeaPlate(const CFeaPlate&) = delete;
   CFeaPlate& operator=(const CFeaPlate&) = delete;
   virtual ~CFeaPlate();
+  /// From the mesh pool.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p, std::size_t size);
   /// A new plate in the default state; nothing is copied.
   virtual CFeaPlate* clone() const;
 

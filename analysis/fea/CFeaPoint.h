@@ -7,6 +7,9 @@
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   MapFsbNodesToBaseNodes: stages/FeaPointMembers.cpp
 //   MarkFsbCapPileSupports: stages/FeaPointMembers.cpp
+#include <cstddef>
+#include <new>
+
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
 #include "classlib/CMap.h"
@@ -27,6 +30,10 @@ class CNodeKi {
   CNodeKi(const CNodeKi&) = default;
   CNodeKi& operator=(const CNodeKi&) = default;
   virtual ~CNodeKi();
+  /// From the mesh pool.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p, std::size_t size);
   virtual CNodeKi* clone() const;
 
   CFeaPoint* pNode = nullptr;  ///< not owned
@@ -43,6 +50,10 @@ class CFeaPoint {
   CFeaPoint(const CFeaPoint&) = delete;
   CFeaPoint& operator=(const CFeaPoint&) = delete;
   virtual ~CFeaPoint();
+  /// From the mesh pool.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p, std::size_t size);
   /// A new node in the default state; nothing is copied.
   virtual CFeaPoint* clone() const;
 

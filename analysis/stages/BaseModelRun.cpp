@@ -18,7 +18,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#include "fea/EmptyResults.h"
+#include "fea/ModelAside.h"
 #include "fea/QelFeaInterface.h"
 #include "feainput/safe/SafeWriter.h"
 #include "feainput/writers/CBaseWriter.h"
@@ -289,7 +289,7 @@ int RunModel(const RunSetup& setup) {
   // The engine's factor needs the memory most while it runs, and its recovery of the results next:
   // records still empty wait outside it till the results are recovered (the recovery's work space,
   // given back, then holds the records).
-  EmptyResultsAside aside(m, g_pFsbModel);
+  ModelAside aside(m, g_pFsbModel);
   const int ran = e.Run(0, FeaProgressCallback);
   if (ran < 0) {
     aside.Restore();

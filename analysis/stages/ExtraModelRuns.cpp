@@ -11,7 +11,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#include "fea/EmptyResults.h"
+#include "fea/ModelAside.h"
 #include "fea/QelFeaInterface.h"
 #include "feainput/safe/SafeWriter.h"
 #include "feainput/writers/ExtraModelWriters.h"
@@ -65,7 +65,7 @@ class EngineRun {
     e.SetInputFile(static_cast<const wchar_t*>(path));
     // Records still empty wait outside the engine while it runs and recovers its results, as in the
     // base run.
-    EmptyResultsAside aside(g_pCurModel, g_pFsbModel);
+    ModelAside aside(g_pCurModel, g_pFsbModel);
     const int ran = e.Run(0, FeaProgressCallback);
     if (ran < 0) {
       aside.Restore();

@@ -86,6 +86,27 @@ class BaseRun : public EngineRunFixture {
 
 };
 
+// Every byte of the listed elements, one after another, but their result lists (made again when they
+// come back from aside).
+template <class E>
+std::string Bytes(const COwnArray<E>& list) {
+  std::string bytes;
+  for (const E* e : list) {
+    std::string b(reinterpret_cast<const char*>(e), sizeof(E));
+    auto blank = [&](const auto& member) {
+      const size_t at = static_cast<size_t>(reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(e));
+      b.replace(at, sizeof(member), sizeof(member), '\0');
+    };
+    blank(e->m_aCaseResult);
+    blank(e->m_aHjdResult);
+    blank(e->m_aFsbResult);
+    blank(e->m_aSrcResult);
+    blank(e->m_aCombResult);
+    bytes += b;
+  }
+  return bytes;
+}
+
 TEST_F(BaseRun, FreeRaftOnUniformSpringsSettlesQOverK) {
   const double k = 20000.0;  // kN/m³
   BuildRaft(4, k);
@@ -122,7 +143,14 @@ TEST_F(BaseRun, RecordsSetAsideForTheEngineComeBackWhetherItFailsOrNot) {
         sizes.push_back(list->GetSize());
     for (const CFeaPlate* p : M().m_aFeaPlate) sizes.push_back(p->m_aCaseResult.GetSize());
     ASSERT_EQ(sizes[0], 2);
+    // The plates and nodes themselves go out of memory while the engine runs: a failed run leaves
+    // every byte of them as it was (the pointers to their lists among them).
+    const std::string plates = Bytes(M().m_aFeaPlate), nodes = Bytes(M().m_aFeaPoint);
     EXPECT_EQ(RunBaseModel(), k > 0.0 ? 1 : 0) << EngineLog();
+    if (k == 0.0) {
+      EXPECT_TRUE(Bytes(M().m_aFeaPlate) == plates);
+      EXPECT_TRUE(Bytes(M().m_aFeaPoint) == nodes);
+    }
     size_t s = 0;
     for (const CFeaPoint* p : M().m_aFeaPoint)
       for (const auto* list : {&p->m_aCaseResult, &p->m_aHjdResult.Get(), &p->m_aFsbResult.Get(), &p->m_aSrcResult}) {
@@ -470,14 +498,28 @@ TEST_F(BaseRun, UnlistedSecondLevelCaseIsReadWithIdZero) {
   EXPECT_EQ(M().m_aFeaPoint[0]->m_aHjdResult.GetSize(), 4);
 }
 
+// Whether the bytes at p can be read: a pipe's write of them fails instead of faulting.
+bool Readable(const void* p, size_t n) {
+  int fd[2];
+  if (::pipe(fd) != 0) return true;
+  const bool read = ::write(fd[1], p, n) == static_cast<ssize_t>(n);
+  ::close(fd[0]);
+  ::close(fd[1]);
+  return read;
+}
+
 // A stand-in engine whose run succeeds and whose recovery fails; it notes how many records node 0's
-// case list holds as the recovery starts.
+// case list holds as the recovery starts, or kOut once the node itself is out of memory (its records
+// go aside before it and come back after it).
+constexpr INT_PTR kOut = -2;
 CFeaPointResultArray* g_watchedList = nullptr;
 INT_PTR g_recordsAtRecovery = -1;
 class UnrecoveredEngine : public ListlessEngine {
  public:
   int ExtractResults(int) override {
-    g_recordsAtRecovery = g_watchedList->GetSize();
+    // The nodes go out on a thread of their own beside the engine.
+    for (int waited = 0; waited < 10000 && Readable(g_watchedList, sizeof(*g_watchedList)); ++waited) ::usleep(1000);
+    g_recordsAtRecovery = Readable(g_watchedList, sizeof(*g_watchedList)) ? g_watchedList->GetSize() : kOut;
     return -1;
   }
 };
@@ -503,7 +545,7 @@ TEST_F(BaseRun, RecoveryThatFailsLeavesEveryRecordBack) {
   EXPECT_EQ(RunBaseModel(), 0);
   UnregisterStandInModule(L"qelfea64.dll");
   EXPECT_NE(m_log.find(L"基本模型提取结果失败!"), std::wstring::npos);
-  EXPECT_EQ(g_recordsAtRecovery, 0);
+  EXPECT_EQ(g_recordsAtRecovery, kOut);
   size_t s = 0;
   for (const CFeaPoint* p : M().m_aFeaPoint)
     for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) {

@@ -1,0 +1,31 @@
+#pragma once
+// The host's model out of the way while the engine runs and recovers its results.
+#include <optional>
+
+#include "fea/EmptyResults.h"
+#include "fea/MeshPool.h"
+#include "winapi/Threads.h"
+
+class CBaseModel;
+class CFsbModel;
+
+/// The result records still empty set aside (EmptyResultsAside), then, once they are, the mesh pools'
+/// chunks held compressed (meshpool::PagesAside), on a thread of its own beside the caller when there
+/// are threads to spare: until Restore (or the destructor) nothing of the host may touch a plate, node
+/// or node link of any model. Restore waits for that thread, brings the chunks back, then the records
+/// (and rethrows what their set-aside threw). Chunks that cannot be set aside stay in place.
+class ModelAside {
+ public:
+  ModelAside(CBaseModel* model, CFsbModel* slab);
+  ModelAside(const ModelAside&) = delete;
+  ModelAside& operator=(const ModelAside&) = delete;
+  ~ModelAside();
+  void Restore();
+
+ private:
+  void PagesOut();
+
+  EmptyResultsAside m_records;
+  std::optional<meshpool::PagesAside> m_pages;
+  SideJob m_out;  // last: starts once the rest is made
+};
