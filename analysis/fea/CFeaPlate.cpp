@@ -10,7 +10,6 @@
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
 #include "fea/FeaPlateInternal.h"
-#include "fea/MeshPool.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CPlateLoadDef.h"
@@ -32,15 +31,6 @@ CFeaPlate::~CFeaPlate() {
   m_aCombResult.DeepRemoveAll();
 }
 
-void* CFeaPlate::operator new(std::size_t size) { return meshpool::Take(size); }
-void* CFeaPlate::operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return meshpool::Take(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void CFeaPlate::operator delete(void* p, std::size_t size) { meshpool::Give(p, size); }
 
 CFeaPlate* CFeaPlate::clone() const { return new (std::nothrow) CFeaPlate(); }
 

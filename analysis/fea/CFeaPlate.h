@@ -13,11 +13,10 @@
 //   CalcuSettleOfPlates: stages/PlateSettle.cpp
 //   ReboundRecompressOf: stages/PlateSettle.cpp
 //   RegisterStripPlateServices: stages/PlateReinforceRuns.cpp
-#include <cstddef>
-#include <new>
 #include <vector>
 
 #include "geometry/gePoint2d.h"
+#include "fea/MeshPool.h"
 #include "geometry/gePolygon2d.h"
 #include "model/LazyArray.h"
 #include "model/ModelArrays.h"
@@ -68,16 +67,12 @@ class CFeaPlateDef {
 };
 
 /// Finite-element plate (mm, m², kPa, kN/m³).
-class CFeaPlate {
+class CFeaPlate : public meshpool::Pooled {
  public:
   CFeaPlate() = default;
   CFeaPlate(const CFeaPlate&) = delete;
   CFeaPlate& operator=(const CFeaPlate&) = delete;
   virtual ~CFeaPlate();
-  /// From the mesh pool.
-  static void* operator new(std::size_t size);
-  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-  static void operator delete(void* p, std::size_t size);
   /// A new plate in the default state; nothing is copied.
   virtual CFeaPlate* clone() const;
 

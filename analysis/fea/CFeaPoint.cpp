@@ -9,7 +9,6 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#include "fea/MeshPool.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -19,15 +18,6 @@ CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*> g_mapFsbNodeToBaseNode;
 
 CNodeKi::~CNodeKi() = default;
 
-void* CNodeKi::operator new(std::size_t size) { return meshpool::Take(size); }
-void* CNodeKi::operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return meshpool::Take(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void CNodeKi::operator delete(void* p, std::size_t size) { meshpool::Give(p, size); }
 CNodeKi* CNodeKi::clone() const { return new (std::nothrow) CNodeKi(*this); }
 
 CFeaPoint::~CFeaPoint() {
@@ -39,15 +29,6 @@ CFeaPoint::~CFeaPoint() {
   delete[] m_pPileSpring;
 }
 
-void* CFeaPoint::operator new(std::size_t size) { return meshpool::Take(size); }
-void* CFeaPoint::operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return meshpool::Take(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void CFeaPoint::operator delete(void* p, std::size_t size) { meshpool::Give(p, size); }
 CFeaPoint* CFeaPoint::clone() const { return new (std::nothrow) CFeaPoint(); }
 
 namespace {

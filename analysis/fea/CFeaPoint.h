@@ -7,9 +7,7 @@
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   MapFsbNodesToBaseNodes: stages/FeaPointMembers.cpp
 //   MarkFsbCapPileSupports: stages/FeaPointMembers.cpp
-#include <cstddef>
-#include <new>
-
+#include "fea/MeshPool.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
 #include "classlib/CMap.h"
@@ -24,16 +22,12 @@ class CZiziRedave;
 struct CombSumTerms;
 
 /// Link of a pile or plate to a finite-element node with its share.
-class CNodeKi {
+class CNodeKi : public meshpool::Pooled {
  public:
   CNodeKi() = default;
   CNodeKi(const CNodeKi&) = default;
   CNodeKi& operator=(const CNodeKi&) = default;
   virtual ~CNodeKi();
-  /// From the mesh pool.
-  static void* operator new(std::size_t size);
-  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-  static void operator delete(void* p, std::size_t size);
   virtual CNodeKi* clone() const;
 
   CFeaPoint* pNode = nullptr;  ///< not owned
@@ -44,16 +38,12 @@ class CNodeKi {
 using CNodeKiArray = COwnArray<CNodeKi>;
 
 /// Finite-element node with its springs and results (mm, kN/m).
-class CFeaPoint {
+class CFeaPoint : public meshpool::Pooled {
  public:
   CFeaPoint() = default;
   CFeaPoint(const CFeaPoint&) = delete;
   CFeaPoint& operator=(const CFeaPoint&) = delete;
   virtual ~CFeaPoint();
-  /// From the mesh pool.
-  static void* operator new(std::size_t size);
-  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
-  static void operator delete(void* p, std::size_t size);
   /// A new node in the default state; nothing is copied.
   virtual CFeaPoint* clone() const;
 

@@ -251,6 +251,14 @@ void Give(void* ptr, std::size_t size) noexcept {
   if (c->live.fetch_sub(1, std::memory_order_acq_rel) == 1 && !c->owned) Drop(p, c);
 }
 
+void* Pooled::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Take(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 std::size_t MappedBytes() {
   std::size_t n = 0;
   for (int i = 0, count = g_poolCount.load(std::memory_order_acquire); i < count; ++i) {

@@ -3,6 +3,7 @@
 // while nothing of the host reads them.
 #include <cstddef>
 #include <memory>
+#include <new>
 
 /// Objects of one size each (a pool per size) in slots of 4 MiB chunks mapped from the system, a
 /// chunk's first page holding its own bookkeeping: no heap header per object, and a chunk goes back
@@ -12,6 +13,13 @@ namespace meshpool {
 
 void* Take(std::size_t size);
 void Give(void* p, std::size_t size) noexcept;
+
+/// Base of the classes whose objects come from the pools (no member of its own).
+struct Pooled {
+  static void* operator new(std::size_t size) { return Take(size); }
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p, std::size_t size) noexcept { Give(p, size); }
+};
 
 /// Bytes of the chunks mapped (the pages actually present may be fewer) and of the objects held.
 std::size_t MappedBytes();

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,49 +101,41 @@ TEST(MeshPool, FreedSlotsAreTakenAgainAndWhollyFreeChunksGoBack) {
   EXPECT_LE(meshpool::MappedBytes(), mapped + kChunk);
 }
 
+// f(0 .. n-1), each on a thread of its own at once.
+void OnThreads(int n, const std::function<void(int)>& f) {
+  std::vector<std::thread> threads;
+  for (int t = 0; t < n; ++t) threads.emplace_back(f, t);
+  for (std::thread& th : threads) th.join();
+}
+
 // Nodes and links made on four threads and freed on others keep their values (no two share memory);
 // all freed, the pools hold what they held before.
 TEST(MeshPool, ObjectsMadeAndFreedAcrossThreadsKeepTheirValues) {
   constexpr int kThreads = 4, kEach = 12000;
   const std::size_t inUse = meshpool::BytesInUse();
-  std::vector<std::vector<CFeaPoint*>> nodes(kThreads);
-  std::vector<std::vector<CNodeKi*>> links(kThreads);
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t)
-    threads.emplace_back([&, t] {
-      for (int k = 0; k < kEach; ++k) {
-        auto* n = new CFeaPoint();
-        n->m_nIndex = t * kEach + k;
-        n->m_pos = gePoint3d(t, k, -k);
-        nodes[t].push_back(n);
-        auto* l = new CNodeKi();
-        l->pNode = n;
-        l->dK = t * 1e6 + k;
-        links[t].push_back(l);
-        if (k % 3 == 0) {  // some freed at once, their slots taken again
-          delete links[t].back();
-          links[t].back() = nullptr;
-        }
-      }
-    });
-  for (std::thread& th : threads) th.join();
-  threads.clear();
-  for (int t = 0; t < kThreads; ++t)
-    threads.emplace_back([&, t] {
-      const int o = (t + 1) % kThreads;
-      for (int k = 0; k < kEach; ++k) {
-        CFeaPoint* n = nodes[o][k];
-        EXPECT_EQ(n->m_nIndex, o * kEach + k);
-        EXPECT_EQ(n->m_pos.y, k);
-        if (CNodeKi* l = links[o][k]) {
-          EXPECT_EQ(l->pNode, n);
-          EXPECT_EQ(l->dK, o * 1e6 + k);
-          delete l;
-        }
-        delete n;
-      }
-    });
-  for (std::thread& th : threads) th.join();
+  std::vector<std::vector<CNodeKi*>> links(kThreads, std::vector<CNodeKi*>(kEach));
+  OnThreads(kThreads, [&](int t) {
+    for (int k = 0; k < kEach; ++k) {
+      auto* n = new CFeaPoint();
+      n->m_nIndex = t * kEach + k;
+      n->m_pos = gePoint3d(t, k, -k);
+      links[t][k] = new CNodeKi();
+      links[t][k]->pNode = n;
+      links[t][k]->dK = t * 1e6 + k;
+      if (k % 3 == 0) delete new CNodeKi();  // a slot freed at once, taken again
+    }
+  });
+  OnThreads(kThreads, [&](int t) {  // each frees the next one's
+    const int o = (t + 1) % kThreads;
+    for (int k = 0; k < kEach; ++k) {
+      const CNodeKi* l = links[o][k];
+      EXPECT_EQ(l->dK, o * 1e6 + k);
+      EXPECT_EQ(l->pNode->m_nIndex, o * kEach + k);
+      EXPECT_EQ(l->pNode->m_pos.z, -k);
+      delete l->pNode;
+      delete l;
+    }
+  });
   EXPECT_EQ(meshpool::BytesInUse(), inUse);
 }
 
