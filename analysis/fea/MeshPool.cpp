@@ -361,7 +361,10 @@ PagesAside::PagesAside() : m_out(std::make_unique<Out>()) {
     for (const auto& pool : o.pools)
       for (Chunk* c : pool.second)
         if (c->bump > Head()) o.held.push_back({c, PageUp(c->bump) - Head(), nullptr, 0});
-    RunParallel(static_cast<int>(o.held.size()), 1, [&o](int i) { SetOut(o.held[static_cast<std::size_t>(i)]); });
+    // On a few threads: the set-aside runs beside the engine's start, which wants the others.
+    constexpr int kOutThreads = 4;
+    RunParallel(static_cast<int>(o.held.size()), 1, [&o](int i) { SetOut(o.held[static_cast<std::size_t>(i)]); },
+                kOutThreads);
   } catch (...) {
     Restore();
     throw;
