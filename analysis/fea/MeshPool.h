@@ -25,7 +25,7 @@ struct Pooled {
 std::size_t MappedBytes();
 std::size_t BytesInUse();
 
-/// While one lives, every chunk the pools hold is kept compressed (LZ4, chunk by chunk side by side)
+/// While one lives, every chunk the pools hold is kept compressed (zstd, chunk by chunk side by side)
 /// and its pages are given back and shut: a touch of an object in them ends the process. Restore
 /// (or the destructor) brings each chunk back bit for bit at its address. Objects may be made while
 /// the chunks are out (in new chunks); none of those out may be freed. A chunk that does not compress
