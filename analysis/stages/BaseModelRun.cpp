@@ -288,7 +288,7 @@ int RunModel(const RunSetup& setup) {
   e.SetInputFile(static_cast<const wchar_t*>(path));
   // The engine's factor needs the memory most while it runs, and its recovery of the results next:
   // records still empty wait outside it till the results are recovered (the recovery's work space,
-  // given back, then holds the records).
+  // given back, then holds the records), and the plates and nodes are held compressed meanwhile.
   ModelAside aside(m, g_pFsbModel);
   const int ran = e.Run(0, FeaProgressCallback);
   if (ran < 0) {

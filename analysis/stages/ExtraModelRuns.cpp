@@ -63,8 +63,8 @@ class EngineRun {
       return 0;
     }
     e.SetInputFile(static_cast<const wchar_t*>(path));
-    // Records still empty wait outside the engine while it runs and recovers its results, as in the
-    // base run.
+    // Records still empty wait outside the engine while it runs and recovers its results, and the
+    // plates and nodes are held compressed, as in the base run.
     ModelAside aside(g_pCurModel, g_pFsbModel);
     const int ran = e.Run(0, FeaProgressCallback);
     if (ran < 0) {
