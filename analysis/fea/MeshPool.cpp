@@ -35,9 +35,22 @@ std::size_t PageUp(std::size_t n) { return (n + Page() - 1) / Page() * Page(); }
 
 struct Pool;
 
-// A chunk is its thread's own while that thread fills it from `bump` on, without the pool's lock;
-// else it is open (on the pool's list) while it has a freed slot or room past `bump`. Everything but
-// the owner's filling and `live` is under the pool's lock.
+// A short lock of a chunk's freed slots: frees on many threads mostly fall in chunks of their own.
+class SpinLock {
+ public:
+  void lock() {
+    while (m_flag.exchange(true, std::memory_order_acquire))
+      while (m_flag.load(std::memory_order_relaxed)) __builtin_ia32_pause();
+  }
+  void unlock() { m_flag.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> m_flag{false};
+};
+
+// A chunk is its thread's own while that thread fills it from `bump` on without a lock; else it is
+// open (on the pool's list). The lists, `bump` of an open chunk and `owned` are under the pool's lock
+// (`owned` under the chunk's too); the freed slots under the chunk's.
 struct Chunk {
   Pool* pool = nullptr;
   Chunk* prev = nullptr;  // every chunk of the pool
@@ -46,6 +59,7 @@ struct Chunk {
   Chunk* openNext = nullptr;
   bool open = false;
   bool owned = false;
+  SpinLock lock;
   void* free = nullptr;  // freed slots, each holding the next
   std::atomic<std::size_t> freed{0};  // read by the owner outside the lock
   std::size_t bump = 0;  // offset of the first slot never taken
@@ -59,9 +73,8 @@ struct Pool {
   Chunk* all = nullptr;
   Chunk* open = nullptr;
   std::size_t chunks = 0;
-  std::atomic<std::size_t> reusable{0};  // freed slots of the open chunks
+  std::atomic<bool> freed{false};  // an open chunk may have a freed slot
 
-  bool Room(const Chunk& c) const { return c.free != nullptr || c.bump + slot <= kChunk; }
   void Link(Chunk* c) {
     c->prev = nullptr;
     c->next = all;
@@ -74,19 +87,23 @@ struct Pool {
     if (c->next != nullptr) c->next->prev = c->prev;
     --chunks;
   }
+  bool Holds(const Chunk* c) const {
+    for (const Chunk* k = all; k != nullptr; k = k->next)
+      if (k == c) return true;
+    return false;
+  }
   void Open(Chunk* c) {
     c->openPrev = nullptr;
     c->openNext = open;
     if (open != nullptr) open->openPrev = c;
     open = c;
     c->open = true;
-    reusable.fetch_add(c->freed.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    if (c->freed.load(std::memory_order_relaxed) != 0) freed.store(true, std::memory_order_relaxed);
   }
   void Close(Chunk* c) {
     (c->openPrev != nullptr ? c->openPrev->openNext : open) = c->openNext;
     if (c->openNext != nullptr) c->openNext->openPrev = c->openPrev;
     c->open = false;
-    reusable.fetch_sub(c->freed.load(std::memory_order_relaxed), std::memory_order_relaxed);
   }
 };
 
@@ -157,11 +174,28 @@ void Drop(Pool& p, Chunk* c) {
 
 // Under the pool's lock: the owner leaves its chunk to the pool.
 void Leave(Pool& p, Chunk* c) {
+  c->lock.lock();
   c->owned = false;
-  if (c->live.load(std::memory_order_acquire) == 0)
+  const bool idle = c->live.load(std::memory_order_acquire) == 0;
+  c->lock.unlock();
+  if (idle)
     Drop(p, c);
-  else if (p.Room(*c))
+  else
     p.Open(c);
+}
+
+// Under the pool's lock: a freed slot of c, else null.
+void* TakeFreed(Chunk* c) {
+  if (c->freed.load(std::memory_order_relaxed) == 0) return nullptr;
+  c->lock.lock();
+  void* slot = c->free;
+  if (slot != nullptr) {
+    c->free = *static_cast<void**>(slot);
+    c->freed.fetch_sub(1, std::memory_order_relaxed);
+    c->live.fetch_add(1, std::memory_order_relaxed);
+  }
+  c->lock.unlock();
+  return slot;
 }
 
 // Each thread's filling chunk of each pool.
@@ -196,36 +230,31 @@ void* Take(std::size_t size) {
   Chunk*& own = t_filling.chunk[i];
   const unsigned epoch = g_epoch.load(std::memory_order_acquire);
   if (own != nullptr && t_filling.epoch[i] != epoch) own = nullptr;  // given back to the pool by the set-aside
-  if (own != nullptr && p.reusable.load(std::memory_order_relaxed) == 0 &&
+  if (own != nullptr && !p.freed.load(std::memory_order_relaxed) &&
       own->freed.load(std::memory_order_relaxed) == 0 && own->bump + p.slot <= kChunk)
     return Bump(p, own);
   std::lock_guard<std::mutex> hold(p.lock);
   // A freed slot first: of the thread's own chunk, else of an open one.
-  Chunk* from = own != nullptr && own->free != nullptr ? own : nullptr;
-  for (Chunk* c = p.open; from == nullptr && c != nullptr; c = c->openNext)
-    if (c->free != nullptr) from = c;
-  if (from != nullptr) {
-    void* slot = from->free;
-    from->free = *static_cast<void**>(slot);
-    from->freed.fetch_sub(1, std::memory_order_relaxed);
-    if (from->open) p.reusable.fetch_sub(1, std::memory_order_relaxed);
-    from->live.fetch_add(1, std::memory_order_relaxed);
-    if (from->open && !p.Room(*from)) p.Close(from);
-    return slot;
-  }
+  if (own != nullptr)
+    if (void* slot = TakeFreed(own)) return slot;
+  for (Chunk* c = p.open; c != nullptr; c = c->openNext)
+    if (void* slot = TakeFreed(c)) return slot;
+  p.freed.store(false, std::memory_order_relaxed);
   if (own != nullptr && own->bump + p.slot <= kChunk) return Bump(p, own);
-  // A chunk of the thread's own to fill: one the pool has with room (past its `bump`: none has a freed
-  // slot), else a new one.
+  // A chunk of the thread's own to fill: an open one with room past its `bump`, else a new one.
   if (own != nullptr) Leave(p, own);
   own = nullptr;
   Chunk* c = p.open;
+  while (c != nullptr && c->bump + p.slot > kChunk) c = c->openNext;
   if (c != nullptr) {
     p.Close(c);
   } else {
     c = MapChunk(p);
     p.Link(c);
   }
+  c->lock.lock();
   c->owned = true;
+  c->lock.unlock();
   own = c;
   t_filling.epoch[i] = epoch;
   return Bump(p, c);
@@ -240,15 +269,23 @@ void Give(void* ptr, std::size_t size) noexcept {
   }
   Pool& p = *pool;
   Chunk* c = ChunkOf(ptr);
-  std::lock_guard<std::mutex> hold(p.lock);
+  c->lock.lock();
   *static_cast<void**>(ptr) = c->free;
   c->free = ptr;
-  c->freed.fetch_add(1, std::memory_order_relaxed);
-  if (c->open)
-    p.reusable.fetch_add(1, std::memory_order_relaxed);
-  else if (!c->owned)
-    p.Open(c);
-  if (c->live.fetch_sub(1, std::memory_order_acq_rel) == 1 && !c->owned) Drop(p, c);
+  const bool first = c->freed.fetch_add(1, std::memory_order_relaxed) == 0;
+  const bool idle = c->live.fetch_sub(1, std::memory_order_acq_rel) == 1;
+  const bool owned = c->owned;
+  c->lock.unlock();
+  if (owned) return;
+  if (first && !p.freed.load(std::memory_order_relaxed)) p.freed.store(true, std::memory_order_relaxed);
+  if (!idle) return;
+  // Wholly free: given back, unless a slot was taken again meanwhile or another free got there first.
+  std::lock_guard<std::mutex> hold(p.lock);
+  if (!p.Holds(c)) return;
+  c->lock.lock();
+  const bool still = c->live.load(std::memory_order_acquire) == 0 && !c->owned;
+  c->lock.unlock();
+  if (still) Drop(p, c);
 }
 
 void* Pooled::operator new(std::size_t size, const std::nothrow_t&) noexcept {
@@ -355,7 +392,7 @@ PagesAside::PagesAside() : m_out(std::make_unique<Out>()) {
       for (Chunk* c = p.all; c != nullptr; c = c->next) list.push_back(c);
       p.all = p.open = nullptr;
       p.chunks = 0;
-      p.reusable.store(0, std::memory_order_relaxed);
+      p.freed.store(false, std::memory_order_relaxed);
       chunks += list.size();
     }
     o.held.reserve(chunks);
@@ -387,7 +424,7 @@ void PagesAside::Restore() {
       pool->Link(c);
       if (c->live.load(std::memory_order_acquire) == 0)
         Drop(*pool, c);
-      else if (pool->Room(*c))
+      else
         pool->Open(c);
     }
   }
