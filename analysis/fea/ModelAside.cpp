@@ -1,10 +1,22 @@
 #include "fea/ModelAside.h"
 
+#include <atomic>
+#include <functional>
 #include <new>
 
-ModelAside::ModelAside(CBaseModel* model, CFsbModel* slab) : m_records(model, slab), m_out([this] { PagesOut(); }) {
+namespace {
+std::atomic<std::size_t> g_pagesFrom{std::size_t{64} << 20};
+}
+
+ModelAside::ModelAside(CBaseModel* model, CFsbModel* slab)
+    : m_records(model, slab),
+      m_out(meshpool::BytesInUse() >= PagesFrom() ? std::function<void()>([this] { PagesOut(); }) : nullptr) {
   m_out.RunHereUnlessStarted();
 }
+
+std::size_t ModelAside::PagesFrom() { return g_pagesFrom.load(std::memory_order_relaxed); }
+
+void ModelAside::SetPagesFrom(std::size_t bytes) { g_pagesFrom.store(bytes, std::memory_order_relaxed); }
 
 // The job done, the chunks come back before the records (members go in the reverse order).
 ModelAside::~ModelAside() = default;

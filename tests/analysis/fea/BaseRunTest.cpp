@@ -13,6 +13,7 @@
 
 #include "TinyModel.h"
 #include "stages/BaseModelRun.h"
+#include "fea/ModelAside.h"
 #include "fea/QelFeaInterface.h"
 #include "session/ProjectFiles.h"
 #include "model/CLoadComb.h"
@@ -86,6 +87,13 @@ class BaseRun : public EngineRunFixture {
 
 };
 
+// The mesh's chunks held compressed through the engine's run whatever the model's size, while one lives.
+struct EveryModelOut {
+  EveryModelOut() { ModelAside::SetPagesFrom(0); }
+  ~EveryModelOut() { ModelAside::SetPagesFrom(was); }
+  std::size_t was = ModelAside::PagesFrom();
+};
+
 // Every byte of the listed elements, one after another, but their result lists (made again when they
 // come back from aside).
 template <class E>
@@ -129,6 +137,7 @@ TEST_F(BaseRun, FreeRaftOnUniformSpringsSettlesQOverK) {
 // with its records, a record with a value is the same record, and a good run's cases are read into
 // them (w = 1000·q/k as above).
 TEST_F(BaseRun, RecordsSetAsideForTheEngineComeBackWhetherItFailsOrNot) {
+  EveryModelOut out;
   for (const double k : {20000.0, 0.0}) {  // no spring: the raft floats, a mechanism
     SCOPED_TRACE(k);
     TearDown();
@@ -527,6 +536,7 @@ class UnrecoveredEngine : public ListlessEngine {
 // The empty records wait outside the engine's recovery as well; when it fails, every list comes back
 // with its records, a record with a value is the same record, and the failure is printed.
 TEST_F(BaseRun, RecoveryThatFailsLeavesEveryRecordBack) {
+  EveryModelOut out;
   BuildRaft(2, 20000.0);
   M().CreateMemberResults();
   CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];

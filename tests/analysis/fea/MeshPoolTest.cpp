@@ -179,20 +179,33 @@ TEST(MeshPool, ChunksSetAsideComeBackBitForBitAtTheirAddresses) {
   EXPECT_EQ(m.m_aFeaPlate[2999]->m_dThick, 3299.0);
 }
 
-// The model's guard: the empty records go aside, then the chunks; back, the chunks first, then the
-// records, also when the guard is left without Restore.
+// The model's guard: the empty records go aside, then the chunks (when the pools hold at least the
+// bytes given: a small model's stay in place); back, the chunks first, then the records, also when the
+// guard is left without Restore.
 TEST(MeshPool, TheModelsGuardBringsChunksAndRecordsBack) {
-  for (const bool restore : {true, false}) {
-    SCOPED_TRACE(restore);
+  const std::size_t from = ModelAside::PagesFrom();
+  EXPECT_GT(from, 201u * 592 + 402u * 264 + 800u * 40);
+  const struct {
+    std::size_t from;
+    bool restore, out;
+  } cases[] = {{0, true, true}, {0, false, true}, {from, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    SCOPED_TRACE(c.restore);
+    ModelAside::SetPagesFrom(c.from);
     CBaseModel m;
     Strip(m, 200);
     for (CFeaPoint* p : m.m_aFeaPoint)
-      for (int c = 0; c < 3; ++c) p->m_aCaseResult.Add(new CFeaPointResult());
+      for (int k = 0; k < 3; ++k) p->m_aCaseResult.Add(new CFeaPointResult());
     m.m_aFeaPoint[5]->m_aCaseResult[1]->dValue[3] = 2.5;
     const std::string kept = Bytes(m.m_aFeaPoint[5]);
     {
       ModelAside aside(&m, nullptr);
-      if (restore) aside.Restore();
+      if (c.restore) aside.Restore();
+      if (!c.out) {
+        EXPECT_TRUE(Present(m.m_aFeaPlate[100]));
+        EXPECT_EQ(m.m_aFeaPlate[100]->m_nIndex, 100);
+      }
     }
     EXPECT_TRUE(Bytes(m.m_aFeaPoint[5]) == kept);
     for (const CFeaPoint* p : m.m_aFeaPoint) {
@@ -202,6 +215,7 @@ TEST(MeshPool, TheModelsGuardBringsChunksAndRecordsBack) {
     EXPECT_EQ(m.m_aFeaPoint[5]->m_aCaseResult[1]->dValue[3], 2.5);
     EXPECT_EQ(m.m_aFeaPoint[6]->m_aCaseResult[1]->dValue[3], 0.0);
   }
+  ModelAside::SetPagesFrom(from);
 }
 
 // A plate read while its chunk is out ends the process instead of reading zeros.
