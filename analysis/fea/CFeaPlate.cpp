@@ -31,7 +31,6 @@ CFeaPlate::~CFeaPlate() {
   m_aCombResult.DeepRemoveAll();
 }
 
-
 CFeaPlate* CFeaPlate::clone() const { return new (std::nothrow) CFeaPlate(); }
 
 // ---- archive ----

@@ -15,8 +15,8 @@
 //   RegisterStripPlateServices: stages/PlateReinforceRuns.cpp
 #include <vector>
 
-#include "geometry/gePoint2d.h"
 #include "fea/MeshPool.h"
+#include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"
 #include "model/LazyArray.h"
 #include "model/ModelArrays.h"

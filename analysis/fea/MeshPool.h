@@ -8,7 +8,8 @@
 /// Objects of one size each (a pool per size) in slots of 4 MiB chunks mapped from the system, a
 /// chunk's first page holding its own bookkeeping: no heap header per object, and a chunk goes back
 /// to the system when its last object is freed (a pool's last chunk is kept, its pages given back).
-/// Freed slots are taken again first. Any thread may make or free an object.
+/// Freed slots are taken again before fresh ones: those of the thread's own chunk and of the chunks no
+/// thread fills. Any thread may make or free an object.
 namespace meshpool {
 
 void* Take(std::size_t size);
