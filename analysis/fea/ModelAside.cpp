@@ -18,7 +18,7 @@ std::size_t ModelAside::PagesFrom() { return g_pagesFrom.load(std::memory_order_
 
 void ModelAside::SetPagesFrom(std::size_t bytes) { g_pagesFrom.store(bytes, std::memory_order_relaxed); }
 
-// The job done, the chunks come back before the records (members go in the reverse order).
+// The jobs done, the chunks come back before the records (members go in the reverse order).
 ModelAside::~ModelAside() = default;
 
 void ModelAside::PagesOut() {
@@ -30,8 +30,17 @@ void ModelAside::PagesOut() {
   }
 }
 
+void ModelAside::ChunksBackBeside() {
+  if (m_back) return;
+  m_out.Join();
+  if (!m_pages) return;
+  m_back.emplace([this] { m_pages.reset(); });
+  m_back->RunHereUnlessStarted();  // no thread to be had: here
+}
+
 void ModelAside::Restore() {
   m_out.Join();
+  if (m_back) m_back->Join();
   m_pages.reset();
   m_records.Restore();
 }

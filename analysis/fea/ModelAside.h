@@ -26,6 +26,9 @@ class ModelAside {
   ModelAside(const ModelAside&) = delete;
   ModelAside& operator=(const ModelAside&) = delete;
   ~ModelAside();
+  /// The chunks back on a thread of their own beside the caller (once they are out): the engine's
+  /// recovery of its results, which reads nothing of the host, can run meanwhile.
+  void ChunksBackBeside();
   void Restore();
 
  private:
@@ -33,5 +36,6 @@ class ModelAside {
 
   EmptyResultsAside m_records;
   std::optional<meshpool::PagesAside> m_pages;
-  SideJob m_out;  // last: starts once the rest is made
+  SideJob m_out;  // starts once the rest is made
+  std::optional<SideJob> m_back;
 };

@@ -298,6 +298,7 @@ int RunModel(const RunSetup& setup) {
     return 0;
   }
   if (setup.kind != 2) QProcessUI_SetPos(80);
+  aside.ChunksBackBeside();  // while the engine recovers its results
   const int extracted = e.ExtractResults(0);
   aside.Restore();
   if (extracted < 0) {

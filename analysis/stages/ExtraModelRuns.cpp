@@ -72,6 +72,7 @@ class EngineRun {
       ReportEngineFailure(failText);
       return 0;
     }
+    aside.ChunksBackBeside();  // while the engine recovers its results
     const int extracted = e.ExtractResults(0);
     aside.Restore();
     if (extracted < 0 || (m_results = e.GetResults(0, 0)) == nullptr) {

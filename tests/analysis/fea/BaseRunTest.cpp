@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -507,67 +508,64 @@ TEST_F(BaseRun, UnlistedSecondLevelCaseIsReadWithIdZero) {
   EXPECT_EQ(M().m_aFeaPoint[0]->m_aHjdResult.GetSize(), 4);
 }
 
-// Whether the bytes at p can be read: a pipe's write of them fails instead of faulting.
-bool Readable(const void* p, size_t n) {
-  int fd[2];
-  if (::pipe(fd) != 0) return true;
-  const bool read = ::write(fd[1], p, n) == static_cast<ssize_t>(n);
-  ::close(fd[0]);
-  ::close(fd[1]);
-  return read;
-}
-
 // A stand-in engine whose run succeeds and whose recovery fails; it notes how many records node 0's
-// case list holds as the recovery starts, or kOut once the node itself is out of memory (its records
-// go aside before it and come back after it).
-constexpr INT_PTR kOut = -2;
+// case list holds as the recovery starts (when it watches one: a node of a mesh set out may be on its
+// way back).
 CFeaPointResultArray* g_watchedList = nullptr;
 INT_PTR g_recordsAtRecovery = -1;
 class UnrecoveredEngine : public ListlessEngine {
  public:
   int ExtractResults(int) override {
-    // The nodes go out on a thread of their own beside the engine.
-    for (int waited = 0; waited < 10000 && Readable(g_watchedList, sizeof(*g_watchedList)); ++waited) ::usleep(1000);
-    g_recordsAtRecovery = Readable(g_watchedList, sizeof(*g_watchedList)) ? g_watchedList->GetSize() : kOut;
+    g_recordsAtRecovery = g_watchedList != nullptr ? g_watchedList->GetSize() : -1;
     return -1;
   }
 };
 
 // The empty records wait outside the engine's recovery as well; when it fails, every list comes back
-// with its records, a record with a value is the same record, and the failure is printed.
+// with its records, a record with a value is the same record, and the failure is printed; with the mesh
+// set out meanwhile, every byte of the plates and nodes is back too.
 TEST_F(BaseRun, RecoveryThatFailsLeavesEveryRecordBack) {
-  EveryModelOut out;
-  BuildRaft(2, 20000.0);
-  M().CreateMemberResults();
-  CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];
-  kept->dValue[3] = 2.5;
-  std::vector<INT_PTR> sizes;
-  for (const CFeaPoint* p : M().m_aFeaPoint)
-    for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) sizes.push_back(list->GetSize());
-  ASSERT_EQ(sizes[0], 2);
-  g_watchedList = &M().m_aFeaPoint[0]->m_aCaseResult;
-  g_recordsAtRecovery = -1;
-  static UnrecoveredEngine engine;
-  RegisterStandInModule(
-      L"qelfea64.dll",
-      {{"GetQELFeaInterfaceEx", reinterpret_cast<void*>(+[](const char*) -> FeaEngine* { return &engine; })},
-       {"ReleaseQELFeaInterface", reinterpret_cast<void*>(+[](FeaEngine*) {})}});
-  EXPECT_EQ(RunBaseModel(), 0);
-  UnregisterStandInModule(L"qelfea64.dll");
-  EXPECT_NE(m_log.find(L"基本模型提取结果失败!"), std::wstring::npos);
-  EXPECT_EQ(g_recordsAtRecovery, kOut);
-  size_t s = 0;
-  for (const CFeaPoint* p : M().m_aFeaPoint)
-    for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) {
-      ASSERT_EQ(list->GetSize(), sizes[s++]);
-      for (const CFeaPointResult* r : *list) {
-        ASSERT_NE(r, nullptr);
-        if (r != kept) EXPECT_EQ(r->dValue[3], 0.0);
+  for (const bool meshOut : {false, true}) {
+    SCOPED_TRACE(meshOut);
+    TearDown();
+    SetUp();
+    std::optional<EveryModelOut> out;
+    if (meshOut) out.emplace();
+    BuildRaft(2, 20000.0);
+    M().CreateMemberResults();
+    CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];
+    kept->dValue[3] = 2.5;
+    std::vector<INT_PTR> sizes;
+    for (const CFeaPoint* p : M().m_aFeaPoint)
+      for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) sizes.push_back(list->GetSize());
+    ASSERT_EQ(sizes[0], 2);
+    const std::string plates = Bytes(M().m_aFeaPlate), nodes = Bytes(M().m_aFeaPoint);
+    g_watchedList = meshOut ? nullptr : &M().m_aFeaPoint[0]->m_aCaseResult;
+    g_recordsAtRecovery = -1;
+    static UnrecoveredEngine engine;
+    RegisterStandInModule(
+        L"qelfea64.dll",
+        {{"GetQELFeaInterfaceEx", reinterpret_cast<void*>(+[](const char*) -> FeaEngine* { return &engine; })},
+         {"ReleaseQELFeaInterface", reinterpret_cast<void*>(+[](FeaEngine*) {})}});
+    EXPECT_EQ(RunBaseModel(), 0);
+    UnregisterStandInModule(L"qelfea64.dll");
+    EXPECT_NE(m_log.find(L"基本模型提取结果失败!"), std::wstring::npos);
+    EXPECT_EQ(g_recordsAtRecovery, meshOut ? -1 : 0);
+    size_t s = 0;
+    for (const CFeaPoint* p : M().m_aFeaPoint)
+      for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) {
+        ASSERT_EQ(list->GetSize(), sizes[s++]);
+        for (const CFeaPointResult* r : *list) {
+          ASSERT_NE(r, nullptr);
+          if (r != kept) EXPECT_EQ(r->dValue[3], 0.0);
+        }
       }
-    }
-  EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
-  EXPECT_EQ(kept->dValue[3], 2.5);
-  EXPECT_EQ(g_pCalModel, nullptr);
+    EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
+    EXPECT_EQ(kept->dValue[3], 2.5);
+    EXPECT_EQ(g_pCalModel, nullptr);
+    EXPECT_TRUE(Bytes(M().m_aFeaPlate) == plates);
+    EXPECT_TRUE(Bytes(M().m_aFeaPoint) == nodes);
+  }
 }
 
 }  // namespace
