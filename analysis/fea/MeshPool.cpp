@@ -17,6 +17,18 @@
 
 #include "winapi/Threads.h"
 
+// Under the leak checker the chunks are roots: the heap blocks their objects point at are in use.
+#if defined(__SANITIZE_ADDRESS__)
+#define MESHPOOL_LEAK_ROOTS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MESHPOOL_LEAK_ROOTS 1
+#endif
+#endif
+#ifdef MESHPOOL_LEAK_ROOTS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace meshpool {
 namespace {
 
@@ -144,6 +156,9 @@ Chunk* MapChunk(Pool& pool) {
   if (base > at) ::munmap(raw, base - at);
   if (base + kChunk < at + 2 * kChunk) ::munmap(reinterpret_cast<void*>(base + kChunk), at + kChunk - base);
   Chunk* c = new (reinterpret_cast<void*>(base)) Chunk();
+#ifdef MESHPOOL_LEAK_ROOTS
+  __lsan_register_root_region(c, kChunk);
+#endif
   c->pool = &pool;
   c->bump = Head();
   return c;
@@ -160,6 +175,9 @@ void Drop(Pool& p, Chunk* c) {
   if (c->open) p.Close(c);
   if (p.chunks > 1) {
     p.Unlink(c);
+#ifdef MESHPOOL_LEAK_ROOTS
+    __lsan_unregister_root_region(c, kChunk);
+#endif
     ::munmap(c, kChunk);
     return;
   }
