@@ -15,6 +15,7 @@
 //   RegisterStripPlateServices: stages/PlateReinforceRuns.cpp
 #include <vector>
 
+#include "fea/MeshPool.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePolygon2d.h"
 #include "model/LazyArray.h"
@@ -66,7 +67,7 @@ class CFeaPlateDef {
 };
 
 /// Finite-element plate (mm, m², kPa, kN/m³).
-class CFeaPlate {
+class CFeaPlate : public meshpool::Pooled {
  public:
   CFeaPlate() = default;
   CFeaPlate(const CFeaPlate&) = delete;

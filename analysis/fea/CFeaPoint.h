@@ -7,6 +7,7 @@
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   MapFsbNodesToBaseNodes: stages/FeaPointMembers.cpp
 //   MarkFsbCapPileSupports: stages/FeaPointMembers.cpp
+#include "fea/MeshPool.h"
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
 #include "classlib/CMap.h"
@@ -21,7 +22,7 @@ class CZiziRedave;
 struct CombSumTerms;
 
 /// Link of a pile or plate to a finite-element node with its share.
-class CNodeKi {
+class CNodeKi : public meshpool::Pooled {
  public:
   CNodeKi() = default;
   CNodeKi(const CNodeKi&) = default;
@@ -37,7 +38,7 @@ class CNodeKi {
 using CNodeKiArray = COwnArray<CNodeKi>;
 
 /// Finite-element node with its springs and results (mm, kN/m).
-class CFeaPoint {
+class CFeaPoint : public meshpool::Pooled {
  public:
   CFeaPoint() = default;
   CFeaPoint(const CFeaPoint&) = delete;

@@ -18,7 +18,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#include "fea/EmptyResults.h"
+#include "fea/ModelAside.h"
 #include "fea/QelFeaInterface.h"
 #include "feainput/safe/SafeWriter.h"
 #include "feainput/writers/CBaseWriter.h"
@@ -288,8 +288,8 @@ int RunModel(const RunSetup& setup) {
   e.SetInputFile(static_cast<const wchar_t*>(path));
   // The engine's factor needs the memory most while it runs, and its recovery of the results next:
   // records still empty wait outside it till the results are recovered (the recovery's work space,
-  // given back, then holds the records).
-  EmptyResultsAside aside(m, g_pFsbModel);
+  // given back, then holds the records), and the plates and nodes are held compressed meanwhile.
+  ModelAside aside(m, g_pFsbModel);
   const int ran = e.Run(0, FeaProgressCallback);
   if (ran < 0) {
     aside.Restore();
@@ -298,6 +298,7 @@ int RunModel(const RunSetup& setup) {
     return 0;
   }
   if (setup.kind != 2) QProcessUI_SetPos(80);
+  aside.ChunksBackBeside();  // while the engine recovers its results
   const int extracted = e.ExtractResults(0);
   aside.Restore();
   if (extracted < 0) {

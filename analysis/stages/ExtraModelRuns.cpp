@@ -11,7 +11,7 @@
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
 #include "fea/CFsbModel.h"
-#include "fea/EmptyResults.h"
+#include "fea/ModelAside.h"
 #include "fea/QelFeaInterface.h"
 #include "feainput/safe/SafeWriter.h"
 #include "feainput/writers/ExtraModelWriters.h"
@@ -63,15 +63,16 @@ class EngineRun {
       return 0;
     }
     e.SetInputFile(static_cast<const wchar_t*>(path));
-    // Records still empty wait outside the engine while it runs and recovers its results, as in the
-    // base run.
-    EmptyResultsAside aside(g_pCurModel, g_pFsbModel);
+    // Records still empty wait outside the engine while it runs and recovers its results, and the
+    // plates and nodes are held compressed, as in the base run.
+    ModelAside aside(g_pCurModel, g_pFsbModel);
     const int ran = e.Run(0, FeaProgressCallback);
     if (ran < 0) {
       aside.Restore();
       ReportEngineFailure(failText);
       return 0;
     }
+    aside.ChunksBackBeside();  // while the engine recovers its results
     const int extracted = e.ExtractResults(0);
     aside.Restore();
     if (extracted < 0 || (m_results = e.GetResults(0, 0)) == nullptr) {

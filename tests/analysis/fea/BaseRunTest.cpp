@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TinyModel.h"
 #include "stages/BaseModelRun.h"
+#include "fea/ModelAside.h"
 #include "fea/QelFeaInterface.h"
 #include "session/ProjectFiles.h"
 #include "model/CLoadComb.h"
@@ -86,6 +88,34 @@ class BaseRun : public EngineRunFixture {
 
 };
 
+// The mesh's chunks held compressed through the engine's run whatever the model's size, while one lives.
+struct EveryModelOut {
+  EveryModelOut() { ModelAside::SetPagesFrom(0); }
+  ~EveryModelOut() { ModelAside::SetPagesFrom(was); }
+  std::size_t was = ModelAside::PagesFrom();
+};
+
+// Every byte of the listed elements, one after another, but their result lists (made again when they
+// come back from aside).
+template <class E>
+std::string Bytes(const COwnArray<E>& list) {
+  std::string bytes;
+  for (const E* e : list) {
+    std::string b(reinterpret_cast<const char*>(e), sizeof(E));
+    auto blank = [&](const auto& member) {
+      const size_t at = static_cast<size_t>(reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(e));
+      b.replace(at, sizeof(member), sizeof(member), '\0');
+    };
+    blank(e->m_aCaseResult);
+    blank(e->m_aHjdResult);
+    blank(e->m_aFsbResult);
+    blank(e->m_aSrcResult);
+    blank(e->m_aCombResult);
+    bytes += b;
+  }
+  return bytes;
+}
+
 TEST_F(BaseRun, FreeRaftOnUniformSpringsSettlesQOverK) {
   const double k = 20000.0;  // kN/m³
   BuildRaft(4, k);
@@ -108,6 +138,7 @@ TEST_F(BaseRun, FreeRaftOnUniformSpringsSettlesQOverK) {
 // with its records, a record with a value is the same record, and a good run's cases are read into
 // them (w = 1000·q/k as above).
 TEST_F(BaseRun, RecordsSetAsideForTheEngineComeBackWhetherItFailsOrNot) {
+  EveryModelOut out;
   for (const double k : {20000.0, 0.0}) {  // no spring: the raft floats, a mechanism
     SCOPED_TRACE(k);
     TearDown();
@@ -122,7 +153,14 @@ TEST_F(BaseRun, RecordsSetAsideForTheEngineComeBackWhetherItFailsOrNot) {
         sizes.push_back(list->GetSize());
     for (const CFeaPlate* p : M().m_aFeaPlate) sizes.push_back(p->m_aCaseResult.GetSize());
     ASSERT_EQ(sizes[0], 2);
+    // The plates and nodes themselves go out of memory while the engine runs: a failed run leaves
+    // every byte of them as it was (the pointers to their lists among them).
+    const std::string plates = Bytes(M().m_aFeaPlate), nodes = Bytes(M().m_aFeaPoint);
     EXPECT_EQ(RunBaseModel(), k > 0.0 ? 1 : 0) << EngineLog();
+    if (k == 0.0) {
+      EXPECT_TRUE(Bytes(M().m_aFeaPlate) == plates);
+      EXPECT_TRUE(Bytes(M().m_aFeaPoint) == nodes);
+    }
     size_t s = 0;
     for (const CFeaPoint* p : M().m_aFeaPoint)
       for (const auto* list : {&p->m_aCaseResult, &p->m_aHjdResult.Get(), &p->m_aFsbResult.Get(), &p->m_aSrcResult}) {
@@ -471,51 +509,63 @@ TEST_F(BaseRun, UnlistedSecondLevelCaseIsReadWithIdZero) {
 }
 
 // A stand-in engine whose run succeeds and whose recovery fails; it notes how many records node 0's
-// case list holds as the recovery starts.
+// case list holds as the recovery starts (when it watches one: a node of a mesh set out may be on its
+// way back).
 CFeaPointResultArray* g_watchedList = nullptr;
 INT_PTR g_recordsAtRecovery = -1;
 class UnrecoveredEngine : public ListlessEngine {
  public:
   int ExtractResults(int) override {
-    g_recordsAtRecovery = g_watchedList->GetSize();
+    g_recordsAtRecovery = g_watchedList != nullptr ? g_watchedList->GetSize() : -1;
     return -1;
   }
 };
 
 // The empty records wait outside the engine's recovery as well; when it fails, every list comes back
-// with its records, a record with a value is the same record, and the failure is printed.
+// with its records, a record with a value is the same record, and the failure is printed; with the mesh
+// set out meanwhile, every byte of the plates and nodes is back too.
 TEST_F(BaseRun, RecoveryThatFailsLeavesEveryRecordBack) {
-  BuildRaft(2, 20000.0);
-  M().CreateMemberResults();
-  CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];
-  kept->dValue[3] = 2.5;
-  std::vector<INT_PTR> sizes;
-  for (const CFeaPoint* p : M().m_aFeaPoint)
-    for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) sizes.push_back(list->GetSize());
-  ASSERT_EQ(sizes[0], 2);
-  g_watchedList = &M().m_aFeaPoint[0]->m_aCaseResult;
-  g_recordsAtRecovery = -1;
-  static UnrecoveredEngine engine;
-  RegisterStandInModule(
-      L"qelfea64.dll",
-      {{"GetQELFeaInterfaceEx", reinterpret_cast<void*>(+[](const char*) -> FeaEngine* { return &engine; })},
-       {"ReleaseQELFeaInterface", reinterpret_cast<void*>(+[](FeaEngine*) {})}});
-  EXPECT_EQ(RunBaseModel(), 0);
-  UnregisterStandInModule(L"qelfea64.dll");
-  EXPECT_NE(m_log.find(L"基本模型提取结果失败!"), std::wstring::npos);
-  EXPECT_EQ(g_recordsAtRecovery, 0);
-  size_t s = 0;
-  for (const CFeaPoint* p : M().m_aFeaPoint)
-    for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) {
-      ASSERT_EQ(list->GetSize(), sizes[s++]);
-      for (const CFeaPointResult* r : *list) {
-        ASSERT_NE(r, nullptr);
-        if (r != kept) EXPECT_EQ(r->dValue[3], 0.0);
+  for (const bool meshOut : {false, true}) {
+    SCOPED_TRACE(meshOut);
+    TearDown();
+    SetUp();
+    std::optional<EveryModelOut> out;
+    if (meshOut) out.emplace();
+    BuildRaft(2, 20000.0);
+    M().CreateMemberResults();
+    CFeaPointResult* kept = M().m_aFeaPoint[4]->m_aSrcResult[0];
+    kept->dValue[3] = 2.5;
+    std::vector<INT_PTR> sizes;
+    for (const CFeaPoint* p : M().m_aFeaPoint)
+      for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) sizes.push_back(list->GetSize());
+    ASSERT_EQ(sizes[0], 2);
+    const std::string plates = Bytes(M().m_aFeaPlate), nodes = Bytes(M().m_aFeaPoint);
+    g_watchedList = meshOut ? nullptr : &M().m_aFeaPoint[0]->m_aCaseResult;
+    g_recordsAtRecovery = -1;
+    static UnrecoveredEngine engine;
+    RegisterStandInModule(
+        L"qelfea64.dll",
+        {{"GetQELFeaInterfaceEx", reinterpret_cast<void*>(+[](const char*) -> FeaEngine* { return &engine; })},
+         {"ReleaseQELFeaInterface", reinterpret_cast<void*>(+[](FeaEngine*) {})}});
+    EXPECT_EQ(RunBaseModel(), 0);
+    UnregisterStandInModule(L"qelfea64.dll");
+    EXPECT_NE(m_log.find(L"基本模型提取结果失败!"), std::wstring::npos);
+    EXPECT_EQ(g_recordsAtRecovery, meshOut ? -1 : 0);
+    size_t s = 0;
+    for (const CFeaPoint* p : M().m_aFeaPoint)
+      for (const auto* list : {&p->m_aCaseResult, &p->m_aSrcResult}) {
+        ASSERT_EQ(list->GetSize(), sizes[s++]);
+        for (const CFeaPointResult* r : *list) {
+          ASSERT_NE(r, nullptr);
+          if (r != kept) EXPECT_EQ(r->dValue[3], 0.0);
+        }
       }
-    }
-  EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
-  EXPECT_EQ(kept->dValue[3], 2.5);
-  EXPECT_EQ(g_pCalModel, nullptr);
+    EXPECT_EQ(M().m_aFeaPoint[4]->m_aSrcResult[0], kept);
+    EXPECT_EQ(kept->dValue[3], 2.5);
+    EXPECT_EQ(g_pCalModel, nullptr);
+    EXPECT_TRUE(Bytes(M().m_aFeaPlate) == plates);
+    EXPECT_TRUE(Bytes(M().m_aFeaPoint) == nodes);
+  }
 }
 
 }  // namespace

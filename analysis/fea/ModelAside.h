@@ -1,0 +1,41 @@
+#pragma once
+// The host's model out of the way while the engine runs and recovers its results.
+#include <cstddef>
+#include <optional>
+
+#include "fea/EmptyResults.h"
+#include "fea/MeshPool.h"
+#include "winapi/Threads.h"
+
+class CBaseModel;
+class CFsbModel;
+
+/// The result records still empty set aside (EmptyResultsAside), then, once they are, the mesh pools'
+/// chunks held compressed (meshpool::PagesAside), on a thread of its own beside the caller when there
+/// are threads to spare: until Restore (or the destructor) nothing of the host may touch a plate, node
+/// or node link of any model. Restore waits for that thread, brings the chunks back, then the records
+/// (and rethrows what their set-aside threw). Chunks that cannot be set aside stay in place, and all
+/// of them while the pools hold fewer bytes of objects than PagesFrom(): for a small model the time
+/// to set them out and fault them back in would show more than the memory.
+class ModelAside {
+ public:
+  ModelAside(CBaseModel* model, CFsbModel* slab);
+  /// The pools' bytes in use from which the chunks go out (64 MiB; a test may lower it).
+  static std::size_t PagesFrom();
+  static void SetPagesFrom(std::size_t bytes);
+  ModelAside(const ModelAside&) = delete;
+  ModelAside& operator=(const ModelAside&) = delete;
+  ~ModelAside();
+  /// The chunks back on a thread of their own beside the caller (once they are out): the engine's
+  /// recovery of its results, which reads nothing of the host, can run meanwhile.
+  void ChunksBackBeside();
+  void Restore();
+
+ private:
+  void PagesOut();
+
+  EmptyResultsAside m_records;
+  std::optional<meshpool::PagesAside> m_pages;
+  SideJob m_out;  // starts once the rest is made
+  std::optional<SideJob> m_back;
+};

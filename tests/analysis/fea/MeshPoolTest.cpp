@@ -1,0 +1,235 @@
+// The mesh pools: slots taken again, chunks given back, objects apart across threads, and chunks set
+// aside compressed coming back bit for bit at their addresses.
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaPoint.h"
+#include "fea/MeshPool.h"
+#include "fea/ModelAside.h"
+#include "model/CBaseModel.h"
+
+namespace mesh_pool_test {
+
+namespace {
+
+constexpr std::size_t kChunk = std::size_t{4} << 20;
+
+template <class T>
+std::string Bytes(const T* p) {
+  return std::string(reinterpret_cast<const char*>(p), sizeof(T));
+}
+
+// Whether the page holding p is present in memory.
+bool Present(const void* p) {
+  const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  unsigned char in = 0;
+  if (::mincore(reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(p) & ~(page - 1)), page, &in) != 0) return true;
+  return (in & 1) != 0;
+}
+
+// A strip of n plates of 1 m on 2n + 2 nodes, each plate on springs to its four corners.
+void Strip(CBaseModel& m, int n) {
+  for (int i = 0; i <= n; ++i)
+    for (int j = 0; j < 2; ++j) {
+      auto* p = new CFeaPoint();
+      p->m_nIndex = static_cast<int>(m.m_aFeaPoint.GetSize());
+      p->m_pos = gePoint3d(1000.0 * i, 1000.0 * j, -0.5 * i);
+      p->m_dKv = 0.25 * i + j;
+      m.m_aFeaPoint.Add(p);
+    }
+  for (int i = 0; i < n; ++i) {
+    auto* p = new CFeaPlate();
+    p->m_nIndex = i;
+    for (int c : {2 * i, 2 * i + 2, 2 * i + 3, 2 * i + 1}) {
+      p->m_aNode.Add(c);
+      p->m_poly.AddVertex(m.m_aFeaPoint[c]->GetCenterPoint2D());
+      m.m_aFeaPoint[c]->m_aPlate.Add(i);
+      auto* k = new CNodeKi();
+      k->pNode = m.m_aFeaPoint[c];
+      k->dShare = 0.25;
+      k->dK0 = k->dK = 1000.0 + i + c;
+      p->m_aKiA.Add(k);
+    }
+    p->CalcuGemoPara();
+    p->m_dThick = 300.0 + i;
+    m.m_aFeaPlate.Add(p);
+  }
+}
+
+}  // namespace
+
+// Plates of one thread fill chunks in turn, each object 16-byte aligned and apart from the next; a
+// freed slot is the next one taken; once all are freed every chunk goes back but the one the thread
+// still fills.
+TEST(MeshPool, FreedSlotsAreTakenAgainAndWhollyFreeChunksGoBack) {
+  constexpr int kPlates = 20000;  // 7,078 plates of 592 bytes to a chunk: three chunks
+  static_assert(sizeof(CFeaPlate) == 592, "the hand count takes plates of 592 bytes");
+  const std::size_t mapped = meshpool::MappedBytes(), inUse = meshpool::BytesInUse();
+  std::vector<CFeaPlate*> plates;
+  for (int i = 0; i < kPlates; ++i) {
+    plates.push_back(new CFeaPlate());
+    plates.back()->m_nIndex = i;
+  }
+  EXPECT_EQ(meshpool::BytesInUse() - inUse, std::size_t{kPlates} * 592);
+  EXPECT_GE(meshpool::MappedBytes(), mapped + 2 * kChunk);
+  std::vector<CFeaPlate*> sorted = plates;
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(sorted[i]) % 16, 0u) << i;
+    if (i > 0) ASSERT_GE(reinterpret_cast<char*>(sorted[i]) - reinterpret_cast<char*>(sorted[i - 1]), 592) << i;
+  }
+  for (int at : {123, 7077, 19999}) {
+    CFeaPlate* freed = plates[at];
+    delete freed;
+    plates[at] = new CFeaPlate();
+    EXPECT_EQ(plates[at], freed) << at;
+  }
+  for (CFeaPlate* p : plates) delete p;
+  EXPECT_EQ(meshpool::BytesInUse(), inUse);
+  EXPECT_LE(meshpool::MappedBytes(), mapped + kChunk);
+}
+
+// f(0 .. n-1), each on a thread of its own at once.
+void OnThreads(int n, const std::function<void(int)>& f) {
+  std::vector<std::thread> threads;
+  for (int t = 0; t < n; ++t) threads.emplace_back(f, t);
+  for (std::thread& th : threads) th.join();
+}
+
+// Nodes and links made on four threads and freed on others keep their values (no two share memory);
+// all freed, the pools hold what they held before.
+TEST(MeshPool, ObjectsMadeAndFreedAcrossThreadsKeepTheirValues) {
+  constexpr int kThreads = 4, kEach = 12000;
+  const std::size_t inUse = meshpool::BytesInUse();
+  std::vector<std::vector<CNodeKi*>> links(kThreads, std::vector<CNodeKi*>(kEach));
+  OnThreads(kThreads, [&](int t) {
+    for (int k = 0; k < kEach; ++k) {
+      auto* n = new CFeaPoint();
+      n->m_nIndex = t * kEach + k;
+      n->m_pos = gePoint3d(t, k, -k);
+      links[t][k] = new CNodeKi();
+      links[t][k]->pNode = n;
+      links[t][k]->dK = t * 1e6 + k;
+      if (k % 3 == 0) delete new CNodeKi();  // a slot freed at once, taken again
+    }
+  });
+  OnThreads(kThreads, [&](int t) {  // each frees the next one's
+    const int o = (t + 1) % kThreads;
+    for (int k = 0; k < kEach; ++k) {
+      const CNodeKi* l = links[o][k];
+      EXPECT_EQ(l->dK, o * 1e6 + k);
+      EXPECT_EQ(l->pNode->m_nIndex, o * kEach + k);
+      EXPECT_EQ(l->pNode->m_pos.z, -k);
+      delete l->pNode;
+      delete l;
+    }
+  });
+  EXPECT_EQ(meshpool::BytesInUse(), inUse);
+}
+
+// Set aside, the chunks' pages are given back and the copies far smaller; back, every plate, node and
+// link is as it was at its address, the links pointing at their nodes. Objects can be made and freed
+// while the chunks are out; a second set-aside at once sets nothing aside.
+TEST(MeshPool, ChunksSetAsideComeBackBitForBitAtTheirAddresses) {
+  CBaseModel m;
+  Strip(m, 3000);
+  std::vector<std::string> before;
+  for (const CFeaPoint* p : m.m_aFeaPoint) before.push_back(Bytes(p));
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    before.push_back(Bytes(p));
+    for (const CNodeKi* k : p->m_aKiA) before.push_back(Bytes(k));
+  }
+  {
+    meshpool::PagesAside out;
+    // 3,000 plates of 592 bytes, 6,002 nodes of 264 and 12,000 links of 40 at least.
+    EXPECT_GE(out.OutBytes(), 3000u * 592 + 6002u * 264 + 12000u * 40);
+    EXPECT_LT(out.HeldBytes() * 4, out.OutBytes());
+    EXPECT_FALSE(Present(m.m_aFeaPlate[1500]));
+    EXPECT_FALSE(Present(m.m_aFeaPoint[6001]));
+    meshpool::PagesAside second;
+    EXPECT_EQ(second.OutBytes(), 0u);
+    auto* made = new CFeaPlate();
+    made->m_nIndex = 7;
+    EXPECT_EQ(made->m_nIndex, 7);
+    delete made;
+  }
+  size_t at = 0;
+  for (const CFeaPoint* p : m.m_aFeaPoint) EXPECT_TRUE(Bytes(p) == before[at++]) << p->m_nIndex;
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    EXPECT_TRUE(Bytes(p) == before[at++]) << p->m_nIndex;
+    for (int c = 0; c < 4; ++c) {
+      const CNodeKi* k = p->m_aKiA[c];
+      EXPECT_TRUE(Bytes(k) == before[at++]) << p->m_nIndex;
+      EXPECT_EQ(k->pNode, m.m_aFeaPoint[p->m_aNode[c]]);
+    }
+  }
+  EXPECT_EQ(m.m_aFeaPlate[2999]->m_poly.Vertices()[2].x, 3000000.0);
+  EXPECT_EQ(m.m_aFeaPlate[2999]->m_dThick, 3299.0);
+}
+
+// The model's guard: the empty records go aside, then the chunks (when the pools hold at least the
+// bytes given: a small model's stay in place); back, the chunks first, then the records, also when the
+// guard is left without Restore.
+TEST(MeshPool, TheModelsGuardBringsChunksAndRecordsBack) {
+  const std::size_t from = ModelAside::PagesFrom();
+  EXPECT_GT(from, 201u * 592 + 402u * 264 + 800u * 40);
+  const struct {
+    std::size_t from;
+    bool restore, out;
+  } cases[] = {{0, true, true}, {0, false, true}, {from, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    SCOPED_TRACE(c.restore);
+    ModelAside::SetPagesFrom(c.from);
+    CBaseModel m;
+    Strip(m, 200);
+    for (CFeaPoint* p : m.m_aFeaPoint)
+      for (int k = 0; k < 3; ++k) p->m_aCaseResult.Add(new CFeaPointResult());
+    m.m_aFeaPoint[5]->m_aCaseResult[1]->dValue[3] = 2.5;
+    const std::string kept = Bytes(m.m_aFeaPoint[5]);
+    {
+      ModelAside aside(&m, nullptr);
+      if (c.restore) aside.Restore();
+      if (!c.out) {
+        EXPECT_TRUE(Present(m.m_aFeaPlate[100]));
+        EXPECT_EQ(m.m_aFeaPlate[100]->m_nIndex, 100);
+      }
+    }
+    EXPECT_TRUE(Bytes(m.m_aFeaPoint[5]) == kept);
+    for (const CFeaPoint* p : m.m_aFeaPoint) {
+      ASSERT_EQ(p->m_aCaseResult.GetSize(), 3);
+      for (const CFeaPointResult* r : p->m_aCaseResult) ASSERT_NE(r, nullptr);
+    }
+    EXPECT_EQ(m.m_aFeaPoint[5]->m_aCaseResult[1]->dValue[3], 2.5);
+    EXPECT_EQ(m.m_aFeaPoint[6]->m_aCaseResult[1]->dValue[3], 0.0);
+  }
+  ModelAside::SetPagesFrom(from);
+}
+
+// A plate read while its chunk is out ends the process instead of reading zeros.
+TEST(MeshPoolDeathTest, APlateReadWhileOutEndsTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  CBaseModel m;
+  Strip(m, 10);
+  const CFeaPlate* p = m.m_aFeaPlate[3];
+  EXPECT_EXIT(
+      {
+        meshpool::PagesAside out;
+        std::printf("%d\n", *static_cast<const volatile int*>(&p->m_nIndex));
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+}
+
+}  // namespace mesh_pool_test
