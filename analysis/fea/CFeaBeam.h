@@ -4,6 +4,7 @@
 //   CFeaBeam: drawing/fea/FeaBeamDispShape.cpp
 //   CFeaBeam: drawing/fea/FeaBeamDraw.cpp
 //   CFeaBeam: stages/FeaBeamMembers.cpp
+#include "fea/MeshPool.h"
 #include "geometry/geLine2d.h"
 #include "geometry/gePoint2d.h"
 #include "model/ModelArrays.h"
@@ -132,8 +133,8 @@ class CFeaBeam {
   CFloatArray m_aIterSettle;  ///< layer-wise settlement per step, mm
 };
 
-/// Finite-element edge beam; every index -1 until set.
-class CFeaBrim {
+/// Finite-element edge beam (from the mesh pools); every index -1 until set.
+class CFeaBrim : public meshpool::Pooled {
  public:
   CFeaBrim() = default;
   virtual ~CFeaBrim();

@@ -1,5 +1,5 @@
 #pragma once
-// The mesh's plates, nodes and node links in chunks of their own, which can be held compressed
+// The mesh's plates, nodes, edges and node links in chunks of their own, which can be held compressed
 // while nothing of the host reads them.
 #include <cstddef>
 #include <memory>
