@@ -4,6 +4,7 @@
 
 #include <suitesparse/cholmod.h>
 #include <metis.h>
+#include <zstd.h>
 
 #include <dlfcn.h>
 #include <malloc.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <climits>
@@ -28,6 +30,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 
 #include "winapi/Threads.h"
@@ -3253,6 +3256,118 @@ std::vector<int64_t> GroupStarts(const std::vector<int64_t>* groups, int parts)
     return out;
 }
 
+/// A's entry places held compressed (zstd at its fastest level, in pieces side by side), every array
+/// bit for bit; the layout is shared, not copied.
+class PackedPlaces {
+public:
+    /// Empty on failure (out of memory): the places are then kept as they are.
+    static PackedPlaces Of(const EntryPlaces& e)
+    {
+        PackedPlaces p;
+        p.m_layout = e.layout;
+        p.m_sizes = {e.start.size(), e.entry.size(), e.place.size(), e.blocks.size(), e.updateStart.size(),
+                     e.updates.size(), e.parent.size(), e.work.size(), e.entries};
+        const Parts<const char> parts = PartsOf(e, p.m_sizes);
+        try {
+            for (size_t k = 0; k < parts.size(); ++k)
+                for (size_t at = 0; at < parts[k].second; at += kPiece)
+                    p.m_pieces.push_back({k, at, std::min(kPiece, parts[k].second - at), nullptr, 0});
+            std::atomic<bool> failed{false};
+            RunParallel(static_cast<int>(p.m_pieces.size()), 1, [&](int i) {
+                Piece& piece = p.m_pieces[static_cast<size_t>(i)];
+                try {
+                    // Room for the worst case, of which only the pages written come in.
+                    const size_t bound = ZSTD_compressBound(piece.bytes);
+                    std::unique_ptr<char[]> room(new char[bound]);
+                    const size_t size = ZSTD_compress(room.get(), bound, parts[piece.part].first + piece.at, piece.bytes, 1);
+                    if (ZSTD_isError(size)) throw std::bad_alloc();
+                    piece.data.reset(new char[size]);
+                    std::memcpy(piece.data.get(), room.get(), size);
+                    piece.size = size;
+                } catch (...) {
+                    failed.store(true);
+                }
+            });
+            if (failed.load()) return PackedPlaces{};
+        } catch (const std::bad_alloc&) {
+            return PackedPlaces{};
+        }
+        p.m_packed = true;
+        return p;
+    }
+
+    bool Empty() const { return !m_packed; }
+    size_t Bytes() const
+    {
+        size_t n = 0;
+        for (const Piece& piece : m_pieces) n += piece.size;
+        return n;
+    }
+
+    /// The places as they were packed; null on failure (out of memory, or damage).
+    std::shared_ptr<EntryPlaces> Unpack() const
+    {
+        if (Empty()) return nullptr;
+        try {
+            auto made = std::make_shared<EntryPlaces>();
+            EntryPlaces& x = *made;
+            x.layout = m_layout;
+            x.entries = m_sizes.entries;
+            x.start.resize(m_sizes.start);
+            x.entry.Reset(m_sizes.entry);
+            x.place.Reset(m_sizes.place);
+            x.blocks.Reset(m_sizes.blocks);
+            x.updateStart.resize(m_sizes.updateStart);
+            x.updates.Reset(m_sizes.updates);
+            x.parent.resize(m_sizes.parent);
+            x.work.resize(m_sizes.work);
+            const Parts<char> parts = PartsOf(x, m_sizes);
+            std::atomic<bool> failed{false};
+            RunParallel(static_cast<int>(m_pieces.size()), 1, [&](int i) {
+                const Piece& piece = m_pieces[static_cast<size_t>(i)];
+                const size_t got = ZSTD_decompress(parts[piece.part].first + piece.at, piece.bytes, piece.data.get(), piece.size);
+                if (ZSTD_isError(got) || got != piece.bytes) failed.store(true);
+            });
+            if (failed.load()) return nullptr;
+            return made;
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+
+private:
+    static constexpr size_t kPiece = size_t{1} << 20;
+    struct Sizes {
+        size_t start, entry, place, blocks, updateStart, updates, parent, work, entries;
+    };
+    struct Piece {
+        size_t part, at, bytes;   // of the part's bytes
+        std::unique_ptr<char[]> data;
+        size_t size;
+    };
+    template <class Char>
+    using Parts = std::array<std::pair<Char*, size_t>, 8>;
+    /// The places' arrays as bytes, in a fixed order.
+    template <class Places, class Char = std::conditional_t<std::is_const_v<Places>, const char, char>>
+    static Parts<Char> PartsOf(Places& e, const Sizes& n)
+    {
+        auto bytes = [](auto* data) { return reinterpret_cast<Char*>(data); };
+        return {{{bytes(e.start.data()), n.start * sizeof(int64_t)},
+                 {n.entry ? bytes(&e.entry[0]) : nullptr, n.entry * sizeof(uint32_t)},
+                 {n.place ? bytes(&e.place[0]) : nullptr, n.place * sizeof(uint32_t)},
+                 {n.blocks ? bytes(&e.blocks[0]) : nullptr, n.blocks * sizeof(EntryPlaces::Block)},
+                 {bytes(e.updateStart.data()), n.updateStart * sizeof(int64_t)},
+                 {n.updates ? bytes(&e.updates[0]) : nullptr, n.updates * sizeof(EntryPlaces::Update)},
+                 {bytes(e.parent.data()), n.parent * sizeof(int64_t)},
+                 {bytes(e.work.data()), n.work * sizeof(double)}}};
+    }
+
+    std::shared_ptr<const FactorLayout> m_layout;
+    Sizes m_sizes{};
+    std::vector<Piece> m_pieces;
+    bool m_packed = false;
+};
+
 /// Orderings and symbolic factors of the last patterns analysed, for the next analysis of the
 /// same pattern (the spring iteration, the partial model beside the full one, repeated runs on
 /// one mesh). A pattern is found by its size and hash and reused only when equal entry by entry:
@@ -3266,7 +3381,8 @@ public:
         size_t nnz = 0;
         std::vector<int64_t> groupStarts;
         std::shared_ptr<const SharedSymbolic> symbolic;
-        std::shared_ptr<const EntryPlaces> places;      // null: the pattern is kept instead
+        std::shared_ptr<const EntryPlaces> places;      // null: packed, or the pattern is kept instead
+        PackedPlaces packed;                            // the places while no factor uses them
         std::vector<int64_t> colStart, rowIndex;
     };
 
@@ -3325,6 +3441,14 @@ public:
                     candidates.push_back(k);
         }
         for (const auto& k : candidates) {
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                if (!k->places && !k->packed.Empty()) {
+                    k->places = k->packed.Unpack();
+                    if (!k->places) continue;   // out of memory: analysed afresh
+                    k->packed = PackedPlaces{};
+                }
+            }
             const bool same = k->places ? SameEntries(a, k->symbolic->L(), *k->places, threads)
                                         : k->colStart == a.colStart && k->rowIndex == a.rowIndex;
             if (!same) continue;
@@ -3373,6 +3497,41 @@ public:
             }
     }
 
+    /// Once a factor of the analysis is made: its places, when no factor holds them but the store and
+    /// they are large, are kept packed (a later analysis of the pattern unpacks them).
+    void PackPlaces(const std::shared_ptr<const SharedSymbolic>& symbolic)
+    {
+        std::shared_ptr<Kept> k;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            for (const auto& kept : m_kept)
+                if (kept->symbolic == symbolic && kept->places && kept->places.use_count() == 1) k = kept;
+            if (!k || PlacesBytes(*k->places) < s_packFrom.load()) return;
+        }
+        PackedPlaces packed = PackedPlaces::Of(*k->places);
+        if (packed.Empty()) return;
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (k->places && k->places.use_count() == 1) {
+            k->packed = std::move(packed);
+            k->places.reset();
+        }
+    }
+
+    static size_t PlacesBytes(const EntryPlaces& e)
+    {
+        return e.start.size() * sizeof(int64_t) + (e.entry.size() + e.place.size()) * sizeof(uint32_t) +
+               e.blocks.size() * sizeof(EntryPlaces::Block) + e.updateStart.size() * sizeof(int64_t) +
+               e.updates.size() * sizeof(EntryPlaces::Update) + (e.parent.size() + e.work.size()) * sizeof(int64_t);
+    }
+    static void SetPackFrom(size_t bytes) { s_packFrom.store(bytes); }
+    size_t PackedBytes()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        size_t n = 0;
+        for (const auto& k : m_kept) n += k->packed.Bytes();
+        return n;
+    }
+
     void Clear()
     {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -3412,6 +3571,7 @@ private:
     std::mutex m_lock, m_freeLock;
     cholmod_common m_common;
     static inline std::atomic<bool> s_alike{false};
+    static inline std::atomic<size_t> s_packFrom{size_t{8} << 20};   // places of a large factor
     std::vector<std::shared_ptr<Kept>> m_kept;
     int64_t m_computed = 0, m_reused = 0;
 };
@@ -3868,6 +4028,9 @@ void SparseCholesky::KeepFactorOnly()
         d.a->x = nullptr;
         cholmod_l_free_sparse(&d.a, &d.common);
     }
+    // The places wait packed for a later factor of the pattern (the solves do not read them), packed
+    // in the room the numeric phase's work space gave back.
+    if (d.symbolic) AnalysisStore::Get().PackPlaces(d.symbolic);
 }
 
 void SparseCholesky::PrepareSolvesAside()
@@ -4006,6 +4169,8 @@ size_t SparseCholesky::KeptBytes()
 int64_t SparseCholesky::AnalysesComputed() { return AnalysisStore::Get().Computed(); }
 int64_t SparseCholesky::AnalysesReused() { return AnalysisStore::Get().Reused(); }
 void SparseCholesky::ForgetAnalyses() { AnalysisStore::Get().Clear(); }
+void SparseCholesky::PackKeptPlacesFrom(size_t bytes) { AnalysisStore::SetPackFrom(bytes); }
+size_t SparseCholesky::PackedPlacesBytes() { return AnalysisStore::Get().PackedBytes(); }
 void SparseCholesky::HashPatternsAlike(bool alike) { AnalysisStore::SetAlike(alike); }
 void SparseCholesky::LaySupernodesWhole(bool whole) { s_wholeSupernodes = whole; }
 

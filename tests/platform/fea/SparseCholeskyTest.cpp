@@ -931,6 +931,65 @@ TEST(SparseCholesky, APatternThatHashesAlikeButDiffersIsAnalysedAnew)
     }
 }
 
+// Once a factor is kept alone its analysis's entry places wait packed: a later factor of the pattern
+// unpacks them and solves to the bits of the first; a pattern that hashes alike but differs is told
+// from them unpacked and analysed anew.
+TEST(SparseCholesky, PackedEntryPlacesServeTheNextFactorOfThePattern)
+{
+    struct Guard {
+        Guard()
+        {
+            SparseCholesky::PackKeptPlacesFrom(0);
+            SparseCholesky::HashPatternsAlike(true);
+        }
+        ~Guard()
+        {
+            SparseCholesky::PackKeptPlacesFrom(size_t{8} << 20);
+            SparseCholesky::HashPatternsAlike(false);
+        }
+    } guard;
+    // p a grid, q the same but in one column an entry one row up (diagonals of 8 keep both positive
+    // definite): the same size and count of entries, another pattern. Both solve to ones.
+    SymmetricPattern p, q;
+    std::vector<double> pv, qv;
+    Grid(40, p, pv);
+    q = p;
+    qv = pv;
+    const int64_t j = 41 * 10 + 5;
+    const int64_t at = q.colStart[j + 1] - 2;
+    ASSERT_EQ(q.rowIndex[at], j - 1);
+    q.rowIndex[at] = j - 2;
+    for (int64_t c = 0; c < q.n; ++c) qv[static_cast<size_t>(q.colStart[c + 1] - 1)] = 8.0;
+    const std::vector<double> ones(static_cast<size_t>(p.n), 1.0);
+    std::vector<double> pb(ones.size()), qb(ones.size());
+    p.Multiply(pv.data(), ones.data(), pb.data());
+    q.Multiply(qv.data(), ones.data(), qb.data());
+    // As the engine runs a linear case: analysed, factorised, the factor alone kept, solved.
+    auto run = [](const SymmetricPattern& a, const std::vector<double>& v, const std::vector<double>& b) {
+        SparseCholesky chol;
+        std::string err;
+        int64_t bad = -1;
+        std::vector<double> x(b.size());
+        EXPECT_TRUE(chol.Analyze(a, &err)) << err;
+        EXPECT_TRUE(chol.Factorize(v, bad, &err)) << err;
+        chol.KeepFactorOnly();
+        EXPECT_GT(SparseCholesky::PackedPlacesBytes(), 0u);
+        EXPECT_TRUE(chol.Solve(b.data(), x.data(), 1, &err)) << err;
+        for (size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(x[i], 1.0, 1e-9) << "unknown " << i;
+        return x;
+    };
+    SparseCholesky::ForgetAnalyses();
+    const int64_t computed = SparseCholesky::AnalysesComputed(), reused = SparseCholesky::AnalysesReused();
+    const std::vector<double> first = run(p, pv, pb);
+    run(q, qv, qb);   // told from p's packed places: analysed anew
+    EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 2);
+    EXPECT_EQ(SparseCholesky::AnalysesReused(), reused);
+    const std::vector<double> again = run(p, pv, pb);
+    EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 2);
+    EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
+    EXPECT_EQ(again, first);
+}
+
 // The cases of a solve go in shares of columns to the threads beyond the solver's lanes: each
 // case's result is, to the last bit, the one all cases together give on the lanes alone (one
 // case, case counts that are no multiple of the shares, many cases), and it solves A·x = b.
