@@ -888,6 +888,30 @@ TEST(SparseCholesky, AKeptAnalysisIsFoundOnOtherThreads)
     EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 2);
 }
 
+// p a grid, q the same but in column j the entry of row j - 1 moved to row j - 2 (diagonals of 8 keep
+// it positive definite: at most five off-diagonal entries of -1 in a row): the same size and count of
+// entries, another pattern; b of each for a solution of ones.
+struct TwoGrids {
+    SymmetricPattern p, q;
+    std::vector<double> pv, qv, pb, qb;
+    TwoGrids()
+    {
+        Grid(40, p, pv);
+        q = p;
+        qv = pv;
+        const int64_t j = 41 * 10 + 5;
+        const int64_t at = q.colStart[j + 1] - 2;
+        EXPECT_EQ(q.rowIndex[at], j - 1);
+        q.rowIndex[at] = j - 2;
+        for (int64_t c = 0; c < q.n; ++c) qv[static_cast<size_t>(q.colStart[c + 1] - 1)] = 8.0;
+        const std::vector<double> ones(static_cast<size_t>(p.n), 1.0);
+        pb.resize(ones.size());
+        qb.resize(ones.size());
+        p.Multiply(pv.data(), ones.data(), pb.data());
+        q.Multiply(qv.data(), ones.data(), qb.data());
+    }
+};
+
 // With every pattern hashing alike, a kept analysis is reused for its own pattern only: another
 // pattern of the same size and entry count (one entry moved within its column) is analysed anew
 // and solved right, with our numeric phase (the kept entry places stand for the pattern) and the
@@ -898,22 +922,9 @@ TEST(SparseCholesky, APatternThatHashesAlikeButDiffersIsAnalysedAnew)
         HashGuard() { SparseCholesky::HashPatternsAlike(true); }
         ~HashGuard() { SparseCholesky::HashPatternsAlike(false); }
     } alike;
-    SymmetricPattern p, q;
-    std::vector<double> pv, qv;
-    Grid(40, p, pv);
-    // q: in column j the entry of row j - 1 moves to row j - 2; diagonals of 8 keep it positive
-    // definite (at most five off-diagonal entries of -1 in a row).
-    q = p;
-    qv = pv;
-    const int64_t j = 41 * 10 + 5;
-    const int64_t at = q.colStart[j + 1] - 2;
-    ASSERT_EQ(q.rowIndex[at], j - 1);
-    q.rowIndex[at] = j - 2;
-    for (int64_t c = 0; c < q.n; ++c) qv[static_cast<size_t>(q.colStart[c + 1] - 1)] = 8.0;
-    const std::vector<double> ones(static_cast<size_t>(p.n), 1.0);
-    std::vector<double> pb(ones.size()), qb(ones.size());
-    p.Multiply(pv.data(), ones.data(), pb.data());
-    q.Multiply(qv.data(), ones.data(), qb.data());
+    TwoGrids g;
+    const SymmetricPattern &p = g.p, &q = g.q;
+    const std::vector<double> &pv = g.pv, &qv = g.qv, &pb = g.pb, &qb = g.qb;
     for (SparseCholesky::Numeric numeric : {SparseCholesky::Numeric::Own, SparseCholesky::Numeric::Library}) {
         SCOPED_TRACE(numeric == SparseCholesky::Numeric::Own ? "own" : "library");
         SparseCholesky::ForgetAnalyses();
@@ -948,22 +959,9 @@ TEST(SparseCholesky, PackedEntryPlacesServeTheNextFactorOfThePattern)
             SparseCholesky::HashPatternsAlike(false);
         }
     } guard;
-    // p a grid, q the same but in one column an entry one row up (diagonals of 8 keep both positive
-    // definite): the same size and count of entries, another pattern. Both solve to ones.
-    SymmetricPattern p, q;
-    std::vector<double> pv, qv;
-    Grid(40, p, pv);
-    q = p;
-    qv = pv;
-    const int64_t j = 41 * 10 + 5;
-    const int64_t at = q.colStart[j + 1] - 2;
-    ASSERT_EQ(q.rowIndex[at], j - 1);
-    q.rowIndex[at] = j - 2;
-    for (int64_t c = 0; c < q.n; ++c) qv[static_cast<size_t>(q.colStart[c + 1] - 1)] = 8.0;
-    const std::vector<double> ones(static_cast<size_t>(p.n), 1.0);
-    std::vector<double> pb(ones.size()), qb(ones.size());
-    p.Multiply(pv.data(), ones.data(), pb.data());
-    q.Multiply(qv.data(), ones.data(), qb.data());
+    TwoGrids g;
+    const SymmetricPattern &p = g.p, &q = g.q;
+    const std::vector<double> &pv = g.pv, &qv = g.qv, &pb = g.pb, &qb = g.qb;
     // As the engine runs a linear case: analysed, factorised, the factor alone kept, solved.
     auto run = [](const SymmetricPattern& a, const std::vector<double>& v, const std::vector<double>& b) {
         SparseCholesky chol;
