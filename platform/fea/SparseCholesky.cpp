@@ -3441,6 +3441,8 @@ public:
                     candidates.push_back(k);
         }
         for (const auto& k : candidates) {
+            // Held here while they are compared: a factor kept alone meanwhile does not pack them.
+            std::shared_ptr<const EntryPlaces> held;
             {
                 std::lock_guard<std::mutex> guard(m_lock);
                 if (!k->places && !k->packed.Empty()) {
@@ -3448,15 +3450,16 @@ public:
                     if (!k->places) continue;   // out of memory: analysed afresh
                     k->packed = PackedPlaces{};
                 }
+                held = k->places;
             }
-            const bool same = k->places ? SameEntries(a, k->symbolic->L(), *k->places, threads)
-                                        : k->colStart == a.colStart && k->rowIndex == a.rowIndex;
+            const bool same = held ? SameEntries(a, k->symbolic->L(), *held, threads)
+                                   : k->colStart == a.colStart && k->rowIndex == a.rowIndex;
             if (!same) continue;
             std::lock_guard<std::mutex> guard(m_lock);
             auto it = std::find(m_kept.begin(), m_kept.end(), k);
             if (it != m_kept.end()) std::rotate(m_kept.begin(), it, it + 1);   // most recent first
             ++m_reused;
-            places = k->places;
+            places = std::move(held);
             return k->symbolic;
         }
         return nullptr;
@@ -3502,16 +3505,18 @@ public:
     void PackPlaces(const std::shared_ptr<const SharedSymbolic>& symbolic)
     {
         std::shared_ptr<Kept> k;
+        std::shared_ptr<const EntryPlaces> held;   // the store's and this: two owners while packed
         {
             std::lock_guard<std::mutex> guard(m_lock);
             for (const auto& kept : m_kept)
                 if (kept->symbolic == symbolic && kept->places && kept->places.use_count() == 1) k = kept;
             if (!k || PlacesBytes(*k->places) < s_packFrom.load()) return;
+            held = k->places;
         }
-        PackedPlaces packed = PackedPlaces::Of(*k->places);
+        PackedPlaces packed = PackedPlaces::Of(*held);
         if (packed.Empty()) return;
         std::lock_guard<std::mutex> guard(m_lock);
-        if (k->places && k->places.use_count() == 1) {
+        if (k->places == held && held.use_count() == 2) {
             k->packed = std::move(packed);
             k->places.reset();
         }

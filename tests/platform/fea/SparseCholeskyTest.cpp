@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern "C" int openblas_get_num_threads(void);
@@ -986,6 +987,41 @@ TEST(SparseCholesky, PackedEntryPlacesServeTheNextFactorOfThePattern)
     EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 2);
     EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
     EXPECT_EQ(again, first);
+}
+
+// Two callers at once on one pattern, each analysing, factorising, keeping the factor alone (which
+// packs the places) and solving, over and over: every solution the first one's bits, and every
+// analysis but the first taken from the kept one.
+TEST(SparseCholesky, PackedEntryPlacesAreSharedByCallersAtOnce)
+{
+    struct Guard {
+        Guard() { SparseCholesky::PackKeptPlacesFrom(0); }
+        ~Guard() { SparseCholesky::PackKeptPlacesFrom(size_t{8} << 20); }
+    } guard;
+    TwoGrids g;
+    auto run = [&g] {
+        SparseCholesky chol;
+        chol.SetThreads(1);
+        std::string err;
+        int64_t bad = -1;
+        std::vector<double> x(g.pb.size());
+        const bool ok = chol.Analyze(g.p, &err) && chol.Factorize(g.pv, bad, &err);
+        chol.KeepFactorOnly();
+        return ok && chol.Solve(g.pb.data(), x.data(), 1, &err) ? x : std::vector<double>{};
+    };
+    SparseCholesky::ForgetAnalyses();
+    const int64_t computed = SparseCholesky::AnalysesComputed();
+    const std::vector<double> first = run();
+    ASSERT_EQ(first.size(), g.pb.size());
+    constexpr int kRounds = 12;
+    std::vector<std::vector<double>> got(2 * kRounds);
+    std::thread other([&] {
+        for (int r = 0; r < kRounds; ++r) got[static_cast<size_t>(2 * r + 1)] = run();
+    });
+    for (int r = 0; r < kRounds; ++r) got[static_cast<size_t>(2 * r)] = run();
+    other.join();
+    for (size_t i = 0; i < got.size(); ++i) ASSERT_EQ(got[i], first) << "run " << i;
+    EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 1);
 }
 
 // The cases of a solve go in shares of columns to the threads beyond the solver's lanes: each
