@@ -3441,8 +3441,10 @@ public:
                     candidates.push_back(k);
         }
         for (const auto& k : candidates) {
-            // Held here while they are compared: a factor kept alone meanwhile does not pack them.
+            // Held here while they are compared: a factor kept alone meanwhile does not pack them. A
+            // kept pattern is compared under the lock (places found for it meanwhile replace it).
             std::shared_ptr<const EntryPlaces> held;
+            bool same = false;
             {
                 std::lock_guard<std::mutex> guard(m_lock);
                 if (!k->places && !k->packed.Empty()) {
@@ -3451,9 +3453,9 @@ public:
                     k->packed = PackedPlaces{};
                 }
                 held = k->places;
+                if (!held) same = k->colStart == a.colStart && k->rowIndex == a.rowIndex;
             }
-            const bool same = held ? SameEntries(a, k->symbolic->L(), *held, threads)
-                                   : k->colStart == a.colStart && k->rowIndex == a.rowIndex;
+            if (held) same = SameEntries(a, k->symbolic->L(), *held, threads);
             if (!same) continue;
             std::lock_guard<std::mutex> guard(m_lock);
             auto it = std::find(m_kept.begin(), m_kept.end(), k);
