@@ -186,27 +186,24 @@ static bool Guarded(FeaLog& log, const std::function<bool()>& work)
 
 bool FeaAnalysis::Run(const std::string& nativeInput, int runMode, FeaLog& log, const Progress& progress)
 {
-    return Guarded(log, [&] {
-        auto t0 = std::chrono::steady_clock::now();
-        if (progress) progress(L"读取模型数据", 5);
-        ParseKeywordFile(nativeInput, m_model);
-        m_timings.parse = Seconds(t0);
-        // The loads are held compactly from here on: every reader takes either form.
-        m_model.CompactNodeLoads();
-        // The factor's kept block goes back before the caller's next memory: on a loaded machine a
-        // block given back aside was often still in when it came.
-        struct Release {
-            ~Release() { SparseCholesky::ReleaseKeptMemory(); }
-        } release;
-        return Solve(runMode, log, progress);
-    });
+    return ParseAndSolve(
+        [&] {
+            if (progress) progress(L"读取模型数据", 5);
+            ParseKeywordFile(nativeInput, m_model);
+        },
+        runMode, log, progress);
 }
 
 bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, const Progress& progress)
 {
+    return ParseAndSolve([&] { ParseKeywordText(text, "input", m_model); }, runMode, log, progress);
+}
+
+bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode, FeaLog& log, const Progress& progress)
+{
     return Guarded(log, [&] {
         auto t0 = std::chrono::steady_clock::now();
-        ParseKeywordText(text, "input", m_model);
+        parse();
         m_timings.parse = Seconds(t0);
         // The loads are held compactly from here on: every reader takes either form.
         m_model.CompactNodeLoads();

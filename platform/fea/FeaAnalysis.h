@@ -129,6 +129,8 @@ public:
     int64_t EquationCount() const;
 
 private:
+    /// Reads the model by parse, then solves (Run and RunText).
+    bool ParseAndSolve(const std::function<void()>& parse, int runMode, FeaLog& log, const Progress& progress);
     bool Solve(int runMode, FeaLog& log, const Progress& progress);
     bool DetectPlanar() const;
     /// The ordering and symbolic analysis of a system's pattern, made beside its assembly or by
