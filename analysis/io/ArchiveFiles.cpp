@@ -306,9 +306,12 @@ void ReportWriteFailure(const CString& path, const CString& reason) {
   FailResultWrite(line);
 }
 
-CString ResultArchivePath(const wchar_t* name) {
+CString ResultArchivePath(const wchar_t* name, bool make) {
   CString folder;
-  GetResultPath(folder);
+  if (make)
+    GetResultPath(folder);
+  else
+    FindResultPath(folder);
   if (folder.IsEmpty()) return CString();
   CString path;
   path.Format(L"%s\\%s", folder.GetString(), name);
@@ -444,7 +447,7 @@ void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, in
 }
 
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {
-  const CString path = ResultArchivePath(name);
+  const CString path = ResultArchivePath(name, false);
   if (path.IsEmpty()) return 0;
   CFile file;
   if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {

@@ -745,7 +745,7 @@ bool StoredResultsThere(const CString& result) {
 
 int TakeStoredParameters() {
   CString result;
-  GetResultPath(result);
+  FindResultPath(result);
   if (!StoredResultsThere(result)) return 0;
   RenewGlobals();
   s_storedMeshUnread = true;
@@ -755,7 +755,7 @@ int TakeStoredParameters() {
 int LoadAnalysisResults() {
   s_storedMeshUnread = false;
   CString result;
-  GetResultPath(result);
+  FindResultPath(result);
   if (!StoredResultsThere(result)) return 0;
   Print(L"正在载入数据，请稍候...", L"Loading data, please wait...");
   CommandFunc::InitProgressBar(Say(L"读入数据", L"Reading data"), 0, 100);
