@@ -104,7 +104,10 @@ void EndProcessNow(int status, int threads) {
   std::exit(status);
 #endif
   const int workers = threads > kMaxThreads ? kMaxThreads - 1 : threads - 1;
-  if (workers < 1) _exit(status);
+  // A library preloaded into the process (a memory tracer, a checker) may keep its state in these
+  // mappings and read it as the process ends: the kernel alone takes them back then.
+  const char* preload = std::getenv("LD_PRELOAD");
+  if (workers < 1 || (preload != nullptr && *preload != '\0')) _exit(status);
   static Drop d;  // not on the heap; the stack of this thread stays as it is
   Worker args[kMaxThreads];
   pthread_t ids[kMaxThreads];

@@ -188,6 +188,17 @@ TEST_F(HostTest, FilesClosedAsideAreClosedBeforeTheEnd) {
   }
 }
 
+// A library preloaded into the host (a memory tracer) finds its state whole as the process ends.
+TEST_F(HostTest, APreloadedLibraryKeepsItsStateToTheEnd) {
+  const std::string preload = "LD_PRELOAD='" + VezaBinDir() + "/libvezaTestTracer.so' ";
+  for (const char* threads : {"1", "8"}) {
+    VezaRun r = Veza(std::string(kPlugin) + " --threads " + threads, "Hello\n", preload);
+    EXPECT_EQ(r.status, 0) << threads << "\n" << r.All();
+    EXPECT_TRUE(r.Has("veza: 1 command(s) run, 0 failed or unknown")) << r.All();
+    EXPECT_FALSE(r.Has("tracer: its state was gone at the end")) << threads << "\n" << r.All();
+  }
+}
+
 TEST_F(HostTest, PromptsPicksAndMessageBoxesAreAnsweredFromTheScript) {
   VezaRun r = Veza(kPlugin,
                "# answered prompt, then an unanswered one\n"
