@@ -45,6 +45,11 @@ std::size_t Page() {
 std::size_t Head() { return std::max<std::size_t>(Page(), 4096); }
 std::size_t PageUp(std::size_t n) { return (n + Page() - 1) / Page() * Page(); }
 
+}  // namespace
+
+// The pools' kinds have names of their own: the set-aside's record holds them.
+namespace kinds {
+
 struct Pool;
 
 // A short lock of a chunk's freed slots: frees on many threads mostly fall in chunks of their own.
@@ -118,6 +123,13 @@ struct Pool {
     c->open = false;
   }
 };
+
+}  // namespace kinds
+
+using kinds::Chunk;
+using kinds::Pool;
+
+namespace {
 
 Pool g_pools[kPools];
 std::atomic<int> g_poolCount{0};
@@ -333,7 +345,7 @@ std::size_t BytesInUse() {
   return n;
 }
 
-namespace {
+namespace kinds {
 
 struct Held {
   Chunk* chunk = nullptr;
@@ -342,7 +354,9 @@ struct Held {
   std::size_t copyBytes = 0;
 };
 
-}  // namespace
+}  // namespace kinds
+
+using kinds::Held;
 
 struct PagesAside::Out {
   bool active = false;
