@@ -486,6 +486,12 @@ int BuildAnalysisModel() {
   Print(L"正在生成数据，请稍候...", L"Generating data, please wait...");
   CString result, exe, reason;
   const CString& project = g_strProjectPath;
+  // A kept mesh was made from the result folder's copy of the model database: a database changed
+  // since (outside the modeller, which marks its own changes) is meshed again.
+  CString meshedFrom;
+  FindResultPath(meshedFrom);
+  const bool changedSinceMeshed = g_bMeshOk != 0 && !meshedFrom.IsEmpty() && Exists(In(meshedFrom, L"Dravo_0.MDB")) &&
+                                  !SameContent(In(project, L"Dravo_0.MDB"), In(meshedFrom, L"Dravo_0.MDB"));
   // The checks and reads of the model database up to the parameters' write share one open of it
   // (each open parses its whole schema).
   zorDAODatabase projectDb;
@@ -530,6 +536,12 @@ int BuildAnalysisModel() {
   reader.ReadParameters(para.get());
 
   if (MeshParamsChanged(old, *para, hadModel)) g_bMeshOk = 0;
+  if (changedSinceMeshed && newMesher && g_bMeshOk != 0) {
+    g_bMeshOk = 0;
+    CommandFunc::RefPrint(Say(L"基础模型数据库在上次生成数据后已改动，重新划分网格",
+                              L"The model database changed after the data were last generated: meshed again"),
+                          1);
+  }
 
   const bool geologyFile = reader.HasGeologyFile() != 0;
   reader.LendProjectDb(nullptr);

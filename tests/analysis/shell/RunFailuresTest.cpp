@@ -1085,6 +1085,30 @@ TEST_F(RunFailures, ASecondSessionsGenerationKeepsTheMeshAndWritesTheSameResults
   }
 }
 
+// A model database edited outside the modeller (the raft made 3 m longer) is meshed again: its results
+// are those of the same edit that the modeller marked.
+TEST_F(RunFailures, AModelDatabaseEditedOutsideTheModellerIsMeshedAgain) {
+  const auto results = [](const fs::path& project) {
+    auto sums = Checksums(project / kResult);
+    std::erase_if(sums, [](const auto& e) { return e.first.rfind("中间数据", 0) == 0; });  // engine logs
+    return sums;
+  };
+  const fs::path outside = Copy("edited-outside"), marked = Copy("edited-and-marked");
+  const auto analysed = results(outside);
+  for (const fs::path& p : {outside, marked})
+    Sql(p, "UPDATE RaftCornerPoint SET ptx = 16000.0 WHERE ptx = 13000.0");
+  ModelChanged(marked);
+  std::string said[2];
+  for (int k = 0; k < 2; ++k) {
+    int status = -1;
+    said[k] = Veza(VezaBinDir(), k == 0 ? outside : marked, "BaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
+    EXPECT_EQ(status, 0) << said[k];
+  }
+  EXPECT_NE(said[0].find("基础模型数据库在上次生成数据后已改动，重新划分网格"), std::string::npos) << said[0];
+  EXPECT_NE(results(outside), analysed);
+  EXPECT_EQ(results(outside), results(marked));
+}
+
 // The review report of a project whose folder name holds a quote: the converter gets each path whole
 // and is waited for; the document is there when the command ends.
 TEST_F(RunFailures, TheReviewDocumentOfAProjectWithAQuoteInItsPath) {
