@@ -178,7 +178,7 @@ void CBaseReader::ReadFeaPoints(zorDAODatabase& db, TableRows& rs) {
     const int base = static_cast<int>(m.m_aFeaPoint.GetSize()), count = static_cast<int>(kept.size());
     const bool super = g_bSuperBaseModel != 0;
     std::vector<std::unique_ptr<CFeaPoint>> made(static_cast<size_t>(count));
-    recordpool::MakeSideBySide(count, sizeof(CFeaPoint) + 16, [&](int i) {
+    recordpool::MakeSideBySide(count, 16, [&](int i) {  // the node itself comes from its pool
       const PointRow& r = rows[static_cast<size_t>(kept[static_cast<size_t>(i)])];
       auto p = std::make_unique<CFeaPoint>();
       p->m_nIndex = base + i;
@@ -282,7 +282,7 @@ void CBaseReader::ReadFeaBrims(zorDAODatabase& db, TableRows& rs) {
   const int count = static_cast<int>(kept.size());
   std::vector<std::unique_ptr<CFeaBrim>> made(static_cast<size_t>(count));
   std::vector<std::unique_ptr<CFeaBeam>> madeBeams(static_cast<size_t>(count));
-  recordpool::MakeSideBySide(count, sizeof(CFeaBrim) + 16, [&](int i) {
+  recordpool::MakeSideBySide(count, 16, [&](int i) {  // the edge itself comes from its pool
     const BrimRow& r = rows[static_cast<size_t>(kept[static_cast<size_t>(i)])];
     auto e = std::make_unique<CFeaBrim>();
     e->m_line = geLine2d(m.m_aFeaPoint[r.ends[0]]->GetCenterPoint2D(), m.m_aFeaPoint[r.ends[1]]->GetCenterPoint2D());
@@ -398,7 +398,7 @@ void CBaseReader::ReadFeaPlates(zorDAODatabase& db, TableRows& rs) {
     }
     const int base = static_cast<int>(m.m_aFeaPlate.GetSize()), count = static_cast<int>(kept.size());
     std::vector<std::unique_ptr<CFeaPlate>> made(static_cast<size_t>(count));
-    recordpool::MakeSideBySide(count, sizeof(CFeaPlate) + 128, [&](int i) {
+    recordpool::MakeSideBySide(count, 128, [&](int i) {  // the plate itself comes from its pool
       const PlateRow& r = rows[static_cast<size_t>(kept[static_cast<size_t>(i)])];
       auto p = std::make_unique<CFeaPlate>();
       p->m_nIndex = base + i;

@@ -368,7 +368,7 @@ void LinkPlatesToNodes() {
   const bool stage = m.IsHasHjd() && blp > 0.001 && blp < 1.001;
   // Side by side: a plate's links are its own; each list grows once.
   const int count = static_cast<int>(m.m_aFeaPlate.GetSize());
-  recordpool::MakeSideBySide(count, 4 * sizeof(CNodeKi) + 96, [&](int i) {
+  recordpool::MakeSideBySide(count, 96, [&](int i) {  // the links come from their pool
     CFeaPlate* plate = m.m_aFeaPlate[i];
     if (plate == nullptr) return;
     const int n = static_cast<int>(std::min<INT_PTR>(plate->m_aNode.GetSize(), 4));
