@@ -306,12 +306,9 @@ void ReportWriteFailure(const CString& path, const CString& reason) {
   FailResultWrite(line);
 }
 
-CString ResultArchivePath(const wchar_t* name, bool make) {
+CString ResultArchivePath(const wchar_t* name) {
   CString folder;
-  if (make)
-    GetResultPath(folder);
-  else
-    FindResultPath(folder);
+  GetResultPath(folder);
   if (folder.IsEmpty()) return CString();
   CString path;
   path.Format(L"%s\\%s", folder.GetString(), name);
@@ -447,7 +444,7 @@ void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, in
 }
 
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {
-  const CString path = ResultArchivePath(name, false);
+  const CString path = ResultArchivePath(name);
   if (path.IsEmpty()) return 0;
   CFile file;
   if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {

@@ -12,8 +12,8 @@
 /// Format date written by every archive writer and passed to the element records.
 constexpr int kArchiveVersion = 20191230;
 
-/// Result folder\name; empty without a project. The folder is made when missing unless `make` is false.
-CString ResultArchivePath(const wchar_t* name, bool make = true);
+/// Result folder\name; empty without a project.
+CString ResultArchivePath(const wchar_t* name);
 
 /// Writes result folder\name through a 64 KiB storing archive, whole or not at all (a
 /// temporary file beside it, renamed over it when complete; on more than one thread written by a

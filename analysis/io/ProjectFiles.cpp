@@ -94,7 +94,7 @@ int GetProjectPath(CString& path) {
   return 1;
 }
 
-void FindResultPath(CString& path) {
+void GetResultPath(CString& path) {
   if (g_strProjectPath.IsEmpty()) return;
   const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : QGetBuildingCodeType();
   path = g_strProjectPath;
@@ -104,11 +104,6 @@ void FindResultPath(CString& path) {
     case 2: path += L"\\基础计算及结果输出US"; break;
     default: break;
   }
-}
-
-void GetResultPath(CString& path) {
-  if (g_strProjectPath.IsEmpty()) return;
-  FindResultPath(path);
   EnsureFolder(path);
 }
 

@@ -4,7 +4,6 @@
 //   DeleteOldResults: io/ProjectFiles.cpp
 //   DeleteResultDrawingFiles: io/ProjectFiles.cpp
 //   DeleteStaleResults: io/ProjectFiles.cpp
-//   FindResultPath: io/ProjectFiles.cpp
 //   GetCalMidPath: io/ProjectFiles.cpp
 //   GetDlgMidPath: io/ProjectFiles.cpp
 //   GetDrawingPath: io/ProjectFiles.cpp
@@ -41,8 +40,6 @@ void SetProjectPath(const CString& folder);
 int GetProjectPath(CString& path);
 /// Result folder of the current code edition, created when missing; path unchanged without a project.
 void GetResultPath(CString& path);
-/// The same folder's path, never created: for reads, which leave the project as they found it.
-void FindResultPath(CString& path);
 /// Intermediate-data folder of the result folder, both created when missing.
 void GetMidDataPath(CString& path);
 /// Drawing folder of the project (one for every code edition), created when missing.

@@ -149,10 +149,9 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
   }
 
   bool loaded = false;
-  // Looked for without making the edition's folder: a project without its results stays as it was.
-  CString results;
-  FindResultPath(results);
-  if (g_bModelChanged == 0 && !results.IsEmpty() && _waccess(results + L"\\dravo.result", 0) != -1) {
+  CString archive;
+  GetResultArchivePath(archive);
+  if (g_bModelChanged == 0 && !archive.IsEmpty() && _waccess(archive, 0) != -1) {
     ReadStatusFile();
     // A generation reads the model anew: it needs of the last results only the parameters they
     // were made with (whether the mesh stays), so the results are not loaded or drawn for it.

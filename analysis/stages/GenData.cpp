@@ -486,12 +486,6 @@ int BuildAnalysisModel() {
   Print(L"正在生成数据，请稍候...", L"Generating data, please wait...");
   CString result, exe, reason;
   const CString& project = g_strProjectPath;
-  // A kept mesh was made from the result folder's copy of the model database: a database changed
-  // since (outside the modeller, which marks its own changes) is meshed again.
-  CString meshedFrom;
-  FindResultPath(meshedFrom);
-  const bool changedSinceMeshed = g_bMeshOk != 0 && !meshedFrom.IsEmpty() && Exists(In(meshedFrom, L"Dravo_0.MDB")) &&
-                                  !SameContent(In(project, L"Dravo_0.MDB"), In(meshedFrom, L"Dravo_0.MDB"));
   // The checks and reads of the model database up to the parameters' write share one open of it
   // (each open parses its whole schema).
   zorDAODatabase projectDb;
@@ -503,6 +497,10 @@ int BuildAnalysisModel() {
     return Stop(geology + (QGetLanguageCode() == 1 ? L": no data were generated" : L"，数据未生成"));
   GetResultPath(result);
   GetExeFolder(exe);
+  // A kept mesh was made from the result folder's copy of the model database: a database changed
+  // since (outside the modeller, which marks its own changes) is meshed again.
+  const bool changedSinceMeshed = g_bMeshOk != 0 && !result.IsEmpty() && Exists(In(result, L"Dravo_0.MDB")) &&
+                                  !SameContent(In(project, L"Dravo_0.MDB"), In(result, L"Dravo_0.MDB"));
 
   // Archives of an older layout kept in the project folder.
   static const wchar_t* const kArchives[3] = {L"jcdlg.pre", L"dravo.pre", L"jcfea.pre"};
@@ -757,7 +755,7 @@ bool StoredResultsThere(const CString& result) {
 
 int TakeStoredParameters() {
   CString result;
-  FindResultPath(result);
+  GetResultPath(result);
   if (!StoredResultsThere(result)) return 0;
   RenewGlobals();
   s_storedMeshUnread = true;
@@ -767,7 +765,7 @@ int TakeStoredParameters() {
 int LoadAnalysisResults() {
   s_storedMeshUnread = false;
   CString result;
-  FindResultPath(result);
+  GetResultPath(result);
   if (!StoredResultsThere(result)) return 0;
   Print(L"正在载入数据，请稍候...", L"Loading data, please wait...");
   CommandFunc::InitProgressBar(Say(L"读入数据", L"Reading data"), 0, 100);

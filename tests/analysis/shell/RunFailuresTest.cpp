@@ -924,27 +924,6 @@ TEST_F(RunFailures, ResultsClosedInASessionAreShownInTheNext) {
   EXPECT_EQ(ReadBytes(project / kResult / "dravo.ini"), status);
 }
 
-// Every entry under the folder, folders too, with the files' sums.
-std::map<std::string, std::uint64_t> Entries(const fs::path& folder) {
-  std::map<std::string, std::uint64_t> all = Checksums(folder);
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_directory()) all[fs::relative(e.path(), folder).string() + "/"] = 0;
-  return all;
-}
-
-// Results looked for under an edition that has none fail and leave no folder of it behind.
-TEST_F(RunFailures, AReadUnderAnEditionWithoutResultsLeavesTheProjectAsItWas) {
-  const fs::path project = Copy("read-other-edition", "footings");
-  const auto before = Entries(project);
-  for (const char* code : {"ec", "aci"}) {
-    int rc = -1;
-    const std::string out = Veza(VezaBinDir(), project, "BaseReadData\n", rc, std::string("--lang en --code ") + code);
-    EXPECT_EQ(rc, 1) << code << "\n" << out;
-    EXPECT_NE(out.find("There are no result files."), std::string::npos) << code << "\n" << out;
-    EXPECT_EQ(Entries(project), before) << code;
-  }
-}
-
 TEST_F(RunFailures, CommandsOfASecondSessionEnterTheResultLabel) {
   const fs::path project = Copy("second-session");
   const fs::path report = project / kResult / "QEL-F混凝土构件正截面配筋设计.out";
