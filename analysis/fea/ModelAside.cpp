@@ -44,3 +44,17 @@ void ModelAside::Restore() {
   m_pages.reset();
   m_records.Restore();
 }
+
+AsideRun RunEngineAside(FeaEngine& engine, QelFeaProgressFn progress, CBaseModel* model, CFsbModel* slab,
+                        const std::function<void()>& ran) {
+  ModelAside aside(model, slab);
+  if (engine.Run(0, progress) < 0) {
+    aside.Restore();
+    return AsideRun::kRunFailed;
+  }
+  if (ran) ran();
+  aside.ChunksBackBeside();  // while the engine recovers its results
+  const int extracted = engine.ExtractResults(0);
+  aside.Restore();
+  return extracted < 0 ? AsideRun::kRecoveryFailed : AsideRun::kRan;
+}

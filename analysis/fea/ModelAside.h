@@ -1,10 +1,12 @@
 #pragma once
 // The host's model out of the way while the engine runs and recovers its results.
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "fea/EmptyResults.h"
 #include "fea/MeshPool.h"
+#include "fea/QelFeaInterface.h"
 #include "winapi/Threads.h"
 
 class CBaseModel;
@@ -39,3 +41,12 @@ class ModelAside {
   SideJob m_out;  // starts once the rest is made
   std::optional<SideJob> m_back;
 };
+
+/// What came of an engine run with the model set aside.
+enum class AsideRun { kRan, kRunFailed, kRecoveryFailed };
+
+/// The engine's run on its input and the recovery of its results, the models set aside meanwhile
+/// (ModelAside) and back in place when it returns, whatever came of it. `ran`, when given, is called
+/// once the run has succeeded, before the recovery.
+AsideRun RunEngineAside(FeaEngine& engine, QelFeaProgressFn progress, CBaseModel* model, CFsbModel* slab,
+                        const std::function<void()>& ran = {});

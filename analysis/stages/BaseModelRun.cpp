@@ -289,19 +289,15 @@ int RunModel(const RunSetup& setup) {
   // The engine's factor needs the memory most while it runs, and its recovery of the results next:
   // records still empty wait outside it till the results are recovered (the recovery's work space,
   // given back, then holds the records), and the plates and nodes are held compressed meanwhile.
-  ModelAside aside(m, g_pFsbModel);
-  const int ran = e.Run(0, FeaProgressCallback);
-  if (ran < 0) {
-    aside.Restore();
+  const AsideRun ran = RunEngineAside(e, FeaProgressCallback, m, g_pFsbModel, [&] {
+    if (setup.kind != 2) QProcessUI_SetPos(80);
+  });
+  if (ran == AsideRun::kRunFailed) {
     ReportEngineFailure(setup.failText);
     if (setup.boxText != nullptr) ShowFeaFailure(CString(setup.boxText), DebugLogPath());
     return 0;
   }
-  if (setup.kind != 2) QProcessUI_SetPos(80);
-  aside.ChunksBackBeside();  // while the engine recovers its results
-  const int extracted = e.ExtractResults(0);
-  aside.Restore();
-  if (extracted < 0) {
+  if (ran == AsideRun::kRecoveryFailed) {
     ReportEngineFailure(setup.extractText);
     return 0;
   }

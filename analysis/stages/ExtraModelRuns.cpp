@@ -65,17 +65,12 @@ class EngineRun {
     e.SetInputFile(static_cast<const wchar_t*>(path));
     // Records still empty wait outside the engine while it runs and recovers its results, and the
     // plates and nodes are held compressed, as in the base run.
-    ModelAside aside(g_pCurModel, g_pFsbModel);
-    const int ran = e.Run(0, FeaProgressCallback);
-    if (ran < 0) {
-      aside.Restore();
+    const AsideRun ran = RunEngineAside(e, FeaProgressCallback, g_pCurModel, g_pFsbModel);
+    if (ran == AsideRun::kRunFailed) {
       ReportEngineFailure(failText);
       return 0;
     }
-    aside.ChunksBackBeside();  // while the engine recovers its results
-    const int extracted = e.ExtractResults(0);
-    aside.Restore();
-    if (extracted < 0 || (m_results = e.GetResults(0, 0)) == nullptr) {
+    if (ran == AsideRun::kRecoveryFailed || (m_results = e.GetResults(0, 0)) == nullptr) {
       ReportEngineFailure(extractText);
       return 0;
     }
