@@ -537,7 +537,7 @@ int BuildAnalysisModel() {
   if (changedSinceMeshed && newMesher && g_bMeshOk != 0) {
     g_bMeshOk = 0;
     CommandFunc::RefPrint(Say(L"基础模型数据库在上次生成数据后已改动，重新划分网格",
-                              L"The model database changed after the data were last generated: meshed again"),
+                              L"The model database changed after the data were last generated: the mesh is made again"),
                           1);
   }
 
