@@ -1,5 +1,6 @@
 #include "host/ProcessEnd.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/mman.h>
@@ -86,6 +87,35 @@ void CollectPieces(Drop& d, int workers, std::uintptr_t ownStack) {
   std::fclose(maps);
 }
 
+// Whether a library was preloaded into the process: LD_PRELOAD set now, or in the environment it
+// started with (a preloaded tool may take it out of the environment as it loads).
+bool Preloaded() {
+  if (const char* now = std::getenv("LD_PRELOAD"); now != nullptr && *now != '\0') return true;
+  const int fd = ::open("/proc/self/environ", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  static const char kName[] = "LD_PRELOAD=";
+  constexpr std::size_t kLength = sizeof kName - 1;
+  // Through the entries, NUL after NUL: `at` counts the entry's characters that matched the name.
+  std::size_t at = 0;
+  bool found = false, start = true;
+  char buffer[4096];
+  for (ssize_t n; !found && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+    for (ssize_t i = 0; i < n && !found; ++i) {
+      const char c = buffer[i];
+      if (c == '\0') {
+        start = true;
+        at = 0;
+      } else if (start && at < kLength) {
+        if (c == kName[at]) ++at;
+        else start = false;
+      } else if (start) {
+        found = true;  // a value after the name
+      }
+    }
+  ::close(fd);
+  return found;
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -105,9 +135,9 @@ void EndProcessNow(int status, int threads) {
 #endif
   const int workers = threads > kMaxThreads ? kMaxThreads - 1 : threads - 1;
   // A library preloaded into the process (a memory tracer, a checker) may keep its state in these
-  // mappings and read it as the process ends: the kernel alone takes them back then.
-  const char* preload = std::getenv("LD_PRELOAD");
-  if (workers < 1 || (preload != nullptr && *preload != '\0')) _exit(status);
+  // mappings and read it as the process ends, on a thread of its own: the kernel alone takes them
+  // back then.
+  if (workers < 1 || Preloaded()) _exit(status);
   static Drop d;  // not on the heap; the stack of this thread stays as it is
   Worker args[kMaxThreads];
   pthread_t ids[kMaxThreads];

@@ -11,9 +11,11 @@ namespace {
 constexpr std::size_t kBytes = std::size_t{8} << 20;
 unsigned char* g_state = nullptr;
 
+// As a tracer does, the library takes itself out of the environment (no child process is traced).
 __attribute__((constructor)) void Start() {
   g_state = static_cast<unsigned char*>(std::malloc(kBytes));
   if (g_state != nullptr) std::memset(g_state, 0x5a, kBytes);
+  ::unsetenv("LD_PRELOAD");
 }
 
 }  // namespace
