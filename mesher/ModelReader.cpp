@@ -1,6 +1,7 @@
 // Model-database access of the mesher and the readers of the plain model tables.
 #include "ModelReader.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -69,7 +70,21 @@ double ModelTableQuery::Double(const wchar_t* column) const {
   if (index < 0) return 0;
   COleVariant v;
   m_rs->GetFieldValue(index, v);
-  return v.ToDouble();
+  const double d = v.ToDouble();
+  // No model holds an infinite number or one beyond 1e12 (mm, kN): taken as it is, it would reach the
+  // mesh's geometry. The table is refused, as for a missing column.
+  constexpr double kLargest = 1e12;
+  if (std::fabs(d) <= kLargest) return d;
+  m_refused = true;
+  if (g_pMeshJob != nullptr && g_pMeshJob->error.IsEmpty()) {
+    COleVariant id;
+    const int idIndex = m_rs->GetFieldIndex(L"ID");
+    if (idIndex >= 0) m_rs->GetFieldValue(idIndex, id);
+    const double row = idIndex >= 0 ? id.ToDouble() : 0.0;
+    g_pMeshJob->error.Format(L"模型数据库表\"%s\"ID为%ld的行的列\"%s\"不是有效数值，未读取", m_table.GetString(),
+                             std::fabs(row) < 2147483647.0 ? static_cast<long>(row) : 0L, column);
+  }
+  return 0;
 }
 
 int ModelTableQuery::Int(const wchar_t* column) const {

@@ -13,6 +13,14 @@ using zivcore::Ring;
 
 namespace {
 
+// The cell of a coordinate's quotient by the cell size, held within ±1e11 (NaN in cell 0): no cast of
+// an infinite or huge quotient, and the keys made of two cells stay within 64 bits.
+long long CellIndex(double q) {
+    constexpr double kFar = 1e11;
+    if (q >= -kFar && q <= kFar) return static_cast<long long>(std::floor(q));
+    return q > 0 ? static_cast<long long>(kFar) : q < 0 ? -static_cast<long long>(kFar) : 0;
+}
+
 struct Seg {
     gePoint2d a, b;
     int tag;
@@ -23,7 +31,7 @@ class NodeIndex {
 public:
     explicit NodeIndex(double tol) : m_tol(tol), m_cell(std::max(tol, 1e-9) * 2) {}
     int Find(const gePoint2d& p) {
-        long long cx = static_cast<long long>(std::floor(p.x / m_cell)), cy = static_cast<long long>(std::floor(p.y / m_cell));
+        const long long cx = CellIndex(p.x / m_cell), cy = CellIndex(p.y / m_cell);
         int best = -1;
         double bd = 0;
         for (long long dx = -1; dx <= 1; ++dx)
@@ -65,8 +73,8 @@ public:
         double meanLen = len / static_cast<double>(segs.size());
         double area = std::max((x1 - x0) * (y1 - y0), 1e-9);
         m_cell = std::max({meanLen, std::sqrt(area / static_cast<double>(segs.size())), tol * 4, 1e-6});
-        m_nx = std::min<long long>(static_cast<long long>((x1 - x0 + 2 * tol) / m_cell) + 1, 4096);
-        m_ny = std::min<long long>(static_cast<long long>((y1 - y0 + 2 * tol) / m_cell) + 1, 4096);
+        m_nx = std::min<long long>(CellIndex((x1 - x0 + 2 * tol) / m_cell) + 1, 4096);
+        m_ny = std::min<long long>(CellIndex((y1 - y0 + 2 * tol) / m_cell) + 1, 4096);
         m_cellX = (x1 - x0 + 2 * tol) / static_cast<double>(m_nx) + 1e-12;
         m_cellY = (y1 - y0 + 2 * tol) / static_cast<double>(m_ny) + 1e-12;
         m_cells.assign(static_cast<size_t>(m_nx * m_ny), {});
@@ -92,8 +100,8 @@ public:
 
 private:
     void range(const Seg& s, long long& ax, long long& ay, long long& bx, long long& by) const {
-        auto cx = [&](double v) { return std::clamp<long long>(static_cast<long long>((v - m_x0) / m_cellX), 0, m_nx - 1); };
-        auto cy = [&](double v) { return std::clamp<long long>(static_cast<long long>((v - m_y0) / m_cellY), 0, m_ny - 1); };
+        auto cx = [&](double v) { return std::clamp<long long>(CellIndex((v - m_x0) / m_cellX), 0, m_nx - 1); };
+        auto cy = [&](double v) { return std::clamp<long long>(CellIndex((v - m_y0) / m_cellY), 0, m_ny - 1); };
         ax = cx(std::min(s.a.x, s.b.x) - m_tol); bx = cx(std::max(s.a.x, s.b.x) + m_tol);
         ay = cy(std::min(s.a.y, s.b.y) - m_tol); by = cy(std::max(s.a.y, s.b.y) + m_tol);
     }

@@ -319,4 +319,19 @@ TEST(RaftExampleMesh, TableWithoutAColumnIsRefusedByName) {
   }
 }
 
+// A coordinate no model holds (infinite, or far beyond any building) refuses the mesh naming its row
+// and column; no plate is written.
+TEST(RaftExampleMesh, ACoordinateNoModelHoldsIsRefusedByRowAndColumn) {
+  for (const char* value : {"2e308", "-1e300", "1e13"}) {
+    SCOPED_TRACE(value);
+    const std::string sql = std::string("UPDATE RaftCornerPoint SET ptx = ") + value + " WHERE ID = 1";
+    std::pair<int, CString> outcome;
+    const std::string result = MeshExample("raft", 2000, 0, "far", std::wstring(sql.begin(), sql.end()).c_str(), &outcome);
+    EXPECT_EQ(outcome.first, 0);
+    EXPECT_EQ(std::wstring(outcome.second.GetString()), L"模型数据库表\"RaftCornerPoint\"ID为1的行的列\"ptx\"不是有效数值，未读取");
+    meshtest::OpenDb d(ToWindowsPath(result + "/Dravo_1.MDB"));
+    EXPECT_EQ(Rows(d.db, L"Elem_Data"), 0);
+  }
+}
+
 }  // namespace mesher_end_to_end_test
