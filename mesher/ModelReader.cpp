@@ -342,6 +342,8 @@ int ReadPointFile(MeshJob& job) {
     if (std::fgets(line, sizeof line, f) == nullptr) break;
     double x = 0, y = 0, z = 0;
     if (std::sscanf(line, "%lf ,%lf ,%lf", &x, &y, &z) < 2) break;
+    // Nor a point no model holds (infinite, or beyond 1e12 mm): it reads as the file's end.
+    if (!(std::fabs(x) <= 1e12 && std::fabs(y) <= 1e12 && std::fabs(z) <= 1e12)) break;
     job.pointFileX[i] = x;
     job.pointFileY[i] = y;
     job.pointFileZ[i] = z;

@@ -77,6 +77,10 @@ TEST(MesherInputs, PointFileKeepsOnlyThePointsItHolds) {
   EXPECT_EQ(ReadPointFile(job), 2);
   EXPECT_DOUBLE_EQ(job.pointFileX[2], 300.5);
   EXPECT_DOUBLE_EQ(job.pointFileY[1], 200.0);
+  for (const char* far : {"inf,200,0", "100,-nan,0", "100,200,1e13"}) {
+    std::ofstream(dir + "/spretobase2.dat") << "3\n100,200,0\n" << far << "\n300,400,0\n";
+    EXPECT_EQ(ReadPointFile(job), 1) << far;
+  }
   job.readPointFile = 0;
   EXPECT_EQ(ReadPointFile(job), 0);
   job.readPointFile = 1;
