@@ -10,6 +10,7 @@
 #include "MeshDriver.h"
 #include "MeshJob.h"
 #include "dao/DbRows.h"
+#include "dao/RowReads.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "geometry/Ziv.h"
@@ -81,8 +82,9 @@ double ModelTableQuery::Double(const wchar_t* column) const {
     const int idIndex = m_rs->GetFieldIndex(L"ID");
     if (idIndex >= 0) m_rs->GetFieldValue(idIndex, id);
     const double row = idIndex >= 0 ? id.ToDouble() : 0.0;
-    g_pMeshJob->error.Format(L"模型数据库表\"%s\"ID为%ld的行的列\"%s\"不是有效数值，未读取", m_table.GetString(),
-                             std::fabs(row) < 2147483647.0 ? static_cast<long>(row) : 0L, column);
+    g_pMeshJob->error =
+        dbrows::CellText(m_table, std::fabs(row) < 2147483647.0 ? static_cast<long>(row) : 0L, column,
+                         dbrows::reads::Fault(false, dbrows::reads::NotRead()));
   }
   return 0;
 }

@@ -59,7 +59,8 @@ void SetComponent(Rows& rs, int flagAt, Order order, double value, double& n, do
                   double& qy) {
   const int flag = rs.Int(flagAt, L"lFlag");
   if (flag < 0 || flag > 4) {
-    rs.ReportCell(L"lFlag", L"不在0至4之间，该行的值未读取");
+    rs.ReportCell(L"lFlag", dbrows::InLanguage(L"不在0至4之间，该行的值未读取",
+                                               L"is not between 0 and 4: the row's values not read"));
     return;
   }
   static constexpr int kGridToNode[5] = {0, 1, 3, 4, 2};
@@ -263,7 +264,9 @@ void CBaseReader::ReadPointLoads(zorDAODatabase& db) {
   Rows loads(db, L"select * from Loads where strTN = 'Points_Load' order by ID", L"Loads");
   {
     Rows other(db, L"select * from Loads where strTN is null or strTN <> 'Points_Load' order by ID", L"Loads");
-    if (!other.Eof()) other.ReportCell(L"strTN", L"不是\"Points_Load\"，该行未读取");
+    if (!other.Eof())
+      other.ReportCell(L"strTN", dbrows::InLanguage(L"不是\"Points_Load\"，该行未读取",
+                                                    L"is not \"Points_Load\": the row not read"));
   }
   readerrefs::RefCheck ref(L"Points_Load", true);
   const CaseColumns data(loads, 10);

@@ -8,6 +8,7 @@
 #include "dao/RowReads.h"
 #include "dao/zorDAODatabase.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 
 namespace dbrows {
 
@@ -161,9 +162,7 @@ long Rows::RowId() {
 
 void Rows::ReportCell(const wchar_t* column, const wchar_t* what) {
   if (!m_reported.insert(column).second) return;
-  CString text;
-  text.Format(L"模型数据库表\"%s\"ID为%ld的行的列\"%s\"%s", m_table.GetString(), RowId(), column, what);
-  Message(text);
+  Message(CellText(m_table, RowId(), column, what));
 }
 
 void Rows::Unreadable(const wchar_t* column, const wchar_t* what) {
@@ -208,21 +207,21 @@ double Rows::Dbl(const wchar_t* column) { return Dbl(m_rs.GetFieldIndex(column),
 
 int Rows::Int(int index, const wchar_t* column) {
   double v = 0.0;
-  const bool number = NumberAt(index, column, v, L"未读取");
-  if (number && !reads::IntRange(v)) Unreadable(column, L"超出整数范围，未读取");
+  const bool number = NumberAt(index, column, v, reads::NotRead());
+  if (number && !reads::IntRange(v)) Unreadable(column, reads::BeyondIntegers(reads::NotRead()));
   return reads::IntOf(*this, number, v, column);
 }
 
 int Rows::Ref(int index, const wchar_t* column) {
   double v = 0.0;
-  const bool number = NumberAt(index, column, v, L"未读取");
-  if (number && !reads::IntRange(v)) Unreadable(column, L"超出整数范围，未读取");
+  const bool number = NumberAt(index, column, v, reads::NotRead());
+  if (number && !reads::IntRange(v)) Unreadable(column, reads::BeyondIntegers(reads::NotRead()));
   return reads::RefOf(*this, number, v, column);
 }
 
 double Rows::Dbl(int index, const wchar_t* column) {
   double v = 0.0;
-  return NumberAt(index, column, v, L"未读取") ? v : 0.0;
+  return NumberAt(index, column, v, reads::NotRead()) ? v : 0.0;
 }
 
 CString Rows::Str(const wchar_t* column) {
@@ -285,6 +284,16 @@ CString MissingColumnsText(const std::vector<std::pair<std::wstring, std::wstrin
     if (!text.IsEmpty()) text += english ? L"; " : L"；";
     text += part;
   }
+  return text;
+}
+
+const wchar_t* InLanguage(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCode() == 1 ? en : zh; }
+
+CString CellText(const CString& table, long id, const wchar_t* column, const wchar_t* what) {
+  CString text;
+  text.Format(InLanguage(L"模型数据库表\"%s\"ID为%ld的行的列\"%s\"%s",
+                         L"model database table \"%s\", row ID %ld, column \"%s\" %s"),
+              table.GetString(), id, column, what);
   return text;
 }
 

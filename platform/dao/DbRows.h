@@ -121,6 +121,11 @@ void CountFailure();
 void ResetFailedQueries();
 /// Prints a line on the host's command line.
 void Message(const CString& text);
+/// The text in the host's language: `en` when it writes English, else `zh`.
+const wchar_t* InLanguage(const wchar_t* zh, const wchar_t* en);
+/// The report of a model-database cell: "模型数据库表\"T\"ID为N的行的列\"C\"" and what (Chinese), or
+/// "model database table \"T\", row ID N, column \"C\" " and what (English).
+CString CellText(const CString& table, long id, const wchar_t* column, const wchar_t* what);
 
 /// The messages and failures of reads held back to be given later, in their order.
 struct HeldReports {

@@ -10,10 +10,22 @@ namespace dbrows::reads {
 
 inline bool IntRange(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
 
+/// How a cell that holds no number is read, in the host's language.
+inline const wchar_t* NotRead() { return InLanguage(L"未读取", L"not read"); }
+inline const wchar_t* ReadAsZero() { return InLanguage(L"按0读取", L"read as 0"); }
+inline const wchar_t* NoReference() { return InLanguage(L"按无此引用处理", L"taken as no reference"); }
+
 /// What a cell that holds no number is reported as: empty or no valid number, then how it is read.
 inline CString Fault(bool empty, const wchar_t* readAs) {
   CString what;
-  what.Format(L"%s，%s", empty ? L"为空" : L"不是有效数值", readAs);
+  what.Format(InLanguage(L"%s，%s", L"%s: %s"),
+              empty ? InLanguage(L"为空", L"is empty") : InLanguage(L"不是有效数值", L"is not a valid number"), readAs);
+  return what;
+}
+/// A number beyond the integers' range, then how it is read.
+inline CString BeyondIntegers(const wchar_t* readAs) {
+  CString what;
+  what.Format(InLanguage(L"超出整数范围，%s", L"is beyond the integer range: %s"), readAs);
   return what;
 }
 
@@ -58,14 +70,14 @@ template <class R>
 int IntOf(R& rs, bool number, double v, const wchar_t* column) {
   if (!number) return 0;
   if (IntRange(v)) return static_cast<int>(v);
-  rs.ReportCell(column, L"超出整数范围，按0读取");
+  rs.ReportCell(column, BeyondIntegers(ReadAsZero()));
   return 0;
 }
 template <class R>
 int RefOf(R& rs, bool number, double v, const wchar_t* column) {
   if (!number) return kBadRef;
   if (IntRange(v) && static_cast<int>(v) != kBadRef) return static_cast<int>(v);
-  rs.ReportCell(column, L"超出整数范围，按无此引用处理");
+  rs.ReportCell(column, BeyondIntegers(NoReference()));
   return kBadRef;
 }
 

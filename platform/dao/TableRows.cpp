@@ -138,9 +138,7 @@ bool TableRows::ConsecutiveIds(const wchar_t* db) {
 
 void TableRows::ReportCell(const wchar_t* column, const wchar_t* what) {
   if (!m_reported.insert(column).second) return;
-  CString text;
-  text.Format(L"模型数据库表\"%s\"ID为%ld的行的列\"%s\"%s", m_table.GetString(), RowId(), column, what);
-  Message(text);
+  Message(CellText(m_table, RowId(), column, what));
 }
 
 bool TableRows::NumberAt(int index, const wchar_t* column, double& value, const wchar_t* readAs) {
@@ -165,19 +163,19 @@ bool TableRows::NumberAt(int index, const wchar_t* column, double& value, const 
 
 int TableRows::Int(int index, const wchar_t* column) {
   double v = 0.0;
-  const bool number = NumberAt(index, column, v, L"按0读取");
+  const bool number = NumberAt(index, column, v, reads::ReadAsZero());
   return reads::IntOf(*this, number, v, column);
 }
 
 int TableRows::Ref(int index, const wchar_t* column) {
   double v = 0.0;
-  const bool number = NumberAt(index, column, v, L"按无此引用处理");
+  const bool number = NumberAt(index, column, v, reads::NoReference());
   return reads::RefOf(*this, number, v, column);
 }
 
 double TableRows::Dbl(int index, const wchar_t* column) {
   double v = 0.0;
-  return NumberAt(index, column, v, L"按0读取") ? v : 0.0;
+  return NumberAt(index, column, v, reads::ReadAsZero()) ? v : 0.0;
 }
 
 bool TableRows::QuietDbl(long pos, int index, double& value) const {

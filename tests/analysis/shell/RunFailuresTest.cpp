@@ -535,6 +535,15 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
            },
        .script = "BaseGenData\nBaseAnalysis\n",
        .message = "模型数据库表\"Loads\"ID为16的行的列\"data0\"不是有效数值，未读取\n基础建模数据未能读入，数据未生成"},
+      {.name = "dead-load-unreadable-en",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             Sql(p, "UPDATE Loads SET data0 = '12OO' WHERE data0 = 1200 AND ID = 16");
+           },
+       .script = "BaseGenData\nBaseAnalysis\n",
+       .message = "model database table \"Loads\", row ID 16, column \"data0\" is not a valid number: not read\n"
+                  "The foundation model could not be read: no data generated",
+       .options = "--lang en"},
       // The re-read of the model: a text where it reads a number, a column of a condition or of a
       // row it writes back into the template's table, a page overwritten in the middle.
       {.name = "reread-pile-capacity-unreadable",
