@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwchar>
 #include <set>
+#include <utility>
 
 #include "dao/RowReads.h"
 #include "dao/zorDAODatabase.h"
@@ -288,6 +289,21 @@ CString MissingColumnsText(const std::vector<std::pair<std::wstring, std::wstrin
 }
 
 const wchar_t* InLanguage(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCode() == 1 ? en : zh; }
+
+const wchar_t* DbName(const wchar_t* db) {
+  static const std::pair<const wchar_t*, const wchar_t*> kNames[] = {
+      {L"模型数据库", L"model database"}, {L"网格数据库", L"mesh database"}, {L"防水板网格数据库", L"waterproof-slab mesh database"}};
+  for (const auto& [zh, en] : kNames)
+    if (std::wcscmp(db, zh) == 0) return InLanguage(zh, en);
+  return db;
+}
+
+CString MissingColumnText(const CString& table, const wchar_t* column, const wchar_t* db) {
+  CString text;
+  text.Format(InLanguage(L"%s表\"%s\"缺少列\"%s\"，未读取", L"%s table \"%s\" lacks column \"%s\": not read"), DbName(db),
+              table.GetString(), column);
+  return text;
+}
 
 CString CellText(const CString& table, long id, const wchar_t* column, const wchar_t* what) {
   CString text;

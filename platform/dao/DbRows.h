@@ -98,12 +98,12 @@ class Rows {
   bool m_refused = false;
 };
 
-/// The refusal of a table that lacks a column a reader needs: "<db>表\"T\"缺少列\"C\"，未读取".
-inline CString MissingColumnText(const CString& table, const wchar_t* column, const wchar_t* db = L"模型数据库") {
-  CString text;
-  text.Format(L"%s表\"%s\"缺少列\"%s\"，未读取", db, table.GetString(), column);
-  return text;
-}
+/// The refusal of a table that lacks a column a reader needs: "<db>表\"T\"缺少列\"C\"，未读取", or in
+/// English "<db> table \"T\" lacks column \"C\": not read".
+CString MissingColumnText(const CString& table, const wchar_t* column, const wchar_t* db = L"模型数据库");
+/// A database's name as the reports give it ("模型数据库", "网格数据库", "防水板网格数据库"), in the host's
+/// language; other names (a file's) as they are.
+const wchar_t* DbName(const wchar_t* db);
 /// The columns reads asked for and their tables lacked (zorDAODatabase::MissingColumns), by table in
 /// the order first named: "表\"T\"缺少列\"C\"、\"D\"；表\"U\"缺少列\"E\"", or in English
 /// "table \"T\" lacks columns \"C\", \"D\"; table \"U\" lacks column \"E\"".

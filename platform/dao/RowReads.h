@@ -52,10 +52,15 @@ bool IdsRun(R& rs, const CString& table, const wchar_t* db) {
     if (id == expected) continue;
     CString text;
     if (expected == 1)
-      text.Format(L"%s表\"%s\"的第一行ID为%ld（应为1，之前的行已删除），未读取", db, table.GetString(), id);
+      text.Format(InLanguage(L"%s表\"%s\"的第一行ID为%ld（应为1，之前的行已删除），未读取",
+                             L"%s table \"%s\": its first row has ID %ld (1 expected: rows before it were deleted): "
+                             L"not read"),
+                  DbName(db), table.GetString(), id);
     else
-      text.Format(L"%s表\"%s\"ID为%ld的行之后是ID为%ld的行（其间的行已删除），未读取", db, table.GetString(),
-                  expected - 1, id);
+      text.Format(InLanguage(L"%s表\"%s\"ID为%ld的行之后是ID为%ld的行（其间的行已删除），未读取",
+                             L"%s table \"%s\": the row of ID %ld is followed by that of ID %ld (rows between were "
+                             L"deleted): not read"),
+                  DbName(db), table.GetString(), expected - 1, id);
     Message(text);
     CountFailure();
     ok = false;

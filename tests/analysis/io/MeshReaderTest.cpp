@@ -19,6 +19,7 @@
 #include "fea/CFeaPoint3D.h"
 #include "fea/CFeaSolid.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "io/DbRows.h"
@@ -224,6 +225,32 @@ TEST_F(MeshReaderTest, BadIndexMissingColumnOrDeletedRowRefusesTheRead) {
   }
   // The plates of a read that was not refused are all there.
   EXPECT_EQ(M().m_aFeaPlate.GetSize(), 3);
+  // The tables' reports in English.
+  VezaSetLanguageCode(1);
+  struct Chinese {
+    ~Chinese() { VezaSetLanguageCode(0); }
+  } chinese;
+  const struct {
+    const wchar_t* sql;
+    const char* message;
+  } english[] = {
+      {L"alter table Elem_Point drop column pt0_x", "mesh database table \"Elem_Point\" lacks column \"pt0_x\": not read"},
+      {L"delete from Elem_Point where ID = 3",
+       "mesh database table \"Elem_Point\": the row of ID 2 is followed by that of ID 4 (rows between were deleted): "
+       "not read"},
+      {L"delete from Elem_Brim where ID = 1",
+       "mesh database table \"Elem_Brim\": its first row has ID 2 (1 expected: rows before it were deleted): not read"},
+  };
+  for (const auto& c : english) {
+    SCOPED_TRACE(c.message);
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    BuildMesh({c.sql});
+    const std::string out = Read();
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    EXPECT_GT(dbrows::FailedQueries(), 0);
+  }
 }
 
 // What a read leaves in the model, for comparing two reads.

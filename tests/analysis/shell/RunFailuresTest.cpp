@@ -332,6 +332,17 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "BaseGenData\n",
        .message = "读入基础建模数据\n网格数据库表\"Elem_Point\"缺少列\"pt0_z\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
        .mayChange = kModelMeshesAndStatus},
+      {.name = "read-model-column-missing-en",
+       .prepare =
+           [](const fs::path& p, fs::path&) {
+             DropColumns(p, "ALTER TABLE app_column DROP COLUMN hgh");
+             ModelChanged(p);
+           },
+       .script = "BaseGenData\n",
+       .message = "model database table \"app_column\" lacks column \"hgh\": not read\n"
+                  "The foundation model could not be read: no data generated",
+       .mayChange = kModelAndMeshes,
+       .options = "--lang en"},
       // Plate rows the mesh database refuses part way (stored beside the read of the mesh): the
       // generation fails, and the last model, meshes and results stay.
       {.name = "mesh-rows-refused",
