@@ -202,7 +202,17 @@ TEST_F(MeshReaderTest, BadIndexMissingColumnOrDeletedRowRefusesTheRead) {
     const wchar_t* sql;
     const char* message;
     bool refused;
+    bool english = false;
   } cases[] = {
+      {L"alter table Elem_Point drop column pt0_x", "mesh database table \"Elem_Point\" lacks column \"pt0_x\": not read",
+       true, true},
+      {L"delete from Elem_Point where ID = 3",
+       "mesh database table \"Elem_Point\": the row of ID 2 is followed by that of ID 4 (rows between were deleted): "
+       "not read",
+       true, true},
+      {L"delete from Elem_Brim where ID = 1",
+       "mesh database table \"Elem_Brim\": its first row has ID 2 (1 expected: rows before it were deleted): not read",
+       true, true},
       {L"update Elem_Point set nPoly = 999999 where ID = 2", "网格数据库表\"Elem_Point\"第2行的\"nPoly\"=999999超出其表的范围（5项），未读取", true},
       {L"update Elem_Brim set nPoly = 2147483647 where ID = 1", "网格数据库表\"Elem_Brim\"第1行的\"nPoly\"=2147483647超出其表的范围（5项），未读取", true},
       {L"update Elem_Brim set nfBeam = 4 where ID = 2", "网格数据库表\"Elem_Brim\"第2行的\"nfBeam\"=4超出其表的范围（4项），未读取", true},
@@ -213,8 +223,12 @@ TEST_F(MeshReaderTest, BadIndexMissingColumnOrDeletedRowRefusesTheRead) {
       {L"delete from Elem_Brim where ID = 1", "网格数据库表\"Elem_Brim\"的第一行ID为2（应为1，之前的行已删除），未读取", true},
       {L"update Elem_Brim set ned = 0 where ID = 1", "网格数据库表\"Elem_Brim\"第1行的边长度为0（节点0至0）", false},
   };
+  struct Chinese {
+    ~Chinese() { VezaSetLanguageCode(0); }
+  } chinese;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
+    VezaSetLanguageCode(c.english ? 1 : 0);
     DeleteMainModel();
     CreateMainModel();
     g_pCurModel = g_pMainModel;
@@ -225,32 +239,6 @@ TEST_F(MeshReaderTest, BadIndexMissingColumnOrDeletedRowRefusesTheRead) {
   }
   // The plates of a read that was not refused are all there.
   EXPECT_EQ(M().m_aFeaPlate.GetSize(), 3);
-  // The tables' reports in English.
-  VezaSetLanguageCode(1);
-  struct Chinese {
-    ~Chinese() { VezaSetLanguageCode(0); }
-  } chinese;
-  const struct {
-    const wchar_t* sql;
-    const char* message;
-  } english[] = {
-      {L"alter table Elem_Point drop column pt0_x", "mesh database table \"Elem_Point\" lacks column \"pt0_x\": not read"},
-      {L"delete from Elem_Point where ID = 3",
-       "mesh database table \"Elem_Point\": the row of ID 2 is followed by that of ID 4 (rows between were deleted): "
-       "not read"},
-      {L"delete from Elem_Brim where ID = 1",
-       "mesh database table \"Elem_Brim\": its first row has ID 2 (1 expected: rows before it were deleted): not read"},
-  };
-  for (const auto& c : english) {
-    SCOPED_TRACE(c.message);
-    DeleteMainModel();
-    CreateMainModel();
-    g_pCurModel = g_pMainModel;
-    BuildMesh({c.sql});
-    const std::string out = Read();
-    EXPECT_NE(out.find(c.message), std::string::npos) << out;
-    EXPECT_GT(dbrows::FailedQueries(), 0);
-  }
 }
 
 // What a read leaves in the model, for comparing two reads.
