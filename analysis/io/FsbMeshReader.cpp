@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/CurCalPara.h"
+#include "dao/MeshRows.h"
 #include "dao/zorDAODatabase.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
@@ -63,10 +64,7 @@ bool Usable(Rows& rs, std::initializer_list<const wchar_t*> columns) {
 // read is refused.
 bool IndexOk(int value, int count, const wchar_t* table, int row, const wchar_t* column) {
   if (value < count) return true;
-  CString text;
-  text.Format(L"防水板网格数据库表\"%s\"第%d行的\"%s\"=%d超出其表的范围（%d项），未读取", table, row + 1, column, value,
-              count);
-  dbrows::Message(text);
+  dbrows::Message(dbrows::MeshIndexText(kFsbDb, table, row, column, value, count));
   dbrows::CountFailure();
   return false;
 }
@@ -130,9 +128,7 @@ void ReadEdges(zorDAODatabase& db, CFsbModel& f) {
         !IndexOk(rs.Int(L"nfBeam"), beams, L"Elem_Brim", row, L"nfBeam"))
       return;
     if (f.m_aFeaPoint[bg]->m_pos.x == f.m_aFeaPoint[ed]->m_pos.x && f.m_aFeaPoint[bg]->m_pos.y == f.m_aFeaPoint[ed]->m_pos.y) {
-      CString text;
-      text.Format(L"防水板网格数据库表\"Elem_Brim\"第%d行的边长度为0（节点%d至%d）", row + 1, bg, ed);
-      dbrows::Message(text);
+      dbrows::Message(dbrows::ZeroLengthText(kFsbDb, L"Elem_Brim", row, bg, ed));
     }
     CFeaPoint* a = f.m_aFeaPoint[bg];
     CFeaPoint* b = f.m_aFeaPoint[ed];

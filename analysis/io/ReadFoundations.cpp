@@ -89,9 +89,9 @@ void CBaseReader::ReadRafts(zorDAODatabase& db) {
     r->nMainRaftId = rs.Int(L"nMainRaftId");
     r->nCeng = rs.Int(L"nCeng");
     if (r->nCeng != 3 && !(r->thick > 0.0)) {  // a pit takes its depth from "lBotH" below
-      CString text;
-      text.Format(L"模型数据库表\"RaftSlab\"ID为%ld的行的列\"thick\"=%g不是正的板厚，未读取", rs.RowId(), r->thick);
-      dbrows::Message(text);
+      CString what;
+      what.Format(dbrows::InLanguage(L"=%g不是正的板厚，未读取", L"= %g is not a positive thickness: not read"), r->thick);
+      dbrows::Message(dbrows::CellText(L"RaftSlab", rs.RowId(), L"thick", what));
       dbrows::CountFailure();
     }
     r->lOutB = rs.Int(L"lOutB");

@@ -34,11 +34,17 @@ bool UsableMeshTable(TableRows& rs, std::initializer_list<const wchar_t*> column
 
 bool MeshIndexOk(int value, int count, const wchar_t* table, int row, const wchar_t* column, bool noneAllowed) {
   if (value < count && (noneAllowed || value >= 0)) return true;
-  CString text;
-  text.Format(L"网格数据库表\"%s\"第%d行的\"%s\"=%d超出其表的范围（%d项），未读取", table, row + 1, column, value, count);
-  Message(text);
+  Message(MeshIndexText(kMeshDb, table, row, column, value, count));
   CountFailure();
   return false;
+}
+
+CString MeshIndexText(const wchar_t* db, const wchar_t* table, int row, const wchar_t* column, int value, int count) {
+  CString text;
+  text.Format(InLanguage(L"%s表\"%s\"第%d行的\"%s\"=%d超出其表的范围（%d项），未读取",
+                         L"%s table \"%s\", row %d: \"%s\" = %d is beyond its table (%d items): not read"),
+              DbName(db), table, row + 1, column, value, count);
+  return text;
 }
 
 bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, int count, int listSize,
@@ -74,9 +80,15 @@ bool ReadNodeColumns(TableRows& rs, const wchar_t* table, int row, const wchar_t
 }
 
 void ReportZeroLength(const wchar_t* table, int row, int bg, int ed) {
+  Message(ZeroLengthText(kMeshDb, table, row, bg, ed));
+}
+
+CString ZeroLengthText(const wchar_t* db, const wchar_t* table, int row, int bg, int ed) {
   CString text;
-  text.Format(L"网格数据库表\"%s\"第%d行的边长度为0（节点%d至%d）", table, row + 1, bg, ed);
-  Message(text);
+  text.Format(InLanguage(L"%s表\"%s\"第%d行的边长度为0（节点%d至%d）",
+                         L"%s table \"%s\", row %d: an edge of length 0 (nodes %d to %d)"),
+              DbName(db), table, row + 1, bg, ed);
+  return text;
 }
 
 }  // namespace dbrows

@@ -24,6 +24,8 @@ bool UsableMeshTable(Rows& rs, std::initializer_list<const wchar_t*> columns);
 /// negative (none); any other is reported with table, row and column and refuses the read (the
 /// pass fails).
 bool MeshIndexOk(int value, int count, const wchar_t* table, int row, const wchar_t* column, bool noneAllowed = true);
+/// The report of such an index of the mesh database `db` ("网格数据库", "防水板网格数据库"), in the host's language.
+CString MeshIndexText(const wchar_t* db, const wchar_t* table, int row, const wchar_t* column, int value, int count);
 /// Reads the node columns of a row into nodes; false when one is not a position of the node list
 /// (listSize entries): reported with table, row and column, the row is to be skipped.
 bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* const* columns, int count, int listSize,
@@ -33,5 +35,7 @@ bool ReadNodeColumns(Rows& rs, const wchar_t* table, int row, const wchar_t* con
                      int count, int listSize, std::vector<int>& nodes);
 /// Reports an edge whose two nodes stand at one place (an element of zero length).
 void ReportZeroLength(const wchar_t* table, int row, int bg, int ed);
+/// The report of such an edge of the mesh database `db`, in the host's language.
+CString ZeroLengthText(const wchar_t* db, const wchar_t* table, int row, int bg, int ed);
 
 }  // namespace dbrows

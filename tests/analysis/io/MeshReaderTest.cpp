@@ -213,6 +213,8 @@ TEST_F(MeshReaderTest, BadIndexMissingColumnOrDeletedRowRefusesTheRead) {
       {L"delete from Elem_Brim where ID = 1",
        "mesh database table \"Elem_Brim\": its first row has ID 2 (1 expected: rows before it were deleted): not read",
        true, true},
+      {L"update Elem_Point set nPoly = 999999 where ID = 2",
+       "mesh database table \"Elem_Point\", row 2: \"nPoly\" = 999999 is beyond its table (5 items): not read", true, true},
       {L"update Elem_Point set nPoly = 999999 where ID = 2", "网格数据库表\"Elem_Point\"第2行的\"nPoly\"=999999超出其表的范围（5项），未读取", true},
       {L"update Elem_Brim set nPoly = 2147483647 where ID = 1", "网格数据库表\"Elem_Brim\"第1行的\"nPoly\"=2147483647超出其表的范围（5项），未读取", true},
       {L"update Elem_Brim set nfBeam = 4 where ID = 2", "网格数据库表\"Elem_Brim\"第2行的\"nfBeam\"=4超出其表的范围（4项），未读取", true},
