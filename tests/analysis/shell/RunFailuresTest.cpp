@@ -248,6 +248,16 @@ void LastAuditCopies(const fs::path& p) {
     std::ofstream(p / "工程校审" / name) << "the last audit's copy of " << name;
 }
 
+// A dead load stored as a text ('12OO' for 1200 kN), and the model's column heights dropped with the
+// model marked changed: each case runs in both languages.
+void DeadLoadUnreadable(const fs::path& p, fs::path&) {
+  Sql(p, "UPDATE Loads SET data0 = '12OO' WHERE data0 = 1200 AND ID = 16");
+}
+void ColumnHeightDropped(const fs::path& p, fs::path&) {
+  DropColumns(p, "ALTER TABLE app_column DROP COLUMN hgh");
+  ModelChanged(p);
+}
+
 TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
   const Case cases[] = {
       {.name = "engine-missing", .prepare = Nothing, .script = "BaseAnalysis\n", .message = "有限元计算程序不能加载!",
@@ -314,11 +324,7 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
       // of the new mesh after it: the last results stay but for the model and mesh databases, put in
       // place before the read.
       {.name = "read-model-column-missing",
-       .prepare =
-           [](const fs::path& p, fs::path&) {
-             DropColumns(p, "ALTER TABLE app_column DROP COLUMN hgh");
-             ModelChanged(p);
-           },
+       .prepare = ColumnHeightDropped,
        .script = "BaseGenData\n",
        .message = "模型数据库表\"app_column\"缺少列\"hgh\"，未读取\n基础建模数据未能读入，数据未生成",
        .mayChange = kModelAndMeshes},
@@ -333,11 +339,7 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "读入基础建模数据\n网格数据库表\"Elem_Point\"缺少列\"pt0_z\"，未读取\n基础建模数据或网格数据未能读入，数据未生成",
        .mayChange = kModelMeshesAndStatus},
       {.name = "read-model-column-missing-en",
-       .prepare =
-           [](const fs::path& p, fs::path&) {
-             DropColumns(p, "ALTER TABLE app_column DROP COLUMN hgh");
-             ModelChanged(p);
-           },
+       .prepare = ColumnHeightDropped,
        .script = "BaseGenData\n",
        .message = "model database table \"app_column\" lacks column \"hgh\": not read\n"
                   "The foundation model could not be read: no data generated",
@@ -540,17 +542,11 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
       // A text where a number is read (dead load '12OO' for 1200 kN) would read 0: the pass fails,
       // naming table, row and column, and the last results stay.
       {.name = "dead-load-unreadable",
-       .prepare =
-           [](const fs::path& p, fs::path&) {
-             Sql(p, "UPDATE Loads SET data0 = '12OO' WHERE data0 = 1200 AND ID = 16");
-           },
+       .prepare = DeadLoadUnreadable,
        .script = "BaseGenData\nBaseAnalysis\n",
        .message = "模型数据库表\"Loads\"ID为16的行的列\"data0\"不是有效数值，未读取\n基础建模数据未能读入，数据未生成"},
       {.name = "dead-load-unreadable-en",
-       .prepare =
-           [](const fs::path& p, fs::path&) {
-             Sql(p, "UPDATE Loads SET data0 = '12OO' WHERE data0 = 1200 AND ID = 16");
-           },
+       .prepare = DeadLoadUnreadable,
        .script = "BaseGenData\nBaseAnalysis\n",
        .message = "model database table \"Loads\", row ID 16, column \"data0\" is not a valid number: not read\n"
                   "The foundation model could not be read: no data generated",
