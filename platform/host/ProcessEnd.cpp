@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace veza {
 
@@ -93,27 +95,20 @@ bool Preloaded() {
   if (const char* now = std::getenv("LD_PRELOAD"); now != nullptr && *now != '\0') return true;
   const int fd = ::open("/proc/self/environ", O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  static const char kName[] = "LD_PRELOAD=";
-  constexpr std::size_t kLength = sizeof kName - 1;
-  // Through the entries, NUL after NUL: `at` counts the entry's characters that matched the name.
-  std::size_t at = 0;
-  bool found = false, start = true;
+  std::string start;  // the heap still holds what it did: nothing is handed back yet
   char buffer[4096];
-  for (ssize_t n; !found && (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-    for (ssize_t i = 0; i < n && !found; ++i) {
-      const char c = buffer[i];
-      if (c == '\0') {
-        start = true;
-        at = 0;
-      } else if (start && at < kLength) {
-        if (c == kName[at]) ++at;
-        else start = false;
-      } else if (start) {
-        found = true;  // a value after the name
-      }
-    }
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) start.append(buffer, static_cast<std::size_t>(n));
   ::close(fd);
-  return found;
+  // The entries, each ended by a NUL: one of the name with a value.
+  constexpr std::string_view kName = "LD_PRELOAD=";
+  for (std::string_view rest(start); !rest.empty();) {
+    const std::size_t end = rest.find('\0');
+    const std::string_view entry = rest.substr(0, end);
+    if (entry.size() > kName.size() && entry.substr(0, kName.size()) == kName) return true;
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return false;
 }
 
 }  // namespace
