@@ -253,8 +253,8 @@ double IntlDaisCombN(const CBaseModel& model, const CFsbModel* fsb, const CDais&
   GetDaisCombLoad(model, fsb, d.m_nIndex, comb, nullptr, nullptr, &N, nullptr, nullptr, nullptr, 1);
   return N;
 }
-// Largest pile reaction of the combination (kN): a tie of a strut-and-tie cap carries the thrust of the
-// pile at its end, R·(its distance from the column)/d, not the share of a concentric load.
+// Largest pile reaction of the combination (kN): a tie of a three-pile strut-and-tie cap carries the thrust
+// of the pile at its end, R·(its distance from the column)/d, not the share of a concentric load.
 double IntlDaisMaxPileR(const DaisPileRec* piles, int np) {
   double r = 0.0;
   for (int j = 0; j < np; ++j) r = std::max(r, piles[j].R);
@@ -347,6 +347,7 @@ void IntlDaisSectBending(const CBaseModel& model, const CCombKindLists& combs, c
                          Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
+  const double N = IntlDaisCombN(model, fsb, cap, comb);
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisBendSect& s = sects[i];
@@ -368,7 +369,7 @@ void IntlDaisSectBending(const CBaseModel& model, const CCombKindLists& combs, c
     if (edition == 1) {
       const double L = cap.GetPileSpan(model, std::fabs(std::cos(rec.theta)) >= 0.001 ? 1 : 0);
       if (cap.IsFea(model) == 0 && L / std::max(d, 1.0) < 1.999)
-        As = IntlDaisTie_EC2(model, IntlDaisMaxPileR(piles, np) * L / (2 * d), rho);  // N·L/(8d) when concentric
+        As = IntlDaisTie_EC2(model, L * N / (8 * d), rho);
       else
         As = IntlDaisBend_EC2(model, M, b0, d, rho);
     } else {
