@@ -458,7 +458,7 @@ bool BuildStripsExample(const std::wstring& project, const std::wstring& qeljc) 
   ModelDbBuilder b;
   if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
   BuildGrid(b, {});
-  const int def = b.AddStripFootingDef(2000, 500, 2000 * 500);
+  const int def = b.AddRectStripFootingDef(2000, 500);
   BeamBearing bearing;
   bearing.fk = 150.0;
   bearing.amb = 0.3;

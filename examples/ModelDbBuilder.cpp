@@ -402,11 +402,19 @@ int ModelDbBuilder::AddTieBeam(int grid, int def, double bottomElevation, double
 int ModelDbBuilder::AddStripFootingDef(int width, int height) { return AddStripFootingDef(width, height, 0); }
 
 int ModelDbBuilder::AddStripFootingDef(int width, int height, int area) {
+  return AddStripFootingDefRow(width, height, area, 0);
+}
+
+int ModelDbBuilder::AddRectStripFootingDef(int width, int height) {
+  return AddStripFootingDefRow(width, height, width * height, height);
+}
+
+int ModelDbBuilder::AddStripFootingDefRow(int width, int height, int area, int edgeHeight) {
   const int def = ++m_stripDefs;  // numbered from 1
-  Row row = {{L"lID", def}, {L"kind", 2}, {L"b", width}, {L"h", height}, {L"area", area}};
+  Row row = {{L"lID", def},      {L"kind", 2},          {L"b", width},           {L"h", height},
+             {L"area", area},    {L"HEndL", edgeHeight}, {L"HEndR", edgeHeight}};
   for (const wchar_t* c : {L"length", L"b1", L"h1", L"WLb", L"WLh", L"ec", L"BTop4", L"tana01", L"zj",
-                           L"gj", L"zj_l", L"gj_l", L"HAll", L"BTop6", L"HEndL", L"HEndR", L"bw1", L"bw2",
-                           L"wSpace", L"lArea_b"})
+                           L"gj", L"zj_l", L"gj_l", L"HAll", L"BTop6", L"bw1", L"bw2", L"wSpace", L"lArea_b"})
     row.push_back({c, 0});
   AddRow(L"DEF_TJ", row);
   return def;

@@ -119,6 +119,9 @@ class ModelDbBuilder {
   int AddStripFootingDef(int width, int height);
   /// The same with its section area (mm²).
   int AddStripFootingDef(int width, int height, int area);
+  /// Reinforced-concrete strip footing of a rectangular section: its edges as high as its body (HEndL =
+  /// HEndR = height), the area width × height that this geometry gives.
+  int AddRectStripFootingDef(int width, int height);
   int AddStripFooting(int grid, int def, double bottomElevation);
   /// The same with its bearing values (99999: the parameters' default).
   int AddStripFooting(int grid, int def, double bottomElevation, const BeamBearing& bearing);
@@ -163,6 +166,7 @@ class ModelDbBuilder {
     double v[5][10] = {};
   };
   void WriteLoads();
+  int AddStripFootingDefRow(int width, int height, int area, int edgeHeight);
   void WriteCombinations();
   void WriteParameters();
   void WriteCounts();

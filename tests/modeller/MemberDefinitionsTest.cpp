@@ -199,6 +199,18 @@ TEST(StripDefinition, SectionAreasByKind) {
   // the body 2000 × 200 and the slope up to 300 between ±230: (2000 + 460) / 2 × 100.
   EXPECT_NEAR(concrete.GetSectionArea(), 57600.0 + 400000.0 + 123000.0, 1e-6);
 
+  // The "strips" example's section, 2000 × 500 of kind 2 without a wall width or step-outs: its edges as
+  // high as the body give the rectangle 2000 × 500 it is weighed by; edges of 0 slope from 0 at the edges to
+  // 500 over the wall's 0 + 2 × 50: (2000 + 100) / 2 × 500 = 525000.
+  V_ClsData_Def_TJ rect;
+  rect.kind = 2;
+  rect.b = 2000;
+  rect.h = 500;
+  rect.b1 = rect.h1 = rect.bw1 = 0;
+  rect.HEndL = rect.HEndR = 500;
+  EXPECT_NEAR(rect.GetSectionArea(), 2000.0 * 500, 1e-6);
+  rect.HEndL = rect.HEndR = 0;
+  EXPECT_NEAR(rect.GetSectionArea(), 525000.0, 1e-6);
   V_ClsData_Def_TJ mixed;  // kind 6: rubble on a concrete base 200 high
   mixed.kind = 6;
   mixed.b = 1600;

@@ -183,6 +183,9 @@ class CDais : public CBaseEle {
   CDaisResult* GetCombResult(int comb) const;
   /// Plan point to cap axes (about the reference point, turned by the angle).
   void ToLocal(double X, double Y, double& x, double& y) const;
+  /// Origin of the definition's polygons (the insertion point, node plus the offsets) in cap axes: a
+  /// definition vertex v stands at v + this point in the frame of the piles and columns; (0, 0) without a node.
+  gePoint2d GetDefOriginLocal(const CBaseModel& model) const;
   /// Fills the pile list from the model's piles that name this cap, when it is empty.
   void CollectPiles(const CBaseModel& model);
   /// Calculation type 0 to 21 by pile count, finite-element flag, walls leaving and outline.

@@ -253,6 +253,13 @@ double IntlDaisCombN(const CBaseModel& model, const CFsbModel* fsb, const CDais&
   GetDaisCombLoad(model, fsb, d.m_nIndex, comb, nullptr, nullptr, &N, nullptr, nullptr, nullptr, 1);
   return N;
 }
+// Largest pile reaction of the combination (kN): a tie of a three-pile strut-and-tie cap carries the thrust
+// of the pile at its end, R·(its distance from the column)/d, not the share of a concentric load.
+double IntlDaisMaxPileR(const DaisPileRec* piles, int np) {
+  double r = 0.0;
+  for (int j = 0; j < np; ++j) r = std::max(r, piles[j].R);
+  return r;
+}
 double IntlDaisPileR(const DaisPileRec* piles, int np, int pile) {
   for (int j = 0; j < np; ++j)
     if (piles[j].pile == pile) return piles[j].R;
@@ -1032,7 +1039,6 @@ void IntlDaisTriBending(const CBaseModel& model, const CFsbModel* fsb, CDais& ca
                         const DaisPileRec* piles, int np, const DaisTriSect* sects, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
-  const double N = IntlDaisCombN(model, fsb, cap, comb);
   for (int i = 0; i < n && i < set->m_SecM.GetSize(); ++i) {
     const DaisTriSect& s = sects[i];
     const double Mp = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s)
@@ -1044,7 +1050,7 @@ void IntlDaisTriBending(const CBaseModel& model, const CFsbModel* fsb, CDais& ca
     if (edition == 1) {
       const double L = cap.GetPileSpan(model, s.kind == 2 ? 2 : 1);
       if (cap.IsFea(model) == 0 && L / std::max(d, 1.0) < 1.999)
-        As = IntlDaisTie_EC2(model, L * N / (9 * d), rho);
+        As = IntlDaisTie_EC2(model, IntlDaisMaxPileR(piles, np) * L / (3 * d), rho);  // N·L/(9d) when concentric
       else
         As = IntlDaisBend_EC2(model, M, b0, d, rho);
     } else {

@@ -42,12 +42,15 @@ void DaisEdCornerPiles(const CBaseModel& model, const CDais& cap, const DaisPile
   double r[8];
   cap.GetLoadedAreaRect(model, r);
   const bool two = def->nstep >= 2 && def->m_aStep[1].NumVerts() >= 3;
-  const geRect2d b2 = two ? def->m_aStep[1].RectBound() : geRect2d();
+  // The definition's polygons in the frame of the piles and the columns.
+  const gePoint2d o = cap.GetDefOriginLocal(model);
+  geRect2d b2 = two ? def->m_aStep[1].RectBound() : geRect2d();
+  if (two) b2.left += o.x, b2.right += o.x, b2.bottom += o.y, b2.top += o.y;
   const bool limit = edition == 0;
   for (int i = 0; i < nv && n < capacity; ++i) {
     const geVector2d e1 = poly.EdgeAt(i).AsVector(), e2 = poly.EdgeAt((i + 1) % nv).AsVector();
     if (std::fabs(e1.x * e2.x + e1.y * e2.y) >= 100) continue;
-    const gePoint2d K = poly[(i + 1) % nv];
+    const gePoint2d K(poly[(i + 1) % nv].x + o.x, poly[(i + 1) % nv].y + o.y);
     gePoint2d Q;
     int q = 0;
     const DaisPileRec& p = piles[FindDaisCornerPile(piles, np, K, false, Q, q)];

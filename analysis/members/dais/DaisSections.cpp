@@ -138,6 +138,15 @@ void CDais::ToLocal(double X, double Y, double& x, double& y) const {
   y = dy * c - dx * s;
 }
 
+gePoint2d CDais::GetDefOriginLocal(const CBaseModel& model) const {
+  if (m_nZivNode < 0 || m_nZivNode >= model.m_aZivNode.GetSize() || model.m_aZivNode[m_nZivNode] == nullptr)
+    return gePoint2d(0, 0);
+  const gePoint3d at = model.m_aZivNode[m_nZivNode]->GetPos();
+  double x = 0, y = 0;
+  ToLocal(at.x + m_dEx, at.y + m_dEy, x, y);
+  return gePoint2d(x, y);
+}
+
 void CDais::CollectPiles(const CBaseModel& model) {
   if (m_aPile.GetSize() > 0) return;
   const CBaseModel& m = model;

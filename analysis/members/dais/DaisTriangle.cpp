@@ -332,9 +332,11 @@ void TriDaisBendRecords(const CBaseModel& model, const CDais& d, DaisTriSect* se
   }
 }
 
-bool TriDaisOutsideStep2(const CDaisDef& def, const gePoint2d& Q, geRect2d& b2) {
+// The second step's bound in cap axes (the definition's origin at o) and whether Q lies outside it.
+bool TriDaisOutsideStep2(const CDaisDef& def, const gePoint2d& o, const gePoint2d& Q, geRect2d& b2) {
   if (def.nstep < 2 || def.m_aStep[1].NumVerts() < 3) return false;
   b2 = def.m_aStep[1].RectBound();
+  b2.left += o.x, b2.right += o.x, b2.bottom += o.y, b2.top += o.y;
   return Q.x < b2.left - 0.001 || Q.x > b2.right + 0.001 || Q.y < b2.bottom - 0.001 || Q.y > b2.top + 0.001;
 }
 
@@ -346,18 +348,21 @@ void TriDaisBaseCorners(const CBaseModel& model, const CDais& d, const DaisPileR
   if (e < 0 || d.m_pDef == nullptr || np == 0) return;
   double r[8];
   d.GetLoadedAreaRect(model, r);
+  const gePoint2d o = d.GetDefOriginLocal(model);
   for (int which = 0; which < 2 && n < capacity; ++which) {
     geLine2d l1, l2;
     gePoint2d K;
     double theta = 0;
     if ((which == 0 ? d.GetTriCornerA(l1, l2, K, theta, e) : d.GetTriCornerB(l1, l2, K, theta, e)) == 0) continue;
+    // The corner in the frame of the piles and the columns.
+    K = gePoint2d(K.x + o.x, K.y + o.y);
     const double h0 = d.m_pDef->m_nHeight1 - TriDaisCover(model);
     double xmin = r[4], xmax = r[0];
     gePoint2d Q;
     int q = 0;
     const DaisPileRec& p = piles[FindDaisCornerPile(piles, np, K, false, Q, q)];
     geRect2d b2;
-    if (TriDaisOutsideStep2(*d.m_pDef, Q, b2)) {
+    if (TriDaisOutsideStep2(*d.m_pDef, o, Q, b2)) {
       xmin = b2.left;
       xmax = b2.right;
     }
@@ -394,6 +399,8 @@ void TriDaisApex(const CBaseModel& model, const CDais& d, const DaisPileRec* pil
   gePoint2d K;
   double theta = 0;
   if (d.GetTriCornerC(l1, l2, K, theta, e) == 0) return;
+  const gePoint2d o = d.GetDefOriginLocal(model);
+  K = gePoint2d(K.x + o.x, K.y + o.y);
   const double g = std::cos(theta / 2);
   const double h0 = d.m_pDef->m_nHeight1 - TriDaisCover(model);
   double r[8];
@@ -403,7 +410,7 @@ void TriDaisApex(const CBaseModel& model, const CDais& d, const DaisPileRec* pil
   int q = 0;
   const DaisPileRec& p = piles[FindDaisCornerPile(piles, np, K, true, Q, q)];
   geRect2d b2;
-  if (TriDaisOutsideStep2(*d.m_pDef, Q, b2)) {
+  if (TriDaisOutsideStep2(*d.m_pDef, o, Q, b2)) {
     ymin = b2.bottom;
     ymax = b2.top;
   }

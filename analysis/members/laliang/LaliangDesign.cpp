@@ -183,9 +183,12 @@ void StoreShear(CLaliangSect& s, const ShearOut& o, int c, double v, double t, d
     s.m_mapTorsion.SetAt(0, static_cast<float>(n));
   };
   float dummy = 0.0f;
+  // ACI: the book prints the larger of the two stirrup areas beside the recorded V, N and combination, so
+  // the record follows the combination whose larger area governs.
+  const bool aciRecord = aci && AciGoverns(std::max(o.asv1, o.asv2), s.GetAsv(), v, RecordedValue(s.m_mapShear, 3));
   if (o.asv1 > s.m_fAsv1) {
     s.m_fAsv1 = static_cast<float>(o.asv1);
-    if (!s.m_mapShear.Lookup(3, dummy)) record(o.den);
+    if (!aci && !s.m_mapShear.Lookup(3, dummy)) record(o.den);
   }
   if (o.astl1 > s.m_fAstl1) {
     s.m_fAstl1 = static_cast<float>(o.astl1);
@@ -194,8 +197,9 @@ void StoreShear(CLaliangSect& s, const ShearOut& o, int c, double v, double t, d
   const bool step4 = aci ? AciGoverns(o.asv2, s.m_fAsv2, v, RecordedValue(s.m_mapShear, 3)) : o.asv2 > s.m_fAsv2;
   if (step4) {
     s.m_fAsv2 = static_cast<float>(o.asv2);
-    record(o.den2);
+    if (!aci) record(o.den2);
   }
+  if (aciRecord) record(o.asv2 >= o.asv1 ? o.den2 : o.den);
   const bool step5 = aci ? AciGoverns(o.astl2, s.m_fAstl2, t, RecordedValue(s.m_mapTorsion, 4)) : o.astl2 > s.m_fAstl2;
   if (step5) {
     s.m_fAstl2 = static_cast<float>(o.astl2);

@@ -1,6 +1,8 @@
 // Strip footings, their definitions, results and groups: definition and wall of the model's grid line.
 #include "members/tiaoji/CTiaoji.h"
 
+#include <algorithm>
+
 #include "classlib/CException.h"
 #include "model/CDijiCap.h"
 #include "model/CBaseModel.h"
@@ -59,6 +61,8 @@ double CTiaoji::GetEc2ZivLine(const CBaseModel& model) const {
   return ec + (w != nullptr ? w->ec : 0);
 }
 
+double CTiaoji::GetWallCentre() const { return m_aExtraGrid.GetSize() == 0 ? -static_cast<double>(ec) : 0.0; }
+
 CTiaojiResult* CTiaoji::GetResult(int index, int set) const {
   const CTiaojiResultArray* list = set == 0 ? &m_aCaseResult : set == 1 ? &m_aCombResult : nullptr;
   if (list == nullptr || index < 0 || index >= list->GetSize()) return nullptr;
@@ -83,10 +87,11 @@ int CTiaojiSect::GetWorstSecV() const {
 
 const char* CTiaojiSect::GetDirectBuf(int dir) { return dir == 0 ? "x+" : dir == 1 ? "x-" : ""; }
 
-void CTiaojiDef::GetCutPolygon(int side, double t, double* xy) const {
-  const double f = t / 2, e = b / 2.0;
-  const double s0[8] = {500, -f, -500, -f, -500, -e, 500, -e};
-  const double s1[8] = {-500, f, 500, f, 500, e, -500, e};
+void CTiaojiDef::GetCutPolygon(int side, double t, double* xy, double centre) const {
+  const double e = b / 2.0;
+  const double f0 = std::clamp(centre - t / 2, -e, e), f1 = std::clamp(centre + t / 2, -e, e);
+  const double s0[8] = {500, f0, -500, f0, -500, -e, 500, -e};
+  const double s1[8] = {-500, f1, 500, f1, 500, e, -500, e};
   const double* s = side == 0 ? s0 : s1;
   for (int i = 0; i < 8; ++i) xy[i] = s[i];
 }

@@ -111,6 +111,10 @@ class CTiaoji : public CBaseEle {
   double GetWallThick(const CBaseModel& model) const;
   /// Eccentricity of the axis from the grid line: own plus the wall's, mm.
   double GetEc2ZivLine(const CBaseModel& model) const;
+  /// Across-footing position y (mm, local frame of the one-metre piece) of the wall's centre line: the
+  /// footing is set off its wall by its own eccentricity, the wall standing at y = −ec (a positive ec puts
+  /// the wall, and the larger pressure of My = N·e, on side "x+"); 0 for a double-wall footing.
+  double GetWallCentre() const;
   /// Set 0: load-case result, set 1: combination result; null outside the list or for another set.
   CTiaojiResult* GetResult(int index, int set) const;
 
@@ -182,8 +186,9 @@ class CTiaojiDef {
   int gj = 0, zj_l = 0, gj_l = 0, HAll = 0, BTop6 = 0, HEndL = 0, HEndR = 0, bw1 = 0, bw2 = 0, wSpace = 0;
   int lNewFlag = 0, lIsUsed = 0, lArea_b = 0;
 
-  /// Section beyond a wall face of thickness t (mm) on side 0 ("x+", y < 0) or 1: four points (x, y).
-  void GetCutPolygon(int side, double t, double* xy) const;
+  /// Section beyond a wall face of thickness t (mm) whose centre line stands at y = centre on side 0
+  /// ("x+", y < 0) or 1: four points (x, y); a face beyond the footing's edge stops at the edge.
+  void GetCutPolygon(int side, double t, double* xy, double centre = 0.0) const;
   /// Chinese and English names of the construction kind; empty outside 0-7.
   const char* GetZuofaA() const;
   const char* GetZuofaA_EN() const;

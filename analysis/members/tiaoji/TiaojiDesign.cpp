@@ -273,7 +273,7 @@ int MakeStripSections(const CBaseModel& m, const CTiaoji& t, TiaojiSection* secs
   const double h0 = StripH0(m, d), wall = t.GetWallThick(m);
   for (int side = 0; side < 2; ++side) {
     secs[side].side = side;
-    d.GetCutPolygon(side, wall, secs[side].xy);
+    d.GetCutPolygon(side, wall, secs[side].xy, t.GetWallCentre());
     secs[side].h0 = h0;
     secs[side].a0 = h0 * 1000.0;
   }
@@ -373,7 +373,7 @@ void CTiaoji::CheckShear(const CBaseModel& model, const CCombKindLists& combs, i
           steel = faceSteel[s.side];
         } else {
           TiaojiSection face = s;
-          GetDefPtr(model)->GetCutPolygon(s.side, GetWallThick(model), face.xy);
+          GetDefPtr(model)->GetCutPolygon(s.side, GetWallThick(model), face.xy, GetWallCentre());
           steel = StripSteelIntl(model, 1, SumCellMoment(cells, count, face), s.h0);
         }
         const double need = steel / (1000.0 * s.h0);

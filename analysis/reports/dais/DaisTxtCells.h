@@ -27,6 +27,11 @@ inline std::string DaisTxtLine(std::initializer_list<DaisTxtCell> cells) {
   return s;
 }
 inline std::string DaisTxtNum(const char* format, double v) { return ReportFormat(format, v); }
+/// The top corner pile's table of a three-pile cap: which c2 and a12 the check takes (JGJ 94-2008 5.9.8-3).
+inline void DaisTxtApexNote(FILE* f, bool en) {
+  WriteReportLine(f, en ? "  c2, a12: distances along the cap's axis of symmetry times cos(θ2/2)"
+                        : "  c2、a12：沿承台对称轴量得的距离乘以cos(θ2/2)");
+}
 /// "(%2d)" of a 0-based combination number.
 inline std::string DaisTxtComb(int comb) { return ReportFormat("(%2d)", comb + 1); }
 

@@ -99,7 +99,9 @@ void DaisEuBendLegend(FILE* f, bool en) {
       f, en, 118,
       {"  以下输出正截面配筋设计信息", "  依据规范：最小配筋率 Rs,min 按 EC2 第9.2.1.1条确定",
        "  计算方法：按柱(墙)边缘及台阶边缘的正截面受弯计算，",
-       "            弯矩取截面以外桩反力对该截面之矩(不按拉压杆模型)", "-",
+       "            弯矩取截面以外桩反力对该截面之矩；桩间距L小于2d时按拉压杆模型，",
+       "            三桩承台拉杆力T=R*L/(3d)，R为最大桩反力；一字排列的桩T=N*L/(8d)，",
+       "            As'=T/fyd", "-",
        "  各符号含义如下:", "  STEP:   正截面包含的台阶数目，柱墙边缘断面对应总台阶数", "  Direct: 正截面的法线方向", "  b0:     计算宽度(mm)",
        "  d:      有效高度(mm)", "  M:      弯矩设计值(kN-m)", "  Comb:   设计弯矩对应的组合号",
        "  As':    计算配筋面积(mm*mm)，按矩形截面正截面受弯承载力确定", "  Rs':    计算配筋率，Rs'=As'/(b0*d)",
@@ -108,7 +110,8 @@ void DaisEuBendLegend(FILE* f, bool en) {
       {"  The following output is positive section reinforcement design information of the pile cap",
        "  Code:The minimum reinforcement ratio(Rs,min) is Determined by Articles 9.2.1.1 of EC2",
        "  Method: bending of the normal sections at the column (wall) face and at the step edges, the moment being that",
-       "          of the pile reactions outside the section about it (not a strut-and-tie model)", "-",
+       "          of the pile reactions outside the section about it; a pile span L below 2d by a strut-and-tie model:",
+       "          three-pile caps T=R*L/(3d), R the largest pile reaction; piles in one line T=N*L/(8d); As'=T/fyd", "-",
        "  The meaning of each symbol is as follows:",
        "  STEP:   Number of steps included in the positive section, The total number of steps corresponding to the edge",
        "          section of the column wall", "  Direct: Normal direction of the positive section",
@@ -493,6 +496,7 @@ void DaisEuCornerPunch(FILE* f, const CDais& cap, bool en) {
                                      {EuN("%.0f", r.a1x), 6}, {EuN("%.0f", r.theta), 6}, {EuN("%.0f", r.DP), 6},
                                      {EuN("%.0f", r.d), 6}, {EuN("%.1f", r.fck), 6}, {EuN("%.2f", r.rs), 6},
                                      {EuVerdict(en, r.rs), 10}}));
+    if (list == 2) DaisTxtApexNote(f, en);
     std::fputc('\n', f);
   }
 }

@@ -379,6 +379,7 @@ void WriteDaisCornerPunchTables(FILE* f, const CDais& cap, bool en) {
                                      {DaisTxtNum("%.0f", r.theta), 6}, {DaisTxtNum("%.2f", r.bhp), 6}, {DaisTxtNum("%.2f", r.ft), 6},
                                      {DaisTxtNum("%.0f", r.h0), 6}, {DaisTxtNum("%.2f", r.lambda), 6}, {DaisTxtNum("%.2f", r.rs), 6},
                                      {verdict(r.rs), 10}}));
+    if (top) DaisTxtApexNote(f, en);
     std::fputc('\n', f);
   };
   tri(p.bottom, false);

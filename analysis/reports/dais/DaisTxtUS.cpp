@@ -424,6 +424,7 @@ void UsCornerPunch(FILE* f, const CDais& cap, bool en) {
                                      {UsN("%.0f", r.a1x), 6}, {UsN("%.0f", r.theta), 6}, {UsN("%.0f", r.DP), 6},
                                      {UsN("%.0f", r.d), 6}, {UsN("%.1f", r.fc), 6}, {UsN("%.2f", r.Cp), 6}, {UsN("%.2f", r.rs), 6},
                                      {UsVerdict(en, r.rs), 10}}));
+    if (list == 2) DaisTxtApexNote(f, en);
     std::fputc('\n', f);
   }
 }

@@ -3,6 +3,7 @@
 #include "members/pile/CSoilData.h"
 #include "model/CurCalPara.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -129,6 +130,23 @@ void LoadTable(FILE* f, const CTiaoji& t, bool en) {
   std::fputc('\n', f);
 }
 
+// A footing set off its wall: the sections stand at the wall's faces where the wall stands, each side's
+// projection from its face to the footing's edge (GB 50007-2011 8.2.14, EN 1992-1-1 9.8.2, ACI 318M-14 13.2.7).
+void WallFaceLine(FILE* f, const CTiaoji& t, bool en) {
+  const double centre = t.GetWallCentre();
+  if (std::fabs(centre) < 0.5) return;
+  const CTiaojiDef& d = *t.GetDefPtr(*g_pCurModel);
+  const double half = d.b / 2.0, wall = t.GetWallThick(*g_pCurModel);
+  const double a0 = std::max(0.0, half + std::clamp(centre - wall / 2, -half, half));
+  const double a1 = std::max(0.0, half - std::clamp(centre + wall / 2, -half, half));
+  const char* side = centre < 0 ? "x+" : "x-";
+  WriteReportLine(f, en ? ReportFormat("  Wall centre line %.0f mm off the footing's (towards %s): sections at the wall "
+                                       "faces, projection x+ %.0f mm, x- %.0f mm",
+                                       std::fabs(centre), side, a0, a1)
+                        : ReportFormat("  墙中线偏离条基中线%.0fmm(偏向%s侧)，截面取墙边：x+侧外伸%.0fmm，x-侧外伸%.0fmm",
+                                       std::fabs(centre), side, a0, a1));
+}
+
 void SectTable(FILE* f, const CTiaoji& t, bool en) {
   const CTiaojiDef& d = *t.GetDefPtr(*g_pCurModel);
   const CTiaojiSect& s = *t.m_pSect;
@@ -142,6 +160,7 @@ void SectTable(FILE* f, const CTiaoji& t, bool en) {
                              PadLeft(ReportFormat("%.0f", e.m_fH0), 10) + PadLeft(ReportFormat("%.1f", e.m_fM), 10) +
                              PadLeft(ReportFormat("(%2d)", e.m_nComb + 1), 10) + PadLeft(ReportFormat("%.1f", e.m_fAs), 10));
     }
+    WallFaceLine(f, t, en);
   } else {
     ReportPrintf(f, en ? "  %s, %s\n" : "  %s，%s\n", en ? d.GetZuofaA_EN() : d.GetZuofaA(),
                  en ? "Don't calculate the reinforcement" : "不计算配筋");
@@ -213,6 +232,7 @@ void ShearTableIntl(FILE* f, const CTiaoji& t, bool en, int edition) {
     if (StripShearNotRequired(e)) skipped.push_back(StripShearNote(i, en, edition == 1 ? "VEd" : "Vu"));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
+  WallFaceLine(f, t, en);
   std::fputc('\n', f);
 }
 
@@ -238,6 +258,7 @@ void ShearTable(FILE* f, const CTiaoji& t, bool en) {
     if (StripShearNotRequired(e)) skipped.push_back(StripShearNote(i, en, "Vs"));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
+  WallFaceLine(f, t, en);
   std::fputc('\n', f);
 }
 

@@ -75,6 +75,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
 #include "model/CurCalPara.h"
+#include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisLoads.h"
 #include "members/dais/DaisSettle.h"
 #include "model/CDijiCap.h"
@@ -870,6 +871,86 @@ TEST(DaisTriangle, ThreePileMoments) {
     s.c2 = 500;
     EXPECT_NEAR(CalcuTriangleDaisMoment(piles, 3, s), r.M, 1e-6) << r.kind;  // √3/4 to nine decimals
   }
+}
+
+// An isosceles three-pile cap: round D400 piles (square 320) at legs 2000, base 1600, their centroid at the
+// definition's origin: A, B (∓800, −611.01), C (0, 1222.02); the outline 400 mm outside the pile centres
+// (apex K (0, 2222.02), base corners (∓1411.01, −1011.01)), each corner cut 200 mm along its sides, so the
+// outline's centroid stands 68.32 mm above the piles'. h 1000, h0 940, C30 ft 1.43, βhp 0.9833, 600 column.
+// θ2 = 2·asin(0.4) = 47.16°, θ1 = 66.42°. JGJ 94-2008 5.9.8-3 at the apex, along the axis then × cos(θ2/2)
+// 0.91652: c2 = (2222.02 − (1222.02 − 160))·0.91652 = 1063.16; a12 = min(1062.02 − 300, h0)·0.91652 = 698.40,
+// λ12 0.7430, β12 0.5939: R = β12 (2c2 + a12) βhp tan(θ2/2) ft h0 = 967.71 kN. 5.9.8-2 at the base corner:
+// c1 = −640 + 1411.01 = 771.01, a11 = −300 + 640 = 340, λ11 0.3617, β11 0.9970: R = 1623.61 kN.
+// Centred, 3000 kN: 1000 a pile. The piles and the cap 200 mm north of the column (offset 200): the apex
+// span 962.02 is cut to h0 940, a12 861.52, β12 0.5016, R 864.50; reactions by the rigid cap, Σy² 2.24e6 m²:
+// A, B 1000 + 600000·611.01/2.24e6 = 1163.66, C 1000 − 600000·1222.02/2.24e6 = 672.67.
+TEST(DaisTriangle, CornerPilePunchingTakesCornersPilesAndColumnInOneFrame) {
+  const double H = std::sqrt(2000.0 * 2000.0 - 800.0 * 800.0), r = 0.5 * 1600 * H / 2800, f = (r + 400) / r;
+  const struct {
+    double offset, cApex, aApex, rsApex, cBase, aBase, rsBase;
+  } rows[] = {{0, 1063.16, 698.40, 967.71 / 1000, 771.01, 340, 1623.61 / 1000},
+              {200, 1063.16, 861.52, 864.50 / 672.67, 771.01, 340, 1623.61 / 1163.66}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.offset);
+    const double e = row.offset;
+    OneCap t(3000, 3000, 1000, 600, {{-800, -H / 3 + e}, {800, -H / 3 + e}, {0, 2 * H / 3 + e}}, 400, true);
+    const gePoint2d I(0, -H / 3 + r);
+    auto outer = [&](double x, double y) { return gePoint2d(I.x + (x - I.x) * f, I.y + (y - I.y) * f); };
+    t.def->m_aStep[0] = CutTriangle(outer(-800, -H / 3), outer(800, -H / 3), outer(0, 2 * H / 3));
+    t.cap->m_dEy = e;
+    t.cap->CalcuDaisPos(t.s.M());
+    t.s.M().m_pCalPara->Safety = 1.0f;
+    t.SetLoad(0, 0, 0, 3000);
+    t.Combine({{1, {1.0, 0.0}}});
+    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    ASSERT_EQ(t.cap->m_nCalcuType, 10);
+    const CDaisSect& s = *t.cap->m_pSect;
+    ASSERT_EQ(s.m_SecTriTop.GetSize(), 1);
+    ASSERT_GE(s.m_SecTriBottom.GetSize(), 1);
+    const CDaisSect::SecTri& apex = s.m_SecTriTop[0];
+    EXPECT_EQ(apex.pile, 2);
+    EXPECT_NEAR(apex.c, row.cApex, 0.05);
+    EXPECT_NEAR(apex.a, row.aApex, 0.05);
+    EXPECT_NEAR(apex.RS, row.rsApex, row.rsApex * 0.003);
+    for (const CDaisSect::SecTri& b : s.m_SecTriBottom) {
+      EXPECT_NEAR(b.c, row.cBase, 0.05) << b.pile;
+      EXPECT_NEAR(b.a, row.aBase, 0.05) << b.pile;
+      EXPECT_NEAR(b.RS, row.rsBase, row.rsBase * 0.003) << b.pile;
+    }
+  }
+}
+
+// An equilateral three-pile cap under EC2, piles at 1600 (their centroid at the column): (0, 923.76),
+// (∓800, −461.88), Σy² = 1600²/2 = 1.28e6 mm²; h 1000, d 940: L/d 1.70 < 2, a strut-and-tie cap. The tie at
+// a pile carries its thrust R·(L/√3)/d resolved along the two sides, T = R·L/(3d) (N·L/(9d) when each pile
+// takes N/3). Row 1: 3000 kN at the column, R 1000, T = 1000·1600/2820 = 567.38 kN. Row 2: and 900 kN
+// at (0, 1000): M 900 kN·m, R = 1300 + 900e3·923.76/1.28e6 = 1949.52 at the north pile, T = 1106.11 kN.
+// As = T/fyd, fyd = fyk/1.15 (EN 1992-1-1 3.2.7): row 2 governs.
+TEST(DaisIntlDesign, Ec2ThreePileTieTakesTheLoadedPilesReaction) {
+  const double H = std::sqrt(1600.0 * 1600.0 - 800.0 * 800.0), r = H / 3, f = (r + 400) / r;
+  OneCap t(3000, 3000, 1000, 600, {{0, 2 * H / 3}, {-800, -H / 3}, {800, -H / 3}}, 400, true);
+  t.def->m_aStep[0] = CutTriangle({-800 * f, -H / 3 * f}, {800 * f, -H / 3 * f}, {0, 2 * H / 3 * f});
+  t.cap->CalcuDaisPos(t.s.M());
+  CBaseModel& m = t.s.M();
+  m.m_nCodeType = 1;
+  m.m_pCalPara->MINGJ[CCalPara::kDAIS] = 0.0;
+  t.SetLoad(0, 0, 0, 3000);
+  t.SetLoad(1, 0, 1000, 900);
+  t.Combine({{1, {1.0, 0.0}}, {1, {1.0, 1.0}}});
+  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+  ASSERT_EQ(t.cap->m_nCalcuType, 7);
+  float fyk = 0, second = 0;
+  GetRebarFyk(m.m_pCalPara, m.m_pCalPara->nSteelLevel[CCalPara::kDAIS], &fyk, &second);
+  const double fyd = fyk / 1.15;
+  const CDaisSectEU* eu = dynamic_cast<const CDaisSectEU*>(t.cap->m_pSectEU);
+  ASSERT_NE(eu, nullptr);
+  ASSERT_GE(eu->m_SecM.GetSize(), 1);
+  const DaisSecMd& sec = eu->m_SecM[0];
+  EXPECT_EQ(sec.comb, 1);
+  EXPECT_NEAR(sec.AsCalc * sec.b0 / 1000, 1106.11e3 / fyd, 1106.11e3 / fyd * 0.002);
+  const CDaisResult* concentric = t.cap->GetCombResult(0);
+  ASSERT_NE(concentric, nullptr);
+  EXPECT_NEAR(concentric->Asx * sec.b0 / 1000, 567.38e3 / fyd, 567.38e3 / fyd * 0.002);
 }
 
 }  // namespace

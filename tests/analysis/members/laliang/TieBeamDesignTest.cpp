@@ -465,6 +465,31 @@ TEST_F(TieBeamDesign, AciAndEurocodeStirrupsMatchTheHandDesign) {
   }
 }
 
+// Two rows under ACI: (1) Vu 300, no axial force: Av = (300e3/0.75 − 0.17·√30·300·540)/(300·540)·200 = 307.6;
+// (2) Vu 280 with 300 kN tension: Vc·(1 − 300e3/(3.5·180e3)) (22.5.7.1): Av = (373333 − 79013)/162000·200 =
+// 363.4 governs. The book's row prints V, N and the combination that the printed Asv comes from: row (2).
+TEST_F(TieBeamDesign, AciStirrupRecordIsTheRowThatGovernsTheArea) {
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  CLaliang& t = *b.Tie(b.Line(0, 1, 0), b.Def(300, 600));
+  b.Cases({101, 102});
+  b.Comb({1.0, 0.0});
+  b.Comb({0.0, 1.0});
+  SetForces(t, 0, 0, 300, 0);
+  SetForces(t, 1, 0, 280, 300);
+  m.m_nCodeType = 2;
+  Design(m);
+  const CLaliangSect& s = *t.m_pSect[6];
+  const double av = (280e3 / 0.75 - 0.17 * (1 - 300e3 / (3.5 * 180e3)) * std::sqrt(30.0) * 300 * 540) / (300 * 540.0) * 200;
+  EXPECT_NEAR(s.GetAsv(), av, 0.005 * av);
+  EXPECT_EQ(s.m_nCombV, 1);
+  float v = 0, n = 0;
+  ASSERT_TRUE(s.m_mapShear.Lookup(3, v));
+  ASSERT_TRUE(s.m_mapShear.Lookup(0, n));
+  EXPECT_NEAR(v, 280.0, 1e-3);
+  EXPECT_NEAR(std::fabs(n), 300.0, 1e-3);
+}
+
 // fc' typed 30.5 (the grade 30): ACI stirrups (300e3/0.75 − 0.17·√30.5·300·540)/(300·540)·200 = 306.05
 // where √30 gives 307.60; the Chinese design keeps C30 (Vmax 0.25·14.3·300·540).
 TEST_F(TieBeamDesign, AciStirrupsTakeAStrengthWithDecimalsAndTheChineseCodesTheirGrade) {

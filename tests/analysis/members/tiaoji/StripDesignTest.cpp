@@ -143,6 +143,52 @@ TEST_F(StripTest, DesignUnderEurocodeAndAciAtTheirOwnClauses) {
   }
 }
 
+// The footing above set off its wall by e (the wall at y = −e, side "x+"): N 240 kN/m, My = 240·e, net
+// pressure p(s) = 120 + 360·e·s kPa at s m from the centre towards the wall. The sections stand at the wall's
+// faces where it stands, s = e ± 0.12: projections a0 = 0.88 − e on "x+", a1 = 0.88 + e on "x-";
+// M = pf·a²/2 ± 360e·a³/3, V = pf·a ± 360e·a²/2 with pf the pressure at the face (GB 50007-2011 8.2.14, 8.2.10).
+// e 0.3: pressures 228 / 12; "x+" pf 165.36, a0 0.58: M 34.838, V 114.074; "x-" pf 139.44, a1 1.18: M 37.929,
+// V 89.350. e 0.15: "x+" pf 134.58, a0 0.73: M 42.861, V 112.632; "x-" pf 121.62, a1 1.03: M 44.844, V 96.624.
+// EC2 and ACI take the shear at d 0.45 from the face: ∫ over a − d beyond it, e 0.3: 28.727 / 37.537,
+// e 0.15: 46.603 / 47.363, e 0: 51.6. GB steel M / (0.9·300·450): e 0.3: 286.73 / 312.17.
+TEST_F(StripTest, FootingSetOffItsWallTakesTheSectionsAtTheWallFaces) {
+  const struct Case {
+    int edition, ec;
+    double m0, m1, v0, v1;
+  } cases[] = {{0, 0, 46.464, 46.464, 105.6, 105.6},      {0, 150, 42.861, 44.844, 112.632, 96.624},
+               {0, 300, 34.838, 37.929, 114.074, 89.350}, {1, 0, 46.464, 46.464, 51.6, 51.6},
+               {1, 150, 42.861, 44.844, 46.603, 47.363},  {1, 300, 34.838, 37.929, 28.727, 37.537},
+               {2, 0, 46.464, 46.464, 51.6, 51.6},        {2, 150, 42.861, 44.844, 46.603, 47.363},
+               {2, 300, 34.838, 37.929, 28.727, 37.537}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition * 1000 + c.ec);
+    Reset();
+    m.m_nCodeType = c.edition;
+    m.m_pCalPara->EuroConcreteCoef = 1.0;
+    CTiaoji& t = WallFooting();
+    t.ec = c.ec;
+    b.Comb({1.3, 1.5});
+    b.Results();
+    DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+    const CTiaojiResult& r = *t.GetResult(0, 1);
+    // The extreme pressures are those of the edge cells, centred 10 mm inside the edges (s = ±0.99 m); the
+    // cells' sum of y² falls short of the integral by (20/2000)², 1e-4.
+    EXPECT_NEAR(r.m_fPkMax, 120.0 + 0.36 * c.ec * 0.99, 0.02);
+    EXPECT_NEAR(r.m_fPkMin, 120.0 - 0.36 * c.ec * 0.99, 0.02);
+    const CTiaojiSect& s = *t.m_pSect;
+    const double m[2] = {c.m0, c.m1}, v[2] = {c.v0, c.v1};
+    for (int side = 0; side < 2; ++side) {
+      EXPECT_NEAR(s.m_secM[side].m_fM, m[side], m[side] * 0.002) << side;
+      EXPECT_NEAR(s.m_secV[side].m_fV, v[side], v[side] * 0.002) << side;
+    }
+    if (c.edition == 0 && c.ec == 300) {
+      EXPECT_NEAR(s.m_secM[0].m_fAs, 286.73, 286.73 * 0.002);
+      EXPECT_NEAR(s.m_secM[1].m_fAs, 312.17, 312.17 * 0.002);
+      EXPECT_EQ(s.GetWorstSecM(), 1);
+    }
+  }
+}
+
 // A 300 mm wall on a 2000 mm footing: the faces at ±150 mm cut the 20 mm cells centred there, and each
 // face takes its half. 400 kN/m: pj = 200 kPa, a1 = 0.85 m: V = pj·a1 = 170 kN/m and M = pj·a1²/2 =
 // 72.25 kN·m/m on both faces (GB 50007-2011 8.2.14).

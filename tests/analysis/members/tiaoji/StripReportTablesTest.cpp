@@ -91,6 +91,23 @@ TEST_F(StripReportTables, SectionTableOfUndesignedKinds) {
   EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiRfTable(f, *t); }), "  x   "));
 }
 
+// A 2000 mm footing set 300 mm off its 240 mm wall: the faces at −300 ± 120 leave 1000 − 420 = 580 mm on
+// "x+" and 1000 + 180 = 1180 mm on "x-"; a footing on its wall's centre line prints no such line.
+TEST_F(StripReportTables, SectionsOfAFootingSetOffItsWall) {
+  CTiaoji* t = b.Strip(line, b.Def(2000, 500));
+  t->ec = 300;
+  t->m_pSect->m_nSecM = 2;
+  const char* cnLine = "  墙中线偏离条基中线300mm(偏向x+侧)，截面取墙边：x+侧外伸580mm，x-侧外伸1180mm\n";
+  const char* enLine =
+      "  Wall centre line 300 mm off the footing's (towards x+): sections at the wall faces, projection x+ 580 mm, "
+      "x- 1180 mm\n";
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectTable(f, *t); }), cnLine));
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiShearTable(f, *t); }), cnLine));
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { en.WriteTiaojiSectTable_EN(f, *t); }), enLine));
+  t->ec = 0;
+  EXPECT_FALSE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectTable(f, *t); }), "墙中线偏离"));
+}
+
 TEST_F(StripReportTables, ShearVerdictsAtTheLimit) {
   const struct {
     float ratio;
