@@ -476,7 +476,7 @@ int JcSQLiteDB::SavePileKangBaCZL() {
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];
       const CPileDef* def = PileDefOf(pile);
-      const double resist = def != nullptr ? def->F2 + pile.GetSelfWeight(*g_pCurModel) : 0.0;
+      const double resist = def != nullptr ? def->F2 + pile.GetUpliftSelfWeight(*g_pCurModel) : 0.0;
       LargestScan uplift;
       for (int c : stand) {
         double n = 0.0, h = 0.0;

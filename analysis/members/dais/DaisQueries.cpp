@@ -128,7 +128,7 @@ void CDais::GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, doub
     const CPileDef& def = DaisQueryPileDef(model, p);
     a = std::max(a, def.F1);
     b = std::max(b, def.F0);
-    c = std::max(c, p.GetSelfWeight(model) + def.F2);
+    c = std::max(c, p.GetUpliftSelfWeight(model) + def.F2);
   }
   if (ra != nullptr) *ra = a;
   if (f0 != nullptr) *f0 = b;
