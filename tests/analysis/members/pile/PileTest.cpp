@@ -185,6 +185,62 @@ TEST(Pile, SelfWeightAndTension) {
   EXPECT_DOUBLE_EQ(p->GetKnT(m), 1000.0 / 0.01 * 800.0);
 }
 
+// JGJ 94-2008 5.4.5-2: Nk ≤ Tuk/2 + Gp, Gp the pile's weight, buoyant below the design water level (the
+// anti-floating level of the parameters when that check is on, else the nearest borehole's water).
+TEST(Pile, UpliftSelfWeightBuoyantBelowDesignWater) {
+  struct Case {
+    const char* name;
+    int check;          // IF_WATERK
+    double water;       // HEADWK, m
+    double boreWater;   // borehole water, m (NAN: no geology)
+    int d;              // mm
+    double top, length; // m
+    double gp;          // kN, by hand
+  };
+  const double pi = std::numbers::pi;
+  const Case cases[] = {
+      // D600 × 15 m, top −1.5, water −0.1 above the top: (25 − 9.8)·π·0.3²·15 = 64.47 ("pileraft" ZH-1).
+      {"wholly below", 1, -0.1, NAN, 600, -1.5, 15.0, 15.2 * pi * 0.09 * 15.0},
+      // D400 × 12 m, top −2.0, water −8.0: 6 m dry, 6 m (tip −14) below: π·0.2²·(25·12 − 9.8·6) = 30.31.
+      {"partly below", 1, -8.0, NAN, 400, -2.0, 12.0, pi * 0.04 * (25.0 * 12.0 - 9.8 * 6.0)},
+      // Water under the tip: dry, π·0.2²·12·25 = 37.70.
+      {"water under the tip", 1, -20.0, NAN, 400, -2.0, 12.0, pi * 0.04 * 12.0 * 25.0},
+      // Check off, no geology: dry.
+      {"no design water", 0, -0.1, NAN, 400, -2.0, 12.0, pi * 0.04 * 12.0 * 25.0},
+      // Check off, the borehole's water −3.0: 11 m below (tip −14): π·0.2²·(25·12 − 9.8·11) = 24.15.
+      {"borehole water", 0, 5.0, -3.0, 400, -2.0, 12.0, pi * 0.04 * (25.0 * 12.0 - 9.8 * 11.0)},
+  };
+  for (const Case& c : cases) {
+    MainModelScope scope;
+    CBaseModel& m = scope.M();
+    ASSERT_NE(m.m_pCalPara, nullptr);
+    m.m_pCalPara->IF_WATERK = c.check;
+    m.m_pCalPara->HEADWK = c.water;
+    m.m_pCalPara->dWaterVolumeWeight = 9.8;
+    AddDef(m, 2, c.d, 0, 0, 25.0);
+    CPile* p = AddPile(m, 0, 1000.0, 1000.0);
+    p->m_dTopZ = c.top;
+    p->m_dLength = c.length;
+    CSoilModel* saved = g_pSoilModel;
+    CSoilModel soil;
+    if (!std::isnan(c.boreWater)) {
+      CSoilData* hole = new CSoilData;
+      hole->m_pos = gePoint3d(1.0, 1.0, 0.0);
+      hole->m_dWater = c.boreWater;
+      soil.m_aBorehole.Add(hole);
+      g_pSoilModel = &soil;
+    } else {
+      g_pSoilModel = nullptr;
+    }
+    EXPECT_NEAR(p->GetUpliftSelfWeight(m), c.gp, 1e-9) << c.name;
+    EXPECT_NEAR(p->GetSelfWeight(m), pi * c.d * c.d / 4e6 * c.length * 25.0, 1e-9) << c.name;  // settlement: dry
+    g_pSoilModel = saved;
+  }
+  // The hand values of the cases above.
+  EXPECT_NEAR(15.2 * pi * 0.09 * 15.0, 64.47, 0.005);
+  EXPECT_NEAR(pi * 0.04 * (25.0 * 12.0 - 9.8 * 6.0), 30.31, 0.005);
+}
+
 TEST(Pile, StiffnessRecordsAndMethodNames) {
   MainModelScope scope;
   CBaseModel& m = scope.M();
