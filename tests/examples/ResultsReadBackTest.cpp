@@ -55,6 +55,9 @@ void RoadAndReadBack(const std::string& example, const char* code, const Switche
   ASSERT_EQ(status, 0) << out;
   out = RunVeza(project + "BaseGenData BaseAnalysis", status);
   if (out.find("模型中没有可计算的基础构件") != std::string::npos) return;  // free piles alone: refused
+  // A model that floats off its springs under the anti-floating water (no pile holds it) is refused with
+  // its reason and writes no results to read.
+  if (status != 0 && out.find("上次的计算结果未改动") != std::string::npos) return;
   ASSERT_EQ(status, 0) << out;
   out = RunVeza(project + "BaseReadData", status);
   EXPECT_EQ(status, 0) << out;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "analysis/model/ModelFixture.h"
 #include "classlib/CString.h"
@@ -239,6 +240,46 @@ TEST(Pile, UpliftSelfWeightBuoyantBelowDesignWater) {
   // The hand values of the cases above.
   EXPECT_NEAR(15.2 * pi * 0.09 * 15.0, 64.47, 0.005);
   EXPECT_NEAR(pi * 0.04 * (25.0 * 12.0 - 9.8 * 6.0), 30.31, 0.005);
+}
+
+// JGJ 94-2008 5.2.1 checks each pile against its own R: a cap of two D400 piles (R 800) and two D600 piles
+// (R 1500). Every pile 936 kN (2000 kN more dead load on "footings" CT-1): the D400 group's mean 936 against
+// its 800 governs (936/800 = 1.17, the largest R 1500 would pass it). D400 500, 520 and D600 1400, 1380: the
+// D600 group's mean 1390/1500 = 0.927 governs the mean (510/800 = 0.638), 1400/1500 = 0.933 the largest.
+TEST(Pile, CapPilesOfTwoSizesEachAgainstItsOwnCapacity) {
+  struct Case {
+    std::vector<double> n;  // reactions of the D400, D400, D600, D600 piles, kN
+    double avg, avgR, max, maxR, min;
+  };
+  const Case cases[] = {
+      {{936, 936, 936, 936}, 936, 800, 936, 800, 936},
+      {{500, 520, 1400, 1380}, 1390, 1500, 1400, 1500, 500},
+  };
+  for (const Case& c : cases) {
+    MainModelScope scope;
+    CBaseModel& m = scope.M();
+    AddDef(m, 2, 400)->F1 = 800;
+    AddDef(m, 2, 600)->F1 = 1500;
+    AddCases(m, {101});
+    AddComb(m, 2, {1.0});
+    CDais* cap = new CDais;
+    m.m_aDais.Add(cap);
+    for (int k = 0; k < 4; ++k) {
+      CPile* p = AddPile(m, k < 2 ? 0 : 1);
+      SetResults(p->m_aCaseResult, {c.n[static_cast<std::size_t>(k)]});
+      cap->m_aPile.Add(k);
+    }
+    ASSERT_TRUE(cap->HasPilesOfSeveralCapacities(m));
+    const CDais::PileCapacityCheck r = cap->GetPileCapacityCheck(m, 0);
+    EXPECT_NEAR(r.avg, c.avg, 1e-9);
+    EXPECT_EQ(r.avgR, c.avgR);
+    EXPECT_NEAR(r.max, c.max, 1e-9);
+    EXPECT_EQ(r.maxR, c.maxR);
+    EXPECT_NEAR(r.min, c.min, 1e-9);
+    EXPECT_EQ(cap->PileCapacityList(m), "D=400 R=800.0, D=600 R=1500.0");
+    m.m_aPileDef[1]->F1 = 800;
+    EXPECT_FALSE(cap->HasPilesOfSeveralCapacities(m));
+  }
 }
 
 TEST(Pile, StiffnessRecordsAndMethodNames) {
