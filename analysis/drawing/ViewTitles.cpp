@@ -451,7 +451,7 @@ void ReactionAndCapacity(const CZiziRedave& d, const CPileArray& piles, double& 
     if (p == nullptr || p->m_nDef < 0) continue;
     const CPileDef* def = p->GetDefPtr(*g_pCurModel);
     ra += def->F1;
-    uplift += p->GetSelfWeight(*g_pCurModel) + def->F2;
+    uplift += p->GetUpliftSelfWeight(*g_pCurModel) + def->F2;
   }
   capacity = reaction > 0.0 ? ra : uplift;
 }

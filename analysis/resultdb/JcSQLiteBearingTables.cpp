@@ -151,42 +151,62 @@ const CPileDef* PileDefOf(const CPile& pile) {
 
 // Average, largest and smallest reaction of a set of piles for one combination.
 using PileReactionFn = std::function<void(int comb, double& avg, double& max, double& min)>;
+// The capacities the average and the largest reaction of a combination are checked against (kN): those of
+// the governing piles where a cap's piles differ in capacity.
+using PileCapacityFn = std::function<void(int comb, double& avgR, double& maxR)>;
 
-// The pile-reaction columns from iCombAvg to Notes by the general or the regional rules.
-void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn& reactions) {
+// The pile-reaction columns from iCombAvg to Notes by the general or the regional rules; without a
+// capacity function every reaction is checked against r, with one each against its own and the
+// combination governing by N/R is stored.
+void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn& reactions,
+                             const PileCapacityFn& capacity = {}) {
   const CCalPara& p = BearingPara();
   const double g0 = p.dPileImportant;
   const bool regional = p.nCengZaiLi != 0;
   const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
   const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
+  // By ratio to the own capacity (companion the reaction) when a capacity function is given.
+  const bool own = static_cast<bool>(capacity);
   LargestScan avg, max, avgW, maxW, avgE, maxE;
+  const auto visit = [&](LargestScan& s, int c, double n, double R) {
+    if (own) s.Visit(c, R > 1e-9 ? n / R : n, n);
+    else s.Visit(c, n);
+  };
   for (int c : nonSeismic) {
-    double a = 0.0, m = 0.0, n = 0.0;
+    double a = 0.0, m = 0.0, n = 0.0, ra = r, rm = r;
     reactions(c, a, m, n);
+    if (own) capacity(c, ra, rm);
     const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(c);
     const bool wind = regional && comb != nullptr && comb->IsHasWind() != 0;
-    (wind ? avgW : avg).Visit(c, a);
-    (wind ? maxW : max).Visit(c, m);
+    visit(wind ? avgW : avg, c, a, ra);
+    visit(wind ? maxW : max, c, m, rm);
   }
   for (int c : seismic) {
-    double a = 0.0, m = 0.0, n = 0.0;
+    double a = 0.0, m = 0.0, n = 0.0, ra = r, rm = r;
     reactions(c, a, m, n);
-    avgE.Visit(c, a);
-    maxE.Visit(c, m);
+    if (own) capacity(c, ra, rm);
+    visit(avgE, c, a, ra);
+    visit(maxE, c, m, rm);
   }
+  // Reaction and whether γ·N ≤ k·R: by ratio (value N/R) with a capacity function, else against r.
+  const auto put = [&](const LargestScan& s, double gamma, double k) {
+    const double n = own ? s.extra : s.value;
+    const bool ok = own ? gamma * s.value <= k : gamma * s.value <= k * r;
+    w.Int(s.comb).Real(n).Text(CheckText(ok));
+  };
   if (regional) {
-    w.Int(avg.comb).Real(avg.value).Text(CheckText(avg.value <= r));
-    w.Int(max.comb).Real(max.value).Text(CheckText(max.value <= 1.1 * r));
-    w.Int(avgW.comb).Real(avgW.value).Text(CheckText(avgW.value <= 1.2 * r));
-    w.Int(maxW.comb).Real(maxW.value).Text(CheckText(maxW.value <= 1.3 * r));
+    put(avg, 1.0, 1.0);
+    put(max, 1.0, 1.1);
+    put(avgW, 1.0, 1.2);
+    put(maxW, 1.0, 1.3);
   } else {
-    w.Int(avg.comb).Real(avg.value).Text(CheckText(r >= g0 * avg.value));
-    w.Int(max.comb).Real(max.value).Text(CheckText(1.2 * r >= g0 * max.value));
+    put(avg, g0, 1.0);
+    put(max, g0, 1.2);
     w.Int(0).Real(0.0).Text(kCheckTrue);
     w.Int(0).Real(0.0).Text(kCheckTrue);
   }
-  w.Int(avgE.comb).Real(avgE.value).Text(CheckText(avgE.value <= 1.25 * r));
-  w.Int(maxE.comb).Real(maxE.value).Text(CheckText(maxE.value <= 1.5 * r));
+  put(avgE, 1.0, 1.25);
+  put(maxE, 1.0, 1.5);
   w.Int(regional ? 1 : 0);
 }
 
@@ -283,6 +303,34 @@ int JcSQLiteDB::SaveDaisPileCZL() {
           if (p < 0 || p >= piles.GetSize()) continue;
           if (const CPileDef* def = PileDefOf(*piles[p])) r = std::max(r, def->F1);
         }
+      // JGJ 94-2008 5.2.1 is a check of each pile: piles of several capacities, each against its own (R the
+      // smallest of them).
+      bool several = false;
+      for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) {
+        const int p = d.m_aPile[k];
+        if (p < 0 || p >= piles.GetSize() || PileDefOf(*piles[p]) == nullptr) {
+          several = false;
+          break;
+        }
+        several = several || std::fabs(PileDefOf(*piles[p])->F1 - r) > 1e-6;
+      }
+      if (several) {
+        for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) r = std::min(r, PileDefOf(*piles[d.m_aPile[k]])->F1);
+        if (!listed) r = 0.0;
+        w.Int(static_cast<int>(i)).Real(r);
+        WritePileReactionGroups(
+            w, r,
+            [&](int c, double& avg, double& max, double& min) {
+              const CDais::PileCapacityCheck k = d.GetPileCapacityCheck(*g_pCurModel, c);
+              avg = k.avg, max = k.max, min = k.min;
+            },
+            [&](int c, double& avgR, double& maxR) {
+              const CDais::PileCapacityCheck k = d.GetPileCapacityCheck(*g_pCurModel, c);
+              avgR = k.avgR, maxR = k.maxR;
+            });
+        w.Exec();
+        continue;
+      }
       if (!listed && r >= 0.0) r = 0.0;
       w.Int(static_cast<int>(i)).Real(r);
       WritePileReactionGroups(w, r, [&](int c, double& avg, double& max, double& min) {
@@ -476,7 +524,7 @@ int JcSQLiteDB::SavePileKangBaCZL() {
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];
       const CPileDef* def = PileDefOf(pile);
-      const double resist = def != nullptr ? def->F2 + pile.GetSelfWeight(*g_pCurModel) : 0.0;
+      const double resist = def != nullptr ? def->F2 + pile.GetUpliftSelfWeight(*g_pCurModel) : 0.0;
       LargestScan uplift;
       for (int c : stand) {
         double n = 0.0, h = 0.0;

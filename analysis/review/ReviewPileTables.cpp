@@ -76,7 +76,7 @@ void UpliftTable(CalcBookXml& book, bool anchors) {
   int row = 1;
   for (const CPile* p : piles) {
     const CPileDef* d = DefOf(m, *p);
-    const double rt = d != nullptr ? d->F2 : 0.0, gp = p->GetSelfWeight(*g_pCurModel);
+    const double rt = d != nullptr ? d->F2 : 0.0, gp = p->GetUpliftSelfWeight(*g_pCurModel);
     double nk = 0.0;
     int comb = -1;
     GoverningTension(const_cast<CPile&>(*p), combs, nk, comb);

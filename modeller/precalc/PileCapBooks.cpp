@@ -116,7 +116,7 @@ std::string ClsCal_CT_JXW_Guifan::AllCapsBookText() {
     const CalPileDef* pile = def != nullptr ? CapPileDefinition(*def) : nullptr;
     const double F0 = pile ? pile->F0 : 0.0, F1 = pile ? pile->F1 : 0.0, F2 = pile ? pile->F2 : 0.0;
     const CapPileVerdict v =
-        JudgePileCapacity(r, F1, F2, F0, pile ? CapPileOwnWeight(*pile, r.pileLength) : 0.0);
+        JudgePileCapacity(r, F1, F2, F0, pile ? CapPileUpliftWeight(*pile, r.pileLength, r.bottomElevation) : 0.0);
     t += ReportFormat("    %4d  %12.0f  %12.0f  %12.0f  %16.2f(%3d)  %8.2f(%3d)  %8.2f(%3d)  %8.2f(%3d) %8s\n", ++number,
                       ClipReal(F0), ClipReal(F1), ClipReal(F2), r.envMax, CombNumber(r.envMaxComb), r.envMin,
                       CombNumber(r.envMinComb), r.envMean, CombNumber(r.envMeanComb), std::fabs(r.envH),
@@ -236,7 +236,7 @@ std::string ClsCal_CT_JXW_Guifan::SingleCapBookText(const CapCheckResult& r) {
   t += ReportFormat(meanSeismic ? "        承台桩平均反力%.2fkN(地震组合，荷载组合号%d)" : "        承台桩平均反力%.2fkN(非地震组合，荷载组合号%d)",
                     r.envMean, CombNumber(r.envMeanComb));
   const CapPileVerdict v = JudgePileCapacity(r, R, pile ? pile->F2 : 0.0, pile ? pile->F0 : 0.0,
-                                             pile ? CapPileOwnWeight(*pile, r.pileLength) : 0.0);
+                                             pile ? CapPileUpliftWeight(*pile, r.pileLength, r.bottomElevation) : 0.0);
   if (meanSeismic)
     t += ReportFormat(v.meanFails == 0 ? "≤1.25×%.2fkN满足规范(5.2.1-3)要求。\n" : ">1.25×%.2fkN不满足规范(5.2.1-3)要求。\n", R);
   else

@@ -785,6 +785,16 @@ double CapPileOwnWeight(const CalPileDef& pile, double length) {
   return area * length * g_CalPara.raft.dBetonVolumeWeight;
 }
 
+double CapPileUpliftWeight(const CalPileDef& pile, double length, double topLevel) {
+  // JGJ 94-2008 5.4.5: Gp, buoyant below the anti-floating water level of the parameters.
+  const double dry = CapPileOwnWeight(pile, length);
+  if (g_CalPara.raft.IF_WATERK != 1 || length <= 0.0) return dry;
+  const double submerged = std::clamp(g_CalPara.raft.HEADWK - (topLevel - length), 0.0, length);  // m
+  const double b = pile.B / 1000.0;
+  const double area = pile.means == 1 ? b * b : kPi * b * b / 4.0;
+  return dry - area * submerged * g_CalPara.raft.dWaterVolumeWeight;
+}
+
 const CalPileDef* CapPileDefinition(const CalCapDef& def) {
   if (def.npile <= 0) return nullptr;
   const int k = def.pile[0].kind;

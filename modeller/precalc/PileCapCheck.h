@@ -194,6 +194,9 @@ class ClsCal_CT_JXW_Guifan : public qzReadMesh {
 // outline starts with.
 void TriangularCapEdges(const CalCapDef& def, double& side, double& cut);
 double CapPileOwnWeight(const CalPileDef& pile, double length);
+/// Gp of the uplift check (kN): the own weight, the part below the anti-floating water level of the
+/// parameters buoyant; the pile top at topLevel (m).
+double CapPileUpliftWeight(const CalPileDef& pile, double length, double topLevel);
 /// The pile definition the piles of a cap are checked against (its first pile's), null without one.
 const CalPileDef* CapPileDefinition(const CalCapDef& def);
 /// File name of the book of a mode: "建模—单承台计算书.TXT" (1), "建模—全部承台计算书.TXT" (2).

@@ -225,7 +225,9 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
   for (int i = std::max(t, 0); i <= T; ++i) {
     const bool isTop = i == t, isTip = i == T;
     const double thickness = isTip ? std::fabs(levels[T] - Z) : std::fabs(levels[i] - levels[i + 1]);
-    if (thickness < 0.1) continue;
+    // A tip on (or less than 0.1 m into) its layer bears on that layer: its end values, no side.
+    const bool endOnly = isTip && thickness < 0.1;
+    if (thickness < 0.1 && !endOnly) continue;
     const SoilLayerRecord& layer = m_Layers[i];
     const int k = layer.kind;
     const double x = layer.state;
@@ -287,14 +289,13 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
       else if (k > 6) betaP *= 0.8;
     }
 
-    // A tip less than 0.1 m into its layer takes the end values of this layer: print them here.
-    const bool endLayer = isTip || (i == T - 1 && std::fabs(levels[T] - Z) < 0.1);
+    const bool endLayer = isTip;
     if (book) {
       const std::string name = ReportText(SoilName(k));
       const char* nm = name.c_str();
       // The state index by soil, qsk and, in the tip layer, the one qpk the end resistance takes: Table
-      // 5.3.6-1 for a large-diameter bored pile (5.3.6), else Table 5.3.5-2; given values without a table.
-      const bool largeBored = bored && d > 0.799;
+      // 5.3.6-1 for a large-diameter dry-bored pile (5.3.6), else Table 5.3.5-2; given values without a table.
+      const bool largeBored = K == 3 && d > 0.799;
       const std::string qskText = ReportFormat(ownQsk ? "qsk=%.0fkPa" : "qsk=%.0fkPa(表5.3.5-1)", qsk);
       const std::string qpkText = ownQpk       ? ReportFormat("  qpk=%.0fkPa", qpk)
                                   : largeBored ? ReportFormat("  qpk=%.0fkPa(表5.3.6-1)", qpk6)
@@ -320,6 +321,8 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
         }
       }
     }
+
+    if (endOnly) continue;
 
     // Length of the layer in the pile and its distances to the tip.
     double li = 0.0, a = 0.0, b = 0.0;
@@ -406,7 +409,8 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
         ReportPrintf(file, "    桩嵌岩段侧阻和端阻综合系数ζr(表5.3.9)=%.2f  Ap=%.2fm2  Qrk(公式5.3.9)=%.2fkN\n", zeta, Ap, Qpk);
     }
   } else if (bored && d > 0.799) {
-    Qpk = qpk6 * Ap * psiP;
+    // JGJ 94-2008 5.3.6: qpk of Table 5.3.6-1 for dry-bored piles only, the others of Table 5.3.5-2; ψp for both.
+    Qpk = (K == 3 ? qpk6 : qpk) * Ap * psiP;
     if (grouted) Qpk *= betaP;
     if (book) {
       if (grouted)

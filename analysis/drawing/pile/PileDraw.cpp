@@ -322,7 +322,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
         const double n = std::min(PileCombN(self, c), 0.0);
         if (n < N + 1e-6) N = n, comb = c;
       }
-      const double G = GetSelfWeight(*g_pCurModel);
+      const double G = GetUpliftSelfWeight(*g_pCurModel);
       PileCheckText(d, *this, B,
                     ValueComb(PileFmt(d, std::fabs(N)), comb) + L"\\P[" + PileFmt(d, def->F2) + L"+" + PileFmt(d, G) + L"]",
                     std::fabs(N) > def->F2 + G);
@@ -404,7 +404,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       double c = 0;
       int comb = -1;
       self.GetMaxCompression(*g_pCurModel, g_pFsbModel, c, comb, list.data(), static_cast<int>(list.size()));
-      const double G = GetSelfWeight(*g_pCurModel);
+      const double G = GetUpliftSelfWeight(*g_pCurModel);
       CString t;
       t.Format(L"%.0f(%d)\\P[%.0f+%.0f]", std::fabs(c), comb + 1, def->F2, G);
       PileCheckText(d, *this, B, t, std::fabs(c) > def->F2 + G);

@@ -27,7 +27,7 @@ namespace {
 
 // Combinations of the file: not quasi-permanent, numbered, and none at all with a waterproof slab.
 bool Usable(const CBaseModel& m, const CLoadComb* c) {
-  return c != nullptr && !m.IsHasFsb() && c->nType != 3 && c->nIndex != -1;
+  return c != nullptr && !m.IsHasFsb() && c->nType != 3 && c->nIndexNonL != -1;
 }
 
 bool LineHasBeam(const CBaseModel& m, const CLineLoad& l) {
@@ -81,7 +81,8 @@ void CBaseWriterNonLKfu::WriteLoadCases(FILE* fp) {
     if (!Usable(m, c)) continue;
     CString formula;
     c->GetFormulaText(formula, 0);
-    const int id = c->nIndex + 1;
+    // The case of a combination is its own non-linear result, D[nIndexNonL], where the results are read.
+    const int id = c->nIndexNonL + 1;
     CString name;
     name.Format(L"%s_COMB(%d)", static_cast<const wchar_t*>(formula), id);
     const CStringA narrow(name);
@@ -157,7 +158,7 @@ void CBaseWriterNonLKfu::WriteLoads(FILE* fp) {
   const bool noSoil = (Para().nCalOption & 0x40) != 0;
   for (const CLoadComb* c : m.m_aLoadComb) {
     if (!Usable(m, c)) continue;
-    std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", c->nIndex + 1);
+    std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", c->nIndexNonL + 1);
     bool highWater = false;
     for (INT_PTR j = 0; j < c->arrCoff.GetSize() && j < c->arrLoadType.GetSize(); ++j)
       if (c->arrLoadType[j] == 112 && std::fabs(c->arrCoff[j]) > 0.001) highWater = true;

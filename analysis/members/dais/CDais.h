@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Pile caps: the record, its definition links, sections, checks and results.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CDais: drawing/dais/DaisDraw.cpp
@@ -474,6 +475,17 @@ class CDais : public CBaseEle {
   /// Largest F1, F0 and self weight + F2 over the piles; each -1 without piles.
   void GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, double* rtg) const;
   double GetPileMaxRa(const CBaseModel& model) const;
+  /// JGJ 94-2008 5.2.1 of a cap whose piles differ in capacity, each pile against its own F1: the piles in
+  /// groups of one F1; avg and avgR the mean reaction and F1 of the group with the largest avg/R, max and
+  /// maxR the reaction and F1 of the pile with the largest N/R, min the smallest reaction (kN).
+  struct PileCapacityCheck {
+    double avg = 0, avgR = 0, max = 0, maxR = 0, min = 0;
+  };
+  PileCapacityCheck GetPileCapacityCheck(const CBaseModel& model, int comb) const;
+  /// Whether the cap's piles differ in their vertical capacity F1.
+  bool HasPilesOfSeveralCapacities(const CBaseModel& model) const;
+  /// The distinct pile sizes and capacities, "D=400 R=800.0, D=600 R=1500.0" ("B=" for square piles).
+  std::string PileCapacityList(const CBaseModel& model) const;
   /// Mean, largest and smallest pile reaction of a combination; outputs untouched without piles.
   void GetPileReactions(const CBaseModel& model, double* avg, double* max, double* min, int comb) const;
   /// Area-weighted mean, largest and smallest plate pressure (kPa); 0 unless analysed by plates.

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
@@ -128,7 +131,7 @@ void CDais::GetPileMaxPara(const CBaseModel& model, double* ra, double* f0, doub
     const CPileDef& def = DaisQueryPileDef(model, p);
     a = std::max(a, def.F1);
     b = std::max(b, def.F0);
-    c = std::max(c, p.GetSelfWeight(model) + def.F2);
+    c = std::max(c, p.GetUpliftSelfWeight(model) + def.F2);
   }
   if (ra != nullptr) *ra = a;
   if (f0 != nullptr) *f0 = b;
@@ -139,6 +142,59 @@ double CDais::GetPileMaxRa(const CBaseModel& model) const {
   double ra = -1.0;
   GetPileMaxPara(model, &ra, nullptr, nullptr);
   return ra;
+}
+
+bool CDais::HasPilesOfSeveralCapacities(const CBaseModel& model) const {
+  for (int i : m_aPile)
+    if (std::fabs(DaisQueryPileDef(model, DaisQueryPile(model, i)).F1 -
+                  DaisQueryPileDef(model, DaisQueryPile(model, m_aPile[0])).F1) > 1e-6)
+      return true;
+  return false;
+}
+
+CDais::PileCapacityCheck CDais::GetPileCapacityCheck(const CBaseModel& model, int comb) const {
+  PileCapacityCheck c;
+  struct Group {
+    double r = 0, sum = 0;
+    int n = 0;
+  };
+  std::vector<Group> groups;
+  double worst = -1e300;
+  bool first = true;
+  for (int i : m_aPile) {
+    CPile& p = DaisQueryPile(model, i);
+    const double r = DaisQueryPileDef(model, p).F1;
+    const double n = DaisPileCombReaction(model, p, comb);
+    auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return std::fabs(x.r - r) <= 1e-6; });
+    if (g == groups.end()) g = groups.insert(groups.end(), Group{r, 0.0, 0});
+    g->sum += n;
+    ++g->n;
+    const double ratio = r > 1e-9 ? n / r : n;
+    if (first || ratio > worst) worst = ratio, c.max = n, c.maxR = r;
+    c.min = first ? n : std::min(c.min, n);
+    first = false;
+  }
+  worst = -1e300;
+  for (const Group& g : groups) {
+    const double avg = g.sum / g.n, ratio = g.r > 1e-9 ? avg / g.r : avg;
+    if (ratio > worst) worst = ratio, c.avg = avg, c.avgR = g.r;
+  }
+  return c;
+}
+
+std::string CDais::PileCapacityList(const CBaseModel& model) const {
+  std::vector<std::pair<int, double>> seen;  // size (mm), F1 (kN)
+  std::string text;
+  for (int i : m_aPile) {
+    const CPile& p = DaisQueryPile(model, i);
+    const CPileDef& def = DaisQueryPileDef(model, p);
+    const std::pair<int, double> key(def.B, def.F1);
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+    seen.push_back(key);
+    if (!text.empty()) text += ", ";
+    text += ReportFormat(p.IsRound(model) ? "D=%d R=%.1f" : "B=%d R=%.1f", def.B, def.F1);
+  }
+  return text;
 }
 
 void CDais::GetPileReactions(const CBaseModel& model, double* avg, double* max, double* min, int comb) const {

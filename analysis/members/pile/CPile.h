@@ -151,6 +151,8 @@ class CPile : public CBaseEle {
   double GetCurReaction() const;
   /// Self weight (kN): length × unit weight × the solid section.
   double GetSelfWeight(const CBaseModel& model) const;
+  /// Self weight Gp of the uplift check (kN): the part below the design water level at the buoyant unit weight.
+  double GetUpliftSelfWeight(const CBaseModel& model) const;
   /// Tension stiffness reaching the uplift capacity at the displacement x (mm), kN/m.
   double SetKnTByDisp(const CBaseModel& model, double x);
   // ---- settlement ----
@@ -285,6 +287,9 @@ class CSoilGDef {
   double m_dWeight = 0.0;
 };
 
+/// Design water level (m) at a plan point (mm) for the buoyant weight of piles: the anti-floating level of the
+/// parameters when that check is on, else the water of the nearest borehole; false without either.
+bool DesignWaterLevel(const CBaseModel& model, const gePoint2d& pt, double& level);
 /// Piles of the model that are not anchor rods.
 int CountBearingPiles(const CBaseModel& model);
 /// Σ of the stage and waterproof-slab reaction of one load type over a pile list.

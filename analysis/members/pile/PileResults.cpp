@@ -149,6 +149,33 @@ double CPile::GetSelfWeight(const CBaseModel& model) const {
   return m_dLength * def->weight * a;
 }
 
+bool DesignWaterLevel(const CBaseModel& model, const gePoint2d& pt, double& level) {
+  const CCalPara& para = CalParaOf(model);
+  if (para.IF_WATERK == 1) {
+    level = para.HEADWK;
+    return true;
+  }
+  if (g_pSoilModel == nullptr || g_pSoilModel->m_aBorehole.GetSize() == 0) return false;
+  int nearest[2] = {0, 0};
+  if (g_pSoilModel->FindNearestBoreholes(pt.x * 0.001, pt.y * 0.001, nearest) < 1) return false;
+  const CSoilData* hole = g_pSoilModel->m_aBorehole[nearest[0]];
+  if (hole == nullptr) return false;
+  level = hole->m_dWater;
+  return true;
+}
+
+double CPile::GetUpliftSelfWeight(const CBaseModel& model) const {
+  // JGJ 94-2008 5.4.5: Gp, the part below the design water level at its buoyant unit weight.
+  const double dry = GetSelfWeight(model);
+  double water = 0.0;
+  if (m_dLength <= 0.0 || !DesignWaterLevel(model, m_pt, water)) return dry;
+  const double tip = m_dTopZ - m_dLength;
+  const double submerged = std::clamp(water - tip, 0.0, m_dLength);  // m
+  const double gamma = GetDefPtr(model)->weight;
+  if (gamma <= 0.0) return dry;
+  return dry - dry / (m_dLength * gamma) * submerged * CalParaOf(model).dWaterVolumeWeight;
+}
+
 double CPile::SetKnTByDisp(const CBaseModel& model, double x) {
   m_dKt = 1000.0 / std::max(x, 0.01) * GetDefPtr(model)->F2;
   return m_dKt;
@@ -195,7 +222,7 @@ void SumPileListReaction(const CBaseModel& model, const CFsbModel* fsb, const CP
     if (p->m_nDef < 0) continue;
     const CPileDef* def = p->GetDefPtr(model);
     f += def->F1;
-    u += p->GetSelfWeight(model) + def->F2;
+    u += p->GetUpliftSelfWeight(model) + def->F2;
   }
   switch (mode) {
     case 1: capacity = reaction >= 0.0 ? f : u; break;

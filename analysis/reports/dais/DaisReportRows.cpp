@@ -385,12 +385,17 @@ std::vector<DaisCompressRow> DaisCompressRows(const CDais& cap) {
   return rows;
 }
 
+std::string DaisPileCapR(const DaisPileCapRow& r) {
+  return r.maxR >= 0.0 ? ReportFormat("%.0f/%.0f", r.R, r.maxR) : ReportFormat("%.1f", r.R);
+}
+
 std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong) {
   std::vector<DaisPileCapRow> rows;
   const CCalPara& p = CurCalPara();
   double R = -1.0, f0 = 0, rtg = 0;
   const bool piles = DaisPilesInModel(cap);
   if (piles) cap.GetPileMaxPara(*g_pCurModel, &R, &f0, &rtg);
+  const bool several = piles && cap.HasPilesOfSeveralCapacities(*g_pCurModel);
   const double gamma0 = p.dPileImportant;
   const bool option = p.IsPileCompareToRa() != 0;
   const auto row = [&](int n, const char* format, double kAvg, double kMax, double g0) {
@@ -414,6 +419,13 @@ std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong) {
     r.R = R;
     r.okAvg = kAvg * R >= g0 * r.avg;
     r.okMax = kMax * R >= g0 * r.max;
+    if (several) {
+      // JGJ 94-2008 5.2.1 of each pile against its own R: the governing group's mean, the governing pile.
+      const CDais::PileCapacityCheck c = cap.GetPileCapacityCheck(*g_pCurModel, n);
+      r.avg = c.avg, r.max = c.max, r.min = c.min, r.R = c.avgR, r.maxR = c.maxR;
+      r.okAvg = kAvg * c.avgR >= g0 * c.avg;
+      r.okMax = kMax * c.maxR >= g0 * c.max;
+    }
     rows.push_back(r);
   };
   const CArray<int, int>& std0 = g_CombKindLists.StandNonSeismicCombs;

@@ -135,8 +135,11 @@ struct DaisPileCapRow {
   std::string label;  ///< "(%3d)", "W(%3d)", "E(%3d)"
   int comb = 0;
   double avg = 0, max = 0, min = 0, R = 0;
+  double maxR = -1;  ///< the own R of the governing pile of a cap whose piles differ in capacity; -1 else
   bool okAvg = false, okMax = false;
 };
+/// The R column of a row: R, or "R(avg)/R(max)" where the cap's piles differ in capacity.
+std::string DaisPileCapR(const DaisPileCapRow& r);
 /// JGJ 94-2008 5.2.1 (γ0 on the non-seismic rows, the 1.0 R option) or, guangdong, DBJ15-92-2013 13.1.8.
 std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong);
 

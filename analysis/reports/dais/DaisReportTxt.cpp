@@ -12,6 +12,7 @@
 #include "members/dais/DaisDesign.h"
 #include "model/CDijiCap.h"
 #include "members/dais/DaisSettle.h"
+#include "reports/dais/DaisReportRows.h"
 #include "reports/dais/DaisTxtCells.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
@@ -45,6 +46,7 @@ void DaisPileRows(FILE* f, const CDais& cap, bool en) {
   if (g_pCurModel == nullptr) return;
   const CCalPara& p = CurCalPara();
   const double r = DaisPileCapacity(cap);
+  const bool several = cap.m_aPile.GetSize() > 0 && DaisPilesInModel(cap) && cap.HasPilesOfSeveralCapacities(*g_pCurModel);
   const double gamma0 = p.dPileImportant > 0 ? p.dPileImportant : 1.0;
   const bool windSwitch = p.IsPileCompareToRa() != 0;
   for (int seismic = 0; seismic < 2; ++seismic) {
@@ -57,12 +59,26 @@ void DaisPileRows(FILE* f, const CDais& cap, bool en) {
       const double avgLimit = seismic ? 1.25 : 1.0;
       const double maxLimit = seismic ? 1.5 : (windSwitch && !wind ? 1.0 : 1.2);
       const char* label = seismic ? "E(%3d)" : wind ? "W(%3d)" : "(%3d)";
+      if (several) {
+        // JGJ 94-2008 5.2.1 of each pile against its own R.
+        const CDais::PileCapacityCheck c = cap.GetPileCapacityCheck(*g_pCurModel, list[k]);
+        WriteReportLine(f, PadLeft(ReportFormat(label, list[k] + 1), 6) + DaisTxtNum(c.avg, 10) + DaisTxtNum(c.max, 10) +
+                               DaisTxtNum(c.min, 10) + PadLeft(ReportFormat("%.0f/%.0f", c.avgR, c.maxR), 10) +
+                               PadLeft(DaisTxtVerdict(gamma0 * c.avg <= avgLimit * c.avgR, en), 10) +
+                               PadLeft(DaisTxtVerdict(gamma0 * c.max <= maxLimit * c.maxR, en), 10));
+        continue;
+      }
       WriteReportLine(f, PadLeft(ReportFormat(label, list[k] + 1), 6) + DaisTxtNum(res->Navg, 10) +
                              DaisTxtNum(res->Nmax, 10) + DaisTxtNum(res->Nmin, 10) + DaisTxtNum(r, 10) +
                              PadLeft(DaisTxtVerdict(gamma0 * res->Navg <= avgLimit * r, en), 10) +
                              PadLeft(DaisTxtVerdict(gamma0 * res->Nmax <= maxLimit * r, en), 10));
     }
   }
+  if (several)
+    WriteReportLine(f, std::string(en ? "Note: each pile against its own R (column R: the R of the group of Nk,avg / of "
+                                        "the pile of Nk,max): "
+                                      : "注: 各桩按其自身的R验算(R列为Nk,avg所在同R桩组的R/Nk,max桩的R): ") +
+                           cap.PileCapacityList(*g_pCurModel));
   std::fputc('\n', f);
 }
 

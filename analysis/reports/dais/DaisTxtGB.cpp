@@ -86,7 +86,10 @@ void WriteDaisBasicItems(FILE* f, const CDais& cap) {
   }
   WriteReportLine(f, rule);
   DaisGbItem(f, "11. 桩长(m)", ReportFormat("L=%.1f", cap.m_dPileLen));
-  DaisGbItem(f, "12. 桩径(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD(*g_pCurModel) : -1.0));
+  if (DaisPilesInModel(cap) && cap.HasPilesOfSeveralCapacities(*g_pCurModel))
+    DaisGbItem(f, "12. 桩径(mm)", cap.PileCapacityList(*g_pCurModel));
+  else
+    DaisGbItem(f, "12. 桩径(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD(*g_pCurModel) : -1.0));
   DaisGbItem(f, "13. 桩数", ReportFormat("np=%d", def != nullptr ? def->npile : 0));
   DaisGbItem(f, "14. 保护层厚度(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDAIS]));
 }
@@ -534,10 +537,15 @@ namespace {
 
 void DaisGbPileCapTable(FILE* f, const CDais& cap, bool guangdong) {
   WriteReportLine(f, "组合号    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
-  for (const DaisPileCapRow& r : DaisPileCapRows(cap, guangdong))
+  bool several = false;
+  for (const DaisPileCapRow& r : DaisPileCapRows(cap, guangdong)) {
+    several = several || r.maxR >= 0.0;
     WriteReportLine(f, DaisTxtLine({{r.label, 6}, {DaisTxtNum("%.1f", r.avg), 10}, {DaisTxtNum("%.1f", r.max), 10},
-                                   {DaisTxtNum("%.1f", r.min), 10}, {DaisTxtNum("%.1f", r.R), 10}, {DaisGbOk(r.okAvg), 10},
+                                   {DaisTxtNum("%.1f", r.min), 10}, {DaisPileCapR(r), 10}, {DaisGbOk(r.okAvg), 10},
                                    {DaisGbOk(r.okMax), 10}}));
+  }
+  if (several)
+    WriteReportLine(f, "注: 各桩按其自身的R验算(R列为Nk,avg所在同R桩组的R/Nk,max桩的R): " + cap.PileCapacityList(*g_pCurModel));
   std::fputc('\n', f);
 }
 

@@ -95,7 +95,10 @@ void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth
   }
   WriteReportLine(f, rule);
   item(pileLength, ReportFormat("L=%.1f", cap.m_dPileLen));
-  item("12. Pile Diameter(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD(*g_pCurModel) : -1.0));
+  if (DaisPilesInModel(cap) && cap.HasPilesOfSeveralCapacities(*g_pCurModel))
+    item("12. Pile Diameter(mm)", cap.PileCapacityList(*g_pCurModel));
+  else
+    item("12. Pile Diameter(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD(*g_pCurModel) : -1.0));
   item("13. Number of Pile", ReportFormat("np=%d", def != nullptr ? def->npile : 0));
   item("14. Cover Thickness(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDAIS]));
 }
@@ -531,12 +534,17 @@ namespace {
 void DaisEnPileCapTable(FILE* f, const CDais& cap, bool guangdong) {
   WriteReportLine(f, guangdong ? "Loadcomb No.    Nk,avg    Nk,max    Nk,min         R       AVG       MAX"
                                : "Comb      Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
+  bool several = false;
   for (const DaisPileCapRow& r : DaisPileCapRows(cap, guangdong)) {
     const bool seismic = r.label[0] == 'E';
+    several = several || r.maxR >= 0.0;
     WriteReportLine(f, DaisTxtLine({{r.label, 6}, {DaisTxtNum("%.1f", r.avg), 10}, {DaisTxtNum("%.1f", r.max), 10},
-                                   {DaisTxtNum("%.1f", r.min), 10}, {DaisTxtNum("%.1f", r.R), 10}, {r.okAvg ? "OK" : "NO", 10},
+                                   {DaisTxtNum("%.1f", r.min), 10}, {DaisPileCapR(r), 10}, {r.okAvg ? "OK" : "NO", 10},
                                    {r.okMax ? (guangdong || seismic ? "OK" : "Ok") : "NO", 10}}));
   }
+  if (several)
+    WriteReportLine(f, "Note: each pile against its own R (column R: the R of the group of Nk,avg / of the pile of Nk,max): " +
+                           cap.PileCapacityList(*g_pCurModel));
   std::fputc('\n', f);
 }
 

@@ -199,7 +199,7 @@ void PileUplift(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
                        "验算公式: Nk <= Rt+Gp，式中Rt=Tuk/2，Tuk为抗拔承载力标准值", "Nk:       桩拔力(kN)",
                        "Rt:       桩抗拔承载力特征值(kN)", "Gp:       桩自重(kN)"});
   WriteReportLine(f, ReportFormat("%s        Nk     Rt+Gp       Nk<Rt+Gp", en ? "Comb  " : "组合号"));
-  const double limit = def.F2 + pile.GetSelfWeight(*g_pCurModel);
+  const double limit = def.F2 + pile.GetUpliftSelfWeight(*g_pCurModel);
   for (int comb : PileList(g_CombKindLists.StandCombs)) {
     const double nk = std::max(-PileForcesOf(pile, comb).n, 0.0);
     WriteReportLine(f, PadLeft(PileCombLabel(comb), 6) + PadLeft(ReportFormat("%.1f", nk), 10) +
@@ -377,7 +377,7 @@ void PileBasicInfo(FILE* f, const CPile& pile, const CPileDef& def, int index, b
   item("10. 竖向承载力特征值(kN)", "10. Eigenvalues of vertical bearing capacity(kN)", ReportFormat("%.0f", def.F1));
   item("11. 水平承载力特征值(kN)", "11. Eigenvalues of horzontal bearing capacity(kN)", ReportFormat("%.0f", def.F0));
   item("12. 抗拔承载力特征值(kN)", "12. Eigenvalues of pull bearing capacity(kN)", ReportFormat("%.0f", def.F2));
-  item("    桩自重Gp(kN)", "    Self-Weight(kN)", ReportFormat("%.0f", pile.GetSelfWeight(*g_pCurModel)));
+  item("    桩自重Gp(kN)", "    Self-Weight(kN)", ReportFormat("%.0f", pile.GetUpliftSelfWeight(*g_pCurModel)));
   item("13. 桩端阻力比α", "13. Pile end resistance ratio α", ReportFormat("%.3f", alpha));
   item("14. 均匀分布侧阻力比β", "14. Uniform distribution side resistance ratio β", ReportFormat("%.3f", beta));
   std::fputc('\n', f);

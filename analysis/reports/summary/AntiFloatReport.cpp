@@ -83,9 +83,39 @@ void AntiFloatRow(FILE* f, const char* label, const std::string& value) {
   WriteReportLine(f, PadRight(label, 30) + PadLeft(value, 10));
 }
 
+// EN 1997-1 2.4.7.4 UPL, Table A.15 (γG,dst 1.0, γG,stb 0.9) and Table A.16 (γs;t 1.4, tensile pile and
+// anchorage resistance): Gdst;d = γG,dst·Nw,k ≤ Gstb;d + Rd = γG,stb·Gk + PFk/γs;t.
+constexpr double kUplGammaDst = 1.0, kUplGammaStb = 0.9, kUplGammaTension = 1.4;
+
+void AntiFloatChecksEc(FILE* f, bool en, double gk, double nw, double pfk) {
+  const bool piles = pfk >= 0.0;
+  const double dst = kUplGammaDst * nw;
+  const double stb = kUplGammaStb * gk + (piles ? pfk / kUplGammaTension : 0.0);
+  const double margin = dst > 1.0 ? stb / dst : 0.0;
+  const std::string rule = BoxBorder(40);
+  WriteReportLine(f, rule);
+  AntiFloatRow(f, en ? "Total loadGk(kN)" : "自重及压重之和Gk(kN)", ReportFormat("%.0f", gk));
+  if (piles) AntiFloatRow(f, en ? "Pile pullout resistancePFk(kN)" : "桩抗拔承载力之和PFk(kN)", ReportFormat("%.0f", pfk));
+  AntiFloatRow(f, en ? "Buoyancy Nw,k(kN)" : "浮力作用值Nw,k(kN)", ReportFormat("%.0f", nw));
+  AntiFloatRow(f, "γG,dst", ReportFormat("%.2f", kUplGammaDst));
+  AntiFloatRow(f, "γG,stb", ReportFormat("%.2f", kUplGammaStb));
+  if (piles) AntiFloatRow(f, "γs;t", ReportFormat("%.2f", kUplGammaTension));
+  AntiFloatRow(f, "Gdst;d(kN)", ReportFormat("%.0f", dst));
+  AntiFloatRow(f, piles ? "Gstb;d+Rd(kN)" : "Gstb;d(kN)", ReportFormat("%.0f", stb));
+  AntiFloatRow(f, piles ? "(Gstb;d+Rd)/Gdst;d" : "Gstb;d/Gdst;d", dst > 1.0 ? ReportFormat("%.2f", margin) : std::string("--"));
+  WriteReportLine(f, rule);
+  const bool safe = dst < 1.0 || margin >= 1.0;
+  WriteReportLine(f, PadLeft(safe ? (en ? "Safe" : "满足") : (en ? "Unsafe!" : "不满足!"), 40));
+  std::fputc('\n', f);
+}
+
 // Rows, rule and verdict of one region; pfk < 0 for the part without piles.
 void AntiFloatChecks(FILE* f, AntiFloatForm form, double gk, double nw, double pfk) {
   const bool en = form == AntiFloatForm::En, us = form == AntiFloatForm::Us;
+  if (!us && ReportCodeEdition() == 1) {
+    AntiFloatChecksEc(f, en, gk, nw, pfk);
+    return;
+  }
   const bool piles = pfk >= 0.0;
   const double factor = us ? 1.3 : 1.05;
   const double ratio = ((piles ? pfk : 0.0) + gk) / nw;
@@ -122,6 +152,19 @@ void AntiFloatUsPileLegend(FILE* f) {
 }
 
 void AntiFloatNotes(FILE* f, bool en) {
+  if (ReportCodeEdition() == 1) {
+    std::fputs(en ? "\nNote: "
+                    "\n1)Overall anti-floating checking according to EN 1997-1 2.4.7.4 (UPL): Gdst;d <= Gstb;d + Rd, "
+                    "Table A.15 gammaG,dst 1.0, gammaG,stb 0.9, Table A.16 gammas;t 1.4 on the pull-out resistance; "
+                    "\n2)The sum of the pull-out resistance of the pile is only taken into account of the pull-out "
+                    "capacity of the pile with pull-out stiffness greater than 100."
+                  : "\n说明："
+                    "\n1）整体抗浮验算依据EN 1997-1第2.4.7.4条(UPL)：Gdst;d <= Gstb;d + Rd，表A.15取γG,dst=1.0、"
+                    "γG,stb=0.9，表A.16取桩(锚杆)抗拔分项系数γs;t=1.4；"
+                    "\n2）桩抗拔承载力之和只计入了抗拔刚度大于100的桩的抗拔承载力特征值。",
+               f);
+    return;
+  }
   if (en)
     std::fputs("\nNote: "
                "\n1)Overall anti-floating checking according to China code--Base structure GB50007-2011 5.4.3; "
@@ -160,7 +203,10 @@ void WriteAntiFloatForm(FILE* f, AntiFloatForm form) {
     WriteReportLine(f, AntiFloatRegionLine(r, r.fsb ? fsbNo++ : raftNo++, -1, form));
     AntiFloatChecks(f, form, gk[i], nw[i], -1.0);
   }
-  if (totalPfk <= 100.0) return;
+  if (totalPfk <= 100.0) {
+    if (form != AntiFloatForm::Us && ReportCodeEdition() == 1) AntiFloatNotes(f, form == AntiFloatForm::En);
+    return;
+  }
   if (form == AntiFloatForm::Us)
     AntiFloatUsPileLegend(f);
   else

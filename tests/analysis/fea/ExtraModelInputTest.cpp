@@ -265,9 +265,11 @@ void SetSpring(CFeaPoint* p, double t, double c, double h, double cap, double pr
   p->m_pPileSpring = new double[7]{t, c, h, cap, pre, 0.0, 0.0};
 }
 
+// Numbered as the reader numbers them when every combination runs non-linear: its own result is its number.
 CLoadComb* AddComb(CBaseModel& m, int index, int type, double dead, double live) {
   auto* c = new CLoadComb();
   c->nIndex = index;
+  c->nIndexNonL = index;
   c->nType = type;
   c->arrCoff.Add(dead);
   c->arrCoff.Add(live);
@@ -521,6 +523,25 @@ TEST_F(SpecialInput, NonlinearPretensionFollowsEveryCombination) {
   EXPECT_NE(text.find("*USE-STLD LCID=13\n*PRETENSION\n"), std::string::npos);
   EXPECT_EQ(text.find("1 ET=SPRING"), std::string::npos);
   EXPECT_EQ(text.find("LCID=0\n"), std::string::npos);
+}
+
+// A combination superposed from its cases (no result of its own, nIndexNonL -1) is not a case of the
+// non-linear run, and a case is the combination's own result number: D[nIndexNonL], where it is read.
+TEST_F(SpecialInput, NonlinearCasesAreTheCombinationsOwnResults) {
+  tiny::Build(M());
+  AddComb(M(), 0, 1, 1.2, 1.4);
+  AddComb(M(), 1, 2, 1.0, 1.0)->nIndexNonL = -1;  // superposed
+  AddComb(M(), 2, 2, 1.0, 0.0)->nIndexNonL = 1;
+  const std::string text = Block([&](FILE* fp) {
+    CBaseWriterNonLKfu w;
+    w.WriteLoadCases(fp);
+    w.WriteLoads(fp);
+  });
+  EXPECT_EQ(m_cal.m_arrCaseId, (std::vector<int>{1, 2}));
+  EXPECT_NE(text.find("2 T=1.0恒_COMB(2)"), std::string::npos) << text;
+  EXPECT_NE(text.find("*USE-STLD LCID=2\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("LCID=3"), std::string::npos) << text;
+  EXPECT_EQ(text.find("_COMB(3)"), std::string::npos) << text;
 }
 
 TEST_F(SpecialInput, InvertedFloorWithAWaterproofSlabAddsItsFiveCases) {

@@ -221,3 +221,57 @@ TEST(AntiFloatReport, RaftExampleThroughTheHost) {
 }
 
 }  // namespace
+
+namespace {
+
+// Region A: 20 m × 20 m, 21.4 kPa against 20 kPa of water: Gk 8560, Nw,k 8000, Gk/Nw,k 1.07; with four
+// uplift piles of 800 kN (PFk 3200). Region B: 10 m × 10 m, 24 against 20 kPa: Gk 2400, Nw,k 2000, 1.20.
+// GB 50007-2011 5.4.3 (≥ 1.05): both pass. EN 1997-1 2.4.7.4 UPL (Tables A.15, A.16): γG,stb·Gk + PFk/γs;t
+// ≥ γG,dst·Nw,k: A 0.9 × 8560 = 7704 < 8000 (0.96) fails, with piles 7704 + 3200/1.4 = 9989.7 (1.25) passes,
+// B 0.9 × 2400 = 2160 ≥ 2000 (1.08) passes. ACI form (≥ 1.3): 1.07 and 1.20 fail, (8560 + 3200)/8000 = 1.47 passes.
+TEST(AntiFloatReport, UpliftLimitStateOfEachEdition) {
+  using Row = std::pair<std::string, std::string>;  // a line's label and the value that ends it
+  struct Case {
+    int edition;
+    void (*writer)(FILE*);
+    int fails, passes;
+    std::vector<Row> rows;
+    std::string clause;
+  };
+  const Case cases[] = {
+      {0, WriteAntiFloatRegions, 0, 3, {{"  Gk/Nw,k ", "1.07"}, {"  Gk/Nw,k ", "1.20"}, {"  (Gk + PFk)/Nw,k ", "1.47"}},
+       "GB50007-2011第5.4.3条"},
+      {1, WriteAntiFloatRegions, 1, 2,
+       {{"  γG,dst ", "1.00"}, {"  γG,stb ", "0.90"}, {"  γs;t ", "1.40"}, {"  Gdst;d(kN) ", "8000"},
+        {"  Gstb;d(kN) ", "7704"}, {"  Gstb;d/Gdst;d ", "0.96"}, {"  Gdst;d(kN) ", "2000"}, {"  Gstb;d(kN) ", "2160"},
+        {"  Gstb;d/Gdst;d ", "1.08"}, {"  Gstb;d+Rd(kN) ", "9990"}, {"  (Gstb;d+Rd)/Gdst;d ", "1.25"}},
+       "EN 1997-1第2.4.7.4条(UPL)"},
+      {2, WriteAntiFloatRegionsUS, 2, 1, {{"  (WS+WC+S)/(U-WG) ", "1.07"}, {"  (WS+WC+S)/(U-WG) ", "1.20"}, {"  Fs ", "1.3"}},
+       "EM1110-2-2100"},
+  };
+  for (const Case& c : cases) {
+    AntiFloatModel m;
+    m.scope.M().m_nCodeType = c.edition;
+    CZivPoly* a = m.Region(20, 0, 0);
+    m.Plate(a, 21.4, 20);
+    m.Piles(a, 4, 800, 1000);
+    CZivPoly* b = m.Region(10, 100, 1);
+    m.Plate(b, 24, 20);
+    m.Raft(10, 10, -1);
+    const std::string text = m.Text(c.writer);
+    EXPECT_EQ(CountOf(text, "不满足!"), c.fails) << c.edition << "\n" << text;
+    EXPECT_EQ(CountOf(text, " 满足\n"), c.passes) << c.edition << "\n" << text;
+    for (const auto& [label, value] : c.rows) {
+      bool found = false;
+      for (std::size_t at = text.find(label); at != std::string::npos && !found; at = text.find(label, at + 1)) {
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        found = line.size() >= value.size() + 1 && line.compare(line.size() - value.size() - 1, std::string::npos, " " + value) == 0;
+      }
+      EXPECT_TRUE(found) << c.edition << " " << label << value << "\n" << text;
+    }
+    EXPECT_TRUE(Has(text, c.clause)) << c.edition << "\n" << text;
+    if (c.edition == 1) EXPECT_FALSE(Has(text, "1.05")) << text;
+  }
+}
+
+}  // namespace

@@ -418,7 +418,8 @@ TEST(RaftExampleReports, CentroidRatioPassesAtOne) {
 
 namespace {
 
-// Pile 1 of "pileraft": 600 mm bored pile, 15 m: Gp = π × 0.3² × 15 × 25 = 106.0 kN, Aps = π × 0.3² =
+// Pile 1 of "pileraft": 600 mm bored pile, 15 m, top −1.60, the boreholes' water −3.0 (no anti-floating
+// level): Gp of the uplift check (JGJ 94-2008 5.4.5) = π × 0.3² × (15 × 25 − 13.6 × 9.8) = 68.3 kN, Aps = π × 0.3² =
 // 0.2827 m²; se = ξe·Qj·Lj / (Ec·Aps) = (2/3) × 581.8 × 15 / (30000 × 0.2827) = 0.6859 mm;
 // s = ψ·∑s + se = 1.0 × (6.2157 + 1.3027) + 0.6859 = 8.2043 mm.
 TEST(RaftExampleReports, PileReportOfThePileRaftExample) {
@@ -431,7 +432,7 @@ TEST(RaftExampleReports, PileReportOfThePileRaftExample) {
   txt.WriteReport(*pile);
   const std::vector<std::string> lines = ex.Lines("QEL-F基桩1.out");
   ExpectGolden("pileraft-ZH1.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F基桩1.out")));
-  EXPECT_EQ(RowValue(lines, "    桩自重Gp(kN)"), "106                           ");
+  EXPECT_EQ(RowValue(lines, "    桩自重Gp(kN)"), "68                            ");
   EXPECT_EQ(RowValue(lines, "9. 截面尺寸(mm)"), "D=600                         ");
   std::vector<double> compress, sums, result;
   double layers = 0.0;

@@ -524,10 +524,11 @@ TEST(ReviewReport, ReportDocOnFootings) {
     EXPECT_EQ(CellOf(piles[k], 2), "436.00(3)") << piles[k];
     EXPECT_EQ(CellOf(piles[k], 6), "满足");
   }
-  // Piles in compression only: no pull (0 with the last standard combination), Gp = π × 0.2² × 12 × 25 = 37.7.
+  // Piles in compression only: no pull (0 with the last standard combination). Gp (JGJ 94-2008 5.4.5), the
+  // part below the boreholes' water −3.0 buoyant: top −2.0, tip −14.0, π × 0.2² × (12 × 25 − 11 × 9.8) = 24.2.
   const std::vector<std::string> uplift = TableRows(xml.RootElement()->FirstChildElement("doc"), "  基桩抗拔承载力验算结果");
   ASSERT_EQ(uplift.size(), 21u);
-  EXPECT_EQ(uplift[1], "1|0|38|0(3)|50.00|满足|");
+  EXPECT_EQ(uplift[1], "1|0|24|0(3)|50.00|满足|");
   const std::string db = copy.native() + "/基础计算及结果输出/dravo_1.vdb";
   EXPECT_NEAR(std::stod(CellOf(piles[1], 2)), StoredValue(db, "SELECT Nkavg FROM tblDais_PileCZL WHERE ID = 0"), 0.005);
   const std::vector<std::string> bearing =

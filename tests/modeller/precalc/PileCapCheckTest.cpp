@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,6 +83,23 @@ TEST(PileCapCheck, PileCapacityRules) {
   bored.means = 2;
   const double GpNow = CapPileOwnWeight(bored, 12.0);
   EXPECT_NEAR(GpNow, 37.699, 0.01);
+  // Gp of 5.4.5 buoyant below the anti-floating level (pile top −1.5, tip −13.5): water ±0.0, wholly below:
+  // (25 − 9.8)·π·0.2²·12 = 22.92 (Rt + Gp = 300 + 22.92 = 322.92, not 337.70); water −7.5, 6 m below:
+  // π·0.2²·(25·12 − 9.8·6) = 30.31; the check off: dry (the parameters are single precision).
+  g_CalPara.raft.dWaterVolumeWeight = 9.8;
+  struct Water {
+    int check;
+    float level;
+    double gp;
+  };
+  for (const Water& w : {Water{1, 0.0f, 15.2 * std::numbers::pi * 0.04 * 12.0}, Water{1, -7.5f, std::numbers::pi * 0.04 * (300.0 - 9.8 * 6.0)},
+                         Water{0, 0.0f, std::numbers::pi * 0.04 * 300.0}}) {
+    g_CalPara.raft.IF_WATERK = w.check;
+    g_CalPara.raft.HEADWK = w.level;
+    EXPECT_NEAR(CapPileUpliftWeight(bored, 12.0, -1.5), w.gp, 1e-5) << w.check << " " << w.level;
+  }
+  EXPECT_NEAR(300.0 + 15.2 * std::numbers::pi * 0.04 * 12.0, 322.92, 0.005);
+  g_CalPara.raft.IF_WATERK = 0;
   for (const Case& c : cases) {
     CapCheckResult r;
     r.combUsed[0] = 1;

@@ -116,21 +116,21 @@ TEST(PileResistance, UpliftOfALargeBoredPileTakesNoSideSizeFactor) {
   EXPECT_NEAR(s.Tuk, 2058.76, 0.005);
 }
 
-// A tip on the clay/sand bound (−10 m) lies 0 m into the sand: the end values are the clay's, and its
-// line prints the one it uses. Bored, l 8.5 m (5 ≤ l < 10), clay 0.25 < IL ≤ 0.5: qpk 800-900 → 850
-// (Table 5.3.5-2); Qpk = 850 × π × 0.6²/4 = 240.33 kN.
-TEST(PileResistance, TipOnALayerBoundPrintsTheEndValuesItUses) {
+// A tip on the clay/sand bound (−10 m) bears on the sand, and its line prints the end value it uses.
+// Bored, l 8.5 m (l < 10), medium sand N 20: qpk 850-1050 → 950 (Table 5.3.5-2); Qpk = 950 × π × 0.6²/4 =
+// 268.61 kN, not the clay's 850 above the bound.
+TEST(PileResistance, TipOnALayerBoundBearsOnTheLayerBelow) {
   TestSoil s;
   std::string book;
   s.Resist(2, 0.6, 0.6, 8.5, -1.5, &book);
-  EXPECT_NEAR(s.Qpk, 850 * kPi * 0.36 / 4, 1e-6);
-  EXPECT_NE(book.find("土的名称    黏性土  液性指数IL=0.40  qsk=76kPa(表5.3.5-1)  qpk=850kPa(表5.3.5-2)\r\n"),
-            std::string::npos)
-      << book;
+  EXPECT_NEAR(s.Qpk, 950 * kPi * 0.36 / 4, 1e-6);
+  EXPECT_NE(book.find("qpk=950kPa(表5.3.5-2)\r\n"), std::string::npos) << book;
+  EXPECT_EQ(book.find("qpk=850kPa"), std::string::npos) << book;
 }
 
-// The tip layer's line names the qpk the end term takes. Bored 800 on the clay/sand bound: Table 5.3.6-1
-// (clay 0.25 < IL ≤ 0.5: 1300), Qpk = 1300 × ψp × π·0.8²/4 with ψp = (0.8/0.8)^(1/4) = 1. A precast 400
+// The tip layer's line names the qpk the end term takes. Underwater bored 800 on the clay/sand bound bears on
+// the sand: Table 5.3.5-2 (medium sand N 20, l < 10: 850-1050 → 950), Qpk = 950 × ψp × π·0.8²/4 with
+// ψp = (0.8/0.8)^(1/3) = 1; dry-bored, Table 5.3.6-1 (medium sand 15 < N ≤ 30: 2700). A precast 400
 // square pile of 5 m (tip in the clay, class 1, 0.25 < IL ≤ 0.75: 1500-2300 → 1900 of Table 5.3.5-2):
 // Qpk = 1900 × 0.16 = 304 kN, no large-diameter line. Given values print without a table; gravel's
 // index is the heavy dynamic blow count N63.5 (Tables 5.3.5-1, 5.3.5-2), not the SPT N.
@@ -139,8 +139,11 @@ TEST(PileResistance, TipLayerLinePrintsTheEndResistanceItUses) {
     TestSoil s;
     std::string book;
     s.Resist(2, 0.8, 0.8, 8.5, -1.5, &book);
-    EXPECT_NEAR(s.Qpk, 1300 * kPi * 0.64 / 4, 1e-6);
-    EXPECT_NE(book.find("液性指数IL=0.40  qsk=76kPa(表5.3.5-1)  qpk=1300kPa(表5.3.6-1)\r\n"), std::string::npos) << book;
+    EXPECT_NEAR(s.Qpk, 950 * kPi * 0.64 / 4, 1e-6);
+    EXPECT_NE(book.find("qpk=950kPa(表5.3.5-2)\r\n"), std::string::npos) << book;
+    s.Resist(4, 0.8, 0.8, 8.5, -1.5, &book);
+    EXPECT_NEAR(s.Qpk, 2700 * kPi * 0.64 / 4, 1e-6);
+    EXPECT_NE(book.find("qpk=2700kPa(表5.3.6-1)\r\n"), std::string::npos) << book;
     s.Resist(1, 0.4, 0.4, 5.0, -1.5, &book);
     EXPECT_NEAR(s.Qpk, 1900 * 0.16, 1e-6);
     EXPECT_NE(book.find("液性指数IL=0.40  qsk=78kPa(表5.3.5-1)  qpk=1900kPa(表5.3.5-2)\r\n"), std::string::npos) << book;
@@ -213,10 +216,10 @@ TEST(PileResistance, PileInOneLayerAndTipJustIntoTheLayerBelow) {
   s.Resist(2, 0.6, 0.6, 5.0, -1.5);
   EXPECT_NEAR(s.Qsk, kPi * 0.6 * 76 * 5.0, 1e-6);
   EXPECT_NEAR(s.Qpk, 850 * kPi * 0.09, 1e-6);
-  // Tip 0.05 m into the sand: the sand adds nothing, the clay's end values stay.
+  // Tip 0.05 m into the sand: no side in the sand, the end bears on it (l < 10 bored, N 20: 850-1050 → 950).
   s.Resist(2, 0.6, 0.6, 8.55, -1.5);
   EXPECT_NEAR(s.Qsk, kPi * 0.6 * 76 * 8.5, 1e-6);
-  EXPECT_NEAR(s.Qpk, 850 * kPi * 0.09, 1e-6);
+  EXPECT_NEAR(s.Qpk, 950 * kPi * 0.09, 1e-6);
 }
 
 TEST(PileResistance, PrecastSquareAndTubePiles) {
@@ -289,6 +292,68 @@ TEST(PileResistance, TrialBookRowsPerCandidateLayer) {
   EXPECT_GT(s.calc.m_pTrialRows[1].RhaBottom, 0.0);
   s.calc.FreeTrialTable();
   EXPECT_EQ(s.calc.m_pTrialRows, nullptr);
+}
+
+}  // namespace pile_resistance_test
+
+namespace pile_resistance_test {
+
+// The end resistance of the tip layer (JGJ 94-2008 5.3.5, 5.3.6): a tip on a layer boundary bears on the
+// layer below; a large-diameter pile takes qpk of Table 5.3.6-1 when dry-bored, else of Table 5.3.5-2,
+// with ψp = (0.8/D)^(1/3) in sand either way.
+TEST(PileResistance, EndResistanceOfTheTipLayerAndItsTable) {
+  struct Case {
+    const char* name;
+    const char* geology;
+    int kind;
+    double d, L, top;
+    double Qpk;          // kN, by hand
+    const char* table;   // the table the book names for the tip's qpk
+  };
+  // Clay IL 0.4 to −12, silt e 0.8 to −30.
+  const char* claySilt = "1 0 2 0.0 0 0 0\n4 6\n1 0 0 0 -50\n1 -12 0 19 0.4 0 0\n2 -30 0 19 0.8 0 0\n";
+  // Clay IL 0.4 to −10, medium sand N 35 to −60.
+  const char* claySand = "1 0 2 0.0 0 0 0\n4 73\n1 0 0 0 -50\n1 -10 0 19 0.4 0 0\n2 -60 0 20 35 0 0\n";
+  const double psiP = std::pow(0.8 / 1.0, 1.0 / 3.0);
+  const Case cases[] = {
+      // Bored, 10 m (class 10 ≤ l < 15), tip −12.00 on the silt: 575 (500–650), not the clay's 950 (900–1000).
+      {"tip on the boundary", claySilt, 2, 0.6, 10.0, -2.0, 575.0 * kPi * 0.09, "qpk=575kPa(表5.3.5-2)"},
+      {"tip 0.05 m into the silt", claySilt, 2, 0.6, 10.05, -2.0, 575.0 * kPi * 0.09, "qpk=575kPa(表5.3.5-2)"},
+      // D1000 underwater bored, 38 m (l ≥ 30): medium sand dense 1900–2100 → 2000; 2000·π/4·0.9283 = 1458.20.
+      {"underwater bored D1000", claySand, 2, 1.0, 38.0, 0.0, 2000.0 * kPi / 4.0 * psiP, "qpk=2000kPa(表5.3.5-2)"},
+      // Dry-bored D1000: Table 5.3.6-1 medium sand N > 30: 4250; 4250·π/4·0.9283 = 3098.67.
+      {"dry-bored D1000", claySand, 4, 1.0, 38.0, 0.0, 4250.0 * kPi / 4.0 * psiP, "qpk=4250kPa(表5.3.6-1)"},
+  };
+  EXPECT_NEAR(2000.0 * kPi / 4.0 * psiP, 1458.20, 0.005);
+  EXPECT_NEAR(4250.0 * kPi / 4.0 * psiP, 3098.67, 0.005);
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("geology.txt", c.geology);
+    ClsCal_Pile_CZL calc;
+    ASSERT_TRUE(calc.ReadBoreholeFile(CString(dir.win(L"geology.txt").c_str()))) << c.name;
+    double levels[101] = {}, water = 0;
+    calc.GetSoilColumn(0, 0, levels, water);
+    const std::wstring name = dir.win(L"book.txt");
+    FILE* f = _wfopen(name.c_str(), L"w");
+    double Qsk = 0, Qpk = 0, Tuk = 0;
+    calc.CalcUltimateResistance(levels, c.kind, 0, c.d, c.d, c.L, c.top, Qsk, Qpk, Tuk, 1, f);
+    std::fclose(f);
+    EXPECT_NEAR(Qpk, c.Qpk, 1e-6) << c.name;
+    std::ifstream in(dir.native() + "/book.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find(c.table), std::string::npos) << c.name << "\n" << text.str();
+  }
+  // The tip on the boundary adds no side in the silt: clay qsk 76 (68–84) over 10 m only.
+  TempDir dir;
+  dir.write("geology.txt", claySilt);
+  ClsCal_Pile_CZL calc;
+  ASSERT_TRUE(calc.ReadBoreholeFile(CString(dir.win(L"geology.txt").c_str())));
+  double levels[101] = {}, water = 0;
+  calc.GetSoilColumn(0, 0, levels, water);
+  double Qsk = 0, Qpk = 0, Tuk = 0;
+  calc.CalcUltimateResistance(levels, 2, 0, 0.6, 0.6, 10.0, -2.0, Qsk, Qpk, Tuk, 0, nullptr);
+  EXPECT_NEAR(Qsk, kPi * 0.6 * 76.0 * 10.0, 1e-6);
 }
 
 }  // namespace pile_resistance_test

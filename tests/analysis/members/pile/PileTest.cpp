@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "analysis/model/ModelFixture.h"
 #include "classlib/CString.h"
@@ -183,6 +184,102 @@ TEST(Pile, SelfWeightAndTension) {
   EXPECT_DOUBLE_EQ(p->SetKnTByDisp(m, 10.0), 80000.0);
   EXPECT_DOUBLE_EQ(p->SetKnTByDisp(m, 0.0), 1000.0 / 0.01 * 800.0);
   EXPECT_DOUBLE_EQ(p->GetKnT(m), 1000.0 / 0.01 * 800.0);
+}
+
+// JGJ 94-2008 5.4.5-2: Nk ≤ Tuk/2 + Gp, Gp the pile's weight, buoyant below the design water level (the
+// anti-floating level of the parameters when that check is on, else the nearest borehole's water).
+TEST(Pile, UpliftSelfWeightBuoyantBelowDesignWater) {
+  struct Case {
+    const char* name;
+    int check;          // IF_WATERK
+    double water;       // HEADWK, m
+    double boreWater;   // borehole water, m (NAN: no geology)
+    int d;              // mm
+    double top, length; // m
+    double gp;          // kN, by hand
+  };
+  const double pi = std::numbers::pi;
+  const Case cases[] = {
+      // D600 × 15 m, top −1.5, water −0.1 above the top: (25 − 9.8)·π·0.3²·15 = 64.47 ("pileraft" ZH-1).
+      {"wholly below", 1, -0.1, NAN, 600, -1.5, 15.0, 15.2 * pi * 0.09 * 15.0},
+      // D400 × 12 m, top −2.0, water −8.0: 6 m dry, 6 m (tip −14) below: π·0.2²·(25·12 − 9.8·6) = 30.31.
+      {"partly below", 1, -8.0, NAN, 400, -2.0, 12.0, pi * 0.04 * (25.0 * 12.0 - 9.8 * 6.0)},
+      // Water under the tip: dry, π·0.2²·12·25 = 37.70.
+      {"water under the tip", 1, -20.0, NAN, 400, -2.0, 12.0, pi * 0.04 * 12.0 * 25.0},
+      // Check off, no geology: dry.
+      {"no design water", 0, -0.1, NAN, 400, -2.0, 12.0, pi * 0.04 * 12.0 * 25.0},
+      // Check off, the borehole's water −3.0: 11 m below (tip −14): π·0.2²·(25·12 − 9.8·11) = 24.15.
+      {"borehole water", 0, 5.0, -3.0, 400, -2.0, 12.0, pi * 0.04 * (25.0 * 12.0 - 9.8 * 11.0)},
+  };
+  for (const Case& c : cases) {
+    MainModelScope scope;
+    CBaseModel& m = scope.M();
+    ASSERT_NE(m.m_pCalPara, nullptr);
+    m.m_pCalPara->IF_WATERK = c.check;
+    m.m_pCalPara->HEADWK = c.water;
+    m.m_pCalPara->dWaterVolumeWeight = 9.8;
+    AddDef(m, 2, c.d, 0, 0, 25.0);
+    CPile* p = AddPile(m, 0, 1000.0, 1000.0);
+    p->m_dTopZ = c.top;
+    p->m_dLength = c.length;
+    CSoilModel* saved = g_pSoilModel;
+    CSoilModel soil;
+    if (!std::isnan(c.boreWater)) {
+      CSoilData* hole = new CSoilData;
+      hole->m_pos = gePoint3d(1.0, 1.0, 0.0);
+      hole->m_dWater = c.boreWater;
+      soil.m_aBorehole.Add(hole);
+      g_pSoilModel = &soil;
+    } else {
+      g_pSoilModel = nullptr;
+    }
+    EXPECT_NEAR(p->GetUpliftSelfWeight(m), c.gp, 1e-9) << c.name;
+    EXPECT_NEAR(p->GetSelfWeight(m), pi * c.d * c.d / 4e6 * c.length * 25.0, 1e-9) << c.name;  // settlement: dry
+    g_pSoilModel = saved;
+  }
+  // The hand values of the cases above.
+  EXPECT_NEAR(15.2 * pi * 0.09 * 15.0, 64.47, 0.005);
+  EXPECT_NEAR(pi * 0.04 * (25.0 * 12.0 - 9.8 * 6.0), 30.31, 0.005);
+}
+
+// JGJ 94-2008 5.2.1 checks each pile against its own R: a cap of two D400 piles (R 800) and two D600 piles
+// (R 1500). Every pile 936 kN (2000 kN more dead load on "footings" CT-1): the D400 group's mean 936 against
+// its 800 governs (936/800 = 1.17, the largest R 1500 would pass it). D400 500, 520 and D600 1400, 1380: the
+// D600 group's mean 1390/1500 = 0.927 governs the mean (510/800 = 0.638), 1400/1500 = 0.933 the largest.
+TEST(Pile, CapPilesOfTwoSizesEachAgainstItsOwnCapacity) {
+  struct Case {
+    std::vector<double> n;  // reactions of the D400, D400, D600, D600 piles, kN
+    double avg, avgR, max, maxR, min;
+  };
+  const Case cases[] = {
+      {{936, 936, 936, 936}, 936, 800, 936, 800, 936},
+      {{500, 520, 1400, 1380}, 1390, 1500, 1400, 1500, 500},
+  };
+  for (const Case& c : cases) {
+    MainModelScope scope;
+    CBaseModel& m = scope.M();
+    AddDef(m, 2, 400)->F1 = 800;
+    AddDef(m, 2, 600)->F1 = 1500;
+    AddCases(m, {101});
+    AddComb(m, 2, {1.0});
+    CDais* cap = new CDais;
+    m.m_aDais.Add(cap);
+    for (int k = 0; k < 4; ++k) {
+      CPile* p = AddPile(m, k < 2 ? 0 : 1);
+      SetResults(p->m_aCaseResult, {c.n[static_cast<std::size_t>(k)]});
+      cap->m_aPile.Add(k);
+    }
+    ASSERT_TRUE(cap->HasPilesOfSeveralCapacities(m));
+    const CDais::PileCapacityCheck r = cap->GetPileCapacityCheck(m, 0);
+    EXPECT_NEAR(r.avg, c.avg, 1e-9);
+    EXPECT_EQ(r.avgR, c.avgR);
+    EXPECT_NEAR(r.max, c.max, 1e-9);
+    EXPECT_EQ(r.maxR, c.maxR);
+    EXPECT_NEAR(r.min, c.min, 1e-9);
+    EXPECT_EQ(cap->PileCapacityList(m), "D=400 R=800.0, D=600 R=1500.0");
+    m.m_aPileDef[1]->F1 = 800;
+    EXPECT_FALSE(cap->HasPilesOfSeveralCapacities(m));
+  }
 }
 
 TEST(Pile, StiffnessRecordsAndMethodNames) {
