@@ -160,13 +160,18 @@ void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn&
   const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
   const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
   LargestScan avg, max, avgW, maxW, avgE, maxE;
+  // JGJ 94-2008 5.2.1 as the books check it: Nk,max <= 1.2 R, or <= R without wind by the option.
+  const bool calmToR = p.IsPileCompareToRa() != 0;
+  bool maxOk = r >= 0.0;  // -1: no piles
   for (int c : nonSeismic) {
     double a = 0.0, m = 0.0, n = 0.0;
     reactions(c, a, m, n);
     const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(c);
-    const bool wind = regional && comb != nullptr && comb->IsHasWind() != 0;
+    const bool hasWind = comb != nullptr && comb->IsHasWind() != 0;
+    const bool wind = regional && hasWind;
     (wind ? avgW : avg).Visit(c, a);
     (wind ? maxW : max).Visit(c, m);
+    if ((calmToR && !hasWind ? 1.0 : 1.2) * r < g0 * m) maxOk = false;
   }
   for (int c : seismic) {
     double a = 0.0, m = 0.0, n = 0.0;
@@ -181,7 +186,7 @@ void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn&
     w.Int(maxW.comb).Real(maxW.value).Text(CheckText(maxW.value <= 1.3 * r));
   } else {
     w.Int(avg.comb).Real(avg.value).Text(CheckText(r >= g0 * avg.value));
-    w.Int(max.comb).Real(max.value).Text(CheckText(1.2 * r >= g0 * max.value));
+    w.Int(max.comb).Real(max.value).Text(CheckText(maxOk));
     w.Int(0).Real(0.0).Text(kCheckTrue);
     w.Int(0).Real(0.0).Text(kCheckTrue);
   }
