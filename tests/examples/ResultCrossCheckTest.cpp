@@ -298,6 +298,8 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       ASSERT_TRUE(fs::is_regular_file(vdb)) << out;
       const std::string settleSummary = ReadFile(folder / "QEL-F沉降.out");
       const std::string pileSummary = ReadFile(folder / "QEL-F桩承载力验算.out");
+      // The steel summary heads each column by one name (the books' names), never two run together.
+      EXPECT_EQ(ReadFile(folder / "QEL-F混凝土构件正截面配筋设计.out").find("As,minRs,min"), std::string::npos);
 
       // One settlement of each footing under every edition (ψs of GB 50007-2011 5.3.5 when "fCJXS" is 1.0):
       // its book and the settlement summary print the stored ψ (%.3f) and s (%.4f) of tblDuji_Settle.
