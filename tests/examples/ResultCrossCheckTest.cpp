@@ -238,6 +238,27 @@ int PileTableVerdict(const std::string& text) {
   return rows.find("不满足") == std::string::npos && rows.find(" NO") == std::string::npos ? 1 : 0;
 }
 
+// A member's book and its part of the settlement summary print the stored ψ ("%.3f"), ψe ("%.2f"; none when
+// negative) and s ("%.4f"); the number of quantities compared.
+int ExpectSettlePrinted(const std::string& tag, const std::string& book, const std::string& summary, double psi,
+                        double psiE, double s) {
+  int held = 0;
+  for (const auto& [where, text] : {std::pair{"book", book}, {"summary", summary}}) {
+    if (text.empty()) {
+      ADD_FAILURE() << tag << " " << where << " missing";
+      continue;
+    }
+    EXPECT_NEAR(PrintedAfter(text, "ψ"), psi, 0.0005 + 1e-9) << tag << " " << where << " psi";
+    if (psiE >= 0.0) {
+      EXPECT_NEAR(PrintedAfter(text, "ψe"), psiE, 0.005 + 1e-9) << tag << " " << where << " psi e";
+      ++held;
+    }
+    EXPECT_NEAR(SettleAfterSum(text), s, 0.00005 + 1e-6 * s) << tag << " " << where << " s";
+    held += 2;
+  }
+  return held;
+}
+
 // Text of a column of one row (by the first column), empty when absent.
 std::string TextOf(const fs::path& file, const std::string& sql, int id) {
   std::string v;
@@ -308,15 +329,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         const std::string tag = "footing " + std::to_string(id + 1) + " settlement";
         const std::string book = ReadFile(folder / ("QEL-F独立基础" + std::to_string(id + 1) + ".out"));
         const std::string summary = SummaryPart(Chapter(settleSummary, "四、独立基础", "五、"), "DJ-", id + 1);
-        for (const auto& [where, text] : {std::pair{"book", book}, {"summary", summary}}) {
-          if (text.empty()) {
-            ADD_FAILURE() << tag << " " << where << " missing";
-            continue;
-          }
-          EXPECT_NEAR(PrintedAfter(text, "ψ"), row[0], 0.0005 + 1e-9) << tag << " " << where << " psi";
-          EXPECT_NEAR(SettleAfterSum(text), row[1], 0.00005 + 1e-6 * row[1]) << tag << " " << where << " s";
-          held += 2;
-        }
+        held += ExpectSettlePrinted(tag, book, summary, row[0], -1.0, row[1]);
       }
 
       // Column punching of the pile raft: each stored ratio is the one of the column's row in the punching
@@ -627,18 +640,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         const std::size_t chapter = whole.find("、沉降计算");
         const std::string book = chapter == std::string::npos ? std::string() : whole.substr(chapter);
         const std::string summary = SummaryPart(Chapter(settleSummary, "一、筏板", "二、"), "FB-", id + 1);
-        for (const auto& [where, text] : {std::pair{"book", book}, {"summary", summary}}) {
-          if (text.empty()) {
-            ADD_FAILURE() << tag << " " << where << " missing";
-            continue;
-          }
-          EXPECT_NEAR(PrintedAfter(text, "ψ"), v[0], 0.0005 + 1e-9) << tag << " " << where << " psi";
-          if (v[3] == 3) {
-            EXPECT_NEAR(PrintedAfter(text, "ψe"), v[1], 0.005 + 1e-9) << tag << " " << where << " psi e";
-          }
-          EXPECT_NEAR(SettleAfterSum(text), v[2], 0.00005 + 1e-6 * v[2]) << tag << " " << where << " s";
-          held += v[3] == 3 ? 3 : 2;
-        }
+        held += ExpectSettlePrinted(tag, book, summary, v[0], v[3] == 3 ? v[1] : -1.0, v[2]);
       }
 
       DestroyPluginGlobals();
