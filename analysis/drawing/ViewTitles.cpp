@@ -580,7 +580,10 @@ TitleWorstComb SearchWorstComb(const CPileArray& piles, const CArray<int, int>& 
 
 CString WorstCombLine(const CString& head, const TitleWorstComb& w, bool uplift) {
   CString s;
-  if (uplift)
+  // An empty list names no combination (0 is the first one).
+  if (w.comb < 0)
+    s.Format(ViewText(L"%s最不利组合 无（列表中没有组合）"), head.GetString());
+  else if (uplift)
     s.Format(ViewText(L"%s最不利组合 %d，(∑Rt+∑Gp)/∑Nk= %.2f，∑Nk= %.0f kN，∑Rt+∑Gp= %.0f kN"), head.GetString(), w.comb + 1, w.ratio,
              w.reaction, w.capacity);
   else

@@ -448,8 +448,9 @@ TEST_F(PileTitlesTest, EmptyCombinationListLeavesOutTheRaftBlock) {
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[4], L"");
   EXPECT_TRUE(StartsWith(lines[5], L"以下按全部桩输出∑Ra/∑Nk"));
-  EXPECT_EQ(lines[6], L"筏板、地基梁和多柱墙承台，最不利组合 0，∑Ra/∑Nk= 50.00，∑Nk= 0 kN，∑Ra= 0 kN");
-  EXPECT_EQ(lines[7], L"单柱承台，最不利组合 0，∑Ra/∑Nk= 50.00，∑Nk= 0 kN，∑Ra= 0 kN");
+  // No combination to search: none is named (the index 0 would be the first combination).
+  EXPECT_EQ(lines[6], L"筏板、地基梁和多柱墙承台，最不利组合 无（列表中没有组合）");
+  EXPECT_EQ(lines[7], L"单柱承台，最不利组合 无（列表中没有组合）");
 }
 
 TEST_F(PileTitlesTest, UpliftCheckListsSmallRaftsAndSkipsCombinationsWithoutUplift) {
