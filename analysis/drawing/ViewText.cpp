@@ -24,6 +24,8 @@ const Pair kTexts[] = {
      L"%sgoverning combination %d, (∑Rt+∑Gp)/∑Nk= %.2f, ∑Nk= %.0f kN, ∑Rt+∑Gp= %.0f kN"},
     {L"%s最不利组合 %d，∑Ra/∑Nk= %.2f，∑Nk= %.0f kN，∑Ra= %.0f kN",
      L"%sgoverning combination %d, ∑Ra/∑Nk= %.2f, ∑Nk= %.0f kN, ∑Ra= %.0f kN"},
+    {L"%s最不利组合 无（列表中没有组合）",
+     L"%sgoverning combination: none (no combination in the list)"},
     {L"(-)压刚度 (+)拉刚度",
      L"(-) compression stiffness (+) tension stiffness"},
     {L"(单位:kN，压正拉负，括号内为控制组合号)",

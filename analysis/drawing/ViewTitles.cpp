@@ -580,7 +580,10 @@ TitleWorstComb SearchWorstComb(const CPileArray& piles, const CArray<int, int>& 
 
 CString WorstCombLine(const CString& head, const TitleWorstComb& w, bool uplift) {
   CString s;
-  if (uplift)
+  // An empty list names no combination (0 is the first one).
+  if (w.comb < 0)
+    s.Format(ViewText(L"%s最不利组合 无（列表中没有组合）"), head.GetString());
+  else if (uplift)
     s.Format(ViewText(L"%s最不利组合 %d，(∑Rt+∑Gp)/∑Nk= %.2f，∑Nk= %.0f kN，∑Rt+∑Gp= %.0f kN"), head.GetString(), w.comb + 1, w.ratio,
              w.reaction, w.capacity);
   else
@@ -658,11 +661,12 @@ bool DrawReactionViewTitle(CZiziRedave& d, int kind) {
       return true;
     case 306: DrawZeroStressTitle(d); return true;
     case 307:
-      DrawPileVerticalTitle(d, us ? ViewText(L"非地震组合 : 当Nk,max>Ra显红色") : ViewText(L"非地震组合 : 当Nk,avg>Ra 或 Nk,max>1.2Ra显红色"),
+      // The piles follow JGJ 94-2008 5.2.1 under every edition.
+      DrawPileVerticalTitle(d, ViewText(L"非地震组合 : 当Nk,avg>Ra 或 Nk,max>1.2Ra显红色"),
                             g_CombKindLists.StandNonSeismicCombs);
       return true;
     case 308:
-      DrawPileVerticalTitle(d, us ? ViewText(L"地震组合 : 当Nk,max>ξa*Ra显红色") : ViewText(L"地震组合 : 当Nk,avg>1.25Ra 或 Nk,max>1.5Ra显红色"),
+      DrawPileVerticalTitle(d, ViewText(L"地震组合 : 当Nk,avg>1.25Ra 或 Nk,max>1.5Ra显红色"),
                             g_CombKindLists.StandSeismicCombs);
       return true;
     case 309:

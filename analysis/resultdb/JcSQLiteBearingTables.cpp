@@ -172,14 +172,19 @@ void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn&
     if (own) s.Visit(c, R > 1e-9 ? n / R : n, n);
     else s.Visit(c, n);
   };
+  // JGJ 94-2008 5.2.1 as the books check it: Nk,max <= 1.2 R, or <= R without wind by the option.
+  const bool calmToR = p.IsPileCompareToRa() != 0;
+  bool maxOk = r >= 0.0;  // -1: no piles
   for (int c : nonSeismic) {
     double a = 0.0, m = 0.0, n = 0.0, ra = r, rm = r;
     reactions(c, a, m, n);
     if (own) capacity(c, ra, rm);
     const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(c);
-    const bool wind = regional && comb != nullptr && comb->IsHasWind() != 0;
+    const bool hasWind = comb != nullptr && comb->IsHasWind() != 0;
+    const bool wind = regional && hasWind;
     visit(wind ? avgW : avg, c, a, ra);
     visit(wind ? maxW : max, c, m, rm);
+    if ((calmToR && !hasWind ? 1.0 : 1.2) * rm < g0 * m) maxOk = false;
   }
   for (int c : seismic) {
     double a = 0.0, m = 0.0, n = 0.0, ra = r, rm = r;
@@ -201,7 +206,8 @@ void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn&
     put(maxW, 1.0, 1.3);
   } else {
     put(avg, g0, 1.0);
-    put(max, g0, 1.2);
+    const double maxN = own ? max.extra : max.value;
+    w.Int(max.comb).Real(maxN).Text(CheckText(maxOk));
     w.Int(0).Real(0.0).Text(kCheckTrue);
     w.Int(0).Real(0.0).Text(kCheckTrue);
   }

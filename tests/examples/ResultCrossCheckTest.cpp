@@ -23,6 +23,8 @@
 #include "stages/GenData.h"
 #include "hostapi/VezaHost.h"
 #include "session/ProjectFiles.h"
+#include "model/CCalPara.h"
+#include "model/CurCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "reports/dais/DaisIntlRows.h"
@@ -207,10 +209,79 @@ bool HasChapter(const std::string& text, std::initializer_list<const char*> word
   return false;
 }
 
+// The settlement s printed after the first "∑s=" of the text (the settlement table's last line), -1e9
+// when absent.
+double SettleAfterSum(const std::string& text) {
+  const std::size_t sum = text.find("∑s=");
+  if (sum == std::string::npos) return -1e9;
+  const std::size_t at = text.find(" s=", sum);
+  return at == std::string::npos ? -1e9 : std::atof(text.c_str() + at + 3);
+}
+
+// A member's part of a summary report: from its label line ("  DJ-1", padded) to the next label of its kind.
+std::string SummaryPart(const std::string& chapter, const std::string& prefix, int no) {
+  const std::string label = "\n  " + prefix + std::to_string(no) + " ";
+  const std::size_t from = chapter.find(label);
+  if (from == std::string::npos) return std::string();
+  const std::size_t to = chapter.find("\n  " + prefix, from + 1);
+  return chapter.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// Verdict of the pile table of the JGJ 94-2008 5.2.1 rows in text: 1 every row passes, 0 some row fails,
+// -1 no table.
+int PileTableVerdict(const std::string& text) {
+  const std::size_t head = text.find("Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
+  if (head == std::string::npos) return -1;
+  const std::size_t from = text.find('\n', head);
+  const std::size_t to = text.find("\n\r\n", from);
+  const std::string rows = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  return rows.find("不满足") == std::string::npos && rows.find(" NO") == std::string::npos ? 1 : 0;
+}
+
+// A member's book and its part of the settlement summary print the stored ψ ("%.3f"), ψe ("%.2f"; none when
+// negative) and s ("%.4f"); the number of quantities compared.
+int ExpectSettlePrinted(const std::string& tag, const std::string& book, const std::string& summary, double psi,
+                        double psiE, double s) {
+  int held = 0;
+  for (const auto& [where, text] : {std::pair{"book", book}, {"summary", summary}}) {
+    if (text.empty()) {
+      ADD_FAILURE() << tag << " " << where << " missing";
+      continue;
+    }
+    EXPECT_NEAR(PrintedAfter(text, "ψ"), psi, 0.0005 + 1e-9) << tag << " " << where << " psi";
+    if (psiE >= 0.0) {
+      EXPECT_NEAR(PrintedAfter(text, "ψe"), psiE, 0.005 + 1e-9) << tag << " " << where << " psi e";
+      ++held;
+    }
+    EXPECT_NEAR(SettleAfterSum(text), s, 0.00005 + 1e-6 * s) << tag << " " << where << " s";
+    held += 2;
+  }
+  return held;
+}
+
+// Text of a column of one row (by the first column), empty when absent.
+std::string TextOf(const fs::path& file, const std::string& sql, int id) {
+  std::string v;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_int(st, 1, id);
+      if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) != nullptr)
+        v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(db);
+  return v;
+}
+
 TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesignOfTheEditionRun) {
   const std::vector<std::string> examples = ExampleNames();
   ASSERT_FALSE(examples.empty());
   const fs::path root = fs::path(BuildDir()) / "test-output" / "result-crosscheck";
+  // Quantities compared between two or more of the books, the summaries and the database.
+  int held = 0;
   for (const std::string& example : examples)
     for (const Edition& e : kEditions) {
       const std::string name = example + "-" + e.code;
@@ -227,7 +298,8 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         vzs << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\nAllDujiTxt\n";
         // The pile raft's book and the check sheet of column Z-2, which stands in the thickened area.
         // The footings' bearing report of the edition.
-        if (example == "footings") vzs << "OutputResult_script\n";
+        // The summaries of every example: the settlement, pile and steel figures they share with the books.
+        vzs << "OutputResult_script\n";
         if (example == "pileraft")
           vzs << "OutputMemberInfoTxt\npick xdata:qz_Raft=0\npick cancel\nOneColumnPunchTxt\npick xdata:STPLAN=11/2\n"
                  "pick cancel\n";
@@ -245,6 +317,20 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       const fs::path folder = copy / e.folder;
       const fs::path vdb = folder / "dravo_1.vdb";
       ASSERT_TRUE(fs::is_regular_file(vdb)) << out;
+      const std::string settleSummary = ReadFile(folder / "QEL-F沉降.out");
+      const std::string pileSummary = ReadFile(folder / "QEL-F桩承载力验算.out");
+      // The steel summary heads each column by one name (the books' names), never two run together.
+      EXPECT_EQ(ReadFile(folder / "QEL-F混凝土构件正截面配筋设计.out").find("As,minRs,min"), std::string::npos);
+
+      // One settlement of each footing under every edition (ψs of GB 50007-2011 5.3.5 when "fCJXS" is 1.0):
+      // its book and the settlement summary print the stored ψ (%.3f) and s (%.4f) of tblDuji_Settle.
+      for (const auto& [id, row] : Rows(vdb, "SELECT ID, CJXS, s, Notes FROM tblDuji_Settle")) {
+        if (row[2] != 2) continue;
+        const std::string tag = "footing " + std::to_string(id + 1) + " settlement";
+        const std::string book = ReadFile(folder / ("QEL-F独立基础" + std::to_string(id + 1) + ".out"));
+        const std::string summary = SummaryPart(Chapter(settleSummary, "四、独立基础", "五、"), "DJ-", id + 1);
+        held += ExpectSettlePrinted(tag, book, summary, row[0], -1.0, row[1]);
+      }
 
       // Column punching of the pile raft: each stored ratio is the one of the column's row in the punching
       // chapter of the raft's book (under ACI, the columns with piles in the critical region in its second
@@ -449,6 +535,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       // each cap are the figures of the result database.
       const auto daisPile = Rows(vdb, "SELECT ID, R, Nkavg, Nkmax FROM tblDais_PileCZL");
       const auto daisSettle = Rows(vdb, "SELECT ID, CJXS, DXCJXS, totals, s, Notes FROM tblDais_Settle");
+      const auto daisArea = Rows(vdb, "SELECT ID, AREA FROM tblDais_Settle");
       for (int english = 0; english < 2 && m.m_aDais.GetSize() > 0; ++english) {
         WriteAllDaisReport(english);
         const std::string book = ReadFile(folder / (english ? "QEL-F All Platforms.out" : "QEL-F所有承台计算书.out"));
@@ -481,6 +568,28 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
           if ((e.type == 0 || !twoPile) && s != nullptr && s->Asx > 0.0) {
             EXPECT_TRUE(Prints(text, "%.1f", s->Asx) || Prints(text, "As=%.0f", s->Asx)) << tag << " steel " << s->Asx;
           }
+          // One pile rule under every edition (JGJ 94-2008 5.2.1: γ0 Nk,avg <= R, γ0 Nk,max <= 1.2 R; E rows
+          // 1.25 R and 1.5 R): the book's verdict, the pile summary's and tblDais_PileCZL's are one.
+          if (english == 0 && daisPile.count(id) && daisPile.at(id)[0] > 0.0) {
+            const std::vector<double>& p = daisPile.at(id);
+            const std::string pileTag = tag + " pile verdict";
+            const auto check = [&](const char* column) {
+              return TextOf(vdb, std::string("SELECT ") + column + " FROM tblDais_PileCZL WHERE ID = ?", id);
+            };
+            const bool stored = check("AVG") == "TRUE" && check("MAX") == "TRUE" && check("AVGE") == "TRUE" && check("MAXE") == "TRUE";
+            const CCalPara& para = CurCalPara();
+            if (para.IsPileCompareToRa() == 0 && para.nCengZaiLi == 0) {
+              const double g0 = para.dPileImportant;
+              EXPECT_EQ(check("MAX") == "TRUE", 1.2 * p[0] >= g0 * p[2]) << pileTag << " Nk,max " << p[2] << " R " << p[0];
+              EXPECT_EQ(check("AVG") == "TRUE", p[0] >= g0 * p[1]) << pileTag << " Nk,avg " << p[1] << " R " << p[0];
+              held += 2;
+            }
+            const int book = PileTableVerdict(text);
+            const int summary = PileTableVerdict(SummaryPart(Chapter(pileSummary, "三、承台群桩承载力", "附"), "CT-", id + 1));
+            EXPECT_EQ(book, stored ? 1 : 0) << pileTag << " book";
+            EXPECT_EQ(summary, stored ? 1 : 0) << pileTag << " summary";
+            held += 2;
+          }
           if (daisSettle.count(id) && daisSettle.at(id)[4] == 2) {
             const std::vector<double>& v = daisSettle.at(id);
             // ψ and ψe are printed with two decimals; the EC2 and ACI books have no ψe line.
@@ -490,6 +599,9 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
             }
             EXPECT_NEAR(PrintedAfter(text, "∑s"), v[2], 0.00005 + 1e-6 * v[2]) << tag << " sum s";
             EXPECT_NEAR(PrintedAfter(text, " s"), v[3], 0.00005 + 1e-6 * v[3]) << tag << " s";
+            // The base area of the settlement, printed "%.1f".
+            EXPECT_NEAR(PrintedAfter(text, "AREA"), daisArea.at(id)[0], 0.05 + 1e-9) << tag << " area";
+            held += 5;
           }
         }
       }
@@ -516,12 +628,29 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         EXPECT_NEAR(beamFlange.at(id)[0], *std::max_element(flange, flange + 9), 0.05) << tag << " flange";
       }
 
+      // Each main raft's book of the edition prints the settlement of tblRaft_Settle (ψ, ψe with piles, s)
+      // under every edition, as the settlement summary does.
+      const auto raftSettle = Rows(vdb, "SELECT ID, CJXS, DXCJXS, s, Notes FROM tblRaft_Settle");
+      for (const auto& [id, v] : raftSettle) {
+        if (v[3] != 3 && v[3] != 4) continue;
+        const std::string tag = "raft " + std::to_string(id + 1) + " settlement";
+        ASSERT_LT(id, m.m_aRaft.GetSize()) << tag;
+        CRaftTxt().WriteReport(*m.m_aRaft[id]);
+        const std::string whole = ReadFile(folder / ("QEL-F筏板" + std::to_string(id + 1) + ".out"));
+        const std::size_t chapter = whole.find("、沉降计算");
+        const std::string book = chapter == std::string::npos ? std::string() : whole.substr(chapter);
+        const std::string summary = SummaryPart(Chapter(settleSummary, "一、筏板", "二、"), "FB-", id + 1);
+        held += ExpectSettlePrinted(tag, book, summary, v[0], v[3] == 3 ? v[1] : -1.0, v[2]);
+      }
+
       DestroyPluginGlobals();
       g_pCurModel = nullptr;
       SetProjectPath(CString());
       SetProgramFolder(std::wstring());
       VezaSetBuildingCodeType(0);
     }
+  std::printf("quantities compared between books, summaries and the database: %d\n", held);
+  EXPECT_GT(held, 0);
 }
 
 }  // namespace

@@ -477,53 +477,9 @@ void CDais::DrawPileCapV_WindSplit(CZiziRedave* drawer) const {
   DaisPileText(*this, d, avg, cAvg, mx, cMax, DaisRaLine(d, L"[Ra=%s]", ra), -0.5);
 }
 
-void CDais::DrawPileCapVByRatio(CZiziRedave* drawer) const {
-  CZiziRedave& d = *drawer;
-  const double ra = GetPileMaxRa(*g_pCurModel);
-  const double xi = g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->UsSoilCapModify : 1.0;
-  const bool seismic = d.printer->nDrawKind == 308;
-  const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
-  double best = 0, bestN = 0;
-  int comb = -1;
-  bool single = false;
-  for (int c : DaisList(list)) {
-    const CDaisResult* r = GetCombResult(c);
-    if (r == nullptr) continue;
-    const CLoadComb* lc = DaisComb(c);
-    double q = r->Nmax <= 1e-6 ? 50.0 : std::min(50.0, ra / r->Nmax);
-    const bool lateral = lc != nullptr && lc->IsSingleLateral() != 0;
-    if (lateral) q = std::min(50.0, q * xi);
-    if (comb < 0 || q < best) {
-      best = q;
-      bestN = r->Nmax;
-      comb = c;
-      single = lateral;
-    }
-  }
-  if (comb < 0) return;
-  DaisResultLayer(d, best < 1);
-  CString s;
-  s.Format(L"Nk,max=%s\\P%s", DaisValueComb(DaisForce(d, bestN > 0 ? bestN : 0.0), comb).GetString(),
-           (single ? DaisRaLine(d, L"[ξa*Ra=%s]", xi * ra) : DaisRaLine(d, L"[Ra=%s]", ra)).GetString());
-  gePoint2d p;
-  GetPolyLabelPoint(m_poly, p, -0.5 * d.textSize);
-  AddFootMText(d, s, p, 48, 0.5 * d.textSize, 0.0);
-}
-
 void CDais::DrawPileCapVE(CZiziRedave* drawer) const {
   // JGJ 94-2008 5.2.1 under earthquake: Nk,avg ≤ 1.25 Ra, Nk,max ≤ 1.5 Ra.
   DaisPileLimitLabel(*this, *drawer, DaisList(g_CombKindLists.StandSeismicCombs), 1.25, 1.5, -0.75);
-}
-
-void CDais::DrawPileCapVE_EU(CZiziRedave* drawer) const {
-  CZiziRedave& d = *drawer;
-  const double ra = GetPileMaxRa(*g_pCurModel);
-  double avg, mx;
-  int cAvg, cMax;
-  if (!DaisPileEnvelope(*this, DaisList(g_CombKindLists.StandSeismicCombs), avg, cAvg, mx, cMax) || ra < 0) return;
-  // EC2 seismic combinations are held to Ra itself.
-  DaisResultLayer(d, mx > ra);
-  DaisPileText(*this, d, avg, cAvg, mx, cMax, DaisRaLine(d, L"[ξa*Ra=%s]", ra), -0.75);
 }
 
 void CDais::DrawPileCapGD1(CZiziRedave* drawer) const {
@@ -743,28 +699,19 @@ void CDais::Draw(CZiziRedave* drawer) const {
   if ((s.nDaisFilter == 1 && fea != 0) || (s.nDaisFilter == 2 && fea == 0)) return;
   if (s.bDais != 0) DrawDais(drawer);
   if (s.bDaisNum != 0) DrawID(drawer);
-  const int code = g_pCurModel->m_nCodeType;
   const CCalPara* p = g_pCurModel->m_pCalPara;
   switch (s.nDrawKind) {
     case 101: DrawDefLabel(drawer); break;
     case 223: DrawSoilGLoad(drawer); break;
     case 227: DrawBaseGLoad(drawer); break;
+    // JGJ 94-2008 5.2.1 under every edition, as the books and the result database check the piles.
     case 307:
-      if (code != 0)
-        DrawPileCapVByRatio(drawer);
-      else if (p != nullptr && p->IsPileCompareToRa() != 0)
+      if (p != nullptr && p->IsPileCompareToRa() != 0)
         DrawPileCapV_WindSplit(drawer);
       else
         DrawPileCapV(drawer);
       break;
-    case 308:
-      if (code == 2)
-        DrawPileCapVByRatio(drawer);
-      else if (code == 1)
-        DrawPileCapVE_EU(drawer);
-      else
-        DrawPileCapVE(drawer);
-      break;
+    case 308: DrawPileCapVE(drawer); break;
     case 312: DrawPileCapGD1(drawer); break;
     case 313: DrawPileCapGD2(drawer); break;
     case 314: DrawPileCapGD3(drawer); break;

@@ -229,19 +229,8 @@ void CPile::Draw(CZiziRedave* drawer) const {
       const bool scaled = std::fabs(k - 1) > 1e-6;
       CString text;
       bool fail = false;
-      if (g_pCurModel->m_nCodeType == 2) {
-        double best = 1e30, bestN = 0, cap1 = def->F1;
-        int comb = -1;
-        for (int c : list) {
-          const double N = std::max(PileCombN(self, c), 0.0);
-          const CLoadComb* lc = PileComb(c);
-          const double m = lc != nullptr && lc->IsSingleLateral() != 0 ? para.UsSoilCapModify : 1.0;
-          const double f = (N <= 1e-6 ? 50.0 : def->F1 / N) * m;
-          if (f < best) best = f, bestN = N, comb = c, cap1 = def->F1 * m;
-        }
-        fail = best < 1;
-        text = ValueComb(PileFmt(d, bestN), comb) + L"\\P[" + PileFmt(d, cap1) + L"]";
-      } else if (para.IsPileCompareToRa() != 0) {
+      // JGJ 94-2008 5.2.1 under every edition.
+      if (para.IsPileCompareToRa() != 0) {
         // Standard combinations without wind and earthquake (Nk <= Ra), with wind (Nk <= 1.2 Ra).
         std::vector<int> calm, windy;
         for (int c = 0; c < g_pCurModel->m_aLoadComb.GetSize(); ++c) {
@@ -283,20 +272,6 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 308: {
       const std::vector<int> list = PileListOf(g_CombKindLists.StandSeismicCombs);
       if (list.empty()) return;
-      if (g_pCurModel->m_nCodeType == 2) {
-        const CCalPara& para = CurCalPara();
-        double best = 1e30, bestN = 0, cap1 = def->F1;
-        int comb = -1;
-        for (int c : list) {
-          const double N = std::max(PileCombN(self, c), 0.0);
-          const CLoadComb* lc = PileComb(c);
-          const double m = lc != nullptr && lc->IsSingleLateral() != 0 ? para.UsSoilCapModify : 1.0;
-          const double f = (N <= 1e-6 ? 50.0 : def->F1 / N) * m;
-          if (f < best) best = f, bestN = N, comb = c, cap1 = def->F1 * m;
-        }
-        PileCheckText(d, *this, B, ValueComb(PileFmt(d, bestN), comb) + L"\\P[" + PileFmt(d, cap1) + L"]", best < 1);
-        return;
-      }
       double N = 0;
       int comb = -1;
       self.GetMaxCombReaction(*g_pCurModel, g_pFsbModel, N, comb, list.data(), static_cast<int>(list.size()), 1);

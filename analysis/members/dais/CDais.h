@@ -141,14 +141,10 @@ class CDais : public CBaseEle {
   void DrawID(CZiziRedave* drawer) const;
   /// Pile reactions of the standard combinations without earthquake against Ra (draw kind 307).
   void DrawPileCapV(CZiziRedave* drawer) const;
-  /// Under EC2 and ACI: the combination of the smallest Ra / Nk,max (ξa·Ra for single lateral ones);
-  /// standard combinations without earthquake, with earthquake for draw kind 308.
-  void DrawPileCapVByRatio(CZiziRedave* drawer) const;
   /// Draw kind 307 with the 1.0·Ra option: combinations without wind against Ra, with wind against 1.2 Ra.
   void DrawPileCapV_WindSplit(CZiziRedave* drawer) const;
-  /// Pile reactions of the seismic standard combinations: Chinese codes (1.25 Ra, 1.5 Ra) and EC2.
+  /// Pile reactions of the seismic standard combinations against 1.25 Ra and 1.5 Ra (every edition).
   void DrawPileCapVE(CZiziRedave* drawer) const;
-  void DrawPileCapVE_EU(CZiziRedave* drawer) const;
   /// Regional pile checks: without wind (Ra, 1.1 Ra), with wind (1.2 Ra, 1.3 Ra), seismic (1.25, 1.5 Ra).
   void DrawPileCapGD1(CZiziRedave* drawer) const;
   void DrawPileCapGD2(CZiziRedave* drawer) const;

@@ -395,39 +395,6 @@ std::vector<DaisIntlSoilRow> DaisEuSoilRows(const CDais& cap) {
   return rows;
 }
 
-std::vector<DaisIntlPileRow> DaisIntlPileRows(const CDais& cap, bool aci) {
-  std::vector<DaisIntlPileRow> rows;
-  double R = -1.0, f0 = 0, rtg = 0;
-  const bool piles = DaisPilesInModel(cap);
-  if (piles) cap.GetPileMaxPara(*g_pCurModel, &R, &f0, &rtg);
-  const CBaseModel& m = *g_pCurModel;
-  for (int n : g_CombKindLists.StandCombs) {
-    CReportProgress::Step();
-    if (cap.GetCombResult(n) == nullptr) continue;
-    const CLoadComb* c = n < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[n] : nullptr;
-    DaisIntlPileRow r;
-    r.comb = n;
-    r.allowed = R;
-    if (aci) {
-      // ACI: wind or earthquake alone, without live load, takes ξa·Ra.
-      const bool dead = c != nullptr && c->IsDeadOnly() != 0, wind = c != nullptr && c->IsHasWind() != 0,
-                 quake = c != nullptr && c->IsHasQuake() != 0, live = c != nullptr && c->IsHasLive() != 0;
-      r.label = ReportFormat(dead ? "(%3d)" : wind && !quake ? "W(%3d)" : quake ? "E(%3d)" : "(%3d)", n + 1);
-      if (wind != quake && !live) r.allowed = CurCalPara().UsSoilCapModify * R;
-    } else if (c != nullptr) {
-      CStringA label;
-      c->GetNumLabel(label);
-      r.label = label.GetString();
-    } else {
-      r.label = ReportFormat("(%3d)", n + 1);
-    }
-    if (piles) cap.GetPileReactions(*g_pCurModel, &r.avg, &r.max, &r.min, n);
-    r.ok = r.allowed >= r.max;
-    rows.push_back(r);
-  }
-  return rows;
-}
-
 // ---- ACI punching and shear ----
 
 std::vector<DaisUsPunchRow> DaisUsColumnRows(const CDais& cap) {
@@ -507,7 +474,8 @@ DaisIntlSettle DaisIntlSettleOf(CDais& cap, DaisSettleRec& rec) {
   out.state = 2;
   const CDaisResult* r = cap.GetCombResult(q);
   out.total = r != nullptr ? static_cast<float>(cap.m_aPile.GetSize() * r->Navg) : 0.0;
-  out.area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
+  // The outline's area as the Chinese book and the result database take it.
+  out.area = cap.GetOffsetArea(*g_pCurModel, SoilState{g_pSoilModel, g_pSoilData}) * 1e-6;
   out.pc = CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, cap.m_dBotElevat, &cap.m_pt);
   out.p0 = cap.m_dNetPress;
   return out;

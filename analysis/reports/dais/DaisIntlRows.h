@@ -78,14 +78,6 @@ struct DaisIntlSoilRow {
   bool ok = false;
 };
 std::vector<DaisIntlSoilRow> DaisEuSoilRows(const CDais& cap);
-struct DaisIntlPileRow {
-  std::string label;
-  int comb = 0;
-  double avg = 0, max = 0, min = 0, allowed = 0;
-  bool ok = false;
-};
-/// EC2: Nk,max ≤ Ra; ACI: ξa·Ra for wind or earthquake alone without live load.
-std::vector<DaisIntlPileRow> DaisIntlPileRows(const CDais& cap, bool aci);
 
 // ---- ACI punching and shear ----
 struct DaisUsPunchRow {

@@ -679,33 +679,11 @@ void DaisEuSoilBearing(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
+// The pile check of JGJ 94-2008 5.2.1 under every edition, as the pile summary and the result database
+// take it.
 void DaisEuPileCapacity(FILE* f, const CDais& cap, bool en) {
-  if (en) {
-    WriteReportLine(f, BoxBorder(80));
-    for (const char* l : {"  The following output is the test result of pile foundation bearing capacity", "  Formula:  Nk,max <= Ra"})
-      WriteReportLine(f, "*" + PadRight(l, 78) + "*");
-    WriteReportLine(f, "*-------------------------------------------------------------------------- ---*");
-    for (const char* l : {"  The meaning of each symbol is as follows:", "  Nk,avg:   Average pile reaction", "  Nk,max:   Maximum pile reaction",
-                          "  Ra:       Vertical bearing capacity characteristic value of pile",
-                          "  MAX:      Check whether the maximum pile reaction force is satisfied"})
-      WriteReportLine(f, "*" + PadRight(l, 78) + "*");
-    WriteReportLine(f, BoxBorder(80));
-    std::fputc('\n', f);
-  } else {
-    WriteReportLine(f, BoxBorder());
-    for (const char* l : {"  以下输出桩基承载力验算结果", "  验算公式:  Nk,max <= Ra"}) WriteReportLine(f, "*" + PadRight(l, 80) + "*");
-    WriteReportLine(f, BoxBorder());
-    WriteReportLine(f, "*" + PadRight("  各符号含义如下:", 79) + "*");
-    for (const char* l : {"  Nk,avg:    平均桩反力", "  Nk,max:    最大桩反力", "  Ra:        桩竖向承载力特征值", "  MAX:       按最大桩反力验算是否满足"})
-      WriteReportLine(f, "*" + PadRight(l, 80) + "*");
-    WriteReportLine(f, BoxBorder());
-    std::fputc('\n', f);
-  }
-  WriteReportLine(f, en ? "Comb      Nk,avg    Nk,max    Nk,min        Ra       MAX" : "组合号    Nk,avg    Nk,max    Nk,min        Ra       MAX");
-  for (const DaisIntlPileRow& r : DaisIntlPileRows(cap, false))
-    WriteReportLine(f, DaisTxtLine({{r.label, 6}, {EuN("%.1f", r.avg), 10}, {EuN("%.1f", r.max), 10}, {EuN("%.1f", r.min), 10},
-                                   {EuN("%.1f", r.allowed), 10}, {r.ok ? (en ? "YES" : "满足") : (en ? "NO" : "不满足"), 10}}));
-  std::fputc('\n', f);
+  en ? WriteDaisPileLegend_EN(f) : WriteDaisPileLegend(f);
+  en ? WriteDaisPileSection_EN(f, cap) : WriteDaisPileSection(f, cap);
 }
 
 // The cap settlement s = ψ ψe ∑s (JGJ 94-2008 5.5.9); the solid-pier method of GB 50007-2011 Appendix R
@@ -722,7 +700,8 @@ void DaisIntlSettleLegend(FILE* f, bool en, bool aci) {
       WriteReportLine(f, "*" + PadRight(l, 80) + "*");
     WriteReportLine(f, BoxBorder());
     WriteReportLine(f, "*" + PadRight("  各符号含义如下", 79) + "*");
-    std::vector<const char*> symbols = {"  ψ:  沉降经验系数(取参数对话框中输入的值)"};
+    std::vector<const char*> symbols = {psiE ? "  ψ:   沉降经验系数(取参数对话框中输入的值，输入1.0时按桩基规范第5.5.11条计算)"
+                                             : "  ψ:   沉降经验系数(取参数对话框中输入的值，输入1.0时按地基规范附录R 第R.0.3条)"};
     if (psiE) symbols.push_back("  ψe: 桩基等效沉降系数，按桩基规范5.5.9计算");
     for (const char* l : {"  ΔZ: 计算土层的厚度(m)", "  P0:  基底附加压力(kPa)", "  E':  压缩模量当量(MPa)", "  Zn:  压缩深度(m)",
                           "  ∑s: 分层压缩量之和(mm)", "  s:   地基最终变形量(mm)"})

@@ -555,40 +555,7 @@ void DaisUsLocalCompression(FILE* f, const CDais& cap, bool en) {
 
 void DaisUsShear(FILE* f, const CDais& cap, bool en) { ShearChapter(f, cap, en); }
 
-void DaisUsPileCapacity(FILE* f, const CDais& cap, bool en) {
-  if (en) {
-    DaisTxtFrame(f,
-                 {"  Following  output platform reaction of pile force of average, maximum and minimum  and vertical",
-                  "  bearing capacity check results", "  Formula:vertical load combination,Nk,max <= Ra",
-                  "          a combination of wind or earthquake, regardless of the partial factor of 0.75,Nk,max <= ξa*Ra",
-                  "          a combination of wind or earthquake, considering a partial factor of 0.75,Nk,max <= Ra", "-",
-                  "  The meaning of each symbol is as follows:", "  Nk,avg:  The average pile reaction(kN)",
-                  "  Nk,max:  The maximum pile reaction(kN)", "  Nk,min:  The minimum pile reaction(kN)",
-                  "  Ra:      Characteristic value of pile vertical bearing(kN)",
-                  "  ξa:     Pile foundation bearing capacity adjustment factor, the default value is 1.33",
-                  "  MAX:     Check whether the maximum pile reaction force is satisfied", "  W:       Wind load combination mark",
-                  "  E:       Seismic combination mark"},
-                 106);
-  } else {
-    WriteReportLine(f, BoxBorder());
-    for (const char* l : {"  以下输出桩基承台的平均、最大、最小桩反力及竖向承载力验算结果", "  验算公式: 竖向荷载组合，Nk,max <= Ra",
-                          "            含风或地震的组合，不考虑分项系数0.75时，Nk,max <= ξa*Ra", "            含风或地震的组合，考虑分项系数0.75时，Nk,max <= Ra"})
-      WriteReportLine(f, "*" + PadRight(l, 80) + "*");
-    WriteReportLine(f, BoxBorder());
-    WriteReportLine(f, "*" + PadRight("  各符号含义如下", 79) + "*");
-    for (const char* l : {"  Nk,avg:    平均桩反力(kN)", "  Nk,max:    最大桩反力(kN)", "  Nk,min:    最小桩反力(kN)", "  Ra:        桩竖向承载力特征值(kN)",
-                          "  ξa:       桩基承载力调整系数，默认值为1.33", "  MAX:       按最大桩反力验算是否满足", "  W:         风荷载组合标记",
-                          "  E:         地震组合标记"})
-      WriteReportLine(f, "*" + PadRight(l, 80) + "*");
-    WriteReportLine(f, BoxBorder());
-    std::fputc('\n', f);
-  }
-  WriteReportLine(f, en ? "Comb      Nk,avg    Nk,max    Nk,min    Ra(ξa*Ra)       MAX" : "组合号    Nk,avg    Nk,max    Nk,min    Ra(ξa*Ra)       MAX");
-  for (const DaisIntlPileRow& r : DaisIntlPileRows(cap, true))
-    WriteReportLine(f, DaisTxtLine({{r.label, 6}, {UsN("%.1f", r.avg), 10}, {UsN("%.1f", r.max), 10}, {UsN("%.1f", r.min), 10},
-                                   {UsN("%.1f", r.allowed), 14}, {r.ok ? (en ? "YES" : "满足") : (en ? "NO" : "不满足"), 10}}));
-  std::fputc('\n', f);
-}
+void DaisUsPileCapacity(FILE* f, const CDais& cap, bool en) { DaisEuPileCapacity(f, cap, en); }
 
 void DaisUsBook(FILE* f, CDais& cap, bool en) {
   DaisUsBasicInfo(f, cap, en);

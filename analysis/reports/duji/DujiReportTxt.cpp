@@ -91,7 +91,7 @@ bool DujiBendRowsOf(const CDuji& footing, std::vector<DujiBendRow>& x, std::vect
 
 void DujiSectRows(FILE* f, const CDuji& footing, bool en) {
   const bool gb = DujiTxtEdition() != 1 && DujiTxtEdition() != 2;
-  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%10s%8s%10s%9s%10s%9s", en ? "STEP" : "台阶", en ? "Direct" : "方向",
+  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%10s%8s%10s%9s%10s%10s", en ? "STEP" : "台阶", en ? "Direct" : "方向",
                                   "b", "b0", gb ? "h0" : "d", "M", "Comb", "As'", "Rs'(%)", "As,min", "Rs,min(%)"));
   std::vector<DujiBendRow> rows[2];
   DujiBendRowsOf(footing, rows[0], rows[1]);
@@ -107,7 +107,7 @@ void DujiSectRows(FILE* f, const CDuji& footing, bool en) {
                              PadLeft(ReportFormat("(%3d)", r.comb + 1), 8) + DujiTxtNum(r.as, 10) +
                              PadLeft(ReportFormat("%.3f", area > 0 ? r.as / area * 100.0 : 0.0), 9) +
                              DujiTxtNum(r.asMin, 10) +
-                             PadLeft(ReportFormat("%.3f", area > 0 ? r.asMin / area * 100.0 : 0.0), 9));
+                             PadLeft(ReportFormat("%.3f", area > 0 ? r.asMin / area * 100.0 : 0.0), 10));
     }
   std::fputc('\n', f);
 }

@@ -64,6 +64,6 @@ void WriteDujiSettleRows_EN(FILE* file, const CDuji& footing, const CSettleDetai
 /// Chapter one of the EC2 (edition 1) and ACI (edition 2) Chinese books: the Chinese-code items with the
 /// edition's strengths.
 void WriteDujiBasicInfoIntl(FILE* file, const CDuji& footing, int edition);
-/// The settlement detail with ψ of the parameter dialog as it stands (EC2, ACI); false without a single
-/// quasi-permanent combination.
-bool DujiSettleDetailDialogPsi(const CDuji& footing, CSettleDetail& detail);
+/// The settlement detail of DujiSettleDetail (ψs of GB 50007-2011 5.3.5 when "fCJXS" is 1.0, as the
+/// footing's stored settlement); false without a single quasi-permanent combination.
+bool DujiSettleDetailOfQuasi(const CDuji& footing, CSettleDetail& detail);

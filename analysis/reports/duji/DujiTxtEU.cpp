@@ -65,10 +65,8 @@ double EuBarWidth(const CDuji& footing, bool x) {
 
 }  // namespace
 
-bool DujiSettleDetailDialogPsi(const CDuji& footing, CSettleDetail& d) {
+bool DujiSettleDetailOfQuasi(const CDuji& footing, CSettleDetail& d) {
   DujiSettleDetail(footing, d);
-  d.dCoef = CurCalPara().fCJXS;
-  d.dSettle = d.dCoef * d.dSumS;
   return g_nQuasiComb >= 0;
 }
 
@@ -230,7 +228,7 @@ void CDujiTxtEU::WriteDujiSettleSectionEU(FILE* f, const CDuji& footing) {
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  if (DujiSettleDetailDialogPsi(footing, *d)) WriteDujiSettleRows(f, footing, *d);
+  if (DujiSettleDetailOfQuasi(footing, *d)) WriteDujiSettleRows(f, footing, *d);
 }
 
 // ---- English ----
@@ -374,5 +372,5 @@ void CDujiTxtEU_EN::WriteDujiSettleSectionEU_EN(FILE* f, const CDuji& footing) {
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  if (DujiSettleDetailDialogPsi(footing, *d)) WriteDujiSettleRows_EN(f, footing, *d);
+  if (DujiSettleDetailOfQuasi(footing, *d)) WriteDujiSettleRows_EN(f, footing, *d);
 }

@@ -88,6 +88,12 @@ void CDujiTxt_EN::WriteDujiBasicInfo_EN(FILE* f, const CDuji& footing) {
   item("  11. Strength grade of concrete", ReportFormat("RC=%d", d.grade));
   item("  12. Strength of main reinforcement(N/mm2)", ReportFormat("fy=%.0f", d.fy));
   item("  13. Coefficient of structural importance", ReportFormat("%.2f", d.importance));
+  // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
+  item("  14. Seismic adjustment coefficient γRE", "Bending 0.75");
+  for (const char* v : {"Shear 0.85", "Punching 0.85", "Local compression 1.0"}) item("", v);
+  item("  15. Civil-defence strength adjustment γd", ReportFormat("Rebar %.2f", d.gammaDSteel));
+  item("", d.highGrade ? "Concrete 1.40(bending, punching, local compression) 1.12(shear)"
+                       : "Concrete 1.50(bending, punching, local compression) 1.20(shear)");
   std::fputc('\n', f);
 }
 

@@ -171,7 +171,7 @@ void CDujiTxtUS::WriteDujiBearingSectionUS(FILE* f, const CDuji& footing) { UsBe
 
 void CDujiTxtUS::WriteDujiSettleLegendUS(FILE* f) {
   UsBox(f, 82, {nullptr, "  以下输出独立基础中心处的沉降，按分层总和法计算", "  计算公式: s = ψ * ∑s", nullptr, "  各符号含义如下：",
-                "  ψ:  沉降经验系数(取参数对话框中输入的值)", "  ΔZ: 计算土层的厚度(m)", "  P0:  基底附加压力(kPa)",
+                "  ψ:  沉降经验系数(取参数对话框中输入的值，输入1.0时按地基规范第5.3.5条计算)", "  ΔZ: 计算土层的厚度(m)", "  P0:  基底附加压力(kPa)",
                 "  E':  压缩模量当量(MPa)", "  Zn:  压缩深度(m)", "  ∑s: 分层压缩量之和(mm)", "  s:   地基最终变形量(mm)", nullptr});
 }
 
@@ -274,7 +274,7 @@ void CDujiTxtUS_EN::WriteDujiSettleSectionUS_EN(FILE* f, const CDuji& footing) {
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  if (!DujiSettleDetailDialogPsi(footing, *d)) return;
+  if (!DujiSettleDetailOfQuasi(footing, *d)) return;
   const CDujiDef* def = footing.FindDef(*g_pCurModel);
   const double area = def != nullptr ? def->m_dS[0] * def->m_dB[0] : 0.0;
   const CDujiResult* quasi = footing.GetResult(g_nQuasiComb, 1);

@@ -91,26 +91,10 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   if (poly == nullptr) return;
   const CCalPara& p = CurCalPara();
   const int piles = raft.GetPileNum(*g_pCurModel, g_pFsbModel, 1);
+  // One settlement under every edition, as the result database stores it (GB 50007-2011 5.3.5; with piles
+  // JGJ 94-2008 5.5.6 to 5.5.11).
   auto rec = std::make_unique<RaftSettleResult>();
-  if (cnCode) {
-    raft.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, *rec);
-  } else {  // the reduced form: the entered coefficient always, no ψe
-    auto ex = std::make_unique<RaftSettleResultEx>();
-    raft.CalcuSettleEx(*g_pCurModel, g_pFsbModel, g_pSoilModel, *ex);
-    rec->psi = ex->psi;
-    rec->dz = ex->dz;
-    rec->n = ex->n;
-    std::copy_n(ex->Es, ex->n, rec->Es);
-    std::copy_n(ex->h, ex->n, rec->h);
-    std::copy_n(ex->sigz, ex->n, rec->sigz);
-    std::copy_n(ex->sigc, ex->n, rec->sigc);
-    std::copy_n(ex->ds, ex->n, rec->ds);
-    rec->EsBar = ex->EsBar;
-    rec->Zn = ex->Zn;
-    rec->sigzMean = ex->sigzMean;
-    rec->sumS = ex->sumS;
-    rec->s = ex->s;
-  }
+  raft.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, *rec);
   BuildCombKindLists();
   if (g_nQuasiComb == -1) return;
 
@@ -145,7 +129,7 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
                   width, ReportFormat("P0=%.1f", p0));
   RaftSettleLabel(f, chinese ? "沉降经验系数" : aciEn ? "Settlement empirical coefficient" : "Empirical coefficient of settlement",
                   width, ReportFormat(cnCode && piles >= 1 && appendixR ? "ψps=%.3f" : "ψ=%.3f", rec->psi));
-  if (cnCode && noPileSettle == 0)
+  if (noPileSettle == 0)
     RaftSettleLabel(f, chinese ? "桩基等效沉降系数" : "Equivalent coefficient of pile foundation", width,
                     ReportFormat("ψe=%.2f", rec->psiE));
   RaftSettleLabel(f, chinese ? "计算土层厚度(m)" : aciEn ? "Soil thickness for calculation(m)" : "Thickness of the soil(m)",
@@ -322,7 +306,9 @@ void WriteRaftSettleLegend_EN(FILE* f) {
 void WriteRaftSettleLegendEU(FILE* f) {
   RaftSettleBox(f,
                 {nullptr, "*  以下输出筏板中心处的沉降，按分层总和法计算", "*  计算公式: s = ψ * ∑s", nullptr, "*  各符号含义如下：",
-                 "*  ψ:  沉降经验系数(取参数对话框中输入的值)", "*  ΔZ: 计算土层的厚度(m)", "*  P0:  基底附加压力(kPa)",
+                 "*  ψ:  沉降经验系数(取参数对话框中输入的值，输入1.0时按地基规范第5.3.5条计算)",
+                 "*        (桩筏基础，输入1.0时按桩基规范第5.5.11条计算)", "*  ψe: 桩基等效沉降系数，按桩基规范5.5.9计算",
+                 "*  ΔZ: 计算土层的厚度(m)", "*  P0:  基底附加压力(kPa)",
                  "*  E':  压缩模量当量(MPa)", "*  Zn:  压缩深度(m)", "*  ∑s: 分层压缩量之和(mm)", "*  s:   地基最终变形量(mm)", nullptr},
                 kReportBoxWidth);
 }
@@ -330,7 +316,9 @@ void WriteRaftSettleLegendEU(FILE* f) {
 void WriteRaftSettleLegendUS(FILE* f) {
   RaftSettleBox(f,
                 {nullptr, "*  以下输出筏板中心处的沉降，按分层总和法计算", "*  计算公式: s = ψ * ∑s", nullptr, "*  各符号含义如下",
-                 "*  ψ:  沉降经验系数(取参数对话框中输入的值)", "*  ΔZ: 计算土层的厚度(m)", "*  P0:  基底附加压力(kPa)",
+                 "*  ψ:  沉降经验系数(取参数对话框中输入的值，输入1.0时按地基规范第5.3.5条计算)",
+                 "*        (桩筏基础，输入1.0时按桩基规范第5.5.11条计算)", "*  ψe: 桩基等效沉降系数，按桩基规范5.5.9计算",
+                 "*  ΔZ: 计算土层的厚度(m)", "*  P0:  基底附加压力(kPa)",
                  "*  E':  压缩模量当量(MPa)", "*  Zn:  压缩深度(m)", "*  ∑s: 分层压缩量之和(mm)", "*  s:   地基最终变形量(mm)", nullptr},
                 kReportBoxWidth);
 }
@@ -339,7 +327,7 @@ void WriteRaftSettleLegendEU_EN(FILE* f) {
   RaftSettleBox(f,
                 {nullptr, "*  Following  outputs settlement calculation of raft.", "*  Formula: s = ψ * ∑s", nullptr,
                  "*  The symbolic meanings are as follows: ", "*  ψ:   Empirical coefficient of settlement",
-                 "*  ΔZ:  Thickness of the soil(m)", "*  P0:   Base additional pressure(kPa)",
+                 "*  ψe:  Equivalent settlement coefficient of pile foundation.", "*  ΔZ:  Thickness of the soil(m)", "*  P0:   Base additional pressure(kPa)",
                  "*  E':   Compressive modulus equivalent(MPa)", "*  Zn:   Compression depth(m)",
                  "*  ∑s:  The sum of the layers of compression(mm)", "*  s:    Ultimate deformation of foundation(mm).", nullptr},
                 kReportBoxWidth);
@@ -351,6 +339,7 @@ void WriteRaftSettleLegendUS_EN(FILE* f) {
                  "*  It is calculated by the layered sum method", "*  Formula: s = ψ * ∑s", nullptr,
                  "*  The meaning of each symbol is as follows:",
                  "*  ψ:  Experience coefficient of settlement(take the value entered in the parameter dialog)",
+                 "*  ψe: Equivalent settlement coefficient of pile. China code JGJ94-2008, 5.5.9",
                  "*  ΔZ: Thickness of the soil layer used for calculation(m)", "*  P0:  Substrate additional pressure(kPa)",
                  "*  E':  Compression modulus equivalent(MPa)", "*  Zn:  Compressed depth(m)",
                  "*  ∑s: Sum of stratified compression(mm)", "*  s:   Final deformation of the foundation(mm)", nullptr},

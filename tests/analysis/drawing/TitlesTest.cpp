@@ -448,8 +448,9 @@ TEST_F(PileTitlesTest, EmptyCombinationListLeavesOutTheRaftBlock) {
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[4], L"");
   EXPECT_TRUE(StartsWith(lines[5], L"以下按全部桩输出∑Ra/∑Nk"));
-  EXPECT_EQ(lines[6], L"筏板、地基梁和多柱墙承台，最不利组合 0，∑Ra/∑Nk= 50.00，∑Nk= 0 kN，∑Ra= 0 kN");
-  EXPECT_EQ(lines[7], L"单柱承台，最不利组合 0，∑Ra/∑Nk= 50.00，∑Nk= 0 kN，∑Ra= 0 kN");
+  // No combination to search: none is named (the index 0 would be the first combination).
+  EXPECT_EQ(lines[6], L"筏板、地基梁和多柱墙承台，最不利组合 无（列表中没有组合）");
+  EXPECT_EQ(lines[7], L"单柱承台，最不利组合 无（列表中没有组合）");
 }
 
 TEST_F(PileTitlesTest, UpliftCheckListsSmallRaftsAndSkipsCombinationsWithoutUplift) {
@@ -479,9 +480,10 @@ TEST_F(TitlesTest, BearingRulesByEditionAndTheStripNote) {
       {304, 2, false, L"非地震组合 : 当pk,max>fak,显红色"},
       {305, 0, true, L"地震组合 : 当pk,avg>faE 或 pk,max>1.2faE,显红色"},
       {305, 2, true, L"地震组合 : 当pk,max>ξa*fak,显红色"},
-      {307, 2, false, L"非地震组合 : 当Nk,max>Ra显红色"},
+      // Piles: JGJ 94-2008 5.2.1 under every edition.
+      {307, 2, false, L"非地震组合 : 当Nk,avg>Ra 或 Nk,max>1.2Ra显红色"},
       {308, 1, false, L"地震组合 : 当Nk,avg>1.25Ra 或 Nk,max>1.5Ra显红色"},
-      {308, 2, false, L"地震组合 : 当Nk,max>ξa*Ra显红色"},
+      {308, 2, false, L"地震组合 : 当Nk,avg>1.25Ra 或 Nk,max>1.5Ra显红色"},
       {313, 2, false, L"竖向荷载与风荷载的组合 : 当Nk,avg>1.2Ra 或 Nk,max>1.3Ra显红色"},
   };
   for (const Case& c : cases) {

@@ -392,15 +392,18 @@ TEST(CapReportExamples, FootingsCapBooksUnderEc2AndAci) {
       at = static_cast<std::size_t>(it - a.begin());
     }
     const std::vector<std::string> row = CapWords(LineAfter(a, c.pileChapter, " (  3)"));
-    ASSERT_EQ(row.size(), 7u) << c.code;  // "(", "3)", Nk,avg, Nk,max, Nk,min, Ra, MAX
+    // JGJ 94-2008 5.2.1 under every edition: Nk,avg 436 <= R 800, Nk,max 436 <= 1.2 R = 960.
+    ASSERT_EQ(row.size(), 8u) << c.code;  // "(", "3)", Nk,avg, Nk,max, Nk,min, R, AVG, MAX
     EXPECT_NEAR(std::stod(row[2]), 436.0, 0.5);
     EXPECT_EQ(row[3], row[4]);
     EXPECT_DOUBLE_EQ(std::stod(row[5]), 800.0);
     EXPECT_EQ(row[6], "满足");
+    EXPECT_EQ(row[7], "满足");
     const std::vector<std::string> rowEn = CapWords(LineAfter(b, c.enPileChapter, " (  3)"));
-    ASSERT_EQ(rowEn.size(), 7u) << c.code;
+    ASSERT_EQ(rowEn.size(), 8u) << c.code;
     for (int k = 2; k <= 5; ++k) EXPECT_EQ(rowEn[k], row[k]);
-    EXPECT_EQ(rowEn[6], "YES");
+    EXPECT_EQ(rowEn[6], "OK");
+    EXPECT_EQ(rowEn[7], "OK");
     const std::vector<std::string> na = CapNumbersOf(a, "三、正截面受弯计算", "附、"), nb = CapNumbersOf(b, "3 Calculation of normal section bending", "Attached");
     EXPECT_GT(na.size(), 100u);
     EXPECT_EQ(na, nb) << c.code;

@@ -1123,18 +1123,21 @@ TEST(DujiReports, Ec2BearingAgainstFak) {
   g_CombKindLists.StandCombs.RemoveAll();
 }
 
-// Under EC2 ψ is the dialog's value as it stands: 1.0 gives s = ∑s = 82.1 mm on the 10 m footing (the Chinese
-// codes take 0.775 from GB 50007-2011 Table 5.3.5 for the same input).
-TEST(DujiReports, Ec2SettlementTakesTheDialogPsi) {
-  ReportFooting t;
-  t.s.M().m_pCalPara->fCJXS = 1.0;
-  MemFile cn, en;
-  CDujiTxtEU().WriteDujiSettleSectionEU(cn.fp(), *t.footing);
-  CDujiTxtEU_EN().WriteDujiSettleSectionEU_EN(en.fp(), *t.footing);
-  for (const std::string& text : {cn.text(), en.text()}) {
-    EXPECT_NEAR(DujiValueAfter(text, "ψ"), 1.0, 1e-9) << text;
-    EXPECT_NEAR(DujiValueAfter(text, "∑s"), 82.1, 0.02 * 82.1);
-    EXPECT_NEAR(DujiValueAfter(text, "  s"), DujiValueAfter(text, "∑s"), 1e-4);
+// Under EC2 the footing's book takes the one ψs of its stored settlement: the dialog's value, or for 1.0
+// GB 50007-2011 Table 5.3.5 (Es' 10 MPa, p0 100 >= fak 80: 1.0 at 7 MPa, 0.4 at 15 MPa, so
+// 1.0 - 3/8·0.6 = 0.775), as under the Chinese codes; s = ψs·∑s with ∑s 82.1 mm.
+TEST(DujiReports, Ec2SettlementTakesTheFootingsOwnPsi) {
+  for (const auto& [dialog, psi] : {std::pair{1.0, 0.775}, {1.1, 1.1}}) {
+    ReportFooting t;
+    t.s.M().m_pCalPara->fCJXS = dialog;
+    MemFile cn, en;
+    CDujiTxtEU().WriteDujiSettleSectionEU(cn.fp(), *t.footing);
+    CDujiTxtEU_EN().WriteDujiSettleSectionEU_EN(en.fp(), *t.footing);
+    for (const std::string& text : {cn.text(), en.text()}) {
+      EXPECT_NEAR(DujiValueAfter(text, "ψ"), psi, 5e-4) << text;
+      EXPECT_NEAR(DujiValueAfter(text, "∑s"), 82.1, 0.02 * 82.1);
+      EXPECT_NEAR(DujiValueAfter(text, "  s"), psi * DujiValueAfter(text, "∑s"), 1e-3 * psi * 82.1);
+    }
   }
 }
 

@@ -49,13 +49,18 @@ TEST(DaisDrawExample, FootingsPileReactionsAndPunchingLabels) {
   EXPECT_EQ(CountOf(punch, "&lt;桩&gt;3.63(1)"), 5) << out;
 }
 
-// Every cap of "caps" gets its pile-reaction label under each code edition.
+// Every cap of "caps" gets its pile-reaction label under each code edition, by the one pile rule of the books
+// and the result database (JGJ 94-2008 5.2.1: Nk,avg against Ra, Nk,max against 1.2 Ra): both reactions
+// are labelled; CT-1 carries 835 kN a pile in combination 3 (the books' rows), and so on.
 TEST(DaisDrawExample, EveryCapOfTheCapsExampleIsLabelled) {
   for (const char* code : {"gb", "ec", "aci"}) {
     SCOPED_TRACE(code);
     TempDir copy;
     const std::string out = RunCapPictures(copy, "caps", code, "DrawPileCapV\n");
-    EXPECT_EQ(CountOf(copy.read("svg/03-DrawPileCapV.svg"), "Nk,max="), 5) << out;
+    const std::string svg = copy.read("svg/03-DrawPileCapV.svg");
+    EXPECT_EQ(CountOf(svg, "Nk,max="), 5) << out;
+    EXPECT_EQ(CountOf(svg, "Nk,avg="), 5) << out;
+    EXPECT_EQ(CountOf(svg, "Nk,avg=835.0(3)"), 1) << out;
   }
 }
 
