@@ -172,7 +172,7 @@ constexpr Labels kCn{"上部荷载", "附加荷载", "板面荷载", "自重", "
 constexpr Labels kEnCase{"Load", "Additional Load", "Load on broad", "Deadload", "Overburden Weight", "Total",
                          "Soil reaction Under beam", "Soil reaction Under broad", "Pile reaction"};
 constexpr Labels kEnComb{"Load", "Additional Load", "Load on broad", "Deadload", "Overburden Weight", "Total",
-                         "Soil rection under beam", "Soil rection under broad", "Pile rection"};
+                         "Soil reaction under beam", "Soil reaction under broad", "Pile reaction"};
 
 // Load rows (only those of the case's type when typed), total, then the reaction rows and total.
 void DetailBlock(FILE* f, const Labels& l, const LoadParts& p, const IntegralReactions& r, int type, bool typed) {
