@@ -94,8 +94,8 @@ for button in ("1016", "3074", "1017"):
 
 # The edits of the bearing-capacity change: each is labelled as the property box beside it reads, in
 # either language, and names that box.
-labels = {"en": ("Characteristic bearing capacity fak (kPa)", "Embedded depth H(m)", "thickness of overlying soil(m)",
-                 "modified coefficient for depth", "modified coefficient for width"),
+labels = {"en": ("Characteristic bearing capacity fak (kPa)", "Embedment depth H (m)", "Thickness of overlying soil (m)",
+                 "Depth correction factor ηd", "Width correction factor ηb"),
           "zh": ("地基承载力特征值fak (kPa)", "基础埋置深度H(m)", "基础底面以上覆土厚度(m)", "深度修正系数ηd", "宽度修正系数ηb")}
 for lang, texts in labels.items():
     _, modify = run("--lang", lang, "--dialogs", "3109")
