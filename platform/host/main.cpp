@@ -78,9 +78,13 @@ options:
                   it, and its grids (columns, rows, the options of drop-down cells), property
                   grids (values, units, ranges, options), trees (with the page of each item),
                   lists and the page it shows follow; a command's dialogs show in the order they come when it
-                  runs without answers ("[dialog] ... #NUMBER", "[controls] ..."); with
-                  --project the parameter dialog and its pages show the project's values
-                  (read from its model database, nothing written), else the defaults
+                  runs without answers ("[dialog] ... #NUMBER", "[controls] ..."); which dialogs
+                  come depends on the project's state: a cap's Add opens "Selection of pile
+                  types" (3047) on a saved project with a pile definition, and "Cap define"
+                  (3040) directly after a pile defined in "Pile Define" (3007) in the same
+                  session; with --project the parameter dialog
+                  and its pages show the project's values (read from its model database,
+                  nothing written), else the defaults
   --label NAME    enter the ribbon label NAME before the first command, as a "label" line does
   --help          this text
 
