@@ -21,6 +21,7 @@
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "session/ProjectFiles.h"
 #include "winapi/FileApi.h"
 #include "winapi/Threads.h"
@@ -300,9 +301,9 @@ KeepUnchangedResultFiles::~KeepUnchangedResultFiles() { --g_keepUnchanged; }
 void ReportWriteFailure(const CString& path, const CString& reason) {
   CString line;
   if (reason.IsEmpty())
-    line.Format(L"文件%s写入失败", path.GetString());
+    line.Format(QGetLanguageCode() == 1 ? L"the file %s was not written" : L"文件%s写入失败", path.GetString());
   else
-    line.Format(L"文件%s写入失败：%s", path.GetString(), reason.GetString());
+    line.Format(QGetLanguageCode() == 1 ? L"the file %s was not written: %s" : L"文件%s写入失败：%s", path.GetString(), reason.GetString());
   FailResultWrite(line);
 }
 
@@ -451,7 +452,7 @@ int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>&
     // One not there is no result; one there that cannot be read (a folder, pipe or device at its
     // name, no access) fails the load.
     if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return 0;
-    Report(L"文件%s不能打开，未读取", path);
+    Report(QGetLanguageCode() == 1 ? L"the file %s cannot be opened: not read" : L"文件%s不能打开，未读取", path);
     return -1;
   }
   int result = 1;
@@ -465,6 +466,9 @@ int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>&
     result = -1;
   }
   file.Close();
-  if (result < 0) Report(L"文件%s已损坏或与当前模型不符，未读取", path);
+  if (result < 0)
+    Report(QGetLanguageCode() == 1 ? L"the file %s is damaged or does not fit the current model: not read"
+                                   : L"文件%s已损坏或与当前模型不符，未读取",
+           path);
   return result;
 }

@@ -66,7 +66,7 @@ bool FileExists(const CString& path) {
 bool OpenDb(zorDAODatabase& db, const CString& path) {
   if (db.Open(path.GetString(), L"", L"")) return true;
   CString text;
-  text.Format(L"无法打开数据库: %s", path.GetString());
+  text.Format(dbrows::InLanguage(L"无法打开数据库: %s", L"cannot open the database: %s"), path.GetString());
   dbrows::Message(text);
   return false;
 }
@@ -394,7 +394,8 @@ int CBaseReader::ReadStoredParameters() {
 void CBaseReader::ReadVersion(zorDAODatabase& db) {
   Rows rs(db, dbrows::Plain(L"Ver"), L"Ver");
   if (rs.Eof()) {
-    dbrows::Message(L"模型数据库没有版本记录(表\"Ver\")，按版本1.5读取");
+    dbrows::Message(dbrows::InLanguage(L"模型数据库没有版本记录(表\"Ver\")，按版本1.5读取",
+                                       L"the model database holds no version row (table \"Ver\"): read as version 1.5"));
     g_fDbVersion = 1.5f;
     return;
   }
@@ -409,7 +410,9 @@ void CBaseReader::ReadVersion(zorDAODatabase& db) {
   // Model databases carry the versions 1.2 to 3.2; others are read with the nearest layout.
   if (!(v >= 1.2f - 1e-4f && v <= 3.2f + 1e-4f)) {
     CString text;
-    text.Format(L"模型数据库版本%g未知(已知1.2至3.2)，按相近版本读取", static_cast<double>(v));
+    text.Format(dbrows::InLanguage(L"模型数据库版本%g未知(已知1.2至3.2)，按相近版本读取",
+                                   L"model database version %g is unknown (known 1.2 to 3.2): read as the nearest version"),
+                static_cast<double>(v));
     dbrows::Message(text);
   }
 }

@@ -45,7 +45,9 @@ int NewMesh() {
 bool NodeOk(int node, int count, const wchar_t* table, int row, const wchar_t* column) {
   if (node >= 0 && node < count) return true;
   CString text;
-  text.Format(L"防水板网格数据库表\"%s\"第%d行的\"%s\"=%d不是已有节点，跳过该行", table, row + 1, column, node);
+  text.Format(dbrows::InLanguage(L"防水板网格数据库表\"%s\"第%d行的\"%s\"=%d不是已有节点，跳过该行",
+                                 L"waterproof-slab mesh database table \"%s\", row %d: \"%s\" = %d is not a node: row skipped"),
+              table, row + 1, column, node);
   dbrows::Message(text);
   return false;
 }
@@ -323,7 +325,7 @@ int CFsbReader::Read() {
   if (folder.IsEmpty() || _waccess(path, 0) == -1) return 0;
   zorDAODatabase db;
   if (!db.Open(path, L"", L"")) {
-    dbrows::Message(L"无法打开数据库: " + path);
+    dbrows::Message(dbrows::InLanguage(L"无法打开数据库: ", L"cannot open the database: ") + path);
     return 0;
   }
   CFsbModel& f = *g_pFsbModel;

@@ -3,6 +3,7 @@
 #include "classlib/CFile.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "io/CBaseReader.h"
 #include "members/pile/CSoilModel.h"
 
@@ -119,7 +120,10 @@ int CBaseReader::ReadGeologyText(const CString& path) {
   if (shortHole != 0) {
     // A borehole without all its layers would stand on layers of bottom -z0 and Es = γ = 0.
     CString text;
-    text.Format(L"地质资料文件%s第%d行的第%d个钻孔只有%d层，少于%d种土层，文件在第%d行结束，未读取", path.GetString(),
+    text.Format(QGetLanguageCode() == 1 ? L"geological data file %s, line %d: borehole %d has %d layers, fewer than the %d soil types, "
+                                     L"and the file ends at line %d: not read"
+                                   : L"地质资料文件%s第%d行的第%d个钻孔只有%d层，少于%d种土层，文件在第%d行结束，未读取",
+                path.GetString(),
                 shortHoleLine, shortHole, shortHoleLayers, typeCount, in.Number());
     Say(text);
     file.Close();
@@ -185,7 +189,10 @@ int CBaseReader::ReadGeologyText(const CString& path) {
       }
       if (static_cast<int>(t->m_aVoidRatio.size()) < m) {
         CString text;
-        text.Format(L"地质资料文件%s第%d行的e-log曲线点数%d多于该行的数据，按%d点读取", path.GetString(), in.Number(), m,
+        text.Format(QGetLanguageCode() == 1 ? L"geological data file %s, line %d: the e-log curve's %d points are more than the line holds: "
+                                         L"read as %d points"
+                                       : L"地质资料文件%s第%d行的e-log曲线点数%d多于该行的数据，按%d点读取",
+                    path.GetString(), in.Number(), m,
                     static_cast<int>(t->m_aVoidRatio.size()));
         Say(text);
       }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "model/CCalPara.h"
 
 namespace {
@@ -18,7 +19,9 @@ CString Number(double v) {
 
 void Report(const wchar_t* name, const CString& value, double lo, double hi, const CString& def, const CString& source) {
   CString line;
-  line.Format(L"文件%s中的参数%s=%s不在%s至%s之间，取默认值%s", source.GetString(), name, value.GetString(),
+  line.Format(QGetLanguageCode() == 1 ? L"the file %s: the parameter %s = %s is not between %s and %s: the default %s taken"
+                                   : L"文件%s中的参数%s=%s不在%s至%s之间，取默认值%s",
+              source.GetString(), name, value.GetString(),
               Number(lo).GetString(), Number(hi).GetString(), def.GetString());
   CommandFunc::RefPrint(line.GetString(), 1);
 }

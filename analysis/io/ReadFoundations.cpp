@@ -424,7 +424,9 @@ void CBaseReader::ReadFootingDefs(zorDAODatabase& db) {
     d->m_nSteps = rs.Int(L"n");
     if (d->m_nSteps > 5 || d->m_nSteps < 0) {
       CString text;
-      text.Format(L"独立基础定义%d的台阶数%d超出0至5，按%d读取", d->m_nID, d->m_nSteps, d->m_nSteps > 5 ? 5 : 0);
+      text.Format(dbrows::InLanguage(L"独立基础定义%d的台阶数%d超出0至5，按%d读取",
+                                     L"isolated footing definition %d: %d steps, beyond 0 to 5: read as %d"),
+                  d->m_nID, d->m_nSteps, d->m_nSteps > 5 ? 5 : 0);
       dbrows::Message(text);
       d->m_nSteps = d->m_nSteps > 5 ? 5 : 0;
     }

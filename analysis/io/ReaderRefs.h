@@ -37,10 +37,12 @@ class RefCheck {
  public:
   /// skipRow: a reference outside its list skips its row only (the message says so).
   explicit RefCheck(const wchar_t* table, bool skipRow = false) : m_table(table), m_skipRow(skipRow) {}
-  bool Node(int index) { return Test(index, g_pCurModel->m_aZivNode.GetSize(), L"节点"); }
-  bool Line(int index) { return Test(index, g_pCurModel->m_aZivLine.GetSize(), L"网格线"); }
+  bool Node(int index) { return Test(index, g_pCurModel->m_aZivNode.GetSize(), dbrows::InLanguage(L"节点", L"node")); }
+  bool Line(int index) {
+    return Test(index, g_pCurModel->m_aZivLine.GetSize(), dbrows::InLanguage(L"网格线", L"grid line"));
+  }
   /// A definition index found by number (-1 when no definition has that number).
-  bool Def(int index) { return Test(index, index + 1, L"定义"); }
+  bool Def(int index) { return Test(index, index + 1, dbrows::InLanguage(L"定义", L"definition")); }
   /// A node reference that may be absent (negative): true when absent or a node.
   bool OptionalNode(int index) { return (index < 0 && index != dbrows::kBadRef) || Node(index); }
 
@@ -48,11 +50,14 @@ class RefCheck {
   bool Test(int index, INT_PTR count, const wchar_t* what) {
     if (index >= 0 && index < count) return true;
     CString text;
-    const wchar_t* rest = m_skipRow ? L"该行未读取" : L"该表其余行未读取";
+    const wchar_t* rest = m_skipRow ? dbrows::InLanguage(L"该行未读取", L"the row not read")
+                                    : dbrows::InLanguage(L"该表其余行未读取", L"the rest of the table not read");
     if (index == dbrows::kBadRef)
-      text.Format(L"模型数据库表\"%s\"引用的%s无效，%s", m_table, what, rest);
+      text.Format(dbrows::InLanguage(L"模型数据库表\"%s\"引用的%s无效，%s", L"model database table \"%s\" names an invalid %s: %s"),
+                  m_table, what, rest);
     else
-      text.Format(L"模型数据库表\"%s\"引用的%s%d不存在，%s", m_table, what, index, rest);
+      text.Format(dbrows::InLanguage(L"模型数据库表\"%s\"引用的%s%d不存在，%s", L"model database table \"%s\" names %s %d, which does not exist: %s"),
+                  m_table, what, index, rest);
     dbrows::Message(text);
     return false;
   }

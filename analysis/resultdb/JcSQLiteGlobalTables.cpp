@@ -66,7 +66,7 @@ void WriteBalanceRows(jcdb::RowWriter& w, const CLoadArray& cases, const std::ve
     if (lc == nullptr) continue;
     const CaseTotal& t = totals[static_cast<std::size_t>(i)];
     const jcdb::BalanceRow b = jcdb::BalanceRowOf(t.load, t.reaction);
-    w.Int(i).Text(lc->strName.GetString()).Real(b.f).Real(b.r).Real(b.dif).Real(b.ratio).Exec();
+    w.Int(i).Text(lc->GetNameEN().GetString()).Real(b.f).Real(b.r).Real(b.dif).Real(b.ratio).Exec();
   }
 }
 
@@ -278,12 +278,12 @@ int JcSQLiteDB::SaveBalanceCheck() {
     const CBaseModel& m = *g_pCurModel;
     for (const BalanceMismatch& b : FindBalanceMismatches(CaseBalances())) {
       const CLoad* lc = m.m_aLoad.GetAt(b.caseIndex);
-      w.Int(id++).Text(b.separate ? L"FLSJC" : L"ZTSJC").Text(lc != nullptr ? lc->strName.GetString() : L"");
+      w.Int(id++).Text(b.separate ? L"FLSJC" : L"ZTSJC").Text(lc != nullptr ? lc->GetNameEN().GetString() : L"");
       w.Real(b.load).Real(b.reaction).Real(b.Ratio() * 100.0).Text(BalanceMismatchText(b, false).GetString()).Exec();
     }
     for (const UncarriedLoad& u : FindUncarriedLoads()) {
       const CLoad* lc = m.m_aLoad.GetAt(u.caseIndex);
-      w.Int(id++).Text(L"NoMember").Text(lc != nullptr ? lc->strName.GetString() : L"");
+      w.Int(id++).Text(L"NoMember").Text(lc != nullptr ? lc->GetNameEN().GetString() : L"");
       w.Real(u.n).Real(0.0).Real(-100.0).Text(UncarriedLoadText(u, false).GetString()).Exec();
     }
   });

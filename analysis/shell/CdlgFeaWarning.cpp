@@ -26,7 +26,7 @@ void RegisterFeaWarningTemplate() {
       panelkit::Button(IDCANCEL, L"Close", L"关闭"),
   };
   panelkit::Register(CdlgFeaWarning::kTemplate, std::move(items),
-                     panelkit::Text(L"FEA Anslysis Results", L"基础有限元计算结果提示"));
+                     panelkit::Text(L"FEA Analysis Results", L"基础有限元计算结果提示"));
 }
 
 }  // namespace

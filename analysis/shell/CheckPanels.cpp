@@ -29,12 +29,12 @@ const panelkit::Choice kCenterChoices[CDlgCenterCheck::kChecks] = {
 void RegisterCenterCheckTemplate() {
   std::vector<ui::DialogItem> items{panelkit::List(kCcList)};
   panelkit::AddKindRadios(items, L"Current LdCase/LdCom", L"当前工况/组合", L"Basic Comb", L"Stand Comb");
-  items.push_back(panelkit::Group(L"Gragh", L"绘图"));
+  items.push_back(panelkit::Group(L"Graph", L"绘图"));
   panelkit::AddChoices(items, kCenterChoices, CDlgCenterCheck::kChecks);
   items.push_back(panelkit::Group(L"Calculations", L"计算书"));
-  items.push_back(panelkit::Button(15104, L"Raft Grivity Center", L"【筏板】重心校核"));
-  items.push_back(panelkit::Button(15105, L"Piled Raft Grivity Center", L"【桩筏】重心校核"));
-  items.push_back(panelkit::Button(15106, L"Pile Cap Grivity Center", L"【桩承台】重心校核"));
+  items.push_back(panelkit::Button(15104, L"Raft Gravity Center", L"【筏板】重心校核"));
+  items.push_back(panelkit::Button(15105, L"Piled Raft Gravity Center", L"【桩筏】重心校核"));
+  items.push_back(panelkit::Button(15106, L"Pile Cap Gravity Center", L"【桩承台】重心校核"));
   items.push_back(panelkit::Button(15087, L"Close", L"关闭"));
   panelkit::Register(CDlgCenterCheck::kTemplate, std::move(items));
 }

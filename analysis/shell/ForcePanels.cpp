@@ -77,7 +77,7 @@ const FpChoice kPunchChoices[CDlgPunch::kChecks] = {
     {15114, L"Wall Punch", L"单墙冲切", L"ZoroZari_OneWallPunchTxt"},
     {15117, L"Short Leg Wall[L/B <= 8]\n(Customized)", L"短肢墙冲切[L/B <= 8]\n多柱冲切（交互指定）",
      L"ZoroZari_ShortLegWallPunchTxt"},
-    {15227, L"Long Lef Wall[L/B > 8] (Customized)", L"长肢墙冲切[L/B > 8] （交互指定）", L"ZoroZari_LongLegWallPunchTxt"},
+    {15227, L"Long Leg Wall[L/B > 8] (Customized)", L"长肢墙冲切[L/B > 8] （交互指定）", L"ZoroZari_LongLegWallPunchTxt"},
     {15111, L"Pile Punching", L"单桩冲切", L"ZoroZari_OnePilePunchTxt"},
     {15119, L"Plate punching\n(Beam Raft)", L"单块底板冲剪\n（梁筏基础）", L"ZoroZari_OneRoomPunchTxt"},
     {15251, L"raft Shear\n(Customize Shear Line)", L"筏板受剪\n（板上拉一条受剪面）", L"ZoroZari_RaftShearTxt"},
@@ -147,7 +147,7 @@ void RegisterForcePanelTemplates() {
     FpAddKindRadios(neili);
     neili.push_back(FpGroup(L"Option", L"选项"));
     FpAddDecimals(neili);
-    neili.push_back(FpCheck(kFpDeadBeforeClosure, L"show slab internalforce under dead-load before closure",
+    neili.push_back(FpCheck(kFpDeadBeforeClosure, L"show slab internal force under dead-load before closure",
                             L"恒载工况显示后浇带合拢前的内力"));
     neili.push_back(FpLabel(L"Beam Draw Style:", L"地基梁内力画法："));
     neili.push_back(FpRadio(15187, L"Whole Stage", L"整段标注", true));

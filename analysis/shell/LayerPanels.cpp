@@ -151,7 +151,7 @@ const LpBox kLpLayerBoxes[CDlgLayerOption::kBoxes] = {
     {15013, L"Single Footing", L"独基"},
     {15015, L"Pile", L"非承台桩"},
     {15027, L"Caped Pile", L"承台桩"},
-    {15030, L"Archor", L"锚杆"},
+    {15030, L"Anchor", L"锚杆"},
     {15025, L"Room", L"房间"},
     {15028, L"Strip Between Col", L"柱间板带"},
     {15022, L"Point", L"结点"},

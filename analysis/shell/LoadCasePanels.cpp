@@ -70,7 +70,7 @@ void RegisterLoadCasePanelTemplates() {
     load.push_back(LcLabel(L"Decimal retention", L"小数点保留位数"));
     load.push_back({kLcDecimals, CtlKind::Edit, L"", 0});
     load.push_back(LcCheck(15224, L"Live load by reduction", L"考虑活荷载按楼层折减"));
-    load.push_back(LcCheck(15226, L"Eathquake moment coefficient of columns", L"考虑柱底地震弯矩放大系数"));
+    load.push_back(LcCheck(15226, L"Earthquake moment coefficient of columns", L"考虑柱底地震弯矩放大系数"));
     load.push_back(LcCheck(15225, L"Moment by Height Diff", L"考虑高差引起的附加弯矩"));
     load.push_back(LcLabel(L"Line Load Show Style:", L"线荷载显示方式："));
     load.push_back(LcRadio(15232, L"Line Force [kN/m]", L"按平均力显示 [kN/m]", true));
@@ -99,7 +99,7 @@ void RegisterLoadCasePanelTemplates() {
     reaction.push_back(LcRadio(15188, L"Segments", L"分段标注", false));
     reaction.push_back(LcCheck(15249, L"draw reaction force consider waterproof board load",
                                L"显示单工况反力时，\n考虑防水板荷载的影响"));
-    reaction.push_back(LcCheck(15250, L"draw reaction force under dead-load beforce closure",
+    reaction.push_back(LcCheck(15250, L"draw reaction force under dead-load before closure",
                                L"恒载工况显示后浇带合拢前的桩土反力"));
     reaction.push_back(LcButton(3, L"Apply", L"应用"));
     reaction.push_back(LcButton(15087, L"Close", L"关闭"));

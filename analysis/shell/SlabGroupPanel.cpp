@@ -46,7 +46,7 @@ const SgParamRow kSgParamRows[CDlgSlabGroupCalcuPara::kRows] = {
     {L"基床系数[kN/m3]", L"Soil Stiff[kN/m3]"},     {L"覆土重[kPa]", L"Soil Weight[kPa]"},
     {L"板面恒载[kPa]", L"Raft Dead Load[kPa]"},     {L"板面活载[kPa]", L"Raft Live Load[kPa]"},
     {L"底板人防荷载[kPa]", L"Air Defence Load[kPa]"}, {L"水浮力-历史最低[kPa]", L"Flotage-Lowest[kPa]"},
-    {L"水浮力-历史最高[kPa]", L"Flotage-Hightest[kPa]"}, {L"地基承载力[kPa]", L"Soil Capcity[kPa]"},
+    {L"水浮力-历史最高[kPa]", L"Flotage-Highest[kPa]"}, {L"地基承载力[kPa]", L"Soil Capacity[kPa]"},
     {L"地基承载力抗震调整系数", L"Seismic adjust-coeff"},  {L"人防等级", L"Air Defence Grade"},
 };
 double CSlabGroup::* const kSgValueFields[CDlgSlabGroupCalcuPara::kRows - 1] = {

@@ -31,7 +31,7 @@ const panelkit::Choice kFsbChoices[CDlgFsbDesign::kContents] = {
     {15151, L"Dead", L"板面恒载", L"ZoroZari_DrawFsbDead"},
     {15152, L"Live", L"板面活载", L"ZoroZari_DrawFsbLive"},
     {15153, L"Flotage[Lowest]", L"水浮力[历史最低]", L"ZoroZari_DrawFsbFloate"},
-    {15155, L"Flotage[Heighest]", L"水浮力[历史最高]", L"ZoroZari_DrawFsbFloateKf"},
+    {15155, L"Flotage[Highest]", L"水浮力[历史最高]", L"ZoroZari_DrawFsbFloateKf"},
     {15156, L"Air defence", L"人防底板荷载", L"ZoroZari_DrawFsbRenfang"},
     {15185, L"Moment diagram", L"弯矩图（板底受拉为正）", L"ZoroZari_DrawFsbMoment"},
     {15187, L"Moment envelope diagram", L"弯矩包络图", L"ZoroZari_DrawFsbMomentBL"},

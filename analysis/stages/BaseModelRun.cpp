@@ -236,14 +236,21 @@ int FindCaseId(FeaEngine& e, const std::wstring& name, int number) {
   return id;
 }
 
+// A text in both languages, given in the host's.
+struct Words {
+  const wchar_t* zh;
+  const wchar_t* en;
+  const wchar_t* operator()() const { return QGetLanguageCode() == 1 ? en : zh; }
+};
+
 struct RunSetup {
   const wchar_t* file;
   bool (CBaseWriter::*write)(const CString&);
   int mode;
-  const wchar_t* failText;
-  const wchar_t* extractText;
-  const wchar_t* boxText;  // null: no warning box
-  int kind;                // 0 initial, 1 base, 2 beam element
+  Words failText;
+  Words extractText;
+  Words boxText;  // null: no warning box
+  int kind;       // 0 initial, 1 base, 2 beam element
 };
 
 CString DebugLogPath() {
@@ -293,17 +300,17 @@ int RunModel(const RunSetup& setup) {
     if (setup.kind != 2) QProcessUI_SetPos(80);
   });
   if (ran == AsideRun::kRunFailed) {
-    ReportEngineFailure(setup.failText);
-    if (setup.boxText != nullptr) ShowFeaFailure(CString(setup.boxText), DebugLogPath());
+    ReportEngineFailure(setup.failText());
+    if (setup.boxText.zh != nullptr) ShowFeaFailure(CString(setup.boxText()), DebugLogPath());
     return 0;
   }
   if (ran == AsideRun::kRecoveryFailed) {
-    ReportEngineFailure(setup.extractText);
+    ReportEngineFailure(setup.extractText());
     return 0;
   }
   FeaResults* r = e.GetResults(0, 0);
   if (r == nullptr) {
-    ReportEngineFailure(setup.extractText);
+    ReportEngineFailure(setup.extractText());
     return 0;
   }
   const CCalModel& c = *cal;
@@ -373,8 +380,9 @@ const CString& LastEngineFailure() { return g_strEngineFailure; }
 void ClearEngineFailure() { g_strEngineFailure.Empty(); }
 
 CString EngineLoadFailureText(const FeaLoader& loader) {
-  CString text = L"有限元计算程序不能加载!";
-  if (!loader.error.IsEmpty()) text += L"（" + loader.error + L"）";
+  const bool english = QGetLanguageCode() == 1;
+  CString text = english ? L"The finite-element engine could not be loaded!" : L"有限元计算程序不能加载!";
+  if (!loader.error.IsEmpty()) text += english ? L" (" + loader.error + L")" : L"（" + loader.error + L"）";
   return text;
 }
 
@@ -482,19 +490,28 @@ void ReadSolidModelResults(FeaEngine* engine) {
 }
 
 int RunInitModel() {
-  static const RunSetup setup{L"CAL_MID_INIT.dat", &CBaseWriter::WriteInitModel, 2, L"计算失败!", L"计算失败!", nullptr, 0};
+  static const RunSetup setup{L"CAL_MID_INIT.dat", &CBaseWriter::WriteInitModel, 2,
+                            {L"计算失败!", L"The analysis failed!"}, {L"计算失败!", L"The analysis failed!"},
+                            {nullptr, nullptr}, 0};
   return RunModel(setup);
 }
 
 int RunBaseModel() {
-  static const RunSetup setup{L"CAL_MID.dat", &CBaseWriter::WriteBaseModel, 1, L"基本模型计算失败!",
-                            L"基本模型提取结果失败!", L"-----有限元计算出错-----\n\n模型可能存在机构！计算出错！", 1};
+  static const RunSetup setup{L"CAL_MID.dat", &CBaseWriter::WriteBaseModel, 1,
+                            {L"基本模型计算失败!", L"The base model failed!"},
+                            {L"基本模型提取结果失败!", L"The base model's results could not be recovered!"},
+                            {L"-----有限元计算出错-----\n\n模型可能存在机构！计算出错！",
+                             L"-----The finite-element analysis failed-----\n\nThe model may be a mechanism!"},
+                            1};
   return RunModel(setup);
 }
 
 int RunBeamElementModel() {
   static const RunSetup setup{L"CAL_MID_DiLiangVirtual.dat", &CBaseWriter::WriteBeamElementModel, 1,
-                            L"梁元模型计算失败!", L"梁元模型提取结果失败!",
-                            L"-----有限元计算出错-----\n\n梁元模型可能存在机构！计算出错！", 2};
+                            {L"梁元模型计算失败!", L"The beam-element model failed!"},
+                            {L"梁元模型提取结果失败!", L"The beam-element model's results could not be recovered!"},
+                            {L"-----有限元计算出错-----\n\n梁元模型可能存在机构！计算出错！",
+                             L"-----The finite-element analysis failed-----\n\nThe beam-element model may be a mechanism!"},
+                            2};
   return RunModel(setup);
 }

@@ -28,6 +28,8 @@
 
 namespace {
 
+const wchar_t* Say(const wchar_t* zh, const wchar_t* en) { return QGetLanguageCode() == 1 ? en : zh; }
+
 // One engine run: the container of the writer's numbers, the bound engine and its results.
 class EngineRun {
  public:
@@ -46,7 +48,7 @@ class EngineRun {
   int Start(const CString& path, int mode, bool modeFirst, const wchar_t* failText, const wchar_t* extractText,
             bool bindBeforeTest = false) {
     if (!bindBeforeTest && _waccess(static_cast<const wchar_t*>(path), 0) != 0) {
-      ReportEngineFailure(CString(L"计算输入文件未能写出：") + path);
+      ReportEngineFailure(CString(Say(L"计算输入文件未能写出：", L"the analysis input was not written: ")) + path);
       return 0;
     }
     LoadFeaInterface(m_loader, "Zorozari_FeaSolver");
@@ -59,7 +61,7 @@ class EngineRun {
     e.SetStartTick(g_dwAnalysisStartTick);
     if (!modeFirst) e.SetRunMode(mode);
     if (bindBeforeTest && _waccess(static_cast<const wchar_t*>(path), 0) != 0) {
-      ReportEngineFailure(CString(L"计算输入文件未能写出：") + path);
+      ReportEngineFailure(CString(Say(L"计算输入文件未能写出：", L"the analysis input was not written: ")) + path);
       return 0;
     }
     e.SetInputFile(static_cast<const wchar_t*>(path));
@@ -142,7 +144,8 @@ int RunSlab(const wchar_t* file, int floatModel) {
     }
   }
   QProcessUI_SetPos(60);
-  if (run.Start(path, 2, false, L"防水板模型计算失败!", L"防水板模型提取结果失败!") == 0) return 0;
+  if (run.Start(path, 2, false, Say(L"防水板模型计算失败!", L"The waterproof-slab model failed!"),
+                Say(L"防水板模型提取结果失败!", L"The waterproof-slab model's results could not be recovered!")) == 0) return 0;
   const CCalModel& cal = run.Cal();
   FeaResults& r = run.Results();
   const int n = static_cast<int>(w->m_aFeaPoint.GetSize());
@@ -211,8 +214,8 @@ int RunWaterModel() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   EngineRun run;
-  if (WriteAndStart<CBaseWriterTXBWater>(run, L"TXBWater_MID.dat", 2, true, L"水工况弹性梁板模型计算失败!",
-                                         L"水工况弹性梁板模型提取结果失败!") == 0)
+  if (WriteAndStart<CBaseWriterTXBWater>(run, L"TXBWater_MID.dat", 2, true, Say(L"水工况弹性梁板模型计算失败!", L"The water-case elastic beam-plate model failed!"),
+                                         Say(L"水工况弹性梁板模型提取结果失败!", L"The water-case elastic beam-plate model's results could not be recovered!")) == 0)
     return 0;
   const CCalModel& cal = run.Cal();
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i) {
@@ -235,7 +238,8 @@ int RunInvertedFloorModel() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   EngineRun run;
-  if (WriteAndStart<CBaseWriterDLG>(run, L"DLG_MID.dat", 1, false, L"倒楼盖模型计算失败!", L"倒楼盖模型提取结果失败!") ==
+  if (WriteAndStart<CBaseWriterDLG>(run, L"DLG_MID.dat", 1, false, Say(L"倒楼盖模型计算失败!", L"The inverted-floor model failed!"),
+                                    Say(L"倒楼盖模型提取结果失败!", L"The inverted-floor model's results could not be recovered!")) ==
       0)
     return 0;
   const CCalModel& cal = run.Cal();
@@ -257,8 +261,8 @@ int RunInvertedFloorWaterModel() {
   CBaseModel* m = g_pCurModel;
   if (m == nullptr) return 0;
   EngineRun run;
-  if (WriteAndStart<CBaseWriterDLGWater>(run, L"DLGWater_MID.dat", 2, true, L"倒楼盖高水模型计算失败!",
-                                         L"倒楼盖高水模型提取结果失败!") == 0)
+  if (WriteAndStart<CBaseWriterDLGWater>(run, L"DLGWater_MID.dat", 2, true, Say(L"倒楼盖高水模型计算失败!", L"The inverted-floor high-water model failed!"),
+                                         Say(L"倒楼盖高水模型提取结果失败!", L"The inverted-floor high-water model's results could not be recovered!")) == 0)
     return 0;
   const CCalModel& cal = run.Cal();
   const CCalPara* para = m->m_pCalPara;
@@ -291,7 +295,8 @@ int RunNonlinearModel() {
   }
   ExportSafeModel(1);
   QProcessUI_SetPos(60);
-  if (run.Start(path, 1, true, L"非线性迭代模型计算失败!", L"非线性迭代模型提取结果失败!", true) == 0) return 0;
+  if (run.Start(path, 1, true, Say(L"非线性迭代模型计算失败!", L"The nonlinear iteration model failed!"),
+                Say(L"非线性迭代模型提取结果失败!", L"The nonlinear iteration model's results could not be recovered!"), true) == 0) return 0;
   const CCalModel& cal = run.Cal();
   for (size_t i = 0; i < cal.m_arrCaseId.size(); ++i)
     ReadEngineCase(run.Results(), run.CaseId(cal.m_arrCaseName[i], cal.m_arrCaseId[i]), kSetSource,

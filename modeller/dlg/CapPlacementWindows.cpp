@@ -16,7 +16,7 @@
 
 namespace {
 
-void AddReference(ui::DialogTemplate& t, int first) { AddRadioGroup(t, first, {L"to col bottom", L"to 0.0"}); }
+void AddReference(ui::DialogTemplate& t, int first) { AddRadioGroup(t, first, {L"To column bottom", L"To 0.0"}); }
 
 void Register(UINT id, const wchar_t* caption, void (*fill)(ui::DialogTemplate&)) {
   if (ui::FindDialogTemplate(id) != nullptr) return;
@@ -73,7 +73,7 @@ V_Dlg_SetAppPara_Dais::V_Dlg_SetAppPara_Dais() : V_Dlg_Base(IDD, nullptr) {
     AddLabelledEdit(t, en ? L"Horizontal eccentricity(mm):" : L"水平偏心(mm)：", kEx);
     AddLabelledEdit(t, en ? L"Vertical eccentricity(mm):" : L"垂直偏心(mm)：", kEy);
     AddLabelledEdit(t, en ? L"Axis angle(°):" : L"轴转角(°)：", kAngle);
-    AddLabelledEdit(t, en ? L" length of cap pile(m):" : L"承台桩长(m)：", kPileLength);
+    AddLabelledEdit(t, en ? L"Length of cap pile (m):" : L"承台桩长(m)：", kPileLength);
     AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", kBottom);
     AddReferenceRadios(t, en);
     AddPickRadios(t, en);

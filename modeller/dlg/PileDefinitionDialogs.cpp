@@ -93,6 +93,11 @@ CString PileDataText(const V_ClsData_Def_Pile& d) {
 
 bool Contains(const CString& text, const wchar_t* part) { return text.Find(part) >= 0; }
 
+// The listing's note of the hidden control whose height the grids' rows take.
+void NoteRowReference(UINT idd) {
+  ui::NoteControl(idd, kRowReference, L"hidden, holds no value: the grids take their row height from it");
+}
+
 // Row height of a dialog's grids: the client height of its hidden reference control.
 int ReferenceRowHeight(CWnd* dlg, int id, int less) {
   CWnd* ref = dlg->GetDlgItem(id);
@@ -160,6 +165,13 @@ V_Dlg_DefinePile::V_Dlg_DefinePile() : CDialog(kDefineIdd) {
              {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON},
              {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0}};
   ui::RegisterDialogTemplate(t);
+  NoteRowReference(kDefineIdd);
+  ui::NoteControl(kDefineIdd, kTopLevelEdit,
+                  L"the pile top level (m) the trial lengths of \"Trial\" are found from; answer it by its number, 3107");
+  ui::NoteControl(kDefineIdd, kPointXEdit,
+                  L"x (mm) of the reference point whose boreholes the trial reads, set by \"Pick reference point>>\"; "
+                  L"answer it by its number, 3001");
+  ui::NoteControl(kDefineIdd, kPointYEdit, L"y (mm) of that reference point; answer it by its number, 3061");
 }
 
 void V_Dlg_DefinePile::DoDataExchange(CDataExchange* pDX) {
@@ -485,6 +497,7 @@ V_Dlg_SelStyleOfPile::V_Dlg_SelStyleOfPile() : CDialog(kSelectIdd) {
              {IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON},
              {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0}};
   ui::RegisterDialogTemplate(t);
+  NoteRowReference(kSelectIdd);
 }
 
 void V_Dlg_SelStyleOfPile::DoDataExchange(CDataExchange* pDX) {

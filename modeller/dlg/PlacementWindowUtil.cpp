@@ -23,7 +23,7 @@ void AddRadioGroup(ui::DialogTemplate& t, int first, std::initializer_list<const
 }
 
 void AddReferenceRadios(ui::DialogTemplate& t, bool english) {
-  AddRadioGroup(t, 13031, {english ? L"to col bottom" : L"相对于柱底", english ? L"to 0.0" : L"相对于结构正负0"});
+  AddRadioGroup(t, 13031, {english ? L"To column bottom" : L"相对于柱底", english ? L"To 0.0" : L"相对于结构正负0"});
 }
 
 void AddPickRadios(ui::DialogTemplate& t, bool english) {

@@ -10,7 +10,7 @@
 void AddLabelledEdit(ui::DialogTemplate& t, const wchar_t* caption, int id, int labelId = IDC_STATIC);
 /// A group of auto radio buttons from the first id on.
 void AddRadioGroup(ui::DialogTemplate& t, int first, std::initializer_list<const wchar_t*> captions);
-/// Radios 13031 "相对于柱底" and 13032 "相对于结构正负0" (English "to col bottom", "to 0.0").
+/// Radios 13031 "相对于柱底" and 13032 "相对于结构正负0" (English "To column bottom", "To 0.0").
 void AddReferenceRadios(ui::DialogTemplate& t, bool english);
 /// Radios 13033 "光标" and 13034 "轴线" (English "cursor", "axis").
 void AddPickRadios(ui::DialogTemplate& t, bool english);

@@ -470,11 +470,11 @@ BOOL V_Dlg_DefDais::CheckSizes() {
     return TRUE;
   }
   for (int r = 1; r < g.GetRowCount(); ++r) {
-    if (d.ns == 0 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶直径不能为0!", L"The diameter of cap step %d cannot be 0!"), r);
-    if (d.ns == 2 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶长度不能为0!", L"The length of cap step %d cannot be 0!"), r);
+    if (d.ns == 0 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶直径不能为0!", L"The diameter of cap step %d must be at least 1 mm!"), r);
+    if (d.ns == 2 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶长度不能为0!", L"The length of cap step %d must be at least 1 mm!"), r);
     if (d.ns == 2 && whole(r, 2) < 1)
-      return refuse(Say(L"承台第%d阶宽度不能为0!", L"The width of cap step %d cannot be 0!"), r, 2);
-    if (d.ns > 2 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶边长不能为0!", L"The side of cap step %d cannot be 0!"), r);
+      return refuse(Say(L"承台第%d阶宽度不能为0!", L"The width of cap step %d must be at least 1 mm!"), r, 2);
+    if (d.ns > 2 && whole(r, 1) < 1) return refuse(Say(L"承台第%d阶边长不能为0!", L"The side of cap step %d must be at least 1 mm!"), r);
   }
   return TRUE;
 }

@@ -25,7 +25,7 @@ void RegisterDelSettingTemplate() {
              box(W::kFBeam, en ? L"beam base" : L"地基梁"),
              box(W::kRaft, en ? L"Raft" : L"筏板相关"),
              box(W::kDais, en ? L"Cap" : L"承台"),
-             box(W::kPile, en ? L"noncap pile" : L"非承台桩"),
+             box(W::kPile, en ? L"non-cap pile" : L"非承台桩"),
              box(W::kZD, en ? L"pier" : L"柱墩"),
              box(W::kLL, en ? L"link beam" : L"拉梁"),
              box(W::kTJ, en ? L"strip" : L"条基"),

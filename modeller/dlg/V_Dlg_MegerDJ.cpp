@@ -29,7 +29,7 @@ void RegisterMegerDJTemplate() {
                  : L"*注：三阶独基，与基础梁式独基不参与归并",
               0},
              {IDC_STATIC, ui::CtlKind::Static,
-              en ? L"capare each step, and second step must be same in conical single base"
+              en ? L"compare each step, and second step must be same in conical single base"
                  : L"锥形独基每阶都参与比较,且第二阶边长必须完全相等",
               0},
              {IDC_STATIC, ui::CtlKind::Static,

@@ -38,14 +38,14 @@ void RegisterPropertyTemplate() {
              box(W::kStrip, en ? L"Strip footing" : L"条基"),
              {W::kInvert, ui::CtlKind::Button, en ? L"Invert" : L"反选", BS_PUSHBUTTON},
              {W::kSelectAll, ui::CtlKind::Button, en ? L"All" : L"全选", BS_PUSHBUTTON},
-             label(en ? L"modify parameters" : L"修改参数")};
+             label(en ? L"Modify parameters" : L"修改参数")};
   // The bearing value's caption follows the project's method (set again when the window opens).
   CString bearing;
   GetBearingValueCaption(g_JcPara.istander, bearing, 0);
-  const wchar_t* const captions[5] = {bearing.GetString(), en ? L"Embedded depth H(m):" : L"基础埋置深度H(m)：",
-                                      en ? L"thickness of overlying soil(m):" : L"基础底面以上覆土厚度(m)：",
-                                      en ? L"modified coefficient for depth" : L"深度修正系数ηd",
-                                      en ? L"modified coefficient for width" : L"宽度修正系数ηb"};
+  const wchar_t* const captions[5] = {bearing.GetString(), en ? L"Embedment depth H (m):" : L"基础埋置深度H(m)：",
+                                      en ? L"Thickness of overlying soil (m):" : L"基础底面以上覆土厚度(m)：",
+                                      en ? L"Depth correction factor ηd" : L"深度修正系数ηd",
+                                      en ? L"Width correction factor ηb" : L"宽度修正系数ηb"};
   for (int i = 0; i < 5; ++i) {
     t.items.push_back(box(W::kParams[i], captions[i]));
     // Each value's edit is labelled by the property box beside it.

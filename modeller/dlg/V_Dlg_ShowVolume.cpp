@@ -35,7 +35,7 @@ void RegisterTemplate() {
   t.cx = 190;
   t.cy = 130;
   const wchar_t* const cn[9] = {L"独基", L"地基梁", L"筏板", L"承台", L"非承台桩", L"柱(下探)", L"拉梁", L"条基", L"墙(下探)"};
-  const wchar_t* const us[9] = {L"single", L"beam base", L"raft",        L"cap",   L"noncap pile",
+  const wchar_t* const us[9] = {L"single", L"beam base", L"raft",        L"cap",   L"non-cap pile",
                                 L"Col (dropping)", L"link beam", L"strip", L"wall (dropping)"};
   t.items.push_back({IDC_STATIC, CtlKind::Button, en ? L"Member types" : L"构件类型", BS_GROUPBOX, false, 7, 7, 176, 62});
   for (int i = 0; i < 9; ++i)

@@ -20,13 +20,13 @@ struct Box {
 
 constexpr Box kMemberBoxes[V_Dlg_ShowGJ::kBoxes] = {
     {L"独基", L"single"},     {L"地基梁", L"beam base"}, {L"筏板", L"raft"},        {L"防水板", L"waterproof"},
-    {L"承台", L"cap"},        {L"非承台桩", L"noncap pile"}, {L"柱", L"column"},     {L"拉梁", L"link beam"},
+    {L"承台", L"cap"},        {L"非承台桩", L"non-cap pile"}, {L"柱", L"column"},     {L"拉梁", L"link beam"},
     {L"条基", L"strip"},      {L"圈梁", L"ring beam"},   {L"节点", L"node"},        {L"网格", L"grid"},
     {L"墙", L"wall"}};
 
 constexpr Box kSectionBoxes[V_Dlg_ShowSection::kBoxes] = {
     {L"独基", L"single"}, {L"地基梁", L"beam base"}, {L"筏板", L"raft"},      {L"承台", L"cap"},
-    {L"非承台桩", L"noncap pile"}, {L"柱墩", L"column pier"}, {L"拉梁", L"link beam"}, {L"条基", L"strip"}};
+    {L"非承台桩", L"non-cap pile"}, {L"柱墩", L"column pier"}, {L"拉梁", L"link beam"}, {L"条基", L"strip"}};
 
 // Layer kinds of each member box: read when the dialog opens, switched on OK.
 struct BoxKinds {

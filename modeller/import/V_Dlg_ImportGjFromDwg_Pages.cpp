@@ -86,8 +86,8 @@ void RegisterTemplates() {
     Radio(t, 13032, Tr(L"全部按筏板导入", L"Import all as rafts"), false);
     // 13035 thickens downward in either language: each English text on the button it names.
     const bool en = QGetLanguageCode() == 1;
-    Radio(t, 13035, en ? L"down thickning" : L"向下加厚", true);
-    Radio(t, 13036, en ? L"up thickning" : L"向上加厚", false);
+    Radio(t, 13035, en ? L"down thickening" : L"向下加厚", true);
+    Radio(t, 13036, en ? L"up thickening" : L"向上加厚", false);
     Register(t, V_Dlg_ImportGjFromDwg_Raft::IDD);
   }
   {

@@ -53,8 +53,9 @@ void PrintModelReadSummary(const CString& database, const CString& project) {
   const int columns = Count(db, "select count(*) from app_column"), walls = Count(db, "select count(*) from app_wall");
   CString line;
   if (en)
-    line.Format(L"Read %ls.qel: %d storeys; %d columns and %d walls on the foundation", project.GetString(), storeys,
-                columns < 0 ? 0 : columns, walls < 0 ? 0 : walls);
+    line.Format(L"Read %ls.qel: %d storey%ls; %d column%ls and %d wall%ls on the foundation", project.GetString(),
+                storeys, storeys == 1 ? L"" : L"s", columns < 0 ? 0 : columns, columns == 1 ? L"" : L"s",
+                walls < 0 ? 0 : walls, walls == 1 ? L"" : L"s");
   else
     line.Format(L"读入 %ls.qel：楼层 %d 个；基础上的柱 %d 根、墙 %d 片", project.GetString(), storeys,
                 columns < 0 ? 0 : columns, walls < 0 ? 0 : walls);

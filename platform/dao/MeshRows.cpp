@@ -11,7 +11,9 @@ namespace {
 // Reports a row naming a node that its node list does not hold; the row is skipped.
 void ReportBadNode(const wchar_t* table, int row, const wchar_t* column, int node) {
   CString text;
-  text.Format(L"网格数据库表\"%s\"第%d行的\"%s\"=%d不是已有节点，跳过该行", table, row + 1, column, node);
+  text.Format(InLanguage(L"网格数据库表\"%s\"第%d行的\"%s\"=%d不是已有节点，跳过该行",
+                         L"mesh database table \"%s\", row %d: \"%s\" = %d is not a node: row skipped"),
+              table, row + 1, column, node);
   Message(text);
 }
 }  // namespace
@@ -19,7 +21,7 @@ void ReportBadNode(const wchar_t* table, int row, const wchar_t* column, int nod
 bool HasMeshTable(zorDAODatabase& db, const wchar_t* table) {
   if (db.CheckField(table, L"ID") != 1) return true;
   CString text;
-  text.Format(L"网格数据库缺少表\"%s\"，按空表读取", table);
+  text.Format(InLanguage(L"网格数据库缺少表\"%s\"，按空表读取", L"the mesh database lacks table \"%s\": read as empty"), table);
   Message(text);
   return false;
 }

@@ -71,7 +71,8 @@ void TableRows::Open(zorDAODatabase& db) {
   if (error.Find(L"no such table") >= 0) return;  // a missing table reads as empty
   CountFailure();
   CString text;
-  text.Format(L"模型数据库表\"%s\"读取失败: %s", m_table.GetString(), error.GetString());
+  text.Format(InLanguage(L"模型数据库表\"%s\"读取失败: %s", L"model database table \"%s\" could not be read: %s"),
+              m_table.GetString(), error.GetString());
   Message(text);
 }
 
@@ -112,7 +113,9 @@ void TableRows::MarkDuplicates() {
   }
   if (duplicates == 0) return;
   CString text;
-  text.Format(L"模型数据库表\"%s\"有%ld行的ID与前面的行重复(首个为ID %.0f)，只读取每个ID的第一行",
+  text.Format(InLanguage(L"模型数据库表\"%s\"有%ld行的ID与前面的行重复(首个为ID %.0f)，只读取每个ID的第一行",
+                         L"model database table \"%s\": %ld rows repeat the ID of an earlier row (the first ID %.0f): "
+                         L"only the first row of each ID read"),
               m_table.GetString(), duplicates, firstRepeated);
   Message(text);
 }

@@ -56,7 +56,9 @@ options:
   --script FILE   script to run after the commands of the line (syntax below)
   --lang en|zh    language of texts and reports (default zh)
   --code gb|ec|aci  building-code edition: Chinese codes, Eurocode 2, ACI 318M-14 (default gb)
-  --svg DIR       after each command, write the current drawing to DIR/NN-COMMAND.svg
+  --svg DIR       after each command, write the current drawing to DIR/NN-COMMAND.svg; a
+                  drawing the same as the last one written is not written again (the log says
+                  "[picture] NN-COMMAND: picture unchanged: not written")
   --png DIR       same as PNG
   --dxf DIR       same as DXF (AC1018), for other drawing programs
   --plugin NAME   load one more plug-in by file name (for example "myTest.dll" = libmyTest.so
@@ -76,9 +78,13 @@ options:
                   it, and its grids (columns, rows, the options of drop-down cells), property
                   grids (values, units, ranges, options), trees (with the page of each item),
                   lists and the page it shows follow; a command's dialogs show in the order they come when it
-                  runs without answers ("[dialog] ... #NUMBER", "[controls] ..."); with
-                  --project the parameter dialog and its pages show the project's values
-                  (read from its model database, nothing written), else the defaults
+                  runs without answers ("[dialog] ... #NUMBER", "[controls] ..."); which dialogs
+                  come depends on the project's state: a cap's Add opens "Selection of pile
+                  types" (3047) on a saved project with a pile definition, and "Cap define"
+                  (3040) directly after a pile defined in "Pile Define" (3007) in the same
+                  session; with --project the parameter dialog
+                  and its pages show the project's values (read from its model database,
+                  nothing written), else the defaults
   --label NAME    enter the ribbon label NAME before the first command, as a "label" line does
   --help          this text
 
@@ -118,11 +124,12 @@ script (one item per line; "#" starts a comment line):
                             outline or hatch; a word, "pick enter", answers as that key)
   dialog ID=VALUE ... BUTTON  answers the next dialog: control values, then IDOK/IDCANCEL
                             (a control by its number or by its label as the dialog shows it
-                            in the interface's language: a button's caption, else the static
-                            text right before the control, without "&", blanks and a closing
+                            in either language: a button's caption, else the static text
+                            right before the control, without "&", blanks and a closing
                             colon, letter case ignored; "板厚(mm)=700", "板厚=700" (the unit
-                            in parentheses may be left out), "Thickness=700" under --lang en,
-                            "确定"; a label with blanks in double quotes, "\"To 0.0\"=1"; a
+                            in parentheses may be left out), "Thickness=700", "确定"; a
+                            script written with the Chinese labels runs unchanged under
+                            --lang en; a label with blanks in double quotes, "\"To 0.0\"=1"; a
                             label that fits no control or two fails, listing the dialog's
                             controls; veza --dialogs lists them too)
                             a placement window (modeless panel) takes the next dialog
@@ -520,11 +527,14 @@ class Host {
     // pick that changed nothing shown) writes no copy.
     std::uint64_t fingerprint = 1469598103934665603ull;  // FNV-1a of what the picture shows
     for (unsigned char ch : CurrentDrawingSvg()) fingerprint = (fingerprint ^ ch) * 1099511628211ull;
-    if (m_hasPicture && fingerprint == m_lastPicture) return true;
-    bool written = true;
     wchar_t seq[16];
     std::swprintf(seq, 16, L"%02d-", m_pictures);
     const std::wstring base = seq + SafeFileName(command);
+    if (m_hasPicture && fingerprint == m_lastPicture) {
+      headless::Log(L"[picture] " + base + L": picture unchanged: not written");
+      return true;
+    }
+    bool written = true;
     if (!m_opt.svgDir.empty()) {
       std::wstring p = ToWindowsPath(m_opt.svgDir) + L"\\" + base + L".svg";
       if (ExportCurrentDrawingSvg(p)) headless::Log(L"[picture] " + p);

@@ -2,6 +2,7 @@
 #include "superstructure/qelCadNewData.h"
 
 #include "superstructure/QELCad.h"
+#include "hostapi/VezaHost.h"
 #include "winapi/PathMap.h"
 #include "winapi/WinUser.h"
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace qelND {
 
@@ -498,6 +500,52 @@ bool ReadRecord(const std::string& line, CQelDataProject& p, int& floor, std::st
   return false;
 }
 
+// A reader's reason in the host's language: the record syntax after "expected" stays as written.
+std::wstring ReasonText(const std::string& why, bool english) {
+  if (english) return Widen(why);
+  static const std::pair<const char*, const wchar_t*> kChinese[] = {
+      {"the last line has no line end: the file was cut short", L"最后一行没有行结束符：文件不完整"},
+      {"the file does not start with \"QEL 1\"", L"文件不以\"QEL 1\"开头"},
+      {"the parameter list is not \"a,b,c\"", L"参数列表不是\"a,b,c\"的形式"},
+      {"the integer list is not \"a,b,c\"", L"整数列表不是\"a,b,c\"的形式"},
+      {"expected the storey and the node or wall", L"应为楼层号和节点号或墙号"},
+      {"expected a section of 17 ints", L"应为17个整数的截面"},
+      {"expected WALLSEC <7 ints>", L"应为 WALLSEC 和7个整数"},
+      {"too many fields", L"数据项过多"},
+      {"floor given twice", L"标准层重复"},
+      {"storey given twice", L"楼层重复"},
+      {"storeys must follow 1, 2, 3 ...", L"楼层须按1、2、3……依次编号"},
+      {"unknown floor", L"标准层不存在"},
+      {"unknown storey", L"楼层不存在"},
+      {"unknown node", L"节点不存在"},
+      {"unknown nodes", L"节点不存在或两端相同"},
+      {"unknown wall", L"墙不存在"},
+      {"unknown axis", L"轴线不存在"},
+      {"unknown grid line", L"网格线不存在"},
+      {"unknown grid", L"网格线不存在"},
+      {"unknown section", L"截面不存在"},
+      {"unknown wall section", L"墙截面不存在"},
+      {"unknown column section", L"柱截面不存在"},
+      {"unknown brace section", L"斜撑截面不存在"},
+      {"a floor record before the first FLOOR", L"第一个 FLOOR 之前有标准层的记录"},
+      {"axis name too long", L"轴线名过长"},
+      {"a grid line needs two nodes", L"网格线须有两个不同的节点"},
+      {"negative radius", L"半径为负"},
+      {"negative opening length", L"洞口长度为负"},
+      {"a raft needs three corners or more, x and y each", L"筏板须有三个以上角点，每点有x和y"},
+      {"id used twice", L"ID重复"},
+      {"unknown format version", L"格式版本未知"},
+      {"a value is not a number", L"有值不是数"},
+      {"empty record", L"空记录"},
+  };
+  for (const auto& [en, zh] : kChinese)
+    if (why == en) return zh;
+  static const std::string kExpected = "expected ", kUnknown = "unknown record ";
+  if (why.rfind(kExpected, 0) == 0) return L"应为 " + Widen(why.substr(kExpected.size()));
+  if (why.rfind(kUnknown, 0) == 0) return L"未知记录" + Widen(why.substr(kUnknown.size()));
+  return Widen(why);
+}
+
 }  // namespace
 
 const containers& CQelDataBase::GetObjects(int type) const {
@@ -545,8 +593,9 @@ std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::
   const bool other = std::filesystem::exists(native, ec) && !std::filesystem::is_regular_file(native, ec);
   std::ifstream in;
   if (!other) in.open(native, std::ios::binary);
+  const bool english = QGetLanguageCode() == 1;
   if (other || !in) {
-    error = L"上部结构文件“" + path + L"”无法读取";
+    error = english ? L"The superstructure file \"" + path + L"\" cannot be read" : L"上部结构文件“" + path + L"”无法读取";
     return nullptr;
   }
   auto p = std::make_unique<CQelDataProject>();
@@ -565,14 +614,16 @@ std::unique_ptr<CQelDataProject> ReadProjectFile(const std::wstring& path, std::
     else if (first && line.compare(start, 4, "QEL ") != 0) why = "the file does not start with \"QEL 1\"";
     else ReadRecord(line, *p, floor, why);
     if (!why.empty()) {
-      error = L"上部结构文件“" + path + L"”第" + std::to_wstring(number) + L"行有误：" + Widen(why);
+      error = english ? L"The superstructure file \"" + path + L"\", line " + std::to_wstring(number) + L": " +
+                            ReasonText(why, true)
+                      : L"上部结构文件“" + path + L"”第" + std::to_wstring(number) + L"行有误：" + ReasonText(why, false);
       if (errorLine) *errorLine = number;
       return nullptr;
     }
     first = false;
   }
   if (first) {
-    error = L"上部结构文件“" + path + L"”是空的";
+    error = english ? L"The superstructure file \"" + path + L"\" is empty" : L"上部结构文件“" + path + L"”是空的";
     return nullptr;
   }
   FinishStoreyModel(*p);
@@ -649,7 +700,7 @@ qelND::CQelDataProject* getProjEx() {
   c.stamp = stamp;
   c.size = size;
   c.project = qelND::ReadProjectFile(path, c.error, &c.errorLine);
-  if (!c.project) MessageBoxW(nullptr, c.error.c_str(), L"上部结构", MB_OK | MB_ICONEXCLAMATION);
+  if (!c.project) MessageBoxW(nullptr, c.error.c_str(), QGetLanguageCode() == 1 ? L"Superstructure" : L"上部结构", MB_OK | MB_ICONEXCLAMATION);
   return c.project.get();
 }
 

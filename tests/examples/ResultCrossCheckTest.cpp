@@ -152,7 +152,7 @@ void ExpectRatio(double stored, double design, const std::string& what) {
 
 // The part of an all-caps book that belongs to each cap, by its number from 1.
 std::map<int, std::string> CapSections(const std::string& book) {
-  static const std::regex head(R"(下面输出(\d+)号承台计算书|Output No(\d+) Platform Information)");
+  static const std::regex head(R"(下面输出(\d+)号承台计算书|Output No(\d+) Pile Cap Information)");
   std::map<int, std::string> parts;
   std::vector<std::pair<int, std::size_t>> at;
   for (auto it = std::sregex_iterator(book.begin(), book.end(), head); it != std::sregex_iterator(); ++it)

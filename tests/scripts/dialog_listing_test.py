@@ -92,10 +92,18 @@ for button in ("1016", "3074", "1017"):
     line = [l for l in cap.splitlines() if l.startswith("    %s  button" % button)]
     check(bool(line) and 'grid 1682 "Position"' in line[0], "button %s names the grid it acts on: %s" % (button, line))
 
+# The pile definition's controls without a label say what they hold, and are answered by number.
+_, pile = listing_of(3007)
+held = {m.group(1): m.group(4) or "" for m in controls(pile)}
+for number, word in (("1008", "row height"), ("3107", "pile top level"), ("3001", "reference point"),
+                     ("3061", "reference point")):
+    check(word in held.get(number, "") and "no label" not in held.get(number, ""),
+          "3007: control %s says it holds the %s: %s" % (number, word, held.get(number)))
+
 # The edits of the bearing-capacity change: each is labelled as the property box beside it reads, in
 # either language, and names that box.
-labels = {"en": ("Characteristic bearing capacity fak (kPa)", "Embedded depth H(m)", "thickness of overlying soil(m)",
-                 "modified coefficient for depth", "modified coefficient for width"),
+labels = {"en": ("Characteristic bearing capacity fak (kPa)", "Embedment depth H (m)", "Thickness of overlying soil (m)",
+                 "Depth correction factor ηd", "Width correction factor ηb"),
           "zh": ("地基承载力特征值fak (kPa)", "基础埋置深度H(m)", "基础底面以上覆土厚度(m)", "深度修正系数ηd", "宽度修正系数ηb")}
 for lang, texts in labels.items():
     _, modify = run("--lang", lang, "--dialogs", "3109")

@@ -30,6 +30,7 @@ import sys
 import tempfile
 
 BUILD = sys.argv[1]
+SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 VEZA = os.path.join(BUILD, "bin", "veza")
 EXAMPLES = ["raft", "footings", "caps", "beams", "strips", "pileraft", "tiebeams", "waterproof"]
 CJK = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
@@ -110,6 +111,14 @@ def run_example(root, name, commands, code="gb"):
             f.write("OutputMemberInfoTxt\npick xdata:%s=0\npick cancel\n" % tag)
     veza(*lang, "--project", project, "--keep-going", "--script", script, log=logs)
     found, files = [], 0
+    books = []
+    for folder, _, names in os.walk(project):
+        books += [os.path.join(folder, f) for f in names if f.endswith(".out") and not CJK.search(f)]
+    if books:  # every English word of the books known to en_US or the project's word list
+        r = subprocess.run([sys.executable, os.path.join(SOURCE, "scripts", "spell-check"), "--quiet", SOURCE, "--files",
+                            *books], capture_output=True, text=True)
+        if r.returncode != 0:
+            found += [f"{run}: misspelt: {l}" for l in (r.stdout + r.stderr).splitlines()][:5]
     for i, text in enumerate(logs):
         for line in cjk_log_lines(text)[:5]:
             found.append(f"{run}: log of session {i + 1}: {line[:160]}")

@@ -109,7 +109,7 @@ void DaisSettleRows(FILE* f, CDais& cap, bool en) {
   const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
     WriteReportLine(f, PadRight(en ? labelEn : label, en ? 50 : 30) + PadRight(value, 20));
   };
-  item("总荷载(kN)", "Totel load(kN)", ReportFormat("∑(F+G)=%.1f", total));
+  item("总荷载(kN)", "Total load(kN)", ReportFormat("∑(F+G)=%.1f", total));
   item(appendixR ? "承台墩体底面积(m*m)" : "承台底面积(m*m)", "Dais area(m*m)", ReportFormat("AREA=%.1f", area));
   item("基底上土自重压力(kPa)", "Removed soil weight(kPa)", ReportFormat("Pc=%.1f", pc));
   item("基底附加压力(kPa)", "Base additional pressure(kPa)", ReportFormat("P0=%.1f", cap.m_dNetPress));
@@ -307,7 +307,7 @@ void WriteDaisSettleLegend_EN(FILE* f) {
   const bool shanghai = p.istander == 2 || p.istander == 3;
   DaisTxtFrame(f,
                {shanghai ? "  Code: According to Shanghai code DGJ08-11-2010, 7.4.2" : "  Code: According to China code JGJ94-2008, 5.5.7",
-                "  Settlement value at the center of platform, s = ψ * ψe * ∑s", "-", "  Following  output platform settlement",
+                "  Settlement value at the center of pile cap, s = ψ * ψe * ∑s", "-", "  Following  output pile cap settlement",
                 "  ψ:   Experience coefficient of settlement",
                 "  ψe:  Equivalent settlement coefficient of pile. China code JGJ94-2008, 5.5.9", "  ΔZ:  Soil thickness(m)",
                 "  P0:   Equivalent additional pressure in pile bottom (kPa)", "  E':   Compressive modulus (MPa)",

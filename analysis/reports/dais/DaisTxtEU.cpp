@@ -33,7 +33,7 @@ std::string EuN(const char* format, double v) { return ReportFormat(format, v); 
 
 void DaisEuHeader(FILE* f, bool en) {
   WriteReportLine(f, BoxBorder());
-  WriteReportLine(f, en ? "*" + std::string(28, ' ') + "qel-F Platform Information" + std::string(25, ' ') + "*"
+  WriteReportLine(f, en ? "*" + std::string(28, ' ') + "qel-F Pile Cap Information" + std::string(25, ' ') + "*"
                         : "*" + std::string(32, ' ') + "qel-F 桩基承台信息" + std::string(30, ' ') + "*");
   WriteReportLine(f, BoxBorder());
   std::fputc('\n', f);
@@ -165,7 +165,7 @@ void DaisEuMomentLegend(FILE* f, const CDais& cap, bool en) {
     if (!en)
       return DaisTxtFrame(f, {"  以下输出承台底板各基本组合下的弯矩", "  M(+):      正弯矩设计值(kN-m)，用于计算底筋面积"});
     WriteReportLine(f, BoxBorder(111));
-    WriteReportLine(f, "*" + PadRight("  Moment of each basic combination of the platform", 109) + "*");
+    WriteReportLine(f, "*" + PadRight("  Moment of each basic combination of the pile cap", 109) + "*");
     WriteReportLine(f, "*" + PadRight("  M(+): Positive bending moment design value(kN-m/m), Used to calculate the area of the bottom "
                                       "reinforcement", 109) + "*");
     WriteReportLine(f, "*" + std::string(106, '-') + " --*");
@@ -176,7 +176,7 @@ void DaisEuMomentLegend(FILE* f, const CDais& cap, bool en) {
     return DaisTxtFrameOf(f, en, 129,
                           {"  以下输出承台底板各基本组合下的弯矩", "  M腰(+):    两腰正弯矩设计值(kN-m)，用于计算两腰底筋面积",
                            "  M底(+):    底边正弯矩设计值(kN-m)，用于计算底边底筋面积"},
-                          {"  Moment of each basic combination of the platform",
+                          {"  Moment of each basic combination of the pile cap",
                            "  Mx(+): Two waist positive bending moment design value(kN-m/m), Used to calculate the area of the two waist "
                            "reinforcement",
                            "  My(+): Bottom edge positive bending moment design value(kN-m/m), Used to calculate the area of the Bottom "
@@ -184,7 +184,7 @@ void DaisEuMomentLegend(FILE* f, const CDais& cap, bool en) {
   DaisTxtFrameOf(f, en, 128,
                  {"  以下按局部坐标系输出承台底板各基本组合下的弯矩", "  Mx(+):     绕y向正弯矩设计值(kN-m)，用于计算x向底筋面积",
                   "  My(+):     绕x向正弯矩设计值(kN-m)，用于计算y向底筋面积"},
-                 {"  Moment of each basic combination of the platform in local coordinate system",
+                 {"  Moment of each basic combination of the pile cap in local coordinate system",
                   "  Mx(+): Positive bending moment design value around Y(kN-m/m), Used to calculate the area of the x-side bottom "
                   "reinforcement",
                   "  My(+): Positive bending moment design value around X(kN-m/m), Used to calculate the area of the y-side bottom "
@@ -279,7 +279,7 @@ void DaisIntlFeaMomentTable(FILE* f, const CDais& cap) {
 
 void DaisEuFeaMomentLegend_EN(FILE* f) {
   DaisTxtFrame(f,
-               {"  Moment of each basic combination of the platform in local coordinate system",
+               {"  Moment of each basic combination of the pile cap in local coordinate system",
                 "  Mx(+): Positive bending moment design value around Y(kN-m/m), Used to calculate the area of the x-side bottom "
                 "reinforcement",
                 "  My(+): Positive bending moment design value around X(kN-m/m), Used to calculate the area of the y-side bottom "

@@ -371,7 +371,7 @@ void WriteDaisCornerPunchTables(FILE* f, const CDais& cap, bool en) {
   }
   const auto tri = [&](const std::vector<DaisTriRow>& rows, bool top) {
     if (rows.empty()) return;
-    WriteReportLine(f, en ? (top ? "Test result of top pile:" : "Test resultof bottom pile:")
+    WriteReportLine(f, en ? (top ? "Test result of top pile:" : "Test result of bottom pile:")
                           : (top ? "三桩“三角形”承台，顶部角桩冲切验算结果:" : "三桩“三角形”承台，底部角桩冲切验算结果:"));
     WriteReportLine(f, DaisTxtLine({{pile, -8}, {"Comb", 6}, {"Nl", 10}, {top ? "a12" : "a11", 6}, {top ? "c2" : "c1", 6},
                                    {top ? "β12" : "β11", 6}, {top ? "θ2" : "θ1", 6}, {"βhp", 6}, {"ft", 6}, {"h0", 6},

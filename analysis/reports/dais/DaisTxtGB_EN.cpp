@@ -39,19 +39,19 @@ void DaisEnItem(FILE* f, const std::string& label, const std::string& value) {
 // ---- header, basic information, loads, appendix ----
 
 void CDaisTxt_EN::WriteHeader(FILE* f) {
-  WriteHeaderBox(f, ReportTitleLine("qel-F Platform Information"));
+  WriteHeaderBox(f, ReportTitleLine("qel-F Pile Cap Information"));
   WriteReportTimeCN(f);
 }
 
 void CDaisTxt_EN::WriteAllReportHeader(FILE* f) {
   DaisTxtBanner(f, std::string(29, ' ') +
-                         ReportFormat("qel-F Platforms Information (total%d)", static_cast<int>(g_pCurModel->m_aDais.GetSize())) +
+                         ReportFormat("qel-F Pile Caps Information (total%d)", static_cast<int>(g_pCurModel->m_aDais.GetSize())) +
                          std::string(24, ' '));
 }
 
 void CDaisTxt_EN::WriteAllReportCapHeader(FILE* f, const CDais& cap) {
   DaisTxtBanner(f, std::string(28, ' ') +
-                         ReportFormat("Output No%d Platform Information", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1) +
+                         ReportFormat("Output No%d Pile Cap Information", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1) +
                          std::string(20, ' '));
 }
 
@@ -71,7 +71,7 @@ void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth
   item("7. Overburden Load(kPa)", ReportFormat("%.1f(Calculated from the base top)", cap.GetSoilPress(*g_pCurModel)));
   item("8. Dead Weight(kN)", ReportFormat("%.1f", cap.m_dSelfWeight));
   const int shape = def != nullptr ? def->ns : 1;
-  item("9. Shape of Platform", shape == 0   ? std::string("Circle")
+  item("9. Shape of pile cap", shape == 0   ? std::string("Circle")
                                         : shape == 2 ? std::string("Rectangle")
                                         : shape >= 3 ? ReportFormat("Regular %d-polygon", shape)
                                         : shape < 0  ? ReportFormat("%d-polygon", -shape)
@@ -149,7 +149,7 @@ void CDaisTxt_EN::WriteFsbLoadTable(FILE* f, const CDais& cap) {
 
 void CDaisTxt_EN::WriteCombTableAppendix(FILE* f) {
   static const MemberCombAppendixTexts texts = {"Attached: List of load combination", "  %-10s%-35s%-50s\n", "No.", "Type",
-                                                "Combination", "Quasi-permanent combination", "Srandard combination",
+                                                "Combination", "Quasi-permanent combination", "Standard combination",
                                                 "Basic combination"};
   WriteMemberCombAppendix(f, texts);
 }
@@ -189,7 +189,7 @@ void DaisEnBarTable(FILE* f, const CDais& cap, bool fea) {
                         : cls == 2 ? (r.dir == 0 ? (fea ? "Waist" : "Side") : "Bottom")
                         : fea      ? (r.dir == 0 ? "x_bot" : r.dir == 1 ? "y_bot" : r.dir == 2 ? "x_top" : "y_top")
                                    : (r.dir == 0 ? "x" : "y");
-    const char* verdict = r.dir == 3 ? (r.over ? "Over-reinforcememnt" : "OK") : r.over ? "Over-reinforcement" : "NO";
+    const char* verdict = r.dir == 3 ? (r.over ? "Over-reinforcement" : "OK") : r.over ? "Over-reinforcement" : "NO";
     WriteReportLine(f, DaisTxtLine({{label, r.dir == 3 ? -10 : -12}, {DaisTxtNum("%.1f", r.As), 10},
                                    {DaisTxtNum("%.3f", (y ? s.by : s.bx) * 0.001), 10}, {DaisTxtNum("%.0f", y ? s.Areay : s.Areax), 10},
                                    {DaisTxtNum("%.2f", r.Rs), 10},
@@ -217,7 +217,7 @@ void CDaisTxt_EN::WriteBendLegend(FILE* f) {
                   "*   According to China code--GB50010-2010, 11.1.6                                *",
                   "*   According to China code--GB50038-2005, 4.2.3                                 *",
                   "*--------------------------------------------------------------------------------*",
-                  "*  Platform reinforcement design information for normal section                  *",
+                  "*  Pile cap reinforcement design information for normal section                  *",
                   "* Type: Type of section, COL:bottom section of column and wall, STEP:step section*",
                   "*  TRI is equal-sided triangular podium by three-way uniform reinforcement       *",
                   "* TRI_1,TRI_2:Reinforcement in direction of waist and bottom                     *",
@@ -232,7 +232,7 @@ void CDaisTxt_EN::WriteBendLegend(FILE* f) {
 void CDaisTxt_EN::WriteDaisSectTable_EN(FILE* f, const CDais& cap) { DaisEnSectTable(f, cap, false); }
 void CDaisTxt_EN::WriteFinalRebarLegend(FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
-                  "*  Following output according to maximun of calculation are and minimun area     *",
+                  "*  Following output according to maximum of calculation are and minimum area     *",
                   "*  Rectangular bearing, reinforcement output according to x and y direction      *",
                   "*  Equilateral triangular cap, according to three-way uniform reinforcement      *",
                   "*  Isosceles triangle cap,three non-uniform rein, two waist and bottom direction *",
@@ -260,7 +260,7 @@ void CDaisTxt_EN::WriteFeaBendLegend(FILE* f) {
                   "*  According to China code--GB50010-2010,11.1.6                                  *",
                   "*  According to China code--GB50038-2005,4.2.3                                   *",
                   "*--------------------------------------------------------------------------------*",
-                  "*  Reinforcement of platform top and bottom (Using finite element method)        *",
+                  "*  Reinforcement of pile cap top and bottom (Using finite element method)        *",
                   "*  Type: Type of section, FEA is bar area by meter. (+) is bottom and (-) is top *",
                   "*  θn: angle between normal section and the x-axis (degrees,LCS)                 *",
                   "*  b0:     width is 1000mm                                                       *",
@@ -286,7 +286,7 @@ void CDaisTxt_EN::WriteFeaFinalRebarTable(FILE* f, const CDais& cap) { DaisEnBar
 void CDaisTxt_EN::WriteFeaMomentLegend(FILE* f) {
   const int w = 114;
   WriteReportLine(f, BoxBorder(w));
-  WriteReportLine(f, BoxLine("Platform bending moment in basic combinations based on local coordinate system", w));
+  WriteReportLine(f, BoxLine("Pile cap bending moment in basic combinations based on local coordinate system", w));
   WriteReportLine(f, BoxLine("Mx(+):     Design value of bending moment around Y (kN-m/m), it is for bottom reinforcement X direction", w));
   WriteReportLine(f, BoxLine("My(+):     Design value of bending moment around X (kN-m/m), it is for bottom reinforcement Y direction", w));
   WriteReportLine(f, BoxBorder(w));
@@ -316,21 +316,21 @@ void DaisEnRecalcRows(FILE* f, const std::vector<DaisRecalcRow>& rows) {
 }  // namespace
 
 void CDaisTxt_EN::WriteColumnPunchLegend(FILE* f) {
-  DaisTxtBox(f, {"The results of punching test of column (wall) of Following  output platform",
-                "Single column-rectangular Platform, according to China code-JGJ94-2008, 5.9.7",
-                "Formula of single column-rectangular Platform punching test is",
+  DaisTxtBox(f, {"The results of punching test of column (wall) of Following  output pile cap",
+                "Single column rectangular pile cap, according to China code-JGJ94-2008, 5.9.7",
+                "Formula of single column rectangular pile cap punching test is",
                 "Fl <= 2 * [β0x * (bc + a0y) + β0y * (hc + a0x)] * βhp * ft * h0",
                 "Fl <= 2 * [β1x * (b1 + a1y) + β1y * (h1 + a1x)] * βhp * ft * h0",
                 "COLM:  Z-*is column No., W-*is wall No., STEP is step punching",
                 "Comb:  The most unfavorable punching force corresponds to the combination number",
                 "For other variables, refer to the corresponding specification",
-                "Columns or walls--non-rectangular Platform,according to China code-JGJ94-2008, 5.9.7", "Fl <= βhp*β0*um*ft*h0",
+                "Columns or walls--non-rectangular pile cap,according to China code-JGJ94-2008, 5.9.7", "Fl <= βhp*β0*um*ft*h0",
                 "β0 = 0.84/(λ+0.2)", "FL:   The Design Value of Punching Force in basic combination",
                 "βhp: Cross section height influence coefficient", "β0:  Punching coefficient of column",
                 "um:   The perimeter of the half-effective height of the punching failure cone",
                 "λ:   The ratio of effective length to height",
                 "     For asymmetric punched failure cone, shall be calculated according to each direction λ and Column or wall punching coefficient β0",
-                "β0 = ∑(umi*β0i)/∑umi", "      It does not need checking column punching for single pile or two pile platform",
+                "β0 = ∑(umi*β0i)/∑umi", "      It does not need checking column punching for single-pile or two-pile cap",
                 "      According to China code-GB50010-2010,  11.1.6"},
             144);
 }
@@ -370,14 +370,14 @@ void CDaisTxt_EN::WriteColumnPunchTable(FILE* f, const CDais& cap) {
 }
 
 void CDaisTxt_EN::WriteCornerPunchLegend(FILE* f) {
-  DaisTxtBox(f, {"Result of the pile-punching platform following output, excluding the piles within punching cone",
+  DaisTxtBox(f, {"Result of the pile-punching pile cap following output, excluding the piles within punching cone",
                 "Code: according to China code-JGJ94-2008, 5.9.8", "(1)Formula of punching test is",
                 "   Nl<=[β1x*(c2+a1y/2)+β1y*(c1+a1x/2)]*βhp*ft*h0", "   β1x=0.56/(λ1x+0.2)", "   β1y=0.56/(λ1y+0.2)",
                 "   Formula of punching test is", "   Nl<=(β1x*A1x +β1y*A1y)*βhp*ft", "   A1x,A1y are area", "(2)Formula of punching test is",
                 "   Nl<=β11*(2*c1+a11)*βhp*tan(θ1/2)*ft*h0", "   β11=0.56/(λ11+0.2)", "(3)Formula of punching test is",
                 "   Nl<=β12*(2*c2+a12)*βhp*tan(θ2/2)*ft*h0", "   β12=0.56/(λ12+0.2)", "(4)Formula of punching test is",
                 "   Nl<=2.8*(bp+h0)*βhp*ft*h0", "Refer to variable meaning",
-                "It does not need checking column punching for single pile or two pile platform",
+                "It does not need checking column punching for single-pile or two-pile cap",
                 "According to China code-GB50010-2010, 11.1.6"},
             104);
 }
@@ -385,19 +385,19 @@ void CDaisTxt_EN::WriteCornerPunchLegend(FILE* f) {
 void CDaisTxt_EN::WriteCornerPunchTables(FILE* f, const CDais& cap) { WriteDaisCornerPunchTables(f, cap, true); }
 
 void CDaisTxt_EN::WriteShearLegend(FILE* f) {
-  DaisTxtBox(f, {"Check shear capcity of single column Platform, according to China code-JGJ94-2008, 5.9.10",
+  DaisTxtBox(f, {"Check shear capacity of single-column pile cap, according to China code-JGJ94-2008, 5.9.10",
                 "V <=βhs * α * ft * b0 * h0", "α=1.75/(λ+1)", "βhs=(800/h0)^0.25", "Refer to the relevant provisions of the variable meaning",
-                "Check shear capcity of columns and walls Platform, according to China code-GB50007-2011, 8.4.10", "Vs<=0.7*βhs*ft*bw*h0",
+                "Check shear capacity of column-and-wall pile cap, according to China code-GB50007-2011, 8.4.10", "Vs<=0.7*βhs*ft*bw*h0",
                 "bw is equal to 1 meter to determine Vs", "According to China code-GB50010-2010, 11.1.6",
-                "According to China code-GB50038-2005, 4.2.3", "-", "Following  output platform shear check results",
-                "Type:   COL-Column bottom side  STEP-Step side   FEA-Complicated platform",
+                "According to China code-GB50038-2005, 4.2.3", "-", "Following  output pile cap shear check results",
+                "Type:   COL-Column bottom side  STEP-Step side   FEA-Complicated pile cap",
                 "θn:    The normal angle between the normal section and the x-axis (degrees)",
                 "Comb:   Design of the corresponding combination of shear",
                 "V(Vs):  Design value of shear force (kN). Vs is shear force by meter(kN/m)",
                 "βhs:   Shear load - carrying capacity cross - section height influence coefficient",
                 "ft:     Design value of axial tensile strength of concrete(MPa)",
-                "b0(bw): The calculated width of the section of platform(mm)",
-                "h0:     The calculated height of the section of platform(mm)", "λ:     The ratio of shear force to effective span",
+                "b0(bw): The calculated width of the section of pile cap(mm)",
+                "h0:     The calculated height of the section of pile cap(mm)", "λ:     The ratio of shear force to effective span",
                 "R/S:    Shear Checking Safety Factor"},
             100);
 }
@@ -436,7 +436,7 @@ void CDaisTxt_EN::WriteLocalCompressionLegend(FILE* f) {
           "βc:       Concrete strength influence coefficient",
           "βl:       Strength coefficient of concrete of local compression",
           "fc:        Design Value of Axial Compressive Strength of Concrete(MPa)",
-          "Aln:       Net area of local  pressure(mm*mm)", "Ab:        Bottom area of local  pressuremm*mm)",
+          "Aln:       Net area of local  pressure(mm*mm)", "Ab:        Bottom area of local  pressure(mm*mm)",
           "Al:        Area of local  pressure(mm*mm)", "R/S is equal 50.0. It means save."});
 }
 
@@ -517,7 +517,7 @@ void CDaisTxt_EN::WriteSoilBearingTable(FILE* f, const CDais& cap) { WriteDaisBe
 void CDaisTxt_EN::WritePileCapacityLegend(FILE* f) {
   DaisTxtBox(
       f,
-      {"Following  output platform reaction of pile force of average, maximum and minimum (kN)",
+      {"Following  output pile cap reaction of pile force of average, maximum and minimum (kN)",
        "Code:  according to China code GB50007-2008 5.2.1",
        "Formula:  Non-seismic combination, Nk,avg <= R, Nk,max <= 1.2R",
        "          Seismic combination, Nk,avg <= 1.25R, Nk,max <= 1.5R", "E:         Mark of seismic combination",
@@ -553,7 +553,7 @@ void DaisEnPileCapTable(FILE* f, const CDais& cap, bool guangdong) {
 void CDaisTxt_EN::WritePileCapacityTable(FILE* f, const CDais& cap) { DaisEnPileCapTable(f, cap, false); }
 
 void CDaisTxt_EN::WriteGdPileCapacityLegend(FILE* f) {
-  DaisTxtBox(f, {"Output platform reaction of pile force of average, maximum and minimum(kN)",
+  DaisTxtBox(f, {"Output pile cap reaction of pile force of average, maximum and minimum(kN)",
                 "Code: according to Guangdong code GBJ15-92-2013, 13.1.8", "Formula:  Vertical load combination, Nk,avg <= R, Nk,max <= 1.1R",
                 "   Vertical load and wind load combination, Nk,avg <= 1.2R, Nk,max <= 1.3R",
                 "   Vertical load and seismic combination, Nk,avg <= 1.25R, Nk,max <= 1.5R", "W:         Mark of wind combination",

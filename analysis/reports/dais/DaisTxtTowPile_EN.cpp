@@ -41,23 +41,23 @@ void CDaisTxtTowPile_EN::WriteBendShearLegend(FILE* f, const CDais& cap) {
                   "          According to China code GB50010-2010, 6.3.1, 6.3.4", "          According to China code GB50010-2010 appendix G",
                   "China code JGJ94-2008, 5.9.14 and GB50010-2010 appendix G, 1.5<=λ<=3.0", "According to China code GB50010-2010, 11.1.6",
                   " According to China code GB50010-2010, 11.1.6", " According to China code GB50038-2005, 4.2.3",
-                  "*Longitudinal + link reinforcement method. General bending component calcul and limit. *",
-                  "*Longitudinal + distribution reinforcement method.Deep bending component calcu and limit. *"},
+                  "*Longitudinal + link reinforcement method. General bending component calculation and limit. *",
+                  "*Longitudinal + distribution reinforcement method.Deep bending component calculation and limit. *"},
               80);
   if (DaisTwoPileBeamOf(cap).stirrups)
-    DaisTpEnBox(f, {"The following results are calculated for the two pile-platform.", "Using longitudinal reinforcement + link reinforcement method.",
+    DaisTpEnBox(f, {"The following results are calculated for the two-pile cap.", "Using longitudinal reinforcement + link reinforcement method.",
                     "Calculated cross-section taken on both sides of the column edge", "Ln:     Net span (mm)", "L0:     Calculate span (mm), 1.15*Ln",
-                    "cita: Normal angle of the normal section to the x-axis (degrees,LCS)", "b:      Width of platform beam (mm)",
-                    "h0:     Effective height of platform beam (mm)", "s:      Link bar space (mm)", "M:      Bending moment design value (kN*m)",
+                    "cita: Normal angle of the normal section to the x-axis (degrees,LCS)", "b:      Width of pile cap beam (mm)",
+                    "h0:     Effective height of pile cap beam (mm)", "s:      Link bar space (mm)", "M:      Bending moment design value (kN*m)",
                     "V:      Shear force design value(kN)", "CombM:  Max bending moment design value comb No.",
                     "CombV   Max shear force design value comb No.", "As:     Bottom bar area (mm*mm)", "Asv:    Link bar area (mm*mm)"},
                 82, 80);
   else
-    DaisTpEnBox(f, {"The following results are calculated for the two pile-platform.",
+    DaisTpEnBox(f, {"The following results are calculated for the two-pile cap.",
                     " Using longitudinal reinforcement + distribution reinforcement method.",
                     "Calculated cross-section taken on both sides of the column edge", "Ln:     Net span (mm)", "L0:     Calculate span (mm), 1.15*Ln",
-                    "cita:   The normal angle of the normal section to the x-axis(degrees,LCS)", "b:      Width of platform beam (mm)",
-                    "h0:     Effective height of platform beam (mm)", "sh:     Horizontal bar space (mm)", "sv:     Vertical bar space(mm)",
+                    "cita:   The normal angle of the normal section to the x-axis(degrees,LCS)", "b:      Width of pile cap beam (mm)",
+                    "h0:     Effective height of pile cap beam (mm)", "sh:     Horizontal bar space (mm)", "sv:     Vertical bar space(mm)",
                     "M:      Bending moment design value (kN*m)", "V:      Shear force design value (kN)",
                     "CombM:  Max bending moment design value comb No.", "CombV   Max shear force design value comb No.",
                     "As:     Bottom bar area (mm*mm)", "Ash:    Distribution bar area in horizontal direction (mm*mm)",
@@ -109,20 +109,20 @@ void CDaisTxtTowPile_EN::WriteMomentTable(FILE* f, const CDais& cap) {
 }
 
 void CDaisTxtTowPile_EN::WriteNoPunchNote(FILE* f) {
-  DaisTpEnBox(f, {"Two pile-platform are not checked punching according to China code JGJ 94-2008, 5.9.7."}, 90);
+  DaisTpEnBox(f, {"Two-pile caps are not checked punching according to China code JGJ 94-2008, 5.9.7."}, 90);
   std::fputc('\n', f);
 }
 
 void CDaisTxtTowPile_EN::WriteShearLegend(FILE* f, const CDais& cap) {
   const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
   if (b.shearForm == 0) {
-    DaisTpEnBox(f, {"Bearing capacity of two pile platform according to JGJ94-2008,5.9.14:", "V <= 1.75 / (λ+1) * ft * b * h0 + fy * Asv / s * h0",
+    DaisTpEnBox(f, {"Bearing capacity of two-pile cap according to JGJ94-2008,5.9.14:", "V <= 1.75 / (λ+1) * ft * b * h0 + fy * Asv / s * h0",
                     "λ:  λ=a/h0，1.5 <= λ <= 3.0", "    λ is 0.0 when Uniform load design. Formula: ", "V <= 0.7 * ft * b * h0 + fy * Asv / s * h0",
                     "ft:     Design value of axial tensile strength of concrete(MPa)", "b:      Section width (mm)", "h0:     Effective height (mm)",
                     "fy:     Design value of link bar tensile strength (MPa)", "Asv:    Link bar area (mm*mm)", "s:      Link bar space(mm)"},
                 80);
   } else {
-    std::vector<std::string> l = {"Bearing capacity of two pile platform according to GB50010-2010, appendix G:",
+    std::vector<std::string> l = {"Bearing capacity of two-pile cap according to GB50010-2010, appendix G:",
                                   "V <= 1.75/(λ+1)*ft*b*h0+(L0/h-2)/3*fyv*Asv/sh*h0+(5-L0/h)/6*fyh*Ash/sv*h0", "λ:  λ=a/h0",
                                   "     (0.42L0/h-0.58) <= λ <= (0.92L0/h-1.58)", "     λ is 0.0 when Uniform load design. Formula: ",
                                   "V <= 0.7*(8-L0/h)/3*ft*b*h0+(L0/h-2)/3*fyv*Asv/sh*h0+(5-L0/h)/6*fyh*Ash/sv*h0",
@@ -131,8 +131,8 @@ void CDaisTxtTowPile_EN::WriteShearLegend(FILE* f, const CDais& cap) {
     if (b.shearForm == 2)
       for (const char* t : {"fyv:    Design value of vertical bar tensile strength(MPa)", "Asv:    Vertical bar area (mm*mm)",
                             "sh:     Vertical bar space (mm)", "fyv:    Design value of horizontal bar tensile strength(MPa)",
-                            "Ash:    Horizontal bar area (mm*mm)", "sv:     Horizontal bar sapce (mm)",
-                            "Note:Distribution trength grade of tendons is strength of link base in Basic Inf"})
+                            "Ash:    Horizontal bar area (mm*mm)", "sv:     Horizontal bar space (mm)",
+                            "Note:Distribution strength grade of tendons is strength of link base in Basic Inf"})
         l.push_back(t);
     else
       for (const char* t : {"fyv:    Design value of link bar tensile strength (MPa)", "Asv:    Link bar area (mm*mm)", "sh:     Link bar space (mm)",

@@ -114,7 +114,7 @@ void TpBendShearLegend(FILE* f, const CDais& cap, bool en, bool aci) {
   WriteReportLine(f, BoxBorder(w));
   if (beam) {
     if (en)
-      for (const char* t : {"  The following results are calculated for the two pile-platform.",
+      for (const char* t : {"  The following results are calculated for the two-pile cap.",
                             aci ? "  Using longitudinal reinforcement + distribution reinforcement method."
                                 : "  Using longitudinal reinforcement + stirrup method.",
                             "  The calculated section is taken on both sides of the column edge", "  Ln:     Net span(mm)",

@@ -67,7 +67,7 @@ void DaisTxtFeaMoments(FILE* f, const CDais& cap, bool en, bool aci) {
 
 void DaisUsHeader(FILE* f, bool en) {
   WriteReportLine(f, BoxBorder());
-  WriteReportLine(f, en ? "*" + std::string(28, ' ') + "qel-F Platform Information" + std::string(26, ' ') + "*"
+  WriteReportLine(f, en ? "*" + std::string(28, ' ') + "qel-F Pile Cap Information" + std::string(26, ' ') + "*"
                         : "*" + std::string(32, ' ') + "qel-F 桩基承台信息" + std::string(30, ' ') + "*");
   WriteReportLine(f, BoxBorder());
   std::fputc('\n', f);
@@ -329,7 +329,7 @@ void UsCornerPunch(FILE* f, const CDais& cap, bool en) {
          "        (1)Two right angle sides + arc chamfer",
          "         When the Pcr is d/2 from the edge of the pile,Pcr=(c1-0.5*DP)+(c2-0.5*DP)+0.25*3.14*(DP+d)",
          "         When the Pcr is at the edge of the pile,Pcr=(c1-0.5*DP)+(c2-0.5*DP)+0.25*3.14*DP",
-         "         c1 and c2 are the distance from the edge of the pile (on the side of the column) to the edge of the platform,",
+         "         c1 and c2 are the distance from the edge of the pile (on the side of the column) to the edge of the pile cap,",
          "         and DP is the diameter of the pile.", "        (2) Full circle,Pcr=3.14*(DP+d) or Pcr=3.14*DP",
          "        (3) Two right angle sides,Pcr=c1+c2+d or Pcr=c1+c2",
          "        (4) rectangle,Pcr=4*(DP+d) or Pcr=4*DP,DP is the side length", "  d:    Effective height(mm)",

@@ -904,10 +904,10 @@ void CDiliangTxt_EN::WriteDiliangBaseInfo_EN(FILE* f, const CDiliang& beam) {
 
 void CDiliangTxt_EN::WriteDiliangSectLegend_EN(FILE* f) {
   RawBox(f, {"*--------------------------------------------------------------------------------*",
-             "*  Following  outputs are reinforcement on the 8 sub-face of baase beam          *",
-             "*  Information of each esction                                                   *",
+             "*  Following  outputs are reinforcement on the 8 sub-face of base beam           *",
+             "*  Information of each section                                                   *",
              "*  I,J --- Section                                                               *",
-             "*  1,2,3,4,5,6,7 --- It is 7 sub-face of baase beam middle                       *",
+             "*  1,2,3,4,5,6,7 --- It is 7 sub-face of base beam middle                        *",
              "*  -M,+M --- Bending moment(kN*m)                                                *",
              "*  Top Asu,Btm Asd --- Reinforcement area in top and bottom (mm*mm)              *",
              "*  FB,YY ---- represent web and flange for inverted T-shape beam                 *",
@@ -923,7 +923,7 @@ void CDiliangTxt_EN::WriteDiliangSectTable_EN(FILE* f, const CDiliang& beam) { D
 
 void CDiliangTxt_EN::WriteDiliangForceLegend_EN(FILE* f) {
   RawBox(f, {"*-------------------------------------------------------------------------------------------*",
-             "*  Following  outputs are bending moment and shear force on the 8 sub-face of baase beam    *",
+             "*  Following  outputs are bending moment and shear force on the 8 sub-face of base beam     *",
              "*  M-i(i=I, 1, 2, ..., 7, J): 8 sub-face of beam bending moment from left to right          *",
              "*  V-i(i=I, 1, 2, ..., 7, J): 8 sub-face of beam shear force from left to right             *",
              "*  Nmax : Maximum axial force from 8 sub-face of beam                                       *",
@@ -938,8 +938,8 @@ void CDiliangTxt_EN::WriteDiliangFlangeLegend_EN(FILE* f, const CDiliang& beam) 
   Box(f, {nullptr, "*  Code: According to China code GB50007-2011, 8.2.12.", "*  Formula: As = M / (0.9 * fy * h0)",
           "*  According to China code GB50010-2010, 11.1.6.", nullptr,
           "*  Reinforcement of cantilevered plate of inverted T-shaped foundation beam flange",
-          "*  +M - Bengding moment(kN*m/m)", "*  LoadComb - Load combination",
-          "*  Btm Asd - Reinforcement area by meter (mm*mm/m)", "*  Rs - Reinforcememnt ratio",
+          "*  +M - Bending moment(kN*m/m)", "*  LoadComb - Load combination",
+          "*  Btm Asd - Reinforcement area by meter (mm*mm/m)", "*  Rs - Reinforcement ratio",
           "*  Rs,max - Maximum reinforcement ratio is 4%", nullptr});
 }
 
@@ -996,7 +996,7 @@ void CDiliangTxt_EN::WriteDiliangBearingLegend_EN(FILE* f) {
   static const char* const kOverlap[] = {"*      pk,avg / (A'/A) , pk,max / (A'/A)", "*      pk,avg / (A'/A), pk,max / (A'/A)",
                                          "*      pk,avg / (A'/A) , pk,max / (A'/A)", "*     pk,avg / (A'/A) , pk,max / (A'/A)",
                                          "*      pk,avg / (A'/A) , pk,max / (A'/A)", "*      pk,avg / (A'/A) , pk,max / (A'/A)"};
-  const char* area = m == 0 || m == 5 ? "*      A' consider the overlap area, A doesnot consider the overlap area"
+  const char* area = m == 0 || m == 5 ? "*      A' consider the overlap area, A does not consider the overlap area"
                      : m == 3         ? "*     A' consider the overlap area, A does not consider the overlap area"
                                       : "*      A' consider the overlap area, A does not consider the overlap area";
   const bool spaced = m == 1;
@@ -1010,7 +1010,7 @@ void CDiliangTxt_EN::WriteDiliangBearingLegend_EN(FILE* f) {
   if (kBy[m] != nullptr) lines.push_back(kBy[m]);
   for (const char* l :
        {kFormula[m], "*  Consider the overlap area: ", kOverlap[m], area, static_cast<const char*>(nullptr),
-        "*  Following  outputs are base pressure on the 8 sub-face of baase beam(kPa), ",
+        "*  Following  outputs are base pressure on the 8 sub-face of base beam(kPa), ",
         spaced ? "*  pk,avg:   Average value of base pressure (kPa)" : "*  pk,avg:   Average value of base pressure(kPa)",
         spaced ? "*  pk,max:   Maximum value of base pressure (kPa)" : "*  pk,max:   Maximum value of base pressure(kPa)",
         spaced ? "*  pk,min:   Minimum value of base pressure (kPa)" : "*  pk,min:   Minimum value of base pressure(kPa)",
@@ -1354,10 +1354,10 @@ void CDiliangTxtUS_EN::WriteDiliangFlangeLegendUS_EN(FILE* f, const CDiliang& be
   RawBox(f, {"*--------------------------------------------------------------------------------*",
              "*  Reinforcement of cantilevered plate of inverted T-shaped foundation beam      *",
              "*  flange                                                                        *",
-             "*  +M - Bengding moment(kN*m/m)                                                  *",
+             "*  +M - Bending moment(kN*m/m)                                                   *",
              "*  LoadComb - Load combination                                                   *",
              "*  Btm Asd - Reinforcement area by meter (mm*mm/m)                               *",
-             "*  Rs - Reinforcememnt ratio                                                     *",
+             "*  Rs - Reinforcement ratio                                                      *",
              "*  Rs,max - Maximum reinforcement ratio is 4%                                    *",
              "*--------------------------------------------------------------------------------*"});
 }
@@ -1367,8 +1367,8 @@ void CDiliangTxtUS_EN::WriteDiliangFlangeShearLegendUS_EN(FILE* f, const CDilian
   RawBox(f, {"*--------------------------------------------------------------------------------*",
              "*  Following part is result of shear capacity                                    *",
              "*  Code: ACI318M-14, 22.5.5.1                                                    *",
-             "*  Formular: VEd1/(B*d) <= φ*0.17*sqrt(fc')                                     *",
-             "*  in which, φ is reduction coeffient of concrete, 0.75 for shear capacity      *",
+             "*  Formula: VEd1/(B*d) <= φ*0.17*sqrt(fc')                                      *",
+             "*  in which, φ is reduction coefficient of concrete, 0.75 for shear capacity    *",
              "*--------------------------------------------------------------------------------*",
              "*  V:        Shear force(kN/m)                                                   *",
              "*  LoadComb: Control No. of load combination                                     *",

@@ -118,7 +118,7 @@ const char* const kEcDirectEn[] = {
     "*---------------------------------------------------------------------------------*",
     "*  Other symbols have the following meanings:                                     *",
     "*  Type:    Column express column (wall)punching independent foundation           *",
-    "*           Step xpress upper order punching and cutting lower order, the number  *",
+    "*           Step express upper order punching and cutting lower order, the number *",
     "*           is the upper order number                                             *",
     "*  STEP:    Number of step                                                        *",
     "*  Comb:    Control Combination Number                                            *",

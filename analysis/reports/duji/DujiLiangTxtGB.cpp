@@ -345,7 +345,7 @@ void CDujiLiangTxt::WriteDujiLiangBeam2Table(FILE* f, const CDuji& footing) { Li
 // ---- English ----
 
 void CDujiLiangTxt_EN::WriteDujiLiangTitle_EN(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*                qel-F Beam Independent Foundation Inoformation                  *", kLiangFrame});
+  LiangLines(f, {kLiangFrame, "*                qel-F Beam Independent Foundation Information                   *", kLiangFrame});
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(FILE* f, const CDuji& footing) {
@@ -390,7 +390,7 @@ void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(FILE* f, const CDuji& footing) {
 
 void CDujiLiangTxt_EN::WriteDujiLiangPlateLegend_EN(FILE* f) {
   LiangLines(f, {kLiangFrame, "*  Result of bending calculation of beam independent foundation.                 *",
-                 "*  STEP:   Nmuber of step.                                                       *",
+                 "*  STEP:   Number of step.                                                       *",
                  "*  Direct: Normal direction of normal section                                    *",
                  "*  b0:     Width(mm)                                                             *",
                  "*  h0:     Effective height(mm)                                                  *",
@@ -417,9 +417,9 @@ void CDujiLiangTxt_EN::WriteDujiLiangAsLegend_EN(FILE* f) {
   LiangLines(f, {kLiangFrame, "*  The final reinforcement is output as follows                                  *",
                  "*  As:     Reinforcement area by meter(mm*mm)                                    *",
                  "*  b0:     Width in X and Y direction (m)                                        *",
-                 "*  Area:   Reinforcemnt area in X and Y direction (mm*mm)                        *",
+                 "*  Area:   Reinforcement area in X and Y direction (mm*mm)                       *",
                  "*  Rs:     Reinforcement ratio. As*b0/Area                                       *",
-                 "*  Rs,max: Maximumn reinforcement ratio is equal to 4%.                          *",
+                 "*  Rs,max: Maximum reinforcement ratio is equal to 4%.                           *",
                  "*  Direction perpendicular to foundation beam is direction of bottom plate       *",
                  "*  Asy is not less than 15% * Asx when the force direction is x direction.       *",
                  "*  Asx is not less than 15% * Asy when the force direction is y direction.       *", kLiangFrame});

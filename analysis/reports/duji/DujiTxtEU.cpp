@@ -239,7 +239,7 @@ void CDujiTxtEU_EN::WriteDujiHeaderEU_EN(FILE* f) {
 }
 
 void CDujiTxtEU_EN::WriteDujiBasicInfoEU_EN(FILE* f, const CDuji& footing) {
-  const DujiInfo d = WriteDujiBasicInfoHead_EN(f, footing, "%-45s%-30s\n", "Infomation", "%.1f(From footing top)");
+  const DujiInfo d = WriteDujiBasicInfoHead_EN(f, footing, "%-45s%-30s\n", "Information", "%.1f(From footing top)");
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
   item("  11. Strength grade of concrete", "fck=" + ReportNumberAsTyped(d.strength, 1));
   float fyk = 0, fykc = 0;
@@ -360,7 +360,7 @@ void CDujiTxtEU_EN::WriteDujiSettleLegendEU_EN(FILE* f) {
               "*  ΔZ: Soil layer thickness(m)                                                  *",
               "*  P0:  Base additional pressure(kPa)                                            *",
               "*  E':  Compressive modulus equivalent(MPa)                                      *",
-              "*  Zn:  Compressive deepth (m)                                                   *",
+              "*  Zn:  Compressive depth (m)                                                    *",
               "*  ∑s: The sum of the layers of compression(mm)                                 *",
               "*  s:   Ultimate deformation of foundation(mm)                                   *", kEuFrame});
 }

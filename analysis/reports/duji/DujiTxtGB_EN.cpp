@@ -106,7 +106,7 @@ void CDujiTxt_EN::WriteDujiLoadLegend_EN(FILE* f) {
               "*  Qy:  Shear force in Y direction(kN)                                           *",
               "*  Dead load N include covering soil weight and self-weight                      *",
               "*  Live load N,M,Q is result of reduction                                        *",
-              "*  M include incremention by horizon load (ΔMx=-Qy*d, ΔMy=Qx*d, d=‘elevation  *",
+              "*  M include increment by horizon load (ΔMx=-Qy*d, ΔMy=Qx*d, d=‘elevation     *",
               "*  of column bottom’-‘elevation of base’)                                     *",
               "*  Footing + waterproof plate, independent basis of water buoyancy within        *",
               "*  calculation is not repeated                                                   *", kEnFrame});
@@ -288,14 +288,14 @@ void CDujiTxt_EN::WriteDujiPunchLegend_EN(FILE* f, const CDuji& footing) {
   if (footing.IsFea(*g_pCurModel) != 0) {
     EnLines(f, {kEnFrame, "*  Footing punching calculation is finite element method.                        *",
                 "*  Code:  According to China code GB50007-2011, 8.4.7.                           *",
-                "*         According to China code GB50010-2010, appdenix F                       *",
+                "*         According to China code GB50010-2010, appendix F                       *",
                 "*  According to China code GB50007-2011, formula 8.4.7-1                         *",
                 "*  τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy                *",
                 "*  τmax <= 0.7*(0.4+1.2/βs)*βhp*ft                                            *",
                 "*  αsx = 1-1/[1+2/3*sqrt(c1/c2)]                                                *",
                 "*  αsy = 1-1/[1+2/3*sqrt(c2/c1)]                                                *",
                 "*  Punching cut the main section of the spindle                                  *",
-                "*  Elemnet No.                                                                   *",
+                "*  Element No.                                                                   *",
                 "*  According to China code GB 50010-2010, 11.1.6.                                *", kEnFrame});
     return;
   }
@@ -314,7 +314,7 @@ void CDujiTxt_EN::WriteDujiPunchLegend_EN(FILE* f, const CDuji& footing) {
               "*  h0:    Punching the effective height of cross section(mm)                     *",
               "*  at: Upper side of oblique section of side of cone is destroyed by             *",
               "*      blanking(mm)                                                              *",
-              "*  ab: Punching cut cone side of oblique section inbase area of bottom edge      *",
+              "*  ab: Punching cut cone side of oblique section in base area of bottom edge     *",
               "*      length(mm)                                                                *",
               "*  PS: Punching is not checked when bottom of 45-degree punching cone falls      *",
               "*      outside sole                                                              *",
@@ -396,7 +396,7 @@ void CDujiTxt_EN::WriteDujiShearLegend_EN(FILE* f) {
                         "*  Dist:     Distance from edge of column(wall) to isolated base                    *",
                         "*  PS: Shear capacity is not calculated when short side of column is greater than   *",
                         "*      twice effective height.                                                      *",
-                        "*  PS: If isolated base center don't concide with column, Shear capacity is not     *",
+                        "*  PS: If isolated base center don't coincide with column, Shear capacity is not    *",
                         "*      calculated when Dist(x+/x-/y+/y-) is greater than effective height.          *"})
     WriteReportLine(f, l);
   if (p.nSquareCut == 0) WriteReportLine(f, "*  The square footing does not perform a shear check.                               *");
@@ -581,7 +581,7 @@ void CDujiTxt_EN::WriteDujiSettleLegend_EN(FILE* f) {
               "*  ΔZ: Soil layer thickness(m)                                                  *",
               "*  P0:  Base additional pressure(kPa)                                            *",
               "*  E':  Compressive modulus equivalent(MPa)                                      *",
-              "*  Zn:  Compressive deepth (m)                                                   *",
+              "*  Zn:  Compressive depth (m)                                                    *",
               "*  ∑s: The sum of the layers of compression(mm)                                 *",
               "*  s:   Ultimate deformation of foundation(mm)                                   *", kEnFrame});
 }
@@ -604,7 +604,7 @@ void WriteDujiSettleRows_EN(FILE* f, const CDuji& footing, const CSettleDetail& 
   const CDujiResult* quasi = footing.GetResult(g_nQuasiComb, 1);
   const double total = quasi != nullptr ? area * quasi->m_fPavg * 1e-6 : 0.0;
   const auto item = [f](const char* label, const std::string& value) { WriteReportLine(f, PadRight(label, 50) + PadRight(value, 20)); };
-  item("Totel load", ReportFormat("∑(F+G)=%.1f", total));
+  item("Total load", ReportFormat("∑(F+G)=%.1f", total));
   item("Isolated base area", ReportFormat("AREA=%.1f", area * 1e-6));
   item("Removed soil weight", ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, footing.m_dBotElev, &footing.m_pt)));
   item("Additional pressure on the base", ReportFormat("P0=%.1f", footing.m_dP0));

@@ -111,7 +111,7 @@ void PileBearingLegend(FILE* f, PileBearingForm form, bool en) {
       WriteReportLine(f, "* " + PadRight("Load effect standard combination of single pile vertical reaction force (kN)", 79) + "*");
       for (const char* line : {"Code:  According to Guangdong code GBJ15-92-2013, 13.1.8", "formula: Vertical load only, Nk <= 1.1Ra",
                                "         Vertical load and wind load combination,  Nk <= 1.3Ra",
-                               "         Vertical load and seismic effect combination,  Nk <= 1.5Ra", "Nk:      Pile rection",
+                               "         Vertical load and seismic effect combination,  Nk <= 1.5Ra", "Nk:      Pile reaction",
                                "Ra:      Eigenvalue of vertical bearing capacity of pile"})
         WriteReportLine(f, BoxLine(line));
       WriteReportLine(f, BoxBorder());
@@ -324,7 +324,7 @@ void PileSettleTable(FILE* f, const CPile& pile, bool en, bool jgjOnly = false) 
                          PadRight(ReportFormat("%.3f", alpha), 10));
   std::fputc('\n', f);
   WriteReportLine(f, en ? "Compression Layer No.  Compressive Modulus (MPa)  Thickness(m)   Additional Stress (kPa)  "
-                          "Deadloade(kPa)   Compressive value(mm)     "
+                          "Dead load(kPa)   Compressive value(mm)     "
                         : "压缩层No  压缩模量(MPa)  厚度(m)   附加应力(kPa)  土的自重应力(kPa)   压缩量(mm)     ");
   const int layers = std::clamp(detail->n, 0, PileSettleDetail::kMaxLayers);
   for (int i = 0; i < layers; ++i)
@@ -366,7 +366,7 @@ void PileBasicInfo(FILE* f, const CPile& pile, const CPileDef& def, int index, b
   const CCalPara& p = PileReportPara();
   GetPileSettleRatios(pile.m_dALFQ, p.JS_ALF, p.S_ALF, p.S_BETA, alpha, beta);
   item("1. 编号", "1. Number", ReportFormat("ZH-%d", index + 1));
-  item("2. 类型", "2. Type", cap ? (en ? "Pile under platform" : "承台桩") : (en ? "Pile under non-platform" : "非承台桩"));
+  item("2. 类型", "2. Type", cap ? (en ? "Pile under a pile cap" : "承台桩") : (en ? "Pile not under a pile cap" : "非承台桩"));
   item("3. 位置(mm)", "3. Position(mm)", ReportFormat("X=%.0f Y=%.0f", pile.m_pt.x, pile.m_pt.y));
   item("4. 构件材料信息", "4. Member Property Information", material);
   item("5. 做法", "5. Method", ReportText(method));
@@ -375,7 +375,7 @@ void PileBasicInfo(FILE* f, const CPile& pile, const CPileDef& def, int index, b
   item("8. 截面形状", "8. Shape of Section ", square ? (en ? "Square" : "方形") : (en ? "Circle" : "圆形"));
   item("9. 截面尺寸(mm)", "9. Section Size(mm)", ReportFormat(square ? "B=%d" : "D=%d", def.B));
   item("10. 竖向承载力特征值(kN)", "10. Eigenvalues of vertical bearing capacity(kN)", ReportFormat("%.0f", def.F1));
-  item("11. 水平承载力特征值(kN)", "11. Eigenvalues of horzontal bearing capacity(kN)", ReportFormat("%.0f", def.F0));
+  item("11. 水平承载力特征值(kN)", "11. Eigenvalues of horizontal bearing capacity(kN)", ReportFormat("%.0f", def.F0));
   item("12. 抗拔承载力特征值(kN)", "12. Eigenvalues of pull bearing capacity(kN)", ReportFormat("%.0f", def.F2));
   item("    桩自重Gp(kN)", "    Self-Weight(kN)", ReportFormat("%.0f", pile.GetUpliftSelfWeight(*g_pCurModel)));
   item("13. 桩端阻力比α", "13. Pile end resistance ratio α", ReportFormat("%.3f", alpha));

@@ -308,7 +308,7 @@ constexpr PickPrompts kLongLegPrompt = {L"选择有连接关系的长墙肢和�
 constexpr PickPrompts kPilePrompt = {L"单选桩，弹出单桩冲板计算书",
                                      L"Click on pile under raft and show punching calculation"};
 constexpr PickPrompts kFsbPrompt = {L"单选防水板上的独基、承台，弹出冲切计算书",
-                                    L"Click on footing or platform and show punching calculation"};
+                                    L"Click on footing or pile cap and show punching calculation"};
 
 // The English sheets prompt in English.
 const wchar_t* PromptOf(const PickPrompts& p, SheetVariant v) { return SheetEnglish(v) ? p.en : p.cn; }

@@ -131,7 +131,7 @@ void CsBasicNotes(FILE* f, CompressForm form, bool beam) {
       break;
     case CompressForm::kEN:
       CsBox(f, {"  Code:  According to China code GB50010-2010, 6.6.1.",
-              beam ? "  Formaula:  Fl <= 1.35 * βc * βl * fc * Aln" : "  Formula:  Fl <= 1.35 * βc * βl * fc * Aln",
+              "  Formula:  Fl <= 1.35 * βc * βl * fc * Aln",
               "  Code:  According to China code GB50010-2010, appendix D.5.1",
               "  Formula:  Fl <= ω * βl * fcc * Al ( ω=1.0, fcc=0.85*fc )", "  According to China code GB50010-2010, 11.1.6.",
               "  According to China code GB50038-2005, 4.2.3.",
@@ -228,8 +228,8 @@ void CsLoads(FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   const bool en = CsEnglish(form);
   WriteSectionHeading(f, en ? "3. Load" : "三、荷载信息");
   if (en)
-    CsBox(f, {beam ? "  Local Cpmpressive load" : "  Local compressive value",
-            beam ? "  Fz:      Vertical Load(kN)" : "  Fz:      Vertiacl Load(kN)"});
+    CsBox(f, {beam ? "  Local Compressive load" : "  Local compressive value",
+            "  Fz:      Vertical Load(kN)"});
   else
     CsBox(f, {"  以下输出整体坐标系下的荷载，即局部压力设计值", "  Fz:   竖向力(kN)"});
   CsLine(f, PadRight(en ? (beam ? "Comb  " : "Comb NO.") : "组合号", 6) + PadLeft("Fz", 8));

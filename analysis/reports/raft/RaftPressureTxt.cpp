@@ -203,7 +203,7 @@ void RaftBearingLegendCn(FILE* f, bool english) {
              {fa, "Modified bearing capacity of foundation (kPa)"},
              {faE, "Modified seismic bearing capacity of foundation (kPa)"},
              {"AVG:", "Average value of base pressure checking"},
-             {"MAX:", method == 4 ? "Maximun base pressure checking" : "Maximum base pressure checking"},
+             {"MAX:", "Maximum base pressure checking"},
              {"E:", "Seismic combination mark"}})
       RaftPressLine(f, PadRight(sym, 10) + text, w);
   }
@@ -500,8 +500,8 @@ void WriteRaftPileLegendGD_EN(FILE* f) {
   RaftPressLine(f, "Following  output is pile reaction of the average, maximum, minimum (kN)", w);
   RaftPressLine(f, "Code:  According to Guangdong code GBJ15-92-2013, 13.1.8.", w);
   RaftPressLine(f, std::string(lead) + "Non-seismic combination, Nk,avg <= R, Nk,max <= 1.1R", w);
-  RaftPressLine(f, RaftPressIndent(lead, "Vertiacal load and wind load combination, Nk,avg <= 1.2R, Nk,max <= 1.3R"), w);
-  RaftPressLine(f, RaftPressIndent(lead, "Vertiacal load and seismic load combination, Nk,avg <= 1.25R, Nk,max <= 1.5R"), w);
+  RaftPressLine(f, RaftPressIndent(lead, "Vertical load and wind load combination, Nk,avg <= 1.2R, Nk,max <= 1.3R"), w);
+  RaftPressLine(f, RaftPressIndent(lead, "Vertical load and seismic load combination, Nk,avg <= 1.25R, Nk,max <= 1.5R"), w);
   for (const char* l : {"W:         Wind load mark", "E:         Seismic load mark", "Nk,avg:    Average pile reaction",
                         "Nk,max:    Maximum pile reaction", "Nk,min:    Minimum pile reaction",
                         "R:         Eigenvalue of vertical bearing capacity of pile",

@@ -1702,7 +1702,7 @@ const char* Ec2EnTitle(int kind, bool shear) {
                    : "*                              qel-F Result of Column Punching Raft              *";
     case kPunchColumnPier:
       return shear ? "*                        qel-F Result of Column Pier Direct Shear                *"
-                   : "*                     qel-F Result of Column Pire Punching Raft                  *";
+                   : "*                     qel-F Result of Column Pier Punching Raft                  *";
     case kPunchWall:
       return shear ? "*                         qel-F Result of Wall Direct Shear                      *"
                    : "*                      qel-F Result of Wall Punching Raft                        *";
@@ -1716,8 +1716,8 @@ const char* Ec2EnTitle(int kind, bool shear) {
       return shear ? "*                        qel-F Result of Footing Direct Shear                    *"
                    : "*                          qel-F Result of Footing Punching Raft                 *";
     case kPunchDais:
-      return shear ? "*                          qel-F Result of Platform Direct Shear                 *"
-                   : "*                       qel-F Result of Platform Punching Raft                   *";
+      return shear ? "*                          qel-F Result of Pile Cap Direct Shear                 *"
+                   : "*                       qel-F Result of Pile Cap Punching Raft                   *";
     case kPunchThickArea:
       return shear ? "*               qel-F Result of Over-thickening Area Direct Shear                *"
                    : "*               qel-F Result of Over-thickening Area Punching Raft               *";
@@ -1735,12 +1735,12 @@ std::string Ec2EnType(const CPunchMember& body) {
       std::string t = pos == 1 ? "Inner column" : pos == 2 ? "Boundary column" : pos == 3 ? "Corner column" : "Unknown Type";
       return CircularColumn(body) ? t + "(Circle column)" : t;
     }
-    case kPunchColumnPier: return "Column Pire Punching Raft";
+    case kPunchColumnPier: return "Column Pier Punching Raft";
     case kPunchWall: return "Wall Punching Raft";
     case kPunchShortLimbGroup:
     case kPunchLongLimbGroup: return "Combine Wall Punching Raft";
     case kPunchDuji: return "Footing Punching Raft";
-    case kPunchDais: return "Platform Punching Raft";
+    case kPunchDais: return "Pile Cap Punching Raft";
     case kPunchThickArea: return "Over-thickening Area Punching Raft";
     default: return "";
   }
@@ -1769,7 +1769,7 @@ void WriteEc2EnPunchNotes(FILE* f, bool pileRaft, bool pile) {
   Notes(f, {pile ? "Following output pile punching raft test results" : "Following output raft punching test results"});
   if (pile)
     Notes(f, {"Calculate by three condition", "(1) inner pile, a=2d, a is distance from pile to critical section",
-              "(2) inner pile, a<2d", "(3) edge pile, conner pile"});
+              "(2) inner pile, a<2d", "(3) edge pile, corner pile"});
   Notes(f, {"Code: EC2-6.2.2", "Formula: v <= MAX(vRd,c , vmin)", "v = β*VEd2/(Pcr*d)",
             "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)", "VEd2:   Design value of punching force (kN)"});
   const char* pcr = "Pcr:    The perimeter of the two-effective height of the punching failure";
@@ -2039,12 +2039,12 @@ void EnBox(FILE* f, std::initializer_list<std::string_view> lines) {
 
 const char* EnKindTitle(int kind) {
   switch (kind) {
-    case kPunchColumnPier: return "*                              qel-F Result of Column Pire Punching Raft         *";
+    case kPunchColumnPier: return "*                              qel-F Result of Column Pier Punching Raft         *";
     case kPunchWall: return "*                              qel-F Result of Wall Punching Raft                *";
     case kPunchShortLimbGroup:
     case kPunchLongLimbGroup: return "*                              qel-F Result of Combined Wall Punching Raft       *";
     case kPunchDuji: return "*                              qel-F Result of Footing Punching Raft             *";
-    case kPunchDais: return "*                              qel-F Result of Platform Punching Raft            *";
+    case kPunchDais: return "*                              qel-F Result of Pile Cap Punching Raft            *";
     case kPunchThickArea: return "*               qel-F Result of Over-thickening Area Punching Raft               *";
     default: return "*                              qel-F Result of Column Punching Raft              *";
   }
@@ -2057,12 +2057,12 @@ std::string EnPunchType(const CPunchMember& body) {
       std::string t = pos == 1 ? "Inner" : pos == 2 ? "Boundary Column" : pos == 3 ? "Corner Column" : "Unknown Type";
       return CircularColumn(body) ? t + "(Circle Column)" : t;
     }
-    case kPunchColumnPier: return "Column Pire Punching Raft";
+    case kPunchColumnPier: return "Column Pier Punching Raft";
     case kPunchWall: return "Wall Punching Raft";
     case kPunchShortLimbGroup:
     case kPunchLongLimbGroup: return "Combine Wall Punching Raft";
     case kPunchDuji: return "Footing Punching Raft";
-    case kPunchDais: return "Platform Punching Raft";
+    case kPunchDais: return "Pile Cap Punching Raft";
     case kPunchThickArea: return "Over-thickening Area Punching Raft";
     default: return "";
   }
@@ -2098,7 +2098,7 @@ void EnBasicNotes(FILE* f, const CPunchWorkspace& w) {
               "*  β0:  Punching coff                                                           *",
               "*  um:  Punching critical cross-section of main shape mandrel punching failure cone half effective height of the circumference. *",
               "*  λ:   The ratio of effective length to height.                                *",
-              "*  Ssymmetric punching failure cone, it need to be calculated in each direction. *",
+              "*  Asymmetric punching failure cone, it need to be calculated in each direction. *",
               "*  β0 = ∑(umi*β0i)/∑umi                                                      *",
               "*  No.: Z-* means column. W-* means wall.                                        *"});
   }
@@ -2208,7 +2208,7 @@ void EnResultKey(FILE* f, const CPunchWorkspace& w) {
               "*  ft:        Design value of axial tensile strength of concrete(MPa)            *",
               "*  h0:        Effective Height of Punching Cone(mm)                              *",
               "*  R/S:       Punching safety factor                                             *",
-              "*  Note: Ssymmetric punching failure cone is calculated in each direction.       *"});
+              "*  Note: Asymmetric punching failure cone is calculated in each direction.       *"});
     Line(f, w.bFourDir ? "*      βhp,β0,um,h0 按4个方向分别计算                                            *"
                        : "*      β0 = ∑(umi*β0i)/∑umi                                                  *");
   }
@@ -2296,7 +2296,7 @@ void EnStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
             "*  n is leg number crossing 45 degree shear section                              *",
             "*  middle column: n=4*h0/s, edge column: n=3*h0/s, corner column: n=2*h0/s       *",
             "*  According to GB50010-2010 11.1.6, seismic factor of punching is 0.85          *",
-            "*  According to GB50038-2005, strength of cocnrete and rebar is modified         *"});
+            "*  According to GB50038-2005, strength of concrete and rebar is modified         *"});
   Rule(f);
   EnBox(f, {"*  Fl,eq: equivalent punching load(kN)                                           *",
             "*  βs:   ratio of long side to short side, 2<=βs<=4                            *",
@@ -2379,7 +2379,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
             "*      Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0                                   *",
             "*               βi=0.84/(λi+0.2)                                               *",
             "*               when λi=1.0, condition (2) is condition (1)                     *",
-            "*  (3) edge pile, conner pile                                                    *",
+            "*  (3) edge pile, corner pile                                                    *",
             "*      Formula: Nl <= [∑(βi*umi)]*βhp*ft*h0                                   *",
             "*               βi=0.56/(λi+0.2)                                               *"});
   Rule(f);
@@ -2392,7 +2392,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
             "*  ft:   Design value of axial tensile strength of concrete(MPa)                 *",
             "*  h0:   Effective height                                                        *",
             "*  um:   critical perimeter of punching section(mm)                              *",
-            "*  β:   punch coefficient, calculate by following formula wehn punch ratio      *",
+            "*  β:   punch coefficient, calculate by following formula when punch ratio      *",
             "*        is different                                                            *",
             "*        β=∑(βi*umi)/∑umi                                                    *",
             "*        βi is punch coefficient on one direction.                              *",
@@ -2449,7 +2449,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
     Line(f, "*  bp: Circular piles, bp = 0.8 * d (d is diameter). Square piles, bp is side length*");
   else
     EnBox(f, {"*  um:   critical perimeter of punching section(mm)                              *",
-              "*  β:   punch coefficient, calculate by following formula wehn punch ratio      *",
+              "*  β:   punch coefficient, calculate by following formula when punch ratio      *",
               "*        β=∑(βi*umi)/∑umi                                                    *",
               "*        βi is punch coefficient on one direction.                              *",
               "*        umi is punch length on one direction.                                   *"});

@@ -159,7 +159,7 @@ void WriteRaftReinfLegendEU_EN(FILE* f) {
   std::string rule = BoxBorder();
   std::fprintf(f, "  %s\n", rule.c_str());
   for (const char* l : {" *  Code: According to EU code EC2 9.2.1.1(1)", " *  K=Med/(B*d^2*fck)",
-                        " *  Z = d*(0.5+sqr(0.25-K/1.134))<=0.95d", " *  As = Med/(0.87*fyk*Z)",
+                        " *  Z = d*(0.5+sqrt(0.25-K/1.134))<=0.95d", " *  As = Med/(0.87*fyk*Z)",
                         " *  ρmin : min reinforcement ratio(= max(0.078*fck^(2/3)/fyk,0.0013))",
                         " *  MEd   : moment design value by meter(kN.m/m)", " *  B     : Width(1 m)",
                         " *  d     : Effective height(mm)",

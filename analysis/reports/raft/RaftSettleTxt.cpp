@@ -111,7 +111,7 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const bool appendixR = p.iEqualActionMethod == 1;
   const int noPileSettle = piles == 0 || appendixR ? 1 : 0;
 
-  RaftSettleLabel(f, chinese ? "总荷载(kN)" : aciEn ? "Total load(kN)" : "Total laod(kN)", width,
+  RaftSettleLabel(f, chinese ? "总荷载(kN)" : "Total load(kN)", width,
                   ReportFormat("∑(F+G)=%.1f", load));
   RaftSettleLabel(f, chinese ? "筏板底面积(m*m)" : aciEn ? "Bottom area of the raft(m*m)" : "Raft area(m*m)", width,
                   ReportFormat("AREA=%.1f", area));
@@ -149,7 +149,7 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
                                : "Compresses Layer No.  Compressive Modulus(MPa)  Soil Thickness(m)    Additional Stress(kPa)  "
                                  "Gravity Stress of Soil(kPa)  Compression Value(mm)");
   } else if (six) {
-    WriteReportLine(f, "Layer number  Modulus (MPa)  Soil Thickness (m)       Additional stress (kPa)      slef-weight "
+    WriteReportLine(f, "Layer number  Modulus (MPa)  Soil Thickness (m)       Additional stress (kPa)      self-weight "
                        "stress (kPa)    Compression value(mm)");
   } else {
     WriteReportLine(f, "Layer number  Modulus (MPa)  Soil Thickness (m)       Additional stress (kPa)    Compression "
@@ -294,8 +294,8 @@ void WriteRaftSettleLegend_EN(FILE* f) {
     RaftSettleBoxLine(f, "*  s = ψ * ψe * ∑s", w);
   }
   RaftSettleBox(f,
-                {nullptr, "*  Following  outputs settlement calculation of raft.", "*  ∑(F+G): Total laod(kN)",
-                 "*  AREA: Raft area (m*m)", "*  Pc:   Soil dead laod  pressure (kPa)", "*  P0:   Base additional pressure(kPa)",
+                {nullptr, "*  Following  outputs settlement calculation of raft.", "*  ∑(F+G): Total load(kN)",
+                 "*  AREA: Raft area (m*m)", "*  Pc:   Soil dead load  pressure (kPa)", "*  P0:   Base additional pressure(kPa)",
                  "*  ψ:   Empirical coefficient of settlement", "*       According to China code GB50007-2011 5.5.11.",
                  "*  ψe:  Equivalent settlement coefficient of pile foundation.", "*  ΔZ:  Thickness of the soil(m)",
                  "*  E':   Compressive modulus equivalent(MPa)", "*  Zn:   Compression depth(m)",

@@ -12,6 +12,7 @@
 #include "members/dais/CDais.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
+#include "model/CCalPara.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "loads/BalanceCheck.h"
@@ -172,7 +173,7 @@ constexpr Labels kCn{"上部荷载", "附加荷载", "板面荷载", "自重", "
 constexpr Labels kEnCase{"Load", "Additional Load", "Load on broad", "Deadload", "Overburden Weight", "Total",
                          "Soil reaction Under beam", "Soil reaction Under broad", "Pile reaction"};
 constexpr Labels kEnComb{"Load", "Additional Load", "Load on broad", "Deadload", "Overburden Weight", "Total",
-                         "Soil rection under beam", "Soil rection under broad", "Pile rection"};
+                         "Soil reaction under beam", "Soil reaction under broad", "Pile reaction"};
 
 // Load rows (only those of the case's type when typed), total, then the reaction rows and total.
 void DetailBlock(FILE* f, const Labels& l, const LoadParts& p, const IntegralReactions& r, int type, bool typed) {
@@ -237,6 +238,28 @@ void FormatRelativeError(double load, double diff, char* text, int size) {
   else
     std::snprintf(text, std::size_t(size), "-");
 }
+
+namespace {
+
+// The water levels the buoyancy cases' plate loads take (the calculation parameters', not the
+// geological file's), when the model has a buoyancy case.
+void WriteBuoyancyLevels(FILE* f, bool english) {
+  const CBaseModel* m = g_pCurModel;
+  if (m == nullptr || m->m_pCalPara == nullptr) return;
+  bool buoyancy = false;
+  for (const CLoad* lc : m->m_aLoad) buoyancy = buoyancy || (lc != nullptr && Is(lc->nType, {111, 112}));
+  if (!buoyancy) return;
+  const CCalPara& p = *m->m_pCalPara;
+  WriteReportLine(f, english ? ReportFormat("Buoyancy water levels: lowest %.2f m, highest %.2f m, unit weight %.3f kN/m3 "
+                                            "(from the calculation parameters, not the geological file)",
+                                            p.HEADW1, p.HEADWK, p.dWaterVolumeWeight)
+                             : ReportFormat("水浮力计算水位：最低水位%.2f m，最高水位%.2f m，水的重度%.3f kN/m3"
+                                            "（取自计算参数，不取地质资料的水位）",
+                                            p.HEADW1, p.HEADWK, p.dWaterVolumeWeight));
+  std::fputs("\n", f);
+}
+
+}  // namespace
 
 void WriteBalanceHeader(FILE* f) {
   WriteHeaderBox(f, "*                              qel-F 平衡校验(单位kN)                            *");
@@ -400,6 +423,7 @@ void ShowBalanceCheckReport(int show) {
   CReportFile file;
   if (!OpenProjectReport(file, L"QEL-F平衡校核.out", show)) return;
   WriteBalanceHeader(file);
+  WriteBuoyancyLevels(file, false);
   WriteBalanceIntegral(file);
   WriteBalanceNonlinear(file);
   WriteBalanceFsbOnIntegral(file);
@@ -414,6 +438,7 @@ void ShowBalanceCheckReport_EN() {
   CReportFile file;
   if (!OpenProjectReport(file, L"QEL-F Balance Check.out", 1)) return;
   WriteBalanceHeader_EN(file);
+  WriteBuoyancyLevels(file, true);
   WriteBalanceTable_EN(file);
   WriteBalanceIntegral_EN(file);
   WriteBalanceNonlinear_EN(file);

@@ -160,7 +160,7 @@ void WriteParaFea(FILE* f, bool english) {
   static const char* const kGradeCn[] = {"不计算", "4级(核)", "4B级(核)", "5级(核)", "5级(常规)", "6级(核)", "6级(常规)", "6B级(核)"};
   static const char* const kGradeEn[] = {"No",
                                          "Class 4(Nuclear)",
-                                         "Claas 4B(Nuclear)",
+                                         "Class 4B(Nuclear)",
                                          "Class 5(Nuclear)",
                                          "Class 5(Conventional)",
                                          "Class 6(Nuclear)",
@@ -201,13 +201,13 @@ void WriteParaMaterial(FILE* f, bool english) {
   WriteSectionHeading(f, w.T("四、材料表", "4. Materials"));
   WriteReportLine(f, w.T("类型        混凝土等级    主筋等级    箍筋等级    保护层厚度(mm)    最小配筋率(%)",
                          "Type              Concrete Grade    Bar Grade    Links Grade    Cover thickness (mm)    "
-                         "Mininmun links ratio (%)"));
+                         "Minimum links ratio (%)"));
   WriteReportLine(f, BoxBorder(81));
   struct Row {
     const char *cn, *en;
     int set;
   };
-  for (const Row& r : {Row{"筏板", "raft", 4}, Row{"承台", "Bearing Platform", 1}, Row{"地基梁", "Foundation beam", 3},
+  for (const Row& r : {Row{"筏板", "raft", 4}, Row{"承台", "Pile cap", 1}, Row{"地基梁", "Foundation beam", 3},
                        Row{"拉梁", "Beam", 6}, Row{"独立基础", "Footing", 0}}) {
     const int i = r.set;
     const std::string cover = i == 4 ? ReportFormat(w.T("底=%d；顶=%d", "Bottom=%d; Top=%d"), p.nBHC[4], p.nBHC_Top)
@@ -274,7 +274,7 @@ void WriteParaMemberCounts(FILE* f, bool english) {
   row("筏板", "Raft",
       ReportFormat(w.T("主筏板:%d, 加厚区:%d, 洞口:%d, 防水板:%d", "Raft:%d, Thickening Area:%d, Hole:%d, Waterproof Board:%d"),
                    main, thick, hole, fsb));
-  row("承台", "Platform", count(&CBaseModel::m_aDais));
+  row("承台", "Pile cap", count(&CBaseModel::m_aDais));
   row("地基梁", "Base Beam", count(&CBaseModel::m_aDiliang));
   row("拉梁", "Beam", count(&CBaseModel::m_aLaliang));
   row("独立基础", "Footing", count(&CBaseModel::m_aDuji));

@@ -81,7 +81,7 @@ void OverReinforcedRaft(FILE* f, bool en) {
 
 void OverReinforcedDais(FILE* f, bool en) {
   if (en)
-    OverReinforcedSection(f, "2 Platform",
+    OverReinforcedSection(f, "2 Pile cap",
                           {"The following element have an output reinforcement ratio of% 4 on bottom",
                            "+M:       Design value of bottom positive moment(kN-m)",
                            "LoadComb: Design the basic combination number corresponding to bending moment",
@@ -144,7 +144,7 @@ void OverReinforcedTiaoji(FILE* f, bool en) {
     OverReinforcedSection(f, "4 Strip foundation",
                           {"The following element have an output reinforcement ratio of% 4 on bottom",
                            "+M:       Design value of bottom moment(kN-m)",
-                           "LoadComb: Load combanation number",
+                           "LoadComb: Load combination number",
                            "Btm Asd:  The amount of reinforcement on bottom(mm*mm)", "%_Steel:  Reinforcement ratio",
                            "Rs,max:   Maximum reinforcement ratio is 4%"},
                           kReportBoxWidth);

@@ -120,12 +120,12 @@ void MemberDesignSections(FILE* f, bool english, bool forces) {
         [&](const CRaft& r) { english ? WriteRaftRoomStripTable_EN(f, r) : WriteRaftRoomStripTable(f, r); });
   if (forces)
     MemberSection(
-        f, t("二、承台", "2 Platform"), [&] { english ? WriteDaisMomentLegend_EN(f) : WriteDaisMomentLegend(f); },
+        f, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisMomentLegend_EN(f) : WriteDaisMomentLegend(f); },
         m.m_aDais, "CT-%d", 26, kEvery,
         [&](const CDais& c) { english ? WriteDaisMomentTable_EN(f, c) : WriteDaisMomentTable(f, c); });
   else
     MemberSection(
-        f, t("二、承台", "2 Platform"),
+        f, t("二、承台", "2 Pile cap"),
         [&] {
           english ? WriteDaisSectLegend_EN(f) : WriteDaisSectLegend(f);
           english ? WriteDaisBarLegend_EN(f) : WriteDaisBarLegend(f);
@@ -248,7 +248,7 @@ void WriteBearingReport(bool english, int show) {
       m->m_aRaft, "FB-%d", 66, [](const CRaft& r) { return IsMainRaft(&r); },
       [&](const CRaft& r) { english ? WriteRaftBearingTable_EN(file, r) : WriteRaftBearingTable(file, r); });
   MemberSection(
-      file, t("二、承台", "2 Platform"), [&] { english ? WriteDaisBearingLegend_EN(file) : WriteDaisBearingLegend(file); },
+      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisBearingLegend_EN(file) : WriteDaisBearingLegend(file); },
       m->m_aDais, "CT-%d", 56, kEvery,
       [&](const CDais& c) { english ? WriteDaisBearingSection_EN(file, c) : WriteDaisBearingSection(file, c); });
   CDiliangTxt dl;
@@ -301,7 +301,7 @@ void WritePileBearingReport(bool english, int show) {
       [](const CRaft& r) { return IsMainRaft(&r) && r.GetPileNum(*g_pCurModel, g_pFsbModel, 0) != 0; },
       [&](const CRaft& r) { english ? WriteRaftPileTable_EN(file, r) : WriteRaftPileTable(file, r); });
   MemberSection(
-      file, t("三、承台群桩承载力", "3 Pile bearing capacity under platform"),
+      file, t("三、承台群桩承载力", "3 Pile bearing capacity under pile cap"),
       [&] { english ? WriteDaisPileLegend_EN(file) : WriteDaisPileLegend(file); }, m->m_aDais, "CT-%d", 66, kEvery,
       [&](const CDais& c) { english ? WriteDaisPileSection_EN(file, c) : WriteDaisPileSection(file, c); });
   StandardAppendix(file, english);
@@ -340,7 +340,7 @@ void WriteSettleReport(bool english, int show) {
       m->m_aRaft, "FB-%d", 67, [](const CRaft& r) { return IsMainRaft(&r); },
       [&](const CRaft& r) { english ? WriteRaftSettleSection_EN(file, r) : WriteRaftSettleSection(file, r); });
   MemberSection(
-      file, t("二、承台", "2 Platform"), [&] { english ? WriteDaisSettleLegend_EN(file) : WriteDaisSettleLegend(file); },
+      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisSettleLegend_EN(file) : WriteDaisSettleLegend(file); },
       m->m_aDais, "CT-%d", 67, kEvery,
       [&](CDais& c) { english ? WriteDaisSettleSection_EN(file, c) : WriteDaisSettleSection(file, c); });
   CDiliangTxt dl;

@@ -119,7 +119,7 @@ void WriteDaisSettleSheet(CDais& cap) {
 void WriteDaisSettleSheet_EN(CDais& cap) {
   if (g_pCurModel == nullptr) return;
   SettleSheet(L"QEL-F Settlemment(Platform%d).out", SettleSheetIndex(g_pCurModel->m_aDais, &cap),
-              "*                                Result of Platform Settlement                   *", true,
+              "*                                Result of Pile Cap Settlement                   *", true,
               [&](FILE* f) {
                 WriteDaisSettleLegend_EN(f);
                 WriteDaisSettleSection_EN(f, cap);

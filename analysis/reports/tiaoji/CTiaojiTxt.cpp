@@ -318,7 +318,7 @@ void SettleSection(FILE* f, const CTiaoji& t, bool en) {
   const auto row = [&](const char* cn, const char* english, const std::string& value) {
     ReportPrintf(f, format, en ? english : cn, value.c_str());
   };
-  row("总荷载(kN)", "Totel load(kN)", ReportFormat("∑(F+G)=%.1f", total));
+  row("总荷载(kN)", "Total load(kN)", ReportFormat("∑(F+G)=%.1f", total));
   row("条基底面积(m*m)", "Strip base area(m*m)", ReportFormat("AREA=%.1f", area * 1e-6));
   row("基底上土自重压力(kPa)", "Removed soil weight(kPa)",
       ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, t.m_dBotElevat, &t.m_pt)));
@@ -326,7 +326,7 @@ void SettleSection(FILE* f, const CTiaoji& t, bool en) {
   row("沉降经验系数", "Empirical coefficient of settlement", ReportFormat("ψ=%.2f", detail->dCoef));
   row("计算土层厚度", "Thickness of soil layer(m)", ReportFormat("ΔZ=%.1f", detail->dDz));
   std::fputc('\n', f);
-  WriteReportLine(f, en ? "Compression layer No.  Compressive modulus(MPa)  Solil thickness(m)    Additional pressure "
+  WriteReportLine(f, en ? "Compression layer No.  Compressive modulus(MPa)  Soil thickness(m)     Additional pressure "
                           "(kPa)  Compression value(mm)"
                         : "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  压缩量(mm)");
   for (int i = 0; i < detail->nLayer; ++i)

@@ -105,7 +105,7 @@ inline constexpr std::array<const char*, 7> kStripRfLegendEn = {
     "*  As:     Reinforcement area by meter (mm*mm)                                   *",
     "*  Area:   reinforcement area(mm*mm)                                             *",
     "*  Rs:     Reinforcement ratio. As*1000/Area.                                    *",
-    "*  Rs,max: Maximum reinforcment ratio is equal to 4%.                            *",
+    "*  Rs,max: Maximum reinforcement ratio is equal to 4%.                           *",
     "*--------------------------------------------------------------------------------*",
 };
 inline constexpr std::array<const char*, 4> kStripMomentLegendEn = {
@@ -272,7 +272,7 @@ inline constexpr std::array<const char*, 9> kStripRfLegendEC2En = {
     "*  As:     Reinforcement area by meter (mm*mm)                                   *",
     "*  Area:   reinforcement area(mm*mm)                                             *",
     "*  Rs:     Reinforcement ratio. As*1000/Area.                                    *",
-    "*  Rs,max: Maximum reinforcment ratio is equal to 4%.                            *",
+    "*  Rs,max: Maximum reinforcement ratio is equal to 4%.                           *",
     "*  As,min: EN 1992-1-1, 9.2.1.1: max(0.26*fctm/fyk, 0.0013)*b*d,                 *",
     "*          not below the minimum ratio parameter * Area                          *",
     "*--------------------------------------------------------------------------------*",
@@ -283,7 +283,7 @@ inline constexpr std::array<const char*, 9> kStripRfLegendACIEn = {
     "*  As:     Reinforcement area by meter (mm*mm)                                   *",
     "*  Area:   reinforcement area(mm*mm)                                             *",
     "*  Rs:     Reinforcement ratio. As*1000/Area.                                    *",
-    "*  Rs,max: Maximum reinforcment ratio is equal to 4%.                            *",
+    "*  Rs,max: Maximum reinforcement ratio is equal to 4%.                           *",
     "*  As,min: ACI 318M-14, 7.6.1.1: 0.0020*Ag (fy < 420 MPa),                       *",
     "*          0.0018*420/fy*Ag (fy >= 420 MPa), not below the minimum ratio * Area  *",
     "*--------------------------------------------------------------------------------*",

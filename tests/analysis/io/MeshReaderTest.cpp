@@ -20,6 +20,7 @@
 #include "fea/CFeaSolid.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "ScriptOf.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "io/DbRows.h"
@@ -471,6 +472,45 @@ TEST_F(MeshReaderTest, MissingTableIsReportedAndTheRestRead) {
   EXPECT_NE(out.find("JXW_BZB"), std::string::npos) << out;
   ASSERT_EQ(M().m_aFeaPlate.GetSize(), 3);
   EXPECT_DOUBLE_EQ(M().m_aFeaPlate[0]->m_dThick, 0.0);
+}
+
+// Each report of a damaged mesh database in the session's language: under English no Chinese
+// character, under Chinese no English word outside the quoted table and column names.
+TEST_F(MeshReaderTest, ReportsOfADamagedMeshDatabaseAreInTheSessionsLanguage) {
+  const struct {
+    std::vector<const wchar_t*> sql;
+    const char* table;
+  } cases[] = {
+      {{L"update Elem_Data set nPoint_2 = 99 where ID = 1"}, "Elem_Data"},
+      {{L"drop table JXW_BZB"}, "JXW_BZB"},
+      {{L"create table Copy as select * from Elem_Brim", L"insert into Copy select * from Elem_Brim where ID = 1",
+        L"drop table Elem_Brim", L"alter table Copy rename to Elem_Brim"},
+       "Elem_Brim"},
+      {{L"update Elem_Point set nPoly = 999999 where ID = 2"}, "Elem_Point"},
+      {{L"alter table Elem_Data drop column fPadd"}, "Elem_Data"},
+      {{L"delete from Elem_Data where ID = 2"}, "Elem_Data"},
+      {{L"update Elem_Brim set ned = 0 where ID = 1"}, "Elem_Brim"},
+      {{L"update Elem_Data set fLoad_Dead = 'x' where ID = 2"}, "Elem_Data"},
+  };
+  struct Chinese {
+    ~Chinese() { VezaSetLanguageCode(0); }
+  } chinese;
+  for (const auto& c : cases)
+    for (const bool english : {false, true}) {
+      SCOPED_TRACE(std::string(english ? "en " : "zh ") + c.table);
+      VezaSetLanguageCode(english ? 1 : 0);
+      DeleteMainModel();
+      CreateMainModel();
+      g_pCurModel = g_pMainModel;
+      BuildMesh({});
+      zorDAODatabase db;
+      ASSERT_TRUE(db.Open(m_path.c_str(), L"", L""));
+      for (const wchar_t* q : c.sql) EXPECT_TRUE(db.Execute(q)) << db.GetLastErrorText();
+      db.Close();
+      const std::string out = Read();
+      EXPECT_NE(out.find(c.table), std::string::npos) << out;
+      EXPECT_EQ(english ? scriptof::ChineseIn(out) : scriptof::EnglishIn(out), "") << out;
+    }
 }
 
 TEST_F(MeshReaderTest, SolidTablesOnlyWithSoilLayers) {

@@ -45,6 +45,8 @@
 #include "model/CZivPoly.h"
 #include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
+#include "ScriptOf.h"
+#include "hostapi/VezaHost.h"
 
 namespace fs = std::filesystem;
 
@@ -1582,4 +1584,38 @@ TEST_F(ReaderTest, GeologicalCountsBeyondTheIntRangeOrTheLine) {
   EXPECT_EQ(t->m_aPressure, (std::vector<double>{100.0, 200.0}));
   EXPECT_EQ(t->m_nFlags & 1, 1);
   g_pSoilModel = nullptr;
+}
+
+// Each refusal of a damaged model database in the session's language: under English no Chinese
+// character, under Chinese no English word outside the quoted table and column names.
+TEST_F(ReaderTest, RefusalsOfADamagedModelDatabaseAreInTheSessionsLanguage) {
+  struct Case {
+    const wchar_t* sql;
+    bool loadPass;      // ReadLoadModel, else ReadPlanModel
+    const char* table;  // named in the report
+  };
+  const Case cases[] = {
+      {L"delete * from ver", true, "Ver"},
+      {L"update ver set CreateVer = '9.9', version = '9.9'", true, "9.9"},
+      {L"update iwag set nbg = 99 where ID = 1", false, "iwag"},
+      {L"update iwag set nbg = 'abc' where ID = 1", false, "iwag"},
+      {L"alter table node drop column X", false, "node"},
+      {L"alter table app_column drop column ex", true, "app_column"},
+  };
+  struct Chinese {
+    ~Chinese() { VezaSetLanguageCode(0); }
+  } chinese;
+  for (const Case& c : cases)
+    for (const bool english : {false, true}) {
+      SCOPED_TRACE(std::string(english ? "en " : "zh ") + c.table);
+      VezaSetLanguageCode(english ? 1 : 0);
+      FreshModel();
+      const fs::path p = RaftCopy();
+      Exec(p, {c.sql});
+      CBaseReader r;
+      const std::string out = Printed([&] { c.loadPass ? r.ReadLoadModel() : r.ReadPlanModel(); });
+      EXPECT_NE(out.find(c.table), std::string::npos) << out;
+      EXPECT_EQ(english ? scriptof::ChineseIn(out) : scriptof::EnglishIn(out), "") << out;
+      fs::remove_all(p);
+    }
 }

@@ -199,7 +199,7 @@ TEST(CapReportExamples, AllCapsBooksOfFootings) {
   EXPECT_EQ(count(cn, "九、沉降计算"), 5);
   EXPECT_EQ(count(cn, "七、地基承载力验算"), 0);
   EXPECT_EQ(count(cn, "附、荷载组合表"), 1);
-  EXPECT_EQ(count(en, "Platform Information"), 5);  // one box per cap
+  EXPECT_EQ(count(en, "Pile Cap Information"), 5);  // one box per cap
   EXPECT_EQ(count(en, "9 Settlement Calculation"), 5);
   EXPECT_EQ(count(en, "7 Foundation Bearing Capacity Checking"), 0);
   KeepResult(e, "QEL-F所有承台计算书.out", "footings-QEL-F所有承台计算书.out");

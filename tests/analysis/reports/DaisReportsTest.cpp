@@ -254,7 +254,7 @@ TEST(DaisReports, SettlementSheetOfOneCap) {
   EXPECT_NE(cn.find("JGJ94-2008)第5.5.7条"), std::string::npos);
   EXPECT_NEAR(ValueAfter(cn, "∑(F+G)"), 576.0, 1e-9);
   const std::string en = read("QEL-F Settlemment(Platform1).out");
-  EXPECT_NE(en.find("Result of Platform Settlement"), std::string::npos) << en;
+  EXPECT_NE(en.find("Result of Pile Cap Settlement"), std::string::npos) << en;
   EXPECT_NEAR(ValueAfter(en, "P0"), 100.0, 1e-9);
 }
 

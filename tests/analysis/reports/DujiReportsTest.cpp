@@ -319,7 +319,7 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F Footing 1.out"));
   CDujiLiangTxt_EN().WriteReport(*t.footing);
   const std::string gbBeam = dir.read("基础计算及结果输出/QEL-F Beam Independent Foundation 1.out");
-  EXPECT_NE(gbBeam.find("qel-F Beam Independent Foundation Inoformation"), std::string::npos) << gbBeam.substr(0, 400);
+  EXPECT_NE(gbBeam.find("qel-F Beam Independent Foundation Information"), std::string::npos) << gbBeam.substr(0, 400);
   t.s.M().m_nCodeType = 1;
   VezaSetBuildingCodeType(1);
   std::vector<std::wstring> log;

@@ -103,7 +103,7 @@ TEST(LaliangReport, SinglePickedBeamOfTheExample) {
   en.WriteReport(beam);
   text = ex.Report("QEL-F Beam 1.out");
   EXPECT_TRUE(LaliangHas(text, "  5. Mark of two ends constraint " + LaliangSpaces(17) + "Hinge both ends")) << text;
-  EXPECT_TRUE(LaliangHas(text, "  (1 )      Basic combation")) << text;
+  EXPECT_TRUE(LaliangHas(text, "  (1 )      Basic combination")) << text;
   EXPECT_FALSE(LaliangHas(text, "18.")) << text;
 }
 

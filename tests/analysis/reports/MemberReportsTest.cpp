@@ -194,7 +194,7 @@ TEST_F(MemberReports, TwoPileCapReportClassByLanguage) {
   Pick({L"xdata:qz_Dais=0", L"cancel"});
   Cmd_OutputMemberInfoTxt();
   const std::string en = project.read(Folder() + "QEL-F Platform 1.out");
-  EXPECT_NE(en.find("qel-F Platform Information"), std::string::npos) << en;
+  EXPECT_NE(en.find("qel-F Pile Cap Information"), std::string::npos) << en;
   EXPECT_NE(en.find("3 Checking normal section bending moment capacity and oblique section shear force capacity"), std::string::npos);
   VezaSetLanguageCode(0);
   cap->m_nCalcuType = 3;

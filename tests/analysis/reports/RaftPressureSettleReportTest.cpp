@@ -217,7 +217,7 @@ TEST(RaftExampleReports, EditionsAndLanguagesOfTheBearingChapter) {
     const std::vector<std::string> english = ex.Lines("QEL-F Raft 1.out");
     const std::vector<std::string> bearing = Chapter(english, "5 Calculation of Foundation Bearing Capacity");
     const std::vector<std::string> settle = Chapter(english, "7 Settlement calculation");
-    EXPECT_EQ(ValueOf(settle, "Total laod(kN)"), "∑(F+G)=13320.0");
+    EXPECT_EQ(ValueOf(settle, "Total load(kN)"), "∑(F+G)=13320.0");
     EXPECT_EQ(ValueOf(settle, "Raft area(m*m)"), "AREA=196.0");
     EXPECT_EQ(ValueOf(settle, "Removed soil weight(kPa)"), "Pc=30.4");
     bool header = false, row = false;

@@ -4,6 +4,8 @@
 #include "LogLines.h"
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
+
+#include "hostapi/VezaHost.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -1691,6 +1693,32 @@ TEST_F(ResultDbTest, BalanceRowsPerLoadCaseAndNoWaterproofSlabRows) {
   EXPECT_EQ(db.One("SELECT COUNT(*) FROM tblBalance_FSB"), "0");
   EXPECT_EQ(db.One("SELECT COUNT(*) FROM tblKangfu"), "0");
   EXPECT_EQ(db.One("SELECT COUNT(*) FROM tblCenterCheck_Dais"), "0");  // no quasi-permanent combination
+}
+
+// The case's name as the reports of the session's language print it; its index the same in both.
+TEST_F(ResultDbTest, BalanceRowsNameTheirCasesInTheSessionsLanguage) {
+  struct Chinese {
+    ~Chinese() { VezaSetLanguageCode(0); }
+  } chinese;
+  for (const bool english : {false, true}) {
+    VezaSetLanguageCode(english ? 1 : 0);
+    EmptyProject();
+    AddCases(2);
+    const int types[] = {113, 111};
+    for (int i = 0; i < 2; ++i) {
+      M().m_aLoad[i]->nType = types[i];
+      M().m_aLoad[i]->strName = GetLoadCaseName(types[i], i, -1, english ? 1 : 0);
+    }
+    ASSERT_EQ(SaveJcSQLiteDB(), 0);
+    Db db(File());
+    const auto rows = db.Rows("SELECT ID, LoadName FROM tblBalance_ZTSJC ORDER BY ID");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"0", english ? "Dead (no self-wt/soil)" : "恒载（不计自重和覆土重）"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"1", english ? "Buoyancy (lowest water)" : "水浮力（最低水位）"}));
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+  }
 }
 
 }  // namespace

@@ -326,7 +326,7 @@ TEST_F(DialogControls, WaterLevelGuideShowsItsLinesAndCloses) {
   };
   const Case cases[] = {{0, L"说明", L"1、布置一块临时防水板；", L"抗压桩数量计算用低水位；抗拔桩数量计算用高水位。"},
                         {1, L"Guide", L"1 Build a waterproof;",
-                         L"5 Push pile Cal using Lowest Water;\nPull pile Cal using Hightest Water;"}};
+                         L"5 Push pile Cal using Lowest Water;\nPull pile Cal using Highest Water;"}};
   for (const Case& c : cases) {
     VezaSetLanguageCode(c.language);
     CDlgWaterDescription guide;

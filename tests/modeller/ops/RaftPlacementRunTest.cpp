@@ -199,7 +199,7 @@ TEST(RaftPlacementRun, DialogsListEveryTemplateWithItsControls) {
                            "3099  V_Dlg_VerifyGroup  \"Model optimization and inspection\"\n",
                            "3007  V_Dlg_DefinePile  \"Pile Define\"\n", "    3176  edit  \"Add Dead(kN/m)\"\n",
                            "    3091  edit  \"axis ecc(mm)\"\n", "    13036  radio  \"wall downside\"\n",
-                           "    13035  radio  \"down thickning\"\n", "    13036  radio  \"up thickning\"\n"})
+                           "    13035  radio  \"down thickening\"\n", "    13036  radio  \"up thickening\"\n"})
     EXPECT_NE(english.find(line), std::string::npos) << line;
 }
 

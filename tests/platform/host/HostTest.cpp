@@ -281,14 +281,15 @@ TEST_F(HostTest, DrawingIsWrittenAfterEachCommandThatLeavesOne) {
   EXPECT_EQ(project.read("png/02-Draw.png").substr(0, 4), "\x89PNG");
 }
 
-// A command that leaves the drawing as it was writes no copy of the last picture; the next
-// change does.
+// A command that leaves the drawing as it was writes no copy of the last picture, and says so; the
+// next change does.
 TEST_F(HostTest, UnchangedDrawingWritesNoSecondPicture) {
   VezaRun r = Veza(std::string(kPlugin) + " --svg " + project.native() + "/svg Draw Hello Draw");
   EXPECT_EQ(r.status, 0) << r.All();
   namespace fs = std::filesystem;
   EXPECT_TRUE(fs::exists(fs::path(project.native()) / "svg/01-Draw.svg")) << r.All();
   EXPECT_FALSE(fs::exists(fs::path(project.native()) / "svg/02-Hello.svg")) << r.All();
+  EXPECT_TRUE(r.Has("[picture] 02-Hello: picture unchanged: not written")) << r.All();
   EXPECT_TRUE(fs::exists(fs::path(project.native()) / "svg/03-Draw.svg")) << r.All();
 }
 
@@ -300,6 +301,7 @@ TEST_F(HostTest, ChangeNotShownWritesNoCopy) {
   namespace fs = std::filesystem;
   EXPECT_TRUE(fs::exists(fs::path(project.native()) / "png/01-Draw.png")) << r.All();
   EXPECT_FALSE(fs::exists(fs::path(project.native()) / "png/02-Tag.png")) << r.All();
+  EXPECT_TRUE(r.Has("[picture] 02-Tag: picture unchanged: not written")) << r.All();
 }
 
 // A picture that cannot be written (a full disk) fails its command with the system's reason and

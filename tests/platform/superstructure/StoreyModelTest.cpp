@@ -9,11 +9,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <regex>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "examples/SuperstructureBuilder.h"
+#include "hostapi/VezaHost.h"
 #include "platform/winapi/TempDir.h"
 #include "superstructure/QELCad.h"
 #include "superstructure/qelCadNewData.h"
@@ -266,8 +268,8 @@ TEST_F(StoreyModel, AMalformedRecordIsNamedByItsLine) {
       {"# only a comment\n", L"是空的", 0},
       // Cut inside the last number of its last line ("UPFLR 1 2 15" to "UPFLR 1 2 1"): the writer ends
       // every line, so a last line without its end was cut.
-      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nJD 1 0 2\nLEVEL 1 1 0\nUPFLR 1 1 15\nUPFLR 1 2 1", L"第7行有误：the last line has no line end", 7},
-      {"QEL 2", L"第1行有误：the last line has no line end", 1},
+      {"QEL 2\nFLOOR 1 1\nJD 0 0 1\nJD 1 0 2\nLEVEL 1 1 0\nUPFLR 1 1 15\nUPFLR 1 2 1", L"第7行有误：最后一行没有行结束符", 7},
+      {"QEL 2", L"第1行有误：最后一行没有行结束符", 1},
   };
   for (const Case& c : cases) {
     log.clear();
@@ -277,6 +279,38 @@ TEST_F(StoreyModel, AMalformedRecordIsNamedByItsLine) {
     EXPECT_EQ(qelGetProjectErrorLine(), c.number) << c.text;
     EXPECT_EQ(qelGetLayer()->present, 0);
   }
+}
+
+// The refusal in the session's language: under English no Chinese character, under Chinese no
+// English word outside the file's quoted name and the record syntax (<field>).
+TEST_F(StoreyModel, AMalformedRecordIsRefusedInTheSessionsLanguage) {
+  const char* const texts[] = {
+      "QEL 2\nFLOOR 1 1\nJD 0 0 1\nJD 1 0 2\nLEVEL 1 1 0\nUPFLR 1 1 15\nUPFLR 1 2 1",  // cut short
+      "QEL 2\nFLOOR 1 1\nJD 0 0 1\nCOLM 1 1\n",                                     // too few fields
+      "QEL 2\nFLOOR 1 1\nJD 0 0 1\nWG 1 2 1 0\n",                                   // unknown node
+      "QEL 2\nFLOOR 1 1\nLEVEL 2 1 0\n",                                             // storeys out of order
+      "QEL 2\nBOGUS 1\n",                                                             // unknown record
+      "QEL 3\n",                                                                      // unknown version
+      "NODE 1 0 0 0 0 1\n",                                                            // no "QEL 1" head
+      "",                                                                              // empty
+  };
+  static const std::wregex chinese(L"[\u3000-\u303F\u3400-\u9FFF\uFF00-\uFFEF]");
+  static const std::wregex quotedOrField(L"\"[^\"]*\"|\u201C[^\u201D]*\u201D|<[^>]*>");
+  static const std::wregex englishWord(L"[a-z]{3,}");
+  for (const bool english : {false, true}) {
+    VezaSetLanguageCode(english ? 1 : 0);
+    for (const char* text : texts) {
+      Use(text);
+      EXPECT_EQ(getProjEx(), nullptr) << text;
+      const std::wstring error = qelGetProjectError();
+      EXPECT_FALSE(error.empty()) << text;
+      if (english)
+        EXPECT_FALSE(std::regex_search(error, chinese)) << text;
+      else
+        EXPECT_FALSE(std::regex_search(std::regex_replace(error, quotedOrField, L" "), englishWord)) << text;
+    }
+  }
+  VezaSetLanguageCode(0);
 }
 
 }  // namespace
