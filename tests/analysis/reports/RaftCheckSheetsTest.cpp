@@ -581,7 +581,7 @@ TEST(RaftCheckSheets, PilePunchingSheetUnderTheChineseCodes) {
 }
 
 // Sheets of "pileraft" piles the check leaves out print no ratio: "-", not required, and the book's reason
-// after the row. Pile 2 stands under the wall on axis A (a wall across its cone); pile 13 under a corner
+// after the row; their pictures say "不需验算" ("Not required"), not R/S = 50. Pile 2 stands under the wall on axis A (a wall across its cone); pile 13 under a corner
 // column carries less than the column brings down (net Nl 0 in every combination). ZH-6 (above) is checked.
 TEST(RaftCheckSheets, PileSheetsOfPilesLeftOutSayWhy) {
   AnalysedExample ex("pileraft");
@@ -626,6 +626,9 @@ TEST(RaftCheckSheets, PileSheetsOfPilesLeftOutSayWhy) {
     EXPECT_EQ(row.find("50.00"), std::string::npos) << row;
     EXPECT_EQ(*(head + 2), c.note);
     EXPECT_TRUE((head + 3)->empty()) << *(head + 3);
+    // The picture says what the sheet says.
+    EXPECT_TRUE(DrawnTexts("R/S=").empty());
+    EXPECT_EQ(DrawnTexts(c.language != 0 ? "Not required" : "不需验算").size(), 1u);
   }
   VezaSetLanguageCode(0);
 }
