@@ -1185,3 +1185,41 @@ TEST(RunFailuresColumnSweep, AColumnDroppedIsRefusedOrChangesNothing) {
   for (std::thread& th : threads) th.join();
   for (const std::string& f : faults) EXPECT_TRUE(f.empty()) << f;
 }
+
+namespace {
+
+// The raft example with a 1000 mm opening beside the column at (6000, 6000), stored as the modeller stores
+// it (a sub-region of level 1, thickness 0): meshed anew, analysed, reported and read back under every
+// edition.
+TEST_F(RunFailures, RaftWithAnOpeningRunsTheRoadUnderEveryEdition) {
+  for (const char* code : {"gb", "ec", "aci"}) {
+    SCOPED_TRACE(code);
+    const fs::path p = Root() / code / "raft";
+    fs::remove_all(p);
+    fs::create_directories(p.parent_path());
+    ASSERT_TRUE(fixtures::BuildRaftExample(ToWindowsPath(p.string()), ToWindowsPath(VezaBinDir() + "/qeljc"),
+                                           [](fixtures::ModelDbBuilder& b, int raft) {
+                                             b.AddRaftRegion(raft, 1, 0, -1.6,
+                                                             {{6900, 5500}, {7900, 5500}, {7900, 6500}, {6900, 6500}});
+                                           }));
+    // The superstructure of the built example, for the other editions' combinations.
+    fs::copy_file(fs::path(VezaBinDir()).parent_path() / "examples" / "raft" / "raft.qel", p / "raft.qel");
+    if (fs::exists(p / kResult / "dravo.ini")) ASSERT_NO_FATAL_FAILURE(ModelChanged(p));
+    int status = -1;
+    std::string out;
+    // The combinations of the other editions are generated under them first.
+    if (std::string(code) != "gb") {
+      out = Veza(VezaBinDir(), p, "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n", status,
+                 std::string("--code ") + code);
+      ASSERT_EQ(status, 0) << out;
+    }
+    out = Veza(VezaBinDir(), p, "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\ndravo1\n", status,
+               std::string("--code ") + code);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("不是正的板厚"), std::string::npos) << out;
+    out = Veza(VezaBinDir(), p, "label DRAVO_RESULT\nBaseReadData\n", status, std::string("--code ") + code);
+    EXPECT_EQ(status, 0) << out;
+  }
+}
+
+}  // namespace
