@@ -915,20 +915,7 @@ class ThickAreaPunching : public punchtest::PunchHandFixture, public ::testing::
 // R/S = 2.1655.
 TEST_P(ThickAreaPunching, SectionLiesOutsideTheZone) {
   Build(10000, 10000, GetParam());
-  CBaseModel& m = s.M();
-  m.m_aRaft[0]->lID = 1;
-  auto* area = new CRaft();
-  area->m_nIndex = 1, area->lID = 2, area->nMainRaftId = 1, area->nCeng = 1;
-  area->thick = 400, area->dBotElevat = -0.4;
-  const double outline[] = {-1200, -1200, 1200, -1200, 1200, 1200, -1200, 1200};
-  area->SetOutline(outline, 4);
-  m.m_aRaft.Add(area);
-  const int col = Column(0, 0, 3000);
-  m.m_aColumn[col]->m_nSubRaft = 1;
-  Combine();
-  body.m_nKind = kPunchThickArea;
-  body.m_aRaft.Add(1);
-  body.m_nBearId = 0, body.m_nBearSubId = -1;
+  ThickAreaBody(2400, 3000);
   ResetPunchWorkspace();
   ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
