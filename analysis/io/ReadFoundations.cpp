@@ -88,7 +88,10 @@ void CBaseReader::ReadRafts(zorDAODatabase& db) {
     r->thick = rs.Dbl(L"thick");
     r->nMainRaftId = rs.Int(L"nMainRaftId");
     r->nCeng = rs.Int(L"nCeng");
-    if (r->nCeng != 3 && !(r->thick > 0.0)) {  // a pit takes its depth from "lBotH" below
+    // A pit takes its depth from "lBotH" below; a sub-region thinner than 0.1 that is neither a pit nor a
+    // thickened zone of level 2 is an opening (the modeller stores it with thickness 0).
+    const bool opening = r->GetRaftType() == 3 && r->thick >= 0.0;
+    if (r->nCeng != 3 && !opening && !(r->thick > 0.0)) {
       CString what;
       what.Format(dbrows::InLanguage(L"=%g不是正的板厚，未读取", L"= %g is not a positive thickness: not read"), r->thick);
       dbrows::Message(dbrows::CellText(L"RaftSlab", rs.RowId(), L"thick", what));

@@ -6,6 +6,7 @@
 #include "dao/zorDAORecordset.h"
 #include "data/CalParaRecords.h"
 
+#include <cmath>
 #include <cwchar>
 
 FoundationParams::FoundationParams() {
@@ -174,13 +175,28 @@ const FoundationParamKey* FoundationParamKeys(int& count) {
   return kKeys;
 }
 
+namespace {
+// A float as the decimal it was typed from: the shortest text that reads back as the same float (20.7f,
+// not 20.700001).
+double AsTyped(float v) {
+  if (!std::isfinite(v)) return v;
+  for (int digits = 1; digits <= 9; ++digits) {
+    wchar_t text[64];
+    std::swprintf(text, 64, L"%.*g", digits, static_cast<double>(v));
+    const double d = std::wcstod(text, nullptr);
+    if (static_cast<float>(d) == v) return d;
+  }
+  return v;
+}
+}  // namespace
+
 CString FormatFoundationParam(const FoundationParamKey& key, FoundationParams& block) {
   void* at = key.field(block);
   CString s;
   switch (key.mark) {
     case ParamMark::Int: s.Format(L"%d", *static_cast<int*>(at)); break;
     case ParamMark::Flag: s.Format(L"%d", static_cast<int>(*static_cast<std::uint8_t*>(at))); break;
-    case ParamMark::Real: s.Format(L"%f", static_cast<double>(*static_cast<float*>(at))); break;
+    case ParamMark::Real: s.Format(L"%f", AsTyped(*static_cast<float*>(at))); break;
     case ParamMark::Double: s.Format(L"%f", *static_cast<double*>(at)); break;
     case ParamMark::Exp: s.Format(L"%e", static_cast<double>(*static_cast<float*>(at))); break;
     case ParamMark::Pair: {

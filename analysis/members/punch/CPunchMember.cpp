@@ -370,7 +370,8 @@ int CPunchMember::IsReversePunch(const CBaseModel& model) const {
 namespace {
 int CountOff(const PunchWorkspace& w) {
   int n = 0;
-  for (int i = 1; i <= w.nSectCount; ++i) n += w.pSectSideOff != nullptr && w.pSectSideOff[i] != 0;
+  // A side beside an opening leaves the body where it stands: only free slab edges count.
+  for (int i = 1; i <= w.nSectCount; ++i) n += w.pSectSideOff != nullptr && w.pSectSideOff[i] == 1;
   return n;
 }
 int PosByCount(int n) { return n == 1 ? 2 : n == 2 ? 3 : 1; }
@@ -389,7 +390,7 @@ int CPunchMember::GetPosType(const PunchInput& ctx) const {
   if (w.dDirBeta0[0] < 0) return 1;
   int n = 0;
   for (int j = 1; j <= 4 && j <= w.nSectCount; ++j) {
-    if (w.pSectSideOff[j] == 0) continue;
+    if (w.pSectSideOff[j] != 1) continue;
     const int k = j == w.nSectCount ? 1 : j + 1;
     const double a = std::atan2(w.pSectY[k] - w.pSectY[j], w.pSectX[k] - w.pSectX[j]) - w.dDirAngle;
     const double c = std::cos(a), s = std::sin(a);

@@ -898,7 +898,8 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
-  const double s = (reverse && !m_bUpward) ? -1.0 : 1.0;
+  // A thickened area's section lies in the slab outside it, as a column's does (GB 50007-2011 8.4.7).
+  const double s = (reverse && !m_bUpward && m_nKind != kPunchThickArea) ? -1.0 : 1.0;
   // Stage 4: a reverse body measures its depth from the top reinforcement.
   if (reverse) w.dH0 += GetSlabCover(ctx.model, 1) - GetSlabCover(ctx.model, 0);
   w.dConeH0 = w.dH0;
@@ -955,6 +956,9 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   CutSectionsAtSlabEdge(ctx, *this, sect, cone, taper, kEdgeCutWall | kEdgeCutGroup, -1.0, 0);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
+  // Openings within 6 h0 of the loaded area (GB 50010-2010 6.5.2).
+  const std::vector<OpeningShadow> shadows = OpeningShadows(ctx.model, *this, hull, 6.0 * w.dH0);
+  SplitAtShadows(sect, shadows);
   // Stage 14: side flags and deduction area.
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY) || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY) ||
@@ -967,16 +971,23 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   }
   for (int i = 1; i <= sect.n(); ++i) w.pSectSideOff[i] = OnSlabEdge(Side(sect, i), slab) ? 1 : 0;
   if (w.bFourDir) MarkPierSideEdges(ctx);
+  FlagShadowedSides(sect, shadows, w.pSectSideOff);
   const int pos = GetPosType(ctx);
   const bool ownRegion = reverse && (m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8);
   const Poly& deduct = ownRegion ? hull : (pos == 2 || pos == 3) ? sect : cone;
   w.dDeductArea = Area(deduct);
   // Stage 15: perimeter and section properties.
   double um = 0.0;
+  int runCode = -1;
   for (int i = 1; i <= sect.n(); ++i) {
     const Seg sd = Side(sect, i);
     const int code = w.bFourDir ? GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle) : 0;
-    if (code != 0) w.dDirUm[code] = sd.len();
+    // A side cut at an opening's tangents counts the pieces of its run outside the shadow.
+    const bool run = code != 0 && code == runCode;
+    runCode = code;
+    if (code != 0 && !run) w.dDirUm[code] = 0.0;
+    if (w.pSectSideOff[i] == kSideInOpeningShadow) continue;
+    if (code != 0) w.dDirUm[code] += sd.len();
     if (code != 0 && !reverse && w.nDirPierState[code] == 1) continue;
     double excl = 0.0;
     for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));

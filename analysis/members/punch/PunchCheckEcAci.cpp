@@ -207,10 +207,16 @@ void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off) {
 double CountingLength(const PunchInput& ctx, const Poly& sect, const Poly& slab, bool reverse) {
   PunchWorkspace& w = ctx.ws;
   double um = 0.0;
+  int runCode = -1;
   for (int i = 1; i <= sect.n(); ++i) {
     const Seg sd = Side(sect, i);
     const int code = w.bFourDir ? GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle) : 0;
-    if (code != 0) w.dDirUm[code] = sd.len();
+    // A side cut at an opening's tangents counts the pieces of its run outside the shadow.
+    const bool run = code != 0 && code == runCode;
+    runCode = code;
+    if (code != 0 && !run) w.dDirUm[code] = 0.0;
+    if (w.pSectSideOff[i] == kSideInOpeningShadow) continue;
+    if (code != 0) w.dDirUm[code] += sd.len();
     if (code != 0 && !reverse && w.nDirPierState[code] == 1) continue;
     double excl = 0.0;
     for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
@@ -484,8 +490,9 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   }
   body.SummarizeSideStates(ctx);
   const int reverse = head != nullptr ? 0 : body.IsReversePunch(ctx.model);
-  const double s = (reverse && !body.m_bUpward) ? -1.0 : 1.0;
   const int kind = body.m_nKind;
+  // A thickened area's section lies in the slab outside it (EN 1992-1-1 6.4.2, ACI 318M-14 22.6.4.1).
+  const double s = (reverse && !body.m_bUpward && kind != kPunchThickArea) ? -1.0 : 1.0;
   const bool wallKind = kind == 2 || kind == 3 || kind == 4;
   w.bUnbalMoment = (((para != nullptr && para->IsWallPunchMoment()) || !wallKind) && kind != kPunchPile) ? 1 : 0;
   const int moment = w.bUnbalMoment;
@@ -553,6 +560,11 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     CutSectionsAtSlabEdge(ctx, body, sect, cone, taper, kEdgeCutColumn | kEdgeCutWall, -1.0, 0);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
+  // Openings within 6d (EN 1992-1-1 6.4.2(3)) or 10h (ACI 318M-14 22.6.4.3) of the loaded area.
+  const double slabH = ec2 ? d : body.GetSlabThickness(ctx.model);
+  const std::vector<OpeningShadow> shadows =
+      atFace ? std::vector<OpeningShadow>() : OpeningShadows(ctx.model, body, hull, (ec2 ? 6.0 : 10.0) * slabH);
+  if (!ec2) SplitAtShadows(sect, shadows);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(ctx, body);
   FlagSlabEdges(sect, slab, w.pSectSideOff);
@@ -560,9 +572,12 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   if (ec2 && !atFace) {
     body.RoundSectionCorners(ctx);
     sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
+    SplitAtShadows(sect, shadows);
+    if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(ctx, body);
     FlagSlabEdges(sect, slab, w.pSectSideOff);
     if (w.bFourDir) body.MarkPierSideEdges(ctx);
   }
+  FlagShadowedSides(sect, shadows, w.pSectSideOff);
   if (sect.n() > kPunchMaxRecords || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY) ||
       !ToBuf(taper, w.nTaperCount, w.pTaperX, w.pTaperY))
     return FailOversized(ctx, body);

@@ -94,6 +94,21 @@ void SectionW1(const int* off, const double* u, const double* v, int n, double& 
 void SectionJcAci(const int* off, const double* u, const double* v, int n, double t, double& jx, double& jy,
                   const double* tSide = nullptr);
 void FlagSlabEdges(const Poly& sect, const Poly& slab, int* off);
+
+/// Side flag of a section side between the tangents to an opening (no free edge: the position stays).
+constexpr int kSideInOpeningShadow = 2;
+/// An opening of the bearing raft within reach of the body outline, seen from the body's centre (cx, cy):
+/// the directions of its two tangents, from and to, measured from base (radians, from < to).
+struct OpeningShadow {
+  double cx, cy, base, from, to;
+};
+// Functions defined in PunchOpenings.cpp
+std::vector<OpeningShadow> OpeningShadows(const CBaseModel& model, const CPunchMember& body, const Poly& hull,
+                                          double reach);
+/// Vertices added where the tangents cross the section's sides.
+void SplitAtShadows(Poly& sect, const std::vector<OpeningShadow>& shadows);
+/// Sides between the tangents of an opening, not already flagged, get kSideInOpeningShadow.
+void FlagShadowedSides(const Poly& sect, const std::vector<OpeningShadow>& shadows, int* off);
 double CountingLength(const PunchInput& ctx, const Poly& sect, const Poly& slab, bool reverse);
 /// Centroid of the counting sides, section axes at angle, local coordinates and extents.
 void SectionAxes(const PunchInput& ctx, const Poly& sect, const Poly& hull, double angle,

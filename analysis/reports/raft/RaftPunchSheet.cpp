@@ -275,14 +275,17 @@ void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int s
   GraphicFunc::CloseCurrentDB();
 }
 
-// The governing R/S at G, on the layer of its verdict, turned by the angle.
-void DrawRatioLabel(const CPunchWorkspace& w, const char* format, double angle) {
+// The governing R/S at G, on the layer of its verdict, turned by the angle; a check not required says so,
+// as the sheet does (a rigid step keeps its R/S, as the sheet prints it).
+void DrawRatioLabel(const CPunchWorkspace& w, const char* format, double angle, bool english = false,
+                    bool rigid = false) {
   const int k = FindMinPunchRatio(w);
   if (k < 0) return;
   const double rs = w.pSectRec[k].dRatio;
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(rs >= kPass);
-  const CString text(ReportFormat(format, rs).c_str());
+  const bool skipped = !rigid && !PunchSkipReason(w, w.pSectRec[k], english).empty();
+  const CString text(skipped ? PunchNotRequired(english) : ReportFormat(format, rs).c_str());
   const CBaseLayer* t = DrawerLayers();
   GraphicFunc::AddText(text.GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr, 48,
                        t != nullptr ? t->textStyle : 0, SheetTextHeight(), angle);
@@ -291,7 +294,8 @@ void DrawRatioLabel(const CPunchWorkspace& w, const char* format, double angle) 
 
 // The English label stands along the principal direction θ.
 void DrawPunchRatio(const CPunchWorkspace& w, bool rigid, bool english = false) {
-  DrawRatioLabel(w, rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f", english ? w.dSectAngle : 0.0);
+  DrawRatioLabel(w, rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f", english ? w.dSectAngle : 0.0,
+                 english, rigid);
 }
 
 // ---- sections of the sheet ----
@@ -1219,7 +1223,7 @@ void CRaftTxtUS::WritePunchSheet_ACI(FILE* f, CPunchMember& body) {
     Line(f, d.state == 1 ? "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
                          : "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50");
     std::fputs("\n", f);
-    DrawRatioLabel(w, "R/S=%.2f(刚)", AciLabelAngle(w));
+    DrawRatioLabel(w, "R/S=%.2f(刚)", AciLabelAngle(w), false, true);
     return;
   }
   WriteSectionBlock(f, w, kSectionAci);
@@ -2475,7 +2479,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
   std::fputs("\n", f);
   double angle = w.dSectAngle;
   AngleTo14(angle);
-  DrawRatioLabel(w, "R/S=%.2f", angle);
+  DrawRatioLabel(w, "R/S=%.2f", angle, true);
 }
 
 namespace {

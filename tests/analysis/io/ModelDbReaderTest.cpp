@@ -1535,6 +1535,36 @@ TEST_F(ReaderTest, NonPositiveRaftThicknessRefusesThePass) {
   }
 }
 
+// An opening as the modeller stores it (a sub-region of level 1, thickness 0) is read as an opening; a
+// negative sub-region, or a level-2 zone of thickness 0, is still refused.
+TEST_F(ReaderTest, OpeningOfARaftIsReadAndImpossibleSubRegionsAreNot) {
+  const struct {
+    int level, thick;
+    bool read;
+  } cases[] = {{1, 0, true}, {1, -5, false}, {2, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.thick));
+    FreshModel();
+    const fs::path p = RaftCopy();
+    const std::wstring sql = L"insert into RaftSlab (nCeng, lID, nMainRaftId, thick) select " +
+                             std::to_wstring(c.level) + L", 99, lID, " + std::to_wstring(c.thick) +
+                             L" from RaftSlab where nMainRaftId = -1";
+    Exec(p, {sql.c_str()});
+    CBaseReader r;
+    int rc = -1;
+    const std::string out = Printed([&] { rc = r.ReadPlanModel(); });
+    EXPECT_EQ(rc, c.read ? 1 : 0) << out;
+    EXPECT_EQ(out.find("不是正的板厚"), c.read ? std::string::npos : out.find("不是正的板厚")) << out;
+    if (c.read) {
+      ASSERT_EQ(M().m_aRaft.GetSize(), 2);
+      EXPECT_EQ(M().m_aRaft[1]->GetRaftType(), 3);
+    } else {
+      EXPECT_NE(out.find("\"thick\"=" + std::to_string(c.thick) + "不是正的板厚，未读取"), std::string::npos) << out;
+    }
+    fs::remove_all(p);
+  }
+}
+
 // Rows that repeat an earlier row's "ID" are left out with one message.
 TEST_F(ReaderTest, RowsWithARepeatedIdAreLeftOut) {
   const fs::path p = RaftCopy();

@@ -581,7 +581,7 @@ TEST(RaftCheckSheets, PilePunchingSheetUnderTheChineseCodes) {
 }
 
 // Sheets of "pileraft" piles the check leaves out print no ratio: "-", not required, and the book's reason
-// after the row. Pile 2 stands under the wall on axis A (a wall across its cone); pile 13 under a corner
+// after the row; their pictures say "不需验算" ("Not required"), not R/S = 50. Pile 2 stands under the wall on axis A (a wall across its cone); pile 13 under a corner
 // column carries less than the column brings down (net Nl 0 in every combination). ZH-6 (above) is checked.
 TEST(RaftCheckSheets, PileSheetsOfPilesLeftOutSayWhy) {
   AnalysedExample ex("pileraft");
@@ -626,6 +626,9 @@ TEST(RaftCheckSheets, PileSheetsOfPilesLeftOutSayWhy) {
     EXPECT_EQ(row.find("50.00"), std::string::npos) << row;
     EXPECT_EQ(*(head + 2), c.note);
     EXPECT_TRUE((head + 3)->empty()) << *(head + 3);
+    // The picture says what the sheet says.
+    EXPECT_TRUE(DrawnTexts("R/S=").empty());
+    EXPECT_EQ(DrawnTexts(c.language != 0 ? "Not required" : "不需验算").size(), 1u);
   }
   VezaSetLanguageCode(0);
 }
@@ -793,10 +796,12 @@ TEST(RaftCheckSheets, Ec2PileSheetsPrintTheSquareOfTheCheckAndEachVertexOnce) {
 // The thickened area FB-2 of "pileraft" (the 2.4 m square from (4800, 4800) to (7200, 7200), 400 mm below the
 // 600 mm slab, the 600 × 600 column Z-2 at its centre), picked on its layer, in every sheet. The area is the lower
 // step under its column and stands out 900 mm beyond the column faces (more than cover + 10 = 50 mm): not rigid,
-// so the area punches the raft's own depth in reverse, the section lying inside the area. GB 50007-2011 8.4.7:
-// h0 = 600 − 50 = 550, section h0/2 inside the edges (5075 to 6925), um = 4 × (2400 − 550) = 7400,
-// βs = 1 → 2, R/S = 0.7 (0.4 + 1.2/2) · 1.43 / (Fl/(um h0)). ACI 318M-14 22.6.5.2: d/2 inside, the same
-// perimeter, φvc = 0.75 · 0.33 √30 governs (0.17 (1 + 2/1) and 0.083 (2 + 40 d/b0) give more).
+// so the area punches the raft's own depth, the section lying in the slab outside the area. GB 50007-2011
+// 8.4.7: h0 = 600 − 50 = 550, section h0/2 outside the edges (4525 to 7475), um = 4 × (2400 + 550) = 11800,
+// βs = 1 → 2, R/S = 0.7 (0.4 + 1.2/2) · 1.43 / (Fl/(um h0)): Fl 2347.2, τ 0.3617, R/S 2.768; Is = c1 h0³/6 +
+// c1³ h0/6 + c2 h0 c1²/2 = 9.4948 m⁴ (c 2950). ACI 318M-14 22.6.4.1 and 22.6.5.2: d/2 outside, the same
+// perimeter; on b0 11800 φvc = 0.75 · 0.083 (2 + 40 · 550/11800) √30 = 1.3176 governs (0.33 gives 1.3556,
+// 0.17 (1 + 2/1) more): R/S 3.643.
 TEST(RaftCheckSheets, ThickenedAreaSheetsOfThePileRaft) {
   AnalysedExample ex("pileraft");
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -834,15 +839,16 @@ TEST(RaftCheckSheets, ThickenedAreaSheetsOfThePileRaft) {
     EXPECT_TRUE(has("4800      4800") && has("7200      7200")) << JoinLines(sheet);
     EXPECT_FALSE(has("【刚性下柱墩】") || has("rigid lower pier")) << JoinLines(sheet);
     if (c.edition != 1) {
-      EXPECT_TRUE(has("5075      5075") && has("6925      6925")) << JoinLines(sheet);
+      EXPECT_TRUE(has("4525      4525") && has("7475      7475")) << JoinLines(sheet);
       const std::vector<std::vector<double>> rows = ResultRows(sheet);
       ASSERT_EQ(rows.size(), 4u) << JoinLines(sheet);
       for (const std::vector<double>& r : rows) {
         ASSERT_EQ(r.size(), 17u) << JoinLines(sheet);
-        EXPECT_EQ(r[5], 7400);
+        EXPECT_EQ(r[5], 11800);
         EXPECT_EQ(r[6], 550);
-        const double stress = r[2] * 1000 / (7400 * 550);
-        const double resist = c.edition == 0 ? 0.7 * (0.4 + 1.2 / 2) * 1.43 : 0.75 * 0.33 * std::sqrt(30.0);
+        const double stress = r[2] * 1000 / (11800 * 550);
+        const double resist = c.edition == 0 ? 0.7 * (0.4 + 1.2 / 2) * 1.43
+                                             : 0.75 * 0.083 * (2 + 40 * 550.0 / 11800) * std::sqrt(30.0);
         EXPECT_NEAR(r[16], resist / stress, 0.006);
       }
     } else {

@@ -1185,3 +1185,54 @@ TEST(RunFailuresColumnSweep, AColumnDroppedIsRefusedOrChangesNothing) {
   for (std::thread& th : threads) th.join();
   for (const std::string& f : faults) EXPECT_TRUE(f.empty()) << f;
 }
+
+namespace {
+
+// The raft example with a 1000 mm opening beside the column at (6000, 6000), stored as the modeller stores
+// it (a sub-region of level 1, thickness 0, with its corner points): meshed anew, analysed, reported and read
+// back under every edition, its columns' punching checked (ratios below the 50 of a check left out).
+TEST_F(RunFailures, RaftWithAnOpeningRunsTheRoadUnderEveryEdition) {
+  const auto sqlite = [](const fs::path& db, const std::string& sql) {
+    const std::string cmd = "sqlite3 '" + db.string() + "' \"" + sql + "\"";
+    std::string out;
+    if (FILE* f = ::popen(cmd.c_str(), "r")) {
+      char buf[256];
+      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+      ::pclose(f);
+    }
+    return out;
+  };
+  const struct {
+    const char* code;
+    const char* folder;
+  } editions[] = {{"gb", "基础计算及结果输出"}, {"ec", "基础计算及结果输出EU"}, {"aci", "基础计算及结果输出US"}};
+  for (const auto& e : editions) {
+    SCOPED_TRACE(e.code);
+    const fs::path p = Root() / e.code / "raft";
+    fs::remove_all(p);
+    fs::create_directories(p.parent_path());
+    fs::copy(fs::path(VezaBinDir()).parent_path() / "examples" / "raft", p, fs::copy_options::recursive);
+    sqlite(p / "Dravo_0.MDB",
+           "insert into RaftSlab (nCeng, lID, nMainRaftId, thick) select 1, 99, lID, 0 from RaftSlab where "
+           "nMainRaftId = -1; insert into RaftCornerPoint (RaftID, ptx, pty) values (99, 6900, 5500), "
+           "(99, 7900, 5500), (99, 7900, 6500), (99, 6900, 6500);");
+    ASSERT_EQ(sqlite(p / "Dravo_0.MDB", "select count(*) from RaftSlab where thick = 0"), "1\n");
+    int status = -1;
+    std::string out;
+    const std::string options = std::string("--code ") + e.code;
+    // The combinations of the other editions are generated under them first.
+    if (std::string(e.code) != "gb") {
+      out = Veza(VezaBinDir(), p, "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n", status, options);
+      ASSERT_EQ(status, 0) << out;
+    }
+    out = Veza(VezaBinDir(), p, "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputResult_script\ndravo1\n",
+               status, options);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("不是正的板厚"), std::string::npos) << out;
+    EXPECT_NE(sqlite(p / e.folder / "dravo_1.vdb", "select count(*) from tblRaft_Punch where RS < 49.9"), "0\n");
+    out = Veza(VezaBinDir(), p, "label DRAVO_RESULT\nBaseReadData\n", status, options);
+    EXPECT_EQ(status, 0) << out;
+  }
+}
+
+}  // namespace

@@ -197,6 +197,29 @@ TEST_F(ImportWriters, OldDatabaseValuesSurviveAndTheAnalysisReaderReadsThem) {
   EXPECT_NEAR(p.dr0, 0.42, 1e-6);
 }
 
+// A strength typed with decimals (fc' 20.7 MPa under ACI) survives two reads and saves: its float printed "%f"
+// would be "20.700001", which the books then print.
+TEST_F(ImportWriters, DecimalStrengthSurvivesTwoReadsAndSaves) {
+  Put(L"MaterialPara", L"nBetonLevel4", L"20.7");
+  ClassUpperImport context;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ResetImportParameters(context);
+    {
+      zorDAORecordset rs(&db);
+      ReadCalParameters(rs);
+    }
+    EXPECT_EQ(g_FoundationParams.material[4].nBetonLevel, 20.7f);
+    ASSERT_TRUE(db.Execute(L"delete * from CalPara"));
+    ASSERT_TRUE(WriteCalcParameters(db));
+    std::map<std::wstring, std::wstring> value;
+    for (const Row& r : Rows(db, L"select * from CalPara order by ID"))
+      value[r.at(L"strsecname") + L"/" + r.at(L"strname")] = r.at(L"strvalue");
+    EXPECT_EQ(value[L"MaterialPara/nBetonLevel4"], L"20.700000");
+    EXPECT_EQ(std::wcstod(value[L"MaterialPara/nBetonLevel4"].c_str(), nullptr), 20.7);
+  }
+}
+
 TEST_F(ImportWriters, VersionRowHeldUntilRead) {
   CalcVersionRow row;
   EXPECT_EQ(row.version, 2.1);

@@ -5,6 +5,8 @@
 #include "PunchHandFixture.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cstdio>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -826,5 +828,110 @@ INSTANTIATE_TEST_SUITE_P(Cases, GbPunchingHandUpperBody,
                          ::testing::Values(UpperBodyCase{"OneSideLimited", 550, {0, 1, 1, 0, 0}, {0, 400, 550, 550, 550}, 1},
                                            UpperBodyCase{"AllFourLimited", 800, {0, 1, 1, 1, 1}, {0, 400, 700, 600, 400}, 0}),
                          [](const ::testing::TestParamInfo<UpperBodyCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+class PunchingBesideAnOpening : public punchtest::PunchHandFixture, public ::testing::WithParamInterface<int> {};
+
+// A 600 mm column at the origin, its face 600 mm from a 1000 mm square opening (x 900..1900, y −500..500) of
+// the 600 mm raft (h0 = d = 550): within 6 h0, 6d and 10 h. The tangents from the centre to the corners
+// (900, ±500) cut off the section between y = ±x · 500/900.
+// GB 50010-2010 6.5.2 and ACI 318M-14 22.6.4.3, the section at h0/2 (x = 575): 2 · 575 · 500/900 = 638.89
+// off 4 · 1150 = 4600, um = 3961.11. EN 1992-1-1 6.4.2(3), u1 at 2d: the tangent meets the corner arc about
+// (300, 300) of radius 1100 at t = 1501.75 from the centre, 22.97° (0.40092 rad) up the arc: 600 + 2 · 441.0
+// off 2400 + 2π · 1100 = 9311.5, u1 = 7829.5 (the arcs sampled every 10°: chords short by at most 0.13 %).
+TEST_P(PunchingBesideAnOpening, TheSectionBetweenTheTangentsDoesNotCount) {
+  const int code = GetParam();
+  Build(10000, 10000, code);
+  CBaseModel& m = s.M();
+  m.m_aRaft[0]->lID = 1;
+  auto* hole = new CRaft();
+  hole->m_nIndex = 1;
+  hole->lID = 2;
+  hole->nMainRaftId = 1;
+  hole->nCeng = 1;
+  hole->thick = 0;
+  const double o[] = {900, -500, 1900, -500, 1900, 500, 900, 500};
+  hole->SetOutline(o, 4);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  const double whole = g_PunchWorkspace.dUm;
+  m.m_aRaft.Add(hole);
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dH0, 550, 1e-9);
+  EXPECT_NEAR(2 * 575 * 500.0 / 900, 638.89, 0.005);
+  if (code == 1) {
+    EXPECT_NEAR(whole, 9311.5, 0.002 * 9311.5);
+    EXPECT_NEAR(w.dUm, 7829.5, 0.002 * 7829.5);
+  } else {
+    EXPECT_NEAR(whole, 4600, 1e-6);
+    EXPECT_NEAR(w.dUm, 4600 - 2 * 575 * 500.0 / 900, 1e-3);
+  }
+  // The opening is no free edge: an interior column still (ACI αs 40, GB cone deducted).
+  EXPECT_EQ(body.GetPosType(TestPunchInput()), 1);
+  const double ratio = Governing().dRatio;
+  if (code == 0) {
+    // The counting sides' centroid moves off the opening: (−575 · 1150 + 575 · 511.11) / 3961.11 = −92.74,
+    // Munb = 1000 kN · 0.09274 m; Is about y of the strips (t = 550): 632500 · 482.26² (x− side) + 281111 ·
+    // 667.74² (x+ pieces) + 2 · 632500 · ((1150² + 550²)/12 + 92.74²) = 4.5463e11 mm⁴; at x+ (cAB 667.74):
+    // τ = 1000e3 / (3961.11 · 550) + 0.4 · 92.74e6 · 667.74 / 4.5463e11 = 0.4590 + 0.0545 = 0.5135,
+    // R/S = 1.001 / 0.5135 = 1.9494 (2.5325 without the opening).
+    EXPECT_NEAR(w.ptSectCentroid.x, -92.74, 0.005);
+    EXPECT_NEAR(w.dIsy, 4.5463e11, 0.0001e11);
+    EXPECT_NEAR(ratio, 1.9494, 5e-4);
+  } else if (code == 2) {
+    // The same centroid and Jc; φvc = 0.75 · 0.33 √30 = 1.3556 (0.083 (2 + 40 · 550/3961) gives more);
+    // vuv 0.4590 ≤ 0.4 φvc, so γf is raised to 0.8 (8.4.2.3.4) and γv = 0.2:
+    // vu = 0.4590 + 0.2 · 0.13621 = 0.4862, R/S = 1.3556 / 0.4862 = 2.788 (3.430 without the opening).
+    EXPECT_NEAR(w.ptSectCentroid.x, -92.74, 0.005);
+    EXPECT_NEAR(ratio, 2.788, 1e-3);
+  } else {
+    // The direct stress on the shorter perimeter bounds R/S from above (vRd,c 0.3891: k 1.603, ρl 0); the
+    // moment of the perimeter's offset centroid takes it lower still.
+    const double direct = 1000e3 / (w.dUm * 550);
+    EXPECT_LT(ratio, 0.3891 / direct + 1e-3);
+    EXPECT_GT(ratio, 0.7 * 0.3891 / direct);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PunchingBesideAnOpening, ::testing::Values(0, 1, 2));
+
+}  // namespace
+
+namespace {
+
+class ThickAreaPunching : public punchtest::PunchHandFixture, public ::testing::WithParamInterface<int> {};
+
+// A 2400 mm square zone 400 mm below the 600 mm raft (h0 = d = 550), 3000 kN on the column at its centre, no
+// soil reaction: the zone punches the slab outside it, the section h0/2 (d/2) outside its edge
+// (GB 50007-2011 8.4.7, ACI 318M-14 22.6.4.1): um = bo = 4 · (2400 + 550) = 11800 (not 4 · (2400 − 550)).
+// GB: βs = 1 → 2, 0.7 · (0.4 + 1.2/2) · βhp 1.0 · ft 1.43 = 1.001 N/mm², τ = 3000e3 / (11800 · 550) = 0.4622,
+// R/S = 2.1655.
+TEST_P(ThickAreaPunching, SectionLiesOutsideTheZone) {
+  Build(10000, 10000, GetParam());
+  ThickAreaBody(2400, 3000);
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  const PunchWorkspace& w = g_PunchWorkspace;
+  EXPECT_NEAR(w.dH0, 550, 1e-9);
+  EXPECT_NEAR(w.dUm, 11800, 1e-6);
+  double xmin = DBL_MAX, xmax = -DBL_MAX;
+  for (int i = 1; i <= w.nSectCount; ++i) xmin = std::min(xmin, w.pSectX[i]), xmax = std::max(xmax, w.pSectX[i]);
+  EXPECT_NEAR(xmin, -1475, 1e-6);
+  EXPECT_NEAR(xmax, 1475, 1e-6);
+  if (GetParam() == 0) {
+    EXPECT_NEAR(3000e3 / (11800.0 * 550), 0.4622, 5e-5);
+    EXPECT_NEAR(Governing().dRatio, 0.7 * 1.43 * 11800 * 550 / 3000e3, 1e-6);
+    EXPECT_NEAR(Governing().dRatio, 2.1655, 5e-5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ThickAreaPunching, ::testing::Values(0, 2));
 
 }  // namespace

@@ -105,6 +105,25 @@ class PunchHandFixture : public ::testing::Test {
     EXPECT_GE(k, 0);
     return g_PunchWorkspace.pSectRec[k < 0 ? 0 : k];
   }
+  // A square thickened area of the given side about the origin, 400 mm below the raft (lID 1), the column
+  // with the dead load at its centre standing on it, and the area's punching body; the combinations made.
+  CPunchMember& ThickAreaBody(double side, double dead) {
+    CBaseModel& m = s.M();
+    m.m_aRaft[0]->lID = 1;
+    auto* area = new CRaft();
+    area->m_nIndex = 1, area->lID = 2, area->nMainRaftId = 1, area->nCeng = 1;
+    area->thick = 400, area->dBotElevat = -0.4;
+    const double h = side / 2, outline[] = {-h, -h, h, -h, h, h, -h, h};
+    area->SetOutline(outline, 4);
+    m.m_aRaft.Add(area);
+    const int col = Column(0, 0, dead);
+    m.m_aColumn[col]->m_nSubRaft = 1;
+    Combine();
+    body.m_nKind = kPunchThickArea;
+    body.m_aRaft.Add(1);
+    body.m_nBearId = 0, body.m_nBearSubId = -1;
+    return body;
+  }
   CPunchMember& ColumnBody(int column) {
     body.m_nKind = kPunchColumn;
     body.m_aColumn.Add(column);
