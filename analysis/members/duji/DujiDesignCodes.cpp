@@ -850,7 +850,9 @@ void CDuji::CalcuAs_US(const CBaseModel& model) {
     if (i < 0) continue;
     const double T = take(x, i);
     const bool shortSide = x ? Lx < Ly : Ly < Lx;
-    if (square || !shortSide)
+    // A beam-type footing's slab spans one way from its beams: its bars take the slab minimum at every
+    // section (ACI 318M-14 7.6.1.1), the band of 13.3.3.3 being the rule of two-way footings.
+    if (square || !shortSide || beam)
       uniform(x, T);
     else
       band(x, T);

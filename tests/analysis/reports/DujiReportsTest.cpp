@@ -1825,4 +1825,27 @@ TEST(DujiReports, PlateAnalysedFootingDesignedFromItsPlateMomentsUnderEc2AndAci)
   }
 }
 
+// The beam-type footings of "beam-footing" under ACI (fy 335, h 500): their slabs span one way from the beams,
+// so the bars across them take the slab minimum of ACI 318M-14 7.6.1.1 at every section, 0.0020·1000·500 =
+// 1000 mm²/m over the whole length (the cantilever's own demand, e.g. DJ-2: 1.3·400 + 1.5·100 = 670 kN per
+// column, 1340/(5·2) = 134 kPa, 134·0.7²/2 = 32.8 kN·m/m, needs As ≈ 250), no band of 13.3.3.3 with less
+// outside it; the bars along the beams take 15 % of it, 150.
+TEST(DujiReports, AciBeamTypeFootingSlabTakesTheSlabMinimumAtEverySection) {
+  AnalysedExample ex("beam-footing", 2);
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  int beamFootings = 0;
+  for (const CDuji* d : g_pCurModel->m_aDuji) {
+    const CDujiDef* def = d != nullptr ? d->FindDef(*g_pCurModel) : nullptr;
+    if (def == nullptr || !def->IsBeamKind()) continue;
+    SCOPED_TRACE(d->m_nIndex);
+    ++beamFootings;
+    const CDujiSectUS& s = *d->m_pSectUS;
+    const bool mainX = def->m_nBeamBearing == 1;
+    EXPECT_NEAR(mainX ? s.m_fAsx : s.m_fAsy, 1000.0, 0.5);
+    EXPECT_EQ(mainX ? s.m_fAsx2 : s.m_fAsy2, 0.0f);
+    EXPECT_NEAR(mainX ? s.m_fAsy : s.m_fAsx, 150.0, 0.1);
+  }
+  EXPECT_EQ(beamFootings, 2);
+}
+
 }  // namespace
