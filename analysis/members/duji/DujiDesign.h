@@ -109,6 +109,9 @@ double DujiMinRatio_EC2(double fck, double fyk);
 /// parameter's.
 double DujiBendMinRatio_EC2(const CBaseModel& model);
 
+/// The number (from 1) of the first footing whose EC2 or ACI design filled none of its bending sections
+/// although the model has basic combinations; 0 when every footing holds its design (and under GB).
+int DujiWithoutBendingDesign(const CBaseModel& model);
 /// Base pressures of every footing under each load case (linear rigid base, or the plates' values).
 void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBaseCell* cells);
 /// Design of every isolated footing under Eurocode 2 and under ACI 318M-14.

@@ -683,7 +683,29 @@ bool HasBasicComb(const CBaseModel& model) {
   return false;
 }
 
+// A bending record that a design filled: its width is set.
+template <class Sect>
+bool HoldsBending(const Sect& s) {
+  for (int i = 0; i < std::min(s.m_nSecX, kDujiMaxBendSects); ++i)
+    if (s.m_BendX[i].fB0 > 0) return true;
+  for (int i = 0; i < std::min(s.m_nSecY, kDujiMaxBendSects); ++i)
+    if (s.m_BendY[i].fB0 > 0) return true;
+  return false;
+}
+
 }  // namespace
+
+int DujiWithoutBendingDesign(const CBaseModel& model) {
+  const int edition = model.m_nCodeType;
+  if ((edition != 1 && edition != 2) || !HasBasicComb(model)) return 0;
+  for (const CDuji* d : model.m_aDuji) {
+    if (d == nullptr || d->FindDef(model) == nullptr) continue;
+    const bool holds = edition == 1 ? d->m_pSectEU != nullptr && HoldsBending(*d->m_pSectEU)
+                                    : d->m_pSectUS != nullptr && HoldsBending(*d->m_pSectUS);
+    if (!holds) return d->m_nIndex + 1;
+  }
+  return 0;
+}
 
 void CDuji::CalcuAs_EU(const CBaseModel& model) {
   const CDujiDef* def = FindDef(model);
