@@ -1,7 +1,7 @@
 // Calculation books of a beam-type isolated footing (kinds 8 and 9) under ACI 318M-14, Chinese and English:
 // the plate across the beams, spanning one way (ACI 318M-14 7.6.1.1), the beam section tables, and the
-// bearing and settlement chapters of the isolated-footing ACI book. The beams carry the columns, so the
-// plate has no punching, junction-shear or local-compression check.
+// one-way shear, bearing and settlement chapters of the isolated-footing ACI book. The beams carry the
+// columns, so the plate has no punching or local-compression check.
 #include <initializer_list>
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiLiangTables.h"
 #include "reports/duji/DujiReportRows.h"
+#include "reports/duji/DujiReportTxt.h"
 #include "model/CurCalPara.h"
 #include "reports/LoadCombAppendix.h"
 #include "common/ReportText.h"
@@ -89,7 +90,8 @@ void CDujiLiangTxtUS::WriteDujiLiangBookUS(FILE* f, const CDuji& footing) {
       [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(f, d); },
       [](F f, D d) { CDujiLiangTxtUS().WriteDujiLiangBeam2TableUS(f, d); },
       [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
-      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板受剪"); },
+      // The slab's one-way shear at d from the beams (ACI 318M-14 22.5.5.1), as the isolated footings'.
+      [](F f, D d) { WriteDujiShearChapter(f, d, false); },
       [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压"); },
       [](F f) { CDujiLiangTxtUS().WriteDujiBearingLegendUS(f); },
       [](F f, D d) { CDujiLiangTxtUS().WriteDujiBearingSectionUS(f, d); },
@@ -173,7 +175,7 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangBookUS_EN(FILE* f, const CDuji& footing) 
       [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangBeam1TableUS_EN(f, d); },
       [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangBeam2TableUS_EN(f, d); },
       [](F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangPunchNoteUS_EN(f); },
-      [](F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangShearNoteUS_EN(f); },
+      [](F f, D d) { WriteDujiShearChapter(f, d, true); },
       [](F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangCompressNoteUS_EN(f); },
       [](F f) { CDiliangTxtUS_EN::WriteBasePressLegend_EN(f); },
       [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiBearingSectionUS_EN(f, d); },
@@ -231,10 +233,6 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangAsTableUS_EN(FILE* f, const CDuji& footin
 void CDujiLiangTxtUS_EN::WriteDujiLiangPunchNoteUS_EN(FILE* f) {
   UsLiangLines(f, {"For the multi-column beam isolate footings, the grade beams are the main force-bearing member,",
                    "and the bottom plate is not checked."});
-}
-void CDujiLiangTxtUS_EN::WriteDujiLiangShearNoteUS_EN(FILE* f) {
-  UsLiangLines(f, {"For the multi-column beam isolate footings, the grade beams are the main force-bearing member,",
-                   "and the shear of the bottom plate is not checked."});
 }
 void CDujiLiangTxtUS_EN::WriteDujiLiangCompressNoteUS_EN(FILE* f) {
   UsLiangLines(f, {"For the multi-column beam isolate footings, the grade beams are the main force-bearing member,",

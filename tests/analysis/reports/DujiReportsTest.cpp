@@ -1829,7 +1829,7 @@ TEST(DujiReports, PlateAnalysedFootingDesignedFromItsPlateMomentsUnderEc2AndAci)
 // so the bars across them take the slab minimum of ACI 318M-14 7.6.1.1 at every section, 0.0020·1000·500 =
 // 1000 mm²/m over the whole length (the cantilever's own demand, e.g. DJ-2: 1.3·400 + 1.5·100 = 670 kN per
 // column, 1340/(5·2) = 134 kPa, 134·0.7²/2 = 32.8 kN·m/m, needs As ≈ 250), no band of 13.3.3.3 with less
-// outside it; the bars along the beams take 15 % of it, 150.
+// outside it; the bars along the beams take 15 % of it, 150. The one-beam footing's slab is checked in shear.
 TEST(DujiReports, AciBeamTypeFootingSlabTakesTheSlabMinimumAtEverySection) {
   AnalysedExample ex("beam-footing", 2);
   ASSERT_TRUE(ex.loaded) << ex.output;
@@ -1844,6 +1844,14 @@ TEST(DujiReports, AciBeamTypeFootingSlabTakesTheSlabMinimumAtEverySection) {
     EXPECT_NEAR(mainX ? s.m_fAsx : s.m_fAsy, 1000.0, 0.5);
     EXPECT_EQ(mainX ? s.m_fAsx2 : s.m_fAsy2, 0.0f);
     EXPECT_NEAR(mainX ? s.m_fAsy : s.m_fAsx, 150.0, 0.1);
+    if (def->m_nKind != DUJI_ONE_BEAM) continue;
+    // The slab's one-way shear at d = 450 from the beam's faces (ACI 318M-14 22.5.5.1): 700 − 450 = 250 mm
+    // beyond each, V = 134·0.25·5 = 167.5 kN against φ·0.17·√25·5000·450 = 1434.4 kN, R/S 8.56.
+    ASSERT_GE(s.m_nShear, 2);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(s.m_Shear[k].fVEd, 167.5, 0.2);
+      EXPECT_NEAR(s.m_Shear[k].fRatio, 1434.4 / 167.5, 0.01);
+    }
   }
   EXPECT_EQ(beamFootings, 2);
 }
