@@ -229,12 +229,8 @@ void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, const CCombKindLists& c
       ++slot;
       if (s.nStep == -1) {
         // Plates: the section's plate per metre (EN 1992-1-1 6.1), the minimum on b·d (9.2.1.1(1)).
-        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic);
-        float& mSide = fe.top ? (dir == 0 ? res->m_fMxMin : res->m_fMyMin) : mField;
-        if (fe.top ? fe.M - 1e-6 < mSide : fe.M + 1e-6 > mSide) mSide = static_cast<float>(fe.M);
+        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic, *res);
         if (!basic) continue;
-        float& asSide = fe.top ? (dir == 0 ? res->m_fAsxTop : res->m_fAsyTop) : asField;
-        if (fe.as + 1e-6 > asSide) asSide = static_cast<float>(fe.as);
         if (rec == nullptr) continue;
         const double held = rec->fB > 0 ? double(rec->fAs) * rec->fB0 / rec->fB : 0.0;
         if (fe.as + 1e-6 > held) {
@@ -299,12 +295,8 @@ void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, const CCombKindLists& c
       if (s.nStep == -1) {
         // Plates: the section's plate per metre (ACI 318M-14 13.2.7.1, 22.2), the slab minimum of its gross
         // section (8.6.1.1).
-        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic);
-        float& mSide = fe.top ? (dir == 0 ? res->m_fMxMin : res->m_fMyMin) : mField;
-        if (fe.top ? fe.M - 1e-6 < mSide : fe.M + 1e-6 > mSide) mSide = static_cast<float>(fe.M);
+        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic, *res);
         if (!basic) continue;
-        float& asSide = fe.top ? (dir == 0 ? res->m_fAsxTop : res->m_fAsyTop) : asField;
-        if (fe.as + 1e-6 > asSide) asSide = static_cast<float>(fe.as);
         if (rec == nullptr || !(fe.as + 1e-6 > rec->fAs)) continue;
         const double d = s.dH0;
         double rsMin = SlabMinRatio_ACI318(fy) * (d + CDujiDef::BarLevel(model)) / d;

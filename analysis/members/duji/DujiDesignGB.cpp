@@ -292,10 +292,13 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
 }
 
 DujiFeaSectDesign DesignDujiFeaSect(const CBaseModel& model, const CCombKindLists& combs, const CDuji& d, int comb,
-                                    const DujiBendSect& s, bool basic) {
+                                    const DujiBendSect& s, bool basic, CDujiResult& res) {
   DujiFeaSectDesign out;
   out.top = s.nSide >= 2;
   out.M = CalcuSectMomentByPlates(model, d, comb, s, 0);
+  const bool x = s.nSide == 0 || s.nSide == 2;
+  float& moment = out.top ? (x ? res.m_fMxMin : res.m_fMyMin) : (x ? res.m_fMxMax : res.m_fMyMax);
+  if (out.top ? out.M - 1e-6 < moment : out.M + 1e-6 > moment) moment = static_cast<float>(out.M);
   if (!basic) return out;
   CFeaPlate* p = model.m_aFeaPlate.GetAt(s.nElem);
   if (p == nullptr) AfxThrowInvalidArgException();
@@ -307,6 +310,8 @@ DujiFeaSectDesign DesignDujiFeaSect(const CBaseModel& model, const CCombKindList
   p->CalcuReinforceOfBase(model, combs, kPlateFaceCode[s.nSide], comb);
   p->m_dAngle = saved;
   out.as = p->m_dShow[0];
+  float& steel = out.top ? (x ? res.m_fAsxTop : res.m_fAsyTop) : (x ? res.m_fAsx : res.m_fAsy);
+  if (out.as + 1e-6 > steel) steel = static_cast<float>(out.as);
   return out;
 }
 
@@ -351,16 +356,12 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const
       ++slot;
       if (s.nStep == -1) {
         // Plate-element record: faces 0, 1 bottom, 2, 3 top.
-        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic);
+        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic, *res);
         const bool top = fe.top;
-        float& field = top ? (dir == 0 ? res->m_fMxMin : res->m_fMyMin) : mField;
-        if (top ? fe.M - 1e-6 < field : fe.M + 1e-6 > field) field = static_cast<float>(fe.M);
         if (!basic) continue;
         const double md = fe.md;
         const double asp = fe.as;
         const double A = asp * s.dBEq / s.dWidth;
-        float& asField = top ? (dir == 0 ? res->m_fAsxTop : res->m_fAsyTop) : (dir == 0 ? res->m_fAsx : res->m_fAsy);
-        if (A + 1e-6 > asField) asField = static_cast<float>(A);
         if (rec == nullptr) continue;
         const double held = rec->fB > 0 ? rec->fAs * rec->fB0 / rec->fB : 0.0;
         if (A + 1e-6 > held) {
