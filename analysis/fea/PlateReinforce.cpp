@@ -444,16 +444,12 @@ void CFeaPlate::CalcuReinforce_ACI(const CBaseModel& model, const CCombKindLists
       }
     }
     if (withMin != 1) continue;
-    // ACI 318M-14 9.6.1.2 and 8.6.1.1: slab minimum on h, written on the effective depth.
-    double r = 0.0;
-    if (o.d > 0.0)
-      r = SlabMinRatio_ACI318(fy) * s.h / o.d;
+    // ACI 318M-14 7.6.1.1 / 8.6.1.1: the slab minimum on the gross section b·h, not the beam minimum of
+    // 9.6.1.2; the user's ratio (on d) raises it.
+    const double slab = SlabMinRatio_ACI318(fy) * kWidth * s.h;
+    const double r = o.d > 0.0 ? SlabMinRatio_ACI318(fy) * s.h / o.d : 0.0;
     if (rho < kTie) {
-      if (r > o.ratio) {
-        o.ratio = r;
-        o.minArea = kWidth * r * o.d;
-      }
-      if (o.minArea > m_dShow[0]) m_dShow[0] = o.ratio * kWidth * o.d;
+      if (slab > m_dShow[0]) m_dShow[0] = slab;
     } else {
       rho = std::max(rho, r);
       if (kWidth * rho * o.d > m_dShow[0]) m_dShow[0] = kWidth * rho * o.d;
@@ -482,13 +478,7 @@ void CFeaPlate::CalcuReinforce_EC2(const CBaseModel& model, const CCombKindLists
     const double floor = std::max(kWidth * rho * s.h, codeMin);
     if (sect == nullptr) {
       if (o.area + kTie > m_dShow[0]) m_dShow[0] = m_dShow[1] = o.area;
-      if (withMin == 1) {
-        if (rho < kTie) {
-          if (o.minArea > m_dShow[0]) m_dShow[0] = o.minRatio * kWidth * s.h;
-        } else if (floor > m_dShow[0]) {
-          m_dShow[0] = floor;
-        }
-      }
+      if (withMin == 1 && floor > m_dShow[0]) m_dShow[0] = floor;
     } else {
       const bool top = IsTop(face);
       float& asMin = top ? sect->fAsMinU : sect->fAsMinD;
@@ -499,7 +489,7 @@ void CFeaPlate::CalcuReinforce_EC2(const CBaseModel& model, const CCombKindLists
       float& out25 = top ? sect->fRsCalD : sect->fRsCalU;  // kept on the opposite side
       int& govComb = top ? sect->nCombU : sect->nCombD;
       CIntFloatMap& moments = top ? sect->mapMU : sect->mapMD;
-      if (o.minArea > asMin && o.d > 0.0) asMin = static_cast<float>(s.h / o.d * o.minArea);
+      if (codeMin > asMin) asMin = static_cast<float>(codeMin);
       aux = std::min(aux, static_cast<float>(o.out23));
       rsMin = std::max(rsMin, static_cast<float>(o.minRatio));
       if (o.area + kTie > asCal) {

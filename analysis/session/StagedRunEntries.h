@@ -18,6 +18,7 @@
 //   DesignAllDaisBars: members/dais/DaisSteps.cpp
 //   DesignAllDiliangBars: members/diliang/DiliangStages.cpp
 //   DesignAllDujiBars: members/duji/DujiSteps.cpp
+//   DujiWithoutBendingDesign: members/duji/DujiDesignCodes.cpp
 //   DesignAllLaliangBars: members/laliang/LaliangDesign.cpp
 //   DesignAllTiaojiBars: members/tiaoji/TiaojiDesign.cpp
 //   DistributeDaisPileLoads: members/dais/DaisLoads.cpp
@@ -111,3 +112,4 @@ void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs);
 void CalcuAllFeaDaisMoments(CBaseModel& model);
 void DistributeDaisPileLoads(CBaseModel& model);
 void DesignAllDujiBars(CBaseModel& model);
+int DujiWithoutBendingDesign(const CBaseModel& model);

@@ -166,3 +166,8 @@ __attribute__((weak)) void DistributeDaisPileLoads(CBaseModel&) { Missing(L"Dist
 __attribute__((weak)) void DesignAllDujiBars(CBaseModel&) {
   Missing(L"DesignAllDujiBars");
 }
+
+__attribute__((weak)) int DujiWithoutBendingDesign(const CBaseModel&) {
+  Missing(L"DujiWithoutBendingDesign");
+  return 0;
+}

@@ -293,7 +293,8 @@ void PileHorizontalStage(bool classic) {
   CloseStage();
 }
 
-void ReinforcementStage() {
+// False with the reason in failure when a footing's design holds no bending section.
+bool ReinforcementStage(CString& failure) {
   OpenStage(L"各类基础配筋计算", L"各类基础配筋计算", L"Reinforcement of every member");
   SubStage(L"  筏板配筋计算", L"筏板配筋计算", L"Raft reinforcement");
   {
@@ -323,6 +324,10 @@ void ReinforcementStage() {
   SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算", L"Strip-footing reinforcement");
   if (g_pCurModel != nullptr) DesignAllTiaojiBars(*g_pCurModel, g_CombKindLists);
   CloseStage();
+  const int empty = g_pCurModel != nullptr ? DujiWithoutBendingDesign(*g_pCurModel) : 0;
+  if (empty == 0) return true;
+  failure.Format(Say(L"独立基础DJ-%d的受弯截面均未得到配筋设计", L"no bending section of isolated footing DJ-%d was designed"), empty);
+  return false;
 }
 
 void SettlementStage(bool classic) {
@@ -467,7 +472,7 @@ bool RunDriver(bool classic) {
     // soil model and the elements' places, the boreholes nothing they write.
     std::optional<RunSoilCacheAhead> ahead;
     if (StageOn(kSettle) && !classic) ahead.emplace();
-    if (StageOn(kReinforce)) ReinforcementStage();
+    if (StageOn(kReinforce) && !ReinforcementStage(failure)) return EndFailed(failure);
     if (StageOn(kSettle)) SettlementStage(classic);
   }
   if (StageOn(kBearing)) BearingStage(classic);

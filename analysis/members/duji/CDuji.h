@@ -182,8 +182,9 @@ class CDuji : public CBaseEle {
   int GetLocalCompAreaEU(const CBaseModel& model, DujiLocalCompArea& area) const;
   /// Eurocode 2 design of a combination: bending, punching at the control perimeter and at the face,
   /// one-way shear and the partially loaded area; under, when given, as for CalcuBendDemand; press, when
-  /// given, the cells' pressures by cell.
-  void CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+  /// given, the cells' pressures by cell. A plate-analysed footing's sections are designed from the
+  /// plates' moments per metre (the combination kinds of combs).
+  void CalcuBendDemand_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                            const DujiGridSects* under = nullptr, const double* press = nullptr);
   void CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
                       const DujiPunchMember* members, int nMember);
@@ -193,7 +194,7 @@ class CDuji : public CBaseEle {
                       const DujiGridSects* under = nullptr, const double* press = nullptr);
   void CheckLocalCompress_EC2(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found);
   /// ACI 318M-14 design of a combination: bending, two-way and one-way shear, bearing.
-  void CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
+  void CalcuBendDemand_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                            const DujiGridSects* under = nullptr);
   void CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
                       const DujiPunchMember* members, int nMember);

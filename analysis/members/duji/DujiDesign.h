@@ -90,6 +90,18 @@ int CalcuDujiPunch_ACI(const PunchInput& ctx, const CDuji& d, const DujiPunchMem
 void CalcuSectAs_EC2(const CBaseModel& model, double* As, double* spare, double* Rs, double M, float fck, float fyk, double b0, double d,
                      double a);
 /// ACI 318M-14 rectangular section, φ 0.9: As' over b0 (mm²); 999999 when the section cannot carry M.
+/// A section of a footing analysed on plates (nStep −1) under one combination: M the moment per metre of
+/// the footing's plates on the section's side (bottom sides positive, top sides negative, 0 of the wrong
+/// sign); for a basic combination the section's own plate designed at the footing's angle by the edition's
+/// plate routine (CFeaPlate::CalcuReinforceOfBase): md its moment per metre, as its steel (mm²/m). The
+/// combination's result takes them: its largest (bottom) or smallest (top) moment and its steel of the
+/// section's direction and face.
+struct DujiFeaSectDesign {
+  double M = 0.0, md = 0.0, as = 0.0;
+  bool top = false;
+};
+DujiFeaSectDesign DesignDujiFeaSect(const CBaseModel& model, const CCombKindLists& combs, const CDuji& d, int comb,
+                                    const DujiBendSect& s, bool basic, CDujiResult& res);
 void CalcuSectAs_ACI(double* As, double M, float fc, float fy, double b0, double d);
 /// ACI 318M-14 9.6.1.2, 9.6.1.3: Rs,min1 (4/3 of the required ratio when below Rmin) and returns Rmin.
 double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0, double d);
@@ -99,6 +111,9 @@ double DujiMinRatio_EC2(double fck, double fyk);
 /// parameter's.
 double DujiBendMinRatio_EC2(const CBaseModel& model);
 
+/// The number (from 1) of the first footing whose EC2 or ACI design filled none of its bending sections
+/// although the model has basic combinations; 0 when every footing holds its design (and under GB).
+int DujiWithoutBendingDesign(const CBaseModel& model);
 /// Base pressures of every footing under each load case (linear rigid base, or the plates' values).
 void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBaseCell* cells);
 /// Design of every isolated footing under Eurocode 2 and under ACI 318M-14.

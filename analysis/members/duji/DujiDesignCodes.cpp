@@ -208,7 +208,7 @@ double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0,
   return rmin;
 }
 
-void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
+void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
                                 int nSect, const DujiGridSects* under, const double* press) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
@@ -227,6 +227,25 @@ void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBas
       if (IsXSect(s) != (dir == 0)) continue;
       DujiBendRec* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
       ++slot;
+      if (s.nStep == -1) {
+        // Plates: the section's plate per metre (EN 1992-1-1 6.1), the minimum on b·d (9.2.1.1(1)).
+        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic, *res);
+        if (!basic) continue;
+        if (rec == nullptr) continue;
+        const double held = rec->fB > 0 ? double(rec->fAs) * rec->fB0 / rec->fB : 0.0;
+        if (fe.as + 1e-6 > held) {
+          rec->fM = static_cast<float>(fe.md * GetCombImportanceFactor(model, comb));
+          rec->nTop = fe.top ? 1 : 0;
+          rec->nComb = comb;
+          rec->nStep = s.nStep;
+          rec->nSide = s.nSide;
+          rec->fB = rec->fB0 = 1000.0f;
+          rec->fH0 = static_cast<float>(s.dH0);
+          rec->fAs = static_cast<float>(fe.as);
+          rec->fAsMin = static_cast<float>(1000 * s.dH0 * DujiBendMinRatio_EC2(model));
+        }
+        continue;
+      }
       if (!TakesSect(s, true)) continue;
       const double M = moment[k];
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
@@ -254,7 +273,7 @@ void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, int comb, const DujiBas
   }
 }
 
-void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
+void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
                                 int nSect, const DujiGridSects* under) {
   CDujiResult* res = GetResult(comb, 1);
   if (res == nullptr || m_pSectUS == nullptr) return;
@@ -273,6 +292,19 @@ void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, int comb, const DujiBas
       if (IsXSect(s) != (dir == 0)) continue;
       DujiBendRecUS* rec = slot < kDujiMaxBendSects ? &recs[slot] : nullptr;
       ++slot;
+      if (s.nStep == -1) {
+        // Plates: the section's plate per metre (ACI 318M-14 13.2.7.1, 22.2), the slab minimum of its gross
+        // section (8.6.1.1).
+        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic, *res);
+        if (!basic) continue;
+        if (rec == nullptr || !(fe.as + 1e-6 > rec->fAs)) continue;
+        const double d = s.dH0;
+        double rsMin = SlabMinRatio_ACI318(fy) * (d + CDujiDef::BarLevel(model)) / d;
+        if (p.MINGJ[0] > 1e-10 && rsMin < p.MINGJ[0]) rsMin = p.MINGJ[0];
+        *rec = {static_cast<float>(fe.md * GetCombImportanceFactor(model, comb)), fe.top ? 1 : 0, comb, s.nStep, s.nSide,
+                1000.0f, static_cast<float>(d), static_cast<float>(fe.as), static_cast<float>(1000 * d * rsMin)};
+        continue;
+      }
       if (!TakesSect(s, false)) continue;
       const double M = moment[k];
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
@@ -563,7 +595,7 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       ResetComb(*r);
       double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
       d->CalcuCombPress(model, k, cells, nCell, mat, press);
-      d->CalcuBendDemand_EC2(model, k, cells, nCell, b.bend.data(), nBend, &under, press);
+      d->CalcuBendDemand_EC2(model, combs, k, cells, nCell, b.bend.data(), nBend, &under, press);
     }
     // The checks read the steel ratios of every combination's bending; the control perimeters are built
     // once for all of them.
@@ -625,7 +657,7 @@ void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       if (r == nullptr) continue;
       ResetComb(*r);
       d->CalcuCombPress(model, k, cells, nCell, mat);
-      d->CalcuBendDemand_ACI(model, k, cells, nCell, b.bend.data(), nBend, &under);
+      d->CalcuBendDemand_ACI(model, combs, k, cells, nCell, b.bend.data(), nBend, &under);
       d->CheckPunch_ACI(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
       d->CheckShear_ACI(model, k, cells, nCell, b.shear.data(), nShear, &under);
       d->CheckBearing_ACI(model, k, area, found);
@@ -643,7 +675,29 @@ bool HasBasicComb(const CBaseModel& model) {
   return false;
 }
 
+// A bending record that a design filled: its width is set.
+template <class Sect>
+bool HoldsBending(const Sect& s) {
+  for (int i = 0; i < std::min(s.m_nSecX, kDujiMaxBendSects); ++i)
+    if (s.m_BendX[i].fB0 > 0) return true;
+  for (int i = 0; i < std::min(s.m_nSecY, kDujiMaxBendSects); ++i)
+    if (s.m_BendY[i].fB0 > 0) return true;
+  return false;
+}
+
 }  // namespace
+
+int DujiWithoutBendingDesign(const CBaseModel& model) {
+  const int edition = model.m_nCodeType;
+  if ((edition != 1 && edition != 2) || !HasBasicComb(model)) return 0;
+  for (const CDuji* d : model.m_aDuji) {
+    if (d == nullptr || d->FindDef(model) == nullptr) continue;
+    const bool holds = edition == 1 ? d->m_pSectEU != nullptr && HoldsBending(*d->m_pSectEU)
+                                    : d->m_pSectUS != nullptr && HoldsBending(*d->m_pSectUS);
+    if (!holds) return d->m_nIndex + 1;
+  }
+  return 0;
+}
 
 void CDuji::CalcuAs_EU(const CBaseModel& model) {
   const CDujiDef* def = FindDef(model);
@@ -656,6 +710,32 @@ void CDuji::CalcuAs_EU(const CBaseModel& model) {
       if (recs[i].nTop == top && recs[i].fH0 > 0) r = std::max(r, double(recs[i].fAsMin) / (recs[i].fH0 * 1000));
     return r;
   };
+  if (IsFea(model) != 0) {
+    // Plates: the governing section's steel per metre of each direction and face, not below the largest
+    // minimum of that face (EN 1992-1-1 9.2.1.1(1), on b·d).
+    for (int top = 0; top < 2; ++top) {
+      const int ix = top ? s.GetWorstSecMx_top() : s.GetWorstSecMx();
+      const int iy = top ? s.GetWorstSecMy_top() : s.GetWorstSecMy();
+      if (ix < 0 || iy < 0) continue;
+      s.m_fAreaX = s.m_BendX[ix].fH0 * 1000;
+      s.m_fAreaY = s.m_BendY[iy].fH0 * 1000;
+      s.m_fWidthX = s.m_fWidthY = 1000;
+      for (int dir = 0; dir < 2; ++dir) {
+        const bool x = dir == 0;
+        const float area = x ? s.m_fAreaX : s.m_fAreaY;
+        float& as = x ? (top ? s.m_fAsx_top : s.m_fAsx) : (top ? s.m_fAsy_top : s.m_fAsy);
+        float& rs = x ? (top ? s.m_fRsx_top : s.m_fRsx) : (top ? s.m_fRsy_top : s.m_fRsy);
+        as = (x ? s.m_BendX[ix] : s.m_BendY[iy]).fAs;
+        rs = area > 0 ? as / area : 0.0f;
+        const double rho = minRatio(x ? s.m_BendX : s.m_BendY, x ? s.m_nSecX : s.m_nSecY, top);
+        if (rho > rs) {
+          rs = static_cast<float>(rho);
+          as = static_cast<float>(rho * area);
+        }
+      }
+    }
+    return;
+  }
   const bool beam = def->IsBeamKind();
   const bool mainX = def->m_nBeamBearing == 1;
   for (int dir = 0; dir < 2; ++dir) {
@@ -715,6 +795,39 @@ void CDuji::CalcuAs_US(const CBaseModel& model) {
   const bool mainX = def->m_nBeamBearing == 1;
   const double wide = CalParaOf(model).nDujiUniformShortRebar != 0 ? 2.0 : 1.0;
   auto total = [](const DujiBendRecUS& r) { return std::max(double(r.fB0) * r.fAs, double(r.fB0) * r.fAsMin) / 1000; };
+  if (IsFea(model) != 0) {
+    // Plates: the governing section's steel per metre of each direction and face, at least its minimum;
+    // the short bars of a rectangular footing banded (ACI 318M-14 13.3.3.3), the bars outside the band
+    // not below the minimum per metre (8.6.1.1).
+    for (int top = 0; top < 2; ++top) {
+      const int jx = top ? s.GetWorstSecMx_top() : ix, jy = top ? s.GetWorstSecMy_top() : iy;
+      if (jx < 0 || jy < 0) continue;
+      const DujiBendRecUS* rec[2] = {&s.m_BendX[jx], &s.m_BendY[jy]};
+      s.m_fAreaX = rec[0]->fD * 1000;
+      s.m_fAreaY = rec[1]->fD * 1000;
+      s.m_fWidthX = s.m_fWidthY = 1000;
+      for (int dir = 0; dir < 2; ++dir) {
+        const bool x = dir == 0;
+        const float area = x ? s.m_fAreaX : s.m_fAreaY;
+        float& as = x ? (top ? s.m_fAsx_top : s.m_fAsx) : (top ? s.m_fAsy_top : s.m_fAsy);
+        float& as2 = x ? (top ? s.m_fAsx2_top : s.m_fAsx2) : (top ? s.m_fAsy2_top : s.m_fAsy2);
+        float& rs = x ? (top ? s.m_fRsx_top : s.m_fRsx) : (top ? s.m_fRsy_top : s.m_fRsy);
+        float& rs2 = x ? (top ? s.m_fRsx2_top : s.m_fRsx2) : (top ? s.m_fRsy2_top : s.m_fRsy2);
+        const double perM = std::max(rec[dir]->fAs, rec[dir]->fAsMin);
+        as = static_cast<float>(perM);
+        as2 = rs2 = 0;
+        const double shortL = x ? Lx : Ly, longL = x ? Ly : Lx;
+        if (!square && shortL < longL) {
+          const double T = longL / 1000 * perM, gs = 2 / (longL / shortL + 1);
+          as = static_cast<float>(gs * T / (shortL / 1000));
+          as2 = static_cast<float>(std::max(wide * (1 - gs) * T / ((longL - shortL) / 1000), double(rec[dir]->fAsMin)));
+          rs2 = area > 0 ? as2 / area : 0.0f;
+        }
+        rs = area > 0 ? as / area : 0.0f;
+      }
+    }
+    return;
+  }
   if (!beam && (ix < 0 || iy < 0)) return;
   auto take = [&](bool x, int i) {
     if (i < 0) return 0.0;
@@ -751,7 +864,9 @@ void CDuji::CalcuAs_US(const CBaseModel& model) {
     if (i < 0) continue;
     const double T = take(x, i);
     const bool shortSide = x ? Lx < Ly : Ly < Lx;
-    if (square || !shortSide)
+    // A beam-type footing's slab spans one way from its beams: its bars take the slab minimum at every
+    // section (ACI 318M-14 7.6.1.1), the band of 13.3.3.3 being the rule of two-way footings.
+    if (square || !shortSide || beam)
       uniform(x, T);
     else
       band(x, T);

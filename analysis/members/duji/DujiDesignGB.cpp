@@ -291,6 +291,30 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
   res->m_fZeroArea = static_cast<float>(zero / sumA);
 }
 
+DujiFeaSectDesign DesignDujiFeaSect(const CBaseModel& model, const CCombKindLists& combs, const CDuji& d, int comb,
+                                    const DujiBendSect& s, bool basic, CDujiResult& res) {
+  DujiFeaSectDesign out;
+  out.top = s.nSide >= 2;
+  out.M = CalcuSectMomentByPlates(model, d, comb, s, 0);
+  const bool x = s.nSide == 0 || s.nSide == 2;
+  float& moment = out.top ? (x ? res.m_fMxMin : res.m_fMyMin) : (x ? res.m_fMxMax : res.m_fMyMax);
+  if (out.top ? out.M - 1e-6 < moment : out.M + 1e-6 > moment) moment = static_cast<float>(out.M);
+  if (!basic) return out;
+  CFeaPlate* p = model.m_aFeaPlate.GetAt(s.nElem);
+  if (p == nullptr) AfxThrowInvalidArgException();
+  out.md = CalcuSectMomentByPlates(model, d, comb, s, 1);
+  // Plate faces: 1 x bottom, 3 y bottom, 0 x top, 2 y top.
+  static const int kPlateFaceCode[4] = {1, 3, 0, 2};
+  const double saved = p->m_dAngle;
+  p->m_dAngle = d.m_dAng;
+  p->CalcuReinforceOfBase(model, combs, kPlateFaceCode[s.nSide], comb);
+  p->m_dAngle = saved;
+  out.as = p->m_dShow[0];
+  float& steel = out.top ? (x ? res.m_fAsxTop : res.m_fAsyTop) : (x ? res.m_fAsx : res.m_fAsy);
+  if (out.as + 1e-6 > steel) steel = static_cast<float>(out.as);
+  return out;
+}
+
 void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
                             const DujiGridSects* under) {
   CDujiResult* res = CombResult(*this, comb);
@@ -320,7 +344,6 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const
   const CDujiDef* def = FindDef(model);
   const bool bySteps = IsFea(model) == 0 && def != nullptr && !CDujiDef::IsPyramidKind(def->m_nKind) && def->StepCount() >= 2;
   if (bySteps) GetDujiFsbStepMoment(model, fsb, m_nIndex, comb, step1, step2, h1, h2);
-  const CFeaPlateArray& plates = model.m_aFeaPlate;
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRec* recs = dir == 0 ? m_pSect->m_BendX : m_pSect->m_BendY;
@@ -333,23 +356,12 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const
       ++slot;
       if (s.nStep == -1) {
         // Plate-element record: faces 0, 1 bottom, 2, 3 top.
-        const bool top = s.nSide >= 2;
-        const double M = CalcuSectMomentByPlates(model, *this, comb, s, 0);
-        float& field = top ? (dir == 0 ? res->m_fMxMin : res->m_fMyMin) : mField;
-        if (top ? M - 1e-6 < field : M + 1e-6 > field) field = static_cast<float>(M);
+        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic, *res);
+        const bool top = fe.top;
         if (!basic) continue;
-        CFeaPlate* p = plates.GetAt(s.nElem);
-        if (p == nullptr) AfxThrowInvalidArgException();
-        const double md = CalcuSectMomentByPlates(model, *this, comb, s, 1);
-        static const int kPlateFaceCode[4] = {1, 3, 0, 2};
-        const double saved = p->m_dAngle;
-        p->m_dAngle = m_dAng;
-        p->CalcuReinforceOfBase(model, combs, kPlateFaceCode[s.nSide], comb);
-        p->m_dAngle = saved;
-        const double asp = p->m_dShow[0];
+        const double md = fe.md;
+        const double asp = fe.as;
         const double A = asp * s.dBEq / s.dWidth;
-        float& asField = top ? (dir == 0 ? res->m_fAsxTop : res->m_fAsyTop) : (dir == 0 ? res->m_fAsx : res->m_fAsy);
-        if (A + 1e-6 > asField) asField = static_cast<float>(A);
         if (rec == nullptr) continue;
         const double held = rec->fB > 0 ? rec->fAs * rec->fB0 / rec->fB : 0.0;
         if (A + 1e-6 > held) {

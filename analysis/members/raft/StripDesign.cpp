@@ -142,18 +142,14 @@ void DesignStripFace_ACI(const CStripFaceInput& in, CSlabSect* const* sect) {
       ACI14_beam_moment(&i0, &i1, &i0, &i0, &b, &h, &z710[0], &z710[1], &z710[2], &z710[3], &a, &a, &grade, &fy, &m,
                         &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], &o[7], &o[8], &o[9], &o[10], nullptr, nullptr);
       const auto res = [&](int pos) { return static_cast<double>(o[pos - 16]); };
-      // 20 ratio of 23, 21 ratio of 25 (both on b·d), 22 φ, 23 calculated As, 24 compression As, 25 As raised
-      // to the minimum. The section keeps its ratios on the gross area b·h, the basis of the minimum of
-      // ACI 318M-14 8.6.1.1, so that calculated and minimum steel compare on one basis.
+      // 20 ratio of 23 (on b·d), 22 φ, 23 calculated As, 24 compression As; 25, the area raised to the beam
+      // minimum of 9.6.1.2, is not a slab's. The section keeps its ratios on the gross area b·h, the basis
+      // of the minimum of ACI 318M-14 8.6.1.1, so that calculated and minimum steel compare on one basis.
       const double gross = static_cast<double>(b) * static_cast<double>(h);
-      if (res(25) > *f.asMin) *f.asMin = static_cast<float>(res(25));
       if (res(22) < *f.auxMin) *f.auxMin = static_cast<float>(res(22));
-      if (gross > 0.0 && res(25) / gross > *f.rsMin) *f.rsMin = static_cast<float>(res(25) / gross);
       KeepCalculated(f, res(23), res(24), gross > 0.0 ? res(23) / gross : 0.0, run.comb[d], m);
-      // ACI 318M-14 8.6.1.1 on the thickest plate; the raft ratio only where larger.
-      const double slab = SlabMinRatio_ACI318(in.fy);
-      if (in.rhoMin > kStripTie) SetDetailing(f, std::max(in.rhoMin, slab), in.hmax);
-      else if (slab * in.hmax * 1000.0 > *f.asMin) SetDetailing(f, slab, in.hmax);
+      // ACI 318M-14 7.6.1.1 / 8.6.1.1 on the thickest plate; the raft ratio only where larger.
+      SetDetailing(f, std::max(in.rhoMin, SlabMinRatio_ACI318(in.fy)), in.hmax);
     }
   }
 }

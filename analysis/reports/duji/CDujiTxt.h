@@ -244,7 +244,6 @@ class CDujiLiangTxtUS_EN : public CDujiTxtUS_EN {
   /// The plate bars as the Chinese book gives them (the stored bars across the force direction).
   void WriteDujiLiangAsTableUS_EN(FILE* f, const CDuji& footing);
   void WriteDujiLiangPunchNoteUS_EN(FILE* f);
-  void WriteDujiLiangShearNoteUS_EN(FILE* f);
   void WriteDujiLiangCompressNoteUS_EN(FILE* f);
   void WriteDujiLiangBeamLegendUS_EN(FILE* f);
   void WriteDujiLiangBeam1TableUS_EN(FILE* f, const CDuji& footing);

@@ -1,7 +1,7 @@
 // Calculation books of a beam-type isolated footing (kinds 8 and 9) under ACI 318M-14, Chinese and English:
-// the plate across the beams with the column band of ACI 318M-14 13.3.3.3, the beam section tables, and the
-// bearing and settlement chapters of the isolated-footing ACI book. The beams carry the columns, so the
-// plate has no punching, junction-shear or local-compression check.
+// the plate across the beams, spanning one way (ACI 318M-14 7.6.1.1), the beam section tables, and the
+// one-way shear, bearing and settlement chapters of the isolated-footing ACI book. The beams carry the
+// columns, so the plate has no punching or local-compression check.
 #include <initializer_list>
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiLiangTables.h"
 #include "reports/duji/DujiReportRows.h"
+#include "reports/duji/DujiReportTxt.h"
 #include "model/CurCalPara.h"
 #include "reports/LoadCombAppendix.h"
 #include "common/ReportText.h"
@@ -89,7 +90,8 @@ void CDujiLiangTxtUS::WriteDujiLiangBookUS(FILE* f, const CDuji& footing) {
       [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(f, d); },
       [](F f, D d) { CDujiLiangTxtUS().WriteDujiLiangBeam2TableUS(f, d); },
       [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
-      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板受剪"); },
+      // The slab's one-way shear at d from the beams (ACI 318M-14 22.5.5.1), as the isolated footings'.
+      [](F f, D d) { WriteDujiShearChapter(f, d, false); },
       [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压"); },
       [](F f) { CDujiLiangTxtUS().WriteDujiBearingLegendUS(f); },
       [](F f, D d) { CDujiLiangTxtUS().WriteDujiBearingSectionUS(f, d); },
@@ -129,18 +131,8 @@ void CDujiLiangTxtUS::WriteDujiLiangAsLegendUS(FILE* f) {
                         "*       当受力方向为x向时，Asy按不小于15%*Asx的原则确定                          *",
                         "*       当受力方向为y向时，Asx按不小于15%*Asy的原则确定                          *"})
     WriteReportLine(f, l);
-  if (CurCalPara().nDujiUniformShortRebar == 0)
-    for (const char* l : {"*  注2: 长方形独立基础短边方向柱下区域配筋面积为As1，非柱下区域配筋面积为As2     *",
-                          "*       As1 = γs*max(As',Asmin)*b0，分布宽度b1等于短边尺寸                      *",
-                          "*       As2 = (1-γs)*max(As',Asmin)*b0，分布宽度b2等于长边减短边尺寸            *",
-                          "*       γs=2/(β+1)，β 为独立基础长边和短边尺寸之比                            *"})
-      WriteReportLine(f, l);
-  else
-    for (const char* l : {"*  注2: 为便于施工，长方形独立基础短边方向统一按柱下区域配筋率配筋               *",
-                          "*       柱下区配筋面积 As1 = γs*max(As',Asmin)*b0                               *",
-                          "*       非柱下区配筋面积 As2 = 2*(1-γs)*max(As',Asmin)*b0                       *",
-                          "*       γs=2/(β+1)，式中 β 为独立基础长边和短边尺寸之比                       *"})
-      WriteReportLine(f, l);
+  // The slab spans one way from its beams (no column band of ACI 318M-14 13.3.3.3).
+  WriteReportLine(f, "*  注2: 底板单向受力，受力方向每延米配筋不小于ACI318M-14第7.6.1.1条的最小配筋    *");
   UsLiangLines(f, {"*--------------------------------------------------------------------------------*"});
 }
 
@@ -183,7 +175,7 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangBookUS_EN(FILE* f, const CDuji& footing) 
       [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangBeam1TableUS_EN(f, d); },
       [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangBeam2TableUS_EN(f, d); },
       [](F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangPunchNoteUS_EN(f); },
-      [](F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangShearNoteUS_EN(f); },
+      [](F f, D d) { WriteDujiShearChapter(f, d, true); },
       [](F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangCompressNoteUS_EN(f); },
       [](F f) { CDiliangTxtUS_EN::WriteBasePressLegend_EN(f); },
       [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiBearingSectionUS_EN(f, d); },
@@ -230,20 +222,9 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangAsLegendUS_EN(FILE* f) {
         "*       When the direction of the force is x, Asy is determined by the principle of not less than 15%*Asx  *",
         "*       When the direction of force is y, Asx is determined by the principle of not less than 15%*Asy.     *"})
     WriteReportLine(f, l);
-  if (CurCalPara().nDujiUniformShortRebar == 0)
-    for (const char* l : {"*  Note 2: The area under the column in the short-side direction of the rectangular isolate footing is As1 *",
-                          "*  ,and the area under the non-column area is As2                                                          *",
-                          "*       As1 = γs*max(As',Asmin)*b0,Distribution width b1 = short side size                                *",
-                          "*       As2 = (1-γs)*max(As',Asmin)*b0,Distribution width b2 = long side size - short side size           *",
-                          "*       γs=2/(β+1),β is the ratio of the long-side and short-side dimensions of the isolate footing     *"})
-      WriteReportLine(f, l);
-  else
-    for (const char* l : {"*  Note2:In order to facilitate the construction, the short-side direction of the rectangular isolate       *",
-                          "*       footings is uniformly reinforced according to the reinforcement ratio under the column              *",
-                          "*       Reinforcement area under the column:As1 = γs*max(As',Asmin)*b0                                     *",
-                          "*       Reinforcement area of non-column:As2 = 2*(1-γs)*max(As',Asmin)*b0                                  *",
-                          "*       γs=2/(β+1),Where β is the ratio of the independent base long side to the short side dimension    *"})
-      WriteReportLine(f, l);
+  for (const char* l : {"*  Note 2: The bottom plate spans one way: in the direction of the force every section takes at least the  *",
+                        "*         minimum reinforcement of ACI318M-14 7.6.1.1 per linear meter                                     *"})
+    WriteReportLine(f, l);
   UsLiangLines(f, {kFrame});
 }
 
@@ -252,10 +233,6 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangAsTableUS_EN(FILE* f, const CDuji& footin
 void CDujiLiangTxtUS_EN::WriteDujiLiangPunchNoteUS_EN(FILE* f) {
   UsLiangLines(f, {"For the multi-column beam isolate footings, the grade beams are the main force-bearing member,",
                    "and the bottom plate is not checked."});
-}
-void CDujiLiangTxtUS_EN::WriteDujiLiangShearNoteUS_EN(FILE* f) {
-  UsLiangLines(f, {"For the multi-column beam isolate footings, the grade beams are the main force-bearing member,",
-                   "and the shear of the bottom plate is not checked."});
 }
 void CDujiLiangTxtUS_EN::WriteDujiLiangCompressNoteUS_EN(FILE* f) {
   UsLiangLines(f, {"For the multi-column beam isolate footings, the grade beams are the main force-bearing member,",

@@ -487,3 +487,31 @@ TEST_F(PlateReinforcement, ElementDataHoldsTheLightModelOfBothModels) {
   SetProjectPath(CString());
   fs::remove_all(dir);
 }
+
+// Slabs and rafts read under EC2 and ACI take the edition's default materials (minimum-ratio parameter 0):
+// C30, B500 (fyk 500) under EC2 and G60 (fy 420) under ACI; bars at 40 + 10 = 50 mm.
+// EN 1992-1-1 9.3.1.1(1) → 9.2.1.1(1): max(0.26·fctm/fyk, 0.0013)·b·d, fctm = 0.30·30^(2/3) = 2.8965,
+// 0.26·2.8965/500 = 0.0015062: 250 slab (d 200) 301.2, 600 raft (d 550) 828.4 (5 kN·m/m).
+// ACI 318M-14 7.6.1.1 / 8.6.1.1: 0.0018·b·h (fy 420): 450 and 1080, not the beam minimum of 9.6.1.2,
+// min(1.4/fy·b·d, 4/3·As): moments of 28 and 190 kN·m/m need As ≈ 390 and 950, below the slab minimum, whose
+// 4/3 (≈ 520 and 1270) lie above it.
+TEST_F(PlateReinforcement, SlabAndRaftMinimaOfEachEditionOnItsOwnClause) {
+  struct Case {
+    int edition, steel;
+    double h, m, minimum;
+  } cases[] = {{1, 10, 250, 5, 301.2}, {1, 10, 600, 5, 828.4}, {2, 13, 250, 28, 450.0}, {2, 13, 600, 190, 1080.0}};
+  P().nBetonLevel[CCalPara::kRAFT] = 30;
+  P().MINGJ[CCalPara::kRAFT] = 0.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.edition << " h " << c.h);
+    M().m_nCodeType = c.edition;
+    P().nSteelLevel[CCalPara::kRAFT] = c.steel;
+    CFeaPlate* p = Plate(c.h, c.m);
+    p->CalcuReinforce(1, 1);
+    EXPECT_NEAR(p->m_dShow[0], c.minimum, 0.1);
+    if (c.edition != 1) continue;
+    CSlabSect sect;  // a strip section designed from the plate
+    p->CalcuReinforce_EC2(1, 1, nullptr, &sect);
+    EXPECT_NEAR(sect.fAsMinD, c.minimum, 0.1);
+  }
+}

@@ -1747,4 +1747,116 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBooksUnderEc2AndAci) {
   }
 }
 
+// The footing of "footing-kinds" analysed on plates (DJ-4, 2000 × 2000 × 500 under a wall, bars at
+// 40 + 10: d 450) under EC2 and ACI with the example's materials (25 MPa, bars of 335 MPa): each of its four
+// sections designed per metre from its plate's moment M, every direction and face at least the minimum.
+// EN 1992-1-1 6.1 (λ 0.8, η 1; K = M/(b·d²·fck) ≤ 0.167 without compression steel):
+//   As = fcd·b/fyd·(d − √(d² − 2M/(fcd·b))), fcd = αcc·25/1.5, fyd = 335/1.15;
+//   9.2.1.1(1): As,min = max(0.26·0.30·25^(2/3)/335, 0.0013)·1000·450 = 0.0019907·450000 = 895.8.
+// ACI 318M-14 22.2 (φ 0.9): As = (d − √(d² − 2M/(φ·0.85·fc'·b)))·0.85·fc'·b/fy;
+//   8.6.1.1 (fy < 420): As,min = 0.0020·1000·500 = 1000.
+TEST(DujiReports, PlateAnalysedFootingDesignedFromItsPlateMomentsUnderEc2AndAci) {
+  for (const int edition : {1, 2}) {
+    SCOPED_TRACE(edition);
+    AnalysedExample ex("footing-kinds", edition);
+    ASSERT_TRUE(ex.loaded) << ex.output;
+    const CDuji* fea = nullptr;
+    for (const CDuji* d : g_pCurModel->m_aDuji)
+      if (d != nullptr && d->IsFea(*g_pCurModel) != 0) fea = d;
+    ASSERT_NE(fea, nullptr);
+    const CCalPara& p = CurCalPara();
+    float fy = 0, fyc = 0;
+    GetRebarFyk(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kDJ], &fy, &fyc);
+    ASSERT_DOUBLE_EQ(p.ConcreteStrength(CCalPara::kDJ), 25.0);
+    ASSERT_FLOAT_EQ(fy, 335.0f);
+    const double b = 1000, d = 450, minimum = edition == 1 ? 895.8 : 1000.0;
+    const auto byHand = [&](double M) {
+      const double m = std::fabs(M) * 1e6;
+      if (edition == 1) {
+        const double fcd = p.EuroConcreteCoef * 25 / 1.5, fyd = 335 / 1.15;
+        return m / (b * d * d * 25) <= 0.167 ? fcd * b / fyd * (d - std::sqrt(d * d - 2 * m / (fcd * b))) : -1.0;
+      }
+      return (d - std::sqrt(d * d - 2 * m / (0.9 * 0.85 * 25 * b))) * 0.85 * 25 * b / 335;
+    };
+    int designed = 0;
+    for (int x = 0; x < 2; ++x)
+      for (int top = 0; top < 2; ++top) {
+        SCOPED_TRACE(testing::Message() << (x ? "x" : "y") << (top ? " top" : " bottom"));
+        double M = 0, as = 0, asMin = 0, total = 0;
+        if (edition == 1) {
+          const CDujiSectEU& s = *fea->m_pSectEU;
+          const int i = x ? (top ? s.GetWorstSecMx_top() : s.GetWorstSecMx()) : (top ? s.GetWorstSecMy_top() : s.GetWorstSecMy());
+          ASSERT_GE(i, 0);
+          const DujiBendRec& r = (x ? s.m_BendX : s.m_BendY)[i];
+          ASSERT_EQ(r.nStep, -1);
+          ASSERT_EQ(r.nTop, top);
+          M = r.fM, as = r.fAs, asMin = r.fAsMin;
+          total = x ? (top ? s.m_fAsx_top : s.m_fAsx) : (top ? s.m_fAsy_top : s.m_fAsy);
+        } else {
+          const CDujiSectUS& s = *fea->m_pSectUS;
+          const int i = x ? (top ? s.GetWorstSecMx_top() : s.GetWorstSecMx()) : (top ? s.GetWorstSecMy_top() : s.GetWorstSecMy());
+          ASSERT_GE(i, 0);
+          const DujiBendRecUS& r = (x ? s.m_BendX : s.m_BendY)[i];
+          ASSERT_EQ(r.nStep, -1);
+          ASSERT_EQ(r.nTop, top);
+          M = r.fM, as = r.fAs, asMin = r.fAsMin;
+          total = x ? (top ? s.m_fAsx_top : s.m_fAsx) : (top ? s.m_fAsy_top : s.m_fAsy);
+        }
+        // Bottom sections sag, top sections hog; the plates load every section of this footing.
+        EXPECT_GT(top ? -M : M, 10.0);
+        const double hand = byHand(M);
+        if (hand > 0) {
+          EXPECT_NEAR(as, hand, 0.002 * hand + 0.5);
+          ++designed;
+        } else {
+          EXPECT_GT(as, 0.0);
+        }
+        EXPECT_NEAR(asMin, minimum, 0.1);
+        EXPECT_NEAR(total, std::max(as, minimum), 0.002 * total + 0.1);
+      }
+    EXPECT_GE(designed, 3);
+    // The book's rows: the four plate sections, 1 m wide at d 450, none empty.
+    const std::vector<DujiSectRow> rows = edition == 1 ? DujiSectRowsEU(*fea) : DujiSectRowsUS(*fea);
+    ASSERT_EQ(rows.size(), 4u);
+    for (const DujiSectRow& r : rows) {
+      EXPECT_EQ(r.step, -1);
+      EXPECT_EQ(r.b0, 1000.0);
+      EXPECT_EQ(r.h0, 450.0);
+      EXPECT_GT(r.As, 0.0);
+      EXPECT_NEAR(r.AsMin, minimum, 0.1);
+    }
+  }
+}
+
+// The beam-type footings of "beam-footing" under ACI (fy 335, h 500): their slabs span one way from the beams,
+// so the bars across them take the slab minimum of ACI 318M-14 7.6.1.1 at every section, 0.0020·1000·500 =
+// 1000 mm²/m over the whole length (the cantilever's own demand, e.g. DJ-2: 1.3·400 + 1.5·100 = 670 kN per
+// column, 1340/(5·2) = 134 kPa, 134·0.7²/2 = 32.8 kN·m/m, needs As ≈ 250), no band of 13.3.3.3 with less
+// outside it; the bars along the beams take 15 % of it, 150. The one-beam footing's slab is checked in shear.
+TEST(DujiReports, AciBeamTypeFootingSlabTakesTheSlabMinimumAtEverySection) {
+  AnalysedExample ex("beam-footing", 2);
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  int beamFootings = 0;
+  for (const CDuji* d : g_pCurModel->m_aDuji) {
+    const CDujiDef* def = d != nullptr ? d->FindDef(*g_pCurModel) : nullptr;
+    if (def == nullptr || !def->IsBeamKind()) continue;
+    SCOPED_TRACE(d->m_nIndex);
+    ++beamFootings;
+    const CDujiSectUS& s = *d->m_pSectUS;
+    const bool mainX = def->m_nBeamBearing == 1;
+    EXPECT_NEAR(mainX ? s.m_fAsx : s.m_fAsy, 1000.0, 0.5);
+    EXPECT_EQ(mainX ? s.m_fAsx2 : s.m_fAsy2, 0.0f);
+    EXPECT_NEAR(mainX ? s.m_fAsy : s.m_fAsx, 150.0, 0.1);
+    if (def->m_nKind != DUJI_ONE_BEAM) continue;
+    // The slab's one-way shear at d = 450 from the beam's faces (ACI 318M-14 22.5.5.1): 700 − 450 = 250 mm
+    // beyond each, V = 134·0.25·5 = 167.5 kN against φ·0.17·√25·5000·450 = 1434.4 kN, R/S 8.56.
+    ASSERT_GE(s.m_nShear, 2);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(s.m_Shear[k].fVEd, 167.5, 0.2);
+      EXPECT_NEAR(s.m_Shear[k].fRatio, 1434.4 / 167.5, 0.01);
+    }
+  }
+  EXPECT_EQ(beamFootings, 2);
+}
+
 }  // namespace

@@ -298,3 +298,20 @@ TEST(DujiDesignCodes, NoQuasiPermanentCombinationGivesOneLine) {
 }
 
 }  // namespace
+
+// A footing whose EC2 or ACI design filled none of its bending sections is named (its number from 1), so
+// that the run fails instead of printing zeros; a designed footing, and any footing under GB, is not.
+TEST(DujiDesignCodes, FootingWithoutAnyDesignedBendingSectionIsNamed) {
+  for (const int code : {1, 2}) {
+    SCOPED_TRACE(code);
+    CodeFooting t(code, 2, {{2400, 2400, 700}});
+    EXPECT_EQ(DujiWithoutBendingDesign(t.s.M()), 0);
+    if (code == 1)
+      t.f->m_pSectEU->Initialize();
+    else
+      t.f->m_pSectUS->Initialize();
+    EXPECT_EQ(DujiWithoutBendingDesign(t.s.M()), 1);
+    t.s.M().m_nCodeType = 0;
+    EXPECT_EQ(DujiWithoutBendingDesign(t.s.M()), 0);
+  }
+}

@@ -214,6 +214,25 @@ TEST_F(StripDesign, AciMinimumIsTheSlabMinimumOrTheRaftRatioWhereLarger) {
       {700, 0.001, 840.0},    // 0.0018 × 420/700 = 0.00108 < 0.0014; 0.0014 × 600 × 1000
       {400, 0.0025, 1500.0},  // raft ratio 0.25 % larger
   };
+  // 190 kN·m/m on the 600 raft at fy 420 needs As ≈ 950 (fc' 30, d 550): below the slab minimum 1080,
+  // though 4/3·As ≈ 1270 of the beam minimum (9.6.1.3) lies above it; the slab takes 1080.
+  {
+    m_model.m_aFeaPlate.DeepRemoveAll();
+    m_model.m_aColumnSlab.DeepRemoveAll();
+    m_combs = CCombKindLists();
+    Para().dKL_k[3] = 420;
+    Para().MINGJ[CCalPara::kRAFT] = 0.0;
+    const int a = AddPlate(600, 10);
+    g_fake.m[{a, 0}] = {190, 190};
+    m_combs.BasicNonSeismicCombs.Add(0);
+    CColumnSlab* s = ColumnStrip({a});
+    s->Design_ACI(In(), m_combs);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_LT(s->pSect[i]->fAsCalD, 1080.0f);
+      EXPECT_NEAR(s->pSect[i]->fAsMinD, 1080.0, 0.05);
+      EXPECT_NEAR(s->pSect[i]->fRsMinD, 0.0018, 1e-8);
+    }
+  }
   for (const Case& c : cases) {
     m_model.m_aFeaPlate.DeepRemoveAll();
     m_model.m_aColumnSlab.DeepRemoveAll();
