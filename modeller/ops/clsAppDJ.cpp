@@ -1,5 +1,7 @@
 #include "ops/clsAppDJ.h"
 
+#include "framework/CommandFunc.h"
+
 #include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
 #include "ops/AutoPlacementWindows.h"
@@ -230,6 +232,23 @@ void clsAppDJ::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d
   std::vector<w3nUniqueID> nodes;
   CollectFootingNodes(objects, nodes, m_nMode == 0 ? values.pickStyle : 0);
   if (nodes.empty()) return;
+  // A footing of another definition stays where it is: the pick places none.
+  const w3nUniqueID def = m_nMode == 0 ? GetDefId()
+                                       : (V_qelAppDJ::AsAppDJ(m_pRefEntity) != nullptr
+                                              ? V_qelAppDJ::AsAppDJ(m_pRefEntity)->rec.idDef
+                                              : w3nUniqueID::ERR);
+  for (const w3nUniqueID& node : nodes) {
+    int other = 0;
+    auto* n = BlockAs<V_qelAppNode>(node);
+    const V_qelAppDJ* old = n != nullptr ? n->FindLinkedFooting(8, other, 0) : nullptr;
+    if (old == nullptr || old->rec.idDef == def) continue;
+    CString reason;
+    reason.Format(Say(L"节点%u上已有另一种定义的独基(DJ－%u)，请先删除它再布置!",
+                      L"Node %u already has a footing of another definition (DJ-%u): delete it before placing one!"),
+                  GetEntityNumber(n), GetEntityNumber(old));
+    CommandFunc::FailCommand(reason);
+    return;
+  }
   BeginEditEntityNested();
   for (const w3nUniqueID& node : nodes) CreateFootingAtNode(node, values);
   EndEditEntityNested();
