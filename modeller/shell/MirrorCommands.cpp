@@ -443,6 +443,7 @@ struct MirrorItem {
   std::unique_ptr<w3nDbBlock> image;
   int kind = 0;
   V_qelAppNode* node = nullptr;
+  w3nUniqueID replaced = w3nUniqueID::ERR;
 };
 
 // The image of a footing or cap: the node at the image of its node, the plan frame mirrored.
@@ -453,16 +454,26 @@ CString NodeMemberImage(const T& source, const w3nMatrix3d& m, bool symmetricX, 
   item.node = ImageNode(source.rec.idNode, m);
   double x = 0, y = 0;
   GetNodePlanPosition(source.rec.idNode, x, y);
+  // (+ 0.0: no "-0" in the message.)
   const w3nPoint3d at = TransformPoint({x, y, 0}, m);
+  const double ax = at.x + 0.0, ay = at.y + 0.0;
   CString reason;
   if (item.node == nullptr) {
-    reason.Format(Say(L"镜像点(%.0f,%.0f)处没有节点", L"no node at the image point (%.0f, %.0f)"), at.x, at.y);
+    reason.Format(Say(L"镜像点(%.0f,%.0f)处没有节点", L"no node at the image point (%.0f, %.0f)"), ax, ay);
     return reason;
   }
+  // A member of the same kind and definition at the image node gives way to the image, as a
+  // placement of that definition there would; any other foundation member there refuses it.
+  int other = 0;
+  const w3nDbBlock* there = source.GetMemberKind() == kKindDJ ? item.node->FindLinkedFooting(kKindDJ, other, 0)
+                                                              : item.node->FindLinkedMember(kKindDais);
+  const auto* same = dynamic_cast<const T*>(there);
+  if (same != nullptr && same->Getid() != source.Getid() && same->rec.idDef == source.rec.idDef) item.replaced = same->Getid();
+  const int others = (kKindDJ | kKindDais | 0x1000) & ~(item.replaced.IsErr() ? 0 : source.GetMemberKind());
   const int kinds = item.node->GetLinkedKinds();
-  if (item.node->Getid() != source.rec.idNode && (kinds & (kKindDJ | kKindDais | 0x1000)) != 0) {
+  if (item.node->Getid() != source.rec.idNode && (kinds & others) != 0) {
     reason.Format(Say(L"镜像点(%.0f,%.0f)处的节点上已有基础", L"the node at the image point (%.0f, %.0f) has a foundation already"),
-                  at.x, at.y);
+                  ax, ay);
     return reason;
   }
   auto* image = static_cast<T*>(source.Clone());
@@ -556,6 +567,8 @@ void cmdMirrorCmd::MirrorObjects(const std::vector<w3nUniqueID>& selection, cons
       db->EraseBlock(item.source);
       item.source = w3nUniqueID::ERR;
     }
+    if (!item.replaced.IsErr() && item.replaced != item.source && db->GetBlock(item.replaced) != nullptr)
+      EraseLinkedMember(item.replaced);
     w3nUniqueID added;
     if (auto* pile = dynamic_cast<V_qelAppPile*>(item.image.get())) {
       double z = pile->rec.z;
