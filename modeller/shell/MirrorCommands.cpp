@@ -456,7 +456,7 @@ CString NodeMemberImage(const T& source, const w3nMatrix3d& m, bool symmetricX, 
   GetNodePlanPosition(source.rec.idNode, x, y);
   // (+ 0.0: no "-0" in the message.)
   const w3nPoint3d at = TransformPoint({x, y, 0}, m);
-  const double ax = at.x + 0.0, ay = at.y + 0.0;
+  const double ax = std::round(at.x) + 0.0, ay = std::round(at.y) + 0.0;
   CString reason;
   if (item.node == nullptr) {
     reason.Format(Say(L"镜像点(%.0f,%.0f)处没有节点", L"no node at the image point (%.0f, %.0f)"), ax, ay);
