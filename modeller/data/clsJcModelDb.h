@@ -294,9 +294,6 @@ class clsJcModelDb {
   /// so that a row written again under the same key keeps its ID (and two saves of an unchanged
   /// model write the same rows).
   void KeepCalParaIds(const CString& deleteSql);
-  /// After a statement that emptied a whole table: its row IDs start again at 1, so that a
-  /// table written again with the same rows holds the same IDs.
-  void RestartRowIds(const CString& sql);
   /// Gives the new "CalPara" row the ID its key had before it was deleted; none for a new key.
   void SetKeptCalParaId(zorDAORecordset& rs, const CString& section, const CString& key) const;
   bool Add(zorDAORecordset& rs, const wchar_t* table);

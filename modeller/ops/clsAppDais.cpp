@@ -551,10 +551,14 @@ int clsAppDais::PolygonCapAround(std::vector<zorPoint2D> polygon, double bottomE
 // ---- commands ----
 
 void DaisAppCommand() {
-  if (ShowDefinitionList(kKindDais) == nullptr) return;
-  clsAppDais op;
-  op.SetMode(clsAppDais::kModeApp);
-  op.PickObjectsLoop(Say(kPrompt, kPromptEn), &op);
+  // One undo step: the definitions made in the command go back with the caps placed.
+  BeginEditEntityNested();
+  if (ShowDefinitionList(kKindDais) != nullptr) {
+    clsAppDais op;
+    op.SetMode(clsAppDais::kModeApp);
+    op.PickObjectsLoop(Say(kPrompt, kPromptEn), &op);
+  }
+  EndEditEntityNested();
 }
 
 void DaisAutoCommand() {

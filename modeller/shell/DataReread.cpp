@@ -448,9 +448,11 @@ int RereadData(int kind, int bWriteCombFactors) {
   // The work plane at the first node's elevation, the plan shown, no undo back into the old model.
   w3nInterfaceMgr::SetWorkPlane(GetNodeBaseElevation());
   w3nInterfaceMgr::RunCmdFromName(L"TopView");
-  w3nInterfaceMgr::ClearUndoData();
   g_ModelModified = 1;
   g_ModelFileUnread = 0;  // the drawing is the model database's again
+  // The columns and walls stretched to their foundations belong to the read: no undo step takes
+  // them back.
   w3nInterfaceMgr::RunCmdFromName(L"dravo_auto_stretch");
+  w3nInterfaceMgr::ClearUndoData();
   return 1;
 }

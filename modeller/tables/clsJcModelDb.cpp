@@ -96,30 +96,9 @@ void clsJcModelDb::SetPickedTmpData(int number) {
 bool clsJcModelDb::Exec(const CString& sql, const wchar_t* table) {
   ++m_statements;
   if (std::wstring(table) == L"CalPara") KeepCalParaIds(sql);
-  if (m_db && m_db->IsOpen() && m_db->Execute(sql, kFailOnError)) {
-    RestartRowIds(sql);
-    return true;
-  }
+  if (m_db && m_db->IsOpen() && m_db->Execute(sql, kFailOnError)) return true;
   if (m_failedTable.IsEmpty()) m_failedTable = table;
   return false;
-}
-
-void clsJcModelDb::RestartRowIds(const CString& sql) {
-  const CString head = L"delete * from ";
-  if (sql.Left(head.GetLength()).CompareNoCase(head) != 0) return;
-  CString table = sql.Mid(head.GetLength());
-  table.Trim();
-  const int end = table.FindOneOf(L" \t");
-  if (end >= 0) table = table.Left(end);
-  if (table.IsEmpty() || table.FindOneOf(L"'\"=;") >= 0) return;
-  // The next row follows the highest row kept (1 in an emptied table), as in a table written
-  // once: rows written again the same way keep their IDs. A database or table without row
-  // counters has nothing to restart.
-  if (m_db->CheckField(L"sqlite_sequence", L"name") != 0 || m_db->CheckField(table, L"ID") != 0) return;
-  CString reset;
-  reset.Format(L"update sqlite_sequence set seq = (select ifnull(max(ID), 0) from %s) where name = '%s' collate nocase",
-               table.GetString(), table.GetString());
-  m_db->Execute(reset, kFailOnError);
 }
 
 bool clsJcModelDb::Add(zorDAORecordset& rs, const wchar_t* table) {

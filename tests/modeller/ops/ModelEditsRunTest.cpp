@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -126,13 +127,16 @@ TEST(ModelEditsRun, FirstReadSaveKeepsNamesCountsAndAxisEnds) {
     const std::vector<std::pair<double, double>> ends{{1, 3}, {4, 6}, {7, 9}, {1, 7}, {2, 8}, {3, 9}};
     EXPECT_EQ(db.Points(L"select j1, j2 from axis order by ID"), ends);
   }
-  // A second read and two saves of the unchanged model write the same rows with the same IDs.
-  const std::vector<const wchar_t*> tables{L"CalPara", L"node", L"app_DJ", L"app_Pile", L"Loads", L"LoadZhuHe"};
+  // A second read and two saves of the unchanged model write the same parameter rows with the
+  // same IDs.
+  const std::vector<const wchar_t*> tables{L"CalPara"};
   auto ids = [&] {
     ModelDbQuery db(folder / "Dravo_0.MDB");
     std::vector<std::wstring> out;
     for (const wchar_t* table : tables)
-      out.push_back(db.Text((std::wstring(L"select group_concat(ID, ',') from ") + table).c_str()));
+      out.push_back(db.Text((std::wstring(L"select group_concat(ID || strSecName || strName || strValue, ',') from ") +
+                             table)
+                                .c_str()));
     return out;
   };
   const std::vector<std::wstring> first = ids();
@@ -140,6 +144,40 @@ TEST(ModelEditsRun, FirstReadSaveKeepsNamesCountsAndAxisEnds) {
   RunVeza("--project " + folder.string() + " --script " + (folder / "again.vzs").string(), status);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(ids(), first);
+}
+
+TEST(ModelEditsRun, UndoTakesBackOnlyWhatWasDone) {
+  struct Case {
+    const char* name;
+    const char* example;
+    const char* script;  // before "dravo_undo"
+  };
+  // Each undone model equals the one the read alone saved: the read's column heights (800 under
+  // the footings, 1000 under the caps of "footings") stay, a definition made for the footings
+  // placed goes with them.
+  const Case cases[] = {
+      {"right after the read", "footings", ""},
+      {"after a command that changed nothing", "footings", "dravo_modify_botelevate\npick cancel\n"},
+      {"after a footing placed with a new definition", "piles",
+       "dravo_dj_app\ndialog 添加\n"
+       "dialog -1.剖面形状=阶形现浇 -1.阶数=1 -1.第一阶.长S(mm)=2500 -1.第一阶.宽B(mm)=2500 -1.第一阶.高H(mm)=600 IDOK\n"
+       "dialog 基底标高=-1.5 相对于柱底=1 光标=1\npick at 0,0\npick enter\n"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path read = fs::path(dir.native()) / "read", undone = fs::path(dir.native()) / "undone";
+    int status = -1;
+    RunOn(read, c.example, "dravo_save\n", status);
+    ASSERT_EQ(status, 0);
+    const std::string out = RunOn(undone, c.example, std::string(c.script) + "dravo_undo\ndravo_save\n", status);
+    ASSERT_EQ(status, 0) << out;
+    ModelDbQuery a(read / "Dravo_0.MDB"), b(undone / "Dravo_0.MDB");
+    for (const wchar_t* sql : {L"select group_concat(hgh, ',') from app_column", L"select count(*) from DEF_DJ",
+                               L"select count(*) from app_DJ"})
+      EXPECT_EQ(a.Text(sql), b.Text(sql)) << std::string(sql, sql + std::wcslen(sql));
+    EXPECT_NE(a.Text(L"select group_concat(hgh, ',') from app_column"), L"0,0,0,0,0,0,0,0,0");
+  }
 }
 
 }  // namespace model_edits_run_test
