@@ -1,4 +1,5 @@
 #include "shell/MirrorCommands.h"
+#include "shell/CommandObjects.h"
 
 #include "hostapi/VezaHost.h"
 #include "dlgbase/V_Dlg_Base.h"
@@ -509,10 +510,12 @@ void cmdMirrorCmd::MirrorObjects(const std::vector<w3nUniqueID>& selection, cons
       image->rec.y = p.y;
       item.image.reset(image);
       item.kind = kPile;
+      if (!PileSpotFree(p.x, p.y, bDeleteSource ? selection : std::vector<w3nUniqueID>{})) return;
     } else if (const auto* raft = dynamic_cast<const V_qelAppRaft*>(block)) {
       V_qelAppRaft* image = raft->Clone();
       MirrorRegion(*image, matrix);
       item.image.reset(image);
+      if (!MainSlabSpotFree(*image, bDeleteSource ? selection : std::vector<w3nUniqueID>{})) return;
       item.kind = raft->rec.GetRegionType() == 1 ? 0x4000 : kRaft;
     } else if (const auto* footing = V_qelAppDJ::AsAppDJ(const_cast<w3nDbBlock*>(block))) {
       const V_ClsData_Def_DJ* def = footing->GetDefDJ();
@@ -617,6 +620,11 @@ void cmdMirrorPile::OnSelectionDone() { RestorePickableLayers(); }
 void cmdMirrorPile::MirrorObjects(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& matrix,
                                   const w3nPoint3d&, const w3nPoint3d&, bool bDeleteSource) {
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (const w3nUniqueID& id : selection)
+    if (const auto* source = BlockAs<V_qelAppPile>(id)) {
+      const w3nPoint3d p = TransformPoint({source->rec.x, source->rec.y, source->rec.z}, matrix);
+      if (!PileSpotFree(p.x, p.y, bDeleteSource ? selection : std::vector<w3nUniqueID>{})) return;
+    }
   std::vector<w3nUniqueID> sources;
   for (const w3nUniqueID& id : selection) {
     const auto* source = BlockAs<V_qelAppPile>(id);
@@ -677,6 +685,12 @@ void MirrorRegion(V_qelAppRaft& raft, const w3nMatrix3d& m) {
 void cmdMirrorRaft::MirrorObjects(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& matrix,
                                   const w3nPoint3d&, const w3nPoint3d&, bool bDeleteSource) {
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (const w3nUniqueID& id : selection)
+    if (const auto* source = BlockAs<V_qelAppRaft>(id)) {
+      std::unique_ptr<V_qelAppRaft> image(source->Clone());
+      MirrorRegion(*image, matrix);
+      if (!MainSlabSpotFree(*image, bDeleteSource ? selection : std::vector<w3nUniqueID>{})) return;
+    }
   std::vector<w3nUniqueID> sources;
   for (const w3nUniqueID& id : selection) {
     const auto* source = BlockAs<V_qelAppRaft>(id);

@@ -62,6 +62,15 @@ TEST(ModelEditsRun, PlacementsNoBuildingHoldsAreRefusedWithTheirReason) {
       // The footing at (0, 0) mirrored about y = 7000: its image (0, 14000) stands on no node.
       {"mirror onto no node", "footings", "jcMirror\npick at 1000,1000\nanswer 0,7000\nanswer 12000,7000\nanswer N\n",
        "镜像点(0,14000)处没有节点"},
+      // "piles": a pile under each column at 6 m; the one at (0, 0) copied by (6000, 0) lands on
+      // the pile at (6000, 0), mirrored about x = 3000 too.
+      {"pile copied onto a pile", "piles", "dravo_pile_copy\npick at 0,0\npick enter\nanswer 0,0\nanswer 6000,0\n",
+       "(6000,0)处已有桩"},
+      {"pile mirrored onto a pile", "piles",
+       "dravo_pile_mirror\npick at 0,0\nanswer 3000,0\nanswer 3000,12000\nanswer N\n", "(6000,0)处已有桩"},
+      // The 14 × 14 m raft copied by (0, 0) onto itself: 196 m² in common.
+      {"raft copied onto itself", "raft", "dravo_raft_copy\npick at 7000,7000\nanswer 0,0\nanswer 0,0\n",
+       "主筏板不能与1号主筏板相交"},
       // About y = 3000 the image (0, 6000) is a node with a pile cap.
       {"mirror onto a cap", "footings", "jcMirror\npick at 1000,1000\nanswer 0,3000\nanswer 12000,3000\nanswer N\n",
        "镜像点(0,6000)处的节点上已有基础"},
