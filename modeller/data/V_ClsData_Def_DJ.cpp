@@ -42,6 +42,10 @@ void V_ClsData_Def_DJ::Serialize(w3nSerializeFilter* f) {
     Io(f, beamB[i]);
     Io(f, beamH[i]);
   }
+  // Beams a kind does not store are none (as the model database keeps them), not the new
+  // definition's suggestion: a copy read back (an undo step) equals its source.
+  if (!f->IsStoring())
+    for (int i = q; i < 2; ++i) beamB[i] = beamH[i] = 0;
   for (std::int32_t* v : {&beamDir, &beamDist[0], &beamDist[1]}) Io(f, *v);
 }
 

@@ -17,6 +17,7 @@
 
 #include <initializer_list>
 #include <list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -289,6 +290,12 @@ class clsJcModelDb {
 
  private:
   bool Exec(const CString& sql, const wchar_t* table);
+  /// Before a statement deletes "CalPara" rows: the IDs of the rows it deletes by section and key,
+  /// so that a row written again under the same key keeps its ID (and two saves of an unchanged
+  /// model write the same rows).
+  void KeepCalParaIds(const CString& deleteSql);
+  /// Gives the new "CalPara" row the ID its key had before it was deleted; none for a new key.
+  void SetKeptCalParaId(zorDAORecordset& rs, const CString& section, const CString& key) const;
   bool Add(zorDAORecordset& rs, const wchar_t* table);
   /// Empties a table and opens it for new rows; false (the table named) when either fails.
   bool ClearAndOpen(const wchar_t* table, zorDAORecordset& rs);
@@ -305,4 +312,5 @@ class clsJcModelDb {
   std::unique_ptr<zorDAODatabase> m_db;
   CString m_failedTable;
   int m_statements = 0;
+  std::map<std::wstring, long> m_calParaIds;
 };

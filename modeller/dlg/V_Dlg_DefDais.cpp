@@ -479,6 +479,25 @@ BOOL V_Dlg_DefDais::CheckSizes() {
   return TRUE;
 }
 
+BOOL V_Dlg_DefDais::CheckPilesInside() {
+  std::vector<zorPoint2D> base;
+  m_work.GetOutlinePoints2D(base, 0);
+  if (base.size() < 3) return TRUE;
+  int number = 0;
+  for (auto p = m_work.GetFirstPile(); p != m_work.GetPileListEnd(); ++p) {
+    ++number;
+    // The pile's centre on the cap's bottom step, its edge allowed.
+    if (zorMath::PolygonPtIn(zorPoint2D(p->x, p->y), base.data(), static_cast<int>(base.size()), 1.0) != 0) continue;
+    const CString text = Fmt(Say(L"第%d根桩(%.0f,%.0f)不在承台底面内!", L"Pile %d at (%.0f, %.0f) lies outside the cap's base!"),
+                             number, p->x, p->y);
+    ui::RefuseAnswer(QGetLanguageCode() == 1 ? L"Position" : L"桩坐标", L"a pile inside the cap's base",
+                     text.GetString());
+    MessageBoxW(m_hWnd, text.GetString(), Say(L"承台定义", L"Cap definition"), MB_OK | MB_ICONSTOP);
+    return FALSE;
+  }
+  return TRUE;
+}
+
 BOOL V_Dlg_DefDais::CollectAndCheck() {
   if (!HasCurrentPile()) {
     MessageBoxW(m_hWnd, NoPile(), Say(L"承台定义", L"Cap definition"), MB_OK | MB_ICONSTOP);
@@ -486,7 +505,7 @@ BOOL V_Dlg_DefDais::CollectAndCheck() {
   }
   for (int i = 0; i < m_grid.GetPropertyCount(); ++i) ReadProperty(m_grid.GetProperty(i));
   RebuildOutlines();
-  return CheckSizes();
+  return CheckSizes() && CheckPilesInside();
 }
 
 void V_Dlg_DefDais::OnOK() {

@@ -46,6 +46,8 @@ class V_Dlg_DefDais : public CDialog {
   void FillPositionGrid();
   void ReadPositionGrid();
   BOOL CheckSizes();
+  /// Every pile's centre on the cap's bottom step; else the pile named, the dialog stays open.
+  BOOL CheckPilesInside();
   BOOL CollectAndCheck();
   void SetupPreview(int view);
 

@@ -18,6 +18,7 @@
 #include "entities/V_qelAppTJ.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/huxColor.h"
+#include "framework/CommandFunc.h"
 #include "w3n/w3nInterfaceMgr.h"
 
 #include <numbers>
@@ -310,6 +311,24 @@ void clsSetBotElevat::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w
   for (int i = 0; i < 7; ++i) m_ticks[i] = t[i] != 0;
   const bool dj = m_ticks[0], beam = m_ticks[1], raft = m_ticks[2], cap = m_ticks[3], pile = m_ticks[4],
              tie = m_ticks[5], strip = m_ticks[6];
+  // A footing or cap carries the columns of its node on its top: a top above their base would
+  // give them a negative height. Such a value changes no member.
+  for (w3nDbBlock* block : Blocks(objects)) {
+    v_AppEntityBase* e = v_AppEntityBase::AsAppEntityBase(block);
+    const bool carrier = (dj && V_qelAppDJ::AsAppDJ(block) != nullptr) || (cap && V_qelAppDais::AsAppDais(block) != nullptr);
+    if (e == nullptr || !carrier) continue;
+    const double height = e->GetDefHeight();
+    const double bottom = (m_nTopFlag == 1 ? m_dElevation - height / 1000.0 : m_dElevation) * 1000.0;
+    const double base = e->GetBaseElevation();
+    if (bottom + height <= base + 1.0) continue;
+    CString reason;
+    reason.Format(Say(L"构件顶标高%.3fm高于其上柱底%.3fm，柱高将为负，不能修改底标高!",
+                      L"The member's top at %.3f m would rise above the column base at %.3f m it carries (a negative "
+                      L"column height): the bottom elevation is not changed!"),
+                  (bottom + height) / 1000.0, base / 1000.0);
+    CommandFunc::FailCommand(reason);
+    return;
+  }
   std::vector<v_AppEntityBase*> changed;
   for (w3nDbBlock* block : Blocks(objects)) {
     v_AppEntityBase* e = v_AppEntityBase::AsAppEntityBase(block);

@@ -348,9 +348,10 @@ void WriteParaNums(ClassUpperImport& ctx, zorDAODatabase& db) {
       {L"Nums_Points_All", static_cast<int>(ctx.nodes.size())},
       {L"Nums_Grid_Line", g_nUpGridLines},
       {L"Nums_Grid_Arc", g_nUpGridArcs},
-      // The preliminary model's two counts: zeroed by the import's allocation, set by nothing after.
+      // The preliminary model's count; no table of this model holds its items.
       {L"njan", 0},
-      {L"naxis", 0},
+      // The rows of table "axis".
+      {L"naxis", static_cast<int>(ctx.axes.size())},
       {L"Nums_Col", columns},
       {L"Nums_Col_Sec", sections},
       {L"Nums_Wall_UP", static_cast<int>(ctx.walls.size())},

@@ -189,6 +189,23 @@ bool WriteAxes(const ClassUpperImport& context, zorDAODatabase& db) {
 
 namespace {
 
+// The name of a section by its values (kind first): "600x600" for a rectangle of 600 by 600, "D800"
+// for a circle; a section without values keeps the placeholder "name". At most 15 characters.
+CString SectionName(int count, const int* values) {
+  if (count < 2) return L"name";
+  CString name, one;
+  if (values[0] == 3) {
+    name.Format(L"D%d", values[1]);
+  } else {
+    for (int k = 1; k < count; ++k) {
+      one.Format(k == 1 ? L"%d" : L"x%d", values[k]);
+      if (name.GetLength() + one.GetLength() > 15) break;
+      name += one;
+    }
+  }
+  return name;
+}
+
 // Section rows of one family (11 columns, 13 braces) from record array records (17 ints each).
 void WriteSectionRows(ImportRowWriter& w, int family, int count, const int* records, int firstId) {
   std::vector<int> params(kQelDefParaRoom);
@@ -219,7 +236,7 @@ void WriteSectionRows(ImportRowWriter& w, int family, int count, const int* reco
     const int* rec = records != nullptr ? records + static_cast<std::size_t>(i) * kQelSectionInts : nullptr;
     static const wchar_t* const columns[7] = {L"u", L"t", L"d", L"f", L"l", L"m", L"p"};
     for (int c = 0; c < 7; ++c) w.SetInt(columns[c], rec != nullptr ? rec[3 + c] : 0);
-    w.SetText(L"name", L"name");
+    w.SetText(L"name", SectionName(n, params.data()));
     CString poly, one;
     for (int k = 0; k < n; ++k) {
       one.Format(L"%d,", params[static_cast<std::size_t>(k)]);

@@ -143,6 +143,18 @@ void ReadStoreyGrids(ClassUpperImport& ctx, int v, const QelJd* nodes, int nodeC
     }
     if (onAxis) AddUpAxis(ctx, nbg + 1, ned + 1, v, onAxis->id, onAxis->ik, name);
   }
+  // An axis brought by its first grid line ends at its own end nodes, not at that line's.
+  for (UpAxis& a : ctx.axes) {
+    if (a.storey != v) continue;
+    for (int k = 0; k < axisCount; ++k) {
+      const QelZx& x = axes[k];
+      if (x.id != a.id_old || x.node1 < 1 || x.node1 > nodeCount || x.node2 < 1 || x.node2 > nodeCount) continue;
+      const int j1 = FindUpNode(ctx, FloorPoint(nodes, nodeCount, x.node1));
+      const int j2 = FindUpNode(ctx, FloorPoint(nodes, nodeCount, x.node2));
+      if (j1 >= 0 && j2 >= 0 && j1 != j2) a.j1 = j1 + 1, a.j2 = j2 + 1;
+      break;
+    }
+  }
   // Axes no grid line brought: their own end nodes and the name "NO".
   if (axisCount == static_cast<int>(ctx.axes.size())) return;
   for (int k = 0; k < axisCount; ++k) {

@@ -230,6 +230,23 @@ void clsAppDJ::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d
   std::vector<w3nUniqueID> nodes;
   CollectFootingNodes(objects, nodes, m_nMode == 0 ? values.pickStyle : 0);
   if (nodes.empty()) return;
+  // A footing of another definition gives way to the chosen one: the line names it.
+  const w3nUniqueID def = m_nMode == 0 ? GetDefId()
+                                       : (V_qelAppDJ::AsAppDJ(m_pRefEntity) != nullptr
+                                              ? V_qelAppDJ::AsAppDJ(m_pRefEntity)->rec.idDef
+                                              : w3nUniqueID::ERR);
+  for (const w3nUniqueID& node : nodes) {
+    int other = 0;
+    auto* n = BlockAs<V_qelAppNode>(node);
+    const V_qelAppDJ* old = n != nullptr ? n->FindLinkedFooting(8, other, 0) : nullptr;
+    if (old == nullptr || old->rec.idDef == def) continue;
+    CString line;
+    line.Format(Say(L"节点%u上另一种定义的独基DJ－%u由所选定义的独基代替",
+                    L"The footing DJ-%u of another definition on node %u is replaced by one of the chosen definition"),
+                QGetLanguageCode() == 1 ? GetEntityNumber(old) : GetEntityNumber(n),
+                QGetLanguageCode() == 1 ? GetEntityNumber(n) : GetEntityNumber(old));
+    w3nInterfaceMgr::SetCmdLinePrompt(line);
+  }
   BeginEditEntityNested();
   for (const w3nUniqueID& node : nodes) CreateFootingAtNode(node, values);
   EndEditEntityNested();
@@ -532,10 +549,15 @@ void clsAppDJ_Fence::WallFootings(w3nPoint3d* points, int count) {
 // Commands.
 
 void PlaceFootingsEntry() {
+  // One undo step: the definitions made in the command go back with the footings placed.
+  BeginEditEntityNested();
   ShowDefinitionList(kKindDJ);
-  clsAppDJ op;
-  op.SetMode(0);
-  op.PickObjectsLoop(Say(L"请选择要布置独基的柱或节点！", L"Pick the columns or nodes to place footings on!"), &op);
+  {
+    clsAppDJ op;
+    op.SetMode(0);
+    op.PickObjectsLoop(Say(L"请选择要布置独基的柱或节点！", L"Pick the columns or nodes to place footings on!"), &op);
+  }
+  EndEditEntityNested();
 }
 
 void PlaceColumnFootingsEntry(int mode) {

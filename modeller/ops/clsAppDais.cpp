@@ -1,4 +1,5 @@
 #include "ops/clsAppDais.h"
+#include "framework/CommandFunc.h"
 
 #include "dlgbase/V_Dlg_Base.h"
 #include "classlib/COleVariant.h"
@@ -163,6 +164,26 @@ bool clsAppDais::CapNodeAccepts(const V_qelAppNode* node) const {
   return m_nMode != kModeAuto;
 }
 
+void clsAppDais::SayWhyNoCap(const std::vector<w3nDbBlock*>& objects) const {
+  for (w3nDbBlock* object : objects) {
+    const V_qelAppNode* node = dynamic_cast<const V_qelAppNode*>(object);
+    const auto* column = dynamic_cast<const V_qelAppColumn*>(object);
+    if (column != nullptr) node = BlockAs<V_qelAppNode>(column->rec.idNode);
+    if (node == nullptr) continue;
+    if (column == nullptr) column = ColumnAt(*node);
+    const wchar_t* what = HasFooting(*node)                           ? Say(L"独基", L"an isolated footing")
+                          : HasStripThrough(*node)                    ? Say(L"条基", L"a strip footing")
+                          : column != nullptr && HasPier(*column)     ? Say(L"柱墩", L"a pier")
+                                                                      : nullptr;
+    if (what == nullptr) continue;
+    CString reason;
+    reason.Format(Say(L"节点%u上已有%ls，不能布置承台!", L"Node %u already has %ls: no pile cap is placed there!"),
+                  GetEntityNumber(node), what);
+    CommandFunc::FailCommand(reason);
+    return;
+  }
+}
+
 void clsAppDais::CollectCapNodes(const std::vector<w3nDbBlock*>& objects, int pickStyle,
                                  std::vector<w3nUniqueID>& ids) const {
   if (pickStyle == 1 && m_nMode == kModeApp) {
@@ -273,7 +294,10 @@ void clsAppDais::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint
   }
   std::vector<w3nUniqueID> ids;
   CollectCapNodes(objects, m_nMode == kModeApp ? values.pickStyle : 0, ids);
-  if (ids.empty()) return;
+  if (ids.empty()) {
+    SayWhyNoCap(objects);
+    return;
+  }
   BeginEditEntityNested();
   for (const w3nUniqueID& id : ids) CreateCapAtNode(id, values);
   EndEditEntityNested();
@@ -527,10 +551,14 @@ int clsAppDais::PolygonCapAround(std::vector<zorPoint2D> polygon, double bottomE
 // ---- commands ----
 
 void DaisAppCommand() {
-  if (ShowDefinitionList(kKindDais) == nullptr) return;
-  clsAppDais op;
-  op.SetMode(clsAppDais::kModeApp);
-  op.PickObjectsLoop(Say(kPrompt, kPromptEn), &op);
+  // One undo step: the definitions made in the command go back with the caps placed.
+  BeginEditEntityNested();
+  if (ShowDefinitionList(kKindDais) != nullptr) {
+    clsAppDais op;
+    op.SetMode(clsAppDais::kModeApp);
+    op.PickObjectsLoop(Say(kPrompt, kPromptEn), &op);
+  }
+  EndEditEntityNested();
 }
 
 void DaisAutoCommand() {

@@ -44,6 +44,9 @@ class clsAppDais : public clsAppBase {
   /// with a column true when it carries no pier; with only a brace true in modes 10 and 11; with
   /// neither true except in mode 11.
   bool CapNodeAccepts(const V_qelAppNode* node) const;
+  /// A pick that gave no node for a cap: the reason of the first picked node that holds another
+  /// foundation member (footing, strip footing, pier), and the command fails.
+  void SayWhyNoCap(const std::vector<w3nDbBlock*>& objects) const;
   /// The nodes the picked objects give (pick style 0; style 1 in mode 10: the nodes of the picked
   /// grid line's axis that accept a cap).
   void CollectCapNodes(const std::vector<w3nDbBlock*>& objects, int pickStyle, std::vector<w3nUniqueID>& ids) const;

@@ -43,6 +43,11 @@ void Say(const wchar_t* text) { w3nInterfaceMgr::SetCmdLinePrompt(text); }
 // The message in the session's language.
 void SayRaftMessage(const wchar_t* zh, const wchar_t* en) { Say(QGetLanguageCode() == 1 ? en : zh); }
 
+// A region that cannot be placed: the reason on the command line, and the command fails.
+void RefusePlacement(const wchar_t* zh, const wchar_t* en) {
+  CommandFunc::FailCommand(QGetLanguageCode() == 1 ? en : zh);
+}
+
 void EraseRegion(V_qelAppRaft* raft) {
   if (raft != nullptr && raft->GetDataBase() != nullptr) raft->GetDataBase()->EraseBlock(raft->Getid());
 }
@@ -119,8 +124,13 @@ void clsAppRaft::DrawRaftOutline(int shape) {
         int count = static_cast<int>(points.size());
         zorMath::PolygonCleanPt(points.data(), count, 5, zorUtil::GetPrecision());
         points.resize(static_cast<std::size_t>(count));
-        if (SimplifyPolygon(points.data(), count)) points.resize(static_cast<std::size_t>(count));
-        CreateRaftFromPolygon(points, count);
+        // An outline that crosses itself holds no slab; its simplification would keep one lobe of it.
+        if (count >= 3 && zorMath::PolygonSelfIns(points.data(), count, 1.0)) {
+          RefusePlacement(L"多边形自相交！", L"The polygon intersects itself!");
+        } else {
+          if (SimplifyPolygon(points.data(), count)) points.resize(static_cast<std::size_t>(count));
+          CreateRaftFromPolygon(points, count);
+        }
       }
     }
   }
@@ -259,8 +269,10 @@ void clsAppRaft::OnPolygonPoints(w3nPoint3d* points, int count) {
 }
 
 void clsAppRaft::CreateRaftFromPolygon(std::vector<zorPoint2D>& points, int& count) {
-  if (count >= 3 && zorMath::PolygonSelfIns(points.data(), count, 1.0))
-    SayRaftMessage(L"多边形自相交！", L"The polygon intersects itself!");
+  if (count >= 3 && zorMath::PolygonSelfIns(points.data(), count, 1.0)) {
+    RefusePlacement(L"多边形自相交！", L"The polygon intersects itself!");
+    return;
+  }
   if (count < 3 || m_pRecord == nullptr) return;
   auto entity = std::make_unique<V_qelAppRaft>();
   entity->rec = *m_pRecord;
@@ -305,15 +317,17 @@ int clsAppRaft::ApplyRaftRegion(V_qelAppRaft* entity, std::vector<zorPoint2D>& p
       V_qelAppRaft* raft = nullptr;
       if (CheckSubRegion(points, count, raft, code) == 0 || raft == nullptr) {
         if (showMessages == 1) {
-          if (m_nMode == kModeRaftThick)
-            SayRaftMessage(L"加厚区不能和洞口相交!", L"A thickened region cannot overlap an opening!");
+          if (m_nMode == kModeRaftThick && !OverlapsSubRegion(points, code))
+            RefusePlacement(L"加厚区必须在筏板内!", L"A thickened region must lie on a raft!");
+          else if (m_nMode == kModeRaftThick)
+            RefusePlacement(L"加厚区不能和洞口相交!", L"A thickened region cannot overlap an opening!");
           else if (m_nMode == kModeRaftHole)
-            SayRaftMessage(L"洞口不能和筏板,加厚区或洞口相交!",
-                           L"An opening cannot overlap a raft edge, a thickened region or an opening!");
+            RefusePlacement(L"洞口不能和筏板,加厚区或洞口相交!",
+                            L"An opening cannot overlap a raft edge, a thickened region or an opening!");
           else
-            SayRaftMessage(L"电梯井/减薄区\u3000必须全在筏板内;并不能和电梯井，加厚区或洞口相交!",
-                           L"A lift pit or thinned region must lie wholly inside the raft and overlap no lift pit, "
-                           L"thickened region or opening!");
+            RefusePlacement(L"电梯井/减薄区\u3000必须全在筏板内;并不能和电梯井，加厚区或洞口相交!",
+                            L"A lift pit or thinned region must lie wholly inside the raft and overlap no lift pit, "
+                            L"thickened region or opening!");
         }
         return 0;
       }
@@ -351,19 +365,24 @@ int clsAppRaft::ApplyRaftRegion(V_qelAppRaft* entity, std::vector<zorPoint2D>& p
 
 // ---- acceptance, union and cut ----
 
-int CheckSubRegion(std::vector<zorPoint2D>& points, int& count, V_qelAppRaft*& raft, int kind) {
-  raft = nullptr;
-  points.resize(static_cast<std::size_t>(std::max(count, 0)));
-  if (count < 3) return 0;
-  const std::vector<V_qelAppRaft*> rafts = RaftGroup();
-  for (V_qelAppRaft* r : rafts) {
+bool OverlapsSubRegion(const std::vector<zorPoint2D>& points, int kind) {
+  for (V_qelAppRaft* r : RaftGroup()) {
     const int type = r->rec.GetRegionType();
     if (type == 0 || type == 1 || (kind == 2 && type == 2)) continue;
     const std::vector<zorPoint2D> other = CornerPolygon(r->rec);
     if (other.size() < 3) continue;
     const auto pieces = zorMath::PolygonOp(points, other, 1, 0.1);
-    if (!pieces.empty() && !pieces.front().empty()) return 0;
+    if (!pieces.empty() && !pieces.front().empty()) return true;
   }
+  return false;
+}
+
+int CheckSubRegion(std::vector<zorPoint2D>& points, int& count, V_qelAppRaft*& raft, int kind) {
+  raft = nullptr;
+  points.resize(static_cast<std::size_t>(std::max(count, 0)));
+  if (count < 3) return 0;
+  if (OverlapsSubRegion(points, kind)) return 0;
+  const std::vector<V_qelAppRaft*> rafts = RaftGroup();
   double takenArea = 0;
   for (V_qelAppRaft* r : rafts) {
     if (r->rec.GetRegionType() != 0) continue;

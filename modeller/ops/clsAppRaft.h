@@ -104,6 +104,9 @@ class clsAppRaft : public clsEditRaft {
 
 /// 1 when a main raft holds the sub-region (kind 2 thickened zone, 3 opening, 4 pit or thinned
 /// zone) and no other sub-region overlaps it; for kind 2 the points become the clipped outline.
+/// Whether the outline overlaps a region other than a main slab or waterproof slab that a region
+/// of the kind (2 thickened: thickened regions aside) may not overlap.
+bool OverlapsSubRegion(const std::vector<zorPoint2D>& points, int kind);
 int CheckSubRegion(std::vector<zorPoint2D>& points, int& count, V_qelAppRaft*& raft, int kind);
 /// The main slab of a new sub-region (mode 2 thickened zone, 3 opening, 4 pit or thinned zone):
 /// CheckSubRegion with the mode as kind; for a thickened zone the polygon becomes its part in the

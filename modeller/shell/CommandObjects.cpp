@@ -9,6 +9,11 @@
 #include "entities/EntityServices.h"
 #include "framework/CommandFunc.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "dlgbase/V_Dlg_Base.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -65,6 +70,47 @@ void RaftEditLoop(Command& command, const wchar_t* stepName) {
 
 }  // namespace
 
+bool PileSpotFree(double x, double y, const std::vector<w3nUniqueID>& leaving) {
+  const w3nDbGroup* piles = GetMemberGroup(kPile);
+  if (piles == nullptr) return true;
+  for (const w3nUniqueID& id : piles->Members()) {
+    const auto* pile = BlockAs<V_qelAppPile>(id);
+    if (pile == nullptr || std::find(leaving.begin(), leaving.end(), id) != leaving.end()) continue;
+    if (std::hypot(pile->rec.x - x, pile->rec.y - y) >= 10.0) continue;
+    CString reason;
+    reason.Format(QGetLanguageCode() == 1 ? L"A pile at (%.0f, %.0f) would stand on the pile there: not placed!"
+                                          : L"(%.0f,%.0f)处已有桩，桩不能重合，未布置!",
+                  x + 0.0, y + 0.0);
+    CommandFunc::FailCommand(reason);
+    return false;
+  }
+  return true;
+}
+
+bool MainSlabSpotFree(const V_qelAppRaft& slab, const std::vector<w3nUniqueID>& leaving) {
+  if (slab.rec.GetRegionType() != 0) return true;
+  const std::vector<zorPoint2D> outline = slab.DiscretizeOutline();
+  const w3nDbGroup* rafts = GetMemberGroup(kRaft);
+  if (rafts == nullptr || outline.size() < 3) return true;
+  for (const w3nUniqueID& id : rafts->Members()) {
+    const auto* other = BlockAs<V_qelAppRaft>(id);
+    if (other == nullptr || other->rec.GetRegionType() != 0 ||
+        std::find(leaving.begin(), leaving.end(), id) != leaving.end())
+      continue;
+    double common = 0.0;
+    for (const auto& piece : zorMath::PolygonOp(outline, other->DiscretizeOutline(), 1, 0.1))
+      if (piece.size() >= 3) common += std::fabs(zorMath::PolygonArea(piece.data(), static_cast<int>(piece.size())));
+    if (common < 1.0) continue;
+    CString reason;
+    reason.Format(QGetLanguageCode() == 1 ? L"The main slab would overlap main slab %d on %.2f m²: not placed!"
+                                          : L"主筏板不能与%d号主筏板相交（重叠%.2f m²），未布置!",
+                  static_cast<int>(GetEntityNumber(other)), common / 1e6);
+    CommandFunc::FailCommand(reason);
+    return false;
+  }
+  return true;
+}
+
 void cmdBase::Do() { ResetCommandDisplay(); }
 
 void cmdCopyPile::Do() { RunPileCommand<w3nCopyCmd>(*this); }
@@ -72,6 +118,10 @@ void cmdCopyPile::Do() { RunPileCommand<w3nCopyCmd>(*this); }
 void cmdCopyPile::OnSelectionDone() { PointsPickable(); }
 
 void cmdCopyPile::TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& t) {
+  for (const w3nUniqueID& id : selection)
+    if (const auto* source = BlockAs<V_qelAppPile>(id);
+        source != nullptr && !PileSpotFree(source->rec.x + t.m[3][0], source->rec.y + t.m[3][1], {}))
+      return;
   BeginEditEntityNested();
   for (const w3nUniqueID& id : selection) {
     const auto* source = BlockAs<V_qelAppPile>(id);
@@ -115,6 +165,12 @@ void cmdCopyRaft::OnSelectionDone() { RaftPointsPickable(); }
 // Each selected raft region is cloned to a free number; a sub-region links to the main slab it
 // overlaps most, whose sub-regions then take their elevations again.
 void cmdCopyRaft::TransformSelection(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& t) {
+  for (const w3nUniqueID& id : selection)
+    if (const auto* source = BlockAs<V_qelAppRaft>(id); source != nullptr) {
+      std::unique_ptr<V_qelAppRaft> copy(source->Clone());
+      copy->MoveBy(t.m[3][0], t.m[3][1], t.m[3][2]);
+      if (!MainSlabSpotFree(*copy, {})) return;
+    }
   BeginEditEntityNested();
   for (const w3nUniqueID& id : selection) {
     const auto* source = BlockAs<V_qelAppRaft>(id);

@@ -2,6 +2,17 @@
 // Command objects of the modelling plug-in, registered with the platform when the library loads.
 #include "w3n/w3nBasicCmds.h"
 
+#include <vector>
+
+class V_qelAppRaft;
+
+/// False, with the reason on the command line and the command failed, when a pile would stand at
+/// (x, y) within 10 mm of a pile of the model (those of `leaving`, about to go, aside).
+bool PileSpotFree(double x, double y, const std::vector<w3nUniqueID>& leaving);
+/// False, the same way, when a main slab at the outline would share area with a main slab of the
+/// model (those of `leaving` aside).
+bool MainSlabSpotFree(const V_qelAppRaft& slab, const std::vector<w3nUniqueID>& leaving);
+
 /// Base of the plug-in's dialog-type command objects: Do() resets the command display.
 class cmdBase : public w3nBaseCmd {
  public:

@@ -3,6 +3,7 @@
 
 #include "dao/DbRows.h"
 #include "data/CalParaRecords.h"
+#include "data/LoadZhuHeItem.h"
 #include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "tables/ReadModelIntoDrawing.h"
@@ -39,6 +40,7 @@
 #include "winapi/WinUser.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -158,6 +160,46 @@ void PrintMaterialDefaultsTaken(int from, int to) {
                 zh[from], zh[to], grade[to], ratio[to]);
   CommandFunc::RefPrint(text.GetString());
 }
+
+namespace {
+
+// The combinations the model database held before a read, against those the read left: a line
+// when the generated table replaced other rows (in number or in any factor).
+std::vector<LoadZhuHeItem> StoredCombinations(const CString& path) {
+  std::vector<LoadZhuHeItem> rows;
+  if (!FileExists(path.GetString())) return rows;
+  clsJcModelDb db;
+  if (db.Open(path, 0)) {
+    db.ReadLoadZhuHe(rows);
+    db.Close();
+  }
+  return rows;
+}
+
+bool SameCombinations(const std::vector<LoadZhuHeItem>& a, const std::vector<LoadZhuHeItem>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t r = 0; r < a.size(); ++r)
+    for (int k = 0; k < LoadZhuHeItem::kCases; ++k)
+      if (std::fabs(a[r].XiShu1[k] - b[r].XiShu1[k]) > 1e-6 || std::fabs(a[r].XiShu2[k] - b[r].XiShu2[k]) > 1e-6 ||
+          a[r].nFuHao[k] != b[r].nFuHao[k])
+        return false;
+  return true;
+}
+
+void PrintCombinationsReplaced(const std::vector<LoadZhuHeItem>& before, const std::vector<LoadZhuHeItem>& after) {
+  if (before.empty() || SameCombinations(before, after)) return;
+  CString text;
+  if (QGetLanguageCode() == 1)
+    text.Format(L"The %d load combinations of the model were replaced by the %d generated for the code in use; edit "
+                L"them again with the parameters if others are meant",
+                static_cast<int>(before.size()), static_cast<int>(after.size()));
+  else
+    text.Format(L"模型原有的%d个荷载组合已由按当前规范生成的%d个组合代替；如需其他组合请在参数中重新设置",
+                static_cast<int>(before.size()), static_cast<int>(after.size()));
+  CommandFunc::RefPrint(text.GetString());
+}
+
+}  // namespace
 
 int CheckSuperstructureResults() {
   const int mode = qelGetSPara(101);
@@ -318,6 +360,7 @@ int RereadData(int kind, int bWriteCombFactors) {
     ImportSap2000Model();
     ReloadConvertedModel();
   }
+  const std::vector<LoadZhuHeItem> combinationsBefore = StoredCombinations(folder + L"\\Dravo_0.MDB");
   if (!ImportUpperStructure(kind, &reader, &holder)) {
     if (!kept.empty() && ReplaceFileWithTemp(kept.c_str(), g_CurDbName)) kept.clear();
     return 0;
@@ -393,6 +436,11 @@ int RereadData(int kind, int bWriteCombFactors) {
     if (edition == 1) RegenerateLoadZhuHeEU(combinationMode, db);
     else if (edition == 2) RegenerateLoadZhuHeUS(combinationMode, db);
   }
+  {
+    std::vector<LoadZhuHeItem> after;
+    db.ReadLoadZhuHe(after);
+    PrintCombinationsReplaced(combinationsBefore, after);
+  }
   db.Close();
   w3nInterfaceMgr::Regen();
   EnableModelElements(1);
@@ -400,9 +448,11 @@ int RereadData(int kind, int bWriteCombFactors) {
   // The work plane at the first node's elevation, the plan shown, no undo back into the old model.
   w3nInterfaceMgr::SetWorkPlane(GetNodeBaseElevation());
   w3nInterfaceMgr::RunCmdFromName(L"TopView");
-  w3nInterfaceMgr::ClearUndoData();
   g_ModelModified = 1;
   g_ModelFileUnread = 0;  // the drawing is the model database's again
+  // The columns and walls stretched to their foundations belong to the read: no undo step takes
+  // them back.
   w3nInterfaceMgr::RunCmdFromName(L"dravo_auto_stretch");
+  w3nInterfaceMgr::ClearUndoData();
   return 1;
 }

@@ -1,4 +1,5 @@
 #include "shell/MirrorCommands.h"
+#include "shell/CommandObjects.h"
 
 #include "hostapi/VezaHost.h"
 #include "dlgbase/V_Dlg_Base.h"
@@ -7,6 +8,15 @@
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
 #include "entities/EntityServices.h"
+#include "entities/GridNetwork.h"
+#include "entities/V_qelAppDJ.h"
+#include "entities/V_qelAppDais.h"
+#include "entities/V_qelAppNode.h"
+#include "entities/V_qelAppPile.h"
+#include "data/V_ClsData_Def_DJ.h"
+#include "data/V_ClsData_Def_Dais.h"
+#include "framework/CommandFunc.h"
+#include "w3n/w3nDbText.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbBlockMesh.h"
 #include "w3n/w3nDragFilterView.h"
@@ -15,9 +25,12 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 
 namespace {
+
+void MirrorRegion(V_qelAppRaft& raft, const w3nMatrix3d& m);
 
 constexpr int kPile = 16;
 constexpr int kRaft = 64;
@@ -369,8 +382,228 @@ void cmdMirrorCmd::Do() {
   w3nInterfaceMgr::Regen();
 }
 
-void cmdMirrorCmd::MirrorObjects(const std::vector<w3nUniqueID>&, const w3nMatrix3d&, const w3nPoint3d&,
-                                 const w3nPoint3d&, bool) {}
+namespace {
+
+// A member's plan frame (angle, offsets along and across it) under a plan mirror. The image of
+// the frame turns the other way round: a shape symmetric about its own x axis takes the mirrored
+// direction and the across offset changes sign; one symmetric about its own y axis the opposite
+// direction and the along offset changes sign. False for a shape neither (the image would need
+// a mirrored definition).
+bool MirrorPlanFrame(const w3nMatrix3d& m, bool symmetricX, bool symmetricY, double& ang, double& ex, double& ey) {
+  const w3nPoint3d u = Direction(m, {std::cos(ang), std::sin(ang), 0});
+  const w3nPoint3d v = Direction(m, {-std::sin(ang), std::cos(ang), 0});
+  double a = std::atan2(u.y, u.x);
+  const bool turned = -v.x * std::sin(a) + v.y * std::cos(a) < 0;
+  if (turned) {
+    if (symmetricX) {
+      ey = -ey;
+    } else if (symmetricY) {
+      a += std::numbers::pi;
+      ex = -ex;
+    } else {
+      return false;
+    }
+  }
+  a = std::fmod(a, 2 * std::numbers::pi);
+  if (a < 0) a += 2 * std::numbers::pi;
+  if (std::fabs(a) < 1e-9 || std::fabs(a - 2 * std::numbers::pi) < 1e-9) a = 0;
+  ang = a;
+  return true;
+}
+
+// Whether the cap's piles and bottom outline stay the same under y → −y (flipX false) or x → −x.
+bool CapSymmetric(const V_ClsData_Def_Dais& def, bool flipX) {
+  std::vector<zorPoint2D> points;
+  for (auto p = def.GetFirstPile(); p != def.GetPileListEnd(); ++p) points.push_back({p->x, p->y});
+  const std::size_t piles = points.size();
+  std::vector<zorPoint2D> outline;
+  def.GetOutlinePoints2D(outline, 0);
+  auto has = [](const std::vector<zorPoint2D>& set, std::size_t from, std::size_t to, const zorPoint2D& q) {
+    for (std::size_t i = from; i < to; ++i)
+      if (std::fabs(set[i].x - q.x) < 1.0 && std::fabs(set[i].y - q.y) < 1.0) return true;
+    return false;
+  };
+  for (const zorPoint2D& p : points)
+    if (!has(points, 0, piles, flipX ? zorPoint2D(-p.x, p.y) : zorPoint2D(p.x, -p.y))) return false;
+  for (const zorPoint2D& p : outline)
+    if (!has(outline, 0, outline.size(), flipX ? zorPoint2D(-p.x, p.y) : zorPoint2D(p.x, -p.y))) return false;
+  return true;
+}
+
+// The node standing at the image of a node; null when the model has none there.
+V_qelAppNode* ImageNode(const w3nUniqueID& node, const w3nMatrix3d& m) {
+  double x = 0, y = 0;
+  GetNodePlanPosition(node, x, y);
+  const w3nPoint3d p = TransformPoint({x, y, 0}, m);
+  return FindNodeAtPoint(zorPoint2D(p.x, p.y));
+}
+
+// One member of the selection and what its mirror adds.
+struct MirrorItem {
+  w3nUniqueID source;
+  std::unique_ptr<w3nDbBlock> image;
+  int kind = 0;
+  V_qelAppNode* node = nullptr;
+  w3nUniqueID replaced = w3nUniqueID::ERR;
+};
+
+// The image of a footing or cap: the node at the image of its node, the plan frame mirrored.
+// Empty with the reason when there is no such node, the node holds a foundation member already, or
+// the definition is not symmetric.
+template <class T>
+CString NodeMemberImage(const T& source, const w3nMatrix3d& m, bool symmetricX, bool symmetricY, MirrorItem& item) {
+  item.node = ImageNode(source.rec.idNode, m);
+  double x = 0, y = 0;
+  GetNodePlanPosition(source.rec.idNode, x, y);
+  // (+ 0.0: no "-0" in the message.)
+  const w3nPoint3d at = TransformPoint({x, y, 0}, m);
+  const double ax = std::round(at.x) + 0.0, ay = std::round(at.y) + 0.0;
+  CString reason;
+  if (item.node == nullptr) {
+    reason.Format(Say(L"镜像点(%.0f,%.0f)处没有节点", L"no node at the image point (%.0f, %.0f)"), ax, ay);
+    return reason;
+  }
+  // A member of the same kind and definition at the image node gives way to the image, as a
+  // placement of that definition there would; any other foundation member there refuses it.
+  int other = 0;
+  const w3nDbBlock* there = source.GetMemberKind() == kKindDJ ? item.node->FindLinkedFooting(kKindDJ, other, 0)
+                                                              : item.node->FindLinkedMember(kKindDais);
+  const auto* same = dynamic_cast<const T*>(there);
+  if (same != nullptr && same->Getid() != source.Getid() && same->rec.idDef == source.rec.idDef) item.replaced = same->Getid();
+  const int others = (kKindDJ | kKindDais | 0x1000) & ~(item.replaced.IsErr() ? 0 : source.GetMemberKind());
+  const int kinds = item.node->GetLinkedKinds();
+  if (item.node->Getid() != source.rec.idNode && (kinds & others) != 0) {
+    reason.Format(Say(L"镜像点(%.0f,%.0f)处的节点上已有基础", L"the node at the image point (%.0f, %.0f) has a foundation already"),
+                  ax, ay);
+    return reason;
+  }
+  auto* image = static_cast<T*>(source.Clone());
+  item.image.reset(image);
+  if (!MirrorPlanFrame(m, symmetricX, symmetricY, image->rec.ang, image->rec.ex, image->rec.ey)) {
+    item.image.reset();
+    return Say(L"其定义不对称", L"its definition is not symmetric");
+  }
+  image->rec.idNode = item.node->Getid();
+  return reason;
+}
+
+}  // namespace
+
+void cmdMirrorCmd::MirrorObjects(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& matrix,
+                                 const w3nPoint3d&, const w3nPoint3d&, bool bDeleteSource) {
+  w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  // Every image is made first: one that cannot be made refuses the whole mirror, the model unchanged.
+  std::vector<MirrorItem> items;
+  int skipped = 0;
+  for (const w3nUniqueID& id : selection) {
+    const w3nDbBlock* block = db->GetBlock(id);
+    if (block == nullptr) continue;
+    MirrorItem item;
+    item.source = id;
+    CString reason;
+    CString what;
+    if (const auto* pile = dynamic_cast<const V_qelAppPile*>(block)) {
+      auto* image = new V_qelAppPile;
+      image->rec = pile->rec;
+      const w3nPoint3d p = TransformPoint({pile->rec.x, pile->rec.y, pile->rec.z}, matrix);
+      image->rec.x = p.x;
+      image->rec.y = p.y;
+      item.image.reset(image);
+      item.kind = kPile;
+      if (!PileSpotFree(p.x, p.y, bDeleteSource ? selection : std::vector<w3nUniqueID>{})) return;
+    } else if (const auto* raft = dynamic_cast<const V_qelAppRaft*>(block)) {
+      V_qelAppRaft* image = raft->Clone();
+      MirrorRegion(*image, matrix);
+      item.image.reset(image);
+      if (!MainSlabSpotFree(*image, bDeleteSource ? selection : std::vector<w3nUniqueID>{})) return;
+      item.kind = raft->rec.GetRegionType() == 1 ? 0x4000 : kRaft;
+    } else if (const auto* footing = V_qelAppDJ::AsAppDJ(const_cast<w3nDbBlock*>(block))) {
+      const V_ClsData_Def_DJ* def = footing->GetDefDJ();
+      what.Format(Say(L"独基DJ－%u", L"footing DJ-%u"), GetEntityNumber(footing));
+      if (!footing->furtherNodes.empty())
+        reason = Say(L"它是多柱联合基础", L"it is a combined footing");
+      else
+        reason = NodeMemberImage(*footing, matrix, def == nullptr || def->ecy == 0, def == nullptr || def->ecx == 0, item);
+      item.kind = kKindDJ;
+    } else if (const auto* cap = dynamic_cast<const V_qelAppDais*>(block)) {
+      const V_ClsData_Def_Dais* def = cap->GetDef();
+      what.Format(Say(L"承台%u", L"pile cap %u"), GetEntityNumber(cap));
+      reason = NodeMemberImage(*cap, matrix, def == nullptr || CapSymmetric(*def, false),
+                               def == nullptr || CapSymmetric(*def, true), item);
+      item.kind = kKindDais;
+    } else if (const auto* text = dynamic_cast<const w3nDbText*>(block)) {
+      auto* image = static_cast<w3nDbText*>(text->Clone());
+      if (image == nullptr) continue;
+      const w3nPoint3d p = TransformPoint({text->x, text->y, 0}, matrix);
+      image->x = p.x;
+      image->y = p.y;
+      item.image.reset(image);
+    } else {
+      // Members of the superstructure and those laid along grid lines have no image of their own.
+      ++skipped;
+      continue;
+    }
+    if (!reason.IsEmpty()) {
+      CString line;
+      line.Format(Say(L"%ls不能镜像：%ls！", L"%ls cannot be mirrored: %ls!"), what.GetString(), reason.GetString());
+      CommandFunc::FailCommand(line);
+      return;
+    }
+    items.push_back(std::move(item));
+  }
+  if (skipped > 0) {
+    CString line;
+    line.Format(Say(L"%d个对象不是可镜像的基础构件，未镜像", L"%d object(s) are no foundation members that mirror: not mirrored"),
+                skipped);
+    w3nInterfaceMgr::SetCmdLinePrompt(line);
+  }
+  if (items.empty()) {
+    CommandFunc::FailCommand(Say(L"没有可镜像的对象！", L"Nothing to mirror!"));
+    return;
+  }
+  BeginEditEntityNested();
+  for (MirrorItem& item : items) {
+    const w3nDbBlock* source = db->GetBlock(item.source);
+    if (bDeleteSource && item.node != nullptr && source != nullptr) {
+      // A footing or cap on the axis is its own image: the source goes before its image comes.
+      if (auto* e = v_AppEntityBase::AsAppEntityBase(db->GetBlock(item.source))) e->Erase();
+      db->EraseBlock(item.source);
+      item.source = w3nUniqueID::ERR;
+    }
+    if (!item.replaced.IsErr() && item.replaced != item.source && db->GetBlock(item.replaced) != nullptr)
+      EraseLinkedMember(item.replaced);
+    w3nUniqueID added;
+    if (auto* pile = dynamic_cast<V_qelAppPile*>(item.image.get())) {
+      double z = pile->rec.z;
+      if (pile->FindRaftBottom(z)) pile->rec.z = z;
+      AddEntityByKind(kPile, item.image.release(), added, 0);
+    } else if (auto* raft = dynamic_cast<V_qelAppRaft*>(item.image.get())) {
+      raft->rec.lID = GetFreeRaftNo();
+      V_qelAppRaft* parent = raft->rec.GetRegionType() >= 2 ? raft->FindHostMainSlab() : nullptr;
+      if (parent != nullptr) raft->rec.nMainRaftId = parent->rec.lID;
+      AddEntityByKind(item.kind, item.image.release(), added, 0);
+      if (parent != nullptr) {
+        db->OpenForWrite(parent->Getid());
+        parent->UpdateChildRegions();
+      }
+    } else if (item.node != nullptr) {
+      AddEntityByKind(item.kind, item.image.release(), added, 0);
+      item.node->AddLinkedId(added, 1);
+      if (auto* footing = BlockAs<V_qelAppDJ>(added)) footing->RefreshBoxAndLevels();
+      if (auto* cap = BlockAs<V_qelAppDais>(added)) cap->SeatColumnsOnTop();
+    } else {
+      // A drawing object goes on its source's layer.
+      db->AddBlock(item.image.release());
+    }
+  }
+  if (bDeleteSource)
+    for (const MirrorItem& item : items) {
+      if (item.source == w3nUniqueID::ERR) continue;
+      if (auto* e = v_AppEntityBase::AsAppEntityBase(db->GetBlock(item.source))) e->Erase();
+      db->EraseBlock(item.source);
+    }
+  EndEditEntityNested();
+}
 
 void cmdMirrorPile::Do() {
   // Points of the axis lie in the plan, whatever the work plane's elevation.
@@ -387,6 +620,11 @@ void cmdMirrorPile::OnSelectionDone() { RestorePickableLayers(); }
 void cmdMirrorPile::MirrorObjects(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& matrix,
                                   const w3nPoint3d&, const w3nPoint3d&, bool bDeleteSource) {
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (const w3nUniqueID& id : selection)
+    if (const auto* source = BlockAs<V_qelAppPile>(id)) {
+      const w3nPoint3d p = TransformPoint({source->rec.x, source->rec.y, source->rec.z}, matrix);
+      if (!PileSpotFree(p.x, p.y, bDeleteSource ? selection : std::vector<w3nUniqueID>{})) return;
+    }
   std::vector<w3nUniqueID> sources;
   for (const w3nUniqueID& id : selection) {
     const auto* source = BlockAs<V_qelAppPile>(id);
@@ -447,6 +685,12 @@ void MirrorRegion(V_qelAppRaft& raft, const w3nMatrix3d& m) {
 void cmdMirrorRaft::MirrorObjects(const std::vector<w3nUniqueID>& selection, const w3nMatrix3d& matrix,
                                   const w3nPoint3d&, const w3nPoint3d&, bool bDeleteSource) {
   w3nDataBase* db = w3nDbAdministrator::GetWorkingDataBase();
+  for (const w3nUniqueID& id : selection)
+    if (const auto* source = BlockAs<V_qelAppRaft>(id)) {
+      std::unique_ptr<V_qelAppRaft> image(source->Clone());
+      MirrorRegion(*image, matrix);
+      if (!MainSlabSpotFree(*image, bDeleteSource ? selection : std::vector<w3nUniqueID>{})) return;
+    }
   std::vector<w3nUniqueID> sources;
   for (const w3nUniqueID& id : selection) {
     const auto* source = BlockAs<V_qelAppRaft>(id);

@@ -354,9 +354,40 @@ void clsJcModelDb::ReadMaterialPara() {
   }
 }
 
+namespace {
+
+std::wstring CalParaKey(const CString& section, const CString& key) {
+  return std::wstring(section.GetString()) + L'\x1f' + key.GetString();
+}
+
+}  // namespace
+
+void clsJcModelDb::KeepCalParaIds(const CString& deleteSql) {
+  const CString head = L"delete * from CalPara";
+  if (!m_db || deleteSql.Left(head.GetLength()).CompareNoCase(head) != 0) return;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, CString(L"select * from CalPara") + deleteSql.Mid(head.GetLength()))) return;
+  auto text = [&rs](const wchar_t* col) {
+    COleVariant v;
+    return rs.GetFieldValue(col, v) && v.vt == VT_BSTR ? CString(v.bstrVal) : CString();
+  };
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    COleVariant id;
+    if (!rs.GetFieldValue(L"ID", id)) continue;
+    const long long value = id.vt == VT_I8 ? id.llVal : id.vt == VT_I4 ? id.lVal : id.vt == VT_I2 ? id.iVal : -1;
+    if (value > 0) m_calParaIds[CalParaKey(text(L"strSecName"), text(L"strName"))] = static_cast<long>(value);
+  }
+}
+
+void clsJcModelDb::SetKeptCalParaId(zorDAORecordset& rs, const CString& section, const CString& key) const {
+  const auto kept = m_calParaIds.find(CalParaKey(section, key));
+  if (kept != m_calParaIds.end()) rs.SetFieldValue(L"ID", COleVariant(kept->second));
+}
+
 bool clsJcModelDb::AddCalParaRow(zorDAORecordset& rs, const wchar_t* section, const CString& key,
                                  const CString& value) {
   rs.AddNew();
+  SetKeptCalParaId(rs, section, key);
   rs.SetFieldValue(L"strName", COleVariant(key));
   rs.SetFieldValue(L"strValue", COleVariant(value));
   rs.SetFieldValue(L"strSecName", COleVariant(CString(section)));
@@ -519,6 +550,7 @@ bool clsJcModelDb::WriteStandardOption(const StandardOptionRec& options) {
   if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) return false;
   for (const auto& k : OptionKeys()) {
     rs.AddNew();
+    SetKeptCalParaId(rs, L"StandardOption", k.name);
     rs.SetFieldValue(L"strName", COleVariant(CString(k.name)));
     rs.SetFieldValue(L"strValue", COleVariant(ValueText(k, options)));
     rs.SetFieldValue(L"strSecName", COleVariant(CString(L"StandardOption")));

@@ -95,6 +95,7 @@ void clsJcModelDb::SetPickedTmpData(int number) {
 
 bool clsJcModelDb::Exec(const CString& sql, const wchar_t* table) {
   ++m_statements;
+  if (std::wstring(table) == L"CalPara") KeepCalParaIds(sql);
   if (m_db && m_db->IsOpen() && m_db->Execute(sql, kFailOnError)) return true;
   if (m_failedTable.IsEmpty()) m_failedTable = table;
   return false;

@@ -108,6 +108,26 @@ TEST(FootingDefinition, StoredStepsAndOlderFilesWithoutBeams) {
   EXPECT_EQ(r.beamDist[1], 600);
 }
 
+// A stepped footing stores no beams: read back (an undo step puts a deleted definition back so)
+// it has none, as the model database kept them, whatever the definition in memory suggested.
+TEST(FootingDefinition, UnstoredBeamsReadBackAsNone) {
+  for (const std::int32_t beam : {0, 600}) {
+    V_ClsData_Def_DJ src;
+    src.kind = 0;
+    src.beamB[0] = src.beamB[1] = beam;
+    src.beamH[0] = src.beamH[1] = beam;
+    w3nSerializeMemory mem(true);
+    src.Serialize(&mem);
+    mem.SetToRead();
+    V_ClsData_Def_DJ back;
+    back.Serialize(&mem);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(back.beamB[i], 0) << beam;
+      EXPECT_EQ(back.beamH[i], 0) << beam;
+    }
+  }
+}
+
 }  // namespace
 
 #include "data/V_ClsData_Def_TJ.h"

@@ -545,16 +545,9 @@ TEST(ModellerHost, FootingsReadSavedAndReopenedWriteTheSameRows) {
   ASSERT_EQ(status, 0) << out;
   snapshot(second, secondId);
   for (const wchar_t* t : tables) {
-    // The model file keeps the beam sizes of beam-type footings only: a sloped footing's come back
-    // as a new definition's (600, 700 wide, 700, 800 high).
-    if (std::wstring(t) == L"DEF_DJ") {
-      ASSERT_EQ(second[t].size(), 1u);
-      const std::wstring& row = second[t][0];
-      EXPECT_EQ(row.substr(0, row.find(L"lBeamB1")), first[t][0].substr(0, first[t][0].find(L"lBeamB1")));
-      EXPECT_NE(row.find(L"lBeamB1=600;lBeamB2=700;lBeamH1=700;lBeamH2=800;"), std::wstring::npos);
-    } else {
-      EXPECT_EQ(second[t], first[t]) << std::wstring(t);
-    }
+    // The model file keeps the beam sizes of beam-type footings only: a sloped footing has none
+    // when it comes back, as the database kept it.
+    EXPECT_EQ(second[t], first[t]) << std::wstring(t);
     EXPECT_GT(secondId[t], firstId[t]) << std::wstring(t);
   }
 }

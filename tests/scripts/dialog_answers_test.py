@@ -250,7 +250,12 @@ with tempfile.TemporaryDirectory() as root:
                         ("100001", False), ("-1", False), ("0", False), ("abc", False), ('""', False)):
         proj = fresh(root, "cap-size", ("footings", "footings.qel"))
         rc, out = veza(proj, cap % size)
-        if taken:
+        if taken and int(size) < 1500:
+            # Taken by the grid, but the default piles at y = ±750 mm lie outside a cap so narrow.
+            check(rc == 1 and "不在承台底面内" in out and "Command failed: dravo_dais_app" in out,
+                  "cap size %s: piles outside refused\n%s" % (size, out[-2000:]))
+            check(parameters(proj) == untouched, "cap size %s: nothing stored" % size)
+        elif taken:
             check(rc == 0 and "承台尺寸[1,2]=%s IDOK -> IDOK" % size in out, "cap size %s: taken\n%s" % (size, out[-2000:]))
         else:
             check(rc == 1 and ("承台尺寸[1,2]" in out or "1672[1,2]" in out) and "refused" in out

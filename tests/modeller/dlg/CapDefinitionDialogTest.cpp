@@ -196,6 +196,24 @@ TEST_F(CapDefinitionDialog, OkRefusesEmptySizesAndTheBoundsRefuseTypedValues) {
   EXPECT_EQ(def.ecy, -250);
 }
 
+TEST_F(CapDefinitionDialog, APileOutsideTheCapsBaseIsRefused) {
+  // 2400 × 2400 cap: its base spans ±1200 mm. A pile at x = 4200 lies 3 m beyond the edge; one at
+  // x = 1200 stands on it.
+  struct Case {
+    const wchar_t* x;
+    int accepted;
+  };
+  for (const Case& c : {Case{L"4200", FALSE}, Case{L"1200", TRUE}}) {
+    V_ClsData_Def_Dais def;
+    const std::wstring answer = std::wstring(L"承台尺寸[1,1]=2400 承台尺寸[1,2]=2400 桩坐标[1,1]=") + c.x +
+                                L" 桩坐标[1,2]=-750 桩坐标[2,1]=-750 桩坐标[2,2]=750 桩坐标[3,1]=750 桩坐标[3,2]=750 "
+                                L"桩坐标[4,1]=750 桩坐标[4,2]=-750 IDOK";
+    EXPECT_EQ(Run(def, {answer.c_str()}), c.accepted) << c.x;
+    EXPECT_EQ(Logged(L"不在承台底面内"), c.accepted == FALSE) << c.x;
+    log.clear();
+  }
+}
+
 TEST_F(CapDefinitionDialog, PlanShapesRebuildTheOutlineFromTheSizeGrid) {
   // A rectangle becomes a square of its first side; R = 3000 / (2 sin 45°), first vertex at 225°.
   V_ClsData_Def_Dais square;
@@ -210,8 +228,13 @@ TEST_F(CapDefinitionDialog, PlanShapesRebuildTheOutlineFromTheSizeGrid) {
   V_ClsData_Def_Dais kept;
   ASSERT_EQ(Run(kept, {L"100210.平面形状=正多边形 100210.承台边数=2 IDOK"}), TRUE);
   EXPECT_EQ(kept.ns, 4);
+  // The four piles at ±300: the default layout at ±750 does not fit in the triangle (at y = 750
+  // it is 2 · 1500 · (1732 − 750) / 2598 = 1134 mm wide).
   V_ClsData_Def_Dais triangle;
-  ASSERT_EQ(Run(triangle, {L"100210.平面形状=正多边形 100210.承台边数=3 IDOK"}), TRUE);
+  ASSERT_EQ(Run(triangle, {L"100210.平面形状=正多边形 100210.承台边数=3 桩坐标[1,1]=-300 桩坐标[1,2]=-300 "
+                           L"桩坐标[2,1]=-300 桩坐标[2,2]=300 桩坐标[3,1]=300 桩坐标[3,2]=300 桩坐标[4,1]=300 "
+                           L"桩坐标[4,2]=-300 IDOK"}),
+            TRUE);
   EXPECT_EQ(triangle.ns, 3);
   ASSERT_EQ(triangle.outline[0].size(), 3u);
   EXPECT_NEAR(std::hypot(triangle.outline[0][1].x - triangle.outline[0][0].x,

@@ -411,7 +411,8 @@ TEST_F(ImportWriters, SectionDefinitionsFromTheSuperstructureLibrary) {
   EXPECT_EQ(defs[0].at(L"u"), L"3");
   EXPECT_EQ(defs[0].at(L"p"), L"9");
   EXPECT_EQ(defs[0].at(L"poly"), L"1,600,400,");
-  EXPECT_EQ(defs[0].at(L"name"), L"name");
+  // Named by its section: rectangle 600 × 400.
+  EXPECT_EQ(defs[0].at(L"name"), L"600x400");
   EXPECT_EQ(defs[0].at(L"igzz"), L"1");
   EXPECT_EQ(defs[0].at(L"lid"), L"0");
   // An empty list keeps the template's k, b and h and gets an empty poly.

@@ -16,6 +16,7 @@
 #include "shell/MirrorCommands.h"
 #include "w3n/w3nBaseCmd.h"
 #include "w3n/w3nDbBlock.h"
+#include "w3n/w3nDbText.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
 
@@ -196,7 +197,8 @@ TEST_F(Mirror, PileMirrorRestoresTheWorkPlaneHeightSwitch) {
   EXPECT_DOUBLE_EQ(w3nInterfaceMgr::S2W(800, 450).z, 700.0);
   for (int on : {1, 0}) {
     w3nInterfaceMgr::useWorkPlaneHeight(on);
-    Run(L"dravo_pile_mirror", L"at 500,200", {L"0,0", L"0,1000", L"enter"});
+    // About x = 0, then about x = 100: the second image (−300, 200) does not stand on the first.
+    Run(L"dravo_pile_mirror", L"at 500,200", {on == 1 ? L"0,0" : L"100,0", on == 1 ? L"0,1000" : L"100,1000", L"enter"});
     EXPECT_EQ(w3nInterfaceMgr::isUsingWorkPlaneHeight(), on);
   }
   EXPECT_DOUBLE_EQ(w3nInterfaceMgr::S2W(800, 450).z, 0.0);
@@ -214,6 +216,47 @@ TEST_F(Mirror, AnswersThatAreAskedAgainAndDeletionOfTheSource) {
   EXPECT_TRUE(Logged(L"输入无效，请重新输入"));
   ASSERT_EQ(GetGroupCount(kKindPile), 1);
   EXPECT_DOUBLE_EQ(Pile(0)->rec.x, -500.0);
+}
+
+TEST_F(Mirror, AnyObjectMirroredAsItsKindIs) {
+  // A pile, a raft region and a plain text of the drawing, each about x = 0.
+  shell_test::AddRaftRegion(1, -1, 0, 600, 1000, 0, 3000, 2000);
+  auto* text = new w3nDbText;
+  text->x = 2000;
+  text->y = 3000;
+  text->text = L"A";
+  w3nDbAdministrator::GetWorkingDataBase()->AddBlock(text);
+  w3nInterfaceMgr::Regen();
+  struct Case {
+    const wchar_t* pick;
+    double x, y;  // the source's plan point; its image is (−x, y)
+  };
+  const Case cases[] = {{L"at 500,200", 500, 200}, {L"at 2000,1000", 2000, 1000}, {L"at 2000,3000", 2000, 3000}};
+  for (const Case& c : cases) Run(L"jcMirror", c.pick, {L"0,0", L"0,1000", L"N"});
+  ASSERT_EQ(GetGroupCount(kKindPile), 2);
+  EXPECT_DOUBLE_EQ(Pile(1)->rec.x, -500.0);
+  EXPECT_DOUBLE_EQ(Pile(1)->rec.y, 200.0);
+  ASSERT_EQ(GetGroupCount(kKindRaft), 2);
+  const auto* raft = BlockAs<V_qelAppRaft>((*GetMemberGroup(kKindRaft))[1]);
+  ASSERT_NE(raft, nullptr);
+  double xmin = 1e9, xmax = -1e9;
+  for (const auto& k : raft->rec.corners) xmin = std::min(xmin, k.ptx), xmax = std::max(xmax, k.ptx);
+  EXPECT_DOUBLE_EQ(xmin, -3000.0);
+  EXPECT_DOUBLE_EQ(xmax, -1000.0);
+  int texts = 0;
+  for (const w3nUniqueID& id : w3nDbAdministrator::GetWorkingDataBase()->BlockIds())
+    if (const auto* t = dynamic_cast<const w3nDbText*>(w3nDbAdministrator::GetWorkingDataBase()->GetBlock(id))) {
+      ++texts;
+      if (t->x < 0) {
+        EXPECT_DOUBLE_EQ(t->x, -2000.0);
+        EXPECT_DOUBLE_EQ(t->y, 3000.0);
+      }
+    }
+  EXPECT_EQ(texts, 2);
+  // One undo step per mirror: three take all three images back.
+  for (int k = 0; k < 3; ++k) w3nInterfaceMgr::Undo();
+  EXPECT_EQ(GetGroupCount(kKindPile), 1);
+  EXPECT_EQ(GetGroupCount(kKindRaft), 1);
 }
 
 TEST_F(Mirror, CollinearPlanePointsAreRefused) {
