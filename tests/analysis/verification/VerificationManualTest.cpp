@@ -1,0 +1,433 @@
+// The verification manual: each check the program prints, worked by hand from its clause on a small
+// model, beside the program's value. The run writes docs/VERIFICATION.md with VEZA_UPDATE_VERIFICATION=1
+// and otherwise compares its text with the committed manual. A row leaving its tolerance fails, unless it
+// is an open known fault (listed as such in the manual).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "analysis/members/duji/OneFooting.h"
+#include "analysis/members/punch/PunchHandFixture.h"
+#include "analysis/members/punch/PunchTestInputs.h"
+#include "codes/BearingCapacity.h"
+#include "codes/MaterialStrength.h"
+#include "fea/CFsbModel.h"
+#include "members/duji/DujiDesign.h"
+#include "members/duji/DujiSteps.h"
+#include "members/pile/CPile.h"
+#include "members/pile/CSoilModel.h"
+#include "model/CurCalPara.h"
+#include "model/CCalPara.h"
+#include "model/CLoadComb.h"
+#include "stages/SoilOfRun.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct Row {
+  std::string caseName, edition, variant, inputs, steps;
+  double hand = 0, program = 0, tol = 0;  // tol relative
+  bool open = false;                      // a known fault, listed and not failing the run
+  std::string fault;                      // what the program does instead, for an open row
+};
+
+struct Check {
+  std::string title, clause, formula;
+  std::vector<Row> rows;
+};
+
+const char* EditionName(int code) { return code == 0 ? "gb" : code == 1 ? "ec" : "aci"; }
+
+std::string Num(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, std::fabs(v) < 10 ? "%.4f" : "%.2f", v);
+  return b;
+}
+
+double RelDiff(const Row& r) {
+  const double d = r.hand == 0 ? r.program - r.hand : (r.program - r.hand) / std::fabs(r.hand);
+  return std::fabs(d) < 5e-6 ? 0.0 : d;  // no sign on a difference that prints as zero
+}
+bool Within(const Row& r) { return std::fabs(RelDiff(r)) <= r.tol; }
+
+// ---------------------------------------------------------------------------------------------------
+// Isolated footing: one 600 mm column on a one-step footing, cover 40 (h0 650), C25, dead and live cases.
+
+struct Footing : OneFooting {
+  Footing(int code, double side, double h) : OneFooting(2, {{side, side, h}}) { s.M().m_nCodeType = code; }
+  void Run(std::initializer_list<std::pair<int, std::initializer_list<double>>> combs) {
+    Combine(combs);
+    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  }
+  const CDujiResult& R(int comb) { return *f->GetResult(comb, 1); }
+  double Fy() { return GetRebarDesignFy(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[0]); }
+  double Fyk() {
+    float fyk = 0, fykc = 0;
+    GetRebarFyk(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[0], &fyk, &fykc);
+    return fyk;
+  }
+};
+
+// The base is worked in 25 mm cells and pk,max read at the centre of the edge cells, 12.5 mm inside the
+// edge: the moment part comes out low by 12.5/1200 (and the lift-off peak by 12.5/(3a)).
+const char* const kEdgeCellFault =
+    "pk,max is read at the centres of the 25 mm edge cells, 12.5 mm inside the base edge, not at the edge";
+
+Check FootingPressure() {
+  Check c{"Isolated footing: base pressure pk,avg and pk,max", "GB 50007-2011 5.2.1, 5.2.2",
+          "pk = (Fk + Gk)/A; pk,max = pk + Mk/W (e ≤ b/6); pk,max = 2(Fk + Gk)/(3·l·a), a = b/2 − e (e > b/6)",
+          {}};
+  const double A = 2.4 * 2.4, W = 2.4 * 2.4 * 2.4 / 6;
+  {
+    Footing t(0, 2400, 700);
+    t.Run({{2, {1.0, 1.0}}});
+    const std::string in = "2400 × 2400, Fk = 1200 + 400 = 1600 kN, Gk = 0 (no self weight or cover set)";
+    c.rows.push_back({"F1", "gb", "centric", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
+    c.rows.push_back({"F1", "gb", "centric", in, "pk,max = pk (no moment)", 1600 / A, t.R(0).m_fPmax, 1e-4});
+  }
+  {
+    Footing t(0, 2400, 700);
+    t.SetNodeLoad(0, 0, 1200, 0, 200);
+    t.Run({{2, {1.0, 1.0}}});
+    const std::string in = "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6 = 0.4 m";
+    c.rows.push_back({"F2", "gb", "load moment", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
+    c.rows.push_back({"F2", "gb", "load moment", in, "W = 2.4³/6 = 2.304 m³; 277.78 + 200/2.304", 1600 / A + 200 / W,
+                      t.R(0).m_fPmax, 1e-3, true, kEdgeCellFault});
+  }
+  {
+    Footing t(0, 2400, 700);
+    t.f->m_pt = gePoint2d(300, 0);
+    t.Run({{2, {1.0, 1.0}}});
+    const std::string in = "2400 × 2400 centred 300 mm beside the column in x, Fk = 1600 kN: Mk = 1600·0.3 = 480 kN·m";
+    c.rows.push_back({"F3", "gb", "member offset", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
+    c.rows.push_back({"F3", "gb", "member offset", in, "277.78 + 480/2.304", 1600 / A + 480 / W, t.R(0).m_fPmax, 1e-3,
+                      true, kEdgeCellFault});
+  }
+  {
+    Footing t(0, 2000, 600);
+    t.SetNodeLoad(0, 0, 1000, 0, 500);
+    t.SetNodeLoad(1, 0, 0, 0, 0);
+    t.Run({{2, {1.0, 0.0}}});
+    const std::string in = "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6 = 0.333 m";
+    c.rows.push_back({"F4", "gb", "lift-off", in, "pk = 1000/4", 250.0, t.R(0).m_fPavg, 1e-4});
+    c.rows.push_back({"F4", "gb", "lift-off", in, "a = 1.0 − 0.5 = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax,
+                      1e-3, true, kEdgeCellFault});
+  }
+  return c;
+}
+
+Check FaCorrection() {
+  Check c{"Bearing capacity fa corrected for width and depth", "GB 50007-2011 5.2.4",
+          "fa = fak + ηb·γ·(b − 3) + ηd·γm·(d − 0.5), 3 ≤ b ≤ 6 m, each term not below 0", {}};
+  struct In {
+    const char* name;
+    const char* variant;
+    double b, d;
+    const char* steps;
+    double hand;
+  };
+  // fak 180 kPa, γ 18, γm 17 kN/m³, ηb 0.3, ηd 1.6.
+  const In cases[] = {
+      {"A1", "b and d corrected", 3.6, 2.0, "180 + 0.3·18·0.6 + 1.6·17·1.5 = 180 + 3.24 + 40.8", 224.04},
+      {"A2", "b above 6 m", 7.0, 2.0, "180 + 0.3·18·3 + 1.6·17·1.5 = 180 + 16.2 + 40.8", 237.0},
+      {"A3", "b below 3 m, d below 0.5 m", 2.0, 0.3, "both terms 0", 180.0},
+  };
+  for (const In& k : cases) {
+    double fa = 0;
+    CalcuFa_GB50007(&fa, 180, 18, 17, 0.3, 1.6, k.b, k.d);
+    char in[160];
+    std::snprintf(in, sizeof in, "fak 180, γ 18, γm 17, ηb 0.3, ηd 1.6, b %.1f m, d %.1f m", k.b, k.d);
+    c.rows.push_back({k.name, "gb", k.variant, in, k.steps, k.hand, fa, 1e-6});
+  }
+  return c;
+}
+
+Check FootingSteel() {
+  Check c{"Isolated footing: bending steel at the column face", "GB 50007-2011 8.2.11, 8.2.12; EN 1992-1-1 6.1, 3.1.7; ACI 318M-14 22.2",
+          "gb: M = a1²/12·(2l + a')·2p, As = M/(0.9·fy·h0); ec: μ = M/(b·d²·fcd), As = (1 − √(1 − 2μ))·b·d·fcd/fyd; "
+          "aci: As = (d − √(d² − 2M/(φ·0.85·fc'·b)))·0.85·fc'·b/fy, φ 0.9",
+          {}};
+  const std::string in = "2400 × 2400 × 700, column 600, h0 = d = 650, C25, 1.3·1200 + 1.5·400 = 2160 kN, p = 375 kPa";
+  {
+    Footing t(0, 2400, 700);
+    t.Run({{1, {1.3, 1.5}}});
+    const double fy = t.Fy();
+    const double M = 0.9 * 0.9 / 12 * (2 * 2.4 + 0.6) * 2 * 375;  // 273.375 kN·m
+    c.rows.push_back({"S1", "gb", "centric", in, "a1 0.9, a' 0.6: 0.81/12·5.4·750", M, t.R(0).m_fMxMax, 1e-3});
+    const double as = M * 1e6 / (0.9 * fy * 650) / 2.4;
+    c.rows.push_back({"S1", "gb", "centric", in + ", fy " + Num(fy),
+                      "273.375e6/(0.9·fy·650) over 2.4 m, mm²/m", as, t.R(0).m_fAsx, 1e-3});
+  }
+  {
+    Footing t(1, 2400, 700);
+    t.s.M().m_pCalPara->EuroConcreteCoef = 0.85;
+    t.Run({{1, {1.3, 1.5}}});
+    const double fyk = t.Fyk();
+    const double M = 375 * 2.4 * 0.9 * 0.9 / 2;  // full-width strip beyond the face
+    c.rows.push_back({"S2", "ec", "centric", in, "375·2.4·0.9²/2", M, t.R(0).m_fMxMax, 1e-3});
+    const double fcd = 0.85 * 25 / 1.5, mu = M * 1e6 / (2400 * 650.0 * 650 * fcd);
+    const double as = (1 - std::sqrt(1 - 2 * mu)) * 2400 * 650 * fcd / (fyk / 1.15) / 2.4;
+    c.rows.push_back({"S2", "ec", "centric", in + ", αcc 0.85, fyk " + Num(fyk),
+                      "fcd 14.17, μ = 364.5e6/(2400·650²·fcd), ω = 1 − √(1 − 2μ), mm²/m", as, t.R(0).m_fAsx, 5e-3});
+  }
+  {
+    Footing t(2, 2400, 700);
+    t.Run({{1, {1.3, 1.5}}});
+    const double fy = t.Fyk();
+    const double M = 375 * 2.4 * 0.9 * 0.9 / 2;
+    c.rows.push_back({"S3", "aci", "centric", in, "375·2.4·0.9²/2", M, t.R(0).m_fMxMax, 1e-3});
+    const double k = 0.85 * 25 * 2400;
+    const double as = (650 - std::sqrt(650.0 * 650 - 2 * M * 1e6 / (0.9 * k))) * k / fy / 2.4;
+    c.rows.push_back({"S3", "aci", "centric", in + ", fc' 25, fy " + Num(fy),
+                      "Whitney block, φ 0.9, b 2400, mm²/m", as, t.R(0).m_fAsx, 5e-3});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Raft punching by an interior column: raft 600 mm, C30, covers 40 (h0 = d = 550), column 600 × 600.
+
+struct Raft : punchtest::PunchHandFixture {
+  void TestBody() override {}
+  double Ratio(int code, double n, double my, bool soil) {
+    Build(10000, 10000, code);
+    CCalPara& p = *s.M().m_pCalPara;
+    if (code != 0) {
+      for (float& f : p.dKL_k) f = 500.0f;
+      p.EuroConcreteCoef = 1.0;
+    }
+    ColumnBody(Column(0, 0, n));
+    s.M().m_aLoad[0]->m_aPointLoad2[0]->dMy = my;
+    Combine();
+    if (soil) Plates();
+    ResetPunchWorkspace();
+    if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
+    return Governing().dRatio;
+  }
+};
+
+Check RaftPunching() {
+  Check c{"Raft: punching by an interior column (ratio resistance / action)",
+          "GB 50007-2011 8.4.7; EN 1992-1-1 6.4.3, 6.4.4; ACI 318M-14 22.6.5.2, 8.4.4.2",
+          "gb: Fl = N − p·(c + 2h0)², τ = Fl/(um·h0) + αs·Munb·cAB/Is ≤ 0.7·βhp·ft; "
+          "ec: vEd = β·VEd/(u1·d), β = 1 + k·MEd/VEd·u1/W1, vRd,c ≥ vmin = 0.035·k^1.5·√fck; "
+          "aci: vu = Vu/(bo·d) + γv·Msc·c/Jc ≤ φ·0.33·√fc'",
+          {}};
+  const double h0 = 550, um = 4 * (600 + h0);
+  {
+    // ft 1.43 (C30), βhp 1.0, βs ≤ 2: R = 0.7·1.43 = 1.001 N/mm².
+    Raft r;
+    const double fl = 2000 - 100 * 1.7 * 1.7;
+    const double hand = 0.7 * 1.43 / (fl * 1e3 / (um * h0));
+    c.rows.push_back({"P1", "gb", "centric", "N 2000 kN, soil 100 kPa over 4 m × 4 m",
+                      "Fl = 2000 − 100·1.7² = 1711; um = 4600; τ = 1711e3/(4600·550) = 0.6763; 1.001/τ", hand,
+                      r.Ratio(0, 2000, 0, true), 1e-4});
+  }
+  {
+    Raft r;
+    const double fl = 2000 - 100 * 1.7 * 1.7, c1 = 600 + h0;
+    const double is = c1 * h0 * h0 * h0 / 6 + c1 * c1 * c1 * h0 / 6 + c1 * h0 * c1 * c1 / 2;
+    const double alpha = 1 - 1 / (1 + 2.0 / 3.0);
+    const double tau = fl * 1e3 / (um * h0) + alpha * 200e6 * (c1 / 2) / is;
+    c.rows.push_back({"P2", "gb", "column moment", "N 2000 kN, My 200 kN·m, soil 100 kPa over 4 m × 4 m",
+                      "c1 = c2 = 1150, αs = 0.4, cAB = 575, Is = c1·h0³/6 + c1³·h0/6 + c2·h0·c1²/2; 1.001/τ",
+                      0.7 * 1.43 / tau, r.Ratio(0, 2000, 200, true), 1e-3});
+  }
+  const double k = 1 + std::sqrt(200 / h0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+  const double u1 = 2400 + 4 * kPi * h0;
+  const double w1 = 600.0 * 600 / 2 + 600.0 * 600 + 4 * 600 * h0 + 16 * h0 * h0 + 2 * kPi * h0 * 600;
+  {
+    Raft r;
+    c.rows.push_back({"P3", "ec", "centric", "VEd 1000 kN, fck 30, fyk 500, ρl small: vmin governs",
+                      "k = 1.603, vmin = 0.3892, u1 = 2400 + 4π·550 = 9311.5 (10° chords), vmin·u1·d/VEd",
+                      vmin * u1 * h0 / 1000e3, r.Ratio(1, 1000, 0, false), 3e-3});
+  }
+  {
+    Raft r;
+    const double beta = 1 + 0.6 * 100.0 / 1000 * u1 / w1 * 1000;
+    c.rows.push_back({"P4", "ec", "column moment", "VEd 1000 kN, MEd 100 kN·m, fck 30",
+                      "k 0.6 (c1/c2 = 1), W1 (6.41) = " + Num(w1 / 1e6) + "e6 mm², β = 1 + 0.6·0.1·u1/W1 (m→mm)",
+                      vmin * u1 * h0 / (beta * 1000e3), r.Ratio(1, 1000, 100, false), 5e-3});
+  }
+  const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
+  {
+    Raft r;
+    c.rows.push_back({"P5", "aci", "centric", "Vu 1000 kN, fc' 30",
+                      "bo = 4600, φvc = 0.75·min(0.33, 0.17·3, 0.083·(2 + 40·550/4600))·√30 = 1.356; vu = 0.3953",
+                      phiVc / (1000e3 / (um * h0)), r.Ratio(2, 1000, 0, false), 1e-4});
+  }
+  {
+    Raft r;
+    const double b = 1150, jc = h0 * b * b * b / 6 + b * h0 * h0 * h0 / 6 + h0 * b * b * b / 2;
+    const double vu = 1500e3 / (um * h0) + 0.4 * 200e6 * 575 / jc;
+    c.rows.push_back({"P6", "aci", "column moment", "Vu 1500 kN, Msc 200 kN·m, fc' 30",
+                      "b1 = b2 = 1150, γv = 1 − 1/(1 + 2/3) = 0.4, c 575, Jc = d·b1³/6 + b1·d³/6 + d·b2·b1²/2",
+                      phiVc / vu, r.Ratio(2, 1500, 200, false), 1e-3});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Single pile: side and end resistance from the soil column at the pile.
+
+Check PileEndShare() {
+  Check c{"Single pile: share of the end resistance in the vertical capacity", "JGJ 94-2008 5.3.5",
+          "Quk = Qsk + Qpk = u·Σ qsik·li + qpk·Ap; α = Qpk/Quk", {}};
+  struct Layer {
+    double bottom, qsk, qpk;
+  };
+  struct In {
+    const char* name;
+    const char* variant;
+    std::vector<Layer> layers;
+    const char* steps;
+    double qsk;  // u·Σ qsik·li by hand, kN
+    bool open;
+  };
+  // 600 mm round pile, top at −2 m, 15 m long (tip −17 m): u = 1.885 m, Ap = 0.2827 m², qpk 2000 kPa at the tip.
+  const double u = kPi * 0.6, ap = kPi * 0.09, qp = 2000 * ap;
+  const In cases[] = {
+      {"Q1", "one layer", {{-40, 50, 2000}}, "Qsk = 1.885·15·50 = 1413.7; Qpk = 2000·0.2827 = 565.5", u * 15 * 50, false},
+      {"Q2", "two layers, boundary at −8 m", {{-8, 40, 0}, {-40, 60, 2000}},
+       "li 6.0 m (qsik 40), 9.0 m (qsik 60): Qsk = 1.885·(240 + 540) = 1470.3", u * (6 * 40 + 9 * 60), false},
+      {"Q3", "two layers, boundary at −7.5 m", {{-7.5, 40, 0}, {-40, 60, 2000}},
+       "li 5.5 m (qsik 40), 9.5 m (qsik 60): Qsk = 1.885·(220 + 570) = 1489.2", u * (5.5 * 40 + 9.5 * 60), true},
+  };
+  for (const In& k : cases) {
+    MainModelScope scope;
+    CBaseModel& m = scope.M();
+    g_pSoilModel = new CSoilModel;
+    g_pSoilData = new CSoilData;
+    g_pSoilData->InitLayerSlots();
+    auto* def = new CPileDef;
+    def->means = 2;
+    def->B = 600;
+    m.m_aPileDef.Add(def);
+    auto* pile = new CPile;
+    pile->m_nIndex = 0;
+    pile->m_nDef = 0;
+    pile->m_pt = gePoint2d(3000, 4000);
+    pile->m_dLength = 15;
+    pile->m_dTopZ = -2;
+    m.m_aPile.Add(pile);
+    auto* hole = new CSoilData;
+    hole->m_pos = gePoint3d(3, 4, 0);
+    double top = 0;
+    for (const Layer& l : k.layers) {
+      auto* layer = new CSoilLayer;
+      layer->m_dTop = top;
+      layer->m_dBottom = l.bottom;
+      layer->m_dQsk = l.qsk;
+      layer->m_dQpk = l.qpk;
+      hole->m_aLayer.Add(layer);
+      top = l.bottom;
+    }
+    g_pSoilModel->m_aBorehole.Add(hole);
+    g_pSoilModel->m_nMode = kSoilBoreholes;
+    CalcuPileEndRatio(*g_pCurModel, g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});
+    const double alpha = pile->m_dALFQ;
+    delete g_pSoilModel;
+    g_pSoilModel = nullptr;
+    delete g_pSoilData;
+    g_pSoilData = nullptr;
+    c.rows.push_back({k.name, "gb", k.variant, "600 mm round pile, top −2 m, length 15 m, qpk 2000 kPa at the tip",
+                      std::string(k.steps) + "; α = Qpk/(Qsk + Qpk)", qp / (qp + k.qsk), alpha, 1e-4, k.open,
+                      k.open ? "The side resistance is summed over ten equal slices, each taking the qsik of the layer "
+                               "at its bottom, so a layer boundary inside a slice moves that slice's length to the "
+                               "lower layer"
+                             : ""});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+std::string Escape(std::string s) {
+  for (std::size_t i = 0; (i = s.find('|', i)) != std::string::npos; i += 2) s.replace(i, 1, "\\|");
+  return s;
+}
+
+std::string Render(const std::vector<Check>& checks) {
+  int rows = 0, open = 0, failing = 0;
+  std::vector<std::string> cases;
+  std::string body;
+  for (const Check& c : checks) {
+    body += "\n## " + c.title + "\n\nClause: " + c.clause + "\n\nFormula: " + Escape(c.formula) + "\n\n";
+    body += "| Case | Edition | Variant | Inputs | Hand steps | Hand | Program | Difference | Tolerance | Status |\n";
+    body += "|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const Row& r : c.rows) {
+      ++rows;
+      const std::string key = c.title + r.caseName;
+      if (std::find(cases.begin(), cases.end(), key) == cases.end()) cases.push_back(key);
+      const bool ok = Within(r);
+      if (r.open) ++open;
+      if (!ok && !r.open) ++failing;
+      char diff[32], tol[32];
+      std::snprintf(diff, sizeof diff, "%+.3f %%", 100 * RelDiff(r));
+      std::snprintf(tol, sizeof tol, "%.3g %%", 100 * r.tol);
+      body += "| " + r.caseName + " | " + r.edition + " | " + r.variant + " | " + Escape(r.inputs) + " | " +
+              Escape(r.steps) + " | " + Num(r.hand) + " | " + Num(r.program) + " | " + diff + " | " + tol + " | " +
+              (r.open ? (ok ? "open fault (now within)" : "open fault") : ok ? "pass" : "FAIL") + " |\n";
+    }
+  }
+  std::string head =
+      "# Verification manual\n\n"
+      "Generated by the test label \"verification\" (tests/analysis/verification); do not edit by hand. Each row "
+      "builds a small model, runs the check and sets the program's value beside a hand calculation from the "
+      "clause. Rerun with VEZA_UPDATE_VERIFICATION=1 to rewrite this file.\n\n";
+  head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
+          "; open known faults: " + std::to_string(open) + "; failing: " + std::to_string(failing) + ".\n";
+  std::string faults = "\n## Faults found\n\n";
+  int listed = 0;
+  for (const Check& c : checks)
+    for (const Row& r : c.rows)
+      if (r.open) {
+        ++listed;
+        char diff[32];
+        std::snprintf(diff, sizeof diff, "%+.3f %%", 100 * RelDiff(r));
+        faults += "- " + c.title + ", " + r.caseName + " (" + r.edition + ", " + r.variant + "): hand " + Num(r.hand) +
+                  ", program " + Num(r.program) + " (" + diff + "). " + r.fault + ".\n";
+      }
+  if (listed == 0) faults += "None.\n";
+  return head + body + faults;
+}
+
+std::string SourcePath(const std::string& relative) {
+  const char* src = std::getenv("VEZA_SOURCE_DIR");
+  return std::string(src != nullptr ? src : ".") + "/" + relative;
+}
+
+TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
+  std::vector<Check> checks;
+  checks.push_back(FootingPressure());
+  checks.push_back(FaCorrection());
+  checks.push_back(FootingSteel());
+  checks.push_back(RaftPunching());
+  checks.push_back(PileEndShare());
+  for (const Check& c : checks)
+    for (const Row& r : c.rows)
+      if (!r.open)
+        EXPECT_TRUE(Within(r)) << c.title << " " << r.caseName << " (" << r.edition << ", " << r.variant
+                               << "): hand " << r.hand << ", program " << r.program;
+  const std::string text = Render(checks);
+  const std::string path = SourcePath("docs/VERIFICATION.md");
+  const char* update = std::getenv("VEZA_UPDATE_VERIFICATION");
+  if (update != nullptr && std::string(update) == "1") {
+    std::ofstream(path, std::ios::binary) << text;
+    return;
+  }
+  std::ifstream in(path, std::ios::binary);
+  const std::string committed((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, committed) << "docs/VERIFICATION.md is not this build's; rerun with VEZA_UPDATE_VERIFICATION=1";
+}
+
+}  // namespace
