@@ -151,6 +151,28 @@ Check FaCorrection() {
   return c;
 }
 
+Check SeismicFa() {
+  Check c{"Seismic bearing capacity faE", "GB 50011-2010 4.2.3, Table 4.2.3",
+          "faE = ζa·fa; ζa 1.5 for fak ≥ 300, 1.3 for 150 ≤ fak < 300, 1.1 for 100 ≤ fak < 150, 1.0 below 100 kPa", {}};
+  struct In {
+    const char* name;
+    double fak, zeta;
+  };
+  const In cases[] = {{"E1", 320, 1.5}, {"E2", 300, 1.5}, {"E3", 299, 1.3}, {"E4", 150, 1.3},
+                      {"E5", 149, 1.1}, {"E6", 100, 1.1}, {"E7", 99, 1.0}};
+  for (const In& k : cases) {
+    double faE = 0;
+    CalcuFaE_GB50011(nullptr, &faE, 250, k.fak);
+    char in[64], steps[64];
+    std::snprintf(in, sizeof in, "fa 250 kPa, fak %.0f kPa, no ζa typed", k.fak);
+    std::snprintf(steps, sizeof steps, "ζa = %.1f; %.1f·250", k.zeta, k.zeta);
+    c.rows.push_back({k.name, "gb", k.fak >= 300 ? "fak ≥ 300" : k.fak >= 150 ? "150 ≤ fak < 300"
+                                   : k.fak >= 100 ? "100 ≤ fak < 150" : "fak < 100",
+                      in, steps, k.zeta * 250, faE, 1e-6});
+  }
+  return c;
+}
+
 Check FootingSteel() {
   Check c{"Isolated footing: bending steel at the column face", "GB 50007-2011 8.2.11, 8.2.12; EN 1992-1-1 6.1, 3.1.7; ACI 318M-14 22.2",
           "gb: M = a1²/12·(2l + a')·2p, As = M/(0.9·fy·h0); ec: μ = M/(b·d²·fcd), As = (1 − √(1 − 2μ))·b·d·fcd/fyd; "
@@ -189,6 +211,85 @@ Check FootingSteel() {
     const double as = (650 - std::sqrt(650.0 * 650 - 2 * M * 1e6 / (0.9 * k))) * k / fy / 2.4;
     c.rows.push_back({"S3", "aci", "centric", in + ", fc' 25, fy " + Num(fy),
                       "Whitney block, φ 0.9, b 2400, mm²/m", as, t.R(0).m_fAsx, 5e-3});
+  }
+  {
+    // 1.3·(1200 kN, My 200) + 1.5·400: N 2160, M 260 kN·m along x; p(x) = 375 + 260·x/I, I = 2.4⁴/12 = 2.7648 m⁴.
+    const double I = 2.4 * 2.4 * 2.4 * 2.4 / 12, pmax = 375 + 260 * 1.2 / I, pf = 375 + 260 * 0.3 / I;
+    const double mGb = 0.81 / 12 * ((2 * 2.4 + 0.6) * (pmax + pf) + (pmax - pf) * 2.4);
+    // Full-width strip: 2.4·∫ p(x)(x − 0.3) dx over 0.3…1.2 = 2.4·(375·0.405 + 260/I·0.3645).
+    const double mStrip = 2.4 * (375 * 0.405 + 260 / I * 0.3645);
+    const std::string ein = "as S1 with My 200 kN·m in the dead case: N 2160 kN, M 260 kN·m, p = 375 + 260·x/2.7648";
+    for (int code = 0; code < 3; ++code) {
+      Footing t(code, 2400, 700);
+      t.SetNodeLoad(0, 0, 1200, 0, 200);
+      t.Run({{1, {1.3, 1.5}}});
+      const CDujiResult& r = t.R(0);
+      const double hi = std::max(r.m_fMxMax, r.m_fMyMax), lo = std::min(r.m_fMxMax, r.m_fMyMax);
+      const std::string name = "S" + std::to_string(4 + code);
+      if (code == 0) {
+        c.rows.push_back({name, "gb", "load moment, heavy face", ein,
+                          "pmax = " + Num(pmax) + ", p at face = " + Num(pf) + "; a1²/12·[(2l + a')(pmax + p) + (pmax − p)·l]",
+                          mGb, hi, 1e-3});
+        c.rows.push_back({name, "gb", "load moment, face along the moment", ein, "mean p 375: as S1", 273.375, lo, 1e-3});
+      } else {
+        c.rows.push_back({name, EditionName(code), "load moment, heavy face", ein,
+                          "2.4·(375·0.405 + 94.04·0.3645)", mStrip, hi, 1e-3});
+        c.rows.push_back({name, EditionName(code), "load moment, face along the moment", ein, "mean p 375: as S2", 364.5,
+                          lo, 1e-3});
+      }
+    }
+  }
+  return c;
+}
+
+// EN 1992-1-1 6.4.4(2), 6.51: the lowest ratio vmin·(2d/a)/vEd over control perimeters at a ≤ 2d (the
+// base edge 900 mm off), u = 2400 + 2π·a, the reaction inside it taken off; scanned every 0.1 mm.
+double Ec2FootingPunchRatio() {
+  const double d = 650, k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * 5;
+  double best = 1e30;
+  for (double a = 1; a <= 900; a += 0.1) {
+    const double inside = 600 * 600 + 4 * 600 * a + kPi * a * a;
+    const double v = (2160 - 375 * inside * 1e-6) * 1e3 / ((2400 + 2 * kPi * a) * d);
+    best = std::min(best, vmin * 2 * d / a / v);
+  }
+  return best;
+}
+
+Check FootingShear() {
+  Check c{"Isolated footing: punching and one-way shear (ratio resistance / action)",
+          "GB 50007-2011 8.2.8; EN 1992-1-1 6.4.4, 6.2.2; ACI 318M-14 22.6.5.2, 22.5.5.1",
+          "gb: Fl = pj·Al ≤ 0.7·βhp·ft·am·h0; ec: vEd = (VEd − ΔVEd)/(u·d) ≤ vRd,c·2d/a, V ≤ vmin·b·d; "
+          "aci: vu = Vu/(bo·d) ≤ φ·0.33·√fc', Vu ≤ φ·0.17·√fc'·b·d",
+          {}};
+  const std::string in = "2400 × 2400 × 700, column 600, h0 = d = 650, C25, N 2160 kN, p = 375 kPa";
+  {
+    Footing t(0, 2400, 700);
+    t.Run({{1, {1.3, 1.5}}});
+    // Al = (1.2 − 0.3 − 0.65)·2.4 − (1.2 − 0.3 − 0.65)² = 0.5375 m², am = (600 + 1900)/2, ft 1.27, βhp 1.0.
+    const double fl = 375 * 0.5375, R = 0.7 * 1.27 * 1250 * 650 * 1e-3;
+    c.rows.push_back({"V1", "gb", "punching, centric", in, "Fl = 375·0.5375 = 201.6; R = 0.7·1.27·1250·650 = 722.3",
+                      R / fl, t.R(0).m_fPunchRatio, 1e-3});
+  }
+  {
+    Footing t(1, 2400, 700);
+    t.s.M().m_pCalPara->EuroConcreteCoef = 0.85;
+    t.Run({{1, {1.3, 1.5}}});
+    c.rows.push_back({"V2", "ec", "punching, centric", in + ", ρl below the vmin limit",
+                      "vmin = 0.035·1.555^1.5·√25 = 0.3393; least over a of vmin·(2d/a)·u·d/(VEd − ΔVEd), 25 mm cells",
+                      Ec2FootingPunchRatio(), t.R(0).m_fPunchRatio, 1e-2});
+    const double k = 1 + std::sqrt(200 / 650.0), vmin = 0.035 * std::pow(k, 1.5) * 5;
+    c.rows.push_back({"V3", "ec", "one-way shear at d", in, "V = 375·(0.9 − 0.65)·2.4 = 225; vmin·2400·650 = 529.3",
+                      vmin * 2400 * 650 / 1e3 / 225, t.R(0).m_fShearRatio, 1e-3});
+  }
+  {
+    Footing t(2, 2400, 700);
+    t.Run({{1, {1.3, 1.5}}});
+    const double vu = (2160 - 375 * 1.25 * 1.25) * 1e3 / (5000 * 650.0);
+    c.rows.push_back({"V4", "aci", "punching, centric", in + ", fc' 25",
+                      "bo = 4·1250, Vu = 2160 − 375·1.25² = 1574.1, φvc = 0.75·0.33·5 = 1.2375", 1.2375 / vu,
+                      t.R(0).m_fPunchRatio, 1e-3});
+    c.rows.push_back({"V5", "aci", "one-way shear at d", in + ", fc' 25",
+                      "Vu = 225; φVc = 0.75·0.17·5·2400·650 = 994.5", 994.5 / 225, t.R(0).m_fShearRatio, 1e-3});
   }
   return c;
 }
@@ -410,7 +511,9 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   std::vector<Check> checks;
   checks.push_back(FootingPressure());
   checks.push_back(FaCorrection());
+  checks.push_back(SeismicFa());
   checks.push_back(FootingSteel());
+  checks.push_back(FootingShear());
   checks.push_back(RaftPunching());
   checks.push_back(PileEndShare());
   for (const Check& c : checks)
@@ -427,7 +530,14 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   }
   std::ifstream in(path, std::ios::binary);
   const std::string committed((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(text, committed) << "docs/VERIFICATION.md is not this build's; rerun with VEZA_UPDATE_VERIFICATION=1";
+  if (text == committed) return;
+  std::size_t at = 0;
+  while (at < text.size() && at < committed.size() && text[at] == committed[at]) ++at;
+  const std::size_t line = text.rfind('\n', at == 0 ? 0 : at - 1);
+  const std::size_t from = line == std::string::npos ? 0 : line + 1;
+  ADD_FAILURE() << "docs/VERIFICATION.md is not this build's (rerun with VEZA_UPDATE_VERIFICATION=1); first differing line:\n"
+                << text.substr(from, text.find('\n', from) - from) << "\ncommitted:\n"
+                << committed.substr(from, committed.find('\n', from) - from);
 }
 
 }  // namespace
