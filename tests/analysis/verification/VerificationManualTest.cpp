@@ -242,6 +242,39 @@ Check FootingSteel() {
   return c;
 }
 
+Check FootingMinSteel() {
+  Check c{"Isolated footing: minimum bending steel", "GB 50007-2011 8.2.1; EN 1992-1-1 9.3.1.1, 9.2.1.1; ACI 318M-14 13.3.3.3, 8.6.1.1",
+          "gb: 0.15 % of the section; ec: max(0.26·fctm/fyk, 0.0013)·b·d, fctm = 0.30·fck^(2/3); "
+          "aci: 0.0020·b·h for fy < 420 MPa (0.0018·420/fy above, not below 0.0014)",
+          {}};
+  const std::string in = "2400 × 2400 × 700, h0 = d = 650, C25, N 2160 kN; demand below the minimum";
+  {
+    Footing t(0, 2400, 700);
+    t.Run({{1, {1.3, 1.5}}});
+    CalcuAllDujiAs(t.s.M());
+    c.rows.push_back({"M1", "gb", "one step, minimum governs", in + ", demand 721.2 mm²/m (S1)",
+                      "0.0015·700·1000, mm²/m", 1050.0, t.f->m_pSect->m_fAsx, 1e-3});
+  }
+  {
+    Footing t(1, 2400, 700);
+    t.s.M().m_pCalPara->EuroConcreteCoef = 0.85;
+    t.Run({{1, {1.3, 1.5}}});
+    const double fyk = t.Fyk(), fctm = 0.30 * std::pow(25.0, 2.0 / 3.0);
+    c.rows.push_back({"M2", "ec", "per metre", in + ", fyk " + Num(fyk),
+                      "fctm = 2.565; max(0.26·2.565/fyk, 0.0013)·1000·650, mm²/m",
+                      std::max(0.26 * fctm / fyk, 0.0013) * 1000 * 650, t.f->m_pSectEU->m_BendX[0].fAsMin, 1e-3});
+  }
+  {
+    Footing t(2, 2400, 700);
+    t.Run({{1, {1.3, 1.5}}});
+    const double fy = t.Fyk();
+    const double ratio = fy < 420 ? 0.0020 : std::max(0.0018 * 420 / fy, 0.0014);
+    c.rows.push_back({"M3", "aci", "per metre", in + ", fy " + Num(fy), "0.0020·1000·700 (fy < 420), mm²/m",
+                      ratio * 1000 * 700, t.f->m_pSectUS->m_BendX[0].fAsMin, 1e-3});
+  }
+  return c;
+}
+
 // EN 1992-1-1 6.4.4(2), 6.51: the lowest ratio vmin·(2d/a)/vEd over control perimeters at a ≤ 2d (the
 // base edge 900 mm off), u = 2400 + 2π·a, the reaction inside it taken off; scanned every 0.1 mm.
 double Ec2FootingPunchRatio() {
@@ -299,8 +332,8 @@ Check FootingShear() {
 
 struct Raft : punchtest::PunchHandFixture {
   void TestBody() override {}
-  double Ratio(int code, double n, double my, bool soil) {
-    Build(10000, 10000, code);
+  double Ratio(int code, double n, double my, bool soil, double right = 10000, double top = 10000) {
+    Build(right, top, code);
     CCalPara& p = *s.M().m_pCalPara;
     if (code != 0) {
       for (float& f : p.dKL_k) f = 500.0f;
@@ -317,7 +350,7 @@ struct Raft : punchtest::PunchHandFixture {
 };
 
 Check RaftPunching() {
-  Check c{"Raft: punching by an interior column (ratio resistance / action)",
+  Check c{"Raft: punching by a column (ratio resistance / action)",
           "GB 50007-2011 8.4.7; EN 1992-1-1 6.4.3, 6.4.4; ACI 318M-14 22.6.5.2, 8.4.4.2",
           "gb: Fl = N − p·(c + 2h0)², τ = Fl/(um·h0) + αs·Munb·cAB/Is ≤ 0.7·βhp·ft; "
           "ec: vEd = β·VEd/(u1·d), β = 1 + k·MEd/VEd·u1/W1, vRd,c ≥ vmin = 0.035·k^1.5·√fck; "
@@ -358,6 +391,27 @@ Check RaftPunching() {
     c.rows.push_back({"P4", "ec", "column moment", "VEd 1000 kN, MEd 100 kN·m, fck 30",
                       "k 0.6 (c1/c2 = 1), W1 (6.41) = " + Num(w1 / 1e6) + "e6 mm², β = 1 + 0.6·0.1·u1/W1 (m→mm)",
                       vmin * u1 * h0 / (beta * 1000e3), r.Ratio(1, 1000, 100, false), 5e-3});
+  }
+  {
+    // The raft's edges 700 mm beyond the column faces (x = 1000, and y = 1000 for the corner) cut the
+    // perimeter at 2d: straight parts 1300 mm from the far face to the edge, quarter arcs of 1100 mm.
+    const double arc = kPi / 2 * 1100;
+    double edge = 0, corner = 0;
+    {
+      Raft e;  // one model scope at a time: the check runs on the main model
+      edge = e.Ratio(1, 1000, 0, false, 1000, 10000);
+    }
+    {
+      Raft k;
+      corner = k.Ratio(1, 1000, 0, false, 1000, 1000);
+    }
+    c.rows.push_back({"P7", "ec", "edge column", "VEd 1000 kN, fck 30, raft edge 700 mm beyond the +x face",
+                      "u1 = 600 + 2·1300 + 2·1727.9 = 6655.8, β 1.4 (6.4.3(6)); vmin·u1·d/(β·VEd)",
+                      vmin * (600 + 2 * 1300 + 2 * arc) * h0 / (1.4 * 1000e3), edge,
+                      3e-3});
+    c.rows.push_back({"P8", "ec", "corner column", "VEd 1000 kN, fck 30, raft edges 700 mm beyond the +x and +y faces",
+                      "u1 = 2·1300 + 1727.9 = 4327.9, β 1.5 (6.4.3(6)); vmin·u1·d/(β·VEd)",
+                      vmin * (2 * 1300 + arc) * h0 / (1.5 * 1000e3), corner, 3e-3});
   }
   const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
   {
@@ -513,6 +567,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(FaCorrection());
   checks.push_back(SeismicFa());
   checks.push_back(FootingSteel());
+  checks.push_back(FootingMinSteel());
   checks.push_back(FootingShear());
   checks.push_back(RaftPunching());
   checks.push_back(PileEndShare());
