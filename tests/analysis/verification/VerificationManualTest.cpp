@@ -151,6 +151,29 @@ Check FaCorrection() {
   return c;
 }
 
+Check BearingVerdict() {
+  Check c{"Bearing verdict (1 holds, 0 fails)", "GB 50007-2011 5.2.1", "pk ≤ fa and pk,max ≤ 1.2·fa", {}};
+  struct In {
+    const char* name;
+    const char* variant;
+    double p, pmax, fa;
+    const char* steps;
+    double hand;
+  };
+  const In cases[] = {
+      {"B1", "both within", 200, 240, 200, "200 ≤ 200, 240 ≤ 240", 1},
+      {"B2", "pk,max above 1.2·fa", 180, 241, 200, "241 > 240", 0},
+      {"B3", "pk above fa", 201, 201, 200, "201 > 200", 0},
+  };
+  MainModelScope scope;
+  for (const In& k : cases) {
+    char in[96];
+    std::snprintf(in, sizeof in, "pk %.0f, pk,max %.0f, fa %.0f kPa, γ0 1", k.p, k.pmax, k.fa);
+    c.rows.push_back({k.name, "gb", k.variant, in, k.steps, k.hand, double(CheckBearing_GB50007(k.p, k.pmax, k.fa)), 0});
+  }
+  return c;
+}
+
 Check SeismicFa() {
   Check c{"Seismic bearing capacity faE", "GB 50011-2010 4.2.3, Table 4.2.3",
           "faE = ζa·fa; ζa 1.5 for fak ≥ 300, 1.3 for 150 ≤ fak < 300, 1.1 for 100 ≤ fak < 150, 1.0 below 100 kPa", {}};
@@ -271,6 +294,32 @@ Check FootingMinSteel() {
     const double ratio = fy < 420 ? 0.0020 : std::max(0.0018 * 420 / fy, 0.0014);
     c.rows.push_back({"M3", "aci", "per metre", in + ", fy " + Num(fy), "0.0020·1000·700 (fy < 420), mm²/m",
                       ratio * 1000 * 700, t.f->m_pSectUS->m_BendX[0].fAsMin, 1e-3});
+  }
+  return c;
+}
+
+Check FootingLocalCompression() {
+  Check c{"Isolated footing: local compression under the column (ratio resistance / action)",
+          "EN 1992-1-1 6.7(2); ACI 318M-14 22.8.3.2, 21.2.1",
+          "ec: FRdu = Ac0·fcd·min(√(Ac1/Ac0), 3), Ac1 spread by at most h; aci: φBn = φ·0.85·fc'·A1·min(√(A2/A1), 2), φ 0.65",
+          {}};
+  const std::string in = "2400 × 2400 × 700 under a 600 × 600 column, C25, N 2160 kN";
+  {
+    Footing t(1, 2400, 700);
+    t.s.M().m_pCalPara->EuroConcreteCoef = 0.85;
+    t.Run({{1, {1.3, 1.5}}});
+    const double fcd = 0.85 * 25 / 1.5, FRdu = 360000 * fcd * (1300.0 / 600) / 1e3;
+    c.rows.push_back({"L1", "ec", "centric", in + ", αcc 0.85",
+                      "Ac1 = (600 + 700)² within the base, root 2.167; FRdu = 360000·14.17·2.167 = 11050 kN", FRdu / 2160,
+                      t.R(0).m_fCompressRatio, 1e-3});
+  }
+  {
+    Footing t(2, 2400, 700);
+    t.Run({{1, {1.3, 1.5}}});
+    const double phiBn = 0.65 * 0.85 * 25 * 360000 * 2 / 1e3;
+    c.rows.push_back({"L2", "aci", "centric", in + ", fc' 25",
+                      "frustum 1:2 reaches the base: A2 = 2400², √(A2/A1) = 4 → 2; φBn = 0.65·0.85·25·600²·2 = 9945 kN",
+                      phiBn / 2160, t.R(0).m_fCompressRatio, 1e-3});
   }
   return c;
 }
@@ -564,11 +613,13 @@ std::string SourcePath(const std::string& relative) {
 TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   std::vector<Check> checks;
   checks.push_back(FootingPressure());
+  checks.push_back(BearingVerdict());
   checks.push_back(FaCorrection());
   checks.push_back(SeismicFa());
   checks.push_back(FootingSteel());
   checks.push_back(FootingMinSteel());
   checks.push_back(FootingShear());
+  checks.push_back(FootingLocalCompression());
   checks.push_back(RaftPunching());
   checks.push_back(PileEndShare());
   for (const Check& c : checks)
