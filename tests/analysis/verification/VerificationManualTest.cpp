@@ -20,6 +20,8 @@
 #include "codes/BearingCapacity.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFsbModel.h"
+#include "codes/Ec2AciFormulas.h"
+#include "members/diliang/DiliangDesign.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiSteps.h"
 #include "members/pile/CPile.h"
@@ -324,6 +326,40 @@ Check FootingLocalCompression() {
   return c;
 }
 
+Check SectionSteel() {
+  Check c{"Bending steel of a rectangular section", "GB 50010-2010 6.2.10; EN 1992-1-1 6.1, 3.1.7; ACI 318M-14 22.2",
+          "gb: αs = M/(α1·fc·b·h0²), ξ = 1 − √(1 − 2αs), As = α1·fc·b·ξ·h0/fy; ec: As = (1 − √(1 − 2μ))·b·d·fcd/fyd; "
+          "aci: As = (d − √(d² − 2M/(φ·0.85·fc'·b)))·0.85·fc'·b/fy",
+          {}};
+  const double b = 300, d = 560, M = 200;
+  {
+    GbBendingIn in;
+    in.b = 300, in.h = 600, in.as = 40, in.length = 6000, in.grade = 30, in.fy = 360, in.M = 200;
+    const double as = 1 - std::sqrt(1 - 2 * M * 1e6 / (14.3 * b * d * d));
+    c.rows.push_back({"R1", "gb", "singly reinforced", "300 × 600, as 40 (h0 560), C30 (fc 14.3, α1 1.0), fy 360, M 200 kN·m",
+                      "αs = 0.1487, ξ = 0.1618 < ξb, 14.3·300·ξ·560/360, mm²", 14.3 * b * as * d / 360,
+                      CallBeamBending(in).as, 1e-3});
+  }
+  {
+    MainModelScope scope;
+    scope.M().m_pCalPara->EuroConcreteCoef = 0.85;
+    scope.M().m_pCalPara->MINGJ[0] = 0.0;
+    double As = 0, spare = 0, Rs = 0;
+    CalcuSectAs_EC2(scope.M(), &As, &spare, &Rs, M, 30, 500, b, d, 40);
+    const double fcd = 0.85 * 30 / 1.5, mu = M * 1e6 / (b * d * d * fcd);
+    c.rows.push_back({"R2", "ec", "singly reinforced", "b 300, d 560, fck 30, fyk 500, αcc 0.85, M 200 kN·m",
+                      "fcd 17.0, μ = 0.1251, ω = 1 − √(1 − 2μ), ω·b·d·fcd/(500/1.15), mm²",
+                      (1 - std::sqrt(1 - 2 * mu)) * b * d * fcd / (500 / 1.15), As, 1e-3});
+  }
+  {
+    const double k = 0.85 * 30 * b;
+    c.rows.push_back({"R3", "aci", "singly reinforced", "b 300, d 560, fc' 30, fy 420, M 200 kN·m, φ 0.9",
+                      "(560 − √(560² − 2·200e6/(0.9·0.85·30·300)))·0.85·30·300/420, mm²",
+                      (d - std::sqrt(d * d - 2 * M * 1e6 / (0.9 * k))) * k / 420, RectSteel_ACI318(M, 30, 420, b, d), 1e-3});
+  }
+  return c;
+}
+
 // EN 1992-1-1 6.4.4(2), 6.51: the lowest ratio vmin·(2d/a)/vEd over control perimeters at a ≤ 2d (the
 // base edge 900 mm off), u = 2400 + 2π·a, the reaction inside it taken off; scanned every 0.1 mm.
 double Ec2FootingPunchRatio() {
@@ -617,6 +653,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(FaCorrection());
   checks.push_back(SeismicFa());
   checks.push_back(FootingSteel());
+  checks.push_back(SectionSteel());
   checks.push_back(FootingMinSteel());
   checks.push_back(FootingShear());
   checks.push_back(FootingLocalCompression());
