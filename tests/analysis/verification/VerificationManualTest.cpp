@@ -417,7 +417,8 @@ Check FootingShear() {
 
 struct Raft : punchtest::PunchHandFixture {
   void TestBody() override {}
-  double Ratio(int code, double n, double my, bool soil, double right = 10000, double top = 10000) {
+  double Ratio(int code, double n, double my, bool soil, double right = 10000, double top = 10000,
+               bool seismicOnly = false) {
     Build(right, top, code);
     CCalPara& p = *s.M().m_pCalPara;
     if (code != 0) {
@@ -426,7 +427,14 @@ struct Raft : punchtest::PunchHandFixture {
     }
     ColumnBody(Column(0, 0, n));
     s.M().m_aLoad[0]->m_aPointLoad2[0]->dMy = my;
-    Combine();
+    if (seismicOnly) {
+      AddComb(s.M(), 1, {1.0, 1.0});  // dead with the (empty) earthquake case alone
+      s.M().AddCombResults();
+      BuildCombKindLists();
+      s.M().CreateMemberResults();
+    } else {
+      Combine();
+    }
     if (soil) Plates();
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
@@ -460,6 +468,14 @@ Check RaftPunching() {
     c.rows.push_back({"P2", "gb", "column moment", "N 2000 kN, My 200 kN·m, soil 100 kPa over 4 m × 4 m",
                       "c1 = c2 = 1150, αs = 0.4, cAB = 575, Is = c1·h0³/6 + c1³·h0/6 + c2·h0·c1²/2; 1.001/τ",
                       0.7 * 1.43 / tau, r.Ratio(0, 2000, 200, true), 1e-3});
+  }
+  {
+    Raft r;
+    const double fl = 2000 - 100 * 1.7 * 1.7;
+    const double hand = 0.7 * 1.43 / 0.85 / (fl * 1e3 / (um * h0));
+    c.rows.push_back({"P9", "gb", "seismic combination", "as P1 under dead + earthquake only",
+                      "γRE 0.85 (GB 50011-2010 5.4.2): R = 1.001/0.85 = 1.1776; 1.1776/0.6763", hand,
+                      r.Ratio(0, 2000, 0, true, 10000, 10000, true), 1e-4});
   }
   const double k = 1 + std::sqrt(200 / h0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
   const double u1 = 2400 + 4 * kPi * h0;
@@ -638,7 +654,15 @@ std::string Render(const std::vector<Check>& checks) {
                   ", program " + Num(r.program) + " (" + diff + "). " + r.fault + ".\n";
       }
   if (listed == 0) faults += "None.\n";
-  return head + body + faults;
+  const std::string left =
+      "\n## Not yet covered\n\n"
+      "Checks the books print that have no row here yet: settlement (GB 50007 5.3.5, JGJ 94 5.5); single-pile "
+      "capacity in compression, tension and lateral (JGJ 94 5.3, 5.4.5, 5.7) and pile uplift under water; "
+      "punching of raft edge and corner columns under gb and aci, of walls, of piles and of thickened zones; "
+      "pile caps of 1-n piles (punching, shear, bending and ties); foundation beams, tie beams and strip "
+      "footings; waterproof slabs; anti-floating; stepped, sloped and beam footings; footings under water and "
+      "seismic combinations against faE; plate-designed footing steel under ec and aci.\n";
+  return head + body + faults + left;
 }
 
 std::string SourcePath(const std::string& relative) {
