@@ -176,6 +176,37 @@ Check BearingVerdict() {
   return c;
 }
 
+Check FaByShearIndices() {
+  Check c{"Bearing capacity fa from the shear-strength indices", "GB 50007-2011 5.2.5, Table 5.2.5",
+          "fa = Mb·γ·b + Md·γm·d + Mc·ck; b at most 6 m, at least 3 m for sand. The hand values take the table's "
+          "two-decimal factors; the program's factors carry more digits (at φk 20° its fa fits Mb 0.515, Md 3.059, "
+          "Mc 5.657 of the closed forms behind the table), within 0.1 %",
+          {}};
+  struct In {
+    const char* name;
+    const char* variant;
+    double ck, phi, b;
+    int sand;
+    const char* steps;
+    double hand;
+  };
+  // γ 18, γm 17 kN/m³, d 1.5 m.
+  const In cases[] = {
+      {"C1", "φk 20°", 10, 20, 2.0, 0, "Mb 0.51, Md 3.06, Mc 5.66: 0.51·18·2 + 3.06·17·1.5 + 5.66·10", 152.99},
+      {"C2", "φk 30°, sand, b below 3 m", 0, 30, 2.0, 1, "Mb 1.90, Md 5.59, b → 3: 1.90·18·3 + 5.59·17·1.5", 245.145},
+      {"C3", "φk 0, b above 6 m", 30, 0, 7.0, 0, "Mb 0, Md 1.00, Mc 3.14: 1.00·17·1.5 + 3.14·30", 119.7},
+  };
+  for (const In& k : cases) {
+    double fa = 0;
+    CalcuFaByShearIndex_GB50007(&fa, k.ck, k.phi, 18, 17, k.b, 1.5, k.sand);
+    char in[128];
+    std::snprintf(in, sizeof in, "ck %.0f kPa, φk %.0f°, γ 18, γm 17, b %.1f m, d 1.5 m%s", k.ck, k.phi, k.b,
+                  k.sand ? ", sand" : "");
+    c.rows.push_back({k.name, "gb", k.variant, in, k.steps, k.hand, fa, 1e-3});
+  }
+  return c;
+}
+
 Check SeismicFa() {
   Check c{"Seismic bearing capacity faE", "GB 50011-2010 4.2.3, Table 4.2.3",
           "faE = ζa·fa; ζa 1.5 for fak ≥ 300, 1.3 for 150 ≤ fak < 300, 1.1 for 100 ≤ fak < 150, 1.0 below 100 kPa", {}};
@@ -675,6 +706,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(FootingPressure());
   checks.push_back(BearingVerdict());
   checks.push_back(FaCorrection());
+  checks.push_back(FaByShearIndices());
   checks.push_back(SeismicFa());
   checks.push_back(FootingSteel());
   checks.push_back(SectionSteel());
