@@ -115,6 +115,14 @@ Check FootingPressure() {
                       true, kEdgeCellFault});
   }
   {
+    Footing t(0, 2400, 700);
+    t.f->m_dSelfWeight = 100;
+    t.f->m_dSoilG = 10;
+    t.Run({{2, {1.0, 1.0}}});
+    const std::string in = "as F1 with the footing's weight 100 kN and a soil cover of 10 kPa: Gk = 100 + 10·5.76 = 157.6 kN";
+    c.rows.push_back({"F5", "gb", "with Gk", in, "(1600 + 157.6)/5.76", 1757.6 / A, t.R(0).m_fPavg, 1e-4});
+  }
+  {
     Footing t(0, 2000, 600);
     t.SetNodeLoad(0, 0, 1000, 0, 500);
     t.SetNodeLoad(1, 0, 0, 0, 0);
