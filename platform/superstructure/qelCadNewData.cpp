@@ -66,8 +66,14 @@ class Fields {
     } catch (...) {
       return false;
     }
-    return used == w.size() && std::isfinite(v);
+    if (used != w.size() || !std::isfinite(v)) return false;
+    // No building holds a coordinate, angle or load beyond 1e12 (mm, rad, kN): the mesher's bound.
+    if (std::fabs(v) <= 1e12) return true;
+    m_beyond = true;
+    return false;
   }
+  /// True when a number read was beyond what a building holds.
+  bool Beyond() const { return m_beyond; }
   bool AtEnd() {
     std::string w;
     return !(m_in >> w);
@@ -80,6 +86,7 @@ class Fields {
 
  private:
   std::istringstream m_in;
+  bool m_beyond = false;
 };
 
 template <class T>
@@ -360,9 +367,8 @@ void FinishStoreyModel(CQelDataProject& p) {
   p.m_layer.storeys = p.m_levels.empty() ? nullptr : p.m_levels.data();
 }
 
-// One record into the project; a message on failure.
-bool ReadRecord(const std::string& line, CQelDataProject& p, int& floor, std::string& why) {
-  Fields f(line);
+// One record's fields into the project; a message on failure.
+bool ReadFields(Fields& f, CQelDataProject& p, int& floor, std::string& why) {
   std::string kind;
   f.Word(kind);
   auto fresh = [&](unsigned id) {
@@ -495,6 +501,14 @@ bool ReadRecord(const std::string& line, CQelDataProject& p, int& floor, std::st
     if (!why.empty()) return false;
   }
   why = kind.empty() ? "empty record" : "unknown record \"" + kind + "\"";
+  return false;
+}
+
+// One record into the project; a message on failure.
+bool ReadRecord(const std::string& line, CQelDataProject& p, int& floor, std::string& why) {
+  Fields f(line);
+  if (ReadFields(f, p, floor, why)) return true;
+  if (f.Beyond()) why = "a number beyond 1e12, which no building holds";
   return false;
 }
 
