@@ -10,6 +10,8 @@
 //   HasNodes: shell/ModuleState.cpp
 //   InitModuleUi: shell/ModuleState.cpp
 //   IsSuiteModelLabel: shell/ModuleState.cpp
+//   NoteModelReadFailed: shell/ModuleState.cpp
+//   RefuseAfterFailedRead: shell/ModuleState.cpp
 //   RefuseWithoutModel: shell/ModuleState.cpp
 //   ResetModule: shell/ModuleState.cpp
 //   ShowDefinitionPanel: shell/ModuleState.cpp
