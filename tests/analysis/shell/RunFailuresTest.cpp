@@ -365,6 +365,16 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET nbg = 999999 WHERE ID = 2"); },
        .script = "BaseGenData\n",
        .message = "网格划分失败：模型数据库表\"app_wall\"ID为2的行的列\"nbg\"为999999，不在0到"},
+      // An integer parameter beyond the integers (1e308, 3e9) is refused with its row, not converted.
+      {.name = "parameter-beyond-the-integers",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '1e308' WHERE ID = 253"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为253的行的列\"strValue\"超出整数范围，未读取"},
+      {.name = "parameter-beyond-the-integers-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '3000000000' WHERE ID = 78"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"CalPara\", row ID 78, column \"strValue\" is beyond the integer range: not read",
+       .options = "--lang en"},
       // Plate rows the mesh database refuses part way (stored beside the read of the mesh): the
       // generation fails, and the last model, meshes and results stay.
       {.name = "mesh-rows-refused",
@@ -967,6 +977,34 @@ TEST_F(RunFailures, TheAuditOnAFullDiskLeavesItsFolderAsItWas) {
 
 // "SGTDrawAsux" closes the results of its session only: the status file keeps them analysed, and a
 // new session shows them.
+// Without an earlier audit, a full disk under the first copy leaves no audit folder (nor its settings
+// file) behind: the project is as it was.
+TEST_F(RunFailures, AFirstAuditOnAFullDiskLeavesNoFolder) {
+  const fs::path source = Analysed("raft");
+  std::uintmax_t pages = 0;
+  for (const auto& e : fs::recursive_directory_iterator(source))
+    if (e.is_regular_file()) pages += (e.file_size() + 4095) / 4096 + 1;
+  const fs::path disk = Root() / "audit-first-full-disk";
+  fs::create_directories(disk);
+  const std::uintmax_t size = 4096 * (pages + (fs::file_size(source / kResult / "Dravo_0.MDB") / 4096) / 2 + 16);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, ("size=" + std::to_string(size)).c_str()) != 0)
+    GTEST_SKIP() << "no right to mount a small file system";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  const fs::path project = disk / "raft";
+  fs::copy(source, project, fs::copy_options::recursive);
+  ASSERT_FALSE(fs::exists(project / "工程校审"));
+  const auto before = Checksums(project);
+  int status = -1;
+  const std::string out = Veza(VezaBinDir(), project, "InitAuditBase\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("No space left on device"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(project / "工程校审")) << out;
+  EXPECT_EQ(Checksums(project), before) << out;
+}
+
 TEST_F(RunFailures, ResultsClosedInASessionAreShownInTheNext) {
   const fs::path project = Copy("closed-then-new-session", "footings");
   const fs::path report = project / kResult / "QEL-F独立基础1.out";
@@ -1194,6 +1232,31 @@ TEST_F(RunFailures, AModelDatabaseEditedOutsideTheModellerIsMeshedAgain) {
     EXPECT_FALSE(fs::is_symlink(copy));
     EXPECT_EQ(fs::hard_link_count(copy), 1u);
     EXPECT_EQ(fs::hard_link_count(p / "Dravo_0.MDB"), 1u);
+  }
+}
+
+// A link planted at a log or listing the road writes (a dangling one, or one to a file outside the
+// project) is replaced by the file written: nothing is written through it, nothing is left as it was.
+TEST_F(RunFailures, LinksAtTheLogNamesAreReplacedByTheLogs) {
+  const char* const names[] = {"Load.txt", "中间数据/BaseNodeMatch.log", "中间数据/QELCAL_MID/fea-debug.log"};
+  for (const bool dangling : {true, false}) {
+    SCOPED_TRACE(dangling ? "dangling links" : "links to a file outside");
+    const fs::path p = Copy(dangling ? "dangling" : "to-outside");
+    const fs::path outside = p.parent_path() / "outside.txt";
+    if (!dangling) std::ofstream(outside) << "not the project's";
+    for (const char* name : names) {
+      fs::remove(p / kResult / name);
+      fs::create_symlink(outside, p / kResult / name);
+    }
+    int status = -1;
+    const std::string out = Veza(VezaBinDir(), p, "BaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
+    EXPECT_EQ(status, 0) << out;
+    for (const char* name : names) {
+      EXPECT_FALSE(fs::is_symlink(p / kResult / name)) << name;
+      EXPECT_TRUE(fs::is_regular_file(p / kResult / name)) << name;
+    }
+    if (dangling) EXPECT_FALSE(fs::exists(outside));
+    else EXPECT_EQ(ReadBytes(outside), "not the project's");
   }
 }
 
