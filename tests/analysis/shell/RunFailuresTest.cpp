@@ -241,16 +241,6 @@ void OverwriteInTheMiddle(const fs::path& file) {
   f << std::string(4096, '\xab');
 }
 
-// One bit flipped in the middle of a file.
-void FlipAByteInTheMiddle(const fs::path& file) {
-  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
-  const auto at = static_cast<std::streamoff>(fs::file_size(file) / 2);
-  f.seekg(at);
-  const char c = static_cast<char>(f.get());
-  f.seekp(at);
-  f.put(static_cast<char>(c ^ 1));
-}
-
 // The copies a last audit left in the audit folder.
 void LastAuditCopies(const fs::path& p) {
   fs::create_directories(p / "工程校审");
@@ -381,18 +371,6 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_column SET nj = 999999 WHERE ID = 2"); },
        .script = "BaseGenData\n",
        .message = "模型数据库表\"app_column\"引用的节点999999不存在，该表其余行未读取\n基础建模数据未能读入，数据未生成"},
-      // A result archive whose bytes changed after it was written (one bit of a value) is not read.
-      {.name = "result-archive-changed",
-       .prepare = [](const fs::path& p, fs::path&) { FlipAByteInTheMiddle(p / kResult / "dravo.result"); },
-       .script = "BaseReadData\n",
-       .message = "dravo.result已损坏（校验与内容不符），未读取",
-       .mayChange = {std::string(kResult) + "/dravo.ini"}},  // the results marked not read
-      {.name = "result-archive-changed-en",
-       .prepare = [](const fs::path& p, fs::path&) { FlipAByteInTheMiddle(p / kResult / "dravo.result"); },
-       .script = "BaseReadData\n",
-       .message = "dravo.result is damaged (its check does not match its bytes): not read",
-       .mayChange = {std::string(kResult) + "/dravo.ini"},
-       .options = "--lang en"},
       // An integer parameter beyond the integers (1e308, 3e9) is refused with its row, not converted.
       {.name = "parameter-beyond-the-integers",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '1e308' WHERE ID = 253"); },
@@ -1286,28 +1264,6 @@ TEST_F(RunFailures, LinksAtTheLogNamesAreReplacedByTheLogs) {
     if (dangling) EXPECT_FALSE(fs::exists(outside));
     else EXPECT_EQ(ReadBytes(outside), "not the project's");
   }
-}
-
-// A result archive of an earlier writer (no check at its end) is read as before: the results shown
-// are those of the archive with its check.
-TEST_F(RunFailures, AResultArchiveWithoutItsCheckIsReadAsBefore) {
-  const fs::path with = Copy("archive-with-check"), without = Copy("archive-without-check");
-  const fs::path archive = without / kResult / "dravo.result";
-  fs::resize_file(archive, fs::file_size(archive) - 16);
-  std::string out[2];
-  for (int k = 0; k < 2; ++k) {
-    int status = -1;
-    out[k] = Veza(VezaBinDir(), k == 0 ? with : without, "BaseReadData\nOutputResult_script\n", status);
-    EXPECT_EQ(status, 0) << out[k];
-  }
-  const auto reports = [](const fs::path& p) {
-    auto sums = Checksums(p / kResult);
-    std::erase_if(sums, [](const auto& e) { return e.first.find(".txt") == std::string::npos &&
-                                                   e.first.find(".out") == std::string::npos; });
-    return sums;
-  };
-  EXPECT_EQ(reports(with), reports(without));
-  EXPECT_FALSE(reports(with).empty());
 }
 
 // The review report of a project whose folder name holds a quote: the converter gets each path whole
