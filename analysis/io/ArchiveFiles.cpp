@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <condition_variable>
-#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <exception>
@@ -22,7 +21,6 @@
 #include "classlib/CException.h"
 #include "classlib/CFile.h"
 #include "framework/CommandFunc.h"
-#include "hostapi/VezaHost.h"
 #include "session/ProjectFiles.h"
 #include "winapi/FileApi.h"
 #include "winapi/Threads.h"
@@ -44,63 +42,6 @@ void Report(const wchar_t* format, const CString& path) {
 }
 
 int g_keepUnchanged = 0;
-
-// The check at a result archive's end: a 64-bit FNV-1a sum of every byte before it, then the mark.
-// A reader before it stops after the archive's last section and never reads these 16 bytes.
-constexpr char kSumMark[8] = {'V', 'Z', 'R', 'S', 'U', 'M', '0', '1'};
-constexpr UINT kTrailer = 16;
-
-// The sum of the first `bytes` bytes of an open file (read from its start); false when they cannot be read.
-bool SumOf(CFile& f, ULONGLONG bytes, std::uint64_t& sum) {
-  sum = 1469598103934665603ull;
-  std::vector<unsigned char> chunk(1 << 20);
-  f.SeekToBegin();
-  while (bytes > 0) {
-    const UINT want = static_cast<UINT>(std::min<ULONGLONG>(bytes, chunk.size()));
-    if (f.Read(chunk.data(), want) != want) return false;
-    for (UINT i = 0; i < want; ++i) sum = (sum ^ chunk[i]) * 1099511628211ull;
-    bytes -= want;
-  }
-  return true;
-}
-
-// The trailer at the end of an open file: 1 there and matching its bytes, 0 none (an archive of an
-// earlier writer), -1 there and not matching (bytes changed). `before` is the length without it.
-int CheckTrailer(CFile& f, ULONGLONG& before) {
-  const ULONGLONG length = f.GetLength();
-  before = length;
-  if (length < kTrailer) return 0;
-  unsigned char tail[kTrailer];
-  f.Seek(static_cast<LONGLONG>(length - kTrailer), CFile::begin);
-  if (f.Read(tail, kTrailer) != kTrailer || std::memcmp(tail + 8, kSumMark, 8) != 0) return 0;
-  before = length - kTrailer;
-  std::uint64_t stored = 0, sum = 0;
-  for (int i = 7; i >= 0; --i) stored = (stored << 8) | tail[i];
-  return SumOf(f, before, sum) && sum == stored ? 1 : -1;
-}
-
-// Appends the trailer to the file at path; false when it cannot be read or written.
-bool AppendTrailer(const CString& path) {
-  std::uint64_t sum = 0;
-  CFile f;
-  if (!f.Open(path, CFile::modeReadWrite | CFile::typeBinary)) return false;
-  bool ok = false;
-  try {
-    if (SumOf(f, f.GetLength(), sum)) {
-      unsigned char tail[kTrailer];
-      for (int i = 0; i < 8; ++i) tail[i] = static_cast<unsigned char>(sum >> (8 * i));
-      std::memcpy(tail + 8, kSumMark, 8);
-      f.SeekToEnd();
-      f.Write(tail, kTrailer);
-      ok = true;
-    }
-    f.Close();
-  } catch (CException* e) {
-    e->Delete();
-    ok = false;
-  }
-  return ok;
-}
 
 // Thrown once by ComparingFile at the first byte that differs.
 struct FileDiffers {};
@@ -145,12 +86,8 @@ bool HoldsAlready(const CString& path, const std::function<void(CArchive&)>& bod
       body(ar);
       ar.Close();
     }
-    // The bytes stored, then nothing but their whole trailer.
     char more = 0;
-    ULONGLONG before = 0;
-    const ULONGLONG at = old.Seek(0, CFile::current);
-    same = !file->m_differs && CheckTrailer(old, before) == 1 && before == at;
-    (void)more;
+    same = !file->m_differs && old.Read(&more, 1) == 0;
   } catch (const FileDiffers&) {
   } catch (CException* e) {
     e->Delete();
@@ -419,7 +356,6 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
     if (reason.IsEmpty()) reason = WriteFailureReason(e);
     e->Delete();
   }
-  if (reason.IsEmpty() && !AppendTrailer(temp)) reason = LastSystemErrorText().c_str();
   return PutInPlace(path, temp, reason);
 }
 
@@ -519,24 +455,6 @@ int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>&
     return -1;
   }
   int result = 1;
-  // An archive with its trailer is read only when its bytes are the ones written; one without it
-  // (of an earlier writer) is read as before.
-  try {
-    ULONGLONG before = 0;
-    if (CheckTrailer(file, before) < 0) {
-      file.Close();
-      Report(QGetLanguageCode() == 1 ? L"The file %s is damaged (its check does not match its bytes): not read"
-                                     : L"文件%s已损坏（校验与内容不符），未读取",
-             path);
-      return -1;
-    }
-    file.SeekToBegin();
-  } catch (CException* e) {
-    e->Delete();
-    file.Close();
-    Report(L"文件%s已损坏或与当前模型不符，未读取", path);
-    return -1;
-  }
   try {
     CArchive ar(&file, CArchive::load, 1 << 20);
     ar.m_strFileName = path;
