@@ -65,34 +65,54 @@ int ModelTableQuery::Column(const wchar_t* column) const {
   return -1;
 }
 
+void ModelTableQuery::Refuse(const wchar_t* column, const CString& what) const {
+  m_refused = true;
+  if (g_pMeshJob == nullptr || !g_pMeshJob->error.IsEmpty()) return;
+  double row = 0.0;
+  const int idIndex = m_rs->GetFieldIndex(L"ID");
+  if (idIndex >= 0) m_rs->GetCellContent(idIndex, row);
+  g_pMeshJob->error =
+      dbrows::CellText(m_table, std::fabs(row) < 2147483647.0 ? static_cast<long>(row) : 0L, column, what);
+}
+
 double ModelTableQuery::Double(const wchar_t* column) const {
   if (AtEnd()) return 0;
   const int index = Column(column);
   if (index < 0) return 0;
-  COleVariant v;
-  m_rs->GetFieldValue(index, v);
-  const double d = v.ToDouble();
+  // The stored number as it is: an integer cell beyond 32 bits or a real in an integer column is not
+  // narrowed into another number (1e13 read as 1316134912, a node index).
+  double d = 0;
+  if (m_rs->GetCellContent(index, d) == zorDAORecordset::kNoNumber) {
+    COleVariant v;
+    m_rs->GetFieldValue(index, v);
+    if (v.vt != VT_BSTR) {
+      Refuse(column, dbrows::reads::Fault(false, dbrows::reads::NotRead()));
+      return 0;
+    }
+    d = v.ToDouble();
+  }
   // No model holds an infinite number or one beyond 1e12 (mm, kN): taken as it is, it would reach the
   // mesh's geometry. The table is refused, as for a missing column.
   constexpr double kLargest = 1e12;
   if (std::fabs(d) <= kLargest) return d;
-  m_refused = true;
-  if (g_pMeshJob != nullptr && g_pMeshJob->error.IsEmpty()) {
-    COleVariant id;
-    const int idIndex = m_rs->GetFieldIndex(L"ID");
-    if (idIndex >= 0) m_rs->GetFieldValue(idIndex, id);
-    const double row = idIndex >= 0 ? id.ToDouble() : 0.0;
-    g_pMeshJob->error =
-        dbrows::CellText(m_table, std::fabs(row) < 2147483647.0 ? static_cast<long>(row) : 0L, column,
-                         dbrows::reads::Fault(false, dbrows::reads::NotRead()));
-  }
+  Refuse(column, dbrows::reads::Fault(false, dbrows::reads::NotRead()));
   return 0;
 }
 
 int ModelTableQuery::Int(const wchar_t* column) const {
-  double d = Double(column);
-  if (!(d > -2147483648.0 && d < 2147483648.0)) return 0;
-  return static_cast<int>(d);
+  const double d = Double(column);
+  if (dbrows::reads::IntRange(d)) return static_cast<int>(d);
+  Refuse(column, dbrows::reads::BeyondIntegers(dbrows::reads::NotRead()));
+  return 0;
+}
+
+int ModelTableQuery::Index(const wchar_t* column, int count, bool none) const {
+  const int i = Int(column);
+  if (AtEnd() || (i >= 0 && i < count) || (none && i == -1)) return i;
+  CString what;
+  what.Format(dbrows::InLanguage(L"为%d，不在0到%d之间，未读取", L"is %d, outside 0 to %d: not read"), i, count - 1);
+  Refuse(column, what);
+  return none ? -1 : 0;
 }
 
 CString ModelTableQuery::Text(const wchar_t* column) const {
@@ -167,9 +187,10 @@ void ReadGridLines(zorDAODatabase* db, MeshJob& job) {
   ModelTableQuery q(db, L"select * from %s order by lID", L"iwag");
   for (; !q.AtEnd() && job.gridLineCount < MeshJob::kGridLines; q.Next()) {
     const int i = job.gridLineCount++;
-    job.gridValue[i] = q.Int(L"ngrid");
-    job.gridStart[i] = q.Int(L"nbg");
-    job.gridEnd[i] = q.Int(L"ned");
+    // An arc's centre node, else -1.
+    job.gridValue[i] = q.Index(L"ngrid", job.nodeCount, true);
+    job.gridStart[i] = q.Index(L"nbg", job.nodeCount);
+    job.gridEnd[i] = q.Index(L"ned", job.nodeCount);
   }
 }
 
@@ -185,9 +206,9 @@ void ReadWalls(zorDAODatabase* db, MeshJob& job) {
   ModelTableQuery q(db, L"select * from %s order by ID", L"app_wall");
   for (; !q.AtEnd() && job.supportLineCount + 1 < MeshJob::kSupportLines; q.Next()) {
     SupportLine s;
-    s.startNode = q.Int(L"nbg");
-    s.endNode = q.Int(L"ned");
-    s.gridLine = q.Int(L"ngrid");
+    s.startNode = q.Index(L"nbg", job.nodeCount);
+    s.endNode = q.Index(L"ned", job.nodeCount);
+    s.gridLine = q.Index(L"ngrid", job.gridLineCount);
     // The wall's eccentricity "ec" is not applied: walls are meshed on their node line.
     s.offset = 0;
     s.gridValue = ValidGrid(job, s.gridLine) ? job.gridValue[s.gridLine] : -1;
@@ -217,9 +238,9 @@ void ReadFoundationBeams(zorDAODatabase* db, MeshJob& job) {
   for (; !q.AtEnd() && job.beamCount + 1 < MeshJob::kBeams && job.supportLineCount + 1 < MeshJob::kSupportLines;
        q.Next()) {
     BeamLine b;
-    b.startNode = q.Int(L"nbg");
-    b.endNode = q.Int(L"ned");
-    b.gridLine = q.Int(L"ngrid");
+    b.startNode = q.Index(L"nbg", job.nodeCount);
+    b.endNode = q.Index(L"ned", job.nodeCount);
+    b.gridLine = q.Index(L"ngrid", job.gridLineCount);
     b.gridValue = ValidGrid(job, b.gridLine) ? job.gridValue[b.gridLine] : -1;
     b.offset = 0;
     const int kind = q.Int(L"kind");

@@ -8,8 +8,8 @@ class zorDAODatabase;
 class zorDAORecordset;
 struct MeshJob;
 
-/// Query over one table; columns read by name, an empty value reads as 0. A column the table lacks
-/// refuses it: the mesh job's error names the table and the column (the first such refusal) and the
+/// Query over one table; columns read by name, an empty value reads as 0. A column the table lacks, or a
+/// number no model holds, refuses it: the mesh job's error names the table and the column (the first such refusal) and the
 /// query reads as ended.
 class ModelTableQuery {
  public:
@@ -21,14 +21,19 @@ class ModelTableQuery {
   bool AtEnd() const;
   void Next();
   double Double(const wchar_t* column) const;
-  /// Integer column; a stored real is truncated toward zero.
+  /// Integer column; a stored real is truncated toward zero. A number beyond the integers refuses the table.
   int Int(const wchar_t* column) const;
+  /// An index into a list of count entries (with none, -1 for no entry too); any other refuses the table,
+  /// naming the row and the column.
+  int Index(const wchar_t* column, int count, bool none = false) const;
   CString Text(const wchar_t* column) const;
   zorDAORecordset* Recordset() { return m_rs; }
 
  private:
   // Index of the column; -1 (the table refused) when the query lacks it.
   int Column(const wchar_t* column) const;
+  // The table refused at the current row's cell: the job's error names table, row and column.
+  void Refuse(const wchar_t* column, const CString& what) const;
   zorDAORecordset* m_rs = nullptr;
   CString m_table;
   mutable bool m_refused = false;

@@ -186,7 +186,7 @@ void ReadPileCaps(zorDAODatabase* db, MeshJob& job) {
   int n = 0;
   for (ModelTableQuery q(db, L"select * from %s order by ID", L"app_dais"); !q.AtEnd(); q.Next()) {
     const int d = q.Int(L"kind");
-    const int node = q.Int(L"nj");
+    const int node = q.Index(L"nj", job.nodeCount);
     if (!validDef(d) || !ValidNode(job, node)) continue;
     const double ex = q.Double(L"ex"), ey = q.Double(L"ey"), ang = q.Double(L"ang");
     const double baseZ = job.baseLevelSwitch ? q.Double(L"baseZ") : 0.0;
@@ -250,7 +250,7 @@ void ReadColumnsAndPiers(zorDAODatabase* db, MeshJob& job, int hostRegions) {
   job.columnCount = 0;
   for (ModelTableQuery q(db, L"select * from %s order by ID", L"app_column"); !q.AtEnd(); q.Next()) {
     if (job.columnCount + 1 >= MeshJob::kColumns) break;
-    const int node = q.Int(L"nj");
+    const int node = q.Index(L"nj", job.nodeCount);
     if (!ValidNode(job, node)) continue;
     const int ex = q.Int(L"ex"), ey = q.Int(L"ey");
     const double ang = q.Double(L"ang") * kPi / 180.0;
@@ -342,7 +342,7 @@ void ReadFootingRegions(zorDAODatabase* db, MeshJob& job) {
   }
   int n = 0;
   for (ModelTableQuery q(db, L"select * from %s where kind>=0 order by id", L"app_DJ"); !q.AtEnd(); q.Next()) {
-    const int node = q.Int(L"nj");
+    const int node = q.Index(L"nj", job.nodeCount);
     const int def = q.Int(L"kind");  // from 1
     if (!ValidNode(job, node) || def < 1 || def > static_cast<int>(defs.size())) continue;
     const Def& d = defs[def - 1];

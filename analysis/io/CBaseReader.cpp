@@ -41,6 +41,7 @@
 #include "readers/GeologyFileCheck.h"
 #include "winapi/FileApi.h"
 #include "winapi/Threads.h"
+#include "dao/RowReads.h"
 
 using dbrows::Rows;
 
@@ -420,8 +421,12 @@ void CBaseReader::ReadVersion(zorDAODatabase& db) {
 void CBaseReader::ReadCalPara(zorDAODatabase& db, CCalPara* para) {
   if (para == nullptr) para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
   if (para == nullptr) return;
-  for (Rows rs(db, dbrows::Plain(L"CalPara"), L"CalPara"); !rs.Eof(); rs.Next())
-    para->ReadCalParaRow(rs.Str(L"strName"), rs.Str(L"strValue"), rs.Str(L"strSecName"));
+  for (Rows rs(db, dbrows::Plain(L"CalPara"), L"CalPara"); !rs.Eof(); rs.Next()) {
+    if (para->ReadCalParaRow(rs.Str(L"strName"), rs.Str(L"strValue"), rs.Str(L"strSecName"))) continue;
+    dbrows::Message(dbrows::CellText(L"CalPara", rs.RowId(), L"strValue",
+                                     dbrows::reads::BeyondIntegers(dbrows::reads::NotRead())));
+    dbrows::CountFailure();
+  }
 }
 
 void CBaseReader::MakeMaterials() {

@@ -32,7 +32,8 @@ void RenumberDefs(COwnArray<Def>& defs, Member field) {
 void SetMemberAxis(CBaseEle& e, int nbg, int ned, int grid);
 
 /// Tests the references of one table's rows against the current model's lists. A reference
-/// outside its list ends the read of that table with a message.
+/// outside its list ends the read of that table with a message and fails the pass: a model read in
+/// part is no model.
 class RefCheck {
  public:
   /// skipRow: a reference outside its list skips its row only (the message says so).
@@ -59,6 +60,7 @@ class RefCheck {
       text.Format(dbrows::InLanguage(L"模型数据库表\"%s\"引用的%s%d不存在，%s", L"model database table \"%s\" names %s %d, which does not exist: %s"),
                   m_table, what, index, rest);
     dbrows::Message(text);
+    dbrows::CountFailure();
     return false;
   }
   const wchar_t* m_table;

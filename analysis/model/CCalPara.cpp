@@ -1,6 +1,7 @@
 #include "model/CCalPara.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string_view>
@@ -118,8 +119,16 @@ constexpr FloatRow kFloatRows[] = {
     {L"RaftCalPara", L"m_nFBeamSteelSpace", &CCalPara::m_nFBeamSteelSpace},
 };
 
-int ToInt(const CString& v) { return _wtoi(v); }
-int ToIntTrunc(const CString& v) { return static_cast<int>(_wtof(v)); }
+// Integers read with their range: a value beyond the integers (1e308, ±3e9) is no parameter. It reads
+// as 0 and the row is refused (s_refused), where a conversion to int would be undefined.
+thread_local bool s_refused = false;
+int InRange(double v) {
+  if (v >= -2147483648.0 && v < 2147483648.0) return static_cast<int>(v);
+  s_refused = true;
+  return 0;
+}
+int ToInt(const CString& v) { return InRange(static_cast<double>(std::wcstoll(v, nullptr, 10))); }
+int ToIntTrunc(const CString& v) { return InRange(std::trunc(_wtof(v))); }
 double ToFloatPrecision(const CString& v) { return static_cast<double>(static_cast<float>(_wtof(v))); }
 
 // "name" followed by a number within [0, count): that number, else -1.
@@ -153,7 +162,13 @@ double CCalPara::GetMomentAmplifyFactor() const {
   }
 }
 
-void CCalPara::ReadCalParaRow(const CString& strName, const CString& strValue, const CString& strSecName) {
+bool CCalPara::ReadCalParaRow(const CString& strName, const CString& strValue, const CString& strSecName) {
+  s_refused = false;
+  ReadCalParaValue(strName, strValue, strSecName);
+  return !s_refused;
+}
+
+void CCalPara::ReadCalParaValue(const CString& strName, const CString& strValue, const CString& strSecName) {
   const std::wstring_view sec(static_cast<const wchar_t*>(strSecName));
   const std::wstring_view key(static_cast<const wchar_t*>(strName));
   for (const IntRow& r : kIntRows)

@@ -42,7 +42,8 @@ class CCalPara {
   CCalPara& operator=(const CCalPara&) = default;
 
   /// Applies one "CalPara" row (key, value text, section); rows of unknown sections or keys are ignored.
-  void ReadCalParaRow(const CString& strName, const CString& strValue, const CString& strSecName);
+  /// False when an integer parameter's value lies beyond the integers (it reads as 0).
+  bool ReadCalParaRow(const CString& strName, const CString& strValue, const CString& strSecName);
 
   /// Column-bottom moment amplification of earthquake loads by nColuMxMy_Blp: 1.2, 1.3, 1.5, 1.7 or 1.0.
   double GetMomentAmplifyFactor() const;
@@ -261,6 +262,7 @@ class CCalPara {
   int bNoRigidLink = 0;    ///< 1 leaves the rigid-link block out of the engine input
 
  private:
+  void ReadCalParaValue(const CString& strName, const CString& strValue, const CString& strSecName);
   int Bit(int n) const { return (nCalOption >> n) & 1u; }
   double MinRebarRatio(int kind) const;
 };

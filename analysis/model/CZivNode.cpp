@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "common/CommonGeom.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/gePolygon2d.h"
 #include "model/CBaseModel.h"
@@ -62,7 +63,7 @@ bool CZivNode::IsWallsAligned(const CBaseModel& model) const {
   for (std::size_t i = 0; i < angles.size(); ++i) {
     for (std::size_t j = i + 1; j < angles.size(); ++j) {
       double d = std::fabs(angles[i] - angles[j]);
-      while (d > std::numbers::pi) d = std::fabs(d - 2.0 * std::numbers::pi);
+      if (d > std::numbers::pi) d = std::fabs(AngleUpTo(d, std::numbers::pi, 2.0 * std::numbers::pi));
       largest = std::max(largest, d);
     }
   }

@@ -199,8 +199,10 @@ bool CheckProjectModel(const CString& project, zorDAODatabase& db, CString& reas
   return true;
 }
 
-// Whether two files hold the same bytes (false when either cannot be read).
+// Whether two files hold the same bytes (false when either cannot be read, or when both names reach
+// one file: a file compared with itself tells nothing).
 bool SameContent(const CString& a, const CString& b) {
+  if (IsSameFile(a, b)) return false;
   std::ifstream x(ToNativePath(a.GetString()), std::ios::binary), y(ToNativePath(b.GetString()), std::ios::binary);
   if (!x || !y) return false;
   char bx[65536], by[65536];
@@ -214,8 +216,9 @@ bool SameContent(const CString& a, const CString& b) {
 
 // Copies a file whole (beside the target, then renamed over it); false with the system's reason.
 // A target that holds the same bytes already stays as it is (the results that go with it too).
+// A link or a second name at the target is replaced by a file of its own.
 bool CopyWhole(const CString& from, const CString& to, CString& reason) {
-  if (SameContent(from, to)) return true;
+  if (IsFileOfItsOwn(to) && SameContent(from, to)) return true;
   const CString temp = TempPathBeside(to.GetString()).c_str();
   if (!CopyFileW(from, temp, FALSE)) {
     reason = L"文件" + from + L"未能复制到" + to + L"：" + LastSystemErrorText().c_str();
@@ -499,8 +502,13 @@ int BuildAnalysisModel() {
   GetExeFolder(exe);
   // A kept mesh was made from the result folder's copy of the model database: a database changed
   // since (outside the modeller, which marks its own changes) is meshed again.
-  const bool changedSinceMeshed = g_bMeshOk != 0 && !result.IsEmpty() && Exists(In(result, L"Dravo_0.MDB")) &&
-                                  !SameContent(In(project, L"Dravo_0.MDB"), In(result, L"Dravo_0.MDB"));
+  // A copy that is a link or a second name (of the project's own database, say) shows no change: it
+  // is no copy, and the mesh is made again.
+  const CString resultModel = In(result, L"Dravo_0.MDB");
+  const bool copyLinked = g_bMeshOk != 0 && !result.IsEmpty() && Exists(resultModel) && !IsFileOfItsOwn(resultModel);
+  const bool changedSinceMeshed =
+      g_bMeshOk != 0 && !result.IsEmpty() && Exists(resultModel) &&
+      (copyLinked || !SameContent(In(project, L"Dravo_0.MDB"), resultModel));
 
   // Archives of an older layout kept in the project folder.
   static const wchar_t* const kArchives[3] = {L"jcdlg.pre", L"dravo.pre", L"jcfea.pre"};
@@ -536,9 +544,13 @@ int BuildAnalysisModel() {
   if (MeshParamsChanged(old, *para, hadModel)) g_bMeshOk = 0;
   if (changedSinceMeshed && newMesher && g_bMeshOk != 0) {
     g_bMeshOk = 0;
-    CommandFunc::RefPrint(Say(L"基础模型数据库在上次生成数据后已改动，重新划分网格",
-                              L"The model database changed after the data were last generated: the mesh is made again"),
-                          1);
+    CommandFunc::RefPrint(
+        copyLinked ? Say(L"结果目录中的Dravo_0.MDB不是独立的文件（链接或同一文件的另一名称），重新划分网格并替换为副本",
+                         L"Dravo_0.MDB of the result folder is no file of its own (a link or a second name of one file): "
+                         L"the mesh is made again and a copy put in its place")
+                   : Say(L"基础模型数据库在上次生成数据后已改动，重新划分网格",
+                         L"The model database changed after the data were last generated: the mesh is made again"),
+        1);
   }
 
   const bool geologyFile = reader.HasGeologyFile() != 0;

@@ -5,6 +5,7 @@
 #include "checks/JcAuditMember.h"
 
 #include "checks/JCCodeNames.h"
+#include "common/CommonGeom.h"
 #include "hostapi/VezaHost.h"
 #include "members/JCDais.h"
 #include "members/JCDaisDef.h"
@@ -71,8 +72,7 @@ void JcAudit_Dais::RunCheck(int checkCode) {
 
 int JcAudit_Dais::IsXDirection(double angle) {
   const double pi = std::numbers::pi;
-  if (angle > 2 * pi) angle -= 2 * pi;
-  if (angle < 0) angle += 2 * pi;
+  if (angle > 2 * pi || angle < 0) angle = AngleFrom(angle, 0.0, 2 * pi);
   const double d = angle * 180.0 / pi;
   return (d > 45.0 && d < 135.0) || (d > 225.0 && d < 315.0) ? 0 : 1;
 }

@@ -36,6 +36,7 @@
 #include "hostapi/VezaHost.h"
 #include "readers/JCDataForAuditInterface.h"
 #include "walk/JCModelRoots.h"
+#include "winapi/FileApi.h"
 #include "winapi/Module.h"
 #include "winapi/TextCodec.h"
 #include "winapi/WinUser.h"
@@ -157,6 +158,12 @@ int InitAuditBase() {
       return 0;
     }
   }
+  // What a failed initialisation takes back: the audit folder and its settings file, when it made them.
+  CString projectFolder;
+  dsnMethod::GetCurProPath(1, projectFolder);
+  const CString auditFolder = projectFolder + L"工程校审", settingsFile = auditFolder + L"\\JcAuditSetting.dat";
+  const bool folderThere = GetFileAttributesW(auditFolder) != INVALID_FILE_ATTRIBUTES;
+  const bool settingsThere = GetFileAttributesW(settingsFile) != INVALID_FILE_ATTRIBUTES;
   if (!g_context) {
     g_context = std::make_unique<JcAuditContext>();
     if (g_context->Settings().Refused()) {
@@ -180,7 +187,9 @@ int InitAuditBase() {
                                                    L"The model data could not be initialised: run the foundation analysis first"))
                                 : AuditSay(L"模型数据初始化失败：", L"The model data could not be initialised: ") + why,
                   MB_OK);
-    CloseAuditBase();
+    CloseAuditBase();  // writes the settings file
+    if (!settingsThere) DeleteFileW(settingsFile);
+    if (!folderThere) RemoveDirectoryW(auditFolder);
     g_lastSucceeded = 0;
     return 0;
   }

@@ -1,9 +1,13 @@
 #include "checks/RegionLoadListing.h"
 
+#include "winapi/FileApi.h"
+
 RegionLoadListing::RegionLoadListing(const CString& folder) {
   if (folder.IsEmpty()) return;
   CString name;
   name.Format(L"%s\\Load.txt", folder.GetString());
+  // A link planted at the name is replaced by the listing, not written through or left.
+  DropLinkAt(name);
   m_open = m_file.Open(name, CFile::modeCreate | CFile::modeWrite | CFile::typeText) != FALSE;
 }
 

@@ -1,5 +1,6 @@
 #include "dlg/V_Cls_CanvasStatic.h"
 
+#include "common/CommonGeom.h"
 #include "ui/CWnd.h"
 #include "ui/WndState.h"
 
@@ -215,7 +216,8 @@ RECT V_Cls_CanvasStatic::DrawDimension(const zorPoint3D& p1, const zorPoint3D& p
   if (std::abs(a - kPi) < 0.1) {
     t = a + kPi;
   } else {
-    while (t > kPi || std::abs(t - kPi) < 0.001) t -= kPi;
+    if (t > kPi) t = AngleUpTo(t, kPi, kPi);
+    if (std::abs(t - kPi) < 0.001) t -= kPi;
   }
   CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
   CFont font;

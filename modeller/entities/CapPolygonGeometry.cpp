@@ -3,6 +3,7 @@
 // three-pile cap, corner cuts and polygon helpers.
 #include "entities/CapPolygonGeometry.h"
 
+#include "common/CommonGeom.h"
 #include "entities/CapRegionServices.h"
 #include "entities/DaisPolygonInfo.h"
 
@@ -19,9 +20,7 @@ constexpr double kDaisInfoPrecision = 1e-3;
 // Angle (degrees) from the direction of line a to that of line b, in [0, 360).
 double DaisInfoLineAngleDeg(const zorPoint2D& a0, const zorPoint2D& a1, const zorPoint2D& b0, const zorPoint2D& b1) {
   double t = std::atan2(b1.y - b0.y, b1.x - b0.x) - std::atan2(a1.y - a0.y, a1.x - a0.x);
-  while (t < 0) t += 2 * std::numbers::pi;
-  while (t >= 2 * std::numbers::pi) t -= 2 * std::numbers::pi;
-  return t * 180.0 / std::numbers::pi;
+  return AngleFrom(t, 0.0, 2 * std::numbers::pi) * 180.0 / std::numbers::pi;
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ int HexagonCapTest(const zorPoint2D* pts, int count, double tolDeg, double& angl
   const double lx = e[L].x - s[L].x, ly = e[L].y - s[L].y;
   angle = kx * ly - ky * lx > 0 ? s[K].RadianTo(e[K]) : e[K].RadianTo(s[K]);
   if (diffs[2].d < tolDeg)
-    while (angle > std::numbers::pi / 3) angle -= std::numbers::pi / 3;
+    if (angle > std::numbers::pi / 3) angle = AngleUpTo(angle, std::numbers::pi / 3, std::numbers::pi / 3);
   return 1;
 }
 

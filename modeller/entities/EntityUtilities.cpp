@@ -7,6 +7,8 @@
 #include <limits>
 #include <numbers>
 
+#include "common/CommonGeom.h"
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -55,7 +57,9 @@ double RadToDeg(double x) { return x * 180.0 / kPi; }
 double DegToRad(double x) { return x * kPi / 180.0; }
 
 int NormalizeAngleDeg(double& angle) {
-  int d = static_cast<int>(RadToDeg(angle));
+  // Whole degrees toward zero, less whole turns (the remainder keeps the sign and the truncation).
+  const double degrees = RadToDeg(angle);
+  int d = std::isfinite(degrees) ? static_cast<int>(std::fmod(degrees, 360.0)) : 0;
   if (d >= -89 && d <= 90) return d;
   while (d < -179 || d > 180) d += d < 1 ? 360 : -360;
   if (d >= -89 && d <= 90) return d;
@@ -69,8 +73,8 @@ void NormalizeDeg0To360(double& degrees) {
     degrees = 0.0;
     return;
   }
-  while (degrees > 360.0) degrees -= 360.0;
-  while (degrees < 0.0) degrees += 360.0;
+  if (degrees > 360.0) degrees = AngleUpTo(degrees, 360.0, 360.0);
+  else if (degrees < 0.0) degrees = AngleFrom(degrees, 0.0, 360.0);
 }
 
 void SplitString(const std::wstring& text, wchar_t separator, std::vector<std::wstring>& out) {
@@ -305,7 +309,8 @@ void OffsetPointPolar(double along, double across, double angle, double& x, doub
 }
 
 void ProjectToAxis(double x, double y, double angle, double& along, double& across) {
-  while (angle > 2 * kPi || std::abs(angle - 2 * kPi) < 0.001) angle -= 2 * kPi;
+  if (angle > 2 * kPi) angle = AngleUpTo(angle, 2 * kPi, 2 * kPi);
+  if (std::abs(angle - 2 * kPi) < 0.001) angle -= 2 * kPi;
   if (std::abs(angle) < 0.001) {
     along = x, across = y;
     return;

@@ -1,6 +1,7 @@
 #include "entities/V_qelAppFBeam.h"
 
 #include "classlib/CException.h"
+#include "common/CommonGeom.h"
 #include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
 #include "data/MemberLabels.h"
@@ -170,7 +171,7 @@ double V_qelAppFBeam::GetDefArea() const {
     double start = 0, end = 0;
     ArcAngleRange(p1, p2, centre, start, end);
     double sweep = end - start;
-    while (sweep > kTwoPi) sweep -= kTwoPi;
+    if (sweep > kTwoPi) sweep = AngleUpTo(sweep, kTwoPi, kTwoPi);
     return sweep * (std::hypot(p1.x - centre.x, p1.y - centre.y) + rec.ec) / 1000.0 * area;
   }
   zorPoint2D s(p1.x, p1.y), t(p2.x, p2.y);

@@ -1,5 +1,6 @@
 #include "entities/V_qelAppTJ.h"
 
+#include "common/CommonGeom.h"
 #include "data/CalParaRecords.h"
 #include "entities/FoundationEntities.h"
 #include "data/MemberGroups.h"
@@ -332,7 +333,7 @@ double V_qelAppTJ::GetDefArea() const {
   double length = 0.0;  // m
   if (path.arc) {
     double sweep = path.end - path.start;
-    while (sweep > 2 * std::numbers::pi) sweep -= 2 * std::numbers::pi;
+    if (sweep > 2 * std::numbers::pi) sweep = AngleUpTo(sweep, 2 * std::numbers::pi, 2 * std::numbers::pi);
     length = path.radius * sweep / 1000.0;
   } else {
     length = std::hypot(path.p2.x - path.p1.x, path.p2.y - path.p1.y) / 1000.0;

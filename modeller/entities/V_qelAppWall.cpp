@@ -1,5 +1,6 @@
 #include "entities/V_qelAppWall.h"
 
+#include "common/CommonGeom.h"
 #include "data/GlobalParameters.h"
 #include "data/MemberGroups.h"
 #include "data/V_ClsData_Def_Wall.h"
@@ -258,7 +259,7 @@ double V_qelAppWall::GetDefArea() const {
     double a1 = 0, a2 = 0;
     ArcAngleRange(q1, q2, centre, a1, a2);
     double delta = a2 - a1;
-    while (delta > 2 * std::numbers::pi) delta -= 2 * std::numbers::pi;
+    if (delta > 2 * std::numbers::pi) delta = AngleUpTo(delta, 2 * std::numbers::pi, 2 * std::numbers::pi);
     double length = std::fabs(delta) * (std::hypot(p1.x - c.x, p1.y - c.y) + rec.ec);
     if (std::fabs(delta) < 0.01) length = 0.01;
     if (HasOpening()) length -= rec.nlen_hole;

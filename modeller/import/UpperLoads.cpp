@@ -1,5 +1,6 @@
 #include "import/UpperLoads.h"
 
+#include "common/CommonGeom.h"
 #include "dlgbase/V_Dlg_Base.h"
 #include "entities/PluginLoadModel.h"
 #include "hostapi/VezaHost.h"
@@ -594,8 +595,7 @@ void ArcWallLoadOnSegment(const UpArcWallLoad& w, int j, const UpGridArc& arc, d
   const double as = arc.startAngle;
   const double ae = as + Sweep(arc.startAngle, arc.endAngle, false);
   auto unwrap = [as](double x) {
-    while (x < as) x += 2 * kPi;
-    while (x >= as + 2 * kPi) x -= 2 * kPi;
+    x = AngleFrom(x, as, 2 * kPi);
     if (x - as > kPi) x -= 2 * kPi;
     return x;
   };

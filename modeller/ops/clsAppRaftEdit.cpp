@@ -1,5 +1,6 @@
 #include "ops/clsAppRaftEdit.h"
 
+#include "common/CommonGeom.h"
 #include "entities/MemberEntities.h"
 #include "data/MemberGroups.h"
 #include "entities/RaftEntities.h"
@@ -746,7 +747,7 @@ int clsEditRaft_OutLen::BuildArcOverhangOutline(V_qelAppNet* line, int distance,
   auto arc = [&](double radius) {
     std::vector<zorPoint2D> out;
     double sweep = b - a;
-    while (sweep <= 0) sweep += 2 * std::numbers::pi;
+    if (sweep <= 0) sweep = AngleUpTo(sweep, 2 * std::numbers::pi, 2 * std::numbers::pi);
     const int steps = std::max(1, static_cast<int>(std::ceil(sweep / kArcStep - 1e-9)));
     for (int k = 0; k <= steps; ++k) {
       const double t = a + sweep * k / steps;

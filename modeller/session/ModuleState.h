@@ -10,6 +10,8 @@
 //   HasNodes: shell/ModuleState.cpp
 //   InitModuleUi: shell/ModuleState.cpp
 //   IsSuiteModelLabel: shell/ModuleState.cpp
+//   NoteModelReadFailed: shell/ModuleState.cpp
+//   RefuseAfterFailedRead: shell/ModuleState.cpp
 //   RefuseWithoutModel: shell/ModuleState.cpp
 //   ResetModule: shell/ModuleState.cpp
 //   ShowDefinitionPanel: shell/ModuleState.cpp
@@ -38,6 +40,10 @@ int HasNodes();
 bool RefuseWithoutModel(const wchar_t* command);
 /// Fails the running command with the line naming "dravo_read" (no model database in the session).
 void FailWithoutModel(const wchar_t* command);
+/// Notes whether the session's last "dravo_read" failed: what it left is no model to work on.
+void NoteModelReadFailed(bool failed);
+/// True, the command failed with a line saying so, when the session's last "dravo_read" failed.
+bool RefuseAfterFailedRead(const wchar_t* command);
 /// Shows and docks the section-list panel of the placement commands, when it exists; 0.
 int ShowDefinitionPanel();
 /// Closes the section-list panel (marked as closed by the program) and the replace-definition

@@ -1,5 +1,6 @@
 #include "shell/CommandDescriptions.h"
 
+#include "classlib/CString.h"
 #include "framework/CommandFunc.h"
 
 #include <array>
@@ -154,6 +155,13 @@ const std::array<Description, 129> kDescriptions = {{
 }};
 
 }  // namespace
+
+bool ModellerCommandNeedsModel(const wchar_t* name) {
+  if (name == nullptr) return false;
+  for (const Description& d : kDescriptions)
+    if (CString(d.name).CompareNoCase(name) == 0) return d.needsModel;
+  return false;
+}
 
 void DescribeModellerCommands() {
   for (const Description& d : kDescriptions)

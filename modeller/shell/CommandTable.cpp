@@ -48,6 +48,8 @@
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
 #include "winapi/WinUser.h"
+#include "session/ModuleState.h"
+#include "shell/CommandDescriptions.h"
 
 #include <array>
 #include <cstdint>
@@ -63,7 +65,9 @@ void SaveEntry() {
 
 // "dravo_read": the re-read of kind 1 with the combination factors written.
 void ReadEntry() {
-  if (!RereadData(1, 1)) {
+  const bool read = RereadData(1, 1) != 0;
+  NoteModelReadFailed(!read);
+  if (!read) {
     CommandFunc::FailCommand(L"");
     return;
   }
@@ -309,7 +313,8 @@ namespace {
 bool EnterModellerLabel(const wchar_t* name) {
   if (!headless::IsScriptRunning()) return true;
   if (QGetCurrentRibbonLabel().IsEmpty()) QSetCurrentRibbonLabel(kModellerLabel, 1);
-  if (!g_strInstallDataFolder.IsEmpty()) return true;
+  // After a failed read (the run going on under --keep-going) a command on the model has none.
+  if (!g_strInstallDataFolder.IsEmpty()) return !(ModellerCommandNeedsModel(name) && RefuseAfterFailedRead(name));
   const CString label = QGetCurrentRibbonLabel();
   CString text;
   if (QGetLanguageCode() == 1)

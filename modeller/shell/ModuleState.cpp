@@ -210,6 +210,25 @@ void FailWithoutModel(const wchar_t* command) {
 
 namespace {
 
+bool s_modelReadFailed = false;
+
+}  // namespace
+
+void NoteModelReadFailed(bool failed) { s_modelReadFailed = failed; }
+
+bool RefuseAfterFailedRead(const wchar_t* command) {
+  if (!s_modelReadFailed) return false;
+  CString text;
+  if (QGetLanguageCode() == 1)
+    text.Format(L"%ls: the read of this session (dravo_read) failed, so there is no model to work on: not run", command);
+  else
+    text.Format(L"%ls：本次会话的读入（dravo_read）失败，没有可用的基础模型，未执行", command);
+  CommandFunc::FailCommand(text);
+  return true;
+}
+
+namespace {
+
 // Shows a bar and docks it again.
 void ShowAndDock(QControlBar* bar) {
   QShowControlBar(bar);

@@ -82,6 +82,7 @@ int EditLoadCombinationParameters(clsJcModelDb& db, long& loadFlag, int& changed
 }
 
 bool RunLoadCombinationSettings() {
+  if (RefuseAfterFailedRead(L"dravo_setloadzhuhe")) return false;
   if (g_CurDbName.IsEmpty()) {
     FailWithoutModel(L"dravo_setloadzhuhe");
     return false;

@@ -1,5 +1,6 @@
 #include "shell/cmdRoundDais.h"
 
+#include "common/CommonGeom.h"
 #include "dlgbase/V_Dlg_Base.h"
 #include "data/CalParaRecords.h"
 #include "entities/CommandDisplay.h"
@@ -196,8 +197,7 @@ bool BuildThreePileOutline(std::vector<zorPoint2D>& outline, const std::vector<w
     const zorPoint2D& v = outline[k];
     const zorPoint2D& b = outline[(k + 1) % 3];
     double turn = std::atan2(b.y - v.y, b.x - v.x) - std::atan2(v.y - a.y, v.x - a.x);
-    while (turn > kPi) turn -= 2 * kPi;
-    while (turn < -kPi) turn += 2 * kPi;
+    if (std::fabs(turn) > kPi) turn = AngleUpTo(turn, kPi, 2 * kPi);
     angle[k] = 180.0 - std::fabs(turn) * 180.0 / kPi;
   }
   std::size_t l = 0;

@@ -16,6 +16,22 @@ double AngleTo360(double angle) {
   return a;
 }
 
+double AngleFrom(double angle, double from, double period) {
+  if (!std::isfinite(angle)) return angle;
+  double r = std::fmod(angle - from, period);
+  if (r < 0) r += period;
+  if (r >= period) r = 0;  // a tiny negative remainder rounds up to the period
+  return from + r;
+}
+
+double AngleUpTo(double angle, double to, double period) {
+  if (!std::isfinite(angle)) return angle;
+  double r = std::fmod(to - angle, period);
+  if (r < 0) r += period;
+  if (r >= period) r = 0;
+  return to - r;
+}
+
 int AngleTo14_EX(double& angle) {
   double a = AngleTo360(angle);
   // Quadrants 1 and 4 read left to right; straight up (π/2) stays, straight down (3π/2) turns.

@@ -3,6 +3,11 @@
 
 /// Brings an angle (radians) into [0, 2π).
 double AngleTo360(double angle);
+/// The angle + k·period (k whole) in [from, from + period), by a remainder: no loop, so an angle of 1e308
+/// takes as long as one of 1 (any unit). A non-finite angle is returned as it is.
+double AngleFrom(double angle, double from, double period);
+/// The angle + k·period (k whole) in (to − period, to], by a remainder as AngleFrom.
+double AngleUpTo(double angle, double to, double period);
 /// Turns an angle (radians, in place) into (−π/2, π/2] so text along it reads left to right.
 void AngleTo14(double& angle);
 /// As AngleTo14; returns 1 when the angle was turned by a half turn, else 0.

@@ -355,7 +355,8 @@ BOOL zorDAORecordset::GetFieldValue(int index, COleVariant& value) {
         case AccessType::Integer: value = static_cast<short>(cell.i); break;
         case AccessType::Byte: value = static_cast<BYTE>(cell.i); break;
         case AccessType::Boolean: value = cell.i != 0; break;
-        case AccessType::Long: value = static_cast<int>(cell.i); break;
+        // A long integer beyond 32 bits is not narrowed into another number.
+        case AccessType::Long:
         default:
           if (cell.i >= INT32_MIN && cell.i <= INT32_MAX) value = static_cast<int>(cell.i);
           else value = static_cast<long long>(cell.i);

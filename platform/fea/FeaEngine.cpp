@@ -25,19 +25,26 @@ bool FeaLog::WriteTo(const std::string& nativePath) const
 {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(nativePath).parent_path(), ec);
-    // Never through a link planted at the log's name.
-    const int fd = ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Written beside and renamed over the name: a link planted there (or a second name of another
+    // file) is replaced, never written through or left as it was.
+    const std::string temp = nativePath + "." + std::to_string(::getpid()) + ".~new";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         ::close(fd);
+        ::unlink(temp.c_str());
         return false;
     }
     for (const std::string& line : m_lines) {
         std::fwrite(line.data(), 1, line.size(), f);
         std::fputs("\r\n", f);
     }
-    std::fclose(f);
+    const bool written = std::ferror(f) == 0;
+    if (std::fclose(f) != 0 || !written || ::rename(temp.c_str(), nativePath.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "host/ProcessEnd.h"
 
+#include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/mman.h>
@@ -89,10 +91,58 @@ void CollectPieces(Drop& d, int workers, std::uintptr_t ownStack) {
   std::fclose(maps);
 }
 
+// Whether the environment the process started with names one of the loader's variables (a preloaded
+// tool may take itself out of the environment as it loads).
+bool InStartingEnvironment(std::string_view kName);
+
+// The sonames the executable names (DT_NEEDED), and whether a library was mapped before the first of
+// them: the loader maps preloaded libraries (LD_PRELOAD, /etc/ld.so.preload) right after the program.
+struct LinkScan {
+  std::string needed;  // "\0name\0name\0..."
+  bool first = true, pastPreloads = false, foreign = false;
+};
+
+int ScanObject(dl_phdr_info* info, std::size_t, void* data) {
+  LinkScan& s = *static_cast<LinkScan*>(data);
+  const std::string_view path = info->dlpi_name != nullptr ? info->dlpi_name : "";
+  if (s.first) {
+    s.first = false;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+      if (info->dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
+      const auto* dyn = reinterpret_cast<const ElfW(Dyn)*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+      const char* strings = nullptr;
+      for (const ElfW(Dyn)* d = dyn; d->d_tag != DT_NULL; ++d)
+        if (d->d_tag == DT_STRTAB)
+          strings = reinterpret_cast<const char*>(d->d_un.d_ptr < info->dlpi_addr ? info->dlpi_addr + d->d_un.d_ptr
+                                                                                   : d->d_un.d_ptr);
+      for (const ElfW(Dyn)* d = dyn; strings != nullptr && d->d_tag != DT_NULL; ++d)
+        if (d->d_tag == DT_NEEDED) (s.needed += '\0') += strings + d->d_un.d_val;
+    }
+    s.needed += '\0';
+    return 0;
+  }
+  if (s.pastPreloads || path.empty()) return 0;
+  const std::string_view base = path.substr(path.rfind('/') + 1);
+  if (base.rfind("linux-vdso", 0) == 0 || base.rfind("linux-gate", 0) == 0) return 0;
+  if (s.needed.find('\0' + std::string(base) + '\0') != std::string::npos) {
+    s.pastPreloads = true;
+    return 0;
+  }
+  s.foreign = true;
+  return 1;
+}
+
 // Whether a library was preloaded into the process: LD_PRELOAD set now, or in the environment it
-// started with (a preloaded tool may take it out of the environment as it loads).
+// started with, or a library mapped before those the program names (one that renamed its own entry).
 bool Preloaded() {
   if (const char* now = std::getenv("LD_PRELOAD"); now != nullptr && *now != '\0') return true;
+  if (InStartingEnvironment("LD_PRELOAD=")) return true;
+  LinkScan scan;
+  dl_iterate_phdr(ScanObject, &scan);
+  return scan.foreign;
+}
+
+bool InStartingEnvironment(std::string_view kName) {
   const int fd = ::open("/proc/self/environ", O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   std::string start;  // the heap still holds what it did: nothing is handed back yet
@@ -100,7 +150,6 @@ bool Preloaded() {
   for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) start.append(buffer, static_cast<std::size_t>(n));
   ::close(fd);
   // The entries, each ended by a NUL: one of the name with a value.
-  constexpr std::string_view kName = "LD_PRELOAD=";
   for (std::string_view rest(start); !rest.empty();) {
     const std::size_t end = rest.find('\0');
     const std::string_view entry = rest.substr(0, end);
@@ -112,6 +161,11 @@ bool Preloaded() {
 }
 
 }  // namespace
+
+bool ForeignCodeLoaded() {
+  if (const char* now = std::getenv("LD_AUDIT"); now != nullptr && *now != '\0') return true;
+  return InStartingEnvironment("LD_AUDIT=") || Preloaded();
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VEZA_END_BY_EXIT 1

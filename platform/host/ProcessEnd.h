@@ -10,4 +10,9 @@ namespace veza {
 /// static destructors do not run: every file and database must be closed before the call.
 [[noreturn]] void EndProcessNow(int status, int threads);
 
+/// Whether code the program did not link runs in the process: LD_PRELOAD or LD_AUDIT set now or at
+/// start, or a library mapped before the program's own (a preloaded one that renamed its entry). The
+/// process then ends by the normal exit path: such a library's exit handlers and destructors run.
+bool ForeignCodeLoaded();
+
 }  // namespace veza

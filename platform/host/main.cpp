@@ -723,7 +723,7 @@ int main(int argc, char** argv) {
   WaitForClosesAside();
   WaitForPreloads();
   const int threads = ProcessThreadCount();
-  if (threads < 2) return status;
+  if (threads < 2 || veza::ForeignCodeLoaded()) return status;
   lock.Release();
   veza::EndProcessNow(status, threads);
 }

@@ -68,8 +68,14 @@ class Fields {
     } catch (...) {
       return false;
     }
-    return used == w.size() && std::isfinite(v);
+    if (used != w.size() || !std::isfinite(v)) return false;
+    // No building holds a coordinate, angle or load beyond 1e12 (mm, rad, kN): the mesher's bound.
+    if (std::fabs(v) <= 1e12) return true;
+    m_beyond = true;
+    return false;
   }
+  /// True when a number read was beyond what a building holds.
+  bool Beyond() const { return m_beyond; }
   bool AtEnd() {
     std::string w;
     return !(m_in >> w);
@@ -82,6 +88,7 @@ class Fields {
 
  private:
   std::istringstream m_in;
+  bool m_beyond = false;
 };
 
 template <class T>
@@ -362,9 +369,8 @@ void FinishStoreyModel(CQelDataProject& p) {
   p.m_layer.storeys = p.m_levels.empty() ? nullptr : p.m_levels.data();
 }
 
-// One record into the project; a message on failure.
-bool ReadRecord(const std::string& line, CQelDataProject& p, int& floor, std::string& why) {
-  Fields f(line);
+// One record's fields into the project; a message on failure.
+bool ReadFields(Fields& f, CQelDataProject& p, int& floor, std::string& why) {
   std::string kind;
   f.Word(kind);
   auto fresh = [&](unsigned id) {
@@ -537,6 +543,7 @@ std::wstring ReasonText(const std::string& why, bool english) {
       {"unknown format version", L"格式版本未知"},
       {"a value is not a number", L"有值不是数"},
       {"empty record", L"空记录"},
+      {"a number beyond 1e12, which no building holds", L"数值超过1e12，不是建筑中可能有的值"},
   };
   for (const auto& [en, zh] : kChinese)
     if (why == en) return zh;
@@ -544,6 +551,14 @@ std::wstring ReasonText(const std::string& why, bool english) {
   if (why.rfind(kExpected, 0) == 0) return L"应为 " + Widen(why.substr(kExpected.size()));
   if (why.rfind(kUnknown, 0) == 0) return L"未知记录" + Widen(why.substr(kUnknown.size()));
   return Widen(why);
+}
+
+// One record into the project; a message on failure.
+bool ReadRecord(const std::string& line, CQelDataProject& p, int& floor, std::string& why) {
+  Fields f(line);
+  if (ReadFields(f, p, floor, why)) return true;
+  if (f.Beyond()) why = "a number beyond 1e12, which no building holds";
+  return false;
 }
 
 }  // namespace

@@ -636,6 +636,26 @@ int ExchangeNames(const char* from, const char* to) { return ::renameat2(AT_FDCW
 
 int (*g_pfnExchangeNames)(const char* from, const char* to) = ExchangeNames;
 
+bool IsFileOfItsOwn(LPCWSTR path) {
+  struct stat st;
+  return path != nullptr && ::lstat(Native(path).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
+bool DropLinkAt(LPCWSTR path) {
+  if (path == nullptr) return true;
+  const std::string p = Native(path);
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return true;
+  if (!S_ISLNK(st.st_mode) && !(S_ISREG(st.st_mode) && st.st_nlink > 1)) return true;
+  return ::unlink(p.c_str()) == 0;
+}
+
+bool IsSameFile(LPCWSTR a, LPCWSTR b) {
+  struct stat x, y;
+  return a != nullptr && b != nullptr && ::stat(Native(a).c_str(), &x) == 0 && ::stat(Native(b).c_str(), &y) == 0 &&
+         x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target) {
   if (!temp || !target) return Fail(ERROR_INVALID_PARAMETER);
   if (std::wstring(temp) == target) return TRUE;  // written in place

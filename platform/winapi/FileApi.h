@@ -68,6 +68,14 @@ std::wstring SystemErrorText(int errnum);
 std::wstring TempPathBeside(const std::wstring& target);
 BOOL ReplaceFileWithTemp(LPCWSTR temp, LPCWSTR target);
 void RemoveTempFile(LPCWSTR temp);
+/// Whether path names a regular file of its own: not a symbolic link and its file's only name (a hard
+/// link or a de-duplicating backup's second name shares every byte and every write with the other).
+bool IsFileOfItsOwn(LPCWSTR path);
+/// A symbolic link (dangling or not) or a second name of a file at path goes, its target or other name
+/// as it was, so that a writer then makes a file of its own there; false when one is there and stays.
+bool DropLinkAt(LPCWSTR path);
+/// Whether the two paths reach the same file (through links or second names); false when either is missing.
+bool IsSameFile(LPCWSTR a, LPCWSTR b);
 /// A descriptor of the file at native (a system path) opened to read, with the open flags given added
 /// to O_RDONLY | O_CLOEXEC; -1 with errno otherwise. Only a regular file opens (EISDIR for a folder,
 /// EINVAL for a pipe, device or socket): a pipe would be waited on for ever, a device read without

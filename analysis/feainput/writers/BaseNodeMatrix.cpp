@@ -14,6 +14,7 @@
 #include "model/CBaseModel.h"
 #include "model/PlanQueries.h"
 #include "winapi/WinCrt.h"
+#include "winapi/FileApi.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ void MatchAndWrite(FILE* fp, int solid, int fsb, int level) {
   logPath += fsb != 0 ? L"\\FsbBaseNodeMatch.log" : L"\\BaseNodeMatch.log";
   // The log is no part of the input: one that cannot be written leaves the block as it is.
   EngineInputFile logFile;
+  DropLinkAt(logPath);  // a link planted at the name is replaced, not left as the last run's log
   FILE* log = logFile.Open(logPath);
   std::vector<BaseNodeRecord> records;
   if (ReadBaseNodeFile(g_strProjectPath + L"\\spretobase.dat", records) == 0) {

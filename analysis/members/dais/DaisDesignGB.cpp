@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "common/CommonGeom.h"
 #include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
@@ -104,9 +105,7 @@ double CalcuBetaHs(double h0) {
 double SectNormalAngle(const geLine2d& line) {
   double t = line.Direction1() - std::numbers::pi / 2;
   if (std::fabs(t) < 1e-6) return 0.0;
-  while (t < 0) t += 2 * std::numbers::pi;
-  while (t >= 2 * std::numbers::pi) t -= 2 * std::numbers::pi;
-  return t;
+  return AngleFrom(t, 0.0, 2 * std::numbers::pi);
 }
 
 void LimitDaisShearSpanRatio(const CBaseModel& model, double& lambda, double a, double l0, double h) {

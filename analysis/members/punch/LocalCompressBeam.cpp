@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "common/CommonGeom.h"
 #include "geometry/Ziv.h"
 #include "geometry/gePolyCurve.h"
 #include "members/diliang/CDiliang.h"
@@ -174,8 +175,7 @@ bool ReferenceDirection(const CBaseModel& model, const CColumn& c, double& dir) 
       dir = a1;
     } else {
       double d = a2 - a1;
-      while (d > std::numbers::pi) d -= 2 * std::numbers::pi;
-      while (d < -std::numbers::pi) d += 2 * std::numbers::pi;
+      if (std::fabs(d) > std::numbers::pi) d = AngleUpTo(d, std::numbers::pi, 2 * std::numbers::pi);
       dir = a1 + d / 2;
     }
   } else {

@@ -9,6 +9,7 @@
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "codes/PunchResistance.h"
+#include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
 #include "geometry/gePolyCurve.h"
@@ -130,8 +131,7 @@ Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0)
     const double t1x = vx + ax * t, t1y = vy + ay * t, t2x = vx + bx * t, t2y = vy + by * t;
     const double a1 = std::atan2(t1y - cy, t1x - cx);
     double sweep = std::atan2(t2y - cy, t2x - cx) - a1;
-    while (sweep > std::numbers::pi) sweep -= 2 * std::numbers::pi;
-    while (sweep < -std::numbers::pi) sweep += 2 * std::numbers::pi;
+    if (std::fabs(sweep) > std::numbers::pi) sweep = AngleUpTo(sweep, std::numbers::pi, 2 * std::numbers::pi);
     const double L = std::fabs(sweep) * r;
     const int ns = static_cast<int>(L / (2 * std::numbers::pi * r) * 36 + 0.5) + 1;
     if (ns < 2) {

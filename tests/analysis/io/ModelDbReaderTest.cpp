@@ -1443,7 +1443,7 @@ TEST_F(ReaderTest, AColumnMissingFromAModelTableRefusesTheTable) {
 
 // A reference cell that holds no int (too large, a text, empty, infinite) is reported with its
 // table, row ID and column and is a missing reference, never node 0 (nor the int it wraps to); a
-// cell that holds no number fails the pass.
+// cell that holds no number fails the pass, as does an int that names no node (the table read in part).
 TEST_F(ReaderTest, BadReferenceCellsAreMissingReferences) {
   struct Case {
     const wchar_t* sql;
@@ -1451,7 +1451,7 @@ TEST_F(ReaderTest, BadReferenceCellsAreMissingReferences) {
     int rc = 0;
   };
   const Case cases[] = {
-      {L"update iwag set nbg = 2147483647 where ID = 1", "2147483647", 1},
+      {L"update iwag set nbg = 2147483647 where ID = 1", "2147483647"},
       {L"update iwag set nbg = 4294967299 where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
       {L"update iwag set nbg = 1e308 where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
       {L"update iwag set nbg = 1e999 where ID = 1", "\"iwag\"ID为1的行的列\"nbg\""},
@@ -1498,10 +1498,10 @@ TEST_F(ReaderTest, LoadRowsThatAreLeftOutAreReported) {
     const wchar_t* sql;
     const char* printed;
     int loadPoints;
-    int rc = 1;  // 0: a cell that holds no number fails the pass
+    int rc = 1;  // 0: a cell that holds no number, or a reference outside its list, fails the pass
   };
   const Case cases[] = {
-      {L"update Points_Load set lIndex = 99 where ID = 1", "\"Points_Load\"引用的节点99不存在", 8},
+      {L"update Points_Load set lIndex = 99 where ID = 1", "\"Points_Load\"引用的节点99不存在", 8, 0},
       {L"update Points_Load set lIndex = 'a' where ID = 1", "\"Points_Load\"ID为1的行的列\"lIndex\"", 8, 0},
       {L"update Loads set lFlag = 7 where ID = 1", "\"Loads\"ID为1的行的列\"lFlag\"", 9},
       {L"update Loads set strTN = 'Points_X' where ID = 3", "\"Loads\"ID为3的行的列\"strTN\"", 9},

@@ -345,6 +345,42 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
                   "The foundation model could not be read: no data generated",
        .mayChange = kModelAndMeshes,
        .options = "--lang en"},
+      // A wall's node index that no list holds (beyond 32 bits, beyond any number a model holds, past
+      // the nodes) stops the mesh at the mesher's read, naming table, row and column: no signal, the
+      // last model, meshes and results stay.
+      {.name = "wall-start-node-1e13",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET nbg = 1e13 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "网格划分失败：模型数据库表\"app_wall\"ID为1的行的列\"nbg\"不是有效数值，未读取"},
+      {.name = "wall-end-node-minus-1e13",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET ned = -1e13 WHERE ID = 2"); },
+       .script = "BaseGenData\n",
+       .message = "网格划分失败：模型数据库表\"app_wall\"ID为2的行的列\"ned\"不是有效数值，未读取"},
+      {.name = "wall-start-node-1e308-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET nbg = 1e308 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"app_wall\", row ID 1, column \"nbg\" is not a valid number: not read",
+       .options = "--lang en"},
+      {.name = "wall-start-node-past-the-nodes",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET nbg = 999999 WHERE ID = 2"); },
+       .script = "BaseGenData\n",
+       .message = "网格划分失败：模型数据库表\"app_wall\"ID为2的行的列\"nbg\"为999999，不在0到"},
+      // A reference to a node that does not exist refuses the rest of its table: the read fails, the
+      // generation does not go on with the rows before it.
+      {.name = "column-node-that-does-not-exist",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_column SET nj = 999999 WHERE ID = 2"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"app_column\"引用的节点999999不存在，该表其余行未读取\n基础建模数据未能读入，数据未生成"},
+      // An integer parameter beyond the integers (1e308, 3e9) is refused with its row, not converted.
+      {.name = "parameter-beyond-the-integers",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '1e308' WHERE ID = 253"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为253的行的列\"strValue\"超出整数范围，未读取"},
+      {.name = "parameter-beyond-the-integers-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '3000000000' WHERE ID = 78"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"CalPara\", row ID 78, column \"strValue\" is beyond the integer range: not read",
+       .options = "--lang en"},
       // Plate rows the mesh database refuses part way (stored beside the read of the mesh): the
       // generation fails, and the last model, meshes and results stay.
       {.name = "mesh-rows-refused",
@@ -532,6 +568,40 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "footings.qel”不完整（有标准层但没有楼层（LEVEL记录）），未重读数据，模型数据库和模型文件未改动",
        .example = "footings",
        .analysed = false},
+      // A number no building holds in the superstructure file (a column angle, a node's coordinate):
+      // the re-read names the line and changes nothing; nothing after it runs, nothing hangs.
+      {.name = "qel-column-angle-1e308",
+       .prepare = [](const fs::path& p, fs::path&) { ReplaceLine(p / "footings.qel", 32, "COLM 1 1 0 0 0 1e308 0 0"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
+       .message = "footings.qel”第32行有误：数值超过1e12，不是建筑中可能有的值",
+       .example = "footings",
+       .analysed = false},
+      {.name = "qel-node-x-1e13",
+       .prepare = [](const fs::path& p, fs::path&) { ReplaceLine(p / "footings.qel", 6, "JD 1e13 0 2"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
+       .message = "footings.qel”第6行有误：数值超过1e12，不是建筑中可能有的值",
+       .example = "footings",
+       .analysed = false},
+      // Under --keep-going the commands on the model after a failed read refuse: the combinations are
+      // not written from no building load (the model database stays as it was).
+      {.name = "keep-going-after-a-failed-read",
+       .prepare = [](const fs::path& p, fs::path&) { fs::resize_file(p / "中间数据" / "dsnjc.data", 100); },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n",
+       .message = "dravo_setloadzhuhe：本次会话的读入（dravo_read）失败，没有可用的基础模型，未执行",
+       .mayChange = {"基础计算及结果输出EU/dravo.ini"},  // the results marked stale before the read
+       .example = "footings",
+       .analysed = false,
+       .options = "--code ec --keep-going",
+       .tally = "veza: 2 command(s) run, 2 failed or unknown"},
+      {.name = "keep-going-after-a-failed-read-en",
+       .prepare = [](const fs::path& p, fs::path&) { fs::resize_file(p / "中间数据" / "dsnjc.data", 100); },
+       .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
+       .message = "dravo_save: the read of this session (dravo_read) failed, so there is no model to work on: not run",
+       .mayChange = {std::string(kResult) + "/dravo.ini"},
+       .example = "footings",
+       .analysed = false,
+       .options = "--lang en --keep-going",
+       .tally = "veza: 2 command(s) run, 2 failed or unknown"},
       {.name = "qel-floors-above-cut-en",
        .prepare = [](const fs::path& p, fs::path&) { DropLastLines(p / "footings.qel", "UPFLR ", 4); },
        .script = "label DRAVO_BUILDING\ndravo_read\ndravo_save\n",
@@ -913,6 +983,34 @@ TEST_F(RunFailures, TheAuditOnAFullDiskLeavesItsFolderAsItWas) {
 
 // "SGTDrawAsux" closes the results of its session only: the status file keeps them analysed, and a
 // new session shows them.
+// Without an earlier audit, a full disk under the first copy leaves no audit folder (nor its settings
+// file) behind: the project is as it was.
+TEST_F(RunFailures, AFirstAuditOnAFullDiskLeavesNoFolder) {
+  const fs::path source = Analysed("raft");
+  std::uintmax_t pages = 0;
+  for (const auto& e : fs::recursive_directory_iterator(source))
+    if (e.is_regular_file()) pages += (e.file_size() + 4095) / 4096 + 1;
+  const fs::path disk = Root() / "audit-first-full-disk";
+  fs::create_directories(disk);
+  const std::uintmax_t size = 4096 * (pages + (fs::file_size(source / kResult / "Dravo_0.MDB") / 4096) / 2 + 16);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, ("size=" + std::to_string(size)).c_str()) != 0)
+    GTEST_SKIP() << "no right to mount a small file system";
+  struct Unmount {
+    fs::path at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{disk};
+  const fs::path project = disk / "raft";
+  fs::copy(source, project, fs::copy_options::recursive);
+  ASSERT_FALSE(fs::exists(project / "工程校审"));
+  const auto before = Checksums(project);
+  int status = -1;
+  const std::string out = Veza(VezaBinDir(), project, "InitAuditBase\n", status);
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_NE(out.find("No space left on device"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(project / "工程校审")) << out;
+  EXPECT_EQ(Checksums(project), before) << out;
+}
+
 TEST_F(RunFailures, ResultsClosedInASessionAreShownInTheNext) {
   const fs::path project = Copy("closed-then-new-session", "footings");
   const fs::path report = project / kResult / "QEL-F独立基础1.out";
@@ -1081,27 +1179,91 @@ TEST_F(RunFailures, ASecondSessionsGenerationKeepsTheMeshAndWritesTheSameResults
 }
 
 // A model database edited outside the modeller (the raft made 3 m longer) is meshed again: its results
-// are those of the same edit that the modeller marked.
+// are those of the same edit that the modeller marked. So is one whose result-folder copy is a
+// symbolic or a hard link to the project's own database (the edit reaches both names: a comparison of
+// the file with itself), and one whose copy alone was edited (its results those of the model as it is).
+// The copy left is a file of its own, so a later edit is seen.
 TEST_F(RunFailures, AModelDatabaseEditedOutsideTheModellerIsMeshedAgain) {
   const auto results = [](const fs::path& project) {
     auto sums = Checksums(project / kResult);
     std::erase_if(sums, [](const auto& e) { return e.first.rfind("中间数据", 0) == 0; });  // engine logs
     return sums;
   };
-  const fs::path outside = Copy("edited-outside"), marked = Copy("edited-and-marked");
-  const auto analysed = results(outside);
-  for (const fs::path& p : {outside, marked})
-    Sql(p, "UPDATE RaftCornerPoint SET ptx = 16000.0 WHERE ptx = 13000.0");
+  const char* const longer = "UPDATE RaftCornerPoint SET ptx = 16000.0 WHERE ptx = 13000.0";
+  const fs::path marked = Copy("edited-and-marked");
+  Sql(marked, longer);
   ModelChanged(marked);
-  std::string said[2];
-  for (int k = 0; k < 2; ++k) {
-    int status = -1;
-    said[k] = Veza(VezaBinDir(), k == 0 ? outside : marked, "BaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
-    EXPECT_EQ(status, 0) << said[k];
+  int status = -1;
+  const std::string markedOut = Veza(VezaBinDir(), marked, "BaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
+  ASSERT_EQ(status, 0) << markedOut;
+  struct LinkCase {
+    const char* name;
+    void (*prepare)(const fs::path& project);
+    bool projectEdited;
+    const char* said;
+  };
+  const LinkCase cases[] = {
+      {"edited-outside", [](const fs::path&) {}, true, "基础模型数据库在上次生成数据后已改动，重新划分网格"},
+      {"copy-a-symbolic-link",
+       [](const fs::path& p) {
+         fs::remove(p / kResult / "Dravo_0.MDB");
+         fs::create_symlink(p / "Dravo_0.MDB", p / kResult / "Dravo_0.MDB");
+       },
+       true, "不是独立的文件（链接或同一文件的另一名称），重新划分网格"},
+      {"copy-a-hard-link",
+       [](const fs::path& p) {
+         fs::remove(p / kResult / "Dravo_0.MDB");
+         fs::create_hard_link(p / "Dravo_0.MDB", p / kResult / "Dravo_0.MDB");
+       },
+       true, "不是独立的文件（链接或同一文件的另一名称），重新划分网格"},
+      {"copy-edited",
+       [](const fs::path& p) {
+         const std::string cmd = "sqlite3 '" + (p / kResult / "Dravo_0.MDB").string() +
+                                 "' 'UPDATE RaftCornerPoint SET ptx = 16000.0 WHERE ptx = 13000.0'";
+         ASSERT_EQ(std::system(cmd.c_str()), 0);
+       },
+       false, "基础模型数据库在上次生成数据后已改动，重新划分网格"},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path p = Copy(c.name);
+    const auto analysed = results(p);
+    c.prepare(p);
+    if (c.projectEdited) Sql(p, longer);
+    const std::string out = Veza(VezaBinDir(), p, "BaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find(c.said), std::string::npos) << out;
+    EXPECT_EQ(results(p), c.projectEdited ? results(marked) : analysed);
+    const fs::path copy = p / kResult / "Dravo_0.MDB";
+    EXPECT_FALSE(fs::is_symlink(copy));
+    EXPECT_EQ(fs::hard_link_count(copy), 1u);
+    EXPECT_EQ(fs::hard_link_count(p / "Dravo_0.MDB"), 1u);
   }
-  EXPECT_NE(said[0].find("基础模型数据库在上次生成数据后已改动，重新划分网格"), std::string::npos) << said[0];
-  EXPECT_NE(results(outside), analysed);
-  EXPECT_EQ(results(outside), results(marked));
+}
+
+// A link planted at a log or listing the road writes (a dangling one, or one to a file outside the
+// project) is replaced by the file written: nothing is written through it, nothing is left as it was.
+TEST_F(RunFailures, LinksAtTheLogNamesAreReplacedByTheLogs) {
+  const char* const names[] = {"Load.txt", "中间数据/BaseNodeMatch.log", "中间数据/QELCAL_MID/fea-debug.log"};
+  for (const bool dangling : {true, false}) {
+    SCOPED_TRACE(dangling ? "dangling links" : "links to a file outside");
+    const fs::path p = Copy(dangling ? "dangling" : "to-outside");
+    const fs::path outside = p.parent_path() / "outside.txt";
+    if (!dangling) std::ofstream(outside) << "not the project's";
+    for (const char* name : names) {
+      fs::remove(p / kResult / name);
+      fs::create_symlink(outside, p / kResult / name);
+    }
+    int status = -1;
+    const std::string out = Veza(VezaBinDir(), p, "BaseGenData\nBaseAnalysis\nOutputResult_script\n", status);
+    EXPECT_EQ(status, 0) << out;
+    for (const char* name : names) {
+      EXPECT_FALSE(fs::is_symlink(p / kResult / name)) << name;
+      EXPECT_TRUE(fs::is_regular_file(p / kResult / name)) << name;
+    }
+    if (dangling) EXPECT_FALSE(fs::exists(outside));
+    else EXPECT_EQ(ReadBytes(outside), "not the project's");
+  }
 }
 
 // The review report of a project whose folder name holds a quote: the converter gets each path whole

@@ -53,6 +53,21 @@ TEST(EntityHelpers, ProjectionOntoATurnedAxis) {
   EXPECT_NEAR(y, 100, 1e-12);
 }
 
+// An angle of many turns (a superstructure file's 1e308) ends at once and still turns the point
+// about the origin: its distance from it, 500 (3-4-5), stays.
+TEST(EntityHelpers, ProjectionAtAnAngleOfManyTurnsEnds) {
+  for (const double angle : {1e13, -1e13, 1e16, 1e308, -1e308}) {
+    double along = 0, across = 0;
+    ProjectToAxis(300, -400, angle, along, across);
+    EXPECT_NEAR(std::hypot(along, across), 500.0, 1e-9) << angle;
+  }
+  for (const double degrees : {1e13 + 90.0, 1e308, -1e308}) {
+    double d = degrees;
+    NormalizeDeg0To360(d);
+    EXPECT_TRUE(d >= 0.0 && d <= 360.0) << degrees;
+  }
+}
+
 TEST(EntityHelpers, RotationsDistancesAndVectorRelations) {
   zorPoint3D out{9, 9, 9};
   zorMathEx::RotateAboutAxis({0, 1, 0}, out, kPi / 2, 0);

@@ -25,6 +25,28 @@ TEST(Angles, ReadableRangeAndTurnFlag) {
   EXPECT_NEAR(AngleTo360(5 * kPi), kPi, 1e-12);
 }
 
+// Whole turns taken off by a remainder: the range's ends as the ranges say, and angles of many turns
+// (1e308 rad, where 1e308 - 2π == 1e308) land inside at once.
+TEST(Angles, WholeTurnsOffByARemainder) {
+  struct Case { double in, from, period, out; };
+  const Case from[] = {
+      {7 * kPi / 2, 0, 2 * kPi, 3 * kPi / 2}, {-kPi / 2, 0, 2 * kPi, 3 * kPi / 2}, {2 * kPi, 0, 2 * kPi, 0},
+      {0, 0, 2 * kPi, 0},                     {725.0, 0, 360, 5},                   {-725.0, 0, 360, 355},
+      {1.0, 2.0, 2 * kPi, 1.0 + 2 * kPi},
+  };
+  for (const Case& c : from) EXPECT_NEAR(AngleFrom(c.in, c.from, c.period), c.out, 1e-12) << c.in;
+  const Case upTo[] = {  // "from" read as the upper end
+      {3 * kPi / 2, kPi, 2 * kPi, -kPi / 2}, {-kPi, kPi, 2 * kPi, kPi}, {kPi, kPi, 2 * kPi, kPi},
+      {720.0, 360, 360, 360},                {725.0, 360, 360, 5},
+  };
+  for (const Case& c : upTo) EXPECT_NEAR(AngleUpTo(c.in, c.from, c.period), c.out, 1e-12) << c.in;
+  for (const double big : {1e13, -1e16, 1e308, -1e308}) {
+    const double a = AngleFrom(big, 0, 2 * kPi), b = AngleUpTo(big, kPi, 2 * kPi);
+    EXPECT_TRUE(a >= 0 && a < 2 * kPi) << big;
+    EXPECT_TRUE(b > -kPi && b <= kPi) << big;
+  }
+}
+
 TEST(DirectionType, Classes) {
   EXPECT_EQ(GetDirectionType(0, 0, 1000, 5, 10.0), 1);
   EXPECT_EQ(GetDirectionType(0, 0, 5, 1000, 10.0), 2);

@@ -188,15 +188,20 @@ TEST_F(HostTest, FilesClosedAsideAreClosedBeforeTheEnd) {
   }
 }
 
-// A library preloaded into the host (a memory tracer) finds its state whole as the process ends.
+// A library preloaded into the host (a memory tracer) finds its state whole as the process ends and
+// its destructor runs (the normal exit path), whether it takes its LD_PRELOAD entry out or renames it.
 TEST_F(HostTest, APreloadedLibraryKeepsItsStateToTheEnd) {
-  const std::string preload = "LD_PRELOAD='" + VezaBinDir() + "/libvezaTestTracer.so' ";
-  for (const char* threads : {"1", "8"}) {
-    VezaRun r = Veza(std::string(kPlugin) + " --threads " + threads, "Hello\n", preload);
-    EXPECT_EQ(r.status, 0) << threads << "\n" << r.All();
-    EXPECT_TRUE(r.Has("veza: 1 command(s) run, 0 failed or unknown")) << r.All();
-    EXPECT_FALSE(r.Has("tracer: its state was gone at the end")) << threads << "\n" << r.All();
-  }
+  for (const char* rename : {"0", "1"})
+    for (const char* threads : {"1", "8"}) {
+      const std::string preload =
+          std::string("VEZA_TRACER_RENAME=") + rename + " LD_PRELOAD='" + VezaBinDir() + "/libvezaTestTracer.so' ";
+      VezaRun r = Veza(std::string(kPlugin) + " --threads " + threads, "Hello\n", preload);
+      const std::string where = std::string("rename ") + rename + ", threads " + threads + "\n" + r.All();
+      EXPECT_EQ(r.status, 0) << where;
+      EXPECT_TRUE(r.Has("veza: 1 command(s) run, 0 failed or unknown")) << where;
+      EXPECT_FALSE(r.Has("tracer: its state was gone at the end")) << where;
+      EXPECT_TRUE(r.Has("tracer: report written")) << where;
+    }
 }
 
 TEST_F(HostTest, PromptsPicksAndMessageBoxesAreAnsweredFromTheScript) {

@@ -1,5 +1,7 @@
 // Stands for a tracer preloaded into the host: it keeps its state in a heap block of its own and
-// reads it as the process ends, in its _exit.
+// reads it as the process ends, in its _exit, and writes its report from a destructor (run only on
+// the normal exit path). With VEZA_TRACER_RENAME=1 it renames its LD_PRELOAD entry in the starting
+// environment ("XD_PRELOAD") instead of taking it out.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -15,7 +17,17 @@ unsigned char* g_state = nullptr;
 __attribute__((constructor)) void Start() {
   g_state = static_cast<unsigned char*>(std::malloc(kBytes));
   if (g_state != nullptr) std::memset(g_state, 0x5a, kBytes);
-  ::unsetenv("LD_PRELOAD");
+  const char* rename = std::getenv("VEZA_TRACER_RENAME");
+  if (rename != nullptr && std::strcmp(rename, "1") == 0) {
+    if (char* value = std::getenv("LD_PRELOAD")) value[-static_cast<int>(sizeof "LD_PRELOAD")] = 'X';
+  } else {
+    ::unsetenv("LD_PRELOAD");
+  }
+}
+
+__attribute__((destructor)) void Report() {
+  static const char kReport[] = "tracer: report written\n";
+  (void)!::write(STDERR_FILENO, kReport, sizeof kReport - 1);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+update app_wall set ngrid = 2147483647;

@@ -1,0 +1,1 @@
+update app_wall set nbg = 999999;
