@@ -227,6 +227,17 @@ TEST(AntiFloatReport, RaftExampleThroughTheHost) {
 
 namespace {
 
+// The two regions below under the edition: A at 1.07 with four 800 kN uplift piles, B at 1.20.
+void TwoRegionsAt107And120(AntiFloatModel& m, int edition) {
+  m.scope.M().m_nCodeType = edition;
+  CZivPoly* a = m.Region(20, 0, 0);
+  m.Plate(a, 21.4, 20);
+  m.Piles(a, 4, 800, 1000);
+  CZivPoly* b = m.Region(10, 100, 1);
+  m.Plate(b, 24, 20);
+  m.Raft(10, 10, -1);
+}
+
 // Region A: 20 m × 20 m, 21.4 kPa against 20 kPa of water: Gk 8560, Nw,k 8000, Gk/Nw,k 1.07; with four
 // uplift piles of 800 kN (PFk 3200). Region B: 10 m × 10 m, 24 against 20 kPa: Gk 2400, Nw,k 2000, 1.20.
 // GB 50007-2011 5.4.3 (≥ 1.05): both pass. EN 1997-1 2.4.7.4 UPL (Tables A.15, A.16): γG,stb·Gk + PFk/γs;t
@@ -254,13 +265,7 @@ TEST(AntiFloatReport, UpliftLimitStateOfEachEdition) {
   };
   for (const Case& c : cases) {
     AntiFloatModel m;
-    m.scope.M().m_nCodeType = c.edition;
-    CZivPoly* a = m.Region(20, 0, 0);
-    m.Plate(a, 21.4, 20);
-    m.Piles(a, 4, 800, 1000);
-    CZivPoly* b = m.Region(10, 100, 1);
-    m.Plate(b, 24, 20);
-    m.Raft(10, 10, -1);
+    TwoRegionsAt107And120(m, c.edition);
     const std::string text = m.Text(c.writer);
     EXPECT_EQ(CountOf(text, "不满足!"), c.fails) << c.edition << "\n" << text;
     EXPECT_EQ(CountOf(text, " 满足\n"), c.passes) << c.edition << "\n" << text;
@@ -299,13 +304,7 @@ TEST(AntiFloatReport, ReviewTableAndEnglishFormOfEachEdition) {
   };
   for (const Case& c : cases) {
     AntiFloatModel m;
-    m.scope.M().m_nCodeType = c.edition;
-    CZivPoly* a = m.Region(20, 0, 0);
-    m.Plate(a, 21.4, 20);
-    m.Piles(a, 4, 800, 1000);
-    CZivPoly* b = m.Region(10, 100, 1);
-    m.Plate(b, 24, 20);
-    m.Raft(10, 10, -1);
+    TwoRegionsAt107And120(m, c.edition);
 
     CalcBookXml book;
     InitCalcBookXml(book);
