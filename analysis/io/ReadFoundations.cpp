@@ -5,6 +5,7 @@
 
 #include "model/CurCalPara.h"
 #include "dao/zorDAODatabase.h"
+#include "geometry/StripSection.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
 #include "io/DbRows.h"
@@ -373,6 +374,10 @@ void CBaseReader::ReadStripDefs(zorDAODatabase& db) {
     d->lNewFlag = rs.Int(L"lNewFlag");
     d->lIsUsed = rs.Int(L"lIsUsed");
     d->lArea_b = rs.Int(L"lArea_b");
+    // Weighed by its outline: a stored area is only a copy of it.
+    StripSectionDims dims{d->m_nKind, d->b,     d->h,     d->ec,    d->b1,  d->h1,  d->WLb,    d->WLh, d->BTop4,
+                          d->BTop6,   d->HAll,  d->HEndL, d->HEndR, d->bw1, d->bw2, d->wSpace, d->lArea_b};
+    if (const double area = StripSectionArea(dims); area > 0.0) d->m_dArea = area;
     m.m_aTiaojiDef.Add(d);
   }
 }

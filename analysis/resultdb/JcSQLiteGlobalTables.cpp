@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/AntiFloatCheck.h"
 #include "fea/CFsbModel.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisLoads.h"
@@ -36,8 +37,6 @@ enum {
   kTblKangfu = 55,
   kTblBalanceCheck = 56
 };
-
-constexpr double kKangfuFactor = 1.05;
 
 // Main rafts with a region polygon, by number.
 template <class F>
@@ -125,13 +124,9 @@ CenterRow CenterRowOf(double fz, double mx, double my, const gePoint2d& load, co
   return c;
 }
 
-KangfuRow KangfuRowOf(double gk, double nwk, double pfk, bool withPiles) {
-  KangfuRow k;
-  const double resist = gk + (withPiles ? pfk : 0.0);
-  k.ratio = nwk > 1.0 ? resist / nwk : -1.0;
-  // With a buoyancy of exactly 1 kN the ratio is not shown, yet the check divides by it.
-  k.ok = nwk < 1.0 || resist / nwk >= kKangfuFactor;
-  return k;
+KangfuRow KangfuRowOf(int edition, double gk, double nwk, double pfk, bool withPiles) {
+  const AntiFloatVerdict v = AntiFloatVerdictOf(edition, gk, nwk, withPiles ? pfk : -1.0);
+  return {v.ratio, v.factor, v.ok};
 }
 
 bool KangfuRegionTaken(double area, int kind, bool fsb, std::size_t total) {
@@ -255,17 +250,17 @@ int JcSQLiteDB::SaveKangfu() {
     }
     int ids[2] = {0, 0};
     for (const Region& r : taken) {
-      const jcdb::KangfuRow k = jcdb::KangfuRowOf(r.gk, r.nwk, 0.0, false);
+      const jcdb::KangfuRow k = jcdb::KangfuRowOf(g_pCurModel->m_nCodeType, r.gk, r.nwk, 0.0, false);
       w.Int(++ids[r.fsb ? 1 : 0]).Text(r.rid).Int(r.fsb ? 1 : 0).Int(0).Real(r.poly->m_dArea * 1e-6).Real(r.gk);
-      w.Real(0.0).Real(r.nwk).Real(k.ratio).Real(kKangfuFactor).Text(k.ok ? L"TRUE" : L"FALSE").Exec();
+      w.Real(0.0).Real(r.nwk).Real(k.ratio).Real(k.factor).Text(k.ok ? L"TRUE" : L"FALSE").Exec();
     }
     if (!(pileTotal > 100.0)) return;
     int pileIds[2] = {0, 0};
     for (const Region& r : taken) {
       if (!(r.pfk >= 100.0)) continue;
-      const jcdb::KangfuRow k = jcdb::KangfuRowOf(r.gk, r.nwk, r.pfk, true);
+      const jcdb::KangfuRow k = jcdb::KangfuRowOf(g_pCurModel->m_nCodeType, r.gk, r.nwk, r.pfk, true);
       w.Int(++pileIds[r.fsb ? 1 : 0]).Text(r.rid).Int(3).Int(r.poly->CountStiffPiles()).Real(r.poly->m_dArea * 1e-6);
-      w.Real(r.gk).Real(r.pfk).Real(r.nwk).Real(k.ratio).Real(kKangfuFactor).Text(k.ok ? L"TRUE" : L"FALSE").Exec();
+      w.Real(r.gk).Real(r.pfk).Real(r.nwk).Real(k.ratio).Real(k.factor).Text(k.ok ? L"TRUE" : L"FALSE").Exec();
     }
   });
 }

@@ -191,12 +191,14 @@ struct CenterRow {
 CenterRow CenterRowOf(double fz, double mx, double my, const gePoint2d& load, const gePoint2d& centroid, double modulus,
                       double area);
 
-/// Anti-floating check: ratio -1 when the buoyancy is 1 kN or less; satisfied below 1 kN or at 1.05.
+/// Anti-floating check under the edition's own form (codes/AntiFloatCheck.h): the resisting over the
+/// destabilising action, -1 when that is 1 kN or less, and the least ratio that passes.
 struct KangfuRow {
   double ratio = -1.0;
+  double factor = 1.05;
   bool ok = true;
 };
-KangfuRow KangfuRowOf(double gk, double nwk, double pfk, bool withPiles);
+KangfuRow KangfuRowOf(int edition, double gk, double nwk, double pfk, bool withPiles);
 /// Whether a region is checked: 1000 m² or more, five regions or fewer, waterproof-slab regions, or 100 m²
 /// or more for a region that is no cap or footing.
 bool KangfuRegionTaken(double area, int kind, bool fsb, std::size_t total);

@@ -1,6 +1,6 @@
 // Raft tables of the design-review report: the centroid check (the eccentricity of the quasi-permanent load
 // against the centroid of the base, compared with 0.1·W/A, GB 50007-2011 8.4.2) and the anti-floating
-// stability of the regions (GB 50007-2011 5.4.3).
+// stability of the regions under the edition's own form (codes/AntiFloatCheck.h).
 #include <tinyxml.h>
 
 #include <memory>
@@ -151,11 +151,14 @@ void WriteReviewAntiFloatTable(CalcBookXml& book) {
     s.Format(fsb ? L"FsbZone-%d" : L"RaftZone-%d", ++ids[fsb ? 1 : 0]);
     return std::wstring(s.GetString());
   };
+  const int edition = g_pCurModel->m_nCodeType;
+  const bool upl = edition == 1;  // EN 1997-1 UPL: design actions
   ReviewTableFrame(book, L"抗浮稳定性验算", std::vector<double>(7, 1.0), static_cast<int>(taken.size()) + 1,
-                   {L"区域\n编号", L"所含板块\n编号", L"总面积\n(m*m)", L"Gk\n(kN)", L"Nw,k\n(kN)", L"Gk/Nw,k", L"验算结果"});
+                   {L"区域\n编号", L"所含板块\n编号", L"总面积\n(m*m)", L"Gk\n(kN)", L"Nw,k\n(kN)",
+                    upl ? L"Gstb;d\n/Gdst;d" : L"Gk/Nw,k", L"验算结果"});
   int ids[2] = {0, 0}, row = 1;
   for (const FloatRegion& r : taken) {
-    const jcdb::KangfuRow k = jcdb::KangfuRowOf(r.gk, r.nwk, 0.0, false);
+    const jcdb::KangfuRow k = jcdb::KangfuRowOf(edition, r.gk, r.nwk, 0.0, false);
     ReviewCell(book, row, 0, zone(ids, r.fsb));
     ReviewCell(book, row, 1, RaftsInside(r));
     ReviewCell(book, row, 2, ReviewFmt(L"%.0f", r.poly->m_dArea * 1e-6));
@@ -171,12 +174,12 @@ void WriteReviewAntiFloatTable(CalcBookXml& book) {
     for (const FloatRegion& r : taken) rows += r.pfk >= 100.0 ? 1 : 0;
     ReviewTableFrame(book, L"考虑桩抗拔承载力的整体抗浮验算", std::vector<double>(9, 1.0), rows + 1,
                      {L"区域\n编号", L"所含板块\n编号", L"抗拔桩数目", L"总面积\n(m*m)", L"Gk\n(kN)", L"PFk\n(kN)",
-                      L"Nw,k\n(kN)", L"(Gk+PFk)\n/Nw,k", L"验算结果"});
+                      L"Nw,k\n(kN)", upl ? L"(Gstb;d+Rd)\n/Gdst;d" : L"(Gk+PFk)\n/Nw,k", L"验算结果"});
     int pileIds[2] = {0, 0};
     row = 1;
     for (const FloatRegion& r : taken) {
       if (!(r.pfk >= 100.0)) continue;
-      const jcdb::KangfuRow k = jcdb::KangfuRowOf(r.gk, r.nwk, r.pfk, true);
+      const jcdb::KangfuRow k = jcdb::KangfuRowOf(edition, r.gk, r.nwk, r.pfk, true);
       ReviewCell(book, row, 0, zone(pileIds, r.fsb));
       ReviewCell(book, row, 1, RaftsInside(r));
       CString piles;
@@ -192,11 +195,20 @@ void WriteReviewAntiFloatTable(CalcBookXml& book) {
       ++row;
     }
   }
-  AddXmlParagraph(book, L"注：1、整体抗浮验算依据《建筑地基基础设计规范》GB50007-2011第5.4.3条；\n"
-                        L"    2、桩抗拔承载力之和只计入了抗拔刚度大于100的桩的抗拔承载力特征值；\n"
-                        L"    3、因桩不能全部充分发挥其抗拔承载力，考虑桩抗拔承载力的整体抗浮验算结果仅供参考，应以【地基土 / "
-                        L"桩承载力验算】【抗拔承载力】的局部抗浮验算结果为准；\n"
-                        L"    4、抗浮稳定安全系数取1.05；\n"
-                        L"    5、RaftZone-*表示筏板区域，FsbZone-*表示防水板区域，Raft-*表示区域所含筏板编号，Fsb-*表示区域所含防水板编号；\n"
-                        L"    6、Gk：自重及压重之和，PFk：桩抗拔承载力之和，Nw,k：浮力作用值。\n");
+  const wchar_t* clause =
+      upl ? L"注：1、整体抗浮验算依据EN 1997-1第2.4.7.4条(UPL)：Gdst;d <= Gstb;d + Rd；\n"
+          : edition == 2 ? L"注：1、整体抗浮验算依据EM1110-2-2100第3.8条；\n"
+                         : L"注：1、整体抗浮验算依据《建筑地基基础设计规范》GB50007-2011第5.4.3条；\n";
+  const wchar_t* factor =
+      upl ? L"    4、表A.15取γG,dst=1.0、γG,stb=0.9，表A.16取桩(锚杆)抗拔分项系数γs;t=1.4："
+            L"Gdst;d=γG,dst·Nw,k，Gstb;d+Rd=γG,stb·Gk+PFk/γs;t；\n"
+          : edition == 2 ? L"    4、抗浮稳定安全系数取1.3；\n" : L"    4、抗浮稳定安全系数取1.05；\n";
+  const std::wstring notes = std::wstring(clause) +
+                            L"    2、桩抗拔承载力之和只计入了抗拔刚度大于100的桩的抗拔承载力特征值；\n"
+                            L"    3、因桩不能全部充分发挥其抗拔承载力，考虑桩抗拔承载力的整体抗浮验算结果仅供参考，应以【地基土 / "
+                            L"桩承载力验算】【抗拔承载力】的局部抗浮验算结果为准；\n" +
+                            factor +
+                            L"    5、RaftZone-*表示筏板区域，FsbZone-*表示防水板区域，Raft-*表示区域所含筏板编号，Fsb-*表示区域所含防水板编号；\n"
+                            L"    6、Gk：自重及压重之和，PFk：桩抗拔承载力之和，Nw,k：浮力作用值。\n";
+  AddXmlParagraph(book, notes.c_str());
 }

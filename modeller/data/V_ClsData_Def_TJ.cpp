@@ -155,92 +155,13 @@ void V_ClsData_Def_TJ::CopyValues(const V_ClsData_Def_TJ& o) {
   Setid(id);
 }
 
-namespace {
-
-// Step-out width of kind 2 for a wall width x: (4·h1 − x)/2 below 4·h1, else the last of the
-// alternating widths b1, h1, b1 ... that the wall still takes twice.
-double StepOutWidth(double x, double b1, double h1) {
-  double a = 4 * h1;
-  if (x < a) return (a - x) / 2;
-  double w = b1;
-  for (int i = 0; x >= a + 2 * w; ++i) {
-    w = i % 2 == 0 ? h1 : b1;
-    if (w <= 0) break;
-    a += 2 * w;
-  }
-  return w;
-}
-
-}  // namespace
-
-void V_ClsData_Def_TJ::GetBrickFootWidth(int wallWidth, double& width) const { width = StepOutWidth(wallWidth, b1, h1); }
+void V_ClsData_Def_TJ::GetBrickFootWidth(int wallWidth, double& width) const { width = BrickStepOutWidth(wallWidth, b1, h1); }
 
 double V_ClsData_Def_TJ::GetSectionArea() {
-  if (kind == 7) return 0.0;
-  const int half = b / 2;
-  if (std::abs(ec) > half) ec = ec < 0 ? -half : half;
-  const double xw = -ec;
-  const int dWall = bw1 + wSpace + bw2;
-  const double e = bw2 != 0 ? dWall / 2 : bw1 / 2;
-  StepProfile left, right, outline;
-  auto steps = [&](double bottomLeft, double bottomRight) {
-    MakeTJStepOutline(xw - e, xw + e, bottomLeft, bottomRight, h, *this, left, right);
-    JoinPolylines3D(left, right, outline);
-    return OutlineArea(outline);
-  };
-  switch (kind) {
-    case 0: case 1:
-      return steps(-half + lArea_b, b - half - lArea_b) + static_cast<double>(b) * h;
-    case 5:
-      return steps(-half, half);
-    case 2: {
-      const double v = StepOutWidth(dWall, b1, h1);
-      const double a = steps(xw - (2 * v + dWall) / 2, xw + (2 * v + dWall) / 2);
-      const StepProfile body = {{static_cast<double>(-half), 0.0},
-                                {static_cast<double>(half), 0.0},
-                                {static_cast<double>(half), static_cast<double>(HEndR)},
-                                {right.front().x + 50, static_cast<double>(h)},
-                                {left.front().x - 50, static_cast<double>(h)},
-                                {static_cast<double>(-half), static_cast<double>(HEndL)}};
-      return a + OutlineArea(body);
-    }
-    case 3: {
-      const double xr = std::max(xw + WLb / 2.0, xw + e + 50), xl = std::min(xw - WLb / 2.0, xw - e - 50);
-      const StepProfile body = {{static_cast<double>(-half), 0.0},   {static_cast<double>(half), 0.0},
-                                {static_cast<double>(half), static_cast<double>(HEndR)},
-                                {xr, static_cast<double>(h)},        {xr, static_cast<double>(WLh)},
-                                {xl, static_cast<double>(WLh)},      {xl, static_cast<double>(h)},
-                                {static_cast<double>(-half), static_cast<double>(HEndL)}};
-      return OutlineArea(body);
-    }
-    case 4: {
-      if (b < b1 || dWall > b) return 0.0;
-      b1 = std::max(b1, 100);
-      h1 = std::max(h1, 150);
-      const double top = std::max(dWall, BTop4) / 2.0;
-      MakeStepOutline(xw - top, xw + top, -half, half, 0.0, b1, h1, h, left, right);
-      JoinPolylines3D(left, right, outline);
-      return OutlineArea(outline);
-    }
-    case 6: {
-      if (b < b1 || dWall > b) return 0.0;
-      b1 = std::max(b1, 100);
-      h1 = std::max(h1, 150);
-      const int d = std::max(dWall, BTop6);
-      const int n = HAll < h1 + h || std::abs(HAll - h1 - h) < 1 || 2 * b1 > b - d ? 1 : 2;
-      // Rubble tiers on the base, the lowest widest: faces b1 further out per tier below the top.
-      double a = static_cast<double>(b) * HEndR, bottom = HEndR;
-      for (int i = 0; i < n; ++i) {
-        const double out = (n - 1 - i) * static_cast<double>(b1);
-        const double xl = std::max(-static_cast<double>(half), xw - d / 2.0 - out);
-        const double xr = std::min(static_cast<double>(half), xw + d / 2.0 + out);
-        const double top = std::min(static_cast<double>(HAll), i == n - 1 ? HAll : static_cast<double>(h + i * h1));
-        if (top > bottom) a += (xr - xl) * (top - bottom);
-        bottom = std::max(bottom, top);
-      }
-      return a;
-    }
-    default:
-      return 0.0;
-  }
+  StripSectionDims d{kind, b, h, ec, b1, h1, WLb, WLh, BTop4, BTop6, HAll, HEndL, HEndR, bw1, bw2, wSpace, lArea_b};
+  const double area = StripSectionArea(d);
+  ec = d.ec;
+  b1 = d.b1;
+  h1 = d.h1;
+  return area;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/AntiFloatCheck.h"
 #include "fea/CFsbModel.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
@@ -83,15 +84,9 @@ void AntiFloatRow(FILE* f, const char* label, const std::string& value) {
   WriteReportLine(f, PadRight(label, 30) + PadLeft(value, 10));
 }
 
-// EN 1997-1 2.4.7.4 UPL, Table A.15 (γG,dst 1.0, γG,stb 0.9) and Table A.16 (γs;t 1.4, tensile pile and
-// anchorage resistance): Gdst;d = γG,dst·Nw,k ≤ Gstb;d + Rd = γG,stb·Gk + PFk/γs;t.
-constexpr double kUplGammaDst = 1.0, kUplGammaStb = 0.9, kUplGammaTension = 1.4;
-
 void AntiFloatChecksEc(FILE* f, bool en, double gk, double nw, double pfk) {
   const bool piles = pfk >= 0.0;
-  const double dst = kUplGammaDst * nw;
-  const double stb = kUplGammaStb * gk + (piles ? pfk / kUplGammaTension : 0.0);
-  const double margin = dst > 1.0 ? stb / dst : 0.0;
+  const AntiFloatVerdict v = AntiFloatVerdictOf(1, gk, nw, pfk);
   const std::string rule = BoxBorder(40);
   WriteReportLine(f, rule);
   AntiFloatRow(f, en ? "Total loadGk(kN)" : "自重及压重之和Gk(kN)", ReportFormat("%.0f", gk));
@@ -100,25 +95,25 @@ void AntiFloatChecksEc(FILE* f, bool en, double gk, double nw, double pfk) {
   AntiFloatRow(f, "γG,dst", ReportFormat("%.2f", kUplGammaDst));
   AntiFloatRow(f, "γG,stb", ReportFormat("%.2f", kUplGammaStb));
   if (piles) AntiFloatRow(f, "γs;t", ReportFormat("%.2f", kUplGammaTension));
-  AntiFloatRow(f, "Gdst;d(kN)", ReportFormat("%.0f", dst));
-  AntiFloatRow(f, piles ? "Gstb;d+Rd(kN)" : "Gstb;d(kN)", ReportFormat("%.0f", stb));
-  AntiFloatRow(f, piles ? "(Gstb;d+Rd)/Gdst;d" : "Gstb;d/Gdst;d", dst > 1.0 ? ReportFormat("%.2f", margin) : std::string("--"));
+  AntiFloatRow(f, "Gdst;d(kN)", ReportFormat("%.0f", v.dst));
+  AntiFloatRow(f, piles ? "Gstb;d+Rd(kN)" : "Gstb;d(kN)", ReportFormat("%.0f", v.stb));
+  AntiFloatRow(f, piles ? "(Gstb;d+Rd)/Gdst;d" : "Gstb;d/Gdst;d", v.ratio >= 0.0 ? ReportFormat("%.2f", v.ratio) : std::string("--"));
   WriteReportLine(f, rule);
-  const bool safe = dst < 1.0 || margin >= 1.0;
-  WriteReportLine(f, PadLeft(safe ? (en ? "Safe" : "满足") : (en ? "Unsafe!" : "不满足!"), 40));
+  WriteReportLine(f, PadLeft(v.ok ? (en ? "Safe" : "满足") : (en ? "Unsafe!" : "不满足!"), 40));
   std::fputc('\n', f);
 }
 
-// Rows, rule and verdict of one region; pfk < 0 for the part without piles.
+// Rows, rule and verdict of one region; pfk < 0 for the part without piles. The English form takes
+// the factor of the edition in force, the Chinese ACI form its own.
 void AntiFloatChecks(FILE* f, AntiFloatForm form, double gk, double nw, double pfk) {
   const bool en = form == AntiFloatForm::En, us = form == AntiFloatForm::Us;
-  if (!us && ReportCodeEdition() == 1) {
+  const int edition = us ? 2 : ReportCodeEdition();
+  if (edition == 1) {
     AntiFloatChecksEc(f, en, gk, nw, pfk);
     return;
   }
   const bool piles = pfk >= 0.0;
-  const double factor = us ? 1.3 : 1.05;
-  const double ratio = ((piles ? pfk : 0.0) + gk) / nw;
+  const AntiFloatVerdict v = AntiFloatVerdictOf(edition, gk, nw, pfk);
   const std::string rule = BoxBorder(40);
   WriteReportLine(f, rule);
   if (piles)
@@ -128,13 +123,12 @@ void AntiFloatChecks(FILE* f, AntiFloatForm form, double gk, double nw, double p
   if (piles) AntiFloatRow(f, en ? "Pile pullout resistancePFk(kN)" : us ? "PFk" : "桩抗拔承载力之和PFk(kN)", ReportFormat("%.0f", pfk));
   AntiFloatRow(f, en ? "Buoyancy" : us ? "U-WG" : "浮力作用值", ReportFormat("%.0f", nw));
   const char* ratioLabel = piles ? (us ? "(WS+WC+S+PFk)/(U-WG)" : "(Gk + PFk)/Nw,k") : (us ? "(WS+WC+S)/(U-WG)" : "Gk/Nw,k");
-  AntiFloatRow(f, ratioLabel, nw > 1.0 ? ReportFormat("%.2f", ratio) : std::string("--"));
+  AntiFloatRow(f, ratioLabel, v.ratio >= 0.0 ? ReportFormat("%.2f", v.ratio) : std::string("--"));
   const char* factorLabel = en ? (piles ? "Anti-floating stability safety factor" : "Anti - floating stability safety factor")
                                : us ? "Fs" : "抗浮稳定安全系数";
-  AntiFloatRow(f, factorLabel, us ? "1.3" : "1.05");
+  AntiFloatRow(f, factorLabel, ReportFormat("%g", v.factor));
   WriteReportLine(f, rule);
-  const bool safe = nw < 1.0 || ratio >= factor;
-  WriteReportLine(f, PadLeft(safe ? (en ? "Safe" : "满足") : (en ? "Unsafe!" : "不满足!"), 40));
+  WriteReportLine(f, PadLeft(v.ok ? (en ? "Safe" : "满足") : (en ? "Unsafe!" : "不满足!"), 40));
   std::fputc('\n', f);
 }
 
@@ -165,23 +159,29 @@ void AntiFloatNotes(FILE* f, bool en) {
                f);
     return;
   }
-  if (en)
-    std::fputs("\nNote: "
-               "\n1)Overall anti-floating checking according to China code--Base structure GB50007-2011 5.4.3; "
-               "\n2)The sum of the pull-out resistance of the pile is only taken into account of the pull-out capacity of "
+  if (en) {
+    std::fputs(ReportCodeEdition() == 2
+                   ? "\nNote: "
+                     "\n1)Overall anti-floating checking according to EM1110-2-2100 3.8: Fs <= (Ws+Wc+S+PFk)/(U-WG), "
+                     "safety factor Fs 1.3; "
+                   : "\nNote: "
+                     "\n1)Overall anti-floating checking according to China code--Base structure GB50007-2011 5.4.3; ",
+               f);
+    std::fputs("\n2)The sum of the pull-out resistance of the pile is only taken into account of the pull-out capacity of "
                "the pile with pull-out stiffness greater than 100; "
                "\n3)Because the pile can not give full play to its pullout bearing capacity, consider the anti-pull "
                "bearing capacity of the overall pile anti-floating check results for reference only, "
                "\n   It should be based on [soil / pile bearing capacity checking] [pull-up capacity] of the local "
                "anti-floating checking results shall prevail.",
                f);
-  else
+  } else {
     std::fputs("\n说明："
                "\n1）整体抗浮验算依据《建筑地基基础设计规范》GB50007-2011第5.4.3条；"
                "\n2）桩抗拔承载力之和只计入了抗拔刚度大于100的桩的抗拔承载力特征值；"
                "\n3）因桩不能全部充分发挥其抗拔承载力，考虑桩抗拔承载力的整体抗浮验算结果仅供参考，"
                "\n   应以【地基土/桩承载力验算】【抗拔承载力】的局部抗浮验算结果为准。",
                f);
+  }
 }
 
 void WriteAntiFloatForm(FILE* f, AntiFloatForm form) {

@@ -15,7 +15,10 @@
 #include "model/CBaseMap.h"
 #include "model/CZivPoly.h"
 #include "common/ReportText.h"
+#include "reports/CalcBookXml.h"
 #include "reports/summary/AntiFloatReport.h"
+#include "review/ReviewCheckTables.h"
+#include "tests/analysis/review/ReviewXml.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/MemFile.h"
@@ -224,6 +227,17 @@ TEST(AntiFloatReport, RaftExampleThroughTheHost) {
 
 namespace {
 
+// The two regions below under the edition: A at 1.07 with four 800 kN uplift piles, B at 1.20.
+void TwoRegionsAt107And120(AntiFloatModel& m, int edition) {
+  m.scope.M().m_nCodeType = edition;
+  CZivPoly* a = m.Region(20, 0, 0);
+  m.Plate(a, 21.4, 20);
+  m.Piles(a, 4, 800, 1000);
+  CZivPoly* b = m.Region(10, 100, 1);
+  m.Plate(b, 24, 20);
+  m.Raft(10, 10, -1);
+}
+
 // Region A: 20 m × 20 m, 21.4 kPa against 20 kPa of water: Gk 8560, Nw,k 8000, Gk/Nw,k 1.07; with four
 // uplift piles of 800 kN (PFk 3200). Region B: 10 m × 10 m, 24 against 20 kPa: Gk 2400, Nw,k 2000, 1.20.
 // GB 50007-2011 5.4.3 (≥ 1.05): both pass. EN 1997-1 2.4.7.4 UPL (Tables A.15, A.16): γG,stb·Gk + PFk/γs;t
@@ -251,13 +265,7 @@ TEST(AntiFloatReport, UpliftLimitStateOfEachEdition) {
   };
   for (const Case& c : cases) {
     AntiFloatModel m;
-    m.scope.M().m_nCodeType = c.edition;
-    CZivPoly* a = m.Region(20, 0, 0);
-    m.Plate(a, 21.4, 20);
-    m.Piles(a, 4, 800, 1000);
-    CZivPoly* b = m.Region(10, 100, 1);
-    m.Plate(b, 24, 20);
-    m.Raft(10, 10, -1);
+    TwoRegionsAt107And120(m, c.edition);
     const std::string text = m.Text(c.writer);
     EXPECT_EQ(CountOf(text, "不满足!"), c.fails) << c.edition << "\n" << text;
     EXPECT_EQ(CountOf(text, " 满足\n"), c.passes) << c.edition << "\n" << text;
@@ -271,6 +279,58 @@ TEST(AntiFloatReport, UpliftLimitStateOfEachEdition) {
     }
     EXPECT_TRUE(Has(text, c.clause)) << c.edition << "\n" << text;
     if (c.edition == 1) EXPECT_FALSE(Has(text, "1.05")) << text;
+  }
+}
+
+// The same two regions in the design-review report's tables and in the English report: each edition's own
+// form. Hand values as above: GB 1.07, 1.20, 1.47 all pass (≥ 1.05); EN UPL 0.96 fails, 1.08 and
+// (7704 + 3200/1.4)/8000 = 1.25 pass; ACI 1.07 and 1.20 fail (< 1.3), 1.47 passes.
+TEST(AntiFloatReport, ReviewTableAndEnglishFormOfEachEdition) {
+  struct Case {
+    int edition;
+    std::string a, b, piles;        // the ratio cells of region A, region B, and A with its piles
+    bool aOk, bOk;
+    std::string clause, factor;      // the review table's notes
+    int enFails, enPasses;
+    std::string enClause, enFactor;  // the English report's
+  };
+  const Case cases[] = {
+      {0, "1.07", "1.20", "1.47", true, true, "GB50007-2011第5.4.3条", "抗浮稳定安全系数取1.05", 0, 3,
+       "GB50007-2011 5.4.3", " 1.05\n"},
+      {1, "0.96", "1.08", "1.25", false, true, "EN 1997-1第2.4.7.4条(UPL)", "γG,stb=0.9", 1, 2,
+       "EN 1997-1 2.4.7.4 (UPL)", " 0.96\n"},
+      {2, "1.07", "1.20", "1.47", false, false, "EM1110-2-2100第3.8条", "抗浮稳定安全系数取1.3", 2, 1,
+       "EM1110-2-2100 3.8", " 1.3\n"},
+  };
+  for (const Case& c : cases) {
+    AntiFloatModel m;
+    TwoRegionsAt107And120(m, c.edition);
+
+    CalcBookXml book;
+    InitCalcBookXml(book);
+    WriteReviewAntiFloatTable(book);
+    const std::vector<std::string> rows = reviewxml::TableRows(book.content, "抗浮稳定性验算");
+    ASSERT_EQ(rows.size(), 3u) << c.edition;
+    EXPECT_EQ(reviewxml::CellOf(rows[1], 5), c.a) << c.edition;
+    EXPECT_EQ(reviewxml::CellOf(rows[1], 6), c.aOk ? "满足" : "不满足!") << c.edition;
+    EXPECT_EQ(reviewxml::CellOf(rows[2], 5), c.b) << c.edition;
+    EXPECT_EQ(reviewxml::CellOf(rows[2], 6), c.bOk ? "满足" : "不满足!") << c.edition;
+    const std::vector<std::string> piles = reviewxml::TableRows(book.content, "考虑桩抗拔承载力的整体抗浮验算");
+    ASSERT_EQ(piles.size(), 2u) << c.edition;
+    EXPECT_EQ(reviewxml::CellOf(piles[1], 7), c.piles) << c.edition;
+    EXPECT_EQ(reviewxml::CellOf(piles[1], 8), "满足") << c.edition;
+    const std::string notes = reviewxml::NotesAfter(book.content, "考虑桩抗拔承载力的整体抗浮验算");
+    EXPECT_TRUE(Has(notes, c.clause)) << c.edition << "\n" << notes;
+    EXPECT_TRUE(Has(notes, c.factor)) << c.edition << "\n" << notes;
+    if (c.edition != 0) EXPECT_FALSE(Has(notes, "GB50007")) << notes;
+    FreeCalcBookXml(book);
+
+    const std::string text = m.Text(WriteAntiFloatRegions_EN);
+    EXPECT_EQ(CountOf(text, "Unsafe!"), c.enFails) << c.edition << "\n" << text;
+    EXPECT_EQ(CountOf(text, " Safe\n"), c.enPasses) << c.edition << "\n" << text;
+    EXPECT_TRUE(Has(text, c.enClause)) << c.edition << "\n" << text;
+    EXPECT_TRUE(Has(text, c.enFactor)) << c.edition << "\n" << text;
+    if (c.edition != 0) EXPECT_FALSE(Has(text, "1.05")) << text;
   }
 }
 

@@ -201,22 +201,30 @@ TEST(ResultDbGlobalRows, CentroidRatioIsAreaTimesEccentricityOverATenthOfTheModu
 
 TEST(ResultDbGlobalRows, AntiFloatingRatioAndCheck) {
   const struct {
+    int edition;
     double gk, nwk, pfk;
     bool piles;
-    double ratio;
+    double ratio, factor;
     bool ok;
   } cases[] = {
-      {1000, 0.5, 0, false, -1.0, true},     // buoyancy below 1 kN
-      {1.0, 1.0, 0, false, -1.0, false},     // exactly 1 kN: not shown, still checked 1/1 < 1.05
-      {1050, 1000, 0, false, 1.05, true},
-      {1049, 1000, 0, false, 1.049, false},
-      {800, 1000, 300, true, 1.1, true},     // (800 + 300) / 1000
-      {800, 1000, 300, false, 0.8, false},   // the first pass leaves the piles out
+      {0, 1000, 0.5, 0, false, -1.0, 1.05, true},    // buoyancy below 1 kN
+      {0, 1.0, 1.0, 0, false, -1.0, 1.05, false},    // exactly 1 kN: not shown, still checked 1/1 < 1.05
+      {0, 1050, 1000, 0, false, 1.05, 1.05, true},
+      {0, 1049, 1000, 0, false, 1.049, 1.05, false},
+      {0, 800, 1000, 300, true, 1.1, 1.05, true},    // (800 + 300) / 1000
+      {0, 800, 1000, 300, false, 0.8, 1.05, false},  // the first pass leaves the piles out
+      {0, 1070, 1000, 0, false, 1.07, 1.05, true},   // GB 50007 5.4.3: 1.07 >= 1.05
+      {1, 1070, 1000, 0, false, 0.963, 1.0, false},  // EN 1997-1 UPL: 0.9 · 1070 = 963 < 1.0 · 1000
+      {1, 1200, 1000, 0, false, 1.08, 1.0, true},    // 0.9 · 1200 = 1080
+      {1, 800, 1000, 300, true, (720 + 300 / 1.4) / 1000, 1.0, false},  // 0.9 Gk + PFk/γs;t 1.4
+      {2, 1200, 1000, 0, false, 1.2, 1.3, false},    // Fs 1.3
+      {2, 1000, 1000, 300, true, 1.3, 1.3, true},
   };
   for (const auto& c : cases) {
-    const jcdb::KangfuRow k = jcdb::KangfuRowOf(c.gk, c.nwk, c.pfk, c.piles);
-    EXPECT_NEAR(k.ratio, c.ratio, 1e-12) << c.gk << " " << c.nwk;
-    EXPECT_EQ(k.ok, c.ok) << c.gk << " " << c.nwk;
+    const jcdb::KangfuRow k = jcdb::KangfuRowOf(c.edition, c.gk, c.nwk, c.pfk, c.piles);
+    EXPECT_NEAR(k.ratio, c.ratio, 1e-12) << c.edition << " " << c.gk << " " << c.nwk;
+    EXPECT_EQ(k.factor, c.factor) << c.edition;
+    EXPECT_EQ(k.ok, c.ok) << c.edition << " " << c.gk << " " << c.nwk;
   }
 }
 

@@ -1,0 +1,163 @@
+#include "geometry/StripSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using StepSize = std::function<double(int)>;
+
+// Step positions from the bottom edge towards the top face; a bottom not wider than the top
+// gives a vertical face at the outer of the two (sign -1 on the right side).
+std::vector<double> Positions(double bottom, double top, double sign, const StepSize& width) {
+  if (sign * (top - bottom) < 0 || std::fabs(top - bottom) < 0.1) {
+    const double x = sign > 0 ? bottom : top;
+    return {x, x};
+  }
+  std::vector<double> xs;
+  double x = bottom;
+  for (int k = 0; sign * (top - x) > 0 || std::fabs(x - top) < 0.1; ++k) {
+    xs.push_back(x);
+    const double w = width(k);
+    if (w <= 0.0) break;  // no step width: one face
+    x += sign * w;
+  }
+  return xs;
+}
+
+double Profile(const std::vector<double>& xs, double baseY, const StepSize& height, StepProfile& out) {
+  out.clear();
+  double y = baseY;
+  for (std::size_t k = 0; k < xs.size(); ++k) {
+    out.push_back({xs[k], y, 0.0});
+    y += height(static_cast<int>(k));
+    out.push_back({xs[k], y, 0.0});
+  }
+  return y;
+}
+
+double Build(double topLeft, double topRight, double bottomLeft, double bottomRight, double baseY,
+             const StepSize& width, const StepSize& height, double lowestTop, StepProfile& left,
+             StepProfile& right) {
+  const double tl = Profile(Positions(bottomLeft, topLeft, 1.0, width), baseY, height, left);
+  const double tr = Profile(Positions(bottomRight, topRight, -1.0, width), baseY, height, right);
+  const double top = std::max({tl, tr, lowestTop});
+  if (!left.empty()) left.back().y = top;
+  if (!right.empty()) right.back().y = top;
+  return top;
+}
+
+}  // namespace
+
+double MakeStepOutline(double topLeft, double topRight, double bottomLeft, double bottomRight, double baseY,
+                       double stepWidth, double stepHeight, double lowestTop, StepProfile& left, StepProfile& right) {
+  return Build(topLeft, topRight, bottomLeft, bottomRight, baseY, [stepWidth](int) { return stepWidth; },
+               [stepHeight](int) { return stepHeight; }, lowestTop, left, right);
+}
+
+double MakeBrickStepOutline(double topLeft, double topRight, double bottomLeft, double bottomRight, double baseY,
+                            double b1, double h1, StepProfile& left, StepProfile& right) {
+  return Build(topLeft, topRight, bottomLeft, bottomRight, baseY, [=](int k) { return k % 2 == 0 ? h1 : b1; },
+               [=](int k) { return k % 2 == 0 ? 2 * b1 : b1; }, -1e300, left, right);
+}
+
+void JoinPolylines3D(const StepProfile& first, const StepProfile& second, StepProfile& out) {
+  if (first.empty() && second.empty()) return;
+  out = first;
+  out.insert(out.end(), second.rbegin(), second.rend());
+}
+
+double OutlineArea(const StepProfile& p) {
+  double a = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& u = p[i];
+    const auto& v = p[(i + 1) % p.size()];
+    a += u.x * v.y - v.x * u.y;
+  }
+  return std::fabs(a) / 2.0;
+}
+
+double BrickStepOutWidth(double x, double b1, double h1) {
+  double a = 4 * h1;
+  if (x < a) return (a - x) / 2;
+  double w = b1;
+  for (int i = 0; x >= a + 2 * w; ++i) {
+    w = i % 2 == 0 ? h1 : b1;
+    if (w <= 0) break;
+    a += 2 * w;
+  }
+  return w;
+}
+
+double StripSectionArea(StripSectionDims& d) {
+  if (d.kind == 7) return 0.0;
+  const int half = d.b / 2;
+  if (std::abs(d.ec) > half) d.ec = d.ec < 0 ? -half : half;
+  const double xw = -d.ec;
+  const int dWall = d.bw1 + d.wSpace + d.bw2;
+  const double e = d.bw2 != 0 ? dWall / 2 : d.bw1 / 2;
+  StepProfile left, right, outline;
+  auto steps = [&](double bottomLeft, double bottomRight) {
+    MakeBrickStepOutline(xw - e, xw + e, bottomLeft, bottomRight, d.h, d.b1, d.h1, left, right);
+    JoinPolylines3D(left, right, outline);
+    return OutlineArea(outline);
+  };
+  switch (d.kind) {
+    case 0: case 1:
+      return steps(-half + d.lArea_b, d.b - half - d.lArea_b) + static_cast<double>(d.b) * d.h;
+    case 5:
+      return steps(-half, half);
+    case 2: {
+      const double v = BrickStepOutWidth(dWall, d.b1, d.h1);
+      const double a = steps(xw - (2 * v + dWall) / 2, xw + (2 * v + dWall) / 2);
+      const StepProfile body = {{static_cast<double>(-half), 0.0},
+                                {static_cast<double>(half), 0.0},
+                                {static_cast<double>(half), static_cast<double>(d.HEndR)},
+                                {right.front().x + 50, static_cast<double>(d.h)},
+                                {left.front().x - 50, static_cast<double>(d.h)},
+                                {static_cast<double>(-half), static_cast<double>(d.HEndL)}};
+      return a + OutlineArea(body);
+    }
+    case 3: {
+      const double xr = std::max(xw + d.WLb / 2.0, xw + e + 50), xl = std::min(xw - d.WLb / 2.0, xw - e - 50);
+      const StepProfile body = {{static_cast<double>(-half), 0.0},   {static_cast<double>(half), 0.0},
+                                {static_cast<double>(half), static_cast<double>(d.HEndR)},
+                                {xr, static_cast<double>(d.h)},        {xr, static_cast<double>(d.WLh)},
+                                {xl, static_cast<double>(d.WLh)},      {xl, static_cast<double>(d.h)},
+                                {static_cast<double>(-half), static_cast<double>(d.HEndL)}};
+      return OutlineArea(body);
+    }
+    case 4: {
+      if (d.b < d.b1 || dWall > d.b) return 0.0;
+      d.b1 = std::max(d.b1, 100);
+      d.h1 = std::max(d.h1, 150);
+      const double top = std::max(dWall, d.BTop4) / 2.0;
+      MakeStepOutline(xw - top, xw + top, -half, half, 0.0, d.b1, d.h1, d.h, left, right);
+      JoinPolylines3D(left, right, outline);
+      return OutlineArea(outline);
+    }
+    case 6: {
+      if (d.b < d.b1 || dWall > d.b) return 0.0;
+      d.b1 = std::max(d.b1, 100);
+      d.h1 = std::max(d.h1, 150);
+      const int w = std::max(dWall, d.BTop6);
+      const int n = d.HAll < d.h1 + d.h || std::abs(d.HAll - d.h1 - d.h) < 1 || 2 * d.b1 > d.b - w ? 1 : 2;
+      // Rubble tiers on the base, the lowest widest: faces b1 further out per tier below the top.
+      double a = static_cast<double>(d.b) * d.HEndR, bottom = d.HEndR;
+      for (int i = 0; i < n; ++i) {
+        const double out = (n - 1 - i) * static_cast<double>(d.b1);
+        const double xl = std::max(-static_cast<double>(half), xw - w / 2.0 - out);
+        const double xr = std::min(static_cast<double>(half), xw + w / 2.0 + out);
+        const double top =
+            std::min(static_cast<double>(d.HAll), i == n - 1 ? d.HAll : static_cast<double>(d.h + i * d.h1));
+        if (top > bottom) a += (xr - xl) * (top - bottom);
+        bottom = std::max(bottom, top);
+      }
+      return a;
+    }
+    default:
+      return 0.0;
+  }
+}
