@@ -199,13 +199,20 @@ bool RefuseWithoutModel(const wchar_t* command) {
   return true;
 }
 
-void FailWithoutModel(const wchar_t* command) {
+namespace {
+
+// Fails the command with its name before the reason of the host's language.
+void FailNamingCommand(const wchar_t* command, const wchar_t* english, const wchar_t* chinese) {
   CString text;
-  if (QGetLanguageCode() == 1)
-    text.Format(L"%ls: the session holds no foundation model: run dravo_read first", command);
-  else
-    text.Format(L"%ls：当前没有读入基础模型，请先执行 dravo_read", command);
+  text.Format(QGetLanguageCode() == 1 ? L"%ls: %ls" : L"%ls：%ls", command, QGetLanguageCode() == 1 ? english : chinese);
   CommandFunc::FailCommand(text);
+}
+
+}  // namespace
+
+void FailWithoutModel(const wchar_t* command) {
+  FailNamingCommand(command, L"the session holds no foundation model: run dravo_read first",
+                    L"当前没有读入基础模型，请先执行 dravo_read");
 }
 
 namespace {
@@ -218,12 +225,8 @@ void NoteModelReadFailed(bool failed) { s_modelReadFailed = failed; }
 
 bool RefuseAfterFailedRead(const wchar_t* command) {
   if (!s_modelReadFailed) return false;
-  CString text;
-  if (QGetLanguageCode() == 1)
-    text.Format(L"%ls: the read of this session (dravo_read) failed, so there is no model to work on: not run", command);
-  else
-    text.Format(L"%ls：本次会话的读入（dravo_read）失败，没有可用的基础模型，未执行", command);
-  CommandFunc::FailCommand(text);
+  FailNamingCommand(command, L"the read of this session (dravo_read) failed, so there is no model to work on: not run",
+                    L"本次会话的读入（dravo_read）失败，没有可用的基础模型，未执行");
   return true;
 }
 
