@@ -324,7 +324,7 @@ bool MeshIntoTemporaries(const CString& project, const CString& result, const CS
                              g_bSuperBaseModel, &meshError, &handover);
   reader.WaitReadAhead();
   if (meshed == 0) {
-    reason = L"网格划分失败：" + meshError;
+    reason = Say(L"网格划分失败：", L"Meshing failed: ") + meshError;
     dropTemps();
     return false;
   }
@@ -347,7 +347,7 @@ bool PutMeshInPlace(PendingMesh& mesh, CBaseReader& reader, CString& reason) {
     const int stored = mesh.beside->Wait(&error);
     mesh.beside.reset();
     if (stored == 0) {
-      reason = L"网格划分失败：" + error;
+      reason = Say(L"网格划分失败：", L"Meshing failed: ") + error;
       dropTemps();
       return false;
     }

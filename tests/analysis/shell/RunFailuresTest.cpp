@@ -359,7 +359,7 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
       {.name = "wall-start-node-1e308-en",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET nbg = 1e308 WHERE ID = 1"); },
        .script = "BaseGenData\n",
-       .message = "model database table \"app_wall\", row ID 1, column \"nbg\" is not a valid number: not read",
+       .message = "Meshing failed: model database table \"app_wall\", row ID 1, column \"nbg\" is not a valid number: not read",
        .options = "--lang en"},
       {.name = "wall-start-node-past-the-nodes",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET nbg = 999999 WHERE ID = 2"); },
