@@ -221,14 +221,15 @@ bool CopyWhole(const CString& from, const CString& to, CString& reason) {
   if (IsFileOfItsOwn(to) && SameContent(from, to)) return true;
   const CString temp = TempPathBeside(to.GetString()).c_str();
   if (!CopyFileW(from, temp, FALSE)) {
-    reason = L"文件" + from + L"未能复制到" + to + L"：" + LastSystemErrorText().c_str();
+    reason = Say(L"文件", L"The file ") + from + Say(L"未能复制到", L" could not be copied to ") + to + Say(L"：", L": ") +
+             LastSystemErrorText().c_str();
     RemoveTempFile(temp);
     return false;
   }
   // The last results no longer belong to the model from here on.
   const bool marked = MarkResultsStale();
   if (!ReplaceFileWithTemp(temp, to)) {
-    reason = L"文件" + to + L"写入失败：" + LastSystemErrorText().c_str();
+    reason = Say(L"文件", L"The file ") + to + Say(L"写入失败：", L" could not be written: ") + LastSystemErrorText().c_str();
     if (marked) UnmarkResultsStale();
     return false;
   }
@@ -305,7 +306,8 @@ bool MeshIntoTemporaries(const CString& project, const CString& result, const CS
                  {In(exe, L"qeljc\\ZIZAZEDU02.mdb"), mesh.tempShadow}};
   for (const auto& c : copies) {
     if (!CopyFileW(c.from, c.to, FALSE)) {
-      reason = L"文件" + c.from + L"未能复制到" + result + L"：" + LastSystemErrorText().c_str();
+      reason = Say(L"文件", L"The file ") + c.from + Say(L"未能复制到", L" could not be copied to ") + result + Say(L"：", L": ") +
+               LastSystemErrorText().c_str();
       dropTemps();
       return false;
     }
@@ -365,7 +367,8 @@ bool PutMeshInPlace(PendingMesh& mesh, CBaseReader& reader, CString& reason) {
   const bool marked = MarkResultsStale();
   for (const auto& mv : moves) {
     if (!ReplaceFileWithTemp(mv.temp, mv.target)) {
-      reason = L"网格数据库" + mv.target + L"写入失败：" + LastSystemErrorText().c_str();
+      reason = Say(L"网格数据库", L"The mesh database ") + mv.target + Say(L"写入失败：", L" could not be written: ") +
+               LastSystemErrorText().c_str();
       if (marked && &mv == moves) UnmarkResultsStale();
       dropTemps();
       return false;
