@@ -957,7 +957,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
   // Openings within 6 h0 of the loaded area (GB 50010-2010 6.5.2).
-  const std::vector<OpeningShadow> shadows = OpeningShadows(ctx.model, *this, hull, 6.0 * w.dH0);
+  const std::vector<OpeningShadow> shadows = OpeningShadows(ctx.model, *this, hull, 6.0 * w.dH0, true);
   SplitAtShadows(sect, shadows);
   // Stage 14: side flags and deduction area.
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);

@@ -563,7 +563,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   // Openings within 6d (EN 1992-1-1 6.4.2(3)) or 10h (ACI 318M-14 22.6.4.3) of the loaded area.
   const double slabH = ec2 ? d : body.GetSlabThickness(ctx.model);
   const std::vector<OpeningShadow> shadows =
-      atFace ? std::vector<OpeningShadow>() : OpeningShadows(ctx.model, body, hull, (ec2 ? 6.0 : 10.0) * slabH);
+      atFace ? std::vector<OpeningShadow>() : OpeningShadows(ctx.model, body, hull, (ec2 ? 6.0 : 10.0) * slabH, false);
   if (!ec2) SplitAtShadows(sect, shadows);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(ctx, body);

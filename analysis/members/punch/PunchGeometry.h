@@ -103,8 +103,10 @@ struct OpeningShadow {
   double cx, cy, base, from, to;
 };
 // Functions defined in PunchOpenings.cpp
+/// longSides: the tangents of an opening longer along the line from the centre (l1) than across it (l2) are
+/// drawn to a width of √(l1·l2) (GB 50010-2010 figure 6.5.2, note).
 std::vector<OpeningShadow> OpeningShadows(const CBaseModel& model, const CPunchMember& body, const Poly& hull,
-                                          double reach);
+                                          double reach, bool longSides);
 /// Vertices added where the tangents cross the section's sides.
 void SplitAtShadows(Poly& sect, const std::vector<OpeningShadow>& shadows);
 /// Sides between the tangents of an opening, not already flagged, get kSideInOpeningShadow.

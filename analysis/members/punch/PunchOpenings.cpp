@@ -1,6 +1,7 @@
 // Openings of the bearing raft near a punching body: the part of the critical section between the two
 // tangents drawn from the centre of the loaded area to the opening does not count (GB 50010-2010 6.5.2,
-// EN 1992-1-1 6.4.2(3), ACI 318M-14 22.6.4.3).
+// EN 1992-1-1 6.4.2(3), ACI 318M-14 22.6.4.3); under GB a long opening counts with the width of the figure's
+// note.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -45,10 +46,42 @@ double AngleFrom(const OpeningShadow& s, double px, double py) {
   return Wrap(std::atan2(py - s.cy, px - s.cx) - s.base);
 }
 
+// GB 50010-2010 figure 6.5.2, note: an opening whose side l1 along the line from the centre c is longer than
+// its side l2 across it stands for one of width √(l1·l2) about its own centre line. The sides are taken in the
+// axes of the opening's longest side; the stretch across the line keeps the tangent construction.
+Poly WidenLongOpening(const Poly& hole, const gePoint2d& c) {
+  int longest = 1;
+  for (int k = 2; k <= hole.n(); ++k)
+    if (Side(hole, k).len() > Side(hole, longest).len()) longest = k;
+  const Seg ls = Side(hole, longest);
+  const double th = std::atan2(ls.y2 - ls.y1, ls.x2 - ls.x1), ux = std::cos(th), uy = std::sin(th);
+  const gePoint2d hc = Centroid(hole);
+  double a0 = DBL_MAX, a1 = -DBL_MAX, b0 = DBL_MAX, b1 = -DBL_MAX;
+  for (int k = 1; k <= hole.n(); ++k) {
+    const double dx = hole.x[k] - hc.x, dy = hole.y[k] - hc.y;
+    const double a = dx * ux + dy * uy, b = -dx * uy + dy * ux;
+    a0 = std::min(a0, a), a1 = std::max(a1, a), b0 = std::min(b0, b), b1 = std::max(b1, b);
+  }
+  const double rx = hc.x - c.x, ry = hc.y - c.y;
+  // The axis nearer the line from the centre carries l1; the other is stretched.
+  const bool alongU = std::fabs(rx * ux + ry * uy) >= std::fabs(-rx * uy + ry * ux);
+  const double l1 = alongU ? a1 - a0 : b1 - b0, l2 = alongU ? b1 - b0 : a1 - a0;
+  if (l2 <= 1e-9 || l1 <= l2 + 1e-6) return hole;
+  const double f = std::sqrt(l1 / l2);
+  Poly out;
+  for (int k = 1; k <= hole.n(); ++k) {
+    const double dx = hole.x[k] - hc.x, dy = hole.y[k] - hc.y;
+    double a = dx * ux + dy * uy, b = -dx * uy + dy * ux;
+    (alongU ? b : a) *= f;
+    out.add(hc.x + a * ux - b * uy, hc.y + a * uy + b * ux);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<OpeningShadow> OpeningShadows(const CBaseModel& model, const CPunchMember& body, const Poly& hull,
-                                          double reach) {
+                                          double reach, bool longSides) {
   std::vector<OpeningShadow> out;
   if (hull.n() < 3) return out;
   const CRaft* bear = body.GetBearRaft(model);
@@ -60,6 +93,7 @@ std::vector<OpeningShadow> OpeningShadows(const CBaseModel& model, const CPunchM
     Poly hole;
     for (int k = 0; k < r->m_poly.GetCount(); ++k) hole.add(r->m_poly[k].x, r->m_poly[k].y);
     if (hole.n() < 3 || Apart(hull, hole) > reach) continue;
+    if (longSides) hole = WidenLongOpening(hole, c);
     const gePoint2d hc = Centroid(hole);
     OpeningShadow s{c.x, c.y, std::atan2(hc.y - c.y, hc.x - c.x), DBL_MAX, -DBL_MAX};
     for (int k = 1; k <= hole.n(); ++k) {

@@ -902,6 +902,54 @@ TEST_P(PunchingBesideAnOpening, TheSectionBetweenTheTangentsDoesNotCount) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, PunchingBesideAnOpening, ::testing::Values(0, 1, 2));
 
+struct LongOpeningCase {
+  const char* name;
+  int code;
+  double x0, x1, y0, y1;  // the opening
+  double um;
+};
+
+class PunchingBesideALongOpening : public punchtest::PunchHandFixture,
+                                   public ::testing::WithParamInterface<LongOpeningCase> {};
+
+// The column and raft of the case above (section at h0/2, x = 575, um0 = 4600), the opening 600 mm from the
+// face. GB 50010-2010 figure 6.5.2, note: with l1 (along the line from the centre) > l2 (across it) the
+// tangents are drawn to l2 replaced by √(l1 · l2); EN 1992-1-1 6.4.2(3) and ACI 318M-14 22.6.4.3 keep l2.
+// Long: x 900..2900, y −250..250: l1 2000 > l2 500, √(2000 · 500) = 1000, the tangents to (900, ±500) as for
+//   the 1000 mm square: 2 · 575 · 500/900 = 638.89 off, um = 3961.11; ACI keeps ±250: 2 · 575 · 250/900 =
+//   319.44 off, bo = 4280.56.
+// Wide: x 900..1400, y −1000..1000: l1 500 < l2 2000, no change; the tangents y = ±x · 1000/900 pass the
+//   section's corners (575, ±575) and meet its top and bottom at x = 575 · 900/1000 = 517.5: 1150 +
+//   2 · (575 − 517.5) = 1265 off, 3335 under both.
+TEST_P(PunchingBesideALongOpening, GbWidensTheOpeningItsLengthAlongTheLine) {
+  const LongOpeningCase& c = GetParam();
+  Build(10000, 10000, c.code);
+  CBaseModel& m = s.M();
+  m.m_aRaft[0]->lID = 1;
+  auto* hole = new CRaft();
+  hole->m_nIndex = 1;
+  hole->lID = 2;
+  hole->nMainRaftId = 1;
+  hole->nCeng = 1;
+  hole->thick = 0;
+  const double o[] = {c.x0, c.y0, c.x1, c.y0, c.x1, c.y1, c.x0, c.y1};
+  hole->SetOutline(o, 4);
+  m.m_aRaft.Add(hole);
+  ColumnBody(Column(0, 0, 1000));
+  Combine();
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  EXPECT_NEAR(g_PunchWorkspace.dUm, c.um, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PunchingBesideALongOpening,
+    ::testing::Values(LongOpeningCase{"GbLong", 0, 900, 2900, -250, 250, 4600 - 2 * 575 * 500.0 / 900},
+                      LongOpeningCase{"AciLong", 2, 900, 2900, -250, 250, 4600 - 2 * 575 * 250.0 / 900},
+                      LongOpeningCase{"GbWide", 0, 900, 1400, -1000, 1000, 4600 - 1150 - 2 * (575 - 517.5)},
+                      LongOpeningCase{"AciWide", 2, 900, 1400, -1000, 1000, 4600 - 1150 - 2 * (575 - 517.5)}),
+    [](const ::testing::TestParamInfo<LongOpeningCase>& i) { return std::string(i.param.name); });
+
 }  // namespace
 
 namespace {
