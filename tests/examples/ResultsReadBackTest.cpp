@@ -55,9 +55,11 @@ void RoadAndReadBack(const std::string& example, const char* code, const Switche
   ASSERT_EQ(status, 0) << out;
   out = RunVeza(project + "BaseGenData BaseAnalysis", status);
   if (out.find("模型中没有可计算的基础构件") != std::string::npos) return;  // free piles alone: refused
-  // A model that floats off its springs under the anti-floating water (no pile holds it) is refused with
-  // its reason and writes no results to read.
-  if (status != 0 && out.find("上次的计算结果未改动") != std::string::npos) return;
+  // A model that floats off its springs under the anti-floating water (no pile holds it) or tips off its
+  // compression springs is refused with that reason and writes no results to read.
+  if (status != 0 && out.find("上次的计算结果未改动") != std::string::npos &&
+      (out.find("没有竖向支承") != std::string::npos || out.find("非线性迭代无平衡解") != std::string::npos))
+    return;
   ASSERT_EQ(status, 0) << out;
   out = RunVeza(project + "BaseReadData", status);
   EXPECT_EQ(status, 0) << out;
@@ -72,6 +74,33 @@ TEST(ResultsReadBack, EveryExampleAndEditionWithTheAntiFloatingCheckAndUpliftPil
 TEST(ResultsReadBack, PileRaftUnderEachSwitch) {
   for (const Switches& s : {Switches{1, 0.0, 500.0}, Switches{0, 0.0, 500.0}, Switches{1, -0.1, 0.0}, Switches{0, 0.0, 0.0}})
     RoadAndReadBack("pileraft", "gb", s);
+}
+
+// The refusals of two buildings the water models cannot hold, each with its reason.
+// "footing-kinds": DJ-4 (2000 × 2000 at (0, 12000)) carries the wall to (6000, 12000), 150 kN/m dead beyond
+// its base; under 1.0 dead − 1.0 buoyancy the part's resultant sits at 150 · 6 · 3 / 930.4 = 2.902 m, outside
+// its base (x −1 … 1 m): it tips off soil that takes no tension. "pileraft" with F2 = 0: no pile takes
+// tension and the soil has no uplift stiffness, so the raft has no vertical support under the water.
+TEST(ResultsReadBack, BuildingsTheWaterModelsCannotHoldAreRefusedWithTheirReason) {
+  const struct Case {
+    const char* example;
+    Switches s;
+    const char* reason;
+  } cases[] = {{"footing-kinds", {1, -0.1, 500.0}, "作用于 (2902, 12000) mm，落在其下土和桩的支承范围之外"},
+               {"pileraft", {1, -0.1, 0.0}, "在水浮力下没有竖向支承"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    TempDir copy;
+    fs::copy(ExampleProject(c.example), copy.native(), fs::copy_options::recursive);
+    SetSwitches(copy.native(), c.s);
+    const std::string project = "--project " + copy.native() + " --code gb ";
+    int status = -1;
+    std::string out = RunVeza(project + "--label DRAVO_BUILDING dravo_read dravo_setloadzhuhe", status);
+    ASSERT_EQ(status, 0) << out;
+    out = RunVeza(project + "BaseGenData BaseAnalysis", status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+  }
 }
 
 }  // namespace

@@ -11,8 +11,10 @@ class CBaseWriterDLG : public CBaseWriter {
  public:
   ~CBaseWriterDLG() override = default;
   bool Write(const CString& path);  ///< false: m_strInputFailure says why
-  /// Vertical supports at the nodes of columns and along walls, each node once.
-  void WriteConstraints(FILE* fp);
+  /// Vertical supports at the nodes of columns and along walls, each node once; those of a part held at one
+  /// point or along one line (springs counted with springs) hold its rotation too. False, with
+  /// m_strInputFailure saying where, when a part of plates has no support at all.
+  bool WriteConstraints(FILE* fp, bool springs);
   /// Foundation-beam elements as plain beams, then the walls' deep beams.
   void WriteFrames(FILE* fp);
   void WriteLoads(FILE* fp);

@@ -28,6 +28,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "loads/LoadTotals.h"
+#include "hostapi/VezaHost.h"
 #include "winapi/WinCrt.h"
 
 namespace {
@@ -95,6 +96,90 @@ void WritePlateShare(FILE* fp, const CFeaPlate& p, double value) {
   for (INT_PTR k = 0; k < n; ++k) std::fprintf(fp, kNodeLoadF, p.m_aNode[k] + 1, EngineFixed(value / n, 3).c_str(), EngineFixed(0.0, 3).c_str(), EngineFixed(0.0, 3).c_str());
 }
 
+// Parts of the model that hang together through plates, beams and the walls' edges: a part index per node.
+std::vector<int> ConnectedParts(const CBaseModel& m) {
+  const size_t count = static_cast<size_t>(m.m_aFeaPoint.GetSize());
+  std::vector<int> up(count);
+  for (size_t i = 0; i < count; ++i) up[i] = static_cast<int>(i);
+  auto root = [&](int i) {
+    while (up[static_cast<size_t>(i)] != i) i = up[static_cast<size_t>(i)] = up[static_cast<size_t>(up[static_cast<size_t>(i)])];
+    return i;
+  };
+  auto join = [&](int a, int b) {
+    if (a < 0 || b < 0 || static_cast<size_t>(a) >= count || static_cast<size_t>(b) >= count) return;
+    up[static_cast<size_t>(root(a))] = root(b);
+  };
+  for (const CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr)
+      for (INT_PTR k = 1; k < p->m_aNode.GetSize(); ++k) join(p->m_aNode[0], p->m_aNode[k]);
+  for (const CFeaBeam* b : m.m_aFeaBeam)
+    if (b != nullptr && b->m_aNode.GetSize() == 2) join(b->m_aNode[0], b->m_aNode[1]);
+  if (m.m_pBaseMap != nullptr)
+    for (const CShearWall* w : m.m_aShearWall) {
+      if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
+      if (const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[w->ngrid]))
+        for (INT_PTR k = 0; k < brims->GetSize(); ++k)
+          if (const CFeaBrim* r = brims->GetAt(k); r != nullptr && r->m_bFsb == 0) join(r->m_nBgNode, r->m_nEdNode);
+    }
+  std::vector<int> part(count);
+  for (size_t i = 0; i < count; ++i) part[i] = root(static_cast<int>(i));
+  return part;
+}
+
+// Whether the points lie on one line (one point included), within 1 mm.
+bool OnOneLine(const std::vector<gePoint2d>& pts) {
+  if (pts.empty()) return true;
+  const gePoint2d a = pts[0];
+  gePoint2d b = a;
+  double far = 0.0;
+  for (const gePoint2d& p : pts)
+    if (const double d = std::hypot(p.x - a.x, p.y - a.y); d > far) far = d, b = p;
+  if (far < 1.0) return true;
+  for (const gePoint2d& p : pts)
+    if (std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / far > 1.0) return false;
+  return true;
+}
+
+// The reason a part with no vertical support makes the model a mechanism; its first node named.
+CString UnsupportedPartText(const CFeaPoint& node, bool water) {
+  CString s;
+  const double x = node.m_pos.x, y = node.m_pos.y;
+  if (QGetLanguageCode() == 1)
+    s.Format(water ? L"The slab part at node %d (%.0f, %.0f) has no vertical support under the water: no pile of it "
+                     L"takes tension (uplift capacity 0) and its soil has no uplift stiffness, so it floats free and "
+                     L"cannot be analysed"
+                   : L"The slab part at node %d (%.0f, %.0f) stands on no column or wall: the inverted floor has no "
+                     L"support there and cannot be analysed",
+             node.m_nIndex + 1, x, y);
+  else
+    s.Format(water ? L"节点%d (%.0f, %.0f) 所在的底板部分在水浮力下没有竖向支承：其桩不能受拉（抗拔承载力为0），"
+                     L"其土也没有抗拔刚度，模型可自由浮起，无法计算"
+                   : L"节点%d (%.0f, %.0f) 所在的底板部分下无柱也无墙：倒楼盖模型在该处没有支承，无法计算",
+             node.m_nIndex + 1, x, y);
+  return s;
+}
+
+// The first node (the root of its part) of a part of plates that no node of held supports.
+bool FirstUnsupportedNode(const CBaseModel& m, const std::vector<char>& supported, int& node) {
+  const std::vector<int> part = ConnectedParts(m);
+  std::vector<char> held(part.size(), 0), used(part.size(), 0);
+  for (size_t i = 0; i < part.size(); ++i) {
+    if (i < supported.size() && supported[i] != 0) held[static_cast<size_t>(part[i])] = 1;
+  }
+  // Only nodes of elements count: a free node of no element is never written loaded.
+  for (const CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr)
+      for (INT_PTR k = 0; k < p->m_aNode.GetSize(); ++k)
+        if (p->m_aNode[k] >= 0 && static_cast<size_t>(p->m_aNode[k]) < part.size())
+          used[static_cast<size_t>(part[static_cast<size_t>(p->m_aNode[k])])] = 1;
+  for (size_t i = 0; i < part.size(); ++i)
+    if (part[i] == static_cast<int>(i) && used[i] != 0 && held[i] == 0) {
+      node = static_cast<int>(i);
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 // ---- inverted floor ----------------------------------------------------------------------------------
@@ -110,7 +195,7 @@ bool CBaseWriterDLG::Write(const CString& path) {
   WriteEigenControl(fp);
   CBaseWriter::WriteNodes(fp, 0);
   CBaseWriter::WriteMembers(fp);
-  WriteConstraints(fp);
+  if (!WriteConstraints(fp, false)) return false;
   CBaseWriter::WriteBaseNodeMatrix(fp, 0);
   std::fputs("*SPRING\n\n", fp);
   WriteFrames(fp);
@@ -119,17 +204,17 @@ bool CBaseWriterDLG::Write(const CString& path) {
   return input.Close() || Refused(input);
 }
 
-void CBaseWriterDLG::WriteConstraints(FILE* fp) {
+bool CBaseWriterDLG::WriteConstraints(FILE* fp, bool springs) {
   CBaseModel& m = Model();
   std::fputs("*CONSTRAINT\n", fp);
   const INT_PTR count = m.m_aFeaPoint.GetSize();
-  if (count == 0) return;
+  if (count == 0) return true;
   std::vector<char> mark(static_cast<size_t>(count), 0);
+  std::vector<int> order;
   auto support = [&](int index) {
     if (index < 0 || index >= count || mark[static_cast<size_t>(index)] != 0) return;
     mark[static_cast<size_t>(index)] = 1;
-    std::fprintf(fp, "%d R=0,0,1,0,0,0 G=1\n", index + 1);
-    RecordInverted(&CCalModel::m_arrConstraintId, index + 1);
+    order.push_back(index);
   };
   if (m.m_pBaseMap != nullptr) {
     for (const CColumn* c : m.m_aColumn) {
@@ -151,7 +236,29 @@ void CBaseWriterDLG::WriteConstraints(FILE* fp) {
       }
     }
   }
+  // A part held at one point or along one line (a footing on one column or one wall, its springs with
+  // them) turns about it unless the supports hold its rotation too: it is a cantilever from them.
+  std::vector<char> held = mark;
+  if (springs)
+    for (INT_PTR i = 0; i < count; ++i)
+      if (m.m_aFeaPoint[i] != nullptr && m.m_aFeaPoint[i]->m_dKv > 1e-6) held[static_cast<size_t>(i)] = 1;
+  int loose = -1;
+  if (FirstUnsupportedNode(m, held, loose) && m.m_aFeaPoint[loose] != nullptr) {
+    m_strInputFailure = UnsupportedPartText(*m.m_aFeaPoint[loose], springs);
+    return false;
+  }
+  const std::vector<int> part = ConnectedParts(m);
+  std::vector<std::vector<gePoint2d>> points(static_cast<size_t>(count));
+  for (INT_PTR i = 0; i < count; ++i)
+    if (held[static_cast<size_t>(i)] != 0 && m.m_aFeaPoint[i] != nullptr)
+      points[static_cast<size_t>(part[static_cast<size_t>(i)])].push_back(m.m_aFeaPoint[i]->GetCenterPoint2D());
+  for (const int index : order) {
+    const bool line = OnOneLine(points[static_cast<size_t>(part[static_cast<size_t>(index)])]);
+    std::fprintf(fp, line ? "%d R=0,0,1,1,1,0 G=1\n" : "%d R=0,0,1,0,0,0 G=1\n", index + 1);
+    RecordInverted(&CCalModel::m_arrConstraintId, index + 1);
+  }
   std::fputs("\n", fp);
+  return true;
 }
 
 void CBaseWriterDLG::WriteFrames(FILE* fp) {
@@ -319,7 +426,10 @@ bool CBaseWriterDLGWater::Write(const CString& path) {
   CBaseWriter::WriteNodes(fp, 0);
   CBaseWriter::WriteMembers(fp);
   CBaseWriterDLG supports;
-  supports.WriteConstraints(fp);
+  if (!supports.WriteConstraints(fp, true)) {
+    m_strInputFailure = supports.m_strInputFailure;
+    return false;
+  }
   CBaseWriter::WriteBaseNodeMatrix(fp, 0);
   WriteSprings(fp);
   supports.WriteFrames(fp);
@@ -355,6 +465,17 @@ bool CBaseWriterTXBWater::Write(const CString& path) {
   CBaseWriter::WriteNodes(fp, 0);
   CBaseWriter::WriteMembers(fp);
   CBaseWriter::WriteBaseNodeMatrix(fp, 0);
+  {
+    // Held under the water by the piles' tension and the soil's uplift stiffness alone.
+    std::vector<char> held(static_cast<size_t>(Model().m_aFeaPoint.GetSize()), 0);
+    for (INT_PTR i = 0; i < Model().m_aFeaPoint.GetSize(); ++i)
+      if (Model().m_aFeaPoint[i] != nullptr && Model().m_aFeaPoint[i]->m_dKv > 1e-6) held[static_cast<size_t>(i)] = 1;
+    int loose = -1;
+    if (FirstUnsupportedNode(Model(), held, loose) && Model().m_aFeaPoint[loose] != nullptr) {
+      m_strInputFailure = UnsupportedPartText(*Model().m_aFeaPoint[loose], true);
+      return false;
+    }
+  }
   std::fputs("*CONSTRAINT\n\n", fp);
   WriteRigidLinks(fp);
   CBaseWriter::WriteSprings(fp, 0);

@@ -197,10 +197,30 @@ TEST_F(SpecialInput, TinyInvertedFloorIsTheHandWrittenFile) {
   EXPECT_EQ(m_cal.m_arrFrameId, (std::vector<int>{1, 2}));
 }
 
+// Held by a column at (0, 2000) and the wall along y = 2000 alone, the four plates would turn about that line:
+// the supports hold their rotation, a cantilever from the wall. The springs of the high-water variant at
+// (0, 0) and (1000, 1000) leave the line, and the supports stay pins.
+TEST_F(SpecialInput, InvertedFloorHeldAlongOneLineHoldsItsRotation) {
+  tiny::Build(M());
+  auto* c = new CColumn();
+  c->m_nZivNode = 1;
+  M().m_aColumn.Add(c);
+  for (const bool springs : {false, true}) {
+    bool ok = false;
+    const std::string text = Block([&](FILE* fp) {
+      CBaseWriterDLG w;
+      ok = w.WriteConstraints(fp, springs);
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(text, springs ? "*CONSTRAINT\n7 R=0,0,1,0,0,0 G=1\n8 R=0,0,1,0,0,0 G=1\n9 R=0,0,1,0,0,0 G=1\n\n"
+                            : "*CONSTRAINT\n7 R=0,0,1,1,1,0 G=1\n8 R=0,0,1,1,1,0 G=1\n9 R=0,0,1,1,1,0 G=1\n\n");
+  }
+}
+
 TEST_F(SpecialInput, InvertedFloorWithoutNodesLeavesTheConstraintKeywordAlone) {
   const std::string text = Block([&](FILE* fp) {
     CBaseWriterDLG w;
-    w.WriteConstraints(fp);
+    w.WriteConstraints(fp, false);
   });
   EXPECT_EQ(text, "*CONSTRAINT\n");
 }
