@@ -481,6 +481,11 @@ bool BuildStripsExample(const std::wstring& project, const std::wstring& qeljc) 
 }
 
 bool BuildWallBetweenColumnsProject(const std::wstring& project, const std::wstring& qeljc) {
+  return BuildWallBetweenColumnsProject(project, qeljc, ColumnPairLoads{});
+}
+
+bool BuildWallBetweenColumnsProject(const std::wstring& project, const std::wstring& qeljc,
+                                    const ColumnPairLoads& loads) {
   if (!MakeFolders(project)) return false;
   ModelDbBuilder b;
   if (!b.Create(qeljc + L"\\ZIZAZEDU.mdb", project + L"\\Dravo_0.MDB")) return false;
@@ -489,8 +494,8 @@ bool BuildWallBetweenColumnsProject(const std::wstring& project, const std::wstr
   const int column = b.AddColumnDef(500, 500);
   for (int n : {left, right}) {
     b.AddColumn(n, column);
-    b.SetNodeLoad(n, Dead, N, 1200.0);
-    b.SetNodeLoad(n, Live, N, 300.0);
+    b.SetNodeLoad(n, Dead, N, n == left ? loads.leftDead : loads.rightDead);
+    b.SetNodeLoad(n, Live, N, n == left ? loads.leftLive : loads.rightLive);
     b.SetLoadPoint(n, 5, 1.0);
   }
   b.AddWall(grid, b.AddWallDef(240));

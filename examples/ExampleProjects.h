@@ -90,6 +90,12 @@ bool BuildStripsExample(const std::wstring& projectFolder, const std::wstring& q
 /// no foundation members, with the superstructure it stands for ("<name>.qel", "中间数据\dsnjc.data"), so
 /// that a script places its footings and strips as a user would. Its mesh database is the empty template.
 bool BuildWallBetweenColumnsProject(const std::wstring& projectFolder, const std::wstring& qeljcFolder);
+/// The same with the dead and live loads (kN) of the columns at (0, 0) and (6000, 0).
+struct ColumnPairLoads {
+  double leftDead = 1200.0, leftLive = 300.0, rightDead = 1200.0, rightLive = 300.0;
+};
+bool BuildWallBetweenColumnsProject(const std::wstring& projectFolder, const std::wstring& qeljcFolder,
+                                    const ColumnPairLoads& loads);
 
 /// Writes the "audit" example: the raft example with a 350 mm raft of C25 on four piles (600 mm, Ra 2000 kN,
 /// 15 m, under the corner nodes 0, 2, 6 and 8), and the databases a finished design leaves (rows of

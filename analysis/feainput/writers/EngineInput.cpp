@@ -1,7 +1,9 @@
 // Keyword input of the engine: file frame and model blocks.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fea/CCalModel.h"
 #include "fea/CFeaBeam.h"
@@ -19,7 +21,9 @@
 #include "model/CMaterial.h"
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"
+#include "model/WallChainLoads.h"
 #include "model/WallGroups.h"
+#include "model/CZivLine.h"
 #include "winapi/WinCrt.h"
 
 // Section values of a foundation beam: web b × h with a bottom flange bf of mean thickness
@@ -322,9 +326,49 @@ void CBaseWriter::WriteRigidLinks(FILE* fp) {
   std::fputs("*RIGIDLINK\n", fp);
   CWallGroupArray groups;
   BuildWallGroups(m, groups);
+  // A wall on a strip footing is the strip's: it links nothing, and the walls it joined form groups apart.
+  std::vector<std::vector<const CShearWall*>> sets;
   for (const CWallGroup* g : groups) {
-    std::vector<const CShearWall*> walls;
-    for (POSITION pos = g->m_listWall.GetHeadPosition(); pos != nullptr;) walls.push_back(g->m_listWall.GetNext(pos));
+    std::vector<const CShearWall*> kept;
+    bool cut = false;
+    for (POSITION pos = g->m_listWall.GetHeadPosition(); pos != nullptr;) {
+      const CShearWall* w = g->m_listWall.GetNext(pos);
+      if (w != nullptr && w->ngrid >= 0 && w->ngrid < m.m_aZivLine.GetSize() && IsLineOnStrip(m, w->ngrid))
+        cut = true;
+      else
+        kept.push_back(w);
+    }
+    if (!cut) {
+      sets.push_back(kept);
+      continue;
+    }
+    std::vector<int> set(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) set[i] = static_cast<int>(i);
+    auto root = [&](int i) {
+      while (set[static_cast<size_t>(i)] != i) i = set[static_cast<size_t>(i)];
+      return i;
+    };
+    auto ends = [&](const CShearWall* w, int& a, int& b) {
+      a = b = -1;
+      if (w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[w->ngrid] == nullptr) return;
+      a = m.m_aZivLine[w->ngrid]->GetBgZivNode(), b = m.m_aZivLine[w->ngrid]->GetEdZivNode();
+    };
+    for (size_t i = 0; i < kept.size(); ++i)
+      for (size_t j = 0; j < i; ++j) {
+        int a1, b1, a2, b2;
+        ends(kept[i], a1, b1), ends(kept[j], a2, b2);
+        const bool touch = (a1 >= 0 && (a1 == a2 || a1 == b2)) || (b1 >= 0 && (b1 == a2 || b1 == b2));
+        if (touch) set[static_cast<size_t>(root(static_cast<int>(i)))] = root(static_cast<int>(j));
+      }
+    for (size_t i = 0; i < kept.size(); ++i) {
+      if (root(static_cast<int>(i)) != static_cast<int>(i)) continue;
+      std::vector<const CShearWall*> walls;
+      for (size_t k = 0; k < kept.size(); ++k)
+        if (root(static_cast<int>(k)) == static_cast<int>(i)) walls.push_back(kept[k]);
+      sets.push_back(walls);
+    }
+  }
+  for (const std::vector<const CShearWall*>& walls : sets) {
     size_t seed = walls.size();
     CIntArray chain;
     for (size_t k = 0; k < walls.size(); ++k) {

@@ -19,6 +19,7 @@
 #include "model/CMaterial.h"
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"
+#include "model/WallChainLoads.h"
 #include "model/CZivLine.h"
 #include "model/CZivPoly.h"
 
@@ -214,6 +215,8 @@ void CBaseWriter::WriteWallFrames(FILE* fp, int solid) {
   int c = static_cast<int>(m.m_aFeaBeam.GetSize());
   for (const CShearWall* w : m.m_aShearWall) {
     if (w == nullptr || w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize()) continue;
+    // A wall on a strip footing is the strip's: no deep beam of it joins the members at its ends.
+    if (IsLineOnStrip(m, w->ngrid)) continue;
     const CShearWallDef* def = w->GetDefPtr(m);
     const int sec = def != nullptr && g_pCalModel != nullptr ? g_pCalModel->WallDefSection(def->m_nID) : -1;
     const CFeaBrimList* brims = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine[w->ngrid]);

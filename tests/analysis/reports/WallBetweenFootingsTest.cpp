@@ -89,11 +89,12 @@ std::string PlaceScript(bool strip) {
 
 // The project of two columns and a wall, its members placed, its combinations made for the edition,
 // analysed and its summaries written; what the runs printed.
-std::string Design(const fs::path& project, bool strip, const std::string& code) {
+std::string Design(const fs::path& project, bool strip, const std::string& code,
+                   const fixtures::ColumnPairLoads& loads = {}, const char* wallModel = nullptr) {
   fs::create_directories(project.parent_path());
   const fs::path built = project.parent_path() / (project.filename().string() + "-built");
   EXPECT_TRUE(fixtures::BuildWallBetweenColumnsProject(ToWindowsPath(built.string()),
-                                                       ToWindowsPath(VezaBinDir() + "/qeljc")));
+                                                       ToWindowsPath(VezaBinDir() + "/qeljc"), loads));
   fs::create_directories(project / "中间数据");
   const std::string name = built.filename().string();
   fs::copy_file(built / (name + ".qel"), project / (project.filename().string() + ".qel"));
@@ -102,6 +103,14 @@ std::string Design(const fs::path& project, bool strip, const std::string& code)
   int status = -1;
   std::string out = RunVeza("--project " + project.string() + " --script " + (project / "place.vzs").string(), status);
   EXPECT_EQ(status, 0) << out;
+  if (wallModel != nullptr) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open((project / "Dravo_0.MDB").string().c_str(), &db), SQLITE_OK);
+    const std::string sql = std::string("update CalPara set strValue='") + wallModel + "' where strName='nWALL_MODEL';";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_close(db);
+  }
   if (code != "gb") {
     std::ofstream(project / "comb.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_setloadzhuhe\n";
     out += RunVeza("--project " + project.string() + " --code " + code + " --script " + (project / "comb.vzs").string(),
@@ -187,6 +196,34 @@ TEST(WallBetweenFootings, TheFootingsBookListsTheWallItCarries) {
     const std::string book = ReadFile(Results(project, "gb") / "QEL-F独立基础1.out");
     EXPECT_NEAR(CaseN(book, "恒载"), 1200.0 + 101.65 + (l.strip ? 0.0 : 450.0), 0.1) << book.substr(0, 4000);
     EXPECT_NEAR(CaseN(book, "活载"), 300.0 + (l.strip ? 0.0 : 90.0), 0.1);
+  }
+}
+
+// Unequal columns, 1800 / 450 kN at (0, 0) and 900 / 200 kN at (6000, 0), the strip under the wall between
+// them: the wall is the strip's, and no deep beam of it (nor, without the deep-beam model, a rigid chain of
+// its nodes) joins the two footings across the strip, so each presses under the loads its book lists.
+// "dravo_dj_auto" sizes 3700 × 3700 (H1 400 under a 600 × 600 × 300 top) and 2600 × 2600 (H1 300):
+//   G1 = 25 · (3.7² · 0.4 + 0.3/3 · (3.7² + 0.6² + 3.7 · 0.6)) = 25 · 7.1027 = 177.57 kN,
+//   G2 = 25 · (2.6² · 0.3 + 0.3/3 · (2.6² + 0.6² + 2.6 · 0.6)) = 25 · 2.896 = 72.40 kN.
+// GB 50007-2011 5.2.2-1, standard combination 1.0 D + 1.0 L:
+//   pk,avg1 = (1800 + 177.57 + 450) / 13.69 = 177.32 kPa, pk,avg2 = (900 + 72.40 + 200) / 6.76 = 173.43 kPa.
+TEST(WallBetweenFootings, UnequalColumnsEachFootingPressesUnderTheLoadsItsBookLists) {
+  TempDir dir;
+  for (const char* wallModel : {"1", "0"}) {
+    SCOPED_TRACE(std::string("nWALL_MODEL ") + wallModel);
+    const fs::path project = fs::path(dir.native()) / (std::string("unequal-") + wallModel);
+    Design(project, true, "gb", {1800.0, 450.0, 900.0, 200.0}, wallModel);
+    int status = -1;
+    const std::string out = RunVeza("--project " + project.string() + " AllDujiTxt", status);
+    ASSERT_EQ(status, 0) << out;
+    const Rows pk = Query(Results(project, "gb") / "dravo_1.vdb", "select pkavg from tblDuji_CZL order by ID");
+    ASSERT_EQ(pk.size(), 2u);
+    EXPECT_NEAR(Number(pk[0][0]), (1800 + 177.57 + 450) / 13.69, 0.01);
+    EXPECT_NEAR(Number(pk[1][0]), (900 + 72.40 + 200) / 6.76, 0.01);
+    const std::string book1 = ReadFile(Results(project, "gb") / "QEL-F独立基础1.out");
+    const std::string book2 = ReadFile(Results(project, "gb") / "QEL-F独立基础2.out");
+    EXPECT_NEAR(CaseN(book1, "恒载"), 1800 + 177.57, 0.1);
+    EXPECT_NEAR(CaseN(book2, "恒载"), 900 + 72.40, 0.1);
   }
 }
 
