@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -76,30 +77,48 @@ TEST(ResultsReadBack, PileRaftUnderEachSwitch) {
     RoadAndReadBack("pileraft", "gb", s);
 }
 
-// The refusals of two buildings the water models cannot hold, each with its reason.
-// "footing-kinds": DJ-4 (2000 × 2000 at (0, 12000)) carries the wall to (6000, 12000), 150 kN/m dead beyond
-// its base; under 1.0 dead − 1.0 buoyancy the part's resultant sits at 150 · 6 · 3 / 930.4 = 2.902 m, outside
-// its base (x −1 … 1 m): it tips off soil that takes no tension. "pileraft" with F2 = 0: no pile takes
-// tension and the soil has no uplift stiffness, so the raft has no vertical support under the water.
-TEST(ResultsReadBack, BuildingsTheWaterModelsCannotHoldAreRefusedWithTheirReason) {
+// Two buildings under the anti-floating water. "footing-kinds": DJ-4 (2000 × 2000 × 500 at (0, 12000), base
+// -1.5 m) stands under the wall alone; the inverted floor holds it along the wall as a cantilever (before, a
+// pin line it turned about). Its wall runs on to (6000, 12000), 150 kN/m dead beyond the base: under the gb
+// and aci rows 1.0 dead - 1.0 buoyancy the resultant sits at 150 · 6 · 3 / 930.4 = 2.902 m, outside the base
+// (x -1 … 1 m), so it tips off soil that takes no tension and the nonlinear run is refused with that reason;
+// ec has no such row and exits 0 with the buoyancy of the plates, γw · min(hw, h) · A = 9.8 · min(-0.1 + 1.5,
+// 0.5) · 4.0 = 19.6 kN. "pileraft" with F2 = 0: no pile takes tension and the soil has no uplift stiffness,
+// so the raft has no vertical support under the water.
+TEST(ResultsReadBack, BuildingsUnderTheAntiFloatingWaterAreAnalysedOrRefusedWithTheirReason) {
   const struct Case {
     const char* example;
+    const char* code;
     Switches s;
-    const char* reason;
-  } cases[] = {{"footing-kinds", {1, -0.1, 500.0}, "作用于 (2902, 12000) mm，落在其下土和桩的支承范围之外"},
-               {"pileraft", {1, -0.1, 0.0}, "在水浮力下没有竖向支承"}};
+    const char* reason;  // null: the road exits 0
+  } cases[] = {{"footing-kinds", "gb", {1, -0.1, 500.0}, "作用于 (2902, 12000) mm，落在其下土和桩的支承范围之外"},
+               {"footing-kinds", "aci", {1, -0.1, 500.0}, "作用于 (2902, 12000) mm，落在其下土和桩的支承范围之外"},
+               {"footing-kinds", "ec", {1, -0.1, 500.0}, nullptr},
+               {"pileraft", "gb", {1, -0.1, 0.0}, "在水浮力下没有竖向支承"},
+               {"pileraft", "ec", {1, -0.1, 0.0}, "在水浮力下没有竖向支承"},
+               {"pileraft", "aci", {1, -0.1, 0.0}, "在水浮力下没有竖向支承"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.example);
+    SCOPED_TRACE(std::string(c.example) + " " + c.code);
     TempDir copy;
     fs::copy(ExampleProject(c.example), copy.native(), fs::copy_options::recursive);
     SetSwitches(copy.native(), c.s);
-    const std::string project = "--project " + copy.native() + " --code gb ";
+    const std::string project = "--project " + copy.native() + " --code " + c.code + " ";
     int status = -1;
     std::string out = RunVeza(project + "--label DRAVO_BUILDING dravo_read dravo_setloadzhuhe", status);
     ASSERT_EQ(status, 0) << out;
     out = RunVeza(project + "BaseGenData BaseAnalysis", status);
-    EXPECT_EQ(status, 1) << out;
-    EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+    if (c.reason != nullptr) {
+      EXPECT_EQ(status, 1) << out;
+      EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+      continue;
+    }
+    ASSERT_EQ(status, 0) << out;
+    out = RunVeza(project + "BaseReadData AllDujiTxt", status);
+    ASSERT_EQ(status, 0) << out;
+    std::ifstream in(fs::path(copy.native()) / "基础计算及结果输出EU" / "QEL-F独立基础4.out", std::ios::binary);
+    const std::string book((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(book.find("DJ-4"), std::string::npos);
+    EXPECT_NE(book.find("水浮力（最高水位）                 -19.6"), std::string::npos) << book.substr(0, 4000);
   }
 }
 

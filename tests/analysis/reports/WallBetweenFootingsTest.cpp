@@ -205,21 +205,26 @@ TEST(WallBetweenFootings, TheFootingsBookListsTheWallItCarries) {
 // "dravo_dj_auto" sizes 3700 × 3700 (H1 400 under a 600 × 600 × 300 top) and 2600 × 2600 (H1 300):
 //   G1 = 25 · (3.7² · 0.4 + 0.3/3 · (3.7² + 0.6² + 3.7 · 0.6)) = 25 · 7.1027 = 177.57 kN,
 //   G2 = 25 · (2.6² · 0.3 + 0.3/3 · (2.6² + 0.6² + 2.6 · 0.6)) = 25 · 2.896 = 72.40 kN.
-// GB 50007-2011 5.2.2-1, standard combination 1.0 D + 1.0 L:
-//   pk,avg1 = (1800 + 177.57 + 450) / 13.69 = 177.32 kPa, pk,avg2 = (900 + 72.40 + 200) / 6.76 = 173.43 kPa.
+// GB 50007-2011 5.2.2-1, standard combination 1.0 D + 1.0 L (ACI: the service load D + L, the same):
+//   pk,avg1 = (1800 + 177.57 + 450) / 13.69 = 177.32 kPa, pk,avg2 = (900 + 72.40 + 200) / 6.76 = 173.43 kPa;
+// EC: the bearing row of EN 1997-1 set A2 (γG 1.0, γQ 1.3, Table A.3):
+//   (1800 + 177.57 + 1.3 · 450) / 13.69 = 187.19 kPa, (900 + 72.40 + 1.3 · 200) / 6.76 = 182.31 kPa.
 TEST(WallBetweenFootings, UnequalColumnsEachFootingPressesUnderTheLoadsItsBookLists) {
   TempDir dir;
+  for (const std::string code : {"gb", "ec", "aci"})
   for (const char* wallModel : {"1", "0"}) {
-    SCOPED_TRACE(std::string("nWALL_MODEL ") + wallModel);
-    const fs::path project = fs::path(dir.native()) / (std::string("unequal-") + wallModel);
-    Design(project, true, "gb", {1800.0, 450.0, 900.0, 200.0}, wallModel);
+    SCOPED_TRACE(code + " nWALL_MODEL " + wallModel);
+    const fs::path project = fs::path(dir.native()) / ("unequal-" + code + wallModel);
+    Design(project, true, code, {1800.0, 450.0, 900.0, 200.0}, wallModel);
+    const Rows pk = Query(Results(project, code) / "dravo_1.vdb", "select pkavg from tblDuji_CZL order by ID");
+    ASSERT_EQ(pk.size(), 2u);
+    const double q = code == "ec" ? 1.3 : 1.0;
+    EXPECT_NEAR(Number(pk[0][0]), (1800 + 177.57 + q * 450) / 13.69, 0.01);
+    EXPECT_NEAR(Number(pk[1][0]), (900 + 72.40 + q * 200) / 6.76, 0.01);
+    if (code != "gb") continue;
     int status = -1;
     const std::string out = RunVeza("--project " + project.string() + " AllDujiTxt", status);
     ASSERT_EQ(status, 0) << out;
-    const Rows pk = Query(Results(project, "gb") / "dravo_1.vdb", "select pkavg from tblDuji_CZL order by ID");
-    ASSERT_EQ(pk.size(), 2u);
-    EXPECT_NEAR(Number(pk[0][0]), (1800 + 177.57 + 450) / 13.69, 0.01);
-    EXPECT_NEAR(Number(pk[1][0]), (900 + 72.40 + 200) / 6.76, 0.01);
     const std::string book1 = ReadFile(Results(project, "gb") / "QEL-F独立基础1.out");
     const std::string book2 = ReadFile(Results(project, "gb") / "QEL-F独立基础2.out");
     EXPECT_NEAR(CaseN(book1, "恒载"), 1800 + 177.57, 0.1);
