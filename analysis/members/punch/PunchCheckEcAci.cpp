@@ -560,10 +560,11 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     CutSectionsAtSlabEdge(ctx, body, sect, cone, taper, kEdgeCutColumn | kEdgeCutWall, -1.0, 0);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
-  // Openings within 6d (EN 1992-1-1 6.4.2(3)) or 10h (ACI 318M-14 22.6.4.3) of the loaded area.
+  // Openings within 6d (EN 1992-1-1 6.4.2(3), a long one widened to √(l1·l2) by figure 6.14) or 10h
+  // (ACI 318M-14 22.6.4.3) of the loaded area.
   const double slabH = ec2 ? d : body.GetSlabThickness(ctx.model);
   const std::vector<OpeningShadow> shadows =
-      atFace ? std::vector<OpeningShadow>() : OpeningShadows(ctx.model, body, hull, (ec2 ? 6.0 : 10.0) * slabH, false);
+      atFace ? std::vector<OpeningShadow>() : OpeningShadows(ctx.model, body, hull, (ec2 ? 6.0 : 10.0) * slabH, ec2);
   if (!ec2) SplitAtShadows(sect, shadows);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(ctx, body);

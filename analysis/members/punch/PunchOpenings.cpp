@@ -1,7 +1,7 @@
 // Openings of the bearing raft near a punching body: the part of the critical section between the two
 // tangents drawn from the centre of the loaded area to the opening does not count (GB 50010-2010 6.5.2,
-// EN 1992-1-1 6.4.2(3), ACI 318M-14 22.6.4.3); under GB a long opening counts with the width of the figure's
-// note.
+// EN 1992-1-1 6.4.2(3), ACI 318M-14 22.6.4.3); under GB and EC2 a long opening counts with the width of
+// √(l1·l2) their figures give.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -46,7 +46,7 @@ double AngleFrom(const OpeningShadow& s, double px, double py) {
   return Wrap(std::atan2(py - s.cy, px - s.cx) - s.base);
 }
 
-// GB 50010-2010 figure 6.5.2, note: an opening whose side l1 along the line from the centre c is longer than
+// GB 50010-2010 figure 6.5.2, note, and EN 1992-1-1 figure 6.14: an opening whose side l1 along the line from the centre c is longer than
 // its side l2 across it stands for one of width √(l1·l2) about its own centre line. The sides are taken in the
 // axes of the opening's longest side; the stretch across the line keeps the tangent construction.
 Poly WidenLongOpening(const Poly& hole, const gePoint2d& c) {

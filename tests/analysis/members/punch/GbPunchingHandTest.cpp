@@ -906,7 +906,7 @@ struct LongOpeningCase {
   const char* name;
   int code;
   double x0, x1, y0, y1;  // the opening
-  double um;
+  double um, tol;
 };
 
 class PunchingBesideALongOpening : public punchtest::PunchHandFixture,
@@ -914,14 +914,17 @@ class PunchingBesideALongOpening : public punchtest::PunchHandFixture,
 
 // The column and raft of the case above (section at h0/2, x = 575, um0 = 4600), the opening 600 mm from the
 // face. GB 50010-2010 figure 6.5.2, note: with l1 (along the line from the centre) > l2 (across it) the
-// tangents are drawn to l2 replaced by √(l1 · l2); EN 1992-1-1 6.4.2(3) and ACI 318M-14 22.6.4.3 keep l2.
+// tangents are drawn to l2 replaced by √(l1 · l2), and EN 1992-1-1 figure 6.14 likewise; ACI 318M-14
+// 22.6.4.3 keeps l2.
 // Long: x 900..2900, y −250..250: l1 2000 > l2 500, √(2000 · 500) = 1000, the tangents to (900, ±500) as for
 //   the 1000 mm square: 2 · 575 · 500/900 = 638.89 off, um = 3961.11; ACI keeps ±250: 2 · 575 · 250/900 =
-//   319.44 off, bo = 4280.56.
+//   319.44 off, bo = 4280.56. EC2, u1 at 2d: the widened opening casts the square's shadow, u1 = 7829.5 as in
+//   the case above (±250 kept would give 8535.5: the tangent 0.0800 rad up the arc, 600 + 2 · 88.0 off).
 // Wide: x 900..1400, y −1000..1000: l1 500 < l2 2000, no change; the tangents y = ±x · 1000/900 pass the
 //   section's corners (575, ±575) and meet its top and bottom at x = 575 · 900/1000 = 517.5: 1150 +
-//   2 · (575 − 517.5) = 1265 off, 3335 under both.
-TEST_P(PunchingBesideALongOpening, GbWidensTheOpeningItsLengthAlongTheLine) {
+//   2 · (575 − 517.5) = 1265 off, 3335 under both; EC2: the tangent meets the arc about (300, 300) 0.85825 rad
+//   up, 600 + 2 · 944.1 off 9311.5, u1 = 6823.3.
+TEST_P(PunchingBesideALongOpening, GbAndEc2WidenTheOpeningItsLengthAlongTheLine) {
   const LongOpeningCase& c = GetParam();
   Build(10000, 10000, c.code);
   CBaseModel& m = s.M();
@@ -939,15 +942,17 @@ TEST_P(PunchingBesideALongOpening, GbWidensTheOpeningItsLengthAlongTheLine) {
   Combine();
   ResetPunchWorkspace();
   ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
-  EXPECT_NEAR(g_PunchWorkspace.dUm, c.um, 0.01);
+  EXPECT_NEAR(g_PunchWorkspace.dUm, c.um, c.tol);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PunchingBesideALongOpening,
-    ::testing::Values(LongOpeningCase{"GbLong", 0, 900, 2900, -250, 250, 4600 - 2 * 575 * 500.0 / 900},
-                      LongOpeningCase{"AciLong", 2, 900, 2900, -250, 250, 4600 - 2 * 575 * 250.0 / 900},
-                      LongOpeningCase{"GbWide", 0, 900, 1400, -1000, 1000, 4600 - 1150 - 2 * (575 - 517.5)},
-                      LongOpeningCase{"AciWide", 2, 900, 1400, -1000, 1000, 4600 - 1150 - 2 * (575 - 517.5)}),
+    ::testing::Values(LongOpeningCase{"GbLong", 0, 900, 2900, -250, 250, 4600 - 2 * 575 * 500.0 / 900, 0.01},
+                      LongOpeningCase{"EcLong", 1, 900, 2900, -250, 250, 7829.5, 0.002 * 7829.5},
+                      LongOpeningCase{"AciLong", 2, 900, 2900, -250, 250, 4600 - 2 * 575 * 250.0 / 900, 0.01},
+                      LongOpeningCase{"GbWide", 0, 900, 1400, -1000, 1000, 4600 - 1150 - 2 * (575 - 517.5), 0.01},
+                      LongOpeningCase{"EcWide", 1, 900, 1400, -1000, 1000, 6823.3, 0.002 * 6823.3},
+                      LongOpeningCase{"AciWide", 2, 900, 1400, -1000, 1000, 4600 - 1150 - 2 * (575 - 517.5), 0.01}),
     [](const ::testing::TestParamInfo<LongOpeningCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
