@@ -332,6 +332,7 @@ class Host {
       if (auto page = pageOf.find(tpl.id); page != pageOf.end())
         out += L"  page \"" + page->second.second + L"\" of " + std::to_wstring(page->second.first);
       out += L"\n";
+      if (const std::wstring when = ui::DialogNote(tpl.id); !when.empty()) out += L"    comes: " + when + L"\n";
       for (std::size_t i = 0; i < tpl.items.size(); ++i) {
         const ui::DialogItem& item = tpl.items[i];
         out += L"    " + (item.id == IDC_STATIC ? std::wstring(L"-") : std::to_wstring(item.id)) + L"  " +
