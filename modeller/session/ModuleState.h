@@ -42,7 +42,8 @@ bool RefuseWithoutModel(const wchar_t* command);
 /// Fails the running command with the line naming "dravo_read" (no model database in the session).
 void FailWithoutModel(const wchar_t* command);
 /// True, the command failed with the line of FailWithoutModel, when the session has no model database yet
-/// (no "dravo_read", no model file opened): the command would find no project to work on.
+/// (no "dravo_read", no model file opened): the command would find no project to work on. The save
+/// after a model file that did not open whole passes: it names that file itself.
 bool RefuseBeforeRead(const wchar_t* command);
 /// Notes whether the session's last "dravo_read" failed: what it left is no model to work on.
 void NoteModelReadFailed(bool failed);

@@ -217,6 +217,10 @@ void FailWithoutModel(const wchar_t* command) {
 
 bool RefuseBeforeRead(const wchar_t* command) {
   if (!g_CurDbName.IsEmpty()) return false;
+  // A model file that did not open whole: the save refuses with that reason itself.
+  const CString name = command != nullptr ? command : L"";
+  if (g_ModelFileUnread && (name.CompareNoCase(L"dravo_save") == 0 || name.CompareNoCase(L"dravo_saveas") == 0))
+    return false;
   FailWithoutModel(command);
   return true;
 }

@@ -82,7 +82,8 @@ options:
                   come depends on the project's state: a cap's Add opens "Selection of pile
                   types" (3047) on a saved project with a pile definition, and "Cap define"
                   (3040) directly after a pile defined in "Pile Define" (3007) in the same
-                  session; with --project the parameter dialog
+                  session (each such dialog's listing says when it comes, "comes: ...", and
+                  --commands says it per command); with --project the parameter dialog
                   and its pages show the project's values (read from its model database,
                   nothing written), else the defaults
   --label NAME    enter the ribbon label NAME before the first command, as a "label" line does
