@@ -151,15 +151,21 @@ TEST(BalanceWarnings, EveryExampleBalancesUnderEachEdition) {
   EXPECT_GE(examples, 12);
 }
 
+// A copy of "caps" whose cap CT-2 is cut to four corners that leave its column outside.
+fs::path CutCap(const TempDir& dir, const char* name) {
+  const fs::path project = fs::path(dir.native()) / name;
+  CopyExample("caps", project);
+  Sql(project / "Dravo_0.MDB",
+      "delete from dais_pt where ID in (select ID from dais_pt where DaisFlag = 1 order by ID desc limit 2)");
+  return project;
+}
+
 // The three-pile cap CT-2 of "caps" (node 2 at (12 m, 0)) cut to four corners that leave its column
 // outside: the column's 1200 kN dead and 400 kN live reach no member. The separate foundations' dead
 // reactions fall short of the loads by those 1200 kN, the live ones by 400 kN.
 TEST(BalanceWarnings, ALoadOnNoMemberIsNamedAndItsCaseIsOutOfBalance) {
   TempDir dir;
-  const fs::path project = fs::path(dir.native()) / "caps-cut";
-  CopyExample("caps", project);
-  Sql(project / "Dravo_0.MDB",
-      "delete from dais_pt where ID in (select ID from dais_pt where DaisFlag = 1 order by ID desc limit 2)");
+  const fs::path project = CutCap(dir, "caps-cut");
   int status = -1;
   const std::string gen = RunVeza("--project " + project.string() + " BaseGenData", status);
   ASSERT_EQ(status, 0) << gen;
@@ -200,10 +206,7 @@ TEST(BalanceWarnings, ALoadOnNoMemberIsNamedAndItsCaseIsOutOfBalance) {
 // 1200 kN again.
 TEST(BalanceWarnings, TheResultDatabaseKeepsTheWarningsInTheSessionsLanguage) {
   TempDir dir;
-  const fs::path project = fs::path(dir.native()) / "caps-cut-en";
-  CopyExample("caps", project);
-  Sql(project / "Dravo_0.MDB",
-      "delete from dais_pt where ID in (select ID from dais_pt where DaisFlag = 1 order by ID desc limit 2)");
+  const fs::path project = CutCap(dir, "caps-cut-en");
   int status = -1;
   const std::string out =
       RunVeza("--project " + project.string() + " --lang en BaseGenData BaseAnalysis OutputResult_script", status);
