@@ -7,6 +7,7 @@
 
 #include "codes/AntiFloatCheck.h"
 #include "fea/CFsbModel.h"
+#include "hostapi/VezaHost.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisLoads.h"
 #include "members/pile/CPile.h"
@@ -266,20 +267,22 @@ int JcSQLiteDB::SaveKangfu() {
 }
 
 // Kind "ZTSJC" / "FLSJC": a case of the integral / separate foundations out of balance (F, R in kN,
-// Ratio in %); "NoMember": a load on no member (F its N, kN or kN/m); Message the run's warning.
+// Ratio in %); "NoMember": a load on no member (F its N, kN or kN/m); Message the run's warning in the
+// session's language, as the log and the balance report print it.
 int JcSQLiteDB::SaveBalanceCheck() {
   return jcdb::WriteTable(*this, kTblBalanceCheck, [this](jcdb::RowWriter& w) {
+    const bool english = QGetLanguageCode() == 1;
     int id = 0;
     const CBaseModel& m = *g_pCurModel;
     for (const BalanceMismatch& b : FindBalanceMismatches(CaseBalances())) {
       const CLoad* lc = m.m_aLoad.GetAt(b.caseIndex);
       w.Int(id++).Text(b.separate ? L"FLSJC" : L"ZTSJC").Text(lc != nullptr ? lc->GetNameEN().GetString() : L"");
-      w.Real(b.load).Real(b.reaction).Real(b.Ratio() * 100.0).Text(BalanceMismatchText(b, false).GetString()).Exec();
+      w.Real(b.load).Real(b.reaction).Real(b.Ratio() * 100.0).Text(BalanceMismatchText(b, english).GetString()).Exec();
     }
     for (const UncarriedLoad& u : FindUncarriedLoads()) {
       const CLoad* lc = m.m_aLoad.GetAt(u.caseIndex);
       w.Int(id++).Text(L"NoMember").Text(lc != nullptr ? lc->GetNameEN().GetString() : L"");
-      w.Real(u.n).Real(0.0).Real(-100.0).Text(UncarriedLoadText(u, false).GetString()).Exec();
+      w.Real(u.n).Real(0.0).Real(-100.0).Text(UncarriedLoadText(u, english).GetString()).Exec();
     }
   });
 }

@@ -12,6 +12,7 @@
 //   GetRebarGradeCode: tables/CalParaTables.cpp
 //   GetRebarGradeName: tables/CalParaTables.cpp
 //   InitMemberMaterialTable: tables/CalParaTables.cpp
+//   InitMemberMaterialTableOfEdition: tables/CalParaTables.cpp
 //   InitSteelStrengthKTable: tables/CalParaTables.cpp
 //   InitSteelStrengthTable: tables/CalParaTables.cpp
 //   MaterialKeyOfName: tables/CalParaTables.cpp
@@ -71,6 +72,10 @@ extern int g_nMaterialRows;
 inline MemberMaterialRow (&g_MemberMaterials)[kMaterialRows] = g_MaterialRows;
 
 void InitMemberMaterialTable(MemberMaterialRow* rows);
+/// The rows a superstructure read under that edition gives a new model: under Eurocode 2 and ACI
+/// 318M-14 (1, 2) every row the edition's grades and minimum ratio of GetEditionMaterialGrade, as the
+/// import writes them; the Chinese rows of InitMemberMaterialTable under another edition.
+void InitMemberMaterialTableOfEdition(MemberMaterialRow* rows, int edition);
 /// Resets the global block to a new project's values.
 void ResetGlobalParameters();
 /// The material rows of a new model under each code edition: main bars and stirrups HRB400 with

@@ -50,6 +50,10 @@ constexpr int kDefineButton = 3046;
 
 // Pile definition (template 3007).
 constexpr UINT kDefineIdd = 3007;
+// The commands whose first step is a current pile definition (EnsureDefaultPileDef).
+constexpr const wchar_t* kNeedPileDefinition =
+    L"a pile cap definition's Add in the definition list of dravo_dais_app, dravo_dais_auto, dravo_dais_unite, "
+    L"dravo_pile_beamdown, dravo_pile_group, dravo_calpilenums";
 constexpr int kPileGrid = 1687;
 constexpr int kPileCanvas = 1686;
 constexpr int kGroutList = 3353;
@@ -172,6 +176,10 @@ V_Dlg_DefinePile::V_Dlg_DefinePile() : CDialog(kDefineIdd) {
                   L"x (mm) of the reference point whose boreholes the trial reads, set by \"Pick reference point>>\"; "
                   L"answer it by its number, 3001");
   ui::NoteControl(kDefineIdd, kPointYEdit, L"y (mm) of that reference point; answer it by its number, 3061");
+  ui::NoteDialog(kDefineIdd, L"first where a command needs a pile definition and the project holds none (" +
+                                 std::wstring(kNeedPileDefinition) +
+                                 L"); the one defined here is the session's current one, so those commands ask no more; "
+                                 L"also from \"Pile define..\" of 3047 and the pile definition list's Add");
 }
 
 void V_Dlg_DefinePile::DoDataExchange(CDataExchange* pDX) {
@@ -498,6 +506,11 @@ V_Dlg_SelStyleOfPile::V_Dlg_SelStyleOfPile() : CDialog(kSelectIdd) {
              {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0}};
   ui::RegisterDialogTemplate(t);
   NoteRowReference(kSelectIdd);
+  ui::NoteDialog(kSelectIdd, L"first where a command needs a pile definition and the project holds some but none is the "
+                             L"session's current one, as on a saved project just read (" +
+                                 std::wstring(kNeedPileDefinition) +
+                                 L"); not once one was defined in 3007 or chosen here in the session; dravo_calpilenums "
+                                 L"always asks (it clears the current one)");
 }
 
 void V_Dlg_SelStyleOfPile::DoDataExchange(CDataExchange* pDX) {

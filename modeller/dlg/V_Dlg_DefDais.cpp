@@ -150,6 +150,10 @@ V_Dlg_DefDais::V_Dlg_DefDais() : CDialog(kCapIdd) {
   ui::NoteControl(kCapIdd, kInsertButton, L"inserts a pile row before the selected row of " + piles + L" (select it first: " +
                                               std::to_wstring(kPileGrid) + L"[R,0]=#select)");
   ui::NoteControl(kCapIdd, kDeleteButton, L"deletes the selected row of " + piles);
+  ui::NoteDialog(kCapIdd, L"a new cap definition's Add (dravo_dais_app's definition list) opens it at once when the session "
+                          L"has a current pile definition (defined in \"Pile Define\" 3007 or chosen in \"Selection of "
+                          L"pile types\" 3047 in the session); else 3007 comes first when the project holds no pile "
+                          L"definition, 3047 when it holds some (a saved project just read)");
 }
 
 void V_Dlg_DefDais::DoDataExchange(CDataExchange* pDX) {

@@ -129,7 +129,7 @@ END_MESSAGE_MAP()
 V_Dlg_Material::V_Dlg_Material(CWnd* pParent) : V_ChildDlg_Base(kTemplate, pParent) {
   RegisterMaterialPageTemplate();
   m_bEscToParent = TRUE;
-  InitMemberMaterialTable(m_rows);
+  InitMemberMaterialTableOfEdition(m_rows, QGetBuildingCodeType());
   InitSteelStrengthTable(m_steel);
 }
 

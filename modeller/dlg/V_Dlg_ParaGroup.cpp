@@ -103,7 +103,7 @@ V_Dlg_ParaGroup::V_Dlg_ParaGroup()
     : CDialog(kTemplate, nullptr), m_strModelName(GetModelName()), m_strWorkFolder(GetProjectWorkPath()) {
   RegisterParaGroupTemplate();
   // Copies of a new project until the caller fills them.
-  InitMemberMaterialTable(m_materials);
+  InitMemberMaterialTableOfEdition(m_materials, QGetBuildingCodeType());
   InitSteelStrengthTable(m_steel);
 }
 

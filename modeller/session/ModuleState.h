@@ -12,6 +12,7 @@
 //   IsSuiteModelLabel: shell/ModuleState.cpp
 //   NoteModelReadFailed: shell/ModuleState.cpp
 //   RefuseAfterFailedRead: shell/ModuleState.cpp
+//   RefuseBeforeRead: shell/ModuleState.cpp
 //   RefuseWithoutModel: shell/ModuleState.cpp
 //   ResetModule: shell/ModuleState.cpp
 //   ShowDefinitionPanel: shell/ModuleState.cpp
@@ -40,6 +41,10 @@ int HasNodes();
 bool RefuseWithoutModel(const wchar_t* command);
 /// Fails the running command with the line naming "dravo_read" (no model database in the session).
 void FailWithoutModel(const wchar_t* command);
+/// True, the command failed with the line of FailWithoutModel, when the session has no model database yet
+/// (no "dravo_read", no model file opened): the command would find no project to work on. The save
+/// after a model file that did not open whole passes: it names that file itself.
+bool RefuseBeforeRead(const wchar_t* command);
 /// Notes whether the session's last "dravo_read" failed: what it left is no model to work on.
 void NoteModelReadFailed(bool failed);
 /// True, the command failed with a line saying so, when the session's last "dravo_read" failed.

@@ -13,6 +13,12 @@ struct Description {
   bool needsModel;  // works on the members read by "dravo_read"
 };
 
+// The dialog that comes first in a command that needs a current pile definition, by the project's state.
+#define FIRST_PILE_DIALOG                                                                                          \
+  L"; its first dialog: \"Pile Define\" (3007) when the project holds no pile definition, \"Selection of pile " \
+  L"types\" (3047) when it holds some and none is current (a saved project just read), neither once one was "     \
+  L"defined or chosen in the session"
+
 // One line a command, as `veza --commands` lists them.
 const std::array<Description, 129> kDescriptions = {{
     // model, parameters, saving
@@ -68,10 +74,12 @@ const std::array<Description, 129> kDescriptions = {{
     {L"dravo_dj_bookout_one", L"calculation book of one picked isolated footing", true},
     {L"dravo_dj_bookout_all", L"calculation book of every isolated footing", true},
     // pile caps and piles
-    {L"dravo_dais_app", L"places pile caps of the chosen definition on picked nodes", true},
+    {L"dravo_dais_app", L"places pile caps of the chosen definition on picked nodes; a new definition's Add opens \"Cap define\" (3040) at once "
+     L"when the session has a current pile definition, else \"Pile Define\" (3007, the project holds none) or \"Selection of "
+     L"pile types\" (3047, it holds some, as a saved project just read) first", true},
     {L"dravo_dais_auto_dlg", L"parameters of the automatic cap sizing", false},
-    {L"dravo_dais_auto", L"sizes and places pile caps on picked nodes from their loads", true},
-    {L"dravo_dais_unite", L"sizes one cap under the columns inside a polygon: its pile definition, the polygon's corner points (\"answer X,Y\" each, \"answer enter\" closes it), then the placement values", true},
+    {L"dravo_dais_auto", L"sizes and places pile caps on picked nodes from their loads" FIRST_PILE_DIALOG, true},
+    {L"dravo_dais_unite", L"sizes one cap under the columns inside a polygon: its pile definition, the polygon's corner points (\"answer X,Y\" each, \"answer enter\" closes it), then the placement values" FIRST_PILE_DIALOG, true},
     {L"dravo_dais_random", L"places a cap of a drawn polygon outline", true},
     {L"dravo_dais_round", L"places a cap around clicked piles", true},
     {L"dravo_dais_parallel", L"does nothing (kept for the ribbon)", false},
@@ -80,15 +88,16 @@ const std::array<Description, 129> kDescriptions = {{
     {L"dravo_dais_bookout_all", L"calculation book of every pile cap", true},
     {L"dravo_pile_app", L"places single piles of the current definition at the points asked for (\"answer X,Y\" each; \"answer cancel\" ends)", true},
     {L"dravo_pile_sel", L"chooses the current pile definition", true},
-    {L"dravo_pile_beamdown", L"lays piles under a foundation beam between two picked nodes", true},
+    {L"dravo_pile_beamdown", L"lays piles under a foundation beam between two picked nodes" FIRST_PILE_DIALOG, true},
     {L"dravo_pile_raftdown", L"lays piles under a raft picked by one of its edges", true},
-    {L"dravo_pile_group", L"lays a group of piles along a picked grid line", true},
+    {L"dravo_pile_group", L"lays a group of piles along a picked grid line" FIRST_PILE_DIALOG, true},
     {L"dravo_pile_changek", L"variable-stiffness pile layout under a chosen raft", true},
     {L"dravo_pile_copy", L"copies picked piles by a base point and a second point", true},
     {L"dravo_pile_move", L"moves picked piles by a base point and a second point", true},
     {L"dravo_pile_mirror", L"mirrors picked piles about a drawn axis", true},
     {L"dravo_calpilelen", L"pile lengths from the geology and the required capacity", true},
-    {L"dravo_calpilenums", L"estimates the number of piles each node needs", true},
+    {L"dravo_calpilenums", L"estimates the number of piles each node needs; its first dialog: \"Pile Define\" (3007) when the project "
+     L"holds no pile definition, else \"Selection of pile types\" (3047) every time", true},
     {L"dravo_modifypilelen", L"changes the length of picked piles or of the piles of picked caps", true},
     {L"dravo_xiaohe_pile", L"checks the centre of each pile group against the load centre", true},
     {L"dravo_bookout_partdrang_pile", L"calculation book of the local compression under piles", true},
@@ -153,6 +162,8 @@ const std::array<Description, 129> kDescriptions = {{
     {L"jcMirror", L"mirrors picked members about a drawn axis", true},
     {L"t", L"test command of the modelling platform", false},
 }};
+
+#undef FIRST_PILE_DIALOG
 
 }  // namespace
 

@@ -313,8 +313,10 @@ namespace {
 bool EnterModellerLabel(const wchar_t* name) {
   if (!headless::IsScriptRunning()) return true;
   if (QGetCurrentRibbonLabel().IsEmpty()) QSetCurrentRibbonLabel(kModellerLabel, 1);
-  // After a failed read (the run going on under --keep-going) a command on the model has none.
-  if (!g_strInstallDataFolder.IsEmpty()) return !(ModellerCommandNeedsModel(name) && RefuseAfterFailedRead(name));
+  // After a failed read (the run going on under --keep-going), or before any read, a command on the model
+  // has none: it fails before its first dialog or pick.
+  if (!g_strInstallDataFolder.IsEmpty())
+    return !(ModellerCommandNeedsModel(name) && (RefuseAfterFailedRead(name) || RefuseBeforeRead(name)));
   const CString label = QGetCurrentRibbonLabel();
   CString text;
   if (QGetLanguageCode() == 1)

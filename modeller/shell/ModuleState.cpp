@@ -211,8 +211,18 @@ void FailNamingCommand(const wchar_t* command, const wchar_t* english, const wch
 }  // namespace
 
 void FailWithoutModel(const wchar_t* command) {
-  FailNamingCommand(command, L"the session holds no foundation model: run dravo_read first",
-                    L"当前没有读入基础模型，请先执行 dravo_read");
+  FailNamingCommand(command, L"the session holds no foundation model: read the model first (dravo_read)",
+                    L"当前没有读入基础模型，请先读入模型（dravo_read）");
+}
+
+bool RefuseBeforeRead(const wchar_t* command) {
+  if (!g_CurDbName.IsEmpty()) return false;
+  // A model file that did not open whole: the save refuses with that reason itself.
+  const CString name = command != nullptr ? command : L"";
+  if (g_ModelFileUnread && (name.CompareNoCase(L"dravo_save") == 0 || name.CompareNoCase(L"dravo_saveas") == 0))
+    return false;
+  FailWithoutModel(command);
+  return true;
 }
 
 namespace {

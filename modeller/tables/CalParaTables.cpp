@@ -649,12 +649,11 @@ namespace {
 
 // The material defaults of a code edition: every row the edition's main and stirrup grade and
 // minimum ratio, the concrete classes and covers of the Chinese rows.
-void SetMaterialDefaults(int grade, double minRatio) {
-  InitMemberMaterialTable(g_MaterialRows);
-  g_nMaterialRows = kMaterialRows;
-  for (MemberMaterialRow& m : g_MaterialRows) {
-    m.nSteelLevel = m.nGJLevel = grade;
-    m.MinGJ = minRatio;
+void SetMaterialDefaults(MemberMaterialRow* rows, int grade, double minRatio) {
+  InitMemberMaterialTable(rows);
+  for (int i = 0; i < kMaterialRows; ++i) {
+    rows[i].nSteelLevel = rows[i].nGJLevel = grade;
+    rows[i].MinGJ = minRatio;
   }
 }
 
@@ -684,9 +683,18 @@ namespace {
 void SetMaterialDefaultsByEdition(int edition) {
   int grade = 0;
   double ratio = 0.0;
-  if (GetEditionMaterialGrade(edition, grade, ratio)) SetMaterialDefaults(grade, ratio);
+  if (!GetEditionMaterialGrade(edition, grade, ratio)) return;
+  SetMaterialDefaults(g_MaterialRows, grade, ratio);
+  g_nMaterialRows = kMaterialRows;
 }
 }  // namespace
+
+void InitMemberMaterialTableOfEdition(MemberMaterialRow* rows, int edition) {
+  int grade = 0;
+  double ratio = 0.0;
+  if (edition != 0 && GetEditionMaterialGrade(edition, grade, ratio)) SetMaterialDefaults(rows, grade, ratio);
+  else InitMemberMaterialTable(rows);
+}
 
 void SetMaterialDefaultsGB() { SetMaterialDefaultsByEdition(0); }
 void SetMaterialDefaultsEU() { SetMaterialDefaultsByEdition(1); }

@@ -82,7 +82,8 @@ options:
                   come depends on the project's state: a cap's Add opens "Selection of pile
                   types" (3047) on a saved project with a pile definition, and "Cap define"
                   (3040) directly after a pile defined in "Pile Define" (3007) in the same
-                  session; with --project the parameter dialog
+                  session (each such dialog's listing says when it comes, "comes: ...", and
+                  --commands says it per command); with --project the parameter dialog
                   and its pages show the project's values (read from its model database,
                   nothing written), else the defaults
   --label NAME    enter the ribbon label NAME before the first command, as a "label" line does
@@ -332,6 +333,7 @@ class Host {
       if (auto page = pageOf.find(tpl.id); page != pageOf.end())
         out += L"  page \"" + page->second.second + L"\" of " + std::to_wstring(page->second.first);
       out += L"\n";
+      if (const std::wstring when = ui::DialogNote(tpl.id); !when.empty()) out += L"    comes: " + when + L"\n";
       for (std::size_t i = 0; i < tpl.items.size(); ++i) {
         const ui::DialogItem& item = tpl.items[i];
         out += L"    " + (item.id == IDC_STATIC ? std::wstring(L"-") : std::to_wstring(item.id)) + L"  " +

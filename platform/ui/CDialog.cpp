@@ -98,6 +98,20 @@ std::wstring ControlNote(UINT templateId, int controlId) {
   return it == ControlNotes().end() ? std::wstring() : it->second;
 }
 
+namespace {
+std::map<UINT, std::wstring>& DialogNotes() {
+  static std::map<UINT, std::wstring> notes;
+  return notes;
+}
+}  // namespace
+
+void NoteDialog(UINT templateId, const std::wstring& note) { DialogNotes()[templateId] = note; }
+
+std::wstring DialogNote(UINT templateId) {
+  auto it = DialogNotes().find(templateId);
+  return it == DialogNotes().end() ? std::wstring() : it->second;
+}
+
 CSize DialogUnitsToPixels(int cx, int cy) { return CSize(cx * 3 / 2, cy * 13 / 8); }
 
 const DialogTemplate* FindDialogTemplate(UINT id) {

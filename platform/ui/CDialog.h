@@ -39,6 +39,11 @@ struct DialogTemplate {
 void NoteControl(UINT templateId, int controlId, const std::wstring& note);
 /// The note of that control, "" when none.
 std::wstring ControlNote(UINT templateId, int controlId);
+/// A note the dialog listing shows under a template's caption line: when the dialog comes where that
+/// depends on the project's state (what the session defined before, what the project holds).
+void NoteDialog(UINT templateId, const std::wstring& note);
+/// The note of that template, "" when none.
+std::wstring DialogNote(UINT templateId);
 
 /// Pixels of a template size in dialog units (font 8 "MS Shell Dlg": 1.5 and 1.625 pixels per unit).
 CSize DialogUnitsToPixels(int cx, int cy);

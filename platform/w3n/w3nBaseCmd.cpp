@@ -1,6 +1,7 @@
 #include "w3n/w3nBaseCmd.h"
 
 #include "framework/CommandFunc.h"
+#include "w3n/w3nCmdAdministrator.h"
 #include "w3n/w3nDbBlock.h"
 
 #include <cwctype>
@@ -29,6 +30,7 @@ std::map<std::wstring, Registered>& Objects() {
 // The table's callback for every command object: the running command's name picks the object.
 void RunObject(WPARAM wParam, LPARAM lParam) {
   const CString name = CommandFunc::GetCurrentCommandName();
+  if (!w3nCmdAdministrator::PassesCommandGate(name)) return;
   w3nBaseCmd* command = w3nRegistCommand::Find(name);
   if (command == nullptr) {
     CommandFunc::FailCommand((std::wstring(name.GetString()) + L": no command object").c_str());

@@ -32,7 +32,7 @@ std::wstring Upper(const wchar_t* s) {
 bool (*g_gate)(const wchar_t*) = nullptr;
 
 void Dispatch(WPARAM wParam, LPARAM lParam) {
-  if (g_gate != nullptr && !g_gate(CommandFunc::GetCurrentCommandName().GetString())) return;
+  if (!w3nCmdAdministrator::PassesCommandGate(CommandFunc::GetCurrentCommandName().GetString())) return;
   const std::wstring name = Upper(CommandFunc::GetCurrentCommandName().GetString());
   if (wParam != 0 || lParam != 0) {
     auto ex = ExEntries().find(name);
@@ -61,6 +61,8 @@ bool w3nCmdAdministrator::AddCommand(const wchar_t* name, w3nCmdEntry entry, w3n
 int w3nCmdAdministrator::AddCommandCalls() { return g_addCalls; }
 
 void w3nCmdAdministrator::SetCommandGate(bool (*gate)(const wchar_t*)) { g_gate = gate; }
+
+bool w3nCmdAdministrator::PassesCommandGate(const wchar_t* name) { return g_gate == nullptr || g_gate(name); }
 
 w3nCmdViewHookStack* w3nCmdAdministrator::GetWorkingHookStack() {
   static w3nCmdViewHookStack stack;

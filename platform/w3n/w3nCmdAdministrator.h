@@ -26,9 +26,12 @@ class w3nCmdAdministrator {
   static bool AddCommand(const wchar_t* name, w3nCmdEntry entry, w3nCmdEntryEx entryEx, void* reserved1,
                          void* reserved2, std::uint16_t flags);
   static w3nCmdViewHookStack* GetWorkingHookStack();
-  /// A check run before every registered command (its name given); a command it refuses does not
-  /// run. Null: none.
+  /// A check run before every registered command and command object (its name given); a command it
+  /// refuses does not run. Null: none.
   static void SetCommandGate(bool (*gate)(const wchar_t* name));
+  /// Whether the gate lets that command run (true without a gate); the command objects of
+  /// w3nRegistCommand pass it as the registered commands do.
+  static bool PassesCommandGate(const wchar_t* name);
   /// Number of AddCommand calls so far (tests).
   static int AddCommandCalls();
 };

@@ -854,13 +854,14 @@ TEST_F(ModellerShell, AutoStretchSeatsWallsColumnsAndPilesOnTheRaft) {
 namespace {
 
 // Through the host: the pier sizing refuses a model without analysis and is past its guard once
-// the analysis plug-in has analysed the saved model.
+// the analysis plug-in has analysed the saved model (opened in that session: without a model read or
+// opened the command refuses before its guard).
 TEST(ModellerHost, PierSizingNeedsTheAnalysedModel) {
   TempDir copy;
   const std::string folder = copy.native() + "/footings";
   CopyExample("footings", folder);
   std::ofstream(folder + "/before.txt") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\ndravo_zd_auto\n";
-  std::ofstream(folder + "/after.txt") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nlabel DRAVO_BUILDING\n"
+  std::ofstream(folder + "/after.txt") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nopen footings_F.qlc\n"
                                           "dravo_zd_auto\n";
   int status = -1;
   std::string out = RunVeza("--project " + folder + " --script " + folder + "/before.txt", status);

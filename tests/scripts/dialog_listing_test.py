@@ -124,8 +124,42 @@ _, pile = run("--dialogs", "3007")
 check(re.search(r'^        options of \[1,1\] "桩类型": .*预制方桩', pile, re.M) is not None,
       "the pile kinds of grid 1687 are listed")
 
-# The commands that ask for points say so.
+# Which dialog comes where the project's state decides: the pile definition dialogs and the cap's say so
+# under their caption line, the commands that need a current pile definition in their line.
+for number, words in ((3007, ("holds none", "dravo_dais_auto", "3047")), (3047, ("holds some", "saved project", "3007")),
+                      (3040, ("at once", "3007", "3047"))):
+    _, out = listing_of(number)
+    comes = re.search(r'^%d  \S+  ".*"\n    comes: (.+)$' % number, out, re.M)
+    check(comes is not None and all(w in comes.group(1) for w in words),
+          "--dialogs %d says when it comes: %s" % (number, comes.group(1) if comes else out[:300]))
 _, commands = run("--commands")
+for name, words in (("dravo_dais_app", ('"Cap define" (3040) at once', "(3007", "(3047")),
+                    ("dravo_dais_auto", ("(3007) when the project holds no pile definition", "(3047) when it holds some")),
+                    ("dravo_pile_group", ("(3007)", "(3047)")), ("dravo_calpilenums", ("(3007)", "(3047) every time"))):
+    line = [l for l in commands.splitlines() if re.search(r"\s%s\s" % name, l)]
+    check(bool(line) and all(w in line[0] for w in words), "%s says which dialog comes first: %s" % (name, line))
+
+# The material page without a project under Eurocode 2 and ACI 318M-14 lists the rows a read under that
+# edition gives the model (bars and stirrups B500 or G60, minimum ratio 0), not the Chinese defaults.
+MATERIAL_ROW = re.compile(r'^        row \[\d+\] .*$', re.M)
+for code, grade in (("ec", "B500"), ("aci", "G60")):
+    _, listed = listing_of(3057, "--code", code)
+    rows = MATERIAL_ROW.findall(listed)
+    check(len(rows) == 8 + 14 and all('"HRB335"' not in r and '"0.15"' not in r for r in rows[:8])
+          and all('"%s"' % grade in r for r in rows[:8]), "%s: the edition's material defaults: %s" % (code, rows[:8]))
+    work = tempfile.mkdtemp(prefix="dialog-listing-")
+    try:
+        project = os.path.join(work, "footings")
+        shutil.copytree(os.path.join(build, "examples", "footings"), project)
+        status, out = run("--project", project, "--code", code, "label", "DRAVO_BUILDING", "dravo_read")
+        check(status == 0, "%s: the read:\n%s" % (code, out[-1500:]))
+        _, read = listing_of(3057, "--code", code, "--project", project)
+        check(MATERIAL_ROW.findall(read)[:8] == rows[:8],
+              "%s: the rows without a project are those of a read: %s" % (code, MATERIAL_ROW.findall(read)[:8]))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+# The commands that ask for points say so.
 for name in ("dravo_dais_unite", "dravo_pile_app"):
     line = [l for l in commands.splitlines() if re.search(r"\s%s\s" % name, l)]
     check(bool(line) and "answer X,Y" in line[0] and "picked" not in line[0], "%s says what it asks for: %s" % (name, line))

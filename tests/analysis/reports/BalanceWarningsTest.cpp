@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,6 +54,42 @@ int CheckRows(const fs::path& results) {
   }
   sqlite3_close(db);
   return n;
+}
+
+struct Check {
+  std::string kind;  // Kind and LoadName
+  double unbalance;  // F - R
+  std::string message;
+};
+
+// Rows of tblBalance_Check in ID order.
+std::vector<Check> CheckTable(const fs::path& results) {
+  std::vector<Check> rows;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2((results / "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return rows;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db, "select Kind, LoadName, F - R, Message from tblBalance_Check order by ID", -1, &st,
+                         nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW)
+      rows.push_back({std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + " " +
+                          reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                      sqlite3_column_double(st, 2), reinterpret_cast<const char*>(sqlite3_column_text(st, 3))});
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return rows;
+}
+
+bool HasKind(const std::vector<Check>& rows, const std::string& kind) {
+  return std::any_of(rows.begin(), rows.end(), [&](const Check& c) { return c.kind == kind; });
+}
+
+// Whether a UTF-8 text holds a character of the CJK blocks (U+3000-U+9FFF, U+FF00-U+FFEF): lead bytes E3-E9, EF BC-BF.
+bool HasCjk(const std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]), n = static_cast<unsigned char>(text[i + 1]);
+    if ((c >= 0xE3 && c <= 0xE9) || (c == 0xEF && n >= 0xBC && n <= 0xBF)) return true;
+  }
+  return false;
 }
 
 std::string ReadFile(const fs::path& f) {
@@ -114,15 +151,21 @@ TEST(BalanceWarnings, EveryExampleBalancesUnderEachEdition) {
   EXPECT_GE(examples, 12);
 }
 
+// A copy of "caps" whose cap CT-2 is cut to four corners that leave its column outside.
+fs::path CutCap(const TempDir& dir, const char* name) {
+  const fs::path project = fs::path(dir.native()) / name;
+  CopyExample("caps", project);
+  Sql(project / "Dravo_0.MDB",
+      "delete from dais_pt where ID in (select ID from dais_pt where DaisFlag = 1 order by ID desc limit 2)");
+  return project;
+}
+
 // The three-pile cap CT-2 of "caps" (node 2 at (12 m, 0)) cut to four corners that leave its column
 // outside: the column's 1200 kN dead and 400 kN live reach no member. The separate foundations' dead
 // reactions fall short of the loads by those 1200 kN, the live ones by 400 kN.
 TEST(BalanceWarnings, ALoadOnNoMemberIsNamedAndItsCaseIsOutOfBalance) {
   TempDir dir;
-  const fs::path project = fs::path(dir.native()) / "caps-cut";
-  CopyExample("caps", project);
-  Sql(project / "Dravo_0.MDB",
-      "delete from dais_pt where ID in (select ID from dais_pt where DaisFlag = 1 order by ID desc limit 2)");
+  const fs::path project = CutCap(dir, "caps-cut");
   int status = -1;
   const std::string gen = RunVeza("--project " + project.string() + " BaseGenData", status);
   ASSERT_EQ(status, 0) << gen;
@@ -142,32 +185,54 @@ TEST(BalanceWarnings, ALoadOnNoMemberIsNamedAndItsCaseIsOutOfBalance) {
   EXPECT_NE(out.find("反力小于荷载，有荷载未被构件承担"), std::string::npos) << out;
   EXPECT_EQ(out.find("荷载未被构件全部承担"), std::string::npos) << out;
   // The result database records both: the dead and live cases of the separate foundations, the load.
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((results / "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "select Kind, LoadName, F - R, Message from tblBalance_Check order by ID", -1, &st,
-                                 nullptr),
-              SQLITE_OK);
-    std::vector<std::string> kinds;
-    std::string messages;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      kinds.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + " " +
-                      reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-      messages += reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
-      if (kinds.back() == "FLSJC 恒载") EXPECT_NEAR(sqlite3_column_double(st, 2), 1200.0, 0.05);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "FLSJC 恒载"), kinds.end());
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "FLSJC 活载"), kinds.end());
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), "NoMember 恒载"), kinds.end());
-    EXPECT_NE(messages.find(dead), std::string::npos);
+  const std::vector<Check> checks = CheckTable(results);
+  std::string messages;
+  for (const Check& c : checks) {
+    messages += c.message;
+    if (c.kind == "FLSJC 恒载") EXPECT_NEAR(c.unbalance, 1200.0, 0.05);
   }
+  EXPECT_TRUE(HasKind(checks, "FLSJC 恒载"));
+  EXPECT_TRUE(HasKind(checks, "FLSJC 活载"));
+  EXPECT_TRUE(HasKind(checks, "NoMember 恒载"));
+  EXPECT_NE(messages.find(dead), std::string::npos);
   const std::string report = ReadFile(results / "QEL-F平衡校核.out");
   EXPECT_NE(report.find("四、平衡校核警告"), std::string::npos);
   EXPECT_NE(report.find(dead), std::string::npos);
   EXPECT_NE(report.find("节点3 (12000, 0)"), std::string::npos);
+}
+
+// The same cut cap under --lang en: the warnings the result database keeps are the English ones the
+// log prints, their cases named as the balance tables name them; F - R of the dead case is the column's
+// 1200 kN again.
+TEST(BalanceWarnings, TheResultDatabaseKeepsTheWarningsInTheSessionsLanguage) {
+  TempDir dir;
+  const fs::path project = CutCap(dir, "caps-cut-en");
+  int status = -1;
+  const std::string out =
+      RunVeza("--project " + project.string() + " --lang en BaseGenData BaseAnalysis OutputResult_script", status);
+  ASSERT_EQ(status, 0) << out;
+  const fs::path results = Results(project, "gb");
+  const std::vector<Balance> rows = BalanceRows(results, "tblBalance_FLSJC");
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_FALSE(HasCjk(rows[0].name)) << rows[0].name;
+  const std::vector<Check> checks = CheckTable(results);
+  ASSERT_FALSE(checks.empty());
+  for (const Check& c : checks) EXPECT_FALSE(HasCjk(c.kind + " " + c.message)) << c.kind << ": " << c.message;
+  ASSERT_TRUE(HasKind(checks, "FLSJC " + rows[0].name));
+  ASSERT_TRUE(HasKind(checks, "NoMember " + rows[0].name));
+  char dead[200];
+  std::snprintf(dead, sizeof dead, "Warning: %s, separate foundations: reaction %.1f kN against load %.1f kN",
+                rows[0].name.c_str(), rows[0].r, rows[0].f);
+  for (const Check& c : checks)
+    if (c.kind == "FLSJC " + rows[0].name) {
+      EXPECT_NEAR(c.unbalance, 1200.0, 0.05);
+      EXPECT_EQ(c.message.rfind(dead, 0), 0u) << c.message;
+      EXPECT_NE(out.find(c.message), std::string::npos) << c.message << "\n" << out;
+    }
+  for (const Check& c : checks)
+    if (c.kind.rfind("NoMember", 0) == 0)
+      EXPECT_NE(c.message.find("N = 1200.0 kN in " + rows[0].name + ", lies on no foundation member"), std::string::npos)
+          << c.message;
 }
 
 // Own weights on the load side of the separate foundations, under the Chinese codes.

@@ -95,11 +95,43 @@ TEST(ProjectWrites, VolumeBeforeTheReadFailsAndWritesNothing) {
   int status = -1;
   const std::string out = RunScript(project, "label DRAVO_BUILDING\ndravo_calVolume\ndialog 统计文本 IDCANCEL\n", status);
   EXPECT_EQ(status, 1) << out;
-  EXPECT_NE(out.find("dravo_calVolume：当前没有读入基础模型，请先执行 dravo_read"), std::string::npos) << out;
+  EXPECT_NE(out.find("dravo_calVolume：当前没有读入基础模型，请先读入模型（dravo_read）"), std::string::npos) << out;
   EXPECT_EQ(fs::exists("/volume.txt"), atRootBefore);
   auto after = FolderFiles(project);
   after.erase("Dravo_0.MDB.lock");
   EXPECT_EQ(after.size(), before.size()) << out;
+}
+
+// A command on the model run before the session read one, in either language: it fails at once with the
+// line naming dravo_read, before any dialog, prompt, pick or message box, and the project is byte for byte
+// as it was (the lock aside). Before the gate the placements showed "Not found: """ and went on.
+TEST(ProjectWrites, ModellerCommandsBeforeTheReadFailAtOnce) {
+  const char* const commands[] = {"dravo_dj_app", "dravo_dais_app", "dravo_dais_unite", "dravo_pile_app",
+                                  "dravo_raft_app", "dravo_pt_load_edit", "dravo_save", "dravo_verifydata"};
+  const fs::path project = Root() / "caps";
+  CopyExample("caps", project);
+  const auto before = FolderFiles(project);
+  for (const bool english : {false, true})
+    for (const char* command : commands) {
+      SCOPED_TRACE(std::string(command) + (english ? " en" : " zh"));
+      const fs::path file = project.parent_path() / "run.vzs";
+      std::ofstream(file) << "label DRAVO_BUILDING\n" << command << "\n";
+      int status = -1;
+      const std::string out = RunVeza(std::string(english ? "--lang en " : "") + "--project '" + project.string() +
+                                          "' --script '" + file.string() + "'",
+                                      status);
+      EXPECT_EQ(status, 1) << out;
+      const std::string line = std::string(command) + (english ? ": the session holds no foundation model: read the "
+                                                                 "model first (dravo_read)"
+                                                               : "：当前没有读入基础模型，请先读入模型（dravo_read）");
+      EXPECT_NE(out.find(line), std::string::npos) << out;
+      EXPECT_NE(out.find(std::string("Command failed: ") + command), std::string::npos) << out;
+      for (const char* shown : {"[dialog]", "[msgbox]", "[prompt]", "[pick]", "Not found"})
+        EXPECT_EQ(out.find(shown), std::string::npos) << shown << "\n" << out;
+      auto after = FolderFiles(project);
+      after.erase("Dravo_0.MDB.lock");
+      EXPECT_TRUE(after == before) << out;
+    }
 }
 
 // A model database whose pile definitions lack the unit weight (an older layout): the upgrade gives
