@@ -42,7 +42,10 @@ int CBaseReader::CreateColumnSectionShape(int count, const int* values, geShape*
 
 void CBaseReader::ReadNodes(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  for (Rows rs(db, dbrows::Ordered(L"node"), L"node"); !rs.Eof(); rs.Next()) {
+  Rows rs(db, dbrows::Ordered(L"node"), L"node");
+  // Nodes, grid lines and axes are named by position: a deleted row would shift every one after it.
+  if (!rs.ConsecutiveIds(L"模型数据库")) return;
+  for (; !rs.Eof(); rs.Next()) {
     CZivNode* node = new CZivNode();
     node->SetIndex(static_cast<int>(m.m_aZivNode.GetSize()));
     node->SetPos(rs.Dbl(L"X"), rs.Dbl(L"Y"), rs.Dbl(L"Z"));
@@ -53,7 +56,9 @@ void CBaseReader::ReadNodes(zorDAODatabase& db) {
 void CBaseReader::ReadGridLines(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   RefCheck ref(L"iwag");
-  for (Rows rs(db, dbrows::Ordered(L"iwag"), L"iwag"); !rs.Eof(); rs.Next()) {
+  Rows rs(db, dbrows::Ordered(L"iwag"), L"iwag");
+  if (!rs.ConsecutiveIds(L"模型数据库")) return;
+  for (; !rs.Eof(); rs.Next()) {
     const int nbg = rs.Ref(L"nbg"), ned = rs.Ref(L"ned"), centre = rs.Ref(L"ngrid");
     if (!ref.Node(nbg) || !ref.Node(ned) || !ref.OptionalNode(centre)) break;
     CZivLine* line = new CZivLine();
@@ -70,7 +75,9 @@ void CBaseReader::ReadGridLines(zorDAODatabase& db) {
 
 void CBaseReader::ReadAxes(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  for (Rows rs(db, dbrows::Ordered(L"axis"), L"axis"); !rs.Eof(); rs.Next()) {
+  Rows rs(db, dbrows::Ordered(L"axis"), L"axis");
+  if (!rs.ConsecutiveIds(L"模型数据库")) return;
+  for (; !rs.Eof(); rs.Next()) {
     CZivAxis* axis = new CZivAxis();
     axis->SetIndex(static_cast<int>(m.m_aZivAxis.GetSize()));
     axis->SetZivNode1(rs.Int(L"j1"));
@@ -90,6 +97,17 @@ void CBaseReader::ReadAxes(zorDAODatabase& db) {
         line->SetAxisID(axis->GetIndex());
         break;
       }
+  }
+  // An axis number that names no axis (neither an index nor an old number): the grid line's row is
+  // refused ("iwag" rows are numbered from 1 in line order).
+  for (CZivLine* line : m.m_aZivLine) {
+    const int a = line->GetAxisID();
+    if (a >= -1 && a < nAxes) continue;
+    CString what;
+    what.Format(dbrows::InLanguage(L"=%d不是已有轴线的编号，未读取", L"= %d names no axis: not read"), a);
+    dbrows::Message(dbrows::CellText(L"iwag", line->GetIndex() + 1, L"nAxis", what));
+    dbrows::CountFailure();
+    break;
   }
   // Arc axes carry their centre as -(c + 1).
   for (CZivLine* line : m.m_aZivLine) {
@@ -293,7 +311,7 @@ void CBaseReader::ReadColumns(zorDAODatabase& db) {
     if (pier >= 0) c->m_nPier = FindDef(m.m_aColumnPierDef, pier);
     c->m_dEx = c->m_dOffX = rs.Dbl(L"ex");
     c->m_dEy = c->m_dOffY = rs.Dbl(L"ey");
-    c->m_dAng = rs.Dbl(L"ang") * kDegToRad;
+    c->m_dAng = rs.DblWithin(L"ang", -360.0, 360.0) * kDegToRad;  // degrees, a turn either way
     c->hgh = rs.Dbl(L"hgh");
     c->ez = hasEz ? rs.Dbl(L"ez") : 0.0;  // a double column of the table
     c->CalcuColumnCenterPos(m);
