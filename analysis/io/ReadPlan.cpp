@@ -42,10 +42,7 @@ int CBaseReader::CreateColumnSectionShape(int count, const int* values, geShape*
 
 void CBaseReader::ReadNodes(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  Rows rs(db, dbrows::Ordered(L"node"), L"node");
-  // Nodes, grid lines and axes are named by position: a deleted row would shift every one after it.
-  if (!rs.ConsecutiveIds(L"模型数据库")) return;
-  for (; !rs.Eof(); rs.Next()) {
+  for (Rows rs(db, dbrows::Ordered(L"node"), L"node"); !rs.Eof(); rs.Next()) {
     CZivNode* node = new CZivNode();
     node->SetIndex(static_cast<int>(m.m_aZivNode.GetSize()));
     node->SetPos(rs.Dbl(L"X"), rs.Dbl(L"Y"), rs.Dbl(L"Z"));
@@ -57,8 +54,20 @@ void CBaseReader::ReadGridLines(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   RefCheck ref(L"iwag");
   Rows rs(db, dbrows::Ordered(L"iwag"), L"iwag");
-  if (!rs.ConsecutiveIds(L"模型数据库")) return;
+  // Members name their grid lines by position, which each row holds in "lID" (older layouts lack it):
+  // a row deleted before it would shift every line after it onto another's members.
+  const int positionAt = rs.Column(L"lID");
   for (; !rs.Eof(); rs.Next()) {
+    const int position = static_cast<int>(m.m_aZivLine.GetSize());
+    if (positionAt >= 0 && rs.Int(positionAt, L"lID") != position) {
+      CString what;
+      what.Format(dbrows::InLanguage(L"=%d不是该行的序号%d（其前的行已删除），未读取",
+                                     L"= %d is not the row's position %d (rows before it were deleted): not read"),
+                  rs.Int(positionAt, L"lID"), position);
+      rs.ReportCell(L"lID", what);
+      dbrows::CountFailure();
+      break;
+    }
     const int nbg = rs.Ref(L"nbg"), ned = rs.Ref(L"ned"), centre = rs.Ref(L"ngrid");
     if (!ref.Node(nbg) || !ref.Node(ned) || !ref.OptionalNode(centre)) break;
     CZivLine* line = new CZivLine();
@@ -75,9 +84,7 @@ void CBaseReader::ReadGridLines(zorDAODatabase& db) {
 
 void CBaseReader::ReadAxes(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
-  Rows rs(db, dbrows::Ordered(L"axis"), L"axis");
-  if (!rs.ConsecutiveIds(L"模型数据库")) return;
-  for (; !rs.Eof(); rs.Next()) {
+  for (Rows rs(db, dbrows::Ordered(L"axis"), L"axis"); !rs.Eof(); rs.Next()) {
     CZivAxis* axis = new CZivAxis();
     axis->SetIndex(static_cast<int>(m.m_aZivAxis.GetSize()));
     axis->SetZivNode1(rs.Int(L"j1"));

@@ -400,7 +400,8 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .options = "--lang en"},
       // A model-database value beyond what its meaning allows is refused with its table, row and column:
       // loads of a case beyond ±1e8 kN or kN·m, a negative soil factor, an angle beyond a turn, a grid
-      // line on an axis that does not exist, a deleted grid-line row (the lines after it would shift).
+      // line on an axis that does not exist, a deleted grid-line row (the lines after it would shift,
+      // their "lID" no longer their position).
       {.name = "node-load-1e13",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data3 = 1e13 WHERE ID = 1"); },
        .script = "BaseGenData\n",
@@ -433,11 +434,11 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
       {.name = "first-grid-line-deleted",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "DELETE FROM iwag WHERE ID = 1"); },
        .script = "BaseGenData\n",
-       .message = "模型数据库表\"iwag\"的第一行ID为2（应为1，之前的行已删除），未读取"},
+       .message = "模型数据库表\"iwag\"ID为2的行的列\"lID\"=1不是该行的序号0（其前的行已删除），未读取"},
       {.name = "grid-line-row-deleted-en",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "DELETE FROM iwag WHERE ID = 5"); },
        .script = "BaseGenData\n",
-       .message = "model database table \"iwag\": the row of ID 4 is followed by that of ID 6 (rows between were deleted): not read",
+       .message = "model database table \"iwag\", row ID 6, column \"lID\" = 5 is not the row's position 4 (rows before it were deleted): not read",
        .options = "--lang en"},
       // Combinations that leave out every superstructure case (made after a failed read) while the
       // building has superstructure loads: the analysis refuses them rather than design for no load.
@@ -447,7 +448,7 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "模型数据库表\"LoadZhuHe\"的荷载组合中没有上部结构的荷载工况，而上部结构有荷载：荷载组合未读取，请重新生成荷载组合"},
       {.name = "combinations-without-the-superstructure-en",
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, NoSuperstructureInTheCombinations()); },
-       .script = "BaseReadData\n",
+       .script = "BaseGenData\n",
        .message = "the load combinations of model database table \"LoadZhuHe\" hold no superstructure load case while the "
                   "superstructure has loads: the combinations not read; generate them again",
        .options = "--lang en"},
