@@ -313,6 +313,24 @@ class QueuedFile : public CFile {
 
 thread_local HeldResultArchives* t_held = nullptr;
 
+// The bytes of a file of a line or so (a check file): false when it cannot be read or holds more.
+bool ReadSmallFile(const CString& path, std::string& bytes) {
+  bytes.assign(128, '\0');
+  CFile f;
+  if (!f.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+  UINT got = 0;
+  bool ok = true;
+  try {
+    got = f.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+  } catch (CException* e) {
+    e->Delete();
+    ok = false;
+  }
+  f.Close();
+  bytes.resize(got);
+  return ok && got < 128;
+}
+
 // The temporary file of a complete archive renamed over its file (1), or, after a failure, removed
 // and the failure reported (-1). Held files wait for their Commit.
 // An archive with a check file: the old check file goes before the archive is replaced and the new
@@ -325,15 +343,21 @@ int PutInPlace(const CString& path, const CString& temp, CString reason, bool no
     return reason.IsEmpty() ? 1 : -1;
   }
   const CString checkPath = check.empty() ? CString() : path + L".crc";
-  if (reason.IsEmpty() && !checkPath.IsEmpty() && !DeleteFileW(checkPath) &&
-      GetFileAttributesW(checkPath) != INVALID_FILE_ATTRIBUTES)
-    reason = LastSystemErrorText().c_str();
+  // The old check file's line, put back when the archive cannot be replaced.
+  std::string oldCheck;
+  bool hadCheck = false;
+  if (reason.IsEmpty() && !checkPath.IsEmpty() && GetFileAttributesW(checkPath) != INVALID_FILE_ATTRIBUTES) {
+    hadCheck = ReadSmallFile(checkPath, oldCheck);
+    if (!DeleteFileW(checkPath)) reason = LastSystemErrorText().c_str();
+  }
   if (reason.IsEmpty() && ReplaceFileWithTemp(temp, path)) {
     if (checkPath.IsEmpty() || WriteFileWhole(checkPath, check.data(), check.size())) return 1;
     ReportWriteFailure(checkPath, LastSystemErrorText().c_str());
     return -1;
   }
   if (reason.IsEmpty()) reason = LastSystemErrorText().c_str();
+  if (hadCheck && GetFileAttributesW(checkPath) == INVALID_FILE_ATTRIBUTES)
+    WriteFileWhole(checkPath, oldCheck.data(), oldCheck.size());
   RemoveTempFile(temp);
   ReportWriteFailure(path, reason);
   return -1;
@@ -391,18 +415,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
     // The archive stays; a check file that is not its own (missing, or of another archive) is written.
     if (checkName == nullptr) return 1;
     const CString checkPath = ResultArchivePath(checkName);
-    CFile old;
-    std::string text(check.size() + 1, '\0');
-    UINT got = 0;
-    if (old.Open(checkPath, CFile::modeRead | CFile::typeBinary)) {
-      try {
-        got = old.Read(text.data(), static_cast<UINT>(text.size()));
-      } catch (CException* e) {
-        e->Delete();
-      }
-      old.Close();
-    }
-    if (got == check.size() && text.compare(0, got, check) == 0) return 1;
+    if (std::string old; ReadSmallFile(checkPath, old) && old == check) return 1;
     if (WriteFileWhole(checkPath, check.data(), check.size())) return 1;
     ReportWriteFailure(checkPath, LastSystemErrorText().c_str());
     return -1;
@@ -535,27 +548,18 @@ void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, in
 namespace {
 
 // Why an archive differs from its check file ("" when it matches or has none), the file read back to
-// its start. The check file is small: more than a line of it is not one this code wrote.
+// its start.
 CString CheckFileMismatch(CFile& file, const CString& checkPath) {
   const bool english = QGetLanguageCode() == 1;
   CString why;
   if (GetFileAttributesW(checkPath) == INVALID_FILE_ATTRIBUTES) return why;
-  CFile check;
-  char text[65] = {};
-  UINT got = 0;
-  if (check.Open(checkPath, CFile::modeRead | CFile::typeBinary)) {
-    try {
-      got = check.Read(text, sizeof text - 1);
-    } catch (CException* e) {
-      e->Delete();
-      got = 0;
-    }
-    check.Close();
-  }
+  std::string text;
   unsigned crc = 0;
   unsigned long long size = 0;
   int used = 0;
-  if (got == 0 || std::sscanf(text, "CRC-32 %8x %llu\n%n", &crc, &size, &used) != 2 || used != static_cast<int>(got)) {
+  if (!ReadSmallFile(checkPath, text) || text.empty() ||
+      std::sscanf(text.c_str(), "CRC-32 %8x %llu\n%n", &crc, &size, &used) != 2 ||
+      used != static_cast<int>(text.size())) {
     why.Format(english ? L"its check file %s cannot be read or is not a check file"
                        : L"其校验文件%s不能读取或不是校验文件",
                checkPath.GetString());

@@ -1,6 +1,7 @@
 // Plan geometry (nodes, grid lines, axes, region polygons) and the upper-structure members
 // (column piers, columns, walls, infill walls, braces) of the model database.
 #include <cmath>
+#include <set>
 
 #include "dao/zorDAODatabase.h"
 #include "io/CBaseReader.h"
@@ -57,8 +58,15 @@ void CBaseReader::ReadGridLines(zorDAODatabase& db) {
   // Members name their grid lines by position, which each row holds in "lID" (older layouts lack it):
   // a row deleted before it would shift every line after it onto another's members.
   const int positionAt = rs.Column(L"lID");
-  for (; !rs.Eof(); rs.Next()) {
-    const int position = static_cast<int>(m.m_aZivLine.GetSize());
+  // "nAxis": -1 (none), an axis's position, or from 1000 on the "id_old" of an axis.
+  long axisCount = 0;
+  std::set<int> oldAxisIds;
+  {
+    Rows axes(db, dbrows::Ordered(L"axis"), L"axis");
+    axisCount = axes.Count();
+    for (; !axes.Eof(); axes.Next()) oldAxisIds.insert(axes.Int(L"id_old"));
+  }
+  for (int position = 0; !rs.Eof(); rs.Next(), ++position) {
     if (positionAt >= 0 && rs.Int(positionAt, L"lID") != position) {
       CString what;
       what.Format(dbrows::InLanguage(L"=%d不是该行的序号%d（其前的行已删除），未读取",
@@ -77,7 +85,15 @@ void CBaseReader::ReadGridLines(zorDAODatabase& db) {
     line->SetArcCenter(centre >= 0 ? centre : -1);
     m.m_aZivLine.Add(line);
     line->CalcuZivLinePos(m);
-    line->SetAxisID(rs.Int(L"nAxis"));
+    const int axis = rs.Int(L"nAxis");
+    if (!(axis >= -1 && axis < axisCount) && !(axis >= 1000 && oldAxisIds.count(axis) != 0)) {
+      CString what;
+      what.Format(dbrows::InLanguage(L"=%d不是已有轴线的编号，未读取", L"= %d names no axis: not read"), axis);
+      rs.ReportCell(L"nAxis", what);
+      dbrows::CountFailure();
+      break;
+    }
+    line->SetAxisID(axis);
     line->SetCeng(rs.Int(L"nCeng"));
   }
 }
@@ -104,17 +120,6 @@ void CBaseReader::ReadAxes(zorDAODatabase& db) {
         line->SetAxisID(axis->GetIndex());
         break;
       }
-  }
-  // An axis number that names no axis (neither an index nor an old number): the grid line's row is
-  // refused ("iwag" rows are numbered from 1 in line order).
-  for (CZivLine* line : m.m_aZivLine) {
-    const int a = line->GetAxisID();
-    if (a >= -1 && a < nAxes) continue;
-    CString what;
-    what.Format(dbrows::InLanguage(L"=%d不是已有轴线的编号，未读取", L"= %d names no axis: not read"), a);
-    dbrows::Message(dbrows::CellText(L"iwag", line->GetIndex() + 1, L"nAxis", what));
-    dbrows::CountFailure();
-    break;
   }
   // Arc axes carry their centre as -(c + 1).
   for (CZivLine* line : m.m_aZivLine) {
