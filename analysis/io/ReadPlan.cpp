@@ -58,14 +58,10 @@ void CBaseReader::ReadGridLines(zorDAODatabase& db) {
   // Members name their grid lines by position, which each row holds in "lID" (older layouts lack it):
   // a row deleted before it would shift every line after it onto another's members.
   const int positionAt = rs.Column(L"lID");
-  // "nAxis": -1 (none), an axis's position, or from 1000 on the "id_old" of an axis.
-  long axisCount = 0;
+  // "nAxis": -1 (none), an axis's position (below 1000; one past the axes is no axis's line), or from
+  // 1000 on the "id_old" of an axis.
   std::set<int> oldAxisIds;
-  {
-    Rows axes(db, dbrows::Ordered(L"axis"), L"axis");
-    axisCount = axes.Count();
-    for (; !axes.Eof(); axes.Next()) oldAxisIds.insert(axes.Int(L"id_old"));
-  }
+  for (Rows axes(db, dbrows::Ordered(L"axis"), L"axis"); !axes.Eof(); axes.Next()) oldAxisIds.insert(axes.Int(L"id_old"));
   for (int position = 0; !rs.Eof(); rs.Next(), ++position) {
     if (positionAt >= 0 && rs.Int(positionAt, L"lID") != position) {
       CString what;
@@ -86,7 +82,7 @@ void CBaseReader::ReadGridLines(zorDAODatabase& db) {
     m.m_aZivLine.Add(line);
     line->CalcuZivLinePos(m);
     const int axis = rs.Int(L"nAxis");
-    if (!(axis >= -1 && axis < axisCount) && !(axis >= 1000 && oldAxisIds.count(axis) != 0)) {
+    if (axis < -1 || (axis >= 1000 && oldAxisIds.count(axis) == 0)) {
       CString what;
       what.Format(dbrows::InLanguage(L"=%d不是已有轴线的编号，未读取", L"= %d names no axis: not read"), axis);
       rs.ReportCell(L"nAxis", what);
