@@ -1,6 +1,9 @@
 #include "io/ArchiveFiles.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
 #include <climits>
 #include <condition_variable>
 #include <cstring>
@@ -10,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -44,6 +48,29 @@ void Report(const wchar_t* format, const CString& path) {
 
 int g_keepUnchanged = 0;
 
+// CRC-32 (the common one: reflected polynomial 0xEDB88320, as of ISO 3309), continued from crc over bytes.
+std::uint32_t Crc32(std::uint32_t crc, const void* data, std::size_t size) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  const auto* p = static_cast<const unsigned char*>(data);
+  crc = ~crc;
+  for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ p[i]) & 0xff] ^ (crc >> 8);
+  return ~crc;
+}
+
+std::string CheckText(std::uint32_t crc, std::uint64_t size) {
+  char text[64];
+  std::snprintf(text, sizeof text, "CRC-32 %08x %llu\n", crc, static_cast<unsigned long long>(size));
+  return text;
+}
+
 // Thrown once by ComparingFile at the first byte that differs.
 struct FileDiffers {};
 
@@ -60,12 +87,16 @@ class ComparingFile : public CFile {
         m_differs = true;
         throw FileDiffers{};
       }
+      m_crc = Crc32(m_crc, p, n);
+      m_size += n;
       p += n;
       count -= n;
     }
   }
   void Flush() override {}
   bool m_differs = false;
+  std::uint32_t m_crc = 0;  // of the bytes compared
+  std::uint64_t m_size = 0;
 
  private:
   CFile& m_old;
@@ -74,7 +105,7 @@ class ComparingFile : public CFile {
 
 // True when the file at path holds exactly the bytes body stores, no more; any doubt (no file, a
 // read that fails, a body that fails) is false, and the file is then written as usual.
-bool HoldsAlready(const CString& path, const std::function<void(CArchive&)>& body) {
+bool HoldsAlready(const CString& path, const std::function<void(CArchive&)>& body, std::string& check) {
   CFile old;
   if (!old.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
   bool same = false;
@@ -89,6 +120,7 @@ bool HoldsAlready(const CString& path, const std::function<void(CArchive&)>& bod
     }
     char more = 0;
     same = !file->m_differs && old.Read(&more, 1) == 0;
+    if (same) check = CheckText(file->m_crc, file->m_size);
   } catch (const FileDiffers&) {
   } catch (CException* e) {
     e->Delete();
@@ -102,11 +134,19 @@ bool HoldsAlready(const CString& path, const std::function<void(CArchive&)>& bod
 }
 
 // A file that takes several buffers in one gather write: fewer, larger writes into the page cache.
+// With a sum kept, the CRC-32 and count of every byte given to it, in order.
 class GatherFile : public CFile {
  public:
+  void Write(const void* data, UINT count) override {
+    Sum(data, count);
+    CFile::Write(data, count);
+  }
+  std::string CheckText() const { return ::CheckText(m_crc, m_size); }
+
   // The parts written in order. What the gather write leaves (a failure, a short write) goes through
   // Write, which raises the failure as any write does.
   void WriteParts(const std::vector<std::string>& parts) {
+    for (const std::string& p : parts) Sum(p.data(), p.size());
     std::vector<iovec> v;
     v.reserve(parts.size());
     for (const std::string& p : parts) v.push_back({const_cast<char*>(p.data()), p.size()});
@@ -119,6 +159,17 @@ class GatherFile : public CFile {
       if (skip < p.size()) CFile::Write(p.data() + skip, static_cast<UINT>(p.size() - skip));
     }
   }
+
+  bool m_sum = false;
+
+ private:
+  void Sum(const void* data, std::size_t count) {
+    if (!m_sum) return;
+    m_crc = Crc32(m_crc, data, count);
+    m_size += count;
+  }
+  std::uint32_t m_crc = 0;
+  std::uint64_t m_size = 0;
 };
 
 // Buffers written to a file in the order they are put, on a thread of its own, so that the file's
@@ -262,15 +313,51 @@ class QueuedFile : public CFile {
 
 thread_local HeldResultArchives* t_held = nullptr;
 
+// The bytes of a file of a line or so (a check file): false when it cannot be read or holds more.
+bool ReadSmallFile(const CString& path, std::string& bytes) {
+  bytes.assign(128, '\0');
+  CFile f;
+  if (!f.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+  UINT got = 0;
+  bool ok = true;
+  try {
+    got = f.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+  } catch (CException* e) {
+    e->Delete();
+    ok = false;
+  }
+  f.Close();
+  bytes.resize(got);
+  return ok && got < 128;
+}
+
 // The temporary file of a complete archive renamed over its file (1), or, after a failure, removed
 // and the failure reported (-1). Held files wait for their Commit.
-int PutInPlace(const CString& path, const CString& temp, CString reason, bool now = false) {
+// An archive with a check file: the old check file goes before the archive is replaced and the new
+// one follows it, so that no check file ever stands beside an archive it was not written with (an
+// archive left without one, by a failure between, reads unchecked).
+int PutInPlace(const CString& path, const CString& temp, CString reason, bool now = false,
+               const std::string& check = std::string()) {
   if (t_held != nullptr && !now) {
-    t_held->m_files.push_back({path, temp, reason});
+    t_held->m_files.push_back({path, temp, reason, check});
     return reason.IsEmpty() ? 1 : -1;
   }
-  if (reason.IsEmpty() && ReplaceFileWithTemp(temp, path)) return 1;
+  const CString checkPath = check.empty() ? CString() : path + L".crc";
+  // The old check file's line, put back when the archive cannot be replaced.
+  std::string oldCheck;
+  bool hadCheck = false;
+  if (reason.IsEmpty() && !checkPath.IsEmpty() && GetFileAttributesW(checkPath) != INVALID_FILE_ATTRIBUTES) {
+    hadCheck = ReadSmallFile(checkPath, oldCheck);
+    if (!DeleteFileW(checkPath)) reason = LastSystemErrorText().c_str();
+  }
+  if (reason.IsEmpty() && ReplaceFileWithTemp(temp, path)) {
+    if (checkPath.IsEmpty() || WriteFileWhole(checkPath, check.data(), check.size())) return 1;
+    ReportWriteFailure(checkPath, LastSystemErrorText().c_str());
+    return -1;
+  }
   if (reason.IsEmpty()) reason = LastSystemErrorText().c_str();
+  if (hadCheck && GetFileAttributesW(checkPath) == INVALID_FILE_ATTRIBUTES)
+    WriteFileWhole(checkPath, oldCheck.data(), oldCheck.size());
   RemoveTempFile(temp);
   ReportWriteFailure(path, reason);
   return -1;
@@ -285,7 +372,7 @@ HeldResultArchives::~HeldResultArchives() {
 int HeldResultArchives::Commit() {
   int failed = 0;
   for (const File& f : m_files)
-    if (PutInPlace(f.path, f.temp, f.reason, true) < 0) ++failed;
+    if (PutInPlace(f.path, f.temp, f.reason, true, f.check) < 0) ++failed;
   m_files.clear();
   return failed;
 }
@@ -307,6 +394,10 @@ void ReportWriteFailure(const CString& path, const CString& reason) {
   FailResultWrite(line);
 }
 
+const wchar_t* ResultArchiveCheckName(const wchar_t* name) {
+  return std::wstring_view(name) == L"dravo.result" ? L"dravo.result.crc" : nullptr;
+}
+
 CString ResultArchivePath(const wchar_t* name) {
   CString folder;
   GetResultPath(folder);
@@ -319,10 +410,20 @@ CString ResultArchivePath(const wchar_t* name) {
 int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {
   const CString path = ResultArchivePath(name);
   if (path.IsEmpty()) return 0;
-  if (g_keepUnchanged > 0 && HoldsAlready(path, body)) return 1;
+  const wchar_t* checkName = ResultArchiveCheckName(name);
+  if (std::string check; g_keepUnchanged > 0 && HoldsAlready(path, body, check)) {
+    // The archive stays; a check file that is not its own (missing, or of another archive) is written.
+    if (checkName == nullptr) return 1;
+    const CString checkPath = ResultArchivePath(checkName);
+    if (std::string old; ReadSmallFile(checkPath, old) && old == check) return 1;
+    if (WriteFileWhole(checkPath, check.data(), check.size())) return 1;
+    ReportWriteFailure(checkPath, LastSystemErrorText().c_str());
+    return -1;
+  }
   // Written beside the file and renamed over it when complete: a failed write leaves the last file.
   const CString temp = TempPathBeside(path.GetString()).c_str();
   GatherFile file;
+  file.m_sum = checkName != nullptr;
   CFileException cause;
   // The temporary is made empty: truncating it again would have the file system write it all out at
   // its close.
@@ -357,7 +458,7 @@ int StoreResultArchive(const wchar_t* name, const std::function<void(CArchive&)>
     if (reason.IsEmpty()) reason = WriteFailureReason(e);
     e->Delete();
   }
-  return PutInPlace(path, temp, reason);
+  return PutInPlace(path, temp, reason, false, file.m_sum ? file.CheckText() : std::string());
 }
 
 namespace {
@@ -444,6 +545,51 @@ void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, in
   if (own) own->Finish();
 }
 
+namespace {
+
+// Why an archive differs from its check file ("" when it matches or has none), the file read back to
+// its start.
+CString CheckFileMismatch(CFile& file, const CString& checkPath) {
+  const bool english = QGetLanguageCode() == 1;
+  CString why;
+  if (GetFileAttributesW(checkPath) == INVALID_FILE_ATTRIBUTES) return why;
+  std::string text;
+  unsigned crc = 0;
+  unsigned long long size = 0;
+  int used = 0;
+  if (!ReadSmallFile(checkPath, text) || text.empty() ||
+      std::sscanf(text.c_str(), "CRC-32 %8x %llu\n%n", &crc, &size, &used) != 2 ||
+      used != static_cast<int>(text.size())) {
+    why.Format(english ? L"its check file %s cannot be read or is not a check file"
+                       : L"其校验文件%s不能读取或不是校验文件",
+               checkPath.GetString());
+    return why;
+  }
+  std::uint32_t sum = 0;
+  std::uint64_t length = 0;
+  std::vector<char> chunk(std::size_t{1} << 20);
+  try {
+    for (UINT n; (n = file.Read(chunk.data(), static_cast<UINT>(chunk.size()))) > 0; length += n)
+      sum = Crc32(sum, chunk.data(), n);
+    file.SeekToBegin();
+  } catch (CException* e) {
+    e->Delete();
+    why.Format(english ? L"it cannot be read to its end" : L"不能读到文件末尾");
+    return why;
+  }
+  if (length != size)
+    why.Format(english ? L"it holds %llu bytes where its check file %s gives %llu"
+                       : L"文件长%llu字节，其校验文件%s记录%llu字节",
+               static_cast<unsigned long long>(length), checkPath.GetString(), size);
+  else if (sum != crc)
+    why.Format(english ? L"its CRC-32 %08x differs from %08x in its check file %s"
+                       : L"其CRC-32校验值%08x与%08x不符（校验文件%s）",
+               sum, crc, checkPath.GetString());
+  return why;
+}
+
+}  // namespace
+
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body) {
   const CString path = ResultArchivePath(name);
   if (path.IsEmpty()) return 0;
@@ -454,6 +600,17 @@ int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>&
     if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return 0;
     Report(QGetLanguageCode() == 1 ? L"the file %s cannot be opened: not read" : L"文件%s不能打开，未读取", path);
     return -1;
+  }
+  if (const wchar_t* checkName = ResultArchiveCheckName(name)) {
+    const CString why = CheckFileMismatch(file, ResultArchivePath(checkName));
+    if (!why.IsEmpty()) {
+      file.Close();
+      CString line;
+      line.Format(QGetLanguageCode() == 1 ? L"the file %s is damaged: %s; not read" : L"文件%s已损坏：%s，未读取",
+                  path.GetString(), why.GetString());
+      CommandFunc::RefPrint(line.GetString(), 1);
+      return -1;
+    }
   }
   int result = 1;
   try {

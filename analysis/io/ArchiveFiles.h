@@ -1,6 +1,7 @@
 #pragma once
 // Binary archives of the result folder: opening, closing and reporting for their writers and readers.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "classlib/ArchiveChecks.h"
@@ -14,6 +15,10 @@ constexpr int kArchiveVersion = 20191230;
 
 /// Result folder\name; empty without a project.
 CString ResultArchivePath(const wchar_t* name);
+
+/// Name of the check file written beside an archive that takes one ("dravo.result" →
+/// "dravo.result.crc": "CRC-32 <8 hex digits> <size in bytes>"); null for an archive without one.
+const wchar_t* ResultArchiveCheckName(const wchar_t* name);
 
 /// Writes result folder\name through a 64 KiB storing archive, whole or not at all (a
 /// temporary file beside it, renamed over it when complete; on more than one thread written by a
@@ -48,6 +53,7 @@ class HeldResultArchives {
 
   struct File {
     CString path, temp, reason;
+    std::string check;  // the check file's text; empty for an archive without one
   };
   std::vector<File> m_files;
 };
@@ -80,7 +86,8 @@ constexpr int kRecordRun = 512;
 void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, int)>& record);
 
 /// Reads result folder\name through a loading archive: 1 read; 0 when there is no project or the
-/// file cannot be opened (nothing reported); -1 when the file ends early or does not fit (reported).
+/// file cannot be opened (nothing reported); -1 when the file ends early, does not fit or differs
+/// from its check file (reported; an archive without a check file is read unchecked).
 /// The body must change nothing outside itself until it has read all it needs.
 int LoadResultArchive(const wchar_t* name, const std::function<void(CArchive&)>& body);
 

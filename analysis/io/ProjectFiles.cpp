@@ -187,7 +187,7 @@ void DeleteOldResults() {
   CString folder;
   GetResultPath(folder);
   if (folder.IsEmpty()) return;
-  for (const wchar_t* name : {L"dravo.result", L"jcfsb.result"}) DeleteFileW(folder + L"\\" + name);
+  for (const wchar_t* name : {L"dravo.result", L"dravo.result.crc", L"jcfsb.result"}) DeleteFileW(folder + L"\\" + name);
 }
 
 void CommitModelDatabase() {

@@ -34,13 +34,18 @@ constexpr double kNotSet = 99998.0;  // member values above it take the project'
 
 double OrProject(double value, double project) { return value > kNotSet ? project : value; }
 
+// A member's "fk" (kPa), "amb" (ηb, or the cohesion ck in kPa) or "amd" (ηd): none is negative.
+double SoilValue(Rows& rs, const wchar_t* column, double project) {
+  return OrProject(rs.DblWithin(column, 0.0, HUGE_VAL), project);
+}
+
 // "fk", "amb", "amd", "fk_dd" of a member row into its bearing-capacity record.
 void ReadSoilValues(Rows& rs, CDijiCap* cap) {
   if (cap == nullptr) return;
   const CCalPara& p = CurCalPara();
-  cap->fk = OrProject(rs.Dbl(L"fk"), p.fk);
-  cap->amb = OrProject(rs.Dbl(L"amb"), p.amb);
-  cap->amd = OrProject(rs.Dbl(L"amd"), p.amd);
+  cap->fk = SoilValue(rs, L"fk", p.fk);
+  cap->amb = SoilValue(rs, L"amb", p.amb);
+  cap->amd = SoilValue(rs, L"amd", p.amd);
   cap->dd = OrProject(rs.Dbl(L"fk_dd"), p.fk_dd);
 }
 
@@ -126,9 +131,9 @@ void CBaseReader::ReadRafts(zorDAODatabase& db) {
       r->dArea = r->m_poly.Area();
     }
     r->padd = rs.Dbl(L"padd");
-    r->pDijiCap->fk = OrProject(rs.Dbl(L"fk"), p.fk);
-    r->pDijiCap->amb = OrProject(rs.Dbl(L"amb"), p.amb);
-    r->pDijiCap->amd = OrProject(rs.Dbl(L"amd"), p.amd);
+    r->pDijiCap->fk = SoilValue(rs, L"fk", p.fk);
+    r->pDijiCap->amb = SoilValue(rs, L"amb", p.amb);
+    r->pDijiCap->amd = SoilValue(rs, L"amd", p.amd);
     r->pDijiCap->dd = OrProject(rs.Dbl(L"padd_os"), p.fk_dd);
     r->FLD = rs.Dbl(L"FLD");
     r->FLL = rs.Dbl(L"FLL");

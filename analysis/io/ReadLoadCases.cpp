@@ -12,7 +12,9 @@
 #include "io/DbRows.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
+#include "model/CLineLoad.h"
 #include "model/CLoadComb.h"
+#include "model/CPointLoad.h"
 #include "model/CResult.h"
 
 using dbrows::Rows;
@@ -77,6 +79,46 @@ void SetCoff(double* coff, const int* types, int count, int type, double value) 
   if (i >= 0) coff[i] = value;
 }
 
+// Cases the superstructure delivers: dead to civil defence, the dead case without self weight and
+// soil (a copy of the dead case), cranes and user cases; the plan loads (109, 110, 114) are the
+// foundation model's own.
+bool SuperstructureKind(int type) {
+  return (type >= 101 && type <= 108) || type == 113 || (type >= 201 && type <= 208) || (type >= 500 && type <= 510);
+}
+
+template <class L>
+bool AnyNonzero(const L& list) {
+  for (const auto* p : list)
+    if (p != nullptr && (p->dN != 0.0 || p->dMx != 0.0 || p->dMy != 0.0 || p->dQx != 0.0 || p->dQy != 0.0)) return true;
+  return false;
+}
+
+bool CarriesLoad(const CLoad& l) {
+  return AnyNonzero(l.m_aPointLoad1) || AnyNonzero(l.m_aPointLoad2) || AnyNonzero(l.m_aLineLoad1) ||
+         AnyNonzero(l.m_aLineLoad2);
+}
+
+// Combinations that leave out every superstructure case of a building that has superstructure loads
+// (combinations generated from a read that failed) would design the foundation for its own weight
+// alone: the combinations are refused and the pass fails.
+void RefuseCombinationsWithoutSuperstructure(const CBaseModel& m) {
+  if (m.m_aLoadComb.GetSize() == 0) return;
+  bool loaded = false;
+  for (const CLoad* l : m.m_aLoad)
+    if (l != nullptr && l->nSet == 0 && SuperstructureKind(l->nType) && CarriesLoad(*l)) loaded = true;
+  if (!loaded) return;
+  for (const CLoadComb* c : m.m_aLoadComb) {
+    if (c == nullptr) continue;
+    for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < c->arrLoadType.GetSize(); ++i)
+      if (c->arrCoff[i] != 0.0 && SuperstructureKind(c->arrLoadType[i])) return;
+  }
+  dbrows::Message(dbrows::InLanguage(
+      L"模型数据库表\"LoadZhuHe\"的荷载组合中没有上部结构的荷载工况，而上部结构有荷载：荷载组合未读取，请重新生成荷载组合",
+      L"the load combinations of model database table \"LoadZhuHe\" hold no superstructure load case while the "
+      L"superstructure has loads: the combinations not read; generate them again"));
+  dbrows::CountFailure();
+}
+
 }  // namespace
 
 void CBaseReader::ReadLoads(zorDAODatabase& db) {
@@ -115,6 +157,7 @@ void CBaseReader::ReadLoads(zorDAODatabase& db) {
   CopyDeadToNoWeightCase();
   CopyPlanDeadToNoWeightCase();
   MovePlanLoadsToColumnCentroid();
+  RefuseCombinationsWithoutSuperstructure(*g_pCurModel);
 }
 
 void CBaseReader::ReadLoadChoice(zorDAODatabase& db) {

@@ -24,6 +24,15 @@ using dbrows::Rows;
 namespace {
 
 constexpr double kLoadDegToRad = 3.14159265358979323846 / 180.0;
+// No load value of a building reaches 1e8 kN or kN·m (the bound of the superstructure loads text).
+constexpr double kLoadLimit = 1e8;
+
+// A load value (kN, kN·m, per metre on grid lines) within what a building holds.
+double LoadValue(Rows& rs, int at, const wchar_t* column) { return rs.DblWithin(at, column, -kLoadLimit, kLoadLimit); }
+double LoadValue(Rows& rs, const wchar_t* column) { return rs.DblWithin(column, -kLoadLimit, kLoadLimit); }
+
+// "Ang" of a load point (degrees) within a turn either way; radians.
+double LoadPointAngle(Rows& points) { return points.DblWithin(L"Ang", -360.0, 360.0) * kLoadDegToRad; }
 
 CBaseModel& Model() { return *g_pCurModel; }
 
@@ -84,7 +93,7 @@ struct CaseColumns {
   }
   double Value(Rows& rs, int i) const {
     const std::size_t k = static_cast<std::size_t>(i);
-    return rs.Dbl(at[k], names[k]);
+    return LoadValue(rs, at[k], names[k]);
   }
   std::vector<CString> names;
   std::vector<int> at;
@@ -128,7 +137,7 @@ void AddLoadPoint(Rows& points, int node) {
   CLoadPoint* lp = new CLoadPoint();
   lp->pt = NodePoint(node);
   lp->nNode = node;
-  lp->dAngle = points.Dbl(L"Ang") * kLoadDegToRad;
+  lp->dAngle = LoadPointAngle(points);
   lp->dLiveFactor = para.nLiveLoad_Type != 0 ? points.Dbl(L"fLiveLoad_Blp") : para.fLiveLoad_Blp;
   Model().m_aLoadPoint.Add(lp);
 }
@@ -196,7 +205,7 @@ void PutExtraPoint(CLoad* target, int node, const double* v) {
 
 void ReadExtraPointRow(Rows& rs, const ExtraTargets& t, int node) {
   double v[10];
-  for (int k = 0; k < 10; ++k) v[k] = rs.Dbl(Rows::Name(L"data", k));
+  for (int k = 0; k < 10; ++k) v[k] = LoadValue(rs, Rows::Name(L"data", k));
   PutExtraPoint(t.c[0], node, v);
   PutExtraPoint(t.c[2], node, v);
   PutExtraPoint(t.c[1], node, v + 5);
@@ -273,7 +282,7 @@ void CBaseReader::ReadPointLoads(zorDAODatabase& db) {
   const int flagAt = loads.Column(L"lFlag");
   for (; !points.Eof(); points.Next()) {
     const int n = points.Ref(L"lIndex");
-    const double angle = points.Dbl(L"Ang") * kLoadDegToRad;
+    const double angle = LoadPointAngle(points);
     const bool valid = ref.Node(n);
     if (valid) AddLoadPoint(points, n);
     for (int i = 0; i < 10 && !loads.Eof(); ++i) {
@@ -369,7 +378,7 @@ void CBaseReader::ReadGridLineRows(zorDAODatabase& db, const wchar_t* table, con
         const int rowLine = rs.Ref(lineAt, lineColumn);
         if (rowLine != g && ValidLine(rowLine)) SetOnGridLine(*ll, rowLine);
         const double v =
-            user ? (ex ? GetUserLoadValue(rs.Recordset(), i) : rs.Dbl(Rows::Name(L"data", i))) : data.Value(rs, i);
+            user ? (ex ? GetUserLoadValue(rs.Recordset(), i) : LoadValue(rs, Rows::Name(L"data", i))) : data.Value(rs, i);
         SetComponent(rs, flagAt, *ll, v);
       }
       if (ll != nullptr) l->m_aLineLoad2.Add(ll);
@@ -399,7 +408,7 @@ void CBaseReader::ReadAdditionalLineLoads(zorDAODatabase& db) {
     const int g = rs.Ref(L"lID");
     if (!ValidLine(g)) continue;
     double v[6];
-    for (int k = 0; k < 6; ++k) v[k] = rs.Dbl(Rows::Name(L"data", k));
+    for (int k = 0; k < 6; ++k) v[k] = LoadValue(rs, Rows::Name(L"data", k));
     put(t.c[0], g, v[0], v[1], v[4]);
     put(t.c[2], g, v[0], v[1], v[4]);
     put(t.c[1], g, v[2], v[3], v[5]);
@@ -414,12 +423,12 @@ void CBaseReader::ReadCranePointLoads(zorDAODatabase& db) {
   Rows rs(db, dbrows::Ordered(L"Loads_diaoche"), L"Loads_diaoche");
   for (; !points.Eof() && !rs.Eof(); points.Next()) {
     const int n = points.Ref(L"lIndex");
-    const double angle = points.Dbl(L"Ang") * kLoadDegToRad;
+    const double angle = LoadPointAngle(points);
     for (int i = 0; i < 8 && !rs.Eof(); ++i) {
       CLoad* l = m.GetLoad(14 + i, 0);
       CPointLoad* p = l != nullptr && ValidNode(n) ? NewNodeLoad(n, angle, 0) : nullptr;
       for (int r = 0; r < 5 && !rs.Eof(); ++r, rs.Next())
-        if (p != nullptr) SetComponent(rs, *p, rs.Dbl(Rows::Name(L"data", i)));
+        if (p != nullptr) SetComponent(rs, *p, LoadValue(rs, Rows::Name(L"data", i)));
       if (p != nullptr) l->m_aPointLoad2.Add(p);
       if (i < 7) rs.Back(5);
     }
@@ -457,12 +466,12 @@ void CBaseReader::ReadUserPointRows(zorDAODatabase& db, int ex) {
   const int k = static_cast<int>(users.size());
   for (; !points.Eof() && !rs.Eof(); points.Next()) {
     const int n = points.Ref(L"lIndex");
-    const double angle = points.Dbl(L"Ang") * kLoadDegToRad;
+    const double angle = LoadPointAngle(points);
     for (int i = 0; i < k && !rs.Eof(); ++i) {
       CPointLoad* p = ValidNode(n) ? NewNodeLoad(n, angle, 0) : nullptr;
       for (int r = 0; r < 5 && !rs.Eof(); ++r, rs.Next()) {
         if (p == nullptr) continue;
-        const double v = ex ? GetUserLoadValue(rs.Recordset(), i) : rs.Dbl(Rows::Name(L"data", i));
+        const double v = ex ? GetUserLoadValue(rs.Recordset(), i) : LoadValue(rs, Rows::Name(L"data", i));
         SetComponent(rs, *p, v);
       }
       if (p != nullptr) users[i]->m_aPointLoad2.Add(p);
@@ -490,7 +499,7 @@ void CBaseReader::ReadUserLineRows(zorDAODatabase& db, int ex) {
       for (int i = 0; i < k; ++i) {
         CLineLoad* ll = NewLineLoad(a, b, arc ? 2000.0 : 10000.0);
         for (int r = 0; r < 5 && !rs.Eof(); ++r, rs.Next()) {
-          const double v = ex ? GetUserLoadValue(rs.Recordset(), i) : rs.Dbl(Rows::Name(L"data", i));
+          const double v = ex ? GetUserLoadValue(rs.Recordset(), i) : LoadValue(rs, Rows::Name(L"data", i));
           SetComponent(*ll, r, v);
         }
         users[i]->m_aLineLoad1.Add(ll);

@@ -1,6 +1,7 @@
 // Plan geometry (nodes, grid lines, axes, region polygons) and the upper-structure members
 // (column piers, columns, walls, infill walls, braces) of the model database.
 #include <cmath>
+#include <set>
 
 #include "dao/zorDAODatabase.h"
 #include "io/CBaseReader.h"
@@ -53,7 +54,24 @@ void CBaseReader::ReadNodes(zorDAODatabase& db) {
 void CBaseReader::ReadGridLines(zorDAODatabase& db) {
   CBaseModel& m = *g_pCurModel;
   RefCheck ref(L"iwag");
-  for (Rows rs(db, dbrows::Ordered(L"iwag"), L"iwag"); !rs.Eof(); rs.Next()) {
+  Rows rs(db, dbrows::Ordered(L"iwag"), L"iwag");
+  // Members name their grid lines by position, which each row holds in "lID" (older layouts lack it):
+  // a row deleted before it would shift every line after it onto another's members.
+  const int positionAt = rs.Column(L"lID");
+  // "nAxis": -1 (none), an axis's position (below 1000; one past the axes is no axis's line), or from
+  // 1000 on the "id_old" of an axis.
+  std::set<int> oldAxisIds;
+  for (Rows axes(db, dbrows::Ordered(L"axis"), L"axis"); !axes.Eof(); axes.Next()) oldAxisIds.insert(axes.Int(L"id_old"));
+  for (int position = 0; !rs.Eof(); rs.Next(), ++position) {
+    if (positionAt >= 0 && rs.Int(positionAt, L"lID") != position) {
+      CString what;
+      what.Format(dbrows::InLanguage(L"=%d不是该行的序号%d（其前的行已删除），未读取",
+                                     L"= %d is not the row's position %d (rows before it were deleted): not read"),
+                  rs.Int(positionAt, L"lID"), position);
+      rs.ReportCell(L"lID", what);
+      dbrows::CountFailure();
+      break;
+    }
     const int nbg = rs.Ref(L"nbg"), ned = rs.Ref(L"ned"), centre = rs.Ref(L"ngrid");
     if (!ref.Node(nbg) || !ref.Node(ned) || !ref.OptionalNode(centre)) break;
     CZivLine* line = new CZivLine();
@@ -63,7 +81,15 @@ void CBaseReader::ReadGridLines(zorDAODatabase& db) {
     line->SetArcCenter(centre >= 0 ? centre : -1);
     m.m_aZivLine.Add(line);
     line->CalcuZivLinePos(m);
-    line->SetAxisID(rs.Int(L"nAxis"));
+    const int axis = rs.Int(L"nAxis");
+    if (axis < -1 || (axis >= 1000 && oldAxisIds.count(axis) == 0)) {
+      CString what;
+      what.Format(dbrows::InLanguage(L"=%d不是已有轴线的编号，未读取", L"= %d names no axis: not read"), axis);
+      rs.ReportCell(L"nAxis", what);
+      dbrows::CountFailure();
+      break;
+    }
+    line->SetAxisID(axis);
     line->SetCeng(rs.Int(L"nCeng"));
   }
 }
@@ -293,7 +319,7 @@ void CBaseReader::ReadColumns(zorDAODatabase& db) {
     if (pier >= 0) c->m_nPier = FindDef(m.m_aColumnPierDef, pier);
     c->m_dEx = c->m_dOffX = rs.Dbl(L"ex");
     c->m_dEy = c->m_dOffY = rs.Dbl(L"ey");
-    c->m_dAng = rs.Dbl(L"ang") * kDegToRad;
+    c->m_dAng = rs.DblWithin(L"ang", -360.0, 360.0) * kDegToRad;  // degrees, a turn either way
     c->hgh = rs.Dbl(L"hgh");
     c->ez = hasEz ? rs.Dbl(L"ez") : 0.0;  // a double column of the table
     c->CalcuColumnCenterPos(m);

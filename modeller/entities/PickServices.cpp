@@ -34,6 +34,7 @@ int PickEntity(w3nDbBlock*& entity, const wchar_t* prompt, int kind, w3nCallBack
       const int key = w3nInterfaceMgr::GetLastReTurnDatas();
       if (key == 27) return -2;
       if (key == 13 || key == 32) return -3;
+      w3nInterfaceMgr::RefuseWord(false);
       continue;
     }
     if (!PickableKind(kind)) continue;
@@ -56,8 +57,9 @@ int GetPointOrKey(zorPoint2D& point, const wchar_t* prompt) {
     }
     if (rc != W3N_RT_KEYWORD) return -2;
     const int key = w3nInterfaceMgr::GetLastReTurnDatas();
-    if (key == 2 || key == 13) return -3;
+    if (key == 2 || key == 13 || key == 32) return -3;
     if (key == 27) return -2;
+    w3nInterfaceMgr::RefuseWord(true);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "entities/jcPolyGonBoxCmd.h"
 
 #include "classlib/CString.h"
+#include "hostapi/VezaHost.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 
@@ -20,7 +21,22 @@ bool Same(const w3nPoint3d& a, const w3nPoint3d& b) {
   return std::fabs(a.x - b.x) < kSamePoint && std::fabs(a.y - b.y) < kSamePoint;
 }
 
-void NotTaken() { w3nInterfaceMgr::SetCmdLinePrompt(w3nInterfaceMgr::GetMessageW(1007)); }
+// An answer not taken fails the command with what was wrong with it.
+void NotTaken(const CString& why) { w3nInterfaceMgr::RefuseInput(why.GetString()); }
+
+CString LastWord() {
+  const auto& words = w3nInterfaceMgr::GetReturnWords();
+  CString word = words.empty() ? CString() : CString(words.back().c_str());
+  word.Trim();
+  return word;
+}
+
+CString TooFewPoints(std::size_t given) {
+  CString why;
+  why.Format(QGetLanguageCode() == 1 ? L"a polygon needs at least 3 points; %d given" : L"多边形至少需要3个点，只输入了%d个",
+             static_cast<int>(given));
+  return why;
+}
 
 // The temporary polyline lives from the first point to the end of the input, on every path.
 struct TempPolyline {
@@ -75,7 +91,7 @@ int jcPolyGonBoxCmd::GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& co
     const int key = w3nInterfaceMgr::GetLastReTurnDatas();
     if (key == kKeyEsc) return Cancelled(-1);
     if (key == 13 || key == 32) return Cancelled(-3);
-    NotTaken();
+    w3nInterfaceMgr::RefuseWord(LastWord().GetString(), true);
   }
   // The preview goes before the polyline it shows, on every way out.
   const TempPolyline temp;
@@ -98,17 +114,21 @@ int jcPolyGonBoxCmd::GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& co
     if (key == kKeyEsc) return Cancelled(-1);
     // Enter or Space closes a polygon of three points or more.
     if ((key == 13 || key == 32) && list.size() >= 3) break;
-    const auto& words = w3nInterfaceMgr::GetReturnWords();
-    CString word = words.empty() ? CString() : CString(words.back().c_str());
-    word.Trim();
-    if ((word == L"U" || word == L"u") && list.size() > 1) {
+    const CString word = LastWord();
+    const bool undo = word == L"U" || word == L"u", close = word == L"C" || word == L"c";
+    if (undo && list.size() > 1) {
       list.pop_back();
       g_PolygonTempPolyline->popVertex();
       preview.PopLast(g_PolygonTempPolyline);
-    } else if ((word == L"C" || word == L"c") && list.size() >= 3) {
-      break;
+      continue;
     }
-    NotTaken();
+    if (close && list.size() >= 3) break;
+    if (undo)
+      NotTaken(QGetLanguageCode() == 1 ? L"no point to take back: only the first point is given" : L"只有第一点，没有可放弃的点");
+    else if (close || key == 13 || key == 32)
+      NotTaken(TooFewPoints(list.size()));
+    else
+      w3nInterfaceMgr::RefuseWord(word.GetString(), true);
   }
   count = list.size();
   points = new w3nPoint3d[count];

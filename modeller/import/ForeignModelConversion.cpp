@@ -58,7 +58,7 @@ void DeleteModelFilesForConversion(const CString& folder, const CString& name) {
   const CString pieces[] = {L"Dravo_0.mdb",       L"Dravo_0.dat",       name + L"_F.qlc",
                             name + L"_F.qlcjcbak", name + L"_F.tmp",    name + L"_F.vg",
                             name + L"_F.vgjcbak", L"中间数据\\dsnjcd.data", L"Dravo_0",
-                            L"基础计算结果\\dravo.result"};
+                            L"基础计算结果\\dravo.result", L"基础计算结果\\dravo.result.crc"};
   for (const CString& piece : pieces) DeleteFileW(folder + L"\\" + piece);
 }
 

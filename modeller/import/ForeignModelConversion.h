@@ -15,7 +15,7 @@ void TransForeignModel();
 
 /// Deletes folder\Dravo_0.mdb, Dravo_0.dat, name_F.qlc, name_F.qlcjcbak, name_F.tmp, name_F.vg,
 /// name_F.vgjcbak, 中间数据\dsnjcd.data, Dravo_0 (the model's dialog settings) and
-/// 基础计算结果\dravo.result; a file that cannot be deleted is skipped.
+/// 基础计算结果\dravo.result with its check file; a file that cannot be deleted is skipped.
 void DeleteModelFilesForConversion(const CString& folder, const CString& name);
 
 /// Hands the data source's ".s2k" file to "Sap2qel.dll" (export Trans_SAP2000_dravo). Another

@@ -489,10 +489,10 @@ bool clsAppDJ_Fence::FenceNodesFree(const std::vector<zorZiv::zorPoint2D>& polyg
   CollectNodesInRegion(polygon, nodes);
   for (const V_qelAppNode* node : nodes) switch (NodeFootingState(node->Getid())) {
       case 1:
-        w3nInterfaceMgr::SetCmdLinePrompt(Say(L"围区内不能有承台!", L"No cap may lie inside the fence!"));
+        w3nInterfaceMgr::RefuseInput(Say(L"围区内不能有承台!", L"No cap may lie inside the fence!"));
         return false;
       case 2:
-        w3nInterfaceMgr::SetCmdLinePrompt(Say(L"围区内不能有条基!", L"No strip footing may lie inside the fence!"));
+        w3nInterfaceMgr::RefuseInput(Say(L"围区内不能有条基!", L"No strip footing may lie inside the fence!"));
         return false;
       case 3:
         return false;
@@ -519,7 +519,7 @@ void clsAppDJ_Fence::MultiColumnFooting(w3nPoint3d* points, int count) {
   std::vector<w3nDbBlock*> columns;
   CollectColumnsInRegion(polygon.data(), count, columns);
   if (columns.empty()) {
-    w3nInterfaceMgr::SetCmdLinePrompt(Say(L"围区内没有找到的柱!", L"No column found inside the fence!"));
+    w3nInterfaceMgr::RefuseInput(Say(L"围区内没有找到的柱!", L"No column found inside the fence!"));
     return;
   }
   std::vector<std::int32_t> nodes;
@@ -527,7 +527,7 @@ void clsAppDJ_Fence::MultiColumnFooting(w3nPoint3d* points, int count) {
     if (const auto* column = dynamic_cast<const V_qelAppColumn*>(block); column != nullptr && IsNodeFreeForFooting(column))
       nodes.push_back(SavedNodeId(column->rec.idNode));
   if (nodes.empty()) {
-    w3nInterfaceMgr::SetCmdLinePrompt(Say(L"没有找到满足要求的柱(柱下不能有承台和条基)!",
+    w3nInterfaceMgr::RefuseInput(Say(L"没有找到满足要求的柱(柱下不能有承台和条基)!",
                                           L"No suitable column found (no cap or strip footing may lie under it)!"));
     return;
   }

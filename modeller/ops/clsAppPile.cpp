@@ -134,6 +134,8 @@ int clsAppPile::PickPilePointsLoop() {
     w3nInterfaceMgr::Regen();
     rc = w3nInterfaceMgr::GetSCPoint(x, y, this, Say(kPointPrompt, kPointPromptEn), 32);
   }
+  // Enter, Space or Esc ends the input; another word is not a point.
+  if (rc == W3N_RT_KEYWORD && w3nInterfaceMgr::GetLastReTurnDatas() == 0) w3nInterfaceMgr::RefuseWord(true);
   EndPick();
   EndEditEntityNested();
   return 0;

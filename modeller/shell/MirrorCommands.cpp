@@ -231,12 +231,12 @@ int GetMirrorPlaneByThreePoints(w3nPoint3d& point, w3nPoint3d& normal) {
     if (rc != W3N_RT_NORMAL) {
       const int key = w3nInterfaceMgr::GetLastReTurnDatas();
       if (key == kKeyEsc) return kKeyEsc;
-      if (IsEnterKey(key)) Prompt(Say(L"点无效", L"Invalid point"));
+      w3nInterfaceMgr::RefuseInput(Say(L"点无效", L"Invalid point"));
       continue;
     }
     p[k].z = 0.0;
     if ((k >= 1 && Same(p[k], p[0])) || (k == 2 && Same(p[2], p[1]))) {
-      Prompt(Say(L"点必须互不相同", L"The points must differ"));
+      w3nInterfaceMgr::RefuseInput(Say(L"点必须互不相同", L"The points must differ"));
       continue;
     }
     if (k == 2) {
@@ -247,8 +247,7 @@ int GetMirrorPlaneByThreePoints(w3nPoint3d& point, w3nPoint3d& normal) {
       const double scale = std::sqrt(ax * ax + ay * ay + az * az) * std::sqrt(bx * bx + by * by + bz * bz);
       // Three points on one line hold no plane (a zero normal would mirror through nothing).
       if (len <= kCollinear * scale) {
-        Prompt(Say(L"三点共线，不能确定镜像面，请重新输入第三个点",
-                   L"The three points are in line and give no mirror plane: enter the third point again"));
+        w3nInterfaceMgr::RefuseInput(Say(L"三点共线，不能确定镜像面", L"The three points are in line and give no mirror plane"));
         continue;
       }
       normal = {normal.x / len, normal.y / len, normal.z / len};
@@ -285,6 +284,7 @@ void cmdMirrorCmd::Do() {
         m_result = -1;
         return;
       }
+      w3nInterfaceMgr::RefuseWord(LastWordTrimmed().GetString(), false);
       continue;
     }
     for (const w3nUniqueID& id : picked)
@@ -326,7 +326,7 @@ void cmdMirrorCmd::Do() {
       plane = true;
       break;
     }
-    Prompt(Say(L"点无效", L"Invalid point"));
+    w3nInterfaceMgr::RefuseInput(Say(L"点无效", L"Invalid point"));
   }
   start.z = 0.0;
 
@@ -345,11 +345,11 @@ void cmdMirrorCmd::Do() {
       if (rc == W3N_RT_NORMAL) {
         end.z = 0.0;
         if (!Same(end, start)) break;
-        Prompt(Say(L"点必须互不相同", L"The points must differ"));
+        w3nInterfaceMgr::RefuseInput(Say(L"点必须互不相同", L"The points must differ"));
         continue;
       }
       if (w3nInterfaceMgr::GetLastReTurnDatas() == kKeyEsc) return leave(-1);
-      Prompt(Say(L"点无效", L"Invalid point"));
+      w3nInterfaceMgr::RefuseInput(Say(L"点无效", L"Invalid point"));
     }
   }
   w3nMatrix3d matrix;
@@ -375,7 +375,7 @@ void cmdMirrorCmd::Do() {
       break;
     }
     if (a == L"N" || a == L"n") break;
-    Prompt(Say(L"输入无效，请重新输入", L"Invalid input, enter again"));
+    w3nInterfaceMgr::RefuseInput(Say(L"请回答是(Y)或否(N)", L"answer Yes (Y) or No (N)"));
   }
   w3nInterfaceMgr::ClearTempData();
   MirrorObjects(selection, matrix, start, end, bDelete);

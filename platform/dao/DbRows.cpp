@@ -228,6 +228,22 @@ double Rows::Dbl(int index, const wchar_t* column) {
   return NumberAt(index, column, v, reads::NotRead()) ? v : 0.0;
 }
 
+double Rows::DblWithin(const wchar_t* column, double lo, double hi) {
+  return DblWithin(m_rs.GetFieldIndex(column), column, lo, hi);
+}
+
+double Rows::DblWithin(int index, const wchar_t* column, double lo, double hi) {
+  const double v = Dbl(index, column);
+  if (v >= lo && v <= hi) return v;
+  CString what;
+  if (std::isinf(hi))
+    what.Format(InLanguage(L"=%g小于%g，未读取", L"= %g is below %g: not read"), v, lo);
+  else
+    what.Format(InLanguage(L"=%g不在%g至%g之间，未读取", L"= %g is outside %g to %g: not read"), v, lo, hi);
+  Unreadable(column, what);
+  return 0.0;
+}
+
 CString Rows::Str(const wchar_t* column) {
   COleVariant v;
   if (!Value(column, v) || v.vt != VT_BSTR || v.bstrVal == nullptr) return CString();

@@ -48,6 +48,10 @@ class Rows {
   /// Row position or number held by a reference column; kBadRef when the cell holds none.
   int Ref(const wchar_t* column);
   double Dbl(const wchar_t* column);
+  /// Dbl of a column whose meaning bounds it: a value outside lo .. hi is reported with its table, row
+  /// ID and column ("=v不在lo至hi之间，未读取"; with hi infinite "=v小于lo，未读取"), fails the pass and reads as 0.
+  double DblWithin(const wchar_t* column, double lo, double hi);
+  double DblWithin(int index, const wchar_t* column, double lo, double hi);
   /// Position of a column for the reads by position below (-1 when the query lacks it): a reader of
   /// many rows looks its columns up once.
   int Column(const wchar_t* column) const { return m_rs.GetFieldIndex(column); }

@@ -534,6 +534,15 @@ int CommandFunc::GetString(CString& value, const wchar_t* prompt) {
   return 0;
 }
 
+void kovpick::RefuseAnswer(const wchar_t* why) {
+  const int line = headless::LastAnswerLine();
+  const std::wstring reason = Str(why);
+  headless::Log(L"[prompt] answer refused" + (line > 0 ? L" (script line " + std::to_wstring(line) + L")" : std::wstring()) +
+                L": " + reason);
+  S().lastFailure = reason;
+  headless::RefuseAnswer(L"prompt");
+}
+
 CString kovpick::GetLastInputWord() { return CString(LastInputWord().c_str()); }
 
 bool kovpick::GetLastPickPoint(double& x, double& y) {

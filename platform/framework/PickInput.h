@@ -14,5 +14,8 @@ int GetPointOrWord(double& x, double& y, CString& word, const wchar_t* prompt = 
 bool GetLastPickPoint(double& x, double& y);
 /// The word of the last pick or prompt answer that named a key ("pick enter"); "" when none.
 CString GetLastInputWord();
+/// Refuses the answer taken last for `why` (in the session's language): the command fails with that
+/// reason and goes no further, whatever the script answers after it (those answers are withdrawn).
+void RefuseAnswer(const wchar_t* why);
 
 }  // namespace kovpick

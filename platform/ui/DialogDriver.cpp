@@ -58,19 +58,7 @@ std::vector<HWND> g_clearedRadios;  // radio buttons the answer being applied se
 // A refused answer: the command fails and goes no further, the answers after it are dropped.
 void CountRefusal() {
   ++g_refusals;
-  headless::ReportFailure();
-  std::wstring lines;
-  std::size_t dropped = 0;
-  int last = 0;
-  for (int line : headless::WithdrawAnswers()) {
-    ++dropped;
-    if (line > 0 && line != last) lines += (lines.empty() ? L" (script line " : L", ") + std::to_wstring(line);
-    last = line;
-  }
-  if (dropped == 0) return;
-  if (!lines.empty()) lines += L")";
-  headless::Log(L"[dialog] an answer was refused: the command goes no further; " + std::to_wstring(dropped) +
-                L" answer(s) after it not used" + lines);
+  headless::RefuseAnswer(L"dialog");
 }
 
 const wchar_t* KindName(const WndState& s) { return ControlKindName(s.kind, s.style); }

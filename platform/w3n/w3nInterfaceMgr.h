@@ -175,6 +175,13 @@ class w3nInterfaceMgr {
   static int GetLastReTurnDatas();
   /// Writes a line on the command line.
   static void SetCmdLinePrompt(const wchar_t* text);
+  /// An input not taken (message 1007) for `why`, in the session's language: the command fails with
+  /// that reason and takes no further answer.
+  static void RefuseInput(const wchar_t* why);
+  /// RefuseInput for a word typed where a point (or an object pick) was asked that names no key:
+  /// "“x”不是点" / "'x' is not a point"; without a word, the last of GetReturnWords.
+  static void RefuseWord(const std::wstring& word, bool point);
+  static void RefuseWord(bool point);
   static const std::vector<std::wstring>& GetReturnWords();
   /// Platform switches without a periodic task here: the real-time backup (on at start), point
   /// sizes and their scale (off, 1), the application type (0) and the work plane's elevation (0).

@@ -1,6 +1,8 @@
 // The model file of the working drawing: its extension, open, save and clear.
 #include "framework/CommandFunc.h"
+#include "framework/PickInput.h"
 #include "graphics/DrawingDatabase.h"
+#include "hostapi/VezaHost.h"
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/PathMap.h"
@@ -48,6 +50,22 @@ int w3nInterfaceMgr::Save(const wchar_t* base) {
 int w3nDbAdministrator::BackupSave(const wchar_t* base) { return w3nInterfaceMgr::Save(base); }
 
 void w3nInterfaceMgr::SetCmdLinePrompt(const wchar_t* text) { CommandFunc::RefPrint(text); }
+
+void w3nInterfaceMgr::RefuseInput(const wchar_t* why) {
+  SetCmdLinePrompt(GetMessageW(1007));
+  kovpick::RefuseAnswer(why);
+}
+
+void w3nInterfaceMgr::RefuseWord(const std::wstring& word, bool point) {
+  const std::wstring why = QGetLanguageCode() == 1 ? L"'" + word + (point ? L"' is not a point" : L"' is not a pick")
+                                                   : L"“" + word + (point ? L"”不是点" : L"”不是对象的选择");
+  RefuseInput(why.c_str());
+}
+
+void w3nInterfaceMgr::RefuseWord(bool point) {
+  const std::vector<std::wstring>& words = GetReturnWords();
+  RefuseWord(words.empty() ? std::wstring() : words.back(), point);
+}
 
 void w3nInterfaceMgr::Clear() {
   w3nDbAdministrator::GetWorkingDataBase()->Clear();

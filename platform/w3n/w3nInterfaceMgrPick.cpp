@@ -100,7 +100,7 @@ int w3nInterfaceMgr::PickSCObject(int& code, std::vector<w3nDbBlock*>& blocks, w
     if (rc == 1) {
       code = KeyCode(word);
       if (code == 0) {
-        SetCmdLinePrompt(GetMessageW(1007));
+        RefuseWord(word.GetString(), false);
         continue;
       }
       SetKey(code);

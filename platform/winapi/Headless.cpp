@@ -102,6 +102,22 @@ std::vector<int> WithdrawAnswers() {
   return lines;
 }
 
+void RefuseAnswer(const std::wstring& tag) {
+  ReportFailure();
+  std::wstring lines;
+  std::size_t dropped = 0;
+  int last = 0;
+  for (int line : WithdrawAnswers()) {
+    ++dropped;
+    if (line > 0 && line != last) lines += (lines.empty() ? L" (script line " : L", ") + std::to_wstring(line);
+    last = line;
+  }
+  if (dropped == 0) return;
+  if (!lines.empty()) lines += L")";
+  Log(L"[" + tag + L"] an answer was refused: the command goes no further; " + std::to_wstring(dropped) +
+      L" answer(s) after it not used" + lines);
+}
+
 bool AnswersWithdrawn() {
   std::lock_guard<std::mutex> lk(S().mu);
   return S().withdrawn;

@@ -30,6 +30,9 @@ void ClearAnswers();
 /// lines of the dropped answers, one per answer, in order (0: none).
 std::vector<int> WithdrawAnswers();
 bool AnswersWithdrawn();
+/// A refused answer: counts the failure, withdraws the answers after it and, when there were any,
+/// logs "[tag] an answer was refused: the command goes no further; N answer(s) after it not used".
+void RefuseAnswer(const std::wstring& tag);
 
 /// Prints one line ("[msgbox] caption | text | buttons -> answer" and the like).
 void Log(const std::wstring& line);

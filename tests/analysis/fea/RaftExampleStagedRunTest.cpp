@@ -106,11 +106,13 @@ TEST(RaftExampleStagedRun, CommandRunBalancesTheLoadsOnTheSoilSprings) {
     EXPECT_NEAR(kw / sumK, 1000.0 * c.load / 3920000.0, 0.01 * 1000.0 * c.load / 3920000.0);
   }
 
-  // The same results with the stamp zeroed: the reload is refused and the analysis is flagged not done.
+  // The same results with the stamp zeroed, as an archive without a check file: the reload is refused
+  // by the stamp and the analysis is flagged not done.
   {
     std::fstream f(result / "dravo.result", std::ios::in | std::ios::out | std::ios::binary);
     f.write("\0\0\0\0", 4);
   }
+  std::filesystem::remove(result / "dravo.result.crc");
   g_bAnalysisDone = 1;
   testing::internal::CaptureStdout();
   EXPECT_EQ(LoadAnalysisResults(), 0);

@@ -269,6 +269,8 @@ TEST_F(ResultArchiveTest, PunchingBodyOfAnOldFileKeepsItsConstructedLists) {
     CBaseModel model;
     g_pCurModel = &model;
     m_project.write(kResult, file);
+    // A file of that date was written without a check file.
+    if (stamp != 20191230) std::filesystem::remove(std::filesystem::path(m_project.native()) / (kResult + ".crc"));
     ASSERT_EQ(LoadDravoResult(), 1);
     ASSERT_EQ(model.m_aPunchMember.GetSize(), 1);
     const CPunchMember* p = model.m_aPunchMember[0];
@@ -412,7 +414,7 @@ TEST_F(ResultArchiveTest, RecordsThatCannotBeWrittenFailTheSaveAndKeepTheLastFil
     for (const auto& e :
          std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出")) {
       const std::string name = e.path().filename().string();
-      files += name == "dravo.result" || name == "dravo.pre" ? 0 : 1;
+      files += name == "dravo.result" || name == "dravo.result.crc" || name == "dravo.pre" ? 0 : 1;
     }
     EXPECT_EQ(files, 0) << c.file;
   }
@@ -438,7 +440,7 @@ TEST_F(ResultArchiveTest, AReplacingSaveIsWholeOnAnyThreads) {
   EXPECT_EQ(ResultWriteFailures(), failures);
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
-    files += e.path().filename() == "dravo.result" ? 0 : 1;
+    files += e.path().filename() == "dravo.result" || e.path().filename() == "dravo.result.crc" ? 0 : 1;
   EXPECT_EQ(files, 0);
 }
 
@@ -557,7 +559,10 @@ TEST_F(ResultArchiveTest, ArchivesHeldSideBySideArePutInPlaceOnlyAtTheirCommit) 
   EXPECT_TRUE(m_project.read(kResult) == lastResult);
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
-    files += e.path().filename() == "dravo.result" || e.path().filename() == "dravo.pre" ? 0 : 1;
+    files += e.path().filename() == "dravo.result" || e.path().filename() == "dravo.result.crc" ||
+                     e.path().filename() == "dravo.pre"
+                 ? 0
+                 : 1;
   EXPECT_EQ(files, 0);
 }
 
@@ -581,7 +586,7 @@ TEST_F(ResultArchiveTest, SavesThatRepeatTheLastOneWriteNothing) {
   auto leftBeside = [&] {
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(m_project.native()) / "基础计算及结果输出"))
-      files += e.path().filename() == "dravo.result" ? 0 : 1;
+      files += e.path().filename() == "dravo.result" || e.path().filename() == "dravo.result.crc" ? 0 : 1;
     return files;
   };
   // Last node's weight: stamp, nine sections, the node count, 2599 records before it.

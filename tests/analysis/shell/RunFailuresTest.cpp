@@ -241,6 +241,23 @@ void OverwriteInTheMiddle(const fs::path& file) {
   f << std::string(4096, '\xab');
 }
 
+// One bit flipped in the middle of a file.
+void FlipAByteInTheMiddle(const fs::path& file) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  const auto at = static_cast<std::streamoff>(fs::file_size(file) / 2);
+  f.seekg(at);
+  const char c = static_cast<char>(f.get());
+  f.seekp(at);
+  f.put(static_cast<char>(c ^ 1));
+}
+
+// Every combination's factors of the superstructure cases (positions 0-7: dead to civil defence) made 0.
+std::string NoSuperstructureInTheCombinations() {
+  std::string sql = "UPDATE LoadZhuHe SET nFuHao0 = 0";
+  for (int k = 1; k < 8; ++k) sql += ", nFuHao" + std::to_string(k) + " = 0";
+  return sql;
+}
+
 // The copies a last audit left in the audit folder.
 void LastAuditCopies(const fs::path& p) {
   fs::create_directories(p / "工程校审");
@@ -381,6 +398,81 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .script = "BaseGenData\n",
        .message = "model database table \"CalPara\", row ID 78, column \"strValue\" is beyond the integer range: not read",
        .options = "--lang en"},
+      // A model-database value beyond what its meaning allows is refused with its table, row and column:
+      // loads of a case beyond ±1e8 kN or kN·m, a negative soil factor, an angle beyond a turn, a grid
+      // line on an axis that does not exist, a deleted grid-line row (the lines after it would shift,
+      // their "lID" no longer their position).
+      {.name = "node-load-1e13",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data3 = 1e13 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"Loads\"ID为1的行的列\"data3\"=1e+13不在-1e+08至1e+08之间，未读取"},
+      {.name = "node-load-beyond-the-integers",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data9 = 2147483647 WHERE ID = 2"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"Loads\"ID为2的行的列\"data9\"=2.14748e+09不在-1e+08至1e+08之间，未读取"},
+      {.name = "grid-line-load-minus-1e13-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE LoadsLine SET data5 = -1e13 WHERE ID = 3"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"LoadsLine\", row ID 3, column \"data5\" = -1e+13 is outside -1e+08 to 1e+08: not read",
+       .options = "--lang en"},
+      {.name = "raft-width-factor-negative",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE RaftSlab SET amb = -1 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"RaftSlab\"ID为1的行的列\"amb\"=-1小于0，未读取"},
+      {.name = "load-point-angle-1e13",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Points_Load SET Ang = 1e13 WHERE ID = 2"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"Points_Load\"ID为2的行的列\"Ang\"=1e+13不在-360至360之间，未读取"},
+      {.name = "column-angle-1e13",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_column SET ang = 1e13 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"app_column\"ID为1的行的列\"ang\"=1e+13不在-360至360之间，未读取"},
+      {.name = "grid-line-axis-past-the-axes",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE iwag SET nAxis = 999999 WHERE ID = 2"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"iwag\"ID为2的行的列\"nAxis\"=999999不是已有轴线的编号，未读取"},
+      {.name = "first-grid-line-deleted",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "DELETE FROM iwag WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"iwag\"ID为2的行的列\"lID\"=1不是该行的序号0（其前的行已删除），未读取"},
+      {.name = "grid-line-row-deleted-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "DELETE FROM iwag WHERE ID = 5"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"iwag\", row ID 6, column \"lID\" = 5 is not the row's position 4 (rows before it were deleted): not read",
+       .options = "--lang en"},
+      // Combinations that leave out every superstructure case (made after a failed read) while the
+      // building has superstructure loads: the analysis refuses them rather than design for no load.
+      {.name = "combinations-without-the-superstructure",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, NoSuperstructureInTheCombinations()); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"LoadZhuHe\"的荷载组合中没有上部结构的荷载工况，而上部结构有荷载：荷载组合未读取，请重新生成荷载组合"},
+      {.name = "combinations-without-the-superstructure-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, NoSuperstructureInTheCombinations()); },
+       .script = "BaseGenData\n",
+       .message = "the load combinations of model database table \"LoadZhuHe\" hold no superstructure load case while the "
+                  "superstructure has loads: the combinations not read; generate them again",
+       .options = "--lang en"},
+      // A result archive whose bytes changed after it was written (one bit of a value) differs from its
+      // check file and is not read.
+      {.name = "result-archive-changed",
+       .prepare = [](const fs::path& p, fs::path&) { FlipAByteInTheMiddle(p / kResult / "dravo.result"); },
+       .script = "BaseReadData\n",
+       .message = "dravo.result已损坏：其CRC-32校验值",
+       .mayChange = {std::string(kResult) + "/dravo.ini"}},  // the results marked not read
+      {.name = "result-archive-cut-en",
+       .prepare = [](const fs::path& p, fs::path&) {
+         const fs::path a = p / kResult / "dravo.result";
+         fs::resize_file(a, fs::file_size(a) - 1);
+       },
+       .script = "BaseReadData\n",
+       .message = "dravo.result is damaged: it holds ",
+       .mayChange = {std::string(kResult) + "/dravo.ini"},
+       .options = "--lang en"},
+      {.name = "result-archive-check-file-not-one",
+       .prepare = [](const fs::path& p, fs::path&) { std::ofstream(p / kResult / "dravo.result.crc") << "junk\n"; },
+       .script = "BaseReadData\n",
+       .message = "dravo.result已损坏：其校验文件",
+       .mayChange = {std::string(kResult) + "/dravo.ini"}},
       // Plate rows the mesh database refuses part way (stored beside the read of the mesh): the
       // generation fails, and the last model, meshes and results stay.
       {.name = "mesh-rows-refused",
@@ -1264,6 +1356,33 @@ TEST_F(RunFailures, LinksAtTheLogNamesAreReplacedByTheLogs) {
     if (dangling) EXPECT_FALSE(fs::exists(outside));
     else EXPECT_EQ(ReadBytes(outside), "not the project's");
   }
+}
+
+// A result archive of an earlier writer (no check file beside it) is read as before: the reports are
+// those of the archive with its check file. A new analysis writes the check file again.
+TEST_F(RunFailures, AResultArchiveWithoutItsCheckFileIsReadAsBefore) {
+  const fs::path with = Copy("archive-with-check"), without = Copy("archive-without-check");
+  ASSERT_TRUE(fs::exists(with / kResult / "dravo.result.crc"));
+  fs::remove(without / kResult / "dravo.result.crc");
+  std::string out[2];
+  for (int k = 0; k < 2; ++k) {
+    int status = -1;
+    out[k] = Veza(VezaBinDir(), k == 0 ? with : without, "BaseReadData\nOutputResult_script\n", status);
+    EXPECT_EQ(status, 0) << out[k];
+  }
+  const auto reports = [](const fs::path& p) {
+    auto sums = Checksums(p / kResult);
+    std::erase_if(sums, [](const auto& e) { return e.first.find(".txt") == std::string::npos &&
+                                                   e.first.find(".out") == std::string::npos; });
+    return sums;
+  };
+  EXPECT_EQ(reports(with), reports(without));
+  EXPECT_FALSE(reports(with).empty());
+  // The check file written with the archive holds its size and CRC-32.
+  const std::string check = ReadBytes(with / kResult / "dravo.result.crc");
+  EXPECT_EQ(check.rfind("CRC-32 ", 0), 0u) << check;
+  EXPECT_NE(check.find(" " + std::to_string(fs::file_size(with / kResult / "dravo.result")) + "\n"), std::string::npos)
+      << check;
 }
 
 // The review report of a project whose folder name holds a quote: the converter gets each path whole

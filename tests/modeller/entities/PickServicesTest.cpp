@@ -89,7 +89,13 @@ TEST_F(PickServices, PointOrEndKey) {
   EXPECT_EQ(GetPointOrKey(p, L"点"), 1);
   EXPECT_EQ(p.x, 100.0);
   EXPECT_EQ(p.y, 200.0);
-  headless::PushAnswer(headless::Kind::Prompt, L"abc");  // another word asks again
+  // Another word is refused: the command fails and the answers after it are not used.
+  const unsigned failures = headless::FailureCount();
+  headless::PushAnswer(headless::Kind::Prompt, L"abc");
+  headless::PushAnswer(headless::Kind::Prompt, L"enter");
+  EXPECT_EQ(GetPointOrKey(p, L"点"), -1);
+  EXPECT_EQ(headless::FailureCount(), failures + 1);
+  headless::ClearAnswers();
   headless::PushAnswer(headless::Kind::Prompt, L"enter");
   EXPECT_EQ(GetPointOrKey(p, L"点"), -3);
   EXPECT_EQ(GetPointOrKey(p, L"点"), -1);  // no answer: cancelled

@@ -325,7 +325,11 @@ class ColumnFootings : public FootingPlacement {
     FootingPlacement::TearDown();
   }
   static V_qelAppColumn* ColumnAt(int node) { return dynamic_cast<V_qelAppColumn*>(Node(node)->FindLinkedMember(4)); }
-  bool Said(const wchar_t* text) const { return std::find(messages.begin(), messages.end(), text) != messages.end(); }
+  // A line that holds the text (a refused fence names its reason after "[prompt] answer refused: ").
+  bool Said(const wchar_t* text) const {
+    return std::any_of(messages.begin(), messages.end(),
+                       [text](const std::wstring& l) { return l.find(text) != std::wstring::npos; });
+  }
   static void Fence(std::initializer_list<const wchar_t*> points) {
     for (const wchar_t* p : points) headless::PushAnswer(headless::Kind::Prompt, p);
   }

@@ -189,4 +189,61 @@ TEST(ModelEditsRun, UndoTakesBackOnlyWhatWasDone) {
   }
 }
 
+// A prompted point, outline or fence whose answer is refused fails its command with what was wrong,
+// whatever the script answers after it (those answers are not used): exit 1 and the model database
+// as the read left it. A cancel the script says, or answers that run out with nothing refused before,
+// cancel the command as before: exit 0.
+TEST(ModelEditsRun, RefusedPromptAnswersFailTheirCommand) {
+  struct Case {
+    const char* name;
+    const char* example;
+    const char* script;
+    const char* reason;  // nullptr: a cancel, exit 0
+    const char* options = "";
+  };
+  const char* raft = "dravo_raft_app\ndialog 13036=1 13033=1 3063=600 13032=1 3062=-1.6 IDOK\n";
+  const std::string outlineOfTwo = std::string(raft) +
+                                   "answer 20000,0\nanswer 26000,0\nanswer enter\nanswer 26000,6000\nanswer enter\n";
+  const std::string outlineWithAWord = std::string(raft) +
+                                       "answer 20000,0\nanswer 26000,0\nanswer w\nanswer 26000,6000\nanswer enter\n";
+  const std::string escAtTheStart = std::string(raft) + "answer esc\n";
+  const std::string runsOut = std::string(raft) + "answer 20000,0\nanswer 26000,0\n";
+  const Case cases[] = {
+      {"outline of two points", "raft", outlineOfTwo.c_str(), "多边形至少需要3个点，只输入了2个"},
+      {"outline of two points, English", "raft", outlineOfTwo.c_str(), "a polygon needs at least 3 points; 2 given",
+       "--lang en"},
+      {"a word in an outline", "raft", outlineWithAWord.c_str(), "“w”不是点"},
+      // "footings": a cap on the node (0, 6000).
+      {"fence around a cap", "footings",
+       "dravo_dj_multical\ndialog -\nanswer -500,5500\nanswer 500,5500\nanswer 500,6500\nanswer c\n",
+       "围区内不能有承台!"},
+      {"a word at a pile's point", "piles", "dravo_pile_app\nanswer here\nanswer 31000,30000\n",
+       "“here”不是点"},
+      {"a word at a pick", "footings", "jcMirror\npick here\npick at 1000,1000\nanswer 0,6000\nanswer 12000,6000\nanswer N\n",
+       "“here”不是对象的选择"},
+      {"esc at the first point", "raft", escAtTheStart.c_str(), nullptr},
+      {"answers run out", "raft", runsOut.c_str(), nullptr},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path read = fs::path(dir.native()) / "read", edited = fs::path(dir.native()) / "edited";
+    int status = -1;
+    RunOn(read, c.example, "", status);
+    ASSERT_EQ(status, 0);
+    CopyExample(c.example, edited);
+    std::ofstream(edited / "run.vzs") << "dravo_read\n" << c.script;
+    const std::string out =
+        RunVeza(std::string(c.options) + " --project " + edited.string() + " --script " + (edited / "run.vzs").string(),
+                status);
+    EXPECT_EQ(status, c.reason != nullptr ? 1 : 0) << out;
+    if (c.reason != nullptr) {
+      EXPECT_NE(out.find(std::string("answer refused (script line ")), std::string::npos) << out;
+      EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+      EXPECT_EQ(out.find("answer(s) not used"), std::string::npos) << out;
+    }
+    EXPECT_TRUE(Bytes(read / "Dravo_0.MDB") == Bytes(edited / "Dravo_0.MDB"));
+  }
+}
+
 }  // namespace model_edits_run_test

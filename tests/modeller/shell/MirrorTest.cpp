@@ -208,12 +208,26 @@ TEST_F(Mirror, PileMirrorRestoresTheWorkPlaneHeightSwitch) {
   EXPECT_DOUBLE_EQ(Pile(1)->rec.x, -500.0);
 }
 
-TEST_F(Mirror, AnswersThatAreAskedAgainAndDeletionOfTheSource) {
-  // "x" at the axis start and an end on the start are refused; "q" at the question too.
-  Run(L"dravo_pile_mirror", L"at 500,200", {L"x", L"0,0", L"0,0", L"0,1000", L"q", L"Y"});
-  EXPECT_TRUE(Logged(L"点无效"));
-  EXPECT_TRUE(Logged(L"点必须互不相同"));
-  EXPECT_TRUE(Logged(L"输入无效，请重新输入"));
+TEST_F(Mirror, RefusedAnswersFailTheCommandAndDeletionOfTheSource) {
+  // "x" at the axis start, an end on the start and "q" at the question are each refused: the command
+  // fails with the reason and mirrors nothing, whatever the answers after them say.
+  const struct {
+    std::vector<std::wstring> prompts;
+    const wchar_t* reason;
+  } refused[] = {{{L"x", L"0,0", L"0,1000", L"Y"}, L"点无效"},
+                 {{L"0,0", L"0,0", L"0,1000", L"Y"}, L"点必须互不相同"},
+                 {{L"0,0", L"0,1000", L"q", L"Y"}, L"请回答是(Y)或否(N)"}};
+  for (const auto& c : refused) {
+    log.clear();
+    const unsigned failures = headless::FailureCount();
+    Run(L"dravo_pile_mirror", L"at 500,200", c.prompts);
+    EXPECT_TRUE(Logged(c.reason)) << c.reason;
+    EXPECT_TRUE(Logged(L"answer refused")) << c.reason;
+    EXPECT_NE(headless::FailureCount(), failures) << c.reason;
+    ASSERT_EQ(GetGroupCount(kKindPile), 1);
+    EXPECT_DOUBLE_EQ(Pile(0)->rec.x, 500.0);
+  }
+  Run(L"dravo_pile_mirror", L"at 500,200", {L"0,0", L"0,1000", L"Y"});
   ASSERT_EQ(GetGroupCount(kKindPile), 1);
   EXPECT_DOUBLE_EQ(Pile(0)->rec.x, -500.0);
 }
@@ -262,8 +276,10 @@ TEST_F(Mirror, AnyObjectMirroredAsItsKindIs) {
 TEST_F(Mirror, CollinearPlanePointsAreRefused) {
   auto* mirror = static_cast<cmdMirrorPile*>(w3nRegistCommand::Find(L"dravo_pile_mirror"));
   ASSERT_NE(mirror, nullptr);
+  const unsigned failures = headless::FailureCount();
   Run(L"dravo_pile_mirror", L"at 500,200", {L"m", L"0,0", L"1000,0", L"2000,0", L"esc"});
   EXPECT_TRUE(Logged(L"三点共线"));
+  EXPECT_NE(headless::FailureCount(), failures);
   EXPECT_EQ(GetGroupCount(kKindPile), 1);
   EXPECT_EQ(mirror->GetReturnValue(), -4);
   // Enter at the selection ends the command.

@@ -58,11 +58,11 @@ Result Enter(const std::vector<std::wstring>& answers) {
 }
 
 TEST(PolygonInput, ClosingTakingBackAndCancelling) {
-  // "c" with two points is not taken; with three it closes.
-  Result r = Enter({L"0,0", L"1000,0", L"c", L"1000,1000", L"c"});
+  // "c" with three points closes.
+  Result r = Enter({L"0,0", L"1000,0", L"1000,1000", L"c"});
   EXPECT_EQ(r.rc, 3);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.notTaken, 1u);
+  EXPECT_EQ(r.notTaken, 0u);
   ASSERT_EQ(r.points.size(), 3u);
   EXPECT_EQ(r.points[2].y, 1000.0);
 
@@ -88,6 +88,41 @@ TEST(PolygonInput, ClosingTakingBackAndCancelling) {
   r = Enter({L"0,0", L"1000,0"});
   EXPECT_EQ(r.rc, 0);
   EXPECT_EQ(r.status, -2);
+}
+
+// An answer not taken fails the input with its reason and takes none of the answers after it: the
+// polygon is cancelled, the failure counted.
+TEST(PolygonInput, ARefusedAnswerEndsTheInputWithItsReason) {
+  const struct {
+    std::vector<std::wstring> answers;
+    const wchar_t* reason;
+  } cases[] = {
+      {{L"0,0", L"1000,0", L"c", L"1000,1000", L"c"}, L"多边形至少需要3个点，只输入了2个"},
+      {{L"0,0", L"1000,0", L"enter", L"1000,1000", L"enter"}, L"多边形至少需要3个点，只输入了2个"},
+      {{L"0,0", L"u", L"1000,0", L"1000,1000", L"c"}, L"只有第一点，没有可放弃的点"},
+      {{L"x", L"0,0", L"1000,0", L"1000,1000", L"c"}, L"“x”不是点"},
+      {{L"0,0", L"1000,0", L"v", L"1000,1000", L"c"}, L"“v”不是点"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::wstring> log;
+    const unsigned failures = headless::FailureCount();
+    headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
+    headless::ClearAnswers();
+    for (const auto& a : c.answers) headless::PushAnswer(headless::Kind::Prompt, a);
+    w3nPoint3d* points = nullptr;
+    std::size_t count = 0;
+    const int rc = jcPolyGonBoxCmd::GetPolyGonPointsArrary(points, count);
+    delete[] points;
+    headless::SetLogSink({});
+    EXPECT_EQ(rc, 0) << c.reason;
+    EXPECT_EQ(headless::PendingAnswers(), 0u);
+    EXPECT_EQ(headless::FailureCount(), failures + 1) << c.reason;
+    bool named = false;
+    for (const auto& l : log)
+      if (l.find(L"answer refused") != std::wstring::npos && l.find(c.reason) != std::wstring::npos) named = true;
+    EXPECT_TRUE(named) << c.reason;
+    headless::ClearAnswers();
+  }
 }
 
 using Shown = std::vector<std::vector<double>>;
