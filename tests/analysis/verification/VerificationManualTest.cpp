@@ -572,7 +572,7 @@ Check PileEndShare() {
       {"Q2", "two layers, boundary at −8 m", {{-8, 40, 0}, {-40, 60, 2000}},
        "li 6.0 m (qsik 40), 9.0 m (qsik 60): Qsk = 1.885·(240 + 540) = 1470.3", u * (6 * 40 + 9 * 60), false},
       {"Q3", "two layers, boundary at −7.5 m", {{-7.5, 40, 0}, {-40, 60, 2000}},
-       "li 5.5 m (qsik 40), 9.5 m (qsik 60): Qsk = 1.885·(220 + 570) = 1489.2", u * (5.5 * 40 + 9.5 * 60), true},
+       "li 5.5 m (qsik 40), 9.5 m (qsik 60): Qsk = 1.885·(220 + 570) = 1489.2", u * (5.5 * 40 + 9.5 * 60), false},
   };
   for (const In& k : cases) {
     MainModelScope scope;
