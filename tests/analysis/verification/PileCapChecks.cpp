@@ -29,6 +29,13 @@ namespace {
 
 constexpr double kPiValue = std::numbers::pi;
 
+// The characteristic strength of the main bars of a member kind, N/mm².
+double RebarFyk(CBaseModel& m, int kind) {
+  float fyk = 0, second = 0;
+  GetRebarFyk(m.m_pCalPara, m.m_pCalPara->nSteelLevel[kind], &fyk, &second);
+  return fyk;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Pile caps: a 3000 × 3000 × 1000 cap (cover 50: h0 940) on four square piles of 400 at (±1000, ±1000),
 // a 600 column, C30 (fc 14.3, ft 1.43), the column load in the dead case, combination 1.0 × dead, γ0 1.
@@ -47,11 +54,7 @@ struct Cap : OneCap {
     return *cap->GetCombResult(0);
   }
   double Fy() { return GetRebarDesignFy(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[CCalPara::kDAIS]); }
-  double Fyk() {
-    float fyk = 0, second = 0;
-    GetRebarFyk(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[CCalPara::kDAIS], &fyk, &second);
-    return fyk;
-  }
+  double Fyk() { return RebarFyk(s.M(), CCalPara::kDAIS); }
 };
 
 const std::vector<std::pair<double, double>> kFourPiles = {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}};
@@ -60,8 +63,10 @@ const std::vector<std::pair<double, double>> kFourPiles = {{1000, 1000}, {-1000,
 double BetaHp(double h) { return h <= 800 ? 1.0 : h >= 2000 ? 0.9 : 1.0 - 0.1 * (h - 800) / 1200; }
 
 Check CapReactions() {
-  Check c{"Pile cap: pile reactions of a rigid cap", "JGJ 94-2008 5.1.1",
-          "Ni = F/n ± Mx·yi/Σyj² ± My·xi/Σxj² about the piles' centroid", {}};
+  Check c{"Pile cap: pile reactions of a rigid cap",
+          "JGJ 94-2008 5.1.1",
+          "Ni = F/n ± Mx·yi/Σyj² ± My·xi/Σxj² about the piles' centroid",
+          {}};
   for (int code = 0; code < 3; ++code) {
     Cap t(code, kFourPiles);
     const CDaisResult& r = t.Run(0, 0, 8000);
@@ -72,10 +77,10 @@ Check CapReactions() {
     Cap t(code, kFourPiles);
     const CDaisResult& r = t.Run(500, 0, 1000);
     const std::string in = "1000 kN at (500, 0) on four piles at (±1000, ±1000): My = 500 kN·m, Σx² = 4 m²";
-    c.rows.push_back({"N2", EditionName(code), "column off the piles' centroid, east piles", in,
-                      "250 + 500·1/4", 375.0, r.Nmax, 1e-3});
-    c.rows.push_back({"N2", EditionName(code), "column off the piles' centroid, west piles", in,
-                      "250 − 500·1/4", 125.0, r.Nmin, 1e-3});
+    c.rows.push_back({"N2", EditionName(code), "column off the piles' centroid, east piles", in, "250 + 500·1/4", 375.0,
+                      r.Nmax, 1e-3});
+    c.rows.push_back({"N2", EditionName(code), "column off the piles' centroid, west piles", in, "250 − 500·1/4", 125.0,
+                      r.Nmin, 1e-3});
   }
   {
     // Isosceles three-pile cap, legs 2000, base 1600: H = √(2000² − 800²) = 1833.03; the piles' centroid
@@ -99,48 +104,94 @@ Check CapReactions() {
 Check CapGbChecks() {
   Check c{"Pile cap: punching, shear and bending under the Chinese codes (ratio resistance / action)",
           "JGJ 94-2008 5.9.7, 5.9.8, 5.9.10, 5.9.2; GB 50010-2010 6.2.10",
-          "column: Fl ≤ 2[β0x(bc + a0y) + β0y(hc + a0x)]βhp·ft·h0, β0 = 0.84/(λ + 0.2); corner pile: Nl ≤ "
+          "column: Fl ≤ 2[β0x(bc + a0y) + β0y(hc + a0x)]βhp·ft·h0, β0 = 0.84/(λ + 0.2), λ = a0/h0 held to 0.25…1.0; corner pile: Nl ≤ "
           "[β1x(c2 + a1y/2) + β1y(c1 + a1x/2)]βhp·ft·h0, β1 = 0.56/(λ + 0.2); shear: V ≤ βhs·α·ft·b0·h0, "
           "α = 1.75/(λ + 1), βhs = (800/h0)^¼; bending: M = Σ Ni·yi, As = M/(0.9·fy·h0)",
           {}};
-  Cap t(0, kFourPiles);
-  const CDaisResult& r = t.Run(0, 0, 8000);
-  const double h0 = 940, ft = 1.43, bhp = BetaHp(1000), a0 = 1000 - 300 - 200, lambda = a0 / h0;
-  const std::string in = "3000 × 3000 × 1000, h0 940, C30, column 600, square piles 400 at (±1000, ±1000), 8000 kN";
+  const double h0 = 940, ft = 1.43, bhp = BetaHp(1000);
   {
-    const double b0 = 0.84 / (lambda + 0.2);
-    const double R = 2 * (2 * b0 * (600 + a0)) * bhp * ft * h0 / 1e3;
-    c.rows.push_back({"K1", "gb", "column punching, centric", in,
-                      "a0 = 1000 − 300 − 200 = 500, λ 0.5319, β0 1.1477, βhp 0.9833; R = 4·β0·1100·βhp·ft·h0 = " + Num(R) +
-                          "; no pile inside the cone: Fl = 8000",
-                      R / 8000, r.RS_ColPunch, 1e-3});
+    Cap t(0, kFourPiles);
+    const CDaisResult& r = t.Run(0, 0, 8000);
+    const double a0 = 1000 - 300 - 200, lambda = a0 / h0;
+    const std::string in = "3000 × 3000 × 1000, h0 940, C30, column 600, square piles 400 at (±1000, ±1000), 8000 kN";
+    {
+      const double b0 = 0.84 / (lambda + 0.2);
+      const double R = 2 * (2 * b0 * (600 + a0)) * bhp * ft * h0 / 1e3;
+      c.rows.push_back({"K1", "gb", "column punching, centric", in,
+                        "a0 = 1000 − 300 − 200 = 500, λ 0.5319, β0 1.1477, βhp 0.9833; R = 4·β0·1100·βhp·ft·h0 = " +
+                            Num(R) + "; no pile inside the cone: Fl = 8000",
+                        R / 8000, r.RS_ColPunch, 1e-3});
+    }
+    {
+      const double b1 = 0.56 / (lambda + 0.2), c1 = 1500 - 800;
+      const double R = 2 * b1 * (c1 + a0 / 2) * bhp * ft * h0 / 1e3;
+      c.rows.push_back({"K2", "gb", "corner pile punching, four piles", in,
+                        "c1 = c2 = 1500 − 800 = 700, a1 = 500, β1 0.7652; R = 2·β1·(700 + 250)·βhp·ft·h0 = " + Num(R) +
+                            "; Nl = 2000",
+                        R / 2000, r.RS_PilePunch, 1e-3});
+    }
+    {
+      const double alpha = 1.75 / (lambda + 1), bhs = std::pow(800 / h0, 0.25);
+      const double R = bhs * alpha * ft * 3000 * h0 / 1e3;
+      c.rows.push_back({"K3", "gb", "shear at the column face", in,
+                        "λ 0.5319, α 1.1424, βhs 0.9605, b0 3000: R = " + Num(R) + "; V = 2·2000 = 4000", R / 4000,
+                        r.RS_Shear, 1e-3});
+    }
+    {
+      const double M = 2 * 2000 * 0.7, fy = t.Fy();
+      c.rows.push_back(
+          {"K4", "gb", "bending at the column face", in, "yi = 1000 − 300 = 700: M = 2·2000·0.7", M, r.Mx, 1e-4});
+      c.rows.push_back({"K4", "gb", "bending steel per metre of b0", in + ", fy " + Num(fy),
+                        "2800e6/(0.9·fy·940)/3.0, mm²/m", M * 1e6 / (0.9 * fy * h0) / 3.0, r.Asx, 1e-3});
+    }
   }
   {
-    const double b1 = 0.56 / (lambda + 0.2), c1 = 1500 - 800;
-    const double R = 2 * b1 * (c1 + a0 / 2) * bhp * ft * h0 / 1e3;
-    c.rows.push_back({"K2", "gb", "corner pile punching, four piles", in,
-                      "c1 = c2 = 1500 − 800 = 700, a1 = 500, β1 0.7652; R = 2·β1·(700 + 250)·βhp·ft·h0 = " + Num(R) +
-                          "; Nl = 2000",
-                      R / 2000, r.RS_PilePunch, 1e-3});
-  }
-  {
-    const double alpha = 1.75 / (lambda + 1), bhs = std::pow(800 / h0, 0.25);
-    const double R = bhs * alpha * ft * 3000 * h0 / 1e3;
-    c.rows.push_back({"K3", "gb", "shear at the column face", in,
-                      "λ 0.5319, α 1.1424, βhs 0.9605, b0 3000: R = " + Num(R) + "; V = 2·2000 = 4000", R / 4000,
-                      r.RS_Shear, 1e-3});
-  }
-  {
-    const double M = 2 * 2000 * 0.7, fy = t.Fy();
-    c.rows.push_back({"K4", "gb", "bending at the column face", in, "yi = 1000 − 300 = 700: M = 2·2000·0.7", M, r.Mx, 1e-4});
-    c.rows.push_back({"K4", "gb", "bending steel per metre of b0", in + ", fy " + Num(fy),
-                      "2800e6/(0.9·fy·940)/3.0, mm²/m", M * 1e6 / (0.9 * fy * h0) / 3.0, r.Asx, 1e-3});
+    // Piles at (±600, ±600) under a 2200 × 2200 cap: a0 = a1 = 600 − 300 − 200 = 100, below 0.25·h0 = 235:
+    // JGJ 94-2008 holds λ to 0.25 and keeps a0 = 100 in the perimeter terms (GB 50007-2011 8.5.19 would
+    // raise a0 itself to 0.25·h0); c1 = 1100 − 400 = 700. The program's "dCtrlLambda" (0.25 by default)
+    // counts a pile whose clear distance to the column is below dCtrlLambda·h0 inside the cone (no column
+    // punching, the ratio 50); with 0 the clause's check.
+    for (const double ctrl : {0.25, 0.0}) {
+      OneCap k(2200, 2200, 1000, 600, {{600, 600}, {-600, 600}, {-600, -600}, {600, -600}}, 400, false);
+      k.s.M().m_pCalPara->Safety = 1.0f;
+      k.s.M().m_pCalPara->dCtrlLambda = ctrl;
+      k.SetLoad(0, 0, 0, 8000);
+      k.Combine({{1, {1.0, 0.0}}});
+      DesignAllDais(k.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+      const CDaisResult& q = *k.cap->GetCombResult(0);
+      const std::string kin =
+          "2200 × 2200 × 1000, h0 940, C30, column 600, square piles 400 at (±600, ±600), 8000 kN, "
+          "dCtrlLambda " +
+          Num(ctrl);
+      const double b0 = 0.84 / (0.25 + 0.2), R0 = 4 * b0 * (600 + 100) * bhp * ft * h0 / 1e3;
+      if (ctrl > 0) {
+        c.rows.push_back({"K7", "gb", "column punching, piles within dCtrlLambda·h0 of the column", kin,
+                          "clear distance 100 < 0.25·940: the four piles count inside the cone, Fl = 8000 − 8000 = 0, "
+                          "the ratio 50 (the clause alone: " +
+                              Num(R0 / 8000) + ", row K8)",
+                          50.0, q.RS_ColPunch, 1e-6});
+        continue;
+      }
+      c.rows.push_back(
+          {"K8", "gb", "column punching, a0 below 0.25·h0", kin,
+           "λ 0.1064 → 0.25, β0 1.8667, a0 100: R = 4·β0·(600 + 100)·βhp·ft·h0 = " + Num(R0) + "; Fl = 8000", R0 / 8000,
+           q.RS_ColPunch, 1e-3});
+      const double b1 = 0.56 / (0.25 + 0.2), R1 = 2 * b1 * (700 + 100.0 / 2) * bhp * ft * h0 / 1e3;
+      c.rows.push_back({"K8", "gb", "corner pile punching, a1 below 0.25·h0", kin,
+                        "λ → 0.25, β1 1.2444, a1 100: R = 2·β1·(700 + 50)·βhp·ft·h0 = " + Num(R1) + "; Nl = 2000",
+                        R1 / 2000, q.RS_PilePunch, 1e-3});
+      const double R2 = std::pow(800 / h0, 0.25) * 1.75 / 1.25 * ft * 2200 * h0 / 1e3;
+      c.rows.push_back({"K8", "gb", "shear, λ below 0.25", kin,
+                        "λ → 0.25, α 1.4, βhs 0.9605, b0 2200: R = " + Num(R2) + "; V = 4000", R2 / 4000, q.RS_Shear,
+                        1e-3});
+    }
   }
   return c;
 }
 
 Check CapThreePilePunching() {
-  Check c{"Three-pile cap: corner pile punching (ratio resistance / action)", "JGJ 94-2008 5.9.8-2, 5.9.8-3",
+  Check c{"Three-pile cap: corner pile punching (ratio resistance / action)",
+          "JGJ 94-2008 5.9.8-2, 5.9.8-3",
           "base corner: Nl ≤ β11(2c1 + a11)βhp·tan(θ1/2)·ft·h0; apex: Nl ≤ β12(2c2 + a12)βhp·tan(θ2/2)·ft·h0, "
           "β1i = 0.56/(λ1i + 0.2), λ = a/h0 in 0.25…1.0",
           {}};
@@ -190,20 +241,21 @@ Check CapThreePilePunching() {
     const double c1b = 800 * f - 640, a11 = 640 - 300;
     const double l11 = std::clamp(a11 / h0, 0.25, 1.0), b11 = 0.56 / (l11 + 0.2);
     const double rBase = b11 * (2 * c1b + a11) * bhp * std::tan(theta1 / 2) * ft * h0 / 1e3;
-    const std::string in = std::string("3000 kN; legs 2000, base 1600, D400 piles (square 320), outline 400 outside the "
-                                       "pile centres, corners cut 200; h0 940, C30") +
+    const std::string in = std::string(
+                               "3000 kN; legs 2000, base 1600, D400 piles (square 320), outline 400 outside the "
+                               "pile centres, corners cut 200; h0 940, C30") +
                            (k.e > 0 ? "; piles and cap 200 mm north of the column" : "");
     if (!s.m_SecTriTop.IsEmpty())
       c.rows.push_back({k.name, "gb", std::string(k.variant) + ", apex pile", in,
-                        "c2 = " + Num(c2) + ", a12 = " + Num(a12) + ", β12 = " + Num(b12) + ", tan(θ2/2) = 0.4364: R = " +
-                            Num(rApex) + "; Nl = " + Num(nApex),
+                        "c2 = " + Num(c2) + ", a12 = " + Num(a12) + ", β12 = " + Num(b12) +
+                            ", tan(θ2/2) = 0.4364: R = " + Num(rApex) + "; Nl = " + Num(nApex),
                         rApex / nApex, s.m_SecTriTop[0].RS, 3e-3});
     if (!s.m_SecTriBottom.IsEmpty()) {
       double rs = 1e30;
       for (const CDaisSect::SecTri& b : s.m_SecTriBottom) rs = std::min(rs, double(b.RS));
       c.rows.push_back({k.name, "gb", std::string(k.variant) + ", base pile", in,
-                        "c1 = " + Num(c1b) + ", a11 = 340, β11 = " + Num(b11) + ", tan(θ1/2) = " + Num(std::tan(theta1 / 2)) +
-                            ": R = " + Num(rBase) + "; Nl = " + Num(nBase),
+                        "c1 = " + Num(c1b) + ", a11 = 340, β11 = " + Num(b11) + ", tan(θ1/2) = " +
+                            Num(std::tan(theta1 / 2)) + ": R = " + Num(rBase) + "; Nl = " + Num(nBase),
                         rBase / nBase, rs, 3e-3});
     }
   }
@@ -211,7 +263,8 @@ Check CapThreePilePunching() {
 }
 
 Check CapIntlChecks() {
-  Check c{"Pile cap: bending steel and ties under EC2 and ACI", "EN 1992-1-1 6.1, 6.5.4, 3.2.7; ACI 318M-14 13.2.7.1, 22.2",
+  Check c{"Pile cap: bending steel and ties under EC2 and ACI",
+          "EN 1992-1-1 6.1, 6.5.4, 3.2.7; ACI 318M-14 13.2.7.1, 22.2",
           "ec bending: μ = M/(b·d²·fcd), As = (1 − √(1 − 2μ))·b·d·fcd/fyd; ec ties of a three-pile cap: T = R·L/(3d), "
           "As = T/fyd; aci: As = (d − √(d² − 2M/(φ·0.85·fc'·b)))·0.85·fc'·b/fy, φ 0.9",
           {}};
@@ -261,11 +314,12 @@ Check CapIntlChecks() {
       const double T = R * 1600 / (3 * 940), fyd = t.Fyk() / 1.15;
       const CDaisSectEU* eu = dynamic_cast<const CDaisSectEU*>(t.cap->m_pSectEU);
       const double b0 = eu != nullptr && eu->m_SecM.GetSize() > 0 ? eu->m_SecM[0].b0 : 1000.0;
-      c.rows.push_back({k.name, "ec", k.variant,
-                        "equilateral three-pile cap, round D400 piles 1600 apart round the column, d 940, 3000 kN" +
-                            std::string(k.mx > 0 ? " and 900 kN at (0, 1000)" : "") + ", fyk " + Num(t.Fyk()),
-                        "R = " + Num(R) + " (the largest reaction); T = R·1600/(3·940) = " + Num(T) + "; As = T/fyd, mm²",
-                        T * 1e3 / fyd, r.Asx * b0 / 1000, 2e-3});
+      c.rows.push_back(
+          {k.name, "ec", k.variant,
+           "equilateral three-pile cap, round D400 piles 1600 apart round the column, d 940, 3000 kN" +
+               std::string(k.mx > 0 ? " and 900 kN at (0, 1000)" : "") + ", fyk " + Num(t.Fyk()),
+           "R = " + Num(R) + " (the largest reaction); T = R·1600/(3·940) = " + Num(T) + "; As = T/fyd, mm²",
+           T * 1e3 / fyd, r.Asx * b0 / 1000, 2e-3});
     }
   }
   return c;
@@ -275,8 +329,10 @@ Check CapIntlChecks() {
 // Pile check: Nk ≤ R and Nk,max ≤ 1.2 R of each pile against its own capacity.
 
 Check PileCapacityChecks() {
-  Check c{"Piles of a cap: the vertical check of each pile against its own capacity", "JGJ 94-2008 5.2.1",
-          "Nk = F/n ≤ R, Nk,max ≤ 1.2·R; piles of several sizes: each pile's Nk,i/Ri, the group means by R", {}};
+  Check c{"Piles of a cap: the vertical check of each pile against its own capacity",
+          "JGJ 94-2008 5.2.1",
+          "Nk = F/n ≤ R, Nk,max ≤ 1.2·R; piles of several sizes: each pile's Nk,i/Ri, the group means by R",
+          {}};
   // Four piles: two D600 (R 1500) on the east, two D400 (R 800) on the west; 4000 kN at the centre.
   for (int code = 0; code < 3; ++code) {
     Cap t(code, kFourPiles, 400, true);
@@ -290,7 +346,8 @@ Check PileCapacityChecks() {
     t.s.M().m_aPile[3]->m_nDef = 1;
     t.Run(0, 0, 3600);
     const CDais::PileCapacityCheck k = t.cap->GetPileCapacityCheck(t.s.M(), 0);
-    const std::string in = "3600 kN at the centre of four piles at (±1000, ±1000): two D600 (R 1500) east, two D400 (R 800) west";
+    const std::string in =
+        "3600 kN at the centre of four piles at (±1000, ±1000): two D600 (R 1500) east, two D400 (R 800) west";
     // Equal stiffness assumed by the rigid cap: 900 kN each.
     c.rows.push_back({"G1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
                       900.0 / 800, k.max / k.maxR, 1e-3});
@@ -301,8 +358,10 @@ Check PileCapacityChecks() {
 }
 
 Check PileUpliftWeight() {
-  Check c{"Single pile in tension: the pile's weight Gp", "JGJ 94-2008 5.4.5",
-          "Nk ≤ Tuk/2 + Gp, Gp = γ·Ap·l above the design water level plus (γ − γw)·Ap·l below it", {}};
+  Check c{"Single pile in tension: the pile's weight Gp",
+          "JGJ 94-2008 5.4.5",
+          "Nk ≤ Tuk/2 + Gp, Gp = γ·Ap·l above the design water level plus (γ − γw)·Ap·l below it",
+          {}};
   struct In {
     const char* name;
     const char* variant;
@@ -336,7 +395,8 @@ Check PileUpliftWeight() {
     pile->m_dTopZ = -2;
     m.m_aPile.Add(pile);
     const double gp = pile->GetUpliftSelfWeight(m);
-    c.rows.push_back({k.name, "gb", k.variant, "D600, 15 m from −2.0 m, γ 25 kN/m³, γw 9.806", k.steps, k.hand, gp, 1e-4});
+    c.rows.push_back(
+        {k.name, "gb", k.variant, "D600, 15 m from −2.0 m, γ 25 kN/m³, γw 9.806", k.steps, k.hand, gp, 1e-4});
     if (k.water > -1)
       c.rows.push_back({k.name, "gb", std::string(k.variant) + ", Rt = F2 + Gp", "as above with F2 = Tuk/2 = 500 kN",
                         "500 + (25 − 9.806)·π·0.3²·15", 500 + k.hand, def->F2 + gp, 1e-4});
@@ -352,7 +412,8 @@ struct Strip {
   MainModelScope s;
   StripModel b{s.M()};
   CTiaoji* t = nullptr;
-  explicit Strip(int code, double ec = 0) {
+  // With `more` a second basic combination, seismic, of the same factors and a standard one 1.0·(D + L).
+  explicit Strip(int code, double ec = 0, bool more = false) {
     CBaseModel& m = s.M();
     m.m_nCodeType = code;
     CCalPara& p = *m.m_pCalPara;
@@ -372,23 +433,26 @@ struct Strip {
     b.LineLoad(0, line, 0, 1, 150.0);
     b.LineLoad(1, line, 0, 1, 30.0);
     b.Comb({1.3, 1.5});
+    if (more) {
+      b.Comb({1.3, 1.5});
+      b.Comb({1.0, 1.0}, 2);
+    }
     b.Results();
+    if (more) g_CombKindLists.BasicSeismicCombs.Add(1);
     DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
     AdoptAllTiaojiAs(m, g_CombKindLists);
   }
-  double Fyk() {
-    float fyk = 0, second = 0;
-    GetRebarFyk(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[CCalPara::kTJ], &fyk, &second);
-    return fyk;
-  }
+  double Fyk() { return RebarFyk(s.M(), CCalPara::kTJ); }
 };
 
 const char* const kStripEdgeCells =
     "pk,max is read at the centres of the 20 mm edge cells, 10 mm inside the base edge, not at the edge";
 
 Check StripPressure() {
-  Check c{"Strip footing: base pressure of the basic combination", "GB 50007-2011 8.2.14",
-          "pj = N/b; set off its wall by e: pj,max = N/b + 6·N·e/b²", {}};
+  Check c{"Strip footing: base pressure of the basic combination",
+          "GB 50007-2011 8.2.14",
+          "pj = N/b; set off its wall by e: pj,max = N/b + 6·N·e/b²",
+          {}};
   for (int code = 0; code < 3; ++code) {
     Strip t(code);
     const CTiaojiResult& r = *t.t->GetResult(0, 1);
@@ -402,15 +466,24 @@ Check StripPressure() {
                       "b 2000, 240 kN/m, My = 240·" + Num(e / 1e3), "120 + 6·240·e/2²", pmax, r.m_fPkMax, 1e-3, true,
                       kStripEdgeCells});
   }
+  {
+    Strip t(0, 0, true);
+    const CTiaojiResult& r = *t.t->GetResult(2, 1);
+    c.rows.push_back({"J16", "gb", "standard combination (bearing)",
+                      "b 2000, 1.0·(150 + 30) kN/m, no self weight or cover set", "pk = 180/2", 90.0, r.m_fPkAvg,
+                      1e-4});
+  }
   return c;
 }
 
 Check StripBendingShear() {
-  Check c{"Strip footing: bending and shear at the wall faces", "GB 50007-2011 8.2.14, 8.2.12, 8.2.9; EN 1992-1-1 6.1, 6.2.2; ACI 318M-14 22.2, 22.5.5.1",
-          "M = ∫ p·(s − s_face) ds beyond the face, V = ∫ p ds beyond the face (gb), beyond d from it (ec, aci); gb: "
-          "As = M/(0.9·fy·h0), R = 0.7·βhs·ft·h0; ec: As from the rectangular block, VRd,c = max(CRd,c·k·(100ρl·fck)^⅓, "
-          "vmin)·d; aci: Whitney block, φVc = 0.75·0.17·√fc'·d",
-          {}};
+  Check c{
+      "Strip footing: bending and shear at the wall faces",
+      "GB 50007-2011 8.2.14, 8.2.12, 8.2.9; EN 1992-1-1 6.1, 6.2.2; ACI 318M-14 22.2, 22.5.5.1",
+      "M = ∫ p·(s − s_face) ds beyond the face, V = ∫ p ds beyond the face (gb), beyond d from it (ec, aci); gb: "
+      "As = M/(0.9·fy·h0), R = 0.7·βhs·ft·h0; ec: As from the rectangular block, VRd,c = max(CRd,c·k·(100ρl·fck)^⅓, "
+      "vmin)·d; aci: Whitney block, φVc = 0.75·0.17·√fc'·d",
+      {}};
   // p(s) = 120 + 360·e·s (s from the centre towards the wall side "x+", e in m); faces at s = e ± 0.12.
   const auto moment = [](double e, double face, int side) {
     // ∫ from the face out to the edge (side 0: s from face to 1; side 1: s from −1 to face).
@@ -439,8 +512,10 @@ Check StripBendingShear() {
       const CTiaojiSect& s = *t.t->m_pSect;
       const double e = eMm / 1e3;
       const std::string ed = EditionName(code);
-      const std::string variant = eMm == 0 ? "centric" : "set " + std::to_string(static_cast<int>(eMm)) + " mm off its wall";
-      const std::string in = "b 2000, h 500, wall 240, 240 kN/m, C20, d 450" + std::string(eMm > 0 ? ", e " + std::to_string(static_cast<int>(eMm)) : "");
+      const std::string variant =
+          eMm == 0 ? "centric" : "set " + std::to_string(static_cast<int>(eMm)) + " mm off its wall";
+      const std::string in = "b 2000, h 500, wall 240, 240 kN/m, C20, d 450" +
+                             std::string(eMm > 0 ? ", e " + std::to_string(static_cast<int>(eMm)) : "");
       for (int side = 0; side < 2; ++side) {
         if (eMm == 0 && side == 1) continue;
         const double face = side == 0 ? e + 0.12 : e - 0.12;
@@ -453,7 +528,8 @@ Check StripBendingShear() {
         const double dShift = code == 0 ? 0.0 : 0.45;
         const double V = shear(e, side == 0 ? face + dShift : face - dShift, side);
         c.rows.push_back({name, ed, variant + ", shear" + sideName, in,
-                          code == 0 ? "V beyond the face" : "V beyond d = 0.45 m from the face", V, s.m_secV[side].m_fV, 2e-3});
+                          code == 0 ? "V beyond the face" : "V beyond d = 0.45 m from the face", V, s.m_secV[side].m_fV,
+                          2e-3});
         if (eMm == 0 || (code == 0 && eMm == 300)) {
           double as = 0;
           if (code == 0) {
@@ -466,7 +542,9 @@ Check StripBendingShear() {
             as = (450 - std::sqrt(450.0 * 450 - 2 * M * 1e6 / (0.9 * k))) * k / t.Fyk();
           }
           c.rows.push_back({name, ed, variant + ", steel" + sideName, in + ", fy(k) " + Num(code == 0 ? 300 : t.Fyk()),
-                            code == 0 ? "M/(0.9·300·450), mm²/m" : code == 1 ? "ω·b·d·fcd/fyd, αcc 1.0, mm²/m" : "Whitney, φ 0.9, mm²/m",
+                            code == 0   ? "M/(0.9·300·450), mm²/m"
+                            : code == 1 ? "ω·b·d·fcd/fyd, αcc 1.0, mm²/m"
+                                        : "Whitney, φ 0.9, mm²/m",
                             as, s.m_secM[side].m_fAs, 5e-3});
           double R = 0;
           if (code == 0) {
@@ -487,12 +565,24 @@ Check StripBendingShear() {
       }
     }
   }
+  {
+    // GB 50011-2010 5.4.2: γRE 0.75 for bending, 0.85 for shear under a seismic combination.
+    Strip t(0, 0, true);
+    const CTiaojiResult& r = *t.t->GetResult(1, 1);
+    const std::string in = "as J4 under a seismic basic combination of the same factors";
+    c.rows.push_back({"J17", "gb", "seismic combination, steel", in, "γRE 0.75: 0.75·46.464e6/(0.9·300·450), mm²/m",
+                      0.75 * 46.464e6 / (0.9 * 300 * 450), r.m_fAs, 5e-3});
+    c.rows.push_back({"J17", "gb", "seismic combination, shear ratio", in, "γRE 0.85: 346.5/(0.85·105.6)",
+                      346.5 / (0.85 * 105.6), r.m_fShearRatio, 5e-3});
+  }
   return c;
 }
 
 Check StripMinSteel() {
-  Check c{"Strip footing: minimum bending steel", "GB 50007-2011 8.2.1; EN 1992-1-1 9.2.1.1; ACI 318M-14 7.6.1.1",
-          "gb: 0.15 % of b·h; ec: max(0.26·fctm/fyk, 0.0013)·b·d; aci: 0.0020·b·h for fy < 420 MPa", {}};
+  Check c{"Strip footing: minimum bending steel",
+          "GB 50007-2011 8.2.1; EN 1992-1-1 9.2.1.1; ACI 318M-14 7.6.1.1",
+          "gb: 0.15 % of b·h; ec: max(0.26·fctm/fyk, 0.0013)·b·d; aci: 0.0020·b·h for fy < 420 MPa",
+          {}};
   const std::string in = "b 2000, h 500, d 450, C20, per metre; demand below the minimum";
   {
     Strip t(0);
@@ -502,8 +592,8 @@ Check StripMinSteel() {
     Strip t(1);
     const double fctm = 0.30 * std::pow(20.0, 2.0 / 3.0), fyk = t.Fyk();
     c.rows.push_back({"J14", "ec", "per metre", in + ", fyk " + Num(fyk),
-                      "fctm = " + Num(fctm) + "; max(0.26·fctm/fyk, 0.0013)·1000·450", std::max(0.26 * fctm / fyk, 0.0013) * 450e3,
-                      t.t->m_pSect->m_fAsAdopt, 1e-3});
+                      "fctm = " + Num(fctm) + "; max(0.26·fctm/fyk, 0.0013)·1000·450",
+                      std::max(0.26 * fctm / fyk, 0.0013) * 450e3, t.t->m_pSect->m_fAsAdopt, 1e-3});
   }
   {
     Strip t(2);
@@ -562,7 +652,8 @@ Check TieBeamChecks() {
   {
     TieBeam t(0);
     const double as = 100e6 / (14.3 * 300 * 540.0 * 540);
-    c.rows.push_back({"TB1", "gb", "bending", in + ", M 100 kN·m", "αs = 0.0799, ξ = 1 − √(1 − 2αs), 14.3·300·ξ·540/360",
+    c.rows.push_back({"TB1", "gb", "bending", in + ", M 100 kN·m",
+                      "αs = 0.0799, ξ = 1 − √(1 − 2αs), 14.3·300·ξ·540/360",
                       (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360, t.Design(100, 0, 0, 4).m_fAsBtm, 5e-3});
   }
   {
@@ -583,7 +674,8 @@ Check TieBeamChecks() {
     const double fcd = 0.85 * 30 / 1.5, mu = 300e6 / (300 * 540.0 * 540 * fcd);
     c.rows.push_back({"TB4", "ec", "bending", in + ", M 300 kN·m, αcc 0.85, fyk 400",
                       "fcd 17.0, μ = " + Num(mu) + ", (1 − √(1 − 2μ))·300·540·fcd/(400/1.15)",
-                      (1 - std::sqrt(1 - 2 * mu)) * 300 * 540 * fcd / (400 / 1.15), t.Design(300, 0, 0, 4).m_fAsBtm, 5e-3});
+                      (1 - std::sqrt(1 - 2 * mu)) * 300 * 540 * fcd / (400 / 1.15), t.Design(300, 0, 0, 4).m_fAsBtm,
+                      5e-3});
   }
   {
     TieBeam t(1);
@@ -600,14 +692,15 @@ Check TieBeamChecks() {
   {
     TieBeam t(2);
     c.rows.push_back({"TB7", "aci", "minimum steel", in + ", Mu 10 kN·m, fy 400", "max(0.25·√30/400, 1.4/400)·300·540",
-                      std::max(0.25 * std::sqrt(30.0) / 400, 1.4 / 400) * 300 * 540, t.Design(10, 0, 0, 4).m_fAsBtm, 5e-3});
+                      std::max(0.25 * std::sqrt(30.0) / 400, 1.4 / 400) * 300 * 540, t.Design(10, 0, 0, 4).m_fAsBtm,
+                      5e-3});
   }
   {
     TieBeam t(2);
     c.rows.push_back({"TB8", "aci", "stirrups", in + ", Vu 300 kN, fyt 300",
                       "(300e3/0.75 − 0.17·√30·300·540)/(300·540)·200, mm²",
-                      (300e3 / 0.75 - 0.17 * std::sqrt(30.0) * 300 * 540) / (300 * 540.0) * 200, t.Design(0, 300, 0, 6).m_fAsv1,
-                      5e-3});
+                      (300e3 / 0.75 - 0.17 * std::sqrt(30.0) * 300 * 540) / (300 * 540.0) * 200,
+                      t.Design(0, 300, 0, 6).m_fAsv1, 5e-3});
   }
   return c;
 }
@@ -669,21 +762,22 @@ Check FoundationBeamChecks() {
   }
   {
     FoundationBeam f(0);
-    c.rows.push_back({"FB2", "gb", "stirrups", in + ", V 900 kN, fyv 360", "(900e3 − 0.7·1.43·500·950)/(360·950)·200, mm²",
+    c.rows.push_back({"FB2", "gb", "stirrups", in + ", V 900 kN, fyv 360",
+                      "(900e3 − 0.7·1.43·500·950)/(360·950)·200, mm²",
                       (900e3 - 0.7 * 1.43 * 500 * 950) / (360 * 950.0) * 200, f.Design(0, 900, 0).m_fAsv1, 5e-3});
   }
   {
     FoundationBeam f(0);
     c.rows.push_back({"FB3", "gb", "minimum steel", in + ", no moment, the user's ratio 0.15 %",
                       "GB 50010-2010 8.5.1 above the user's 0.15 %: max(0.002, 0.45·1.43/360)·500·1000",
-                      std::max({0.0015, 0.002, 0.45 * 1.43 / 360}) * 500 * 1000,
-                      f.Design(0, 0, 0).m_fAsTop, 5e-3});
+                      std::max({0.0015, 0.002, 0.45 * 1.43 / 360}) * 500 * 1000, f.Design(0, 0, 0).m_fAsTop, 5e-3});
   }
   {
     FoundationBeam f(1);
     const double fcd = 0.85 * 30 / 1.5, mu = 500e6 / (500 * 950.0 * 950 * fcd);
-    c.rows.push_back({"FB4", "ec", "bending", in + ", M 500 kN·m, αcc 0.85, fyk 420", "μ = " + Num(mu) + ", ω·b·d·fcd/fyd",
-                      (1 - std::sqrt(1 - 2 * mu)) * 500 * 950 * fcd / (420 / 1.15), f.Design(500, 0, 4).m_fAsBtmGov, 5e-3});
+    c.rows.push_back(
+        {"FB4", "ec", "bending", in + ", M 500 kN·m, αcc 0.85, fyk 420", "μ = " + Num(mu) + ", ω·b·d·fcd/fyd",
+         (1 - std::sqrt(1 - 2 * mu)) * 500 * 950 * fcd / (420 / 1.15), f.Design(500, 0, 4).m_fAsBtmGov, 5e-3});
   }
   {
     FoundationBeam f(1);
@@ -694,12 +788,14 @@ Check FoundationBeamChecks() {
     FoundationBeam f(2);
     const double k = 0.85 * 30 * 500;
     c.rows.push_back({"FB6", "aci", "bending", in + ", Mu 500 kN·m, fy 420", "Whitney block, φ 0.9",
-                      (950 - std::sqrt(950.0 * 950 - 2 * 500e6 / (0.9 * k))) * k / 420, f.Design(500, 0, 4).m_fAsBtmGov, 5e-3});
+                      (950 - std::sqrt(950.0 * 950 - 2 * 500e6 / (0.9 * k))) * k / 420, f.Design(500, 0, 4).m_fAsBtmGov,
+                      5e-3});
   }
   {
     FoundationBeam f(2);
     const double vc = 0.17 * std::sqrt(30.0) * 500 * 950;
-    c.rows.push_back({"FB7", "aci", "stirrups", in + ", Vu 600 kN, fyt 420", "Vc = 0.17·√30·500·950 = 442.3; (800 − 442.3)e3·200/(420·950)",
+    c.rows.push_back({"FB7", "aci", "stirrups", in + ", Vu 600 kN, fyt 420",
+                      "Vc = 0.17·√30·500·950 = 442.3; (800 − 442.3)e3·200/(420·950)",
                       (600e3 / 0.75 - vc) * 200 / (420 * 950.0), f.Design(0, 600, 0).m_fAsv1, 5e-3});
   }
   return c;

@@ -38,7 +38,8 @@ struct Soil {
 }  // namespace
 
 Check PileResistanceRows() {
-  Check c{"Single pile: ultimate resistance by soil layer", "JGJ 94-2008 5.3.5, 5.3.6, 5.4.6, Tables 5.3.5-1, 5.3.5-2, 5.4.6-2",
+  Check c{"Single pile: ultimate resistance by soil layer",
+          "JGJ 94-2008 5.3.5, 5.3.6, 5.4.6, Tables 5.3.5-1, 5.3.5-2, 5.4.6-2",
           "Quk = u·Σ ψsi·qsik·li + ψp·qpk·Ap (ψ = 1 for d ≤ 0.8 m; ψsi = (0.8/d)^(1/5) clay, ^(1/3) sand, ψp = "
           "(0.8/D)^(1/3) sand, for bored piles); Tuk = Σ λi·qsik·ui·li; table values at their range means",
           {}};
@@ -50,9 +51,10 @@ Check PileResistanceRows() {
     s.Resist(2, 0.6, 0.6, 15.0, -1.5);
     const double u = kPiPile * 0.6;
     c.rows.push_back({"Q4", "gb", "bored D600, two layers, side", "top −1.5 m, 15 m; " + soil,
-                      "li 8.5 m (qsik 76), 6.5 m (62.5): 1.885·(646 + 406.25)", u * (76 * 8.5 + 62.5 * 6.5), s.Qsk, 1e-6});
-    c.rows.push_back({"Q4", "gb", "bored D600, end in the sand", "top −1.5 m, 15 m; " + soil, "qpk 1700 (15 ≤ l < 30)·π·0.3²",
-                      1700 * kPiPile * 0.09, s.Qpk, 1e-6});
+                      "li 8.5 m (qsik 76), 6.5 m (62.5): 1.885·(646 + 406.25)", u * (76 * 8.5 + 62.5 * 6.5), s.Qsk,
+                      1e-6});
+    c.rows.push_back({"Q4", "gb", "bored D600, end in the sand", "top −1.5 m, 15 m; " + soil,
+                      "qpk 1700 (15 ≤ l < 30)·π·0.3²", 1700 * kPiPile * 0.09, s.Qpk, 1e-6});
     // Table 5.4.6-2: clay 0.70-0.80, sand 0.50-0.70; l/d = 25 ≥ 20, the means 0.75 and 0.6.
     c.rows.push_back({"Q4", "gb", "bored D600, uplift Tuk", "top −1.5 m, 15 m; " + soil,
                       "λ 0.75 (clay), 0.6 (sand): 1.885·(76·8.5·0.75 + 62.5·6.5·0.6)",
