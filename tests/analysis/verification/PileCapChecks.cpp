@@ -104,7 +104,8 @@ Check CapReactions() {
 Check CapGbChecks() {
   Check c{"Pile cap: punching, shear and bending under the Chinese codes (ratio resistance / action)",
           "JGJ 94-2008 5.9.7, 5.9.8, 5.9.10, 5.9.2; GB 50010-2010 6.2.10",
-          "column: Fl ≤ 2[β0x(bc + a0y) + β0y(hc + a0x)]βhp·ft·h0, β0 = 0.84/(λ + 0.2), λ = a0/h0 held to 0.25…1.0; corner pile: Nl ≤ "
+          "column: Fl ≤ 2[β0x(bc + a0y) + β0y(hc + a0x)]βhp·ft·h0, β0 = 0.84/(λ + 0.2), λ = a0/h0 held to 0.25…1.0; "
+          "corner pile: Nl ≤ "
           "[β1x(c2 + a1y/2) + β1y(c1 + a1x/2)]βhp·ft·h0, β1 = 0.56/(λ + 0.2); shear: V ≤ βhs·α·ft·b0·h0, "
           "α = 1.75/(λ + 1), βhs = (800/h0)^¼; bending: M = Σ Ni·yi, As = M/(0.9·fy·h0)",
           {}};
@@ -185,6 +186,26 @@ Check CapGbChecks() {
                         "λ → 0.25, α 1.4, βhs 0.9605, b0 2200: R = " + Num(R2) + "; V = 4000", R2 / 4000, q.RS_Shear,
                         1e-3});
     }
+  }
+  {
+    // Two round piles of 400 (width 320) at x = ±1000 under a 3000 × 1000 × 1000 cap, 1000 kN: 500 a pile.
+    // The cap as an ordinary beam under a concentrated load (GB 50010-2010 6.3.4): shear span 1000 − 160 − 300
+    // = 540, λ = 540/940 = 0.574 held to 1.5, Vc = 1.75/(λ + 1)·ft·b·h0; the minimum stirrups 0.24·ft/fyv·b·s
+    // (9.2.9) over s = 200, HPB235 (fyv 210): Vs = fyv·Asv/s·h0.
+    OneCap k(3000, 1000, 1000, 600, {{1000, 0}, {-1000, 0}}, 400, true);
+    k.s.M().m_pCalPara->Safety = 1.0f;
+    k.s.M().m_pCalPara->iTwoPileDaisMethod = 2;
+    k.s.M().m_pCalPara->nGJLevel[CCalPara::kDAIS] = 1;
+    k.SetLoad(0, 0, 0, 1000);
+    k.Combine({{1, {1.0, 0.0}}});
+    DesignAllDais(k.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    const CDaisResult& q = *k.cap->GetCombResult(0);
+    const double asv = 0.24 * 1.43 / 210 * 200 * 1000;
+    const double R = (1.75 / 2.5 * 1.43 * 1000 * 940 + 210 * asv / 200 * 940) / 1e3;
+    c.rows.push_back({"K9", "gb", "two-pile cap as an ordinary beam, shear",
+                      "3000 × 1000 × 1000, h0 940, C30, round piles 400 at x = ±1000, 1000 kN, stirrups HPB235 at 200",
+                      "λ 0.574 → 1.5: 0.7·1.43·1000·940 + 210·(0.24·1.43/210·1000)·940 = " + Num(R) + "; V = 500",
+                      R / 500, q.RS_Shear, 2e-3});
   }
   return c;
 }
@@ -321,6 +342,17 @@ Check CapIntlChecks() {
            "R = " + Num(R) + " (the largest reaction); T = R·1600/(3·940) = " + Num(T) + "; As = T/fyd, mm²",
            T * 1e3 / fyd, r.Asx * b0 / 1000, 2e-3});
     }
+  }
+  {
+    // ACI 318M-14 22.6.4.1, 22.6.5.2: bo at d/2 = 4·(600 + 940) = 6160; the piles' centres 230 mm beyond
+    // the section (more than dpile/2 = 200): all outside, Vu = 8000 (13.4.2.5). αs·d/bo = 6.10:
+    // vc = min(0.33, 0.17·3, 0.083·8.10)·√30 = 0.33·√30.
+    Cap t(2, kFourPiles);
+    const CDaisResult& r = t.Run(0, 0, 8000);
+    const double phiVc = 0.75 * 0.33 * std::sqrt(30.0) * 6160 * 940 / 1e3;
+    c.rows.push_back({"T5", "aci", "four piles, column punching", in,
+                      "bo 6160, φVc = 0.75·0.33·√30·6160·940 = " + Num(phiVc) + "; Vu = 8000", phiVc / 8000,
+                      r.RS_ColPunch, 2e-3});
   }
   return c;
 }
