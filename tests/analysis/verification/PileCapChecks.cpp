@@ -734,6 +734,24 @@ Check TieBeamChecks() {
                       (300e3 / 0.75 - 0.17 * std::sqrt(30.0) * 300 * 540) / (300 * 540.0) * 200,
                       t.Design(0, 300, 0, 6).m_fAsv1, 5e-3});
   }
+  {
+    // GB 50010-2010 6.2.23-3, large eccentricity: e0 = M/N = 833.3 > h/2 − a = 240; Ne' about the tension
+    // steel, e = e0 − h/2 + a = 593.3: the bending part designed for N·e = 120·0.5933 = 71.2 kN·m, plus N/fy.
+    TieBeam t(0);
+    const double me = 120 * (100.0 / 120 - 0.3 + 0.06), as = me * 1e6 / (14.3 * 300 * 540.0 * 540);
+    const double hand = (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360 + 120e3 / 360;
+    c.rows.push_back({"TB9", "gb", "bending with axial tension (large eccentricity)",
+                      in + ", M 100 kN·m, N 120 kN (tension)",
+                      "N·e = 120·(0.8333 − 0.30 + 0.06) = 71.2 kN·m: ξ·fc·b·h0/fy + 120e3/360", hand,
+                      t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
+  }
+  {
+    TieBeam t(1);
+    const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0);
+    c.rows.push_back({"TB10", "ec", "minimum steel", in + ", M 10 kN·m, fyk 400",
+                      "EN 1992-1-1 9.2.1.1: fctm = " + Num(fctm) + "; max(0.26·fctm/400, 0.0013)·300·540",
+                      std::max(0.26 * fctm / 400, 0.0013) * 300 * 540, t.Design(10, 0, 0, 4).m_fAsBtm, 5e-3});
+  }
   return c;
 }
 
@@ -829,6 +847,22 @@ Check FoundationBeamChecks() {
     c.rows.push_back({"FB7", "aci", "stirrups", in + ", Vu 600 kN, fyt 420",
                       "Vc = 0.17·√30·500·950 = 442.3; (800 − 442.3)e3·200/(420·950)",
                       (600e3 / 0.75 - vc) * 200 / (420 * 950.0), f.Design(0, 600, 0).m_fAsv1, 5e-3});
+  }
+  {
+    FoundationBeam f(1);
+    const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0);
+    c.rows.push_back(
+        {"FB8", "ec", "minimum steel", in + ", no moment, fyk 420",
+         "EN 1992-1-1 9.2.1.1: max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 above the user's 0.15 %·b·h",
+         std::max({0.26 * fctm / 420 * 500 * 950, 0.0013 * 500 * 950, 0.0015 * 500 * 1000}), f.Design(0, 0, 0).m_fAsTop,
+         5e-3});
+  }
+  {
+    FoundationBeam f(2);
+    c.rows.push_back({"FB9", "aci", "minimum steel", in + ", no moment, fy 420",
+                      "ACI 318M-14 9.6.1.2: max(0.25·√30/420, 1.4/420)·500·950 above the user's 0.15 %·b·h",
+                      std::max({0.25 * std::sqrt(30.0) / 420 * 500 * 950, 1.4 / 420 * 500 * 950, 0.0015 * 500 * 1000}),
+                      f.Design(0, 0, 0).m_fAsTop, 5e-3});
   }
   return c;
 }
