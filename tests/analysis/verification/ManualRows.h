@@ -13,7 +13,7 @@ struct Row {
   std::string caseName, edition, variant, inputs, steps;
   double hand = 0, program = 0, tol = 0;  // tol relative
   bool open = false;                      // a known fault, listed and not failing the run
-  std::string fault;                      // what the program does instead, for an open row
+  std::string fault = {};                 // what the program does instead, for an open row
 };
 
 struct Check {

@@ -365,7 +365,7 @@ Check PileCapacityChecks() {
           "JGJ 94-2008 5.2.1",
           "Nk = F/n ≤ R, Nk,max ≤ 1.2·R; piles of several sizes: each pile's Nk,i/Ri, the group means by R",
           {}};
-  // Four piles: two D600 (R 1500) on the east, two D400 (R 800) on the west; 4000 kN at the centre.
+  // Four piles: two D600 (R 1500) on the east, two D400 (R 800) on the west; 3600 kN at the centre.
   for (int code = 0; code < 3; ++code) {
     Cap t(code, kFourPiles, 400, true);
     auto* big = new CPileDef();
