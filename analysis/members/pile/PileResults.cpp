@@ -12,7 +12,7 @@
 //        the end-resistance share m_dALFQ.
 // Sets   nothing global; a combination result is made and deleted on the spot where a search needs it.
 // Steps  the end-resistance share (JGJ 94-2008 5.3.5): the soil column at the pile (layered surfaces or a
-//        virtual borehole), Qsk = u Σ qsik li over ten slices of the length, Qpk = qpk Ap at the tip,
+//        virtual borehole), Qsk = u Σ qsik li over the length in each layer, Qpk = qpk Ap at the tip,
 //        α = Qpk / (Qpk + Qsk); "S_ALF" where no soil is known
 #include <algorithm>
 #include <cmath>
@@ -262,10 +262,16 @@ void CalcuPileEndRatio(const CBaseModel& defs, CBaseModel* piles, const CCalPara
       // JGJ 94-2008 5.3.5: Qsk = u Σ qsik li, Qpk = qpk Ap.
       const CPileDef* def = p->GetDefPtr(defs);
       const double perimeter = (p->IsRound(defs) ? std::numbers::pi * def->B : 4.0 * def->B) * 0.001;
-      const double h = p->m_dLength / 10.0;
-      for (int k = 1; k <= 10; ++k) {
-        const CSoilLayer* layer = column.GetLayerAt(p->m_dTopZ - k * h);
-        if (layer != nullptr) qs += perimeter * h * layer->m_dQsk;
+      // Each layer over the length of the pile inside it; the first layer runs up to the pile top, the
+      // last one down to the tip, as the layer at a level is read.
+      const double top = p->m_dTopZ, tipZ = top - p->m_dLength;
+      const int n = column.GetUsedLayerCount();
+      for (int k = 0; k < n; ++k) {
+        const CSoilLayer* layer = column.m_aLayer[k];
+        if (layer == nullptr) continue;
+        const double upper = k == 0 ? top : std::min(top, column.m_aLayer[k - 1]->m_dBottom);
+        const double lower = k == n - 1 ? tipZ : std::max(tipZ, layer->m_dBottom);
+        if (upper > lower) qs += perimeter * (upper - lower) * layer->m_dQsk;
       }
       const CSoilLayer* tip = column.GetLayerAt(p->m_dTopZ - p->m_dLength);
       if (tip != nullptr) qp = p->GetArea(defs) * 1e-6 * tip->m_dQpk;

@@ -17,6 +17,7 @@
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
+#include "analysis/verification/ManualRows.h"
 #include "codes/BearingCapacity.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFsbModel.h"
@@ -35,31 +36,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct Row {
-  std::string caseName, edition, variant, inputs, steps;
-  double hand = 0, program = 0, tol = 0;  // tol relative
-  bool open = false;                      // a known fault, listed and not failing the run
-  std::string fault;                      // what the program does instead, for an open row
-};
-
-struct Check {
-  std::string title, clause, formula;
-  std::vector<Row> rows;
-};
-
-const char* EditionName(int code) { return code == 0 ? "gb" : code == 1 ? "ec" : "aci"; }
-
-std::string Num(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, std::fabs(v) < 10 ? "%.4f" : "%.2f", v);
-  return b;
-}
-
-double RelDiff(const Row& r) {
-  const double d = r.hand == 0 ? r.program - r.hand : (r.program - r.hand) / std::fabs(r.hand);
-  return std::fabs(d) < 5e-6 ? 0.0 : d;  // no sign on a difference that prints as zero
-}
-bool Within(const Row& r) { return std::fabs(RelDiff(r)) <= r.tol; }
+using namespace manual;
 
 // ---------------------------------------------------------------------------------------------------
 // Isolated footing: one 600 mm column on a one-step footing, cover 40 (h0 650), C25, dead and live cases.
@@ -595,7 +572,7 @@ Check PileEndShare() {
       {"Q2", "two layers, boundary at −8 m", {{-8, 40, 0}, {-40, 60, 2000}},
        "li 6.0 m (qsik 40), 9.0 m (qsik 60): Qsk = 1.885·(240 + 540) = 1470.3", u * (6 * 40 + 9 * 60), false},
       {"Q3", "two layers, boundary at −7.5 m", {{-7.5, 40, 0}, {-40, 60, 2000}},
-       "li 5.5 m (qsik 40), 9.5 m (qsik 60): Qsk = 1.885·(220 + 570) = 1489.2", u * (5.5 * 40 + 9.5 * 60), true},
+       "li 5.5 m (qsik 40), 9.5 m (qsik 60): Qsk = 1.885·(220 + 570) = 1489.2", u * (5.5 * 40 + 9.5 * 60), false},
   };
   for (const In& k : cases) {
     MainModelScope scope;
@@ -723,6 +700,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(FootingLocalCompression());
   checks.push_back(RaftPunching());
   checks.push_back(PileEndShare());
+  for (Check& c : PileAndCapChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)

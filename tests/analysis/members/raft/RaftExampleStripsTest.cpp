@@ -125,8 +125,9 @@ TEST(RaftExampleStrips, RedesignFromTheSavedResultsIsReproducible) {
 
 // A 400 mm round pile 12 m long under the raft (top at the raft bottom, −1.6 m) in the example's soil: clay
 // (qsk 50 kPa) to −12 m, sand (qsk 70, qpk 3000 kPa) below. With "JS_ALF" 1 data generation takes its end
-// share from the soil (JGJ 94-2008 5.3.5, shaft sampled at ten points 1.2 m apart, eight in clay and two in
-// sand): Qsk = π·0.4·1.2·(8·50 + 2·70) = 0.48π·540, Qpk = π·0.2²·3000 = 0.04π·3000, α = 120 / 379.2.
+// share from the soil (JGJ 94-2008 5.3.5, the shaft over its length in each layer, the tip at −13.6 m: 10.4 m in
+// clay, 1.6 m in sand): Qsk = π·0.4·(10.4·50 + 1.6·70) = 0.4π·632, Qpk = π·0.2²·3000 = 0.04π·3000,
+// α = 120 / 372.8 (ten samples 1.2 m apart, each taking the layer at its bottom, gave 120 / 379.2).
 TEST(RaftExamplePiles, DataGenerationTakesTheEndShareFromTheSoil) {
   const fs::path project = fs::path(BuildDir()) / "test-output" / "raft-pile-share" / "raft";
   ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project, [](fixtures::ModelDbBuilder& b, int) {
@@ -142,7 +143,7 @@ TEST(RaftExamplePiles, DataGenerationTakesTheEndShareFromTheSoil) {
   ASSERT_EQ(g_pCurModel->m_aPile.GetSize(), 1);
   const CPile& pile = *g_pCurModel->m_aPile[0];
   EXPECT_NEAR(pile.m_dTopZ, -1.6, 1e-6);
-  EXPECT_NEAR(pile.m_dALFQ, 120.0 / 379.2, 1e-6);
+  EXPECT_NEAR(pile.m_dALFQ, 120.0 / 372.8, 1e-6);
   DestroyPluginGlobals();
   g_pCurModel = nullptr;
   SetProjectPath(CString());

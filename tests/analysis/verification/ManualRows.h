@@ -1,0 +1,41 @@
+// The rows of the verification manual and the small helpers its checks share. A check is one clause's
+// formula with its cases; each row sets a hand value from the clause beside the program's value.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace manual {
+
+struct Row {
+  std::string caseName, edition, variant, inputs, steps;
+  double hand = 0, program = 0, tol = 0;  // tol relative
+  bool open = false;                      // a known fault, listed and not failing the run
+  std::string fault = {};                 // what the program does instead, for an open row
+};
+
+struct Check {
+  std::string title, clause, formula;
+  std::vector<Row> rows;
+};
+
+inline const char* EditionName(int code) { return code == 0 ? "gb" : code == 1 ? "ec" : "aci"; }
+
+inline std::string Num(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, std::fabs(v) < 10 ? "%.4f" : "%.2f", v);
+  return b;
+}
+
+inline double RelDiff(const Row& r) {
+  const double d = r.hand == 0 ? r.program - r.hand : (r.program - r.hand) / std::fabs(r.hand);
+  return std::fabs(d) < 5e-6 ? 0.0 : d;  // no sign on a difference that prints as zero
+}
+inline bool Within(const Row& r) { return std::fabs(RelDiff(r)) <= r.tol; }
+
+// Piles, pile caps, foundation beams, tie beams and strip footings (PileCapChecks.cpp).
+std::vector<Check> PileAndCapChecks();
+
+}  // namespace manual

@@ -1,0 +1,891 @@
+// The verification manual's rows for pile caps, piles, strip footings, tie beams and foundation beams:
+// each case built on a one-member model and worked by hand from its clause.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "analysis/members/dais/DaisCapFixture.h"
+#include "analysis/members/diliang/DiliangFixture.h"
+#include "analysis/members/laliang/TieBeamModel.h"
+#include "analysis/members/tiaoji/StripModel.h"
+#include "analysis/model/DecoyGlobals.h"
+#include "analysis/verification/ManualRows.h"
+#include "codes/MaterialStrength.h"
+#include "members/dais/CDais.h"
+#include "members/dais/CDaisSectEdition.h"
+#include "members/dais/DaisDesign.h"
+#include "members/dais/DaisSteps.h"
+#include "members/laliang/LaliangSteps.h"
+#include "members/pile/CPile.h"
+#include "members/tiaoji/TiaojiDesign.h"
+#include "members/tiaoji/TiaojiSteps.h"
+#include "model/CLoadComb.h"
+#include "stages/SoilOfRun.h"
+
+namespace manual {
+namespace {
+
+constexpr double kPiValue = std::numbers::pi;
+
+// The characteristic strength of the main bars of a member kind, N/mm².
+double RebarFyk(CBaseModel& m, int kind) {
+  float fyk = 0, second = 0;
+  GetRebarFyk(m.m_pCalPara, m.m_pCalPara->nSteelLevel[kind], &fyk, &second);
+  return fyk;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Pile caps: a 3000 × 3000 × 1000 cap (cover 50: h0 940) on four square piles of 400 at (±1000, ±1000),
+// a 600 column, C30 (fc 14.3, ft 1.43), the column load in the dead case, combination 1.0 × dead, γ0 1.
+
+struct Cap : OneCap {
+  Cap(int code, const std::vector<std::pair<double, double>>& piles, int size = 400, bool round = false)
+      : OneCap(3000, 3000, 1000, 600, piles, size, round) {
+    s.M().m_nCodeType = code;
+    s.M().m_pCalPara->Safety = 1.0f;
+    s.M().m_pCalPara->MINGJ[CCalPara::kDAIS] = 0.0;
+  }
+  const CDaisResult& Run(double x, double y, double n) {
+    SetLoad(0, x, y, n);
+    Combine({{1, {1.0, 0.0}}});
+    DesignAllDais(s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    return *cap->GetCombResult(0);
+  }
+  double Fy() { return GetRebarDesignFy(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[CCalPara::kDAIS]); }
+  double Fyk() { return RebarFyk(s.M(), CCalPara::kDAIS); }
+};
+
+const std::vector<std::pair<double, double>> kFourPiles = {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}};
+
+// JGJ 94-2008 5.9.7: βhp 1.0 at h ≤ 800, 0.9 at h ≥ 2000, straight between.
+double BetaHp(double h) { return h <= 800 ? 1.0 : h >= 2000 ? 0.9 : 1.0 - 0.1 * (h - 800) / 1200; }
+
+Check CapReactions() {
+  Check c{"Pile cap: pile reactions of a rigid cap",
+          "JGJ 94-2008 5.1.1",
+          "Ni = F/n ± Mx·yi/Σyj² ± My·xi/Σxj² about the piles' centroid",
+          {}};
+  for (int code = 0; code < 3; ++code) {
+    Cap t(code, kFourPiles);
+    const CDaisResult& r = t.Run(0, 0, 8000);
+    c.rows.push_back({"N1", EditionName(code), "four piles, centric", "8000 kN on four piles at (±1000, ±1000)",
+                      "8000/4", 2000.0, r.Nmax, 1e-4});
+  }
+  for (int code = 0; code < 3; ++code) {
+    Cap t(code, kFourPiles);
+    const CDaisResult& r = t.Run(500, 0, 1000);
+    const std::string in = "1000 kN at (500, 0) on four piles at (±1000, ±1000): My = 500 kN·m, Σx² = 4 m²";
+    c.rows.push_back({"N2", EditionName(code), "column off the piles' centroid, east piles", in, "250 + 500·1/4", 375.0,
+                      r.Nmax, 1e-3});
+    c.rows.push_back({"N2", EditionName(code), "column off the piles' centroid, west piles", in, "250 − 500·1/4", 125.0,
+                      r.Nmin, 1e-3});
+  }
+  {
+    // Isosceles three-pile cap, legs 2000, base 1600: H = √(2000² − 800²) = 1833.03; the piles' centroid
+    // H/3 = 611.01 above the base. The piles 200 mm north of the column: M = 3000·0.2 = 600 kN·m,
+    // Σy² = 2·0.61101² + 1.22202² = 2.24 m².
+    const double H = std::sqrt(2000.0 * 2000.0 - 800.0 * 800.0), e = 200;
+    Cap t(0, {{-800, -H / 3 + e}, {800, -H / 3 + e}, {0, 2 * H / 3 + e}}, 400, true);
+    t.cap->m_dEy = e;
+    t.cap->CalcuDaisPos(t.s.M());
+    const CDaisResult& r = t.Run(0, 0, 3000);
+    const double sy2 = 2 * std::pow(H / 3e3, 2) + std::pow(2 * H / 3e3, 2);
+    const std::string in = "3000 kN; round D400 piles at A, B (∓800, −611.01 + 200), C (0, 1222.02 + 200); column at 0";
+    c.rows.push_back({"N3", "gb", "isosceles three piles, base piles", in, "1000 + 600·0.61101/2.24",
+                      1000 + 600 * H / 3e3 / sy2, r.Nmax, 1e-3});
+    c.rows.push_back({"N3", "gb", "isosceles three piles, apex pile", in, "1000 − 600·1.22202/2.24",
+                      1000 - 600 * 2 * H / 3e3 / sy2, r.Nmin, 1e-3});
+  }
+  return c;
+}
+
+Check CapGbChecks() {
+  Check c{"Pile cap: punching, shear and bending under the Chinese codes (ratio resistance / action)",
+          "JGJ 94-2008 5.9.7, 5.9.8, 5.9.10, 5.9.2; GB 50010-2010 6.2.10",
+          "column: Fl ≤ 2[β0x(bc + a0y) + β0y(hc + a0x)]βhp·ft·h0, β0 = 0.84/(λ + 0.2), λ = a0/h0 held to 0.25…1.0; "
+          "corner pile: Nl ≤ "
+          "[β1x(c2 + a1y/2) + β1y(c1 + a1x/2)]βhp·ft·h0, β1 = 0.56/(λ + 0.2); shear: V ≤ βhs·α·ft·b0·h0, "
+          "α = 1.75/(λ + 1), βhs = (800/h0)^¼; bending: M = Σ Ni·yi, As = M/(0.9·fy·h0)",
+          {}};
+  const double h0 = 940, ft = 1.43, bhp = BetaHp(1000);
+  {
+    Cap t(0, kFourPiles);
+    const CDaisResult& r = t.Run(0, 0, 8000);
+    const double a0 = 1000 - 300 - 200, lambda = a0 / h0;
+    const std::string in = "3000 × 3000 × 1000, h0 940, C30, column 600, square piles 400 at (±1000, ±1000), 8000 kN";
+    {
+      const double b0 = 0.84 / (lambda + 0.2);
+      const double R = 2 * (2 * b0 * (600 + a0)) * bhp * ft * h0 / 1e3;
+      c.rows.push_back({"K1", "gb", "column punching, centric", in,
+                        "a0 = 1000 − 300 − 200 = 500, λ 0.5319, β0 1.1477, βhp 0.9833; R = 4·β0·1100·βhp·ft·h0 = " +
+                            Num(R) + "; no pile inside the cone: Fl = 8000",
+                        R / 8000, r.RS_ColPunch, 1e-3});
+    }
+    {
+      const double b1 = 0.56 / (lambda + 0.2), c1 = 1500 - 800;
+      const double R = 2 * b1 * (c1 + a0 / 2) * bhp * ft * h0 / 1e3;
+      c.rows.push_back({"K2", "gb", "corner pile punching, four piles", in,
+                        "c1 = c2 = 1500 − 800 = 700, a1 = 500, β1 0.7652; R = 2·β1·(700 + 250)·βhp·ft·h0 = " + Num(R) +
+                            "; Nl = 2000",
+                        R / 2000, r.RS_PilePunch, 1e-3});
+    }
+    {
+      const double alpha = 1.75 / (lambda + 1), bhs = std::pow(800 / h0, 0.25);
+      const double R = bhs * alpha * ft * 3000 * h0 / 1e3;
+      c.rows.push_back({"K3", "gb", "shear at the column face", in,
+                        "λ 0.5319, α 1.1424, βhs 0.9605, b0 3000: R = " + Num(R) + "; V = 2·2000 = 4000", R / 4000,
+                        r.RS_Shear, 1e-3});
+    }
+    {
+      const double M = 2 * 2000 * 0.7, fy = t.Fy();
+      c.rows.push_back(
+          {"K4", "gb", "bending at the column face", in, "yi = 1000 − 300 = 700: M = 2·2000·0.7", M, r.Mx, 1e-4});
+      c.rows.push_back({"K4", "gb", "bending steel per metre of b0", in + ", fy " + Num(fy),
+                        "2800e6/(0.9·fy·940)/3.0, mm²/m", M * 1e6 / (0.9 * fy * h0) / 3.0, r.Asx, 1e-3});
+    }
+  }
+  {
+    // Piles at (±600, ±600) under a 2200 × 2200 cap: a0 = a1 = 600 − 300 − 200 = 100, below 0.25·h0 = 235:
+    // JGJ 94-2008 holds λ to 0.25 and keeps a0 = 100 in the perimeter terms (GB 50007-2011 8.5.19 would
+    // raise a0 itself to 0.25·h0); c1 = 1100 − 400 = 700. The program's "dCtrlLambda" (0.25 by default)
+    // counts a pile whose clear distance to the column is below dCtrlLambda·h0 inside the cone (no column
+    // punching, the ratio 50); with 0 the clause's check.
+    for (const double ctrl : {0.25, 0.0}) {
+      OneCap k(2200, 2200, 1000, 600, {{600, 600}, {-600, 600}, {-600, -600}, {600, -600}}, 400, false);
+      k.s.M().m_pCalPara->Safety = 1.0f;
+      k.s.M().m_pCalPara->dCtrlLambda = ctrl;
+      k.SetLoad(0, 0, 0, 8000);
+      k.Combine({{1, {1.0, 0.0}}});
+      DesignAllDais(k.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+      const CDaisResult& q = *k.cap->GetCombResult(0);
+      const std::string kin =
+          "2200 × 2200 × 1000, h0 940, C30, column 600, square piles 400 at (±600, ±600), 8000 kN, "
+          "dCtrlLambda " +
+          Num(ctrl);
+      const double b0 = 0.84 / (0.25 + 0.2), R0 = 4 * b0 * (600 + 100) * bhp * ft * h0 / 1e3;
+      if (ctrl > 0) {
+        c.rows.push_back({"K7", "gb", "column punching, piles within dCtrlLambda·h0 of the column", kin,
+                          "clear distance 100 < 0.25·940: the four piles count inside the cone, Fl = 8000 − 8000 = 0, "
+                          "the ratio 50 (the clause alone: " +
+                              Num(R0 / 8000) + ", row K8)",
+                          50.0, q.RS_ColPunch, 1e-6});
+        continue;
+      }
+      c.rows.push_back(
+          {"K8", "gb", "column punching, a0 below 0.25·h0", kin,
+           "λ 0.1064 → 0.25, β0 1.8667, a0 100: R = 4·β0·(600 + 100)·βhp·ft·h0 = " + Num(R0) + "; Fl = 8000", R0 / 8000,
+           q.RS_ColPunch, 1e-3});
+      const double b1 = 0.56 / (0.25 + 0.2), R1 = 2 * b1 * (700 + 100.0 / 2) * bhp * ft * h0 / 1e3;
+      c.rows.push_back({"K8", "gb", "corner pile punching, a1 below 0.25·h0", kin,
+                        "λ → 0.25, β1 1.2444, a1 100: R = 2·β1·(700 + 50)·βhp·ft·h0 = " + Num(R1) + "; Nl = 2000",
+                        R1 / 2000, q.RS_PilePunch, 1e-3});
+      const double R2 = std::pow(800 / h0, 0.25) * 1.75 / 1.25 * ft * 2200 * h0 / 1e3;
+      c.rows.push_back({"K8", "gb", "shear, λ below 0.25", kin,
+                        "λ → 0.25, α 1.4, βhs 0.9605, b0 2200: R = " + Num(R2) + "; V = 4000", R2 / 4000, q.RS_Shear,
+                        1e-3});
+    }
+  }
+  {
+    // Two round piles of 400 (width 320) at x = ±1000 under a 3000 × 1000 × 1000 cap, 1000 kN: 500 a pile.
+    // The cap as an ordinary beam under a concentrated load (GB 50010-2010 6.3.4): shear span 1000 − 160 − 300
+    // = 540, λ = 540/940 = 0.574 held to 1.5, Vc = 1.75/(λ + 1)·ft·b·h0; the minimum stirrups 0.24·ft/fyv·b·s
+    // (9.2.9) over s = 200, HPB235 (fyv 210): Vs = fyv·Asv/s·h0.
+    OneCap k(3000, 1000, 1000, 600, {{1000, 0}, {-1000, 0}}, 400, true);
+    k.s.M().m_pCalPara->Safety = 1.0f;
+    k.s.M().m_pCalPara->iTwoPileDaisMethod = 2;
+    k.s.M().m_pCalPara->nGJLevel[CCalPara::kDAIS] = 1;
+    k.SetLoad(0, 0, 0, 1000);
+    k.Combine({{1, {1.0, 0.0}}});
+    DesignAllDais(k.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    const CDaisResult& q = *k.cap->GetCombResult(0);
+    const double asv = 0.24 * 1.43 / 210 * 200 * 1000;
+    const double R = (1.75 / 2.5 * 1.43 * 1000 * 940 + 210 * asv / 200 * 940) / 1e3;
+    c.rows.push_back({"K9", "gb", "two-pile cap as an ordinary beam, shear",
+                      "3000 × 1000 × 1000, h0 940, C30, round piles 400 at x = ±1000, 1000 kN, stirrups HPB235 at 200",
+                      "λ 0.574 → 1.5: 0.7·1.43·1000·940 + 210·(0.24·1.43/210·1000)·940 = " + Num(R) + "; V = 500",
+                      R / 500, q.RS_Shear, 2e-3});
+  }
+  return c;
+}
+
+Check CapThreePilePunching() {
+  Check c{"Three-pile cap: corner pile punching (ratio resistance / action)",
+          "JGJ 94-2008 5.9.8-2, 5.9.8-3",
+          "base corner: Nl ≤ β11(2c1 + a11)βhp·tan(θ1/2)·ft·h0; apex: Nl ≤ β12(2c2 + a12)βhp·tan(θ2/2)·ft·h0, "
+          "β1i = 0.56/(λ1i + 0.2), λ = a/h0 in 0.25…1.0",
+          {}};
+  // Isosceles: legs 2000, base 1600, round D400 piles (square 320), the outline 400 mm outside the pile centres
+  // with its corners cut 200 mm along both sides; h 1000, h0 940, C30 ft 1.43, column 600.
+  const double H = std::sqrt(2000.0 * 2000.0 - 800.0 * 800.0), ir = 0.5 * 1600 * H / 2800, f = (ir + 400) / ir;
+  const double h0 = 940, ft = 1.43, bhp = BetaHp(1000);
+  const double half2 = std::asin(800.0 / 2000.0), theta1 = (kPiValue - 2 * half2) / 2;  // apex angle θ2 = 2·asin 0.4
+  const struct {
+    const char* name;
+    const char* variant;
+    double e;
+  } rows[] = {{"K5", "isosceles, centric", 0}, {"K6", "isosceles, piles 200 mm north of the column", 200}};
+  for (const auto& k : rows) {
+    Cap t(0, {{-800, -H / 3 + k.e}, {800, -H / 3 + k.e}, {0, 2 * H / 3 + k.e}}, 400, true);
+    const gePoint2d I(0, -H / 3 + ir);
+    auto outer = [&](double x, double y) { return gePoint2d(I.x + (x - I.x) * f, I.y + (y - I.y) * f); };
+    gePoint2d v[3] = {outer(-800, -H / 3), outer(800, -H / 3), outer(0, 2 * H / 3)};
+    // Each corner cut 200 mm along both sides (counter-clockwise).
+    std::vector<gePoint2d> poly;
+    for (int i = 0; i < 3; ++i) {
+      const gePoint2d& a = v[(i + 2) % 3];
+      const gePoint2d& p = v[i];
+      const gePoint2d& b = v[(i + 1) % 3];
+      const double la = std::hypot(a.x - p.x, a.y - p.y), lb = std::hypot(b.x - p.x, b.y - p.y);
+      poly.emplace_back(p.x + (a.x - p.x) * 200 / la, p.y + (a.y - p.y) * 200 / la);
+      poly.emplace_back(p.x + (b.x - p.x) * 200 / lb, p.y + (b.y - p.y) * 200 / lb);
+    }
+    t.def->m_aStep[0] = gePolygon2d(poly);
+    t.cap->m_dEy = k.e;
+    t.cap->CalcuDaisPos(t.s.M());
+    const CDaisResult& r = t.Run(0, 0, 3000);
+    (void)r;
+    const CDaisSect& s = *t.cap->m_pSect;
+    // Reactions as row N3: 1000 each centric; with the offset 1000 ± 600·y/2.24.
+    const double sy2 = 2 * std::pow(H / 3e3, 2) + std::pow(2 * H / 3e3, 2), m = 3 * k.e;  // kN·m
+    const double nBase = 1000 + m * H / 3e3 / sy2, nApex = 1000 - m * 2 * H / 3e3 / sy2;
+    // Apex (5.9.8-3): the spans measured along the axis of symmetry, then × cos(θ2/2); the uncut apex lies
+    // 400/sin(θ2/2) = 1000 beyond the apex pile's centre, its inner edge (square 320) 160 below it.
+    const double cosh2 = std::cos(half2);
+    const double c2 = (400 / std::sin(half2) + 160) * cosh2;
+    const double a12 = std::min(2 * H / 3 + k.e - 160 - 300, h0) * cosh2;
+    const double l12 = std::clamp(a12 / h0, 0.25, 1.0), b12 = 0.56 / (l12 + 0.2);
+    const double rApex = b12 * (2 * c2 + a12) * bhp * std::tan(half2) * ft * h0 / 1e3;
+    // Base corner (5.9.8-2), along x: the uncut corner at x = −800·f, the pile's inner edge at −640, the
+    // column face at −300.
+    const double c1b = 800 * f - 640, a11 = 640 - 300;
+    const double l11 = std::clamp(a11 / h0, 0.25, 1.0), b11 = 0.56 / (l11 + 0.2);
+    const double rBase = b11 * (2 * c1b + a11) * bhp * std::tan(theta1 / 2) * ft * h0 / 1e3;
+    const std::string in = std::string(
+                               "3000 kN; legs 2000, base 1600, D400 piles (square 320), outline 400 outside the "
+                               "pile centres, corners cut 200; h0 940, C30") +
+                           (k.e > 0 ? "; piles and cap 200 mm north of the column" : "");
+    if (!s.m_SecTriTop.IsEmpty())
+      c.rows.push_back({k.name, "gb", std::string(k.variant) + ", apex pile", in,
+                        "c2 = " + Num(c2) + ", a12 = " + Num(a12) + ", β12 = " + Num(b12) +
+                            ", tan(θ2/2) = 0.4364: R = " + Num(rApex) + "; Nl = " + Num(nApex),
+                        rApex / nApex, s.m_SecTriTop[0].RS, 3e-3});
+    if (!s.m_SecTriBottom.IsEmpty()) {
+      double rs = 1e30;
+      for (const CDaisSect::SecTri& b : s.m_SecTriBottom) rs = std::min(rs, double(b.RS));
+      c.rows.push_back({k.name, "gb", std::string(k.variant) + ", base pile", in,
+                        "c1 = " + Num(c1b) + ", a11 = 340, β11 = " + Num(b11) + ", tan(θ1/2) = " +
+                            Num(std::tan(theta1 / 2)) + ": R = " + Num(rBase) + "; Nl = " + Num(nBase),
+                        rBase / nBase, rs, 3e-3});
+    }
+  }
+  return c;
+}
+
+Check CapIntlChecks() {
+  Check c{"Pile cap: bending steel and ties under EC2 and ACI",
+          "EN 1992-1-1 6.1, 6.5.4, 3.2.7; ACI 318M-14 13.2.7.1, 22.2",
+          "ec bending: μ = M/(b·d²·fcd), As = (1 − √(1 − 2μ))·b·d·fcd/fyd; ec ties of a three-pile cap: T = R·L/(3d), "
+          "As = T/fyd; aci: As = (d − √(d² − 2M/(φ·0.85·fc'·b)))·0.85·fc'·b/fy, φ 0.9",
+          {}};
+  const std::string in = "3000 × 3000 × 1000, d 940, fck = fc' 30, four square piles 400 at (±1000, ±1000), 8000 kN";
+  {
+    Cap t(1, kFourPiles);
+    t.s.M().m_pCalPara->EuroConcreteCoef = 1.0;
+    const CDaisResult& r = t.Run(0, 0, 8000);
+    const double fyd = t.Fyk() / 1.15, fcd = 30 / 1.5, M = 2800, mu = M * 1e6 / (3000 * 940.0 * 940 * fcd);
+    const double as = (1 - std::sqrt(1 - 2 * mu)) * 3000 * 940 * fcd / fyd;
+    c.rows.push_back({"T1", "ec", "four piles, bending at the column face", in + ", αcc 1.0, fyk " + Num(t.Fyk()),
+                      "M = 2·2000·0.7 = 2800; μ = " + Num(mu) + ", per metre of b0 3000", as / 3.0, r.Asx, 2e-3});
+  }
+  {
+    Cap t(2, kFourPiles);
+    const CDaisResult& r = t.Run(0, 0, 8000);
+    const double fy = t.Fyk(), k = 0.85 * 30 * 3000;
+    const double as = (940 - std::sqrt(940.0 * 940 - 2 * 2800e6 / (0.9 * k))) * k / fy;
+    c.rows.push_back({"T2", "aci", "four piles, bending at the column face", in + ", fy " + Num(fy),
+                      "M = 2800; Whitney block, φ 0.9, b 3000, per metre", as / 3.0, r.Asx, 2e-3});
+  }
+  {
+    // Equilateral, piles at 1600 round the column: (0, 923.76), (∓800, −461.88), Σy² = 1.28e6 mm², d 940.
+    const double H = std::sqrt(1600.0 * 1600.0 - 800.0 * 800.0), ir = H / 3, f = (ir + 400) / ir;
+    const struct {
+      const char* name;
+      const char* variant;
+      double mx;  // load 900 kN at (0, 1000) beside the 3000 kN column load
+    } rows[] = {{"T3", "three piles, centric", 0}, {"T4", "three piles, 900 kN at (0, 1000)", 900}};
+    for (const auto& k : rows) {
+      Cap t(1, {{0, 2 * H / 3}, {-800, -H / 3}, {800, -H / 3}}, 400, true);
+      std::vector<gePoint2d> poly;
+      const gePoint2d v[3] = {{-800 * f, -H / 3 * f}, {800 * f, -H / 3 * f}, {0, 2 * H / 3 * f}};
+      for (int i = 0; i < 3; ++i) {
+        const gePoint2d& a = v[(i + 2) % 3];
+        const gePoint2d& p = v[i];
+        const gePoint2d& b = v[(i + 1) % 3];
+        const double la = std::hypot(a.x - p.x, a.y - p.y), lb = std::hypot(b.x - p.x, b.y - p.y);
+        poly.emplace_back(p.x + (a.x - p.x) * 200 / la, p.y + (a.y - p.y) * 200 / la);
+        poly.emplace_back(p.x + (b.x - p.x) * 200 / lb, p.y + (b.y - p.y) * 200 / lb);
+      }
+      t.def->m_aStep[0] = gePolygon2d(poly);
+      t.cap->CalcuDaisPos(t.s.M());
+      if (k.mx > 0) t.SetLoad(0, 0, 1000, k.mx);
+      const CDaisResult& r = t.Run(0, 0, 3000);
+      const double n = 3000 + k.mx, R = n / 3 + k.mx * 1e3 * 2 * H / 3 / (1600.0 * 1600 / 2);
+      const double T = R * 1600 / (3 * 940), fyd = t.Fyk() / 1.15;
+      const CDaisSectEU* eu = dynamic_cast<const CDaisSectEU*>(t.cap->m_pSectEU);
+      const double b0 = eu != nullptr && eu->m_SecM.GetSize() > 0 ? eu->m_SecM[0].b0 : 1000.0;
+      c.rows.push_back(
+          {k.name, "ec", k.variant,
+           "equilateral three-pile cap, round D400 piles 1600 apart round the column, d 940, 3000 kN" +
+               std::string(k.mx > 0 ? " and 900 kN at (0, 1000)" : "") + ", fyk " + Num(t.Fyk()),
+           "R = " + Num(R) + " (the largest reaction); T = R·1600/(3·940) = " + Num(T) + "; As = T/fyd, mm²",
+           T * 1e3 / fyd, r.Asx * b0 / 1000, 2e-3});
+    }
+  }
+  {
+    // ACI 318M-14 22.6.4.1, 22.6.5.2: bo at d/2 = 4·(600 + 940) = 6160; the piles' centres 230 mm beyond
+    // the section (more than dpile/2 = 200): all outside, Vu = 8000 (13.4.2.5). αs·d/bo = 6.10:
+    // vc = min(0.33, 0.17·3, 0.083·8.10)·√30 = 0.33·√30.
+    Cap t(2, kFourPiles);
+    const CDaisResult& r = t.Run(0, 0, 8000);
+    const double phiVc = 0.75 * 0.33 * std::sqrt(30.0) * 6160 * 940 / 1e3;
+    c.rows.push_back({"T5", "aci", "four piles, column punching", in,
+                      "bo 6160, φVc = 0.75·0.33·√30·6160·940 = " + Num(phiVc) + "; Vu = 8000", phiVc / 8000,
+                      r.RS_ColPunch, 2e-3});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Pile check: Nk ≤ R and Nk,max ≤ 1.2 R of each pile against its own capacity.
+
+Check PileCapacityChecks() {
+  Check c{"Piles of a cap: the vertical check of each pile against its own capacity",
+          "JGJ 94-2008 5.2.1",
+          "Nk = F/n ≤ R, Nk,max ≤ 1.2·R; piles of several sizes: each pile's Nk,i/Ri, the group means by R",
+          {}};
+  // Four piles: two D600 (R 1500) on the east, two D400 (R 800) on the west; 3600 kN at the centre.
+  for (int code = 0; code < 3; ++code) {
+    Cap t(code, kFourPiles, 400, true);
+    auto* big = new CPileDef();
+    big->B = big->d = 600;
+    big->means = 2;
+    big->F1 = 1500;
+    t.s.M().m_aPileDef.Add(big);
+    t.s.M().m_aPileDef[0]->F1 = 800;
+    t.s.M().m_aPile[0]->m_nDef = 1;
+    t.s.M().m_aPile[3]->m_nDef = 1;
+    t.Run(0, 0, 3600);
+    const CDais::PileCapacityCheck k = t.cap->GetPileCapacityCheck(t.s.M(), 0);
+    const std::string in =
+        "3600 kN at the centre of four piles at (±1000, ±1000): two D600 (R 1500) east, two D400 (R 800) west";
+    // Equal stiffness assumed by the rigid cap: 900 kN each.
+    c.rows.push_back({"G1", EditionName(code), "piles of two sizes, largest Nk/R", in, "900/800 on a D400 pile",
+                      900.0 / 800, k.max / k.maxR, 1e-3});
+    c.rows.push_back({"G1", EditionName(code), "piles of two sizes, R of that pile", in, "R of the D400 piles", 800.0,
+                      k.maxR, 1e-6});
+  }
+  return c;
+}
+
+Check PileUpliftWeight() {
+  Check c{"Single pile in tension: the pile's weight Gp",
+          "JGJ 94-2008 5.4.5",
+          "Nk ≤ Tuk/2 + Gp, Gp = γ·Ap·l above the design water level plus (γ − γw)·Ap·l below it",
+          {}};
+  struct In {
+    const char* name;
+    const char* variant;
+    double water;
+    const char* steps;
+    double hand;
+  };
+  // D600 round, 15 m from −2.0 (tip −17.0), γ 25, γw 9.806: Ap = 0.28274 m².
+  const double ap = kPiValue * 0.09;
+  const In cases[] = {
+      {"U1", "dry (water below the tip)", -30, "25·0.28274·15", 25 * ap * 15},
+      {"U2", "wholly below water (level −0.1 m)", -0.1, "(25 − 9.806)·0.28274·15", (25 - 9.806) * ap * 15},
+      {"U3", "partly below water (level −8 m: 9 m submerged)", -8, "25·0.28274·15 − 9.806·0.28274·9",
+       25 * ap * 15 - 9.806 * ap * 9},
+  };
+  for (const In& k : cases) {
+    MainModelScope scope;
+    CBaseModel& m = scope.M();
+    m.m_pCalPara->IF_WATERK = 1;
+    m.m_pCalPara->HEADWK = k.water;
+    auto* def = new CPileDef;
+    def->means = 2;
+    def->B = def->d = 600;
+    def->weight = 25;
+    def->F2 = 500;
+    m.m_aPileDef.Add(def);
+    auto* pile = new CPile;
+    pile->m_nIndex = 0;
+    pile->m_nDef = 0;
+    pile->m_dLength = 15;
+    pile->m_dTopZ = -2;
+    m.m_aPile.Add(pile);
+    const double gp = pile->GetUpliftSelfWeight(m);
+    c.rows.push_back(
+        {k.name, "gb", k.variant, "D600, 15 m from −2.0 m, γ 25 kN/m³, γw 9.806", k.steps, k.hand, gp, 1e-4});
+    if (k.water > -1)
+      c.rows.push_back({k.name, "gb", std::string(k.variant) + ", Rt = F2 + Gp", "as above with F2 = Tuk/2 = 500 kN",
+                        "500 + (25 − 9.806)·π·0.3²·15", 500 + k.hand, def->F2 + gp, 1e-4});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Strip footing: b 2000, h 500 under a 240 wall on a 6 m line, C20 (ft 1.10), HRB335, cover 40 (h0 450);
+// dead 150 and live 30 kN/m, 1.3·150 + 1.5·30 = 240 kN/m: pj = 120 kPa.
+
+struct Strip {
+  MainModelScope s;
+  StripModel b{s.M()};
+  CTiaoji* t = nullptr;
+  // With `more` a second basic combination, seismic, of the same factors and a standard one 1.0·(D + L).
+  explicit Strip(int code, double ec = 0, bool more = false) {
+    CBaseModel& m = s.M();
+    m.m_nCodeType = code;
+    CCalPara& p = *m.m_pCalPara;
+    const int k = CCalPara::kTJ;
+    p.nBetonLevel[k] = 20;
+    p.nSteelLevel[k] = 3;
+    p.nBHC[k] = 40;
+    p.MINGJ[k] = 0.0015;
+    p.Safety = 1.0f;
+    p.EuroConcreteCoef = 1.0;
+    b.Node(0, 0);
+    b.Node(6000, 0);
+    const int line = b.Line(0, 1, 240);
+    t = b.Strip(line, b.Def(2000, 500, 2));
+    t->ec = ec;
+    b.Cases({101, 102});
+    b.LineLoad(0, line, 0, 1, 150.0);
+    b.LineLoad(1, line, 0, 1, 30.0);
+    b.Comb({1.3, 1.5});
+    if (more) {
+      b.Comb({1.3, 1.5});
+      b.Comb({1.0, 1.0}, 2);
+    }
+    b.Results();
+    if (more) g_CombKindLists.BasicSeismicCombs.Add(1);
+    DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+    AdoptAllTiaojiAs(m, g_CombKindLists);
+  }
+  double Fyk() { return RebarFyk(s.M(), CCalPara::kTJ); }
+};
+
+const char* const kStripEdgeCells =
+    "pk,max is read at the centres of the 20 mm edge cells, 10 mm inside the base edge, not at the edge";
+
+Check StripPressure() {
+  Check c{"Strip footing: base pressure of the basic combination",
+          "GB 50007-2011 8.2.14",
+          "pj = N/b; set off its wall by e: pj,max = N/b + 6·N·e/b²",
+          {}};
+  for (int code = 0; code < 3; ++code) {
+    Strip t(code);
+    const CTiaojiResult& r = *t.t->GetResult(0, 1);
+    c.rows.push_back({"J1", EditionName(code), "centric", "b 2000, 240 kN/m", "240/2", 120.0, r.m_fPkAvg, 1e-4});
+  }
+  for (double e : {150.0, 300.0}) {
+    Strip t(0, e);
+    const CTiaojiResult& r = *t.t->GetResult(0, 1);
+    const double pmax = 120 + 6 * 240 * e / 1e3 / 4;
+    c.rows.push_back({e < 200 ? "J2" : "J3", "gb", "set " + std::to_string(static_cast<int>(e)) + " mm off its wall",
+                      "b 2000, 240 kN/m, My = 240·" + Num(e / 1e3), "120 + 6·240·e/2²", pmax, r.m_fPkMax, 1e-3, true,
+                      kStripEdgeCells});
+  }
+  {
+    Strip t(0, 0, true);
+    const CTiaojiResult& r = *t.t->GetResult(2, 1);
+    c.rows.push_back({"J16", "gb", "standard combination (bearing)",
+                      "b 2000, 1.0·(150 + 30) kN/m, no self weight or cover set", "pk = 180/2", 90.0, r.m_fPkAvg,
+                      1e-4});
+  }
+  return c;
+}
+
+Check StripBendingShear() {
+  Check c{
+      "Strip footing: bending and shear at the wall faces",
+      "GB 50007-2011 8.2.14, 8.2.12, 8.2.9; EN 1992-1-1 6.1, 6.2.2; ACI 318M-14 22.2, 22.5.5.1",
+      "M = ∫ p·(s − s_face) ds beyond the face, V = ∫ p ds beyond the face (gb), beyond d from it (ec, aci); gb: "
+      "As = M/(0.9·fy·h0), R = 0.7·βhs·ft·h0; ec: As from the rectangular block, VRd,c = max(CRd,c·k·(100ρl·fck)^⅓, "
+      "vmin)·d; aci: Whitney block, φVc = 0.75·0.17·√fc'·d",
+      {}};
+  // p(s) = 120 + 360·e·s (s from the centre towards the wall side "x+", e in m); faces at s = e ± 0.12.
+  const auto moment = [](double e, double face, int side) {
+    // ∫ from the face out to the edge (side 0: s from face to 1; side 1: s from −1 to face).
+    const double k = 360 * e;
+    if (side == 0) {
+      const double a = 1 - face;
+      const double pf = 120 + k * face;
+      return pf * a * a / 2 + k * a * a * a / 3;
+    }
+    const double a = face + 1;
+    const double pf = 120 + k * face;
+    return pf * a * a / 2 - k * a * a * a / 3;
+  };
+  const auto shear = [](double e, double from, int side) {
+    const double k = 360 * e;
+    if (side == 0) {
+      const double a = 1 - from;
+      return (120 + k * from) * a + k * a * a / 2;
+    }
+    const double a = from + 1;
+    return (120 + k * from) * a - k * a * a / 2;
+  };
+  for (int code = 0; code < 3; ++code) {
+    for (double eMm : {0.0, 150.0, 300.0}) {
+      Strip t(code, eMm);
+      const CTiaojiSect& s = *t.t->m_pSect;
+      const double e = eMm / 1e3;
+      const std::string ed = EditionName(code);
+      const std::string variant =
+          eMm == 0 ? "centric" : "set " + std::to_string(static_cast<int>(eMm)) + " mm off its wall";
+      const std::string in = "b 2000, h 500, wall 240, 240 kN/m, C20, d 450" +
+                             std::string(eMm > 0 ? ", e " + std::to_string(static_cast<int>(eMm)) : "");
+      for (int side = 0; side < 2; ++side) {
+        if (eMm == 0 && side == 1) continue;
+        const double face = side == 0 ? e + 0.12 : e - 0.12;
+        const double M = moment(e, face, side);
+        const std::string sideName = side == 0 ? " (face towards the wall side)" : " (far face)";
+        const std::string name = "J" + std::to_string(4 + code * 3 + static_cast<int>(eMm / 150));
+        c.rows.push_back({name, ed, variant + ", moment" + sideName, in,
+                          "face at s = " + Num(face) + " m, projection " + Num(side == 0 ? 1 - face : 1 + face), M,
+                          s.m_secM[side].m_fM, 2e-3});
+        const double dShift = code == 0 ? 0.0 : 0.45;
+        const double V = shear(e, side == 0 ? face + dShift : face - dShift, side);
+        c.rows.push_back({name, ed, variant + ", shear" + sideName, in,
+                          code == 0 ? "V beyond the face" : "V beyond d = 0.45 m from the face", V, s.m_secV[side].m_fV,
+                          2e-3});
+        if (eMm == 0 || (code == 0 && eMm == 300)) {
+          double as = 0;
+          if (code == 0) {
+            as = M * 1e6 / (0.9 * 300 * 450);
+          } else if (code == 1) {
+            const double fcd = 20 / 1.5, fyd = t.Fyk() / 1.15, mu = M * 1e6 / (1000 * 450.0 * 450 * fcd);
+            as = (1 - std::sqrt(1 - 2 * mu)) * 1000 * 450 * fcd / fyd;
+          } else {
+            const double k = 0.85 * 20 * 1000;
+            as = (450 - std::sqrt(450.0 * 450 - 2 * M * 1e6 / (0.9 * k))) * k / t.Fyk();
+          }
+          c.rows.push_back({name, ed, variant + ", steel" + sideName, in + ", fy(k) " + Num(code == 0 ? 300 : t.Fyk()),
+                            code == 0   ? "M/(0.9·300·450), mm²/m"
+                            : code == 1 ? "ω·b·d·fcd/fyd, αcc 1.0, mm²/m"
+                                        : "Whitney, φ 0.9, mm²/m",
+                            as, s.m_secM[side].m_fAs, 5e-3});
+          double R = 0;
+          if (code == 0) {
+            R = 0.7 * 1.0 * 1.10 * 450;
+          } else if (code == 1) {
+            const double k = 1 + std::sqrt(200 / 450.0), rho = std::min(s.m_fAsAdopt / (1000 * 450.0), 0.02);
+            R = std::max(0.18 / 1.5 * k * std::cbrt(100 * rho * 20), 0.035 * std::pow(k, 1.5) * std::sqrt(20.0)) * 450;
+          } else {
+            R = 0.75 * 0.17 * std::sqrt(20.0) * 450;
+          }
+          c.rows.push_back({name, ed, variant + ", shear ratio" + sideName, in,
+                            (code == 0   ? "0.7·βhs·ft·h0 (βhs 1.0 for h0 < 800) = "
+                             : code == 1 ? "max(0.12·k·(100ρl·20)^⅓, vmin)·d, ρl of the adopted steel = "
+                                         : "0.75·0.17·√20·450 = ") +
+                                Num(R) + "; R/V",
+                            R / V, s.m_secV[side].m_fRatio, 5e-3});
+        }
+      }
+    }
+  }
+  {
+    // GB 50011-2010 5.4.2: γRE 0.75 for bending, 0.85 for shear under a seismic combination.
+    Strip t(0, 0, true);
+    const CTiaojiResult& r = *t.t->GetResult(1, 1);
+    const std::string in = "as J4 under a seismic basic combination of the same factors";
+    c.rows.push_back({"J17", "gb", "seismic combination, steel", in, "γRE 0.75: 0.75·46.464e6/(0.9·300·450), mm²/m",
+                      0.75 * 46.464e6 / (0.9 * 300 * 450), r.m_fAs, 5e-3});
+    c.rows.push_back({"J17", "gb", "seismic combination, shear ratio", in, "γRE 0.85: 346.5/(0.85·105.6)",
+                      346.5 / (0.85 * 105.6), r.m_fShearRatio, 5e-3});
+  }
+  return c;
+}
+
+Check StripMinSteel() {
+  Check c{"Strip footing: minimum bending steel",
+          "GB 50007-2011 8.2.1; EN 1992-1-1 9.2.1.1; ACI 318M-14 7.6.1.1",
+          "gb: 0.15 % of b·h; ec: max(0.26·fctm/fyk, 0.0013)·b·d; aci: 0.0020·b·h for fy < 420 MPa",
+          {}};
+  const std::string in = "b 2000, h 500, d 450, C20, per metre; demand below the minimum";
+  {
+    Strip t(0);
+    c.rows.push_back({"J13", "gb", "per metre", in, "0.0015·500·1000", 750.0, t.t->m_pSect->m_fAsAdopt, 1e-3});
+  }
+  {
+    Strip t(1);
+    const double fctm = 0.30 * std::pow(20.0, 2.0 / 3.0), fyk = t.Fyk();
+    c.rows.push_back({"J14", "ec", "per metre", in + ", fyk " + Num(fyk),
+                      "fctm = " + Num(fctm) + "; max(0.26·fctm/fyk, 0.0013)·1000·450",
+                      std::max(0.26 * fctm / fyk, 0.0013) * 450e3, t.t->m_pSect->m_fAsAdopt, 1e-3});
+  }
+  {
+    Strip t(2);
+    const double fy = t.Fyk(), ratio = fy < 420 ? 0.0020 : std::max(0.0018 * 420 / fy, 0.0014);
+    c.rows.push_back({"J15", "aci", "per metre", in + ", fy " + Num(fy), "0.0020·1000·500 (fy < 420)", ratio * 500e3,
+                      t.t->m_pSect->m_fAsAdopt, 1e-3});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Tie beam: 300 × 600 over 6 m between two column nodes, C30 (fc 14.3, ft 1.43), HRB400 (fy 360, fyk 400),
+// HPB300 stirrups (fyv 270), cover 50 (a 60, h0 = d = 540); the forces set on every section.
+
+struct TieBeam {
+  MainModelScope s;
+  TieBeamModel b{s.M()};
+  CLaliang* t = nullptr;
+  explicit TieBeam(int code) {
+    CBaseModel& m = s.M();
+    m.m_nCodeType = code;
+    CCalPara& p = *m.m_pCalPara;
+    const int k = CCalPara::kLL;
+    p.nBetonLevel[k] = 30;
+    p.nSteelLevel[k] = 4;
+    p.nGJLevel[k] = 2;
+    p.nBHC[k] = 50;
+    p.MINGJ[k] = 0.0015;
+    p.Safety = 1.0f;
+    p.EuroConcreteCoef = 0.85;
+    b.Node(0, 0);
+    b.Node(6000, 0);
+    t = b.Tie(b.Line(0, 1, 0), b.Def(300, 600));
+    b.Cases({101});
+    b.Comb({1.0});
+  }
+  const CLaliangSect& Design(double mm, double v, double n, int section) {
+    CLaliangResult& r = *t->m_arrCaseResult[0];
+    for (int i = 0; i < 9; ++i) r.m_dM[i] = mm, r.m_dV[i] = v, r.m_dN[i] = n;
+    BuildCombKindLists();
+    CBaseModel& m = s.M();
+    const DecoyGlobals decoy;
+    DesignAllLaliang(m, decoy.Lists());
+    return *t->m_pSect[section];
+  }
+};
+
+Check TieBeamChecks() {
+  Check c{"Tie beam: bending steel, stirrups and minimum steel",
+          "GB 50010-2010 6.2.10, 6.3.4, 9.2.9, 8.5.1; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, 22.5.10.5.3, 9.6.1.2",
+          "gb: As = α1·fc·b·ξ·h0/fy, Asv/s = (V − 0.7·ft·b·h0)/(fyv·h0), minimum max(0.2 %, 0.45·ft/fy)·b·h; ec: "
+          "As = (1 − √(1 − 2μ))·b·d·fcd/fyd, Asw/s = VEd/(0.9·d·fywd), cot θ 1; aci: Whitney block, "
+          "Av/s = (Vu/0.75 − 0.17·√fc'·b·d)/(fyt·d), minimum max(0.25·√fc'/fy, 1.4/fy)·b·d",
+          {}};
+  const std::string in = "300 × 600, h0 = d = 540, C30, HRB400, HPB300 stirrups at 200";
+  {
+    TieBeam t(0);
+    const double as = 100e6 / (14.3 * 300 * 540.0 * 540);
+    c.rows.push_back({"TB1", "gb", "bending", in + ", M 100 kN·m",
+                      "αs = 0.0799, ξ = 1 − √(1 − 2αs), 14.3·300·ξ·540/360",
+                      (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360, t.Design(100, 0, 0, 4).m_fAsBtm, 5e-3});
+  }
+  {
+    TieBeam t(0);
+    c.rows.push_back({"TB2", "gb", "minimum steel", in + ", M 10 kN·m", "max(0.002, 0.45·1.43/360)·300·600",
+                      std::max(0.002, 0.45 * 1.43 / 360) * 300 * 600, t.Design(10, 0, 0, 4).m_fAsBtm, 5e-3});
+  }
+  {
+    TieBeam t(0);
+    const CLaliangSect& s = t.Design(0, 300, 0, 2);
+    c.rows.push_back({"TB3", "gb", "stirrups", in + ", V 300 kN", "(300e3 − 0.7·1.43·300·540)/(270·540)·200, mm²",
+                      (300e3 - 0.7 * 1.43 * 300 * 540) / (270 * 540.0) * 200, s.m_fAsv1, 5e-3});
+    c.rows.push_back({"TB3", "gb", "minimum stirrups", in, "0.24·1.43/270·300·200, mm²", 0.24 * 1.43 / 270 * 300 * 200,
+                      s.m_fAsv2, 5e-3});
+  }
+  {
+    TieBeam t(1);
+    const double fcd = 0.85 * 30 / 1.5, mu = 300e6 / (300 * 540.0 * 540 * fcd);
+    c.rows.push_back({"TB4", "ec", "bending", in + ", M 300 kN·m, αcc 0.85, fyk 400",
+                      "fcd 17.0, μ = " + Num(mu) + ", (1 − √(1 − 2μ))·300·540·fcd/(400/1.15)",
+                      (1 - std::sqrt(1 - 2 * mu)) * 300 * 540 * fcd / (400 / 1.15), t.Design(300, 0, 0, 4).m_fAsBtm,
+                      5e-3});
+  }
+  {
+    TieBeam t(1);
+    c.rows.push_back({"TB5", "ec", "stirrups", in + ", V 300 kN, fywk 300", "300e3·200/(0.9·540·300/1.15), mm²",
+                      300e3 * 200 / (0.9 * 540 * 300 / 1.15), t.Design(0, 300, 0, 6).m_fAsv1, 5e-3});
+  }
+  {
+    TieBeam t(2);
+    const double k = 0.85 * 30 * 300;
+    c.rows.push_back({"TB6", "aci", "bending", in + ", Mu 300 kN·m, fy 400", "Whitney block, φ 0.9",
+                      (540 - std::sqrt(540.0 * 540 - 2 * 300e6 / (0.9 * k))) * k / 400, t.Design(300, 0, 0, 4).m_fAsBtm,
+                      5e-3});
+  }
+  {
+    TieBeam t(2);
+    c.rows.push_back({"TB7", "aci", "minimum steel", in + ", Mu 10 kN·m, fy 400", "max(0.25·√30/400, 1.4/400)·300·540",
+                      std::max(0.25 * std::sqrt(30.0) / 400, 1.4 / 400) * 300 * 540, t.Design(10, 0, 0, 4).m_fAsBtm,
+                      5e-3});
+  }
+  {
+    TieBeam t(2);
+    c.rows.push_back({"TB8", "aci", "stirrups", in + ", Vu 300 kN, fyt 300",
+                      "(300e3/0.75 − 0.17·√30·300·540)/(300·540)·200, mm²",
+                      (300e3 / 0.75 - 0.17 * std::sqrt(30.0) * 300 * 540) / (300 * 540.0) * 200,
+                      t.Design(0, 300, 0, 6).m_fAsv1, 5e-3});
+  }
+  {
+    // GB 50010-2010 6.2.23-3, large eccentricity: e0 = M/N = 833.3 > h/2 − a = 240; Ne' about the tension
+    // steel, e = e0 − h/2 + a = 593.3: the bending part designed for N·e = 120·0.5933 = 71.2 kN·m, plus N/fy.
+    TieBeam t(0);
+    const double me = 120 * (100.0 / 120 - 0.3 + 0.06), as = me * 1e6 / (14.3 * 300 * 540.0 * 540);
+    const double hand = (1 - std::sqrt(1 - 2 * as)) * 14.3 * 300 * 540 / 360 + 120e3 / 360;
+    c.rows.push_back({"TB9", "gb", "bending with axial tension (large eccentricity)",
+                      in + ", M 100 kN·m, N 120 kN (tension)",
+                      "N·e = 120·(0.8333 − 0.30 + 0.06) = 71.2 kN·m: ξ·fc·b·h0/fy + 120e3/360", hand,
+                      t.Design(100, 0, 120, 4).m_fAsBtm, 5e-3});
+  }
+  {
+    TieBeam t(1);
+    const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0);
+    c.rows.push_back({"TB10", "ec", "minimum steel", in + ", M 10 kN·m, fyk 400",
+                      "EN 1992-1-1 9.2.1.1: fctm = " + Num(fctm) + "; max(0.26·fctm/400, 0.0013)·300·540",
+                      std::max(0.26 * fctm / 400, 0.0013) * 300 * 540, t.Design(10, 0, 0, 4).m_fAsBtm, 5e-3});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Foundation beam: 500 × 1000 over 8 m, C30, bars and stirrups of 360 (gb) or 420 N/mm² (ec, aci),
+// cover 40 (h0 = d = 950), the user's minimum ratio 0.15 %; the forces set on the case results.
+
+struct FoundationBeam {
+  DiliangScene t;
+  CDiliang* beam = nullptr;
+  explicit FoundationBeam(int code) {
+    CCalPara& p = *t.M().m_pCalPara;
+    const int k = CCalPara::kFBEAM;
+    p.nBetonLevel[k] = 30, p.nSteelLevel[k] = 4, p.nGJLevel[k] = 4, p.nBHC[k] = 40, p.MINGJ[k] = 0.0015;
+    p.Safety = 1.0f;
+    p.dBetonVolumeWeight = 25.0;
+    p.EuroConcreteCoef = 0.85;
+    if (code == 0) {
+      p.dKL[3] = p.dKY[3] = 360.0f;
+    } else {
+      for (int g = 0; g < 14; ++g) p.dKL_k[g] = p.dKY_k[g] = 420.0f;
+    }
+    t.M().m_nCodeType = code;
+    t.Def(500, 1000);
+    const int d = t.Beam(t.Node(0, 0), t.Node(8000, 0), t.Axis(), 0, 0);
+    t.Cases({101});
+    AddComb(t.M(), 1, {1.0});
+    FreeCombKindLists();
+    g_CombKindLists.BasicCombs.Add(0);
+    g_CombKindLists.BasicNonSeismicCombs.Add(0);
+    beam = t.M().m_aDiliang[d];
+  }
+  ~FoundationBeam() { FreeCombKindLists(); }
+  const CDiliangSect& Design(double mm, double v, int section) {
+    CDiliangResult& r = *beam->m_aCaseResult[0];
+    for (int j = 0; j < 9; ++j) r.m_dM[j] = 0, r.m_dV[j] = 0;
+    r.m_dM[section] = mm;
+    r.m_dV[section] = v;
+    for (CDiliangSect* s : beam->m_pSect) s->Initialize(t.M());
+    beam->DesignSections(t.M(), g_CombKindLists);
+    return *beam->m_pSect[section];
+  }
+};
+
+Check FoundationBeamChecks() {
+  Check c{"Foundation beam: bending steel, stirrups and minimum steel",
+          "GB 50010-2010 6.2.10, 6.3.4; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, 22.5.10.5.3",
+          "gb: As = α1·fc·b·ξ·h0/fy, Asv/s = (V − 0.7·ft·b·h0)/(fyv·h0); ec: As = (1 − √(1 − 2μ))·b·d·fcd/fyd, "
+          "Asw/s = VEd/(0.9·d·fywd); aci: Whitney block, Av/s = (Vu/0.75 − 0.17·√fc'·b·d)/(fyt·d); minimum: the "
+          "larger of the user's ratio and max(0.2 %, 0.45·ft/fy) of b·h (gb)",
+          {}};
+  const std::string in = "500 × 1000, h0 = d = 950, C30, stirrups at 200";
+  {
+    FoundationBeam f(0);
+    const double as = 500e6 / (14.3 * 500 * 950.0 * 950);
+    c.rows.push_back({"FB1", "gb", "bending", in + ", M 500 kN·m, fy 360", "αs = 0.0775, 14.3·500·ξ·950/360",
+                      (1 - std::sqrt(1 - 2 * as)) * 14.3 * 500 * 950 / 360, f.Design(500, 0, 4).m_fAsBtmGov, 5e-3});
+  }
+  {
+    FoundationBeam f(0);
+    c.rows.push_back({"FB2", "gb", "stirrups", in + ", V 900 kN, fyv 360",
+                      "(900e3 − 0.7·1.43·500·950)/(360·950)·200, mm²",
+                      (900e3 - 0.7 * 1.43 * 500 * 950) / (360 * 950.0) * 200, f.Design(0, 900, 0).m_fAsv1, 5e-3});
+  }
+  {
+    FoundationBeam f(0);
+    c.rows.push_back({"FB3", "gb", "minimum steel", in + ", no moment, the user's ratio 0.15 %",
+                      "GB 50010-2010 8.5.1 above the user's 0.15 %: max(0.002, 0.45·1.43/360)·500·1000",
+                      std::max({0.0015, 0.002, 0.45 * 1.43 / 360}) * 500 * 1000, f.Design(0, 0, 0).m_fAsTop, 5e-3});
+  }
+  {
+    FoundationBeam f(1);
+    const double fcd = 0.85 * 30 / 1.5, mu = 500e6 / (500 * 950.0 * 950 * fcd);
+    c.rows.push_back(
+        {"FB4", "ec", "bending", in + ", M 500 kN·m, αcc 0.85, fyk 420", "μ = " + Num(mu) + ", ω·b·d·fcd/fyd",
+         (1 - std::sqrt(1 - 2 * mu)) * 500 * 950 * fcd / (420 / 1.15), f.Design(500, 0, 4).m_fAsBtmGov, 5e-3});
+  }
+  {
+    FoundationBeam f(1);
+    c.rows.push_back({"FB5", "ec", "stirrups", in + ", V 600 kN, fywk 420", "600e3·200/(0.9·950·420/1.15), mm²",
+                      600e3 * 200 / (0.9 * 950 * 420 / 1.15), f.Design(0, 600, 0).m_fAsv1, 5e-3});
+  }
+  {
+    FoundationBeam f(2);
+    const double k = 0.85 * 30 * 500;
+    c.rows.push_back({"FB6", "aci", "bending", in + ", Mu 500 kN·m, fy 420", "Whitney block, φ 0.9",
+                      (950 - std::sqrt(950.0 * 950 - 2 * 500e6 / (0.9 * k))) * k / 420, f.Design(500, 0, 4).m_fAsBtmGov,
+                      5e-3});
+  }
+  {
+    FoundationBeam f(2);
+    const double vc = 0.17 * std::sqrt(30.0) * 500 * 950;
+    c.rows.push_back({"FB7", "aci", "stirrups", in + ", Vu 600 kN, fyt 420",
+                      "Vc = 0.17·√30·500·950 = 442.3; (800 − 442.3)e3·200/(420·950)",
+                      (600e3 / 0.75 - vc) * 200 / (420 * 950.0), f.Design(0, 600, 0).m_fAsv1, 5e-3});
+  }
+  {
+    FoundationBeam f(1);
+    const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0);
+    c.rows.push_back(
+        {"FB8", "ec", "minimum steel", in + ", no moment, fyk 420",
+         "EN 1992-1-1 9.2.1.1: max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 above the user's 0.15 %·b·h",
+         std::max({0.26 * fctm / 420 * 500 * 950, 0.0013 * 500 * 950, 0.0015 * 500 * 1000}), f.Design(0, 0, 0).m_fAsTop,
+         5e-3});
+  }
+  {
+    FoundationBeam f(2);
+    c.rows.push_back({"FB9", "aci", "minimum steel", in + ", no moment, fy 420",
+                      "ACI 318M-14 9.6.1.2: max(0.25·√30/420, 1.4/420)·500·950 above the user's 0.15 %·b·h",
+                      std::max({0.25 * std::sqrt(30.0) / 420 * 500 * 950, 1.4 / 420 * 500 * 950, 0.0015 * 500 * 1000}),
+                      f.Design(0, 0, 0).m_fAsTop, 5e-3});
+  }
+  return c;
+}
+
+}  // namespace
+
+Check PileResistanceRows();  // PileResistanceChecks.cpp
+
+std::vector<Check> PileAndCapChecks() {
+  std::vector<Check> checks;
+  checks.push_back(CapReactions());
+  checks.push_back(CapGbChecks());
+  checks.push_back(CapThreePilePunching());
+  checks.push_back(CapIntlChecks());
+  checks.push_back(PileResistanceRows());
+  checks.push_back(PileCapacityChecks());
+  checks.push_back(PileUpliftWeight());
+  checks.push_back(StripPressure());
+  checks.push_back(StripBendingShear());
+  checks.push_back(StripMinSteel());
+  checks.push_back(TieBeamChecks());
+  checks.push_back(FoundationBeamChecks());
+  return checks;
+}
+
+}  // namespace manual
