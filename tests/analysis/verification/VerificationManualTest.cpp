@@ -1042,6 +1042,45 @@ Check RaftPunchingOpening() {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Raft punching by edge and corner columns under gb and aci: the raft of P1, its edges 200 mm beyond the
+// column's +x face (and +y face), within h0/2 = d/2 = 275 mm, so the critical section runs to the free edge.
+
+struct RaftEdgeColumn : Raft {
+  double um = 0;
+  RaftEdgeColumn(int code, double right, double top) {
+    Build(right, top, code);
+    ColumnBody(Column(0, 0, 1000));
+    Combine();
+    ResetPunchWorkspace();
+    if (body.CalcuPunch(TestPunchInput()) == 1) um = g_PunchWorkspace.dUm;
+  }
+};
+
+Check RaftPunchingEdges() {
+  Check c{"Raft: punching perimeter of edge and corner columns under gb and aci (mm)",
+          "GB 50007-2011 8.4.7, Appendix P; ACI 318M-14 22.6.4.1",
+          "the section at h0/2 (d/2) from the column's faces, its sides carried to a free edge nearer than h0/2",
+          {}};
+  const std::string edge = "column 600 at (0, 0), h0 = d = 550, the raft's edge at x = 500 (200 mm beyond the face)";
+  const std::string corner = "as the edge column with a second edge at y = 500";
+  for (int code = 0; code < 3; code += 2) {
+    const char* name = code == 0 ? "P10" : "P11";
+    {
+      RaftEdgeColumn r(code, 500, 10000);
+      c.rows.push_back({name, EditionName(code), "edge column", edge,
+                        "far side 600 + 550 = 1150; two sides from x = −575 to the edge: 2·1075; 1150 + 2150", 3300.0, r.um,
+                        1e-4});
+    }
+    {
+      RaftEdgeColumn r(code, 500, 500);
+      c.rows.push_back({name, EditionName(code), "corner column", corner, "two sides of 1075 from the far corner", 2150.0,
+                        r.um, 1e-4});
+    }
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The base pressure of F2 and F4 under the EC and ACI editions (the same rigid base on springs).
 
 Check FootingPressureEditions() {
@@ -1101,8 +1140,10 @@ const BookVerdict kBookVerdicts[] = {
     {"isolated footing designed by plates", "bending steel from the plates' moments", "ec aci", nullptr,
      "the plate-designed footing (and the two-column footing) has no row yet"},
     {"raft, \"冲切\" of columns", "punching R/S", "gb ec aci", "Raft: punching by a column", nullptr},
-    {"raft, \"冲切\" of columns at the raft's edge and corner", "punching R/S", "gb aci", nullptr,
-     "edge and corner columns have rows under ec only"},
+    {"raft, \"冲切\" of columns at the raft's edge and corner", "the critical perimeter", "gb aci",
+     "Raft: punching perimeter of edge and corner columns", nullptr},
+    {"raft, \"冲切\" of columns at the raft's edge and corner", "R/S with the moment about the section's centroid",
+     "gb aci", nullptr, "the perimeters have rows, the ratios (the shear's eccentricity to the section) not yet"},
     {"raft, \"冲切\" beside an opening", "punching R/S on the reduced perimeter", "gb ec aci",
      "Raft: punching by a column beside an opening", nullptr},
     {"raft, \"柱墩冲切\"", "punching of a pier", "gb", nullptr, "no row yet"},
@@ -1218,7 +1259,7 @@ std::string Render(const std::vector<Check>& checks) {
       "\n## Not yet covered\n\n"
       "Checks the books print that have no row here yet: the settlement's layer sum (GB 50007 5.3.5; its ψs "
       "has rows) and JGJ 94 5.5; single-pile capacity in compression, tension and lateral (JGJ 94 5.3, 5.4.5, "
-      "5.7) and pile uplift under water; punching of raft edge and corner columns under gb and aci, of walls, "
+      "5.7) and pile uplift under water; the ratios of raft edge and corner columns under gb and aci, the punching of walls, "
       "of piles and of thickened zones; pile caps of 1-n piles (punching, shear, bending and ties); foundation beams, tie beams and strip footings; the beams of beam-type footings; "
       "footings under water; plate-designed footing steel under ec and aci. The table of the books' verdicts "
       "below names each kind without a row.\n";
@@ -1251,6 +1292,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(AntiFloating());
   checks.push_back(FootingPressureEditions());
   checks.push_back(RaftPunchingOpening());
+  checks.push_back(RaftPunchingEdges());
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)
