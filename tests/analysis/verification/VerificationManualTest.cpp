@@ -989,16 +989,7 @@ struct RaftBesideOpening : Raft {
       for (float& f : m.m_pCalPara->dKL_k) f = 500.0f;
       m.m_pCalPara->EuroConcreteCoef = 1.0;
     }
-    m.m_aRaft[0]->lID = 1;
-    auto* hole = new CRaft();
-    hole->m_nIndex = 1;
-    hole->lID = 2;
-    hole->nMainRaftId = 1;
-    hole->nCeng = 1;
-    hole->thick = 0;
-    const double o[] = {900, -500, 1900, -500, 1900, 500, 900, 500};
-    hole->SetOutline(o, 4);
-    m.m_aRaft.Add(hole);
+    Opening(900, -500, 1900, 500);
     ColumnBody(Column(0, 0, 1000));
     Combine();
     ResetPunchWorkspace();
