@@ -780,6 +780,22 @@ Check SteppedFootings() {
                         1e-3, true,
                         "The minimum is taken on b0·h, b0 = 1938.5 mm the equivalent width of the stepped section "
                         "(1.357e6 mm²), not on its gross area Ag = 1.38e6 mm²"});
+    }
+    // The steel adopted for the bottom bars (each section at least its minimum; the bars run through both).
+    CalcuAllDujiAs(t.s.M());
+    const double rmin = code == 1 ? std::max(0.26 * 0.30 * std::pow(25.0, 2.0 / 3.0) / fyk, 0.0013)
+                                  : fyk < 420 ? 0.0020 : std::max(0.0018 * 420 / fyk, 0.0014);
+    const double total = code == 1 ? rmin * 2400 * 650 : rmin * 1.38e6;
+    const double adopted = code == 1 ? t.f->m_pSectEU->m_fAsx : t.f->m_pSectUS->m_fAsx;
+    if (code == 1) {
+      c.rows.push_back({"T8", "ec", "stepped, adopted bottom steel, mm²/m", in + ", fyk " + Num(fyk),
+                        "the column face's minimum max(0.26·2.565/fyk, 0.0013)·2400·650 governs; over 2.4 m", total / 2.4,
+                        adopted, 1e-3, true,
+                        "The adopted steel takes the minimum ratio on b0·h0 of the equivalent section (1938.5·650)"});
+    } else {
+      c.rows.push_back({"T9", "aci", "stepped, adopted bottom steel, mm²/m", in + ", fy " + Num(fyk),
+                        "the column face's minimum 0.0020·1.38e6 governs; over 2.4 m", total / 2.4, adopted, 1e-3, true,
+                        "The adopted steel takes the minimum on b0·h of the equivalent section (1938.5·700)"});
       c.rows.push_back({name, "aci", "stepped, one-way shear at d from the step", in + ", fc' 25",
                         "Vu = 135; φVc = 0.75·0.17·5·2400·350 = 535.5", 535.5 / 135, shear != nullptr ? shear->fRatio : 0.0,
                         1e-3});
