@@ -1125,7 +1125,7 @@ struct BookVerdict {
   const char* verdict;   // what the verdict is on
   const char* editions;  // the editions whose books print it
   const char* check;     // the title this manual's check begins with; null: no row yet
-  const char* gap;       // why there is no row yet
+  const char* gap;       // what has no row yet, when check is null ("" the whole kind)
 };
 
 const BookVerdict kBookVerdicts[] = {
@@ -1143,23 +1143,23 @@ const BookVerdict kBookVerdicts[] = {
     {"stepped and sloped footings, each step", "bending, punching and shear at the step", "gb ec aci",
      "Stepped and sloped footings", nullptr},
     {"beam-type footing, its beams and slab", "bending, shear and local compression of the beam", "gb ec aci", nullptr,
-     "the beam of a beam-type footing has no row yet"},
+     "the beam of a beam-type footing"},
     {"isolated footing designed by plates", "bending steel from the plates' moments", "ec aci", nullptr,
-     "the plate-designed footing (and the two-column footing) has no row yet"},
+     "the plate-designed footing and the two-column footing"},
     {"raft, \"冲切\" of columns", "punching R/S", "gb ec aci", "Raft: punching by a column", nullptr},
     {"raft, \"冲切\" of columns at the raft's edge and corner", "the critical perimeter", "gb aci",
      "Raft: punching perimeter of edge and corner columns", nullptr},
     {"raft, \"冲切\" of columns at the raft's edge and corner", "R/S with the moment about the section's centroid",
-     "gb aci", nullptr, "the perimeters have rows, the ratios (the shear's eccentricity to the section) not yet"},
+     "gb aci", nullptr, "the ratios, with the shear's eccentricity to the section (the perimeters have rows)"},
     {"raft, \"冲切\" beside an opening", "punching R/S on the reduced perimeter", "gb ec aci",
      "Raft: punching by a column beside an opening", nullptr},
-    {"raft, \"柱墩冲切\"", "punching of a pier", "gb", nullptr, "no row yet"},
-    {"raft, \"剪力墙冲切\" and its shear (tube)", "punching and shear of a wall", "gb ec aci", nullptr, "no row yet"},
-    {"raft, \"受剪\"", "one-way shear of the raft", "gb aci", nullptr, "no row yet"},
-    {"raft, \"局部受压\" under columns", "local compression R/S", "gb ec aci", nullptr, "no row yet"},
-    {"raft, \"加厚区冲切\"", "punching of a thickened zone", "gb ec aci", nullptr, "no row yet"},
+    {"raft, \"柱墩冲切\"", "punching of a pier", "gb", nullptr, ""},
+    {"raft, \"剪力墙冲切\" and its shear (tube)", "punching and shear of a wall", "gb ec aci", nullptr, ""},
+    {"raft, \"受剪\"", "one-way shear of the raft", "gb aci", nullptr, ""},
+    {"raft, \"局部受压\" under columns", "local compression R/S", "gb ec aci", nullptr, ""},
+    {"raft, \"加厚区冲切\"", "punching of a thickened zone", "gb ec aci", nullptr, ""},
     {"raft, \"地基承载力验算\"", "pk,avg ≤ fa, pk,max ≤ 1.2·fa from the plates' pressures", "gb", nullptr,
-     "the raft's pressures from its plates have no row yet (the verdict's rule has: Bearing verdict)"},
+     "the raft's pressures from its plates (the verdict's rule has rows: Bearing verdict)"},
     {"raft and waterproof slab, the plates' steel", "bending steel and its minimum", "gb ec aci",
      "Waterproof slab and raft plates", nullptr},
     {"\"抗浮稳定性验算\"", "Gk/Nw,k against the edition's limit", "gb ec aci", "Anti-floating", nullptr},
@@ -1199,7 +1199,7 @@ std::string BookVerdictSection(const std::vector<Check>& checks) {
       rows += (rows.empty() ? "" : ", ") + e + " " +
               (v.check != nullptr ? std::to_string(RowsOf(checks, v.check, e)) : std::string("0"));
     t += "| " + Escape(v.book) + " | " + Escape(v.verdict) + " | " + v.editions + " | " +
-         (v.check != nullptr ? Escape(v.check) : "no row yet: " + std::string(v.gap)) + " | " + rows + " |\n";
+         (v.check != nullptr ? Escape(v.check) : "no row yet" + (*v.gap != 0 ? ": " + std::string(v.gap) : std::string())) + " | " + rows + " |\n";
   }
   return t;
 }
