@@ -246,6 +246,9 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
   // The figures of the pressures, summed cell by cell as they are set by the last pass.
   double vmax = 0, vmin = 0, sumPA = 0, sumA = 0, zero = 0;
   bool summed = false;
+  const double* plane = X0;  // the plane the cells' pressures were last set from
+  double last[3] = {0.0, 0.0, 0.0};
+  bool lift = false;
   const auto take = [&](const DujiBaseCell& e, int i) {
     vmax = std::max(vmax, e.p);
     vmin = std::min(vmin, e.p);
@@ -262,8 +265,10 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
     std::copy(mat, mat + 9, work);
     int changed = 0;
     for (int pass = 1; pass <= 10; ++pass) {
-      double X[3];
+      double* X = last;
       ComFunc::MatrixSolver_3x3(work, X, rhs);
+      plane = last;
+      lift = true;
       changed = 0;
       vmax = vmin = sumPA = sumA = zero = 0;
       for (int i = 0; i < nCell; ++i) {
@@ -279,11 +284,19 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
       if (changed == 0) break;
       UpdatePressMatrix(cells, nCell, work);
     }
-    if (changed > 5) Linear(cells, nCell, X0), summed = false;
+    if (changed > 5) Linear(cells, nCell, X0), summed = false, plane = X0, lift = false;
   }
   if (!summed) {
     vmax = cells[0].p, vmin = cells[0].p, sumPA = 0, sumA = 0, zero = 0;
     for (int i = 0; i < nCell; ++i) take(cells[i], i);
+  }
+  // GB 50007-2011 5.2.2: pk,max and pk,min at the base's edges, where the plane of the cells peaks.
+  double corner[4];
+  DujiBaseCornerPress(cells, nCell, plane, lift, corner);
+  for (int k = 0; k < 4; ++k) {
+    vmax = std::max(vmax, corner[k]);
+    vmin = std::min(vmin, corner[k]);
+    res->m_fPCorner[k] = static_cast<float>(corner[k]);
   }
   res->m_fPmax = static_cast<float>(vmax);
   res->m_fPmin = static_cast<float>(vmin);
@@ -579,7 +592,13 @@ void DujiLinearPressRecord(DujiBaseCell* cells, int nCell, const double mat[9], 
     sumPA += cells[i].p * cells[i].area;
     sumA += cells[i].area;
     if (cells[i].p < 0.001) zero += cells[i].area;
-    if (cells[i].corner >= 1) r.m_fPCorner[cells[i].corner - 1] = static_cast<float>(cells[i].p);
+  }
+  double corner[4];
+  DujiBaseCornerPress(cells, nCell, X, false, corner);
+  for (int k = 0; k < 4; ++k) {
+    vmax = std::max(vmax, corner[k]);
+    vmin = std::min(vmin, corner[k]);
+    r.m_fPCorner[k] = static_cast<float>(corner[k]);
   }
   r.m_fPmax = static_cast<float>(vmax);
   r.m_fPmin = static_cast<float>(vmin);

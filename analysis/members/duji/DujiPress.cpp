@@ -102,6 +102,22 @@ void DujiCellSides(const DujiBaseCell* cells, int nCell, double& a, double& c) {
   }
 }
 
+void DujiBaseCornerPress(const DujiBaseCell* cells, int nCell, const double X[3], bool lift, double out[4]) {
+  double a = 0.0, c = 0.0, bx = 0.0, by = 0.0;
+  DujiCellSides(cells, nCell, a, c);
+  for (int i = 0; i < nCell; ++i) {
+    bx = std::max(bx, std::fabs(cells[i].x));
+    by = std::max(by, std::fabs(cells[i].y));
+  }
+  bx = (bx + a / 2) * 0.001;
+  by = (by + c / 2) * 0.001;
+  const double sx[4] = {1, -1, -1, 1}, sy[4] = {1, 1, -1, -1};
+  for (int k = 0; k < 4; ++k) {
+    const double w = X[0] * sx[k] * bx + X[1] * sy[k] * by + X[2];
+    out[k] = lift && w <= 1e-10 ? 0.0 : kDujiCellStiff * w;
+  }
+}
+
 void CalcuPressMatrix(DujiBaseCell* cells, int nCell, double mat[9]) { FillMatrix(cells, nCell, mat, false); }
 
 void UpdatePressMatrix(DujiBaseCell* cells, int nCell, double mat[9]) {
@@ -125,8 +141,8 @@ int CalcuDujiPressIter(double N, double Mx, double My, double B, double L, doubl
   CalcuPressMatrix(cells, nCell, mat);
   const double rhs[3] = {My, -Mx, N};
   int changed = 0;
+  double X[3] = {0.0, 0.0, 0.0};
   for (int pass = 1; pass <= 10; ++pass) {
-    double X[3];
     ComFunc::MatrixSolver_3x3(mat, X, rhs);
     changed = 0;
     for (int i = 0; i < nCell; ++i) {
@@ -152,6 +168,12 @@ int CalcuDujiPressIter(double N, double Mx, double My, double B, double L, doubl
     sumPA += c.p * c.area;
     sumA += c.area;
     if (c.p < 0.1) zeroA += c.area;
+  }
+  double corner[4];
+  DujiBaseCornerPress(cells, nCell, X, true, corner);
+  for (const double v : corner) {
+    vMax = std::max(vMax, v);
+    vMin = std::min(vMin, v);
   }
   const double avg = sumPA / sumA;
   const double zero = zeroA / sumA;

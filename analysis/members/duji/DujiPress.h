@@ -41,6 +41,12 @@ int DujiFillGrid(DujiBaseCell* cells, double B, double L);
 /// CDuji::MakeBaseGrid lay them (x outer); 0 without cells.
 void DujiCellSides(const DujiBaseCell* cells, int nCell, double& a, double& c);
 
+/// Pressures, kPa, of the solved plane w = X[0]·x + X[1]·y + X[2] (x, y in m, w in m) at the four corners
+/// of the base the cells cover, indexed by corner mark − 1 (1: +x +y, 2: −x +y, 3: −x −y, 4: +x −y); a
+/// corner that lifts off is 0 when lift is set. The base's extreme pressures are at its corners, not at
+/// the centres of its edge cells.
+void DujiBaseCornerPress(const DujiBaseCell* cells, int nCell, const double X[3], bool lift, double out[4]);
+
 /// Row-major 3×3 spring matrix of the cells with k = 20000 for every cell.
 void CalcuPressMatrix(DujiBaseCell* cells, int nCell, double mat[9]);
 /// Switches off cells with w < 0 (others get 20000), then fills the matrix with those k.

@@ -14,17 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "analysis/fea/FeaPlateFixture.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
 #include "analysis/verification/ManualRows.h"
+#include "codes/AntiFloatCheck.h"
 #include "codes/BearingCapacity.h"
 #include "codes/MaterialStrength.h"
+#include "codes/SettlementCoefficients.h"
 #include "fea/CFsbModel.h"
 #include "codes/Ec2AciFormulas.h"
 #include "members/diliang/DiliangDesign.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiSteps.h"
+#include "members/raft/CRaft.h"
+#include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CurCalPara.h"
@@ -56,10 +61,8 @@ struct Footing : OneFooting {
   }
 };
 
-// The base is worked in 25 mm cells and pk,max read at the centre of the edge cells, 12.5 mm inside the
-// edge: the moment part comes out low by 12.5/1200 (and the lift-off peak by 12.5/(3a)).
-const char* const kEdgeCellFault =
-    "pk,max is read at the centres of the 25 mm edge cells, 12.5 mm inside the base edge, not at the edge";
+// The base is worked in 25 mm cells; pk,max is the plane of their pressures at the base's corners (read at
+// the centres of the edge cells, 12.5 mm inside the edge, it came out low by 12.5/1200 of the moment part).
 
 Check FootingPressure() {
   Check c{"Isolated footing: base pressure pk,avg and pk,max", "GB 50007-2011 5.2.1, 5.2.2",
@@ -80,7 +83,7 @@ Check FootingPressure() {
     const std::string in = "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6 = 0.4 m";
     c.rows.push_back({"F2", "gb", "load moment", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
     c.rows.push_back({"F2", "gb", "load moment", in, "W = 2.4³/6 = 2.304 m³; 277.78 + 200/2.304", 1600 / A + 200 / W,
-                      t.R(0).m_fPmax, 1e-3, true, kEdgeCellFault});
+                      t.R(0).m_fPmax, 1e-3});
   }
   {
     Footing t(0, 2400, 700);
@@ -88,8 +91,7 @@ Check FootingPressure() {
     t.Run({{2, {1.0, 1.0}}});
     const std::string in = "2400 × 2400 centred 300 mm beside the column in x, Fk = 1600 kN: Mk = 1600·0.3 = 480 kN·m";
     c.rows.push_back({"F3", "gb", "member offset", in, "pk = 1600/5.76", 1600 / A, t.R(0).m_fPavg, 1e-4});
-    c.rows.push_back({"F3", "gb", "member offset", in, "277.78 + 480/2.304", 1600 / A + 480 / W, t.R(0).m_fPmax, 1e-3,
-                      true, kEdgeCellFault});
+    c.rows.push_back({"F3", "gb", "member offset", in, "277.78 + 480/2.304", 1600 / A + 480 / W, t.R(0).m_fPmax, 1e-3});
   }
   {
     Footing t(0, 2400, 700);
@@ -107,7 +109,7 @@ Check FootingPressure() {
     const std::string in = "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6 = 0.333 m";
     c.rows.push_back({"F4", "gb", "lift-off", in, "pk = 1000/4", 250.0, t.R(0).m_fPavg, 1e-4});
     c.rows.push_back({"F4", "gb", "lift-off", in, "a = 1.0 − 0.5 = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax,
-                      1e-3, true, kEdgeCellFault});
+                      1e-3});
   }
   return c;
 }
@@ -622,6 +624,581 @@ Check PileEndShare() {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Stepped and sloped footings: a 2400 × 2400 × 400 base under a 1400 × 1400 × 300 step (sloping from the
+// base's edge to 1400 for the sloped kind), column 600, cover 40 (h0 650 at the column, 350 at the step),
+// C25, 1.3·1200 + 1.5·400 = 2160 kN, p = 375 kPa.
+
+struct SteppedFooting : OneFooting {
+  explicit SteppedFooting(int code, int kind = 2) : OneFooting(kind, {{2400, 2400, 400}, {1400, 1400, 300}}) {
+    s.M().m_nCodeType = code;
+    s.M().m_pCalPara->EuroConcreteCoef = 0.85;
+    Combine({{1, {1.3, 1.5}}});
+    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  }
+  double Fyk() {
+    float fyk = 0, fykc = 0;
+    GetRebarFyk(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[0], &fyk, &fykc);
+    return fyk;
+  }
+  const CDujiResult& R0() { return *f->GetResult(0, 1); }
+};
+
+// The record of a table whose depth (h0 or d, mm) is depth: the section at the step's face or at the column.
+template <class Rec, class Depth>
+const Rec* AtDepth(const Rec* recs, int n, double depth, Depth of) {
+  for (int i = 0; i < n; ++i)
+    if (std::fabs(of(recs[i]) - depth) < 0.5) return &recs[i];
+  return nullptr;
+}
+
+Check SteppedFootings() {
+  Check c{"Stepped and sloped footings: bending, punching and shear at the step",
+          "GB 50007-2011 8.2.8, 8.2.11, 8.2.12; EN 1992-1-1 6.1, 6.2.2; ACI 318M-14 22.2, 22.5.5.1, 22.6.5.2",
+          "as the one-step footing, at the step's face with the step's own depth (h0 = d = 400 − 50 = 350): "
+          "gb: M = a1²/12·(2l + a')·2p, As = M/(0.9·fy·h0), Fl = p·Al ≤ 0.7·βhp·ft·am·h0; ec, aci: the full-width "
+          "strip M = p·l·a1²/2, V at d from the face",
+          {}};
+  const std::string in = "2400 × 2400 × 400 base, 1400 × 1400 × 300 step, column 600, C25, N 2160 kN, p = 375 kPa";
+  {
+    SteppedFooting t(0);
+    const CDujiSect& s = *t.f->m_pSect;
+    const auto h0 = [](const DujiBendRec& r) { return r.fH0; };
+    const DujiBendRec* step = AtDepth(s.m_BendX, s.m_nSecX, 350, h0);
+    const DujiBendRec* col = AtDepth(s.m_BendX, s.m_nSecX, 650, h0);
+    // a1 = 1.2 − 0.7 = 0.5, a' = 1.4: 0.25/12·(4.8 + 1.4)·750.
+    const double mStep = 0.25 / 12 * (2 * 2.4 + 1.4) * 2 * 375;
+    c.rows.push_back({"T1", "gb", "stepped, step face", in, "a1 0.5, a' 1.4: 0.25/12·6.2·750", mStep,
+                      step != nullptr ? step->fM : 0.0, 1e-3});
+    c.rows.push_back({"T1", "gb", "stepped, column face", in, "a1 0.9, a' 0.6: as S1", 273.375, col != nullptr ? col->fM : 0.0,
+                      1e-3});
+    const auto ph0 = [](const DujiPunchRec& r) { return r.fH0; };
+    const DujiPunchRec* pStep = AtDepth(s.m_Punch, std::max(s.m_nPunch, 0), 350, ph0);
+    const DujiPunchRec* pCol = AtDepth(s.m_Punch, std::max(s.m_nPunch, 0), 650, ph0);
+    // Al = (1.2 − 0.7 − 0.35)·2.4 − 0.15² = 0.3375 m², am = (1400 + 2100)/2 = 1750, ft 1.27, βhp 1.0.
+    c.rows.push_back({"T2", "gb", "stepped, punching of the step", in,
+                      "Fl = 375·0.3375 = 126.56; R = 0.7·1.27·1750·350 = 544.5", 0.7 * 1.27 * 1750 * 350e-3 / (375 * 0.3375),
+                      pStep != nullptr ? pStep->fRatio : 0.0, 1e-3});
+    c.rows.push_back({"T2", "gb", "stepped, punching at the column", in,
+                      "cone within the step (600 + 2·300 < 1400): h0 650, as V1", 0.7 * 1.27 * 1250 * 650e-3 / (375 * 0.5375),
+                      pCol != nullptr ? pCol->fRatio : 0.0, 1e-3});
+  }
+  {
+    SteppedFooting t(0, 0);
+    const CDujiSect& s = *t.f->m_pSect;
+    const auto h0 = [](const DujiBendRec& r) { return r.fH0; };
+    const DujiBendRec* col = AtDepth(s.m_BendX, s.m_nSecX, 650, h0);
+    c.rows.push_back({"T3", "gb", "sloped, column face", in + ", the step sloping from 1400 to the base's edge",
+                      "h0 650 at the column face; a1 0.9, a' 0.6: as S1", 273.375, col != nullptr ? col->fM : 0.0, 1e-3});
+    c.rows.push_back({"T3", "gb", "sloped, punching at the column", in + ", the step sloping from 1400 to the base's edge",
+                      "as V1: Fl 201.6, R 722.3", 0.7 * 1.27 * 1250 * 650e-3 / (375 * 0.5375), t.R0().m_fPunchRatio, 1e-3});
+  }
+  for (int code = 1; code < 3; ++code) {
+    SteppedFooting t(code);
+    const double fyk = t.Fyk();
+    const double M = 375 * 2.4 * 0.5 * 0.5 / 2;  // 112.5 kN·m over the full width beyond the step's face
+    const DujiBendRec* stepEc = nullptr;
+    const DujiBendRecUS* stepUs = nullptr;
+    const DujiShearRecEU* shear = nullptr;
+    if (code == 1) {
+      const CDujiSectEU& s = *t.f->m_pSectEU;
+      stepEc = AtDepth(s.m_BendX, s.m_nSecX, 350, [](const DujiBendRec& r) { return r.fH0; });
+      shear = AtDepth(s.m_Shear, s.m_nShear, 350, [](const DujiShearRecEU& r) { return r.fD; });
+    } else {
+      const CDujiSectUS& s = *t.f->m_pSectUS;
+      stepUs = AtDepth(s.m_BendX, s.m_nSecX, 350, [](const DujiBendRecUS& r) { return r.fD; });
+      shear = AtDepth(s.m_Shear, s.m_nShear, 350, [](const DujiShearRecEU& r) { return r.fD; });
+    }
+    const std::string name = code == 1 ? "T4" : "T5";
+    c.rows.push_back({name, EditionName(code), "stepped, step face", in, "375·2.4·0.5²/2", M,
+                      code == 1 ? (stepEc != nullptr ? stepEc->fM : 0.0) : (stepUs != nullptr ? stepUs->fM : 0.0), 1e-3});
+    double as = 0;
+    std::string steps;
+    if (code == 1) {
+      const double fcd = 0.85 * 25 / 1.5, mu = M * 1e6 / (2400 * 350.0 * 350 * fcd);
+      as = (1 - std::sqrt(1 - 2 * mu)) * 2400 * 350 * fcd / (fyk / 1.15) / 2.4;
+      steps = "fcd 14.17, μ = 112.5e6/(2400·350²·fcd), ω = 1 − √(1 − 2μ), mm²/m";
+    } else {
+      const double k = 0.85 * 25 * 2400;
+      as = (350 - std::sqrt(350.0 * 350 - 2 * M * 1e6 / (0.9 * k))) * k / fyk / 2.4;
+      steps = "Whitney block, φ 0.9, b 2400, d 350, mm²/m";
+    }
+    c.rows.push_back({name, EditionName(code), "stepped, step face steel", in + ", fy(k) " + Num(fyk), steps, as,
+                      code == 1 ? (stepEc != nullptr ? stepEc->fAs : 0.0) : (stepUs != nullptr ? stepUs->fAs : 0.0),
+                      5e-3});
+    // V at d from the step's face: 375·(1.2 − 0.7 − 0.35)·2.4 = 135 kN.
+    c.rows.push_back({name, EditionName(code), "stepped, shear at d from the step", in, "375·0.15·2.4", 135.0,
+                      shear != nullptr ? shear->fVEd : 0.0, 1e-3});
+    if (code == 1) {
+      // ρl = Asl/(bw·d) of the bars adopted at the column face, which run through the step (6.2.2(1)).
+      const CDujiSectEU& s = *t.f->m_pSectEU;
+      const DujiBendRec* col = AtDepth(s.m_BendX, s.m_nSecX, 650, [](const DujiBendRec& r) { return r.fH0; });
+      const double asl = col != nullptr ? col->fB0 * std::max(col->fAs, col->fAsMin) / 1000 : 0.0;
+      const double k = 1 + std::sqrt(200 / 350.0), rho = asl / (2400 * 350.0);
+      const double v = std::max(0.12 * k * std::cbrt(100 * rho * 25), 0.035 * std::pow(k, 1.5) * 5);
+      c.rows.push_back({name, "ec", "stepped, one-way shear at d from the step",
+                        in + ", Asl " + Num(asl) + " mm² adopted at the column face",
+                        "V 135; k = 1.756, ρl = Asl/(2400·350), vRd,c = max(0.12·k·(100·ρl·25)^⅓, 0.035·k^1.5·5) = " +
+                            Num(v) + "; vRd,c·2400·350/V",
+                        v * 2400 * 350e-3 / 135, shear != nullptr ? shear->fRatio : 0.0, 1e-3});
+      // 9.2.1.1(1): bt the mean width of the tension zone, here the 2400 mm base under the step.
+      const double rmin = std::max(0.26 * 0.30 * std::pow(25.0, 2.0 / 3.0) / fyk, 0.0013);
+      c.rows.push_back({"T6", "ec", "stepped, minimum at the column face, mm²", in + ", fyk " + Num(fyk),
+                        "max(0.26·2.565/fyk, 0.0013)·bt·d, bt 2400 (the tension zone lies in the base), d 650",
+                        rmin * 2400 * 650, col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0, 1e-3, true,
+                        "The minimum is taken on the equivalent width b0 = (2400·350 + 1400·300)/650 = 1938.5 mm "
+                        "of the stepped section, not on the width of its tension zone (2400 mm)"});
+    } else {
+      // 8.6.1.1 / 7.6.1.1: 0.0020·Ag (fy < 420) of the stepped section, Ag = 2400·400 + 1400·300.
+      const CDujiSectUS& s = *t.f->m_pSectUS;
+      const DujiBendRecUS* col = AtDepth(s.m_BendX, s.m_nSecX, 650, [](const DujiBendRecUS& r) { return r.fD; });
+      const double ratio = fyk < 420 ? 0.0020 : std::max(0.0018 * 420 / fyk, 0.0014);
+      c.rows.push_back({"T7", "aci", "stepped, minimum at the column face, mm²", in + ", fy " + Num(fyk),
+                        "0.0020·(2400·400 + 1400·300)", ratio * 1.38e6, col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0,
+                        1e-3, true,
+                        "The minimum is taken on b0·h, b0 = 1938.5 mm the equivalent width of the stepped section "
+                        "(1.357e6 mm²), not on its gross area Ag = 1.38e6 mm²"});
+    }
+    // The steel adopted for the bottom bars (each section at least its minimum; the bars run through both).
+    CalcuAllDujiAs(t.s.M());
+    const double rmin = code == 1 ? std::max(0.26 * 0.30 * std::pow(25.0, 2.0 / 3.0) / fyk, 0.0013)
+                                  : fyk < 420 ? 0.0020 : std::max(0.0018 * 420 / fyk, 0.0014);
+    const double total = code == 1 ? rmin * 2400 * 650 : rmin * 1.38e6;
+    const double adopted = code == 1 ? t.f->m_pSectEU->m_fAsx : t.f->m_pSectUS->m_fAsx;
+    if (code == 1) {
+      c.rows.push_back({"T8", "ec", "stepped, adopted bottom steel, mm²/m", in + ", fyk " + Num(fyk),
+                        "the column face's minimum max(0.26·2.565/fyk, 0.0013)·2400·650 governs; over 2.4 m", total / 2.4,
+                        adopted, 1e-3, true,
+                        "The adopted steel takes the minimum ratio on b0·h0 of the equivalent section (1938.5·650)"});
+    } else {
+      c.rows.push_back({"T9", "aci", "stepped, adopted bottom steel, mm²/m", in + ", fy " + Num(fyk),
+                        "the column face's minimum 0.0020·1.38e6 governs; over 2.4 m", total / 2.4, adopted, 1e-3, true,
+                        "The adopted steel takes the minimum on b0·h of the equivalent section (1938.5·700)"});
+      c.rows.push_back({name, "aci", "stepped, one-way shear at d from the step", in + ", fc' 25",
+                        "Vu = 135; φVc = 0.75·0.17·5·2400·350 = 535.5", 535.5 / 135, shear != nullptr ? shear->fRatio : 0.0,
+                        1e-3});
+    }
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Bearing capacity of a footing and its seismic value: fak 180, ηb 0.3, ηd 1.6, γ 18, γm 17, d 2.0 m.
+
+Check FootingSeismicBearing() {
+  Check c{"Isolated footing: fa and the seismic faE of its base",
+          "GB 50007-2011 5.2.4; GB 50011-2010 4.2.3, 4.2.4; EC and ACI editions: the characteristic value",
+          "gb: fa = fak + ηb·γ·(b − 3) + ηd·γm·(d − 0.5), faE = ζa·fa, checked pk ≤ faE, pk,max ≤ 1.2·faE; "
+          "ec: fa = faE = fak; aci: fa = fak, faE = 1.33·fak (the allowable bearing raised by a third for the "
+          "seismic combinations)",
+          {}};
+  for (int code = 0; code < 3; ++code) {
+    OneFooting t(2, {{3600, 3600, 700}});
+    CBaseModel& m = t.s.M();
+    m.m_nCodeType = code;
+    CCalPara& p = *m.m_pCalPara;
+    p.istander = 0;
+    p.gama = 18;
+    p.gama0 = 17;
+    p.dKZCZLXS = 0;
+    if (t.f->m_pDijiCap == nullptr) t.f->m_pDijiCap = new CDijiCap();
+    CDijiCap& cap = *t.f->m_pDijiCap;
+    cap.fk = 180, cap.amb = 0.3, cap.amd = 1.6, cap.dd = 2.0;
+    t.f->CalcuBearingCapacity(m);
+    const std::string in = "3600 × 3600 base, fak 180, ηb 0.3, ηd 1.6, γ 18, γm 17, d 2.0 m, ζa not typed";
+    const std::string name = "K" + std::to_string(code + 1);
+    if (code == 0) {
+      c.rows.push_back({name, "gb", "b and d corrected", in, "180 + 0.3·18·0.6 + 1.6·17·1.5", 224.04, cap.fa, 1e-6});
+      c.rows.push_back({name, "gb", "seismic, 150 ≤ fak < 300", in, "ζa 1.3: 1.3·224.04", 1.3 * 224.04, cap.faE, 1e-6});
+    } else {
+      c.rows.push_back({name, EditionName(code), "no correction", in, "fa = fak", 180.0, cap.fa, 1e-6});
+      c.rows.push_back({name, EditionName(code), "seismic", in, code == 1 ? "faE = fak" : "1.33·180",
+                        code == 1 ? 180.0 : 1.33 * 180, cap.faE, 1e-6});
+    }
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Waterproof slab and raft plates designed per metre from their moments.
+
+struct SlabPlate : FeaPlateFixture {
+  void TestBody() override {}
+  explicit SlabPlate(int code, int steel) {
+    CCalPara& p = P();
+    M().m_nCodeType = code;
+    p.nBetonLevel[CCalPara::kRAFT] = 30;
+    p.nSteelLevel[CCalPara::kRAFT] = steel;
+    p.nBHC[CCalPara::kRAFT] = 40;
+    p.nBHC_Top = 40;
+    p.MINGJ[CCalPara::kRAFT] = 0.0;
+    p.Safety = 1.0f;
+    p.EuroConcreteCoef = 0.85;
+    M().m_aRaft.Add(new CRaft());
+    AddCases(M(), {101});
+    AddComb(M(), 1, {1.0});
+    g_CombKindLists.BasicNonSeismicCombs.Add(0);
+    g_CombKindLists.BasicCombs.Add(0);
+  }
+  ~SlabPlate() override { TearDown(); }
+  // As (mm²/m) of the bottom face of a plate h thick under Mx.
+  double Steel(double h, double mx) {
+    CFeaPlate* plate = AddSquarePlate(1000);
+    plate->m_dThick = h;
+    SetNodeCase(*plate, 0, {.mx = mx});
+    plate->CalcuReinforce(1, 1);
+    return plate->m_dShow[0];
+  }
+};
+
+Check SlabSteel() {
+  Check c{"Waterproof slab and raft plates: bending steel and its minimum per metre",
+          "GB 50010-2010 6.2.10, 8.5.1; EN 1992-1-1 6.1, 9.3.1.1(1) → 9.2.1.1(1); ACI 318M-14 22.2, 7.6.1.1, 8.6.1.1",
+          "b 1000, cover 40 to the bar's centre 50 (d = h − 50); gb: αs = M/(α1·fc·b·h0²), As = α1·fc·b·ξ·h0/fy; "
+          "ec: As = (1 − √(1 − 2μ))·b·d·fcd/fyd, As,min = max(0.26·fctm/fyk, 0.0013)·b·d; aci: Whitney block "
+          "φ 0.9, As,min = 0.0018·b·h (fy 420)",
+          {}};
+  {
+    SlabPlate t(0, 4);  // C30 fc 14.3, HRB400 fy 360
+    const double h0 = 450, a = 200e6 / (14.3 * 1000 * h0 * h0);
+    c.rows.push_back({"W1", "gb", "bending, h 500", "M 200 kN·m/m, C30, fy 360, h0 450",
+                      "αs = 0.0691, ξ = 1 − √(1 − 2αs), 14.3·1000·ξ·450/360", 14.3 * 1000 * (1 - std::sqrt(1 - 2 * a)) * h0 / 360,
+                      t.Steel(500, 200), 1e-3});
+  }
+  const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0), ecMin = std::max(0.26 * fctm / 500, 0.0013);
+  {
+    SlabPlate t(1, 10);  // fck 30, fyk 500
+    const double fcd = 0.85 * 30 / 1.5, d = 450, mu = 200e6 / (1000 * d * d * fcd);
+    c.rows.push_back({"W2", "ec", "bending, h 500", "M 200 kN·m/m, fck 30, fyk 500, αcc 0.85, d 450",
+                      "fcd 17.0, μ = 0.0581, ω·1000·450·17/(500/1.15)", (1 - std::sqrt(1 - 2 * mu)) * 1000 * d * fcd / (500 / 1.15),
+                      t.Steel(500, 200), 1e-3});
+  }
+  {
+    SlabPlate t(1, 10);
+    c.rows.push_back({"W3", "ec", "minimum, slab 250", "h 250 (d 200), M 5 kN·m/m, fck 30, fyk 500",
+                      "fctm 2.896; max(0.26·2.896/500, 0.0013)·1000·200", ecMin * 1000 * 200, t.Steel(250, 5), 1e-3});
+  }
+  {
+    SlabPlate t(1, 10);
+    c.rows.push_back({"W4", "ec", "minimum, raft 600", "h 600 (d 550), M 5 kN·m/m, fck 30, fyk 500",
+                      "max(0.26·2.896/500, 0.0013)·1000·550", ecMin * 1000 * 550, t.Steel(600, 5), 1e-3});
+  }
+  {
+    SlabPlate t(2, 13);  // fc' 30, fy 420
+    const double k = 0.85 * 30 * 1000, d = 450;
+    c.rows.push_back({"W5", "aci", "bending, h 500", "M 200 kN·m/m, fc' 30, fy 420, d 450",
+                      "(450 − √(450² − 2·200e6/(0.9·0.85·30·1000)))·0.85·30·1000/420",
+                      (d - std::sqrt(d * d - 2 * 200e6 / (0.9 * k))) * k / 420, t.Steel(500, 200), 1e-3});
+  }
+  {
+    SlabPlate t(2, 13);
+    c.rows.push_back({"W6", "aci", "minimum, slab 250", "h 250, M 28 kN·m/m (demand ≈ 390), fy 420", "0.0018·1000·250",
+                      450.0, t.Steel(250, 28), 1e-3});
+  }
+  {
+    SlabPlate t(2, 13);
+    c.rows.push_back({"W7", "aci", "minimum, raft 600", "h 600, M 190 kN·m/m (demand ≈ 950), fy 420", "0.0018·1000·600",
+                      1080.0, t.Steel(600, 190), 1e-3});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Settlement coefficient of a shallow foundation.
+
+Check SettlePsiS() {
+  Check c{"Settlement: the empirical coefficient ψs", "GB 50007-2011 5.3.5, Table 5.3.5",
+          "s = ψs·Σ p0/Esi·(zi·ᾱi − zi−1·ᾱi−1); ψs by the equivalent modulus Es: 2.5, 4.0, 7.0, 15.0, 20.0 MPa → "
+          "1.4, 1.3, 1.0, 0.4, 0.2 (p0 ≥ fak), 1.1, 1.0, 0.7, 0.4, 0.2 (p0 ≤ 0.75·fak), linear between",
+          {}};
+  struct In {
+    const char* name;
+    const char* variant;
+    double es, p0;
+    const char* steps;
+    double hand;
+  };
+  // fak 200 kPa.
+  const In cases[] = {
+      {"Z1", "Es at a column, p0 ≥ fak", 2.5, 220, "table", 1.4},
+      {"Z2", "Es between columns, p0 = fak", 5.5, 200, "1.3 + (1.0 − 1.3)·1.5/3", 1.15},
+      {"Z3", "Es between columns, p0 ≤ 0.75·fak", 5.5, 150, "1.0 + (0.7 − 1.0)·1.5/3", 0.85},
+      {"Z4", "p0 between 0.75·fak and fak", 5.5, 175, "halfway between 0.85 and 1.15", 1.0},
+      {"Z5", "Es 11, p0 ≥ fak", 11, 200, "1.0 + (0.4 − 1.0)·4/8", 0.7},
+      {"Z6", "Es 17.5, p0 ≤ 0.75·fak", 17.5, 100, "0.4 + (0.2 − 0.4)·2.5/5", 0.3},
+      {"Z7", "Es above 20", 25, 200, "the last column", 0.2},
+  };
+  for (const In& k : cases) {
+    char in[96];
+    std::snprintf(in, sizeof in, "Es %.1f MPa, p0 %.0f kPa, fak 200 kPa", k.es, k.p0);
+    c.rows.push_back({k.name, "gb", k.variant, in, k.steps, k.hand, CalcuPsiS_GB50007(k.es, k.p0, 200), 1e-6});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Anti-floating of a region: Nw,k 1000 kN of water under it, Gk its weight, PFk the piles' tensile capacity.
+
+Check AntiFloating() {
+  Check c{"Anti-floating of a foundation region (ratio, and 1 holds, 0 fails)",
+          "GB 50007-2011 5.4.3; EN 1997-1 2.4.7.4, Table A.15, Table A.16; ACI edition (EM 1110-2-2100 3.8)",
+          "gb: (Gk + PFk)/Nw,k ≥ 1.05; ec: (γG,stb·Gk + PFk/γs;t)/(γG,dst·Nw,k) ≥ 1.0, γG,stb 0.9, γG,dst 1.0, "
+          "γs;t 1.4; aci: (Gk + PFk)/Nw,k ≥ 1.3",
+          {}};
+  struct In {
+    const char* name;
+    double gk, pfk;
+  };
+  const In cases[] = {{"U1", 1030, 0}, {"U2", 1070, 0}, {"U3", 1200, 0}, {"U4", 1280, 0}, {"U5", 1320, 0}, {"U6", 900, 280}};
+  for (const In& k : cases)
+    for (int code = 0; code < 3; ++code) {
+      const AntiFloatVerdict v = AntiFloatVerdictOf(code, k.gk, 1000, k.pfk > 0 ? k.pfk : -1);
+      const double ratio = code == 1 ? (0.9 * k.gk + k.pfk / 1.4) / 1000 : (k.gk + k.pfk) / 1000;
+      const double limit = code == 0 ? 1.05 : code == 1 ? 1.0 : 1.3;
+      char in[96], steps[128], verdict[96];
+      std::snprintf(in, sizeof in, "Nw,k 1000 kN, Gk %.0f kN%s", k.gk, k.pfk > 0 ? ", PFk 280 kN" : "");
+      if (code == 1)
+        std::snprintf(steps, sizeof steps, "(0.9·%.0f%s)/(1.0·1000)", k.gk, k.pfk > 0 ? " + 280/1.4" : "");
+      else
+        std::snprintf(steps, sizeof steps, "(%.0f%s)/1000", k.gk, k.pfk > 0 ? " + 280" : "");
+      std::snprintf(verdict, sizeof verdict, "%.4f %s %.2f", ratio, ratio >= limit ? "≥" : "<", limit);
+      const std::string variant = k.pfk > 0 ? "with piles" : "Gk/Nw,k " + Num(k.gk / 1000).substr(0, 4);
+      c.rows.push_back({k.name, EditionName(code), variant + ", ratio", in, steps, ratio, v.ratio, 1e-6});
+      c.rows.push_back({k.name, EditionName(code), variant + ", verdict", in, verdict, ratio >= limit ? 1.0 : 0.0,
+                        v.ok ? 1.0 : 0.0, 0});
+    }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Raft punching by an interior column beside an opening: the raft of P1 (600 mm, h0 = d = 550, C30), a
+// 600 mm column at the origin, a 1000 mm square opening x 900..1900, y −500..500, 600 mm off its face.
+
+struct RaftBesideOpening : Raft {
+  double um = 0, ratio = 0;
+  explicit RaftBesideOpening(int code) {
+    Build(10000, 10000, code);
+    CBaseModel& m = s.M();
+    if (code != 0) {
+      for (float& f : m.m_pCalPara->dKL_k) f = 500.0f;
+      m.m_pCalPara->EuroConcreteCoef = 1.0;
+    }
+    Opening(900, -500, 1900, 500);
+    ColumnBody(Column(0, 0, 1000));
+    Combine();
+    ResetPunchWorkspace();
+    if (body.CalcuPunch(TestPunchInput()) != 1) return;
+    um = g_PunchWorkspace.dUm;
+    ratio = Governing().dRatio;
+  }
+};
+
+Check RaftPunchingOpening() {
+  Check c{"Raft: punching by a column beside an opening (perimeter, mm, and ratio resistance / action)",
+          "GB 50010-2010 6.5.2; EN 1992-1-1 6.4.2(3); ACI 318M-14 22.6.4.3",
+          "the part of the critical section between the two tangents from the column's centre to the opening does "
+          "not count; then the checks of the interior column (the opening is no free edge)",
+          {}};
+  const std::string in = "N 1000 kN, no soil, opening 1000 × 1000 at x 900..1900, y −500..500";
+  {
+    RaftBesideOpening r(0);
+    c.rows.push_back({"O1", "gb", "um at h0/2", in, "tangents to (900, ±500) cut 2·575·500/900 = 638.89 off 4600",
+                      4600 - 2 * 575 * 500.0 / 900, r.um, 1e-4});
+    c.rows.push_back({"O1", "gb", "ratio", in,
+                      "centroid of the counting sides −92.74, Munb = 1000·0.09274, Is 4.5463e11; "
+                      "τ = 1000e3/(3961.11·550) + 0.4·92.74e6·667.74/Is = 0.5135; 1.001/τ",
+                      1.001 / (1000e3 / (3961.11 * 550) + 0.4 * 92.74e6 * 667.74 / 4.5463e11), r.ratio, 1e-3});
+  }
+  {
+    RaftBesideOpening r(1);
+    c.rows.push_back({"O2", "ec", "u1 at 2d", in,
+                      "the tangent meets the corner arc of radius 1100 22.97° up: 600 + 2·441.0 off 9311.5", 7829.5, r.um,
+                      2e-3});
+  }
+  {
+    RaftBesideOpening r(2);
+    c.rows.push_back({"O3", "aci", "bo at d/2", in, "as O1: 4600 − 638.89", 4600 - 2 * 575 * 500.0 / 900, r.um, 1e-4});
+    // φvc = 0.75·0.33·√30 = 1.3556; vuv = 0.4590 ≤ 0.4·φvc: γf 0.8 (8.4.2.3.4), γv 0.2; the moment term
+    // 0.2·0.13621.
+    c.rows.push_back({"O3", "aci", "ratio", in, "vu = 0.4590 + 0.2·0.13621 = 0.4862; 1.3556/vu",
+                      0.75 * 0.33 * std::sqrt(30.0) / (1000e3 / (3961.11 * 550) + 0.2 * 0.13621), r.ratio, 1e-3});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Raft punching by edge and corner columns under gb and aci: the raft of P1, its edges 200 mm beyond the
+// column's +x face (and +y face), within h0/2 = d/2 = 275 mm, so the critical section runs to the free edge.
+
+struct RaftEdgeColumn : Raft {
+  double um = 0;
+  RaftEdgeColumn(int code, double right, double top) {
+    Build(right, top, code);
+    ColumnBody(Column(0, 0, 1000));
+    Combine();
+    ResetPunchWorkspace();
+    if (body.CalcuPunch(TestPunchInput()) == 1) um = g_PunchWorkspace.dUm;
+  }
+};
+
+Check RaftPunchingEdges() {
+  Check c{"Raft: punching perimeter of edge and corner columns under gb and aci (mm)",
+          "GB 50007-2011 8.4.7, Appendix P; ACI 318M-14 22.6.4.1",
+          "the section at h0/2 (d/2) from the column's faces, its sides carried to a free edge nearer than h0/2",
+          {}};
+  const std::string edge = "column 600 at (0, 0), h0 = d = 550, the raft's edge at x = 500 (200 mm beyond the face)";
+  const std::string corner = "as the edge column with a second edge at y = 500";
+  for (int code = 0; code < 3; code += 2) {
+    const char* name = code == 0 ? "P10" : "P11";
+    {
+      RaftEdgeColumn r(code, 500, 10000);
+      c.rows.push_back({name, EditionName(code), "edge column", edge,
+                        "far side 600 + 550 = 1150; two sides from x = −575 to the edge: 2·1075; 1150 + 2150", 3300.0, r.um,
+                        1e-4});
+    }
+    {
+      RaftEdgeColumn r(code, 500, 500);
+      c.rows.push_back({name, EditionName(code), "corner column", corner, "two sides of 1075 from the far corner", 2150.0,
+                        r.um, 1e-4});
+    }
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The base pressure of F2 and F4 under the EC and ACI editions (the same rigid base on springs).
+
+Check FootingPressureEditions() {
+  Check c{"Isolated footing: base pressure pk,max under the EC and ACI editions", "GB 50007-2011 5.2.2 (the same base)",
+          "pk,max = pk + Mk/W (e ≤ b/6); 2(Fk + Gk)/(3·l·a), a = b/2 − e (e > b/6)", {}};
+  for (int code = 1; code < 3; ++code) {
+    {
+      Footing t(code, 2400, 700);
+      t.SetNodeLoad(0, 0, 1200, 0, 200);
+      t.Run({{2, {1.0, 1.0}}});
+      c.rows.push_back({"F2", EditionName(code), "load moment",
+                        "2400 × 2400, Fk = 1600 kN, Mk = 200 kN·m about y, e = 0.125 m < b/6",
+                        "277.78 + 200/2.304", 1600 / 5.76 + 200 / 2.304, t.R(0).m_fPmax, 1e-3});
+    }
+    {
+      Footing t(code, 2000, 600);
+      t.SetNodeLoad(0, 0, 1000, 0, 500);
+      t.SetNodeLoad(1, 0, 0, 0, 0);
+      t.Run({{2, {1.0, 0.0}}});
+      c.rows.push_back({"F4", EditionName(code), "lift-off", "2000 × 2000, Fk = 1000 kN, Mk = 500 kN·m, e = 0.5 m > b/6",
+                        "a = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax, 1e-3});
+    }
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The verdicts the demo's books print, per kind and edition (from the verdict lines of their tables), and
+// the check of this manual that works each; a kind without a check names why it has no row yet.
+
+std::string Escape(std::string s);
+
+struct BookVerdict {
+  const char* book;      // the book and its table
+  const char* verdict;   // what the verdict is on
+  const char* editions;  // the editions whose books print it
+  const char* check;     // the title this manual's check begins with; null: no row yet
+  const char* gap;       // what has no row yet, when check is null ("" the whole kind)
+};
+
+const BookVerdict kBookVerdicts[] = {
+    {"isolated footing, \"地基承载力验算\"", "pk,avg ≤ fa, pk,max ≤ 1.2·fa (AVG, MAX)", "gb ec aci",
+     "Isolated footing: base pressure", nullptr},
+    {"isolated footing, \"地基承载力验算\"", "the verdict's rule", "gb", "Bearing verdict", nullptr},
+    {"isolated footing, \"地基承载力验算\" E rows", "pk ≤ faE, pk,max ≤ 1.2·faE", "gb ec aci",
+     "Isolated footing: fa and the seismic faE", nullptr},
+    {"isolated footing, \"冲切验算\"", "punching R/S", "gb ec aci", "Isolated footing: punching", nullptr},
+    {"isolated footing, \"受剪验算\"", "one-way shear R/S", "ec aci", "Isolated footing: punching and one-way shear", nullptr},
+    {"isolated footing, \"局部受压验算\"", "local compression R/S", "ec aci", "Isolated footing: local compression",
+     nullptr},
+    {"isolated footing, the steel rows", "bending steel", "gb ec aci", "Isolated footing: bending steel", nullptr},
+    {"isolated footing, the steel rows", "minimum steel", "gb ec aci", "Isolated footing: minimum", nullptr},
+    {"stepped and sloped footings, each step", "bending, punching and shear at the step", "gb ec aci",
+     "Stepped and sloped footings", nullptr},
+    {"beam-type footing, its beams and slab", "bending, shear and local compression of the beam", "gb ec aci", nullptr,
+     "the beam of a beam-type footing"},
+    {"isolated footing designed by plates", "bending steel from the plates' moments", "ec aci", nullptr,
+     "the plate-designed footing and the two-column footing"},
+    {"raft, \"冲切\" of columns", "punching R/S", "gb ec aci", "Raft: punching by a column", nullptr},
+    {"raft, \"冲切\" of columns at the raft's edge and corner", "the critical perimeter", "gb aci",
+     "Raft: punching perimeter of edge and corner columns", nullptr},
+    {"raft, \"冲切\" of columns at the raft's edge and corner", "R/S with the moment about the section's centroid",
+     "gb aci", nullptr, "the ratios, with the shear's eccentricity to the section (the perimeters have rows)"},
+    {"raft, \"冲切\" beside an opening", "punching R/S on the reduced perimeter", "gb ec aci",
+     "Raft: punching by a column beside an opening", nullptr},
+    {"raft, \"柱墩冲切\"", "punching of a pier", "gb", nullptr, ""},
+    {"raft, \"剪力墙冲切\" and its shear (tube)", "punching and shear of a wall", "gb ec aci", nullptr, ""},
+    {"raft, \"受剪\"", "one-way shear of the raft", "gb aci", nullptr, ""},
+    {"raft, \"局部受压\" under columns", "local compression R/S", "gb ec aci", nullptr, ""},
+    {"raft, \"加厚区冲切\"", "punching of a thickened zone", "gb ec aci", nullptr, ""},
+    {"raft, \"地基承载力验算\"", "pk,avg ≤ fa, pk,max ≤ 1.2·fa from the plates' pressures", "gb", nullptr,
+     "the raft's pressures from its plates (the verdict's rule has rows: Bearing verdict)"},
+    {"raft and waterproof slab, the plates' steel", "bending steel and its minimum", "gb ec aci",
+     "Waterproof slab and raft plates", nullptr},
+    {"\"抗浮稳定性验算\"", "Gk/Nw,k against the edition's limit", "gb ec aci", "Anti-floating", nullptr},
+    {"settlement", "s = ψs·Σ s'", "gb", "Settlement", nullptr},
+    {"pile cap, \"桩反力\"", "the reaction of each pile", "gb ec aci", "Pile cap: pile reactions", nullptr},
+    {"pile cap, \"桩承载力验算\"", "Nk ≤ R, Nk,max ≤ 1.2·R of each pile", "gb ec aci", "Piles of a cap", nullptr},
+    {"pile cap, \"冲切\", \"受剪\" and the steel rows", "column and corner-pile punching, shear, bending", "gb",
+     "Pile cap: punching, shear and bending", nullptr},
+    {"three-pile cap, \"角桩冲切\"", "corner-pile punching", "gb", "Three-pile cap", nullptr},
+    {"pile cap, the steel rows", "bending steel and the ties", "ec aci", "Pile cap: bending steel and ties", nullptr},
+    {"pile cap, punching and shear", "column punching and one-way shear", "ec aci", nullptr,
+     "EC2 punching and one-way shear of caps, ACI one-way shear (ACI column punching has rows)"},
+    {"pile, \"单桩承载力\"", "side and end resistance", "gb", "Single pile: ultimate resistance", nullptr},
+    {"pile, \"抗拔承载力\"", "Tuk/2 + Gp, Gp buoyant below water", "gb", "Single pile in tension", nullptr},
+    {"pile, \"水平承载力\"", "the lateral capacity", "gb", nullptr, ""},
+    {"strip footing, \"地基承载力验算\"", "base pressure", "gb ec aci", "Strip footing: base pressure", nullptr},
+    {"strip footing, the sections at the wall's faces", "bending and shear", "gb ec aci",
+     "Strip footing: bending and shear", nullptr},
+    {"strip footing, the steel rows", "minimum steel", "gb ec aci", "Strip footing: minimum", nullptr},
+    {"tie beam", "bending steel, stirrups and minimum", "gb ec aci", "Tie beam", nullptr},
+    {"foundation beam", "bending steel, stirrups and minimum", "gb ec aci", "Foundation beam", nullptr},
+};
+
+int RowsOf(const std::vector<Check>& checks, const std::string& title, const std::string& edition) {
+  int n = 0;
+  for (const Check& c : checks)
+    if (c.title.compare(0, title.size(), title) == 0)
+      for (const Row& r : c.rows) n += r.edition == edition ? 1 : 0;
+  return n;
+}
+
+std::vector<std::string> Editions(const char* list) {
+  std::vector<std::string> out;
+  std::string w;
+  for (const char* p = list;; ++p) {
+    if (*p == ' ' || *p == 0) {
+      if (!w.empty()) out.push_back(w);
+      w.clear();
+      if (*p == 0) break;
+    } else {
+      w += *p;
+    }
+  }
+  return out;
+}
+
+// The manual's section on the books' verdicts: each kind with its rows per edition, or why it has none.
+std::string BookVerdictSection(const std::vector<Check>& checks) {
+  std::string t = "\n## Verdicts the books print\n\n| Book | Verdict | Editions | Check | Rows per edition |\n"
+                  "|---|---|---|---|---|\n";
+  for (const BookVerdict& v : kBookVerdicts) {
+    std::string rows;
+    for (const std::string& e : Editions(v.editions))
+      rows += (rows.empty() ? "" : ", ") + e + " " +
+              (v.check != nullptr ? std::to_string(RowsOf(checks, v.check, e)) : std::string("0"));
+    t += "| " + Escape(v.book) + " | " + Escape(v.verdict) + " | " + v.editions + " | " +
+         (v.check != nullptr ? Escape(v.check) : "no row yet" + (*v.gap != 0 ? ": " + std::string(v.gap) : std::string())) + " | " + rows + " |\n";
+  }
+  return t;
+}
+
+// ---------------------------------------------------------------------------------------------------
 
 std::string Escape(std::string s) {
   for (std::size_t i = 0; (i = s.find('|', i)) != std::string::npos; i += 2) s.replace(i, 1, "\\|");
@@ -655,7 +1232,16 @@ std::string Render(const std::vector<Check>& checks) {
       "# Verification manual\n\n"
       "Generated by the test label \"verification\" (tests/analysis/verification); do not edit by hand. Each row "
       "builds a small model, runs the check and sets the program's value beside a hand calculation from the "
-      "clause. Rerun with VEZA_UPDATE_VERIFICATION=1 to rewrite this file.\n\n";
+      "clause. Rerun with VEZA_UPDATE_VERIFICATION=1 to rewrite this file.\n\n"
+      "A changed clause constant fails a row: every tolerance is at most 1 % (most 0.1 %, the verdicts exact) and "
+      "the verdict cases lie within 5 % of their limits, so a change of 5 % in a constant a row depends on moves "
+      "the row out. Checked on a scratch build (not kept), each change failing the rows named: ζa 1.3 → 1.365 "
+      "(E3, E4, K1); the footing's punching factor 0.7 → 0.735 (V1, T2, T3); 0.26 of EN 1992-1-1 9.2.1.1 → "
+      "0.273 in the plates' minimum (W3, W4); 0.0018 of ACI 318M-14 7.6.1.1 → 0.00189 (W6, W7); ψs 1.0 → 1.05 "
+      "at Es 7 (Z2, Z4, Z5); γG,stb 0.9 → 0.945 (U1 to U6 under ec); the GB anti-floating limit 1.05 → 1.1025 "
+      "(U2) and → 0.9975 (U1); the ACI limit 1.3 → 1.365 (U5) and → 1.235 (U4); γs;t 1.4 → 1.33 (U6). Lowering "
+      "the footing's EC2 minimum ratio (0.078·fck^(2/3)/fyk) by 5 % failed no row: the bending routine of the "
+      "member library keeps its own copy of the minimum, which holds M2.\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; failing: " + std::to_string(failing) + ".\n";
   std::string faults = "\n## Faults found\n\n";
@@ -672,12 +1258,12 @@ std::string Render(const std::vector<Check>& checks) {
   if (listed == 0) faults += "None.\n";
   const std::string left =
       "\n## Not yet covered\n\n"
-      "Checks the books print that have no row here yet: settlement (GB 50007 5.3.5, JGJ 94 5.5); single-pile "
-      "capacity in compression, tension and lateral (JGJ 94 5.3, 5.4.5, 5.7) and pile uplift under water; "
-      "punching of raft edge and corner columns under gb and aci, of walls, of piles and of thickened zones; "
-      "pile caps of 1-n piles (punching, shear, bending and ties); foundation beams, tie beams and strip "
-      "footings; waterproof slabs; anti-floating; stepped, sloped and beam footings; footings under water and "
-      "seismic combinations against faE; plate-designed footing steel under ec and aci.\n";
+      "Checks the books print that have no row here yet: the settlement's layer sum (GB 50007 5.3.5; its ψs "
+      "has rows) and JGJ 94 5.5; a pile's lateral capacity (JGJ 94 5.7.2); the ratios of raft edge and corner "
+      "columns under gb and aci, the punching of walls, of piers and of thickened zones, the raft's shear and "
+      "local compression; EC2 punching and one-way shear of caps and ACI one-way shear of caps; one-pile caps; "
+      "the beams of beam-type footings; plate-designed footing steel under ec and aci; strip pk,max set off "
+      "its wall under ec and aci. The table of the books' verdicts below names each kind without a row.\n";
   return head + body + faults + left;
 }
 
@@ -700,13 +1286,26 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(FootingLocalCompression());
   checks.push_back(RaftPunching());
   checks.push_back(PileEndShare());
+  checks.push_back(SteppedFootings());
+  checks.push_back(FootingSeismicBearing());
+  checks.push_back(SlabSteel());
+  checks.push_back(SettlePsiS());
+  checks.push_back(AntiFloating());
+  checks.push_back(FootingPressureEditions());
+  checks.push_back(RaftPunchingOpening());
+  checks.push_back(RaftPunchingEdges());
   for (Check& c : PileAndCapChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)
         EXPECT_TRUE(Within(r)) << c.title << " " << r.caseName << " (" << r.edition << ", " << r.variant
                                << "): hand " << r.hand << ", program " << r.program;
-  const std::string text = Render(checks);
+  for (const BookVerdict& v : kBookVerdicts)
+    if (v.check != nullptr)
+      for (const std::string& e : Editions(v.editions))
+        EXPECT_GT(RowsOf(checks, v.check, e), 0) << "the books print \"" << v.verdict << "\" (" << v.book
+                                                 << ") under " << e << " and the manual has no row for it";
+  const std::string text = Render(checks) + BookVerdictSection(checks);
   const std::string path = SourcePath("docs/VERIFICATION.md");
   const char* update = std::getenv("VEZA_UPDATE_VERIFICATION");
   if (update != nullptr && std::string(update) == "1") {

@@ -30,18 +30,19 @@ struct PressCase {
 };
 
 TEST(DujiPress, TableOfLoadCases) {
-  // 2 m square, 80 cells of 25 mm: I = 2 · 2³/12 · (1 − 1/6400) = 1.333125 m⁴, outer centres at 0.9875 m.
+  // 2 m square, 80 cells of 25 mm: I = 2 · 2³/12 · (1 − 1/6400) = 1.333125 m⁴; pk,max at the edge, 1.0 m
+  // (GB 50007-2011 5.2.2), not at the outer centres (0.9875 m).
   const double Isq = 2.0 * GridInertia(2.0, 80);
-  // 2 m × 3 m, 100 cells of 30 mm along y: I = 2 · 3³/12 · (1 − 1e-4), outer centres at 1.485 m.
+  // 2 m × 3 m, 100 cells of 30 mm along y: I = 2 · 3³/12 · (1 − 1e-4), the edge at 1.5 m.
   const double Ixr = 2.0 * GridInertia(3.0, 100);
   const double p0r = 1000.0 / 6.0;
   const PressCase cases[] = {
       {"axial", 1000, 0, 0, 2000, 2000, 250, 250, 250, 0, 1e-9, 1e-12, 1},
-      {"kern", 1000, 0, 200, 2000, 2000, 250 + 200 * 0.9875 / Isq, 250 - 200 * 0.9875 / Isq, 250, 0, 1e-6, 1e-12,
+      {"kern", 1000, 0, 200, 2000, 2000, 250 + 200 * 1.0 / Isq, 250 - 200 * 1.0 / Isq, 250, 0, 1e-6, 1e-12,
        1},
       // e = 0.5 m > B/6: continuous base 2N/(3L(B/2 − e)) = 666.7 kPa, contact 3(B/2 − e) = 1.5 m of 2.
       {"lift-off", 1000, 0, 500, 2000, 2000, 2000.0 / 3.0, 0, 250, 0.25, 0.01, 0.0125, 1},
-      {"mx", 1000, 300, 0, 2000, 3000, p0r + 300 * 1.485 / Ixr, p0r - 300 * 1.485 / Ixr, p0r, 0, 1e-6, 1e-12, 1},
+      {"mx", 1000, 300, 0, 2000, 3000, p0r + 300 * 1.5 / Ixr, p0r - 300 * 1.5 / Ixr, p0r, 0, 1e-6, 1e-12, 1},
   };
   for (const PressCase& c : cases) {
     double pMax = -1, pMin = -1, pAvg = -1, pZero = -1;
@@ -56,11 +57,11 @@ TEST(DujiPress, TableOfLoadCases) {
   // The figures the modeller's check shows.
   double pMax, pMin, pAvg, pZero;
   CalcuDujiPress(1000, 0, 200, 2000, 2000, &pMax, &pMin, &pAvg, &pZero);
-  EXPECT_NEAR(pMax, 398.15, 0.01);
-  EXPECT_NEAR(pMin, 101.85, 0.01);
+  EXPECT_NEAR(pMax, 400.02, 0.01);  // 250 + 200/1.333125
+  EXPECT_NEAR(pMin, 99.98, 0.01);
   CalcuDujiPress(1000, 300, 0, 2000, 3000, &pMax, &pMin, &pAvg, &pZero);
-  EXPECT_NEAR(pMax, 265.68, 0.01);
-  EXPECT_NEAR(pMin, 67.66, 0.01);
+  EXPECT_NEAR(pMax, 266.68, 0.01);  // 166.67 + 300·1.5/4.49955
+  EXPECT_NEAR(pMin, 66.66, 0.01);
 }
 
 TEST(DujiPress, LiftOffRaisesTheEdgeAboveTheLinearValue) {
@@ -138,7 +139,8 @@ TEST(DujiPress, ACellUnderTenthOfAKilopascalCountsAsZeroPressure) {
   for (const auto& r : rows) {
     double pMax, pMin, pAvg, pZero;
     EXPECT_EQ(CalcuDujiPress(1000, 0, (250 - r.pEdge) * I / 0.9875, 2000, 2000, &pMax, &pMin, &pAvg, &pZero), 1);
-    EXPECT_NEAR(pMin, r.pEdge, 1e-6);
+    // The plane reaches the base's edge 12.5 mm beyond the outer centres, below zero there: pk,min 0.
+    EXPECT_EQ(pMin, 0.0);
     EXPECT_NEAR(pZero, r.zero, 1e-12) << r.pEdge;
   }
 }
@@ -227,8 +229,8 @@ TEST(DujiPress, ExportFoundByNameInThePlugin) {
   EXPECT_EQ(fn(1000, 0, 0, 2000, 2000, &pMax, &pMin, &pAvg, &pZero), 1);
   EXPECT_NEAR(pAvg, 250.0, 1.25);
   EXPECT_EQ(fn(1000, 0, 200, 2000, 2000, &pMax, &pMin, &pAvg, &pZero), 1);
-  EXPECT_NEAR(pMax, 398.15, 0.005 * 398.15);
-  EXPECT_NEAR(pMin, 101.85, 0.005 * 101.85);
+  EXPECT_NEAR(pMax, 400.02, 0.005 * 400.02);
+  EXPECT_NEAR(pMin, 99.98, 0.005 * 99.98);
   EXPECT_EQ(fn(1000, 0, 500, 2000, 2000, &pMax, &pMin, &pAvg, &pZero), 1);
   EXPECT_NEAR(pMax, 661.2, 0.01 * 661.2);
   EXPECT_EQ(pMin, 0.0);

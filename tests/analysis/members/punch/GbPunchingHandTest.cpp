@@ -846,15 +846,7 @@ TEST_P(PunchingBesideAnOpening, TheSectionBetweenTheTangentsDoesNotCount) {
   const int code = GetParam();
   Build(10000, 10000, code);
   CBaseModel& m = s.M();
-  m.m_aRaft[0]->lID = 1;
-  auto* hole = new CRaft();
-  hole->m_nIndex = 1;
-  hole->lID = 2;
-  hole->nMainRaftId = 1;
-  hole->nCeng = 1;
-  hole->thick = 0;
-  const double o[] = {900, -500, 1900, -500, 1900, 500, 900, 500};
-  hole->SetOutline(o, 4);
+  CRaft* hole = Opening(900, -500, 1900, 500, false);
   ColumnBody(Column(0, 0, 1000));
   Combine();
   ResetPunchWorkspace();

@@ -124,6 +124,19 @@ class PunchHandFixture : public ::testing::Test {
     body.m_nBearId = 0, body.m_nBearSubId = -1;
     return body;
   }
+  // An opening of the raft (lID 1), the rectangle x0..x1, y0..y1, as the modeller stores one: a sub-region of
+  // thickness 0; not yet added to the model when add is false.
+  CRaft* Opening(double x0, double y0, double x1, double y1, bool add = true) {
+    CBaseModel& m = s.M();
+    m.m_aRaft[0]->lID = 1;
+    auto* hole = new CRaft();
+    hole->m_nIndex = 1, hole->lID = 2, hole->nMainRaftId = 1, hole->nCeng = 1;
+    hole->thick = 0;
+    const double o[] = {x0, y0, x1, y0, x1, y1, x0, y1};
+    hole->SetOutline(o, 4);
+    if (add) m.m_aRaft.Add(hole);
+    return hole;
+  }
   CPunchMember& ColumnBody(int column) {
     body.m_nKind = kPunchColumn;
     body.m_aColumn.Add(column);
