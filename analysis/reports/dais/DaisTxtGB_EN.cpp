@@ -110,6 +110,9 @@ void CDaisTxt_EN::WriteBasicInfo(FILE* f, const CDais& cap) {
   DaisEnItem(f, "16. Reinforcement Strength(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kDAIS])));
   DaisEnItem(f, "17. Stirrup Strength(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS])));
   DaisEnItem(f, "18. Coefficient of structural importance", ReportFormat("%.2f", p.Safety));
+  // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
+  for (const auto& [label, value] : GbFactorItemsEn(19, 20, p.nSteelLevel[CCalPara::kDAIS], p.nBetonLevel[CCalPara::kDAIS], true))
+    DaisEnItem(f, label, value);
   std::fputc('\n', f);
 }
 

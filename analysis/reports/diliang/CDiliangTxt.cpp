@@ -24,6 +24,7 @@
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
 #include "model/CurCalPara.h"
+#include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
@@ -899,6 +900,10 @@ void CDiliangTxt_EN::WriteDiliangBaseInfo_EN(FILE* f, const CDiliang& beam) {
        ReportFormat("fyv=%.0f", static_cast<double>(FyOf(p.nGJLevel[kBeamMaterial]))));
   item("18. Section of Internal Force Calculation", "SEC_NL=9");
   item("19. Section of Reinforcement Calculation", "SEC_PJ=9");
+  item("20. Coefficient of structural importance", F2(p.Safety));
+  // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
+  for (const auto& [label, value] : GbFactorItemsEn(21, 22, p.nSteelLevel[kBeamMaterial], p.nBetonLevel[kBeamMaterial], true))
+    item(label.c_str(), value);
   std::fputs("\n", f);
 }
 
