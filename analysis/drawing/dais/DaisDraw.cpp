@@ -119,7 +119,6 @@ bool DaisPileEnvelope(const CDais& cap, const std::vector<int>& list, DaisPileEn
   e = DaisPileEnvelopeOf();
   double worstAvg = -1e300, worstMax = -1e300;
   for (int c : list) {
-    if (cap.GetCombResult(c) == nullptr) continue;
     const CDais::PileCapacityCheck k = cap.GetPileCapacityCheck(*g_pCurModel, c);
     const double rAvg = k.avgR > 1e-9 ? k.avg / k.avgR : k.avg, rMax = k.maxR > 1e-9 ? k.max / k.maxR : k.max;
     if (rAvg > worstAvg) worstAvg = rAvg, e.avg = k.avg, e.avgR = k.avgR, e.cAvg = c;
