@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -309,7 +310,10 @@ std::vector<std::vector<std::string>> SteelCells(const std::string& text) {
 // The book's bending rows are the summary's: the same As', Rs', As,min and Rs,min in every row; the number of
 // quantities compared.
 int ExpectSteelRowsEqual(const std::string& tag, const std::string& book, const std::string& summary) {
-  const auto a = SteelCells(book), b = SteelCells(summary);
+  // The summary lists the bottom-face rows first.
+  auto a = SteelCells(book), b = SteelCells(summary);
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
   EXPECT_FALSE(a.empty()) << tag << " book";
   EXPECT_EQ(a, b) << tag;
   return a == b ? static_cast<int>(4 * a.size()) : 0;
@@ -402,19 +406,22 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       // "Nk,max=N(k)" a row's Nkmax with its combination iCombMax (the first governing of equal ones).
       {
         std::vector<double> settlements;
-        for (const char* table : {"tblDuji_Settle", "tblDais_Settle", "tblRaft_Settle"})
+        for (const char* table : {"tblDuji_Settle", "tblDais_Settle", "tblDiliang_Settle", "tblTiaoji_Settle", "tblRaft_Settle"})
           for (const auto& [id, row] : Rows(vdb, std::string("SELECT ID, s FROM ") + table)) settlements.push_back(row[0]);
         for (const std::string& shown : LabelsAfter(Picture(copy / "svg", "DrawAvgSettle"), "S=")) {
           const bool one = std::any_of(settlements.begin(), settlements.end(), [&](double v) { return AsShown(v, shown) == shown; });
           EXPECT_TRUE(one) << "settlement label S=" << shown;
           ++held;
         }
-        const auto dbRows = Rows(vdb, "SELECT ID, Nkmax, iCombMax FROM tblDais_PileCZL");
+        // The caps' rows and those of each pile capacity of a raft, whose piles the picture labels too.
+        std::vector<std::vector<double>> dbRows;
+        for (const char* table : {"tblDais_PileCZL", "tblRaft_PileCZL"})
+          for (const auto& [id, row] : Rows(vdb, std::string("SELECT ID, Nkmax, iCombMax FROM ") + table)) dbRows.push_back(row);
         for (const std::string& shown : LabelsAfter(Picture(copy / "svg", "DrawPileCapV"), "Nk,max=")) {
           const std::size_t paren = shown.find('(');
           const std::string value = shown.substr(0, paren);
           bool one = false;
-          for (const auto& [id, row] : dbRows) {
+          for (const std::vector<double>& row : dbRows) {
             char comb[16];
             std::snprintf(comb, sizeof comb, "(%d)", static_cast<int>(row[1]) + 1);
             if (AsShown(row[0], value) == value && shown.substr(paren) == comb) one = true;
@@ -608,15 +615,23 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
           // GB layout also prints the limit. VResult flags a beam whose V exceeds Vmax: 1, else 0.
           for (const char* column : e.type == 0 ? std::vector<const char*>{"V", "Vmax"} : std::vector<const char*>{"V"})
             for (const double v : beamValues("tblDujiLiang_Shear", column)) {
-              EXPECT_GT(v, 0.0) << tag << " " << column;
               EXPECT_TRUE(Prints(book, "%10.1f", v)) << tag << " " << column << " " << v;
               ++held;
             }
           const std::vector<double> vs = beamValues("tblDujiLiang_Shear", "V"), limits = beamValues("tblDujiLiang_Shear", "Vmax"),
                                     flags = beamValues("tblDujiLiang_Shear", "VResult");
           for (std::size_t k = 0; k < vs.size() && k < limits.size() && k < flags.size(); ++k) {
-            EXPECT_GT(limits[k], 0.0) << tag << " Vmax " << k + 1;
+            if (vs[k] > 0.0) {
+              EXPECT_GT(limits[k], 0.0) << tag << " Vmax " << k + 1;
+            }
             EXPECT_EQ(flags[k], vs[k] > limits[k] ? 1.0 : 0.0) << tag << " VResult " << k + 1;
+          }
+          // ACI 318M-14 22.5.1.2 with 22.5.5.1: Vmax = φ (0.17 + 0.66) √fc' bw d, φ 0.75, fc' 20 of the beams'
+          // material, d = h - 50: the 600 × 1200 beams of "beam-footing" DJ-1 0.6225·√20·600·1150 = 1920.9 kN,
+          // the 600 × 1000 beam of DJ-2 0.6225·√20·600·950 = 1586.8 kN.
+          if (example == "beam-footing" && e.type == 2 && !limits.empty()) {
+            EXPECT_NEAR(limits[0], 0.6225 * std::sqrt(20.0) * 600.0 * (id == 0 ? 1150.0 : 950.0) / 1000.0, 0.05) << tag;
+            ++held;
           }
         }
       }

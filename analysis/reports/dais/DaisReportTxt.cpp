@@ -130,26 +130,39 @@ void DaisSectRows(FILE* f, const CDais& cap, bool en) {
   WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%8s%10s%8s%10s%10s%10s%10s", en ? "No." : "截面号", "Type", "θn", "b",
                                   "b0", gb ? "h0" : "d", fea ? "M" : "+M", "Comb", "As'", gb ? "Rs'(%)" : "Rs'",
                                   "As,min", gb ? "Rs,min(%)" : "Rs,min"));
-  const auto line = [&](int no, int type, int face, double theta, const std::string& b, double b0, double depth, double m,
-                        int comb, double as, double rs, double asMin, double rsMin) {
-    std::string t = CStringA(CDaisSectBase::GetSecMType(type)).GetString();
-    if (type == 2) t += face != 0 ? "(-)" : "(+)";
-    WriteReportLine(f, PadRight(ReportFormat("No.%d", no), 6) + PadLeft(t, 8) + DaisTxtNum(theta, 8) + PadLeft(b, 8) +
-                           PadLeft(ReportFormat("%.0f", b0), 8) + PadLeft(ReportFormat("%.0f", depth), 8) +
-                           DaisTxtNum(m, 10) + PadLeft(ReportFormat("(%2d)", comb + 1), 8) + DaisTxtNum(as, 10) +
-                           PadLeft(ReportFormat("%.4f", rs), 10) + DaisTxtNum(asMin, 10) +
-                           PadLeft(ReportFormat("%.4f", rsMin), 10));
+  struct Row {
+    int type, face;
+    double theta;
+    std::string b;
+    double b0, depth, m;
+    int comb;
+    double as, rs, asMin, rsMin;
   };
-  int no = 0;
+  std::vector<Row> rows;
   if (gb) {
     if (cap.m_pSect != nullptr)
       for (const DaisBendRow& r : DaisBendRows(cap, fea))
-        line(++no, r.type, r.face, r.theta, fea ? std::string("--") : ReportFormat("%.0f", r.b), r.b0, r.h0, r.M, r.comb,
-             r.As, r.Rs, r.AsMin, r.RsMin);
+        rows.push_back({r.type, r.face, r.theta, fea ? std::string("--") : ReportFormat("%.0f", r.b), r.b0, r.h0, r.M,
+                        r.comb, r.As, r.Rs, r.AsMin, r.RsMin});
   } else {
     for (const DaisIntlBendRow& r : DaisIntlBendRows(cap, edition == 2 && fea))
-      line(++no, r.type, r.face, r.theta, "--", r.b0, r.d, r.M, r.comb, r.As, r.Rs, r.AsMin, r.RsMin);
+      rows.push_back({r.type, r.face, r.theta, "--", r.b0, r.d, r.M, r.comb, r.As, r.Rs, r.AsMin, r.RsMin});
   }
+  // The bottom-face rows first, each numbered as in the book.
+  for (int face = 0; face < 2; ++face)
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Row& r = rows[i];
+      if ((r.face != 0 ? 1 : 0) != face) continue;
+      std::string t = CStringA(CDaisSectBase::GetSecMType(r.type)).GetString();
+      if (r.type == 2) t += r.face != 0 ? "(-)" : "(+)";
+      else if (face == 1) t += en ? "(Top)" : "(顶)";
+      WriteReportLine(f, PadRight(ReportFormat("No.%d", static_cast<int>(i) + 1), 6) + PadLeft(t, 8) +
+                             DaisTxtNum(r.theta, 8) + PadLeft(r.b, 8) + PadLeft(ReportFormat("%.0f", r.b0), 8) +
+                             PadLeft(ReportFormat("%.0f", r.depth), 8) + DaisTxtNum(r.m, 10) +
+                             PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + DaisTxtNum(r.as, 10) +
+                             PadLeft(ReportFormat("%.4f", r.rs), 10) + DaisTxtNum(r.asMin, 10) +
+                             PadLeft(ReportFormat("%.4f", r.rsMin), 10));
+    }
   std::fputc('\n', f);
 }
 
