@@ -82,7 +82,7 @@ TEST_F(StripReportTables, BaseInfoRowsByKindAndGrades) {
     EXPECT_EQ(Has(english, "  10. Strength grade of concrete"), c.steelText != nullptr);
     EXPECT_EQ(Has(english, "  12. Seismic adjustment coefficient γRE"), c.steelText != nullptr);
     if (c.steelText != nullptr) {
-      EXPECT_TRUE(Has(english, std::string("Rebar") + (c.steelText + std::string("钢筋").size()))) << english;
+      EXPECT_TRUE(Has(english, (std::string("Rebar") + (c.steelText + std::string("钢筋").size())).c_str())) << english;
     }
     if (c.concreteText != nullptr) {
       EXPECT_TRUE(Has(english, c.concrete > 55 ? "Concrete 1.40(bending) 1.12(shear)" : "Concrete 1.50(bending) 1.20(shear)"))
