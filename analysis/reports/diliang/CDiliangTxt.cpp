@@ -962,7 +962,7 @@ void CDiliangTxt_EN::WriteDiliangCompressLegend_EN(FILE* f) {
   Box(f, {nullptr, "*  Code:  According to China code GB50010-2010, 6.6.1.", "*  Formula:  Fl <= 1.35 * βc * βl * fc * Aln",
           "*  Code:  According to China code GB50010-2010, appendix D.5.1",
           "*  Formula:  Fl <= ω * βl * fcc * Al ( ω=1.0, fcc=0.85*fc )", "*  GB50010-2010 11.1.6: seismic local compression capacity not adjusted",
-          "*  GB50038-2005 4.2.3: concrete strengths adjusted in civil-defence combinations", "*  No.: Z-* means column. W-* means wall. P-* means pile.",
+          "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence", "*  No.: Z-* means column. W-* means wall. P-* means pile.",
           "*  Comb:      The most unfavorable combination number", "*  Fl:        Local pressure design value(kN)",
           "*  fc:        Design Value of Axial Compressive Strength of Concrete(MPa)",
           "*  βc:        Concrete strength influence coefficient",

@@ -566,7 +566,7 @@ void CRaftTxt_EN::WritePunchLegend(FILE* f) {
                       "β0 = ∑(umi*β0i)/∑umi",
                       "Element No.: Z-* means column, W-* means wall",
                       "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85",
-                      "GB50038-2005 4.2.3: concrete strengths adjusted in civil-defence combinations"});
+                      "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"});
 }
 
 void CRaftTxt_EN::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kGBEn, false); }
@@ -789,7 +789,7 @@ void CRaftTxt_EN::WritePilePunchLegend(FILE* f) {
                       "R/S:  Punching safety factor.",
                       "R/S : 50.0 when the pile center in the column wall punching cone range.",
                       "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85",
-                      "GB50038-2005 4.2.3: concrete strengths adjusted in civil-defence combinations"});
+                      "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"});
 }
 
 void CRaftTxt_EN::WritePilePunchTable(FILE* f, const CRaft& raft) {
