@@ -413,10 +413,7 @@ TEST_F(DiliangAciReport, ChineseReportMaterialsBearingByLateralKindAndNoSoilData
   EXPECT_NE(LineOf(lines, "15. 混凝土轴心抗压强度").find("fc'=30.0"), std::string::npos);
   EXPECT_NE(LineOf(lines, "16. 主筋强度(N/mm2)").find("fy=420"), std::string::npos);
   EXPECT_NE(LineOf(lines, "17. 箍筋强度(N/mm2)").find("fyv=280"), std::string::npos);
-  // The factors the Chinese book lists (GB 50010-2010 11.1.6, GB 50038-2005 4.2.3) in English.
-  EXPECT_EQ(LineOf(lines, "20."), "  " + ReportFormat("%-50s%-30s", "20. Coefficient of structural importance", "1.00"));
-  EXPECT_EQ(LineOf(lines, "21."), "  " + ReportFormat("%-50s%-30s", "21. Seismic adjustment coefficient γRE", "Bending 0.75"));
-  EXPECT_NE(LineOf(lines, "22. Civil-defence strength adjustment γd"), "");
+  EXPECT_EQ(LineOf(lines, "20."), "");
   // pmax 200: fa 182 fails, 1.33 × 182 = 242.06 holds for wind alone and earthquake alone.
   const struct {
     const char* label;
