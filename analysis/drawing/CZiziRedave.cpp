@@ -1,6 +1,7 @@
 // The result drawer: shown result, draw state, layers and the draw cycle.
 #include "drawing/CZiziRedave.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <filesystem>
@@ -188,10 +189,13 @@ extern "C" void DrawTestLine() {
 }
 
 void CZiziRedave::UpdateRoundOffsets() {
-  const int carry = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->nRoundDigits : 5;
+  // "大于(X)进位": a value carries when the digit after the last one shown is greater than X, so that the
+  // default X = 4 rounds to nearest (no offset), X = 0 carries any following digit from 1 and X = 9 or 10
+  // truncates.
+  const int carry = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->nRoundDigits : 4;
   const int digits[4] = {mainBarDigits, stirrupDigits, ratioDigits, nDecimals};
   for (int i = 0; i < 4; ++i)
-    roundOffset[i] = carry == 5 ? 0.0 : (5 - carry) * std::pow(10.0, -(digits[i] + 1));
+    roundOffset[i] = carry == 4 ? 0.0 : (4 - std::min(carry, 9)) * std::pow(10.0, -(digits[i] + 1));
 }
 
 CString CZiziRedave::FormatForce(double value) const {

@@ -44,7 +44,8 @@ class CZiziRedave {
   void InsertRefDrawing();
   /// Creates the punching title block for the punching kinds 601-604.
   void CreatePunchTitle();
-  /// Recomputes roundOffset from the carry digit of the calculation parameters.
+  /// Recomputes roundOffset from the carry digit X of the calculation parameters: a shown value carries when
+  /// the digit after its last one is greater than X.
   void UpdateRoundOffsets();
   /// titlePos from the drawing's extents: the middle in x, five text sizes below the bottom.
   void CalcTitlePosition();

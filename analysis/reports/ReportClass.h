@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 // Choice of the report routine or class by host language and code edition.
 
 /// The host language selects the English reports (language code 1).
@@ -56,3 +59,10 @@ void WithReportClass(bool english, int edition, Fn&& fn) {
   else
     WithEditionClass<Cn, CnEu, CnUs>(edition, fn);
 }
+
+/// The English items of the factors the Chinese books list under the Chinese codes: γRE of GB 50010-2010
+/// 11.1.6 (bending 0.75, shear 0.85; with checks also punching 0.85, local compression 1.0) numbered reNo,
+/// and γd of GB 50038-2005 4.2.3 (steel by its grade, concrete by its grade) numbered dNo. Each pair is a
+/// label ("" on a continuation line) and its value.
+std::vector<std::pair<std::string, std::string>> GbFactorItemsEn(int reNo, int dNo, int steelGrade, int concreteGrade,
+                                                                 bool checks);

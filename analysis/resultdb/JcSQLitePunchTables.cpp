@@ -12,6 +12,7 @@
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
 #include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
@@ -100,9 +101,9 @@ bool SpotCapCompress(const CDais& cap, jcdb::SpotRecord& out) {
 
 namespace jcdb {
 
-bool SpotPunch(CPunchMember& member, SpotRecord& out) {
+bool SpotPunch(CPunchMember& member, SpotRecord& out, double mode) {
   InitPunchWorkspace();
-  member.CalcuPunch(CurPunchInput(), -1.0);
+  member.CalcuPunch(CurPunchInput(), mode);
   const int k = FindMinPunchRatio(g_PunchWorkspace);
   if (k < 0 || k >= g_PunchWorkspace.nSectRecCount) return false;
   const PunchSectRec& r = g_PunchWorkspace.pSectRec[k];
@@ -284,7 +285,10 @@ int JcSQLiteDB::SaveDujiCompress() {
       CDujiSect scratch;
       const CDujiSect* s = jcdb::FootingSectOfRun(*footings[i], scratch);
       w.Int(static_cast<int>(i));
-      if (s != nullptr && s->m_bCompress == 1) {
+      // The footing beams of a beam-type footing carry its columns: its books check no local compression.
+      const CDujiDef* def = footings[i]->FindDef(*g_pCurModel);
+      const bool beamsCarry = def != nullptr && def->IsBeamKind();
+      if (s != nullptr && s->m_bCompress == 1 && !beamsCarry) {
         const double ratio = s->m_Compress.fRatio;
         w.Int(s->m_Compress.nComb).Real(s->m_Compress.fFl).Real(ratio).Text(PunchCheckText(ratio));
         w.Int(jcdb::CompressNotes(ratio)).Exec();
@@ -365,7 +369,8 @@ int JcSQLiteDB::SaveDaisPunch() {
       const bool sloped = c.m_pDef != nullptr && c.m_pDef->Step2IsConical() != 0;
       CDaisSect scratch;
       const jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(jcdb::CapSectOfRun(c, scratch), static_cast<int>(c.m_aPile.GetSize()), c.IsFea(*g_pCurModel) != 0,
-                                                        sloped, static_cast<int>(i), jcdb::SpotPunch, jcdb::CapPileFacesOfRun(c));
+                                                        sloped, static_cast<int>(i),
+                                                        [](CPunchMember& p, jcdb::SpotRecord& r) { return jcdb::SpotPunch(p, r); }, jcdb::CapPileFacesOfRun(c));
       w.Int(static_cast<int>(i)).Int(r.colPunchType).Int(r.columnComb).Real(r.columnForce).Real(r.columnRatio);
       w.Text(r.columnText).Int(r.columnNotes).Int(r.pileComb).Real(r.pileForce).Real(r.pileRatio).Text(r.pileText);
       w.Int(r.pileNotes).Exec();
@@ -380,10 +385,16 @@ namespace {
 // other threads are freed after their share), on an index built ahead so that its queries only read.
 // The combination slots the checks read are emptied afterwards, and the rows written, in the bodies'
 // order; the first body that failed in that order fails the table, as in turn.
+// The bodies whose face shear the EC2 raft book checks: single columns, walls and piles.
+bool FaceChecked(const CPunchMember& body) {
+  return body.m_nKind == kPunchColumn || body.m_nKind == kPunchWall || body.m_nKind == kPunchPile;
+}
+
 int SaveSlabPunch(JcSQLiteDB& db, int table, int kind) {
   return jcdb::WriteTable(db, table, [kind](jcdb::RowWriter& w) {
     const CBaseModel& m = *g_pCurModel;
     const int wantFsb = kind == kWaterproofSlab ? 1 : 0;
+    const bool ec2 = m.m_nCodeType == 1;
     struct Spot {
       int raft = -1;
       CPunchMember* body = nullptr;
@@ -416,6 +427,14 @@ int SaveSlabPunch(JcSQLiteDB& db, int table, int kind) {
                   CombSlotScope scope(s.slots);
                   try {
                     s.found = jcdb::SpotPunch(*s.body, s.record);
+                    // EN 1992-1-1 6.4.5(3): under EC2 the column, wall or pile face u0 is a critical
+                    // section of its own (VEd/(u0 d) <= vRd,max), checked apart from the perimeter u1.
+                    jcdb::SpotRecord face;
+                    if (ec2 && FaceChecked(*s.body) && jcdb::SpotPunch(*s.body, face, 0.0) &&
+                        (!s.found || face.ratio < s.record.ratio)) {
+                      s.record = face;
+                      s.found = true;
+                    }
                   } catch (...) {
                     s.failure = std::current_exception();
                     std::size_t seen = firstFailed.load();

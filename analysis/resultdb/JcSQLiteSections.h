@@ -153,9 +153,9 @@ struct SpotRecord {
   double force = 0.0;
   double ratio = 50.0;
 };
-/// Resets the punching workspace, runs the member's check and takes its smallest-ratio record; false when
-/// no record lies below 50.
-bool SpotPunch(CPunchMember& member, SpotRecord& out);
+/// Resets the punching workspace, runs the member's check (mode -1 the punching perimeter, 0 the EC2 face
+/// shear) and takes its smallest-ratio record; false when no record lies below 50.
+bool SpotPunch(CPunchMember& member, SpotRecord& out, double mode = -1.0);
 using SpotPunchFn = std::function<bool(CPunchMember&, SpotRecord&)>;
 
 /// Notes of the compression tables: 0 below 0.995, 1 below 1.6 - 0.005 (indirect bars), else 2.

@@ -265,7 +265,9 @@ int JcSQLiteDB::SaveDujiShear() {
       const jcdb::DujiShearGeometry g = jcdb::DujiShearGeometryOf(d);
       CDujiSect scratch;
       const CDujiSect* s = jcdb::FootingSectOfRun(d, scratch);
-      const int count = s != nullptr ? std::clamp(s->m_nShear, 0, kDujiMaxShearSects) : 0;
+      // The ACI book of a beam-type footing leaves the slab's shear to the footing beams: no check applies.
+      const bool beamsCarry = g_pCurModel->m_nCodeType == 2 && (g.kind == DUJI_ONE_BEAM || g.kind == DUJI_TWO_BEAMS);
+      const int count = s != nullptr && !beamsCarry ? std::clamp(s->m_nShear, 0, kDujiMaxShearSects) : 0;
       const jcdb::DujiShearRow r = jcdb::DujiShearRowOf(g, s != nullptr ? s->m_Shear : nullptr, count, para.nSquareCut,
                                                         ft, g_pCurModel->m_nCodeType);
       w.Int(static_cast<int>(i)).Real(g.h0).Text(r.xResult).Text(r.yResult).Text(r.sResult);

@@ -377,25 +377,47 @@ void DaisPileTable(CalcBookXml& book, bool threeLevel) {
     AddXmlParagraph(book, L"本工程没有承台！\n");
     return;
   }
-  PileTableFrame(book, L"  承台桩承载力验算结果", L"承台\n编号", threeLevel, static_cast<int>(m.m_aDais.GetSize()) + 1);
   const double g0 = PileImportance(m);
   const std::vector<PileGroup> groups = PileGroups(threeLevel);
+  // JGJ 94-2008 5.2.1 checks each pile against its own R: a cap whose piles differ in R has a row per R,
+  // over its piles of that R (from 0 with the group's first combination, a later one strictly larger).
+  std::vector<PileRow> rows;
+  std::vector<std::pair<int, int>> merges;  // first row, rows of one cap
   for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
     const CDais* cap = m.m_aDais[i];
     if (cap == nullptr) continue;
-    PileRow r;
-    r.label = Label(L"CT%d", cap->m_nIndex);
-    r.ra = cap->GetPileMaxRa(*g_pCurModel);
-    for (const PileGroup& group : groups) {
-      Governing& avg = r.avg.emplace_back();
-      Governing& max = r.max.emplace_back();
-      const int count = static_cast<int>(group.combs.size());
-      cap->GetMaxAvgPileReaction(*g_pCurModel, &avg.value, &avg.comb, group.combs.data(), count);
-      cap->GetMaxPileReaction(*g_pCurModel, &max.value, &max.comb, group.combs.data(), count);
+    const std::vector<double> capacities =
+        cap->HasPilesOfSeveralCapacities(m) ? cap->PileCapacities(m) : std::vector<double>{cap->GetPileMaxRa(m)};
+    merges.emplace_back(static_cast<int>(rows.size()) + 1, static_cast<int>(capacities.size()));
+    for (const double ra : capacities) {
+      PileRow& r = rows.emplace_back();
+      r.label = Label(L"CT%d", cap->m_nIndex);
+      r.ra = ra;
+      for (const PileGroup& group : groups) {
+        Governing& avg = r.avg.emplace_back();
+        Governing& max = r.max.emplace_back();
+        const int count = static_cast<int>(group.combs.size());
+        if (capacities.size() == 1) {
+          cap->GetMaxAvgPileReaction(m, &avg.value, &avg.comb, group.combs.data(), count);
+          cap->GetMaxPileReaction(m, &max.value, &max.comb, group.combs.data(), count);
+          continue;
+        }
+        if (group.combs.empty()) continue;
+        avg.comb = max.comb = group.combs[0];
+        for (int c : group.combs) {
+          double a = 0.0, hi = 0.0;
+          cap->GetPileReactionsOfCapacity(m, ra, c, &a, &hi);
+          if (a > avg.value) avg.value = a, avg.comb = c;
+          if (hi > max.value) max.value = hi, max.comb = c;
+        }
+      }
+      ApplyImportance(r, groups, g0);
     }
-    ApplyImportance(r, groups, g0);
-    PileRowCells(book, static_cast<int>(i) + 1, r, groups, false, threeLevel);
   }
+  PileTableFrame(book, L"  承台桩承载力验算结果", L"承台\n编号", threeLevel, static_cast<int>(rows.size()) + 1);
+  for (std::size_t k = 0; k < rows.size(); ++k) PileRowCells(book, static_cast<int>(k) + 1, rows[k], groups, false, threeLevel);
+  for (const auto& [first, count] : merges)
+    if (count > 1) MergeXmlTableCells(book, first, 0, count, 1);
   PileTableNotes(book, threeLevel, false, g0);
 }
 

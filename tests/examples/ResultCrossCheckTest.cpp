@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,7 @@
 #include "members/duji/CDujiSectCodes.h"
 #include "reports/duji/CDujiTxt.h"
 #include "model/CBaseModel.h"
+#include "members/raft/CRaft.h"
 #include "reports/raft/CRaftTxt.h"
 #include "session/DriverEntries.h"
 #include "session/PluginGlobals.h"
@@ -276,6 +278,78 @@ std::string TextOf(const fs::path& file, const std::string& sql, int id) {
   return v;
 }
 
+// The last four cells (As', Rs', As,min, Rs,min) of each row of the first bending table of text: the rows
+// after the first line that heads both "As'" and "As,min", up to an empty line.
+std::vector<std::vector<std::string>> SteelCells(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t from = 0;
+  bool in = false;
+  while (from < text.size()) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    std::string line = text.substr(from, end - from);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    from = end + 1;
+    if (!in) {
+      in = line.find("As'") != std::string::npos && line.find("As,min") != std::string::npos &&
+           line.find(':') == std::string::npos;
+      continue;
+    }
+    if (line.find_first_not_of(' ') == std::string::npos) break;
+    std::vector<std::string> cells;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(' ', at)) != std::string::npos) {
+      const std::size_t stop = std::min(line.find(' ', at), line.size());
+      cells.push_back(line.substr(at, stop - at));
+      at = stop;
+    }
+    if (cells.size() >= 4) rows.emplace_back(cells.end() - 4, cells.end());
+  }
+  return rows;
+}
+
+// The book's bending rows are the summary's: the same As', Rs', As,min and Rs,min in every row; the number of
+// quantities compared.
+int ExpectSteelRowsEqual(const std::string& tag, const std::string& book, const std::string& summary) {
+  // The summary lists the bottom-face rows first.
+  auto a = SteelCells(book), b = SteelCells(summary);
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  EXPECT_FALSE(a.empty()) << tag << " book";
+  EXPECT_EQ(a, b) << tag;
+  return a == b ? static_cast<int>(4 * a.size()) : 0;
+}
+
+// The numbers after each "name=" of an SVG picture with the text after them up to the next '<' or '\'.
+std::vector<std::string> LabelsAfter(const std::string& svg, const std::string& name) {
+  std::vector<std::string> out;
+  for (std::size_t at = svg.find(name); at != std::string::npos; at = svg.find(name, at + 1)) {
+    const std::size_t from = at + name.size();
+    out.push_back(svg.substr(from, svg.find_first_of("<\\", from) - from));
+  }
+  return out;
+}
+
+// A value as a label of the same number of decimals as shown prints it.
+std::string AsShown(double v, const std::string& shown) {
+  const std::size_t dot = shown.find('.');
+  const int decimals = dot == std::string::npos ? 0 : static_cast<int>(shown.size() - dot - 1);
+  char cell[48];
+  std::snprintf(cell, sizeof cell, "%.*f", decimals, v);
+  return cell;
+}
+
+// The picture of a command in the folder ("NN-Command.svg"); empty when not drawn.
+std::string Picture(const fs::path& folder, const std::string& command) {
+  if (!fs::is_directory(folder)) return std::string();
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() > command.size() + 4 && name.compare(name.size() - command.size() - 4, std::string::npos, command + ".svg") == 0 &&
+        name[name.size() - command.size() - 5] == '-')
+      return ReadFile(e.path());
+  }
+  return std::string();
+}
+
 TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesignOfTheEditionRun) {
   const std::vector<std::string> examples = ExampleNames();
   ASSERT_FALSE(examples.empty());
@@ -300,13 +374,17 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         // The footings' bearing report of the edition.
         // The summaries of every example: the settlement, pile and steel figures they share with the books.
         vzs << "OutputResult_script\n";
+        // The settlement and pile-reaction pictures, whose labels are the database's figures.
+        vzs << "DrawAvgSettle\nDrawPileCapV\n";
         if (example == "pileraft")
           vzs << "OutputMemberInfoTxt\npick xdata:qz_Raft=0\npick cancel\nOneColumnPunchTxt\npick xdata:STPLAN=11/2\n"
                  "pick cancel\n";
       }
       int status = -1;
       const std::string out =
-          RunVeza("--project " + copy.string() + " --code " + e.code + " --script " + script.string(), status);
+          RunVeza("--project " + copy.string() + " --code " + e.code + " --script " + script.string() + " --svg " +
+                      (copy / "svg").string(),
+                  status);
       if (example == "piles") {
         // Free piles alone: nothing for the analysis, which says so and fails.
         EXPECT_EQ(status, 1) << out;
@@ -320,7 +398,38 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       const std::string settleSummary = ReadFile(folder / "QEL-F沉降.out");
       const std::string pileSummary = ReadFile(folder / "QEL-F桩承载力验算.out");
       // The steel summary heads each column by one name (the books' names), never two run together.
-      EXPECT_EQ(ReadFile(folder / "QEL-F混凝土构件正截面配筋设计.out").find("As,minRs,min"), std::string::npos);
+      const std::string steelSummary = ReadFile(folder / "QEL-F混凝土构件正截面配筋设计.out");
+      EXPECT_EQ(steelSummary.find("As,minRs,min"), std::string::npos);
+
+      // The drawings' labels are the database's figures, rounded once to the decimals shown (the carry digit
+      // of the examples, 4, rounds to nearest): every settlement "S=" one member's s, every cap's
+      // "Nk,max=N(k)" a row's Nkmax with its combination iCombMax (the first governing of equal ones).
+      {
+        std::vector<double> settlements;
+        for (const char* table : {"tblDuji_Settle", "tblDais_Settle", "tblDiliang_Settle", "tblTiaoji_Settle", "tblRaft_Settle"})
+          for (const auto& [id, row] : Rows(vdb, std::string("SELECT ID, s FROM ") + table)) settlements.push_back(row[0]);
+        for (const std::string& shown : LabelsAfter(Picture(copy / "svg", "DrawAvgSettle"), "S=")) {
+          const bool one = std::any_of(settlements.begin(), settlements.end(), [&](double v) { return AsShown(v, shown) == shown; });
+          EXPECT_TRUE(one) << "settlement label S=" << shown;
+          ++held;
+        }
+        // The caps' rows and those of each pile capacity of a raft, whose piles the picture labels too.
+        std::vector<std::vector<double>> dbRows;
+        for (const char* table : {"tblDais_PileCZL", "tblRaft_PileCZL"})
+          for (const auto& [id, row] : Rows(vdb, std::string("SELECT ID, Nkmax, iCombMax FROM ") + table)) dbRows.push_back(row);
+        for (const std::string& shown : LabelsAfter(Picture(copy / "svg", "DrawPileCapV"), "Nk,max=")) {
+          const std::size_t paren = shown.find('(');
+          const std::string value = shown.substr(0, paren);
+          bool one = false;
+          for (const std::vector<double>& row : dbRows) {
+            char comb[16];
+            std::snprintf(comb, sizeof comb, "(%d)", static_cast<int>(row[1]) + 1);
+            if (AsShown(row[0], value) == value && shown.substr(paren) == comb) one = true;
+          }
+          EXPECT_TRUE(one) << "pile label Nk,max=" << shown;
+          ++held;
+        }
+      }
 
       // One settlement of each footing under every edition (ψs of GB 50007-2011 5.3.5 when "fCJXS" is 1.0):
       // its book and the settlement summary print the stored ψ (%.3f) and s (%.4f) of tblDuji_Settle.
@@ -433,9 +542,20 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         if (d.IsFea(m) == 0) {
           ASSERT_TRUE(dujiPunch.count(id)) << tag;
           ExpectRatio(dujiPunch.at(id)[0], punch, tag + " punching");
-          // Under the Chinese codes GB 50007 8.2.9 leaves out the shear of wide footings (Notes 0 and 1).
-          if (dujiShear.at(id)[1] >= 2) ExpectRatio(dujiShear.at(id)[0], shear, tag + " shear");
-          ExpectRatio(dujiComp.at(id)[0], comp, tag + " local compression");
+          // A beam-type footing's books check no local compression of the slab (nor, under ACI, its shear):
+          // the beams carry the columns, and the database marks the checks not applied by 50.
+          const CDujiDef* def = d.FindDef(m);
+          if (def != nullptr && def->IsBeamKind()) {
+            EXPECT_EQ(dujiComp.at(id)[0], 50.0) << tag << " local compression not applied";
+            if (e.type == 2) {
+              EXPECT_EQ(dujiShear.at(id)[0], 50.0) << tag << " shear not applied";
+            }
+            held += e.type == 2 ? 2 : 1;
+          } else {
+            // Under the Chinese codes GB 50007 8.2.9 leaves out the shear of wide footings (Notes 0 and 1).
+            if (dujiShear.at(id)[1] >= 2) ExpectRatio(dujiShear.at(id)[0], shear, tag + " shear");
+            ExpectRatio(dujiComp.at(id)[0], comp, tag + " local compression");
+          }
         }
         double as[2];
         ASSERT_TRUE(FootingSteel(d, e.type, as)) << tag;
@@ -450,6 +570,11 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         const fs::path report = folder / ("QEL-F独立基础" + std::to_string(id + 1) + ".out");
         ASSERT_TRUE(fs::is_regular_file(report)) << tag;
         const std::string text = ReadFile(report);
+        // The steel summary prints the book's bending rows: As', As,min over b0 and the ratios on the book's
+        // bases, the same cells.
+        if (d.FindDef(m) != nullptr && !d.FindDef(m)->IsBeamKind())
+          held += ExpectSteelRowsEqual(tag + " steel summary", Chapter(text, "三、", "四、"),
+                                       SummaryPart(Chapter(steelSummary, "五、独立基础", "六、"), "DJ-", id + 1));
         for (int k = 0; k < 2; ++k) {
           char cell[32];
           std::snprintf(cell, sizeof cell, "%10.1f", as[k]);
@@ -486,11 +611,28 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
             for (const double v : beamValues("tblDujiLiang_Moment", column)) {
               EXPECT_TRUE(Prints(book, "%10.0f", v)) << tag << " " << column << " " << v;
             }
-          if (e.type == 0)
-            for (const char* column : {"V", "Vmax"})
-              for (const double v : beamValues("tblDujiLiang_Shear", column)) {
-                EXPECT_TRUE(Prints(book, "%10.1f", v)) << tag << " " << column << " " << v;
-              }
+          // The governing shear of each beam under every edition (the ACI design keeps its limit too); the
+          // GB layout also prints the limit. VResult flags a beam whose V exceeds Vmax: 1, else 0.
+          for (const char* column : e.type == 0 ? std::vector<const char*>{"V", "Vmax"} : std::vector<const char*>{"V"})
+            for (const double v : beamValues("tblDujiLiang_Shear", column)) {
+              EXPECT_TRUE(Prints(book, "%10.1f", v)) << tag << " " << column << " " << v;
+              ++held;
+            }
+          const std::vector<double> vs = beamValues("tblDujiLiang_Shear", "V"), limits = beamValues("tblDujiLiang_Shear", "Vmax"),
+                                    flags = beamValues("tblDujiLiang_Shear", "VResult");
+          for (std::size_t k = 0; k < vs.size() && k < limits.size() && k < flags.size(); ++k) {
+            if (vs[k] > 0.0) {
+              EXPECT_GT(limits[k], 0.0) << tag << " Vmax " << k + 1;
+            }
+            EXPECT_EQ(flags[k], vs[k] > limits[k] ? 1.0 : 0.0) << tag << " VResult " << k + 1;
+          }
+          // ACI 318M-14 22.5.1.2 with 22.5.5.1: Vmax = φ (0.17 + 0.66) √fc' bw d, φ 0.75, fc' 20 of the beams'
+          // material, d = h - 50: the 600 × 1200 beams of "beam-footing" DJ-1 0.6225·√20·600·1150 = 1920.9 kN,
+          // the 600 × 1000 beam of DJ-2 0.6225·√20·600·950 = 1586.8 kN.
+          if (example == "beam-footing" && e.type == 2 && !limits.empty()) {
+            EXPECT_NEAR(limits[0], 0.6225 * std::sqrt(20.0) * 600.0 * (id == 0 ? 1150.0 : 950.0) / 1000.0, 0.05) << tag;
+            ++held;
+          }
         }
       }
 
@@ -550,6 +692,9 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
           // two-pile caps and the punching bodies run on the spot where the cap holds no records of its own
           // (finite-element caps too).
           const bool twoPile = c.m_nCalcuType == 3 || c.m_nCalcuType == 4;
+          if (english == 0 && !twoPile)
+            held += ExpectSteelRowsEqual(tag + " steel summary", Chapter(text, "三、", "四、"),
+                                         SummaryPart(Chapter(steelSummary, "二、承台", "三、"), "CT-", id + 1));
           if (daisPunch.count(id) && HasChapter(text, {"冲切", "Punching"}))
             for (std::size_t k = 0; k < daisPunch.at(id).size(); ++k) {
               const double rs = daisPunch.at(id)[k];
@@ -626,6 +771,23 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
           EXPECT_NEAR(thirds[t], most, 0.0005 + 1e-6 * most) << tag << " web third " << t + 1;
         }
         EXPECT_NEAR(beamFlange.at(id)[0], *std::max_element(flange, flange + 9), 0.05) << tag << " flange";
+      }
+
+      // Every column's and wall's stored punching ratio of a main raft is a row of its book's punching chapter
+      // (under EC2 the smaller of the perimeter check and the face shear at u0, EN 1992-1-1 6.4.5(3)).
+      for (INT_PTR r = 0; r < m.m_aRaft.GetSize(); ++r) {
+        if (m.m_aRaft[r] == nullptr || m.m_aRaft[r]->nMainRaftId != -1) continue;
+        const auto punched = Rows(vdb, "SELECT ID, RaftID, PunchID, PunchType, RS FROM tblRaft_Punch WHERE RaftID = " +
+                                           std::to_string(r) + " AND PunchType IN (0, 2)");
+        if (punched.empty()) continue;
+        CRaftTxt().WriteReport(*m.m_aRaft[r]);
+        const std::string book = Chapter(ReadFile(folder / ("QEL-F筏板" + std::to_string(r + 1) + ".out")), "三、冲切验算", "四、");
+        for (const auto& [row, v] : punched) {
+          if (v[3] >= 50.0) continue;
+          const std::string label = (v[2] == 2 ? "W-" : "Z-") + std::to_string(static_cast<int>(v[1]) + 1);
+          EXPECT_TRUE(RowPrints(book, "  " + label + " ", v[3])) << "raft " << r + 1 << " " << label << " " << v[3];
+          ++held;
+        }
       }
 
       // Each main raft's book of the edition prints the settlement of tblRaft_Settle (ψ, ψe with piles, s)

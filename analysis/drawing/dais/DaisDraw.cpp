@@ -108,15 +108,23 @@ std::vector<int> DaisWindFiltered(bool wind) {
   return out;
 }
 
-// Nk,avg and Nk,max over a list with their combinations; false for an empty list.
-bool DaisPileEnvelope(const CDais& cap, const std::vector<int>& list, double& avg, int& cAvg, double& mx, int& cMax) {
-  avg = mx = 0.0;
-  cAvg = cMax = -1;
-  if (list.empty()) return false;
-  const int n = static_cast<int>(list.size());
-  cap.GetMaxAvgPileReaction(*g_pCurModel, &avg, &cAvg, list.data(), n);
-  cap.GetMaxPileReaction(*g_pCurModel, &mx, &cMax, list.data(), n);
-  return cAvg >= 0 && cMax >= 0;
+// Nk,avg and Nk,max over a list with their combinations and the capacities they are checked against: JGJ
+// 94-2008 5.2.1 checks each pile against its own R, so a combination governs by N/R (by N where the piles
+// share one R), the first of equal ones as the result database takes it. False for an empty list.
+struct DaisPileEnvelopeOf {
+  double avg = 0.0, avgR = 0.0, max = 0.0, maxR = 0.0;
+  int cAvg = -1, cMax = -1;
+};
+bool DaisPileEnvelope(const CDais& cap, const std::vector<int>& list, DaisPileEnvelopeOf& e) {
+  e = DaisPileEnvelopeOf();
+  double worstAvg = -1e300, worstMax = -1e300;
+  for (int c : list) {
+    const CDais::PileCapacityCheck k = cap.GetPileCapacityCheck(*g_pCurModel, c);
+    const double rAvg = k.avgR > 1e-9 ? k.avg / k.avgR : k.avg, rMax = k.maxR > 1e-9 ? k.max / k.maxR : k.max;
+    if (rAvg > worstAvg) worstAvg = rAvg, e.avg = k.avg, e.avgR = k.avgR, e.cAvg = c;
+    if (rMax > worstMax) worstMax = rMax, e.max = k.max, e.maxR = k.maxR, e.cMax = c;
+  }
+  return e.cAvg >= 0 && e.cMax >= 0;
 }
 
 // Pile-reaction label of three lines below the top of the outline.
@@ -130,21 +138,22 @@ void DaisPileText(const CDais& cap, const CZiziRedave& d, double avg, int cAvg, 
   AddFootMText(d, s, p, 48, 0.5 * d.textSize, 0.0);
 }
 
-CString DaisRaLine(const CZiziRedave& d, const wchar_t* pattern, double ra) {
+// "[Ra=...]" of the capacity Nk,max is checked against; both when Nk,avg governs in piles of another one.
+CString DaisRaLine(const CZiziRedave& d, const wchar_t* pattern, const DaisPileEnvelopeOf& e) {
   CString s;
-  s.Format(pattern, DaisForce(d, ra).GetString());
+  CString ra = DaisForce(d, e.maxR);
+  if (std::fabs(e.avgR - e.maxR) > 1e-6) ra = DaisForce(d, e.avgR) + L"/" + ra;
+  s.Format(pattern, ra.GetString());
   return s;
 }
 
-// Step-6 label: the list's envelope against avgLimit·Ra and maxLimit·Ra.
+// Step-6 label: the list's envelope against avgLimit·R and maxLimit·R of the governing piles.
 void DaisPileLimitLabel(const CDais& cap, CZiziRedave& d, const std::vector<int>& list, double avgLimit,
                         double maxLimit, double offset) {
-  const double ra = cap.GetPileMaxRa(*g_pCurModel);
-  double avg, mx;
-  int cAvg, cMax;
-  if (!DaisPileEnvelope(cap, list, avg, cAvg, mx, cMax) || ra < 0) return;
-  DaisResultLayer(d, !(avg <= avgLimit * ra && mx <= maxLimit * ra));
-  DaisPileText(cap, d, avg, cAvg, mx, cMax, DaisRaLine(d, L"[Ra=%s]", ra), offset);
+  DaisPileEnvelopeOf e;
+  if (!DaisPileEnvelope(cap, list, e) || cap.GetPileMaxRa(*g_pCurModel) < 0) return;
+  DaisResultLayer(d, !(e.avg <= avgLimit * e.avgR && e.max <= maxLimit * e.maxR));
+  DaisPileText(cap, d, e.avg, e.cAvg, e.max, e.cMax, DaisRaLine(d, L"[Ra=%s]", e), offset);
 }
 
 // Smallest ratio of a record field over the basic combinations, from the first one's value; negative
@@ -423,24 +432,22 @@ void CDais::DrawBaseGLoad(CZiziRedave* drawer) const {
 
 void CDais::DrawPileCapV(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  const double ra = GetPileMaxRa(*g_pCurModel);
-  double avg, mx;
-  int cAvg, cMax;
-  if (!DaisPileEnvelope(*this, DaisList(g_CombKindLists.StandNonSeismicCombs), avg, cAvg, mx, cMax) || ra < 0) return;
-  // JGJ 94-2008 5.2.1: γ0·Nk ≤ Ra, γ0·Nk,max ≤ 1.2 Ra.
+  DaisPileEnvelopeOf e;
+  if (!DaisPileEnvelope(*this, DaisList(g_CombKindLists.StandNonSeismicCombs), e) || GetPileMaxRa(*g_pCurModel) < 0)
+    return;
+  // JGJ 94-2008 5.2.1: γ0·Nk ≤ R, γ0·Nk,max ≤ 1.2 R, each pile against its own R.
   const double g0 = DaisGamma0();
   if (std::fabs(g0 - 1) > 1e-6) {
-    avg *= g0;
-    mx *= g0;
+    e.avg *= g0;
+    e.max *= g0;
   }
-  DaisResultLayer(d, !(avg <= ra && mx <= 1.2 * ra));
-  DaisPileText(*this, d, avg, cAvg, mx, cMax, DaisRaLine(d, L"[Ra=%s]", ra), -0.5);
+  DaisResultLayer(d, !(e.avg <= e.avgR && e.max <= 1.2 * e.maxR));
+  DaisPileText(*this, d, e.avg, e.cAvg, e.max, e.cMax, DaisRaLine(d, L"[Ra=%s]", e), -0.5);
 }
 
 void CDais::DrawPileCapV_WindSplit(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  const double ra = GetPileMaxRa(*g_pCurModel);
-  if (g_pCurModel->m_aLoadComb.GetSize() == 0 || ra < 0) return;
+  if (g_pCurModel->m_aLoadComb.GetSize() == 0 || GetPileMaxRa(*g_pCurModel) < 0) return;
   std::vector<int> calm, windy;
   for (INT_PTR c = 0; c < g_pCurModel->m_aLoadComb.GetSize(); ++c) {
     const CLoadComb* lc = g_pCurModel->m_aLoadComb[c];
@@ -449,32 +456,31 @@ void CDais::DrawPileCapV_WindSplit(CZiziRedave* drawer) const {
   }
   const double g0 = DaisGamma0();
   const auto ratio = [&](double limit, double n) { return n <= 1e-6 ? 50.0 : limit / (g0 * n); };
-  double avg = 0, mx = 0, rAvg = 50, rMax = 50;
-  int cAvg = -1, cMax = -1;
+  DaisPileEnvelopeOf e;
+  double rAvg = 50, rMax = 50;
   if (!calm.empty()) {
-    DaisPileEnvelope(*this, calm, avg, cAvg, mx, cMax);
-    rAvg = ratio(ra, avg);
-    rMax = ratio(ra, mx);
-    if (rAvg >= 50.000001) rAvg = 50, avg = 0, cAvg = -1;
-    if (rMax >= 50.000001) rMax = 50, mx = 0, cMax = -1;
+    DaisPileEnvelope(*this, calm, e);
+    rAvg = ratio(e.avgR, e.avg);
+    rMax = ratio(e.maxR, e.max);
+    if (rAvg >= 50.000001) rAvg = 50, e.avg = 0, e.cAvg = -1;
+    if (rMax >= 50.000001) rMax = 50, e.max = 0, e.cMax = -1;
   }
   if (!windy.empty()) {
-    double bAvg, bMax;
-    int cbAvg, cbMax;
-    DaisPileEnvelope(*this, windy, bAvg, cbAvg, bMax, cbMax);
-    const double m = ratio(ra, bAvg);
-    if (m < rAvg + 1e-6) rAvg = m, avg = bAvg, cAvg = cbAvg;
-    // JGJ 94-2008 5.2.1 with wind: Nk,max ≤ 1.2 Ra.
-    const double h = ratio(1.2 * ra, bMax);
-    if (h < rMax + 1e-6) rMax = h, mx = bMax, cMax = cbMax;
+    DaisPileEnvelopeOf b;
+    DaisPileEnvelope(*this, windy, b);
+    const double m = ratio(b.avgR, b.avg);
+    if (m < rAvg + 1e-6) rAvg = m, e.avg = b.avg, e.avgR = b.avgR, e.cAvg = b.cAvg;
+    // JGJ 94-2008 5.2.1 with wind: Nk,max ≤ 1.2 R.
+    const double h = ratio(1.2 * b.maxR, b.max);
+    if (h < rMax + 1e-6) rMax = h, e.max = b.max, e.maxR = b.maxR, e.cMax = b.cMax;
   }
-  if (cAvg < 0 || cMax < 0) return;
+  if (e.cAvg < 0 || e.cMax < 0) return;
   if (std::fabs(g0 - 1) > 1e-6) {
-    avg *= g0;
-    mx *= g0;
+    e.avg *= g0;
+    e.max *= g0;
   }
   DaisResultLayer(d, rAvg < 1 || rMax < 1);
-  DaisPileText(*this, d, avg, cAvg, mx, cMax, DaisRaLine(d, L"[Ra=%s]", ra), -0.5);
+  DaisPileText(*this, d, e.avg, e.cAvg, e.max, e.cMax, DaisRaLine(d, L"[Ra=%s]", e), -0.5);
 }
 
 void CDais::DrawPileCapVE(CZiziRedave* drawer) const {

@@ -480,6 +480,11 @@ class CDais : public CBaseEle {
   PileCapacityCheck GetPileCapacityCheck(const CBaseModel& model, int comb) const;
   /// Whether the cap's piles differ in their vertical capacity F1.
   bool HasPilesOfSeveralCapacities(const CBaseModel& model) const;
+  /// The distinct F1 of the cap's piles (within 1e-6) in the order of its pile list.
+  std::vector<double> PileCapacities(const CBaseModel& model) const;
+  /// Mean and largest reaction of a combination over the cap's piles whose F1 is r (within 1e-6); 0 when
+  /// none has it.
+  void GetPileReactionsOfCapacity(const CBaseModel& model, double r, int comb, double* avg, double* max) const;
   /// The distinct pile sizes and capacities, "D=400 R=800.0, D=600 R=1500.0" ("B=" for square piles).
   std::string PileCapacityList(const CBaseModel& model) const;
   /// Mean, largest and smallest pile reaction of a combination; outputs untouched without piles.

@@ -182,6 +182,30 @@ CDais::PileCapacityCheck CDais::GetPileCapacityCheck(const CBaseModel& model, in
   return c;
 }
 
+std::vector<double> CDais::PileCapacities(const CBaseModel& model) const {
+  std::vector<double> out;
+  for (int i : m_aPile) {
+    const double r = DaisQueryPileDef(model, DaisQueryPile(model, i)).F1;
+    if (std::none_of(out.begin(), out.end(), [r](double x) { return std::fabs(x - r) <= 1e-6; })) out.push_back(r);
+  }
+  return out;
+}
+
+void CDais::GetPileReactionsOfCapacity(const CBaseModel& model, double r, int comb, double* avg, double* max) const {
+  double sum = 0.0, hi = 0.0;
+  int n = 0;
+  for (int i : m_aPile) {
+    CPile& p = DaisQueryPile(model, i);
+    if (std::fabs(DaisQueryPileDef(model, p).F1 - r) > 1e-6) continue;
+    const double v = DaisPileCombReaction(model, p, comb);
+    sum += v;
+    hi = n == 0 ? v : std::max(hi, v);
+    ++n;
+  }
+  if (avg != nullptr) *avg = n > 0 ? sum / n : 0.0;
+  if (max != nullptr) *max = hi;
+}
+
 std::string CDais::PileCapacityList(const CBaseModel& model) const {
   std::vector<std::pair<int, double>> seen;  // size (mm), F1 (kN)
   std::string text;

@@ -504,6 +504,16 @@ void CDujiLiang::DesignShear(const CBaseModel& model, const CCombKindLists& comb
                           p[15], p[16], p[17], p[18], p[19], p[20], p[21], p[22], p[23], p[24], p[25], p[26], p[27],
                           p[28], p[29], p[30]);
       const float num = x.Out(26), den = x.Out(27);
+      // ACI 318M-14 22.5.1.2: the section's limit Vmax = φ (Vc + 0.66 √fc' bw d) from the limit stress;
+      // the combination of the largest shear over it governs the section check (the first of equals).
+      const double kept = s->m_fVmax > 0.0f ? static_cast<double>(s->m_fVComb) / s->m_fVmax : -1.0;
+      const double vmax = static_cast<double>(den) * f.b * h0 * 0.001;
+      if (vmax > 0.0 && vd / vmax > kept) {
+        s->m_nCombVmax = comb;
+        s->m_fVComb = vd;
+        s->m_fVmax = static_cast<float>(vmax);
+        if (x.Out(28) < 0.0f) s->m_fExcV = 99999.0f;
+      }
       s->m_fVRatioDen = std::min(s->m_fVRatioDen, den);
       if (den != 0.0f && s->m_fVRatioDen != 0.0f &&
           static_cast<double>(num) / den > static_cast<double>(s->m_fVRatioNum) / s->m_fVRatioDen)

@@ -12,7 +12,9 @@
 #include "members/dais/DaisDesign.h"
 #include "model/CDijiCap.h"
 #include "members/dais/DaisSettle.h"
+#include "reports/dais/DaisIntlRows.h"
 #include "reports/dais/DaisReportRows.h"
+#include "reports/dais/DaisTxtIntl.h"
 #include "reports/dais/DaisTxtCells.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
@@ -119,44 +121,55 @@ void DaisSettleRows(FILE* f, CDais& cap, bool en) {
   WriteDaisSettleLayers(f, rec, en);
 }
 
-// Depth of a bending section for the ratios: h0 + as under the Chinese codes, d under EC2 and ACI.
-double DaisTxtDepth(const CDaisSect::SecM& r) { return r.h0 + CurCalPara().nBHC[CCalPara::kDAIS] + 10.0; }
-double DaisTxtDepth(const DaisSecMd& r) { return r.d; }
-double DaisTxtH0(const CDaisSect::SecM& r) { return r.h0; }
-double DaisTxtH0(const DaisSecMd& r) { return r.d; }
-
-template <class Rec>
-void DaisSectRowsOf(FILE* f, const CArray<Rec, const Rec&>& list, bool en) {
-  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%8s%10s%8s%10s%9s%10s%10s", en ? "No." : "截面号", en ? "Type" : "类型", "θn", "b", "b0", "h0", "+M",
-                                  "Comb", "As'", "Rs'(%)", "As,min", "Rs,min(%)"));
+// The cap's bending sections as its book of the edition prints them: As' and As,min over b0 (per metre for
+// finite-element caps, b0 1000), the ratios in percent (GB: Rs' over h0, Rs,min over the whole depth; EC2
+// and ACI: over d).
+void DaisSectRows(FILE* f, const CDais& cap, bool en) {
+  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+  const bool gb = edition != 1 && edition != 2, fea = DaisTxtFeaForm(cap);
+  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%8s%10s%8s%10s%10s%10s%10s", en ? "No." : "截面号", "Type", "θn", "b",
+                                  "b0", gb ? "h0" : "d", fea ? "M" : "+M", "Comb", "As'", gb ? "Rs'(%)" : "Rs'",
+                                  "As,min", gb ? "Rs,min(%)" : "Rs,min"));
+  struct Row {
+    int type, face;
+    double theta;
+    std::string b;
+    double b0, depth, m;
+    int comb;
+    double as, rs, asMin, rsMin;
+  };
+  std::vector<Row> rows;
+  if (gb) {
+    if (cap.m_pSect != nullptr)
+      for (const DaisBendRow& r : DaisBendRows(cap, fea))
+        rows.push_back({r.type, r.face, r.theta, fea ? std::string("--") : ReportFormat("%.0f", r.b), r.b0, r.h0, r.M,
+                        r.comb, r.As, r.Rs, r.AsMin, r.RsMin});
+  } else {
+    for (const DaisIntlBendRow& r : DaisIntlBendRows(cap, edition == 2 && fea))
+      rows.push_back({r.type, r.face, r.theta, "--", r.b0, r.d, r.M, r.comb, r.As, r.Rs, r.AsMin, r.RsMin});
+  }
+  // The bottom-face rows first, each numbered as in the book.
   for (int face = 0; face < 2; ++face)
-    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
-      const Rec& r = list[i];
-      if (r.face != face) continue;
-      const double area = 1000.0 * DaisTxtDepth(r);  // per metre of b0
-      const std::string type = ReportFormat("%d", r.type) + (face == 1 ? (en ? "(Top)" : "(顶)") : "");
-      WriteReportLine(f, PadRight(ReportFormat("No.%d", static_cast<int>(i) + 1), 6) + PadLeft(type, 8) +
-                             DaisTxtNum(r.theta * 180.0 / 3.14159265358979323846, 8) + DaisTxtNum(r.b, 8) +
-                             DaisTxtNum(r.b0, 8) + DaisTxtNum(DaisTxtH0(r), 8) + DaisTxtNum(r.M, 10) +
-                             PadLeft(ReportFormat("(%3d)", r.comb + 1), 8) + DaisTxtNum(r.AsCalc, 10) +
-                             PadLeft(ReportFormat("%.3f", area > 0 ? r.AsCalc / area * 100.0 : 0.0), 9) +
-                             DaisTxtNum(r.AsMin, 10) +
-                             PadLeft(ReportFormat("%.3f", area > 0 ? r.AsMin / area * 100.0 : 0.0), 10));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const Row& r = rows[i];
+      if ((r.face != 0 ? 1 : 0) != face) continue;
+      std::string t = CStringA(CDaisSectBase::GetSecMType(r.type)).GetString();
+      if (r.type == 2) t += r.face != 0 ? "(-)" : "(+)";
+      else if (face == 1) t += en ? "(Top)" : "(顶)";
+      WriteReportLine(f, PadRight(ReportFormat("No.%d", static_cast<int>(i) + 1), 6) + PadLeft(t, 8) +
+                             DaisTxtNum(r.theta, 8) + PadLeft(r.b, 8) + PadLeft(ReportFormat("%.0f", r.b0), 8) +
+                             PadLeft(ReportFormat("%.0f", r.depth), 8) + DaisTxtNum(r.m, 10) +
+                             PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + DaisTxtNum(r.as, 10) +
+                             PadLeft(ReportFormat("%.4f", r.rs), 10) + DaisTxtNum(r.asMin, 10) +
+                             PadLeft(ReportFormat("%.4f", r.rsMin), 10));
     }
   std::fputc('\n', f);
 }
 
-void DaisSectRows(FILE* f, const CDais& cap, bool en) {
-  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
-  if (edition == 1 || edition == 2) {
-    const CDaisSectBase* base = edition == 1 ? cap.m_pSectEU : cap.m_pSectUS;
-    if (const auto* eu = dynamic_cast<const CDaisSectEU*>(base)) return DaisSectRowsOf(f, eu->m_SecM, en);
-    if (const auto* us = dynamic_cast<const CDaisSectUS*>(base)) return DaisSectRowsOf(f, us->m_SecM, en);
-    return DaisSectRowsOf(f, CArray<DaisSecMd, const DaisSecMd&>(), en);
-  }
-  if (cap.m_pSect != nullptr) return DaisSectRowsOf(f, cap.m_pSect->m_SecM, en);
-  DaisSectRowsOf(f, CArray<CDaisSect::SecM, const CDaisSect::SecM&>(), en);
-}
+// Depth of a bending section for the governing bar ratio: h0 + as under the Chinese codes, d under EC2 and
+// ACI.
+double DaisTxtDepth(const CDaisSect::SecM& r) { return r.h0 + CurCalPara().nBHC[CCalPara::kDAIS] + 10.0; }
+double DaisTxtDepth(const DaisSecMd& r) { return r.d; }
 
 const CDaisSectBase* DaisTxtSet(const CDais& cap) {
   const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
@@ -397,9 +410,9 @@ void WriteDaisSectLegend(FILE* f) {
   WriteLegendBox(f, {"依据规范: 建筑桩基技术规范(JGJ94-2008)第5.9.1、5.9.2条", "          混凝土结构设计规范(GB50010-2010)第6.2.10条",
                      "地震组合的承载力抗震调整系数取0.75；人防组合的材料强度按人防规范调整",
                      "Type:     截面类型", "θn:       截面法线与承台x轴的夹角(度)", "b:        计算截面的宽度(mm)",
-                     "b0:       配筋计算宽度(mm)", "h0:       截面有效高度(mm)", "+M:       弯矩设计值(kN-m)",
-                     "Comb:     弯矩设计值对应的基本组合号", "As':      每延米计算配筋量(mm*mm)", "Rs':      计算配筋率",
-                     "As,min:   每延米最小配筋量(mm*mm)", ReportFormat("Rs,min:   最小配筋率(参数取%.2f%%)", rho)});
+                     "b0:       配筋计算宽度(mm)", "h0(d):    截面有效高度(mm)", "+M:       弯矩设计值(kN-m)",
+                     "Comb:     弯矩设计值对应的基本组合号", "As':      计算配筋面积(mm*mm)，b0宽度内", "Rs':      计算配筋率(%)",
+                     "As,min:   最小配筋面积(mm*mm)，b0宽度内", ReportFormat("Rs,min:   最小配筋率(%%)(参数取%.2f%%)", rho)});
 }
 void WriteDaisSectLegend_EN(FILE* f) {
   const double rho = CurCalPara().MINGJ[CCalPara::kDAIS] * 100.0;
@@ -407,11 +420,11 @@ void WriteDaisSectLegend_EN(FILE* f) {
                      "Seismic factor 0.75; civil-defence strengths adjusted",
                      "Type:     Section type", "θn:       Angle of the section normal to the cap's x axis (deg)",
                      "b:        Width of the section (mm)", "b0:       Width of the reinforcement (mm)",
-                     "h0:       Effective depth (mm)", "+M:       Design moment (kN-m)",
+                     "h0(d):    Effective depth (mm)", "+M:       Design moment (kN-m)",
                      "Comb:     Basic combination of the design moment",
-                     "As':      Calculated reinforcement per metre (mm*mm)", "Rs':      Calculated reinforcement ratio",
-                     "As,min:   Minimum reinforcement per metre (mm*mm)",
-                     ReportFormat("Rs,min:   Minimum reinforcement ratio (parameter %.2f%%)", rho)});
+                     "As':      Calculated reinforcement within b0 (mm*mm)", "Rs':      Calculated reinforcement ratio (%)",
+                     "As,min:   Minimum reinforcement within b0 (mm*mm)",
+                     ReportFormat("Rs,min:   Minimum reinforcement ratio (%%) (parameter %.2f%%)", rho)});
 }
 void WriteDaisSectTable(FILE* f, const CDais& cap) {
   if (f != nullptr) DaisSectRows(f, cap, false);

@@ -110,6 +110,9 @@ void CDaisTxt_EN::WriteBasicInfo(FILE* f, const CDais& cap) {
   DaisEnItem(f, "16. Reinforcement Strength(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kDAIS])));
   DaisEnItem(f, "17. Stirrup Strength(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS])));
   DaisEnItem(f, "18. Coefficient of structural importance", ReportFormat("%.2f", p.Safety));
+  // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
+  for (const auto& [label, value] : GbFactorItemsEn(19, 20, p.nSteelLevel[CCalPara::kDAIS], p.nBetonLevel[CCalPara::kDAIS], true))
+    DaisEnItem(f, label, value);
   std::fputc('\n', f);
 }
 
@@ -214,8 +217,8 @@ void CDaisTxt_EN::WriteBendLegend(FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
                   "*  Code: According to China code--JGJ94-2008,5.9.1 and 5.9.2                     *",
                   "*            According to China code--GB50010-2010,6.2.10                        *",
-                  "*   According to China code--GB50010-2010, 11.1.6                                *",
-                  "*   According to China code--GB50038-2005, 4.2.3                                 *",
+                  "*   GB50010-2010 11.1.6: seismic bending capacity divided by 0.75                *",
+                  "*   GB50038-2005 4.2.3: concrete strengths adjusted under civil defence          *",
                   "*--------------------------------------------------------------------------------*",
                   "*  Pile cap reinforcement design information for normal section                  *",
                   "* Type: Type of section, COL:bottom section of column and wall, STEP:step section*",
@@ -257,8 +260,8 @@ void CDaisTxt_EN::WriteFeaBendLegend(FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
                   "*  Code: According to China code--JGJ94-2008,5.9.1 and 5.9.3                     *",
                   "*            According to China code--GB50010-2010,6.2.10                        *",
-                  "*  According to China code--GB50010-2010,11.1.6                                  *",
-                  "*  According to China code--GB50038-2005,4.2.3                                   *",
+                  "*  GB50010-2010 11.1.6: seismic bending capacity divided by 0.75                 *",
+                  "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence           *",
                   "*--------------------------------------------------------------------------------*",
                   "*  Reinforcement of pile cap top and bottom (Using finite element method)        *",
                   "*  Type: Type of section, FEA is bar area by meter. (+) is bottom and (-) is top *",
@@ -331,7 +334,7 @@ void CDaisTxt_EN::WriteColumnPunchLegend(FILE* f) {
                 "λ:   The ratio of effective length to height",
                 "     For asymmetric punched failure cone, shall be calculated according to each direction λ and Column or wall punching coefficient β0",
                 "β0 = ∑(umi*β0i)/∑umi", "      It does not need checking column punching for single-pile or two-pile cap",
-                "      According to China code-GB50010-2010,  11.1.6"},
+                "      GB50010-2010 11.1.6: seismic punching capacity divided by 0.85"},
             144);
 }
 
@@ -378,7 +381,7 @@ void CDaisTxt_EN::WriteCornerPunchLegend(FILE* f) {
                 "   Nl<=β12*(2*c2+a12)*βhp*tan(θ2/2)*ft*h0", "   β12=0.56/(λ12+0.2)", "(4)Formula of punching test is",
                 "   Nl<=2.8*(bp+h0)*βhp*ft*h0", "Refer to variable meaning",
                 "It does not need checking column punching for single-pile or two-pile cap",
-                "According to China code-GB50010-2010, 11.1.6"},
+                "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85"},
             104);
 }
 
@@ -388,8 +391,8 @@ void CDaisTxt_EN::WriteShearLegend(FILE* f) {
   DaisTxtBox(f, {"Check shear capacity of single-column pile cap, according to China code-JGJ94-2008, 5.9.10",
                 "V <=βhs * α * ft * b0 * h0", "α=1.75/(λ+1)", "βhs=(800/h0)^0.25", "Refer to the relevant provisions of the variable meaning",
                 "Check shear capacity of column-and-wall pile cap, according to China code-GB50007-2011, 8.4.10", "Vs<=0.7*βhs*ft*bw*h0",
-                "bw is equal to 1 meter to determine Vs", "According to China code-GB50010-2010, 11.1.6",
-                "According to China code-GB50038-2005, 4.2.3", "-", "Following  output pile cap shear check results",
+                "bw is equal to 1 meter to determine Vs", "GB50010-2010 11.1.6: seismic shear capacity divided by 0.85",
+                "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence", "-", "Following  output pile cap shear check results",
                 "Type:   COL-Column bottom side  STEP-Step side   FEA-Complicated pile cap",
                 "θn:    The normal angle between the normal section and the x-axis (degrees)",
                 "Comb:   Design of the corresponding combination of shear",

@@ -39,8 +39,9 @@ void DaisTpEnBox(FILE* f, const std::vector<std::string>& lines, int inner, int 
 void CDaisTxtTowPile_EN::WriteBendShearLegend(FILE* f, const CDais& cap) {
   DaisTpEnBox(f, {"Code: According to China code JGJ94-2008, 5.9.1, 5.9.7, 5.9.14", "          According to China code GB50010-2010, 6.2.10",
                   "          According to China code GB50010-2010, 6.3.1, 6.3.4", "          According to China code GB50010-2010 appendix G",
-                  "China code JGJ94-2008, 5.9.14 and GB50010-2010 appendix G, 1.5<=λ<=3.0", "According to China code GB50010-2010, 11.1.6",
-                  " According to China code GB50010-2010, 11.1.6", " According to China code GB50038-2005, 4.2.3",
+                  "China code JGJ94-2008, 5.9.14 and GB50010-2010 appendix G, 1.5<=λ<=3.0", "GB50010-2010 11.1.6: seismic bending capacity divided by 0.75",
+                  " GB50010-2010 11.1.6: seismic shear capacity divided by 0.85",
+                  " GB50038-2005 4.2.3: concrete strengths adjusted under civil defence",
                   "*Longitudinal + link reinforcement method. General bending component calculation and limit. *",
                   "*Longitudinal + distribution reinforcement method.Deep bending component calculation and limit. *"},
               80);

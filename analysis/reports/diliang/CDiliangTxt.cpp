@@ -24,6 +24,7 @@
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
 #include "model/CurCalPara.h"
+#include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
@@ -899,6 +900,10 @@ void CDiliangTxt_EN::WriteDiliangBaseInfo_EN(FILE* f, const CDiliang& beam) {
        ReportFormat("fyv=%.0f", static_cast<double>(FyOf(p.nGJLevel[kBeamMaterial]))));
   item("18. Section of Internal Force Calculation", "SEC_NL=9");
   item("19. Section of Reinforcement Calculation", "SEC_PJ=9");
+  item("20. Coefficient of structural importance", F2(p.Safety));
+  // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
+  for (const auto& [label, value] : GbFactorItemsEn(21, 22, p.nSteelLevel[kBeamMaterial], p.nBetonLevel[kBeamMaterial], true))
+    item(label.c_str(), value);
   std::fputs("\n", f);
 }
 
@@ -936,7 +941,7 @@ void CDiliangTxt_EN::WriteDiliangForceTable_EN(FILE* f, CDiliang& beam) { Dilian
 void CDiliangTxt_EN::WriteDiliangFlangeLegend_EN(FILE* f, const CDiliang& beam) {
   if (!HasFlangeSections(beam)) return;
   Box(f, {nullptr, "*  Code: According to China code GB50007-2011, 8.2.12.", "*  Formula: As = M / (0.9 * fy * h0)",
-          "*  According to China code GB50010-2010, 11.1.6.", nullptr,
+          "*  GB50010-2010 11.1.6: seismic bending capacity divided by 0.75", nullptr,
           "*  Reinforcement of cantilevered plate of inverted T-shaped foundation beam flange",
           "*  +M - Bending moment(kN*m/m)", "*  LoadComb - Load combination",
           "*  Btm Asd - Reinforcement area by meter (mm*mm/m)", "*  Rs - Reinforcement ratio",
@@ -946,7 +951,7 @@ void CDiliangTxt_EN::WriteDiliangFlangeLegend_EN(FILE* f, const CDiliang& beam) 
 void CDiliangTxt_EN::WriteDiliangFlangeShearLegend_EN(FILE* f, const CDiliang& beam) {
   if (!HasFlangeSections(beam)) return;
   Box(f, {nullptr, "*  Code: According to China code GB50007-2011, 8.2.9.", "*  Formula: Vs <= 0.7 * βhs * ft * A0",
-          "*            βhs = (800/h0) ^ 1/4", "*  According to China code GB50010-2010, 11.1.6.", nullptr,
+          "*            βhs = (800/h0) ^ 1/4", "*  GB50010-2010 11.1.6: seismic shear capacity divided by 0.85", nullptr,
           "*  Checking shear of cantilevered plate of inverted T-shaped foundation beam flange",
           "*  V - Shear force design value (kN/m)", "*  LoadComb - Load Combination",
           "*  h0 - Effective height of section(mm)", "*  A0 - Effective area of section(mm*mm)",
@@ -956,8 +961,8 @@ void CDiliangTxt_EN::WriteDiliangFlangeShearLegend_EN(FILE* f, const CDiliang& b
 void CDiliangTxt_EN::WriteDiliangCompressLegend_EN(FILE* f) {
   Box(f, {nullptr, "*  Code:  According to China code GB50010-2010, 6.6.1.", "*  Formula:  Fl <= 1.35 * βc * βl * fc * Aln",
           "*  Code:  According to China code GB50010-2010, appendix D.5.1",
-          "*  Formula:  Fl <= ω * βl * fcc * Al ( ω=1.0, fcc=0.85*fc )", "*  According to China code GB50010-2010, 11.1.6.",
-          "*  According to China code GB50038-2005, 4.2.3.", "*  No.: Z-* means column. W-* means wall. P-* means pile.",
+          "*  Formula:  Fl <= ω * βl * fcc * Al ( ω=1.0, fcc=0.85*fc )", "*  GB50010-2010 11.1.6: seismic local compression capacity not adjusted",
+          "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence", "*  No.: Z-* means column. W-* means wall. P-* means pile.",
           "*  Comb:      The most unfavorable combination number", "*  Fl:        Local pressure design value(kN)",
           "*  fc:        Design Value of Axial Compressive Strength of Concrete(MPa)",
           "*  βc:        Concrete strength influence coefficient",

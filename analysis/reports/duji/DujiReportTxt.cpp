@@ -39,76 +39,28 @@ std::string DujiTxtNum(double v, int width) { return PadLeft(ReportFormat("%.1f"
 
 int DujiTxtEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
 
-// A bending section of any edition; ACI records keep no actual width.
-struct DujiBendRow {
-  float m = 0, b = 0, b0 = 0, depth = 0, as = 0, asMin = 0;
-  int top = 0, comb = 0, step = 0;
-  bool hasB = true;
-};
-
-template <class Rec>
-void DujiBendRowsOf(const CDuji& footing, const Rec* recs, int stored, bool x, std::vector<DujiBendRow>& rows) {
-  const int n = DujiRowsCount(footing, stored, kDujiMaxBendSects, x ? L"x向截面" : L"y向截面");
-  for (int i = 0; i < n; ++i) {
-    const Rec& r = recs[i];
-    DujiBendRow row;
-    row.m = r.fM, row.top = r.nTop, row.comb = r.nComb, row.step = r.nStep, row.b0 = r.fB0, row.as = r.fAs,
-    row.asMin = r.fAsMin;
-    if constexpr (requires { r.fD; }) {
-      row.depth = r.fD;
-      row.hasB = false;
-    } else {
-      row.depth = r.fH0;
-      row.b = r.fB;
-    }
-    rows.push_back(row);
-  }
-}
-
-// The x and y bending sections of the edition's record.
-bool DujiBendRowsOf(const CDuji& footing, std::vector<DujiBendRow>& x, std::vector<DujiBendRow>& y) {
-  const int e = DujiTxtEdition();
-  if (e == 1 && footing.m_pSectEU != nullptr) {
-    const CDujiSectEU& s = *footing.m_pSectEU;
-    DujiBendRowsOf(footing, s.m_BendX, s.m_nSecX, true, x);
-    DujiBendRowsOf(footing, s.m_BendY, s.m_nSecY, false, y);
-    return true;
-  }
-  if (e == 2 && footing.m_pSectUS != nullptr) {
-    const CDujiSectUS& s = *footing.m_pSectUS;
-    DujiBendRowsOf(footing, s.m_BendX, s.m_nSecX, true, x);
-    DujiBendRowsOf(footing, s.m_BendY, s.m_nSecY, false, y);
-    return true;
-  }
-  if (e != 1 && e != 2 && footing.m_pSect != nullptr) {
-    const CDujiSect& s = *footing.m_pSect;
-    DujiBendRowsOf(footing, s.m_BendX, s.m_nSecX, true, x);
-    DujiBendRowsOf(footing, s.m_BendY, s.m_nSecY, false, y);
-    return true;
-  }
-  return false;
-}
-
+// The footing's bending sections as its book of the edition prints them: As' and As,min over b0, the
+// ratios in percent on the book's bases (GB: Rs' over h0, Rs,min over the whole depth; EC2 and ACI: over d).
 void DujiSectRows(FILE* f, const CDuji& footing, bool en) {
-  const bool gb = DujiTxtEdition() != 1 && DujiTxtEdition() != 2;
-  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%10s%8s%10s%9s%10s%10s", en ? "STEP" : "台阶", en ? "Direct" : "方向",
-                                  "b", "b0", gb ? "h0" : "d", "M", "Comb", "As'", "Rs'(%)", "As,min", "Rs,min(%)"));
-  std::vector<DujiBendRow> rows[2];
-  DujiBendRowsOf(footing, rows[0], rows[1]);
-  for (int d = 0; d < 2; ++d)
-    for (const DujiBendRow& r : rows[d]) {
-      const double area = 1000.0 * r.depth;  // per metre of b0
-      // The Chinese records count the steps from 0, those of EC2 and ACI hold the step count itself.
-      const std::string step = r.step < 0 ? (en ? "Plate" : "板元") : ReportFormat("%d", gb ? r.step + 1 : r.step);
-      std::string dir = d == 0 ? "X" : "Y";
-      if (r.top == 1) dir += en ? "(Top)" : "(顶)";
-      WriteReportLine(f, PadRight(step, 6) + PadLeft(dir, 8) + (r.hasB ? DujiTxtNum(r.b, 8) : PadLeft("--", 8)) +
-                             DujiTxtNum(r.b0, 8) + DujiTxtNum(r.depth, 8) + DujiTxtNum(r.m, 10) +
-                             PadLeft(ReportFormat("(%3d)", r.comb + 1), 8) + DujiTxtNum(r.as, 10) +
-                             PadLeft(ReportFormat("%.3f", area > 0 ? r.as / area * 100.0 : 0.0), 9) +
-                             DujiTxtNum(r.asMin, 10) +
-                             PadLeft(ReportFormat("%.3f", area > 0 ? r.asMin / area * 100.0 : 0.0), 10));
-    }
+  const int e = DujiTxtEdition();
+  const bool gb = e != 1 && e != 2;
+  const bool fea = footing.IsFea(*g_pCurModel) != 0;
+  const std::vector<DujiSectRow> rows =
+      e == 1 ? DujiSectRowsEU(footing) : e == 2 ? DujiSectRowsUS(footing) : DujiSectRows(footing, fea);
+  WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%8s%10s%8s%10s%10s%10s%10s", en ? "No." : "截面号", "STEP", "Direct",
+                                  "b", "b0", gb ? "h0" : "d", "M", "Comb", "As'", gb ? "Rs'(%)" : "Rs'", "As,min",
+                                  gb ? "Rs,min(%)" : "Rs,min"));
+  for (const DujiSectRow& r : rows) {
+    const std::string step = r.step == -1 ? std::string("FEA") + (r.top ? "(-)" : "(+)") : ReportFormat("%d", r.step);
+    // ACI records keep no actual width, the finite-element strips none.
+    const bool hasB = !fea && e != 2;
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 6) + PadLeft(step, 8) + PadLeft(r.dir, 8) +
+                           (hasB ? PadLeft(ReportFormat("%.0f", r.b), 8) : PadLeft("--", 8)) +
+                           PadLeft(ReportFormat("%.0f", r.b0), 8) + PadLeft(ReportFormat("%.0f", r.h0), 8) +
+                           DujiTxtNum(r.M, 10) + PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + DujiTxtNum(r.As, 10) +
+                           PadLeft(ReportFormat("%.4f", r.Rs), 10) + DujiTxtNum(r.AsMin, 10) +
+                           PadLeft(ReportFormat("%.4f", r.RsMin), 10));
+  }
   std::fputc('\n', f);
 }
 
@@ -283,17 +235,17 @@ void WriteDujiSectLegend(FILE* f) {
   if (e == 1 || e == 2) {
     WriteLegendBox(f, {e == 1 ? "依据规范：最小配筋率 Rs,min 按 EC2 第9.2.1.1条确定"
                               : "依据规范：Rs,min = 0.0018*420/fy*h/d，ACI318M-14第13.3.3.1、8.6.1.1条",
-                       "STEP:     台阶号", "Direct:   配筋方向", "b:        计算截面的宽度(mm)", "b0:       配筋计算宽度(mm)",
+                       "STEP:     正截面包含的台阶数目，FEA为按1米板带计算", "Direct:   正截面的法线方向", "b:        计算截面的宽度(mm)", "b0:       配筋计算宽度(mm)",
                        "d:        截面有效高度(mm)", "M:        弯矩设计值(kN-m)", "Comb:     弯矩设计值对应的基本组合号",
-                       "As':      每延米计算配筋量(mm*mm)", "Rs':      计算配筋率", "As,min:   每延米最小配筋量(mm*mm)",
-                       "Rs,min:   最小配筋率"});
+                       "As':      计算配筋面积(mm*mm)，b0宽度内", "Rs':      计算配筋率(%)，As'/(b0*d)",
+                       "As,min:   最小配筋面积(mm*mm)，b0宽度内", "Rs,min:   最小配筋率(%)"});
     return;
   }
   WriteLegendBox(f, {"依据规范: 建筑地基基础设计规范(GB50007-2011)第8.2.7、8.2.12条", "          混凝土结构设计规范(GB50010-2010)第6.2.10条",
-                     "STEP:     台阶号", "Direct:   配筋方向", "b:        计算截面的宽度(mm)", "b0:       配筋计算宽度(mm)",
+                     "STEP:     正截面包含的台阶数目，FEA为按1米板带计算", "Direct:   正截面的法线方向", "b:        计算截面的宽度(mm)", "b0:       配筋计算宽度(mm)",
                      "h0:       截面有效高度(mm)", "M:        弯矩设计值(kN-m)", "Comb:     弯矩设计值对应的基本组合号",
-                     "As':      每延米计算配筋量(mm*mm)", "Rs':      计算配筋率", "As,min:   每延米最小配筋量(mm*mm)",
-                     "Rs,min:   最小配筋率"});
+                     "As':      计算配筋面积(mm*mm)，b0宽度内", "Rs':      计算配筋率(%)，As'/(b0*h0)",
+                     "As,min:   最小配筋面积(mm*mm)，b0宽度内", "Rs,min:   最小配筋率(%)，As,min/(b0*h)"});
 }
 
 void WriteDujiSectLegend_EN(FILE* f) {
@@ -301,12 +253,12 @@ void WriteDujiSectLegend_EN(FILE* f) {
   WriteLegendBox(f, {e == 1   ? "Code: According to Europe code EC2, 9.2.1.1"
                      : e == 2 ? "Code: Rs,min = 0.0018*420/fy*h/d, ACI318M-14 13.3.3.1, 8.6.1.1"
                               : "Code: GB50007-2011 8.2.7, 8.2.12; GB50010-2010 6.2.10",
-                     "STEP:     Step number",
-                     "Direct:   Direction of the bars", "b:        Width of the section (mm)",
+                     "STEP:     Steps in the section, FEA for a strip of 1 m",
+                     "Direct:   Normal of the section", "b:        Width of the section (mm)",
                      "b0:       Width of the reinforcement (mm)", e == 1 || e == 2 ? "d:        Effective depth (mm)" : "h0:       Effective depth (mm)",
                      "M:        Design moment (kN-m)", "Comb:     Basic combination of the design moment",
-                     "As':      Calculated reinforcement per metre (mm*mm)", "Rs':      Calculated reinforcement ratio",
-                     "As,min:   Minimum reinforcement per metre (mm*mm)", "Rs,min:   Minimum reinforcement ratio"});
+                     "As':      Calculated reinforcement within b0 (mm*mm)", "Rs':      Calculated reinforcement ratio (%)",
+                     "As,min:   Minimum reinforcement within b0 (mm*mm)", "Rs,min:   Minimum reinforcement ratio (%)"});
 }
 
 void WriteDujiSectTable(FILE* f, const CDuji& footing) {

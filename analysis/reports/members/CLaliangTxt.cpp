@@ -129,6 +129,11 @@ void LaliangBasicInfo(FILE* f, const CLaliang& beam, LaliangForm form) {
     item("", "", "受剪 0.85");
     item("  20. 人防材料强度调整γd", "", LaliangRebarGammaD(p.nSteelLevel[k]));
     item("", "", p.nBetonLevel[k] <= 55 ? "混凝土 1.50(受弯) 1.20(受剪)" : "混凝土 1.40(受弯) 1.12(受剪)");
+  } else if (form == LaliangForm::En) {
+    item("", "  18. Coefficient of structural importance", ReportFormat("%.2f", p.Safety));
+    // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
+    for (const auto& [label, value] : GbFactorItemsEn(19, 20, p.nSteelLevel[k], p.nBetonLevel[k], false))
+      item("", (label.empty() ? label : "  " + label).c_str(), value);
   }
   std::fputc('\n', f);
 }

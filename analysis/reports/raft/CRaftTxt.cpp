@@ -1,4 +1,5 @@
 #include "model/CurCalPara.h"
+#include "reports/ReportClass.h"
 #include "reports/raft/CRaftTxt.h"
 
 #include <cmath>
@@ -406,6 +407,11 @@ void CRaftTxt_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
   CommonItems(f, raft, fmt, true, false);
   Item(f, fmt, "6. Strength grade of concrete", ConcreteGradeText(CurCalPara(), kRaftMaterial));
   Item(f, fmt, "7. Strength of main reinforcement", FyText());
+  const CCalPara& p = CurCalPara();
+  Item(f, fmt, "8. Coefficient of structural importance", ReportFormat("%.2f", double(p.Safety)));
+  // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
+  for (const auto& [label, value] : GbFactorItemsEn(9, 10, p.nSteelLevel[kRaftMaterial], p.nBetonLevel[kRaftMaterial], true))
+    Item(f, fmt, label.c_str(), value);
   std::fputs("\n", f);
 }
 

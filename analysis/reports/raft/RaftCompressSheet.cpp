@@ -133,8 +133,8 @@ void CsBasicNotes(FILE* f, CompressForm form, bool beam) {
       CsBox(f, {"  Code:  According to China code GB50010-2010, 6.6.1.",
               "  Formula:  Fl <= 1.35 * βc * βl * fc * Aln",
               "  Code:  According to China code GB50010-2010, appendix D.5.1",
-              "  Formula:  Fl <= ω * βl * fcc * Al ( ω=1.0, fcc=0.85*fc )", "  According to China code GB50010-2010, 11.1.6.",
-              "  According to China code GB50038-2005, 4.2.3.",
+              "  Formula:  Fl <= ω * βl * fcc * Al ( ω=1.0, fcc=0.85*fc )", "  GB50010-2010 11.1.6: seismic local compression capacity not adjusted",
+              "  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence",
               beam ? "  NO.: Z-* means column" : "  No.: Z-* means column. W-* means wall. P-* means pile."});
       break;
     case CompressForm::kEC2:

@@ -2080,8 +2080,8 @@ void EnBasicNotes(FILE* f, const CPunchWorkspace& w) {
               "*  Code:  According to China code GB50007-2011, 8.4.7.                           *",
               "*         According to China code GB50010-2010, appendix F                       *",
               "*  According to China code JGJ94-2008, 5.9.7.                                    *",
-              "*  According to China code GB50010-2010, 11.1.6.                                 *",
-              "*  According to China code GB50038-2005, 4.2.3.                                  *",
+              "*  GB50010-2010 11.1.6: seismic punching capacity divided by 0.85                *",
+              "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence           *",
               "*  According to GB50007-2011, formula 8.4.7-1                                    *",
               "*  τ = FL/(um*h0) + αsx*Munb,x*cABx/Isx +  αsy*Munb,y*cABy/Isy                *",
               "*  τmax <= 0.7*(0.4+1.2/βs)*βhp*ft                                            *",
@@ -2093,8 +2093,8 @@ void EnBasicNotes(FILE* f, const CPunchWorkspace& w) {
     EnBox(f, {"*  The calculation results of Following  output raft punching result.            *",
               "*  Code:  According to China code JGJ94-2008, 5.9.7.                             *",
               "*  According to China code JGJ97-2008, 5.9.7.                                    *",
-              "*  According to China code GB50010-2010, 11.1.6.                                 *",
-              "*  According to China code GB50038-2008, 4.2.3.                                  *",
+              "*  GB50010-2010 11.1.6: seismic punching capacity divided by 0.85                *",
+              "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence           *",
               "*  Fl <= βhp * β0 * um * ft * h0                                               *",
               "*  β0 = 0.84/(λ+0.2)                                                           *",
               "*  FL:  Punching force in standard combination                                   *",
@@ -2405,8 +2405,8 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
             "*        column(wall) boundary                                                   *",
             "*  R/S:  Punching safety factor.                                                 *",
             "*  R/S : 50.0 when the pile center in the column wall punching cone range.       *",
-            "*  According to China code GB50010-2010, 11.1.6.                                 *",
-            "*  According to China code GB50038-2005, 4.2.3.                                  *"});
+            "*  GB50010-2010 11.1.6: seismic punching capacity divided by 0.85                *",
+            "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence           *"});
   Rule(f);
   std::fputs("\n", f);
   Line(f, L("Punching type", 35) + L(pos == 2   ? "Inner pile punching raft (λ<1.0)"
@@ -2462,8 +2462,8 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
             "*  h0:   Effective height                                                        *",
             "*  R/S:  Punching safety factor.                                                 *",
             "*  R/S : 50.0 when the pile center in the column wall punching cone range.       *",
-            "*  According to China code GB50010-2010, 11.1.6.                                 *",
-            "*  According to China code GB50038-2005, 4.2.3.                                  *"});
+            "*  GB50010-2010 11.1.6: seismic punching capacity divided by 0.85                *",
+            "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence           *"});
   Rule(f);
   std::fputs("\n", f);
   Line(f, L("Column No.", 10) + R("Comb", 6) + R("Nl", 8) + (pos == 1 ? R("bp", 8) : R("um", 8) + R("β", 8)) + R("βhp", 6) +

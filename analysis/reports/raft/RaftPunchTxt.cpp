@@ -565,8 +565,8 @@ void CRaftTxt_EN::WritePunchLegend(FILE* f) {
                       "Asymmetric punching failure cone is calculated in each direction",
                       "β0 = ∑(umi*β0i)/∑umi",
                       "Element No.: Z-* means column, W-* means wall",
-                      "According to GB50010-2010, 11.1.6.",
-                      "According to China code GB50038-2005, 4.2.3."});
+                      "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85",
+                      "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"});
 }
 
 void CRaftTxt_EN::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kGBEn, false); }
@@ -788,8 +788,8 @@ void CRaftTxt_EN::WritePilePunchLegend(FILE* f) {
                       "      column(wall) boundary",
                       "R/S:  Punching safety factor.",
                       "R/S : 50.0 when the pile center in the column wall punching cone range.",
-                      "According to China code GB50010-2010, 11.1.6.",
-                      "According to China code GB50038-2005, 4.2.3."});
+                      "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85",
+                      "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"});
 }
 
 void CRaftTxt_EN::WritePilePunchTable(FILE* f, const CRaft& raft) {

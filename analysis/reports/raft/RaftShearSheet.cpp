@@ -306,7 +306,7 @@ void WriteShearNotes(FILE* f, ShearVariant v) {
                          "ft      Design value of axial tensile strength of concrete(MPa)",
                          "bw      Length is equal to 1.0m",
                          "h0      Effective height (mm)",
-                         "According to China code GB50010-2010, 11.1.6."});
+                         "GB50010-2010 11.1.6: seismic shear capacity divided by 0.85"});
       break;
     case ShearVariant::kACI: {
       const char* const lines[] = {"以下输出筏板受剪验算结果", "依据规范: ACI318M-14第22.5.5.1条",

@@ -341,7 +341,7 @@ const std::vector<const char*> kSheetPunchCN{
     "*  RS     安全系数，小于1时不满足要求"};
 const std::vector<const char*> kSheetPunchEN{
     "*  Code: According to China code GB50007-2011, 8.4.12", "*  Formula: Fl<=0.7*βhp*ft*um*h0",
-    "*  According to China code GB50010-2010, 11.1.6", "*  According to China code GB50038-2005, 4.2.3", nullptr,
+    "*  GB50010-2010 11.1.6: seismic punching capacity divided by 0.85", "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence", nullptr,
     "*  Following  output punching test results for raft", "*  Comb   The most unfavorable combination number",
     "*  R      Average value of base pressure (kPa)",
     "*  Area China code GB50007-2011, Figure 8.4.12-1, shows shadow area (m*m)", "*  Fl     R*Area(kN)",
@@ -357,7 +357,7 @@ const std::vector<const char*> kSheetShearCN{
     "*  RS     安全系数，小于1时不满足要求"};
 const std::vector<const char*> kSheetShearEN{
     "*  Code: According to China code GB50007-2011, 8.4.12", "*  Formula: Vs<=0.7*βhs*ft*(ln2-2*h0)*h0",
-    "*  Code: According to China code GB50010-2010, 11.1.6", "*        According to China code GB50038-2005, 4.2.3",
+    "*  Code: GB50010-2010 11.1.6: seismic shear capacity divided by 0.85", "*        GB50038-2005 4.2.3: concrete strengths adjusted under civil defence",
     nullptr, "*  Following  output shear check results for raft.",
     "*  Vs     Shear shaded area of the foundation of the average net reaction force design value of the shear design "
     "value(kN)",

@@ -411,12 +411,12 @@ void CRaftTxt_EN::WriteTubeLegend_EN(FILE* f) {
             "um      Perimeter of the critical section of the punching and shear force", "        checking at h0/2",
             "h0      Effective height(mm)", "βhp    Section height influence coefficient",
             "ft      Design value of axial tensile strength of concrete (MPa)", "η      is equal to 1.25",
-            "According to China code GB50010-2010, 11.1.6."});
+            "GB50010-2010 11.1.6: seismic punching capacity divided by 0.85"});
   TbRule(f);
   TbNotes(f, {"Code: According to China code GB50007-2011, 8.4.10.", "Formula: Vs<=0.7*βhs*ft*bw*h0",
             "Vs      Design value of shear force (kN)", "βhs     Section height influence coefficient",
             "ft      Design value of axial tensile strength of concrete (MPa)", "bw      Width using calculating",
-            "h0      Effective height (mm)", "According to China code GB50010-2010, 11.1.6."});
+            "h0      Effective height (mm)", "GB50010-2010 11.1.6: seismic shear capacity divided by 0.85"});
   TbRule(f);
   std::fputs("\n", f);
 }

@@ -19,6 +19,7 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiLoads.h"
+#include "reports/ReportClass.h"
 #include "reports/tiaoji/TiaojiReportTexts.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
@@ -90,14 +91,20 @@ void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
       ReportFormat(en ? "%.1f(from foundation top)" : "%.1f(自基础顶计算)", StripSoilCover(t)));
   row(en ? "  8. Dead Weight(kN/m)" : "  8. 自重(kN/m)", ReportFormat("%.1f", t.m_dSelfWeight));
   const bool gb = TiaojiEdition(*g_pCurModel) == 0;
-  if (!en && gb) row("  9. 结构重要性系数", ReportFormat("%.2f", static_cast<double>(p.Safety)));
+  if (gb) row(en ? "  9. Coefficient of structural importance" : "  9. 结构重要性系数", ReportFormat("%.2f", static_cast<double>(p.Safety)));
   if (KindWithConcrete(d.m_nKind)) {
     const int steel = p.nSteelLevel[CCalPara::kTJ];
-    row(en ? "  9. Strength grade of concrete" : gb ? "  10. 混凝土强度等级" : "  9. 混凝土强度等级",
+    row(en ? (gb ? "  10. Strength grade of concrete" : "  9. Strength grade of concrete")
+           : gb ? "  10. 混凝土强度等级" : "  9. 混凝土强度等级",
         gb ? ReportFormat("C%d", p.nBetonLevel[CCalPara::kTJ])
            : "C" + ReportNumberAsTyped(p.ConcreteStrength(CCalPara::kTJ), 0));
-    row(en ? "  10. Strength grade of main reinforcement" : gb ? "  11. 主筋强度等级" : "  10. 主筋强度等级",
+    row(en ? (gb ? "  11. Strength grade of main reinforcement" : "  10. Strength grade of main reinforcement")
+           : gb ? "  11. 主筋强度等级" : "  10. 主筋强度等级",
         SteelGradeText());
+    if (en && gb)
+      // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
+      for (const auto& [label, value] : GbFactorItemsEn(12, 13, steel, p.nBetonLevel[CCalPara::kTJ], false))
+        row((label.empty() ? label : "  " + label).c_str(), value);
     if (!en && gb) {
       row("  12. 抗震承载力调整系数γRE", "受弯 0.75");
       row("", "受剪 0.85");

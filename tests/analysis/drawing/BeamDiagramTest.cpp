@@ -25,7 +25,7 @@ class BeamDiagramTest : public ::testing::Test {
   void SetUp() override {
     drawing::Current().Reset();
     drawer.layer->FindLayerIds();
-    model.M().m_pCalPara->nRoundDigits = 5;
+    model.M().m_pCalPara->nRoundDigits = 4;
     drawer.UpdateRoundOffsets();
   }
   MainModelScope model;

@@ -74,8 +74,10 @@ TEST_F(DrawCycleTest, CarryDigitRoundsTheFormattedValue) {
     double value;
     const wchar_t* text;
   };
-  // Offset (5 - X)·10^-(d+1) added before rounding to d = 2 decimals.
-  const Case cases[] = {{0, 1.001, L"1.01"}, {10, 1.009, L"1.00"}, {5, 1.004, L"1.00"}, {5, 1.006, L"1.01"}};
+  // "大于(X)进位" at d = 2 decimals: the third decimal carries when it is greater than X, by the offset
+  // (4 - X)·10^-3 added before rounding; X = 4 rounds to nearest.
+  const Case cases[] = {{0, 1.0012, L"1.01"}, {0, 1.0004, L"1.00"}, {10, 1.009, L"1.00"}, {9, 1.0099, L"1.00"},
+                        {4, 1.0049, L"1.00"}, {4, 1.0051, L"1.01"}, {2, 1.0031, L"1.01"}, {2, 1.0029, L"1.00"}};
   drawer.nDecimals = 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.carry);
@@ -83,7 +85,7 @@ TEST_F(DrawCycleTest, CarryDigitRoundsTheFormattedValue) {
     drawer.UpdateRoundOffsets();
     EXPECT_EQ(std::wstring(drawer.FormatForce(c.value).GetString()), c.text);
   }
-  model.M().m_pCalPara->nRoundDigits = 5;
+  model.M().m_pCalPara->nRoundDigits = 4;
   drawer.UpdateRoundOffsets();
   for (double o : drawer.roundOffset) EXPECT_EQ(o, 0.0);
 }

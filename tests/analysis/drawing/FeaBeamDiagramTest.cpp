@@ -26,7 +26,7 @@ class FeaBeamDiagramTest : public ::testing::Test {
   void SetUp() override {
     drawing::Current().Reset();
     drawer.layer->FindLayerIds();
-    model.M().m_pCalPara->nRoundDigits = 5;
+    model.M().m_pCalPara->nRoundDigits = 4;
     drawer.UpdateRoundOffsets();
     drawer.nDecimals = 0;
   }

@@ -315,12 +315,14 @@ TEST(DaisReports, SectionTableRowsBottomFacesFirst) {
   MemFile f;
   WriteDaisSectTable(f.fp(), t.cap);
   const std::string text = f.text();
-  EXPECT_NE(text.find("\n  No.1         1     0.0  2400.0  2000.0   940.0     850.5   (  4)    1500.0    0.150    1500.0     0.150\n"),
+  // The book's quantities: 1500 mm²/m over b0 2000 is As' 3000.0, Rs' = 1500/(1000·940) = 0.1596 % over h0,
+  // As,min 3000.0 and Rs,min = 1500/(1000·1000) = 0.1500 % over the whole depth h0 + cover + 10.
+  EXPECT_NE(text.find("\n  No.1      STEP     0.0    2400    2000     940     850.5    ( 4)    3000.0    0.1596    3000.0    0.1500\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("\n  No.3         2    90.0"), std::string::npos);
+  EXPECT_NE(text.find("\n  No.3    FEA(+)    90.0"), std::string::npos);
   // The top-face row comes after every bottom-face row.
-  EXPECT_GT(text.find("No.5     1(顶)"), text.find("No.4"));
+  EXPECT_GT(text.find("No.5  STEP(顶)"), text.find("No.4"));
 }
 
 TEST(DaisReports, SoilUnderTheCapOnlyWhenPilesAndSoilShareTheLoad) {

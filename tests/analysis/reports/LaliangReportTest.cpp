@@ -104,7 +104,10 @@ TEST(LaliangReport, SinglePickedBeamOfTheExample) {
   text = ex.Report("QEL-F Beam 1.out");
   EXPECT_TRUE(LaliangHas(text, "  5. Mark of two ends constraint " + LaliangSpaces(17) + "Hinge both ends")) << text;
   EXPECT_TRUE(LaliangHas(text, "  (1 )      Basic combination")) << text;
-  EXPECT_FALSE(LaliangHas(text, "18.")) << text;
+  // The factors of the Chinese book (GB 50010-2010 11.1.6, GB 50038-2005 4.2.3) in English.
+  EXPECT_TRUE(LaliangHas(text, "  18. Coefficient of structural importance")) << text;
+  EXPECT_TRUE(LaliangHas(text, "  19. Seismic adjustment coefficient γRE")) << text;
+  EXPECT_TRUE(LaliangHas(text, "Concrete 1.50(bending) 1.20(shear)")) << text;
 }
 
 TEST(LaliangReport, AllBeamsInOneFile) {

@@ -99,9 +99,9 @@ TEST(OverReinforcedReport, MembersOverTheLimit) {
   EXPECT_TRUE(OverHas(dais, "  CT-1" + std::string(16, ' ') + "\n  *----------------------------*\n")) << dais;
   for (const char* name : {"CT-1 ", "CT-3 ", "CT-5 ", "CT-6 ", "CT-7 "}) EXPECT_TRUE(OverHas(dais, name)) << name;
   for (const char* name : {"CT-2 ", "CT-4 "}) EXPECT_FALSE(OverHas(dais, name)) << name;
-  // Its row: Rs' = 18800 / ((940 + 50 + 10) × 1000) = 1.880 %.
+  // Its row as the cap's book prints it: As' = 18800 mm²/m over b0 1000, Rs' = 18800 / (940 × 1000) = 2.0000 % over h0.
   EXPECT_TRUE(OverHas(dais, "  CT-7" + std::string(16, ' ') + "\n  *----------------------------*\n  截面号")) << dais;
-  EXPECT_TRUE(OverHas(dais, "   18800.0    1.880")) << dais;
+  EXPECT_TRUE(OverHas(dais, "   18800.0    2.0000")) << dais;
 
   // Foundation beams: a failed shear design lists a beam although its ratios are low; a top ratio without a
   // hogging moment is not the section's ratio and lists nothing.

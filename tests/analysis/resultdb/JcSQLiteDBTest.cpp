@@ -1611,6 +1611,54 @@ int StubPunchRecords(CPunchMember& p, const PunchInput& ctx) {
   return 1;
 }
 
+// Stand-in of a wall whose punching perimeter u1 yields no critical section (the first check of a member)
+// while its face u0 does (the second, the EC2 face shear): R/S 24.94 in combination 5.
+int g_faceOnlyCalls = 0;
+int StubFaceOnlyRecords(CPunchMember&, const PunchInput& ctx) {
+  PunchWorkspace& ws = ctx.ws;
+  const bool face = g_faceOnlyCalls++ % 2 == 1;
+  ws.nSectRecCount = face ? 1 : 0;
+  if (face) {
+    ws.pSectRec[0].nComb = 5;
+    ws.pSectRec[0].dFl = 1407.8;
+    ws.pSectRec[0].dRatio = 24.94;
+  }
+  return 1;
+}
+
+// EN 1992-1-1 6.4.5(3): under EC2 the column or wall face u0 is a critical section of its own, which the raft
+// book checks (β VEd/(u0 d) <= vRd,max); tblRaft_Punch keeps the smaller ratio of u1 and u0, so a wall
+// with no u1 section is stored with its face ratio, not left out. The Chinese codes check u1 alone.
+TEST_F(ResultDbTest, Ec2RaftWallFaceShearIsACriticalSection) {
+  EmptyProject();
+  auto* raft = new CRaft();
+  raft->nMainRaftId = kMainRaft;
+  M().m_aRaft.Add(raft);
+  CPunchMember* p = AddPunchMember(M(), kPunchWall, 0, 1);
+  p->m_aWall.Add(3);
+  g_pfnPunchCheck = StubFaceOnlyRecords;
+  for (const int edition : {1, 0}) {
+    SCOPED_TRACE(edition);
+    M().m_nCodeType = edition;
+    g_faceOnlyCalls = 0;
+    // The result folder of the edition.
+    const fs::path folder = Result().parent_path() / (edition == 1 ? "基础计算及结果输出EU" : "基础计算及结果输出");
+    fs::create_directories(folder);
+    const int rc = SaveJcSQLiteDB();
+    ASSERT_EQ(rc, 0);
+    Db db(folder / "dravo_1.vdb");
+    const auto rows = db.Rows("SELECT PunchID, PunchType, Comb, RS FROM tblRaft_Punch");
+    if (edition == 1) {
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_EQ(rows[0], (std::vector<std::string>{"3", "2", "5", "24.94"}));
+    } else {
+      EXPECT_TRUE(rows.empty());
+    }
+  }
+  g_pfnPunchCheck = nullptr;
+  M().m_nCodeType = 0;
+}
+
 TEST_F(ResultDbTest, FootingPunchingRowsByRecordCountAndRaftRowsNumberedAcrossRafts) {
   EmptyProject();
   auto* def = new CDujiDef();

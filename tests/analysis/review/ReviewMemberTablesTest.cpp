@@ -753,6 +753,39 @@ TEST(ReviewMemberTables, CapPilesThreeLevelLimits) {
     for (const CPileResult* r : p->m_aCombResult) EXPECT_EQ(r, nullptr) << "combination results left behind";
 }
 
+// JGJ 94-2008 5.2.1 checks each pile against its own R: a cap of two D400 piles (R 800) of 850 kN and two
+// D600 piles (R 1500) of 1000 kN in its one standard combination has a row per R. D400: 800/850 = 0.94 and
+// 1.2·800/850 = 1.13, not satisfied (against the largest R, 1500, it would pass); D600: 1500/1000 = 1.50,
+// 1.2·1500/1000 = 1.80.
+TEST(ReviewMemberTables, CapPilesOfTwoSizesEachAgainstItsOwnCapacity) {
+  MainModelScope s;
+  CBaseModel& m = s.M();
+  for (const double r : {800.0, 1500.0}) {
+    auto* def = new CPileDef();
+    def->B = r < 1000.0 ? 400 : 600;
+    def->F1 = r;
+    m.m_aPileDef.Add(def);
+  }
+  AddCases(m, {101});
+  AddCombWithResult(m, 2, {1.0});
+  auto* cap = new CDais();
+  cap->m_nIndex = 0;
+  cap->m_aCombResult.Add(new CDaisResult());
+  for (int k = 0; k < 4; ++k) {
+    cap->m_aPile.Add(static_cast<int>(m.m_aPile.GetSize()));
+    PileWithCases(m, {{k < 2 ? 850.0 : 1000.0, 0, 0}}, 0)->m_nDef = k < 2 ? 0 : 1;
+  }
+  m.m_aDais.Add(cap);
+  MemberTableDoc b;
+  WriteReviewDaisPileTable(b.book);
+  const char* name = "  承台桩承载力验算结果";
+  const std::vector<std::string> rows = b.Rows(name);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1], "CT1|800.00|850.00(1)|850.00(1)|0.94|1.13|不满足|");
+  EXPECT_EQ(rows[2], "CT1|1500.00|1000.00(1)|1000.00(1)|1.50|1.80|满足|");
+  EXPECT_FALSE(b.Merges(name).empty());
+}
+
 // Lateral capacity, Rh 100 (pile 4: Rh 0); combinations 1 dead (non-seismic), 2 dead + earthquake, 3 dead −
 // earthquake (seismic: capacity 1.25·100 = 125). H = √(Qx² + Qy²), the largest H / Rh' governs, the earlier on
 // equal ratios; the ratio is Rh' / H.

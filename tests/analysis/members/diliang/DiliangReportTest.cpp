@@ -281,7 +281,10 @@ TEST_F(DiliangReport, EnglishReportLabelsAndChecks) {
   const auto lines = Report("基础计算及结果输出", "QEL-F Base Beam 1.out");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(LineOf(lines, "11. Type of section "), "  " + ReportFormat("%-50s%-30s", "11. Type of section ", "Rectangle"));
-  EXPECT_EQ(LineOf(lines, "20."), "");
+  // The factors the Chinese book lists (GB 50010-2010 11.1.6, GB 50038-2005 4.2.3) in English.
+  EXPECT_EQ(LineOf(lines, "20."), "  " + ReportFormat("%-50s%-30s", "20. Coefficient of structural importance", "1.00"));
+  EXPECT_EQ(LineOf(lines, "21."), "  " + ReportFormat("%-50s%-30s", "21. Seismic adjustment coefficient γRE", "Bending 0.75"));
+  EXPECT_NE(LineOf(lines, "22. Civil-defence strength adjustment γd"), "");
   // Block 4 of the section table takes the short labels.
   for (const char* label : {"      Vmax", "         V", "    V>Vmax"}) EXPECT_NE(LineOf(lines, label), "") << label;
   // 150 / 0.8 = 187.5 > fa 182: the mean check fails, 1.2 × 182 = 218.4 holds.

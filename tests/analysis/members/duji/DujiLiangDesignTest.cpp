@@ -243,9 +243,12 @@ TEST(DujiLiangDesign, AciByHand) {
   const double as = (d - std::sqrt(d * d - 2 * Mn / k)) * k / fyk;
   EXPECT_NEAR(b.Sect(1).m_fAsuComb, as, 0.01 * as);
   EXPECT_EQ(b.Sect(1).m_nCombU, 0);
-  // No shear-limit record under ACI.
+  // The shear limit of ACI 318M-14 22.5.1.2 with 22.5.5.1: Vmax = φ (0.17 + 0.66) √fc' bw d = 0.75·0.83·√20·500·940
+  // = 1308.4 kN, kept with the governing shear as under the other editions; the shear is below it.
+  EXPECT_EQ(b.Sect(0).m_nCombVmax, 0);
+  EXPECT_NEAR(b.Sect(0).m_fVmax, 0.75 * 0.83 * std::sqrt(20.0) * 500 * 940 / 1000, 0.5);
+  EXPECT_NEAR(b.Sect(0).m_fVComb, b.Sect(0).m_fV, 1e-3);
   EXPECT_EQ(b.Sect(0).m_fExcV, 0.0f);
-  EXPECT_EQ(b.Sect(0).m_nCombVmax, -1);
   EXPECT_GT(b.Sect(0).GetAsv(), 0.0f);
 }
 

@@ -519,9 +519,9 @@ TEST_F(FootingViews, LoadCaseCornersWithTheWaterproofSlabShare) {
 
 TEST_F(FootingViews, RoundingIncrementOnValuesButNotOnTheBearingCheck) {
   PressureFooting t;
-  t.s.M().m_pCalPara->nRoundDigits = 1;  // 0.06 and up rounds up: increment (5 − 1) × 10⁻² = 0.04
+  t.s.M().m_pCalPara->nRoundDigits = 1;  // a second decimal above 1 carries: increment (4 − 1) × 10⁻² = 0.03
   drawer.UpdateRoundOffsets();
-  t.f->m_dSettle = 23.42;
+  t.f->m_dSettle = 23.43;
   DrawKind(*t.f, 501);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0].text, L"23.5");

@@ -11,6 +11,7 @@
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "graphics/huxColor.h"
+#include "members/dais/CDais.h"
 #include "members/pile/CPile.h"
 #include "drawing/pile/PileCentroid.h"
 #include "members/pile/PileCentroid.h"
@@ -189,6 +190,51 @@ TEST_F(PileDrawing, CentroidOfPickedPilesWeightedByCapacity) {
   // Every capacity 0: no mark.
   def->F1 = small->F1 = 0;
   EXPECT_EQ(CalcuPileCentroid(m(), {a, b}, c), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// JGJ 94-2008 5.2.1 checks each pile of a cap against its own R: two D400 piles (R 800) of 850 kN and two
+// D600 piles (R 1500) of 1000 kN. The D400 mean 850 > 800 fails although the largest R, 1500, would pass
+// it; 850/800 = 1.06 governs both the mean and the largest (1000/1500 = 0.67), shown against its R 800.
+TEST_F(PileDrawing, CapPilesOfTwoSizesEachAgainstItsOwnCapacity) {
+  def->B = 400;
+  def->F1 = 800;
+  CPileDef* large = new CPileDef;
+  large->B = 600;
+  large->means = 2;
+  large->F1 = 1500;
+  m().m_aPileDef.Add(large);
+  AddComb(m(), 2, {1.0});
+  SetList(g_CombKindLists.StandNonSeismicCombs, {0});
+  CDais* cap = new CDais;
+  m().m_aDais.Add(cap);
+  for (int k = 0; k < 4; ++k) {
+    CPile* p = AddPile(1000.0 * k, 0, k < 2 ? 850 : 1000);
+    p->m_nDef = k < 2 ? 0 : 1;
+    cap->m_aPile.Add(k);
+  }
+  cap->m_poly.AddVertex(gePoint2d(-500, -500));
+  cap->m_poly.AddVertex(gePoint2d(3500, -500));
+  cap->m_poly.AddVertex(gePoint2d(3500, 500));
+  cap->m_poly.AddVertex(gePoint2d(-500, 500));
+  GraphicFunc::ClearCurrentMdl();
+  cap->DrawPileCapV(&drawer);
+  auto texts = PileTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"Nk,avg=850.0(1)\\PNk,max=850.0(1)\\P[Ra=800.0]");
+  EXPECT_EQ(PileLayerName(texts[0].layer), L"不符合要求的计算结果");
+  // 780 kN on the D400 piles passes: the D600 mean 1000/1500 = 0.67 < 780/800 = 0.975 still governs as D400.
+  m().m_aPile[0]->m_aCaseResult[0]->dValue[0] = 780;
+  m().m_aPile[1]->m_aCaseResult[0]->dValue[0] = 780;
+  GraphicFunc::ClearCurrentMdl();
+  cap->DrawPileCapV(&drawer);
+  texts = PileTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"Nk,avg=780.0(1)\\PNk,max=780.0(1)\\P[Ra=800.0]");
+  EXPECT_EQ(PileLayerName(texts[0].layer), L"计算结果1");
 }
 
 }  // namespace

@@ -77,8 +77,17 @@ TEST_F(StripReportTables, BaseInfoRowsByKindAndGrades) {
       EXPECT_TRUE(Has(text, c.concreteText)) << text;
     }
     const std::string english = Printed([&](FILE* f) { en.WriteTiaojiBaseInfo_EN(f, *t); });
-    EXPECT_FALSE(Has(english, "γ"));
-    EXPECT_EQ(Has(english, "  9. Strength grade of concrete"), c.steelText != nullptr);
+    // The English book lists what the Chinese one does (GB 50010-2010 11.1.6, GB 50038-2005 4.2.3).
+    EXPECT_TRUE(Has(english, "  9. Coefficient of structural importance"));
+    EXPECT_EQ(Has(english, "  10. Strength grade of concrete"), c.steelText != nullptr);
+    EXPECT_EQ(Has(english, "  12. Seismic adjustment coefficient γRE"), c.steelText != nullptr);
+    if (c.steelText != nullptr) {
+      EXPECT_TRUE(Has(english, (std::string("Rebar") + (c.steelText + std::string("钢筋").size())).c_str())) << english;
+    }
+    if (c.concreteText != nullptr) {
+      EXPECT_TRUE(Has(english, c.concrete > 55 ? "Concrete 1.40(bending) 1.12(shear)" : "Concrete 1.50(bending) 1.20(shear)"))
+          << english;
+    }
   }
 }
 
