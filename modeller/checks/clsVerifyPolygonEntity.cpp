@@ -89,7 +89,9 @@ BOOL clsVerifyPolygonEntity::RaftEdgesCross(const EntityPolygon& small, const En
     if (previous >= 0 && at != previous) return TRUE;
     previous = at;
   }
-  return FALSE;
+  // Slabs on one another without a crossing edge (one inside the other, two alike, a plus sign):
+  // the same ground under two slabs all the same.
+  return OverlapArea(small.points, large.points) >= 1.0 ? TRUE : FALSE;
 }
 
 BOOL clsVerifyPolygonEntity::CheckPairs(bool rafts, const wchar_t* category) {

@@ -116,6 +116,61 @@ TEST(ExamplesRoundTrip, ReadSaveReadKeepsEveryTablesRows) {
   EXPECT_GE(examples, 13);
 }
 
+// The first read-save of every example keeps the section names, the stored counts (each equal to
+// its table), the axes' end nodes and every other table's rows; a second save of the unchanged
+// model writes every row again with its ID, so the two saves hold the same rows.
+TEST(ExamplesRoundTrip, FirstReadSaveKeepsNamesCountsAndAxisEndsAndSavesAlike) {
+  TempDir dir;
+  const fs::path scripts = fs::path(dir.native()) / "scripts";
+  fs::create_directories(scripts);
+  std::ofstream(scripts / "read-save.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\n";
+  std::ofstream(scripts / "save-again.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\ndravo_save\n";
+  // Every table but the remade ones, each row with its ID.
+  auto dump = [](const fs::path& file) {
+    Db db(file);
+    std::map<std::string, std::vector<std::vector<std::string>>> all;
+    for (const auto& t : db.Rows("select name from sqlite_master where type = 'table' order by name"))
+      all[t[0]] = db.Rows("select * from \"" + t[0] + "\" order by rowid");
+    return all;
+  };
+  // ParaNums counts and the table rows each counts.
+  const std::vector<std::pair<std::string, std::string>> counts = {
+      {"naxis", "select count(*) from axis"},
+      {"Nums_Points_All", "select count(*) from node"},
+      {"Nums_Grid_Line", "select count(*) from iwag where ngrid = -1"},
+      {"Nums_Col_Sec", "select (select count(*) from DEF_column) + (select count(*) from DEF_brace)"},
+      {"Nums_Col", "select (select count(*) from app_column) + (select count(*) from app_brace)"}};
+  int examples = 0;
+  for (const auto& e : fs::directory_iterator(ExampleProject(""))) {
+    if (!fs::exists(e.path() / "Dravo_0.MDB")) continue;
+    const std::string name = e.path().filename().string();
+    SCOPED_TRACE(name);
+    ++examples;
+    const fs::path project = fs::path(dir.native()) / name;
+    CopyExample(name, project);
+    int status = -1;
+    std::string out = RunVeza("--project " + project.string() + " --script " + (scripts / "read-save.vzs").string(), status);
+    ASSERT_EQ(status, 0) << out;
+    {
+      Db example(e.path() / "Dravo_0.MDB"), saved(project / "Dravo_0.MDB");
+      for (const char* sql : {"select name from DEF_column order by name", "select j1, j2 from axis order by ID"})
+        EXPECT_EQ(saved.Rows(sql), example.Rows(sql)) << sql;
+      for (const auto& [column, table] : counts) {
+        const std::string stored = "select " + column + " from ParaNums";
+        EXPECT_EQ(saved.Rows(stored), example.Rows(stored)) << column;
+        EXPECT_EQ(saved.Rows(stored), saved.Rows(table)) << column;
+      }
+    }
+    const auto first = dump(project / "Dravo_0.MDB");
+    out = RunVeza("--project " + project.string() + " --script " + (scripts / "save-again.vzs").string(), status);
+    ASSERT_EQ(status, 0) << out;
+    const auto again = dump(project / "Dravo_0.MDB");
+    ASSERT_EQ(again.size(), first.size());
+    for (const auto& [table, rows] : first) EXPECT_EQ(again.at(table), rows) << table;
+  }
+  EXPECT_GE(examples, 13);
+}
+
 // A cap whose shape code says rectangle (2) while its outline holds the six corners of the three-pile
 // cap CT-2 of "caps": the re-read keeps all six, the column at the centre stays on the cap.
 TEST(ExamplesRoundTrip, CapOutlineKeepsEveryVertexWhateverItsShapeCode) {
