@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +29,11 @@ const std::vector<std::string> kCarried = {"DEF_DJ",  "app_DJ",    "DEF_dais",  
                                            "app_Pile", "app_dais", "DEF_PILE", "DEF_TJ",     "app_tj",  "DEF_fbeam",
                                            "app_fbeam", "DEF_LL",  "app_LL",   "RaftSlab",   "RaftCornerPoint",
                                            "HouJiaoDai", "DEF_ZD"};
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 struct Db {
   explicit Db(const fs::path& file) { EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK); }
@@ -118,7 +124,8 @@ TEST(ExamplesRoundTrip, ReadSaveReadKeepsEveryTablesRows) {
 
 // The first read-save of every example keeps the section names, the stored counts (each equal to
 // its table), the axes' end nodes and every other table's rows; a second save of the unchanged
-// model writes every row again with its ID, so the two saves hold the same rows.
+// model writes every row again with its ID: a second read and save leaves the file byte for byte,
+// two saves after one read hold the same rows.
 TEST(ExamplesRoundTrip, FirstReadSaveKeepsNamesCountsAndAxisEndsAndSavesAlike) {
   TempDir dir;
   const fs::path scripts = fs::path(dir.native()) / "scripts";
@@ -162,6 +169,13 @@ TEST(ExamplesRoundTrip, FirstReadSaveKeepsNamesCountsAndAxisEndsAndSavesAlike) {
       }
     }
     const auto first = dump(project / "Dravo_0.MDB");
+    const std::string firstBytes = Bytes(project / "Dravo_0.MDB");
+    // A second read and save: the file page for page.
+    out = RunVeza("--project " + project.string() + " --script " + (scripts / "read-save.vzs").string(), status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_TRUE(Bytes(project / "Dravo_0.MDB") == firstBytes);
+    // Two saves after one read: every row (a table emptied and filled again may take its free
+    // pages in another order).
     out = RunVeza("--project " + project.string() + " --script " + (scripts / "save-again.vzs").string(), status);
     ASSERT_EQ(status, 0) << out;
     const auto again = dump(project / "Dravo_0.MDB");
