@@ -30,6 +30,32 @@ const std::vector<std::string> kCarried = {"DEF_DJ",  "app_DJ",    "DEF_dais",  
                                            "app_fbeam", "DEF_LL",  "app_LL",   "RaftSlab",   "RaftCornerPoint",
                                            "HouJiaoDai", "DEF_ZD"};
 
+// The example projects that hold a model database.
+std::vector<fs::path> ExampleModels() {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(ExampleProject("")))
+    if (fs::exists(e.path() / "Dravo_0.MDB")) out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// A copy of the example in dir.
+fs::path CopyInto(const TempDir& dir, const fs::path& example) {
+  const fs::path project = fs::path(dir.native()) / example.filename();
+  CopyExample(example.filename().string(), project);
+  return project;
+}
+
+// The scripts "read.vzs", "read-save.vzs" and "save-again.vzs" (a read and two saves) in dir.
+fs::path WriteScripts(const TempDir& dir) {
+  const fs::path scripts = fs::path(dir.native()) / "scripts";
+  fs::create_directories(scripts);
+  std::ofstream(scripts / "read.vzs") << "label DRAVO_BUILDING\ndravo_read\n";
+  std::ofstream(scripts / "read-save.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\n";
+  std::ofstream(scripts / "save-again.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\ndravo_save\n";
+  return scripts;
+}
+
 std::string Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -79,18 +105,11 @@ struct Db {
 // derives, such as the pile tops under a raft).
 TEST(ExamplesRoundTrip, ReadSaveReadKeepsEveryTablesRows) {
   TempDir dir;
-  const fs::path scripts = fs::path(dir.native()) / "scripts";
-  fs::create_directories(scripts);
-  std::ofstream(scripts / "read-save.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\n";
-  std::ofstream(scripts / "read.vzs") << "label DRAVO_BUILDING\ndravo_read\n";
-  int examples = 0;
-  for (const auto& e : fs::directory_iterator(ExampleProject(""))) {
-    if (!fs::exists(e.path() / "Dravo_0.MDB")) continue;
-    const std::string name = e.path().filename().string();
-    SCOPED_TRACE(name);
-    ++examples;
-    const fs::path project = fs::path(dir.native()) / name;
-    CopyExample(name, project);
+  const fs::path scripts = WriteScripts(dir);
+  const std::vector<fs::path> examples = ExampleModels();
+  for (const fs::path& e : examples) {
+    SCOPED_TRACE(e.filename().string());
+    const fs::path project = CopyInto(dir, e);
     auto run = [&](const char* script) {
       int status = -1;
       const std::string out = RunVeza("--project " + project.string() + " --script " + (scripts / script).string(), status);
@@ -105,7 +124,7 @@ TEST(ExamplesRoundTrip, ReadSaveReadKeepsEveryTablesRows) {
       Db db(project / "Dravo_0.MDB");
       return carried(db);
     };
-    Db example(e.path() / "Dravo_0.MDB");
+    Db example(e / "Dravo_0.MDB");
     run("read.vzs");
     EXPECT_EQ(now(), carried(example));
     run("read-save.vzs");
@@ -119,7 +138,7 @@ TEST(ExamplesRoundTrip, ReadSaveReadKeepsEveryTablesRows) {
     EXPECT_EQ(Db(project / "Dravo_0.MDB").Rows("select strValue from CalPara where strSecName = 'MaterialEdition'"),
               (std::vector<std::vector<std::string>>{{"0"}}));
   }
-  EXPECT_GE(examples, 13);
+  EXPECT_GE(examples.size(), 13u);
 }
 
 // The first read-save of every example keeps the section names, the stored counts (each equal to
@@ -128,10 +147,7 @@ TEST(ExamplesRoundTrip, ReadSaveReadKeepsEveryTablesRows) {
 // two saves after one read hold the same rows.
 TEST(ExamplesRoundTrip, FirstReadSaveKeepsNamesCountsAndAxisEndsAndSavesAlike) {
   TempDir dir;
-  const fs::path scripts = fs::path(dir.native()) / "scripts";
-  fs::create_directories(scripts);
-  std::ofstream(scripts / "read-save.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\n";
-  std::ofstream(scripts / "save-again.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\ndravo_save\n";
+  const fs::path scripts = WriteScripts(dir);
   // Every table but the remade ones, each row with its ID.
   auto dump = [](const fs::path& file) {
     Db db(file);
@@ -147,19 +163,15 @@ TEST(ExamplesRoundTrip, FirstReadSaveKeepsNamesCountsAndAxisEndsAndSavesAlike) {
       {"Nums_Grid_Line", "select count(*) from iwag where ngrid = -1"},
       {"Nums_Col_Sec", "select (select count(*) from DEF_column) + (select count(*) from DEF_brace)"},
       {"Nums_Col", "select (select count(*) from app_column) + (select count(*) from app_brace)"}};
-  int examples = 0;
-  for (const auto& e : fs::directory_iterator(ExampleProject(""))) {
-    if (!fs::exists(e.path() / "Dravo_0.MDB")) continue;
-    const std::string name = e.path().filename().string();
-    SCOPED_TRACE(name);
-    ++examples;
-    const fs::path project = fs::path(dir.native()) / name;
-    CopyExample(name, project);
+  const std::vector<fs::path> examples = ExampleModels();
+  for (const fs::path& e : examples) {
+    SCOPED_TRACE(e.filename().string());
+    const fs::path project = CopyInto(dir, e);
     int status = -1;
     std::string out = RunVeza("--project " + project.string() + " --script " + (scripts / "read-save.vzs").string(), status);
     ASSERT_EQ(status, 0) << out;
     {
-      Db example(e.path() / "Dravo_0.MDB"), saved(project / "Dravo_0.MDB");
+      Db example(e / "Dravo_0.MDB"), saved(project / "Dravo_0.MDB");
       for (const char* sql : {"select name from DEF_column order by name", "select j1, j2 from axis order by ID"})
         EXPECT_EQ(saved.Rows(sql), example.Rows(sql)) << sql;
       for (const auto& [column, table] : counts) {
@@ -182,7 +194,7 @@ TEST(ExamplesRoundTrip, FirstReadSaveKeepsNamesCountsAndAxisEndsAndSavesAlike) {
     ASSERT_EQ(again.size(), first.size());
     for (const auto& [table, rows] : first) EXPECT_EQ(again.at(table), rows) << table;
   }
-  EXPECT_GE(examples, 13);
+  EXPECT_GE(examples.size(), 13u);
 }
 
 // A cap whose shape code says rectangle (2) while its outline holds the six corners of the three-pile
