@@ -381,6 +381,11 @@ TEST_F(VerifyOutlines, MainRaftsAtOneLevelWhoseEdgesCross) {
   Region({{-2000, 4000}, {12000, 4000}, {12000, 6000}, {-2000, 6000}}, 1, -1, 0, 500);
   Region({{4000, -2000}, {6000, -2000}, {6000, 12000}, {4000, 12000}}, 2, -1, 0, 500);
   EXPECT_TRUE(run(500));
+  // A main slab within a waterproof slab (main raft id −2): left to the edge test.
+  Clean();
+  Region(Rect(0, 0, 10000, 10000), 1, -2, 0, 500);
+  Region(Rect(2000, 2000, 4000, 4000), 2, -1, 0, 500);
+  EXPECT_FALSE(run(500));
 }
 
 TEST_F(VerifyOutlines, OverlappingPiersBecomeOneThickenedZone) {
