@@ -201,8 +201,10 @@ BOOL clsRectSubareaPile::IsPairTooClose(blockSuperPile* a, blockSuperPile* b) {
   }
   const double dx = a->pile.x - b->pile.x, dy = a->pile.y - b->pile.y;
   if (!(std::fabs(dx) < limit + 1 && std::fabs(dy) < limit + 1)) return FALSE;
-  const double d = zorPoint2D(a->pile.x, a->pile.y).DistanceTo(zorPoint2D(b->pile.x, b->pile.y)) + 1;
-  if (!(limit > d)) return FALSE;
+  // Too close below the limit less 1 mm; the line gives the distance itself (0 for two piles at one
+  // point).
+  const double d = zorPoint2D(a->pile.x, a->pile.y).DistanceTo(zorPoint2D(b->pile.x, b->pile.y));
+  if (!(limit > d + 1)) return FALSE;
   a->reported = 1;
   CString line;
   if (m_useDiameters != 0)

@@ -89,7 +89,13 @@ BOOL clsVerifyPolygonEntity::RaftEdgesCross(const EntityPolygon& small, const En
     if (previous >= 0 && at != previous) return TRUE;
     previous = at;
   }
-  return FALSE;
+  // Main slabs on one another without a crossing edge (one inside the other, two alike, a plus
+  // sign): the same ground under two slabs all the same. A main slab within a waterproof slab is
+  // left as the edges give it.
+  const auto* a = dynamic_cast<const V_qelAppRaft*>(small.entity);
+  const auto* b = dynamic_cast<const V_qelAppRaft*>(large.entity);
+  if (a == nullptr || b == nullptr || a->rec.GetRegionType() != 0 || b->rec.GetRegionType() != 0) return FALSE;
+  return OverlapArea(small.points, large.points) >= 1.0 ? TRUE : FALSE;
 }
 
 BOOL clsVerifyPolygonEntity::CheckPairs(bool rafts, const wchar_t* category) {

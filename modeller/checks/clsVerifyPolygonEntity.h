@@ -27,7 +27,7 @@ class clsVerifyPolygonEntity : public clsVerifyBase {
   /// TRUE when a vertex of small lies in large (any non-zero point-in-polygon answer).
   static BOOL HasVertexInside(const EntityPolygon& small, const EntityPolygon& large, double tolerance);
   /// TRUE when two rafts at one level (bottoms or tops within the height difference) have
-  /// vertices of small on both sides of large's edge.
+  /// vertices of small on both sides of large's edge, or (two main slabs) have ground in common.
   BOOL RaftEdgesCross(const EntityPolygon& small, const EntityPolygon& large, double tolerance);
   BOOL CheckFootingIntersections();
   BOOL CheckRaftIntersections();

@@ -16,6 +16,7 @@
 #include "classlib/CString.h"
 
 #include <initializer_list>
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -296,6 +297,10 @@ class clsJcModelDb {
   void KeepCalParaIds(const CString& deleteSql);
   /// Gives the new "CalPara" row the ID its key had before it was deleted; none for a new key.
   void SetKeptCalParaId(zorDAORecordset& rs, const CString& section, const CString& key) const;
+  /// Before a statement deletes rows of another table: their IDs, lowest first, which the rows
+  /// added to that table next take in turn, so that a save of an unchanged model writes every row
+  /// with the ID it had.
+  void KeepDeletedIds(const CString& deleteSql);
   bool Add(zorDAORecordset& rs, const wchar_t* table);
   /// Empties a table and opens it for new rows; false (the table named) when either fails.
   bool ClearAndOpen(const wchar_t* table, zorDAORecordset& rs);
@@ -313,4 +318,5 @@ class clsJcModelDb {
   CString m_failedTable;
   int m_statements = 0;
   std::map<std::wstring, long> m_calParaIds;
+  std::map<std::wstring, std::deque<long>> m_freedIds;  // by the table's name in lower case
 };

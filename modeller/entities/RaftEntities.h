@@ -158,6 +158,9 @@ class V_qelAppRaft : public v_AppEntityBase {
 /// The smallest raft number from 1 that no raft region uses.
 int GetFreeRaftNo();
 
+/// Area two plan outlines have in common, mm² (0 when either has fewer than three points).
+double OverlapArea(const std::vector<zorPoint2D>& a, const std::vector<zorPoint2D>& b);
+
 /// Post-cast strip on a raft region.
 class V_qelAppRaftHJD : public v_AppEntityBase {
  public:

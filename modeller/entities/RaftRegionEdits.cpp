@@ -30,15 +30,15 @@ std::vector<zorPoint2D> Outline(const V_qelAppRaft& r) {
   return points;
 }
 
+}  // namespace
+
 double OverlapArea(const std::vector<zorPoint2D>& a, const std::vector<zorPoint2D>& b) {
   if (a.size() < 3 || b.size() < 3) return 0.0;
   double area = 0.0;
   for (const auto& p : zorMath::PolygonOp(a, b, 1, 0.1))
-    area += std::fabs(zorMath::PolygonArea(p.data(), static_cast<int>(p.size())));
+    if (p.size() >= 3) area += std::fabs(zorMath::PolygonArea(p.data(), static_cast<int>(p.size())));
   return area;
 }
-
-}  // namespace
 
 V_qelAppRaft* V_qelAppRaft::Clone() const {
   w3nSerializeMemory bytes(true);

@@ -166,6 +166,7 @@ void clsAppTJ::DesignStripFootings(int code, const std::vector<V_qelAppNet*>& li
 }
 
 void clsAppTJ::DesignTwoWallFooting(V_qelAppNet* first, V_qelAppNet* second) {
+  if (!LinesOffMainSlabs({first, second})) return;
   BeginEditEntityNested();
   DesignStripFootings(-1, {first, second});
   EndEditEntityNested();

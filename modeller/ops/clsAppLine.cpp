@@ -1,4 +1,5 @@
 #include "ops/clsAppLine.h"
+#include "framework/CommandFunc.h"
 
 #include "dlgbase/V_Dlg_Base.h"
 #include "data/MemberGroups.h"
@@ -9,6 +10,7 @@
 #include "dlg/V_Dlg_AppProperty.h"
 #include "entities/EntityServices.h"
 #include "entities/GridServices.h"
+#include "entities/RaftEntities.h"
 #include "entities/V_qelAppFBeam.h"
 #include "entities/V_qelAppLL.h"
 #include "entities/V_qelAppNet.h"
@@ -371,6 +373,29 @@ void clsAppTJ::AddStripFooting(V_qelAppNet* line, std::unique_ptr<V_qelAppTJ> st
   }
 }
 
+bool clsAppTJ::LinesOffMainSlabs(const std::vector<V_qelAppNet*>& lines) const {
+  for (const V_qelAppNet* line : lines) {
+    const auto* a = BlockAs<V_qelAppNode>(line->rec.idStart);
+    const auto* b = BlockAs<V_qelAppNode>(line->rec.idEnd);
+    if (a == nullptr || b == nullptr) continue;
+    const zorPoint2D middle((a->rec.x + b->rec.x) / 2, (a->rec.y + b->rec.y) / 2);
+    for (const V_qelAppRaft* raft : GroupMembersAs<V_qelAppRaft>(kKindRaft)) {
+      if (raft->rec.GetRegionType() != 0) continue;
+      const std::vector<zorPoint2D> outline = raft->DiscretizeOutline();
+      if (outline.size() < 3 ||
+          zorMath::PolygonPtIn(middle, outline.data(), static_cast<int>(outline.size()), 0.1, zorUtil::GetPrecision()) == 0)
+        continue;
+      CString reason;
+      reason.Format(Say(L"网格%u上的墙立在%u号筏板上，由筏板承担，不能布置条基!",
+                        L"The wall on grid line %u stands on raft %u, which carries it: no strip footing is placed!"),
+                    GetEntityNumber(line), GetEntityNumber(raft));
+      CommandFunc::FailCommand(reason);
+      return false;
+    }
+  }
+  return true;
+}
+
 void clsAppTJ::PlaceOnGridLines(const std::vector<V_qelAppNet*>& lines, const LineMemberValues& values) {
   const auto* model = dynamic_cast<const V_qelAppTJ*>(m_pRefEntity);
   if (m_nMode == kModeFromModel && model == nullptr) return;
@@ -400,6 +425,7 @@ void clsAppTJ::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d
   if (m_nMode == kModeAuto) {
     std::vector<V_qelAppNet*> lines;
     CollectWallGridLinesOfPicks(objects, lines);
+    if (!LinesOffMainSlabs(lines)) return;
     BeginEditEntityNested();
     DesignStripFootings(0, lines);
     EndEditEntityNested();
@@ -415,7 +441,7 @@ void clsAppTJ::OnPickObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d
   std::vector<V_qelAppNet*> lines;
   if (m_nMode == kModeApp && values.pickStyle == 1) CollectWallGridLines(objects, lines);
   else CollectWallGridLinesOfPicks(objects, lines);
-  if (!lines.empty()) PlaceOnGridLines(lines, values);
+  if (!lines.empty() && LinesOffMainSlabs(lines)) PlaceOnGridLines(lines, values);
 }
 
 void clsAppTJ::OnDraw(w3nDrawContext* view, w3nDbBlock* object, const w3nPoint3d&) {

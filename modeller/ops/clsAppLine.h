@@ -103,6 +103,10 @@ class clsAppTJ : public clsAppBase {
   void PlaceOnGridLines(const std::vector<V_qelAppNet*>& lines, const LineMemberValues& values);
   /// The strip on the line replaced by the new one, whose ec gains the wall's eccentricity.
   void AddStripFooting(V_qelAppNet* line, std::unique_ptr<class V_qelAppTJ> strip);
+  /// False, the command failed with the reason, when a line's wall stands on a main slab: the slab
+  /// carries that wall, a strip footing under it would take the wall's load off the slab and be
+  /// weighed with it.
+  bool LinesOffMainSlabs(const std::vector<V_qelAppNet*>& lines) const;
 
   // ---- the designed strips (modes 81, 82) ----
   /// Mode 82: pairs of walls until cancelled, each pair checked and designed.

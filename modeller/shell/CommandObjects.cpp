@@ -97,9 +97,7 @@ bool MainSlabSpotFree(const V_qelAppRaft& slab, const std::vector<w3nUniqueID>& 
     if (other == nullptr || other->rec.GetRegionType() != 0 ||
         std::find(leaving.begin(), leaving.end(), id) != leaving.end())
       continue;
-    double common = 0.0;
-    for (const auto& piece : zorMath::PolygonOp(outline, other->DiscretizeOutline(), 1, 0.1))
-      if (piece.size() >= 3) common += std::fabs(zorMath::PolygonArea(piece.data(), static_cast<int>(piece.size())));
+    const double common = OverlapArea(outline, other->DiscretizeOutline());
     if (common < 1.0) continue;
     CString reason;
     reason.Format(QGetLanguageCode() == 1 ? L"The main slab would overlap main slab %d on %.2f m²: not placed!"

@@ -10,8 +10,9 @@
 
 namespace {
 
-template <class T>
-void WriteRows(zorDAODatabase* db, int kind, const wchar_t* table, int values, bool& failed) {
+// store(rs) stores the row begun by AddNew.
+template <class T, class Store>
+void WriteRows(zorDAODatabase* db, int kind, const wchar_t* table, int values, bool& failed, Store store) {
   const w3nDbGroup* group = GetMemberGroup(kind);
   if (group == nullptr) return;
   zorDAORecordset rs(db);
@@ -33,7 +34,7 @@ void WriteRows(zorDAODatabase* db, int kind, const wchar_t* table, int values, b
       column.Format(L"data%d", k);
       rs.SetFieldValue(column, COleVariant(k < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(k)] : 0.0));
     }
-    if (!rs.Update()) {
+    if (!store(rs)) {
       failed = true;
       return;
     }
@@ -67,14 +68,16 @@ void ReadRows(zorDAODatabase* db, int kind, const wchar_t* table, int values) {
 void clsJcModelDb::WriteLoadsFuJiaPoint() {
   if (!Exec(L"delete * from LoadsFuJia_Point", L"LoadsFuJia_Point")) return;
   bool failed = false;
-  WriteRows<V_qelAppNode>(m_db.get(), kKindNode, L"LoadsFuJia_Point", 10, failed);
+  WriteRows<V_qelAppNode>(m_db.get(), kKindNode, L"LoadsFuJia_Point", 10, failed,
+                          [this](zorDAORecordset& rs) { return Add(rs, L"LoadsFuJia_Point"); });
   if (failed && m_failedTable.IsEmpty()) m_failedTable = L"LoadsFuJia_Point";
 }
 
 void clsJcModelDb::WriteLoadsFuJiaLine() {
   if (!Exec(L"delete * from LoadsFuJia_Line", L"LoadsFuJia_Line")) return;
   bool failed = false;
-  WriteRows<V_qelAppNet>(m_db.get(), kKindGrid, L"LoadsFuJia_Line", 6, failed);
+  WriteRows<V_qelAppNet>(m_db.get(), kKindGrid, L"LoadsFuJia_Line", 6, failed,
+                         [this](zorDAORecordset& rs) { return Add(rs, L"LoadsFuJia_Line"); });
   if (failed && m_failedTable.IsEmpty()) m_failedTable = L"LoadsFuJia_Line";
 }
 

@@ -96,12 +96,45 @@ void clsJcModelDb::SetPickedTmpData(int number) {
 bool clsJcModelDb::Exec(const CString& sql, const wchar_t* table) {
   ++m_statements;
   if (std::wstring(table) == L"CalPara") KeepCalParaIds(sql);
+  else KeepDeletedIds(sql);
   if (m_db && m_db->IsOpen() && m_db->Execute(sql, kFailOnError)) return true;
   if (m_failedTable.IsEmpty()) m_failedTable = table;
   return false;
 }
 
+void clsJcModelDb::KeepDeletedIds(const CString& deleteSql) {
+  // "delete * from <table>[ where ...]"
+  const CString head = L"delete * from ";
+  if (!m_db || deleteSql.Left(head.GetLength()).CompareNoCase(head) != 0) return;
+  CString rest = deleteSql.Mid(head.GetLength());
+  rest.TrimLeft();
+  const int end = rest.Find(L' ');
+  const CString table = end < 0 ? rest : rest.Left(end);
+  CString name = table;
+  name.MakeLower();
+  zorDAORecordset rs(m_db.get());
+  if (table.IsEmpty() ||
+      !rs.Open(dbOpenDynaset, CString(L"select ID from ") + table + (end < 0 ? CString() : rest.Mid(end)) + L" order by ID"))
+    return;
+  std::deque<long>& freed = m_freedIds[name.GetString()];
+  for (; !rs.IsEOF(); rs.MoveNext()) {
+    COleVariant id;
+    if (!rs.GetFieldValue(L"ID", id)) continue;
+    const long long value = id.vt == VT_I8 ? id.llVal : id.vt == VT_I4 ? id.lVal : id.vt == VT_I2 ? id.iVal : -1;
+    if (value > 0) freed.push_back(static_cast<long>(value));
+  }
+  std::sort(freed.begin(), freed.end());
+  freed.erase(std::unique(freed.begin(), freed.end()), freed.end());
+}
+
 bool clsJcModelDb::Add(zorDAORecordset& rs, const wchar_t* table) {
+  CString name = table;
+  name.MakeLower();
+  const auto freed = m_freedIds.find(name.GetString());
+  if (freed != m_freedIds.end() && !freed->second.empty() && rs.GetEditMode() == dbEditAdd) {
+    rs.SetFieldValue(L"ID", COleVariant(freed->second.front()));
+    freed->second.pop_front();
+  }
   if (rs.Update()) return true;
   if (m_failedTable.IsEmpty()) m_failedTable = table;
   return false;

@@ -16,6 +16,7 @@ struct sqlite3;
 
 /// Open type of a dynaset (the only one the system uses).
 constexpr int dbOpenDynaset = 2;
+constexpr short dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2;
 
 /// Recordset on an open zorDAODatabase. Open reads every row of the query, positioned on the
 /// first; GetRecordCount is exact at any time. A plain "select * from <table> [where ...]
@@ -80,6 +81,10 @@ class zorDAORecordset {
   BOOL SetFieldValue(int index, const COleVariant& value);
   /// Stores the row begun by AddNew or Edit.
   BOOL Update();
+  /// dbEditNone, dbEditInProgress (after Edit) or dbEditAdd (after AddNew), until Update or CancelUpdate.
+  short GetEditMode() const {
+    return m_mode == EditMode::Add ? dbEditAdd : m_mode == EditMode::Edit ? dbEditInProgress : dbEditNone;
+  }
   void CancelUpdate();
 
  private:

@@ -59,9 +59,9 @@ TEST(ModellerRoundTrip, FootingsSavedByTheModellerAreReadByTheAnalysis) {
   zorDAODatabase raw;
   ASSERT_TRUE(raw.Open(mdb));
   long newId = 0, defId = 0, ignored = 0;
-  // Four footings on the corner nodes, all of definition 1, in new rows.
+  // Four footings on the corner nodes, all of definition 1, in the rows they had.
   EXPECT_EQ(TableColumn(raw, L"app_DJ", L"kind", newId), (std::vector<long>{1, 1, 1, 1}));
-  EXPECT_GT(newId, storedId);
+  EXPECT_EQ(newId, storedId);
   EXPECT_EQ(TableColumn(raw, L"app_DJ", L"nj", ignored), (std::vector<long>{0, 2, 6, 8}));
   // One definition: 2400 × 2400 × 400 under 1200 × 1200 × 300.
   EXPECT_EQ(TableColumn(raw, L"DEF_DJ", L"lID", defId), (std::vector<long>{1}));

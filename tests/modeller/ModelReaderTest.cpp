@@ -90,10 +90,6 @@ TEST_F(ModelReader, FootingsTablesWrittenBackWithTheValuesTheyHeld) {
   const wchar_t* tables[] = {L"node",     L"iwag",     L"DEF_PILE",  L"app_Pile",  L"DEF_dais",   L"dais_stepH",
                              L"dais_pt",  L"app_dais", L"LoadsLine", L"Loads",     L"Points_Load", L"ParaNums",
                              L"DEF_DJ",   L"app_DJ",   L"app_column", L"DEF_column"};
-  // Rows the import wrote, edited in place.
-  auto inPlace = [](const std::wstring& t) {
-    return t == L"Points_Load" || t == L"ParaNums" || t == L"app_column" || t == L"DEF_column";
-  };
   std::map<std::wstring, std::vector<std::wstring>> before;
   std::map<std::wstring, long> lastId;
   {
@@ -133,10 +129,9 @@ TEST_F(ModelReader, FootingsTablesWrittenBackWithTheValuesTheyHeld) {
     long newFirst = 0;
     const auto after = TableRows(raw, t, &newFirst);
     EXPECT_EQ(after, before[t]) << std::wstring(t);
-    // "Points_Load" keeps the import's rows and "ParaNums" its one row, edited in place.
-    if (!inPlace(t) && !after.empty()) {
-      EXPECT_GT(newFirst, lastId[t]) << std::wstring(t) << ": rows are new";
-    }
+    // Rows written again take back the IDs they had ("Points_Load", "ParaNums" and the import's
+    // column rows are edited in place).
+    EXPECT_EQ(newFirst, lastId[t]) << std::wstring(t) << ": IDs kept";
   }
   raw.Close();
 }
@@ -532,7 +527,7 @@ TEST(ModellerHost, FootingsReadSavedAndReopenedWriteTheSameRows) {
   EXPECT_EQ(first[L"app_Pile"].size(), 4u);
   for (const wchar_t* t : tables) {
     EXPECT_EQ(first[t], stored[t]) << std::wstring(t);
-    EXPECT_GT(firstId[t], storedId[t]) << std::wstring(t) << ": rows are new";
+    EXPECT_EQ(firstId[t], storedId[t]) << std::wstring(t) << ": IDs kept";
   }
   // Node 0 moved in the live and the committed database: the drawing of the model file wins.
   for (const char* f : {"/Dravo_0.MDB", "/Dravo_0.dat"}) {
@@ -548,7 +543,7 @@ TEST(ModellerHost, FootingsReadSavedAndReopenedWriteTheSameRows) {
     // The model file keeps the beam sizes of beam-type footings only: a sloped footing has none
     // when it comes back, as the database kept it.
     EXPECT_EQ(second[t], first[t]) << std::wstring(t);
-    EXPECT_GT(secondId[t], firstId[t]) << std::wstring(t);
+    EXPECT_EQ(secondId[t], firstId[t]) << std::wstring(t);
   }
 }
 

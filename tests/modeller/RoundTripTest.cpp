@@ -83,9 +83,9 @@ TEST(ModellerRoundTrip, RaftLoadAndRaftTablesRewrittenWithTheirContent) {
   double loadsId = 0, linesId = 0, raftId = 0;
   {
     Db db(mdb);
-    loadsId = db.Number(L"select max(ID) from Loads");
-    linesId = db.Number(L"select max(ID) from LoadsLine");
-    raftId = db.Number(L"select max(ID) from RaftSlab");
+    loadsId = db.Number(L"select min(ID) from Loads");
+    linesId = db.Number(L"select min(ID) from LoadsLine");
+    raftId = db.Number(L"select min(ID) from RaftSlab");
   }
   int status = -1;
   std::string out = RunScript(folder, "read.txt", status);
@@ -93,15 +93,15 @@ TEST(ModellerRoundTrip, RaftLoadAndRaftTablesRewrittenWithTheirContent) {
   {
     Db db(mdb);
     EXPECT_EQ(db.Number(L"select count(*) from Loads"), 45);
-    EXPECT_GT(db.Number(L"select min(ID) from Loads"), loadsId);
+    EXPECT_EQ(db.Number(L"select min(ID) from Loads"), loadsId);  // rows written again keep their IDs
     EXPECT_EQ(db.Number(L"select sum(data0) from Loads where lFlag = 0"), 7200);
     EXPECT_EQ(db.Number(L"select count(*) from LoadsLine"), 60);
-    EXPECT_GT(db.Number(L"select min(ID) from LoadsLine"), linesId);
+    EXPECT_EQ(db.Number(L"select min(ID) from LoadsLine"), linesId);  // rows written again keep their IDs
     EXPECT_EQ(db.Number(L"select count(*) from LoadsLine where lFlag = 4"), 12);
     EXPECT_EQ(db.Number(L"select sum(data0) from LoadsLine where lFlag = 0"), 300);
     EXPECT_EQ(db.Number(L"select sum(data1) from LoadsLine where lFlag = 0"), 60);
     EXPECT_EQ(db.Number(L"select count(*) from RaftSlab"), 1);
-    EXPECT_GT(db.Number(L"select min(ID) from RaftSlab"), raftId);
+    EXPECT_EQ(db.Number(L"select min(ID) from RaftSlab"), raftId);  // rows written again keep their IDs
     EXPECT_EQ(db.Number(L"select thick from RaftSlab"), 600);
     EXPECT_EQ(db.Number(L"select BotElevat from RaftSlab"), -1.6);
     EXPECT_EQ(db.Number(L"select count(*) from RaftCornerPoint where RaftID = (select lID from RaftSlab)"), 4);
@@ -214,8 +214,8 @@ TEST(ModellerRoundTrip, AdditionalLoadsAreSavedAndReachTheAnalysis) {
                L"values (%ld, 30, 0, 8, 0, 5, 0, 0)",
                grid);
     ASSERT_TRUE(db.raw.Execute(sql));
-    pointId = db.Number(L"select max(ID) from LoadsFuJia_Point");
-    lineId = db.Number(L"select max(ID) from LoadsFuJia_Line");
+    pointId = db.Number(L"select min(ID) from LoadsFuJia_Point");
+    lineId = db.Number(L"select min(ID) from LoadsFuJia_Line");
   }
   int status = -1;
   const std::string out = RunScript(folder, "read.txt", status);
@@ -223,11 +223,11 @@ TEST(ModellerRoundTrip, AdditionalLoadsAreSavedAndReachTheAnalysis) {
   {
     Db db(folder / "Dravo_0.MDB");
     EXPECT_EQ(db.Number(L"select count(*) from LoadsFuJia_Point"), 1);
-    EXPECT_GT(db.Number(L"select min(ID) from LoadsFuJia_Point"), pointId);
+    EXPECT_EQ(db.Number(L"select min(ID) from LoadsFuJia_Point"), pointId);  // its ID kept
     EXPECT_EQ(db.Number(L"select lID from LoadsFuJia_Point"), node);
     EXPECT_EQ(db.Number(L"select data0 + data1 + data5 from LoadsFuJia_Point"), 132);
     EXPECT_EQ(db.Number(L"select count(*) from LoadsFuJia_Line"), 1);
-    EXPECT_GT(db.Number(L"select min(ID) from LoadsFuJia_Line"), lineId);
+    EXPECT_EQ(db.Number(L"select min(ID) from LoadsFuJia_Line"), lineId);  // its ID kept
     EXPECT_EQ(db.Number(L"select lID from LoadsFuJia_Line"), grid);
     EXPECT_EQ(db.Number(L"select data0 * 100 + data2 * 10 + data4 from LoadsFuJia_Line"), 3085);
   }

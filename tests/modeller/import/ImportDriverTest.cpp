@@ -263,9 +263,18 @@ TEST(ImportDriverRead3D, BaseBraceBecomesAnEntityAndItsRows) {
   ASSERT_NE(entity, nullptr);
   EXPECT_EQ(entity->rec.idNode, (*GetMemberGroup(kKindNode))[2]);
   // A save rewrites the model's tables, not the brace tables the re-read wrote: their row stays.
+  // The node rows are written again (a node moved in the file alone comes back), each with its ID.
   const double firstNode = Number(mdb, L"select min(ID) from node");
+  const double firstX = Number(mdb, L"select X from node where ID = (select min(ID) from node)");
+  {
+    zorDAODatabase raw;
+    ASSERT_TRUE(raw.Open(ToWindowsPath(mdb.string()).c_str()));
+    ASSERT_TRUE(raw.Execute(L"update node set X = 111 where ID = (select min(ID) from node)"));
+    raw.Close();
+  }
   ASSERT_TRUE(SaveProject());
-  EXPECT_GT(Number(mdb, L"select min(ID) from node"), firstNode);  // the node rows were written again
+  EXPECT_EQ(Number(mdb, L"select min(ID) from node"), firstNode);
+  EXPECT_EQ(Number(mdb, L"select X from node where ID = (select min(ID) from node)"), firstX);
   EXPECT_EQ(Number(mdb, L"select count(*) from node"), 3);
   EXPECT_EQ(Number(mdb, L"select count(*) from app_brace"), 1);
   EXPECT_EQ(Number(mdb, L"select idUp from app_brace"), brace);

@@ -116,7 +116,7 @@ TEST_F(VerifyDialog, OptimiseAndCheckTakesThePagesCurrentValues) {
   for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(g_CheckIssues[i].category, L"桩长较验");
   EXPECT_EQ(g_CheckIssues[0].message, L"桩   1 长度为12.00m \t小于　13.00");
   EXPECT_EQ(g_CheckIssues[10].category, L"桩间距校验");
-  EXPECT_EQ(g_CheckIssues[10].message, L"桩:5    与桩:10   ,  相距\t1001 \t小于 3.0倍桩径（400）\r\n");
+  EXPECT_EQ(g_CheckIssues[10].message, L"桩:5    与桩:10   ,  相距\t1000 \t小于 3.0倍桩径（400）\r\n");
   EXPECT_NE(SettingsText().find("VerifyPilePara=1000,3.000000,1,1,1,13.000000,1,5"), std::string::npos);
   dlg.DestroyWindow();
 }
@@ -208,13 +208,13 @@ TEST_F(VerifyDialog, ScriptWritesTheReport) {
   EXPECT_EQ(status, 0) << out;
   const std::string text = ReadBytes(project / "verify.txt");
   EXPECT_NE(text.find("桩心距较验"), std::string::npos) << text;
-  // The one pair closer than 3 × 400: the centre pile and the one 1000 beside it (1001 shown).
+  // The one pair closer than 3 × 400: the centre pile and the one 1000 beside it (1000 shown).
   std::size_t count = 0;
   for (std::size_t at = text.find("小于 3.0倍桩径（400）"); at != std::string::npos;
        at = text.find("小于 3.0倍桩径（400）", at + 1))
     ++count;
   EXPECT_EQ(count, 1u);
-  EXPECT_NE(text.find("桩:5    与桩:10   ,  相距\t1001 \t小于 3.0倍桩径（400）\r\n"), std::string::npos);
+  EXPECT_NE(text.find("桩:5    与桩:10   ,  相距\t1000 \t小于 3.0倍桩径（400）\r\n"), std::string::npos);
   // Every line ends in CR LF, none in CR CR LF.
   EXPECT_EQ(text.find("\r\r"), std::string::npos);
   for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))

@@ -118,7 +118,8 @@ const std::wstring kSpacingHead = L"----------------------------------------\r\n
 
 TEST_F(Verify, PileSpacingAgainstItsLimit) {
   // Two Ø600 piles: with three diameters the limit is 1800 and a pair counts below 1800 − 1;
-  // in distance mode 1000 the same pair at 1600 is far enough.
+  // in distance mode 1000 the same pair at 1600 is far enough. The line gives the distance
+  // itself: 0 mm for two piles at one point.
   struct Case {
     double gap;
     int useDiameters;
@@ -126,7 +127,8 @@ TEST_F(Verify, PileSpacingAgainstItsLimit) {
     double multiple;
     bool reported;
   } cases[] = {{1600, 1, 1000, 3.0, true}, {1600, 0, 1000, 3.0, false}, {1798, 1, 1000, 3.0, true},
-               {1799, 1, 1000, 3.0, false}, {900, 0, 1000, 3.0, true}};
+               {1799, 1, 1000, 3.0, false}, {900, 0, 1000, 3.0, true},
+               {0, 1, 1000, 3.0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gap);
     Clean();
@@ -137,9 +139,9 @@ TEST_F(Verify, PileSpacingAgainstItsLimit) {
     const std::wstring text = Spacing(c.useDiameters, c.distance, c.multiple, &issues);
     std::wstring line;
     if (c.useDiameters)
-      line = Line(L"%s与%s,  相距\t%0.f \t小于 %.1f倍桩径（%0.f）\r\n", L"桩:1    ", L"桩:2    ", c.gap + 1, 3.0, 600);
+      line = Line(L"%s与%s,  相距\t%0.f \t小于 %.1f倍桩径（%0.f）\r\n", L"桩:1    ", L"桩:2    ", c.gap, 3.0, 600);
     else
-      line = L"桩:1    与桩:2    ,  相距\t901 \t小于 1000 \r\n";
+      line = L"桩:1    与桩:2    ,  相距\t900 \t小于 1000 \r\n";
     EXPECT_EQ(text, kSpacingHead + (c.reported ? line : L"桩心距全部合格！\r\n"));
     ASSERT_EQ(issues.size(), c.reported ? 1u : 0u);
     if (c.reported) {
@@ -159,9 +161,9 @@ TEST_F(Verify, PilesOfCapsAreComparedWithTheCapsNumbers) {
   Pile(1300, 0, def);
   std::vector<CheckIssue> issues;
   const std::wstring text = Spacing(1, 1000, 3.0, &issues);
-  // Own piles come first in the cells: the pile 801 from the cap's second pile names the cap second.
-  EXPECT_NE(text.find(L"桩:1    与承台:1   中桩 ,  相距\t801 \t小于 3.0倍桩径（400）\r\n"), std::wstring::npos);
-  EXPECT_NE(text.find(L"承台:1   与承台:1   中桩 ,  相距\t1001 \t小于 3.0倍桩径（400）\r\n"), std::wstring::npos);
+  // Own piles come first in the cells: the pile 800 from the cap's second pile names the cap second.
+  EXPECT_NE(text.find(L"桩:1    与承台:1   中桩 ,  相距\t800 \t小于 3.0倍桩径（400）\r\n"), std::wstring::npos);
+  EXPECT_NE(text.find(L"承台:1   与承台:1   中桩 ,  相距\t1000 \t小于 3.0倍桩径（400）\r\n"), std::wstring::npos);
   ASSERT_EQ(issues.size(), 2u);
   EXPECT_EQ(issues[1].memberA, cap->Getid());
   EXPECT_EQ(issues[1].memberB, cap->Getid());
@@ -357,9 +359,31 @@ TEST_F(VerifyOutlines, MainRaftsAtOneLevelWhoseEdgesCross) {
   b->rec.BotElevat = -2.6;
   EXPECT_FALSE(run(500));
   EXPECT_TRUE(run(700));
-  // A slab wholly inside a larger one is not reported.
+  // Slabs on the same ground without a crossing edge: one wholly inside a larger one, two alike
+  // (a copy by (0, 0)), two crossing as a plus sign; a slab 1 m beside it is not.
+  struct Case {
+    const char* name;
+    std::vector<zorPoint2D> second;
+    bool reported;
+  };
+  const Case cases[] = {{"inside", Rect(2000, 2000, 4000, 4000), true},
+                        {"alike", Rect(0, 0, 10000, 10000), true},
+                        {"by (5000, 0)", Rect(5000, 0, 15000, 10000), true},
+                        {"apart", Rect(11000, 0, 20000, 10000), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clean();
+    Region(Rect(0, 0, 10000, 10000), 1, -1, 0, 500);
+    Region(c.second, 2, -1, 0, 500);
+    EXPECT_EQ(run(500), c.reported);
+  }
   Clean();
-  Region(Rect(0, 0, 10000, 10000), 1, -1, 0, 500);
+  Region({{-2000, 4000}, {12000, 4000}, {12000, 6000}, {-2000, 6000}}, 1, -1, 0, 500);
+  Region({{4000, -2000}, {6000, -2000}, {6000, 12000}, {4000, 12000}}, 2, -1, 0, 500);
+  EXPECT_TRUE(run(500));
+  // A main slab within a waterproof slab (main raft id −2): left to the edge test.
+  Clean();
+  Region(Rect(0, 0, 10000, 10000), 1, -2, 0, 500);
   Region(Rect(2000, 2000, 4000, 4000), 2, -1, 0, 500);
   EXPECT_FALSE(run(500));
 }

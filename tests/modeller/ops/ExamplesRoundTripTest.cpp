@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +29,37 @@ const std::vector<std::string> kCarried = {"DEF_DJ",  "app_DJ",    "DEF_dais",  
                                            "app_Pile", "app_dais", "DEF_PILE", "DEF_TJ",     "app_tj",  "DEF_fbeam",
                                            "app_fbeam", "DEF_LL",  "app_LL",   "RaftSlab",   "RaftCornerPoint",
                                            "HouJiaoDai", "DEF_ZD"};
+
+// The example projects that hold a model database.
+std::vector<fs::path> ExampleModels() {
+  std::vector<fs::path> out;
+  for (const auto& e : fs::directory_iterator(ExampleProject("")))
+    if (fs::exists(e.path() / "Dravo_0.MDB")) out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// A copy of the example in dir.
+fs::path CopyInto(const TempDir& dir, const fs::path& example) {
+  const fs::path project = fs::path(dir.native()) / example.filename();
+  CopyExample(example.filename().string(), project);
+  return project;
+}
+
+// The scripts "read.vzs", "read-save.vzs" and "save-again.vzs" (a read and two saves) in dir.
+fs::path WriteScripts(const TempDir& dir) {
+  const fs::path scripts = fs::path(dir.native()) / "scripts";
+  fs::create_directories(scripts);
+  std::ofstream(scripts / "read.vzs") << "label DRAVO_BUILDING\ndravo_read\n";
+  std::ofstream(scripts / "read-save.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\n";
+  std::ofstream(scripts / "save-again.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\ndravo_save\n";
+  return scripts;
+}
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 struct Db {
   explicit Db(const fs::path& file) { EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK); }
@@ -73,18 +105,11 @@ struct Db {
 // derives, such as the pile tops under a raft).
 TEST(ExamplesRoundTrip, ReadSaveReadKeepsEveryTablesRows) {
   TempDir dir;
-  const fs::path scripts = fs::path(dir.native()) / "scripts";
-  fs::create_directories(scripts);
-  std::ofstream(scripts / "read-save.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_save\n";
-  std::ofstream(scripts / "read.vzs") << "label DRAVO_BUILDING\ndravo_read\n";
-  int examples = 0;
-  for (const auto& e : fs::directory_iterator(ExampleProject(""))) {
-    if (!fs::exists(e.path() / "Dravo_0.MDB")) continue;
-    const std::string name = e.path().filename().string();
-    SCOPED_TRACE(name);
-    ++examples;
-    const fs::path project = fs::path(dir.native()) / name;
-    CopyExample(name, project);
+  const fs::path scripts = WriteScripts(dir);
+  const std::vector<fs::path> examples = ExampleModels();
+  for (const fs::path& e : examples) {
+    SCOPED_TRACE(e.filename().string());
+    const fs::path project = CopyInto(dir, e);
     auto run = [&](const char* script) {
       int status = -1;
       const std::string out = RunVeza("--project " + project.string() + " --script " + (scripts / script).string(), status);
@@ -99,7 +124,7 @@ TEST(ExamplesRoundTrip, ReadSaveReadKeepsEveryTablesRows) {
       Db db(project / "Dravo_0.MDB");
       return carried(db);
     };
-    Db example(e.path() / "Dravo_0.MDB");
+    Db example(e / "Dravo_0.MDB");
     run("read.vzs");
     EXPECT_EQ(now(), carried(example));
     run("read-save.vzs");
@@ -113,7 +138,63 @@ TEST(ExamplesRoundTrip, ReadSaveReadKeepsEveryTablesRows) {
     EXPECT_EQ(Db(project / "Dravo_0.MDB").Rows("select strValue from CalPara where strSecName = 'MaterialEdition'"),
               (std::vector<std::vector<std::string>>{{"0"}}));
   }
-  EXPECT_GE(examples, 13);
+  EXPECT_GE(examples.size(), 13u);
+}
+
+// The first read-save of every example keeps the section names, the stored counts (each equal to
+// its table), the axes' end nodes and every other table's rows; a second save of the unchanged
+// model writes every row again with its ID: a second read and save leaves the file byte for byte,
+// two saves after one read hold the same rows.
+TEST(ExamplesRoundTrip, FirstReadSaveKeepsNamesCountsAndAxisEndsAndSavesAlike) {
+  TempDir dir;
+  const fs::path scripts = WriteScripts(dir);
+  // Every table but the remade ones, each row with its ID.
+  auto dump = [](const fs::path& file) {
+    Db db(file);
+    std::map<std::string, std::vector<std::vector<std::string>>> all;
+    for (const auto& t : db.Rows("select name from sqlite_master where type = 'table' order by name"))
+      all[t[0]] = db.Rows("select * from \"" + t[0] + "\" order by rowid");
+    return all;
+  };
+  // ParaNums counts and the table rows each counts.
+  const std::vector<std::pair<std::string, std::string>> counts = {
+      {"naxis", "select count(*) from axis"},
+      {"Nums_Points_All", "select count(*) from node"},
+      {"Nums_Grid_Line", "select count(*) from iwag where ngrid = -1"},
+      {"Nums_Col_Sec", "select (select count(*) from DEF_column) + (select count(*) from DEF_brace)"},
+      {"Nums_Col", "select (select count(*) from app_column) + (select count(*) from app_brace)"}};
+  const std::vector<fs::path> examples = ExampleModels();
+  for (const fs::path& e : examples) {
+    SCOPED_TRACE(e.filename().string());
+    const fs::path project = CopyInto(dir, e);
+    int status = -1;
+    std::string out = RunVeza("--project " + project.string() + " --script " + (scripts / "read-save.vzs").string(), status);
+    ASSERT_EQ(status, 0) << out;
+    {
+      Db example(e / "Dravo_0.MDB"), saved(project / "Dravo_0.MDB");
+      for (const char* sql : {"select name from DEF_column order by name", "select j1, j2 from axis order by ID"})
+        EXPECT_EQ(saved.Rows(sql), example.Rows(sql)) << sql;
+      for (const auto& [column, table] : counts) {
+        const std::string stored = "select " + column + " from ParaNums";
+        EXPECT_EQ(saved.Rows(stored), example.Rows(stored)) << column;
+        EXPECT_EQ(saved.Rows(stored), saved.Rows(table)) << column;
+      }
+    }
+    const auto first = dump(project / "Dravo_0.MDB");
+    const std::string firstBytes = Bytes(project / "Dravo_0.MDB");
+    // A second read and save: the file page for page.
+    out = RunVeza("--project " + project.string() + " --script " + (scripts / "read-save.vzs").string(), status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_TRUE(Bytes(project / "Dravo_0.MDB") == firstBytes);
+    // Two saves after one read: every row (a table emptied and filled again may take its free
+    // pages in another order).
+    out = RunVeza("--project " + project.string() + " --script " + (scripts / "save-again.vzs").string(), status);
+    ASSERT_EQ(status, 0) << out;
+    const auto again = dump(project / "Dravo_0.MDB");
+    ASSERT_EQ(again.size(), first.size());
+    for (const auto& [table, rows] : first) EXPECT_EQ(again.at(table), rows) << table;
+  }
+  EXPECT_GE(examples.size(), 13u);
 }
 
 // A cap whose shape code says rectangle (2) while its outline holds the six corners of the three-pile

@@ -71,6 +71,15 @@ TEST(ModelEditsRun, PlacementsNoBuildingHoldsAreRefusedWithTheirReason) {
       // The 14 × 14 m raft copied by (0, 0) onto itself: 196 m² in common.
       {"raft copied onto itself", "raft", "dravo_raft_copy\npick at 7000,7000\nanswer 0,0\nanswer 0,0\n",
        "主筏板不能与1号主筏板相交"},
+      // "raft": the walls of axis A (y = 0) stand on the 14 × 14 m raft, which carries them; a
+      // strip footing under the wall of grid line 1 would take their loads off the raft.
+      {"strip under a wall on the raft", "raft",
+       "dravo_tj_app\ndialog 1013\n"
+       "dialog -1.基础材料=带卧梁钢筋混凝土基础 -1.基础底面宽度(mm)=2000 -1.基础高度(mm)=500 "
+       "-1.混凝土条基端部高.左端高(mm)=500 -1.混凝土条基端部高.右端高(mm)=500 -1.卧梁数据.卧梁高(mm)=500 "
+       "-1.参考墙厚(mm)=240 IDOK\n"
+       "dialog 3093=-1.5 13032=1\npick at 3000,0\npick cancel\n",
+       "网格1上的墙立在1号筏板上，由筏板承担，不能布置条基!"},
       // About y = 3000 the image (0, 6000) is a node with a pile cap.
       {"mirror onto a cap", "footings", "jcMirror\npick at 1000,1000\nanswer 0,3000\nanswer 12000,3000\nanswer N\n",
        "镜像点(0,6000)处的节点上已有基础"},
