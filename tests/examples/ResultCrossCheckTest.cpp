@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,26 @@ int ExpectSteelRowsEqual(const std::string& tag, const std::string& book, const 
   return a == b ? static_cast<int>(4 * a.size()) : 0;
 }
 
+// The governing bottom bars, the lines of "x向" and "y向": the book's and the summary's the same cells
+// (section, As, Rs, Rs1, the over-reinforcement flag); the number of quantities compared.
+int ExpectBarRowsEqual(const std::string& tag, const std::string& book, const std::string& summary) {
+  const auto bars = [](const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line);
+      std::vector<std::string> cells;
+      for (std::string w; words >> w;) cells.push_back(w);
+      if (cells.size() == 6 && (cells[0] == "x向" || cells[0] == "y向")) rows.push_back(cells);
+    }
+    return rows;
+  };
+  const auto a = bars(book), b = bars(summary);
+  EXPECT_EQ(a.size(), 2u) << tag << " book";
+  EXPECT_EQ(a, b) << tag;
+  return a == b ? static_cast<int>(5 * a.size()) : 0;
+}
+
 // The numbers after each "name=" of an SVG picture with the text after them up to the next '<' or '\'.
 std::vector<std::string> LabelsAfter(const std::string& svg, const std::string& name) {
   std::vector<std::string> out;
@@ -573,8 +594,13 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         // The steel summary prints the book's bending rows: As', As,min over b0 and the ratios on the book's
         // bases, the same cells.
         if (d.FindDef(m) != nullptr && !d.FindDef(m)->IsBeamKind())
+        {
           held += ExpectSteelRowsEqual(tag + " steel summary", Chapter(text, "三、", "四、"),
                                        SummaryPart(Chapter(steelSummary, "五、独立基础", "六、"), "DJ-", id + 1));
+          if (e.type != 2)
+            held += ExpectBarRowsEqual(tag + " bar summary", Chapter(text, "三、", "四、"),
+                                       SummaryPart(Chapter(steelSummary, "五、独立基础", "六、"), "DJ-", id + 1));
+        }
         for (int k = 0; k < 2; ++k) {
           char cell[32];
           std::snprintf(cell, sizeof cell, "%10.1f", as[k]);

@@ -89,14 +89,24 @@ void DujiBarsOf(const S& s, DujiBar bars[2]) {
   bars[1] = {s.GetWorstSecMy(), s.m_fAsy, s.m_fRsy, DujiRatioOnSmallest(s, s.m_fRsy, s.m_fAreaY, s.GetMinAreaSecMy(), false)};
 }
 
+// The bottom bars as the book of the edition prints them (GB and EC2 sections: the book's own rows, numbered
+// through the x and then the y sections).
 bool DujiBarsOf(const CDuji& footing, DujiBar bars[2]) {
   const int e = DujiTxtEdition();
-  if (e == 1) return footing.m_pSectEU != nullptr && (DujiBarsOf(*footing.m_pSectEU, bars), true);
   if (e == 2) return footing.m_pSectUS != nullptr && (DujiBarsOf(*footing.m_pSectUS, bars), true);
-  const CDujiSect* s = footing.m_pSect;
-  if (s == nullptr) return false;
-  bars[0] = {s->GetWorstSecMx(), s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec(*g_pCurModel)};
-  bars[1] = {s->GetWorstSecMy(), s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec(*g_pCurModel)};
+  if (footing.IsFea(*g_pCurModel) != 0) {
+    if (e == 1) return footing.m_pSectEU != nullptr && (DujiBarsOf(*footing.m_pSectEU, bars), true);
+    const CDujiSect* s = footing.m_pSect;
+    if (s == nullptr) return false;
+    bars[0] = {s->GetWorstSecMx(), s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec(*g_pCurModel)};
+    bars[1] = {s->GetWorstSecMy(), s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec(*g_pCurModel)};
+    return true;
+  }
+  const std::vector<DujiRebarRow> rows = e == 1 ? DujiRebarRowsEU(footing, false) : DujiRebarRows(footing, false);
+  if (rows.size() < 2) return false;
+  for (int k = 0; k < 2; ++k)
+    bars[k] = {rows[k].section - 1, static_cast<float>(rows[k].As), static_cast<float>(rows[k].Rs / 100.0),
+               static_cast<float>(rows[k].Rs1 / 100.0)};
   return true;
 }
 
@@ -108,7 +118,7 @@ void DujiBarRows(FILE* f, const CDuji& footing, bool en) {
     std::fputc('\n', f);
     return;
   }
-  const char* names[2] = {en ? "X" : "X向", en ? "Y" : "Y向"};
+  const char* names[2] = {en ? "x" : "x向", en ? "y" : "y向"};
   for (int k = 0; k < 2; ++k) {
     const DujiBar& b = bars[k];
     WriteReportLine(f, PadRight(names[k], 10) + PadLeft(b.sect >= 0 ? ReportFormat("No.%d", b.sect + 1) : std::string("--"), 10) +

@@ -148,8 +148,8 @@ TEST(MemberSummaryWriters, FootingBarRowsFlagRatiosAboveFourPercent) {
   s.m_fRsy = 0.04f;  // exactly 4 % in single precision does not exceed the limit
   const std::string expected =
       "  配筋方向    控制截面        As     Rs(%)    Rs1(%)     Rs1>Rs,max\n"
-      "  X向               --    2500.0    5.0000    5.0000            YES\n"
-      "  Y向               --    1800.0    4.0000    4.0000             NO\n\n";
+      "  x向               --    2500.0    5.0000    5.0000            YES\n"
+      "  y向               --    1800.0    4.0000    4.0000             NO\n\n";
   EXPECT_EQ(Written(WriteDujiBarTable, d), expected);
 }
 
