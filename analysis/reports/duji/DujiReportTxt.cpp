@@ -83,23 +83,28 @@ float DujiRatioOnSmallest(const S& s, float rs, float area, int i, bool x) {
   return gross > 0 && depth > 0 ? static_cast<float>(rs * area / gross) : 0.0f;
 }
 
+// Sections numbered as the books number them: through the x sections, then the y sections; a plate-designed
+// footing's rows x bottom, x top, y bottom, y top.
 template <class S>
-void DujiBarsOf(const S& s, DujiBar bars[2]) {
-  bars[0] = {s.GetWorstSecMx(), s.m_fAsx, s.m_fRsx, DujiRatioOnSmallest(s, s.m_fRsx, s.m_fAreaX, s.GetMinAreaSecMx(), true)};
-  bars[1] = {s.GetWorstSecMy(), s.m_fAsy, s.m_fRsy, DujiRatioOnSmallest(s, s.m_fRsy, s.m_fAreaY, s.GetMinAreaSecMy(), false)};
+void DujiBarsOf(const S& s, DujiBar bars[2], bool fea) {
+  const int nx = std::clamp(s.m_nSecX, 0, kDujiMaxBendSects);
+  const int wx = s.GetWorstSecMx(), wy = s.GetWorstSecMy();
+  bars[0] = {fea ? 0 : wx, s.m_fAsx, s.m_fRsx, DujiRatioOnSmallest(s, s.m_fRsx, s.m_fAreaX, s.GetMinAreaSecMx(), true)};
+  bars[1] = {fea ? 2 : wy >= 0 ? nx + wy : -1, s.m_fAsy, s.m_fRsy,
+             DujiRatioOnSmallest(s, s.m_fRsy, s.m_fAreaY, s.GetMinAreaSecMy(), false)};
 }
 
-// The bottom bars as the book of the edition prints them (GB and EC2 sections: the book's own rows, numbered
-// through the x and then the y sections).
+// The bottom bars as the book of the edition numbers them (GB and EC2 sections: the book's own rows).
 bool DujiBarsOf(const CDuji& footing, DujiBar bars[2]) {
   const int e = DujiTxtEdition();
-  if (e == 2) return footing.m_pSectUS != nullptr && (DujiBarsOf(*footing.m_pSectUS, bars), true);
-  if (footing.IsFea(*g_pCurModel) != 0) {
-    if (e == 1) return footing.m_pSectEU != nullptr && (DujiBarsOf(*footing.m_pSectEU, bars), true);
+  const bool fea = footing.IsFea(*g_pCurModel) != 0;
+  if (e == 2) return footing.m_pSectUS != nullptr && (DujiBarsOf(*footing.m_pSectUS, bars, fea), true);
+  if (fea) {
+    if (e == 1) return footing.m_pSectEU != nullptr && (DujiBarsOf(*footing.m_pSectEU, bars, true), true);
     const CDujiSect* s = footing.m_pSect;
     if (s == nullptr) return false;
-    bars[0] = {s->GetWorstSecMx(), s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec(*g_pCurModel)};
-    bars[1] = {s->GetWorstSecMy(), s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec(*g_pCurModel)};
+    bars[0] = {0, s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec(*g_pCurModel)};
+    bars[1] = {2, s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec(*g_pCurModel)};
     return true;
   }
   const std::vector<DujiRebarRow> rows = e == 1 ? DujiRebarRowsEU(footing, false) : DujiRebarRows(footing, false);
