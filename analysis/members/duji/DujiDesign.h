@@ -23,6 +23,7 @@ struct DujiBendSect {
   double dWidth = 0;  ///< base width along the cut
   double dBEq = 0;    ///< equivalent width
   double dH0 = 0;
+  double dArea = 0;   ///< gross area of the section (every step's, a sloped step's trapezoid), mm²
   FeaCutLine* pCutLine = nullptr;  ///< owned by the design driver (ordinary footings, Chinese codes)
 };
 

@@ -253,7 +253,11 @@ void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, const CCombKindLists& c
       double As = 0, spare = 0, Rs = 0;
       CalcuSectAs_EC2(model, &As, &spare, &Rs, M, fck, fyk, s.dBEq, s.dH0, a);
       if (p.MINGJ[0] > 1e-10 && Rs < p.MINGJ[0]) Rs = p.MINGJ[0];
-      const double perM = As / (s.dBEq / 1000), minPerM = 1000 * s.dH0 * Rs;
+      // EN 1992-1-1 9.2.1.1(1): the minimum on bt·d, bt the width of the tension zone: for the bottom bars
+      // the base's full width along the cut, wider than b0 of a stepped or sloped section.
+      const double bt = std::max(s.dWidth, s.dBEq);
+      const double perM = As / (s.dBEq / 1000),
+                   minPerM = std::max(1000 * s.dH0 * Rs, 1000 * s.dH0 * DujiBendMinRatio_EC2(model) * bt / s.dBEq);
       if (perM + 1e-6 > asField) asField = static_cast<float>(perM);
       if (rec == nullptr) continue;
       const double held = rec->fB > 0 ? double(rec->fAs) * rec->fB0 / rec->fB : 0.0;
@@ -313,9 +317,9 @@ void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, const CCombKindLists& c
       double As = 0;
       CalcuSectAs_ACI(&As, M, fc, fy, b0, d);
       // ACI 318M-14 13.3.3.1 → 8.6.1.1: a two-way footing takes the slab minimum on Ag, not the
-      // beam minimum of 9.6.1.2.
-      const double h = d + c + 10;
-      double rsMin = SlabMinRatio_ACI318(fy) * h / d;
+      // beam minimum of 9.6.1.2; Ag the gross area of the section (each step's, a sloped step's trapezoid).
+      const double Ag = s.dArea > 0 ? s.dArea : b0 * (d + c + 10);
+      double rsMin = SlabMinRatio_ACI318(fy) * Ag / (b0 * d);
       if (p.MINGJ[0] > 1e-10 && rsMin < p.MINGJ[0]) rsMin = p.MINGJ[0];
       const double perM = As / (b0 / 1000), minPerM = 1000 * d * rsMin;
       if (perM + 1e-6 > asField) asField = static_cast<float>(perM);

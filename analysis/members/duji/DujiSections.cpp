@@ -222,13 +222,12 @@ void CDuji::BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const 
         def->GetSecStrip(i, s, r.ptPoly, face);
       else
         def->GetSecTrapezoid(i, s, r.ptPoly, face);
-      double A = 0;
       if (s <= 1) {
         r.dWidth = def->m_dB[0];
-        def->CalcuSecMxPara(model, i, A, r.dBEq, r.dH0);
+        def->CalcuSecMxPara(model, i, r.dArea, r.dBEq, r.dH0);
       } else {
         r.dWidth = def->m_dS[0];
-        def->CalcuSecMyPara(model, i, A, r.dBEq, r.dH0);
+        def->CalcuSecMyPara(model, i, r.dArea, r.dBEq, r.dH0);
       }
     }
   }

@@ -386,7 +386,8 @@ std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing) {
       row.RsMin = r.fH0 > 0 ? r.fAsMin / (r.fH0 * 1000.0) * 100.0 : 0.0;
       // The section's record holds the steel adopted; the columns print the minimum.
       if (!fea) {
-        row.AsMin = r.fB0 * r.fH0 * minRatio;
+        // EN 1992-1-1 9.2.1.1(1): on bt·d, bt the base's width along the cut (the bottom bars' tension zone).
+        row.AsMin = std::max(r.fB, r.fB0) * r.fH0 * minRatio;
         row.RsMin = minRatio * 100.0;
       }
       rows.push_back(row);

@@ -840,8 +840,9 @@ TEST(DujiReports, FootingsExampleFirstFootingBookUnderEc2AndAci) {
 }
 
 // ACI 318M-14 13.3.3.1 → 8.6.1.1: a two-way isolated footing takes the slab minimum 0.0018·Ag (fy 420)
-// on the gross section b0·h, h = d + cover 40 + 10. "footings" DJ-1 with G60 bars and its column loads
-// raised by half: 4/3 As' passes 0.0018·b0·h at the column face, so the beam rule of 9.6.1.3
+// on its gross section: "footings" DJ-1 is sloped, Ag = 2400·400 + (2400 + 1200)/2·300 = 1.5e6 mm² at the
+// column face (b0·h = 2123·700 would miss 0.02e6). With G60 bars and its column loads raised by half,
+// 4/3 As' passes 0.0018·Ag there, so the beam rule of 9.6.1.3
 // (min(4/3 As', max(0.25√fc', 1.4)/fy·b0·d)) would have asked for more; the book prints the slab minimum.
 TEST(DujiReports, AciTwoWayFootingTakesTheSlabMinimumOfItsGrossSection) {
   TempDir copy;
@@ -873,9 +874,9 @@ TEST(DujiReports, AciTwoWayFootingTakesTheSlabMinimumOfItsGrossSection) {
     if (!(in >> no >> step >> dir >> b0 >> d >> M >> comb >> as >> rs >> asMin >> rsMin) || no.rfind("No.", 0) != 0)
       continue;
     ++rows;
-    const double h = d + 50;
-    EXPECT_NEAR(asMin, 0.0018 * b0 * h, 0.001 * asMin + 1.0) << line;
-    EXPECT_NEAR(rsMin, 0.18 * h / d, 2e-4) << line;
+    const double Ag = 2400 * 400 + (2400 + 1200) / 2.0 * 300;
+    EXPECT_NEAR(asMin, 0.0018 * Ag, 0.001 * asMin + 1.0) << line;  // 2700
+    EXPECT_NEAR(rsMin, 0.18 * Ag / (b0 * d), 2e-4) << line;       // on b0·d: 0.1957 %
     const double beam = std::max(0.25 * std::sqrt(25.0), 1.4) / 420 * b0 * d;
     if (std::min(4.0 / 3 * as, beam) > asMin * 1.05) beamRuleAsksMore = true;
   }
@@ -1082,9 +1083,10 @@ TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
   EXPECT_NEAR(sects[0].As, 3000.0, 1e-9);
   EXPECT_NEAR(sects[0].Rs, 0.25, 1e-9);
   // The minimum columns print EN 1992-1-1 9.2.1.1(1) whatever the section adopted: C30, B500,
-  // 0.26·fctm/fyk = 0.078·30^(2/3)/500 = 0.1506 %, As,min = 0.001506 · 1000 · 400 = 602.5 mm².
+  // 0.26·fctm/fyk = 0.078·30^(2/3)/500 = 0.1506 %, As,min = 0.001506·bt·d, bt the bottom bars' tension
+  // zone, the 2400 mm base (not b0 1000): 0.001506·2400·400 = 1446.0 mm².
   EXPECT_NEAR(sects[1].RsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 100, 1e-5);
-  EXPECT_NEAR(sects[1].AsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 1000 * 400, 1e-2);
+  EXPECT_NEAR(sects[1].AsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 2400 * 400, 1e-2);
   MemFile f;
   CDujiTxtEU().WriteDujiAsTableEU(f.fp(), d);
   EXPECT_NE(f.text().find("    0.2000    0.6000"), std::string::npos) << f.text();

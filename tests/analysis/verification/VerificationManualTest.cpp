@@ -744,9 +744,7 @@ Check SteppedFootings() {
       const double rmin = std::max(0.26 * 0.30 * std::pow(25.0, 2.0 / 3.0) / fyk, 0.0013);
       c.rows.push_back({"T6", "ec", "stepped, minimum at the column face, mm²", in + ", fyk " + Num(fyk),
                         "max(0.26·2.565/fyk, 0.0013)·bt·d, bt 2400 (the tension zone lies in the base), d 650",
-                        rmin * 2400 * 650, col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0, 1e-3, true,
-                        "The minimum is taken on the equivalent width b0 = (2400·350 + 1400·300)/650 = 1938.5 mm "
-                        "of the stepped section, not on the width of its tension zone (2400 mm)"});
+                        rmin * 2400 * 650, col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0, 1e-3});
     } else {
       // 8.6.1.1 / 7.6.1.1: 0.0020·Ag (fy < 420) of the stepped section, Ag = 2400·400 + 1400·300.
       const CDujiSectUS& s = *t.f->m_pSectUS;
@@ -754,9 +752,7 @@ Check SteppedFootings() {
       const double ratio = fyk < 420 ? 0.0020 : std::max(0.0018 * 420 / fyk, 0.0014);
       c.rows.push_back({"T7", "aci", "stepped, minimum at the column face, mm²", in + ", fy " + Num(fyk),
                         "0.0020·(2400·400 + 1400·300)", ratio * 1.38e6, col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0,
-                        1e-3, true,
-                        "The minimum is taken on b0·h, b0 = 1938.5 mm the equivalent width of the stepped section "
-                        "(1.357e6 mm²), not on its gross area Ag = 1.38e6 mm²"});
+                        1e-3});
     }
     // The steel adopted for the bottom bars (each section at least its minimum; the bars run through both).
     CalcuAllDujiAs(t.s.M());
@@ -767,16 +763,31 @@ Check SteppedFootings() {
     if (code == 1) {
       c.rows.push_back({"T8", "ec", "stepped, adopted bottom steel, mm²/m", in + ", fyk " + Num(fyk),
                         "the column face's minimum max(0.26·2.565/fyk, 0.0013)·2400·650 governs; over 2.4 m", total / 2.4,
-                        adopted, 1e-3, true,
-                        "The adopted steel takes the minimum ratio on b0·h0 of the equivalent section (1938.5·650)"});
+                        adopted, 1e-3});
     } else {
       c.rows.push_back({"T9", "aci", "stepped, adopted bottom steel, mm²/m", in + ", fy " + Num(fyk),
-                        "the column face's minimum 0.0020·1.38e6 governs; over 2.4 m", total / 2.4, adopted, 1e-3, true,
-                        "The adopted steel takes the minimum on b0·h of the equivalent section (1938.5·700)"});
+                        "the column face's minimum 0.0020·1.38e6 governs; over 2.4 m", total / 2.4, adopted, 1e-3});
       c.rows.push_back({name, "aci", "stepped, one-way shear at d from the step", in + ", fc' 25",
                         "Vu = 135; φVc = 0.75·0.17·5·2400·350 = 535.5", 535.5 / 135, shear != nullptr ? shear->fRatio : 0.0,
                         1e-3});
     }
+    // Sloped: the tension zone's width is the base's 2400 (9.2.1.1(1)); Ag = 2400·400 + (2400 + 1400)/2·300.
+    SteppedFooting sl(code, 0);
+    double slopedMin = 0;
+    if (code == 1) {
+      const CDujiSectEU& s = *sl.f->m_pSectEU;
+      const DujiBendRec* col = AtDepth(s.m_BendX, s.m_nSecX, 650, [](const DujiBendRec& r) { return r.fH0; });
+      slopedMin = col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0;
+    } else {
+      const CDujiSectUS& s = *sl.f->m_pSectUS;
+      const DujiBendRecUS* col = AtDepth(s.m_BendX, s.m_nSecX, 650, [](const DujiBendRecUS& r) { return r.fD; });
+      slopedMin = col != nullptr ? col->fB0 * col->fAsMin / 1000 : 0.0;
+    }
+    c.rows.push_back({code == 1 ? "T10" : "T11", EditionName(code), "sloped, minimum at the column face, mm²",
+                      in + ", the step sloping from 1400 to the base's edge, fy(k) " + Num(fyk),
+                      code == 1 ? "max(0.26·2.565/fyk, 0.0013)·bt·d, bt 2400, d 650"
+                                : "0.0020·(2400·400 + (2400 + 1400)/2·300)",
+                      code == 1 ? rmin * 2400 * 650 : rmin * 1.53e6, slopedMin, 1e-3});
   }
   return c;
 }
