@@ -166,14 +166,15 @@ void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* a) {
   a[7] = a[5];
 }
 
-void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], double n, double my, double out[2]) {
+void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], double n, double my, bool lift,
+                     double out[2]) {
   double half = 0.0;
   for (int i = 0; i < count; ++i)
     half = std::max(half, std::fabs(cells[i].y) + cells[i].area / kTiaojiCellLength / 2);
   half *= 0.001;
   out[0] = kTiaojiBaseSpring * (sol[2] - sol[1] * half);
   out[1] = kTiaojiBaseSpring * (sol[2] + sol[1] * half);
-  if (!(std::min(out[0], out[1]) < 0.0)) return;
+  if (!lift || !(std::min(out[0], out[1]) < 0.0)) return;
   if (n <= 0.0) {
     out[0] = out[1] = 0.0;
     return;
@@ -187,7 +188,8 @@ void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], do
   out[1] = first ? 0.0 : peak;
 }
 
-bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r) {
+bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r,
+                         bool lift) {
   double sol[3] = {}, rhs[3] = {0.0, -my, n};
   ComFunc::MatrixSolver_3x3(matrix, sol, rhs);
   double sumPA = 0.0, sumA = 0.0;
@@ -204,7 +206,7 @@ bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, dou
   if (r == nullptr || count <= 0) return finite;
   // The plane peaks at the base's edges, not at the centres of the edge cells (GB 50007-2011 5.2.2).
   double edge[2];
-  TiaojiEdgePress(cells, count, sol, n, my, edge);
+  TiaojiEdgePress(cells, count, sol, n, my, lift, edge);
   r->m_fPkAvg = static_cast<float>(sumA > 0 ? sumPA / sumA : 0.0);
   r->m_fPkMax = static_cast<float>(std::max(edge[0], edge[1]));
   r->m_fPkMin = static_cast<float>(std::min(edge[0], edge[1]));
@@ -325,7 +327,7 @@ bool CTiaoji::CalcuCombPressure(const CBaseModel& model, const CFsbModel* fsb, i
                                  int count, const double* matrix) {
   double qx = 0.0, n = 0.0, my = 0.0;
   GetTiaojiCombLoad(model, fsb, m_nIndex, comb, &qx, &n, &my);
-  return CalcuTiaojiPressure(cells, count, matrix, n, my, GetResult(comb, 1));
+  return CalcuTiaojiPressure(cells, count, matrix, n, my, GetResult(comb, 1), true);
 }
 
 void CTiaoji::DesignMoment(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells,

@@ -56,6 +56,19 @@ class StripTest : public ::testing::Test {
     return *t;
   }
 
+  // The grid of a 2000 mm footing (100 × 100 cells of 10 × 20 mm) and its matrix; the cell count, the
+  // definition into def.
+  int Grid2000(std::vector<TiaojiCell>& cells, double* k, CTiaojiDef** def = nullptr) {
+    CTiaojiDef* d = new CTiaojiDef();
+    if (def != nullptr) *def = d;
+    d->b = 2000;
+    CTiaoji t;
+    t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
+    const int n = t.MakeBaseGrid(m, cells.data());
+    MakeRigidBaseMatrix(cells.data(), n, k);
+    return n;
+  }
+
   CBaseModel m;
   CBaseModel* m_saved = nullptr;
   StripModel b{m};
@@ -273,14 +286,9 @@ TEST_F(StripTest, BaseGridColumnsAndMarks) {
 
 // N alone spreads evenly; My > 0 loads side y < 0 ("x+"): p = N/B − My·y/I with I = B³/12 per metre.
 TEST_F(StripTest, RigidBasePressures) {
-  CTiaojiDef* d = new CTiaojiDef();
-  d->b = 2000;
-  CTiaoji t;
-  t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
-  const int n = t.MakeBaseGrid(m, cells.data());
   double k[9];
-  MakeRigidBaseMatrix(cells.data(), n, k);
+  const int n = Grid2000(cells, k);
   CTiaojiResult r;
   CalcuTiaojiPressure(cells.data(), n, k, 200.0, 0.0, &r);
   EXPECT_NEAR(r.m_fPkAvg, 100.0, 1e-4);
@@ -294,16 +302,12 @@ TEST_F(StripTest, RigidBasePressures) {
 }
 
 // GB 50007-2011 5.2.2 on B = 2 m, N = 200 kN/m: pk,max = N/B + 6My/B² = 100 + 1.5·My at the edges while
-// e = My/N ≤ B/6; beyond, 2N/(3a) with a = 1 − e at the bearing edge and 0 at the lifted one.
+// e = My/N ≤ B/6; beyond, under a combination, 2N/(3a) with a = 1 − e at the bearing edge and 0 at the
+// lifted one.
 TEST_F(StripTest, EdgePressuresWithinAndBeyondTheKern) {
-  CTiaojiDef* d = new CTiaojiDef();
-  d->b = 2000;
-  CTiaoji t;
-  t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
-  const int n = t.MakeBaseGrid(m, cells.data());
   double k[9];
-  MakeRigidBaseMatrix(cells.data(), n, k);
+  const int n = Grid2000(cells, k);
   const struct Case {
     double n, my, p1, p2;
   } cases[] = {
@@ -317,12 +321,16 @@ TEST_F(StripTest, EdgePressuresWithinAndBeyondTheKern) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.my);
     CTiaojiResult r;
-    CalcuTiaojiPressure(cells.data(), n, k, c.n, c.my, &r);
+    CalcuTiaojiPressure(cells.data(), n, k, c.n, c.my, &r, true);
     EXPECT_NEAR(r.m_fPk1, c.p1, 1e-3 * 100);
     EXPECT_NEAR(r.m_fPk2, c.p2, 1e-3 * 100);
     EXPECT_NEAR(r.m_fPkMax, std::max(c.p1, c.p2), 1e-3 * 100);
     EXPECT_NEAR(r.m_fPkMin, std::min(c.p1, c.p2), 1e-3 * 100);
     EXPECT_NEAR(r.m_fPkAvg, c.n / 2, 1e-3);
+    // A load case's share is summed with others: its edges keep the plane's N/B ± 6My/B², lifted or not.
+    CalcuTiaojiPressure(cells.data(), n, k, c.n, c.my, &r);
+    EXPECT_NEAR(r.m_fPk1, c.n / 2 + 1.5 * c.my, 1e-3 * 100);
+    EXPECT_NEAR(r.m_fPk2, c.n / 2 - 1.5 * c.my, 1e-3 * 100);
   }
 }
 
@@ -335,14 +343,10 @@ TEST_F(StripTest, BetaHsOfTheEffectiveDepth) {
 
 // A section without positive pressure beyond its face keeps ratio 50; without a wall the faces lie on the axis.
 TEST_F(StripTest, SectionsWithoutWallOrPressure) {
-  CTiaojiDef* d = new CTiaojiDef();
-  d->b = 2000;
-  CTiaoji t;
-  t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
-  const int n = t.MakeBaseGrid(m, cells.data());
   double k[9];
-  MakeRigidBaseMatrix(cells.data(), n, k);
+  CTiaojiDef* d = nullptr;
+  const int n = Grid2000(cells, k, &d);
   CalcuTiaojiPressure(cells.data(), n, k, 100.0, 0.0, nullptr);
   TiaojiSection s;
   s.side = 0;
@@ -358,14 +362,10 @@ TEST_F(StripTest, SectionsWithoutWallOrPressure) {
 // cells under the section are summed or all of them. 50 kPa beyond a 370 mm wall on a 2 m base:
 // V = 50 · 0.815 = 40.75 kN/m, M = 50 · 0.815² / 2 = 16.605625 kN·m/m.
 TEST_F(StripTest, FaceThroughACellCountsItsPartBeyond) {
-  CTiaojiDef* d = new CTiaojiDef();
-  d->b = 2000;
-  CTiaoji t;
-  t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
-  const int n = t.MakeBaseGrid(m, cells.data());
   double k[9];
-  MakeRigidBaseMatrix(cells.data(), n, k);
+  CTiaojiDef* d = nullptr;
+  const int n = Grid2000(cells, k, &d);
   ASSERT_TRUE(CalcuTiaojiPressure(cells.data(), n, k, 100.0, 0.0, nullptr));
   for (int side = 0; side < 2; ++side) {
     TiaojiSection s;
