@@ -166,28 +166,52 @@ void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* a) {
   a[7] = a[5];
 }
 
-bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r) {
+void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], double n, double my, bool lift,
+                     double out[2]) {
+  double half = 0.0;
+  for (int i = 0; i < count; ++i)
+    half = std::max(half, std::fabs(cells[i].y) + cells[i].area / kTiaojiCellLength / 2);
+  half *= 0.001;
+  out[0] = kTiaojiBaseSpring * (sol[2] - sol[1] * half);
+  out[1] = kTiaojiBaseSpring * (sol[2] + sol[1] * half);
+  if (!lift || !(std::min(out[0], out[1]) < 0.0)) return;
+  if (n <= 0.0) {
+    out[0] = out[1] = 0.0;
+    return;
+  }
+  // GB 50007-2011 5.2.2: beyond the kern pk,max = 2(Fk + Gk)/(3·l·a), a = b/2 − e, on l = 1 m.
+  const double a = half - std::fabs(my / n);
+  if (a <= 0.0) return;  // the resultant outside the base: no bearing width to spread it on
+  const double peak = 2.0 * n / (3.0 * a);
+  const bool first = out[0] > out[1];
+  out[0] = first ? peak : 0.0;
+  out[1] = first ? 0.0 : peak;
+}
+
+bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r,
+                         bool lift) {
   double sol[3] = {}, rhs[3] = {0.0, -my, n};
   ComFunc::MatrixSolver_3x3(matrix, sol, rhs);
-  double sumPA = 0.0, sumA = 0.0, pmax = -1e300, pmin = 1e300, p1 = 0.0, p2 = 0.0;
+  double sumPA = 0.0, sumA = 0.0;
+  bool marked2 = false;
   for (int i = 0; i < count; ++i) {
     TiaojiCell& c = cells[i];
     c.p = kTiaojiBaseSpring * (sol[0] * c.x * 0.001 + sol[1] * c.y * 0.001 + sol[2]);
     sumPA += c.area * c.p;
     sumA += c.area;
-    pmax = std::max(pmax, c.p);
-    pmin = std::min(pmin, c.p);
-    if (c.mark == 1) p1 = c.p;
-    if (c.mark == 2) p2 = c.p;
+    marked2 = marked2 || c.mark == 2;
   }
   // The cells' areas are positive: a pressure that is not finite leaves the sum not finite.
   const bool finite = std::isfinite(sumPA);
   if (r == nullptr || count <= 0) return finite;
+  // The plane peaks at the base's edges, not at the centres of the edge cells (GB 50007-2011 5.2.2).
+  double edge[2];
+  TiaojiEdgePress(cells, count, sol, n, my, lift, edge);
   r->m_fPkAvg = static_cast<float>(sumA > 0 ? sumPA / sumA : 0.0);
-  r->m_fPkMax = static_cast<float>(pmax);
-  r->m_fPkMin = static_cast<float>(pmin);
-  r->m_fPk1 = static_cast<float>(p1);
-  r->m_fPk2 = static_cast<float>(p2);
+  r->m_fPkMax = static_cast<float>(std::max(edge[0], edge[1]));
+  r->m_fPkMin = static_cast<float>(std::min(edge[0], edge[1]));
+  r->m_fPk1 = static_cast<float>(edge[0]);
+  r->m_fPk2 = static_cast<float>(marked2 ? edge[1] : 0.0);
   return finite;
 }
 
@@ -303,7 +327,7 @@ bool CTiaoji::CalcuCombPressure(const CBaseModel& model, const CFsbModel* fsb, i
                                  int count, const double* matrix) {
   double qx = 0.0, n = 0.0, my = 0.0;
   GetTiaojiCombLoad(model, fsb, m_nIndex, comb, &qx, &n, &my);
-  return CalcuTiaojiPressure(cells, count, matrix, n, my, GetResult(comb, 1));
+  return CalcuTiaojiPressure(cells, count, matrix, n, my, GetResult(comb, 1), true);
 }
 
 void CTiaoji::DesignMoment(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells,

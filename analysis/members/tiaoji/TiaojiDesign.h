@@ -37,10 +37,17 @@ inline constexpr double kTiaojiBaseSpring = 20000.0;
 
 /// 3 × 3 stiffness matrix of the plane over the cells (x, y in m), row by row.
 void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* matrix);
+/// Base pressures, kPa, at the edges y = −B/2 and +B/2 of the cells' plane sol (w = sol·(x, y, 1), m) under
+/// per-metre N and My. With lift (the whole load of a combination) an edge the plane pulls reads 0 and the
+/// other 2N/(3a), a = B/2 − |My/N| (GB 50007-2011 5.2.2), both 0 for N ≤ 0, the plane's values kept when the
+/// resultant lies outside the base; without it (a load case's share, to be summed) the plane's values.
+void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], double n, double my, bool lift,
+                     double out[2]);
 /// Cell pressures under per-metre N (kN/m) and My (kN·m/m) and the pressures of the result record
-/// (average, largest, smallest, the two marked cells). False when a pressure is not finite (then their
-/// area-weighted sum is not either).
-bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r);
+/// (average; largest, smallest and those of the two marked cells' edges by TiaojiEdgePress, the second 0
+/// without a cell marked 2). False when a pressure is not finite (then their area-weighted sum is not either).
+bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r,
+                         bool lift = false);
 /// Moment about the section's face (kN·m/m) and resultant (kN/m) of the pressures beyond it, a cell cut by
 /// the face counting with its part beyond; 0 for a negative sum or no cells.
 double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& sec);

@@ -477,13 +477,11 @@ struct Strip {
   double Fyk() { return RebarFyk(s.M(), CCalPara::kTJ); }
 };
 
-const char* const kStripEdgeCells =
-    "pk,max is read at the centres of the 20 mm edge cells, 10 mm inside the base edge, not at the edge";
-
 Check StripPressure() {
   Check c{"Strip footing: base pressure of the basic combination",
-          "GB 50007-2011 8.2.14",
-          "pj = N/b; set off its wall by e: pj,max = N/b + 6·N·e/b²",
+          "GB 50007-2011 8.2.14, 5.2.2",
+          "pj = N/b; set off its wall by e ≤ b/6: pj,max = N/b + 6·N·e/b²; beyond: pj,max = 2N/(3a), a = b/2 − e, "
+          "pj,min = 0",
           {}};
   for (int code = 0; code < 3; ++code) {
     Strip t(code);
@@ -491,12 +489,25 @@ Check StripPressure() {
     c.rows.push_back({"J1", EditionName(code), "centric", "b 2000, 240 kN/m", "240/2", 120.0, r.m_fPkAvg, 1e-4});
   }
   for (double e : {150.0, 300.0}) {
-    Strip t(0, e);
-    const CTiaojiResult& r = *t.t->GetResult(0, 1);
+    // At the base's edge, 1 m from the centre: 120 + 6·240·0.15/4 = 174.00, 120 + 6·240·0.30/4 = 228.00.
     const double pmax = 120 + 6 * 240 * e / 1e3 / 4;
-    c.rows.push_back({e < 200 ? "J2" : "J3", "gb", "set " + std::to_string(static_cast<int>(e)) + " mm off its wall",
-                      "b 2000, 240 kN/m, My = 240·" + Num(e / 1e3), "120 + 6·240·e/2²", pmax, r.m_fPkMax, 1e-3, true,
-                      kStripEdgeCells});
+    for (int code = 0; code < 3; ++code) {
+      Strip t(code, e);
+      const CTiaojiResult& r = *t.t->GetResult(0, 1);
+      c.rows.push_back({e < 200 ? "J2" : "J3", EditionName(code),
+                        "set " + std::to_string(static_cast<int>(e)) + " mm off its wall",
+                        "b 2000, 240 kN/m, My = 240·" + Num(e / 1e3), "120 + 6·240·e/2²", pmax, r.m_fPkMax, 1e-3});
+    }
+  }
+  for (int code = 0; code < 3; ++code) {
+    // e 0.5 m > b/6 = 0.333 m: a = 1.0 − 0.5 = 0.5 m, pj,max = 2·240/(3·0.5) = 320.00 kPa, the far edge lifts.
+    Strip t(code, 500);
+    const CTiaojiResult& r = *t.t->GetResult(0, 1);
+    const std::string in = "b 2000, 240 kN/m, My = 240·0.5000";
+    c.rows.push_back({"J18", EditionName(code), "set 500 mm off its wall (beyond b/6), largest", in,
+                      "2·240/(3·(1.0 − 0.5))", 320.0, r.m_fPkMax, 1e-3});
+    c.rows.push_back({"J18", EditionName(code), "set 500 mm off its wall (beyond b/6), lifted edge", in, "0", 0.0,
+                      r.m_fPkMin, 1e-3});
   }
   {
     Strip t(0, 0, true);

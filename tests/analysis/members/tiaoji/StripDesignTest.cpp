@@ -56,6 +56,19 @@ class StripTest : public ::testing::Test {
     return *t;
   }
 
+  // The grid of a 2000 mm footing (100 × 100 cells of 10 × 20 mm) and its matrix; the cell count, the
+  // definition into def.
+  int Grid2000(std::vector<TiaojiCell>& cells, double* k, CTiaojiDef** def = nullptr) {
+    CTiaojiDef* d = new CTiaojiDef();
+    if (def != nullptr) *def = d;
+    d->b = 2000;
+    CTiaoji t;
+    t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
+    const int n = t.MakeBaseGrid(m, cells.data());
+    MakeRigidBaseMatrix(cells.data(), n, k);
+    return n;
+  }
+
   CBaseModel m;
   CBaseModel* m_saved = nullptr;
   StripModel b{m};
@@ -171,10 +184,10 @@ TEST_F(StripTest, FootingSetOffItsWallTakesTheSectionsAtTheWallFaces) {
     b.Results();
     DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
     const CTiaojiResult& r = *t.GetResult(0, 1);
-    // The extreme pressures are those of the edge cells, centred 10 mm inside the edges (s = ±0.99 m); the
-    // cells' sum of y² falls short of the integral by (20/2000)², 1e-4.
-    EXPECT_NEAR(r.m_fPkMax, 120.0 + 0.36 * c.ec * 0.99, 0.02);
-    EXPECT_NEAR(r.m_fPkMin, 120.0 - 0.36 * c.ec * 0.99, 0.02);
+    // GB 50007-2011 5.2.2 at the base's edges, s = ±1 m: 120 ± 6·240·e/2² = 120 ± 0.36·ec (the cells' sum of
+    // y² falls short of the integral by (20/2000)², 1e-4).
+    EXPECT_NEAR(r.m_fPkMax, 120.0 + 0.36 * c.ec, 0.02);
+    EXPECT_NEAR(r.m_fPkMin, 120.0 - 0.36 * c.ec, 0.02);
     const CTiaojiSect& s = *t.m_pSect;
     const double m[2] = {c.m0, c.m1}, v[2] = {c.v0, c.v1};
     for (int side = 0; side < 2; ++side) {
@@ -273,24 +286,52 @@ TEST_F(StripTest, BaseGridColumnsAndMarks) {
 
 // N alone spreads evenly; My > 0 loads side y < 0 ("x+"): p = N/B − My·y/I with I = B³/12 per metre.
 TEST_F(StripTest, RigidBasePressures) {
-  CTiaojiDef* d = new CTiaojiDef();
-  d->b = 2000;
-  CTiaoji t;
-  t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
-  const int n = t.MakeBaseGrid(m, cells.data());
   double k[9];
-  MakeRigidBaseMatrix(cells.data(), n, k);
+  const int n = Grid2000(cells, k);
   CTiaojiResult r;
   CalcuTiaojiPressure(cells.data(), n, k, 200.0, 0.0, &r);
   EXPECT_NEAR(r.m_fPkAvg, 100.0, 1e-4);
   EXPECT_NEAR(r.m_fPk1, 100.0, 1e-4);
   EXPECT_NEAR(r.m_fPk2, 100.0, 1e-4);
   CalcuTiaojiPressure(cells.data(), n, k, 200.0, 20.0, &r);
-  const double edge = 20.0 * 0.99 / (8.0 / 12);
+  const double edge = 20.0 * 1.0 / (8.0 / 12);  // My·(B/2)/I at the base's edges, 30 kPa
   EXPECT_NEAR(r.m_fPk1, 100.0 + edge, 0.005 * edge);
   EXPECT_NEAR(r.m_fPk2, 100.0 - edge, 0.005 * edge);
   EXPECT_NEAR(r.m_fPkAvg, 100.0, 1e-3);
+}
+
+// GB 50007-2011 5.2.2 on B = 2 m, N = 200 kN/m: pk,max = N/B + 6My/B² = 100 + 1.5·My at the edges while
+// e = My/N ≤ B/6; beyond, under a combination, 2N/(3a) with a = 1 − e at the bearing edge and 0 at the
+// lifted one.
+TEST_F(StripTest, EdgePressuresWithinAndBeyondTheKern) {
+  std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
+  double k[9];
+  const int n = Grid2000(cells, k);
+  const struct Case {
+    double n, my, p1, p2;
+  } cases[] = {
+      {200, 20, 130, 70},                            // e 0.1: 100 ± 30
+      {200, 60, 190, 10},                            // e 0.3: 100 ± 90
+      {200, -60, 10, 190},                           // the other side bears
+      {200, 100, 400.0 / 1.5, 0},                    // e 0.5: 400/(3·0.5)
+      {200, -160, 0, 400.0 / 0.6},                   // e 0.8: a 0.2
+      {-50, 0, 0, 0},                                // uplift: nothing bears
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.my);
+    CTiaojiResult r;
+    CalcuTiaojiPressure(cells.data(), n, k, c.n, c.my, &r, true);
+    EXPECT_NEAR(r.m_fPk1, c.p1, 1e-3 * 100);
+    EXPECT_NEAR(r.m_fPk2, c.p2, 1e-3 * 100);
+    EXPECT_NEAR(r.m_fPkMax, std::max(c.p1, c.p2), 1e-3 * 100);
+    EXPECT_NEAR(r.m_fPkMin, std::min(c.p1, c.p2), 1e-3 * 100);
+    EXPECT_NEAR(r.m_fPkAvg, c.n / 2, 1e-3);
+    // A load case's share is summed with others: its edges keep the plane's N/B ± 6My/B², lifted or not.
+    CalcuTiaojiPressure(cells.data(), n, k, c.n, c.my, &r);
+    EXPECT_NEAR(r.m_fPk1, c.n / 2 + 1.5 * c.my, 1e-3 * 100);
+    EXPECT_NEAR(r.m_fPk2, c.n / 2 - 1.5 * c.my, 1e-3 * 100);
+  }
 }
 
 TEST_F(StripTest, BetaHsOfTheEffectiveDepth) {
@@ -302,14 +343,10 @@ TEST_F(StripTest, BetaHsOfTheEffectiveDepth) {
 
 // A section without positive pressure beyond its face keeps ratio 50; without a wall the faces lie on the axis.
 TEST_F(StripTest, SectionsWithoutWallOrPressure) {
-  CTiaojiDef* d = new CTiaojiDef();
-  d->b = 2000;
-  CTiaoji t;
-  t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
-  const int n = t.MakeBaseGrid(m, cells.data());
   double k[9];
-  MakeRigidBaseMatrix(cells.data(), n, k);
+  CTiaojiDef* d = nullptr;
+  const int n = Grid2000(cells, k, &d);
   CalcuTiaojiPressure(cells.data(), n, k, 100.0, 0.0, nullptr);
   TiaojiSection s;
   s.side = 0;
@@ -325,14 +362,10 @@ TEST_F(StripTest, SectionsWithoutWallOrPressure) {
 // cells under the section are summed or all of them. 50 kPa beyond a 370 mm wall on a 2 m base:
 // V = 50 · 0.815 = 40.75 kN/m, M = 50 · 0.815² / 2 = 16.605625 kN·m/m.
 TEST_F(StripTest, FaceThroughACellCountsItsPartBeyond) {
-  CTiaojiDef* d = new CTiaojiDef();
-  d->b = 2000;
-  CTiaoji t;
-  t.m_nDef = static_cast<int>(m.m_aTiaojiDef.Add(d));
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
-  const int n = t.MakeBaseGrid(m, cells.data());
   double k[9];
-  MakeRigidBaseMatrix(cells.data(), n, k);
+  CTiaojiDef* d = nullptr;
+  const int n = Grid2000(cells, k, &d);
   ASSERT_TRUE(CalcuTiaojiPressure(cells.data(), n, k, 100.0, 0.0, nullptr));
   for (int side = 0; side < 2; ++side) {
     TiaojiSection s;
