@@ -129,7 +129,7 @@ void CDujiTxtEU::WriteDujiSectLegendEU(FILE* f) {
               "*  Comb:   设计弯矩对应的组合号                                                  *",
               "*  As':    计算配筋面积(mm*mm)，按矩形截面正截面受弯承载力确定                   *",
               "*  Rs':    计算配筋率，Rs'=As'/(b0*d)                                           *",
-              "*  As,min: 最小配筋面积(mm*mm)，按 Rs,min*b0*d 计算                             *",
+              "*  As,min: 最小配筋面积(mm*mm)，按 Rs,min*b*d 计算                              *",
               "*  Rs,min: 最小配筋率，按下式计算，且不小于参数对话框输入值                      *",
               "*          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)                           *", kEuFrame});
 }
@@ -266,7 +266,7 @@ void CDujiTxtEU_EN::WriteDujiSectLegendEU_EN(FILE* f) {
               "*  As':    Calculation reinforcement area(mm*mm), Determined by the bending       *",
               "*          capacity of the normal section of the rectangular section              *",
               "*  Rs':   Calculation reinforcement ratio(%),Rs'=As'/(b0*d)                      *",
-              "*  As,min: The minimum reinforcement area(mm*mm), As,min=Rs,min*b0*d              *",
+              "*  As,min: The minimum reinforcement area(mm*mm), As,min=Rs,min*b*d               *",
               "*  Rs,min: The minimum reinforcement ratio,calculated by the flowing              *",
               "*          and not less than the input value of the parameter dialog box          *",
               "*          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)                            *", kEuFrame83});
