@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include <zlib.h>
+
 #include <sys/uio.h>
 
 #include "classlib/CArchive.h"
@@ -48,21 +50,18 @@ void Report(const wchar_t* format, const CString& path) {
 
 int g_keepUnchanged = 0;
 
-// CRC-32 (the common one: reflected polynomial 0xEDB88320, as of ISO 3309), continued from crc over bytes.
+// CRC-32 (the common one: reflected polynomial 0xEDB88320, as of ISO 3309), continued from crc over bytes;
+// zlib's, which sums a large archive about ten times faster than a byte table.
 std::uint32_t Crc32(std::uint32_t crc, const void* data, std::size_t size) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  const auto* p = static_cast<const unsigned char*>(data);
-  crc = ~crc;
-  for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ p[i]) & 0xff] ^ (crc >> 8);
-  return ~crc;
+  const auto* p = static_cast<const Bytef*>(data);
+  uLong c = crc;
+  while (size > 0) {
+    const uInt n = static_cast<uInt>(std::min<std::size_t>(size, 1u << 30));
+    c = crc32(c, p, n);
+    p += n;
+    size -= n;
+  }
+  return static_cast<std::uint32_t>(c);
 }
 
 std::string CheckText(std::uint32_t crc, std::uint64_t size) {
