@@ -33,12 +33,13 @@ namespace {
 // beam 500 × 1000 along x on the footing's centre line (foundation-beam materials: C20, cover 50, bars at
 // 60: h0 = d = 940), two 500 × 500 columns at x = ±2500 carrying N1 and N2 (dead), combination 1.0 × dead.
 // The beam rests rigid on 100 springs (20000 kN/m³ on 1 m of width each): the line pressure
-// p(X) = ΣN/6 + Mr·X/I, Mr = 2.5·(N2 − N1), I = Σ 0.06·X² = 18 − 6·0.06²/12 = 17.9982 m³.
+// p(X) = ΣN/6 + Mr·X/I, Mr = 2.5·(N2 − N1), I = ∫ X² dX over the 6 m = 18 m³ (the 100 stations of 60 mm:
+// 17.9982). With `seismic` the combination is a seismic basic one.
 
 struct BeamFooting {
   MainModelScope s;
   CDuji* f = nullptr;
-  BeamFooting(int code, double n1, double n2) {
+  BeamFooting(int code, double n1, double n2, bool seismic = false) {
     CBaseModel& m = s.M();
     m.m_nCodeType = code;
     CCalPara& p = *m.m_pCalPara;
@@ -81,6 +82,10 @@ struct BeamFooting {
     AddComb(m, 1, {1.0});
     m.AddCombResults();
     BuildCombKindLists();
+    if (seismic) {
+      g_CombKindLists.BasicNonSeismicCombs.RemoveAll();
+      g_CombKindLists.BasicSeismicCombs.Add(0);
+    }
     m.CreateMemberResults();
     DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
   }
@@ -112,7 +117,7 @@ struct BeamFooting {
 struct BeamForces {
   double mI, mMid, mJ, vI, vJ, pL, pR;
   BeamForces(double n1, double n2) {
-    const double sum = n1 + n2, mr = 2.5 * (n2 - n1), I = 18 - 6 * 0.06 * 0.06 / 12;
+    const double sum = n1 + n2, mr = 2.5 * (n2 - n1), I = 18;
     const auto p = [&](double x) { return sum / 6 + mr * x / I; };
     pL = p(-3), pR = p(3);
     // Overhang 0.5 m beyond each column centre: ∫ p·(0.5 − u) du over the trapezoid.
@@ -122,8 +127,8 @@ struct BeamForces {
     };
     mI = overhang(-3, -2.5);
     mJ = overhang(3, 2.5);
-    // Midway: ∫ from −3 to 0 of (0 − x)·p(x) dx − 2.5·N1 = ΣN/6·4.5 − Mr/I·9 − 2.5·N1.
-    mMid = sum / 6 * 4.5 - mr / I * 9 - 2.5 * n1;
+    // Midway: ∫ from −3 to 0 of (0 − x)·p(x) dx − 2.5·N1 = ΣN/6·4.5 − Mr/2 − 2.5·N1.
+    mMid = sum / 6 * 4.5 - mr / 2 - 2.5 * n1;
     // Inner faces at x = ∓2.25: N − ∫ p over the 0.75 m from the edge; outer faces at ∓2.75.
     const auto reaction = [&](double from, double to) { return (p(from) + p(to)) / 2 * std::fabs(to - from); };
     vI = std::max(reaction(-3, -2.75), std::fabs(reaction(-3, -2.25) - n1));
@@ -173,9 +178,11 @@ Check BeamFootingBending() {
       const CDujiLiangSect &sI = t.Sect(0), &sM = t.Sect(1), &sJ = t.Sect(2);
       if (code == 0) {
         c.rows.push_back({l.name, ed, std::string(l.variant) + ", M midway, kN·m", in,
-                          "ΣN/6·4.5 − Mr/I·9 − 2.5·N1", h.mMid, sM.m_fMu, 1e-3});
+                          "ΣN/6·4.5 − Mr/2 − 2.5·N1", h.mMid, sM.m_fMu, 1e-3});
         c.rows.push_back({l.name, ed, std::string(l.variant) + ", M at I, kN·m", in,
-                          "p at the edge " + Num(h.pL) + " kN/m: the 0.5 m overhang's trapezoid", h.mI, sI.m_fMd, 2e-3});
+                          "p at the edge " + Num(h.pL) + " kN/m: the 0.5 m overhang's trapezoid (the 60 mm stations "
+                          "sum 0.06·p·2.08 = 0.1248·p for 0.125·p, −0.16 %)",
+                          h.mI, sI.m_fMd, 2e-3});
         c.rows.push_back({l.name, ed, std::string(l.variant) + ", M at J, kN·m", in,
                           "p at the edge " + Num(h.pR) + " kN/m: the 0.5 m overhang's trapezoid", h.mJ, sJ.m_fMd, 2e-3});
       }
@@ -216,6 +223,14 @@ Check BeamFootingBending() {
                         sI.GetAsu(), 5e-3});
     }
   }
+  {
+    // GB 50010-2010 11.1.6: γRE 0.75 on the bending of a seismic combination.
+    BeamFooting t(0, 1000, 1000, true);
+    const double fy = t.Fy(t.s.M().m_pCalPara->nSteelLevel[CCalPara::kFBEAM]);
+    c.rows.push_back({"G3", "gb", "seismic combination, top steel midway", "as G1 under a seismic basic combination",
+                      "γRE 0.75: αs = 0.75·1000e6/(9.6·500·940²), fc·500·ξ·940/" + Num(fy), GbAs(0.75 * 1000, 9.6, fy, 500, 940),
+                      t.Sect(1).GetAsu(), 5e-3});
+  }
   return c;
 }
 
@@ -239,8 +254,8 @@ Check BeamFootingShear() {
   for (const Load& l : loads) {
     const BeamForces h(l.n1, l.n2);
     // Midway: the reaction left of x = 0 less N1.
-    const double sum = l.n1 + l.n2, mr = 2.5 * (l.n2 - l.n1), I = 18 - 6 * 0.06 * 0.06 / 12;
-    const double vMid = std::fabs(sum / 6 * 3 - mr / I * 4.5 - l.n1);
+    const double sum = l.n1 + l.n2, mr = 2.5 * (l.n2 - l.n1);
+    const double vMid = std::fabs(sum / 6 * 3 - mr / 18 * 4.5 - l.n1);
     char in[200];
     std::snprintf(in, sizeof in, "beam 500 × 1000, h0 = d = 940, columns 500 of %.0f and %.0f kN at x = ∓2500, C20", l.n1,
                   l.n2);
@@ -266,7 +281,8 @@ Check BeamFootingShear() {
         asv = (vEnd * 1e3 - 0.7 * ft * b * d) * s / (fyv * d);
         asvMin = 0.24 * ft / fyv * b * s;
         steps = "ft 1.10, fyv " + Num(fyv) + ": (" + Num(vEnd) + "e3 − 0.7·1.10·500·940)·200/(fyv·940)";
-        minSteps = "V " + Num(vMid) + " ≤ 0.7·ft·b·h0 = 361.9: 0.24·1.10/fyv·500·200";
+        minSteps = "V " + Num(vMid) + " ≤ 0.7·ft·b·h0 = 361.9, no stirrups by calculation; the program keeps "
+                   "9.2.9's ratio at every section: 0.24·1.10/fyv·500·200";
         vmax = 0.25 * 9.6 * b * d / 1e3;
         vmaxSteps = "βc 1.0, fc 9.6: 0.25·9.6·500·940";
       } else if (code == 1) {
@@ -274,16 +290,19 @@ Check BeamFootingShear() {
         asv = vEnd * 1e3 * s / (0.9 * d * fyk / 1.15);
         asvMin = 0.08 * std::sqrt(20.0) / fyk * b * s;
         steps = "fywk " + Num(fyk) + ": " + Num(vEnd) + "e3·200/(0.9·940·fywk/1.15)";
-        minSteps = "0.08·√20/fywk·500·200";
+        minSteps = "V " + Num(vMid) + ": 0.08·√20/fywk·500·200";
         vmax = b * 0.9 * d * 0.6 * (1 - 20 / 250.0) * (0.85 * 20 / 1.5) / 2 / 1e3;
         vmaxSteps = "ν1 0.552, fcd = 0.85·20/1.5: 500·846·0.552·11.33/2";
       } else {
         const double fyt = t.Fyk(stirrup), vc = 0.17 * std::sqrt(20.0) * b * d;
         asv = (vEnd * 1e3 / 0.75 - vc) * s / (fyt * d);
         asvMin = std::max(0.062 * std::sqrt(20.0), 0.35) * b * s / fyt;
-        steps = "fc' 20, fyt " + Num(fyt) + ", Vc = 0.17·√20·500·940 = " + Num(vc / 1e3) + ": (" + Num(vEnd) +
-                "e3/0.75 − Vc)·200/(fyt·940)";
-        minSteps = "max(0.062·√20, 0.35)·500·200/fyt";
+        const double vc25 = 0.17 * 5 * b * d;
+        steps = "fc' 20 (the foundation beams' concrete), fyt " + Num(fyt) + ", Vc = 0.17·√20·500·940 = " + Num(vc / 1e3) +
+                ": (" + Num(vEnd) + "e3/0.75 − Vc)·200/(fyt·940); with the slab's fc' 25 of the book's heading: " +
+                Num(std::max((vEnd * 1e3 / 0.75 - vc25) * s / (fyt * d), asvMin));
+        minSteps = "V " + Num(vMid) + " below 0.5·φ·Vc (9.6.3.1 asks no minimum there; the program keeps it at every "
+                   "section): max(0.062·√20, 0.35)·500·200/fyt";
         vmax = 0.75 * (0.17 + 0.66) * std::sqrt(20.0) * b * d / 1e3;
         vmaxSteps = "0.75·(0.17 + 0.66)·√20·500·940";
       }
@@ -294,6 +313,19 @@ Check BeamFootingShear() {
       c.rows.push_back({l.name, ed, std::string(l.variant) + ", the section's shear limit at " + std::string(endName), in,
                         vmaxSteps, vmax, sEnd.m_fVmax, 5e-3});
     }
+  }
+  {
+    // GB 50010-2010 11.3.4, 11.3.3 with γRE 0.85: Asv = (γRE·V − 0.6·0.7·ft·b·h0)·s/(fyv·h0); the limit
+    // 0.20·βc·fc·b·h0/γRE (l0/h0 above 2.5).
+    BeamFooting t(0, 1000, 1000, true);
+    const double fyv = t.Fy(t.s.M().m_pCalPara->nGJLevel[CCalPara::kFBEAM]);
+    const std::string in = "as H1 under a seismic basic combination: V 750 kN at I";
+    c.rows.push_back({"H3", "gb", "seismic combination, stirrups at I", in,
+                      "(0.85·750e3 − 0.6·0.7·1.10·500·940)·200/(" + Num(fyv) + "·940)",
+                      std::max((0.85 * 750e3 - 0.42 * 1.10 * b * d) * s / (fyv * d), 0.24 * 1.10 / fyv * b * s), t.Sect(0).GetAsv(),
+                      5e-3});
+    c.rows.push_back({"H3", "gb", "seismic combination, the section's shear limit at I", in, "0.20·9.6·500·940/0.85",
+                      0.20 * 9.6 * b * d / 0.85 / 1e3, t.Sect(0).m_fVmax, 5e-3});
   }
   return c;
 }
