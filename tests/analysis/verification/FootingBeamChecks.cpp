@@ -34,12 +34,12 @@ namespace {
 // 60: h0 = d = 940), two 500 × 500 columns at x = ±2500 carrying N1 and N2 (dead), combination 1.0 × dead.
 // The beam rests rigid on 100 springs (20000 kN/m³ on 1 m of width each): the line pressure
 // p(X) = ΣN/6 + Mr·X/I, Mr = 2.5·(N2 − N1), I = ∫ X² dX over the 6 m = 18 m³ (the 100 stations of 60 mm:
-// 17.9982). With `seismic` the combination is a seismic basic one.
+// 17.9982). With `seismic` the combination is a seismic basic one; `column` the columns' side.
 
 struct BeamFooting {
   MainModelScope s;
   CDuji* f = nullptr;
-  BeamFooting(int code, double n1, double n2, bool seismic = false) {
+  BeamFooting(int code, double n1, double n2, bool seismic = false, double column = 500) {
     CBaseModel& m = s.M();
     m.m_nCodeType = code;
     CCalPara& p = *m.m_pCalPara;
@@ -48,7 +48,7 @@ struct BeamFooting {
     p.EuroConcreteCoef = 0.85;
     p.Safety = 1.0f;
     AddNode(0, 0);
-    AddSquareColumnDef(m, 500);
+    AddSquareColumnDef(m, column);
     for (double x : {-2500.0, 2500.0}) {
       AddNode(x, 0);
       const int node = static_cast<int>(m.m_aZivNode.GetSize()) - 1;
@@ -348,7 +348,7 @@ Check BeamFootingSlab() {
     const char* variant;
     double n;
   };
-  const Load loads[] = {{"K1", "demand above the minimum", 3000}, {"K2", "minimum governs", 1000}};
+  const Load loads[] = {{"D1", "demand above the minimum", 3000}, {"D2", "minimum governs", 1000}};
   const double l = 6000, h0 = 450, a1 = 0.75;
   for (const Load& ld : loads) {
     const double p = 2 * ld.n / 12;
@@ -405,42 +405,65 @@ Check BeamFootingSlab() {
     }
   }
   {
-    // One-way shear of K1's slab: gb Vs = p·6·0.75 at the face; ec, aci at d = 0.45 beyond it.
+    // One-way shear of D1's slab: gb Vs = p·6·0.75 at the face; ec, aci at d = 0.45 beyond it.
     const double p = 500, vs = p * 6 * 0.75, vd = p * 6 * (0.75 - 0.45);
-    const std::string in = "as K1: p = 500 kPa, l 6000, d 450, C25";
+    const std::string in = "as D1: p = 500 kPa, l 6000, d 450, C25";
     {
       BeamFooting t(0, 3000, 3000);
       const std::vector<DujiShearRow> rows = DujiLiangShearRows(*t.f);
       const DujiShearRow* r = rows.empty() ? nullptr : &rows.front();
-      c.rows.push_back({"K3", "gb", "one-way shear, Vs, kN", in, "500·6·0.75", vs, r != nullptr ? r->Vs : 0.0, 1e-3});
-      c.rows.push_back({"K3", "gb", "one-way shear, R/S", in, "βhs 1.0 (h0 < 800), ft 1.27: 0.7·1.27·6000·450/Vs",
+      c.rows.push_back({"D3", "gb", "one-way shear, Vs, kN", in, "500·6·0.75", vs, r != nullptr ? r->Vs : 0.0, 1e-3});
+      c.rows.push_back({"D3", "gb", "one-way shear, R/S", in, "βhs 1.0 (h0 < 800), ft 1.27: 0.7·1.27·6000·450/Vs",
                         0.7 * 1.27 * 6000 * 450e-3 / vs, r != nullptr ? r->rs : 0.0, 1e-3});
     }
     {
       BeamFooting t(2, 3000, 3000);
       const CDujiSectUS& s = *t.f->m_pSectUS;
       const DujiShearRecEU* r = s.m_nShear > 0 ? &s.m_Shear[0] : nullptr;
-      c.rows.push_back({"K4", "aci", "one-way shear at d, Vu, kN", in, "500·6·(0.75 − 0.45)", vd, r != nullptr ? r->fVEd : 0.0,
+      c.rows.push_back({"D4", "aci", "one-way shear at d, Vu, kN", in, "500·6·(0.75 − 0.45)", vd, r != nullptr ? r->fVEd : 0.0,
                         1e-3});
-      c.rows.push_back({"K4", "aci", "one-way shear at d, R/S", in, "0.75·0.17·√25·6000·450/Vu",
+      c.rows.push_back({"D4", "aci", "one-way shear at d, R/S", in, "0.75·0.17·√25·6000·450/Vu",
                         0.75 * 0.17 * 5 * 6000 * 450e-3 / vd, r != nullptr ? r->fRatio : 0.0, 1e-3});
     }
     {
       BeamFooting t(1, 3000, 3000);
       const CDujiSectEU& s = *t.f->m_pSectEU;
       const DujiShearRecEU* r = s.m_nShear > 0 ? &s.m_Shear[0] : nullptr;
-      c.rows.push_back({"K5", "ec", "one-way shear at d, VEd, kN", in, "500·6·(0.75 − 0.45)", vd, r != nullptr ? r->fVEd : 0.0,
+      c.rows.push_back({"D5", "ec", "one-way shear at d, VEd, kN", in, "500·6·(0.75 − 0.45)", vd, r != nullptr ? r->fVEd : 0.0,
                         1e-3});
-      // ρ1 of the bars adopted across the beam (K1, ec), k = 1 + √(200/450).
+      // ρ1 of the bars adopted across the beam (D1, ec), k = 1 + √(200/450).
       const double fyk = t.Fyk(t.s.M().m_pCalPara->nSteelLevel[CCalPara::kDJ]);
       const double M = p * 6 * 0.75 * 0.75 / 2;
       const double asl = std::max(EcAs(M, 25, fyk, 6000, 450),
                                   std::max(0.26 * 0.30 * std::pow(25.0, 2.0 / 3.0) / fyk, 0.0013) * 6000 * 450);
       const double k = 1 + std::sqrt(200 / 450.0), rho = asl / (6000 * 450.0);
       const double v = std::max(0.12 * k * std::cbrt(100 * rho * 25), 0.035 * std::pow(k, 1.5) * 5);
-      c.rows.push_back({"K5", "ec", "one-way shear at d, R/S", in + ", ρ1 " + Num(100 * rho) + " %",
+      c.rows.push_back({"D5", "ec", "one-way shear at d, R/S", in + ", ρ1 " + Num(100 * rho) + " %",
                         "k 1.667: max(0.12·k·(100·ρ1·25)^⅓, 0.035·k^1.5·√25) = " + Num(v) + "; ·6000·450/VEd", v * 6000 * 450e-3 / vd,
                         r != nullptr ? r->fRatio : 0.0, 1e-3});
+    }
+  }
+  {
+    // Columns wider than the beam (600 on 500): the section stands at the columns' envelope, y = ±300, not at
+    // the beam's face, y = ±250 (the bending sections of a beam-type footing take the columns' envelope
+    // as the upper face, as a footing under columns does).
+    const double p = 500;
+    const std::string in = "as D1 with columns 600 × 600 on the 500 beam: p = 500 kPa";
+    for (int code = 0; code < 2; ++code) {
+      BeamFooting t(code, 3000, 3000, false, 600);
+      const std::vector<DujiSectRow> rows = code == 0 ? DujiSectRows(*t.f, false) : DujiSectRowsEU(*t.f);
+      double M = 0;
+      for (const DujiSectRow& k : rows)
+        if (!k.x) M = std::max(M, k.M);
+      const double atBeam = p * 6 * 0.75 * 0.75 / 2;
+      if (code == 0)
+        c.rows.push_back({"D6", "gb", "columns wider than the beam, M, kN·m", in,
+                          "a1 = 1000 − 300 = 700, a' = 5600 (the envelope): 0.7²/12·(12 + 5.6)·2·500; at the beam's face "
+                          "with a' = l: " + Num(atBeam),
+                          0.49 / 12 * (12 + 5.6) * 2 * p, M, 1e-3});
+      else
+        c.rows.push_back({"D6", "ec", "columns wider than the beam, M, kN·m", in,
+                          "a1 = 700: 500·6·0.7²/2; at the beam's face (a1 750): " + Num(atBeam), p * 6 * 0.49 / 2, M, 1e-3});
     }
   }
   return c;
