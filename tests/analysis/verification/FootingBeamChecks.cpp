@@ -471,8 +471,8 @@ Check BeamFootingSlab() {
 
 // ---------------------------------------------------------------------------------------------------
 // Isolated footing designed by plates: the 2000 × 2000 × 500 footing of one 600 column (cover 40, bars at 50:
-// d 450, C25), meshed into four 1000 × 1000 plates, each node carrying the moments Mx = My = m (kN·m/m) in
-// the dead case; combination 1.0 × (dead + live). Every section is one metre of plate.
+// d 450 from either face, C25), meshed into four 1000 × 1000 plates, each node carrying the moments
+// Mx = My = m (kN·m/m; negative: hogging, the top bars in tension) in the dead case; combination 1.0 × (dead + live). Every section is one metre of plate.
 
 struct PlateFooting : OneFooting {
   PlateFooting(int code, double m) : OneFooting(2, {{2000, 2000, 500}}) {
@@ -523,7 +523,7 @@ struct PlateFooting : OneFooting {
 Check PlateFootingSteel() {
   Check c{"Isolated footing designed by plates: bending steel from the plates' moments and its minimum (mm²/m)",
           "EN 1992-1-1 6.1, 3.1.7, 9.3.1.1, 9.2.1.1; ACI 318M-14 22.2, 7.6.1.1, 8.6.1.1",
-          "per metre of plate, b 1000, d = h − 50; ec: As = fcd·b/fyd·(d − √(d² − 2M/(fcd·b))) (λ 0.8, η 1, αcc 0.85), "
+          "per metre of plate, b 1000, d = h − 50 from either face; ec: As = fcd·b/fyd·(d − √(d² − 2M/(fcd·b))) (λ 0.8, η 1, αcc 0.85), "
           "As,min = max(0.26·fctm/fyk, 0.0013)·b·d; aci: As = (d − √(d² − 2M/(φ·0.85·fc'·b)))·0.85·fc'·b/fy, φ 0.9, "
           "As,min = 0.0020·b·h (fy < 420 MPa; 0.0018·420/fy above, not below 0.0014); adopted: the larger",
           {}};
@@ -532,10 +532,13 @@ Check PlateFootingSteel() {
     const char* variant;
     double m;
   };
-  const Load loads[] = {{"Y1", "demand above the minimum", 150}, {"Y2", "minimum governs", 60}};
+  const Load loads[] = {{"Y1", "demand above the minimum", 150}, {"Y2", "minimum governs", 60},
+                        {"Y3", "hogging plates, top bars", -150}};
   for (const Load& l : loads)
     for (int code = 1; code < 3; ++code) {
       PlateFooting t(code, l.m);
+      const bool top = l.m < 0;
+      const double m = std::fabs(l.m);
       const double fyk = t.Fyk();
       const std::string ed = EditionName(code);
       char in[200];
@@ -544,29 +547,30 @@ Check PlateFootingSteel() {
       double as = 0, asMin = 0, recM = 0, recAs = 0, recMin = 0, adopted = 0;
       std::string steps, minSteps;
       if (code == 1) {
-        as = EcAs(l.m, 25, fyk, 1000, 450);
+        as = EcAs(m, 25, fyk, 1000, 450);
         asMin = std::max(0.26 * 0.30 * std::pow(25.0, 2.0 / 3.0) / fyk, 0.0013) * 1000 * 450;
         steps = "fcd = 0.85·25/1.5 = 14.17, fyd = fyk/1.15: fcd·1000/fyd·(450 − √(450² − 2M/(fcd·1000)))";
         minSteps = "fctm 2.565: max(0.26·2.565/fyk, 0.0013)·1000·450";
         const CDujiSectEU& s = *t.f->m_pSectEU;
-        const int i = s.GetWorstSecMx();
+        const int i = top ? s.GetWorstSecMx_top() : s.GetWorstSecMx();
         if (i >= 0) recM = s.m_BendX[i].fM, recAs = s.m_BendX[i].fAs, recMin = s.m_BendX[i].fAsMin;
-        adopted = s.m_fAsx;
+        adopted = top ? s.m_fAsx_top : s.m_fAsx;
       } else {
-        as = AciAs(l.m, 25, fyk, 1000, 450);
+        as = AciAs(m, 25, fyk, 1000, 450);
         asMin = (fyk < 420 ? 0.0020 : std::max(0.0018 * 420 / fyk, 0.0014)) * 1000 * 500;
         steps = "(450 − √(450² − 2M/(0.9·0.85·25·1000)))·0.85·25·1000/fy";
         minSteps = "0.0020·1000·500 (fy < 420)";
         const CDujiSectUS& s = *t.f->m_pSectUS;
-        const int i = s.GetWorstSecMx();
+        const int i = top ? s.GetWorstSecMx_top() : s.GetWorstSecMx();
         if (i >= 0) recM = s.m_BendX[i].fM, recAs = s.m_BendX[i].fAs, recMin = s.m_BendX[i].fAsMin;
-        adopted = s.m_fAsx;
+        adopted = top ? s.m_fAsx_top : s.m_fAsx;
       }
       c.rows.push_back({l.name, ed, std::string(l.variant) + ", M of the section, kN·m/m", in, "the plates' Mx", l.m, recM,
                         1e-3});
       c.rows.push_back({l.name, ed, std::string(l.variant) + ", As'", in, steps, as, recAs, 5e-3});
       c.rows.push_back({l.name, ed, std::string(l.variant) + ", As,min", in, minSteps, asMin, recMin, 1e-3});
-      c.rows.push_back({l.name, ed, std::string(l.variant) + ", adopted bottom bars along x", in, "max(As', As,min)",
+      c.rows.push_back({l.name, ed, std::string(l.variant) + (top ? ", adopted top bars along x" : ", adopted bottom bars along x"), in,
+                        "max(As', As,min)",
                         std::max(as, asMin), adopted, 5e-3});
     }
   return c;
