@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/members/NodeMembers.h"
+#include "analysis/members/duji/OneBeamFooting.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/model/ModelFixture.h"
 #include "analysis/verification/ManualRows.h"
@@ -20,7 +21,6 @@
 #include "members/duji/DujiLiangDesign.h"
 #include "model/CColumn.h"
 #include "model/CLoadComb.h"
-#include "model/CPointLoad.h"
 #include "model/CZivNode.h"
 #include "reports/duji/DujiReportRows.h"
 #include "stages/SoilOfRun.h"
@@ -47,38 +47,20 @@ struct BeamFooting {
     p.nBHC[CCalPara::kDJ] = 40;
     p.EuroConcreteCoef = 0.85;
     p.Safety = 1.0f;
-    AddNode(0, 0);
+    AddPlainNode(m, 0, 0);
     AddSquareColumnDef(m, column);
     for (double x : {-2500.0, 2500.0}) {
-      AddNode(x, 0);
-      const int node = static_cast<int>(m.m_aZivNode.GetSize()) - 1;
+      const int node = AddPlainNode(m, x, 0);
       AddColumn(m, static_cast<int>(m.m_aColumn.GetSize()), 0, node, x, 0);
       m.m_aZivNode[node]->AddColumnToNode(static_cast<int>(m.m_aColumn.GetSize()) - 1);
     }
-    auto* def = new CDujiDef();
-    def->m_nKind = DUJI_ONE_BEAM;
-    def->m_nSteps = 1;
-    def->m_dS[0] = 6000;
-    def->m_dB[0] = 2000;
-    def->m_dH[0] = 500;
-    def->m_nBeamB1 = 500;
-    def->m_nBeamH1 = 1000;
-    m.m_aDujiDef.Add(def);
-    f = new CDuji();
-    f->m_nIndex = 0;
-    f->m_nNode = 0;
-    f->m_nDef = 0;
+    f = AddOneBeamFooting(m);
     f->m_dBotElev = -1.5;
-    f->m_pt = gePoint2d(0, 0);
-    for (INT_PTR i = 1; i < m.m_aZivNode.GetSize(); ++i) f->m_lstNode.Add(static_cast<int>(i));
     f->m_aColumn.Add(0);
     f->m_aColumn.Add(1);
-    m.m_aDuji.Add(f);
-    m.m_aZivNode[0]->AddDujiToNode(0);
-    f->CalcuDujiLiangPara(*g_pCurModel);
     AddCases(m, {101});
-    Load(1, n1);
-    Load(2, n2);
+    SetNodePointLoad(m, 0, 1, n1, 0, 0);
+    SetNodePointLoad(m, 0, 2, n2, 0, 0);
     AddComb(m, 1, {1.0});
     m.AddCombResults();
     BuildCombKindLists();
@@ -88,21 +70,6 @@ struct BeamFooting {
     }
     m.CreateMemberResults();
     DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
-  }
-  void AddNode(double x, double y) {
-    auto* n = new CZivNode();
-    n->SetIndex(static_cast<int>(s.M().m_aZivNode.GetSize()));
-    n->SetPos(x, y, 0);
-    s.M().m_aZivNode.Add(n);
-  }
-  void Load(int node, double n) {
-    CLoad* l = s.M().m_aLoad[0];
-    while (l->m_aPointLoad2.GetSize() <= node) l->m_aPointLoad2.Add(nullptr);
-    auto* p = new CPointLoad();
-    p->nNode = node;
-    p->pt = s.M().m_aZivNode[node]->GetPos().To2d();
-    p->dN = n;
-    l->m_aPointLoad2[node] = p;
   }
   const CDujiLiangSect& Sect(int i) const { return *f->m_pDujiLiang->m_pBeam1Sect[i]; }
   float Fyk(int grade) {
