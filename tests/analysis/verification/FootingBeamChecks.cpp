@@ -297,6 +297,107 @@ Check BeamFootingShear() {
   return c;
 }
 
+// A footing of two beams (kind 9): 6000 × 3000 × 500, beam 1 500 × 1000 along y = +1000 and beam 2
+// 400 × 800 along y = −1000 (500 from the long edges), columns 500 at x = ∓2500 on each beam, N1 on beam 1's
+// and N2 on beam 2's; each beam alone on its springs.
+struct TwoBeamFooting {
+  MainModelScope s;
+  CDuji* f = nullptr;
+  TwoBeamFooting(int code, double n1, double n2) {
+    CBaseModel& m = s.M();
+    m.m_nCodeType = code;
+    m.m_pCalPara->EuroConcreteCoef = 0.85;
+    m.m_pCalPara->Safety = 1.0f;
+    AddCases(m, {101});
+    AddPlainNode(m, 0, 0);
+    AddSquareColumnDef(m, 500);
+    for (double y : {1000.0, -1000.0})
+      for (double x : {-2500.0, 2500.0}) {
+        const int node = AddPlainNode(m, x, y);
+        AddColumn(m, static_cast<int>(m.m_aColumn.GetSize()), 0, node, x, y);
+        m.m_aZivNode[node]->AddColumnToNode(static_cast<int>(m.m_aColumn.GetSize()) - 1);
+        SetNodePointLoad(m, 0, node, y > 0 ? n1 : n2, 0, 0);
+      }
+    auto* def = new CDujiDef();
+    def->m_nKind = DUJI_TWO_BEAMS;
+    def->m_nSteps = 1;
+    def->m_dS[0] = 6000;
+    def->m_dB[0] = 3000;
+    def->m_dH[0] = 500;
+    def->m_nBeamB1 = 500, def->m_nBeamH1 = 1000;
+    def->m_nBeamB2 = 400, def->m_nBeamH2 = 800;
+    def->m_nDis1 = def->m_nDis2 = 500;
+    m.m_aDujiDef.Add(def);
+    f = new CDuji();
+    f->m_nIndex = 0, f->m_nNode = 0, f->m_nDef = 0;
+    f->m_dBotElev = -1.5;
+    for (INT_PTR i = 1; i < m.m_aZivNode.GetSize(); ++i) f->m_lstNode.Add(static_cast<int>(i));
+    for (int c = 0; c < 4; ++c) f->m_aColumn.Add(c);
+    m.m_aDuji.Add(f);
+    m.m_aZivNode[0]->AddDujiToNode(0);
+    f->CalcuDujiLiangPara(m);
+    AddComb(m, 1, {1.0});
+    m.AddCombResults();
+    BuildCombKindLists();
+    m.CreateMemberResults();
+    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  }
+  const CDujiLiangSect& Sect(int beam, int i) const {
+    return *(beam == 1 ? f->m_pDujiLiang->m_pBeam1Sect : f->m_pDujiLiang->m_pBeam2Sect)[i];
+  }
+  float Fyk(int grade) {
+    float fyk = 0, fykc = 0;
+    GetRebarFyk(s.M().m_pCalPara, grade, &fyk, &fykc);
+    return fyk;
+  }
+  float Fy(int grade) { return GetRebarDesignFy(s.M().m_pCalPara, grade); }
+};
+
+Check TwoBeamFootingBeams() {
+  Check c{"Beam-type footing: the beam's bending and shear on a footing of two beams (beam 2, mm²)",
+          "GB 50010-2010 6.2.10, 6.3.4; EN 1992-1-1 6.1, 6.2.3; ACI 318M-14 22.2, 22.5.10.5.3",
+          "as the footing of one beam, beam 2 with its own section (400 × 800, h0 = d = 740): p = 2·N2/6 on its 6 m, "
+          "M midway = −N2, V at the inner faces N2 − 0.75·p",
+          {}};
+  const double n1 = 1000, n2 = 600, p = 2 * n2 / 6, M = n2, V = n2 - 0.75 * p, b = 400, d = 740, s = 200;
+  const std::string in = "kind 9, 6000 × 3000; beam 1 500 × 1000 with columns of 1000 kN, beam 2 400 × 800 with columns "
+                         "of 600 kN at x = ∓2500, C20";
+  for (int code = 0; code < 3; ++code) {
+    TwoBeamFooting t(code, n1, n2);
+    const std::string ed = EditionName(code);
+    const CCalPara& cp = *t.s.M().m_pCalPara;
+    const int steel = cp.nSteelLevel[CCalPara::kFBEAM], stirrup = cp.nGJLevel[CCalPara::kFBEAM];
+    double as = 0, asv = 0;
+    std::string asSteps, asvSteps;
+    if (code == 0) {
+      const double fy = t.Fy(steel), fyv = t.Fy(stirrup);
+      as = GbAs(M, 9.6, fy, b, d);
+      asv = (V * 1e3 - 0.7 * 1.10 * b * d) * s / (fyv * d);
+      asSteps = "fc 9.6, fy " + Num(fy) + ": αs = 600e6/(9.6·400·740²), 9.6·400·ξ·740/fy";
+      asvSteps = "(450e3 − 0.7·1.10·400·740)·200/(" + Num(fyv) + "·740)";
+    } else if (code == 1) {
+      const double fyk = t.Fyk(steel), fywk = t.Fyk(stirrup);
+      as = EcAs(M, 20, fyk, b, d);
+      asv = V * 1e3 * s / (0.9 * d * fywk / 1.15);
+      asSteps = "fcd 11.33, fyk " + Num(fyk) + ": fcd·400/fyd·(740 − √(740² − 2M/(fcd·400)))";
+      asvSteps = "450e3·200/(0.9·740·" + Num(fywk) + "/1.15)";
+    } else {
+      const double fy = t.Fyk(steel), fyt = t.Fyk(stirrup);
+      as = AciAs(M, 20, fy, b, d);
+      asv = (V * 1e3 / 0.75 - 0.17 * std::sqrt(20.0) * b * d) * s / (fyt * d);
+      asSteps = "fc' 20, fy " + Num(fy) + ", φ 0.9, b 400, d 740";
+      asvSteps = "(450e3/0.75 − 0.17·√20·400·740)·200/(" + Num(fyt) + "·740)";
+    }
+    if (code == 0) {
+      c.rows.push_back({"G4", ed, "two beams, beam 2, M midway, kN·m", in, "−N2", -M, t.Sect(2, 1).m_fMu, 1e-3});
+      c.rows.push_back({"G4", ed, "two beams, beam 2, V at I, kN", in, "600 − 0.75·200", V, t.Sect(2, 0).m_fV, 1e-3});
+    }
+    c.rows.push_back({"G4", ed, "two beams, beam 2, top steel midway", in, asSteps, as, t.Sect(2, 1).GetAsu(), 5e-3});
+    c.rows.push_back({"G4", ed, "two beams, beam 2, stirrups at I", in, asvSteps, asv, t.Sect(2, 0).GetAsv(), 5e-3});
+  }
+  return c;
+}
+
 // The slab beside the beam (the plate's bending and one-way shear in the direction across the beam): the
 // sections at the faces of the columns' envelope (here the beam's faces, y = ±250), the base pressure
 // p = ΣN/(6·2) uniform, the cantilever a1 = 1000 − 250 = 750 mm over the length l = 6000.
@@ -549,6 +650,7 @@ std::vector<Check> FootingBeamChecks() {
   std::vector<Check> checks;
   checks.push_back(BeamFootingBending());
   checks.push_back(BeamFootingShear());
+  checks.push_back(TwoBeamFootingBeams());
   checks.push_back(BeamFootingSlab());
   checks.push_back(PlateFootingSteel());
   return checks;
