@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/members/NodeMembers.h"
-#include "analysis/members/duji/OneBeamFooting.h"
+#include "analysis/members/duji/BeamFootings.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/model/ModelFixture.h"
 #include "analysis/verification/ManualRows.h"
@@ -297,7 +297,7 @@ Check BeamFootingShear() {
   return c;
 }
 
-// A footing of two beams (kind 9): 6000 × 3000 × 500, beam 1 500 × 1000 along y = +1000 and beam 2
+// A footing of two beams (kind 9): 6000 × 3000 × 500, beam 1 500 × 900 along y = +1000 and beam 2
 // 400 × 800 along y = −1000 (500 from the long edges), columns 500 at x = ∓2500 on each beam, N1 on beam 1's
 // and N2 on beam 2's; each beam alone on its springs.
 struct TwoBeamFooting {
@@ -318,24 +318,9 @@ struct TwoBeamFooting {
         m.m_aZivNode[node]->AddColumnToNode(static_cast<int>(m.m_aColumn.GetSize()) - 1);
         SetNodePointLoad(m, 0, node, y > 0 ? n1 : n2, 0, 0);
       }
-    auto* def = new CDujiDef();
-    def->m_nKind = DUJI_TWO_BEAMS;
-    def->m_nSteps = 1;
-    def->m_dS[0] = 6000;
-    def->m_dB[0] = 3000;
-    def->m_dH[0] = 500;
-    def->m_nBeamB1 = 500, def->m_nBeamH1 = 1000;
-    def->m_nBeamB2 = 400, def->m_nBeamH2 = 800;
-    def->m_nDis1 = def->m_nDis2 = 500;
-    m.m_aDujiDef.Add(def);
-    f = new CDuji();
-    f->m_nIndex = 0, f->m_nNode = 0, f->m_nDef = 0;
+    f = AddTwoBeamFooting(m);
     f->m_dBotElev = -1.5;
-    for (INT_PTR i = 1; i < m.m_aZivNode.GetSize(); ++i) f->m_lstNode.Add(static_cast<int>(i));
     for (int c = 0; c < 4; ++c) f->m_aColumn.Add(c);
-    m.m_aDuji.Add(f);
-    m.m_aZivNode[0]->AddDujiToNode(0);
-    f->CalcuDujiLiangPara(m);
     AddComb(m, 1, {1.0});
     m.AddCombResults();
     BuildCombKindLists();
@@ -360,7 +345,7 @@ Check TwoBeamFootingBeams() {
           "M midway = −N2, V at the inner faces N2 − 0.75·p",
           {}};
   const double n1 = 1000, n2 = 600, p = 2 * n2 / 6, M = n2, V = n2 - 0.75 * p, b = 400, d = 740, s = 200;
-  const std::string in = "kind 9, 6000 × 3000; beam 1 500 × 1000 with columns of 1000 kN, beam 2 400 × 800 with columns "
+  const std::string in = "kind 9, 6000 × 3000; beam 1 500 × 900 with columns of 1000 kN, beam 2 400 × 800 with columns "
                          "of 600 kN at x = ∓2500, C20";
   for (int code = 0; code < 3; ++code) {
     TwoBeamFooting t(code, n1, n2);
