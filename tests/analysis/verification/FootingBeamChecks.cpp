@@ -423,7 +423,8 @@ Check BeamFootingSlab() {
       if (code == 0) {
         const double fy = t.Fy(steel);
         M = mTrap;
-        mSteps = "a' 5.5 (the columns' envelope): 0.75²/12·(12 + 5.5)·2p; by the clause with a' = l: p·6·0.75²/2 = " +
+        mSteps = "a' 5.5, the columns' envelope along the beam, the upper face the program's sections take: "
+                 "0.75²/12·(12 + 5.5)·2p; a beam the base's length read as the column, a' = l: p·6·0.75²/2 = " +
                  Num(mStrip);
         as = M * 1e6 / (0.9 * fy * h0);
         asSteps = "fy " + Num(fy) + ": M/(0.9·fy·450)";
@@ -511,12 +512,13 @@ Check BeamFootingSlab() {
       const double atBeam = p * 6 * 0.75 * 0.75 / 2;
       if (code == 0)
         c.rows.push_back({"D6", "gb", "columns wider than the beam, M, kN·m", in,
-                          "a1 = 1000 − 300 = 700, a' = 5600 (the envelope): 0.7²/12·(12 + 5.6)·2·500; at the beam's face "
-                          "with a' = l: " + Num(atBeam),
+                          "the program's section at the columns' envelope: a1 = 1000 − 300 = 700, a' = 5600: "
+                          "0.7²/12·(12 + 5.6)·2·500; at the beam's face with a' = l: " + Num(atBeam),
                           0.49 / 12 * (12 + 5.6) * 2 * p, M, 1e-3});
       else
         c.rows.push_back({"D6", "ec", "columns wider than the beam, M, kN·m", in,
-                          "a1 = 700: 500·6·0.7²/2; at the beam's face (a1 750): " + Num(atBeam), p * 6 * 0.49 / 2, M, 1e-3});
+                          "the program's section at the columns' envelope, a1 = 700: 500·6·0.7²/2; at the beam's face "
+                          "(a1 750): " + Num(atBeam), p * 6 * 0.49 / 2, M, 1e-3});
     }
   }
   return c;
