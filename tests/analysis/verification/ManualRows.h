@@ -37,5 +37,7 @@ inline bool Within(const Row& r) { return std::fabs(RelDiff(r)) <= r.tol; }
 
 // Piles, pile caps, foundation beams, tie beams and strip footings (PileCapChecks.cpp).
 std::vector<Check> PileAndCapChecks();
+// Beam-type footings and footings designed by plates (FootingBeamChecks.cpp).
+std::vector<Check> FootingBeamChecks();
 
 }  // namespace manual

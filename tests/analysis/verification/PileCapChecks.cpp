@@ -516,6 +516,17 @@ Check StripPressure() {
                       "b 2000, 1.0·(150 + 30) kN/m, no self weight or cover set", "pk = 180/2", 90.0, r.m_fPkAvg,
                       1e-4});
   }
+  for (int code = 0; code < 3; ++code) {
+    // The bearing check's standard combination with the strip set 300 mm off its wall: e 0.3 m < b/6,
+    // pk,max = 90 + 6·180·0.3/2² = 171.00 kPa.
+    Strip t(code, 300, true);
+    const CTiaojiResult& r = *t.t->GetResult(2, 1);
+    const std::string in = "b 2000, 1.0·(150 + 30) kN/m, My = 180·0.3000, no self weight or cover set";
+    c.rows.push_back({"J19", EditionName(code), "standard combination, set 300 mm off its wall, pk", in, "180/2", 90.0,
+                      r.m_fPkAvg, 1e-4});
+    c.rows.push_back({"J19", EditionName(code), "standard combination, set 300 mm off its wall, pk,max", in,
+                      "90 + 6·180·0.3/2²", 171.0, r.m_fPkMax, 1e-3});
+  }
   return c;
 }
 

@@ -1130,10 +1130,14 @@ const BookVerdict kBookVerdicts[] = {
     {"isolated footing, the steel rows", "minimum steel", "gb ec aci", "Isolated footing: minimum", nullptr},
     {"stepped and sloped footings, each step", "bending, punching and shear at the step", "gb ec aci",
      "Stepped and sloped footings", nullptr},
-    {"beam-type footing, its beams and slab", "bending, shear and local compression of the beam", "gb ec aci", nullptr,
-     "the beam of a beam-type footing"},
-    {"isolated footing designed by plates", "bending steel from the plates' moments", "ec aci", nullptr,
-     "the plate-designed footing and the two-column footing"},
+    {"beam-type footing, the beam tables", "the beam's bending steel and its minimum", "gb ec aci",
+     "Beam-type footing: the beam's bending", nullptr},
+    {"beam-type footing, the beam tables", "the beam's stirrups, the concrete's share and the shear limit", "gb ec aci",
+     "Beam-type footing: the beam's shear", nullptr},
+    {"beam-type footing, the slab tables and \"受剪验算\"", "the slab's bending steel, its minimum and one-way shear",
+     "gb ec aci", "Beam-type footing: the slab beside the beam", nullptr},
+    {"isolated footing designed by plates", "bending steel from the plates' moments and its minimum", "ec aci",
+     "Isolated footing designed by plates", nullptr},
     {"raft, \"冲切\" of columns", "punching R/S", "gb ec aci", "Raft: punching by a column", nullptr},
     {"raft, \"冲切\" of columns at the raft's edge and corner", "the critical perimeter", "gb aci",
      "Raft: punching perimeter of edge and corner columns", nullptr},
@@ -1306,6 +1310,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(RaftPunchingOpening());
   checks.push_back(RaftPunchingEdges());
   for (Check& c : PileAndCapChecks()) checks.push_back(std::move(c));
+  for (Check& c : FootingBeamChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)

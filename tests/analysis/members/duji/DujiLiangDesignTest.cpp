@@ -7,6 +7,7 @@
 #include "stages/SoilOfRun.h"
 #include "model/CLoadComb.h"
 #include "fea/CFsbModel.h"
+#include "analysis/members/duji/BeamFootings.h"
 #include "analysis/model/ModelFixture.h"
 #include "codes/MaterialStrength.h"
 #include "members/duji/CDuji.h"
@@ -32,34 +33,12 @@ struct BeamFooting {
     AddColumnAt(-2500);
     AddColumnAt(2500);
     for (double x : extraColumnsX) AddColumnAt(x);
-    auto* def = new CDujiDef();
-    def->m_nKind = DUJI_ONE_BEAM;
-    def->m_nSteps = 1;
-    def->m_dS[0] = 6000;
-    def->m_dB[0] = 2000;
-    def->m_dH[0] = 500;
-    def->m_nBeamB1 = 500;
-    def->m_nBeamH1 = 1000;
-    m.m_aDujiDef.Add(def);
-    f = new CDuji();
-    f->m_nIndex = 0;
-    f->m_nNode = 0;
-    f->m_nDef = 0;
-    f->m_pt = gePoint2d(0, 0);
-    for (INT_PTR i = 1; i < m.m_aZivNode.GetSize(); ++i) f->m_lstNode.Add(static_cast<int>(i));
-    m.m_aDuji.Add(f);
-    m.m_aZivNode[0]->AddDujiToNode(0);
-    f->CalcuDujiLiangPara(*g_pCurModel);
+    f = AddOneBeamFooting(m);
     AddCases(m, {101});
     Load(1, n1);
     Load(2, n2);
   }
-  void AddNode(double x, double y) {
-    CZivNode* n = new CZivNode();
-    n->SetIndex(static_cast<int>(s.M().m_aZivNode.GetSize()));
-    n->SetPos(x, y, 0);
-    s.M().m_aZivNode.Add(n);
-  }
+  void AddNode(double x, double y) { AddPlainNode(s.M(), x, y); }
   void AddColumnAt(double x) {
     CBaseModel& m = s.M();
     AddNode(x, 0);
@@ -302,27 +281,7 @@ struct TwoBeamFooting {
     } else {
       AddColumn(0, 0, n1 + n2);
     }
-    auto* def = new CDujiDef();
-    def->m_nKind = DUJI_TWO_BEAMS;
-    def->m_nSteps = 1;
-    def->m_dS[0] = 6000;
-    def->m_dB[0] = 3000;
-    def->m_dH[0] = 500;
-    def->m_nBeamB1 = 500;
-    def->m_nBeamH1 = 900;
-    def->m_nBeamB2 = 400;
-    def->m_nBeamH2 = 800;
-    def->m_nDis1 = def->m_nDis2 = 500;
-    m.m_aDujiDef.Add(def);
-    f = new CDuji();
-    f->m_nIndex = 0;
-    f->m_nNode = 0;
-    f->m_nDef = 0;
-    f->m_pt = gePoint2d(0, 0);
-    for (INT_PTR i = 1; i < m.m_aZivNode.GetSize(); ++i) f->m_lstNode.Add(static_cast<int>(i));
-    m.m_aDuji.Add(f);
-    m.m_aZivNode[0]->AddDujiToNode(0);
-    f->CalcuDujiLiangPara(*g_pCurModel);
+    f = AddTwoBeamFooting(m);
     AddComb(m, 1, {1.0});
     m.AddCombResults();
     BuildCombKindLists();
