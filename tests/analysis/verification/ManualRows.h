@@ -38,4 +38,7 @@ inline bool Within(const Row& r) { return std::fabs(RelDiff(r)) <= r.tol; }
 // Piles, pile caps, foundation beams, tie beams and strip footings (PileCapChecks.cpp).
 std::vector<Check> PileAndCapChecks();
 
+// Pile caps under EC2 and ACI 318M-14 (punching, one-way shear) and caps on one pile (CapCodeChecks.cpp).
+std::vector<Check> CapCodeChecks();
+
 }  // namespace manual
