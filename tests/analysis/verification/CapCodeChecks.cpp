@@ -32,8 +32,11 @@ struct CodeCap : OneCap {
     p.MINGJ[CCalPara::kDAIS] = minRatio;
     p.EuroConcreteCoef = 1.0;
   }
-  const CDaisResult& Run(double x, double y, double n) {
+  // The load n at (x, y) with the moment my (kN·m) about the node's y axis.
+  const CDaisResult& Run(double x, double y, double n, double my = 0) {
     SetLoad(0, x, y, n);
+    CPointLoadArray& loads = s.M().m_aLoad[0]->m_aPointLoad2;
+    loads[loads.GetSize() - 1]->dMy = my;
     Combine({{1, {1.0, 0.0}}});
     DesignAllDais(s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
     return *cap->GetCombResult(0);
@@ -153,6 +156,55 @@ Check CapEc2Checks() {
                       "4400 × 4400 × 600, d 540, column 600, square piles 400 at (±1800, ±1800), 4000 kN, fyk " + Num(fyk),
                       "M = 2·1000·1.5 = 3000 over b 4400: ρl = " + Num(rho) + ", vRd,c = " + Num(v) +
                           "; a = 2d, u1 = 2400 + 2π·1080 = " + Num(u) + ": VRd = " + Num(R) + "; VEd = 4000",
+                      R / 4000, t.Eu().m_SecColPunch.GetSize() > 0 ? t.Eu().m_SecColPunch[0].RS : 0.0f, 2e-3});
+    // The corner pile 1300 from the column, beyond 2d: a = 2d, no enhancement; c1 = c2 = 2200 − 1600 = 600.
+    const double uc = 600 + 600 + 2 * 2 * d, Rc = v * uc * d / 1e3;
+    c.rows.push_back({"EP8", "ec", "corner pile punching, pile beyond 2d", "as EP5",
+                      "a1 = 1300 > 2d: a = 2d = 1080, 2d/a = 1; u1 = c1 + c2 + 2·2d = " + Num(uc) +
+                          " (the program's square corner; rounded at 2d: 1200 + π·1080/2 = " + Num(1200 + kPi * d) +
+                          "): VRd = " + Num(Rc) + "; VEd = 1000",
+                      Rc / 1000, t.Eu().m_SecCornerPile.GetSize() > 0 ? t.Eu().m_SecCornerPile[0].RS : 0.0f, 1e-3});
+  }
+  {
+    // A moment of 1600 kN·m in the column on the EP1 cap, VEd = 8000. 6.4.3(3): β = 1 + k·MEd/VEd·u1/W1, k 0.6
+    // (c1/c2 = 1, Table 6.1); W1 of the perimeter at a = 500 (6.41 with 2d → a): c1²/2 + c1·c2 + 2·c2·a + 4a²
+    // + π·a·c1. The piles 2000 ± 1600/4: the east face 2·2400·0.7 = 3360 (ρx), the north 2800 (ρy).
+    CodeCap t(1, 3000, 3000, 1000, 600, Grid(1000, 1000));
+    t.Run(0, 0, 8000, 1600);
+    const double d = 940, fyk = t.Fyk(), a = 500;
+    const double rho = std::sqrt(Ec2Rho(3360, 3000, d, fck, fyk) * Ec2Rho(2800, 3000, d, fck, fyk));
+    const double v = Ec2Vrdc(d, rho, fck) * 2 * d / a, u = 2400 + 2 * kPi * a;
+    const double W1 = 600.0 * 600 / 2 + 600.0 * 600 + 2 * 600 * a + 4 * a * a + kPi * a * 600;
+    const double beta = 1 + 0.6 * 1600e6 / 8000e3 * u / W1, R = v * u * d / 1e3;
+    c.rows.push_back({"EP9", "ec", "column punching with a column moment",
+                      "as EP1 with My 1600 kN·m in the column, fyk " + Num(fyk),
+                      "ρl = " + Num(rho) + ", vRd = " + Num(v) + " (2d/a 3.76); u1 " + Num(u) + ", W1 = " + Num(W1) +
+                          ", β = 1 + 0.6·(1600/8000)·u1/W1 = " + Num(beta) + ": VRd/(β·VEd)",
+                      R / (beta * 8000), t.Eu().m_SecColPunch.GetSize() > 0 ? t.Eu().m_SecColPunch[0].RS : 0.0f, 3e-3});
+  }
+  {
+    // A rectangular cap 3600 × 2800 × 600 (d 540), piles at (±1400, ±1000), 4000 kN: the piles' inner faces
+    // 900 from the column's x faces and 500 from its y faces, both within 2d = 1080.
+    CodeCap t(1, 3600, 2800, 600, 600, Grid(1400, 1000));
+    t.Run(0, 0, 4000);
+    const double d = 540, fyk = t.Fyk();
+    const double rho = std::sqrt(Ec2Rho(2 * 1000 * 1.1, 2800, d, fck, fyk) * Ec2Rho(2000 * 0.7, 3600, d, fck, fyk));
+    const double v = Ec2Vrdc(d, rho, fck);
+    // The x sides drawn in to the piles' inner faces (a = 900); a pile counts for a side when its centre lies
+    // in the side's band (column ± 2d): the centres at y ±1000 do, at x ±1400 not, so the y sides stay at 2d.
+    // Corners rounded at the smaller distance 900. 6.4.4(2) part by part: VRd = Σ vRd,c·(2d/a)·Δu·d, on an
+    // arc a = 900 + 180·sin φ (φ from the x axis): ∫ 2d/a·r dφ = 2d·r·(2/w)(atan((900 + 180)/w) − atan(180/w)),
+    // w = √(900² − 180²).
+    const double w = std::sqrt(900.0 * 900 - 180.0 * 180);
+    const double arc = 2 * d * 900 * 2 / w * (std::atan(1080 / w) - std::atan(180 / w));
+    const double u = 2 * 960 + 2 * 600 + 2 * kPi * 900, sum = 2 * 960 * 2 * d / 900 + 2 * 600 * 1.0 + 4 * arc;
+    const double R = v * sum * d / 1e3;
+    c.rows.push_back({"EP10", "ec", "column punching, rectangular cap, piles at unequal distances",
+                      "3600 × 2800 × 600, d 540, column 600, square piles 400 at (±1400, ±1000), 4000 kN, fyk " + Num(fyk),
+                      "ρl = " + Num(rho) + ", vRd,c = " + Num(v) +
+                          "; x sides at the piles' faces (a 900, 2d/a 1.2, 2·960), y sides at 2d (2·600), four arcs r 900: "
+                          "u = " + Num(u) + ", Σ(2d/a)·Δu = " + Num(sum) + " (mean 2d/a " + Num(sum / u) +
+                          "): VRd = " + Num(R) + "; VEd = 4000",
                       R / 4000, t.Eu().m_SecColPunch.GetSize() > 0 ? t.Eu().m_SecColPunch[0].RS : 0.0f, 2e-3});
   }
   {
@@ -303,22 +355,22 @@ Check OnePileCaps() {
     SettleAllDaisReinforcement(t.s.M(), g_CombKindLists);
     const std::string ed = EditionName(code);
     const CDais::PileCapacityCheck k = t.cap->GetPileCapacityCheck(t.s.M(), 0);
-    c.rows.push_back({"O1", ed, "the pile against its R", in, "1900/2000", 0.95, k.maxR > 0 ? k.max / k.maxR : 0, 1e-4});
+    c.rows.push_back({"OP1", ed, "the pile against its R", in, "1900/2000", 0.95, k.maxR > 0 ? k.max / k.maxR : 0, 1e-4});
     const double fyk = t.Fyk();
     const CDaisSectBase* set = code == 0 ? static_cast<const CDaisSectBase*>(t.cap->m_pSect)
                                : code == 1 ? t.cap->m_pSectEU
                                            : t.cap->m_pSectUS;
     const double as = set != nullptr ? set->GetAsx() : 0;
     if (code == 0) {
-      c.rows.push_back({"O2", ed, "steel, no moment", in, "ρp·b·h = 0.0015·1000·1000, mm²/m", 1500.0, as, 1e-3});
+      c.rows.push_back({"OP2", ed, "steel, no moment", in, "ρp·b·h = 0.0015·1000·1000, mm²/m", 1500.0, as, 1e-3});
     } else if (code == 1) {
-      c.rows.push_back({"O2", ed, "steel, no moment", in + ", fyk " + Num(fyk),
+      c.rows.push_back({"OP2", ed, "steel, no moment", in + ", fyk " + Num(fyk),
                         "max(0.0015, 0.26·fctm/fyk, 0.0013)·1000·940, mm²/m",
                         std::max(0.0015, Ec2RhoMin(30, fyk)) * 940e3, as, 1e-3});
     } else {
       const double beam = std::max(0.25 * std::sqrt(30.0) / fyk, 1.4 / fyk);
       const double shrink = fyk < 420 ? 0.0020 * 1000 / 940 : std::max(0.0014 * 1000 / 940, 0.756 * 1000 / (fyk * 940));
-      c.rows.push_back({"O2", ed, "steel, no moment", in + ", fy " + Num(fyk),
+      c.rows.push_back({"OP2", ed, "steel, no moment", in + ", fy " + Num(fyk),
                         "the program takes the beam minimum of 9.6.1.2, max(0.25·√30/fy, 1.4/fy)·b·d = " +
                             Num(beam * 940e3) + ", above the slab's 7.6.1.1 0.0020·b·h = 2000 mm²/m",
                         std::max({beam, shrink, 0.0015}) * 940e3, as, 1e-3});
@@ -348,8 +400,28 @@ Check OnePileCaps() {
       R = 0.65 * 0.85 * 30 * 0.25e6 * std::min(std::sqrt(1.44e6 / 0.25e6), 2.0) / 1e3;
       steps = "A1 = 250000, A2 = 1200² (1:2 frustum beyond the cap), √(A2/A1) 2.4 held to 2: φBn = " + Num(R);
     }
-    c.rows.push_back({"O3", ed, "local compression of the column on the cap", in, steps + "; Fl = 1900", R / 1900, rs,
+    c.rows.push_back({"OP3", ed, "local compression of the column on the cap", in, steps + "; Fl = 1900", R / 1900, rs,
                       1e-3});
+    // The pile head under the cap: Al = π/4·600², the similar concentric area out to the cap's edges (D 1200)
+    // four times it.
+    double rp = 0;
+    if (code == 0) {
+      for (const CDaisSect::SecN& n : t.cap->m_pSect->m_SecN)
+        if (n.member >= 19999) rp = n.RS;
+    } else if (code == 1) {
+      for (const CDaisSectEU::SecN& n : t.Eu().m_SecN)
+        if (n.member >= 20000) rp = n.RS;
+    } else {
+      for (const CDaisSectUS::SecN& n : t.Us().m_SecN)
+        if (n.member >= 20000) rp = n.RS;
+    }
+    const double al = kPi / 4 * 600 * 600;
+    const double Rp = code == 0 ? 1.35 * 2 * 14.3 * al / 1e3 : code == 1 ? al * 20 * 2 / 1e3 : 0.65 * 0.85 * 30 * al * 2 / 1e3;
+    c.rows.push_back({"OP4", ed, "local compression of the pile head", in,
+                      std::string("Al = π/4·600² = ") + Num(al) + ", Ab = 4·Al (D 1200 to the cap's edges), √ 2: " +
+                          (code == 0 ? "1.35·2·14.3·Al" : code == 1 ? "Ac0·20·2" : "0.65·0.85·30·A1·2") + " = " +
+                          Num(Rp) + "; Fl = 1900",
+                      Rp / 1900, rp, 1e-3});
     (void)r;
   }
   return c;
@@ -360,3 +432,4 @@ Check OnePileCaps() {
 std::vector<Check> CapCodeChecks() { return {CapEc2Checks(), CapAciShear(), OnePileCaps()}; }
 
 }  // namespace manual
+
