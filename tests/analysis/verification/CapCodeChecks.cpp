@@ -334,6 +334,23 @@ Check CapAciShear() {
                           Num(x * d / a) + ", vc = " + Num(cc) + "·√fc': φVc = " + Num(R) + "; Vu 4000",
                       R / V, r.RS_Shear, 1e-3});
   }
+  {
+    // Piles at (±800, ±800) under 2400 × 2400 × 600: the pile centres 40 inside the section at d (840), less than
+    // dpile/2: 13.4.2.5(c) counts (200 − 40)/400 of each. The program has no pile beyond that section and takes
+    // the section through the pile centres (a = 500 < d) as a deep member: Mu = 2·1000·0.5, Vu 2000.
+    CodeCap t(2, 2400, 2400, 600, 600, Grid(800, 800));
+    const CDaisResult& r = t.Run(0, 0, 4000);
+    const double d = 540, a = 500, Mu = 1000, V = 2000, x = 3.5 - 2.5 * Mu * 1e3 / (V * d);
+    const double cc = std::min(x * d / a * (0.158 + 0.008 * V * d / (Mu * 1e3)), 0.83);
+    const double R = 0.75 * cc * std::sqrt(30.0) * 2400 * d / 1e3, share = AciPileShare(-40, 400);
+    c.rows.push_back({"AQ5", "aci", "a pile straddling the section from inside",
+                      "2400 × 2400 × 600, d 540, square piles 400 at (±800, ±800), 4000 kN",
+                      "13.4.2.5(c): " + Num(share) + " of each pile on the section at d, V = " + Num(share * V) +
+                          ", ratio " + Num(AciPhiVc(2400, d) / (share * V)) +
+                          "; the program's deep section through the pile centres: (d/a)(3.5 − 2.5·Mu/(Vu·d)) = " +
+                          Num(x * d / a) + ", vc = " + Num(cc) + "·√fc': φVc = " + Num(R) + "; Vu 2000",
+                      R / V, r.RS_Shear, 1e-3});
+  }
   return c;
 }
 
