@@ -40,4 +40,7 @@ std::vector<Check> PileAndCapChecks();
 // Beam-type footings and footings designed by plates (FootingBeamChecks.cpp).
 std::vector<Check> FootingBeamChecks();
 
+// Pile caps under EC2 and ACI 318M-14 (punching, one-way shear) and caps on one pile (CapCodeChecks.cpp).
+std::vector<Check> CapCodeChecks();
+
 }  // namespace manual

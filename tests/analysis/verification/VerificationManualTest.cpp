@@ -1162,8 +1162,12 @@ const BookVerdict kBookVerdicts[] = {
      "Pile cap: punching, shear and bending", nullptr},
     {"three-pile cap, \"角桩冲切\"", "corner-pile punching", "gb", "Three-pile cap", nullptr},
     {"pile cap, the steel rows", "bending steel and the ties", "ec aci", "Pile cap: bending steel and ties", nullptr},
-    {"pile cap, punching and shear", "column punching and one-way shear", "ec aci", nullptr,
-     "EC2 punching and one-way shear of caps, ACI one-way shear (ACI column punching has rows)"},
+    {"pile cap, punching, direct shear and shear", "column and corner-pile punching, vRd,max, one-way shear", "ec",
+     "Pile cap: EC2 punching and one-way shear", nullptr},
+    {"pile cap, punching", "column punching", "aci", "Pile cap: bending steel and ties", nullptr},
+    {"pile cap, \"受剪\"", "one-way shear", "aci", "Pile cap: ACI one-way shear", nullptr},
+    {"one-pile cap", "the pile against its R, the steel, the column's local compression", "gb ec aci",
+     "One-pile cap", nullptr},
     {"pile, \"单桩承载力\"", "side and end resistance", "gb", "Single pile: ultimate resistance", nullptr},
     {"pile, \"抗拔承载力\"", "Tuk/2 + Gp, Gp buoyant below water", "gb", "Single pile in tension", nullptr},
     {"pile, \"水平承载力\"", "the lateral capacity", "gb", nullptr, ""},
@@ -1311,6 +1315,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(RaftPunchingEdges());
   for (Check& c : PileAndCapChecks()) checks.push_back(std::move(c));
   for (Check& c : FootingBeamChecks()) checks.push_back(std::move(c));
+  for (Check& c : CapCodeChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)
