@@ -37,5 +37,7 @@ inline bool Within(const Row& r) { return std::fabs(RelDiff(r)) <= r.tol; }
 
 // Piles, pile caps, foundation beams, tie beams and strip footings (PileCapChecks.cpp).
 std::vector<Check> PileAndCapChecks();
+// Settlement layer sums, pile-group settlement, raft bearing and pile horizontal capacity (SettlementChecks.cpp).
+std::vector<Check> SettlementAndLateralChecks();
 
 }  // namespace manual

@@ -1306,6 +1306,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(RaftPunchingOpening());
   checks.push_back(RaftPunchingEdges());
   for (Check& c : PileAndCapChecks()) checks.push_back(std::move(c));
+  for (Check& c : SettlementAndLateralChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)
