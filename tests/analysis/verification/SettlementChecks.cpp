@@ -1,8 +1,12 @@
 // The verification manual's rows for the settlement's layer sum under a footing, the settlement of a pile
 // group by the equivalent pier, the bearing of a raft from its plates' pressures and a pile's horizontal
 // capacity: each case built on a one-member model (one borehole) and worked by hand from its clause.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <initializer_list>
 #include <numbers>
 #include <string>
@@ -12,6 +16,12 @@
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/verification/ManualRows.h"
+#include "RaftExampleRun.h"
+#include "members/raft/CRaft.h"
+#include "model/CLineLoad.h"
+#include "model/CLoad.h"
+#include "model/CPointLoad.h"
+#include "reports/raft/RaftPressureTxt.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisSteps.h"
 #include "members/pile/CPile.h"
@@ -75,7 +85,7 @@ constexpr double kRigid = 1e7;
 // standard 1.0·dead + 1.0·live, quasi-permanent 1.0·dead + 0.5·live, no footing weight or cover set.
 
 struct SettleFooting : OneFooting {
-  SettleFooting(double s, double b) : OneFooting(2, {{s, b, 700}}) {}
+  SettleFooting(double s, double b, int code = 0) : OneFooting(2, {{s, b, 700}}) { this->s.M().m_nCodeType = code; }
   // The layer table of the footing's book after the design (p0 of the quasi-permanent combination).
   CSettleDetail Run(double dead, double live) {
     SetNodeLoad(0, 0, dead, 0, 0);
@@ -106,10 +116,21 @@ Check SettlementLayerSum() {
     const double p0 = 1400 / 4.0 - pc;
     const std::string in = "2000 × 2000 at −1.5 m, quasi-permanent 1200 + 0.5·400 = 1400 kN; Es 5 MPa for 3.0 m, "
                            "rigid below; γ 18";
-    c.rows.push_back({"L1", "gb", "one layer, square", in, "pk = 1400/4 = 350, p0 = 350 − 18·1.5", p0, t.f->m_dP0, 1e-4});
-    c.rows.push_back({"L1", "gb", "one layer, square", in,
+    c.rows.push_back({"SL1", "gb", "one layer, square", in, "pk = 1400/4 = 350, p0 = 350 − 18·1.5", p0, t.f->m_dP0, 1e-4});
+    c.rows.push_back({"SL1", "gb", "one layer, square", in,
                       "corner 1 × 1 m, l/b 1, z/b 3.0: ᾱ 0.1369; 4·323/5·3.0·0.1369", 4 * p0 / 5 * 3.0 * 0.1369, d.dSumS,
                       3e-3});
+  }
+  for (int code = 1; code < 3; ++code) {
+    // The EC2 and ACI books print the same settlement (the Chinese-code items).
+    Borehole soil({{-4.5, 5.0}, {-60.0, kRigid}});
+    SettleFooting t(2000, 2000, code);
+    const CSettleDetail d = t.Run(1200, 400);
+    const double p0 = 1400 / 4.0 - pc;
+    c.rows.push_back({"SL1", EditionName(code), "one layer, square", "as SL1 under the edition", "350 − 18·1.5", p0,
+                      t.f->m_dP0, 1e-4});
+    c.rows.push_back({"SL1", EditionName(code), "one layer, square", "as SL1 under the edition", "4·323/5·3.0·0.1369",
+                      4 * p0 / 5 * 3.0 * 0.1369, d.dSumS, 3e-3});
   }
   {
     // Two layers: Es 4 MPa for 1.2 m below the base, Es 8 MPa for the next 1.8 m, rigid below.
@@ -117,7 +138,7 @@ Check SettlementLayerSum() {
     SettleFooting t(2000, 2000);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / 4.0 - pc, z1 = 1.2 * 0.2149, z2 = 3.0 * 0.1369;
-    c.rows.push_back({"L2", "gb", "two layers, square",
+    c.rows.push_back({"SL2", "gb", "two layers, square",
                       "as L1; Es 4 MPa for 1.2 m below the base, 8 MPa for the next 1.8 m, rigid below",
                       "z/b 1.2: ᾱ 0.2149, z/b 3.0: ᾱ 0.1369; 4·323·[1.2·0.2149/4 + (3.0·0.1369 − 1.2·0.2149)/8]",
                       4 * p0 * (z1 / 4 + (z2 - z1) / 8), d.dSumS, 3e-3});
@@ -129,7 +150,7 @@ Check SettlementLayerSum() {
     SettleFooting t(2800, 2000);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / 5.6 - pc;
-    c.rows.push_back({"L3", "gb", "one layer, rectangle", "2800 × 2000, 1400 kN quasi-permanent: pk 250, p0 223 kPa; as L1",
+    c.rows.push_back({"SL3", "gb", "one layer, rectangle", "2800 × 2000, 1400 kN quasi-permanent: pk 250, p0 223 kPa; as L1",
                       "corner 1.4 × 1.0 m, l/b 1.4, z/b 3.0: ᾱ 0.1510; 4·223/5·3.0·0.1510", 4 * p0 / 5 * 3.0 * 0.1510,
                       d.dSumS, 3e-3});
   }
@@ -143,12 +164,26 @@ Check SettlementLayerSum() {
     // ᾱ at z/b 4.0 (z 6.0 m) 0.1114, 4.4 (z 6.6 m) 0.1035: Δs' of 6.0 … 6.6 m = 4·(6.6·0.1035 − 6.0·0.1114)/5 = 0.01190·p0,
     // Σ to 6.6 m = 4·6.6·0.1035/5 = 0.54648·p0; 0.01190 ≤ 0.025·0.54648 = 0.01366. One Δz higher: 4·(6.0·0.1114 −
     // 5.4·0.1205)/5 = 0.01406 > 0.025·0.53472 = 0.01337, so zn = 6.6 m.
-    c.rows.push_back({"L4", "gb", "depth zn by the deformation ratio", in,
+    c.rows.push_back({"SL4", "gb", "depth zn by the deformation ratio", in,
                       "Δz 0.6 (b 3 m): Δs'(6.0…6.6) = 0.01190·p0 ≤ 0.025·0.54648·p0; Δs'(5.4…6.0) = 0.01406·p0 > "
                       "0.025·0.53472·p0: zn 6.6 m",
                       6.6, d.dDepth, 1e-6});
-    c.rows.push_back({"L4", "gb", "layer sum to zn", in, "z/b 4.4: ᾱ 0.1035; 4·128.56/5·6.6·0.1035",
+    c.rows.push_back({"SL4", "gb", "layer sum to zn", in, "z/b 4.4: ᾱ 0.1035; 4·128.56/5·6.6·0.1035",
                       4 * p0 / 5 * 6.6 * 0.1035, d.dSumS, 3e-3});
+  }
+  {
+    // 3.0 × 5.4 m (corner 2.7 × 1.5, l/b 1.8): the last sub-layer's ratio lies within 1.2 % of 0.025.
+    Borehole soil({{-200.0, 5.0}});
+    SettleFooting t(5400, 3000);
+    const CSettleDetail d = t.Run(1200, 400);
+    const double p0 = 1400 / 16.2 - pc;
+    const std::string in = "5400 × 3000 at −1.5 m, 1400 kN: p0 = 86.42 − 27 = 59.42 kPa; one deep layer Es 5 MPa";
+    c.rows.push_back({"SL6", "gb", "depth zn, ratio near its limit", in,
+                      "l/b 1.8, ᾱ(z/b 4.0, 4.4, 4.8) 0.1332, 0.1248, 0.1173: Δs'(6.6…7.2)/Σ = (7.2·0.1173 − 6.6·0.1248)/"
+                      "(7.2·0.1173) = 0.02472 ≤ 0.025; Δs'(6.0…6.6)/Σ = 0.02972 > 0.025: zn 7.2 m",
+                      7.2, d.dDepth, 1e-6});
+    c.rows.push_back({"SL6", "gb", "layer sum to zn", in, "4·59.42/5·7.2·0.1173", 4 * p0 / 5 * 7.2 * 0.1173, d.dSumS,
+                      3e-3});
   }
   {
     // zn by 5.3.8 for b 3 m: 3·(2.5 − 0.4·ln 3) = 6.18 m below the base.
@@ -157,7 +192,7 @@ Check SettlementLayerSum() {
     t.s.M().m_pCalPara->iMultiLayerMethod = 1;
     const CSettleDetail d = t.Run(1200, 400);
     const double zn = 3 * (2.5 - 0.4 * std::log(3.0));
-    c.rows.push_back({"L5", "gb", "depth zn by b(2.5 − 0.4·ln b)", "as L4, zn by 5.3.8",
+    c.rows.push_back({"SL5", "gb", "depth zn by b(2.5 − 0.4·ln b)", "as L4, zn by 5.3.8",
                       "zn = 3·(2.5 − 0.4·ln 3) = 6.18 m; the sub-layers of 0.6 m go on while their bottom lies above it: "
                       "the sum ends at 11·0.6 = 6.6 m (to 6.18 m by the clause: 4·p0/5·6.18·ᾱ(z/b 4.12) ≈ 0.5386·p0, "
                       "1.5 % below the program's 6.6 m)",
@@ -173,7 +208,8 @@ Check SettlementLayerSum() {
 // 0.5·600 = 3000 kN; one deep layer of Es 15 MPa, γ 18, dry; the cap's book (its settlement rows).
 
 struct SettleCap : OneCap {
-  SettleCap() : OneCap(3000, 3000, 1000, 600, {{900, 900}, {-900, 900}, {-900, -900}, {900, -900}}, 600, true) {
+  explicit SettleCap(int code) : OneCap(3000, 3000, 1000, 600, {{900, 900}, {-900, 900}, {-900, -900}, {900, -900}}, 600, true) {
+    s.M().m_nCodeType = code;
     s.M().m_pCalPara->Safety = 1.0f;
     cap->m_dBotElevat = -1.5;
     for (CPile* p : s.M().m_aPile) p->m_dLength = 15.0;
@@ -201,27 +237,162 @@ Check PileGroupSettlement() {
           "0.9, 0.65, 0.50, 0.40). The program tests σz at each sub-layer's middle and stops after the first at or "
           "below 0.2·σc",
           {}};
-  Borehole soil({{-200.0, 15.0}});
-  SettleCap t;
-  const DaisSettleRec r = t.Run();
   const double p0 = 3000 / 9.0 - 18 * 1.5;  // 333.33 − 27 = 306.33 kPa
+  const double psiE = 0.063 + 1.0 / (1.500 + 7.822);
   const std::string in = "3000 × 3000 cap at −1.5 m, 4 round D600 piles of 15 m at (±900, ±900), 3000 kN "
                          "quasi-permanent; Es 15 MPa, γ 18, dry";
-  c.rows.push_back({"G1", "gb", "four piles, square", in, "3000/9 − 18·1.5", p0, t.cap->m_dNetPress, 1e-4});
-  // Tips at −16.5 m, Δz 0.6 (b 3 m), corner 1.5 × 1.5: σz = 4·α·p0 at the middle, σc = 18·(16.5 + z).
-  c.rows.push_back({"G1", "gb", "four piles, square", in,
-                    "z 3.3 (z/b 2.2, α 0.073): σz 89.4 > 0.2·356.4 = 71.3; z 3.9 (z/b 2.6, α 0.057): σz 69.8 ≤ "
-                    "0.2·367.2 = 73.4: zn 4.2 m (at 4.2 itself, α 0.050: 61.3 ≤ 74.5, at 3.6, α 0.064: 78.4 > 72.4)",
-                    4.2, r.zn, 1e-6});
-  c.rows.push_back({"G1", "gb", "four piles, square", in, "z/b 2.8: ᾱ 0.1433; 4·306.33/15·4.2·0.1433",
-                    4 * p0 / 15 * 4.2 * 0.1433, r.sumS, 3e-3});
-  c.rows.push_back({"G1", "gb", "four piles, square", in, "Ēs 15 (one layer): ψ 0.9", 0.9, r.psi, 1e-6});
-  const double psiE = 0.063 + 1.0 / (1.500 + 7.822);
-  c.rows.push_back({"G1", "gb", "four piles, square", in,
-                    "sa/d 3, l/d 25, Lc/Bc 1: C0 0.063, C1 1.500, C2 7.822; nb = √(4·3/3) = 2: 0.063 + 1/(1.5 + 7.822)",
-                    psiE, r.psiE, 1e-4});
-  c.rows.push_back({"G1", "gb", "four piles, square", in, "0.9·0.17027·49.16", 0.9 * psiE * 4 * p0 / 15 * 4.2 * 0.1433,
-                    r.s, 3e-3});
+  for (int code = 0; code < 3; ++code) {
+    // The EC2 and ACI books print the same settlement record.
+    Borehole soil({{-200.0, 15.0}});
+    SettleCap t(code);
+    const DaisSettleRec r = t.Run();
+    const char* e = EditionName(code);
+    c.rows.push_back({"PG1", e, "four piles, square", in, "3000/9 − 18·1.5", p0, t.cap->m_dNetPress, 1e-4});
+    if (code == 0) {
+      // Tips at −16.5 m, Δz 0.6 (b 3 m), corner 1.5 × 1.5: σz = 4·α·p0 at the middle, σc = 18·(16.5 + z).
+      c.rows.push_back({"PG1", e, "four piles, square", in,
+                        "z 3.3 (z/b 2.2, α 0.073): σz 89.4 > 0.2·356.4 = 71.3; z 3.9 (z/b 2.6, α 0.057): σz 69.8 ≤ "
+                        "0.2·367.2 = 73.4: zn 4.2 m (at 4.2 itself, α 0.050: 61.3 ≤ 74.5, at 3.6, α 0.064: 78.4 > 72.4)",
+                        4.2, r.zn, 1e-6});
+      c.rows.push_back({"PG1", e, "four piles, square", in, "z/b 2.8: ᾱ 0.1433; 4·306.33/15·4.2·0.1433",
+                        4 * p0 / 15 * 4.2 * 0.1433, r.sumS, 3e-3});
+      c.rows.push_back({"PG1", e, "four piles, square", in, "Ēs 15 (one layer): ψ 0.9", 0.9, r.psi, 1e-6});
+    }
+    c.rows.push_back({"PG1", e, "four piles, square", in,
+                      "sa/d 3, l/d 25, Lc/Bc 1: C0 0.063, C1 1.500, C2 7.822; nb = √(4·3/3) = 2: 0.063 + 1/(1.5 + 7.822)",
+                      psiE, r.psiE, 1e-4});
+    c.rows.push_back({"PG1", e, "four piles, square", in, "0.9·0.17027·49.16", 0.9 * psiE * 4 * p0 / 15 * 4.2 * 0.1433,
+                      r.s, 3e-3});
+  }
+  {
+    // Water at −3 m: σc = 18·3 + (18 − 9.806)·(13.5 + z) below the tips; the stress ratio goes deeper.
+    Borehole soil({{-200.0, 15.0}}, -3.0);
+    SettleCap t(0);
+    const DaisSettleRec r = t.Run();
+    const std::string inw = "as PG1, water at −3.0 m (γ' 8.194)";
+    c.rows.push_back({"PG2", "gb", "below water", inw,
+                      "z 5.1 (z/b 3.4, α 0.036): σz 44.1 > 0.2·206.4 = 41.3; z 5.7 (z/b 3.8, α 0.030): σz 36.8 ≤ "
+                      "0.2·211.3 = 42.3: zn 6.0 m",
+                      6.0, r.zn, 1e-6});
+    c.rows.push_back({"PG2", "gb", "below water", inw, "z/b 4.0: ᾱ 0.1114; 4·306.33/15·6.0·0.1114",
+                      4 * p0 / 15 * 6.0 * 0.1114, r.sumS, 3e-3});
+    c.rows.push_back({"PG2", "gb", "below water", inw, "0.9·0.17027·54.60", 0.9 * psiE * 4 * p0 / 15 * 6.0 * 0.1114, r.s,
+                      3e-3});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The bearing of a raft from its plates' pressures: the raft example (14 × 14 m, 600 mm, 196 m² of plates on
+// fSOILK 20000 kN/m³, the engine's run), its standard combination 1.0·dead + 1.0·live.
+
+// The raft example run through the engine; its loads zeroed but for the plates' own weight (15 kPa) and a
+// live 10 kPa on every plate when uniform: a uniform load on uniform springs moves the raft down whole.
+bool RunRaft(bool uniform) {
+  std::filesystem::path project;
+  RunRaftExampleBaseModel(uniform ? "manual-raft-uniform" : "manual-raft", project,
+                          uniform ? +[](CBaseModel& m) {
+                            for (CLoad* l : m.m_aLoad)
+                              for (int pair : {1, 2, 3}) {
+                                for (CPointLoad* p : l->PointLoads(pair))
+                                  if (p != nullptr) p->dN = p->dMx = p->dMy = p->dQx = p->dQy = 0.0;
+                                for (CLineLoad* p : l->LineLoads(pair))
+                                  if (p != nullptr) p->dN = p->dMx = p->dMy = p->dQx = p->dQy = 0.0;
+                              }
+                            for (CFeaPlate* p : m.m_aFeaPlate) p->m_dLive = 10.0;
+                          }
+                                  : nullptr);
+  if (::testing::Test::HasFatalFailure()) return false;
+  g_pMainModel->CalcuCaseReactions(2);
+  return true;
+}
+
+// The verdicts (1 holds, 0 fails) of the first row of a raft's bearing table: "满足" or "不满足" in turn.
+std::vector<double> BookVerdicts(void (*write)(FILE*, const CRaft&), const CRaft& raft) {
+  FILE* f = std::tmpfile();
+  std::vector<double> out;
+  if (f == nullptr) return out;
+  write(f, raft);
+  std::rewind(f);
+  std::string text;
+  for (int ch; (ch = std::fgetc(f)) != EOF;) text += static_cast<char>(ch);
+  std::fclose(f);
+  const std::size_t head = text.find('\n');
+  const std::string row = text.substr(head + 1, text.find('\n', head + 1) - head - 1);
+  for (std::size_t at = 0; (at = row.find("满足", at)) != std::string::npos; at += 1) {
+    const std::string no = "不";
+    out.push_back(at >= no.size() && row.compare(at - no.size(), no.size(), no) == 0 ? 0 : 1);
+  }
+  return out;
+}
+
+Check RaftBearing() {
+  Check c{"Raft: bearing from the plates' pressures (1 holds, 0 fails)", "GB 50007-2011 5.2.1, 5.2.4; EN 1997-1 6.5.2 "
+          "(the edition's fak); ACI edition (allowable fak)",
+          "pk,avg = Σ pi·Ai/Σ Ai over the plates on soil, pk,max = max pi; gb: pk,avg ≤ fa, pk,max ≤ 1.2·fa, fa = fak + "
+          "ηb·γ·(b − 3) + ηd·γm·(d − 0.5), b at most 6 m; ec and aci: pk,max ≤ fak. By equilibrium Σ pi·Ai = F + G "
+          "whatever the raft's stiffness while no plate lifts",
+          {}};
+  const double A = 14.0 * 14.0;
+  if (RunRaft(false)) {
+    CRaft& raft = *g_pMainModel->m_aRaft[0];
+    double avg = 0, max = 0, min = 0;
+    raft.GetBasePressure(*g_pMainModel, avg, max, min, g_CombKindLists.StandCombs[0]);
+    c.rows.push_back({"RB1", "gb", "columns and walls, one side heavier",
+                      "raft example: six columns 1200 + 400 kN, walls 12 m × (150 + 30) kN/m, plates 15 kPa",
+                      "F + G = 6·1600 + 12·180 + 15·196 = 14700 kN; 14700/196", 14700 / A, avg, 1e-3});
+    ReleaseRaftExample();
+  }
+  if (RunRaft(true)) {
+    CBaseModel& m = *g_pMainModel;
+    CRaft& raft = *m.m_aRaft[0];
+    double avg = 0, max = 0, min = 0;
+    raft.GetBasePressure(m, avg, max, min, g_CombKindLists.StandCombs[0]);
+    const std::string in = "raft example's plates alone: 15 kPa own weight + 10 kPa live on every plate";
+    c.rows.push_back({"RB2", "gb", "uniform load", in, "(15 + 10)·196/196", 25.0, avg, 1e-4});
+    c.rows.push_back({"RB2", "gb", "uniform load", in, "the raft moves down whole: every plate 25 kPa", 25.0, max, 1e-4});
+    // fak for fa just above, just below pk,avg and for 1.2·fa just below pk,max; ηb 0.3, γ 10, ηd 0, b 14 → 6 m.
+    CCalPara& p = *m.m_pCalPara;
+    p.istander = 0;
+    p.gama = 10.0;
+    struct Case {
+      const char* name;
+      double fak, avgHolds, maxHolds;
+      const char* steps;
+    };
+    const Case cases[] = {
+        {"RB3", 16.5, 1, 1, "fa = 16.5 + 0.3·10·(6 − 3) = 25.5: 25 ≤ 25.5, 25 ≤ 30.6"},
+        {"RB4", 15.5, 0, 1, "fa = 24.5: 25 > 24.5; 25 ≤ 29.4"},
+        {"RB5", 11.5, 0, 0, "fa = 20.5: 25 > 20.5; 25 > 24.6"},
+    };
+    for (const Case& k : cases) {
+      raft.pDijiCap->fk = k.fak;
+      raft.pDijiCap->amb = 0.3;
+      raft.pDijiCap->amd = 0.0;
+      raft.pDijiCap->dd = 0.5;
+      raft.CalcuDijiCap(m);
+      const std::vector<double> v = BookVerdicts(WriteRaftBearingTable, raft);
+      char in2[128];
+      std::snprintf(in2, sizeof in2, "as RB2; fak %.1f, ηb 0.3, γ 10 kN/m³, ηd 0", k.fak);
+      c.rows.push_back({k.name, "gb", "AVG: pk,avg ≤ fa", in2, k.steps, k.avgHolds, v.size() == 2 ? v[0] : -1, 0});
+      c.rows.push_back({k.name, "gb", "MAX: pk,max ≤ 1.2·fa", in2, k.steps, k.maxHolds, v.size() == 2 ? v[1] : -1, 0});
+    }
+    for (int code = 1; code < 3; ++code) {
+      m.m_nCodeType = code;
+      for (const double fak : {25.5, 24.5}) {
+        raft.pDijiCap->fk = fak;
+        raft.CalcuDijiCap(m);
+        const std::vector<double> v = BookVerdicts(code == 1 ? WriteRaftBearingTableEU : WriteRaftBearingTableUS, raft);
+        char in2[96], steps[64];
+        std::snprintf(in2, sizeof in2, "as RB2; fak %.1f kPa", fak);
+        std::snprintf(steps, sizeof steps, "25 %s %.1f", fak > 25 ? "≤" : ">", fak);
+        c.rows.push_back({fak > 25 ? "RB6" : "RB7", EditionName(code), "MAX: pk,max ≤ fak", in2, steps, fak > 25 ? 1.0 : 0.0,
+                          v.size() == 1 ? v[0] : -1, 0});
+      }
+    }
+    m.m_nCodeType = 0;
+    ReleaseRaftExample();
+  }
   return c;
 }
 
@@ -339,6 +510,7 @@ std::vector<Check> SettlementAndLateralChecks() {
   checks.push_back(SettlementLayerSum());
   checks.push_back(PileGroupSettlement());
   checks.push_back(PileLateral());
+  checks.push_back(RaftBearing());
   return checks;
 }
 
