@@ -204,8 +204,8 @@ Check SettlementLayerSum() {
 
 // ---------------------------------------------------------------------------------------------------
 // Settlement of a pile group by the equivalent pier: a 3000 × 3000 × 1000 cap at −1.5 m on four round D600
-// piles of 15 m at (±900, ±900) (sa 1800, sa/d 3, l/d 25, Lc/Bc 1, nb 2), quasi-permanent 1.0·2700 +
-// 0.5·600 = 3000 kN; one deep layer of Es 15 MPa, γ 18, dry; the cap's book (its settlement rows).
+// piles of 15 m at (±900, ±900) (sa 1800, sa/d 3, l/d 25, Lc/Bc 1, nb 2), quasi-permanent 1.0·2805 +
+// 0.5·600 = 3105 kN; one deep layer of Es 15 MPa, γ 18, dry; the cap's book (its settlement rows).
 
 struct SettleCap : OneCap {
   explicit SettleCap(int code) : OneCap(3000, 3000, 1000, 600, {{900, 900}, {-900, 900}, {-900, -900}, {900, -900}}, 600, true) {
@@ -219,7 +219,7 @@ struct SettleCap : OneCap {
   SettleCap(const SettleCap&) = delete;
   SettleCap& operator=(const SettleCap&) = delete;
   DaisSettleRec Run() {
-    SetLoad(0, 0, 0, 2700);
+    SetLoad(0, 0, 0, 2805);
     SetLoad(1, 0, 0, 600);
     Combine({{2, {1.0, 1.0}}, {3, {1.0, 0.5}}});
     DesignAllDais(s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
@@ -237,9 +237,9 @@ Check PileGroupSettlement() {
           "0.9, 0.65, 0.50, 0.40). The program tests σz at each sub-layer's middle and stops after the first at or "
           "below 0.2·σc",
           {}};
-  const double p0 = 3000 / 9.0 - 18 * 1.5;  // 333.33 − 27 = 306.33 kPa
+  const double p0 = 3105 / 9.0 - 18 * 1.5;  // 345 − 27 = 318 kPa
   const double psiE = 0.063 + 1.0 / (1.500 + 7.822);
-  const std::string in = "3000 × 3000 cap at −1.5 m, 4 round D600 piles of 15 m at (±900, ±900), 3000 kN "
+  const std::string in = "3000 × 3000 cap at −1.5 m, 4 round D600 piles of 15 m at (±900, ±900), 3105 kN "
                          "quasi-permanent; Es 15 MPa, γ 18, dry";
   for (int code = 0; code < 3; ++code) {
     // The EC2 and ACI books print the same settlement record.
@@ -247,21 +247,21 @@ Check PileGroupSettlement() {
     SettleCap t(code);
     const DaisSettleRec r = t.Run();
     const char* e = EditionName(code);
-    c.rows.push_back({"PG1", e, "four piles, square", in, "3000/9 − 18·1.5", p0, t.cap->m_dNetPress, 1e-4});
+    c.rows.push_back({"PG1", e, "four piles, square", in, "3105/9 − 18·1.5", p0, t.cap->m_dNetPress, 1e-4});
     if (code == 0) {
       // Tips at −16.5 m, Δz 0.6 (b 3 m), corner 1.5 × 1.5: σz = 4·α·p0 at the middle, σc = 18·(16.5 + z).
       c.rows.push_back({"PG1", e, "four piles, square", in,
-                        "z 3.3 (z/b 2.2, α 0.073): σz 89.4 > 0.2·356.4 = 71.3; z 3.9 (z/b 2.6, α 0.057): σz 69.8 ≤ "
-                        "0.2·367.2 = 73.4: zn 4.2 m (at 4.2 itself, α 0.050: 61.3 ≤ 74.5, at 3.6, α 0.064: 78.4 > 72.4)",
+                        "z 3.3 (z/b 2.2, α 0.073): σz 92.9 > 0.2·356.4 = 71.3; z 3.9 (z/b 2.6, α 0.057): σz 72.5 ≤ "
+                        "0.2·367.2 = 73.4: zn 4.2 m (at 4.2 itself, α 0.050: 63.6 ≤ 74.5, at 3.6, α 0.064: 81.4 > 72.4)",
                         4.2, r.zn, 1e-6});
-      c.rows.push_back({"PG1", e, "four piles, square", in, "z/b 2.8: ᾱ 0.1433; 4·306.33/15·4.2·0.1433",
+      c.rows.push_back({"PG1", e, "four piles, square", in, "z/b 2.8: ᾱ 0.1433; 4·318/15·4.2·0.1433",
                         4 * p0 / 15 * 4.2 * 0.1433, r.sumS, 3e-3});
       c.rows.push_back({"PG1", e, "four piles, square", in, "Ēs 15 (one layer): ψ 0.9", 0.9, r.psi, 1e-6});
     }
     c.rows.push_back({"PG1", e, "four piles, square", in,
                       "sa/d 3, l/d 25, Lc/Bc 1: C0 0.063, C1 1.500, C2 7.822; nb = √(4·3/3) = 2: 0.063 + 1/(1.5 + 7.822)",
                       psiE, r.psiE, 1e-4});
-    c.rows.push_back({"PG1", e, "four piles, square", in, "0.9·0.17027·49.16", 0.9 * psiE * 4 * p0 / 15 * 4.2 * 0.1433,
+    c.rows.push_back({"PG1", e, "four piles, square", in, "0.9·0.17027·51.04", 0.9 * psiE * 4 * p0 / 15 * 4.2 * 0.1433,
                       r.s, 3e-3});
   }
   {
@@ -271,12 +271,12 @@ Check PileGroupSettlement() {
     const DaisSettleRec r = t.Run();
     const std::string inw = "as PG1, water at −3.0 m (γ' 8.194)";
     c.rows.push_back({"PG2", "gb", "below water", inw,
-                      "z 5.1 (z/b 3.4, α 0.036): σz 44.1 > 0.2·206.4 = 41.3; z 5.7 (z/b 3.8, α 0.030): σz 36.8 ≤ "
+                      "z 5.1 (z/b 3.4, α 0.036): σz 45.8 > 0.2·206.4 = 41.3; z 5.7 (z/b 3.8, α 0.030): σz 38.2 ≤ "
                       "0.2·211.3 = 42.3: zn 6.0 m",
                       6.0, r.zn, 1e-6});
-    c.rows.push_back({"PG2", "gb", "below water", inw, "z/b 4.0: ᾱ 0.1114; 4·306.33/15·6.0·0.1114",
+    c.rows.push_back({"PG2", "gb", "below water", inw, "z/b 4.0: ᾱ 0.1114; 4·318/15·6.0·0.1114",
                       4 * p0 / 15 * 6.0 * 0.1114, r.sumS, 3e-3});
-    c.rows.push_back({"PG2", "gb", "below water", inw, "0.9·0.17027·54.60", 0.9 * psiE * 4 * p0 / 15 * 6.0 * 0.1114, r.s,
+    c.rows.push_back({"PG2", "gb", "below water", inw, "0.9·0.17027·56.68", 0.9 * psiE * 4 * p0 / 15 * 6.0 * 0.1114, r.s,
                       3e-3});
   }
   return c;
