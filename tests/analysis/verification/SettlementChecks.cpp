@@ -208,7 +208,9 @@ Check SettlementLayerSum() {
 // 0.5·600 = 3105 kN; one deep layer of Es 15 MPa, γ 18, dry; the cap's book (its settlement rows).
 
 struct SettleCap : OneCap {
-  explicit SettleCap(int code) : OneCap(3000, 3000, 1000, 600, {{900, 900}, {-900, 900}, {-900, -900}, {900, -900}}, 600, true) {
+  explicit SettleCap(int code, double sx = 3000,
+                     const std::vector<std::pair<double, double>>& piles = {{900, 900}, {-900, 900}, {-900, -900}, {900, -900}})
+      : OneCap(sx, 3000, 1000, 600, piles, 600, true) {
     s.M().m_nCodeType = code;
     s.M().m_pCalPara->Safety = 1.0f;
     cap->m_dBotElevat = -1.5;
@@ -233,7 +235,9 @@ Check PileGroupSettlement() {
   Check c{"Pile group: settlement by the equivalent pier", "JGJ 94-2008 5.5.6 to 5.5.9, 5.5.11, Appendix E; GB 50007-2011 Appendix K",
           "s = ψ·ψe·s', s' = Σ 4·p0/Esi·(zi·ᾱi − zi−1·ᾱi−1) from the plane of the pile tips over the cap's area, p0 the "
           "cap's mean additional pressure; zn where σz ≤ 0.2·σc (5.5.8); ψe = C0 + (nb − 1)/(C1·(nb − 1) + C2), C0, C1, "
-          "C2 of Appendix E at sa/d, l/d, Lc/Bc, nb = √(n·Bc/Lc); ψ of Table 5.5.11 by Ēs (10, 15, 20, 35, 50 MPa → 1.2, "
+          "C2 of Appendix E at sa/d, l/d, Lc/Bc, nb the count of piles along the short side (√(n·Bc/Lc) for an irregular "
+          "layout, which the program takes for every layout: a rectangular one of n piles gives it within a few "
+          "per cent); ψ of Table 5.5.11 by Ēs (10, 15, 20, 35, 50 MPa → 1.2, "
           "0.9, 0.65, 0.50, 0.40). The program tests σz at each sub-layer's middle and stops after the first at or "
           "below 0.2·σc",
           {}};
@@ -278,6 +282,22 @@ Check PileGroupSettlement() {
                       4 * p0 / 15 * 6.0 * 0.1114, r.sumS, 3e-3});
     c.rows.push_back({"PG2", "gb", "below water", inw, "0.9·0.17027·56.68", 0.9 * psiE * 4 * p0 / 15 * 6.0 * 0.1114, r.s,
                       3e-3});
+  }
+  {
+    // Six piles in two rows of three under a 4800 × 3000 cap: Lc/Bc 1.6, sa 1800 both ways.
+    Borehole soil({{-200.0, 15.0}});
+    SettleCap t(0, 4800, {{-1800, -900}, {0, -900}, {1800, -900}, {-1800, 900}, {0, 900}, {1800, 900}});
+    const DaisSettleRec r = t.Run();
+    const double c0 = 0.063 + 0.6 * (0.118 - 0.063), c1 = 1.500 + 0.6 * (1.565 - 1.500), c2 = 7.822 + 0.6 * (6.826 - 7.822);
+    const double u = std::sqrt(6 * 3.0 / 4.8) - 1;
+    char steps[300];
+    std::snprintf(steps, sizeof steps,
+                  "Lc/Bc 1.6 between Appendix E's 1 and 2: C0 %.4f, C1 %.4f, C2 %.4f; nb = √(6·3.0/4.8) = 1.9365: "
+                  "C0 + 0.9365/(C1·0.9365 + C2) (by the short side's count of piles nb = 2: %.4f)",
+                  c0, c1, c2, c0 + 1 / (c1 + c2));
+    c.rows.push_back({"PG3", "gb", "six piles, rectangular cap",
+                      "4800 × 3000 cap, six round D600 piles of 15 m at (0, ±1800) × (±900), 3105 kN", steps,
+                      c0 + u / (c1 * u + c2), r.psiE, 1e-4});
   }
   return c;
 }
@@ -441,8 +461,8 @@ Check PileLateral() {
           "W0 = π·d/32·(d² + 2(αE − 1)·ρg·d0²), An = π·d²/4·(1 + (αE − 1)·ρg); b0 = 0.9(1.5d + 0.5) round, 1.5b + 0.5 "
           "square (d, b ≤ 1 m); m the mean of Table 5.7.5's range; νM, νx at αh = α·L (pinned top, αh above 4 as 4). "
           "The program takes I0 = W0·d/2, the transformed section's own inertia for its modulus W0 at the edge d/2, "
-          "where the clause writes W0·d0/2, and a square pile as the round one of its area (d = 2b/√π): both "
-          "readings are its specification's; the steps give the clause's value too",
+          "where the clause writes W0·d0/2, and a square pile as the round one of its area (d = 2b/√π), one "
+          "section formula for both shapes; the steps give the clause's values too",
           {}};
   const double Ec = 3.0e4, aE = 2.0e5 / Ec, rho = 0.004, ft = 1.43;
   struct Section {
