@@ -150,40 +150,42 @@ Check SettlementLayerSum() {
     SettleFooting t(2800, 2000);
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / 5.6 - pc;
-    c.rows.push_back({"SL3", "gb", "one layer, rectangle", "2800 × 2000, 1400 kN quasi-permanent: pk 250, p0 223 kPa; as L1",
+    c.rows.push_back({"SL3", "gb", "one layer, rectangle", "2800 × 2000, 1400 kN quasi-permanent: pk 250, p0 223 kPa; as SL1",
                       "corner 1.4 × 1.0 m, l/b 1.4, z/b 3.0: ᾱ 0.1510; 4·223/5·3.0·0.1510", 4 * p0 / 5 * 3.0 * 0.1510,
                       d.dSumS, 3e-3});
   }
-  {
-    // 3 × 3 m on a deep layer of Es 5 MPa: b 3 m, Δz 0.6 m; corner 1.5 × 1.5, z/b = z/1.5.
+  // zn by 5.3.7 on one deep layer of Es 5 MPa: b 3 m, Δz 0.6 m, the quarter's b 1.5 m (z/b = z/1.5). 3 × 3 m:
+  // ᾱ at z/b 4.0 (z 6.0 m) 0.1114, 4.4 (z 6.6 m) 0.1035: Δs' of 6.0 … 6.6 m = 4·(6.6·0.1035 − 6.0·0.1114)/5 =
+  // 0.01190·p0, Σ to 6.6 m = 4·6.6·0.1035/5 = 0.54648·p0; 0.01190 ≤ 0.025·0.54648 = 0.01366. One Δz higher:
+  // 4·(6.0·0.1114 − 5.4·0.1205)/5 = 0.01406 > 0.025·0.53472 = 0.01337, so zn = 6.6 m. 5.4 × 3.0 m (l/b 1.8): the
+  // last sub-layer's ratio lies within 1.2 % of 0.025.
+  struct Depth {
+    const char* name;
+    double s, area, zn, abar;
+    const char* in;
+    const char* variant;
+    const char* stepsZn;
+    const char* stepsSum;
+  };
+  const Depth depths[] = {
+      {"SL4", 3000, 9.0, 6.6, 0.1035, "3000 × 3000 at −1.5 m, 1400 kN: p0 = 155.56 − 27 = 128.56 kPa; one deep layer Es 5 MPa",
+       "depth zn by the deformation ratio",
+       "Δz 0.6 (b 3 m): Δs'(6.0…6.6) = 0.01190·p0 ≤ 0.025·0.54648·p0; Δs'(5.4…6.0) = 0.01406·p0 > 0.025·0.53472·p0: "
+       "zn 6.6 m",
+       "z/b 4.4: ᾱ 0.1035; 4·128.56/5·6.6·0.1035"},
+      {"SL6", 5400, 16.2, 7.2, 0.1173, "5400 × 3000 at −1.5 m, 1400 kN: p0 = 86.42 − 27 = 59.42 kPa; one deep layer Es 5 MPa",
+       "depth zn, ratio near its limit",
+       "l/b 1.8, ᾱ(z/b 4.0, 4.4, 4.8) 0.1332, 0.1248, 0.1173: Δs'(6.6…7.2)/Σ = (7.2·0.1173 − 6.6·0.1248)/(7.2·0.1173) "
+       "= 0.02472 ≤ 0.025; Δs'(6.0…6.6)/Σ = 0.02972 > 0.025: zn 7.2 m",
+       "z/b 4.8: ᾱ 0.1173; 4·59.42/5·7.2·0.1173"},
+  };
+  for (const Depth& k : depths) {
     Borehole soil({{-200.0, 5.0}});
-    SettleFooting t(3000, 3000);
+    SettleFooting t(k.s, 3000);
     const CSettleDetail d = t.Run(1200, 400);
-    const double p0 = 1400 / 9.0 - pc;
-    const std::string in = "3000 × 3000 at −1.5 m, 1400 kN: p0 = 155.56 − 27 = 128.56 kPa; one deep layer Es 5 MPa";
-    // ᾱ at z/b 4.0 (z 6.0 m) 0.1114, 4.4 (z 6.6 m) 0.1035: Δs' of 6.0 … 6.6 m = 4·(6.6·0.1035 − 6.0·0.1114)/5 = 0.01190·p0,
-    // Σ to 6.6 m = 4·6.6·0.1035/5 = 0.54648·p0; 0.01190 ≤ 0.025·0.54648 = 0.01366. One Δz higher: 4·(6.0·0.1114 −
-    // 5.4·0.1205)/5 = 0.01406 > 0.025·0.53472 = 0.01337, so zn = 6.6 m.
-    c.rows.push_back({"SL4", "gb", "depth zn by the deformation ratio", in,
-                      "Δz 0.6 (b 3 m): Δs'(6.0…6.6) = 0.01190·p0 ≤ 0.025·0.54648·p0; Δs'(5.4…6.0) = 0.01406·p0 > "
-                      "0.025·0.53472·p0: zn 6.6 m",
-                      6.6, d.dDepth, 1e-6});
-    c.rows.push_back({"SL4", "gb", "layer sum to zn", in, "z/b 4.4: ᾱ 0.1035; 4·128.56/5·6.6·0.1035",
-                      4 * p0 / 5 * 6.6 * 0.1035, d.dSumS, 3e-3});
-  }
-  {
-    // 3.0 × 5.4 m (corner 2.7 × 1.5, l/b 1.8): the last sub-layer's ratio lies within 1.2 % of 0.025.
-    Borehole soil({{-200.0, 5.0}});
-    SettleFooting t(5400, 3000);
-    const CSettleDetail d = t.Run(1200, 400);
-    const double p0 = 1400 / 16.2 - pc;
-    const std::string in = "5400 × 3000 at −1.5 m, 1400 kN: p0 = 86.42 − 27 = 59.42 kPa; one deep layer Es 5 MPa";
-    c.rows.push_back({"SL6", "gb", "depth zn, ratio near its limit", in,
-                      "l/b 1.8, ᾱ(z/b 4.0, 4.4, 4.8) 0.1332, 0.1248, 0.1173: Δs'(6.6…7.2)/Σ = (7.2·0.1173 − 6.6·0.1248)/"
-                      "(7.2·0.1173) = 0.02472 ≤ 0.025; Δs'(6.0…6.6)/Σ = 0.02972 > 0.025: zn 7.2 m",
-                      7.2, d.dDepth, 1e-6});
-    c.rows.push_back({"SL6", "gb", "layer sum to zn", in, "4·59.42/5·7.2·0.1173", 4 * p0 / 5 * 7.2 * 0.1173, d.dSumS,
-                      3e-3});
+    const double p0 = 1400 / k.area - pc;
+    c.rows.push_back({k.name, "gb", k.variant, k.in, k.stepsZn, k.zn, d.dDepth, 1e-6});
+    c.rows.push_back({k.name, "gb", "layer sum to zn", k.in, k.stepsSum, 4 * p0 / 5 * k.zn * k.abar, d.dSumS, 3e-3});
   }
   {
     // zn by 5.3.8 for b 3 m: 3·(2.5 − 0.4·ln 3) = 6.18 m below the base.
