@@ -139,7 +139,7 @@ Check SettlementLayerSum() {
     const CSettleDetail d = t.Run(1200, 400);
     const double p0 = 1400 / 4.0 - pc, z1 = 1.2 * 0.2149, z2 = 3.0 * 0.1369;
     c.rows.push_back({"SL2", "gb", "two layers, square",
-                      "as L1; Es 4 MPa for 1.2 m below the base, 8 MPa for the next 1.8 m, rigid below",
+                      "as SL1; Es 4 MPa for 1.2 m below the base, 8 MPa for the next 1.8 m, rigid below",
                       "z/b 1.2: ᾱ 0.2149, z/b 3.0: ᾱ 0.1369; 4·323·[1.2·0.2149/4 + (3.0·0.1369 − 1.2·0.2149)/8]",
                       4 * p0 * (z1 / 4 + (z2 - z1) / 8), d.dSumS, 3e-3});
     // Es' = ΣAi/Σ(Ai/Esi), Ai = p0·(zi·ᾱi − zi−1·ᾱi−1) (5.3.5): the rigid sub-layer's area adds to ΣA only.
@@ -194,7 +194,7 @@ Check SettlementLayerSum() {
     t.s.M().m_pCalPara->iMultiLayerMethod = 1;
     const CSettleDetail d = t.Run(1200, 400);
     const double zn = 3 * (2.5 - 0.4 * std::log(3.0));
-    c.rows.push_back({"SL5", "gb", "depth zn by b(2.5 − 0.4·ln b)", "as L4, zn by 5.3.8",
+    c.rows.push_back({"SL5", "gb", "depth zn by b(2.5 − 0.4·ln b)", "as SL4, zn by 5.3.8",
                       "zn = 3·(2.5 − 0.4·ln 3) = 6.18 m; the sub-layers of 0.6 m go on while their bottom lies above it: "
                       "the sum ends at 11·0.6 = 6.6 m (to 6.18 m by the clause: 4·p0/5·6.18·ᾱ(z/b 4.12) ≈ 0.5386·p0, "
                       "1.5 % below the program's 6.6 m)",
