@@ -434,9 +434,9 @@ struct LateralSoil {
     calc.ReadBoreholeFile(CString(dir.win(L"geology.txt").c_str()));
     calc.GetSoilColumn(6.0, 6.0, levels, water);
   }
-  double Rha(int kind, double d, double L, double N) {
+  double Rha(int kind, double d, double L, double N, double top = -1.5) {
     double r = 0;
-    calc.CalcHorizontalCapacity(levels, kind, d, L, 2.0e5, 3.0e4, 0.004, 1.43, -1.5, 0.025, N, r);
+    calc.CalcHorizontalCapacity(levels, kind, d, L, 2.0e5, 3.0e4, 0.004, 1.43, top, 0.025, N, r);
     return r;
   }
   TempDir dir;
@@ -502,6 +502,25 @@ Check PileLateral() {
                   a, ah, PinnedTopCoefficient(ah, true));
     c.rows.push_back({"H3", "gb", "bored, short pile (αh below 4)", in6 + ", L 5 m, N 1000 kN", steps,
                       bored(5, 1000, s6.EI), soil.Rha(2, 0.6, 5, 1000), 1e-3});
+  }
+  {
+    // Top at −8.4 m: hm 3.2 m holds 1.6 m of the clay (m1 24.5) over 1.6 m of the medium sand (N 20):
+    // m = (m1·h1² + m2·(2h1 + h2)·h2)/hm². The program's table gives a medium sand of N ≤ 20 the range
+    // (20, 20); Table 5.7.5 puts a medium dense (15 < N ≤ 30) medium sand at 35 … 100 (mean 67.5).
+    LateralSoil soil;
+    const auto mOf = [](double m2) { return (24.5 * 1.6 * 1.6 + m2 * (2 * 1.6 + 1.6) * 1.6) / (3.2 * 3.2); };
+    const auto rha = [&](double m) {
+      const double a = std::pow(m * b06 / s6.EI, 0.2);
+      return 0.75 * a * 2.0 * ft * 1e3 * s6.W0 / PinnedTopCoefficient(a * 15, true) * (1.25 + 22 * rho) *
+             (1 + 0.5 * 1000 / (2.0 * ft * 1e3 * s6.An));
+    };
+    char steps[300];
+    std::snprintf(steps, sizeof steps,
+                  "m = (24.5·1.6² + 20·(3.2 + 1.6)·1.6)/3.2² = %.3f MN/m⁴, then as H1 (the sand at Table 5.7.5's 67.5: "
+                  "m %.2f, %.2f kN)",
+                  mOf(20), mOf(67.5), rha(mOf(67.5)));
+    c.rows.push_back({"H5", "gb", "bored, two layers within hm", "as H1 with the top at −8.4 m, 1.6 m above the sand",
+                      steps, rha(mOf(20)), soil.Rha(2, 0.6, 15, 1000, -8.4), 1e-3});
   }
   {
     // Precast square 400: as the round pile of its area, d = 0.8/√π = 0.45135 m, d0 = 0.4 − 2·0.025 = 0.35 m;
