@@ -477,8 +477,8 @@ Check PileLateral() {
   // Bored D600: m 24.5 MN/m⁴ (clay IL 0.4, 0.25 < IL ≤ 0.75: 14 … 35), b0 = 0.9·(1.5·0.6 + 0.5) = 1.26 m.
   const Section s6 = section(0.6, 0.55);
   const double b06 = 0.9 * (1.5 * 0.6 + 0.5), m6 = 24.5;
-  const auto bored = [&](double L, double N, double EI) {
-    const double a = std::pow(m6 * b06 / EI, 0.2), nuM = PinnedTopCoefficient(a * L, true);
+  const auto bored = [&](double L, double N, double EI, double m) {
+    const double a = std::pow(m * b06 / EI, 0.2), nuM = PinnedTopCoefficient(a * L, true);
     const double z = N >= 0 ? 0.5 * N : -1.0 * -N;
     return 0.75 * a * 2.0 * ft * 1e3 * s6.W0 / nuM * (1.25 + 22 * rho) * (1 + z / (2.0 * ft * 1e3 * s6.An));
   };
@@ -490,18 +490,18 @@ Check PileLateral() {
     std::snprintf(steps, sizeof steps,
                   "W0 %.5f m³, EI = 0.85·Ec·W0·0.6/2 = %.2f MN·m², α = (24.5·1.26/EI)^0.2 = %.4f, αh %.2f → νM 0.768; "
                   "An %.4f m²; ×(1 + 0.5·1000/(2·1430·An)) (I0 = W0·d0/2: %.2f kN)",
-                  s6.W0, s6.EI, a, a * 15, s6.An, bored(15, 1000, s6.EIclause));
-    c.rows.push_back({"H1", "gb", "bored, compression N 1000 kN", in6 + ", L 15 m", steps, bored(15, 1000, s6.EI),
+                  s6.W0, s6.EI, a, a * 15, s6.An, bored(15, 1000, s6.EIclause, m6));
+    c.rows.push_back({"H1", "gb", "bored, compression N 1000 kN", in6 + ", L 15 m", steps, bored(15, 1000, s6.EI, m6),
                       soil.Rha(2, 0.6, 15, 1000), 1e-3});
     std::snprintf(steps, sizeof steps, "as H1 with ×(1 − 1.0·300/(2·1430·An)) (I0 = W0·d0/2: %.2f kN)",
-                  bored(15, -300, s6.EIclause));
-    c.rows.push_back({"H2", "gb", "bored, tension N −300 kN", in6 + ", L 15 m", steps, bored(15, -300, s6.EI),
+                  bored(15, -300, s6.EIclause, m6));
+    c.rows.push_back({"H2", "gb", "bored, tension N −300 kN", in6 + ", L 15 m", steps, bored(15, -300, s6.EI, m6),
                       soil.Rha(2, 0.6, 15, -300), 1e-3});
     const double ah = std::pow(m6 * b06 / s6.EI, 0.2) * 5;
     std::snprintf(steps, sizeof steps, "as H1, αh = %.4f·5 = %.3f: νM = 0.750 + 0.018·(αh − 3.5)/0.5 = %.4f",
                   a, ah, PinnedTopCoefficient(ah, true));
     c.rows.push_back({"H3", "gb", "bored, short pile (αh below 4)", in6 + ", L 5 m, N 1000 kN", steps,
-                      bored(5, 1000, s6.EI), soil.Rha(2, 0.6, 5, 1000), 1e-3});
+                      bored(5, 1000, s6.EI, m6), soil.Rha(2, 0.6, 5, 1000), 1e-3});
   }
   {
     // Top at −8.4 m: hm 3.2 m holds 1.6 m of the clay (m1 24.5) over 1.6 m of the medium sand (N 20):
@@ -509,11 +509,7 @@ Check PileLateral() {
     // (20, 20); Table 5.7.5 puts a medium dense (15 < N ≤ 30) medium sand at 35 … 100 (mean 67.5).
     LateralSoil soil;
     const auto mOf = [](double m2) { return (24.5 * 1.6 * 1.6 + m2 * (2 * 1.6 + 1.6) * 1.6) / (3.2 * 3.2); };
-    const auto rha = [&](double m) {
-      const double a = std::pow(m * b06 / s6.EI, 0.2);
-      return 0.75 * a * 2.0 * ft * 1e3 * s6.W0 / PinnedTopCoefficient(a * 15, true) * (1.25 + 22 * rho) *
-             (1 + 0.5 * 1000 / (2.0 * ft * 1e3 * s6.An));
-    };
+    const auto rha = [&](double m) { return bored(15, 1000, s6.EI, m); };
     char steps[300];
     std::snprintf(steps, sizeof steps,
                   "m = (24.5·1.6² + 20·(3.2 + 1.6)·1.6)/3.2² = %.3f MN/m⁴, then as H1 (the sand at Table 5.7.5's 67.5: "
