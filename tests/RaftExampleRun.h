@@ -42,8 +42,10 @@ inline void ReadExampleProject(const std::filesystem::path& project) {
 }
 
 /// Fatal failure when the example cannot be built, read or run (check with ASSERT_NO_FATAL_FAILURE);
-/// the project folder in `project`, the model in g_pMainModel and g_pCurModel.
-inline void RunRaftExampleBaseModel(const char* folder, std::filesystem::path& project) {
+/// the project folder in `project`, the model in g_pMainModel and g_pCurModel. `beforeRun` may change the
+/// model made ready just before the engine runs.
+inline void RunRaftExampleBaseModel(const char* folder, std::filesystem::path& project,
+                                    void (*beforeRun)(CBaseModel&) = nullptr) {
   project = std::filesystem::path(BuildDir()) / "test-output" / folder / "raft";
   ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project, [](fixtures::ModelDbBuilder& b, int) {
     b.SetParameter(L"RaftCalPara", L"nKMETHOD", L"1");
@@ -60,6 +62,7 @@ inline void RunRaftExampleBaseModel(const char* folder, std::filesystem::path& p
   LinkPlatesToNodes();
   SumNodeSprings(3, 0, 0);
   BuildCombKindLists();
+  if (beforeRun != nullptr) beforeRun(m);
   ASSERT_EQ(RunBaseModel(), 1);
 }
 

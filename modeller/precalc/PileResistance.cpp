@@ -561,7 +561,8 @@ void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double* levels, int kind, dou
   // 4-6. Section, stiffness, calculation width, deformation factor α (5.7.5).
   const double W0 = kPi * bq / 32.0 * (bq * bq + 2.0 * (alphaE - 1.0) * rhoG * d0 * d0);
   const double EI = 0.85 * Ec * W0 * bq / 2.0;
-  const double b0 = d <= 1.0 ? 0.9 * (1.5 * d + 0.5) : 0.9 * (d + 1.0);
+  // Calculation width (5.7.5): round 0.9(1.5d + 0.5), 0.9(d + 1) above 1 m; square 1.5b + 0.5, b + 1.
+  const double b0 = square ? (d <= 1.0 ? 1.5 * d + 0.5 : d + 1.0) : d <= 1.0 ? 0.9 * (1.5 * d + 0.5) : 0.9 * (d + 1.0);
   if (EI <= 0.0 || m <= 0.0) return;
   const double alpha = std::pow(m * b0 / EI, 0.2);
   const double ah = alpha * L;
@@ -572,14 +573,16 @@ void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double* levels, int kind, dou
   if (square || rhoG >= 0.0065) {
     double nuX = kNuX[0];
     InterpolateTable(6, kAh, kNuX, ah, nuX, 6, 1);
-    Rha = alpha * alpha * alpha * EI * 0.01 / nuX * 1000.0;  // 5.7.2-2, displacement 10 mm
+    Rha = 0.75 * alpha * alpha * alpha * EI * 0.01 / nuX * 1000.0;  // 5.7.2-2, displacement 10 mm
   } else {
     double nuM = kNuM[0];
     InterpolateTable(6, kAh, kNuM, ah, nuM, 6, 1);
     const double An = kPi * bq * bq / 4.0 * (1.0 + (alphaE - 1.0) * rhoG);
-    const double zetaN = N > -0.001 ? 0.5 : 1.0;
-    Rha = alpha * gammaM * ft * W0 / nuM * (1.25 + 22.0 * rhoG) *
-          (1.0 + zetaN * std::fabs(N) / (gammaM * ft * An) / 1000.0) * 1000.0;  // 5.7.2-1
+    // The vertical force raises the capacity in compression (ζN 0.5) and lowers it in tension (ζN 1.0).
+    const bool compression = N > -0.001;
+    const double zetaN = compression ? 0.5 : 1.0;
+    Rha = 0.75 * alpha * gammaM * ft * W0 / nuM * (1.25 + 22.0 * rhoG) *
+          (1.0 + (compression ? 1.0 : -1.0) * zetaN * std::fabs(N) / (gammaM * ft * An) / 1000.0) * 1000.0;  // 5.7.2-1
   }
 }
 

@@ -42,5 +42,7 @@ std::vector<Check> FootingBeamChecks();
 
 // Pile caps under EC2 and ACI 318M-14 (punching, one-way shear) and caps on one pile (CapCodeChecks.cpp).
 std::vector<Check> CapCodeChecks();
+// Settlement layer sums, pile-group settlement, raft bearing and pile horizontal capacity (SettlementChecks.cpp).
+std::vector<Check> SettlementAndLateralChecks();
 
 }  // namespace manual

@@ -1150,12 +1150,16 @@ const BookVerdict kBookVerdicts[] = {
     {"raft, \"受剪\"", "one-way shear of the raft", "gb aci", nullptr, ""},
     {"raft, \"局部受压\" under columns", "local compression R/S", "gb ec aci", nullptr, ""},
     {"raft, \"加厚区冲切\"", "punching of a thickened zone", "gb ec aci", nullptr, ""},
-    {"raft, \"地基承载力验算\"", "pk,avg ≤ fa, pk,max ≤ 1.2·fa from the plates' pressures", "gb", nullptr,
-     "the raft's pressures from its plates (the verdict's rule has rows: Bearing verdict)"},
+    {"raft, \"地基承载力验算\"", "pk,avg ≤ fa, pk,max ≤ 1.2·fa (gb), pk,max ≤ fak (ec, aci) from the plates' pressures",
+     "gb ec aci", "Raft: bearing from the plates' pressures", nullptr},
     {"raft and waterproof slab, the plates' steel", "bending steel and its minimum", "gb ec aci",
      "Waterproof slab and raft plates", nullptr},
     {"\"抗浮稳定性验算\"", "Gk/Nw,k against the edition's limit", "gb ec aci", "Anti-floating", nullptr},
-    {"settlement", "s = ψs·Σ s'", "gb", "Settlement", nullptr},
+    {"settlement of footings, strips and rafts", "ψs of s = ψs·Σ s'", "gb", "Settlement: the empirical coefficient",
+     nullptr},
+    {"settlement of footings, strips and rafts", "the layer sum Σ s' and its depth zn", "gb ec aci",
+     "Settlement: the layer sum", nullptr},
+    {"pile cap, the settlement rows", "s = ψ·ψe·s' by the equivalent pier", "gb ec aci", "Pile group: settlement", nullptr},
     {"pile cap, \"桩反力\"", "the reaction of each pile", "gb ec aci", "Pile cap: pile reactions", nullptr},
     {"pile cap, \"桩承载力验算\"", "Nk ≤ R, Nk,max ≤ 1.2·R of each pile", "gb ec aci", "Piles of a cap", nullptr},
     {"pile cap, \"冲切\", \"受剪\" and the steel rows", "column and corner-pile punching, shear, bending", "gb",
@@ -1170,7 +1174,7 @@ const BookVerdict kBookVerdicts[] = {
      "One-pile cap", nullptr},
     {"pile, \"单桩承载力\"", "side and end resistance", "gb", "Single pile: ultimate resistance", nullptr},
     {"pile, \"抗拔承载力\"", "Tuk/2 + Gp, Gp buoyant below water", "gb", "Single pile in tension", nullptr},
-    {"pile, \"水平承载力\"", "the lateral capacity", "gb", nullptr, ""},
+    {"pile, \"水平承载力\"", "the lateral capacity", "gb", "Single pile: horizontal capacity", nullptr},
     {"strip footing, \"地基承载力验算\"", "base pressure", "gb ec aci", "Strip footing: base pressure", nullptr},
     {"strip footing, the sections at the wall's faces", "bending and shear", "gb ec aci",
      "Strip footing: bending and shear", nullptr},
@@ -1316,6 +1320,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   for (Check& c : PileAndCapChecks()) checks.push_back(std::move(c));
   for (Check& c : FootingBeamChecks()) checks.push_back(std::move(c));
   for (Check& c : CapCodeChecks()) checks.push_back(std::move(c));
+  for (Check& c : SettlementAndLateralChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)
