@@ -38,4 +38,7 @@ inline bool Within(const Row& r) { return std::fabs(RelDiff(r)) <= r.tol; }
 // Piles, pile caps, foundation beams, tie beams and strip footings (PileCapChecks.cpp).
 std::vector<Check> PileAndCapChecks();
 
+// Raft punching by edge and corner columns, column piers and thickened zones (RaftPunchChecks.cpp).
+std::vector<Check> RaftPunchChecks();
+
 }  // namespace manual
