@@ -255,22 +255,19 @@ Check PierPunching() {
           "the column through pier and raft: um at h0/2 from its faces, h0 = raft's + pier's height; the pier on the "
           "raft: um at h0/2 from the pier's faces; Fl = N − p·(cone base at h0), τ = Fl/(um·h0) ≤ 0.7·βhp·ft",
           {}};
+  // The column on a square pier of the given side, checked as the column's body or the pier's.
+  auto onPier = [](int side, double n, bool pierBody, double& um) {
+    PunchRaft r(0);
+    r.Pier(side, side, 500);
+    r.OneColumn(n);
+    r.StandOnPier(pierBody);
+    const double ratio = r.Run(true);
+    um = r.um;
+    return ratio;
+  };
   {
-    double column = 0, columnUm = 0, pier = 0, pierUm = 0;
-    {
-      PunchRaft r(0);
-      r.Pier(2200, 2200, 500);
-      r.OneColumn(7000);
-      r.StandOnPier(false);
-      column = r.Run(true), columnUm = r.um;
-    }
-    {
-      PunchRaft r(0);
-      r.Pier(2200, 2200, 500);
-      r.OneColumn(7000);
-      r.StandOnPier(true);
-      pier = r.Run(true), pierUm = r.um;
-    }
+    double columnUm = 0, pierUm = 0;
+    const double column = onPier(2200, 7000, false, columnUm), pier = onPier(2200, 7000, true, pierUm);
     const std::string in = "pier 2200 × 2200 × 500 (stands out 800 > 500), N 7000 kN";
     c.rows.push_back({"Z1", "gb", "column through pier and raft, um", in, "h0 1050: 4·(600 + 1050)", 6600.0, columnUm,
                       1e-4});
@@ -283,21 +280,8 @@ Check PierPunching() {
                       kRgb / (5911e3 / (11000 * kH0)), pier, 1e-3});
   }
   {
-    double column = 0, pier = 0, pierUm = 0;
-    {
-      PunchRaft r(0);
-      r.Pier(1600, 1600, 500);
-      r.OneColumn(5400);
-      r.StandOnPier(false);
-      column = r.Run(true);
-    }
-    {
-      PunchRaft r(0);
-      r.Pier(1600, 1600, 500);
-      r.OneColumn(5400);
-      r.StandOnPier(true);
-      pier = r.Run(true), pierUm = r.um;
-    }
+    double columnUm = 0, pierUm = 0;
+    const double column = onPier(1600, 5400, false, columnUm), pier = onPier(1600, 5400, true, pierUm);
     const std::string in = "pier 1600 × 1600 × 500 (stands out 500 = its height), N 5400 kN";
     c.rows.push_back({"Z2", "gb", "column on a rigid pier", in, "no cone through the pier: R/S = 50 (not checked)", 50.0,
                       column, 0});
