@@ -142,6 +142,22 @@ Check EdgeCornerRatios() {
                       gbEdge(1150, -800), ratio, 1e-3});
   }
   {
+    // Soil 100 kPa under the section's area (1075 × 1150, its centroid at x = −37.5: eP = 187.31).
+    const double p = 0.1 * c1 * c2 / 1e3, eP = -37.5 - (-575 + e.xbar);
+    const double direct = 1.1 * (1300 - p) * 1e3 / (umEdge * kH0);
+    const double book = kRgb / (direct + aEdge * (1300 - p) * eN * 1e3 * e.cab / e.is);
+    const double clause = kRgb / (direct + aEdge * (1300 * eN - p * eP) * 1e3 * e.cab / e.is);
+    PunchRaft r(0, 500);
+    const double ratio = r.OneColumn(1300).Run(true);
+    c.rows.push_back({"Q13", "gb", "edge column, soil", edge.substr(0, edge.find(", no soil")) +
+                          ", N 1300 kN, soil 100 kPa",
+                      "P = 100·1.075·1.15 = " + Num(p) + " kN under the section, Fl = 1.1·(1300 − P); the program "
+                      "takes the net force at the column's centre, Munb = (N − P)·eN = " + Num((1300 - p) * eN / 1e3) +
+                          " kN·m; the clause's N·eN − P·eP (eP = " + Num(eP) + ") = " + Num((1300 * eN - p * eP) / 1e3) +
+                          " kN·m gives R/S " + Num(clause) + "; 1.001/τ",
+                      book, ratio, 1e-3});
+  }
+  {
     // The edge 600 beyond the face, within h0 + bc/2 = 850 (GB 50007-2011 8.4.7 note): still carried to it.
     const double d1 = 600 + kH0 / 2 + 600;
     const Section w = EdgeSection(d1, c2, kH0);
