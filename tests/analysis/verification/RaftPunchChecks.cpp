@@ -249,6 +249,20 @@ Check EdgeCornerRatios() {
                       phiVc / (vuv + gv * 150e6 * 575 / jx), ratio, 1e-3});
   }
   {
+    // Below 0.4·φvc the moment spanning along the edge may take 1.25·γf (≤ 1.0); the program takes γf 0.8.
+    const double jx = c2 * kH0 * kH0 * kH0 / 12 + c2 * c2 * c2 * kH0 / 12 + 2 * c1 * kH0 * 575 * 575;
+    const double vuv = 900e3 / (umEdge * kH0), gf = 1.25 * (1 - AlphaS(c2, c1));
+    const double clause = phiVc / (vuv + (1 - gf) * 150e6 * 575 / jx);
+    PunchRaft r(2, 500);
+    const double ratio = r.OneColumn(900, 150, 0).Run();
+    c.rows.push_back({"Q14", "aci", "edge column, moment about the axis across the edge, vuv ≤ 0.4·φvc",
+                      edge + ", Vu 900 kN, Mx 150 kN·m",
+                      "vuv = " + Num(vuv) + " ≤ 0.5422: the eccentricity takes γv 0, Mx γf 0.8 (γv 0.2) in the program; "
+                      "the clause's 1.25·γf = 1.25·" + Num(1 - AlphaS(c2, c1)) + " = " + Num(gf) + " (γv " + Num(1 - gf) +
+                          ") gives R/S " + Num(clause) + "; vu = vuv + 0.2·150e6·575/Jc; 1.3556/vu",
+                      phiVc / (vuv + 0.2 * 150e6 * 575 / jx), ratio, 1e-3});
+  }
+  {
     const double jc = InteriorIs(1150, 1150, kH0), vuv = 3000e3 / (4600 * kH0);
     PunchRaft r(2);
     const double ratio = r.OneColumn(3000, 150, 200).Run();
