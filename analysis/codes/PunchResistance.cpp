@@ -34,12 +34,14 @@ void AdjustPunchGammaF_ACI318(int pos, int freeEdge, double vuv, double phiVc, d
   if (pos == 1) {
     if (below(0.4)) *gf1 = 0.8, *gf2 = 0.8;
   } else if (pos == 2) {
+    // γf1 goes with the moment about the section's x axis, γf2 about its y axis. A moment about an axis
+    // along the free edge spans across it (γf 1.0 up to 0.75·φvc), the other spans along it (0.4·φvc).
     if (freeEdge == 1) {
-      if (below(0.4)) *gf1 = 0.8;
-      if (below(0.75)) *gf2 = 1.0;
-    } else if (freeEdge == 2) {
       if (below(0.75)) *gf1 = 1.0;
       if (below(0.4)) *gf2 = 0.8;
+    } else if (freeEdge == 2) {
+      if (below(0.4)) *gf1 = 0.8;
+      if (below(0.75)) *gf2 = 1.0;
     }
   } else if (pos == 3) {
     if (below(0.5)) *gf1 = 1.0, *gf2 = 1.0;

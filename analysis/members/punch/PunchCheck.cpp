@@ -973,7 +973,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   if (w.bFourDir) MarkPierSideEdges(ctx);
   FlagShadowedSides(sect, shadows, w.pSectSideOff);
   const int pos = GetPosType(ctx);
-  const bool ownRegion = reverse && (m_nKind == 1 || m_nKind == 6 || m_nKind == 7 || m_nKind == 8);
+  const bool ownRegion = ReactsOnOwnOutline(*this, reverse);
   const Poly& deduct = ownRegion ? hull : (pos == 2 || pos == 3) ? sect : cone;
   w.dDeductArea = Area(deduct);
   // Stage 15: perimeter and section properties.
@@ -1081,7 +1081,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
     }
   }
   // Stage 21: load region.
-  const Poly& load = reverse ? hull : cone;
+  const Poly& load = ownRegion ? hull : cone;
   const double A = Area(load);
   std::vector<CFeaPlate*> loadPlates = PlatesIn(ctx.model, load);
   // Stage 22: one combination's force F, moments about the section centroid and strength factor into the
@@ -1490,8 +1490,9 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
   const Poly sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   const Poly cone = FromBuf(w.nConeCount, w.pConeX, w.pConeY);
   const int pos = body.GetPosType(ctx);
-  const Poly& reaction = reverse ? hull : (aci || (!english && (pos == 2 || pos == 3))) ? sect : cone;
-  const Poly& load = reverse ? hull : cone;
+  const bool ownRegion = ReactsOnOwnOutline(body, reverse);
+  const Poly& reaction = ownRegion ? hull : (aci || (!english && (pos == 2 || pos == 3))) ? sect : cone;
+  const Poly& load = ownRegion ? hull : cone;
   gePolygon2d loadPoly;
   for (int i = 1; i <= load.n(); ++i) loadPoly.Add(gePoint2d(load.x[i], load.y[i]));
   const gePoint2d G = w.ptHullCentroid;

@@ -584,7 +584,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     return FailOversized(ctx, body);
   const int pos = body.GetPosType(ctx);
   // Perimeter properties.
-  const bool ownRegion = reverse && (kind == 1 || kind == 6 || kind == 7 || kind == 8);
+  const bool ownRegion = ReactsOnOwnOutline(body, reverse);
   w.dDeductArea = ownRegion ? Area(hull) : Area(sect);
   w.dUm = CountingLength(ctx, sect, slab, reverse);
   const int noOff[kPunchBufSize] = {};
@@ -660,7 +660,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     AddCheckPoints(ctx);
   }
   // Load polygon and combinations.
-  const Poly& load = reverse ? hull : cone;
+  const Poly& load = ownRegion ? hull : cone;
   const double A = Area(load);
   std::vector<CFeaPlate*> loadPlates = PlatesIn(ctx.model, load);
   const double ca = std::fabs(w.dSectAngle) <= 1e-10 ? 1.0 : std::cos(w.dSectAngle);

@@ -61,6 +61,13 @@ void Report(const CPunchMember& body);
 std::vector<CFeaPlate*> PlatesIn(const CBaseModel& model, const Poly& p);
 std::vector<CPile*> PilesIn(const CBaseModel& model, const Poly& p);
 bool IsBearingPile(const CBaseModel& model, const CPile& p);
+/// Whether a reverse body takes its loads and reactions on its own outline. A thickened area below the
+/// slab punches it downward as a column does, its section outside it: the reactions within the cone or the
+/// section count (GB 50007-2011 8.4.7, ACI 318M-14 22.6.4.1), so it does not, unless it is the upward twin.
+inline bool ReactsOnOwnOutline(const CPunchMember& body, bool reverse) {
+  const int k = body.m_nKind;
+  return reverse && (k == 1 || k == 6 || k == 7 || (k == kPunchThickArea && body.m_bUpward));
+}
 double PileReaction(const PunchInput& ctx, int comb, const std::vector<CPile*>& piles);
 Poly SlabOutline(const CBaseModel& model, const CPunchMember& body);
 void RestartNear(Poly& p, double px, double py);

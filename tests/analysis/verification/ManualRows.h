@@ -45,4 +45,7 @@ std::vector<Check> CapCodeChecks();
 // Settlement layer sums, pile-group settlement, raft bearing and pile horizontal capacity (SettlementChecks.cpp).
 std::vector<Check> SettlementAndLateralChecks();
 
+// Raft punching by edge and corner columns, column piers and thickened zones (RaftPunchChecks.cpp).
+std::vector<Check> RaftPunchChecks();
+
 }  // namespace manual

@@ -1142,16 +1142,16 @@ const BookVerdict kBookVerdicts[] = {
     {"raft, \"冲切\" of columns at the raft's edge and corner", "the critical perimeter", "gb aci",
      "Raft: punching perimeter of edge and corner columns", nullptr},
     {"raft, \"冲切\" of columns at the raft's edge and corner", "R/S with the moment about the section's centroid",
-     "gb aci", nullptr, "the ratios, with the shear's eccentricity to the section (the perimeters have rows)"},
+     "gb aci", "Raft: punching ratio of edge and corner columns", nullptr},
     {"raft, \"冲切\" beside an opening", "punching R/S on the reduced perimeter", "gb ec aci",
      "Raft: punching by a column beside an opening", nullptr},
-    {"raft, \"柱墩冲切\"", "punching of a pier", "gb", nullptr, ""},
+    {"raft, \"柱墩冲切\"", "punching of a pier", "gb", "Raft: punching of a column pier", nullptr},
     {"raft, \"剪力墙冲切\" and its shear (tube)", "punching and shear of a wall", "gb ec aci", nullptr, ""},
     {"raft, \"受剪\"", "one-way shear of the raft", "gb aci", nullptr, ""},
     {"raft, \"局部受压\" under columns", "local compression R/S", "gb ec aci", nullptr, ""},
-    {"raft, \"加厚区冲切\"", "punching of a thickened zone", "gb ec aci", nullptr, ""},
     {"raft, \"地基承载力验算\"", "pk,avg ≤ fa, pk,max ≤ 1.2·fa (gb), pk,max ≤ fak (ec, aci) from the plates' pressures",
      "gb ec aci", "Raft: bearing from the plates' pressures", nullptr},
+    {"raft, \"加厚区冲切\"", "punching of a thickened zone", "gb ec aci", "Raft: punching of a thickened zone", nullptr},
     {"raft and waterproof slab, the plates' steel", "bending steel and its minimum", "gb ec aci",
      "Waterproof slab and raft plates", nullptr},
     {"\"抗浮稳定性验算\"", "Gk/Nw,k against the edition's limit", "gb ec aci", "Anti-floating", nullptr},
@@ -1321,6 +1321,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   for (Check& c : FootingBeamChecks()) checks.push_back(std::move(c));
   for (Check& c : CapCodeChecks()) checks.push_back(std::move(c));
   for (Check& c : SettlementAndLateralChecks()) checks.push_back(std::move(c));
+  for (Check& c : RaftPunchChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)

@@ -99,10 +99,11 @@ TEST(PunchResistance, AciMomentTransferFactors) {
     int pos, freeEdge;
     double vuv, gf1, gf2;
   };
-  // φvc = 1.0; defaults 0.6/0.6.
+  // φvc = 1.0; defaults 0.6/0.6. An edge along the section's x axis (1): the moment about x spans across
+  // it (1.0 up to 0.75·φvc), the one about y along it (0.4·φvc); across the y axis (2) the other way round.
   const Case cases[] = {
-      {1, 0, 0.39, 0.8, 0.8}, {1, 0, 0.41, 0.6, 0.6}, {2, 0, 0.10, 0.6, 0.6}, {2, 1, 0.39, 0.8, 1.0},
-      {2, 1, 0.50, 0.6, 1.0}, {2, 2, 0.39, 1.0, 0.8}, {2, 2, 0.76, 0.6, 0.6}, {3, 0, 0.49, 1.0, 1.0},
+      {1, 0, 0.39, 0.8, 0.8}, {1, 0, 0.41, 0.6, 0.6}, {2, 0, 0.10, 0.6, 0.6}, {2, 1, 0.39, 1.0, 0.8},
+      {2, 1, 0.50, 1.0, 0.6}, {2, 2, 0.39, 0.8, 1.0}, {2, 2, 0.76, 0.6, 0.6}, {3, 0, 0.49, 1.0, 1.0},
       {3, 0, 0.51, 0.6, 0.6},
   };
   for (const Case& c : cases) {

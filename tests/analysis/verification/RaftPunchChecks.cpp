@@ -1,0 +1,394 @@
+// The verification manual's rows for the punching of a raft by edge and corner columns, by column piers and
+// by thickened zones: each case a 600 mm raft (C30, covers 40: h0 = d = 550, ft 1.43, βhp 1.0) with one
+// body, worked by hand from its clause.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "analysis/members/punch/PunchHandFixture.h"
+#include "analysis/members/punch/PunchTestInputs.h"
+#include "analysis/verification/ManualRows.h"
+#include "model/CColumnPierDef.h"
+
+namespace manual {
+namespace {
+
+constexpr double kH0 = 550, kRgb = 0.7 * 1.43;  // GB: 0.7·(0.4 + 1.2/βs)·βhp·ft with βs ≤ 2, βhp 1.0
+
+struct PunchRaft : punchtest::PunchHandFixture {
+  void TestBody() override {}
+  explicit PunchRaft(int code, double right = 10000, double top = 10000) {
+    Build(right, top, code);
+    if (code != 0) {
+      for (float& f : s.M().m_pCalPara->dKL_k) f = 500.0f;
+      s.M().m_pCalPara->EuroConcreteCoef = 1.0;
+    }
+  }
+  // One 600 mm column at the origin with its dead load and moments (kN, kN·m), checked as a column body.
+  PunchRaft& OneColumn(double n, double mx = 0, double my = 0) {
+    col = Column(0, 0, n);
+    CPointLoad& p = *s.M().m_aLoad[0]->m_aPointLoad2[s.M().m_aColumn[col]->m_nZivNode];
+    p.dMx = mx, p.dMy = my;
+    ColumnBody(col);
+    return *this;
+  }
+  // A column pier under the column to come (kind 0 upper), x × y × h mm.
+  void Pier(int x, int y, int h) {
+    auto* pier = new CColumnPierDef();
+    pier->kind = 0, pier->x = x, pier->y = y, pier->h = h;
+    s.M().m_aColumnPierDef.Add(pier);
+  }
+  // The column stands on pier 0; the body becomes the pier's (kind 1) when pierBody.
+  void StandOnPier(bool pierBody) {
+    s.M().m_aColumn[col]->m_nPier = 0;
+    if (pierBody) body.m_nKind = kPunchColumnPier;
+  }
+  // The combinations made, the soil when asked, the check of the body: the governing ratio, 0 when it did
+  // not run.
+  double Run(bool soil = false) {
+    Combine();
+    if (soil) Plates();
+    return Check();
+  }
+  // The 2400 mm zone of the fixture carrying n kN on its column.
+  double Zone(double n, bool soil) {
+    ThickAreaBody(2400, n);
+    if (soil) Plates();
+    return Check();
+  }
+  double Check() {
+    ResetPunchWorkspace();
+    if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
+    um = g_PunchWorkspace.dUm;
+    return Governing().dRatio;
+  }
+  int col = -1;
+  double um = 0;
+};
+
+double AlphaS(double c1, double c2) { return 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(c1 / c2)); }
+
+// The critical section's centroid x̄ from its inner side, Is and the lever cAB of GB 50007-2011 Appendix P
+// (the same Jc and c of ACI 318M-14 R8.4.4.2.3), the moment about the axis parallel to the free edge.
+struct Section {
+  double xbar, is, cab;
+};
+// P.0.2: two sides of c1 running to the free edge, one of c2 across them.
+Section EdgeSection(double c1, double c2, double h) {
+  const double x = c1 * c1 / (2 * c1 + c2);
+  return {x, c1 * h * h * h / 6 + c1 * c1 * c1 * h / 6 + 2 * h * c1 * (c1 / 2 - x) * (c1 / 2 - x) + c2 * h * x * x,
+          c1 - x};
+}
+// P.0.3: one side of c1 running to a free edge, one of c2 to the other.
+Section CornerSection(double c1, double c2, double h) {
+  const double x = c1 * c1 / (2 * (c1 + c2));
+  return {x, c1 * h * h * h / 12 + c1 * c1 * c1 * h / 12 + c1 * h * (c1 / 2 - x) * (c1 / 2 - x) + c2 * h * x * x,
+          c1 - x};
+}
+// P.0.1: an interior column.
+double InteriorIs(double c1, double c2, double h) {
+  return c1 * h * h * h / 6 + c1 * c1 * c1 * h / 6 + c2 * h * c1 * c1 / 2;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Edge and corner columns: the raft's edge 200 mm beyond the column's +x face (x = 500, and y = 500 for the
+// corner), within h0/2, so the section runs to the edge: c1 = 600 + 275 + 200 = 1075 across the edge,
+// c2 = 1150 along it. No soil: Fl = N (times 1.1 at an edge, 1.2 at a corner, GB 50007-2011 8.4.7).
+// The section's centroid lies x̄ from its inner side at x = −575, so N acts eN = 575 − x̄ from it.
+
+Check EdgeCornerRatios() {
+  Check c{"Raft: punching ratio of edge and corner columns, with the shear's eccentricity (ratio resistance / action)",
+          "GB 50007-2011 8.4.7, Appendix P; ACI 318M-14 22.6.5.2, 8.4.4.2.3, R8.4.4.2.3, Table 8.4.2.3.4",
+          "gb: τmax = Fl/(um·h0) + αs·Munb·cAB/Is ≤ 0.7·(0.4 + 1.2/βs)·βhp·ft, Fl × 1.1 (edge), × 1.2 (corner), "
+          "Munb = N·eN ± Mc about the section's centroid, αs = 1 − 1/(1 + 2/3·√(c1/c2)); "
+          "aci: vu = Vu/(bo·d) + γv·Msc·c/Jc ≤ φvc, γv = 1 − γf, γf raised to 1.0 for vuv ≤ 0.75·φvc (edge, span "
+          "across the edge) or ≤ 0.5·φvc (corner)",
+          {}};
+  const double c1 = 600 + kH0 / 2 + 200, c2 = 600 + kH0;
+  const Section e = EdgeSection(c1, c2, kH0);
+  const double umEdge = 2 * c1 + c2, eN = 575 - e.xbar, aEdge = AlphaS(c1, c2);
+  const std::string edge = "column 600 at (0, 0), raft edge at x = 500 (200 beyond the face), no soil";
+  const std::string edgeSteps = "c1 = 1075, c2 = 1150, um = 3300, x̄ = c1²/(2c1 + c2) = " + Num(e.xbar) +
+                                ", eN = 575 − x̄ = " + Num(eN) + ", Is = " + Num(e.is / 1e11) + "e11, cAB = c1 − x̄ = " +
+                                Num(e.cab) + ", αs = " + Num(aEdge);
+  // gb: the stress at the free-edge ends (lever cAB) and at the inner side (lever −x̄).
+  auto gbEdge = [&](double n, double mc) {
+    const double direct = 1.1 * n * 1e3 / (umEdge * kH0), munb = (n * eN / 1e3 + mc) * 1e6;
+    return kRgb / std::max(direct + aEdge * munb * e.cab / e.is, direct - aEdge * munb * e.xbar / e.is);
+  };
+  {
+    PunchRaft r(0, 500);
+    const double ratio = r.OneColumn(1150).Run();
+    c.rows.push_back({"Q1", "gb", "edge column", edge + ", N 1150 kN",
+                      edgeSteps + "; τ = 1.1·1150e3/(3300·550) + αs·1150·eN·cAB/Is; 1.001/τ", gbEdge(1150, 0), ratio,
+                      1e-3});
+  }
+  {
+    PunchRaft r(0, 500);
+    const double ratio = r.OneColumn(1150, 0, 120).Run();
+    c.rows.push_back({"Q2", "gb", "edge column, moment toward the edge", edge + ", N 1150 kN, My 120 kN·m",
+                      "as Q1 with Munb = N·eN + 120 = " + Num(1150 * eN / 1e3 + 120) + " kN·m; 1.001/τ", gbEdge(1150, 120),
+                      ratio, 1e-3});
+  }
+  {
+    PunchRaft r(0, 500);
+    const double ratio = r.OneColumn(1150, 0, -800).Run();
+    const double munb = 1150 * eN / 1e3 - 800;
+    c.rows.push_back({"Q3", "gb", "edge column, moment against the eccentricity", edge + ", N 1150 kN, My −800 kN·m",
+                      "Munb = N·eN − 800 = " + Num(munb) + " kN·m: the inner side governs, lever x̄; τ = 1.1·N/(um·h0) + "
+                      "αs·|Munb|·x̄/Is; 1.001/τ",
+                      gbEdge(1150, -800), ratio, 1e-3});
+  }
+  {
+    // Soil 100 kPa under the section's area (1075 × 1150, its centroid at x = −37.5: eP = 187.31).
+    const double p = 0.1 * c1 * c2 / 1e3, eP = -37.5 - (-575 + e.xbar);
+    const double direct = 1.1 * (1300 - p) * 1e3 / (umEdge * kH0);
+    const double book = kRgb / (direct + aEdge * (1300 - p) * eN * 1e3 * e.cab / e.is);
+    const double clause = kRgb / (direct + aEdge * (1300 * eN - p * eP) * 1e3 * e.cab / e.is);
+    PunchRaft r(0, 500);
+    const double ratio = r.OneColumn(1300).Run(true);
+    c.rows.push_back({"Q13", "gb", "edge column, soil", edge.substr(0, edge.find(", no soil")) +
+                          ", N 1300 kN, soil 100 kPa",
+                      "P = 100·1.075·1.15 = " + Num(p) + " kN under the section, Fl = 1.1·(1300 − P); the program "
+                      "takes the net force at the column's centre, Munb = (N − P)·eN = " + Num((1300 - p) * eN / 1e3) +
+                          " kN·m; the clause's N·eN − P·eP (eP = " + Num(eP) + ") = " + Num((1300 * eN - p * eP) / 1e3) +
+                          " kN·m gives R/S " + Num(clause) + "; 1.001/τ",
+                      book, ratio, 1e-3});
+  }
+  {
+    // The edge 600 beyond the face, within h0 + bc/2 = 850 (GB 50007-2011 8.4.7 note): still carried to it.
+    const double d1 = 600 + kH0 / 2 + 600;
+    const Section w = EdgeSection(d1, c2, kH0);
+    const double direct = 1.1 * 1900e3 / ((2 * d1 + c2) * kH0), munb = 1900 * (575 - w.xbar) * 1e3;
+    PunchRaft r(0, 900);
+    const double ratio = r.OneColumn(1900).Run();
+    c.rows.push_back({"Q4", "gb", "edge column, overhang 600 < h0 + bc/2", "as Q1 with the edge at x = 900, N 1900 kN",
+                      "c1 = 1475, um = 4100, x̄ = " + Num(w.xbar) + ", eN = " + Num(575 - w.xbar) + ", Is = " +
+                          Num(w.is / 1e11) + "e11, αs = " + Num(AlphaS(d1, c2)) + "; 1.001/τ",
+                      kRgb / (direct + AlphaS(d1, c2) * munb * w.cab / w.is), ratio, 1e-3});
+  }
+  // Corner: N lies eN from the centroid in x and in y. The book sums the stresses of both axes at each point:
+  // at the free end of a side (cAB along it, x̄ on the inner side across it) the second axis relieves.
+  const Section k = CornerSection(c1, c1, kH0);
+  const double umCorner = 2 * c1, eC = 575 - k.xbar;
+  const std::string cornerSteps = "c1 = c2 = 1075, um = 2150, x̄ = c1²/(2(c1 + c2)) = " + Num(k.xbar) +
+                                  ", eN = " + Num(eC) + " in x and in y, Is = " + Num(k.is / 1e11) +
+                                  "e11, cAB = " + Num(k.cab) + ", αs = 0.4";
+  {
+    const double direct = 1.2 * 430e3 / (umCorner * kH0), m = 0.4 * 430 * eC * 1e3 / k.is;
+    PunchRaft r(0, 500, 500);
+    const double ratio = r.OneColumn(430).Run();
+    c.rows.push_back({"Q5", "gb", "corner column", "as Q1 with a second edge at y = 500, N 430 kN",
+                      cornerSteps + "; the book's two axes at the free end of a side: τ = 1.2·430e3/(2150·550) + "
+                      "αs·N·eN·(cAB − x̄)/Is = " + Num(direct + m * (k.cab - k.xbar)) +
+                          "; the clause's one axis at a time, τ = 1.2·N/(um·h0) + αs·N·eN·cAB/Is = " +
+                          Num(direct + m * k.cab) + " (R/S " + Num(kRgb / (direct + m * k.cab)) +
+                          "); the program takes the book's; 1.001/τ",
+                      kRgb / (direct + m * (k.cab - k.xbar)), ratio, 1e-3});
+  }
+  {
+    const double is = InteriorIs(1150, 1150, kH0);
+    const double tau = 2150e3 / (4600 * kH0) + 0.4 * (150 + 200) * 1e6 * 575 / is;
+    PunchRaft r(0);
+    const double ratio = r.OneColumn(2150, 150, 200).Run();
+    c.rows.push_back({"Q6", "gb", "interior column, moments about both axes", "N 2150 kN, Mx 150, My 200 kN·m, no soil",
+                      "c1 = c2 = 1150, αs 0.4, Is = " + Num(is / 1e11) +
+                          "e11; the corner point of both: τ = 2150e3/(4600·550) + 0.4·(150 + 200)e6·575/Is; 1.001/τ",
+                      kRgb / tau, ratio, 1e-3});
+  }
+  // ACI: φvc = 0.75·0.33·√30 = 1.3556 (αs 30 and 20 give larger values); no slab moment: Msc = Vu·eN.
+  const double phiVc = 0.75 * 0.33 * std::sqrt(30.0);
+  {
+    const double vuv = 1800e3 / (umEdge * kH0);
+    const double part = phiVc / (vuv + aEdge * 1800 * eN * 1e3 * e.cab / e.is);
+    PunchRaft r(2, 500);
+    const double ratio = r.OneColumn(1800).Run();
+    c.rows.push_back({"Q7", "aci", "edge column, vuv ≤ 0.75·φvc", edge + ", Vu 1800 kN",
+                      "vuv = 1800e3/(3300·550) = " + Num(vuv) + " ≤ 0.75·1.3556 = 1.0167: the moment about the axis "
+                      "along the edge takes γf 1.0, γv 0 (Table 8.4.2.3.4): vu = vuv; with γv " + Num(aEdge) +
+                      " it would be R/S " + Num(part) + "; 1.3556/vuv",
+                      phiVc / vuv, ratio, 1e-3});
+  }
+  {
+    const double vuv = 1900e3 / (umEdge * kH0);
+    PunchRaft r(2, 500);
+    const double ratio = r.OneColumn(1900).Run();
+    c.rows.push_back({"Q8", "aci", "edge column, vuv > 0.75·φvc", edge + ", Vu 1900 kN",
+                      edgeSteps + "; vuv = " + Num(vuv) + " > 1.0167: γv = αs above; vu = vuv + γv·1900·eN·cAB/Jc; 1.3556/vu",
+                      phiVc / (vuv + aEdge * 1900 * eN * 1e3 * e.cab / e.is), ratio, 1e-3});
+  }
+  {
+    const double vuv = 780e3 / (umCorner * kH0);
+    PunchRaft r(2, 500, 500);
+    const double ratio = r.OneColumn(780).Run();
+    c.rows.push_back({"Q9", "aci", "corner column, vuv ≤ 0.5·φvc", "as Q5, Vu 780 kN",
+                      "vuv = 780e3/(2150·550) = " + Num(vuv) + " ≤ 0.5·1.3556 = 0.6778: γf 1.0 both ways, vu = vuv; 1.3556/vuv",
+                      phiVc / vuv, ratio, 1e-3});
+  }
+  {
+    const double vuv = 820e3 / (umCorner * kH0), vu = vuv + 0.4 * 820 * eC * 1e3 * (k.cab - k.xbar) / k.is;
+    PunchRaft r(2, 500, 500);
+    const double ratio = r.OneColumn(820).Run();
+    c.rows.push_back({"Q10", "aci", "corner column, vuv > 0.5·φvc", "as Q5, Vu 820 kN",
+                      cornerSteps + "; vuv = " + Num(vuv) + " > 0.6778: γv 0.4 about both axes, at the free end of a "
+                      "side vu = vuv + 0.4·Vu·eN·(cAB − x̄)/Jc = " + Num(vu) + "; 1.3556/vu",
+                      phiVc / vu, ratio, 1e-3});
+  }
+  {
+    // The moment about x spans along the edge: γf 1.25·γf (the program's 0.8) only below 0.4·φvc.
+    const double jx = c2 * kH0 * kH0 * kH0 / 12 + c2 * c2 * c2 * kH0 / 12 + 2 * c1 * kH0 * 575 * 575;
+    const double vuv = 1800e3 / (umEdge * kH0), gv = AlphaS(c2, c1);
+    PunchRaft r(2, 500);
+    const double ratio = r.OneColumn(1800, 150, 0).Run();
+    c.rows.push_back({"Q12", "aci", "edge column, moment about the axis across the edge", edge + ", Vu 1800 kN, Mx 150 kN·m",
+                      "vuv = " + Num(vuv) + ": ≤ 0.75·φvc, the shear's eccentricity (about y) takes γv 0; > 0.4·φvc, Mx "
+                      "takes γv = 1 − 1/(1 + 2/3·√(1150/1075)) = " + Num(gv) + ", Jc = c2·d³/12 + c2³·d/12 + "
+                      "2·c1·d·575² = " + Num(jx / 1e11) + "e11; vu = vuv + γv·150e6·575/Jc; 1.3556/vu",
+                      phiVc / (vuv + gv * 150e6 * 575 / jx), ratio, 1e-3});
+  }
+  {
+    // Below 0.4·φvc the moment spanning along the edge may take 1.25·γf (≤ 1.0); the program takes γf 0.8.
+    const double jx = c2 * kH0 * kH0 * kH0 / 12 + c2 * c2 * c2 * kH0 / 12 + 2 * c1 * kH0 * 575 * 575;
+    const double vuv = 900e3 / (umEdge * kH0), gf = 1.25 * (1 - AlphaS(c2, c1));
+    const double clause = phiVc / (vuv + (1 - gf) * 150e6 * 575 / jx);
+    PunchRaft r(2, 500);
+    const double ratio = r.OneColumn(900, 150, 0).Run();
+    c.rows.push_back({"Q14", "aci", "edge column, moment about the axis across the edge, vuv ≤ 0.4·φvc",
+                      edge + ", Vu 900 kN, Mx 150 kN·m",
+                      "vuv = " + Num(vuv) + " ≤ 0.5422: the eccentricity takes γv 0, Mx γf 0.8 (γv 0.2) in the program; "
+                      "the clause's 1.25·γf = 1.25·" + Num(1 - AlphaS(c2, c1)) + " = " + Num(gf) + " (γv " + Num(1 - gf) +
+                          ") gives R/S " + Num(clause) + "; vu = vuv + 0.2·150e6·575/Jc; 1.3556/vu",
+                      phiVc / (vuv + 0.2 * 150e6 * 575 / jx), ratio, 1e-3});
+  }
+  {
+    const double jc = InteriorIs(1150, 1150, kH0), vuv = 3000e3 / (4600 * kH0);
+    PunchRaft r(2);
+    const double ratio = r.OneColumn(3000, 150, 200).Run();
+    c.rows.push_back({"Q11", "aci", "interior column, moments about both axes", "Vu 3000 kN, Mx 150, My 200 kN·m",
+                      "vuv = " + Num(vuv) + " > 0.4·φvc = 0.5422: γv 0.4; vu = vuv + 0.4·(150 + 200)e6·575/Jc; 1.3556/vu",
+                      phiVc / (vuv + 0.4 * 350e6 * 575 / jc), ratio, 1e-3});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Column piers: an upper pier under the 600 column, soil 100 kPa over 4 m × 4 m. Under GB the pier is
+// rigid on a side where it stands out no more than its height (the cone leaves through its side): the
+// column then forms no cone and the pier punches the raft. Where it stands out more, the column punches pier
+// and raft together (h0 = 550 + 500 = 1050, h = 1100: βhp = 1 − 0.1·300/1200 = 0.975) and the pier the raft.
+
+Check PierPunching() {
+  Check c{"Raft: punching of a column pier (perimeter, mm, and ratio resistance / action)",
+          "GB 50007-2011 8.4.7, 8.2.8 (βhp)",
+          "the column through pier and raft: um at h0/2 from its faces, h0 = raft's + pier's height; the pier on the "
+          "raft: um at h0/2 from the pier's faces; Fl = N − p·(cone base at h0), τ = Fl/(um·h0) ≤ 0.7·βhp·ft",
+          {}};
+  // The column on a square pier of the given side, checked as the column's body or the pier's.
+  auto onPier = [](int side, double n, bool pierBody, double& um) {
+    PunchRaft r(0);
+    r.Pier(side, side, 500);
+    r.OneColumn(n);
+    r.StandOnPier(pierBody);
+    const double ratio = r.Run(true);
+    um = r.um;
+    return ratio;
+  };
+  {
+    double columnUm = 0, pierUm = 0;
+    const double column = onPier(2200, 7000, false, columnUm), pier = onPier(2200, 7000, true, pierUm);
+    const std::string in = "pier 2200 × 2200 × 500 (stands out 800 > 500), N 7000 kN";
+    c.rows.push_back({"Z1", "gb", "column through pier and raft, um", in, "h0 1050: 4·(600 + 1050)", 6600.0, columnUm,
+                      1e-4});
+    c.rows.push_back({"Z1", "gb", "column through pier and raft, ratio", in,
+                      "Fl = 7000 − 100·2.7² = 6271; τ = 6271e3/(6600·1050) = 0.9049; R = 0.7·0.975·1.43 = 0.97598; R/τ",
+                      0.7 * 0.975 * 1.43 / (6271e3 / (6600 * 1050.0)), column, 1e-3});
+    c.rows.push_back({"Z1", "gb", "pier on the raft, um", in, "h0 550: 4·(2200 + 550)", 11000.0, pierUm, 1e-4});
+    c.rows.push_back({"Z1", "gb", "pier on the raft, ratio", in,
+                      "Fl = 7000 − 100·3.3² = 5911; τ = 5911e3/(11000·550) = 0.9770; 1.001/τ",
+                      kRgb / (5911e3 / (11000 * kH0)), pier, 1e-3});
+  }
+  {
+    double columnUm = 0, pierUm = 0;
+    const double column = onPier(1600, 5400, false, columnUm), pier = onPier(1600, 5400, true, pierUm);
+    const std::string in = "pier 1600 × 1600 × 500 (stands out 500 = its height), N 5400 kN";
+    c.rows.push_back({"Z2", "gb", "column on a rigid pier", in, "no cone through the pier: R/S = 50 (not checked)", 50.0,
+                      column, 0});
+    c.rows.push_back({"Z2", "gb", "pier on the raft, um", in, "4·(1600 + 550)", 8600.0, pierUm, 1e-4});
+    c.rows.push_back({"Z2", "gb", "pier on the raft, ratio", in,
+                      "Fl = 5400 − 100·2.7² = 4671; τ = 4671e3/(8600·550) = 0.9875; 1.001/τ",
+                      kRgb / (4671e3 / (8600 * kH0)), pier, 1e-3});
+  }
+  return c;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// A thickened zone 2400 × 2400, 400 mm below the raft, the column at its centre: the zone punches the raft
+// outside it, the section at h0/2 (d/2; EC2 2d) from its edges, h0 = d = 550.
+
+Check ThickZonePunching() {
+  Check c{"Raft: punching of a thickened zone (perimeter, mm, and ratio resistance / action)",
+          "GB 50007-2011 8.4.7; EN 1992-1-1 6.4.2(8), 6.4.4(1); ACI 318M-14 22.6.4.1, 22.6.5.2",
+          "gb: um at h0/2 from the zone's edges, τ = Fl/(um·h0) ≤ 0.7·(0.4 + 1.2/βs)·βhp·ft; ec: u1 at 2d from "
+          "them, vRd,c ≥ vmin = 0.035·k^1.5·√fck; aci: bo at d/2, φvc = 0.75·min(0.33, 0.17(1 + 2/β), "
+          "0.083(2 + αs·d/bo))·√fc'",
+          {}};
+  auto zone = [](int code, double n, bool soil, double& um) {
+    PunchRaft r(code);
+    const double ratio = r.Zone(n, soil);
+    um = r.um;
+    return ratio;
+  };
+  const std::string in = "zone 2400 × 2400, 400 below the 600 raft, column at its centre";
+  {
+    double um = 0;
+    const double ratio = zone(0, 6400, false, um);
+    c.rows.push_back({"T1", "gb", "um", in + ", N 6400 kN, no soil", "4·(2400 + 550)", 11800.0, um, 1e-4});
+    c.rows.push_back({"T1", "gb", "ratio", in + ", N 6400 kN, no soil", "τ = 6400e3/(11800·550) = 0.9861; 1.001/τ",
+                      kRgb / (6400e3 / (11800 * kH0)), ratio, 1e-3});
+  }
+  {
+    double um = 0;
+    const double ratio = zone(0, 7600, true, um);
+    c.rows.push_back({"T2", "gb", "ratio, soil", in + ", N 7600 kN, soil 100 kPa over 4 m × 4 m",
+                      "the reaction within the cone: Fl = 7600 − 100·3.5² = 6375; τ = 6375e3/(11800·550) = 0.9823; 1.001/τ",
+                      kRgb / (6375e3 / (11800 * kH0)), ratio, 1e-3});
+  }
+  {
+    const double k = 1 + std::sqrt(200 / kH0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double u = 4 * 2400 + 2 * std::numbers::pi * 1100;
+    double um = 0;
+    const double ratio = zone(1, 3450, false, um);
+    c.rows.push_back({"T3", "ec", "u1", in + ", VEd 3450 kN",
+                      "4·2400 + 2π·1100 (the program's arcs in 10° chords: −0.06 %)", u, um, 2e-3});
+    c.rows.push_back({"T3", "ec", "ratio", in + ", VEd 3450 kN, fck 30, ρl small",
+                      "k = 1.603, vmin = " + Num(vmin) + "; vmin·u1·d/VEd", vmin * u * kH0 / 3450e3, ratio, 2e-3});
+  }
+  {
+    const double phiVc = 0.75 * 0.083 * (2 + 40 * kH0 / 11800) * std::sqrt(30.0);
+    double um = 0;
+    const double ratio = zone(2, 8400, false, um);
+    c.rows.push_back({"T4", "aci", "bo", in + ", Vu 8400 kN", "4·(2400 + 550)", 11800.0, um, 1e-4});
+    c.rows.push_back({"T4", "aci", "ratio", in + ", Vu 8400 kN, fc' 30",
+                      "αs 40: 0.083·(2 + 40·550/11800) = 0.3207 < 0.33 governs: φvc = " + Num(phiVc) +
+                          "; vu = 8400e3/(11800·550) = 1.2943; φvc/vu",
+                      phiVc / (8400e3 / (11800 * kH0)), ratio, 1e-3});
+  }
+  {
+    const double phiVc = 0.75 * 0.083 * (2 + 40 * kH0 / 11800) * std::sqrt(30.0);
+    double um = 0;
+    const double ratio = zone(2, 9200, true, um);
+    c.rows.push_back({"T5", "aci", "ratio, soil", in + ", Vu 9200 kN, soil 100 kPa over 4 m × 4 m",
+                      "the reaction within the section: Vu = 9200 − 100·2.95² = 8329.75; vu = 8329.75e3/(11800·550) "
+                      "= 1.2835; φvc/vu",
+                      phiVc / (8329.75e3 / (11800 * kH0)), ratio, 1e-3});
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<Check> RaftPunchChecks() { return {EdgeCornerRatios(), PierPunching(), ThickZonePunching()}; }
+
+}  // namespace manual
