@@ -1,5 +1,7 @@
 #include "host/ProcessEnd.h"
 
+#include "winapi/Threads.h"
+
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
@@ -24,9 +26,6 @@ namespace {
 constexpr int kMaxThreads = 64;
 constexpr int kMaxPieces = 1024;
 constexpr std::uintptr_t kPiece = std::uintptr_t{2} << 20;
-// Threads handing the blocks back: the kernel puts the pages on its free lists one thread after
-// another, so four take the wall time of eight (300 MB in 0.014 s) for half their processor time.
-constexpr int kDropThreads = 4;
 
 // Everything the dropping threads read lives on the calling thread's stack: once the first
 // block goes, the heap may hold zeros.
@@ -186,7 +185,7 @@ void EndProcessNow(int status, int threads) {
   (void)threads;
   std::exit(status);
 #endif
-  const int workers = std::min(threads, kDropThreads) - 1;
+  const int workers = std::min(threads, kDropPageThreads) - 1;
   // A library preloaded into the process (a memory tracer, a checker) may keep its state in these
   // mappings and read it as the process ends, on a thread of its own: the kernel alone takes them
   // back then.

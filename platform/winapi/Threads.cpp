@@ -193,12 +193,10 @@ std::vector<std::size_t> PieceStarts(int pieces, const std::function<std::size_t
 
 namespace {
 
-// Threads that make pages present, and that hand them back, at once. The kernel takes pages from
-// and gives them to its free lists one thread after another: two threads populating 100 MB take
-// the wall time of eight (0.03 s) for a third of their processor time, and four threads dropping
-// 300 MB the wall time of eight (0.014 s) for half of it.
+// Threads that make pages present at once. The kernel takes the pages from its free lists one
+// thread after another: two threads populating 100 MB take the wall time of eight (0.03 s) for a
+// third of their processor time.
 constexpr int kPopulateThreads = 2;
-constexpr int kDropThreads = 4;
 
 // f(piece) for the whole pages of [p, p + bytes) in a piece of a MiB or more per thread, side by
 // side, on up to `threads` threads (at most `most`); nothing for a block of less than a few MiB
@@ -244,5 +242,5 @@ void PopulateBlocksSideBySide(const std::vector<std::pair<void*, std::size_t>>& 
 }
 
 void DropPagesSideBySide(void* p, std::size_t bytes, int threads) {
-  PagesSideBySide(p, bytes, threads, kDropThreads, [](void* from, std::size_t n) { ::madvise(from, n, MADV_DONTNEED); });
+  PagesSideBySide(p, bytes, threads, kDropPageThreads, [](void* from, std::size_t n) { ::madvise(from, n, MADV_DONTNEED); });
 }
