@@ -290,20 +290,21 @@ void* Take(std::size_t size) {
   return Bump(p, c);
 }
 
-void Give(void* ptr, std::size_t size) noexcept {
-  if (ptr == nullptr) return;
-  Pool* pool = PoolOf(size);
-  if (pool == nullptr) {
-    ::operator delete(ptr);
-    return;
-  }
-  Pool& p = *pool;
-  Chunk* c = ChunkOf(ptr);
+namespace {
+
+// The slots ptrs[0, n) of chunk c freed (nulls skipped), in order, under one hold of its lock; then,
+// when no thread fills it and it holds no object any more, given back.
+void GiveToChunk(Pool& p, Chunk* c, void* const* ptrs, std::size_t n) noexcept {
+  std::size_t count = 0;
   c->lock.lock();
-  *static_cast<void**>(ptr) = c->free;
-  c->free = ptr;
-  const bool first = c->freed.fetch_add(1, std::memory_order_relaxed) == 0;
-  const bool idle = c->live.fetch_sub(1, std::memory_order_acq_rel) == 1;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (ptrs[k] == nullptr) continue;
+    *static_cast<void**>(ptrs[k]) = c->free;
+    c->free = ptrs[k];
+    ++count;
+  }
+  const bool first = c->freed.fetch_add(count, std::memory_order_relaxed) == 0;
+  const bool idle = c->live.fetch_sub(count, std::memory_order_acq_rel) == count;
   const bool owned = c->owned;
   c->lock.unlock();
   if (owned) return;
@@ -316,6 +317,36 @@ void Give(void* ptr, std::size_t size) noexcept {
   const bool still = c->live.load(std::memory_order_acquire) == 0 && !c->owned;
   c->lock.unlock();
   if (still) Drop(p, c);
+}
+
+}  // namespace
+
+void Give(void* ptr, std::size_t size) noexcept {
+  if (ptr == nullptr) return;
+  Pool* pool = PoolOf(size);
+  if (pool == nullptr) {
+    ::operator delete(ptr);
+    return;
+  }
+  GiveToChunk(*pool, ChunkOf(ptr), &ptr, 1);
+}
+
+void GiveMany(void* const* ptrs, std::size_t n, std::size_t size) noexcept {
+  Pool* pool = PoolOf(size);
+  for (std::size_t k = 0; k < n && pool == nullptr; ++k) ::operator delete(ptrs[k]);
+  if (pool == nullptr) return;
+  // Each run of slots in one chunk (a list made in turn mostly is) under one hold of its lock.
+  for (std::size_t k = 0; k < n;) {
+    if (ptrs[k] == nullptr) {
+      ++k;
+      continue;
+    }
+    Chunk* c = ChunkOf(ptrs[k]);
+    std::size_t e = k + 1;
+    while (e < n && (ptrs[e] == nullptr || ChunkOf(ptrs[e]) == c)) ++e;
+    GiveToChunk(*pool, c, ptrs + k, e - k);
+    k = e;
+  }
 }
 
 void* Pooled::operator new(std::size_t size, const std::nothrow_t&) noexcept {

@@ -14,6 +14,9 @@ namespace meshpool {
 
 void* Take(std::size_t size);
 void Give(void* p, std::size_t size) noexcept;
+/// Give of ptrs[0, n) in turn (nulls skipped), each object of `size` already destroyed; the slots
+/// of one chunk that come one after another are freed under one hold of its lock.
+void GiveMany(void* const* ptrs, std::size_t n, std::size_t size) noexcept;
 
 /// Base of the classes whose objects come from the pools (no member of its own).
 struct Pooled {

@@ -64,6 +64,18 @@ std::uint32_t Crc32(std::uint32_t crc, const void* data, std::size_t size) {
   return static_cast<std::uint32_t>(c);
 }
 
+// The CRC-32 of two runs of bytes one after the other, from the sums of each (zlib's combination).
+std::uint32_t Crc32After(std::uint32_t first, std::uint32_t second, std::uint64_t secondSize) {
+  return static_cast<std::uint32_t>(crc32_combine64(first, second, static_cast<z_off64_t>(secondSize)));
+}
+
+// Bytes for a file, and, when the thread that made them summed them, their CRC-32.
+struct Part {
+  std::string bytes;
+  bool summed = false;
+  std::uint32_t crc = 0;
+};
+
 std::string CheckText(std::uint32_t crc, std::uint64_t size) {
   char text[64];
   std::snprintf(text, sizeof text, "CRC-32 %08x %llu\n", crc, static_cast<unsigned long long>(size));
@@ -142,17 +154,26 @@ class GatherFile : public CFile {
   }
   std::string CheckText() const { return ::CheckText(m_crc, m_size); }
 
-  // The parts written in order. What the gather write leaves (a failure, a short write) goes through
-  // Write, which raises the failure as any write does.
-  void WriteParts(const std::vector<std::string>& parts) {
-    for (const std::string& p : parts) Sum(p.data(), p.size());
+  // The parts written in order (a part summed already is taken into the sum by its own). What the
+  // gather write leaves (a failure, a short write) goes through Write, which raises the failure as
+  // any write does.
+  void WriteParts(const std::vector<Part>& parts) {
+    for (const Part& p : parts) {
+      if (!p.summed) {
+        Sum(p.bytes.data(), p.bytes.size());
+      } else if (m_sum) {
+        m_crc = Crc32After(m_crc, p.crc, p.bytes.size());
+        m_size += p.bytes.size();
+      }
+    }
     std::vector<iovec> v;
     v.reserve(parts.size());
-    for (const std::string& p : parts) v.push_back({const_cast<char*>(p.data()), p.size()});
+    for (const Part& p : parts) v.push_back({const_cast<char*>(p.bytes.data()), p.bytes.size()});
     ssize_t done = 0;
     if (m_fd >= 0 && v.size() > 1) done = ::writev(m_fd, v.data(), static_cast<int>(std::min<std::size_t>(v.size(), IOV_MAX)));
     std::size_t left = done > 0 ? static_cast<std::size_t>(done) : 0;
-    for (const std::string& p : parts) {
+    for (const Part& part : parts) {
+      const std::string& p = part.bytes;
       const std::size_t skip = std::min(left, p.size());
       left -= skip;
       if (skip < p.size()) CFile::Write(p.data() + skip, static_cast<UINT>(p.size() - skip));
@@ -199,18 +220,22 @@ class OrderedWriter {
   OrderedWriter(const OrderedWriter&) = delete;
   OrderedWriter& operator=(const OrderedWriter&) = delete;
 
-  void Put(std::string&& bytes) {
-    if (bytes.empty()) return;
+  void Put(std::string&& bytes) { Put(Part{std::move(bytes)}); }
+  void Put(Part&& part) {
+    if (part.bytes.empty()) return;
     std::unique_lock<std::mutex> hold(m_lock);
     m_changed.wait(hold, [&] { return m_failed || m_queued < kQueueLimit; });
     if (m_failed) {
       Raise(hold);
       return;
     }
-    m_queued += bytes.size();
-    m_queue.push_back(std::move(bytes));
+    m_queued += part.bytes.size();
+    m_queue.push_back(std::move(part));
     m_changed.notify_all();
   }
+
+  // Whether the file keeps a sum of its bytes: a part's maker may then sum it (Part::summed).
+  bool Sums() const { return m_gather != nullptr && m_gather->m_sum; }
 
   // All put written and the thread's work done.
   void Finish() {
@@ -238,7 +263,7 @@ class OrderedWriter {
   }
 
   void Serve() {
-    std::vector<std::string> batch;
+    std::vector<Part> batch;
     std::unique_lock<std::mutex> hold(m_lock);
     for (;;) {
       m_changed.wait(hold, [&] { return m_stop || !m_queue.empty(); });
@@ -246,7 +271,7 @@ class OrderedWriter {
       // What is queued goes out together (one gather write up to a limit); more is queued meanwhile.
       std::size_t bytes = 0;
       while (!m_queue.empty() && batch.size() < kBatchParts && bytes < kBatchBytes) {
-        bytes += m_queue.front().size();
+        bytes += m_queue.front().bytes.size();
         batch.push_back(std::move(m_queue.front()));
         m_queue.pop_front();
       }
@@ -259,7 +284,7 @@ class OrderedWriter {
         if (m_gather != nullptr)
           m_gather->WriteParts(batch);
         else
-          for (const std::string& b : batch) m_out.Write(b.data(), static_cast<UINT>(b.size()));
+          for (const Part& b : batch) m_out.Write(b.bytes.data(), static_cast<UINT>(b.bytes.size()));
       } catch (...) {
         error = std::current_exception();
       }
@@ -272,9 +297,9 @@ class OrderedWriter {
         m_changed.notify_all();
         return;
       }
-      for (std::string& b : batch) {
-        b.clear();
-        if (m_spare.size() < kSpares) m_spare.push_back(std::move(b));
+      for (Part& b : batch) {
+        b.bytes.clear();
+        if (m_spare.size() < kSpares) m_spare.push_back(std::move(b.bytes));
       }
       batch.clear();
       m_changed.notify_all();
@@ -288,7 +313,7 @@ class OrderedWriter {
   GatherFile* m_gather;
   std::mutex m_lock;
   std::condition_variable m_changed;
-  std::deque<std::string> m_queue;
+  std::deque<Part> m_queue;
   std::vector<std::string> m_spare;
   std::size_t m_queued = 0;
   bool m_writing = false, m_stop = false, m_failed = false;
@@ -498,7 +523,9 @@ void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, in
   // write puts it, and the finished ones after it, into the writer. A run waits until few enough
   // before it are still held, so the memory held stays a few runs per thread.
   const int runs = (n + kRecordRun - 1) / kRecordRun, ring = 2 * threads;
-  std::vector<std::string> text(static_cast<std::size_t>(runs));
+  std::vector<Part> text(static_cast<std::size_t>(runs));
+  // The file's sum of each run taken on the thread that stored it, beside the others.
+  const bool sum = writer.Sums();
   std::vector<char> ready(static_cast<std::size_t>(runs), 0);
   int next = 0;  // first run not put
   bool putting = false, stop = false;
@@ -519,13 +546,18 @@ void StoreRecordRuns(CArchive& ar, int n, const std::function<void(CArchive&, in
         for (int i = r * kRecordRun; i < std::min(n, (r + 1) * kRecordRun); ++i) record(part, i);
         part.Close();
       }
+      Part part{std::move(bytes)};
+      if (sum) {
+        part.crc = Crc32(0, part.bytes.data(), part.bytes.size());
+        part.summed = true;
+      }
       std::unique_lock<std::mutex> hold(lock);
-      text[static_cast<std::size_t>(r)] = std::move(bytes);
+      text[static_cast<std::size_t>(r)] = std::move(part);
       ready[static_cast<std::size_t>(r)] = 1;
       if (putting) return;
       putting = true;
       while (!stop && next < runs && ready[static_cast<std::size_t>(next)] != 0) {
-        std::string done = std::move(text[static_cast<std::size_t>(next)]);
+        Part done = std::move(text[static_cast<std::size_t>(next)]);
         hold.unlock();
         writer.Put(std::move(done));
         hold.lock();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <numbers>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
+#include "fea/MeshPool.h"
 #include "fea/RecordPool.h"
 #include "geometry/gePoint3d.h"
 #include "geometry/gePolyCurve.h"
@@ -252,13 +254,36 @@ void ClearNodeLinks() {
   if (g_pCurModel == nullptr) return;
   for (CPile* p : g_pCurModel->m_aPile)
     if (p != nullptr) DeleteArrayItems(p->m_aKi);
-  // Side by side in the runs the links were made in: a plate's lists are its own.
+  // Side by side in the runs the links were made in: a plate's lists are its own. A run's links,
+  // each list last first, go back to their pool together: the links of one chunk under one hold of
+  // its lock, not one each (other threads free into the same chunks).
   const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
-  RunParallel(static_cast<int>(plates.GetSize()), 1024, [&](int i) {
-    if (CFeaPlate* p = plates[i]) {
-      DeleteArrayItems(p->m_aKiA);
-      DeleteArrayItems(p->m_aKiB);
+  constexpr int kRun = 1024;
+  const int count = static_cast<int>(plates.GetSize());
+  RunParallel((count + kRun - 1) / kRun, 1, [&](int r) {
+    std::vector<void*> links;
+    auto take = [&links](CNodeKiArray& list) {
+      for (INT_PTR k = list.GetSize() - 1; k >= 0; --k) {
+        CNodeKi* link = list[k];
+        if (link == nullptr) continue;
+        if (typeid(*link) != typeid(CNodeKi)) {  // of another size: freed alone
+          list.SetAt(k, nullptr);
+          delete link;
+          continue;
+        }
+        link->~CNodeKi();
+        links.push_back(link);
+      }
+      list.RemoveAll();
+    };
+    for (int i = r * kRun; i < std::min(count, (r + 1) * kRun); ++i) {
+      if (CFeaPlate* p = plates[i]) {
+        take(p->m_aKiA);
+        if (p->m_aKiB.IsMade()) take(p->m_aKiB.Use());
+        p->m_aKiB.RemoveAll();
+      }
     }
+    meshpool::GiveMany(links.data(), links.size(), sizeof(CNodeKi));
   });
 }
 

@@ -1,5 +1,7 @@
 #include "host/ProcessEnd.h"
 
+#include "winapi/Threads.h"
+
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
@@ -8,6 +10,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -182,7 +185,7 @@ void EndProcessNow(int status, int threads) {
   (void)threads;
   std::exit(status);
 #endif
-  const int workers = threads > kMaxThreads ? kMaxThreads - 1 : threads - 1;
+  const int workers = std::min(threads, kDropPageThreads) - 1;
   // A library preloaded into the process (a memory tracer, a checker) may keep its state in these
   // mappings and read it as the process ends, on a thread of its own: the kernel alone takes them
   // back then.

@@ -193,9 +193,15 @@ std::vector<std::size_t> PieceStarts(int pieces, const std::function<std::size_t
 
 namespace {
 
+// Threads that make pages present at once. The kernel takes the pages from its free lists one
+// thread after another: two threads populating 100 MB take the wall time of eight (0.03 s) for a
+// third of their processor time.
+constexpr int kPopulateThreads = 2;
+
 // f(piece) for the whole pages of [p, p + bytes) in a piece of a MiB or more per thread, side by
-// side; nothing for a block of less than a few MiB (not worth waking the threads for).
-void PagesSideBySide(void* p, std::size_t bytes, int threads, void (*f)(void*, std::size_t)) {
+// side, on up to `threads` threads (at most `most`); nothing for a block of less than a few MiB
+// (not worth waking the threads for).
+void PagesSideBySide(void* p, std::size_t bytes, int threads, int most, void (*f)(void*, std::size_t)) {
   if (bytes < (std::size_t{4} << 20)) return;
   const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   const std::uintptr_t b = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
@@ -203,6 +209,7 @@ void PagesSideBySide(void* p, std::size_t bytes, int threads, void (*f)(void*, s
   if (e <= b) return;
   const std::size_t pages = (e - b) / page;
   if (threads <= 0) threads = ProcessThreadCount();
+  threads = std::min(threads, most);
   const int parts = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), bytes >> 20));
   if (parts < 2) return;
   RunParallel(parts, 1, [&](int t) {
@@ -214,7 +221,9 @@ void PagesSideBySide(void* p, std::size_t bytes, int threads, void (*f)(void*, s
 
 }  // namespace
 
-void PopulateSideBySide(void* p, std::size_t bytes, int threads) { PagesSideBySide(p, bytes, threads, PopulateForWrite); }
+void PopulateSideBySide(void* p, std::size_t bytes, int threads) {
+  PagesSideBySide(p, bytes, threads, kPopulateThreads, PopulateForWrite);
+}
 
 void PopulateBlocksSideBySide(std::initializer_list<std::pair<void*, std::size_t>> blocks) {
   PopulateBlocksSideBySide(std::vector<std::pair<void*, std::size_t>>(blocks));
@@ -229,9 +238,9 @@ void PopulateBlocksSideBySide(const std::vector<std::pair<void*, std::size_t>>& 
       pieces.emplace_back(static_cast<char*>(p) + at, std::min(kPiece, bytes - at));
   RunParallel(static_cast<int>(pieces.size()), 1, [&pieces](int k) {
     PopulateForWrite(pieces[static_cast<std::size_t>(k)].first, pieces[static_cast<std::size_t>(k)].second);
-  });
+  }, kPopulateThreads);
 }
 
 void DropPagesSideBySide(void* p, std::size_t bytes, int threads) {
-  PagesSideBySide(p, bytes, threads, [](void* from, std::size_t n) { ::madvise(from, n, MADV_DONTNEED); });
+  PagesSideBySide(p, bytes, threads, kDropPageThreads, [](void* from, std::size_t n) { ::madvise(from, n, MADV_DONTNEED); });
 }

@@ -102,6 +102,11 @@ struct UnmadeItems : std::allocator<T> {
   }
 };
 
+/// Threads that hand pages back to the system at once: the kernel puts them on its free lists one
+/// thread after another, so four take the wall time of eight (300 MB in 0.014 s) for half their
+/// processor time.
+inline constexpr int kDropPageThreads = 4;
+
 /// Hands the pages inside [p, p + bytes) back to the system (their content lost), on up to
 /// `threads` threads side by side for a block of several MiB; freeing the block then has little
 /// left to do. A hint, as PopulateSideBySide.

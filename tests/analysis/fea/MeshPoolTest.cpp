@@ -101,6 +101,46 @@ TEST(MeshPool, FreedSlotsAreTakenAgainAndWhollyFreeChunksGoBack) {
   EXPECT_LE(meshpool::MappedBytes(), mapped + kChunk);
 }
 
+// Links of two threads' chunks (each thread fills its own), their destroyed slots given back in one
+// list with nulls between and the two threads' runs interleaved: every slot is free again, each
+// once, and the chunks no thread fills any more go back.
+TEST(MeshPool, SlotsGivenTogetherAreFreedEachOnceAndEmptiedChunksGoBack) {
+  constexpr int kLinks = 250000;  // 87,381 links of 40 bytes (48-byte slots) to a chunk: three chunks a thread
+  static_assert(sizeof(CNodeKi) == 40, "the hand count takes links of 40 bytes");
+  const std::size_t mapped = meshpool::MappedBytes(), inUse = meshpool::BytesInUse();
+  std::vector<CNodeKi*> a(kLinks), b(kLinks);
+  std::thread([&] {
+    for (CNodeKi*& k : a) k = new CNodeKi();
+  }).join();
+  std::thread([&] {
+    for (CNodeKi*& k : b) k = new CNodeKi();
+  }).join();
+  EXPECT_EQ(meshpool::BytesInUse() - inUse, std::size_t{2 * kLinks} * 40);
+  std::vector<void*> given;
+  for (int i = 0; i < kLinks; i += 1000) {  // runs of 1,000 of a's, then of b's, a null after each
+    for (std::vector<CNodeKi*>* v : {&a, &b}) {
+      for (int k = i; k < std::min(kLinks, i + 1000); ++k) {
+        (*v)[k]->~CNodeKi();
+        given.push_back((*v)[k]);
+      }
+      given.push_back(nullptr);
+    }
+  }
+  meshpool::GiveMany(given.data(), given.size(), sizeof(CNodeKi));
+  EXPECT_EQ(meshpool::BytesInUse(), inUse);
+  // Both threads are gone: their chunks, wholly free, went back but the pool's last one.
+  EXPECT_LE(meshpool::MappedBytes(), mapped + kChunk);
+  // As many taken again, no two the same.
+  std::vector<CNodeKi*> again(2 * kLinks);
+  for (CNodeKi*& k : again) k = new CNodeKi();
+  std::vector<CNodeKi*> sorted = again;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+  EXPECT_EQ(meshpool::BytesInUse() - inUse, std::size_t{2 * kLinks} * 40);
+  for (CNodeKi* k : again) delete k;
+  EXPECT_EQ(meshpool::BytesInUse(), inUse);
+}
+
 // f(0 .. n-1), each on a thread of its own at once.
 void OnThreads(int n, const std::function<void(int)>& f) {
   std::vector<std::thread> threads;

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -40,6 +42,19 @@ namespace {
 
 const std::string kResult = "基础计算及结果输出/dravo.result";
 const std::string kFsb = "基础计算及结果输出/jcfsb.result";
+
+// The check file's line for bytes: CRC-32 by its definition (reflected polynomial 0xEDB88320, all
+// ones in and out), bit by bit, and the size.
+std::string CheckLine(const std::string& bytes) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    c ^= b;
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  char line[64];
+  std::snprintf(line, sizeof line, "CRC-32 %08x %zu\n", c ^ 0xFFFFFFFFu, bytes.size());
+  return line;
+}
 
 class ResultArchiveTest : public ::testing::Test {
  protected:
@@ -319,7 +334,8 @@ TEST_F(ResultArchiveTest, NodeRecordsStoredSideBySideKeepTheirOrder) {
 }
 
 // Counts around the runs of 512 records and the waves of runs (two runs per thread): every record at
-// its place in order, on one, two and eight threads. A node here is 126 bytes as above.
+// its place in order, on one, two and eight threads, and the check file the sum of the whole file
+// (the runs are summed apart, on the threads that store them). A node here is 126 bytes as above.
 TEST_F(ResultArchiveTest, NodeRecordsAtTheEdgesOfRunsAndWavesKeepTheirOrder) {
   for (int nodes : {1023, 1024, 2049, 4 * 512, 4 * 512 + 1, 16 * 512, 16 * 512 + 1, 40 * 512 - 1}) {
     m_model.m_aFeaPoint.DeepRemoveAll();
@@ -345,6 +361,7 @@ TEST_F(ResultArchiveTest, NodeRecordsAtTheEdgesOfRunsAndWavesKeepTheirOrder) {
         if (weight != 0.5 * i || last != 10.0 * i + 8) ++misplaced;
       }
       EXPECT_EQ(misplaced, 0) << nodes << " " << threads;
+      EXPECT_EQ(m_project.read(kResult + ".crc"), CheckLine(f)) << nodes << " " << threads;
     }
   }
   ::unsetenv("VEZA_THREADS");
