@@ -22,6 +22,7 @@ class CFeaPlate;
 class CRaft;
 class CZiziRedave;
 struct DujiBaseCell;
+struct DujiBaseHalfSides;
 struct DujiLoads;
 struct DujiBendSect;
 struct DujiPunchSect;
@@ -205,8 +206,9 @@ class CDuji : public CBaseEle {
   void CalcuAs_EU(const CBaseModel& model);
   void CalcuAs_US(const CBaseModel& model);
   /// Base pressure of a combination into its result record; the cells keep the pressures (and keep, when
-  /// given, a copy of them, nCell values).
-  void CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep = nullptr);
+  /// given, a copy of them, nCell values). half, when given, is DujiBaseHalfSidesOf these cells.
+  void CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cells, int nCell, const double mat[9],
+                      double* keep = nullptr, const DujiBaseHalfSides* half = nullptr);
   /// Section moments, required steel and governing bending records of a combination; under, when given,
   /// holds the cells under the sections (MakeDujiGridSects of these cells and sections).
   void CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,

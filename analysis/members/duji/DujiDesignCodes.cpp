@@ -581,6 +581,7 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     const PunchInput punch{m, combs, fsb, b.Work()};
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
+    const DujiBaseHalfSides half = DujiBaseHalfSidesOf(cells, nCell);
     // The cells under the sections hold for every combination.
     DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     for (int k = 0; k < nBend; ++k) SectLevers(b.bend[static_cast<size_t>(k)], under.bend[static_cast<size_t>(k)]);
@@ -598,7 +599,7 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       if (r == nullptr) continue;
       ResetComb(*r);
       double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
-      d->CalcuCombPress(model, k, cells, nCell, mat, press);
+      d->CalcuCombPress(model, k, cells, nCell, mat, press, &half);
       d->CalcuBendDemand_EC2(model, combs, k, cells, nCell, b.bend.data(), nBend, &under, press);
     }
     // The checks read the steel ratios of every combination's bending; the control perimeters are built
@@ -613,7 +614,7 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       // the punching of a basic combination takes their running sums.
       const double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
       if (!keep)
-        d->CalcuCombPress(model, k, cells, nCell, mat);
+        d->CalcuCombPress(model, k, cells, nCell, mat, nullptr, &half);
       else if (nPunch > 0 && r->m_nCombKind == 1)
         kept.TakePressures(d->m_nIndex, k, cells, nCell, press);
       d->CheckPunch_EC2(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
@@ -653,6 +654,7 @@ void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     const PunchInput punch{m, combs, fsb, b.Work()};
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
+    const DujiBaseHalfSides half = DujiBaseHalfSidesOf(cells, nCell);
     DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     for (int k = 0; k < nBend; ++k) SectLevers(b.bend[static_cast<size_t>(k)], under.bend[static_cast<size_t>(k)]);
     for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
@@ -660,7 +662,7 @@ void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
-      d->CalcuCombPress(model, k, cells, nCell, mat);
+      d->CalcuCombPress(model, k, cells, nCell, mat, nullptr, &half);
       d->CalcuBendDemand_ACI(model, combs, k, cells, nCell, b.bend.data(), nBend, &under);
       d->CheckPunch_ACI(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
       d->CheckShear_ACI(model, k, cells, nCell, b.shear.data(), nShear, &under);

@@ -82,6 +82,79 @@ void Linear(DujiBaseCell* cells, int nCell, const double X[3]) {
   }
 }
 
+// The figures of a combination's cell pressures, summed cell by cell in cell order.
+struct PressFigures {
+  double vmax = 0, vmin = 0, sumPA = 0, sumA = 0, zero = 0;
+  void Take(const DujiBaseCell& e) {
+    vmax = std::max(vmax, e.p);
+    vmin = std::min(vmin, e.p);
+    sumPA += e.p * e.area;
+    sumA += e.area;
+    if (e.p < 0.001) zero += e.area;
+  }
+};
+
+// The figures of the cells' pressures, and the pressures into keep when given.
+PressFigures SumPressFigures(const DujiBaseCell* cells, int nCell, double* keep) {
+  PressFigures f;
+  f.vmax = f.vmin = cells[0].p;
+  for (int i = 0; i < nCell; ++i) f.Take(cells[i]);
+  if (keep != nullptr)
+    for (int i = 0; i < nCell; ++i) keep[i] = cells[i].p;
+  return f;
+}
+
+// Two doubles; the compiler maps them onto the processor's vectors, each lane the same operations in the
+// same order as one cell alone.
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+using PairMask = long long __attribute__((vector_size(2 * sizeof(double))));
+
+// One pass of the springs under the plane X: each cell's settlement w and pressure p = k·w where it
+// presses (k set to 20000 on the first pass), two cells at a time; the figures of these pressures as
+// SumPressFigures gives them, and the pressures into keep when given. Returns the cells whose contact
+// changes.
+template <bool kFirst>
+int ContactPass(DujiBaseCell* cells, int nCell, const double X[3], double* keep, PressFigures& f) {
+  const Pair x0 = {X[0], X[0]}, x1 = {X[1], X[1]}, x2 = {X[2], X[2]}, milli = {0.001, 0.001};
+  const Pair on = {1e-10, 1e-10}, off = {-1e-10, -1e-10}, live = {1e-6, 1e-6}, low = {0.001, 0.001};
+  f = PressFigures();
+  PairMask turned = {0, 0};  // less one for each cell whose contact changes
+  int i = 0;
+  for (; i + 2 <= nCell; i += 2) {
+    DujiBaseCell &a = cells[i], &b = cells[i + 1];
+    if constexpr (kFirst) a.k = b.k = kDujiCellStiff;
+    const Pair x = {a.x, b.x}, y = {a.y, b.y}, k = {a.k, b.k}, area = {a.area, b.area};
+    const Pair w = x0 * x * milli + x1 * y * milli + x2;
+    turned += ((k < live) & (w > on)) | ((k > live) & (w < off));
+    const Pair p = reinterpret_cast<Pair>(reinterpret_cast<PairMask>(k * w) & (w > on));  // else +0
+    const Pair pa = p * area;
+    // The area where the pressure is below 0.001, else +0 (the sum of areas is never -0).
+    const Pair za = reinterpret_cast<Pair>(reinterpret_cast<PairMask>(area) & (p < low));
+    a.w = w[0], b.w = w[1], a.p = p[0], b.p = p[1];
+    if (i == 0) f.vmax = f.vmin = p[0];
+    for (int l = 0; l < 2; ++l) {
+      f.vmax = std::max(f.vmax, p[l]);
+      f.vmin = std::min(f.vmin, p[l]);
+      f.sumPA += pa[l];
+      f.sumA += area[l];
+      f.zero += za[l];
+    }
+    if (keep != nullptr) keep[i] = p[0], keep[i + 1] = p[1];
+  }
+  int changed = -static_cast<int>(turned[0] + turned[1]);
+  if (i < nCell) {
+    DujiBaseCell& e = cells[i];
+    if constexpr (kFirst) e.k = kDujiCellStiff;
+    e.w = X[0] * e.x * 0.001 + X[1] * e.y * 0.001 + X[2];
+    if ((e.k < 1e-6 && e.w > 1e-10) || (e.k > 1e-6 && e.w < -1e-10)) ++changed;
+    e.p = e.w > 1e-10 ? e.k * e.w : 0.0;
+    if (i == 0) f.vmax = f.vmin = e.p;
+    f.Take(e);
+    if (keep != nullptr) keep[i] = e.p;
+  }
+  return changed;
+}
+
 }  // namespace
 
 DujiSectCells DujiCellsUnderBendSect(const DujiBaseCell* cells, int nCell, const DujiBendSect& sect) {
@@ -202,7 +275,8 @@ double CDuji::CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* ce
   return std::max(r - sumN, 0.0);
 }
 
-void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep) {
+void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep,
+                           const DujiBaseHalfSides* half) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || nCell <= 0) return;
   const CBaseModel& m = model;
@@ -243,21 +317,13 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
   double X0[3];
   ComFunc::MatrixSolver_3x3(mat, X0, rhs);
   const int iterate = m.m_pCalPara == nullptr || m.m_pCalPara->nPressIteration != 0;
-  // The figures of the pressures, summed cell by cell as they are set by the last pass.
-  double vmax = 0, vmin = 0, sumPA = 0, sumA = 0, zero = 0;
-  bool summed = false;
   const double* plane = X0;  // the plane the cells' pressures were last set from
   double last[3] = {0.0, 0.0, 0.0};
   bool lift = false;
-  const auto take = [&](const DujiBaseCell& e, int i) {
-    vmax = std::max(vmax, e.p);
-    vmin = std::min(vmin, e.p);
-    sumPA += e.p * e.area;
-    sumA += e.area;
-    if (e.p < 0.001) zero += e.area;
-    if (e.corner >= 1 && e.corner <= 4) res->m_fPCorner[e.corner - 1] = static_cast<float>(e.p);
-    if (keep != nullptr) keep[i] = e.p;
-  };
+  // The figures of the pressures the last pass set, summed cell by cell (the corner cells' own pressures
+  // give way to the base's corners below).
+  PressFigures f;
+  bool summed = false;
   if (!iterate || GetEccentricState(model, N, mxL, myL) != 0) {
     Linear(cells, nCell, X0);
   } else {
@@ -269,30 +335,18 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
       ComFunc::MatrixSolver_3x3(work, X, rhs);
       plane = last;
       lift = true;
-      changed = 0;
-      vmax = vmin = sumPA = sumA = zero = 0;
-      for (int i = 0; i < nCell; ++i) {
-        DujiBaseCell& e = cells[i];
-        if (pass == 1) e.k = kDujiCellStiff;
-        e.w = X[0] * e.x * 0.001 + X[1] * e.y * 0.001 + X[2];
-        if ((e.k < 1e-6 && e.w > 1e-10) || (e.k > 1e-6 && e.w < -1e-10)) ++changed;
-        e.p = e.w > 1e-10 ? e.k * e.w : 0.0;
-        if (i == 0) vmax = vmin = e.p;
-        take(e, i);
-      }
+      changed = pass == 1 ? ContactPass<true>(cells, nCell, X, keep, f) : ContactPass<false>(cells, nCell, X, keep, f);
       summed = true;
       if (changed == 0) break;
       UpdatePressMatrix(cells, nCell, work);
     }
     if (changed > 5) Linear(cells, nCell, X0), summed = false, plane = X0, lift = false;
   }
-  if (!summed) {
-    vmax = cells[0].p, vmin = cells[0].p, sumPA = 0, sumA = 0, zero = 0;
-    for (int i = 0; i < nCell; ++i) take(cells[i], i);
-  }
+  if (!summed) f = SumPressFigures(cells, nCell, keep);
+  double vmax = f.vmax, vmin = f.vmin;
   // GB 50007-2011 5.2.2: pk,max and pk,min at the base's edges, where the plane of the cells peaks.
   double corner[4];
-  DujiBaseCornerPress(cells, nCell, plane, lift, corner);
+  DujiBaseCornerPress(half != nullptr ? *half : DujiBaseHalfSidesOf(cells, nCell), plane, lift, corner);
   for (int k = 0; k < 4; ++k) {
     vmax = std::max(vmax, corner[k]);
     vmin = std::min(vmin, corner[k]);
@@ -300,8 +354,8 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
   }
   res->m_fPmax = static_cast<float>(vmax);
   res->m_fPmin = static_cast<float>(vmin);
-  res->m_fPavg = static_cast<float>(sumPA / sumA);
-  res->m_fZeroArea = static_cast<float>(zero / sumA);
+  res->m_fPavg = static_cast<float>(f.sumPA / f.sumA);
+  res->m_fZeroArea = static_cast<float>(f.zero / f.sumA);
 }
 
 DujiFeaSectDesign DesignDujiFeaSect(const CBaseModel& model, const CCombKindLists& combs, const CDuji& d, int comb,
@@ -719,6 +773,7 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     }
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
+    const DujiBaseHalfSides half = DujiBaseHalfSidesOf(cells, nCell);
     // The cells under each section are the same for every combination.
     const DujiGridSects under =
         MakeDujiGridSects(cells, nCell, bend.data(), nBend, punch.data(), std::max(nPunch, 0), shear.data(), nShear);
@@ -729,7 +784,7 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       r->m_fMxMax = r->m_fMyMax = r->m_fAsx = r->m_fAsy = r->m_fVs = 0;
       r->m_fPmax = r->m_fPmin = r->m_fPavg = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
-      d->CalcuCombPress(model, comb, cells, nCell, mat);
+      d->CalcuCombPress(model, comb, cells, nCell, mat, nullptr, &half);
       d->CalcuBendDemand(model, fsb, combs, comb, cells, nCell, bend.data(), nBend, &under);
       d->CheckPunch_GB(model, combs, comb, cells, nCell, punch.data(), std::max(nPunch, 0), &under);
       d->CheckShear_GB(model, combs, comb, cells, nCell, shear.data(), nShear, &under);

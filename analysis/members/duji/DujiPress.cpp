@@ -102,20 +102,26 @@ void DujiCellSides(const DujiBaseCell* cells, int nCell, double& a, double& c) {
   }
 }
 
-void DujiBaseCornerPress(const DujiBaseCell* cells, int nCell, const double X[3], bool lift, double out[4]) {
+DujiBaseHalfSides DujiBaseHalfSidesOf(const DujiBaseCell* cells, int nCell) {
   double a = 0.0, c = 0.0, bx = 0.0, by = 0.0;
   DujiCellSides(cells, nCell, a, c);
   for (int i = 0; i < nCell; ++i) {
     bx = std::max(bx, std::fabs(cells[i].x));
     by = std::max(by, std::fabs(cells[i].y));
   }
-  bx = (bx + a / 2) * 0.001;
-  by = (by + c / 2) * 0.001;
+  return {(bx + a / 2) * 0.001, (by + c / 2) * 0.001};
+}
+
+void DujiBaseCornerPress(const DujiBaseHalfSides& half, const double X[3], bool lift, double out[4]) {
   const double sx[4] = {1, -1, -1, 1}, sy[4] = {1, 1, -1, -1};
   for (int k = 0; k < 4; ++k) {
-    const double w = X[0] * sx[k] * bx + X[1] * sy[k] * by + X[2];
+    const double w = X[0] * sx[k] * half.x + X[1] * sy[k] * half.y + X[2];
     out[k] = lift && w <= 1e-10 ? 0.0 : kDujiCellStiff * w;
   }
+}
+
+void DujiBaseCornerPress(const DujiBaseCell* cells, int nCell, const double X[3], bool lift, double out[4]) {
+  DujiBaseCornerPress(DujiBaseHalfSidesOf(cells, nCell), X, lift, out);
 }
 
 void CalcuPressMatrix(DujiBaseCell* cells, int nCell, double mat[9]) { FillMatrix(cells, nCell, mat, false); }

@@ -46,6 +46,14 @@ void DujiCellSides(const DujiBaseCell* cells, int nCell, double& a, double& c);
 /// corner that lifts off is 0 when lift is set. The base's extreme pressures are at its corners, not at
 /// the centres of its edge cells.
 void DujiBaseCornerPress(const DujiBaseCell* cells, int nCell, const double X[3], bool lift, double out[4]);
+/// Half the sides, m, of the base the cells cover (the farthest centres and half a cell), where
+/// DujiBaseCornerPress takes the corners: the same for every load on one grid.
+struct DujiBaseHalfSides {
+  double x = 0.0, y = 0.0;
+};
+DujiBaseHalfSides DujiBaseHalfSidesOf(const DujiBaseCell* cells, int nCell);
+/// DujiBaseCornerPress at the half sides of the grid.
+void DujiBaseCornerPress(const DujiBaseHalfSides& half, const double X[3], bool lift, double out[4]);
 
 /// Row-major 3×3 spring matrix of the cells with k = 20000 for every cell.
 void CalcuPressMatrix(DujiBaseCell* cells, int nCell, double mat[9]);

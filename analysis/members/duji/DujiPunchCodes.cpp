@@ -181,36 +181,41 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
       b.SteelRatios(ctx.model, steel[0], steel[1]);
       own = &kept->sections[MemberKey{d.m_nIndex, mode, m.nStep, cells, nCell}];
     }
+  // The kept perimeter at the body's distance, built when first asked.
+  const auto section = [&](auto& body) -> KeptSection& {
+    std::map<double, KeptSection>& member = *own;
+    auto it = member.find(body.m_dControlA);
+    if (it == member.end()) {
+      ResetPunchWorkspace(ctx.ws);
+      KeptSection k;
+      k.checked = mode == 0 ? body.PrepareColumnSection(ctx) : body.PrepareStepSection(ctx);
+      k.work.Save(w);
+      if (k.checked && body.CanTakeLoadedRatio(w)) {
+        k.loaded = true;
+        k.cone = IsPunchConeFormed(w);
+      }
+      it = member.emplace(body.m_dControlA, std::move(k)).first;
+      if (it->second.loaded) {
+        KeptSection& s = it->second;
+        s.fields = s.work.fields;
+        s.fields.pHullX = s.work.hx.data(), s.fields.pHullY = s.work.hy.data();
+        s.fields.pSectX = s.fields.pSectY = s.fields.pSectLocalX = s.fields.pSectLocalY = nullptr;
+        s.fields.pConeX = s.fields.pConeY = s.fields.pTaperX = s.fields.pTaperY = s.fields.pTaperDepth = nullptr;
+        s.fields.pSectSideOff = nullptr, s.fields.pSectRec = nullptr;
+      }
+    }
+    return it->second;
+  };
   // One run of the body; the governing ratio, above 50 without a record. A trial may stop at a bound
   // from bar up.
   const auto run = [&](double bar) {
     if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
       if (kept != nullptr) {
-        std::map<double, KeptSection>& member = *own;
-        auto it = member.find(b.m_dControlA);
-        if (it == member.end()) {
-          ResetPunchWorkspace(ctx.ws);
-          KeptSection k;
-          k.checked = mode == 0 ? b.PrepareColumnSection(ctx) : b.PrepareStepSection(ctx);
-          k.work.Save(w);
-          if (k.checked && b.CanTakeLoadedRatio(w)) {
-            k.loaded = true;
-            k.cone = IsPunchConeFormed(w);
-          }
-          it = member.emplace(b.m_dControlA, std::move(k)).first;
-          if (it->second.loaded) {
-            KeptSection& s = it->second;
-            s.fields = s.work.fields;
-            s.fields.pHullX = s.work.hx.data(), s.fields.pHullY = s.work.hy.data();
-            s.fields.pSectX = s.fields.pSectY = s.fields.pSectLocalX = s.fields.pSectLocalY = nullptr;
-            s.fields.pConeX = s.fields.pConeY = s.fields.pTaperX = s.fields.pTaperY = s.fields.pTaperDepth = nullptr;
-            s.fields.pSectSideOff = nullptr, s.fields.pSectRec = nullptr;
-          }
-        }
-        KeptSection& s = it->second;
+        KeptSection& s = section(b);
         if (s.checked && !s.found) {
-          // A trial whose ratio cannot come below bar, whatever the pressure inside, needs no cells.
-          if (!exact && s.loaded && kept->sums.nonNegative) {
+          // A trial whose ratio cannot come below bar, whatever the pressure inside, needs no cells; a
+          // run at -DBL_MAX asks for the ratio itself.
+          if (!exact && s.loaded && kept->sums.nonNegative && bar > -DBL_MAX) {
             if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
               s.vRd = b.Resistance(ctx.model, s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]),
               s.steel[0] = steel[0], s.steel[1] = steel[1];
@@ -255,10 +260,15 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
     const int r = FindMinPunchRatio(w);
     return r < 0 ? 51.0 : w.pSectRec[r].dRatio;
   };
-  run(-DBL_MAX);
+  // A search over the kept perimeters reads the reach off the first one and runs none of them exactly
+  // before its end; without a search the first run governs.
+  double reach = 0.0;
+  bool searches = false;
+  if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>)
+    if (kept != nullptr) reach = section(b).work.fields.dDirA[0], searches = std::floor(reach + 1e-6) >= 2;
+  if (!searches) run(-DBL_MAX), reach = w.dDirA[0];
   if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
     if (mode == 0 || mode == 1) {
-      const double reach = w.dDirA[0];
       exact = kept == nullptr;
       const double a = GoverningControlDistance(b, reach, run);
       if (!exact && std::floor(reach + 1e-6) >= 2) {

@@ -91,8 +91,9 @@ bool ToBuf(const Poly& p, int& n, double* x, double* y) {
 Poly Offset(const Poly& p, double d) {
   Poly out;
   if (p.n() < 3) return p;
+  // Only the offset ring's own entries are read back: the buffers are sized once, not cleared.
   thread_local std::vector<double> ox, oy, work;
-  ox.assign(kZivMaxVerts + 2, 0.0), oy.assign(kZivMaxVerts + 2, 0.0), work.assign(kZivMaxVerts + 2, 0.0);
+  ox.resize(kZivMaxVerts + 2), oy.resize(kZivMaxVerts + 2), work.resize(kZivMaxVerts + 2);
   int ringCount = 0, extra = 0;
   int sizes[4] = {}, kinds[4] = {};
   ZivOffsetOutline(1.0, 0.1, p.x.data(), p.y.data(), p.n(), kZivRingPlain, d, ringCount, sizes, kinds, extra,
