@@ -210,6 +210,10 @@ double CalcuDaisNetShear(const CBaseModel& model, const CDais& cap, int comb, co
                          const DaisShearSect& s);
 double CalcuDaisNetShearEx(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
                            const DaisShearSect& s);
+/// As the Ex form with each pile's reaction in its share of ACI 318M-14 13.4.2.5: whole with its centre half its
+/// size or more beyond the line, none half its size or more inside, linearly between.
+double CalcuDaisNetShearShared(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+                               const DaisShearSect& s);
 /// Compressive force (kN, 0 when not positive) of the column, wall or pile over a local-compression area.
 double GetBearingMemberForce(const CBaseModel& model, const DaisPileRec* piles, int n, const DaisCompressArea& a,
                              int comb);

@@ -53,7 +53,11 @@ double CalcuDaisRhoMin_ACI(double fc, double fy, double h, double d) {
 
 double CalcuDaisCornerPunch_EC2(int round, double a1x, double a1y, double c1, double c2, double DP, double d, double v,
                                 int* code, double* u) {
-  if (a1x > 2 * d - 1e-6 && a1y > 2 * d - 1e-6) a1x = a1y = 2 * d;
+  // EN 1992-1-1 6.4.2(1), Figure 6.15: the control perimeter lies at a1x and a1y (each at most 2d) from the
+  // pile's inner faces, runs straight to the cap's edges and is rounded about the pile's inner corner at the
+  // smaller of the two; the full perimeter is rounded at its four corners alike.
+  if (a1x > 2 * d - 1e-6) a1x = 2 * d;
+  if (a1y > 2 * d - 1e-6) a1y = 2 * d;
   const double amin = std::min(a1x, a1y);
   const bool near = c1 - DP <= 2 * d - 1e-6 || c2 - DP <= 2 * d - 1e-6 || a1x <= 2 * d - 1e-6 || a1y <= 2 * d - 1e-6;
   double u1 = 0, u2 = 0;
@@ -64,8 +68,8 @@ double CalcuDaisCornerPunch_EC2(int round, double a1x, double a1y, double c1, do
     u2 = near ? (2 * amin + DP) * std::numbers::pi : (4 * d + DP) * std::numbers::pi;
   } else {
     k1 = 3;
-    u1 = c1 + c2 + a1x + a1y;
-    u2 = near ? 4 * DP + 4 * a1x + 4 * a1y : (4 * d + DP) * 4;
+    u1 = c1 + c2 + std::fabs(a1x - a1y) + amin * std::numbers::pi / 2;
+    u2 = 4 * DP + 2 * amin * std::numbers::pi;
   }
   const double r1 = v * u1 * d / 1000, r2 = v * u2 * d / 1000;
   const bool full = r2 < r1;
@@ -139,7 +143,8 @@ double CalcuDaisTriPunch_EC2(int round, double a, double c, double theta, double
   } else {
     k1 = 3;
     u1 = t * 2 * (a + c);
-    u2 = far ? 4 * (DP + 4 * d) : 4 * (DP + 2 * a);
+    // The full perimeter at a (2d when limited) round the pile's four faces, rounded at its corners.
+    u2 = 4 * DP + 2 * a * std::numbers::pi;
   }
   const double r1 = v * u1 * d / 1000, r2 = v * u2 * d / 1000;
   const bool full = r2 < r1;
@@ -905,8 +910,11 @@ void CDais::CheckSectShear_US(const CBaseModel& model, const CFsbModel* fsb, int
     if (q >= us->m_SecQ.GetSize()) break;
     CDaisSectUS::SecQ& rq = us->m_SecQ[q++];
     const bool strip = s.kind == 4;
-    double V = strip ? IntlDaisStripShear(model, fsb, *this, comb, s, i)
-                     : CalcuDaisNetShearEx(model, *this, comb, piles, np, s);
+    // ACI 318M-14 13.4.2.5: the section at d takes each pile's share by its centre's place; the sections
+    // through the piles within d count the piles beyond whole.
+    double V = strip        ? IntlDaisStripShear(model, fsb, *this, comb, s, i)
+               : s.kind == 0 ? CalcuDaisNetShearShared(model, *this, comb, piles, np, s)
+                             : CalcuDaisNetShearEx(model, *this, comb, piles, np, s);
     V = IntlDaisFsbShear(model, fsb, *this, comb, s, V, strip);
     // ACI 318M-14 22.5.5.1 with φ 0.75; sections through piles within d of the face as deep members
     // with the moment of the reactions about the face.

@@ -363,11 +363,18 @@ void DaisFsbCombValues(const CBaseModel& model, const CFsbModel* fsb, const CDai
 // Net shear of the piles beyond a section less the weights over the area beyond it for a cap analysed by
 // plates; nearOnly leaves out the piles closer than h0 / 4.
 double DaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
-                    const DaisShearSect& s, bool nearOnly, double thick) {
+                    const DaisShearSect& s, bool nearOnly, double thick, bool shares = false) {
   double V = 0.0;
   for (int i = 0; i < n; ++i) {
     double d = 0.0, t = 0.0;
     s.line.GetPerpFoot(gePoint2d(piles[i].lx, piles[i].ly), d, t);
+    const double size = piles[i].size > 0 ? piles[i].size : piles[i].width;
+    if (shares && size > 1e-6) {
+      // ACI 318M-14 13.4.2.5: whole with the centre dpile/2 or more beyond the section, none dpile/2 or more
+      // inside it, linearly between.
+      V += piles[i].R * std::clamp((s.side * d + size / 2) / size, 0.0, 1.0);
+      continue;
+    }
     if (s.side * d < -1e-6) continue;  // a pile centred on the line counts on both sides
     if (nearOnly && (s.depth <= 0.0 || std::fabs(d) / s.depth < 0.25)) continue;
     V += piles[i].R;
@@ -423,6 +430,13 @@ double CalcuDaisNetShearEx(const CBaseModel& model, const CDais& cap, int comb, 
   const CCalPara* p = model.m_pCalPara;
   const double cover = p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50;
   return DaisNetShear(model, cap, comb, piles, n, s, false, cover + s.depth + 10.0);
+}
+
+double CalcuDaisNetShearShared(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+                               const DaisShearSect& s) {
+  const CCalPara* p = model.m_pCalPara;
+  const double cover = p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50;
+  return DaisNetShear(model, cap, comb, piles, n, s, false, cover + s.depth + 10.0, true);
 }
 
 namespace {

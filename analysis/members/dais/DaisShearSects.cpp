@@ -457,7 +457,13 @@ void CDais::MakeColShearSects_US(const CBaseModel& model, const DaisPileRec* pil
     evaluate(d, s);
     s.kind = 0;
     s.faceDist = s.depth;
-    if (s.width > 1e-6 && CountPilesBySide(model, s.line) >= 1) {
+    // The section at d carries every pile whose centre lies less than half its size inside it (13.4.2.5).
+    const bool loaded = std::any_of(piles, piles + np, [&](const DaisPileRec& p) {
+      const double v = k % 2 == 0 ? p.lx : p.ly;
+      const double beyond = k == 0 ? v - r[0] : k == 1 ? v - r[1] : k == 2 ? r[4] - v : r[5] - v;
+      return beyond - d > -(p.size > 0 ? p.size : p.width) / 2 + 1e-6;
+    });
+    if (s.width > 1e-6 && (loaded || CountPilesBySide(model, s.line) >= 1)) {
       s.outArea = GetDaisAreaBySide(model, *this, s.line, -1);
       ShearSectAppend(sects, n, capacity, s);
     }

@@ -110,14 +110,14 @@ Check CapEc2Checks() {
                         eu.m_SecPileShear.GetSize() > 0 ? eu.m_SecPileShear[0].RS : 0.0f, 1e-3});
     }
     {
-      // The corner pile: a1x = a1y = 500 (its inner faces to the column's), c1 = c2 = 1500 − 800 = 700.
-      const double a = 500, R = v * 2 * d / a * (700 + 700 + a + a) * d / 1e3;
-      const double uClause = 700 + 700 + kPi * a / 2;
+      // The corner pile: a1x = a1y = 500 (its inner faces to the column's), c1 = c2 = 1500 − 800 = 700. 6.4.2(1),
+      // Figure 6.15: the perimeter at a from the pile's inner faces, straight to the edges (700 each) and a
+      // quarter circle of radius a about the pile's inner corner.
+      const double a = 500, u = 700 + 700 + kPi * a / 2, R = v * 2 * d / a * u * d / 1e3;
       c.rows.push_back({"EP4", "ec", "corner pile punching, square piles", in,
-                        "a = 500, 2d/a = 3.76; u1 = c1 + c2 + a1x + a1y = 2400 (the program's square corner; the "
-                        "clause's perimeter rounded at a: 1400 + π·500/2 = " +
-                            Num(uClause) + ", ratio " + Num(v * 2 * d / a * uClause * d / 1e3 / 2000) +
-                            "): VRd = " + Num(R) + "; VEd = 2000",
+                        "a = 500, 2d/a = 3.76; u1 = c1 + c2 + π·a/2 = 1400 + π·500/2 = " + Num(u) +
+                            " (before: the square corner c1 + c2 + a1x + a1y = 2400, ratio " +
+                            Num(v * 2 * d / a * 2400 * d / 1e3 / 2000) + "): VRd = " + Num(R) + "; VEd = 2000",
                         R / 2000, eu.m_SecCornerPile.GetSize() > 0 ? eu.m_SecCornerPile[0].RS : 0.0f, 1e-3});
     }
     {
@@ -157,11 +157,12 @@ Check CapEc2Checks() {
                       "M = 2·1000·1.5 = 3000 over b 4400: ρl = " + Num(rho) + ", vRd,c = " + Num(v) +
                           "; a = 2d, u1 = 2400 + 2π·1080 = " + Num(u) + ": VRd = " + Num(R) + "; VEd = 4000",
                       R / 4000, t.Eu().m_SecColPunch.GetSize() > 0 ? t.Eu().m_SecColPunch[0].RS : 0.0f, 2e-3});
-    // The corner pile 1300 from the column, beyond 2d: a = 2d, no enhancement; c1 = c2 = 2200 − 1600 = 600.
-    const double uc = 600 + 600 + 2 * 2 * d, Rc = v * uc * d / 1e3;
+    // The corner pile 1300 from the column, beyond 2d: a = 2d, no enhancement; c1 = c2 = 2200 − 1600 = 600; the
+    // perimeter at 2d from the pile's inner faces, rounded about its inner corner (radius 2d).
+    const double uc = 600 + 600 + kPi * d, Rc = v * uc * d / 1e3;
     c.rows.push_back({"EP8", "ec", "corner pile punching, pile beyond 2d", "as EP5",
-                      "a1 = 1300 > 2d: a = 2d = 1080, 2d/a = 1; u1 = c1 + c2 + 2·2d = " + Num(uc) +
-                          " (the program's square corner; rounded at 2d: 1200 + π·1080/2 = " + Num(1200 + kPi * d) +
+                      "a1 = 1300 > 2d: a = 2d = 1080, 2d/a = 1; u1 = c1 + c2 + π·2d/2 = 1200 + π·1080/2 = " + Num(uc) +
+                          " (before: the square corner c1 + c2 + 2·2d = 3360, ratio " + Num(v * 3360 * d / 1e3 / 1000) +
                           "): VRd = " + Num(Rc) + "; VEd = 1000",
                       Rc / 1000, t.Eu().m_SecCornerPile.GetSize() > 0 ? t.Eu().m_SecCornerPile[0].RS : 0.0f, 1e-3});
   }
@@ -228,11 +229,11 @@ Check CapEc2Checks() {
     t.Run(200, 0, 8000);
     const double d = 940, fyk = t.Fyk();
     const double rho = std::sqrt(Ec2Rho(3360, 3000, d, fck, fyk) * Ec2Rho(2800, 3000, d, fck, fyk));
-    const double v = Ec2Vrdc(d, rho, fck), R = v * 2 * d / 500 * 2400 * d / 1e3;
+    const double u = 1400 + kPi * 500 / 2, v = Ec2Vrdc(d, rho, fck), R = v * 2 * d / 500 * u * d / 1e3;
     c.rows.push_back({"EP7", "ec", "corner pile punching, column load off the piles' centroid",
                       "as EP1 with the 8000 kN at (200, 0), fyk " + Num(fyk),
-                      "east piles 2400; ρl = √(ρx·ρy) = " + Num(rho) + ", vRd,c = " + Num(v) +
-                          "; u1 2400 (as EP4): VRd = " + Num(R) + "; VEd = 2400",
+                      "east piles 2400; ρl = √(ρx·ρy) = " + Num(rho) + ", vRd,c = " + Num(v) + "; u1 " + Num(u) +
+                          " (as EP4; before 2400): VRd = " + Num(R) + "; VEd = 2400",
                       R / 2400, t.cap->GetCombResult(0)->RS_PilePunch, 1e-3});
   }
   {
@@ -313,9 +314,9 @@ Check CapAciShear() {
     c.rows.push_back({"AQ3", "aci", "a pile straddling the section",
                       "3000 × 3000 × 600, d 540, square piles 400 at (±1000, ±1000), 4000 kN",
                       "φVc = " + Num(R) + "; pile centres 160 outside the section: 13.4.2.5(c) counts (160 + 200)/400 = " +
-                          Num(share) + " of each, V = " + Num(share * 2000) + ", ratio " + Num(R / (share * 2000)) +
-                          "; the program counts a pile whose centre lies beyond the section whole: V = 2000",
-                      R / 2000, r.RS_Shear, 1e-3});
+                          Num(share) + " of each, V = " + Num(share * 2000) + " (before: each pile whose centre lies "
+                          "beyond the section whole, V = 2000, ratio " + Num(R / 2000) + ")",
+                      R / (share * 2000), r.RS_Shear, 1e-3});
   }
   {
     // Piles at (±1000, ±1000) under h 1000 (d 940): the section at d lies at 1240, the pile centres 240 inside
@@ -336,8 +337,8 @@ Check CapAciShear() {
   }
   {
     // Piles at (±800, ±800) under 2400 × 2400 × 600: the pile centres 40 inside the section at d (840), less than
-    // dpile/2: 13.4.2.5(c) counts (200 − 40)/400 of each. The program has no pile beyond that section and takes
-    // the section through the pile centres (a = 500 < d) as a deep member: Mu = 2·1000·0.5, Vu 2000.
+    // dpile/2: 13.4.2.5(c) counts (200 − 40)/400 of each. The program keeps besides the section through the pile
+    // centres (a = 500 < d) as a deep member, Mu = 2·1000·0.5, Vu 2000, which governs here.
     CodeCap t(2, 2400, 2400, 600, 600, Grid(800, 800));
     const CDaisResult& r = t.Run(0, 0, 4000);
     const double d = 540, a = 500, Mu = 1000, V = 2000, x = 3.5 - 2.5 * Mu * 1e3 / (V * d);
@@ -347,9 +348,18 @@ Check CapAciShear() {
                       "2400 × 2400 × 600, d 540, square piles 400 at (±800, ±800), 4000 kN",
                       "13.4.2.5(c): " + Num(share) + " of each pile on the section at d, V = " + Num(share * V) +
                           ", ratio " + Num(AciPhiVc(2400, d) / (share * V)) +
-                          "; the program's deep section through the pile centres: (d/a)(3.5 − 2.5·Mu/(Vu·d)) = " +
-                          Num(x * d / a) + ", vc = " + Num(cc) + "·√fc': φVc = " + Num(R) + "; Vu 2000",
-                      R / V, r.RS_Shear, 1e-3});
+                          " (before: no section at d); the program's deep section through the pile centres: (d/a)(3.5 "
+                          "− 2.5·Mu/(Vu·d)) = " +
+                          Num(x * d / a) + ", vc = " + Num(cc) + "·√fc': φVc = " + Num(R) + ", Vu 2000; the smaller",
+                      std::min(R / V, AciPhiVc(2400, d) / (share * V)), r.RS_Shear, 1e-3});
+    // The record of the section at d itself (the east face's first section).
+    double atD = 50;
+    for (int i = 0; i < t.Us().m_SecQ.GetSize(); ++i)
+      if (t.Us().m_SecQ[i].type == 0) atD = std::min(atD, static_cast<double>(t.Us().m_SecQ[i].RS));
+    c.rows.push_back({"AQ6", "aci", "the section at d of AQ5, a pile straddling it from inside", "as AQ5",
+                      "φVc = " + Num(AciPhiVc(2400, d)) + "; V = " + Num(share) + "·2000 = " + Num(share * V) +
+                          " (before: no section at d, ratio 50)",
+                      AciPhiVc(2400, d) / (share * V), atD, 1e-3});
   }
   return c;
 }
