@@ -1264,7 +1264,14 @@ std::string Render(const std::vector<Check>& checks) {
       "at Es 7 (Z2, Z4, Z5); γG,stb 0.9 → 0.945 (U1 to U6 under ec); the GB anti-floating limit 1.05 → 1.1025 "
       "(U2) and → 0.9975 (U1); the ACI limit 1.3 → 1.365 (U5) and → 1.235 (U4); γs;t 1.4 → 1.33 (U6). Lowering "
       "the footing's EC2 minimum ratio (0.078·fck^(2/3)/fyk) by 5 % failed no row: the bending routine of the "
-      "member library keeps its own copy of the minimum, which holds M2.\n\n";
+      "member library keeps its own copy of the minimum, which holds M2. The same 5 % change failed rows of each "
+      "later check: CRd,c 0.12 (EP, EQ), EC2's vRd,max 0.5 (EP2, EP3, RT4) and vmin 0.035 (RW2, RT3, T3), the moment "
+      "factor k 0.60 (EP9), ACI's 0.17 (AQ, RW3, H) and 0.083 (RT5, T4, T5), the bearing φ 0.65 (OP3, RL6, RL7), "
+      "GB 50010's 1.35 (OP3, OP4, RL), EC2's 3.0 (RL5), the GB edge and corner factors 1.1 and 1.2 (Q1 to Q5), "
+      "ACI's edge and corner limits 0.75 and 0.5 (Q7, Q9, Q12), 1.2/βs (RW1, RW4), η 1.25 (RT1), the raft's "
+      "shear 0.7 (RS, RT2), the deformation ratio 0.025 (SL6), the stress ratio 0.2 (PG1), the 0.75 of JGJ 94 5.7.2 "
+      "(H1 to H4), 1.2·fa of the raft (RB5), EC2's 0.078 in the beam and plate routines (G, D, Y), 0.002 of GB "
+      "50010 8.5.1 (G), ACI's 1.4/fy (G, OP2), αcv 1.75 (H), z 0.9d and ν1 0.6 (H).\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; failing: " + std::to_string(failing) + ".\n";
   std::string faults = "\n## Faults found\n\n";
@@ -1279,14 +1286,20 @@ std::string Render(const std::vector<Check>& checks) {
                   ", program " + Num(r.program) + " (" + diff + "). " + r.fault + ".\n";
       }
   if (listed == 0) faults += "None.\n";
+  std::string kinds;
+  for (const BookVerdict& v : kBookVerdicts)
+    if (v.check == nullptr) kinds += std::string(kinds.empty() ? "" : "; ") + v.verdict + " (" + v.book + ", " + v.editions + ")";
   const std::string left =
-      "\n## Not yet covered\n\n"
-      "Checks the books print that have no row here yet: the settlement's layer sum (GB 50007 5.3.5; its ψs "
-      "has rows) and JGJ 94 5.5; a pile's lateral capacity (JGJ 94 5.7.2); the ratios of raft edge and corner "
-      "columns under gb and aci, the punching of walls, of piers and of thickened zones, the raft's shear and "
-      "local compression; EC2 punching and one-way shear of caps and ACI one-way shear of caps; one-pile caps; "
-      "the beams of beam-type footings; plate-designed footing steel under ec and aci; strip pk,max set off "
-      "its wall under ec and aci. The table of the books' verdicts below names each kind without a row.\n";
+      "\n## Not yet covered\n\n" +
+      (kinds.empty() ? std::string("Every kind of verdict the books print has rows (the table below). ")
+                     : "Kinds of verdict the books print with no row yet: " + kinds + ". ") +
+      "Variants within those kinds with no row yet: the lower pier and its book \"下柱墩反向冲切\" (its β0 = "
+      "0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); the EC2 thickened zone on soil; "
+      "walls at a raft's edge under EC2 and ACI, walls under seismic combinations, the EC2 tube's shear at d edge "
+      "by edge and the pile raft's tube (α = 1.75/(λ + 1)); corner-pile punching of three-pile caps under EC2 and "
+      "of caps under ACI; a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); the layer sum "
+      "under a raft's centre (the footing rows run the same sum); a pile's horizontal capacity with a fixed head "
+      "(the program has the pinned head only).\n";
   return head + body + faults + left;
 }
 
