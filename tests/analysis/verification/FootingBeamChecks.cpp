@@ -508,7 +508,8 @@ Check BeamFootingSlab() {
       const bool wide = w > 500;
       const char* name = wide ? "D6" : "D7";
       const std::string variant = std::string(wide ? "columns wider" : "columns narrower") + " than the beam, M, kN·m";
-      const std::string in = "as D1 with columns " + Num(w) + " × " + Num(w) + " on the 500 beam: p = 500 kPa";
+      char in[80];
+      std::snprintf(in, sizeof in, "as D1 with columns %.0f × %.0f on the 500 beam: p = 500 kPa", w, w);
       const double a1 = wide ? 0.75 : 0.8, aOld = wide ? 0.7 : 0.8;
       for (int code = 0; code < 3; ++code) {
         BeamFooting t(code, 3000, 3000, false, w);
