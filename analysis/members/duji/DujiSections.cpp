@@ -157,6 +157,34 @@ double RectArea4(const double (*pts)[2]) {
   return GetRectBoundArea(4, x, y);
 }
 
+// The upper face of a beam-type footing's slab sections (GB 50007-2011 8.2.11; EN 1992-1-1 6.1; ACI 318M-14
+// 13.2.7.1): the slab cantilevers from its beams, so across them the section stands at the beams' faces or at
+// the columns' where these lie inside (the longer cantilever of the two), and along them the face spans at
+// least the beams' length.
+void BeamSlabFace(const CBaseModel& model, const CDuji& f, const CDujiDef& def, DujiRect& face) {
+  if (f.m_pDujiLiang == nullptr || (def.m_nBeamBearing != 0 && def.m_nBeamBearing != 1)) return;
+  const double half[2] = {def.m_dS[0] / 2, def.m_dB[0] / 2};
+  double lo[2] = {half[0], half[1]}, hi[2] = {-half[0], -half[1]};
+  for (int beam = 1; beam <= (def.m_nKind == DUJI_TWO_BEAMS ? 2 : 1); ++beam) {
+    DujiRect b;
+    f.CalcuBeamExtents(model, b, beam);
+    for (int a = 0; a < 2; ++a) {
+      lo[a] = std::min(lo[a], std::max(b.pt[2][a], -half[a]));
+      hi[a] = std::max(hi[a], std::min(b.pt[0][a], half[a]));
+    }
+  }
+  const int across = def.m_nBeamBearing == 1 ? 0 : 1, along = 1 - across;
+  if (lo[across] >= hi[across]) return;
+  double flo[2] = {face.pt[2][0], face.pt[2][1]}, fhi[2] = {face.pt[0][0], face.pt[0][1]};
+  flo[across] = std::max(flo[across], lo[across]);
+  fhi[across] = std::min(fhi[across], hi[across]);
+  flo[along] = std::min(flo[along], lo[along]);
+  fhi[along] = std::max(fhi[along], hi[along]);
+  if (flo[across] >= fhi[across]) return;
+  const double v[4][2] = {{fhi[0], fhi[1]}, {flo[0], fhi[1]}, {flo[0], flo[1]}, {fhi[0], flo[1]}};
+  std::copy(&v[0][0], &v[0][0] + 8, &face.pt[0][0]);
+}
+
 }  // namespace
 
 void CDuji::GetBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs,
@@ -196,6 +224,7 @@ void CDuji::BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const 
   DujiRect face;
   CalcuExtents(model, face);
   const bool beam = def->IsBeamKind();
+  if (beam) BeamSlabFace(model, *this, *def, face);
   for (int i = n; i >= 1 && count + 4 <= kDujiSectBuffer; --i) {
     if (!Examined(*def, i, true)) continue;
     FeaCutLine* cuts[4] = {};

@@ -1577,14 +1577,14 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
     // 194.4 × 6 × 1.95 − 2 × 875 = 525.0; R/S = 0.7 × 1.27 × 6000 × 450 / 525.0e3 = 4.572 (C25). EC2 and ACI
     // d = 450 beyond them: the outer sections fall on the base edge, the inner ones meet midway, where the
     // strip of 1.5 m holds the other beam: 194.4 × 6 × 1.5 − 2 × 875 = 0.
-    // Plate moment across the beams, at the column faces (the column envelope, y = ±1000; the beam faces lie at
-    // ±1050): GB 50007-2011 8.2.11 on the trapezoid to the base corners, a1 = 500, l = 6000, a' = 5500:
-    // M = a1²/12·(2l + a')·2p = 0.25/12 × 17.5 × 2 × 194.4 = 141.75 kN·m; EC2 and ACI on the full-width strip
-    // p·l·a1²/2 = 145.83.
+    // Plate moment across the beams, at the column faces (the column envelope, y = ±1000, inside the beam faces
+    // at ±1050): GB 50007-2011 8.2.11 on the trapezoid to the base corners, a1 = 500, l = 6000, a' the beams'
+    // length 6000 (the columns span 5500): M = a1²/12·(2l + a')·2p = 0.25/12 × 18 × 2 × 194.4 = 145.83 kN·m;
+    // EC2 and ACI on the full-width strip p·l·a1²/2 = 145.83.
     for (int k = 0; k < 2; ++k) {
       const float m = e.edition == 0 ? d.m_pSect->m_BendY[k].fM
                                      : e.edition == 1 ? d.m_pSectEU->m_BendY[k].fM : d.m_pSectUS->m_BendY[k].fM;
-      EXPECT_NEAR(m, e.edition == 0 ? 0.25 / 12 * 17.5 * 2 * 3500 / 18 : 3500.0 / 18 * 6 * 0.25 / 2, 0.3);
+      EXPECT_NEAR(m, e.edition == 0 ? 0.25 / 12 * 18 * 2 * 3500 / 18 : 3500.0 / 18 * 6 * 0.25 / 2, 0.3);
     }
     if (e.edition == 0) {
       ASSERT_EQ(d.m_pSect->m_nShear, 4);

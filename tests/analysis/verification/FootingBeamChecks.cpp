@@ -384,8 +384,8 @@ Check TwoBeamFootingBeams() {
 }
 
 // The slab beside the beam (the plate's bending and one-way shear in the direction across the beam): the
-// sections at the faces of the columns' envelope (here the beam's faces, y = ±250), the base pressure
-// p = ΣN/(6·2) uniform, the cantilever a1 = 1000 − 250 = 750 mm over the length l = 6000.
+// sections at the beam's faces, y = ±250, the base pressure p = ΣN/(6·2) uniform, the cantilever
+// a1 = 1000 − 250 = 750 mm over the length l = 6000, the upper face the beam's length (a' = l).
 Check BeamFootingSlab() {
   Check c{"Beam-type footing: the slab beside the beam, bending steel, minimum and one-way shear",
           "GB 50007-2011 8.2.11, 8.2.12, 8.2.1, 8.2.9; EN 1992-1-1 6.1, 9.3.1.1, 9.2.1.1, 6.2.2; ACI 318M-14 22.2, 7.6.1.1, "
@@ -393,8 +393,9 @@ Check BeamFootingSlab() {
           "gb: M = a1²/12·(2l + a')·2p, As = M/(0.9·fy·h0), As,min = 0.15 %·b·h, Vs = p·l·a1 ≤ 0.7·βhs·ft·l·h0; "
           "ec: M = p·l·a1²/2, As = fcd·l/fyd·(d − √(d² − 2M/(fcd·l))), As,min = max(0.26·fctm/fyk, 0.0013)·l·d, V at d "
           "from the face; aci: M = p·l·a1²/2, Whitney block φ 0.9, As,min = 0.0020·l·h (fy < 420), Vu at d ≤ "
-          "φ·0.17·√fc'·l·d, φ 0.75. The gb trapezoid takes a' the columns' envelope along the beam (5500); a beam "
-          "that runs the base's length gives a' = l by the clause: both values shown",
+          "φ·0.17·√fc'·l·d, φ 0.75. The section stands at the beam's face across it (at the columns' where they are "
+          "narrower than the beam: the longer cantilever), and a' is the beam's length where the columns' envelope "
+          "is shorter",
           {}};
   struct Load {
     const char* name;
@@ -418,14 +419,14 @@ Check BeamFootingSlab() {
         if (!k.x && (r == nullptr || k.M > r->M)) r = &k;
       const int steel = t.s.M().m_pCalPara->nSteelLevel[CCalPara::kDJ];
       const double mStrip = p * 6 * a1 * a1 / 2, mTrap = a1 * a1 / 12 * (2 * 6 + 5.5) * 2 * p;
+      const double mGb = a1 * a1 / 12 * (2 * 6 + 6) * 2 * p;
       double M = 0, as = 0, asMin = 0;
       std::string mSteps, asSteps, minSteps;
       if (code == 0) {
         const double fy = t.Fy(steel);
-        M = mTrap;
-        mSteps = "a' 5.5, the columns' envelope along the beam, the upper face the program's sections take: "
-                 "0.75²/12·(12 + 5.5)·2p; a beam the base's length read as the column, a' = l: p·6·0.75²/2 = " +
-                 Num(mStrip);
+        M = mGb;
+        mSteps = "a' = l = 6, the beam's length: 0.75²/12·(12 + 6)·2p = p·6·0.75²/2; before: a' 5.5, the "
+                 "columns' envelope along the beam, " + Num(mTrap);
         as = M * 1e6 / (0.9 * fy * h0);
         asSteps = "fy " + Num(fy) + ": M/(0.9·fy·450)";
         asMin = 0.0015 * l * 500;
@@ -498,27 +499,43 @@ Check BeamFootingSlab() {
     }
   }
   {
-    // Columns wider than the beam (600 on 500): the section stands at the columns' envelope, y = ±300, not at
-    // the beam's face, y = ±250 (the bending sections of a beam-type footing take the columns' envelope
-    // as the upper face, as a footing under columns does).
+    // Columns wider than the beam (D6, 600 on 500): the slab cantilevers from the beam, so the section stands at
+    // the beam's face, y = ±250 (a1 = 750), not at the columns' envelope, y = ±300; a' = l = 6000 (gb).
+    // Columns narrower (D7, 400 on 500): the section stays at the columns' face, y = ±200 (a1 = 800), the longer
+    // cantilever, on the safe side of the beam's face.
     const double p = 500;
-    const std::string in = "as D1 with columns 600 × 600 on the 500 beam: p = 500 kPa";
-    for (int code = 0; code < 2; ++code) {
-      BeamFooting t(code, 3000, 3000, false, 600);
-      const std::vector<DujiSectRow> rows = code == 0 ? DujiSectRows(*t.f, false) : DujiSectRowsEU(*t.f);
-      double M = 0;
-      for (const DujiSectRow& k : rows)
-        if (!k.x) M = std::max(M, k.M);
-      const double atBeam = p * 6 * 0.75 * 0.75 / 2;
-      if (code == 0)
-        c.rows.push_back({"D6", "gb", "columns wider than the beam, M, kN·m", in,
-                          "the program's section at the columns' envelope: a1 = 1000 − 300 = 700, a' = 5600: "
-                          "0.7²/12·(12 + 5.6)·2·500; at the beam's face with a' = l: " + Num(atBeam),
-                          0.49 / 12 * (12 + 5.6) * 2 * p, M, 1e-3});
-      else
-        c.rows.push_back({"D6", "ec", "columns wider than the beam, M, kN·m", in,
-                          "the program's section at the columns' envelope, a1 = 700: 500·6·0.7²/2; at the beam's face "
-                          "(a1 750): " + Num(atBeam), p * 6 * 0.49 / 2, M, 1e-3});
+    for (const double w : {600.0, 400.0}) {
+      const bool wide = w > 500;
+      const char* name = wide ? "D6" : "D7";
+      const std::string variant = std::string(wide ? "columns wider" : "columns narrower") + " than the beam, M, kN·m";
+      char in[80];
+      std::snprintf(in, sizeof in, "as D1 with columns %.0f × %.0f on the 500 beam: p = 500 kPa", w, w);
+      const double a1 = wide ? 0.75 : 0.8, aOld = wide ? 0.7 : 0.8;
+      for (int code = 0; code < 3; ++code) {
+        BeamFooting t(code, 3000, 3000, false, w);
+        const std::vector<DujiSectRow> rows =
+            code == 0 ? DujiSectRows(*t.f, false) : code == 1 ? DujiSectRowsEU(*t.f) : DujiSectRowsUS(*t.f);
+        double M = 0;
+        for (const DujiSectRow& k : rows)
+          if (!k.x) M = std::max(M, k.M);
+        std::string steps;
+        double hand = 0;
+        if (code == 0) {
+          hand = a1 * a1 / 12 * (12 + 6) * 2 * p;
+          steps = wide ? "at the beam's face, a1 = 1000 − 250 = 750, a' = l = 6000: 0.75²/12·(12 + 6)·2·500; before: at "
+                         "the columns' envelope, a1 700, a' 5600: " + Num(aOld * aOld / 12 * (12 + 5.6) * 2 * p)
+                       : "at the columns' face, a1 = 1000 − 200 = 800, a' = l = 6000: 0.8²/12·(12 + 6)·2·500; at the "
+                         "beam's face (a1 750) " + Num(0.5625 / 12 * 18 * 2 * p) + ", the program keeps the longer "
+                         "cantilever; before: a' 5400, " + Num(0.64 / 12 * (12 + 5.4) * 2 * p);
+        } else {
+          hand = p * 6 * a1 * a1 / 2;
+          steps = wide ? "at the beam's face, a1 = 750: 500·6·0.75²/2; before: at the columns' envelope, a1 700: " +
+                             Num(p * 6 * aOld * aOld / 2)
+                       : "at the columns' face, a1 = 800: 500·6·0.8²/2; at the beam's face (a1 750) " +
+                             Num(p * 6 * 0.5625 / 2) + ", the program keeps the longer cantilever";
+        }
+        c.rows.push_back({name, EditionName(code), variant, in, steps, hand, M, 1e-3});
+      }
     }
   }
   return c;
