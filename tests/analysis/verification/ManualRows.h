@@ -37,5 +37,7 @@ inline bool Within(const Row& r) { return std::fabs(RelDiff(r)) <= r.tol; }
 
 // Piles, pile caps, foundation beams, tie beams and strip footings (PileCapChecks.cpp).
 std::vector<Check> PileAndCapChecks();
+// A raft's walls, its one-way shear and its local compression (RaftShearChecks.cpp).
+std::vector<Check> RaftShearChecks();
 
 }  // namespace manual

@@ -1,0 +1,319 @@
+// The verification manual's rows for a raft's walls, its one-way shear along a section and its local
+// compression under columns: each case built on a one-member raft and worked by hand from its clause.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "analysis/members/punch/PunchHandFixture.h"
+#include "analysis/members/punch/PunchTestInputs.h"
+#include "analysis/verification/ManualRows.h"
+#include "model/CCalPara.h"
+#include "model/CLineLoad.h"
+#include "reports/raft/CRaftTxt.h"
+#include "reports/raft/CShearMember.h"
+
+namespace manual {
+namespace {
+
+constexpr double kPiValue = std::numbers::pi;
+
+// The raft of the punching rows: 600 mm, C30 (fc 14.3, ft 1.43), covers 40 (h0 = d = 550), γ0 1, αcc 1.
+struct ShearRaft : punchtest::PunchHandFixture {
+  void TestBody() override {}
+  void Setup(int code, double right = 10000, double top = 10000) {
+    Build(right, top, code);
+    CCalPara& p = *s.M().m_pCalPara;
+    p.Safety = 1.0f;
+    p.EuroConcreteCoef = 1.0;
+    if (code != 0)
+      for (float& f : p.dKL_k) f = 500.0f;
+  }
+  // Combination 0 only: dead alone, or dead with the (empty) earthquake case when seismic.
+  void OneComb(bool seismic) {
+    AddComb(s.M(), 1, {1.0, seismic ? 1.0 : 0.0});
+    s.M().AddCombResults();
+    BuildCombKindLists();
+    s.M().CreateMemberResults();
+  }
+  // A 200 mm wall on a grid line of its own with a dead line load, kN/m.
+  int Wall(double x1, double y1, double x2, double y2, double dead) {
+    CBaseModel& m = s.M();
+    if (m.m_aShearWallDef.GetSize() == 0) {
+      auto* def = new CShearWallDef();
+      def->lW = 200;
+      m.m_aShearWallDef.Add(def);
+    }
+    const int a = Node(x1, y1), b = Node(x2, y2);
+    const int g = static_cast<int>(m.m_aZivLine.GetSize());
+    auto* line = new CZivLine();
+    line->SetIndex(g);
+    line->SetBgZivNode(a);
+    line->SetEdZivNode(b);
+    line->SetAxisID(0);
+    m.m_aZivLine.Add(line);
+    line->CalcuZivLinePos(m);
+    auto* wall = new CShearWall();
+    wall->m_nIndex = static_cast<int>(m.m_aShearWall.GetSize());
+    wall->m_nDef = 0;
+    wall->m_nThick = 200;
+    wall->ngrid = g;
+    wall->nbg = a;
+    wall->ned = b;
+    wall->m_bLine = 1;
+    wall->m_line.Set(gePoint2d(x1, y1), gePoint2d(x2, y2));
+    wall->m_pt = gePoint2d((x1 + x2) / 2, (y1 + y2) / 2);
+    m.m_aShearWall.Add(wall);
+    line->AddWallToGrid(wall->m_nIndex);
+    auto* l = new CLineLoad();
+    l->nLine = g;
+    l->line = line->GetLine2d();
+    l->nStartNode = a;
+    l->nEndNode = b;
+    l->dN = dead;
+    m.m_aLoad[0]->m_aLineLoad2.Add(l);
+    return wall->m_nIndex;
+  }
+  // The punching ratio of a body of one wall, 3 m along x through the origin.
+  double WallRatio(double dead, bool soil) {
+    body.m_nKind = kPunchWall;
+    body.m_aWall.Add(Wall(-1500, 0, 1500, 0, dead));
+    body.m_nBearId = 0;
+    body.m_nBearSubId = -1;
+    OneComb(false);
+    if (soil) Plates();
+    ResetPunchWorkspace();
+    if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
+    return Governing().dRatio;
+  }
+  // 200 mm plates over the outline x0..x1, y0..y1 with a soil reaction p (kPa) in the dead case.
+  void PlatesOver(double x0, double y0, double x1, double y1, double p) {
+    CBaseModel& m = s.M();
+    for (double x = x0 + 100; x < x1; x += 200)
+      for (double y = y0 + 100; y < y1; y += 200) {
+        auto* plate = new CFeaPlate();
+        plate->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        plate->m_pt = gePoint2d(x, y);
+        plate->m_dArea = 200.0 * 200.0;
+        for (int c = 0; c < 2; ++c) {
+          auto* r = new CFeaPlateResult();
+          r->dValue[0] = c == 0 ? p : 0.0;
+          plate->m_aCaseResult.Add(r);
+        }
+        m.m_aFeaPlate.Add(plate);
+      }
+  }
+  // The value of a result row ("R/S", "Vs(kN/m)") of the shear sheet the edition writes for the raft
+  // crossed by the line; -1 when the sheet has no such row.
+  double ShearSheetValue(int code, const geLine2d& line, const std::string& label) {
+    std::vector<std::unique_ptr<CShearMember>> members;
+    CollectShearMembers(line, members);
+    if (members.empty()) return -1;
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("veza-manual-shear-" + std::to_string(::getpid()) + ".out");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return -1;
+    if (code == 2)
+      CRaftTxtUS().WriteShearMemberSheet_ACI(1, f, *members[0]);
+    else
+      CRaftTxt().WriteShearMemberSheet_GB(1, f, *members[0]);
+    std::fclose(f);
+    std::ifstream in(path);
+    std::string l;
+    double v = -1;
+    while (std::getline(in, l)) {
+      const std::size_t at = l.find_first_not_of(' ');
+      if (at != std::string::npos && l.compare(at, label.size(), label) == 0 &&
+          (l.size() == at + label.size() || l[at + label.size()] == ' ')) {
+        std::istringstream(l.substr(l.find_last_of(' ') + 1)) >> v;
+        break;
+      }
+    }
+    std::filesystem::remove(path);
+    return v;
+  }
+  // The local-compression ratio of a 600 mm column at the origin.
+  double CompressRatio(double dead) {
+    member.m_nKind = kCompressColumn;
+    member.m_aColumn.Add(Column(0, 0, dead));
+    member.m_nBearId = 0;
+    OneComb(false);
+    ResetCompressWorkspace();
+    return member.CalcuCompress(TestCompressInput());
+  }
+  CCompressMember member;
+};
+
+// ---------------------------------------------------------------------------------------------------
+
+Check WallPunching() {
+  Check c{"Raft: punching by a wall (ratio resistance / action)",
+          "GB 50007-2011 8.4.7; EN 1992-1-1 6.4.2, 6.4.4; ACI 318M-14 22.6.4.1, 22.6.5.2",
+          "gb: Fl = N − p·A(cone at h0), τ = Fl/(um·h0) ≤ 0.7·(0.4 + 1.2/βs)·βhp·ft, βs = long/short side in 2…4, "
+          "no unbalanced moment for a wall; ec: VEd/(u1·d) ≤ vRd,c, vmin = 0.035·k^1.5·√fck, u1 at 2d; "
+          "aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc', φ 0.75, αs 40",
+          {}};
+  const double h0 = 550, um = 2 * (3000 + h0) + 2 * (200 + h0);  // 8600
+  const std::string in = "wall 3000 × 200 along x, raft 600 mm, h0 = d = 550, C30";
+  {
+    // βs = 3000/200 = 15 → 4: 0.4 + 1.2/4 = 0.7; R = 0.7·0.7·1.0·1.43 = 0.7007 N/mm². Cone base at h0:
+    // 4100 × 1300 = 5.33 m², soil 100 kPa: Fl = 3900 − 533 = 3367 kN.
+    ShearRaft r;
+    r.Setup(0);
+    const double R = 0.7 * (0.4 + 1.2 / 4) * 1.43, fl = 1300 * 3.0 - 100 * 4.1 * 1.3;
+    c.rows.push_back({"W1", "gb", "single wall, centric, soil 100 kPa", in + ", 1300 kN/m (N 3900 kN)",
+                      "um = 2·3550 + 2·750 = 8600; βs 15 → 4, R = 0.7·0.7·1.43 = 0.7007; Fl = 3900 − 100·4.1·1.3 = 3367; "
+                      "τ = 3367e3/(8600·550) = 0.7118; R/τ",
+                      R / (fl * 1e3 / (um * h0)), r.WallRatio(1300, true), 1e-3});
+  }
+  {
+    // u1 = 2·3000 + 2·200 + 2π·1100 = 13311.5 (the arcs as 10° chords, 0.13 % short).
+    ShearRaft r;
+    r.Setup(1);
+    const double k = 1 + std::sqrt(200 / h0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double u1 = 6400 + 2 * kPiValue * 2 * h0;
+    c.rows.push_back({"W2", "ec", "single wall, centric", in + ", fck 30, fyk 500, ρl small, 1000 kN/m (VEd 3000 kN)",
+                      "k = 1.603, vmin = 0.3892; u1 = 6400 + 2π·1100 = 13311.5; vmin·u1·d/VEd",
+                      vmin * u1 * h0 / 3000e3, r.WallRatio(1000, false), 3e-3});
+  }
+  {
+    ShearRaft r;
+    r.Setup(2);
+    const double vc = std::min({0.33, 0.17 * (1 + 2.0 / 15), 0.083 * (2 + 40 * h0 / um)}) * std::sqrt(30.0);
+    c.rows.push_back({"W3", "aci", "single wall, centric", in + ", fc' 30, 1250 kN/m (Vu 3750 kN)",
+                      "bo = 8600, β = 15: vc = min(0.33, 0.1927, 0.3783)·√30 = 1.0553; φvc = 0.7915; vu = 3750e3/(8600·550)",
+                      0.75 * vc / (3750e3 / (um * h0)), r.WallRatio(1250, false), 1e-3});
+  }
+  return c;
+}
+
+// The raft 10 m × 2 m (x −5000…5000, y −1000…1000), plates over it at p, a column at (−1000, 0) and the
+// section line x = 0 across it: the face 2000 mm; the west half carries N − 10·p, the east half 10·p.
+Check RaftOneWayShear() {
+  Check c{"Raft: one-way shear along a section (ratio resistance / action)",
+          "GB 50007-2011 8.4.10, 8.2.9; GB 50010-2010 11.1.6; ACI 318M-14 22.5.5.1",
+          "gb: Vs ≤ 0.7·βhs·ft·bw·h0, βhs = (800/h0)^¼ with h0 in 800…2000, seismic capacity / 0.85; "
+          "aci: Vu ≤ φ·0.17·λ·√fc'·b·d, φ 0.75, λ 1; Vs the larger |load − reaction| of the two sides",
+          {}};
+  const geLine2d line(gePoint2d(0, -3000), gePoint2d(0, 3000));
+  const auto run = [&](int code, double thick, double n, bool seismic, const std::string& label) {
+    ShearRaft r;
+    r.Setup(code);
+    CBaseModel& m = r.s.M();
+    const double o[] = {-5000, -1000, 5000, -1000, 5000, 1000, -5000, 1000};
+    m.m_aRaft[0]->SetOutline(o, 4);
+    m.m_aRaft[0]->thick = thick;
+    r.Column(-1000, 0, n);
+    r.PlatesOver(-5000, -1000, 5000, 1000, 40);
+    r.OneComb(seismic);
+    return r.ShearSheetValue(code, line, label);
+  };
+  const std::string in = "raft 10 m × 2 m, C30, soil 40 kPa, column at x = −1000, section x = 0 (face 2.0 m)";
+  {
+    // V = 1500 − 40·10 = 1100 kN (east side 400), 550 kN/m; βhs 1 (h0 550 < 800): R = 0.7·1.43·550 = 550.55 kN/m.
+    c.rows.push_back({"H1", "gb", "h0 below 800", in + ", 600 mm (h0 550), N 1500 kN", "V = 1500 − 40·10 = 1100 kN over 2.0 m",
+                      550.0, run(0, 600, 1500, false, "Vs(kN/m)"), 2e-3});
+    c.rows.push_back({"H1", "gb", "h0 below 800", in + ", 600 mm (h0 550), N 1500 kN",
+                      "βhs 1.0; 0.7·1.43·550 = 550.55 kN/m over Vs 550 (the sheet prints two decimals)", 550.55 / 550,
+                      run(0, 600, 1500, false, "R/S"), 5e-3});
+  }
+  {
+    // h0 = 1500 − 50 = 1450: βhs = (800/1450)^¼ = 0.86185; R = 0.7·0.86185·1.43·1450 = 1250.9 kN/m; V = 2900 − 400.
+    const double bhs = std::pow(800 / 1450.0, 0.25), R = 0.7 * bhs * 1.43 * 1450;
+    c.rows.push_back({"H2", "gb", "h0 above 800 (βhs)", in + ", 1500 mm (h0 1450), N 2900 kN",
+                      "βhs = (800/1450)^¼ = 0.8619; R = 0.7·βhs·1.43·1450 = " + Num(R) + " kN/m; Vs = 2500/2 = 1250",
+                      R / 1250, run(0, 1500, 2900, false, "R/S"), 5e-3});
+  }
+  {
+    // Seismic: R = 550.55/0.85 = 647.71 kN/m; V = 1700 − 400 = 1300 kN, 650 kN/m.
+    c.rows.push_back({"H3", "gb", "seismic combination", in + ", 600 mm (h0 550), N 1700 kN, dead + earthquake",
+                      "R = 550.55/0.85 = 647.71 kN/m; Vs = 1300/2 = 650", 550.55 / 0.85 / 650,
+                      run(0, 600, 1700, true, "R/S"), 5e-3});
+  }
+  {
+    // φVc = 0.75·0.17·√30·2000·550 = 768.2 kN; V = 1180 − 400 = 780 kN.
+    const double phiVc = 0.75 * 0.17 * std::sqrt(30.0) * 2000 * 550 / 1e3;
+    c.rows.push_back({"H4", "aci", "one-way shear", in + ", 600 mm (d 550), fc' 30, N 1180 kN",
+                      "V = 1180 − 400 = 780 kN", 780.0, run(2, 600, 1180, false, "Vs(kN)"), 2e-3});
+    c.rows.push_back({"H4", "aci", "one-way shear", in + ", 600 mm (d 550), fc' 30, N 1180 kN",
+                      "φVc = 0.75·0.17·√30·2000·550 = " + Num(phiVc) + " kN; / 780", phiVc / 780,
+                      run(2, 600, 1180, false, "R/S"), 5e-3});
+  }
+  return c;
+}
+
+// A 600 × 600 column on the 600 mm C30 raft, in the middle and with the raft's edge 100 mm beyond its +x
+// face. The program extends the loaded area by W along x and Y along y on both sides (same centre), each
+// limited by the edge on its own; the EC2 and ACI clauses take an area similar to (EC2 6.7(3)) or a
+// frustum concentric with the loaded one, so by the edge 800 × 800: both values are given.
+Check RaftLocalCompression() {
+  Check c{"Raft: local compression under a column (ratio resistance / action)",
+          "GB 50010-2010 6.6.1, 6.6.2; EN 1992-1-1 6.7; ACI 318M-14 22.8.3.2, 21.2.1",
+          "gb: Fl ≤ 1.35·βc·βl·fc·Aln, βl = √(Ab/Al), Ab extended by the shorter side, same centre; "
+          "ec: FRdu = Ac0·fcd·√(Ac1/Ac0) ≤ 3.0·fcd·Ac0, Ac1 spread by at most h/2 a side; "
+          "aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2, φ 0.65, frustum 1:2",
+          {}};
+  const auto run = [&](int code, double right, double n) {
+    ShearRaft r;
+    r.Setup(code, right);
+    return r.CompressRatio(n);
+  };
+  const double al = 360000;
+  const std::string mid = "column 600 × 600 in the middle of the 600 mm raft, C30, γ0 1";
+  const std::string edge = "column 600 × 600, the raft's edge 100 mm beyond its +x face, 600 mm raft, C30";
+  {
+    const double R = 1.35 * 1.0 * 3 * 14.3 * al / 1e3;  // 20849.4
+    c.rows.push_back({"C1", "gb", "column in the middle", mid + ", N 21000 kN",
+                      "Ab = 1800², βl = 3, βc 1.0: R = 1.35·3·14.3·600² = 20849.4", R / 21000, run(0, 10000, 21000), 1e-3});
+    const double Re = 1.35 * 1.0 * std::sqrt(1800.0 * 800 / al) * 14.3 * al / 1e3;  // 13899.6
+    c.rows.push_back({"C2", "gb", "column at the raft's edge", edge + ", N 14000 kN",
+                      "same centre: 100 a side along x, 600 along y: Ab = 800 × 1800, βl = 2; R = 1.35·2·14.3·600² = 13899.6",
+                      Re / 14000, run(0, 400, 14000), 1e-3});
+  }
+  {
+    const double fcd = 30 / 1.5, R = al * fcd * 2 / 1e3;  // 14400
+    c.rows.push_back({"C3", "ec", "column in the middle", mid + ", fck 30, αcc 1.0, N 14500 kN",
+                      "h/2 = 300 a side: Ac1 = 1200², √ = 2; FRdu = 600²·20·2 = 14400", R / 14500, run(1, 10000, 14500),
+                      1e-3});
+    const double Rp = al * fcd * std::sqrt(800.0 * 1200 / al) / 1e3, Rc = al * fcd * 800 / 600 / 1e3;
+    c.rows.push_back({"C4", "ec", "column at the raft's edge", edge + ", fck 30, αcc 1.0, N 11800 kN",
+                      "the program: 100 a side along x, 300 along y, Ac1 = 800 × 1200, √ = 1.633, FRdu = " + Num(Rp) +
+                          "; the clause's similar area 800 × 800 gives " + Num(Rc) + " (ratio " + Num(Rc / 11800) + ")",
+                      Rp / 11800, run(1, 400, 11800), 1e-3});
+    const double R3 = al * fcd * 3 / 1e3;  // 21600
+    c.rows.push_back({"C5", "ec", "thick raft, the limit 3.0", "column 600 × 600 in the middle of a 1500 mm raft, fck 30, N 21700 kN",
+                      "h/2 = 750 > 600: 600 a side, Ac1 = 1800², √ = 3 = the limit; FRdu = 600²·20·3 = 21600", R3 / 21700,
+                      [&] {
+                        ShearRaft r;
+                        r.Setup(1);
+                        r.s.M().m_aRaft[0]->thick = 1500;
+                        return r.CompressRatio(21700);
+                      }(),
+                      1e-3});
+  }
+  {
+    const double R = 0.65 * 0.85 * 30 * al * 2 / 1e3;  // 11934
+    c.rows.push_back({"C6", "aci", "column in the middle", mid + ", fc' 30, N 12000 kN",
+                      "frustum 2·600 a side: A2 = 3000², √ = 5 → 2; φBn = 0.65·0.85·30·600²·2 = 11934", R / 12000,
+                      run(2, 10000, 12000), 1e-3});
+    const double Rc = 0.65 * 0.85 * 30 * al * 800 / 600 / 1e3;
+    c.rows.push_back({"C7", "aci", "column at the raft's edge", edge + ", fc' 30, N 12000 kN",
+                      "the program: 100 a side along x, 1200 along y, A2 = 800 × 3000, √ = 2.58 → 2, φBn = 11934; the "
+                      "clause's concentric frustum 800 × 800 gives √ = 1.333, " + Num(Rc) + " (ratio " + Num(Rc / 12000) + ")",
+                      R / 12000, run(2, 400, 12000), 1e-3});
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<Check> RaftShearChecks() { return {WallPunching(), RaftOneWayShear(), RaftLocalCompression()}; }
+
+}  // namespace manual
