@@ -23,7 +23,6 @@
 namespace manual {
 namespace {
 
-constexpr double kPiValue = std::numbers::pi;
 
 // The raft of the punching rows: 600 mm, C30 (fc 14.3, ft 1.43), covers 40 (h0 = d = 550), γ0 1, αcc 1.
 struct ShearRaft : punchtest::PunchHandFixture {
@@ -81,10 +80,10 @@ struct ShearRaft : punchtest::PunchHandFixture {
     m.m_aLoad[0]->m_aLineLoad2.Add(l);
     return wall->m_nIndex;
   }
-  // The punching ratio of a body of one wall, 3 m along x through the origin.
-  double WallRatio(double dead, bool soil) {
+  // The punching ratio of a body of one wall, 3 m along x through the origin (along y when alongY).
+  double WallRatio(double dead, bool soil, bool alongY = false) {
     body.m_nKind = kPunchWall;
-    body.m_aWall.Add(Wall(-1500, 0, 1500, 0, dead));
+    body.m_aWall.Add(alongY ? Wall(0, -1500, 0, 1500, dead) : Wall(-1500, 0, 1500, 0, dead));
     body.m_nBearId = 0;
     body.m_nBearSubId = -1;
     OneComb(false);
@@ -139,10 +138,31 @@ struct ShearRaft : punchtest::PunchHandFixture {
     std::filesystem::remove(path);
     return v;
   }
-  // The local-compression ratio of a 600 mm column at the origin.
-  double CompressRatio(double dead) {
+  // The raft 10 m × 2 m, plates over it at 40 kPa and a column at (−1000, 0): a value of the shear sheet.
+  double StripShear(int code, double thick, double n, bool seismic, const geLine2d& line, const std::string& label) {
+    Setup(code);
+    CBaseModel& m = s.M();
+    const double o[] = {-5000, -1000, 5000, -1000, 5000, 1000, -5000, 1000};
+    m.m_aRaft[0]->SetOutline(o, 4);
+    m.m_aRaft[0]->thick = thick;
+    Column(-1000, 0, n);
+    PlatesOver(-5000, -1000, 5000, 1000, 40);
+    OneComb(seismic);
+    return ShearSheetValue(code, line, label);
+  }
+  void Thick(double t) { s.M().m_aRaft[0]->thick = t; }
+  // The local-compression ratio of a column at the origin: 600 × 600, or b × h (along x, y) when given.
+  double CompressRatio(double dead, double b = 0, double h = 0) {
+    const int col = Column(0, 0, dead);
+    if (b > 0) {
+      auto* def = new CColumnDef();
+      def->B = b, def->H = h, def->k = 1, def->b = b, def->h = h;
+      def->sect.SetShapeValue(1, b, h, 0, 0, 0, 0, 0, 0, 0, 0);
+      s.M().m_aColumnDef.Add(def);
+      s.M().m_aColumn[col]->m_nDef = static_cast<int>(s.M().m_aColumnDef.GetSize()) - 1;
+    }
     member.m_nKind = kCompressColumn;
-    member.m_aColumn.Add(Column(0, 0, dead));
+    member.m_aColumn.Add(col);
     member.m_nBearId = 0;
     OneComb(false);
     ResetCompressWorkspace();
@@ -168,7 +188,7 @@ Check WallPunching() {
     ShearRaft r;
     r.Setup(0);
     const double R = 0.7 * (0.4 + 1.2 / 4) * 1.43, fl = 1300 * 3.0 - 100 * 4.1 * 1.3;
-    c.rows.push_back({"W1", "gb", "single wall, centric, soil 100 kPa", in + ", 1300 kN/m (N 3900 kN)",
+    c.rows.push_back({"RW1", "gb", "single wall, centric, soil 100 kPa", in + ", 1300 kN/m (N 3900 kN)",
                       "um = 2·3550 + 2·750 = 8600; βs 15 → 4, R = 0.7·0.7·1.43 = 0.7007; Fl = 3900 − 100·4.1·1.3 = 3367; "
                       "τ = 3367e3/(8600·550) = 0.7118; R/τ",
                       R / (fl * 1e3 / (um * h0)), r.WallRatio(1300, true), 1e-3});
@@ -178,8 +198,8 @@ Check WallPunching() {
     ShearRaft r;
     r.Setup(1);
     const double k = 1 + std::sqrt(200 / h0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
-    const double u1 = 6400 + 2 * kPiValue * 2 * h0;
-    c.rows.push_back({"W2", "ec", "single wall, centric", in + ", fck 30, fyk 500, ρl small, 1000 kN/m (VEd 3000 kN)",
+    const double u1 = 6400 + 2 * std::numbers::pi * 2 * h0;
+    c.rows.push_back({"RW2", "ec", "single wall, centric", in + ", fck 30, fyk 500, ρl small, 1000 kN/m (VEd 3000 kN)",
                       "k = 1.603, vmin = 0.3892; u1 = 6400 + 2π·1100 = 13311.5; vmin·u1·d/VEd",
                       vmin * u1 * h0 / 3000e3, r.WallRatio(1000, false), 3e-3});
   }
@@ -187,9 +207,30 @@ Check WallPunching() {
     ShearRaft r;
     r.Setup(2);
     const double vc = std::min({0.33, 0.17 * (1 + 2.0 / 15), 0.083 * (2 + 40 * h0 / um)}) * std::sqrt(30.0);
-    c.rows.push_back({"W3", "aci", "single wall, centric", in + ", fc' 30, 1250 kN/m (Vu 3750 kN)",
+    c.rows.push_back({"RW3", "aci", "single wall, centric", in + ", fc' 30, 1250 kN/m (Vu 3750 kN)",
                       "bo = 8600, β = 15: vc = min(0.33, 0.1927, 0.3783)·√30 = 1.0553; φvc = 0.7915; vu = 3750e3/(8600·550)",
                       0.75 * vc / (3750e3 / (um * h0)), r.WallRatio(1250, false), 1e-3});
+  }
+  {
+    // The raft's edge at x = 300, 200 mm beyond the face of a wall along y (within h0/2 = 275): the section's
+    // sides run to the edge and the side on it does not count, um = 3550 + 2·675 = 4900 (GB 50007-2011
+    // Appendix P, edge column). Its centroid x̄ lies off the wall: Munb = N·x̄ about it (the wall's moment
+    // is taken, the option of walls with the unbalanced moment being on by default); 8.4.7 raises the
+    // punching force Fl of an edge member by 1.1. No soil.
+    ShearRaft r;
+    r.Setup(0, 300);
+    const double R = 0.7 * 0.7 * 1.43, ue = 3550 + 2 * 675.0, n = 930;
+    const double xc = (3550 * -375.0 + 2 * 675 * -37.5) / ue;  // −282.015
+    const double a = -375 - xc, b = 300 - xc;                  // local x of the far side and of the edge
+    const double is = 3550 * h0 * a * a + 2 * h0 * (b * b * b - a * a * a) / 3 + 2 * 675 * h0 * h0 * h0 / 12;
+    const double alpha = 1 - 1 / (1 + 2.0 / 3 * std::sqrt(675 / 3550.0));
+    const double tau = 1.1 * n * 1e3 / (ue * h0) + alpha * n * -xc * 1e3 * b / is;
+    c.rows.push_back({"RW4", "gb", "single wall at the raft's edge", "as RW1 along y, the raft's edge 200 mm beyond the +x face, "
+                      "no soil, 310 kN/m (N 930 kN)",
+                      "um = 4900; x̄ = −282.02, cAB = 582.02, Munb = 930·0.28202 = 262.28, Is = c2·h0·x̄'² + 2·h0·∫x² + "
+                      "2·c1·h0³/12 = " + Num(is / 1e11) + "e11, αs = 1 − 1/(1 + ⅔·√(675/3550)) = " + Num(alpha) +
+                          "; τ = 1.1·930e3/(4900·550) + αs·Munb·cAB/Is = " + Num(tau) + "; 0.7007/τ",
+                      R / tau, r.WallRatio(n / 3, false, true), 1e-3});
   }
   return c;
 }
@@ -205,44 +246,36 @@ Check RaftOneWayShear() {
   const geLine2d line(gePoint2d(0, -3000), gePoint2d(0, 3000));
   const auto run = [&](int code, double thick, double n, bool seismic, const std::string& label) {
     ShearRaft r;
-    r.Setup(code);
-    CBaseModel& m = r.s.M();
-    const double o[] = {-5000, -1000, 5000, -1000, 5000, 1000, -5000, 1000};
-    m.m_aRaft[0]->SetOutline(o, 4);
-    m.m_aRaft[0]->thick = thick;
-    r.Column(-1000, 0, n);
-    r.PlatesOver(-5000, -1000, 5000, 1000, 40);
-    r.OneComb(seismic);
-    return r.ShearSheetValue(code, line, label);
+    return r.StripShear(code, thick, n, seismic, line, label);
   };
   const std::string in = "raft 10 m × 2 m, C30, soil 40 kPa, column at x = −1000, section x = 0 (face 2.0 m)";
   {
     // V = 1500 − 40·10 = 1100 kN (east side 400), 550 kN/m; βhs 1 (h0 550 < 800): R = 0.7·1.43·550 = 550.55 kN/m.
-    c.rows.push_back({"H1", "gb", "h0 below 800", in + ", 600 mm (h0 550), N 1500 kN", "V = 1500 − 40·10 = 1100 kN over 2.0 m",
+    c.rows.push_back({"RS1", "gb", "h0 below 800", in + ", 600 mm (h0 550), N 1500 kN", "V = 1500 − 40·10 = 1100 kN over 2.0 m",
                       550.0, run(0, 600, 1500, false, "Vs(kN/m)"), 2e-3});
-    c.rows.push_back({"H1", "gb", "h0 below 800", in + ", 600 mm (h0 550), N 1500 kN",
+    c.rows.push_back({"RS1", "gb", "h0 below 800", in + ", 600 mm (h0 550), N 1500 kN",
                       "βhs 1.0; 0.7·1.43·550 = 550.55 kN/m over Vs 550 (the sheet prints two decimals)", 550.55 / 550,
                       run(0, 600, 1500, false, "R/S"), 5e-3});
   }
   {
     // h0 = 1500 − 50 = 1450: βhs = (800/1450)^¼ = 0.86185; R = 0.7·0.86185·1.43·1450 = 1250.9 kN/m; V = 2900 − 400.
     const double bhs = std::pow(800 / 1450.0, 0.25), R = 0.7 * bhs * 1.43 * 1450;
-    c.rows.push_back({"H2", "gb", "h0 above 800 (βhs)", in + ", 1500 mm (h0 1450), N 2900 kN",
+    c.rows.push_back({"RS2", "gb", "h0 above 800 (βhs)", in + ", 1500 mm (h0 1450), N 2900 kN",
                       "βhs = (800/1450)^¼ = 0.8619; R = 0.7·βhs·1.43·1450 = " + Num(R) + " kN/m; Vs = 2500/2 = 1250",
                       R / 1250, run(0, 1500, 2900, false, "R/S"), 5e-3});
   }
   {
     // Seismic: R = 550.55/0.85 = 647.71 kN/m; V = 1700 − 400 = 1300 kN, 650 kN/m.
-    c.rows.push_back({"H3", "gb", "seismic combination", in + ", 600 mm (h0 550), N 1700 kN, dead + earthquake",
+    c.rows.push_back({"RS3", "gb", "seismic combination", in + ", 600 mm (h0 550), N 1700 kN, dead + earthquake",
                       "R = 550.55/0.85 = 647.71 kN/m; Vs = 1300/2 = 650", 550.55 / 0.85 / 650,
                       run(0, 600, 1700, true, "R/S"), 5e-3});
   }
   {
     // φVc = 0.75·0.17·√30·2000·550 = 768.2 kN; V = 1180 − 400 = 780 kN.
     const double phiVc = 0.75 * 0.17 * std::sqrt(30.0) * 2000 * 550 / 1e3;
-    c.rows.push_back({"H4", "aci", "one-way shear", in + ", 600 mm (d 550), fc' 30, N 1180 kN",
+    c.rows.push_back({"RS4", "aci", "one-way shear", in + ", 600 mm (d 550), fc' 30, N 1180 kN",
                       "V = 1180 − 400 = 780 kN", 780.0, run(2, 600, 1180, false, "Vs(kN)"), 2e-3});
-    c.rows.push_back({"H4", "aci", "one-way shear", in + ", 600 mm (d 550), fc' 30, N 1180 kN",
+    c.rows.push_back({"RS4", "aci", "one-way shear", in + ", 600 mm (d 550), fc' 30, N 1180 kN",
                       "φVc = 0.75·0.17·√30·2000·550 = " + Num(phiVc) + " kN; / 780", phiVc / 780,
                       run(2, 600, 1180, false, "R/S"), 5e-3});
   }
@@ -260,51 +293,68 @@ Check RaftLocalCompression() {
           "ec: FRdu = Ac0·fcd·√(Ac1/Ac0) ≤ 3.0·fcd·Ac0, Ac1 spread by at most h/2 a side; "
           "aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2, φ 0.65, frustum 1:2",
           {}};
-  const auto run = [&](int code, double right, double n) {
+  const auto run = [&](int code, double right, double n, double top = 10000, double b = 0, double h = 0) {
     ShearRaft r;
-    r.Setup(code, right);
-    return r.CompressRatio(n);
+    r.Setup(code, right, top);
+    return r.CompressRatio(n, b, h);
   };
   const double al = 360000;
   const std::string mid = "column 600 × 600 in the middle of the 600 mm raft, C30, γ0 1";
   const std::string edge = "column 600 × 600, the raft's edge 100 mm beyond its +x face, 600 mm raft, C30";
   {
     const double R = 1.35 * 1.0 * 3 * 14.3 * al / 1e3;  // 20849.4
-    c.rows.push_back({"C1", "gb", "column in the middle", mid + ", N 21000 kN",
+    c.rows.push_back({"RL1", "gb", "column in the middle", mid + ", N 21000 kN",
                       "Ab = 1800², βl = 3, βc 1.0: R = 1.35·3·14.3·600² = 20849.4", R / 21000, run(0, 10000, 21000), 1e-3});
     const double Re = 1.35 * 1.0 * std::sqrt(1800.0 * 800 / al) * 14.3 * al / 1e3;  // 13899.6
-    c.rows.push_back({"C2", "gb", "column at the raft's edge", edge + ", N 14000 kN",
+    c.rows.push_back({"RL2", "gb", "column at the raft's edge", edge + ", N 14000 kN",
                       "same centre: 100 a side along x, 600 along y: Ab = 800 × 1800, βl = 2; R = 1.35·2·14.3·600² = 13899.6",
                       Re / 14000, run(0, 400, 14000), 1e-3});
+    const double Rc = 1.35 * 1.0 * (800.0 / 600) * 14.3 * al / 1e3;  // 9266.4
+    c.rows.push_back({"RL8", "gb", "column at the raft's corner", "as RL2 with a second edge 100 mm beyond the +y face, N 9300 kN",
+                      "100 a side both ways: Ab = 800², βl = 1.333; R = 1.35·1.333·14.3·600² = 9266.4", Rc / 9300,
+                      run(0, 400, 9300, 400), 1e-3});
+    // 400 × 600: the shorter side 400 a side, Ab = 1200 × 1400, βl = √7.
+    const double Rr = 1.35 * std::sqrt(1200.0 * 1400 / 240000) * 14.3 * 240000 / 1e3;  // 12258.3
+    c.rows.push_back({"RL9", "gb", "rectangular column", "column 400 × 600 in the middle of the 600 mm raft, C30, N 12300 kN",
+                      "400 a side: Ab = 1200 × 1400, βl = √7 = 2.6458; R = 1.35·2.6458·14.3·400·600 = " + Num(Rr), Rr / 12300,
+                      run(0, 10000, 12300, 10000, 400, 600), 1e-3});
   }
   {
     const double fcd = 30 / 1.5, R = al * fcd * 2 / 1e3;  // 14400
-    c.rows.push_back({"C3", "ec", "column in the middle", mid + ", fck 30, αcc 1.0, N 14500 kN",
+    c.rows.push_back({"RL3", "ec", "column in the middle", mid + ", fck 30, αcc 1.0, N 14500 kN",
                       "h/2 = 300 a side: Ac1 = 1200², √ = 2; FRdu = 600²·20·2 = 14400", R / 14500, run(1, 10000, 14500),
                       1e-3});
     const double Rp = al * fcd * std::sqrt(800.0 * 1200 / al) / 1e3, Rc = al * fcd * 800 / 600 / 1e3;
-    c.rows.push_back({"C4", "ec", "column at the raft's edge", edge + ", fck 30, αcc 1.0, N 11800 kN",
+    c.rows.push_back({"RL4", "ec", "column at the raft's edge", edge + ", fck 30, αcc 1.0, N 11800 kN",
                       "the program: 100 a side along x, 300 along y, Ac1 = 800 × 1200, √ = 1.633, FRdu = " + Num(Rp) +
                           "; the clause's similar area 800 × 800 gives " + Num(Rc) + " (ratio " + Num(Rc / 11800) + ")",
                       Rp / 11800, run(1, 400, 11800), 1e-3});
     const double R3 = al * fcd * 3 / 1e3;  // 21600
-    c.rows.push_back({"C5", "ec", "thick raft, the limit 3.0", "column 600 × 600 in the middle of a 1500 mm raft, fck 30, N 21700 kN",
+    c.rows.push_back({"RL5", "ec", "thick raft, the limit 3.0", "column 600 × 600 in the middle of a 1500 mm raft, fck 30, N 21700 kN",
                       "h/2 = 750 > 600: 600 a side, Ac1 = 1800², √ = 3 = the limit; FRdu = 600²·20·3 = 21600", R3 / 21700,
                       [&] {
                         ShearRaft r;
                         r.Setup(1);
-                        r.s.M().m_aRaft[0]->thick = 1500;
+                        r.Thick(1500);
                         return r.CompressRatio(21700);
                       }(),
                       1e-3});
+    // 400 × 600 on 600 mm: h/2 = 300 a side, 1000 × 1200; the clause's similar area is held by b2 − b1 ≤ h on
+    // the 400 side: 800 × 1200, √ = 2.
+    const double Rp2 = 240000 * fcd * std::sqrt(1000.0 * 1200 / 240000) / 1e3, Rc2 = 240000 * fcd * 2 / 1e3;
+    c.rows.push_back({"RL10", "ec", "rectangular column", "column 400 × 600 in the middle of the 600 mm raft, fck 30, N 10800 kN",
+                      "the program: 300 a side, Ac1 = 1000 × 1200, √5 = 2.236, FRdu = " + Num(Rp2) +
+                          "; the clause's similar area 800 × 1200 (b2 − b1 ≤ h) gives " + Num(Rc2) + " (ratio " +
+                          Num(Rc2 / 10800) + ")",
+                      Rp2 / 10800, run(1, 10000, 10800, 10000, 400, 600), 1e-3});
   }
   {
     const double R = 0.65 * 0.85 * 30 * al * 2 / 1e3;  // 11934
-    c.rows.push_back({"C6", "aci", "column in the middle", mid + ", fc' 30, N 12000 kN",
+    c.rows.push_back({"RL6", "aci", "column in the middle", mid + ", fc' 30, N 12000 kN",
                       "frustum 2·600 a side: A2 = 3000², √ = 5 → 2; φBn = 0.65·0.85·30·600²·2 = 11934", R / 12000,
                       run(2, 10000, 12000), 1e-3});
     const double Rc = 0.65 * 0.85 * 30 * al * 800 / 600 / 1e3;
-    c.rows.push_back({"C7", "aci", "column at the raft's edge", edge + ", fc' 30, N 12000 kN",
+    c.rows.push_back({"RL7", "aci", "column at the raft's edge", edge + ", fc' 30, N 12000 kN",
                       "the program: 100 a side along x, 1200 along y, A2 = 800 × 3000, √ = 2.58 → 2, φBn = 11934; the "
                       "clause's concentric frustum 800 × 800 gives √ = 1.333, " + Num(Rc) + " (ratio " + Num(Rc / 12000) + ")",
                       R / 12000, run(2, 400, 12000), 1e-3});
