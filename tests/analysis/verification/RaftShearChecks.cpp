@@ -2,7 +2,9 @@
 // compression under columns: each case built on a one-member raft and worked by hand from its clause.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <numbers>
@@ -19,6 +21,7 @@
 #include "model/CLineLoad.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/CShearMember.h"
+#include "reports/raft/RaftTubeSheet.h"
 
 namespace manual {
 namespace {
@@ -109,34 +112,64 @@ struct ShearRaft : punchtest::PunchHandFixture {
         m.m_aFeaPlate.Add(plate);
       }
   }
+  // The lines of a sheet the writer puts into a scratch file.
+  static std::vector<std::string> SheetLines(const std::function<void(FILE*)>& write) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("veza-manual-sheet-" + std::to_string(::getpid()) + ".out");
+    std::vector<std::string> lines;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return lines;
+    write(f);
+    std::fclose(f);
+    std::ifstream in(path);
+    for (std::string l; std::getline(in, l);) lines.push_back(l.empty() || l.back() != '\r' ? l : l.substr(0, l.size() - 1));
+    std::filesystem::remove(path);
+    return lines;
+  }
+  // The last number of the first line whose first word is the label; -1 when there is none.
+  static double RowValue(const std::vector<std::string>& lines, const std::string& label) {
+    for (const std::string& l : lines) {
+      std::istringstream words(l);
+      std::string first;
+      if (!(words >> first) || first != label) continue;
+      std::string w, last;
+      while (words >> w) last = w;
+      return last.empty() ? -1 : std::atof(last.c_str());
+    }
+    return -1;
+  }
   // The value of a result row ("R/S", "Vs(kN/m)") of the shear sheet the edition writes for the raft
   // crossed by the line; -1 when the sheet has no such row.
   double ShearSheetValue(int code, const geLine2d& line, const std::string& label) {
     std::vector<std::unique_ptr<CShearMember>> members;
     CollectShearMembers(line, members);
     if (members.empty()) return -1;
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("veza-manual-shear-" + std::to_string(::getpid()) + ".out");
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return -1;
-    if (code == 2)
-      CRaftTxtUS().WriteShearMemberSheet_ACI(1, f, *members[0]);
-    else
-      CRaftTxt().WriteShearMemberSheet_GB(1, f, *members[0]);
-    std::fclose(f);
-    std::ifstream in(path);
-    std::string l;
-    double v = -1;
-    while (std::getline(in, l)) {
-      const std::size_t at = l.find_first_not_of(' ');
-      if (at != std::string::npos && l.compare(at, label.size(), label) == 0 &&
-          (l.size() == at + label.size() || l[at + label.size()] == ' ')) {
-        std::istringstream(l.substr(l.find_last_of(' ') + 1)) >> v;
-        break;
-      }
-    }
-    std::filesystem::remove(path);
-    return v;
+    return RowValue(SheetLines([&](FILE* f) {
+                      if (code == 2)
+                        CRaftTxtUS().WriteShearMemberSheet_ACI(1, f, *members[0]);
+                      else
+                        CRaftTxt().WriteShearMemberSheet_GB(1, f, *members[0]);
+                    }),
+                    label);
+  }
+  // A core tube 3000 × 3000 (outer faces) of four 200 mm walls about the origin, each 2800 long on its
+  // centre line, on a raft 10 m × 10 m plated at p: the Chinese tube sheet's lines.
+  std::vector<std::string> TubeSheet(double perMetre, double p) {
+    Setup(0);
+    CBaseModel& m = s.M();
+    const double o[] = {-5000, -5000, 5000, -5000, 5000, 5000, -5000, 5000};
+    m.m_aRaft[0]->SetOutline(o, 4);
+    Wall(-1400, -1400, 1400, -1400, perMetre);
+    Wall(1400, -1400, 1400, 1400, perMetre);
+    Wall(1400, 1400, -1400, 1400, perMetre);
+    Wall(-1400, 1400, -1400, -1400, perMetre);
+    PlatesOver(-5000, -5000, 5000, 5000, p);
+    OneComb(false);
+    gePolygon2d outline;
+    for (const auto& [x, y] : {std::pair{-1500.0, -1500.0}, {1500.0, -1500.0}, {1500.0, 1500.0}, {-1500.0, 1500.0}})
+      outline.Add(gePoint2d(x, y));
+    gePolygon2d punch = OffsetTubeOutline(outline, 275), shear = OffsetTubeOutline(outline, 550);
+    return SheetLines([&](FILE* f) { CRaftTxt().WriteTubeCheck_GB(f, 600, outline, punch, shear); });
   }
   // The raft 10 m × 2 m, plates over it at 40 kPa and a column at (−1000, 0): a value of the shear sheet.
   double StripShear(int code, double thick, double n, bool seismic, const geLine2d& line, const std::string& label) {
@@ -231,6 +264,58 @@ Check WallPunching() {
                       "2·c1·h0³/12 = " + Num(is / 1e11) + "e11, αs = 1 − 1/(1 + ⅔·√(675/3550)) = " + Num(alpha) +
                           "; τ = 1.1·930e3/(4900·550) + αs·Munb·cAB/Is = " + Num(tau) + "; 0.7007/τ",
                       R / tau, r.WallRatio(n / 3, false, true), 1e-3});
+  }
+  return c;
+}
+
+// The tube of ShearRaft::TubeSheet under the Chinese codes: the section at h0/2, um = 4·(3000 + 550) =
+// 14200; the cone base at h0, 4100², its soil p·16.81 m² (the plates' mean pressure times the area); N =
+// 4·2.8·q. The shear sections at h0 from the tube's faces run across the raft, 10 m: the side beyond one
+// carries no load and 10·2.95·p of soil, the side with the tube N − 10·7.05·p; a (the tube's face to the
+// section) = h0, so α 0.7 (no shear span).
+Check TubeChecks() {
+  Check c{"Raft: core tube punching and shear (ratio resistance / action)", "GB 50007-2011 8.4.8, 8.4.10, 8.2.9",
+          "punching: Fl/(um·h0) ≤ 0.7·βhp·ft/η, η 1.25, um at h0/2 from the tube's outer faces; shear at h0 from "
+          "the faces: Vs ≤ 0.7·βhs·ft·bw·h0 over the section across the raft",
+          {}};
+  const double h0 = 550, um = 4 * (3000 + h0), R = 0.7 * 1.0 * 1.43 / 1.25;
+  const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (h0 550), C30, 710 kN/m "
+                         "(N = 4·2.8·710 = 7952 kN)";
+  {
+    ShearRaft r;
+    const std::vector<std::string> sheet = r.TubeSheet(710, 100);
+    const double fl = 7952 - 100 * 4.1 * 4.1;
+    c.rows.push_back({"RT1", "gb", "punching, soil 100 kPa", in, "Fl = 7952 − 100·16.81 = 6271", fl,
+                      ShearRaft::RowValue(sheet, "Fl"), 1e-3});
+    c.rows.push_back({"RT1", "gb", "punching, soil 100 kPa", in,
+                      "R = 0.7·1.0·1.43/1.25 = 0.8008; R·um·h0 = 0.8008·14200·550 = 6254.2 kN; / Fl (two decimals)",
+                      R * um * h0 / 1e3 / fl, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+  }
+  {
+    ShearRaft r;
+    const std::vector<std::string> sheet = r.TubeSheet(710, 190);
+    // The least R/S over the four sections and its Vs (kN/m).
+    double rs = 50, vs = 0;
+    for (const std::string& l : sheet) {
+      const std::size_t at = l.find("No.");
+      if (at == std::string::npos || l.find_first_not_of(' ') != at) continue;
+      std::string row = l.substr(at + 3);
+      for (char& ch : row) ch = ch == '(' || ch == ')' ? ' ' : ch;
+      std::vector<double> v;  // number, comb, Vs, βhs, ft, bw, h0, R/S ("—" for α: no shear span)
+      std::istringstream words(row);
+      for (std::string w; words >> w;) {
+        char* end = nullptr;
+        const double x = std::strtod(w.c_str(), &end);
+        if (end != w.c_str() && *end == 0) v.push_back(x);
+      }
+      if (v.size() >= 8 && v[7] < rs) rs = v[7], vs = v[2];
+    }
+    const double V = 10 * 2.95 * 190, Rv = 0.7 * 1.0 * 1.43 * 10000 * h0 / 1e3;
+    c.rows.push_back({"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
+                      "the outer side: V = 10·2.95·190 = 5605 kN (the tube's side 13395 − 7952 = 5443), per metre 560.5",
+                      V / 10, vs, 1e-3});
+    c.rows.push_back({"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
+                      "βhs 1.0 (h0 < 800): R = 0.7·1.43·10000·550 = 5505.5 kN; / 5605 (two decimals)", Rv / V, rs, 5e-3});
   }
   return c;
 }
@@ -364,6 +449,6 @@ Check RaftLocalCompression() {
 
 }  // namespace
 
-std::vector<Check> RaftShearChecks() { return {WallPunching(), RaftOneWayShear(), RaftLocalCompression()}; }
+std::vector<Check> RaftShearChecks() { return {WallPunching(), TubeChecks(), RaftOneWayShear(), RaftLocalCompression()}; }
 
 }  // namespace manual
