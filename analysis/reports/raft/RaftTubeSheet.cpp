@@ -729,6 +729,10 @@ void CRaftTxtUS::WriteTubeShear_ACI(FILE* f, double hmin, const gePolygon2d& out
   TubeBearing bearing;
   CPunchMember body;
   if (!TbTubeBody(hmin, outline, punch, shear, body, bearing)) return;
+  // The one-way shear sections lie at d from the tube's faces (ACI 318M-14 7.4.3.2); the body's load polygon
+  // lies at d/2 with its critical section.
+  const gePolygon2d atD = OffsetTubeOutline(outline, g_PunchWorkspace.dH0);
+  if (atD.GetCount() >= 3) shear = atD;
   TbLine(f, PadRight("剪切验算:", 71));
   TbLine(f, std::string(77, '-'));
   TbLine(f, "截面号    Comb      VEd1         B         d       fc'        RS       验算结果");

@@ -1014,9 +1014,11 @@ TEST(RaftCheckSheets, CoreTubeSheetsUnderEc2AndAci) {
       ASSERT_EQ(v.size(), 7u) << l;
       EXPECT_EQ(v[4], 550) << l;
       EXPECT_EQ(v[5], 30.0) << l;
-      // φ 0.17 √fc' B d against VEd1 over the edge; the check's section lies at d/2 (side 3000 + 550 = 3550).
+      // φ 0.17 √fc' B d against VEd1 over the edge; the sections lie at d from the tube's faces (ACI 318M-14
+      // 7.4.3.2): side 3000 + 2·550 = 4100.
+      EXPECT_EQ(v[3], 4.1) << l;
       if (v[2] > 0) {
-        EXPECT_NEAR(v[6], std::min(50.0, 0.1275 * std::sqrt(30.0) * 3550 * 550 / 1000 / v[2]), 0.005 * v[6] + 0.006) << l;
+        EXPECT_NEAR(v[6], std::min(50.0, 0.1275 * std::sqrt(30.0) * 4100 * 550 / 1000 / v[2]), 0.005 * v[6] + 0.006) << l;
       }
       ++shearRows;
     }

@@ -138,6 +138,25 @@ struct ShearRaft : punchtest::PunchHandFixture {
     }
     return -1;
   }
+  // The numbers of the section row ("No.i") whose number at position k is the least; empty when none.
+  static std::vector<double> LeastSectionRow(const std::vector<std::string>& lines, std::size_t k) {
+    std::vector<double> best;
+    for (const std::string& l : lines) {
+      const std::size_t at = l.find("No.");
+      if (at == std::string::npos || l.find_first_not_of(' ') != at) continue;
+      std::string row = l.substr(at + 3);
+      for (char& ch : row) ch = ch == '(' || ch == ')' ? ' ' : ch;
+      std::vector<double> v;
+      std::istringstream words(row);
+      for (std::string w; words >> w;) {
+        char* end = nullptr;
+        const double x = std::strtod(w.c_str(), &end);
+        if (end != w.c_str() && *end == 0) v.push_back(x);
+      }
+      if (v.size() > k && (best.empty() || v[k] < best[k])) best = v;
+    }
+    return best;
+  }
   // The value of a result row ("R/S", "Vs(kN/m)") of the shear sheet the edition writes for the raft
   // crossed by the line; -1 when the sheet has no such row.
   double ShearSheetValue(int code, const geLine2d& line, const std::string& label) {
@@ -154,8 +173,9 @@ struct ShearRaft : punchtest::PunchHandFixture {
   }
   // A core tube 3000 × 3000 (outer faces) of four 200 mm walls about the origin, each 2800 long on its
   // centre line, on a raft 10 m × 10 m plated at p: the Chinese tube sheet's lines.
-  std::vector<std::string> TubeSheet(double perMetre, double p) {
-    Setup(0);
+  // code 1 and 2 write one part of their sheets: part 0 the punching, 1 the direct shear (ec) or the shear (aci).
+  std::vector<std::string> TubeSheet(double perMetre, double p, int code = 0, int part = 0) {
+    Setup(code);
     CBaseModel& m = s.M();
     const double o[] = {-5000, -5000, 5000, -5000, 5000, 5000, -5000, 5000};
     m.m_aRaft[0]->SetOutline(o, 4);
@@ -168,8 +188,14 @@ struct ShearRaft : punchtest::PunchHandFixture {
     gePolygon2d outline;
     for (const auto& [x, y] : {std::pair{-1500.0, -1500.0}, {1500.0, -1500.0}, {1500.0, 1500.0}, {-1500.0, 1500.0}})
       outline.Add(gePoint2d(x, y));
-    gePolygon2d punch = OffsetTubeOutline(outline, 275), shear = OffsetTubeOutline(outline, 550);
-    return SheetLines([&](FILE* f) { CRaftTxt().WriteTubeCheck_GB(f, 600, outline, punch, shear); });
+    gePolygon2d punch = OffsetTubeOutline(outline, code == 1 ? 1100 : 275), shear = OffsetTubeOutline(outline, 550);
+    return SheetLines([&](FILE* f) {
+      if (code == 0) CRaftTxt().WriteTubeCheck_GB(f, 600, outline, punch, shear);
+      if (code == 1 && part == 0) CRaftTxtEU().WriteTubePunch_EC2(f, 600, outline, punch);
+      if (code == 1 && part == 1) CRaftTxtEU().WriteTubeDirectShear_EC2(f, 600, outline);
+      if (code == 2 && part == 0) CRaftTxtUS().WriteTubePunch_ACI(f, 600, outline, punch, shear);
+      if (code == 2 && part == 1) CRaftTxtUS().WriteTubeShear_ACI(f, 600, outline, punch, shear);
+    });
   }
   // The raft 10 m × 2 m, plates over it at 40 kPa and a column at (−1000, 0): a value of the shear sheet.
   double StripShear(int code, double thick, double n, bool seismic, const geLine2d& line, const std::string& label) {
@@ -294,28 +320,82 @@ Check TubeChecks() {
   {
     ShearRaft r;
     const std::vector<std::string> sheet = r.TubeSheet(710, 190);
-    // The least R/S over the four sections and its Vs (kN/m).
-    double rs = 50, vs = 0;
-    for (const std::string& l : sheet) {
-      const std::size_t at = l.find("No.");
-      if (at == std::string::npos || l.find_first_not_of(' ') != at) continue;
-      std::string row = l.substr(at + 3);
-      for (char& ch : row) ch = ch == '(' || ch == ')' ? ' ' : ch;
-      std::vector<double> v;  // number, comb, Vs, βhs, ft, bw, h0, R/S ("—" for α: no shear span)
-      std::istringstream words(row);
-      for (std::string w; words >> w;) {
-        char* end = nullptr;
-        const double x = std::strtod(w.c_str(), &end);
-        if (end != w.c_str() && *end == 0) v.push_back(x);
-      }
-      if (v.size() >= 8 && v[7] < rs) rs = v[7], vs = v[2];
-    }
+    // The least R/S over the four sections and its Vs (kN/m): number, comb, Vs, βhs, ft, bw, h0, R/S ("—"
+    // for α: no shear span).
+    const std::vector<double> v = ShearRaft::LeastSectionRow(sheet, 7);
+    const double rs = v.size() >= 8 ? v[7] : -1, vs = v.size() >= 8 ? v[2] : -1;
     const double V = 10 * 2.95 * 190, Rv = 0.7 * 1.0 * 1.43 * 10000 * h0 / 1e3;
     c.rows.push_back({"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
                       "the outer side: V = 10·2.95·190 = 5605 kN (the tube's side 13395 − 7952 = 5443), per metre 560.5",
                       V / 10, vs, 1e-3});
     c.rows.push_back({"RT2", "gb", "shear at h0 from the tube, soil 190 kPa", in,
                       "βhs 1.0 (h0 < 800): R = 0.7·1.43·10000·550 = 5505.5 kN; / 5605 (two decimals)", Rv / V, rs, 5e-3});
+  }
+  return c;
+}
+
+// The same tube under EC2 and ACI, no soil: VEd = N = 4·2.8·q. EC2 takes its control perimeter as the
+// outline offset by 2d, corners mitred: Pcr = 4·(3000 + 2200) = 20800; EN 1992-1-1 6.4.2 Figure 6.13 rounds
+// them: u1 = 4·3000 + 2π·1100 = 18911.5, 9.1 % less. Both are given; the program takes the mitred offset of
+// the drawn outline, as its sheet states.
+Check TubeChecksEcAci() {
+  Check c{"Raft: core tube punching and shear under EC2 and ACI (ratio resistance / action)",
+          "EN 1992-1-1 6.4.2, 6.4.4, 6.4.5(3), 6.2.2(6); ACI 318M-14 22.6.5.2, 22.5.5.1",
+          "ec: VEd/(Pcr·d) ≤ max(vRd,c, vmin), vmin = 0.035·k^1.5·√fck; at the face VEd/(u0·d) ≤ vRd,max = "
+          "0.5·ν·fcd, ν = 0.6·(1 − fck/250); aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc' at "
+          "d/2, V ≤ φ·0.17·√fc'·b·d at d, φ 0.75",
+          {}};
+  const double d = 550;
+  const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, no soil";
+  // ACI 318M-14 7.4.3.2 puts the one-way shear sections at d from the tube's faces.
+  {
+    ShearRaft r;
+    const std::vector<std::string> sheet = r.TubeSheet(400, 0, 1, 0);
+    const double k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double Rp = vmin * 20800 * d / 1e3, Rc = vmin * (12000 + 2 * std::numbers::pi * 1100) * d / 1e3;
+    c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 400 kN/m (VEd 4480 kN)", "Pcr = 4·(3000 + 2·1100)", 20800,
+                      ShearRaft::RowValue(sheet, "Pcr"), 1e-4});
+    c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 400 kN/m (VEd 4480 kN)",
+                      "vmin = 0.3892 above vRd,c (ρ1 at most 0.0019): vmin·20800·550 = " + Num(Rp) +
+                          " kN; / 4480 (two decimals); the rounded u1 18911.5 gives " + Num(Rc) + " (ratio " +
+                          Num(Rc / 4480) + ")",
+                      Rp / 4480, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+  }
+  {
+    ShearRaft r;
+    const std::vector<std::string> sheet = r.TubeSheet(3110, 0, 1, 1);
+    const double vmax = 0.5 * (30 / 1.5) * 0.6 * (1 - 30 / 250.0), R = vmax * 12000 * d / 1e3;
+    c.rows.push_back({"RT4", "ec", "direct shear at the face", in + ", αcc 1.0, 3110 kN/m (VEd 34832 kN)",
+                      "ν = 0.528, vRd,max = 0.5·0.528·20 = 5.28; u0 = 12000: R = 5.28·12000·550 = 34848 kN; / 34832",
+                      R / 34832, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+  }
+  {
+    ShearRaft r;
+    const std::vector<std::string> sheet = r.TubeSheet(845, 0, 2, 0);
+    const double bo = 4 * (3000 + d);
+    const double vc = std::min({0.33, 0.17 * 3, 0.083 * (2 + 40 * d / bo)}) * std::sqrt(30.0);
+    c.rows.push_back({"RT5", "aci", "punching at d/2", in + ", 845 kN/m (Vu 9464 kN)", "bo = 4·(3000 + 550)", bo,
+                      ShearRaft::RowValue(sheet, "Pcr"), 1e-4});
+    c.rows.push_back({"RT5", "aci", "punching at d/2", in + ", 845 kN/m (Vu 9464 kN)",
+                      "β 1, αs 40: vc = min(0.33, 0.51, 0.083·(2 + 40·550/14200) = 0.2946)·√30 = " + Num(vc) +
+                          "; φvc·bo·d = " + Num(0.75 * vc * bo * d / 1e3) + " kN; / 9464 (two decimals)",
+                      0.75 * vc * bo * d / 1e3 / 9464, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+  }
+  {
+    ShearRaft r;
+    const std::vector<std::string> sheet = r.TubeSheet(469, 20, 2, 1);
+    const std::vector<double> v = ShearRaft::LeastSectionRow(sheet, 6);  // number, comb, VEd1, B, d, fc', R/S
+    // Sections at d: 4100 long, their lines 2050 off the centre; the side with the tube carries N − 20·70.5.
+    const double n = 4 * 2.8 * 469, V = n - 20 * 70.5, R = 0.75 * 0.17 * std::sqrt(30.0) * 10000 * d / 1e3;
+    const std::string sin = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (d 550), C30, soil 20 kPa, "
+                            "469 kN/m (N 5252.8 kN)";
+    c.rows.push_back({"RT6", "aci", "shear at d from the tube", sin,
+                      "at d (2050 off the centre): V = 5252.8 − 20·10·7.05 = 3842.8 kN across the 10 m face (the far "
+                      "side 20·29.5 = 590); printed over the edge B = 4.1 m: V·4.1/10",
+                      V * 4.1 / 10, v.size() >= 7 ? v[2] : -1, 1e-3});
+    c.rows.push_back({"RT6", "aci", "shear at d from the tube", sin,
+                      "φVc = 0.75·0.17·√30·10000·550 = " + Num(R) + " kN; / V (two decimals)", R / V,
+                      v.size() >= 7 ? v[6] : -1, 5e-3});
   }
   return c;
 }
@@ -449,6 +529,6 @@ Check RaftLocalCompression() {
 
 }  // namespace
 
-std::vector<Check> RaftShearChecks() { return {WallPunching(), TubeChecks(), RaftOneWayShear(), RaftLocalCompression()}; }
+std::vector<Check> RaftShearChecks() { return {WallPunching(), TubeChecks(), TubeChecksEcAci(), RaftOneWayShear(), RaftLocalCompression()}; }
 
 }  // namespace manual
