@@ -258,9 +258,9 @@ Check WallPunching() {
     r.Setup(1);
     const double k = 1 + std::sqrt(200 / h0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
     const double u1 = 6400 + 2 * std::numbers::pi * 2 * h0;
-    c.rows.push_back({"RW2", "ec", "single wall, centric", in + ", fck 30, fyk 500, ρl small, 1000 kN/m (VEd 3000 kN)",
+    c.rows.push_back({"RW2", "ec", "single wall, centric", in + ", fck 30, fyk 500, ρl small, 950 kN/m (VEd 2850 kN)",
                       "k = 1.603, vmin = 0.3892; u1 = 6400 + 2π·1100 = 13311.5; vmin·u1·d/VEd",
-                      vmin * u1 * h0 / 3000e3, r.WallRatio(1000, false), 3e-3});
+                      vmin * u1 * h0 / 2850e3, r.WallRatio(950, false), 3e-3});
   }
   {
     ShearRaft r;
