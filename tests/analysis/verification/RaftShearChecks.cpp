@@ -197,7 +197,7 @@ Check WallPunching() {
   Check c{"Raft: punching by a wall (ratio resistance / action)",
           "GB 50007-2011 8.4.7; EN 1992-1-1 6.4.2, 6.4.4; ACI 318M-14 22.6.4.1, 22.6.5.2",
           "gb: Fl = N − p·A(cone at h0), τ = Fl/(um·h0) ≤ 0.7·(0.4 + 1.2/βs)·βhp·ft, βs = long/short side in 2…4, "
-          "no unbalanced moment for a wall; ec: VEd/(u1·d) ≤ vRd,c, vmin = 0.035·k^1.5·√fck, u1 at 2d; "
+          "+ αs·Munb·cAB/Is about the section's centroid (Appendix P; walls take it under the option, on by default); ec: VEd/(u1·d) ≤ vRd,c, vmin = 0.035·k^1.5·√fck, u1 at 2d; "
           "aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc', φ 0.75, αs 40",
           {}};
   const double h0 = 550, um = 2 * (3000 + h0) + 2 * (200 + h0);  // 8600
@@ -263,7 +263,7 @@ Check WallPunching() {
 Check TubeChecks() {
   Check c{"Raft: core tube punching and shear (ratio resistance / action)", "GB 50007-2011 8.4.8, 8.4.10, 8.2.9",
           "punching: Fl/(um·h0) ≤ 0.7·βhp·ft/η, η 1.25, um at h0/2 from the tube's outer faces; shear at h0 from "
-          "the faces: Vs ≤ 0.7·βhs·ft·bw·h0 over the section across the raft",
+          "the faces: Vs ≤ 0.7·βhs·ft·bw·h0, Vs the shear of the section line across the whole raft per metre",
           {}};
   const double h0 = 550, um = 4 * (3000 + h0), R = 0.7 * 1.0 * 1.43 / 1.25;
   const std::string in = "tube 3000 × 3000 of four 200 mm walls, raft 10 m × 10 m, 600 mm (h0 550), C30, 710 kN/m "
@@ -302,7 +302,8 @@ Check TubeChecks() {
 Check TubeChecksEcAci() {
   Check c{"Raft: core tube punching and shear under EC2 and ACI (ratio resistance / action)",
           "EN 1992-1-1 6.4.2, 6.4.4, 6.4.5(3), 6.2.2(6); ACI 318M-14 22.6.5.2, 22.5.5.1",
-          "ec: VEd/(Pcr·d) ≤ max(vRd,c, vmin), vmin = 0.035·k^1.5·√fck; at the face VEd/(u0·d) ≤ vRd,max = "
+          "ec: VEd/(Pcr·d) ≤ max(vRd,c, vmin), vmin = 0.035·k^1.5·√fck, Pcr the outline offset by 2d with mitred "
+          "corners (the clause rounds them); at the face VEd/(u0·d) ≤ vRd,max = "
           "0.5·ν·fcd, ν = 0.6·(1 − fck/250); aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc' at "
           "d/2, V ≤ φ·0.17·√fc'·b·d at d, φ 0.75",
           {}};
