@@ -410,15 +410,17 @@ Check RaftOneWayShear() {
 }
 
 // A 600 × 600 column on the 600 mm C30 raft, in the middle and with the raft's edge 100 mm beyond its +x
-// face. The program extends the loaded area by W along x and Y along y on both sides (same centre), each
-// limited by the edge on its own; the EC2 and ACI clauses take an area similar to (EC2 6.7(3)) or a
-// frustum concentric with the loaded one, so by the edge 800 × 800: both values are given.
+// face. GB extends the loaded area by W along x and Y along y on both sides (same centre), each limited by
+// the edge on its own; EC2 (6.7(3)) and ACI (22.8.3.2) take an area similar to and concentric with the
+// loaded one, so the nearest edge sets the scale: by the edge 800 × 800. The rows' "before" is the value
+// the program gave when it extended EC2 and ACI as GB.
 Check RaftLocalCompression() {
   Check c{"Raft: local compression under a column (ratio resistance / action)",
           "GB 50010-2010 6.6.1, 6.6.2; EN 1992-1-1 6.7; ACI 318M-14 22.8.3.2, 21.2.1",
           "gb: Fl ≤ 1.35·βc·βl·fc·Aln, βl = √(Ab/Al), Ab extended by the shorter side, same centre; "
-          "ec: FRdu = Ac0·fcd·√(Ac1/Ac0) ≤ 3.0·fcd·Ac0, Ac1 spread by at most h/2 a side; "
-          "aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2, φ 0.65, frustum 1:2",
+          "ec: FRdu = Ac0·fcd·√(Ac1/Ac0) ≤ 3.0·fcd·Ac0, Ac1 similar and concentric, b2 − b1 ≤ h, limited by the edge; "
+          "aci: φBn = φ·0.85·fc'·A1·√(A2/A1), √ at most 2, φ 0.65, A2 similar and concentric, frustum 1:2, "
+          "limited by the edge",
           {}};
   const auto run = [&](int code, double right, double n, double top = 10000, double b = 0, double h = 0) {
     ShearRaft r;
@@ -452,10 +454,10 @@ Check RaftLocalCompression() {
                       "h/2 = 300 a side: Ac1 = 1200², √ = 2; FRdu = 600²·20·2 = 14400", R / 14500, run(1, 10000, 14500),
                       1e-3});
     const double Rp = al * fcd * std::sqrt(800.0 * 1200 / al) / 1e3, Rc = al * fcd * 800 / 600 / 1e3;
-    c.rows.push_back({"RL4", "ec", "column at the raft's edge", edge + ", fck 30, αcc 1.0, N 11800 kN",
-                      "the program: 100 a side along x, 300 along y, Ac1 = 800 × 1200, √ = 1.633, FRdu = " + Num(Rp) +
-                          "; the clause's similar area 800 × 800 gives " + Num(Rc) + " (ratio " + Num(Rc / 11800) + ")",
-                      Rp / 11800, run(1, 400, 11800), 1e-3});
+    c.rows.push_back({"RL4", "ec", "column at the raft's edge", edge + ", fck 30, αcc 1.0, N 9700 kN",
+                      "similar and concentric, 100 a side (the edge): Ac1 = 800 × 800, √ = 1.333, FRdu = 600²·20·1.333 = " +
+                          Num(Rc) + "; before: 100 a side along x, 300 along y, Ac1 = 800 × 1200, √ = 1.633, " + Num(Rp),
+                      Rc / 9700, run(1, 400, 9700), 1e-3});
     const double R3 = al * fcd * 3 / 1e3;  // 21600
     c.rows.push_back({"RL5", "ec", "thick raft, the limit 3.0", "column 600 × 600 in the middle of a 1500 mm raft, fck 30, N 21700 kN",
                       "h/2 = 750 > 600: 600 a side, Ac1 = 1800², √ = 3 = the limit; FRdu = 600²·20·3 = 21600", R3 / 21700,
@@ -466,14 +468,13 @@ Check RaftLocalCompression() {
                         return r.CompressRatio(21700);
                       }(),
                       1e-3});
-    // 400 × 600 on 600 mm: h/2 = 300 a side, 1000 × 1200; the clause's similar area is held by b2 − b1 ≤ h on
-    // the 400 side: 800 × 1200, √ = 2.
+    // 400 × 600 on 600 mm: h/2 = 300 a side would give 1000 × 1200; the similar area is held by d2 − d1 ≤ h
+    // on the 600 side: 800 × 1200, √ = 2.
     const double Rp2 = 240000 * fcd * std::sqrt(1000.0 * 1200 / 240000) / 1e3, Rc2 = 240000 * fcd * 2 / 1e3;
-    c.rows.push_back({"RL10", "ec", "rectangular column", "column 400 × 600 in the middle of the 600 mm raft, fck 30, N 10800 kN",
-                      "the program: 300 a side, Ac1 = 1000 × 1200, √5 = 2.236, FRdu = " + Num(Rp2) +
-                          "; the clause's similar area 800 × 1200 (b2 − b1 ≤ h) gives " + Num(Rc2) + " (ratio " +
-                          Num(Rc2 / 10800) + ")",
-                      Rp2 / 10800, run(1, 10000, 10800, 10000, 400, 600), 1e-3});
+    c.rows.push_back({"RL10", "ec", "rectangular column", "column 400 × 600 in the middle of the 600 mm raft, fck 30, N 9700 kN",
+                      "similar and concentric, d2 − d1 ≤ h on the 600 side: Ac1 = 800 × 1200, √ = 2, FRdu = 400·600·20·2 = " +
+                          Num(Rc2) + "; before: 300 a side, Ac1 = 1000 × 1200, √5 = 2.236, " + Num(Rp2),
+                      Rc2 / 9700, run(1, 10000, 9700, 10000, 400, 600), 1e-3});
   }
   {
     const double R = 0.65 * 0.85 * 30 * al * 2 / 1e3;  // 11934
@@ -481,10 +482,11 @@ Check RaftLocalCompression() {
                       "frustum 2·600 a side: A2 = 3000², √ = 5 → 2; φBn = 0.65·0.85·30·600²·2 = 11934", R / 12000,
                       run(2, 10000, 12000), 1e-3});
     const double Rc = 0.65 * 0.85 * 30 * al * 800 / 600 / 1e3;
-    c.rows.push_back({"RL7", "aci", "column at the raft's edge", edge + ", fc' 30, N 12000 kN",
-                      "the program: 100 a side along x, 1200 along y, A2 = 800 × 3000, √ = 2.58 → 2, φBn = 11934; the "
-                      "clause's concentric frustum 800 × 800 gives √ = 1.333, " + Num(Rc) + " (ratio " + Num(Rc / 12000) + ")",
-                      R / 12000, run(2, 400, 12000), 1e-3});
+    c.rows.push_back({"RL7", "aci", "column at the raft's edge", edge + ", fc' 30, N 8000 kN",
+                      "the concentric similar frustum, 100 a side (the edge): A2 = 800 × 800, √ = 1.333, φBn = "
+                      "0.65·0.85·30·600²·1.333 = " + Num(Rc) + "; before: 100 a side along x, 1200 along y, A2 = 800 × 3000, "
+                      "√ = 2.58 → 2, " + Num(R),
+                      Rc / 8000, run(2, 400, 8000), 1e-3});
   }
   return c;
 }
