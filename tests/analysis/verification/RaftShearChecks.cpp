@@ -295,15 +295,14 @@ Check TubeChecks() {
   return c;
 }
 
-// The same tube under EC2 and ACI, no soil: VEd = N = 4·2.8·q. EC2 takes its control perimeter as the
-// outline offset by 2d, corners mitred: Pcr = 4·(3000 + 2200) = 20800; EN 1992-1-1 6.4.2 Figure 6.13 rounds
-// them: u1 = 4·3000 + 2π·1100 = 18911.5, 9.1 % less. Both are given; the program takes the mitred offset of
-// the drawn outline, as its sheet states.
+// The same tube under EC2 and ACI, no soil: VEd = N = 4·2.8·q. EC2's control perimeter is the outline
+// offset by 2d with its corners rounded (EN 1992-1-1 6.4.2 Figure 6.13): u1 = 4·3000 + 2π·1100 = 18911.5;
+// the rows' "before" is the mitred offset 4·(3000 + 2200) = 20800 the program took before.
 Check TubeChecksEcAci() {
   Check c{"Raft: core tube punching and shear under EC2 and ACI (ratio resistance / action)",
           "EN 1992-1-1 6.4.2, 6.4.4, 6.4.5(3), 6.2.2(6); ACI 318M-14 22.6.5.2, 22.5.5.1",
-          "ec: VEd/(Pcr·d) ≤ max(vRd,c, vmin), vmin = 0.035·k^1.5·√fck, Pcr the outline offset by 2d with mitred "
-          "corners (the clause rounds them); at the face VEd/(u0·d) ≤ vRd,max = "
+          "ec: VEd/(Pcr·d) ≤ max(vRd,c, vmin), vmin = 0.035·k^1.5·√fck, Pcr the outline offset by 2d with rounded "
+          "corners; at the face VEd/(u0·d) ≤ vRd,max = "
           "0.5·ν·fcd, ν = 0.6·(1 − fck/250); aci: Vu/(bo·d) ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc' at "
           "d/2, V ≤ φ·0.17·√fc'·b·d at d, φ 0.75",
           {}};
@@ -315,13 +314,15 @@ Check TubeChecksEcAci() {
     const std::vector<std::string> sheet = r.TubeSheet(400, 0, 1, 0);
     const double k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
     const double Rp = vmin * 20800 * d / 1e3, Rc = vmin * (12000 + 2 * std::numbers::pi * 1100) * d / 1e3;
-    c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 400 kN/m (VEd 4480 kN)", "Pcr = 4·(3000 + 2·1100)", 20800,
+    const double u1 = 12000 + 2 * std::numbers::pi * 1100;
+    c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 400 kN/m (VEd 4480 kN)",
+                      "Pcr = 4·3000 + 2π·1100 (corners rounded); before: the mitred 4·(3000 + 2·1100) = 20800", u1,
                       ShearRaft::RowValue(sheet, "Pcr"), 1e-4});
     c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 400 kN/m (VEd 4480 kN)",
-                      "vmin = 0.3892 above vRd,c (ρ1 at most 0.0019): vmin·20800·550 = " + Num(Rp) +
-                          " kN; / 4480 (two decimals); the rounded u1 18911.5 gives " + Num(Rc) + " (ratio " +
-                          Num(Rc / 4480) + ")",
-                      Rp / 4480, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+                      "vmin = 0.3892 above vRd,c (ρ1 at most 0.0019): vmin·18911.5·550 = " + Num(Rc) +
+                          " kN; / 4480 (two decimals); before: the mitred 20800 gave " + Num(Rp) + " (ratio " +
+                          Num(Rp / 4480) + ")",
+                      Rc / 4480, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
   }
   {
     ShearRaft r;
