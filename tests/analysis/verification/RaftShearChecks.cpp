@@ -311,18 +311,18 @@ Check TubeChecksEcAci() {
   // ACI 318M-14 7.4.3.2 puts the one-way shear sections at d from the tube's faces.
   {
     ShearRaft r;
-    const std::vector<std::string> sheet = r.TubeSheet(400, 0, 1, 0);
+    const std::vector<std::string> sheet = r.TubeSheet(365, 0, 1, 0);
     const double k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
     const double Rp = vmin * 20800 * d / 1e3, Rc = vmin * (12000 + 2 * std::numbers::pi * 1100) * d / 1e3;
     const double u1 = 12000 + 2 * std::numbers::pi * 1100;
-    c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 400 kN/m (VEd 4480 kN)",
+    c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 365 kN/m (VEd 4088 kN)",
                       "Pcr = 4·3000 + 2π·1100 (corners rounded); before: the mitred 4·(3000 + 2·1100) = 20800", u1,
                       ShearRaft::RowValue(sheet, "Pcr"), 1e-4});
-    c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 400 kN/m (VEd 4480 kN)",
+    c.rows.push_back({"RT3", "ec", "punching at 2d", in + ", 365 kN/m (VEd 4088 kN)",
                       "vmin = 0.3892 above vRd,c (ρ1 at most 0.0019): vmin·18911.5·550 = " + Num(Rc) +
-                          " kN; / 4480 (two decimals); before: the mitred 20800 gave " + Num(Rp) + " (ratio " +
-                          Num(Rp / 4480) + ")",
-                      Rc / 4480, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
+                          " kN; / 4088 (two decimals); before: the mitred 20800 gave " + Num(Rp) + " (ratio " +
+                          Num(Rp / 4088) + ")",
+                      Rc / 4088, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
   }
   {
     ShearRaft r;
