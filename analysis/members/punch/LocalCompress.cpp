@@ -583,6 +583,13 @@ void CCompressMember::CalcuSlabCompress(const CompressInput& ctx) {
     CommandFunc::RefPrint(msg, 1);
     Ab = B * H, W = Y = 1e-10;
   }
+  if (code != 0 && !(W <= -1e-10 && Y <= -1e-10)) {
+    // EN 1992-1-1 6.7(3) and ACI 318M-14 22.8.3.2: the distribution area is similar to the loaded one and
+    // concentric with it, so the direction with the least room (the nearest edge) sets the scale.
+    const double r = std::max(std::min(1 + 2 * W / B, 1 + 2 * Y / H), 0.0);
+    W = (r - 1) * B / 2, Y = (r - 1) * H / 2;
+    Ab = r * r * B * H;
+  }
   if (!(W <= -1e-10 && Y <= -1e-10)) {
     const double c = std::cos(w.dAngle), s = std::sin(w.dAngle);
     const double us[4] = {B / 2 + W, -B / 2 - W, -B / 2 - W, B / 2 + W};
@@ -595,7 +602,8 @@ void CCompressMember::CalcuSlabCompress(const CompressInput& ctx) {
     }
   }
   // A circular member cut by the bearer's edge keeps its own area; the cut limits the distribution to
-  // the ellipse inscribed in the symmetric rectangle (concentric with the circle, A2/A1 as for the square).
+  // the ellipse inscribed in the symmetric rectangle (under EC2 and ACI a concentric circle; A2/A1 as for
+  // the square).
   const double shape = round ? std::numbers::pi / 4 : 1.0;
   w.dAl = shape * B * H;
   w.dAb = shape * Ab;

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -604,13 +605,42 @@ void TbEc2WholeCheck(FILE* f, const gePolygon2d& outline, const gePolygon2d& are
   std::fputs("\n", f);
 }
 
+// The length of the outline offset by r with its convex corners rounded (EN 1992-1-1 6.4.2(1), Figure
+// 6.13), from the offset whose corners meet: each convex corner turning by θ gives up 2r·tan(θ/2) − r·θ.
+double RoundedOffsetPerimeter(const gePolygon2d& outline, const gePolygon2d& mitred, double r) {
+  double len = GetPolygonPerimeter(mitred);
+  std::vector<gePoint2d> pts;
+  for (int i = 0; i < outline.GetCount(); ++i)
+    if (pts.empty() || std::hypot(outline[i].x - pts.back().x, outline[i].y - pts.back().y) > 1e-6) pts.push_back(outline[i]);
+  while (pts.size() > 1 && std::hypot(pts.front().x - pts.back().x, pts.front().y - pts.back().y) <= 1e-6) pts.pop_back();
+  const int n = static_cast<int>(pts.size());
+  if (n < 3 || r <= 0) return len;
+  double twice = 0;
+  for (int i = 0; i < n; ++i) {
+    const gePoint2d& a = pts[i];
+    const gePoint2d& b = pts[(i + 1) % n];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  for (int i = 0; i < n; ++i) {
+    const gePoint2d& p = pts[(i + n - 1) % n];
+    const gePoint2d& v = pts[i];
+    const gePoint2d& q = pts[(i + 1) % n];
+    const double ux = v.x - p.x, uy = v.y - p.y, wx = q.x - v.x, wy = q.y - v.y;
+    const double turn = std::atan2(ux * wy - uy * wx, ux * wx + uy * wy);
+    if (turn * twice > 0 && std::fabs(turn) > 1e-9 && std::fabs(turn) < std::numbers::pi - 1e-6)
+      len -= r * (2 * std::tan(std::fabs(turn) / 2) - std::fabs(turn));
+  }
+  return len;
+}
+
 }  // namespace
 
 // Punching at the basic control perimeter 2d from the tube (EN 1992-1-1 6.4.2, 6.4.4).
 void CRaftTxtEU::WriteTubePunch_EC2(FILE* f, double hmin, const gePolygon2d& outline, const gePolygon2d& punch) {
   if (g_CombKindLists.BasicCombs.GetSize() == 0) return;
   const double d = TbThinnest(punch, hmin) - (TbRaftCover() + 10);
-  TbEc2WholeCheck(f, outline, punch, GetPolygonPerimeter(punch), d, TubeEc2VRd(d, TbRaftFck(), TbFyk()),
+  const double pcr = RoundedOffsetPerimeter(outline, punch, 2 * (hmin - (TbRaftCover() + 10)));
+  TbEc2WholeCheck(f, outline, punch, pcr, d, TubeEc2VRd(d, TbRaftFck(), TbFyk()),
                   {"总冲切力", "冲切验算:", "VEd2", "Pcr", true});
 }
 
@@ -729,6 +759,10 @@ void CRaftTxtUS::WriteTubeShear_ACI(FILE* f, double hmin, const gePolygon2d& out
   TubeBearing bearing;
   CPunchMember body;
   if (!TbTubeBody(hmin, outline, punch, shear, body, bearing)) return;
+  // The one-way shear sections lie at d from the tube's faces (ACI 318M-14 7.4.3.2); the body's load polygon
+  // lies at d/2 with its critical section.
+  const gePolygon2d atD = OffsetTubeOutline(outline, g_PunchWorkspace.dH0);
+  if (atD.GetCount() >= 3) shear = atD;
   TbLine(f, PadRight("剪切验算:", 71));
   TbLine(f, std::string(77, '-'));
   TbLine(f, "截面号    Comb      VEd1         B         d       fc'        RS       验算结果");

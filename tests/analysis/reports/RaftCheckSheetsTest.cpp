@@ -949,7 +949,8 @@ TEST(RaftCheckSheets, CoefficientsOfTheSheets) {
 }
 
 // The core tube of "raft" (3 m square about (6000, 6000), h0 550, C30) under EC2 and ACI 318M-14.
-// EC2: control perimeter at 2d = 1100 with mitred corners, Pcr = 4 × (3000 + 2 × 1100) = 20800 mm; vRd = vmin =
+// EC2: control perimeter at 2d = 1100 with rounded corners (EN 1992-1-1 Figure 6.13), Pcr = 4 × 3000 + 2π × 1100 =
+// 18911.5 mm (the mitred 4 × (3000 + 2 × 1100) = 20800 overstated it by 10 %); vRd = vmin =
 // 0.035 × 1.603^1.5 × √30 = 0.389 MPa (vRd,c below it for any fyk ≥ 300); R/S = vRd Pcr d / VEd2. Direct shear at
 // u0 = 12000 mm: R/S = vRd,max u0 d / VEd with vRd,max = 0.5 (αcc 30/1.5) 0.6 × 0.88. ACI: Pcr 14200 at d/2,
 // d 550, fc' 30; with β 1 and αs 40 the least of 0.33, 0.51 and 0.083 (2 + 40 × 550/14200) = 0.295 times
@@ -977,12 +978,12 @@ TEST(RaftCheckSheets, CoreTubeSheetsUnderEc2AndAci) {
   };
   const std::vector<std::string> ec2 = run(1);
   ASSERT_NE(std::find(ec2.begin(), ec2.end(), "三、剪切验算"), ec2.end()) << JoinLines(ec2);
-  EXPECT_NEAR(value(ec2, "冲切验算:", "Pcr"), 20800, 1.0);
+  EXPECT_NEAR(value(ec2, "冲切验算:", "Pcr"), 18911.5, 0.1);
   EXPECT_EQ(value(ec2, "冲切验算:", "d"), 550);
   const double ved2 = value(ec2, "冲切验算:", "VEd2");
   ASSERT_GT(ved2, 0.0);
   const double vmin = 0.035 * std::pow(1 + std::sqrt(200.0 / 550), 1.5) * std::sqrt(30.0);
-  EXPECT_NEAR(value(ec2, "冲切验算:", "R/S"), std::min(50.0, vmin * 20.8 * 550 / ved2), 0.015 * value(ec2, "冲切验算:", "R/S"));
+  EXPECT_NEAR(value(ec2, "冲切验算:", "R/S"), std::min(50.0, vmin * 18.9115 * 550 / ved2), 0.015 * value(ec2, "冲切验算:", "R/S"));
   EXPECT_NEAR(value(ec2, "直剪验算:", "u0"), 12000, 1.0);
   const double ved = value(ec2, "直剪验算:", "VEd");
   ASSERT_GT(ved, 0.0);
@@ -1014,9 +1015,11 @@ TEST(RaftCheckSheets, CoreTubeSheetsUnderEc2AndAci) {
       ASSERT_EQ(v.size(), 7u) << l;
       EXPECT_EQ(v[4], 550) << l;
       EXPECT_EQ(v[5], 30.0) << l;
-      // φ 0.17 √fc' B d against VEd1 over the edge; the check's section lies at d/2 (side 3000 + 550 = 3550).
+      // φ 0.17 √fc' B d against VEd1 over the edge; the sections lie at d from the tube's faces (ACI 318M-14
+      // 7.4.3.2): side 3000 + 2·550 = 4100.
+      EXPECT_EQ(v[3], 4.1) << l;
       if (v[2] > 0) {
-        EXPECT_NEAR(v[6], std::min(50.0, 0.1275 * std::sqrt(30.0) * 3550 * 550 / 1000 / v[2]), 0.005 * v[6] + 0.006) << l;
+        EXPECT_NEAR(v[6], std::min(50.0, 0.1275 * std::sqrt(30.0) * 4100 * 550 / 1000 / v[2]), 0.005 * v[6] + 0.006) << l;
       }
       ++shearRows;
     }

@@ -47,5 +47,7 @@ std::vector<Check> SettlementAndLateralChecks();
 
 // Raft punching by edge and corner columns, column piers and thickened zones (RaftPunchChecks.cpp).
 std::vector<Check> RaftPunchChecks();
+// A raft's walls, its one-way shear and its local compression (RaftShearChecks.cpp).
+std::vector<Check> RaftShearChecks();
 
 }  // namespace manual

@@ -1146,9 +1146,10 @@ const BookVerdict kBookVerdicts[] = {
     {"raft, \"冲切\" beside an opening", "punching R/S on the reduced perimeter", "gb ec aci",
      "Raft: punching by a column beside an opening", nullptr},
     {"raft, \"柱墩冲切\"", "punching of a pier", "gb", "Raft: punching of a column pier", nullptr},
-    {"raft, \"剪力墙冲切\" and its shear (tube)", "punching and shear of a wall", "gb ec aci", nullptr, ""},
-    {"raft, \"受剪\"", "one-way shear of the raft", "gb aci", nullptr, ""},
-    {"raft, \"局部受压\" under columns", "local compression R/S", "gb ec aci", nullptr, ""},
+    {"raft, \"剪力墙冲切\"", "punching R/S of a single wall", "gb ec aci", "Raft: punching by a wall", nullptr},
+    {"raft, the core tube (\"内筒冲剪\")", "punching and shear of the tube", "gb ec aci", "Raft: core tube", nullptr},
+    {"raft, \"受剪\"", "one-way shear of the raft", "gb aci", "Raft: one-way shear", nullptr},
+    {"raft, \"局部受压\" under columns", "local compression R/S", "gb ec aci", "Raft: local compression", nullptr},
     {"raft, \"地基承载力验算\"", "pk,avg ≤ fa, pk,max ≤ 1.2·fa (gb), pk,max ≤ fak (ec, aci) from the plates' pressures",
      "gb ec aci", "Raft: bearing from the plates' pressures", nullptr},
     {"raft, \"加厚区冲切\"", "punching of a thickened zone", "gb ec aci", "Raft: punching of a thickened zone", nullptr},
@@ -1335,6 +1336,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   for (Check& c : CapCodeChecks()) checks.push_back(std::move(c));
   for (Check& c : SettlementAndLateralChecks()) checks.push_back(std::move(c));
   for (Check& c : RaftPunchChecks()) checks.push_back(std::move(c));
+  for (Check& c : RaftShearChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)

@@ -606,46 +606,9 @@ TEST_F(GbPunchingHand, FourSidedSectionTakesTheDepthOfEachSide) {
 
 namespace {
 
-// Walls on grid lines of their own, with a dead line load (kN/m), and 400 mm piles.
+// 400 mm piles beside the walls of the fixture.
 class GbPunchingHandWalls : public GbPunchingHand {
  protected:
-  int Wall(double x1, double y1, double x2, double y2, double dead) {
-    CBaseModel& m = s.M();
-    if (m.m_aShearWallDef.GetSize() == 0) {
-      auto* def = new CShearWallDef();
-      def->lW = 200;
-      m.m_aShearWallDef.Add(def);
-    }
-    const int a = Node(x1, y1), b = Node(x2, y2);
-    const int g = static_cast<int>(m.m_aZivLine.GetSize());
-    auto* line = new CZivLine();
-    line->SetIndex(g);
-    line->SetBgZivNode(a);
-    line->SetEdZivNode(b);
-    line->SetAxisID(0);
-    m.m_aZivLine.Add(line);
-    line->CalcuZivLinePos(m);
-    auto* wall = new CShearWall();
-    wall->m_nIndex = static_cast<int>(m.m_aShearWall.GetSize());
-    wall->m_nDef = 0;
-    wall->m_nThick = 200;
-    wall->ngrid = g;
-    wall->nbg = a;
-    wall->ned = b;
-    wall->m_bLine = 1;
-    wall->m_line.Set(gePoint2d(x1, y1), gePoint2d(x2, y2));
-    wall->m_pt = gePoint2d((x1 + x2) / 2, (y1 + y2) / 2);
-    m.m_aShearWall.Add(wall);
-    line->AddWallToGrid(wall->m_nIndex);
-    auto* l = new CLineLoad();
-    l->nLine = g;
-    l->line = line->GetLine2d();
-    l->nStartNode = a;
-    l->nEndNode = b;
-    l->dN = dead;
-    m.m_aLoad[0]->m_aLineLoad2.Add(l);
-    return wall->m_nIndex;
-  }
   void Pile(double x, double y) {
     CBaseModel& m = s.M();
     if (m.m_aPileDef.GetSize() == 0) {

@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, LocalCompressEdge,
                                            CompressEdgeCase{0, 600.0 * 600}));     // edge through the column
 
 TEST_F(LocalCompress, Ec2PerEdgeOffsetOnAThickRaft) {
-  // t = 1000 against a 400 × 600 column: sides along local y move min(500, 400), along x min(500, 600).
+  // t = 1000 against a 400 × 600 column: sides along local y may move min(500, 400), along x min(500, 600);
+  // EN 1992-1-1 6.7(3) keeps Ac1 similar to Ac0, so the 600 side's 1000 (d2 − d1 ≤ h) sets the scale 8/3:
+  // Ac1 = 1066.7 × 1600, √(Ac1/Ac0) = 8/3 (the rectangle 1200 × 1600 gave √8 = 2.83).
   Setup(1);
   s.M().m_aRaft[0]->thick = 1000;
   auto* def = new CColumnDef();
@@ -98,8 +100,8 @@ TEST_F(LocalCompress, Ec2PerEdgeOffsetOnAThickRaft) {
   Member(kCompressColumn, c);
   Combine();
   Check();
-  EXPECT_NEAR(g_CompressWorkspace.dAb, 1200.0 * 1600, 1e-3);
-  EXPECT_NEAR(g_CompressWorkspace.dBetaL, std::min(std::sqrt(1200.0 * 1600 / 240000), 3.0), 1e-9);
+  EXPECT_NEAR(g_CompressWorkspace.dAb, 1600.0 * 1600 * 400 / 600, 1e-3);
+  EXPECT_NEAR(g_CompressWorkspace.dBetaL, 8.0 / 3, 1e-9);
 }
 
 TEST_F(LocalCompress, RoundPileUsesCirclesOfDAndThreeD) {
@@ -141,9 +143,9 @@ TEST_F(LocalCompress, RoundPileUsesCirclesOfDAndThreeD) {
 // on that side to 100, the others keep their offset beyond d/2 = 300 from the 480 square's offset:
 //   GB (offset 600, half 840): W 100, Y 540 → Ab = π/4 × 800 × 1680, βl = √(800·1680/600²) = 1.9322,
 //     R = 1.35 × 1.0 × 1.9322 × 14.3 × 282743 = 10546.6 kN;
-//   EC2 (offset 300, half 540): W 100, Y 240 → Ab = π/4 × 800 × 1080, √(800·1080/600²) = 1.5492,
-//     R = 282743 × 20 × 1.5492 = 8760.5 kN;
-//   ACI (offset 1200, half 1440): W 100, Y 1140 → √(800·2880/600²) = 2.53 → 2: R = 9372.9 kN.
+//   EC2 and ACI (EN 1992-1-1 6.7(3), ACI 318M-14 22.8.3.2) take a concentric circle, so the edge's 100
+//   sets it: 800, √ = 4/3; EC2 R = 282743 × 20 × 4/3 = 7539.8 kN (the ellipse 800 × 1080 gave 8760.5);
+//   ACI R = 0.65 × 0.85 × 30 × 282743 × 4/3 = 6248.6 kN (the ellipse 800 × 2880 gave 9372.9).
 struct RoundPileCase {
   int code;
   double thick, right, Ab, R;
@@ -185,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundPileCase{1, 1500, 10000, kQuarterPi * 1800 * 1800, 16964.6},
                       RoundPileCase{2, 600, 10000, kQuarterPi * 3000 * 3000, 9372.9},
                       RoundPileCase{0, 600, 400, kQuarterPi * 800 * 1680, 10546.6},
-                      RoundPileCase{1, 600, 400, kQuarterPi * 800 * 1080, 8760.5},
-                      RoundPileCase{2, 600, 400, kQuarterPi * 800 * 2880, 9372.9}));
+                      RoundPileCase{1, 600, 400, kQuarterPi * 800 * 800, 7539.8},
+                      RoundPileCase{2, 600, 400, kQuarterPi * 800 * 800, 6248.6}));
 
 TEST_F(LocalCompress, NoLoadGivesFiftyAndTheLastCombination) {
   Setup(0);

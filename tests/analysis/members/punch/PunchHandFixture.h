@@ -16,6 +16,7 @@
 #include "model/CColumn.h"
 #include "model/CColumnDef.h"
 #include "model/CColumnPierDef.h"
+#include "model/CLineLoad.h"
 #include "model/CPointLoad.h"
 #include "model/CShearWallDef.h"
 #include "model/CWall.h"
@@ -73,6 +74,44 @@ class PunchHandFixture : public ::testing::Test {
     p->dN = dead;
     l->m_aPointLoad2[node] = p;
     return c->m_nIndex;
+  }
+  // A 200 mm wall on a grid line of its own with a dead line load (kN/m).
+  int Wall(double x1, double y1, double x2, double y2, double dead) {
+    CBaseModel& m = s.M();
+    if (m.m_aShearWallDef.GetSize() == 0) {
+      auto* def = new CShearWallDef();
+      def->lW = 200;
+      m.m_aShearWallDef.Add(def);
+    }
+    const int a = Node(x1, y1), b = Node(x2, y2);
+    const int g = static_cast<int>(m.m_aZivLine.GetSize());
+    auto* line = new CZivLine();
+    line->SetIndex(g);
+    line->SetBgZivNode(a);
+    line->SetEdZivNode(b);
+    line->SetAxisID(0);
+    m.m_aZivLine.Add(line);
+    line->CalcuZivLinePos(m);
+    auto* wall = new CShearWall();
+    wall->m_nIndex = static_cast<int>(m.m_aShearWall.GetSize());
+    wall->m_nDef = 0;
+    wall->m_nThick = 200;
+    wall->ngrid = g;
+    wall->nbg = a;
+    wall->ned = b;
+    wall->m_bLine = 1;
+    wall->m_line.Set(gePoint2d(x1, y1), gePoint2d(x2, y2));
+    wall->m_pt = gePoint2d((x1 + x2) / 2, (y1 + y2) / 2);
+    m.m_aShearWall.Add(wall);
+    line->AddWallToGrid(wall->m_nIndex);
+    auto* l = new CLineLoad();
+    l->nLine = g;
+    l->line = line->GetLine2d();
+    l->nStartNode = a;
+    l->nEndNode = b;
+    l->dN = dead;
+    m.m_aLoad[0]->m_aLineLoad2.Add(l);
+    return wall->m_nIndex;
   }
   // Combination 0 dead alone, 1 dead with the (empty) earthquake case.
   void Combine() {
