@@ -12,7 +12,7 @@ function(veza_test_pch_target)
   endif()
   add_library(veza_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
   target_link_libraries(veza_test_pch PRIVATE GTest::gtest)
-  target_compile_options(veza_test_pch PRIVATE -O1 -g0)
+  target_compile_options(veza_test_pch PRIVATE -O0 -g0)
   # Tests build as executables: the header must not be built with -fPIC when they use -fPIE.
   set_target_properties(veza_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_precompile_headers(veza_test_pch PRIVATE
@@ -49,9 +49,9 @@ function(veza_add_gtest name)
   endif()
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  # Test bodies are mostly assertion macros: optimising them or giving them debug info costs a
-  # third of the build and gains nothing; the code under test keeps its own flags.
-  target_compile_options(${name} PRIVATE -O1 -g0)
+  # Test bodies are mostly assertion macros: optimising them (even at -O1, about twice the compile
+  # time of -O0) or giving them debug info gains nothing; the code under test keeps its own flags.
+  target_compile_options(${name} PRIVATE -O0 -g0)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   # Each test runs in a process of its own, and the program runs once more whole ("<name>.whole"),
   # as a session runs many commands in one process: state one test leaves behind fails the next.
