@@ -20,9 +20,13 @@ function(veza_test_pch_target)
     <fstream> <functional> <map> <memory> <numbers> <set> <sstream> <string> <vector>)
 endfunction()
 
-# veza_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# veza_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                [WHOLE_ONLY <Suite.Test...>])
+# WHOLE_ONLY names tests that run only in the program's whole run, not in a process of their own:
+# for the slowest tests whose work is the host's runs in processes of their own, which the whole run
+# repeats to the byte.
 function(veza_add_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;WHOLE_ONLY" ${ARGN})
   # A test whose sources are not all there yet is skipped with a warning while developing;
   # under CI it is an error.
   foreach(_src ${T_SOURCES})
@@ -56,7 +60,12 @@ function(veza_add_gtest name)
   # Each test runs in a process of its own, and the program runs once more whole ("<name>.whole"),
   # as a session runs many commands in one process: state one test leaves behind fails the next.
   # The whole run waits for the program's single tests (they share their scratch folders).
-  gtest_discover_tests(${name}
+  set(_filter)
+  if(T_WHOLE_ONLY)
+    list(JOIN T_WHOLE_ONLY ":" _filter)
+    set(_filter TEST_FILTER "-${_filter}")
+  endif()
+  gtest_discover_tests(${name} ${_filter}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "VEZA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "VEZA_BIN_DIR=set:${VEZA_BIN_DIR}"
                FIXTURES_REQUIRED ${name}.single LABELS "${T_LABELS}"
