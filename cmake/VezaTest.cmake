@@ -12,7 +12,7 @@ function(veza_test_pch_target)
   endif()
   add_library(veza_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
   target_link_libraries(veza_test_pch PRIVATE GTest::gtest)
-  target_compile_options(veza_test_pch PRIVATE -O1 -g0)
+  target_compile_options(veza_test_pch PRIVATE -O0 -g0)
   # Tests build as executables: the header must not be built with -fPIC when they use -fPIE.
   set_target_properties(veza_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_precompile_headers(veza_test_pch PRIVATE
@@ -20,9 +20,15 @@ function(veza_test_pch_target)
     <fstream> <functional> <map> <memory> <numbers> <set> <sstream> <string> <vector>)
 endfunction()
 
-# veza_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# veza_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                [WHOLE_ONLY <Suite.Test...>] [OPTIMISED])
+# OPTIMISED compiles the program's own code at -O1: for tests that compute in header templates of
+# their own (Eigen's dense solves), which run fifty times slower at -O0.
+# WHOLE_ONLY names tests that run only in the program's whole run, not in a process of their own:
+# for the slowest tests whose work is the host's runs in processes of their own, which the whole run
+# repeats to the byte.
 function(veza_add_gtest name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "OPTIMISED" "" "SOURCES;LIBS;LABELS;WHOLE_ONLY" ${ARGN})
   # A test whose sources are not all there yet is skipped with a warning while developing;
   # under CI it is an error.
   foreach(_src ${T_SOURCES})
@@ -40,7 +46,10 @@ function(veza_add_gtest name)
   veza_test_pch_target()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  target_precompile_headers(${name} REUSE_FROM veza_test_pch)
+  # The shared header is built at -O0: a program at -O1 cannot use it.
+  if(NOT T_OPTIMISED)
+    target_precompile_headers(${name} REUSE_FROM veza_test_pch)
+  endif()
   if(VEZA_UNITY_TESTS)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     # A fixture in an anonymous namespace is fine in a test file, but looks like a header's to the
@@ -49,14 +58,23 @@ function(veza_add_gtest name)
   endif()
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  # Test bodies are mostly assertion macros: optimising them or giving them debug info costs a
-  # third of the build and gains nothing; the code under test keeps its own flags.
-  target_compile_options(${name} PRIVATE -O1 -g0)
+  # Test bodies are mostly assertion macros: optimising them (even at -O1, about twice the compile
+  # time of -O0) or giving them debug info gains nothing; the code under test keeps its own flags.
+  if(T_OPTIMISED)
+    target_compile_options(${name} PRIVATE -O1 -g0)
+  else()
+    target_compile_options(${name} PRIVATE -O0 -g0)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   # Each test runs in a process of its own, and the program runs once more whole ("<name>.whole"),
   # as a session runs many commands in one process: state one test leaves behind fails the next.
   # The whole run waits for the program's single tests (they share their scratch folders).
-  gtest_discover_tests(${name}
+  set(_filter)
+  if(T_WHOLE_ONLY)
+    list(JOIN T_WHOLE_ONLY ":" _filter)
+    set(_filter TEST_FILTER "-${_filter}")
+  endif()
+  gtest_discover_tests(${name} ${_filter}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "VEZA_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ENVIRONMENT_MODIFICATION "VEZA_BIN_DIR=set:${VEZA_BIN_DIR}"
                FIXTURES_REQUIRED ${name}.single LABELS "${T_LABELS}"
