@@ -633,14 +633,53 @@ double RoundedOffsetPerimeter(const gePolygon2d& outline, const gePolygon2d& mit
   return len;
 }
 
+// The outline offset outwards by r, its convex corners rounded in chords of at most 10° and its concave
+// corners meeting (EN 1992-1-1 6.4.2(1)): the area within the control perimeter. Empty for no outline.
+gePolygon2d RoundedOffset(const gePolygon2d& outline, double r) {
+  std::vector<gePoint2d> pts;
+  for (int i = 0; i < outline.GetCount(); ++i)
+    if (pts.empty() || std::hypot(outline[i].x - pts.back().x, outline[i].y - pts.back().y) > 1e-6) pts.push_back(outline[i]);
+  while (pts.size() > 1 && std::hypot(pts.front().x - pts.back().x, pts.front().y - pts.back().y) <= 1e-6) pts.pop_back();
+  const int n = static_cast<int>(pts.size());
+  gePolygon2d out;
+  if (n < 3 || r <= 0) return out;
+  double twice = 0;
+  for (int i = 0; i < n; ++i) twice += pts[i].x * pts[(i + 1) % n].y - pts[(i + 1) % n].x * pts[i].y;
+  const double sgn = twice > 0 ? 1.0 : -1.0;  // outward normal of an edge (ex, ey): sgn·(ey, −ex)
+  const double step = 10.0 * std::numbers::pi / 180.0;
+  for (int i = 0; i < n; ++i) {
+    const gePoint2d& p = pts[(i + n - 1) % n];
+    const gePoint2d& v = pts[i];
+    const gePoint2d& q = pts[(i + 1) % n];
+    const double lu = std::hypot(v.x - p.x, v.y - p.y), lw = std::hypot(q.x - v.x, q.y - v.y);
+    const double ux = (v.x - p.x) / lu, uy = (v.y - p.y) / lu, wx = (q.x - v.x) / lw, wy = (q.y - v.y) / lw;
+    const double n1x = sgn * uy, n1y = -sgn * ux, n2x = sgn * wy, n2y = -sgn * wx;
+    const double turn = std::atan2(ux * wy - uy * wx, ux * wx + uy * wy);
+    if (turn * twice > 0 && std::fabs(turn) > 1e-9) {
+      const int k = std::max(1, static_cast<int>(std::ceil(std::fabs(turn) / step - 1e-9)));
+      const double a0 = std::atan2(n1y, n1x);
+      for (int j = 0; j <= k; ++j) {
+        const double a = a0 + turn * j / k;
+        out.Add(gePoint2d(v.x + r * std::cos(a), v.y + r * std::sin(a)));
+      }
+    } else {
+      const double c = 1 + n1x * n2x + n1y * n2y;
+      if (c > 1e-9) out.Add(gePoint2d(v.x + r * (n1x + n2x) / c, v.y + r * (n1y + n2y) / c));
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 // Punching at the basic control perimeter 2d from the tube (EN 1992-1-1 6.4.2, 6.4.4).
 void CRaftTxtEU::WriteTubePunch_EC2(FILE* f, double hmin, const gePolygon2d& outline, const gePolygon2d& punch) {
   if (g_CombKindLists.BasicCombs.GetSize() == 0) return;
   const double d = TbThinnest(punch, hmin) - (TbRaftCover() + 10);
-  const double pcr = RoundedOffsetPerimeter(outline, punch, 2 * (hmin - (TbRaftCover() + 10)));
-  TbEc2WholeCheck(f, outline, punch, pcr, d, TubeEc2VRd(d, TbRaftFck(), TbFyk()),
+  const double r = 2 * (hmin - (TbRaftCover() + 10));
+  const double pcr = RoundedOffsetPerimeter(outline, punch, r);
+  const gePolygon2d rounded = RoundedOffset(outline, r);
+  TbEc2WholeCheck(f, outline, rounded.GetCount() >= 3 ? rounded : punch, pcr, d, TubeEc2VRd(d, TbRaftFck(), TbFyk()),
                   {"总冲切力", "冲切验算:", "VEd2", "Pcr", true});
 }
 

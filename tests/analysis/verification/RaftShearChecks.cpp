@@ -325,6 +325,17 @@ Check TubeChecksEcAci() {
                       Rc / 4088, ShearRaft::RowValue(sheet, "R/S"), 5e-3});
   }
   {
+    // The soil's reaction deducted within the rounded perimeter: (3000 + 2·1100)² − (4 − π)·1100² = 26.0013 m²
+    // at 20 kPa, 520.03 kN, VEd = 4088 − 520.03 = 3567.97 (the 10° chords hold 0.02 m² less: +0.01 %).
+    ShearRaft r;
+    const std::vector<std::string> sheet = r.TubeSheet(365, 20, 1, 0);
+    const double area = 5200.0 * 5200.0 - (4 - std::numbers::pi) * 1100.0 * 1100.0, ved = 4088 - 20 * area / 1e6;
+    c.rows.push_back({"RT7", "ec", "punching at 2d, on soil", "tube 3000 × 3000, 365 kN/m, soil 20 kPa",
+                      "VEd2 = 4088 − 20·((3000 + 2200)² − (4 − π)·1100²) = 4088 − 520.03; before: the mitred area "
+                      "27.04 m² deducted 540.80 (VEd2 3547.2)",
+                      ved, ShearRaft::RowValue(sheet, "VEd2"), 2e-3});
+  }
+  {
     ShearRaft r;
     const std::vector<std::string> sheet = r.TubeSheet(3110, 0, 1, 1);
     const double vmax = 0.5 * (30 / 1.5) * 0.6 * (1 - 30 / 250.0), R = vmax * 12000 * d / 1e3;

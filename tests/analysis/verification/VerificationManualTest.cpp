@@ -1300,8 +1300,7 @@ std::string Render(const std::vector<Check>& checks) {
       "by edge and the pile raft's tube (α = 1.75/(λ + 1)); corner-pile punching of three-pile caps under EC2 and "
       "of caps under ACI; a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); the layer sum "
       "under a raft's centre (the footing rows run the same sum); a pile's horizontal capacity with a fixed head "
-      "(the program has the pinned head only). Known and not yet mended: the EC2 tube's punching force deducts "
-      "the reaction within the mitred section, (4 − π)·r² more than the rounded perimeter holds.\n";
+      "(the program has the pinned head only).\n";
   return head + body + faults + left;
 }
 
