@@ -605,22 +605,26 @@ void TbEc2WholeCheck(FILE* f, const gePolygon2d& outline, const gePolygon2d& are
   std::fputs("\n", f);
 }
 
-// The length of the outline offset by r with its convex corners rounded (EN 1992-1-1 6.4.2(1), Figure
-// 6.13), from the offset whose corners meet: each convex corner turning by θ gives up 2r·tan(θ/2) − r·θ.
-double RoundedOffsetPerimeter(const gePolygon2d& outline, const gePolygon2d& mitred, double r) {
-  double len = GetPolygonPerimeter(mitred);
+// The outline's corners without repeated points and without the closing one, and twice its signed area.
+std::vector<gePoint2d> RingCorners(const gePolygon2d& outline, double& twice) {
   std::vector<gePoint2d> pts;
   for (int i = 0; i < outline.GetCount(); ++i)
     if (pts.empty() || std::hypot(outline[i].x - pts.back().x, outline[i].y - pts.back().y) > 1e-6) pts.push_back(outline[i]);
   while (pts.size() > 1 && std::hypot(pts.front().x - pts.back().x, pts.front().y - pts.back().y) <= 1e-6) pts.pop_back();
+  const std::size_t n = pts.size();
+  twice = 0;
+  for (std::size_t i = 0; i < n; ++i) twice += pts[i].x * pts[(i + 1) % n].y - pts[(i + 1) % n].x * pts[i].y;
+  return pts;
+}
+
+// The length of the outline offset by r with its convex corners rounded (EN 1992-1-1 6.4.2(1), Figure
+// 6.13), from the offset whose corners meet: each convex corner turning by θ gives up 2r·tan(θ/2) − r·θ.
+double RoundedOffsetPerimeter(const gePolygon2d& outline, const gePolygon2d& mitred, double r) {
+  double len = GetPolygonPerimeter(mitred);
+  double twice = 0;
+  const std::vector<gePoint2d> pts = RingCorners(outline, twice);
   const int n = static_cast<int>(pts.size());
   if (n < 3 || r <= 0) return len;
-  double twice = 0;
-  for (int i = 0; i < n; ++i) {
-    const gePoint2d& a = pts[i];
-    const gePoint2d& b = pts[(i + 1) % n];
-    twice += a.x * b.y - b.x * a.y;
-  }
   for (int i = 0; i < n; ++i) {
     const gePoint2d& p = pts[(i + n - 1) % n];
     const gePoint2d& v = pts[i];
@@ -636,15 +640,11 @@ double RoundedOffsetPerimeter(const gePolygon2d& outline, const gePolygon2d& mit
 // The outline offset outwards by r, its convex corners rounded in chords of at most 10° and its concave
 // corners meeting (EN 1992-1-1 6.4.2(1)): the area within the control perimeter. Empty for no outline.
 gePolygon2d RoundedOffset(const gePolygon2d& outline, double r) {
-  std::vector<gePoint2d> pts;
-  for (int i = 0; i < outline.GetCount(); ++i)
-    if (pts.empty() || std::hypot(outline[i].x - pts.back().x, outline[i].y - pts.back().y) > 1e-6) pts.push_back(outline[i]);
-  while (pts.size() > 1 && std::hypot(pts.front().x - pts.back().x, pts.front().y - pts.back().y) <= 1e-6) pts.pop_back();
+  double twice = 0;
+  const std::vector<gePoint2d> pts = RingCorners(outline, twice);
   const int n = static_cast<int>(pts.size());
   gePolygon2d out;
   if (n < 3 || r <= 0) return out;
-  double twice = 0;
-  for (int i = 0; i < n; ++i) twice += pts[i].x * pts[(i + 1) % n].y - pts[(i + 1) % n].x * pts[i].y;
   const double sgn = twice > 0 ? 1.0 : -1.0;  // outward normal of an edge (ex, ey): sgn·(ey, −ex)
   const double step = 10.0 * std::numbers::pi / 180.0;
   for (int i = 0; i < n; ++i) {
