@@ -7,6 +7,7 @@
 #include "classlib/CMap.h"
 #include "classlib/CString.h"
 #include "members/pile/CSoilData.h"
+#include "model/SoilState.h"
 
 /// Forms of the geological model.
 enum SoilModelMode { kSoilNone = 0, kSoilBoreholes = 1, kSoilSurfaces = 2 };
@@ -58,12 +59,6 @@ class CSoilModel {
   double m_dSurfaceWater = 0.0;
 };
 
-/// The geology a calculation reads: the soil model (null without one) and the column of the project's
-/// layers that a column at a point starts from (null without one).
-struct SoilState {
-  CSoilModel* model = nullptr;
-  const CSoilData* column = nullptr;
-};
 
 /// The soil model of the current project; may be null.
 extern CSoilModel* g_pSoilModel;

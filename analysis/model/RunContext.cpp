@@ -1,0 +1,9 @@
+#include "model/RunContext.h"
+
+#include "model/CBaseModel.h"
+#include "model/CurCalPara.h"
+
+RunContext RunContextOf(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
+                        SoilState soil) {
+  return {model, fsb, combs, quasiComb, soil, CalParaOf(model), model.m_nCodeType};
+}

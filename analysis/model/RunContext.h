@@ -1,0 +1,25 @@
+#pragma once
+// What one run hands down to its designs, books, drawings and result-database writers: the model it
+// works on and the state of the run around it. Built once where a run starts (the staged run, the
+// extra models' runs) and once for the report commands; read-only below them.
+#include "model/SoilState.h"
+
+class CBaseModel;
+class CCalPara;
+class CFsbModel;
+struct CCombKindLists;
+
+struct RunContext {
+  CBaseModel& model;            ///< the model the run works on (the main model or an extra run's)
+  CFsbModel* fsb;               ///< waterproof-slab model; null without one
+  const CCombKindLists& combs;  ///< combination lists of the model
+  int quasiComb;                ///< the only quasi-permanent combination, -1 none or several
+  SoilState soil;               ///< geology of the project
+  const CCalPara& para;         ///< parameters of the model (the defaults without a parameter block)
+  int edition;                  ///< code edition: 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14
+};
+
+/// The context of a run on a model with its slab model, lists, quasi-permanent combination and geology;
+/// the parameters and the edition are the model's.
+RunContext RunContextOf(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
+                        SoilState soil);

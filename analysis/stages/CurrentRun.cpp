@@ -1,0 +1,10 @@
+#include "stages/CurrentRun.h"
+
+#include "fea/CFsbModel.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "stages/SoilOfRun.h"
+
+RunContext CurrentRunContext() {
+  return RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+}
