@@ -60,21 +60,20 @@ std::vector<int> WallChainFrom(const CBaseModel& m, int node, int firstLine) {
 }  // namespace
 
 double GetWallChainLoadBeyond(const CBaseModel& model, int node, int loadCase, const CBaseEle& member) {
-  const CBaseModel& m = model;
-  if (loadCase < 0 || loadCase >= m.m_aLoad.GetSize() || m.m_aLoad[loadCase] == nullptr) return 0.0;
-  if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return 0.0;
-  const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+  if (loadCase < 0 || loadCase >= model.m_aLoad.GetSize() || model.m_aLoad[loadCase] == nullptr) return 0.0;
+  if (node < 0 || node >= model.m_aZivNode.GetSize() || model.m_aZivNode[node] == nullptr) return 0.0;
+  const CElemOnNode* on = model.m_aZivNode[node]->GetElemOnNode();
   if (on == nullptr) return 0.0;
-  const CLoad& lc = *m.m_aLoad[loadCase];
+  const CLoad& lc = *model.m_aLoad[loadCase];
   double n = 0.0;
   for (INT_PTR w = 0; w < on->m_aWall.GetSize(); ++w) {
-    const CShearWall* wall = m.m_aShearWall.GetAt(on->m_aWall[w]);
+    const CShearWall* wall = model.m_aShearWall.GetAt(on->m_aWall[w]);
     if (wall == nullptr) continue;
-    for (int g : WallChainFrom(m, node, wall->ngrid)) {
-      if (IsLineOnStrip(m, g)) break;
+    for (int g : WallChainFrom(model, node, wall->ngrid)) {
+      if (IsLineOnStrip(model, g)) break;
       const CLineLoad* load = lc.FindLineLoad(g);
       if (load == nullptr || load->dN < 0.001) break;
-      const geLine2d& line = m.m_aZivLine[g]->GetLine2d();
+      const geLine2d& line = model.m_aZivLine[g]->GetLine2d();
       const gePoint2d a = line.Point1(), b = line.Point2();
       if (member.IsPointInOutline(a.x, a.y, xTol::kTolApprox) == 0 || member.IsPointInOutline(b.x, b.y, xTol::kTolApprox) == 0)
         n += 0.5 * load->dN * line.Length() * 0.001;

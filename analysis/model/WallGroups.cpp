@@ -39,29 +39,28 @@ int CWallGroup::GetLengthAndThick(const CBaseModel& model, double& length, doubl
     thick = w->GetDefThick(model);
     return 1;
   }
-  const CBaseModel& m = model;
   for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
     const CShearWall* w = m_listWall.GetNext(pos);
     int node = -1;
-    if (WallsAt(m, w->nbg) == 1)
+    if (WallsAt(model, w->nbg) == 1)
       node = w->ned;
-    else if (WallsAt(m, w->ned) == 1)
+    else if (WallsAt(model, w->ned) == 1)
       node = w->nbg;
     else
       continue;
     double sum = AxisLength(*w);
-    double t = w->GetDefThick(m);
+    double t = w->GetDefThick(model);
     const CShearWall* cur = w;
     // Walk on through nodes where exactly two parallel walls meet.
-    for (int guard = 0; guard <= m.m_aShearWall.GetSize(); ++guard) {
-      const CIntArray& at = m.m_aZivNode.GetAt(node)->GetElemOnNode()->m_aWall;
+    for (int guard = 0; guard <= model.m_aShearWall.GetSize(); ++guard) {
+      const CIntArray& at = model.m_aZivNode.GetAt(node)->GetElemOnNode()->m_aWall;
       if (at.GetSize() != 2) break;
-      const CShearWall* a = m.m_aShearWall.GetAt(at[0]);
-      const CShearWall* b = m.m_aShearWall.GetAt(at[1]);
+      const CShearWall* a = model.m_aShearWall.GetAt(at[0]);
+      const CShearWall* b = model.m_aShearWall.GetAt(at[1]);
       if (!a->m_line.IsParallelTo(b->m_line, xTol::kTolApprox)) break;
       const CShearWall* next = cur != a ? a : b;
       sum += AxisLength(*next);
-      t = std::fmin(t, next->GetDefThick(m));
+      t = std::fmin(t, next->GetDefThick(model));
       node = next->nbg != node ? next->nbg : next->ned;
       cur = next;
     }
@@ -140,18 +139,17 @@ void BuildWallGroups(const CBaseModel& model, CWallGroupArray& groups) {
 }
 
 int CWallGroup::CountCornerNodes(const CBaseModel& model) const {
-  const CBaseModel& m = model;
   ClearNodeMarks2();
   int count = 0;
   for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
     const CShearWall* w = m_listWall.GetNext(pos);
     for (int node : {w->nbg, w->ned}) {
       if (g_pNodeMarks2 == nullptr || g_pNodeMarks2[node]) continue;
-      const CIntArray& at = m.m_aZivNode.GetAt(node)->GetElemOnNode()->m_aWall;
+      const CIntArray& at = model.m_aZivNode.GetAt(node)->GetElemOnNode()->m_aWall;
       if (at.GetSize() > 2)
         ++count;
       else if (at.GetSize() == 2 &&
-               !m.m_aShearWall.GetAt(at[0])->m_line.IsParallelTo(m.m_aShearWall.GetAt(at[1])->m_line, xTol::kTolApprox))
+               !model.m_aShearWall.GetAt(at[0])->m_line.IsParallelTo(model.m_aShearWall.GetAt(at[1])->m_line, xTol::kTolApprox))
         ++count;
       g_pNodeMarks2[node] = 1;
     }
@@ -175,11 +173,10 @@ int CWallGroup::IsShortLegWall(const CBaseModel& model) const {
 }
 
 int CWallGroup::HasFoundationBeamAtNodes(const CBaseModel& model) const {
-  const CBaseModel& m = model;
   for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
     const CShearWall* w = m_listWall.GetNext(pos);
     for (int node : {w->nbg, w->ned})
-      if (m.m_aZivNode.GetAt(node)->GetElemOnNode()->m_aDiliang.GetSize() > 0) return 1;
+      if (model.m_aZivNode.GetAt(node)->GetElemOnNode()->m_aDiliang.GetSize() > 0) return 1;
   }
   return 0;
 }
@@ -187,8 +184,7 @@ int CWallGroup::HasFoundationBeamAtNodes(const CBaseModel& model) const {
 int CWallGroup::SplitIntoChains(const CBaseModel& model, std::vector<std::vector<int>>& chains) const {
   for (auto& c : chains) c.clear();
   if (m_listWall.GetCount() <= 20) return 0;
-  const CBaseModel& m = model;
-  std::vector<int> flag(m.m_aShearWall.GetSize(), -1);
+  std::vector<int> flag(model.m_aShearWall.GetSize(), -1);
   for (POSITION pos = m_listWall.GetHeadPosition(); pos != nullptr;) {
     const CShearWall* w = m_listWall.GetNext(pos);
     if (flag[w->m_nIndex] >= 0) continue;
@@ -196,14 +192,14 @@ int CWallGroup::SplitIntoChains(const CBaseModel& model, std::vector<std::vector
     flag[w->m_nIndex] = 1;
     for (int side : {w->nbg, w->ned}) {
       const CShearWall* current = w;
-      CShearWall* next = FindNextWallAtNode(m, current, m.m_aZivNode.GetAt(side), 2);
+      CShearWall* next = FindNextWallAtNode(model, current, model.m_aZivNode.GetAt(side), 2);
       while (next != nullptr && flag[next->m_nIndex] < 0) {
         flag[next->m_nIndex] = 1;
         const bool startShared = next->nbg == current->nbg || next->nbg == current->ned;
         const int following = startShared ? next->ned : next->nbg;
         chain.push_back(next->m_nIndex);
         current = next;
-        next = FindNextWallAtNode(m, current, m.m_aZivNode.GetAt(following), 2);
+        next = FindNextWallAtNode(model, current, model.m_aZivNode.GetAt(following), 2);
       }
     }
     chains.push_back(std::move(chain));
@@ -216,14 +212,13 @@ int CWallGroup::SplitLongGroup(const CBaseModel& model, std::vector<std::vector<
   std::vector<std::vector<int>> chains;
   SplitIntoChains(model, chains);
   if (chains.size() < 2) return 0;
-  const CBaseModel& m = model;
   std::vector<double> length(chains.size(), 0.0);
   std::vector<std::size_t> selected;
   bool anyLong = false;
   for (std::size_t i = 0; i < chains.size(); ++i) {
     if (chains[i].size() < 4) continue;
     anyLong = true;
-    for (int w : chains[i]) length[i] += AxisLength(*m.m_aShearWall.GetAt(w));
+    for (int w : chains[i]) length[i] += AxisLength(*model.m_aShearWall.GetAt(w));
     if (length[i] > limit) selected.push_back(i);
   }
   if (selected.empty() && anyLong) {
@@ -232,11 +227,11 @@ int CWallGroup::SplitLongGroup(const CBaseModel& model, std::vector<std::vector<
       if (length[i] > length[best]) best = i;
     if (length[best] > 2000.0) selected.push_back(best);
   }
-  if (m.m_aZivNode.GetSize() == 0) return 0;
+  if (model.m_aZivNode.GetSize() == 0) return 0;
   ClearNodeMarks2();
   ClearWallMarks();
   auto markWall = [&](int w) {
-    const CShearWall* wall = m.m_aShearWall.GetAt(w);
+    const CShearWall* wall = model.m_aShearWall.GetAt(w);
     g_pWallMarks[w] = 1;
     g_pNodeMarks2[wall->nbg] = 1;
     g_pNodeMarks2[wall->ned] = 1;

@@ -18,9 +18,8 @@
 #include "model/CLoadComb.h"
 #include "model/CurCalPara.h"
 
-void AddCjLoadsOfBeamGroup(cjModel& cj, const CBaseModel& model, const CDiliangGroup* group, double p0, double p,
+void AddCjLoadsOfBeamGroup(cjModel& cj, const CBaseModel& m, const CDiliangGroup* group, double p0, double p,
                            double depth) {
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < group->m_aDiliang.GetSize(); ++i) {
     const CDiliang* beam = m.m_aDiliang.GetAt(group->m_aDiliang[i]);
     for (INT_PTR k = 0; k < beam->m_aFeaBeam.GetSize(); ++k)

@@ -17,8 +17,7 @@
 #include "stages/CjOfRun.h"
 #include "stages/SoilOfRun.h"
 
-double CPile::GetLayerThick(const CBaseModel& model) const {
-  const CBaseModel& m = model;
+double CPile::GetLayerThick(const CBaseModel& m) const {
   if (m_nRegion >= 0 && m_nRegion != 99999 && m_nRegion < m.m_aZivPoly.GetSize())
     if (const CZivPoly* z = m.m_aZivPoly[m_nRegion]) return z->m_dDeltaZ;
   if (m_nRegion < 0)

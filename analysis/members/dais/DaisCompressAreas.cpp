@@ -50,19 +50,18 @@ DaisAreaBox DaisPolygonBox(const gePolygon2d& poly) {
 
 // Loaded rectangles of the cap's columns, then of its walls, with their record ids.
 void DaisLoadedBoxes(const CBaseModel& model, const CDais& cap, std::vector<std::pair<int, DaisAreaBox>>& out) {
-  const CBaseModel& m = model;
   for (int c : cap.m_aColumn) {
-    const CColumn* col = m.m_aColumn.GetAt(c);
+    const CColumn* col = model.m_aColumn.GetAt(c);
     if (col == nullptr) AfxThrowInvalidArgException();
     gePolyCurve outline;
-    col->GetRange(m, outline, 0.0, 1);
+    col->GetRange(model, outline, 0.0, 1);
     out.emplace_back(c, DaisCurveBox(cap, outline));
   }
   for (int w : cap.m_aWall) {
-    const CShearWall* wall = m.m_aShearWall.GetAt(w);
+    const CShearWall* wall = model.m_aShearWall.GetAt(w);
     if (wall == nullptr) AfxThrowInvalidArgException();
     gePolyCurve outline;
-    wall->GetOutline(m, outline, 0.0, 0.0);
+    wall->GetOutline(model, outline, 0.0, 0.0);
     out.emplace_back(10000 + w, DaisCurveBox(cap, outline));
   }
 }
@@ -70,9 +69,8 @@ void DaisLoadedBoxes(const CBaseModel& model, const CDais& cap, std::vector<std:
 // Pile heads: the section of the pile's definition, spread by the square of its edge ratio.
 void DaisPileAreas(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np, DaisCompressArea* areas,
                    int& n, int capacity) {
-  const CBaseModel& m = model;
   for (int i = 0; i < np && n < capacity; ++i) {
-    const CPile* p = m.m_aPile.GetAt(piles[i].pile);
+    const CPile* p = model.m_aPile.GetAt(piles[i].pile);
     double d = 0.0, area = 0.0;
     if (p != nullptr) {
       const CPileDef* def = p->GetDefPtr(model);

@@ -76,19 +76,17 @@ double Ft(const CBaseModel& model) { return GetConcreteFt(Grade(model)); }
 double Fc(const CBaseModel& model) { return GetConcreteFc(Grade(model)); }
 
 double ColumnN(const CBaseModel& model, int column, int comb) {
-  const CBaseModel& m = model;
-  const CColumn* c = m.m_aColumn.GetAt(column);
+  const CColumn* c = model.m_aColumn.GetAt(column);
   double f[5] = {};
-  m.m_aZivNode.GetAt(c->m_nZivNode)->GetCombLoad(m, f, comb);
+  model.m_aZivNode.GetAt(c->m_nZivNode)->GetCombLoad(model, f, comb);
   return f[0];
 }
 
 double WallN(const CBaseModel& model, int wall, int comb) {
-  const CBaseModel& m = model;
-  const CShearWall* w = m.m_aShearWall.GetAt(wall);
-  if (w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[w->ngrid] == nullptr) return 0.0;
+  const CShearWall* w = model.m_aShearWall.GetAt(wall);
+  if (w->ngrid < 0 || w->ngrid >= model.m_aZivLine.GetSize() || model.m_aZivLine[w->ngrid] == nullptr) return 0.0;
   double f[5] = {};
-  m.m_aZivLine[w->ngrid]->GetCombLoad(m, f, comb);
+  model.m_aZivLine[w->ngrid]->GetCombLoad(model, f, comb);
   return f[0];
 }
 
@@ -162,10 +160,9 @@ void CalcuDaisSecShear(const DaisPileRec* piles, int n, const DaisShearSect& s, 
 
 void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb, int comb, DaisPileRec* piles, int n,
                                    const double mat[9]) {
-  const CBaseModel& m = model;
-  const CLoadComb* lc = m.m_aLoadComb.GetAt(comb);
+  const CLoadComb* lc = model.m_aLoadComb.GetAt(comb);
   if (lc == nullptr) AfxThrowInvalidArgException();
-  if (IsFea(m) == 0) {
+  if (IsFea(model) == 0) {
     double N = 0, M1 = 0, M2 = 0;
     GetDaisCombLoad(model, fsb, m_nIndex, comb, nullptr, nullptr, &N, &M1, &M2, nullptr, 1);
     double c = std::cos(m_dAng), s = std::sin(m_dAng);
@@ -179,7 +176,7 @@ void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb
     for (int i = 0; i < n; ++i) piles[i].R = (u[0] * piles[i].lx / 1000 + u[1] * piles[i].ly / 1000 + u[2]) * 100000.0;
   } else {
     for (int i = 0; i < n; ++i) {
-      CPile* p = m.m_aPile.GetAt(piles[i].pile);
+      CPile* p = model.m_aPile.GetAt(piles[i].pile);
       p->MakeCombResult(model, fsb, comb);
       const CPileResult* r = p->GetResult(model, comb, kResultComb);
       piles[i].R = r != nullptr ? r->dValue[0] : 0.0;
@@ -198,9 +195,9 @@ void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb
     res->Nmin = static_cast<float>(mn);
     res->Navg = static_cast<float>(sum / n);
   }
-  if (lc->nType == 3 && IsFea(m) == 0) {
+  if (lc->nType == 3 && IsFea(model) == 0) {
     for (int i = 0; i < n; ++i) {
-      CPile* p = m.m_aPile.GetAt(piles[i].pile);
+      CPile* p = model.m_aPile.GetAt(piles[i].pile);
       p->m_dSettleLoad = piles[i].R;
     }
   }
@@ -549,8 +546,7 @@ void CDais::CheckColumnPunch_GB(const CBaseModel& model, const CCombKindLists& c
                                 const DaisPileRec* piles, int np, const DaisPunchBody* bodies, int n) {
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr) return;
-  const CBaseModel& m = model;
-  const CLoadComb* lc = m.m_aLoadComb.GetAt(comb);
+  const CLoadComb* lc = model.m_aLoadComb.GetAt(comb);
   const double g0 = GetCombImportanceFactor(model, comb);
   const double ft = Ft(model) * PunchFactor(model, combs, comb);
   for (int i = 0; i < n && i < m_pSect->m_SecColPunch.GetSize(); ++i) {
@@ -563,9 +559,9 @@ void CDais::CheckColumnPunch_GB(const CBaseModel& model, const CCombKindLists& c
       for (INT_PTR k = 0; k < m_aWall.GetSize(); ++k) P += WallN(model, m_aWall[k], comb);
     }
     for (int k = 0; k < b.nCol; ++k)
-      if (b.col[k] >= 0 && b.col[k] < m.m_aColumn.GetSize()) P += ColumnN(model, b.col[k], comb);
+      if (b.col[k] >= 0 && b.col[k] < model.m_aColumn.GetSize()) P += ColumnN(model, b.col[k], comb);
     for (int k = 0; k < b.nWall; ++k)
-      if (b.wall[k] >= 0 && b.wall[k] < m.m_aShearWall.GetSize()) P += WallN(model, b.wall[k], comb);
+      if (b.wall[k] >= 0 && b.wall[k] < model.m_aShearWall.GetSize()) P += WallN(model, b.wall[k], comb);
     double D = 0;
     for (int j = 0; j < np; ++j)
       if (std::find(b.inner, b.inner + b.nInner, piles[j].pile) != b.inner + b.nInner) D += piles[j].R;
@@ -797,7 +793,6 @@ void ClearSect(CDaisSect& s) {
 
 // Load-case reactions of the piles of a rigid cap.
 void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDais& d, std::vector<DaisPileRec>& piles) {
-  const CBaseModel& m = model;
   int n = 0;
   if (d.MakePileBuffer(model, piles.data(), n, kDaisPileBuffer) == 0 || n == 0) return;
   double mat[9];
@@ -807,7 +802,7 @@ void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDai
     c = 1;
     s = 0;
   }
-  for (INT_PTR lc = 0; lc < m.m_aLoad.GetSize(); ++lc) {
+  for (INT_PTR lc = 0; lc < model.m_aLoad.GetSize(); ++lc) {
     double N = 0, Mx = 0, My = 0;
     if (GetDaisCaseLoad(model, d.m_nIndex, static_cast<int>(lc), nullptr, nullptr, &N, &Mx, &My, nullptr, 1, 1) == 0)
       continue;
@@ -815,7 +810,7 @@ void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDai
     double u[3] = {};
     ComFunc::MatrixSolver_3x3(mat, u, rhs);
     for (int i = 0; i < n; ++i) {
-      CPile* p = m.m_aPile.GetAt(piles[i].pile);
+      CPile* p = model.m_aPile.GetAt(piles[i].pile);
       if (lc >= p->m_aCaseResult.GetSize() || p->m_aCaseResult[lc] == nullptr) continue;
       p->m_aCaseResult[lc]->dValue[0] = (u[0] * piles[i].lx / 1000 + u[1] * piles[i].ly / 1000 + u[2]) * 100000.0;
     }
@@ -823,7 +818,6 @@ void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDai
 }
 
 void DesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& d, Buffers& b) {
-  const CBaseModel& m = model;
   if (d.m_pSect == nullptr) d.m_pSect = new CDaisSect();
   CDaisSect& sect = *d.m_pSect;
   ClearSect(sect);
@@ -841,7 +835,7 @@ void DesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbM
   int nBend = 0, nTwo = 0, nPunch = 0, nCorner = 0, nShear = 0, nComp = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
     if (d.HasWallOutside(model) == 0) {
-      if (d.IsFea(m) == 0)
+      if (d.IsFea(model) == 0)
         d.MakeTwoPileSects(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
       else
         d.MakeTwoPileSectsFea(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
@@ -878,7 +872,7 @@ void DesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbM
 
   double mat[9];
   BuildRigidCapMatrix(b.piles.data(), np, mat);
-  for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
+  for (INT_PTR c = 0; c < model.m_aLoadComb.GetSize(); ++c) {
     CDaisResult* res = d.GetCombResult(static_cast<int>(c));
     if (res == nullptr) continue;
     const int comb = static_cast<int>(c);
@@ -895,7 +889,7 @@ void DesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbM
     if (nComp > 0) d.CheckLocalCompression_GB(model, combs, fsb, comb, b.piles.data(), np, b.comp.data(), nComp);
   }
   if (nTwo > 0)
-    for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
+    for (INT_PTR c = 0; c < model.m_aLoadComb.GetSize(); ++c) {
       if (d.GetCombResult(static_cast<int>(c)) == nullptr) continue;
       d.CalcuCombPileReactions(model, fsb, static_cast<int>(c), b.piles.data(), np, mat);
       d.CheckTwoPileShear_GB(model, combs, fsb, static_cast<int>(c), b.piles.data(), np, b.shear.data(), nShear);

@@ -421,9 +421,8 @@ bool IntlDaisReplacesShear(const Rec& r, double rs, double V) {
 
 int CDais::MakePileBuffer_EUUS(const CBaseModel& model, DaisPileRec* piles, int& n, int capacity) const {
   if (MakePileBuffer(model, piles, n, capacity) == 0) return 0;
-  const CBaseModel& m = model;
   for (int i = 0; i < n; ++i) {
-    const CPile* p = m.m_aPile.GetAt(piles[i].pile);
+    const CPile* p = model.m_aPile.GetAt(piles[i].pile);
     const CPileDef* def = p->GetDefPtr(model);
     piles[i].round = p->IsRound(model) ? 1 : 0;
     piles[i].size = def != nullptr ? def->B : piles[i].width;
@@ -1214,7 +1213,6 @@ void IntlDaisReset(CDaisResult& r) {
 template <class Set>
 void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& d,
                        int edition, IntlDaisBuffers& b, Set& set) {
-  const CBaseModel& m = model;
   const PunchInput punch{model, combs, fsb, b.punchWork.ws};
   IntlDaisClearHead(set);
   set.m_SecM.RemoveAll();
@@ -1240,7 +1238,7 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
   int nBend = 0, nTwo = 0, nCorner = 0, nShear = 0, nComp = 0, nFace = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
     if (d.HasWallOutside(model) == 0) {
-      const bool fea = d.IsFea(m) != 0;
+      const bool fea = d.IsFea(model) != 0;
       if (edition == 2)
         fea ? d.MakeTwoPileSectsFea_US(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer)
             : d.MakeTwoPileSects_US(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
@@ -1277,7 +1275,7 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
   static const int kFaceTypes[] = {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   if constexpr (requires { set.m_SecPileShear; }) {
     if (d.IsFeaDesign(model) == 0 && std::find(std::begin(kFaceTypes), std::end(kFaceTypes), t) != std::end(kFaceTypes))
-      d.MakePileFaceShears_EU(m, b.piles.data(), np, b.faces.data(), nFace, kDaisPileFaceBuffer);
+      d.MakePileFaceShears_EU(model, b.piles.data(), np, b.faces.data(), nFace, kDaisPileFaceBuffer);
     IntlDaisSize(set.m_SecPileShear, nFace);
   }
   if (t >= 1 && t <= 21) {
@@ -1289,7 +1287,7 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
   int nQ = 0;
   for (int i = 0; i < nShear; ++i) nQ += b.shear[i].width >= 1e-6 ? 1 : 0;
   IntlDaisSize(set.m_SecQ, nQ);
-  if (edition == 2 || d.IsFea(m) == 0) {
+  if (edition == 2 || d.IsFea(model) == 0) {
     if (edition == 2)
       d.MakeCompressAreas_US(model, b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
     else
@@ -1312,7 +1310,7 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
 
   double mat[9];
   BuildRigidCapMatrix(b.piles.data(), np, mat);
-  const int nc = static_cast<int>(m.m_aLoadComb.GetSize());
+  const int nc = static_cast<int>(model.m_aLoadComb.GetSize());
   const bool eu = edition == 1;
   // Bending first (the checks read the ratios of the governing sections), then the checks.
   for (int c = 0; c < nc; ++c) {

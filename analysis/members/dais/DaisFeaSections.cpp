@@ -250,23 +250,22 @@ void CalcuDaisFeaSecShear(const CBaseModel& model, const CDais& cap, int comb, c
 
 double GetBearingMemberForce(const CBaseModel& model, const DaisPileRec* piles, int n, const DaisCompressArea& a,
                              int comb) {
-  const CBaseModel& m = model;
   double N = 0.0;
   double f[5] = {};
   if (a.id < 0) return 0.0;
   if (a.id < 10000) {
-    CColumn* c = m.m_aColumn.GetAt(a.id);
+    CColumn* c = model.m_aColumn.GetAt(a.id);
     if (c == nullptr) AfxThrowInvalidArgException();
-    CZivNode* node = m.m_aZivNode.GetAt(c->m_nZivNode);
+    CZivNode* node = model.m_aZivNode.GetAt(c->m_nZivNode);
     if (node == nullptr) AfxThrowInvalidArgException();
-    node->GetCombLoad(m, f, comb);
+    node->GetCombLoad(model, f, comb);
     N = f[0];
   } else if (a.id < 20000) {
-    CShearWall* w = m.m_aShearWall.GetAt(a.id - 10000);
+    CShearWall* w = model.m_aShearWall.GetAt(a.id - 10000);
     if (w == nullptr) AfxThrowInvalidArgException();
     // A wall without its grid line carries nothing.
-    if (w->ngrid < 0 || w->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[w->ngrid] == nullptr) return 0.0;
-    m.m_aZivLine[w->ngrid]->GetCombLoad(m, f, comb);
+    if (w->ngrid < 0 || w->ngrid >= model.m_aZivLine.GetSize() || model.m_aZivLine[w->ngrid] == nullptr) return 0.0;
+    model.m_aZivLine[w->ngrid]->GetCombLoad(model, f, comb);
     N = f[0];
   } else {
     for (int i = 0; i < n; ++i)
@@ -287,12 +286,11 @@ namespace {
 void DaisFsbCombValues(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
                        bool shear, double out[4]) {
   std::fill(out, out + 4, 0.0);
-  const CBaseModel& m = model;
   if (fsb == nullptr || cap.m_aFsbPlate.GetSize() == 0) return;
-  if (m.m_pCalPara != nullptr && m.m_pCalPara->IsFsbNoDaisImpact() != 0) return;
-  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+  if (model.m_pCalPara != nullptr && model.m_pCalPara->IsFsbNoDaisImpact() != 0) return;
+  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
-  const auto terms = DujiFsbTermsOf(m, *c);
+  const auto terms = DujiFsbTermsOf(model, *c);
   if (terms.empty()) return;
   const CFeaPlateArray& plates = fsb->m_aFeaPlate;
   auto values = [&](int index, double& s1, double& s2) {
@@ -380,11 +378,10 @@ double DaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const D
     V += piles[i].R;
   }
   if (IsRigidGroupMember(model, cap.m_poly, cap.m_nZivPoly, cap.m_mapGroup)) return std::fabs(V);
-  const CBaseModel& m = model;
-  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
   const double gG = c->GetDeadFactor();
-  if (cap.IsFea(m) == 0 || cap.m_aPlate.GetSize() == 0 || std::fabs(gG) <= 1e-6) return std::fabs(V);
+  if (cap.IsFea(model) == 0 || cap.m_aPlate.GetSize() == 0 || std::fabs(gG) <= 1e-6) return std::fabs(V);
   const double A = s.outArea * 1e-6;  // m²
   double dead = 0.0, area = 0.0;
   for (int i : cap.m_aPlate) {
@@ -393,7 +390,7 @@ double DaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const D
     area += p.m_dArea;
   }
   const double g = area > 0.0 ? dead / area : 0.0;  // kPa; no plate area gives no mean
-  const double gamma = m.m_pCalPara != nullptr ? m.m_pCalPara->dBetonVolumeWeight : 25.0;
+  const double gamma = model.m_pCalPara != nullptr ? model.m_pCalPara->dBetonVolumeWeight : 25.0;
   V -= (cap.GetSoilPress(model) * A + thick * A * 0.001 * gamma + g * A) * gG;
   return std::fabs(V);
 }

@@ -39,15 +39,13 @@ CDais& CapAt(const CBaseModel& model, int cap) {
 
 const CLoad* CaseOf(const CBaseModel& model, int loadCase) {
   if (loadCase < 0) AfxThrowInvalidArgException();
-  const CBaseModel& m = model;
-  return loadCase < m.m_aLoad.GetSize() ? m.m_aLoad[loadCase] : nullptr;
+  return loadCase < model.m_aLoad.GetSize() ? model.m_aLoad[loadCase] : nullptr;
 }
 
 double NodeZ(const CBaseModel& model, int node) { return model.m_aZivNode.GetAt(node)->GetPos().z; }
 
 bool NodeExists(const CBaseModel& model, int node) {
-  const CBaseModel& m = model;
-  return node >= 0 && node < m.m_aZivNode.GetSize() && m.m_aZivNode[node] != nullptr;
+  return node >= 0 && node < model.m_aZivNode.GetSize() && model.m_aZivNode[node] != nullptr;
 }
 
 // The column standing at a grid node, null when none.

@@ -405,10 +405,9 @@ int CDais::CalcuLoadCenter(const CBaseModel& model, const CFsbModel* fsb, int in
 }
 
 void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, CSoilModel* soil) {
-  const CBaseModel& m = model;
   const int q = quasiComb;
-  if (q < 0 || q >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[q] == nullptr) return;
-  const CLoadComb& comb = *m.m_aLoadComb[q];
+  if (q < 0 || q >= model.m_aLoadComb.GetSize() || model.m_aLoadComb[q] == nullptr) return;
+  const CLoadComb& comb = *model.m_aLoadComb[q];
   if (!(comb.GetCoffOfType(101) + comb.GetCoffOfType(102) > 0.1) &&
       !(comb.GetCoffOfType(109) + comb.GetCoffOfType(110) > 0.1))
     return;

@@ -149,15 +149,13 @@ gePoint2d CDais::GetDefOriginLocal(const CBaseModel& model) const {
 
 void CDais::CollectPiles(const CBaseModel& model) {
   if (m_aPile.GetSize() > 0) return;
-  const CBaseModel& m = model;
-  for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i)
-    if (m.m_aPile[i] != nullptr && m.m_aPile[i]->m_nDais == m_nIndex) m_aPile.Add(static_cast<int>(i));
+  for (INT_PTR i = 0; i < model.m_aPile.GetSize(); ++i)
+    if (model.m_aPile[i] != nullptr && model.m_aPile[i]->m_nDais == m_nIndex) m_aPile.Add(static_cast<int>(i));
 }
 
 int CDais::HasWallOutside(const CBaseModel& model) const {
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
-    const CShearWall* w = m.m_aShearWall.GetAt(m_aWall[i]);
+    const CShearWall* w = model.m_aShearWall.GetAt(m_aWall[i]);
     if (w != nullptr && !WallInside(*this, *w)) return 1;
   }
   std::vector<int> nodes;
@@ -166,15 +164,15 @@ int CDais::HasWallOutside(const CBaseModel& model) const {
   };
   addNode(m_nZivNode);
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
-    const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
+    const CColumn* c = model.m_aColumn.GetAt(m_aColumn[i]);
     if (c != nullptr) addNode(c->m_nZivNode);
   }
   for (int n : nodes) {
-    if (n < 0 || n >= m.m_aZivNode.GetSize() || m.m_aZivNode[n] == nullptr) break;
-    const CElemOnNode* on = m.m_aZivNode[n]->GetElemOnNode();
+    if (n < 0 || n >= model.m_aZivNode.GetSize() || model.m_aZivNode[n] == nullptr) break;
+    const CElemOnNode* on = model.m_aZivNode[n]->GetElemOnNode();
     if (on == nullptr) continue;
     for (INT_PTR k = 0; k < on->m_aWall.GetSize(); ++k) {
-      const CShearWall* w = m.m_aShearWall.GetAt(on->m_aWall[k]);
+      const CShearWall* w = model.m_aShearWall.GetAt(on->m_aWall[k]);
       if (w != nullptr && !WallInside(*this, *w)) return 1;
     }
   }
@@ -183,20 +181,19 @@ int CDais::HasWallOutside(const CBaseModel& model) const {
 
 int CDais::IsFeaDesign(const CBaseModel& model) const {
   if (IsFea(model) == 0) return 0;
-  const CBaseModel& m = model;
   if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0) {
     if (HasWallOutside(model) != 0) return 1;
-    const CColumn* c = m.m_aColumn.GetAt(m_aColumn[0]);
+    const CColumn* c = model.m_aColumn.GetAt(m_aColumn[0]);
     if (c == nullptr || c->m_bArc != 0) return 0;
     const double d = std::fabs(c->m_dAng - m_dAng);
     if (d < 0.001) return 0;
     const double q = d / (std::numbers::pi / 2);
     return q - std::floor(q) > 0.001 ? 1 : 0;
   }
-  const CCalPara* p = m.m_pCalPara;
+  const CCalPara* p = model.m_pCalPara;
   if (p == nullptr || p->IsColumnWallRigid() == 0) return m_bFea;
   if (m_aWall.GetSize() == 1 && m_aColumn.GetSize() == 0) {
-    const CShearWall* w = m.m_aShearWall.GetAt(m_aWall[0]);
+    const CShearWall* w = model.m_aShearWall.GetAt(m_aWall[0]);
     if (w->m_bArc != 0) return 1;
     gePoint2d a, b;
     w->GetBgPoint(a);
@@ -213,7 +210,6 @@ namespace {
 
 // Bounding box in cap axes of the columns and of the given walls.
 void MemberBox(const CBaseModel& model, const CDais& d, const std::vector<int>& walls, double rect[8]) {
-  const CBaseModel& m = model;
   double lo[2] = {DBL_MAX, DBL_MAX}, hi[2] = {-DBL_MAX, -DBL_MAX};
   auto add = [&](double X, double Y) {
     double x, y;
@@ -224,8 +220,8 @@ void MemberBox(const CBaseModel& model, const CDais& d, const std::vector<int>& 
     hi[1] = std::max(hi[1], y);
   };
   for (INT_PTR i = 0; i < d.m_aColumn.GetSize(); ++i) {
-    const CColumn* c = m.m_aColumn.GetAt(d.m_aColumn[i]);
-    const CColumnDef* cd = c->GetColumnDef(m);
+    const CColumn* c = model.m_aColumn.GetAt(d.m_aColumn[i]);
+    const CColumnDef* cd = c->GetColumnDef(model);
     if (c->m_bArc != 0 && cd != nullptr) {
       double x, y;
       d.ToLocal(c->m_ptCenter.x, c->m_ptCenter.y, x, y);
@@ -237,12 +233,12 @@ void MemberBox(const CBaseModel& model, const CDais& d, const std::vector<int>& 
       continue;
     }
     gePolyCurve outline;
-    c->GetRange(m, outline, 0.0, 1);
+    c->GetRange(model, outline, 0.0, 1);
     for (int k = 0; k < outline.NumVerts(); ++k) add(outline.PointAt(k).x, outline.PointAt(k).y);
   }
   for (int w : walls) {
     gePolyCurve outline;
-    m.m_aShearWall.GetAt(w)->GetOutline(m, outline, 0.0, 0.0);
+    model.m_aShearWall.GetAt(w)->GetOutline(model, outline, 0.0, 0.0);
     for (int k = 0; k < outline.NumVerts(); ++k) add(outline.PointAt(k).x, outline.PointAt(k).y);
   }
   if (lo[0] > hi[0])
@@ -268,9 +264,8 @@ void CDais::GetColumnHullRect(const CBaseModel& model, double rect[8]) const {
 
 void CDais::GetLoadedAreaRect(const CBaseModel& model, double rect[8]) const {
   std::vector<int> walls = InnerWalls(model, *this);
-  const CBaseModel& m = model;
-  for (INT_PTR n = 0; n < m.m_aZivNode.GetSize(); ++n) {
-    const CZivNode* node = m.m_aZivNode[n];
+  for (INT_PTR n = 0; n < model.m_aZivNode.GetSize(); ++n) {
+    const CZivNode* node = model.m_aZivNode[n];
     if (node == nullptr || node->GetElemOnNode() == nullptr) continue;
     const gePoint3d p = node->GetPos();
     if (IsPointInOutline(p.x, p.y, xTol::kTolDefault) == 0) continue;
@@ -332,9 +327,8 @@ int CDais::GetCalcuType(const CBaseModel& model) const {
 int CDais::MakePileBuffer(const CBaseModel& model, DaisPileRec* piles, int& n, int capacity) const {
   n = 0;
   if (m_aPile.GetSize() > capacity) return 0;
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
-    const CPile* p = m.m_aPile.GetAt(m_aPile[i]);
+    const CPile* p = model.m_aPile.GetAt(m_aPile[i]);
     DaisPileRec& r = piles[n++];
     r = DaisPileRec();
     r.pile = m_aPile[i];
@@ -342,7 +336,7 @@ int CDais::MakePileBuffer(const CBaseModel& model, DaisPileRec* piles, int& n, i
     r.y = p->m_pt.y;
     ToLocal(r.x, r.y, r.lx, r.ly);
     r.width = p->GetEqualB(model);
-    r.stiff = p->m_bFea == 0 ? 100000.0 : p->GetKnC(m);
+    r.stiff = p->m_bFea == 0 ? 100000.0 : p->GetKnC(model);
   }
   return 1;
 }

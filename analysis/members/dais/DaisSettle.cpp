@@ -51,11 +51,10 @@ void DaisDefExtents(const CDais& cap, double& lc, double& bc) {
 // Pile length (m): the cap's own, else the mean of its piles.
 double DaisPileLength(const CBaseModel& model, const CDais& cap) {
   if (cap.m_dPileLen > 0.0) return cap.m_dPileLen;
-  const CBaseModel& m = model;
   double sum = 0.0;
   int n = 0;
   for (int i : cap.m_aPile) {
-    const CPile* p = m.m_aPile.GetAt(i);
+    const CPile* p = model.m_aPile.GetAt(i);
     sum += p->m_dLength;
     ++n;
   }
@@ -128,8 +127,7 @@ double CDais::GetLayerThick(const CCalPara& para) const { return LayerThickByWid
 double CDais::GetPsiE(const CBaseModel& model, const AlgCode_5_5_9* table) const {
   const int n = static_cast<int>(m_aPile.GetSize());
   if (n == 0 || CalParaOf(model).iEqualActionMethod == 1) return 1.0;
-  const CBaseModel& m = model;
-  const CPile* first = m.m_aPile.GetAt(m_aPile[0]);
+  const CPile* first = model.m_aPile.GetAt(m_aPile[0]);
   const CPileDef* def = first->GetDefPtr(model);
   if (def == nullptr || def->B <= 0) return 1.0;
   const bool square = def->means != 2 && !first->IsRound(model);
@@ -137,7 +135,7 @@ double CDais::GetPsiE(const CBaseModel& model, const AlgCode_5_5_9* table) const
   // JGJ 94-2008 5.5.9: sa the centre spacing of a regular layout; 5.5.10's area form for any other.
   std::vector<double> pu(static_cast<size_t>(n)), pv(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const CPile* p = m.m_aPile.GetAt(m_aPile[i]);
+    const CPile* p = model.m_aPile.GetAt(m_aPile[i]);
     if (p != nullptr) ToLocal(p->m_pt.x, p->m_pt.y, pu[i], pv[i]);
   }
   const double sa = RegularPileSpacing(pu.data(), pv.data(), n);

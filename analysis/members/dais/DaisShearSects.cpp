@@ -53,10 +53,9 @@ void ShearSectAppend(DaisShearSect* sects, int& n, int capacity, const DaisShear
 
 // Pile line of a two-pile cap, from the first to the second pile of its list, in cap axes.
 geLine2d ShearSectPileAxis(const CBaseModel& model, const CDais& cap) {
-  const CBaseModel& m = model;
   if (cap.m_aPile.GetSize() < 2) AfxThrowInvalidArgException();
-  const CPile* a = m.m_aPile.GetAt(cap.m_aPile[0]);
-  const CPile* b = m.m_aPile.GetAt(cap.m_aPile[1]);
+  const CPile* a = model.m_aPile.GetAt(cap.m_aPile[0]);
+  const CPile* b = model.m_aPile.GetAt(cap.m_aPile[1]);
   if (a == nullptr || b == nullptr || a->GetDefPtr(model) == nullptr || b->GetDefPtr(model) == nullptr)
     AfxThrowInvalidArgException();
   gePoint2d p, q;
@@ -297,15 +296,14 @@ void CDais::GetPileShearLineDists_EU(const CBaseModel& model, const DaisPileRec*
 }
 
 void CDais::GetEnvelopeShearLines(const CBaseModel& model, geLine2d& l1, geLine2d& l2) const {
-  const CBaseModel& m = model;
   if (m_aPlate.GetSize() == 0 || m_pDef == nullptr) return;
   std::vector<int> basic;
-  for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c)
-    if (m.m_aLoadComb[c] != nullptr && m.m_aLoadComb[c]->nType == 1) basic.push_back(static_cast<int>(c));
+  for (INT_PTR c = 0; c < model.m_aLoadComb.GetSize(); ++c)
+    if (model.m_aLoadComb[c] != nullptr && model.m_aLoadComb[c]->nType == 1) basic.push_back(static_cast<int>(c));
   const CFeaPlate* best[2] = {nullptr, nullptr};
   double most[2] = {-1, -1};
   for (int i : m_aPlate) {
-    const CFeaPlate* p = m.m_aFeaPlate.GetAt(i);
+    const CFeaPlate* p = model.m_aFeaPlate.GetAt(i);
     if (p == nullptr) AfxThrowInvalidArgException();
     double v[2] = {0, 0};
     p->GetCombEnvelopeByAngle(m_dAng, v[0], v[1], basic.data(), static_cast<int>(basic.size()));
@@ -315,7 +313,7 @@ void CDais::GetEnvelopeShearLines(const CBaseModel& model, geLine2d& l1, geLine2
         best[k] = p;
       }
   }
-  const CFeaPlate* first = m.m_aFeaPlate.GetAt(m_aPlate[0]);
+  const CFeaPlate* first = model.m_aFeaPlate.GetAt(m_aPlate[0]);
   geLine2d lines[2];
   const double cs = std::cos(m_dAng), sn = std::sin(m_dAng);
   auto toPlan = [&](const gePoint2d& q) {

@@ -81,9 +81,8 @@ double TriDaisCover(const CBaseModel& model) {
 }
 
 bool TriDaisWallInside(const CBaseModel& model, const CDais& d) {
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < d.m_aWall.GetSize(); ++i) {
-    const CShearWall* w = m.m_aShearWall.GetAt(d.m_aWall[i]);
+    const CShearWall* w = model.m_aShearWall.GetAt(d.m_aWall[i]);
     gePoint2d a, b;
     w->GetBgPoint(a);
     w->GetEdPoint(b);
@@ -187,13 +186,12 @@ int CDais::GetMemberParallelEdge(const CBaseModel& model) const {
 
 int CDais::GetEquilateralPara(const CBaseModel& model, double& spacing, double& column, double& dist,
                               double& h0) const {
-  const CBaseModel& m = model;
   if (m_aPile.GetSize() != 3 || m_pDef == nullptr) return 0;
-  spacing = m.m_aPile.GetAt(m_aPile[0])->m_pt.DistanceTo(m.m_aPile.GetAt(m_aPile[1])->m_pt);
+  spacing = model.m_aPile.GetAt(m_aPile[0])->m_pt.DistanceTo(model.m_aPile.GetAt(m_aPile[1])->m_pt);
   double r[8];
   GetLoadedAreaRect(model, r);
   if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0) {
-    const CColumnDef* cd = m.m_aColumn.GetAt(m_aColumn[0])->GetColumnDef(m);
+    const CColumnDef* cd = model.m_aColumn.GetAt(m_aColumn[0])->GetColumnDef(model);
     column = cd != nullptr ? std::min(cd->B, cd->H) : 100.0;
   } else if (m_aColumn.GetSize() + m_aWall.GetSize() > 0) {
     column = std::min(r[0] - r[4], r[1] - r[5]);
@@ -208,10 +206,9 @@ int CDais::GetEquilateralPara(const CBaseModel& model, double& spacing, double& 
 
 int CDais::GetIsoscelesPara(const CBaseModel& model, double& side, double& ratio, double& b, double& h, double& d1,
                             double& d2, double& h0) const {
-  const CBaseModel& m = model;
   if (m_aPile.GetSize() != 3 || m_pDef == nullptr) return 0;
-  const gePoint2d P1 = m.m_aPile.GetAt(m_aPile[0])->m_pt, P2 = m.m_aPile.GetAt(m_aPile[1])->m_pt,
-                  P3 = m.m_aPile.GetAt(m_aPile[2])->m_pt;
+  const gePoint2d P1 = model.m_aPile.GetAt(m_aPile[0])->m_pt, P2 = model.m_aPile.GetAt(m_aPile[1])->m_pt,
+                  P3 = model.m_aPile.GetAt(m_aPile[2])->m_pt;
   const double c = P1.DistanceTo(P2), d = P2.DistanceTo(P3), e = P3.DistanceTo(P1);
   if (std::fabs(c - d) < kDaisTriEqualSize) side = c, ratio = e / c;
   if (std::fabs(d - e) < kDaisTriEqualSize) side = d, ratio = c / d;
@@ -219,8 +216,8 @@ int CDais::GetIsoscelesPara(const CBaseModel& model, double& side, double& ratio
   double r[8];
   GetLoadedAreaRect(model, r);
   const bool oneColumn = m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0;
-  const CColumn* col = oneColumn ? m.m_aColumn.GetAt(m_aColumn[0]) : nullptr;
-  const CColumnDef* cd = col != nullptr ? col->GetColumnDef(m) : nullptr;
+  const CColumn* col = oneColumn ? model.m_aColumn.GetAt(m_aColumn[0]) : nullptr;
+  const CColumnDef* cd = col != nullptr ? col->GetColumnDef(model) : nullptr;
   if (cd != nullptr) {
     b = cd->H;
     h = cd->B;
@@ -254,14 +251,13 @@ int CDais::GetIsoscelesPara(const CBaseModel& model, double& side, double& ratio
 // ---- turning ----
 
 void CDais::RotateTriangleDais(const CBaseModel& model) {
-  const CBaseModel& m = model;
   if (m_pDef == nullptr || m_aPile.GetSize() != 3 || m_aColumn.GetSize() != 1) return;
   if (TriDaisWallInside(model, *this)) return;
   if (m_pDef->IsIsoscelesHexagon() == 0) return;
   const int type = m_pDef->GetTriangleType_DB_DY();
   double r = 0;
   if (type == 0) {
-    const double c = m.m_aColumn.GetAt(m_aColumn[0])->m_dAng;
+    const double c = model.m_aColumn.GetAt(m_aColumn[0])->m_dAng;
     int found = -1;
     for (int i = 0; i < 3 && found < 0; ++i) {
       const double t = m_dAng + i * 2 * std::numbers::pi / 3 - c;

@@ -9,10 +9,9 @@
 #include "model/CBaseModel.h"
 
 void CDiliang::CalcuDijiCap(const CBaseModel& model) {
-  const CBaseModel& m = model;
-  const CCalPara& p = *m.m_pCalPara;
+  const CCalPara& p = *model.m_pCalPara;
   CDijiCap& cap = *m_pDijiCap;
-  switch (m.m_nCodeType) {
+  switch (model.m_nCodeType) {
     case 2:
       cap.fa = cap.fk;
       cap.faE = cap.fk * 1.33;
@@ -23,7 +22,7 @@ void CDiliang::CalcuDijiCap(const CBaseModel& model) {
     default:
       break;
   }
-  const CDiliangDef& def = GetDef(m);
+  const CDiliangDef& def = GetDef(model);
   const double b = std::max(def.m_nB, def.m_nBf) * 0.001, L = m_line.Length() * 0.001, d = cap.dd;
   cap.CalcuByMethod(p, b, L, d, 1);
 }

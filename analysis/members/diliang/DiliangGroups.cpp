@@ -54,12 +54,11 @@ void CDiliangGroup::CalcuCenter(const CBaseModel& model) {
 
 void ExpandDiliangFront(const CBaseModel& model, std::vector<char>& beamFlags, std::vector<char>& nodeFlags,
                         const std::vector<int>& front, std::vector<int>& newFront, CIntArray& found) {
-  const CBaseModel& m = model;
   newFront.clear();
   found.RemoveAll();
-  for (int i = 0; i < m.m_aDiliang.GetSize(); ++i) {
+  for (int i = 0; i < model.m_aDiliang.GetSize(); ++i) {
     if (beamFlags[static_cast<size_t>(i)] != 0) continue;
-    const CDiliang* d = m.m_aDiliang[i];
+    const CDiliang* d = model.m_aDiliang[i];
     if (d == nullptr) continue;
     for (int node : front) {
       int other = -1;
@@ -79,10 +78,9 @@ void ExpandDiliangFront(const CBaseModel& model, std::vector<char>& beamFlags, s
 }
 
 void BuildDiliangGroups(CBaseModel& model) {
-  CBaseModel& m = model;
-  if (m.m_aZivNode.GetSize() == 0 || m.m_aDiliang.GetSize() == 0) return;
-  const size_t nodeCount = static_cast<size_t>(m.m_aZivNode.GetSize());
-  std::vector<char> nodeFlags(nodeCount, 0), beamFlags(static_cast<size_t>(m.m_aDiliang.GetSize()), 0);
+  if (model.m_aZivNode.GetSize() == 0 || model.m_aDiliang.GetSize() == 0) return;
+  const size_t nodeCount = static_cast<size_t>(model.m_aZivNode.GetSize());
+  std::vector<char> nodeFlags(nodeCount, 0), beamFlags(static_cast<size_t>(model.m_aDiliang.GetSize()), 0);
   auto flagNode = [&](int n, std::vector<int>* list) {
     if (n < 0 || n >= static_cast<int>(nodeCount)) AfxThrowInvalidArgException();
     if (nodeFlags[static_cast<size_t>(n)] != 0) return false;
@@ -94,75 +92,74 @@ void BuildDiliangGroups(CBaseModel& model) {
   for (;;) {
     int first = -1;
     for (size_t i = 0; i < beamFlags.size() && first < 0; ++i)
-      if (beamFlags[i] == 0 && m.m_aDiliang[static_cast<INT_PTR>(i)] != nullptr) first = static_cast<int>(i);
+      if (beamFlags[i] == 0 && model.m_aDiliang[static_cast<INT_PTR>(i)] != nullptr) first = static_cast<int>(i);
     if (first < 0) break;
     auto group = std::make_unique<CDiliangGroup>();
     group->m_nIndex = g;
     group->m_aDiliang.Add(first);
     beamFlags[static_cast<size_t>(first)] = 1;
     std::vector<int> front, newFront;
-    const CDiliang* d0 = m.m_aDiliang[first];
+    const CDiliang* d0 = model.m_aDiliang[first];
     flagNode(d0->m_nBg, &front);
     flagNode(d0->m_nEd, &front);
     CIntArray found;
     for (;;) {
-      ExpandDiliangFront(m, beamFlags, nodeFlags, front, newFront, found);
+      ExpandDiliangFront(model, beamFlags, nodeFlags, front, newFront, found);
       if (found.GetSize() == 0) break;
       for (int b : found) group->m_aDiliang.Add(b);
       front.swap(newFront);
     }
     std::fill(nodeFlags.begin(), nodeFlags.end(), 0);
     for (int b : group->m_aDiliang) {
-      CDiliang* d = m.m_aDiliang[b];
+      CDiliang* d = model.m_aDiliang[b];
       if (Unassigned(d->m_nGroup)) d->m_nGroup = ~g;
       for (int k : d->m_aFeaBeam) {
-        CFeaBeam* e = m.m_aFeaBeam.GetAt(k);
+        CFeaBeam* e = model.m_aFeaBeam.GetAt(k);
         if (e == nullptr || !(Unassigned(e->m_nRegion) || e->m_nRegion == -1)) continue;
         group->m_aFeaBeam.Add(k);
         e->m_nRegion = ~g;
       }
       for (int k : d->m_aPile) {
-        CPile* p = m.m_aPile.GetAt(k);
+        CPile* p = model.m_aPile.GetAt(k);
         if (p == nullptr || !Unassigned(p->m_nRegion)) continue;
         group->m_aPile.Add(k);
         p->m_nRegion = ~g;
       }
-      const CZivLine* line = m.m_aZivLine.GetAt(d->ngrid);
+      const CZivLine* line = model.m_aZivLine.GetAt(d->ngrid);
       group->m_aZivLine.Add(d->ngrid);
       for (int n : {line->GetBgZivNode(), line->GetEdZivNode()})
         if (flagNode(n, nullptr)) group->m_aZivNode.Add(n);
     }
     if (group->m_aFeaBeam.GetSize() == 0) {
-      for (int b : group->m_aDiliang) m.m_aDiliang[b]->m_nGroup = kNoGroup;
-      for (int k : group->m_aPile) m.m_aPile[k]->m_nRegion = kNoGroup;
+      for (int b : group->m_aDiliang) model.m_aDiliang[b]->m_nGroup = kNoGroup;
+      for (int k : group->m_aPile) model.m_aPile[k]->m_nRegion = kNoGroup;
       continue;
     }
-    group->CalcuCenter(m);
-    m.m_aDiliangGroup.Add(group.release());
+    group->CalcuCenter(model);
+    model.m_aDiliangGroup.Add(group.release());
     ++g;
   }
-  for (CDiliang* d : m.m_aDiliang) {
+  for (CDiliang* d : model.m_aDiliang) {
     if (d == nullptr || !Unassigned(d->m_nGroup)) continue;
     const gePoint2d pts[3] = {d->m_pt, d->m_line.Point1(), d->m_line.Point2()};
-    d->m_nGroup = RegionOf(m, pts, 3);
+    d->m_nGroup = RegionOf(model, pts, 3);
   }
-  for (CPile* p : m.m_aPile) {
+  for (CPile* p : model.m_aPile) {
     if (p == nullptr || !Unassigned(p->m_nRegion)) continue;
-    p->m_nRegion = RegionOf(m, &p->m_pt, 1);
+    p->m_nRegion = RegionOf(model, &p->m_pt, 1);
   }
 }
 
 int IsSmoothDiliangJoint(const CBaseModel& model, const CIntArray& beams, const CIntArray& walls) {
-  const CBaseModel& m = model;
   if (beams.GetSize() != 2) return 0;
   if (walls.GetSize() == 1 || walls.GetSize() > 2) return 0;
   if (walls.GetSize() == 2) {
-    const CShearWall* w1 = m.m_aShearWall.GetAt(walls[0]);
-    const CShearWall* w2 = m.m_aShearWall.GetAt(walls[1]);
+    const CShearWall* w1 = model.m_aShearWall.GetAt(walls[0]);
+    const CShearWall* w2 = model.m_aShearWall.GetAt(walls[1]);
     if (w1 == nullptr || w2 == nullptr || !w1->m_line.IsParallelTo(w2->m_line, xTol::kTolApprox)) return 0;
   }
-  const CDiliang* a = m.m_aDiliang.GetAt(beams[0]);
-  const CDiliang* b = m.m_aDiliang.GetAt(beams[1]);
+  const CDiliang* a = model.m_aDiliang.GetAt(beams[0]);
+  const CDiliang* b = model.m_aDiliang.GetAt(beams[1]);
   if (a == nullptr || b == nullptr) return 0;
   if (a->m_nDef != b->m_nDef || a->ec != b->ec || std::fabs(a->m_dBotElevat - b->m_dBotElevat) > 1e-6 ||
       std::fabs(a->m_dSoilG - b->m_dSoilG) > 1e-6)
@@ -172,47 +169,46 @@ int IsSmoothDiliangJoint(const CBaseModel& model, const CIntArray& beams, const 
 }
 
 void BuildDiliangMacros(CBaseModel& model) {
-  CBaseModel& m = model;
-  if (m.m_aZivNode.GetSize() == 0 || m.m_aDiliang.GetSize() == 0) return;
-  const INT_PTR nodeCount = m.m_aZivNode.GetSize();
-  std::vector<char> breakNode(static_cast<size_t>(nodeCount), 1), inLine(static_cast<size_t>(m.m_aDiliang.GetSize()), 0);
+  if (model.m_aZivNode.GetSize() == 0 || model.m_aDiliang.GetSize() == 0) return;
+  const INT_PTR nodeCount = model.m_aZivNode.GetSize();
+  std::vector<char> breakNode(static_cast<size_t>(nodeCount), 1), inLine(static_cast<size_t>(model.m_aDiliang.GetSize()), 0);
   for (INT_PTR n = 0; n < nodeCount; ++n) {
-    const CZivNode* node = m.m_aZivNode[n];
+    const CZivNode* node = model.m_aZivNode[n];
     const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
     if (on == nullptr || on->m_nColumn >= 0 || on->m_nDais >= 0 || on->m_nDuji >= 0 || on->m_aDiliang.GetSize() != 2) continue;
-    if (IsSmoothDiliangJoint(m, on->m_aDiliang, on->m_aWall) == 1) breakNode[static_cast<size_t>(n)] = 0;
+    if (IsSmoothDiliangJoint(model, on->m_aDiliang, on->m_aWall) == 1) breakNode[static_cast<size_t>(n)] = 0;
   }
   auto isThrough = [&](int n) {
     if (n < 0 || n >= nodeCount) AfxThrowInvalidArgException();
     return breakNode[static_cast<size_t>(n)] == 0;
   };
   std::map<int, std::vector<int>> byAxis;
-  for (const CZivAxis* axis : m.m_aZivAxis)
+  for (const CZivAxis* axis : model.m_aZivAxis)
     if (axis != nullptr) byAxis[axis->GetIndex()];
-  for (const CZivLine* line : m.m_aZivLine) {
+  for (const CZivLine* line : model.m_aZivLine) {
     if (line == nullptr) continue;
     auto it = byAxis.find(line->GetAxisID());
     if (it == byAxis.end()) continue;
     std::vector<int>& list = it->second;
     if (std::find(list.begin(), list.end(), line->GetIndex()) == list.end()) list.push_back(line->GetIndex());
   }
-  const INT_PTR firstNew = m.m_aDiliangMacro.GetSize();
-  for (const CZivAxis* axis : m.m_aZivAxis) {
+  const INT_PTR firstNew = model.m_aDiliangMacro.GetSize();
+  for (const CZivAxis* axis : model.m_aZivAxis) {
     if (axis == nullptr) continue;
     const std::vector<int>& lines = byAxis[axis->GetIndex()];
     if (lines.empty()) continue;
     std::vector<std::vector<int>> chainLines, chainNodes;
-    CZivAxis::GetLineChains(m, lines, chainLines, chainNodes);
+    CZivAxis::GetLineChains(model, lines, chainLines, chainNodes);
     for (size_t c = 0; c < chainLines.size(); ++c) {
       const std::vector<int>& cl = chainLines[c];
       const std::vector<int>& cn = chainNodes[c];
       auto beamOn = [&](size_t l) {
-        const CZivLine* line = m.m_aZivLine.GetAt(cl[l]);
+        const CZivLine* line = model.m_aZivLine.GetAt(cl[l]);
         return line != nullptr && line->GetElemOnGrid() != nullptr ? line->GetElemOnGrid()->m_nDiliang : -1;
       };
       for (size_t l = 0; l < cl.size(); ++l) {
         const int first = beamOn(l);
-        if (first < 0 || first >= m.m_aDiliang.GetSize() || isThrough(cn[l]) || inLine[static_cast<size_t>(first)] != 0) continue;
+        if (first < 0 || first >= model.m_aDiliang.GetSize() || isThrough(cn[l]) || inLine[static_cast<size_t>(first)] != 0) continue;
         inLine[static_cast<size_t>(first)] = 1;
         auto* line = new CDiliangMacro();
         line->m_aDiliang.Add(first);
@@ -220,22 +216,22 @@ void BuildDiliangMacros(CBaseModel& model) {
         size_t last = l;
         while (last + 1 < cl.size() && isThrough(cn[last + 1])) {
           const int next = beamOn(last + 1);
-          if (next < 0 || next >= m.m_aDiliang.GetSize() || inLine[static_cast<size_t>(next)] != 0) break;
+          if (next < 0 || next >= model.m_aDiliang.GetSize() || inLine[static_cast<size_t>(next)] != 0) break;
           inLine[static_cast<size_t>(next)] = 1;
           line->m_aDiliang.Add(next);
           ++last;
         }
         line->m_nNodeEd = cn[last + 1];
-        m.m_aDiliangMacro.Add(line);
+        model.m_aDiliangMacro.Add(line);
         l = last;
       }
     }
   }
   // Overhang parts become lines of their own placed before their line.
-  for (INT_PTR n = m.m_aDiliangMacro.GetSize() - 1; n >= firstNew; --n) {
-    CDiliangMacro* line = m.m_aDiliangMacro[n];
-    const CDiliang* b1 = m.m_aDiliang.GetAt(line->m_aDiliang[0]);
-    const CDiliang* b2 = m.m_aDiliang.GetAt(line->m_aDiliang[line->m_aDiliang.GetSize() - 1]);
+  for (INT_PTR n = model.m_aDiliangMacro.GetSize() - 1; n >= firstNew; --n) {
+    CDiliangMacro* line = model.m_aDiliangMacro[n];
+    const CDiliang* b1 = model.m_aDiliang.GetAt(line->m_aDiliang[0]);
+    const CDiliang* b2 = model.m_aDiliang.GetAt(line->m_aDiliang[line->m_aDiliang.GetSize() - 1]);
     const bool single = line->m_aDiliang.GetSize() == 1;
     auto part = [&](int index, const CDiliang* b, double t1, double t2) {
       auto* p = new CDiliangMacro();
@@ -245,7 +241,7 @@ void BuildDiliangMacros(CBaseModel& model) {
       p->m_dStart = t1;
       p->m_dEnd = t2;
       p->m_bOverhang = 1;
-      m.m_aDiliangMacro.InsertAt(n, p);
+      model.m_aDiliangMacro.InsertAt(n, p);
     };
     const double len1 = b1->m_line.Length(), len2 = b2->m_line.Length();
     if (b1->fl_njl > 1.0 && len1 > 0.0) {
@@ -257,12 +253,12 @@ void BuildDiliangMacros(CBaseModel& model) {
       line->m_dEnd = 1.0 - b2->fl_njr / len2;
     }
   }
-  for (INT_PTR n = 0; n < m.m_aDiliangMacro.GetSize(); ++n) {
-    CDiliangMacro* line = m.m_aDiliangMacro[n];
+  for (INT_PTR n = 0; n < model.m_aDiliangMacro.GetSize(); ++n) {
+    CDiliangMacro* line = model.m_aDiliangMacro[n];
     line->m_nIndex = static_cast<int>(n);
-    line->CalcuPostion(m);
+    line->CalcuPostion(model);
     for (int node : {line->m_nNodeBg, line->m_nNodeEd}) {
-      CZivNode* z = m.m_aZivNode.GetAt(node);
+      CZivNode* z = model.m_aZivNode.GetAt(node);
       if (z != nullptr && z->GetElemOnNode() != nullptr) z->GetElemOnNode()->AddDiliangMacro(static_cast<int>(n));
     }
   }

@@ -23,13 +23,12 @@ bool IsAnchorPile(const CBaseModel& model, const CPile& p) {
 }
 
 void Lists(const CBaseModel& model, const CDiliangGroup& g, CPilePtrList* piles, CFeaBeamPtrList* beams) {
-  const CBaseModel& m = model;
   if (piles != nullptr)
     for (int k : g.m_aPile)
-      if (CPile* p = m.m_aPile.GetAt(k)) piles->AddTail(p);
+      if (CPile* p = model.m_aPile.GetAt(k)) piles->AddTail(p);
   if (beams != nullptr)
     for (int k : g.m_aFeaBeam)
-      if (CFeaBeam* e = m.m_aFeaBeam.GetAt(k)) beams->AddTail(e);
+      if (CFeaBeam* e = model.m_aFeaBeam.GetAt(k)) beams->AddTail(e);
 }
 
 }  // namespace
@@ -43,18 +42,17 @@ int GetDiliangGroupBearingPiles(const CBaseModel& model, const CDiliangGroup& g)
 
 void SumDiliangGroupCaseLoads(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, double& N, double& Mx,
                               double& My) {
-  const CBaseModel& m = model;
-  if (caseIndex < 0 || caseIndex >= m.m_aLoad.GetSize() || m.m_aLoad[caseIndex] == nullptr) return;
-  const CLoad& lc = *m.m_aLoad[caseIndex];
+  if (caseIndex < 0 || caseIndex >= model.m_aLoad.GetSize() || model.m_aLoad[caseIndex] == nullptr) return;
+  const CLoad& lc = *model.m_aLoad[caseIndex];
   N = Mx = My = 0.0;
   const int code = ~g.m_nIndex;
   const double xc = g.m_ptCenter.x, yc = g.m_ptCenter.y;
   for (const CPointLoadArray* list : {&lc.m_aPointLoad2, &lc.m_aPointLoad3})
     for (const CPointLoad* p : *list) {
       if (p == nullptr || p->nRegion != code || std::fabs(p->dN) + std::fabs(p->dMx) + std::fabs(p->dMy) < 0.001) continue;
-      const double n = (p->nFlags & 1) != 0 ? p->dN * GetLoadPointFactor(m, p) : p->dN;
+      const double n = (p->nFlags & 1) != 0 ? p->dN * GetLoadPointFactor(model, p) : p->dN;
       double mx = 0.0, my = 0.0;
-      p->GetGlobalMoment(m, mx, my, 1);
+      p->GetGlobalMoment(model, mx, my, 1);
       N += n;
       Mx += mx - n * 0.001 * (p->pt.y - yc);
       My += my + n * 0.001 * (p->pt.x - xc);
@@ -64,7 +62,7 @@ void SumDiliangGroupCaseLoads(const CBaseModel& model, const CDiliangGroup& g, i
       if (l == nullptr || l->nRegion != code || std::fabs(l->dN) < 0.001) continue;
       const double len = l->line.Length();
       if (len <= 0.0) continue;
-      const double f = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(m) : 1.0;
+      const double f = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(model) : 1.0;
       const double L = len * 0.001, W = L * l->dN * f;
       const double c = (l->line.Point2().x - l->line.Point1().x) / len, s = (l->line.Point2().y - l->line.Point1().y) / len;
       const double m1 = l->dMx * f, m2 = l->dMy * f;
@@ -76,7 +74,7 @@ void SumDiliangGroupCaseLoads(const CBaseModel& model, const CDiliangGroup& g, i
     }
   if (lc.nType == 101 || lc.nType == 109)
     for (int k : g.m_aFeaBeam)
-      if (const CFeaBeam* e = m.m_aFeaBeam.GetAt(k)) N += e->m_dLength * 0.001 * e->AutoCalcuLoad(m, 2 | 4);
+      if (const CFeaBeam* e = model.m_aFeaBeam.GetAt(k)) N += e->m_dLength * 0.001 * e->AutoCalcuLoad(model, 2 | 4);
 }
 
 // Solves K (θ1, θ2, w) = (My', −Mx', N); a singular matrix keeps the vertical equation alone.
@@ -139,13 +137,12 @@ void SolveDiliangGroupBoth(const CBaseModel& model, const CDiliangGroup& g, int 
 }
 
 void MapGroupPressuresToDiliang(const CBaseModel& model) {
-  const CBaseModel& m = model;
-  for (CDiliang* d : m.m_aDiliang) {
+  for (CDiliang* d : model.m_aDiliang) {
     if (d == nullptr || d->m_nGroup >= 0 || d->m_aFeaBeam.GetSize() == 0) continue;
     std::vector<const CFeaBeam*> elements;
     std::vector<double> C{0.0};
     for (int k : d->m_aFeaBeam) {
-      const CFeaBeam* e = m.m_aFeaBeam.GetAt(k);
+      const CFeaBeam* e = model.m_aFeaBeam.GetAt(k);
       elements.push_back(e);
       C.push_back(C.back() + (e != nullptr ? e->m_dLength : 0.0));
     }
@@ -166,7 +163,7 @@ void MapGroupPressuresToDiliang(const CBaseModel& model) {
       }
       const CFeaBeam* e = elements[element];
       if (e == nullptr) continue;
-      for (INT_PTR c = 0; c < m.m_aCaseResult.GetSize(); ++c) {
+      for (INT_PTR c = 0; c < model.m_aCaseResult.GetSize(); ++c) {
         const CFeaBeamResult* from = e->m_aCaseResult.GetAt(c);
         CDiliangResult* to = d->m_aCaseResult.GetAt(c);
         if (from == nullptr || to == nullptr) continue;

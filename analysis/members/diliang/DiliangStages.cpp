@@ -49,24 +49,23 @@ bool IsAnchor(const CBaseModel& model, const CPile& p) {
 
 void GetDiliangOverlaps(const CBaseModel& model, const CZivNode& node, CIntArray& beams,
                         CArray<double, double>& shares) {
-  const CBaseModel& m = model;
   beams.RemoveAll();
   shares.RemoveAll();
   const CElemOnNode* on = node.GetElemOnNode();
   if (on == nullptr) return;
   for (int b : on->m_aDiliang) beams.Add(b), shares.Add(0.0);
   for (INT_PTR j = 0; j < beams.GetSize(); ++j) {
-    const CDiliang* dj = m.m_aDiliang.GetAt(beams[j]);
+    const CDiliang* dj = model.m_aDiliang.GetAt(beams[j]);
     if (dj == nullptr) continue;
     const geVector2d uj = DirectionAt(*dj, node.GetIndex());
     for (INT_PTR k = 0; k < beams.GetSize(); ++k) {
-      const CDiliang* dk = m.m_aDiliang.GetAt(beams[k]);
+      const CDiliang* dk = model.m_aDiliang.GetAt(beams[k]);
       if (k == j || dk == nullptr) continue;
       const geVector2d uk = DirectionAt(*dk, node.GetIndex());
       const double lj = uj.Length(), lk = uk.Length();
       if (lj <= 0.0 || lk <= 0.0) continue;
       const double sinT = (uj.x * uk.y - uj.y * uk.x) / (lj * lk), cosT = (uj.x * uk.x + uj.y * uk.y) / (lj * lk);
-      const double bb = BottomWidth(m, *dj) * BottomWidth(m, *dk) * 0.125;
+      const double bb = BottomWidth(model, *dj) * BottomWidth(model, *dk) * 0.125;
       if (std::fabs(cosT) < 1e-6) shares[j] += bb;
       else if (std::fabs(sinT) >= 1e-6) shares[j] += bb * std::fabs(sinT);
     }
@@ -74,12 +73,11 @@ void GetDiliangOverlaps(const CBaseModel& model, const CZivNode& node, CIntArray
 }
 
 double GetDiliangNodeOverlap(const CBaseModel& model, const CDiliang& d, int index) {
-  const CBaseModel& m = model;
   double sum = 0.0;
   for (int n : {d.m_nBg, d.m_nEd}) {
     CIntArray beams;
     CArray<double, double> shares;
-    GetDiliangOverlaps(m, *m.m_aZivNode.GetAt(n), beams, shares);
+    GetDiliangOverlaps(model, *model.m_aZivNode.GetAt(n), beams, shares);
     INT_PTR at = -1;
     for (INT_PTR i = 0; i < beams.GetSize(); ++i)
       if (beams[i] == index) at = i;
@@ -112,19 +110,18 @@ void ApplyDiliangAreaRatio(CBaseModel& model, int flag) {
 }
 
 int GetDiliangTransverseLoads(const CBaseModel& model, int beam, int caseIndex, double& moment) {
-  const CBaseModel& m = model;
   moment = 0.0;
-  if (caseIndex < 0 || caseIndex >= m.m_aLoad.GetSize() || m.m_aLoad[caseIndex] == nullptr) return 0;
-  const CDiliang& d = *m.m_aDiliang.GetAt(beam);
-  const CLoad& lc = *m.m_aLoad[caseIndex];
-  const CZivLine* grid = m.m_aZivLine.GetAt(d.ngrid);
-  auto factor = [&m](const CLineLoad& l) { return (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(m) : 1.0; };
+  if (caseIndex < 0 || caseIndex >= model.m_aLoad.GetSize() || model.m_aLoad[caseIndex] == nullptr) return 0;
+  const CDiliang& d = *model.m_aDiliang.GetAt(beam);
+  const CLoad& lc = *model.m_aLoad[caseIndex];
+  const CZivLine* grid = model.m_aZivLine.GetAt(d.ngrid);
+  auto factor = [&model](const CLineLoad& l) { return (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(model) : 1.0; };
   if (grid != nullptr && grid->GetElemOnGrid() != nullptr && grid->GetElemOnGrid()->m_nWall >= 0) {
     if (const CLineLoad* l = lc.FindLineLoad(d.ngrid)) {
       const double f = factor(*l);
       moment += d.ec * 0.001 * l->dN * f + l->dMx * f;
-      const CZivNode* n1 = m.m_aZivNode.GetAt(grid->GetBgZivNode());
-      const CZivNode* n2 = m.m_aZivNode.GetAt(grid->GetEdZivNode());
+      const CZivNode* n1 = model.m_aZivNode.GetAt(grid->GetBgZivNode());
+      const CZivNode* n2 = model.m_aZivNode.GetAt(grid->GetEdZivNode());
       if (n1 != nullptr && n2 != nullptr)
         moment += ((n1->GetPos().z + n2->GetPos().z) * 0.5 * 0.001 - d.m_dBotElevat) * l->dQy * f;
     }
@@ -163,9 +160,8 @@ void MakeAllDiliangOutOfPlane(CBaseModel& model) {
 
 void SumDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, double& qx, double& qy,
                            double& mz) {
-  const CBaseModel& m = model;
-  if (caseIndex < 0 || caseIndex >= m.m_aLoad.GetSize() || m.m_aLoad[caseIndex] == nullptr) return;
-  const CLoad& lc = *m.m_aLoad[caseIndex];
+  if (caseIndex < 0 || caseIndex >= model.m_aLoad.GetSize() || model.m_aLoad[caseIndex] == nullptr) return;
+  const CLoad& lc = *model.m_aLoad[caseIndex];
   qx = qy = mz = 0.0;
   const int code = ~g.m_nIndex;
   const gePoint2d c = g.m_ptCenter;
@@ -177,7 +173,7 @@ void SumDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& g, int 
         x = p->dQx * std::cos(p->dAngle) - p->dQy * std::sin(p->dAngle);
         y = p->dQx * std::sin(p->dAngle) + p->dQy * std::cos(p->dAngle);
       }
-      const double f = (p->nFlags & 1) != 0 ? GetLoadPointFactor(m, p) : 1.0;
+      const double f = (p->nFlags & 1) != 0 ? GetLoadPointFactor(model, p) : 1.0;
       x *= f, y *= f;
       qx += x, qy += y;
       mz += (p->pt.x - c.x) * 0.001 * y - (p->pt.y - c.y) * 0.001 * x;
@@ -188,7 +184,7 @@ void SumDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& g, int 
       const double len = l->line.Length();
       if (len <= 0.0) continue;
       const geVector2d u = l->line.AsVector() * (1.0 / len), n(u.y, -u.x);
-      const double f = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(m) : 1.0;
+      const double f = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(model) : 1.0;
       const geVector2d F = (u * l->dQx + n * l->dQy) * (len * 0.001 * f);
       const gePoint2d mid = l->line.MidPoint();
       qx += F.x, qy += F.y;
@@ -198,11 +194,10 @@ void SumDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& g, int 
 
 void DistributeDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& g, int caseIndex, double qx, double qy,
                                   double mz) {
-  const CBaseModel& m = model;
   int bearing = 0;
   double J = 0.0;
   for (int k : g.m_aPile) {
-    const CPile* p = m.m_aPile.GetAt(k);
+    const CPile* p = model.m_aPile.GetAt(k);
     if (p == nullptr) continue;
     if (!IsAnchor(model, *p)) ++bearing;
     J += (p->m_pt.x - g.m_ptCenter.x) * (p->m_pt.x - g.m_ptCenter.x) + (p->m_pt.y - g.m_ptCenter.y) * (p->m_pt.y - g.m_ptCenter.y);
@@ -216,7 +211,7 @@ void DistributeDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& 
     CommandFunc::RefPrint(text, 1);
   }
   for (int k : g.m_aPile) {
-    CPile* p = m.m_aPile.GetAt(k);
+    CPile* p = model.m_aPile.GetAt(k);
     if (p == nullptr) continue;
     CPileResult* r = p->m_aCaseResult.GetAt(caseIndex);
     if (r == nullptr) continue;
@@ -276,10 +271,9 @@ void MakeAllDiliangCombResults(CBaseModel& m) {
 }
 
 void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q, const SoilState& soil) {
-  CBaseModel& m = model;
   const int code = ~g.m_nIndex;
   for (int k : g.m_aPile) {
-    CPile* p = m.m_aPile.GetAt(k);
+    CPile* p = model.m_aPile.GetAt(k);
     if (p == nullptr || p->m_nRegion != code) continue;
     p->MakeCombResult(model, nullptr, q);  // a beam group's piles are the main model's
     const CPileResult* r = p->GetResult(model, q, 1);
@@ -289,7 +283,7 @@ void CalcuDiliangGroupSettleLoads(CBaseModel& model, CDiliangGroup& g, int q, co
   }
   const double sigma = CalcuSoilOverburden(model.m_pCalPara, soil, g.m_dBaseElev, &g.m_ptCenter);
   for (int k : g.m_aFeaBeam) {
-    CFeaBeam* e = m.m_aFeaBeam.GetAt(k);
+    CFeaBeam* e = model.m_aFeaBeam.GetAt(k);
     if (e == nullptr || e->m_nRegion != code || e->m_bSoil == 0) continue;
     e->MakeCombResult(q);
     double mean = 0.0;

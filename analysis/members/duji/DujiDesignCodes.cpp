@@ -534,11 +534,10 @@ constexpr size_t kKeptPressures = size_t{1} << 23;
 
 // The footings' loads and their pressures under the load cases, one footing after another.
 void Prepare(CBaseModel& model, const CFsbModel* fsb) {
-  CBaseModel& m = model;
-  std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
-  for (CDuji* d : m.m_aDuji)
+  std::vector<int> marks(static_cast<size_t>(model.m_aZivNode.GetSize()), 0);
+  for (CDuji* d : model.m_aDuji)
     if (d != nullptr) d->MarkNodesInside(model, marks.data(), static_cast<int>(marks.size()));
-  for (CDuji* d : m.m_aDuji)
+  for (CDuji* d : model.m_aDuji)
     if (d != nullptr) CalcuDujiLoads(model, fsb, *d);
   std::vector<DujiBaseCell> cells(kDujiMaxCells);
   CalcuAllDujiCasePress(model, fsb, cells.data());
@@ -554,7 +553,6 @@ void ResetComb(CDujiResult& r) {
 
 void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                      const SoilState& soil) {
-  CBaseModel& m = model;
   Prepare(model, fsb);
   // Each footing's design reads the model and writes its own records.
   DesignEachDuji<Buffers>(model, [&](CDuji& footing, Buffers& b) {
@@ -578,14 +576,14 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     s.m_nPunchFace = nFace > 0 ? std::min(nFace, kDujiMaxPunchFaces) : -1;
     s.m_bCompress = found;
     if (nCell == 0) return;
-    const PunchInput punch{m, combs, fsb, b.Work()};
+    const PunchInput punch{model, combs, fsb, b.Work()};
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
     const DujiBaseHalfSides half = DujiBaseHalfSidesOf(cells, nCell);
     // The cells under the sections hold for every combination.
     DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     for (int k = 0; k < nBend; ++k) SectLevers(b.bend[static_cast<size_t>(k)], under.bend[static_cast<size_t>(k)]);
-    const int nComb = static_cast<int>(m.m_aLoadComb.GetSize());
+    const int nComb = static_cast<int>(model.m_aLoadComb.GetSize());
     // The cell pressures kept for the checks (they read nothing else of the cells, and a combination's
     // pressures depend on it alone); a grid too large to keep is worked out again.
     const size_t stride = static_cast<size_t>(nCell);
@@ -629,7 +627,6 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
 
 void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                      const SoilState& soil) {
-  CBaseModel& m = model;
   Prepare(model, fsb);
   // Each footing's design reads the model and writes its own records.
   DesignEachDuji<Buffers>(model, [&](CDuji& footing, Buffers& b) {
@@ -651,13 +648,13 @@ void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     s.m_nShear = std::min(nShear, kDujiMaxShearSects);
     s.m_bBearing = found;
     if (nCell == 0) return;
-    const PunchInput punch{m, combs, fsb, b.Work()};
+    const PunchInput punch{model, combs, fsb, b.Work()};
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
     const DujiBaseHalfSides half = DujiBaseHalfSidesOf(cells, nCell);
     DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     for (int k = 0; k < nBend; ++k) SectLevers(b.bend[static_cast<size_t>(k)], under.bend[static_cast<size_t>(k)]);
-    for (INT_PTR c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
+    for (INT_PTR c = 0; c < model.m_aLoadComb.GetSize(); ++c) {
       const int k = static_cast<int>(c);
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;

@@ -225,8 +225,7 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBe
 
 double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
                           int comb, const DujiSectCells& under, const double* press) {
-  const CBaseModel& m = model;
-  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   const double gammaG = c != nullptr ? c->GetDeadFactor() : 1.0;
   double s = 0.0, aIn = 0.0;
   const auto sum = [&](auto pAt) {
@@ -235,7 +234,7 @@ double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, in
       s += pAt(i) * e.area * 1e-6;
       aIn += e.area;
       if (e.plate >= 0) {
-        const CFeaPlate* p = m.m_aFeaPlate.GetAt(e.plate);
+        const CFeaPlate* p = model.m_aFeaPlate.GetAt(e.plate);
         s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG(model)) * e.area * 1e-6 * gammaG;
       }
     }
@@ -260,16 +259,15 @@ double CDuji::CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* ce
                                                    DujiCellsUnderPoly(cells, nCell, strip, 4), press);
   const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr || def->m_nKind != DUJI_TWO_BEAMS) return r;
-  const CBaseModel& m = model;
   double sumN = 0.0;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
-    const CColumn* col = m.m_aColumn.GetAt(m_aColumn[i]);
+    const CColumn* col = model.m_aColumn.GetAt(m_aColumn[i]);
     if (col == nullptr) continue;
     double x, y;
     ToLocal(col->m_pt.x, col->m_pt.y, x, y);
     if (!InPoly(strip, 4, x, y)) continue;
     double f[5];
-    m.m_aZivNode.GetAt(col->m_nZivNode)->GetCombLoad(m, f, comb);
+    model.m_aZivNode.GetAt(col->m_nZivNode)->GetCombLoad(model, f, comb);
     sumN += f[0];
   }
   return std::max(r - sumN, 0.0);
@@ -279,11 +277,10 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
                            const DujiBaseHalfSides* half) {
   CDujiResult* res = CombResult(*this, comb);
   if (res == nullptr || nCell <= 0) return;
-  const CBaseModel& m = model;
-  if (IsFea(m) != 0 && m_aPlate.GetSize() > 0) {
+  if (IsFea(model) != 0 && m_aPlate.GetSize() > 0) {
     double vmax = 0.0, vmin = 1e10, sumVA = 0.0, sumA = 0.0, zero = 0.0;
     for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
-      CFeaPlate* p = m.m_aFeaPlate.GetAt(m_aPlate[i]);
+      CFeaPlate* p = model.m_aFeaPlate.GetAt(m_aPlate[i]);
       const double v = PlatePressure(*p, comb), a = p->m_dArea * 1e-6;
       vmax = std::max(vmax, v);
       vmin = std::min(vmin, v);
@@ -298,7 +295,7 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
     for (int i = 0; i < nCell; ++i) {
       DujiBaseCell& c = cells[i];
       if (c.plate < 0) continue;
-      c.p = PlatePressure(*m.m_aFeaPlate.GetAt(c.plate), comb);
+      c.p = PlatePressure(*model.m_aFeaPlate.GetAt(c.plate), comb);
       if (c.corner >= 1 && c.corner <= 4) res->m_fPCorner[c.corner - 1] = static_cast<float>(c.p);
     }
     if (keep != nullptr)
@@ -316,7 +313,7 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
   const double rhs[3] = {myL, -mxL, N};
   double X0[3];
   ComFunc::MatrixSolver_3x3(mat, X0, rhs);
-  const int iterate = m.m_pCalPara == nullptr || m.m_pCalPara->nPressIteration != 0;
+  const int iterate = model.m_pCalPara == nullptr || model.m_pCalPara->nPressIteration != 0;
   const double* plane = X0;  // the plane the cells' pressures were last set from
   double last[3] = {0.0, 0.0, 0.0};
   bool lift = false;
@@ -612,10 +609,9 @@ namespace {
 // plate under each cell. value(plate) is the plate's pressure, or null without a result.
 template <class Value>
 void DujiPlatePressRecord(const CBaseModel& model, const CDuji& d, DujiBaseCell* cells, int nCell, CDujiResult& r, Value value) {
-  const CBaseModel& m = model;
   double vmax = -1e10, vmin = 1e10, sumVA = 0, sumA = 0;
   for (INT_PTR i = 0; i < d.m_aPlate.GetSize(); ++i) {
-    const CFeaPlate* p = m.m_aFeaPlate.GetAt(d.m_aPlate[i]);
+    const CFeaPlate* p = model.m_aFeaPlate.GetAt(d.m_aPlate[i]);
     const double v = value(*p);
     vmax = std::max(vmax, v);
     vmin = std::min(vmin, v);
@@ -627,8 +623,8 @@ void DujiPlatePressRecord(const CBaseModel& model, const CDuji& d, DujiBaseCell*
   r.m_fPavg = static_cast<float>(sumA > 0 ? sumVA / sumA : 0.0);
   for (int i = 0; i < nCell; ++i) {
     DujiBaseCell& c = cells[i];
-    if (c.plate < 0 || c.plate >= m.m_aFeaPlate.GetSize() || m.m_aFeaPlate[c.plate] == nullptr) continue;
-    c.p = value(*m.m_aFeaPlate[c.plate]);
+    if (c.plate < 0 || c.plate >= model.m_aFeaPlate.GetSize() || model.m_aFeaPlate[c.plate] == nullptr) continue;
+    c.p = value(*model.m_aFeaPlate[c.plate]);
     if (c.corner >= 1) r.m_fPCorner[c.corner - 1] = static_cast<float>(c.p);
   }
 }
@@ -668,17 +664,16 @@ double DujiPlateResultValue(const CFeaPlateResultArray& list, INT_PTR k) {
 }  // namespace
 
 void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBaseCell* cells) {
-  const CBaseModel& m = model;
-  const bool hasFsb = m.IsHasFsb();
+  const bool hasFsb = model.IsHasFsb();
   // Plate values of finite-element footings, the linear rigid base of the others.
-  for (CDuji* d : m.m_aDuji) {
+  for (CDuji* d : model.m_aDuji) {
     if (d == nullptr) continue;
     int nCell = 0;
     d->MakeBaseGrid(model, cells, nCell);
     if (nCell == 0) continue;
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
-    const bool fea = d->IsFea(m) != 0;
+    const bool fea = d->IsFea(model) != 0;
     for (INT_PTR k = 0; k < d->m_aCaseResult.GetSize(); ++k) {
       CDujiResult* r = d->m_aCaseResult[k];
       if (r == nullptr) continue;
@@ -727,13 +722,12 @@ struct GbBuffers : DujiCellBlock {
 
 void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                      const SoilState& soil) {
-  CBaseModel& m = model;
   {
     std::vector<DujiBaseCell> cellBuf(kDujiMaxCells);
-    std::vector<int> marks(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
-    for (CDuji* d : m.m_aDuji)
+    std::vector<int> marks(static_cast<size_t>(model.m_aZivNode.GetSize()), 0);
+    for (CDuji* d : model.m_aDuji)
       if (d != nullptr) d->MarkNodesInside(model, marks.data(), static_cast<int>(marks.size()));
-    for (CDuji* d : m.m_aDuji)
+    for (CDuji* d : model.m_aDuji)
       if (d != nullptr) CalcuDujiLoads(model, fsb, *d);
 
     CalcuAllDujiCasePress(model, fsb, cellBuf.data());
@@ -777,7 +771,7 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     // The cells under each section are the same for every combination.
     const DujiGridSects under =
         MakeDujiGridSects(cells, nCell, bend.data(), nBend, punch.data(), std::max(nPunch, 0), shear.data(), nShear);
-    for (INT_PTR b = 0; b < m.m_aLoadComb.GetSize(); ++b) {
+    for (INT_PTR b = 0; b < model.m_aLoadComb.GetSize(); ++b) {
       const int comb = static_cast<int>(b);
       CDujiResult* r = d->GetResult(comb, 1);
       if (r == nullptr) continue;
@@ -798,9 +792,8 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
 }
 
 void CalcuAllDujiP0(CBaseModel& model, int quasiComb, const SoilState& soil) {
-  CBaseModel& m = model;
   bool any = false;
-  for (CDuji* d : m.m_aDuji) {
+  for (CDuji* d : model.m_aDuji) {
     if (d == nullptr) continue;
     any = true;
     const CDujiResult* q = quasiComb >= 0 ? d->GetResult(quasiComb, 1) : nullptr;

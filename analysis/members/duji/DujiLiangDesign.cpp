@@ -58,8 +58,7 @@ struct DujiLiangFrame {
 };
 
 DujiLiangFrame DujiLiangFrameOf(const CBaseModel& model, const CDujiLiang& l, int beam, const DujiLiangCalc& c) {
-  const CBaseModel& m = model;
-  const CDuji* d = m.m_aDuji.GetAt(l.m_nDujiIndex);
+  const CDuji* d = model.m_aDuji.GetAt(l.m_nDujiIndex);
   if (d == nullptr) AfxThrowInvalidArgException();
   const CDujiDef* def = d->GetDefPtr(model);
   if (def == nullptr) AfxThrowInvalidArgException();
@@ -177,8 +176,7 @@ int CDujiLiang::CalcuBeam2Model(const CBaseModel& model, DujiLiangCalc& calc) co
 
 int CDujiLiang::CalcuBeamModel(const CBaseModel& model, int beam, DujiLiangCalc& calc) const {
   if (m_nBeamNum < beam) return 0;
-  const CBaseModel& m = model;
-  const CDuji* d = m.m_aDuji.GetAt(m_nDujiIndex);
+  const CDuji* d = model.m_aDuji.GetAt(m_nDujiIndex);
   if (d == nullptr) AfxThrowInvalidArgException();
   const CDujiDef* def = d->GetDefPtr(model);
   if (def == nullptr) AfxThrowInvalidArgException();
@@ -197,11 +195,11 @@ int CDujiLiang::CalcuBeamModel(const CBaseModel& model, int beam, DujiLiangCalc&
   // Columns on the footing's node, then on its further nodes; duplicates count.
   int found[2] = {-1, -1}, nFound = 0;
   auto visit = [&](int node) {
-    const CZivNode* n = m.m_aZivNode.GetAt(node);
+    const CZivNode* n = model.m_aZivNode.GetAt(node);
     if (n == nullptr) AfxThrowInvalidArgException();
     const CElemOnNode* e = n->GetElemOnNode();
     if (e == nullptr || e->m_nColumn < 0) return;
-    const CColumn* c = m.m_aColumn.GetAt(e->m_nColumn);
+    const CColumn* c = model.m_aColumn.GetAt(e->m_nColumn);
     if (c == nullptr || strip.PtIn(c->m_pt) == 0) return;
     if (nFound < 2) found[nFound] = e->m_nColumn;
     ++nFound;
@@ -214,7 +212,7 @@ int CDujiLiang::CalcuBeamModel(const CBaseModel& model, int beam, DujiLiangCalc&
   double t[2];
   for (int k = 0; k < 2; ++k) {
     double dist = 0;
-    axis.GetPerpFoot(m.m_aColumn.GetAt(found[k])->m_pt, dist, t[k]);
+    axis.GetPerpFoot(model.m_aColumn.GetAt(found[k])->m_pt, dist, t[k]);
     if (t[k] < -1e-6 || t[k] > 1.000001) return 0;
   }
   const bool inOrder = t[1] > t[0];
@@ -226,13 +224,13 @@ int CDujiLiang::CalcuBeamModel(const CBaseModel& model, int beam, DujiLiangCalc&
   calc.dXMid = ((t1 + t2) / 2 - 0.5) * L;
   // The faces of each column along the axis, from its outline.
   for (int k = 0; k < 2; ++k) {
-    const CColumn* col = m.m_aColumn.GetAt(k == 0 ? calc.nCol1 : calc.nCol2);
+    const CColumn* col = model.m_aColumn.GetAt(k == 0 ? calc.nCol1 : calc.nCol2);
     double* face = k == 0 ? calc.dFace1 : calc.dFace2;
     face[0] = face[1] = k == 0 ? calc.dX1 : calc.dX2;
     // A column without a section is taken at its centre.
-    if (col->m_nDef < 0 || col->m_nDef >= m.m_aColumnDef.GetSize() || m.m_aColumnDef[col->m_nDef] == nullptr) continue;
+    if (col->m_nDef < 0 || col->m_nDef >= model.m_aColumnDef.GetSize() || model.m_aColumnDef[col->m_nDef] == nullptr) continue;
     gePolyCurve outline;
-    col->GetPunchOutline(m, outline, 0, 0);
+    col->GetPunchOutline(model, outline, 0, 0);
     for (int i = 0; i < outline.NumVerts(); ++i) {
       double dist = 0, tv = 0;
       axis.GetPerpFoot(outline.PointAt(i), dist, tv);
@@ -252,17 +250,16 @@ int CDujiLiang::CalcuBeamModel(const CBaseModel& model, int beam, DujiLiangCalc&
 }
 
 void GetDujiLiangColumnLoad(const CBaseModel& model, int comb, const DujiLiangCalc& calc, double& n1, double& n2) {
-  const CBaseModel& m = model;
-  if (m.m_aLoadComb.GetAt(comb) == nullptr) AfxThrowInvalidArgException();
+  if (model.m_aLoadComb.GetAt(comb) == nullptr) AfxThrowInvalidArgException();
   double* out[2] = {&n1, &n2};
   const int cols[2] = {calc.nCol1, calc.nCol2};
   for (int k = 0; k < 2; ++k) {
-    const CColumn* c = m.m_aColumn.GetAt(cols[k]);
+    const CColumn* c = model.m_aColumn.GetAt(cols[k]);
     if (c == nullptr) AfxThrowInvalidArgException();
-    const CZivNode* n = m.m_aZivNode.GetAt(c->m_nZivNode);
+    const CZivNode* n = model.m_aZivNode.GetAt(c->m_nZivNode);
     if (n == nullptr) AfxThrowInvalidArgException();
     double f[5] = {};
-    n->GetCombLoad(m, f, comb, 0, 0, 0);
+    n->GetCombLoad(model, f, comb, 0, 0, 0);
     *out[k] = f[0];
   }
 }
@@ -331,8 +328,7 @@ void CalcuDujiLiangForce(const CBaseModel& model, int comb, DujiLiangCalc& c) {
 
 DujiLiangShearAt DujiLiangShearSection(const CBaseModel& model, const CDujiLiang& beams, int beam, int i, int comb) {
   DujiLiangShearAt r;
-  const CBaseModel& m = model;
-  if (comb < 0 || comb >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[comb] == nullptr || i < 0 || i > 2) return r;
+  if (comb < 0 || comb >= model.m_aLoadComb.GetSize() || model.m_aLoadComb[comb] == nullptr || i < 0 || i > 2) return r;
   DujiLiangCalc c;
   if ((beam == 1 ? beams.CalcuBeam1Model(model, c) : beam == 2 ? beams.CalcuBeam2Model(model, c) : 0) != 1) return r;
   CalcuDujiLiangForce(model, comb, c);
@@ -571,10 +567,9 @@ void CDujiLiang::DesignBeam2_Asd_EC2(const CBaseModel& model, const CCombKindLis
 void CDujiLiang::DesignBeam2_Asv_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, DujiLiangCalc& c) { DesignShear(model, combs, 2, 1, comb, c); }
 
 void DesignAllDujiLiang(CBaseModel& model, const CCombKindLists& combs) {
-  CBaseModel& m = model;
   DujiLiangCalc calc;
   const CArray<int, int>& basic = combs.BasicCombs;
-  for (CDuji* d : m.m_aDuji) {
+  for (CDuji* d : model.m_aDuji) {
     if (d == nullptr || d->m_pDujiLiang == nullptr) continue;
     const CDujiDef* def = d->FindDef(model);
     if (def == nullptr || !def->IsBeamKind()) continue;

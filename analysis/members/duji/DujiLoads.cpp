@@ -41,8 +41,7 @@ const CDuji& DujiAt(const CBaseModel& model, int duji) {
 // The case, null for an index past the list or an empty slot; a negative index raises.
 const CLoad* CaseOf(const CBaseModel& model, int caseIndex) {
   if (caseIndex < 0) AfxThrowInvalidArgException();
-  const CBaseModel& m = model;
-  return caseIndex < m.m_aLoad.GetSize() ? m.m_aLoad[caseIndex] : nullptr;
+  return caseIndex < model.m_aLoad.GetSize() ? model.m_aLoad[caseIndex] : nullptr;
 }
 
 double PointFactorOf(const CBaseModel& model, const CPointLoad& p) {
@@ -66,8 +65,7 @@ void AddEccentricity(const CDuji& d, double n, double x, double y, Sum& s) {
 }
 
 double NodeZ(const CBaseModel& model, int node) {
-  const CBaseModel& m = model;
-  return m.m_aZivNode.GetAt(node)->GetPos().z;
+  return model.m_aZivNode.GetAt(node)->GetPos().z;
 }
 
 // A line load over its length: force, shears, moments, eccentricity and the shears' arm over the base.
@@ -85,9 +83,8 @@ void AddLineLoad(const CBaseModel& model, const CDuji& d, const CLineLoad& l, Su
   s.mx += (l.dMx * cy + l.dMy * cx) * f * lm;
   s.my += (-l.dMx * cx + l.dMy * cy) * f * lm;
   AddEccentricity(d, q, (a.x + b.x) / 2, (a.y + b.y) / 2, s);
-  const CBaseModel& m = model;
-  if (l.nStartNode >= 0 && l.nStartNode < m.m_aZivNode.GetSize() && l.nEndNode >= 0 &&
-      l.nEndNode < m.m_aZivNode.GetSize()) {
+  if (l.nStartNode >= 0 && l.nStartNode < model.m_aZivNode.GetSize() && l.nEndNode >= 0 &&
+      l.nEndNode < model.m_aZivNode.GetSize()) {
     const double arm = (NodeZ(model, l.nStartNode) + NodeZ(model, l.nEndNode)) / 2 * 0.001 - d.m_dBotElev;
     s.mx -= hy * lm * arm;
     s.my += hx * lm * arm;
@@ -95,9 +92,8 @@ void AddLineLoad(const CBaseModel& model, const CDuji& d, const CLineLoad& l, Su
 }
 
 void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) {
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < d.m_aColumn.GetSize(); ++i) {
-    const CColumnArray& cols = m.m_aColumn;
+    const CColumnArray& cols = model.m_aColumn;
     const CColumn* c = cols.GetAt(d.m_aColumn[i]);
     if (c == nullptr) continue;
     const int node = c->m_nZivNode;
@@ -111,8 +107,8 @@ void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     s.qx += qx * k;
     s.qy += qy * k;
     double mx, my;
-    if (NodeHasTieBeams(m, node)) {
-      GetColumnMomentWithTieBeams(m, p, *c, d.m_nNode, mx, my);
+    if (NodeHasTieBeams(model, node)) {
+      GetColumnMomentWithTieBeams(model, p, *c, d.m_nNode, mx, my);
     } else {
       p.GetGlobalMomentWithShear(model, mx, my, 1);
     }
@@ -121,17 +117,16 @@ void AddUpper(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     AddEccentricity(d, n1, p.pt.x, p.pt.y, s);
   }
   for (INT_PTR i = 0; i < d.m_aWall.GetSize(); ++i) {
-    const CShearWall* w = m.m_aShearWall.GetAt(d.m_aWall[i]);
-    if (w == nullptr || IsLineOnStrip(m, w->ngrid)) continue;  // the strip under the wall carries it
+    const CShearWall* w = model.m_aShearWall.GetAt(d.m_aWall[i]);
+    if (w == nullptr || IsLineOnStrip(model, w->ngrid)) continue;  // the strip under the wall carries it
     const CLineLoad* l = lc.FindLineLoad(w->ngrid);
     if (l != nullptr) AddLineLoad(model, d, *l, s);
   }
-  for (INT_PTR i = 0; i < m.m_aLoad.GetSize(); ++i)
-    if (m.m_aLoad[i] == &lc) d.AddLaliangEndForce(model, static_cast<int>(i), s.n);
+  for (INT_PTR i = 0; i < model.m_aLoad.GetSize(); ++i)
+    if (model.m_aLoad[i] == &lc) d.AddLaliangEndForce(model, static_cast<int>(i), s.n);
 }
 
 void AddExtra(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) {
-  const CBaseModel& m = model;
   for (const CPointLoad* p : lc.m_aPointLoad3) {
     if (p == nullptr || p->IsZero() || d.IsPointInOutline(p->pt.x, p->pt.y, xTol::kTolDefault) == 0) continue;
     const double k = PointFactorOf(model, *p);
@@ -148,14 +143,14 @@ void AddExtra(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     s.mx += mx;
     s.my += my;
     AddEccentricity(d, n1, p->pt.x, p->pt.y, s);
-    if (p->nNode >= 0 && p->nNode < m.m_aZivNode.GetSize()) {
+    if (p->nNode >= 0 && p->nNode < model.m_aZivNode.GetSize()) {
       const double arm = NodeZ(model, p->nNode) * 0.001 - d.m_dBotElev;
       s.mx -= arm * qy;
       s.my += arm * qx;
     }
   }
   for (const CLineLoad* l : lc.m_aLineLoad3) {
-    if (l == nullptr || l->IsZero() || IsLineOnStrip(m, l->nLine)) continue;
+    if (l == nullptr || l->IsZero() || IsLineOnStrip(model, l->nLine)) continue;
     const gePoint2d a = l->line.Point1(), b = l->line.Point2();
     if (d.IsPointInOutline(a.x, a.y, xTol::kTolDefault) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolDefault) == 0)
       continue;

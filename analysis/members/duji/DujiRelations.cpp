@@ -81,7 +81,6 @@ CRaft* CDuji::FindBaseRaft(const CBaseModel& model) const {
 }
 
 int CDuji::HasWallOutside(const CBaseModel& model) const {
-  const CBaseModel& m = model;
   auto outside = [&](const CShearWall& w) {
     gePoint2d a, b;
     w.GetBgPoint(a);
@@ -89,7 +88,7 @@ int CDuji::HasWallOutside(const CBaseModel& model) const {
     return m_poly.PtIn(a, xTol::kTolApprox) == 0 || m_poly.PtIn(b, xTol::kTolApprox) == 0;
   };
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
-    const CShearWall* w = m.m_aShearWall.GetAt(m_aWall[i]);
+    const CShearWall* w = model.m_aShearWall.GetAt(m_aWall[i]);
     if (w != nullptr && outside(*w)) return 1;
   }
   std::vector<int> nodes;
@@ -98,22 +97,22 @@ int CDuji::HasWallOutside(const CBaseModel& model) const {
   };
   if (m_nNode >= 0) add(m_nNode);
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i)
-    if (const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i])) add(c->m_nZivNode);
+    if (const CColumn* c = model.m_aColumn.GetAt(m_aColumn[i])) add(c->m_nZivNode);
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
-    const CShearWall* w = m.m_aShearWall.GetAt(m_aWall[i]);
+    const CShearWall* w = model.m_aShearWall.GetAt(m_aWall[i]);
     if (w == nullptr) continue;
     for (int n : {w->nbg, w->ned})
-      if (n >= 0 && n < m.m_aZivNode.GetSize() && m.m_aZivNode[n] != nullptr &&
-          m_poly.PtIn(m.m_aZivNode[n]->GetPos().To2d(), xTol::kTolApprox) != 0)
+      if (n >= 0 && n < model.m_aZivNode.GetSize() && model.m_aZivNode[n] != nullptr &&
+          m_poly.PtIn(model.m_aZivNode[n]->GetPos().To2d(), xTol::kTolApprox) != 0)
         add(n);
   }
   int answer = 0;
   for (int n : nodes) {
-    if (n < 0 || n >= m.m_aZivNode.GetSize() || m.m_aZivNode[n] == nullptr) break;
-    const CElemOnNode* e = m.m_aZivNode[n]->GetElemOnNode();
+    if (n < 0 || n >= model.m_aZivNode.GetSize() || model.m_aZivNode[n] == nullptr) break;
+    const CElemOnNode* e = model.m_aZivNode[n]->GetElemOnNode();
     if (e == nullptr) continue;
     for (INT_PTR k = 0; k < e->m_aWall.GetSize(); ++k) {
-      const CShearWall* w = m.m_aShearWall.GetAt(e->m_aWall[k]);
+      const CShearWall* w = model.m_aShearWall.GetAt(e->m_aWall[k]);
       if (w != nullptr && outside(*w)) answer = 1;
     }
   }

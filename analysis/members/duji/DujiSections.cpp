@@ -24,7 +24,6 @@ void CDuji::ToLocal(double X, double Y, double& x, double& y) const {
 }
 
 void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
-  const CBaseModel& m = model;
   const CDujiDef* def = GetDefPtr(model);
   double lo[2] = {DBL_MAX, DBL_MAX}, hi[2] = {-DBL_MAX, -DBL_MAX};
   auto add = [&](double X, double Y, bool local) {
@@ -39,9 +38,9 @@ void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
     for (int k = 0; k < c.NumVerts(); ++k) add(c.PointAt(k).x, c.PointAt(k).y, false);
   };
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
-    const CColumn* c = m.m_aColumn.GetAt(m_aColumn[i]);
+    const CColumn* c = model.m_aColumn.GetAt(m_aColumn[i]);
     if (c == nullptr) continue;
-    const CColumnDef* cd = c->GetColumnDef(m);
+    const CColumnDef* cd = c->GetColumnDef(model);
     if (cd != nullptr && c->m_bArc != 0) {
       const double h = 0.4 * cd->B;
       add(h, h, true);
@@ -49,21 +48,21 @@ void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
       continue;
     }
     gePolyCurve outline;
-    c->GetRange(m, outline, 0.0, 1);
+    c->GetRange(model, outline, 0.0, 1);
     addCurve(outline);
   }
   std::vector<int> taken;
   auto addWall = [&](int index) {
     if (std::find(taken.begin(), taken.end(), index) != taken.end()) return;
-    const CShearWall* w = m.m_aShearWall.GetAt(index);
+    const CShearWall* w = model.m_aShearWall.GetAt(index);
     if (w == nullptr) return;
     taken.push_back(index);
     gePolyCurve outline;
-    w->GetOutline(m, outline, 0.0, 0.0);
+    w->GetOutline(model, outline, 0.0, 0.0);
     addCurve(outline);
   };
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
-    const CShearWall* w = m.m_aShearWall.GetAt(m_aWall[i]);
+    const CShearWall* w = model.m_aShearWall.GetAt(m_aWall[i]);
     if (w == nullptr) continue;
     gePoint2d a, b;
     w->GetBgPoint(a);
@@ -72,7 +71,7 @@ void CDuji::CalcuExtents(const CBaseModel& model, DujiRect& rect) const {
       addWall(m_aWall[i]);
   }
   const geRect2d box = m_poly.RectBound();
-  for (const CZivNode* n : m.m_aZivNode) {
+  for (const CZivNode* n : model.m_aZivNode) {
     if (n == nullptr || n->GetElemOnNode() == nullptr) continue;
     const gePoint3d p = n->GetPos();
     if (p.x < box.left || p.x > box.right || p.y < box.bottom || p.y > box.top) continue;
@@ -105,7 +104,6 @@ void CDuji::MakeBaseGrid(const CBaseModel& model, DujiBaseCell* cells, int& coun
   const int nx = DujiCellCount(B), ny = DujiCellCount(L);
   if (nx == 0 || ny == 0) return;
   const double a = B / nx, c = L / ny;
-  const CBaseModel& m = model;
   const double ca = std::cos(m_dAng), sa = std::sin(m_dAng);
   for (int i = 0; i < nx; ++i)
     for (int j = 0; j < ny; ++j) {
@@ -119,7 +117,7 @@ void CDuji::MakeBaseGrid(const CBaseModel& model, DujiBaseCell* cells, int& coun
       if (m_aPlate.GetSize() == 0) continue;
       const gePoint2d at(m_pt.x + ca * e.x - sa * e.y, m_pt.y + sa * e.x + ca * e.y);
       for (INT_PTR k = 0; k < m_aPlate.GetSize(); ++k) {
-        const CFeaPlate* p = m.m_aFeaPlate.GetAt(m_aPlate[k]);
+        const CFeaPlate* p = model.m_aFeaPlate.GetAt(m_aPlate[k]);
         if (p != nullptr && p->m_poly.PtIn(at, xTol::kTolDefault) != 0) e.plate = m_aPlate[k];
       }
     }
@@ -341,10 +339,9 @@ int CDuji::GetLocalCompArea(const CBaseModel& model, DujiLocalCompArea& area) co
 }
 
 void CDuji::MarkNodesInside(const CBaseModel& model, int* marks, int count) const {
-  const CBaseModel& m = model;
   const geRect2d box = m_poly.RectBound();
-  for (INT_PTR i = 0; i < m.m_aZivNode.GetSize() && i < count; ++i) {
-    const CZivNode* n = m.m_aZivNode[i];
+  for (INT_PTR i = 0; i < model.m_aZivNode.GetSize() && i < count; ++i) {
+    const CZivNode* n = model.m_aZivNode[i];
     if (n == nullptr || marks[i] > 19999) continue;
     const gePoint3d p = n->GetPos();
     if (p.x < box.left || p.x > box.right || p.y < box.bottom || p.y > box.top) continue;

@@ -58,15 +58,14 @@ class HeldLines {
 }  // namespace
 
 bool DujiDesignsIndependent(const CBaseModel& model) {
-  const CBaseModel& m = model;
-  std::vector<char> taken(static_cast<std::size_t>(m.m_aFeaPlate.GetSize()), 0);
+  std::vector<char> taken(static_cast<std::size_t>(model.m_aFeaPlate.GetSize()), 0);
   const auto take = [&](int plate) {
     if (plate < 0 || static_cast<std::size_t>(plate) >= taken.size()) return true;
     if (taken[static_cast<std::size_t>(plate)] != 0) return false;
     taken[static_cast<std::size_t>(plate)] = 1;
     return true;
   };
-  for (const CDuji* d : m.m_aDuji) {
+  for (const CDuji* d : model.m_aDuji) {
     if (d == nullptr) continue;
     const CDujiDef* def = d->FindDef(model);
     if (def == nullptr) continue;

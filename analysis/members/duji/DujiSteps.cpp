@@ -38,16 +38,15 @@
 #include "model/CLoadComb.h"
 
 void CDuji::CalcuBearingCapacity(const CBaseModel& model) {
-  const CBaseModel& m = model;
   CDijiCap& cap = *m_pDijiCap;
-  if (m.m_nCodeType == 1 || m.m_nCodeType == 2) {
+  if (model.m_nCodeType == 1 || model.m_nCodeType == 2) {
     // No depth or width correction; the seismic value as for rafts and foundation beams: ACI 1.33·fak, EC2 fak.
     cap.fa = cap.fk;
-    cap.faE = m.m_nCodeType == 2 ? 1.33 * cap.fk : cap.fk;
+    cap.faE = model.m_nCodeType == 2 ? 1.33 * cap.fk : cap.fk;
     return;
   }
   const CDujiDef* def = GetDefPtr(model);
-  const CCalPara& p = *m.m_pCalPara;
+  const CCalPara& p = *model.m_pCalPara;
   const double B = def != nullptr ? def->m_dS[0] : 0.0, L = def != nullptr ? def->m_dB[0] : 0.0;
   const double b = std::min(B, L) * 0.001, l = std::max(B, L) * 0.001, d = cap.dd;
   cap.CalcuByMethod(p, b, l, d, 0);

@@ -94,13 +94,12 @@ CLaliang* CLaliang::clone() const {
 }
 
 void CLaliang::CalcuLaliangPos(const CBaseModel& model) {
-  const CBaseModel& m = model;
   m_bLine = 1;
-  const CZivLine* grid = m.m_aZivLine.GetAt(m_nGrid);
-  const gePoint2d a = m.m_aZivNode.GetAt(m_nNodeBg)->GetPos().To2d();
-  const gePoint2d b = m.m_aZivNode.GetAt(m_nNodeEd)->GetPos().To2d();
+  const CZivLine* grid = model.m_aZivLine.GetAt(m_nGrid);
+  const gePoint2d a = model.m_aZivNode.GetAt(m_nNodeBg)->GetPos().To2d();
+  const gePoint2d b = model.m_aZivNode.GetAt(m_nNodeEd)->GetPos().To2d();
   if (grid->IsArcGrid()) {
-    const gePoint2d c = m.m_aZivNode.GetAt(grid->GetArcCenter())->GetPos().To2d();
+    const gePoint2d c = model.m_aZivNode.GetAt(grid->GetArcCenter())->GetPos().To2d();
     m_bArc = 1;
     m_arc.SetC2P(c, a, b, 0);
     m_arc.OffsetBy(-m_nEc);
@@ -226,16 +225,15 @@ CLaliangMacro::~CLaliangMacro() = default;
 CLaliangMacro* CLaliangMacro::clone() const { return new CLaliangMacro(); }
 
 void CLaliangMacro::CalcuPostion(const CBaseModel& model) {
-  const CBaseModel& m = model;
   if (m_arrLaliang.GetSize() == 0) AfxThrowInvalidArgException();
   int anyArc = 0;
   for (const int i : m_arrLaliang) {
-    const CLaliang* t = m.m_aLaliang.GetAt(i);
+    const CLaliang* t = model.m_aLaliang.GetAt(i);
     if (t == nullptr) AfxThrowInvalidArgException();
     if (t->m_bArc) anyArc = 1;
   }
-  const CLaliang& a = *m.m_aLaliang[m_arrLaliang[0]];
-  const CLaliang& b = *m.m_aLaliang[m_arrLaliang[m_arrLaliang.GetSize() - 1]];
+  const CLaliang& a = *model.m_aLaliang[m_arrLaliang[0]];
+  const CLaliang& b = *model.m_aLaliang[m_arrLaliang[m_arrLaliang.GetSize() - 1]];
   m_bArc = anyArc;
   m_bLine = 1;
   if (anyArc != 0) {
@@ -251,10 +249,9 @@ void CLaliangMacro::CalcuPostion(const CBaseModel& model) {
 
 double CLaliangMacro::GetLength(const CBaseModel& model) const {
   if (m_arrLaliang.GetSize() == 0) return 0.0;
-  const CBaseModel& m = model;
   double sum = 0.0;
   for (const int i : m_arrLaliang) {
-    const CLaliang* t = m.m_aLaliang.GetAt(i);
+    const CLaliang* t = model.m_aLaliang.GetAt(i);
     if (t == nullptr) AfxThrowInvalidArgException();
     sum += t->GetLength();
   }

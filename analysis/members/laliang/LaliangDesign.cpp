@@ -414,27 +414,26 @@ void CLaliang::DesignShearTorsionEU(const CBaseModel& model, const CCombKindList
 }
 
 void DesignAllLaliang(CBaseModel& model, const CCombKindLists& combs) {
-  CBaseModel& m = model;
-  const float ss = CalParaOf(m).m_nFBeamSteelSpace;
-  for (CLaliang* t : m.m_aLaliang) {
+  const float ss = CalParaOf(model).m_nFBeamSteelSpace;
+  for (CLaliang* t : model.m_aLaliang) {
     if (t == nullptr) continue;
     QProcessUI_StepIt();
     for (CLaliangSect* s : t->m_pSect) s->Initialize(ss);
-    switch (m.m_nCodeType) {
+    switch (model.m_nCodeType) {
       case 2:
-        t->DesignBendingTopUS(m, combs);
-        t->DesignBendingBtmUS(m, combs);
-        t->DesignShearTorsionUS(m, combs);
+        t->DesignBendingTopUS(model, combs);
+        t->DesignBendingBtmUS(model, combs);
+        t->DesignShearTorsionUS(model, combs);
         break;
       case 1:
-        t->DesignBendingTopEU(m, combs);
-        t->DesignBendingBtmEU(m, combs);
-        t->DesignShearTorsionEU(m, combs);
+        t->DesignBendingTopEU(model, combs);
+        t->DesignBendingBtmEU(model, combs);
+        t->DesignShearTorsionEU(model, combs);
         break;
       default:
-        t->DesignBendingTopGB(m, combs);
-        t->DesignBendingBtmGB(m, combs);
-        t->DesignShearTorsionGB(m, combs);
+        t->DesignBendingTopGB(model, combs);
+        t->DesignBendingBtmGB(model, combs);
+        t->DesignShearTorsionGB(model, combs);
         break;
     }
   }
@@ -442,10 +441,9 @@ void DesignAllLaliang(CBaseModel& model, const CCombKindLists& combs) {
 
 void SetLaliangCrackMoments(CBaseModel& model) {
   if (model.m_aLoadComb.GetSize() == 0) return;
-  CBaseModel& m = model;
-  const CLoadComb* first = m.m_aLoadComb[0];
+  const CLoadComb* first = model.m_aLoadComb[0];
   const int k = first != nullptr && first->IsHasPmLoad() != 0 ? 8 : 0;
-  for (CLaliang* t : m.m_aLaliang) {
+  for (CLaliang* t : model.m_aLaliang) {
     if (t == nullptr) continue;
     QProcessUI_StepIt();
     const CLaliangResult* dead = t->m_arrCaseResult.GetAt(k);

@@ -30,10 +30,9 @@ bool NodeHasTieBeams(const CBaseModel& model, int node) {
 double GetNodeTieBeamEndForce(const CBaseModel& model, int node, int loadCase) {
   const CIntArray* list = TieBeamsAtNode(model, node);
   if (list == nullptr || loadCase < 0) return 0.0;
-  const CBaseModel& m = model;
   double n = 0.0;
   for (INT_PTR i = 0; i < list->GetSize(); ++i) {
-    const CLaliang* l = m.m_aLaliang.GetAt((*list)[i]);
+    const CLaliang* l = model.m_aLaliang.GetAt((*list)[i]);
     if (l == nullptr || loadCase >= l->m_arrCaseResult.GetSize()) continue;
     const CLaliangResult* r = l->m_arrCaseResult[loadCase];
     if (r == nullptr) continue;
@@ -44,17 +43,16 @@ double GetNodeTieBeamEndForce(const CBaseModel& model, int node, int loadCase) {
 }
 
 void ShareNodeTieBeamMoment(const CBaseModel& model, int node, double& m1, double& m2) {
-  const CBaseModel& m = model;
-  const double k = m.m_pCalPara != nullptr ? m.m_pCalPara->llkw : 0.0;
-  const CIntArray* list = TieBeamsAtNode(m, node);
+  const double k = model.m_pCalPara != nullptr ? model.m_pCalPara->llkw : 0.0;
+  const CIntArray* list = TieBeamsAtNode(model, node);
   if (k < 1e-6 || list == nullptr || list->GetSize() == 0) return;
   bool alongY = false, alongX = false;
   for (INT_PTR i = 0; i < list->GetSize(); ++i) {
-    const CLaliang* l = m.m_aLaliang.GetAt((*list)[i]);
-    if (l == nullptr || l->m_nNodeBg < 0 || l->m_nNodeEd < 0 || l->m_nNodeBg >= m.m_aZivNode.GetSize() ||
-        l->m_nNodeEd >= m.m_aZivNode.GetSize())
+    const CLaliang* l = model.m_aLaliang.GetAt((*list)[i]);
+    if (l == nullptr || l->m_nNodeBg < 0 || l->m_nNodeEd < 0 || l->m_nNodeBg >= model.m_aZivNode.GetSize() ||
+        l->m_nNodeEd >= model.m_aZivNode.GetSize())
       continue;
-    const gePoint3d a = m.m_aZivNode[l->m_nNodeBg]->GetPos(), b = m.m_aZivNode[l->m_nNodeEd]->GetPos();
+    const gePoint3d a = model.m_aZivNode[l->m_nNodeBg]->GetPos(), b = model.m_aZivNode[l->m_nNodeEd]->GetPos();
     const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
     if (len < 1e-9) continue;
     if (std::fabs(dy) / len > xTol::kTolDefault.R()) alongY = true;

@@ -115,13 +115,12 @@ void CCompressMember::Serialize(CArchive& ar) {
 namespace {
 
 void AddWallAndColumns(const CBaseModel& model, CPunchMember& body, int wall, PunchMemberMarks& marks) {
-  const CBaseModel& m = model;
-  CShearWall* w = At<CShearWall>(m.m_aShearWall, wall);
+  CShearWall* w = At<CShearWall>(model.m_aShearWall, wall);
   body.m_aWall.Add(wall);
   marks.walls[static_cast<size_t>(wall)] = 1;
   for (int node : {w->nbg, w->ned}) {
-    if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) continue;
-    const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+    if (node < 0 || node >= model.m_aZivNode.GetSize() || model.m_aZivNode[node] == nullptr) continue;
+    const CElemOnNode* on = model.m_aZivNode[node]->GetElemOnNode();
     const int col = on != nullptr ? on->m_nColumn : -1;
     if (col < 0) continue;
     if (marks.columns[static_cast<size_t>(col)] != 0) continue;
@@ -294,27 +293,26 @@ int CPunchMember::GetBearOutline(const CBaseModel& model, double* x, double* y, 
 
 int CPunchMember::IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) const {
   if (m_aColumn.GetSize() == 0 && m_aWall.GetSize() == 0 && m_aPile.GetSize() == 0) return 0;
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
-    const CColumn* c = At<CColumn>(m.m_aColumn, m_aColumn[i]);
-    if (c->GetPierDefPtr(m) == nullptr) {
+    const CColumn* c = At<CColumn>(model.m_aColumn, m_aColumn[i]);
+    if (c->GetPierDefPtr(model) == nullptr) {
       if (!poly.PtIn(c->m_pt)) return 0;
       continue;
     }
     gePolyCurve outline;
-    c->GetPunchOutline(m, outline, 0.0, 1);
+    c->GetPunchOutline(model, outline, 0.0, 1);
     for (int k = 0; k < outline.NumVerts(); ++k)
       if (!poly.PtIn(outline.PointAt(k))) return 0;
   }
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
-    const CShearWall* w = At<CShearWall>(m.m_aShearWall, m_aWall[i]);
+    const CShearWall* w = At<CShearWall>(model.m_aShearWall, m_aWall[i]);
     gePoint2d a, b;
     w->GetBgPoint(a);
     w->GetEdPoint(b);
     if (!poly.PtIn(w->m_pt) || !poly.PtIn(a) || !poly.PtIn(b)) return 0;
   }
   for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i)
-    if (!poly.PtIn(At<CPile>(m.m_aPile, m_aPile[i])->m_pt)) return 0;
+    if (!poly.PtIn(At<CPile>(model.m_aPile, m_aPile[i])->m_pt)) return 0;
   return 1;
 }
 
@@ -328,35 +326,33 @@ bool HasVertexStrictlyIn(const gePolygon2d& outline, const gePolygon2d& poly) {
 
 int CPunchMember::IsBaseInPolygon(const CBaseModel& model, const gePolygon2d& poly) const {
   if (m_aDuji.GetSize() == 0 && m_aDais.GetSize() == 0 && m_aRaft.GetSize() == 0) return 0;
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aDuji.GetSize(); ++i)
-    if (!HasVertexStrictlyIn(At<CDuji>(m.m_aDuji, m_aDuji[i])->m_poly, poly)) return 0;
+    if (!HasVertexStrictlyIn(At<CDuji>(model.m_aDuji, m_aDuji[i])->m_poly, poly)) return 0;
   for (INT_PTR i = 0; i < m_aDais.GetSize(); ++i)
-    if (!HasVertexStrictlyIn(At<CDais>(m.m_aDais, m_aDais[i])->m_poly, poly)) return 0;
+    if (!HasVertexStrictlyIn(At<CDais>(model.m_aDais, m_aDais[i])->m_poly, poly)) return 0;
   for (INT_PTR i = 0; i < m_aRaft.GetSize(); ++i)
-    if (!HasVertexStrictlyIn(At<CRaft>(m.m_aRaft, m_aRaft[i])->m_poly, poly)) return 0;
+    if (!HasVertexStrictlyIn(At<CRaft>(model.m_aRaft, m_aRaft[i])->m_poly, poly)) return 0;
   return 1;
 }
 
 int CPunchMember::IsReversePunch(const CBaseModel& model) const {
-  const CBaseModel& m = model;
   if (m_nKind == 1 && m_aColumn.GetSize() > 0) {
-    const CColumnPierDef* p = At<CColumn>(m.m_aColumn, m_aColumn[0])->GetPierDefPtr(m);
+    const CColumnPierDef* p = At<CColumn>(model.m_aColumn, m_aColumn[0])->GetPierDefPtr(model);
     if (p != nullptr && p->kind == CColumnPierDef::kLower) return 1;
   }
   const CRaft* rafts[2] = {GetBearSubRaft(model), GetBearRaft(model)};
   if (m_nKind == 6 && m_aDuji.GetSize() > 0) {
-    const double e = At<CDuji>(m.m_aDuji, m_aDuji[0])->m_dBotElev;
+    const double e = At<CDuji>(model.m_aDuji, m_aDuji[0])->m_dBotElev;
     for (const CRaft* r : rafts)
       if (r != nullptr && r->dBotElevat > e + 0.01) return 1;
   }
   if (m_nKind == 7 && m_aDais.GetSize() > 0) {
-    const double e = At<CDais>(m.m_aDais, m_aDais[0])->m_dBotElevat;
+    const double e = At<CDais>(model.m_aDais, m_aDais[0])->m_dBotElevat;
     for (const CRaft* r : rafts)
       if (r != nullptr && r->dBotElevat > e + 0.01) return 1;
   }
   if (m_nKind == 8 && m_aRaft.GetSize() > 0) {
-    const CRaft* own = At<CRaft>(m.m_aRaft, m_aRaft[0]);
+    const CRaft* own = At<CRaft>(model.m_aRaft, m_aRaft[0]);
     for (const CRaft* r : rafts) {
       if (r == nullptr) continue;
       if (r->dBotElevat > own->dBotElevat + 0.01 && own->nCeng != 3 &&

@@ -65,9 +65,8 @@ void AddCurve(Poly& p, const gePolyCurve& c) {
 
 // Region polygon owner holding a point (not the waterproof-slab model's), -1 none.
 int RegionOwnerAt(const CBaseModel& model, const gePoint2d& p) {
-  const CBaseModel& m = model;
-  for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
-    const CZivPoly* z = m.m_aZivPoly[i];
+  for (INT_PTR i = 0; i < model.m_aZivPoly.GetSize(); ++i) {
+    const CZivPoly* z = model.m_aZivPoly[i];
     if (z != nullptr && !z->m_bFsb && z->m_poly.PtIn(p)) return z->m_nOwner;
   }
   return -1;
@@ -190,13 +189,12 @@ double FreeDistance(double a, double b, double half) {
 CCompressMember* CCompressMember::CreateNew() const { return new CCompressMember(); }
 
 int CCompressMember::IsInPolygon(const CBaseModel& model, const gePolygon2d& poly) const {
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i)
-    if (!poly.PtIn(punchgeo::Item<CColumn>(m.m_aColumn, m_aColumn[i])->m_pt)) return 0;
+    if (!poly.PtIn(punchgeo::Item<CColumn>(model.m_aColumn, m_aColumn[i])->m_pt)) return 0;
   for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i)
-    if (!poly.PtIn(punchgeo::Item<CShearWall>(m.m_aShearWall, m_aWall[i])->m_pt)) return 0;
+    if (!poly.PtIn(punchgeo::Item<CShearWall>(model.m_aShearWall, m_aWall[i])->m_pt)) return 0;
   for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i)
-    if (!poly.PtIn(punchgeo::Item<CPile>(m.m_aPile, m_aPile[i])->m_pt)) return 0;
+    if (!poly.PtIn(punchgeo::Item<CPile>(model.m_aPile, m_aPile[i])->m_pt)) return 0;
   return 1;
 }
 
@@ -260,18 +258,17 @@ CDais* CCompressMember::GetOwnerDais(const CBaseModel& model) const {
 
 double CCompressMember::GetBearThickness(const CBaseModel& model) const {
   using localcompress::InRangeId;
-  const CBaseModel& m = model;
   const bool subSet = InRangeId(m_nBearSubId, 0, 29999);
   const int id = subSet ? m_nBearSubId : m_nBearId;
   if (InRangeId(id, 0, 9999)) {
-    return punchgeo::Item<CRaft>(m.m_aRaft, id)->GetTotalThick(m);
+    return punchgeo::Item<CRaft>(model.m_aRaft, id)->GetTotalThick(model);
   }
   if (InRangeId(id, 10000, 19999)) {
-    const CDais* d = punchgeo::Item<CDais>(m.m_aDais, id - 10000);
+    const CDais* d = punchgeo::Item<CDais>(model.m_aDais, id - 10000);
     const CDaisDef* def = d->m_pDef;
     return def != nullptr ? def->m_nHeight1 + def->m_nHeight2 : d->m_nHeight1 + d->m_nHeight2;
   }
-  if (InRangeId(id, 20000, 29999)) return punchgeo::Item<CDuji>(m.m_aDuji, id - 20000)->GetTotH(model);
+  if (InRangeId(id, 20000, 29999)) return punchgeo::Item<CDuji>(model.m_aDuji, id - 20000)->GetTotH(model);
   return 0.0;
 }
 
@@ -315,25 +312,24 @@ double CCompressMember::GetBetaC(const CBaseModel& model) const {
 }
 
 double CCompressMember::GetLoad(const CBaseModel& model, int comb) const {
-  const CBaseModel& m = model;
   double sum = 0.0, f[5];
   if (m_nKind == kCompressColumn) {
     for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i)
-      if (const CZivNode* n = punchgeo::Item<CColumn>(m.m_aColumn, m_aColumn[i])->GetZivNodePtr(m)) {
-        n->GetCombLoad(m, f, comb);
+      if (const CZivNode* n = punchgeo::Item<CColumn>(model.m_aColumn, m_aColumn[i])->GetZivNodePtr(model)) {
+        n->GetCombLoad(model, f, comb);
         sum += f[0];
       }
   } else if (m_nKind == kCompressWall) {
     for (INT_PTR i = 0; i < m_aWall.GetSize(); ++i) {
-      const CShearWall* wl = punchgeo::Item<CShearWall>(m.m_aShearWall, m_aWall[i]);
-      if (wl->ngrid < 0 || wl->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[wl->ngrid] == nullptr) continue;
-      m.m_aZivLine[wl->ngrid]->GetCombLoad(m, f, comb);
+      const CShearWall* wl = punchgeo::Item<CShearWall>(model.m_aShearWall, m_aWall[i]);
+      if (wl->ngrid < 0 || wl->ngrid >= model.m_aZivLine.GetSize() || model.m_aZivLine[wl->ngrid] == nullptr) continue;
+      model.m_aZivLine[wl->ngrid]->GetCombLoad(model, f, comb);
       sum += f[0];
     }
   } else if (m_nKind == kCompressPile) {
     for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
       double n = 0.0;
-      if (ReadPileCombN(model, nullptr, *punchgeo::Item<CPile>(m.m_aPile, m_aPile[i]), comb, n)) sum += n;
+      if (ReadPileCombN(model, nullptr, *punchgeo::Item<CPile>(model.m_aPile, m_aPile[i]), comb, n)) sum += n;
     }
   }
   return sum;
@@ -341,10 +337,9 @@ double CCompressMember::GetLoad(const CBaseModel& model, int comb) const {
 
 int CCompressMember::GetBearOutline(const CBaseModel& model, double* x, double* y, int capacity) const {
   using localcompress::InRangeId;
-  const CBaseModel& m = model;
   const gePolygon2d* poly = nullptr;
   if (InRangeId(m_nBearId, 0, 9999))
-    poly = &punchgeo::Item<CRaft>(m.m_aRaft, m_nBearId)->m_poly;
+    poly = &punchgeo::Item<CRaft>(model.m_aRaft, m_nBearId)->m_poly;
   else if (const CDais* d = GetDais(model))
     poly = &d->m_poly;
   else if (const CDuji* d = GetDuji(model))

@@ -87,10 +87,9 @@ std::vector<const CDiliang*> NodeBeams(const CBaseModel& model, const CColumn& c
   const CZivNode* node = c.GetZivNodePtr(model);
   const CElemOnNode* on = node != nullptr ? node->GetElemOnNode() : nullptr;
   if (on == nullptr) return out;
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < on->m_aDiliang.GetSize(); ++i) {
     const int k = on->m_aDiliang[i];
-    if (k >= 0 && k < m.m_aDiliang.GetSize() && m.m_aDiliang[k] != nullptr) out.push_back(m.m_aDiliang[k]);
+    if (k >= 0 && k < model.m_aDiliang.GetSize() && model.m_aDiliang[k] != nullptr) out.push_back(model.m_aDiliang[k]);
   }
   return out;
 }

@@ -43,9 +43,8 @@ int BaseRaftAt(const CBaseModel& model, const gePoint2d& p) {
   GetRaftsByThickness(model, mains);
   for (const CRaft* r : mains)
     if (r->m_poly.PtIn(p)) return r->m_nIndex;
-  const CBaseModel& m = model;
-  for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
-    const CZivPoly* z = m.m_aZivPoly[i];
+  for (INT_PTR i = 0; i < model.m_aZivPoly.GetSize(); ++i) {
+    const CZivPoly* z = model.m_aZivPoly[i];
     if (z != nullptr && !z->m_bExclude && z->m_poly.PtIn(p)) return z->m_nOwner;
   }
   return -1;
@@ -85,9 +84,8 @@ bool IsOwnRegion(const CPunchMember& body, const CRaft& r) {
 }  // namespace
 
 int CPunchMember::FindBearingDuji(const CBaseModel& model) {
-  const CBaseModel& m = model;
-  for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
-    const CDuji* d = m.m_aDuji[i];
+  for (INT_PTR i = 0; i < model.m_aDuji.GetSize(); ++i) {
+    const CDuji* d = model.m_aDuji[i];
     if (d == nullptr || !IsInPolygon(model, d->m_poly)) continue;
     const int raft = d->m_nRegion == -1 ? BaseRaftAt(model, d->m_pt) : -1;
     m_nBearId = raft >= 0 ? raft : 20000 + static_cast<int>(i);
@@ -98,9 +96,8 @@ int CPunchMember::FindBearingDuji(const CBaseModel& model) {
 }
 
 int CPunchMember::FindBearingDais(const CBaseModel& model) {
-  const CBaseModel& m = model;
-  for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
-    const CDais* d = m.m_aDais[i];
+  for (INT_PTR i = 0; i < model.m_aDais.GetSize(); ++i) {
+    const CDais* d = model.m_aDais[i];
     if (d == nullptr || !IsInPolygon(model, d->m_poly)) continue;
     const int raft = d->m_nZivPoly == -1 ? BaseRaftAt(model, d->m_pt) : -1;
     m_nBearId = raft >= 0 ? raft : 10000 + static_cast<int>(i);

@@ -264,12 +264,11 @@ void Report(const CPunchMember& body) {
 }  // namespace
 
 bool HasPunchedSlab(const CBaseModel& model, const CPunchMember& body) {
-  const CBaseModel& m = model;
   auto exists = [&](int id) {
     const unsigned u = static_cast<unsigned>(id);
-    if (u < 10000u) return id < m.m_aRaft.GetSize() && m.m_aRaft[id] != nullptr;
-    if (u < 20000u) return id - 10000 < m.m_aDais.GetSize() && m.m_aDais[id - 10000] != nullptr;
-    if (u < 30000u) return id - 20000 < m.m_aDuji.GetSize() && m.m_aDuji[id - 20000] != nullptr;
+    if (u < 10000u) return id < model.m_aRaft.GetSize() && model.m_aRaft[id] != nullptr;
+    if (u < 20000u) return id - 10000 < model.m_aDais.GetSize() && model.m_aDais[id - 10000] != nullptr;
+    if (u < 30000u) return id - 20000 < model.m_aDuji.GetSize() && model.m_aDuji[id - 20000] != nullptr;
     return false;
   };
   return exists(body.m_nBearId) && (body.m_nBearSubId == -1 || exists(body.m_nBearSubId));
@@ -299,7 +298,6 @@ void CPunchMember::GetBodyLoad(const CBaseModel& model, int comb, const gePoint2
                                double* My) const {
   using namespace punchgeo;
   *N = *Mx = *My = 0.0;
-  const CBaseModel& m = model;
   const int hd = IsHeightDiffMoment(model);
   auto add = [&](const double f[5], const gePoint2d& q) {
     *N += f[0];
@@ -307,19 +305,19 @@ void CPunchMember::GetBodyLoad(const CBaseModel& model, int comb, const gePoint2
     *My += f[2] - f[0] * (pt.x - q.x) * 0.001;
   };
   auto addColumn = [&](int ci) {
-    const CColumn* c = Item<CColumn>(m.m_aColumn, ci);
-    const CZivNode* node = c->GetZivNodePtr(m);
+    const CColumn* c = Item<CColumn>(model.m_aColumn, ci);
+    const CZivNode* node = c->GetZivNodePtr(model);
     if (node == nullptr) return;
     double f[5];
-    node->GetCombLoad(m, f, comb, 0, 0, hd);
+    node->GetCombLoad(model, f, comb, 0, 0, hd);
     add(f, node->GetPos().To2d());
   };
   auto addWall = [&](int wi) {
-    const CShearWall* wall = Item<CShearWall>(m.m_aShearWall, wi);
-    if (wall->ngrid < 0 || wall->ngrid >= m.m_aZivLine.GetSize() || m.m_aZivLine[wall->ngrid] == nullptr) return;
-    const CZivLine* line = m.m_aZivLine[wall->ngrid];
+    const CShearWall* wall = Item<CShearWall>(model.m_aShearWall, wi);
+    if (wall->ngrid < 0 || wall->ngrid >= model.m_aZivLine.GetSize() || model.m_aZivLine[wall->ngrid] == nullptr) return;
+    const CZivLine* line = model.m_aZivLine[wall->ngrid];
     double f[5];
-    line->GetCombLoad(m, f, comb, 0, 0, hd);
+    line->GetCombLoad(model, f, comb, 0, 0, hd);
     add(f, line->IsArcGrid() ? wall->m_pt : line->GetLine2d().MidPoint());
   };
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) addColumn(m_aColumn[i]);
@@ -328,25 +326,25 @@ void CPunchMember::GetBodyLoad(const CBaseModel& model, int comb, const gePoint2
     *N = 0.0;
     for (INT_PTR i = 0; i < m_aPile.GetSize(); ++i) {
       double n = 0.0;
-      if (ReadPileCombN(model, nullptr, *Item<CPile>(m.m_aPile, m_aPile[i]), comb, n)) *N += n;
+      if (ReadPileCombN(model, nullptr, *Item<CPile>(model.m_aPile, m_aPile[i]), comb, n)) *N += n;
     }
   }
   for (INT_PTR i = 0; i < m_aDuji.GetSize(); ++i) {
-    const CDuji* d = Item<CDuji>(m.m_aDuji, m_aDuji[i]);
+    const CDuji* d = Item<CDuji>(model.m_aDuji, m_aDuji[i]);
     for (INT_PTR k = 0; k < d->m_aColumn.GetSize(); ++k) addColumn(d->m_aColumn[k]);
     for (INT_PTR k = 0; k < d->m_aWall.GetSize(); ++k) addWall(d->m_aWall[k]);
   }
   for (INT_PTR i = 0; i < m_aDais.GetSize(); ++i) {
-    const CDais* d = Item<CDais>(m.m_aDais, m_aDais[i]);
+    const CDais* d = Item<CDais>(model.m_aDais, m_aDais[i]);
     for (INT_PTR k = 0; k < d->m_aColumn.GetSize(); ++k) addColumn(d->m_aColumn[k]);
     for (INT_PTR k = 0; k < d->m_aWall.GetSize(); ++k) addWall(d->m_aWall[k]);
   }
   for (INT_PTR i = 0; i < m_aRaft.GetSize(); ++i) {
-    const CRaft* r = Item<CRaft>(m.m_aRaft, m_aRaft[i]);
-    for (INT_PTR k = 0; k < m.m_aColumn.GetSize(); ++k)
-      if (m.m_aColumn[k] != nullptr && r->m_poly.PtIn(m.m_aColumn[k]->m_pt)) addColumn(static_cast<int>(k));
-    for (INT_PTR k = 0; k < m.m_aShearWall.GetSize(); ++k)
-      if (m.m_aShearWall[k] != nullptr && r->m_poly.PtIn(m.m_aShearWall[k]->m_pt)) addWall(static_cast<int>(k));
+    const CRaft* r = Item<CRaft>(model.m_aRaft, m_aRaft[i]);
+    for (INT_PTR k = 0; k < model.m_aColumn.GetSize(); ++k)
+      if (model.m_aColumn[k] != nullptr && r->m_poly.PtIn(model.m_aColumn[k]->m_pt)) addColumn(static_cast<int>(k));
+    for (INT_PTR k = 0; k < model.m_aShearWall.GetSize(); ++k)
+      if (model.m_aShearWall[k] != nullptr && r->m_poly.PtIn(model.m_aShearWall[k]->m_pt)) addWall(static_cast<int>(k));
   }
 }
 
@@ -516,13 +514,12 @@ double PileSquare(const CBaseModel& model, const CPile& p) {
 // anchors; positions and square sizes in plan (1-based).
 void PileFlagsOfBody(const CBaseModel& model, const CPunchMember& body, std::vector<double>& px,
                      std::vector<double>& py, std::vector<double>& size, std::vector<int>& flag) {
-  const CBaseModel& m = model;
-  const int n = static_cast<int>(m.m_aPile.GetSize());
+  const int n = static_cast<int>(model.m_aPile.GetSize());
   px.assign(n + 1, 0.0), py.assign(n + 1, 0.0), size.assign(n + 1, 0.0), flag.assign(n + 1, 1);
   const CRaft* raft = body.GetBearRaft(model);
   const CDais* cap = body.GetBearDais(model);
   for (int i = 1; i <= n; ++i) {
-    const CPile* p = m.m_aPile[i - 1];
+    const CPile* p = model.m_aPile[i - 1];
     if (p == nullptr) {
       flag[i] = 0;
       continue;
@@ -536,9 +533,8 @@ void PileFlagsOfBody(const CBaseModel& model, const CPunchMember& body, std::vec
 
 // Angle of a body rectangle: the body's own, a wall's normal, else the longest outline side.
 double PileRectAngle(const CBaseModel& model, const CPunchMember& body, const Poly& hull) {
-  const CBaseModel& m = model;
   if (body.m_nKind == kPunchWall && body.m_aWall.GetSize() > 0)
-    return m.m_aShearWall.GetAt(body.m_aWall[0])->m_line.Direction1() - std::numbers::pi / 2;
+    return model.m_aShearWall.GetAt(body.m_aWall[0])->m_line.Direction1() - std::numbers::pi / 2;
   if (body.m_nKind == kPunchThickArea || body.m_nKind == kPunchPolygon) {
     double best = -1.0, t = 0.0;
     for (int i = 1; i <= hull.n(); ++i) {

@@ -186,13 +186,12 @@ void SectionJcAci(const int* off, const double* u, const double* v, int n, doubl
 }
 
 int FirstRoundSize(const CBaseModel& model, const CPunchMember& body) {
-  const CBaseModel& m = model;
   if (body.m_nKind == kPunchColumn && body.m_aColumn.GetSize() > 0) {
-    const CColumn* c = Item<CColumn>(m.m_aColumn, body.m_aColumn[0]);
-    if (c->m_bArc && c->GetColumnDef(m) != nullptr) return static_cast<int>(c->GetColumnDef(m)->B);
+    const CColumn* c = Item<CColumn>(model.m_aColumn, body.m_aColumn[0]);
+    if (c->m_bArc && c->GetColumnDef(model) != nullptr) return static_cast<int>(c->GetColumnDef(model)->B);
   }
   if (body.m_nKind == kPunchPile && body.m_aPile.GetSize() > 0) {
-    const CPile* p = Item<CPile>(m.m_aPile, body.m_aPile[0]);
+    const CPile* p = Item<CPile>(model.m_aPile, body.m_aPile[0]);
     if (p->IsRound(model) && p->GetDefPtr(model) != nullptr) return p->GetDefPtr(model)->B;
   }
   return 0;
@@ -282,15 +281,14 @@ void FailOversized(const PunchInput& ctx, const CPunchMember& body) {
 }
 
 bool WallsCrossPolygon(const CBaseModel& model, const Poly& poly, bool junctions) {
-  const CBaseModel& m = model;
-  if (m.m_pSpatialIndex == nullptr || poly.n() < 3) return false;
+  if (model.m_pSpatialIndex == nullptr || poly.n() < 3) return false;
   std::vector<CShearWall*> walls;
-  m.m_pSpatialIndex->QueryWallsInPolygonXY(poly.x.data(), poly.y.data(), poly.n(), walls);
+  model.m_pSpatialIndex->QueryWallsInPolygonXY(poly.x.data(), poly.y.data(), poly.n(), walls);
   gePolygon2d pg;
   for (int i = 1; i <= poly.n(); ++i) pg.Add(gePoint2d(poly.x[i], poly.y[i]));
   auto joined = [&](int node) {
-    if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
-    const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+    if (node < 0 || node >= model.m_aZivNode.GetSize() || model.m_aZivNode[node] == nullptr) return false;
+    const CElemOnNode* on = model.m_aZivNode[node]->GetElemOnNode();
     return on != nullptr && on->m_aWall.GetSize() > 1;
   };
   for (CShearWall* wl : walls) {
@@ -370,8 +368,7 @@ bool ThickAreaHeads(const CBaseModel& model, const CPunchMember& body, HeadPass&
   if (!body.GetThickAreaPierInfo(model, st) || st.kind != 1 || !(st.height > 0)) return false;
   CIntArray cols, walls;
   if (!body.GetMemberLists(model, cols, walls) || cols.GetSize() + walls.GetSize() == 0) return false;
-  const CBaseModel& m = model;
-  const CRaft* area = Item<CRaft>(m.m_aRaft, body.m_aRaft[0]);
+  const CRaft* area = Item<CRaft>(model.m_aRaft, body.m_aRaft[0]);
   // A wall running out of the area leaves it unchecked, as in the reverse check.
   if (area->CollectWalls(model) > 0) return false;
   const double hH = st.height, dInside = body.GetSlabH0(model) + st.height;
@@ -381,10 +378,10 @@ bool ThickAreaHeads(const CBaseModel& model, const CPunchMember& body, HeadPass&
   MakeCcw(outside.area);
   outside.hH = hH, outside.dInside = dInside, outside.angle = st.angle;
   std::vector<Poly> members;
-  for (INT_PTR i = 0; i < cols.GetSize(); ++i) members.push_back(ColumnOutline(m, *Item<CColumn>(m.m_aColumn, cols[i])));
+  for (INT_PTR i = 0; i < cols.GetSize(); ++i) members.push_back(ColumnOutline(model, *Item<CColumn>(model.m_aColumn, cols[i])));
   for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
     gePolygon2d poly;
-    Item<CShearWall>(m.m_aShearWall, walls[i])->GetOutlinePolygon(m, poly, 0.0, 0.0);
+    Item<CShearWall>(model.m_aShearWall, walls[i])->GetOutlinePolygon(model, poly, 0.0, 0.0);
     members.push_back(PolyOf(poly));
   }
   if (inside != nullptr) {
@@ -448,16 +445,15 @@ void HeadMembersLoad(const CBaseModel& model, const CPunchMember& body, const Po
   *N = *Mx = *My = 0.0;
   CIntArray cols, walls;
   if (poly.n() < 3 || !body.GetMemberLists(model, cols, walls)) return;
-  const CBaseModel& m = model;
   gePolygon2d pg;
   for (int i = 1; i <= poly.n(); ++i) pg.Add(gePoint2d(poly.x[i], poly.y[i]));
   CPunchMember part;
   part.m_nKind = kPunchColumn;
   part.m_nBearId = body.m_nBearId;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i)
-    if (pg.PtIn(Item<CColumn>(m.m_aColumn, cols[i])->m_pt)) part.m_aColumn.Add(cols[i]);
+    if (pg.PtIn(Item<CColumn>(model.m_aColumn, cols[i])->m_pt)) part.m_aColumn.Add(cols[i]);
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
-    if (pg.PtIn(Item<CShearWall>(m.m_aShearWall, walls[i])->m_pt)) part.m_aWall.Add(walls[i]);
+    if (pg.PtIn(Item<CShearWall>(model.m_aShearWall, walls[i])->m_pt)) part.m_aWall.Add(walls[i]);
   part.GetBodyLoad(model, comb, pt, N, Mx, My);
 }
 

@@ -29,16 +29,14 @@
 namespace {
 
 bool NodeHasBeam(const CBaseModel& model, int node) {
-  const CBaseModel& m = model;
-  if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
-  const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+  if (node < 0 || node >= model.m_aZivNode.GetSize() || model.m_aZivNode[node] == nullptr) return false;
+  const CElemOnNode* on = model.m_aZivNode[node]->GetElemOnNode();
   return on != nullptr && on->m_aDiliang.GetSize() > 0;
 }
 
 bool LineHasBeam(const CBaseModel& model, int line) {
-  const CBaseModel& m = model;
-  if (line < 0 || line >= m.m_aZivLine.GetSize() || m.m_aZivLine[line] == nullptr) return false;
-  const CElemOnGrid* on = m.m_aZivLine[line]->GetElemOnGrid();
+  if (line < 0 || line >= model.m_aZivLine.GetSize() || model.m_aZivLine[line] == nullptr) return false;
+  const CElemOnGrid* on = model.m_aZivLine[line]->GetElemOnGrid();
   return on != nullptr && on->m_nDiliang != -1;
 }
 
@@ -49,9 +47,8 @@ bool IsZeroThickRegion(const CRaft& r) {
 
 // A footing or cap standing in a waterproof slab.
 bool InWaterproofSlab(const CBaseModel& model, const gePoint2d& p) {
-  const CBaseModel& m = model;
-  for (INT_PTR i = 0; i < m.m_aRaft.GetSize(); ++i) {
-    const CRaft* r = m.m_aRaft[i];
+  for (INT_PTR i = 0; i < model.m_aRaft.GetSize(); ++i) {
+    const CRaft* r = model.m_aRaft[i];
     if (r != nullptr && r->nMainRaftId == -2 && r->m_poly.PtIn(p)) return true;
   }
   return false;

@@ -79,17 +79,16 @@ int HullIntoWorkspace(const PunchInput& ctx, const CPunchMember& body, const Pol
 
 // Junction corners at the two end grid nodes of every wall, each node once.
 void OutlineAddWallJoints(const CBaseModel& model, Poly& pts, const CIntArray& walls) {
-  const CBaseModel& m = model;
-  if (walls.GetSize() == 0 || m.m_aZivNode.GetSize() == 0) return;
-  std::vector<char> seen(static_cast<size_t>(m.m_aZivNode.GetSize()), 0);
+  if (walls.GetSize() == 0 || model.m_aZivNode.GetSize() == 0) return;
+  std::vector<char> seen(static_cast<size_t>(model.m_aZivNode.GetSize()), 0);
   for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
-    const CShearWall* w = Item<CShearWall>(m.m_aShearWall, walls[i]);
+    const CShearWall* w = Item<CShearWall>(model.m_aShearWall, walls[i]);
     for (const int node : {w->nbg, w->ned}) {
-      if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) continue;
+      if (node < 0 || node >= model.m_aZivNode.GetSize() || model.m_aZivNode[node] == nullptr) continue;
       if (seen[static_cast<size_t>(node)] != 0) continue;
       seen[static_cast<size_t>(node)] = 1;
       gePoint2dArray corners;
-      m.m_aZivNode[node]->GetWallJointOutline(m, corners);
+      model.m_aZivNode[node]->GetWallJointOutline(model, corners);
       for (int k = 0; k < corners.GetCount(); ++k) pts.add(corners[k].x, corners[k].y);
     }
   }

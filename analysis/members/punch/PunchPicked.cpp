@@ -40,23 +40,22 @@ void CPunchMember::CollectInPolygon(const PunchInput& ctx, gePolygon2d poly, dou
 }
 
 void AddWallsInsideColumns(const CBaseModel& model, CIntArray& walls, const CIntArray& columns) {
-  const CBaseModel& m = model;
   std::vector<int> found;
   for (INT_PTR c = 0; c < columns.GetSize(); ++c) {
-    const CColumn* col = punchgeo::Item<CColumn>(m.m_aColumn, columns[c]);
+    const CColumn* col = punchgeo::Item<CColumn>(model.m_aColumn, columns[c]);
     gePolyCurve curve;
-    col->GetRange(m, curve, 0.0, 0);
+    col->GetRange(model, curve, 0.0, 0);
     gePolygon2d outline;
     curve.AsPolygon(outline);
     for (INT_PTR k = 0; k < walls.GetSize(); ++k) {
-      const CShearWall* wl = punchgeo::Item<CShearWall>(m.m_aShearWall, walls[k]);
+      const CShearWall* wl = punchgeo::Item<CShearWall>(model.m_aShearWall, walls[k]);
       for (int node : {wl->nbg, wl->ned}) {
-        if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) continue;
-        const CElemOnNode* on = m.m_aZivNode[node]->GetElemOnNode();
+        if (node < 0 || node >= model.m_aZivNode.GetSize() || model.m_aZivNode[node] == nullptr) continue;
+        const CElemOnNode* on = model.m_aZivNode[node]->GetElemOnNode();
         if (on == nullptr) continue;
         for (INT_PTR j = 0; j < on->m_aWall.GetSize(); ++j) {
           const int v = on->m_aWall[j];
-          const CShearWall* other = punchgeo::Item<CShearWall>(m.m_aShearWall, v);
+          const CShearWall* other = punchgeo::Item<CShearWall>(model.m_aShearWall, v);
           gePoint2d a, b;
           other->GetBgPoint(a);
           other->GetEdPoint(b);

@@ -73,24 +73,23 @@ int LevelTest(double zb, double hm, double zr, double tr, double& height) {
 }
 
 const CColumn* SingleColumn(const CBaseModel& model, const CPunchMember& b) {
-  const CBaseModel& m = model;
   if (b.m_aColumn.GetSize() == 1 && b.m_aWall.GetSize() == 0 && b.m_aPile.GetSize() == 0)
-    return m.m_aColumn.GetAt(b.m_aColumn[0]);
+    return model.m_aColumn.GetAt(b.m_aColumn[0]);
   auto only = [&](const CIntArray& cols, const CIntArray& walls) -> const CColumn* {
-    return cols.GetSize() == 1 && walls.GetSize() == 0 ? m.m_aColumn.GetAt(cols[0]) : nullptr;
+    return cols.GetSize() == 1 && walls.GetSize() == 0 ? model.m_aColumn.GetAt(cols[0]) : nullptr;
   };
   if (b.m_nKind == kPunchDuji && b.m_aDuji.GetSize() > 0) {
-    const CDuji* d = m.m_aDuji.GetAt(b.m_aDuji[0]);
+    const CDuji* d = model.m_aDuji.GetAt(b.m_aDuji[0]);
     return only(d->m_aColumn, d->m_aWall);
   }
   if (b.m_nKind == kPunchDais && b.m_aDais.GetSize() > 0) {
-    const CDais* d = m.m_aDais.GetAt(b.m_aDais[0]);
+    const CDais* d = model.m_aDais.GetAt(b.m_aDais[0]);
     return only(d->m_aColumn, d->m_aWall);
   }
   if (b.m_nKind == kPunchThickArea && b.m_aRaft.GetSize() > 0) {
     const CColumn* found = nullptr;
     int n = 0;
-    for (const CColumn* c : m.m_aColumn)
+    for (const CColumn* c : model.m_aColumn)
       if (c != nullptr && c->m_nSubRaft == b.m_aRaft[0]) found = c, ++n;
     return n == 1 ? found : nullptr;
   }
@@ -104,15 +103,14 @@ struct StepMember {
 };
 
 int StepMembers(const CBaseModel& model, const CPunchMember& b, StepMember out[3], bool rectOnly) {
-  const CBaseModel& m = model;
   const CRaft* raft = b.GetBearRaft(model);
   if (raft == nullptr) return 0;
   int n = 0;
   const CDuji* duji = b.GetBearSubDuji(model);
-  if (duji == nullptr && b.m_aDuji.GetSize() == 1) duji = m.m_aDuji.GetAt(b.m_aDuji[0]);
+  if (duji == nullptr && b.m_aDuji.GetSize() == 1) duji = model.m_aDuji.GetAt(b.m_aDuji[0]);
   if (duji != nullptr) out[n++] = {&duji->m_poly, duji->m_dBotElev, duji->GetTotH(model), raft->dBotElevat, raft->GetTotalThick(model)};
   const CDais* dais = b.GetBearSubDais(model);
-  if (dais == nullptr && b.m_aDais.GetSize() == 1) dais = m.m_aDais.GetAt(b.m_aDais[0]);
+  if (dais == nullptr && b.m_aDais.GetSize() == 1) dais = model.m_aDais.GetAt(b.m_aDais[0]);
   if (dais != nullptr && (!rectOnly || dais->m_poly.IsRect(xTol::kTolApprox)))
     out[n++] = {&dais->m_poly, dais->m_dBotElevat, static_cast<double>(dais->m_nHeight1 + dais->m_nHeight2),
                 raft->dBotElevat, raft->GetTotalThick(model)};
@@ -122,9 +120,9 @@ int StepMembers(const CBaseModel& model, const CPunchMember& b, StepMember out[3
   if (sub != nullptr && b.m_aRaft.GetSize() == 0)
     region = sub;
   else if (sub != nullptr && b.m_aRaft.GetSize() == 1)
-    base = sub, region = m.m_aRaft.GetAt(b.m_aRaft[0]);
+    base = sub, region = model.m_aRaft.GetAt(b.m_aRaft[0]);
   else if (sub == nullptr && b.m_aRaft.GetSize() == 1)
-    region = m.m_aRaft.GetAt(b.m_aRaft[0]);
+    region = model.m_aRaft.GetAt(b.m_aRaft[0]);
   if (region != nullptr && region->nCeng == 1 && region->thick > 0 &&
       (!rectOnly || region->m_poly.IsRect(xTol::kTolApprox)))
     out[n++] = {&region->m_poly, region->dBotElevat, region->thick, base->dBotElevat, base->thick};
@@ -156,21 +154,20 @@ int GetLineDirCode(double x1, double y1, double x2, double y2, double angle) {
 }
 
 double CPunchMember::GetBodyAngle(const CBaseModel& model) const {
-  const CBaseModel& m = model;
   const CColumn* c = SingleColumn(model, *this);
   if (c == nullptr && (m_nKind == 0 || m_nKind == 1))
     for (INT_PTR i = 0; i < m_aColumn.GetSize() && c == nullptr; ++i)
-      if (m.m_aColumn.GetAt(m_aColumn[i])->m_nPier != -1) c = m.m_aColumn.GetAt(m_aColumn[i]);
+      if (model.m_aColumn.GetAt(m_aColumn[i])->m_nPier != -1) c = model.m_aColumn.GetAt(m_aColumn[i]);
   if (c != nullptr) {
-    if (c->m_bArc && c->m_nZivNode >= 0 && c->GetZivNodePtr(m) != nullptr) {
-      const CElemOnNode* on = c->GetZivNodePtr(m)->GetElemOnNode();
-      if (on != nullptr && on->m_nDais >= 0 && on->m_nDais < m.m_aDais.GetSize()) return m.m_aDais[on->m_nDais]->m_dAng;
-      if (on != nullptr && on->m_nDuji >= 0 && on->m_nDuji < m.m_aDuji.GetSize()) return m.m_aDuji[on->m_nDuji]->m_dAng;
+    if (c->m_bArc && c->m_nZivNode >= 0 && c->GetZivNodePtr(model) != nullptr) {
+      const CElemOnNode* on = c->GetZivNodePtr(model)->GetElemOnNode();
+      if (on != nullptr && on->m_nDais >= 0 && on->m_nDais < model.m_aDais.GetSize()) return model.m_aDais[on->m_nDais]->m_dAng;
+      if (on != nullptr && on->m_nDuji >= 0 && on->m_nDuji < model.m_aDuji.GetSize()) return model.m_aDuji[on->m_nDuji]->m_dAng;
     }
     return c->m_dAng;
   }
-  if (m_nKind == kPunchDuji && m_aDuji.GetSize() > 0) return m.m_aDuji.GetAt(m_aDuji[0])->m_dAng;
-  if (m_nKind == kPunchDais && m_aDais.GetSize() > 0) return m.m_aDais.GetAt(m_aDais[0])->m_dAng;
+  if (m_nKind == kPunchDuji && m_aDuji.GetSize() > 0) return model.m_aDuji.GetAt(m_aDuji[0])->m_dAng;
+  if (m_nKind == kPunchDais && m_aDais.GetSize() > 0) return model.m_aDais.GetAt(m_aDais[0])->m_dAng;
   return 0.0;
 }
 
@@ -238,12 +235,11 @@ void MarkLowerStep(const PunchInput& ctx, const Rect& rb, const Rect& rs) {
 // Column faces in body axes: a round column on a cap or footing node as its square of half side 0.4·D
 // about the reference point, otherwise its outline from the second stored vertex on.
 Rect ColumnRect(const CBaseModel& model, const CColumn& c, double t) {
-  const CBaseModel& m = model;
   Rect r;
-  if (c.m_bArc && c.m_nZivNode >= 0 && c.GetZivNodePtr(m) != nullptr) {
-    const CElemOnNode* on = c.GetZivNodePtr(m)->GetElemOnNode();
-    if (on != nullptr && ((on->m_nDais >= 0 && on->m_nDais < m.m_aDais.GetSize()) ||
-                          (on->m_nDuji >= 0 && on->m_nDuji < m.m_aDuji.GetSize()))) {
+  if (c.m_bArc && c.m_nZivNode >= 0 && c.GetZivNodePtr(model) != nullptr) {
+    const CElemOnNode* on = c.GetZivNodePtr(model)->GetElemOnNode();
+    if (on != nullptr && ((on->m_nDais >= 0 && on->m_nDais < model.m_aDais.GetSize()) ||
+                          (on->m_nDuji >= 0 && on->m_nDuji < model.m_aDuji.GetSize()))) {
       double u, v;
       ToAxes(c.m_pt.x, c.m_pt.y, t, u, v);
       const double h = 0.4 * c.m_dArc;
@@ -503,7 +499,6 @@ int StepOfColumn(const PunchInput& ctx, const CPunchMember& b, bool lower, doubl
 // second bearing id. Upper steps take columns only. 0 lower step, 1 upper step, -1 none.
 int StepOfBody(const CBaseModel& model, const CPunchMember& b, bool lower, double t, Rect& rm, Rect& rs, double& hp,
                double& alpha) {
-  const CBaseModel& m = model;
   hp = alpha = 0.0;
   if (!b.IsRectBody(model) || (b.m_aColumn.GetSize() == 0 && b.m_aWall.GetSize() == 0)) return -1;
   if (b.m_aPile.GetSize() || b.m_aDuji.GetSize() || b.m_aDais.GetSize() || b.m_aRaft.GetSize()) return -1;
@@ -514,12 +509,12 @@ int StepOfBody(const CBaseModel& model, const CPunchMember& b, bool lower, doubl
   rm = Rect{r[0], r[1], r[2], r[3]};
   if (lower) {
     for (INT_PTR i = 0; i < b.m_aColumn.GetSize(); ++i) {
-      const CColumn* c = m.m_aColumn.GetAt(b.m_aColumn[i]);
-      const CColumnPierDef* p = c->GetPierDefPtr(m);
+      const CColumn* c = model.m_aColumn.GetAt(b.m_aColumn[i]);
+      const CColumnPierDef* p = c->GetPierDefPtr(model);
       if (p == nullptr) continue;
       if (p->kind != 1) return -1;
       gePolyCurve curve;
-      c->GetRange(m, curve, 0.0, 1);
+      c->GetRange(model, curve, 0.0, 1);
       gePolygon2d poly;
       curve.AsPolygon(poly);
       rs = AxesRect(poly, t);
@@ -751,11 +746,10 @@ bool IsRaftId(int id) { return static_cast<unsigned>(id) < 10000u; }
 
 // Columns and walls standing in a raft region (by the members' region index).
 void MembersOfRegion(const CBaseModel& model, int region, CIntArray& cols, CIntArray& walls) {
-  const CBaseModel& m = model;
-  for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i)
-    if (m.m_aColumn[i] != nullptr && m.m_aColumn[i]->m_nSubRaft == region) cols.Add(static_cast<int>(i));
-  for (INT_PTR i = 0; i < m.m_aShearWall.GetSize(); ++i)
-    if (m.m_aShearWall[i] != nullptr && m.m_aShearWall[i]->m_nSubRaft == region) walls.Add(static_cast<int>(i));
+  for (INT_PTR i = 0; i < model.m_aColumn.GetSize(); ++i)
+    if (model.m_aColumn[i] != nullptr && model.m_aColumn[i]->m_nSubRaft == region) cols.Add(static_cast<int>(i));
+  for (INT_PTR i = 0; i < model.m_aShearWall.GetSize(); ++i)
+    if (model.m_aShearWall[i] != nullptr && model.m_aShearWall[i]->m_nSubRaft == region) walls.Add(static_cast<int>(i));
 }
 
 void CopyList(const CIntArray& from, CIntArray& to) {
@@ -845,16 +839,15 @@ Poly TaperOffset(const Poly& p, double d) { return punchgeo::Offset(p, d); }
 
 double GetAngleOfMembers(const CBaseModel& model, const CIntArray& cols, const CIntArray& walls) {
   using namespace punchedge;
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i) {
-    const CColumn* c = Item<CColumn>(m.m_aColumn, cols[i]);
-    if (c->GetPierDefPtr(m) != nullptr) return c->m_dAng;
+    const CColumn* c = Item<CColumn>(model.m_aColumn, cols[i]);
+    if (c->GetPierDefPtr(model) != nullptr) return c->m_dAng;
   }
   if (walls.GetSize() > 0) {
     const CShearWall* best = nullptr;
     double len = -1.0;
     for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
-      const CShearWall* w = Item<CShearWall>(m.m_aShearWall, walls[i]);
+      const CShearWall* w = Item<CShearWall>(model.m_aShearWall, walls[i]);
       const double l2 = w->m_line.LenSqure();
       if (l2 > len) len = l2, best = w;
     }
@@ -863,8 +856,8 @@ double GetAngleOfMembers(const CBaseModel& model, const CIntArray& cols, const C
   const CColumn* best = nullptr;
   double area = -1.0;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i) {
-    const CColumn* c = Item<CColumn>(m.m_aColumn, cols[i]);
-    const CColumnDef* d = c->GetColumnDef(m);
+    const CColumn* c = Item<CColumn>(model.m_aColumn, cols[i]);
+    const CColumnDef* d = c->GetColumnDef(model);
     const double a = d != nullptr ? d->B * d->H : 0.0;
     if (a > area) area = a, best = c;
   }
@@ -875,12 +868,11 @@ int GetMembersBoundInAxes(const CBaseModel& model, const CIntArray& cols, const 
                           double rect[4]) {
   using namespace punchedge;
   if (cols.GetSize() == 0 && walls.GetSize() == 0) return 0;
-  const CBaseModel& m = model;
   AxisBox box;
   for (INT_PTR i = 0; i < cols.GetSize(); ++i)
-    box.add(BoxOfPolygon(ColumnPolygon(model, *Item<CColumn>(m.m_aColumn, cols[i]), 0, false), angle));
+    box.add(BoxOfPolygon(ColumnPolygon(model, *Item<CColumn>(model.m_aColumn, cols[i]), 0, false), angle));
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
-    box.add(BoxOfPolygon(WallPolygon(model, *Item<CShearWall>(m.m_aShearWall, walls[i])), angle));
+    box.add(BoxOfPolygon(WallPolygon(model, *Item<CShearWall>(model.m_aShearWall, walls[i])), angle));
   if (!box.ok()) return 0;
   rect[0] = box.l, rect[1] = box.b, rect[2] = box.r, rect[3] = box.t;
   return 1;
@@ -890,15 +882,14 @@ int GetMembersBoundRect(const CBaseModel& model, const CIntArray& cols, const CI
                         double& angle, double& cx, double& cy) {
   using namespace punchedge;
   if (cols.GetSize() == 0 && walls.GetSize() == 0) return 0;
-  const CBaseModel& m = model;
   const CShearWall* longest = nullptr;
   double len = -1.0;
   for (INT_PTR i = 0; i < walls.GetSize(); ++i) {
-    const CShearWall* w = Item<CShearWall>(m.m_aShearWall, walls[i]);
+    const CShearWall* w = Item<CShearWall>(model.m_aShearWall, walls[i]);
     const double l = w->m_line.Length();
     if (l > len) len = l, longest = w;
   }
-  const CColumn* first = cols.GetSize() > 0 ? Item<CColumn>(m.m_aColumn, cols[0]) : nullptr;
+  const CColumn* first = cols.GetSize() > 0 ? Item<CColumn>(model.m_aColumn, cols[0]) : nullptr;
   angle = longest != nullptr ? WallNormal(*longest) : first->m_dAng;
   double r[4];
   if (!GetMembersBoundInAxes(model, cols, walls, angle, r)) return 0;
@@ -907,7 +898,7 @@ int GetMembersBoundRect(const CBaseModel& model, const CIntArray& cols, const CI
   if (longest != nullptr) {
     const double cap = 4 * WallThick(model, *longest);
     a = std::min(a, cap), b = std::min(b, cap);
-  } else if (const CColumnDef* d = first->GetColumnDef(m)) {
+  } else if (const CColumnDef* d = first->GetColumnDef(model)) {
     a = std::min(a, 4 * d->B), b = std::min(b, 4 * d->H);
   }
   FromBodyAxes((r[0] + r[2]) / 2, (r[1] + r[3]) / 2, angle, cx, cy);
@@ -916,24 +907,23 @@ int GetMembersBoundRect(const CBaseModel& model, const CIntArray& cols, const CI
 
 const CColumn* CPunchMember::GetDirColumn(const CBaseModel& model) const {
   using namespace punchedge;
-  const CBaseModel& m = model;
   if (m_nKind == 0 || m_nKind == 1)
-    return m_aColumn.GetSize() > 0 ? Item<CColumn>(m.m_aColumn, m_aColumn[0]) : nullptr;
+    return m_aColumn.GetSize() > 0 ? Item<CColumn>(model.m_aColumn, m_aColumn[0]) : nullptr;
   auto only = [&](const CIntArray& cols, const CIntArray& walls) -> const CColumn* {
-    return cols.GetSize() == 1 && walls.GetSize() == 0 ? Item<CColumn>(m.m_aColumn, cols[0]) : nullptr;
+    return cols.GetSize() == 1 && walls.GetSize() == 0 ? Item<CColumn>(model.m_aColumn, cols[0]) : nullptr;
   };
   if (m_nKind == kPunchDuji && m_aDuji.GetSize() > 0) {
-    const CDuji* d = Item<CDuji>(m.m_aDuji, m_aDuji[0]);
+    const CDuji* d = Item<CDuji>(model.m_aDuji, m_aDuji[0]);
     return only(d->m_aColumn, d->m_aWall);
   }
   if (m_nKind == kPunchDais && m_aDais.GetSize() > 0) {
-    const CDais* d = Item<CDais>(m.m_aDais, m_aDais[0]);
+    const CDais* d = Item<CDais>(model.m_aDais, m_aDais[0]);
     return only(d->m_aColumn, d->m_aWall);
   }
   if (m_nKind == kPunchThickArea && m_aRaft.GetSize() > 0) {
     CIntArray cols, walls;
     MembersOfRegion(model, m_aRaft[0], cols, walls);
-    return cols.GetSize() == 1 ? Item<CColumn>(m.m_aColumn, cols[0]) : nullptr;
+    return cols.GetSize() == 1 ? Item<CColumn>(model.m_aColumn, cols[0]) : nullptr;
   }
   return nullptr;
 }
@@ -948,16 +938,15 @@ int CPunchMember::GetDirAngle(const CBaseModel& model, double& angle) const {
 
 bool CPunchMember::GetMemberLists(const CBaseModel& model, CIntArray& cols, CIntArray& walls) const {
   using namespace punchedge;
-  const CBaseModel& m = model;
   cols.RemoveAll();
   walls.RemoveAll();
   if (m_nKind >= 2 && m_nKind <= 4) {
     CopyList(m_aColumn, cols), CopyList(m_aWall, walls);
   } else if (m_nKind == kPunchDuji && m_aDuji.GetSize() > 0) {
-    const CDuji* d = Item<CDuji>(m.m_aDuji, m_aDuji[0]);
+    const CDuji* d = Item<CDuji>(model.m_aDuji, m_aDuji[0]);
     CopyList(d->m_aColumn, cols), CopyList(d->m_aWall, walls);
   } else if (m_nKind == kPunchDais && m_aDais.GetSize() > 0) {
-    const CDais* d = Item<CDais>(m.m_aDais, m_aDais[0]);
+    const CDais* d = Item<CDais>(model.m_aDais, m_aDais[0]);
     CopyList(d->m_aColumn, cols), CopyList(d->m_aWall, walls);
   } else if (m_nKind == kPunchThickArea && m_aRaft.GetSize() > 0) {
     MembersOfRegion(model, m_aRaft[0], cols, walls);
@@ -979,17 +968,15 @@ int CPunchMember::GetMembersDirAngle(const CBaseModel& model, double& angle) con
 
 double CPunchMember::GetMembersAngle(const CBaseModel& model) const {
   using namespace punchedge;
-  const CBaseModel& m = model;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
-    const CColumn* c = Item<CColumn>(m.m_aColumn, m_aColumn[i]);
-    if (c->GetPierDefPtr(m) != nullptr) return c->m_dAng;
+    const CColumn* c = Item<CColumn>(model.m_aColumn, m_aColumn[i]);
+    if (c->GetPierDefPtr(model) != nullptr) return c->m_dAng;
   }
   if (m_nKind >= 1 && m_nKind <= 4) return GetAngleOfMembers(model, m_aColumn, m_aWall);
   return 0.0;
 }
 
 int CPunchMember::IsRectBody(const CBaseModel& model) const {
-  const CBaseModel& m = model;
   switch (m_nKind) {
     case 0:
     case 1:
@@ -999,11 +986,11 @@ int CPunchMember::IsRectBody(const CBaseModel& model) const {
     case 4:
       return model.m_pCalPara != nullptr && model.m_pCalPara->bCombWallAsRect != 0 ? 1 : 0;
     case 6:
-      return m_aDuji.GetSize() == 1 && punchgeo::Item<CDuji>(m.m_aDuji, m_aDuji[0])->m_poly.IsRect(xTol::kTolApprox);
+      return m_aDuji.GetSize() == 1 && punchgeo::Item<CDuji>(model.m_aDuji, m_aDuji[0])->m_poly.IsRect(xTol::kTolApprox);
     case 7:
-      return m_aDais.GetSize() == 1 && punchgeo::Item<CDais>(m.m_aDais, m_aDais[0])->m_poly.IsRect(xTol::kTolApprox);
+      return m_aDais.GetSize() == 1 && punchgeo::Item<CDais>(model.m_aDais, m_aDais[0])->m_poly.IsRect(xTol::kTolApprox);
     case 8:
-      return m_aRaft.GetSize() == 1 && punchgeo::Item<CRaft>(m.m_aRaft, m_aRaft[0])->m_poly.IsRect(xTol::kTolApprox);
+      return m_aRaft.GetSize() == 1 && punchgeo::Item<CRaft>(model.m_aRaft, m_aRaft[0])->m_poly.IsRect(xTol::kTolApprox);
     default:
       return 0;
   }
@@ -1094,10 +1081,9 @@ void CPunchMember::FindFreeEdgeSidesOfBody(const PunchInput& ctx, double factor)
 bool CPunchMember::GetSingleColumn(const CBaseModel& model, const CColumn*& column) const {
   using namespace punchedge;
   if (!IsRaftId(m_nBearId)) return false;
-  const CBaseModel& m = model;
   const CColumn* c = nullptr;
   if (m_nKind == 0 || m_nKind == 1) {
-    if (m_aColumn.GetSize() == 1) c = Item<CColumn>(m.m_aColumn, m_aColumn[0]);
+    if (m_aColumn.GetSize() == 1) c = Item<CColumn>(model.m_aColumn, m_aColumn[0]);
   } else if (m_nKind == kPunchDuji || m_nKind == kPunchDais || m_nKind == kPunchThickArea) {
     c = GetDirColumn(model);
   }
@@ -1109,17 +1095,16 @@ bool CPunchMember::GetSingleColumn(const CBaseModel& model, const CColumn*& colu
 bool CPunchMember::GetSingleWall(const CBaseModel& model, const CShearWall*& wall) const {
   using namespace punchedge;
   if (!IsRaftId(m_nBearId)) return false;
-  const CBaseModel& m = model;
   if (m_nKind == kPunchWall) {
     if (m_aWall.GetSize() != 1) return false;
-    wall = Item<CShearWall>(m.m_aShearWall, m_aWall[0]);
+    wall = Item<CShearWall>(model.m_aShearWall, m_aWall[0]);
     return true;
   }
   if (m_nKind != kPunchDuji && m_nKind != kPunchDais && m_nKind != kPunchThickArea) return false;
   CIntArray cols, walls;
   GetMemberLists(model, cols, walls);
   if (cols.GetSize() != 0 || walls.GetSize() != 1) return false;
-  wall = Item<CShearWall>(m.m_aShearWall, walls[0]);
+  wall = Item<CShearWall>(model.m_aShearWall, walls[0]);
   return true;
 }
 
@@ -1163,15 +1148,14 @@ void OutlineBox(const gePolygon2d& poly, PunchStepInfo& s) {
 
 bool CPunchMember::GetColumnPierInfo(const CBaseModel& model, PunchStepInfo& s) const {
   using namespace punchedge;
-  const CBaseModel& m = model;
   const CColumn* c = nullptr;
   if (m_aColumn.GetSize() == 1 && m_aWall.GetSize() == 0 && m_aPile.GetSize() == 0) {
-    c = Item<CColumn>(m.m_aColumn, m_aColumn[0]);
+    c = Item<CColumn>(model.m_aColumn, m_aColumn[0]);
   } else {
     for (INT_PTR i = 0; i < m_aColumn.GetSize() && c == nullptr; ++i)
-      if (Item<CColumn>(m.m_aColumn, m_aColumn[i])->GetPierDefPtr(m) != nullptr) c = m.m_aColumn[m_aColumn[i]];
+      if (Item<CColumn>(model.m_aColumn, m_aColumn[i])->GetPierDefPtr(model) != nullptr) c = model.m_aColumn[m_aColumn[i]];
   }
-  const CColumnPierDef* p = c != nullptr ? c->GetPierDefPtr(m) : nullptr;
+  const CColumnPierDef* p = c != nullptr ? c->GetPierDefPtr(model) : nullptr;
   if (p == nullptr || (p->kind != 0 && p->kind != 1)) return false;
   const CRaft* raft = GetBearRaft(model);
   if (raft == nullptr) return false;
@@ -1191,9 +1175,8 @@ namespace punchedge {
 // Footing and cap steps: one rule over the member's outline, base level, height and lists.
 bool MemberStepInfo(const CBaseModel& model, const CPunchMember& body, const gePolygon2d& poly, const CIntArray& cols,
                     const CIntArray& walls, double zb, double h, INT_PTR count, PunchStepInfo& s) {
-  const CBaseModel& m = model;
   if (cols.GetSize() == 1 && walls.GetSize() == 0) {
-    s.angle = Item<CColumn>(m.m_aColumn, cols[0])->GetPunchAngle(m);
+    s.angle = Item<CColumn>(model.m_aColumn, cols[0])->GetPunchAngle(model);
   } else {
     double a = 0, b = 0, cx = 0, cy = 0, t = 0;
     if (!GetMembersBoundRect(model, cols, walls, a, b, t, cx, cy)) return false;
@@ -1228,12 +1211,11 @@ bool CPunchMember::GetCapPierInfo(const CBaseModel& model, PunchStepInfo& s) con
 bool CPunchMember::GetThickAreaPierInfo(const CBaseModel& model, PunchStepInfo& s) const {
   using namespace punchedge;
   if (m_aRaft.GetSize() == 0) return false;
-  const CBaseModel& m = model;
-  const CRaft* region = Item<CRaft>(m.m_aRaft, m_aRaft[0]);
+  const CRaft* region = Item<CRaft>(model.m_aRaft, m_aRaft[0]);
   CIntArray cols, walls;
   MembersOfRegion(model, m_aRaft[0], cols, walls);
   if (cols.GetSize() == 1) {
-    s.angle = Item<CColumn>(m.m_aColumn, cols[0])->m_dAng;
+    s.angle = Item<CColumn>(model.m_aColumn, cols[0])->m_dAng;
   } else {
     double a = 0, b = 0, cx = 0, cy = 0, t = 0;
     if (!GetMembersBoundRect(model, cols, walls, a, b, t, cx, cy)) return false;
@@ -1647,14 +1629,13 @@ bool PileDeductAllowed(const CBaseModel& model, const CPunchMember& body) {
 
 // 1 rectangle, 0 other outline, -1 no single outline, for kinds 7, 8 and 9.
 int OutlineIsRect(const CBaseModel& model, const CPunchMember& body) {
-  const CBaseModel& m = model;
   if (body.m_nKind == kPunchDais) {
     if (body.m_aDais.GetSize() != 1) return -1;
-    return Item<CDais>(m.m_aDais, body.m_aDais[0])->m_poly.IsRect(xTol::kTolApprox) ? 1 : 0;
+    return Item<CDais>(model.m_aDais, body.m_aDais[0])->m_poly.IsRect(xTol::kTolApprox) ? 1 : 0;
   }
   if (body.m_nKind == kPunchThickArea) {
     if (body.m_aRaft.GetSize() != 1) return -1;
-    return Item<CRaft>(m.m_aRaft, body.m_aRaft[0])->m_poly.IsRect(xTol::kTolApprox) ? 1 : 0;
+    return Item<CRaft>(model.m_aRaft, body.m_aRaft[0])->m_poly.IsRect(xTol::kTolApprox) ? 1 : 0;
   }
   if (body.m_nKind == kPunchPolygon) return body.m_polygon.IsRect(xTol::kTolApprox) ? 1 : 0;
   return -1;

@@ -196,8 +196,7 @@ void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPla
   const StripModels in{model, fsb, services};
   // A strip on a waterproof slab takes that model's combinations 1 (for c0) and 0 (for c1).
   const auto refComb = [&](int bFsb, int k) { return bFsb != 0 ? (k == 0 ? 1 : 0) : (k == 0 ? c0 : c1); };
-  CBaseModel& m = model;
-  EachStrip(m.m_aRoomSlab, [&](CRoomSlab* s) {
+  EachStrip(model.m_aRoomSlab, [&](CRoomSlab* s) {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double px = 0, py = 0, nx = 0, ny = 0;
@@ -209,7 +208,7 @@ void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPla
       s->fCrackM[3][k] = static_cast<float>(ny);
     }
   });
-  EachStrip(m.m_aGridSlab, [&](CGridSlab* s) {
+  EachStrip(model.m_aGridSlab, [&](CGridSlab* s) {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double pos[2], neg[2];
@@ -221,7 +220,7 @@ void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPla
       s->fCrackM[3][k] = static_cast<float>(neg[1]);
     }
   });
-  EachStrip(m.m_aColumnSlab, [&](CColumnSlab* s) {
+  EachStrip(model.m_aColumnSlab, [&](CColumnSlab* s) {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double x = 0, y = 0;
@@ -230,7 +229,7 @@ void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPla
       s->fCrackM[1][k] = static_cast<float>(y);
     }
   });
-  EachStrip(m.m_aWallSlab, [&](CWallSlab* s) {
+  EachStrip(model.m_aWallSlab, [&](CWallSlab* s) {
     s->fCrackM[0] = s->fCrackM[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double v = 0;
@@ -238,7 +237,7 @@ void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPla
       s->fCrackM[k] = static_cast<float>(v);
     }
   });
-  EachStrip(m.m_aDiliangSlab, [&](CDiliangSlab* s) {
+  EachStrip(model.m_aDiliangSlab, [&](CDiliangSlab* s) {
     for (auto& row : s->fCrackM) row[0] = row[1] = 0.0f;
     for (int k = 0; k < 2; ++k) {
       double pos = 0, neg = 0;

@@ -179,13 +179,12 @@ void CRaft::SetPlateHighWaterDef(const CBaseModel& model, const CFsbModel* fsb, 
 }
 
 int CRaft::CollectWalls(const CBaseModel& model) const {
-  const CBaseModel& m = model;
-  if (m_poly.NumVerts() == 0 || m.m_pSpatialIndex == nullptr) return 0;
+  if (m_poly.NumVerts() == 0 || model.m_pSpatialIndex == nullptr) return 0;
   std::vector<CShearWall*> walls;
-  m.m_pSpatialIndex->QueryWallsInPolygon(m_poly, walls, m_poly.NumVerts());
+  model.m_pSpatialIndex->QueryWallsInPolygon(m_poly, walls, m_poly.NumVerts());
   for (const CShearWall* w : walls) {
     if (w == nullptr) continue;
-    const geLine2d& line = m.m_aZivLine.GetAt(w->ngrid)->GetLine2d();
+    const geLine2d& line = model.m_aZivLine.GetAt(w->ngrid)->GetLine2d();
     if (m_poly.PtIn(line.Point1(), xTol::kTolApprox) == 0 || m_poly.PtIn(line.Point2(), xTol::kTolApprox) == 0)
       return 1;
   }
@@ -395,10 +394,9 @@ void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int q
   std::fill(r.v + 1, r.v + 37, 0.0);
   std::fill(r.branch, r.branch + 10, 0);
   const CZivPoly* z = GetZivPolyPtr(model, fsb);
-  const CBaseModel& m = model;
   const int q = quasiComb;
-  if (z == nullptr || q < 0 || q >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[q] == nullptr) return;
-  const CLoadComb& comb = *m.m_aLoadComb[q];
+  if (z == nullptr || q < 0 || q >= model.m_aLoadComb.GetSize() || model.m_aLoadComb[q] == nullptr) return;
+  const CLoadComb& comb = *model.m_aLoadComb[q];
   // Dead and live, else plan dead and plan live, by their coefficients in the combination.
   int types[2] = {101, 102};
   if (comb.GetCoffOfType(101) + comb.GetCoffOfType(102) <= 0.1) {
@@ -407,7 +405,7 @@ void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int q
   }
   double force = 0.0;
   for (int t : types) {
-    const int index = t > 0 ? m.FindLoadIndexByType(t) : -1;
+    const int index = t > 0 ? model.FindLoadIndexByType(t) : -1;
     if (index < 0) continue;
     double n = 0.0, mx = 0.0, my = 0.0;
     z->SumCaseLoads(index, n, mx, my, 1);

@@ -17,11 +17,10 @@
 #include "model/CurCalPara.h"
 
 void CTiaoji::CalcuDijiCap(const CBaseModel& model) {
-  const CBaseModel& m = model;
   static const CCalPara defaults;
-  const CCalPara& p = m.m_pCalPara != nullptr ? *m.m_pCalPara : defaults;
+  const CCalPara& p = model.m_pCalPara != nullptr ? *model.m_pCalPara : defaults;
   CDijiCap& cap = *m_pDijiCap;
-  const double b = GetDefPtr(m)->b * 0.001, len = GetAxisLength() * 0.001, d = cap.dd;
+  const double b = GetDefPtr(model)->b * 0.001, len = GetAxisLength() * 0.001, d = cap.dd;
   cap.CalcuByMethod(p, b, len, d, 1);
 }
 
@@ -115,8 +114,7 @@ geVector2d StripDirectionAt(const CTiaoji& t, int node) {
 }  // namespace
 
 void GetTiaojiOverlapsAtNode(const CBaseModel& model, int node, CIntArray& strips, CArray<double, double>& values) {
-  const CBaseModel& m = model;
-  const CZivNode* z = m.m_aZivNode.GetAt(node);
+  const CZivNode* z = model.m_aZivNode.GetAt(node);
   if (z == nullptr) AfxThrowInvalidArgException();
   strips.RemoveAll();
   values.RemoveAll();
@@ -124,20 +122,20 @@ void GetTiaojiOverlapsAtNode(const CBaseModel& model, int node, CIntArray& strip
   if (e == nullptr) return;
   for (int i : e->m_aTiaoji) strips.Add(i);
   for (INT_PTR r = 0; r < strips.GetSize(); ++r) {
-    const CTiaoji* a = m.m_aTiaoji.GetAt(strips[r]);
+    const CTiaoji* a = model.m_aTiaoji.GetAt(strips[r]);
     double sum = 0.0;
     const geVector2d da = StripDirectionAt(*a, node);
     for (INT_PTR s = 0; s < strips.GetSize(); ++s) {
       if (s == r) continue;
-      const CTiaoji* b = m.m_aTiaoji.GetAt(strips[s]);
+      const CTiaoji* b = model.m_aTiaoji.GetAt(strips[s]);
       const geVector2d db = StripDirectionAt(*b, node);
       const double la = std::hypot(da.x, da.y), lb = std::hypot(db.x, db.y);
       if (la < 1e-9 || lb < 1e-9) continue;
       const double sine = std::fabs(da.x * db.y - da.y * db.x) / (la * lb);
       if (da.IsPerpTo(db))
-        sum += a->GetDefPtr(m)->b * static_cast<double>(b->GetDefPtr(m)->b) * 0.125;
+        sum += a->GetDefPtr(model)->b * static_cast<double>(b->GetDefPtr(model)->b) * 0.125;
       else if (!da.IsParallelTo(db))
-        sum += a->GetDefPtr(m)->b * static_cast<double>(b->GetDefPtr(m)->b) * 0.125 * sine;
+        sum += a->GetDefPtr(model)->b * static_cast<double>(b->GetDefPtr(model)->b) * 0.125 * sine;
     }
     values.Add(sum);
   }
