@@ -146,20 +146,20 @@ CFeaBeamResult* CFeaBeam::GetSlabResult(int index) const {
   return index < m_aFsbResult.GetSize() ? m_aFsbResult[index] : nullptr;
 }
 
-int CFeaBeam::GetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const {
-  if (m_aHjdResult.IsEmpty() && m_aFsbResult.IsEmpty()) return 0;
-  const CResultArray* cases = nullptr;
-  if (m_bFsb != 0 && g_pFsbModel != nullptr)
-    cases = &g_pFsbModel->m_aCaseResult;
-  else if (g_pCurModel != nullptr)
-    cases = &g_pCurModel->m_aCaseResult;
+namespace {
+
+// GetLoadCaseForce over the case list of the beam's model (null without one).
+int LoadCaseForce(const CFeaBeam& b, const CResultArray* cases, int caseIndex, CFeaBeamResult* result, int replace,
+                  int withSlab) {
+  if (b.m_aHjdResult.IsEmpty() && b.m_aFsbResult.IsEmpty()) return 0;
   const CResult* c = cases != nullptr ? cases->GetAt(caseIndex) : nullptr;
   const int type = c != nullptr ? c->nType : -1;
   CFeaBeamResult part;
   const int stage = StageIndexOfType(type);
-  if (stage >= 0 && stage < m_aHjdResult.GetSize() && m_aHjdResult[stage] != nullptr) part.Add(*m_aHjdResult[stage]);
+  if (stage >= 0 && stage < b.m_aHjdResult.GetSize() && b.m_aHjdResult[stage] != nullptr)
+    part.Add(*b.m_aHjdResult[stage]);
   const int slab = withSlab != 0 ? SlabIndexOfType(type) : -1;
-  if (slab >= 0 && slab < m_aFsbResult.GetSize() && m_aFsbResult[slab] != nullptr) part.Add(*m_aFsbResult[slab]);
+  if (slab >= 0 && slab < b.m_aFsbResult.GetSize() && b.m_aFsbResult[slab] != nullptr) part.Add(*b.m_aFsbResult[slab]);
   if (result != nullptr) {
     if (replace != 0)
       *result = part;
@@ -167,6 +167,23 @@ int CFeaBeam::GetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replac
       result->Add(part);
   }
   return 1;
+}
+
+}  // namespace
+
+int CFeaBeam::GetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const {
+  const CResultArray* cases = nullptr;
+  if (m_bFsb != 0 && g_pFsbModel != nullptr)
+    cases = &g_pFsbModel->m_aCaseResult;
+  else if (g_pCurModel != nullptr)
+    cases = &g_pCurModel->m_aCaseResult;
+  return LoadCaseForce(*this, cases, caseIndex, result, replace, withSlab);
+}
+
+int CFeaBeam::GetLoadCaseForce(const CBaseModel& model, const CFsbModel* fsb, int caseIndex, CFeaBeamResult* result,
+                               int replace, int withSlab) const {
+  const CResultArray* cases = m_bFsb != 0 && fsb != nullptr ? &fsb->m_aCaseResult : &model.m_aCaseResult;
+  return LoadCaseForce(*this, cases, caseIndex, result, replace, withSlab);
 }
 
 namespace {

@@ -13,6 +13,7 @@ class CArchive;
 class CBaseModel;
 class CDiliang;
 class CFeaPoint;
+class CFsbModel;
 
 /// Finite-element beam (mm, kN/m³) with its results.
 class CZiziRedave;
@@ -93,6 +94,9 @@ class CFeaBeam {
   /// Stage and slab part of a load case set into (replace) or added to the record; 0 when the element has
   /// neither stage nor slab results.
   int GetLoadCaseForce(int caseIndex, CFeaBeamResult* result, int replace, int withSlab) const;
+  /// The same of a beam of the model (a slab beam's case kinds from the slab model, when there is one).
+  int GetLoadCaseForce(const CBaseModel& model, const CFsbModel* fsb, int caseIndex, CFeaBeamResult* result,
+                       int replace, int withSlab) const;
   /// Trapezoidal mean base pressure of a combination; 0 unless the element rests on soil.
   double GetAvgCombSoilR(int comb);
   void GetMinMomentEnvelope(double value[9], int comb[9], const int* combs, int count);

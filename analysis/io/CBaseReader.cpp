@@ -175,6 +175,8 @@ void CBaseReader::StartReadAhead(const CString& modelDbPath, const CString& mesh
   ahead->outerMain = g_pMainModel;
   ahead->outerVersion = g_fDbVersion;
   ahead->outerBraceBase = g_nColumnDefCountBeforeBraces;
+  // The reader fills the current model: the model read ahead is current (and main) while its parts are
+  // read; Wait puts the outer ones back.
   g_pCurModel = g_pMainModel = ahead->model.get();
   ahead->modelPath = modelDbPath;
   ahead->meshPath = meshDbPath;
@@ -261,7 +263,7 @@ int CBaseReader::ReadAll(const CString& modelPath, const CString& meshPath) {
   const bool ahead = m_ahead != nullptr && m_ahead->waited && m_ahead->opened && g_pCurModel == g_pMainModel;
   if (ahead) {
     DeleteMainModel();
-    g_pMainModel = g_pCurModel = m_ahead->model.release();
+    g_pMainModel = g_pCurModel = m_ahead->model.release();  // the project's model loaded: main and current
     g_fDbVersion = m_ahead->version;
     g_nColumnDefCountBeforeBraces = m_ahead->braceBase;
   }

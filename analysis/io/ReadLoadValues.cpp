@@ -9,6 +9,7 @@
 #include "model/CCalPara.h"
 #include "io/DbRows.h"
 #include "io/ReaderRefs.h"
+#include "loads/JCColumnMoments.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CLineLoad.h"
@@ -572,10 +573,9 @@ void CBaseReader::TransferNodeLoadsToColumns() {
       const double sum = std::fabs(c->dN) + std::fabs(c->dMx) + std::fabs(c->dMy) + std::fabs(c->dQx) + std::fabs(c->dQy);
       const CColumn* col = ColumnAtNode(p->nNode);
       if (sum < 0.001 || col == nullptr) continue;
-      // The node load moved to the section centroid: M = M + N·e.
+      // The node load moved back to the section centroid, where the modeller's import took it from.
       const double dx = col->m_dShapeX + col->m_dEx, dy = col->m_dShapeY + col->m_dEy;
-      c->dMx = c->dN * dy * 0.001 + c->dMx;
-      c->dMy = c->dMy - c->dN * dx * 0.001;
+      ColumnMomentsToCentroid(c->dN, dx, dy, c->dMx, c->dMy);
       c->Rotate(col->m_dShapeAng);
       c->pt = col->m_pt;
       c->dAngle = col->m_dAng;

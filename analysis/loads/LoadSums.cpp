@@ -119,59 +119,68 @@ double SumFsbSupportReaction(int fsbCase) { return FsbNodeReactions(fsbCase, tru
 
 double SumFsbAnchorTension(int fsbCase) { return FsbNodeReactions(fsbCase, false); }
 
-double SumPlateSoilReaction(int caseIndex, int set, int) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
+double SumPlateSoilReaction(const CBaseModel& m, int caseIndex, int set) {
   double sum = 0.0;
-  for (const CFeaPlate* p : m->m_aFeaPlate) {
-    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    // The plate's owner a cap or footing left out of the model (CFeaPlate::IsInNonFeaBase of the model).
+    if (p == nullptr || IsSeparateOwner(m, p->m_nOwner)) continue;
     sum += p->m_dArea * 1e-6 * PlatePressure(*p, caseIndex, set);
   }
   return sum;
 }
 
-double SumIntegralPileReaction(int caseIndex, int set, int) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
+double SumPlateSoilReaction(int caseIndex, int set, int) {
+  return g_pCurModel != nullptr ? SumPlateSoilReaction(*g_pCurModel, caseIndex, set) : 0.0;
+}
+
+double SumIntegralPileReaction(const CBaseModel& m, int caseIndex, int set) {
   double sum = 0.0;
-  for (const CPile* p : m->m_aPile) {
+  for (const CPile* p : m.m_aPile) {
     if (p == nullptr || p->m_bFea == 0) continue;
-    if (p->m_nOwner >= 10000 && p->m_nOwner < 20000 && IsSeparateOwner(*m, p->m_nOwner)) continue;
+    if (p->m_nOwner >= 10000 && p->m_nOwner < 20000 && IsSeparateOwner(m, p->m_nOwner)) continue;
     sum += PileReaction(*p, caseIndex, set);
   }
   return sum;
 }
 
-double SumSeparateSoilReaction(int caseIndex, int, int) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
+double SumIntegralPileReaction(int caseIndex, int set, int) {
+  return g_pCurModel != nullptr ? SumIntegralPileReaction(*g_pCurModel, caseIndex, set) : 0.0;
+}
+
+double SumSeparateSoilReaction(const CBaseModel& m, int caseIndex) {
   double sum = 0.0;
-  for (const CDuji* d : m->m_aDuji) {
-    if (d == nullptr || d->IsFea(*m) != 0) continue;
+  for (const CDuji* d : m.m_aDuji) {
+    if (d == nullptr || d->IsFea(m) != 0) continue;
     const CDujiResult* r = At<CDujiResult>(d->m_aCaseResult, caseIndex);
-    const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDujiDef.GetSize() ? m->m_aDujiDef[d->m_nDef] : nullptr;
+    const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m.m_aDujiDef.GetSize() ? m.m_aDujiDef[d->m_nDef] : nullptr;
     if (r == nullptr || def == nullptr) continue;
     sum += r->m_fPavg * def->m_dS[0] * def->m_dB[0] * 1e-6;
   }
-  for (const CTiaoji* t : m->m_aTiaoji) {
-    if (t == nullptr || !StripHasDef(*m, *t)) continue;
+  for (const CTiaoji* t : m.m_aTiaoji) {
+    if (t == nullptr || !StripHasDef(m, *t)) continue;
     if (const CTiaojiResult* r = At<CTiaojiResult>(t->m_aCaseResult, caseIndex))
-      sum += r->m_fPkAvg * t->CalcuBaseArea(*m) * 1e-6;
+      sum += r->m_fPkAvg * t->CalcuBaseArea(m) * 1e-6;
+  }
+  return sum;
+}
+
+double SumSeparateSoilReaction(int caseIndex, int, int) {
+  return g_pCurModel != nullptr ? SumSeparateSoilReaction(*g_pCurModel, caseIndex) : 0.0;
+}
+
+double SumSeparatePileReaction(const CBaseModel& m, int caseIndex) {
+  double sum = 0.0;
+  for (const CPile* p : m.m_aPile) {
+    if (p == nullptr) continue;
+    const bool separateCap = p->m_nOwner >= 10000 && p->m_nOwner < 20000 && IsSeparateOwner(m, p->m_nOwner);
+    if (p->m_bFea != 0 && !separateCap) continue;
+    sum += PileReaction(*p, caseIndex, 0);
   }
   return sum;
 }
 
 double SumSeparatePileReaction(int caseIndex, int, int) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
-  double sum = 0.0;
-  for (const CPile* p : m->m_aPile) {
-    if (p == nullptr) continue;
-    const bool separateCap = p->m_nOwner >= 10000 && p->m_nOwner < 20000 && IsSeparateOwner(*m, p->m_nOwner);
-    if (p->m_bFea != 0 && !separateCap) continue;
-    sum += PileReaction(*p, caseIndex, 0);
-  }
-  return sum;
+  return g_pCurModel != nullptr ? SumSeparatePileReaction(*g_pCurModel, caseIndex) : 0.0;
 }
 
 double SumOwnerReaction(int owner, int caseIndex, bool& found) {

@@ -11,7 +11,9 @@ bool IsSeparateOwner(const CBaseModel& m, int owner);
 bool IsPlateInNonFeaBase(const CBaseModel& m, const CFeaPlate& p);
 
 /// Total soil reaction under the finite-element plates of the integral foundation, kN
-/// (caseIndex is a load case when set is 0, a combination when set is 1).
+/// (caseIndex is a load case when set is 0, a combination when set is 1). The forms without the model: the
+/// current model's (0 without one), here and below.
+double SumPlateSoilReaction(const CBaseModel& m, int caseIndex, int set);
 double SumPlateSoilReaction(int caseIndex, int set = 0, int stored = 0);
 /// Total soil reaction under the finite-element beams, kN: per beam, width × length × the trapezoidal mean of
 /// its nine section base pressures. fsb nonzero reads the beams' waterproof-slab case results; set 1 builds
@@ -22,10 +24,13 @@ double SumBeamSoilReaction(int caseIndex, int set = 0, int fsb = 0);
 /// base node has all plates in caps or footings left out of the model skipped; empties the map.
 double SumFsbSupportLoads(int fsbCase);
 /// Total axial reaction of the piles of the integral foundation, kN.
+double SumIntegralPileReaction(const CBaseModel& m, int caseIndex, int set);
 double SumIntegralPileReaction(int caseIndex, int set = 0, int stored = 0);
 /// Total base reaction of the separate isolated footings for a load case, kN.
+double SumSeparateSoilReaction(const CBaseModel& m, int caseIndex);
 double SumSeparateSoilReaction(int caseIndex, int unused = 0, int stored = 0);
 /// Total axial reaction of the piles outside the finite-element model and under separate caps, kN.
+double SumSeparatePileReaction(const CBaseModel& m, int caseIndex);
 double SumSeparatePileReaction(int caseIndex, int unused = 0, int stored = 0);
 /// Reaction of one member of a load case by its owner code (10000 + cap, 20000 + footing), kN: its piles and the
 /// soil under the finite-element plates it owns itself (none inside a raft, none of a member left out of the

@@ -162,6 +162,8 @@ int OpenLoadDB() {
   }
   g_strProjectPath = folder;
   CreateLoadModel();
+  // The reader fills the current model: the load model stays current for the modeller's load queries
+  // until CloseLoadDB.
   g_pCurModel = g_pLoadModel;
   CBaseReader reader;
   if (g_pLoadModel == nullptr || reader.ReadLoadModel() == 0) {

@@ -159,22 +159,19 @@ bool CBaseModel::HasUnevenFsb() const {
 }
 
 bool CBaseModel::HasReactionResults() {
-  // The load sums read the current model; point it at this model for the test.
-  CBaseModel* saved = g_pCurModel;
-  g_pCurModel = this;
   bool has = false;
   const int nCases = static_cast<int>(m_aLoad.GetSize());
   if (m_aFeaPlate.GetSize() > 0 || m_aFeaBeam.GetSize() > 0) {
     double total = 0.0;
     for (int i = 0; i < nCases && !has; ++i) {
-      double caseSum = SumPlateSoilReaction(i, 0, 0) + SumIntegralPileReaction(i, 0, 0);
+      double caseSum = SumPlateSoilReaction(*this, i, 0) + SumIntegralPileReaction(*this, i, 0);
       for (CFeaBeam* b : m_aFeaBeam) {
         if (b == nullptr) continue;
         const CFeaBeamResult* stored = b->GetResult(i, 0);
         if (stored == nullptr) continue;
         CFeaBeamResult own(*stored);  // the stage part is added to a copy, never to the stored case
         const CFeaBeamResult* r = &own;
-        if (b->m_aHjdResult.GetSize() > 0) b->GetLoadCaseForce(i, &own, 0, 0);
+        if (b->m_aHjdResult.GetSize() > 0) b->GetLoadCaseForce(*this, g_pFsbModel, i, &own, 0, 0);
         const double* v = r->dValue[0];
         const double mean = ((v[0] + v[8]) / 2 + v[1] + v[2] + v[3] + v[4] + v[5] + v[6] + v[7]) / 8;
         caseSum += b->m_line.Length() * 0.001 * b->m_dWidth * 0.001 * mean;
@@ -185,9 +182,8 @@ bool CBaseModel::HasReactionResults() {
     if (!has && total >= 1.0) has = true;
   } else {
     for (int i = 0; i < nCases && !has; ++i)
-      if (SumSeparateSoilReaction(i, 0, 0) + SumSeparatePileReaction(i, 0, 0) > 1.0) has = true;
+      if (SumSeparateSoilReaction(*this, i) + SumSeparatePileReaction(*this, i) > 1.0) has = true;
   }
-  g_pCurModel = saved;
   return has;
 }
 

@@ -5,6 +5,7 @@
 #include "precalc/ClassUpperImport.h"
 #include "import/SuperstructureImport.h"
 #include "import/UpperResultsFile.h"
+#include "loads/JCColumnMoments.h"
 #include "loads/JCLoadCase.h"
 #include "loads/JCLoadModel.h"
 #include "data/V_ClsData_Def_Column.h"
@@ -259,9 +260,8 @@ bool ReadColumnOrBrace(ClassUpperImport& ctx, UpperResultsReader& in, int versio
           My = e.Mx * sa + e.My * ca;
         }
       }
-      // Moments moved from the section's centroid to the node.
-      Mx -= N * (ey + cy);
-      My += N * (ex + cx);
+      // Moments moved from the section's centroid to the node (the analysis's reader moves them back).
+      ColumnMomentsToNode(N, ex + cx, ey + cy, Mx, My);
       n.loads.v[0][slot] += static_cast<float>(N);
       n.loads.v[1][slot] += static_cast<float>(Mx);
       n.loads.v[2][slot] += static_cast<float>(My);

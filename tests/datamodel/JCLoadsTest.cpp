@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geometry/JCZivNode.h"
+#include "loads/JCColumnMoments.h"
 #include "loads/JCLoadBase.h"
 #include "loads/JCLoadComb.h"
 #include "loads/JCLoadCombFD.h"
@@ -321,6 +322,31 @@ TEST(JCResult, DefaultsAndInitialName) {
     r.m_nIndex = c.index;
     r.InitialName(0);
     EXPECT_EQ(r.m_strName, CString(c.name)) << c.flag << " " << c.kind;
+  }
+}
+
+// The import moves a column's moments from its centroid, at (ex, ey) from the node, to the node; the reader
+// moves them back. N = 500 kN, e = (200, −100) mm, at the centroid Mx = 100, My = 50 kN·m: at the node
+// Mx' = 100 − 500·(−0.1) = 150, My' = 50 + 500·0.2 = 150. In tension (N = −300 kN) with e = (−50, 400) mm:
+// Mx' = 100 + 300·0.4 = 220, My' = 50 + (−300)·(−0.05) = 65. Back at the centroid: 100 and 50 again, as a
+// point load moved from the node by e (Offset) reads them.
+TEST(JCColumnMoments, ImportShiftAndReaderInverseRoundTrip) {
+  struct Row {
+    double n, ex, ey, mxNode, myNode;
+  };
+  for (const Row r : {Row{500, 200, -100, 150, 150}, Row{-300, -50, 400, 220, 65}}) {
+    double mx = 100, my = 50;
+    ColumnMomentsToNode(r.n, r.ex / 1000.0, r.ey / 1000.0, mx, my);
+    EXPECT_NEAR(mx, r.mxNode, 1e-9) << r.n;
+    EXPECT_NEAR(my, r.myNode, 1e-9) << r.n;
+    JCPointLoad moved;
+    moved.SetLoad(r.n, mx, my, 0, 0);
+    moved.Offset(r.ex, r.ey);
+    ColumnMomentsToCentroid(r.n, r.ex, r.ey, mx, my);
+    EXPECT_NEAR(mx, 100, 1e-9) << r.n;
+    EXPECT_NEAR(my, 50, 1e-9) << r.n;
+    EXPECT_NEAR(moved.m_dMx, mx, 1e-9) << r.n;
+    EXPECT_NEAR(moved.m_dMy, my, 1e-9) << r.n;
   }
 }
 

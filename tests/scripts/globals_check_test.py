@@ -1,6 +1,6 @@
 """scripts/globals-check on small trees: a listed reader passes, a new one fails, and what is no read
 (comments, strings, a folder's own definition, the scratch pools, the model-taking accessor) passes; a call to a
-current-model form fails, to its model-taking form passes."""
+current-model form fails, to its model-taking form passes; so does a call to an accessor defined out of line."""
 import pathlib
 import subprocess
 import sys
@@ -125,6 +125,32 @@ check("listed form caller", form_member("IsSeismicComb(c)"), True,
 clash = {**form_member("IsSeismicComb(combs, c)"), "analysis/model/Forms.h": forms["analysis/model/Forms.h"] +
          "int IsSeismicComb(const CBaseModel& model);\n"}
 check("form clash", clash, False, "IsSeismicComb (analysis/model/CLoadComb.cpp) takes 1 argument(s)", lines=forms_listed)
+
+# An accessor defined out of line: a free function a .cpp defines (in a checked folder or below) and a header
+# declares, reading a global directly or through another accessor. Its callers read; the header's declaration,
+# the defining file's own call, a method's call of the name and the model-taking overload do not.
+outline = {
+    "analysis/fea/FeaPlateInternal.h": ('#pragma once\n#include "model/CBaseModel.h"\nconst CBaseModel* MainModel();\n'
+                                        "int GroupWith(const CBaseModel& model, int g);\nint GroupWith(int g);\n"),
+    "analysis/fea/CFeaPlate.cpp": ('#include "fea/FeaPlateInternal.h"\n#include "model/CurCalPara.h"\n'
+                                   "const CBaseModel* MainModel() { return g_pCurModel; }\n"
+                                   "int GroupWith(const CBaseModel& model, int g) { return model.m_nCodeType + g; }\n"
+                                   "int GroupWith(int g) { return GroupWith(*MainModel(), g); }\n"),
+    "analysis/model/Cur.h": "#pragma once\nint CodeNow();\nint CodeOnce();\n",
+    "analysis/model/Cur.cpp": ('#include "model/Cur.h"\n#include "model/CurCalPara.h"\n'
+                               "namespace {\nint Hidden() { return g_pCurModel->m_nCodeType; }\n}  // namespace\n"
+                               "int CodeNow() { return CurCode(); }\nint CodeOnce() { return Hidden(); }\n"),
+}
+outline_listed = listed + "analysis/fea/CFeaPlate.cpp: g_pCurModel — the plates' owner model\n"
+for call, name in (("MainModel()->m_nCodeType", "MainModel"), ("GroupWith(2)", "GroupWith"), ("CodeNow()", "CodeNow"),
+                   ("CodeOnce()", "CodeOnce")):
+    check(f"out-of-line accessor {call}", {**outline, "analysis/fea/PlateLoads.cpp": (
+        '#include "fea/FeaPlateInternal.h"\n#include "model/Cur.h"\nint F() {\n  return ' + call + ';\n}\n')}, False,
+          f"analysis/fea/PlateLoads.cpp reads {name}, and is not listed", lines=outline_listed)
+check("out-of-line accessor not called", {**outline, "analysis/fea/PlateLoads.cpp": (
+    '#include "fea/FeaPlateInternal.h"\nstruct P { int MainModel() const; };\n'
+    "int F(const CBaseModel& model, const P& p) { return GroupWith(model, 2) + p.MainModel(); }\n")}, True,
+      lines=outline_listed)
 
 code, text = run(member("int F() { return CurCode() + g_pCurModel->m_nCodeType; }\n"), listed, "--list")
 wanted = listed + "analysis/members/duji/CDuji.cpp: CurCode g_pCurModel — not yet rewritten\n"
