@@ -21,6 +21,7 @@
 #include "winapi/WinTypes.h"
 
 class CBaseModel;
+struct RunContext;
 class CFsbModel;
 struct CCombKindLists;
 struct CStripPlateServices;
@@ -51,8 +52,8 @@ void SumJcTablesAhead();
 int DrawPjZud(int index, double* out);
 /// Report of all pile caps ("QEL-F所有承台计算书.out", English "QEL-F All Platforms.out"), opened in
 /// Notepad.
-void WriteAllDaisReport(int english);
+void WriteAllDaisReport(const RunContext& run, int english);
 /// Design-review document written into the intermediate-data folder (1: its option dialog first).
 void WriteReviewReport(const CString& folder, int withOptions);
 /// Pile-cap centroid check report "QEL-F桩承台重心校核.out", opened in Notepad.
-void ShowDaisCenterCheckReport();
+void ShowDaisCenterCheckReport(const RunContext& run);

@@ -6,6 +6,7 @@
 #include "graphics/GraphicFunc.h"
 #include "hostapi/VezaHost.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "reports/raft/CRaftTxt.h"
 #include "session/AnalysisStatus.h"
@@ -13,6 +14,7 @@
 #include "session/DriverEntries.h"
 #include "shell/ResultPanels.h"
 #include "session/ViewState.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -188,7 +190,9 @@ void CDlgCenterCheck::OnPileRaftReport() {
 
 void CDlgCenterCheck::OnDaisReport() {
   UpdateData(TRUE);
-  ShowDaisCenterCheckReport();
+  if (g_pCurModel == nullptr) return;
+  BuildCombKindLists();
+  ShowDaisCenterCheckReport(CurrentRunContext());
 }
 
 void Cmd_BaseCenterCheck() {

@@ -47,8 +47,8 @@ __attribute__((weak)) int DrawPjZud(int, double*) {
   return 0;
 }
 
-__attribute__((weak)) void WriteAllDaisReport(int /*english*/) { Missing(L"承台计算书"); }
+__attribute__((weak)) void WriteAllDaisReport(const RunContext& /*run*/, int /*english*/) { Missing(L"承台计算书"); }
 
 __attribute__((weak)) void WriteReviewReport(const CString& /*folder*/, int /*withOptions*/) { Missing(L"设计审查报告"); }
 
-__attribute__((weak)) void ShowDaisCenterCheckReport() { Missing(L"桩承台重心校核计算书"); }
+__attribute__((weak)) void ShowDaisCenterCheckReport(const RunContext& /*run*/) { Missing(L"桩承台重心校核计算书"); }

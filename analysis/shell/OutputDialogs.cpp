@@ -7,6 +7,8 @@
 #include "hostapi/VezaHost.h"
 #include "session/ProjectFiles.h"
 #include "members/pile/CSoilModel.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "reports/diliang/CDiliangTxt.h"
 #include "reports/duji/CDujiTxt.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
@@ -14,6 +16,7 @@
 #include "shell/CheckPanelsKit.h"
 #include "session/DriverEntries.h"
 #include "shell/ResultPanels.h"
+#include "stages/CurrentRun.h"
 #include "ui/QControlBar.h"
 
 #include <iterator>
@@ -213,7 +216,9 @@ void CDlgTxtResult::OnTxtButton(UINT id) {
         CDujiTxt().WriteNonFeaDujiReport();
         break;
       case 15285:
-        WriteAllDaisReport(QGetLanguageCode() == 1 ? 1 : 0);
+        if (g_pCurModel == nullptr) break;
+        BuildCombKindLists();
+        WriteAllDaisReport(CurrentRunContext(), QGetLanguageCode() == 1 ? 1 : 0);
         break;
       case 15288: {
         CDiliangTxt txt;

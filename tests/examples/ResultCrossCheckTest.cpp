@@ -38,7 +38,9 @@
 #include "model/CBaseModel.h"
 #include "members/raft/CRaft.h"
 #include "reports/raft/CRaftTxt.h"
+#include "model/CLoadComb.h"
 #include "session/DriverEntries.h"
+#include "stages/CurrentRun.h"
 #include "session/PluginGlobals.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
@@ -679,7 +681,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
           const auto* eu = dynamic_cast<const CDaisSectEU*>(c.m_pSectEU);
           if (e.type == 1 && eu != nullptr &&
               eu->m_SecCornerPile.GetSize() + eu->m_SecTriBottom.GetSize() + eu->m_SecTriTop.GetSize() == 0)
-            for (const DaisEuPunchRow& row : DaisEuRecalcRows(c, true, -1.0)) pile = std::min(pile, row.rs);
+            for (const DaisEuPunchRow& row : DaisEuRecalcRows(CurrentRunContext(), c, true, -1.0)) pile = std::min(pile, row.rs);
           ExpectRatio(daisPunch.at(id)[1], pile, tag + " pile punching");
         }
         if (c.IsFea(m) == 0 && daisShear.count(id))
@@ -705,7 +707,8 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       const auto daisSettle = Rows(vdb, "SELECT ID, CJXS, DXCJXS, totals, s, Notes FROM tblDais_Settle");
       const auto daisArea = Rows(vdb, "SELECT ID, AREA FROM tblDais_Settle");
       for (int english = 0; english < 2 && m.m_aDais.GetSize() > 0; ++english) {
-        WriteAllDaisReport(english);
+        BuildCombKindLists();
+        WriteAllDaisReport(CurrentRunContext(), english);
         const std::string book = ReadFile(folder / (english ? "QEL-F All Platforms.out" : "QEL-F所有承台计算书.out"));
         const std::map<int, std::string> sections = CapSections(book);
         for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {

@@ -5,6 +5,7 @@
 #include "hostapi/VezaHost.h"
 #include "reports/dais/CDaisTxt.h"
 #include "reports/dais/DaisReportRows.h"
+#include "model/RunContext.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/ReportTime.h"
@@ -23,9 +24,9 @@ void CDaisTxt::WriteCenterCheckLegend(FILE* f) {
                      "    本程序采用竖向荷载的准永久组合计算，只输出ec，不做合理性判断"});
 }
 
-void CDaisTxt::WriteCenterCheckTable(FILE* f) {
+void CDaisTxt::WriteCenterCheckTable(const RunContext& run, FILE* f) {
   std::vector<DaisCenterRow> rows;
-  if (!DaisCenterRows(rows)) {
+  if (!DaisCenterRows(run, rows)) {
     WriteReportLine(f, "模型中没有唯一的准永久组合，不进行承台重心校核");
     return;
   }
@@ -42,24 +43,22 @@ void CDaisTxt::WriteCenterCheckTable(FILE* f) {
   }
 }
 
-void CDaisTxt::ShowDaisCenterCheckReport() {
-  if (g_pCurModel == nullptr) return;
+void CDaisTxt::ShowDaisCenterCheckReport(const RunContext& run) {
   CReportFile file;
   if (!file.Open(L"QEL-F桩承台重心校核.out")) return;
-  CReportProgress progress(false, ReportProgressRange(*g_pCurModel));
-  BuildCombKindLists();
+  CReportProgress progress(false, ReportProgressRange(run.model));
   WriteCenterCheckHeader(file);
   WriteCenterCheckLegend(file);
-  WriteCenterCheckTable(file);
+  WriteCenterCheckTable(run, file);
   progress.Finish();
   file.CloseAndShow();
 }
 
-void ShowDaisCenterCheckReport() { CDaisTxt().ShowDaisCenterCheckReport(); }
+void ShowDaisCenterCheckReport(const RunContext& run) { CDaisTxt().ShowDaisCenterCheckReport(run); }
 
-void WriteAllDaisReport(int english) {
+void WriteAllDaisReport(const RunContext& run, int english) {
   if (english != 0)
-    CDaisTxt_EN().WriteAllReport();
+    CDaisTxt_EN().WriteAllReport(run);
   else
-    CDaisTxt().WriteAllReport();
+    CDaisTxt().WriteAllReport(run);
 }

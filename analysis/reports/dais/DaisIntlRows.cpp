@@ -8,6 +8,7 @@
 
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -19,22 +20,20 @@
 #include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
 #include "model/MarkArrays.h"
 #include "model/PlanQueries.h"
 #include "model/ScratchPools.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
 constexpr double kDeg = 57.29577951308232;
 
-int IntlNo(const CDais& cap) { return ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex); }
+int IntlNo(const CBaseModel& model, const CDais& cap) { return ReportListIndex(model.m_aDais, &cap, cap.m_nIndex); }
 // fck or fc' of the caps (N/mm2) with its decimals.
-double IntlGrade() { return CurCalPara().ConcreteStrength(CCalPara::kDAIS); }
+double IntlGrade(const CCalPara& para) { return para.ConcreteStrength(CCalPara::kDAIS); }
 
 // The member ids of a body or compression member stay inside the model.
 bool IntlInside(const CIntArray& list, INT_PTR size) {
@@ -45,29 +44,28 @@ bool IntlInside(const CIntArray& list, INT_PTR size) {
 
 // Bearing code 10000 + n names cap n; the member lists stay inside the model.
 template <class Member>
-bool IntlOnCap(const Member& p, int capNo) {
+bool IntlOnCap(const CBaseModel& m, const Member& p, int capNo) {
   const auto cap = [](int id) { return id >= 10000 && id <= 19999 ? id - 10000 : -1; };
   if (cap(p.m_nBearId) != capNo && cap(p.m_nBearSubId) != capNo) return false;
-  const CBaseModel& m = *g_pCurModel;
   return IntlInside(p.m_aColumn, m.m_aColumn.GetSize()) && IntlInside(p.m_aWall, m.m_aShearWall.GetSize()) &&
          IntlInside(p.m_aPile, m.m_aPile.GetSize());
 }
 
-std::string IntlStepLabel(const CDais& cap, int step) {
+std::string IntlStepLabel(const RunContext& run, const CDais& cap, int step) {
   const int steps = cap.m_pDef != nullptr ? cap.m_pDef->nstep : 1;
   return step == steps ? std::string("Column") : ReportFormat("Step-%d", step + 1);
 }
 
-const CDaisSectBase* IntlSet(const CDais& cap) {
-  const int edition = ReportCodeEdition();
+const CDaisSectBase* IntlSet(const RunContext& run, const CDais& cap) {
+  const int edition = run.edition;
   if (edition == 1) return DaisEuSet(cap);
   if (edition == 2) return DaisUsSet(cap);
   return nullptr;
 }
 
 template <class Fn>
-void IntlForSecM(const CDais& cap, Fn&& fn) {
-  const int edition = ReportCodeEdition();
+void IntlForSecM(const RunContext& run, const CDais& cap, Fn&& fn) {
+  const int edition = run.edition;
   if (edition == 1) {
     if (const CDaisSectEU* s = DaisEuSet(cap))
       for (const DaisSecMd& r : s->m_SecM) fn(r);
@@ -88,22 +86,22 @@ double DaisEc2RhoMinOf(double fck, double fyk) {
   return fyk > 0 ? std::max(0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013) : 0.0013;
 }
 
-double DaisEc2RhoMin(double fck, int steelGrade) {
+double DaisEc2RhoMin(const CCalPara* para, double fck, int steelGrade) {
   float fyk = 500, fykc = 0;
-  GetRebarFyk(CurOrMainCalParaPtr(), steelGrade, &fyk, &fykc);
+  GetRebarFyk(para, steelGrade, &fyk, &fykc);
   return DaisEc2RhoMinOf(fck, fyk);
 }
 
-double DaisEc2CapRho1(const CDais& cap) {
-  const CCalPara& p = CurCalPara();
+double DaisEc2CapRho1(const RunContext& run, const CDais& cap) {
+  const CCalPara& p = run.para;
   double rx = 0, ry = 0;
-  if (cap.GetMaxRebarRatio(rx, ry) == 0) return DaisEc2RhoMin(IntlGrade(), p.nSteelLevel[CCalPara::kDAIS]);
+  if (cap.GetMaxRebarRatio(rx, ry) == 0) return DaisEc2RhoMin(run.model.m_pCalPara, IntlGrade(run.para), p.nSteelLevel[CCalPara::kDAIS]);
   return std::sqrt(std::min(rx, 0.02) * std::min(ry, 0.02));
 }
 
-int DaisIntlLayoutClass(const CDais& cap) {
+int DaisIntlLayoutClass(const RunContext& run, const CDais& cap) {
   std::vector<int> types;
-  IntlForSecM(cap, [&](const DaisSecMd& r) { types.push_back(r.type); });
+  IntlForSecM(run, cap, [&](const DaisSecMd& r) { types.push_back(r.type); });
   if (types.size() == 1) return 1;
   if (types.size() != 2) return 0;
   for (int t : types) {
@@ -114,9 +112,9 @@ int DaisIntlLayoutClass(const CDais& cap) {
   return 0;
 }
 
-std::vector<DaisIntlBendRow> DaisIntlBendRows(const CDais& cap, bool perMetre) {
+std::vector<DaisIntlBendRow> DaisIntlBendRows(const RunContext& run, const CDais& cap, bool perMetre) {
   std::vector<DaisIntlBendRow> rows;
-  IntlForSecM(cap, [&](const DaisSecMd& s) {
+  IntlForSecM(run, cap, [&](const DaisSecMd& s) {
     DaisIntlBendRow r;
     r.type = s.type, r.face = s.face;
     r.theta = s.theta * kDeg;
@@ -130,12 +128,12 @@ std::vector<DaisIntlBendRow> DaisIntlBendRows(const CDais& cap, bool perMetre) {
   return rows;
 }
 
-std::vector<DaisIntlBarRow> DaisIntlFinalBars(const CDais& cap) {
+std::vector<DaisIntlBarRow> DaisIntlFinalBars(const RunContext& run, const CDais& cap) {
   std::vector<DaisIntlBarRow> rows;
-  const CDaisSectBase* s = IntlSet(cap);
+  const CDaisSectBase* s = IntlSet(run, cap);
   if (s == nullptr) return rows;
-  const bool us = ReportCodeEdition() == 2;
-  const int cls = DaisIntlLayoutClass(cap);
+  const bool us = run.edition == 2;
+  const int cls = DaisIntlLayoutClass(run, cap);
   rows.push_back({0, (us ? cap.GetWorstSecX_US() : cap.GetWorstSecX_EU()) + 1, s->GetAsx(), s->bx * 0.001, s->Areax,
                   s->GetRsx() * 100.0, 0, 0, s->GetRsx() > 0.04f});
   if (cls != 1)
@@ -144,43 +142,43 @@ std::vector<DaisIntlBarRow> DaisIntlFinalBars(const CDais& cap) {
   return rows;
 }
 
-std::vector<DaisIntlBarRow> DaisIntlFeaBars(const CDais& cap) {
+std::vector<DaisIntlBarRow> DaisIntlFeaBars(const RunContext& run, const CDais& cap) {
   std::vector<DaisIntlBarRow> rows;
-  const CDaisSectBase* s = IntlSet(cap);
+  const CDaisSectBase* s = IntlSet(run, cap);
   if (s == nullptr) return rows;
-  const bool us = ReportCodeEdition() == 2;
-  const int cls = DaisIntlLayoutClass(cap);
+  const bool us = run.edition == 2;
+  const int cls = DaisIntlLayoutClass(run, cap);
   if (us && cls != 0) return rows;
-  const double rhoMin = us ? 0.0 : CalcuRhoMin_EC2(CalParaOf(*g_pCurModel)) * 100.0;
+  const double rhoMin = us ? 0.0 : CalcuRhoMin_EC2(run.para) * 100.0;
   const auto row = [&](int dir, float as, float rs, double b, double area, double rs1, bool over) {
     rows.push_back({dir, dir + 1, as, b * 0.001, area, rs * 100.0, rs1 * 100.0, rhoMin, over});
   };
-  row(0, s->GetAsx(), s->GetRsx(), s->bx, s->Areax, s->GetRsxAtMinAreaSec(CurCalParaPtr()),
-      us ? cap.IsOverReinforcedX_US(CurCalParaPtr()) != 0 : s->GetRsx() > 0.04f);
+  row(0, s->GetAsx(), s->GetRsx(), s->bx, s->Areax, s->GetRsxAtMinAreaSec(run.model.m_pCalPara),
+      us ? cap.IsOverReinforcedX_US(run.model.m_pCalPara) != 0 : s->GetRsx() > 0.04f);
   if (cls != 1)
-    row(1, s->GetAsy(), s->GetRsy(), s->by, s->Areay, s->GetRsyAtMinAreaSec(CurCalParaPtr()),
-        us ? cap.IsOverReinforcedY_US(CurCalParaPtr()) != 0 : s->GetRsy() > 0.04f);
+    row(1, s->GetAsy(), s->GetRsy(), s->by, s->Areay, s->GetRsyAtMinAreaSec(run.model.m_pCalPara),
+        us ? cap.IsOverReinforcedY_US(run.model.m_pCalPara) != 0 : s->GetRsy() > 0.04f);
   if (s->GetAsx_top() > 0)
-    row(2, s->GetAsx_top(), s->GetRsx_top(), s->bx, s->Areax, s->GetRsxAtMinAreaSec_top(CurCalParaPtr()),
-        us ? cap.IsOverReinforcedTopX_US(CurCalParaPtr()) != 0 : s->GetRsx_top() > 0.04f);
+    row(2, s->GetAsx_top(), s->GetRsx_top(), s->bx, s->Areax, s->GetRsxAtMinAreaSec_top(run.model.m_pCalPara),
+        us ? cap.IsOverReinforcedTopX_US(run.model.m_pCalPara) != 0 : s->GetRsx_top() > 0.04f);
   if (s->GetAsy_top() > 0)
-    row(3, s->GetAsy_top(), s->GetRsy_top(), s->by, s->Areay, s->GetRsyAtMinAreaSec_top(CurCalParaPtr()),
-        us ? cap.IsOverReinforcedTopY_US(CurCalParaPtr()) != 0 : s->GetRsy_top() > 0.04f);
+    row(3, s->GetAsy_top(), s->GetRsy_top(), s->by, s->Areay, s->GetRsyAtMinAreaSec_top(run.model.m_pCalPara),
+        us ? cap.IsOverReinforcedTopY_US(run.model.m_pCalPara) != 0 : s->GetRsy_top() > 0.04f);
   return rows;
 }
 
 // ---- EC2 punching and shear ----
 
-std::vector<DaisEuPunchRow> DaisEuColumnRows(const CDais& cap, bool direct) {
+std::vector<DaisEuPunchRow> DaisEuColumnRows(const RunContext& run, const CDais& cap, bool direct) {
   std::vector<DaisEuPunchRow> rows;
   const CDaisSectEU* s = DaisEuSet(cap);
   if (s == nullptr) return rows;
-  const double rho = DaisEc2CapRho1(cap), fck = IntlGrade();
+  const double rho = DaisEc2CapRho1(run, cap), fck = IntlGrade(run.para);
   const auto add = [&](int step, int comb, double V, double mx, double my, double P, double d, double a, double beta,
                        double rs) {
     if (comb == -1) return;
     DaisEuPunchRow r;
-    r.label = IntlStepLabel(cap, step);
+    r.label = IntlStepLabel(run, cap, step);
     r.comb = comb, r.V = V, r.Mx = mx, r.My = my, r.P = P, r.d = d, r.a = a, r.beta = beta, r.rs = rs;
     r.k = DaisEc2K(d), r.rho = rho, r.fck = fck;
     rows.push_back(r);
@@ -198,18 +196,18 @@ namespace {
 // The model's punching bodies on the cap (piles or the others), each run now; fn gets the body, the
 // workspace and its governing record, and the label of the body.
 template <class Fn>
-void ForCapBodies(const CDais& cap, bool piles, double control, Fn fn) {
-  CBaseModel& m = *g_pCurModel;
+void ForCapBodies(const RunContext& run, const CDais& cap, bool piles, double control, Fn fn) {
+  CBaseModel& m = run.model;
   if (m.m_aPunchMember.GetSize() == 0) return;
-  InitPunchWorkspace();
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = own.ws;
   InitPileMarks();
-  const int no = IntlNo(cap);
+  const int no = IntlNo(run.model, cap);
   for (CPunchMember* p : m.m_aPunchMember) {
     CReportProgress::Step();
-    if (p == nullptr || (p->m_nKind == 5) != piles || !IntlOnCap(*p, no)) continue;
-    ResetPunchWorkspace();
-    p->CalcuPunch(CurPunchInput(), control);
-    const CPunchWorkspace& w = g_PunchWorkspace;
+    if (p == nullptr || (p->m_nKind == 5) != piles || !IntlOnCap(m, *p, no)) continue;
+    ResetPunchWorkspace(own.ws);
+    p->CalcuPunch(PunchInput{run.model, run.combs, run.fsb, own.ws}, control);
     const int k = FindMinPunchRatio(w);
     if (k < 0 || k >= w.nSectRecCount) continue;
     std::string label;
@@ -225,9 +223,9 @@ void ForCapBodies(const CDais& cap, bool piles, double control, Fn fn) {
 
 }  // namespace
 
-std::vector<DaisEuPunchRow> DaisEuRecalcRows(const CDais& cap, bool piles, double control) {
+std::vector<DaisEuPunchRow> DaisEuRecalcRows(const RunContext& run, const CDais& cap, bool piles, double control) {
   std::vector<DaisEuPunchRow> rows;
-  ForCapBodies(cap, piles, control, [&](CPunchMember& p, const CPunchWorkspace& w, const PunchSectRec& rec,
+  ForCapBodies(run, cap, piles, control, [&](CPunchMember& p, const CPunchWorkspace& w, const PunchSectRec& rec,
                                         const std::string& label) {
     DaisEuPunchRow r;
     r.label = label;
@@ -241,31 +239,31 @@ std::vector<DaisEuPunchRow> DaisEuRecalcRows(const CDais& cap, bool piles, doubl
     r.a = !raised ? 2.0 * w.dH0 : piles ? a : std::clamp(nearest, 0.0, 2.0 * w.dH0);
     r.beta = 1.0;
     if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(0, rec, w, &r.beta, std::fabs(rec.dFl));
-    r.fck = p.GetConcreteStrength(*g_pCurModel);
-    r.rho = DaisEc2RhoMin(p.GetConcreteStrength(*g_pCurModel), p.GetSteelGrade(*g_pCurModel));
+    r.fck = p.GetConcreteStrength(run.model);
+    r.rho = DaisEc2RhoMin(run.model.m_pCalPara, p.GetConcreteStrength(run.model), p.GetSteelGrade(run.model));
     rows.push_back(r);
   });
   return rows;
 }
 
-std::vector<DaisUsPunchRow> DaisUsRecalcRows(const CDais& cap, bool piles) {
+std::vector<DaisUsPunchRow> DaisUsRecalcRows(const RunContext& run, const CDais& cap, bool piles) {
   std::vector<DaisUsPunchRow> rows;
-  ForCapBodies(cap, piles, -1.0, [&](CPunchMember& p, const CPunchWorkspace& w, const PunchSectRec& rec,
+  ForCapBodies(run, cap, piles, -1.0, [&](CPunchMember& p, const CPunchWorkspace& w, const PunchSectRec& rec,
                                      const std::string& label) {
     DaisUsPunchRow r;
     r.label = label;
     r.comb = rec.nComb, r.V = rec.dFl, r.rs = rec.dRatio;
-    r.P = w.dUm, r.d = w.dH0, r.Ap = w.dUm * w.dH0 * 1e-6, r.fc = p.GetConcreteStrength(*g_pCurModel);
+    r.P = w.dUm, r.d = w.dH0, r.Ap = w.dUm * w.dH0 * 1e-6, r.fc = p.GetConcreteStrength(run.model);
     rows.push_back(r);
   });
   return rows;
 }
 
-std::vector<DaisEuPunchRow> DaisEuCornerRows(const CDais& cap, int list) {
+std::vector<DaisEuPunchRow> DaisEuCornerRows(const RunContext& run, const CDais& cap, int list) {
   std::vector<DaisEuPunchRow> rows;
   const CDaisSectEU* s = DaisEuSet(cap);
   if (s == nullptr) return rows;
-  const double rho = DaisEc2CapRho1(cap), fck = IntlGrade();
+  const double rho = DaisEc2CapRho1(run, cap), fck = IntlGrade(run.para);
   if (list == 0) {
     for (const CDaisSectEU::SecCornerPile& c : s->m_SecCornerPile) {
       DaisEuPunchRow r;
@@ -287,7 +285,7 @@ std::vector<DaisEuPunchRow> DaisEuCornerRows(const CDais& cap, int list) {
   return rows;
 }
 
-std::vector<DaisEuPunchRow> DaisEuPileShearRows(const CDais& cap) {
+std::vector<DaisEuPunchRow> DaisEuPileShearRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisEuPunchRow> rows;
   const CDaisSectEU* s = DaisEuSet(cap);
   if (s == nullptr) return rows;
@@ -295,28 +293,28 @@ std::vector<DaisEuPunchRow> DaisEuPileShearRows(const CDais& cap) {
     if (c.comb == -1) continue;
     DaisEuPunchRow r;
     r.label = ReportFormat("ZH-%d", c.pile + 1);
-    r.comb = c.comb, r.V = c.VEd, r.P = c.u0, r.d = c.d, r.rs = c.RS, r.fck = IntlGrade();
+    r.comb = c.comb, r.V = c.VEd, r.P = c.u0, r.d = c.d, r.rs = c.RS, r.fck = IntlGrade(run.para);
     rows.push_back(r);
   }
   return rows;
 }
 
-bool DaisIntlShearSkipped(const CDais& cap) { return cap.IsFea(*g_pCurModel) != 0 && cap.IsSingleBodySupport(*g_pCurModel) != 0; }
+bool DaisIntlShearSkipped(const RunContext& run, const CDais& cap) { return cap.IsFea(run.model) != 0 && cap.IsSingleBodySupport(run.model) != 0; }
 
-std::vector<DaisEuShearRow> DaisEuShearRows(const CDais& cap) {
+std::vector<DaisEuShearRow> DaisEuShearRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisEuShearRow> rows;
   const CDaisSectEU* s = DaisEuSet(cap);
   if (s == nullptr) return rows;
   double rx = 0, ry = 0;
   const bool found = cap.GetMaxRebarRatio(rx, ry) != 0;
-  const double rhoMin = DaisEc2RhoMin(IntlGrade(), CurCalPara().nSteelLevel[CCalPara::kDAIS]);
+  const double rhoMin = DaisEc2RhoMin(run.model.m_pCalPara, IntlGrade(run.para), run.para.nSteelLevel[CCalPara::kDAIS]);
   for (INT_PTR i = 0; i < s->m_SecQ.GetSize(); ++i) {
     const CDaisSectEU::SecQ& q = s->m_SecQ[i];
     if (q.B < 1e-6) continue;
     DaisEuShearRow r;
     r.no = static_cast<int>(i) + 1;
     r.type = q.type, r.comb = q.comb, r.theta = q.theta * kDeg, r.V = q.VEd1, r.B = q.B, r.d = q.d, r.av = q.av;
-    r.beta = q.beta, r.k = DaisEc2K(q.d), r.fck = IntlGrade(), r.rs = q.RS;
+    r.beta = q.beta, r.k = DaisEc2K(q.d), r.fck = IntlGrade(run.para), r.rs = q.RS;
     // The bars across the section: x for a normal along x, y along y, the smaller one otherwise.
     r.rho = rhoMin;
     if (found) {
@@ -333,39 +331,41 @@ std::vector<DaisEuShearRow> DaisEuShearRows(const CDais& cap) {
 
 // ---- local compression, bearing, piles ----
 
-std::vector<DaisIntlCompressRow> DaisIntlCompressRows(const CDais& cap, bool* stored) {
+std::vector<DaisIntlCompressRow> DaisIntlCompressRows(const RunContext& run, const CDais& cap, bool* stored) {
   std::vector<DaisIntlCompressRow> rows;
-  const CCalPara& p = CurCalPara();
-  const bool us = ReportCodeEdition() == 2;
+  const CCalPara& p = run.para;
+  const bool us = run.edition == 2;
   if (const CDaisSectEU* s = us ? nullptr : DaisEuSet(cap)) {
     for (const CDaisSectEU::SecN& n : s->m_SecN)
       rows.push_back({ReportText(CDaisSectBase::GetSecN_MemberID(n.member)), n.comb, n.Nl, n.Ac0, n.Ac1, 0,
-                      p.EuroConcreteCoef * IntlGrade() / 1.5, n.RS});
+                      p.EuroConcreteCoef * IntlGrade(run.para) / 1.5, n.RS});
   } else if (const CDaisSectUS* s = us ? DaisUsSet(cap) : nullptr) {
     for (const CDaisSectUS::SecN& n : s->m_SecN)
       rows.push_back({ReportText(CDaisSectBase::GetSecN_MemberID(n.member)), n.comb, n.Nl, n.Ag, n.A1, n.A2,
-                      IntlGrade(), n.RS});
+                      IntlGrade(run.para), n.RS});
   }
   if (stored != nullptr) *stored = !rows.empty() || us;
   if (!rows.empty() || us) return rows;
-  CBaseModel& m = *g_pCurModel;
+  CBaseModel& m = run.model;
   if (m.m_aCompressMember.GetSize() == 0) return rows;
-  const int no = IntlNo(cap);
+  const int no = IntlNo(run.model, cap);
   InitOffsetPool(), InitEdgeOffsetPool(), InitSectionCutPool(), InitVertexPool();
+  CompressWorkspaceOwner own;
+  const CompressInput input{run.model, run.combs, own.ws};
   for (CCompressMember* c : m.m_aCompressMember) {
     CReportProgress::Step();
-    if (c == nullptr || c->m_nKind < 0 || c->m_nKind > 2 || !IntlOnCap(*c, no)) continue;
-    InitCompressWorkspace();
+    if (c == nullptr || c->m_nKind < 0 || c->m_nKind > 2 || !IntlOnCap(m, *c, no)) continue;
+    ResetCompressWorkspace(own.ws);
     ResetOffsetPool(), ResetEdgeOffsetPool(), ResetSectionCutPool(), ResetVertexPool();
     if (c->m_nKind == kCompressWall)
-      c->CalcuCompress_Wall(CurCompressInput());
+      c->CalcuCompress_Wall(input);
     else if (c->m_nKind == kCompressPile)
-      c->CalcuCompress_Pile(CurCompressInput());
+      c->CalcuCompress_Pile(input);
     else if (c->m_nBearId == kCompressOnDiliang)
-      c->CalcuCompress_ColumnOnBeam(CurCompressInput());
+      c->CalcuCompress_ColumnOnBeam(input);
     else
-      c->CalcuCompress_Column(CurCompressInput());
-    const CCompressWorkspace& w = g_CompressWorkspace;
+      c->CalcuCompress_Column(input);
+    const CCompressWorkspace& w = own.ws;
     const CIntArray& ids = c->m_nKind == 0 ? c->m_aColumn : c->m_nKind == 1 ? c->m_aWall : c->m_aPile;
     const int id = ids.GetSize() > 0 ? ids[0] + 1 : 0;
     rows.push_back({ReportFormat(c->m_nKind == 0 ? "Z-%d" : c->m_nKind == 1 ? "W-%d" : "ZH-%d", id), w.nGovComb, w.dGovFl,
@@ -374,20 +374,20 @@ std::vector<DaisIntlCompressRow> DaisIntlCompressRows(const CDais& cap, bool* st
   return rows;
 }
 
-std::vector<DaisIntlSoilRow> DaisEuSoilRows(const CDais& cap) {
+std::vector<DaisIntlSoilRow> DaisEuSoilRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisIntlSoilRow> rows;
   const double fak = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->fa : 0.0;
-  for (int n : g_CombKindLists.StandCombs) {
+  for (int n : run.combs.StandCombs) {
     if (cap.GetCombResult(n) == nullptr) continue;
     DaisIntlSoilRow r;
-    if (n < g_pCurModel->m_aLoadComb.GetSize() && g_pCurModel->m_aLoadComb[n] != nullptr) {
+    if (n < run.model.m_aLoadComb.GetSize() && run.model.m_aLoadComb[n] != nullptr) {
       CStringA label;
-      g_pCurModel->m_aLoadComb[n]->GetNumLabel(label);
+      run.model.m_aLoadComb[n]->GetNumLabel(label);
       r.label = label.GetString();
     } else {
       r.label = ReportFormat("(%3d)", n + 1);
     }
-    cap.GetFeaPlateReact(*g_pCurModel, n, &r.avg, &r.max, &r.min);
+    cap.GetFeaPlateReact(run.model, n, &r.avg, &r.max, &r.min);
     r.fak = fak;
     r.ok = fak >= r.max;
     rows.push_back(r);
@@ -397,15 +397,15 @@ std::vector<DaisIntlSoilRow> DaisEuSoilRows(const CDais& cap) {
 
 // ---- ACI punching and shear ----
 
-std::vector<DaisUsPunchRow> DaisUsColumnRows(const CDais& cap) {
+std::vector<DaisUsPunchRow> DaisUsColumnRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisUsPunchRow> rows;
   const CDaisSectUS* s = DaisUsSet(cap);
   if (s == nullptr) return rows;
   for (const CDaisSectUS::SecColPunch& c : s->m_SecColPunch) {
     DaisUsPunchRow r;
-    r.label = IntlStepLabel(cap, c.step);
+    r.label = IntlStepLabel(run, cap, c.step);
     r.comb = c.comb, r.formula = c.formula, r.V = c.VEd2, r.P = c.len[0], r.d = c.dep[0], r.Cp = c.Cp, r.rs = c.RS;
-    r.fc = IntlGrade();
+    r.fc = IntlGrade(run.para);
     if (c.perSide == 0) {
       r.Ap = c.len[0] * c.dep[0] * 1e-6;
     } else {
@@ -417,7 +417,7 @@ std::vector<DaisUsPunchRow> DaisUsColumnRows(const CDais& cap) {
   return rows;
 }
 
-std::vector<DaisUsPunchRow> DaisUsCornerRows(const CDais& cap, int list) {
+std::vector<DaisUsPunchRow> DaisUsCornerRows(const RunContext& run, const CDais& cap, int list) {
   std::vector<DaisUsPunchRow> rows;
   const CDaisSectUS* s = DaisUsSet(cap);
   if (s == nullptr) return rows;
@@ -426,7 +426,7 @@ std::vector<DaisUsPunchRow> DaisUsCornerRows(const CDais& cap, int list) {
       DaisUsPunchRow r;
       r.label = ReportFormat("ZH-%d", c.pile + 1);
       r.comb = c.comb, r.formula = c.formula, r.V = c.VEd3, r.P = c.Pcr, r.c1 = c.c1, r.c2 = c.c2, r.a1x = c.a1x,
-      r.a1y = c.a1y, r.DP = c.DP, r.d = c.d, r.Cp = c.Cp, r.rs = c.RS, r.fc = IntlGrade();
+      r.a1y = c.a1y, r.DP = c.DP, r.d = c.d, r.Cp = c.Cp, r.rs = c.RS, r.fc = IntlGrade(run.para);
       rows.push_back(r);
     }
     return rows;
@@ -435,7 +435,7 @@ std::vector<DaisUsPunchRow> DaisUsCornerRows(const CDais& cap, int list) {
     DaisUsPunchRow r;
     r.label = ReportFormat("ZH-%d", c.pile + 1);
     r.comb = c.comb, r.formula = c.formula, r.V = c.VEd3, r.P = c.Pcr, r.c1 = c.c, r.a1x = c.a, r.theta = c.theta * kDeg,
-    r.DP = c.DP, r.d = c.d, r.Cp = c.Cp, r.rs = c.RS, r.fc = IntlGrade();
+    r.DP = c.DP, r.d = c.d, r.Cp = c.Cp, r.rs = c.RS, r.fc = IntlGrade(run.para);
     rows.push_back(r);
   }
   return rows;
@@ -449,7 +449,7 @@ std::string DaisIntlShearNotRequiredNote(int no, bool strip, bool en) {
             : ReportFormat("No.%d: 截面外无桩反力，VEd1=0，不需验算", no);
 }
 
-std::vector<DaisUsShearRow> DaisUsShearRows(const CDais& cap) {
+std::vector<DaisUsShearRow> DaisUsShearRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisUsShearRow> rows;
   const CDaisSectUS* s = DaisUsSet(cap);
   if (s == nullptr) return rows;
@@ -457,26 +457,26 @@ std::vector<DaisUsShearRow> DaisUsShearRows(const CDais& cap) {
     const CDaisSectUS::SecQ& q = s->m_SecQ[i];
     if (q.B < 1e-6) continue;
     rows.push_back({static_cast<int>(i) + 1, q.type, q.comb, q.theta * kDeg, q.w, q.VEd1, q.M, q.B, q.d,
-                    IntlGrade(), q.RS});
+                    IntlGrade(run.para), q.RS});
   }
   return rows;
 }
 
 // ---- settlement ----
 
-DaisIntlSettle DaisIntlSettleOf(CDais& cap, DaisSettleRec& rec) {
+DaisIntlSettle DaisIntlSettleOf(const RunContext& run, CDais& cap, DaisSettleRec& rec) {
   DaisIntlSettle out;
-  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) return out;
-  cap.CalcuSettleWithModel(*g_pCurModel, g_pSoilModel, CurCalPara(), rec);
+  if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) return out;
+  cap.CalcuSettleWithModel(run.model, run.soil.model, run.para, rec);
   out.state = 1;
-  const int q = g_nQuasiComb;
+  const int q = run.quasiComb;
   if (q < 0) return out;
   out.state = 2;
   const CDaisResult* r = cap.GetCombResult(q);
   out.total = r != nullptr ? static_cast<float>(cap.m_aPile.GetSize() * r->Navg) : 0.0;
   // The outline's area as the Chinese book and the result database take it.
-  out.area = cap.GetOffsetArea(*g_pCurModel, SoilState{g_pSoilModel, g_pSoilData}) * 1e-6;
-  out.pc = CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, cap.m_dBotElevat, &cap.m_pt);
+  out.area = cap.GetOffsetArea(run.model, run.soil) * 1e-6;
+  out.pc = CalcuSoilOverburden(run.model.m_pCalPara, run.soil, cap.m_dBotElevat, &cap.m_pt);
   out.p0 = cap.m_dNetPress;
   return out;
 }

@@ -8,6 +8,7 @@
 #include "codes/MaterialStrength.h"
 #include "common/ReportText.h"
 #include "fea/CFsbModel.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisLoads.h"
@@ -18,27 +19,24 @@
 #include "model/CLoadComb.h"
 #include "model/CLoad.h"
 #include "model/CResult.h"
-#include "model/CurCalPara.h"
 #include "model/MarkArrays.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
-int DaisRptNo(const CDais& cap) { return ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex); }
-int DaisRptCover() { return CurCalPara().nBHC[CCalPara::kDAIS]; }
-int DaisRptGrade() { return CurCalPara().nBetonLevel[CCalPara::kDAIS]; }
+int DaisRptNo(const CBaseModel& model, const CDais& cap) { return ReportListIndex(model.m_aDais, &cap, cap.m_nIndex); }
+int DaisRptCover(const CCalPara& para) { return para.nBHC[CCalPara::kDAIS]; }
+int DaisRptGrade(const CCalPara& para) { return para.nBetonLevel[CCalPara::kDAIS]; }
 
-const CLoadComb* DaisRptComb(int n) {
-  return n >= 0 && n < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[n] : nullptr;
+const CLoadComb* DaisRptComb(const CBaseModel& model, int n) {
+  return n >= 0 && n < model.m_aLoadComb.GetSize() ? model.m_aLoadComb[n] : nullptr;
 }
 
 // The body's bearing codes name the cap and its member lists stay inside the model.
-bool DaisRptBodyOnCap(const CPunchMember& p, int capNo) {
+bool DaisRptBodyOnCap(const CBaseModel& m, const CPunchMember& p, int capNo) {
   const int code = 10000 + capNo;
   if (p.m_nBearId != code && p.m_nBearSubId != code) return false;
-  const CBaseModel& m = *g_pCurModel;
   const auto inside = [](const CIntArray& list, INT_PTR size) {
     for (int i : list)
       if (i < 0 || i >= size) return false;
@@ -50,30 +48,29 @@ bool DaisRptBodyOnCap(const CPunchMember& p, int capNo) {
 
 }  // namespace
 
-bool DaisPilesInModel(const CDais& cap) {
-  const CBaseModel& m = *g_pCurModel;
+bool DaisPilesInModel(const CBaseModel& m, const CDais& cap) {
   for (int i : cap.m_aPile)
-    if (i < 0 || i >= m.m_aPile.GetSize() || m.m_aPile[i] == nullptr || m.m_aPile[i]->GetDefPtr(*g_pCurModel) == nullptr) return false;
+    if (i < 0 || i >= m.m_aPile.GetSize() || m.m_aPile[i] == nullptr || m.m_aPile[i]->GetDefPtr(m) == nullptr) return false;
   return true;
 }
 
-double DaisBetaHp(double h0) { return CalcuBetaHp_GB50010(h0 + DaisRptCover() + 10.0); }
+double DaisBetaHp(const CCalPara& para, double h0) { return CalcuBetaHp_GB50010(h0 + DaisRptCover(para) + 10.0); }
 
 double DaisSpanRatio(double span, double h0, double upper) {
   const double l = h0 > 0.0 ? span / h0 : upper;
   return l <= 0.25 ? 0.25 : l >= upper ? upper : l;
 }
 
-std::vector<DaisLoadRow> DaisLoadRows(const CDais& cap) {
+std::vector<DaisLoadRow> DaisLoadRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisLoadRow> rows;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = run.model;
   if (m.m_aLoad.GetSize() < 14) return rows;
   const double t = cap.m_dAng;
   const double c = std::fabs(t) > 1e-10 ? std::cos(t) : 1.0, s = std::fabs(t) > 1e-10 ? std::sin(t) : 0.0;
   for (int k = 0; k < 14; ++k) {
     CReportProgress::Step();
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-    GetDaisCaseLoad(*g_pCurModel, DaisRptNo(cap), k, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
+    GetDaisCaseLoad(*g_pCurModel, DaisRptNo(run.model, cap), k, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
     DaisLoadRow r;
     if (m.m_aLoad[k] != nullptr) {
       CStringA label;
@@ -92,12 +89,12 @@ std::vector<DaisLoadRow> DaisLoadRows(const CDais& cap) {
   return rows;
 }
 
-std::vector<DaisFsbRow> DaisFsbRows(const CDais& cap) {
-  InitFsbMarks();
+std::vector<DaisFsbRow> DaisFsbRows(const RunContext& run, const CDais& cap) {
+  InitFsbMarks(run.fsb);
   std::vector<DaisFsbRow> rows(5);
   double sum = 0.0;
   for (int k = 0; k < 5; ++k) {
-    GetDaisFsbCaseReaction(*g_pCurModel, g_pFsbModel, DaisRptNo(cap), k, &rows[k].N, &rows[k].Mx, &rows[k].My);
+    GetDaisFsbCaseReaction(run.model, run.fsb, DaisRptNo(run.model, cap), k, &rows[k].N, &rows[k].Mx, &rows[k].My);
     sum += std::fabs(rows[k].N);
   }
   if (sum < 1.0) rows.clear();
@@ -116,7 +113,7 @@ int DaisLayoutClass(const CDais& cap) {
   return 0;
 }
 
-std::vector<DaisBendRow> DaisBendRows(const CDais& cap, bool fea) {
+std::vector<DaisBendRow> DaisBendRows(const RunContext& run, const CDais& cap, bool fea) {
   std::vector<DaisBendRow> rows;
   for (const CDaisSect::SecM& s : cap.m_pSect->m_SecM) {
     DaisBendRow r;
@@ -128,7 +125,7 @@ std::vector<DaisBendRow> DaisBendRows(const CDais& cap, bool fea) {
     r.h0 = s.h0;
     r.M = s.M;
     r.comb = s.comb;
-    const double h = DaisRptCover() + 10.0 + s.h0;
+    const double h = DaisRptCover(run.para) + 10.0 + s.h0;
     r.As = fea ? s.AsCalc : s.AsCalc * s.b0 * 0.001;
     r.Rs = s.h0 > 0 ? s.AsCalc / (s.h0 * 1000.0) * 100.0 : 0.0;
     r.AsMin = fea ? s.AsMin : s.b0 * s.AsMin * 0.001;
@@ -138,29 +135,29 @@ std::vector<DaisBendRow> DaisBendRows(const CDais& cap, bool fea) {
   return rows;
 }
 
-std::vector<DaisBarRow> DaisBarRows(const CDais& cap, bool fea) {
+std::vector<DaisBarRow> DaisBarRows(const RunContext& run, const CDais& cap, bool fea) {
   std::vector<DaisBarRow> rows;
   const CDaisSect& s = *cap.m_pSect;
   const int cls = DaisLayoutClass(cap);
   if (fea && cls != 0) return rows;
   DaisBarRow x{0, fea || cls != 0 ? 1 : s.GetEnvelopeSecMx() + 1, s.Asx, s.Rsx * 100.0,
-               s.GetRsxAtMinAreaSec(CurCalParaPtr()) * 100.0, cap.IsOverReinforcedX(*g_pCurModel) != 0};
+               s.GetRsxAtMinAreaSec(run.model.m_pCalPara) * 100.0, cap.IsOverReinforcedX(run.model) != 0};
   rows.push_back(x);
   if (cls != 1)
     rows.push_back({1, fea || cls != 0 ? 2 : s.GetEnvelopeSecMy() + 1, s.Asy, s.Rsy * 100.0,
-                    s.GetRsyAtMinAreaSec(CurCalParaPtr()) * 100.0, cap.IsOverReinforcedY(*g_pCurModel) != 0});
+                    s.GetRsyAtMinAreaSec(run.model.m_pCalPara) * 100.0, cap.IsOverReinforcedY(run.model) != 0});
   if (fea && s.Asx_top > 0)
-    rows.push_back({2, 3, s.Asx_top, s.Rsx_top * 100.0, s.GetRsxAtMinAreaSec_top(CurCalParaPtr()) * 100.0,
-                    cap.IsOverReinforcedTopX(*g_pCurModel) != 0});
+    rows.push_back({2, 3, s.Asx_top, s.Rsx_top * 100.0, s.GetRsxAtMinAreaSec_top(run.model.m_pCalPara) * 100.0,
+                    cap.IsOverReinforcedTopX(run.model) != 0});
   if (fea && s.Asy_top > 0)
-    rows.push_back({3, 4, s.Asy_top, s.Rsy_top * 100.0, s.GetRsyAtMinAreaSec_top(CurCalParaPtr()) * 100.0,
-                    cap.IsOverReinforcedTopY(*g_pCurModel) != 0});
+    rows.push_back({3, 4, s.Asy_top, s.Rsy_top * 100.0, s.GetRsyAtMinAreaSec_top(run.model.m_pCalPara) * 100.0,
+                    cap.IsOverReinforcedTopY(run.model) != 0});
   return rows;
 }
 
-std::vector<DaisMomentRow> DaisMomentRows(const CDais& cap) {
+std::vector<DaisMomentRow> DaisMomentRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisMomentRow> rows;
-  for (int n : g_CombKindLists.BasicCombs) {
+  for (int n : run.combs.BasicCombs) {
     const CDaisResult* r = cap.GetCombResult(n);
     if (r == nullptr) continue;
     rows.push_back({n, {r->Mx, r->My, r->Mx_top, r->My_top}});
@@ -168,15 +165,15 @@ std::vector<DaisMomentRow> DaisMomentRows(const CDais& cap) {
   return rows;
 }
 
-DaisColumnPunch DaisColumnPunchRows(const CDais& cap) {
+DaisColumnPunch DaisColumnPunchRows(const RunContext& run, const CDais& cap) {
   DaisColumnPunch out;
   const auto& list = cap.m_pSect->m_SecColPunch;
   if (list.GetSize() == 0) {
     out.state = cap.m_aPile.GetSize() >= 2 ? kDaisPunchRecalc : kDaisPunchNoMode;
-    if (out.state == kDaisPunchRecalc) out.recalc = DaisRecalcPunchRows(cap, false);
+    if (out.state == kDaisPunchRecalc) out.recalc = DaisRecalcPunchRows(run, cap, false);
     return out;
   }
-  const double ft = GetConcreteFt(DaisRptGrade());
+  const double ft = GetConcreteFt(DaisRptGrade(run.para));
   for (const CDaisSect::SecColPunch& s : list) {
     DaisColPunchRow r;
     if (s.nCol == 1 && s.nWall == 0 && s.colId[0] == -9999) {
@@ -198,7 +195,7 @@ DaisColumnPunch DaisColumnPunchRows(const CDais& cap) {
     r.h = s.hc;
     r.ax = s.ax;
     r.ay = s.ay;
-    r.bhp = DaisBetaHp(s.h0);
+    r.bhp = DaisBetaHp(run.para, s.h0);
     r.ft = ft;
     r.h0 = s.h0;
     r.F = s.F;
@@ -207,13 +204,13 @@ DaisColumnPunch DaisColumnPunchRows(const CDais& cap) {
     r.required = s.Fl > 1e-6 || s.F <= 1e-6;
     out.rows.push_back(r);
   }
-  out.recalcAfter = cap.IsFea(*g_pCurModel) != 0 && out.rows.size() == 1 && out.rows[0].kind == 0;
-  if (out.recalcAfter) out.recalc = DaisRecalcPunchRows(cap, false);
+  out.recalcAfter = cap.IsFea(run.model) != 0 && out.rows.size() == 1 && out.rows[0].kind == 0;
+  if (out.recalcAfter) out.recalc = DaisRecalcPunchRows(run, cap, false);
   return out;
 }
 
-std::string DaisPunchNotRequiredNote(const std::string& name, const DaisColPunchRow& r, bool en) {
-  const double lambda = CurCalPara().dCtrlLambda;
+std::string DaisPunchNotRequiredNote(const CCalPara& para, const std::string& name, const DaisColPunchRow& r, bool en) {
+  const double lambda = para.dCtrlLambda;
   return en ? ReportFormat("%s: the piles within the punching cone (with those within λ*h0 = %.0f mm of its loaded edge, "
                            "critical punching span ratio[λ] = %.2f) carry F = %.1f kN, Fl = 0: not required",
                            name.c_str(), lambda * r.h0, lambda, r.F)
@@ -222,24 +219,24 @@ std::string DaisPunchNotRequiredNote(const std::string& name, const DaisColPunch
                            name.c_str(), lambda * r.h0, lambda, r.F);
 }
 
-std::vector<DaisRecalcRow> DaisRecalcPunchRows(const CDais& cap, bool piles, bool* anyBody) {
+std::vector<DaisRecalcRow> DaisRecalcPunchRows(const RunContext& run, const CDais& cap, bool piles, bool* anyBody) {
   std::vector<DaisRecalcRow> rows;
-  CBaseModel& m = *g_pCurModel;
-  const int no = DaisRptNo(cap);
+  CBaseModel& m = run.model;
+  const int no = DaisRptNo(run.model, cap);
   bool found = false;
   for (CPunchMember* p : m.m_aPunchMember)
-    if (p != nullptr && (p->m_nKind == 5) == piles && DaisRptBodyOnCap(*p, no)) found = true;
+    if (p != nullptr && (p->m_nKind == 5) == piles && DaisRptBodyOnCap(m, *p, no)) found = true;
   if (anyBody != nullptr) *anyBody = found;
   if (m.m_aPunchMember.GetSize() == 0 || (piles && !found)) return rows;
-  InitPunchWorkspace();
+  PunchWorkspaceOwner own;
+  const PunchWorkspace& w = own.ws;
   if (!piles) InitPileMarks();
-  const double ft = GetConcreteFt(DaisRptGrade());
+  const double ft = GetConcreteFt(DaisRptGrade(run.para));
   for (CPunchMember* p : m.m_aPunchMember) {
     CReportProgress::Step();
-    if (p == nullptr || (p->m_nKind == 5) != piles || !DaisRptBodyOnCap(*p, no)) continue;
-    ResetPunchWorkspace();
-    p->CalcuPunch(CurPunchInput(), -1.0);
-    const PunchWorkspace& w = g_PunchWorkspace;
+    if (p == nullptr || (p->m_nKind == 5) != piles || !DaisRptBodyOnCap(m, *p, no)) continue;
+    ResetPunchWorkspace(own.ws);
+    p->CalcuPunch(PunchInput{run.model, run.combs, run.fsb, own.ws}, -1.0);
     const int k = FindMinPunchRatio(w);
     if (k < 0 || k >= w.nSectRecCount || (piles && p->m_bCheck == 0)) continue;
     const PunchSectRec& rec = w.pSectRec[k];
@@ -252,7 +249,7 @@ std::vector<DaisRecalcRow> DaisRecalcPunchRows(const CDais& cap, bool piles, boo
     if (r.index < 0 && r.kind != 1 && r.kind != 3 && r.kind != 4) r.kind = 3;
     r.comb = rec.nComb;
     r.Fl = rec.dFl;
-    r.bhp = DaisBetaHp(w.dH0);
+    r.bhp = DaisBetaHp(run.para, w.dH0);
     r.beta0 = w.dBeta0;
     r.um = w.dUm;
     r.ft = ft;
@@ -264,11 +261,11 @@ std::vector<DaisRecalcRow> DaisRecalcPunchRows(const CDais& cap, bool piles, boo
   return rows;
 }
 
-DaisCornerPunch DaisCornerPunchRows(const CDais& cap) {
+DaisCornerPunch DaisCornerPunchRows(const RunContext& run, const CDais& cap) {
   DaisCornerPunch out;
   const CDaisSect& s = *cap.m_pSect;
-  const CCalPara& p = CurCalPara();
-  const double ft = GetConcreteFt(DaisRptGrade());
+  const CCalPara& p = run.para;
+  const double ft = GetConcreteFt(DaisRptGrade(run.para));
   out.slope = cap.m_pDef != nullptr && cap.m_pDef->Step2IsConical() != 0 && p.nCQMark == 1;
   for (const CDaisSect::SecCornerPile& c : s.m_SecCornerPile) {
     DaisCornerRow r;
@@ -280,7 +277,7 @@ DaisCornerPunch DaisCornerPunchRows(const CDais& cap) {
     r.l1y = DaisSpanRatio(c.a1y, c.h0, 1.0);
     r.b1x = 0.56 / (r.l1x + 0.2);
     r.b1y = 0.56 / (r.l1y + 0.2);
-    r.bhp = DaisBetaHp(c.h0);
+    r.bhp = DaisBetaHp(run.para, c.h0);
     r.ft = ft;
     r.h0 = c.h0;
     r.rs = c.RS;
@@ -302,7 +299,7 @@ DaisCornerPunch DaisCornerPunchRows(const CDais& cap) {
       r.lambda = DaisSpanRatio(c.a, c.h0, 1.0);
       r.beta = 0.56 / (r.lambda + 0.2);
       r.theta = c.theta * 57.29577951308232;
-      r.bhp = DaisBetaHp(c.h0);
+      r.bhp = DaisBetaHp(run.para, c.h0);
       r.ft = ft;
       r.h0 = c.h0;
       r.rs = c.RS;
@@ -313,18 +310,18 @@ DaisCornerPunch DaisCornerPunchRows(const CDais& cap) {
   tri(s.m_SecTriTop, out.top);
   if (out.multi.empty() && out.bottom.empty() && out.top.empty()) {
     out.recalc = true;
-    out.piles = DaisRecalcPunchRows(cap, true, &out.anyBody);
+    out.piles = DaisRecalcPunchRows(run, cap, true, &out.anyBody);
   }
   return out;
 }
 
-bool DaisShearRows(const CDais& cap, std::vector<DaisShearRow>& rows) {
+bool DaisShearRows(const RunContext& run, const CDais& cap, std::vector<DaisShearRow>& rows) {
   rows.clear();
   const auto& list = cap.m_pSect->m_SecQ;
   const int type = cap.m_nCalcuType;
-  if (list.GetSize() == 0 || (cap.IsFea(*g_pCurModel) != 0 && cap.IsSingleBodySupport(*g_pCurModel) != 0 && type != 4 && type != 6))
+  if (list.GetSize() == 0 || (cap.IsFea(run.model) != 0 && cap.IsSingleBodySupport(run.model) != 0 && type != 4 && type != 6))
     return false;
-  const double ft = GetConcreteFt(DaisRptGrade());
+  const double ft = GetConcreteFt(DaisRptGrade(run.para));
   for (INT_PTR i = 0; i < list.GetSize(); ++i) {
     const CDaisSect::SecQ& s = list[i];
     if (s.b0 < 1e-6) continue;
@@ -366,9 +363,9 @@ std::string DaisCompressNotRequiredNote(const std::string& member, bool en) {
             : ReportFormat("%s: 各基本组合下均无局部压力，Nl≤0，不需验算", member.c_str());
 }
 
-std::vector<DaisCompressRow> DaisCompressRows(const CDais& cap) {
+std::vector<DaisCompressRow> DaisCompressRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisCompressRow> rows;
-  const int g = DaisRptGrade();
+  const int g = DaisRptGrade(run.para);
   for (const CDaisSect::SecN& s : cap.m_pSect->m_SecN) {
     DaisCompressRow r;
     r.member = CStringA(CDaisSectBase::GetSecN_MemberID(s.member)).GetString();
@@ -389,13 +386,13 @@ std::string DaisPileCapR(const DaisPileCapRow& r) {
   return r.maxR >= 0.0 ? ReportFormat("%.0f/%.0f", r.R, r.maxR) : ReportFormat("%.1f", r.R);
 }
 
-std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong) {
+std::vector<DaisPileCapRow> DaisPileCapRows(const RunContext& run, const CDais& cap, bool guangdong) {
   std::vector<DaisPileCapRow> rows;
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = run.para;
   double R = -1.0, f0 = 0, rtg = 0;
-  const bool piles = DaisPilesInModel(cap);
-  if (piles) cap.GetPileMaxPara(*g_pCurModel, &R, &f0, &rtg);
-  const bool several = piles && cap.HasPilesOfSeveralCapacities(*g_pCurModel);
+  const bool piles = DaisPilesInModel(run.model, cap);
+  if (piles) cap.GetPileMaxPara(run.model, &R, &f0, &rtg);
+  const bool several = piles && cap.HasPilesOfSeveralCapacities(run.model);
   const double gamma0 = p.dPileImportant;
   const bool option = p.IsPileCompareToRa() != 0;
   const auto row = [&](int n, const char* format, double kAvg, double kMax, double g0) {
@@ -406,7 +403,7 @@ std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong) {
       char buf[32];
       std::snprintf(buf, sizeof buf, format, n + 1);
       r.label = buf;
-    } else if (const CLoadComb* c = DaisRptComb(n)) {
+    } else if (const CLoadComb* c = DaisRptComb(run.model, n)) {
       CStringA label;
       c->GetNumLabel(label);
       r.label = label.GetString();
@@ -415,25 +412,25 @@ std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong) {
       std::snprintf(buf, sizeof buf, "(%3d)", n + 1);
       r.label = buf;
     }
-    if (piles) cap.GetPileReactions(*g_pCurModel, &r.avg, &r.max, &r.min, n);
+    if (piles) cap.GetPileReactions(run.model, &r.avg, &r.max, &r.min, n);
     r.R = R;
     r.okAvg = kAvg * R >= g0 * r.avg;
     r.okMax = kMax * R >= g0 * r.max;
     if (several) {
       // JGJ 94-2008 5.2.1 of each pile against its own R: the governing group's mean, the governing pile.
-      const CDais::PileCapacityCheck c = cap.GetPileCapacityCheck(*g_pCurModel, n);
+      const CDais::PileCapacityCheck c = cap.GetPileCapacityCheck(run.model, n);
       r.avg = c.avg, r.max = c.max, r.min = c.min, r.R = c.avgR, r.maxR = c.maxR;
       r.okAvg = kAvg * c.avgR >= g0 * c.avg;
       r.okMax = kMax * c.maxR >= g0 * c.max;
     }
     rows.push_back(r);
   };
-  const CArray<int, int>& std0 = g_CombKindLists.StandNonSeismicCombs;
+  const CArray<int, int>& std0 = run.combs.StandNonSeismicCombs;
   if (guangdong) {
     // DBJ15-92-2013 13.1.8: vertical loads alone R / 1.1 R, with wind 1.2 R / 1.3 R.
     for (int pass = 0; pass < 2; ++pass)
       for (int n : std0) {
-        const CLoadComb* c = DaisRptComb(n);
+        const CLoadComb* c = DaisRptComb(run.model, n);
         const bool wind = c != nullptr && c->IsHasWind() != 0;
         if (wind != (pass == 1)) continue;
         row(n, wind ? "W(%3d)" : "(%3d)", wind ? 1.2 : 1.0, wind ? 1.3 : 1.1, 1.0);
@@ -441,19 +438,19 @@ std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong) {
   } else {
     // JGJ 94-2008 5.2.1: γ0 Nk,avg ≤ R, γ0 Nk,max ≤ 1.2 R (1.0 R without wind and earthquake by option).
     for (int n : std0) {
-      const CLoadComb* c = DaisRptComb(n);
+      const CLoadComb* c = DaisRptComb(run.model, n);
       const bool lateral = c != nullptr && (c->IsHasWind() != 0 || c->IsHasQuake() != 0);
       row(n, nullptr, 1.0, option && !lateral ? 1.0 : 1.2, gamma0);
     }
   }
-  for (int n : g_CombKindLists.StandSeismicCombs) row(n, "E(%3d)", 1.25, 1.5, 1.0);
+  for (int n : run.combs.StandSeismicCombs) row(n, "E(%3d)", 1.25, 1.5, 1.0);
   return rows;
 }
 
-bool DaisCenterRows(std::vector<DaisCenterRow>& rows) {
+bool DaisCenterRows(const RunContext& run, std::vector<DaisCenterRow>& rows) {
   rows.clear();
-  const CBaseModel& m = *g_pCurModel;
-  const int q = g_nQuasiComb;
+  const CBaseModel& m = run.model;
+  const int q = run.quasiComb;
   if (q < 0 || q >= m.m_aLoadComb.GetSize()) return false;
   for (int i = 0; i < m.m_aDais.GetSize(); ++i) {
     CDais* cap = m.m_aDais[i];
@@ -461,14 +458,14 @@ bool DaisCenterRows(std::vector<DaisCenterRow>& rows) {
     DaisCenterRow r;
     r.no = i;
     gePoint2d pc, lc;
-    const bool piles = cap->m_aPile.GetSize() > 0 && DaisPilesInModel(*cap);
-    r.hasPiles = piles && cap->CalcuPileCenter(*g_pCurModel, pc) != 0;
+    const bool piles = cap->m_aPile.GetSize() > 0 && DaisPilesInModel(run.model, *cap);
+    r.hasPiles = piles && cap->CalcuPileCenter(run.model, pc) != 0;
     r.pileX = pc.x, r.pileY = pc.y;
-    r.reaction = piles ? GetPileGroupReaction(*g_pCurModel, g_pFsbModel, cap->m_aPile, q) : 0.0;
+    r.reaction = piles ? GetPileGroupReaction(run.model, run.fsb, cap->m_aPile, q) : 0.0;
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
     GetDaisCombLoad(*g_pCurModel, g_pFsbModel, i, q, &qx, &qy, &n, &mx, &my, &mz, 1);
     r.load = n;
-    r.hasLoad = cap->CalcuLoadCenter(*g_pCurModel, g_pFsbModel, q, 1, lc) != 0;
+    r.hasLoad = cap->CalcuLoadCenter(run.model, run.fsb, q, 1, lc) != 0;
     r.loadX = lc.x, r.loadY = lc.y;
     r.ec = std::hypot(pc.x - lc.x, pc.y - lc.y);
     rows.push_back(r);
@@ -476,10 +473,10 @@ bool DaisCenterRows(std::vector<DaisCenterRow>& rows) {
   return true;
 }
 
-DaisTwoPileBeam DaisTwoPileBeamOf(const CDais& cap) {
+DaisTwoPileBeam DaisTwoPileBeamOf(const RunContext& run, const CDais& cap) {
   DaisTwoPileBeam b;
-  const CCalPara& p = CurCalPara();
-  b.Ln = DaisPilesInModel(cap) ? cap.CalcuTwoPileDaisLn(*g_pCurModel) : -1.0;
+  const CCalPara& p = run.para;
+  b.Ln = DaisPilesInModel(run.model, cap) ? cap.CalcuTwoPileDaisLn(run.model) : -1.0;
   b.L0 = 1.15 * b.Ln;
   b.h = cap.m_pDef != nullptr ? cap.m_pDef->m_nHeight1 + cap.m_pDef->m_nHeight2 : 0.0;
   b.ratio = b.h > 0 ? b.L0 / b.h : 0.0;
@@ -489,8 +486,8 @@ DaisTwoPileBeam DaisTwoPileBeamOf(const CDais& cap) {
   b.uniform = cap.m_nCalcuType == 6;
   b.shearForm = b.ratio > 4.999 || (b.method != 0 && b.method != 1) ? 0 : b.method == 0 ? 1 : 2;
   b.s = p.m_nFBeamSteelSpace;
-  b.ft = GetConcreteFt(DaisRptGrade());
-  b.fyv = GetRebarDesignFy(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS]);
+  b.ft = GetConcreteFt(DaisRptGrade(run.para));
+  b.fyv = GetRebarDesignFy(run.model.m_pCalPara, p.nGJLevel[CCalPara::kDAIS]);
   return b;
 }
 
@@ -504,9 +501,9 @@ double DaisRptDeepLambda(double l0, double ratio, bool atTwo) {
 
 }  // namespace
 
-std::vector<DaisTwoPileRow> DaisTwoPileRows(const CDais& cap) {
+std::vector<DaisTwoPileRow> DaisTwoPileRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisTwoPileRow> rows;
-  const DaisTwoPileBeam beam = DaisTwoPileBeamOf(cap);
+  const DaisTwoPileBeam beam = DaisTwoPileBeamOf(run, cap);
   for (const CDaisSect::SecTwoPile& t : cap.m_pSect->m_SecTwoPile) {
     DaisTwoPileRow r;
     r.theta = t.theta * 180.0 / 3.14159265358979323846;
@@ -530,9 +527,9 @@ std::vector<DaisTwoPileRow> DaisTwoPileRows(const CDais& cap) {
   return rows;
 }
 
-std::vector<DaisTwoPileShearRow> DaisTwoPileShearRows(const CDais& cap) {
+std::vector<DaisTwoPileShearRow> DaisTwoPileShearRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisTwoPileShearRow> rows;
-  const DaisTwoPileBeam beam = DaisTwoPileBeamOf(cap);
+  const DaisTwoPileBeam beam = DaisTwoPileBeamOf(run, cap);
   for (const CDaisSect::SecQ& q : cap.m_pSect->m_SecQ) {
     DaisTwoPileShearRow r;
     r.theta = q.theta * 180.0 / 3.14159265358979323846;
@@ -545,9 +542,9 @@ std::vector<DaisTwoPileShearRow> DaisTwoPileShearRows(const CDais& cap) {
   return rows;
 }
 
-std::vector<DaisTwoPileForceRow> DaisTwoPileForceRows(const CDais& cap) {
+std::vector<DaisTwoPileForceRow> DaisTwoPileForceRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisTwoPileForceRow> rows;
-  for (int n : g_CombKindLists.BasicCombs)
+  for (int n : run.combs.BasicCombs)
     if (const CDaisResult* r = cap.GetCombResult(n)) rows.push_back({n, r->Mx, r->V});
   return rows;
 }

@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+class CBaseModel;
+class CCalPara;
 class CDais;
+struct RunContext;
 
 /// Every pile of the cap is a pile of the model with a definition (a cap read from a damaged model may
 /// name others; its pile values are then left out).
-bool DaisPilesInModel(const CDais& cap);
+bool DaisPilesInModel(const CBaseModel& model, const CDais& cap);
 
 /// A check ratio R/S below 0.995 fails.
 inline bool DaisCheckOk(double rs) { return rs >= 0.995; }
 
 /// GB 50010-2010 6.5.1 / JGJ 94-2008 5.9.7: βhp of a cap whose bars lie cover + 10 above its base.
-double DaisBetaHp(double h0);
+double DaisBetaHp(const CCalPara& para, double h0);
 /// λ = span / h0 held within [0.25, upper] (1.0 punching, 3.0 shear).
 double DaisSpanRatio(double span, double h0, double upper);
 
@@ -25,13 +28,13 @@ struct DaisLoadRow {
   double N = 0, Mx = 0, My = 0, Qx = 0, Qy = 0;
 };
 /// The first fourteen load cases turned into the cap's axes; empty when the model has fewer.
-std::vector<DaisLoadRow> DaisLoadRows(const CDais& cap);
+std::vector<DaisLoadRow> DaisLoadRows(const RunContext& run, const CDais& cap);
 /// Slab reactions of the five slab cases (dead, live, low and high water, civil defence); empty when
 /// their |N| add up to less than 1 kN.
 struct DaisFsbRow {
   double N = 0, Mx = 0, My = 0;
 };
-std::vector<DaisFsbRow> DaisFsbRows(const CDais& cap);
+std::vector<DaisFsbRow> DaisFsbRows(const RunContext& run, const CDais& cap);
 
 // ---- bending ----
 /// 0 rectangular, 1 equilateral, 2 isosceles, by the cap's bending sections.
@@ -42,19 +45,19 @@ struct DaisBendRow {
   int comb = 0;
   double As = 0, Rs = 0, AsMin = 0, RsMin = 0;  ///< rigid: areas over b0; FEA: per metre; ratios in %
 };
-std::vector<DaisBendRow> DaisBendRows(const CDais& cap, bool fea);
+std::vector<DaisBendRow> DaisBendRows(const RunContext& run, const CDais& cap, bool fea);
 struct DaisBarRow {
   int dir = 0;  ///< 0 x, 1 y, 2 x top, 3 y top
   int section = 0;
   double As = 0, Rs = 0, Rs1 = 0;  ///< ratios in %
   bool over = false;
 };
-std::vector<DaisBarRow> DaisBarRows(const CDais& cap, bool fea);
+std::vector<DaisBarRow> DaisBarRows(const RunContext& run, const CDais& cap, bool fea);
 struct DaisMomentRow {
   int comb = 0;
   double m[4] = {};  ///< Mx(+), My(+), Mx(-), My(-)
 };
-std::vector<DaisMomentRow> DaisMomentRows(const CDais& cap);
+std::vector<DaisMomentRow> DaisMomentRows(const RunContext& run, const CDais& cap);
 
 // ---- punching and shear ----
 enum DaisColumnPunchState { kDaisPunchRows, kDaisPunchNoMode, kDaisPunchRecalc };
@@ -68,7 +71,7 @@ struct DaisColPunchRow {
 };
 /// The line that says why a row's check is not required: the piles the critical punching span ratio
 /// "临界冲跨比[λ]" counts within the cone carry its load.
-std::string DaisPunchNotRequiredNote(const std::string& name, const DaisColPunchRow& r, bool en);
+std::string DaisPunchNotRequiredNote(const CCalPara& para, const std::string& name, const DaisColPunchRow& r, bool en);
 struct DaisRecalcRow {
   int kind = 0;  ///< 0 column, 2 wall, other group; for piles the pile number
   int index = 0;
@@ -81,9 +84,9 @@ struct DaisColumnPunch {
   bool recalcAfter = false;  ///< FEA cap with the step record only
   std::vector<DaisRecalcRow> recalc;
 };
-DaisColumnPunch DaisColumnPunchRows(const CDais& cap);
+DaisColumnPunch DaisColumnPunchRows(const RunContext& run, const CDais& cap);
 /// Punching bodies of the model on the cap run on the spot (piles when piles is set).
-std::vector<DaisRecalcRow> DaisRecalcPunchRows(const CDais& cap, bool piles, bool* anyBody = nullptr);
+std::vector<DaisRecalcRow> DaisRecalcPunchRows(const RunContext& run, const CDais& cap, bool piles, bool* anyBody = nullptr);
 
 struct DaisCornerRow {
   int pile = 0, comb = 0;
@@ -102,7 +105,7 @@ struct DaisCornerPunch {
   bool anyBody = false;    ///< a pile body bears on the cap
   std::vector<DaisRecalcRow> piles;
 };
-DaisCornerPunch DaisCornerPunchRows(const CDais& cap);
+DaisCornerPunch DaisCornerPunchRows(const RunContext& run, const CDais& cap);
 
 struct DaisShearRow {
   int no = 0, type = 0;
@@ -115,7 +118,7 @@ struct DaisShearRow {
 /// centre at least 0.25*h0 from the section), or no plate shear across a strip.
 std::string DaisShearNotRequiredNote(const DaisShearRow& r, bool en);
 /// False when the shear is not checked (no record, or one body carrying every pile of an FEA cap).
-bool DaisShearRows(const CDais& cap, std::vector<DaisShearRow>& rows);
+bool DaisShearRows(const RunContext& run, const CDais& cap, std::vector<DaisShearRow>& rows);
 
 // ---- local compression, bearing, piles ----
 struct DaisCompressRow {
@@ -124,7 +127,7 @@ struct DaisCompressRow {
   double Nl = 0, bc = 0, bl = 0, fc = 0, Aln = 0, Ab = 0, Al = 0, rs = 0;
   int verdict = 0;  ///< 0 fails, 1 indirect bars, 2 plain concrete suffices
 };
-std::vector<DaisCompressRow> DaisCompressRows(const CDais& cap);
+std::vector<DaisCompressRow> DaisCompressRows(const RunContext& run, const CDais& cap);
 /// A local-compression row whose member presses on the cap under no basic combination (Nl ≤ 0): nothing
 /// checked, not required.
 inline bool DaisCompressNotRequired(double Nl, double rs) { return Nl <= 1e-6 && rs >= 49.995; }
@@ -141,7 +144,7 @@ struct DaisPileCapRow {
 /// The R column of a row: R, or "R(avg)/R(max)" where the cap's piles differ in capacity.
 std::string DaisPileCapR(const DaisPileCapRow& r);
 /// JGJ 94-2008 5.2.1 (γ0 on the non-seismic rows, the 1.0 R option) or, guangdong, DBJ15-92-2013 13.1.8.
-std::vector<DaisPileCapRow> DaisPileCapRows(const CDais& cap, bool guangdong);
+std::vector<DaisPileCapRow> DaisPileCapRows(const RunContext& run, const CDais& cap, bool guangdong);
 
 
 // ---- centroid check (JGJ 94-2008 3.3.3) ----
@@ -151,7 +154,7 @@ struct DaisCenterRow {
   double pileX = 0, pileY = 0, reaction = 0, loadX = 0, loadY = 0, load = 0, ec = 0;
 };
 /// One row per cap under the model's only quasi-permanent combination; false when it has none or several.
-bool DaisCenterRows(std::vector<DaisCenterRow>& rows);
+bool DaisCenterRows(const RunContext& run, std::vector<DaisCenterRow>& rows);
 
 // ---- two-pile caps (the cap as a beam on two piles) ----
 struct DaisTwoPileBeam {
@@ -163,7 +166,7 @@ struct DaisTwoPileBeam {
   int shearForm = 0;                        ///< 0 JGJ 94 5.9.14, 1 Appendix G with stirrups, 2 with web bars
   double s = 0, ft = 0, fyv = 0;
 };
-DaisTwoPileBeam DaisTwoPileBeamOf(const CDais& cap);
+DaisTwoPileBeam DaisTwoPileBeamOf(const RunContext& run, const CDais& cap);
 struct DaisTwoPileRow {
   double theta = 0, b = 0, h0 = 0, h = 0, M = 0, V = 0, Vmax = 0, lambda = 0;
   int combM = 0, combV = 0;
@@ -171,15 +174,15 @@ struct DaisTwoPileRow {
   double Asvcal = 0, Rsvmin = 0, Asvmin = 0, Asv = 0, Rsv = 0;
   double Ashcal = 0, Rshmin = 0, Ashmin = 0, Ash = 0, Rsh = 0;
 };
-std::vector<DaisTwoPileRow> DaisTwoPileRows(const CDais& cap);
+std::vector<DaisTwoPileRow> DaisTwoPileRows(const RunContext& run, const CDais& cap);
 struct DaisTwoPileShearRow {
   double theta = 0;
   int comb = 0;
   double V = 0, lambda = 0, b = 0, h0 = 0, L0h = 0, rs = 0;
 };
-std::vector<DaisTwoPileShearRow> DaisTwoPileShearRows(const CDais& cap);
+std::vector<DaisTwoPileShearRow> DaisTwoPileShearRows(const RunContext& run, const CDais& cap);
 struct DaisTwoPileForceRow {
   int comb = 0;
   double M = 0, V = 0;
 };
-std::vector<DaisTwoPileForceRow> DaisTwoPileForceRows(const CDais& cap);
+std::vector<DaisTwoPileForceRow> DaisTwoPileForceRows(const RunContext& run, const CDais& cap);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -21,7 +22,6 @@
 #include "members/pile/CSoilData.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
@@ -30,9 +30,9 @@ namespace {
 
 std::string DaisTxtNum(double v, int width) { return PadLeft(ReportFormat("%.1f", v), width); }
 
-void DaisMomentRows(FILE* f, const CDais& cap, bool en) {
+void DaisMomentRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   WriteReportLine(f, en ? "Comb       Mx(+)     My(+)" : "组合号     Mx(+)     My(+)");
-  const CArray<int, int>& combs = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& combs = run.combs.BasicCombs;
   for (int k = 0; k < combs.GetSize(); ++k) {
     const CDaisResult* r = cap.GetCombResult(combs[k]);
     if (r == nullptr) continue;
@@ -43,27 +43,26 @@ void DaisMomentRows(FILE* f, const CDais& cap, bool en) {
 
 const char* DaisTxtVerdict(bool ok, bool en) { return ok ? (en ? "OK" : "满足") : (en ? "NO" : "不满足"); }
 
-void DaisPileRows(FILE* f, const CDais& cap, bool en) {
+void DaisPileRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
-  if (g_pCurModel == nullptr) return;
-  const CCalPara& p = CurCalPara();
-  const double r = DaisPileCapacity(cap);
-  const bool several = cap.m_aPile.GetSize() > 0 && DaisPilesInModel(cap) && cap.HasPilesOfSeveralCapacities(*g_pCurModel);
+  const CCalPara& p = run.para;
+  const double r = DaisPileCapacity(run.model, cap);
+  const bool several = cap.m_aPile.GetSize() > 0 && DaisPilesInModel(run.model, cap) && cap.HasPilesOfSeveralCapacities(run.model);
   const double gamma0 = p.dPileImportant > 0 ? p.dPileImportant : 1.0;
   const bool windSwitch = p.IsPileCompareToRa() != 0;
   for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
     for (int k = 0; k < list.GetSize(); ++k) {
       const CDaisResult* res = cap.GetCombResult(list[k]);
       if (res == nullptr) continue;
-      const CLoadComb* comb = list[k] < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[list[k]] : nullptr;
+      const CLoadComb* comb = list[k] < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[list[k]] : nullptr;
       const bool wind = !seismic && windSwitch && comb != nullptr && comb->IsHasWind() != 0;
       const double avgLimit = seismic ? 1.25 : 1.0;
       const double maxLimit = seismic ? 1.5 : (windSwitch && !wind ? 1.0 : 1.2);
       const char* label = seismic ? "E(%3d)" : wind ? "W(%3d)" : "(%3d)";
       if (several) {
         // JGJ 94-2008 5.2.1 of each pile against its own R.
-        const CDais::PileCapacityCheck c = cap.GetPileCapacityCheck(*g_pCurModel, list[k]);
+        const CDais::PileCapacityCheck c = cap.GetPileCapacityCheck(run.model, list[k]);
         WriteReportLine(f, PadLeft(ReportFormat(label, list[k] + 1), 6) + DaisTxtNum(c.avg, 10) + DaisTxtNum(c.max, 10) +
                                DaisTxtNum(c.min, 10) + PadLeft(ReportFormat("%.0f/%.0f", c.avgR, c.maxR), 10) +
                                PadLeft(DaisTxtVerdict(gamma0 * c.avg <= avgLimit * c.avgR, en), 10) +
@@ -80,34 +79,33 @@ void DaisPileRows(FILE* f, const CDais& cap, bool en) {
     WriteReportLine(f, std::string(en ? "Note: each pile against its own R (column R: the R of the group of Nk,avg / of "
                                         "the pile of Nk,max): "
                                       : "注: 各桩按其自身的R验算(R列为Nk,avg所在同R桩组的R/Nk,max桩的R): ") +
-                           cap.PileCapacityList(*g_pCurModel));
+                           cap.PileCapacityList(run.model));
   std::fputc('\n', f);
 }
 
 // Settlement method code: 1 Mindlin, 3 the Shanghai standard, 2 the solid deep footing of GB 50007-2011
 // Appendix R, 0 the equivalent action of JGJ 94-2008 5.5.6 to 5.5.9.
-int DaisSettleMethod() {
-  const CCalPara& p = CurCalPara();
+int DaisSettleMethod(const CCalPara& p) {
   return p.nDaisMode != 0 ? 1 : p.istander == 2 || p.istander == 3 ? 3 : p.iEqualActionMethod != 0 ? 2 : 0;
 }
 
-void DaisSettleRows(FILE* f, CDais& cap, bool en) {
-  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
+void DaisSettleRows(const RunContext& run, FILE* f, CDais& cap, bool en) {
+  if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) {
     WriteReportLine(f, en ? "No geological data, no settlement calculation" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
   }
   DaisSettleRec rec;
-  cap.CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), rec, nullptr);
-  const int q = g_nQuasiComb;
+  cap.CalcuSettle(run.model, run.soil.model, run.para, rec, nullptr);
+  const int q = run.quasiComb;
   if (q < 0) return;
   // Loads of the quasi-permanent combination on the cap base: total, area, overburden Pc and net P0. The
   // English book takes the Chinese area (the pier's under GB 50007-2011 Appendix R).
-  const bool appendixR = DaisSettleMethod() == 2;
+  const bool appendixR = DaisSettleMethod(run.para) == 2;
   const CDaisResult* quasi = cap.GetCombResult(q);
   const double total = quasi != nullptr ? static_cast<float>(cap.m_aPile.GetSize() * quasi->Navg) : 0.0;
-  const double area = cap.GetOffsetArea(*g_pCurModel, SoilState{g_pSoilModel, g_pSoilData}) * 1e-6;
-  const double pc = CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, cap.m_dBotElevat, &cap.m_pt);
+  const double area = cap.GetOffsetArea(run.model, run.soil) * 1e-6;
+  const double pc = CalcuSoilOverburden(run.model.m_pCalPara, run.soil, cap.m_dBotElevat, &cap.m_pt);
   const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
     WriteReportLine(f, PadRight(en ? labelEn : label, en ? 50 : 30) + PadRight(value, 20));
   };
@@ -124,9 +122,9 @@ void DaisSettleRows(FILE* f, CDais& cap, bool en) {
 // The cap's bending sections as its book of the edition prints them: As' and As,min over b0 (per metre for
 // finite-element caps, b0 1000), the ratios in percent (GB: Rs' over h0, Rs,min over the whole depth; EC2
 // and ACI: over d).
-void DaisSectRows(FILE* f, const CDais& cap, bool en) {
-  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
-  const bool gb = edition != 1 && edition != 2, fea = DaisTxtFeaForm(cap);
+void DaisSectRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const int edition = run.edition;
+  const bool gb = edition != 1 && edition != 2, fea = DaisTxtFeaForm(run, cap);
   WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%8s%10s%8s%10s%10s%10s%10s", en ? "No." : "截面号", "Type", "θn", "b",
                                   "b0", gb ? "h0" : "d", fea ? "M" : "+M", "Comb", "As'", gb ? "Rs'(%)" : "Rs'",
                                   "As,min", gb ? "Rs,min(%)" : "Rs,min"));
@@ -141,11 +139,11 @@ void DaisSectRows(FILE* f, const CDais& cap, bool en) {
   std::vector<Row> rows;
   if (gb) {
     if (cap.m_pSect != nullptr)
-      for (const DaisBendRow& r : DaisBendRows(cap, fea))
+      for (const DaisBendRow& r : DaisBendRows(run, cap, fea))
         rows.push_back({r.type, r.face, r.theta, fea ? std::string("--") : ReportFormat("%.0f", r.b), r.b0, r.h0, r.M,
                         r.comb, r.As, r.Rs, r.AsMin, r.RsMin});
   } else {
-    for (const DaisIntlBendRow& r : DaisIntlBendRows(cap, edition == 2 && fea))
+    for (const DaisIntlBendRow& r : DaisIntlBendRows(run, cap, edition == 2 && fea))
       rows.push_back({r.type, r.face, r.theta, "--", r.b0, r.d, r.M, r.comb, r.As, r.Rs, r.AsMin, r.RsMin});
   }
   // The bottom-face rows first, each numbered as in the book.
@@ -168,20 +166,20 @@ void DaisSectRows(FILE* f, const CDais& cap, bool en) {
 
 // Depth of a bending section for the governing bar ratio: h0 + as under the Chinese codes, d under EC2 and
 // ACI.
-double DaisTxtDepth(const CDaisSect::SecM& r) { return r.h0 + CurCalPara().nBHC[CCalPara::kDAIS] + 10.0; }
-double DaisTxtDepth(const DaisSecMd& r) { return r.d; }
+double DaisTxtDepth(const CCalPara& p, const CDaisSect::SecM& r) { return r.h0 + p.nBHC[CCalPara::kDAIS] + 10.0; }
+double DaisTxtDepth(const CCalPara&, const DaisSecMd& r) { return r.d; }
 
-const CDaisSectBase* DaisTxtSet(const CDais& cap) {
-  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+const CDaisSectBase* DaisTxtSet(const RunContext& run, const CDais& cap) {
+  const int edition = run.edition;
   return edition == 1 ? cap.m_pSectEU : edition == 2 ? cap.m_pSectUS : cap.m_pSect;
 }
 
 // Calculated ratio of a governing section (steel over b0 · depth), as DaisBars settles it.
-double DaisTxtSectRatio(const CDais& cap, int index) {
-  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
-  const auto ratio = [index](const auto& list) {
+double DaisTxtSectRatio(const RunContext& run, const CDais& cap, int index) {
+  const int edition = run.edition;
+  const auto ratio = [&run, index](const auto& list) {
     if (index < 0 || index >= list.GetSize()) return 0.0;
-    const double area = 1000.0 * DaisTxtDepth(list[index]);
+    const double area = 1000.0 * DaisTxtDepth(run.para, list[index]);
     return area > 0 ? list[index].AsCalc / area : 0.0;
   };
   if (edition == 1) {
@@ -195,10 +193,10 @@ double DaisTxtSectRatio(const CDais& cap, int index) {
   return cap.m_pSect != nullptr ? ratio(cap.m_pSect->m_SecM) : 0.0;
 }
 
-void DaisBarRows(FILE* f, const CDais& cap, bool en) {
+void DaisBarRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", 10) + PadLeft(en ? "Section" : "控制截面", 10) +
                          PadLeft("As", 10) + PadLeft("Rs(%)", 10) + PadLeft("Rs1(%)", 10) + PadLeft("Rs1>Rs,max", 15));
-  const CDaisSectBase* s = DaisTxtSet(cap);
+  const CDaisSectBase* s = DaisTxtSet(run, cap);
   if (s == nullptr) {
     std::fputc('\n', f);
     return;
@@ -208,7 +206,7 @@ void DaisBarRows(FILE* f, const CDais& cap, bool en) {
     bool alongX;
     float as, rs;
   };
-  const int layout = cap.GetPileLayoutCode(*g_pCurModel);
+  const int layout = cap.GetPileLayoutCode(run.model);
   std::vector<Bar> bars;
   if (layout == 2) {
     bars.push_back({en ? "Three sides" : "三边", true, s->Asx, s->Rsx});
@@ -220,8 +218,8 @@ void DaisBarRows(FILE* f, const CDais& cap, bool en) {
     bars.push_back({en ? "Y" : "Y向", false, s->Asy, s->Rsy});
   }
   for (const Bar& b : bars) {
-    const int sect = GetDaisGoverningSecM(*g_pCurModel, cap, b.alongX);
-    const double rs1 = DaisTxtSectRatio(cap, sect);
+    const int sect = GetDaisGoverningSecM(run.model, cap, b.alongX);
+    const double rs1 = DaisTxtSectRatio(run, cap, sect);
     WriteReportLine(f, PadRight(b.name, 10) + PadLeft(sect >= 0 ? ReportFormat("No.%d", sect + 1) : std::string("--"), 10) +
                            DaisTxtNum(b.as, 10) + PadLeft(ReportFormat("%.4f", b.rs * 100.0), 10) +
                            PadLeft(ReportFormat("%.4f", rs1 * 100.0), 10) + PadLeft(rs1 > 0.04 ? "YES" : "NO", 15));
@@ -231,21 +229,21 @@ void DaisBarRows(FILE* f, const CDais& cap, bool en) {
 
 // Soil under the cap: the mean and largest plate reaction of a finite-element cap, the soil's share of
 // the pile reactions spread over the cap base for a rigid one.
-void DaisSoilPressure(const CDais& cap, int comb, double& avg, double& max) {
+void DaisSoilPressure(const RunContext& run, const CDais& cap, int comb, double& avg, double& max) {
   avg = max = 0.0;
-  if (cap.IsFea(*g_pCurModel) != 0) {
+  if (cap.IsFea(run.model) != 0) {
     double lo = 0.0;
-    cap.GetFeaPlateReact(*g_pCurModel, comb, &avg, &max, &lo);
+    cap.GetFeaPlateReact(run.model, comb, &avg, &max, &lo);
     return;
   }
-  const double share = CurCalPara().GetSoilLoadShare();
+  const double share = run.para.GetSoilLoadShare();
   const double area = cap.m_pDef != nullptr ? cap.m_pDef->GetArea() * 1e-6 : 0.0;
   if (share <= 0.0 || share >= 1.0 || area <= 0.0) return;
-  avg = max = cap.GetPileReactSum(*g_pCurModel, comb) * share / (1.0 - share) / area;
+  avg = max = cap.GetPileReactSum(run.model, comb) * share / (1.0 - share) / area;
 }
 
-void DaisBearingRows(FILE* f, const CDais& cap, bool en) {
-  if (CurCalPara().nDIJITYPE == 0) {
+void DaisBearingRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  if (run.para.nDIJITYPE == 0) {
     WriteReportLine(f, en ? "Not need calculate soil capacity for normal pile foundation" : "常规桩基不验算地基承载力");
     std::fputc('\n', f);
     return;
@@ -254,12 +252,12 @@ void DaisBearingRows(FILE* f, const CDais& cap, bool en) {
   const double fa = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->fa : 0.0;
   const double faE = cap.m_pDijiCap != nullptr ? cap.m_pDijiCap->faE : 0.0;
   for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
     const double limit = seismic ? faE : fa;
     for (int k = 0; k < list.GetSize(); ++k) {
       CReportProgress::Step();
       double avg = 0.0, max = 0.0;
-      DaisSoilPressure(cap, list[k], avg, max);
+      DaisSoilPressure(run, cap, list[k], avg, max);
       WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1), 6) + DaisTxtNum(avg, 10) +
                              DaisTxtNum(max, 10) + DaisTxtNum(limit, 10) + PadLeft(DaisTxtVerdict(limit >= avg, en), 10) +
                              PadLeft(DaisTxtVerdict(max <= 1.2 * limit, en), 10));
@@ -286,8 +284,8 @@ void WriteDaisSettleLayers(FILE* f, const DaisSettleRec& rec, bool en) {
   std::fputc('\n', f);
 }
 
-void WriteDaisSettleLegend(FILE* f) {
-  const int c = DaisSettleMethod();
+void WriteDaisSettleLegend(const RunContext& run, FILE* f) {
+  const int c = DaisSettleMethod(run.para);
   const auto line = [f](const char* t) { WriteReportLine(f, "*" + PadRight(t, kReportBoxWidth - 2) + "*"); };
   WriteReportLine(f, BoxBorder());
   if (c == 3) {
@@ -315,8 +313,8 @@ void WriteDaisSettleLegend(FILE* f) {
   std::fputc('\n', f);
 }
 // The English legend cites JGJ 94 as a China code (a regional name there would misplace the code).
-void WriteDaisSettleLegend_EN(FILE* f) {
-  const CCalPara& p = CurCalPara();
+void WriteDaisSettleLegend_EN(const RunContext& run, FILE* f) {
+  const CCalPara& p = run.para;
   const bool shanghai = p.istander == 2 || p.istander == 3;
   DaisTxtFrame(f,
                {shanghai ? "  Code: According to Shanghai code DGJ08-11-2010, 7.4.2" : "  Code: According to China code JGJ94-2008, 5.5.7",
@@ -328,22 +326,21 @@ void WriteDaisSettleLegend_EN(FILE* f) {
                 "  s:    Ultimate deformation of foundation(mm)"},
                88);
 }
-void WriteDaisSettleSection(FILE* f, CDais& cap) {
-  if (f != nullptr) DaisSettleRows(f, cap, false);
+void WriteDaisSettleSection(const RunContext& run, FILE* f, CDais& cap) {
+  if (f != nullptr) DaisSettleRows(run, f, cap, false);
 }
-void WriteDaisSettleSection_EN(FILE* f, CDais& cap) {
-  if (f != nullptr) DaisSettleRows(f, cap, true);
+void WriteDaisSettleSection_EN(const RunContext& run, FILE* f, CDais& cap) {
+  if (f != nullptr) DaisSettleRows(run, f, cap, true);
 }
 
-double DaisPileCapacity(const CDais& cap) {
+double DaisPileCapacity(const CBaseModel& model, const CDais& cap) {
   double ra = -1.0;
-  if (g_pCurModel == nullptr) return ra;
   for (INT_PTR i = 0; i < cap.m_aPile.GetSize(); ++i) {
     const int n = cap.m_aPile[i];
-    if (n < 0 || n >= g_pCurModel->m_aPile.GetSize()) continue;
-    const CPile* p = g_pCurModel->m_aPile[n];
-    if (p == nullptr || p->m_nDef < 0 || p->m_nDef >= g_pCurModel->m_aPileDef.GetSize()) continue;
-    const CPileDef* def = g_pCurModel->m_aPileDef[p->m_nDef];
+    if (n < 0 || n >= model.m_aPile.GetSize()) continue;
+    const CPile* p = model.m_aPile[n];
+    if (p == nullptr || p->m_nDef < 0 || p->m_nDef >= model.m_aPileDef.GetSize()) continue;
+    const CPileDef* def = model.m_aPileDef[p->m_nDef];
     if (def != nullptr) ra = std::max(ra, def->F1);
   }
   return ra;
@@ -358,15 +355,15 @@ void WriteDaisMomentLegend_EN(FILE* f) {
                      "Mx(+):    Positive design moment about the y axis (kN-m/m)",
                      "My(+):    Positive design moment about the x axis (kN-m/m)"});
 }
-void WriteDaisMomentTable(FILE* f, const CDais& cap) {
-  if (f != nullptr) DaisMomentRows(f, cap, false);
+void WriteDaisMomentTable(const RunContext& run, FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisMomentRows(run, f, cap, false);
 }
-void WriteDaisMomentTable_EN(FILE* f, const CDais& cap) {
-  if (f != nullptr) DaisMomentRows(f, cap, true);
+void WriteDaisMomentTable_EN(const RunContext& run, FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisMomentRows(run, f, cap, true);
 }
 
-void WriteDaisPileLegend(FILE* f) {
-  const bool wind = CurCalPara().IsPileCompareToRa() != 0;
+void WriteDaisPileLegend(const RunContext& run, FILE* f) {
+  const bool wind = run.para.IsPileCompareToRa() != 0;
   if (wind)
     WriteLegendBox(f, {"依据规范: 建筑桩基技术规范(JGJ94-2008)第5.2.1条", "以下输出荷载效应标准组合的承台桩反力(kN)",
                        "验算公式: 非地震组合(不含风)，Nk,avg <= R，Nk,max <= R",
@@ -380,8 +377,8 @@ void WriteDaisPileLegend(FILE* f) {
                        "Nk,avg:   桩平均反力", "Nk,max:   桩最大反力", "Nk,min:   桩最小反力", "R:        单桩竖向承载力特征值",
                        "E:        地震组合标记", "注: 考虑桩基重要性系数时，按γ0*Nk验算"});
 }
-void WriteDaisPileLegend_EN(FILE* f) {
-  const bool wind = CurCalPara().IsPileCompareToRa() != 0;
+void WriteDaisPileLegend_EN(const RunContext& run, FILE* f) {
+  const bool wind = run.para.IsPileCompareToRa() != 0;
   if (wind)
     WriteLegendBox(f, {"Code: JGJ94-2008 5.2.1", "Pile reactions of the standard combinations (kN)",
                        "Formula: Non-seismic (without wind), Nk,avg <= R, Nk,max <= R",
@@ -398,15 +395,15 @@ void WriteDaisPileLegend_EN(FILE* f) {
                        "R:        Characteristic vertical bearing capacity of a single pile",
                        "E:        Seismic combination mark", "PS: With the pile importance coefficient, γ0*Nk is checked"});
 }
-void WriteDaisPileSection(FILE* f, const CDais& cap) {
-  if (f != nullptr) DaisPileRows(f, cap, false);
+void WriteDaisPileSection(const RunContext& run, FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisPileRows(run, f, cap, false);
 }
-void WriteDaisPileSection_EN(FILE* f, const CDais& cap) {
-  if (f != nullptr) DaisPileRows(f, cap, true);
+void WriteDaisPileSection_EN(const RunContext& run, FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisPileRows(run, f, cap, true);
 }
 
-void WriteDaisSectLegend(FILE* f) {
-  const double rho = CurCalPara().MINGJ[CCalPara::kDAIS] * 100.0;
+void WriteDaisSectLegend(const RunContext& run, FILE* f) {
+  const double rho = run.para.MINGJ[CCalPara::kDAIS] * 100.0;
   WriteLegendBox(f, {"依据规范: 建筑桩基技术规范(JGJ94-2008)第5.9.1、5.9.2条", "          混凝土结构设计规范(GB50010-2010)第6.2.10条",
                      "地震组合的承载力抗震调整系数取0.75；人防组合的材料强度按人防规范调整",
                      "Type:     截面类型", "θn:       截面法线与承台x轴的夹角(度)", "b:        计算截面的宽度(mm)",
@@ -414,8 +411,8 @@ void WriteDaisSectLegend(FILE* f) {
                      "Comb:     弯矩设计值对应的基本组合号", "As':      计算配筋面积(mm*mm)，b0宽度内", "Rs':      计算配筋率(%)",
                      "As,min:   最小配筋面积(mm*mm)，b0宽度内", ReportFormat("Rs,min:   最小配筋率(%%)(参数取%.2f%%)", rho)});
 }
-void WriteDaisSectLegend_EN(FILE* f) {
-  const double rho = CurCalPara().MINGJ[CCalPara::kDAIS] * 100.0;
+void WriteDaisSectLegend_EN(const RunContext& run, FILE* f) {
+  const double rho = run.para.MINGJ[CCalPara::kDAIS] * 100.0;
   WriteLegendBox(f, {"Code: JGJ94-2008 5.9.1, 5.9.2; GB50010-2010 6.2.10",
                      "Seismic factor 0.75; civil-defence strengths adjusted",
                      "Type:     Section type", "θn:       Angle of the section normal to the cap's x axis (deg)",
@@ -426,11 +423,11 @@ void WriteDaisSectLegend_EN(FILE* f) {
                      "As,min:   Minimum reinforcement within b0 (mm*mm)",
                      ReportFormat("Rs,min:   Minimum reinforcement ratio (%%) (parameter %.2f%%)", rho)});
 }
-void WriteDaisSectTable(FILE* f, const CDais& cap) {
-  if (f != nullptr) DaisSectRows(f, cap, false);
+void WriteDaisSectTable(const RunContext& run, FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisSectRows(run, f, cap, false);
 }
-void WriteDaisSectTable_EN(FILE* f, const CDais& cap) {
-  if (f != nullptr) DaisSectRows(f, cap, true);
+void WriteDaisSectTable_EN(const RunContext& run, FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisSectRows(run, f, cap, true);
 }
 
 void WriteDaisBarLegend(FILE* f) {
@@ -442,15 +439,15 @@ void WriteDaisBarLegend_EN(FILE* f) {
                      "Rs:       Reinforcement ratio", "Rs1:      Calculated ratio of the governing section",
                      "Rs,max:   Maximum reinforcement ratio is 4%"});
 }
-void WriteDaisBarTable(FILE* f, const CDais& cap) {
-  if (f != nullptr) DaisBarRows(f, cap, false);
+void WriteDaisBarTable(const RunContext& run, FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBarRows(run, f, cap, false);
 }
-void WriteDaisBarTable_EN(FILE* f, const CDais& cap) {
-  if (f != nullptr) DaisBarRows(f, cap, true);
+void WriteDaisBarTable_EN(const RunContext& run, FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBarRows(run, f, cap, true);
 }
 
-void WriteDaisBearingLegend(FILE* f) {
-  const int method = CurCalPara().istander;
+void WriteDaisBearingLegend(const RunContext& run, FILE* f) {
+  const int method = run.para.istander;
   const char* basis = method == 2 || method == 3 ? "依据规范: 上海市工程建设规范地基基础设计规范(DGJ08-11-2010)第5.2.1条"
                       : method == 4            ? "依据规范: 北京地区建筑地基基础勘察设计规范(DBJ11-501-2009)"
                       : method == 1            ? "依据规范: 建筑地基基础设计规范(GB50007-2011)第5.2.1、5.2.5条"
@@ -460,8 +457,8 @@ void WriteDaisBearingLegend(FILE* f) {
                      "fa:       修正后的地基承载力特征值(kPa)", "faE:      调整后的地基抗震承载力(kPa)",
                      "AVG:      平均压力验算", "MAX:      最大压力验算", "E:        地震组合标记"});
 }
-void WriteDaisBearingLegend_EN(FILE* f) {
-  const int method = CurCalPara().istander;
+void WriteDaisBearingLegend_EN(const RunContext& run, FILE* f) {
+  const int method = run.para.istander;
   const char* basis = method == 2 || method == 3 ? "Code: DGJ08-11-2010 5.2.1"
                       : method == 4            ? "Code: DBJ11-501-2009"
                       : method == 1            ? "Code: GB50007-2011 5.2.1, 5.2.5"
@@ -472,9 +469,9 @@ void WriteDaisBearingLegend_EN(FILE* f) {
                      "faE:      Seismic bearing capacity (kPa)", "AVG:      Average pressure check",
                      "MAX:      Maximum pressure check", "E:        Seismic combination mark"});
 }
-void WriteDaisBearingSection(FILE* f, const CDais& cap) {
-  if (f != nullptr) DaisBearingRows(f, cap, false);
+void WriteDaisBearingSection(const RunContext& run, FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBearingRows(run, f, cap, false);
 }
-void WriteDaisBearingSection_EN(FILE* f, const CDais& cap) {
-  if (f != nullptr) DaisBearingRows(f, cap, true);
+void WriteDaisBearingSection_EN(const RunContext& run, FILE* f, const CDais& cap) {
+  if (f != nullptr) DaisBearingRows(run, f, cap, true);
 }

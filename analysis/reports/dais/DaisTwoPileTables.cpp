@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "members/dais/CDais.h"
+#include "model/CBaseModel.h"
+#include "model/RunContext.h"
 #include "reports/dais/DaisReportRows.h"
 #include "common/ReportText.h"
 
@@ -15,10 +17,10 @@ std::string DaisTpTabNo(int i, int width) { return PadRight(ReportFormat("No.%d"
 
 }  // namespace
 
-void WriteDaisTwoPileBeamTables(FILE* f, const CDais& cap, const DaisTwoPileTexts& t) {
-  const std::vector<DaisTwoPileRow> rows = DaisTwoPileRows(cap);
+void WriteDaisTwoPileBeamTables(const RunContext& run, FILE* f, const CDais& cap, const DaisTwoPileTexts& t) {
+  const std::vector<DaisTwoPileRow> rows = DaisTwoPileRows(run, cap);
   if (rows.empty() || rows.size() > 2) return;
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
+  const DaisTwoPileBeam b = DaisTwoPileBeamOf(run, cap);
   WriteReportLine(f, DaisTpTabF("Ln=%.0f mm", b.Ln));
   WriteReportLine(f, DaisTpTabF("L0=%.0f mm", b.L0));
   WriteReportLine(f, DaisTpTabF("h=%.0f mm", b.h));
@@ -56,9 +58,9 @@ void WriteDaisTwoPileBeamTables(FILE* f, const CDais& cap, const DaisTwoPileText
   std::fputc('\n', f);
 }
 
-void WriteDaisTwoPileRebarTables(const CCalPara* para, FILE* f, const CDais& cap, const DaisTwoPileTexts& t) {
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
-  const std::vector<DaisTwoPileRow> rows = DaisTwoPileRows(cap);
+void WriteDaisTwoPileRebarTables(const RunContext& run, FILE* f, const CDais& cap, const DaisTwoPileTexts& t) {
+  const DaisTwoPileBeam b = DaisTwoPileBeamOf(run, cap);
+  const std::vector<DaisTwoPileRow> rows = DaisTwoPileRows(run, cap);
   const auto cell = [](const char* format, double v, int w) { return PadLeft(ReportFormat(format, v), w); };
   WriteReportLine(f, PadRight(t.section, t.rebarWidth) + PadLeft("Ascal", 10) + PadLeft("Rsmin", 8) + PadLeft("b", 8) + PadLeft("h", 8) +
                          PadLeft("Asmin", 10) + PadLeft("As", 10) + PadLeft("Rs", 8));
@@ -87,19 +89,19 @@ void WriteDaisTwoPileRebarTables(const CCalPara* para, FILE* f, const CDais& cap
   const CDaisSectBase& s = *cap.m_pSect;
   WriteReportLine(f, b.stirrups ? t.stirrupSummary : t.webSummary);
   WriteReportLine(f, DaisTpTabF("As=%.0f mm*mm", s.GetAs_TwoPile()));
-  WriteReportLine(f, ReportFormat(t.asvLine, static_cast<double>(s.GetAsv_TwoPile(para)), b.s));
-  if (!b.stirrups) WriteReportLine(f, ReportFormat(t.ashLine, static_cast<double>(s.GetAsh_TwoPile(para)), b.s));
+  WriteReportLine(f, ReportFormat(t.asvLine, static_cast<double>(s.GetAsv_TwoPile(run.model.m_pCalPara)), b.s));
+  if (!b.stirrups) WriteReportLine(f, ReportFormat(t.ashLine, static_cast<double>(s.GetAsh_TwoPile(run.model.m_pCalPara)), b.s));
   std::fputc('\n', f);
 }
 
-void WriteDaisTwoPileShearTable(const CCalPara* para, FILE* f, const CDais& cap, const DaisTwoPileTexts& t) {
-  const std::vector<DaisTwoPileShearRow> rows = DaisTwoPileShearRows(cap);
+void WriteDaisTwoPileShearTable(const RunContext& run, FILE* f, const CDais& cap, const DaisTwoPileTexts& t) {
+  const std::vector<DaisTwoPileShearRow> rows = DaisTwoPileShearRows(run, cap);
   if (rows.empty()) {
     WriteReportLine(f, t.noShear);
     std::fputc('\n', f);
     return;
   }
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
+  const DaisTwoPileBeam b = DaisTwoPileBeamOf(run, cap);
   const CDaisSectBase& s = *cap.m_pSect;
   struct Col {
     const char* title;
@@ -122,8 +124,8 @@ void WriteDaisTwoPileShearTable(const CCalPara* para, FILE* f, const CDais& cap,
                        PadLeft(DaisTpTabF("%.1f", r.V), 10) + PadLeft(DaisTpTabF("%.2f", r.lambda), 8) + PadLeft(DaisTpTabF("%.2f", b.ft), 8) +
                        PadLeft(DaisTpTabF("%.0f", r.b), 8) + PadLeft(DaisTpTabF("%.0f", r.h0), 8);
     const std::string fy = PadLeft(DaisTpTabF("%.0f", b.fyv), 8), sp = PadLeft(DaisTpTabF("%.0f", b.s), 8);
-    const std::string asv = PadLeft(DaisTpTabF("%.0f", s.GetAsv_TwoPile(para)), 10),
-                      ash = PadLeft(DaisTpTabF("%.0f", s.GetAsh_TwoPile(para)), 10);
+    const std::string asv = PadLeft(DaisTpTabF("%.0f", s.GetAsv_TwoPile(run.model.m_pCalPara)), 10),
+                      ash = PadLeft(DaisTpTabF("%.0f", s.GetAsh_TwoPile(run.model.m_pCalPara)), 10);
     if (b.shearForm == 1)
       line += PadLeft(DaisTpTabF("%.2f", r.L0h), 8) + fy + asv + sp;
     else if (b.shearForm == 2)

@@ -2,8 +2,8 @@
 // Tables of the two-pile cap books, written in the words of a language.
 #include <cstdio>
 
-class CCalPara;
 class CDais;
+struct RunContext;
 
 struct DaisTwoPileTexts {
   const char* section;  ///< title of the section-number column
@@ -19,10 +19,10 @@ struct DaisTwoPileTexts {
 };
 
 /// Span values, then the bending and the shear tables of the beam sections (one or two sections only).
-void WriteDaisTwoPileBeamTables(FILE* f, const CDais& cap, const DaisTwoPileTexts& t);
-/// Final bottom and web bars per section, then the governing areas (stirrup spacing of para, 200 mm
-/// when null).
-void WriteDaisTwoPileRebarTables(const CCalPara* para, FILE* f, const CDais& cap, const DaisTwoPileTexts& t);
-/// Shear checks of JGJ 94-2008 5.9.14 or GB 50010-2010 Appendix G (stirrup spacing of para, 200 mm
-/// when null).
-void WriteDaisTwoPileShearTable(const CCalPara* para, FILE* f, const CDais& cap, const DaisTwoPileTexts& t);
+void WriteDaisTwoPileBeamTables(const RunContext& run, FILE* f, const CDais& cap, const DaisTwoPileTexts& t);
+/// Final bottom and web bars per section, then the governing areas (stirrup spacing of the model's
+/// parameters, 200 mm without them).
+void WriteDaisTwoPileRebarTables(const RunContext& run, FILE* f, const CDais& cap, const DaisTwoPileTexts& t);
+/// Shear checks of JGJ 94-2008 5.9.14 or GB 50010-2010 Appendix G (stirrup spacing of the model's
+/// parameters, 200 mm without them).
+void WriteDaisTwoPileShearTable(const RunContext& run, FILE* f, const CDais& cap, const DaisTwoPileTexts& t);

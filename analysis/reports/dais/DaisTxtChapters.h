@@ -9,7 +9,6 @@
 #include "reports/dais/CDaisTxt.h"
 #include "reports/dais/DaisReportTxt.h"
 #include "reports/dais/DaisTxtIntl.h"
-#include "model/CurCalPara.h"
 #include "common/ReportText.h"
 
 struct DaisGbHeadings {
@@ -27,66 +26,66 @@ inline constexpr DaisGbHeadings kDaisGbHeadings_EN{"2 Load Information", "3 Calc
 /// Loads, bending (rigid or FEA form), punching and shear, then the check chapters (allCaps leaves out
 /// the soil bearing).
 template <class Txt>
-void WriteDaisGbChapters(Txt& t, FILE* f, CDais& cap, bool allCaps) {
+void WriteDaisGbChapters(const RunContext& run, Txt& t, FILE* f, CDais& cap, bool allCaps) {
   constexpr bool en = std::is_same_v<Txt, CDaisTxt_EN>;
   const DaisGbHeadings& h = en ? kDaisGbHeadings_EN : kDaisGbHeadings;
   WriteSectionHeading(f, h.loads);
   t.WriteLoadLegend(f);
-  t.WriteLoadTable(f, cap);
-  t.WriteFsbLoadTable(f, cap);
+  t.WriteLoadTable(run, f, cap);
+  t.WriteFsbLoadTable(run, f, cap);
   WriteSectionHeading(f, h.bending);
-  if (DaisTxtFeaForm(cap)) {
-    t.WriteFeaBendLegend(f);
-    t.WriteFeaBendSectTable(f, cap);
+  if (DaisTxtFeaForm(run, cap)) {
+    t.WriteFeaBendLegend(run, f);
+    t.WriteFeaBendSectTable(run, f, cap);
     t.WriteFeaFinalRebarLegend(f);
-    t.WriteFeaFinalRebarTable(f, cap);
+    t.WriteFeaFinalRebarTable(run, f, cap);
     t.WriteFeaMomentLegend(f);
-    t.WriteFeaMomentTable(f, cap);
+    t.WriteFeaMomentTable(run, f, cap);
   } else {
-    t.WriteBendLegend(f);
+    t.WriteBendLegend(run, f);
     if constexpr (en)
-      t.WriteDaisSectTable_EN(f, cap);
+      t.WriteDaisSectTable_EN(run, f, cap);
     else
-      t.WriteDaisSectTable(f, cap);
+      t.WriteDaisSectTable(run, f, cap);
     t.WriteFinalRebarLegend(f);
-    t.WriteFinalRebarTable(f, cap);
+    t.WriteFinalRebarTable(run, f, cap);
     t.WriteMomentLegend(f);
-    t.WriteMomentTable(f, cap);
+    t.WriteMomentTable(run, f, cap);
   }
   WriteSectionHeading(f, h.punching);
   t.WriteColumnPunchLegend(f);
-  t.WriteColumnPunchTable(f, cap);
+  t.WriteColumnPunchTable(run, f, cap);
   t.WriteCornerPunchLegend(f);
-  t.WriteCornerPunchTables(f, cap);
+  t.WriteCornerPunchTables(run, f, cap);
   WriteSectionHeading(f, h.shear);
   t.WriteShearLegend(f);
-  t.WriteShearTable(f, cap);
-  t.WriteCheckChapters(f, cap, allCaps);
+  t.WriteShearTable(run, f, cap);
+  t.WriteCheckChapters(run, f, cap, allCaps);
 }
 
 /// Local compression, soil bearing (not allCaps), pile capacity (JGJ 94 or the Guangdong code), settlement.
 template <class Txt>
-void WriteDaisGbCheckChapters(Txt& t, FILE* f, CDais& cap, bool allCaps) {
+void WriteDaisGbCheckChapters(const RunContext& run, Txt& t, FILE* f, CDais& cap, bool allCaps) {
   constexpr bool en = std::is_same_v<Txt, CDaisTxt_EN>;
   const DaisGbHeadings& h = en ? kDaisGbHeadings_EN : kDaisGbHeadings;
   WriteSectionHeading(f, h.compression);
   t.WriteLocalCompressionLegend(f);
-  t.WriteLocalCompressionTable(f, cap);
+  t.WriteLocalCompressionTable(run, f, cap);
   if (!allCaps) {
     WriteSectionHeading(f, h.soil);
-    t.WriteSoilBearingLegend(f);
-    t.WriteSoilBearingTable(f, cap);
+    t.WriteSoilBearingLegend(run, f);
+    t.WriteSoilBearingTable(run, f, cap);
   }
-  if (CurCalPara().nCengZaiLi != 0) {
+  if (run.para.nCengZaiLi != 0) {
     WriteSectionHeading(f, h.gdPiles);
     t.WriteGdPileCapacityLegend(f);
-    t.WriteGdPileCapacityTable(f, cap);
+    t.WriteGdPileCapacityTable(run, f, cap);
   } else {
     WriteSectionHeading(f, h.piles);
-    t.WritePileCapacityLegend(f);
-    t.WritePileCapacityTable(f, cap);
+    t.WritePileCapacityLegend(run, f);
+    t.WritePileCapacityTable(run, f, cap);
   }
   WriteSectionHeading(f, h.settlement);
-  en ? WriteDaisSettleLegend_EN(f) : WriteDaisSettleLegend(f);
-  en ? WriteDaisSettleSection_EN(f, cap) : WriteDaisSettleSection(f, cap);
+  en ? WriteDaisSettleLegend_EN(run, f) : WriteDaisSettleLegend(run, f);
+  en ? WriteDaisSettleSection_EN(run, f, cap) : WriteDaisSettleSection(run, f, cap);
 }

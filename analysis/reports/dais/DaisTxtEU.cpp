@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -16,7 +17,6 @@
 #include "reports/dais/DaisTxtCells.h"
 #include "reports/dais/DaisTxtIntl.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
 #include "reports/ReportClass.h"
 #include "common/ReportText.h"
 
@@ -40,15 +40,15 @@ void DaisEuHeader(FILE* f, bool en) {
   WriteReportTimeOfEdition(f, 1);
 }
 
-void DaisEuBasicInfo(FILE* f, const CDais& cap, bool en) {
-  const CCalPara& p = CurCalPara();
+void DaisEuBasicInfo(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const CCalPara& p = run.para;
   if (en)
-    WriteDaisBasicItems_EN(f, cap, 50, 20, "11. Pile Length(m)");
+    WriteDaisBasicItems_EN(run, f, cap, 50, 20, "11. Pile Length(m)");
   else
-    WriteDaisBasicItems(f, cap);
+    WriteDaisBasicItems(run, f, cap);
   float fyk = 0, fykc = 0, fyvk = 0;
-  GetRebarFyk(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
-  GetRebarFyk(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS], &fyvk, &fykc);
+  GetRebarFyk(run.model.m_pCalPara, p.nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
+  GetRebarFyk(run.model.m_pCalPara, p.nGJLevel[CCalPara::kDAIS], &fyvk, &fykc);
   const int w = en ? 50 : 30;
   const auto item = [&](const char* cn, const char* english, const std::string& value, int vw) {
     WriteReportLine(f, PadRight(en ? english : cn, w) + PadRight(value, vw));
@@ -73,8 +73,8 @@ std::string IntlTypeName(const DaisIntlBendRow& r) {
 
 }  // namespace
 
-void DaisIntlSectTable(FILE* f, const CDais& cap, bool fea, bool en, bool aci) {
-  const bool theta = fea || DaisIntlLayoutClass(cap) == 0;
+void DaisIntlSectTable(const RunContext& run, FILE* f, const CDais& cap, bool fea, bool en, bool aci) {
+  const bool theta = fea || DaisIntlLayoutClass(run, cap) == 0;
   const int first = en ? (aci ? 10 : 12) : 6;
   const int last = aci && fea ? 12 : 10;
   std::string head = PadRight(en ? (aci ? "Section" : "Section No.") : "截面号", first) + PadLeft("Type", 10);
@@ -83,7 +83,7 @@ void DaisIntlSectTable(FILE* f, const CDais& cap, bool fea, bool en, bool aci) {
                       {aci && fea ? "Rs'(%)" : "Rs'", 10}, {"As,min", 10}, {aci && fea ? "Rs,min(%)" : "Rs,min", last}});
   WriteReportLine(f, head);
   int i = 0;
-  for (const DaisIntlBendRow& r : DaisIntlBendRows(cap, aci && fea)) {
+  for (const DaisIntlBendRow& r : DaisIntlBendRows(run, cap, aci && fea)) {
     std::string line = PadRight(ReportFormat("No.%d", ++i), first) + PadLeft(IntlTypeName(r), 10);
     if (theta) line += PadLeft(EuN("%.0f", r.theta), 10);
     line += DaisTxtLine({{EuN("%.0f", r.b0), 10}, {EuN("%.0f", r.d), 10}, {EuN("%.1f", r.M), 10}, {DaisTxtComb(r.comb), 10},
@@ -139,12 +139,12 @@ void DaisEuFinalRebarLegend(FILE* f, bool en) {
                   "  Rs:     Bottom reinforcement ratio(%),Rs=As*b/Area", "  Rs,max: Maximum reinforcement ratio(=4%)"});
 }
 
-void DaisIntlFinalRebarTable(FILE* f, const CDais& cap, bool en, bool aci) {
-  const int cls = DaisIntlLayoutClass(cap);
+void DaisIntlFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
+  const int cls = DaisIntlLayoutClass(run, cap);
   const int first = en && !aci ? 12 : 10;
   WriteReportLine(f, DaisTxtLine({{en ? "Direction" : "配筋方向", -first}, {"As", 10}, {"b", 10}, {"Area", 10}, {"Rs", 10},
                                  {"Rs>Rs,max", 15}}));
-  for (const DaisIntlBarRow& r : DaisIntlFinalBars(cap)) {
+  for (const DaisIntlBarRow& r : DaisIntlFinalBars(run, cap)) {
     std::string label;
     if (cls == 0)
       label = ReportFormat(r.dir == 0 ? "X(No.%d)" : "Y(No.%d)", r.section);
@@ -159,8 +159,8 @@ void DaisIntlFinalRebarTable(FILE* f, const CDais& cap, bool en, bool aci) {
   std::fputc('\n', f);
 }
 
-void DaisEuMomentLegend(FILE* f, const CDais& cap, bool en) {
-  const int cls = DaisIntlLayoutClass(cap);
+void DaisEuMomentLegend(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const int cls = DaisIntlLayoutClass(run, cap);
   if (cls == 1) {
     if (!en)
       return DaisTxtFrame(f, {"  以下输出承台底板各基本组合下的弯矩", "  M(+):      正弯矩设计值(kN-m)，用于计算底筋面积"});
@@ -191,8 +191,8 @@ void DaisEuMomentLegend(FILE* f, const CDais& cap, bool en) {
                   "reinforcement"});
 }
 
-void DaisIntlMomentTable(FILE* f, const CDais& cap, bool en, bool aci) {
-  const int cls = DaisIntlLayoutClass(cap);
+void DaisIntlMomentTable(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
+  const int cls = DaisIntlLayoutClass(run, cap);
   const bool wide = en && aci;  // the English ACI table: labels in 8, moments in 15
   if (!en)
     WriteReportLine(f, cls == 0 ? "组合号     Mx(+)     My(+)" : cls == 1 ? "组合号      M(+)" : "组合号    M腰(+)    M底(+)");
@@ -202,7 +202,7 @@ void DaisIntlMomentTable(FILE* f, const CDais& cap, bool en, bool aci) {
     WriteReportLine(f, cls == 0   ? "Comb             Mx(+)          My(+)"
                        : cls == 1 ? "Comb             Mx(+)"
                                   : "Comb    M_Isosceles(+)    M_bottom(+)");
-  for (const DaisMomentRow& r : DaisMomentRows(cap)) {
+  for (const DaisMomentRow& r : DaisMomentRows(run, cap)) {
     std::string line = PadRight(DaisTxtComb(r.comb), wide ? 8 : 6) + PadLeft(EuN("%.1f", r.m[0]), wide ? 15 : 10);
     if (cls != 1) line += PadLeft(EuN("%.1f", r.m[1]), wide ? 15 : 10);
     WriteReportLine(f, line);
@@ -251,11 +251,11 @@ void DaisEuFeaFinalRebarLegend(FILE* f, bool en) {
   std::fputc('\n', f);
 }
 
-void DaisEuFeaFinalRebarTable(FILE* f, const CDais& cap, bool en) {
-  const int cls = DaisIntlLayoutClass(cap);
+void DaisEuFeaFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const int cls = DaisIntlLayoutClass(run, cap);
   WriteReportLine(f, DaisTxtLine({{en ? "Direction" : "配筋方向", -10}, {"As", 10}, {"b", 10}, {"Area", 10}, {"Rs", 10},
                                  {"Rs,min", 10}, {"Rs>Rs,max", 15}}));
-  for (const DaisIntlBarRow& r : DaisIntlFeaBars(cap)) {
+  for (const DaisIntlBarRow& r : DaisIntlFeaBars(run, cap)) {
     // Top rows of the triangular layouts carry their bottom row's label with "_top".
     const bool top = r.dir >= 2, along = r.dir % 2 == 0;
     std::string label = cls == 1   ? (en ? "Side" : "边长方向")
@@ -269,9 +269,9 @@ void DaisEuFeaFinalRebarTable(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
-void DaisIntlFeaMomentTable(FILE* f, const CDais& cap) {
+void DaisIntlFeaMomentTable(const RunContext& run, FILE* f, const CDais& cap) {
   WriteReportLine(f, "Comb     Mx(+)     My(+)     Mx(-)     My(-)");
-  for (const DaisMomentRow& r : DaisMomentRows(cap))
+  for (const DaisMomentRow& r : DaisMomentRows(run, cap))
     WriteReportLine(f, PadRight(DaisTxtComb(r.comb), 6) + PadLeft(EuN("%.1f", r.m[0]), 10) + PadLeft(EuN("%.1f", r.m[1]), 10) +
                            PadLeft(EuN("%.1f", r.m[2]), 10) + PadLeft(EuN("%.1f", r.m[3]), 10));
   std::fputc('\n', f);
@@ -295,7 +295,7 @@ void DaisEuFeaMomentLegend_EN(FILE* f) {
 
 namespace {
 
-int EuPiles(const CDais& cap) { return static_cast<int>(cap.m_aPile.GetSize()); }
+int EuPiles(const RunContext& run, const CDais& cap) { return static_cast<int>(cap.m_aPile.GetSize()); }
 
 void EuRecalcTable(FILE* f, const std::vector<DaisEuPunchRow>& rows, bool en, bool piles, bool direct) {
   if (rows.empty()) return;
@@ -324,11 +324,11 @@ void EuRecalcTable(FILE* f, const std::vector<DaisEuPunchRow>& rows, bool en, bo
   std::fputc('\n', f);
 }
 
-void EuStoredColumnTable(FILE* f, const CDais& cap, bool en, bool direct) {
+void EuStoredColumnTable(const RunContext& run, FILE* f, const CDais& cap, bool en, bool direct) {
   const CDaisSectEU* s = DaisEuSet(cap);
   const bool empty = s == nullptr || (direct ? s->m_SecColShear.GetSize() == 0 : s->m_SecColPunch.GetSize() == 0);
-  if (empty) return EuRecalcTable(f, DaisEuRecalcRows(cap, false, direct ? 0.0 : -1.0), en, false, direct);
-  const std::vector<DaisEuPunchRow> rows = DaisEuColumnRows(cap, direct);
+  if (empty) return EuRecalcTable(f, DaisEuRecalcRows(run, cap, false, direct ? 0.0 : -1.0), en, false, direct);
+  const std::vector<DaisEuPunchRow> rows = DaisEuColumnRows(run, cap, direct);
   if (!rows.empty()) {
     std::string head = DaisTxtLine({{"Type", -8}, {"Comb", 6}, {direct ? "VEd" : "VEd2", 10}, {"MEd,x", 8}, {"MEd,y", 8},
                                     {direct ? "u0" : "Pcr", 8}, {"d", 6}, {"β", 6}});
@@ -353,8 +353,8 @@ void EuStoredColumnTable(FILE* f, const CDais& cap, bool en, bool direct) {
 
 }  // namespace
 
-void DaisEuColumnPunch(FILE* f, const CDais& cap, bool en) {
-  const int n = EuPiles(cap);
+void DaisEuColumnPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const int n = EuPiles(run, cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap does not check the column punching" : "单桩承台不验算柱冲切");
   if (n == 2) return DaisTxtNote(f, en ? "Two pile caps do not check the column punching" : "两桩承台不验算柱冲切");
   DaisTxtFrameOf(
@@ -391,11 +391,11 @@ void DaisEuColumnPunch(FILE* f, const CDais& cap, bool en) {
        "  MEd,x:   Unbalanced moment design value around the x-axis(kN*m)",
        "  MEd,y:   Unbalanced moment design value around the y-axis(kN*m)", "  Ap:      Bottom area of critical section(m*m)",
        "  R/S:     Punching safety factor,not satisfied when R/S < 1.0", "  Component number: Z-*:column,W-*:wall"});
-  EuStoredColumnTable(f, cap, en, false);
+  EuStoredColumnTable(run, f, cap, en, false);
 }
 
-void DaisEuColumnDirectShear(FILE* f, const CDais& cap, bool en) {
-  if (!en && EuPiles(cap) == 1) return DaisTxtNote(f, "单桩承台不验算柱直剪");
+void DaisEuColumnDirectShear(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  if (!en && EuPiles(run, cap) == 1) return DaisTxtNote(f, "单桩承台不验算柱直剪");
   DaisTxtFrameOf(f, en, 80,
                  {"  以下输出柱直剪验算结果", "  依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
                   "  验算公式: β*VEd/(u0*d) <= vRd,max", "  VEd:     柱轴力设计值(kN)", "  u0:      柱截面周长(mm)",
@@ -413,11 +413,11 @@ void DaisEuColumnDirectShear(FILE* f, const CDais& cap, bool en) {
                   "           vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]",
                   "  fck:     Standard value of concrete compressive strength(MPa)",
                   "  R/S:     Direct shear safety factor,not satisfied when R/S < 1.0", "  Component number: Z-*:column,W-*:wall"});
-  EuStoredColumnTable(f, cap, en, true);
+  EuStoredColumnTable(run, f, cap, en, true);
 }
 
-void DaisEuCornerPunch(FILE* f, const CDais& cap, bool en) {
-  const int n = EuPiles(cap);
+void DaisEuCornerPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const int n = EuPiles(run, cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap does not check the corner pile punching" : "单桩承台不验算角桩冲切");
   if (n == 2) return DaisTxtNote(f, en ? "Two piles cap are not checked for corner pile punching" : "两桩承台不验算角桩冲切");
   DaisTxtFrameOf(
@@ -455,12 +455,12 @@ void DaisEuCornerPunch(FILE* f, const CDais& cap, bool en) {
        "  ρ1:    ρ1=sqrt(ρ1x*ρ1y)", "  fck:    Standard value of concrete compressive strength(MPa)",
        "  a:      Distance from the edge of the pile to the critical section of the punching(mm)",
        "  R/S:    Punching safety factor,not satisfied when R/S < 1.0", "  Component number: ZH-*:Pile"});
-  const std::vector<DaisEuPunchRow> multi = DaisEuCornerRows(cap, 0), bottom = DaisEuCornerRows(cap, 1),
-                                    top = DaisEuCornerRows(cap, 2);
+  const std::vector<DaisEuPunchRow> multi = DaisEuCornerRows(run, cap, 0), bottom = DaisEuCornerRows(run, cap, 1),
+                                    top = DaisEuCornerRows(run, cap, 2);
   if (multi.empty() && bottom.empty() && top.empty())
-    return EuRecalcTable(f, DaisEuRecalcRows(cap, true, -1.0), en, true, false);
+    return EuRecalcTable(f, DaisEuRecalcRows(run, cap, true, -1.0), en, true, false);
   if (!multi.empty()) {
-    const bool slope = cap.m_pDef != nullptr && cap.m_pDef->Step2IsConical() != 0 && CurCalPara().nCQMark == 1;
+    const bool slope = cap.m_pDef != nullptr && cap.m_pDef->Step2IsConical() != 0 && run.para.nCQMark == 1;
     if (!en)
       WriteReportLine(f, slope ? "四桩以上(含四桩)承台，角桩冲切验算结果(锥形承台按斜坡面的总面积计算):" : "四桩以上(含四桩)承台，角桩冲切验算结果:");
     else if (slope) {
@@ -501,8 +501,8 @@ void DaisEuCornerPunch(FILE* f, const CDais& cap, bool en) {
   }
 }
 
-void DaisEuPileDirectShear(FILE* f, const CDais& cap, bool en) {
-  if (!en && EuPiles(cap) == 1) return DaisTxtNote(f, "单桩承台不验算桩直剪");
+void DaisEuPileDirectShear(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  if (!en && EuPiles(run, cap) == 1) return DaisTxtNote(f, "单桩承台不验算桩直剪");
   DaisTxtFrameOf(f, en, 71,
                  {"  以下输出桩直剪验算结果", "  依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条", "  验算公式: β*VEd/(u0*d) <= vRd,max",
                   "  VEd:     桩轴力设计值(kN)", "  u0:      桩面周长(mm)", "  d:       有效高度(mm)",
@@ -520,8 +520,8 @@ void DaisEuPileDirectShear(FILE* f, const CDais& cap, bool en) {
                   "  R/S:     Direct shear safety factor,not satisfied when R/S < 1.0", "  Component number: ZH-*:Pile"});
   const CDaisSectEU* s = DaisEuSet(cap);
   if (s == nullptr || s->m_SecPileShear.GetSize() == 0)
-    return EuRecalcTable(f, DaisEuRecalcRows(cap, true, 0.0), en, true, true);
-  const std::vector<DaisEuPunchRow> rows = DaisEuPileShearRows(cap);
+    return EuRecalcTable(f, DaisEuRecalcRows(run, cap, true, 0.0), en, true, true);
+  const std::vector<DaisEuPunchRow> rows = DaisEuPileShearRows(run, cap);
   if (!rows.empty())
     WriteReportLine(f, DaisTxtLine({{en ? "Pile No." : "桩编号", -8}, {"Comb", 6}, {"VEd", 10}, {"u0", 8}, {"d", 6}, {"fck", 6},
                                    {"R/S", 6}, {en ? "Result" : "验算结果", 10}}));
@@ -532,11 +532,11 @@ void DaisEuPileDirectShear(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
-void DaisEuShear(FILE* f, const CDais& cap, bool en) {
-  const int n = EuPiles(cap);
+void DaisEuShear(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const int n = EuPiles(run, cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap does not check the shear" : "单桩承台不验算受剪");
   if (n == 2) return DaisTxtNote(f, en ? "Two pile caps do not check the shear" : "两桩承台不验算受剪");
-  if (DaisIntlShearSkipped(cap))
+  if (DaisIntlShearSkipped(run, cap))
     return DaisTxtNote(f, en ? "According to the finite element calculation of the cap, if the pile cap is under the column wall, "
                                "the shear is not checked"
                              : "按有限元计算的承台，如果承台桩都在柱墙下，不验算剪切");
@@ -565,7 +565,7 @@ void DaisEuShear(FILE* f, const CDais& cap, bool en) {
        "  STEP:   Number of steps included in the shear plane", "  Direct: Normal direction of the sheared section(X+,X-,Y+,Y-)",
        "  Comb:   Combination number corresponding to maximum shear force",
        "  R/S:    Shear safety factor,not satisfied when R/S < 1.0"});
-  const std::vector<DaisEuShearRow> rows = DaisEuShearRows(cap);
+  const std::vector<DaisEuShearRow> rows = DaisEuShearRows(run, cap);
   if (rows.empty()) return;
   const int first = en ? 12 : 8;
   WriteReportLine(f, DaisTxtLine({{en ? "Section No." : "截面号", -first}, {"Type", 6}, {"Direct", 8}, {"Comb", 8}, {"VEd1", 10},
@@ -597,7 +597,7 @@ void DaisEuShear(FILE* f, const CDais& cap, bool en) {
 
 // ---- local compression, soil, piles, settlement ----
 
-void DaisEuLocalCompression(FILE* f, const CDais& cap, bool en) {
+void DaisEuLocalCompression(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   DaisTxtFrameOf(
       f, en, 82,
       {"  以下输出局部受压验算结果", "  依据规范:  EC2 第6.7(2)条", "  验算公式:  Nl <= FRdu",
@@ -618,7 +618,7 @@ void DaisEuLocalCompression(FILE* f, const CDais& cap, bool en) {
        "        It do not need checking, and show R/S=50.0, when the independent basis",
        "        of the concrete strength grade is greater than the column of concrete"});
   bool stored = false;
-  const std::vector<DaisIntlCompressRow> rows = DaisIntlCompressRows(cap, &stored);
+  const std::vector<DaisIntlCompressRow> rows = DaisIntlCompressRows(run, cap, &stored);
   if (stored) {
     WriteReportLine(f, DaisTxtLine({{"Member", -6}, {"Comb", 6}, {"Nl", 10}, {"Ac0", 10}, {"Ac1", 10}, {"fcd", 8}, {"R/S", 8},
                                    {en ? "Result" : "验算结果", 12}}));
@@ -661,7 +661,7 @@ void DaisEuLocalCompression(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
-void DaisEuSoilBearing(FILE* f, const CDais& cap, bool en) {
+void DaisEuSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   DaisTxtFrameOf(f, en, 76,
                  {"  以下输出地基承载力验算结果", "  验算公式: pk,max <= fak", "-", "  各符号含义如下:", "  pk,avg:   基底压力平均值(kPa)",
                   "  pk,max:   基底压力最大值(kPa)", "  pk,min:   基底压力最小值(kPa)", "  fak:      地基承载力特征值(kPa)",
@@ -673,7 +673,7 @@ void DaisEuSoilBearing(FILE* f, const CDais& cap, bool en) {
                   "  MAX:     Check whether the maximum base pressure is satisfied", "  E:       Seismic combination mark",
                   "  W:       Wind load combination mark"});
   WriteReportLine(f, en ? "Comb      Pk,avg    Pk,max    Pk,min     fak       MAX" : "组合号    Pk,avg    Pk,max    Pk,min     fak       MAX");
-  for (const DaisIntlSoilRow& r : DaisEuSoilRows(cap))
+  for (const DaisIntlSoilRow& r : DaisEuSoilRows(run, cap))
     WriteReportLine(f, DaisTxtLine({{r.label, 6}, {EuN("%.1f", r.avg), 10}, {EuN("%.1f", r.max), 10}, {EuN("%.1f", r.min), 10},
                                    {EuN("%.1f", r.fak), 8}, {r.ok ? (en ? "YES" : "满足") : (en ? "NO" : "不满足"), 10}}));
   std::fputc('\n', f);
@@ -681,19 +681,19 @@ void DaisEuSoilBearing(FILE* f, const CDais& cap, bool en) {
 
 // The pile check of JGJ 94-2008 5.2.1 under every edition, as the pile summary and the result database
 // take it.
-void DaisEuPileCapacity(FILE* f, const CDais& cap, bool en) {
-  en ? WriteDaisPileLegend_EN(f) : WriteDaisPileLegend(f);
-  en ? WriteDaisPileSection_EN(f, cap) : WriteDaisPileSection(f, cap);
+void DaisEuPileCapacity(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  en ? WriteDaisPileLegend_EN(run, f) : WriteDaisPileLegend(run, f);
+  en ? WriteDaisPileSection_EN(run, f, cap) : WriteDaisPileSection(run, f, cap);
 }
 
 // The cap settlement s = ψ ψe ∑s (JGJ 94-2008 5.5.9); the solid-pier method of GB 50007-2011 Appendix R
 // takes no ψe.
 namespace {
-bool DaisIntlSettleHasPsiE() { return CurCalPara().iEqualActionMethod != 1; }
+bool DaisIntlSettleHasPsiE(const CCalPara& p) { return p.iEqualActionMethod != 1; }
 }  // namespace
 
-void DaisIntlSettleLegend(FILE* f, bool en, bool aci) {
-  const bool psiE = DaisIntlSettleHasPsiE();
+void DaisIntlSettleLegend(const RunContext& run, FILE* f, bool en, bool aci) {
+  const bool psiE = DaisIntlSettleHasPsiE(run.para);
   if (!en) {
     WriteReportLine(f, BoxBorder());
     for (const char* l : {"  以下输出桩基承台中心处的沉降，按分层总和法计算", psiE ? "  计算公式: s = ψ * ψe * ∑s" : "  计算公式: s = ψ * ∑s"})
@@ -731,9 +731,9 @@ void DaisIntlSettleLegend(FILE* f, bool en, bool aci) {
   DaisTxtFrame(f, lines, aci ? 94 : 89);
 }
 
-void DaisIntlSettleSection(FILE* f, CDais& cap, bool en, bool aci) {
+void DaisIntlSettleSection(const RunContext& run, FILE* f, CDais& cap, bool en, bool aci) {
   DaisSettleRec rec;
-  const DaisIntlSettle s = DaisIntlSettleOf(cap, rec);
+  const DaisIntlSettle s = DaisIntlSettleOf(run, cap, rec);
   if (s.state == 0)
     return DaisTxtNote(f, !en   ? "未输入地质资料，不计算沉降!"
                           : aci ? "Settlement is not calculated without geological data input!"
@@ -748,7 +748,7 @@ void DaisIntlSettleSection(FILE* f, CDais& cap, bool en, bool aci) {
   item("基底上土自重压力(kPa)", "Soil weight stress on the substrate(kPa)", EuN("Pc=%.1f", s.pc));
   item("基底附加压力(kPa)", "Substrate additional pressure(kPa)", EuN("P0=%.1f", s.p0));
   item("沉降经验系数", "Settlement empirical coefficient", EuN("ψ=%.2f", rec.psi));
-  if (DaisIntlSettleHasPsiE())
+  if (DaisIntlSettleHasPsiE(run.para))
     item("桩基等效沉降系数", "Equivalent settlement coefficient of pile", EuN("ψe=%.3f", rec.psiE));
   item("计算土层厚度(m)", "Soil thickness for calculation(m)", EuN("ΔZ=%.1f", rec.dz));
   WriteDaisSettleLayers(f, rec, en);
@@ -756,39 +756,39 @@ void DaisIntlSettleSection(FILE* f, CDais& cap, bool en, bool aci) {
 
 // ---- the book ----
 
-void DaisEuBook(FILE* f, CDais& cap, bool en) {
-  DaisEuBasicInfo(f, cap, en);
+void DaisEuBook(const RunContext& run, FILE* f, CDais& cap, bool en) {
+  DaisEuBasicInfo(run, f, cap, en);
   WriteSectionHeading(f, en ? "2 Load Information" : "二、荷载信息");
-  DaisTxtLoadChapter(f, cap, en);
+  DaisTxtLoadChapter(run, f, cap, en);
   WriteSectionHeading(f, en ? "3 Calculation of normal section bending" : "三、正截面受弯计算");
-  if (DaisTxtFeaForm(cap)) {
+  if (DaisTxtFeaForm(run, cap)) {
     DaisEuFeaBendLegend(f, en);
-    DaisIntlSectTable(f, cap, true, en, false);
+    DaisIntlSectTable(run, f, cap, true, en, false);
     DaisEuFeaFinalRebarLegend(f, en);
-    DaisEuFeaFinalRebarTable(f, cap, en);
-    DaisTxtFeaMoments(f, cap, en, false);
+    DaisEuFeaFinalRebarTable(run, f, cap, en);
+    DaisTxtFeaMoments(run, f, cap, en, false);
   } else {
     DaisEuBendLegend(f, en);
-    DaisIntlSectTable(f, cap, false, en, false);
+    DaisIntlSectTable(run, f, cap, false, en, false);
     DaisEuFinalRebarLegend(f, en);
-    DaisIntlFinalRebarTable(f, cap, en, false);
-    DaisEuMomentLegend(f, cap, en);
-    DaisIntlMomentTable(f, cap, en, false);
+    DaisIntlFinalRebarTable(run, f, cap, en, false);
+    DaisEuMomentLegend(run, f, cap, en);
+    DaisIntlMomentTable(run, f, cap, en, false);
   }
   WriteSectionHeading(f, en ? "4 Punching Check" : "四、冲切验算，直剪验算");
-  DaisEuColumnPunch(f, cap, en);
-  DaisEuColumnDirectShear(f, cap, en);
-  DaisEuCornerPunch(f, cap, en);
-  DaisEuPileDirectShear(f, cap, en);
+  DaisEuColumnPunch(run, f, cap, en);
+  DaisEuColumnDirectShear(run, f, cap, en);
+  DaisEuCornerPunch(run, f, cap, en);
+  DaisEuPileDirectShear(run, f, cap, en);
   WriteSectionHeading(f, en ? "5 Shear Checking" : "五、受剪验算");
-  DaisEuShear(f, cap, en);
+  DaisEuShear(run, f, cap, en);
   WriteSectionHeading(f, en ? "6 Local Compression Checking" : "六、局部受压验算");
-  DaisEuLocalCompression(f, cap, en);
+  DaisEuLocalCompression(run, f, cap, en);
   WriteSectionHeading(f, en ? "7 Foundation Bearing Capacity Checking" : "七、地基承载力验算");
-  DaisEuSoilBearing(f, cap, en);
+  DaisEuSoilBearing(run, f, cap, en);
   WriteSectionHeading(f, en ? "8 Pile Bearing Capacity Checking" : "八、桩承载力验算");
-  DaisEuPileCapacity(f, cap, en);
+  DaisEuPileCapacity(run, f, cap, en);
   WriteSectionHeading(f, en ? "9 Settlement Calculation" : "九、沉降计算");
-  DaisIntlSettleLegend(f, en, false);
-  DaisIntlSettleSection(f, cap, en, false);
+  DaisIntlSettleLegend(run, f, en, false);
+  DaisIntlSettleSection(run, f, cap, en, false);
 }

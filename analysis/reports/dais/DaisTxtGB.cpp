@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/CDaisTxt.h"
@@ -13,7 +14,6 @@
 #include "reports/dais/DaisTxtChapters.h"
 #include "reports/dais/DaisReportTxt.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
@@ -37,30 +37,30 @@ void CDaisTxt::WriteHeader(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CDaisTxt::WriteAllReportHeader(FILE* f) {
+void CDaisTxt::WriteAllReportHeader(const RunContext& run, FILE* f) {
   DaisTxtBanner(f, std::string(29, ' ') +
-                       ReportFormat("qel-F 承台计算书(共计%d个）", static_cast<int>(g_pCurModel->m_aDais.GetSize())) +
+                       ReportFormat("qel-F 承台计算书(共计%d个）", static_cast<int>(run.model.m_aDais.GetSize())) +
                          std::string(24, ' '));
 }
 
-void CDaisTxt::WriteAllReportCapHeader(FILE* f, const CDais& cap) {
+void CDaisTxt::WriteAllReportCapHeader(const RunContext& run, FILE* f, const CDais& cap) {
   DaisTxtBanner(f, std::string(28, ' ') +
-                         ReportFormat("下面输出%d号承台计算书", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1) +
+                         ReportFormat("下面输出%d号承台计算书", ReportListIndex(run.model.m_aDais, &cap, cap.m_nIndex) + 1) +
                          std::string(28, ' '));
 }
 
-void WriteDaisBasicItems(FILE* f, const CDais& cap) {
-  const CCalPara& p = CurCalPara();
+void WriteDaisBasicItems(const RunContext& run, FILE* f, const CDais& cap) {
+  const CCalPara& p = run.para;
   const CDaisDef* def = cap.m_pDef;
   WriteSectionHeading(f, "一、基本信息");
-  const int no = ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex);
+  const int no = ReportListIndex(run.model.m_aDais, &cap, cap.m_nIndex);
   DaisGbItem(f, "1. 编号", ReportFormat("CT-%d", no + 1));
   DaisGbItem(f, "2. 节点号", ReportFormat("Node-%d", cap.m_nZivNode + 1));
   DaisGbItem(f, "3. 构件材料信息", "混凝土");
   DaisGbItem(f, "4. 做法", def != nullptr ? def->GetZuofaA() : "未知");
   DaisGbItem(f, "5. 底面积(m2)", ReportFormat("%.6f", cap.m_poly.Area() * 1e-6));
   DaisGbItem(f, "6. 底标高(m)", ReportFormat("%.3f", cap.m_dBotElevat));
-  DaisGbItem(f, "7. 覆土重(kPa)", ReportFormat("%.1f(自基础顶计算)", cap.GetSoilPress(*g_pCurModel)));
+  DaisGbItem(f, "7. 覆土重(kPa)", ReportFormat("%.1f(自基础顶计算)", cap.GetSoilPress(run.model)));
   DaisGbItem(f, "8. 自重(kN)", ReportFormat("%.1f", cap.m_dSelfWeight));
   const int shape = def != nullptr ? def->ns : 1;
   DaisGbItem(f, "9. 承台形状", shape == 0   ? std::string("圆形")
@@ -86,21 +86,21 @@ void WriteDaisBasicItems(FILE* f, const CDais& cap) {
   }
   WriteReportLine(f, rule);
   DaisGbItem(f, "11. 桩长(m)", ReportFormat("L=%.1f", cap.m_dPileLen));
-  if (DaisPilesInModel(cap) && cap.HasPilesOfSeveralCapacities(*g_pCurModel))
-    DaisGbItem(f, "12. 桩径(mm)", cap.PileCapacityList(*g_pCurModel));
+  if (DaisPilesInModel(run.model, cap) && cap.HasPilesOfSeveralCapacities(run.model))
+    DaisGbItem(f, "12. 桩径(mm)", cap.PileCapacityList(run.model));
   else
-    DaisGbItem(f, "12. 桩径(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD(*g_pCurModel) : -1.0));
+    DaisGbItem(f, "12. 桩径(mm)", ReportFormat("D=%.1f", DaisPilesInModel(run.model, cap) ? cap.GetAvgPileD(run.model) : -1.0));
   DaisGbItem(f, "13. 桩数", ReportFormat("np=%d", def != nullptr ? def->npile : 0));
   DaisGbItem(f, "14. 保护层厚度(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDAIS]));
 }
 
-void CDaisTxt::WriteBasicInfo(FILE* f, const CDais& cap) {
-  const CCalPara& p = CurCalPara();
-  WriteDaisBasicItems(f, cap);
+void CDaisTxt::WriteBasicInfo(const RunContext& run, FILE* f, const CDais& cap) {
+  const CCalPara& p = run.para;
+  WriteDaisBasicItems(run, f, cap);
   const int steel = p.nSteelLevel[CCalPara::kDAIS], grade = p.nBetonLevel[CCalPara::kDAIS];
   DaisGbItem(f, "15. 混凝土强度等级", ReportFormat("RC=%d", grade));
-  DaisGbItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), steel)));
-  DaisGbItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS])));
+  DaisGbItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(run.model.m_pCalPara, steel)));
+  DaisGbItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(run.model.m_pCalPara, p.nGJLevel[CCalPara::kDAIS])));
   DaisGbItem(f, "18. 结构重要性系数", ReportFormat("%.2f", p.Safety));
   DaisGbItem(f, "19. 抗震承载力调整系数γRE", "受弯 0.75", 30);
   for (const char* v : {"受剪 0.85", "冲切 0.85", "局部受压 1.0"}) DaisGbItem(f, "", v, 30);
@@ -122,17 +122,17 @@ void CDaisTxt::WriteLoadLegend(FILE* f) {
                      "对于“桩承台+防水板”，承台范围内的水浮力不重复计算"});
 }
 
-void CDaisTxt::WriteLoadTable(FILE* f, const CDais& cap) {
+void CDaisTxt::WriteLoadTable(const RunContext& run, FILE* f, const CDais& cap) {
   WriteReportLine(f, DaisTxtLine({{"工况", -30}, {"N", 10}, {"Mx", 10}, {"My", 10}, {"Qx", 10}, {"Qy", 10}}));
-  if (g_pCurModel->m_aLoad.GetSize() < 14) return;
-  for (const DaisLoadRow& r : DaisLoadRows(cap))
+  if (run.model.m_aLoad.GetSize() < 14) return;
+  for (const DaisLoadRow& r : DaisLoadRows(run, cap))
     WriteReportLine(f, DaisTxtLine({{r.label, -30}, {DaisTxtNum("%.1f", r.N), 10}, {DaisTxtNum("%.1f", r.Mx), 10},
                                    {DaisTxtNum("%.1f", r.My), 10}, {DaisTxtNum("%.1f", r.Qx), 10}, {DaisTxtNum("%.1f", r.Qy), 10}}));
   std::fputc('\n', f);
 }
 
-void CDaisTxt::WriteFsbLoadTable(FILE* f, const CDais& cap) {
-  const std::vector<DaisFsbRow> rows = DaisFsbRows(cap);
+void CDaisTxt::WriteFsbLoadTable(const RunContext& run, FILE* f, const CDais& cap) {
+  const std::vector<DaisFsbRow> rows = DaisFsbRows(run, cap);
   if (rows.empty()) return;
   WriteLegendBox(f, {"以下输出从防水板传递到承台的荷载"});
   WriteReportLine(f, DaisTxtLine({{"工况", -20}, {"N", 10}, {"Mx", 10}, {"My", 10}}));
@@ -154,8 +154,8 @@ const char* const kDaisGbClauses[] = {"依据规范：建筑桩基技术规范(J
                                       "依据混凝土结构设计规范11.1.6条规定，地震组合下正截面受弯承载力除以0.75",
                                       "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整"};
 
-std::string DaisGbRsMinLine() {
-  return ReportFormat("Rs,min: 最小配筋率(%.2f%%)", CurCalPara().MINGJ[CCalPara::kDAIS] * 100.0);
+std::string DaisGbRsMinLine(const CCalPara& p) {
+  return ReportFormat("Rs,min: 最小配筋率(%.2f%%)", p.MINGJ[CCalPara::kDAIS] * 100.0);
 }
 
 std::string DaisGbTypeName(const DaisBendRow& r) {
@@ -164,7 +164,7 @@ std::string DaisGbTypeName(const DaisBendRow& r) {
   return t;
 }
 
-void DaisGbSectTable(FILE* f, const CDais& cap, bool fea) {
+void DaisGbSectTable(const RunContext& run, FILE* f, const CDais& cap, bool fea) {
   const bool rect = fea || DaisLayoutClass(cap) == 0;
   std::string head = PadRight("截面号", 6) + PadLeft("Type", 10);
   if (rect) head += PadLeft("θn", 10) + (fea ? "" : PadLeft("b", 10));
@@ -172,7 +172,7 @@ void DaisGbSectTable(FILE* f, const CDais& cap, bool fea) {
                       {"As,min", 10}, {"Rs,min(%)", 12}});
   WriteReportLine(f, head);
   int i = 0;
-  for (const DaisBendRow& r : DaisBendRows(cap, fea)) {
+  for (const DaisBendRow& r : DaisBendRows(run, cap, fea)) {
     std::string line = PadRight(ReportFormat("No.%d", ++i), 6) + PadLeft(DaisGbTypeName(r), 10);
     if (rect) line += PadLeft(DaisTxtNum("%.0f", r.theta), 10) + (fea ? "" : PadLeft(DaisTxtNum("%.0f", r.b), 10));
     line += DaisTxtLine({{DaisTxtNum("%.0f", r.b0), 10}, {DaisTxtNum("%.0f", r.h0), 10}, {DaisTxtNum("%.1f", r.M), 10},
@@ -183,9 +183,9 @@ void DaisGbSectTable(FILE* f, const CDais& cap, bool fea) {
   std::fputc('\n', f);
 }
 
-void DaisGbBarTable(FILE* f, const CDais& cap, bool fea) {
+void DaisGbBarTable(const RunContext& run, FILE* f, const CDais& cap, bool fea) {
   const int cls = DaisLayoutClass(cap);
-  const std::vector<DaisBarRow> rows = DaisBarRows(cap, fea);
+  const std::vector<DaisBarRow> rows = DaisBarRows(run, cap, fea);
   if (rows.empty()) {
     std::fputc('\n', f);
     return;
@@ -202,9 +202,9 @@ void DaisGbBarTable(FILE* f, const CDais& cap, bool fea) {
   std::fputc('\n', f);
 }
 
-void DaisGbMomentTable(FILE* f, const CDais& cap, int columns) {
+void DaisGbMomentTable(const RunContext& run, FILE* f, const CDais& cap, int columns) {
   WriteReportLine(f, columns == 4 ? "组合号     Mx(+)     My(+)     Mx(-)     My(-)" : "组合号     Mx(+)     My(+)");
-  for (const DaisMomentRow& r : DaisMomentRows(cap)) {
+  for (const DaisMomentRow& r : DaisMomentRows(run, cap)) {
     std::string line = PadRight(DaisTxtComb(r.comb), 6);
     for (int k = 0; k < columns; ++k) line += PadLeft(DaisTxtNum("%.1f", r.m[k]), 10);
     WriteReportLine(f, line);
@@ -214,7 +214,7 @@ void DaisGbMomentTable(FILE* f, const CDais& cap, int columns) {
 
 }  // namespace
 
-void CDaisTxt::WriteBendLegend(FILE* f) {
+void CDaisTxt::WriteBendLegend(const RunContext& run, FILE* f) {
   DaisTxtBox(f, {kDaisGbClauses[0], kDaisGbClauses[1], kDaisGbClauses[2], kDaisGbClauses[3], "-",
                 "以下输出承台板正截面配筋设计信息", "Type:   截面类型，COL表示截面在柱墙根部，STEP表示截面在变阶处",
                 "        TRI表示等边三角形承台按三向均匀配筋",
@@ -222,9 +222,9 @@ void CDaisTxt::WriteBendLegend(FILE* f) {
                 "b:      实际宽度(mm)", "b0:     计算宽度(mm)", "h0:     有效高度(mm)，按 [ 截面高度-保护层厚度-10mm ] 计算",
                 "+M:     正弯矩设计值(kN-m)，板底受拉为正", "Comb:   设计弯矩对应的组合号",
                 "As':    计算配筋面积(mm*mm)，按As'=M/(0.9*fy*h0)计算", "Rs':    计算配筋率(%)，按As'/(b0*h0)计算",
-                "As,min: 构造配筋面积(mm*mm)，按As,min=Rs,min*b0*h计算", DaisGbRsMinLine()});
+                "As,min: 构造配筋面积(mm*mm)，按As,min=Rs,min*b0*h计算", DaisGbRsMinLine(run.para)});
 }
-void CDaisTxt::WriteDaisSectTable(FILE* f, const CDais& cap) { DaisGbSectTable(f, cap, false); }
+void CDaisTxt::WriteDaisSectTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbSectTable(run, f, cap, false); }
 void CDaisTxt::WriteFinalRebarLegend(FILE* f) {
   WriteLegendBox(f, {"以下输出按计算、构造取大的配筋量", "矩形承台，按x向和y向正交配筋", "等边三角形承台，按三向均匀配筋",
                      "等腰三角形承台，按三向不均匀配筋，两腰方向和底边方向分别输出",
@@ -232,35 +232,35 @@ void CDaisTxt::WriteFinalRebarLegend(FILE* f) {
                      "Rs:     底筋配筋率(%)，按控制截面确定，Rs=max(As',Asmin)/(b0*h)", "Rs1:    一阶配筋率(%)，用于验算是否超筋",
                      "Rs,max: 最大配筋率(取4%)，当 Rs1>Rs,max时，截面超筋，尺寸太小，不符合要求"});
 }
-void CDaisTxt::WriteFinalRebarTable(FILE* f, const CDais& cap) { DaisGbBarTable(f, cap, false); }
+void CDaisTxt::WriteFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbBarTable(run, f, cap, false); }
 void CDaisTxt::WriteMomentLegend(FILE* f) {
   WriteLegendBox(f, {"以下按局部坐标系输出承台底板各基本组合下的弯矩", "Mx(+):     绕y向正弯矩设计值(kN-m/m)，用于计算x向底筋面积",
                      "My(+):     绕x向正弯矩设计值(kN-m/m)，用于计算y向底筋面积"});
 }
-void CDaisTxt::WriteMomentTable(FILE* f, const CDais& cap) { DaisGbMomentTable(f, cap, 2); }
-void CDaisTxt::WriteFeaBendLegend(FILE* f) {
+void CDaisTxt::WriteMomentTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbMomentTable(run, f, cap, 2); }
+void CDaisTxt::WriteFeaBendLegend(const RunContext& run, FILE* f) {
   DaisTxtBox(f, {"依据规范：建筑桩基技术规范(JGJ94-2008)第5.9.1条，第5.9.3条", kDaisGbClauses[1], kDaisGbClauses[2],
                 kDaisGbClauses[3], "-", "以下输出承台顶、底正截面配筋设计信息(按有限元方法计算的承台)",
                 "Type:   截面类型，FEA表示按每延米板带计算 (+)用于计算底筋 (-)用于计算顶筋",
                 "θn:    截面法向与x轴的夹角(度)，x为局部坐标系", "b0:     计算宽度(mm)，取1000mm",
                 "h0:     有效高度(mm)，按 [ 截面高度-保护层厚度-10mm ] 计算", "M:      弯矩设计值(kN-m/m)，取有限元计算的结果",
                 "Comb:   设计弯矩对应的组合号", "As':    每延米的计算配筋面积(mm*mm/m)", "Rs':    计算配筋率(%)，按As'/(b0*h0)计算",
-                "As,min: 构造配筋面积(mm*mm)，按As,min=Rs,min*b0*h计算", DaisGbRsMinLine()});
+                "As,min: 构造配筋面积(mm*mm)，按As,min=Rs,min*b0*h计算", DaisGbRsMinLine(run.para)});
 }
-void CDaisTxt::WriteFeaBendSectTable(FILE* f, const CDais& cap) { DaisGbSectTable(f, cap, true); }
+void CDaisTxt::WriteFeaBendSectTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbSectTable(run, f, cap, true); }
 void CDaisTxt::WriteFeaFinalRebarLegend(FILE* f) {
   WriteLegendBox(f, {"以下输出按计算、构造取大的配筋量", "As:     每延米的底筋面积(mm*mm/m)，按控制截面确定，As=max(As',Asmin)/b0",
                      "Rs:     配筋率(%)，按控制截面确定，Rs=max(As',Asmin)/(b0*h)", "Rs1:    一阶配筋率(%)，用于验算是否超筋",
                      "Rs,max: 最大配筋率(取4%)，当 Rs1>Rs,max时，截面超筋，尺寸太小，不符合要求"});
 }
-void CDaisTxt::WriteFeaFinalRebarTable(FILE* f, const CDais& cap) { DaisGbBarTable(f, cap, true); }
+void CDaisTxt::WriteFeaFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbBarTable(run, f, cap, true); }
 void CDaisTxt::WriteFeaMomentLegend(FILE* f) {
   WriteLegendBox(f, {"以下按局部坐标系输出承台板各基本组合下的弯矩", "Mx(+):     绕Y向正弯矩设计值(kN-m/m)，用于计算x向底筋面积",
                      "My(+):     绕X向正弯矩设计值(kN-m/m)，用于计算y向底筋面积",
                      "Mx(-):     绕Y向负弯矩设计值(kN-m/m)，用于计算x向顶筋面积",
                      "My(-):     绕X向负弯矩设计值(kN-m/m)，用于计算y向顶筋面积"});
 }
-void CDaisTxt::WriteFeaMomentTable(FILE* f, const CDais& cap) { DaisGbMomentTable(f, cap, 4); }
+void CDaisTxt::WriteFeaMomentTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbMomentTable(run, f, cap, 4); }
 
 // ---- punching and shear ----
 
@@ -296,8 +296,8 @@ void CDaisTxt::WriteColumnPunchLegend(FILE* f) {
                 "单桩、两桩承台，不验算柱冲切", "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85"});
 }
 
-void CDaisTxt::WriteColumnPunchTable(FILE* f, const CDais& cap) {
-  const DaisColumnPunch p = DaisColumnPunchRows(cap);
+void CDaisTxt::WriteColumnPunchTable(const RunContext& run, FILE* f, const CDais& cap) {
+  const DaisColumnPunch p = DaisColumnPunchRows(run, cap);
   if (p.state == kDaisPunchRecalc) return DaisGbRecalcRows(f, p.recalc);
   if (p.state == kDaisPunchNoMode) {
     WriteReportLine(f, "按冲切角介于45~76度判断，该承台不会形成柱(墙)冲切破坏模式");
@@ -320,7 +320,7 @@ void CDaisTxt::WriteColumnPunchTable(FILE* f, const CDais& cap) {
                                    {DaisTxtNum("%.1f", r.sumQ), 10}, {DaisTxtNum("%.2f", r.lx), 6}, {DaisTxtNum("%.2f", r.ly), 6},
                                    {r.required ? DaisTxtNum("%.2f", r.rs) : std::string("-"), 6},
                                    {r.required ? std::string(DaisGbVerdict(r.rs)) : std::string("不需验算"), 10}}));
-    if (!r.required) skipped.push_back(DaisPunchNotRequiredNote(name, r, false));
+    if (!r.required) skipped.push_back(DaisPunchNotRequiredNote(run.para, name, r, false));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
@@ -330,7 +330,7 @@ void CDaisTxt::WriteColumnPunchTable(FILE* f, const CDais& cap) {
   }
 }
 
-void CDaisTxt::WriteColumnPunchRecalcTable(FILE* f, const CDais& cap) { DaisGbRecalcRows(f, DaisRecalcPunchRows(cap, false)); }
+void CDaisTxt::WriteColumnPunchRecalcTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbRecalcRows(f, DaisRecalcPunchRows(run, cap, false)); }
 
 void CDaisTxt::WriteCornerPunchLegend(FILE* f) {
   DaisTxtBox(f, {"以下输出承台的桩冲切验算结果(不包括冲切破坏锥体范围内的桩)", "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.9.8条",
@@ -344,8 +344,8 @@ void CDaisTxt::WriteCornerPunchLegend(FILE* f) {
 }
 
 // Corner-pile punching tables of both languages: the same rows, the language's titles and words.
-void WriteDaisCornerPunchTables(FILE* f, const CDais& cap, bool en) {
-  const DaisCornerPunch p = DaisCornerPunchRows(cap);
+void WriteDaisCornerPunchTables(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const DaisCornerPunch p = DaisCornerPunchRows(run, cap);
   const char* pile = en ? "Pile No." : "桩号";
   const auto verdict = [en](double rs) { return en ? (DaisCheckOk(rs) ? "OK" : "NO") : DaisGbVerdict(rs); };
   if (!p.multi.empty()) {
@@ -402,7 +402,7 @@ void WriteDaisCornerPunchTables(FILE* f, const CDais& cap, bool en) {
   std::fputs(en ? "\n" : "\n\n", f);
 }
 
-void CDaisTxt::WriteCornerPunchTables(FILE* f, const CDais& cap) { WriteDaisCornerPunchTables(f, cap, false); }
+void CDaisTxt::WriteCornerPunchTables(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisCornerPunchTables(run, f, cap, false); }
 
 void CDaisTxt::WriteShearLegend(FILE* f) {
   DaisTxtBox(f, {"以下输出承台受剪验算结果", "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.9.10条", "验算公式: V <=βhs * α * ft * b0 * h0",
@@ -415,9 +415,9 @@ void CDaisTxt::WriteShearLegend(FILE* f) {
                 "h0:     承台计算截面的有效高度(mm)", "λ:     计算截面的剪跨比", "R/S:    受剪验算安全系数"});
 }
 
-void CDaisTxt::WriteShearTable(FILE* f, const CDais& cap) {
+void CDaisTxt::WriteShearTable(const RunContext& run, FILE* f, const CDais& cap) {
   std::vector<DaisShearRow> rows;
-  if (!DaisShearRows(cap, rows)) {
+  if (!DaisShearRows(run, cap, rows)) {
     std::fputs("  桩都在一体化的柱、墙范围内，不验算剪切。\n\n", f);
     return;
   }
@@ -449,11 +449,11 @@ void CDaisTxt::WriteLocalCompressionLegend(FILE* f) {
                 "Al:        局部受压面积(mm*mm)", "当承台板的混凝土强度等级大于柱和桩的混凝土强度等级，无需验算，R/S取50.0"});
 }
 
-void WriteDaisCompressTableGB(FILE* f, const CDais& cap, bool en) {
+void WriteDaisCompressTableGB(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   WriteReportLine(f, DaisTxtLine({{"Member", -6}, {"Comb", 6}, {en ? "Fl" : "Nl", 10}, {"βc", 6}, {"βl", 6}, {"fc", 6},
                                  {"Aln", 10}, {"Ab", 10}, {"Al", 10}, {"R/S", 8}, {en ? "Result" : "验算结果", 12}}));
   std::vector<std::string> skipped;
-  for (const DaisCompressRow& r : DaisCompressRows(cap)) {
+  for (const DaisCompressRow& r : DaisCompressRows(run, cap)) {
     const bool none = DaisCompressNotRequired(r.Nl, r.rs);
     const char* verdict = en ? (none ? "Not required" : r.verdict == 0 ? "NO" : r.verdict == 1 ? "Add additional reinforcement" : "OK")
                              : (none ? "不需验算" : r.verdict == 0 ? "不满足" : r.verdict == 1 ? "配间接钢筋" : "不配筋满足");
@@ -474,10 +474,10 @@ void WriteDaisCompressTableGB(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
-void CDaisTxt::WriteLocalCompressionTable(FILE* f, const CDais& cap) { WriteDaisCompressTableGB(f, cap, false); }
+void CDaisTxt::WriteLocalCompressionTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisCompressTableGB(run, f, cap, false); }
 
-void CDaisTxt::WriteSoilBearingLegend(FILE* f) {
-  const CCalPara& p = CurCalPara();
+void CDaisTxt::WriteSoilBearingLegend(const RunContext& run, FILE* f) {
+  const CCalPara& p = run.para;
   if (p.nDIJITYPE == 0) return;
   const int s = p.istander;
   if (s < 0 || s > 5) {
@@ -511,10 +511,10 @@ void CDaisTxt::WriteSoilBearingLegend(FILE* f) {
                 "E:        地震组合标记"});
 }
 
-void CDaisTxt::WriteSoilBearingTable(FILE* f, const CDais& cap) { WriteDaisBearingSection(f, cap); }
+void CDaisTxt::WriteSoilBearingTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisBearingSection(run, f, cap); }
 
-void CDaisTxt::WritePileCapacityLegend(FILE* f) {
-  const bool option = CurCalPara().IsPileCompareToRa() != 0;
+void CDaisTxt::WritePileCapacityLegend(const RunContext& run, FILE* f) {
+  const bool option = run.para.IsPileCompareToRa() != 0;
   WriteReportLine(f, BoxBorder());
   for (const char* l : {"以下输出承台平均、最大、最小桩反力(kN)", "依据规范:  建筑桩基技术规范(JGJ94-2008)第5.2.1条"})
     WriteReportLine(f, BoxLine(l));
@@ -535,23 +535,23 @@ void CDaisTxt::WritePileCapacityLegend(FILE* f) {
 
 namespace {
 
-void DaisGbPileCapTable(FILE* f, const CDais& cap, bool guangdong) {
+void DaisGbPileCapTable(const RunContext& run, FILE* f, const CDais& cap, bool guangdong) {
   WriteReportLine(f, "组合号    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
   bool several = false;
-  for (const DaisPileCapRow& r : DaisPileCapRows(cap, guangdong)) {
+  for (const DaisPileCapRow& r : DaisPileCapRows(run, cap, guangdong)) {
     several = several || r.maxR >= 0.0;
     WriteReportLine(f, DaisTxtLine({{r.label, 6}, {DaisTxtNum("%.1f", r.avg), 10}, {DaisTxtNum("%.1f", r.max), 10},
                                    {DaisTxtNum("%.1f", r.min), 10}, {DaisPileCapR(r), 10}, {DaisGbOk(r.okAvg), 10},
                                    {DaisGbOk(r.okMax), 10}}));
   }
   if (several)
-    WriteReportLine(f, "注: 各桩按其自身的R验算(R列为Nk,avg所在同R桩组的R/Nk,max桩的R): " + cap.PileCapacityList(*g_pCurModel));
+    WriteReportLine(f, "注: 各桩按其自身的R验算(R列为Nk,avg所在同R桩组的R/Nk,max桩的R): " + cap.PileCapacityList(run.model));
   std::fputc('\n', f);
 }
 
 }  // namespace
 
-void CDaisTxt::WritePileCapacityTable(FILE* f, const CDais& cap) { DaisGbPileCapTable(f, cap, false); }
+void CDaisTxt::WritePileCapacityTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbPileCapTable(run, f, cap, false); }
 
 void CDaisTxt::WriteGdPileCapacityLegend(FILE* f) {
   WriteLegendBox(f, {"以下输出承台平均、最大、最小桩反力(kN)", "依据规范:  广东省标准: 高层建筑混凝土结构技术规程(DBJ15-92-2013)第13.1.8条",
@@ -562,10 +562,10 @@ void CDaisTxt::WriteGdPileCapacityLegend(FILE* f) {
                      "R:         桩竖向承载力特征值", "AVG:       按平均桩反力验算是否满足", "MAX:       按最大桩反力验算是否满足"});
 }
 
-void CDaisTxt::WriteGdPileCapacityTable(FILE* f, const CDais& cap) { DaisGbPileCapTable(f, cap, true); }
+void CDaisTxt::WriteGdPileCapacityTable(const RunContext& run, FILE* f, const CDais& cap) { DaisGbPileCapTable(run, f, cap, true); }
 
 // ---- chapters of one cap ----
 
-void CDaisTxt::WriteCapChapters(FILE* f, CDais& cap, bool allCaps) { WriteDaisGbChapters(*this, f, cap, allCaps); }
+void CDaisTxt::WriteCapChapters(const RunContext& run, FILE* f, CDais& cap, bool allCaps) { WriteDaisGbChapters(run, *this, f, cap, allCaps); }
 
-void CDaisTxt::WriteCheckChapters(FILE* f, CDais& cap, bool allCaps) { WriteDaisGbCheckChapters(*this, f, cap, allCaps); }
+void CDaisTxt::WriteCheckChapters(const RunContext& run, FILE* f, CDais& cap, bool allCaps) { WriteDaisGbCheckChapters(run, *this, f, cap, allCaps); }

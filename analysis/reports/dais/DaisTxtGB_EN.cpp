@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/CDaisTxt.h"
@@ -13,7 +14,6 @@
 #include "reports/dais/DaisTxtChapters.h"
 #include "reports/dais/DaisReportTxt.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
 #include "model/ReportTime.h"
 #include "reports/MemberReportFile.h"
 #include "reports/ReportClass.h"
@@ -43,32 +43,32 @@ void CDaisTxt_EN::WriteHeader(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CDaisTxt_EN::WriteAllReportHeader(FILE* f) {
+void CDaisTxt_EN::WriteAllReportHeader(const RunContext& run, FILE* f) {
   DaisTxtBanner(f, std::string(29, ' ') +
-                         ReportFormat("qel-F Pile Caps Information (total%d)", static_cast<int>(g_pCurModel->m_aDais.GetSize())) +
+                         ReportFormat("qel-F Pile Caps Information (total%d)", static_cast<int>(run.model.m_aDais.GetSize())) +
                          std::string(24, ' '));
 }
 
-void CDaisTxt_EN::WriteAllReportCapHeader(FILE* f, const CDais& cap) {
+void CDaisTxt_EN::WriteAllReportCapHeader(const RunContext& run, FILE* f, const CDais& cap) {
   DaisTxtBanner(f, std::string(28, ' ') +
-                         ReportFormat("Output No%d Pile Cap Information", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1) +
+                         ReportFormat("Output No%d Pile Cap Information", ReportListIndex(run.model.m_aDais, &cap, cap.m_nIndex) + 1) +
                          std::string(20, ' '));
 }
 
-void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth, const char* pileLength) {
+void WriteDaisBasicItems_EN(const RunContext& run, FILE* f, const CDais& cap, int width, int valueWidth, const char* pileLength) {
   const auto item = [f, width, valueWidth](const std::string& label, const std::string& value) {
     WriteReportLine(f, PadRight(label, width) + PadRight(value, valueWidth));
   };
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = run.para;
   const CDaisDef* def = cap.m_pDef;
   WriteSectionHeading(f, "1 Information");
-  item("1. No.", ReportFormat("CT-%d", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1));
+  item("1. No.", ReportFormat("CT-%d", ReportListIndex(run.model.m_aDais, &cap, cap.m_nIndex) + 1));
   item("2. Node No.", ReportFormat("Node-%d", cap.m_nZivNode + 1));
   item("3. Material Information", "Concrete");
   item("4. Method", def != nullptr ? def->GetZuofaA_EN() : "unknown");
   item("5. Bottom Area(m2)", ReportFormat("%.6f", cap.m_poly.Area() * 1e-6));
   item("6. Bottom Elevation(m)", ReportFormat("%.3f", cap.m_dBotElevat));
-  item("7. Overburden Load(kPa)", ReportFormat("%.1f(Calculated from the base top)", cap.GetSoilPress(*g_pCurModel)));
+  item("7. Overburden Load(kPa)", ReportFormat("%.1f(Calculated from the base top)", cap.GetSoilPress(run.model)));
   item("8. Dead Weight(kN)", ReportFormat("%.1f", cap.m_dSelfWeight));
   const int shape = def != nullptr ? def->ns : 1;
   item("9. Shape of pile cap", shape == 0   ? std::string("Circle")
@@ -95,20 +95,20 @@ void WriteDaisBasicItems_EN(FILE* f, const CDais& cap, int width, int valueWidth
   }
   WriteReportLine(f, rule);
   item(pileLength, ReportFormat("L=%.1f", cap.m_dPileLen));
-  if (DaisPilesInModel(cap) && cap.HasPilesOfSeveralCapacities(*g_pCurModel))
-    item("12. Pile Diameter(mm)", cap.PileCapacityList(*g_pCurModel));
+  if (DaisPilesInModel(run.model, cap) && cap.HasPilesOfSeveralCapacities(run.model))
+    item("12. Pile Diameter(mm)", cap.PileCapacityList(run.model));
   else
-    item("12. Pile Diameter(mm)", ReportFormat("D=%.1f", DaisPilesInModel(cap) ? cap.GetAvgPileD(*g_pCurModel) : -1.0));
+    item("12. Pile Diameter(mm)", ReportFormat("D=%.1f", DaisPilesInModel(run.model, cap) ? cap.GetAvgPileD(run.model) : -1.0));
   item("13. Number of Pile", ReportFormat("np=%d", def != nullptr ? def->npile : 0));
   item("14. Cover Thickness(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDAIS]));
 }
 
-void CDaisTxt_EN::WriteBasicInfo(FILE* f, const CDais& cap) {
-  const CCalPara& p = CurCalPara();
-  WriteDaisBasicItems_EN(f, cap, 45, 30, "11. Pile Length (m)");
+void CDaisTxt_EN::WriteBasicInfo(const RunContext& run, FILE* f, const CDais& cap) {
+  const CCalPara& p = run.para;
+  WriteDaisBasicItems_EN(run, f, cap, 45, 30, "11. Pile Length (m)");
   DaisEnItem(f, "15. Concrete Grade", ReportFormat("RC=%d", p.nBetonLevel[CCalPara::kDAIS]));
-  DaisEnItem(f, "16. Reinforcement Strength(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kDAIS])));
-  DaisEnItem(f, "17. Stirrup Strength(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS])));
+  DaisEnItem(f, "16. Reinforcement Strength(N/mm2)", ReportFormat("fy=%.0f", GetRebarDesignFy(run.model.m_pCalPara, p.nSteelLevel[CCalPara::kDAIS])));
+  DaisEnItem(f, "17. Stirrup Strength(N/mm2)", ReportFormat("fyv=%.0f", GetRebarDesignFy(run.model.m_pCalPara, p.nGJLevel[CCalPara::kDAIS])));
   DaisEnItem(f, "18. Coefficient of structural importance", ReportFormat("%.2f", p.Safety));
   // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
   for (const auto& [label, value] : GbFactorItemsEn(19, 20, p.nSteelLevel[CCalPara::kDAIS], p.nBetonLevel[CCalPara::kDAIS], true))
@@ -124,10 +124,10 @@ void CDaisTxt_EN::WriteLoadLegend(FILE* f) {
                      "Buoyancy within bearing cap is not repeated in raft and waterproof area"});
 }
 
-void CDaisTxt_EN::WriteLoadTable(FILE* f, const CDais& cap) {
+void CDaisTxt_EN::WriteLoadTable(const RunContext& run, FILE* f, const CDais& cap) {
   WriteReportLine(f, DaisTxtLine({{"Load case", -30}, {"N", 10}, {"Mx", 10}, {"My", 10}, {"Qx", 10}, {"Qy", 10}}));
-  if (g_pCurModel->m_aLoad.GetSize() < 14) return;
-  for (const DaisLoadRow& r : DaisLoadRows(cap))
+  if (run.model.m_aLoad.GetSize() < 14) return;
+  for (const DaisLoadRow& r : DaisLoadRows(run, cap))
     WriteReportLine(f, DaisTxtLine({{r.title, -30},
                                     {DaisTxtNum("%.1f", r.N), 10},
                                     {DaisTxtNum("%.1f", r.Mx), 10},
@@ -137,8 +137,8 @@ void CDaisTxt_EN::WriteLoadTable(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxt_EN::WriteFsbLoadTable(FILE* f, const CDais& cap) {
-  const std::vector<DaisFsbRow> rows = DaisFsbRows(cap);
+void CDaisTxt_EN::WriteFsbLoadTable(const RunContext& run, FILE* f, const CDais& cap) {
+  const std::vector<DaisFsbRow> rows = DaisFsbRows(run, cap);
   if (rows.empty()) return;
   WriteLegendBox(f, {"Following output is the load transferred from the waterproof plate to the cap"});
   WriteReportLine(f, DaisTxtLine({{"Load case", -20}, {"N", 10}, {"Mx", 10}, {"My", 10}}));
@@ -167,11 +167,11 @@ std::string DaisEnTypeName(const DaisBendRow& r) {
   return t;
 }
 
-void DaisEnSectTable(FILE* f, const CDais& cap, bool fea) {
+void DaisEnSectTable(const RunContext& run, FILE* f, const CDais& cap, bool fea) {
   WriteReportLine(f, DaisTxtLine({{"Section No.", -12}, {"Type", 10}, {"θn", 10}, {"b0", 10}, {"h0", 10}, {fea ? "M" : "+M", 10},
                                  {"Comb", 10}, {"As'", 10}}));
   int i = 0;
-  for (const DaisBendRow& r : DaisBendRows(cap, fea))
+  for (const DaisBendRow& r : DaisBendRows(run, cap, fea))
     WriteReportLine(f, DaisTxtLine({{ReportFormat("No.%d", ++i), -12}, {DaisEnTypeName(r), 10}, {DaisTxtNum("%.0f", r.theta), 10},
                                    {DaisTxtNum("%.0f", r.b0), 10}, {DaisTxtNum("%.0f", r.h0), 10}, {DaisTxtNum("%.1f", r.M), 10},
                                    {DaisTxtComb(r.comb), 10}, {DaisTxtNum("%.1f", r.As), 10}}));
@@ -179,13 +179,13 @@ void DaisEnSectTable(FILE* f, const CDais& cap, bool fea) {
 }
 
 // The English final table prints the section's width and gross area; the verdict is the Chinese book's.
-void DaisEnBarTable(FILE* f, const CDais& cap, bool fea) {
+void DaisEnBarTable(const RunContext& run, FILE* f, const CDais& cap, bool fea) {
   const int cls = DaisLayoutClass(cap);
   const CDaisSect& s = *cap.m_pSect;
-  const double rhoMin = CurCalPara().MINGJ[CCalPara::kDAIS] * 100.0;
+  const double rhoMin = run.para.MINGJ[CCalPara::kDAIS] * 100.0;
   WriteReportLine(f, DaisTxtLine({{"Direction", -12}, {"As", 10}, {"b", 10}, {"Area", 10}, {"Rs", 10}, {"Rs,min", 10}, {"Rs>Rs,max", 15}}));
-  std::vector<DaisBarRow> rows = DaisBarRows(cap, fea);
-  if (fea && cls != 0) rows = DaisBarRows(cap, false);  // the English table is written for every layout
+  std::vector<DaisBarRow> rows = DaisBarRows(run, cap, fea);
+  if (fea && cls != 0) rows = DaisBarRows(run, cap, false);  // the English table is written for every layout
   for (const DaisBarRow& r : rows) {
     const bool y = r.dir == 1 || r.dir == 3;
     const char* label = cls == 1 ? (fea ? "Side" : "Equilateral")
@@ -201,9 +201,9 @@ void DaisEnBarTable(FILE* f, const CDais& cap, bool fea) {
   std::fputc('\n', f);
 }
 
-void DaisEnMomentTable(FILE* f, const CDais& cap, int columns) {
+void DaisEnMomentTable(const RunContext& run, FILE* f, const CDais& cap, int columns) {
   WriteReportLine(f, columns == 4 ? "No.        Mx(+)     My(+)     Mx(-)     My(-)" : "Comb       Mx(+)     My(+)");
-  for (const DaisMomentRow& r : DaisMomentRows(cap)) {
+  for (const DaisMomentRow& r : DaisMomentRows(run, cap)) {
     std::string line = PadRight(DaisTxtComb(r.comb), 6);
     for (int k = 0; k < columns; ++k) line += PadLeft(DaisTxtNum("%.1f", r.m[k]), 10);
     WriteReportLine(f, line);
@@ -213,7 +213,7 @@ void DaisEnMomentTable(FILE* f, const CDais& cap, int columns) {
 
 }  // namespace
 
-void CDaisTxt_EN::WriteBendLegend(FILE* f) {
+void CDaisTxt_EN::WriteBendLegend(const RunContext& run, FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
                   "*  Code: According to China code--JGJ94-2008,5.9.1 and 5.9.2                     *",
                   "*            According to China code--GB50010-2010,6.2.10                        *",
@@ -232,7 +232,7 @@ void CDaisTxt_EN::WriteBendLegend(FILE* f) {
                   "*  As':    Reinforcement area (mm*mm), As=M/(0.9*fy*h0)                          *",
                   "*--------------------------------------------------------------------------------*"});
 }
-void CDaisTxt_EN::WriteDaisSectTable_EN(FILE* f, const CDais& cap) { DaisEnSectTable(f, cap, false); }
+void CDaisTxt_EN::WriteDaisSectTable_EN(const RunContext& run, FILE* f, const CDais& cap) { DaisEnSectTable(run, f, cap, false); }
 void CDaisTxt_EN::WriteFinalRebarLegend(FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
                   "*  Following output according to maximum of calculation are and minimum area     *",
@@ -247,7 +247,7 @@ void CDaisTxt_EN::WriteFinalRebarLegend(FILE* f) {
                   "*  Rs,min: Minimum reinforcement ratio                                           *",
                   "*--------------------------------------------------------------------------------*"});
 }
-void CDaisTxt_EN::WriteFinalRebarTable(FILE* f, const CDais& cap) { DaisEnBarTable(f, cap, false); }
+void CDaisTxt_EN::WriteFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnBarTable(run, f, cap, false); }
 void CDaisTxt_EN::WriteMomentLegend(FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
                   "*  The bending moments in local coordinate system                                *",
@@ -255,8 +255,8 @@ void CDaisTxt_EN::WriteMomentLegend(FILE* f) {
                   "*  My(+): Positive design bending moment around X(kN-m/m), Y direction of bottom *",
                   "*--------------------------------------------------------------------------------*"});
 }
-void CDaisTxt_EN::WriteMomentTable(FILE* f, const CDais& cap) { DaisEnMomentTable(f, cap, 2); }
-void CDaisTxt_EN::WriteFeaBendLegend(FILE* f) {
+void CDaisTxt_EN::WriteMomentTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnMomentTable(run, f, cap, 2); }
+void CDaisTxt_EN::WriteFeaBendLegend(const RunContext& run, FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
                   "*  Code: According to China code--JGJ94-2008,5.9.1 and 5.9.3                     *",
                   "*            According to China code--GB50010-2010,6.2.10                        *",
@@ -273,7 +273,7 @@ void CDaisTxt_EN::WriteFeaBendLegend(FILE* f) {
                   "*  As':    Bar area by meter (mm*mm/m)                                           *",
                   "*--------------------------------------------------------------------------------*"});
 }
-void CDaisTxt_EN::WriteFeaBendSectTable(FILE* f, const CDais& cap) { DaisEnSectTable(f, cap, true); }
+void CDaisTxt_EN::WriteFeaBendSectTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnSectTable(run, f, cap, true); }
 void CDaisTxt_EN::WriteFeaFinalRebarLegend(FILE* f) {
   DaisEnLines(f, {"*--------------------------------------------------------------------------------*",
                   "*  The final reinforcement is output as follows                                  *",
@@ -285,7 +285,7 @@ void CDaisTxt_EN::WriteFeaFinalRebarLegend(FILE* f) {
                   "*  Rs,min: Minimum reinforcement ratio                                           *",
                   "*--------------------------------------------------------------------------------*"});
 }
-void CDaisTxt_EN::WriteFeaFinalRebarTable(FILE* f, const CDais& cap) { DaisEnBarTable(f, cap, true); }
+void CDaisTxt_EN::WriteFeaFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnBarTable(run, f, cap, true); }
 void CDaisTxt_EN::WriteFeaMomentLegend(FILE* f) {
   const int w = 114;
   WriteReportLine(f, BoxBorder(w));
@@ -295,7 +295,7 @@ void CDaisTxt_EN::WriteFeaMomentLegend(FILE* f) {
   WriteReportLine(f, BoxBorder(w));
   std::fputc('\n', f);
 }
-void CDaisTxt_EN::WriteFeaMomentTable(FILE* f, const CDais& cap) { DaisEnMomentTable(f, cap, 4); }
+void CDaisTxt_EN::WriteFeaMomentTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnMomentTable(run, f, cap, 4); }
 
 // ---- punching and shear ----
 
@@ -338,8 +338,8 @@ void CDaisTxt_EN::WriteColumnPunchLegend(FILE* f) {
             144);
 }
 
-void CDaisTxt_EN::WriteColumnPunchTable(FILE* f, const CDais& cap) {
-  const DaisColumnPunch p = DaisColumnPunchRows(cap);
+void CDaisTxt_EN::WriteColumnPunchTable(const RunContext& run, FILE* f, const CDais& cap) {
+  const DaisColumnPunch p = DaisColumnPunchRows(run, cap);
   if (p.state == kDaisPunchRecalc) return DaisEnRecalcRows(f, p.recalc);
   if (p.state == kDaisPunchNoMode) {
     WriteReportLine(f, "According to punching angle between 45 ~ 76 degrees to determine, the pile will not form a pillar (wall) punching failure mode");
@@ -362,7 +362,7 @@ void CDaisTxt_EN::WriteColumnPunchTable(FILE* f, const CDais& cap) {
                                    {DaisTxtNum("%.1f", r.sumQ), 10}, {DaisTxtNum("%.2f", r.lx), 6}, {DaisTxtNum("%.2f", r.ly), 6},
                                    {r.required ? DaisTxtNum("%.2f", r.rs) : std::string("-"), 6},
                                    {r.required ? std::string(DaisEnVerdict(r.rs)) : std::string(" Not required"), 10}}));
-    if (!r.required) skipped.push_back(DaisPunchNotRequiredNote(name, r, true));
+    if (!r.required) skipped.push_back(DaisPunchNotRequiredNote(run.para, name, r, true));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
   std::fputc('\n', f);
@@ -385,7 +385,7 @@ void CDaisTxt_EN::WriteCornerPunchLegend(FILE* f) {
             104);
 }
 
-void CDaisTxt_EN::WriteCornerPunchTables(FILE* f, const CDais& cap) { WriteDaisCornerPunchTables(f, cap, true); }
+void CDaisTxt_EN::WriteCornerPunchTables(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisCornerPunchTables(run, f, cap, true); }
 
 void CDaisTxt_EN::WriteShearLegend(FILE* f) {
   DaisTxtBox(f, {"Check shear capacity of single-column pile cap, according to China code-JGJ94-2008, 5.9.10",
@@ -405,9 +405,9 @@ void CDaisTxt_EN::WriteShearLegend(FILE* f) {
             100);
 }
 
-void CDaisTxt_EN::WriteShearTable(FILE* f, const CDais& cap) {
+void CDaisTxt_EN::WriteShearTable(const RunContext& run, FILE* f, const CDais& cap) {
   std::vector<DaisShearRow> rows;
-  if (!DaisShearRows(cap, rows)) {
+  if (!DaisShearRows(run, cap, rows)) {
     std::fputs("  It does not need checking pile punching in column and wall area!\n\n", f);
     return;
   }
@@ -443,10 +443,10 @@ void CDaisTxt_EN::WriteLocalCompressionLegend(FILE* f) {
           "Al:        Area of local  pressure(mm*mm)", "R/S is equal 50.0. It means save."});
 }
 
-void CDaisTxt_EN::WriteLocalCompressionTable(FILE* f, const CDais& cap) { WriteDaisCompressTableGB(f, cap, true); }
+void CDaisTxt_EN::WriteLocalCompressionTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisCompressTableGB(run, f, cap, true); }
 
-void CDaisTxt_EN::WriteSoilBearingLegend(FILE* f) {
-  const CCalPara& p = CurCalPara();
+void CDaisTxt_EN::WriteSoilBearingLegend(const RunContext& run, FILE* f) {
+  const CCalPara& p = run.para;
   if (p.nDIJITYPE == 0) return;
   const int s = p.istander;
   if (s < 0 || s > 5) {
@@ -515,9 +515,9 @@ void CDaisTxt_EN::WriteSoilBearingLegend(FILE* f) {
   std::fputc('\n', f);
 }
 
-void CDaisTxt_EN::WriteSoilBearingTable(FILE* f, const CDais& cap) { WriteDaisBearingSection_EN(f, cap); }
+void CDaisTxt_EN::WriteSoilBearingTable(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisBearingSection_EN(run, f, cap); }
 
-void CDaisTxt_EN::WritePileCapacityLegend(FILE* f) {
+void CDaisTxt_EN::WritePileCapacityLegend(const RunContext& run, FILE* f) {
   DaisTxtBox(
       f,
       {"Following  output pile cap reaction of pile force of average, maximum and minimum (kN)",
@@ -534,11 +534,11 @@ void CDaisTxt_EN::WritePileCapacityLegend(FILE* f) {
 namespace {
 
 // Rows and verdicts of the Chinese table; the English words and headers.
-void DaisEnPileCapTable(FILE* f, const CDais& cap, bool guangdong) {
+void DaisEnPileCapTable(const RunContext& run, FILE* f, const CDais& cap, bool guangdong) {
   WriteReportLine(f, guangdong ? "Loadcomb No.    Nk,avg    Nk,max    Nk,min         R       AVG       MAX"
                                : "Comb      Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
   bool several = false;
-  for (const DaisPileCapRow& r : DaisPileCapRows(cap, guangdong)) {
+  for (const DaisPileCapRow& r : DaisPileCapRows(run, cap, guangdong)) {
     const bool seismic = r.label[0] == 'E';
     several = several || r.maxR >= 0.0;
     WriteReportLine(f, DaisTxtLine({{r.label, 6}, {DaisTxtNum("%.1f", r.avg), 10}, {DaisTxtNum("%.1f", r.max), 10},
@@ -547,13 +547,13 @@ void DaisEnPileCapTable(FILE* f, const CDais& cap, bool guangdong) {
   }
   if (several)
     WriteReportLine(f, "Note: each pile against its own R (column R: the R of the group of Nk,avg / of the pile of Nk,max): " +
-                           cap.PileCapacityList(*g_pCurModel));
+                           cap.PileCapacityList(run.model));
   std::fputc('\n', f);
 }
 
 }  // namespace
 
-void CDaisTxt_EN::WritePileCapacityTable(FILE* f, const CDais& cap) { DaisEnPileCapTable(f, cap, false); }
+void CDaisTxt_EN::WritePileCapacityTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnPileCapTable(run, f, cap, false); }
 
 void CDaisTxt_EN::WriteGdPileCapacityLegend(FILE* f) {
   DaisTxtBox(f, {"Output pile cap reaction of pile force of average, maximum and minimum(kN)",
@@ -565,42 +565,38 @@ void CDaisTxt_EN::WriteGdPileCapacityLegend(FILE* f) {
                 "AVG:       Average pile reaction checking", "MAX:       Maximum pile reaction checking"});
 }
 
-void CDaisTxt_EN::WriteGdPileCapacityTable(FILE* f, const CDais& cap) { DaisEnPileCapTable(f, cap, true); }
+void CDaisTxt_EN::WriteGdPileCapacityTable(const RunContext& run, FILE* f, const CDais& cap) { DaisEnPileCapTable(run, f, cap, true); }
 
 // ---- chapters of one cap ----
 
-void CDaisTxt_EN::WriteCapChapters(FILE* f, CDais& cap, bool allCaps) { WriteDaisGbChapters(*this, f, cap, allCaps); }
+void CDaisTxt_EN::WriteCapChapters(const RunContext& run, FILE* f, CDais& cap, bool allCaps) { WriteDaisGbChapters(run, *this, f, cap, allCaps); }
 
-void CDaisTxt_EN::WriteCheckChapters(FILE* f, CDais& cap, bool allCaps) { WriteDaisGbCheckChapters(*this, f, cap, allCaps); }
+void CDaisTxt_EN::WriteCheckChapters(const RunContext& run, FILE* f, CDais& cap, bool allCaps) { WriteDaisGbCheckChapters(run, *this, f, cap, allCaps); }
 
-void CDaisTxt_EN::WriteReport(CDais& cap) {
-  if (g_pCurModel == nullptr) return;
+void CDaisTxt_EN::WriteReport(const RunContext& run, CDais& cap) {
   CString name;
-  name.Format(L"QEL-F Platform%d.out", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1);
+  name.Format(L"QEL-F Platform%d.out", ReportListIndex(run.model.m_aDais, &cap, cap.m_nIndex) + 1);
   CReportFile file;
   if (!file.Open(name)) return;
-  CReportProgress progress(true, ReportProgressRange(*g_pCurModel));
-  BuildCombKindLists();
+  CReportProgress progress(true, ReportProgressRange(run.model));
   FILE* f = file;
   WriteHeader(f);
-  WriteBasicInfo(f, cap);
-  WriteCapChapters(f, cap, false);
+  WriteBasicInfo(run, f, cap);
+  WriteCapChapters(run, f, cap, false);
   WriteCombTableAppendix(f);
   progress.Finish();
   file.CloseAndShow();
 }
 
-void CDaisTxt_EN::WriteAllReport() {
-  if (g_pCurModel == nullptr) return;
+void CDaisTxt_EN::WriteAllReport(const RunContext& run) {
   CReportFile file;
   if (!file.Open(L"QEL-F All Platforms.out")) return;
-  BuildCombKindLists();
   FILE* f = file;
-  WriteAllReportHeader(f);
-  for (CDais* cap : g_pCurModel->m_aDais) {
+  WriteAllReportHeader(run, f);
+  for (CDais* cap : run.model.m_aDais) {
     if (cap == nullptr) continue;
-    WriteAllReportCapHeader(f, *cap);
-    WriteCapBody(f, *cap);
+    WriteAllReportCapHeader(run, f, *cap);
+    WriteCapBody(run, f, *cap);
   }
   WriteCombTableAppendix(f);
   file.CloseAndShow();

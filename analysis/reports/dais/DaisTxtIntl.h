@@ -4,46 +4,47 @@
 #include <cstdio>
 
 class CDais;
+struct RunContext;
 
 // Shared frames.
-void DaisTxtLoadChapter(FILE* f, const CDais& cap, bool en);
+void DaisTxtLoadChapter(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// The bending chapter takes its finite-element form (FEA cap, calculation type not 4, 8, 9, 11, 12).
-bool DaisTxtFeaForm(const CDais& cap);
+bool DaisTxtFeaForm(const RunContext& run, const CDais& cap);
 /// FEA moments per basic combination: the Chinese book's, the English EC2 one or the English GB one.
-void DaisTxtFeaMoments(FILE* f, const CDais& cap, bool en, bool aci);
-void DaisIntlSectTable(FILE* f, const CDais& cap, bool fea, bool en, bool aci);
-void DaisIntlFinalRebarTable(FILE* f, const CDais& cap, bool en, bool aci);
-void DaisIntlMomentTable(FILE* f, const CDais& cap, bool en, bool aci);
-void DaisIntlFeaMomentTable(FILE* f, const CDais& cap);
-void DaisIntlSettleLegend(FILE* f, bool en, bool aci);
-void DaisIntlSettleSection(FILE* f, CDais& cap, bool en, bool aci);
+void DaisTxtFeaMoments(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci);
+void DaisIntlSectTable(const RunContext& run, FILE* f, const CDais& cap, bool fea, bool en, bool aci);
+void DaisIntlFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci);
+void DaisIntlMomentTable(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci);
+void DaisIntlFeaMomentTable(const RunContext& run, FILE* f, const CDais& cap);
+void DaisIntlSettleLegend(const RunContext& run, FILE* f, bool en, bool aci);
+void DaisIntlSettleSection(const RunContext& run, FILE* f, CDais& cap, bool en, bool aci);
 
 // EC2.
 void DaisEuHeader(FILE* f, bool en);
-void DaisEuBasicInfo(FILE* f, const CDais& cap, bool en);
+void DaisEuBasicInfo(const RunContext& run, FILE* f, const CDais& cap, bool en);
 void DaisEuFinalRebarLegend(FILE* f, bool en);
 /// FEA final reinforcement: bottom rows by layout, top rows where top steel is stored.
-void DaisEuFeaFinalRebarTable(FILE* f, const CDais& cap, bool en);
+void DaisEuFeaFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap, bool en);
 void DaisEuFeaMomentLegend_EN(FILE* f);
-void DaisEuLocalCompression(FILE* f, const CDais& cap, bool en);
+void DaisEuLocalCompression(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// The shear chapter: legend and rows (EN 1992-1-1 6.2.2(1)).
-void DaisEuShear(FILE* f, const CDais& cap, bool en);
+void DaisEuShear(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// Direct shear at the column faces and at the pile faces (EN 1992-1-1 6.4.5(3)): legend and table.
-void DaisEuColumnDirectShear(FILE* f, const CDais& cap, bool en);
-void DaisEuPileDirectShear(FILE* f, const CDais& cap, bool en);
-void DaisEuPileCapacity(FILE* f, const CDais& cap, bool en);
+void DaisEuColumnDirectShear(const RunContext& run, FILE* f, const CDais& cap, bool en);
+void DaisEuPileDirectShear(const RunContext& run, FILE* f, const CDais& cap, bool en);
+void DaisEuPileCapacity(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// Chapters 一 to 九 (1 to 9) of one cap, the appendix left to the caller.
-void DaisEuBook(FILE* f, CDais& cap, bool en);
+void DaisEuBook(const RunContext& run, FILE* f, CDais& cap, bool en);
 
 // ACI 318M-14.
 void DaisUsHeader(FILE* f, bool en);
-void DaisUsBasicInfo(FILE* f, const CDais& cap, bool en);
-void DaisUsLocalCompression(FILE* f, const CDais& cap, bool en);
+void DaisUsBasicInfo(const RunContext& run, FILE* f, const CDais& cap, bool en);
+void DaisUsLocalCompression(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// The shear chapter: legend and rows (ACI 318M-14 22.5.5.1).
-void DaisUsShear(FILE* f, const CDais& cap, bool en);
-void DaisUsPileCapacity(FILE* f, const CDais& cap, bool en);
+void DaisUsShear(const RunContext& run, FILE* f, const CDais& cap, bool en);
+void DaisUsPileCapacity(const RunContext& run, FILE* f, const CDais& cap, bool en);
 /// Chapters 一 to 八 (1 to 8) of one cap.
-void DaisUsBook(FILE* f, CDais& cap, bool en);
+void DaisUsBook(const RunContext& run, FILE* f, CDais& cap, bool en);
 
 /// Chapters of one two-pile cap under EC2 (aci false) or ACI 318M-14.
-void DaisTwoPileIntlBook(FILE* f, CDais& cap, bool en, bool aci);
+void DaisTwoPileIntlBook(const RunContext& run, FILE* f, CDais& cap, bool en, bool aci);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/CDaisTxt.h"
@@ -9,7 +10,6 @@
 #include "reports/dais/DaisReportTxt.h"
 #include "reports/dais/DaisTwoPileTables.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
 #include "reports/MemberReportFile.h"
 #include "reports/ReportClass.h"
 #include "common/ReportText.h"
@@ -35,8 +35,8 @@ const DaisTwoPileTexts kDaisTpTexts = {"截面号", 6, 8, 8, "验算结果", "�
 
 }  // namespace
 
-void CDaisTxtTowPile::WriteBendShearLegend(FILE* f, const CDais& cap) {
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
+void CDaisTxtTowPile::WriteBendShearLegend(const RunContext& run, FILE* f, const CDais& cap) {
+  const DaisTwoPileBeam b = DaisTwoPileBeamOf(run, cap);
   DaisTpBox(f, {"依据规范：建筑桩基技术规范(JGJ94-2008)第5.9.1条，第5.9.7条，第5.9.14条", "          混凝土结构设计规范(GB50010-2010)第6.2.10条",
                 "          混凝土结构设计规范(GB50010-2010)第6.3.1、6.3.4条", "          混凝土结构设计规范(GB50010-2010)附录G",
                 "依据桩基规范第5.9.14条和混凝土规范附录G，受剪验算考虑剪跨比λ(1.5<=λ<=3.0)",
@@ -86,14 +86,14 @@ void CDaisTxtTowPile::WriteBendShearLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile::WriteBeamTables(FILE* f, const CDais& cap) { WriteDaisTwoPileBeamTables(f, cap, kDaisTpTexts); }
+void CDaisTxtTowPile::WriteBeamTables(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisTwoPileBeamTables(run, f, cap, kDaisTpTexts); }
 
-void CDaisTxtTowPile::WriteFinalRebarLegend(FILE* f, const CDais& cap) {
+void CDaisTxtTowPile::WriteFinalRebarLegend(const RunContext& run, FILE* f, const CDais& cap) {
   std::vector<std::string> l = {"以下输出计算配筋与构造配筋取大的结果", "柱边缘两侧断面分别计算，取大后通长配筋", "Ascal:  计算底筋面积(mm*mm)",
                                 "Rsmin:  最小配筋率 (%)", "b:      截面宽度(mm)", "h:      截面高度(mm)",
                                 "Asmin:  最小底筋面积(mm*mm) Asmin=Rsmin * b * h", "As:     底筋面积(mm*mm)，Ascal与Asmin相比取大",
                                 "Rs:     配筋率 Rs=As/(b*h) (%)"};
-  if (DaisTwoPileBeamOf(cap).stirrups) {
+  if (DaisTwoPileBeamOf(run, cap).stirrups) {
     for (const char* t : {"Asvcal: 计算箍筋面积(mm*mm)", "Rsvmin: 最小配箍率 (%)",
                           "Asvmin: 最小箍筋面积(mm*mm)  Asvmin = Rsvmin*b*s  b为截面宽度 s为实际箍筋间距",
                           "Asv:    箍筋面积(mm*mm) Asvcal与Asvmin相比取大"})
@@ -109,8 +109,8 @@ void CDaisTxtTowPile::WriteFinalRebarLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile::WriteFinalRebarTable(FILE* f, const CDais& cap) {
-  WriteDaisTwoPileRebarTables(CurCalParaPtr(), f, cap, kDaisTpTexts);
+void CDaisTxtTowPile::WriteFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) {
+  WriteDaisTwoPileRebarTables(run, f, cap, kDaisTpTexts);
 }
 
 void CDaisTxtTowPile::WriteMomentLegend(FILE* f) {
@@ -118,9 +118,9 @@ void CDaisTxtTowPile::WriteMomentLegend(FILE* f) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile::WriteMomentTable(FILE* f, const CDais& cap) {
+void CDaisTxtTowPile::WriteMomentTable(const RunContext& run, FILE* f, const CDais& cap) {
   WriteReportLine(f, "组合号         M         V");
-  for (const DaisTwoPileForceRow& r : DaisTwoPileForceRows(cap))
+  for (const DaisTwoPileForceRow& r : DaisTwoPileForceRows(run, cap))
     WriteReportLine(f, PadRight(ReportFormat("(%2d)", r.comb + 1), 6) + PadLeft(DaisTpF("%.1f", r.M), 10) + PadLeft(DaisTpF("%.1f", r.V), 10));
   std::fputc('\n', f);
 }
@@ -130,8 +130,8 @@ void CDaisTxtTowPile::WriteNoPunchNote(FILE* f) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile::WriteShearLegend(FILE* f, const CDais& cap) {
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
+void CDaisTxtTowPile::WriteShearLegend(const RunContext& run, FILE* f, const CDais& cap) {
+  const DaisTwoPileBeam b = DaisTwoPileBeamOf(run, cap);
   if (b.shearForm == 0) {
     DaisTpBox(f, {"两桩承台受剪承载力，按建筑桩基技术规范(JGJ94-2008)第5.9.14条验算:", "V <= 1.75 / (λ+1) * ft * b * h0 + fy * Asv / s * h0",
                   "λ:  计算剪跨比，λ=a/h0，a为柱边至桩边的水平距离，1.5 <= λ <= 3.0", "     按均布荷载设计时，λ输出0.0，计算公式为：",
@@ -158,34 +158,35 @@ void CDaisTxtTowPile::WriteShearLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile::WriteShearTable(FILE* f, const CDais& cap) {
-  WriteDaisTwoPileShearTable(CurCalParaPtr(), f, cap, kDaisTpTexts);
+void CDaisTxtTowPile::WriteShearTable(const RunContext& run, FILE* f, const CDais& cap) {
+  WriteDaisTwoPileShearTable(run, f, cap, kDaisTpTexts);
 }
 
-void CDaisTxtTowPile::WriteReportBody(FILE* f, CDais& cap, bool allCaps) {
-  WriteBasicInfo(f, cap);
+void CDaisTxtTowPile::WriteReportBody(const RunContext& run, FILE* f, CDais& cap, bool allCaps) {
+  WriteBasicInfo(run, f, cap);
   WriteSectionHeading(f, "二、荷载信息");
   WriteLoadLegend(f);
-  WriteLoadTable(f, cap);
-  WriteFsbLoadTable(f, cap);
+  WriteLoadTable(run, f, cap);
+  WriteFsbLoadTable(run, f, cap);
   WriteSectionHeading(f, "三、正截面受弯计算和斜截面受剪计算");
-  WriteBendShearLegend(f, cap);
-  WriteBeamTables(f, cap);
-  WriteFinalRebarLegend(f, cap);
-  WriteFinalRebarTable(f, cap);
+  WriteBendShearLegend(run, f, cap);
+  WriteBeamTables(run, f, cap);
+  WriteFinalRebarLegend(run, f, cap);
+  WriteFinalRebarTable(run, f, cap);
   WriteMomentLegend(f);
-  WriteMomentTable(f, cap);
+  WriteMomentTable(run, f, cap);
   WriteSectionHeading(f, "四、冲切验算");
   WriteNoPunchNote(f);
   WriteSectionHeading(f, "五、受剪验算");
-  WriteShearLegend(f, cap);
-  WriteShearTable(f, cap);
-  WriteCheckChapters(f, cap, allCaps);
+  WriteShearLegend(run, f, cap);
+  WriteShearTable(run, f, cap);
+  WriteCheckChapters(run, f, cap, allCaps);
 }
 
-void CDaisTxtTowPile::WriteReport(CDais& cap) {
-  if (HandToEditionClass<CDaisTxtTowPileEU, CDaisTxtTowPileUS>(cap) || g_pCurModel == nullptr) return;
-  const int number = ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1;
+void CDaisTxtTowPile::WriteReport(const RunContext& run, CDais& cap) {
+  if (run.edition == 1) return CDaisTxtTowPileEU().WriteReport(run, cap);
+  if (run.edition == 2) return CDaisTxtTowPileUS().WriteReport(run, cap);
+  const int number = ReportListIndex(run.model.m_aDais, &cap, cap.m_nIndex) + 1;
   WriteMemberReportFile(L"QEL-F承台%d.out", number, false, 0, ReportTitleLine("qel-F 承台信息"),
-                        [&](FILE* f) { WriteReportBody(f, cap, false); }, "附、荷载组合表");
+                        [&](FILE* f) { WriteReportBody(run, f, cap, false); }, "附、荷载组合表");
 }

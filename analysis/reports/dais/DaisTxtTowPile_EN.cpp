@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/CDaisTxt.h"
@@ -12,7 +13,6 @@
 #include "reports/dais/DaisTwoPileTables.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportProgress.h"
@@ -36,7 +36,7 @@ void DaisTpEnBox(FILE* f, const std::vector<std::string>& lines, int inner, int 
 
 }  // namespace
 
-void CDaisTxtTowPile_EN::WriteBendShearLegend(FILE* f, const CDais& cap) {
+void CDaisTxtTowPile_EN::WriteBendShearLegend(const RunContext& run, FILE* f, const CDais& cap) {
   DaisTpEnBox(f, {"Code: According to China code JGJ94-2008, 5.9.1, 5.9.7, 5.9.14", "          According to China code GB50010-2010, 6.2.10",
                   "          According to China code GB50010-2010, 6.3.1, 6.3.4", "          According to China code GB50010-2010 appendix G",
                   "China code JGJ94-2008, 5.9.14 and GB50010-2010 appendix G, 1.5<=λ<=3.0", "GB50010-2010 11.1.6: seismic bending capacity divided by 0.75",
@@ -45,7 +45,7 @@ void CDaisTxtTowPile_EN::WriteBendShearLegend(FILE* f, const CDais& cap) {
                   "*Longitudinal + link reinforcement method. General bending component calculation and limit. *",
                   "*Longitudinal + distribution reinforcement method.Deep bending component calculation and limit. *"},
               80);
-  if (DaisTwoPileBeamOf(cap).stirrups)
+  if (DaisTwoPileBeamOf(run, cap).stirrups)
     DaisTpEnBox(f, {"The following results are calculated for the two-pile cap.", "Using longitudinal reinforcement + link reinforcement method.",
                     "Calculated cross-section taken on both sides of the column edge", "Ln:     Net span (mm)", "L0:     Calculate span (mm), 1.15*Ln",
                     "cita: Normal angle of the normal section to the x-axis (degrees,LCS)", "b:      Width of pile cap beam (mm)",
@@ -67,10 +67,10 @@ void CDaisTxtTowPile_EN::WriteBendShearLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile_EN::WriteBeamTables(FILE* f, const CDais& cap) { WriteDaisTwoPileBeamTables(f, cap, kDaisTpEnTexts); }
+void CDaisTxtTowPile_EN::WriteBeamTables(const RunContext& run, FILE* f, const CDais& cap) { WriteDaisTwoPileBeamTables(run, f, cap, kDaisTpEnTexts); }
 
-void CDaisTxtTowPile_EN::WriteFinalRebarLegend(FILE* f, const CDais& cap) {
-  if (DaisTwoPileBeamOf(cap).stirrups)
+void CDaisTxtTowPile_EN::WriteFinalRebarLegend(const RunContext& run, FILE* f, const CDais& cap) {
+  if (DaisTwoPileBeamOf(run, cap).stirrups)
     DaisTpEnBox(f, {"Following  output reinforcement above limits", "Calculated cross-section taken on both sides of the column edge",
                     "Ascal:  Bottom bar area (mm*mm)", "Rsmin:  Minimum reinforcement ratio (%)", "b:      Section width (mm)",
                     "h:      Section height (mm)", "Asmin:  Minimum bottom bar area (mm*mm). Asmin=Rsmin * b * h", "As:     Bottom bar area (mm*mm)",
@@ -91,8 +91,8 @@ void CDaisTxtTowPile_EN::WriteFinalRebarLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile_EN::WriteFinalRebarTable(FILE* f, const CDais& cap) {
-  WriteDaisTwoPileRebarTables(CurCalParaPtr(), f, cap, kDaisTpEnTexts);
+void CDaisTxtTowPile_EN::WriteFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap) {
+  WriteDaisTwoPileRebarTables(run, f, cap, kDaisTpEnTexts);
 }
 
 void CDaisTxtTowPile_EN::WriteMomentLegend(FILE* f) {
@@ -102,9 +102,9 @@ void CDaisTxtTowPile_EN::WriteMomentLegend(FILE* f) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile_EN::WriteMomentTable(FILE* f, const CDais& cap) {
+void CDaisTxtTowPile_EN::WriteMomentTable(const RunContext& run, FILE* f, const CDais& cap) {
   WriteReportLine(f, "Comb No.       M         V");
-  for (const DaisTwoPileForceRow& r : DaisTwoPileForceRows(cap))
+  for (const DaisTwoPileForceRow& r : DaisTwoPileForceRows(run, cap))
     WriteReportLine(f, PadRight(DaisTxtComb(r.comb), 6) + PadLeft(DaisTxtNum("%.1f", r.M), 10) + PadLeft(DaisTxtNum("%.1f", r.V), 10));
   std::fputc('\n', f);
 }
@@ -114,8 +114,8 @@ void CDaisTxtTowPile_EN::WriteNoPunchNote(FILE* f) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile_EN::WriteShearLegend(FILE* f, const CDais& cap) {
-  const DaisTwoPileBeam b = DaisTwoPileBeamOf(cap);
+void CDaisTxtTowPile_EN::WriteShearLegend(const RunContext& run, FILE* f, const CDais& cap) {
+  const DaisTwoPileBeam b = DaisTwoPileBeamOf(run, cap);
   if (b.shearForm == 0) {
     DaisTpEnBox(f, {"Bearing capacity of two-pile cap according to JGJ94-2008,5.9.14:", "V <= 1.75 / (λ+1) * ft * b * h0 + fy * Asv / s * h0",
                     "λ:  λ=a/h0，1.5 <= λ <= 3.0", "    λ is 0.0 when Uniform load design. Formula: ", "V <= 0.7 * ft * b * h0 + fy * Asv / s * h0",
@@ -144,42 +144,40 @@ void CDaisTxtTowPile_EN::WriteShearLegend(FILE* f, const CDais& cap) {
   std::fputc('\n', f);
 }
 
-void CDaisTxtTowPile_EN::WriteShearTable(FILE* f, const CDais& cap) {
-  WriteDaisTwoPileShearTable(CurCalParaPtr(), f, cap, kDaisTpEnTexts);
+void CDaisTxtTowPile_EN::WriteShearTable(const RunContext& run, FILE* f, const CDais& cap) {
+  WriteDaisTwoPileShearTable(run, f, cap, kDaisTpEnTexts);
 }
 
-void CDaisTxtTowPile_EN::WriteReportBody(FILE* f, CDais& cap) {
-  WriteBasicInfo(f, cap);
+void CDaisTxtTowPile_EN::WriteReportBody(const RunContext& run, FILE* f, CDais& cap) {
+  WriteBasicInfo(run, f, cap);
   WriteSectionHeading(f, "2 Load Information");
   WriteLoadLegend(f);
-  WriteLoadTable(f, cap);
-  WriteFsbLoadTable(f, cap);
+  WriteLoadTable(run, f, cap);
+  WriteFsbLoadTable(run, f, cap);
   WriteSectionHeading(f, "3 Checking normal section bending moment capacity and oblique section shear force capacity ");
-  WriteBendShearLegend(f, cap);
-  WriteBeamTables(f, cap);
-  WriteFinalRebarLegend(f, cap);
-  WriteFinalRebarTable(f, cap);
+  WriteBendShearLegend(run, f, cap);
+  WriteBeamTables(run, f, cap);
+  WriteFinalRebarLegend(run, f, cap);
+  WriteFinalRebarTable(run, f, cap);
   WriteMomentLegend(f);
-  WriteMomentTable(f, cap);
+  WriteMomentTable(run, f, cap);
   WriteSectionHeading(f, "4 Punching Check");
   WriteNoPunchNote(f);
   WriteSectionHeading(f, "5 Shear Checking");
-  WriteShearLegend(f, cap);
-  WriteShearTable(f, cap);
-  WriteCheckChapters(f, cap, true);
+  WriteShearLegend(run, f, cap);
+  WriteShearTable(run, f, cap);
+  WriteCheckChapters(run, f, cap, true);
 }
 
-void CDaisTxtTowPile_EN::WriteReport(CDais& cap) {
-  if (g_pCurModel == nullptr) return;
+void CDaisTxtTowPile_EN::WriteReport(const RunContext& run, CDais& cap) {
   CString name;
-  name.Format(L"QEL-F Platform %d.out", ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1);
+  name.Format(L"QEL-F Platform %d.out", ReportListIndex(run.model.m_aDais, &cap, cap.m_nIndex) + 1);
   CReportFile file;
   if (!file.Open(name)) return;
-  CReportProgress progress(true, ReportProgressRange(*g_pCurModel));
-  BuildCombKindLists();
+  CReportProgress progress(true, ReportProgressRange(run.model));
   FILE* f = file;
   WriteHeader(f);
-  WriteReportBody(f, cap);
+  WriteReportBody(run, f, cap);
   WriteCombTableAppendix(f);
   progress.Finish();
   file.CloseAndShow();

@@ -7,6 +7,8 @@
 
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
+#include "model/CBaseModel.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -15,7 +17,6 @@
 #include "reports/dais/DaisReportRows.h"
 #include "reports/dais/DaisTxtCells.h"
 #include "reports/dais/DaisTxtIntl.h"
-#include "model/CurCalPara.h"
 #include "common/ReportText.h"
 
 namespace {
@@ -24,18 +25,18 @@ constexpr double kTpDeg = 57.29577951308232;
 std::string TpN(const char* format, double v) { return ReportFormat(format, v); }
 
 // EC2 design strength of a rebar grade: 350, 435 and 520 for fyk 400, 500 and 600, else fyk / 1.15.
-float TpFyd(int grade) {
+float TpFyd(const CCalPara* para, int grade) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
+  GetRebarFyk(para, grade, &fyk, &fykc);
   if (std::fabs(fyk - 400.0f) < 1e-6f) return 350.0f;
   if (std::fabs(fyk - 500.0f) < 1e-6f) return 435.0f;
   if (std::fabs(fyk - 600.0f) < 1e-6f) return 520.0f;
   return fyk / 1.15f;
 }
 
-float TpFyk(int grade) {
+float TpFyk(const CCalPara* para, int grade) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
+  GetRebarFyk(para, grade, &fyk, &fykc);
   return fyk;
 }
 
@@ -50,7 +51,7 @@ struct TpShear {
   int comb = 0;
 };
 
-std::vector<TpSect> TpSects(const CDais& cap, bool aci) {
+std::vector<TpSect> TpSects(const RunContext& run, const CDais& cap, bool aci) {
   std::vector<TpSect> out;
   if (aci) {
     if (const CDaisSectUS* s = DaisUsSet(cap))
@@ -65,7 +66,7 @@ std::vector<TpSect> TpSects(const CDais& cap, bool aci) {
   return out;
 }
 
-std::vector<TpShear> TpShears(const CDais& cap, bool aci) {
+std::vector<TpShear> TpShears(const RunContext& run, const CDais& cap, bool aci) {
   std::vector<TpShear> out;
   if (aci) {
     if (const CDaisSectUS* s = DaisUsSet(cap))
@@ -76,18 +77,18 @@ std::vector<TpShear> TpShears(const CDais& cap, bool aci) {
   return out;
 }
 
-const CDaisSectBase* TpSet(const CDais& cap, bool aci) {
+const CDaisSectBase* TpSet(const RunContext& run, const CDais& cap, bool aci) {
   return aci ? static_cast<const CDaisSectBase*>(DaisUsSet(cap)) : static_cast<const CDaisSectBase*>(DaisEuSet(cap));
 }
 
 // Longitudinal bars with stirrups: the design marks it with a negative top steel in x.
-bool TpBeamLayout(const CDais& cap, bool aci) {
-  const CDaisSectBase* s = TpSet(cap, aci);
+bool TpBeamLayout(const RunContext& run, const CDais& cap, bool aci) {
+  const CDaisSectBase* s = TpSet(run, cap, aci);
   return s != nullptr && s->GetAsx_top() < 0;
 }
 
-void TpBendShearLegend(FILE* f, const CDais& cap, bool en, bool aci) {
-  const bool beam = TpBeamLayout(cap, aci);
+void TpBendShearLegend(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
+  const bool beam = TpBeamLayout(run, cap, aci);
   if (!aci && !en) {
     DaisTxtFrame(f, {"  以下输出两桩承台的正截面受弯承载力和斜截面受剪承载力计算结果", "  依据规范: EC2 第6.1条，第6.2.3条", "  采用“纵筋+箍筋”的配筋方式",
                      "  跨高比小于2时按桁架模型计算，跨高比大于等于2时按梁模型计算", "-", "  各符号含义如下", "  L0:     桩中心距(mm)",
@@ -138,15 +139,15 @@ void TpBendShearLegend(FILE* f, const CDais& cap, bool en, bool aci) {
 }
 
 // Span data, bending (or, for a deep EC2 member, tie forces) and the beam shear.
-void TpBeamTables(FILE* f, const CDais& cap, bool en, bool aci) {
-  const std::vector<TpSect> sects = TpSects(cap, aci);
+void TpBeamTables(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
+  const std::vector<TpSect> sects = TpSects(run, cap, aci);
   if (sects.size() != 1 && sects.size() != 2) return;
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = run.para;
   const int first = en ? 12 : (aci ? 6 : 6);
   const double s = p.m_nFBeamSteelSpace;
   bool deep = false;
   if (aci) {
-    const double ln = DaisPilesInModel(cap) ? cap.CalcuTwoPileDaisLn(*g_pCurModel) : -1.0;
+    const double ln = DaisPilesInModel(run.model, cap) ? cap.CalcuTwoPileDaisLn(run.model) : -1.0;
     const double h = cap.m_pDef != nullptr ? cap.m_pDef->m_nHeight1 + cap.m_pDef->m_nHeight2 : 0.0;
     WriteReportLine(f, TpN("Ln=%.0f mm", ln));
     WriteReportLine(f, TpN("L0=%.0f mm", 1.15 * ln));
@@ -154,14 +155,14 @@ void TpBeamTables(FILE* f, const CDais& cap, bool en, bool aci) {
     WriteReportLine(f, TpN("L0/h=%.1f", h > 0 ? 1.15 * ln / h : 0.0));
   } else {
     double l = 0, h = 0;
-    deep = cap.GetDeepBeamPara(*g_pCurModel, l, h) != 0;
+    deep = cap.GetDeepBeamPara(run.model, l, h) != 0;
     WriteReportLine(f, TpN("L0=%.0f mm", l));
     WriteReportLine(f, TpN("h=%.0f mm", h));
     WriteReportLine(f, TpN("L0/h=%.1f", h > 0 ? l / h : 0.0));
   }
   std::fputc('\n', f);
   const std::string no = en ? "Section No." : "截面号";
-  const double fyd = TpFyd(p.nSteelLevel[CCalPara::kDAIS]);
+  const double fyd = TpFyd(run.model.m_pCalPara, p.nSteelLevel[CCalPara::kDAIS]);
   if (deep) {
     WriteReportLine(f, PadRight(no, first) + DaisTxtLine({{"N", 8}, {"CombN", 8}, {"T", 8}, {"b", 8}, {"d", 8}, {"fyd", 8}, {"As", 10}}));
     int i = 0;
@@ -184,7 +185,7 @@ void TpBeamTables(FILE* f, const CDais& cap, bool en, bool aci) {
     }
   }
   std::fputc('\n', f);
-  if (aci && !TpBeamLayout(cap, aci)) {
+  if (aci && !TpBeamLayout(run, cap, aci)) {
     std::fputc('\n', f);
     return;
   }
@@ -201,8 +202,8 @@ void TpBeamTables(FILE* f, const CDais& cap, bool en, bool aci) {
   if (aci) std::fputc('\n', f);
 }
 
-void TpFinalRebarLegend(FILE* f, const CDais& cap, bool en, bool aci) {
-  if (aci && !TpBeamLayout(cap, aci)) {
+void TpFinalRebarLegend(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
+  if (aci && !TpBeamLayout(run, cap, aci)) {
     std::fputc('\n', f);
     return;
   }
@@ -219,7 +220,7 @@ void TpFinalRebarLegend(FILE* f, const CDais& cap, bool en, bool aci) {
                             "  As:     底筋面积(mm*mm)，Ascal与Asmin相比取大", "  Rs:     配筋率 Rs=As/(b*d) (%)", "  Asvcal: 计算箍筋面积(mm*mm)",
                             "  Rsvmin: 最小配箍率(%)，Rsvmin = max(0.062*sqrt(fc')/fyv,0.35/fyv)",
                             "  Asvmin: 最小箍筋面积(mm*mm)  Asvmin = Rsvmin*b*s  b为截面宽度 s为实际箍筋间距", "  Asv:    箍筋面积(mm*mm) Asvcal与Asvmin相比取大"});
-  if (!aci && !TpBeamLayout(cap, aci)) {
+  if (!aci && !TpBeamLayout(run, cap, aci)) {
     std::fputc('\n', f);
     return;
   }
@@ -253,14 +254,14 @@ void TpFinalRebarLegend(FILE* f, const CDais& cap, bool en, bool aci) {
 }
 
 // Bottom bars and stirrups as the Chinese book computes them (minimum on d), in both languages.
-void TpFinalRebarTable(FILE* f, const CDais& cap, bool en, bool aci) {
-  const CCalPara& p = CurCalPara();
+void TpFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
+  const CCalPara& p = run.para;
   const double s = p.m_nFBeamSteelSpace;
   const int first = en ? 12 : 8;
   const char* r4 = en ? "%.2f" : "%.4f";
   const std::string no = en ? "Section No." : "截面号";
-  const std::vector<TpSect> sects = TpSects(cap, aci);
-  const bool beam = TpBeamLayout(cap, aci);
+  const std::vector<TpSect> sects = TpSects(run, cap, aci);
+  const bool beam = TpBeamLayout(run, cap, aci);
   WriteReportLine(f, PadRight(no, first) + DaisTxtLine({{"Ascal", 10}, {aci ? "Rsmin" : (en ? "Rsmin" : "Rsmin(%)"), aci || en ? 8 : 10},
                                                         {"b", 8}, {"h", 8}, {"Asmin", 10}, {"As", 10},
                                                         {aci || en ? "Rs" : "Rs(%)", aci || en ? 8 : 10}}));
@@ -289,7 +290,7 @@ void TpFinalRebarTable(FILE* f, const CDais& cap, bool en, bool aci) {
     }
   }
   std::fputc('\n', f);
-  const CDaisSectBase* set = TpSet(cap, aci);
+  const CDaisSectBase* set = TpSet(run, cap, aci);
   if (beam && set != nullptr) {
     WriteReportLine(f, en ? "Reinforcement method using \"longitudinal + stirrup\",Sections on both sides of the column edge are "
                             "calculated separately:"
@@ -301,11 +302,11 @@ void TpFinalRebarTable(FILE* f, const CDais& cap, bool en, bool aci) {
   std::fputc('\n', f);
 }
 
-void TpForces(FILE* f, const CDais& cap, bool en) {
+void TpForces(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   if (!en) {
     CDaisTxtTowPile t;
     t.WriteMomentLegend(f);
-    t.WriteMomentTable(f, cap);
+    t.WriteMomentTable(run, f, cap);
     return;
   }
   DaisTxtFrame(f,
@@ -314,7 +315,7 @@ void TpForces(FILE* f, const CDais& cap, bool en) {
                 "  Q:     Shear design value(kN),used to calculate the stirrup area(Asv)"},
                112);
   WriteReportLine(f, "Comb         M         V");
-  for (const DaisTwoPileForceRow& r : DaisTwoPileForceRows(cap))
+  for (const DaisTwoPileForceRow& r : DaisTwoPileForceRows(run, cap))
     WriteReportLine(f, PadRight(ReportFormat("(%2d)", r.comb + 1), 6) + PadLeft(TpN("%.1f", r.M), 10) + PadLeft(TpN("%.1f", r.V), 10));
   std::fputc('\n', f);
 }
@@ -356,9 +357,9 @@ void TpShearLegend(FILE* f, bool en, bool aci) {
                    "  θn:      受剪面法线方向", "  Comb:     最大剪力对应的组合号", "  R/S:      受剪安全系数，小于1.0时不满足要求"});
 }
 
-void TpShearTable(FILE* f, const CDais& cap, bool en, bool aci) {
-  const CCalPara& p = CurCalPara();
-  const CDaisSectBase* set = TpSet(cap, aci);
+void TpShearTable(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
+  const CCalPara& p = run.para;
+  const CDaisSectBase* set = TpSet(run, cap, aci);
   const double asw = set != nullptr ? set->GetAsv_TwoPile(&p) : 0.0, s = p.m_nFBeamSteelSpace;
   const double fck = p.ConcreteStrength(CCalPara::kDAIS);
   const int stirrup = p.nGJLevel[CCalPara::kDAIS];
@@ -372,18 +373,18 @@ void TpShearTable(FILE* f, const CDais& cap, bool en, bool aci) {
     WriteReportLine(f, DaisTxtLine({{"截面号", -8}, {"θn", 8}, {"Comb", 8}, {"VEd1", 10}, {"bw", 8}, {"d", 8}, {"Asw", 10}, {"s", 8},
                                    {"fcd", 8}, {"fywd", 8}, {"θ", 8}, {"R/S", 8}, {result, 10}}));
   int i = 0;
-  for (const TpShear& q : TpShears(cap, aci)) {
+  for (const TpShear& q : TpShears(run, cap, aci)) {
     const std::string verdict = DaisCheckOk(q.rs) ? (en ? "YES" : "满足") : (en ? "NO" : "不满足");
     const std::string head = PadRight(ReportFormat("No.%d", ++i), first) + DaisTxtLine({{TpN("%.0f", q.theta), 8}, {DaisTxtComb(q.comb), 8},
                                                                                          {TpN("%.1f", q.V), 10}});
     if (aci || en)
       WriteReportLine(f, head + DaisTxtLine({{TpN("%.1f", fck), 8}, {TpN("%.0f", q.bw), 8}, {TpN("%.0f", q.d), 8},
-                                             {TpN("%.0f", TpFyk(stirrup)), 8}, {TpN("%.0f", asw), 10}, {TpN("%.0f", s), 8},
+                                             {TpN("%.0f", TpFyk(run.model.m_pCalPara, stirrup)), 8}, {TpN("%.0f", asw), 10}, {TpN("%.0f", s), 8},
                                              {TpN("%.2f", q.rs), 8}, {verdict, 10}}));
     else
       WriteReportLine(f, head + DaisTxtLine({{TpN("%.0f", q.bw), 8}, {TpN("%.0f", q.d), 8}, {TpN("%.0f", asw), 10}, {TpN("%.0f", s), 8},
-                                             {TpN("%.1f", p.EuroConcreteCoef * fck / 1.5), 8}, {TpN("%.0f", TpFyd(stirrup)), 8},
-                                             {TpN("%.1f", CalcuStrutAngle_EC2(q.bw, 0, fck, TpFyk(stirrup), asw, s, p.EuroConcreteCoef)), 8},
+                                             {TpN("%.1f", p.EuroConcreteCoef * fck / 1.5), 8}, {TpN("%.0f", TpFyd(run.model.m_pCalPara, stirrup)), 8},
+                                             {TpN("%.1f", CalcuStrutAngle_EC2(q.bw, 0, fck, TpFyk(run.model.m_pCalPara, stirrup), asw, s, p.EuroConcreteCoef)), 8},
                                              {TpN("%.2f", q.rs), 8}, {verdict, 10}}));
   }
   std::fputc('\n', f);
@@ -391,46 +392,46 @@ void TpShearTable(FILE* f, const CDais& cap, bool en, bool aci) {
 
 }  // namespace
 
-void DaisTwoPileIntlBook(FILE* f, CDais& cap, bool en, bool aci) {
-  aci ? DaisUsBasicInfo(f, cap, en) : DaisEuBasicInfo(f, cap, en);
+void DaisTwoPileIntlBook(const RunContext& run, FILE* f, CDais& cap, bool en, bool aci) {
+  aci ? DaisUsBasicInfo(run, f, cap, en) : DaisEuBasicInfo(run, f, cap, en);
   WriteSectionHeading(f, en ? "2 Load Information" : "二、荷载信息");
-  DaisTxtLoadChapter(f, cap, en);
+  DaisTxtLoadChapter(run, f, cap, en);
   WriteSectionHeading(f, en ? "3 Checking Normal Section Bending Moment Capacity and Oblique Section Shear Force Capacity"
                             : "三、正截面受弯计算和斜截面受剪计算");
-  TpBendShearLegend(f, cap, en, aci);
-  TpBeamTables(f, cap, en, aci);
-  TpFinalRebarLegend(f, cap, en, aci);
-  TpFinalRebarTable(f, cap, en, aci);
-  TpForces(f, cap, en);
+  TpBendShearLegend(run, f, cap, en, aci);
+  TpBeamTables(run, f, cap, en, aci);
+  TpFinalRebarLegend(run, f, cap, en, aci);
+  TpFinalRebarTable(run, f, cap, en, aci);
+  TpForces(run, f, cap, en);
   WriteSectionHeading(f, en ? "4 Punching Check" : aci ? "四、冲切验算" : "四、冲切验算，直剪验算");
   DaisTxtNote(f, en ? "Two pile caps are not checked for column punching and corner pile punching" : "两桩承台不验算柱冲切、角桩冲切");
   // EC2 still checks the shear at the column and pile faces (EN 1992-1-1 6.4.5(3)): their tables.
   if (const CDaisSectEU* s = aci ? nullptr : DaisEuSet(cap)) {
-    if (s->m_SecColShear.GetSize() > 0) DaisEuColumnDirectShear(f, cap, en);
-    if (s->m_SecPileShear.GetSize() > 0) DaisEuPileDirectShear(f, cap, en);
+    if (s->m_SecColShear.GetSize() > 0) DaisEuColumnDirectShear(run, f, cap, en);
+    if (s->m_SecPileShear.GetSize() > 0) DaisEuPileDirectShear(run, f, cap, en);
   }
   WriteSectionHeading(f, en ? (aci ? "5 Shear stress checking " : "5 Shear Checking") : "五、受剪验算");
   TpShearLegend(f, en, aci);
-  TpShearTable(f, cap, en, aci);
+  TpShearTable(run, f, cap, en, aci);
   WriteSectionHeading(f, en ? "6 Local Compression Checking" : "六、局部受压验算");
-  aci ? DaisUsLocalCompression(f, cap, en) : DaisEuLocalCompression(f, cap, en);
-  if (CurCalPara().nCengZaiLi != 0) {
+  aci ? DaisUsLocalCompression(run, f, cap, en) : DaisEuLocalCompression(run, f, cap, en);
+  if (run.para.nCengZaiLi != 0) {
     WriteSectionHeading(f, en ? "8 Pile Bearing Capacity Checking(According to Guangdong Code)" : "八、桩竖向承载力验算(按广东高规执行)");
     if (en) {
       CDaisTxt_EN t;
       t.WriteGdPileCapacityLegend(f);
-      t.WriteGdPileCapacityTable(f, cap);
+      t.WriteGdPileCapacityTable(run, f, cap);
     } else {
       CDaisTxt t;
       t.WriteGdPileCapacityLegend(f);
-      t.WriteGdPileCapacityTable(f, cap);
+      t.WriteGdPileCapacityTable(run, f, cap);
     }
   } else {
     WriteSectionHeading(f, en ? (aci ? "7 Pile Bearing Capacity Checking" : "8 Pile Bearing Capacity Checking")
                               : (aci ? "七、桩承载力验算" : "八、桩承载力验算"));
-    aci ? DaisUsPileCapacity(f, cap, en) : DaisEuPileCapacity(f, cap, en);
+    aci ? DaisUsPileCapacity(run, f, cap, en) : DaisEuPileCapacity(run, f, cap, en);
   }
   WriteSectionHeading(f, en ? (aci ? "8 Settlement Calculation" : "9 Settlement Calculation") : (aci ? "八、沉降计算" : "九、沉降计算"));
-  DaisIntlSettleLegend(f, en, aci);
-  DaisIntlSettleSection(f, cap, en, aci && en);
+  DaisIntlSettleLegend(run, f, en, aci);
+  DaisIntlSettleSection(run, f, cap, en, aci && en);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -13,7 +14,6 @@
 #include "reports/dais/DaisTxtCells.h"
 #include "reports/dais/DaisTxtIntl.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
 #include "reports/ReportClass.h"
 #include "common/ReportText.h"
 
@@ -23,43 +23,43 @@ const char* UsVerdict(bool en, double rs, const char* enOk = "YES") {
   return DaisCheckOk(rs) ? (en ? enOk : "满足") : (en ? "NO" : "不满足");
 }
 std::string UsN(const char* format, double v) { return ReportFormat(format, v); }
-int UsPiles(const CDais& cap) { return static_cast<int>(cap.m_aPile.GetSize()); }
+int UsPiles(const RunContext& run, const CDais& cap) { return static_cast<int>(cap.m_aPile.GetSize()); }
 
 }  // namespace
 
 // ---- frames shared with the books of the Chinese codes ----
 
-void DaisTxtLoadChapter(FILE* f, const CDais& cap, bool en) {
+void DaisTxtLoadChapter(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   if (en) {
     CDaisTxt_EN t;
     t.WriteLoadLegend(f);
-    t.WriteLoadTable(f, cap);
-    t.WriteFsbLoadTable(f, cap);
+    t.WriteLoadTable(run, f, cap);
+    t.WriteFsbLoadTable(run, f, cap);
   } else {
     CDaisTxt t;
     t.WriteLoadLegend(f);
-    t.WriteLoadTable(f, cap);
-    t.WriteFsbLoadTable(f, cap);
+    t.WriteLoadTable(run, f, cap);
+    t.WriteFsbLoadTable(run, f, cap);
   }
 }
 
-bool DaisTxtFeaForm(const CDais& cap) {
+bool DaisTxtFeaForm(const RunContext& run, const CDais& cap) {
   const int t = cap.m_nCalcuType;
-  return cap.IsFea(*g_pCurModel) != 0 && t != 4 && t != 8 && t != 9 && t != 11 && t != 12;
+  return cap.IsFea(run.model) != 0 && t != 4 && t != 8 && t != 9 && t != 11 && t != 12;
 }
 
-void DaisTxtFeaMoments(FILE* f, const CDais& cap, bool en, bool aci) {
+void DaisTxtFeaMoments(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
   if (!en) {
     CDaisTxt t;
     t.WriteFeaMomentLegend(f);
-    t.WriteFeaMomentTable(f, cap);
+    t.WriteFeaMomentTable(run, f, cap);
   } else if (aci) {
     CDaisTxt_EN t;
     t.WriteFeaMomentLegend(f);
-    t.WriteFeaMomentTable(f, cap);
+    t.WriteFeaMomentTable(run, f, cap);
   } else {
     DaisEuFeaMomentLegend_EN(f);
-    DaisIntlFeaMomentTable(f, cap);
+    DaisIntlFeaMomentTable(run, f, cap);
   }
 }
 
@@ -74,15 +74,15 @@ void DaisUsHeader(FILE* f, bool en) {
   WriteReportTimeOfEdition(f, 2);
 }
 
-void DaisUsBasicInfo(FILE* f, const CDais& cap, bool en) {
-  const CCalPara& p = CurCalPara();
+void DaisUsBasicInfo(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const CCalPara& p = run.para;
   if (en)
-    WriteDaisBasicItems_EN(f, cap, 45, 20, "11. Pile Length (m)");
+    WriteDaisBasicItems_EN(run, f, cap, 45, 20, "11. Pile Length (m)");
   else
-    WriteDaisBasicItems(f, cap);
+    WriteDaisBasicItems(run, f, cap);
   float fy = 0, fyc = 0, fyv = 0;
-  GetRebarFyk(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kDAIS], &fy, &fyc);
-  GetRebarFyk(CurOrMainCalParaPtr(), p.nGJLevel[CCalPara::kDAIS], &fyv, &fyc);
+  GetRebarFyk(run.model.m_pCalPara, p.nSteelLevel[CCalPara::kDAIS], &fy, &fyc);
+  GetRebarFyk(run.model.m_pCalPara, p.nGJLevel[CCalPara::kDAIS], &fyv, &fyc);
   const int w = en ? 45 : 30;
   const auto item = [&](const char* cn, const char* english, const std::string& value, int vw) {
     WriteReportLine(f, PadRight(en ? english : cn, w) + PadRight(value, en ? 20 : vw));
@@ -128,8 +128,8 @@ void UsBendLegend(FILE* f, bool en) {
        "          if fy>=420MPa,Rs,min2=max(0.0018*420*h/(fy*d),0.0014h/d)"});
 }
 
-void UsMomentLegend(FILE* f, const CDais& cap, bool en) {
-  const int cls = DaisIntlLayoutClass(cap);
+void UsMomentLegend(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const int cls = DaisIntlLayoutClass(run, cap);
   if (cls == 2)
     return DaisTxtFrameOf(f, en, 103,
                           {"  以下输出承台底板各基本组合下的弯矩", "  M腰(+):    两腰正弯矩设计值(kN-m)，用于计算两腰底筋面积",
@@ -192,8 +192,8 @@ void UsFeaFinalRebarLegend(FILE* f, bool en) {
                   "  Rs,min: Minimum reinforcement ratio"});
 }
 
-void UsFeaFinalRebarTable(FILE* f, const CDais& cap, bool en) {
-  if (DaisIntlLayoutClass(cap) != 0) {
+void UsFeaFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  if (DaisIntlLayoutClass(run, cap) != 0) {
     std::fputc('\n', f);
     return;
   }
@@ -201,7 +201,7 @@ void UsFeaFinalRebarTable(FILE* f, const CDais& cap, bool en) {
   WriteReportLine(f, DaisTxtLine({{en ? "Direction" : "配筋方向", -10}, {en ? "Control Section" : "控制截面", sect}, {"As", 10},
                                  {"Rs(%)", 10}, {"Rs1(%)", 10}, {"Rs1>Rs,max", 15}}));
   static const char* const labels[] = {"x_bot", "y_bot", "x_top", "y_top"};
-  for (const DaisIntlBarRow& r : DaisIntlFeaBars(cap))
+  for (const DaisIntlBarRow& r : DaisIntlFeaBars(run, cap))
     WriteReportLine(f, DaisTxtLine({{labels[r.dir], -10}, {ReportFormat("No.%d", r.dir + 1), sect}, {UsN("%.1f", r.As), 10},
                                    {UsN("%.4f", r.Rs), 10}, {UsN("%.4f", r.Rs1), 10}, {r.over ? "YES" : "NO", 15}}));
   std::fputc('\n', f);
@@ -232,8 +232,8 @@ void UsRecalcTable(FILE* f, const std::vector<DaisUsPunchRow>& rows, bool en, bo
 
 }  // namespace
 
-void UsColumnPunch(FILE* f, const CDais& cap, bool en) {
-  const int n = UsPiles(cap);
+void UsColumnPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const int n = UsPiles(run, cap);
   const CDaisSectUS* s = DaisUsSet(cap);
   const bool empty = s == nullptr || s->m_SecColPunch.GetSize() == 0;
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap does not check the column punching" : "单桩承台不验算柱冲切");
@@ -283,12 +283,12 @@ void UsColumnPunch(FILE* f, const CDais& cap, bool en) {
     if (n == 0)
       DaisTxtNote(f, en ? "The cap will not form a column (wall) punching failure mode" : "该承台不会形成柱(墙)冲切破坏模式");
     else
-      UsRecalcTable(f, DaisUsRecalcRows(cap, false), en, false);
+      UsRecalcTable(f, DaisUsRecalcRows(run, cap, false), en, false);
     return;
   }
   WriteReportLine(f, DaisTxtLine({{"Type", -8}, {"Comb", 6}, {"VEd2", 10}, {"Pcr", 10}, {"d", 6}, {"Ap", 8}, {"fc'", 8}, {"Cp", 8},
                                  {"R/S", 8}, {en ? "Result" : "验算结果", 10}}));
-  for (const DaisUsPunchRow& r : DaisUsColumnRows(cap))
+  for (const DaisUsPunchRow& r : DaisUsColumnRows(run, cap))
     WriteReportLine(f, DaisTxtLine({{r.label, -8}, {DaisTxtComb(r.comb), 6}, {UsN("%.1f", r.V), 10},
                                    {ReportFormat("%.0f(%d)", r.P, r.formula), 10}, {UsN("%.0f", r.d), 6}, {UsN("%.4f", r.Ap), 8},
                                    {UsN("%.1f", r.fc), 8}, {UsN("%.2f", r.Cp), 8}, {UsN("%.2f", r.rs), 8},
@@ -296,13 +296,13 @@ void UsColumnPunch(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
-void UsCornerPunch(FILE* f, const CDais& cap, bool en) {
-  const int n = UsPiles(cap);
+void UsCornerPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const int n = UsPiles(run, cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap does not check the corner pile punching" : "单桩承台不验算角桩冲切");
   if (n == 2) return DaisTxtNote(f, en ? "Two piles cap are not checked for corner pile punching" : "两桩承台不验算角桩冲切");
-  const std::vector<DaisUsPunchRow> multi = DaisUsCornerRows(cap, 0), bottom = DaisUsCornerRows(cap, 1),
-                                    top = DaisUsCornerRows(cap, 2);
-  if (multi.empty() && bottom.empty() && top.empty()) return UsRecalcTable(f, DaisUsRecalcRows(cap, true), en, true);
+  const std::vector<DaisUsPunchRow> multi = DaisUsCornerRows(run, cap, 0), bottom = DaisUsCornerRows(run, cap, 1),
+                                    top = DaisUsCornerRows(run, cap, 2);
+  if (multi.empty() && bottom.empty() && top.empty()) return UsRecalcTable(f, DaisUsRecalcRows(run, cap, true), en, true);
   if (!multi.empty())
     DaisTxtFrameOf(
         f, en, 123,
@@ -390,7 +390,7 @@ void UsCornerPunch(FILE* f, const CDais& cap, bool en) {
          "           w=max(a1x,a1y),Pcr1 is the critical section perimeter from the d/2 position of the pile edge",
          "  R/S:     Punching safety factor,not satisfied when R/S < 1.0"});
   if (!multi.empty()) {
-    const bool slope = cap.m_pDef != nullptr && cap.m_pDef->Step2IsConical() != 0 && CurCalPara().nCQMark == 1;
+    const bool slope = cap.m_pDef != nullptr && cap.m_pDef->Step2IsConical() != 0 && run.para.nCQMark == 1;
     if (!en)
       WriteReportLine(f, slope ? "四桩以上(含四桩)承台，角桩冲切验算结果(锥形承台按斜坡面的总面积计算):" : "四桩以上(含四桩)承台，角桩冲切验算结果:");
     else if (slope) {
@@ -429,8 +429,8 @@ void UsCornerPunch(FILE* f, const CDais& cap, bool en) {
   }
 }
 
-void ShearChapter(FILE* f, const CDais& cap, bool en) {
-  const int n = UsPiles(cap);
+void ShearChapter(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  const int n = UsPiles(run, cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap do not need to be checked for shear stress" : "单桩承台不验算受剪");
   if (n == 2) return DaisTxtNote(f, en ? "Two piles cap do not need to be checked for shear stress" : "两桩承台不验算受剪");
   const CDaisSectUS* s = DaisUsSet(cap);
@@ -479,7 +479,7 @@ void ShearChapter(FILE* f, const CDais& cap, bool en) {
          "  B:      The calculation width of the calculation section of the cap(mm)",
          "  d:      The effective height of the section calculated by the cap(mm)", "  fc':    Concrete compressive strength(MPa)",
          "  R/S:    Shear safety factor"});
-  if (DaisIntlShearSkipped(cap)) {
+  if (DaisIntlShearSkipped(run, cap)) {
     std::fputs(en ? "  If the piles of the cap are calculated in the finite element, the shear are not checked!\n\n\n"
                   : "  按有限元计算承台的桩都在一体化的柱墙范围内时，不验算剪切！\n\n\n",
                f);
@@ -489,7 +489,7 @@ void ShearChapter(FILE* f, const CDais& cap, bool en) {
   WriteReportLine(f, DaisTxtLine({{en ? "Section No." : "截面号", -first}, {"Type", 6}, {"θn", 8}, {"w", 8}, {"Comb", 8}, {"VEd1", 10},
                                  {"M", 10}, {"B", 8}, {"d", 8}, {"fc'", 8}, {"R/S", 8}, {en ? "Result" : "验算结果", 10}}));
   std::vector<std::string> skipped;
-  for (const DaisUsShearRow& r : DaisUsShearRows(cap)) {
+  for (const DaisUsShearRow& r : DaisUsShearRows(run, cap)) {
     const bool none = DaisIntlShearNotRequired(r.V, r.rs);
     WriteReportLine(
         f, DaisTxtLine({{ReportFormat("No.%d", r.no), -first},
@@ -512,7 +512,7 @@ void ShearChapter(FILE* f, const CDais& cap, bool en) {
 
 }  // namespace
 
-void DaisUsLocalCompression(FILE* f, const CDais& cap, bool en) {
+void DaisUsLocalCompression(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   DaisTxtFrameOf(f, en, 93,
                  {"  以下输出承台局部受压验算结果", "  依据规范:  ACI318M-14第22.8.3.2条", "  验算公式:  Nl <= φ*Bn",
                   "             R/S<1.0时需修改模型，例如提高混凝土强度等级，增加局部承压面积等", "  φ*Bn按以下2个公式的较不利值计算",
@@ -535,7 +535,7 @@ void DaisUsLocalCompression(FILE* f, const CDais& cap, bool en) {
   WriteReportLine(f, DaisTxtLine({{"Member", -6}, {"Comb", 6}, {"Nl", 10}, {"Ag", 10}, {"A1", 10}, {"A2", 10}, {"fc'", 8}, {"R/S", 8},
                                  {en ? "Result" : "验算结果", 12}}));
   std::vector<std::string> skipped;
-  for (const DaisIntlCompressRow& r : DaisIntlCompressRows(cap, nullptr)) {
+  for (const DaisIntlCompressRow& r : DaisIntlCompressRows(run, cap, nullptr)) {
     const bool none = DaisCompressNotRequired(r.Nl, r.rs);
     WriteReportLine(
         f, DaisTxtLine({{r.member, -6},
@@ -553,39 +553,39 @@ void DaisUsLocalCompression(FILE* f, const CDais& cap, bool en) {
   std::fputc('\n', f);
 }
 
-void DaisUsShear(FILE* f, const CDais& cap, bool en) { ShearChapter(f, cap, en); }
+void DaisUsShear(const RunContext& run, FILE* f, const CDais& cap, bool en) { ShearChapter(run, f, cap, en); }
 
-void DaisUsPileCapacity(FILE* f, const CDais& cap, bool en) { DaisEuPileCapacity(f, cap, en); }
+void DaisUsPileCapacity(const RunContext& run, FILE* f, const CDais& cap, bool en) { DaisEuPileCapacity(run, f, cap, en); }
 
-void DaisUsBook(FILE* f, CDais& cap, bool en) {
-  DaisUsBasicInfo(f, cap, en);
+void DaisUsBook(const RunContext& run, FILE* f, CDais& cap, bool en) {
+  DaisUsBasicInfo(run, f, cap, en);
   WriteSectionHeading(f, en ? "2 Load Information" : "二、荷载信息");
-  DaisTxtLoadChapter(f, cap, en);
+  DaisTxtLoadChapter(run, f, cap, en);
   WriteSectionHeading(f, en ? "3 Calculation of normal section bending" : "三、正截面受弯计算");
-  if (DaisTxtFeaForm(cap)) {
+  if (DaisTxtFeaForm(run, cap)) {
     UsFeaBendLegend(f, en);
-    DaisIntlSectTable(f, cap, true, en, true);
+    DaisIntlSectTable(run, f, cap, true, en, true);
     UsFeaFinalRebarLegend(f, en);
-    UsFeaFinalRebarTable(f, cap, en);
-    DaisTxtFeaMoments(f, cap, en, true);
+    UsFeaFinalRebarTable(run, f, cap, en);
+    DaisTxtFeaMoments(run, f, cap, en, true);
   } else {
     UsBendLegend(f, en);
-    DaisIntlSectTable(f, cap, false, en, true);
+    DaisIntlSectTable(run, f, cap, false, en, true);
     DaisEuFinalRebarLegend(f, en);
-    DaisIntlFinalRebarTable(f, cap, en, true);
-    UsMomentLegend(f, cap, en);
-    DaisIntlMomentTable(f, cap, en, true);
+    DaisIntlFinalRebarTable(run, f, cap, en, true);
+    UsMomentLegend(run, f, cap, en);
+    DaisIntlMomentTable(run, f, cap, en, true);
   }
   WriteSectionHeading(f, en ? "4 Punching Check" : "四、冲切验算");
-  UsColumnPunch(f, cap, en);
-  UsCornerPunch(f, cap, en);
+  UsColumnPunch(run, f, cap, en);
+  UsCornerPunch(run, f, cap, en);
   WriteSectionHeading(f, en ? "5 Shear stress checking " : "五、受剪验算");
-  DaisUsShear(f, cap, en);
+  DaisUsShear(run, f, cap, en);
   WriteSectionHeading(f, en ? "6 Local Compression Checking" : "六、局部受压验算");
-  DaisUsLocalCompression(f, cap, en);
+  DaisUsLocalCompression(run, f, cap, en);
   WriteSectionHeading(f, en ? "7 Pile Bearing Capacity Checking" : "七、桩承载力验算");
-  DaisUsPileCapacity(f, cap, en);
+  DaisUsPileCapacity(run, f, cap, en);
   WriteSectionHeading(f, en ? "8 Settlement Calculation" : "八、沉降计算");
-  DaisIntlSettleLegend(f, en, true);
-  DaisIntlSettleSection(f, cap, en, true);
+  DaisIntlSettleLegend(run, f, en, true);
+  DaisIntlSettleSection(run, f, cap, en, true);
 }

@@ -20,6 +20,8 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "reports/ReportClass.h"
 #include "reports/members/CFeaPlateTxt.h"
 #include "reports/members/CLaliangTxt.h"
@@ -29,6 +31,7 @@
 #include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/summary/SettleSheets.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -142,18 +145,20 @@ void ReportTiaoji(const CTiaoji& strip, bool english) {
 
 // Chinese: the two-pile classes for calculation types 3 and 4; English: for exactly two piles.
 void ReportDais(CDais& cap, bool english) {
+  BuildCombKindLists();
+  const RunContext run = CurrentRunContext();
   if (!english) {
     if (cap.m_nCalcuType == 3 || cap.m_nCalcuType == 4)
-      CDaisTxtTowPile().WriteReport(cap);
+      CDaisTxtTowPile().WriteReport(run, cap);
     else
-      CDaisTxt().WriteReport(cap);
+      CDaisTxt().WriteReport(run, cap);
     return;
   }
-  const auto write = [&](auto& txt) { txt.WriteReport(cap); };
+  const auto write = [&](auto& txt) { txt.WriteReport(run, cap); };
   if (cap.m_aPile.GetSize() == 2)
-    WithEditionClass<CDaisTxtTowPile_EN, CDaisTxtTowPileEU_EN, CDaisTxtTowPileUS_EN>(ReportCodeEdition(), write);
+    WithEditionClass<CDaisTxtTowPile_EN, CDaisTxtTowPileEU_EN, CDaisTxtTowPileUS_EN>(run.edition, write);
   else
-    WithEditionClass<CDaisTxt_EN, CDaisTxtEU_EN, CDaisTxtUS_EN>(ReportCodeEdition(), write);
+    WithEditionClass<CDaisTxt_EN, CDaisTxtEU_EN, CDaisTxtUS_EN>(run.edition, write);
 }
 
 void ReportDuji(const CDuji& footing, bool english) {

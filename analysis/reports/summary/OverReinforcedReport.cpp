@@ -27,6 +27,7 @@
 #include "reports/members/CLaliangTxt.h"
 #include "reports/raft/RaftOverReinforce.h"
 #include "reports/summary/ProjectReports.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void OverReinforcedDais(FILE* f, bool en) {
                           kReportBoxWidth);
   if (g_pCurModel == nullptr) return;
   OverReinforcedMembers(f, g_pCurModel->m_aDais, "CT-%d", 30,
-                        [f, en](const CDais& c) { en ? WriteDaisSectTable_EN(f, c) : WriteDaisSectTable(f, c); });
+                        [f, en](const CDais& c) { en ? WriteDaisSectTable_EN(CurrentRunContext(), f, c) : WriteDaisSectTable(CurrentRunContext(), f, c); });
 }
 
 void OverReinforcedDiliang(FILE* f, bool en) {

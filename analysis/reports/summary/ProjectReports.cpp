@@ -32,6 +32,7 @@
 #include "reports/summary/CalcuParaReport.h"
 #include "reports/summary/OverReinforcedReport.h"
 #include "winapi/WinCrt.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -122,17 +123,17 @@ void MemberDesignSections(FILE* f, bool english, bool forces) {
     MemberSection(
         f, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisMomentLegend_EN(f) : WriteDaisMomentLegend(f); },
         m.m_aDais, "CT-%d", 26, kEvery,
-        [&](const CDais& c) { english ? WriteDaisMomentTable_EN(f, c) : WriteDaisMomentTable(f, c); });
+        [&](const CDais& c) { english ? WriteDaisMomentTable_EN(CurrentRunContext(), f, c) : WriteDaisMomentTable(CurrentRunContext(), f, c); });
   else
     MemberSection(
         f, t("二、承台", "2 Pile cap"),
         [&] {
-          english ? WriteDaisSectLegend_EN(f) : WriteDaisSectLegend(f);
+          english ? WriteDaisSectLegend_EN(CurrentRunContext(), f) : WriteDaisSectLegend(CurrentRunContext(), f);
           english ? WriteDaisBarLegend_EN(f) : WriteDaisBarLegend(f);
         },
         m.m_aDais, "CT-%d", 76, kEvery, [&](const CDais& c) {
-          english ? WriteDaisSectTable_EN(f, c) : WriteDaisSectTable(f, c);
-          english ? WriteDaisBarTable_EN(f, c) : WriteDaisBarTable(f, c);
+          english ? WriteDaisSectTable_EN(CurrentRunContext(), f, c) : WriteDaisSectTable(CurrentRunContext(), f, c);
+          english ? WriteDaisBarTable_EN(CurrentRunContext(), f, c) : WriteDaisBarTable(CurrentRunContext(), f, c);
         });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
@@ -248,9 +249,9 @@ void WriteBearingReport(bool english, int show) {
       m->m_aRaft, "FB-%d", 66, [](const CRaft& r) { return IsMainRaft(&r); },
       [&](const CRaft& r) { english ? WriteRaftBearingTable_EN(file, r) : WriteRaftBearingTable(file, r); });
   MemberSection(
-      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisBearingLegend_EN(file) : WriteDaisBearingLegend(file); },
+      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisBearingLegend_EN(CurrentRunContext(), file) : WriteDaisBearingLegend(CurrentRunContext(), file); },
       m->m_aDais, "CT-%d", 56, kEvery,
-      [&](const CDais& c) { english ? WriteDaisBearingSection_EN(file, c) : WriteDaisBearingSection(file, c); });
+      [&](const CDais& c) { english ? WriteDaisBearingSection_EN(CurrentRunContext(), file, c) : WriteDaisBearingSection(CurrentRunContext(), file, c); });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
   MemberSection(
@@ -302,8 +303,8 @@ void WritePileBearingReport(bool english, int show) {
       [&](const CRaft& r) { english ? WriteRaftPileTable_EN(file, r) : WriteRaftPileTable(file, r); });
   MemberSection(
       file, t("三、承台群桩承载力", "3 Pile bearing capacity under pile cap"),
-      [&] { english ? WriteDaisPileLegend_EN(file) : WriteDaisPileLegend(file); }, m->m_aDais, "CT-%d", 66, kEvery,
-      [&](const CDais& c) { english ? WriteDaisPileSection_EN(file, c) : WriteDaisPileSection(file, c); });
+      [&] { english ? WriteDaisPileLegend_EN(CurrentRunContext(), file) : WriteDaisPileLegend(CurrentRunContext(), file); }, m->m_aDais, "CT-%d", 66, kEvery,
+      [&](const CDais& c) { english ? WriteDaisPileSection_EN(CurrentRunContext(), file, c) : WriteDaisPileSection(CurrentRunContext(), file, c); });
   StandardAppendix(file, english);
   progress.Finish();
   CloseProjectReport(file, show);
@@ -340,9 +341,9 @@ void WriteSettleReport(bool english, int show) {
       m->m_aRaft, "FB-%d", 67, [](const CRaft& r) { return IsMainRaft(&r); },
       [&](const CRaft& r) { english ? WriteRaftSettleSection_EN(file, r) : WriteRaftSettleSection(file, r); });
   MemberSection(
-      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisSettleLegend_EN(file) : WriteDaisSettleLegend(file); },
+      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisSettleLegend_EN(CurrentRunContext(), file) : WriteDaisSettleLegend(CurrentRunContext(), file); },
       m->m_aDais, "CT-%d", 67, kEvery,
-      [&](CDais& c) { english ? WriteDaisSettleSection_EN(file, c) : WriteDaisSettleSection(file, c); });
+      [&](CDais& c) { english ? WriteDaisSettleSection_EN(CurrentRunContext(), file, c) : WriteDaisSettleSection(CurrentRunContext(), file, c); });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
   MemberSection(

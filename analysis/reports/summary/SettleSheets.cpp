@@ -17,6 +17,7 @@
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/RaftSettleTxt.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ void WriteDaisSettleSheet(CDais& cap) {
   if (g_pCurModel == nullptr) return;
   SettleSheet(L"QEL-F沉降(承台%d).out", SettleSheetIndex(g_pCurModel->m_aDais, &cap),
               "*                              承台沉降计算结果                                  *", true, [&](FILE* f) {
-                WriteDaisSettleLegend(f);
-                WriteDaisSettleSection(f, cap);
+                WriteDaisSettleLegend(CurrentRunContext(), f);
+                WriteDaisSettleSection(CurrentRunContext(), f, cap);
               });
 }
 
@@ -121,8 +122,8 @@ void WriteDaisSettleSheet_EN(CDais& cap) {
   SettleSheet(L"QEL-F Settlemment(Platform%d).out", SettleSheetIndex(g_pCurModel->m_aDais, &cap),
               "*                                Result of Pile Cap Settlement                   *", true,
               [&](FILE* f) {
-                WriteDaisSettleLegend_EN(f);
-                WriteDaisSettleSection_EN(f, cap);
+                WriteDaisSettleLegend_EN(CurrentRunContext(), f);
+                WriteDaisSettleSection_EN(CurrentRunContext(), f, cap);
               });
 }
 

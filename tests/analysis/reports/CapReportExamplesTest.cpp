@@ -26,8 +26,15 @@
 #include "tests/analysis/reports/VezaRun.h"
 #include "session/DriverEntries.h"
 #include "model/CBaseModel.h"
+#include "stages/CurrentRun.h"
 
 namespace {
+
+// The run of the analysed example as the report commands hand it down.
+RunContext ExampleRun() {
+  BuildCombKindLists();
+  return CurrentRunContext();
+}
 
 namespace fs = std::filesystem;
 
@@ -188,8 +195,8 @@ TEST(CapReportExamples, AllCapsBooksOfFootings) {
   AnalysedExample e("footings");
   ASSERT_TRUE(e.loaded) << e.output;
   ASSERT_EQ(g_pCurModel->m_aDais.GetSize(), 5);
-  WriteAllDaisReport(0);
-  WriteAllDaisReport(1);
+  WriteAllDaisReport(ExampleRun(), 0);
+  WriteAllDaisReport(ExampleRun(), 1);
   const std::vector<std::string> cn = e.Lines("QEL-F所有承台计算书.out");
   const std::vector<std::string> en = e.Lines("QEL-F All Platforms.out");
   const auto count = [](const std::vector<std::string>& lines, const std::string& text) {
@@ -210,7 +217,7 @@ TEST(CapReportExamples, AllCapsBooksOfFootings) {
 TEST(CapReportExamples, CentroidCheckOfCaps) {
   AnalysedExample e("caps");
   ASSERT_TRUE(e.loaded) << e.output;
-  ShowDaisCenterCheckReport();
+  ShowDaisCenterCheckReport(ExampleRun());
   const std::vector<std::string> lines = e.Lines("QEL-F桩承台重心校核.out");
   int rows = 0;
   for (const std::string& l : lines) {
@@ -256,9 +263,9 @@ TEST(CapReportExamples, BooksMatchTheirGoldenFiles) {
   for (const char* example : {"caps", "footings"}) {
     AnalysedExample e(example);
     ASSERT_TRUE(e.loaded) << e.output;
-    WriteAllDaisReport(0);
-    WriteAllDaisReport(1);
-    ShowDaisCenterCheckReport();
+    WriteAllDaisReport(ExampleRun(), 0);
+    WriteAllDaisReport(ExampleRun(), 1);
+    ShowDaisCenterCheckReport(ExampleRun());
     const std::string folder = std::string(kResult);
     ExpectGoldenBook(std::string(example) + "-QEL-F所有承台计算书.out", e.copy.read(folder + "QEL-F所有承台计算书.out"));
     ExpectGoldenBook(std::string(example) + "-QEL-F All Platforms.out", e.copy.read(folder + "QEL-F All Platforms.out"));
@@ -282,7 +289,7 @@ TEST(CapReportExamples, PileCapacityVerdictsFollowTheImportanceFactorAndTheOptio
   CBaseModel& m = *g_pCurModel;
   const CDais& cap = *m.m_aDais[0];
   const auto row = [&](bool gd) {
-    for (const DaisPileCapRow& r : DaisPileCapRows(cap, gd))
+    for (const DaisPileCapRow& r : DaisPileCapRows(ExampleRun(), cap, gd))
       if (r.comb == 2) return r;
     return DaisPileCapRow{};
   };
@@ -494,8 +501,8 @@ TEST(CapReportExamples, AllCapsBooksOfEachEdition) {
     for (const char* example : {"caps", "footings"}) {
       AnalysedExample e(example, edition);
       ASSERT_TRUE(e.loaded) << e.output;
-      WriteAllDaisReport(0);
-      WriteAllDaisReport(1);
+      WriteAllDaisReport(ExampleRun(), 0);
+      WriteAllDaisReport(ExampleRun(), 1);
       const std::string cn = e.copy.read(e.Folder() + "QEL-F所有承台计算书.out");
       const std::string en = e.copy.read(e.Folder() + "QEL-F All Platforms.out");
       const std::vector<std::string> lines = SplitCrLf(cn);

@@ -27,6 +27,7 @@
 #include "members/pile/CSoilModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
+#include "model/RunContext.h"
 #include "platform/winapi/TempDir.h"
 #include "common/ReportText.h"
 #include "reports/summary/ProjectReports.h"
@@ -40,6 +41,12 @@
 
 namespace {
 
+// The run of a fixture model with lists, a quasi-permanent combination and a soil model of its own.
+const CCombKindLists kNoCombs;
+RunContext RunOf(CBaseModel& m, const CCombKindLists& combs = kNoCombs, int quasi = -1, CSoilModel* soil = nullptr) {
+  return RunContextOf(m, nullptr, combs, quasi, SoilState{soil, nullptr});
+}
+
 // A 2400 × 2400 cap on four round piles of 400 at (±800, ±800), 10 m long, base at −2 m, net pressure
 // 100 kPa; one soil of Es 10 MPa and γ 19 kN/m³ (no water); one quasi-permanent combination (number 0)
 // with the mean pile reaction 144 kN.
@@ -48,6 +55,7 @@ struct ReportCap {
   CDais* cap = nullptr;
   std::unique_ptr<AlgCode_5_5_9> table;
   int savedQuasi = g_nQuasiComb;
+  CSoilModel* soil = nullptr;
 
   ReportCap() {
     CBaseModel& m = s.M();
@@ -90,7 +98,7 @@ struct ReportCap {
     g_nQuasiComb = 0;
     m.m_pCalPara->Elev_OutRoom = 0.0;  // overburden without a project soil column: 19 kN/m³ from ±0
     m.m_pCalPara->fSoil_GG = 19.0;
-    g_pSoilModel = new CSoilModel;
+    g_pSoilModel = soil = new CSoilModel;
     auto* hole = new CSoilData;
     hole->m_dWater = -1000.0;
     auto* layer = new CSoilLayer;
@@ -105,6 +113,9 @@ struct ReportCap {
     table = std::make_unique<AlgCode_5_5_9>();
     g_pCode559 = table.get();
   }
+  // The cap's run: quasi-permanent combination 0 and the soil above (the sheet of the summary reads the
+  // same from the current run).
+  RunContext Run() { return RunOf(s.M(), kNoCombs, 0, soil); }
   ~ReportCap() {
     g_pCode559 = nullptr;
     delete g_pSoilModel;
@@ -127,7 +138,7 @@ TEST(DaisReports, SettlementRowsOfTheEquivalentPier) {
   ReportCap t;
   ASSERT_TRUE(t.table->IsLoaded());
   MemFile f;
-  WriteDaisSettleSection(f.fp(), *t.cap);
+  WriteDaisSettleSection(t.Run(), f.fp(), *t.cap);
   const std::string text = f.text();
   const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.411 + 6.114);
   EXPECT_NEAR(ValueAfter(text, "∑(F+G)"), 576.0, 1e-9) << text;
@@ -154,8 +165,8 @@ TEST(DaisReports, IntlSettlementShowsTheCoefficientsOfItsValue) {
       for (const bool en : {false, true}) {
         t.s.M().m_pCalPara->iEqualActionMethod = method;
         MemFile f;
-        DaisIntlSettleLegend(f.fp(), en, aci);
-        DaisIntlSettleSection(f.fp(), *t.cap, en, aci);
+        DaisIntlSettleLegend(t.Run(), f.fp(), en, aci);
+        DaisIntlSettleSection(t.Run(), f.fp(), *t.cap, en, aci);
         const std::string text = f.text();
         const std::string formula = std::string(en ? "Formula" : "计算公式") + (method == 0 ? ": s = ψ * ψe * ∑s" : ": s = ψ * ∑s");
         EXPECT_NE(text.find(formula), std::string::npos) << text;
@@ -180,7 +191,7 @@ TEST(DaisReports, SettlementReadsThePileGroupTableItself) {
   ReportCap t;
   g_pCode559 = nullptr;
   MemFile f;
-  WriteDaisSettleSection(f.fp(), *t.cap);
+  WriteDaisSettleSection(t.Run(), f.fp(), *t.cap);
   const std::string text = f.text();
   const double sPrime = 4 * 100 * 2.4 * 0.1746 / 10, psiE = 0.063 + 1 / (1.411 + 6.114);
   EXPECT_NEAR(ValueAfter(text, "ψe"), psiE, 0.005) << text;
@@ -190,10 +201,10 @@ TEST(DaisReports, SettlementReadsThePileGroupTableItself) {
 TEST(DaisReports, SettlementWithoutSoilDataSaysSo) {
   ReportCap t;
   delete g_pSoilModel;
-  g_pSoilModel = nullptr;
+  g_pSoilModel = t.soil = nullptr;
   for (int en = 0; en < 2; ++en) {
     MemFile f;
-    en ? WriteDaisSettleSection_EN(f.fp(), *t.cap) : WriteDaisSettleSection(f.fp(), *t.cap);
+    en ? WriteDaisSettleSection_EN(t.Run(), f.fp(), *t.cap) : WriteDaisSettleSection(t.Run(), f.fp(), *t.cap);
     EXPECT_EQ(f.text(), en ? "  No geological data, no settlement calculation\n\n" : "  未输入地质资料，不计算沉降!\n\n");
   }
 }
@@ -211,7 +222,7 @@ TEST(DaisReports, SettlementLegendFollowsTheCodeOption) {
     p.istander = c.standard;
     p.iEqualActionMethod = c.method;
     MemFile f;
-    WriteDaisSettleLegend(f.fp());
+    WriteDaisSettleLegend(t.Run(), f.fp());
     const std::string text = f.text();
     EXPECT_NE(text.find(c.clause), std::string::npos) << text;
     EXPECT_NE(text.find(c.formula), std::string::npos) << text;
@@ -224,8 +235,8 @@ TEST(DaisReports, SettlementRowsOfAppendixR) {
   ReportCap t;
   t.s.M().m_pCalPara->iEqualActionMethod = 1;
   MemFile cn, en;
-  WriteDaisSettleSection(cn.fp(), *t.cap);
-  WriteDaisSettleSection_EN(en.fp(), *t.cap);
+  WriteDaisSettleSection(t.Run(), cn.fp(), *t.cap);
+  WriteDaisSettleSection_EN(t.Run(), en.fp(), *t.cap);
   EXPECT_NE(cn.text().find("承台墩体底面积(m*m)"), std::string::npos) << cn.text();
   EXPECT_FALSE(std::isnan(ValueAfter(cn.text(), "ψp")));
   EXPECT_TRUE(std::isnan(ValueAfter(cn.text(), "ψe")));
@@ -291,6 +302,7 @@ struct BarCap {
     set.Asx = 1250.0f, set.Rsx = 0.0015f;
     set.Asy = 2500.0f, set.Rsy = 0.002f;
   }
+  RunContext Run() { return RunOf(s.M()); }
 };
 
 TEST(DaisReports, BarTableNamesTheGoverningSections) {
@@ -298,7 +310,7 @@ TEST(DaisReports, BarTableNamesTheGoverningSections) {
   EXPECT_EQ(GetDaisGoverningSecM(*g_pMainModel, t.cap, true), 0);
   EXPECT_EQ(GetDaisGoverningSecM(*g_pMainModel, t.cap, false), 3);
   MemFile f;
-  WriteDaisBarTable(f.fp(), t.cap);
+  WriteDaisBarTable(t.Run(), f.fp(), t.cap);
   EXPECT_EQ(f.text(),
             "  配筋方向    控制截面        As     Rs(%)    Rs1(%)     Rs1>Rs,max\n"
             "  X向             No.1    1250.0    0.1500    0.1500             NO\n"
@@ -306,14 +318,14 @@ TEST(DaisReports, BarTableNamesTheGoverningSections) {
   // 45000 mm²/m over a depth of 1000 mm is 4.5 % > 4 %.
   t.cap.m_pSect->m_SecM[0].AsCalc = 45000;
   MemFile g;
-  WriteDaisBarTable_EN(g.fp(), t.cap);
+  WriteDaisBarTable_EN(t.Run(), g.fp(), t.cap);
   EXPECT_NE(g.text().find("  X               No.1    1250.0    0.1500    4.5000            YES\n"), std::string::npos) << g.text();
 }
 
 TEST(DaisReports, SectionTableRowsBottomFacesFirst) {
   BarCap t;
   MemFile f;
-  WriteDaisSectTable(f.fp(), t.cap);
+  WriteDaisSectTable(t.Run(), f.fp(), t.cap);
   const std::string text = f.text();
   // The book's quantities: 1500 mm²/m over b0 2000 is As' 3000.0, Rs' = 1500/(1000·940) = 0.1596 % over h0,
   // As,min 3000.0 and Rs,min = 1500/(1000·1000) = 0.1500 % over the whole depth h0 + cover + 10.
@@ -328,10 +340,9 @@ TEST(DaisReports, SectionTableRowsBottomFacesFirst) {
 TEST(DaisReports, SoilUnderTheCapOnlyWhenPilesAndSoilShareTheLoad) {
   MainModelScope scope;
   CCalPara& p = *scope.M().m_pCalPara;
-  CCombKindLists saved = g_CombKindLists;
-  g_CombKindLists = CCombKindLists();
-  g_CombKindLists.StandNonSeismicCombs.Add(0);
-  g_CombKindLists.StandSeismicCombs.Add(1);
+  CCombKindLists combs;
+  combs.StandNonSeismicCombs.Add(0);
+  combs.StandSeismicCombs.Add(1);
   auto* pd = new CPileDef;
   scope.M().m_aPileDef.Add(pd);
   auto* pile = new CPile;
@@ -352,23 +363,22 @@ TEST(DaisReports, SoilUnderTheCapOnlyWhenPilesAndSoilShareTheLoad) {
     cap.m_aCombResult.Add(r);
   }
   MemFile off;
-  WriteDaisBearingSection(off.fp(), cap);
+  WriteDaisBearingSection(RunOf(scope.M(), combs), off.fp(), cap);
   EXPECT_EQ(off.text(), "  常规桩基不验算地基承载力\n\n");
   // Soil share 0.2: the soil carries 0.2 / 0.8 of the pile reactions, 4 × 150 / 4 / 5.76 = 26.04 kPa ≤ 30,
   // 4 × 200 / 4 / 5.76 = 34.72 kPa ≤ 39 (faE).
   p.nDIJITYPE = 1;
   p.fFHBL = 0.2f;
   MemFile on;
-  WriteDaisBearingSection(on.fp(), cap);
+  WriteDaisBearingSection(RunOf(scope.M(), combs), on.fp(), cap);
   EXPECT_EQ(on.text(),
             "  组合号    Pk,avg    Pk,max   fa(faE)       AVG       MAX\n"
             "   (  1)      26.0      26.0      30.0      满足      满足\n"
             "  E(  2)      34.7      34.7      39.0      满足      满足\n\n");
   cap.m_pDijiCap->fa = 26.0;  // 26.04 > 26 fails the mean, 26.04 ≤ 31.2 passes the maximum
   MemFile en;
-  WriteDaisBearingSection_EN(en.fp(), cap);
+  WriteDaisBearingSection_EN(RunOf(scope.M(), combs), en.fp(), cap);
   EXPECT_NE(en.text().find("   (  1)      26.0      26.0      26.0        NO        OK\n"), std::string::npos) << en.text();
-  g_CombKindLists = saved;
 }
 
 }  // namespace
@@ -427,9 +437,11 @@ struct BookCap {
     cap->m_pDef = def;
     s.M().m_aDais.Add(cap);
   }
-  std::string Text(void (CDaisTxt::*writer)(FILE*, const CDais&)) {
+  CCombKindLists combs;
+  RunContext Run(int quasi = -1) { return RunOf(s.M(), combs, quasi); }
+  std::string Text(void (CDaisTxt::*writer)(const RunContext&, FILE*, const CDais&)) {
     MemFile f;
-    (CDaisTxt().*writer)(f.fp(), *cap);
+    (CDaisTxt().*writer)(Run(), f.fp(), *cap);
     return f.text();
   }
 };
@@ -587,13 +599,13 @@ TEST(DaisBook, LocalCompressionOfAMemberWithoutCompressionIsNotRequired) {
       }
       MemFile f;
       if (edition == 1)
-        DaisEuLocalCompression(f.fp(), *t.cap, en);
+        DaisEuLocalCompression(t.Run(), f.fp(), *t.cap, en);
       else if (edition == 2)
-        DaisUsLocalCompression(f.fp(), *t.cap, en);
+        DaisUsLocalCompression(t.Run(), f.fp(), *t.cap, en);
       else if (en)
-        CDaisTxt_EN().WriteLocalCompressionTable(f.fp(), *t.cap);
+        CDaisTxt_EN().WriteLocalCompressionTable(t.Run(), f.fp(), *t.cap);
       else
-        CDaisTxt().WriteLocalCompressionTable(f.fp(), *t.cap);
+        CDaisTxt().WriteLocalCompressionTable(t.Run(), f.fp(), *t.cap);
       const std::string text = f.text();
       const std::string pile =
           text.substr(text.find("  ZH-3 "), text.find('\n', text.find("  ZH-3 ")) - text.find("  ZH-3 "));
@@ -638,9 +650,9 @@ TEST(DaisBook, IntlShearRowsWithNothingAcrossTheSectionAreNotRequired) {
       }
       MemFile f;
       if (edition == 1)
-        DaisEuShear(f.fp(), *t.cap, en);
+        DaisEuShear(t.Run(), f.fp(), *t.cap, en);
       else
-        DaisUsShear(f.fp(), *t.cap, en);
+        DaisUsShear(t.Run(), f.fp(), *t.cap, en);
       const std::string text = f.text();
       const auto line = [&](const char* no) {
         const std::size_t at = text.find(std::string("  ") + no + " ");
@@ -666,12 +678,10 @@ TEST(DaisBook, IntlShearRowsWithNothingAcrossTheSectionAreNotRequired) {
 // A cap without piles: reactions 0 and R −1, both verdicts fail (JGJ 94-2008 5.2.1 and DBJ15-92-2013 13.1.8).
 TEST(DaisBook, PileCapacityOfACapWithoutPilesFails) {
   BookCap t;
-  CCombKindLists saved = g_CombKindLists;
-  g_CombKindLists = CCombKindLists();
-  g_CombKindLists.StandNonSeismicCombs.Add(0);
-  g_CombKindLists.StandSeismicCombs.Add(1);
+  t.combs.StandNonSeismicCombs.Add(0);
+  t.combs.StandSeismicCombs.Add(1);
   for (bool gd : {false, true}) {
-    const std::vector<DaisPileCapRow> rows = DaisPileCapRows(*t.cap, gd);
+    const std::vector<DaisPileCapRow> rows = DaisPileCapRows(t.Run(), *t.cap, gd);
     ASSERT_EQ(rows.size(), 2u);
     for (const DaisPileCapRow& r : rows) {
       EXPECT_EQ(r.R, -1.0);
@@ -681,18 +691,14 @@ TEST(DaisBook, PileCapacityOfACapWithoutPilesFails) {
     }
     EXPECT_EQ(rows[1].label, "E(  2)");
   }
-  g_CombKindLists = saved;
 }
 
 // Centroid check without exactly one quasi-permanent combination: the table is one line saying so.
 TEST(DaisBook, CentroidCheckNeedsTheOneQuasiPermanentCombination) {
   BookCap t;
-  const int saved = g_nQuasiComb;
-  g_nQuasiComb = -1;
   MemFile f;
-  CDaisTxt().WriteCenterCheckTable(f.fp());
+  CDaisTxt().WriteCenterCheckTable(t.Run(), f.fp());
   EXPECT_EQ(f.text(), "  模型中没有唯一的准永久组合，不进行承台重心校核\n");
-  g_nQuasiComb = saved;
 }
 
 // A punching body that names the cap but a column outside the model is passed over.
@@ -705,7 +711,7 @@ TEST(DaisBook, PunchingBodyPointingOutsideTheModelIsSkipped) {
   body->m_nBearId = 10000;
   body->m_aColumn.Add(7);
   t.s.M().m_aPunchMember.Add(body);
-  EXPECT_TRUE(DaisRecalcPunchRows(*t.cap, false).empty());
+  EXPECT_TRUE(DaisRecalcPunchRows(t.Run(), *t.cap, false).empty());
   EXPECT_EQ(t.Text(&CDaisTxt::WriteColumnPunchTable), "");
 }
 
@@ -729,8 +735,8 @@ TEST(DaisBook, AciBookWithoutTheAciDesignNamesTheCap) {
   TempDir dir;
   SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
   DaisLogCapture log;
-  CDaisTxt().WriteReport(*t.cap);
-  CDaisTxtUS_EN().WriteReport(*t.cap);
+  CDaisTxt().WriteReport(t.Run(), *t.cap);
+  CDaisTxtUS_EN().WriteReport(t.Run(), *t.cap);
   SetProjectPath(CString());
   EXPECT_TRUE(log.Has("CT-1 没有承台定义或ACI设计结果，不输出计算书。"));
   EXPECT_TRUE(log.Has("CT-1 has no definition or ACI 318 design: no report is written."));
@@ -744,7 +750,7 @@ TEST(DaisBook, BookThatCannotBeWrittenIsNamed) {
   std::ofstream(std::filesystem::path(dir.native()) / "基础计算及结果输出") << "x";
   SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
   DaisLogCapture log;
-  CDaisTxt().WriteReport(*t.cap);
+  CDaisTxt().WriteReport(t.Run(), *t.cap);
   SetProjectPath(CString());
   EXPECT_TRUE(log.Has("QEL-F承台1.out")) << (log.lines.empty() ? "" : log.lines.back());
 }
@@ -765,7 +771,7 @@ TEST(DaisReports, Ec2FeaFinalBarsLabelTheTopRowsOfEveryLayout) {
   set->Asx = 1500, set->Rsx = 0.04f, set->Asx_top = 800, set->Rsx_top = 0.0401f, set->bx = 1000, set->Areax = 1e6f;
   const auto labels = [&](bool en) {
     MemFile f;
-    DaisEuFeaFinalRebarTable(f.fp(), *t.cap, en);
+    DaisEuFeaFinalRebarTable(t.Run(), f.fp(), *t.cap, en);
     std::vector<std::string> out;
     std::istringstream in(f.text());
     std::string line;

@@ -11,6 +11,7 @@
 #include "reports/duji/DujiReportTxt.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "common/ReportText.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
@@ -45,6 +46,14 @@ template <class T, class W>
 std::string Written(W writer, const T& member) {
   MemFile f;
   writer(f.fp(), member);
+  return f.text();
+}
+
+// The same for a writer of a run: the model with the lists of the combinations above.
+template <class T, class W>
+std::string WrittenIn(CBaseModel& model, W writer, const T& member) {
+  MemFile f;
+  writer(RunContextOf(model, nullptr, g_CombKindLists, -1, {}), f.fp(), member);
   return f.text();
 }
 
@@ -100,7 +109,7 @@ TEST(MemberSummaryWriters, MomentTablesListBasicCombinationsWithAResult) {
   cr->Mx = 1200.0f;
   cr->My = 640.5f;
   c.m_aCombResult.Add(cr);
-  EXPECT_EQ(Written(WriteDaisMomentTable_EN, c), "  Comb       Mx(+)     My(+)\n  ( 4)      1200.0     640.5\n\n");
+  EXPECT_EQ(WrittenIn(scope.M(), WriteDaisMomentTable_EN, c), "  Comb       Mx(+)     My(+)\n  ( 4)      1200.0     640.5\n\n");
 }
 
 TEST(MemberSummaryWriters, CapPileRowsApplyTheImportanceFactorAndTheSeismicLimits) {
@@ -131,10 +140,10 @@ TEST(MemberSummaryWriters, CapPileRowsApplyTheImportanceFactorAndTheSeismicLimit
       "   (  1)     700.0     870.0     500.0     800.0      满足      满足\n"
       "   (  2)     730.0     880.0     520.0     800.0    不满足    不满足\n"
       "  E(  3)     900.0    1090.0     600.0     800.0      满足      满足\n\n";
-  EXPECT_EQ(Written(WriteDaisPileSection, c), expected);
-  EXPECT_DOUBLE_EQ(DaisPileCapacity(c), 800.0);
+  EXPECT_EQ(WrittenIn(m, WriteDaisPileSection, c), expected);
+  EXPECT_DOUBLE_EQ(DaisPileCapacity(m, c), 800.0);
   CDais none;
-  EXPECT_DOUBLE_EQ(DaisPileCapacity(none), -1.0);
+  EXPECT_DOUBLE_EQ(DaisPileCapacity(m, none), -1.0);
 }
 
 TEST(MemberSummaryWriters, FootingBarRowsFlagRatiosAboveFourPercent) {
