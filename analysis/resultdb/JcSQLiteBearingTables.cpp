@@ -42,17 +42,11 @@ const wchar_t* const kCheckTrue = L"TRUE";
 const wchar_t* const kCheckFalse = L"FALSE";
 const wchar_t* CheckText(bool ok) { return ok ? kCheckTrue : kCheckFalse; }
 
-const CCalPara& BearingPara() {
-  static const CCalPara defaults;
-  return g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
-// Standard combinations of the current model by group, in list order, read from its combination results
+// Standard combinations of the model by group, in list order, read from its combination results
 // (the process-wide kind lists are left to the analysis).
 enum class StandGroup { All, NonSeismic, Seismic };
-std::vector<int> StandCombs(StandGroup group) {
+std::vector<int> StandCombs(const CBaseModel& m, StandGroup group) {
   std::vector<int> out;
-  const CBaseModel& m = *g_pCurModel;
   for (const CResult* r : m.m_aCombResult) {
     if (r == nullptr || r->nType != 2) continue;
     const int n = r->nNumber;
@@ -135,17 +129,17 @@ void WriteSoilGroups(jcdb::RowWriter& w, int id, const CDijiCap* cap, const std:
 }
 
 // Vertical reaction and horizontal resultant of a pile for one combination, its result made and deleted.
-bool PileCombForces(CPile& pile, int comb, double& n, double& h) {
-  pile.MakeCombResult(*g_pCurModel, g_pFsbModel, comb);
-  const CPileResult* r = pile.GetResult(*g_pCurModel, comb, kResultComb);
+bool PileCombForces(const RunContext& run, CPile& pile, int comb, double& n, double& h) {
+  pile.MakeCombResult(run.model, run.fsb, comb);
+  const CPileResult* r = pile.GetResult(run.model, comb, kResultComb);
   n = r != nullptr ? r->dValue[0] : 0.0;
   h = r != nullptr ? std::hypot(r->dValue[1], r->dValue[2]) : 0.0;
   pile.DeleteCombResult(comb);
   return r != nullptr;
 }
 
-const CPileDef* PileDefOf(const CPile& pile) {
-  const CPileDefArray& defs = g_pCurModel->m_aPileDef;
+const CPileDef* PileDefOf(const CBaseModel& model, const CPile& pile) {
+  const CPileDefArray& defs = model.m_aPileDef;
   return pile.m_nDef >= 0 && pile.m_nDef < defs.GetSize() ? defs[pile.m_nDef] : nullptr;
 }
 
@@ -158,13 +152,13 @@ using PileCapacityFn = std::function<void(int comb, double& avgR, double& maxR)>
 // The pile-reaction columns from iCombAvg to Notes by the general or the regional rules; without a
 // capacity function every reaction is checked against r, with one each against its own and the
 // combination governing by N/R is stored.
-void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn& reactions,
+void WritePileReactionGroups(const RunContext& run, jcdb::RowWriter& w, double r, const PileReactionFn& reactions,
                              const PileCapacityFn& capacity = {}) {
-  const CCalPara& p = BearingPara();
+  const CCalPara& p = run.para;
   const double g0 = p.dPileImportant;
   const bool regional = p.nCengZaiLi != 0;
-  const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
-  const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
+  const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
+  const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
   // By ratio to the own capacity (companion the reaction) when a capacity function is given.
   const bool own = static_cast<bool>(capacity);
   LargestScan avg, max, avgW, maxW, avgE, maxE;
@@ -179,7 +173,7 @@ void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn&
     double a = 0.0, m = 0.0, n = 0.0, ra = r, rm = r;
     reactions(c, a, m, n);
     if (own) capacity(c, ra, rm);
-    const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(c);
+    const CLoadComb* comb = run.model.m_aLoadComb.GetAt(c);
     const bool hasWind = comb != nullptr && comb->IsHasWind() != 0;
     const bool wind = regional && hasWind;
     visit(wind ? avgW : avg, c, a, ra);
@@ -219,11 +213,12 @@ void WritePileReactionGroups(jcdb::RowWriter& w, double r, const PileReactionFn&
 }  // namespace
 
 int JcSQLiteDB::SaveDujiCZL() {
-  return jcdb::WriteTable(*this, kTblDujiCZL, [](jcdb::RowWriter& w) {
-    const double pullarea = BearingPara().pullarea;
-    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
-    const CDujiArray& footings = g_pCurModel->m_aDuji;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDujiCZL, [&](jcdb::RowWriter& w) {
+    const double pullarea = run.para.pullarea;
+    const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    const CDujiArray& footings = run.model.m_aDuji;
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       const CDuji& d = *footings[i];
       // The zero-stress area ratio: one running maximum over both groups, always as a fraction.
@@ -249,8 +244,9 @@ int JcSQLiteDB::SaveDujiCZL() {
 
 // Soil reactions under a cap's finite-element plates in a combination: area-weighted average, largest and
 // smallest; false when the cap has no plate.
-static bool DaisPlateReaction(const CDais& d, int comb, double& avg, double& max, double& min) {
-  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+static bool DaisPlateReaction(const CBaseModel& model, const CDais& d, int comb, double& avg, double& max,
+                              double& min) {
+  const CFeaPlateArray& plates = model.m_aFeaPlate;
   std::vector<double> area, pressure, soilK;
   for (INT_PTR k = 0; k < d.m_aPlate.GetSize(); ++k) {
     const int i = d.m_aPlate[k];
@@ -261,7 +257,7 @@ static bool DaisPlateReaction(const CDais& d, int comb, double& avg, double& max
     pressure.push_back(r != nullptr ? r->dValue[0] : 0.0);
     p->DeleteCombResult(comb);
     area.push_back(p->m_dArea);
-    soilK.push_back(p->GetSoilK());
+    soilK.push_back(p->GetSoilK(model));
   }
   if (area.empty()) return false;
   SumBasePressure(area.data(), pressure.data(), soilK.data(), static_cast<int>(area.size()), avg, max, min);
@@ -269,9 +265,10 @@ static bool DaisPlateReaction(const CDais& d, int comb, double& avg, double& max
 }
 
 int JcSQLiteDB::SaveDaisCZL() {
-  return jcdb::WriteTable(*this, kTblDaisCZL, [](jcdb::RowWriter& w) {
-    const CDaisArray& caps = g_pCurModel->m_aDais;
-    if (BearingPara().nDIJITYPE == 0) {
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDaisCZL, [&](jcdb::RowWriter& w) {
+    const CDaisArray& caps = run.model.m_aDais;
+    if (run.para.nDIJITYPE == 0) {
       // The soil under caps is not checked.
       for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
         w.Int(static_cast<int>(i)).Real(0.0);
@@ -283,11 +280,11 @@ int JcSQLiteDB::SaveDaisCZL() {
       }
       return;
     }
-    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
+    const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& d = *caps[i];
-      const SoilPressureFn pressure = [&](int c, SoilPressure& p) { return DaisPlateReaction(d, c, p.avg, p.max, p.min); };
+      const SoilPressureFn pressure = [&](int c, SoilPressure& p) { return DaisPlateReaction(run.model, d, c, p.avg, p.max, p.min); };
       WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
       w.Exec();
     }
@@ -295,10 +292,11 @@ int JcSQLiteDB::SaveDaisCZL() {
 }
 
 int JcSQLiteDB::SaveDaisPileCZL() {
-  return jcdb::WriteTable(*this, kTblDaisPileCZL, [](jcdb::RowWriter& w) {
-    const bool listed = !StandCombs(StandGroup::All).empty();
-    const CDaisArray& caps = g_pCurModel->m_aDais;
-    CPileArray& piles = g_pCurModel->m_aPile;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDaisPileCZL, [&](jcdb::RowWriter& w) {
+    const bool listed = !StandCombs(run.model, StandGroup::All).empty();
+    const CDaisArray& caps = run.model.m_aDais;
+    CPileArray& piles = run.model.m_aPile;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& d = *caps[i];
       // Largest capacity among the cap's pile definitions; -1 without piles, 0 without combinations.
@@ -307,31 +305,30 @@ int JcSQLiteDB::SaveDaisPileCZL() {
         for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) {
           const int p = d.m_aPile[k];
           if (p < 0 || p >= piles.GetSize()) continue;
-          if (const CPileDef* def = PileDefOf(*piles[p])) r = std::max(r, def->F1);
+          if (const CPileDef* def = PileDefOf(run.model, *piles[p])) r = std::max(r, def->F1);
         }
       // JGJ 94-2008 5.2.1 is a check of each pile: piles of several capacities, each against its own (R the
       // smallest of them).
       bool several = false;
       for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) {
         const int p = d.m_aPile[k];
-        if (p < 0 || p >= piles.GetSize() || PileDefOf(*piles[p]) == nullptr) {
+        if (p < 0 || p >= piles.GetSize() || PileDefOf(run.model, *piles[p]) == nullptr) {
           several = false;
           break;
         }
-        several = several || std::fabs(PileDefOf(*piles[p])->F1 - r) > 1e-6;
+        several = several || std::fabs(PileDefOf(run.model, *piles[p])->F1 - r) > 1e-6;
       }
       if (several) {
-        for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) r = std::min(r, PileDefOf(*piles[d.m_aPile[k]])->F1);
+        for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) r = std::min(r, PileDefOf(run.model, *piles[d.m_aPile[k]])->F1);
         if (!listed) r = 0.0;
         w.Int(static_cast<int>(i)).Real(r);
-        WritePileReactionGroups(
-            w, r,
+        WritePileReactionGroups(run, w, r,
             [&](int c, double& avg, double& max, double& min) {
-              const CDais::PileCapacityCheck k = d.GetPileCapacityCheck(*g_pCurModel, c);
+              const CDais::PileCapacityCheck k = d.GetPileCapacityCheck(run.model, c);
               avg = k.avg, max = k.max, min = k.min;
             },
             [&](int c, double& avgR, double& maxR) {
-              const CDais::PileCapacityCheck k = d.GetPileCapacityCheck(*g_pCurModel, c);
+              const CDais::PileCapacityCheck k = d.GetPileCapacityCheck(run.model, c);
               avgR = k.avgR, maxR = k.maxR;
             });
         w.Exec();
@@ -339,14 +336,14 @@ int JcSQLiteDB::SaveDaisPileCZL() {
       }
       if (!listed && r >= 0.0) r = 0.0;
       w.Int(static_cast<int>(i)).Real(r);
-      WritePileReactionGroups(w, r, [&](int c, double& avg, double& max, double& min) {
+      WritePileReactionGroups(run, w, r, [&](int c, double& avg, double& max, double& min) {
         avg = max = min = 0.0;
         int n = 0;
         for (INT_PTR k = 0; k < d.m_aPile.GetSize(); ++k) {
           const int p = d.m_aPile[k];
           if (p < 0 || p >= piles.GetSize()) continue;
           double v = 0.0, h = 0.0;
-          PileCombForces(*piles[p], c, v, h);
+          PileCombForces(run, *piles[p], c, v, h);
           avg += v;
           max = n == 0 ? v : std::max(max, v);
           min = n == 0 ? v : std::min(min, v);
@@ -360,17 +357,18 @@ int JcSQLiteDB::SaveDaisPileCZL() {
 }
 
 int JcSQLiteDB::SaveDiliangCZL() {
-  return jcdb::WriteTable(*this, kTblDiliangCZL, [](jcdb::RowWriter& w) {
-    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
-    const CDiliangArray& beams = g_pCurModel->m_aDiliang;
-    const INT_PTR combCount = g_pCurModel->m_aLoadComb.GetSize();
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDiliangCZL, [&](jcdb::RowWriter& w) {
+    const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    const CDiliangArray& beams = run.model.m_aDiliang;
+    const INT_PTR combCount = run.model.m_aLoadComb.GetSize();
     for (INT_PTR i = 0; i < beams.GetSize(); ++i) {
       CDiliang& b = *beams[i];
       const double eta = b.m_dAreaRatio;
       const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
         if (c < 0 || c >= combCount) return false;
-        b.MakeCombResult(*g_pCurModel, c);
+        b.MakeCombResult(run.model, c);
         const CDiliangResult* r = c < b.m_aCombResult.GetSize() ? b.m_aCombResult[c] : nullptr;
         if (r != nullptr) {
           r->GetMaxMinValue(p.max, p.min, p.avg);
@@ -392,10 +390,11 @@ int JcSQLiteDB::SaveDiliangCZL() {
 }
 
 int JcSQLiteDB::SaveTiaojiCZL() {
-  return jcdb::WriteTable(*this, kTblTiaojiCZL, [](jcdb::RowWriter& w) {
-    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
-    const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblTiaojiCZL, [&](jcdb::RowWriter& w) {
+    const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    const CTiaojiArray& strips = run.model.m_aTiaoji;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CTiaoji& t = *strips[i];
       const double eta = t.m_dAreaRatio;
@@ -419,15 +418,16 @@ int JcSQLiteDB::SaveTiaojiCZL() {
 }
 
 int JcSQLiteDB::SaveRaftDijiCZL() {
-  return jcdb::WriteTable(*this, kTblRaftDijiCZL, [](jcdb::RowWriter& w) {
-    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
-    const CRaftArray& rafts = g_pCurModel->m_aRaft;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftDijiCZL, [&](jcdb::RowWriter& w) {
+    const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    const CRaftArray& rafts = run.model.m_aRaft;
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft& r = *rafts[i];
       if (r.nMainRaftId != kMainRaft) continue;
       const SoilPressureFn pressure = [&](int c, SoilPressure& p) {
-        r.GetBasePressure(*g_pCurModel, p.avg, p.max, p.min, c);
+        r.GetBasePressure(run.model, p.avg, p.max, p.min, c);
         return true;
       };
       const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
@@ -443,19 +443,20 @@ int JcSQLiteDB::SaveRaftDijiCZL() {
 }
 
 int JcSQLiteDB::SaveRaftPileCZL() {
-  return jcdb::WriteTable(*this, kTblRaftPileCZL, [](jcdb::RowWriter& w) {
-    const CRaftArray& rafts = g_pCurModel->m_aRaft;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftPileCZL, [&](jcdb::RowWriter& w) {
+    const CRaftArray& rafts = run.model.m_aRaft;
     int row = 0;
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft& raft = *rafts[i];
       if (raft.nMainRaftId != kMainRaft) continue;
       CArray<double, double> capacities;
-      raft.GetPileCapacityList(*g_pCurModel, capacities, 1.0);
+      raft.GetPileCapacityList(run.model, capacities, 1.0);
       for (INT_PTR k = 0; k < capacities.GetSize(); ++k) {
         const double ra = capacities[k];
         w.Int(row++).Int(static_cast<int>(i)).Real(ra);
-        WritePileReactionGroups(w, ra, [&](int c, double& avg, double& max, double& min) {
-          raft.GetPileReactionsByRa(*g_pCurModel, ra, avg, max, min, c);
+        WritePileReactionGroups(run, w, ra, [&](int c, double& avg, double& max, double& min) {
+          raft.GetPileReactionsByRa(run.model, ra, avg, max, min, c);
         });
         w.Exec();
       }
@@ -464,31 +465,32 @@ int JcSQLiteDB::SaveRaftPileCZL() {
 }
 
 int JcSQLiteDB::SavePileVerticalCZL() {
-  return jcdb::WriteTable(*this, kTblPileVertical, [](jcdb::RowWriter& w) {
-    const CCalPara& para = BearingPara();
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblPileVertical, [&](jcdb::RowWriter& w) {
+    const CCalPara& para = run.para;
     const double g0 = para.dPileImportant;
     const bool regional = para.nCengZaiLi != 0;
     const bool option = ((para.nCalOption >> 2) & 1u) != 0;
-    const std::vector<int> stand = StandCombs(StandGroup::All);
-    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
-    CPileArray& piles = g_pCurModel->m_aPile;
+    const std::vector<int> stand = StandCombs(run.model, StandGroup::All);
+    const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    CPileArray& piles = run.model.m_aPile;
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];
-      const CPileDef* def = PileDefOf(pile);
+      const CPileDef* def = PileDefOf(run.model, pile);
       const double ra = def != nullptr ? def->F1 : 0.0;
       w.Int(static_cast<int>(i)).Real(ra);
       auto reaction = [&](int c) {
         double n = 0.0, h = 0.0;
-        PileCombForces(pile, c, n, h);
+        PileCombForces(run, pile, c, n, h);
         return n;
       };
-      auto windOf = [](int c) {
-        const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(c);
+      auto windOf = [&](int c) {
+        const CLoadComb* comb = run.model.m_aLoadComb.GetAt(c);
         return comb != nullptr && comb->IsHasWind() != 0;
       };
-      auto quakeOf = [](int c) {
-        const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(c);
+      auto quakeOf = [&](int c) {
+        const CLoadComb* comb = run.model.m_aLoadComb.GetAt(c);
         return comb != nullptr && comb->IsHasQuake() != 0;
       };
       LargestScan n, nw, ne;
@@ -524,17 +526,18 @@ int JcSQLiteDB::SavePileVerticalCZL() {
 }
 
 int JcSQLiteDB::SavePileKangBaCZL() {
-  return jcdb::WriteTable(*this, kTblPileKangBa, [](jcdb::RowWriter& w) {
-    const std::vector<int> stand = StandCombs(StandGroup::All);
-    CPileArray& piles = g_pCurModel->m_aPile;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblPileKangBa, [&](jcdb::RowWriter& w) {
+    const std::vector<int> stand = StandCombs(run.model, StandGroup::All);
+    CPileArray& piles = run.model.m_aPile;
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];
-      const CPileDef* def = PileDefOf(pile);
-      const double resist = def != nullptr ? def->F2 + pile.GetUpliftSelfWeight(*g_pCurModel) : 0.0;
+      const CPileDef* def = PileDefOf(run.model, pile);
+      const double resist = def != nullptr ? def->F2 + pile.GetUpliftSelfWeight(run.model) : 0.0;
       LargestScan uplift;
       for (int c : stand) {
         double n = 0.0, h = 0.0;
-        PileCombForces(pile, c, n, h);
+        PileCombForces(run, pile, c, n, h);
         uplift.Visit(c, std::max(0.0, -n));
       }
       w.Int(static_cast<int>(i)).Int(uplift.comb).Real(uplift.value).Real(resist);
@@ -544,19 +547,20 @@ int JcSQLiteDB::SavePileKangBaCZL() {
 }
 
 int JcSQLiteDB::SavePileLevelCZL() {
-  return jcdb::WriteTable(*this, kTblPileLevel, [](jcdb::RowWriter& w) {
-    const std::vector<int> nonSeismic = StandCombs(StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(StandGroup::Seismic);
-    CPileArray& piles = g_pCurModel->m_aPile;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblPileLevel, [&](jcdb::RowWriter& w) {
+    const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
+    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    CPileArray& piles = run.model.m_aPile;
     for (INT_PTR i = 0; i < piles.GetSize(); ++i) {
       CPile& pile = *piles[i];
-      const CPileDef* def = PileDefOf(pile);
+      const CPileDef* def = PileDefOf(run.model, pile);
       if (def != nullptr && def->m_nShape == 8) continue;  // anchor rods have no horizontal check
       const bool none = nonSeismic.empty() && seismic.empty();
       const double rh = none ? -1.0 : (def != nullptr ? def->F0 : 0.0);
       auto horizontal = [&](int c) {
         double n = 0.0, h = 0.0;
-        PileCombForces(pile, c, n, h);
+        PileCombForces(run, pile, c, n, h);
         return h;
       };
       LargestScan h1, h3;

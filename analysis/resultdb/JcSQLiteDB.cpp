@@ -1,10 +1,11 @@
 // Writer of "dravo_1.vdb" (its reader, differing in case only: datamodel/readers/JCSQLiteDB.cpp).
 //
 // Layer  resultdb (analysis/), above the reports: prepared by the staged run's save (stages/StagedRun.cpp),
-//        saved after the run (shell/AnalysisWorker.cpp) and by the command of ResultDbCommands.cpp. The
+//        saved after the run (shell/AnalysisWorker.cpp) and by the command of shell/ResultDbCommands.cpp. The
 //        tables are written in JcSQLite*Tables.cpp; the rows the review report shares, by JcSQLiteSections.cpp.
-// In     the analysed current model g_pCurModel with its parameters and member results; the per-case member
-//        loads of the members' own routines (the footings' kept by their design); the result folder.
+// In     the run it is handed (the analysed model with its parameters and member results, its slab model,
+//        lists and geology); the per-case member loads of the members' own routines (the footings' kept by
+//        their design); the result folder.
 // Out    the design-result database "dravo_1.vdb", built in memory and put in place only when every table
 //        was written (a failing table leaves the last complete file and returns SQLite's code, naming it).
 // Sets   this file's g_prepared and g_preparedCopy (the database written ahead and its copy beside the file),
@@ -93,7 +94,7 @@ int WriteRows(vSqlDB& db, const std::wstring& name, int columnCount, const std::
 
 }  // namespace jcdb
 
-JcSQLiteDB::JcSQLiteDB() = default;
+JcSQLiteDB::JcSQLiteDB(const RunContext& run, PunchCheckFn punchCheck) : m_run(run), m_punchCheck(punchCheck) {}
 
 JcSQLiteDB::~JcSQLiteDB() = default;
 
@@ -228,8 +229,9 @@ int JcSQLiteDB::SaveAllTables(JcTablesAhead* ahead) {
 }
 
 bool CheckJcSQLiteDBVersion() {
-  JcSQLiteDB db;
-  return jcdb::CheckVdbVersion(db, db.m_strPath, kDesignResultLayout);
+  vSqlDB db;
+  std::wstring path;
+  return jcdb::CheckVdbVersion(db, path, kDesignResultLayout);
 }
 
 namespace {
@@ -243,12 +245,11 @@ std::unique_ptr<JcTablesAhead> g_tablesAhead;
 
 }  // namespace
 
-JcTablesAhead::JcTablesAhead() = default;
+JcTablesAhead::JcTablesAhead(const RunContext& run) : m_run(run) {}
 
 JcTablesAhead::~JcTablesAhead() = default;
 
 void JcTablesAhead::Sum() {
-  if (g_pCurModel == nullptr) return;
   const auto caught = [](const std::function<void()>& sum, const std::function<void()>& drop) {
     try {
       sum();
@@ -266,34 +267,34 @@ void JcTablesAhead::Sum() {
     m_bCaseBalances = false;
     m_caseBalances.clear();
   });
-  caught([&] { m_raftLoads = SumRaftLoads(); }, [&] { m_raftLoads.reset(); });
+  caught([&] { m_raftLoads = SumRaftLoads(m_run); }, [&] { m_raftLoads.reset(); });
 }
 
 void JcTablesAhead::OpenDatabase() {
   // Any failure leaves it to the save, which opens its own.
   try {
-    auto db = std::make_unique<JcSQLiteDB>();
+    auto db = std::make_unique<JcSQLiteDB>(m_run);
     db->m_strPath.clear();
     if (jcdb::OpenNewVdb(*db, kDesignResultLayout) == 0) m_db = std::move(db);
   } catch (...) {
   }
 }
 
-void SumJcTablesAhead() {
-  auto ahead = std::make_unique<JcTablesAhead>();
+void SumJcTablesAhead(const RunContext& run) {
+  auto ahead = std::make_unique<JcTablesAhead>(run);
   ahead->Sum();
   ahead->OpenDatabase();
   g_tablesAhead = std::move(ahead);
 }
 
-void PrepareJcSQLiteDB() {
+void PrepareJcSQLiteDB(const RunContext& run) {
   const std::unique_ptr<JcTablesAhead> ahead = std::move(g_tablesAhead);
   DropPreparedJcSQLiteDB();
   jcdb::StartResultFolderSync();
-  if (g_pCurModel == nullptr || jcdb::VdbFileThere(kDesignResultLayout)) return;
+  if (jcdb::VdbFileThere(kDesignResultLayout)) return;
   std::unique_ptr<JcSQLiteDB> db = ahead != nullptr ? std::move(ahead->m_db) : nullptr;
   if (db == nullptr) {
-    db = std::make_unique<JcSQLiteDB>();
+    db = std::make_unique<JcSQLiteDB>(run);
     db->m_strPath.clear();
     if (jcdb::OpenVdb(*db, db->m_strPath, kDesignResultLayout) != 0) return;
   }
@@ -313,17 +314,19 @@ void DropPreparedJcSQLiteDB() {
   jcdb::WaitResultFolderSync();
 }
 
-int SaveJcSQLiteDB() {
+int SaveJcSQLiteDB(const RunContext& run, PunchCheckFn punchCheck) {
   std::unique_ptr<JcSQLiteDB> ready = std::move(g_prepared);
-  if (ready != nullptr && g_pCurModel != nullptr && !jcdb::VdbFileThere(kDesignResultLayout))
+  if (ready != nullptr && !jcdb::VdbFileThere(kDesignResultLayout))
     return g_preparedCopy.Finish(*ready, ready->m_strPath, kDesignResultLayout);
   if (ready != nullptr) g_preparedCopy.Drop(*ready, ready->m_strPath, kDesignResultLayout);
   ready.reset();
-  if (g_pCurModel != nullptr) CheckJcSQLiteDBVersion();
-  JcSQLiteDB db;
+  CheckJcSQLiteDBVersion();
+  JcSQLiteDB db(run, punchCheck);
   return jcdb::SaveVdb(db, db.m_strPath, kDesignResultLayout, [&](std::wstring& failed) {
     const int rc = db.SaveAllTables();
     failed = db.FailedTable();
     return rc;
   });
 }
+
+int RefuseJcSQLiteDBWithoutModel() { return jcdb::RefuseVdbWithoutModel(kDesignResultLayout); }

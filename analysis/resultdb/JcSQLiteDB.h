@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "loads/BalanceCheck.h"
+#include "model/CPunchMember.h"
+#include "model/RunContext.h"
 #include "sql/vSqlDB.h"
 
 /// Number of tables of the design-result database.
@@ -21,23 +23,26 @@ struct RaftLoadSums;
 class CDuji;
 
 /// The sums of the raft load table; throws as the table's writer would.
-std::unique_ptr<RaftLoadSums> SumRaftLoads();
+std::unique_ptr<RaftLoadSums> SumRaftLoads(const RunContext& run);
 
 class JcSQLiteDB;
 
 /// Sums of the design tables worked out before the tables are written, beside the archives' writing:
 /// they read the loads, the elements' case results and the regions, which neither that writing nor the
 /// tables before them change. A sum whose work failed is left out (its table meets the failure again).
+/// The run is held by value (its members point at the models and lists, which outlive the thread).
 struct JcTablesAhead {
-  JcTablesAhead();
+  explicit JcTablesAhead(const RunContext& run);
   ~JcTablesAhead();
   JcTablesAhead(const JcTablesAhead&) = delete;
   JcTablesAhead& operator=(const JcTablesAhead&) = delete;
-  /// Sums the balances and the main rafts' case loads of the current model.
+  /// Sums the balances and the main rafts' case loads of the run's model.
   void Sum();
-  /// The new in-memory database with every table (no model read), for a save while no file is there.
+  /// The new in-memory database of the run with every table (no model read), for a save while no file
+  /// is there.
   void OpenDatabase();
 
+  RunContext m_run;
   bool m_bCaseBalances = false;
   std::vector<CaseBalance> m_caseBalances;
   std::unique_ptr<RaftLoadSums> m_raftLoads;
@@ -45,10 +50,12 @@ struct JcTablesAhead {
 };
 
 /// Writer of the design-result database. The database is held in memory while it is written and
-/// copied to the file whole at CloseDB(1). Every writer returns 0 or the SQL library's error code.
+/// copied to the file whole at CloseDB(1). Every writer returns 0 or the SQL library's error code. The
+/// writers read the run the database is made for (held by value); the punching checks run at write time
+/// take the stand-in check when one is given (tests), else the real one.
 class JcSQLiteDB : public vSqlDB {
  public:
-  JcSQLiteDB();
+  explicit JcSQLiteDB(const RunContext& run, PunchCheckFn punchCheck = nullptr);
   ~JcSQLiteDB() override;
 
   /// Path of "dravo_1.vdb" in the result folder into m_strPath; 4 when there is no result folder.
@@ -74,8 +81,8 @@ class JcSQLiteDB : public vSqlDB {
 
   // Parameter, room and load tables.
   int SaveAllCalPara();
-  static int SaveZivRoom(vSqlDB& db);
-  int SaveZivRoom() { return SaveZivRoom(*this); }
+  static int SaveZivRoom(vSqlDB& db, const CBaseModel& model);
+  int SaveZivRoom() { return SaveZivRoom(*this, m_run.model); }
   int SaveDujiLoad();
   int SaveDaisLoad();
   int SaveTiaojiLoad();
@@ -154,6 +161,8 @@ class JcSQLiteDB : public vSqlDB {
   std::wstring m_strPath;
 
  private:
+  const RunContext m_run;
+  const PunchCheckFn m_punchCheck;
   std::wstring m_strFailedTable;
   std::vector<CaseBalance> m_caseBalances;
   bool m_bCaseBalancesSummed = false;
@@ -165,13 +174,13 @@ class JcSQLiteDB : public vSqlDB {
 /// My, Qx, Qy (kN, kN·m), from the members' own routines: footings the loads their design kept (worked
 /// out when none are kept), caps and strip footings their case-load routines, rafts the sums over their
 /// region polygon (zeros without one).
-void JcDujiCaseLoad(const CDuji& duji, int loadCase, double nmq[5]);
-void JcDaisCaseLoad(int dais, int loadCase, double nmq[5]);
-void JcRaftCaseLoad(int raft, int loadCase, double nmq[5]);
+void JcDujiCaseLoad(const RunContext& run, const CDuji& duji, int loadCase, double nmq[5]);
+void JcDaisCaseLoad(const RunContext& run, int dais, int loadCase, double nmq[5]);
+void JcRaftCaseLoad(const RunContext& run, int raft, int loadCase, double nmq[5]);
 /// Strip footings by number: N, My and Qx in nmq[0], nmq[2], nmq[3] (no member axes), the rest 0.
-void JcTiaojiCaseLoad(int strip, int loadCase, double nmq[5]);
+void JcTiaojiCaseLoad(const RunContext& run, int strip, int loadCase, double nmq[5]);
 /// Waterproof-slab result 0-4 passed to a strip footing: the force and its companion value.
-void JcTiaojiFsbLoad(int strip, int result, double& value1, double& value2);
+void JcTiaojiFsbLoad(const RunContext& run, int strip, int result, double& value1, double& value2);
 
 /// Turns plan-axis loads N, Mx, My, Qx, Qy into the axes of a member at angle (rad); N unchanged.
 void ToMemberAxes(double angle, double nmq[5]);
@@ -179,18 +188,22 @@ void ToMemberAxes(double angle, double nmq[5]);
 /// Version check: true when a current "dravo_1.vdb" exists; an old or unreadable one is deleted
 /// (with a message) and false is returned, as when there is no file.
 bool CheckJcSQLiteDBVersion();
-/// The whole cycle: version check, open, all tables, close with backup. 0 on success, else the
-/// error code of the open, of the first failing writer or of the backup; the file is then left as it was.
-int SaveJcSQLiteDB();
+/// The whole cycle for the run (its punching checks by the stand-in when one is given): version check,
+/// open, all tables, close with backup. 0 on success, else
+/// the error code of the open, of the first failing writer or of the backup; the file is then left as it was.
+int SaveJcSQLiteDB(const RunContext& run, PunchCheckFn punchCheck = nullptr);
+/// The save refused for want of a model (the callers' check before they build the run): says so, 1.
+int RefuseJcSQLiteDBWithoutModel();
 /// Writes the design results of the run being saved into memory ahead of their save, while the files
 /// saved before them go to disk (the result folder's sync starts on a thread of its own), and copies
 /// them beside their file on another; the next SaveJcSQLiteDB then only renames the copy over their
 /// file (while there is still no file; else it drops the copy and saves as usual). A failure here
 /// writes and reports nothing: the save meets it again.
 /// The sums of the last SumJcTablesAhead, when there are any, stand for the tables' own (they are taken).
-void PrepareJcSQLiteDB();
+void PrepareJcSQLiteDB(const RunContext& run);
 /// Discards what PrepareJcSQLiteDB wrote (its copy too) and the sums worked out ahead, and waits for
 /// the result folder's sync.
 void DropPreparedJcSQLiteDB();
-/// Works out the sums of JcTablesAhead for the next PrepareJcSQLiteDB, on a thread of the caller's.
-void SumJcTablesAhead();
+/// Works out the sums of JcTablesAhead for the next PrepareJcSQLiteDB, on a thread of the caller's; the
+/// run is copied.
+void SumJcTablesAhead(const RunContext& run);

@@ -131,14 +131,12 @@ void FootingShearOf(int count, const DujiShearRecEU* recs, bool areaStored, CDuj
   }
 }
 
-int RunEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
 
 }  // namespace
 
 namespace jcdb {
 
-const CDaisSect* CapSectOfRun(const CDais& cap, CDaisSect& scratch) {
-  const int edition = RunEdition();
+const CDaisSect* CapSectOfRun(int edition, const CDais& cap, CDaisSect& scratch) {
   if (edition == 1) {
     const auto* s = dynamic_cast<const CDaisSectEU*>(cap.m_pSectEU);
     if (s == nullptr) return nullptr;
@@ -154,14 +152,13 @@ const CDaisSect* CapSectOfRun(const CDais& cap, CDaisSect& scratch) {
   return cap.m_pSect;
 }
 
-int CapPileFacesOfRun(const CDais& cap) {
-  if (RunEdition() != 1) return 0;
+int CapPileFacesOfRun(int edition, const CDais& cap) {
+  if (edition != 1) return 0;
   const auto* s = dynamic_cast<const CDaisSectEU*>(cap.m_pSectEU);
   return s != nullptr ? static_cast<int>(s->m_SecPileShear.GetSize()) : 0;
 }
 
-const CDujiSect* FootingSectOfRun(const CDuji& footing, CDujiSect& scratch) {
-  const int edition = RunEdition();
+const CDujiSect* FootingSectOfRun(int edition, const CDuji& footing, CDujiSect& scratch) {
   if (edition == 1) {
     const CDujiSectEU* s = footing.m_pSectEU;
     if (s == nullptr) return nullptr;

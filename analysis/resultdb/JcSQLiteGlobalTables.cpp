@@ -41,12 +41,12 @@ enum {
 
 // Main rafts with a region polygon, by number.
 template <class F>
-void ForEachMainRaftRegion(F visit) {
-  const CRaftArray& rafts = g_pCurModel->m_aRaft;
+void ForEachMainRaftRegion(const RunContext& run, F visit) {
+  const CRaftArray& rafts = run.model.m_aRaft;
   for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
     const CRaft* r = rafts[i];
     if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
-    if (const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel)) visit(static_cast<int>(i), *poly);
+    if (const CZivPoly* poly = r->GetZivPolyPtr(run.model, run.fsb)) visit(static_cast<int>(i), *poly);
   }
 }
 
@@ -137,14 +137,15 @@ bool KangfuRegionTaken(double area, int kind, bool fsb, std::size_t total) {
 }  // namespace jcdb
 
 int JcSQLiteDB::SaveCenterCheckRaft() {
-  return jcdb::WriteTable(*this, kTblCenterRaft, [](jcdb::RowWriter& w) {
-    const int comb = g_nQuasiComb;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblCenterRaft, [&](jcdb::RowWriter& w) {
+    const int comb = run.quasiComb;
     if (comb < 0) return;  // no quasi-permanent combination: no rows
-    ForEachMainRaftRegion([&](int raft, const CZivPoly& poly) {
+    ForEachMainRaftRegion(run, [&](int raft, const CZivPoly& poly) {
       double n = 0, mx = 0, my = 0, modulus = 0, area = 0;
       gePoint2d load, centroid;
       poly.GetLoadResultant(comb, 1, n, mx, my, load);
-      poly.GetPlateCentroid(centroid);
+      poly.GetPlateCentroid(run.model, centroid);
       poly.CalcuSectionModulus(load.x - centroid.x, load.y - centroid.y, modulus, area);
       const jcdb::CenterRow c = jcdb::CenterRowOf(n, mx, my, load, centroid, modulus, area);
       w.Int(raft).Real(c.fz).Real(c.mx).Real(c.my).Real(c.e).Real(c.w).Real(c.a).Real(c.ratio);
@@ -154,10 +155,11 @@ int JcSQLiteDB::SaveCenterCheckRaft() {
 }
 
 int JcSQLiteDB::SaveCenterCheckPile() {
-  return jcdb::WriteTable(*this, kTblCenterPile, [](jcdb::RowWriter& w) {
-    const int comb = g_nQuasiComb;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblCenterPile, [&](jcdb::RowWriter& w) {
+    const int comb = run.quasiComb;
     if (comb < 0) return;
-    ForEachMainRaftRegion([&](int raft, const CZivPoly& poly) {
+    ForEachMainRaftRegion(run, [&](int raft, const CZivPoly& poly) {
       if (poly.CountPiles() == 0) return;
       double n = 0, mx = 0, my = 0;
       gePoint2d load, piles;
@@ -170,15 +172,16 @@ int JcSQLiteDB::SaveCenterCheckPile() {
 }
 
 int JcSQLiteDB::SaveCenterCheckDais() {
-  return jcdb::WriteTable(*this, kTblCenterDais, [](jcdb::RowWriter& w) {
-    const CBaseModel& m = *g_pCurModel;
-    const int comb = g_nQuasiComb;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblCenterDais, [&](jcdb::RowWriter& w) {
+    const CBaseModel& m = run.model;
+    const int comb = run.quasiComb;
     if (comb < 0) return;
     for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
       const CDais& d = *m.m_aDais[i];
       double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
       GetDaisCombLoad(*g_pCurModel, g_pFsbModel, static_cast<int>(i), comb, &qx, &qy, &n, &mx, &my, &mz, 1);
-      const double np = GetPileGroupReaction(*g_pCurModel, g_pFsbModel, d.m_aPile, comb);
+      const double np = GetPileGroupReaction(run.model, run.fsb, d.m_aPile, comb);
       // Pile centroid: the mean of the pile positions; the load acts at My/N, -Mx/N from the reference point.
       gePoint2d piles = d.m_pt;
       int count = 0;
@@ -200,27 +203,31 @@ int JcSQLiteDB::SaveCenterCheckDais() {
 }
 
 int JcSQLiteDB::SaveBalanceZTSJC() {
-  return jcdb::WriteTable(*this, kTblBalanceIntegral, [this](jcdb::RowWriter& w) {
-    WriteBalanceRows(w, g_pCurModel->m_aLoad, Totals(CaseBalances(), false));
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblBalanceIntegral, [&](jcdb::RowWriter& w) {
+    WriteBalanceRows(w, run.model.m_aLoad, Totals(CaseBalances(), false));
   });
 }
 
 int JcSQLiteDB::SaveBalanceFLSJC() {
-  return jcdb::WriteTable(*this, kTblBalanceSeparate, [this](jcdb::RowWriter& w) {
-    WriteBalanceRows(w, g_pCurModel->m_aLoad, Totals(CaseBalances(), true));
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblBalanceSeparate, [&](jcdb::RowWriter& w) {
+    WriteBalanceRows(w, run.model.m_aLoad, Totals(CaseBalances(), true));
   });
 }
 
 int JcSQLiteDB::SaveBalanceFSB() {
-  return jcdb::WriteTable(*this, kTblBalanceFsb, [](jcdb::RowWriter& w) {
-    if (!g_pCurModel->IsHasFsb() || g_pFsbModel == nullptr) return;
-    const CLoadArray& cases = g_pFsbModel->m_aLoad;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblBalanceFsb, [&](jcdb::RowWriter& w) {
+    if (!run.model.IsHasFsb() || run.fsb == nullptr) return;
+    const CLoadArray& cases = run.fsb->m_aLoad;
     WriteBalanceRows(w, cases, SumInTurn(cases, kFsbLoad, kFsbReaction));
   });
 }
 
 int JcSQLiteDB::SaveKangfu() {
-  return jcdb::WriteTable(*this, kTblKangfu, [](jcdb::RowWriter& w) {
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblKangfu, [&](jcdb::RowWriter& w) {
     struct Region {
       const CZivPoly* poly;
       bool fsb;
@@ -228,9 +235,9 @@ int JcSQLiteDB::SaveKangfu() {
       std::wstring rid;
     };
     std::vector<Region> regions;
-    for (const CZivPoly* p : g_pCurModel->m_aZivPoly) regions.push_back({p, false, 0, 0, 0, {}});
-    if (g_pFsbModel != nullptr)
-      for (const CZivPoly* p : g_pFsbModel->m_aZivPoly) regions.push_back({p, true, 0, 0, 0, {}});
+    for (const CZivPoly* p : run.model.m_aZivPoly) regions.push_back({p, false, 0, 0, 0, {}});
+    if (run.fsb != nullptr)
+      for (const CZivPoly* p : run.fsb->m_aZivPoly) regions.push_back({p, true, 0, 0, 0, {}});
     const std::size_t total = regions.size();
     std::vector<Region> taken;
     double pileTotal = 0.0;
@@ -251,7 +258,7 @@ int JcSQLiteDB::SaveKangfu() {
     }
     int ids[2] = {0, 0};
     for (const Region& r : taken) {
-      const jcdb::KangfuRow k = jcdb::KangfuRowOf(g_pCurModel->m_nCodeType, r.gk, r.nwk, 0.0, false);
+      const jcdb::KangfuRow k = jcdb::KangfuRowOf(run.edition, r.gk, r.nwk, 0.0, false);
       w.Int(++ids[r.fsb ? 1 : 0]).Text(r.rid).Int(r.fsb ? 1 : 0).Int(0).Real(r.poly->m_dArea * 1e-6).Real(r.gk);
       w.Real(0.0).Real(r.nwk).Real(k.ratio).Real(k.factor).Text(k.ok ? L"TRUE" : L"FALSE").Exec();
     }
@@ -259,7 +266,7 @@ int JcSQLiteDB::SaveKangfu() {
     int pileIds[2] = {0, 0};
     for (const Region& r : taken) {
       if (!(r.pfk >= 100.0)) continue;
-      const jcdb::KangfuRow k = jcdb::KangfuRowOf(g_pCurModel->m_nCodeType, r.gk, r.nwk, r.pfk, true);
+      const jcdb::KangfuRow k = jcdb::KangfuRowOf(run.edition, r.gk, r.nwk, r.pfk, true);
       w.Int(++pileIds[r.fsb ? 1 : 0]).Text(r.rid).Int(3).Int(r.poly->CountStiffPiles()).Real(r.poly->m_dArea * 1e-6);
       w.Real(r.gk).Real(r.pfk).Real(r.nwk).Real(k.ratio).Real(k.factor).Text(k.ok ? L"TRUE" : L"FALSE").Exec();
     }
@@ -270,10 +277,11 @@ int JcSQLiteDB::SaveKangfu() {
 // Ratio in %); "NoMember": a load on no member (F its N, kN or kN/m); Message the run's warning in the
 // session's language, as the log and the balance report print it.
 int JcSQLiteDB::SaveBalanceCheck() {
-  return jcdb::WriteTable(*this, kTblBalanceCheck, [this](jcdb::RowWriter& w) {
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblBalanceCheck, [&](jcdb::RowWriter& w) {
     const bool english = QGetLanguageCode() == 1;
     int id = 0;
-    const CBaseModel& m = *g_pCurModel;
+    const CBaseModel& m = run.model;
     for (const BalanceMismatch& b : FindBalanceMismatches(CaseBalances())) {
       const CLoad* lc = m.m_aLoad.GetAt(b.caseIndex);
       w.Int(id++).Text(b.separate ? L"FLSJC" : L"ZTSJC").Text(lc != nullptr ? lc->GetNameEN().GetString() : L"");

@@ -51,13 +51,13 @@ void BindBlob(jcdb::RowWriter& w, const std::vector<unsigned char>& bytes) {
     w.Blob(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-int LoadCaseCount() { return static_cast<int>(g_pCurModel->m_aLoad.GetSize()); }
+int LoadCaseCount(const CBaseModel& model) { return static_cast<int>(model.m_aLoad.GetSize()); }
 
 // Footing and cap rows: number, centre, angle, the five lists in member axes and "Notes" 1; with fewer
 // than 14 load cases the zero lists and "Notes" 0. load(i, case, nmq) gives member i's case load.
 template <class Member, class Load>
-void WriteBaseLoadRows(jcdb::RowWriter& w, const COwnArray<Member>& members, Load load) {
-  const bool fewCases = LoadCaseCount() < kLoadCaseCount;
+void WriteBaseLoadRows(jcdb::RowWriter& w, const CBaseModel& model, const COwnArray<Member>& members, Load load) {
+  const bool fewCases = LoadCaseCount(model) < kLoadCaseCount;
   for (INT_PTR i = 0; i < members.GetSize(); ++i) {
     const Member* m = members[i];
     w.Int(static_cast<int>(i)).Real(m->m_pt.x).Real(m->m_pt.y).Real(m->m_dAng);
@@ -80,8 +80,8 @@ void WriteBaseLoadRows(jcdb::RowWriter& w, const COwnArray<Member>& members, Loa
 
 }  // namespace
 
-void JcDujiCaseLoad(const CDuji& duji, int loadCase, double nmq[5]) {
-  const DujiLoads& loads = DujiLoadsOf(*g_pCurModel, g_pFsbModel, duji);
+void JcDujiCaseLoad(const RunContext& run, const CDuji& duji, int loadCase, double nmq[5]) {
+  const DujiLoads& loads = DujiLoadsOf(run.model, run.fsb, duji);
   if (loadCase < 0 || static_cast<size_t>(loadCase) >= loads.cases.size()) return;
   const DujiLoad& v = loads.cases[static_cast<size_t>(loadCase)];
   nmq[0] = v.n;
@@ -91,12 +91,12 @@ void JcDujiCaseLoad(const CDuji& duji, int loadCase, double nmq[5]) {
   nmq[4] = v.qy;
 }
 
-void JcDaisCaseLoad(int dais, int loadCase, double nmq[5]) {
+void JcDaisCaseLoad(const RunContext& run, int dais, int loadCase, double nmq[5]) {
   GetDaisCaseLoad(*g_pCurModel, dais, loadCase, &nmq[3], &nmq[4], &nmq[0], &nmq[1], &nmq[2], nullptr, 1, 1);
 }
 
-void JcRaftCaseLoad(int raft, int loadCase, double nmq[5]) {
-  const CZivPoly* poly = g_pCurModel->m_aRaft[raft]->GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
+void JcRaftCaseLoad(const RunContext& run, int raft, int loadCase, double nmq[5]) {
+  const CZivPoly* poly = run.model.m_aRaft[raft]->GetZivPolyPtr(run.model, run.fsb);
   if (poly == nullptr) return;
   double torsion = 0.0;
   poly->SumCaseLoads(loadCase, nmq[0], nmq[1], nmq[2], 1);
@@ -117,8 +117,7 @@ void ToMemberAxes(double angle, double nmq[5]) {
 }
 
 int JcSQLiteDB::SaveAllCalPara() {
-  const CCalPara defaults;
-  const CCalPara& p = g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+  const CCalPara& p = m_run.para;
   const unsigned opt = p.nCalOption;
   struct Row {
     int id;
@@ -185,11 +184,11 @@ int JcSQLiteDB::SaveAllCalPara() {
       true);
 }
 
-int JcSQLiteDB::SaveZivRoom(vSqlDB& db) {
+int JcSQLiteDB::SaveZivRoom(vSqlDB& db, const CBaseModel& model) {
   return jcdb::WriteTable(
       db, kTblZivRoom,
-      [](jcdb::RowWriter& w) {
-        const CZivRoomArray& rooms = g_pCurModel->m_aZivRoom;
+      [&](jcdb::RowWriter& w) {
+        const CZivRoomArray& rooms = model.m_aZivRoom;
         for (INT_PTR i = 0; i < rooms.GetSize(); ++i) {
           const CZivRoom* r = rooms[i];
           w.Int(r->m_nIndex).Real(r->m_dAng);
@@ -202,23 +201,27 @@ int JcSQLiteDB::SaveZivRoom(vSqlDB& db) {
 }
 
 int JcSQLiteDB::SaveDujiLoad() {
+  const RunContext& run = m_run;
   return jcdb::WriteTable(*this, kTblDujiLoad,
-                          [](jcdb::RowWriter& w) {
-    const CDujiArray& footings = g_pCurModel->m_aDuji;
-    WriteBaseLoadRows(w, footings, [&](int i, int j, double v[5]) { JcDujiCaseLoad(*footings[i], j, v); });
+                          [&](jcdb::RowWriter& w) {
+    const CDujiArray& footings = run.model.m_aDuji;
+    WriteBaseLoadRows(w, run.model, footings, [&](int i, int j, double v[5]) { JcDujiCaseLoad(run, *footings[i], j, v); });
   });
 }
 
 int JcSQLiteDB::SaveDaisLoad() {
-  return jcdb::WriteTable(*this, kTblDaisLoad,
-                          [](jcdb::RowWriter& w) { WriteBaseLoadRows(w, g_pCurModel->m_aDais, JcDaisCaseLoad); });
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDaisLoad, [&](jcdb::RowWriter& w) {
+    WriteBaseLoadRows(w, run.model, run.model.m_aDais, [&](int i, int j, double v[5]) { JcDaisCaseLoad(run, i, j, v); });
+  });
 }
 
 int JcSQLiteDB::SaveTiaojiLoad() {
-  return jcdb::WriteTable(*this, kTblTiaojiLoad, [](jcdb::RowWriter& w) {
-    const bool fewCases = LoadCaseCount() < kLoadCaseCount;
-    const bool fsbNodes = g_pFsbModel != nullptr && g_pFsbModel->m_aFeaPoint.GetSize() > 0;
-    const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblTiaojiLoad, [&](jcdb::RowWriter& w) {
+    const bool fewCases = LoadCaseCount(run.model) < kLoadCaseCount;
+    const bool fsbNodes = run.fsb != nullptr && run.fsb->m_aFeaPoint.GetSize() > 0;
+    const CTiaojiArray& strips = run.model.m_aTiaoji;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CTiaoji* t = strips[i];
       w.Int(static_cast<int>(i)).Real(t->m_pt.x).Real(t->m_pt.y);
@@ -230,7 +233,7 @@ int JcSQLiteDB::SaveTiaojiLoad() {
       std::wstring n, my, qx;
       for (int j = 0; j < kLoadCaseCount; ++j) {
         double v[5] = {};
-        JcTiaojiCaseLoad(static_cast<int>(i), j, v);
+        JcTiaojiCaseLoad(run, static_cast<int>(i), j, v);
         jcdb::AppendValue(n, v[0]);
         jcdb::AppendValue(my, v[2]);
         jcdb::AppendValue(qx, v[3]);
@@ -239,7 +242,7 @@ int JcSQLiteDB::SaveTiaojiLoad() {
       double a[5] = {}, b[5] = {}, sum = 0.0;
       if (fsbNodes) {
         for (int r = 0; r < 5; ++r) {
-          JcTiaojiFsbLoad(static_cast<int>(i), r, a[r], b[r]);
+          JcTiaojiFsbLoad(run, static_cast<int>(i), r, a[r], b[r]);
           sum += std::fabs(a[r]);
         }
       }
@@ -259,17 +262,17 @@ int JcSQLiteDB::SaveTiaojiLoad() {
   });
 }
 
-std::unique_ptr<RaftLoadSums> SumRaftLoads() {
+std::unique_ptr<RaftLoadSums> SumRaftLoads(const RunContext& run) {
   auto out = std::make_unique<RaftLoadSums>();
   RaftLoadSums& s = *out;
-  const CRaftArray& rafts = g_pCurModel->m_aRaft;
-  s.fewCases = LoadCaseCount() < kLoadCaseCount;
+  const CRaftArray& rafts = run.model.m_aRaft;
+  s.fewCases = LoadCaseCount(run.model) < kLoadCaseCount;
   // Every main raft's case loads side by side; their "Load.txt" listings are kept for the table.
   s.summed.assign(static_cast<std::size_t>(rafts.GetSize()), -1);
   int count = 0;
   if (!s.fewCases)
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i)
-      if (rafts[i]->nMainRaftId == kMainRaft && rafts[i]->GetZivPolyPtr(*g_pCurModel, g_pFsbModel) != nullptr)
+      if (rafts[i]->nMainRaftId == kMainRaft && rafts[i]->GetZivPolyPtr(run.model, run.fsb) != nullptr)
         s.summed[static_cast<std::size_t>(i)] = count++;
   std::vector<int> raftOf(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < s.summed.size(); ++i)
@@ -279,21 +282,22 @@ std::unique_ptr<RaftLoadSums> SumRaftLoads() {
   s.listings.resize(tasks);
   RunParallel(static_cast<int>(tasks), 1, [&](int t) {
     const std::size_t k = static_cast<std::size_t>(t);
-    s.listings[k].Keep([&] { JcRaftCaseLoad(raftOf[k / kLoadCaseCount], t % kLoadCaseCount, s.values[k].data()); });
+    s.listings[k].Keep([&] { JcRaftCaseLoad(run, raftOf[k / kLoadCaseCount], t % kLoadCaseCount, s.values[k].data()); });
   });
   return out;
 }
 
 int JcSQLiteDB::SaveRaftLoad() {
-  return jcdb::WriteTable(*this, kTblRaftLoad, [this](jcdb::RowWriter& w) {
-    const CRaftArray& rafts = g_pCurModel->m_aRaft;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftLoad, [&](jcdb::RowWriter& w) {
+    const CRaftArray& rafts = run.model.m_aRaft;
     // The sums worked out ahead, else here; their listings then written in turn.
-    const std::unique_ptr<RaftLoadSums> sums = m_raftLoadsAhead != nullptr ? std::move(m_raftLoadsAhead) : SumRaftLoads();
+    const std::unique_ptr<RaftLoadSums> sums = m_raftLoadsAhead != nullptr ? std::move(m_raftLoadsAhead) : SumRaftLoads(run);
     for (const RegionListings& l : sums->listings) l.Write();
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft* r = rafts[i];
       if (r->nMainRaftId != kMainRaft) continue;
-      const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
+      const CZivPoly* poly = r->GetZivPolyPtr(run.model, run.fsb);
       if (poly == nullptr) {
         w.Int(static_cast<int>(i)).Real(0.0).Real(0.0);
         for (int k = 0; k < 5; ++k) w.Text(jcdb::kZeroList14);

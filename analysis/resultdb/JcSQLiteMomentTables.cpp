@@ -34,10 +34,8 @@ enum {
 double SlabTopArea(const CSlabSect* s) { return s != nullptr ? s->GetAsu() : 0.0; }
 double SlabBottomArea(const CSlabSect* s) { return s != nullptr ? s->GetAsd() : 0.0; }
 
-int CodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
-
-const CDaisSectBase* CapSectOfEdition(const CDais& d) {
-  switch (CodeEdition()) {
+const CDaisSectBase* CapSectOfEdition(int edition, const CDais& d) {
+  switch (edition) {
     case 1: return d.m_pSectEU;
     case 2: return d.m_pSectUS;
     default: return d.m_pSect;
@@ -46,8 +44,7 @@ const CDaisSectBase* CapSectOfEdition(const CDais& d) {
 
 }  // namespace
 
-bool jcdb::FootingSectValues(const CDuji& d, float v[8]) {
-  const int edition = CodeEdition();
+bool jcdb::FootingSectValues(int edition, const CDuji& d, float v[8]) {
   if (edition == 1 && d.m_pSectEU != nullptr) {
     const CDujiSectEU& s = *d.m_pSectEU;
     const float a[8] = {s.m_fAsx, s.m_fAsy, s.m_fAsx_top, s.m_fAsy_top, s.m_fRsx, s.m_fRsy, s.m_fRsx_top, s.m_fRsy_top};
@@ -68,13 +65,14 @@ bool jcdb::FootingSectValues(const CDuji& d, float v[8]) {
 }
 
 int JcSQLiteDB::SaveDujiMoment() {
-  return jcdb::WriteTable(*this, kTblDujiMoment, [](jcdb::RowWriter& w) {
-    const CDujiArray& footings = g_pCurModel->m_aDuji;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDujiMoment, [&](jcdb::RowWriter& w) {
+    const CDujiArray& footings = run.model.m_aDuji;
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       const CDuji* d = footings[i];
       float v[8] = {};
-      jcdb::FootingSectValues(*d, v);
-      const int fea = d->IsFea(*g_pCurModel) != 0 ? 1 : 0;
+      jcdb::FootingSectValues(run.edition, *d, v);
+      const int fea = d->IsFea(run.model) != 0 ? 1 : 0;
       const int n = fea ? 4 : 2;
       std::wstring as, rs;
       for (int k = 0; k < n; ++k) {
@@ -87,12 +85,13 @@ int JcSQLiteDB::SaveDujiMoment() {
 }
 
 int JcSQLiteDB::SaveDujiLiangMoment() {
-  return jcdb::WriteTable(*this, kTblDujiLiangMoment, [](jcdb::RowWriter& w) {
-    const CDujiArray& footings = g_pCurModel->m_aDuji;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDujiLiangMoment, [&](jcdb::RowWriter& w) {
+    const CDujiArray& footings = run.model.m_aDuji;
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       const CDujiLiang* beams = footings[i]->m_pDujiLiang;
       if (beams == nullptr || beams->m_nBeamNum < 1) continue;
-      const jcdb::FootingBeamMoment m = jcdb::GoverningFootingBeams(*beams, jcdb::FootingBeamStirrupSpacing());
+      const jcdb::FootingBeamMoment m = jcdb::GoverningFootingBeams(*beams, jcdb::FootingBeamStirrupSpacing(run.model));
       std::wstring comb[3], area[3], ratio[3];
       for (int b = 0; b < 2; ++b)
         for (int k = 0; k < 3; ++k) {
@@ -109,8 +108,9 @@ int JcSQLiteDB::SaveDujiLiangMoment() {
 }
 
 int JcSQLiteDB::SaveDaisMoment() {
-  return jcdb::WriteTable(*this, kTblDaisMoment, [](jcdb::RowWriter& w) {
-    const CDaisArray& caps = g_pCurModel->m_aDais;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDaisMoment, [&](jcdb::RowWriter& w) {
+    const CDaisArray& caps = run.model.m_aDais;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& d = *caps[i];
       const int id = static_cast<int>(i);
@@ -118,7 +118,7 @@ int JcSQLiteDB::SaveDaisMoment() {
       if (type == 3 || type == 4) {
         // Two-pile caps: the row is rewritten after each section, so the key keeps the overall largest.
         CDaisSect scratch;
-        const CDaisSect* s = jcdb::CapSectOfRun(d, scratch);
+        const CDaisSect* s = jcdb::CapSectOfRun(run.edition, d, scratch);
         if (s == nullptr) continue;
         float largest = 0.0f, ratio = 0.0f;
         for (INT_PTR k = 0; k < s->m_SecTwoPile.GetSize(); ++k) {
@@ -134,9 +134,9 @@ int JcSQLiteDB::SaveDaisMoment() {
         }
         continue;
       }
-      const CDaisSectBase* s = CapSectOfEdition(d);
+      const CDaisSectBase* s = CapSectOfEdition(run.edition, d);
       const int layout = jcdb::CapBarLayoutKind(s);
-      const bool rigid = d.IsFea(*g_pCurModel) == 0 || type == 8 || type == 9 || type == 11 || type == 12;
+      const bool rigid = d.IsFea(run.model) == 0 || type == 8 || type == 9 || type == 11 || type == 12;
       const int notes = (rigid ? 1 : 4) + layout;
       float as[4] = {}, rs[4] = {};
       if (s != nullptr) {
@@ -157,10 +157,11 @@ int JcSQLiteDB::SaveDaisMoment() {
 }
 
 int JcSQLiteDB::SaveDiliangMoment() {
-  return jcdb::WriteTable(*this, kTblDiliangMoment, [](jcdb::RowWriter& w) {
-    const CDiliangArray& beams = g_pCurModel->m_aDiliang;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDiliangMoment, [&](jcdb::RowWriter& w) {
+    const CDiliangArray& beams = run.model.m_aDiliang;
     for (INT_PTR i = 0; i < beams.GetSize(); ++i) {
-      const jcdb::FoundationBeamMoment m = jcdb::GoverningFoundationBeam(*beams[i]);
+      const jcdb::FoundationBeamMoment m = jcdb::GoverningFoundationBeam(run.model, *beams[i]);
       std::wstring fbComb, fbAs, fbRs;
       for (const jcdb::Governing& g : m.bottomThirds) {
         jcdb::AppendValue(fbComb, g.comb);
@@ -179,10 +180,11 @@ int JcSQLiteDB::SaveDiliangMoment() {
 }
 
 int JcSQLiteDB::SaveLaliangMoment() {
-  return jcdb::WriteTable(*this, kTblLaliangMoment, [](jcdb::RowWriter& w) {
-    const CLaliangArray& beams = g_pCurModel->m_aLaliang;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblLaliangMoment, [&](jcdb::RowWriter& w) {
+    const CLaliangArray& beams = run.model.m_aLaliang;
     for (INT_PTR i = 0; i < beams.GetSize(); ++i) {
-      const jcdb::TieBeamMoment m = jcdb::GoverningTieBeam(*beams[i]);
+      const jcdb::TieBeamMoment m = jcdb::GoverningTieBeam(run.model, *beams[i]);
       w.Int(static_cast<int>(i));
       for (const jcdb::Governing& g : {m.top, m.bottom, m.stirrup}) w.Int(g.comb).Real(g.area).Real(g.ratio * 100.0);
       w.Exec();
@@ -191,8 +193,9 @@ int JcSQLiteDB::SaveLaliangMoment() {
 }
 
 int JcSQLiteDB::SaveTiaojiMoment() {
-  return jcdb::WriteTable(*this, kTblTiaojiMoment, [](jcdb::RowWriter& w) {
-    const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblTiaojiMoment, [&](jcdb::RowWriter& w) {
+    const CTiaojiArray& strips = run.model.m_aTiaoji;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CTiaojiSect* s = strips[i]->m_pSect;
       const float as = s != nullptr ? s->m_fAsAdopt : 0.0f;
@@ -203,8 +206,9 @@ int JcSQLiteDB::SaveTiaojiMoment() {
 }
 
 int JcSQLiteDB::SaveRaftMomentRoom() {
-  return jcdb::WriteTable(*this, kTblRaftRoom, [](jcdb::RowWriter& w) {
-    const CRoomSlabArray& strips = g_pCurModel->m_aRoomSlab;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftRoom, [&](jcdb::RowWriter& w) {
+    const CRoomSlabArray& strips = run.model.m_aRoomSlab;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CRoomSlab* s = strips[i];
       // Records 2 and 3 span the whole panel (x, y), records 0 and 1 its mid-span plates.
@@ -216,8 +220,9 @@ int JcSQLiteDB::SaveRaftMomentRoom() {
 }
 
 int JcSQLiteDB::SaveRaftMomentGrid() {
-  return jcdb::WriteTable(*this, kTblRaftGrid, [](jcdb::RowWriter& w) {
-    const CGridSlabArray& strips = g_pCurModel->m_aGridSlab;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftGrid, [&](jcdb::RowWriter& w) {
+    const CGridSlabArray& strips = run.model.m_aGridSlab;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CGridSlab* s = strips[i];
       w.Int(s->nZivLine).Int(s->nMainRaft).Int(s->nSubRaft).Real(s->dThick);
@@ -228,8 +233,9 @@ int JcSQLiteDB::SaveRaftMomentGrid() {
 }
 
 int JcSQLiteDB::SaveRaftMomentColumn() {
-  return jcdb::WriteTable(*this, kTblRaftColumn, [](jcdb::RowWriter& w) {
-    const CColumnSlabArray& strips = g_pCurModel->m_aColumnSlab;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftColumn, [&](jcdb::RowWriter& w) {
+    const CColumnSlabArray& strips = run.model.m_aColumnSlab;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CColumnSlab* s = strips[i];
       w.Int(s->nColumn).Int(s->nMainRaft).Int(s->nSubRaft).Real(s->dThick);
@@ -239,8 +245,9 @@ int JcSQLiteDB::SaveRaftMomentColumn() {
 }
 
 int JcSQLiteDB::SaveRaftMomentWall() {
-  return jcdb::WriteTable(*this, kTblRaftWall, [](jcdb::RowWriter& w) {
-    const CWallSlabArray& strips = g_pCurModel->m_aWallSlab;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftWall, [&](jcdb::RowWriter& w) {
+    const CWallSlabArray& strips = run.model.m_aWallSlab;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CWallSlab* s = strips[i];
       w.Int(s->nWall).Int(s->nMainRaft).Int(s->nSubRaft).Real(s->dThick).Real(SlabBottomArea(s->pSect)).Exec();
@@ -249,8 +256,9 @@ int JcSQLiteDB::SaveRaftMomentWall() {
 }
 
 int JcSQLiteDB::SaveRaftMomentDiliang() {
-  return jcdb::WriteTable(*this, kTblRaftDiliang, [](jcdb::RowWriter& w) {
-    const CDiliangSlabArray& strips = g_pCurModel->m_aDiliangSlab;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftDiliang, [&](jcdb::RowWriter& w) {
+    const CDiliangSlabArray& strips = run.model.m_aDiliangSlab;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CDiliangSlab* s = strips[i];
       // The stored thickness as it is, not the one with the rafts' thicknesses added.

@@ -25,7 +25,6 @@
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcSQLiteSections.h"
 #include "winapi/Threads.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -74,20 +73,19 @@ int FirstCompressBody(const CCompressMember& c) {
 }
 
 // Runs a local-compression member from a reset workspace; the workspace then holds its result.
-void RunCompress(CCompressMember& c) {
-  InitCompressWorkspace();
-  c.CalcuCompress(CurCompressInput());
+void RunCompress(const RunContext& run, CCompressWorkspace& ws, CCompressMember& c) {
+  InitCompressWorkspace(ws);
+  c.CalcuCompress(CompressInput{run.model, run.combs, ws});
 }
 
 // Smallest ratio of the column, wall and pile compression members that bear on a cap; false without one.
-bool SpotCapCompress(const CDais& cap, jcdb::SpotRecord& out) {
+bool SpotCapCompress(const RunContext& run, CCompressWorkspace& ws, const CDais& cap, jcdb::SpotRecord& out) {
   const int id = kPunchCapBase + cap.m_nIndex;
   bool found = false;
-  for (CCompressMember* c : g_pCurModel->m_aCompressMember) {
+  for (CCompressMember* c : run.model.m_aCompressMember) {
     if (c == nullptr || c->m_nKind < kCompressColumn || c->m_nKind > kCompressPile) continue;
     if (c->m_nBearId != id && c->m_nBearSubId != id) continue;
-    RunCompress(*c);
-    const CCompressWorkspace& ws = g_CompressWorkspace;
+    RunCompress(run, ws, *c);
     if (ws.nGovComb < 0 || !(ws.dRatio < out.ratio + 1e-6)) continue;
     out.comb = ws.nGovComb;
     out.force = ws.dGovFl;
@@ -101,12 +99,13 @@ bool SpotCapCompress(const CDais& cap, jcdb::SpotRecord& out) {
 
 namespace jcdb {
 
-bool SpotPunch(CPunchMember& member, SpotRecord& out, double mode) {
-  InitPunchWorkspace();
-  member.CalcuPunch(CurPunchInput(), mode);
-  const int k = FindMinPunchRatio(g_PunchWorkspace);
-  if (k < 0 || k >= g_PunchWorkspace.nSectRecCount) return false;
-  const PunchSectRec& r = g_PunchWorkspace.pSectRec[k];
+bool SpotPunch(const PunchInput& in, CPunchMember& member, SpotRecord& out, double mode) {
+  PunchWorkspace& ws = in.ws;
+  InitPunchWorkspace(ws);
+  member.CalcuPunch(in, mode);
+  const int k = FindMinPunchRatio(ws);
+  if (k < 0 || k >= ws.nSectRecCount) return false;
+  const PunchSectRec& r = ws.pSectRec[k];
   out.comb = r.nComb;
   out.force = r.dFl;
   out.ratio = r.dRatio;
@@ -118,10 +117,9 @@ int CompressNotes(double ratio) {
   return ratio < 1.6 - 0.005 ? 1 : 2;
 }
 
-DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool sloped, int capNumber,
-                            const SpotPunchFn& spot, int pileFaces) {
+DaisPunchRow DaisPunchRowOf(const CBaseModel& m, const CDaisSect* sect, int pileCount, bool fea, bool sloped,
+                            int capNumber, const SpotPunchFn& spot, int pileFaces) {
   DaisPunchRow r;
-  const CBaseModel& m = *g_pCurModel;
   const int capId = kPunchCapBase + capNumber;
   const int twoPile = sect != nullptr ? static_cast<int>(sect->m_SecTwoPile.GetSize()) : 0;
   const int nCol = sect != nullptr ? static_cast<int>(sect->m_SecColPunch.GetSize()) : 0;
@@ -224,21 +222,24 @@ DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool
 }  // namespace jcdb
 
 int JcSQLiteDB::SaveDujiPunch() {
-  return jcdb::WriteTable(*this, kTblDujiPunch, [](jcdb::RowWriter& w) {
-    const CBaseModel& m = *g_pCurModel;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDujiPunch, [&](jcdb::RowWriter& w) {
+    const CBaseModel& m = run.model;
     // The concrete strength the edition's check takes: ft of GB 50010 under the Chinese codes, fck under
     // EN 1992-1-1 6.4.4 and fc' under ACI 318M-14 22.6.5.2 (the grade's number, as the books print it).
     const int grade = m.m_pCalPara->nBetonLevel[CCalPara::kDJ];
     const double ft = m.m_nCodeType == 1 || m.m_nCodeType == 2 ? static_cast<double>(grade) : GetConcreteFt(grade);
     for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
       CDujiSect scratch;
-      const CDujiSect* s = jcdb::FootingSectOfRun(*m.m_aDuji[i], scratch);
+      const CDujiSect* s = jcdb::FootingSectOfRun(run.edition, *m.m_aDuji[i], scratch);
       const int count = s != nullptr ? s->m_nPunch : -1;
       if (count < -1) continue;
       int comb = 0, notes = 0;
       double fl = 0.0, f = 0.0, ratio = 50.0;
       const wchar_t* text = L"TRUE";
       if (count == 0) {
+        PunchWorkspaceOwner work;  // of this footing's members
+        const PunchInput in{run.model, run.combs, run.fsb, work.ws, m_punchCheck};
         comb = -1;
         ratio = 51.0;
         const int id = kPunchFootingBase + static_cast<int>(i);
@@ -249,7 +250,7 @@ int JcSQLiteDB::SaveDujiPunch() {
             const bool wanted = walls ? (p->m_nKind == kPunchWall || p->m_nKind == kPunchShortLimbGroup) && p->m_nBearId == id
                                       : p->m_nKind == kPunchColumn && NamesMember(*p, id);
             jcdb::SpotRecord r;
-            if (!wanted || !jcdb::SpotPunch(*p, r) || !(r.ratio < ratio)) continue;
+            if (!wanted || !jcdb::SpotPunch(in, *p, r) || !(r.ratio < ratio)) continue;
             ratio = r.ratio;
             comb = r.comb;
             fl = r.force;
@@ -260,7 +261,6 @@ int JcSQLiteDB::SaveDujiPunch() {
         };
         visit(false);
         visit(true);
-        FreePunchWorkspace();
       } else if (count > 0) {
         ratio = 51.0;
         for (int k = 0; k < std::min(count, kDujiMaxPunchSects); ++k)
@@ -279,14 +279,15 @@ int JcSQLiteDB::SaveDujiPunch() {
 }
 
 int JcSQLiteDB::SaveDujiCompress() {
-  return jcdb::WriteTable(*this, kTblDujiCompress, [](jcdb::RowWriter& w) {
-    const CDujiArray& footings = g_pCurModel->m_aDuji;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDujiCompress, [&](jcdb::RowWriter& w) {
+    const CDujiArray& footings = run.model.m_aDuji;
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       CDujiSect scratch;
-      const CDujiSect* s = jcdb::FootingSectOfRun(*footings[i], scratch);
+      const CDujiSect* s = jcdb::FootingSectOfRun(run.edition, *footings[i], scratch);
       w.Int(static_cast<int>(i));
       // The footing beams of a beam-type footing carry its columns: its books check no local compression.
-      const CDujiDef* def = footings[i]->FindDef(*g_pCurModel);
+      const CDujiDef* def = footings[i]->FindDef(run.model);
       const bool beamsCarry = def != nullptr && def->IsBeamKind();
       if (s != nullptr && s->m_bCompress == 1 && !beamsCarry) {
         const double ratio = s->m_Compress.fRatio;
@@ -300,18 +301,20 @@ int JcSQLiteDB::SaveDujiCompress() {
 }
 
 int JcSQLiteDB::SaveDaisCompress() {
-  return jcdb::WriteTable(*this, kTblDaisCompress, [](jcdb::RowWriter& w) {
-    const CDaisArray& caps = g_pCurModel->m_aDais;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDaisCompress, [&](jcdb::RowWriter& w) {
+    const CDaisArray& caps = run.model.m_aDais;
+    CompressWorkspaceOwner work;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       CDaisSect scratch;
-      const CDaisSect* s = jcdb::CapSectOfRun(*caps[i], scratch);
+      const CDaisSect* s = jcdb::CapSectOfRun(run.edition, *caps[i], scratch);
       const int n = s != nullptr ? static_cast<int>(s->m_SecN.GetSize()) : 0;
       w.Int(static_cast<int>(i));
       if (n == 0) {
         // Under EC2 a cap analysed by plates takes its local compression from the model's members
         // (EN 1992-1-1 6.7), as its design does.
         jcdb::SpotRecord spot;
-        if (g_pCurModel->m_nCodeType == 1 && caps[i]->IsFea(*g_pCurModel) != 0 && SpotCapCompress(*caps[i], spot)) {
+        if (run.edition == 1 && caps[i]->IsFea(run.model) != 0 && SpotCapCompress(run, work.ws, *caps[i], spot)) {
           w.Int(spot.comb).Real(spot.force).Real(spot.ratio).Text(PunchCheckText(spot.ratio));
           w.Int(jcdb::CompressNotes(spot.ratio)).Exec();
           continue;
@@ -333,19 +336,21 @@ int JcSQLiteDB::SaveDaisCompress() {
 }
 
 int JcSQLiteDB::SaveDiliangCompress() {
-  return jcdb::WriteTable(*this, kTblDiliangCompress, [](jcdb::RowWriter& w) {
-    const CBaseModel& m = *g_pCurModel;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDiliangCompress, [&](jcdb::RowWriter& w) {
+    const CBaseModel& m = run.model;
+    CompressWorkspaceOwner work;
+    CCompressWorkspace& ws = work.ws;
     for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i) {
       int comb = 0;
       double nl = 0.0, ratio = 51.0;
       bool any = false;
       for (INT_PTR k = 0; k < m.m_aCompressMember.GetSize(); ++k) {
         CCompressMember* c = m.m_aCompressMember[k];
-        if (c == nullptr || c->IsOnDiliang(*g_pCurModel, static_cast<int>(i)) == 0) continue;
+        if (c == nullptr || c->IsOnDiliang(run.model, static_cast<int>(i)) == 0) continue;
         any = true;
-        InitCompressWorkspace();
-        c->CalcuCompress_ColumnOnBeam(CurCompressInput());
-        const CCompressWorkspace& ws = g_CompressWorkspace;
+        InitCompressWorkspace(ws);
+        c->CalcuCompress_ColumnOnBeam(CompressInput{run.model, run.combs, ws});
         if (ws.dRatio < ratio) {
           ratio = ws.dRatio;
           comb = ws.nGovComb;
@@ -362,20 +367,24 @@ int JcSQLiteDB::SaveDiliangCompress() {
 }
 
 int JcSQLiteDB::SaveDaisPunch() {
-  return jcdb::WriteTable(*this, kTblDaisPunch, [](jcdb::RowWriter& w) {
-    const CDaisArray& caps = g_pCurModel->m_aDais;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDaisPunch, [&](jcdb::RowWriter& w) {
+    const CDaisArray& caps = run.model.m_aDais;
+    PunchWorkspaceOwner work;
+    const PunchInput in{run.model, run.combs, run.fsb, work.ws, m_punchCheck};
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& c = *caps[i];
       const bool sloped = c.m_pDef != nullptr && c.m_pDef->Step2IsConical() != 0;
       CDaisSect scratch;
-      const jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(jcdb::CapSectOfRun(c, scratch), static_cast<int>(c.m_aPile.GetSize()), c.IsFea(*g_pCurModel) != 0,
-                                                        sloped, static_cast<int>(i),
-                                                        [](CPunchMember& p, jcdb::SpotRecord& r) { return jcdb::SpotPunch(p, r); }, jcdb::CapPileFacesOfRun(c));
+      const jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(
+          run.model, jcdb::CapSectOfRun(run.edition, c, scratch), static_cast<int>(c.m_aPile.GetSize()),
+          c.IsFea(run.model) != 0, sloped, static_cast<int>(i),
+          [&](CPunchMember& p, jcdb::SpotRecord& r) { return jcdb::SpotPunch(in, p, r); },
+          jcdb::CapPileFacesOfRun(run.edition, c));
       w.Int(static_cast<int>(i)).Int(r.colPunchType).Int(r.columnComb).Real(r.columnForce).Real(r.columnRatio);
       w.Text(r.columnText).Int(r.columnNotes).Int(r.pileComb).Real(r.pileForce).Real(r.pileRatio).Text(r.pileText);
       w.Int(r.pileNotes).Exec();
     }
-    FreePunchWorkspace();
   });
 }
 
@@ -390,11 +399,14 @@ bool FaceChecked(const CPunchMember& body) {
   return body.m_nKind == kPunchColumn || body.m_nKind == kPunchWall || body.m_nKind == kPunchPile;
 }
 
-int SaveSlabPunch(JcSQLiteDB& db, int table, int kind) {
-  return jcdb::WriteTable(db, table, [kind](jcdb::RowWriter& w) {
-    const CBaseModel& m = *g_pCurModel;
+// The workspace of the share a thread runs (set around it).
+thread_local PunchWorkspace* t_work = nullptr;
+
+int SaveSlabPunch(const RunContext& run, PunchCheckFn check, JcSQLiteDB& db, int table, int kind) {
+  return jcdb::WriteTable(db, table, [&](jcdb::RowWriter& w) {
+    const CBaseModel& m = run.model;
     const int wantFsb = kind == kWaterproofSlab ? 1 : 0;
-    const bool ec2 = m.m_nCodeType == 1;
+    const bool ec2 = run.edition == 1;
     struct Spot {
       int raft = -1;
       CPunchMember* body = nullptr;
@@ -426,11 +438,12 @@ int SaveSlabPunch(JcSQLiteDB& db, int table, int kind) {
                   Spot& s = spots[k];
                   CombSlotScope scope(s.slots);
                   try {
-                    s.found = jcdb::SpotPunch(*s.body, s.record);
+                    const PunchInput in{run.model, run.combs, run.fsb, *t_work, check};
+                    s.found = jcdb::SpotPunch(in, *s.body, s.record);
                     // EN 1992-1-1 6.4.5(3): under EC2 the column, wall or pile face u0 is a critical
                     // section of its own (VEd/(u0 d) <= vRd,max), checked apart from the perimeter u1.
                     jcdb::SpotRecord face;
-                    if (ec2 && FaceChecked(*s.body) && jcdb::SpotPunch(*s.body, face, 0.0) &&
+                    if (ec2 && FaceChecked(*s.body) && jcdb::SpotPunch(in, *s.body, face, 0.0) &&
                         (!s.found || face.ratio < s.record.ratio)) {
                       s.record = face;
                       s.found = true;
@@ -444,10 +457,17 @@ int SaveSlabPunch(JcSQLiteDB& db, int table, int kind) {
                 },
                 0,
                 [caller](const std::function<void()>& share) {
+                  // The share checks on a workspace of its own, freed after it.
+                  PunchWorkspaceOwner own;
+                  PunchWorkspace* const outer = t_work;
+                  t_work = &own.ws;
+                  struct Back {
+                    PunchWorkspace* outer;
+                    ~Back() { t_work = outer; }
+                  } back{outer};
                   if (std::this_thread::get_id() == caller) return share();
                   struct Release {
                     ~Release() {
-                      FreePunchWorkspace();
                       FreeZivScratchPools();
                       FreeNodeMarks2();
                     }
@@ -464,19 +484,21 @@ int SaveSlabPunch(JcSQLiteDB& db, int table, int kind) {
       // The workspace keeps no shear-span switch.
       w.Int(0).Exec();
     }
-    FreePunchWorkspace();
   });
 }
 
 }  // namespace
 
-int JcSQLiteDB::SaveRaftPunch() { return SaveSlabPunch(*this, kTblRaftPunch, kMainRaft); }
+int JcSQLiteDB::SaveRaftPunch() { return SaveSlabPunch(m_run, m_punchCheck, *this, kTblRaftPunch, kMainRaft); }
 
-int JcSQLiteDB::SaveFsbPunch() { return SaveSlabPunch(*this, kTblFsbPunch, kWaterproofSlab); }
+int JcSQLiteDB::SaveFsbPunch() { return SaveSlabPunch(m_run, m_punchCheck, *this, kTblFsbPunch, kWaterproofSlab); }
 
 int JcSQLiteDB::SaveRaftCompress() {
-  return jcdb::WriteTable(*this, kTblRaftCompress, [](jcdb::RowWriter& w) {
-    const CBaseModel& m = *g_pCurModel;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftCompress, [&](jcdb::RowWriter& w) {
+    const CBaseModel& m = run.model;
+    CompressWorkspaceOwner work;
+    const CCompressWorkspace& ws = work.ws;
     int id = 0;
     for (INT_PTR r = 0; r < m.m_aRaft.GetSize(); ++r) {
       const CRaft* raft = m.m_aRaft[r];
@@ -484,8 +506,7 @@ int JcSQLiteDB::SaveRaftCompress() {
       for (INT_PTR k = 0; k < m.m_aCompressMember.GetSize(); ++k) {
         CCompressMember* c = m.m_aCompressMember[k];
         if (c == nullptr || c->m_nBearId != r || c->m_nBearId >= kPunchCapBase) continue;
-        RunCompress(*c);
-        const CCompressWorkspace& ws = g_CompressWorkspace;
+        RunCompress(run, work.ws, *c);
         w.Int(id++).Int(static_cast<int>(r)).Int(FirstCompressBody(*c)).Int(c->m_nKind).Int(ws.nGovComb);
         w.Real(ws.dGovFl).Real(ws.dRatio).Int(jcdb::CompressNotes(ws.dRatio)).Exec();
       }

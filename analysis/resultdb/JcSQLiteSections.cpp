@@ -19,8 +19,8 @@ void GoverningScan::Visit(double area, int comb, double ratio) {
   if (area > m_value.area) m_value = Governing{comb, area, ratio};
 }
 
-double FootingBeamStirrupSpacing() {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+double FootingBeamStirrupSpacing(const CBaseModel& model) {
+  const CCalPara* p = model.m_pCalPara;
   return p != nullptr && p->m_nFBeamSteelSpace > 0 ? p->m_nFBeamSteelSpace : 200.0;
 }
 
@@ -90,10 +90,10 @@ double StirrupRatio(double area, double spacing, double width) {
 
 }  // namespace
 
-FoundationBeamMoment GoverningFoundationBeam(const CDiliang& beam) {
+FoundationBeamMoment GoverningFoundationBeam(const CBaseModel& model, const CDiliang& beam) {
   FoundationBeamMoment out;
   // A beam without its definition is written as a rectangular beam of no width (stirrup ratio 0).
-  const CDiliangDefArray& defs = g_pCurModel->m_aDiliangDef;
+  const CDiliangDefArray& defs = model.m_aDiliangDef;
   const CDiliangDef* def = beam.m_nDef >= 0 && beam.m_nDef < defs.GetSize() ? defs[beam.m_nDef] : nullptr;
   const double web = def != nullptr ? def->m_nB : 0.0;
   const bool flanged = def != nullptr && def->m_nB + 0.001 <= def->m_nBf;
@@ -105,8 +105,8 @@ FoundationBeamMoment GoverningFoundationBeam(const CDiliang& beam) {
   float slabMoment[9] = {}, slabAs[9] = {}, slabRs[9] = {};
   int slabCode[9] = {};
   if (flanged) {
-    beam.GetSectAsWithMin(*g_pCurModel, webAs, flangeAs);
-    beam.GetSectRatio(*g_pCurModel, webRs, flangeRs);
+    beam.GetSectAsWithMin(model, webAs, flangeAs);
+    beam.GetSectRatio(model, webRs, flangeRs);
     if (beam.m_nGroup < 0) beam.GetSectSummary(slabMoment, slabCode, slabAs, slabRs);
   }
   for (int k = 0; k < 9; ++k) {
@@ -132,8 +132,8 @@ FoundationBeamMoment GoverningFoundationBeam(const CDiliang& beam) {
   return out;
 }
 
-TieBeamMoment GoverningTieBeam(const CLaliang& beam) {
-  const CLaliangDefArray& defs = g_pCurModel->m_aLaliangDef;
+TieBeamMoment GoverningTieBeam(const CBaseModel& model, const CLaliang& beam) {
+  const CLaliangDefArray& defs = model.m_aLaliangDef;
   const int index = beam.m_nDefIndex;
   const CLaliangDef* def = index >= 0 && index < defs.GetSize() ? defs[index] : nullptr;
   const double width = def != nullptr ? def->B : 0.0;

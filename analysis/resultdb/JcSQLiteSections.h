@@ -5,10 +5,13 @@
 
 #include "geometry/gePoint2d.h"
 #include "members/dais/CDais.h"
+#include "model/RunContext.h"
 
+class CBaseModel;
 class CDuji;
 class CDujiSect;
 class CPunchMember;
+struct PunchInput;
 class CDujiLiang;
 struct DujiShearRec;
 class CDiliang;
@@ -17,12 +20,14 @@ class CLaliang;
 class CPile;
 class CRaft;
 class CTiaoji;
+class cjDispPoint;
+class cjModel;
 
 namespace jcdb {
 
-/// Footing areas and ratios of the model edition's section set: Asx, Asy, Asx_top, Asy_top, then the
-/// ratios; false without a set.
-bool FootingSectValues(const CDuji& d, float v[8]);
+/// Footing areas and ratios of the edition's section set: Asx, Asy, Asx_top, Asy_top, then the ratios;
+/// false without a set.
+bool FootingSectValues(int edition, const CDuji& d, float v[8]);
 
 /// A governing value: its combination number, area (mm²) and ratio (fraction, not scaled).
 struct Governing {
@@ -52,8 +57,8 @@ struct FootingBeamMoment {
   Governing beam[2][3];
 };
 FootingBeamMoment GoverningFootingBeams(const CDujiLiang& beams, double stirrupSpacing);
-/// Stirrup spacing of footing beams: the calculation parameter, 200 mm when it is not positive.
-double FootingBeamStirrupSpacing();
+/// Stirrup spacing of footing beams: the model's parameter, 200 mm when it is not positive or not there.
+double FootingBeamStirrupSpacing(const CBaseModel& model);
 
 /// Two-pile cap section: area max(As, ρmin·h·b) and ratio max(As/(b·h), ρmin) in percent (single
 /// precision), h the sum of the two height parts.
@@ -62,16 +67,16 @@ struct TwoPileArea {
   float ratio = 0.0f;
 };
 TwoPileArea TwoPileSectionArea(const CDaisSect::SecTwoPile& s);
-/// The cap's records of the edition the run used: the Chinese set itself, else `scratch` filled from the
+/// The cap's records of the edition the run used (0-2): the Chinese set itself, else `scratch` filled from the
 /// EC2 or ACI set (effective depth d as h0, VEd as the punching and shear forces, the column-side records
 /// of the top step naming the cap's columns and walls, the others the step marker); null without a set.
-const CDaisSect* CapSectOfRun(const CDais& cap, CDaisSect& scratch);
+const CDaisSect* CapSectOfRun(int edition, const CDais& cap, CDaisSect& scratch);
 /// Pile-face shear records (EC2) that CapSectOfRun appends to the first corner-pile list.
-int CapPileFacesOfRun(const CDais& cap);
+int CapPileFacesOfRun(int edition, const CDais& cap);
 /// The footing's punching, one-way shear and local-compression records of the edition the run used, in
 /// the Chinese layout (entries without a combination dropped, -1 when none is left; A0 = B·d under EC2);
 /// only those lists of `scratch` are filled. Null without a set.
-const CDujiSect* FootingSectOfRun(const CDuji& footing, CDujiSect& scratch);
+const CDujiSect* FootingSectOfRun(int edition, const CDuji& footing, CDujiSect& scratch);
 
 /// Bar layout kind 0-2 of a cap's section set; the section sets hold no layout field, so kind 0.
 int CapBarLayoutKind(const CDaisSectBase* s);
@@ -95,13 +100,13 @@ struct FoundationBeamMoment {
   Governing group{0, 0.0, 0.0};
   int notes = 0;
 };
-FoundationBeamMoment GoverningFoundationBeam(const CDiliang& beam);
+FoundationBeamMoment GoverningFoundationBeam(const CBaseModel& model, const CDiliang& beam);
 
 /// Tie beam over its nine sections.
 struct TieBeamMoment {
   Governing top, bottom, stirrup;
 };
-TieBeamMoment GoverningTieBeam(const CLaliang& beam);
+TieBeamMoment GoverningTieBeam(const CBaseModel& model, const CLaliang& beam);
 
 /// Base lengths, column-and-wall widths, effective depth (mm), kind and the clear distances from the
 /// column-and-wall extents to the base edge on the sides x+, x-, y+, y-.
@@ -110,7 +115,7 @@ struct DujiShearGeometry {
   double dist[4] = {};
   int kind = 0;
 };
-DujiShearGeometry DujiShearGeometryOf(const CDuji& footing);
+DujiShearGeometry DujiShearGeometryOf(const CBaseModel& model, const CDuji& footing);
 
 /// Row of the footing shear table without its number and h0.
 struct DujiShearRow {
@@ -153,9 +158,9 @@ struct SpotRecord {
   double force = 0.0;
   double ratio = 50.0;
 };
-/// Resets the punching workspace, runs the member's check (mode -1 the punching perimeter, 0 the EC2 face
-/// shear) and takes its smallest-ratio record; false when no record lies below 50.
-bool SpotPunch(CPunchMember& member, SpotRecord& out, double mode = -1.0);
+/// Resets the input's punching workspace, runs the member's check on it (mode -1 the punching perimeter, 0
+/// the EC2 face shear) and takes its smallest-ratio record; false when no record lies below 50.
+bool SpotPunch(const PunchInput& in, CPunchMember& member, SpotRecord& out, double mode = -1.0);
 using SpotPunchFn = std::function<bool(CPunchMember&, SpotRecord&)>;
 
 /// Notes of the compression tables: 0 below 0.995, 1 below 1.6 - 0.005 (indirect bars), else 2.
@@ -175,8 +180,8 @@ struct DaisPunchRow {
 /// the model and empty corner-pile lists, a column side read from the records is kept. The last pileFaces
 /// entries of the first list are pile-face shears: without other pile records the pile members are
 /// still checked and the smallest ratio of both governs.
-DaisPunchRow DaisPunchRowOf(const CDaisSect* sect, int pileCount, bool fea, bool sloped, int capNumber,
-                            const SpotPunchFn& spot, int pileFaces = 0);
+DaisPunchRow DaisPunchRowOf(const CBaseModel& model, const CDaisSect* sect, int pileCount, bool fea, bool sloped,
+                            int capNumber, const SpotPunchFn& spot, int pileFaces = 0);
 
 /// Balance of one load case: R - F and its percentage of F (at least 1 kN).
 struct BalanceRow {
@@ -215,11 +220,12 @@ struct SettleRow {
   double totalFG = 0, area = 0, pc = 0, p0 = 0, psi = 0, psiE = 0, es = 0, zn = 0, sumS = 0, s = 0, p = 0;
 };
 /// The rows of a footing, a cap (with the JGJ 94 Appendix E tables around its run), a strip footing and a
-/// foundation beam through the current settlement model; quasi the combination number (0 or more).
-SettleRow DujiSettleRowOf(CDuji& d, int quasi);
-SettleRow DaisSettleRowOf(CDais& d, int quasi);
-SettleRow TiaojiSettleRowOf(CTiaoji& t, int quasi);
-SettleRow DiliangSettleRowOf(CDiliang& b, int quasi);
+/// foundation beam of the run through the settlement model cj and its thread's point (the footing's);
+/// quasi the combination number (0 or more).
+SettleRow DujiSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint* point, CDuji& d, int quasi);
+SettleRow DaisSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint* point, CDais& d, int quasi);
+SettleRow TiaojiSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint* point, CTiaoji& t, int quasi);
+SettleRow DiliangSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint* point, CDiliang& b, int quasi);
 
 /// A pile's elastic compression (JGJ 94-2008 5.5.14) and settlement: ξe, the quasi-permanent reaction R
 /// (0 unless the Mindlin loads add it), Qj, Lj (m), Ec (MPa), Aps (m²), se (mm), then without soil nothing
@@ -229,9 +235,9 @@ struct PileSettleRow {
   bool dgj = false;
   double xiE = 0, r = 0, qj = 0, lj = 0, ec = 0, aps = 0, se = 0, psi = 0, alpha = 0, es = 0, zn = 0, sumS = 0, s = 0;
 };
-PileSettleRow PileSettleRowOf(CPile& p, bool soil);
+PileSettleRow PileSettleRowOf(const RunContext& run, CPile& p, bool soil);
 
 /// Rebound settlement sc of a raft's centre and its recompression s'c (GB 50007-2011 5.3.10, 5.3.11), mm.
-void RaftReboundOf(const CRaft& r, int quasi, double& sc, double& scp);
+void RaftReboundOf(const RunContext& run, const CRaft& r, int quasi, double& sc, double& scp);
 
 }  // namespace jcdb

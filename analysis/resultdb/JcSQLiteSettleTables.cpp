@@ -23,7 +23,6 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
-#include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"
@@ -42,19 +41,21 @@ enum {
   kTblRaftHT = 47
 };
 
-bool SettleTablesHaveBoreholes() { return g_pSoilModel != nullptr && g_pSoilModel->m_aBorehole.GetSize() > 0; }
+bool SettleTablesHaveBoreholes(const RunContext& run) { return run.soil.model != nullptr && run.soil.model->m_aBorehole.GetSize() > 0; }
 
 // Overburden at a member's base level and reference point.
-double SettleOverburdenAt(double level, const gePoint2d& pt) { return CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, level, &pt); }
+double SettleOverburdenAt(const RunContext& run, double level, const gePoint2d& pt) {
+  return CalcuSoilOverburden(run.model.m_pCalPara, run.soil, level, &pt);
+}
 
 // Piles of a list that are no anchor rods.
-int SettleGroupPileCount(const CIntArray& piles) {
-  const CPileArray& all = g_pCurModel->m_aPile;
+int SettleGroupPileCount(const CBaseModel& model, const CIntArray& piles) {
+  const CPileArray& all = model.m_aPile;
   int n = 0;
   for (INT_PTR k = 0; k < piles.GetSize(); ++k) {
     const int p = piles[k];
     if (p < 0 || p >= all.GetSize() || all[p] == nullptr) continue;
-    const CPileDef* def = all[p]->GetDefPtr(*g_pCurModel);
+    const CPileDef* def = all[p]->GetDefPtr(model);
     if (def == nullptr || def->means != 8) ++n;
   }
   return n;
@@ -75,31 +76,31 @@ double jcdb::RecompressSettle(double sc, double p, double pc, double ratio0, dou
   return sc * rR;
 }
 
-jcdb::SettleRow jcdb::DujiSettleRowOf(CDuji& d, int quasi) {
+jcdb::SettleRow jcdb::DujiSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint* point, CDuji& d, int quasi) {
   SettleRow v;
-  v.s = d.CalcuSettleRun({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()});
-  if (g_pCjDispPoint != nullptr) {
-    v.es = g_pCjDispPoint->m_dEsEq;
-    v.zn = g_pCjDispPoint->m_dDepth;
-    v.sumS = g_pCjDispPoint->m_dSettle;
+  v.s = d.CalcuSettleRun({*point, cj, run.soil.model, run.para});
+  if (point != nullptr) {
+    v.es = point->m_dEsEq;
+    v.zn = point->m_dDepth;
+    v.sumS = point->m_dSettle;
   }
   v.psi = v.sumS > 1e-9 ? v.s / v.sumS : 1.0;
-  const CDujiDef* def = d.FindDef(*g_pCurModel);
+  const CDujiDef* def = d.FindDef(run.model);
   v.area = def != nullptr ? def->m_dS[0] * def->m_dB[0] * 1e-6 : 0.0;
   const CDujiResult* r = d.GetResult(quasi, 1);
   v.totalFG = r != nullptr ? r->m_fPavg * v.area : 0.0;
-  v.pc = SettleOverburdenAt(d.m_dBotElev, d.m_pt);
+  v.pc = SettleOverburdenAt(run, d.m_dBotElev, d.m_pt);
   v.p0 = d.m_dP0;
   return v;
 }
 
-jcdb::SettleRow jcdb::DaisSettleRowOf(CDais& d, int quasi) {
+jcdb::SettleRow jcdb::DaisSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint*, CDais& d, int quasi) {
   SettleRow v;
   {
     // The cap's own record, as its report prints it; the pile-group table belongs to this cap only.
     const Code559Use table;
     auto rec = std::make_unique<DaisSettleRec>();
-    d.CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), *rec, g_pCjModel);
+    d.CalcuSettle(run.model, run.soil.model, run.para, *rec, cj);
     v.psi = rec->psi;
     v.psiE = rec->psiE;
     v.es = rec->esEq;
@@ -111,29 +112,29 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(CDais& d, int quasi) {
   v.area = d.m_poly.Area() * 1e-6;
   const CDaisResult* r = d.GetCombResult(quasi);
   v.totalFG = r != nullptr ? d.m_aPile.GetSize() * static_cast<double>(r->Navg) : 0.0;
-  v.pc = SettleOverburdenAt(d.m_dBotElevat, d.m_pt);
+  v.pc = SettleOverburdenAt(run, d.m_dBotElevat, d.m_pt);
   v.p0 = d.m_dNetPress;
   return v;
 }
 
-jcdb::SettleRow jcdb::TiaojiSettleRowOf(CTiaoji& t, int quasi) {
+jcdb::SettleRow jcdb::TiaojiSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint*, CTiaoji& t, int quasi) {
   SettleRow v;
   auto detail = std::make_unique<CSettleDetail>();
-  v.s = t.CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, g_pCjModel);
+  v.s = t.CalcuSettle(run.model, run.soil.model, *detail, cj);
   v.psi = detail->dCoef;
   v.es = detail->dEsEq;
   v.zn = detail->dDepth;
   v.sumS = detail->dSumS;
-  v.area = t.CalcuBaseArea(*g_pCurModel) * 1e-6;
+  v.area = t.CalcuBaseArea(run.model) * 1e-6;
   const CTiaojiResult* r = quasi >= 0 && quasi < t.m_aCombResult.GetSize() ? t.m_aCombResult[quasi] : nullptr;
   v.totalFG = r != nullptr ? r->m_fPkAvg * v.area : 0.0;
-  v.pc = SettleOverburdenAt(t.m_dBotElevat, t.m_pt);
+  v.pc = SettleOverburdenAt(run, t.m_dBotElevat, t.m_pt);
   v.p0 = t.m_dP0;
   return v;
 }
 
-jcdb::SettleRow jcdb::DiliangSettleRowOf(CDiliang& b, int quasi) {
-  const CBaseModel& m = *g_pCurModel;
+jcdb::SettleRow jcdb::DiliangSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint*, CDiliang& b, int quasi) {
+  const CBaseModel& m = run.model;
   SettleRow v;
   // Mean base pressure of the quasi-permanent combination, from a result made for the row and freed.
   b.MakeCombResult(m, quasi);
@@ -151,8 +152,8 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(CDiliang& b, int quasi) {
   }
   b.DeleteCombResult(quasi);
   DiliangSettleRecord rec;
-  b.CalcuSettle(m, g_pSoilModel, rec, g_pCjModel);
-  v.pc = SettleOverburdenAt(b.m_dBotElevat, b.m_pt);
+  b.CalcuSettle(m, run.soil.model, rec, cj);
+  v.pc = SettleOverburdenAt(run, b.m_dBotElevat, b.m_pt);
   v.p0 = b.GetMaxFeaBeamPara(m);
   v.psi = rec.psi;
   v.es = rec.EsEq;
@@ -162,14 +163,14 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(CDiliang& b, int quasi) {
   return v;
 }
 
-jcdb::PileSettleRow jcdb::PileSettleRowOf(CPile& p, bool soil) {
-  const CCalPara& para = CurCalPara();
+jcdb::PileSettleRow jcdb::PileSettleRowOf(const RunContext& run, CPile& p, bool soil) {
+  const CCalPara& para = run.para;
   PileSettleRow v;
   v.dgj = para.istander == 2 || para.istander == 3;
   const double n = p.GetCurReaction();
   PileCompressInfo info;
   info.Qj = n;
-  p.CalcuElasticCompress(*g_pCurModel, info);
+  p.CalcuElasticCompress(run.model, info);
   v.xiE = v.dgj ? 0.0 : info.xi_e;
   v.r = para.bAddForceMindlinCJ != 0 ? n : 0.0;
   v.qj = info.Qj, v.lj = info.Lj, v.ec = info.Ec, v.aps = info.Aps;
@@ -184,26 +185,27 @@ jcdb::PileSettleRow jcdb::PileSettleRowOf(CPile& p, bool soil) {
   return v;
 }
 
-void jcdb::RaftReboundOf(const CRaft& r, int quasi, double& sc, double& scp) {
-  const CCalPara& para = CurCalPara();
+void jcdb::RaftReboundOf(const RunContext& run, const CRaft& r, int quasi, double& sc, double& scp) {
+  const CCalPara& para = run.para;
   auto rebound = std::make_unique<RaftReboundResult>();
-  r.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, SoilState{g_pSoilModel, g_pSoilData}, *rebound);
+  r.CalcuCenterSettle(run.model, run.fsb, run.soil, *rebound);
   sc = rebound->s;
   scp = 0.0;
-  const CZivPoly* poly = r.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
+  const CZivPoly* poly = r.GetZivPolyPtr(run.model, run.fsb);
   if (poly != nullptr && quasi >= 0 && poly->m_dArea > 0.0) {
     const double p = poly->GetQuasiLoad() / (poly->m_dArea * 1e-6);
-    const double pc = SettleOverburdenAt(r.dBotElevat, r.m_pt);
+    const double pc = SettleOverburdenAt(run, r.dBotElevat, r.m_pt);
     scp = RecompressSettle(sc, p, pc, para.dRR0, para.dr0, para.dr_R);
   }
 }
 
 // The settlement model of a table is built only when the table has members to settle.
 int JcSQLiteDB::SaveDujiSettle() {
-  return jcdb::WriteTable(*this, kTblDujiSettle, [](jcdb::RowWriter& w) {
-    const CDujiArray& footings = g_pCurModel->m_aDuji;
-    const bool soil = SettleTablesHaveBoreholes();
-    const int quasi = g_nQuasiComb;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDujiSettle, [&](jcdb::RowWriter& w) {
+    const CDujiArray& footings = run.model.m_aDuji;
+    const bool soil = SettleTablesHaveBoreholes(run);
+    const int quasi = run.quasiComb;
     CjRunScope scope(soil && footings.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       CDuji& d = *footings[i];
@@ -212,19 +214,20 @@ int JcSQLiteDB::SaveDujiSettle() {
         WriteShallowSettleRow(w, static_cast<int>(i), v, soil ? 1 : 0, false);
         continue;
       }
-      v = jcdb::DujiSettleRowOf(d, quasi);
+      v = jcdb::DujiSettleRowOf(run, scope.Model(), &scope.Point(), d, quasi);
       WriteShallowSettleRow(w, static_cast<int>(i), v, 2, false);
     }
   });
 }
 
 int JcSQLiteDB::SaveDaisSettle() {
+  const RunContext& run = m_run;
   return jcdb::WriteTable(
       *this, kTblDaisSettle,
-      [](jcdb::RowWriter& w) {
-        const CDaisArray& caps = g_pCurModel->m_aDais;
-        const bool soil = SettleTablesHaveBoreholes();
-        const int quasi = g_nQuasiComb;
+      [&](jcdb::RowWriter& w) {
+        const CDaisArray& caps = run.model.m_aDais;
+        const bool soil = SettleTablesHaveBoreholes(run);
+        const int quasi = run.quasiComb;
         CjRunScope scope(soil && caps.GetSize() > 0 ? BuildCjModel : nullptr);
         for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
           CDais& d = *caps[i];
@@ -233,7 +236,7 @@ int JcSQLiteDB::SaveDaisSettle() {
             WriteShallowSettleRow(w, static_cast<int>(i), v, soil ? 1 : 0, true);
             continue;
           }
-          v = jcdb::DaisSettleRowOf(d, quasi);
+          v = jcdb::DaisSettleRowOf(run, scope.Model(), &scope.Point(), d, quasi);
           WriteShallowSettleRow(w, static_cast<int>(i), v, 2, true);
         }
       },
@@ -241,10 +244,11 @@ int JcSQLiteDB::SaveDaisSettle() {
 }
 
 int JcSQLiteDB::SaveTiaojiSettle() {
-  return jcdb::WriteTable(*this, kTblTiaojiSettle, [](jcdb::RowWriter& w) {
-    const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
-    const bool soil = SettleTablesHaveBoreholes();
-    const int quasi = g_nQuasiComb;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblTiaojiSettle, [&](jcdb::RowWriter& w) {
+    const CTiaojiArray& strips = run.model.m_aTiaoji;
+    const bool soil = SettleTablesHaveBoreholes(run);
+    const int quasi = run.quasiComb;
     CjRunScope scope(soil && strips.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       CTiaoji& t = *strips[i];
@@ -253,30 +257,31 @@ int JcSQLiteDB::SaveTiaojiSettle() {
         WriteShallowSettleRow(w, static_cast<int>(i), v, soil ? 1 : 0, false);
         continue;
       }
-      v = jcdb::TiaojiSettleRowOf(t, quasi);
+      v = jcdb::TiaojiSettleRowOf(run, scope.Model(), &scope.Point(), t, quasi);
       WriteShallowSettleRow(w, static_cast<int>(i), v, 2, false);
     }
   });
 }
 
 int JcSQLiteDB::SaveDiliangSettle() {
-  return jcdb::WriteTable(*this, kTblDiliangSettle, [](jcdb::RowWriter& w) {
-    CBaseModel& m = *g_pCurModel;
-    const bool soil = SettleTablesHaveBoreholes();
-    const int quasi = g_nQuasiComb;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDiliangSettle, [&](jcdb::RowWriter& w) {
+    CBaseModel& m = run.model;
+    const bool soil = SettleTablesHaveBoreholes(run);
+    const int quasi = run.quasiComb;
     CjRunScope scope(soil && m.m_aDiliang.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i) {
       CDiliang& b = *m.m_aDiliang[i];
       const int group = b.m_nGroup < 0 ? ~b.m_nGroup : -1;
       const int piles = group >= 0 && group < m.m_aDiliangGroup.GetSize() && m.m_aDiliangGroup[group] != nullptr
-                            ? SettleGroupPileCount(m.m_aDiliangGroup[group]->m_aPile)
+                            ? SettleGroupPileCount(m, m.m_aDiliangGroup[group]->m_aPile)
                             : 0;
       w.Int(static_cast<int>(i));
       if (!soil || quasi < 0) {
         w.Real(0).Real(0).Real(0).Real(0).Real(0).Real(0).Real(0).Real(0).Int(piles).Int(soil ? 1 : 0).Exec();
         continue;
       }
-      const jcdb::SettleRow v = jcdb::DiliangSettleRowOf(b, quasi);
+      const jcdb::SettleRow v = jcdb::DiliangSettleRowOf(run, scope.Model(), &scope.Point(), b, quasi);
       w.Real(v.p).Real(v.pc).Real(v.p0).Real(v.psi);
       w.Real(v.es).Real(v.zn).Real(v.sumS).Real(v.s).Int(piles).Int(2).Exec();
     }
@@ -284,12 +289,13 @@ int JcSQLiteDB::SaveDiliangSettle() {
 }
 
 int JcSQLiteDB::SavePileSettle() {
-  return jcdb::WriteTable(*this, kTblPileSettle, [](jcdb::RowWriter& w) {
-    const CBaseModel& m = *g_pCurModel;
-    const bool soil = SettleTablesHaveBoreholes();
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblPileSettle, [&](jcdb::RowWriter& w) {
+    const CBaseModel& m = run.model;
+    const bool soil = SettleTablesHaveBoreholes(run);
     CjRunScope scope(soil && m.m_aPile.GetSize() > 0 ? BuildCjModel : nullptr);
     for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i) {
-      const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(*m.m_aPile[i], soil);
+      const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(run, *m.m_aPile[i], soil);
       w.Int(static_cast<int>(i)).Real(v.xiE).Real(v.r).Real(v.qj).Real(v.lj).Real(v.ec).Real(v.aps).Real(v.se);
       if (!soil) {
         w.Real(0).Real(0).Real(0).Real(0).Real(0).Real(0).Int(0).Exec();
@@ -301,15 +307,16 @@ int JcSQLiteDB::SavePileSettle() {
 }
 
 int JcSQLiteDB::SaveRaftSettle() {
-  return jcdb::WriteTable(*this, kTblRaftSettle, [](jcdb::RowWriter& w) {
-    const CRaftArray& rafts = g_pCurModel->m_aRaft;
-    const bool soil = SettleTablesHaveBoreholes();
-    const int quasi = g_nQuasiComb;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftSettle, [&](jcdb::RowWriter& w) {
+    const CRaftArray& rafts = run.model.m_aRaft;
+    const bool soil = SettleTablesHaveBoreholes(run);
+    const int quasi = run.quasiComb;
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft& r = *rafts[i];
       if (r.nMainRaftId != kMainRaft) continue;
-      const int piles = r.GetPileNum(*g_pCurModel, g_pFsbModel, 1);
-      const CZivPoly* poly = r.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
+      const int piles = r.GetPileNum(run.model, run.fsb, 1);
+      const CZivPoly* poly = r.GetZivPolyPtr(run.model, run.fsb);
       const int notes = !soil ? 0 : (poly == nullptr ? 1 : (quasi < 0 ? 2 : -1));
       w.Int(static_cast<int>(i));
       if (notes >= 0) {
@@ -318,12 +325,13 @@ int JcSQLiteDB::SaveRaftSettle() {
         continue;
       }
       auto rec = std::make_unique<RaftSettleResult>();
-      r.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, *rec);
-      const bool psiE = piles != 0 && CurCalPara().iEqualActionMethod != 1;
+      const Code559Use table;
+      r.CalcuSettle(run.model, run.fsb, run.quasiComb, run.soil, table.Table(), *rec);
+      const bool psiE = piles != 0 && run.para.iEqualActionMethod != 1;
       w.Real(poly->GetQuasiLoad())
-          .Real(r.GetBaseArea(*g_pCurModel, g_pFsbModel))
-          .Real(SettleOverburdenAt(r.dBotElevat, r.m_pt))
-          .Real(r.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}));
+          .Real(r.GetBaseArea(run.model, run.fsb))
+          .Real(SettleOverburdenAt(run, r.dBotElevat, r.m_pt))
+          .Real(r.GetSettleP0(run.model, run.fsb, run.quasiComb, run.soil));
       w.Real(rec->psi).Real(psiE ? rec->psiE : -1.0).Real(rec->EsBar).Real(rec->Zn).Real(rec->sumS).Real(rec->s);
       w.Int(piles).Int(psiE ? 3 : 4).Exec();
     }
@@ -331,20 +339,21 @@ int JcSQLiteDB::SaveRaftSettle() {
 }
 
 int JcSQLiteDB::SaveRaftHT() {
-  return jcdb::WriteTable(*this, kTblRaftHT, [](jcdb::RowWriter& w) {
-    const CCalPara& para = CurCalPara();
-    const CRaftArray& rafts = g_pCurModel->m_aRaft;
-    const int quasi = g_nQuasiComb;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblRaftHT, [&](jcdb::RowWriter& w) {
+    const CCalPara& para = run.para;
+    const CRaftArray& rafts = run.model.m_aRaft;
+    const int quasi = run.quasiComb;
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft& r = *rafts[i];
       if (r.nMainRaftId != kMainRaft) continue;
       w.Int(static_cast<int>(i));
-      if (para.IFHUIT != 1 || r.GetPileNum(*g_pCurModel, g_pFsbModel, 1) != 0) {
+      if (para.IFHUIT != 1 || r.GetPileNum(run.model, run.fsb, 1) != 0) {
         w.Real(0.0).Real(0.0).Int(0).Exec();
         continue;
       }
       double sc = 0.0, scp = 0.0;
-      jcdb::RaftReboundOf(r, quasi, sc, scp);
+      jcdb::RaftReboundOf(run, r, quasi, sc, scp);
       w.Real(sc).Real(scp).Int(1).Exec();
     }
   });

@@ -38,8 +38,9 @@ bool ShearOverLimit(float flagged) { return flagged >= kShearOverLimitMark || fl
 }  // namespace
 
 int JcSQLiteDB::SaveLaliangShear() {
-  return jcdb::WriteTable(*this, kTblLaliangShear, [](jcdb::RowWriter& w) {
-    const CLaliangArray& beams = g_pCurModel->m_aLaliang;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblLaliangShear, [&](jcdb::RowWriter& w) {
+    const CLaliangArray& beams = run.model.m_aLaliang;
     for (INT_PTR i = 0; i < beams.GetSize(); ++i) {
       // The largest shear from -1; ties keep the earlier section.
       const CLaliangSect* governing = nullptr;
@@ -62,8 +63,9 @@ int JcSQLiteDB::SaveLaliangShear() {
 }
 
 int JcSQLiteDB::SaveTiaojiShear() {
-  return jcdb::WriteTable(*this, kTblTiaojiShear, [](jcdb::RowWriter& w) {
-    const CTiaojiArray& strips = g_pCurModel->m_aTiaoji;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblTiaojiShear, [&](jcdb::RowWriter& w) {
+    const CTiaojiArray& strips = run.model.m_aTiaoji;
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       const CTiaojiSect* s = strips[i]->m_pSect;
       // The smallest ratio from 51; ties keep the earlier record.
@@ -83,8 +85,9 @@ int JcSQLiteDB::SaveTiaojiShear() {
 }
 
 int JcSQLiteDB::SaveDujiLiangShear() {
-  return jcdb::WriteTable(*this, kTblDujiLiangShear, [](jcdb::RowWriter& w) {
-    const CDujiArray& footings = g_pCurModel->m_aDuji;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDujiLiangShear, [&](jcdb::RowWriter& w) {
+    const CDujiArray& footings = run.model.m_aDuji;
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       const CDujiLiang* beams = footings[i]->m_pDujiLiang;
       if (beams == nullptr || beams->m_nBeamNum < 1) continue;
@@ -112,16 +115,16 @@ int JcSQLiteDB::SaveDujiLiangShear() {
 
 namespace jcdb {
 
-DujiShearGeometry DujiShearGeometryOf(const CDuji& footing) {
+DujiShearGeometry DujiShearGeometryOf(const CBaseModel& model, const CDuji& footing) {
   DujiShearGeometry g;
-  const CDujiDef* def = footing.FindDef(*g_pCurModel);
+  const CDujiDef* def = footing.FindDef(model);
   if (def == nullptr) return g;
   g.bx = def->m_dS[0];
   g.by = def->m_dB[0];
-  g.h0 = def->GetTotH() - CDujiDef::BarLevel(*g_pCurModel);
+  g.h0 = def->GetTotH() - CDujiDef::BarLevel(model);
   g.kind = def->m_nKind;
   DujiRect e;
-  footing.CalcuExtents(*g_pCurModel, e);
+  footing.CalcuExtents(model, e);
   g.bcx = e.pt[0][0] - e.pt[1][0];
   g.bcy = e.pt[0][1] - e.pt[3][1];
   // The base step is centred on the reference point; the extents are in the same axes.
@@ -256,20 +259,21 @@ bool TwoPileShearRowOf(const CDaisSect::SecTwoPile* recs, int count, double spac
 }  // namespace jcdb
 
 int JcSQLiteDB::SaveDujiShear() {
-  return jcdb::WriteTable(*this, kTblDujiShear, [](jcdb::RowWriter& w) {
-    const CDujiArray& footings = g_pCurModel->m_aDuji;
-    const CCalPara& para = *g_pCurModel->m_pCalPara;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDujiShear, [&](jcdb::RowWriter& w) {
+    const CDujiArray& footings = run.model.m_aDuji;
+    const CCalPara& para = run.para;
     const double ft = GetConcreteFt(para.nBetonLevel[CCalPara::kDJ]);
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       const CDuji& d = *footings[i];
-      const jcdb::DujiShearGeometry g = jcdb::DujiShearGeometryOf(d);
+      const jcdb::DujiShearGeometry g = jcdb::DujiShearGeometryOf(run.model, d);
       CDujiSect scratch;
-      const CDujiSect* s = jcdb::FootingSectOfRun(d, scratch);
+      const CDujiSect* s = jcdb::FootingSectOfRun(run.edition, d, scratch);
       // The ACI book of a beam-type footing leaves the slab's shear to the footing beams: no check applies.
-      const bool beamsCarry = g_pCurModel->m_nCodeType == 2 && (g.kind == DUJI_ONE_BEAM || g.kind == DUJI_TWO_BEAMS);
+      const bool beamsCarry = run.edition == 2 && (g.kind == DUJI_ONE_BEAM || g.kind == DUJI_TWO_BEAMS);
       const int count = s != nullptr && !beamsCarry ? std::clamp(s->m_nShear, 0, kDujiMaxShearSects) : 0;
       const jcdb::DujiShearRow r = jcdb::DujiShearRowOf(g, s != nullptr ? s->m_Shear : nullptr, count, para.nSquareCut,
-                                                        ft, g_pCurModel->m_nCodeType);
+                                                        ft, run.edition);
       w.Int(static_cast<int>(i)).Real(g.h0).Text(r.xResult).Text(r.yResult).Text(r.sResult);
       w.Int(r.iSec).Int(r.step).Text(r.direct).Int(r.comb).Real(r.vs).Real(r.betaHs).Real(r.a0).Real(r.ft);
       w.Real(r.ratio).Text(r.rsResult).Int(r.notes).Exec();
@@ -278,16 +282,17 @@ int JcSQLiteDB::SaveDujiShear() {
 }
 
 int JcSQLiteDB::SaveDaisShear() {
-  return jcdb::WriteTable(*this, kTblDaisShear, [](jcdb::RowWriter& w) {
-    const CDaisArray& caps = g_pCurModel->m_aDais;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDaisShear, [&](jcdb::RowWriter& w) {
+    const CDaisArray& caps = run.model.m_aDais;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       const CDais& c = *caps[i];
-      const int type = c.GetCalcuType(*g_pCurModel);
+      const int type = c.GetCalcuType(run.model);
       if (type == 3 || type == 4) continue;
       CDaisSect scratch;
-      const CDaisSect* s = jcdb::CapSectOfRun(c, scratch);
+      const CDaisSect* s = jcdb::CapSectOfRun(run.edition, c, scratch);
       const int count = s != nullptr ? static_cast<int>(s->m_SecQ.GetSize()) : 0;
-      const bool single = c.IsFea(*g_pCurModel) != 0 && c.IsSingleBodySupport(*g_pCurModel) != 0;
+      const bool single = c.IsFea(run.model) != 0 && c.IsSingleBodySupport(run.model) != 0;
       const jcdb::DaisShearRow r = jcdb::DaisShearRowOf(count > 0 ? s->m_SecQ.GetData() : nullptr, count, single);
       w.Int(static_cast<int>(i)).Int(r.comb).Real(r.vs).Real(r.ratio).Text(r.sResult).Int(r.notes).Exec();
     }
@@ -295,12 +300,13 @@ int JcSQLiteDB::SaveDaisShear() {
 }
 
 int JcSQLiteDB::SaveTwoPileDaisShear() {
-  return jcdb::WriteTable(*this, kTblTwoPileDaisShear, [](jcdb::RowWriter& w) {
-    const CDaisArray& caps = g_pCurModel->m_aDais;
-    const double spacing = g_pCurModel->m_pCalPara->m_nFBeamSteelSpace;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblTwoPileDaisShear, [&](jcdb::RowWriter& w) {
+    const CDaisArray& caps = run.model.m_aDais;
+    const double spacing = run.para.m_nFBeamSteelSpace;
     for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
       CDaisSect scratch;
-      const CDaisSect* s = jcdb::CapSectOfRun(*caps[i], scratch);
+      const CDaisSect* s = jcdb::CapSectOfRun(run.edition, *caps[i], scratch);
       if (s == nullptr) continue;
       jcdb::TwoPileShearRow r;
       if (!jcdb::TwoPileShearRowOf(s->m_SecTwoPile.GetData(), static_cast<int>(s->m_SecTwoPile.GetSize()), spacing, r))
@@ -312,8 +318,9 @@ int JcSQLiteDB::SaveTwoPileDaisShear() {
 }
 
 int JcSQLiteDB::SaveDiliangShear() {
-  return jcdb::WriteTable(*this, kTblDiliangShear, [](jcdb::RowWriter& w) {
-    const CDiliangArray& beams = g_pCurModel->m_aDiliang;
+  const RunContext& run = m_run;
+  return jcdb::WriteTable(*this, kTblDiliangShear, [&](jcdb::RowWriter& w) {
+    const CDiliangArray& beams = run.model.m_aDiliang;
     for (INT_PTR i = 0; i < beams.GetSize(); ++i) {
       const CDiliang& b = *beams[i];
       // The largest shear from -1; ties keep the earlier section.
@@ -329,7 +336,7 @@ int JcSQLiteDB::SaveDiliangShear() {
         w.Int(governing->m_nExt1).Real(governing->m_fExt1).Real(governing->m_fExt2).Text(ShearCheckText(!ShearOverLimit(governing->m_fV)));
       else
         w.Int(0).Real(-1.0).Real(0.0).Text(L"TRUE");
-      const CDiliangDefArray& defs = g_pCurModel->m_aDiliangDef;
+      const CDiliangDefArray& defs = run.model.m_aDiliangDef;
       const CDiliangDef* def = b.m_nDef >= 0 && b.m_nDef < defs.GetSize() ? defs[b.m_nDef] : nullptr;
       int notes = 0;
       int comb = 0;

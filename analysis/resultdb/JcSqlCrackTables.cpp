@@ -62,12 +62,13 @@ void BindCrackPair(jcdb::RowWriter& w, const float (&m)[N][2]) {
 }
 
 // Largest and most negative plate moment (both from 0) of a beam strip for bars square to its beam.
-void BeamStripCrackMoments(const CDiliangSlab& s, int comb, float out[2]) {
+void BeamStripCrackMoments(const RunContext& run, const CStripPlateServices& services, const CDiliangSlab& s,
+                           int comb, float out[2]) {
   out[0] = out[1] = 0.0f;
-  const CBaseModel& m = *g_pCurModel;
-  if (g_StripPlateServices.moments == nullptr || comb < 0 || s.nDiliang < 0 || s.nDiliang >= m.m_aDiliang.GetSize())
+  const CBaseModel& m = run.model;
+  if (services.moments == nullptr || comb < 0 || s.nDiliang < 0 || s.nDiliang >= m.m_aDiliang.GetSize())
     return;
-  const CFeaPlateArray* plates = s.bFsb != 0 ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr) : &m.m_aFeaPlate;
+  const CFeaPlateArray* plates = s.bFsb != 0 ? (run.fsb != nullptr ? &run.fsb->m_aFeaPlate : nullptr) : &m.m_aFeaPlate;
   if (plates == nullptr) return;
   const double angle = m.m_aDiliang[s.nDiliang]->m_line.Direction1() + 1.5707963267948966;
   double hi = 0.0, lo = 0.0;
@@ -75,7 +76,7 @@ void BeamStripCrackMoments(const CDiliangSlab& s, int comb, float out[2]) {
     const int i = s.arrPlate[k];
     if (i < 0 || i >= plates->GetSize() || plates->GetAt(i) == nullptr) continue;
     double along = 0.0, across = 0.0;
-    g_StripPlateServices.moments(*plates->GetAt(i), comb, 1, angle, along, across);
+    services.moments(*plates->GetAt(i), comb, 1, angle, along, across);
     hi = std::max(hi, along);
     lo = std::min(lo, along);
   }
@@ -86,7 +87,7 @@ void BeamStripCrackMoments(const CDiliangSlab& s, int comb, float out[2]) {
 }  // namespace
 
 int JcSqlDB::SaveReinforceTable(int number, bool& handled) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_run.model;
   handled = true;
   switch (number) {
     case kPjRoom:
@@ -165,14 +166,14 @@ int JcSqlDB::SaveReinforceTable(int number, bool& handled) {
     case kCrackDiliangSlab:
       return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
         int combs[2] = {-1, -1};
-        FindStdCombs(combs[0], combs[1]);
+        FindStdCombs(m, combs[0], combs[1]);
         for (INT_PTR i = 0; i < m.m_aDiliangSlab.GetSize(); ++i) {
           const CDiliangSlab& s = *m.m_aDiliangSlab[i];
           w.Int(static_cast<int>(i));
           // A strip in the waterproof slab takes that model's combinations 1 and 0.
           for (int k = 0; k < 2; ++k) {
             float v[2];
-            BeamStripCrackMoments(s, s.bFsb != 0 ? 1 - k : combs[k], v);
+            BeamStripCrackMoments(m_run, m_services, s, s.bFsb != 0 ? 1 - k : combs[k], v);
             unsigned char bytes[8];
             std::memcpy(bytes, v, 8);
             w.Blob(bytes, 8);
@@ -191,7 +192,7 @@ int JcSqlDB::SaveReinforceTable(int number, bool& handled) {
     case kCrackDiliang:
       return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
         int combs[2] = {-1, -1};
-        FindStdCombs(combs[0], combs[1]);
+        FindStdCombs(m, combs[0], combs[1]);
         for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i) {
           CDiliang& b = *m.m_aDiliang[i];
           w.Int(static_cast<int>(i));
@@ -215,7 +216,7 @@ int JcSqlDB::SaveReinforceTable(int number, bool& handled) {
     case kCrackTiaoji:
       return WriteReinforceTable(*this, number, [&](jcdb::RowWriter& w) {
         int combs[2] = {-1, -1};
-        FindStdCombs(combs[0], combs[1]);
+        FindStdCombs(m, combs[0], combs[1]);
         for (INT_PTR i = 0; i < m.m_aTiaoji.GetSize(); ++i) {
           const CTiaoji& t = *m.m_aTiaoji[i];
           w.Int(static_cast<int>(i));

@@ -8,7 +8,6 @@
 #include "classlib/CString.h"
 #include "framework/CommandFunc.h"
 #include "session/ProjectFiles.h"
-#include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSQLiteRows.h"
 #include "resultdb/JcVdbFile.h"
@@ -26,6 +25,10 @@ const jcdb::VdbLayout kDrawingModelLayout = {
     L"基础施工图文件版本低，无法读取，请重新生成基础施工图!"};
 
 }  // namespace
+
+JcSqlDB::JcSqlDB(const RunContext& run, const CStripPlateServices& services) : m_run(run), m_services(services) {}
+
+JcSqlDB::~JcSqlDB() = default;
 
 int JcSqlDB::SetFilePath() { return jcdb::SetVdbPath(m_strPath, kDrawingModelLayout); }
 
@@ -67,8 +70,9 @@ int JcSqlDB::ColumnCount(int number) {
 }
 
 bool CheckJcSqlDBVersion() {
-  JcSqlDB db;
-  return jcdb::CheckVdbVersion(db, db.m_strPath, kDrawingModelLayout);
+  vSqlDB db;
+  std::wstring path;
+  return jcdb::CheckVdbVersion(db, path, kDrawingModelLayout);
 }
 
 namespace {
@@ -92,11 +96,10 @@ int SaveDrawingTables(JcSqlDB& db, std::wstring& failed) {
 
 }  // namespace
 
-void PrepareJcSqlDB() {
+void PrepareJcSqlDB(const RunContext& run, const CStripPlateServices& services) {
   DropPreparedJcSqlDB();
-  if (g_pCurModel == nullptr) return;
   try {
-    auto db = std::make_unique<JcSqlDB>();
+    auto db = std::make_unique<JcSqlDB>(run, services);
     db->m_strPath.clear();
     if (jcdb::OpenNewVdb(*db, kDrawingModelLayout) != 0) return;
     std::wstring failed;
@@ -113,7 +116,7 @@ void PrepareJcSqlDB() {
 
 void CopyPreparedJcSqlDB() {
   if (g_prepared == nullptr || g_preparedCopied) return;
-  if (g_pCurModel == nullptr || jcdb::VdbFileThere(kDrawingModelLayout)) {
+  if (jcdb::VdbFileThere(kDrawingModelLayout)) {
     DropPreparedJcSqlDB();
     return;
   }
@@ -127,15 +130,17 @@ void DropPreparedJcSqlDB() {
   g_preparedCopied = false;
 }
 
-int SaveJcSqlDB() {
-  if (g_prepared != nullptr && g_preparedCopied && g_pCurModel != nullptr && !jcdb::VdbFileThere(kDrawingModelLayout)) {
+int SaveJcSqlDB(const RunContext& run, const CStripPlateServices& services) {
+  if (g_prepared != nullptr && g_preparedCopied && !jcdb::VdbFileThere(kDrawingModelLayout)) {
     const std::unique_ptr<JcSqlDB> ready = std::move(g_prepared);
     g_preparedCopied = false;
     return g_preparedCopy.Finish(*ready, ready->m_strPath, kDrawingModelLayout);
   }
   DropPreparedJcSqlDB();
-  if (g_pCurModel != nullptr) CheckJcSqlDBVersion();
-  JcSqlDB db;
+  CheckJcSqlDBVersion();
+  JcSqlDB db(run, services);
   return jcdb::SaveVdb(db, db.m_strPath, kDrawingModelLayout,
                        [&](std::wstring& failed) { return SaveDrawingTables(db, failed); });
 }
+
+int RefuseJcSqlDBWithoutModel() { return jcdb::RefuseVdbWithoutModel(kDrawingModelLayout); }

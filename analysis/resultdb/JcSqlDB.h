@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "members/raft/StripPlateServices.h"
+#include "model/RunContext.h"
 #include "sql/vSqlDB.h"
 
 /// Number of tables of the drawing-model database.
@@ -15,11 +17,12 @@ constexpr int kJcSqlDbVersion = 20191019;
 extern const wchar_t* const kJcSqlDbFileName;
 
 /// Writer of the drawing-model database: held in memory while it is written and copied to the file whole
-/// at CloseDB(1). Every writer returns 0 or the SQL library's error code.
+/// at CloseDB(1). Every writer returns 0 or the SQL library's error code. The writers read the run the
+/// database is made for and the plates' moments of the strip plate services (both held by value).
 class JcSqlDB : public vSqlDB {
  public:
-  JcSqlDB() = default;
-  ~JcSqlDB() override = default;
+  JcSqlDB(const RunContext& run, const CStripPlateServices& services);
+  ~JcSqlDB() override;
 
   /// Path of "dravo.vdb" in the result folder into m_strPath; 4 when there is no result folder.
   int SetFilePath();
@@ -49,20 +52,24 @@ class JcSqlDB : public vSqlDB {
   /// Raft-strip reinforcement and crack-moment tables; handled false for any other table.
   int SaveReinforceTable(int number, bool& handled);
   std::wstring m_strFailedTable;
+  const RunContext m_run;
+  const CStripPlateServices m_services;
 };
 
 /// Version check: true when a current "dravo.vdb" exists; an old or unreadable one is deleted (with a
 /// message) and false is returned, as when there is no file.
 bool CheckJcSqlDBVersion();
-/// The whole save: version check, open, all tables, close with the copy to the file. 0 on success, else
+/// The whole save of the run: version check, open, all tables, close with the copy to the file. 0 on success, else
 /// the error code of the open, of the first failing writer or of the copy; the file is then left as it was.
 /// What PrepareJcSqlDB wrote and CopyPreparedJcSqlDB copied stands for the open, tables and copy while
 /// there is still no file; else it is dropped and the save runs as usual.
-int SaveJcSqlDB();
-/// Writes the drawing-model database of the current model into a new in-memory database ahead of its
+int SaveJcSqlDB(const RunContext& run, const CStripPlateServices& services);
+/// The save refused for want of a model (the callers' check before they build the run): says so, 1.
+int RefuseJcSqlDBWithoutModel();
+/// Writes the drawing-model database of the run into a new in-memory database ahead of its
 /// save, on a thread of the caller's, whether a file is there or not: nothing on disk is touched and
 /// nothing reported (a failure leaves it all to the save).
-void PrepareJcSqlDB();
+void PrepareJcSqlDB(const RunContext& run, const CStripPlateServices& services);
 /// Copies what PrepareJcSqlDB wrote beside its file on a thread of its own, while there is no file
 /// (with one there it is dropped).
 void CopyPreparedJcSqlDB();

@@ -166,8 +166,6 @@ void BindFloats(jcdb::RowWriter& w, const float* values, int count) {
   BindBytes(w, bytes);
 }
 
-int CodeEditionOfModel() { return g_pCurModel->m_nCodeType; }
-
 void BindPointList(jcdb::RowWriter& w, const gePolygon2d& poly) {
   std::vector<unsigned char> bytes;
   for (int i = 0; i < poly.NumVerts(); ++i) {
@@ -197,11 +195,11 @@ void BindStepValues(jcdb::RowWriter& w, const double (&values)[kDujiMaxSteps], i
 
 // "fea" of a cap by its calculation type: two-pile beams and types 7-12 are rigid, 5 and 6 meshed; the
 // others as the cap decides (rigid single groups of a region under the rigid-body option).
-int DrawingCapFea(const CDais& d) {
-  const int type = d.GetCalcuType(*g_pCurModel);
+int DrawingCapFea(const CBaseModel& model, const CDais& d) {
+  const int type = d.GetCalcuType(model);
   if (type == 3 || type == 4 || (type >= 7 && type <= 12)) return 0;
   if (type == 5 || type == 6) return 1;
-  return d.IsFea(*g_pCurModel) != 0 ? 1 : 0;
+  return d.IsFea(model) != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -218,8 +216,7 @@ void JcSqlDB::GetColumnDefs(int number, std::vector<vSqlColumnDef>& columns) {
 }
 
 int JcSqlDB::SaveCalPara() {
-  const CCalPara defaults;
-  const CCalPara& p = g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
+  const CCalPara& p = m_run.para;
   CString floors;
   p.GetFloorList(floors);
   return WriteDrawingTable(*this, kDrwCalPara, [&](jcdb::RowWriter& w) {
@@ -247,7 +244,7 @@ int JcSqlDB::SaveCalPara() {
 }
 
 int JcSqlDB::SaveTable(int number) {
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = m_run.model;
   switch (number) {
     case kDrwZivNode:
       return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
@@ -274,7 +271,7 @@ int JcSqlDB::SaveTable(int number) {
         }
       });
     case kDrwZivRoom:
-      return JcSQLiteDB::SaveZivRoom(*this);
+      return JcSQLiteDB::SaveZivRoom(*this, m);
     case kDrwColumnDef:
       return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
         for (INT_PTR i = 0; i < m.m_aColumnDef.GetSize(); ++i) {
@@ -390,7 +387,7 @@ int JcSqlDB::SaveTable(int number) {
           double ang = std::fmod(c.m_dAng, kTurn);
           if (ang < 0.0) ang += kTurn;
           w.Int(static_cast<int>(i)).Int(static_cast<int>(i)).Int(c.m_nZivNode).Real(c.m_dEx0).Real(c.m_dEy0).Real(ang);
-          w.Real(c.m_dPileLen).Real(c.m_dBotElevat).Int(c.m_nZivPoly).Int(DrawingCapFea(c)).Exec();
+          w.Real(c.m_dPileLen).Real(c.m_dBotElevat).Int(c.m_nZivPoly).Int(DrawingCapFea(m, c)).Exec();
         }
       });
     case kDrwTiaojiDef:
@@ -494,7 +491,7 @@ int JcSqlDB::SaveTable(int number) {
       });
     case kDrwDaisPJ:
       return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
-        const int edition = CodeEditionOfModel();
+        const int edition = m_run.edition;
         for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
           const CDais& d = *m.m_aDais[i];
           const CDaisSectBase* s = edition == 2 ? d.m_pSectUS : (edition == 1 ? d.m_pSectEU : d.m_pSect);
@@ -508,11 +505,11 @@ int JcSqlDB::SaveTable(int number) {
       });
     case kDrwDaisPJ2019:
       return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
-        const int edition = CodeEditionOfModel();
+        const int edition = m_run.edition;
         for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
           const CDais& d = *m.m_aDais[i];
           const CDaisSectBase* s = edition == 2 ? d.m_pSectUS : (edition == 1 ? d.m_pSectEU : d.m_pSect);
-          w.Int(static_cast<int>(i)).Int(jcdb::CapBarStyle(d.GetPileLayoutCode(*g_pCurModel), s));
+          w.Int(static_cast<int>(i)).Int(jcdb::CapBarStyle(d.GetPileLayoutCode(m), s));
           if (s != nullptr)
             w.Real(s->Asx).Real(s->Asy).Real(s->Asx_top).Real(s->Asy_top).Real(s->bx).Real(s->by);
           else
@@ -574,7 +571,7 @@ int JcSqlDB::SaveTable(int number) {
       });
     case kDrwDujiPJ:
       return WriteDrawingTable(*this, number, [&](jcdb::RowWriter& w) {
-        const int edition = CodeEditionOfModel();
+        const int edition = m_run.edition;
         for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
           const CDuji& d = *m.m_aDuji[i];
           float a[4] = {};

@@ -4,7 +4,6 @@
 #include "framework/CommandFunc.h"
 #include "io/ArchiveFiles.h"
 #include "session/ProjectFiles.h"
-#include "model/CBaseModel.h"
 #include "hostapi/VezaHost.h"
 #include "winapi/FileApi.h"
 
@@ -215,14 +214,16 @@ bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
   return true;
 }
 
+int RefuseVdbWithoutModel(const VdbLayout& layout) {
+  CString text;
+  text.Format(L"没有当前模型，%s 未保存。", layout.fileName);
+  VdbPrint(text);
+  return 1;
+}
+
 int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
             const std::function<int(std::wstring& failedTable)>& writers) {
   CString text;
-  if (g_pCurModel == nullptr) {
-    text.Format(L"没有当前模型，%s 未保存。", layout.fileName);
-    VdbPrint(text);
-    return 1;
-  }
   path.clear();
   int rc = OpenVdb(db, path, layout);
   if (rc != 0) {

@@ -36,6 +36,8 @@ int VdbVersion(vSqlDB& db, const VdbLayout& layout);
 /// damaged one (not a database, no stamp, a table missing) is reported and kept as "<file>.bak", so
 /// that the next save builds it anew.
 bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const VdbLayout& layout);
+/// A save refused for want of a model: says so; 1.
+int RefuseVdbWithoutModel(const VdbLayout& layout);
 /// Open, write (writers returns 0 or a code and names the failing table), copy to the file at close.
 /// A failed open, writer or copy is reported with the table and code and leaves the file as it was.
 int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,

@@ -4,11 +4,11 @@
 #include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteDB.h"
 
-void JcTiaojiCaseLoad(int strip, int loadCase, double nmq[5]) {
+void JcTiaojiCaseLoad(const RunContext& run, int strip, int loadCase, double nmq[5]) {
   for (int k = 0; k < 5; ++k) nmq[k] = 0.0;
   GetTiaojiCaseLoad(*g_pCurModel, strip, loadCase, &nmq[3], &nmq[0], &nmq[2], 1);
 }
 
-void JcTiaojiFsbLoad(int strip, int result, double& value1, double& value2) {
-  GetTiaojiFsbLoad(*g_pCurModel, g_pFsbModel, strip, result, &value1, &value2);
+void JcTiaojiFsbLoad(const RunContext& run, int strip, int result, double& value1, double& value2) {
+  GetTiaojiFsbLoad(run.model, run.fsb, strip, result, &value1, &value2);
 }

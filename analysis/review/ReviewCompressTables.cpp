@@ -56,7 +56,7 @@ void WriteReviewDaisCompressTable(CalcBookXml& book) {
     const int row = static_cast<int>(i) + 1;
     ReviewCell(book, row, 0, ReviewNumber(cap->m_nIndex));
     CDaisSect scratch;
-    const CDaisSect* s = jcdb::CapSectOfRun(*cap, scratch);
+    const CDaisSect* s = jcdb::CapSectOfRun(m.m_nCodeType, *cap, scratch);
     // The loaded member of least R/S, the first of equal ones.
     const CDaisSect::SecN* least = nullptr;
     for (INT_PTR k = 0; s != nullptr && k < s->m_SecN.GetSize(); ++k)

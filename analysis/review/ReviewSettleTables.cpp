@@ -30,6 +30,7 @@
 #include "review/ReviewCheckTables.h"
 #include "review/ReviewTables.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -152,7 +153,9 @@ namespace {
 // Footings and strip footings: ∑(F+G), AREA, Pc, P0, then the settlement columns; the notes name the base.
 template <class Array, class Member>
 void ShallowSettleTable(CalcBookXml& book, const Array& members, const wchar_t* empty, const wchar_t* caption,
-                        const wchar_t* number, jcdb::SettleRow (*rowOf)(Member&, int), const wchar_t* base) {
+                        const wchar_t* number,
+                        jcdb::SettleRow (*rowOf)(const RunContext&, cjModel*, cjDispPoint*, Member&, int),
+                        const wchar_t* base) {
   const std::wstring notes = std::wstring(L"注：1、∑(F+G)：总荷载；AREA：") + base +
                              L"；Pc：基底上土自重压力；P0基底附加压力；ψ：沉降经验系数；E'：压缩模量当量；"
                              L"Zn：压缩深度；∑s：分层压缩量之和；s：地基最终变形量；\n";
@@ -161,7 +164,7 @@ void ShallowSettleTable(CalcBookXml& book, const Array& members, const wchar_t* 
       {number, L"∑(F+G)\n(kN)", L"AREA\n(m*m)", L"Pc\n(kPa)", L"P0\n(kPa)", L"ψ", L"E'\n(Mpa)", L"Zn\n(m)", L"∑s\n(mm)",
        L"s\n(mm)"},
       [rowOf](CalcBookXml& b, int row, Member& m) {
-        const jcdb::SettleRow v = rowOf(m, g_nQuasiComb);
+        const jcdb::SettleRow v = rowOf(CurrentRunContext(), g_pCjModel, g_pCjDispPoint, m, g_nQuasiComb);
         LoadColumns(b, row, v);
         SettleColumns(b, row, 5, v);
       },
@@ -188,7 +191,7 @@ void WriteReviewDiliangSettleTable(CalcBookXml& book) {
       book, g_pCurModel->m_aDiliang, L"本工程没有地基梁！\n", L"地基梁沉降计算",
       {L"地基梁\n编号", L"P\n(kPa)", L"Pc\n(kPa)", L"P0\n(kPa)", L"ψ", L"E'\n(Mpa)", L"Zn\n(m)", L"∑s\n(mm)", L"s\n(mm)"},
       [](CalcBookXml& b, int row, CDiliang& beam) {
-        const jcdb::SettleRow v = jcdb::DiliangSettleRowOf(beam, g_nQuasiComb);
+        const jcdb::SettleRow v = jcdb::DiliangSettleRowOf(CurrentRunContext(), g_pCjModel, g_pCjDispPoint, beam, g_nQuasiComb);
         ReviewCell(b, row, 1, ReviewFmt(L"%.1f", v.p));
         ReviewCell(b, row, 2, ReviewFmt(L"%.1f", v.pc));
         ReviewCell(b, row, 3, ReviewFmt(L"%.1f", v.p0));
@@ -221,7 +224,7 @@ void WriteReviewRaftReboundTable(CalcBookXml& book) {
       continue;
     }
     double sc = 0.0, scp = 0.0;
-    jcdb::RaftReboundOf(*r, HasQuasiComb() ? g_nQuasiComb : -1, sc, scp);
+    jcdb::RaftReboundOf(CurrentRunContext(), *r, HasQuasiComb() ? g_nQuasiComb : -1, sc, scp);
     ReviewCell(book, row, 1, ReviewFmt(L"%.2f", sc));
     ReviewCell(book, row, 2, ReviewFmt(L"%.2f", scp));
     ++row;
@@ -263,7 +266,7 @@ void WriteReviewPileSettleTable(CalcBookXml& book) {
       CPile* p = m.m_aPile[i];
       if (p == nullptr) continue;
       const int row = static_cast<int>(i) + 1;
-      const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(*p, true);
+      const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(CurrentRunContext(), *p, true);
       // Under the two Shanghai bearing methods the pile compression is not part of the settlement.
       const auto dashed = [&v](double x, const wchar_t* format) { return v.dgj ? std::wstring(L"-") : ReviewFmt(format, x); };
       ReviewCell(book, row, 0, ReviewNumber(p->m_nIndex));
@@ -306,7 +309,7 @@ void WriteReviewDaisSettleTable(CalcBookXml& book) {
       {L"承台\n编号", L"∑(F+G)\n(kN)", L"AREA\n(m*m)", L"Pc\n(kPa)", L"P0\n(kPa)", L"ψ", L"ψe", L"E'\n(Mpa)", L"Zn\n(m)",
        L"∑s\n(mm)", L"s\n(mm)"},
       [](CalcBookXml& b, int row, CDais& d) {
-        const jcdb::SettleRow v = jcdb::DaisSettleRowOf(d, g_nQuasiComb);
+        const jcdb::SettleRow v = jcdb::DaisSettleRowOf(CurrentRunContext(), g_pCjModel, g_pCjDispPoint, d, g_nQuasiComb);
         LoadColumns(b, row, v);
         ReviewCell(b, row, 5, ReviewFmt(L"%.3f", v.psi));
         ReviewCell(b, row, 6, ReviewFmt(L"%.3f", v.psiE));

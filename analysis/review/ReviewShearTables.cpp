@@ -55,7 +55,7 @@ void WriteReviewDaisShearTable(CalcBookXml& book) {
       continue;
     }
     CDaisSect scratch;
-    const CDaisSect* s = jcdb::CapSectOfRun(*cap, scratch);
+    const CDaisSect* s = jcdb::CapSectOfRun(m.m_nCodeType, *cap, scratch);
     if (s == nullptr || s->m_SecQ.GetSize() < 1) {
       ReviewTextRow(book, row, 1, 3, kNoShearSection);
       continue;

@@ -130,7 +130,7 @@ void WriteReviewDujiRebarTable(CalcBookXml& book) {
     if (d == nullptr) continue;
     // The edition's set, as the result database stores it.
     float a[8] = {};
-    jcdb::FootingSectValues(*d, a);
+    jcdb::FootingSectValues(m.m_nCodeType, *d, a);
     const Steel v[4] = {{a[0], a[4]}, {a[2], a[6]}, {a[1], a[5]}, {a[3], a[7]}};
     XyRow(book, static_cast<int>(i) + 2, d->m_nIndex, d->IsFea(m) != 0, v);
   }

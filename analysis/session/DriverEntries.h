@@ -25,6 +25,7 @@ struct RunContext;
 class CFsbModel;
 struct CCombKindLists;
 struct CStripPlateServices;
+struct RunContext;
 
 /// Data generation: 1 generated, 0 failed (the commands then stop).
 int BuildAnalysisModel();
@@ -34,20 +35,20 @@ UINT AnalysisWorker(LPVOID context);
 /// Redesigns every raft strip and strip group of the model.
 void RedesignRaftStrips(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs,
                         const CStripPlateServices& services);
-/// Writes the drawing-model database "dravo.vdb".
-int SaveJcSqlDB();
+/// Writes the drawing-model database "dravo.vdb" of the run.
+int SaveJcSqlDB(const RunContext& run, const CStripPlateServices& services);
 /// The drawing-model database written into memory ahead of its save, copied beside its file, and
 /// discarded (resultdb/JcSqlDB.h).
-void PrepareJcSqlDB();
+void PrepareJcSqlDB(const RunContext& run, const CStripPlateServices& services);
 void CopyPreparedJcSqlDB();
 void DropPreparedJcSqlDB();
 /// The design-result database of the run being saved, written into memory ahead of its save, and
 /// discarded (resultdb/JcSQLiteDB.h).
-void PrepareJcSQLiteDB();
+void PrepareJcSQLiteDB(const RunContext& run);
 void DropPreparedJcSQLiteDB();
 /// Sums of the design-result tables that only read what the archives hold, worked out beside their
 /// writing for the next PrepareJcSQLiteDB.
-void SumJcTablesAhead();
+void SumJcTablesAhead(const RunContext& run);
 /// Drawing-stage export of the plate reinforcement contours of one direction and face.
 int DrawPjZud(int index, double* out);
 /// Report of all pile caps ("QEL-F所有承台计算书.out", English "QEL-F All Platforms.out"), opened in

@@ -12,6 +12,7 @@
 #include "session/ProjectFiles.h"
 #include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
+#include "stages/CurrentRun.h"
 #include "stages/GenData.h"
 #include "drawing/CZiziRedave.h"
 #include "drawing/ResultDrawerSetup.h"
@@ -242,7 +243,7 @@ void Cmd_ReCalcuSteelBar() {
   const int writeFailures = ResultWriteFailures();
   SaveDravoPre();
   SaveDravoResult();
-  SaveJcSqlDB();
+  SaveJcSqlDB(CurrentRunContext(), g_StripPlateServices);
   g_bRedrawAll = 1;
   // A file that could not be written has been named and has failed the command.
   if (ResultWriteFailures() != writeFailures) return;
@@ -264,7 +265,7 @@ void Cmd_DRAVO_Result_Save() {
   SaveJcfsbResult();
   SaveJcdlgPre();
   SaveDravoPre();
-  SaveJcSqlDB();
+  SaveJcSqlDB(CurrentRunContext(), g_StripPlateServices);
   // A file that could not be written has failed the command: the model stays marked as changed and
   // the status file is not written.
   if (ResultWriteFailures() != writeFailures) return;

@@ -8,6 +8,7 @@
 #include "resultdb/JcSQLiteDB.h"
 #include "session/AnalysisStatus.h"
 #include "session/DriverEntries.h"
+#include "stages/CurrentRun.h"
 
 UINT AnalysisWorker(LPVOID context) {
   if (g_bRunAllStages != 0 || g_nStageSwitches[1] != 0) ClearAnalysisResults();
@@ -17,7 +18,7 @@ UINT AnalysisWorker(LPVOID context) {
   // A failed run saves nothing; a result database that cannot be written has been named and has
   // failed the command.
   const int writeFailures = ResultWriteFailures();
-  if (ran) SaveJcSQLiteDB();
+  if (ran) SaveJcSQLiteDB(CurrentRunContext());
   QLeaveMonitorSection(context);
   return ran && ResultWriteFailures() == writeFailures ? 0u : 1u;
 }

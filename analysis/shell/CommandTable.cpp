@@ -19,7 +19,7 @@
 #include "reports/summary/OverReinforcedReport.h"
 #include "reports/summary/ProjectReports.h"
 #include "reports/summary/UpliftReport.h"
-#include "resultdb/ResultDbCommands.h"
+#include "shell/ResultDbCommands.h"
 #include "model/CBaseModel.h"
 #include "shell/AnalysisCommands.h"
 #include "session/AnalysisStatus.h"

@@ -28,19 +28,19 @@ __attribute__((weak)) void RedesignRaftStrips(CBaseModel&, CFsbModel*, const CCo
   Missing(L"筏板板带配筋");
 }
 
-__attribute__((weak)) int SaveJcSqlDB() { return 0; }
+__attribute__((weak)) int SaveJcSqlDB(const RunContext&, const CStripPlateServices&) { return 0; }
 
-__attribute__((weak)) void PrepareJcSqlDB() {}
+__attribute__((weak)) void PrepareJcSqlDB(const RunContext&, const CStripPlateServices&) {}
 
 __attribute__((weak)) void CopyPreparedJcSqlDB() {}
 
 __attribute__((weak)) void DropPreparedJcSqlDB() {}
 
-__attribute__((weak)) void PrepareJcSQLiteDB() {}
+__attribute__((weak)) void PrepareJcSQLiteDB(const RunContext&) {}
 
 __attribute__((weak)) void DropPreparedJcSQLiteDB() {}
 
-__attribute__((weak)) void SumJcTablesAhead() {}
+__attribute__((weak)) void SumJcTablesAhead(const RunContext&) {}
 
 __attribute__((weak)) int DrawPjZud(int, double*) {
   Missing(L"施工图导出");

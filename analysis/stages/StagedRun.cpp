@@ -33,6 +33,7 @@
 
 #include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
+#include "stages/CurrentRun.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -377,7 +378,7 @@ void SavingStage(bool classic) {
   } drawing;
   // The design tables' sums that only read what the archives hold, and the new database their tables
   // go into, are made beside them (else summed by the tables).
-  SideJob summing([] { SumJcTablesAhead(); });
+  SideJob summing([run = CurrentRunContext()] { SumJcTablesAhead(run); });
   SideJob side([&] {  // else in turn below
     {
       HeldResultArchives::Here here(others);
@@ -385,7 +386,7 @@ void SavingStage(bool classic) {
       SaveJcdlgPre();
       SaveDravoPre();
     }
-    PrepareJcSqlDB();
+    PrepareJcSqlDB(CurrentRunContext(), g_StripPlateServices);
   });
   {
     HeldResultArchives::Here here(result);
@@ -411,8 +412,8 @@ void SavingStage(bool classic) {
   if (ResultWriteFailures() == writeFailures) {
     DeleteStaleResults();
     CopyPreparedJcSqlDB();
-    PrepareJcSQLiteDB();
-    SaveJcSqlDB();
+    PrepareJcSQLiteDB(CurrentRunContext());
+    SaveJcSqlDB(CurrentRunContext(), g_StripPlateServices);
   }
   if (ResultWriteFailures() != writeFailures) DropPreparedJcSQLiteDB();
   if (!classic && !StageOn(kSettle)) ClearSoilDataCache();

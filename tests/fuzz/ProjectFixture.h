@@ -38,6 +38,7 @@
 #include "loads/RegionLoads.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSqlDB.h"
+#include "stages/CurrentRun.h"
 #include "winapi/PathMap.h"
 
 namespace fuzz {
@@ -106,8 +107,8 @@ inline const Project& Example(bool waterproof) {
     SaveJcfeaPre();
     SaveElementData();
     for (int face = 0; face < 4; ++face) SaveReinforceFile(face);
-    SaveJcSqlDB();
-    SaveJcSQLiteDB();
+    SaveJcSqlDB(CurrentRunContext(), g_StripPlateServices);
+    SaveJcSQLiteDB(CurrentRunContext());
     {
       // A parameter file as the modelling plug-in exports it.
       JCParaModel para;

@@ -53,6 +53,7 @@
 #include "analysis/members/tiaoji/StripModel.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSqlDB.h"
+#include "shell/ResultDbCommands.h"
 #include "common/ReportFile.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
@@ -111,6 +112,15 @@ std::string ReadBytes(const fs::path& file) {
 }
 
 const char* const kZero14 = "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,";
+
+// The run the tests hand the writers: the main model with lists of its own (none), no quasi-permanent
+// combination and no geology; the slab model when one is given.
+RunContext TestRun(CFsbModel* fsb = nullptr) {
+  static const CCombKindLists lists;
+  return RunContextOf(*g_pMainModel, fsb, lists, -1, {});
+}
+int SaveDesignDb() { return SaveJcSQLiteDB(TestRun()); }
+int SaveDrawingDb() { return SaveJcSqlDB(TestRun(), g_StripPlateServices); }
 
 class ResultDbTest : public ::testing::Test {
  protected:
@@ -188,7 +198,7 @@ std::string Repeat(const char* item, int n) {
 
 TEST_F(ResultDbTest, RaftExampleWritesAllTablesTheStampAndTheParameterAndLoadRows) {
   RaftProject();
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   ASSERT_TRUE(fs::is_regular_file(File()));
   Db db(File());
 
@@ -232,7 +242,7 @@ TEST_F(ResultDbTest, RaftExampleWritesAllTablesTheStampAndTheParameterAndLoadRow
 
 TEST_F(ResultDbTest, SchemaColumnsKeysAndTypes) {
   EmptyProject();
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   // Column counts as the tables define them.
   const std::map<std::string, int> counts = {
@@ -292,7 +302,7 @@ TEST_F(ResultDbTest, OldOrForeignFilesAreDiscardedAndWrittenAnew) {
     EXPECT_EQ(Logged(L"dravo_1.vdb已损坏"), !old);
     EXPECT_EQ(fs::exists(backup), !old);
     EXPECT_FALSE(fs::exists(File()));
-    ASSERT_EQ(SaveJcSQLiteDB(), 0);
+    ASSERT_EQ(SaveDesignDb(), 0);
     Db db(File());
     EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "57");
     EXPECT_EQ(db.One("SELECT PareValue FROM tblAllCalPara WHERE ID = 1"), "20190129");
@@ -301,12 +311,12 @@ TEST_F(ResultDbTest, OldOrForeignFilesAreDiscardedAndWrittenAnew) {
 
 TEST_F(ResultDbTest, CurrentFileIsKeptItsTablesClearedAndRewritten) {
   EmptyProject();
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Exec(File(), "INSERT INTO tblRaft_Load (ID, Notes) VALUES (99, 7); CREATE TABLE mine (a);");
   m_log.clear();
   EXPECT_TRUE(CheckJcSQLiteDBVersion());
   EXPECT_FALSE(Logged(kOldMessage));
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   EXPECT_EQ(db.One("SELECT count(*) FROM tblRaft_Load"), "0");               // cleared
   EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE name='mine'"), "1");  // same file, not recreated
@@ -314,7 +324,7 @@ TEST_F(ResultDbTest, CurrentFileIsKeptItsTablesClearedAndRewritten) {
 
 TEST_F(ResultDbTest, FailingWriterLeavesTheFileAsItWasAndReturnsTheCode) {
   EmptyProject();
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   // The table of step 20 lost a column, so its rows do not fit; rows of step 0 would change with the
   // parameters. (A table dropped from the file is damage: the save rebuilds the file.)
   Exec(File(), "ALTER TABLE tblDiliang_Moment DROP COLUMN Notes");
@@ -324,7 +334,7 @@ TEST_F(ResultDbTest, FailingWriterLeavesTheFileAsItWasAndReturnsTheCode) {
   M().m_pCalPara = para;
   const std::string before = ReadBytes(File());
   m_log.clear();
-  EXPECT_EQ(SaveJcSQLiteDB(), SQLITE_ERROR);
+  EXPECT_EQ(SaveDesignDb(), SQLITE_ERROR);
   EXPECT_EQ(CommandFunc::GetProgressBarPos(), 20);  // the cycle stopped at the failing step
   EXPECT_EQ(ReadBytes(File()), before);
   EXPECT_TRUE(Logged(L"tblDiliang_Moment"));
@@ -335,18 +345,18 @@ TEST_F(ResultDbTest, FailingWriterLeavesTheFileAsItWasAndReturnsTheCode) {
 // the file is named damaged, kept as "*.bak", and built anew from the table definitions.
 TEST_F(ResultDbTest, FileWithADroppedTableIsRebuiltAndTheOldOneKept) {
   EmptyProject();
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Exec(File(), "DROP TABLE tblDiliang_Moment");
   const std::string damaged = ReadBytes(File());
   m_log.clear();
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   EXPECT_TRUE(Logged(L"dravo_1.vdb已损坏（缺少表tblDiliang_Moment），按模板重建，原文件保留为dravo_1.vdb.bak"));
   EXPECT_FALSE(Logged(kOldMessage));
   EXPECT_EQ(ReadBytes(File().string() + ".bak"), damaged);
   Db db(File());
   EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "57");
   m_log.clear();
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);  // and the next save finds it sound
+  ASSERT_EQ(SaveDesignDb(), 0);  // and the next save finds it sound
   EXPECT_FALSE(Logged(L"已损坏"));
 }
 
@@ -355,7 +365,7 @@ TEST_F(ResultDbTest, UnwritableResultFolderFailsWithAMessageAndWritesNothing) {
   fs::create_directories(m_tmp / "p");
   std::ofstream(Result()) << "x";
   SetProjectPath(CString(ToWindowsPath((m_tmp / "p").string()).c_str()));
-  const int rc = SaveJcSQLiteDB();
+  const int rc = SaveDesignDb();
   EXPECT_NE(rc, 0);
   EXPECT_TRUE(Logged(L"dravo_1.vdb"));
   EXPECT_TRUE(fs::is_regular_file(Result()));
@@ -364,7 +374,7 @@ TEST_F(ResultDbTest, UnwritableResultFolderFailsWithAMessageAndWritesNothing) {
   fs::remove(Result());
   fs::create_directories(File());
   m_log.clear();
-  EXPECT_NE(SaveJcSQLiteDB(), 0);
+  EXPECT_NE(SaveDesignDb(), 0);
   EXPECT_TRUE(Logged(L"dravo_1.vdb"));
   EXPECT_TRUE(fs::is_directory(File()));
 }
@@ -374,31 +384,31 @@ TEST_F(ResultDbTest, UnwritableResultFolderFailsWithAMessageAndWritesNothing) {
 // save to write the model as it is then.
 TEST_F(ResultDbTest, ResultsWrittenAheadAreWhatTheSaveWouldWrite) {
   RaftProject();
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   const std::string plain = ReadBytes(File());
   fs::remove(File());
-  PrepareJcSQLiteDB();
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  PrepareJcSQLiteDB(TestRun());
+  ASSERT_EQ(SaveDesignDb(), 0);
   EXPECT_EQ(ReadBytes(File()), plain);
   // The tables' sums and their new database made ahead on a thread of their own, while the last file
   // is still there (a re-run removes it only once the archives are in place), stand for their own.
-  std::thread([] { SumJcTablesAhead(); }).join();
+  std::thread([] { SumJcTablesAhead(TestRun()); }).join();
   fs::remove(File());
-  PrepareJcSQLiteDB();
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  PrepareJcSQLiteDB(TestRun());
+  ASSERT_EQ(SaveDesignDb(), 0);
   EXPECT_EQ(ReadBytes(File()), plain);
   const auto fak = [&] { return Db(File()).One("SELECT PareValue FROM tblAllCalPara WHERE ParaName='fak'"); };
   EXPECT_EQ(fak(), "180.0");
   for (const bool appeared : {true, false}) {
     fs::remove(File());
     M().m_pCalPara->fk = 180.0;
-    PrepareJcSQLiteDB();
+    PrepareJcSQLiteDB(TestRun());
     M().m_pCalPara->fk = 250.0;
     if (appeared)
       std::ofstream(File(), std::ios::binary) << plain;
     else
       DropPreparedJcSQLiteDB();
-    ASSERT_EQ(SaveJcSQLiteDB(), 0) << appeared;
+    ASSERT_EQ(SaveDesignDb(), 0) << appeared;
     EXPECT_EQ(fak(), "250.0") << appeared;
     EXPECT_EQ(LeftBeside(), 0) << appeared;
   }
@@ -431,8 +441,8 @@ TEST_F(ResultDbTest, ResultsWrittenAheadWhoseRenameFailsAreReported) {
     return system(fd);
   };
   const int failures = ResultWriteFailures();
-  PrepareJcSQLiteDB();
-  EXPECT_EQ(SaveJcSQLiteDB(), 1);
+  PrepareJcSQLiteDB(TestRun());
+  EXPECT_EQ(SaveDesignDb(), 1);
   g_pfnSyncFolder = system;
   EXPECT_TRUE(Logged(L"dravo_1.vdb（错误码 1），未保存。原因：No such file or directory"));
   EXPECT_EQ(ResultWriteFailures(), failures + 1);
@@ -453,12 +463,12 @@ TEST_F(ResultDbTest, ResultsWrittenAheadThatCannotBeCopiedFailAsTheSave) {
     for (int ahead = 0; ahead < 2; ++ahead) {
       m_log.clear();
       if (ahead == 1 && drawing) {
-        std::thread([] { PrepareJcSqlDB(); }).join();
+        std::thread([] { PrepareJcSqlDB(TestRun(), g_StripPlateServices); }).join();
         CopyPreparedJcSqlDB();
       } else if (ahead == 1) {
-        PrepareJcSQLiteDB();
+        PrepareJcSQLiteDB(TestRun());
       }
-      rc[ahead] = drawing ? SaveJcSqlDB() : SaveJcSQLiteDB();
+      rc[ahead] = drawing ? SaveDrawingDb() : SaveDesignDb();
       logs[ahead] = m_log;
     }
     EXPECT_NE(rc[1], 0);
@@ -491,12 +501,12 @@ TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
     bool drawingAhead = false;  // written ahead and copied as a run's save does
   };
   const Case cases[] = {
-      {"dravo_1.vdb", SaveJcSQLiteDB, true, EIO, false},   // saved in full
-      {"dravo_1.vdb", SaveJcSQLiteDB, false, EIO, false},  // written ahead, then copied
-      {"dravo.vdb", SaveJcSqlDB, true, EIO, false},
-      {"dravo.vdb", SaveJcSqlDB, false, EIO, false, true},
-      {"dravo_1.vdb", SaveJcSQLiteDB, true, 0, true},
-      {"dravo_1.vdb", SaveJcSQLiteDB, true, EIO, true},
+      {"dravo_1.vdb", SaveDesignDb, true, EIO, false},   // saved in full
+      {"dravo_1.vdb", SaveDesignDb, false, EIO, false},  // written ahead, then copied
+      {"dravo.vdb", SaveDrawingDb, true, EIO, false},
+      {"dravo.vdb", SaveDrawingDb, false, EIO, false, true},
+      {"dravo_1.vdb", SaveDesignDb, true, 0, true},
+      {"dravo_1.vdb", SaveDesignDb, true, EIO, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.there) + std::to_string(c.refuse) + std::to_string(c.writerFails));
@@ -511,8 +521,8 @@ TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
     done = false;
     m_log.clear();
     const int failures = ResultWriteFailures();
-    if (c.drawingAhead) std::thread([] { PrepareJcSqlDB(); }).join();
-    PrepareJcSQLiteDB();
+    if (c.drawingAhead) std::thread([] { PrepareJcSqlDB(TestRun(), g_StripPlateServices); }).join();
+    PrepareJcSQLiteDB(TestRun());
     if (c.drawingAhead) CopyPreparedJcSqlDB();
     EXPECT_NE(c.save(), 0);
     EXPECT_TRUE(done);
@@ -532,11 +542,11 @@ TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
 
 TEST_F(ResultDbTest, NoModelOrNoProjectIsAFailureWithAMessage) {
   SetProjectPath(CString());
-  EXPECT_NE(SaveJcSQLiteDB(), 0);
+  EXPECT_NE(SaveDesignDb(), 0);
   EXPECT_TRUE(Logged(L"dravo_1.vdb"));
   g_pCurModel = nullptr;
   m_log.clear();
-  EXPECT_NE(SaveJcSQLiteDB(), 0);
+  EXPECT_NE(RunDravo1(), 0);
   EXPECT_TRUE(Logged(L"dravo_1.vdb"));
   g_pCurModel = g_pMainModel;
 }
@@ -552,7 +562,7 @@ TEST_F(ResultDbTest, KeyWrittenTwiceKeepsTheLaterRow) {
     r->m_dAng = i == 0 ? 0.25 : 0.5;
     M().m_aZivRoom.Add(r);
   }
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   EXPECT_EQ(db.One("SELECT count(*) || ':' || ang FROM tblZivRoom"), "1:0.5");
 }
@@ -564,7 +574,7 @@ TEST_F(ResultDbTest, RoomListsArePackedLittleEndianAndAnEmptyListIsAnEmptyBlob) 
   r->m_aNode.Add(1);
   r->m_aNode.Add(258);
   M().m_aZivRoom.Add(r);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto row = db.Rows("SELECT ID, hex(nodes), typeof(grids), length(grids) FROM tblZivRoom");
   ASSERT_EQ(row.size(), 1u);
@@ -576,7 +586,7 @@ TEST_F(ResultDbTest, SafetyFactorIsWrittenAsTheWidenedSinglePrecisionValue) {
   auto* para = new CCalPara();
   para->Safety = 1.1f;
   M().m_pCalPara = para;
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(File().string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* st = nullptr;
@@ -608,7 +618,7 @@ TEST_F(ResultDbTest, FootingLoadListsByLoadCaseCountAndAngle) {
     SCOPED_TRACE(c.cases);
     M().m_aLoad.DeepRemoveAll();
     AddCases(c.cases);
-    ASSERT_EQ(SaveJcSQLiteDB(), 0);
+    ASSERT_EQ(SaveDesignDb(), 0);
     Db db(File());
     auto rows = db.Rows("SELECT ID, X, Y, N, Mx, My, Qx, Qy, Notes FROM tblDuji_Load ORDER BY ID");
     ASSERT_EQ(rows.size(), 3u);
@@ -652,7 +662,7 @@ TEST_F(ResultDbTest, RaftRowsByKindAndRegion) {
   addRaft(kWaterproofSlab, -1);  // 2: waterproof slab, no row
   addRaft(0, -1);                // 3: sub-region, no row
   AddCases(8);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   {
     Db db(File());
     auto rows = db.Rows("SELECT ID, X, Y, N, Notes FROM tblRaft_Load ORDER BY ID");
@@ -676,7 +686,7 @@ TEST_F(ResultDbTest, RaftRowsByKindAndRegion) {
     p->dQy = 4.0;
     M().m_aLoad[j]->m_aPointLoad3.Add(p);
   }
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT ID, Mx, My, Qx, Qy, Notes FROM tblRaft_Load ORDER BY ID");
   ASSERT_EQ(rows.size(), 2u);
@@ -696,9 +706,7 @@ TEST_F(ResultDbTest, StripFootingLoadAndWaterproofSlabLists) {
   b.Node(6000, 3000);
   const int def = b.Def(2000, 500);
   const int lines[2] = {b.Line(0, 1), b.Line(2, 3)};
-  CFsbModel* saved = g_pFsbModel;
   CFsbModel fsb;
-  g_pFsbModel = &fsb;
   for (int i = 0; i < 2; ++i) {
     CTiaoji* t = b.Strip(lines[i], def);
     auto* p = new CFeaPoint();
@@ -712,7 +720,7 @@ TEST_F(ResultDbTest, StripFootingLoadAndWaterproofSlabLists) {
     t->m_aFsbNode.Add(static_cast<int>(fsb.m_aFeaPoint.Add(p)));
   }
   AddCases(13);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveJcSQLiteDB(TestRun(&fsb)), 0);
   {
     Db db(File());
     auto rows = db.Rows("SELECT N, Fsb_N, Fsb_Qx, Notes FROM tblTiaoji_Load ORDER BY ID");
@@ -729,8 +737,7 @@ TEST_F(ResultDbTest, StripFootingLoadAndWaterproofSlabLists) {
       l.dQx = 3.0;
       l.dMx = 15.5;
     }
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
-  g_pFsbModel = saved;
+  ASSERT_EQ(SaveJcSQLiteDB(TestRun(&fsb)), 0);
   Db db(File());
   auto rows = db.Rows("SELECT N, My, Qx, Fsb_N, Fsb_My, Fsb_Qx, Notes FROM tblTiaoji_Load ORDER BY ID");
   ASSERT_EQ(rows.size(), 2u);
@@ -778,7 +785,7 @@ TEST_F(ResultDbTest, RaftStripAreasAreTheLargerFaceValuesInColumnOrder) {
     room->pSect[k] = sect(10.0f * k + 1, 0, 0, 10.0f * k + 2);  // top 1, 11, 21, 31; bottom 2, 12, 22, 32
   }
   M().m_aRoomSlab.Add(room);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   EXPECT_EQ(db.Rows("SELECT * FROM tblRaft_Moment_Wall")[0],
             (std::vector<std::string>{"4", "0", "-1", "0.5", "450.0"}));
@@ -814,7 +821,7 @@ TEST_F(ResultDbTest, TieBeamGoverningSectionsKeepTheEarlierOnTiesAndScaleRatios)
     s.m_nCombV = 30 + k;
   }
   M().m_aLaliang.Add(beam);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT * FROM tblLaliang_Moment");
   ASSERT_EQ(rows.size(), 1u);
@@ -855,7 +862,7 @@ TEST_F(ResultDbTest, FootingBeamRowsAndAZeroFirstAreaGivesAFiniteRatio) {
   M().m_aDuji.Add(d);
   M().m_pCalPara = new CCalPara();
   M().m_pCalPara->m_nFBeamSteelSpace = 100.0f;
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT * FROM tblDujiLiang_Moment");
   ASSERT_EQ(rows.size(), 1u);
@@ -878,7 +885,7 @@ TEST_F(ResultDbTest, FootingMomentListsByAnalysisKind) {
     d->m_pSect->m_fRsy_top = 0.002f;
     M().m_aDuji.Add(d);
   }
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT * FROM tblDuji_Moment ORDER BY ID");
   ASSERT_EQ(rows.size(), 2u);
@@ -921,7 +928,7 @@ TEST_F(ResultDbTest, CapMomentRowsByCalculationType) {
   fea->m_pSect->Asx_top = 500.0f;
   fea->m_pSect->Asy_top = 400.0f;
   M().m_aDais.Add(fea);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT * FROM tblDais_Moment ORDER BY ID");
   ASSERT_EQ(rows.size(), 3u);
@@ -964,7 +971,7 @@ TEST_F(ResultDbTest, FoundationBeamRowsByFlangeAndGroup) {
   };
   addBeam(0, 99999);
   addBeam(1, ~2);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT * FROM tblDiliang_Moment ORDER BY ID");
   ASSERT_EQ(rows.size(), 2u);
@@ -994,7 +1001,7 @@ TEST_F(ResultDbTest, StripFootingMomentIsTheAdoptedAreaAndPercentRatio) {
   t->m_pSect->m_fAsAdopt = 754.0f;
   t->m_pSect->m_fRs = 0.0015f;
   M().m_aTiaoji.Add(t);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT ID, A_s, R_s FROM tblTiaoji_Moment");
   ASSERT_EQ(rows.size(), 1u);
@@ -1049,7 +1056,7 @@ TEST_F(ResultDbTest, FootingBearingRowsTakeTheFirstOfEqualPressuresAndOneUnitFor
   M().m_aDuji.Add(d);
   auto* bare = new CDuji();  // no combination result
   M().m_aDuji.Add(bare);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT * FROM tblDuji_CZL ORDER BY ID");
   ASSERT_EQ(rows.size(), 2u);
@@ -1086,7 +1093,7 @@ TEST_F(ResultDbTest, StripBearingChecksDivideByTheEffectiveAreaRatio) {
     t->m_aCombResult[0]->m_fPkMax = c.max;
     M().m_aTiaoji.Add(t);
   }
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT overLapArea, fa, iCombAvg, AVG, MAX, faE, iCombAvgE, AVGE, Notes FROM tblTiaoji_CZL ORDER BY ID");
   ASSERT_EQ(rows.size(), 2u);
@@ -1133,7 +1140,7 @@ TEST_F(ResultDbTest, BeamBearingComparesTheLargestPressureWithItsEdgePressure) {
     beam->m_aCaseResult.Add(r);
   }
   M().m_aDiliang.Add(beam);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT overLapArea, fa, iCombAvg, pkavg, AVG, iCombMax, pkmax, RM, MAX, Notes FROM tblDiliang_CZL");
   ASSERT_EQ(rows.size(), 1u);
@@ -1152,12 +1159,12 @@ TEST_F(ResultDbTest, BeamBearingComparesTheLargestPressureWithItsEdgePressure) {
 TEST_F(ResultDbTest, DrawingModelWrittenAheadIsWhatTheSaveWouldWrite) {
   RaftProject();
   const fs::path file = Result() / "dravo.vdb";
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   const std::string plain = ReadBytes(file);
-  std::thread([] { PrepareJcSqlDB(); }).join();
+  std::thread([] { PrepareJcSqlDB(TestRun(), g_StripPlateServices); }).join();
   fs::remove(file);
   CopyPreparedJcSqlDB();
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   EXPECT_EQ(ReadBytes(file), plain);
   EXPECT_EQ(LeftBeside(), 0);
   const auto cover = [&] { return Db(file).One("SELECT PareValue FROM tblCalPara WHERE ParaName='raft_cover'"); };
@@ -1166,13 +1173,13 @@ TEST_F(ResultDbTest, DrawingModelWrittenAheadIsWhatTheSaveWouldWrite) {
   for (const int c : {kThereAtCopy, kAppearedAfter, kDropped}) {
     SCOPED_TRACE(c);
     M().m_pCalPara->nBHC[4] = kept + 10;
-    std::thread([] { PrepareJcSqlDB(); }).join();
+    std::thread([] { PrepareJcSqlDB(TestRun(), g_StripPlateServices); }).join();
     if (c != kThereAtCopy) fs::remove(file);
     CopyPreparedJcSqlDB();
     M().m_pCalPara->nBHC[4] = kept + 20;
     if (c == kAppearedAfter) std::ofstream(file, std::ios::binary) << plain;
     if (c == kDropped) DropPreparedJcSqlDB();
-    ASSERT_EQ(SaveJcSqlDB(), 0);
+    ASSERT_EQ(SaveDrawingDb(), 0);
     EXPECT_EQ(cover(), std::to_string(kept + 20));
     EXPECT_EQ(LeftBeside(), 0);
   }
@@ -1189,7 +1196,7 @@ TEST_F(ResultDbTest, DrawingModelFileHasFiftyTablesAndTheParameterRows) {
   para->nBHC[4] = 45;
   para->nBHC_Top = 35;
   M().m_pCalPara = para;
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   const fs::path file = Result() / "dravo.vdb";
   Db db(file);
   EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE type='table'"), "50");
@@ -1210,7 +1217,7 @@ TEST_F(ResultDbTest, DrawingModelFileHasFiftyTablesAndTheParameterRows) {
   para->nCeng_zqw = 1;
   para->nums_zqw = 12;
   for (int i = 0; i < 10; ++i) para->n_zqw[i] = i + 1;
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   Db again(file);
   EXPECT_EQ(again.One("SELECT PareValue FROM tblCalPara WHERE ID = 30"), "1,2,3,4,5,6,7,8,9");
 }
@@ -1229,7 +1236,7 @@ TEST_F(ResultDbTest, OldOrDamagedDrawingModelFilesAreRebuilt) {
     fs::remove(file);
     Exec(file, sql);
     m_log.clear();
-    ASSERT_EQ(SaveJcSqlDB(), 0);
+    ASSERT_EQ(SaveDrawingDb(), 0);
     // Only the first holds a stamp (an old one); the others have none: damaged.
     const bool old = sql.find("20191018") != std::string::npos;
     EXPECT_EQ(Logged(kOldDrawingMessage), old);
@@ -1242,7 +1249,7 @@ TEST_F(ResultDbTest, OldOrDamagedDrawingModelFilesAreRebuilt) {
   fs::remove(file);
   std::ofstream(file) << "not a database, only text";
   m_log.clear();
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   EXPECT_TRUE(Logged(L"dravo.vdb已损坏"));
   EXPECT_FALSE(Logged(kOldDrawingMessage));
   Db db(file);
@@ -1251,7 +1258,7 @@ TEST_F(ResultDbTest, OldOrDamagedDrawingModelFilesAreRebuilt) {
 
 TEST_F(ResultDbTest, FailingDrawingModelWriterLeavesTheFileAsItWas) {
   EmptyProject();
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   const fs::path file = Result() / "dravo.vdb";
   Exec(file, "ALTER TABLE tblDiliangMacro DROP COLUMN XT");
   auto* para = new CCalPara();
@@ -1260,7 +1267,7 @@ TEST_F(ResultDbTest, FailingDrawingModelWriterLeavesTheFileAsItWas) {
   M().m_pCalPara = para;
   const std::string before = ReadBytes(file);
   m_log.clear();
-  EXPECT_EQ(SaveJcSqlDB(), SQLITE_ERROR);
+  EXPECT_EQ(SaveDrawingDb(), SQLITE_ERROR);
   EXPECT_EQ(ReadBytes(file), before);
   EXPECT_TRUE(Logged(L"tblDiliangMacro"));
   // An existing current file is reused: its own extra table stays.
@@ -1269,7 +1276,7 @@ TEST_F(ResultDbTest, FailingDrawingModelWriterLeavesTheFileAsItWas) {
   Exec(file, "CREATE TABLE tblDiliangMacro (ID INTEGER PRIMARY KEY, nbg INTEGER, ned INTEGER, dL REAL, dR REAL, "
              "iDLArray BLOB, XT INTEGER)");
   m_log.clear();
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   Db db(file);
   EXPECT_EQ(db.One("SELECT count(*) FROM sqlite_master WHERE name='mine'"), "1");
   EXPECT_EQ(db.One("SELECT PareValue FROM tblCalPara WHERE ParaName = 'diliang_seismicgrade'"), "2");
@@ -1293,7 +1300,7 @@ TEST_F(ResultDbTest, DrawingModelBeamRowsHoldTheirBlobs) {
   line->m_dEnd = 0.5;
   line->m_bOverhang = 1;
   M().m_aDiliangMacro.Add(line);
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   Db db(Result() / "dravo.vdb");
   EXPECT_EQ(db.Rows("SELECT ID, nbg, ned, dL, dR, hex(iDLArray), XT FROM tblDiliangMacro")[0],
             (std::vector<std::string>{"0", "3", "-1", "0.0", "0.5", "0000000002010000", "1"}));
@@ -1334,7 +1341,7 @@ TEST_F(ResultDbTest, StripShearTakesTheFirstSmallestRatioAndChecksAgainst0995) {
     t->m_pSect->m_secV[1].m_fRatio = c.r1;
     M().m_aTiaoji.Add(t);
   }
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT Comb, printf('%.4f', RS), Result FROM tblTiaoji_Shear ORDER BY ID");
   ASSERT_EQ(rows.size(), 3u);
@@ -1355,7 +1362,7 @@ TEST_F(ResultDbTest, TieBeamShearRowIsTheLargestShearSection) {
     beam->m_pSect[k]->m_fExcV = k == 2 ? 99999.0f : 0.0f;
   }
   M().m_aLaliang.Add(beam);
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   EXPECT_EQ(db.Rows("SELECT * FROM tblLaliang_Shear")[0],
             (std::vector<std::string>{"0", "2", "150.0", "400.0", "FALSE"}));
@@ -1377,7 +1384,7 @@ TEST_F(ResultDbTest, DrawingModelSlabReinforcementAndCrackMomentBlobs) {
   auto* beam = new CLaliang();
   beam->m_fCrackM[8][1] = 3.0f;
   M().m_aLaliang.Add(beam);
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   Db db(Result() / "dravo.vdb");
   EXPECT_EQ(db.Rows("SELECT RoomID, thick, Asux, Asdx, Asuy, Asdy, Mxu, Mxd, Myu, Myd, AsuxMid, AsdxMid, AsuyMid, "
                     "AsdyMid FROM tblSlabPJ_Room")[0],
@@ -1423,7 +1430,7 @@ TEST_F(ResultDbTest, FoundationBeamShearByLargestSectionAndFlangeNotes) {
   addBeam(0, ~0);    // no flange, in a group
   addBeam(1, 3);     // flanged, a region number: no group
   addBeam(1, ~1);    // flanged, in a group
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT * FROM tblDiliang_Shear ORDER BY ID");
   ASSERT_EQ(rows.size(), 3u);
@@ -1485,7 +1492,7 @@ TEST_F(ResultDbTest, CapPunchingSidesByRecordsMembersAndCornerLists) {
   };
   CDaisSect twoPile;
   twoPile.m_SecTwoPile.SetSize(1);
-  jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(&twoPile, 2, false, false, 0, spot);
+  jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(M(), &twoPile, 2, false, false, 0, spot);
   EXPECT_EQ(r.columnNotes, 0);
   EXPECT_EQ(r.pileNotes, 0);
   EXPECT_EQ(r.columnRatio, 50.0);
@@ -1495,7 +1502,7 @@ TEST_F(ResultDbTest, CapPunchingSidesByRecordsMembersAndCornerLists) {
   s.m_SecColPunch.Add(ColRec(1, 3, 0, -1, 1, 1.2f));
   s.m_SecColPunch.Add(ColRec(0, -1, 1, 2, 2, 0.9f));
   s.m_SecTriTop.Add(TriRec(4, 1.1f));
-  r = jcdb::DaisPunchRowOf(&s, 3, false, false, 0, spot);
+  r = jcdb::DaisPunchRowOf(M(), &s, 3, false, false, 0, spot);
   EXPECT_EQ(r.colPunchType, 3);
   EXPECT_EQ(r.columnComb, 2);
   EXPECT_FLOAT_EQ(static_cast<float>(r.columnRatio), 0.9f);
@@ -1507,7 +1514,7 @@ TEST_F(ResultDbTest, CapPunchingSidesByRecordsMembersAndCornerLists) {
 
   // No corner lists and no punching member: the column side read from the records is kept.
   s.m_SecTriTop.RemoveAll();
-  r = jcdb::DaisPunchRowOf(&s, 3, false, false, 0, spot);
+  r = jcdb::DaisPunchRowOf(M(), &s, 3, false, false, 0, spot);
   EXPECT_EQ(r.columnNotes, 5);
   EXPECT_EQ(r.colPunchType, 3);
   EXPECT_EQ(r.pileNotes, 1);
@@ -1519,37 +1526,37 @@ TEST_F(ResultDbTest, CapPunchingSidesByRecordsMembersAndCornerLists) {
   corner.RS = 1.05f;
   step.m_SecCornerPile.Add(corner);
   M().m_pCalPara->nCQMark = 1;
-  r = jcdb::DaisPunchRowOf(&step, 4, false, true, 0, spot);
+  r = jcdb::DaisPunchRowOf(M(), &step, 4, false, true, 0, spot);
   EXPECT_EQ(r.colPunchType, 1);
   EXPECT_EQ(r.columnNotes, 6);
   EXPECT_EQ(r.pileNotes, 2);
-  r = jcdb::DaisPunchRowOf(&step, 4, false, false, 0, spot);
+  r = jcdb::DaisPunchRowOf(M(), &step, 4, false, false, 0, spot);
   EXPECT_EQ(r.pileNotes, 3);
 
   // No records, four piles, no member in the model: both sides noted 1.
   CDaisSect none;
-  r = jcdb::DaisPunchRowOf(&none, 4, false, false, 0, spot);
+  r = jcdb::DaisPunchRowOf(M(), &none, 4, false, false, 0, spot);
   EXPECT_EQ(r.columnNotes, 1);
   EXPECT_EQ(r.pileNotes, 1);
   EXPECT_EQ(spotCalls, 0);
   // Only a pile member naming cap 0 (10000), not needing a check: column 2, pile 7.
   CPunchMember* pile = AddPunchMember(M(), kPunchPile, 10000, 0);
-  r = jcdb::DaisPunchRowOf(&none, 4, false, false, 0, spot);
+  r = jcdb::DaisPunchRowOf(M(), &none, 4, false, false, 0, spot);
   EXPECT_EQ(r.columnNotes, 2);
   EXPECT_EQ(r.pileNotes, 7);
   // It needs a check: 0.8 governs the pile side (notes 9).
   pile->m_bCheck = 1;
-  r = jcdb::DaisPunchRowOf(&none, 4, false, false, 0, spot);
+  r = jcdb::DaisPunchRowOf(M(), &none, 4, false, false, 0, spot);
   EXPECT_EQ(r.pileComb, 7);
   EXPECT_EQ(r.pileText, L"FALSE");
   EXPECT_EQ(r.pileNotes, 9);
   // A column member naming another cap: checked members exist but none names this one (3); a column
   // member on cap 0 by its second id governs the column side (type 2, notes 6).
   AddPunchMember(M(), kPunchColumn, 10001, 1);
-  r = jcdb::DaisPunchRowOf(&none, 4, false, false, 0, spot);
+  r = jcdb::DaisPunchRowOf(M(), &none, 4, false, false, 0, spot);
   EXPECT_EQ(r.columnNotes, 3);
   AddPunchMember(M(), kPunchColumn, 5, 1)->m_nBearSubId = 10000;
-  r = jcdb::DaisPunchRowOf(&none, 4, false, false, 0, spot);
+  r = jcdb::DaisPunchRowOf(M(), &none, 4, false, false, 0, spot);
   EXPECT_EQ(r.colPunchType, 2);
   EXPECT_EQ(r.columnComb, 8);
   EXPECT_EQ(r.columnNotes, 6);
@@ -1570,7 +1577,7 @@ TEST_F(ResultDbTest, CapPileSideTakesTheSmallerOfPileFaceShearAndPilePunchingMem
   face.comb = 2, face.Nl = 543.2f, face.RS = 1.2f;
   s.m_SecCornerPile.Add(face);
   // No punching member in the model: the face shear stands.
-  jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(&s, 4, false, false, 0, spot, 1);
+  jcdb::DaisPunchRow r = jcdb::DaisPunchRowOf(M(), &s, 4, false, false, 0, spot, 1);
   EXPECT_FLOAT_EQ(static_cast<float>(r.pileRatio), 1.2f);
   EXPECT_EQ(r.pileNotes, 3);
   AddPunchMember(M(), kPunchPile, 10000, 1);
@@ -1585,7 +1592,7 @@ TEST_F(ResultDbTest, CapPileSideTakesTheSmallerOfPileFaceShearAndPilePunchingMem
   for (const Case& c : {Case{0.8, 1, 0.8, 7, 9, 1}, Case{1.25, 1, 1.2, 2, 3, 1}, Case{0.8, 0, 1.2, 2, 3, 0}}) {
     memberRatio = c.member;
     spotCalls = 0;
-    r = jcdb::DaisPunchRowOf(&s, 4, false, false, 0, spot, c.faces);
+    r = jcdb::DaisPunchRowOf(M(), &s, 4, false, false, 0, spot, c.faces);
     EXPECT_NEAR(r.pileRatio, c.ratio, 1e-6) << c.member << " " << c.faces;
     EXPECT_EQ(r.pileComb, c.comb) << c.member;
     EXPECT_EQ(r.pileNotes, c.notes) << c.member;
@@ -1636,7 +1643,6 @@ TEST_F(ResultDbTest, Ec2RaftWallFaceShearIsACriticalSection) {
   M().m_aRaft.Add(raft);
   CPunchMember* p = AddPunchMember(M(), kPunchWall, 0, 1);
   p->m_aWall.Add(3);
-  g_pfnPunchCheck = StubFaceOnlyRecords;
   for (const int edition : {1, 0}) {
     SCOPED_TRACE(edition);
     M().m_nCodeType = edition;
@@ -1644,7 +1650,7 @@ TEST_F(ResultDbTest, Ec2RaftWallFaceShearIsACriticalSection) {
     // The result folder of the edition.
     const fs::path folder = Result().parent_path() / (edition == 1 ? "基础计算及结果输出EU" : "基础计算及结果输出");
     fs::create_directories(folder);
-    const int rc = SaveJcSQLiteDB();
+    const int rc = SaveJcSQLiteDB(TestRun(), StubFaceOnlyRecords);
     ASSERT_EQ(rc, 0);
     Db db(folder / "dravo_1.vdb");
     const auto rows = db.Rows("SELECT PunchID, PunchType, Comb, RS FROM tblRaft_Punch");
@@ -1655,7 +1661,6 @@ TEST_F(ResultDbTest, Ec2RaftWallFaceShearIsACriticalSection) {
       EXPECT_TRUE(rows.empty());
     }
   }
-  g_pfnPunchCheck = nullptr;
   M().m_nCodeType = 0;
 }
 
@@ -1698,9 +1703,7 @@ TEST_F(ResultDbTest, FootingPunchingRowsByRecordCountAndRaftRowsNumberedAcrossRa
   add(12, kPunchColumn, 2, 0);
   add(11, kPunchWall, 0, 0);
   add(13, kPunchColumn, 1, 1);
-  g_pfnPunchCheck = StubPunchRecords;
-  const int rc = SaveJcSQLiteDB();
-  g_pfnPunchCheck = nullptr;
+  const int rc = SaveJcSQLiteDB(TestRun(), StubPunchRecords);
   ASSERT_EQ(rc, 0);
   Db db(File());
   auto rows = db.Rows("SELECT ID, Comb, Fl, RS, SResult, Notes, ft > 0 FROM tblDuji_Punch ORDER BY ID");
@@ -1729,7 +1732,7 @@ TEST_F(ResultDbTest, BalanceRowsPerLoadCaseAndNoWaterproofSlabRows) {
   AddCases(2);
   M().m_aLoad[0]->strName = L"恒载";
   M().m_aLoad[1]->strName = L"活载";
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   for (const char* table : {"tblBalance_ZTSJC", "tblBalance_FLSJC"}) {
     auto rows = db.Rows(std::string("SELECT * FROM ") + table + " ORDER BY ID");
@@ -1757,7 +1760,7 @@ TEST_F(ResultDbTest, BalanceRowsNameTheirCasesInTheSessionsLanguage) {
       M().m_aLoad[i]->nType = types[i];
       M().m_aLoad[i]->strName = GetLoadCaseName(types[i], i, -1, english ? 1 : 0);
     }
-    ASSERT_EQ(SaveJcSQLiteDB(), 0);
+    ASSERT_EQ(SaveDesignDb(), 0);
     Db db(File());
     const auto rows = db.Rows("SELECT ID, LoadName FROM tblBalance_ZTSJC ORDER BY ID");
     ASSERT_EQ(rows.size(), 2u);
@@ -1801,7 +1804,7 @@ TEST_F(ResultDbTest, CapSoilBearingFromItsPlatesWhenTheSoilIsChecked) {
   }
   M().m_aDais.Add(cap);
   M().m_aDais.Add(new CDais());  // no plate: nothing governs
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   auto rows = db.Rows("SELECT * FROM tblDais_CZL ORDER BY ID");
   ASSERT_EQ(rows.size(), 2u);
@@ -1857,7 +1860,7 @@ TEST_F(ResultDbTest, SettlementRowsWithoutBoreholesAreZeroAndPilesKeepTheirShaft
     beam->m_nGroup = g;
     M().m_aDiliang.Add(beam);
   }
-  ASSERT_EQ(SaveJcSQLiteDB(), 0);
+  ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
   for (const char* t : {"tblDuji_Settle", "tblDais_Settle", "tblTiaoji_Settle"}) {
     auto rows = db.Rows(std::string("SELECT * FROM ") + t);
@@ -1952,7 +1955,7 @@ TEST_F(ResultDbTest, DrawingModelMemberTablesCopyDefinitionsAndPlacements) {
     M().m_aDujiDef.Add(d);
   }
   M().m_aTiaoji.Add(new CTiaoji());
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   Db db(Result() / "dravo.vdb");
   EXPECT_EQ(db.Rows("SELECT ID, rectB, rectH, k, m, sName, poly FROM tblColumnDef")[0],
             (std::vector<std::string>{"0", "600.0", "500.0", "1", "6", "Z1", ""}));
@@ -2006,7 +2009,7 @@ TEST_F(ResultDbTest, BeamAndStripCrackMomentsOfTheDeadAndLiveCombination) {
   sr->m_fM = 12.5f;
   strip->m_aCombResult.Add(sr);
   M().m_aTiaoji.Add(strip);
-  ASSERT_EQ(SaveJcSqlDB(), 0);
+  ASSERT_EQ(SaveDrawingDb(), 0);
   Db db(Result() / "dravo.vdb");
   // Section 4: 10 × 4 + 1 = 41.0f = 0x42240000.
   EXPECT_EQ(db.Rows("SELECT length(D), hex(substr(D, 17, 4)), D = L FROM tblDiliangCrackM")[0],
@@ -2050,10 +2053,9 @@ TEST_F(ResultDbTest, BeamStripCrackMomentsAreTheExtremesSquareToTheBeam) {
   strip->nDiliang = 0;
   for (int i : {0, 1, 2}) strip->arrPlate.Add(i);
   M().m_aDiliangSlab.Add(strip);
-  const CStripPlateServices saved = g_StripPlateServices;
-  g_StripPlateServices.moments = StubStripMoments;
-  const int rc = SaveJcSqlDB();
-  g_StripPlateServices = saved;
+  CStripPlateServices stub = g_StripPlateServices;
+  stub.moments = StubStripMoments;
+  const int rc = SaveJcSqlDB(TestRun(), stub);
   ASSERT_EQ(rc, 0);
   EXPECT_NEAR(g_crackStubAngle, 1.5707963267948966, 1e-12);  // bars square to a beam along x
   Db db(Result() / "dravo.vdb");

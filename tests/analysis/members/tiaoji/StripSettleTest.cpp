@@ -5,6 +5,7 @@
 #include "model/CDijiCap.h"
 #include "analysis/members/UniformSoilBlock.h"
 #include "fea/CFeaPlate.h"
+#include "model/CLoadComb.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "stages/CjOfRun.h"
 
@@ -84,15 +85,17 @@ TEST_F(StripResultDbLoads, CaseAndSlabLoadRoutines) {
   b.Strip(line, b.Def(2000, 500));
   b.Cases({102});
   b.LineLoad(0, line, 0, 1, 30.0);
+  const CCombKindLists lists;
+  const RunContext run = RunContextOf(m, nullptr, lists, -1, {});
   double nmq[5] = {9, 9, 9, 9, 9};
-  JcTiaojiCaseLoad(0, 0, nmq);
+  JcTiaojiCaseLoad(run, 0, 0, nmq);
   EXPECT_NEAR(nmq[0], 30.0, 1e-9);
   EXPECT_EQ(nmq[1], 0.0);
   EXPECT_NEAR(nmq[2], 0.0, 1e-9);
   EXPECT_NEAR(nmq[3], 0.0, 1e-9);
   EXPECT_EQ(nmq[4], 0.0);
   double a = 7.0, c = 7.0;
-  JcTiaojiFsbLoad(0, 0, a, c);
+  JcTiaojiFsbLoad(run, 0, 0, a, c);
   EXPECT_EQ(a, 7.0);
   EXPECT_EQ(c, 7.0);
 }
