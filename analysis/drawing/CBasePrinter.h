@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+
 /// Draw state of the result drawer: the picture kind and every display option, all ints, switches
 /// tested for non-zero.
 class CBasePrinter {
@@ -15,7 +17,8 @@ class CBasePrinter {
   /// the strip and slab drawers then write their member labels.
   int IsShowMemberLabel() const;
 
-  // Presets: reset the frame, apply the picture's options, set the draw kind.
+  // Presets: reset the frame, apply the picture's options, set the draw kind (one row each of the
+  // presets' table in CBasePrinter.cpp).
   void SetOption_BaseModel();
   void SetOption_BaseFea();
   void SetOption_BaseFea_3D();
@@ -223,6 +226,26 @@ class CBasePrinter {
   int nColumnLabels = 0;
 
  private:
+  /// A step of a preset besides its settings.
+  enum Step { kBeamStyle, kContourChoices, kEditionFilter };
+  /// One setting of a preset, a field and its value; a step when the field is null.
+  struct Setting {
+    constexpr Setting(int CBasePrinter::*f, int v) : field(f), value(v) {}
+    constexpr Setting(Step step) : value(step) {}  // NOLINT(google-explicit-constructor)
+    int CBasePrinter::*field = nullptr;
+    int value = 0;
+  };
+  /// A preset: its name, draw kind, the draw kind over the waterproof-slab model (0: none, nModel reset)
+  /// and its settings in order.
+  struct Preset {
+    const char* name;
+    int kind;
+    int fsbKind;
+    std::initializer_list<Setting> settings;
+  };
+  static const Preset kPresets[];
+  /// Applies the preset of the name: the frame reset, its settings in order, the draw kind.
+  void Apply(const char* name);
   void ResetFrame();
   void ApplyBeamStyle();
   void ApplyContourChoices();
