@@ -48,6 +48,7 @@ class CBaseModel;
 class CFsbModel;
 struct CCombKindLists;
 struct SoilState;
+struct RunContext;
 
 // ---- special-model runs: 1 success, 0 failure ----
 int RunFsbModel();
@@ -92,23 +93,23 @@ void ApplyRegionDijiCapPara();
 void SetDiliangOverlapOption(CBaseModel& model, int option);
 /// Virtual foundation beams of the beam-element model.
 void BuildVirtualBeams(CBaseModel& model);
-void TakeOverFsbBeamLoads(CBaseModel& model, const CFsbModel* fsb);
+void TakeOverFsbBeamLoads(const RunContext& run);
 void CompleteDiliangResults(CBaseModel& model);
-/// Rigid groups on piles and soil, then their settlement loads under combination quasiComb (-1 none) on the
-/// run's geology.
-void CalcuDiliangRegionReactions(CBaseModel& model, int quasiComb, const SoilState& soil);
+/// Rigid groups on piles and soil, then their settlement loads under the run's quasi-permanent combination
+/// (-1 none) on its geology.
+void CalcuDiliangRegionReactions(const RunContext& run);
 void CalcuDiliangOutPlane(CBaseModel& model);
 void DistributeDiliangPileForces(CBaseModel& model);
-void DesignAllDiliangBars(CBaseModel& model, const CCombKindLists& combs);
+void DesignAllDiliangBars(const RunContext& run);
 void MakeAllDiliangCombResults(CBaseModel& model);
 
 // ---- tie beams and strip footings ----
 void SetTiaojiOverlapOption(CBaseModel& model, int option);
-void DesignAllLaliangBars(CBaseModel& model, const CCombKindLists& combs);
-void DesignAllTiaojiBars(CBaseModel& model, const CCombKindLists& combs);
+void DesignAllLaliangBars(const RunContext& run);
+void DesignAllTiaojiBars(const RunContext& run);
 
 // ---- pile caps and isolated footings ----
-void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs);
+void DesignAllDaisBars(const RunContext& run);
 void CalcuAllFeaDaisMoments(CBaseModel& model);
 void DistributeDaisPileLoads(CBaseModel& model);
 void DesignAllDujiBars(CBaseModel& model);

@@ -117,17 +117,13 @@ __attribute__((weak)) void BuildVirtualBeams(CBaseModel&) {
   Missing(L"BuildVirtualBeams");
 }
 
-__attribute__((weak)) void TakeOverFsbBeamLoads(CBaseModel&, const CFsbModel*) {
-  Missing(L"TakeOverFsbBeamLoads");
-}
+__attribute__((weak)) void TakeOverFsbBeamLoads(const RunContext&) { Missing(L"TakeOverFsbBeamLoads"); }
 
 __attribute__((weak)) void CompleteDiliangResults(CBaseModel&) {
   Missing(L"CompleteDiliangResults");
 }
 
-__attribute__((weak)) void CalcuDiliangRegionReactions(CBaseModel&, int, const SoilState&) {
-  Missing(L"CalcuDiliangRegionReactions");
-}
+__attribute__((weak)) void CalcuDiliangRegionReactions(const RunContext&) { Missing(L"CalcuDiliangRegionReactions"); }
 
 __attribute__((weak)) void CalcuDiliangOutPlane(CBaseModel&) {
   Missing(L"CalcuDiliangOutPlane");
@@ -137,9 +133,7 @@ __attribute__((weak)) void DistributeDiliangPileForces(CBaseModel&) {
   Missing(L"DistributeDiliangPileForces");
 }
 
-__attribute__((weak)) void DesignAllDiliangBars(CBaseModel&, const CCombKindLists&) {
-  Missing(L"DesignAllDiliangBars");
-}
+__attribute__((weak)) void DesignAllDiliangBars(const RunContext&) { Missing(L"DesignAllDiliangBars"); }
 
 __attribute__((weak)) void MakeAllDiliangCombResults(CBaseModel&) {
   Missing(L"MakeAllDiliangCombResults");
@@ -149,15 +143,11 @@ __attribute__((weak)) void SetTiaojiOverlapOption(CBaseModel&, int) {
   Missing(L"SetTiaojiOverlapOption");
 }
 
-__attribute__((weak)) void DesignAllLaliangBars(CBaseModel&, const CCombKindLists&) {
-  Missing(L"DesignAllLaliangBars");
-}
+__attribute__((weak)) void DesignAllLaliangBars(const RunContext&) { Missing(L"DesignAllLaliangBars"); }
 
-__attribute__((weak)) void DesignAllTiaojiBars(CBaseModel&, const CCombKindLists&) {
-  Missing(L"DesignAllTiaojiBars");
-}
+__attribute__((weak)) void DesignAllTiaojiBars(const RunContext&) { Missing(L"DesignAllTiaojiBars"); }
 
-__attribute__((weak)) void DesignAllDaisBars(CBaseModel&, const CCombKindLists&) { Missing(L"DesignAllDaisBars"); }
+__attribute__((weak)) void DesignAllDaisBars(const RunContext&) { Missing(L"DesignAllDaisBars"); }
 
 __attribute__((weak)) void CalcuAllFeaDaisMoments(CBaseModel&) { Missing(L"CalcuAllFeaDaisMoments"); }
 

@@ -5,6 +5,8 @@
 //        What it calls of other subsystems is declared in session/StagedRunEntries.h.
 // In     the current model g_pCurModel as data generation left it, with its parameters m_pCalPara; the
 //        stage switches g_nStageSwitches (all when g_bRunAllStages), the basement-model flag g_bSuperBaseModel.
+// Builds the run context (stages/CurrentRun.h) once the waterproof slab's lists are made, and again after the
+//        reinforcement (the tie beams' design may make the lists afresh); the designs take it.
 // Out    the element and member results in the current model; the result archives ("dravo.result",
 //        "jcfsb.result", "jcdlg.pre", "dravo.pre"), the design-result and drawing-model databases; true, or
 //        false with the reason on the command line and the last run's results untouched.
@@ -41,6 +43,7 @@
 #include "fea/CFsbModel.h"
 #include "fea/PlateMomentTables.h"
 #include "stages/SettleIteration.h"
+#include "stages/CurrentRun.h"
 #include "stages/SoilOfRun.h"
 #include "session/StagedRunEntries.h"
 #include "framework/CommandFunc.h"
@@ -48,6 +51,7 @@
 #include "io/AnalysisArchives.h"
 #include "io/ArchiveFiles.h"
 #include "session/ProjectFiles.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/DaisSteps.h"
 #include "members/laliang/LaliangSteps.h"
@@ -184,7 +188,7 @@ void RebuildSpringRecords() {
 }
 
 /// Integral foundations; false when the run must end here (`failure` says why).
-bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
+bool IntegralStage(const RunContext& run, CBaseModel& m, bool classic, CString& failure) {
   const CCalPara& para = *m.m_pCalPara;
   const bool fea = HasFeaElements(m);
   OpenStage(classic ? L"整体式基础计算分析" : L"整体式基础计算", classic ? L"整体式基础计算分析" : L"整体式基础计算",
@@ -197,7 +201,7 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     SubStage(L"  桩土反力计算", L"桩土反力计算", L"Pile and soil reactions");
     RebuildSpringRecords();
     CalcuRegionPileReactions();
-    CalcuDiliangRegionReactions(m, g_nQuasiComb, SoilOfRun());
+    CalcuDiliangRegionReactions(run);
   } else {
     SubStage(L"  形成弹簧刚度", L"形成弹簧刚度", L"Spring stiffness");
     if (para.bBaseUseSettleK == 1) {
@@ -264,79 +268,76 @@ bool IntegralStage(CBaseModel& m, bool classic, CString& failure) {
     }
   }
   if (m.IsHasFsb()) {
-    TakeOverFsbBeamLoads(m, g_pFsbModel);
+    TakeOverFsbBeamLoads(run);
     TakeOverFsbNodeValues();
   }
   CompleteDiliangResults(m);
   return true;
 }
 
-void SeparateStage(bool classic) {
+void SeparateStage(const RunContext& run, bool classic) {
   OpenStage(classic ? L"分离式基础计算分析" : L"分离式基础计算", classic ? L"分离式基础计算分析" : L"分离式基础计算",
             classic ? L"Analysis of the separate foundations" : L"Separate foundations");
   SubStage(L"  独立基础计算", L"独立基础计算", L"Isolated footings");
-  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(run);
   SubStage(L"  桩承台计算", L"桩承台计算", L"Pile caps");
-  DesignAllDais(*g_pCurModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+  DesignAllDais(run);
   SubStage(L"  墙下条基计算", L"墙下条基计算", L"Strip footings under walls");
-  if (g_pCurModel != nullptr)
-    DesignAllTiaoji({*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+  DesignAllTiaoji(run);
   if (classic) SubStage(L"  地基梁面外受弯计算", L"地基梁面外受弯计算", L"Out-of-plane bending of foundation beams");
-  CalcuDiliangOutPlane(*g_pCurModel);
+  CalcuDiliangOutPlane(run.model);
   CloseStage();
 }
 
-void PileHorizontalStage(bool classic) {
+void PileHorizontalStage(CBaseModel& model, bool classic) {
   OpenStage(L"桩基水平力计算", classic ? L" 桩基水平力计算" : L"桩基水平力计算", L"Horizontal pile forces");
   DistributeRegionPileForces();
-  DistributeDiliangPileForces(*g_pCurModel);
-  DistributeDaisPileLoads(*g_pCurModel);
+  DistributeDiliangPileForces(model);
+  DistributeDaisPileLoads(model);
   CloseStage();
 }
 
 // False with the reason in failure when a footing's design holds no bending section.
-bool ReinforcementStage(CString& failure) {
+bool ReinforcementStage(const RunContext& run, CString& failure) {
   OpenStage(L"各类基础配筋计算", L"各类基础配筋计算", L"Reinforcement of every member");
   SubStage(L"  筏板配筋计算", L"筏板配筋计算", L"Raft reinforcement");
   {
     // One set of moment tables for the strips and the plates (each would make its own): neither the
     // strips' design nor their moments change a plate's thickness, a node's plates or a combination.
-    if (g_pCurModel != nullptr) {
-      const PlateMomentTables tables(*g_pCurModel, g_pFsbModel);
-      DesignAllRaftStrips(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_StripPlateServices);
-      CalcuAllRaftStripMoments(*g_pCurModel, g_pFsbModel, g_StripPlateServices);
-    }
+    const PlateMomentTables tables(run.model, run.fsb);
+    DesignAllRaftStrips(run.model, run.fsb, run.combs, g_StripPlateServices);
+    CalcuAllRaftStripMoments(run.model, run.fsb, g_StripPlateServices);
     CalcuAndSaveFeaPlateReinforce();
   }
   SubStage(L"  承台配筋计算", L"承台配筋计算", L"Pile-cap reinforcement");
-  DesignAllDaisBars(*g_pCurModel, g_CombKindLists);
-  CalcuAllFeaDaisMoments(*g_pCurModel);
+  DesignAllDaisBars(run);
+  CalcuAllFeaDaisMoments(run.model);
   SubStage(L"  地基梁配筋计算", L"地基梁配筋计算", L"Foundation-beam reinforcement");
-  DesignAllDiliangBars(*g_pCurModel, g_CombKindLists);
-  MakeAllDiliangCombResults(*g_pCurModel);
+  DesignAllDiliangBars(run);
+  MakeAllDiliangCombResults(run.model);
   SubStage(L"  拉梁配筋计算", L"拉梁配筋计算", L"Tie-beam reinforcement");
-  if (g_pCurModel != nullptr) {
-    // The lists as the tie beams' design takes them: made afresh when it designs.
-    if (g_pCurModel->m_aLaliang.GetSize() > 0 && GetLaliangTransferState() != 0) BuildCombKindLists();
-    DesignAllLaliangBars(*g_pCurModel, g_CombKindLists);
-  }
+  // The lists as the tie beams' design takes them: made afresh when it designs. The context reads them
+  // where they are (g_CombKindLists); the quasi-permanent combination they set again is the run's own
+  // from here on (the settlement takes the context built after this stage).
+  if (run.model.m_aLaliang.GetSize() > 0 && GetLaliangTransferState() != 0) BuildCombKindLists();
+  DesignAllLaliangBars(CurrentRunContext());
   SubStage(L"  独立基础配筋计算", L"独立基础配筋计算", L"Isolated-footing reinforcement");
-  DesignAllDujiBars(*g_pCurModel);
+  DesignAllDujiBars(run.model);
   SubStage(L"  墙下条基配筋计算", L"墙下条基配筋计算", L"Strip-footing reinforcement");
-  if (g_pCurModel != nullptr) DesignAllTiaojiBars(*g_pCurModel, g_CombKindLists);
+  DesignAllTiaojiBars(run);
   CloseStage();
-  const int empty = g_pCurModel != nullptr ? DujiWithoutBendingDesign(*g_pCurModel) : 0;
+  const int empty = DujiWithoutBendingDesign(run.model);
   if (empty == 0) return true;
   failure.Format(Say(L"独立基础DJ-%d的受弯截面均未得到配筋设计", L"no bending section of isolated footing DJ-%d was designed"), empty);
   return false;
 }
 
-void SettlementStage(bool classic) {
+void SettlementStage(const RunContext& run, bool classic) {
   Refresh();
   OpenStage(L"沉降计算", L"沉降计算", L"Settlement");
   if (classic) {
     BuildPileSoilCache();
-    CalcuRaftNetPressure(*g_pCurModel, g_nQuasiComb);
+    CalcuRaftNetPressure(run.model, run.quasiComb);
     CalcuAllSettlement();
     ClearSoilDataCache();
   } else {
@@ -348,15 +349,15 @@ void SettlementStage(bool classic) {
   if (!classic) ClearNodeLinks();
 }
 
-void BearingStage(bool classic) {
+void BearingStage(CBaseModel& model, bool classic) {
   OpenStage(classic ? L"地基承载力验算" : L"地基承载力计算", classic ? L"地基承载力验算" : L"地基承载力计算",
             classic ? L"Bearing capacity check" : L"Bearing capacity");
-  if (g_pCurModel != nullptr) ApplyRaftDijiCapPara(*g_pCurModel);
+  ApplyRaftDijiCapPara(model);
   ApplyRegionDijiCapPara();
-  ApplyDaisDijiCapPara(*g_pCurModel);
-  ApplyDiliangDijiCapPara(*g_pCurModel);
-  ApplyTiaojiDijiCapPara(*g_pCurModel);
-  ApplyDujiDijiCapPara(*g_pCurModel);
+  ApplyDaisDijiCapPara(model);
+  ApplyDiliangDijiCapPara(model);
+  ApplyTiaojiDijiCapPara(model);
+  ApplyDujiDijiCapPara(model);
   CloseStage();
 }
 
@@ -465,18 +466,22 @@ bool RunDriver(bool classic) {
 
   CString failure;
   if (StageOn(kFsb) && !WaterproofSlabStage(*m, classic, failure)) return EndFailed(failure);
-  if (StageOn(kIntegral) && !IntegralStage(*m, classic, failure)) return EndFailed(failure);
-  if (StageOn(kSeparate)) SeparateStage(classic);
-  if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(classic);
+  // The run's context: its lists were built with the data and, for the slab's combinations, by its stage.
+  const RunContext run = CurrentRunContext();
+  if (StageOn(kIntegral) && !IntegralStage(run, *m, classic, failure)) return EndFailed(failure);
+  if (StageOn(kSeparate)) SeparateStage(run, classic);
+  if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(*m, classic);
   {
     // The settlement's boreholes are made beside the reinforcement and the net pressures: these read the
     // soil model and the elements' places, the boreholes nothing they write.
     std::optional<RunSoilCacheAhead> ahead;
     if (StageOn(kSettle) && !classic) ahead.emplace();
-    if (StageOn(kReinforce) && !ReinforcementStage(failure)) return EndFailed(failure);
-    if (StageOn(kSettle)) SettlementStage(classic);
+    if (StageOn(kReinforce) && !ReinforcementStage(run, failure)) return EndFailed(failure);
+    // Built again: the tie beams' design may have made the lists, and with them the quasi-permanent
+    // combination, afresh.
+    if (StageOn(kSettle)) SettlementStage(CurrentRunContext(), classic);
   }
-  if (StageOn(kBearing)) BearingStage(classic);
+  if (StageOn(kBearing)) BearingStage(*m, classic);
   SavingStage(classic);
   if (ResultWriteFailures() != writeFailures)
     return EndFailed(Say(L"计算结果未能全部保存", L"not every result could be saved"));

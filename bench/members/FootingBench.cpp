@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/RunContext.h"
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CSoilData.h"
 #include "BenchCombinations.h"
@@ -64,8 +65,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "footing_bench: %s cannot be read\n", folder.string().c_str());
         return 1;
       }
+      const RunContext run =
+          RunContextOf(*g_pMainModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData});
       const Clock::time_point t0 = Clock::now();
-      DesignAllDuji(*g_pMainModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData});
+      DesignAllDuji(run);
       best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
       const CDujiResult* res = g_pMainModel->m_aDuji[0]->GetResult(kCombs - 1, 1);
       ratio = res != nullptr ? res->m_fPunchRatio : 0.0f;

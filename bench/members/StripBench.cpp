@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/RunContext.h"
 #include "BenchCombinations.h"
 #include "fea/CFsbModel.h"
 #include "io/CBaseReader.h"
@@ -69,8 +70,10 @@ int main(int argc, char** argv) {
                      folder.string().c_str());
         return 1;
       }
+      const RunContext run =
+          RunContextOf(*g_pMainModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData});
       const Clock::time_point t0 = Clock::now();
-      DesignAllTiaoji({*g_pMainModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+      DesignAllTiaoji(run);
       best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
       const CTiaojiResult* res = g_pMainModel->m_aTiaoji[0]->GetResult(kCombs - 1, 1);
       ratio = res != nullptr ? res->m_fShearRatio : 0.0f;

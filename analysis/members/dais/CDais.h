@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 // Pile caps: the record, its definition links, sections, checks and results.
 // Methods defined in higher layers (scripts/layer-check --halves):
@@ -15,6 +16,7 @@
 
 class CArchive;
 class CBaseModel;
+struct RunContext;
 class CCalPara;
 class CFsbModel;
 struct CCombKindLists;
@@ -217,85 +219,85 @@ class CDais : public CBaseEle {
   // ---- section builders of the Chinese codes (DaisSections.cpp) ----
   /// Returns 0 when the cap has more piles than the buffer holds.
   int MakePileBuffer(const CBaseModel& model, DaisPileRec* piles, int& n, int capacity) const;
-  void MakeBendSects(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
-                     int capacity) const;
-  void MakePunchBodies(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPunchBody* bodies, int& n) const;
-  void MakeCornerPileSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n,
+  void MakeBendSects(const RunContext& run, DaisBendSect* sects, int& n, int capacity) const;
+  void MakePunchBodies(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisPunchBody* bodies,
+                       int& n) const;
+  void MakeCornerPileSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCornerPile* sects, int& n,
                            int capacity) const;
   /// Beam sections of a two-pile cap by edition (none, _US ACI, _EU EC2): the faces of the loaded area
   /// across the pile line of a rigid cap, those of a cap analysed by plates (Fea), and the section across
   /// the middle of the pile line; n advances from the caller's value.
-  void MakeTwoPileSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+  void MakeTwoPileSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects, int& n,
                         int capacity) const;
-  void MakeTwoPileSectsFea(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+  void MakeTwoPileSectsFea(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects, int& n,
                            int capacity) const;
-  void MakeTwoPileMidSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+  void MakeTwoPileMidSect(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects, int& n,
                           int capacity) const;
-  void MakeTwoPileSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+  void MakeTwoPileSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects, int& n,
                            int capacity) const;
-  void MakeTwoPileSectsFea_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
-                              int capacity) const;
-  void MakeTwoPileMidSect_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
-                             int capacity) const;
-  void MakeTwoPileSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
+  void MakeTwoPileSectsFea_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
+                              int& n, int capacity) const;
+  void MakeTwoPileMidSect_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
+                             int& n, int capacity) const;
+  void MakeTwoPileSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects, int& n,
                            int capacity) const;
-  void MakeTwoPileSectsFea_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
-                              int capacity) const;
-  void MakeTwoPileMidSect_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
-                             int capacity) const;
+  void MakeTwoPileSectsFea_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
+                              int& n, int capacity) const;
+  void MakeTwoPileMidSect_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
+                             int& n, int capacity) const;
   /// Local-compression areas of the columns, walls and piles, from the start of the buffer (DaisCompressAreas.cpp):
   /// Chinese codes by the spread of the short side (clipped to a rectangular cap), ACI and EC2 by the
   /// frustum of the step depth (1:1 and 1:2).
-  void MakeCompressAreas(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n,
+  void MakeCompressAreas(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCompressArea* areas, int& n,
                          int capacity) const;
-  void MakeCompressAreas_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n,
-                            int capacity) const;
-  void MakeCompressAreas_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas, int& n,
-                            int capacity) const;
+  void MakeCompressAreas_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCompressArea* areas,
+                            int& n, int capacity) const;
+  void MakeCompressAreas_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCompressArea* areas,
+                            int& n, int capacity) const;
 
   // ---- shear sections by edition (DaisShearSects.cpp): the dispatchers start at n = 0, the makers append ----
   /// Dispatch by pile count, plate analysis and walls leaving the cap: ACI kinds 0/1 face sections, 4 plate
   /// strips, 5-7 two-pile; EC2 kinds as the Chinese codes (0 face, 1 step, 2 strip, 3-5 two-pile).
-  void MakeShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+  void MakeShearSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                       int capacity) const;
-  void MakeShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+  void MakeShearSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                          int capacity) const;
-  void MakeShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+  void MakeShearSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                          int capacity) const;
-  void MakeColShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+  void MakeColShearSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                          int capacity) const;
-  void MakeColShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+  void MakeColShearSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                             int capacity) const;
-  void MakeColShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+  void MakeColShearSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                             int capacity) const;
-  void MakeFeaShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+  void MakeFeaShearSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                          int capacity) const;
-  void MakeFeaShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+  void MakeFeaShearSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                             int capacity) const;
-  void MakeTwoPileShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+  void MakeTwoPileShearSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                              int capacity) const;
-  void MakeTwoPileShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                                int capacity) const;
-  void MakeTwoPileShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                                int capacity) const;
-  void MakeTwoPileFeaShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                                int capacity) const;
-  void MakeTwoPileFeaShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+  void MakeTwoPileShearSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
+                                int& n, int capacity) const;
+  void MakeTwoPileShearSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
+                                int& n, int capacity) const;
+  void MakeTwoPileFeaShearSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
+                                int& n, int capacity) const;
+  void MakeTwoPileFeaShearSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
                                    int& n, int capacity) const;
-  void MakeTwoPileFeaShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+  void MakeTwoPileFeaShearSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
                                    int& n, int capacity) const;
-  void MakeTwoPileMidShearSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
-                               int capacity) const;
-  void MakeTwoPileMidShearSect_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+  void MakeTwoPileMidShearSect(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
+                               int& n, int capacity) const;
+  void MakeTwoPileMidShearSect_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
                                   int& n, int capacity) const;
-  void MakeTwoPileMidShearSect_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+  void MakeTwoPileMidShearSect_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
                                   int& n, int capacity) const;
   /// Cap thickness at a section for the weight beyond it: the full height at a deep two-pile section
   /// (kinds 3, 4), else cover + depth + 10.
   double GetShearSectHeight(const CBaseModel& model, const DaisShearSect& s) const;
   /// Distances from the loaded area's face with outward normal angle (rad) to the lines 0.2 w inside the
   /// inner faces of the piles beyond it, none within 50 mm of another.
-  void GetPileShearLineDists_EU(const CBaseModel& model, const DaisPileRec* piles, int np, double angle,
+  void GetPileShearLineDists_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, double angle,
                                 std::vector<double>& dists) const;
   /// Piles whose centre lies on the line or to its right (cap axes).
   int CountPilesBySide(const CBaseModel& model, const geLine2d& line) const;
@@ -319,84 +321,83 @@ class CDais : public CBaseEle {
   void RotateTriangleDais(const CBaseModel& model);
   /// Turns a cap that carries walls lying inside it square to its reference edge.
   void AlignToInnerWalls(const CBaseModel& model);
-  void MakeTriBendSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriSect* sects, int& n) const;
-  void MakeTriCornerSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+  void MakeTriBendSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriSect* sects, int& n) const;
+  void MakeTriCornerSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriCorner* sects, int& n,
                           int capacity) const;
-  void MakeTriApexSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+  void MakeTriApexSect(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriCorner* sects, int& n,
                        int capacity) const;
-  void DesignTriangleBending_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                const DaisPileRec* piles, int np, const DaisTriSect* sects, int n);
-  void CheckTriCornerPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                              const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
-  void CheckTriApexPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                            const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n);
-  void DesignTriangleBending_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                int np, const DaisTriSect* sects, int n);
-  void DesignTriangleBending_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                int np, const DaisTriSect* sects, int n);
-  void CheckTriCornerPunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+  void DesignTriangleBending_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                const DaisTriSect* sects, int n);
+  void CheckTriCornerPunch_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                               const DaisTriCorner* sects, int n);
-  void CheckTriApexPunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+  void CheckTriApexPunch_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                             const DaisTriCorner* sects, int n);
-  void CheckTriCornerPunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+  void DesignTriangleBending_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                const DaisTriSect* sects, int n);
+  void DesignTriangleBending_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                const DaisTriSect* sects, int n);
+  void CheckTriCornerPunch_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                               const DaisTriCorner* sects, int n);
-  void CheckTriApexPunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+  void CheckTriApexPunch_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                            const DaisTriCorner* sects, int n);
+  void CheckTriCornerPunch_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                              const DaisTriCorner* sects, int n);
+  void CheckTriApexPunch_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                             const DaisTriCorner* sects, int n);
 
   // ---- design steps under the Chinese codes (DaisDesignGB.cpp) ----
-  void CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb, int comb, DaisPileRec* piles, int n,
-                              const double mat[9]);
-  void DesignSectBending_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                            const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
-  void DesignTwoPileBeam_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                            const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
-  void CheckTwoPileShear_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                            const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
-  void CheckColumnPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                           const DaisPileRec* piles, int np, const DaisPunchBody* bodies, int n);
-  void CheckCornerPilePunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                               const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n);
-  void CheckSectShear_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                         const DaisPileRec* piles, int np, const DaisShearSect* sects, int n);
-  void CheckLocalCompression_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n);
+  void CalcuCombPileReactions(const RunContext& run, int comb, std::span<DaisPileRec> piles, const double mat[9]);
+  void DesignSectBending_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                            const DaisBendSect* sects, int n);
+  void DesignTwoPileBeam_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                            const DaisTwoPileSect* sects, int n);
+  void CheckTwoPileShear_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                            const DaisShearSect* sects, int n);
+  void CheckColumnPunch_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                           const DaisPunchBody* bodies, int n);
+  void CheckCornerPilePunch_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                               const DaisCornerPile* sects, int n);
+  void CheckSectShear_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                         const DaisShearSect* sects, int n);
+  void CheckLocalCompression_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                const DaisCompressArea* areas, int n);
 
   // ---- design steps under EC2 and ACI 318M-14 (DaisDesignIntl.cpp) ----
   /// Pile buffer with the full pile size as width (no reduction of round piles).
   int MakePileBuffer_EUUS(const CBaseModel& model, DaisPileRec* piles, int& n, int capacity) const;
-  void DesignSectBending_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                            const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
-  void DesignSectBending_US(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                            const DaisPileRec* piles, int np, const DaisBendSect* sects, int n);
-  void DesignTwoPileBeam_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                            const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
-  void DesignTwoPileBeam_US(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                            const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n);
-  void CheckCornerPilePunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                               int np, const DaisCornerPile* sects, int n);
-  void CheckCornerPilePunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                               int np, const DaisCornerPile* sects, int n);
-  void CheckPileFaceShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+  void DesignSectBending_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                            const DaisBendSect* sects, int n);
+  void DesignSectBending_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                            const DaisBendSect* sects, int n);
+  void DesignTwoPileBeam_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                            const DaisTwoPileSect* sects, int n);
+  void DesignTwoPileBeam_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                            const DaisTwoPileSect* sects, int n);
+  void CheckCornerPilePunch_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                               const DaisCornerPile* sects, int n);
+  void CheckCornerPilePunch_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                               const DaisCornerPile* sects, int n);
+  void CheckPileFaceShear_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                              const DaisPileFace* faces, int n);
-  void CheckSectShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+  void CheckSectShear_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                          const DaisShearSect* sects, int n);
-  void CheckSectShear_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+  void CheckSectShear_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                          const DaisShearSect* sects, int n);
-  void CheckTwoPileShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+  void CheckTwoPileShear_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                             const DaisShearSect* sects, int n);
-  void CheckTwoPileShear_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+  void CheckTwoPileShear_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                             const DaisShearSect* sects, int n);
-  void CheckLocalCompression_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                int np, const DaisCompressArea* areas, int n);
+  void CheckLocalCompression_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                const DaisCompressArea* areas, int n);
   /// EC2 checks of a cap analysed by plates through the model's punching and local-compression members
   /// on it, over all combinations: column punching when the cap has no punching sections of its own and
   /// more than two piles, pile punching when it has no pile punching sections, local compression when it
   /// has no compression areas.
-  void CheckFeaColumnPunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb);
-  void CheckFeaPilePunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb);
-  void CheckFeaLocalCompression_EU(const CBaseModel& model, const CCombKindLists& combs);
-  void CheckLocalCompression_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                int np, const DaisCompressArea* areas, int n);
+  void CheckFeaColumnPunch_EU(const RunContext& run);
+  void CheckFeaPilePunch_EU(const RunContext& run);
+  void CheckFeaLocalCompression_EU(const RunContext& run);
+  void CheckLocalCompression_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                const DaisCompressArea* areas, int n);
   /// EC2 and ACI punching bodies (members/punch/PunchCapCodes.cpp), one per step from the step count
   /// down (mode 0 the carried members, 1 the upper step; the face-shear set 2 and 3); a sloped second step
   /// has none of its own; empty when none.
@@ -405,11 +406,11 @@ class CDais : public CBaseEle {
   DaisPunchBodies MakePunchMembers_US() const;
   /// Column and step punching (modes 0, 1) and the loaded-face shear (modes 2, 3) of a basic combination,
   /// on bodies the Make routines above gave.
-  void CheckColumnPunch_EU(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+  void CheckColumnPunch_EU(const PunchInput& ctx, int comb, std::span<const DaisPileRec> piles,
                            const DaisPunchBodies& bodies);
-  void CheckColumnFaceShear_EU(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+  void CheckColumnFaceShear_EU(const PunchInput& ctx, int comb, std::span<const DaisPileRec> piles,
                                const DaisPunchBodies& bodies);
-  void CheckColumnPunch_US(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+  void CheckColumnPunch_US(const PunchInput& ctx, int comb, std::span<const DaisPileRec> piles,
                            const DaisPunchBodies& bodies);
   /// Pile span of caps with two to four piles for the direction code (1 along x, else across); 100000
   /// when not defined.
@@ -543,28 +544,26 @@ class CDais : public CBaseEle {
 
   // ---- bending and punching sections per code edition (DaisEditionSects.cpp, DaisTriangle.cpp) ----
   /// The bending sections of MakeBendSects, built only under EC2 (edition 1) / ACI (edition 2).
-  void MakeBendSects_EU(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
-                        int capacity) const;
-  void MakeBendSects_US(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
-                        int capacity) const;
+  void MakeBendSects_EU(const RunContext& run, DaisBendSect* sects, int& n, int capacity) const;
+  void MakeBendSects_US(const RunContext& run, DaisBendSect* sects, int& n, int capacity) const;
   /// The triangle records of MakeTriBendSects without the spread length (EC2 and ACI read the cut width).
-  void MakeTriBendSects_EUUS(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriSect* sects,
+  void MakeTriBendSects_EUUS(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriSect* sects,
                              int& n) const;
   /// Corner piles of caps on four or more piles and of three-pile caps under EC2 and ACI: spans to the
   /// loaded area not limited to h0, the pile width kept; the apex builder serves both editions.
-  void MakeCornerPileSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n,
-                              int capacity) const;
-  void MakeCornerPileSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects, int& n,
-                              int capacity) const;
-  void MakeTriCornerSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+  void MakeCornerPileSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCornerPile* sects,
+                              int& n, int capacity) const;
+  void MakeCornerPileSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCornerPile* sects,
+                              int& n, int capacity) const;
+  void MakeTriCornerSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriCorner* sects, int& n,
                              int capacity) const;
-  void MakeTriCornerSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+  void MakeTriCornerSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriCorner* sects, int& n,
                              int capacity) const;
-  void MakeTriApexSect_EUUS(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+  void MakeTriApexSect_EUUS(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriCorner* sects, int& n,
                             int capacity) const;
   /// EC2 direct shear at the pile faces: every pile whose test square (half side 0.3 × size round, 0.5 ×
   /// size square) leaves the loaded area; n starts from 0.
-  void MakePileFaceShears_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPileFace* faces, int& n,
+  void MakePileFaceShears_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisPileFace* faces, int& n,
                              int capacity) const;
   /// Governing bottom section of the EC2 / ACI set in x or y: the largest steel envelope, or among the
   /// sections where the minimum governs the largest required steel; 0 when none qualifies, -1 for an
@@ -580,9 +579,9 @@ class CDais : public CBaseEle {
 
   // ---- reinforcement settlement (DaisBars.cpp) ----
   /// The governing reinforcement of the set of the model's code edition (_EU EC2, _US ACI, else GB).
-  void SettleReinforcement(const CBaseModel& model, const CCombKindLists& combs);
-  void SettleReinforcement_EU(const CBaseModel& model, const CCombKindLists& combs);
-  void SettleReinforcement_US(const CBaseModel& model, const CCombKindLists& combs);
+  void SettleReinforcement(const RunContext& run);
+  void SettleReinforcement_EU(const RunContext& run);
+  void SettleReinforcement_US(const RunContext& run);
   /// GB minimum ratio of a face code (0 x top, 1 x bottom, 2 y top, 3 y bottom): the caps' ratio, or the
   /// civil-defence minimum when civil-defence load enters the cap and its grade or the governing
   /// section's combination asks for it.

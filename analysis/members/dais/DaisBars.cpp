@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "hostapi/VezaHost.h"
+#include "model/RunContext.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
 #include "model/CCalPara.h"
@@ -237,29 +238,30 @@ double CDais::GetRhoMin(const CBaseModel& model, const CCombKindLists& combs, in
   return p->MINGJ[CCalPara::kDAIS];
 }
 
-void CDais::SettleReinforcement(const CBaseModel& model, const CCombKindLists& combs) {
-  const int edition = model.m_nCodeType;
-  if (edition == 2) return SettleReinforcement_US(model, combs);
-  if (edition == 1) return SettleReinforcement_EU(model, combs);
-  if (combs.BasicCombs.GetSize() == 0 || model.m_pCalPara == nullptr) return;
+void CDais::SettleReinforcement(const RunContext& run) {
+  const int edition = run.edition;
+  if (edition == 2) return SettleReinforcement_US(run);
+  if (edition == 1) return SettleReinforcement_EU(run);
+  if (run.combs.BasicCombs.GetSize() == 0 || run.model.m_pCalPara == nullptr) return;
   SettleDaisSet(
-      model, *model.m_pCalPara, *this, m_pSect, [&](int face) { return GetRhoMin(model, combs, face); }, 1);
+      run.model, *run.model.m_pCalPara, *this, m_pSect, [&](int face) { return GetRhoMin(run.model, run.combs, face); },
+      1);
 }
 
-void CDais::SettleReinforcement_EU(const CBaseModel& model, const CCombKindLists& combs) {
-  if (combs.BasicCombs.GetSize() == 0 || model.m_nCodeType != 1 || model.m_pCalPara == nullptr) return;
-  const double rho = CalcuRhoMin_EC2(*model.m_pCalPara);
+void CDais::SettleReinforcement_EU(const RunContext& run) {
+  if (run.combs.BasicCombs.GetSize() == 0 || run.edition != 1 || run.model.m_pCalPara == nullptr) return;
+  const double rho = CalcuRhoMin_EC2(*run.model.m_pCalPara);
   SettleDaisSet(
-      model, *model.m_pCalPara, *this, dynamic_cast<CDaisSectEU*>(m_pSectEU), [rho](int) { return rho; }, 3);
+      run.model, *run.model.m_pCalPara, *this, dynamic_cast<CDaisSectEU*>(m_pSectEU), [rho](int) { return rho; }, 3);
 }
 
-void CDais::SettleReinforcement_US(const CBaseModel& model, const CCombKindLists& combs) {
-  if (combs.BasicCombs.GetSize() == 0 || model.m_nCodeType != 2 || model.m_pCalPara == nullptr) return;
+void CDais::SettleReinforcement_US(const RunContext& run) {
+  if (run.combs.BasicCombs.GetSize() == 0 || run.edition != 2 || run.model.m_pCalPara == nullptr) return;
   auto* s = dynamic_cast<CDaisSectUS*>(m_pSectUS);
   if (s == nullptr) return;
-  const CCalPara& p = *model.m_pCalPara;
+  const CCalPara& p = *run.model.m_pCalPara;
   SettleDaisSet(
-      model, p, *this, s, [&p, s](int face) { return RhoMinAci(p, *s, face < 2, face % 2 == 0 ? 1 : 0); }, 3);
+      run.model, p, *this, s, [&p, s](int face) { return RhoMinAci(p, *s, face < 2, face % 2 == 0 ? 1 : 0); }, 3);
 }
 
 int GetDaisGoverningSecM(const CBaseModel& model, const CDais& d, bool alongX) {
@@ -277,11 +279,11 @@ int GetDaisGoverningSecM(const CBaseModel& model, const CDais& d, bool alongX) {
   return GoverningSecM(static_cast<const CDaisSect*>(d.m_pSect), alongX, As0(*model.m_pCalPara));
 }
 
-void SettleAllDaisReinforcement(CBaseModel& model, const CCombKindLists& combs) {
-  CBaseModel* m = &model;
-  if (m->m_pCalPara == nullptr || combs.BasicCombs.GetSize() == 0) return;
+void SettleAllDaisReinforcement(const RunContext& run) {
+  CBaseModel* m = &run.model;
+  if (m->m_pCalPara == nullptr || run.combs.BasicCombs.GetSize() == 0) return;
   for (CDais* d : m->m_aDais) {
     QProcessUI_StepIt();
-    if (d != nullptr) d->SettleReinforcement(model, combs);
+    if (d != nullptr) d->SettleReinforcement(run);
   }
 }

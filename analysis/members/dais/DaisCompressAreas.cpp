@@ -67,9 +67,9 @@ void DaisLoadedBoxes(const CBaseModel& model, const CDais& cap, std::vector<std:
 }
 
 // Pile heads: the section of the pile's definition, spread by the square of its edge ratio.
-void DaisPileAreas(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np, DaisCompressArea* areas,
-                   int& n, int capacity) {
-  for (int i = 0; i < np && n < capacity; ++i) {
+void DaisPileAreas(const CBaseModel& model, const CDais& cap, std::span<const DaisPileRec> piles,
+                   DaisCompressArea* areas, int& n, int capacity) {
+  for (int i = 0; i < std::ssize(piles) && n < capacity; ++i) {
     const CPile* p = model.m_aPile.GetAt(piles[i].pile);
     double d = 0.0, area = 0.0;
     if (p != nullptr) {
@@ -98,7 +98,7 @@ void DaisPutArea(DaisCompressArea* areas, int& n, int id, double area, double sp
 // ACI and EC2: the frustum under the loaded rectangle to the bottom of the upper step, then to the
 // cap's underside, enlarged by factor × depth on every side; a frustum reaching a rectangular cap's edge
 // takes that level's whole rectangle.
-void DaisFrustumAreas(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+void DaisFrustumAreas(const CBaseModel& model, const CDais& cap, std::span<const DaisPileRec> piles,
                       DaisCompressArea* areas, int& n, int capacity, double factor) {
   n = 0;
   const CDaisDef* def = cap.m_pDef;
@@ -136,12 +136,12 @@ void DaisFrustumAreas(const CBaseModel& model, const CDais& cap, const DaisPileR
       }
     }
   }
-  DaisPileAreas(model, cap, piles, np, areas, n, capacity);
+  DaisPileAreas(model, cap, piles, areas, n, capacity);
 }
 
 }  // namespace
 
-void CDais::MakeCompressAreas(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas,
+void CDais::MakeCompressAreas(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCompressArea* areas,
                               int& n, int capacity) const {
   n = 0;
   const CDaisDef* def = m_pDef;
@@ -171,15 +171,15 @@ void CDais::MakeCompressAreas(const CBaseModel& model, const DaisPileRec* piles,
     }
     DaisPutArea(areas, n, id, ab, area);
   }
-  DaisPileAreas(model, *this, piles, np, areas, n, capacity);
+  DaisPileAreas(model, *this, piles, areas, n, capacity);
 }
 
-void CDais::MakeCompressAreas_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas,
+void CDais::MakeCompressAreas_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCompressArea* areas,
                                  int& n, int capacity) const {
-  DaisFrustumAreas(model, *this, piles, np, areas, n, capacity, 1.0);
+  DaisFrustumAreas(model, *this, piles, areas, n, capacity, 1.0);
 }
 
-void CDais::MakeCompressAreas_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCompressArea* areas,
+void CDais::MakeCompressAreas_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCompressArea* areas,
                                  int& n, int capacity) const {
-  DaisFrustumAreas(model, *this, piles, np, areas, n, capacity, 0.5);
+  DaisFrustumAreas(model, *this, piles, areas, n, capacity, 0.5);
 }

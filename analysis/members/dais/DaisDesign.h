@@ -1,10 +1,12 @@
 #pragma once
 // Work records of the pile-cap design (cap axes, mm, kN) and the design steps under the Chinese codes
 // (JGJ 94-2008 5.9, GB 50007-2011 8.5.17-8.5.21, GB 50010-2010 6.6).
+#include <span>
 #include "geometry/geLine2d.h"
 #include "model/ModelArrays.h"
 
 class CBaseModel;
+struct RunContext;
 class CCalPara;
 class CDais;
 struct CCombKindLists;
@@ -125,14 +127,14 @@ constexpr double kDaisTriEqualSize = 10.0;
 /// Pile of the buffer nearest to the cap corner K (the first of equal ones) and its test point Q farthest
 /// from K with its number q: the square corners (+,+), (−,+), (−,−), (+,−) of side width, or the side
 /// midpoints (top, left, bottom, right); returns the pile's buffer index.
-int FindDaisCornerPile(const DaisPileRec* piles, int np, const gePoint2d& K, bool midpoints, gePoint2d& Q, int& q);
+int FindDaisCornerPile(std::span<const DaisPileRec> piles, const gePoint2d& K, bool midpoints, gePoint2d& Q, int& q);
 /// Moment of a three-pile cap by JGJ 94-2008 5.9.2 from the largest reaction (kN·m).
-double CalcuTriangleDaisMoment(const DaisPileRec* piles, int n, const DaisTriSect& s);
+double CalcuTriangleDaisMoment(std::span<const DaisPileRec> piles, const DaisTriSect& s);
 /// Difference of two directions brought into (−π, π].
 double DaisAngleDiff(double a, double b);
 
 /// Nine doubles of the rigid-cap matrix, 100000 per pile, coordinates in m, 50 on the rotations.
-void BuildRigidCapMatrix(const DaisPileRec* piles, int n, double mat[9]);
+void BuildRigidCapMatrix(std::span<const DaisPileRec> piles, double mat[9]);
 /// Bar centroid above the cap base: the pile caps' cover + 10 mm.
 double DaisBarCentroid(const CBaseModel& model);
 /// Signed distance (mm) of a point from a line, negative to its right.
@@ -141,13 +143,13 @@ double DaisSignedDist(const geLine2d& line, double x, double y);
 /// P1-P2, 3 bottom P2-P3.
 geLine2d DaisRectFace(const double rect[8], int k);
 /// Smallest clear distance from a line to a pile on its right side or on it (mm), 0 without one.
-double GetNearestPileClearance(const geLine2d& line, const DaisPileRec* piles, int n);
+double GetNearestPileClearance(const geLine2d& line, std::span<const DaisPileRec> piles);
 /// Moment of the reactions on the section's right side about its line (kN·m).
-double CalcuDaisSecMoment(const DaisPileRec* piles, int n, const DaisBendSect& s);
+double CalcuDaisSecMoment(std::span<const DaisPileRec> piles, const DaisBendSect& s);
 /// Moment and sum of the reactions on the right side of a shear section.
-void CalcuDaisSecShear(const DaisPileRec* piles, int n, const DaisShearSect& s, double& m, double& v);
+void CalcuDaisSecShear(std::span<const DaisPileRec> piles, const DaisShearSect& s, double& m, double& v);
 /// Moment of the reactions on the section's side about its face line (kN·m).
-double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect& s);
+double CalcuDaisSecMomentEx(std::span<const DaisPileRec> piles, const DaisShearSect& s);
 /// Plate moment of a cap analysed by plates at a section of face code 0 (x bottom), 1 (y bottom), 2 (x top)
 /// or 3 (y top) in the cap axes: the record's plate alone when asked, else the extreme over the cap's
 /// plates; a value of the wrong sign gives 0 (kN·m/m).
@@ -170,8 +172,7 @@ class DaisKeptPlateMoments {
 /// Required steel (mm²/m) of a plate section's own plate for one combination, designed by the base design
 /// of the edition (0 Chinese codes, 1 EC2, 2 ACI) with the plate turned to the cap's angle; face codes 0 to
 /// 3 design the plate faces 1, 3, 0, 2. 0 when the section has no plate.
-double CalcuDaisFeaSecSteel(const CBaseModel& model, const CCombKindLists& combs, const CDais& cap, int comb,
-                            const DaisBendSect& s, int edition);
+double CalcuDaisFeaSecSteel(const RunContext& run, const CDais& cap, int comb, const DaisBendSect& s, int edition);
 /// The cap's plates whose outline, within the length of the line (cap axes), lies on both of its sides.
 void GetPlatesCutByLine(const CBaseModel& model, const CDais& cap, const geLine2d& line, CIntArray& plates);
 /// Area-weighted mean shears (along and across the cap angle) of the plates a shear section cuts, plates
@@ -184,38 +185,38 @@ double GetDaisAreaBySide(const CBaseModel& model, const CDais& cap, const geLine
 /// What a waterproof slab passes to the cap for one combination at a plan angle (rad, the section normal):
 /// the largest plate moments (kN·m/m, not below 0) or |shears| (kN/m) and the means over the edge plates.
 /// All 0 when the slab is left out of cap design or the combination has no slab term.
-void GetDaisFsbCombLoad(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
-                        double* m1, double* m2, double* e1, double* e2);
-void GetDaisFsbCombShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
-                         double* v1, double* v2, double* e1, double* e2);
+void GetDaisFsbCombLoad(const RunContext& run, const CDais& cap, int comb, double angle, double* m1, double* m2,
+                        double* e1, double* e2);
+void GetDaisFsbCombShear(const RunContext& run, const CDais& cap, int comb, double angle, double* v1, double* v2,
+                         double* e1, double* e2);
 /// Waterproof-slab terms of a section of width b (mm) whose line is in the cap's axes, taken at the section's
 /// normal: max(b·X1/1000, b·E1/1000 + value) with the slab's largest value X1 and edge value E1 (moments or
 /// shears, kN·m/m or kN/m); for a plate strip value + b·V1/1000; the value unchanged when the cap carries no
 /// slab plates.
-double AddDaisFsbSectMoment(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
-                            const geLine2d& line, double b, double M);
-double AddDaisFsbSectShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
-                           const geLine2d& line, double b, double V, bool strip = false);
+double AddDaisFsbSectMoment(const RunContext& run, const CDais& cap, int comb, const geLine2d& line, double b,
+                            double M);
+double AddDaisFsbSectShear(const RunContext& run, const CDais& cap, int comb, const geLine2d& line, double b, double V,
+                           bool strip = false);
 /// Three-pile caps: max(M2, M + max(E1, E2)) of the slab moments along the cap's axes.
-double AddDaisFsbTriMoment(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double M);
+double AddDaisFsbTriMoment(const RunContext& run, const CDais& cap, int comb, double M);
 /// Plate moment of a three-pile section: the cut width (mm) times the largest first plate moment with the
 /// cap's axes turned along each side of its pile triangle in turn; 0 for a cap not analysed by plates.
-double CalcuDaisTriPlateMoment(const CBaseModel& model, CDais& cap, int comb, const DaisPileRec* piles, int np,
+double CalcuDaisTriPlateMoment(const CBaseModel& model, CDais& cap, int comb, std::span<const DaisPileRec> piles,
                                double cut);
 /// |Sum of the reactions beyond a shear section| (kN), for a cap analysed by plates less the soil cover,
 /// the concrete of the section's thickness and the plates' dead load over the area beyond it (× the dead-load
 /// factor). CalcuDaisNetShear counts only piles at least h0 / 4 from the line and takes the thickness of
 /// CDais::GetShearSectHeight; the Ex form counts every pile and takes cover + h0 + 10.
-double CalcuDaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+double CalcuDaisNetShear(const CBaseModel& model, const CDais& cap, int comb, std::span<const DaisPileRec> piles,
                          const DaisShearSect& s);
-double CalcuDaisNetShearEx(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+double CalcuDaisNetShearEx(const CBaseModel& model, const CDais& cap, int comb, std::span<const DaisPileRec> piles,
                            const DaisShearSect& s);
 /// As the Ex form with each pile's reaction in its share of ACI 318M-14 13.4.2.5: whole with its centre half its
 /// size or more beyond the line, none half its size or more inside, linearly between.
-double CalcuDaisNetShearShared(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+double CalcuDaisNetShearShared(const CBaseModel& model, const CDais& cap, int comb, std::span<const DaisPileRec> piles,
                                const DaisShearSect& s);
 /// Compressive force (kN, 0 when not positive) of the column, wall or pile over a local-compression area.
-double GetBearingMemberForce(const CBaseModel& model, const DaisPileRec* piles, int n, const DaisCompressArea& a,
+double GetBearingMemberForce(const CBaseModel& model, std::span<const DaisPileRec> piles, const DaisCompressArea& a,
                              int comb);
 /// Every node of the plate lies in the footprint of one of the piles (0.4 × the size of a round pile
 /// about its centre, else its outline).
@@ -230,16 +231,13 @@ double SectNormalAngle(const geLine2d& line);
 void LimitDaisShearSpanRatio(const CBaseModel& model, double& lambda, double a, double l0, double h);
 
 /// Pile reactions of every cap and combination alone (the Eurocode and ACI editions).
-void DesignAllDaisReactions(CBaseModel& model, const CFsbModel* fsb);
+void DesignAllDaisReactions(const RunContext& run);
 /// Design of every cap of the model under the Chinese codes; the net base pressure of the
 /// quasi-permanent combination quasiComb (none below 0).
-void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
-                     const SoilState& soil);
+void DesignAllDaisGB(const RunContext& run);
 /// Design of every cap under EC2 (edition 1) and ACI 318M-14 (edition 2).
-void DesignAllDais_EU(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
-                      const SoilState& soil);
-void DesignAllDais_US(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
-                      const SoilState& soil);
+void DesignAllDais_EU(const RunContext& run);
+void DesignAllDais_US(const RunContext& run);
 
 // ---- EC2 and ACI 318M-14 formulas of the cap checks (mm, N/mm², kN) ----
 
@@ -273,7 +271,7 @@ double CalcuDaisTwoPileShear_ACI(double b, double d, double fc, double fyt, doub
 /// caps' minimum-ratio parameter.
 double CalcuRhoMin_EC2(const CCalPara& para);
 /// Reinforcement settled per cap from its sections: minimum ratio and the governing steel.
-void SettleAllDaisReinforcement(CBaseModel& model, const CCombKindLists& combs);
+void SettleAllDaisReinforcement(const RunContext& run);
 /// Index in the current edition's bending list of the bottom section that governs the bars along the
 /// cap's x axis (alongX) or y axis: the largest steel, or the minimum-ratio section when the minimum
 /// governs; -1 without bending records.
@@ -287,4 +285,4 @@ int CalcuDaisMembersPunch(const PunchInput& ctx, const CDais& cap, bool piles, d
 int CalcuDaisMembersCompress(const CompressInput& ctx, const CDais& cap, double& ratio);
 /// Chinese codes: punching of the caps without sections of their own (at least two piles, not designed as
 /// a two-pile beam) from the model's punching bodies.
-void CheckAllDaisPunchByMembers(CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb);
+void CheckAllDaisPunchByMembers(const RunContext& run);

@@ -1,6 +1,7 @@
 // Pile reactions and the design steps of pile caps under the Chinese codes: bending (JGJ 94-2008 5.9.2),
 // two-pile caps as beams (5.9.14, GB 50010-2010 Appendix G), column and corner-pile punching
 // (GB 50007-2011 8.5.19, 8.5.20), shear (8.5.21) and local compression (GB 50010-2010 6.6.1).
+#include <span>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "common/CommonGeom.h"
+#include "model/RunContext.h"
 #include "model/CurCalPara.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
@@ -50,19 +52,19 @@ double Ratio(double R, double S) {
 int Kind(const CDaisResult& r) { return r.m_nKind; }
 
 // Strength factors of a combination on ft (punching, shear) and fc (local compression).
-double PunchFactor(const CBaseModel& model, const CCombKindLists& combs, int comb) {
-  if (IsSeismicComb(combs, comb)) return 1.1764705882;
-  if (IsRenfangComb(combs, comb)) return Grade(model) > 59 ? 1.4 : 1.5;
+double PunchFactor(const RunContext& run, int comb) {
+  if (IsSeismicComb(run.combs, comb)) return 1.1764705882;
+  if (IsRenfangComb(run.combs, comb)) return Grade(run.model) > 59 ? 1.4 : 1.5;
   return 1.0;
 }
-double ShearFactor(const CBaseModel& model, const CCombKindLists& combs, int comb) {
-  if (IsSeismicComb(combs, comb)) return 1.1764705882;
-  if (IsRenfangComb(combs, comb)) return Grade(model) >= 60 ? 1.12 : 1.2;
+double ShearFactor(const RunContext& run, int comb) {
+  if (IsSeismicComb(run.combs, comb)) return 1.1764705882;
+  if (IsRenfangComb(run.combs, comb)) return Grade(run.model) >= 60 ? 1.12 : 1.2;
   return 1.0;
 }
-double CompressFactor(const CBaseModel& model, const CCombKindLists& combs, int comb) {
-  if (IsSeismicComb(combs, comb)) return 1.0;
-  if (IsRenfangComb(combs, comb)) return Grade(model) >= 60 ? 1.4 : 1.5;
+double CompressFactor(const RunContext& run, int comb) {
+  if (IsSeismicComb(run.combs, comb)) return 1.0;
+  if (IsRenfangComb(run.combs, comb)) return Grade(run.model) >= 60 ? 1.4 : 1.5;
   return 1.0;
 }
 // Divisor of the required steel: 1/γRE under seismic, the dynamic steel factor under civil defence.
@@ -120,10 +122,10 @@ void LimitDaisShearSpanRatio(const CBaseModel& model, double& lambda, double a, 
   lambda = ClampRatio(lambda, 1.5, 3.0);
 }
 
-void BuildRigidCapMatrix(const DaisPileRec* piles, int n, double mat[9]) {
+void BuildRigidCapMatrix(std::span<const DaisPileRec> piles, double mat[9]) {
   std::fill(mat, mat + 9, 0.0);
   const double k = 100000.0;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < std::ssize(piles); ++i) {
     const double x = piles[i].lx * 0.001, y = piles[i].ly * 0.001;
     mat[0] += k * x * x + 50;
     mat[1] += k * x * y;
@@ -137,18 +139,18 @@ void BuildRigidCapMatrix(const DaisPileRec* piles, int n, double mat[9]) {
   mat[7] = mat[5];
 }
 
-double CalcuDaisSecMoment(const DaisPileRec* piles, int n, const DaisBendSect& s) {
+double CalcuDaisSecMoment(std::span<const DaisPileRec> piles, const DaisBendSect& s) {
   double m = 0;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < std::ssize(piles); ++i) {
     const double d = SignedDist(s.line, piles[i].lx, piles[i].ly);
     if (s.side * d >= 0) m += std::fabs(d) * piles[i].R * 0.001;
   }
   return m;
 }
 
-void CalcuDaisSecShear(const DaisPileRec* piles, int n, const DaisShearSect& s, double& m, double& v) {
+void CalcuDaisSecShear(std::span<const DaisPileRec> piles, const DaisShearSect& s, double& m, double& v) {
   m = v = 0;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < std::ssize(piles); ++i) {
     const double d = SignedDist(s.line, piles[i].lx, piles[i].ly);
     if (s.side * d < 0) continue;
     m += std::fabs(d) * piles[i].R * 0.001;
@@ -158,13 +160,12 @@ void CalcuDaisSecShear(const DaisPileRec* piles, int n, const DaisShearSect& s, 
 
 // ---- pile reactions ----
 
-void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb, int comb, DaisPileRec* piles, int n,
-                                   const double mat[9]) {
-  const CLoadComb* lc = model.m_aLoadComb.GetAt(comb);
+void CDais::CalcuCombPileReactions(const RunContext& run, int comb, std::span<DaisPileRec> piles, const double mat[9]) {
+  const CLoadComb* lc = run.model.m_aLoadComb.GetAt(comb);
   if (lc == nullptr) AfxThrowInvalidArgException();
-  if (IsFea(model) == 0) {
+  if (IsFea(run.model) == 0) {
     double N = 0, M1 = 0, M2 = 0;
-    GetDaisCombLoad(model, fsb, m_nIndex, comb, nullptr, nullptr, &N, &M1, &M2, nullptr, 1);
+    GetDaisCombLoad(run.model, run.fsb, m_nIndex, comb, nullptr, nullptr, &N, &M1, &M2, nullptr, 1);
     double c = std::cos(m_dAng), s = std::sin(m_dAng);
     if (std::fabs(m_dAng) <= 1e-10) {
       c = 1;
@@ -173,31 +174,32 @@ void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb
     const double b[3] = {c * M2 - s * M1, -(s * M2 + c * M1), N};
     double u[3] = {};
     ComFunc::MatrixSolver_3x3(mat, u, b);
-    for (int i = 0; i < n; ++i) piles[i].R = (u[0] * piles[i].lx / 1000 + u[1] * piles[i].ly / 1000 + u[2]) * 100000.0;
+    for (int i = 0; i < std::ssize(piles); ++i)
+      piles[i].R = (u[0] * piles[i].lx / 1000 + u[1] * piles[i].ly / 1000 + u[2]) * 100000.0;
   } else {
-    for (int i = 0; i < n; ++i) {
-      CPile* p = model.m_aPile.GetAt(piles[i].pile);
-      p->MakeCombResult(model, fsb, comb);
-      const CPileResult* r = p->GetResult(model, comb, kResultComb);
+    for (int i = 0; i < std::ssize(piles); ++i) {
+      CPile* p = run.model.m_aPile.GetAt(piles[i].pile);
+      p->MakeCombResult(run.model, run.fsb, comb);
+      const CPileResult* r = p->GetResult(run.model, comb, kResultComb);
       piles[i].R = r != nullptr ? r->dValue[0] : 0.0;
       p->DeleteCombResult(comb);
     }
   }
   CDaisResult* res = GetCombResult(comb);
-  if (res != nullptr && n > 0) {
+  if (res != nullptr && std::ssize(piles) > 0) {
     double mx = -DBL_MAX, mn = DBL_MAX, sum = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < std::ssize(piles); ++i) {
       mx = std::max(mx, piles[i].R);
       mn = std::min(mn, piles[i].R);
       sum += piles[i].R;
     }
     res->Nmax = static_cast<float>(mx);
     res->Nmin = static_cast<float>(mn);
-    res->Navg = static_cast<float>(sum / n);
+    res->Navg = static_cast<float>(sum / std::ssize(piles));
   }
-  if (lc->nType == 3 && IsFea(model) == 0) {
-    for (int i = 0; i < n; ++i) {
-      CPile* p = model.m_aPile.GetAt(piles[i].pile);
+  if (lc->nType == 3 && IsFea(run.model) == 0) {
+    for (int i = 0; i < std::ssize(piles); ++i) {
+      CPile* p = run.model.m_aPile.GetAt(piles[i].pile);
       p->m_dSettleLoad = piles[i].R;
     }
   }
@@ -209,17 +211,17 @@ void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb
 // steel of its own plate by the plate's base design.
 namespace {
 
-void DesignDaisPlateSectBending_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb,
-                                   CDais& cap, int comb, const DaisBendSect& s, CDaisSect::SecM& rec) {
+void DesignDaisPlateSectBending_GB(const RunContext& run, CDais& cap, int comb, const DaisBendSect& s,
+                                   CDaisSect::SecM& rec) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr) return;
   const int c = s.side;
-  const double Mf = CalcuDaisFeaSecMoment(model, cap, comb, s, 0);
+  const double Mf = CalcuDaisFeaSecMoment(run.model, cap, comb, s, 0);
   float* moment[4] = {&res->Mx, &res->My, &res->Mx_top, &res->My_top};
   if (c < 0 || c > 3) return;
   if (c < 2 ? Mf + 1e-6 > *moment[c] : *moment[c] > Mf - 1e-6) *moment[c] = static_cast<float>(Mf);
-  const double Ms = GetCombImportanceFactor(model, comb) * CalcuDaisFeaSecMoment(model, cap, comb, s, 1);
-  const double K = CalcuDaisFeaSecSteel(model, combs, cap, comb, s, 0);
+  const double Ms = GetCombImportanceFactor(run.model, comb) * CalcuDaisFeaSecMoment(run.model, cap, comb, s, 1);
+  const double K = CalcuDaisFeaSecSteel(run, cap, comb, s, 0);
   if (s.chord <= 0) return;
   const double phi = c % 2 == 0 ? 0.0 : std::numbers::pi / 2;
   const double along = c % 2 == 0 ? std::fabs(std::cos(phi) * K) : std::fabs(std::sin(phi) * K);
@@ -236,20 +238,20 @@ void DesignDaisPlateSectBending_GB(const CBaseModel& model, const CCombKindLists
   rec.M = static_cast<float>(Ms);
   rec.comb = comb;
   rec.AsCalc = static_cast<float>(K);
-  rec.AsMin = static_cast<float>((s.h0 + As0(model)) * 1000 * CalParaOf(model).MINGJ[CCalPara::kDAIS]);
+  rec.AsMin = static_cast<float>((s.h0 + As0(run.model)) * 1000 * CalParaOf(run.model).MINGJ[CCalPara::kDAIS]);
 }
 
 }  // namespace
 
-void CDais::DesignSectBending_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                 const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
+void CDais::DesignSectBending_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisBendSect* sects, int n) {
   if (m_nCalcuType == 3 || m_nCalcuType == 4 || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
-  const double g0 = GetCombImportanceFactor(model, comb);
-  const int grade = CalParaOf(model).nSteelLevel[CCalPara::kDAIS];
-  const double fy = GetRebarDesignFy(model.m_pCalPara, grade), gamma = SteelFactor(combs, comb, grade);
-  const double rhoP = CalParaOf(model).MINGJ[CCalPara::kDAIS];
+  const double g0 = GetCombImportanceFactor(run.model, comb);
+  const int grade = CalParaOf(run.model).nSteelLevel[CCalPara::kDAIS];
+  const double fy = GetRebarDesignFy(run.model.m_pCalPara, grade), gamma = SteelFactor(run.combs, comb, grade);
+  const double rhoP = CalParaOf(run.model).MINGJ[CCalPara::kDAIS];
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisBendSect& s = sects[i];
@@ -257,10 +259,10 @@ void CDais::DesignSectBending_GB(const CBaseModel& model, const CCombKindLists& 
     if (k >= m_pSect->m_SecM.GetSize()) break;
     CDaisSect::SecM& rec = m_pSect->m_SecM[k++];
     if (s.kind == 2) {
-      DesignDaisPlateSectBending_GB(model, combs, fsb, *this, comb, s, rec);
+      DesignDaisPlateSectBending_GB(run, *this, comb, s, rec);
       continue;
     }
-    const double M = AddDaisFsbSectMoment(model, fsb, *this, comb, s.line, s.width, CalcuDaisSecMoment(piles, np, s));
+    const double M = AddDaisFsbSectMoment(run, *this, comb, s.line, s.width, CalcuDaisSecMoment(piles, s));
     const double th = SectNormalAngle(s.line);
     const double cx = std::fabs(std::cos(th)), sy = std::fabs(std::sin(th));
     if (cx * M > 1e-6 && cx * M + 1e-6 > res->Mx) res->Mx = static_cast<float>(cx * M);
@@ -280,7 +282,7 @@ void CDais::DesignSectBending_GB(const CBaseModel& model, const CCombKindLists& 
       rec.M = static_cast<float>(g0 * M);
       rec.comb = comb;
       rec.AsCalc = static_cast<float>(as);
-      rec.AsMin = static_cast<float>((s.h0 + As0(model)) * 1000 * rhoP);
+      rec.AsMin = static_cast<float>((s.h0 + As0(run.model)) * 1000 * rhoP);
     }
   }
 }
@@ -342,13 +344,13 @@ void TwoPileBending(const CBaseModel& model, double M, int seismic, int deep, do
 }
 
 // Shear resistance of a two-pile section (N) with stirrups Asv and horizontal bars Ash per spacing s.
-double TwoPileShearR(const CBaseModel& model, const CCombKindLists& combs, int comb, int k, double lambda, double n,
-                     double b, double h0, double Asv, double Ash) {
-  const double ft = Ft(model), s = CalParaOf(model).m_nFBeamSteelSpace;
-  const double fyv = GetRebarDesignFy(model.m_pCalPara, CalParaOf(model).nGJLevel[CCalPara::kDAIS]);
-  const bool seismic = IsSeismicComb(combs, comb) != 0, rf = IsRenfangComb(combs, comb) != 0;
-  const double gc = rf ? (Grade(model) > 59 ? 1.12 : 1.2) : 1.0;
-  const double gs = rf ? SteelFactor(combs, comb, CalParaOf(model).nGJLevel[CCalPara::kDAIS]) : 1.0;
+double TwoPileShearR(const RunContext& run, int comb, int k, double lambda, double n, double b, double h0, double Asv,
+                     double Ash) {
+  const double ft = Ft(run.model), s = CalParaOf(run.model).m_nFBeamSteelSpace;
+  const double fyv = GetRebarDesignFy(run.model.m_pCalPara, CalParaOf(run.model).nGJLevel[CCalPara::kDAIS]);
+  const bool seismic = IsSeismicComb(run.combs, comb) != 0, rf = IsRenfangComb(run.combs, comb) != 0;
+  const double gc = rf ? (Grade(run.model) > 59 ? 1.12 : 1.2) : 1.0;
+  const double gs = rf ? SteelFactor(run.combs, comb, CalParaOf(run.model).nGJLevel[CCalPara::kDAIS]) : 1.0;
   if (k == 0) {
     if (seismic) return (1.05 / (lambda + 1) * ft * b * h0 + fyv * Asv / s * h0) * 1.1764705882;
     return 1.75 / (lambda + 1) * ft * gc * b * h0 + fyv * gs * Asv / s * h0;
@@ -362,17 +364,17 @@ double TwoPileShearR(const CBaseModel& model, const CCombKindLists& combs, int c
 
 }  // namespace
 
-void CDais::DesignTwoPileBeam_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                 const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
+void CDais::DesignTwoPileBeam_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisTwoPileSect* sects, int n) {
   if ((m_nCalcuType != 3 && m_nCalcuType != 4) || m_pSect == nullptr || m_pDef == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
-  const double g0 = GetCombImportanceFactor(model, comb);
+  const double g0 = GetCombImportanceFactor(run.model, comb);
   double l0h = 0;
-  const int k = TwoPileClass(model, *this, l0h);
-  const int seismic = IsRenfangComb(combs, comb) ? 2 : IsSeismicComb(combs, comb) ? 1 : 0;
-  const double s = CalParaOf(model).m_nFBeamSteelSpace;
-  const double fyv = GetRebarDesignFy(model.m_pCalPara, CalParaOf(model).nGJLevel[CCalPara::kDAIS]);
+  const int k = TwoPileClass(run.model, *this, l0h);
+  const int seismic = IsRenfangComb(run.combs, comb) ? 2 : IsSeismicComb(run.combs, comb) ? 1 : 0;
+  const double s = CalParaOf(run.model).m_nFBeamSteelSpace;
+  const double fyv = GetRebarDesignFy(run.model.m_pCalPara, CalParaOf(run.model).nGJLevel[CCalPara::kDAIS]);
   int rec = 0;
   for (int i = 0; i < n; ++i) {
     const DaisTwoPileSect& sec = sects[i];
@@ -380,31 +382,31 @@ void CDais::DesignTwoPileBeam_GB(const CBaseModel& model, const CCombKindLists& 
     if (sec.kind == 0) {
       DaisShearSect t;
       t.line = sec.line;
-      CalcuDaisSecShear(piles, np, t, M, V);
+      CalcuDaisSecShear(piles, t, M, V);
     } else if (sec.kind == 1 || sec.kind == 3) {
       // Plate moments and shears per metre over the section width, along (side 0) or across (1) the cap.
       if (sec.side != 0 && sec.side != 1) continue;
-      if (IsFea(model) != 0) {
+      if (IsFea(run.model) != 0) {
         double m1 = 0, m2 = 0, q1 = 0, q2 = 0;
-        GetFeaPlateMaxMoment(model, &m1, &m2, comb, 1);
-        GetFeaPlateMaxShear(model, &q1, &q2, comb);
+        GetFeaPlateMaxMoment(run.model, &m1, &m2, comb, 1);
+        GetFeaPlateMaxShear(run.model, &q1, &q2, comb);
         M = sec.width * (sec.side == 0 ? m1 : m2) / 1000;
         V = sec.width * (sec.side == 0 ? q1 : q2) / 1000;
       }
     } else {
       continue;
     }
-    M = AddDaisFsbSectMoment(model, fsb, *this, comb, sec.line, sec.width, M);
-    V = AddDaisFsbSectShear(model, fsb, *this, comb, sec.line, sec.width, V);
+    M = AddDaisFsbSectMoment(run, *this, comb, sec.line, sec.width, M);
+    V = AddDaisFsbSectShear(run, *this, comb, sec.line, sec.width, V);
     if (rec >= m_pSect->m_SecTwoPile.GetSize()) break;
     CDaisSect::SecTwoPile& r = m_pSect->m_SecTwoPile[rec++];
     const double th = SectNormalAngle(sec.line);
     const double h = sec.h0 + sec.as, l0 = 1.15 * sec.ln;
     double As = 0, rho = 0;
-    TwoPileBending(model, g0 * M, seismic, k != 0 ? 1 : 0, sec.width, h, l0, As, rho);
+    TwoPileBending(run.model, g0 * M, seismic, k != 0 ? 1 : 0, sec.width, h, l0, As, rho);
     double lambda = sec.h0 > 0 ? sec.a / sec.h0 : 0;
     const double hh = h;
-    if (CalParaOf(model).iTwoPileDaisMethod != 2 && k != 0) {
+    if (CalParaOf(run.model).iTwoPileDaisMethod != 2 && k != 0) {
       if (l0 / hh <= 2) lambda = 0.25;
       else lambda = std::max(std::min(lambda, 0.92 * l0 / hh - 1.58), 0.42 * l0 / hh - 0.58);
     } else {
@@ -414,14 +416,14 @@ void CDais::DesignTwoPileBeam_GB(const CBaseModel& model, const CCombKindLists& 
     // Stirrups from the shear resistance with the concrete term (and the horizontal bars of a deep beam at
     // their minimum ratio).
     const double nn = std::max(l0 / hh, 2.0);
-    const double rsvMin = 0.24 * Ft(model) / fyv, rshMin = k == 2 ? 0.002 : 0.0;
+    const double rsvMin = 0.24 * Ft(run.model) / fyv, rshMin = k == 2 ? 0.002 : 0.0;
     const double Ash = rshMin * s * sec.width;
     const double Vd = g0 * std::max(V, 0.0) * 1000;  // N
     double Asv = 0;
-    const double conc = TwoPileShearR(model, combs, comb, k, lambda, nn, sec.width, sec.h0, 0, Ash);
+    const double conc = TwoPileShearR(run, comb, k, lambda, nn, sec.width, sec.h0, 0, Ash);
     if (Vd > conc) {
-      const double unit = TwoPileShearR(model, combs, comb, k, lambda, nn, sec.width, sec.h0, 1.0, 0) -
-                          TwoPileShearR(model, combs, comb, k, lambda, nn, sec.width, sec.h0, 0, 0);
+      const double unit = TwoPileShearR(run, comb, k, lambda, nn, sec.width, sec.h0, 1.0, 0) -
+                          TwoPileShearR(run, comb, k, lambda, nn, sec.width, sec.h0, 0, 0);
       Asv = unit > 1e-9 ? (Vd - conc) / unit : 99999.0;
     }
     const double mMax = std::max(res->Mx, 0.0f);
@@ -453,7 +455,7 @@ void CDais::DesignTwoPileBeam_GB(const CBaseModel& model, const CCombKindLists& 
       r.AshCalc = static_cast<float>(Ash);
       r.RsvMin = static_cast<float>(rsvMin);
       r.RshMin = static_cast<float>(rshMin);
-      r.Vmax = static_cast<float>(0.2 * Fc(model) * sec.width * sec.h0 / 1000);
+      r.Vmax = static_cast<float>(0.2 * Fc(run.model) * sec.width * sec.h0 / 1000);
       r.done = 1;
     }
   }
@@ -463,16 +465,15 @@ namespace {
 
 // Shear of a section from the plates of a cap analysed by plates: one-metre strip values (kind 2) or the
 // largest plate shear over the section width (two-pile kinds), kN.
-double GbDaisPlateShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
-                        const DaisShearSect& s) {
+double GbDaisPlateShear(const RunContext& run, const CDais& cap, int comb, const DaisShearSect& s) {
   if (s.kind == 2) {
     double v1 = 0, v2 = 0;
-    CalcuDaisFeaSecShear(model, cap, comb, s, v1, v2);
+    CalcuDaisFeaSecShear(run.model, cap, comb, s, v1, v2);
     return std::fabs(s.side == 0 ? v1 : v2);
   }
-  if (cap.IsFea(model) == 0) return 0.0;
+  if (cap.IsFea(run.model) == 0) return 0.0;
   double q1 = 0, q2 = 0;
-  cap.GetFeaPlateMaxShear(model, &q1, &q2, comb);
+  cap.GetFeaPlateMaxShear(run.model, &q1, &q2, comb);
   return s.width / 1000 * (s.side == 0 ? q1 : q2);
 }
 
@@ -484,16 +485,16 @@ bool GbDaisReplacesSecQ(const Rec& r, double rs, double V) {
 
 }  // namespace
 
-void CDais::CheckTwoPileShear_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                 const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
+void CDais::CheckTwoPileShear_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisShearSect* sects, int n) {
   if ((m_nCalcuType != 3 && m_nCalcuType != 4) || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
   res->RS_Shear = 50.0f;
-  const double g0 = GetCombImportanceFactor(model, comb);
+  const double g0 = GetCombImportanceFactor(run.model, comb);
   double l0h = 0;
-  const int k = TwoPileClass(model, *this, l0h);
-  const double s = CalParaOf(model).m_nFBeamSteelSpace;
+  const int k = TwoPileClass(run.model, *this, l0h);
+  const double s = CalParaOf(run.model).m_nFBeamSteelSpace;
   // Settled stirrups and horizontal bars per spacing.
   double asv = 0, ash = 0;
   for (INT_PTR i = 0; i < m_pSect->m_SecTwoPile.GetSize(); ++i) {
@@ -507,21 +508,20 @@ void CDais::CheckTwoPileShear_GB(const CBaseModel& model, const CCombKindLists& 
     if ((sec.kind != 3 && sec.kind != 4 && sec.kind != 5) || sec.width < 1e-6) continue;
     if (q >= m_pSect->m_SecQ.GetSize()) break;
     CDaisSect::SecQ& rq = m_pSect->m_SecQ[q++];
-    double V = sec.kind == 3 ? CalcuDaisNetShear(model, *this, comb, piles, np, sec)
-                             : GbDaisPlateShear(model, fsb, *this, comb, sec);
-    if (m_aFsbPlate.GetSize() > 0)
-      V = std::max(0.0, AddDaisFsbSectShear(model, fsb, *this, comb, sec.line, sec.width, V));
+    double V =
+        sec.kind == 3 ? CalcuDaisNetShear(run.model, *this, comb, piles, sec) : GbDaisPlateShear(run, *this, comb, sec);
+    if (m_aFsbPlate.GetSize() > 0) V = std::max(0.0, AddDaisFsbSectShear(run, *this, comb, sec.line, sec.width, V));
     V *= g0;
     const double H = m_pDef->m_nHeight1 + (m_pDef->nstep >= 2 ? m_pDef->m_nHeight2 : 0);
-    const double l0 = 1.15 * CalcuTwoPileDaisLn(model);
+    const double l0 = 1.15 * CalcuTwoPileDaisLn(run.model);
     double lambda = sec.depth > 0 ? sec.span / sec.depth : 0;
     if (k == 0) {
       lambda = ClampRatio(lambda, 1.5, 3.0);
     } else {
-      LimitDaisShearSpanRatio(model, lambda, lambda, l0, H);
+      LimitDaisShearSpanRatio(run.model, lambda, lambda, l0, H);
     }
     const double nn = std::max(l0 / H, 2.0);
-    const double R = TwoPileShearR(model, combs, comb, k, lambda, nn, sec.width, sec.depth, asv, ash);
+    const double R = TwoPileShearR(run, comb, k, lambda, nn, sec.width, sec.depth, asv, ash);
     const double rs = Ratio(R * 0.001, V);
     if (rs < res->RS_Shear + 1e-6) {
       res->RS_Shear = static_cast<float>(rs);
@@ -542,38 +542,38 @@ void CDais::CheckTwoPileShear_GB(const CBaseModel& model, const CCombKindLists& 
 
 // ---- punching ----
 
-void CDais::CheckColumnPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                const DaisPileRec* piles, int np, const DaisPunchBody* bodies, int n) {
+void CDais::CheckColumnPunch_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                const DaisPunchBody* bodies, int n) {
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr) return;
-  const CLoadComb* lc = model.m_aLoadComb.GetAt(comb);
-  const double g0 = GetCombImportanceFactor(model, comb);
-  const double ft = Ft(model) * PunchFactor(model, combs, comb);
+  const CLoadComb* lc = run.model.m_aLoadComb.GetAt(comb);
+  const double g0 = GetCombImportanceFactor(run.model, comb);
+  const double ft = Ft(run.model) * PunchFactor(run, comb);
   for (int i = 0; i < n && i < m_pSect->m_SecColPunch.GetSize(); ++i) {
     const DaisPunchBody& b = bodies[i];
     // Net punching force: the loads of the carried members less the piles within the cone and the
     // buoyancy over the punching base.
     double P = 0;
     if (b.nCol == 1 && b.col[0] == -9999) {
-      for (INT_PTR k = 0; k < m_aColumn.GetSize(); ++k) P += ColumnN(model, m_aColumn[k], comb);
-      for (INT_PTR k = 0; k < m_aWall.GetSize(); ++k) P += WallN(model, m_aWall[k], comb);
+      for (INT_PTR k = 0; k < m_aColumn.GetSize(); ++k) P += ColumnN(run.model, m_aColumn[k], comb);
+      for (INT_PTR k = 0; k < m_aWall.GetSize(); ++k) P += WallN(run.model, m_aWall[k], comb);
     }
     for (int k = 0; k < b.nCol; ++k)
-      if (b.col[k] >= 0 && b.col[k] < model.m_aColumn.GetSize()) P += ColumnN(model, b.col[k], comb);
+      if (b.col[k] >= 0 && b.col[k] < run.model.m_aColumn.GetSize()) P += ColumnN(run.model, b.col[k], comb);
     for (int k = 0; k < b.nWall; ++k)
-      if (b.wall[k] >= 0 && b.wall[k] < model.m_aShearWall.GetSize()) P += WallN(model, b.wall[k], comb);
+      if (b.wall[k] >= 0 && b.wall[k] < run.model.m_aShearWall.GetSize()) P += WallN(run.model, b.wall[k], comb);
     double D = 0;
-    for (int j = 0; j < np; ++j)
+    for (int j = 0; j < std::ssize(piles); ++j)
       if (std::find(b.inner, b.inner + b.nInner, piles[j].pile) != b.inner + b.nInner) D += piles[j].R;
     const double base = (2 * b.a0x + b.bc) * (2 * b.a0y + b.hc) * 1e-6;
-    if (std::fabs(lc->GetCoffOfType(111)) > 0.001 && CalParaOf(model).HEADW1 > m_dBotElevat)
-      D += base * (CalParaOf(model).HEADW1 - m_dBotElevat) * CalParaOf(model).dWaterVolumeWeight;
-    if (std::fabs(lc->GetCoffOfType(112)) > 0.001 && CalParaOf(model).HEADWK > m_dBotElevat)
-      D += base * (CalParaOf(model).HEADWK - m_dBotElevat) * CalParaOf(model).dWaterVolumeWeight;
+    if (std::fabs(lc->GetCoffOfType(111)) > 0.001 && CalParaOf(run.model).HEADW1 > m_dBotElevat)
+      D += base * (CalParaOf(run.model).HEADW1 - m_dBotElevat) * CalParaOf(run.model).dWaterVolumeWeight;
+    if (std::fabs(lc->GetCoffOfType(112)) > 0.001 && CalParaOf(run.model).HEADWK > m_dBotElevat)
+      D += base * (CalParaOf(run.model).HEADWK - m_dBotElevat) * CalParaOf(run.model).dWaterVolumeWeight;
     const double Fl = g0 * std::max(P - D, 0.0);
     const double lx = ClampRatio(b.a0x / b.h0, 0.25, 1.0), ly = ClampRatio(b.a0y / b.h0, 0.25, 1.0);
     const double b0x = 0.84 / (lx + 0.2), b0y = 0.84 / (ly + 0.2);
-    const double bhp = CalcuBetaHp_GB50010(b.h0 + As0(model));
+    const double bhp = CalcuBetaHp_GB50010(b.h0 + As0(run.model));
     const double R = 2 * (b0x * (b.hc + b.a0y) + b0y * (b.bc + b.a0x)) * bhp * ft * b.h0 * 0.001;
     const double rs = Ratio(R, Fl);
     if (rs < res->RS_ColPunch + 1e-6) res->RS_ColPunch = static_cast<float>(rs);
@@ -597,23 +597,23 @@ void CDais::CheckColumnPunch_GB(const CBaseModel& model, const CCombKindLists& c
   }
 }
 
-void CDais::CheckCornerPilePunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb,
-                                    int comb, const DaisPileRec* piles, int np, const DaisCornerPile* sects, int n) {
+void CDais::CheckCornerPilePunch_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                    const DaisCornerPile* sects, int n) {
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr || m_pDef == nullptr) return;
-  const double g0 = GetCombImportanceFactor(model, comb);
-  const double ft = Ft(model) * PunchFactor(model, combs, comb);
-  const bool sloped = m_pDef->Step2IsConical() != 0 && CalParaOf(model).nCQMark == 1;
+  const double g0 = GetCombImportanceFactor(run.model, comb);
+  const double ft = Ft(run.model) * PunchFactor(run, comb);
+  const bool sloped = m_pDef->Step2IsConical() != 0 && CalParaOf(run.model).nCQMark == 1;
   for (int i = 0; i < n && i < m_pSect->m_SecCornerPile.GetSize(); ++i) {
     const DaisCornerPile& c = sects[i];
     double F = 0;
-    for (int j = 0; j < np; ++j)
+    for (int j = 0; j < std::ssize(piles); ++j)
       if (piles[j].pile == c.pile) {
         F = piles[j].R;
         break;
       }
     const double Nl = g0 * std::max(F, 0.0);
-    const double bhp = CalcuBetaHp_GB50010(c.h0 + As0(model));
+    const double bhp = CalcuBetaHp_GB50010(c.h0 + As0(run.model));
     double R = 0;
     if (!sloped) {
       const double l1x = ClampRatio(c.a1x / c.h0, 0.25, 1.0), l1y = ClampRatio(c.a1y / c.h0, 0.25, 1.0);
@@ -621,7 +621,7 @@ void CDais::CheckCornerPilePunch_GB(const CBaseModel& model, const CCombKindList
       R = (b1x * (c.c2 + c.a1y / 2) + b1y * (c.c1 + c.a1x / 2)) * bhp * ft * c.h0 * 0.001;
     } else {
       // Sloped second step: the punching sections through the slope.
-      const double H = m_pDef->m_nHeight1 - As0(model), D = m_pDef->m_nHeight2 + H;
+      const double H = m_pDef->m_nHeight1 - As0(run.model), D = m_pDef->m_nHeight2 + H;
       auto section = [&](double a, double b, double& lambda, double& A) {
         double q = 0, e = 0, f = 0;
         int kase = 4;
@@ -669,14 +669,14 @@ void CDais::CheckCornerPilePunch_GB(const CBaseModel& model, const CCombKindList
 
 // ---- shear and local compression ----
 
-void CDais::CheckSectShear_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                              const DaisPileRec* piles, int np, const DaisShearSect* sects, int n) {
+void CDais::CheckSectShear_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                              const DaisShearSect* sects, int n) {
   if (m_nCalcuType == 3 || m_nCalcuType == 4 || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
   res->RS_Shear = 50.0f;
-  const double g0 = GetCombImportanceFactor(model, comb);
-  const double ft = Ft(model) * ShearFactor(model, combs, comb);
+  const double g0 = GetCombImportanceFactor(run.model, comb);
+  const double ft = Ft(run.model) * ShearFactor(run, comb);
   const bool slab = m_aFsbPlate.GetSize() > 0;
   int q = 0;
   for (int i = 0; i < n; ++i) {
@@ -687,13 +687,12 @@ void CDais::CheckSectShear_GB(const CBaseModel& model, const CCombKindLists& com
     const double b0 = s.width;
     double V = 0;
     if (s.kind == 0 || s.kind == 1)
-      V = CalcuDaisNetShear(model, *this, comb, piles, np, s);
+      V = CalcuDaisNetShear(run.model, *this, comb, piles, s);
     else if (s.kind == 2 || s.kind == 4 || s.kind == 5)
-      V = GbDaisPlateShear(model, fsb, *this, comb, s);
+      V = GbDaisPlateShear(run, *this, comb, s);
     else
       continue;
-    if (slab)
-      V = std::max(0.0, AddDaisFsbSectShear(model, fsb, *this, comb, s.line, b0, V, s.kind != 0 && s.kind != 1));
+    if (slab) V = std::max(0.0, AddDaisFsbSectShear(run, *this, comb, s.line, b0, V, s.kind != 0 && s.kind != 1));
     V = s.span < 1e-6 ? 0.0 : g0 * V;
     // GB 50007-2011 8.5.21: 1.75/(λ+1) βhs ft b0 h0 at a face; 0.7 βhs ft per metre of a plate strip.
     const double lambda = ClampRatio(s.span / s.depth, 0.25, 3.0);
@@ -717,16 +716,16 @@ void CDais::CheckSectShear_GB(const CBaseModel& model, const CCombKindLists& com
   }
 }
 
-void CDais::CheckLocalCompression_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb,
-                                     int comb, const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n) {
+void CDais::CheckLocalCompression_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                     const DaisCompressArea* areas, int n) {
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || Kind(*res) != 1 || m_pSect == nullptr) return;
-  const double g0 = GetCombImportanceFactor(model, comb);
-  const double fc = Fc(model) * CompressFactor(model, combs, comb);
-  const double betaC = CalcuBetaC_GB50010(Grade(model));
+  const double g0 = GetCombImportanceFactor(run.model, comb);
+  const double fc = Fc(run.model) * CompressFactor(run, comb);
+  const double betaC = CalcuBetaC_GB50010(Grade(run.model));
   for (int i = 0; i < n && i < m_pSect->m_SecN.GetSize(); ++i) {
     const DaisCompressArea& a = areas[i];
-    const double Nl = g0 * GetBearingMemberForce(model, piles, np, a, comb);
+    const double Nl = g0 * GetBearingMemberForce(run.model, piles, a, comb);
     const double betaL = a.area > 0 ? std::sqrt(a.spread / a.area) : 1.0;
     const double rs = Ratio(betaC * 1.35 * betaL * fc * a.netArea, Nl * 1000);
     if (rs < res->RS_LocalComp + 1e-6) res->RS_LocalComp = static_cast<float>(rs);
@@ -792,37 +791,38 @@ void ClearSect(CDaisSect& s) {
 }
 
 // Load-case reactions of the piles of a rigid cap.
-void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDais& d, std::vector<DaisPileRec>& piles) {
+void DistributeCaseReactions(const RunContext& run, CDais& d, std::vector<DaisPileRec>& piles) {
   int n = 0;
-  if (d.MakePileBuffer(model, piles.data(), n, kDaisPileBuffer) == 0 || n == 0) return;
+  if (d.MakePileBuffer(run.model, piles.data(), n, kDaisPileBuffer) == 0 || n == 0) return;
   double mat[9];
-  BuildRigidCapMatrix(piles.data(), n, mat);
+  BuildRigidCapMatrix({piles.data(), static_cast<size_t>(n)}, mat);
   double c = std::cos(d.m_dAng), s = std::sin(d.m_dAng);
   if (std::fabs(d.m_dAng) <= 1e-10) {
     c = 1;
     s = 0;
   }
-  for (INT_PTR lc = 0; lc < model.m_aLoad.GetSize(); ++lc) {
+  for (INT_PTR lc = 0; lc < run.model.m_aLoad.GetSize(); ++lc) {
     double N = 0, Mx = 0, My = 0;
-    if (GetDaisCaseLoad(model, d.m_nIndex, static_cast<int>(lc), nullptr, nullptr, &N, &Mx, &My, nullptr, 1, 1) == 0)
+    if (GetDaisCaseLoad(run.model, d.m_nIndex, static_cast<int>(lc), nullptr, nullptr, &N, &Mx, &My, nullptr, 1, 1) ==
+        0)
       continue;
     const double rhs[3] = {c * My - s * Mx, -(s * My + c * Mx), N};
     double u[3] = {};
     ComFunc::MatrixSolver_3x3(mat, u, rhs);
     for (int i = 0; i < n; ++i) {
-      CPile* p = model.m_aPile.GetAt(piles[i].pile);
+      CPile* p = run.model.m_aPile.GetAt(piles[i].pile);
       if (lc >= p->m_aCaseResult.GetSize() || p->m_aCaseResult[lc] == nullptr) continue;
       p->m_aCaseResult[lc]->dValue[0] = (u[0] * piles[i].lx / 1000 + u[1] * piles[i].ly / 1000 + u[2]) * 100000.0;
     }
   }
 }
 
-void DesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& d, Buffers& b) {
+void DesignCap(const RunContext& run, CDais& d, Buffers& b) {
   if (d.m_pSect == nullptr) d.m_pSect = new CDaisSect();
   CDaisSect& sect = *d.m_pSect;
   ClearSect(sect);
   int np = 0;
-  if (d.MakePileBuffer(model, b.piles.data(), np, kDaisPileBuffer) == 0) {
+  if (d.MakePileBuffer(run.model, b.piles.data(), np, kDaisPileBuffer) == 0) {
     CString text;
     text.Format(L"承台%d的桩数超过%d，未计算", d.m_nIndex + 1, kDaisPileBuffer);
     CommandFunc::RefPrint(text.GetString(), 1);
@@ -831,118 +831,119 @@ void DesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbM
     return;
   }
   if (np == 0 || d.m_pDef == nullptr) return;
+  const std::span<DaisPileRec> piles(b.piles.data(), static_cast<size_t>(np));
   const int t = d.m_nCalcuType;
   int nBend = 0, nTwo = 0, nPunch = 0, nCorner = 0, nShear = 0, nComp = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
-    if (d.HasWallOutside(model) == 0) {
-      if (d.IsFea(model) == 0)
-        d.MakeTwoPileSects(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+    if (d.HasWallOutside(run.model) == 0) {
+      if (d.IsFea(run.model) == 0)
+        d.MakeTwoPileSects(run.model, piles, b.two.data(), nTwo, kDaisTwoPileBuffer);
       else
-        d.MakeTwoPileSectsFea(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
-      if (nTwo == 0) d.MakeTwoPileMidSect(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+        d.MakeTwoPileSectsFea(run.model, piles, b.two.data(), nTwo, kDaisTwoPileBuffer);
+      if (nTwo == 0) d.MakeTwoPileMidSect(run.model, piles, b.two.data(), nTwo, kDaisTwoPileBuffer);
     }
     SizeList(sect.m_SecTwoPile, nTwo, false);
   } else if (t >= 7 && t <= 12) {
-    d.MakeTriBendSects(model, b.piles.data(), np, b.tri.data(), nTri);
+    d.MakeTriBendSects(run.model, piles, b.tri.data(), nTri);
     SizeList(sect.m_SecM, nTri, false);
     sect.ResetSecM();
   } else {
-    d.MakeBendSects(model, combs, b.bend.data(), nBend, kDaisBendBuffer);
+    d.MakeBendSects(run, b.bend.data(), nBend, kDaisBendBuffer);
     SizeList(sect.m_SecM, nBend, false);
     sect.ResetSecM();
   }
-  if ((t == 16 || t == 17) && d.IsFeaDesign(model) == 0)
-    d.MakePunchBodies(model, b.piles.data(), np, b.punch.data(), nPunch);
+  if ((t == 16 || t == 17) && d.IsFeaDesign(run.model) == 0)
+    d.MakePunchBodies(run.model, piles, b.punch.data(), nPunch);
   SizeList(sect.m_SecColPunch, nPunch, true);
   if (t == 16 || t == 17 || t == 19 || t == 20)
-    d.MakeCornerPileSects(model, b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
+    d.MakeCornerPileSects(run.model, piles, b.corner.data(), nCorner, kDaisCornerBuffer);
   SizeList(sect.m_SecCornerPile, nCorner, true);
   if (t == 7 || t == 8 || t == 10 || t == 11) {
-    d.MakeTriCornerSects(model, b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBuffer);
-    if (nBase == 2) d.MakeTriApexSect(model, b.piles.data(), np, b.triApex.data(), nApex, kDaisTriBuffer);
+    d.MakeTriCornerSects(run.model, piles, b.triBase.data(), nBase, kDaisTriBuffer);
+    if (nBase == 2) d.MakeTriApexSect(run.model, piles, b.triApex.data(), nApex, kDaisTriBuffer);
   }
   SizeList(sect.m_SecTriBottom, nBase, true);
   SizeList(sect.m_SecTriTop, nApex, true);
-  if (t >= 3 && t <= 21) d.MakeShearSects(model, b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
+  if (t >= 3 && t <= 21) d.MakeShearSects(run.model, piles, b.shear.data(), nShear, kDaisShearBuffer);
   int nQ = 0;
   for (int i = 0; i < nShear; ++i) nQ += b.shear[i].width >= 1e-6 ? 1 : 0;
   SizeList(sect.m_SecQ, nQ, true);
-  d.MakeCompressAreas(model, b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
+  d.MakeCompressAreas(run.model, piles, b.comp.data(), nComp, kDaisCompressBuffer);
   SizeList(sect.m_SecN, nComp, true);
 
   double mat[9];
-  BuildRigidCapMatrix(b.piles.data(), np, mat);
-  for (INT_PTR c = 0; c < model.m_aLoadComb.GetSize(); ++c) {
+  BuildRigidCapMatrix(piles, mat);
+  for (INT_PTR c = 0; c < run.model.m_aLoadComb.GetSize(); ++c) {
     CDaisResult* res = d.GetCombResult(static_cast<int>(c));
     if (res == nullptr) continue;
     const int comb = static_cast<int>(c);
     ResetCombResult(*res);
-    d.CalcuCombPileReactions(model, fsb, comb, b.piles.data(), np, mat);
-    if (nTwo > 0) d.DesignTwoPileBeam_GB(model, combs, fsb, comb, b.piles.data(), np, b.two.data(), nTwo);
-    if (nTri > 0) d.DesignTriangleBending_GB(model, combs, fsb, comb, b.piles.data(), np, b.tri.data(), nTri);
-    if (nBend > 0) d.DesignSectBending_GB(model, combs, fsb, comb, b.piles.data(), np, b.bend.data(), nBend);
-    if (nPunch > 0) d.CheckColumnPunch_GB(model, combs, fsb, comb, b.piles.data(), np, b.punch.data(), nPunch);
-    if (nCorner > 0) d.CheckCornerPilePunch_GB(model, combs, fsb, comb, b.piles.data(), np, b.corner.data(), nCorner);
-    if (nBase > 0) d.CheckTriCornerPunch_GB(model, combs, fsb, comb, b.piles.data(), np, b.triBase.data(), nBase);
-    if (nApex > 0) d.CheckTriApexPunch_GB(model, combs, fsb, comb, b.piles.data(), np, b.triApex.data(), nApex);
-    if (nShear > 0) d.CheckSectShear_GB(model, combs, fsb, comb, b.piles.data(), np, b.shear.data(), nShear);
-    if (nComp > 0) d.CheckLocalCompression_GB(model, combs, fsb, comb, b.piles.data(), np, b.comp.data(), nComp);
+    d.CalcuCombPileReactions(run, comb, piles, mat);
+    if (nTwo > 0) d.DesignTwoPileBeam_GB(run, comb, piles, b.two.data(), nTwo);
+    if (nTri > 0) d.DesignTriangleBending_GB(run, comb, piles, b.tri.data(), nTri);
+    if (nBend > 0) d.DesignSectBending_GB(run, comb, piles, b.bend.data(), nBend);
+    if (nPunch > 0) d.CheckColumnPunch_GB(run, comb, piles, b.punch.data(), nPunch);
+    if (nCorner > 0) d.CheckCornerPilePunch_GB(run, comb, piles, b.corner.data(), nCorner);
+    if (nBase > 0) d.CheckTriCornerPunch_GB(run, comb, piles, b.triBase.data(), nBase);
+    if (nApex > 0) d.CheckTriApexPunch_GB(run, comb, piles, b.triApex.data(), nApex);
+    if (nShear > 0) d.CheckSectShear_GB(run, comb, piles, b.shear.data(), nShear);
+    if (nComp > 0) d.CheckLocalCompression_GB(run, comb, piles, b.comp.data(), nComp);
   }
   if (nTwo > 0)
-    for (INT_PTR c = 0; c < model.m_aLoadComb.GetSize(); ++c) {
+    for (INT_PTR c = 0; c < run.model.m_aLoadComb.GetSize(); ++c) {
       if (d.GetCombResult(static_cast<int>(c)) == nullptr) continue;
-      d.CalcuCombPileReactions(model, fsb, static_cast<int>(c), b.piles.data(), np, mat);
-      d.CheckTwoPileShear_GB(model, combs, fsb, static_cast<int>(c), b.piles.data(), np, b.shear.data(), nShear);
+      d.CalcuCombPileReactions(run, static_cast<int>(c), piles, mat);
+      d.CheckTwoPileShear_GB(run, static_cast<int>(c), piles, b.shear.data(), nShear);
     }
 }
 
 }  // namespace
 
-void DesignAllDaisReactions(CBaseModel& model, const CFsbModel* fsb) {
-  CBaseModel* m = &model;
+void DesignAllDaisReactions(const RunContext& run) {
+  CBaseModel* m = &run.model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   std::vector<DaisPileRec> piles(kDaisPileBuffer);
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
-    d->CollectPiles(model);
-    if (d->IsFea(*m) == 0) DistributeCaseReactions(model, fsb, *d, piles);
+    d->CollectPiles(run.model);
+    if (d->IsFea(*m) == 0) DistributeCaseReactions(run, *d, piles);
     int np = 0;
-    if (d->MakePileBuffer(model, piles.data(), np, kDaisPileBuffer) == 0 || np == 0) continue;
+    if (d->MakePileBuffer(run.model, piles.data(), np, kDaisPileBuffer) == 0 || np == 0) continue;
     double mat[9];
-    BuildRigidCapMatrix(piles.data(), np, mat);
+    BuildRigidCapMatrix({piles.data(), static_cast<size_t>(np)}, mat);
     for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
       CDaisResult* res = d->GetCombResult(static_cast<int>(c));
       if (res == nullptr) continue;
       ResetCombResult(*res);
-      d->CalcuCombPileReactions(model, fsb, static_cast<int>(c), piles.data(), np, mat);
+      d->CalcuCombPileReactions(run, static_cast<int>(c), {piles.data(), static_cast<size_t>(np)}, mat);
     }
   }
 }
 
-void DesignAllDaisGB(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
-                     const SoilState& soil) {
-  CBaseModel* m = &model;
+void DesignAllDaisGB(const RunContext& run) {
+  CBaseModel* m = &run.model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<Buffers>();
   for (CDais* d : m->m_aDais)
     if (d != nullptr) {
-      d->CollectPiles(model);
+      d->CollectPiles(run.model);
       if (d->m_pDef != nullptr) d->m_pDef->ChangeCirceToPoly12();
-      if (d->IsFea(*m) == 0) DistributeCaseReactions(model, fsb, *d, b->piles);
+      if (d->IsFea(*m) == 0) DistributeCaseReactions(run, *d, b->piles);
     }
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
     QProcessUI_StepIt();
-    DesignCap(model, combs, fsb, *d, *b);
+    DesignCap(run, *d, *b);
   }
   b.reset();
-  CheckAllDaisPunchByMembers(model, combs, fsb);
+  CheckAllDaisPunchByMembers(run);
   // Net base pressure of the quasi-permanent combination for the settlement.
   for (CDais* d : m->m_aDais) {
-    if (d == nullptr || quasiComb < 0) continue;
-    const CDaisResult* r = d->GetCombResult(quasiComb);
+    if (d == nullptr || run.quasiComb < 0) continue;
+    const CDaisResult* r = d->GetCombResult(run.quasiComb);
     const double area = d->m_pDef != nullptr ? d->m_pDef->GetArea() * 1e-6 : 0.0;
     if (r == nullptr || area <= 0) continue;
-    d->m_dNetPress = std::max(0.0, d->m_aPile.GetSize() * r->Navg / area - CalcuSoilOverburden(model.m_pCalPara, soil, d->m_dBotElevat, &d->m_pt));
+    d->m_dNetPress = std::max(0.0, d->m_aPile.GetSize() * r->Navg / area -
+                                       CalcuSoilOverburden(run.model.m_pCalPara, run.soil, d->m_dBotElevat, &d->m_pt));
   }
 }

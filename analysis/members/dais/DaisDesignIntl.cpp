@@ -1,6 +1,7 @@
 // Design of pile caps under EN 1992-1-1 (EC2) and ACI 318M-14: bending (library design, or a tie for
 // deep caps under EC2), two-pile caps as beams, corner-pile punching, direct shear at the pile face,
 // one-way shear and local compression or bearing.
+#include <span>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "codes/Ec2AciFormulas.h"
+#include "model/RunContext.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
@@ -253,20 +255,20 @@ double IntlDaisRatio(double R, double S) {
   if (std::fabs(S) <= 1e-6) return 50.0;
   return std::min(50.0, R / S);
 }
-double IntlDaisCombN(const CBaseModel& model, const CFsbModel* fsb, const CDais& d, int comb) {
+double IntlDaisCombN(const RunContext& run, const CDais& d, int comb) {
   double N = 0;
-  GetDaisCombLoad(model, fsb, d.m_nIndex, comb, nullptr, nullptr, &N, nullptr, nullptr, nullptr, 1);
+  GetDaisCombLoad(run.model, run.fsb, d.m_nIndex, comb, nullptr, nullptr, &N, nullptr, nullptr, nullptr, 1);
   return N;
 }
 // Largest pile reaction of the combination (kN): a tie of a three-pile strut-and-tie cap carries the thrust
 // of the pile at its end, R·(its distance from the column)/d, not the share of a concentric load.
-double IntlDaisMaxPileR(const DaisPileRec* piles, int np) {
+double IntlDaisMaxPileR(std::span<const DaisPileRec> piles) {
   double r = 0.0;
-  for (int j = 0; j < np; ++j) r = std::max(r, piles[j].R);
+  for (int j = 0; j < std::ssize(piles); ++j) r = std::max(r, piles[j].R);
   return r;
 }
-double IntlDaisPileR(const DaisPileRec* piles, int np, int pile) {
-  for (int j = 0; j < np; ++j)
+double IntlDaisPileR(std::span<const DaisPileRec> piles, int pile) {
+  for (int j = 0; j < std::ssize(piles); ++j)
     if (piles[j].pile == pile) return piles[j].R;
   return 0.0;
 }
@@ -313,24 +315,24 @@ void IntlDaisMoment(float& field, double v) {
 
 // A strip of a cap analysed by plates: the extreme plate moment of its face, the steel of its own plate by
 // the edition's base design.
-void IntlDaisPlateSectBending(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb,
-                              const CDais& cap, int edition, int comb, const DaisBendSect& s, CDaisResult& res,
-                              DaisSecMd& rec) {
+void IntlDaisPlateSectBending(const RunContext& run, const CDais& cap, int edition, int comb, const DaisBendSect& s,
+                              CDaisResult& res, DaisSecMd& rec) {
   const int c = s.side;
   if (c < 0 || c > 3) return;
-  const double M = CalcuDaisFeaSecMoment(model, cap, comb, s, 0);
+  const double M = CalcuDaisFeaSecMoment(run.model, cap, comb, s, 0);
   float* moment[4] = {&res.Mx, &res.My, &res.Mx_top, &res.My_top};
   if (c < 2 ? M + 1e-6 > *moment[c] : M - 1e-6 < *moment[c]) *moment[c] = static_cast<float>(M);
-  const double perM = CalcuDaisFeaSecSteel(model, combs, cap, comb, s, edition);
+  const double perM = CalcuDaisFeaSecSteel(run, cap, comb, s, edition);
   const double theta = c % 2 == 0 ? 0.0 : std::numbers::pi / 2;
   const double along = c % 2 == 0 ? std::fabs(std::cos(theta)) * perM : std::fabs(std::sin(theta)) * perM;
   float* steel[4] = {&res.Asx, &res.Asy, &res.Asx_top, &res.Asy_top};
   if (along > 1.0 && along + 1e-6 > *steel[c]) *steel[c] = static_cast<float>(along);
   const double d = s.h0, b0 = s.width;
   if (d <= 0 || b0 <= 0 || s.chord <= 0 || res.m_nKind != 1) return;
-  const double rho = edition == 1 ? CalcuRhoMin_EC2(IntlDaisPara(model))
-                                  : IntlDaisRaise(model, CalcuDaisRhoMin_ACI(IntlDaisFck(model), IntlDaisMainFyk(model),
-                                                                             d + IntlDaisAs(model), d));
+  const double rho =
+      edition == 1 ? CalcuRhoMin_EC2(IntlDaisPara(run.model))
+                   : IntlDaisRaise(run.model, CalcuDaisRhoMin_ACI(IntlDaisFck(run.model), IntlDaisMainFyk(run.model),
+                                                                  d + IntlDaisAs(run.model), d));
   const double held = rec.b > 0 ? double(rec.AsCalc) * rec.b0 / rec.b : 0.0;
   if (b0 * perM / s.chord + 1e-6 <= held) return;
   rec.type = 2;
@@ -339,7 +341,7 @@ void IntlDaisPlateSectBending(const CBaseModel& model, const CCombKindLists& com
   rec.b = static_cast<float>(s.chord);
   rec.b0 = static_cast<float>(b0);
   rec.d = static_cast<float>(d);
-  rec.M = static_cast<float>(CalcuDaisFeaSecMoment(model, cap, comb, s, 1));
+  rec.M = static_cast<float>(CalcuDaisFeaSecMoment(run.model, cap, comb, s, 1));
   rec.comb = comb;
   rec.AsCalc = static_cast<float>(perM);
   rec.AsMin = static_cast<float>(rho * d * 1000);
@@ -347,12 +349,11 @@ void IntlDaisPlateSectBending(const CBaseModel& model, const CCombKindLists& com
 
 // Column and step sections of either edition (the library set differs only in its record list).
 template <class Set>
-void IntlDaisSectBending(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& cap,
-                         int edition, int comb, const DaisPileRec* piles, int np, const DaisBendSect* sects, int n,
-                         Set* set) {
+void IntlDaisSectBending(const RunContext& run, CDais& cap, int edition, int comb, std::span<const DaisPileRec> piles,
+                         const DaisBendSect* sects, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
-  const double N = IntlDaisCombN(model, fsb, cap, comb);
+  const double N = IntlDaisCombN(run, cap, comb);
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisBendSect& s = sects[i];
@@ -360,10 +361,10 @@ void IntlDaisSectBending(const CBaseModel& model, const CCombKindLists& combs, c
     if (k >= set->m_SecM.GetSize()) break;
     DaisSecMd& rec = set->m_SecM[k++];
     if (s.kind == 2) {
-      IntlDaisPlateSectBending(model, combs, fsb, cap, edition, comb, s, *res, rec);
+      IntlDaisPlateSectBending(run, cap, edition, comb, s, *res, rec);
       continue;
     }
-    const double M = AddDaisFsbSectMoment(model, fsb, cap, comb, s.line, s.width, CalcuDaisSecMoment(piles, np, s));
+    const double M = AddDaisFsbSectMoment(run, cap, comb, s.line, s.width, CalcuDaisSecMoment(piles, s));
     const double th = SectNormalAngle(s.line);
     const double cx = std::fabs(std::cos(th)), sy = std::fabs(std::sin(th));
     IntlDaisMoment(res->Mx, cx * M);
@@ -372,15 +373,15 @@ void IntlDaisSectBending(const CBaseModel& model, const CCombKindLists& combs, c
     if (d <= 0 || b0 <= 0 || s.chord <= 0) continue;
     double As = 0, rho = 0;
     if (edition == 1) {
-      const double L = cap.GetPileSpan(model, std::fabs(std::cos(rec.theta)) >= 0.001 ? 1 : 0);
-      if (cap.IsFea(model) == 0 && L / std::max(d, 1.0) < 1.999)
-        As = IntlDaisTie_EC2(model, L * N / (8 * d), rho);
+      const double L = cap.GetPileSpan(run.model, std::fabs(std::cos(rec.theta)) >= 0.001 ? 1 : 0);
+      if (cap.IsFea(run.model) == 0 && L / std::max(d, 1.0) < 1.999)
+        As = IntlDaisTie_EC2(run.model, L * N / (8 * d), rho);
       else
-        As = IntlDaisBend_EC2(model, M, b0, d, rho);
+        As = IntlDaisBend_EC2(run.model, M, b0, d, rho);
     } else {
-      As = IntlDaisBend_ACI(model, M, b0, d, rho);
+      As = IntlDaisBend_ACI(run.model, M, b0, d, rho);
     }
-    rho = IntlDaisRaise(model, rho);
+    rho = IntlDaisRaise(run.model, rho);
     const double perM = As / (b0 / 1000), minPerM = rho * d * 1000;
     if (cx * perM > 1.0 && cx * perM + 1e-6 > res->Asx) res->Asx = static_cast<float>(cx * perM);
     if (sy * perM > 1.0 && sy * perM + 1e-6 > res->Asy) res->Asy = static_cast<float>(sy * perM);
@@ -490,27 +491,27 @@ int CDais::GetDeepBeamPara(const CBaseModel& model, double& l, double& h) const 
 
 // ---- bending ----
 
-void CDais::DesignSectBending_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                 const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
-  IntlDaisSectBending(model, combs, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+void CDais::DesignSectBending_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisBendSect* sects, int n) {
+  IntlDaisSectBending(run, *this, 1, comb, piles, sects, n, IntlDaisEU(*this));
 }
 
-void CDais::DesignSectBending_US(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                 const DaisPileRec* piles, int np, const DaisBendSect* sects, int n) {
-  IntlDaisSectBending(model, combs, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+void CDais::DesignSectBending_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisBendSect* sects, int n) {
+  IntlDaisSectBending(run, *this, 2, comb, piles, sects, n, IntlDaisUS(*this));
 }
 
 namespace {
 
 // Moment and shear of a two-pile section from the piles on its far side; of a cap analysed by plates, its
 // plate moments and shears over the section width.
-void IntlDaisTwoPileForces(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
-                           const DaisTwoPileSect& sec, const DaisPileRec* piles, int np, double& M, double& V) {
+void IntlDaisTwoPileForces(const RunContext& run, const CDais& cap, int comb, const DaisTwoPileSect& sec,
+                           std::span<const DaisPileRec> piles, double& M, double& V) {
   M = V = 0;
-  if ((sec.kind == 1 || sec.kind == 3) && cap.IsFea(model) != 0) {
+  if ((sec.kind == 1 || sec.kind == 3) && cap.IsFea(run.model) != 0) {
     double m1 = 0, m2 = 0, q1 = 0, q2 = 0;
-    cap.GetFeaPlateMaxMoment(model, &m1, &m2, comb, 1);
-    cap.GetFeaPlateMaxShear(model, &q1, &q2, comb);
+    cap.GetFeaPlateMaxMoment(run.model, &m1, &m2, comb, 1);
+    cap.GetFeaPlateMaxShear(run.model, &q1, &q2, comb);
     M = sec.width * (sec.side == 1 ? m2 : m1) / 1000;
     V = sec.width * (sec.side == 1 ? q2 : q1) / 1000;
     return;
@@ -518,17 +519,17 @@ void IntlDaisTwoPileForces(const CBaseModel& model, const CFsbModel* fsb, const 
   if (sec.kind != 0 && sec.kind != 3) return;
   DaisShearSect t;
   t.line = sec.line;
-  CalcuDaisSecShear(piles, np, t, M, V);
+  CalcuDaisSecShear(piles, t, M, V);
 }
 
 // Stirrups of a two-pile section by the library: calculated and minimum area within s, and the section's
 // shear limit (kN).
-void IntlDaisTwoPileStirrups(const CBaseModel& model, const CCombKindLists& combs, int edition, int comb, double V,
-                             double b, double h, double h0, double& asv, double& asvMin, double& vmax) {
-  const CCalPara& p = IntlDaisPara(model);
+void IntlDaisTwoPileStirrups(const RunContext& run, int edition, int comb, double V, double b, double h, double h0,
+                             double& asv, double& asvMin, double& vmax) {
+  const CCalPara& p = IntlDaisPara(run.model);
   const float s = p.m_nFBeamSteelSpace, a = static_cast<float>(h - h0);
-  const float fc = static_cast<float>(IntlDaisFck(model)), fyv = static_cast<float>(IntlDaisStirrupFyk(model));
-  const float fy = static_cast<float>(IntlDaisMainFyk(model));
+  const float fc = static_cast<float>(IntlDaisFck(run.model)), fyv = static_cast<float>(IntlDaisStirrupFyk(run.model));
+  const float fy = static_cast<float>(IntlDaisMainFyk(run.model));
   RkArgs x;
   x.I(1, 0);
   if (edition == 1) {
@@ -547,7 +548,7 @@ void IntlDaisTwoPileStirrups(const CBaseModel& model, const CCombKindLists& comb
     const double u = x.Out(29);
     vmax = u > 0 ? std::max(V, 0.0) / u : 0.0;
   } else {
-    const int seismic = IsLoadedSeismicComb(model, combs, comb);
+    const int seismic = IsLoadedSeismicComb(run.model, run.combs, comb);
     x.I(2, 1);
     x.F(4, static_cast<float>(b)), x.F(5, static_cast<float>(h)), x.F(6, a), x.F(7, s);
     x.F(8, fc), x.F(9, fyv), x.F(10, fy), x.F(11, static_cast<float>(std::max(V, 0.0)));
@@ -586,14 +587,13 @@ double IntlDaisTwoPileBend_ACI(const CBaseModel& model, double M, double b, doub
 }
 
 template <class Set>
-void IntlDaisTwoPileBeam(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& cap,
-                         int edition, int comb, const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n,
-                         Set* set) {
+void IntlDaisTwoPileBeam(const RunContext& run, CDais& cap, int edition, int comb, std::span<const DaisPileRec> piles,
+                         const DaisTwoPileSect* sects, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
-  const double N = IntlDaisCombN(model, fsb, cap, comb);
+  const double N = IntlDaisCombN(run, cap, comb);
   double l = 0, hh = 0;
-  const int deep = edition == 1 ? cap.GetDeepBeamPara(model, l, hh) : 0;
+  const int deep = edition == 1 ? cap.GetDeepBeamPara(run.model, l, hh) : 0;
   int k = 0;
   for (int i = 0; i < n; ++i) {
     const DaisTwoPileSect& sec = sects[i];
@@ -601,20 +601,20 @@ void IntlDaisTwoPileBeam(const CBaseModel& model, const CCombKindLists& combs, c
     if (k >= set->m_SecTwoPile.GetSize()) break;
     auto& r = set->m_SecTwoPile[k++];
     double M = 0, V = 0;
-    IntlDaisTwoPileForces(model, fsb, cap, comb, sec, piles, np, M, V);
-    M = AddDaisFsbSectMoment(model, fsb, cap, comb, sec.line, sec.width, M);
-    V = AddDaisFsbSectShear(model, fsb, cap, comb, sec.line, sec.width, V);
+    IntlDaisTwoPileForces(run, cap, comb, sec, piles, M, V);
+    M = AddDaisFsbSectMoment(run, cap, comb, sec.line, sec.width, M);
+    V = AddDaisFsbSectShear(run, cap, comb, sec.line, sec.width, V);
     const double h = sec.h0 + sec.as;
     double As = 0, rho = 0;
     if (edition == 1) {
       double ratio = 0, asMin = 0;
-      cap.CalcuTwoPileBending_EU(model, M, N, deep, sec.width, h, As, ratio, asMin, rho);
+      cap.CalcuTwoPileBending_EU(run.model, M, N, deep, sec.width, h, As, ratio, asMin, rho);
     } else {
-      As = IntlDaisTwoPileBend_ACI(model, M, sec.width, h, rho);
+      As = IntlDaisTwoPileBend_ACI(run.model, M, sec.width, h, rho);
     }
     double asv = 0, asvMin = 0, vmax = 0;
-    IntlDaisTwoPileStirrups(model, combs, edition, comb, V, sec.width, h, sec.h0, asv, asvMin, vmax);
-    const double s = IntlDaisPara(model).m_nFBeamSteelSpace;
+    IntlDaisTwoPileStirrups(run, edition, comb, V, sec.width, h, sec.h0, asv, asvMin, vmax);
+    const double s = IntlDaisPara(run.model).m_nFBeamSteelSpace;
     if (As + 1e-6 > res->Asx) {
       res->Asx = static_cast<float>(As);
       res->Mx = static_cast<float>(M);
@@ -684,41 +684,41 @@ void CDais::CalcuTwoPileBending_EU(const CBaseModel& model, double M, double N, 
   AsMin = rhoMin * b * h0;
 }
 
-void CDais::DesignTwoPileBeam_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                 const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
-  IntlDaisTwoPileBeam(model, combs, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+void CDais::DesignTwoPileBeam_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisTwoPileSect* sects, int n) {
+  IntlDaisTwoPileBeam(run, *this, 1, comb, piles, sects, n, IntlDaisEU(*this));
 }
 
-void CDais::DesignTwoPileBeam_US(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                 const DaisPileRec* piles, int np, const DaisTwoPileSect* sects, int n) {
-  IntlDaisTwoPileBeam(model, combs, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+void CDais::DesignTwoPileBeam_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisTwoPileSect* sects, int n) {
+  IntlDaisTwoPileBeam(run, *this, 2, comb, piles, sects, n, IntlDaisUS(*this));
 }
 
 // ---- punching ----
 
-void CDais::CheckCornerPilePunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                    int np, const DaisCornerPile* sects, int n) {
+void CDais::CheckCornerPilePunch_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                    const DaisCornerPile* sects, int n) {
   CDaisSectEU* eu = IntlDaisEU(*this);
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1 || eu == nullptr || m_pDef == nullptr) return;
-  const double fck = IntlDaisFck(model);
+  const double fck = IntlDaisFck(run.model);
   double rx = 0, ry = 0;
   bool found = false;
-  IntlDaisRho(model, *this, rx, ry, found);
-  const bool sloped = m_pDef->Step2IsConical() != 0 && IntlDaisPara(model).nCQMark == 1;
+  IntlDaisRho(run.model, *this, rx, ry, found);
+  const bool sloped = m_pDef->Step2IsConical() != 0 && IntlDaisPara(run.model).nCQMark == 1;
   for (int i = 0; i < n && i < eu->m_SecCornerPile.GetSize(); ++i) {
     const DaisCornerPile& c = sects[i];
-    const double V = std::max(IntlDaisPileR(piles, np, c.pile), 0.0);
+    const double V = std::max(IntlDaisPileR(piles, c.pile), 0.0);
     int round = 0;
     double DP = 0;
-    for (int j = 0; j < np; ++j)
+    for (int j = 0; j < std::ssize(piles); ++j)
       if (piles[j].pile == c.pile) round = piles[j].round, DP = piles[j].size;
     const double d = c.h0;
     double R = 0, u = 0;
     int code = 0;
     if (sloped) {
       // Effective areas of the sloped step (as the Chinese-code check) times the shear stresses.
-      const double h1 = m_pDef->m_nHeight1 - IntlDaisAs(model), H = h1 + m_pDef->m_nHeight2;
+      const double h1 = m_pDef->m_nHeight1 - IntlDaisAs(run.model), H = h1 + m_pDef->m_nHeight2;
       auto area = [&](double a, double b) {
         const double q = a <= b ? std::min(H, h1) : std::min(a - b, h1);
         return (q / 2 + b) * h1;
@@ -755,19 +755,19 @@ void CDais::CheckCornerPilePunch_EU(const CBaseModel& model, const CFsbModel* fs
   }
 }
 
-void CDais::CheckCornerPilePunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                    int np, const DaisCornerPile* sects, int n) {
+void CDais::CheckCornerPilePunch_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                    const DaisCornerPile* sects, int n) {
   CDaisSectUS* us = IntlDaisUS(*this);
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1 || us == nullptr || m_pDef == nullptr) return;
-  if (m_pDef->Step2IsConical() != 0 && IntlDaisPara(model).nCQMark == 1) return;
-  const double fc = IntlDaisFck(model);
+  if (m_pDef->Step2IsConical() != 0 && IntlDaisPara(run.model).nCQMark == 1) return;
+  const double fc = IntlDaisFck(run.model);
   for (int i = 0; i < n && i < us->m_SecCornerPile.GetSize(); ++i) {
     const DaisCornerPile& c = sects[i];
-    const double V = std::max(IntlDaisPileR(piles, np, c.pile), 0.0);
+    const double V = std::max(IntlDaisPileR(piles, c.pile), 0.0);
     int round = 0;
     double DP = 0;
-    for (int j = 0; j < np; ++j)
+    for (int j = 0; j < std::ssize(piles); ++j)
       if (piles[j].pile == c.pile) round = piles[j].round, DP = piles[j].size;
     int code = 0;
     double b0 = 0, e = 1;
@@ -793,15 +793,15 @@ void CDais::CheckCornerPilePunch_US(const CBaseModel& model, const CFsbModel* fs
   }
 }
 
-void CDais::CheckPileFaceShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                  int np, const DaisPileFace* faces, int n) {
+void CDais::CheckPileFaceShear_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                  const DaisPileFace* faces, int n) {
   CDaisSectEU* eu = IntlDaisEU(*this);
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1 || eu == nullptr) return;
-  const double fck = IntlDaisFck(model), acc = IntlDaisPara(model).EuroConcreteCoef;
+  const double fck = IntlDaisFck(run.model), acc = IntlDaisPara(run.model).EuroConcreteCoef;
   for (int i = 0; i < n && i < eu->m_SecPileShear.GetSize(); ++i) {
     const DaisPileFace& f = faces[i];
-    const double R = std::max(IntlDaisPileR(piles, np, f.pile), 0.0);
+    const double R = std::max(IntlDaisPileR(piles, f.pile), 0.0);
     // EN 1992-1-1 6.4.5(3): vRd,max = 0.5 ν fcd at the loaded perimeter.
     const double VR = 0.6 * (1 - fck / 250) * 0.5 * (fck * acc / 1.5) * f.perimeter * f.d / 1000;
     const double rs = IntlDaisRatio(VR, R);
@@ -823,25 +823,23 @@ void CDais::CheckPileFaceShear_EU(const CBaseModel& model, const CFsbModel* fsb,
 namespace {
 
 // Shear with the waterproof-slab term, not below 0.
-double IntlDaisFsbShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
-                        const DaisShearSect& s, double V, bool plates) {
-  return std::max(0.0, AddDaisFsbSectShear(model, fsb, cap, comb, s.line, s.width, V, plates));
+double IntlDaisFsbShear(const RunContext& run, const CDais& cap, int comb, const DaisShearSect& s, double V,
+                        bool plates) {
+  return std::max(0.0, AddDaisFsbSectShear(run, cap, comb, s.line, s.width, V, plates));
 }
 
 // Strip shear of a plate section: the first plate value for the cap's first section, the second after.
-double IntlDaisStripShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
-                          const DaisShearSect& s, int index) {
+double IntlDaisStripShear(const RunContext& run, const CDais& cap, int comb, const DaisShearSect& s, int index) {
   double v1 = 0, v2 = 0;
-  CalcuDaisFeaSecShear(model, cap, comb, s, v1, v2);
+  CalcuDaisFeaSecShear(run.model, cap, comb, s, v1, v2);
   return std::fabs(index == 0 ? v1 : v2);
 }
 
 // Largest plate shear over the width of a two-pile section from plates (side 0 along x, else y).
-double IntlDaisPlateMaxShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
-                             const DaisShearSect& s) {
-  if (cap.IsFea(model) == 0) return 0.0;
+double IntlDaisPlateMaxShear(const RunContext& run, const CDais& cap, int comb, const DaisShearSect& s) {
+  if (cap.IsFea(run.model) == 0) return 0.0;
   double q1 = 0, q2 = 0;
-  cap.GetFeaPlateMaxShear(model, &q1, &q2, comb);
+  cap.GetFeaPlateMaxShear(run.model, &q1, &q2, comb);
   return (s.side != 0 ? q2 : q1) * s.width / 1000;
 }
 
@@ -854,16 +852,16 @@ void IntlDaisKeepShear(CDaisResult& res, double rs, double V) {
 
 }  // namespace
 
-void CDais::CheckSectShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+void CDais::CheckSectShear_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                               const DaisShearSect* sects, int n) {
   CDaisSectEU* eu = IntlDaisEU(*this);
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || eu == nullptr) return;
   res->RS_Shear = 50.0f;
-  const double fck = IntlDaisFck(model);
+  const double fck = IntlDaisFck(run.model);
   double rx = 0, ry = 0;
   bool found = false;
-  IntlDaisRho(model, *this, rx, ry, found);
+  IntlDaisRho(run.model, *this, rx, ry, found);
   int q = 0;
   for (int i = 0; i < n; ++i) {
     const DaisShearSect& s = sects[i];
@@ -871,14 +869,14 @@ void CDais::CheckSectShear_EU(const CBaseModel& model, const CFsbModel* fsb, int
     if (q >= eu->m_SecQ.GetSize()) break;
     CDaisSectEU::SecQ& rq = eu->m_SecQ[q++];
     const bool strip = s.kind == 2;
-    double V = strip ? IntlDaisStripShear(model, fsb, *this, comb, s, i)
-                     : CalcuDaisNetShearEx(model, *this, comb, piles, np, s);
-    V = IntlDaisFsbShear(model, fsb, *this, comb, s, V, strip);
+    double V =
+        strip ? IntlDaisStripShear(run, *this, comb, s, i) : CalcuDaisNetShearEx(run.model, *this, comb, piles, s);
+    V = IntlDaisFsbShear(run, *this, comb, s, V, strip);
     const int dir = GetLineDirCode(s.line.Point1().x, s.line.Point1().y, s.line.Point2().x, s.line.Point2().y, 0.0);
     const double rho = dir == 1 || dir == 3 ? rx : dir == 2 || dir == 4 ? ry : std::min(rx, ry);
     double beta = 1;
     const double R =
-        CalcuDaisSectShear_EC2(s.width, s.depth, s.span, fck, rho, IntlDaisPara(model).EuroConcreteCoef, &beta);
+        CalcuDaisSectShear_EC2(s.width, s.depth, s.span, fck, rho, IntlDaisPara(run.model).EuroConcreteCoef, &beta);
     const double rs = IntlDaisRatio(R, V);
     IntlDaisKeepShear(*res, rs, strip ? V * s.line.Length() / 1000 : V);
     if (res->m_nKind == 1 && IntlDaisReplacesShear(rq, rs, V)) {
@@ -895,13 +893,13 @@ void CDais::CheckSectShear_EU(const CBaseModel& model, const CFsbModel* fsb, int
   }
 }
 
-void CDais::CheckSectShear_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles, int np,
+void CDais::CheckSectShear_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
                               const DaisShearSect* sects, int n) {
   CDaisSectUS* us = IntlDaisUS(*this);
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr || us == nullptr) return;
   res->RS_Shear = 50.0f;
-  const double fc = IntlDaisFck(model);
+  const double fc = IntlDaisFck(run.model);
   int q = 0;
   for (int i = 0; i < n; ++i) {
     const DaisShearSect& s = sects[i];
@@ -911,14 +909,14 @@ void CDais::CheckSectShear_US(const CBaseModel& model, const CFsbModel* fsb, int
     const bool strip = s.kind == 4;
     // ACI 318M-14 13.4.2.5: the section at d takes each pile's share by its centre's place; the sections
     // through the piles within d count the piles beyond whole.
-    double V = strip        ? IntlDaisStripShear(model, fsb, *this, comb, s, i)
-               : s.kind == 0 ? CalcuDaisNetShearShared(model, *this, comb, piles, np, s)
-                             : CalcuDaisNetShearEx(model, *this, comb, piles, np, s);
-    V = IntlDaisFsbShear(model, fsb, *this, comb, s, V, strip);
+    double V = strip         ? IntlDaisStripShear(run, *this, comb, s, i)
+               : s.kind == 0 ? CalcuDaisNetShearShared(run.model, *this, comb, piles, s)
+                             : CalcuDaisNetShearEx(run.model, *this, comb, piles, s);
+    V = IntlDaisFsbShear(run, *this, comb, s, V, strip);
     // ACI 318M-14 22.5.5.1 with φ 0.75; sections through piles within d of the face as deep members
     // with the moment of the reactions about the face.
     const bool deep = s.kind == 1 || s.kind == 3;
-    const double Mu = deep ? CalcuDaisSecMomentEx(piles, np, s) : 0.0;
+    const double Mu = deep ? CalcuDaisSecMomentEx(piles, s) : 0.0;
     const double R = deep ? CalcuCapVc_ACI318(s.width, s.depth, fc, s.faceDist, Mu, V)
                           : 0.1275 * std::sqrt(std::max(fc, 0.0)) * s.width * s.depth / 1000;
     const double rs = IntlDaisRatio(R, V);
@@ -941,13 +939,13 @@ namespace {
 
 // Two-pile sections as beams with the settled stirrups: EC2 kinds 3 (piles), 4 and 5 (plates), ACI 5, 6, 7.
 template <class Set>
-void IntlDaisTwoPileShear(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
-                          const DaisPileRec* piles, int np, const DaisShearSect* sects, int n, Set* set) {
+void IntlDaisTwoPileShear(const RunContext& run, CDais& cap, int edition, int comb, std::span<const DaisPileRec> piles,
+                          const DaisShearSect* sects, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
   res->RS_Shear = 50.0f;
-  const double asv = IntlDaisTwoPileAsv(model, *set), s = IntlDaisPara(model).m_nFBeamSteelSpace;
-  const double fck = IntlDaisFck(model), fyv = IntlDaisStirrupFyk(model);
+  const double asv = IntlDaisTwoPileAsv(run.model, *set), s = IntlDaisPara(run.model).m_nFBeamSteelSpace;
+  const double fck = IntlDaisFck(run.model), fyv = IntlDaisStirrupFyk(run.model);
   const int first = edition == 2 ? 5 : 3;
   int q = 0;
   for (int i = 0; i < n; ++i) {
@@ -955,11 +953,11 @@ void IntlDaisTwoPileShear(const CBaseModel& model, const CFsbModel* fsb, CDais& 
     if (sec.kind < first || sec.kind > first + 2 || sec.width < 1e-6) continue;
     if (q >= set->m_SecQ.GetSize()) break;
     auto& rq = set->m_SecQ[q++];
-    double V = sec.kind == first ? CalcuDaisNetShearEx(model, cap, comb, piles, np, sec)
-                                 : IntlDaisPlateMaxShear(model, fsb, cap, comb, sec);
-    V = IntlDaisFsbShear(model, fsb, cap, comb, sec, V, false);
+    double V = sec.kind == first ? CalcuDaisNetShearEx(run.model, cap, comb, piles, sec)
+                                 : IntlDaisPlateMaxShear(run, cap, comb, sec);
+    V = IntlDaisFsbShear(run, cap, comb, sec, V, false);
     const double R = edition == 1 ? CalcuDaisTwoPileShear_EC2(sec.width, sec.depth, fck, fyv, asv, s,
-                                                              IntlDaisPara(model).EuroConcreteCoef)
+                                                              IntlDaisPara(run.model).EuroConcreteCoef)
                                   : CalcuDaisTwoPileShear_ACI(sec.width, sec.depth, fck, fyv, asv, s);
     const double rs = IntlDaisRatio(R, V);
     // No shear leaves the combination's result as it is.
@@ -983,17 +981,18 @@ void IntlDaisTwoPileShear(const CBaseModel& model, const CFsbModel* fsb, CDais& 
 }
 
 template <class Set>
-void IntlDaisBearing(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
-                     const DaisPileRec* piles, int np, const DaisCompressArea* areas, int n, Set* set) {
+void IntlDaisBearing(const RunContext& run, CDais& cap, int edition, int comb, std::span<const DaisPileRec> piles,
+                     const DaisCompressArea* areas, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1 || set == nullptr) return;
-  const double fc = IntlDaisFck(model);
+  const double fc = IntlDaisFck(run.model);
   for (int i = 0; i < n && i < set->m_SecN.GetSize(); ++i) {
     const DaisCompressArea& a = areas[i];
-    const double F = GetBearingMemberForce(model, piles, np, a, comb);
-    const double R = edition == 1 ? CalcuFRdu_EC2(a.netArea, a.spread, fc * IntlDaisPara(model).EuroConcreteCoef / 1.5)
-                                  // ACI 318M-14 22.8.3.2: φ 0.65, the root at most 2.
-                                  : CalcuBearing_ACI318(a.netArea, a.netArea, a.spread, fc, 0.0, 0.65);
+    const double F = GetBearingMemberForce(run.model, piles, a, comb);
+    const double R = edition == 1
+                         ? CalcuFRdu_EC2(a.netArea, a.spread, fc * IntlDaisPara(run.model).EuroConcreteCoef / 1.5)
+                         // ACI 318M-14 22.8.3.2: φ 0.65, the root at most 2.
+                         : CalcuBearing_ACI318(a.netArea, a.netArea, a.spread, fc, 0.0, 0.65);
     const double rs = IntlDaisRatio(R, F);
     if (rs < res->RS_LocalComp + 1e-6) res->RS_LocalComp = static_cast<float>(rs);
     auto& r = set->m_SecN[i];
@@ -1017,24 +1016,24 @@ void IntlDaisBearing(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, 
 
 }  // namespace
 
-void CDais::CheckTwoPileShear_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisShearSect* sects, int n) {
-  IntlDaisTwoPileShear(model, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+void CDais::CheckTwoPileShear_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisShearSect* sects, int n) {
+  IntlDaisTwoPileShear(run, *this, 1, comb, piles, sects, n, IntlDaisEU(*this));
 }
 
-void CDais::CheckTwoPileShear_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisShearSect* sects, int n) {
-  IntlDaisTwoPileShear(model, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+void CDais::CheckTwoPileShear_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisShearSect* sects, int n) {
+  IntlDaisTwoPileShear(run, *this, 2, comb, piles, sects, n, IntlDaisUS(*this));
 }
 
-void CDais::CheckLocalCompression_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                     int np, const DaisCompressArea* areas, int n) {
-  IntlDaisBearing(model, fsb, *this, 1, comb, piles, np, areas, n, IntlDaisEU(*this));
+void CDais::CheckLocalCompression_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                     const DaisCompressArea* areas, int n) {
+  IntlDaisBearing(run, *this, 1, comb, piles, areas, n, IntlDaisEU(*this));
 }
 
-void CDais::CheckLocalCompression_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                     int np, const DaisCompressArea* areas, int n) {
-  IntlDaisBearing(model, fsb, *this, 2, comb, piles, np, areas, n, IntlDaisUS(*this));
+void CDais::CheckLocalCompression_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                     const DaisCompressArea* areas, int n) {
+  IntlDaisBearing(run, *this, 2, comb, piles, areas, n, IntlDaisUS(*this));
 }
 
 // ---- three-pile caps ----
@@ -1042,28 +1041,28 @@ void CDais::CheckLocalCompression_US(const CBaseModel& model, const CFsbModel* f
 namespace {
 
 template <class Set>
-void IntlDaisTriBending(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
-                        const DaisPileRec* piles, int np, const DaisTriSect* sects, int n, Set* set) {
+void IntlDaisTriBending(const RunContext& run, CDais& cap, int edition, int comb, std::span<const DaisPileRec> piles,
+                        const DaisTriSect* sects, int n, Set* set) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || set == nullptr) return;
   for (int i = 0; i < n && i < set->m_SecM.GetSize(); ++i) {
     const DaisTriSect& s = sects[i];
-    const double Mp = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s)
-                                 : CalcuDaisTriPlateMoment(model, cap, comb, piles, np, s.cut);
-    const double M = AddDaisFsbTriMoment(model, fsb, cap, comb, Mp);
+    const double Mp =
+        s.fea == 0 ? CalcuTriangleDaisMoment(piles, s) : CalcuDaisTriPlateMoment(run.model, cap, comb, piles, s.cut);
+    const double M = AddDaisFsbTriMoment(run, cap, comb, Mp);
     const double d = s.h0, b0 = s.cut;
     if (d <= 0 || b0 <= 0) continue;
     double As = 0, rho = 0;
     if (edition == 1) {
-      const double L = cap.GetPileSpan(model, s.kind == 2 ? 2 : 1);
-      if (cap.IsFea(model) == 0 && L / std::max(d, 1.0) < 1.999)
-        As = IntlDaisTie_EC2(model, IntlDaisMaxPileR(piles, np) * L / (3 * d), rho);  // N·L/(9d) when concentric
+      const double L = cap.GetPileSpan(run.model, s.kind == 2 ? 2 : 1);
+      if (cap.IsFea(run.model) == 0 && L / std::max(d, 1.0) < 1.999)
+        As = IntlDaisTie_EC2(run.model, IntlDaisMaxPileR(piles) * L / (3 * d), rho);  // N·L/(9d) when concentric
       else
-        As = IntlDaisBend_EC2(model, M, b0, d, rho);
+        As = IntlDaisBend_EC2(run.model, M, b0, d, rho);
     } else {
-      As = IntlDaisBend_ACI(model, M, b0, d, rho);
+      As = IntlDaisBend_ACI(run.model, M, b0, d, rho);
     }
-    rho = IntlDaisRaise(model, rho);
+    rho = IntlDaisRaise(run.model, rho);
     const double perM = As / (b0 / 1000), minPerM = rho * d * 1000;
     if (s.kind == 0 || s.kind == 1) {
       if (perM + 1e-6 > res->Asx) res->Asx = static_cast<float>(perM);
@@ -1092,21 +1091,21 @@ void IntlDaisTriBending(const CBaseModel& model, const CFsbModel* fsb, CDais& ca
 }
 
 template <class List>
-void IntlDaisTriPunch(const CBaseModel& model, const CFsbModel* fsb, CDais& cap, int edition, int comb,
-                      const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n, List& list) {
+void IntlDaisTriPunch(const RunContext& run, CDais& cap, int edition, int comb, std::span<const DaisPileRec> piles,
+                      const DaisTriCorner* sects, int n, List& list) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1) return;
-  const double fck = IntlDaisFck(model);
+  const double fck = IntlDaisFck(run.model);
   double rx = 0, ry = 0;
   bool found = false;
-  if (edition == 1) IntlDaisRho(model, cap, rx, ry, found);
+  if (edition == 1) IntlDaisRho(run.model, cap, rx, ry, found);
   const double rho = found ? std::sqrt(rx * ry) : rx;
   for (int i = 0; i < n && i < list.GetSize(); ++i) {
     const DaisTriCorner& c = sects[i];
-    const double V = std::max(IntlDaisPileR(piles, np, c.pile), 0.0);
+    const double V = std::max(IntlDaisPileR(piles, c.pile), 0.0);
     int round = 0;
     double DP = c.width;
-    for (int j = 0; j < np; ++j)
+    for (int j = 0; j < std::ssize(piles); ++j)
       if (piles[j].pile == c.pile) round = piles[j].round, DP = piles[j].size;
     int code = 0;
     double per = 0, e = 1, R = 0;
@@ -1139,33 +1138,29 @@ void IntlDaisTriPunch(const CBaseModel& model, const CFsbModel* fsb, CDais& cap,
 
 }  // namespace
 
-void CDais::DesignTriangleBending_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                     int np, const DaisTriSect* sects, int n) {
-  IntlDaisTriBending(model, fsb, *this, 1, comb, piles, np, sects, n, IntlDaisEU(*this));
+void CDais::DesignTriangleBending_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                     const DaisTriSect* sects, int n) {
+  IntlDaisTriBending(run, *this, 1, comb, piles, sects, n, IntlDaisEU(*this));
 }
-void CDais::DesignTriangleBending_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                     int np, const DaisTriSect* sects, int n) {
-  IntlDaisTriBending(model, fsb, *this, 2, comb, piles, np, sects, n, IntlDaisUS(*this));
+void CDais::DesignTriangleBending_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                     const DaisTriSect* sects, int n) {
+  IntlDaisTriBending(run, *this, 2, comb, piles, sects, n, IntlDaisUS(*this));
 }
-void CDais::CheckTriCornerPunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                   int np, const DaisTriCorner* sects, int n) {
-  if (CDaisSectEU* s = IntlDaisEU(*this))
-    IntlDaisTriPunch(model, fsb, *this, 1, comb, piles, np, sects, n, s->m_SecTriBottom);
+void CDais::CheckTriCornerPunch_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                   const DaisTriCorner* sects, int n) {
+  if (CDaisSectEU* s = IntlDaisEU(*this)) IntlDaisTriPunch(run, *this, 1, comb, piles, sects, n, s->m_SecTriBottom);
 }
-void CDais::CheckTriApexPunch_EU(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisTriCorner* sects, int n) {
-  if (CDaisSectEU* s = IntlDaisEU(*this))
-    IntlDaisTriPunch(model, fsb, *this, 1, comb, piles, np, sects, n, s->m_SecTriTop);
+void CDais::CheckTriApexPunch_EU(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisTriCorner* sects, int n) {
+  if (CDaisSectEU* s = IntlDaisEU(*this)) IntlDaisTriPunch(run, *this, 1, comb, piles, sects, n, s->m_SecTriTop);
 }
-void CDais::CheckTriCornerPunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                   int np, const DaisTriCorner* sects, int n) {
-  if (CDaisSectUS* s = IntlDaisUS(*this))
-    IntlDaisTriPunch(model, fsb, *this, 2, comb, piles, np, sects, n, s->m_SecTriBottom);
+void CDais::CheckTriCornerPunch_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                   const DaisTriCorner* sects, int n) {
+  if (CDaisSectUS* s = IntlDaisUS(*this)) IntlDaisTriPunch(run, *this, 2, comb, piles, sects, n, s->m_SecTriBottom);
 }
-void CDais::CheckTriApexPunch_US(const CBaseModel& model, const CFsbModel* fsb, int comb, const DaisPileRec* piles,
-                                 int np, const DaisTriCorner* sects, int n) {
-  if (CDaisSectUS* s = IntlDaisUS(*this))
-    IntlDaisTriPunch(model, fsb, *this, 2, comb, piles, np, sects, n, s->m_SecTriTop);
+void CDais::CheckTriApexPunch_US(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisTriCorner* sects, int n) {
+  if (CDaisSectUS* s = IntlDaisUS(*this)) IntlDaisTriPunch(run, *this, 2, comb, piles, sects, n, s->m_SecTriTop);
 }
 
 // ---- drivers ----
@@ -1211,9 +1206,8 @@ void IntlDaisReset(CDaisResult& r) {
 
 // One cap under edition 1 (EC2) or 2 (ACI).
 template <class Set>
-void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& d,
-                       int edition, IntlDaisBuffers& b, Set& set) {
-  const PunchInput punch{model, combs, fsb, b.punchWork.ws};
+void IntlDaisDesignCap(const RunContext& run, CDais& d, int edition, IntlDaisBuffers& b, Set& set) {
+  const PunchInput punch{run.model, run.combs, run.fsb, b.punchWork.ws};
   IntlDaisClearHead(set);
   set.m_SecM.RemoveAll();
   set.m_SecTwoPile.RemoveAll();
@@ -1225,7 +1219,7 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
   set.m_SecColPunch.RemoveAll();
   if constexpr (requires { set.m_SecColShear; }) set.m_SecColShear.RemoveAll();
   int np = 0;
-  if (d.MakePileBuffer_EUUS(model, b.piles.data(), np, kDaisPileBuffer) == 0) {
+  if (d.MakePileBuffer_EUUS(run.model, b.piles.data(), np, kDaisPileBuffer) == 0) {
     CString text;
     text.Format(L"承台%d的桩数超过%d，未计算", d.m_nIndex + 1, kDaisPileBuffer);
     CommandFunc::RefPrint(text.GetString(), 1);
@@ -1234,71 +1228,73 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
     return;
   }
   if (np == 0 || d.m_pDef == nullptr) return;
+  const std::span<DaisPileRec> piles(b.piles.data(), static_cast<size_t>(np));
   const int t = d.m_nCalcuType;
   int nBend = 0, nTwo = 0, nCorner = 0, nShear = 0, nComp = 0, nFace = 0, nTri = 0, nBase = 0, nApex = 0;
   if ((t == 3 || t == 4) && np == 2) {
-    if (d.HasWallOutside(model) == 0) {
-      const bool fea = d.IsFea(model) != 0;
+    if (d.HasWallOutside(run.model) == 0) {
+      const bool fea = d.IsFea(run.model) != 0;
       if (edition == 2)
-        fea ? d.MakeTwoPileSectsFea_US(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer)
-            : d.MakeTwoPileSects_US(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+        fea ? d.MakeTwoPileSectsFea_US(run.model, piles, b.two.data(), nTwo, kDaisTwoPileBuffer)
+            : d.MakeTwoPileSects_US(run.model, piles, b.two.data(), nTwo, kDaisTwoPileBuffer);
       else
-        fea ? d.MakeTwoPileSectsFea_EU(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer)
-            : d.MakeTwoPileSects_EU(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+        fea ? d.MakeTwoPileSectsFea_EU(run.model, piles, b.two.data(), nTwo, kDaisTwoPileBuffer)
+            : d.MakeTwoPileSects_EU(run.model, piles, b.two.data(), nTwo, kDaisTwoPileBuffer);
       if (nTwo == 0) {
         if (edition == 2)
-          d.MakeTwoPileMidSect_US(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+          d.MakeTwoPileMidSect_US(run.model, piles, b.two.data(), nTwo, kDaisTwoPileBuffer);
         else
-          d.MakeTwoPileMidSect_EU(model, b.piles.data(), np, b.two.data(), nTwo, kDaisTwoPileBuffer);
+          d.MakeTwoPileMidSect_EU(run.model, piles, b.two.data(), nTwo, kDaisTwoPileBuffer);
       }
     }
     IntlDaisSize(set.m_SecTwoPile, nTwo);
   } else if (t >= 7 && t <= 12) {
-    d.MakeTriBendSects_EUUS(model, b.piles.data(), np, b.tri.data(), nTri);
+    d.MakeTriBendSects_EUUS(run.model, piles, b.tri.data(), nTri);
     IntlDaisSize(set.m_SecM, nTri);
   } else if (t != 3 && t != 4) {
-    edition == 2 ? d.MakeBendSects_US(model, combs, b.bend.data(), nBend, kDaisBendBuffer)
-                 : d.MakeBendSects_EU(model, combs, b.bend.data(), nBend, kDaisBendBuffer);
+    edition == 2 ? d.MakeBendSects_US(run, b.bend.data(), nBend, kDaisBendBuffer)
+                 : d.MakeBendSects_EU(run, b.bend.data(), nBend, kDaisBendBuffer);
     IntlDaisSize(set.m_SecM, nBend);
   }
   if (t == 16 || t == 17 || t == 19 || t == 20)
-    edition == 2 ? d.MakeCornerPileSects_US(model, b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer)
-                 : d.MakeCornerPileSects_EU(model, b.piles.data(), np, b.corner.data(), nCorner, kDaisCornerBuffer);
+    edition == 2 ? d.MakeCornerPileSects_US(run.model, piles, b.corner.data(), nCorner, kDaisCornerBuffer)
+                 : d.MakeCornerPileSects_EU(run.model, piles, b.corner.data(), nCorner, kDaisCornerBuffer);
   IntlDaisSize(set.m_SecCornerPile, nCorner);
   if (t == 7 || t == 8 || t == 10 || t == 11) {
-    edition == 2 ? d.MakeTriCornerSects_US(model, b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBufferIntl)
-                 : d.MakeTriCornerSects_EU(model, b.piles.data(), np, b.triBase.data(), nBase, kDaisTriBufferIntl);
-    if (nBase == 2) d.MakeTriApexSect_EUUS(model, b.piles.data(), np, b.triApex.data(), nApex, kDaisTriBufferIntl);
+    edition == 2 ? d.MakeTriCornerSects_US(run.model, piles, b.triBase.data(), nBase, kDaisTriBufferIntl)
+                 : d.MakeTriCornerSects_EU(run.model, piles, b.triBase.data(), nBase, kDaisTriBufferIntl);
+    if (nBase == 2) d.MakeTriApexSect_EUUS(run.model, piles, b.triApex.data(), nApex, kDaisTriBufferIntl);
   }
   IntlDaisSize(set.m_SecTriBottom, nBase);
   IntlDaisSize(set.m_SecTriTop, nApex);
   static const int kFaceTypes[] = {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   if constexpr (requires { set.m_SecPileShear; }) {
-    if (d.IsFeaDesign(model) == 0 && std::find(std::begin(kFaceTypes), std::end(kFaceTypes), t) != std::end(kFaceTypes))
-      d.MakePileFaceShears_EU(model, b.piles.data(), np, b.faces.data(), nFace, kDaisPileFaceBuffer);
+    if (d.IsFeaDesign(run.model) == 0 &&
+        std::find(std::begin(kFaceTypes), std::end(kFaceTypes), t) != std::end(kFaceTypes))
+      d.MakePileFaceShears_EU(run.model, piles, b.faces.data(), nFace, kDaisPileFaceBuffer);
     IntlDaisSize(set.m_SecPileShear, nFace);
   }
   if (t >= 1 && t <= 21) {
     if (edition == 2)
-      d.MakeShearSects_US(model, b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
+      d.MakeShearSects_US(run.model, piles, b.shear.data(), nShear, kDaisShearBuffer);
     else
-      d.MakeShearSects_EU(model, b.piles.data(), np, b.shear.data(), nShear, kDaisShearBuffer);
+      d.MakeShearSects_EU(run.model, piles, b.shear.data(), nShear, kDaisShearBuffer);
   }
   int nQ = 0;
   for (int i = 0; i < nShear; ++i) nQ += b.shear[i].width >= 1e-6 ? 1 : 0;
   IntlDaisSize(set.m_SecQ, nQ);
-  if (edition == 2 || d.IsFea(model) == 0) {
+  if (edition == 2 || d.IsFea(run.model) == 0) {
     if (edition == 2)
-      d.MakeCompressAreas_US(model, b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
+      d.MakeCompressAreas_US(run.model, piles, b.comp.data(), nComp, kDaisCompressBuffer);
     else
-      d.MakeCompressAreas_EU(model, b.piles.data(), np, b.comp.data(), nComp, kDaisCompressBuffer);
+      d.MakeCompressAreas_EU(run.model, piles, b.comp.data(), nComp, kDaisCompressBuffer);
   }
   IntlDaisSize(set.m_SecN, nComp);
   // Column punching bodies, deleted with the cap's pass.
   static const int kPunchTypes[] = {7, 8, 10, 11, 13, 14, 16, 17, 19, 20};
   const bool punchType = std::find(std::begin(kPunchTypes), std::end(kPunchTypes), t) != std::end(kPunchTypes);
   DaisPunchBodies punchBodies, faceBodies;
-  if (edition == 1 && d.IsFeaDesign(model) == 0) {
+  if (edition == 1 && d.IsFeaDesign(run.model) == 0) {
     if (punchType) punchBodies = d.MakePunchMembers_EU();
     if (punchType || t == 3 || t == 4) faceBodies = d.MakeFaceShearMembers_EU();
   } else if (edition == 2 && punchType) {
@@ -1309,79 +1305,77 @@ void IntlDaisDesignCap(const CBaseModel& model, const CCombKindLists& combs, con
   if constexpr (requires { set.m_SecColShear; }) IntlDaisSize(set.m_SecColShear, nFaceBody);
 
   double mat[9];
-  BuildRigidCapMatrix(b.piles.data(), np, mat);
-  const int nc = static_cast<int>(model.m_aLoadComb.GetSize());
+  BuildRigidCapMatrix(piles, mat);
+  const int nc = static_cast<int>(run.model.m_aLoadComb.GetSize());
   const bool eu = edition == 1;
   // Bending first (the checks read the ratios of the governing sections), then the checks.
   for (int c = 0; c < nc; ++c) {
     CDaisResult* res = d.GetCombResult(c);
     if (res == nullptr) continue;
     IntlDaisReset(*res);
-    d.CalcuCombPileReactions(model, fsb, c, b.piles.data(), np, mat);
+    d.CalcuCombPileReactions(run, c, piles, mat);
     if (nTwo > 0)
-      eu ? d.DesignTwoPileBeam_EU(model, combs, fsb, c, b.piles.data(), np, b.two.data(), nTwo)
-         : d.DesignTwoPileBeam_US(model, combs, fsb, c, b.piles.data(), np, b.two.data(), nTwo);
+      eu ? d.DesignTwoPileBeam_EU(run, c, piles, b.two.data(), nTwo)
+         : d.DesignTwoPileBeam_US(run, c, piles, b.two.data(), nTwo);
     if (nTri > 0)
-      eu ? d.DesignTriangleBending_EU(model, fsb, c, b.piles.data(), np, b.tri.data(), nTri)
-         : d.DesignTriangleBending_US(model, fsb, c, b.piles.data(), np, b.tri.data(), nTri);
+      eu ? d.DesignTriangleBending_EU(run, c, piles, b.tri.data(), nTri)
+         : d.DesignTriangleBending_US(run, c, piles, b.tri.data(), nTri);
     if (nBend > 0)
-      eu ? d.DesignSectBending_EU(model, combs, fsb, c, b.piles.data(), np, b.bend.data(), nBend)
-         : d.DesignSectBending_US(model, combs, fsb, c, b.piles.data(), np, b.bend.data(), nBend);
+      eu ? d.DesignSectBending_EU(run, c, piles, b.bend.data(), nBend)
+         : d.DesignSectBending_US(run, c, piles, b.bend.data(), nBend);
   }
   for (int c = 0; c < nc; ++c) {
     CDaisResult* res = d.GetCombResult(c);
     if (res == nullptr) continue;
     res->V = 0;
     res->RS_ColPunch = res->RS_PilePunch = res->RS_Shear = res->RS_LocalComp = 50.0f;
-    d.CalcuCombPileReactions(model, fsb, c, b.piles.data(), np, mat);
+    d.CalcuCombPileReactions(run, c, piles, mat);
     if (nPunch > 0)
-      eu ? d.CheckColumnPunch_EU(punch, c, b.piles.data(), np, punchBodies)
-         : d.CheckColumnPunch_US(punch, c, b.piles.data(), np, punchBodies);
-    if (nFaceBody > 0) d.CheckColumnFaceShear_EU(punch, c, b.piles.data(), np, faceBodies);
+      eu ? d.CheckColumnPunch_EU(punch, c, piles, punchBodies) : d.CheckColumnPunch_US(punch, c, piles, punchBodies);
+    if (nFaceBody > 0) d.CheckColumnFaceShear_EU(punch, c, piles, faceBodies);
     if (nCorner > 0)
-      eu ? d.CheckCornerPilePunch_EU(model, fsb, c, b.piles.data(), np, b.corner.data(), nCorner)
-         : d.CheckCornerPilePunch_US(model, fsb, c, b.piles.data(), np, b.corner.data(), nCorner);
+      eu ? d.CheckCornerPilePunch_EU(run, c, piles, b.corner.data(), nCorner)
+         : d.CheckCornerPilePunch_US(run, c, piles, b.corner.data(), nCorner);
     if (nBase > 0)
-      eu ? d.CheckTriCornerPunch_EU(model, fsb, c, b.piles.data(), np, b.triBase.data(), nBase)
-         : d.CheckTriCornerPunch_US(model, fsb, c, b.piles.data(), np, b.triBase.data(), nBase);
+      eu ? d.CheckTriCornerPunch_EU(run, c, piles, b.triBase.data(), nBase)
+         : d.CheckTriCornerPunch_US(run, c, piles, b.triBase.data(), nBase);
     if (nApex > 0)
-      eu ? d.CheckTriApexPunch_EU(model, fsb, c, b.piles.data(), np, b.triApex.data(), nApex)
-         : d.CheckTriApexPunch_US(model, fsb, c, b.piles.data(), np, b.triApex.data(), nApex);
-    if (nFace > 0 && eu) d.CheckPileFaceShear_EU(model, fsb, c, b.piles.data(), np, b.faces.data(), nFace);
+      eu ? d.CheckTriApexPunch_EU(run, c, piles, b.triApex.data(), nApex)
+         : d.CheckTriApexPunch_US(run, c, piles, b.triApex.data(), nApex);
+    if (nFace > 0 && eu) d.CheckPileFaceShear_EU(run, c, piles, b.faces.data(), nFace);
     if (nShear > 0 && nTwo == 0)
-      eu ? d.CheckSectShear_EU(model, fsb, c, b.piles.data(), np, b.shear.data(), nShear)
-         : d.CheckSectShear_US(model, fsb, c, b.piles.data(), np, b.shear.data(), nShear);
+      eu ? d.CheckSectShear_EU(run, c, piles, b.shear.data(), nShear)
+         : d.CheckSectShear_US(run, c, piles, b.shear.data(), nShear);
     if (nComp > 0)
-      eu ? d.CheckLocalCompression_EU(model, fsb, c, b.piles.data(), np, b.comp.data(), nComp)
-         : d.CheckLocalCompression_US(model, fsb, c, b.piles.data(), np, b.comp.data(), nComp);
+      eu ? d.CheckLocalCompression_EU(run, c, piles, b.comp.data(), nComp)
+         : d.CheckLocalCompression_US(run, c, piles, b.comp.data(), nComp);
   }
   if (nTwo > 0)
     for (int c = 0; c < nc; ++c) {
       if (d.GetCombResult(c) == nullptr) continue;
-      d.CalcuCombPileReactions(model, fsb, c, b.piles.data(), np, mat);
-      eu ? d.CheckTwoPileShear_EU(model, fsb, c, b.piles.data(), np, b.shear.data(), nShear)
-         : d.CheckTwoPileShear_US(model, fsb, c, b.piles.data(), np, b.shear.data(), nShear);
+      d.CalcuCombPileReactions(run, c, piles, mat);
+      eu ? d.CheckTwoPileShear_EU(run, c, piles, b.shear.data(), nShear)
+         : d.CheckTwoPileShear_US(run, c, piles, b.shear.data(), nShear);
     }
 }
 
-void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
-                       const SoilState& soil, int edition) {
-  CBaseModel* m = &model;
+void IntlDaisDesignAll(const RunContext& run, int edition) {
+  CBaseModel* m = &run.model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<IntlDaisBuffers>();
   // Every combination asks again for the caps' case loads and plate moments: kept for the pass (the
   // plates' tables only when a cap reads plates).
-  const DaisKeptCaseLoads caseLoads(model);
+  const DaisKeptCaseLoads caseLoads(run.model);
   bool plates = false;
   for (const CDais* d : m->m_aDais) plates = plates || (d != nullptr && (d->m_aPlate.GetSize() > 0 || d->m_aFsbPlate.GetSize() > 0));
   std::optional<PlateMomentTables> plateTables;
   std::optional<PlateDesignMoments> designMoments;
   if (plates) {
-    plateTables.emplace(model, fsb);
-    designMoments.emplace(model);
+    plateTables.emplace(run.model, run.fsb);
+    designMoments.emplace(run.model);
   }
-  const DaisKeptPlateMoments plateMoments(model);
-  DesignAllDaisReactions(model, fsb);  // load-case reactions of the rigid caps
+  const DaisKeptPlateMoments plateMoments(run.model);
+  DesignAllDaisReactions(run);  // load-case reactions of the rigid caps
   for (CDais* d : m->m_aDais) {
     if (d == nullptr) continue;
     QProcessUI_StepIt();
@@ -1391,13 +1385,13 @@ void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasi
         delete d->m_pSectEU;
         d->m_pSectEU = new CDaisSectEU();
       }
-      IntlDaisDesignCap(model, combs, fsb, *d, 1, *b, *IntlDaisEU(*d));
+      IntlDaisDesignCap(run, *d, 1, *b, *IntlDaisEU(*d));
     } else {
       if (IntlDaisUS(*d) == nullptr) {
         delete d->m_pSectUS;
         d->m_pSectUS = new CDaisSectUS();
       }
-      IntlDaisDesignCap(model, combs, fsb, *d, 2, *b, *IntlDaisUS(*d));
+      IntlDaisDesignCap(run, *d, 2, *b, *IntlDaisUS(*d));
     }
   }
   b.reset();
@@ -1405,31 +1399,25 @@ void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasi
   if (edition == 1) {
     for (CDais* d : m->m_aDais)
       if (d != nullptr && d->IsFea(*m) != 0) {
-        d->CheckFeaColumnPunch_EU(model, combs, fsb);
-        d->CheckFeaPilePunch_EU(model, combs, fsb);
+        d->CheckFeaColumnPunch_EU(run);
+        d->CheckFeaPilePunch_EU(run);
       }
     for (CDais* d : m->m_aDais)
-      if (d != nullptr && d->IsFea(*m) != 0) d->CheckFeaLocalCompression_EU(model, combs);
+      if (d != nullptr && d->IsFea(*m) != 0) d->CheckFeaLocalCompression_EU(run);
   }
   // Net base pressure of the quasi-permanent combination over the definition's outline.
   for (CDais* d : m->m_aDais) {
-    if (d == nullptr || quasiComb < 0) continue;
-    const CDaisResult* r = d->GetCombResult(quasiComb);
+    if (d == nullptr || run.quasiComb < 0) continue;
+    const CDaisResult* r = d->GetCombResult(run.quasiComb);
     const double area = d->m_pDef != nullptr ? d->m_pDef->GetArea() * 1e-6 : 0.0;
     if (r == nullptr || area <= 0) continue;
-    d->m_dNetPress =
-        std::max(0.0, d->m_aPile.GetSize() * r->Navg / area - CalcuSoilOverburden(model.m_pCalPara, soil, d->m_dBotElevat, &d->m_pt));
+    d->m_dNetPress = std::max(0.0, d->m_aPile.GetSize() * r->Navg / area -
+                                       CalcuSoilOverburden(run.model.m_pCalPara, run.soil, d->m_dBotElevat, &d->m_pt));
   }
 }
 
 }  // namespace
 
-void DesignAllDais_EU(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
-                      const SoilState& soil) {
-  IntlDaisDesignAll(model, combs, quasiComb, fsb, soil, 1);
-}
+void DesignAllDais_EU(const RunContext& run) { IntlDaisDesignAll(run, 1); }
 
-void DesignAllDais_US(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
-                      const SoilState& soil) {
-  IntlDaisDesignAll(model, combs, quasiComb, fsb, soil, 2);
-}
+void DesignAllDais_US(const RunContext& run) { IntlDaisDesignAll(run, 2); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/CCalPara.h"
+#include "model/RunContext.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
 #include "model/CBaseModel.h"
@@ -32,10 +33,10 @@ double DaisEdSpanHigh(double v, double hi, double h0, bool limit) {
 
 // Every right-angled corner of the first step with its nearest pile; edition 0 the Chinese codes (spans
 // limited to h0, no width), 1 EC2, 2 ACI.
-void DaisEdCornerPiles(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+void DaisEdCornerPiles(const CBaseModel& model, const CDais& cap, std::span<const DaisPileRec> piles,
                        DaisCornerPile* sects, int& n, int capacity, int edition) {
   const CDaisDef* def = cap.m_pDef;
-  if (def == nullptr || np == 0) return;
+  if (def == nullptr || std::ssize(piles) == 0) return;
   const gePolygon2d& poly = def->m_aStep[0];
   const int nv = poly.NumVerts();
   const double cover = DaisEdSectCentroid(model);
@@ -53,7 +54,7 @@ void DaisEdCornerPiles(const CBaseModel& model, const CDais& cap, const DaisPile
     const gePoint2d K(poly[(i + 1) % nv].x + o.x, poly[(i + 1) % nv].y + o.y);
     gePoint2d Q;
     int q = 0;
-    const DaisPileRec& p = piles[FindDaisCornerPile(piles, np, K, false, Q, q)];
+    const DaisPileRec& p = piles[FindDaisCornerPile(piles, K, false, Q, q)];
     const double w = p.width;
     double xmin = r[4], xmax = r[0], ymin = r[5], ymax = r[1];
     double h0 = def->m_nHeight1 + (two ? def->m_nHeight2 : 0) - cover;
@@ -78,10 +79,10 @@ void DaisEdCornerPiles(const CBaseModel& model, const CDais& cap, const DaisPile
 
 }  // namespace
 
-int FindDaisCornerPile(const DaisPileRec* piles, int np, const gePoint2d& K, bool midpoints, gePoint2d& Q, int& q) {
+int FindDaisCornerPile(std::span<const DaisPileRec> piles, const gePoint2d& K, bool midpoints, gePoint2d& Q, int& q) {
   int best = 0;
   double bestD = DBL_MAX;
-  for (int k = 0; k < np; ++k) {
+  for (int k = 0; k < std::ssize(piles); ++k) {
     const double d = (piles[k].lx - K.x) * (piles[k].lx - K.x) + (piles[k].ly - K.y) * (piles[k].ly - K.y);
     if (d < bestD) {
       bestD = d;
@@ -100,29 +101,27 @@ int FindDaisCornerPile(const DaisPileRec* piles, int np, const gePoint2d& K, boo
   return best;
 }
 
-void CDais::MakeBendSects_EU(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
-                             int capacity) const {
-  if (DaisEdSectEdition(model) == 1) MakeBendSects(model, combs, sects, n, capacity);
+void CDais::MakeBendSects_EU(const RunContext& run, DaisBendSect* sects, int& n, int capacity) const {
+  if (DaisEdSectEdition(run.model) == 1) MakeBendSects(run, sects, n, capacity);
 }
 
-void CDais::MakeBendSects_US(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
-                             int capacity) const {
-  if (DaisEdSectEdition(model) == 2) MakeBendSects(model, combs, sects, n, capacity);
+void CDais::MakeBendSects_US(const RunContext& run, DaisBendSect* sects, int& n, int capacity) const {
+  if (DaisEdSectEdition(run.model) == 2) MakeBendSects(run, sects, n, capacity);
 }
 
-void CDais::MakeCornerPileSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects,
+void CDais::MakeCornerPileSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCornerPile* sects,
                                 int& n, int capacity) const {
-  DaisEdCornerPiles(model, *this, piles, np, sects, n, capacity, 0);
+  DaisEdCornerPiles(model, *this, piles, sects, n, capacity, 0);
 }
 
-void CDais::MakeCornerPileSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects,
+void CDais::MakeCornerPileSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCornerPile* sects,
                                    int& n, int capacity) const {
-  DaisEdCornerPiles(model, *this, piles, np, sects, n, capacity, 1);
+  DaisEdCornerPiles(model, *this, piles, sects, n, capacity, 1);
 }
 
-void CDais::MakeCornerPileSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisCornerPile* sects,
+void CDais::MakeCornerPileSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisCornerPile* sects,
                                    int& n, int capacity) const {
-  DaisEdCornerPiles(model, *this, piles, np, sects, n, capacity, 2);
+  DaisEdCornerPiles(model, *this, piles, sects, n, capacity, 2);
 }
 
 int CDaisDef::GetTopRectCorners(double r[8]) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classlib/CException.h"
+#include "model/RunContext.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFsbModel.h"
@@ -58,11 +59,11 @@ bool DaisPlateUnderPiles(const CBaseModel& model, const CFeaPlate& plate, const 
   return true;
 }
 
-double CalcuDaisSecMomentEx(const DaisPileRec* piles, int n, const DaisShearSect& s) {
+double CalcuDaisSecMomentEx(std::span<const DaisPileRec> piles, const DaisShearSect& s) {
   DaisBendSect face;
   face.side = s.side;
   face.line = s.face;
-  return CalcuDaisSecMoment(piles, n, face);
+  return CalcuDaisSecMoment(piles, face);
 }
 
 // Per cap (filled by the thread asking for it): the angle the moments were taken at and, per combination,
@@ -183,19 +184,18 @@ int CDais::GetMaxReinforcePlate(const CBaseModel& model, const CCombKindLists& c
   return best;
 }
 
-double CalcuDaisFeaSecSteel(const CBaseModel& model, const CCombKindLists& combs, const CDais& cap, int comb,
-                            const DaisBendSect& s, int edition) {
+double CalcuDaisFeaSecSteel(const RunContext& run, const CDais& cap, int comb, const DaisBendSect& s, int edition) {
   static const int kPlateFace[4] = {1, 3, 0, 2};
   if (s.plate < 0 || s.side < 0 || s.side > 3) return 0.0;
-  CFeaPlate& p = DaisFeaPlateAt(model, s.plate);
+  CFeaPlate& p = DaisFeaPlateAt(run.model, s.plate);
   const int face = kPlateFace[s.side];
-  return DaisPlateSteelAtAngle(model, p, cap.m_dAng, [&model, &combs, face, comb, edition](CFeaPlate& q) {
+  return DaisPlateSteelAtAngle(run.model, p, cap.m_dAng, [&run, face, comb, edition](CFeaPlate& q) {
     if (edition == 1)
-      q.CalcuReinforceOfBase_EC2(model, combs, face, comb);
+      q.CalcuReinforceOfBase_EC2(run.model, run.combs, face, comb);
     else if (edition == 2)
-      q.CalcuReinforceOfBase_ACI(model, combs, face, comb);
+      q.CalcuReinforceOfBase_ACI(run.model, run.combs, face, comb);
     else
-      q.CalcuReinforceOfBase(model, combs, face, comb);
+      q.CalcuReinforceOfBase(run.model, run.combs, face, comb);
   });
 }
 
@@ -248,7 +248,7 @@ void CalcuDaisFeaSecShear(const CBaseModel& model, const CDais& cap, int comb, c
   v2 = s2 / area;
 }
 
-double GetBearingMemberForce(const CBaseModel& model, const DaisPileRec* piles, int n, const DaisCompressArea& a,
+double GetBearingMemberForce(const CBaseModel& model, std::span<const DaisPileRec> piles, const DaisCompressArea& a,
                              int comb) {
   double N = 0.0;
   double f[5] = {};
@@ -268,7 +268,7 @@ double GetBearingMemberForce(const CBaseModel& model, const DaisPileRec* piles, 
     model.m_aZivLine[w->ngrid]->GetCombLoad(model, f, comb);
     N = f[0];
   } else {
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < std::ssize(piles); ++i)
       if (piles[i].pile + 20000 == a.id) {
         N = piles[i].R;
         break;
@@ -283,16 +283,15 @@ namespace {
 
 // Largest slab-plate values and the edge means a waterproof slab passes to the cap for one combination, at a
 // plan angle (rad): moments, or with shear the plate shears. out: largest v1, v2, edge E1, E2.
-void DaisFsbCombValues(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
-                       bool shear, double out[4]) {
+void DaisFsbCombValues(const RunContext& run, const CDais& cap, int comb, double angle, bool shear, double out[4]) {
   std::fill(out, out + 4, 0.0);
-  if (fsb == nullptr || cap.m_aFsbPlate.GetSize() == 0) return;
-  if (model.m_pCalPara != nullptr && model.m_pCalPara->IsFsbNoDaisImpact() != 0) return;
-  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
+  if (run.fsb == nullptr || cap.m_aFsbPlate.GetSize() == 0) return;
+  if (run.model.m_pCalPara != nullptr && run.model.m_pCalPara->IsFsbNoDaisImpact() != 0) return;
+  const CLoadComb* c = run.model.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
-  const auto terms = DujiFsbTermsOf(model, *c);
+  const auto terms = DujiFsbTermsOf(run.model, *c);
   if (terms.empty()) return;
-  const CFeaPlateArray& plates = fsb->m_aFeaPlate;
+  const CFeaPlateArray& plates = run.fsb->m_aFeaPlate;
   auto values = [&](int index, double& s1, double& s2) {
     const CFeaPlate* p = plates.GetAt(index);
     if (p == nullptr) AfxThrowInvalidArgException();
@@ -360,10 +359,10 @@ void DaisFsbCombValues(const CBaseModel& model, const CFsbModel* fsb, const CDai
 
 // Net shear of the piles beyond a section less the weights over the area beyond it for a cap analysed by
 // plates; nearOnly leaves out the piles closer than h0 / 4.
-double DaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+double DaisNetShear(const CBaseModel& model, const CDais& cap, int comb, std::span<const DaisPileRec> piles,
                     const DaisShearSect& s, bool nearOnly, double thick, bool shares = false) {
   double V = 0.0;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < std::ssize(piles); ++i) {
     double d = 0.0, t = 0.0;
     s.line.GetPerpFoot(gePoint2d(piles[i].lx, piles[i].ly), d, t);
     const double size = piles[i].size > 0 ? piles[i].size : piles[i].width;
@@ -397,82 +396,82 @@ double DaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const D
 
 }  // namespace
 
-void GetDaisFsbCombLoad(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
-                        double* m1, double* m2, double* e1, double* e2) {
+void GetDaisFsbCombLoad(const RunContext& run, const CDais& cap, int comb, double angle, double* m1, double* m2,
+                        double* e1, double* e2) {
   double v[4];
-  DaisFsbCombValues(model, fsb, cap, comb, angle, false, v);
+  DaisFsbCombValues(run, cap, comb, angle, false, v);
   if (m1 != nullptr) *m1 = v[0];
   if (m2 != nullptr) *m2 = v[1];
   if (e1 != nullptr) *e1 = v[2];
   if (e2 != nullptr) *e2 = v[3];
 }
 
-void GetDaisFsbCombShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double angle,
-                         double* v1, double* v2, double* e1, double* e2) {
+void GetDaisFsbCombShear(const RunContext& run, const CDais& cap, int comb, double angle, double* v1, double* v2,
+                         double* e1, double* e2) {
   double v[4];
-  DaisFsbCombValues(model, fsb, cap, comb, angle, true, v);
+  DaisFsbCombValues(run, cap, comb, angle, true, v);
   if (v1 != nullptr) *v1 = v[0];
   if (v2 != nullptr) *v2 = v[1];
   if (e1 != nullptr) *e1 = v[2];
   if (e2 != nullptr) *e2 = v[3];
 }
 
-double CalcuDaisNetShear(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+double CalcuDaisNetShear(const CBaseModel& model, const CDais& cap, int comb, std::span<const DaisPileRec> piles,
                          const DaisShearSect& s) {
-  return DaisNetShear(model, cap, comb, piles, n, s, true, cap.GetShearSectHeight(model, s));
+  return DaisNetShear(model, cap, comb, piles, s, true, cap.GetShearSectHeight(model, s));
 }
 
-double CalcuDaisNetShearEx(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+double CalcuDaisNetShearEx(const CBaseModel& model, const CDais& cap, int comb, std::span<const DaisPileRec> piles,
                            const DaisShearSect& s) {
   const CCalPara* p = model.m_pCalPara;
   const double cover = p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50;
-  return DaisNetShear(model, cap, comb, piles, n, s, false, cover + s.depth + 10.0);
+  return DaisNetShear(model, cap, comb, piles, s, false, cover + s.depth + 10.0);
 }
 
-double CalcuDaisNetShearShared(const CBaseModel& model, const CDais& cap, int comb, const DaisPileRec* piles, int n,
+double CalcuDaisNetShearShared(const CBaseModel& model, const CDais& cap, int comb, std::span<const DaisPileRec> piles,
                                const DaisShearSect& s) {
   const CCalPara* p = model.m_pCalPara;
   const double cover = p != nullptr ? p->nBHC[CCalPara::kDAIS] : 50;
-  return DaisNetShear(model, cap, comb, piles, n, s, false, cover + s.depth + 10.0, true);
+  return DaisNetShear(model, cap, comb, piles, s, false, cover + s.depth + 10.0, true);
 }
 
 namespace {
 
-double DaisFsbSectTerm(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, const geLine2d& line,
-                       double b, double value, bool shear, bool strip) {
+double DaisFsbSectTerm(const RunContext& run, const CDais& cap, int comb, const geLine2d& line, double b, double value,
+                       bool shear, bool strip) {
   if (cap.m_aFsbPlate.GetSize() == 0) return value;
   double v[4];
-  DaisFsbCombValues(model, fsb, cap, comb, cap.m_dAng + line.Direction1() - std::numbers::pi / 2, shear, v);
+  DaisFsbCombValues(run, cap, comb, cap.m_dAng + line.Direction1() - std::numbers::pi / 2, shear, v);
   return strip ? value + b * v[0] / 1000 : std::max(b * v[0] / 1000, b * v[2] / 1000 + value);
 }
 
 }  // namespace
 
-double AddDaisFsbSectMoment(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
-                            const geLine2d& line, double b, double M) {
-  return DaisFsbSectTerm(model, fsb, cap, comb, line, b, M, false, false);
+double AddDaisFsbSectMoment(const RunContext& run, const CDais& cap, int comb, const geLine2d& line, double b,
+                            double M) {
+  return DaisFsbSectTerm(run, cap, comb, line, b, M, false, false);
 }
 
-double AddDaisFsbSectShear(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb,
-                           const geLine2d& line, double b, double V, bool strip) {
-  return DaisFsbSectTerm(model, fsb, cap, comb, line, b, V, true, strip);
+double AddDaisFsbSectShear(const RunContext& run, const CDais& cap, int comb, const geLine2d& line, double b, double V,
+                           bool strip) {
+  return DaisFsbSectTerm(run, cap, comb, line, b, V, true, strip);
 }
 
-double AddDaisFsbTriMoment(const CBaseModel& model, const CFsbModel* fsb, const CDais& cap, int comb, double M) {
+double AddDaisFsbTriMoment(const RunContext& run, const CDais& cap, int comb, double M) {
   if (cap.m_aFsbPlate.GetSize() == 0) return M;
   double v[4];
-  DaisFsbCombValues(model, fsb, cap, comb, cap.m_dAng, false, v);
+  DaisFsbCombValues(run, cap, comb, cap.m_dAng, false, v);
   return std::max(v[1], M + std::max(v[2], v[3]));
 }
 
-double CalcuDaisTriPlateMoment(const CBaseModel& model, CDais& cap, int comb, const DaisPileRec* piles, int np,
+double CalcuDaisTriPlateMoment(const CBaseModel& model, CDais& cap, int comb, std::span<const DaisPileRec> piles,
                                double cut) {
-  if (cap.IsFea(model) == 0 || np < 2) return 0.0;
+  if (cap.IsFea(model) == 0 || std::ssize(piles) < 2) return 0.0;
   const double saved = cap.m_dAng;
   double best = 0.0;
-  for (int k = 0; k < np; ++k) {
+  for (int k = 0; k < std::ssize(piles); ++k) {
     const DaisPileRec& a = piles[k];
-    const DaisPileRec& b = piles[(k + 1) % np];
+    const DaisPileRec& b = piles[(k + 1) % std::ssize(piles)];
     cap.m_dAng = std::atan2(b.y - a.y, b.x - a.x);
     double m1 = 0, m2 = 0;
     cap.GetFeaPlateMaxMoment(model, &m1, &m2, comb, 1);

@@ -2,6 +2,7 @@
 // members, for caps that have no check sections of their own (caps analysed by plates, three-pile caps
 // without a column body, caps of other outlines).
 #include "fea/CFsbModel.h"
+#include "model/RunContext.h"
 #include "hostapi/VezaHost.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -59,10 +60,10 @@ int CalcuDaisMembersCompress(const CompressInput& ctx, const CDais& cap, double&
   return comb;
 }
 
-void CheckAllDaisPunchByMembers(CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb) {
-  CBaseModel* m = &model;
+void CheckAllDaisPunchByMembers(const RunContext& run) {
+  CBaseModel* m = &run.model;
   PunchWorkspaceOwner work;
-  const PunchInput punch{model, combs, fsb, work.ws};
+  const PunchInput punch{run.model, run.combs, run.fsb, work.ws};
   QProcessUI_StepIt();
   for (CDais* d : m->m_aDais) {
     if (d == nullptr || d->m_pSect == nullptr || d->m_aPile.GetSize() < 2) continue;
@@ -84,32 +85,32 @@ void CheckAllDaisPunchByMembers(CBaseModel& model, const CCombKindLists& combs, 
   }
 }
 
-void CDais::CheckFeaColumnPunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb) {
+void CDais::CheckFeaColumnPunch_EU(const RunContext& run) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || s->m_SecColPunch.GetSize() > 0 || m_aPile.GetSize() <= 2) return;
   QProcessUI_StepIt();
   PunchWorkspaceOwner work;
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersPunch({model, combs, fsb, work.ws}, *this, false, ratio);
+  const int comb = CalcuDaisMembersPunch({run.model, run.combs, run.fsb, work.ws}, *this, false, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_ColPunch, ratio);
 }
 
-void CDais::CheckFeaPilePunch_EU(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb) {
+void CDais::CheckFeaPilePunch_EU(const RunContext& run) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || m_aPile.GetSize() <= 2) return;
   if (s->m_SecCornerPile.GetSize() > 0 || s->m_SecTriBottom.GetSize() > 0 || s->m_SecTriTop.GetSize() > 0) return;
   PunchWorkspaceOwner work;
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersPunch({model, combs, fsb, work.ws}, *this, true, ratio);
+  const int comb = CalcuDaisMembersPunch({run.model, run.combs, run.fsb, work.ws}, *this, true, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_PilePunch, ratio);
 }
 
-void CDais::CheckFeaLocalCompression_EU(const CBaseModel& model, const CCombKindLists& combs) {
+void CDais::CheckFeaLocalCompression_EU(const RunContext& run) {
   const auto* s = dynamic_cast<const CDaisSectEU*>(m_pSectEU);
   if (s == nullptr || s->m_SecN.GetSize() > 0) return;
   QProcessUI_StepIt();
   CompressWorkspaceOwner work;
   double ratio = 50.0;
-  const int comb = CalcuDaisMembersCompress({model, combs, work.ws}, *this, ratio);
+  const int comb = CalcuDaisMembersCompress({run.model, run.combs, work.ws}, *this, ratio);
   if (comb >= 0) DaisSetCombRatio(*this, comb, &CDaisResult::RS_LocalComp, ratio);
 }

@@ -7,7 +7,7 @@
 #include "members/dais/DaisDesign.h"
 #include "model/CBaseModel.h"
 
-void CDais::MakePileFaceShears_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPileFace* faces,
+void CDais::MakePileFaceShears_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisPileFace* faces,
                                   int& n, int capacity) const {
   n = 0;
   const CDaisDef* def = m_pDef;
@@ -19,7 +19,7 @@ void CDais::MakePileFaceShears_EU(const CBaseModel& model, const DaisPileRec* pi
   const geRect2d loaded(r[4], r[1], r[0], r[5]);
   const bool two = def->nstep >= 2 && def->m_aStep[1].NumVerts() >= 3;
   const geRect2d step2 = two ? def->m_aStep[1].RectBound() : geRect2d();
-  for (int i = 0; i < np && n < capacity; ++i) {
+  for (int i = 0; i < std::ssize(piles) && n < capacity; ++i) {
     const DaisPileRec& pile = piles[i];
     const double size = pile.size > 0 ? pile.size : pile.width;
     const double h = (pile.round != 0 ? 0.3 : 0.5) * size;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "classlib/CException.h"
+#include "model/RunContext.h"
 #include "geometry/gePolyCurve.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -341,16 +342,15 @@ int CDais::MakePileBuffer(const CBaseModel& model, DaisPileRec* piles, int& n, i
   return 1;
 }
 
-void CDais::MakeBendSects(const CBaseModel& model, const CCombKindLists& combs, DaisBendSect* sects, int& n,
-                          int capacity) const {
+void CDais::MakeBendSects(const RunContext& run, DaisBendSect* sects, int& n, int capacity) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
   const int t = m_nCalcuType;
-  const double c = DaisBarCentroid(model);
+  const double c = DaisBarCentroid(run.model);
   auto room = [&] { return n < capacity; };
   if (t == 1 || t == 13 || t == 16 || t == 19) {
     double r[8];
-    GetColumnHullRect(model, r);
+    GetColumnHullRect(run.model, r);
     const double xmax = r[0], ymax = r[1], xmin = r[4], ymin = r[5];
     const geLine2d lines[4] = {geLine2d({xmax, ymin}, {xmax, ymax}), geLine2d({xmax, ymax}, {xmin, ymax}),
                                geLine2d({xmin, ymax}, {xmin, ymin}), geLine2d({xmin, ymin}, {xmax, ymin})};
@@ -362,7 +362,7 @@ void CDais::MakeBendSects(const CBaseModel& model, const CCombKindLists& combs, 
       s.line = l;
       s.chord = def->CalcuL_InPoly1(l);
       double A;
-      def->CalcuSecMPara(model, l, def->nstep, A, s.width, s.h0);
+      def->CalcuSecMPara(run.model, l, def->nstep, A, s.width, s.h0);
     }
     if (def->nstep == 2 && def->Step2IsConical() == 0) {
       const gePolygon2d& p2 = def->m_aStep[1];
@@ -398,14 +398,14 @@ void CDais::MakeBendSects(const CBaseModel& model, const CCombKindLists& combs, 
       s.kind = 2;
       s.side = k;
       s.line = k % 2 == 0 ? ly : lx;
-      s.plate = GetMaxReinforcePlate(model, combs, plateFace[k]);
+      s.plate = GetMaxReinforcePlate(run.model, run.combs, plateFace[k]);
       s.chord = s.width = 1000;
       s.h0 = def->m_nHeight1 + (def->nstep >= 2 ? def->m_nHeight2 : 0) - c;
     }
   }
 }
 
-void CDais::MakePunchBodies(const CBaseModel& model, const DaisPileRec* piles, int np, DaisPunchBody* bodies,
+void CDais::MakePunchBodies(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisPunchBody* bodies,
                             int& n) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
@@ -424,7 +424,7 @@ void CDais::MakePunchBodies(const CBaseModel& model, const DaisPileRec* piles, i
     b.bc = xmax - xmin;
     b.hc = ymax - ymin;
     b.h0 = h0;
-    for (int i = 0; i < np; ++i) {
+    for (int i = 0; i < std::ssize(piles); ++i) {
       const DaisPileRec& p = piles[i];
       const double w = p.width;
       auto gap = [&](double v, double lo, double hi) {
@@ -438,7 +438,7 @@ void CDais::MakePunchBodies(const CBaseModel& model, const DaisPileRec* piles, i
     auto span = [&](bool alongX, double lo, double hi) {
       double best = largest ? -1.0 : h0;
       bool found = false;
-      for (int i = 0; i < np; ++i) {
+      for (int i = 0; i < std::ssize(piles); ++i) {
         const double v = alongX ? piles[i].lx : piles[i].ly, w = piles[i].width;
         double g = -1.0;
         if (v + w / 2 < lo + 1e-6) g = lo - (v + w / 2);
@@ -507,10 +507,10 @@ struct DaisTwoPileFrame {
   bool deep = false;
 };
 
-bool DaisTwoPileFrameOf(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np, int edition,
+bool DaisTwoPileFrameOf(const CBaseModel& model, const CDais& cap, std::span<const DaisPileRec> piles, int edition,
                         DaisTwoPileFrame& f) {
   const CDaisDef* def = cap.m_pDef;
-  if (def == nullptr || np < 2 || cap.m_aPile.GetSize() < 2) return false;
+  if (def == nullptr || std::ssize(piles) < 2 || cap.m_aPile.GetSize() < 2) return false;
   const CPile* p1 = model.m_aPile.GetAt(piles[0].pile);
   const CPile* p2 = model.m_aPile.GetAt(piles[1].pile);
   if (p1 == nullptr || p2 == nullptr || p1->GetDefPtr(model) == nullptr || p2->GetDefPtr(model) == nullptr)
@@ -561,10 +561,10 @@ double DaisTwoPileShearSpan(const geLine2d& face, const DaisPileRec* piles, cons
 
 // Faces of the loaded area across the pile line: x faces first (y faces only when they gave none) for a
 // rigid cap; all four, cut to the cap's extent, for a cap analysed by plates.
-void DaisTwoPileFaces(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+void DaisTwoPileFaces(const CBaseModel& model, const CDais& cap, std::span<const DaisPileRec> piles,
                       DaisTwoPileSect* sects, int& n, int capacity, int edition, bool fea) {
   DaisTwoPileFrame f;
-  if (!DaisTwoPileFrameOf(model, cap, piles, np, edition, f)) return;
+  if (!DaisTwoPileFrameOf(model, cap, piles, edition, f)) return;
   double r[8];
   if (fea) {
     cap.GetLoadedAreaRect(model, r);
@@ -589,7 +589,7 @@ void DaisTwoPileFaces(const CBaseModel& model, const CDais& cap, const DaisPileR
     const geLine2d face = DaisRectFace(r, order[j]);
     if (face.IsParallelTo(f.axis, xTol::kTolApprox) || n >= capacity) continue;
     DaisTwoPileSect s = DaisTwoPileRecord(model, *cap.m_pDef, f, face, fea ? 1 : 0, fea ? (j < 2 ? 0 : 1) : -1);
-    s.a = DaisTwoPileShearSpan(face, piles, f);
+    s.a = DaisTwoPileShearSpan(face, piles.data(), f);
     if (s.a > 1e-6) {
       sects[n++] = s;
       ++counted;
@@ -598,10 +598,10 @@ void DaisTwoPileFaces(const CBaseModel& model, const CDais& cap, const DaisPileR
 }
 
 // One section across the middle of the pile line.
-void DaisTwoPileMiddle(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+void DaisTwoPileMiddle(const CBaseModel& model, const CDais& cap, std::span<const DaisPileRec> piles,
                        DaisTwoPileSect* sects, int& n, int capacity, int edition) {
   DaisTwoPileFrame f;
-  if (n >= capacity || !DaisTwoPileFrameOf(model, cap, piles, np, edition, f)) return;
+  if (n >= capacity || !DaisTwoPileFrameOf(model, cap, piles, edition, f)) return;
   geLine2d mid = f.axis;
   mid.RotateBy(std::numbers::pi / 2, mid.MidPoint());
   const double dx = f.axis.Point2().x - f.axis.Point1().x, dy = f.axis.Point2().y - f.axis.Point1().y;
@@ -615,39 +615,39 @@ void DaisTwoPileMiddle(const CBaseModel& model, const CDais& cap, const DaisPile
 
 }  // namespace
 
-void CDais::MakeTwoPileSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects, int& n,
-                             int capacity) const {
-  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 0, false);
+void CDais::MakeTwoPileSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
+                             int& n, int capacity) const {
+  DaisTwoPileFaces(model, *this, piles, sects, n, capacity, 0, false);
 }
-void CDais::MakeTwoPileSectsFea(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+void CDais::MakeTwoPileSectsFea(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
                                 int& n, int capacity) const {
-  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 0, true);
+  DaisTwoPileFaces(model, *this, piles, sects, n, capacity, 0, true);
 }
-void CDais::MakeTwoPileMidSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+void CDais::MakeTwoPileMidSect(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
                                int& n, int capacity) const {
-  DaisTwoPileMiddle(model, *this, piles, np, sects, n, capacity, 0);
+  DaisTwoPileMiddle(model, *this, piles, sects, n, capacity, 0);
 }
-void CDais::MakeTwoPileSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+void CDais::MakeTwoPileSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
                                 int& n, int capacity) const {
-  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 2, false);
+  DaisTwoPileFaces(model, *this, piles, sects, n, capacity, 2, false);
 }
-void CDais::MakeTwoPileSectsFea_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+void CDais::MakeTwoPileSectsFea_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
                                    int& n, int capacity) const {
-  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 2, true);
+  DaisTwoPileFaces(model, *this, piles, sects, n, capacity, 2, true);
 }
-void CDais::MakeTwoPileMidSect_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+void CDais::MakeTwoPileMidSect_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
                                   int& n, int capacity) const {
-  DaisTwoPileMiddle(model, *this, piles, np, sects, n, capacity, 2);
+  DaisTwoPileMiddle(model, *this, piles, sects, n, capacity, 2);
 }
-void CDais::MakeTwoPileSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+void CDais::MakeTwoPileSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
                                 int& n, int capacity) const {
-  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 1, false);
+  DaisTwoPileFaces(model, *this, piles, sects, n, capacity, 1, false);
 }
-void CDais::MakeTwoPileSectsFea_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+void CDais::MakeTwoPileSectsFea_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
                                    int& n, int capacity) const {
-  DaisTwoPileFaces(model, *this, piles, np, sects, n, capacity, 1, true);
+  DaisTwoPileFaces(model, *this, piles, sects, n, capacity, 1, true);
 }
-void CDais::MakeTwoPileMidSect_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTwoPileSect* sects,
+void CDais::MakeTwoPileMidSect_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTwoPileSect* sects,
                                   int& n, int capacity) const {
-  DaisTwoPileMiddle(model, *this, piles, np, sects, n, capacity, 1);
+  DaisTwoPileMiddle(model, *this, piles, sects, n, capacity, 1);
 }

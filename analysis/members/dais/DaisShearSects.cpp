@@ -66,7 +66,7 @@ geLine2d ShearSectPileAxis(const CBaseModel& model, const CDais& cap) {
 
 // Faces across the pile line (right, left, top, bottom): rigid sections from the column hull (side -1),
 // plate sections from the loaded area (side 0 for x faces, 1 for y faces).
-void ShearSectTwoPileFaces(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+void ShearSectTwoPileFaces(const CBaseModel& model, const CDais& cap, std::span<const DaisPileRec> piles,
                            DaisShearSect* sects, int& n, int capacity, int edition, bool fea) {
   const CDaisDef* def = cap.m_pDef;
   if (def == nullptr) return;
@@ -88,7 +88,7 @@ void ShearSectTwoPileFaces(const CBaseModel& model, const CDais& cap, const Dais
     double A = 0;
     def->CalcuSecQPara(model, face, def->nstep, A, s.width, s.depth);
     if (deep) s.depth = 0.9 * ShearSectTotalHeight(*def);
-    s.span = GetNearestPileClearance(face, piles, np);
+    s.span = GetNearestPileClearance(face, piles);
     if (edition == 2) s.faceDist = s.span;
     if (s.span > 1e-6) ShearSectAppend(sects, n, capacity, s);
   }
@@ -175,7 +175,7 @@ void ShearSectStrips(const CBaseModel& model, const CDais& cap, DaisShearSect* s
 }
 
 // Edges of a vertical-sided second step, from the first edge pointing along +y (kind 1).
-void ShearSectStepEdges(const CBaseModel& model, const CDais& cap, const DaisPileRec* piles, int np,
+void ShearSectStepEdges(const CBaseModel& model, const CDais& cap, std::span<const DaisPileRec> piles,
                         DaisShearSect* sects, int& n, int capacity) {
   const CDaisDef* def = cap.m_pDef;
   if (def->nstep != 2 || def->Step2IsConical() != 0) return;
@@ -193,7 +193,7 @@ void ShearSectStepEdges(const CBaseModel& model, const CDais& cap, const DaisPil
     DaisShearSect s;
     s.kind = 1;
     s.line = s.face = p2.EdgeAt((first + j) % nv);
-    s.span = GetNearestPileClearance(s.line, piles, np);
+    s.span = GetNearestPileClearance(s.line, piles);
     s.width = std::max(0.0, def->CalcuL_InPoly1(s.line));
     s.depth = def->m_nHeight1 - DaisBarCentroid(model);
     if (s.span <= 1e-6) continue;
@@ -204,9 +204,9 @@ void ShearSectStepEdges(const CBaseModel& model, const CDais& cap, const DaisPil
 
 }  // namespace
 
-double GetNearestPileClearance(const geLine2d& line, const DaisPileRec* piles, int n) {
+double GetNearestPileClearance(const geLine2d& line, std::span<const DaisPileRec> piles) {
   double best = DBL_MAX;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < std::ssize(piles); ++i) {
     const double d = DaisSignedDist(line, piles[i].lx, piles[i].ly);
     if (d > 0) continue;
     const double clear = std::fabs(d) - piles[i].width / 2;
@@ -278,7 +278,7 @@ double CDais::GetShearSectHeight(const CBaseModel& model, const DaisShearSect& s
   return DaisBarCentroid(model) + s.depth;  // cover + h0 + 10
 }
 
-void CDais::GetPileShearLineDists_EU(const CBaseModel& model, const DaisPileRec* piles, int np, double angle,
+void CDais::GetPileShearLineDists_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, double angle,
                                      std::vector<double>& dists) const {
   dists.clear();
   double r[8];
@@ -286,7 +286,7 @@ void CDais::GetPileShearLineDists_EU(const CBaseModel& model, const DaisPileRec*
   const double c = std::cos(angle), s = std::sin(angle);
   double face = -DBL_MAX;
   for (int k = 0; k < 4; ++k) face = std::max(face, r[2 * k] * c + r[2 * k + 1] * s);
-  for (int i = 0; i < np; ++i) {
+  for (int i = 0; i < std::ssize(piles); ++i) {
     // A line 0.2 w inside the pile's inner face (EN 1992-1-1 9.8.1(3) by the pile's width w).
     const double p = piles[i].lx * c + piles[i].ly * s - 0.3 * piles[i].width;
     if (p <= face + 1e-6) continue;
@@ -332,41 +332,41 @@ void CDais::GetEnvelopeShearLines(const CBaseModel& model, geLine2d& l1, geLine2
 
 // ---- builders by edition ----
 
-void CDais::MakeShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+void CDais::MakeShearSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                            int capacity) const {
   n = 0;
-  if (m_pDef == nullptr || m_aPile.GetSize() < 2 || np < 2) return;
+  if (m_pDef == nullptr || m_aPile.GetSize() < 2 || std::ssize(piles) < 2) return;
   const bool F = IsFea(model) != 0, U = F && m_nZivPoly == -1, W = HasWallOutside(model) != 0;
   auto byMode = [&] {
     if (kShearSectWallMode == 0)
-      MakeFeaShearSects(model, piles, np, sects, n, capacity);
+      MakeFeaShearSects(model, piles, sects, n, capacity);
     else if (kShearSectWallMode == 1)
-      MakeColShearSects(model, piles, np, sects, n, capacity);
+      MakeColShearSects(model, piles, sects, n, capacity);
   };
-  if (np == 2 && (m_nCalcuType == 3 || m_nCalcuType == 4)) {
+  if (std::ssize(piles) == 2 && (m_nCalcuType == 3 || m_nCalcuType == 4)) {
     if (W) {
-      if (U) MakeTwoPileMidShearSect(model, piles, np, sects, n, capacity);
+      if (U) MakeTwoPileMidShearSect(model, piles, sects, n, capacity);
       return;
     }
     if (F)
-      MakeTwoPileFeaShearSects(model, piles, np, sects, n, capacity);
+      MakeTwoPileFeaShearSects(model, piles, sects, n, capacity);
     else
-      MakeTwoPileShearSects(model, piles, np, sects, n, capacity);
-    if (n == 0) MakeTwoPileMidShearSect(model, piles, np, sects, n, capacity);
+      MakeTwoPileShearSects(model, piles, sects, n, capacity);
+    if (n == 0) MakeTwoPileMidShearSect(model, piles, sects, n, capacity);
     return;
   }
   if (U) {
-    MakeFeaShearSects(model, piles, np, sects, n, capacity);
+    MakeFeaShearSects(model, piles, sects, n, capacity);
     return;
   }
-  if (np == 2 || W) {
+  if (std::ssize(piles) == 2 || W) {
     byMode();
     return;
   }
   if (IsMembersConnected(model) != 0)
-    MakeColShearSects(model, piles, np, sects, n, capacity);
+    MakeColShearSects(model, piles, sects, n, capacity);
   else
-    MakeFeaShearSects(model, piles, np, sects, n, capacity);
+    MakeFeaShearSects(model, piles, sects, n, capacity);
 }
 
 namespace {
@@ -395,27 +395,29 @@ void ShearSectDispatchIntl(const CBaseModel& model, const CDais& cap, int np, bo
 
 }  // namespace
 
-void CDais::MakeShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+void CDais::MakeShearSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                               int capacity) const {
   ShearSectDispatchIntl(
-      model, *this, np, np == 2, [&] { MakeTwoPileShearSects_US(model, piles, np, sects, n, capacity); },
-      [&] { MakeTwoPileFeaShearSects_US(model, piles, np, sects, n, capacity); },
-      [&] { MakeTwoPileMidShearSect_US(model, piles, np, sects, n, capacity); },
-      [&] { MakeFeaShearSects_US(model, piles, np, sects, n, capacity); },
-      [&] { MakeColShearSects_US(model, piles, np, sects, n, capacity); }, n);
+      model, *this, std::ssize(piles), std::ssize(piles) == 2,
+      [&] { MakeTwoPileShearSects_US(model, piles, sects, n, capacity); },
+      [&] { MakeTwoPileFeaShearSects_US(model, piles, sects, n, capacity); },
+      [&] { MakeTwoPileMidShearSect_US(model, piles, sects, n, capacity); },
+      [&] { MakeFeaShearSects_US(model, piles, sects, n, capacity); },
+      [&] { MakeColShearSects_US(model, piles, sects, n, capacity); }, n);
 }
 
-void CDais::MakeShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+void CDais::MakeShearSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                               int capacity) const {
   ShearSectDispatchIntl(
-      model, *this, np, np == 2, [&] { MakeTwoPileShearSects_EU(model, piles, np, sects, n, capacity); },
-      [&] { MakeTwoPileFeaShearSects_EU(model, piles, np, sects, n, capacity); },
-      [&] { MakeTwoPileMidShearSect_EU(model, piles, np, sects, n, capacity); },
-      [&] { MakeFeaShearSects(model, piles, np, sects, n, capacity); },
-      [&] { MakeColShearSects_EU(model, piles, np, sects, n, capacity); }, n);
+      model, *this, std::ssize(piles), std::ssize(piles) == 2,
+      [&] { MakeTwoPileShearSects_EU(model, piles, sects, n, capacity); },
+      [&] { MakeTwoPileFeaShearSects_EU(model, piles, sects, n, capacity); },
+      [&] { MakeTwoPileMidShearSect_EU(model, piles, sects, n, capacity); },
+      [&] { MakeFeaShearSects(model, piles, sects, n, capacity); },
+      [&] { MakeColShearSects_EU(model, piles, sects, n, capacity); }, n);
 }
 
-void CDais::MakeColShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects, int& n,
+void CDais::MakeColShearSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects, int& n,
                               int capacity) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
@@ -427,15 +429,15 @@ void CDais::MakeColShearSects(const CBaseModel& model, const DaisPileRec* piles,
     s.line = s.face = DaisRectFace(r, k);
     double A = 0;
     def->CalcuSecQPara(model, s.line, def->nstep, A, s.width, s.depth);
-    s.span = GetNearestPileClearance(s.line, piles, np);
+    s.span = GetNearestPileClearance(s.line, piles);
     if (s.span <= 1e-6) continue;
     s.outArea = GetDaisAreaBySide(model, *this, s.line, -1);
     ShearSectAppend(sects, n, capacity, s);
   }
-  ShearSectStepEdges(model, *this, piles, np, sects, n, capacity);
+  ShearSectStepEdges(model, *this, piles, sects, n, capacity);
 }
 
-void CDais::MakeColShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+void CDais::MakeColShearSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
                                  int& n, int capacity) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
@@ -456,7 +458,7 @@ void CDais::MakeColShearSects_US(const CBaseModel& model, const DaisPileRec* pil
     s.kind = 0;
     s.faceDist = s.depth;
     // The section at d carries every pile whose centre lies less than half its size inside it (13.4.2.5).
-    const bool loaded = std::any_of(piles, piles + np, [&](const DaisPileRec& p) {
+    const bool loaded = std::any_of(piles.begin(), piles.end(), [&](const DaisPileRec& p) {
       const double v = k % 2 == 0 ? p.lx : p.ly;
       const double beyond = k == 0 ? v - r[0] : k == 1 ? v - r[1] : k == 2 ? r[4] - v : r[5] - v;
       return beyond - d > -(p.size > 0 ? p.size : p.width) / 2 + 1e-6;
@@ -468,7 +470,7 @@ void CDais::MakeColShearSects_US(const CBaseModel& model, const DaisPileRec* pil
     double depth = s.depth;
     // Piles whose centres lie within d of the face (ACI 318M-14 13.4.2.5): a section through each.
     std::vector<double> used;
-    for (int i = 0; i < np; ++i) {
+    for (int i = 0; i < std::ssize(piles); ++i) {
       const double v = k % 2 == 0 ? piles[i].lx : piles[i].ly;
       const double beyond = k == 0 ? v - r[0] : k == 1 ? v - r[1] : k == 2 ? r[4] - v : r[5] - v;
       if (beyond <= 1e-6 || beyond >= depth - 1e-6) continue;
@@ -486,7 +488,7 @@ void CDais::MakeColShearSects_US(const CBaseModel& model, const DaisPileRec* pil
   }
 }
 
-void CDais::MakeColShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+void CDais::MakeColShearSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
                                  int& n, int capacity) const {
   const CDaisDef* def = m_pDef;
   if (def == nullptr) return;
@@ -495,7 +497,7 @@ void CDais::MakeColShearSects_EU(const CBaseModel& model, const DaisPileRec* pil
   std::vector<double> dists;
   for (int k = 0; k < 4; ++k) {
     const geLine2d face = DaisRectFace(r, k);
-    GetPileShearLineDists_EU(model, piles, np, face.Direction1() - std::numbers::pi / 2, dists);
+    GetPileShearLineDists_EU(model, piles, face.Direction1() - std::numbers::pi / 2, dists);
     for (double t : dists) {
       DaisShearSect s;
       s.kind = 0;
@@ -509,51 +511,51 @@ void CDais::MakeColShearSects_EU(const CBaseModel& model, const DaisPileRec* pil
       ShearSectAppend(sects, n, capacity, s);
     }
   }
-  ShearSectStepEdges(model, *this, piles, np, sects, n, capacity);
+  ShearSectStepEdges(model, *this, piles, sects, n, capacity);
 }
 
-void CDais::MakeFeaShearSects(const CBaseModel& model, const DaisPileRec*, int, DaisShearSect* sects, int& n,
+void CDais::MakeFeaShearSects(const CBaseModel& model, std::span<const DaisPileRec>, DaisShearSect* sects, int& n,
                               int capacity) const {
   ShearSectStrips(model, *this, sects, n, capacity, 0);
 }
-void CDais::MakeFeaShearSects_US(const CBaseModel& model, const DaisPileRec*, int, DaisShearSect* sects, int& n,
+void CDais::MakeFeaShearSects_US(const CBaseModel& model, std::span<const DaisPileRec>, DaisShearSect* sects, int& n,
                                  int capacity) const {
   ShearSectStrips(model, *this, sects, n, capacity, 2);
 }
 
-void CDais::MakeTwoPileShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+void CDais::MakeTwoPileShearSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
                                   int& n, int capacity) const {
-  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 0, false);
+  ShearSectTwoPileFaces(model, *this, piles, sects, n, capacity, 0, false);
 }
-void CDais::MakeTwoPileShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+void CDais::MakeTwoPileShearSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
                                      int& n, int capacity) const {
-  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 2, false);
+  ShearSectTwoPileFaces(model, *this, piles, sects, n, capacity, 2, false);
 }
-void CDais::MakeTwoPileShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+void CDais::MakeTwoPileShearSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
                                      int& n, int capacity) const {
-  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 1, false);
+  ShearSectTwoPileFaces(model, *this, piles, sects, n, capacity, 1, false);
 }
-void CDais::MakeTwoPileFeaShearSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
+void CDais::MakeTwoPileFeaShearSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisShearSect* sects,
                                      int& n, int capacity) const {
-  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 0, true);
+  ShearSectTwoPileFaces(model, *this, piles, sects, n, capacity, 0, true);
 }
-void CDais::MakeTwoPileFeaShearSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
-                                        int& n, int capacity) const {
-  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 2, true);
+void CDais::MakeTwoPileFeaShearSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles,
+                                        DaisShearSect* sects, int& n, int capacity) const {
+  ShearSectTwoPileFaces(model, *this, piles, sects, n, capacity, 2, true);
 }
-void CDais::MakeTwoPileFeaShearSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisShearSect* sects,
-                                        int& n, int capacity) const {
-  ShearSectTwoPileFaces(model, *this, piles, np, sects, n, capacity, 1, true);
+void CDais::MakeTwoPileFeaShearSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles,
+                                        DaisShearSect* sects, int& n, int capacity) const {
+  ShearSectTwoPileFaces(model, *this, piles, sects, n, capacity, 1, true);
 }
-void CDais::MakeTwoPileMidShearSect(const CBaseModel& model, const DaisPileRec*, int, DaisShearSect* sects, int& n,
+void CDais::MakeTwoPileMidShearSect(const CBaseModel& model, std::span<const DaisPileRec>, DaisShearSect* sects, int& n,
                                     int capacity) const {
   ShearSectTwoPileMiddle(model, *this, sects, n, capacity, 0);
 }
-void CDais::MakeTwoPileMidShearSect_US(const CBaseModel& model, const DaisPileRec*, int, DaisShearSect* sects, int& n,
-                                       int capacity) const {
+void CDais::MakeTwoPileMidShearSect_US(const CBaseModel& model, std::span<const DaisPileRec>, DaisShearSect* sects,
+                                       int& n, int capacity) const {
   ShearSectTwoPileMiddle(model, *this, sects, n, capacity, 2);
 }
-void CDais::MakeTwoPileMidShearSect_EU(const CBaseModel& model, const DaisPileRec*, int, DaisShearSect* sects, int& n,
-                                       int capacity) const {
+void CDais::MakeTwoPileMidShearSect_EU(const CBaseModel& model, std::span<const DaisPileRec>, DaisShearSect* sects,
+                                       int& n, int capacity) const {
   ShearSectTwoPileMiddle(model, *this, sects, n, capacity, 1);
 }

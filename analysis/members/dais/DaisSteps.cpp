@@ -21,6 +21,7 @@
 //        sections of its type and their checks per combination  3. the punching of caps by their members
 //        4. the quasi-permanent net pressure. The reinforcement stage: DesignAllDaisBars, CalcuAllFeaDaisMoments.
 #include "members/dais/DaisSteps.h"
+#include "model/RunContext.h"
 
 #include <algorithm>
 #include <vector>
@@ -87,18 +88,17 @@ void EqualiseDaisPileStiffness(CBaseModel& model) {
   }
 }
 
-void DesignAllDais(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
-                   const SoilState& soil) {
-  SetAllDaisCalcuType(model);
-  if (model.m_nCodeType == 1)
-    DesignAllDais_EU(model, combs, quasiComb, fsb, soil);
-  else if (model.m_nCodeType == 2)
-    DesignAllDais_US(model, combs, quasiComb, fsb, soil);
+void DesignAllDais(const RunContext& run) {
+  SetAllDaisCalcuType(run.model);
+  if (run.edition == 1)
+    DesignAllDais_EU(run);
+  else if (run.edition == 2)
+    DesignAllDais_US(run);
   else
-    DesignAllDaisGB(model, combs, quasiComb, fsb, soil);
+    DesignAllDaisGB(run);
 }
 
-void DesignAllDaisBars(CBaseModel& model, const CCombKindLists& combs) { SettleAllDaisReinforcement(model, combs); }
+void DesignAllDaisBars(const RunContext& run) { SettleAllDaisReinforcement(run); }
 
 void CalcuAllFeaDaisMoments(CBaseModel& model) {
   CBaseModel* m = &model;

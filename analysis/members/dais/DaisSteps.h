@@ -3,6 +3,7 @@
 // such members is left as it is.
 
 class CBaseModel;
+struct RunContext;
 class CFsbModel;
 struct CCombKindLists;
 struct SoilState;
@@ -19,5 +20,4 @@ void ApplyDaisDijiCapPara(CBaseModel& model);
 void EqualiseDaisPileStiffness(CBaseModel& model);
 /// Design of every pile cap under the model's edition: the combination lists, the quasi-permanent
 /// combination (none below 0) and the waterproof-slab model (may be null).
-void DesignAllDais(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
-                   const SoilState& soil);
+void DesignAllDais(const RunContext& run);

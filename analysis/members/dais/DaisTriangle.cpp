@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "codes/MaterialStrength.h"
+#include "model/RunContext.h"
 #include "common/CommonGeom.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -25,9 +26,9 @@ double DaisAngleDiff(double a, double b) {
   return d;
 }
 
-double CalcuTriangleDaisMoment(const DaisPileRec* piles, int n, const DaisTriSect& s) {
+double CalcuTriangleDaisMoment(std::span<const DaisPileRec> piles, const DaisTriSect& s) {
   double nmax = 0;
-  for (int i = 0; i < n; ++i) nmax = std::max(nmax, piles[i].R);
+  for (int i = 0; i < std::ssize(piles); ++i) nmax = std::max(nmax, piles[i].R);
   const double root = std::sqrt(std::max(4 - s.ratio * s.ratio, 1e-12));
   switch (s.kind) {
     case 0: return nmax / 3 * (s.spacing - 0.433012701 * s.c1) * 0.001;
@@ -338,10 +339,10 @@ bool TriDaisOutsideStep2(const CDaisDef& def, const gePoint2d& o, const gePoint2
 
 // Base corners of a three-pile cap; edition 0 the Chinese codes (span limited to h0), 1 EC2 (a record
 // needs a span), 2 ACI.
-void TriDaisBaseCorners(const CBaseModel& model, const CDais& d, const DaisPileRec* piles, int np, DaisTriCorner* sects,
-                        int& n, int capacity, int edition) {
+void TriDaisBaseCorners(const CBaseModel& model, const CDais& d, std::span<const DaisPileRec> piles,
+                        DaisTriCorner* sects, int& n, int capacity, int edition) {
   const int e = d.GetMemberParallelEdge(model);
-  if (e < 0 || d.m_pDef == nullptr || np == 0) return;
+  if (e < 0 || d.m_pDef == nullptr || std::ssize(piles) == 0) return;
   double r[8];
   d.GetLoadedAreaRect(model, r);
   const gePoint2d o = d.GetDefOriginLocal(model);
@@ -356,7 +357,7 @@ void TriDaisBaseCorners(const CBaseModel& model, const CDais& d, const DaisPileR
     double xmin = r[4], xmax = r[0];
     gePoint2d Q;
     int q = 0;
-    const DaisPileRec& p = piles[FindDaisCornerPile(piles, np, K, false, Q, q)];
+    const DaisPileRec& p = piles[FindDaisCornerPile(piles, K, false, Q, q)];
     geRect2d b2;
     if (TriDaisOutsideStep2(*d.m_pDef, o, Q, b2)) {
       xmin = b2.left;
@@ -387,10 +388,10 @@ void TriDaisBaseCorners(const CBaseModel& model, const CDais& d, const DaisPileR
 
 // Apex of a three-pile cap, c and a projected by cos(θ/2); the Chinese codes limit the span to h0 and
 // need it non-zero.
-void TriDaisApex(const CBaseModel& model, const CDais& d, const DaisPileRec* piles, int np, DaisTriCorner* sects,
+void TriDaisApex(const CBaseModel& model, const CDais& d, std::span<const DaisPileRec> piles, DaisTriCorner* sects,
                  int& n, int capacity, bool gb) {
   const int e = d.GetMemberParallelEdge(model);
-  if (e < 0 || d.m_pDef == nullptr || np == 0 || n >= capacity) return;
+  if (e < 0 || d.m_pDef == nullptr || std::ssize(piles) == 0 || n >= capacity) return;
   geLine2d l1, l2;
   gePoint2d K;
   double theta = 0;
@@ -404,7 +405,7 @@ void TriDaisApex(const CBaseModel& model, const CDais& d, const DaisPileRec* pil
   double ymin = r[5], ymax = r[1];
   gePoint2d Q;
   int q = 0;
-  const DaisPileRec& p = piles[FindDaisCornerPile(piles, np, K, true, Q, q)];
+  const DaisPileRec& p = piles[FindDaisCornerPile(piles, K, true, Q, q)];
   geRect2d b2;
   if (TriDaisOutsideStep2(*d.m_pDef, o, Q, b2)) {
     ymin = b2.bottom;
@@ -437,37 +438,38 @@ void TriDaisApex(const CBaseModel& model, const CDais& d, const DaisPileRec* pil
 
 }  // namespace
 
-void CDais::MakeTriBendSects(const CBaseModel& model, const DaisPileRec*, int, DaisTriSect* sects, int& n) const {
+void CDais::MakeTriBendSects(const CBaseModel& model, std::span<const DaisPileRec>, DaisTriSect* sects, int& n) const {
   TriDaisBendRecords(model, *this, sects, n, true);
 }
 
-void CDais::MakeTriBendSects_EUUS(const CBaseModel& model, const DaisPileRec*, int, DaisTriSect* sects, int& n) const {
+void CDais::MakeTriBendSects_EUUS(const CBaseModel& model, std::span<const DaisPileRec>, DaisTriSect* sects,
+                                  int& n) const {
   TriDaisBendRecords(model, *this, sects, n, false);
 }
 
-void CDais::MakeTriCornerSects(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
-                               int capacity) const {
-  TriDaisBaseCorners(model, *this, piles, np, sects, n, capacity, 0);
+void CDais::MakeTriCornerSects(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriCorner* sects,
+                               int& n, int capacity) const {
+  TriDaisBaseCorners(model, *this, piles, sects, n, capacity, 0);
 }
 
-void CDais::MakeTriCornerSects_EU(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects,
+void CDais::MakeTriCornerSects_EU(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriCorner* sects,
                                   int& n, int capacity) const {
-  TriDaisBaseCorners(model, *this, piles, np, sects, n, capacity, 1);
+  TriDaisBaseCorners(model, *this, piles, sects, n, capacity, 1);
 }
 
-void CDais::MakeTriCornerSects_US(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects,
+void CDais::MakeTriCornerSects_US(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriCorner* sects,
                                   int& n, int capacity) const {
-  TriDaisBaseCorners(model, *this, piles, np, sects, n, capacity, 2);
+  TriDaisBaseCorners(model, *this, piles, sects, n, capacity, 2);
 }
 
-void CDais::MakeTriApexSect(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects, int& n,
+void CDais::MakeTriApexSect(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriCorner* sects, int& n,
                             int capacity) const {
-  TriDaisApex(model, *this, piles, np, sects, n, capacity, true);
+  TriDaisApex(model, *this, piles, sects, n, capacity, true);
 }
 
-void CDais::MakeTriApexSect_EUUS(const CBaseModel& model, const DaisPileRec* piles, int np, DaisTriCorner* sects,
+void CDais::MakeTriApexSect_EUUS(const CBaseModel& model, std::span<const DaisPileRec> piles, DaisTriCorner* sects,
                                  int& n, int capacity) const {
-  TriDaisApex(model, *this, piles, np, sects, n, capacity, false);
+  TriDaisApex(model, *this, piles, sects, n, capacity, false);
 }
 
 // ---- design under the Chinese codes ----
@@ -478,24 +480,23 @@ void TriDaisTake(float& field, double v) {
   if (v + 1e-6 > field) field = static_cast<float>(v);
 }
 
-void TriDaisPunchGB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, CDais& d, int comb,
-                    const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n,
-                    CArray<CDaisSect::SecTri, const CDaisSect::SecTri&>& list) {
+void TriDaisPunchGB(const RunContext& run, CDais& d, int comb, std::span<const DaisPileRec> piles,
+                    const DaisTriCorner* sects, int n, CArray<CDaisSect::SecTri, const CDaisSect::SecTri&>& list) {
   CDaisResult* res = d.GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1) return;
-  const CCalPara& p = *model.m_pCalPara;
+  const CCalPara& p = *run.model.m_pCalPara;
   const int grade = p.nBetonLevel[CCalPara::kDAIS];
-  const double g0 = GetCombImportanceFactor(model, comb);
+  const double g0 = GetCombImportanceFactor(run.model, comb);
   double gamma = 1.0;
-  if (IsSeismicComb(combs, comb))
+  if (IsSeismicComb(run.combs, comb))
     gamma = 1.1764705882;
-  else if (IsRenfangComb(combs, comb))
+  else if (IsRenfangComb(run.combs, comb))
     gamma = grade > 59 ? 1.4 : 1.5;
   const double ft = GetConcreteFt(grade);
   for (int i = 0; i < n && i < list.GetSize(); ++i) {
     const DaisTriCorner& c = sects[i];
     double F = 0;
-    for (int j = 0; j < np; ++j)
+    for (int j = 0; j < std::ssize(piles); ++j)
       if (piles[j].pile == c.pile) {
         F = piles[j].R;
         break;
@@ -503,7 +504,7 @@ void TriDaisPunchGB(const CBaseModel& model, const CCombKindLists& combs, const 
     const double Nl = g0 * std::max(F, 0.0);
     // JGJ 94-2008 5.9.8-2: β11 (2c1 + a11) βhp tan(θ1/2) ft h0, β11 = 0.56 / (λ11 + 0.2).
     const double lambda = ClampRatio(c.a / c.h0, 0.25, 1.0);
-    const double bhp = CalcuBetaHp_GB50010(c.h0 + TriDaisCover(model));
+    const double bhp = CalcuBetaHp_GB50010(c.h0 + TriDaisCover(run.model));
     const double R = std::fabs(std::tan(c.theta / 2)) * 0.56 / (lambda + 0.2) * (2 * c.c + c.a) * bhp * ft * gamma *
                      c.h0 * 0.001;
     const double rs = std::fabs(Nl) <= 1e-6 ? 50.0 : std::min(50.0, R / Nl);
@@ -524,22 +525,22 @@ void TriDaisPunchGB(const CBaseModel& model, const CCombKindLists& combs, const 
 
 }  // namespace
 
-void CDais::DesignTriangleBending_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb,
-                                     int comb, const DaisPileRec* piles, int np, const DaisTriSect* sects, int n) {
+void CDais::DesignTriangleBending_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                     const DaisTriSect* sects, int n) {
   if (m_nCalcuType == 3 || m_nCalcuType == 4 || m_pSect == nullptr) return;
   CDaisResult* res = GetCombResult(comb);
   if (res == nullptr) return;
-  const CCalPara& p = *model.m_pCalPara;
-  const double g0 = GetCombImportanceFactor(model, comb);
+  const CCalPara& p = *run.model.m_pCalPara;
+  const double g0 = GetCombImportanceFactor(run.model, comb);
   const int grade = p.nSteelLevel[CCalPara::kDAIS];
   const double fy = GetRebarDesignFy(&p, grade);
   double gamma = 1.0;
-  if (IsSeismicComb(combs, comb)) gamma = 1.3333333333;
+  if (IsSeismicComb(run.combs, comb)) gamma = 1.3333333333;
   for (int i = 0; i < n && i < m_pSect->m_SecM.GetSize(); ++i) {
     const DaisTriSect& s = sects[i];
-    const double Mp = s.fea == 0 ? CalcuTriangleDaisMoment(piles, np, s)
-                                 : CalcuDaisTriPlateMoment(model, *this, comb, piles, np, s.cut);
-    const double M = g0 * AddDaisFsbTriMoment(model, fsb, *this, comb, Mp);
+    const double Mp =
+        s.fea == 0 ? CalcuTriangleDaisMoment(piles, s) : CalcuDaisTriPlateMoment(run.model, *this, comb, piles, s.cut);
+    const double M = g0 * AddDaisFsbTriMoment(run, *this, comb, Mp);
     if (s.h0 <= 0 || s.cut <= 0 || s.spread <= 0) continue;
     const double as = M / (fy * 0.9 * s.h0 * s.cut * gamma) * 1e9;
     const double spread = as * s.cut / s.spread;
@@ -563,17 +564,17 @@ void CDais::DesignTriangleBending_GB(const CBaseModel& model, const CCombKindLis
       r.M = static_cast<float>(M);
       r.comb = comb;
       r.AsCalc = static_cast<float>(as);
-      r.AsMin = static_cast<float>((s.h0 + TriDaisCover(model)) * 1000 * p.MINGJ[CCalPara::kDAIS]);
+      r.AsMin = static_cast<float>((s.h0 + TriDaisCover(run.model)) * 1000 * p.MINGJ[CCalPara::kDAIS]);
     }
   }
 }
 
-void CDais::CheckTriCornerPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                   const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
-  if (m_pSect != nullptr) TriDaisPunchGB(model, combs, fsb, *this, comb, piles, np, sects, n, m_pSect->m_SecTriBottom);
+void CDais::CheckTriCornerPunch_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                   const DaisTriCorner* sects, int n) {
+  if (m_pSect != nullptr) TriDaisPunchGB(run, *this, comb, piles, sects, n, m_pSect->m_SecTriBottom);
 }
 
-void CDais::CheckTriApexPunch_GB(const CBaseModel& model, const CCombKindLists& combs, const CFsbModel* fsb, int comb,
-                                 const DaisPileRec* piles, int np, const DaisTriCorner* sects, int n) {
-  if (m_pSect != nullptr) TriDaisPunchGB(model, combs, fsb, *this, comb, piles, np, sects, n, m_pSect->m_SecTriTop);
+void CDais::CheckTriApexPunch_GB(const RunContext& run, int comb, std::span<const DaisPileRec> piles,
+                                 const DaisTriCorner* sects, int n) {
+  if (m_pSect != nullptr) TriDaisPunchGB(run, *this, comb, piles, sects, n, m_pSect->m_SecTriTop);
 }

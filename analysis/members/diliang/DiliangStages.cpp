@@ -7,6 +7,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaResults.h"
 #include "session/StagedRunEntries.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"
 #include "members/diliang/DiliangRigid.h"
@@ -315,12 +316,12 @@ void UpdateDiliangQuasiLoads(CBaseModel& model, int quasiComb, const SoilState& 
 // Beam-element model: each beam's section with its raft flange, equal sections shared.
 void BuildVirtualBeams(CBaseModel& model) { model.BuildBeamSectionDefs(); }
 void SetDiliangOverlapOption(CBaseModel& model, int option) { ApplyDiliangAreaRatio(model, option); }
-void TakeOverFsbBeamLoads(CBaseModel& model, const CFsbModel* fsb) { TransferDiliangFsbResults(model, fsb); }
+void TakeOverFsbBeamLoads(const RunContext& run) { TransferDiliangFsbResults(run.model, run.fsb); }
 void CompleteDiliangResults(CBaseModel& model) { TransferDiliangFeaResults(model); }
-void CalcuDiliangRegionReactions(CBaseModel& model, int quasiComb, const SoilState& soil) {
-  SolveAllDiliangGroups(model);
-  CalcuAllDiliangSettleLoads(model, quasiComb, soil);
+void CalcuDiliangRegionReactions(const RunContext& run) {
+  SolveAllDiliangGroups(run.model);
+  CalcuAllDiliangSettleLoads(run.model, run.quasiComb, run.soil);
 }
 void CalcuDiliangOutPlane(CBaseModel& model) { MakeAllDiliangOutOfPlane(model); }
 void DistributeDiliangPileForces(CBaseModel& model) { DistributeDiliangPileShears(model); }
-void DesignAllDiliangBars(CBaseModel& model, const CCombKindLists& combs) { DesignAllDiliangSects(model, combs); }
+void DesignAllDiliangBars(const RunContext& run) { DesignAllDiliangSects(run.model, run.combs); }

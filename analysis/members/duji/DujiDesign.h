@@ -9,6 +9,7 @@ class CBaseModel;
 struct CCombKindLists;
 class CDuji;
 class CFsbModel;
+struct RunContext;
 class CDujiDef;
 class FeaCutLine;
 struct PunchInput;
@@ -118,10 +119,8 @@ int DujiWithoutBendingDesign(const CBaseModel& model);
 /// Base pressures of every footing under each load case (linear rigid base, or the plates' values).
 void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBaseCell* cells);
 /// Design of every isolated footing under Eurocode 2 and under ACI 318M-14.
-void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
-                     const SoilState& soil);
-void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
-                     const SoilState& soil);
+void DesignAllDujiEU(const RunContext& run);
+void DesignAllDujiUS(const RunContext& run);
 
 /// Room of the design buffers.
 constexpr int kDujiSectBuffer = 20;
@@ -156,8 +155,7 @@ double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, in
 
 /// Design of every isolated footing under the Chinese codes: base pressures by case and combination,
 /// bending demand, punching, shear and local compression, and p0 for the settlement.
-void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
-                     const SoilState& soil);
+void DesignAllDujiGB(const RunContext& run);
 /// Additional pressure p0 of every footing from the quasi-permanent combination (0, with one message,
 /// when the model has none).
 void CalcuAllDujiP0(CBaseModel& model, int quasiComb, const SoilState& soil);

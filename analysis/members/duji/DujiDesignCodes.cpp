@@ -12,6 +12,7 @@
 #include "codes/MaterialStrength.h"
 #include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
+#include "model/RunContext.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiLiangDesign.h"
@@ -549,41 +550,52 @@ void ResetComb(CDujiResult& r) {
   r.m_fPunchRatio = r.m_fShearRatio = r.m_fCompressRatio = 50;
 }
 
+// The design of every footing under EC2 or ACI 318M-14: the loads and case pressures first, then each
+// footing with a definition, its section set of the edition (at member) made or cleared, designed by
+// design(footing, set, cells, buffers); p0 and the footing beams after.
+template <class Sect, class Design>
+void DesignAllDujiIntl(const RunContext& run, Sect* CDuji::*member, const Design& design) {
+  Prepare(run.model, run.fsb);
+  // Each footing's design reads the model and writes its own records.
+  DesignEachDuji<Buffers>(run.model, [&](CDuji& footing, Buffers& b) {
+    if (footing.FindDef(run.model) == nullptr) return;
+    DujiBaseCell* cells = b.Cells();
+    if (footing.*member == nullptr) footing.*member = new Sect();
+    Sect& s = *(footing.*member);
+    s.Initialize();
+    design(footing, s, cells, b);
+  });
+  CalcuAllDujiP0(run.model, run.quasiComb, run.soil);
+  DesignAllDujiLiang(run.model, run.combs);
+}
+
 }  // namespace
 
-void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
-                     const SoilState& soil) {
-  Prepare(model, fsb);
-  // Each footing's design reads the model and writes its own records.
-  DesignEachDuji<Buffers>(model, [&](CDuji& footing, Buffers& b) {
+void DesignAllDujiEU(const RunContext& run) {
+  DesignAllDujiIntl(run, &CDuji::m_pSectEU, [&](CDuji& footing, CDujiSectEU& s, DujiBaseCell* cells, Buffers& b) {
     CDuji* const d = &footing;
-    if (d->FindDef(model) == nullptr) return;
-    DujiBaseCell* cells = b.Cells();
-    if (d->m_pSectEU == nullptr) d->m_pSectEU = new CDujiSectEU();
-    CDujiSectEU& s = *d->m_pSectEU;
-    s.Initialize();
     int nCell = 0, nBend = 0, nPunch = 0, nShear = 0, nFace = 0;
-    d->MakeBaseGrid(model, cells, nCell);
-    d->GetBendSectsEU(model, fsb, combs, b.bend.data(), nBend);
-    d->CreatePunchMembersEU(model, b.punch.data(), nPunch);
-    d->GetShearSectsEU(model, b.shear.data(), nShear);
-    d->CreateFacePunchMembersEU(model, b.face.data(), nFace);
+    d->MakeBaseGrid(run.model, cells, nCell);
+    d->GetBendSectsEU(run.model, run.fsb, run.combs, b.bend.data(), nBend);
+    d->CreatePunchMembersEU(run.model, b.punch.data(), nPunch);
+    d->GetShearSectsEU(run.model, b.shear.data(), nShear);
+    d->CreateFacePunchMembersEU(run.model, b.face.data(), nFace);
     DujiLocalCompArea area;
-    const int found = d->GetLocalCompAreaEU(model, area);
+    const int found = d->GetLocalCompAreaEU(run.model, area);
     CountSects(b.bend.data(), nBend, s.m_nSecX, s.m_nSecY);
     s.m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
     s.m_nShear = std::min(nShear, kDujiMaxShearSects);
     s.m_nPunchFace = nFace > 0 ? std::min(nFace, kDujiMaxPunchFaces) : -1;
     s.m_bCompress = found;
     if (nCell == 0) return;
-    const PunchInput punch{model, combs, fsb, b.Work()};
+    const PunchInput punch{run.model, run.combs, run.fsb, b.Work()};
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
     const DujiBaseHalfSides half = DujiBaseHalfSidesOf(cells, nCell);
     // The cells under the sections hold for every combination.
     DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     for (int k = 0; k < nBend; ++k) SectLevers(b.bend[static_cast<size_t>(k)], under.bend[static_cast<size_t>(k)]);
-    const int nComb = static_cast<int>(model.m_aLoadComb.GetSize());
+    const int nComb = static_cast<int>(run.model.m_aLoadComb.GetSize());
     // The cell pressures kept for the checks (they read nothing else of the cells, and a combination's
     // pressures depend on it alone); a grid too large to keep is worked out again.
     const size_t stride = static_cast<size_t>(nCell);
@@ -597,8 +609,8 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       if (r == nullptr) continue;
       ResetComb(*r);
       double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
-      d->CalcuCombPress(model, k, cells, nCell, mat, press, &half);
-      d->CalcuBendDemand_EC2(model, combs, k, cells, nCell, b.bend.data(), nBend, &under, press);
+      d->CalcuCombPress(run.model, k, cells, nCell, mat, press, &half);
+      d->CalcuBendDemand_EC2(run.model, run.combs, k, cells, nCell, b.bend.data(), nBend, &under, press);
     }
     // The checks read the steel ratios of every combination's bending; the control perimeters are built
     // once for all of them.
@@ -612,62 +624,50 @@ void DesignAllDujiEU(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
       // the punching of a basic combination takes their running sums.
       const double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
       if (!keep)
-        d->CalcuCombPress(model, k, cells, nCell, mat, nullptr, &half);
+        d->CalcuCombPress(run.model, k, cells, nCell, mat, nullptr, &half);
       else if (nPunch > 0 && r->m_nCombKind == 1)
         kept.TakePressures(d->m_nIndex, k, cells, nCell, press);
       d->CheckPunch_EC2(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
-      d->CheckShear_EC2(model, k, cells, nCell, b.shear.data(), nShear, &under, press);
+      d->CheckShear_EC2(run.model, k, cells, nCell, b.shear.data(), nShear, &under, press);
       d->CheckPunchFace_EC2(punch, k, cells, nCell, b.face.data(), std::max(nFace, 0));
-      d->CheckLocalCompress_EC2(model, k, area, found);
+      d->CheckLocalCompress_EC2(run.model, k, area, found);
     }
   });
-  CalcuAllDujiP0(model, quasiComb, soil);
-  DesignAllDujiLiang(model, combs);
 }
 
-void DesignAllDujiUS(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
-                     const SoilState& soil) {
-  Prepare(model, fsb);
-  // Each footing's design reads the model and writes its own records.
-  DesignEachDuji<Buffers>(model, [&](CDuji& footing, Buffers& b) {
+void DesignAllDujiUS(const RunContext& run) {
+  DesignAllDujiIntl(run, &CDuji::m_pSectUS, [&](CDuji& footing, CDujiSectUS& s, DujiBaseCell* cells, Buffers& b) {
     CDuji* const d = &footing;
-    if (d->FindDef(model) == nullptr) return;
-    DujiBaseCell* cells = b.Cells();
-    if (d->m_pSectUS == nullptr) d->m_pSectUS = new CDujiSectUS();
-    CDujiSectUS& s = *d->m_pSectUS;
-    s.Initialize();
     int nCell = 0, nBend = 0, nPunch = 0, nShear = 0;
-    d->MakeBaseGrid(model, cells, nCell);
-    d->GetBendSectsUS(model, fsb, combs, b.bend.data(), nBend);
-    d->CreatePunchMembersUS(model, b.punch.data(), nPunch);
-    d->GetShearSectsUS(model, b.shear.data(), nShear);
+    d->MakeBaseGrid(run.model, cells, nCell);
+    d->GetBendSectsUS(run.model, run.fsb, run.combs, b.bend.data(), nBend);
+    d->CreatePunchMembersUS(run.model, b.punch.data(), nPunch);
+    d->GetShearSectsUS(run.model, b.shear.data(), nShear);
     DujiLocalCompArea area;
-    const int found = d->GetLocalCompAreaUS(model, area);
+    const int found = d->GetLocalCompAreaUS(run.model, area);
     CountSects(b.bend.data(), nBend, s.m_nSecX, s.m_nSecY);
     s.m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
     s.m_nShear = std::min(nShear, kDujiMaxShearSects);
     s.m_bBearing = found;
     if (nCell == 0) return;
-    const PunchInput punch{model, combs, fsb, b.Work()};
+    const PunchInput punch{run.model, run.combs, run.fsb, b.Work()};
     double mat[9];
     CalcuPressMatrix(cells, nCell, mat);
     const DujiBaseHalfSides half = DujiBaseHalfSidesOf(cells, nCell);
     DujiGridSects under = MakeDujiGridSects(cells, nCell, b.bend.data(), nBend, nullptr, 0, b.shear.data(), nShear);
     for (int k = 0; k < nBend; ++k) SectLevers(b.bend[static_cast<size_t>(k)], under.bend[static_cast<size_t>(k)]);
-    for (INT_PTR c = 0; c < model.m_aLoadComb.GetSize(); ++c) {
+    for (INT_PTR c = 0; c < run.model.m_aLoadComb.GetSize(); ++c) {
       const int k = static_cast<int>(c);
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
-      d->CalcuCombPress(model, k, cells, nCell, mat, nullptr, &half);
-      d->CalcuBendDemand_ACI(model, combs, k, cells, nCell, b.bend.data(), nBend, &under);
+      d->CalcuCombPress(run.model, k, cells, nCell, mat, nullptr, &half);
+      d->CalcuBendDemand_ACI(run.model, run.combs, k, cells, nCell, b.bend.data(), nBend, &under);
       d->CheckPunch_ACI(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
-      d->CheckShear_ACI(model, k, cells, nCell, b.shear.data(), nShear, &under);
-      d->CheckBearing_ACI(model, k, area, found);
+      d->CheckShear_ACI(run.model, k, cells, nCell, b.shear.data(), nShear, &under);
+      d->CheckBearing_ACI(run.model, k, area, found);
     }
   });
-  CalcuAllDujiP0(model, quasiComb, soil);
-  DesignAllDujiLiang(model, combs);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "framework/CommandFunc.h"
 #include "fea/CFeaResults.h"
 #include "model/CCalPara.h"
+#include "model/RunContext.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
 #include "members/duji/DujiFsb.h"
@@ -720,22 +721,21 @@ struct GbBuffers : DujiCellBlock {
 
 }  // namespace
 
-void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
-                     const SoilState& soil) {
+void DesignAllDujiGB(const RunContext& run) {
   {
     std::vector<DujiBaseCell> cellBuf(kDujiMaxCells);
-    std::vector<int> marks(static_cast<size_t>(model.m_aZivNode.GetSize()), 0);
-    for (CDuji* d : model.m_aDuji)
-      if (d != nullptr) d->MarkNodesInside(model, marks.data(), static_cast<int>(marks.size()));
-    for (CDuji* d : model.m_aDuji)
-      if (d != nullptr) CalcuDujiLoads(model, fsb, *d);
+    std::vector<int> marks(static_cast<size_t>(run.model.m_aZivNode.GetSize()), 0);
+    for (CDuji* d : run.model.m_aDuji)
+      if (d != nullptr) d->MarkNodesInside(run.model, marks.data(), static_cast<int>(marks.size()));
+    for (CDuji* d : run.model.m_aDuji)
+      if (d != nullptr) CalcuDujiLoads(run.model, run.fsb, *d);
 
-    CalcuAllDujiCasePress(model, fsb, cellBuf.data());
+    CalcuAllDujiCasePress(run.model, run.fsb, cellBuf.data());
   }
 
   // Combinations: pressure, bending, punching, shear and local compression; each footing's design
   // reads the model and writes its own records.
-  DesignEachDuji<GbBuffers>(model, [&](CDuji& footing, GbBuffers& buf) {
+  DesignEachDuji<GbBuffers>(run.model, [&](CDuji& footing, GbBuffers& buf) {
     CDuji* const d = &footing;
     std::vector<DujiBendSect>& bend = buf.bend;
     std::vector<DujiPunchSect>& punch = buf.punch;
@@ -743,9 +743,9 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     d->m_pSect->Initialize();
     DujiBaseCell* cells = buf.Cells();
     int nCell = 0;
-    d->MakeBaseGrid(model, cells, nCell);
+    d->MakeBaseGrid(run.model, cells, nCell);
     int nBend = 0, nPunch = 0, nShear = 0;
-    d->GetBendSects(model, fsb, combs, bend.data(), nBend);
+    d->GetBendSects(run.model, run.fsb, run.combs, bend.data(), nBend);
     int sx = 0, sy = 0;
     for (int k = 0; k < nBend; ++k) {
       const DujiBendSect& s = bend[static_cast<size_t>(k)];
@@ -754,10 +754,10 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     }
     d->m_pSect->m_nSecX = std::min(sx, kDujiMaxBendSects);
     d->m_pSect->m_nSecY = std::min(sy, kDujiMaxBendSects);
-    d->GetPunchSects(model, punch.data(), nPunch);
-    d->GetShearSects(model, shear.data(), nShear);
+    d->GetPunchSects(run.model, punch.data(), nPunch);
+    d->GetShearSects(run.model, shear.data(), nShear);
     DujiLocalCompArea area;
-    const int found = d->GetLocalCompArea(model, area);
+    const int found = d->GetLocalCompArea(run.model, area);
     d->m_pSect->m_nPunch = nPunch > 0 ? std::min(nPunch, kDujiMaxPunchSects) : -1;
     d->m_pSect->m_nShear = std::min(nShear, kDujiMaxShearSects);
     d->m_pSect->m_bCompress = found;
@@ -771,24 +771,24 @@ void DesignAllDujiGB(CBaseModel& model, const CFsbModel* fsb, const CCombKindLis
     // The cells under each section are the same for every combination.
     const DujiGridSects under =
         MakeDujiGridSects(cells, nCell, bend.data(), nBend, punch.data(), std::max(nPunch, 0), shear.data(), nShear);
-    for (INT_PTR b = 0; b < model.m_aLoadComb.GetSize(); ++b) {
+    for (INT_PTR b = 0; b < run.model.m_aLoadComb.GetSize(); ++b) {
       const int comb = static_cast<int>(b);
       CDujiResult* r = d->GetResult(comb, 1);
       if (r == nullptr) continue;
       r->m_fMxMax = r->m_fMyMax = r->m_fAsx = r->m_fAsy = r->m_fVs = 0;
       r->m_fPmax = r->m_fPmin = r->m_fPavg = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
-      d->CalcuCombPress(model, comb, cells, nCell, mat, nullptr, &half);
-      d->CalcuBendDemand(model, fsb, combs, comb, cells, nCell, bend.data(), nBend, &under);
-      d->CheckPunch_GB(model, combs, comb, cells, nCell, punch.data(), std::max(nPunch, 0), &under);
-      d->CheckShear_GB(model, combs, comb, cells, nCell, shear.data(), nShear, &under);
-      d->CheckLocalCompress_GB(model, combs, comb, area, found);
+      d->CalcuCombPress(run.model, comb, cells, nCell, mat, nullptr, &half);
+      d->CalcuBendDemand(run.model, run.fsb, run.combs, comb, cells, nCell, bend.data(), nBend, &under);
+      d->CheckPunch_GB(run.model, run.combs, comb, cells, nCell, punch.data(), std::max(nPunch, 0), &under);
+      d->CheckShear_GB(run.model, run.combs, comb, cells, nCell, shear.data(), nShear, &under);
+      d->CheckLocalCompress_GB(run.model, run.combs, comb, area, found);
     }
     FreeDujiCutLines(bend.data(), nBend);
   });
 
-  CalcuAllDujiP0(model, quasiComb, soil);
-  DesignAllDujiLiang(model, combs);
+  CalcuAllDujiP0(run.model, run.quasiComb, run.soil);
+  DesignAllDujiLiang(run.model, run.combs);
 }
 
 void CalcuAllDujiP0(CBaseModel& model, int quasiComb, const SoilState& soil) {

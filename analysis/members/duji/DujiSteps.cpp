@@ -30,6 +30,7 @@
 
 #include "codes/BearingCapacity.h"
 #include "session/StagedRunEntries.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
@@ -67,13 +68,18 @@ void ApplyDujiDijiCapPara(CBaseModel& model) {
   }
 }
 
-void DesignAllDuji(CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
-                   const SoilState& soil) {
-  if (model.m_pCalPara == nullptr) return;
-  switch (model.m_nCodeType) {
-    case 0: DesignAllDujiGB(model, fsb, combs, quasiComb, soil); break;
-    case 1: DesignAllDujiEU(model, fsb, combs, quasiComb, soil); break;
-    case 2: DesignAllDujiUS(model, fsb, combs, quasiComb, soil); break;
+void DesignAllDuji(const RunContext& run) {
+  if (run.model.m_pCalPara == nullptr) return;
+  switch (run.edition) {
+    case 0:
+      DesignAllDujiGB(run);
+      break;
+    case 1:
+      DesignAllDujiEU(run);
+      break;
+    case 2:
+      DesignAllDujiUS(run);
+      break;
     default: break;
   }
 }

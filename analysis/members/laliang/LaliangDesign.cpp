@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/RunContext.h"
 #include "model/CurCalPara.h"
 #include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
@@ -456,12 +457,12 @@ void SetLaliangCrackMoments(CBaseModel& model) {
   }
 }
 
-void DesignAllLaliangBars(CBaseModel& model, const CCombKindLists& combs) {
-  if (model.m_aLaliang.GetSize() == 0) return;
+void DesignAllLaliangBars(const RunContext& run) {
+  if (run.model.m_aLaliang.GetSize() == 0) return;
   if (GetLaliangTransferState() == 0) {
     CommandFunc::RefPrint(L"拉梁内力计算失败，不进行拉梁配筋计算!", 0);
     return;
   }
-  DesignAllLaliang(model, combs);
-  SetLaliangCrackMoments(model);
+  DesignAllLaliang(run.model, run.combs);
+  SetLaliangCrackMoments(run.model);
 }

@@ -560,10 +560,10 @@ DaisPunchBodies DaisMakeStepBodies(const CDais& d, int modeBase) {
 
 // Runs one EC2 body for a combination; the governing record's index or -1 in the workspace w that holds
 // the records.
-int DaisRunBody_EC2(const PunchInput& ctx, CPunchMemberEUDais& b, int comb, const DaisPileRec* piles, int np,
+int DaisRunBody_EC2(const PunchInput& ctx, CPunchMemberEUDais& b, int comb, std::span<const DaisPileRec> piles,
                     const PunchWorkspace*& w) {
-  b.m_pPileRec = piles;
-  b.m_nPileRec = np;
+  b.m_pPileRec = piles.data();
+  b.m_nPileRec = static_cast<int>(piles.size());
   b.m_nComb = comb;
   w = &b.RunForComb(ctx);
   return FindMinPunchRatio(*w);
@@ -578,7 +578,7 @@ double DaisPunchBeta_EC2(const PunchWorkspace& w, const PunchSectRec& rec) {
 // The EC2 bodies of one kind pair (punching or loaded-face shear) for a combination: the records of the
 // set's list, numbered over the bodies that found one, and the combination's column punching ratio.
 template <class Rec>
-void DaisCheckBodies_EC2(const PunchInput& ctx, CDais& cap, int comb, const DaisPileRec* piles, int np,
+void DaisCheckBodies_EC2(const PunchInput& ctx, CDais& cap, int comb, std::span<const DaisPileRec> piles,
                          const DaisPunchBodies& bodies, CArray<Rec, const Rec&>& list, bool face) {
   CDaisResult* res = cap.GetCombResult(comb);
   if (res == nullptr || res->m_nKind != 1) return;
@@ -589,7 +589,7 @@ void DaisCheckBodies_EC2(const PunchInput& ctx, CDais& cap, int comb, const Dais
     auto* b = static_cast<CPunchMemberEUDais*>(body.get());
     if (b == nullptr || b->m_nDais != cap.m_nIndex || (b->m_nMode >= 2) != face) continue;
     const PunchWorkspace* ws = nullptr;
-    const int k = DaisRunBody_EC2(ctx, *b, comb, piles, np, ws);
+    const int k = DaisRunBody_EC2(ctx, *b, comb, piles, ws);
     if (k < 0) continue;
     const PunchWorkspace& w = *ws;
     const PunchSectRec& rec = w.pSectRec[k];
@@ -627,19 +627,19 @@ DaisPunchBodies CDais::MakeFaceShearMembers_EU() const { return DaisMakeStepBodi
 
 DaisPunchBodies CDais::MakePunchMembers_US() const { return DaisMakeStepBodies<CPunchMemberUSDais>(*this, 0); }
 
-void CDais::CheckColumnPunch_EU(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+void CDais::CheckColumnPunch_EU(const PunchInput& ctx, int comb, std::span<const DaisPileRec> piles,
                                 const DaisPunchBodies& bodies) {
   if (auto* eu = dynamic_cast<CDaisSectEU*>(m_pSectEU))
-    DaisCheckBodies_EC2(ctx, *this, comb, piles, np, bodies, eu->m_SecColPunch, false);
+    DaisCheckBodies_EC2(ctx, *this, comb, piles, bodies, eu->m_SecColPunch, false);
 }
 
-void CDais::CheckColumnFaceShear_EU(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+void CDais::CheckColumnFaceShear_EU(const PunchInput& ctx, int comb, std::span<const DaisPileRec> piles,
                                     const DaisPunchBodies& bodies) {
   if (auto* eu = dynamic_cast<CDaisSectEU*>(m_pSectEU))
-    DaisCheckBodies_EC2(ctx, *this, comb, piles, np, bodies, eu->m_SecColShear, true);
+    DaisCheckBodies_EC2(ctx, *this, comb, piles, bodies, eu->m_SecColShear, true);
 }
 
-void CDais::CheckColumnPunch_US(const PunchInput& ctx, int comb, const DaisPileRec* piles, int np,
+void CDais::CheckColumnPunch_US(const PunchInput& ctx, int comb, std::span<const DaisPileRec> piles,
                                 const DaisPunchBodies& bodies) {
   auto* us = dynamic_cast<CDaisSectUS*>(m_pSectUS);
   CDaisResult* res = GetCombResult(comb);
@@ -650,8 +650,8 @@ void CDais::CheckColumnPunch_US(const PunchInput& ctx, int comb, const DaisPileR
   for (const auto& body : bodies) {
     auto* b = static_cast<CPunchMemberUSDais*>(body.get());
     if (b == nullptr || b->m_nDais != m_nIndex || b->m_nMode >= 2) continue;
-    b->m_pPileRec = piles;
-    b->m_nPileRec = np;
+    b->m_pPileRec = piles.data();
+    b->m_nPileRec = static_cast<int>(piles.size());
     b->m_nComb = comb;
     const PunchWorkspace& w = b->RunForComb(ctx);
     const int k = FindMinPunchRatio(w);

@@ -2,6 +2,7 @@
 // EC2 and ACI punching of pile caps: the cap bodies and the records shared with the punching of isolated
 // footings. PunchCapCodes.cpp also defines the cap's checks per combination that run the bodies (the CDais
 // methods MakePunchMembers_EU ... CheckColumnPunch_US, declared in members/dais/CDais.h).
+#include <span>
 #include <memory>
 
 #include "model/CPunchMember.h"

@@ -2,7 +2,7 @@
 //
 // Layer  members/tiaoji: called by the separate-foundations stage (StagedRun.cpp) through DesignAllTiaoji,
 //        and by the reinforcement stage through DesignAllTiaojiBars (AdoptAllTiaojiAs).
-// In     TiaojiDesignInput: the model (strips, definitions, walls, load cases and combinations, parameters
+// In     the run context: the model (strips, definitions, walls, load cases and combinations, parameters
 //        "nBHC", "nSteelLevel", "MINGJ", "Safety" and the concrete of the strips, edition m_nCodeType),
 //        the waterproof-slab model (its reactions and plates under the strips), the combination lists
 //        (seismic and civil-defence membership), the quasi-permanent combination, the geology (overburden
@@ -31,6 +31,7 @@
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "memberdesign/RK_C.h"
 #include "members/tiaoji/CTiaoji.h"
@@ -468,37 +469,36 @@ bool StripIsDesignable(const CBaseModel& m, const CTiaoji& t) {
 
 }  // namespace
 
-void DesignAllTiaoji(const TiaojiDesignInput& in) {
-  CBaseModel* m = &in.model;
-  if (m->m_aTiaoji.GetSize() == 0) return;
+void DesignAllTiaoji(const RunContext& run) {
+  if (run.model.m_aTiaoji.GetSize() == 0) return;
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
   std::vector<TiaojiSection> secM(20), secV(20);
   double matrix[9] = {};
-  std::vector<char> designable(m->m_aTiaoji.GetSize(), 0);
-  for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
-    CTiaoji* t = m->m_aTiaoji[i];
-    if (t == nullptr || !StripIsDesignable(*m, *t)) continue;
+  std::vector<char> designable(run.model.m_aTiaoji.GetSize(), 0);
+  for (INT_PTR i = 0; i < run.model.m_aTiaoji.GetSize(); ++i) {
+    CTiaoji* t = run.model.m_aTiaoji[i];
+    if (t == nullptr || !StripIsDesignable(run.model, *t)) continue;
     designable[i] = 1;
-    const int count = t->MakeBaseGrid(*m, cells.data());
+    const int count = t->MakeBaseGrid(run.model, cells.data());
     MakeRigidBaseMatrix(cells.data(), count, matrix);
-    for (INT_PTR j = 0; j < m->m_aLoad.GetSize(); ++j) {
+    for (INT_PTR j = 0; j < run.model.m_aLoad.GetSize(); ++j) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(j), 0);
       if (r == nullptr) continue;
       double qx = 0.0, n = 0.0, my = 0.0;
-      GetTiaojiCaseLoad(*m, static_cast<int>(i), static_cast<int>(j), &qx, &n, &my, 1);
+      GetTiaojiCaseLoad(run.model, static_cast<int>(i), static_cast<int>(j), &qx, &n, &my, 1);
       CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r);
     }
-    if (m->IsHasFsb()) {
+    if (run.model.IsHasFsb()) {
       for (int j = 0; j < 5; ++j) {
         double n = 0.0, my = 0.0;
-        GetTiaojiFsbLoad(*m, in.fsb, static_cast<int>(i), j, &n, &my);
+        GetTiaojiFsbLoad(run.model, run.fsb, static_cast<int>(i), j, &n, &my);
         if (j < t->m_aFsbResult.GetSize() && t->m_aFsbResult[j] != nullptr)
           CalcuTiaojiPressure(cells.data(), count, matrix, n, my, t->m_aFsbResult[j]);
       }
     }
   }
-  for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
-    CTiaoji* t = m->m_aTiaoji[i];
+  for (INT_PTR i = 0; i < run.model.m_aTiaoji.GetSize(); ++i) {
+    CTiaoji* t = run.model.m_aTiaoji[i];
     if (t == nullptr || designable[i] == 0) continue;
     QProcessUI_StepIt();
     CTiaojiSect& s = *t->m_pSect;
@@ -506,35 +506,36 @@ void DesignAllTiaoji(const TiaojiDesignInput& in) {
     s.m_secM[0] = s.m_secM[1] = CTiaojiSect::SecM();
     s.m_secV[0] = s.m_secV[1] = CTiaojiSect::SecV();
     s.m_secV[0].m_fRatio = s.m_secV[1].m_fRatio = 50.0f;
-    const int count = t->MakeBaseGrid(*m, cells.data());
-    const int nm = t->MakeMomentSections(*m, secM.data());
+    const int count = t->MakeBaseGrid(run.model, cells.data());
+    const int nm = t->MakeMomentSections(run.model, secM.data());
     s.m_nSecM = nm;
-    const int nv = t->MakeShearSections(*m, secV.data());
+    const int nv = t->MakeShearSections(run.model, secV.data());
     s.m_nSecV = nv;
     MakeRigidBaseMatrix(cells.data(), count, matrix);
     // The cells under each section are the same for every combination.
     TiaojiSectionCells underM[2], underV[2];
     for (int k = 0; k < nm && k < 2; ++k) underM[k] = TiaojiCellsUnder(cells.data(), count, secM[k]);
     for (int k = 0; k < nv && k < 2; ++k) underV[k] = TiaojiCellsUnder(cells.data(), count, secV[k]);
-    for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
+    for (INT_PTR c = 0; c < run.model.m_aLoadComb.GetSize(); ++c) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(c), 1);
       if (r == nullptr) continue;
       r->m_fPkAvg = r->m_fPkMax = r->m_fPkMin = r->m_fM = r->m_fV = r->m_fAs = r->m_fReserved = 0.0f;
       r->m_fShearRatio = 50.0f;
-      const bool finite = t->CalcuCombPressure(*m, in.fsb, static_cast<int>(c), cells.data(), count, matrix);
+      const bool finite = t->CalcuCombPressure(run.model, run.fsb, static_cast<int>(c), cells.data(), count, matrix);
       double faceSteel[2] = {};
-      t->DesignMoment(*m, in.combs, static_cast<int>(c), cells.data(), secM.data(), underM, nm, faceSteel);
-      t->CheckShear(*m, in.combs, static_cast<int>(c), cells.data(), count, finite, secV.data(), underV, nv,
+      t->DesignMoment(run.model, run.combs, static_cast<int>(c), cells.data(), secM.data(), underM, nm, faceSteel);
+      t->CheckShear(run.model, run.combs, static_cast<int>(c), cells.data(), count, finite, secV.data(), underV, nv,
                     nm == 2 ? faceSteel : nullptr);
     }
   }
-  const int q = in.quasiComb;
-  for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
-    CTiaoji* t = m->m_aTiaoji[i];
+  const int q = run.quasiComb;
+  for (INT_PTR i = 0; i < run.model.m_aTiaoji.GetSize(); ++i) {
+    CTiaoji* t = run.model.m_aTiaoji[i];
     if (t == nullptr || designable[i] == 0 || q < 0) continue;
     const CTiaojiResult* r = t->GetResult(q, 1);
     if (r == nullptr) continue;
-    t->m_dP0 = std::max(0.0, r->m_fPkAvg - CalcuSoilOverburden(m->m_pCalPara, in.soil, t->m_dBotElevat, &t->m_pt));
+    t->m_dP0 =
+        std::max(0.0, r->m_fPkAvg - CalcuSoilOverburden(run.model.m_pCalPara, run.soil, t->m_dBotElevat, &t->m_pt));
   }
 }
 
@@ -547,4 +548,4 @@ void AdoptAllTiaojiAs(CBaseModel& model, const CCombKindLists& combs) {
 }
 
 // The reinforcement stage of the staged run.
-void DesignAllTiaojiBars(CBaseModel& model, const CCombKindLists& combs) { AdoptAllTiaojiAs(model, combs); }
+void DesignAllTiaojiBars(const RunContext& run) { AdoptAllTiaojiAs(run.model, run.combs); }

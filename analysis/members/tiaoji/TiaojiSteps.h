@@ -8,22 +8,14 @@
 class CBaseModel;
 class CFsbModel;
 struct CCombKindLists;
-
-/// What the strip design reads besides its model.
-struct TiaojiDesignInput {
-  CBaseModel& model;
-  const CFsbModel* fsb;         ///< waterproof-slab model whose share a combination takes; null without one
-  const CCombKindLists& combs;  ///< combination lists of the model
-  int quasiComb;                ///< the quasi-permanent combination, -1 none
-  SoilState soil;               ///< geology of the overburden over the base
-};
+struct RunContext;
 
 /// Strip-footing groups: footings that touch through shared end nodes.
 void BuildTiaojiGroups(CBaseModel& model);
 /// Bearing parameters of every strip footing, then fa and faE.
 void ApplyTiaojiDijiCapPara(CBaseModel& model);
 /// Pressures, wall-face steel and shear of every strip footing, and p0 ("墙下条基计算").
-void DesignAllTiaoji(const TiaojiDesignInput& in);
+void DesignAllTiaoji(const RunContext& run);
 /// Adopted steel of every strip footing with the minimum ratio ("墙下条基配筋计算").
 void AdoptAllTiaojiAs(CBaseModel& model, const CCombKindLists& combs);
 /// A'/A of every group: with overlap 0 all 1.0, else reduced by the overlaps at T, L and cross junctions.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/members/dais/DaisCapFixture.h"
+#include "model/RunContext.h"
 #include "analysis/verification/ManualRows.h"
 #include "codes/MaterialStrength.h"
 #include "members/dais/CDais.h"
@@ -38,7 +39,7 @@ struct CodeCap : OneCap {
     CPointLoadArray& loads = s.M().m_aLoad[0]->m_aPointLoad2;
     loads[loads.GetSize() - 1]->dMy = my;
     Combine({{1, {1.0, 0.0}}});
-    DesignAllDais(s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    DesignAllDais(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     return *cap->GetCombResult(0);
   }
   double Fyk() {
@@ -379,7 +380,7 @@ Check OnePileCaps() {
     CodeCap t(code, 1200, 1200, 1000, 500, {{0, 0}}, 600, true, 0.0015);
     t.s.M().m_aPileDef[0]->F1 = 2000;
     const CDaisResult& r = t.Run(0, 0, 1900);
-    SettleAllDaisReinforcement(t.s.M(), g_CombKindLists);
+    SettleAllDaisReinforcement(RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {}));
     const std::string ed = EditionName(code);
     const CDais::PileCapacityCheck k = t.cap->GetPileCapacityCheck(t.s.M(), 0);
     c.rows.push_back({"OP1", ed, "the pile against its R", in, "1900/2000", 0.95, k.maxR > 0 ? k.max / k.maxR : 0, 1e-4});

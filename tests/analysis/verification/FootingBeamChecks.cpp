@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/RunContext.h"
 #include "analysis/members/NodeMembers.h"
 #include "analysis/members/duji/BeamFootings.h"
 #include "analysis/members/duji/OneFooting.h"
@@ -69,7 +70,7 @@ struct BeamFooting {
       g_CombKindLists.BasicSeismicCombs.Add(0);
     }
     m.CreateMemberResults();
-    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   }
   const CDujiLiangSect& Sect(int i) const { return *f->m_pDujiLiang->m_pBeam1Sect[i]; }
   float Fyk(int grade) {
@@ -325,7 +326,7 @@ struct TwoBeamFooting {
     m.AddCombResults();
     BuildCombKindLists();
     m.CreateMemberResults();
-    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   }
   const CDujiLiangSect& Sect(int beam, int i) const {
     return *(beam == 1 ? f->m_pDujiLiang->m_pBeam1Sect : f->m_pDujiLiang->m_pBeam2Sect)[i];
@@ -564,7 +565,7 @@ struct PlateFooting : OneFooting {
         v[3] = 1.0;  // settlement 1 mm everywhere
         v[4] = v[5] = c == 0 ? m : 0.0;
       }
-    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     CalcuAllDujiAs(md);
   }
   void Plate(double x0, double y0) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/members/dais/DaisCapFixture.h"
+#include "model/RunContext.h"
 #include "analysis/members/diliang/DiliangFixture.h"
 #include "analysis/members/laliang/TieBeamModel.h"
 #include "analysis/members/tiaoji/StripModel.h"
@@ -50,7 +51,7 @@ struct Cap : OneCap {
   const CDaisResult& Run(double x, double y, double n) {
     SetLoad(0, x, y, n);
     Combine({{1, {1.0, 0.0}}});
-    DesignAllDais(s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    DesignAllDais(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     return *cap->GetCombResult(0);
   }
   double Fy() { return GetRebarDesignFy(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[CCalPara::kDAIS]); }
@@ -158,7 +159,7 @@ Check CapGbChecks() {
       k.s.M().m_pCalPara->dCtrlLambda = ctrl;
       k.SetLoad(0, 0, 0, 8000);
       k.Combine({{1, {1.0, 0.0}}});
-      DesignAllDais(k.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+      DesignAllDais(RunContextOf(k.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
       const CDaisResult& q = *k.cap->GetCombResult(0);
       const std::string kin =
           "2200 × 2200 × 1000, h0 940, C30, column 600, square piles 400 at (±600, ±600), 8000 kN, "
@@ -198,7 +199,7 @@ Check CapGbChecks() {
     k.s.M().m_pCalPara->nGJLevel[CCalPara::kDAIS] = 1;
     k.SetLoad(0, 0, 0, 1000);
     k.Combine({{1, {1.0, 0.0}}});
-    DesignAllDais(k.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    DesignAllDais(RunContextOf(k.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     const CDaisResult& q = *k.cap->GetCombResult(0);
     const double asv = 0.24 * 1.43 / 210 * 200 * 1000;
     const double R = (1.75 / 2.5 * 1.43 * 1000 * 940 + 210 * asv / 200 * 940) / 1e3;
@@ -471,7 +472,7 @@ struct Strip {
     }
     b.Results();
     if (more) g_CombKindLists.BasicSeismicCombs.Add(1);
-    DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+    DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
     AdoptAllTiaojiAs(m, g_CombKindLists);
   }
   double Fyk() { return RebarFyk(s.M(), CCalPara::kTJ); }

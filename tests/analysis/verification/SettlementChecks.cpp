@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/members/dais/DaisCapFixture.h"
+#include "model/RunContext.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/verification/ManualRows.h"
 #include "RaftExampleRun.h"
@@ -91,7 +92,7 @@ struct SettleFooting : OneFooting {
     SetNodeLoad(0, 0, dead, 0, 0);
     SetNodeLoad(1, 0, live, 0, 0);
     Combine({{2, {1.0, 1.0}}, {3, {1.0, 0.5}}});
-    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     CSettleDetail d;
     DujiSettleDetail(*f, d);
     return d;
@@ -226,7 +227,7 @@ struct SettleCap : OneCap {
     SetLoad(0, 0, 0, 2805);
     SetLoad(1, 0, 0, 600);
     Combine({{2, {1.0, 1.0}}, {3, {1.0, 0.5}}});
-    DesignAllDais(s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    DesignAllDais(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     DaisSettleRec rec;
     cap->CalcuSettle(s.M(), g_pSoilModel, *s.M().m_pCalPara, rec, nullptr);
     return rec;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/RunContext.h"
 #include "analysis/fea/FeaPlateFixture.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/members/punch/PunchHandFixture.h"
@@ -50,7 +51,7 @@ struct Footing : OneFooting {
   Footing(int code, double side, double h) : OneFooting(2, {{side, side, h}}) { s.M().m_nCodeType = code; }
   void Run(std::initializer_list<std::pair<int, std::initializer_list<double>>> combs) {
     Combine(combs);
-    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   }
   const CDujiResult& R(int comb) { return *f->GetResult(comb, 1); }
   double Fy() { return GetRebarDesignFy(s.M().m_pCalPara, s.M().m_pCalPara->nSteelLevel[0]); }
@@ -633,7 +634,7 @@ struct SteppedFooting : OneFooting {
     s.M().m_nCodeType = code;
     s.M().m_pCalPara->EuroConcreteCoef = 0.85;
     Combine({{1, {1.3, 1.5}}});
-    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   }
   double Fyk() {
     float fyk = 0, fykc = 0;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "analysis/members/punch/PunchTestInputs.h"
+#include "model/RunContext.h"
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
@@ -104,7 +105,7 @@ TEST(DaisSettleBars, RigidCapRaisedToTheMinimumPerDirection) {
     p.rfdj = rfdj;
     t.Add(true, 1500, 0, 3000, 2000);
     t.Add(false, 3000, 0, 3000, 2000);
-    SettleAllDaisReinforcement(t.s.M(), g_CombKindLists);
+    SettleAllDaisReinforcement(RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {}));
     const CDaisSect& s = *t.cap->m_pSect;
     // Civil-defence grade 1 on C30: 0.0025 in both directions.
     const double rho = rfdj == 0 ? 0.002 : 0.0025;
@@ -143,9 +144,10 @@ TEST(DaisSettleBars, Ec2MinimumAndDepthMeasure) {
   r.d = 940;
   r.AsCalc = 1500;
   eu->m_SecM.Add(r);
-  t.cap->SettleReinforcement_US(m, g_CombKindLists);  // not the model's edition: nothing changes
+  t.cap->SettleReinforcement_US(
+      RunContextOf(m, nullptr, g_CombKindLists, -1, {}));  // not the model's edition: nothing changes
   EXPECT_EQ(eu->Areax, 0.0f);
-  t.cap->SettleReinforcement(m, g_CombKindLists);
+  t.cap->SettleReinforcement(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
   // EC2 takes d alone: Area 940 × 2000, T 3000 → 0.0015957 above the minimum, As = 3000 / 3.
   EXPECT_NEAR(eu->Areax, 1.88e6, 1e-2);
   EXPECT_NEAR(eu->Rsx, 3000 / 1.88e6, 1e-8);
@@ -170,7 +172,7 @@ TEST(DaisSettleBars, AciMinimumFromTheBottomSectionsOfADirection) {
     r.AsMin = face == 0 ? 2700 : 9000;
     us->m_SecM.Add(r);
   }
-  t.cap->SettleReinforcement(t.s.M(), g_CombKindLists);
+  t.cap->SettleReinforcement(RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {}));
   EXPECT_NEAR(us->Rsx, 0.003, 1e-7);
   EXPECT_NEAR(us->Asx, 2700, 1e-2);
   EXPECT_NEAR(us->m_SecM[0].AsMin, 2700, 1e-2);
@@ -186,7 +188,7 @@ TEST(DaisSettleBars, NothingWithoutBasicCombinations) {
   r.h0 = 940;
   r.AsCalc = 500;
   t.cap->m_pSect->m_SecM.Add(r);
-  SettleAllDaisReinforcement(*g_pMainModel, g_CombKindLists);
+  SettleAllDaisReinforcement(RunContextOf(*g_pMainModel, nullptr, g_CombKindLists, -1, {}));
   EXPECT_EQ(t.cap->m_pSect->Asx, 0.0f);
   EXPECT_EQ(t.cap->m_pSect->m_SecM[0].AsMin, 0.0f);
 }
@@ -232,9 +234,9 @@ TEST(DaisEditionSects, CornerPileSpansAreLimitedToH0UnderTheChineseCodesOnly) {
   for (int edition : {0, 1, 2}) {
     DaisCornerPile c[8];
     int n = 0;
-    if (edition == 0) t.cap->MakeCornerPileSects(t.s.M(), piles, np, c, n, 8);
-    if (edition == 1) t.cap->MakeCornerPileSects_EU(t.s.M(), piles, np, c, n, 8);
-    if (edition == 2) t.cap->MakeCornerPileSects_US(t.s.M(), piles, np, c, n, 8);
+    if (edition == 0) t.cap->MakeCornerPileSects(t.s.M(), piles, c, n, 8);
+    if (edition == 1) t.cap->MakeCornerPileSects_EU(t.s.M(), piles, c, n, 8);
+    if (edition == 2) t.cap->MakeCornerPileSects_US(t.s.M(), piles, c, n, 8);
     ASSERT_EQ(n, 4) << edition;
     for (int i = 0; i < n; ++i) {
       EXPECT_NEAR(c[i].c1, 700, 1e-9) << edition;
@@ -246,7 +248,7 @@ TEST(DaisEditionSects, CornerPileSpansAreLimitedToH0UnderTheChineseCodesOnly) {
     }
     // A full buffer takes no more records.
     int full = 3;
-    t.cap->MakeCornerPileSects_EU(t.s.M(), piles, np, c, full, 3);
+    t.cap->MakeCornerPileSects_EU(t.s.M(), piles, c, full, 3);
     EXPECT_EQ(full, 3);
   }
 }
@@ -261,7 +263,7 @@ TEST(DaisEditionSects, PileFacesOutsideTheLoadedArea) {
   ASSERT_EQ(t.cap->MakePileBuffer_EUUS(t.s.M(), piles, np, 2), 1);
   DaisPileFace f[4];
   int n = 7;
-  t.cap->MakePileFaceShears_EU(TestModel(), piles, np, f, n, 4);
+  t.cap->MakePileFaceShears_EU(TestModel(), piles, f, n, 4);
   ASSERT_EQ(n, 1);
   EXPECT_EQ(f[0].pile, 1);
   EXPECT_NEAR(f[0].perimeter, 600 * std::numbers::pi, 1e-9);
@@ -276,8 +278,8 @@ TEST(DaisEditionSects, BendingSectionsOnlyUnderTheirEdition) {
   for (int code : {0, 1, 2}) {
     t.s.M().m_nCodeType = code;
     int eu = 0, us = 0;
-    t.cap->MakeBendSects_EU(t.s.M(), g_CombKindLists, s, eu, 8);
-    t.cap->MakeBendSects_US(t.s.M(), g_CombKindLists, s, us, 8);
+    t.cap->MakeBendSects_EU(RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {}), s, eu, 8);
+    t.cap->MakeBendSects_US(RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {}), s, us, 8);
     EXPECT_EQ(eu, code == 1 ? 4 : 0) << code;
     EXPECT_EQ(us, code == 2 ? 4 : 0) << code;
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "stages/SoilOfRun.h"
+#include "model/RunContext.h"
 #include "common/ComFunc.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
@@ -17,7 +18,7 @@ TEST(DaisRigidCap, FourPilesAtOneMetreShareTheAxialForce) {
     p[i].ly = xy[i][1];
   }
   double mat[9];
-  BuildRigidCapMatrix(p, 4, mat);
+  BuildRigidCapMatrix({p, 4}, mat);
   const double expect[9] = {400200, 0, 0, 0, 400200, 0, 0, 0, 400000};
   for (int i = 0; i < 9; ++i) EXPECT_DOUBLE_EQ(mat[i], expect[i]);
   const double b[3] = {0, 0, 1000};
@@ -31,7 +32,7 @@ TEST(DaisRigidCap, TwoPilesOnALineStayRegular) {
   p[0].lx = 1000;
   p[1].lx = -1000;
   double mat[9];
-  BuildRigidCapMatrix(p, 2, mat);
+  BuildRigidCapMatrix({p, 2}, mat);
   const double b[3] = {0, 0, 800};
   double u[3];
   ComFunc::MatrixSolver_3x3(mat, u, b);
@@ -522,7 +523,7 @@ TEST(DaisSections, CornerPilesOfAFourPileCap) {
   ASSERT_EQ(np, 4);
   DaisCornerPile c[8];
   int n = 0;
-  t.cap->MakeCornerPileSects(t.s.M(), piles, np, c, n, 8);
+  t.cap->MakeCornerPileSects(t.s.M(), piles, c, n, 8);
   ASSERT_EQ(n, 4);
   for (int i = 0; i < n; ++i) {
     EXPECT_NEAR(c[i].c1, 700, 1e-9);
@@ -535,7 +536,7 @@ TEST(DaisSections, CornerPilesOfAFourPileCap) {
   // taken as h0 the punching base leaves the cap: no body.
   DaisPunchBody b[2];
   int nb = 0;
-  t.cap->MakePunchBodies(t.s.M(), piles, np, b, nb);
+  t.cap->MakePunchBodies(t.s.M(), piles, b, nb);
   EXPECT_EQ(nb, 0);
   EXPECT_EQ(t.cap->MakePileBuffer(t.s.M(), piles, np, 3), 0);  // more piles than the buffer holds
 }
@@ -546,7 +547,7 @@ TEST(DaisDesign, CapWithMorePilesThanTheBufferIsNotDesigned) {
   OneCap t(3000, 3000, 1000, 600, many, 40, false);
   t.SetLoad(0, 0, 0, 1000);
   t.Combine({{1, {1.0, 1.0}}});
-  DesignAllDais(*g_pMainModel, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+  DesignAllDais(RunContextOf(*g_pMainModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   const CDaisResult* r = t.cap->GetCombResult(0);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->RS_ColPunch, 50.0f);
@@ -563,7 +564,7 @@ TEST(DaisDesign, TwoPileCapAsAnOrdinaryBeam) {
   t.s.M().m_pCalPara->nGJLevel[CCalPara::kDAIS] = 1;
   t.SetLoad(0, 0, 0, 1000);
   t.Combine({{1, {1.0, 0.0}}});
-  DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+  DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   EXPECT_EQ(t.cap->m_nCalcuType, 3);
   const CDaisResult* r = t.cap->GetCombResult(0);
   ASSERT_NE(r, nullptr);
@@ -590,7 +591,7 @@ TEST(DaisDesign, ReactionsUnderEveryCodeEdition) {
     t.s.M().m_nCodeType = code;
     t.SetLoad(0, 500, 0, 1000);
     t.Combine({{1, {1.0, 0.0}}});
-    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     const CDaisResult* r = t.cap->GetCombResult(0);
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->Nmax, 250 + dr, 1e-3) << code;
@@ -766,7 +767,7 @@ TEST(DaisIntlDesign, Ec2BendingTakesTheParametersAlphaCc) {
     t.s.M().m_pCalPara->MINGJ[CCalPara::kDAIS] = 0.0;
     t.SetLoad(0, 0, 0, 8000);
     t.Combine({{1, {1.0, 0.0}}});
-    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     const CDaisResult* r = t.cap->GetCombResult(0);
     ASSERT_NE(r, nullptr);
     float fyk = 0, second = 0;
@@ -784,7 +785,7 @@ TEST(DaisIntlDesign, AciSectionBeyondTheBlockHasNoSolution) {
   t.s.M().m_nCodeType = 2;
   t.SetLoad(0, 0, 0, 30000);
   t.Combine({{1, {1.0, 0.0}}});
-  DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+  DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   const CDaisResult* r = t.cap->GetCombResult(0);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->Asx, 999999 / 3.0, 1.0);  // 999999 mm² over b0 3000
@@ -887,7 +888,7 @@ TEST(DaisTriangle, ThreePileMoments) {
     s.ratio = r.kind == 0 ? 1.0 : 0.8;
     s.c1 = 600;
     s.c2 = 500;
-    EXPECT_NEAR(CalcuTriangleDaisMoment(piles, 3, s), r.M, 1e-6) << r.kind;  // √3/4 to nine decimals
+    EXPECT_NEAR(CalcuTriangleDaisMoment({piles, 3}, s), r.M, 1e-6) << r.kind;  // √3/4 to nine decimals
   }
 }
 
@@ -920,7 +921,7 @@ TEST(DaisTriangle, CornerPilePunchingTakesCornersPilesAndColumnInOneFrame) {
     t.s.M().m_pCalPara->Safety = 1.0f;
     t.SetLoad(0, 0, 0, 3000);
     t.Combine({{1, {1.0, 0.0}}});
-    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     ASSERT_EQ(t.cap->m_nCalcuType, 10);
     const CDaisSect& s = *t.cap->m_pSect;
     ASSERT_EQ(s.m_SecTriTop.GetSize(), 1);
@@ -955,7 +956,7 @@ TEST(DaisIntlDesign, Ec2ThreePileTieTakesTheLoadedPilesReaction) {
   t.SetLoad(0, 0, 0, 3000);
   t.SetLoad(1, 0, 1000, 900);
   t.Combine({{1, {1.0, 0.0}}, {1, {1.0, 1.0}}});
-  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+  DesignAllDais(RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   ASSERT_EQ(t.cap->m_nCalcuType, 7);
   float fyk = 0, second = 0;
   GetRebarFyk(m.m_pCalPara, m.m_pCalPara->nSteelLevel[CCalPara::kDAIS], &fyk, &second);
@@ -1421,9 +1422,9 @@ TEST(DaisCompressAreas, ColumnsAndPilesByEdition) {
   const Case cases[] = {{0, 1500.0 * 1500}, {2, 2500.0 * 2500}, {1, 1500.0 * 1500}};
   for (const Case& c : cases) {
     int n = -1;
-    if (c.edition == 0) t.cap->MakeCompressAreas(t.s.M(), &pile, 1, a, n, 4);
-    if (c.edition == 2) t.cap->MakeCompressAreas_US(t.s.M(), &pile, 1, a, n, 4);
-    if (c.edition == 1) t.cap->MakeCompressAreas_EU(t.s.M(), &pile, 1, a, n, 4);
+    if (c.edition == 0) t.cap->MakeCompressAreas(t.s.M(), {&pile, 1}, a, n, 4);
+    if (c.edition == 2) t.cap->MakeCompressAreas_US(t.s.M(), {&pile, 1}, a, n, 4);
+    if (c.edition == 1) t.cap->MakeCompressAreas_EU(t.s.M(), {&pile, 1}, a, n, 4);
     ASSERT_EQ(n, 2) << c.edition;
     EXPECT_EQ(a[0].id, 0);
     EXPECT_NEAR(a[0].area, 250000.0, 1e-6);
@@ -1440,9 +1441,9 @@ TEST(DaisCompressAreas, ColumnsAndPilesByEdition) {
   col->m_pt = col->m_ptCenter = gePoint2d(1000, 0);
   t.s.M().m_aZivNode[0]->SetPos(1000, 0, 0);
   int n = 0;
-  t.cap->MakeCompressAreas_US(t.s.M(), &pile, 1, a, n, 4);
+  t.cap->MakeCompressAreas_US(t.s.M(), {&pile, 1}, a, n, 4);
   EXPECT_NEAR(a[0].spread, 9.0e6, 1e-6);
-  t.cap->MakeCompressAreas(t.s.M(), &pile, 1, a, n, 4);
+  t.cap->MakeCompressAreas(t.s.M(), {&pile, 1}, a, n, 4);
   EXPECT_NEAR(a[0].spread, 1250.0 * 1500, 1e-6);
   // A 400 × 600 column in the middle under GB: (400 + 800) × (600 + 800).
   col->m_pt = col->m_ptCenter = gePoint2d(0, 0);
@@ -1451,11 +1452,11 @@ TEST(DaisCompressAreas, ColumnsAndPilesByEdition) {
   cd->B = cd->b = 400;
   cd->H = cd->h = 600;
   cd->sect.SetShapeValue(1, 400, 600, 0, 0, 0, 0, 0, 0, 0, 0);
-  t.cap->MakeCompressAreas(t.s.M(), &pile, 1, a, n, 4);
+  t.cap->MakeCompressAreas(t.s.M(), {&pile, 1}, a, n, 4);
   EXPECT_NEAR(a[0].area, 240000.0, 1e-6);
   EXPECT_NEAR(a[0].spread, 1680000.0, 1e-6);
   // The buffer bounds the records.
-  t.cap->MakeCompressAreas(t.s.M(), &pile, 1, a, n, 1);
+  t.cap->MakeCompressAreas(t.s.M(), {&pile, 1}, a, n, 1);
   EXPECT_EQ(n, 1);
 }
 
@@ -1522,9 +1523,9 @@ TEST(DaisTwoPileSections, FacesSpansAndTheDeepMemberRule) {
   const Case cases[] = {{0, 1320.0}, {2, 1320.0}, {1, 1800.0}};
   for (const Case& c : cases) {
     int n = 0;
-    if (c.edition == 0) t.cap->MakeTwoPileSects(t.s.M(), piles, np, s, n, 4);
-    if (c.edition == 2) t.cap->MakeTwoPileSects_US(t.s.M(), piles, np, s, n, 4);
-    if (c.edition == 1) t.cap->MakeTwoPileSects_EU(t.s.M(), piles, np, s, n, 4);
+    if (c.edition == 0) t.cap->MakeTwoPileSects(t.s.M(), piles, s, n, 4);
+    if (c.edition == 2) t.cap->MakeTwoPileSects_US(t.s.M(), piles, s, n, 4);
+    if (c.edition == 1) t.cap->MakeTwoPileSects_EU(t.s.M(), piles, s, n, 4);
     ASSERT_EQ(n, 2) << c.edition;  // the y faces run along the pile line
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(s[i].kind, 0);
@@ -1539,21 +1540,21 @@ TEST(DaisTwoPileSections, FacesSpansAndTheDeepMemberRule) {
   // Setting 0 with l0/h = 1.15 × 1320 / 1200 < 2: a deep member, as 0.1 h and h0 0.9 h.
   t.s.M().m_pCalPara->iTwoPileDaisMethod = 0;
   int n = 0;
-  t.cap->MakeTwoPileSects(t.s.M(), piles, np, s, n, 4);
+  t.cap->MakeTwoPileSects(t.s.M(), piles, s, n, 4);
   ASSERT_EQ(n, 2);
   EXPECT_NEAR(s[0].as, 120.0, 1e-9);
   EXPECT_NEAR(s[0].h0, 1080.0, 1e-9);
   n = 0;
-  t.cap->MakeTwoPileSects_US(t.s.M(), piles, np, s, n, 4);
+  t.cap->MakeTwoPileSects_US(t.s.M(), piles, s, n, 4);
   EXPECT_NEAR(s[0].h0, 1140.0, 1e-6);  // not under ACI
   // A column wider than the pile span: no face counts; the middle section with shear span 1.5 × 1140.
   CColumnDef* cd = t.s.M().m_aColumnDef[0];
   cd->B = cd->H = cd->b = cd->h = 2000;
   cd->sect.SetShapeValue(1, 2000, 2000, 0, 0, 0, 0, 0, 0, 0, 0);
   n = 0;
-  t.cap->MakeTwoPileSects(t.s.M(), piles, np, s, n, 4);
+  t.cap->MakeTwoPileSects(t.s.M(), piles, s, n, 4);
   EXPECT_EQ(n, 0);
-  t.cap->MakeTwoPileMidSect(t.s.M(), piles, np, s, n, 4);
+  t.cap->MakeTwoPileMidSect(t.s.M(), piles, s, n, 4);
   ASSERT_EQ(n, 1);
   EXPECT_EQ(s[0].kind, 3);
   EXPECT_EQ(s[0].side, 0);

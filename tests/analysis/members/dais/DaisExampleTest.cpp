@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "members/pile/CSoilModel.h"
+#include "model/RunContext.h"
 #include "stages/SoilOfRun.h"
 #include "stages/PostLoadTopology.h"
 #include "codes/MaterialStrength.h"
@@ -64,7 +65,8 @@ TEST_F(FootingsCaps, FourPileCapsUnderTheFirstCombination) {
   {
     // The design takes its model, lists and slab model by argument: the shared ones emptied meanwhile.
     const DecoyGlobals decoy;
-    DesignAllDais(decoy.Model(), decoy.Lists(), decoy.Quasi(), decoy.Fsb(), SoilState{decoy.Soil(), decoy.Column()});
+    DesignAllDais(RunContextOf(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi(),
+                               SoilState{decoy.Soil(), decoy.Column()}));
   }
   ASSERT_EQ(m.m_aDais.GetSize(), 5);
 
@@ -128,7 +130,7 @@ TEST_F(CapsExample, EveryCapCarriesItsColumnAndWeight) {
   m.ApplyMaterialsAndPlateLoads();
   BuildCombKindLists();
   m.CreateMemberResults();
-  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+  DesignAllDais(RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   ASSERT_EQ(m.m_aDais.GetSize(), 5);
   const double pi = 3.14159265358979323846;
   const double twoStep = 2.4 * 2.4 * 0.6 + 1.2 * 1.2 * 0.4;
@@ -167,7 +169,7 @@ class FootingsCapsIntl : public FootingsCaps {
     m.ApplyMaterialsAndPlateLoads();
     BuildCombKindLists();
     m.CreateMemberResults();
-    DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    DesignAllDais(RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     return m;
   }
 };
@@ -234,7 +236,7 @@ TEST_F(FootingsCapsIntl, Eurocode2ChecksByHand) {
     EXPECT_NEAR(ry, rho, 1e-6);
   }
   // Settled steel: the minimum ratio over d × 1000 per metre of the 2400 section.
-  SettleAllDaisReinforcement(m, g_CombKindLists);
+  SettleAllDaisReinforcement(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
   for (const CDais* cap : m.m_aDais) {
     const auto* eu = dynamic_cast<const CDaisSectEU*>(cap->m_pSectEU);
     ASSERT_NE(eu, nullptr);
@@ -290,7 +292,7 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
     EXPECT_FLOAT_EQ(rec.Cp, 1.0f);
   }
   // Settled steel: As over d × 2400, not below the ACI minimum on h / d.
-  SettleAllDaisReinforcement(m, g_CombKindLists);
+  SettleAllDaisReinforcement(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
   const double rhoMin = std::max(CalcuDaisRhoMin_ACI(fc, fy, 1000, d), static_cast<double>(p.MINGJ[CCalPara::kDAIS]));
   const double rs = std::max(As / (d * 2400), rhoMin);
   for (const CDais* cap : m.m_aDais) {
@@ -310,7 +312,7 @@ void KeptPunchingAgainstFresh(CBaseModel& m, int code) {
   int np = 0;
   ASSERT_EQ(cap.MakePileBuffer_EUUS(m, piles.data(), np, kDaisPileBuffer), 1);
   double mat[9];
-  BuildRigidCapMatrix(piles.data(), np, mat);
+  BuildRigidCapMatrix({piles.data(), static_cast<size_t>(np)}, mat);
   PunchWorkspaceOwner work;
   const PunchInput ctx{m, g_CombKindLists, g_pFsbModel, work.ws};
   // The ratio of each basic combination from a body built for it alone.
@@ -319,7 +321,8 @@ void KeptPunchingAgainstFresh(CBaseModel& m, int code) {
   for (int c = 0; c < m.m_aLoadComb.GetSize(); ++c) {
     const CDaisResult* res = cap.GetCombResult(c);
     if (res == nullptr || res->m_nKind != 1) continue;
-    cap.CalcuCombPileReactions(m, g_pFsbModel, c, piles.data(), np, mat);
+    cap.CalcuCombPileReactions(RunContextOf(m, g_pFsbModel, g_CombKindLists, -1, {}), c,
+                               {piles.data(), static_cast<size_t>(np)}, mat);
     const DaisPunchBodies one = code == 1 ? cap.MakePunchMembers_EU() : cap.MakePunchMembers_US();
     ASSERT_EQ(one.size(), 1u);
     auto* b = static_cast<CPunchMemberDaisBase*>(one[0].get());
@@ -342,10 +345,11 @@ void KeptPunchingAgainstFresh(CBaseModel& m, int code) {
   for (std::size_t i : {0u, 1u, 1u, 0u, 1u}) {
     const int c = basic[i];
     CDaisResult* res = cap.GetCombResult(c);
-    cap.CalcuCombPileReactions(m, g_pFsbModel, c, piles.data(), np, mat);
+    cap.CalcuCombPileReactions(RunContextOf(m, g_pFsbModel, g_CombKindLists, -1, {}), c,
+                               {piles.data(), static_cast<size_t>(np)}, mat);
     res->RS_ColPunch = 50.0f;
-    code == 1 ? cap.CheckColumnPunch_EU(ctx, c, piles.data(), np, kept)
-              : cap.CheckColumnPunch_US(ctx, c, piles.data(), np, kept);
+    code == 1 ? cap.CheckColumnPunch_EU(ctx, c, {piles.data(), static_cast<size_t>(np)}, kept)
+              : cap.CheckColumnPunch_US(ctx, c, {piles.data(), static_cast<size_t>(np)}, kept);
     EXPECT_EQ(res->RS_ColPunch, fresh[i]) << c;
   }
 }
@@ -369,7 +373,7 @@ TEST_F(CapsExample, EquilateralThreePileCapByHand) {
   BuildCombKindLists();
   m.CreateMemberResults();
   RotateAllTriangleDais(m);
-  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+  DesignAllDais(RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   const CDais* d = m.m_aDais[1];
   ASSERT_EQ(d->m_nCalcuType, 7);
   EXPECT_EQ(d->GetPileLayoutCode(m), 2);
@@ -410,8 +414,8 @@ TEST_F(CapsExample, EquilateralThreePileCapSettlesOnItsTriangleSection) {
   BuildCombKindLists();
   m.CreateMemberResults();
   RotateAllTriangleDais(m);
-  DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
-  SettleAllDaisReinforcement(m, g_CombKindLists);
+  DesignAllDais(RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+  SettleAllDaisReinforcement(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
   const CDais* d = m.m_aDais[1];
   ASSERT_EQ(d->GetPileLayoutCode(m), 2);
   const CDaisSect& s = *d->m_pSect;
@@ -459,7 +463,7 @@ TEST_F(CapsExample, EveryCapIsDesignedUnderEveryEdition) {
     BuildCombKindLists();
     m.CreateMemberResults();
     RotateAllTriangleDais(m);
-    DesignAllDais(m, g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    DesignAllDais(RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     for (const CDais* d : m.m_aDais) {
       SCOPED_TRACE(d->m_nIndex);
       const CDaisResult* res = d->GetCombResult(0);

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "analysis/model/ModelFixture.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
@@ -99,7 +100,7 @@ TEST(DaisMemberPunch, ChineseCodesPileUnderACap) {
   t.s.M().m_nCodeType = 0;
   t.cap->m_pSect = new CDaisSect();
   for (int c = 0; c < 2; ++c) t.cap->GetCombResult(c)->RS_PilePunch = 50.0f;
-  CheckAllDaisPunchByMembers(t.s.M(), g_CombKindLists, nullptr);
+  CheckAllDaisPunchByMembers(RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {}));
   const double ratio = 0.7 * 1.43 * 3800 * 550 / 1500e3;
   EXPECT_NEAR(ratio, 1.395, 5e-4);
   EXPECT_NEAR(DaisMemberPunchRatio(*t.cap), ratio, 1e-5);
@@ -109,7 +110,7 @@ TEST(DaisMemberPunch, Ec2PileUnderAPlateCap) {
   FeaCapOnPiles t;
   ASSERT_NE(t.cap->IsFea(t.s.M()), 0);
   for (int c = 0; c < 2; ++c) t.cap->GetCombResult(c)->RS_PilePunch = 50.0f;
-  t.cap->CheckFeaPilePunch_EU(*g_pMainModel, g_CombKindLists, nullptr);
+  t.cap->CheckFeaPilePunch_EU(RunContextOf(*g_pMainModel, nullptr, g_CombKindLists, -1, {}));
   // EN 1992-1-1 6.4: u1 = 4 × 400 + 2π × 2d = 8511.5 mm at d = 550; ρl is the minimum 0.0015, so
   // vmin = 0.035 k^1.5 √30 = 0.3891 (k = 1 + √(200/550)) governs, VRd = vmin u1 d = 1821 kN over 1500.
   const double k = 1 + std::sqrt(200.0 / 550.0);
@@ -124,7 +125,7 @@ TEST(DaisMemberPunch, Ec2PileUnderAPlateCap) {
   // A cap with pile punching sections of its own is left to them.
   for (int c = 0; c < 2; ++c) t.cap->GetCombResult(c)->RS_PilePunch = 50.0f;
   static_cast<CDaisSectEU*>(t.cap->m_pSectEU)->m_SecCornerPile.SetSize(1);
-  t.cap->CheckFeaPilePunch_EU(*g_pMainModel, g_CombKindLists, nullptr);
+  t.cap->CheckFeaPilePunch_EU(RunContextOf(*g_pMainModel, nullptr, g_CombKindLists, -1, {}));
   EXPECT_EQ(t.cap->GetCombResult(0)->RS_PilePunch, 50.0f);
   EXPECT_EQ(t.cap->GetCombResult(1)->RS_PilePunch, 50.0f);
 }
@@ -234,7 +235,7 @@ TEST(DaisMemberPunch, Ec2PilePerimeterDrawnInToAColumnTakesItsRaise) {
     EXPECT_NEAR(w.pSectRec[g].dRatio, ratio, 1e-6);
   }
   for (int c = 0; c < 2; ++c) t.cap->GetCombResult(c)->RS_PilePunch = 50.0f;
-  t.cap->CheckFeaPilePunch_EU(t.s.M(), g_CombKindLists, nullptr);
+  t.cap->CheckFeaPilePunch_EU(RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {}));
   EXPECT_NEAR(DaisMemberPunchRatio(*t.cap), ratio, 1e-5);
 }
 

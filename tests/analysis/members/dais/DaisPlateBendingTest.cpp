@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "analysis/fea/FeaPlateFixture.h"
+#include "model/RunContext.h"
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
@@ -96,7 +97,7 @@ TEST_F(DaisPlateBending, ChineseCodesStripsFromThePlateMoments) {
     c.m_pSect = new CDaisSect();
     c.m_pSect->m_SecM.SetSize(4);
     c.m_pSect->ResetSecM();
-    c.DesignSectBending_GB(M(), g_CombKindLists, g_pFsbModel, 0, nullptr, 0, s, 4);
+    c.DesignSectBending_GB(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), 0, {}, s, 4);
     const CDaisResult& r = *c.GetCombResult(0);
     // Largest bottom and smallest top moments, unfactored; the steel by the plate design with γ0 1.1.
     EXPECT_NEAR(r.Mx, 200.0, 1e-4);
@@ -131,7 +132,7 @@ TEST_F(DaisPlateBending, AciStripTakesTheDesignMinimum) {
   auto* set = new CDaisSectUS();
   c.m_pSectUS = set;
   set->m_SecM.SetSize(1);
-  c.DesignSectBending_US(M(), g_CombKindLists, g_pFsbModel, 0, nullptr, 0, s, 1);
+  c.DesignSectBending_US(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), 0, {}, s, 1);
   // ACI 318M-14 22.2 with φ 0.9 and 0.85 f'c: As = (d − √(d² − 2Mu/(φ 0.85 f'c b))) 0.85 f'c b / fy.
   const double Mu = 220e6, d = 450, fc = 30, fy = 400;
   const double As = (d - std::sqrt(d * d - Mu / (0.3825 * fc * 1000))) * 0.85 * fc * 1000 / fy;  // 1395

@@ -94,9 +94,9 @@ TEST(DaisSectionForces, MomentAboutTheFaceLine) {
   s.side = -1;
   s.line = geLine2d({0, -1000}, {0, 1000});
   s.face = geLine2d({500, -1000}, {500, 1000});
-  EXPECT_NEAR(CalcuDaisSecMomentEx(piles, 3, s), 100.0, 1e-9);
+  EXPECT_NEAR(CalcuDaisSecMomentEx({piles, 3}, s), 100.0, 1e-9);
   s.side = 1;  // left of the face: 1.5 m × 100 kN and 0.5 m × 50 kN
-  EXPECT_NEAR(CalcuDaisSecMomentEx(piles, 3, s), 175.0, 1e-9);
+  EXPECT_NEAR(CalcuDaisSecMomentEx({piles, 3}, s), 175.0, 1e-9);
   // The force over a pile's compression area is its reaction, never below 0; no such pile gives 0.
   DaisCompressArea a;
   struct Case {
@@ -107,7 +107,7 @@ TEST(DaisSectionForces, MomentAboutTheFaceLine) {
   const Case cases[] = {{20002, 200.0}, {20001, 0.0}, {20007, 0.0}, {-1, 0.0}};
   for (const Case& c : cases) {
     a.id = c.id;
-    EXPECT_EQ(GetBearingMemberForce(*g_pMainModel, piles, 3, a, 0), c.n) << c.id;
+    EXPECT_EQ(GetBearingMemberForce(*g_pMainModel, {piles, 3}, a, 0), c.n) << c.id;
   }
 }
 

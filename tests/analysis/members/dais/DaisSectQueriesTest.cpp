@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing/CZiziRedave.h"
+#include "model/RunContext.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
@@ -384,7 +385,7 @@ TEST_F(DaisSectSets, PlateCapSettlesMetreStripsWithTheMinimumRatio) {
   s.m_SecM.Add(Bottom(0.0f, 1000, 940, 300, 0, 1));
   s.m_SecM.Add(Bottom(half, 1000, 940, 3000, 0, 1));
   g_CombKindLists.BasicCombs.Add(0);
-  SettleAllDaisReinforcement(m, g_CombKindLists);
+  SettleAllDaisReinforcement(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
   g_CombKindLists = CCombKindLists();
   EXPECT_FLOAT_EQ(s.Areax, 1.0e6f);
   EXPECT_FLOAT_EQ(s.bx, 1000.0f);
@@ -410,7 +411,7 @@ TEST_F(DaisSectSets, PlateCapSettlesMetreStripsWithTheMinimumRatio) {
   two->m_pSect->m_SecTwoPile.Add(r);
   two->m_pSect->Areax = 7;
   g_CombKindLists.BasicCombs.Add(0);
-  SettleAllDaisReinforcement(m, g_CombKindLists);
+  SettleAllDaisReinforcement(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
   g_CombKindLists = CCombKindLists();
   EXPECT_FLOAT_EQ(two->m_pSect->Asx, 2000.0f);
   EXPECT_FLOAT_EQ(two->m_pSect->Rsx, 0.005f);

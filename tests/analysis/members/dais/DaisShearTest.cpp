@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stages/SoilOfRun.h"
+#include "model/RunContext.h"
 #include "analysis/fea/FeaPlateFixture.h"
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "codes/MaterialStrength.h"
@@ -29,9 +30,9 @@ std::vector<DaisShearSect> ShearSections(CDais& cap, int edition) {
   std::vector<DaisShearSect> sects(16);
   int np = 0, n = 0;
   cap.MakePileBuffer(*g_pMainModel, piles.data(), np, 8);
-  if (edition == 0) cap.MakeShearSects(*g_pMainModel, piles.data(), np, sects.data(), n, 16);
-  if (edition == 1) cap.MakeShearSects_EU(*g_pMainModel, piles.data(), np, sects.data(), n, 16);
-  if (edition == 2) cap.MakeShearSects_US(*g_pMainModel, piles.data(), np, sects.data(), n, 16);
+  if (edition == 0) cap.MakeShearSects(*g_pMainModel, {piles.data(), static_cast<size_t>(np)}, sects.data(), n, 16);
+  if (edition == 1) cap.MakeShearSects_EU(*g_pMainModel, {piles.data(), static_cast<size_t>(np)}, sects.data(), n, 16);
+  if (edition == 2) cap.MakeShearSects_US(*g_pMainModel, {piles.data(), static_cast<size_t>(np)}, sects.data(), n, 16);
   sects.resize(n);
   return sects;
 }
@@ -129,7 +130,7 @@ TEST(DaisShearSections, TwoPilePassTakesTheEditionsKinds) {
     t.s.M().m_nCodeType = edition;
     t.SetLoad(0, 0, 0, 1000);
     t.Combine({{1, {1.0, 0.0}}});
-    DesignAllDais(t.s.M(), g_CombKindLists, g_nQuasiComb, g_pFsbModel, SoilOfRun());
+    DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     const CDaisResult* r = t.cap->GetCombResult(0);
     ASSERT_NE(r, nullptr);
     EXPECT_NEAR(r->V, 500, 1e-3);
@@ -163,10 +164,10 @@ TEST(DaisShearSections, PileLineDistancesOfEc2) {
     piles[i].width = 600;
   }
   std::vector<double> d = {7.0};
-  t.cap->GetPileShearLineDists_EU(t.s.M(), piles, 3, 0.0, d);
+  t.cap->GetPileShearLineDists_EU(t.s.M(), {piles, 3}, 0.0, d);
   ASSERT_EQ(d.size(), 1u);
   EXPECT_NEAR(d[0], 1020, 1e-9);
-  t.cap->GetPileShearLineDists_EU(t.s.M(), piles, 3, kPi, d);  // the left face: only the pile at −1500
+  t.cap->GetPileShearLineDists_EU(t.s.M(), {piles, 3}, kPi, d);  // the left face: only the pile at −1500
   ASSERT_EQ(d.size(), 1u);
   EXPECT_NEAR(d[0], 1500 - 180 - 300, 1e-9);
 }
@@ -273,7 +274,7 @@ TEST_F(DaisPlateShear, StripChecksByEdition) {
   c.m_pSect = new CDaisSect();
   c.m_pSect->m_SecQ.SetSize(1);
   c.m_pSect->m_SecQ[0].RS = 50;
-  c.CheckSectShear_GB(M(), g_CombKindLists, g_pFsbModel, 0, nullptr, 0, &s, 1);
+  c.CheckSectShear_GB(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), 0, {}, &s, 1);
   const double gb = 0.7 * std::pow(800.0 / 940, 0.25) * 1.43 * 1000 * 940 * 0.001 / V;
   EXPECT_NEAR(c.GetCombResult(0)->RS_Shear, gb, 1e-3);
   EXPECT_NEAR(c.GetCombResult(0)->V, V * len, 1e-4);  // per metre times the line's length
@@ -284,7 +285,7 @@ TEST_F(DaisPlateShear, StripChecksByEdition) {
   eu->m_SecQ.SetSize(1);
   eu->m_SecQ[0].RS = 50;
   c.m_pSectEU = eu;
-  c.CheckSectShear_EU(M(), g_pFsbModel, 0, nullptr, 0, &s, 1);
+  c.CheckSectShear_EU(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), 0, {}, &s, 1);
   float fyk = 0, fykc = 0;
   GetRebarFyk(&P(), P().nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
   const double rho = std::max(0.078 * std::pow(30.0, 2.0 / 3.0) / fyk, 0.0013), k = 1 + std::sqrt(200.0 / 940);
@@ -297,7 +298,7 @@ TEST_F(DaisPlateShear, StripChecksByEdition) {
   us->m_SecQ.SetSize(1);
   us->m_SecQ[0].RS = 50;
   c.m_pSectUS = us;
-  c.CheckSectShear_US(M(), g_pFsbModel, 0, nullptr, 0, &s, 1);
+  c.CheckSectShear_US(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), 0, {}, &s, 1);
   EXPECT_NEAR(c.GetCombResult(0)->RS_Shear, 0.1275 * std::sqrt(30.0) * 1000 * 940 / 1000 / V, 1e-3);
   EXPECT_NEAR(us->m_SecQ[0].w, 1410, 1e-3);
 }
@@ -319,7 +320,7 @@ TEST_F(DaisPlateShear, StripChecksTakeAStrengthWithDecimals) {
   eu->m_SecQ.SetSize(1);
   eu->m_SecQ[0].RS = 50;
   c.m_pSectEU = eu;
-  c.CheckSectShear_EU(M(), g_pFsbModel, 0, nullptr, 0, &s, 1);
+  c.CheckSectShear_EU(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), 0, {}, &s, 1);
   float fyk = 0, fykc = 0;
   GetRebarFyk(&P(), P().nSteelLevel[CCalPara::kDAIS], &fyk, &fykc);
   const double rho = std::max(0.078 * std::pow(fck, 2.0 / 3.0) / fyk, 0.0013), k = 1 + std::sqrt(200.0 / 940);
@@ -330,7 +331,7 @@ TEST_F(DaisPlateShear, StripChecksTakeAStrengthWithDecimals) {
   us->m_SecQ.SetSize(1);
   us->m_SecQ[0].RS = 50;
   c.m_pSectUS = us;
-  c.CheckSectShear_US(M(), g_pFsbModel, 0, nullptr, 0, &s, 1);
+  c.CheckSectShear_US(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), 0, {}, &s, 1);
   EXPECT_NEAR(c.GetCombResult(0)->RS_Shear, 0.1275 * std::sqrt(fck) * 1000 * 940 / 1000 / V, 1e-3);
   EXPECT_GT(c.GetCombResult(0)->RS_Shear, 0.1275 * std::sqrt(30.0) * 1000 * 940 / 1000 / V + 0.1);
 }
@@ -342,7 +343,7 @@ TEST_F(DaisPlateShear, StripsThroughTheGoverningPlates) {
   SetNodeCase(*M().m_aFeaPlate[1], 0, {.qx = 50, .qy = -10});
   std::vector<DaisShearSect> s(4);
   int n = 0;
-  c.MakeFeaShearSects(M(), nullptr, 0, s.data(), n, 4);
+  c.MakeFeaShearSects(M(), {}, s.data(), n, 4);
   ASSERT_EQ(n, 2);
   const geLine2d expect[2] = {geLine2d({1500, 0}, {1500, 1000}), geLine2d({2000, 500}, {0, 500})};
   for (int k = 0; k < 2; ++k) {
@@ -355,7 +356,7 @@ TEST_F(DaisPlateShear, StripsThroughTheGoverningPlates) {
     EXPECT_NEAR(s[k].span, 1410, 1e-9);
   }
   n = 0;
-  c.MakeFeaShearSects_US(M(), nullptr, 0, s.data(), n, 4);
+  c.MakeFeaShearSects_US(M(), {}, s.data(), n, 4);
   ASSERT_EQ(n, 2);
   EXPECT_EQ(s[0].kind, 4);
   EXPECT_NEAR(s[0].faceDist, 1410, 1e-9);
@@ -364,7 +365,7 @@ TEST_F(DaisPlateShear, StripsThroughTheGoverningPlates) {
   c.m_dAng = kPi / 2;
   def.m_aStep[0] = gePolygon2d({{1000, -2000}, {1000, 0}, {0, 0}, {0, -2000}});
   n = 0;
-  c.MakeFeaShearSects(M(), nullptr, 0, s.data(), n, 4);
+  c.MakeFeaShearSects(M(), {}, s.data(), n, 4);
   ASSERT_EQ(n, 2);
   const geLine2d turned[2] = {geLine2d({500, -2000}, {500, 0}), geLine2d({1000, -1500}, {0, -1500})};
   for (int k = 0; k < 2; ++k) {
@@ -390,14 +391,16 @@ TEST_F(DaisPlateShear, WaterproofSlabShears) {
   const Row rows[] = {{0, 24, 6, 24, 0}, {kPi / 2, 6, 24, 0, 24}, {kPi, 24, 6, 24, 6}};
   for (const Row& r : rows) {
     double v[4] = {-1, -1, -1, -1};
-    GetDaisFsbCombShear(M(), g_pFsbModel, c, 0, r.angle, &v[0], &v[1], &v[2], &v[3]);
+    GetDaisFsbCombShear(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), c, 0, r.angle, &v[0], &v[1], &v[2],
+                        &v[3]);
     const double expect[4] = {r.v1, r.v2, r.e1, r.e2};
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(v[k], expect[k], 1e-9) << r.angle << " " << k;
   }
   // Moments: the largest m1 (not below 0); the opposite direction takes the parallel branch.
   for (double angle : {0.0, kPi}) {
     double v[4] = {-1, -1, -1, -1};
-    GetDaisFsbCombLoad(M(), g_pFsbModel, c, 0, angle, &v[0], &v[1], &v[2], &v[3]);
+    GetDaisFsbCombLoad(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), c, 0, angle, &v[0], &v[1], &v[2],
+                       &v[3]);
     const double expect[4] = {36, 0, 36, 0};
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(v[k], expect[k], 1e-9) << angle << " " << k;
   }
@@ -414,14 +417,14 @@ TEST_F(DaisPlateShear, WaterproofSlabShears) {
   c.m_pSect = new CDaisSect();
   c.m_pSect->m_SecQ.SetSize(1);
   c.m_pSect->m_SecQ[0].RS = 50;
-  c.CheckSectShear_GB(M(), g_CombKindLists, g_pFsbModel, 0, &pile, 1, &s, 1);
+  c.CheckSectShear_GB(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), 0, {&pile, 1}, &s, 1);
   const double R = 1.75 / (500.0 / 940 + 1) * std::pow(800.0 / 940, 0.25) * 1.43 * 1000 * 940 * 0.001;
   EXPECT_NEAR(c.GetCombResult(0)->V, 124, 1e-4);
   EXPECT_NEAR(c.GetCombResult(0)->RS_Shear, R / 124, 1e-3);
 
   P().nCalOption |= 0x80;
   double v1 = -1, e1 = -1;
-  GetDaisFsbCombShear(M(), g_pFsbModel, c, 0, 0.0, &v1, nullptr, &e1, nullptr);
+  GetDaisFsbCombShear(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), c, 0, 0.0, &v1, nullptr, &e1, nullptr);
   EXPECT_EQ(v1, 0.0);
   EXPECT_EQ(e1, 0.0);
 }
@@ -452,7 +455,7 @@ TEST_F(DaisPlateShear, WaterproofSlabMomentsEnterTheBendingSections) {
     c.m_pSect = new CDaisSect();
     c.m_pSect->m_SecM.SetSize(1);
     c.GetCombResult(0)->Mx = 0;
-    c.DesignSectBending_GB(M(), g_CombKindLists, g_pFsbModel, 0, &pile, 1, &s, 1);
+    c.DesignSectBending_GB(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), 0, {&pile, 1}, &s, 1);
     mx[side > 0 ? 0 : 1] = c.GetCombResult(0)->Mx;
     delete c.m_pSect;
     c.m_pSect = nullptr;
@@ -460,7 +463,7 @@ TEST_F(DaisPlateShear, WaterproofSlabMomentsEnterTheBendingSections) {
   EXPECT_NEAR(std::max(mx[0], mx[1]), 96, 1e-4);
   EXPECT_NEAR(std::min(mx[0], mx[1]), 36, 1e-4);
   // Three-pile caps take max(M2, M + max(E1, E2)) along the cap's axes: max(0, 50 + 36).
-  EXPECT_NEAR(AddDaisFsbTriMoment(M(), g_pFsbModel, c, 0, 50), 86, 1e-9);
+  EXPECT_NEAR(AddDaisFsbTriMoment(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), c, 0, 50), 86, 1e-9);
 }
 
 // Net shear of a cap analysed by plates (section x = 0 upwards, piles on its right): reactions beyond less
@@ -483,10 +486,10 @@ TEST_F(DaisPlateShear, NetShearLessTheWeightsBeyond) {
   s.depth = 940;
   s.outArea = 2e6;
   const double weights = (18 * 2 + 1.0 * 2 * 25 + 10 * 2) * 1.3;
-  EXPECT_NEAR(CalcuDaisNetShear(M(), c, 0, piles, 3, s), 300 - weights, 1e-6);
-  EXPECT_NEAR(CalcuDaisNetShearEx(M(), c, 0, piles, 3, s), 500 - weights, 1e-6);
+  EXPECT_NEAR(CalcuDaisNetShear(M(), c, 0, {piles, 3}, s), 300 - weights, 1e-6);
+  EXPECT_NEAR(CalcuDaisNetShearEx(M(), c, 0, {piles, 3}, s), 500 - weights, 1e-6);
   c.m_bFea = 0;  // rigid cap: the reactions alone
-  EXPECT_NEAR(CalcuDaisNetShearEx(M(), c, 0, piles, 3, s), 500, 1e-9);
+  EXPECT_NEAR(CalcuDaisNetShearEx(M(), c, 0, {piles, 3}, s), 500, 1e-9);
   // The plan area beyond a line: the first step split (right of x = 500 upwards: 1500 × 1000), else the
   // plates whose centre lies on the side.
   EXPECT_NEAR(GetDaisAreaBySide(M(), c, geLine2d({500, -1}, {500, 1}), -1), 1.5e6, 1e-3);

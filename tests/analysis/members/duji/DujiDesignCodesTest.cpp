@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "model/RunContext.h"
 #include "stages/SoilOfRun.h"
 #include "model/CLoadComb.h"
 #include "fea/CFsbModel.h"
@@ -26,7 +27,7 @@ struct CodeFooting : OneFooting {
   CodeFooting(int code, int kind, std::initializer_list<std::array<double, 3>> steps) : OneFooting(kind, steps) {
     s.M().m_nCodeType = code;
     Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
-    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   }
   const CDujiResult& R(int comb) { return *f->GetResult(comb, 1); }
 };
@@ -173,7 +174,7 @@ struct TypedStrengthFooting : OneFooting {
     p.nBetonLevel[0] = static_cast<int>(strength);
     p.dBetonStrength[0] = strength;
     Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
-    DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   }
 };
 
@@ -288,7 +289,7 @@ TEST(DujiDesignCodes, NoQuasiPermanentCombinationGivesOneLine) {
     t.Combine({{1, {1.3, 1.5}}});
     t.f->m_dP0 = 12;
     testing::internal::CaptureStdout();
-    DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(t.f->m_dP0, 0.0) << code;
     const std::string line = "没有准永久组合";

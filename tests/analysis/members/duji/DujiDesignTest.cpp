@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "model/RunContext.h"
 #include "stages/SoilOfRun.h"
 #include "model/CLoadComb.h"
 #include "fea/CFsbModel.h"
@@ -90,7 +91,7 @@ TEST(DujiLoads, WorkedOutOncePerFootingInARun) {
   OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
   t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
   const int before = DujiLoadRuns();
-  DesignAllDuji(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   EXPECT_EQ(DujiLoadRuns(), before + 1);
   const DujiLoads& kept = DujiLoadsOf(t.s.M(), nullptr, *t.f);
   EXPECT_EQ(DujiLoadRuns(), before + 1);
@@ -99,7 +100,7 @@ TEST(DujiLoads, WorkedOutOncePerFootingInARun) {
   EXPECT_NEAR(DujiCombLoad(kept, 0, 0).n, 2160.0, 1e-9);
   EXPECT_NEAR(kept.cases[1].n, 400.0, 1e-9);
   // The next run works them out afresh.
-  DesignAllDuji(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   EXPECT_EQ(DujiLoadRuns(), before + 2);
 }
 
@@ -108,7 +109,7 @@ TEST(DujiLoads, WorkedOutOncePerFootingInARun) {
 TEST(DujiDesignGB, PyramidFootingPressureMomentAndPunching) {
   OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
   t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
-  DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   const CDujiResult* r = t.f->GetResult(0, 1);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->m_fPmax, 375.0, 0.01);
@@ -179,14 +180,14 @@ TEST(DujiDesignGB, LiftOffAndLinearPressure) {
   t.SetNodeLoad(0, 0, 1000, 0, 500);
   t.SetNodeLoad(1, 0, 0, 0, 0);
   t.Combine({{2, {1.0, 0.0}}});
-  DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   const CDujiResult* r = t.f->GetResult(0, 1);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->m_fPmin, 0.0, 1e-6);
   EXPECT_NEAR(r->m_fZeroArea, 0.25, 0.0125 + 1e-6);
   EXPECT_NEAR(r->m_fPmax, 2 * 1000 / (3 * 2.0 * (1.0 - 0.5)), 666.7 * 0.01);
   t.s.M().m_pCalPara->nPressIteration = 0;
-  DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   // Linear: N/A ± M/W with the grid's own second moment; pmin negative.
   EXPECT_LT(r->m_fPmin, 0.0f);
   EXPECT_NEAR(r->m_fPavg, 250.0, 0.01);
@@ -199,7 +200,7 @@ TEST(DujiDesignGB, TurnedFootingVariesAlongItsOwnAxis) {
   t.SetNodeLoad(0, 0, 1000, 0, 200);
   t.SetNodeLoad(1, 0, 0, 0, 0);
   t.Combine({{2, {1.0, 0.0}}});
-  DesignAllDuji(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   const CDujiResult* r = t.f->GetResult(0, 1);
   ASSERT_NE(r, nullptr);
   // Corners 1 (+x,+y) and 2 (−x,+y) share local y; 1 and 4 (+x,−y) do not.

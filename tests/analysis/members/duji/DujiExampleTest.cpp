@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/RunContext.h"
 #include "members/pile/CSoilModel.h"
 #include "fea/CFsbModel.h"
 #include "analysis/model/ModelFixture.h"
@@ -112,7 +113,8 @@ TEST_F(FootingsDesign, CornerFootingsUnderTheFirstCombination) {
   {
     // The design takes its model, lists and slab model by argument: the shared ones emptied meanwhile.
     const DecoyGlobals decoy;
-    DesignAllDuji(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi(), SoilState{decoy.Soil(), decoy.Column()});
+    DesignAllDuji(RunContextOf(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi(),
+                               SoilState{decoy.Soil(), decoy.Column()}));
   }
   ASSERT_EQ(m.m_aDuji.GetSize(), 4);
   const double R = 0.7 * 1.27 * (600 + 1900) / 2 * 650 * 0.001, S = 375 * (1900.0 + 2400) / 2 * 250 * 1e-6;
@@ -158,7 +160,8 @@ TEST_F(FootingsDesign, CornerFootingsUnderEurocodeAndAci) {
     m.CreateMemberResults();
     {
       const DecoyGlobals decoy;
-      DesignAllDuji(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi(), SoilState{decoy.Soil(), decoy.Column()});
+      DesignAllDuji(RunContextOf(decoy.Model(), decoy.Fsb(), decoy.Lists(), decoy.Quasi(),
+                                 SoilState{decoy.Soil(), decoy.Column()}));
     }
     ASSERT_EQ(m.m_aDuji.GetSize(), 4);
     for (const CDuji* d : m.m_aDuji) {
@@ -193,7 +196,7 @@ TEST_F(FootingKinds, DesignedSideBySideAsInTurn) {
     ASSERT_TRUE(DujiDesignsIndependent(m));
     setenv("VEZA_THREADS", threads, 1);
     headless::SetLogSink([&out](const std::wstring& l) { out.lines.push_back(l); });
-    DesignAllDuji(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     headless::SetLogSink({});
     unsetenv("VEZA_THREADS");
     for (const CDuji* d : m.m_aDuji) {

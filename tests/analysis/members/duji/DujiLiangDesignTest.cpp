@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/RunContext.h"
 #include "stages/SoilOfRun.h"
 #include "model/CLoadComb.h"
 #include "fea/CFsbModel.h"
@@ -97,7 +98,7 @@ TEST(DujiLiangModel, ThreeColumnsInTheStripGiveNoModel) {
   DujiLiangCalc c;
   EXPECT_EQ(b.f->m_pDujiLiang->CalcuBeam1Model(*g_pCurModel, c), 0);
   b.Combine(1);
-  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(b.Sect(i).m_nCombU, -1);
     EXPECT_EQ(b.Sect(i).m_fAsd, 0.0f);
@@ -175,7 +176,7 @@ TEST(DujiLiangDesign, ChineseCodesByHand) {
   BeamFooting b(500, 500);
   b.s.M().m_pCalPara->Safety = 1.1f;
   b.Combine(1);
-  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   // C20 fc 9.6, grade 2 fy 300, h0 = 1000 − 60; sagging 1.1 × 20.8 at I and J, hogging 1.1 × 500 at M.
   const double fy = GetRebarDesignFy(CurOrMainCalParaPtr(), 2);
   EXPECT_NEAR(b.Sect(0).m_fAsdComb, GbArea(1.1 * 20.8, 9.6, fy, 500, 940), 0.01 * GbArea(1.1 * 20.8, 9.6, fy, 500, 940));
@@ -196,7 +197,7 @@ TEST(DujiLiangDesign, EurocodeByHand) {
   BeamFooting b(500, 500, 1);
   b.s.M().m_pCalPara->Safety = 1.1f;  // no factor under Eurocode
   b.Combine(1);
-  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   float fyk = 0, fykc = 0;
   GetRebarFyk(CurOrMainCalParaPtr(), 2, &fyk, &fykc);
   // EN 1992-1-1 rectangular block (αcc 0.85, γc 1.5, γs 1.15): z = d·(0.5 + √(0.25 − K/1.134)).
@@ -214,7 +215,7 @@ TEST(DujiLiangDesign, EurocodeByHand) {
 TEST(DujiLiangDesign, AciByHand) {
   BeamFooting b(500, 500, 2);
   b.Combine(1);
-  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   float fyk = 0, fykc = 0;
   GetRebarFyk(CurOrMainCalParaPtr(), 2, &fyk, &fykc);
   // ACI 318M-14 22.2: Mn = Mu/0.9 = As·fy·(d − a/2), a = As·fy/(0.85·fc'·b).
@@ -318,7 +319,7 @@ struct TwoBeamFooting {
 
 TEST(DujiLiangDesign, BothBeamsOfAFourColumnFootingByHand) {
   TwoBeamFooting t(true, 500, 300);
-  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   const double fy = GetRebarDesignFy(CurOrMainCalParaPtr(), 2);
   // Each beam alone on 6 m of springs, p = (2·N)/6 m²: M at the middle = N·1.5 − N·2.5 = −N;
   // beyond each column 8 stations of 0.06·p: M = 0.06·p·Σ(0.47 − 0.06·i), i = 0…7; the shear beside the
@@ -347,7 +348,7 @@ TEST(DujiLiangDesign, ColumnBetweenTheBeamsLeavesThemUndesigned) {
   DujiLiangCalc c;
   EXPECT_EQ(t.f->m_pDujiLiang->CalcuBeam1Model(*g_pCurModel, c), 0);
   EXPECT_EQ(t.f->m_pDujiLiang->CalcuBeam2Model(*g_pCurModel, c), 0);
-  DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   for (int beam : {1, 2})
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(t.Sect(beam, i).m_nCombU, -1);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/RunContext.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "analysis/model/ModelFixture.h"
 #include "classlib/CArchive.h"
@@ -235,7 +236,7 @@ DesignedFootings DesignFive(int code, const char* threads, const TempFolder& tmp
   DesignedFootings out;
   {
     const Lines lines;
-    DesignAllDuji(m, nullptr, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDuji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     out.lines = lines.got;
   }
   for (CDuji* d : m.m_aDuji) out.records.push_back(tmp.Store([d](CArchive& ar) { d->Serialize(ar, kDujiVerNewest); }));

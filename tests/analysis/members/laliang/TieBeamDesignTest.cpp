@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/RunContext.h"
 #include "TieBeamModel.h"
 #include "session/StagedRunEntries.h"
 #include "members/dais/CDais.h"
@@ -334,12 +335,12 @@ TEST_F(TieBeamDesign, FailedTransferSkipsTheDesignAndCrackMomentsTakeDeadAndLive
   SetForces(t, 1, -7, 0, 0);
   SetLaliangTransferState(0);
   BuildCombKindLists();
-  DesignAllLaliangBars(m, g_CombKindLists);
+  DesignAllLaliangBars(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
   EXPECT_EQ(t.m_pSect[4]->m_fAsBtm, 0.0f);  // nothing designed on forces that were never computed
   EXPECT_EQ(t.m_fCrackM[4][0], 0.0f);
   SetLaliangTransferState(1);
   BuildCombKindLists();
-  DesignAllLaliangBars(m, g_CombKindLists);
+  DesignAllLaliangBars(RunContextOf(m, nullptr, g_CombKindLists, -1, {}));
   EXPECT_GT(t.m_pSect[4]->m_fAsBtm, 0.0f);
   EXPECT_EQ(t.m_fCrackM[4][0], 100.0f);
   EXPECT_EQ(t.m_fCrackM[4][1], -7.0f);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "model/RunContext.h"
 #include "StripModel.h"
 #include "members/dais/CDais.h"
 #include "model/CDijiCap.h"
@@ -81,7 +82,7 @@ TEST_F(StripTest, WallFaceBendingAndShearMatchTheHandDesign) {
   CTiaoji& t = WallFooting();
   b.Comb({1.3, 1.5});
   b.Results();
-  DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+  DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
   const CTiaojiResult* r = t.GetResult(0, 1);
   ASSERT_NE(r, nullptr);
   EXPECT_NEAR(r->m_fPkAvg, 120.0, 0.01);
@@ -139,7 +140,7 @@ TEST_F(StripTest, DesignUnderEurocodeAndAciAtTheirOwnClauses) {
     CTiaoji& t = WallFooting();
     b.Comb({1.3, 1.5});
     b.Results();
-    DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+    DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
     AdoptAllTiaojiAs(m, g_CombKindLists);
     const CTiaojiSect& s = *t.m_pSect;
     for (int side = 0; side < 2; ++side) {
@@ -182,7 +183,7 @@ TEST_F(StripTest, FootingSetOffItsWallTakesTheSectionsAtTheWallFaces) {
     t.ec = c.ec;
     b.Comb({1.3, 1.5});
     b.Results();
-    DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+    DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
     const CTiaojiResult& r = *t.GetResult(0, 1);
     // GB 50007-2011 5.2.2 at the base's edges, s = ±1 m: 120 ± 6·240·e/2² = 120 ± 0.36·ec (the cells' sum of
     // y² falls short of the integral by (20/2000)², 1e-4).
@@ -214,7 +215,7 @@ TEST_F(StripTest, CellsCutByTheWallFacesCountOnBothSides) {
   b.LineLoad(0, line, 0, 1, 400.0);
   b.Comb({1.0});
   b.Results();
-  DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+  DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
   const CTiaojiSect& s = *t.m_pSect;
   for (int side = 0; side < 2; ++side) {
     EXPECT_NEAR(s.m_secV[side].m_fV, 170.0, 1e-3) << side;
@@ -231,7 +232,7 @@ TEST_F(StripTest, SeismicAndStandardCombinations) {
   const int standard = b.Comb({2.0, 2.0}, 2);
   b.Results();
   g_CombKindLists.BasicSeismicCombs.Add(seismic);
-  DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+  DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
   const CTiaojiResult& r0 = *t.GetResult(0, 1);
   const CTiaojiResult& r1 = *t.GetResult(seismic, 1);
   EXPECT_NEAR(r1.m_fAs, 0.75 * r0.m_fAs, 1e-3 * r0.m_fAs);
@@ -254,7 +255,7 @@ TEST_F(StripTest, PlainConcreteAndTooNarrowFootings) {
     CTiaoji& t = WallFooting(c.kind, c.width);
     b.Comb({1.3, 1.5});
     b.Results();
-    DesignAllTiaoji({m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}});
+    DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
     EXPECT_EQ(t.m_pSect->m_nSecM, c.secM);
     EXPECT_EQ(t.m_pSect->m_nSecV, c.secV);
     EXPECT_EQ(t.m_pSect->m_secM[0].m_fAs, 0.0f);

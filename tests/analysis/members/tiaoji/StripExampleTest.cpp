@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/RunContext.h"
 #include "fea/CFsbModel.h"
 #include "stages/PostLoadTopology.h"
 #include "analysis/model/ModelFixture.h"
@@ -67,7 +68,7 @@ TEST_F(StripsExample, OverlapBearingAndDesignOfTheL) {
   {
     // The design takes its model, lists and soil by argument: the shared ones emptied meanwhile.
     const DecoyGlobals decoy;
-    DesignAllTiaoji({m, decoy.Fsb(), decoy.Lists(), decoy.Quasi(), {decoy.Soil(), decoy.Column()}});
+    DesignAllTiaoji(RunContextOf(m, decoy.Fsb(), decoy.Lists(), decoy.Quasi(), {decoy.Soil(), decoy.Column()}));
   }
   int atCorner = 0;
   for (const CTiaoji* t : m.m_aTiaoji) {
