@@ -150,7 +150,7 @@ for call, name in (("MainModel()->m_nCodeType", "MainModel"), ("GroupWith(2)", "
 check("out-of-line accessor not called", {**outline, "analysis/model/RunContext.h": (
     "#pragma once\nstruct RunContext {\n  CBaseModel& model;\n};\n"), "analysis/fea/PlateLoads.cpp": (
     '#include "fea/FeaPlateInternal.h"\n#include "model/RunContext.h"\nstruct P { int MainModel() const; };\n'
-    "int F(const CBaseModel& model, const P& p) { return GroupWith(model, 2) + p.MainModel(); }\n"
+    "int F(const CBaseModel& m, const P& p) { return GroupWith(m, 2) + p.MainModel(); }\n"
     "int G(const RunContext& run) { return GroupWith(run.model, 2); }\n")}, True, lines=outline_listed)
 
 code, text = run(member("int F() { return CurCode() + g_pCurModel->m_nCodeType; }\n"), listed, "--list")
