@@ -150,8 +150,10 @@ for call, name in (("MainModel()->m_nCodeType", "MainModel"), ("GroupWith(2)", "
 check("out-of-line accessor not called", {**outline, "analysis/model/RunContext.h": (
     "#pragma once\nstruct RunContext {\n  CBaseModel& model;\n};\n"), "analysis/fea/PlateLoads.cpp": (
     '#include "fea/FeaPlateInternal.h"\n#include "model/RunContext.h"\nstruct P { int MainModel() const; };\n'
-    "int F(const CBaseModel& m, const P& p) { return GroupWith(m, 2) + p.MainModel(); }\n"
-    "int G(const RunContext& run) { return GroupWith(run.model, 2); }\n")}, True, lines=outline_listed)
+    "int F(const CBaseModel& m, const P& p) { return GroupWith(m, 2) + p.MainModel(); }\n"),
+    "analysis/members/duji/CDuji.cpp": ('#include "fea/FeaPlateInternal.h"\n#include "model/RunContext.h"\n'
+                                        "int G(const RunContext& run) { return GroupWith(run.model, 2); }\n")},
+      True, lines=outline_listed)
 
 code, text = run(member("int F() { return CurCode() + g_pCurModel->m_nCodeType; }\n"), listed, "--list")
 wanted = listed + "analysis/members/duji/CDuji.cpp: CurCode g_pCurModel — not yet rewritten\n"
