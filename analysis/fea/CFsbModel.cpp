@@ -47,7 +47,8 @@ void CFsbModel::CreateCaseResults() {
     r->nSet = 0;
     r->nNumber = k;
     r->nType = kCaseTypes[k];
-    r->strName = r->GetTypeName(English(), 1);
+    CString name;
+    r->strName = r->GetTypeName(&m_aLoadComb, name, English(), 1);
     m_aCaseResult.Add(r);
   }
 }

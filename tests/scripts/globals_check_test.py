@@ -147,10 +147,13 @@ for call, name in (("MainModel()->m_nCodeType", "MainModel"), ("GroupWith(2)", "
     check(f"out-of-line accessor {call}", {**outline, "analysis/fea/PlateLoads.cpp": (
         '#include "fea/FeaPlateInternal.h"\n#include "model/Cur.h"\nint F() {\n  return ' + call + ';\n}\n')}, False,
           f"analysis/fea/PlateLoads.cpp reads {name}, and is not listed", lines=outline_listed)
-check("out-of-line accessor not called", {**outline, "analysis/fea/PlateLoads.cpp": (
-    '#include "fea/FeaPlateInternal.h"\nstruct P { int MainModel() const; };\n'
-    "int F(const CBaseModel& model, const P& p) { return GroupWith(model, 2) + p.MainModel(); }\n")}, True,
-      lines=outline_listed)
+check("out-of-line accessor not called", {**outline, "analysis/model/RunContext.h": (
+    "#pragma once\nstruct RunContext {\n  CBaseModel& model;\n};\n"), "analysis/fea/PlateLoads.cpp": (
+    '#include "fea/FeaPlateInternal.h"\n#include "model/RunContext.h"\nstruct P { int MainModel() const; };\n'
+    "int F(const CBaseModel& m, const P& p) { return GroupWith(m, 2) + p.MainModel(); }\n"),
+    "analysis/members/duji/CDuji.cpp": ('#include "fea/FeaPlateInternal.h"\n#include "model/RunContext.h"\n'
+                                        "int G(const RunContext& run) { return GroupWith(run.model, 2); }\n")},
+      True, lines=outline_listed)
 
 code, text = run(member("int F() { return CurCode() + g_pCurModel->m_nCodeType; }\n"), listed, "--list")
 wanted = listed + "analysis/members/duji/CDuji.cpp: CurCode g_pCurModel — not yet rewritten\n"
