@@ -65,9 +65,9 @@ void WriteDaisIntlCapBody(FILE* f, CDais& cap, bool en, int edition) {
 }  // namespace
 
 void CDaisTxt::WriteReport(CDais& cap) {
-  if (HandToEditionClass<CDaisTxtEU, CDaisTxtUS>(cap) || g_pCurModel == nullptr) return;
+  if (HandToEditionClass<CDaisTxtEU, CDaisTxtUS>(ReportCodeEdition(g_pCurModel), cap) || g_pCurModel == nullptr) return;
   const int number = ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1;
-  WriteMemberReportFile(L"QEL-F承台%d.out", number, false, 0, ReportTitleLine("qel-F 承台信息"), [&](FILE* f) {
+  WriteMemberReportFile(*g_pCurModel, L"QEL-F承台%d.out", number, false, 0, ReportTitleLine("qel-F 承台信息"), [&](FILE* f) {
     WriteBasicInfo(f, cap);
     WriteCapChapters(f, cap, false);
   }, "附、荷载组合表");
@@ -80,7 +80,7 @@ void CDaisTxt::WriteAllReport() {
   BuildCombKindLists();
   FILE* f = file;
   WriteAllReportHeader(f);
-  const int edition = ReportCodeEdition();
+  const int edition = ReportCodeEdition(g_pCurModel);
   for (CDais* cap : g_pCurModel->m_aDais) {
     if (cap == nullptr) continue;
     WriteAllReportCapHeader(f, *cap);
@@ -99,7 +99,7 @@ void CDaisTxt::WriteAllReport() {
 }
 
 void CDaisTxt_EN::WriteCapBody(FILE* f, CDais& cap) {
-  const int edition = ReportCodeEdition();
+  const int edition = ReportCodeEdition(g_pCurModel);
   if (edition == 1 || edition == 2) return WriteDaisIntlCapBody(f, cap, true, edition);
   if (DaisIsTwoPileType(cap)) return CDaisTxtTowPile_EN().WriteReportBody(f, cap);
   WriteBasicInfo(f, cap);

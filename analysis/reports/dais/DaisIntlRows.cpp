@@ -59,7 +59,7 @@ std::string IntlStepLabel(const CDais& cap, int step) {
 }
 
 const CDaisSectBase* IntlSet(const CDais& cap) {
-  const int edition = ReportCodeEdition();
+  const int edition = ReportCodeEdition(g_pCurModel);
   if (edition == 1) return DaisEuSet(cap);
   if (edition == 2) return DaisUsSet(cap);
   return nullptr;
@@ -67,7 +67,7 @@ const CDaisSectBase* IntlSet(const CDais& cap) {
 
 template <class Fn>
 void IntlForSecM(const CDais& cap, Fn&& fn) {
-  const int edition = ReportCodeEdition();
+  const int edition = ReportCodeEdition(g_pCurModel);
   if (edition == 1) {
     if (const CDaisSectEU* s = DaisEuSet(cap))
       for (const DaisSecMd& r : s->m_SecM) fn(r);
@@ -134,7 +134,7 @@ std::vector<DaisIntlBarRow> DaisIntlFinalBars(const CDais& cap) {
   std::vector<DaisIntlBarRow> rows;
   const CDaisSectBase* s = IntlSet(cap);
   if (s == nullptr) return rows;
-  const bool us = ReportCodeEdition() == 2;
+  const bool us = ReportCodeEdition(g_pCurModel) == 2;
   const int cls = DaisIntlLayoutClass(cap);
   rows.push_back({0, (us ? cap.GetWorstSecX_US() : cap.GetWorstSecX_EU()) + 1, s->GetAsx(), s->bx * 0.001, s->Areax,
                   s->GetRsx() * 100.0, 0, 0, s->GetRsx() > 0.04f});
@@ -148,7 +148,7 @@ std::vector<DaisIntlBarRow> DaisIntlFeaBars(const CDais& cap) {
   std::vector<DaisIntlBarRow> rows;
   const CDaisSectBase* s = IntlSet(cap);
   if (s == nullptr) return rows;
-  const bool us = ReportCodeEdition() == 2;
+  const bool us = ReportCodeEdition(g_pCurModel) == 2;
   const int cls = DaisIntlLayoutClass(cap);
   if (us && cls != 0) return rows;
   const double rhoMin = us ? 0.0 : CalcuRhoMin_EC2(CalParaOf(*g_pCurModel)) * 100.0;
@@ -336,7 +336,7 @@ std::vector<DaisEuShearRow> DaisEuShearRows(const CDais& cap) {
 std::vector<DaisIntlCompressRow> DaisIntlCompressRows(const CDais& cap, bool* stored) {
   std::vector<DaisIntlCompressRow> rows;
   const CCalPara& p = CurCalPara();
-  const bool us = ReportCodeEdition() == 2;
+  const bool us = ReportCodeEdition(g_pCurModel) == 2;
   if (const CDaisSectEU* s = us ? nullptr : DaisEuSet(cap)) {
     for (const CDaisSectEU::SecN& n : s->m_SecN)
       rows.push_back({ReportText(CDaisSectBase::GetSecN_MemberID(n.member)), n.comb, n.Nl, n.Ac0, n.Ac1, 0,

@@ -184,8 +184,8 @@ void CDaisTxtTowPile::WriteReportBody(FILE* f, CDais& cap, bool allCaps) {
 }
 
 void CDaisTxtTowPile::WriteReport(CDais& cap) {
-  if (HandToEditionClass<CDaisTxtTowPileEU, CDaisTxtTowPileUS>(cap) || g_pCurModel == nullptr) return;
+  if (HandToEditionClass<CDaisTxtTowPileEU, CDaisTxtTowPileUS>(ReportCodeEdition(g_pCurModel), cap) || g_pCurModel == nullptr) return;
   const int number = ReportListIndex(g_pCurModel->m_aDais, &cap, cap.m_nIndex) + 1;
-  WriteMemberReportFile(L"QEL-F承台%d.out", number, false, 0, ReportTitleLine("qel-F 承台信息"),
+  WriteMemberReportFile(*g_pCurModel, L"QEL-F承台%d.out", number, false, 0, ReportTitleLine("qel-F 承台信息"),
                         [&](FILE* f) { WriteReportBody(f, cap, false); }, "附、荷载组合表");
 }

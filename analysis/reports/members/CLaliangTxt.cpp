@@ -252,7 +252,7 @@ void LaliangCombAppendix(FILE* f, bool en) {
   static const MemberCombAppendixTexts english = {
       "Attachment: List of Load Combination", "  %-10s%-35s%-50s\n", "Number", "Type", "Coefficient",
       "Quasi-permanent combination", "Standard combination", "Basic combination"};
-  WriteMemberCombAppendix(f, en ? english : cn);
+  WriteMemberCombAppendix(*g_pCurModel, f, en ? english : cn);
 }
 
 void LaliangBody(FILE* f, const CLaliang& beam, bool en) {
@@ -313,10 +313,10 @@ const char* LaliangEndText(int hinge, bool english) {
 }
 
 void CLaliangTxt::WriteReport(const CLaliang& beam) {
-  const int edition = ReportCodeEdition();
+  const int edition = ReportCodeEdition(g_pCurModel);
   LaliangSingleReport(beam, edition == 1 ? LaliangForm::Eu : edition == 2 ? LaliangForm::Us : LaliangForm::Gb);
 }
-void CLaliangTxt::WriteAllReport() { LaliangAllReport(ReportCodeEdition() == 2 ? LaliangForm::Us : LaliangForm::Gb); }
+void CLaliangTxt::WriteAllReport() { LaliangAllReport(ReportCodeEdition(g_pCurModel) == 2 ? LaliangForm::Us : LaliangForm::Gb); }
 void CLaliangTxt::WriteHeader(FILE* file) { LaliangHeader(file, LaliangForm::Gb); }
 void CLaliangTxt::WriteBasicInfo(FILE* file, const CLaliang& beam) { LaliangBasicInfo(file, beam, LaliangForm::Gb); }
 void CLaliangTxt::WriteRebarLegend(FILE* file) { LaliangRebarLegend(file, false); }

@@ -346,7 +346,7 @@ void PileAppendix(FILE* f, bool en) {
   static const MemberCombAppendixTexts english = {
       "Appendix: List of Load Combination", "  %-10s%-35s%-50s\n", "Number", "Type", "Comb  ",
       "Quasi-permanent combination", "Standard combination", "Basic combination"};
-  WriteMemberCombAppendix(f, en ? english : cn);
+  WriteMemberCombAppendix(*g_pCurModel, f, en ? english : cn);
 }
 
 void PileBasicInfo(FILE* f, const CPile& pile, const CPileDef& def, int index, bool en) {

@@ -26,6 +26,7 @@
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "tests/analysis/reports/AnalysedExample.h"
+#include "shell/AnalysisCommands.h"
 #include "winapi/PathMap.h"
 #include "analysis/members/punch/PunchTestInputs.h"
 
@@ -463,7 +464,8 @@ TEST(RaftExampleReports, PileReportOfThePileRaftExample) {
   EXPECT_NE(sheet.find("单桩沉降计算结果"), std::string::npos);
   EXPECT_NE(sheet.find("*\r\n\r\n\r\n  *---"), std::string::npos) << sheet;  // two empty lines, no time line
   EXPECT_EQ(sheet.substr(sheet.size() - rows.size()), rows);
-  ShowSettleReport(0);
+  // The example's own run: its geology and lists as the report command takes them.
+  ShowSettleReport(*ReportRunContext(true), false, 0);
   const std::string summary = ex.copy.read(std::string(kResult) + "QEL-F沉降.out");
   int labels = 0;
   for (std::size_t at = summary.find("\r\n  ZH-"); at != std::string::npos; at = summary.find("\r\n  ZH-", at + 1)) ++labels;
