@@ -21,6 +21,7 @@
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "reports/ReportClass.h"
+#include "reports/members/CPileTxt.h"
 #include "reports/summary/AntiFloatReport.h"
 #include "reports/summary/BalanceReport.h"
 #include "reports/summary/CalcuParaReport.h"
@@ -369,4 +370,14 @@ void Cmd_Txt_jcchaojin() {
 void Cmd_Txt_Uplift() {
   if (const auto run = ProjectReportContext(false))
     IsEnglishReport() ? ShowUpliftReport_EN(run->model) : ShowUpliftReport(run->model);
+}
+
+void Cmd_OutputPileParas() {
+  if (const auto run = ReportRunContext(false))
+    IsEnglishReport() ? CPileTxt_EN().WritePileParaList(*run) : CPileTxt().WritePileParaList(*run);
+}
+
+void Cmd_OutputPileQKS() {
+  if (const auto run = ReportRunContext(false))
+    IsEnglishReport() ? CPileTxt_EN().WritePileReactionList(*run) : CPileTxt().WritePileReactionList(*run);
 }

@@ -74,3 +74,6 @@ void Cmd_Txt_jccj();
 void Cmd_Txt_jckf();
 void Cmd_Txt_jcchaojin();
 void Cmd_Txt_Uplift();
+/// "OutputPileParas", "OutputPileQKS": the listings of every pile's settlement ratios and of its reaction and stiffness.
+void Cmd_OutputPileParas();
+void Cmd_OutputPileQKS();

@@ -45,10 +45,13 @@ void ReportPlate(const RunContext& run, const CFeaPlate& plate, bool english);
 
 void ReportDiliang(const RunContext& run, CDiliang& beam, bool english) { ShowDiliangReport(beam, english); }
 
-// A report class per language, the same for every code edition.
+// A report class per language, the same for every code edition; the classes that read the run take it.
 template <class Cn, class En, class Member>
-void ReportByLanguage(const RunContext&, Member& member, bool english) {
-  english ? En().WriteReport(member) : Cn().WriteReport(member);
+void ReportByLanguage(const RunContext& run, Member& member, bool english) {
+  if constexpr (requires { Cn().WriteReport(run, member); })
+    english ? En().WriteReport(run, member) : Cn().WriteReport(run, member);
+  else
+    english ? En().WriteReport(member) : Cn().WriteReport(member);
 }
 
 template <auto Cn, auto En, class Member>
@@ -56,7 +59,7 @@ void SheetByLanguage(const RunContext& run, Member& member, bool english) {
   english ? En(run, member) : Cn(run, member);
 }
 
-void SheetPile(const RunContext& run, const CPile& pile, bool english) { WritePileSettleSheet(pile, english); }
+void SheetPile(const RunContext& run, const CPile& pile, bool english) { WritePileSettleSheet(run, pile, english); }
 
 // Hands member index of the list to write when the list holds one there.
 template <auto List, auto Write>
@@ -124,13 +127,13 @@ void ReportRaft(const RunContext& run, const CRaft& raft, bool english) {
 
 void ReportPlate(const RunContext& run, const CFeaPlate& plate, bool english) {
   if (english && run.edition == 1) {
-    CFeaPlateTxtEU_EN().WriteFeaPlateCalcBook(plate);
+    CFeaPlateTxtEU_EN().WriteFeaPlateCalcBook(run, plate);
   } else if (english) {
     CFeaPlateTxt_EN txt;
-    txt.WriteReport(plate);
+    txt.WriteReport(run, plate);
   } else {
     CFeaPlateTxt txt;
-    txt.WriteReport(plate);
+    txt.WriteReport(run, plate);
   }
 }
 
@@ -177,13 +180,13 @@ void ReportDujiLiang(const RunContext& run, const CDuji& footing, bool english) 
 
 void ReportPile(const RunContext& run, const CPile& pile, bool english) {
   if (english && run.edition == 2) {
-    CPileTxtUS_EN().WriteReport(pile);
+    CPileTxtUS_EN().WriteReport(run, pile);
   } else if (english) {
     CPileTxt_EN txt;
-    txt.WriteReport(pile);
+    txt.WriteReport(run, pile);
   } else {
     CPileTxt txt;
-    txt.WriteReport(pile);
+    txt.WriteReport(run, pile);
   }
 }
 

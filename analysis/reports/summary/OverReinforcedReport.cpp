@@ -200,13 +200,13 @@ void OverReinforcedLaliang(const RunContext& run, FILE* f, bool en) {
   for (const char* line : en ? english : cn) WriteReportLine(f, BoxLine(line, 72));
   WriteReportLine(f, BoxBorder(72));
   std::fputc('\n', f);
-  OverReinforcedMembers(run.model, f, run.model.m_aLaliang, "LL-%d", 82, [f, en](const CLaliang& b) {
+  OverReinforcedMembers(run.model, f, run.model.m_aLaliang, "LL-%d", 82, [&run, f, en](const CLaliang& b) {
     if (en) {
       CLaliangTxt_EN txt;
-      txt.WriteRebarTable(f, b);
+      txt.WriteRebarTable(run, f, b);
     } else {
       CLaliangTxt txt;
-      txt.WriteRebarTable(f, b);
+      txt.WriteRebarTable(run, f, b);
     }
   });
 }

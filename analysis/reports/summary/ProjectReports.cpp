@@ -198,9 +198,9 @@ void MemberDesignSections(const RunContext& run, FILE* f, bool english, bool for
       },
       m.m_aLaliang, "LL-%d", forces ? 86 : 82, kEvery, [&](const CLaliang& b) {
         if (forces)
-          english ? llEn.WriteForceTable(f, b) : ll.WriteForceTable(f, b);
+          english ? llEn.WriteForceTable(run, f, b) : ll.WriteForceTable(run, f, b);
         else
-          english ? llEn.WriteRebarTable(f, b) : ll.WriteRebarTable(f, b);
+          english ? llEn.WriteRebarTable(run, f, b) : ll.WriteRebarTable(run, f, b);
       });
 }
 
@@ -282,9 +282,9 @@ void WritePileBearingReport(const RunContext& run, bool english, int show) {
   CPileTxt_EN plEn;
   MemberSection(
       file, t("一、单桩承载力", "1 Bearing capacity of single pile"),
-      [&] { english ? plEn.WriteBearingLegend(file) : pl.WriteBearingLegend(file); }, m->m_aPile, "ZH-%d", 56,
+      [&] { english ? plEn.WriteBearingLegend(run, file) : pl.WriteBearingLegend(run, file); }, m->m_aPile, "ZH-%d", 56,
       [](const CPile& p) { return p.m_bFea != 0; },
-      [&](const CPile& p) { english ? plEn.WriteBearingTable(file, p) : pl.WriteBearingTable(file, p); });
+      [&](const CPile& p) { english ? plEn.WriteBearingTable(run, file, p) : pl.WriteBearingTable(run, file, p); });
   MemberSection(
       file, t("二、筏板群桩承载力", "2 Pile bearing capacity under raft"),
       [&] { english ? WriteRaftPileLegend_EN(file) : WriteRaftPileLegend(file); }, m->m_aRaft, "FB-%d", 66,
@@ -301,17 +301,18 @@ void WritePileBearingReport(const RunContext& run, bool english, int show) {
 
 // Single piles of the settlement summary: the legend once, then label, separator and rows of each pile
 // analysed in the finite-element model.
-void PileSettleSection(FILE* f, bool english, const CBaseModel& m) {
+void PileSettleSection(const RunContext& run, FILE* f, bool english) {
+  const CBaseModel& m = run.model;
   Heading(f, english ? "6 Single Pile" : "六、单桩");
   CPileTxt cn;
   CPileTxt_EN en;
-  english ? en.WriteSettleLegend(f) : cn.WriteSettleLegend(f);
+  english ? en.WriteSettleLegend(run, f) : cn.WriteSettleLegend(run, f);
   for (int i = 0; i < m.m_aPile.GetSize(); ++i) {
     CReportProgress::Step();
     const CPile* p = m.m_aPile[i];
     if (p == nullptr || p->m_bFea == 0) continue;
     MemberLabel(f, "ZH-%d", i, 60);
-    english ? en.WriteSettleTable(f, *p) : cn.WriteSettleTable(f, *p);
+    english ? en.WriteSettleTable(run, f, *p) : cn.WriteSettleTable(run, f, *p);
   }
 }
 
@@ -351,7 +352,7 @@ void WriteSettleReport(const RunContext& run, bool english, int show) {
       [&] { english ? tjEn.WriteTiaojiSettleLegend_EN(file) : tj.WriteTiaojiSettleLegend(file); }, m->m_aTiaoji,
       "TJ-%d", 67, kEvery,
       [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiSettleSection_EN(file, s) : tj.WriteTiaojiSettleSection(file, s); });
-  PileSettleSection(file, english, *m);
+  PileSettleSection(run, file, english);
   QuasiAppendix(run, file, english);
   progress.Finish();
   CloseProjectReport(file, show);
