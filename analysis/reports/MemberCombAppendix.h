@@ -3,6 +3,8 @@
 // results of the model, each group in model order.
 #include <cstdio>
 
+class CBaseModel;
+
 struct MemberCombAppendixTexts {
   const char* title;
   const char* format;  ///< "  %-10s%-20s%-50s\n" and the like
@@ -15,4 +17,4 @@ struct MemberCombAppendixTexts {
 };
 
 /// Title, column heads, the 80-column rule and one line per combination result; nothing after the last line.
-void WriteMemberCombAppendix(FILE* file, const MemberCombAppendixTexts& texts);
+void WriteMemberCombAppendix(const CBaseModel& model, FILE* file, const MemberCombAppendixTexts& texts);

@@ -4,10 +4,12 @@
 #include <functional>
 #include <string_view>
 
+class CBaseModel;
+
 /// Writes the report file named by nameFormat with number (the member's list position + 1): the header
 /// box with titleLine, the time line of edition, body, then the combination appendix of the language
-/// (under appendixHeading when given); with the progress bar, shown at the end. Nothing without a
-/// current model or when the file cannot be made.
-void WriteMemberReportFile(const wchar_t* nameFormat, int number, bool english, int edition,
+/// over the combinations of model (under appendixHeading when given); with the progress bar, shown at
+/// the end. Nothing when the file cannot be made.
+void WriteMemberReportFile(const CBaseModel& model, const wchar_t* nameFormat, int number, bool english, int edition,
                            std::string_view titleLine, const std::function<void(FILE*)>& body,
                            const char* appendixHeading = nullptr);

@@ -8,7 +8,7 @@
 
 bool IsEnglishReport() { return QGetLanguageCode() == 1; }
 
-int ReportCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : QGetBuildingCodeType(); }
+int ReportCodeEdition(const CBaseModel* model) { return model != nullptr ? model->m_nCodeType : QGetBuildingCodeType(); }
 
 void WriteReportTimeOfEdition(FILE* file, int edition) {
   if (edition == 1)

@@ -8,9 +8,10 @@
 /// The host language selects the English reports (language code 1).
 bool IsEnglishReport();
 
-/// Code edition of the current model (0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14); the
-/// host's setting when no model exists.
-int ReportCodeEdition();
+class CBaseModel;
+
+/// Code edition of model (0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14); the host's setting without one.
+int ReportCodeEdition(const CBaseModel* model);
 
 /// The time line of the edition (WriteReportTimeEU for 1, WriteReportTimeUS for 2, else the Chinese one).
 void WriteReportTimeOfEdition(FILE* file, int edition);
@@ -42,8 +43,7 @@ void WithEditionClass(int edition, Fn&& fn) {
 /// The Chinese root report classes of the members hand the member to their EU or US class for code
 /// editions 1 and 2; false when the edition is the Chinese codes' and the root writes the report itself.
 template <class Eu, class Us, class Member>
-bool HandToEditionClass(Member& member) {
-  const int edition = ReportCodeEdition();
+bool HandToEditionClass(int edition, Member& member) {
   if (edition == 1)
     Eu().WriteReport(member);
   else if (edition == 2)

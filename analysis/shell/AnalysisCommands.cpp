@@ -1,6 +1,7 @@
 #include "shell/AnalysisCommands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/CommandFunc.h"
 #include "w3n/w3nInterfaceMgr.h"
@@ -20,6 +21,16 @@
 #include "members/raft/StripPlateServices.h"
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
+#include "reports/ReportClass.h"
+#include "reports/members/CPileTxt.h"
+#include "reports/summary/AntiFloatReport.h"
+#include "reports/summary/BalanceReport.h"
+#include "reports/summary/CalcuParaReport.h"
+#include "reports/summary/MemberReports.h"
+#include "reports/summary/OverReinforcedReport.h"
+#include "reports/summary/ProjectReports.h"
+#include "reports/summary/UpliftReport.h"
+#include "stages/CurrentRun.h"
 #include "session/AnalysisStatus.h"
 #include "shell/DlgAdvanPara.h"
 #include "shell/DlgAnalysisOption.h"
@@ -285,4 +296,89 @@ void Cmd_SGTDrawAsux() {
   s_closedBy = L"SGTDrawAsux";
   double values[8] = {};
   DrawPjZud(1, values);
+}
+
+// ---- report commands: the run context built once, then handed to the books ----------------------
+
+std::optional<RunContext> ReportRunContext(bool rebuildLists) {
+  if (g_pCurModel == nullptr) return std::nullopt;
+  // The lists are rebuilt before the context takes the quasi-permanent combination.
+  if (rebuildLists) BuildCombKindLists();
+  return CurrentRunContext();
+}
+
+namespace {
+
+// The context of a project report of the result folder; without a model one line says no report is written.
+std::optional<RunContext> ProjectReportContext(bool rebuildLists) {
+  std::optional<RunContext> run = ReportRunContext(rebuildLists);
+  if (!run)
+    CommandFunc::RefPrint(IsEnglishReport() ? L"No analysis model: no report is written." : L"没有计算模型，不输出计算结果文本。");
+  return run;
+}
+
+}  // namespace
+
+void Cmd_OutputMemberInfoTxt() {
+  if (const auto run = ReportRunContext(true)) IsEnglishReport() ? ShowMemberReports_EN(*run) : ShowMemberReports(*run);
+}
+
+void Cmd_OutputMemberCJTxt() {
+  if (const auto run = ReportRunContext(true))
+    IsEnglishReport() ? ShowMemberSettleReports_EN(*run) : ShowMemberSettleReports(*run);
+}
+
+void Cmd_CalcuPara() {
+  if (const auto run = ProjectReportContext(false))
+    IsEnglishReport() ? ShowCalcuParaReport_EN(*run) : ShowCalcuParaReport(*run, 1);
+}
+
+void Cmd_EqualCheck() {
+  if (const auto run = ProjectReportContext(false))
+    IsEnglishReport() ? ShowBalanceCheckReport_EN(*run) : ShowBalanceCheckReport(*run, 1);
+}
+
+void Cmd_Txt_jcpeijin() {
+  if (const auto run = ReportRunContext(true)) ShowReinforceReport(*run, IsEnglishReport(), 1);
+}
+
+void Cmd_Txt_jcgjnl() {
+  if (const auto run = ReportRunContext(true)) ShowInnerForceReport(*run, IsEnglishReport(), 1);
+}
+
+void Cmd_Txt_jcdiji() {
+  if (const auto run = ReportRunContext(true)) ShowBearingReport(*run, IsEnglishReport(), 1);
+}
+
+void Cmd_Txt_jczhuang() {
+  if (const auto run = ReportRunContext(true)) ShowPileBearingReport(*run, IsEnglishReport(), 1);
+}
+
+void Cmd_Txt_jccj() {
+  if (const auto run = ReportRunContext(true)) ShowSettleReport(*run, IsEnglishReport(), 1);
+}
+
+void Cmd_Txt_jckf() {
+  if (const auto run = ProjectReportContext(false))
+    IsEnglishReport() ? ShowAntiFloatReport_EN(*run) : ShowAntiFloatReport(*run);
+}
+
+void Cmd_Txt_jcchaojin() {
+  if (const auto run = ReportRunContext(true))
+    IsEnglishReport() ? ShowOverReinforcedReport_EN(*run) : ShowOverReinforcedReport(*run);
+}
+
+void Cmd_Txt_Uplift() {
+  if (const auto run = ProjectReportContext(false))
+    IsEnglishReport() ? ShowUpliftReport_EN(run->model) : ShowUpliftReport(run->model);
+}
+
+void Cmd_OutputPileParas() {
+  if (const auto run = ReportRunContext(false))
+    IsEnglishReport() ? CPileTxt_EN().WritePileParaList(*run) : CPileTxt().WritePileParaList(*run);
+}
+
+void Cmd_OutputPileQKS() {
+  if (const auto run = ReportRunContext(false))
+    IsEnglishReport() ? CPileTxt_EN().WritePileReactionList(*run) : CPileTxt().WritePileReactionList(*run);
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "classlib/CString.h"
+#include "model/RunContext.h"
 
 /// Enters the result label when no label holds the project (a command given on the host's command
 /// line), so that the label's set-up finds the project and reloads its results (for a generation,
@@ -45,3 +48,32 @@ void Cmd_ReCalcuSteelBar();
 void Cmd_SGTDrawAsux();
 /// "BaseAnalysis_Option": the analysis-option dialog.
 void Cmd_BaseAnalysis_Option();
+
+/// The run context of the report commands: the current model's (none without one, and the command
+/// writes nothing). rebuildLists first rebuilds the combination lists from the model, as the books of
+/// the members and the summaries do; the lists as the run left them otherwise.
+std::optional<RunContext> ReportRunContext(bool rebuildLists);
+
+// Report commands: the host language chooses the Chinese or the English book; the context is built here
+// once and handed down.
+/// "OutputMemberInfoTxt": the report of each member picked on the result drawing.
+void Cmd_OutputMemberInfoTxt();
+/// "OutputMemberCJTxt": the settlement sheet of each picked member.
+void Cmd_OutputMemberCJTxt();
+/// "CalcuPara", "EqualCheck": the parameter and balance reports.
+void Cmd_CalcuPara();
+void Cmd_EqualCheck();
+/// "Txt_jcpeijin", "Txt_jcgjnl", "Txt_jcdiji", "Txt_jczhuang", "Txt_jccj": the summaries of reinforcement,
+/// internal forces, bearing, pile capacity and settlement.
+void Cmd_Txt_jcpeijin();
+void Cmd_Txt_jcgjnl();
+void Cmd_Txt_jcdiji();
+void Cmd_Txt_jczhuang();
+void Cmd_Txt_jccj();
+/// "Txt_jckf": anti-floating stability; "Txt_jcchaojin": over-reinforced members; "Txt_Uplift": lifting nodes.
+void Cmd_Txt_jckf();
+void Cmd_Txt_jcchaojin();
+void Cmd_Txt_Uplift();
+/// "OutputPileParas", "OutputPileQKS": the listings of every pile's settlement ratios and of its reaction and stiffness.
+void Cmd_OutputPileParas();
+void Cmd_OutputPileQKS();

@@ -1,4 +1,5 @@
 #include "shell/OutputDialogs.h"
+#include "shell/AnalysisCommands.h"
 
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
@@ -230,11 +231,9 @@ void CDlgTxtResult::OnTxtButton(UINT id) {
         txt.WriteAllTiaojiReport();
         break;
       }
-      case 15287: {
-        CLaliangTxt txt;
-        txt.WriteAllReport();
+      case 15287:
+        if (const auto run = ReportRunContext(true)) CLaliangTxt().WriteAllReport(*run);
         break;
-      }
       default:
         break;
     }

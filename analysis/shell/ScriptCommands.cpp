@@ -196,14 +196,17 @@ void Cmd_GenData_script() {
 }
 
 void Cmd_OutputResult_script() {
-  if (g_pCurModel != nullptr) {
-    ShowCalcuParaReport(0);
-    ShowBalanceCheckReport(0);
-    ShowReinforceReport(0);
-    ShowInnerForceReport(0);
-    ShowBearingReport(0);
-    ShowPileBearingReport(0);
-    ShowSettleReport(0);
+  if (const auto run = ReportRunContext(false)) {
+    ShowCalcuParaReport(*run, 0);
+    ShowBalanceCheckReport(*run, 0);
+  }
+  // The summaries rebuild the combination lists first.
+  if (const auto run = ReportRunContext(true)) {
+    ShowReinforceReport(*run, false, 0);
+    ShowInnerForceReport(*run, false, 0);
+    ShowBearingReport(*run, false, 0);
+    ShowPileBearingReport(*run, false, 0);
+    ShowSettleReport(*run, false, 0);
   }
   PrintModelStatistics();
 }

@@ -66,7 +66,7 @@ void CDaisTxt::WriteReport(const RunContext& run, CDais& cap) {
   if (run.edition == 1) return CDaisTxtEU().WriteReport(run, cap);
   if (run.edition == 2) return CDaisTxtUS().WriteReport(run, cap);
   const int number = ReportListIndex(run.model.m_aDais, &cap, cap.m_nIndex) + 1;
-  WriteMemberReportFile(L"QEL-F承台%d.out", number, false, 0, ReportTitleLine("qel-F 承台信息"), [&](FILE* f) {
+  WriteMemberReportFile(run.model, L"QEL-F承台%d.out", number, false, 0, ReportTitleLine("qel-F 承台信息"), [&](FILE* f) {
     WriteBasicInfo(run, f, cap);
     WriteCapChapters(run, f, cap, false);
   }, "附、荷载组合表");

@@ -154,7 +154,7 @@ void CDaisTxt_EN::WriteCombTableAppendix(FILE* f) {
   static const MemberCombAppendixTexts texts = {"Attached: List of load combination", "  %-10s%-35s%-50s\n", "No.", "Type",
                                                 "Combination", "Quasi-permanent combination", "Standard combination",
                                                 "Basic combination"};
-  WriteMemberCombAppendix(f, texts);
+  WriteMemberCombAppendix(*g_pCurModel, f, texts);
 }
 
 // ---- bending ----

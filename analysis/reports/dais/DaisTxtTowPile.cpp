@@ -187,6 +187,6 @@ void CDaisTxtTowPile::WriteReport(const RunContext& run, CDais& cap) {
   if (run.edition == 1) return CDaisTxtTowPileEU().WriteReport(run, cap);
   if (run.edition == 2) return CDaisTxtTowPileUS().WriteReport(run, cap);
   const int number = ReportListIndex(run.model.m_aDais, &cap, cap.m_nIndex) + 1;
-  WriteMemberReportFile(L"QEL-F承台%d.out", number, false, 0, ReportTitleLine("qel-F 承台信息"),
+  WriteMemberReportFile(run.model, L"QEL-F承台%d.out", number, false, 0, ReportTitleLine("qel-F 承台信息"),
                         [&](FILE* f) { WriteReportBody(run, f, cap, false); }, "附、荷载组合表");
 }

@@ -66,13 +66,13 @@ bool WriteDujiReportGB(const CDuji& footing, bool fea, bool show) {
   return WriteDujiFile(DujiFileName(L"QEL-F独立基础%d.out", DujiRptNo(footing) + 1), show, [&](FILE* f) {
     txt.WriteDujiTitle(f);
     txt.WriteDujiChapters(f, footing, fea);
-    WriteLoadCombAppendix(f);
+    WriteLoadCombAppendix(*g_pCurModel, f);
   });
 }
 
 // The report of the model's edition: 1 EC2, 2 ACI, else the Chinese codes.
 bool WriteDujiReportOfEdition(const CDuji& footing, bool fea, bool show) {
-  const int edition = ReportCodeEdition();
+  const int edition = ReportCodeEdition(g_pCurModel);
   return edition == 1 || edition == 2 ? WriteDujiReportIntl(footing, edition, show) : WriteDujiReportGB(footing, fea, show);
 }
 
@@ -83,7 +83,7 @@ bool DujiInBatch(const CDuji& footing) { return !(footing.IsFea(*g_pCurModel) !=
 
 void CDujiTxt::WriteReport(const CDuji& footing) {
   if (g_pCurModel == nullptr) return;
-  const int edition = ReportCodeEdition();
+  const int edition = ReportCodeEdition(g_pCurModel);
   if (edition == 1)
     CDujiTxtEU().WriteReport(footing);
   else if (edition == 2)
@@ -99,7 +99,7 @@ void CDujiTxtUS::WriteReport(const CDuji& footing) {
 }
 
 void CDujiLiangTxt::WriteReport(const CDuji& footing) {
-  if (HandToEditionClass<CDujiLiangTxtEU, CDujiLiangTxtUS>(footing) || g_pCurModel == nullptr) return;
+  if (HandToEditionClass<CDujiLiangTxtEU, CDujiLiangTxtUS>(ReportCodeEdition(g_pCurModel), footing) || g_pCurModel == nullptr) return;
   WriteDujiFile(DujiFileName(L"QEL-F梁式独基%d.out", DujiRptNo(footing) + 1), true, [&](FILE* f) { WriteDujiLiangBook(f, footing); });
 }
 void CDujiLiangTxtEU::WriteReport(const CDuji& footing) {
@@ -133,7 +133,7 @@ void CDujiLiangTxt_EN::WriteReport(const CDuji& footing) {
   if (g_pCurModel == nullptr) return;
   // No English EC2 book of a beam-type footing exists: the Chinese EC2 one, not the Chinese-code English one
   // over records the EC2 design left empty.
-  if (ReportCodeEdition() == 1) {
+  if (ReportCodeEdition(g_pCurModel) == 1) {
     CommandFunc::RefPrint(L"Beam-type footing under Eurocode 2: the Chinese calculation book is written under the English file name.");
     WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(footing) + 1), true,
                   [&](FILE* f) { CDujiLiangTxtEU().WriteDujiLiangBookEU(f, footing); });
@@ -187,7 +187,7 @@ void CDujiTxt::WriteNonFeaDujiReport() {
   WriteDujiBearingLegend(f);
   WriteSectionHeading(f, "八、沉降计算");
   WriteDujiSettleLegend(f);
-  WriteLoadCombAppendix(f);
+  WriteLoadCombAppendix(*g_pCurModel, f);
   for (CDuji* footing : m->m_aDuji) {
     CReportProgress::Step();
     if (footing == nullptr || !DujiInBatch(*footing)) continue;

@@ -241,7 +241,7 @@ void CDujiLiangTxt::WriteDujiLiangBook(FILE* f, const CDuji& footing) {
       [](F f, D d) { CDujiLiangTxt().WriteDujiBearingTable(f, d); },
       [](F f) { CDujiLiangTxt().WriteDujiSettleLegend(f); },
       [](F f, D d) { CDujiLiangTxt().WriteDujiSettleSection(f, d); },
-      [](F f) { WriteLoadCombAppendix(f); }};
+      [](F f) { WriteLoadCombAppendix(*g_pCurModel, f); }};
   WriteDujiLiangBookOf(f, footing, kParts);
 }
 
@@ -494,7 +494,7 @@ void CDujiLiangTxtEU::WriteDujiLiangBookEU(FILE* f, const CDuji& footing) {
       [](F f, D d) { CDujiLiangTxtEU().WriteDujiBearingSectionEU(f, d); },
       [](F f) { CDiliangTxtEU().WriteSettleLegendEU(f); },
       [](F f, D d) { CDujiLiangTxtEU().WriteDujiSettleSectionEU(f, d); },
-      [](F f) { WriteLoadCombAppendix(f); }};
+      [](F f) { WriteLoadCombAppendix(*g_pCurModel, f); }};
   WriteDujiLiangBookOf(f, footing, kParts);
 }
 

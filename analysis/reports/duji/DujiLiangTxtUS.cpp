@@ -97,7 +97,7 @@ void CDujiLiangTxtUS::WriteDujiLiangBookUS(FILE* f, const CDuji& footing) {
       [](F f, D d) { CDujiLiangTxtUS().WriteDujiBearingSectionUS(f, d); },
       [](F f) { CDujiLiangTxtUS().WriteDujiSettleLegendUS(f); },
       [](F f, D d) { CDujiTxtEU().WriteDujiSettleSectionEU(f, d); },
-      [](F f) { WriteLoadCombAppendix(f); }};
+      [](F f) { WriteLoadCombAppendix(*g_pCurModel, f); }};
   WriteDujiLiangBookOf(f, footing, kParts);
 }
 

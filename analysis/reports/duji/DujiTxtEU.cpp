@@ -114,7 +114,7 @@ void CDujiTxtEU::WriteDujiBasicInfoEU(FILE* f, const CDuji& footing) { WriteDuji
 void CDujiTxtEU::WriteDujiBookEU(FILE* f, const CDuji& footing) {
   WriteDujiHeaderEU(f);
   WriteDujiBookChapters(f, footing, DujiBookPartsOf(1, false), false, footing.IsFea(*g_pCurModel) != 0);
-  WriteLoadCombAppendix(f);
+  WriteLoadCombAppendix(*g_pCurModel, f);
 }
 
 void CDujiTxtEU::WriteDujiSectLegendEU(FILE* f) {

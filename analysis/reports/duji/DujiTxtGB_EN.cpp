@@ -138,7 +138,7 @@ void CDujiTxt_EN::WriteDujiFsbLoadTable_EN(FILE* f, const CDuji& footing) {
 void CDujiTxt_EN::WriteDujiLoadCombAppendix_EN(FILE* f) {
   const MemberCombAppendixTexts texts = {"Appendix: List of Load Combination", "  %-10s%-35s%-50s\n", "No.", "Type", "Comb  ",
                                          "Quasi-permanent combination", "Standard combination", "Basic combination"};
-  WriteMemberCombAppendix(f, texts);
+  WriteMemberCombAppendix(*g_pCurModel, f, texts);
 }
 
 // ---- bending ----

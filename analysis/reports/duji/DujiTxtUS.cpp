@@ -94,7 +94,7 @@ void CDujiTxtUS::WriteDujiBasicInfoUS(FILE* f, const CDuji& footing) { WriteDuji
 void CDujiTxtUS::WriteDujiBookUS(FILE* f, const CDuji& footing) {
   WriteDujiHeaderUS(f);
   WriteDujiBookChapters(f, footing, DujiBookPartsOf(2, false), false, footing.IsFea(*g_pCurModel) != 0);
-  WriteLoadCombAppendix(f);
+  WriteLoadCombAppendix(*g_pCurModel, f);
 }
 
 void CDujiTxtUS::WriteDujiSectLegendUS(FILE* f) {

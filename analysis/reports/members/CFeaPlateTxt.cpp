@@ -1,7 +1,7 @@
 #include "reports/members/CFeaPlateTxt.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 
 #include <algorithm>
 #include <memory>
@@ -33,16 +33,15 @@ int PlateMemberIndex(const Array& list, const Member* member) {
 }
 
 // "FB-1", "CT-2" or "DJ-3" of an owner; empty without one.
-std::string PlateOwnerText(const CRaft* raft, const CDais* cap, const CDuji* footing) {
-  const CBaseModel& m = *g_pCurModel;
+std::string PlateOwnerText(const CBaseModel& m, const CRaft* raft, const CDais* cap, const CDuji* footing) {
   if (raft != nullptr) return ReportFormat("FB-%d", PlateMemberIndex(m.m_aRaft, raft) + 1);
   if (cap != nullptr) return ReportFormat("CT-%d", PlateMemberIndex(m.m_aDais, cap) + 1);
   if (footing != nullptr) return ReportFormat("DJ-%d", PlateMemberIndex(m.m_aDuji, footing) + 1);
   return "";
 }
 
-int PlateNumber(const CFeaPlate& plate) {
-  return plate.m_nIndex >= 0 ? plate.m_nIndex : PlateMemberIndex(g_pCurModel->m_aFeaPlate, &plate);
+int PlateNumber(const CBaseModel& model, const CFeaPlate& plate) {
+  return plate.m_nIndex >= 0 ? plate.m_nIndex : PlateMemberIndex(model.m_aFeaPlate, &plate);
 }
 
 void PlateHeader(FILE* f, bool en) {
@@ -50,28 +49,28 @@ void PlateHeader(FILE* f, bool en) {
                        : "*                                 qel-F 板元信息                                 *");
 }
 
-void PlateBasicInfo(FILE* f, const CFeaPlate& p, bool en) {
+void PlateBasicInfo(const RunContext& run, FILE* f, const CFeaPlate& p, bool en) {
   WriteSectionHeading(f, en ? "1. General" : "一、基本信息");
   const auto item = [&](const char* cn, const char* english, const std::string& value) {
     ReportPrintf(f, "%-30s%-30s\n", en ? english : cn, value.c_str());
   };
   std::string group = en ? "Default partition" : "默认分区";
   CSlabGroup* g = nullptr;
-  if (p.m_nSlabGroup != -1 && g_pCurModel->m_mapSlabGroup.Lookup(p.m_nSlabGroup, g) && g != nullptr)
+  if (p.m_nSlabGroup != -1 && run.model.m_mapSlabGroup.Lookup(p.m_nSlabGroup, g) && g != nullptr)
     group = ReportText(g->strName);
-  std::string sub = PlateOwnerText(p.GetSubRaft(), p.GetDais(), p.GetDuji());
+  std::string sub = PlateOwnerText(run.model, p.GetSubRaft(), p.GetDais(), p.GetDuji());
   if (sub.empty()) sub = "无";
-  item("  1. 编号", "  1. No.", ReportFormat("No.%d", PlateNumber(p) + 1));
+  item("  1. 编号", "  1. No.", ReportFormat("No.%d", PlateNumber(run.model, p) + 1));
   item("  2. 多边形", "  2. Polygon", ReportFormat("%d", p.m_nRegion + 1));
   item("  3. 对应主板编号", "  3. Corresponding to the motherboard number",
-       PlateOwnerText(p.GetMainRaft(), p.GetMainDais(), p.GetMainDuji()));
+       PlateOwnerText(run.model, p.GetMainRaft(), p.GetMainDais(), p.GetMainDuji()));
   item("  4. 对应子板编号", "  4. Corresponding to the board number", sub);
   item("  5. 计算厚度(mm)", "  5. Thickness(mm)", ReportFormat("%.1f", p.m_dThick));
   item("  6. 外区多边形编号", "  6. Outer polygon number", ReportFormat("%d", p.m_nRegion + 1));
   item("  7. 内区多边形编号", "  7. Inter polygon number", ReportFormat("%d", p.m_nInRegion == -1 ? -1 : p.m_nInRegion + 1));
   item("  8. 筏板分区", "  8. Raft partition", group);
   item("  9. 面积(mm*mm)", "  9. Area(mm*mm)", ReportFormat("%.1f", p.m_dArea));
-  item("  10.覆土重(kPa)", "  10.Overburden deadload(kPa)", ReportFormat("%.1f", p.GetSoilG()));
+  item("  10.覆土重(kPa)", "  10.Overburden deadload(kPa)", ReportFormat("%.1f", p.GetSoilG(run.model)));
   item("  11.板面恒载(kPa)", "  11.Deadload(kPa)", ReportFormat("%.1f", p.GetDeadLoad()));
   item("  12.板面活载(kPa)", "  12.Liveload(kPa)", ReportFormat("%.1f", p.GetLiveLoad()));
   item("  13.底板人防荷载(kPa)", "  13.Air defense load(kPa)", ReportFormat("%.1f", p.GetRenfangLoad()));
@@ -88,7 +87,7 @@ void PlateLegendLines(FILE* f, std::initializer_list<const char*> lines, int wid
   for (const char* line : lines) WriteReportLine(f, "*  " + PadRight(line, width - 4) + "*");
 }
 
-void PlateNodeForces(FILE* f, const CFeaPlate& p, bool en) {
+void PlateNodeForces(const RunContext& run, FILE* f, const CFeaPlate& p, bool en) {
   const std::string rule = BoxBorder(60);
   const CFeaPoint* first = p.GetNode(0);
   if (first != nullptr && first->m_aCaseResult.GetSize() > 0) {
@@ -190,7 +189,7 @@ void PlateSettleLegend(FILE* f, bool en) {
   std::fputc('\n', f);
 }
 
-void PlateSettle(FILE* f, const CFeaPlate& p, bool en) {
+void PlateSettle(const RunContext& run, FILE* f, const CFeaPlate& p, bool en) {
   // At most one warning: the soil modulus first, then a pile at a node.
   const char* warning = nullptr;
   if (p.m_dCurK <= 99.0)
@@ -207,19 +206,19 @@ void PlateSettle(FILE* f, const CFeaPlate& p, bool en) {
   }
   auto detail = std::make_unique<CSettleDetail>();
   const_cast<CFeaPlate&>(p).GetSettleDetail(*detail);
-  if (g_nQuasiComb == -1) return;
+  if (run.quasiComb == -1) return;
   CFeaPlate& plate = const_cast<CFeaPlate&>(p);  // only the combination-result slot is touched
-  plate.MakeCombResult(g_nQuasiComb);
-  const CFeaPlateResult* r = plate.GetResult(g_nQuasiComb, 1);
+  plate.MakeCombResult(run.quasiComb);
+  const CFeaPlateResult* r = plate.GetResult(run.quasiComb, 1);
   const double pressure = r != nullptr ? r->dValue[0] : 0.0;
-  plate.DeleteCombResult(g_nQuasiComb);
+  plate.DeleteCombResult(run.quasiComb);
   const int labelWidth = en ? 50 : 30;
   const auto line = [&](const char* cn, const char* english, const std::string& value) {
     WriteReportLine(f, PadRight(en ? english : cn, labelWidth) + PadRight(value, 20));
   };
   const gePoint2d centre = p.m_pt;
   line("准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", pressure));
-  line("基底上土自重压力(kPa)", "Removed soil weight(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, p.m_dBotElev, &centre)));
+  line("基底上土自重压力(kPa)", "Removed soil weight(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(run.model.m_pCalPara, run.soil, p.m_dBotElev, &centre)));
   line("基底附加压力(kPa)", "Additional pressure(kPa)", ReportFormat("P0=%.1f", p.m_dSettlePress));
   line("沉降经验系数", "Empirical coefficient of settlement", ReportFormat("ψ=%.3f", detail->dCoef));
   line("计算土层厚度(m)", "Thickness of soil layer(m)", ReportFormat("ΔZ=%.1f", detail->dDz));
@@ -241,12 +240,11 @@ void PlateSettle(FILE* f, const CFeaPlate& p, bool en) {
   std::fputc('\n', f);
 }
 
-void PlateReportFile(const CFeaPlate& plate, bool en) {
-  if (g_pCurModel == nullptr) return;
-  const CString number(ReportFormat("%d", PlateNumber(plate) + 1).c_str());
+void PlateReportFile(const RunContext& run, const CFeaPlate& plate, bool en) {
+  const CString number(ReportFormat("%d", PlateNumber(run.model, plate) + 1).c_str());
   CReportFile file;
   if (!file.Open(CString(en ? L"QEL-F Plate " : L"QEL-F板元") + number + L".out")) return;
-  WriteFeaPlateReport(file, plate, en);
+  WriteFeaPlateReport(run, file, plate, en);
   file.CloseAndShow();
 }
 
@@ -258,35 +256,34 @@ bool IsFeaPlateNearPile(const CFeaPlate& plate) {
   return false;
 }
 
-void WriteFeaPlateReport(FILE* file, const CFeaPlate& plate, bool english) {
-  if (file == nullptr || g_pCurModel == nullptr) return;
+void WriteFeaPlateReport(const RunContext& run, FILE* file, const CFeaPlate& plate, bool english) {
+  if (file == nullptr) return;
   PlateHeader(file, english);
-  PlateBasicInfo(file, plate, english);
+  PlateBasicInfo(run, file, plate, english);
   WriteSectionHeading(file, english ? "2. Internal forces" : "二、结点内力");
-  PlateNodeForces(file, plate, english);
+  PlateNodeForces(run, file, plate, english);
   WriteSectionHeading(file, english ? "3. Settlement Calculation" : "三、沉降计算");
   PlateSettleLegend(file, english);
-  PlateSettle(file, plate, english);
+  PlateSettle(run, file, plate, english);
 }
 
-void CFeaPlateTxt::WriteReport(const CFeaPlate& plate) { PlateReportFile(plate, false); }
+void CFeaPlateTxt::WriteReport(const RunContext& run, const CFeaPlate& plate) { PlateReportFile(run, plate, false); }
 void CFeaPlateTxt::WriteHeader(FILE* file) { PlateHeader(file, false); }
-void CFeaPlateTxt::WriteBasicInfo(FILE* file, const CFeaPlate& plate) { PlateBasicInfo(file, plate, false); }
-void CFeaPlateTxt::WriteNodeForces(FILE* file, const CFeaPlate& plate) { PlateNodeForces(file, plate, false); }
+void CFeaPlateTxt::WriteBasicInfo(const RunContext& run, FILE* file, const CFeaPlate& plate) { PlateBasicInfo(run, file, plate, false); }
+void CFeaPlateTxt::WriteNodeForces(const RunContext& run, FILE* file, const CFeaPlate& plate) { PlateNodeForces(run, file, plate, false); }
 void CFeaPlateTxt::WriteSettleLegend(FILE* file) { PlateSettleLegend(file, false); }
-void CFeaPlateTxt::WriteSettle(FILE* file, const CFeaPlate& plate) { PlateSettle(file, plate, false); }
-void CFeaPlateTxt_EN::WriteReport(const CFeaPlate& plate) { PlateReportFile(plate, true); }
+void CFeaPlateTxt::WriteSettle(const RunContext& run, FILE* file, const CFeaPlate& plate) { PlateSettle(run, file, plate, false); }
+void CFeaPlateTxt_EN::WriteReport(const RunContext& run, const CFeaPlate& plate) { PlateReportFile(run, plate, true); }
 void CFeaPlateTxt_EN::WriteHeader(FILE* file) { PlateHeader(file, true); }
-void CFeaPlateTxt_EN::WriteBasicInfo(FILE* file, const CFeaPlate& plate) { PlateBasicInfo(file, plate, true); }
-void CFeaPlateTxt_EN::WriteNodeForces(FILE* file, const CFeaPlate& plate) { PlateNodeForces(file, plate, true); }
+void CFeaPlateTxt_EN::WriteBasicInfo(const RunContext& run, FILE* file, const CFeaPlate& plate) { PlateBasicInfo(run, file, plate, true); }
+void CFeaPlateTxt_EN::WriteNodeForces(const RunContext& run, FILE* file, const CFeaPlate& plate) { PlateNodeForces(run, file, plate, true); }
 void CFeaPlateTxt_EN::WriteSettleLegend(FILE* file) { PlateSettleLegend(file, true); }
-void CFeaPlateTxt_EN::WriteSettle(FILE* file, const CFeaPlate& plate) { PlateSettle(file, plate, true); }
+void CFeaPlateTxt_EN::WriteSettle(const RunContext& run, FILE* file, const CFeaPlate& plate) { PlateSettle(run, file, plate, true); }
 
-void CFeaPlateTxtEU_EN::WriteFeaPlateCalcBook(const CFeaPlate& plate) {
-  if (g_pCurModel == nullptr) return;
+void CFeaPlateTxtEU_EN::WriteFeaPlateCalcBook(const RunContext& run, const CFeaPlate& plate) {
   int number = plate.m_nIndex;
-  for (int i = 0; i < g_pCurModel->m_aFeaPlate.GetSize(); ++i)
-    if (g_pCurModel->m_aFeaPlate[i] == &plate) number = i;
+  for (int i = 0; i < run.model.m_aFeaPlate.GetSize(); ++i)
+    if (run.model.m_aFeaPlate[i] == &plate) number = i;
   CString name;
   name.Format(L"ExpCalcBook_BaseFeaPlate%d.xml", number + 1);
   const CString xml = GetReportPath(name);
@@ -304,7 +301,8 @@ void CFeaPlateTxtEU_EN::WriteFeaPlateCalcBook(const CFeaPlate& plate) {
   const char* const faces[4] = {"XTOP", "XBOT", "YTOP", "YBOT"};
   for (int k = 0; k < 4; ++k) {
     book.current = AddXmlTextElement(book.content, "title1", ReportFormat("Plate-N%d %s", number + 1, faces[k]).c_str());
-    p.CalcuReinforce_EC2(k, 0, &book, nullptr);
+    p.m_dShow[0] = p.m_dShow[1] = 0.0;
+    p.CalcuReinforce_EC2(run.model, run.combs, k, 0, &book, nullptr);
     AddXmlParagraph(book, Utf8ToWide(ReportFormat("As,req = %.0f mm²/m\n", p.m_dShow[0])).c_str());
   }
   p.m_dShow[0] = shown[0];

@@ -10,7 +10,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/ReportTime.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
@@ -20,40 +20,35 @@ namespace {
 
 enum class LaliangForm { Gb, Eu, Us, En };
 
-const CCalPara& LaliangReportPara() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
-int LaliangNumber(const CLaliang& beam) {
-  const CLaliangArray& list = g_pCurModel->m_aLaliang;
+int LaliangNumber(const RunContext& run, const CLaliang& beam) {
+  const CLaliangArray& list = run.model.m_aLaliang;
   for (int i = 0; i < list.GetSize(); ++i)
     if (list[i] == &beam) return i;
   return -1;
 }
 
-const CLaliangDef* LaliangDefOf(const CLaliang& beam) {
-  const CLaliangDefArray& defs = g_pCurModel->m_aLaliangDef;
+const CLaliangDef* LaliangDefOf(const RunContext& run, const CLaliang& beam) {
+  const CLaliangDefArray& defs = run.model.m_aLaliangDef;
   return beam.m_nDefIndex >= 0 && beam.m_nDefIndex < defs.GetSize() ? defs[beam.m_nDefIndex] : nullptr;
 }
 
 // Length of the beam's tie-beam line, else its own axis length (mm).
-double LaliangCalcLength(const CLaliang& beam) {
-  const CLaliangMacroArray& lines = g_pCurModel->m_aLaliangMacro;
+double LaliangCalcLength(const RunContext& run, const CLaliang& beam) {
+  const CLaliangMacroArray& lines = run.model.m_aLaliangMacro;
   if (beam.m_nMacro >= 0 && beam.m_nMacro < lines.GetSize() && lines[beam.m_nMacro] != nullptr)
-    return lines[beam.m_nMacro]->GetLength(*g_pCurModel);
+    return lines[beam.m_nMacro]->GetLength(run.model);
   return beam.GetLength();
 }
 
-float LaliangFy(int grade) {
+float LaliangFy(const RunContext& run, int grade) {
   float fy = 0.0f;
-  GetRebarFy_GB(CurOrMainCalParaPtr(), &grade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(run.model.m_pCalPara, &grade, nullptr, &fy, nullptr, nullptr);
   return fy;
 }
 
-float LaliangFyk(int grade) {
+float LaliangFyk(const RunContext& run, int grade) {
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
+  GetRebarFyk(run.model.m_pCalPara, grade, &fyk, &fykc);
   return fyk;
 }
 
@@ -80,23 +75,23 @@ void LaliangHeader(FILE* f, LaliangForm form) {
     WriteReportTimeCN(f);
 }
 
-void LaliangBasicInfo(FILE* f, const CLaliang& beam, LaliangForm form) {
+void LaliangBasicInfo(const RunContext& run, FILE* f, const CLaliang& beam, LaliangForm form) {
   const bool en = form == LaliangForm::En;
-  const CCalPara& p = LaliangReportPara();
+  const CCalPara& p = run.para;
   const int k = CCalPara::kLL;
-  const CLaliangDef* def = LaliangDefOf(beam);
+  const CLaliangDef* def = LaliangDefOf(run, beam);
   WriteSectionHeading(f, en ? "1 Basic Information" : "一、基本信息");
   const auto item = [&](const char* cn, const char* english, const std::string& value) {
     ReportPrintf(f, en ? "%-50s%-30s\n" : "%-30s%-30s\n", en ? english : cn, value.c_str());
   };
-  item("  1. 编号", "  1. Number", ReportFormat("LL-%d", LaliangNumber(beam) + 1));
+  item("  1. 编号", "  1. Number", ReportFormat("LL-%d", LaliangNumber(run, beam) + 1));
   item("  2. 左节点号", "  2. Left node No.", ReportFormat("I=%d", beam.m_nNodeBg + 1));
   item("  3. 右节点号", "  3. Right node No.", ReportFormat("J=%d", beam.m_nNodeEd + 1));
   item("  4. 构件材料信息", "  4. Member Material Information", en ? "Concrete" : "混凝土");
   item("  5. 构件两端约束标志", "  5. Mark of two ends constraint ", LaliangEndText(beam.m_nHinge, en));
   item("  6. 构件属性信息", "  6. Member property information", en ? "Beam" : "拉梁");
   item("  7. 长度(m)", "  7. Length (m)", ReportFormat("%.2f", beam.GetLength() * 0.001));
-  item("     计算长度(m)", "     Calculation Length (m)", ReportFormat("%.2f", LaliangCalcLength(beam) * 0.001));
+  item("     计算长度(m)", "     Calculation Length (m)", ReportFormat("%.2f", LaliangCalcLength(run, beam) * 0.001));
   item("  8. 底标高(m)", "  8. Bottom Elevation(m)", ReportFormat("%.3f", beam.m_dBotElevat));
   item("  9. 截面类型", "  9. Type of section", en ? "Rectangle" : "矩形");
   item("  10. 截面尺寸(mm)", "  10. Section size(mm)", ReportFormat("b*h=%d*%d", def ? def->B : 0, def ? def->h : 0));
@@ -105,20 +100,20 @@ void LaliangBasicInfo(FILE* f, const CLaliang& beam, LaliangForm form) {
   switch (form) {
     case LaliangForm::Eu:
       item("  13. 混凝土抗压强度(N/mm2)", "", "fck=" + ReportNumberAsTyped(p.ConcreteStrength(k), 1));
-      item("  14. 主筋强度(N/mm2)", "", ReportFormat("fyk=%.0f", LaliangFyk(p.nSteelLevel[k])));
-      item("  15. 箍筋强度(N/mm2)", "", ReportFormat("fyvk=%.0f", LaliangFyk(p.nGJLevel[k])));
+      item("  14. 主筋强度(N/mm2)", "", ReportFormat("fyk=%.0f", LaliangFyk(run, p.nSteelLevel[k])));
+      item("  15. 箍筋强度(N/mm2)", "", ReportFormat("fyvk=%.0f", LaliangFyk(run, p.nGJLevel[k])));
       break;
     case LaliangForm::Us:
       item("  13. 混凝土轴心抗压强度", "", "fc'=" + ReportNumberAsTyped(p.ConcreteStrength(k), 1));
-      item("  14. 主筋强度(N/mm2)", "", ReportFormat("fyk=%.0f", LaliangFyk(p.nSteelLevel[k])));
-      item("  15. 箍筋强度(N/mm2)", "", ReportFormat("fyvk=%.0f", LaliangFyk(p.nGJLevel[k])));
+      item("  14. 主筋强度(N/mm2)", "", ReportFormat("fyk=%.0f", LaliangFyk(run, p.nSteelLevel[k])));
+      item("  15. 箍筋强度(N/mm2)", "", ReportFormat("fyvk=%.0f", LaliangFyk(run, p.nGJLevel[k])));
       break;
     default:
       item("  13. 混凝土强度等级", "  13. Strength grade of concrete", ReportFormat("RC=%d", p.nBetonLevel[k]));
       item("  14. 主筋强度(N/mm2)", "  14. Strength of main reinforcement (N/mm2)",
-           ReportFormat("fy=%.0f", LaliangFy(p.nSteelLevel[k])));
+           ReportFormat("fy=%.0f", LaliangFy(run, p.nSteelLevel[k])));
       item("  15. 箍筋强度(N/mm2)", "  15. Strength of link bar reinforcement (N/mm2)",
-           ReportFormat("fyv=%.0f", LaliangFy(p.nGJLevel[k])));
+           ReportFormat("fyv=%.0f", LaliangFy(run, p.nGJLevel[k])));
       break;
   }
   item("  16. 内力计算截面数", "  16. Section No. of Internal Force Calculation", ReportFormat("SEC_NL=%d", 9));
@@ -168,7 +163,7 @@ void LaliangRow(FILE* f, const char* label, const CLaliang& beam, Cell cell) {
   WriteReportLine(f, row);
 }
 
-void LaliangRebarTable(FILE* f, const CLaliang& beam, bool en) {
+void LaliangRebarTable(const RunContext& run, FILE* f, const CLaliang& beam, bool en) {
   const std::string rule = BoxBorder();
   const auto num = [](double v) { return ReportFormat("%.0f", v); };
   const auto comb = [](int c) { return ReportFormat("(%3d)", c + 1); };
@@ -188,7 +183,7 @@ void LaliangRebarTable(FILE* f, const CLaliang& beam, bool en) {
     });
     WriteReportLine(f, rule);
   }
-  const CLaliangDef* def = LaliangDefOf(beam);
+  const CLaliangDef* def = LaliangDefOf(run, beam);
   const double b = def != nullptr ? def->B : 0.0;
   LaliangRow(f, "V(kN)", beam, [&](const CLaliangSect& s) { return num(LaliangMapValue(s.m_mapShear, 3)); });
   LaliangRow(f, "N(kN)", beam, [&](const CLaliangSect& s) { return num(LaliangMapValue(s.m_mapShear, 0)); });
@@ -222,15 +217,15 @@ void LaliangForceLegend(FILE* f, bool en) {
                        "       考虑回填土的侧向约束，可对拉梁扭矩折减，此处输出折减后的结果"});
 }
 
-void LaliangForceTable(FILE* f, const CLaliang& beam, bool en) {
+void LaliangForceTable(const RunContext& run, FILE* f, const CLaliang& beam, bool en) {
   WriteReportLine(f, std::string(en ? "Comb  " : "组合号") +
                          "     M-I     M-1     M-2     M-3     M-4     M-5     M-6     M-7     M-J    Nmax");
   WriteReportLine(f, "           V-I     V-1     V-2     V-3     V-4     V-5     V-6     V-7     V-J    Tmax");
   CLaliang& b = const_cast<CLaliang&>(beam);  // only the combination-result slots are touched
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   for (int i = 0; i < basic.GetSize(); ++i) {
     const int c = basic[i];
-    const CLaliangResult* r = b.MakeCombResult(*g_pCurModel, c);
+    const CLaliangResult* r = b.MakeCombResult(run.model, c);
     std::string moments = PadRight(ReportFormat("(%3d)", c + 1), 6), shears = PadRight("", 6);
     double nmax = 0.0, tmax = 0.0;
     for (int k = 0; k < 9; ++k) {
@@ -246,35 +241,33 @@ void LaliangForceTable(FILE* f, const CLaliang& beam, bool en) {
   std::fputc('\n', f);
 }
 
-void LaliangCombAppendix(FILE* f, bool en) {
+void LaliangCombAppendix(const RunContext& run, FILE* f, bool en) {
   static const MemberCombAppendixTexts cn = {"附: 荷载组合表", "  %-10s%-20s%-50s\n", "编号", "类型", "系数",
                                              "准永久组合", "标准组合", "基本组合"};
   static const MemberCombAppendixTexts english = {
       "Attachment: List of Load Combination", "  %-10s%-35s%-50s\n", "Number", "Type", "Coefficient",
       "Quasi-permanent combination", "Standard combination", "Basic combination"};
-  WriteMemberCombAppendix(f, en ? english : cn);
+  WriteMemberCombAppendix(run.model, f, en ? english : cn);
 }
 
-void LaliangBody(FILE* f, const CLaliang& beam, bool en) {
+void LaliangBody(const RunContext& run, FILE* f, const CLaliang& beam, bool en) {
   WriteSectionHeading(f, en ? "2 Checking Bending Moment in Normal Section and Checking Shear Force in Oblique Section"
                             : "二、正截面受弯计算，斜截面受剪计算");
   LaliangRebarLegend(f, en);
-  LaliangRebarTable(f, beam, en);
+  LaliangRebarTable(run, f, beam, en);
   LaliangForceLegend(f, en);
-  LaliangForceTable(f, beam, en);
+  LaliangForceTable(run, f, beam, en);
 }
 
-void LaliangSingleReport(const CLaliang& beam, LaliangForm form) {
-  if (g_pCurModel == nullptr) return;
+void LaliangSingleReport(const RunContext& run, const CLaliang& beam, LaliangForm form) {
   const bool en = form == LaliangForm::En;
-  BuildCombKindLists();
-  const CString number(ReportFormat("%d", LaliangNumber(beam) + 1).c_str());
+  const CString number(ReportFormat("%d", LaliangNumber(run, beam) + 1).c_str());
   CReportFile file;
   if (!file.Open(CString(en ? L"QEL-F Beam " : L"QEL-F拉梁") + number + L".out")) return;
   LaliangHeader(file, form);
-  LaliangBasicInfo(file, beam, form);
-  LaliangBody(file, beam, en);
-  LaliangCombAppendix(file, en);
+  LaliangBasicInfo(run, file, beam, form);
+  LaliangBody(run, file, beam, en);
+  LaliangCombAppendix(run, file, en);
   file.CloseAndShow();
 }
 
@@ -286,20 +279,18 @@ void LaliangTitleBox(FILE* f, const std::string& line) {
   std::fputs("\n\n", f);
 }
 
-void LaliangAllReport(LaliangForm form) {
-  if (g_pCurModel == nullptr) return;
-  BuildCombKindLists();
+void LaliangAllReport(const RunContext& run, LaliangForm form) {
   CReportFile file;
   if (!file.Open(L"QEL-F所有拉梁计算书.out")) return;
   CLaliangTxt txt;
-  txt.WriteAllTitle(file);
-  for (const CLaliang* beam : g_pCurModel->m_aLaliang) {
+  txt.WriteAllTitle(run, file);
+  for (const CLaliang* beam : run.model.m_aLaliang) {
     if (beam == nullptr) continue;
-    txt.WriteBeamTitle(file, *beam);
-    LaliangBasicInfo(file, *beam, form);
-    LaliangBody(file, *beam, false);
+    txt.WriteBeamTitle(run, file, *beam);
+    LaliangBasicInfo(run, file, *beam, form);
+    LaliangBody(run, file, *beam, false);
   }
-  LaliangCombAppendix(file, false);
+  LaliangCombAppendix(run, file, false);
   file.CloseAndShow();
 }
 
@@ -312,41 +303,41 @@ const char* LaliangEndText(int hinge, bool english) {
   return english ? "Rigid both ends" : "两端刚接";
 }
 
-void CLaliangTxt::WriteReport(const CLaliang& beam) {
-  const int edition = ReportCodeEdition();
-  LaliangSingleReport(beam, edition == 1 ? LaliangForm::Eu : edition == 2 ? LaliangForm::Us : LaliangForm::Gb);
+void CLaliangTxt::WriteReport(const RunContext& run, const CLaliang& beam) {
+  const int edition = run.edition;
+  LaliangSingleReport(run, beam, edition == 1 ? LaliangForm::Eu : edition == 2 ? LaliangForm::Us : LaliangForm::Gb);
 }
-void CLaliangTxt::WriteAllReport() { LaliangAllReport(ReportCodeEdition() == 2 ? LaliangForm::Us : LaliangForm::Gb); }
+void CLaliangTxt::WriteAllReport(const RunContext& run) { LaliangAllReport(run, run.edition == 2 ? LaliangForm::Us : LaliangForm::Gb); }
 void CLaliangTxt::WriteHeader(FILE* file) { LaliangHeader(file, LaliangForm::Gb); }
-void CLaliangTxt::WriteBasicInfo(FILE* file, const CLaliang& beam) { LaliangBasicInfo(file, beam, LaliangForm::Gb); }
+void CLaliangTxt::WriteBasicInfo(const RunContext& run, FILE* file, const CLaliang& beam) { LaliangBasicInfo(run, file, beam, LaliangForm::Gb); }
 void CLaliangTxt::WriteRebarLegend(FILE* file) { LaliangRebarLegend(file, false); }
-void CLaliangTxt::WriteRebarTable(FILE* file, const CLaliang& beam) { LaliangRebarTable(file, beam, false); }
+void CLaliangTxt::WriteRebarTable(const RunContext& run, FILE* file, const CLaliang& beam) { LaliangRebarTable(run, file, beam, false); }
 void CLaliangTxt::WriteForceLegend(FILE* file) { LaliangForceLegend(file, false); }
-void CLaliangTxt::WriteForceTable(FILE* file, const CLaliang& beam) { LaliangForceTable(file, beam, false); }
-void CLaliangTxt::WriteCombAppendix(FILE* file) { LaliangCombAppendix(file, false); }
-void CLaliangTxt::WriteAllTitle(FILE* file) {
+void CLaliangTxt::WriteForceTable(const RunContext& run, FILE* file, const CLaliang& beam) { LaliangForceTable(run, file, beam, false); }
+void CLaliangTxt::WriteCombAppendix(const RunContext& run, FILE* file) { LaliangCombAppendix(run, file, false); }
+void CLaliangTxt::WriteAllTitle(const RunContext& run, FILE* file) {
   LaliangTitleBox(file, ReportFormat("                            qel-F 拉梁计算书(共计%d个）                        ",
-                                     g_pCurModel != nullptr ? static_cast<int>(g_pCurModel->m_aLaliang.GetSize()) : 0));
+                                     static_cast<int>(run.model.m_aLaliang.GetSize())));
 }
-void CLaliangTxt::WriteBeamTitle(FILE* file, const CLaliang& beam) {
+void CLaliangTxt::WriteBeamTitle(const RunContext& run, FILE* file, const CLaliang& beam) {
   LaliangTitleBox(file, ReportFormat("                            下面输出%d号拉梁计算书                            ",
-                                     LaliangNumber(beam) + 1));
+                                     LaliangNumber(run, beam) + 1));
 }
 
-void CLaliangTxtEU::WriteReport(const CLaliang& beam) { LaliangSingleReport(beam, LaliangForm::Eu); }
+void CLaliangTxtEU::WriteReport(const RunContext& run, const CLaliang& beam) { LaliangSingleReport(run, beam, LaliangForm::Eu); }
 void CLaliangTxtEU::WriteHeader(FILE* file) { LaliangHeader(file, LaliangForm::Eu); }
-void CLaliangTxtEU::WriteBasicInfo(FILE* file, const CLaliang& beam) { LaliangBasicInfo(file, beam, LaliangForm::Eu); }
+void CLaliangTxtEU::WriteBasicInfo(const RunContext& run, FILE* file, const CLaliang& beam) { LaliangBasicInfo(run, file, beam, LaliangForm::Eu); }
 
-void CLaliangTxtUS::WriteReport(const CLaliang& beam) { LaliangSingleReport(beam, LaliangForm::Us); }
-void CLaliangTxtUS::WriteAllReport() { LaliangAllReport(LaliangForm::Us); }
+void CLaliangTxtUS::WriteReport(const RunContext& run, const CLaliang& beam) { LaliangSingleReport(run, beam, LaliangForm::Us); }
+void CLaliangTxtUS::WriteAllReport(const RunContext& run) { LaliangAllReport(run, LaliangForm::Us); }
 void CLaliangTxtUS::WriteHeader(FILE* file) { LaliangHeader(file, LaliangForm::Us); }
-void CLaliangTxtUS::WriteBasicInfo(FILE* file, const CLaliang& beam) { LaliangBasicInfo(file, beam, LaliangForm::Us); }
+void CLaliangTxtUS::WriteBasicInfo(const RunContext& run, FILE* file, const CLaliang& beam) { LaliangBasicInfo(run, file, beam, LaliangForm::Us); }
 
-void CLaliangTxt_EN::WriteReport(const CLaliang& beam) { LaliangSingleReport(beam, LaliangForm::En); }
+void CLaliangTxt_EN::WriteReport(const RunContext& run, const CLaliang& beam) { LaliangSingleReport(run, beam, LaliangForm::En); }
 void CLaliangTxt_EN::WriteHeader(FILE* file) { LaliangHeader(file, LaliangForm::En); }
-void CLaliangTxt_EN::WriteBasicInfo(FILE* file, const CLaliang& beam) { LaliangBasicInfo(file, beam, LaliangForm::En); }
+void CLaliangTxt_EN::WriteBasicInfo(const RunContext& run, FILE* file, const CLaliang& beam) { LaliangBasicInfo(run, file, beam, LaliangForm::En); }
 void CLaliangTxt_EN::WriteRebarLegend(FILE* file) { LaliangRebarLegend(file, true); }
-void CLaliangTxt_EN::WriteRebarTable(FILE* file, const CLaliang& beam) { LaliangRebarTable(file, beam, true); }
+void CLaliangTxt_EN::WriteRebarTable(const RunContext& run, FILE* file, const CLaliang& beam) { LaliangRebarTable(run, file, beam, true); }
 void CLaliangTxt_EN::WriteForceLegend(FILE* file) { LaliangForceLegend(file, true); }
-void CLaliangTxt_EN::WriteForceTable(FILE* file, const CLaliang& beam) { LaliangForceTable(file, beam, true); }
-void CLaliangTxt_EN::WriteCombAppendix(FILE* file) { LaliangCombAppendix(file, true); }
+void CLaliangTxt_EN::WriteForceTable(const RunContext& run, FILE* file, const CLaliang& beam) { LaliangForceTable(run, file, beam, true); }
+void CLaliangTxt_EN::WriteCombAppendix(const RunContext& run, FILE* file) { LaliangCombAppendix(run, file, true); }

@@ -14,6 +14,7 @@
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "model/ReportTime.h"
+#include "model/RunContext.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
@@ -22,13 +23,8 @@
 
 namespace {
 
-const CCalPara& PileReportPara() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
-const CLoadComb* PileReportComb(int n) {
-  const CLoadCombArray& a = g_pCurModel->m_aLoadComb;
+const CLoadComb* PileReportComb(const RunContext& run, int n) {
+  const CLoadCombArray& a = run.model.m_aLoadComb;
   return n >= 0 && n < a.GetSize() ? a[n] : nullptr;
 }
 
@@ -37,11 +33,11 @@ struct PileCombForces {
   double n = 0.0, hx = 0.0, hy = 0.0;
 };
 
-PileCombForces PileForcesOf(const CPile& pile, int comb) {
+PileCombForces PileForcesOf(const RunContext& run, const CPile& pile, int comb) {
   CPile& p = const_cast<CPile&>(pile);  // only the combination-result cache is touched
   PileCombForces f;
-  p.MakeCombResult(*g_pCurModel, g_pFsbModel, comb);
-  if (const CPileResult* r = p.GetResult(*g_pCurModel, comb, 1)) {
+  p.MakeCombResult(run.model, run.fsb, comb);
+  if (const CPileResult* r = p.GetResult(run.model, comb, 1)) {
     f.n = r->dValue[0];
     f.hx = r->dValue[1];
     f.hy = r->dValue[2];
@@ -50,8 +46,8 @@ PileCombForces PileForcesOf(const CPile& pile, int comb) {
   return f;
 }
 
-std::string PileCombLabel(int comb) {
-  const CLoadComb* c = PileReportComb(comb);
+std::string PileCombLabel(const RunContext& run, int comb) {
+  const CLoadComb* c = PileReportComb(run, comb);
   if (c == nullptr) return ReportFormat("(%3d)", comb + 1);
   CStringA label;
   c->GetNumLabel(label);
@@ -72,13 +68,13 @@ struct PileBearingGroup {
 
 std::vector<int> PileList(const CArray<int, int>& a) { return std::vector<int>(a.GetData(), a.GetData() + a.GetSize()); }
 
-void PileBearingRows(FILE* f, const CPile& pile, double ra, const std::vector<PileBearingGroup>& groups, int columns,
+void PileBearingRows(const RunContext& run, FILE* f, const CPile& pile, double ra, const std::vector<PileBearingGroup>& groups, int columns,
                      bool en) {
-  const double gamma0 = PileReportPara().dPileImportant;
+  const double gamma0 = run.para.dPileImportant;
   for (const PileBearingGroup& g : groups)
     for (int comb : g.combs) {
-      const double n = en ? PileForcesOf(pile, comb).n : std::max(PileForcesOf(pile, comb).n, 0.0);
-      std::string row = PadLeft(en ? ReportFormat(g.enLabel, comb + 1) : PileCombLabel(comb), 6) +
+      const double n = en ? PileForcesOf(run, pile, comb).n : std::max(PileForcesOf(run, pile, comb).n, 0.0);
+      std::string row = PadLeft(en ? ReportFormat(g.enLabel, comb + 1) : PileCombLabel(run, comb), 6) +
                         PadLeft(ReportFormat("%.1f", n), 10) + PadLeft(ReportFormat("%.1f", ra), 10);
       for (int k = 0; k < columns; ++k)
         row += PadLeft(k != g.column ? "---" : PileVerdict((g.gamma ? gamma0 : 1.0) * n > g.factor * ra, en), 15);
@@ -137,28 +133,28 @@ void PileBearingLegend(FILE* f, PileBearingForm form, bool en) {
 }
 
 // Column line and rows of one pile.
-void PileBearingTable(FILE* f, const CPile& pile, PileBearingForm form, bool en) {
-  const CCalPara& p = PileReportPara();
-  const CPileDef* def = pile.GetDefPtr(*g_pCurModel);
-  if (def == nullptr || g_pCurModel == nullptr) return;
+void PileBearingTable(const RunContext& run, FILE* f, const CPile& pile, PileBearingForm form, bool en) {
+  const CCalPara& p = run.para;
+  const CPileDef* def = pile.GetDefPtr(run.model);
+  if (def == nullptr) return;
   const bool gamma = std::fabs(p.dPileImportant - 1.0) > 1e-6;
   const double ra = def->F1;
-  const std::vector<int> nonSeismic = PileList(g_CombKindLists.StandNonSeismicCombs);
-  const std::vector<int> seismic = PileList(g_CombKindLists.StandSeismicCombs);
+  const std::vector<int> nonSeismic = PileList(run.combs.StandNonSeismicCombs);
+  const std::vector<int> seismic = PileList(run.combs.StandSeismicCombs);
   if (form == PileBearingForm::kGuangdong) {
     WriteReportLine(f, ReportFormat("%s        Nk        Ra      Nk<1.1*Ra      Nk<1.3*Ra      Nk<1.5*Ra",
                                     en ? "Comb  " : "组合号"));
     std::vector<int> calm, windy;
     for (int c : nonSeismic) {
-      const CLoadComb* lc = PileReportComb(c);
+      const CLoadComb* lc = PileReportComb(run, c);
       (lc != nullptr && lc->IsHasWind() != 0 ? windy : calm).push_back(c);
     }
-    PileBearingRows(f, pile, ra, {{calm, 0, 1.1, false, "(%3d)"}, {windy, 1, 1.3, false, "W(%3d)"}, {seismic, 2, 1.5, false, "E(%3d)"}},
+    PileBearingRows(run, f, pile, ra, {{calm, 0, 1.1, false, "(%3d)"}, {windy, 1, 1.3, false, "W(%3d)"}, {seismic, 2, 1.5, false, "E(%3d)"}},
                     3, en);
     return;
   }
   if (form == PileBearingForm::kWind) {
-    const CLoadCombArray& all = g_pCurModel->m_aLoadComb;
+    const CLoadCombArray& all = run.model.m_aLoadComb;
     if (all.GetSize() == 0) return;
     WriteReportLine(f, ReportFormat("%s        Nk        Ra  %s  %s      Nk<1.5*Ra", en ? "Comb NO." : "组合号",
                                     gamma ? "γ0*Nk<1.0*Ra" : "    Nk<1.0*Ra", gamma ? "γ0*Nk<1.2*Ra" : "    Nk<1.2*Ra"));
@@ -168,27 +164,27 @@ void PileBearingTable(FILE* f, const CPile& pile, PileBearingForm form, bool en)
       if (c == nullptr || c->nType != 2) continue;
       (c->IsHasQuake() != 0 ? quakes : c->IsHasWind() != 0 ? windy : calm).push_back(i);
     }
-    PileBearingRows(f, pile, ra, {{calm, 0, 1.0, true, "(%3d)"}, {windy, 1, 1.2, true, "(%3d)"}, {quakes, 2, 1.5, false, "(%3d)"}},
+    PileBearingRows(run, f, pile, ra, {{calm, 0, 1.0, true, "(%3d)"}, {windy, 1, 1.2, true, "(%3d)"}, {quakes, 2, 1.5, false, "(%3d)"}},
                     3, en);
     return;
   }
   WriteReportLine(f, ReportFormat("%s        Nk        Ra  %s      Nk<1.5*Ra", en ? "Comb  " : "组合号",
                                   gamma ? "γ0*Nk<1.2*Ra" : "    Nk<1.2*Ra"));
-  PileBearingRows(f, pile, ra, {{nonSeismic, 0, 1.2, true, "(%3d)"}, {seismic, 1, 1.5, false, "E(%3d)"}}, 2, en);
+  PileBearingRows(run, f, pile, ra, {{nonSeismic, 0, 1.2, true, "(%3d)"}, {seismic, 1, 1.5, false, "E(%3d)"}}, 2, en);
 }
 
-void PileBearing(FILE* f, const CPile& pile, const CPileDef&, bool en) {
-  const PileBearingForm form = PileBearingFormOf(PileReportPara(), true);
+void PileBearing(const RunContext& run, FILE* f, const CPile& pile, const CPileDef&, bool en) {
+  const PileBearingForm form = PileBearingFormOf(run.para, true);
   if (form == PileBearingForm::kGuangdong)
     WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile (According to Guangdong code)"
                               : "二、桩承载力验算(按广东高规执行)");
   else
     WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile" : "二、桩基承载力验算");
   PileBearingLegend(f, form, en);
-  PileBearingTable(f, pile, form, en);
+  PileBearingTable(run, f, pile, form, en);
 }
 
-void PileUplift(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
+void PileUplift(const RunContext& run, FILE* f, const CPile& pile, const CPileDef& def, bool en) {
   if (en)
     WriteLegendBox(f, {"The following is the result of pile tension capacity analysis", "According to China code JGJ94-2008, 5.4.5",
                        "Formula: Nk <= Rt+Gp, Rt=Tuk/2, Tuk is standard value of tension capacity",
@@ -199,17 +195,17 @@ void PileUplift(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
                        "验算公式: Nk <= Rt+Gp，式中Rt=Tuk/2，Tuk为抗拔承载力标准值", "Nk:       桩拔力(kN)",
                        "Rt:       桩抗拔承载力特征值(kN)", "Gp:       桩自重(kN)"});
   WriteReportLine(f, ReportFormat("%s        Nk     Rt+Gp       Nk<Rt+Gp", en ? "Comb  " : "组合号"));
-  const double limit = def.F2 + pile.GetUpliftSelfWeight(*g_pCurModel);
-  for (int comb : PileList(g_CombKindLists.StandCombs)) {
-    const double nk = std::max(-PileForcesOf(pile, comb).n, 0.0);
-    WriteReportLine(f, PadLeft(PileCombLabel(comb), 6) + PadLeft(ReportFormat("%.1f", nk), 10) +
+  const double limit = def.F2 + pile.GetUpliftSelfWeight(run.model);
+  for (int comb : PileList(run.combs.StandCombs)) {
+    const double nk = std::max(-PileForcesOf(run, pile, comb).n, 0.0);
+    WriteReportLine(f, PadLeft(PileCombLabel(run, comb), 6) + PadLeft(ReportFormat("%.1f", nk), 10) +
                            PadLeft(ReportFormat("%.1f", limit), 10) +
                            PadLeft(nk > limit ? (en ? "Not OK!" : "不满足!") : (en ? "OK" : "满足"), 15));
   }
   std::fputc('\n', f);
 }
 
-void PileHorizontal(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
+void PileHorizontal(const RunContext& run, FILE* f, const CPile& pile, const CPileDef& def, bool en) {
   if (en)
     WriteLegendBox(f, {"The following is the result of pile horizon capacity analysis", "According to China code JGJ94-2008, 5.7.1, 5.7.2(7)",
                        "Formula: Non-seismic combination(Un-controlled by permanent load), Hk <= Rh",
@@ -225,31 +221,31 @@ void PileHorizontal(FILE* f, const CPile& pile, const CPileDef& def, bool en) {
   const double rh = def.F0;
   const auto rows = [&](const CArray<int, int>& list, bool seismic) {
     for (int comb : PileList(list)) {
-      const PileCombForces forces = PileForcesOf(pile, comb);
+      const PileCombForces forces = PileForcesOf(run, pile, comb);
       const double hk = std::hypot(forces.hx, forces.hy);
       const std::string verdict = (seismic ? hk > 1.25 * rh : hk > rh) ? (en ? "Not OK!" : "不满足!") : (en ? "OK" : "满足");
-      WriteReportLine(f, PadLeft(PileCombLabel(comb), 6) + PadLeft(ReportFormat("%.1f", hk), 10) +
+      WriteReportLine(f, PadLeft(PileCombLabel(run, comb), 6) + PadLeft(ReportFormat("%.1f", hk), 10) +
                              PadLeft(ReportFormat("%.1f", rh), 10) + PadLeft(seismic ? "--" : verdict, 15) +
                              PadLeft("--", 15) + PadLeft(seismic ? verdict : "--", 15));
     }
   };
-  rows(g_CombKindLists.StandNonSeismicCombs, false);
-  rows(g_CombKindLists.StandSeismicCombs, true);
+  rows(run.combs.StandNonSeismicCombs, false);
+  rows(run.combs.StandSeismicCombs, true);
   std::fputc('\n', f);
 }
 
 // Legend line of the settlement box: one blank after the asterisk.
 void PileSettleBoxLine(FILE* f, std::string_view text) { WriteReportLine(f, "* " + PadRight(text, kReportBoxWidth - 3) + "*"); }
 
-bool PileSettleShanghai() {
-  const CCalPara& p = PileReportPara();
+bool PileSettleShanghai(const RunContext& run) {
+  const CCalPara& p = run.para;
   return p.istander == 2 || p.istander == 3;
 }
 
 // Legend of the single-pile settlement (JGJ 94-2008 5.5.14, 5.5.15; DGJ08-11-2010 7.4.1 to 7.4.4).
-void PileSettleLegend(FILE* f, bool en) {
-  const bool shanghai = PileSettleShanghai();
-  const bool withR = PileReportPara().bAddForceMindlinCJ != 0;
+void PileSettleLegend(const RunContext& run, FILE* f, bool en) {
+  const bool shanghai = PileSettleShanghai(run);
+  const bool withR = run.para.bAddForceMindlinCJ != 0;
   WriteReportLine(f, BoxBorder());
   if (shanghai) {
     PileSettleBoxLine(f, en ? "Code: According to Shanghai code DGJ08-11-2010, 7.4.1 to 7.4.4." : "依据规范: 上海市工程建设规范(DGJ08-11-2010)第7.4.1条 ~ 第7.4.4条");
@@ -285,16 +281,16 @@ void PileSettleLegend(FILE* f, bool en) {
 }
 
 // Rows of one pile's settlement.
-void PileSettleTable(FILE* f, const CPile& pile, bool en, bool jgjOnly = false) {
-  const CCalPara& p = PileReportPara();
-  const bool shanghai = !jgjOnly && PileSettleShanghai();
+void PileSettleTable(const RunContext& run, FILE* f, const CPile& pile, bool en, bool jgjOnly = false) {
+  const CCalPara& p = run.para;
+  const bool shanghai = !jgjOnly && PileSettleShanghai(run);
   const bool withR = p.bAddForceMindlinCJ != 0;
   // Shaft compression under the quasi-permanent reaction (with the option) or the pile-top load.
   const double qj = pile.GetCurReaction();
-  const bool quasi = withR && g_nQuasiComb != -1;
+  const bool quasi = withR && run.quasiComb != -1;
   PileCompressInfo info;
-  info.Qj = quasi ? PileForcesOf(pile, g_nQuasiComb).n : qj;
-  pile.CalcuElasticCompress(*g_pCurModel, info);
+  info.Qj = quasi ? PileForcesOf(run, pile, run.quasiComb).n : qj;
+  pile.CalcuElasticCompress(run.model, info);
   std::string names, values;
   const auto column = [&](const char* name, const std::string& value) {
     names += PadRight(name, 10);
@@ -310,7 +306,7 @@ void PileSettleTable(FILE* f, const CPile& pile, bool en, bool jgjOnly = false) 
   WriteReportLine(f, names);
   WriteReportLine(f, values);
   std::fputc('\n', f);
-  if (g_pSoilModel == nullptr || g_pSoilModel->m_aBorehole.GetSize() == 0) {
+  if (run.soil.model == nullptr || run.soil.model->m_aBorehole.GetSize() == 0) {
     WriteReportLine(f, en ? "No geological data, No settlement!" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
@@ -340,16 +336,16 @@ void PileSettleTable(FILE* f, const CPile& pile, bool en, bool jgjOnly = false) 
   std::fputc('\n', f);
 }
 
-void PileAppendix(FILE* f, bool en) {
+void PileAppendix(const RunContext& run, FILE* f, bool en) {
   static const MemberCombAppendixTexts cn = {"附: 荷载组合表", "  %-10s%-20s%-50s\n", "编号", "类型", "组合项",
                                              "准永久组合", "标准组合", "基本组合"};
   static const MemberCombAppendixTexts english = {
       "Appendix: List of Load Combination", "  %-10s%-35s%-50s\n", "Number", "Type", "Comb  ",
       "Quasi-permanent combination", "Standard combination", "Basic combination"};
-  WriteMemberCombAppendix(f, en ? english : cn);
+  WriteMemberCombAppendix(run.model, f, en ? english : cn);
 }
 
-void PileBasicInfo(FILE* f, const CPile& pile, const CPileDef& def, int index, bool en) {
+void PileBasicInfo(const RunContext& run, FILE* f, const CPile& pile, const CPileDef& def, int index, bool en) {
   WriteSectionHeading(f, en ? "1 Basic Information" : "一、基本信息");
   const int width = en ? 50 : 30;
   const auto item = [&](const char* cn, const char* english, const std::string& value) {
@@ -363,7 +359,7 @@ void PileBasicInfo(FILE* f, const CPile& pile, const CPileDef& def, int index, b
   en ? def.GetZuofa_EN(method) : def.GetZuofa(method);
   const char* material = code == 6 ? (en ? "Steel" : "钢") : (code >= 1 && code <= 4) || code == 7 ? (en ? "Concrete" : "混凝土") : "";
   double alpha = 0.0, beta = 0.0;
-  const CCalPara& p = PileReportPara();
+  const CCalPara& p = run.para;
   GetPileSettleRatios(pile.m_dALFQ, p.JS_ALF, p.S_ALF, p.S_BETA, alpha, beta);
   item("1. 编号", "1. Number", ReportFormat("ZH-%d", index + 1));
   item("2. 类型", "2. Type", cap ? (en ? "Pile under a pile cap" : "承台桩") : (en ? "Pile not under a pile cap" : "非承台桩"));
@@ -377,21 +373,20 @@ void PileBasicInfo(FILE* f, const CPile& pile, const CPileDef& def, int index, b
   item("10. 竖向承载力特征值(kN)", "10. Eigenvalues of vertical bearing capacity(kN)", ReportFormat("%.0f", def.F1));
   item("11. 水平承载力特征值(kN)", "11. Eigenvalues of horizontal bearing capacity(kN)", ReportFormat("%.0f", def.F0));
   item("12. 抗拔承载力特征值(kN)", "12. Eigenvalues of pull bearing capacity(kN)", ReportFormat("%.0f", def.F2));
-  item("    桩自重Gp(kN)", "    Self-Weight(kN)", ReportFormat("%.0f", pile.GetUpliftSelfWeight(*g_pCurModel)));
+  item("    桩自重Gp(kN)", "    Self-Weight(kN)", ReportFormat("%.0f", pile.GetUpliftSelfWeight(run.model)));
   item("13. 桩端阻力比α", "13. Pile end resistance ratio α", ReportFormat("%.3f", alpha));
   item("14. 均匀分布侧阻力比β", "14. Uniform distribution side resistance ratio β", ReportFormat("%.3f", beta));
   std::fputc('\n', f);
 }
 
-void PileReportFile(const CPile& pile, bool en) {
-  if (g_pCurModel == nullptr) return;
+void PileReportFile(const RunContext& run, const CPile& pile, bool en) {
   int index = -1;
-  for (int i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i)
-    if (g_pCurModel->m_aPile[i] == &pile) index = i;
+  for (int i = 0; i < run.model.m_aPile.GetSize(); ++i)
+    if (run.model.m_aPile[i] == &pile) index = i;
   CReportFile file;
   const CString name = CString(en ? L"QEL-F Pile " : L"QEL-F基桩") + CString(ReportFormat("%d", index + 1).c_str()) + L".out";
   if (!file.Open(name)) return;
-  WritePileReport(file, pile, index, en);
+  WritePileReport(run, file, pile, index, en);
   file.CloseAndShow();
 }
 
@@ -437,20 +432,20 @@ void PileAciBearingLegend(FILE* f, bool en) {
   std::fputc('\n', f);
 }
 
-void PileAciBearingTable(FILE* f, const CPile& pile, bool en) {
-  const CPileDef* def = pile.GetDefPtr(*g_pCurModel);
+void PileAciBearingTable(const RunContext& run, FILE* f, const CPile& pile, bool en) {
+  const CPileDef* def = pile.GetDefPtr(run.model);
   const double ra = def != nullptr ? def->F1 : 0.0;
-  const double xi = PileReportPara().UsSoilCapModify;
+  const double xi = run.para.UsSoilCapModify;
   WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "        Nk    Ra(ξa*Ra)          Nk<Ra      Nk<ξa*Ra");
   const char* ok = en ? "YES" : "满足";
   const char* fails = en ? "NO!" : "不满足!";
-  for (int comb : PileList(g_CombKindLists.StandCombs)) {
-    const CLoadComb* c = PileReportComb(comb);
+  for (int comb : PileList(run.combs.StandCombs)) {
+    const CLoadComb* c = PileReportComb(run, comb);
     const bool adjusted = c != nullptr && c->IsSingleLateral() != 0;
-    const double n = PileForcesOf(pile, comb).n;
+    const double n = PileForcesOf(run, pile, comb).n;
     const double limit = adjusted ? xi * ra : ra;
     const char* verdict = n > limit ? fails : ok;
-    WriteReportLine(f, PadLeft(PileCombLabel(comb), 6) + PadLeft(ReportFormat("%.1f", n), 10) +
+    WriteReportLine(f, PadLeft(PileCombLabel(run, comb), 6) + PadLeft(ReportFormat("%.1f", n), 10) +
                            PadLeft(ReportFormat("%.1f", limit), 14) + PadLeft(adjusted ? "---" : verdict, 15) +
                            PadLeft(adjusted ? verdict : "---", 15));
   }
@@ -458,8 +453,8 @@ void PileAciBearingTable(FILE* f, const CPile& pile, bool en) {
 }
 
 // Chinese ACI-edition settlement legend: no clause lines; the JGJ layout always.
-void PileAciSettleLegend(FILE* f) {
-  const bool withR = PileReportPara().bAddForceMindlinCJ != 0;
+void PileAciSettleLegend(const RunContext& run, FILE* f) {
+  const bool withR = run.para.bAddForceMindlinCJ != 0;
   WriteReportLine(f, BoxBorder());
   PileSettleBoxLine(f, "以下输出单桩的最终沉降量(桩身压缩+桩端沉降)");
   PileSettleBoxLine(f, "ξe:  桩身压缩系数");
@@ -474,12 +469,11 @@ void PileAciSettleLegend(FILE* f) {
 }
 
 // Report of the ACI edition: Chinese or English header, basic data, the ACI check, settlement, appendix.
-void PileAciReportFile(const CPile& pile, bool en) {
-  if (g_pCurModel == nullptr) return;
-  const CPileDef* def = pile.GetDefPtr(*g_pCurModel);
+void PileAciReportFile(const RunContext& run, const CPile& pile, bool en) {
+  const CPileDef* def = pile.GetDefPtr(run.model);
   int index = -1;
-  for (int i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i)
-    if (g_pCurModel->m_aPile[i] == &pile) index = i;
+  for (int i = 0; i < run.model.m_aPile.GetSize(); ++i)
+    if (run.model.m_aPile[i] == &pile) index = i;
   CReportFile file;
   const CString name = CString(en ? L"QEL-F Pile " : L"QEL-F基桩") + CString(ReportFormat("%d", index + 1).c_str()) + L".out";
   if (def == nullptr || !file.Open(name)) return;
@@ -487,78 +481,77 @@ void PileAciReportFile(const CPile& pile, bool en) {
   WriteHeaderBox(f, en ? "*                                qel-F Pile Information                          *"
                        : "*                                qel-F 桩信息                                    *");
   if (!en) WriteReportTimeUS(f);
-  PileBasicInfo(f, pile, *def, index, en);
+  PileBasicInfo(run, f, pile, *def, index, en);
   WriteSectionHeading(f, en ? "2 Calculation of Vertical Bearing Capacity of Pile" : "二、桩基承载力验算");
   PileAciBearingLegend(f, en);
-  PileAciBearingTable(f, pile, en);
+  PileAciBearingTable(run, f, pile, en);
   WriteSectionHeading(f, en ? "3 Settlement Calculation" : "三、沉降计算");
   if (en) {
-    PileSettleLegend(f, true);
-    PileSettleTable(f, pile, true);
+    PileSettleLegend(run, f, true);
+    PileSettleTable(run, f, pile, true);
   } else {
-    PileAciSettleLegend(f);
-    PileSettleTable(f, pile, false, true);
+    PileAciSettleLegend(run, f);
+    PileSettleTable(run, f, pile, false, true);
   }
-  PileAppendix(f, en);
+  PileAppendix(run, f, en);
   file.CloseAndShow();
 }
 
 }  // namespace
 
-void WritePileReport(FILE* file, const CPile& pile, int index, bool english) {
-  const CPileDef* def = pile.GetDefPtr(*g_pCurModel);
-  if (file == nullptr || g_pCurModel == nullptr || def == nullptr) return;
+void WritePileReport(const RunContext& run, FILE* file, const CPile& pile, int index, bool english) {
+  const CPileDef* def = pile.GetDefPtr(run.model);
+  if (file == nullptr || def == nullptr) return;
   WriteHeaderBox(file, english ? "*                                qel-F Pile Information                          *"
                                : "*                                qel-F 桩信息                                    *");
   if (!english) WriteReportTimeCN(file);
-  PileBasicInfo(file, pile, *def, index, english);
-  PileBearing(file, pile, *def, english);
-  PileUplift(file, pile, *def, english);
-  PileHorizontal(file, pile, *def, english);
+  PileBasicInfo(run, file, pile, *def, index, english);
+  PileBearing(run, file, pile, *def, english);
+  PileUplift(run, file, pile, *def, english);
+  PileHorizontal(run, file, pile, *def, english);
   WriteSectionHeading(file, english ? "3 Settlement Calculation" : "三、沉降计算");
-  PileSettleLegend(file, english);
-  PileSettleTable(file, pile, english);
-  PileAppendix(file, english);
+  PileSettleLegend(run, file, english);
+  PileSettleTable(run, file, pile, english);
+  PileAppendix(run, file, english);
 }
 
-void CPileTxt::WriteReport(const CPile& pile) {
-  if (g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 2) return CPileTxtUS().WriteReport(pile);
-  PileReportFile(pile, false);
+void CPileTxt::WriteReport(const RunContext& run, const CPile& pile) {
+  if (run.edition == 2) return CPileTxtUS().WriteReport(run, pile);
+  PileReportFile(run, pile, false);
 }
-void CPileTxtUS::WriteReport(const CPile& pile) { PileAciReportFile(pile, false); }
-void CPileTxtUS::WriteBearingLegend(FILE* file) { PileAciBearingLegend(file, false); }
-void CPileTxtUS::WriteBearingTable(FILE* file, const CPile& pile) { PileAciBearingTable(file, pile, false); }
-void CPileTxtUS::WriteSettleLegend(FILE* file) { PileAciSettleLegend(file); }
-void CPileTxtUS::WriteSettleTable(FILE* file, const CPile& pile) { PileSettleTable(file, pile, false, true); }
-void CPileTxtUS_EN::WriteReport(const CPile& pile) { PileAciReportFile(pile, true); }
-void CPileTxtUS_EN::WriteBearingLegend(FILE* file) { PileAciBearingLegend(file, true); }
-void CPileTxtUS_EN::WriteBearingTable(FILE* file, const CPile& pile) { PileAciBearingTable(file, pile, true); }
-void CPileTxt_EN::WriteReport(const CPile& pile) { PileReportFile(pile, true); }
-void CPileTxt::WriteSettleLegend(FILE* file) { PileSettleLegend(file, false); }
-void CPileTxt::WriteBearingLegend(FILE* file) { PileBearingLegend(file, PileBearingFormOf(PileReportPara(), false), false); }
-void CPileTxt::WriteBearingTable(FILE* file, const CPile& pile) {
-  PileBearingTable(file, pile, PileBearingFormOf(PileReportPara(), false), false);
+void CPileTxtUS::WriteReport(const RunContext& run, const CPile& pile) { PileAciReportFile(run, pile, false); }
+void CPileTxtUS::WriteBearingLegend(const RunContext&, FILE* file) { PileAciBearingLegend(file, false); }
+void CPileTxtUS::WriteBearingTable(const RunContext& run, FILE* file, const CPile& pile) { PileAciBearingTable(run, file, pile, false); }
+void CPileTxtUS::WriteSettleLegend(const RunContext& run, FILE* file) { PileAciSettleLegend(run, file); }
+void CPileTxtUS::WriteSettleTable(const RunContext& run, FILE* file, const CPile& pile) { PileSettleTable(run, file, pile, false, true); }
+void CPileTxtUS_EN::WriteReport(const RunContext& run, const CPile& pile) { PileAciReportFile(run, pile, true); }
+void CPileTxtUS_EN::WriteBearingLegend(const RunContext&, FILE* file) { PileAciBearingLegend(file, true); }
+void CPileTxtUS_EN::WriteBearingTable(const RunContext& run, FILE* file, const CPile& pile) { PileAciBearingTable(run, file, pile, true); }
+void CPileTxt_EN::WriteReport(const RunContext& run, const CPile& pile) { PileReportFile(run, pile, true); }
+void CPileTxt::WriteSettleLegend(const RunContext& run, FILE* file) { PileSettleLegend(run, file, false); }
+void CPileTxt::WriteBearingLegend(const RunContext& run, FILE* file) { PileBearingLegend(file, PileBearingFormOf(run.para, false), false); }
+void CPileTxt::WriteBearingTable(const RunContext& run, FILE* file, const CPile& pile) {
+  PileBearingTable(run, file, pile, PileBearingFormOf(run.para, false), false);
 }
-void CPileTxt_EN::WriteBearingLegend(FILE* file) { PileBearingLegend(file, PileBearingFormOf(PileReportPara(), false), true); }
-void CPileTxt_EN::WriteBearingTable(FILE* file, const CPile& pile) {
-  PileBearingTable(file, pile, PileBearingFormOf(PileReportPara(), false), true);
+void CPileTxt_EN::WriteBearingLegend(const RunContext& run, FILE* file) { PileBearingLegend(file, PileBearingFormOf(run.para, false), true); }
+void CPileTxt_EN::WriteBearingTable(const RunContext& run, FILE* file, const CPile& pile) {
+  PileBearingTable(run, file, pile, PileBearingFormOf(run.para, false), true);
 }
-void CPileTxt::WriteSettleTable(FILE* file, const CPile& pile) { PileSettleTable(file, pile, false); }
-void CPileTxt_EN::WriteSettleLegend(FILE* file) { PileSettleLegend(file, true); }
-void CPileTxt_EN::WriteSettleTable(FILE* file, const CPile& pile) { PileSettleTable(file, pile, true); }
+void CPileTxt::WriteSettleTable(const RunContext& run, FILE* file, const CPile& pile) { PileSettleTable(run, file, pile, false); }
+void CPileTxt_EN::WriteSettleLegend(const RunContext& run, FILE* file) { PileSettleLegend(run, file, true); }
+void CPileTxt_EN::WriteSettleTable(const RunContext& run, FILE* file, const CPile& pile) { PileSettleTable(run, file, pile, true); }
 
-void WritePileSettleSheet(const CPile& pile, bool english) {
-  if (g_pCurModel == nullptr) return;
+void WritePileSettleSheet(const RunContext& run, const CPile& pile, bool english) {
   int index = -1;
-  for (int i = 0; i < g_pCurModel->m_aPile.GetSize(); ++i)
-    if (g_pCurModel->m_aPile[i] == &pile) index = i;
+  for (int i = 0; i < run.model.m_aPile.GetSize(); ++i)
+    if (run.model.m_aPile[i] == &pile) index = i;
   CReportFile file;
   const CString number(ReportFormat("%d", index + 1).c_str());
   if (!file.Open(CString(english ? L"QEL-F Settlement (Pile" : L"QEL-F沉降(桩") + number + L").out")) return;
   WriteHeaderBox(file, english ? "*                              Result of Pile Settlement                         *"
                                : "*                              单桩沉降计算结果                                  *");
   std::fputc('\n', file);
-  PileSettleLegend(file, english);
-  PileSettleTable(file, pile, english);
+  PileSettleLegend(run, file, english);
+  PileSettleTable(run, file, pile, english);
   file.CloseAndShow();
 }

@@ -280,9 +280,9 @@ void WriteWhole(Txt& txt, const CRaft& raft, int edition, bool english) {
       [&](RaftChapter c) { RaftPressureSettleChapter(file, raft, edition, english, c); });
   RaftBendingSection(file, raft, edition, english);
   if (english)
-    WriteLoadCombAppendix_EN(file);
+    WriteLoadCombAppendix_EN(*g_pCurModel, file);
   else
-    WriteLoadCombAppendix(file);
+    WriteLoadCombAppendix(*g_pCurModel, file);
   progress.Finish();
   file.CloseAndShow();
 }

@@ -346,7 +346,7 @@ void CsWriteFile(CCompressMember& member, CompressForm form, bool beam) {
       beam ? CRaftTxtUS().WriteBeamCompressSheet_ACI(f, member) : CRaftTxtUS().WriteRaftCompressSheet_ACI(f, member);
       break;
   }
-  CsEnglish(form) ? WriteLoadCombAppendix_EN(f) : WriteLoadCombAppendix(f);
+  CsEnglish(form) ? WriteLoadCombAppendix_EN(*g_pCurModel, f) : WriteLoadCombAppendix(*g_pCurModel, f);
   file.CloseAndShow();
 }
 

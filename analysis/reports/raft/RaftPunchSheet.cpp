@@ -624,7 +624,7 @@ void RunGbSheet(CRaftTxt& txt, CPunchMember& body, int reverse, const char* file
     txt.WritePilePunchSheet_GB(file.Fp(), body);
   else
     txt.WritePunchSheet_GB(file.Fp(), body);
-  body.m_bFsb ? txt.WriteFsbLoadCombAppendix_GB(file.Fp()) : WriteLoadCombAppendix(file.Fp());
+  body.m_bFsb ? txt.WriteFsbLoadCombAppendix_GB(file.Fp()) : WriteLoadCombAppendix(*g_pCurModel, file.Fp());
   file.CloseAndShow();
 }
 
@@ -1318,7 +1318,7 @@ void RunAciSheet(CPunchMember& body, int kind) {
   if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
   CRaftTxtUS txt;
   kind == kPunchPile ? txt.WritePilePunchSheet_ACI(file.Fp(), body) : txt.WritePunchSheet_ACI(file.Fp(), body);
-  WriteLoadCombAppendix(file.Fp());
+  WriteLoadCombAppendix(*g_pCurModel, file.Fp());
   file.CloseAndShow();
 }
 
@@ -1675,7 +1675,7 @@ void RunEc2Sheets(CPunchMember& body, int kind) {
   CRaftTxtEU txt;
   for (const double selector : {-1.0, 0.0})
     kind == kPunchPile ? txt.WritePilePunchSheet_EC2(file.Fp(), body, selector) : txt.WritePunchSheet_EC2(file.Fp(), body, selector);
-  WriteLoadCombAppendix(file.Fp());
+  WriteLoadCombAppendix(*g_pCurModel, file.Fp());
   file.CloseAndShow();
 }
 
@@ -2012,7 +2012,7 @@ void RunEc2EnSheets(CPunchMember& body, int kind) {
   for (const double selector : {-1.0, 0.0})
     kind == kPunchPile ? txt.WritePilePunchSheet_EC2_EN(file.Fp(), body, selector)
                        : txt.WritePunchSheet_EC2_EN(file.Fp(), body, selector);
-  WriteLoadCombAppendix_EN(file.Fp());
+  WriteLoadCombAppendix_EN(*g_pCurModel, file.Fp());
   file.CloseAndShow();
 }
 
@@ -2509,7 +2509,7 @@ void RunEnSheet(CPunchMember& body, int kind) {
   if (!sheet.Open(CString(EnSheetFile(kind)).GetString())) return;
   CRaftTxt_EN txt;
   kind == kPunchPile ? txt.WritePilePunchSheet_EN(sheet.Fp(), body) : txt.WritePunchSheet_EN(sheet.Fp(), body);
-  body.m_bFsb ? txt.WriteFsbLoadCombAppendix_EN(sheet.Fp()) : WriteLoadCombAppendix_EN(sheet.Fp());
+  body.m_bFsb ? txt.WriteFsbLoadCombAppendix_EN(sheet.Fp()) : WriteLoadCombAppendix_EN(*g_pCurModel, sheet.Fp());
   sheet.CloseAndShow();
 }
 

@@ -467,7 +467,7 @@ void RaftShearCheck(ShearVariant v, const std::function<void(FILE*, const geLine
   CReportFile file;
   if (!file.Open(en ? L"QEL-F Result of Shear Force Checking on Raft.out" : L"QEL-F筏板受剪验算.out")) return;
   write(file.Fp(), line);
-  en ? WriteLoadCombAppendix_EN(file.Fp()) : WriteLoadCombAppendix(file.Fp());
+  en ? WriteLoadCombAppendix_EN(*g_pCurModel, file.Fp()) : WriteLoadCombAppendix(*g_pCurModel, file.Fp());
   file.CloseAndShow();
 }
 

@@ -881,7 +881,7 @@ void TbTubeCommandEc2() {
   txt.WriteTubeDirectShear_EC2(f, hmin, outline);
   txt.WriteTubeShearLegend_EC2(f);
   txt.WriteTubeShear_EC2(f, hmin, shear);
-  WriteLoadCombAppendix(f);
+  WriteLoadCombAppendix(*g_pCurModel, f);
   file.CloseAndShow();
 }
 
@@ -905,7 +905,7 @@ void TbTubeCommand(bool en, bool aci = false) {
     txt.WriteTubeSheetHead_EN(f);
     txt.WriteTubeLegend_EN(f);
     txt.WriteTubeCheck_EN(f, hmin, outline, punch, shear);
-    WriteLoadCombAppendix_EN(f);
+    WriteLoadCombAppendix_EN(*g_pCurModel, f);
   } else if (aci) {
     CRaftTxtUS txt;
     txt.WriteTubeSheetHead_ACI(f);
@@ -913,12 +913,12 @@ void TbTubeCommand(bool en, bool aci = false) {
     txt.WriteTubePunch_ACI(f, hmin, outline, punch, shear);
     txt.WriteTubeShearLegend_ACI(f);
     txt.WriteTubeShear_ACI(f, hmin, outline, punch, shear);
-    WriteLoadCombAppendix(f);
+    WriteLoadCombAppendix(*g_pCurModel, f);
   } else {
     CRaftTxt txt;
     txt.WriteTubeSheetHead_GB(f);
     txt.WriteTubeCheck_GB(f, hmin, outline, punch, shear);
-    WriteLoadCombAppendix(f);
+    WriteLoadCombAppendix(*g_pCurModel, f);
   }
   const bool written = file.Close();
   if (written) TbDrawTubeSections(outline, punch, shear, en);

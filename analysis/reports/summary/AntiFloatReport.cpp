@@ -8,6 +8,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
+#include "model/RunContext.h"
 #include "loads/RegionLoads.h"
 #include "model/ReportTime.h"
 #include "reports/ReportClass.h"
@@ -25,12 +26,11 @@ struct AntiFloatRegion {
 };
 
 // Regions of the main model, then of the waterproof-slab model.
-std::vector<AntiFloatRegion> AntiFloatRegionList() {
+std::vector<AntiFloatRegion> AntiFloatRegionList(const RunContext& run) {
   std::vector<AntiFloatRegion> list;
-  if (g_pCurModel != nullptr)
-    for (const CZivPoly* p : g_pCurModel->m_aZivPoly) list.push_back({p, false});
-  if (g_pFsbModel != nullptr)
-    for (const CZivPoly* p : g_pFsbModel->m_aZivPoly) list.push_back({p, true});
+  for (const CZivPoly* p : run.model.m_aZivPoly) list.push_back({p, false});
+  if (run.fsb != nullptr)
+    for (const CZivPoly* p : run.fsb->m_aZivPoly) list.push_back({p, true});
   return list;
 }
 
@@ -46,15 +46,15 @@ bool AntiFloatRegionListed(const AntiFloatRegion& r, AntiFloatForm form, std::si
   return !(r.poly->m_dArea < 1e8 || kind == 2 || kind == 3);
 }
 
-int AntiFloatRaftNumber(const CRaft* raft) {
-  const CRaftArray& rafts = g_pCurModel->m_aRaft;
+int AntiFloatRaftNumber(const CBaseModel& model, const CRaft* raft) {
+  const CRaftArray& rafts = model.m_aRaft;
   for (int i = 0; i < rafts.GetSize(); ++i)
     if (rafts[i] == raft) return i + 1;
   return 0;
 }
 
 // "筏板区域-1（含筏板-1,总面积196平米）" and its forms; piles < 0 leaves the pile count out.
-std::string AntiFloatRegionLine(const AntiFloatRegion& r, int number, int piles, AntiFloatForm form) {
+std::string AntiFloatRegionLine(const CBaseModel& model, const AntiFloatRegion& r, int number, int piles, AntiFloatForm form) {
   const bool en = form == AntiFloatForm::En;
   const bool second = piles >= 0;
   std::string line;
@@ -69,7 +69,7 @@ std::string AntiFloatRegionLine(const AntiFloatRegion& r, int number, int piles,
   for (const CRaft* raft : rafts) {
     if (r.fsb != (raft->nMainRaftId == kWaterproofSlab)) continue;
     const char* item = r.fsb ? (en ? "Waterproof slab-%d, " : "防水板-%d,") : (en ? "Raft-%d, " : "筏板-%d,");
-    line += ReportFormat(item, AntiFloatRaftNumber(raft));
+    line += ReportFormat(item, AntiFloatRaftNumber(model, raft));
   }
   if (second) line += ReportFormat(en ? "%d uplift piles, " : "抗拔桩%d个，", piles);
   const double area = r.poly->m_dArea * 1e-6;
@@ -105,9 +105,9 @@ void AntiFloatChecksEc(FILE* f, bool en, double gk, double nw, double pfk) {
 
 // Rows, rule and verdict of one region; pfk < 0 for the part without piles. The English form takes
 // the factor of the edition in force, the Chinese ACI form its own.
-void AntiFloatChecks(FILE* f, AntiFloatForm form, double gk, double nw, double pfk) {
+void AntiFloatChecks(FILE* f, int runEdition, AntiFloatForm form, double gk, double nw, double pfk) {
   const bool en = form == AntiFloatForm::En, us = form == AntiFloatForm::Us;
-  const int edition = us ? 2 : ReportCodeEdition();
+  const int edition = us ? 2 : runEdition;
   if (edition == 1) {
     AntiFloatChecksEc(f, en, gk, nw, pfk);
     return;
@@ -145,8 +145,8 @@ void AntiFloatUsPileLegend(FILE* f) {
                      "  参考，应以【地基土/桩承载力验算】【抗拔承载力】的局部抗浮验算结果为准"});
 }
 
-void AntiFloatNotes(FILE* f, bool en) {
-  if (ReportCodeEdition() == 1) {
+void AntiFloatNotes(FILE* f, int edition, bool en) {
+  if (edition == 1) {
     std::fputs(en ? "\nNote: "
                     "\n1)Overall anti-floating checking according to EN 1997-1 2.4.7.4 (UPL): Gdst;d <= Gstb;d + Rd, "
                     "Table A.15 gammaG,dst 1.0, gammaG,stb 0.9, Table A.16 gammas;t 1.4 on the pull-out resistance; "
@@ -160,7 +160,7 @@ void AntiFloatNotes(FILE* f, bool en) {
     return;
   }
   if (en) {
-    std::fputs(ReportCodeEdition() == 2
+    std::fputs(edition == 2
                    ? "\nNote: "
                      "\n1)Overall anti-floating checking according to EM1110-2-2100 3.8: Fs <= (Ws+Wc+S+PFk)/(U-WG), "
                      "safety factor Fs 1.3; "
@@ -184,10 +184,10 @@ void AntiFloatNotes(FILE* f, bool en) {
   }
 }
 
-void WriteAntiFloatForm(FILE* f, AntiFloatForm form) {
-  if (f == nullptr || g_pCurModel == nullptr) return;
+void WriteAntiFloatForm(const RunContext& run, FILE* f, AntiFloatForm form) {
+  if (f == nullptr) return;
   if (form == AntiFloatForm::Us) AntiFloatUsLegend(f);
-  const std::vector<AntiFloatRegion> regions = AntiFloatRegionList();
+  const std::vector<AntiFloatRegion> regions = AntiFloatRegionList(run);
   if (regions.empty()) return;
   const std::size_t n = regions.size();
   std::vector<double> gk(n, 0.0), nw(n, 0.0), pfk(n, 0.0);
@@ -200,11 +200,11 @@ void WriteAntiFloatForm(FILE* f, AntiFloatForm form) {
     nw[i] = SumZivPolyBuoyancy(r.poly);
     pfk[i] = SumZivPolyPileValue(r.poly);
     totalPfk += pfk[i];
-    WriteReportLine(f, AntiFloatRegionLine(r, r.fsb ? fsbNo++ : raftNo++, -1, form));
-    AntiFloatChecks(f, form, gk[i], nw[i], -1.0);
+    WriteReportLine(f, AntiFloatRegionLine(run.model, r, r.fsb ? fsbNo++ : raftNo++, -1, form));
+    AntiFloatChecks(f, run.edition, form, gk[i], nw[i], -1.0);
   }
   if (totalPfk <= 100.0) {
-    if (form != AntiFloatForm::Us && ReportCodeEdition() == 1) AntiFloatNotes(f, form == AntiFloatForm::En);
+    if (form != AntiFloatForm::Us && run.edition == 1) AntiFloatNotes(f, run.edition, form == AntiFloatForm::En);
     return;
   }
   if (form == AntiFloatForm::Us)
@@ -218,17 +218,18 @@ void WriteAntiFloatForm(FILE* f, AntiFloatForm form) {
   for (std::size_t i = 0; i < n; ++i) {
     const AntiFloatRegion& r = regions[i];
     if (pfk[i] < 100.0 || !AntiFloatRegionPresent(r.poly)) continue;
-    WriteReportLine(f, AntiFloatRegionLine(r, r.fsb ? fsbNo++ : raftNo++, r.poly->CountStiffPiles(), form));
-    AntiFloatChecks(f, form, gk[i], nw[i], pfk[i]);
+    WriteReportLine(f, AntiFloatRegionLine(run.model, r, r.fsb ? fsbNo++ : raftNo++, r.poly->CountStiffPiles(), form));
+    AntiFloatChecks(f, run.edition, form, gk[i], nw[i], pfk[i]);
   }
-  if (form != AntiFloatForm::Us) AntiFloatNotes(f, form == AntiFloatForm::En);
+  if (form != AntiFloatForm::Us) AntiFloatNotes(f, run.edition, form == AntiFloatForm::En);
 }
 
-void ShowAntiFloatFile(const wchar_t* name, void (*header)(FILE*), void (*regions)(FILE*)) {
+void ShowAntiFloatFile(const RunContext& run, const wchar_t* name, void (*header)(FILE*),
+                       void (*regions)(const RunContext&, FILE*)) {
   CReportFile file;
   if (!OpenProjectReport(file, name, 1)) return;
   header(file);
-  regions(file);
+  regions(run, file);
   CloseProjectReport(file, 1);
 }
 
@@ -249,24 +250,23 @@ void WriteAntiFloatHeaderUS(FILE* file) {
   WriteReportTimeUS(file);
 }
 
-void WriteAntiFloatRegions(FILE* file) { WriteAntiFloatForm(file, AntiFloatForm::Gb); }
-void WriteAntiFloatRegions_EN(FILE* file) { WriteAntiFloatForm(file, AntiFloatForm::En); }
-void WriteAntiFloatRegionsUS(FILE* file) { WriteAntiFloatForm(file, AntiFloatForm::Us); }
+void WriteAntiFloatRegions(const RunContext& run, FILE* file) { WriteAntiFloatForm(run, file, AntiFloatForm::Gb); }
+void WriteAntiFloatRegions_EN(const RunContext& run, FILE* file) { WriteAntiFloatForm(run, file, AntiFloatForm::En); }
+void WriteAntiFloatRegionsUS(const RunContext& run, FILE* file) { WriteAntiFloatForm(run, file, AntiFloatForm::Us); }
 
-void ShowAntiFloatReport() {
-  if (ReportCodeEdition() == 2) {
-    ShowAntiFloatReportUS();
+void ShowAntiFloatReport(const RunContext& run) {
+  if (run.edition == 2) {
+    ShowAntiFloatReportUS(run);
     return;
   }
-  ShowAntiFloatFile(L"QEL-F抗浮稳定性验算.out", WriteAntiFloatHeader, WriteAntiFloatRegions);
+  ShowAntiFloatFile(run, L"QEL-F抗浮稳定性验算.out", WriteAntiFloatHeader, WriteAntiFloatRegions);
 }
 
-void ShowAntiFloatReportUS() {
-  ShowAntiFloatFile(L"QEL-F抗浮稳定性验算.out", WriteAntiFloatHeaderUS, WriteAntiFloatRegionsUS);
+void ShowAntiFloatReportUS(const RunContext& run) {
+  ShowAntiFloatFile(run, L"QEL-F抗浮稳定性验算.out", WriteAntiFloatHeaderUS, WriteAntiFloatRegionsUS);
 }
 
-void ShowAntiFloatReport_EN() {
-  ShowAntiFloatFile(L"QEL-F Anti-floating stability checking.out", WriteAntiFloatHeader_EN, WriteAntiFloatRegions_EN);
+void ShowAntiFloatReport_EN(const RunContext& run) {
+  ShowAntiFloatFile(run, L"QEL-F Anti-floating stability checking.out", WriteAntiFloatHeader_EN,
+                    WriteAntiFloatRegions_EN);
 }
-
-void Cmd_Txt_jckf() { IsEnglishReport() ? ShowAntiFloatReport_EN() : ShowAntiFloatReport(); }

@@ -19,6 +19,7 @@
 #include "loads/LoadSums.h"
 #include "loads/LoadTotals.h"
 #include "model/MarkArrays.h"
+#include "model/RunContext.h"
 #include "model/ReportTime.h"
 #include "loads/SeparateLoadTotals.h"
 #include "reports/ReportFile.h"
@@ -64,7 +65,11 @@ void TableLine(FILE* f, const std::string& name, double load, double reaction) {
 }
 
 // The Chinese sections name a case in Chinese whatever the session's language; the English ones keep its name.
-std::string CaseName(const CLoad& lc, int fsb = 0) { return ReportText(lc.GetTypeName(0, fsb)); }
+std::string CaseName(const RunContext& run, const CLoad& lc, int fsb = 0) {
+  const CLoadCombArray* combs = fsb != 0 ? (run.fsb != nullptr ? &run.fsb->m_aLoadComb : nullptr) : &run.model.m_aLoadComb;
+  CString text;
+  return ReportText(lc.GetTypeName(combs, text, 0, fsb));
+}
 std::string CaseNameEn(const CLoad& lc) { return ReportText(lc.GetNameEN()); }
 
 bool Is(int type, std::initializer_list<int> types) {
@@ -120,7 +125,8 @@ double MeanBasePressure(const CFeaBeamResult& r) {
 
 // Reactions of combination c: its own combination results, or those of the non-linear run of its
 // source where that run applies; each built result is deleted again at once.
-IntegralReactions CombReactions(const CBaseModel& m, const CLoadComb& c) {
+IntegralReactions CombReactions(const RunContext& run, const CLoadComb& c) {
+  const CBaseModel& m = run.model;
   IntegralReactions r;
   const int ci = c.nIndex;
   const bool active = m.IsCombActive(ci, 1);
@@ -143,7 +149,7 @@ IntegralReactions CombReactions(const CBaseModel& m, const CLoadComb& c) {
   for (CPile* p : m.m_aPile) {
     if (p == nullptr || p->m_bFea == 0) continue;
     if (p->m_nOwner >= 10000 && p->m_nOwner < 20000 && IsSeparateOwner(m, p->m_nOwner)) continue;
-    p->MakeCombResult(m, g_pFsbModel, ci);
+    p->MakeCombResult(m, run.fsb, ci);
     if (const CPileResult* res = p->GetResult(m, ci, kResultComb)) r.pile += res->dValue[0];
     p->DeleteCombResult(ci);
   }
@@ -191,9 +197,9 @@ void DetailBlock(FILE* f, const Labels& l, const LoadParts& p, const IntegralRea
   Total(f, l.total, r.Sum());
 }
 
-void WriteNonlinear(FILE* f, bool english) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->CountSourceCombs() < 1) return;
+void WriteNonlinear(const RunContext& run, FILE* f, bool english) {
+  const CBaseModel* m = &run.model;
+  if (m->CountSourceCombs() < 1) return;
   if (english) {
     WriteReportLine(f, "The balance check result of the nonlinear combination is output below  ");
     std::fputs("\n", f);
@@ -205,7 +211,7 @@ void WriteNonlinear(FILE* f, bool english) {
     const CLoadComb* c = m->m_aLoadComb[k];
     if (c == nullptr || fsb || c->nType == 3 || c->nIndexNonL == -1) continue;
     const LoadParts loads = CombineLoads(*m, *c, english ? -1 : k);
-    const IntegralReactions r = CombReactions(*m, *c);
+    const IntegralReactions r = CombReactions(run, *c);
     CString formula;
     if (english)
       c->GetFormulaText(formula, 0);
@@ -216,9 +222,9 @@ void WriteNonlinear(FILE* f, bool english) {
   }
 }
 
-void FsbBlock(FILE* f, int n, const CLoad& lc, const char* loadLabel, double load, const char* overlapLabel,
+void FsbBlock(const RunContext& run, FILE* f, int n, const CLoad& lc, const char* loadLabel, double load, const char* overlapLabel,
               double overlap, std::initializer_list<std::pair<const char*, double>> reactions) {
-  Title(f, ReportFormat("%d.%s", n, CaseName(lc, 1).c_str()), true);
+  Title(f, ReportFormat("%d.%s", n, CaseName(run, lc, 1).c_str()), true);
   Row(f, loadLabel, load);
   Row(f, overlapLabel, overlap);
   Total(f, "合计", load + overlap);
@@ -243,9 +249,9 @@ namespace {
 
 // The water levels the buoyancy cases' plate loads take (the calculation parameters', not the
 // geological file's), when the model has a buoyancy case.
-void WriteBuoyancyLevels(FILE* f, bool english) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pCalPara == nullptr) return;
+void WriteBuoyancyLevels(const CBaseModel& model, FILE* f, bool english) {
+  const CBaseModel* m = &model;
+  if (m->m_pCalPara == nullptr) return;
   bool buoyancy = false;
   for (const CLoad* lc : m->m_aLoad) buoyancy = buoyancy || (lc != nullptr && Is(lc->nType, {111, 112}));
   if (!buoyancy) return;
@@ -271,56 +277,54 @@ void WriteBalanceHeader_EN(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void WriteBalanceIntegral(FILE* f) {
-  const CBaseModel* m = g_pCurModel;
+void WriteBalanceIntegral(const RunContext& run, FILE* f) {
+  const CBaseModel* m = &run.model;
   std::fputs("一、整体式基础(筏板、地基梁、多柱墙独基、多柱墙承台)\n\n", f);
   TableHead(f, kIntegralRule);
-  if (m == nullptr) return;
   const int n = m->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = m->m_aLoad[i])
-      TableLine(f, CaseName(*lc), IntegralLoads(i, -1).Sum(), CaseReactions(i).Sum());
+      TableLine(f, CaseName(run, *lc), IntegralLoads(i, -1).Sum(), CaseReactions(i).Sum());
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = m->m_aLoad[i];
     if (lc == nullptr) continue;
-    Title(f, ReportFormat("%d.%s", i + 1, CaseName(*lc).c_str()), true);
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc).c_str()), true);
     DetailBlock(f, kCn, IntegralLoads(i, -1), CaseReactions(i), lc->nType, true);
   }
 }
 
-void WriteBalanceNonlinear(FILE* f) { WriteNonlinear(f, false); }
+void WriteBalanceNonlinear(const RunContext& run, FILE* f) { WriteNonlinear(run, f, false); }
 
-void WriteBalanceFsbOnIntegral(FILE* f) {
-  const CBaseModel* m = g_pCurModel;
-  const CFsbModel* w = g_pFsbModel;
-  if (m == nullptr || !m->IsHasFsb() || w == nullptr) return;
+void WriteBalanceFsbOnIntegral(const RunContext& run, FILE* f) {
+  const CBaseModel* m = &run.model;
+  const CFsbModel* w = run.fsb;
+  if (!m->IsHasFsb() || w == nullptr) return;
   std::fputs("  下面输出防水板荷载作用下的平衡校核结果\n\n", f);
   for (int i = 0; i < w->m_aLoad.GetSize(); ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
-    FsbBlock(f, i + 1, *lc, "防水板荷载", SumFsbLoadOnIntegral(i), "重叠区荷载", SumFsbOverlapLoadOnIntegral(i),
+    FsbBlock(run, f, i + 1, *lc, "防水板荷载", SumFsbLoadOnIntegral(i), "重叠区荷载", SumFsbOverlapLoadOnIntegral(i),
              {{"梁下土反力", SumBeamSoilReaction(i, 0, 1)},
               {"板下土反力", SumPlateSoilReaction(i, 0, 1)},
               {"桩反力", SumIntegralPileReaction(i, 0, 1)}});
   }
 }
 
-void WriteBalanceSeparate(FILE* f) {
-  const CBaseModel* m = g_pCurModel;
+void WriteBalanceSeparate(const RunContext& run, FILE* f) {
+  const CBaseModel* m = &run.model;
   std::fputs("二、分离式基础(单柱独基、单柱承台、砌体条基)\n\n", f);
   TableHead(f, kSeparateRule);
-  if (m == nullptr) return;
   const int n = m->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = m->m_aLoad[i])
-      TableLine(f, CaseName(*lc), SeparateLoads(i).Sum(),
+      TableLine(f, CaseName(run, *lc), SeparateLoads(i).Sum(),
                 SumSeparateSoilReaction(i, 0, 0) + SumSeparatePileReaction(i, 0, 0));
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = m->m_aLoad[i];
     if (lc == nullptr) continue;
-    Title(f, ReportFormat("%d.%s", i + 1, CaseName(*lc).c_str()), true);
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc).c_str()), true);
     const LoadParts p = SeparateLoads(i);
     const int type = lc->nType;
     if (!Is(type, {111, 112})) Row(f, "上部荷载", p.upper);
@@ -338,36 +342,36 @@ void WriteBalanceSeparate(FILE* f) {
   }
 }
 
-void WriteBalanceFsbOnSeparate(FILE* f) {
-  const CBaseModel* m = g_pCurModel;
-  const CFsbModel* w = g_pFsbModel;
-  if (m == nullptr || !m->IsHasFsb() || w == nullptr) return;
-  InitFsbMarks();
+void WriteBalanceFsbOnSeparate(const RunContext& run, FILE* f) {
+  const CBaseModel* m = &run.model;
+  const CFsbModel* w = run.fsb;
+  if (!m->IsHasFsb() || w == nullptr) return;
+  InitFsbMarks(w);
   std::fputs("  下面输出防水板荷载作用下的平衡校核结果\n\n", f);
   for (int i = 0; i < w->m_aLoad.GetSize(); ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
-    FsbBlock(f, i + 1, *lc, "防水板荷载", SumFsbLoadOnSeparate(i), "重叠区荷载", SumFsbOverlapLoadOnSeparate(i),
+    FsbBlock(run, f, i + 1, *lc, "防水板荷载", SumFsbLoadOnSeparate(i), "重叠区荷载", SumFsbOverlapLoadOnSeparate(i),
              {{"土反力", SumSeparateSoilReaction(i, 0, 1)}, {"桩反力", SumSeparatePileReaction(i, 0, 1)}});
   }
 }
 
-void WriteBalanceFsb(FILE* f) {
-  const CBaseModel* m = g_pCurModel;
-  const CFsbModel* w = g_pFsbModel;
-  if (m == nullptr || !m->IsHasFsb() || w == nullptr) return;
+void WriteBalanceFsb(const RunContext& run, FILE* f) {
+  const CBaseModel* m = &run.model;
+  const CFsbModel* w = run.fsb;
+  if (!m->IsHasFsb() || w == nullptr) return;
   std::fputs("三、防水板\n\n", f);
   TableHead(f, kSeparateRule);
   const int n = w->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = w->m_aLoad[i])
-      TableLine(f, CaseName(*lc, 1), SumFsbPlateLoad(i) + SumFsbSelfWeight(i) + SumFsbSoilWeight(i),
+      TableLine(f, CaseName(run, *lc, 1), SumFsbPlateLoad(i) + SumFsbSelfWeight(i) + SumFsbSoilWeight(i),
                 SumFsbSupportReaction(i) + SumFsbAnchorTension(i));
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
-    Title(f, ReportFormat("%d.%s", i + 1, CaseName(*lc, 1).c_str()), true);
+    Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc, 1).c_str()), true);
     const double plate = SumFsbPlateLoad(i), self = SumFsbSelfWeight(i), soil = SumFsbSoilWeight(i);
     if (Is(lc->nType, {101, 102, 108, 111, 112})) Row(f, "板面荷载", plate);
     if (lc->nType == 101) {
@@ -382,12 +386,11 @@ void WriteBalanceFsb(FILE* f) {
   }
 }
 
-void WriteBalanceTable_EN(FILE* f) {
+void WriteBalanceTable_EN(const RunContext& run, FILE* f) {
   WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s", "Load case", "Load", "Reaction", "Difference"));
   WriteReportLine(f, kEnglishRule);
-  const CBaseModel* m = g_pCurModel;
-  if (m != nullptr)
-    for (int i = 0; i < m->m_aLoad.GetSize(); ++i)
+  const CBaseModel* m = &run.model;
+  for (int i = 0; i < m->m_aLoad.GetSize(); ++i)
       if (const CLoad* lc = m->m_aLoad[i]) {
         const double load = IntegralLoads(i, -1).Sum(), reaction = CaseReactions(i).Sum();
         WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s", CaseNameEn(*lc).c_str(), Num(load).c_str(),
@@ -396,9 +399,8 @@ void WriteBalanceTable_EN(FILE* f) {
   std::fputs("\n", f);
 }
 
-void WriteBalanceIntegral_EN(FILE* f) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void WriteBalanceIntegral_EN(const RunContext& run, FILE* f) {
+  const CBaseModel* m = &run.model;
   for (int i = 0; i < m->m_aLoad.GetSize(); ++i) {
     const CLoad* lc = m->m_aLoad[i];
     if (lc == nullptr) continue;
@@ -407,7 +409,7 @@ void WriteBalanceIntegral_EN(FILE* f) {
   }
 }
 
-void WriteBalanceNonlinear_EN(FILE* f) { WriteNonlinear(f, true); }
+void WriteBalanceNonlinear_EN(const RunContext& run, FILE* f) { WriteNonlinear(run, f, true); }
 
 void WriteBalanceWarnings(FILE* f, bool english) {
   const std::vector<BalanceMismatch> cases = FindBalanceMismatches();
@@ -419,29 +421,29 @@ void WriteBalanceWarnings(FILE* f, bool english) {
   std::fputs("\n", f);
 }
 
-void ShowBalanceCheckReport(int show) {
+void ShowBalanceCheckReport(const RunContext& run, int show) {
   CReportFile file;
   if (!OpenProjectReport(file, L"QEL-F平衡校核.out", show)) return;
   WriteBalanceHeader(file);
-  WriteBuoyancyLevels(file, false);
-  WriteBalanceIntegral(file);
-  WriteBalanceNonlinear(file);
-  WriteBalanceFsbOnIntegral(file);
-  WriteBalanceSeparate(file);
-  WriteBalanceFsbOnSeparate(file);
-  WriteBalanceFsb(file);
+  WriteBuoyancyLevels(run.model, file, false);
+  WriteBalanceIntegral(run, file);
+  WriteBalanceNonlinear(run, file);
+  WriteBalanceFsbOnIntegral(run, file);
+  WriteBalanceSeparate(run, file);
+  WriteBalanceFsbOnSeparate(run, file);
+  WriteBalanceFsb(run, file);
   WriteBalanceWarnings(file, false);
   CloseProjectReport(file, show);
 }
 
-void ShowBalanceCheckReport_EN() {
+void ShowBalanceCheckReport_EN(const RunContext& run) {
   CReportFile file;
   if (!OpenProjectReport(file, L"QEL-F Balance Check.out", 1)) return;
   WriteBalanceHeader_EN(file);
-  WriteBuoyancyLevels(file, true);
-  WriteBalanceTable_EN(file);
-  WriteBalanceIntegral_EN(file);
-  WriteBalanceNonlinear_EN(file);
+  WriteBuoyancyLevels(run.model, file, true);
+  WriteBalanceTable_EN(run, file);
+  WriteBalanceIntegral_EN(run, file);
+  WriteBalanceNonlinear_EN(run, file);
   WriteBalanceWarnings(file, true);
   CloseProjectReport(file, 1);
 }

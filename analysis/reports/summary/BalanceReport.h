@@ -2,29 +2,31 @@
 // Balance check of the analysis: load put on the foundation against the reactions, per load case.
 #include <cstdio>
 
+struct RunContext;
+
 /// Relative error cell: "%.1f%%" of diff / load × 100 when |load| > 100 kN, else "-".
 void FormatRelativeError(double load, double diff, char* text, int size);
 
 // Chinese report "QEL-F平衡校核.out", in writing order.
 void WriteBalanceHeader(FILE* file);
-void WriteBalanceIntegral(FILE* file);
-void WriteBalanceNonlinear(FILE* file);
-void WriteBalanceFsbOnIntegral(FILE* file);
-void WriteBalanceSeparate(FILE* file);
-void WriteBalanceFsbOnSeparate(FILE* file);
-void WriteBalanceFsb(FILE* file);
+void WriteBalanceIntegral(const RunContext& run, FILE* file);
+void WriteBalanceNonlinear(const RunContext& run, FILE* file);
+void WriteBalanceFsbOnIntegral(const RunContext& run, FILE* file);
+void WriteBalanceSeparate(const RunContext& run, FILE* file);
+void WriteBalanceFsbOnSeparate(const RunContext& run, FILE* file);
+void WriteBalanceFsb(const RunContext& run, FILE* file);
 
 // English report "QEL-F Balance Check.out".
 void WriteBalanceHeader_EN(FILE* file);
-void WriteBalanceTable_EN(FILE* file);
-void WriteBalanceIntegral_EN(FILE* file);
-void WriteBalanceNonlinear_EN(FILE* file);
+void WriteBalanceTable_EN(const RunContext& run, FILE* file);
+void WriteBalanceIntegral_EN(const RunContext& run, FILE* file);
+void WriteBalanceNonlinear_EN(const RunContext& run, FILE* file);
 
 /// The cases out of balance and the loads on no member, when there are any.
 void WriteBalanceWarnings(FILE* file, bool english);
 
 /// Chinese report: an existing file is only shown when show is non-zero; otherwise written anew
 /// (and shown when show is non-zero).
-void ShowBalanceCheckReport(int show);
+void ShowBalanceCheckReport(const RunContext& run, int show);
 /// English report: shown when it exists, else written and shown.
-void ShowBalanceCheckReport_EN();
+void ShowBalanceCheckReport_EN(const RunContext& run);

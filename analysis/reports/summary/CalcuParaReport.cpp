@@ -1,4 +1,3 @@
-#include "model/CurCalPara.h"
 #include "reports/summary/CalcuParaReport.h"
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "model/CResult.h"
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
+#include "model/RunContext.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/summary/ProjectReports.h"
@@ -53,8 +53,8 @@ void WriteParaHeader(FILE* f, bool english) {
   WriteReportTimeCN(f);
 }
 
-void WriteParaGeneral(FILE* f, bool english) {
-  const CCalPara& p = CurCalPara();
+void WriteParaGeneral(const RunContext& run, FILE* f, bool english) {
+  const CCalPara& p = run.para;
   const Writer w{f, english};
   WriteSectionHeading(f, w.T("一、总参数", "1. General parameters"));
   const char* l1 = w.T("1. 地基承载力验算采用的规范", "1. Code for checking bearing capacity");
@@ -125,8 +125,8 @@ void WriteParaGeneral(FILE* f, bool english) {
   std::fputs("\n", f);
 }
 
-void WriteParaSettle(FILE* f, bool english) {
-  const CCalPara& p = CurCalPara();
+void WriteParaSettle(const RunContext& run, FILE* f, bool english) {
+  const CCalPara& p = run.para;
   const Writer w{f, english};
   WriteSectionHeading(f, w.T("二、沉降计算参数", "2. Settlement parameters"));
   w.Line("1. 沉降计算经验系数", "1. Empirical coefficient of settlement", ReportFormat("%.1f", p.fCJXS));
@@ -143,8 +143,8 @@ void WriteParaSettle(FILE* f, bool english) {
   std::fputs("\n", f);
 }
 
-void WriteParaFea(FILE* f, bool english) {
-  const CCalPara& p = CurCalPara();
+void WriteParaFea(const RunContext& run, FILE* f, bool english) {
+  const CCalPara& p = run.para;
   const Writer w{f, english};
   WriteSectionHeading(f, w.T("三、整体式基础有限元计算参数", "3. Finite-element parameters of the integral foundations"));
   w.Line("1. 计算方法", "1. Calculation method",
@@ -195,8 +195,8 @@ void WriteParaFea(FILE* f, bool english) {
   std::fputs("\n", f);
 }
 
-void WriteParaMaterial(FILE* f, bool english) {
-  const CCalPara& p = CurCalPara();
+void WriteParaMaterial(const RunContext& run, FILE* f, bool english) {
+  const CCalPara& p = run.para;
   const Writer w{f, english};
   WriteSectionHeading(f, w.T("四、材料表", "4. Materials"));
   WriteReportLine(f, w.T("类型        混凝土等级    主筋等级    箍筋等级    保护层厚度(mm)    最小配筋率(%)",
@@ -213,7 +213,7 @@ void WriteParaMaterial(FILE* f, bool english) {
     const std::string cover = i == 4 ? ReportFormat(w.T("底=%d；顶=%d", "Bottom=%d; Top=%d"), p.nBHC[4], p.nBHC_Top)
                                      : ReportFormat("%d", p.nBHC[i]);
     const double ratio = p.MINGJ[i] > 1e-6 ? p.MINGJ[i] * 100.0 : 0.15;
-    const std::string concrete = "C" + ReportNumberAsTyped(CurConcreteOfEdition(i), 0);
+    const std::string concrete = "C" + ReportNumberAsTyped(p.ConcreteOfEdition(i, run.edition), 0);
     if (english)
       WriteReportLine(f, ReportFormat("%-20s%-20s%-20s%-20s%-20s%-13s", r.en, concrete.c_str(),
                                       Grade(p.nSteelLevel[i]).c_str(), Grade(p.nGJLevel[i]).c_str(), cover.c_str(),
@@ -226,12 +226,12 @@ void WriteParaMaterial(FILE* f, bool english) {
   std::fputs("\n", f);
 }
 
-void WriteParaCombinations(FILE* f) {
+void WriteParaCombinations(const RunContext& run, FILE* f) {
   WriteSectionHeading(f, "五、荷载组合");
   WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", "编号", "类型", "组合项"));
   WriteReportLine(f, BoxBorder(80));
-  const CBaseModel* m = g_pCurModel;
-  if (m != nullptr) {
+  const CBaseModel* m = &run.model;
+  {
     struct Pass {
       int kind;
       const char* name;
@@ -240,12 +240,12 @@ void WriteParaCombinations(FILE* f) {
       for (const CResult* r : m->m_aCombResult)
         if (r != nullptr && r->nType == pass.kind)
           WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", ReportFormat("(%-2d)", r->nNumber + 1).c_str(), pass.name,
-                                          ReportText(r->GetNameCN()).c_str()));
+                                          ReportText(r->GetNameCN(&m->m_aLoadComb, 0)).c_str()));
   }
   std::fputs("\n", f);
 }
 
-void WriteParaMemberCounts(FILE* f, bool english) {
+void WriteParaMemberCounts(const RunContext& run, FILE* f, bool english) {
   const Writer w{f, english};
   WriteSectionHeading(f, w.T("六、构件数目", "6. Number of members"));
   const auto row = [&](const char* cn, const char* enLabel, const std::string& value) {
@@ -253,7 +253,7 @@ void WriteParaMemberCounts(FILE* f, bool english) {
   };
   row("类型", "Type", w.T("数量", "Number"));
   WriteReportLine(f, BoxBorder(56));
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = &run.model;
   int main = 0, thick = 0, hole = 0, fsb = 0, beamPiles = 0, platePiles = 0, capPiles = 0;
   if (m != nullptr) {
     for (const CRaft* r : m->m_aRaft) {
@@ -286,27 +286,27 @@ void WriteParaMemberCounts(FILE* f, bool english) {
   row("板元", "Surface Element", count(&CBaseModel::m_aFeaPlate));
 }
 
-void ShowCalcuParaReport(int show) {
+void ShowCalcuParaReport(const RunContext& run, int show) {
   CReportFile file;
   if (!OpenProjectReport(file, L"QEL-F计算参数.out", show)) return;
   WriteParaHeader(file, false);
-  WriteParaGeneral(file, false);
-  WriteParaSettle(file, false);
-  WriteParaFea(file, false);
-  WriteParaMaterial(file, false);
-  WriteParaCombinations(file);
-  WriteParaMemberCounts(file, false);
+  WriteParaGeneral(run, file, false);
+  WriteParaSettle(run, file, false);
+  WriteParaFea(run, file, false);
+  WriteParaMaterial(run, file, false);
+  WriteParaCombinations(run, file);
+  WriteParaMemberCounts(run, file, false);
   CloseProjectReport(file, show);
 }
 
-void ShowCalcuParaReport_EN() {
+void ShowCalcuParaReport_EN(const RunContext& run) {
   CReportFile file;
   if (!OpenProjectReport(file, L"QEL-F Paremeter.out", 1)) return;
   WriteParaHeader(file, true);
-  WriteParaGeneral(file, true);
-  WriteParaSettle(file, true);
-  WriteParaFea(file, true);
-  WriteParaMaterial(file, true);
-  WriteParaMemberCounts(file, true);
+  WriteParaGeneral(run, file, true);
+  WriteParaSettle(run, file, true);
+  WriteParaFea(run, file, true);
+  WriteParaMaterial(run, file, true);
+  WriteParaMemberCounts(run, file, true);
   CloseProjectReport(file, 1);
 }

@@ -20,7 +20,6 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "model/CBaseModel.h"
-#include "model/CLoadComb.h"
 #include "model/RunContext.h"
 #include "reports/ReportClass.h"
 #include "reports/members/CFeaPlateTxt.h"
@@ -35,35 +34,38 @@
 
 namespace {
 
-using MemberAct = void (*)(const CBaseModel&, int index, bool english);
+using MemberAct = void (*)(const RunContext& run, int index, bool english);
 
-void ReportRaft(const CRaft& raft, bool english);
-void ReportDais(CDais& cap, bool english);
-void ReportDuji(const CDuji& footing, bool english);
-void ReportDujiLiang(const CDuji& footing, bool english);
-void ReportTiaoji(const CTiaoji& strip, bool english);
-void ReportPile(const CPile& pile, bool english);
-void ReportPlate(const CFeaPlate& plate, bool english);
+void ReportRaft(const RunContext& run, const CRaft& raft, bool english);
+void ReportDais(const RunContext& run, CDais& cap, bool english);
+void ReportDuji(const RunContext& run, const CDuji& footing, bool english);
+void ReportDujiLiang(const RunContext& run, const CDuji& footing, bool english);
+void ReportTiaoji(const RunContext& run, const CTiaoji& strip, bool english);
+void ReportPile(const RunContext& run, const CPile& pile, bool english);
+void ReportPlate(const RunContext& run, const CFeaPlate& plate, bool english);
 
-void ReportDiliang(CDiliang& beam, bool english) { ShowDiliangReport(beam, english); }
+void ReportDiliang(const RunContext& run, CDiliang& beam, bool english) { ShowDiliangReport(beam, english); }
 
-// A report class per language, the same for every code edition.
+// A report class per language, the same for every code edition; the classes that read the run take it.
 template <class Cn, class En, class Member>
-void ReportByLanguage(Member& member, bool english) {
-  english ? En().WriteReport(member) : Cn().WriteReport(member);
+void ReportByLanguage(const RunContext& run, Member& member, bool english) {
+  if constexpr (requires { Cn().WriteReport(run, member); })
+    english ? En().WriteReport(run, member) : Cn().WriteReport(run, member);
+  else
+    english ? En().WriteReport(member) : Cn().WriteReport(member);
 }
 
 template <auto Cn, auto En, class Member>
-void SheetByLanguage(Member& member, bool english) {
-  english ? En(member) : Cn(member);
+void SheetByLanguage(const RunContext& run, Member& member, bool english) {
+  english ? En(run, member) : Cn(run, member);
 }
 
-void SheetPile(const CPile& pile, bool english) { WritePileSettleSheet(pile, english); }
+void SheetPile(const RunContext& run, const CPile& pile, bool english) { WritePileSettleSheet(run, pile, english); }
 
 // Hands member index of the list to write when the list holds one there.
 template <auto List, auto Write>
-void ActOnListMember(const CBaseModel& m, int index, bool english) {
-  if (auto* member = (m.*List)[index]) Write(*member, english);
+void ActOnListMember(const RunContext& run, int index, bool english) {
+  if (auto* member = (run.model.*List)[index]) Write(run, *member, english);
 }
 
 template <auto List>
@@ -113,30 +115,30 @@ const MemberKey kKeys[] = {
         L"qz_DiliangSlabPJ"),
 };
 
-void ReportRaft(const CRaft& raft, bool english) {
+void ReportRaft(const RunContext& run, const CRaft& raft, bool english) {
   if (!english) {
     CRaftTxt txt;
     txt.WriteReport(raft);
     return;
   }
   if (raft.nMainRaftId != -1) return;
-  WithEditionClass<CRaftTxt_EN, CRaftTxtEU_EN, CRaftTxtUS_EN>(ReportCodeEdition(),
+  WithEditionClass<CRaftTxt_EN, CRaftTxtEU_EN, CRaftTxtUS_EN>(run.edition,
                                                              [&](auto& txt) { txt.WriteReport(raft); });
 }
 
-void ReportPlate(const CFeaPlate& plate, bool english) {
-  if (english && ReportCodeEdition() == 1) {
-    CFeaPlateTxtEU_EN().WriteFeaPlateCalcBook(plate);
+void ReportPlate(const RunContext& run, const CFeaPlate& plate, bool english) {
+  if (english && run.edition == 1) {
+    CFeaPlateTxtEU_EN().WriteFeaPlateCalcBook(run, plate);
   } else if (english) {
     CFeaPlateTxt_EN txt;
-    txt.WriteReport(plate);
+    txt.WriteReport(run, plate);
   } else {
     CFeaPlateTxt txt;
-    txt.WriteReport(plate);
+    txt.WriteReport(run, plate);
   }
 }
 
-void ReportTiaoji(const CTiaoji& strip, bool english) {
+void ReportTiaoji(const RunContext& run, const CTiaoji& strip, bool english) {
   if (english)
     CTiaojiTxt_EN().WriteTiaojiReport_EN(strip);
   else
@@ -144,9 +146,7 @@ void ReportTiaoji(const CTiaoji& strip, bool english) {
 }
 
 // Chinese: the two-pile classes for calculation types 3 and 4; English: for exactly two piles.
-void ReportDais(CDais& cap, bool english) {
-  BuildCombKindLists();
-  const RunContext run = CurrentRunContext();
+void ReportDais(const RunContext& run, CDais& cap, bool english) {
   if (!english) {
     if (cap.m_nCalcuType == 3 || cap.m_nCalcuType == 4)
       CDaisTxtTowPile().WriteReport(run, cap);
@@ -161,39 +161,39 @@ void ReportDais(CDais& cap, bool english) {
     WithEditionClass<CDaisTxt_EN, CDaisTxtEU_EN, CDaisTxtUS_EN>(run.edition, write);
 }
 
-void ReportDuji(const CDuji& footing, bool english) {
+void ReportDuji(const RunContext& run, const CDuji& footing, bool english) {
   if (english)
-    WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(ReportCodeEdition(),
+    WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(run.edition,
                                                                [&](auto& txt) { txt.WriteReport(footing); });
   else
     CDujiTxt().WriteReport(footing);
 }
 
 // English: no EC2 class of its own, the Chinese-code one serves edition 1.
-void ReportDujiLiang(const CDuji& footing, bool english) {
+void ReportDujiLiang(const RunContext& run, const CDuji& footing, bool english) {
   if (!english)
     CDujiLiangTxt().WriteReport(footing);
-  else if (ReportCodeEdition() == 2)
+  else if (run.edition == 2)
     CDujiLiangTxtUS_EN().WriteReport(footing);
   else
     CDujiLiangTxt_EN().WriteReport(footing);
 }
 
-void ReportPile(const CPile& pile, bool english) {
-  if (english && ReportCodeEdition() == 2) {
-    CPileTxtUS_EN().WriteReport(pile);
+void ReportPile(const RunContext& run, const CPile& pile, bool english) {
+  if (english && run.edition == 2) {
+    CPileTxtUS_EN().WriteReport(run, pile);
   } else if (english) {
     CPileTxt_EN txt;
-    txt.WriteReport(pile);
+    txt.WriteReport(run, pile);
   } else {
     CPileTxt txt;
-    txt.WriteReport(pile);
+    txt.WriteReport(run, pile);
   }
 }
 
 // Picks members on the listed layers until the user ends the pick; the first key of kKeys that the entity
 // carries and that has the writer selected by act decides, and that writer gets the member.
-void PickMembers(bool english, const wchar_t* prompt, std::initializer_list<const wchar_t*> pickLayers,
+void PickMembers(const RunContext& run, bool english, const wchar_t* prompt, std::initializer_list<const wchar_t*> pickLayers,
                  MemberAct MemberKey::*act) {
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
@@ -207,34 +207,34 @@ void PickMembers(bool english, const wchar_t* prompt, std::initializer_list<cons
     first = false;
   }
   GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
-  const CBaseModel* model = g_pCurModel;
+  const CBaseModel& model = run.model;
   for (;;) {
     std::uint64_t picked = 0;
     CommandFunc::AbortCurrentInteractive();
     const int rc = CommandFunc::GetEntityS(filter, picked, L"");
     if (rc == -1) continue;
-    if (rc != 0 || model == nullptr) break;
+    if (rc != 0) break;
     for (const MemberKey& k : kKeys) {
       if (k.*act == nullptr || GraphicFunc::HasXDatasetAt(picked, k.key) != 0) continue;
       huxXData data;
       GraphicFunc::GetXDataAt(picked, k.key, 0, data);
       const int index = data.Int();
-      if (index < 0 || index >= k.count(*model)) {
+      if (index < 0 || index >= k.count(model)) {
         // The drawing no longer matches the model.
         CommandFunc::RefPrint(english ? L"The picked member is not in the analysis model; the command ends."
                                       : L"所选构件不在计算模型中，命令结束。");
         GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
         return;
       }
-      (k.*act)(*model, index, english);
+      (k.*act)(run, index, english);
       break;
     }
   }
   GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
 }
 
-void PickLoop(bool english) {
-  PickMembers(english,
+void PickLoop(const RunContext& run, bool english) {
+  PickMembers(run, english,
               english ? L"Pick a raft, pile cap, foundation beam, tie beam, strip footing, isolated footing or pile to "
                         L"show its design report"
                       : L"单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出设计信息",
@@ -244,8 +244,8 @@ void PickLoop(bool english) {
 }
 
 // Settlement sheets: rafts, caps, foundation beams, strip footings, footings and piles.
-void SettlePickLoop(bool english) {
-  PickMembers(english,
+void SettlePickLoop(const RunContext& run, bool english) {
+  PickMembers(run, english,
               english ? L"Pick a raft, pile cap, foundation beam, strip footing, isolated footing or pile to show its "
                         L"settlement report"
                       : L"单选筏板、承台、地基梁、拉梁、条基、独基、桩，弹出沉降计算书",
@@ -254,14 +254,10 @@ void SettlePickLoop(bool english) {
 
 }  // namespace
 
-void ShowMemberReports() { PickLoop(false); }
+void ShowMemberReports(const RunContext& run) { PickLoop(run, false); }
 
-void ShowMemberReports_EN() { PickLoop(true); }
+void ShowMemberReports_EN(const RunContext& run) { PickLoop(run, true); }
 
-void Cmd_OutputMemberInfoTxt() { IsEnglishReport() ? ShowMemberReports_EN() : ShowMemberReports(); }
+void ShowMemberSettleReports(const RunContext& run) { SettlePickLoop(run, false); }
 
-void ShowMemberSettleReports() { SettlePickLoop(false); }
-
-void ShowMemberSettleReports_EN() { SettlePickLoop(true); }
-
-void Cmd_OutputMemberCJTxt() { IsEnglishReport() ? ShowMemberSettleReports_EN() : ShowMemberSettleReports(); }
+void ShowMemberSettleReports_EN(const RunContext& run) { SettlePickLoop(run, true); }

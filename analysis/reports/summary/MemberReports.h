@@ -1,15 +1,14 @@
 #pragma once
 // "OutputMemberInfoTxt" and "OutputMemberCJTxt": the report or the settlement sheet of each member picked on
-// the result drawing.
+// the result drawing (the commands themselves: shell/AnalysisCommands.cpp).
 
-/// Chinese command: picks members until the user ends the pick and writes each one's report.
-void ShowMemberReports();
-/// English command.
-void ShowMemberReports_EN();
-/// Host command: the language chooses between the two.
-void Cmd_OutputMemberInfoTxt();
+struct RunContext;
+
+/// Picks members of the run's model until the user ends the pick and writes each one's report (Chinese).
+void ShowMemberReports(const RunContext& run);
+/// English reports.
+void ShowMemberReports_EN(const RunContext& run);
 
 /// Settlement sheets of picked members (rafts, caps, foundation beams, strips, footings, piles).
-void ShowMemberSettleReports();
-void ShowMemberSettleReports_EN();
-void Cmd_OutputMemberCJTxt();
+void ShowMemberSettleReports(const RunContext& run);
+void ShowMemberSettleReports_EN(const RunContext& run);

@@ -18,7 +18,7 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "model/CBaseModel.h"
-#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "model/ReportTime.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
@@ -51,36 +51,35 @@ bool OverReinforcedHasDef(const Defs& defs, int index) {
 
 // A member's own test; the footings' reads the model.
 template <class Member>
-int MemberOverReinforced(const Member& m) {
-  if constexpr (requires { m.IsOverReinforced(*g_pCurModel); })
-    return m.IsOverReinforced(*g_pCurModel);
+int MemberOverReinforced(const CBaseModel& model, const Member& m) {
+  if constexpr (requires { m.IsOverReinforced(model); })
+    return m.IsOverReinforced(model);
   else
     return m.IsOverReinforced();
 }
 
 // Members whose own test (IsOverReinforced) holds, each with its table.
 template <class Array, class Table>
-void OverReinforcedMembers(FILE* f, const Array& members, const char* format, int rule, Table table) {
+void OverReinforcedMembers(const CBaseModel& model, FILE* f, const Array& members, const char* format, int rule, Table table) {
   for (int i = 0; i < members.GetSize(); ++i) {
     CReportProgress::Step();
-    if (members[i] == nullptr || MemberOverReinforced(*members[i]) == 0) continue;
+    if (members[i] == nullptr || MemberOverReinforced(model, *members[i]) == 0) continue;
     OverReinforcedMember(f, format, i, rule);
     table(*members[i]);
   }
 }
 
-void OverReinforcedRaft(FILE* f, bool en) {
+void OverReinforcedRaft(const RunContext& run, FILE* f, bool en) {
   WriteSectionHeading(f, en ? "1 Raft" : "一、筏板");
   en ? WriteRaftOverReinforceLegend_EN(f) : WriteRaftOverReinforceLegend(f);
-  if (g_pCurModel == nullptr) return;
-  for (const CRaft* r : g_pCurModel->m_aRaft) {
+  for (const CRaft* r : run.model.m_aRaft) {
     CReportProgress::Step();
     if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
     en ? WriteRaftOverReinforceList_EN(f, *r) : WriteRaftOverReinforceList(f, *r);
   }
 }
 
-void OverReinforcedDais(FILE* f, bool en) {
+void OverReinforcedDais(const RunContext& run, FILE* f, bool en) {
   if (en)
     OverReinforcedSection(f, "2 Pile cap",
                           {"The following element have an output reinforcement ratio of% 4 on bottom",
@@ -95,12 +94,11 @@ void OverReinforcedDais(FILE* f, bool en) {
                            "LoadComb: 设计弯矩对应的基本组合号", "Btm Asd:  板底每延米的配筋量(mm*mm)", "%_Steel:  配筋率",
                            "Rs,max:   最大配筋率，取4%"},
                           kReportBoxWidth);
-  if (g_pCurModel == nullptr) return;
-  OverReinforcedMembers(f, g_pCurModel->m_aDais, "CT-%d", 30,
-                        [f, en](const CDais& c) { en ? WriteDaisSectTable_EN(CurrentRunContext(), f, c) : WriteDaisSectTable(CurrentRunContext(), f, c); });
+  OverReinforcedMembers(run.model, f, run.model.m_aDais, "CT-%d", 30,
+                        [&run, f, en](const CDais& c) { en ? WriteDaisSectTable_EN(run, f, c) : WriteDaisSectTable(run, f, c); });
 }
 
-void OverReinforcedDiliang(FILE* f, bool en) {
+void OverReinforcedDiliang(const RunContext& run, FILE* f, bool en) {
   WriteSectionHeading(f, en ? "3 Base beam" : "三、地基梁");
   WriteReportLine(f, BoxBorder());
   WriteReportLine(f, BoxLine(en ? "The following element have an output reinforcement ratio of% 4 on bottom"
@@ -127,9 +125,8 @@ void OverReinforcedDiliang(FILE* f, bool en) {
   for (const Symbol& s : symbols) WriteReportLine(f, BoxLine(ReportFormat("%s --- %s", s.name, en ? s.en : s.cn)));
   WriteReportLine(f, BoxBorder());
   std::fputc('\n', f);
-  if (g_pCurModel == nullptr) return;
-  OverReinforcedMembers(f, g_pCurModel->m_aDiliang, "DL-%d", 82, [f, en](const CDiliang& b) {
-    if (!OverReinforcedHasDef(g_pCurModel->m_aDiliangDef, b.m_nDef)) return;
+  OverReinforcedMembers(run.model, f, run.model.m_aDiliang, "DL-%d", 82, [&run, f, en](const CDiliang& b) {
+    if (!OverReinforcedHasDef(run.model.m_aDiliangDef, b.m_nDef)) return;
     if (en) {
       CDiliangTxt_EN txt;
       txt.WriteDiliangSectTable_EN(f, b);
@@ -140,7 +137,7 @@ void OverReinforcedDiliang(FILE* f, bool en) {
   });
 }
 
-void OverReinforcedTiaoji(FILE* f, bool en) {
+void OverReinforcedTiaoji(const RunContext& run, FILE* f, bool en) {
   if (en)
     OverReinforcedSection(f, "4 Strip foundation",
                           {"The following element have an output reinforcement ratio of% 4 on bottom",
@@ -155,9 +152,8 @@ void OverReinforcedTiaoji(FILE* f, bool en) {
                            "LoadComb: 设计弯矩对应的基本组合号", "Btm Asd:  条形基础每延米沿宽度方向的配筋量(mm*mm)",
                            "%_Steel:  条形基础每延米沿宽度方向的配筋率", "Rs,max:   最大配筋率，取4%"},
                           kReportBoxWidth);
-  if (g_pCurModel == nullptr) return;
-  OverReinforcedMembers(f, g_pCurModel->m_aTiaoji, "TJ-%d", 20, [f, en](const CTiaoji& t) {
-    if (!OverReinforcedHasDef(g_pCurModel->m_aTiaojiDef, t.m_nDef)) return;
+  OverReinforcedMembers(run.model, f, run.model.m_aTiaoji, "TJ-%d", 20, [&run, f, en](const CTiaoji& t) {
+    if (!OverReinforcedHasDef(run.model.m_aTiaojiDef, t.m_nDef)) return;
     if (en) {
       CTiaojiTxt_EN txt;
       txt.WriteTiaojiSectTable_EN(f, t);
@@ -168,7 +164,7 @@ void OverReinforcedTiaoji(FILE* f, bool en) {
   });
 }
 
-void OverReinforcedDuji(FILE* f, bool en) {
+void OverReinforcedDuji(const RunContext& run, FILE* f, bool en) {
   if (en)
     OverReinforcedSection(f, "5 Footing",
                           {"The following element have an output reinforcement ratio of% 4 on bottom ",
@@ -183,12 +179,11 @@ void OverReinforcedDuji(FILE* f, bool en) {
                            "LoadComb: 设计弯矩对应的基本组合号", "Btm Asd:  板底配筋量(mm*mm)", "%_Steel:  配筋率",
                            "Rs,max:   最大配筋率，取4%"},
                           83);
-  if (g_pCurModel == nullptr) return;
-  OverReinforcedMembers(f, g_pCurModel->m_aDuji, "DJ-%d", 30,
+  OverReinforcedMembers(run.model, f, run.model.m_aDuji, "DJ-%d", 30,
                         [f, en](const CDuji& d) { en ? WriteDujiSectTable_EN(f, d) : WriteDujiSectTable(f, d); });
 }
 
-void OverReinforcedLaliang(FILE* f, bool en) {
+void OverReinforcedLaliang(const RunContext& run, FILE* f, bool en) {
   WriteSectionHeading(f, en ? "6 Beam" : "六、拉梁");
   // The tie-beam box is 72 columns; its English title line has no blanks after the asterisk.
   WriteReportLine(f, BoxBorder(72));
@@ -206,44 +201,42 @@ void OverReinforcedLaliang(FILE* f, bool en) {
   for (const char* line : en ? english : cn) WriteReportLine(f, BoxLine(line, 72));
   WriteReportLine(f, BoxBorder(72));
   std::fputc('\n', f);
-  if (g_pCurModel == nullptr) return;
-  OverReinforcedMembers(f, g_pCurModel->m_aLaliang, "LL-%d", 82, [f, en](const CLaliang& b) {
+  OverReinforcedMembers(run.model, f, run.model.m_aLaliang, "LL-%d", 82, [&run, f, en](const CLaliang& b) {
     if (en) {
       CLaliangTxt_EN txt;
-      txt.WriteRebarTable(f, b);
+      txt.WriteRebarTable(run, f, b);
     } else {
       CLaliangTxt txt;
-      txt.WriteRebarTable(f, b);
+      txt.WriteRebarTable(run, f, b);
     }
   });
 }
 
-void WriteOverReinforcedFile(bool en) {
+void WriteOverReinforcedFile(const RunContext& run, bool en) {
   CReportFile file;
   if (!OpenProjectReport(file, en ? L"QEL-F Overrinforcement Information of Base Concrete.out"
                                   : L"QEL-F基础混凝土构件超筋信息.out",
                          1))
     return;
-  CReportProgress progress(en, ReportProgressRange(*g_pCurModel));
-  BuildCombKindLists();
+  CReportProgress progress(en, ReportProgressRange(run.model));
   if (en) {
     WriteOverReinforcedHeader_EN(file);
-    WriteOverReinforcedRaft_EN(file);
-    WriteOverReinforcedDais_EN(file);
-    WriteOverReinforcedDiliang_EN(file);
-    WriteOverReinforcedTiaoji_EN(file);
-    WriteOverReinforcedDuji_EN(file);
-    WriteOverReinforcedLaliang_EN(file);
-    WriteOverReinforcedCombAppendix_EN(file);
+    WriteOverReinforcedRaft_EN(run, file);
+    WriteOverReinforcedDais_EN(run, file);
+    WriteOverReinforcedDiliang_EN(run, file);
+    WriteOverReinforcedTiaoji_EN(run, file);
+    WriteOverReinforcedDuji_EN(run, file);
+    WriteOverReinforcedLaliang_EN(run, file);
+    WriteOverReinforcedCombAppendix_EN(run, file);
   } else {
     WriteOverReinforcedHeader(file);
-    WriteOverReinforcedRaft(file);
-    WriteOverReinforcedDais(file);
-    WriteOverReinforcedDiliang(file);
-    WriteOverReinforcedTiaoji(file);
-    WriteOverReinforcedDuji(file);
-    WriteOverReinforcedLaliang(file);
-    WriteSummaryCombAppendix(file);
+    WriteOverReinforcedRaft(run, file);
+    WriteOverReinforcedDais(run, file);
+    WriteOverReinforcedDiliang(run, file);
+    WriteOverReinforcedTiaoji(run, file);
+    WriteOverReinforcedDuji(run, file);
+    WriteOverReinforcedLaliang(run, file);
+    WriteSummaryCombAppendix(run, file);
   }
   progress.Finish();
   CloseProjectReport(file, 1);
@@ -259,24 +252,18 @@ void WriteOverReinforcedHeader_EN(FILE* file) {
   WriteHeaderBox(file, "*      qel-F Over-reinforcement Information of Base Concrete Element             *");
   WriteReportTimeCN(file);
 }
-void WriteOverReinforcedRaft(FILE* file) { OverReinforcedRaft(file, false); }
-void WriteOverReinforcedRaft_EN(FILE* file) { OverReinforcedRaft(file, true); }
-void WriteOverReinforcedDais(FILE* file) { OverReinforcedDais(file, false); }
-void WriteOverReinforcedDais_EN(FILE* file) { OverReinforcedDais(file, true); }
-void WriteOverReinforcedDiliang(FILE* file) { OverReinforcedDiliang(file, false); }
-void WriteOverReinforcedDiliang_EN(FILE* file) { OverReinforcedDiliang(file, true); }
-void WriteOverReinforcedTiaoji(FILE* file) { OverReinforcedTiaoji(file, false); }
-void WriteOverReinforcedTiaoji_EN(FILE* file) { OverReinforcedTiaoji(file, true); }
-void WriteOverReinforcedDuji(FILE* file) { OverReinforcedDuji(file, false); }
-void WriteOverReinforcedDuji_EN(FILE* file) { OverReinforcedDuji(file, true); }
-void WriteOverReinforcedLaliang(FILE* file) { OverReinforcedLaliang(file, false); }
-void WriteOverReinforcedLaliang_EN(FILE* file) { OverReinforcedLaliang(file, true); }
+void WriteOverReinforcedRaft(const RunContext& run, FILE* file) { OverReinforcedRaft(run, file, false); }
+void WriteOverReinforcedRaft_EN(const RunContext& run, FILE* file) { OverReinforcedRaft(run, file, true); }
+void WriteOverReinforcedDais(const RunContext& run, FILE* file) { OverReinforcedDais(run, file, false); }
+void WriteOverReinforcedDais_EN(const RunContext& run, FILE* file) { OverReinforcedDais(run, file, true); }
+void WriteOverReinforcedDiliang(const RunContext& run, FILE* file) { OverReinforcedDiliang(run, file, false); }
+void WriteOverReinforcedDiliang_EN(const RunContext& run, FILE* file) { OverReinforcedDiliang(run, file, true); }
+void WriteOverReinforcedTiaoji(const RunContext& run, FILE* file) { OverReinforcedTiaoji(run, file, false); }
+void WriteOverReinforcedTiaoji_EN(const RunContext& run, FILE* file) { OverReinforcedTiaoji(run, file, true); }
+void WriteOverReinforcedDuji(const RunContext& run, FILE* file) { OverReinforcedDuji(run, file, false); }
+void WriteOverReinforcedDuji_EN(const RunContext& run, FILE* file) { OverReinforcedDuji(run, file, true); }
+void WriteOverReinforcedLaliang(const RunContext& run, FILE* file) { OverReinforcedLaliang(run, file, false); }
+void WriteOverReinforcedLaliang_EN(const RunContext& run, FILE* file) { OverReinforcedLaliang(run, file, true); }
 
-void ShowOverReinforcedReport() {
-  if (g_pCurModel != nullptr) WriteOverReinforcedFile(false);
-}
-void ShowOverReinforcedReport_EN() {
-  if (g_pCurModel != nullptr) WriteOverReinforcedFile(true);
-}
-
-void Cmd_Txt_jcchaojin() { IsEnglishReport() ? ShowOverReinforcedReport_EN() : ShowOverReinforcedReport(); }
+void ShowOverReinforcedReport(const RunContext& run) { WriteOverReinforcedFile(run, false); }
+void ShowOverReinforcedReport_EN(const RunContext& run) { WriteOverReinforcedFile(run, true); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "framework/CommandFunc.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
@@ -13,6 +12,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
+#include "model/RunContext.h"
 #include "model/ReportTime.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
@@ -65,35 +65,33 @@ void MemberSection(FILE* f, const char* heading, Legend legend, const Array& mem
 const auto kEvery = [](const auto&) { return true; };
 
 // Appendix of a combination list: head line, 80-column rule, one row per combination with a result.
-void CombAppendix(FILE* f, bool english, const char* heading, const char* kind, const CArray<int, int>& list,
-                  const char* combHead = "Com No.") {
+void CombAppendix(const CBaseModel& m, FILE* f, bool english, const char* heading, const char* kind,
+                  const CArray<int, int>& list, const char* combHead = "Com No.") {
   Heading(f, heading);
   WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", english ? "Number" : "编号", english ? "Type" : "类型",
                                   english ? combHead : "组合项"));
   WriteReportLine(f, BoxBorder(80));
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
   for (int i = 0; i < list.GetSize(); ++i) {
-    const CResult* r = m->FindResult(list[i], 1);
+    const CResult* r = m.FindResult(list[i], 1);
     if (r == nullptr) continue;
     WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", ReportFormat("(%3d)", list[i] + 1).c_str(), kind,
-                                    ReportText(english ? r->strName : r->GetNameCN()).c_str()));
+                                    ReportText(english ? r->strName : r->GetNameCN(&m.m_aLoadComb, 0)).c_str()));
   }
 }
 
-void BasicAppendix(FILE* f, bool english, const char* heading) {
-  CombAppendix(f, english, heading, english ? "Basic combination" : "基本组合", g_CombKindLists.BasicCombs);
+void BasicAppendix(const RunContext& run, FILE* f, bool english, const char* heading) {
+  CombAppendix(run.model, f, english, heading, english ? "Basic combination" : "基本组合", run.combs.BasicCombs);
 }
 
-void StandardAppendix(FILE* f, bool english) {
-  CombAppendix(f, english, english ? "Attachment: List of load combination" : "附：荷载组合表",
-               english ? "Standard combination" : "标准组合", g_CombKindLists.StandCombs);
+void StandardAppendix(const RunContext& run, FILE* f, bool english) {
+  CombAppendix(run.model, f, english, english ? "Attachment: List of load combination" : "附：荷载组合表",
+               english ? "Standard combination" : "标准组合", run.combs.StandCombs);
 }
 
-void QuasiAppendix(FILE* f, bool english) {
+void QuasiAppendix(const RunContext& run, FILE* f, bool english) {
   CArray<int, int> list;
-  if (g_nQuasiComb != -1) list.Add(g_nQuasiComb);
-  CombAppendix(f, english, english ? "Attachment: List of load combination" : "附：荷载组合表",
+  if (run.quasiComb != -1) list.Add(run.quasiComb);
+  CombAppendix(run.model, f, english, english ? "Attachment: List of load combination" : "附：荷载组合表",
                english ? "Quasi-permanent combination" : "准永久值组合", list);
 }
 
@@ -102,11 +100,9 @@ void Header(FILE* f, const char* title) {
   WriteReportTimeCN(f);
 }
 
-int ProgressRange() { return g_pCurModel != nullptr ? ReportProgressRange(*g_pCurModel) : 100; }
-
 // Sections shared by the reinforcement and internal-force summaries; the Chinese-code writers of every kind.
-void MemberDesignSections(FILE* f, bool english, bool forces) {
-  const CBaseModel& m = *g_pCurModel;
+void MemberDesignSections(const RunContext& run, FILE* f, bool english, bool forces) {
+  const CBaseModel& m = run.model;
   const auto t = [english](const char* cn, const char* en) { return english ? en : cn; };
   const auto mainRaft = [](const CRaft& r) { return IsMainRaft(&r); };
   if (forces)
@@ -203,46 +199,42 @@ void MemberDesignSections(FILE* f, bool english, bool forces) {
       },
       m.m_aLaliang, "LL-%d", forces ? 86 : 82, kEvery, [&](const CLaliang& b) {
         if (forces)
-          english ? llEn.WriteForceTable(f, b) : ll.WriteForceTable(f, b);
+          english ? llEn.WriteForceTable(run, f, b) : ll.WriteForceTable(run, f, b);
         else
-          english ? llEn.WriteRebarTable(f, b) : ll.WriteRebarTable(f, b);
+          english ? llEn.WriteRebarTable(run, f, b) : ll.WriteRebarTable(run, f, b);
       });
 }
 
-void WriteDesignReport(bool english, bool forces, int show) {
-  if (g_pCurModel == nullptr) return;
+void WriteDesignReport(const RunContext& run, bool english, bool forces, int show) {
   const wchar_t* name = forces ? (english ? L"QEL-F Internal Force of Members.out" : L"QEL-F构件内力.out")
                                : (english ? L"QEL-F Reinforcement Design for Normal Section of Concrete.out"
                                           : L"QEL-F混凝土构件正截面配筋设计.out");
   CReportFile file;
   if (!OpenProjectReport(file, name, show)) return;
-  CReportProgress progress(english, ProgressRange());
+  CReportProgress progress(english, ReportProgressRange(run.model));
   if (forces)
     Header(file, english ? "*                               qel-F Internal Force of Members                  *"
                          : "*                               qel-F 构件内力                                   *");
   else
     Header(file, english ? "*           Reinforcement Design for Normal Section of Concrete                  *"
                          : "*                         qel-F 混凝土构件正截面配筋设计                         *");
-  BuildCombKindLists();
-  MemberDesignSections(file, english, forces);
-  BasicAppendix(file, english,
+  MemberDesignSections(run, file, english, forces);
+  BasicAppendix(run, file, english,
                 !english ? "附：荷载组合表"
                          : forces ? "Attachment: List of load combination" : "Attachment: List of Load Combination");
   progress.Finish();
   CloseProjectReport(file, show);
 }
 
-void WriteBearingReport(bool english, int show) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void WriteBearingReport(const RunContext& run, bool english, int show) {
+  const CBaseModel* m = &run.model;
   CReportFile file;
   if (!OpenProjectReport(file, english ? L"QEL-F calculation of foundation bearing capacity.out" : L"QEL-F地基承载力验算.out",
                          show))
     return;
-  CReportProgress progress(english, ProgressRange());
+  CReportProgress progress(english, ReportProgressRange(run.model));
   Header(file, english ? "*                    qel-F Calculation of foundation bearing capacity            *"
                        : "*                               qel-F 地基承载力验算                             *");
-  BuildCombKindLists();
   const auto t = [english](const char* cn, const char* en) { return english ? en : cn; };
   MemberSection(
       file, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftBearingLegend_EN(file) : WriteRaftBearingLegend(file); },
@@ -272,69 +264,66 @@ void WriteBearingReport(bool english, int show) {
       file, t("五、独立基础", "5 Footing"), [&] { english ? WriteDujiBearingLegend_EN(file) : WriteDujiBearingLegend(file); },
       m->m_aDuji, "DJ-%d", 66, kEvery,
       [&](const CDuji& d) { english ? WriteDujiBearingSection_EN(file, d) : WriteDujiBearingSection(file, d); });
-  StandardAppendix(file, english);
+  StandardAppendix(run, file, english);
   progress.Finish();
   CloseProjectReport(file, show);
 }
 
-void WritePileBearingReport(bool english, int show) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void WritePileBearingReport(const RunContext& run, bool english, int show) {
+  const CBaseModel* m = &run.model;
   CReportFile file;
   if (!OpenProjectReport(file, english ? L"QEL-F calculation of pile bearing capacity.out" : L"QEL-F桩承载力验算.out",
                          show))
     return;
-  CReportProgress progress(english, ProgressRange());
+  CReportProgress progress(english, ReportProgressRange(run.model));
   Header(file, english ? "*                        qel-F Calculation of pile bearing capacity              *"
                        : "*                               qel-F 桩承载力验算                               *");
-  BuildCombKindLists();
   const auto t = [english](const char* cn, const char* en) { return english ? en : cn; };
   CPileTxt pl;
   CPileTxt_EN plEn;
   MemberSection(
       file, t("一、单桩承载力", "1 Bearing capacity of single pile"),
-      [&] { english ? plEn.WriteBearingLegend(file) : pl.WriteBearingLegend(file); }, m->m_aPile, "ZH-%d", 56,
+      [&] { english ? plEn.WriteBearingLegend(run, file) : pl.WriteBearingLegend(run, file); }, m->m_aPile, "ZH-%d", 56,
       [](const CPile& p) { return p.m_bFea != 0; },
-      [&](const CPile& p) { english ? plEn.WriteBearingTable(file, p) : pl.WriteBearingTable(file, p); });
+      [&](const CPile& p) { english ? plEn.WriteBearingTable(run, file, p) : pl.WriteBearingTable(run, file, p); });
   MemberSection(
       file, t("二、筏板群桩承载力", "2 Pile bearing capacity under raft"),
       [&] { english ? WriteRaftPileLegend_EN(file) : WriteRaftPileLegend(file); }, m->m_aRaft, "FB-%d", 66,
-      [](const CRaft& r) { return IsMainRaft(&r) && r.GetPileNum(*g_pCurModel, g_pFsbModel, 0) != 0; },
+      [&](const CRaft& r) { return IsMainRaft(&r) && r.GetPileNum(run.model, run.fsb, 0) != 0; },
       [&](const CRaft& r) { english ? WriteRaftPileTable_EN(file, r) : WriteRaftPileTable(file, r); });
   MemberSection(
       file, t("三、承台群桩承载力", "3 Pile bearing capacity under pile cap"),
-      [&] { english ? WriteDaisPileLegend_EN(CurrentRunContext(), file) : WriteDaisPileLegend(CurrentRunContext(), file); }, m->m_aDais, "CT-%d", 66, kEvery,
-      [&](const CDais& c) { english ? WriteDaisPileSection_EN(CurrentRunContext(), file, c) : WriteDaisPileSection(CurrentRunContext(), file, c); });
-  StandardAppendix(file, english);
+      [&] { english ? WriteDaisPileLegend_EN(run, file) : WriteDaisPileLegend(run, file); }, m->m_aDais, "CT-%d", 66, kEvery,
+      [&](const CDais& c) { english ? WriteDaisPileSection_EN(run, file, c) : WriteDaisPileSection(run, file, c); });
+  StandardAppendix(run, file, english);
   progress.Finish();
   CloseProjectReport(file, show);
 }
 
 // Single piles of the settlement summary: the legend once, then label, separator and rows of each pile
 // analysed in the finite-element model.
-void PileSettleSection(FILE* f, bool english, const CBaseModel& m) {
+void PileSettleSection(const RunContext& run, FILE* f, bool english) {
+  const CBaseModel& m = run.model;
   Heading(f, english ? "6 Single Pile" : "六、单桩");
   CPileTxt cn;
   CPileTxt_EN en;
-  english ? en.WriteSettleLegend(f) : cn.WriteSettleLegend(f);
+  english ? en.WriteSettleLegend(run, f) : cn.WriteSettleLegend(run, f);
   for (int i = 0; i < m.m_aPile.GetSize(); ++i) {
     CReportProgress::Step();
     const CPile* p = m.m_aPile[i];
     if (p == nullptr || p->m_bFea == 0) continue;
     MemberLabel(f, "ZH-%d", i, 60);
-    english ? en.WriteSettleTable(f, *p) : cn.WriteSettleTable(f, *p);
+    english ? en.WriteSettleTable(run, f, *p) : cn.WriteSettleTable(run, f, *p);
   }
 }
 
-void WriteSettleReport(bool english, int show) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void WriteSettleReport(const RunContext& run, bool english, int show) {
+  const CBaseModel* m = &run.model;
   CReportFile file;
   if (!OpenProjectReport(file, english ? L"QEL-F settlement.out" : L"QEL-F沉降.out", show)) return;
-  CReportProgress progress(english, ProgressRange());
+  CReportProgress progress(english, ReportProgressRange(run.model));
   Header(file, english ? "*                                 qel-F Settlement Calculation                   *"
                        : "*                                 qel-F 沉降计算结果                             *");
-  BuildCombKindLists();
   const auto t = [english](const char* cn, const char* en) { return english ? en : cn; };
   MemberSection(
       file, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftSettleLegend_EN(file) : WriteRaftSettleLegend(file); },
@@ -364,8 +353,8 @@ void WriteSettleReport(bool english, int show) {
       [&] { english ? tjEn.WriteTiaojiSettleLegend_EN(file) : tj.WriteTiaojiSettleLegend(file); }, m->m_aTiaoji,
       "TJ-%d", 67, kEvery,
       [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiSettleSection_EN(file, s) : tj.WriteTiaojiSettleSection(file, s); });
-  PileSettleSection(file, english, *m);
-  QuasiAppendix(file, english);
+  PileSettleSection(run, file, english);
+  QuasiAppendix(run, file, english);
   progress.Finish();
   CloseProjectReport(file, show);
 }
@@ -373,10 +362,6 @@ void WriteSettleReport(bool english, int show) {
 }  // namespace
 
 bool OpenProjectReport(CReportFile& file, const wchar_t* fileName, int show) {
-  if (g_pCurModel == nullptr) {
-    CommandFunc::RefPrint(IsEnglishReport() ? L"No analysis model: no report is written." : L"没有计算模型，不输出计算结果文本。");
-    return false;
-  }
   if (!CheckReportFolder()) return false;
   const CString path = GetReportPath(fileName);
   if (show != 0 && _waccess(path, 0) == 0) {
@@ -393,22 +378,15 @@ void CloseProjectReport(CReportFile& file, int show) {
     file.Close();
 }
 
-void WriteSummaryCombAppendix(FILE* file) { BasicAppendix(file, false, "附：荷载组合表"); }
+void WriteSummaryCombAppendix(const RunContext& run, FILE* file) { BasicAppendix(run, file, false, "附：荷载组合表"); }
 
-void WriteOverReinforcedCombAppendix_EN(FILE* file) {
-  CombAppendix(file, true, "Attachment: List of load combination", "Basic combination", g_CombKindLists.BasicCombs, "Comb");
+void WriteOverReinforcedCombAppendix_EN(const RunContext& run, FILE* file) {
+  CombAppendix(run.model, file, true, "Attachment: List of load combination", "Basic combination", run.combs.BasicCombs,
+               "Comb");
 }
 
-void ShowReinforceReport(int show) { WriteDesignReport(false, false, show); }
-void ShowInnerForceReport(int show) { WriteDesignReport(false, true, show); }
-void ShowBearingReport(int show) { WriteBearingReport(false, show); }
-void ShowPileBearingReport(int show) { WritePileBearingReport(false, show); }
-void ShowSettleReport(int show) { WriteSettleReport(false, show); }
-
-void Cmd_CalcuPara() { IsEnglishReport() ? ShowCalcuParaReport_EN() : ShowCalcuParaReport(1); }
-void Cmd_EqualCheck() { IsEnglishReport() ? ShowBalanceCheckReport_EN() : ShowBalanceCheckReport(1); }
-void Cmd_Txt_jcpeijin() { WriteDesignReport(IsEnglishReport(), false, 1); }
-void Cmd_Txt_jcgjnl() { WriteDesignReport(IsEnglishReport(), true, 1); }
-void Cmd_Txt_jcdiji() { WriteBearingReport(IsEnglishReport(), 1); }
-void Cmd_Txt_jczhuang() { WritePileBearingReport(IsEnglishReport(), 1); }
-void Cmd_Txt_jccj() { WriteSettleReport(IsEnglishReport(), 1); }
+void ShowReinforceReport(const RunContext& run, bool english, int show) { WriteDesignReport(run, english, false, show); }
+void ShowInnerForceReport(const RunContext& run, bool english, int show) { WriteDesignReport(run, english, true, show); }
+void ShowBearingReport(const RunContext& run, bool english, int show) { WriteBearingReport(run, english, show); }
+void ShowPileBearingReport(const RunContext& run, bool english, int show) { WritePileBearingReport(run, english, show); }
+void ShowSettleReport(const RunContext& run, bool english, int show) { WriteSettleReport(run, english, show); }

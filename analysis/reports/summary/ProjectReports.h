@@ -1,8 +1,9 @@
 #pragma once
-// The project reports of the result folder and their commands.
+// The project reports of the result folder (their commands: shell/AnalysisCommands.cpp).
 #include <cstdio>
 
 class CReportFile;
+struct RunContext;
 
 /// Opens a project report of the result folder: when it exists and show is non-zero it is
 /// only shown (false); otherwise it is created (false when that fails).
@@ -10,21 +11,13 @@ bool OpenProjectReport(CReportFile& file, const wchar_t* fileName, int show);
 /// Closes it and shows it when show is non-zero.
 void CloseProjectReport(CReportFile& file, int show);
 
-/// Appendix of the basic combinations of the Chinese summaries ("附：荷载组合表").
-void WriteSummaryCombAppendix(FILE* file);
+/// Appendix of the run's basic combinations of the Chinese summaries ("附：荷载组合表").
+void WriteSummaryCombAppendix(const RunContext& run, FILE* file);
 
-// Chinese reports (show: 0 rewrites without showing, non-zero shows an existing file).
-void ShowReinforceReport(int show);
-void ShowInnerForceReport(int show);
-void ShowBearingReport(int show);
-void ShowPileBearingReport(int show);
-void ShowSettleReport(int show);
-
-// Commands: the host language chooses the Chinese or the English report.
-void Cmd_CalcuPara();
-void Cmd_EqualCheck();
-void Cmd_Txt_jcpeijin();
-void Cmd_Txt_jcgjnl();
-void Cmd_Txt_jcdiji();
-void Cmd_Txt_jczhuang();
-void Cmd_Txt_jccj();
+// The reports of the run in Chinese or English (show: 0 rewrites without showing, non-zero shows an
+// existing file).
+void ShowReinforceReport(const RunContext& run, bool english, int show);
+void ShowInnerForceReport(const RunContext& run, bool english, int show);
+void ShowBearingReport(const RunContext& run, bool english, int show);
+void ShowPileBearingReport(const RunContext& run, bool english, int show);
+void ShowSettleReport(const RunContext& run, bool english, int show);

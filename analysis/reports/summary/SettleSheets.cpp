@@ -12,7 +12,7 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "model/CBaseModel.h"
-#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "model/ReportTime.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
@@ -31,12 +31,11 @@ int SettleSheetIndex(const Array& members, const T* member) {
 
 template <class Body>
 void SettleSheet(const wchar_t* nameFormat, int index, const char* title, bool timeLine, Body body) {
-  if (g_pCurModel == nullptr || index < 0) return;
+  if (index < 0) return;
   CString name;
   name.Format(nameFormat, index + 1);
   CReportFile file;
   if (!file.Open(name)) return;
-  BuildCombKindLists();
   WriteHeaderBox(file, title);
   std::fputc('\n', file);
   if (timeLine) WriteReportTimeCN(file);
@@ -46,9 +45,8 @@ void SettleSheet(const wchar_t* nameFormat, int index, const char* title, bool t
 
 }  // namespace
 
-void WriteRaftSettleSheet(const CRaft& raft) {
-  if (g_pCurModel == nullptr) return;
-  SettleSheet(L"QEL-F沉降(筏板%d).out", SettleSheetIndex(g_pCurModel->m_aRaft, &raft),
+void WriteRaftSettleSheet(const RunContext& run, const CRaft& raft) {
+  SettleSheet(L"QEL-F沉降(筏板%d).out", SettleSheetIndex(run.model.m_aRaft, &raft),
               "*                              筏板沉降计算结果                                  *", true, [&](FILE* f) {
                 WriteRaftSettleLegend(f);
                 WriteRaftSettleSection(f, raft);
@@ -57,9 +55,8 @@ void WriteRaftSettleSheet(const CRaft& raft) {
               });
 }
 
-void WriteRaftSettleSheet_EN(const CRaft& raft) {
-  if (g_pCurModel == nullptr) return;
-  SettleSheet(L"QEL-F Settlement(Raft%d).out", SettleSheetIndex(g_pCurModel->m_aRaft, &raft),
+void WriteRaftSettleSheet_EN(const RunContext& run, const CRaft& raft) {
+  SettleSheet(L"QEL-F Settlement(Raft%d).out", SettleSheetIndex(run.model.m_aRaft, &raft),
               "*                              Result of Raft Settlement                         *", true, [&](FILE* f) {
                 WriteRaftSettleLegend_EN(f);
                 WriteRaftSettleSection_EN(f, raft);
@@ -68,9 +65,8 @@ void WriteRaftSettleSheet_EN(const CRaft& raft) {
               });
 }
 
-void WriteDiliangSettleSheet(CDiliang& beam) {
-  if (g_pCurModel == nullptr) return;
-  SettleSheet(L"QEL-F沉降(地基梁%d).out", SettleSheetIndex(g_pCurModel->m_aDiliang, &beam),
+void WriteDiliangSettleSheet(const RunContext& run, CDiliang& beam) {
+  SettleSheet(L"QEL-F沉降(地基梁%d).out", SettleSheetIndex(run.model.m_aDiliang, &beam),
               "*                              地基梁沉降计算结果                                *", true, [&](FILE* f) {
                 CDiliangTxt txt;
                 txt.WriteDiliangSettleLegend(f);
@@ -78,9 +74,8 @@ void WriteDiliangSettleSheet(CDiliang& beam) {
               });
 }
 
-void WriteDiliangSettleSheet_EN(CDiliang& beam) {
-  if (g_pCurModel == nullptr) return;
-  SettleSheet(L"QEL-F Settlememnt(Base Beam%d).out", SettleSheetIndex(g_pCurModel->m_aDiliang, &beam),
+void WriteDiliangSettleSheet_EN(const RunContext& run, CDiliang& beam) {
+  SettleSheet(L"QEL-F Settlememnt(Base Beam%d).out", SettleSheetIndex(run.model.m_aDiliang, &beam),
               "*                              Result of Base Beam Settlement                    *", true, [&](FILE* f) {
                 CDiliangTxt_EN txt;
                 txt.WriteDiliangSettleLegend_EN(f);
@@ -88,9 +83,8 @@ void WriteDiliangSettleSheet_EN(CDiliang& beam) {
               });
 }
 
-void WriteTiaojiSettleSheet(const CTiaoji& strip) {
-  if (g_pCurModel == nullptr) return;
-  SettleSheet(L"QEL-F沉降(条形基础%d).out", SettleSheetIndex(g_pCurModel->m_aTiaoji, &strip),
+void WriteTiaojiSettleSheet(const RunContext& run, const CTiaoji& strip) {
+  SettleSheet(L"QEL-F沉降(条形基础%d).out", SettleSheetIndex(run.model.m_aTiaoji, &strip),
               "*                              条形基础沉降计算结果                              *", false, [&](FILE* f) {
                 CTiaojiTxt txt;
                 txt.WriteTiaojiSettleLegend(f);
@@ -98,9 +92,8 @@ void WriteTiaojiSettleSheet(const CTiaoji& strip) {
               });
 }
 
-void WriteTiaojiSettleSheet_EN(const CTiaoji& strip) {
-  if (g_pCurModel == nullptr) return;
-  SettleSheet(L"QEL-F Settlememt(Strip Foundation%d).out", SettleSheetIndex(g_pCurModel->m_aTiaoji, &strip),
+void WriteTiaojiSettleSheet_EN(const RunContext& run, const CTiaoji& strip) {
+  SettleSheet(L"QEL-F Settlememt(Strip Foundation%d).out", SettleSheetIndex(run.model.m_aTiaoji, &strip),
               "*                              Result of Strip Foundation Settlement             *", false, [&](FILE* f) {
                 CTiaojiTxt_EN txt;
                 txt.WriteTiaojiSettleLegend_EN(f);
@@ -108,18 +101,16 @@ void WriteTiaojiSettleSheet_EN(const CTiaoji& strip) {
               });
 }
 
-void WriteDaisSettleSheet(CDais& cap) {
-  if (g_pCurModel == nullptr) return;
-  SettleSheet(L"QEL-F沉降(承台%d).out", SettleSheetIndex(g_pCurModel->m_aDais, &cap),
+void WriteDaisSettleSheet(const RunContext& run, CDais& cap) {
+  SettleSheet(L"QEL-F沉降(承台%d).out", SettleSheetIndex(run.model.m_aDais, &cap),
               "*                              承台沉降计算结果                                  *", true, [&](FILE* f) {
                 WriteDaisSettleLegend(CurrentRunContext(), f);
                 WriteDaisSettleSection(CurrentRunContext(), f, cap);
               });
 }
 
-void WriteDaisSettleSheet_EN(CDais& cap) {
-  if (g_pCurModel == nullptr) return;
-  SettleSheet(L"QEL-F Settlemment(Platform%d).out", SettleSheetIndex(g_pCurModel->m_aDais, &cap),
+void WriteDaisSettleSheet_EN(const RunContext& run, CDais& cap) {
+  SettleSheet(L"QEL-F Settlemment(Platform%d).out", SettleSheetIndex(run.model.m_aDais, &cap),
               "*                                Result of Pile Cap Settlement                   *", true,
               [&](FILE* f) {
                 WriteDaisSettleLegend_EN(CurrentRunContext(), f);
@@ -127,18 +118,16 @@ void WriteDaisSettleSheet_EN(CDais& cap) {
               });
 }
 
-void WriteDujiSettleSheet(const CDuji& footing) {
-  if (g_pCurModel == nullptr) return;
-  SettleSheet(L"QEL-F沉降(独立基础%d).out", SettleSheetIndex(g_pCurModel->m_aDuji, &footing),
+void WriteDujiSettleSheet(const RunContext& run, const CDuji& footing) {
+  SettleSheet(L"QEL-F沉降(独立基础%d).out", SettleSheetIndex(run.model.m_aDuji, &footing),
               "*                              独立基础沉降计算结果                              *", false, [&](FILE* f) {
                 WriteDujiSettleLegend(f);
                 WriteDujiSettleSection(f, footing);
               });
 }
 
-void WriteDujiSettleSheet_EN(const CDuji& footing) {
-  if (g_pCurModel == nullptr) return;
-  SettleSheet(L"QEL-F Settlement (Footing%d).out", SettleSheetIndex(g_pCurModel->m_aDuji, &footing),
+void WriteDujiSettleSheet_EN(const RunContext& run, const CDuji& footing) {
+  SettleSheet(L"QEL-F Settlement (Footing%d).out", SettleSheetIndex(run.model.m_aDuji, &footing),
               "*                              Result of Footing Settlement                      *", false,
               [&](FILE* f) {
                 WriteDujiSettleLegend_EN(f);

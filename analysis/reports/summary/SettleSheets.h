@@ -2,6 +2,7 @@
 // Settlement sheet of one picked member: header box, two empty lines, (time line,) the member's
 // settlement legend and rows; always written anew and shown.
 
+struct RunContext;
 class CRaft;
 class CDiliang;
 class CTiaoji;
@@ -9,13 +10,13 @@ class CDais;
 class CDuji;
 
 /// "QEL-F沉降(筏板N).out" / "QEL-F Settlement(RaftN).out", with the rebound after the settlement.
-void WriteRaftSettleSheet(const CRaft& raft);
-void WriteRaftSettleSheet_EN(const CRaft& raft);
-void WriteDiliangSettleSheet(CDiliang& beam);
-void WriteDiliangSettleSheet_EN(CDiliang& beam);
-void WriteTiaojiSettleSheet(const CTiaoji& strip);
-void WriteTiaojiSettleSheet_EN(const CTiaoji& strip);
-void WriteDaisSettleSheet(CDais& cap);
-void WriteDaisSettleSheet_EN(CDais& cap);
-void WriteDujiSettleSheet(const CDuji& footing);
-void WriteDujiSettleSheet_EN(const CDuji& footing);
+void WriteRaftSettleSheet(const RunContext& run, const CRaft& raft);
+void WriteRaftSettleSheet_EN(const RunContext& run, const CRaft& raft);
+void WriteDiliangSettleSheet(const RunContext& run, CDiliang& beam);
+void WriteDiliangSettleSheet_EN(const RunContext& run, CDiliang& beam);
+void WriteTiaojiSettleSheet(const RunContext& run, const CTiaoji& strip);
+void WriteTiaojiSettleSheet_EN(const RunContext& run, const CTiaoji& strip);
+void WriteDaisSettleSheet(const RunContext& run, CDais& cap);
+void WriteDaisSettleSheet_EN(const RunContext& run, CDais& cap);
+void WriteDujiSettleSheet(const RunContext& run, const CDuji& footing);
+void WriteDujiSettleSheet_EN(const RunContext& run, const CDuji& footing);

@@ -85,9 +85,8 @@ int CountLiftingNodes(CBaseModel& m, int comb, double& lowest) {
   return count;
 }
 
-void WriteUplift(FILE* f, const UpliftTexts& t) {
-  if (f == nullptr || g_pCurModel == nullptr) return;
-  CBaseModel& m = *g_pCurModel;
+void WriteUplift(CBaseModel& m, FILE* f, const UpliftTexts& t) {
+  if (f == nullptr) return;
   int listed = 0;
   if (!HasUnequalSprings(m)) {
     std::fputs(t.noSpring, f);
@@ -114,22 +113,20 @@ void WriteUplift(FILE* f, const UpliftTexts& t) {
   std::fputs(t.notes, f);
 }
 
-void ShowUpliftFile(const wchar_t* name, void (*writer)(FILE*)) {
+void ShowUpliftFile(CBaseModel& model, const wchar_t* name, void (*writer)(CBaseModel&, FILE*)) {
   CReportFile file;
   if (!OpenProjectReport(file, name, 1)) return;
-  writer(file);
+  writer(model, file);
   CloseProjectReport(file, 1);
 }
 
 }  // namespace
 
-void WriteUpliftReport(FILE* file) { WriteUplift(file, kUpliftCn); }
-void WriteUpliftReport_EN(FILE* file) { WriteUplift(file, kUpliftEn); }
+void WriteUpliftReport(CBaseModel& model, FILE* file) { WriteUplift(model, file, kUpliftCn); }
+void WriteUpliftReport_EN(CBaseModel& model, FILE* file) { WriteUplift(model, file, kUpliftEn); }
 
-void ShowUpliftReport() { ShowUpliftFile(L"QEL-F非人防高水组合上抬验算.out", WriteUpliftReport); }
-void ShowUpliftReport_EN() {
-  ShowUpliftFile(L"QEL-F Non air defense case and high water load case combination lifting calculation.out",
+void ShowUpliftReport(CBaseModel& model) { ShowUpliftFile(model, L"QEL-F非人防高水组合上抬验算.out", WriteUpliftReport); }
+void ShowUpliftReport_EN(CBaseModel& model) {
+  ShowUpliftFile(model, L"QEL-F Non air defense case and high water load case combination lifting calculation.out",
                  WriteUpliftReport_EN);
 }
-
-void Cmd_Txt_Uplift() { IsEnglishReport() ? ShowUpliftReport_EN() : ShowUpliftReport(); }

@@ -3,11 +3,12 @@
 // in projects whose springs differ in tension and compression.
 #include <cstdio>
 
-void WriteUpliftReport(FILE* file);
-void WriteUpliftReport_EN(FILE* file);
+class CBaseModel;
+
+/// The nodes of model lifting under its combinations (their combination results are made and dropped).
+void WriteUpliftReport(CBaseModel& model, FILE* file);
+void WriteUpliftReport_EN(CBaseModel& model, FILE* file);
 
 /// "QEL-F非人防高水组合上抬验算.out" and its English twin: an existing file is only shown.
-void ShowUpliftReport();
-void ShowUpliftReport_EN();
-/// Command "Txt_Uplift": the host language chooses the report.
-void Cmd_Txt_Uplift();
+void ShowUpliftReport(CBaseModel& model);
+void ShowUpliftReport_EN(CBaseModel& model);

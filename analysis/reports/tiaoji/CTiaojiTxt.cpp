@@ -456,7 +456,7 @@ void CTiaojiTxt::WriteTiaojiReport(const CTiaoji& t) {
   WriteTiaojiTitle(file);
   WriteTiaojiBaseInfo(file, t);
   WriteTiaojiBody(file, t);
-  WriteLoadCombAppendix(file);
+  WriteLoadCombAppendix(*g_pCurModel, file);
   file.CloseAndShow();
 }
 
@@ -472,7 +472,7 @@ void CTiaojiTxt::WriteAllTiaojiReport() {
     WriteTiaojiBaseInfo(file, *t);
     WriteTiaojiBody(file, *t);
   }
-  WriteLoadCombAppendix(file);
+  WriteLoadCombAppendix(*g_pCurModel, file);
   file.CloseAndShow();
 }
 
@@ -522,6 +522,6 @@ void CTiaojiTxt_EN::WriteTiaojiReport_EN(const CTiaoji& t) {
   WriteSectionHeading(file, "7 Settlement Calculation");
   WriteTiaojiSettleLegend_EN(file);
   WriteTiaojiSettleSection_EN(file, t);
-  WriteLoadCombAppendix_EN(file);
+  WriteLoadCombAppendix_EN(*g_pCurModel, file);
   file.CloseAndShow();
 }

@@ -22,6 +22,7 @@
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/MemFile.h"
+#include "tests/analysis/reports/ReportRun.h"
 #include "tests/analysis/reports/VezaRun.h"
 
 namespace {
@@ -71,9 +72,9 @@ struct AntiFloatModel {
     scope.M().m_aRaft.Add(r);
     return r;
   }
-  std::string Text(void (*writer)(FILE*)) {
+  std::string Text(void (*writer)(const RunContext&, FILE*)) {
     MemFile f;
-    writer(f.fp());
+    writer(ReportRunOf(scope.M(), g_pFsbModel), f.fp());
     return f.text();
   }
 };
@@ -247,7 +248,7 @@ TEST(AntiFloatReport, UpliftLimitStateOfEachEdition) {
   using Row = std::pair<std::string, std::string>;  // a line's label and the value that ends it
   struct Case {
     int edition;
-    void (*writer)(FILE*);
+    void (*writer)(const RunContext&, FILE*);
     int fails, passes;
     std::vector<Row> rows;
     std::string clause;

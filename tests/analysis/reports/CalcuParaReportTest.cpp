@@ -9,15 +9,16 @@
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
+#include "tests/analysis/reports/ReportRun.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/summary/CalcuParaReport.h"
 #include "tests/analysis/reports/VezaRun.h"
 
 namespace {
 
-std::string Written(void (*write)(FILE*, bool), bool english) {
+std::string Written(CBaseModel& model, void (*write)(const RunContext&, FILE*, bool), bool english) {
   FILE* f = std::tmpfile();
-  write(f, english);
+  write(ReportRunOf(model), f, english);
   std::rewind(f);
   std::string text;
   char buf[4096];
@@ -56,17 +57,17 @@ struct ParaReport : ::testing::Test {
 TEST_F(ParaReport, CodesOutsideTheirTablesPrintTheCode) {
   P().rfdj = 9;
   P().fMxMyCol_Blp = -0.9f;
-  const auto fea = Lines(Written(WriteParaFea, false));
+  const auto fea = Lines(Written(model, WriteParaFea, false));
   EXPECT_TRUE(HasRow(fea, "  5. 人防荷载等级                                   9"));
   EXPECT_TRUE(HasRow(fea, "  15. 柱底峰值弯矩是否按柱宽折减                    是"));
   P().fMxMyCol_Blp = 0.95f;
-  EXPECT_TRUE(HasRow(Lines(Written(WriteParaFea, false)), "  15. 柱底峰值弯矩是否按柱宽折减                    否"));
+  EXPECT_TRUE(HasRow(Lines(Written(model, WriteParaFea, false)), "  15. 柱底峰值弯矩是否按柱宽折减                    否"));
 
   P().nGJLevel[0] = 0;
   P().MINGJ[0] = 0.0;
   P().nBHC[4] = 50;
   P().nBHC_Top = 50;
-  const auto material = Lines(Written(WriteParaMaterial, false));
+  const auto material = Lines(Written(model, WriteParaMaterial, false));
   EXPECT_TRUE(HasRow(material, "  独立基础    C20           HPB300      0           50                0.15"));
   EXPECT_TRUE(HasRow(material, "  筏板        C20           HPB300      HPB235      底=50；顶=50      0.15"));
 }
@@ -83,7 +84,7 @@ TEST_F(ParaReport, BearingMethodLines) {
                         Case{5, true, "China code GB50007-2011 comprehensive method", 4},
                         Case{2, false, "上海市工程建设规范DGJ08-11-2010静载试验法", 3}, Case{7, false, "", 0}}) {
     P().istander = c.method;
-    const auto lines = Lines(Written(WriteParaGeneral, c.english));
+    const auto lines = Lines(Written(model, WriteParaGeneral, c.english));
     // heading, empty line, then item 1 and its value rows
     const std::size_t item2 = std::size_t(std::find_if(lines.begin(), lines.end(),
                                                        [](const std::string& l) { return l.rfind("  2. ", 0) == 0; }) -
@@ -95,7 +96,7 @@ TEST_F(ParaReport, BearingMethodLines) {
   }
   P().istander = 5;
   P().fk = 180.0;
-  EXPECT_TRUE(HasRow(Lines(Written(WriteParaGeneral, false)),
+  EXPECT_TRUE(HasRow(Lines(Written(model, WriteParaGeneral, false)),
                      "                                                    地基承载力特征值fak=180.00"));
 }
 
@@ -109,7 +110,7 @@ TEST_F(ParaReport, CombinationsQuasiThenStandardThenBasic) {
     r->strName = L"1.0恒";
     model.m_aCombResult.Add(r);
   }
-  const auto lines = Lines(Written([](FILE* f, bool) { WriteParaCombinations(f); }, false));
+  const auto lines = Lines(Written(model, [](const RunContext& run, FILE* f, bool) { WriteParaCombinations(run, f); }, false));
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[4].substr(0, 32), "  (5 )      准永久组合     ");
   EXPECT_EQ(lines[5].substr(0, 10), "  (4 )    ");

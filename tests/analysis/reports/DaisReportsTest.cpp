@@ -34,6 +34,7 @@
 #include "reports/summary/SettleSheets.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
+#include "tests/analysis/reports/ReportRun.h"
 #include "winapi/Headless.h"
 #include "winapi/TextCodec.h"
 #include "winapi/Module.h"
@@ -253,8 +254,8 @@ TEST(DaisReports, SettlementSheetOfOneCap) {
   const std::filesystem::path result = std::filesystem::path(dir.native()) / "基础计算及结果输出";
   std::filesystem::create_directories(result);
   std::ofstream(result / "QEL-F沉降(承台1).out") << "old";
-  WriteDaisSettleSheet(*t.cap);
-  WriteDaisSettleSheet_EN(*t.cap);
+  WriteDaisSettleSheet(ReportRunOf(t.s.M()), *t.cap);
+  WriteDaisSettleSheet_EN(ReportRunOf(t.s.M()), *t.cap);
   SetProjectPath(CString());
   const std::string folder = "基础计算及结果输出/";
   const auto read = [&](const std::string& name) { return dir.read(folder + name); };
@@ -401,8 +402,8 @@ TEST(DaisReports, SummariesListEveryCapWithItsTables) {
   scope.M().m_aDais.Add(cap);
   TempDir dir;
   SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
-  ShowReinforceReport(0);
-  ShowBearingReport(0);
+  ShowReinforceReport(ReportRunOf(scope.M()), false, 0);
+  ShowBearingReport(ReportRunOf(scope.M()), false, 0);
   SetProjectPath(CString());
   const std::string folder = "基础计算及结果输出/";
   const std::string reinf = dir.read(folder + "QEL-F混凝土构件正截面配筋设计.out");

@@ -43,6 +43,7 @@
 #include "members/duji/CDujiSectCodes.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/MemFile.h"
+#include "tests/analysis/reports/ReportRun.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
 #include "framework/CommandFunc.h"
@@ -288,12 +289,12 @@ struct FootingFiles : ::testing::Test {
 // The sheet has no time line: the legend follows the header box after two empty lines.
 TEST_F(FootingFiles, SettlementSheetOfOneFooting) {
   ReportFooting t;
-  WriteDujiSettleSheet(*t.footing);
+  WriteDujiSettleSheet(ReportRunOf(t.s.M()), *t.footing);
   const std::string sheet = dir.read("基础计算及结果输出/QEL-F沉降(独立基础1).out");
   EXPECT_NE(sheet.find("独立基础沉降计算结果"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("*\r\n\r\n\r\n  *---"), std::string::npos) << sheet;
   EXPECT_NEAR(DujiValueAfter(sheet, "∑(F+G)"), 12000.0, 1e-9);
-  WriteDujiSettleSheet_EN(*t.footing);
+  WriteDujiSettleSheet_EN(ReportRunOf(t.s.M()), *t.footing);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F Settlement (Footing1).out"));
 }
 
@@ -515,7 +516,7 @@ TEST(DujiReports, CombinationAppendixNumbers) {
     m.m_aCombResult.Add(r);
   }
   MemFile f;
-  WriteLoadCombAppendix(f.fp());
+  WriteLoadCombAppendix(m, f.fp());
   const auto line = [](const char* no, const char* kind, const char* text) {
     return "  " + PadRight(no, 10) + PadRight(kind, 20) + PadRight(text, 50) + "\n";
   };

@@ -15,6 +15,7 @@
 #include "reports/members/CLaliangTxt.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
+#include "shell/AnalysisCommands.h"
 #include "winapi/PathMap.h"
 
 namespace fs = std::filesystem;
@@ -59,7 +60,7 @@ TEST(LaliangReport, SinglePickedBeamOfTheExample) {
   ASSERT_GE(g_pCurModel->m_aLaliang.GetSize(), 1);
   CLaliang& beam = *g_pCurModel->m_aLaliang[0];
   CLaliangTxt txt;
-  txt.WriteReport(beam);
+  txt.WriteReport(*ReportRunContext(true), beam);
   std::string text = ex.Report("QEL-F拉梁1.out");
   ExpectGolden("tiebeams-LL1.out", WithFixedReportDate(text));
   for (const std::string& line : std::vector<std::string>{
@@ -92,7 +93,7 @@ TEST(LaliangReport, SinglePickedBeamOfTheExample) {
     s.m_fRsTop = c.ratio;
     s.m_fRsTopMin = 0;
     s.m_fAsTopComp = 0;
-    txt.WriteReport(beam);
+    txt.WriteReport(*ReportRunContext(true), beam);
     text = ex.Report("QEL-F拉梁1.out");
     EXPECT_TRUE(LaliangHas(text, "  5. 构件两端约束标志" + LaliangSpaces(9) + c.ends)) << c.hinge;
     EXPECT_TRUE(LaliangHas(text, "       Rs(%)" + LaliangSpaces(8 - 4) + c.rs + "    0.25")) << c.hinge << text;
@@ -100,7 +101,7 @@ TEST(LaliangReport, SinglePickedBeamOfTheExample) {
   }
 
   CLaliangTxt_EN en;
-  en.WriteReport(beam);
+  en.WriteReport(*ReportRunContext(true), beam);
   text = ex.Report("QEL-F Beam 1.out");
   EXPECT_TRUE(LaliangHas(text, "  5. Mark of two ends constraint " + LaliangSpaces(17) + "Hinge both ends")) << text;
   EXPECT_TRUE(LaliangHas(text, "  (1 )      Basic combination")) << text;
@@ -114,7 +115,7 @@ TEST(LaliangReport, AllBeamsInOneFile) {
   TieBeamsExample ex;
   ASSERT_TRUE(ex.loaded) << ex.output;
   CLaliangTxt txt;
-  txt.WriteAllReport();
+  txt.WriteAllReport(*ReportRunContext(true));
   const std::string text = ex.Report("QEL-F所有拉梁计算书.out");
   EXPECT_EQ(text.rfind("\r\n\r\n  *---", 0), 0u) << text;
   EXPECT_TRUE(LaliangHas(text, "qel-F 拉梁计算书(共计4个）")) << text;

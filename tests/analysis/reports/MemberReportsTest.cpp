@@ -22,6 +22,8 @@
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/summary/MemberReports.h"
+#include "shell/AnalysisCommands.h"
+#include "tests/analysis/reports/ReportRun.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/Headless.h"
 #include "winapi/TextCodec.h"
@@ -96,7 +98,7 @@ TEST_F(MemberReports, RaftPickedByItsTagGetsItsReport) {
   AddRaft(model, -1);
   TaggedOutline(L"筏板", {{L"qz_Raft", 0}});
   Pick({L"xdata:qz_Raft=0", L"cancel"});
-  ShowMemberReports();
+  ShowMemberReports(ReportRunOf(model));
   const std::vector<std::string> lines = SplitCrLf(project.read(Folder() + "QEL-F筏板1.out"));
   ASSERT_GT(lines.size(), 20u);
   EXPECT_EQ(lines[1], "  *                                  qel-F 筏板信息                                *");
@@ -131,7 +133,7 @@ TEST_F(MemberReports, SlabsAndSubRegionsGetNoReportAndAStaleTagEndsThePick) {
   TaggedOutline(L"其他", {{L"qz_Raft", 0}});
   TaggedOutline(L"筏板", {{L"qz_Raft", 7}});
   Pick({L"xdata:qz_Raft=1", L"xdata:qz_Raft=2", L"none", L"xdata:qz_FeaPlate=0", L"xdata:qz_Raft=7", L"xdata:qz_Raft=0"});
-  ShowMemberReports();
+  ShowMemberReports(ReportRunOf(model));
   EXPECT_FALSE(fs::exists(project.native() + "/" + Folder() + "QEL-F筏板2.out"));
   EXPECT_FALSE(fs::exists(project.native() + "/" + Folder() + "QEL-F筏板3.out"));
   EXPECT_TRUE(fs::exists(project.native() + "/" + Folder() + "QEL-F筏板1.out"));
@@ -183,7 +185,7 @@ TEST_F(MemberReports, TwoPileCapReportClassByLanguage) {
   model.m_aDais.Add(cap);
   TaggedOutline(L"承台", {{L"qz_Dais", 0}});
   Pick({L"xdata:qz_Dais=0", L"cancel"});
-  ShowMemberReports();
+  ShowMemberReports(ReportRunOf(model));
   std::string cn = project.read(Folder() + "QEL-F承台1.out");
   EXPECT_NE(cn.find("qel-F 承台信息"), std::string::npos) << cn;
   EXPECT_NE(cn.find("  配筋方向    控制截面"), std::string::npos);
@@ -199,7 +201,7 @@ TEST_F(MemberReports, TwoPileCapReportClassByLanguage) {
   VezaSetLanguageCode(0);
   cap->m_nCalcuType = 3;
   Pick({L"xdata:qz_Dais=0", L"cancel"});
-  ShowMemberReports();
+  ShowMemberReports(ReportRunOf(model));
   cn = project.read(Folder() + "QEL-F承台1.out");
   EXPECT_NE(cn.find("三、正截面受弯计算和斜截面受剪计算"), std::string::npos) << cn;
   for (const std::string& l : SplitCrLf(cn)) {
@@ -275,7 +277,7 @@ TEST_F(MemberReports, SettlementPickPassesOverKindsWithoutASheet) {
   AddRaft(model, -1);
   TaggedOutline(L"筏板", {{L"qz_Laliang", 0}, {L"qz_Raft", 0}});
   Pick({L"xdata:qz_Raft=0", L"cancel"});
-  ShowMemberSettleReports();
+  ShowMemberSettleReports(ReportRunOf(model));
   EXPECT_TRUE(fs::exists(project.native() + "/" + Folder() + "QEL-F沉降(筏板1).out"));
   EXPECT_FALSE(Has("所选构件不在计算模型中，命令结束。"));
 }

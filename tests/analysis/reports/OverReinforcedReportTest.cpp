@@ -14,14 +14,15 @@
 #include "common/ReportText.h"
 #include "reports/raft/RaftOverReinforce.h"
 #include "reports/summary/OverReinforcedReport.h"
+#include "tests/analysis/reports/ReportRun.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
 
 namespace {
 
-std::string TextOf(void (*writer)(FILE*)) {
+std::string TextOf(CBaseModel& model, void (*writer)(const RunContext&, FILE*)) {
   MemFile f;
-  writer(f.fp());
+  writer(ReportRunOf(model), f.fp());
   return f.text();
 }
 
@@ -41,7 +42,7 @@ std::vector<int> BoxWidths(const std::string& text) {
 TEST(OverReinforcedReport, HeadingsAndLegendsWithoutMembers) {
   MainModelScope scope;
   struct Case {
-    void (*writer)(FILE*);
+    void (*writer)(const RunContext&, FILE*);
     const char* heading;
     int width, lines;
   };
@@ -52,7 +53,7 @@ TEST(OverReinforcedReport, HeadingsAndLegendsWithoutMembers) {
       {WriteOverReinforcedLaliang_EN, "6 Beam\n\n", 72, 9},     {WriteOverReinforcedDuji_EN, "5 Footing\n\n", 83, 8},
   };
   for (const Case& c : cases) {
-    const std::string text = TextOf(c.writer);
+    const std::string text = TextOf(scope.M(), c.writer);
     EXPECT_EQ(text.rfind(c.heading, 0), 0u) << text;
     const std::vector<int> widths = BoxWidths(text);
     EXPECT_EQ(widths, std::vector<int>(c.lines, c.width)) << text;
@@ -95,7 +96,7 @@ TEST(OverReinforcedReport, MembersOverTheLimit) {
   sec.AsCalc = 18800;
   governed->m_pSect->m_SecM.Add(sec);
   m.m_aDais.Add(governed);
-  const std::string dais = TextOf(WriteOverReinforcedDais);
+  const std::string dais = TextOf(m, WriteOverReinforcedDais);
   EXPECT_TRUE(OverHas(dais, "  CT-1" + std::string(16, ' ') + "\n  *----------------------------*\n")) << dais;
   for (const char* name : {"CT-1 ", "CT-3 ", "CT-5 ", "CT-6 ", "CT-7 "}) EXPECT_TRUE(OverHas(dais, name)) << name;
   for (const char* name : {"CT-2 ", "CT-4 "}) EXPECT_FALSE(OverHas(dais, name)) << name;
@@ -117,7 +118,7 @@ TEST(OverReinforcedReport, MembersOverTheLimit) {
   m.m_aDiliang[1]->m_pSect[2]->m_fRsTop = 0.042f;
   m.m_aDiliang[2]->m_pSect[2]->m_fRsTop = 0.042f;
   m.m_aDiliang[2]->m_pSect[2]->m_fMTop = -500.0f;
-  const std::string foundation = TextOf(WriteOverReinforcedDiliang);
+  const std::string foundation = TextOf(m, WriteOverReinforcedDiliang);
   EXPECT_TRUE(OverHas(foundation, "  DL-1" + std::string(16, ' ') + "\n  " + BoxBorder(82) + "\n")) << foundation;
   EXPECT_FALSE(OverHas(foundation, "DL-2 ")) << foundation;
   EXPECT_TRUE(OverHas(foundation, "DL-3 ")) << foundation;
@@ -132,7 +133,7 @@ TEST(OverReinforcedReport, MembersOverTheLimit) {
     t->m_pSect->m_fRs = rs;
     m.m_aTiaoji.Add(t);
   }
-  const std::string strips = TextOf(WriteOverReinforcedTiaoji);
+  const std::string strips = TextOf(m, WriteOverReinforcedTiaoji);
   EXPECT_FALSE(OverHas(strips, "TJ-1 ")) << strips;
   EXPECT_TRUE(OverHas(strips, "  TJ-2" + std::string(16, ' ') + "\n  *------------------*\n")) << strips;
   EXPECT_TRUE(OverHas(strips, "不计算配筋\n")) << strips;  // the section table of a kind without bending design
@@ -149,7 +150,7 @@ TEST(OverReinforcedReport, MembersOverTheLimit) {
   m.m_aLaliang[0]->m_pSect[4]->m_fRsBtm = 0.04f;  // exactly the limit
   m.m_aLaliang[1]->m_pSect[4]->m_fRsBtm = 0.045f;
   m.m_aLaliang[2]->m_pSect[8]->m_fExcV = -99999.0f;  // shear above the capacity
-  const std::string beams = TextOf(WriteOverReinforcedLaliang);
+  const std::string beams = TextOf(m, WriteOverReinforcedLaliang);
   EXPECT_FALSE(OverHas(beams, "LL-1 ")) << beams;
   EXPECT_TRUE(OverHas(beams, "  LL-2" + std::string(16, ' ') + "\n  " + BoxBorder(82) + "\n" +
                              "                 -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-\n"))

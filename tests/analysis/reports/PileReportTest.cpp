@@ -14,6 +14,7 @@
 #include "reports/members/CPileTxt.h"
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
+#include "tests/analysis/reports/ReportRun.h"
 #include "winapi/PathMap.h"
 
 namespace {
@@ -53,10 +54,16 @@ struct PileModel {
     AddComb(m, 2, {1, 0, 1});    // E(  3): N -700, H 130
     m.AddCombResults();
     BuildCombKindLists();
+    lists = g_CombKindLists;
+    quasi = g_nQuasiComb;
   }
+  // The run of the model: its own lists, no geology.
+  RunContext Run() { return ReportRunOf(scope.M(), nullptr, lists, quasi); }
+  CCombKindLists lists;
+  int quasi = -1;
   std::string Text(bool english) {
     MemFile f;
-    WritePileReport(f.fp(), *pile, 0, english);
+    WritePileReport(Run(), f.fp(), *pile, 0, english);
     return f.text();
   }
 };
@@ -150,20 +157,20 @@ TEST(PileReport, AciCheckAgainstRaOrTheAdjustedLimit) {
   m.scope.M().m_pCalPara->UsSoilCapModify = 1.05;
   m.scope.M().m_pCalPara->dPileImportant = 1.1;
   MemFile f;
-  CPileTxtUS().WriteBearingTable(f.fp(), *m.pile);
+  CPileTxtUS().WriteBearingTable(m.Run(), f.fp(), *m.pile);
   EXPECT_EQ(f.text(),
             "  组合号        Nk    Ra(ξa*Ra)          Nk<Ra      Nk<ξa*Ra\n"
             "   (  1)     900.0        1000.0           满足            ---\n"
             "  W(  2)    1100.0        1050.0            ---        不满足!\n"
             "  E(  3)    -700.0        1050.0            ---           满足\n\n");
   MemFile en;
-  CPileTxtUS_EN().WriteBearingTable(en.fp(), *m.pile);
+  CPileTxtUS_EN().WriteBearingTable(m.Run(), en.fp(), *m.pile);
   EXPECT_TRUE(PileHas(en.text(), "  W(  2)    1100.0        1050.0            ---            NO!\n")) << en.text();
   EXPECT_TRUE(PileHas(en.text(), "   (  1)     900.0        1000.0            YES            ---\n")) << en.text();
   // Legend boxes: 82 columns in Chinese, 104 in English.
   for (int e = 0; e < 2; ++e) {
     MemFile legend;
-    e ? CPileTxtUS_EN().WriteBearingLegend(legend.fp()) : CPileTxtUS().WriteBearingLegend(legend.fp());
+    e ? CPileTxtUS_EN().WriteBearingLegend(m.Run(), legend.fp()) : CPileTxtUS().WriteBearingLegend(m.Run(), legend.fp());
     std::string text = legend.text();
     int lines = 0;
     for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
@@ -184,8 +191,8 @@ TEST(PileReport, AciEditionReportFile) {
   TempDir dir;
   SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
   VezaSetBuildingCodeType(2);
-  CPileTxt().WriteReport(*m.pile);
-  CPileTxtUS_EN().WriteReport(*m.pile);
+  CPileTxt().WriteReport(m.Run(), *m.pile);
+  CPileTxtUS_EN().WriteReport(m.Run(), *m.pile);
   VezaSetBuildingCodeType(0);
   SetProjectPath(CString());
   const std::string cn = dir.read("基础计算及结果输出US/QEL-F基桩1.out");

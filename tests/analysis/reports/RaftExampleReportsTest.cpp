@@ -26,6 +26,7 @@
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "tests/analysis/reports/AnalysedExample.h"
+#include "shell/AnalysisCommands.h"
 #include "winapi/PathMap.h"
 #include "analysis/members/punch/PunchTestInputs.h"
 
@@ -429,7 +430,7 @@ TEST(RaftExampleReports, PileReportOfThePileRaftExample) {
   ASSERT_NE(pile, nullptr);
   BuildCombKindLists();
   CPileTxt txt;
-  txt.WriteReport(*pile);
+  txt.WriteReport(*ReportRunContext(false), *pile);
   const std::vector<std::string> lines = ex.Lines("QEL-F基桩1.out");
   ExpectGolden("pileraft-ZH1.out", WithFixedReportDate(ex.copy.read(std::string(kResult) + "QEL-F基桩1.out")));
   EXPECT_EQ(RowValue(lines, "    桩自重Gp(kN)"), "68                            ");
@@ -455,7 +456,7 @@ TEST(RaftExampleReports, PileReportOfThePileRaftExample) {
   EXPECT_NEAR(result[0], 1.0 * sums[0] + compress[5], 0.005 * result[0]);
 
   // The settlement sheet and the settlement summary carry the same rows.
-  WritePileSettleSheet(*pile, false);
+  WritePileSettleSheet(*ReportRunContext(false), *pile, false);
   const std::string sheet = ex.copy.read(std::string(kResult) + "QEL-F沉降(桩1).out");
   const std::string report = ex.copy.read(std::string(kResult) + "QEL-F基桩1.out");
   const std::string rows = report.substr(report.find("  ξe"), report.find("附: 荷载组合表") - report.find("  ξe"));
@@ -463,7 +464,8 @@ TEST(RaftExampleReports, PileReportOfThePileRaftExample) {
   EXPECT_NE(sheet.find("单桩沉降计算结果"), std::string::npos);
   EXPECT_NE(sheet.find("*\r\n\r\n\r\n  *---"), std::string::npos) << sheet;  // two empty lines, no time line
   EXPECT_EQ(sheet.substr(sheet.size() - rows.size()), rows);
-  ShowSettleReport(0);
+  // The example's own run: its geology and lists as the report command takes them.
+  ShowSettleReport(*ReportRunContext(true), false, 0);
   const std::string summary = ex.copy.read(std::string(kResult) + "QEL-F沉降.out");
   int labels = 0;
   for (std::size_t at = summary.find("\r\n  ZH-"); at != std::string::npos; at = summary.find("\r\n  ZH-", at + 1)) ++labels;
@@ -484,7 +486,7 @@ TEST(RaftExampleReports, PlateReportOfTheRaftExample) {
   CFeaPlate* plate = g_pCurModel->m_aFeaPlate[0];
   ASSERT_NE(plate, nullptr);
   CFeaPlateTxt txt;
-  txt.WriteReport(*plate);
+  txt.WriteReport(*ReportRunContext(false), *plate);
   const std::string name = "QEL-F板元1.out";
   std::vector<std::string> lines = ex.Lines(name.c_str());
   ExpectGolden("raft-plate1.out", ex.copy.read(std::string(kResult) + name));
@@ -517,7 +519,7 @@ TEST(RaftExampleReports, PlateReportOfTheRaftExample) {
                         Case{99.5, true, "因该单元在桩附近"}, Case{99.0, true, "因迭代基床系数小于100"}}) {
     plate->m_dCurK = c.k;
     node->m_nFlags = c.pileNode ? (flags | 0x10) : (flags & ~0x10);
-    txt.WriteReport(*plate);
+    txt.WriteReport(*ReportRunContext(false), *plate);
     const std::string text = ex.copy.read(std::string(kResult) + name);
     EXPECT_EQ(text.find("！！！") != std::string::npos, c.warning != nullptr) << c.k;
     if (c.warning != nullptr) {
@@ -529,7 +531,7 @@ TEST(RaftExampleReports, PlateReportOfTheRaftExample) {
   plate->m_dCurK = 1000.0;
   node->m_dWeight = 2.0;
   g_nQuasiComb = -1;
-  txt.WriteReport(*plate);
+  txt.WriteReport(*ReportRunContext(false), *plate);
   lines = ex.Lines(name.c_str());
   const std::vector<double> twice = Numbers(lines[std::find(lines.begin(), lines.end(), "  Point           Case        Mx        My        Qx        Qy") - lines.begin() + 2]);
   ASSERT_EQ(once.size(), 6u);

@@ -219,13 +219,13 @@ TEST(ReportClass, ClassByLanguageAndEdition) {
     VezaSetLanguageCode(c.language);
     model.m_nCodeType = c.edition;
     std::string chosen;
-    WithReportClass<Cn, CnEu, CnUs, En, EnEu, EnUs>(IsEnglishReport(), ReportCodeEdition(),
+    WithReportClass<Cn, CnEu, CnUs, En, EnEu, EnUs>(IsEnglishReport(), ReportCodeEdition(&model),
                                                      [&](auto& txt) { chosen = std::decay_t<decltype(txt)>::kName; });
     EXPECT_EQ(chosen, c.expected) << c.language << " " << c.edition;
   }
   g_pCurModel = nullptr;  // no model: the host's code setting
   VezaSetBuildingCodeType(2);
-  EXPECT_EQ(ReportCodeEdition(), 2);
+  EXPECT_EQ(ReportCodeEdition(nullptr), 2);
   VezaSetBuildingCodeType(0);
   VezaSetLanguageCode(0);
   g_pCurModel = saved;

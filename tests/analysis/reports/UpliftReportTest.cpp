@@ -34,9 +34,9 @@ struct UpliftModel {
     n->m_pPileSpring[0] = tension;
     n->m_pPileSpring[1] = compression;
   }
-  std::string Text(void (*writer)(FILE*)) {
+  std::string Text(void (*writer)(CBaseModel&, FILE*)) {
     MemFile f;
-    writer(f.fp());
+    writer(scope.M(), f.fp());
     return f.text();
   }
 };
