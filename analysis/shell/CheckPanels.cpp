@@ -9,6 +9,7 @@
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
 #include "reports/raft/CRaftTxt.h"
+#include "stages/CurrentRun.h"
 #include "session/AnalysisStatus.h"
 #include "shell/CheckPanelsKit.h"
 #include "session/DriverEntries.h"
@@ -85,13 +86,15 @@ CString TrimBuoyancyTerm(const CString& text) {
 }
 
 void ShowRaftCenterCheckReport() {
+  if (g_pCurModel == nullptr) return;
   CRaftTxt txt;
-  txt.ShowCenterCheckReport();
+  txt.ShowCenterCheckReport(CurrentRunContext());
 }
 
 void ShowPileRaftCenterCheckReport() {
+  if (g_pCurModel == nullptr) return;
   CRaftTxt txt;
-  txt.ShowPileCenterCheckReport();
+  txt.ShowPileCenterCheckReport(CurrentRunContext());
 }
 
 // ---- centroid checks -------------------------------------------------------------------------

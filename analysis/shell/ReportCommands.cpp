@@ -16,6 +16,8 @@
 #include "model/CBaseModel.h"
 #include "reports/ReportFile.h"
 #include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftStripTxt.h"
+#include "stages/CurrentRun.h"
 #include "drawing/CBasePrinter.h"
 #include "session/DriverEntries.h"
 
@@ -42,27 +44,30 @@ void RunOneMemberPunch(GB gb, EC2 ec2, ACI aci, EN en, EC2EN ec2en) {
   ShowOneMemberPunchState();
   const int edition = ReportEdition();
   if (ReportInEnglish()) {
+    if (edition != 2 && g_pCurModel == nullptr) return;
     if (edition == 1) {
       CRaftTxtEU_EN t;
-      (t.*ec2en)();
+      (t.*ec2en)(CurrentRunContext());
     } else if (edition == 0) {
       CRaftTxt_EN t;
-      (t.*en)();
+      (t.*en)(CurrentRunContext());
     } else {
       CommandFunc::FailCommand(L"The single-member punching sheets of ACI 318M-14 are written in Chinese only: switch "
                                L"the interface to Chinese to write them.");
     }
     return;
   }
+  if (g_pCurModel == nullptr) return;
+  const RunContext run = CurrentRunContext();
   if (edition == 1) {
     CRaftTxtEU t;
-    (t.*ec2)();
+    (t.*ec2)(run);
   } else if (edition == 2) {
     CRaftTxtUS t;
-    (t.*aci)();
+    (t.*aci)(run);
   } else {
     CRaftTxt t;
-    (t.*gb)();
+    (t.*gb)(run);
   }
 }
 
@@ -90,15 +95,17 @@ void Cmd_NeitongPunchTxt() {
     d->layer->nShowGridLines = 0;
     d->RedrawResult();
   }
+  if (g_pCurModel == nullptr) return;
+  const RunContext run = CurrentRunContext();
   const int edition = ReportEdition();
   if (ReportInEnglish())
-    CRaftTxt_EN().CheckTubePunch_EN();
+    CRaftTxt_EN().CheckTubePunch_EN(run);
   else if (edition == 1)
-    CRaftTxtEU().CheckTubePunch_EC2();
+    CRaftTxtEU().CheckTubePunch_EC2(run);
   else if (edition == 2)
-    CRaftTxtUS().CheckTubePunch_ACI();
+    CRaftTxtUS().CheckTubePunch_ACI(run);
   else
-    CRaftTxt().CheckTubePunch_GB();
+    CRaftTxt().CheckTubePunch_GB(run);
 }
 
 void Cmd_OneColumnPunchTxt() {
@@ -138,7 +145,7 @@ void Cmd_OnePilePunchTxt() {
 void Cmd_BotPierReversePunchTxt() {
   ShowOneMemberPunchState();
   if (!ReportInEnglish() && ReportEdition() == 0) {
-    CRaftTxt().CheckBotPierReversePunch_GB();
+    if (g_pCurModel != nullptr) CRaftTxt().CheckBotPierReversePunch_GB(CurrentRunContext());
     return;
   }
   // The sheet exists under the Chinese codes in Chinese only: elsewhere the command says so and fails.
@@ -153,12 +160,14 @@ void Cmd_RaftShearTxt() {
     d->printer->SetOption_RaftShear();
     d->RedrawResult();
   }
+  if (g_pCurModel == nullptr) return;
+  const RunContext run = CurrentRunContext();
   if (ReportInEnglish())
-    CRaftTxt_EN().CheckRaftShear_EN();
+    CRaftTxt_EN().CheckRaftShear_EN(run);
   else if (ReportEdition() == 2)
-    CRaftTxtUS().CheckRaftShear_ACI();
+    CRaftTxtUS().CheckRaftShear_ACI(run);
   else
-    CRaftTxt().CheckRaftShear_GB();  // Eurocode 2 too: the Chinese-code sheet
+    CRaftTxt().CheckRaftShear_GB(run);  // Eurocode 2 too: the Chinese-code sheet
 }
 
 void Cmd_CompressTxt() {
@@ -168,15 +177,28 @@ void Cmd_CompressTxt() {
     d->layer->ShowAll();
     if (shown != 607 && shown != 610) d->RedrawResult();
   }
+  if (g_pCurModel == nullptr) return;
+  const RunContext run = CurrentRunContext();
   const int edition = ReportEdition();
   if (ReportInEnglish())
-    CRaftTxt_EN().CheckLocalCompress_EN();
+    CRaftTxt_EN().CheckLocalCompress_EN(run);
   else if (edition == 1)
-    CRaftTxtEU().CheckLocalCompress_EC2();
+    CRaftTxtEU().CheckLocalCompress_EC2(run);
   else if (edition == 2)
-    CRaftTxtUS().CheckLocalCompress_ACI();
+    CRaftTxtUS().CheckLocalCompress_ACI(run);
   else
-    CRaftTxt().CheckLocalCompress_GB();
+    CRaftTxt().CheckLocalCompress_GB(run);
+}
+
+void Cmd_OneRoomPunchTxt() {
+  CZiziRedave* d = g_pDrawer;
+  if (d != nullptr && d->printer->nDrawKind != 606) {
+    d->printer->SetOption_SlabPunchShear();
+    d->layer->ShowAll();
+    d->RedrawResult();
+  }
+  if (g_pCurModel == nullptr) return;
+  WriteRoomPunchShearSheets(CurrentRunContext(), ReportInEnglish());
 }
 
 void Cmd_AllDujiTxt() { CDujiTxt().WriteAllDujiReports(); }

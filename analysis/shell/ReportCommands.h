@@ -14,5 +14,7 @@ void Cmd_LongLegWallPunchTxt();
 void Cmd_OnePilePunchTxt();
 void Cmd_RaftShearTxt();
 void Cmd_CompressTxt();
+/// The panel check view (draw kind 606), then the pick loop of the room panels' punching and shear sheets.
+void Cmd_OneRoomPunchTxt();
 void Cmd_AllDujiTxt();
 void Cmd_DujiPress();

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/analysis/reports/ExampleRun.h"
+#include "model/CLoadComb.h"
 #include "ExampleDirs.h"
 #include "tests/analysis/reports/CombinationEdition.h"
 #include "stages/GenData.h"
@@ -538,7 +540,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
       // The English ACI raft book lists the same column ratios, piled columns in its second block.
       if (example == "pileraft" && e.type == 2) {
         ASSERT_GT(m.m_aRaft.GetSize(), 0);
-        CRaftTxtUS_EN().WriteReport(*m.m_aRaft[0]);
+        CRaftTxtUS_EN().WriteReport(ExampleRun(), *m.m_aRaft[0]);
         const std::string book = Chapter(ReadFile(folder / "QEL-F Raft 1.out"), "3 Punching Check",
                                          "4 Calculation of Foundation Bearing Capacity");
         ASSERT_FALSE(book.empty());
@@ -809,7 +811,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         const auto punched = Rows(vdb, "SELECT ID, RaftID, PunchID, PunchType, RS FROM tblRaft_Punch WHERE RaftID = " +
                                            std::to_string(r) + " AND PunchType IN (0, 2)");
         if (punched.empty()) continue;
-        CRaftTxt().WriteReport(*m.m_aRaft[r]);
+        CRaftTxt().WriteReport(ExampleRun(), *m.m_aRaft[r]);
         const std::string book = Chapter(ReadFile(folder / ("QEL-F筏板" + std::to_string(r + 1) + ".out")), "三、冲切验算", "四、");
         for (const auto& [row, v] : punched) {
           if (v[3] >= 50.0) continue;
@@ -826,7 +828,7 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         if (v[3] != 3 && v[3] != 4) continue;
         const std::string tag = "raft " + std::to_string(id + 1) + " settlement";
         ASSERT_LT(id, m.m_aRaft.GetSize()) << tag;
-        CRaftTxt().WriteReport(*m.m_aRaft[id]);
+        CRaftTxt().WriteReport(ExampleRun(), *m.m_aRaft[id]);
         const std::string whole = ReadFile(folder / ("QEL-F筏板" + std::to_string(id + 1) + ".out"));
         const std::size_t chapter = whole.find("、沉降计算");
         const std::string book = chapter == std::string::npos ? std::string() : whole.substr(chapter);

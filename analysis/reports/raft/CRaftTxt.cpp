@@ -1,4 +1,4 @@
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "reports/ReportClass.h"
 #include "reports/raft/CRaftTxt.h"
 
@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kRaftMaterial = 4;
 
-int Edition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
-
 std::string GradeName(int code) {
   CStringA name;
   GetRebarGradeNameA(code, name);
@@ -43,8 +41,8 @@ void Item(FILE* f, const char* format, const char* label, const std::string& val
 }
 
 // Items 1 to 5, alike in every report but for the labels and the line format.
-void CommonItems(FILE* f, const CRaft& raft, const char* format, bool english, bool aci) {
-  const CCalPara& p = CurCalPara();
+void CommonItems(const RunContext& run, FILE* f, const CRaft& raft, const char* format, bool english, bool aci) {
+  const CCalPara& p = run.para;
   const double area = raft.m_bLine != 0 ? 0.0 : raft.m_poly.Area() * 1e-6;
   Item(f, format, english ? (aci ? "1. No." : "1. Number") : "1. 编号", ReportFormat("FB-%d", raft.m_nIndex + 1));
   Item(f, format, english ? "2. Area(m2)" : "2. 面积(m2)", ReportFormat("%.2f", area));
@@ -55,17 +53,17 @@ void CommonItems(FILE* f, const CRaft& raft, const char* format, bool english, b
        ReportFormat(english ? "Bottom=%d; Top=%d" : "板底=%d; 板顶=%d", p.nBHC[kRaftMaterial], p.nBHC_Top));
 }
 
-std::string FyText() {
-  const CCalPara& p = CurCalPara();
+std::string FyText(const RunContext& run) {
+  const CCalPara& p = run.para;
   const int grade = p.nSteelLevel[kRaftMaterial];
   float fy = 0.0f;
-  GetRebarFy_GB(CurOrMainCalParaPtr(), &grade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(run.model.m_pCalPara, &grade, nullptr, &fy, nullptr, nullptr);
   return ReportFormat("%s(fy=%.0f MPa)", GradeName(grade).c_str(), double(fy));
 }
 
-double Fyk() {
+double Fyk(const RunContext& run) {
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(CurOrMainCalParaPtr(), CurCalPara().nSteelLevel[kRaftMaterial], &fyk, &fykc);
+  GetRebarFyk(run.model.m_pCalPara, run.para.nSteelLevel[kRaftMaterial], &fyk, &fykc);
   return fyk;
 }
 
@@ -73,52 +71,53 @@ double Fyk() {
 enum RaftChapter { kRaftChapterBearing, kRaftChapterPiles, kRaftChapterSettle, kRaftChapterRebound };
 
 // Base-pressure, pile, settlement and rebound chapters of the edition and language.
-void RaftPressureSettleChapter(FILE* f, const CRaft& raft, int edition, bool english, RaftChapter chapter) {
-  const bool guangdong = CurCalPara().nCengZaiLi != 0;
+void RaftPressureSettleChapter(const RunContext& run, FILE* f, const CRaft& raft, int edition, bool english,
+                               RaftChapter chapter) {
+  const bool guangdong = run.para.nCengZaiLi != 0;
   switch (chapter) {
     case kRaftChapterBearing:
       if (edition == 1) {
         english ? WriteRaftBearingLegendEU_EN(f) : WriteRaftBearingLegendEU(f);
-        english ? WriteRaftBearingTableEU_EN(f, raft) : WriteRaftBearingTableEU(f, raft);
+        english ? WriteRaftBearingTableEU_EN(run, f, raft) : WriteRaftBearingTableEU(run, f, raft);
       } else if (edition == 2) {
         english ? WriteRaftBearingLegendUS_EN(f) : WriteRaftBearingLegendUS(f);
-        english ? WriteRaftBearingTableUS_EN(f, raft) : WriteRaftBearingTableUS(f, raft);
+        english ? WriteRaftBearingTableUS_EN(run, f, raft) : WriteRaftBearingTableUS(run, f, raft);
       } else {
-        english ? WriteRaftBearingLegend_EN(f) : WriteRaftBearingLegend(f);
-        english ? WriteRaftBearingTable_EN(f, raft) : WriteRaftBearingTable(f, raft);
+        english ? WriteRaftBearingLegend_EN(run, f) : WriteRaftBearingLegend(run, f);
+        english ? WriteRaftBearingTable_EN(run, f, raft) : WriteRaftBearingTable(run, f, raft);
       }
       return;
     case kRaftChapterPiles:
       if (guangdong && (english || edition != 2)) {
         english ? WriteRaftPileLegendGD_EN(f) : WriteRaftPileLegendGD(f);
-        english ? WriteRaftPileTableGD_EN(f, raft) : WriteRaftPileTableGD(f, raft);
+        english ? WriteRaftPileTableGD_EN(run, f, raft) : WriteRaftPileTableGD(run, f, raft);
       } else if (edition == 1) {
         english ? WriteRaftPileLegendEU_EN(f) : WriteRaftPileLegendEU(f);
-        english ? WriteRaftPileTableEU_EN(f, raft) : WriteRaftPileTableEU(f, raft);
+        english ? WriteRaftPileTableEU_EN(run, f, raft) : WriteRaftPileTableEU(run, f, raft);
       } else if (edition == 2) {
         english ? WriteRaftPileLegendUS_EN(f) : WriteRaftPileLegendUS(f);
-        english ? WriteRaftPileTableUS_EN(f, raft) : WriteRaftPileTableUS(f, raft);
+        english ? WriteRaftPileTableUS_EN(run, f, raft) : WriteRaftPileTableUS(run, f, raft);
       } else {
-        english ? WriteRaftPileLegend_EN(f) : WriteRaftPileLegend(f);
-        english ? WriteRaftPileTable_EN(f, raft) : WriteRaftPileTable(f, raft);
+        english ? WriteRaftPileLegend_EN(f) : WriteRaftPileLegend(run, f);
+        english ? WriteRaftPileTable_EN(run, f, raft) : WriteRaftPileTable(run, f, raft);
       }
       return;
     case kRaftChapterSettle:
       if (edition == 0) {
-        english ? WriteRaftSettleLegend_EN(f) : WriteRaftSettleLegend(f);
-        english ? WriteRaftSettleSection_EN(f, raft) : WriteRaftSettleSection(f, raft);
+        english ? WriteRaftSettleLegend_EN(run, f) : WriteRaftSettleLegend(run, f);
+        english ? WriteRaftSettleSection_EN(run, f, raft) : WriteRaftSettleSection(run, f, raft);
       } else if (english) {
         edition == 1 ? WriteRaftSettleLegendEU_EN(f) : WriteRaftSettleLegendUS_EN(f);
-        edition == 1 ? WriteRaftSettleSectionEU_EN(f, raft) : WriteRaftSettleSectionUS_EN(f, raft);
+        edition == 1 ? WriteRaftSettleSectionEU_EN(run, f, raft) : WriteRaftSettleSectionUS_EN(run, f, raft);
       } else {
         edition == 1 ? WriteRaftSettleLegendEU(f) : WriteRaftSettleLegendUS(f);
-        WriteRaftSettleSectionEU(f, raft);
+        WriteRaftSettleSectionEU(run, f, raft);
       }
       return;
     case kRaftChapterRebound:
       if (edition == 0) {
         english ? WriteRaftReboundLegend_EN(f) : WriteRaftReboundLegend(f);
-        english ? WriteRaftReboundSection_EN(f, raft) : WriteRaftReboundSection(f, raft);
+        english ? WriteRaftReboundSection_EN(run, f, raft) : WriteRaftReboundSection(run, f, raft);
       } else if (edition == 1) {
         english ? WriteRaftReboundNoteEU_EN(f) : WriteRaftReboundNoteEU(f);
       } else {
@@ -129,8 +128,9 @@ void RaftPressureSettleChapter(FILE* f, const CRaft& raft, int edition, bool eng
 }
 
 template <class PunchFn, class CompressFn, class ChapterFn>
-void LaterSections(FILE* f, int edition, bool english, PunchFn punch, CompressFn compress, ChapterFn chapter) {
-  const bool guangdong = CurCalPara().nCengZaiLi != 0;
+void LaterSections(const RunContext& run, FILE* f, int edition, bool english, PunchFn punch, CompressFn compress,
+                   ChapterFn chapter) {
+  const bool guangdong = run.para.nCengZaiLi != 0;
   if (!english) {
     WriteSectionHeading(f, "三、冲切验算");
     punch();
@@ -178,9 +178,9 @@ void LaterSections(FILE* f, int edition, bool english, PunchFn punch, CompressFn
 }
 
 // Loads at the centroid of the raft's region for the fourteen fixed load cases.
-void LoadTable(FILE* f, const CRaft& raft, bool english) {
-  const CBaseModel* m = g_pCurModel;
-  const CZivPoly* poly = m != nullptr ? raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel) : nullptr;
+void LoadTable(const RunContext& run, FILE* f, const CRaft& raft, bool english) {
+  const CBaseModel* m = &run.model;
+  const CZivPoly* poly = raft.GetZivPolyPtr(run.model, run.fsb);
   if (poly == nullptr) return;
   const std::string at = ReportFormat("(Xc=%.1f  Yc=%.1f)", poly->m_ptCenter.x, poly->m_ptCenter.y);
   WriteReportLine(f, ReportFormat("%-10s%-45s", english ? "Centroid coordinates:" : "形心坐标:", at.c_str()));
@@ -207,7 +207,7 @@ void LoadTable(FILE* f, const CRaft& raft, bool english) {
 }
 
 // Reinforcement legend and tables under the bending heading.
-void RaftBendingSection(FILE* f, const CRaft& raft, int edition, bool english) {
+void RaftBendingSection(const RunContext& run, FILE* f, const CRaft& raft, int edition, bool english) {
   if (!english) {
     if (edition == 2)
       WriteRaftReinfLegendUS(f);
@@ -216,69 +216,68 @@ void RaftBendingSection(FILE* f, const CRaft& raft, int edition, bool english) {
     else
       WriteRaftReinfLegend(f);
     if (edition == 0)
-      WriteRaftRoomStripTable(f, raft);
+      WriteRaftRoomStripTable(run, f, raft);
     else
-      WriteRaftRoomStripTableEU(f, raft);
+      WriteRaftRoomStripTableEU(run, f, raft);
   } else if (edition == 1) {
     WriteRaftReinfLegendEU_EN(f);
-    WriteRaftRoomStripTableEU_EN(f, raft);
+    WriteRaftRoomStripTableEU_EN(run, f, raft);
   } else if (edition == 2) {
     WriteRaftReinfLegendUS_EN(f);
-    WriteRaftRoomStripTableUS_EN(f, raft);
+    WriteRaftRoomStripTableUS_EN(run, f, raft);
   } else {
     WriteRaftReinfLegend_EN(f);
-    WriteRaftRoomStripTable_EN(f, raft);
+    WriteRaftRoomStripTable_EN(run, f, raft);
   }
   if (!english) {
     WriteRaftForceLegend(f);
-    WriteRaftForceTable(f, raft);
+    WriteRaftForceTable(run, f, raft);
   } else if (edition == 2) {
     WriteRaftForceLegendUS_EN(f);
-    WriteRaftForceTableUS_EN(f, raft);
+    WriteRaftForceTableUS_EN(run, f, raft);
   } else {
     WriteRaftForceLegend_EN(f);
-    WriteRaftForceTable_EN(f, raft);
+    WriteRaftForceTable_EN(run, f, raft);
   }
 }
 
 template <class Txt>
-void WriteWhole(Txt& txt, const CRaft& raft, int edition, bool english) {
+void WriteWhole(const RunContext& run, Txt& txt, const CRaft& raft, int edition, bool english) {
   CString name;
   name.Format(english ? L"QEL-F Raft %d.out" : L"QEL-F筏板%d.out", raft.m_nIndex + 1);
   CReportFile file;
   if (!file.Open(name)) return;
-  CReportProgress progress(english, g_pCurModel != nullptr ? ReportProgressRange(*g_pCurModel) : 100);
-  BuildCombKindLists();
+  CReportProgress progress(english, ReportProgressRange(run.model));
   txt.WriteHeader(file);
-  txt.WriteBasicInfo(file, raft);
+  txt.WriteBasicInfo(run, file, raft);
   WriteSectionHeading(file, english ? "2 Load Information" : "二、荷载信息");
   txt.WriteLoadLegend(file);
-  txt.WriteLoadTable(file, raft);
+  txt.WriteLoadTable(run, file, raft);
   LaterSections(
-      file, edition, english,
+      run, file, edition, english,
       [&] {
         txt.WritePunchLegend(file);
-        txt.WritePunchTable(file, raft);
-        if constexpr (requires { txt.WriteShearTable(file, raft); }) {
+        txt.WritePunchTable(run, file, raft);
+        if constexpr (requires { txt.WriteShearTable(run, file, raft); }) {
           txt.WriteShearLegend(file);
-          txt.WriteShearTable(file, raft);
+          txt.WriteShearTable(run, file, raft);
         }
         // Single piles: Chinese codes in both languages, EC2 in Chinese with the pile-face shear.
         if (edition == 0 || (edition == 1 && !english)) {
           txt.WritePilePunchLegend(file);
-          txt.WritePilePunchTable(file, raft);
+          txt.WritePilePunchTable(run, file, raft);
         }
-        if constexpr (requires { txt.WritePileShearTable(file, raft); }) {
+        if constexpr (requires { txt.WritePileShearTable(run, file, raft); }) {
           txt.WritePileShearLegend(file);
-          txt.WritePileShearTable(file, raft);
+          txt.WritePileShearTable(run, file, raft);
         }
       },
       [&] {
         txt.WriteCompressLegend(file);
-        txt.WriteCompressTable(file, raft);
+        txt.WriteCompressTable(run, file, raft);
       },
-      [&](RaftChapter c) { RaftPressureSettleChapter(file, raft, edition, english, c); });
-  RaftBendingSection(file, raft, edition, english);
+      [&](RaftChapter c) { RaftPressureSettleChapter(run, file, raft, edition, english, c); });
+  RaftBendingSection(run, file, raft, edition, english);
   if (english)
     WriteLoadCombAppendix_EN(*g_pCurModel, file);
   else
@@ -304,27 +303,27 @@ const char* RenfangConcreteFactorText(int concreteGrade) {
 
 // ---- Chinese ----
 
-void CRaftTxt::WriteReport(const CRaft& raft) {
-  const int edition = Edition();
+void CRaftTxt::WriteReport(const RunContext& run, const CRaft& raft) {
+  const int edition = run.edition;
   if (edition == 2) {
     CRaftTxtUS txt;
-    txt.WriteReport(raft);
+    txt.WriteReport(run, raft);
   } else if (edition == 1) {
     CRaftTxtEU txt;
-    txt.WriteReport(raft);
+    txt.WriteReport(run, raft);
   } else {
-    WriteEditionReport(raft, 0);
+    WriteEditionReport(run, raft, 0);
   }
 }
 
-void CRaftTxt::WriteEditionReport(const CRaft& raft, int edition) {
+void CRaftTxt::WriteEditionReport(const RunContext& run, const CRaft& raft, int edition) {
   if (raft.nMainRaftId != -1) return;
   if (edition == 1)
-    WriteWhole(static_cast<CRaftTxtEU&>(*this), raft, 1, false);
+    WriteWhole(run, static_cast<CRaftTxtEU&>(*this), raft, 1, false);
   else if (edition == 2)
-    WriteWhole(static_cast<CRaftTxtUS&>(*this), raft, 2, false);
+    WriteWhole(run, static_cast<CRaftTxtUS&>(*this), raft, 2, false);
   else
-    WriteWhole(*this, raft, 0, false);
+    WriteWhole(run, *this, raft, 0, false);
 }
 
 void CRaftTxt::WriteHeader(FILE* f) {
@@ -332,13 +331,13 @@ void CRaftTxt::WriteHeader(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CRaftTxt::WriteBasicInfo(FILE* f, const CRaft& raft) {
-  const CCalPara& p = CurCalPara();
+void CRaftTxt::WriteBasicInfo(const RunContext& run, FILE* f, const CRaft& raft) {
+  const CCalPara& p = run.para;
   const char* fmt = "%-30s%-30s";
   WriteSectionHeading(f, "一、基本信息");
-  CommonItems(f, raft, fmt, false, false);
-  Item(f, fmt, "6. 混凝土强度等级", ConcreteGradeText(p, kRaftMaterial));
-  Item(f, fmt, "7. 主筋强度等级", FyText());
+  CommonItems(run, f, raft, fmt, false, false);
+  Item(f, fmt, "6. 混凝土强度等级", ConcreteGradeText(run.model, kRaftMaterial));
+  Item(f, fmt, "7. 主筋强度等级", FyText(run));
   Item(f, fmt, "8. 结构重要性系数", ReportFormat("%.2f", double(p.Safety)));
   Item(f, fmt, "9. 抗震承载力调整系数γRE", "受弯 0.75");
   for (const char* v : {"受剪 0.85", "冲切 0.85", "局部受压 1.0"}) Item(f, fmt, "", v);
@@ -354,19 +353,19 @@ void CRaftTxt::WriteLoadLegend(FILE* f) {
                      "Mx,My不包含水平力引起的弯矩增量"});
 }
 
-void CRaftTxt::WriteLoadTable(FILE* f, const CRaft& raft) { LoadTable(f, raft, false); }
+void CRaftTxt::WriteLoadTable(const RunContext& run, FILE* f, const CRaft& raft) { LoadTable(run, f, raft, false); }
 
 void CRaftTxtEU::WriteHeader(FILE* f) {
   WriteHeaderBox(f, "*                                  qel-F 筏板信息                                *");
   WriteReportTimeEU(f);
 }
 
-void CRaftTxtEU::WriteBasicInfo(FILE* f, const CRaft& raft) {
+void CRaftTxtEU::WriteBasicInfo(const RunContext& run, FILE* f, const CRaft& raft) {
   const char* fmt = "%-30s%-30s";
   WriteSectionHeading(f, "一、基本信息");
-  CommonItems(f, raft, fmt, false, false);
-  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", "fck=" + ReportNumberAsTyped(CurCalPara().ConcreteStrength(kRaftMaterial), 1));
-  Item(f, fmt, "7. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", Fyk()));
+  CommonItems(run, f, raft, fmt, false, false);
+  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", "fck=" + ReportNumberAsTyped(run.para.ConcreteStrength(kRaftMaterial), 1));
+  Item(f, fmt, "7. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", Fyk(run)));
   std::fputs("\n", f);
 }
 
@@ -375,25 +374,25 @@ void CRaftTxtUS::WriteHeader(FILE* f) {
   WriteReportTimeUS(f);
 }
 
-void CRaftTxtUS::WriteBasicInfo(FILE* f, const CRaft& raft) {
+void CRaftTxtUS::WriteBasicInfo(const RunContext& run, FILE* f, const CRaft& raft) {
   const char* fmt = "%-30s%-30s";
   WriteSectionHeading(f, "一、基本信息");
-  CommonItems(f, raft, fmt, false, false);
-  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", "fc'=" + ReportNumberAsTyped(CurCalPara().ConcreteStrength(kRaftMaterial), 0));
-  Item(f, fmt, "7. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", Fyk()));
+  CommonItems(run, f, raft, fmt, false, false);
+  Item(f, fmt, "6. 混凝土抗压强度(N/mm2)", "fc'=" + ReportNumberAsTyped(run.para.ConcreteStrength(kRaftMaterial), 0));
+  Item(f, fmt, "7. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", Fyk(run)));
   std::fputs("\n", f);
 }
 
 // ---- English ----
 
-void CRaftTxt_EN::WriteEditionReport(const CRaft& raft, int edition) {
+void CRaftTxt_EN::WriteEditionReport(const RunContext& run, const CRaft& raft, int edition) {
   if (raft.nMainRaftId != -1) return;
   if (edition == 1)
-    WriteWhole(static_cast<CRaftTxtEU_EN&>(*this), raft, 1, true);
+    WriteWhole(run, static_cast<CRaftTxtEU_EN&>(*this), raft, 1, true);
   else if (edition == 2)
-    WriteWhole(static_cast<CRaftTxtUS_EN&>(*this), raft, 2, true);
+    WriteWhole(run, static_cast<CRaftTxtUS_EN&>(*this), raft, 2, true);
   else
-    WriteWhole(*this, raft, 0, true);
+    WriteWhole(run, *this, raft, 0, true);
 }
 
 void CRaftTxt_EN::WriteHeader(FILE* f) {
@@ -401,13 +400,13 @@ void CRaftTxt_EN::WriteHeader(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CRaftTxt_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
+void CRaftTxt_EN::WriteBasicInfo(const RunContext& run, FILE* f, const CRaft& raft) {
   const char* fmt = "%-50s%-30s";
   WriteSectionHeading(f, "1 Basic Information");
-  CommonItems(f, raft, fmt, true, false);
-  Item(f, fmt, "6. Strength grade of concrete", ConcreteGradeText(CurCalPara(), kRaftMaterial));
-  Item(f, fmt, "7. Strength of main reinforcement", FyText());
-  const CCalPara& p = CurCalPara();
+  CommonItems(run, f, raft, fmt, true, false);
+  Item(f, fmt, "6. Strength grade of concrete", ConcreteGradeText(run.model, kRaftMaterial));
+  Item(f, fmt, "7. Strength of main reinforcement", FyText(run));
+  const CCalPara& p = run.para;
   Item(f, fmt, "8. Coefficient of structural importance", ReportFormat("%.2f", double(p.Safety)));
   // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
   for (const auto& [label, value] : GbFactorItemsEn(9, 10, p.nSteelLevel[kRaftMaterial], p.nBetonLevel[kRaftMaterial], true))
@@ -422,19 +421,20 @@ void CRaftTxt_EN::WriteLoadLegend(FILE* f) {
                      "Mx,My exclude horizontal force caused by the moment of increment."});
 }
 
-void CRaftTxt_EN::WriteLoadTable(FILE* f, const CRaft& raft) { LoadTable(f, raft, true); }
+void CRaftTxt_EN::WriteLoadTable(const RunContext& run, FILE* f, const CRaft& raft) { LoadTable(run, f, raft, true); }
 
 void CRaftTxtEU_EN::WriteHeader(FILE* f) {
   WriteHeaderBox(f, "*                                  qel-F Raft Information                        *");
   WriteReportTimeEU(f);
 }
 
-void CRaftTxtEU_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
+void CRaftTxtEU_EN::WriteBasicInfo(const RunContext& run, FILE* f, const CRaft& raft) {
   const char* fmt = "%-50s%-30s";
   WriteSectionHeading(f, "1 Basic Information");
-  CommonItems(f, raft, fmt, true, false);
-  Item(f, fmt, "6. Strength grade of concrete(N/mm2)", "fck=" + ReportNumberAsTyped(CurCalPara().ConcreteStrength(kRaftMaterial), 0));
-  Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", Fyk()));
+  CommonItems(run, f, raft, fmt, true, false);
+  Item(f, fmt, "6. Strength grade of concrete(N/mm2)",
+       "fck=" + ReportNumberAsTyped(run.para.ConcreteStrength(kRaftMaterial), 0));
+  Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", Fyk(run)));
   std::fputs("\n", f);
 }
 
@@ -443,12 +443,13 @@ void CRaftTxtUS_EN::WriteHeader(FILE* f) {
   WriteReportTimeUS(f);
 }
 
-void CRaftTxtUS_EN::WriteBasicInfo(FILE* f, const CRaft& raft) {
+void CRaftTxtUS_EN::WriteBasicInfo(const RunContext& run, FILE* f, const CRaft& raft) {
   const char* fmt = "%-45s%-30s";
   WriteSectionHeading(f, "1 Basic Information");
-  CommonItems(f, raft, fmt, true, true);
-  Item(f, fmt, "6. Compressive strength of concrete(N/mm2)", "fc'=" + ReportNumberAsTyped(CurCalPara().ConcreteStrength(kRaftMaterial), 0));
-  Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fy=%.0f", Fyk()));
+  CommonItems(run, f, raft, fmt, true, true);
+  Item(f, fmt, "6. Compressive strength of concrete(N/mm2)",
+       "fc'=" + ReportNumberAsTyped(run.para.ConcreteStrength(kRaftMaterial), 0));
+  Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fy=%.0f", Fyk(run)));
   std::fputs("\n", f);
 }
 
@@ -467,16 +468,14 @@ void CenterTitle(FILE* f, const CRaft& raft) {
 
 // Rafts of kind -1 with their region polygon, in model order.
 template <class Fn>
-void ForEachMainRaft(Fn fn) {
-  if (g_pCurModel == nullptr) return;
-  for (const CRaft* r : g_pCurModel->m_aRaft)
+void ForEachMainRaft(const RunContext& run, Fn fn) {
+  for (const CRaft* r : run.model.m_aRaft)
     if (r != nullptr && r->nMainRaftId == -1)
-      if (const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel)) fn(*r, *poly);
+      if (const CZivPoly* poly = r->GetZivPolyPtr(run.model, run.fsb)) fn(*r, *poly);
 }
 
-bool HasQuasiComb(FILE* f) {
-  BuildCombKindLists();
-  if (g_nQuasiComb != -1) return true;
+bool HasQuasiComb(const RunContext& run, FILE* f) {
+  if (run.quasiComb != -1) return true;
   WriteReportLine(f, "没有唯一的准永久组合，不做重心校核。");
   return false;
 }
@@ -487,12 +486,12 @@ double CenterCheckRatio(double eM, double wM3, double aM2) { return aM2 * eM / (
 
 bool CenterCheckPasses(double ratio) { return ratio <= 1.0; }  // NaN fails
 
-void CRaftTxt::ShowCenterCheckReport() {
+void CRaftTxt::ShowCenterCheckReport(const RunContext& run) {
   CReportFile file;
   if (!file.Open(L"QEL-F筏板重心校核.out")) return;
   WriteCenterCheckHeader(file);
   WriteCenterCheckLegend(file);
-  WriteCenterCheckAll(file);
+  WriteCenterCheckAll(run, file);
   file.CloseAndShow();
 }
 
@@ -509,18 +508,18 @@ void CRaftTxt::WriteCenterCheckLegend(FILE* f) {
                      "注: 【筏板】重心校核时，程序将所有的筏板看做无桩筏板进行验算"});
 }
 
-void CRaftTxt::WriteCenterCheckAll(FILE* f) {
-  if (!HasQuasiComb(f)) return;
-  ForEachMainRaft([&](const CRaft& r, const CZivPoly&) { WriteCenterCheckRaft(f, r); });
+void CRaftTxt::WriteCenterCheckAll(const RunContext& run, FILE* f) {
+  if (!HasQuasiComb(run, f)) return;
+  ForEachMainRaft(run, [&](const CRaft& r, const CZivPoly&) { WriteCenterCheckRaft(run, f, r); });
 }
 
-void CRaftTxt::WriteCenterCheckRaft(FILE* f, const CRaft& raft) {
-  const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
-  if (poly == nullptr || g_nQuasiComb == -1) return;
+void CRaftTxt::WriteCenterCheckRaft(const RunContext& run, FILE* f, const CRaft& raft) {
+  const CZivPoly* poly = raft.GetZivPolyPtr(run.model, run.fsb);
+  if (poly == nullptr || run.quasiComb == -1) return;
   double fz = 0, mx = 0, my = 0;
   gePoint2d load, centre;
-  poly->GetLoadResultant(g_nQuasiComb, 1, fz, mx, my, load);
-  poly->GetPlateCentroid(centre);
+  poly->GetLoadResultant(run.quasiComb, 1, fz, mx, my, load);
+  poly->GetPlateCentroid(run.model, centre);
   const double dx = load.x - centre.x, dy = load.y - centre.y;
   const double e = std::sqrt(dx * dx + dy * dy);
   double w = 0, a = 0;
@@ -540,12 +539,12 @@ void CRaftTxt::WriteCenterCheckRaft(FILE* f, const CRaft& raft) {
   std::fputs("\n", f);
 }
 
-void CRaftTxt::ShowPileCenterCheckReport() {
+void CRaftTxt::ShowPileCenterCheckReport(const RunContext& run) {
   CReportFile file;
   if (!file.Open(L"QEL-F桩筏重心校核.out")) return;
   WritePileCenterCheckHeader(file);
   WritePileCenterCheckLegend(file);
-  WritePileCenterCheckAll(file);
+  WritePileCenterCheckAll(run, file);
   file.CloseAndShow();
 }
 
@@ -562,19 +561,19 @@ void CRaftTxt::WritePileCenterCheckLegend(FILE* f) {
                      "    本程序采用竖向荷载的准永久组合计算，只输出ec，不做合理性判断"});
 }
 
-void CRaftTxt::WritePileCenterCheckAll(FILE* f) {
-  if (!HasQuasiComb(f)) return;
-  ForEachMainRaft([&](const CRaft& r, const CZivPoly& poly) {
-    if (poly.CountPiles() != 0) WritePileCenterCheckRaft(f, r);
+void CRaftTxt::WritePileCenterCheckAll(const RunContext& run, FILE* f) {
+  if (!HasQuasiComb(run, f)) return;
+  ForEachMainRaft(run, [&](const CRaft& r, const CZivPoly& poly) {
+    if (poly.CountPiles() != 0) WritePileCenterCheckRaft(run, f, r);
   });
 }
 
-void CRaftTxt::WritePileCenterCheckRaft(FILE* f, const CRaft& raft) {
-  const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
-  if (poly == nullptr || g_nQuasiComb == -1) return;
+void CRaftTxt::WritePileCenterCheckRaft(const RunContext& run, FILE* f, const CRaft& raft) {
+  const CZivPoly* poly = raft.GetZivPolyPtr(run.model, run.fsb);
+  if (poly == nullptr || run.quasiComb == -1) return;
   double fz = 0, mx = 0, my = 0;
   gePoint2d load, piles;
-  poly->GetLoadResultant(g_nQuasiComb, 1, fz, mx, my, load);
+  poly->GetLoadResultant(run.quasiComb, 1, fz, mx, my, load);
   poly->GetPileCentroid(piles);
   const double ec = std::hypot(piles.x - load.x, piles.y - load.y);
   CenterTitle(f, raft);

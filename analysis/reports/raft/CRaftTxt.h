@@ -11,212 +11,214 @@ class CCompressMember;
 class gePolygon2d;
 class geLine2d;
 class CShearMember;
+struct RunContext;
 
 /// Chinese report, Chinese codes; its WriteReport is the Chinese entry of every edition.
 class CRaftTxt {
  public:
   virtual ~CRaftTxt() = default;
   /// Hands edition 1 to CRaftTxtEU and 2 to CRaftTxtUS; writes only a main raft.
-  void WriteReport(const CRaft& raft);
+  void WriteReport(const RunContext& run, const CRaft& raft);
   void WriteHeader(FILE* file);
-  void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WriteBasicInfo(const RunContext& run, FILE* file, const CRaft& raft);
   void WriteLoadLegend(FILE* file);
   /// Centroid line and the loads of the fourteen fixed load cases at the centroid of the region.
-  void WriteLoadTable(FILE* file, const CRaft& raft);
+  void WriteLoadTable(const RunContext& run, FILE* file, const CRaft& raft);
   /// Local-compression legend (then an empty line) and the table of the raft's members.
   void WriteCompressLegend(FILE* file);
-  void WriteCompressTable(FILE* file, const CRaft& raft);
+  void WriteCompressTable(const RunContext& run, FILE* file, const CRaft& raft);
   /// Punching section: the legend box and the tables of the single columns and walls on the raft.
   void WritePunchLegend(FILE* file);
-  void WritePunchTable(FILE* file, const CRaft& raft);
+  void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
   /// Single piles punching the raft (JGJ 94-2008 5.9.7).
   void WritePilePunchLegend(FILE* file);
-  void WritePilePunchTable(FILE* file, const CRaft& raft);
+  void WritePilePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
 
   // Centroid checks of the quasi-permanent load: rafts (GB 50007-2011 8.4.2, e <= 0.1 W/A) and pile
   // rafts (JGJ 94-2008 3.3.3, distance of the pile-group point from the load point).
-  void ShowCenterCheckReport();
+  void ShowCenterCheckReport(const RunContext& run);
   void WriteCenterCheckHeader(FILE* file);
   void WriteCenterCheckLegend(FILE* file);
-  void WriteCenterCheckAll(FILE* file);
-  void WriteCenterCheckRaft(FILE* file, const CRaft& raft);
-  void ShowPileCenterCheckReport();
+  void WriteCenterCheckAll(const RunContext& run, FILE* file);
+  void WriteCenterCheckRaft(const RunContext& run, FILE* file, const CRaft& raft);
+  void ShowPileCenterCheckReport(const RunContext& run);
   void WritePileCenterCheckHeader(FILE* file);
   void WritePileCenterCheckLegend(FILE* file);
-  void WritePileCenterCheckAll(FILE* file);
-  void WritePileCenterCheckRaft(FILE* file, const CRaft& raft);
+  void WritePileCenterCheckAll(const RunContext& run, FILE* file);
+  void WritePileCenterCheckRaft(const RunContext& run, FILE* file, const CRaft& raft);
 
   // Check sheets of one place of the raft: each asks for its pick on the plan (or a drawn outline or
   // section line), writes its sheet into the result folder and opens it; the pick loops run until the
   // input ends.
-  void CheckTubePunch_GB();
-  void CheckColumnPunch_GB();
-  void CheckColumnPierPunch_GB();
-  void CheckWallPunch_GB();
-  void CheckShortLegWallPunch_GB();
-  void CheckLongLegWallPunch_GB();
-  void CheckPilePunch_GB();
+  void CheckTubePunch_GB(const RunContext& run);
+  void CheckColumnPunch_GB(const RunContext& run);
+  void CheckColumnPierPunch_GB(const RunContext& run);
+  void CheckWallPunch_GB(const RunContext& run);
+  void CheckShortLegWallPunch_GB(const RunContext& run);
+  void CheckLongLegWallPunch_GB(const RunContext& run);
+  void CheckPilePunch_GB(const RunContext& run);
   /// Reverse punching of a column pier, footing, cap or thickened area below the raft.
-  void CheckBotPierReversePunch_GB();
-  void CheckRaftShear_GB();
-  void CheckLocalCompress_GB();
+  void CheckBotPierReversePunch_GB(const RunContext& run);
+  void CheckRaftShear_GB(const RunContext& run);
+  void CheckLocalCompress_GB(const RunContext& run);
   // Sheet of the raft shear along a section line (GB 50007-2011 8.4.10).
   void WriteShearBanner_GB(FILE* file);
   void WriteShearNotes_GB(FILE* file);
-  void WriteShearMembers_GB(FILE* file, const geLine2d& line);
-  void WriteShearMemberSheet_GB(int count, FILE* file, const CShearMember& member);
+  void WriteShearMembers_GB(const RunContext& run, FILE* file, const geLine2d& line);
+  void WriteShearMemberSheet_GB(const RunContext& run, int count, FILE* file, const CShearMember& member);
   /// Footings and pile caps punching the waterproof slab (reverse: by a pier below the slab).
-  void CheckFsbMemberPunch_GB();
-  void CheckFsbBotPierPunch_GB();
+  void CheckFsbMemberPunch_GB(const RunContext& run);
+  void CheckFsbBotPierPunch_GB(const RunContext& run);
 
   // Punching sheet of one member (indexes 0-based in the model's lists; reverse: punched from below).
-  void ColumnPunchTxt_GB(int column);
-  void PierPunchTxt_GB(int column, int reverse);
-  void FootingPunchTxt_GB(int footing, int reverse);
-  void CapPunchTxt_GB(int cap, int reverse);
-  void ThickAreaPunchTxt_GB(int region, int reverse);
-  void WallPunchTxt_GB(int wall);
-  void PilePunchTxt_GB(int pile);
-  void ShortLegWallPunchTxt_GB(CIntArray& walls, CIntArray& columns);
-  void LongLegWallPunchTxt_GB(CIntArray& walls, CIntArray& columns);
-  void FootingFsbPunchTxt_GB(int footing, int reverse);
-  void CapFsbPunchTxt_GB(int cap, int reverse);
+  void ColumnPunchTxt_GB(const RunContext& run, int column);
+  void PierPunchTxt_GB(const RunContext& run, int column, int reverse);
+  void FootingPunchTxt_GB(const RunContext& run, int footing, int reverse);
+  void CapPunchTxt_GB(const RunContext& run, int cap, int reverse);
+  void ThickAreaPunchTxt_GB(const RunContext& run, int region, int reverse);
+  void WallPunchTxt_GB(const RunContext& run, int wall);
+  void PilePunchTxt_GB(const RunContext& run, int pile);
+  void ShortLegWallPunchTxt_GB(const RunContext& run, CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_GB(const RunContext& run, CIntArray& walls, CIntArray& columns);
+  void FootingFsbPunchTxt_GB(const RunContext& run, int footing, int reverse);
+  void CapFsbPunchTxt_GB(const RunContext& run, int cap, int reverse);
   /// Checks the body into the punching workspace, writes its sheet (GB 50007-2011 8.4.7) and draws its
   /// critical section, cone base and governing ratio.
-  void WritePunchSheet_GB(FILE* file, CPunchMember& body);
+  void WritePunchSheet_GB(const RunContext& run, FILE* file, CPunchMember& body);
   /// Single pile punching the raft (JGJ 94-2008 5.9.7).
-  void WritePilePunchSheet_GB(FILE* file, CPunchMember& body);
+  void WritePilePunchSheet_GB(const RunContext& run, FILE* file, CPunchMember& body);
   /// Load combinations of the waterproof-slab model.
-  void WriteFsbLoadCombAppendix_GB(FILE* file);
+  void WriteFsbLoadCombAppendix_GB(const RunContext& run, FILE* file);
 
   // Local-compression sheet of one column, wall or pile (GB 50010-2010 6.6.1): bearing search, sheet, drawing.
-  void ColumnCompressTxt_GB(int column);
-  void ColumnOnBeamCompressTxt_GB(int column);
-  void WallCompressTxt_GB(int wall);
-  void PileCompressTxt_GB(int pile);
-  void WriteRaftCompressSheet_GB(FILE* file, CCompressMember& member);
-  void WriteBeamCompressSheet_GB(FILE* file, CCompressMember& member);
+  void ColumnCompressTxt_GB(const RunContext& run, int column);
+  void ColumnOnBeamCompressTxt_GB(const RunContext& run, int column);
+  void WallCompressTxt_GB(const RunContext& run, int wall);
+  void PileCompressTxt_GB(const RunContext& run, int pile);
+  void WriteRaftCompressSheet_GB(const RunContext& run, FILE* file, CCompressMember& member);
+  void WriteBeamCompressSheet_GB(const RunContext& run, FILE* file, CCompressMember& member);
 
   // Core-tube sheet (GB 50007-2011 8.4.8, 8.4.10): the sections are replaced by those of the punching body.
   void WriteTubeSheetHead_GB(FILE* file);
-  void WriteTubeCheck_GB(FILE* file, double hmin, const gePolygon2d& outline, gePolygon2d& punchSection,
-                         gePolygon2d& shearSection);
+  void WriteTubeCheck_GB(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline,
+                         gePolygon2d& punchSection, gePolygon2d& shearSection);
 
  protected:
   /// File, progress and the sections of the edition (0 Chinese codes, 1 EC2, 2 ACI).
-  void WriteEditionReport(const CRaft& raft, int edition);
+  void WriteEditionReport(const RunContext& run, const CRaft& raft, int edition);
 };
 
 class CRaftTxtEU : public CRaftTxt {
  public:
-  void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 1); }
+  void WriteReport(const RunContext& run, const CRaft& raft) { WriteEditionReport(run, raft, 1); }
   void WriteHeader(FILE* file);
-  void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WriteBasicInfo(const RunContext& run, FILE* file, const CRaft& raft);
   void WriteCompressLegend(FILE* file);
-  void WriteCompressTable(FILE* file, const CRaft& raft);
+  void WriteCompressTable(const RunContext& run, FILE* file, const CRaft& raft);
   void WritePunchLegend(FILE* file);
-  void WritePunchTable(FILE* file, const CRaft& raft);
+  void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
   /// Direct shear at the column face (EN 1992-1-1 6.4.3(3), 6.2.2(6)).
   void WriteShearLegend(FILE* file);
-  void WriteShearTable(FILE* file, const CRaft& raft);
+  void WriteShearTable(const RunContext& run, FILE* file, const CRaft& raft);
   void WritePilePunchLegend(FILE* file);
-  void WritePilePunchTable(FILE* file, const CRaft& raft);
+  void WritePilePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
   /// Direct shear at the pile face.
   void WritePileShearLegend(FILE* file);
-  void WritePileShearTable(FILE* file, const CRaft& raft);
+  void WritePileShearTable(const RunContext& run, FILE* file, const CRaft& raft);
 
-  void CheckTubePunch_EC2();
-  void CheckColumnPunch_EC2();
-  void CheckColumnPierPunch_EC2();
-  void CheckWallPunch_EC2();
-  void CheckShortLegWallPunch_EC2();
-  void CheckLongLegWallPunch_EC2();
-  void CheckPilePunch_EC2();
-  void CheckLocalCompress_EC2();
+  void CheckTubePunch_EC2(const RunContext& run);
+  void CheckColumnPunch_EC2(const RunContext& run);
+  void CheckColumnPierPunch_EC2(const RunContext& run);
+  void CheckWallPunch_EC2(const RunContext& run);
+  void CheckShortLegWallPunch_EC2(const RunContext& run);
+  void CheckLongLegWallPunch_EC2(const RunContext& run);
+  void CheckPilePunch_EC2(const RunContext& run);
+  void CheckLocalCompress_EC2(const RunContext& run);
 
   // Core tube (EN 1992-1-1 6.4): punching at 2d, direct shear at the face, shear at d per edge.
   void WriteTubeSheetHead_EC2(FILE* file);
   void WriteTubePunchLegend_EC2(FILE* file);
-  void WriteTubePunch_EC2(FILE* file, double hmin, const gePolygon2d& outline, const gePolygon2d& punchSection);
+  void WriteTubePunch_EC2(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline,
+                          const gePolygon2d& punchSection);
   void WriteTubeDirectShearLegend_EC2(FILE* file);
-  void WriteTubeDirectShear_EC2(FILE* file, double hmin, const gePolygon2d& outline);
+  void WriteTubeDirectShear_EC2(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline);
   void WriteTubeShearLegend_EC2(FILE* file);
-  void WriteTubeShear_EC2(FILE* file, double hmin, const gePolygon2d& shearSection);
+  void WriteTubeShear_EC2(const RunContext& run, FILE* file, double hmin, const gePolygon2d& shearSection);
 
   // Punching (control perimeter at 2d, EN 1992-1-1 6.4.2) and direct shear (loaded perimeter u0, 6.4.5(3))
   // of one member, both sheets in one file. Selector −1 punching, 0 direct shear.
-  void ColumnPunchTxt_EC2(int column);
-  void PierPunchTxt_EC2(int column);
-  void WallPunchTxt_EC2(int wall);
-  void ShortLegWallPunchTxt_EC2(CIntArray& walls, CIntArray& columns);
-  void LongLegWallPunchTxt_EC2(CIntArray& walls, CIntArray& columns);
-  void PilePunchTxt_EC2(int pile);
-  void FootingPunchTxt_EC2(int footing);
-  void CapPunchTxt_EC2(int cap);
-  void ThickAreaPunchTxt_EC2(int region);
-  void WritePunchSheet_EC2(FILE* file, CPunchMember& body, double selector);
-  void WritePilePunchSheet_EC2(FILE* file, CPunchMember& body, double selector);
+  void ColumnPunchTxt_EC2(const RunContext& run, int column);
+  void PierPunchTxt_EC2(const RunContext& run, int column);
+  void WallPunchTxt_EC2(const RunContext& run, int wall);
+  void ShortLegWallPunchTxt_EC2(const RunContext& run, CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_EC2(const RunContext& run, CIntArray& walls, CIntArray& columns);
+  void PilePunchTxt_EC2(const RunContext& run, int pile);
+  void FootingPunchTxt_EC2(const RunContext& run, int footing);
+  void CapPunchTxt_EC2(const RunContext& run, int cap);
+  void ThickAreaPunchTxt_EC2(const RunContext& run, int region);
+  void WritePunchSheet_EC2(const RunContext& run, FILE* file, CPunchMember& body, double selector);
+  void WritePilePunchSheet_EC2(const RunContext& run, FILE* file, CPunchMember& body, double selector);
 
-  void ColumnCompressTxt_EC2(int column);
+  void ColumnCompressTxt_EC2(const RunContext& run, int column);
   /// No beam form under EC2: the beam file takes the raft sheet of the EC2 check.
-  void ColumnOnBeamCompressTxt_EC2(int column);
-  void WallCompressTxt_EC2(int wall);
-  void PileCompressTxt_EC2(int pile);
-  void WriteRaftCompressSheet_EC2(FILE* file, CCompressMember& member);
+  void ColumnOnBeamCompressTxt_EC2(const RunContext& run, int column);
+  void WallCompressTxt_EC2(const RunContext& run, int wall);
+  void PileCompressTxt_EC2(const RunContext& run, int pile);
+  void WriteRaftCompressSheet_EC2(const RunContext& run, FILE* file, CCompressMember& member);
 };
 
 class CRaftTxtUS : public CRaftTxt {
  public:
-  void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 2); }
+  void WriteReport(const RunContext& run, const CRaft& raft) { WriteEditionReport(run, raft, 2); }
   void WriteHeader(FILE* file);
-  void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WriteBasicInfo(const RunContext& run, FILE* file, const CRaft& raft);
   void WriteCompressLegend(FILE* file);
-  void WriteCompressTable(FILE* file, const CRaft& raft);
+  void WriteCompressTable(const RunContext& run, FILE* file, const CRaft& raft);
   void WritePunchLegend(FILE* file);
-  void WritePunchTable(FILE* file, const CRaft& raft);
+  void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
 
-  void CheckTubePunch_ACI();
-  void CheckColumnPunch_ACI();
-  void CheckColumnPierPunch_ACI();
-  void CheckWallPunch_ACI();
-  void CheckShortLegWallPunch_ACI();
-  void CheckLongLegWallPunch_ACI();
-  void CheckPilePunch_ACI();
-  void CheckRaftShear_ACI();
-  void CheckLocalCompress_ACI();
+  void CheckTubePunch_ACI(const RunContext& run);
+  void CheckColumnPunch_ACI(const RunContext& run);
+  void CheckColumnPierPunch_ACI(const RunContext& run);
+  void CheckWallPunch_ACI(const RunContext& run);
+  void CheckShortLegWallPunch_ACI(const RunContext& run);
+  void CheckLongLegWallPunch_ACI(const RunContext& run);
+  void CheckPilePunch_ACI(const RunContext& run);
+  void CheckRaftShear_ACI(const RunContext& run);
+  void CheckLocalCompress_ACI(const RunContext& run);
   // Core tube (ACI 318M-14 22.6 at d/2, 22.5.5.1 at d); the sections become those of the tube's body.
   void WriteTubeSheetHead_ACI(FILE* file);
   void WriteTubePunchLegend_ACI(FILE* file);
-  void WriteTubePunch_ACI(FILE* file, double hmin, const gePolygon2d& outline, gePolygon2d& punchSection,
-                          gePolygon2d& shearSection);
+  void WriteTubePunch_ACI(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline,
+                          gePolygon2d& punchSection, gePolygon2d& shearSection);
   void WriteTubeShearLegend_ACI(FILE* file);
-  void WriteTubeShear_ACI(FILE* file, double hmin, const gePolygon2d& outline, gePolygon2d& punchSection,
-                          gePolygon2d& shearSection);
+  void WriteTubeShear_ACI(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline,
+                          gePolygon2d& punchSection, gePolygon2d& shearSection);
 
   // Punching sheet of one member (ACI 318M-14 22.6, 8.4.4.2); no reverse punching.
-  void ColumnPunchTxt_ACI(int column);
-  void PierPunchTxt_ACI(int column);
-  void WallPunchTxt_ACI(int wall);
-  void ShortLegWallPunchTxt_ACI(CIntArray& walls, CIntArray& columns);
-  void LongLegWallPunchTxt_ACI(CIntArray& walls, CIntArray& columns);
-  void PilePunchTxt_ACI(int pile);
-  void FootingPunchTxt_ACI(int footing);
-  void CapPunchTxt_ACI(int cap);
-  void ThickAreaPunchTxt_ACI(int region);
-  void WritePunchSheet_ACI(FILE* file, CPunchMember& body);
-  void WritePilePunchSheet_ACI(FILE* file, CPunchMember& body);
+  void ColumnPunchTxt_ACI(const RunContext& run, int column);
+  void PierPunchTxt_ACI(const RunContext& run, int column);
+  void WallPunchTxt_ACI(const RunContext& run, int wall);
+  void ShortLegWallPunchTxt_ACI(const RunContext& run, CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_ACI(const RunContext& run, CIntArray& walls, CIntArray& columns);
+  void PilePunchTxt_ACI(const RunContext& run, int pile);
+  void FootingPunchTxt_ACI(const RunContext& run, int footing);
+  void CapPunchTxt_ACI(const RunContext& run, int cap);
+  void ThickAreaPunchTxt_ACI(const RunContext& run, int region);
+  void WritePunchSheet_ACI(const RunContext& run, FILE* file, CPunchMember& body);
+  void WritePilePunchSheet_ACI(const RunContext& run, FILE* file, CPunchMember& body);
   /// Raft shear along a section line (ACI 318M-14 22.5.5.1).
   void WriteShearBanner_ACI(FILE* file);
   void WriteShearNotes_ACI(FILE* file);
-  void WriteShearMembers_ACI(FILE* file, const geLine2d& line);
-  void WriteShearMemberSheet_ACI(int count, FILE* file, const CShearMember& member);
+  void WriteShearMembers_ACI(const RunContext& run, FILE* file, const geLine2d& line);
+  void WriteShearMemberSheet_ACI(const RunContext& run, int count, FILE* file, const CShearMember& member);
 
-  void ColumnCompressTxt_ACI(int column);
-  void ColumnOnBeamCompressTxt_ACI(int column);
-  void WallCompressTxt_ACI(int wall);
-  void PileCompressTxt_ACI(int pile);
-  void WriteRaftCompressSheet_ACI(FILE* file, CCompressMember& member);
-  void WriteBeamCompressSheet_ACI(FILE* file, CCompressMember& member);
+  void ColumnCompressTxt_ACI(const RunContext& run, int column);
+  void ColumnOnBeamCompressTxt_ACI(const RunContext& run, int column);
+  void WallCompressTxt_ACI(const RunContext& run, int wall);
+  void PileCompressTxt_ACI(const RunContext& run, int pile);
+  void WriteRaftCompressSheet_ACI(const RunContext& run, FILE* file, CCompressMember& member);
+  void WriteBeamCompressSheet_ACI(const RunContext& run, FILE* file, CCompressMember& member);
 };
 
 /// English report, Chinese codes.
@@ -224,108 +226,108 @@ class CRaftTxt_EN {
  public:
   virtual ~CRaftTxt_EN() = default;
   /// Writes only a main raft.
-  void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 0); }
+  void WriteReport(const RunContext& run, const CRaft& raft) { WriteEditionReport(run, raft, 0); }
   void WriteHeader(FILE* file);
-  void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WriteBasicInfo(const RunContext& run, FILE* file, const CRaft& raft);
   void WriteLoadLegend(FILE* file);
-  void WriteLoadTable(FILE* file, const CRaft& raft);
+  void WriteLoadTable(const RunContext& run, FILE* file, const CRaft& raft);
 
   void WriteCompressLegend(FILE* file);
-  void WriteCompressTable(FILE* file, const CRaft& raft);
+  void WriteCompressTable(const RunContext& run, FILE* file, const CRaft& raft);
   void WritePunchLegend(FILE* file);
-  void WritePunchTable(FILE* file, const CRaft& raft);
+  void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
   void WritePilePunchLegend(FILE* file);
-  void WritePilePunchTable(FILE* file, const CRaft& raft);
+  void WritePilePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
 
   // English check sheets; the tube, shear and local-compression sheets serve every code edition.
-  void CheckTubePunch_EN();
-  void CheckColumnPunch_EN();
-  void CheckColumnPierPunch_EN();
-  void CheckWallPunch_EN();
-  void CheckShortLegWallPunch_EN();
-  void CheckLongLegWallPunch_EN();
-  void CheckPilePunch_EN();
-  void CheckRaftShear_EN();
-  void CheckLocalCompress_EN();
+  void CheckTubePunch_EN(const RunContext& run);
+  void CheckColumnPunch_EN(const RunContext& run);
+  void CheckColumnPierPunch_EN(const RunContext& run);
+  void CheckWallPunch_EN(const RunContext& run);
+  void CheckShortLegWallPunch_EN(const RunContext& run);
+  void CheckLongLegWallPunch_EN(const RunContext& run);
+  void CheckPilePunch_EN(const RunContext& run);
+  void CheckRaftShear_EN(const RunContext& run);
+  void CheckLocalCompress_EN(const RunContext& run);
   void WriteShearBanner_EN(FILE* file);
   void WriteShearNotes_EN(FILE* file);
-  void WriteShearMembers_EN(FILE* file, const geLine2d& line);
-  void WriteShearMemberSheet_EN(int count, FILE* file, const CShearMember& member);
-  void CheckFsbMemberPunch_EN();
+  void WriteShearMembers_EN(const RunContext& run, FILE* file, const geLine2d& line);
+  void WriteShearMemberSheet_EN(const RunContext& run, int count, FILE* file, const CShearMember& member);
+  void CheckFsbMemberPunch_EN(const RunContext& run);
 
   // Local compression in the Chinese-code form, printing the check of the model's edition.
-  void ColumnCompressTxt_EN(int column);
-  void ColumnOnBeamCompressTxt_EN(int column);
-  void WallCompressTxt_EN(int wall);
-  void PileCompressTxt_EN(int pile);
-  void WriteRaftCompressSheet_EN(FILE* file, CCompressMember& member);
-  void WriteBeamCompressSheet_EN(FILE* file, CCompressMember& member);
+  void ColumnCompressTxt_EN(const RunContext& run, int column);
+  void ColumnOnBeamCompressTxt_EN(const RunContext& run, int column);
+  void WallCompressTxt_EN(const RunContext& run, int wall);
+  void PileCompressTxt_EN(const RunContext& run, int pile);
+  void WriteRaftCompressSheet_EN(const RunContext& run, FILE* file, CCompressMember& member);
+  void WriteBeamCompressSheet_EN(const RunContext& run, FILE* file, CCompressMember& member);
 
   // Punching sheet of one member in English (Chinese codes): the check of the Chinese sheet.
-  void ColumnPunchTxt_EN(int column);
-  void PierPunchTxt_EN(int column);
-  void WallPunchTxt_EN(int wall);
-  void ShortLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns);
-  void LongLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns);
-  void FootingPunchTxt_EN(int footing);
-  void CapPunchTxt_EN(int cap);
-  void ThickAreaPunchTxt_EN(int region);
-  void FootingFsbPunchTxt_EN(int footing);
-  void CapFsbPunchTxt_EN(int cap);
-  void PilePunchTxt_EN(int pile);
-  void WritePunchSheet_EN(FILE* file, CPunchMember& body);
+  void ColumnPunchTxt_EN(const RunContext& run, int column);
+  void PierPunchTxt_EN(const RunContext& run, int column);
+  void WallPunchTxt_EN(const RunContext& run, int wall);
+  void ShortLegWallPunchTxt_EN(const RunContext& run, CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_EN(const RunContext& run, CIntArray& walls, CIntArray& columns);
+  void FootingPunchTxt_EN(const RunContext& run, int footing);
+  void CapPunchTxt_EN(const RunContext& run, int cap);
+  void ThickAreaPunchTxt_EN(const RunContext& run, int region);
+  void FootingFsbPunchTxt_EN(const RunContext& run, int footing);
+  void CapFsbPunchTxt_EN(const RunContext& run, int cap);
+  void PilePunchTxt_EN(const RunContext& run, int pile);
+  void WritePunchSheet_EN(const RunContext& run, FILE* file, CPunchMember& body);
   /// Single pile punching the raft (JGJ 94-2008 5.9.7).
-  void WritePilePunchSheet_EN(FILE* file, CPunchMember& body);
-  void WriteFsbLoadCombAppendix_EN(FILE* file);
+  void WritePilePunchSheet_EN(const RunContext& run, FILE* file, CPunchMember& body);
+  void WriteFsbLoadCombAppendix_EN(const RunContext& run, FILE* file);
 
   void WriteTubeSheetHead_EN(FILE* file);
   void WriteTubeLegend_EN(FILE* file);
-  void WriteTubeCheck_EN(FILE* file, double hmin, const gePolygon2d& outline, gePolygon2d& punchSection,
-                         gePolygon2d& shearSection);
+  void WriteTubeCheck_EN(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline,
+                         gePolygon2d& punchSection, gePolygon2d& shearSection);
 
  protected:
-  void WriteEditionReport(const CRaft& raft, int edition);
+  void WriteEditionReport(const RunContext& run, const CRaft& raft, int edition);
 };
 
 class CRaftTxtEU_EN : public CRaftTxt_EN {
  public:
-  void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 1); }
+  void WriteReport(const RunContext& run, const CRaft& raft) { WriteEditionReport(run, raft, 1); }
   void WriteHeader(FILE* file);
-  void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WriteBasicInfo(const RunContext& run, FILE* file, const CRaft& raft);
   void WritePunchLegend(FILE* file);
-  void WritePunchTable(FILE* file, const CRaft& raft);
+  void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
   void WriteShearLegend(FILE* file);
-  void WriteShearTable(FILE* file, const CRaft& raft);
+  void WriteShearTable(const RunContext& run, FILE* file, const CRaft& raft);
 
-  void CheckColumnPunch_EC2_EN();
-  void CheckColumnPierPunch_EC2_EN();
-  void CheckWallPunch_EC2_EN();
-  void CheckShortLegWallPunch_EC2_EN();
-  void CheckLongLegWallPunch_EC2_EN();
-  void CheckPilePunch_EC2_EN();
+  void CheckColumnPunch_EC2_EN(const RunContext& run);
+  void CheckColumnPierPunch_EC2_EN(const RunContext& run);
+  void CheckWallPunch_EC2_EN(const RunContext& run);
+  void CheckShortLegWallPunch_EC2_EN(const RunContext& run);
+  void CheckLongLegWallPunch_EC2_EN(const RunContext& run);
+  void CheckPilePunch_EC2_EN(const RunContext& run);
 
   // The EC2 punching and direct-shear sheets in English, both in one file (selector −1 punching, 0 shear).
-  void ColumnPunchTxt_EC2_EN(int column);
-  void PierPunchTxt_EC2_EN(int column);
-  void WallPunchTxt_EC2_EN(int wall);
-  void ShortLegWallPunchTxt_EC2_EN(CIntArray& walls, CIntArray& columns);
-  void LongLegWallPunchTxt_EC2_EN(CIntArray& walls, CIntArray& columns);
-  void PilePunchTxt_EC2_EN(int pile);
-  void FootingPunchTxt_EC2_EN(int footing);
-  void CapPunchTxt_EC2_EN(int cap);
-  void ThickAreaPunchTxt_EC2_EN(int region);
-  void WritePunchSheet_EC2_EN(FILE* file, CPunchMember& body, double selector);
-  void WritePilePunchSheet_EC2_EN(FILE* file, CPunchMember& body, double selector);
+  void ColumnPunchTxt_EC2_EN(const RunContext& run, int column);
+  void PierPunchTxt_EC2_EN(const RunContext& run, int column);
+  void WallPunchTxt_EC2_EN(const RunContext& run, int wall);
+  void ShortLegWallPunchTxt_EC2_EN(const RunContext& run, CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_EC2_EN(const RunContext& run, CIntArray& walls, CIntArray& columns);
+  void PilePunchTxt_EC2_EN(const RunContext& run, int pile);
+  void FootingPunchTxt_EC2_EN(const RunContext& run, int footing);
+  void CapPunchTxt_EC2_EN(const RunContext& run, int cap);
+  void ThickAreaPunchTxt_EC2_EN(const RunContext& run, int region);
+  void WritePunchSheet_EC2_EN(const RunContext& run, FILE* file, CPunchMember& body, double selector);
+  void WritePilePunchSheet_EC2_EN(const RunContext& run, FILE* file, CPunchMember& body, double selector);
 };
 
 class CRaftTxtUS_EN : public CRaftTxt_EN {
  public:
-  void WriteReport(const CRaft& raft) { WriteEditionReport(raft, 2); }
+  void WriteReport(const RunContext& run, const CRaft& raft) { WriteEditionReport(run, raft, 2); }
   void WriteHeader(FILE* file);
-  void WriteBasicInfo(FILE* file, const CRaft& raft);
+  void WriteBasicInfo(const RunContext& run, FILE* file, const CRaft& raft);
   /// 118 columns wide; block 2 lists the bodies with piles in the critical region.
   void WritePunchLegend(FILE* file);
-  void WritePunchTable(FILE* file, const CRaft& raft);
+  void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
 };
 
 /// e / (0.1 W / A) with e in m, W in m³, A in m²; the raft passes when it is at most 1.

@@ -11,7 +11,7 @@
 #include "model/CCalPara.h"
 #include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
@@ -41,117 +41,213 @@ struct SheetPick {
 };
 
 // The Chinese-code sheets in Chinese: the per-member operations of CRaftTxt; false for other kinds.
-bool WriteGbMemberSheet(const SheetPick& p) {
+bool WriteGbMemberSheet(const RunContext& run, const SheetPick& p) {
   CRaftTxt txt;
   const int reverse = p.reverse ? 1 : 0;
   switch (p.kind) {
-    case kPunchColumn: txt.ColumnPunchTxt_GB(p.index); return true;
-    case kPunchColumnPier: txt.PierPunchTxt_GB(p.index, reverse); return true;
-    case kPunchWall: txt.WallPunchTxt_GB(p.index); return true;
+    case kPunchColumn:
+      txt.ColumnPunchTxt_GB(run, p.index);
+      return true;
+    case kPunchColumnPier:
+      txt.PierPunchTxt_GB(run, p.index, reverse);
+      return true;
+    case kPunchWall:
+      txt.WallPunchTxt_GB(run, p.index);
+      return true;
     case kPunchShortLimbGroup: {
       CIntArray walls, columns;
       walls.Copy(p.walls), columns.Copy(p.columns);
-      txt.ShortLegWallPunchTxt_GB(walls, columns);
+      txt.ShortLegWallPunchTxt_GB(run, walls, columns);
       return true;
     }
     case kPunchLongLimbGroup: {
       CIntArray walls, columns;
       walls.Copy(p.walls), columns.Copy(p.columns);
-      txt.LongLegWallPunchTxt_GB(walls, columns);
+      txt.LongLegWallPunchTxt_GB(run, walls, columns);
       return true;
     }
-    case kPunchDuji: p.fsb ? txt.FootingFsbPunchTxt_GB(p.index, reverse) : txt.FootingPunchTxt_GB(p.index, reverse); return true;
-    case kPunchDais: p.fsb ? txt.CapFsbPunchTxt_GB(p.index, reverse) : txt.CapPunchTxt_GB(p.index, reverse); return true;
-    case kPunchThickArea: txt.ThickAreaPunchTxt_GB(p.index, reverse); return true;
-    case kPunchPile: txt.PilePunchTxt_GB(p.index); return true;
+    case kPunchDuji:
+      p.fsb ? txt.FootingFsbPunchTxt_GB(run, p.index, reverse) : txt.FootingPunchTxt_GB(run, p.index, reverse);
+      return true;
+    case kPunchDais:
+      p.fsb ? txt.CapFsbPunchTxt_GB(run, p.index, reverse) : txt.CapPunchTxt_GB(run, p.index, reverse);
+      return true;
+    case kPunchThickArea:
+      txt.ThickAreaPunchTxt_GB(run, p.index, reverse);
+      return true;
+    case kPunchPile:
+      txt.PilePunchTxt_GB(run, p.index);
+      return true;
     default: return false;
   }
 }
 
 // The English sheets of the Chinese codes: the per-member operations of CRaftTxt_EN.
-bool WriteEnMemberSheet(const SheetPick& p) {
+bool WriteEnMemberSheet(const RunContext& run, const SheetPick& p) {
   CRaftTxt_EN txt;
   CIntArray walls, columns;
   walls.Copy(p.walls), columns.Copy(p.columns);
   switch (p.kind) {
-    case kPunchColumn: txt.ColumnPunchTxt_EN(p.index); return true;
-    case kPunchColumnPier: txt.PierPunchTxt_EN(p.index); return true;
-    case kPunchWall: txt.WallPunchTxt_EN(p.index); return true;
-    case kPunchShortLimbGroup: txt.ShortLegWallPunchTxt_EN(walls, columns); return true;
-    case kPunchLongLimbGroup: txt.LongLegWallPunchTxt_EN(walls, columns); return true;
-    case kPunchDuji: p.fsb ? txt.FootingFsbPunchTxt_EN(p.index) : txt.FootingPunchTxt_EN(p.index); return true;
-    case kPunchDais: p.fsb ? txt.CapFsbPunchTxt_EN(p.index) : txt.CapPunchTxt_EN(p.index); return true;
-    case kPunchThickArea: txt.ThickAreaPunchTxt_EN(p.index); return true;
-    case kPunchPile: txt.PilePunchTxt_EN(p.index); return true;
+    case kPunchColumn:
+      txt.ColumnPunchTxt_EN(run, p.index);
+      return true;
+    case kPunchColumnPier:
+      txt.PierPunchTxt_EN(run, p.index);
+      return true;
+    case kPunchWall:
+      txt.WallPunchTxt_EN(run, p.index);
+      return true;
+    case kPunchShortLimbGroup:
+      txt.ShortLegWallPunchTxt_EN(run, walls, columns);
+      return true;
+    case kPunchLongLimbGroup:
+      txt.LongLegWallPunchTxt_EN(run, walls, columns);
+      return true;
+    case kPunchDuji:
+      p.fsb ? txt.FootingFsbPunchTxt_EN(run, p.index) : txt.FootingPunchTxt_EN(run, p.index);
+      return true;
+    case kPunchDais:
+      p.fsb ? txt.CapFsbPunchTxt_EN(run, p.index) : txt.CapPunchTxt_EN(run, p.index);
+      return true;
+    case kPunchThickArea:
+      txt.ThickAreaPunchTxt_EN(run, p.index);
+      return true;
+    case kPunchPile:
+      txt.PilePunchTxt_EN(run, p.index);
+      return true;
     default: return false;
   }
 }
 
 // ACI 318M-14 in Chinese: the per-member operations of CRaftTxtUS.
-bool WriteAciMemberSheet(const SheetPick& p) {
+bool WriteAciMemberSheet(const RunContext& run, const SheetPick& p) {
   CRaftTxtUS txt;
   CIntArray walls, columns;
   walls.Copy(p.walls), columns.Copy(p.columns);
   switch (p.kind) {
-    case kPunchColumn: txt.ColumnPunchTxt_ACI(p.index); return true;
-    case kPunchColumnPier: txt.PierPunchTxt_ACI(p.index); return true;
-    case kPunchWall: txt.WallPunchTxt_ACI(p.index); return true;
-    case kPunchShortLimbGroup: txt.ShortLegWallPunchTxt_ACI(walls, columns); return true;
-    case kPunchLongLimbGroup: txt.LongLegWallPunchTxt_ACI(walls, columns); return true;
-    case kPunchPile: txt.PilePunchTxt_ACI(p.index); return true;
-    case kPunchDuji: txt.FootingPunchTxt_ACI(p.index); return true;
-    case kPunchDais: txt.CapPunchTxt_ACI(p.index); return true;
-    case kPunchThickArea: txt.ThickAreaPunchTxt_ACI(p.index); return true;
+    case kPunchColumn:
+      txt.ColumnPunchTxt_ACI(run, p.index);
+      return true;
+    case kPunchColumnPier:
+      txt.PierPunchTxt_ACI(run, p.index);
+      return true;
+    case kPunchWall:
+      txt.WallPunchTxt_ACI(run, p.index);
+      return true;
+    case kPunchShortLimbGroup:
+      txt.ShortLegWallPunchTxt_ACI(run, walls, columns);
+      return true;
+    case kPunchLongLimbGroup:
+      txt.LongLegWallPunchTxt_ACI(run, walls, columns);
+      return true;
+    case kPunchPile:
+      txt.PilePunchTxt_ACI(run, p.index);
+      return true;
+    case kPunchDuji:
+      txt.FootingPunchTxt_ACI(run, p.index);
+      return true;
+    case kPunchDais:
+      txt.CapPunchTxt_ACI(run, p.index);
+      return true;
+    case kPunchThickArea:
+      txt.ThickAreaPunchTxt_ACI(run, p.index);
+      return true;
     default: return false;
   }
 }
 
 // Eurocode 2 in Chinese: the per-member operations of CRaftTxtEU.
-bool WriteEc2MemberSheet(const SheetPick& p) {
+bool WriteEc2MemberSheet(const RunContext& run, const SheetPick& p) {
   CRaftTxtEU txt;
   CIntArray walls, columns;
   walls.Copy(p.walls), columns.Copy(p.columns);
   switch (p.kind) {
-    case kPunchColumn: txt.ColumnPunchTxt_EC2(p.index); return true;
-    case kPunchColumnPier: txt.PierPunchTxt_EC2(p.index); return true;
-    case kPunchWall: txt.WallPunchTxt_EC2(p.index); return true;
-    case kPunchShortLimbGroup: txt.ShortLegWallPunchTxt_EC2(walls, columns); return true;
-    case kPunchLongLimbGroup: txt.LongLegWallPunchTxt_EC2(walls, columns); return true;
-    case kPunchPile: txt.PilePunchTxt_EC2(p.index); return true;
-    case kPunchDuji: txt.FootingPunchTxt_EC2(p.index); return true;
-    case kPunchDais: txt.CapPunchTxt_EC2(p.index); return true;
-    case kPunchThickArea: txt.ThickAreaPunchTxt_EC2(p.index); return true;
+    case kPunchColumn:
+      txt.ColumnPunchTxt_EC2(run, p.index);
+      return true;
+    case kPunchColumnPier:
+      txt.PierPunchTxt_EC2(run, p.index);
+      return true;
+    case kPunchWall:
+      txt.WallPunchTxt_EC2(run, p.index);
+      return true;
+    case kPunchShortLimbGroup:
+      txt.ShortLegWallPunchTxt_EC2(run, walls, columns);
+      return true;
+    case kPunchLongLimbGroup:
+      txt.LongLegWallPunchTxt_EC2(run, walls, columns);
+      return true;
+    case kPunchPile:
+      txt.PilePunchTxt_EC2(run, p.index);
+      return true;
+    case kPunchDuji:
+      txt.FootingPunchTxt_EC2(run, p.index);
+      return true;
+    case kPunchDais:
+      txt.CapPunchTxt_EC2(run, p.index);
+      return true;
+    case kPunchThickArea:
+      txt.ThickAreaPunchTxt_EC2(run, p.index);
+      return true;
     default: return false;
   }
 }
 
 // Eurocode 2 in English: the per-member operations of CRaftTxtEU_EN.
-bool WriteEc2EnMemberSheet(const SheetPick& p) {
+bool WriteEc2EnMemberSheet(const RunContext& run, const SheetPick& p) {
   CRaftTxtEU_EN txt;
   CIntArray walls, columns;
   walls.Copy(p.walls), columns.Copy(p.columns);
   switch (p.kind) {
-    case kPunchColumn: txt.ColumnPunchTxt_EC2_EN(p.index); return true;
-    case kPunchColumnPier: txt.PierPunchTxt_EC2_EN(p.index); return true;
-    case kPunchWall: txt.WallPunchTxt_EC2_EN(p.index); return true;
-    case kPunchShortLimbGroup: txt.ShortLegWallPunchTxt_EC2_EN(walls, columns); return true;
-    case kPunchLongLimbGroup: txt.LongLegWallPunchTxt_EC2_EN(walls, columns); return true;
-    case kPunchPile: txt.PilePunchTxt_EC2_EN(p.index); return true;
-    case kPunchDuji: txt.FootingPunchTxt_EC2_EN(p.index); return true;
-    case kPunchDais: txt.CapPunchTxt_EC2_EN(p.index); return true;
-    case kPunchThickArea: txt.ThickAreaPunchTxt_EC2_EN(p.index); return true;
+    case kPunchColumn:
+      txt.ColumnPunchTxt_EC2_EN(run, p.index);
+      return true;
+    case kPunchColumnPier:
+      txt.PierPunchTxt_EC2_EN(run, p.index);
+      return true;
+    case kPunchWall:
+      txt.WallPunchTxt_EC2_EN(run, p.index);
+      return true;
+    case kPunchShortLimbGroup:
+      txt.ShortLegWallPunchTxt_EC2_EN(run, walls, columns);
+      return true;
+    case kPunchLongLimbGroup:
+      txt.LongLegWallPunchTxt_EC2_EN(run, walls, columns);
+      return true;
+    case kPunchPile:
+      txt.PilePunchTxt_EC2_EN(run, p.index);
+      return true;
+    case kPunchDuji:
+      txt.FootingPunchTxt_EC2_EN(run, p.index);
+      return true;
+    case kPunchDais:
+      txt.CapPunchTxt_EC2_EN(run, p.index);
+      return true;
+    case kPunchThickArea:
+      txt.ThickAreaPunchTxt_EC2_EN(run, p.index);
+      return true;
     default: return false;
   }
 }
 
 // The per-member operation of the variant.
-void WritePunchSheetFile(SheetVariant v, const SheetPick& p) {
+void WritePunchSheetFile(const RunContext& run, SheetVariant v, const SheetPick& p) {
   switch (v) {
-    case SheetVariant::kGB: WriteGbMemberSheet(p); break;
-    case SheetVariant::kEN: WriteEnMemberSheet(p); break;
-    case SheetVariant::kEC2: WriteEc2MemberSheet(p); break;
-    case SheetVariant::kEC2En: WriteEc2EnMemberSheet(p); break;
-    case SheetVariant::kACI: WriteAciMemberSheet(p); break;
+    case SheetVariant::kGB:
+      WriteGbMemberSheet(run, p);
+      break;
+    case SheetVariant::kEN:
+      WriteEnMemberSheet(run, p);
+      break;
+    case SheetVariant::kEC2:
+      WriteEc2MemberSheet(run, p);
+      break;
+    case SheetVariant::kEC2En:
+      WriteEc2EnMemberSheet(run, p);
+      break;
+    case SheetVariant::kACI:
+      WriteAciMemberSheet(run, p);
+      break;
   }
 }
 
@@ -162,12 +258,10 @@ const wchar_t* ConcreteWallLayerName() {
   return GraphicFunc::GetLayerIDByName(L"砼墙", &id) == 0 && id != 0 ? L"砼墙" : L"混凝土墙";
 }
 
-void EnsureColumnWallIndex() {
-  if (g_pCurModel != nullptr) g_pCurModel->IndexColumnsAndWalls();
-}
+void EnsureColumnWallIndex(const RunContext& run) { run.model.IndexColumnsAndWalls(); }
 
 // Column (mask 1) or single wall (mask 2): a drag with the highlighter, "STPLAN" item 1 of the first id.
-void PickPlanMember(SheetVariant v, int mask, const wchar_t* prompt) {
+void PickPlanMember(const RunContext& run, SheetVariant v, int mask, const wchar_t* prompt) {
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
   if (mask == 1)
@@ -187,13 +281,13 @@ void PickPlanMember(SheetVariant v, int mask, const wchar_t* prompt) {
     SheetPick p;
     p.kind = mask == 1 ? kPunchColumn : kPunchWall;
     p.index = number - 1;
-    WritePunchSheetFile(v, p);
+    WritePunchSheetFile(run, v, p);
   }
 }
 
 // Column pier, footing, cap or thickened area (reverse: the punching by one below the raft).
-void PickPierMember(SheetVariant v, bool reverse, const wchar_t* prompt) {
-  EnsureColumnWallIndex();
+void PickPierMember(const RunContext& run, SheetVariant v, bool reverse, const wchar_t* prompt) {
+  EnsureColumnWallIndex(run);
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
   AddPickLayers(layers, {L"柱", L"独基", L"承台", L"加厚区"});
@@ -215,13 +309,13 @@ void PickPierMember(SheetVariant v, bool reverse, const wchar_t* prompt) {
       if (!ReadPickIndex(id, s.set, p.index)) continue;
       p.kind = s.kind;
       p.reverse = reverse;
-      WritePunchSheetFile(v, p);
+      WritePunchSheetFile(run, v, p);
     }
   });
 }
 
 // Walls and columns of a combined wall, selected together.
-void PickCombinedWall(SheetVariant v, int kind, const wchar_t* prompt) {
+void PickCombinedWall(const RunContext& run, SheetVariant v, int kind, const wchar_t* prompt) {
   CommandFunc::RefPrint(prompt, 1);
   const wchar_t* wallLayer = ConcreteWallLayerName();
   huxSelection layers;
@@ -251,11 +345,11 @@ void PickCombinedWall(SheetVariant v, int kind, const wchar_t* prompt) {
         if (!listed) list.Add(number - 1);
       }
     }
-    if (p.walls.GetSize() + p.columns.GetSize() > 0) WritePunchSheetFile(v, p);
+    if (p.walls.GetSize() + p.columns.GetSize() > 0) WritePunchSheetFile(run, v, p);
   }
 }
 
-void PickPile(SheetVariant v, const wchar_t* prompt) {
+void PickPile(const RunContext& run, SheetVariant v, const wchar_t* prompt) {
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
   AddPickLayers(layers, {L"非承台桩", L"承台桩", L"锚杆"});
@@ -265,13 +359,13 @@ void PickPile(SheetVariant v, const wchar_t* prompt) {
   PickEntityLoop(filter, [&](std::uint64_t id) {
     SheetPick p;
     p.kind = kPunchPile;
-    if (ReadPickIndex(id, L"qz_Pile", p.index)) WritePunchSheetFile(v, p);
+    if (ReadPickIndex(id, L"qz_Pile", p.index)) WritePunchSheetFile(run, v, p);
   });
 }
 
 // Footings and caps punching the waterproof slab.
-void PickFsbMember(SheetVariant v, bool reverse, const wchar_t* prompt) {
-  EnsureColumnWallIndex();
+void PickFsbMember(const RunContext& run, SheetVariant v, bool reverse, const wchar_t* prompt) {
+  EnsureColumnWallIndex(run);
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
   AddPickLayers(layers, {L"独基", L"承台"});
@@ -285,7 +379,7 @@ void PickFsbMember(SheetVariant v, bool reverse, const wchar_t* prompt) {
       p.kind = s.second;
       p.reverse = reverse;
       p.fsb = true;
-      WritePunchSheetFile(v, p);
+      WritePunchSheetFile(run, v, p);
     }
   });
 }
@@ -314,43 +408,55 @@ constexpr PickPrompts kFsbPrompt = {L"单选防水板上的独基、承台，弹
 const wchar_t* PromptOf(const PickPrompts& p, SheetVariant v) { return SheetEnglish(v) ? p.en : p.cn; }
 
 // The six pick commands of one report class.
-void PickColumns(SheetVariant v) { PickPlanMember(v, 1, PromptOf(kColumnPrompt, v)); }
-void PickPiers(SheetVariant v) { PickPierMember(v, false, PromptOf(kPierPrompt, v)); }
-void PickWalls(SheetVariant v) { PickPlanMember(v, 2, PromptOf(kWallPrompt, v)); }
-void PickShortLegWalls(SheetVariant v) { PickCombinedWall(v, kPunchShortLimbGroup, PromptOf(kShortLegPrompt, v)); }
-void PickLongLegWalls(SheetVariant v) { PickCombinedWall(v, kPunchLongLimbGroup, PromptOf(kLongLegPrompt, v)); }
-void PickPiles(SheetVariant v) { PickPile(v, PromptOf(kPilePrompt, v)); }
+void PickColumns(const RunContext& run, SheetVariant v) { PickPlanMember(run, v, 1, PromptOf(kColumnPrompt, v)); }
+void PickPiers(const RunContext& run, SheetVariant v) { PickPierMember(run, v, false, PromptOf(kPierPrompt, v)); }
+void PickWalls(const RunContext& run, SheetVariant v) { PickPlanMember(run, v, 2, PromptOf(kWallPrompt, v)); }
+void PickShortLegWalls(const RunContext& run, SheetVariant v) {
+  PickCombinedWall(run, v, kPunchShortLimbGroup, PromptOf(kShortLegPrompt, v));
+}
+void PickLongLegWalls(const RunContext& run, SheetVariant v) {
+  PickCombinedWall(run, v, kPunchLongLimbGroup, PromptOf(kLongLegPrompt, v));
+}
+void PickPiles(const RunContext& run, SheetVariant v) { PickPile(run, v, PromptOf(kPilePrompt, v)); }
 
 // ---- local compression ----
 
 // The per-member local-compression operation of the variant: kind 0 column, 1 wall, 2 pile.
-void CompressSheetOf(SheetVariant v, int kind, int index) {
+void CompressSheetOf(const RunContext& run, SheetVariant v, int kind, int index) {
   switch (v) {
     case SheetVariant::kEN: {
       CRaftTxt_EN t;
-      kind == 0 ? t.ColumnCompressTxt_EN(index) : kind == 1 ? t.WallCompressTxt_EN(index) : t.PileCompressTxt_EN(index);
+      kind == 0   ? t.ColumnCompressTxt_EN(run, index)
+      : kind == 1 ? t.WallCompressTxt_EN(run, index)
+                  : t.PileCompressTxt_EN(run, index);
       break;
     }
     case SheetVariant::kEC2: {
       CRaftTxtEU t;
-      kind == 0 ? t.ColumnCompressTxt_EC2(index) : kind == 1 ? t.WallCompressTxt_EC2(index) : t.PileCompressTxt_EC2(index);
+      kind == 0   ? t.ColumnCompressTxt_EC2(run, index)
+      : kind == 1 ? t.WallCompressTxt_EC2(run, index)
+                  : t.PileCompressTxt_EC2(run, index);
       break;
     }
     case SheetVariant::kACI: {
       CRaftTxtUS t;
-      kind == 0 ? t.ColumnCompressTxt_ACI(index) : kind == 1 ? t.WallCompressTxt_ACI(index) : t.PileCompressTxt_ACI(index);
+      kind == 0   ? t.ColumnCompressTxt_ACI(run, index)
+      : kind == 1 ? t.WallCompressTxt_ACI(run, index)
+                  : t.PileCompressTxt_ACI(run, index);
       break;
     }
     default: {
       CRaftTxt t;
-      kind == 0 ? t.ColumnCompressTxt_GB(index) : kind == 1 ? t.WallCompressTxt_GB(index) : t.PileCompressTxt_GB(index);
+      kind == 0   ? t.ColumnCompressTxt_GB(run, index)
+      : kind == 1 ? t.WallCompressTxt_GB(run, index)
+                  : t.PileCompressTxt_GB(run, index);
       break;
     }
   }
 }
 
 // Column, wall or pile picked with the highlighter of all three kinds; a pile set first, then the plan set.
-void CheckLocalCompress(SheetVariant v) {
+void CheckLocalCompress(const RunContext& run, SheetVariant v) {
   const bool en = SheetEnglish(v);
   CommandFunc::RefPrint(en ? L"Click on wall, column or pile on  raft and show punching calculation"
                            : L"单选筏板上的柱/墙/桩，弹出局部受压计算书",
@@ -366,58 +472,68 @@ void CheckLocalCompress(SheetVariant v) {
     if (picked.empty()) continue;
     const std::uint64_t id = picked.front();
     int pile = 0, kind = 0, number = 0;
-    if (ReadPickIndex(id, L"qz_Pile", pile)) CompressSheetOf(v, 2, pile);
+    if (ReadPickIndex(id, L"qz_Pile", pile)) CompressSheetOf(run, v, 2, pile);
     if (!ReadPickItem(id, L"STPLAN", 0, kind) || !ReadPickItem(id, L"STPLAN", 1, number)) continue;
-    if (kind == 11) CompressSheetOf(v, 0, number - 1);
-    if (kind == 1) CompressSheetOf(v, 1, number - 1);
+    if (kind == 11) CompressSheetOf(run, v, 0, number - 1);
+    if (kind == 1) CompressSheetOf(run, v, 1, number - 1);
   }
 }
 
 }  // namespace
 
 // ---- Chinese codes, Chinese text ----
-void CRaftTxt::CheckColumnPunch_GB() { PickColumns(SheetVariant::kGB); }
-void CRaftTxt::CheckColumnPierPunch_GB() { PickPiers(SheetVariant::kGB); }
-void CRaftTxt::CheckWallPunch_GB() { PickWalls(SheetVariant::kGB); }
-void CRaftTxt::CheckShortLegWallPunch_GB() { PickShortLegWalls(SheetVariant::kGB); }
-void CRaftTxt::CheckLongLegWallPunch_GB() { PickLongLegWalls(SheetVariant::kGB); }
-void CRaftTxt::CheckPilePunch_GB() { PickPiles(SheetVariant::kGB); }
-void CRaftTxt::CheckBotPierReversePunch_GB() { PickPierMember(SheetVariant::kGB, true, kPierPrompt.cn); }
-void CRaftTxt::CheckLocalCompress_GB() { CheckLocalCompress(SheetVariant::kGB); }
-void CRaftTxt::CheckFsbMemberPunch_GB() { PickFsbMember(SheetVariant::kGB, false, kFsbPrompt.cn); }
-void CRaftTxt::CheckFsbBotPierPunch_GB() { PickFsbMember(SheetVariant::kGB, true, kFsbPrompt.cn); }
+void CRaftTxt::CheckColumnPunch_GB(const RunContext& run) { PickColumns(run, SheetVariant::kGB); }
+void CRaftTxt::CheckColumnPierPunch_GB(const RunContext& run) { PickPiers(run, SheetVariant::kGB); }
+void CRaftTxt::CheckWallPunch_GB(const RunContext& run) { PickWalls(run, SheetVariant::kGB); }
+void CRaftTxt::CheckShortLegWallPunch_GB(const RunContext& run) { PickShortLegWalls(run, SheetVariant::kGB); }
+void CRaftTxt::CheckLongLegWallPunch_GB(const RunContext& run) { PickLongLegWalls(run, SheetVariant::kGB); }
+void CRaftTxt::CheckPilePunch_GB(const RunContext& run) { PickPiles(run, SheetVariant::kGB); }
+void CRaftTxt::CheckBotPierReversePunch_GB(const RunContext& run) {
+  PickPierMember(run, SheetVariant::kGB, true, kPierPrompt.cn);
+}
+void CRaftTxt::CheckLocalCompress_GB(const RunContext& run) { CheckLocalCompress(run, SheetVariant::kGB); }
+void CRaftTxt::CheckFsbMemberPunch_GB(const RunContext& run) {
+  PickFsbMember(run, SheetVariant::kGB, false, kFsbPrompt.cn);
+}
+void CRaftTxt::CheckFsbBotPierPunch_GB(const RunContext& run) {
+  PickFsbMember(run, SheetVariant::kGB, true, kFsbPrompt.cn);
+}
 
 // ---- EC2 ----
-void CRaftTxtEU::CheckColumnPunch_EC2() { PickColumns(SheetVariant::kEC2); }
-void CRaftTxtEU::CheckColumnPierPunch_EC2() { PickPiers(SheetVariant::kEC2); }
-void CRaftTxtEU::CheckWallPunch_EC2() { PickWalls(SheetVariant::kEC2); }
-void CRaftTxtEU::CheckShortLegWallPunch_EC2() { PickShortLegWalls(SheetVariant::kEC2); }
-void CRaftTxtEU::CheckLongLegWallPunch_EC2() { PickLongLegWalls(SheetVariant::kEC2); }
-void CRaftTxtEU::CheckPilePunch_EC2() { PickPiles(SheetVariant::kEC2); }
-void CRaftTxtEU::CheckLocalCompress_EC2() { CheckLocalCompress(SheetVariant::kEC2); }
+void CRaftTxtEU::CheckColumnPunch_EC2(const RunContext& run) { PickColumns(run, SheetVariant::kEC2); }
+void CRaftTxtEU::CheckColumnPierPunch_EC2(const RunContext& run) { PickPiers(run, SheetVariant::kEC2); }
+void CRaftTxtEU::CheckWallPunch_EC2(const RunContext& run) { PickWalls(run, SheetVariant::kEC2); }
+void CRaftTxtEU::CheckShortLegWallPunch_EC2(const RunContext& run) { PickShortLegWalls(run, SheetVariant::kEC2); }
+void CRaftTxtEU::CheckLongLegWallPunch_EC2(const RunContext& run) { PickLongLegWalls(run, SheetVariant::kEC2); }
+void CRaftTxtEU::CheckPilePunch_EC2(const RunContext& run) { PickPiles(run, SheetVariant::kEC2); }
+void CRaftTxtEU::CheckLocalCompress_EC2(const RunContext& run) { CheckLocalCompress(run, SheetVariant::kEC2); }
 
 // ---- ACI 318M-14 ----
-void CRaftTxtUS::CheckColumnPunch_ACI() { PickColumns(SheetVariant::kACI); }
-void CRaftTxtUS::CheckColumnPierPunch_ACI() { PickPiers(SheetVariant::kACI); }
-void CRaftTxtUS::CheckWallPunch_ACI() { PickWalls(SheetVariant::kACI); }
-void CRaftTxtUS::CheckShortLegWallPunch_ACI() { PickShortLegWalls(SheetVariant::kACI); }
-void CRaftTxtUS::CheckLongLegWallPunch_ACI() { PickLongLegWalls(SheetVariant::kACI); }
-void CRaftTxtUS::CheckPilePunch_ACI() { PickPiles(SheetVariant::kACI); }
-void CRaftTxtUS::CheckLocalCompress_ACI() { CheckLocalCompress(SheetVariant::kACI); }
+void CRaftTxtUS::CheckColumnPunch_ACI(const RunContext& run) { PickColumns(run, SheetVariant::kACI); }
+void CRaftTxtUS::CheckColumnPierPunch_ACI(const RunContext& run) { PickPiers(run, SheetVariant::kACI); }
+void CRaftTxtUS::CheckWallPunch_ACI(const RunContext& run) { PickWalls(run, SheetVariant::kACI); }
+void CRaftTxtUS::CheckShortLegWallPunch_ACI(const RunContext& run) { PickShortLegWalls(run, SheetVariant::kACI); }
+void CRaftTxtUS::CheckLongLegWallPunch_ACI(const RunContext& run) { PickLongLegWalls(run, SheetVariant::kACI); }
+void CRaftTxtUS::CheckPilePunch_ACI(const RunContext& run) { PickPiles(run, SheetVariant::kACI); }
+void CRaftTxtUS::CheckLocalCompress_ACI(const RunContext& run) { CheckLocalCompress(run, SheetVariant::kACI); }
 
 // ---- English text ----
-void CRaftTxt_EN::CheckColumnPunch_EN() { PickColumns(SheetVariant::kEN); }
-void CRaftTxt_EN::CheckColumnPierPunch_EN() { PickPiers(SheetVariant::kEN); }
-void CRaftTxt_EN::CheckWallPunch_EN() { PickWalls(SheetVariant::kEN); }
-void CRaftTxt_EN::CheckShortLegWallPunch_EN() { PickShortLegWalls(SheetVariant::kEN); }
-void CRaftTxt_EN::CheckLongLegWallPunch_EN() { PickLongLegWalls(SheetVariant::kEN); }
-void CRaftTxt_EN::CheckPilePunch_EN() { PickPiles(SheetVariant::kEN); }
-void CRaftTxt_EN::CheckLocalCompress_EN() { CheckLocalCompress(SheetVariant::kEN); }
-void CRaftTxt_EN::CheckFsbMemberPunch_EN() { PickFsbMember(SheetVariant::kEN, false, kFsbPrompt.en); }
+void CRaftTxt_EN::CheckColumnPunch_EN(const RunContext& run) { PickColumns(run, SheetVariant::kEN); }
+void CRaftTxt_EN::CheckColumnPierPunch_EN(const RunContext& run) { PickPiers(run, SheetVariant::kEN); }
+void CRaftTxt_EN::CheckWallPunch_EN(const RunContext& run) { PickWalls(run, SheetVariant::kEN); }
+void CRaftTxt_EN::CheckShortLegWallPunch_EN(const RunContext& run) { PickShortLegWalls(run, SheetVariant::kEN); }
+void CRaftTxt_EN::CheckLongLegWallPunch_EN(const RunContext& run) { PickLongLegWalls(run, SheetVariant::kEN); }
+void CRaftTxt_EN::CheckPilePunch_EN(const RunContext& run) { PickPiles(run, SheetVariant::kEN); }
+void CRaftTxt_EN::CheckLocalCompress_EN(const RunContext& run) { CheckLocalCompress(run, SheetVariant::kEN); }
+void CRaftTxt_EN::CheckFsbMemberPunch_EN(const RunContext& run) {
+  PickFsbMember(run, SheetVariant::kEN, false, kFsbPrompt.en);
+}
 
-void CRaftTxtEU_EN::CheckColumnPunch_EC2_EN() { PickColumns(SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckColumnPierPunch_EC2_EN() { PickPiers(SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckWallPunch_EC2_EN() { PickWalls(SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckShortLegWallPunch_EC2_EN() { PickShortLegWalls(SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckLongLegWallPunch_EC2_EN() { PickLongLegWalls(SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckPilePunch_EC2_EN() { PickPiles(SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckColumnPunch_EC2_EN(const RunContext& run) { PickColumns(run, SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckColumnPierPunch_EC2_EN(const RunContext& run) { PickPiers(run, SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckWallPunch_EC2_EN(const RunContext& run) { PickWalls(run, SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckShortLegWallPunch_EC2_EN(const RunContext& run) {
+  PickShortLegWalls(run, SheetVariant::kEC2En);
+}
+void CRaftTxtEU_EN::CheckLongLegWallPunch_EC2_EN(const RunContext& run) { PickLongLegWalls(run, SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckPilePunch_EC2_EN(const RunContext& run) { PickPiles(run, SheetVariant::kEC2En); }

@@ -13,6 +13,7 @@
 #include "members/pile/CPile.h"
 #include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
+#include "model/RunContext.h"
 #include "model/CColumn.h"
 #include "model/CLoadComb.h"
 #include "model/ReportTime.h"
@@ -23,7 +24,6 @@
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftPunchSheet.h"
 #include "reports/raft/RaftSheetRows.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -47,15 +47,15 @@ void CsBox(FILE* f, std::initializer_list<std::string_view> notes) {
 }
 std::string CsNum(const char* format, double v) { return ReportFormat(format, v); }
 
-const CColumn* CsColumnOf(const CCompressMember& c) {
-  const CBaseModel* m = g_pCurModel;
+const CColumn* CsColumnOf(const RunContext& run, const CCompressMember& c) {
+  const CBaseModel* m = &run.model;
   if (m == nullptr || c.m_aColumn.GetSize() == 0) return nullptr;
   const int i = c.m_aColumn[0];
   return i >= 0 && i < m->m_aColumn.GetSize() ? m->m_aColumn[i] : nullptr;
 }
 
-const CPile* CsPileOf(const CCompressMember& c) {
-  const CBaseModel* m = g_pCurModel;
+const CPile* CsPileOf(const RunContext& run, const CCompressMember& c) {
+  const CBaseModel* m = &run.model;
   if (m == nullptr || c.m_aPile.GetSize() == 0) return nullptr;
   const int i = c.m_aPile[0];
   return i >= 0 && i < m->m_aPile.GetSize() ? m->m_aPile[i] : nullptr;
@@ -66,17 +66,17 @@ int CsFirstOf(const CIntArray& list) { return list.GetSize() > 0 ? list[0] : -1;
 // ---- check and drawing ----
 
 // Workspace reset, the check of the member's kind under the model's edition, the result drawing.
-void CsRunCompressCheck(CCompressMember& member, CompressForm form) {
+void CsRunCompressCheck(const RunContext& run, CCompressMember& member, CompressForm form) {
   InitCompressWorkspace();
   ResetOffsetPool(), ResetEdgeOffsetPool(), ResetSectionCutPool(), ResetVertexPool();
   if (member.m_nKind == kCompressWall)
-    member.CalcuCompress_Wall(CurCompressInput());
+    member.CalcuCompress_Wall(RaftCompressInput(run));
   else if (member.m_nKind == kCompressPile)
-    member.CalcuCompress_Pile(CurCompressInput());
+    member.CalcuCompress_Pile(RaftCompressInput(run));
   else if (member.m_nBearId == kCompressOnDiliang)
-    member.CalcuCompress_ColumnOnBeam(CurCompressInput());
+    member.CalcuCompress_ColumnOnBeam(RaftCompressInput(run));
   else
-    member.CalcuCompress_Column(CurCompressInput());
+    member.CalcuCompress_Column(RaftCompressInput(run));
   const CCompressWorkspace& w = g_CompressWorkspace;
   const CBaseLayer* layers = g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr;
   GraphicFunc::OpenCurrentDB(1);
@@ -86,7 +86,7 @@ void CsRunCompressCheck(CCompressMember& member, CompressForm form) {
   if (w.nAbCount >= 1) {
     if (w.dSizeB < 0) {
       const double d = -w.dSizeB;
-      const double r = form == CompressForm::kACI ? (d + 4 * member.GetBearThickness(*g_pCurModel)) / 2 : 1.5 * d;
+      const double r = form == CompressForm::kACI ? (d + 4 * member.GetBearThickness(run.model)) / 2 : 1.5 * d;
       GraphicFunc::AddCircle2d(w.dPosX, w.dPosY, r);
     } else {
       GraphicFunc::AddPolyCurve2d(w.nAbCount, w.pAbX + 1, w.pAbY + 1, nullptr, 1);
@@ -159,11 +159,11 @@ void CsBasicNotes(FILE* f, CompressForm form, bool beam) {
   }
 }
 
-void CsMemberLines(FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
+void CsMemberLines(const RunContext& run, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   const bool en = CsEnglish(form);
   std::string kind, number;
   if (c.m_nKind == kCompressColumn) {
-    const CColumn* col = CsColumnOf(c);
+    const CColumn* col = CsColumnOf(run, c);
     const bool round = col != nullptr && col->m_bArc != 0;
     kind = en ? (round ? "Circle Column" : "Column") : (round ? "圆柱" : "柱");
     number = ReportFormat("Z-%d", CsFirstOf(c.m_aColumn) + 1);
@@ -171,8 +171,8 @@ void CsMemberLines(FILE* f, const CCompressMember& c, CompressForm form, bool be
     kind = en ? "Wall" : "墙";
     number = ReportFormat("W-%d", CsFirstOf(c.m_aWall) + 1);
   } else {
-    const CPile* p = CsPileOf(c);
-    const bool round = p != nullptr && p->IsRound(*g_pCurModel);
+    const CPile* p = CsPileOf(run, c);
+    const bool round = p != nullptr && p->IsRound(run.model);
     kind = en ? (round ? "Circle Pile" : "Pile") : (round ? "圆桩" : "桩");
     number = ReportFormat("P-%d", CsFirstOf(c.m_aPile) + 1);
   }
@@ -189,7 +189,7 @@ void CsPoints(FILE* f, int n, const double* x, const double* y) {
     CsLine(f, PadRight(ReportFormat("No.%d", i), 8) + PadLeft(CsNum("%.0f", x[i]), 10) + PadLeft(CsNum("%.0f", y[i]), 10));
 }
 
-void CsGeometry(FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
+void CsGeometry(const RunContext& run, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   const CCompressWorkspace& w = g_CompressWorkspace;
   const bool en = CsEnglish(form);
   WriteSectionHeading(f, en ? "2. Geometric Information" : "二、几何信息");
@@ -213,7 +213,7 @@ void CsGeometry(FILE* f, const CCompressMember& c, CompressForm form, bool beam)
   circle ? circleLine(false, d) : CsPoints(f, w.nAlCount, w.pAlX, w.pAlY);
   std::fputs("\n", f);
   CsLine(f, abTitle);
-  const double abDiameter = form == CompressForm::kACI ? d + 4 * c.GetBearThickness(*g_pCurModel) : 3 * d;
+  const double abDiameter = form == CompressForm::kACI ? d + 4 * c.GetBearThickness(run.model) : 3 * d;
   circle ? circleLine(true, abDiameter) : CsPoints(f, w.nAbCount, w.pAbX, w.pAbY);
   std::fputs("\n", f);
   CsLine(f, form == CompressForm::kEC2 ? "Ac0(m*m):" : form == CompressForm::kACI ? "A1(m*m):" : "Al(m*m):");
@@ -224,7 +224,7 @@ void CsGeometry(FILE* f, const CCompressMember& c, CompressForm form, bool beam)
   std::fputs("\n", f);
 }
 
-void CsLoads(FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
+void CsLoads(const RunContext& run, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   const bool en = CsEnglish(form);
   WriteSectionHeading(f, en ? "3. Load" : "三、荷载信息");
   if (en)
@@ -233,10 +233,10 @@ void CsLoads(FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   else
     CsBox(f, {"  以下输出整体坐标系下的荷载，即局部压力设计值", "  Fz:   竖向力(kN)"});
   CsLine(f, PadRight(en ? (beam ? "Comb  " : "Comb NO.") : "组合号", 6) + PadLeft("Fz", 8));
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i)
     CsLine(f, PadRight(ReportFormat("(%2d)", basic[i] + 1), 6) +
-                  PadLeft(CsNum("%.1f", c.GetLoad(*g_pCurModel, basic[i])), 8));
+                  PadLeft(CsNum("%.1f", c.GetLoad(run.model, basic[i])), 8));
   std::fputs("\n", f);
 }
 
@@ -247,7 +247,7 @@ std::string CsNumber(const CCompressMember& c) {
   return ReportFormat("P-%d", CsFirstOf(c.m_aPile) + 1);
 }
 
-void CsResults(FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
+void CsResults(const RunContext& run, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   const CCompressWorkspace& w = g_CompressWorkspace;
   const bool en = CsEnglish(form);
   WriteSectionHeading(f, en ? "4. Result" : "四、验算结果");
@@ -301,7 +301,7 @@ void CsResults(FILE* f, const CCompressMember& c, CompressForm form, bool beam) 
             "             R/S<1.0时需修改模型，例如提高混凝土强度等级，增加局部承压面积等", "             1.0<=R/S<1.6时需配间接钢筋",
             "             R/S>=1.6表示按素混凝土验算就可以满足规范要求"});
   // fc and βc of the bearing concrete (GB 50010-2010 4.1.4, 6.3.1), as the Chinese-code check takes them.
-  const int grade = c.GetConcreteGrade(*g_pCurModel);
+  const int grade = c.GetConcreteGrade(run.model);
   CsLine(f, PadRight("Comb", 6) + PadLeft("Fl", 8) + PadLeft("fc", 8) + PadLeft("βc", 8) + PadLeft("βl", 8) + PadLeft("Al", 12) +
               PadLeft("Ab", 12) + PadLeft("R/S", 8) + PadLeft(en ? "Result" : "验算结果", 12));
   CsLine(f, PadRight(comb, 6) + PadLeft(CsNum("%.1f", w.dGovFl), 8) + PadLeft(CsNum("%.1f", GetConcreteFc(grade)), 8) +
@@ -313,14 +313,14 @@ void CsResults(FILE* f, const CCompressMember& c, CompressForm form, bool beam) 
   std::fputs("\n", f);
 }
 
-void CsWriteSheet(FILE* f, CCompressMember& member, CompressForm form, bool beam) {
-  CsRunCompressCheck(member, form);
+void CsWriteSheet(const RunContext& run, FILE* f, CCompressMember& member, CompressForm form, bool beam) {
+  CsRunCompressCheck(run, member, form);
   CsBanner(f, form, beam);
   CsBasicNotes(f, form, beam);
-  CsMemberLines(f, member, form, beam);
-  CsGeometry(f, member, form, beam);
-  CsLoads(f, member, form, beam);
-  CsResults(f, member, form, beam);
+  CsMemberLines(run, f, member, form, beam);
+  CsGeometry(run, f, member, form, beam);
+  CsLoads(run, f, member, form, beam);
+  CsResults(run, f, member, form, beam);
 }
 
 // ---- per-member operations ----
@@ -331,19 +331,26 @@ const char* CsSheetFile(CompressForm form, bool beam) {
   return beam ? "QEL-F地基梁局部受压计算书.out" : "QEL-F筏板局部受压计算书.out";
 }
 
-void CsWriteFile(CCompressMember& member, CompressForm form, bool beam) {
+void CsWriteFile(const RunContext& run, CCompressMember& member, CompressForm form, bool beam) {
   CReportFile file;
   if (!file.Open(CString(CsSheetFile(form, beam)).GetString())) return;
   FILE* f = file.Fp();
   switch (form) {
-    case CompressForm::kGB: beam ? CRaftTxt().WriteBeamCompressSheet_GB(f, member) : CRaftTxt().WriteRaftCompressSheet_GB(f, member); break;
+    case CompressForm::kGB:
+      beam ? CRaftTxt().WriteBeamCompressSheet_GB(run, f, member)
+           : CRaftTxt().WriteRaftCompressSheet_GB(run, f, member);
+      break;
     case CompressForm::kEN:
-      beam ? CRaftTxt_EN().WriteBeamCompressSheet_EN(f, member) : CRaftTxt_EN().WriteRaftCompressSheet_EN(f, member);
+      beam ? CRaftTxt_EN().WriteBeamCompressSheet_EN(run, f, member)
+           : CRaftTxt_EN().WriteRaftCompressSheet_EN(run, f, member);
       break;
     // EC2 has no beam form of its own: the beam file takes the raft-sheet writer, which prints the EC2 check.
-    case CompressForm::kEC2: CRaftTxtEU().WriteRaftCompressSheet_EC2(f, member); break;
+    case CompressForm::kEC2:
+      CRaftTxtEU().WriteRaftCompressSheet_EC2(run, f, member);
+      break;
     case CompressForm::kACI:
-      beam ? CRaftTxtUS().WriteBeamCompressSheet_ACI(f, member) : CRaftTxtUS().WriteRaftCompressSheet_ACI(f, member);
+      beam ? CRaftTxtUS().WriteBeamCompressSheet_ACI(run, f, member)
+           : CRaftTxtUS().WriteRaftCompressSheet_ACI(run, f, member);
       break;
   }
   CsEnglish(form) ? WriteLoadCombAppendix_EN(*g_pCurModel, f) : WriteLoadCombAppendix(*g_pCurModel, f);
@@ -358,8 +365,8 @@ void CsNewMember(CCompressMember& c, int kind, int index) {
   (kind == kCompressColumn ? c.m_aColumn : kind == kCompressWall ? c.m_aWall : c.m_aPile).Add(index);
 }
 
-bool CsIndexValid(int kind, int index, CompressForm form) {
-  const CBaseModel* m = g_pCurModel;
+bool CsIndexValid(const RunContext& run, int kind, int index, CompressForm form) {
+  const CBaseModel* m = &run.model;
   if (m == nullptr) return false;
   const bool en = CsEnglish(form);
   switch (kind) {
@@ -369,52 +376,98 @@ bool CsIndexValid(int kind, int index, CompressForm form) {
   }
 }
 
-void CsColumnOnBeam(int column, CompressForm form) {
-  if (!CsIndexValid(kCompressColumn, column, form)) return;
+void CsColumnOnBeam(const RunContext& run, int column, CompressForm form) {
+  if (!CsIndexValid(run, kCompressColumn, column, form)) return;
   CCompressMember member;
   CsNewMember(member, kCompressColumn, column);
-  if (member.IsColumnOnDiliang(*g_pCurModel) == 0) return;
+  if (member.IsColumnOnDiliang(run.model) == 0) return;
   member.m_nBearId = kCompressOnDiliang;
-  CsWriteFile(member, form, true);
+  CsWriteFile(run, member, form, true);
 }
 
-void CsMemberSheet(int kind, int index, CompressForm form) {
-  if (!CsIndexValid(kind, index, form)) return;
+void CsMemberSheet(const RunContext& run, int kind, int index, CompressForm form) {
+  if (!CsIndexValid(run, kind, index, form)) return;
   CCompressMember member;
   CsNewMember(member, kind, index);
-  if (member.FindBearingDuji(*g_pCurModel) == 0 && member.FindBearingDais(*g_pCurModel) == 0 &&
-      member.FindBearingRaft(*g_pCurModel) == 0) {
-    if (kind == kCompressColumn) CsColumnOnBeam(index, form);
+  if (member.FindBearingDuji(run.model) == 0 && member.FindBearingDais(run.model) == 0 &&
+      member.FindBearingRaft(run.model) == 0) {
+    if (kind == kCompressColumn) CsColumnOnBeam(run, index, form);
     return;
   }
-  CsWriteFile(member, form, false);
+  CsWriteFile(run, member, form, false);
 }
 
 }  // namespace
 
-void CRaftTxt::ColumnCompressTxt_GB(int column) { CsMemberSheet(kCompressColumn, column, CompressForm::kGB); }
-void CRaftTxt::ColumnOnBeamCompressTxt_GB(int column) { CsColumnOnBeam(column, CompressForm::kGB); }
-void CRaftTxt::WallCompressTxt_GB(int wall) { CsMemberSheet(kCompressWall, wall, CompressForm::kGB); }
-void CRaftTxt::PileCompressTxt_GB(int pile) { CsMemberSheet(kCompressPile, pile, CompressForm::kGB); }
-void CRaftTxt::WriteRaftCompressSheet_GB(FILE* f, CCompressMember& m) { CsWriteSheet(f, m, CompressForm::kGB, false); }
-void CRaftTxt::WriteBeamCompressSheet_GB(FILE* f, CCompressMember& m) { CsWriteSheet(f, m, CompressForm::kGB, true); }
+void CRaftTxt::ColumnCompressTxt_GB(const RunContext& run, int column) {
+  CsMemberSheet(run, kCompressColumn, column, CompressForm::kGB);
+}
+void CRaftTxt::ColumnOnBeamCompressTxt_GB(const RunContext& run, int column) {
+  CsColumnOnBeam(run, column, CompressForm::kGB);
+}
+void CRaftTxt::WallCompressTxt_GB(const RunContext& run, int wall) {
+  CsMemberSheet(run, kCompressWall, wall, CompressForm::kGB);
+}
+void CRaftTxt::PileCompressTxt_GB(const RunContext& run, int pile) {
+  CsMemberSheet(run, kCompressPile, pile, CompressForm::kGB);
+}
+void CRaftTxt::WriteRaftCompressSheet_GB(const RunContext& run, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, f, m, CompressForm::kGB, false);
+}
+void CRaftTxt::WriteBeamCompressSheet_GB(const RunContext& run, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, f, m, CompressForm::kGB, true);
+}
 
-void CRaftTxtEU::ColumnCompressTxt_EC2(int column) { CsMemberSheet(kCompressColumn, column, CompressForm::kEC2); }
-void CRaftTxtEU::ColumnOnBeamCompressTxt_EC2(int column) { CsColumnOnBeam(column, CompressForm::kEC2); }
-void CRaftTxtEU::WallCompressTxt_EC2(int wall) { CsMemberSheet(kCompressWall, wall, CompressForm::kEC2); }
-void CRaftTxtEU::PileCompressTxt_EC2(int pile) { CsMemberSheet(kCompressPile, pile, CompressForm::kEC2); }
-void CRaftTxtEU::WriteRaftCompressSheet_EC2(FILE* f, CCompressMember& m) { CsWriteSheet(f, m, CompressForm::kEC2, false); }
+void CRaftTxtEU::ColumnCompressTxt_EC2(const RunContext& run, int column) {
+  CsMemberSheet(run, kCompressColumn, column, CompressForm::kEC2);
+}
+void CRaftTxtEU::ColumnOnBeamCompressTxt_EC2(const RunContext& run, int column) {
+  CsColumnOnBeam(run, column, CompressForm::kEC2);
+}
+void CRaftTxtEU::WallCompressTxt_EC2(const RunContext& run, int wall) {
+  CsMemberSheet(run, kCompressWall, wall, CompressForm::kEC2);
+}
+void CRaftTxtEU::PileCompressTxt_EC2(const RunContext& run, int pile) {
+  CsMemberSheet(run, kCompressPile, pile, CompressForm::kEC2);
+}
+void CRaftTxtEU::WriteRaftCompressSheet_EC2(const RunContext& run, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, f, m, CompressForm::kEC2, false);
+}
 
-void CRaftTxtUS::ColumnCompressTxt_ACI(int column) { CsMemberSheet(kCompressColumn, column, CompressForm::kACI); }
-void CRaftTxtUS::ColumnOnBeamCompressTxt_ACI(int column) { CsColumnOnBeam(column, CompressForm::kACI); }
-void CRaftTxtUS::WallCompressTxt_ACI(int wall) { CsMemberSheet(kCompressWall, wall, CompressForm::kACI); }
-void CRaftTxtUS::PileCompressTxt_ACI(int pile) { CsMemberSheet(kCompressPile, pile, CompressForm::kACI); }
-void CRaftTxtUS::WriteRaftCompressSheet_ACI(FILE* f, CCompressMember& m) { CsWriteSheet(f, m, CompressForm::kACI, false); }
-void CRaftTxtUS::WriteBeamCompressSheet_ACI(FILE* f, CCompressMember& m) { CsWriteSheet(f, m, CompressForm::kACI, true); }
+void CRaftTxtUS::ColumnCompressTxt_ACI(const RunContext& run, int column) {
+  CsMemberSheet(run, kCompressColumn, column, CompressForm::kACI);
+}
+void CRaftTxtUS::ColumnOnBeamCompressTxt_ACI(const RunContext& run, int column) {
+  CsColumnOnBeam(run, column, CompressForm::kACI);
+}
+void CRaftTxtUS::WallCompressTxt_ACI(const RunContext& run, int wall) {
+  CsMemberSheet(run, kCompressWall, wall, CompressForm::kACI);
+}
+void CRaftTxtUS::PileCompressTxt_ACI(const RunContext& run, int pile) {
+  CsMemberSheet(run, kCompressPile, pile, CompressForm::kACI);
+}
+void CRaftTxtUS::WriteRaftCompressSheet_ACI(const RunContext& run, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, f, m, CompressForm::kACI, false);
+}
+void CRaftTxtUS::WriteBeamCompressSheet_ACI(const RunContext& run, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, f, m, CompressForm::kACI, true);
+}
 
-void CRaftTxt_EN::ColumnCompressTxt_EN(int column) { CsMemberSheet(kCompressColumn, column, CompressForm::kEN); }
-void CRaftTxt_EN::ColumnOnBeamCompressTxt_EN(int column) { CsColumnOnBeam(column, CompressForm::kEN); }
-void CRaftTxt_EN::WallCompressTxt_EN(int wall) { CsMemberSheet(kCompressWall, wall, CompressForm::kEN); }
-void CRaftTxt_EN::PileCompressTxt_EN(int pile) { CsMemberSheet(kCompressPile, pile, CompressForm::kEN); }
-void CRaftTxt_EN::WriteRaftCompressSheet_EN(FILE* f, CCompressMember& m) { CsWriteSheet(f, m, CompressForm::kEN, false); }
-void CRaftTxt_EN::WriteBeamCompressSheet_EN(FILE* f, CCompressMember& m) { CsWriteSheet(f, m, CompressForm::kEN, true); }
+void CRaftTxt_EN::ColumnCompressTxt_EN(const RunContext& run, int column) {
+  CsMemberSheet(run, kCompressColumn, column, CompressForm::kEN);
+}
+void CRaftTxt_EN::ColumnOnBeamCompressTxt_EN(const RunContext& run, int column) {
+  CsColumnOnBeam(run, column, CompressForm::kEN);
+}
+void CRaftTxt_EN::WallCompressTxt_EN(const RunContext& run, int wall) {
+  CsMemberSheet(run, kCompressWall, wall, CompressForm::kEN);
+}
+void CRaftTxt_EN::PileCompressTxt_EN(const RunContext& run, int pile) {
+  CsMemberSheet(run, kCompressPile, pile, CompressForm::kEN);
+}
+void CRaftTxt_EN::WriteRaftCompressSheet_EN(const RunContext& run, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, f, m, CompressForm::kEN, false);
+}
+void CRaftTxt_EN::WriteBeamCompressSheet_EN(const RunContext& run, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, f, m, CompressForm::kEN, true);
+}

@@ -8,21 +8,16 @@
 #include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
+#include "model/RunContext.h"
 #include "model/ScratchPools.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftSheetRows.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
 constexpr int kRaftConcreteSlot = 4;
-
-const CCalPara& RaftCompressPara() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
 
 void RaftCompressLines(FILE* f, std::initializer_list<const char*> lines) {
   for (const char* l : lines) WriteReportLine(f, l);
@@ -42,8 +37,8 @@ std::string RaftCompressLabel(const CCompressMember& c) {
   }
 }
 
-bool OnThisRaft(const CCompressMember& c, const CRaft& raft) {
-  const CBaseModel* m = g_pCurModel;
+bool OnThisRaft(const RunContext& run, const CCompressMember& c, const CRaft& raft) {
+  const CBaseModel* m = &run.model;
   if (c.m_nBearId < 0 || c.m_nBearId > 9999) return false;
   return c.m_nBearId < m->m_aRaft.GetSize() && m->m_aRaft[c.m_nBearId] == &raft;
 }
@@ -53,10 +48,10 @@ struct RaftCompressLine {
   std::string row, note;
 };
 
-RaftCompressLine RaftCompressRow(RaftCompressKind kind, const CCompressMember& c) {
+RaftCompressLine RaftCompressRow(const RunContext& run, RaftCompressKind kind, const CCompressMember& c) {
   CCompressWorkspace& w = g_CompressWorkspace;
-  const int grade = RaftCompressPara().nBetonLevel[kRaftConcreteSlot];
-  const double strength = RaftCompressPara().ConcreteStrength(kRaftConcreteSlot);  // EC2, ACI
+  const int grade = run.para.nBetonLevel[kRaftConcreteSlot];
+  const double strength = run.para.ConcreteStrength(kRaftConcreteSlot);  // EC2, ACI
   const std::string label = RaftCompressLabel(c);
   const std::string comb = ReportFormat("(%2d)", w.nGovComb + 1);
   const auto num = [](const char* fmt, double v) { return ReportFormat(fmt, v); };
@@ -68,7 +63,7 @@ RaftCompressLine RaftCompressRow(RaftCompressKind kind, const CCompressMember& c
   if (none) out.note = CompressNotRequiredNote(label, en);
   switch (kind) {
     case RaftCompressKind::kEC2: {
-      const double fcd = CompressFcdEC2(RaftCompressPara().EuroConcreteCoef, strength);
+      const double fcd = CompressFcdEC2(run.para.EuroConcreteCoef, strength);
       out.row = ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", label.c_str(), comb.c_str(),
                              num("%.1f", w.dGovFl).c_str(), num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(),
                              num("%.1f", fcd).c_str(), rs.c_str(),
@@ -119,14 +114,14 @@ void InitRaftCompressScratch() {
 }
 
 // The member's check from cleared buffers, then its row.
-RaftCompressLine CheckRaftCompressMember(CCompressMember& c, RaftCompressKind kind) {
+RaftCompressLine CheckRaftCompressMember(const RunContext& run, CCompressMember& c, RaftCompressKind kind) {
   ResetCompressWorkspace();
   ResetOffsetPool();
   ResetEdgeOffsetPool();
   ResetSectionCutPool();
   ResetVertexPool();
-  c.CalcuCompress(CurCompressInput());
-  return RaftCompressRow(kind, c);
+  c.CalcuCompress(RaftCompressInput(run));
+  return RaftCompressRow(run, kind, c);
 }
 
 void WriteRaftCompressRows(FILE* f, RaftCompressKind kind, const std::vector<RaftCompressLine>& rows) {
@@ -138,25 +133,25 @@ void WriteRaftCompressRows(FILE* f, RaftCompressKind kind, const std::vector<Raf
   std::fputs("\n", f);
 }
 
-void RaftCompressTable(FILE* f, const CRaft& raft, RaftCompressKind kind) {
-  CBaseModel* m = g_pCurModel;
+void RaftCompressTable(const RunContext& run, FILE* f, const CRaft& raft, RaftCompressKind kind) {
+  CBaseModel* m = &run.model;
   if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
   InitRaftCompressScratch();
   std::vector<RaftCompressLine> rows;
   for (CCompressMember* c : m->m_aCompressMember) {
     CReportProgress::Step();
-    if (c == nullptr || !OnThisRaft(*c, raft)) continue;
-    rows.push_back(CheckRaftCompressMember(*c, kind));
+    if (c == nullptr || !OnThisRaft(run, *c, raft)) continue;
+    rows.push_back(CheckRaftCompressMember(run, *c, kind));
   }
   WriteRaftCompressRows(f, kind, rows);
 }
 
 }  // namespace
 
-void WriteRaftCompressMemberTable(FILE* f, CCompressMember& member, RaftCompressKind kind) {
-  if (f == nullptr || g_pCurModel == nullptr) return;
+void WriteRaftCompressMemberTable(const RunContext& run, FILE* f, CCompressMember& member, RaftCompressKind kind) {
+  if (f == nullptr) return;
   InitRaftCompressScratch();
-  WriteRaftCompressRows(f, kind, {CheckRaftCompressMember(member, kind)});
+  WriteRaftCompressRows(f, kind, {CheckRaftCompressMember(run, member, kind)});
 }
 
 double CompressBetaC(int c) {
@@ -202,7 +197,9 @@ void CRaftTxt::WriteCompressLegend(FILE* f) {
           kRaftCompressFrame});
 }
 
-void CRaftTxt::WriteCompressTable(FILE* f, const CRaft& raft) { RaftCompressTable(f, raft, RaftCompressKind::kChinese); }
+void CRaftTxt::WriteCompressTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftCompressTable(run, f, raft, RaftCompressKind::kChinese);
+}
 
 void CRaftTxtEU::WriteCompressLegend(FILE* f) {
   RaftCompressLines(
@@ -227,7 +224,9 @@ void CRaftTxtEU::WriteCompressLegend(FILE* f) {
           kRaftCompressFrame});
 }
 
-void CRaftTxtEU::WriteCompressTable(FILE* f, const CRaft& raft) { RaftCompressTable(f, raft, RaftCompressKind::kEC2); }
+void CRaftTxtEU::WriteCompressTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftCompressTable(run, f, raft, RaftCompressKind::kEC2);
+}
 
 void CRaftTxtUS::WriteCompressLegend(FILE* f) {
   RaftCompressLines(
@@ -252,7 +251,9 @@ void CRaftTxtUS::WriteCompressLegend(FILE* f) {
           kRaftCompressFrame});
 }
 
-void CRaftTxtUS::WriteCompressTable(FILE* f, const CRaft& raft) { RaftCompressTable(f, raft, RaftCompressKind::kACI); }
+void CRaftTxtUS::WriteCompressTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftCompressTable(run, f, raft, RaftCompressKind::kACI);
+}
 
 void CRaftTxt_EN::WriteCompressLegend(FILE* f) {
   RaftCompressLines(
@@ -278,6 +279,6 @@ void CRaftTxt_EN::WriteCompressLegend(FILE* f) {
           kRaftCompressFrame});
 }
 
-void CRaftTxt_EN::WriteCompressTable(FILE* f, const CRaft& raft) {
-  RaftCompressTable(f, raft, RaftCompressKind::kChineseEn);
+void CRaftTxt_EN::WriteCompressTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftCompressTable(run, f, raft, RaftCompressKind::kChineseEn);
 }

@@ -6,6 +6,7 @@
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
 #include "reports/raft/RaftSlabRows.h"
@@ -45,11 +46,12 @@ void RaftForceBlockHead(FILE* f, const char* label, int number, int rule, const 
   WriteReportLine(f, head);
 }
 
-void RaftForceTables(FILE* f, const CRaft& raft, const RaftForceLayout& l) {
-  if (f == nullptr || g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  const CArray<int, int>& combs = g_CombKindLists.BasicCombs;
-  const int r = RaftSlabRaftIndex(raft);
+void RaftForceTables(const RunContext& run, FILE* f, const CRaft& raft, const RaftForceLayout& l) {
+  if (f == nullptr) return;
+  const CBaseModel& m = run.model;
+  const CArray<int, int>& combs = run.combs.BasicCombs;
+  const StripModels strips{run.model, run.fsb, g_StripPlateServices};
+  const int r = RaftSlabRaftIndex(m, raft);
   for (int i = 0; i < m.m_aRoomSlab.GetSize(); ++i) {
     CReportProgress::Step();
     const CRoomSlab* room = m.m_aRoomSlab[i];
@@ -59,10 +61,10 @@ void RaftForceTables(FILE* f, const CRaft& raft, const RaftForceLayout& l) {
       for (int k = 0; k < combs.GetSize(); ++k) {
         double mx = 0, my = 0, qx = 0, qy = 0;
         if (positive)
-          room->GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, mx, my, combs[k], 1);
+          room->GetMaxMoment(strips, mx, my, combs[k], 1);
         else
-          room->GetMinMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, mx, my, combs[k], 1);
-        room->GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, qx, qy, combs[k], 1);
+          room->GetMinMoment(strips, mx, my, combs[k], 1);
+        room->GetMaxShear(strips, qx, qy, combs[k], 1);
         RaftForceRow(f, combs[k], {mx, my, qx, qy});
       }
     }
@@ -75,8 +77,8 @@ void RaftForceTables(FILE* f, const CRaft& raft, const RaftForceLayout& l) {
     RaftForceBlockHead(f, l.column, RaftSlabNumber(c->nId, i), 46, l.columnHead);
     for (int k = 0; k < combs.GetSize(); ++k) {
       double mx = 0, my = 0, qx = 0, qy = 0;
-      c->GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, mx, my, combs[k], 1);
-      c->GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, qx, qy, combs[k], 1);
+      c->GetMaxMoment(strips, mx, my, combs[k], 1);
+      c->GetMaxShear(strips, qx, qy, combs[k], 1);
       RaftForceRow(f, combs[k], {mx, my, qx, qy});
     }
     std::fputc('\n', f);
@@ -88,8 +90,8 @@ void RaftForceTables(FILE* f, const CRaft& raft, const RaftForceLayout& l) {
     RaftForceBlockHead(f, l.wall, RaftSlabNumber(w->nId, i), 26, l.wallHead);
     for (int k = 0; k < combs.GetSize(); ++k) {
       double mn = 0, q = 0;
-      w->GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, mn, combs[k], 1);
-      w->GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, q, combs[k], 1);
+      w->GetMaxMoment(strips, mn, combs[k], 1);
+      w->GetMaxShear(strips, q, combs[k], 1);
       RaftForceRow(f, combs[k], {mn, q});
     }
     std::fputc('\n', f);
@@ -128,6 +130,12 @@ void WriteRaftForceLegendUS_EN(FILE* f) {
                  104);
 }
 
-void WriteRaftForceTable(FILE* f, const CRaft& raft) { RaftForceTables(f, raft, kRaftForceCN); }
-void WriteRaftForceTable_EN(FILE* f, const CRaft& raft) { RaftForceTables(f, raft, kRaftForceEN); }
-void WriteRaftForceTableUS_EN(FILE* f, const CRaft& raft) { RaftForceTables(f, raft, kRaftForceUS); }
+void WriteRaftForceTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftForceTables(run, f, raft, kRaftForceCN);
+}
+void WriteRaftForceTable_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftForceTables(run, f, raft, kRaftForceEN);
+}
+void WriteRaftForceTableUS_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftForceTables(run, f, raft, kRaftForceUS);
+}

@@ -4,13 +4,14 @@
 #include <cstdio>
 
 class CRaft;
+struct RunContext;
 
 /// Chinese reports of every edition.
 void WriteRaftForceLegend(FILE* file);
-void WriteRaftForceTable(FILE* file, const CRaft& raft);
+void WriteRaftForceTable(const RunContext& run, FILE* file, const CRaft& raft);
 /// English reports under the Chinese codes and EC2.
 void WriteRaftForceLegend_EN(FILE* file);
-void WriteRaftForceTable_EN(FILE* file, const CRaft& raft);
+void WriteRaftForceTable_EN(const RunContext& run, FILE* file, const CRaft& raft);
 /// English reports under ACI 318M-14.
 void WriteRaftForceLegendUS_EN(FILE* file);
-void WriteRaftForceTableUS_EN(FILE* file, const CRaft& raft);
+void WriteRaftForceTableUS_EN(const RunContext& run, FILE* file, const CRaft& raft);

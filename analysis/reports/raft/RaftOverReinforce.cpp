@@ -7,15 +7,15 @@
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
+#include "model/RunContext.h"
 #include "common/ReportText.h"
 #include "reports/raft/RaftSlabRows.h"
 
 namespace {
 
-void RaftOverReinforceList(FILE* f, const CRaft& raft, bool en) {
-  if (f == nullptr || g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  const int r = RaftSlabRaftIndex(raft);
+void RaftOverReinforceList(const CBaseModel& m, FILE* f, const CRaft& raft, bool en) {
+  if (f == nullptr) return;
+  const int r = RaftSlabRaftIndex(m, raft);
   const std::string rule30 = BoxBorder(30);
   for (int i = 0; i < m.m_aColumnSlab.GetSize(); ++i) {
     const CColumnSlab* c = m.m_aColumnSlab[i];
@@ -65,5 +65,9 @@ void WriteRaftOverReinforceLegend_EN(FILE* file) {
                         "%_Steel:  Reinforcement ratio", "Rs,max:   Maximum reinforcement ratio is equal to 4%."});
 }
 
-void WriteRaftOverReinforceList(FILE* file, const CRaft& raft) { RaftOverReinforceList(file, raft, false); }
-void WriteRaftOverReinforceList_EN(FILE* file, const CRaft& raft) { RaftOverReinforceList(file, raft, true); }
+void WriteRaftOverReinforceList(const RunContext& run, FILE* file, const CRaft& raft) {
+  RaftOverReinforceList(run.model, file, raft, false);
+}
+void WriteRaftOverReinforceList_EN(const RunContext& run, FILE* file, const CRaft& raft) {
+  RaftOverReinforceList(run.model, file, raft, true);
+}

@@ -3,9 +3,10 @@
 #include <cstdio>
 
 class CRaft;
+struct RunContext;
 
 void WriteRaftOverReinforceLegend(FILE* file);
 void WriteRaftOverReinforceLegend_EN(FILE* file);
 /// Nothing for a raft without an item over the limit.
-void WriteRaftOverReinforceList(FILE* file, const CRaft& raft);
-void WriteRaftOverReinforceList_EN(FILE* file, const CRaft& raft);
+void WriteRaftOverReinforceList(const RunContext& run, FILE* file, const CRaft& raft);
+void WriteRaftOverReinforceList_EN(const RunContext& run, FILE* file, const CRaft& raft);

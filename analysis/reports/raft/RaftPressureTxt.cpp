@@ -12,7 +12,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
 
@@ -28,15 +28,14 @@ std::string RaftPressIndent(const char* leadIn, const char* text) {
   return std::string(DisplayWidth(leadIn), ' ') + text;
 }
 
-const CLoadComb* RaftPressComb(int n) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || n < 0 || n >= m->m_aLoadComb.GetSize()) return nullptr;
-  return m->m_aLoadComb[n];
+const CLoadComb* RaftPressComb(const CBaseModel& m, int n) {
+  if (n < 0 || n >= m.m_aLoadComb.GetSize()) return nullptr;
+  return m.m_aLoadComb[n];
 }
 
 // "(%3d)" dead only or plain, "W(%3d)" wind without earthquake, "E(%3d)" earthquake.
-std::string RaftPressKindLabel(int n) {
-  const CLoadComb* c = RaftPressComb(n);
+std::string RaftPressKindLabel(const CBaseModel& m, int n) {
+  const CLoadComb* c = RaftPressComb(m, n);
   if (c != nullptr && c->IsDeadOnly() == 0) {
     if (c->IsHasQuake() != 0) return ReportFormat("E(%3d)", n + 1);
     if (c->IsHasWind() != 0) return ReportFormat("W(%3d)", n + 1);
@@ -44,19 +43,19 @@ std::string RaftPressKindLabel(int n) {
   return ReportFormat("(%3d)", n + 1);
 }
 
-bool RaftPressHasWind(int n) {
-  const CLoadComb* c = RaftPressComb(n);
+bool RaftPressHasWind(const CBaseModel& m, int n) {
+  const CLoadComb* c = RaftPressComb(m, n);
   return c != nullptr && c->IsHasWind() != 0;
 }
 
-bool RaftPressHasQuake(int n) {
-  const CLoadComb* c = RaftPressComb(n);
+bool RaftPressHasQuake(const CBaseModel& m, int n) {
+  const CLoadComb* c = RaftPressComb(m, n);
   return c != nullptr && c->IsHasQuake() != 0;
 }
 
 // ACI: ξa raises the capacity of a combination without live load holding wind or earthquake, not both.
-bool RaftPressAciRaised(int n) {
-  const CLoadComb* c = RaftPressComb(n);
+bool RaftPressAciRaised(const CBaseModel& m, int n) {
+  const CLoadComb* c = RaftPressComb(m, n);
   if (c == nullptr || c->IsHasLive() != 0) return false;
   return (c->IsHasWind() != 0) != (c->IsHasQuake() != 0);
 }
@@ -80,21 +79,21 @@ struct RaftPressValues {
   double avg = 0, max = 0, min = 0;
 };
 
-RaftPressValues RaftBasePressure(const CRaft& raft, int comb) {
+RaftPressValues RaftBasePressure(const CBaseModel& m, const CRaft& raft, int comb) {
   RaftPressValues v;
-  raft.GetBasePressure(*g_pCurModel, v.avg, v.max, v.min, comb);
+  raft.GetBasePressure(m, v.avg, v.max, v.min, comb);
   return v;
 }
 
-RaftPressValues RaftPileReaction(const CRaft& raft, int comb) {
+RaftPressValues RaftPileReaction(const CBaseModel& m, const CRaft& raft, int comb) {
   RaftPressValues v;
-  raft.GetPileReactions(*g_pCurModel, v.avg, v.max, v.min, comb);
+  raft.GetPileReactions(m, v.avg, v.max, v.min, comb);
   return v;
 }
 
-RaftPressValues RaftPileReactionByRa(const CRaft& raft, double ra, int comb) {
+RaftPressValues RaftPileReactionByRa(const CBaseModel& m, const CRaft& raft, double ra, int comb) {
   RaftPressValues v;
-  raft.GetPileReactionsByRa(*g_pCurModel, ra, v.avg, v.max, v.min, comb);
+  raft.GetPileReactionsByRa(m, ra, v.avg, v.max, v.min, comb);
   return v;
 }
 
@@ -130,8 +129,8 @@ void RaftCapacityClauseLines(FILE* f, int method, bool english, int w) {
   RaftPressLine(f, english ? c.enFormula : c.cnFormula, w);
 }
 
-void RaftBearingLegendCn(FILE* f, bool english) {
-  const int method = CurCalPara().istander;
+void RaftBearingLegendCn(const RunContext& run, FILE* f, bool english) {
+  const int method = run.para.istander;
   if (method < 0 || method > 5) {
     std::fputs("\n", f);
     return;
@@ -213,20 +212,19 @@ void RaftBearingLegendCn(FILE* f, bool english) {
 
 // ---- soil-bearing tables ----
 
-void RaftBearingTableCn(FILE* f, const CRaft& raft, bool english) {
-  BuildCombKindLists();
-  const int method = CurCalPara().istander;
+void RaftBearingTableCn(const RunContext& run, FILE* f, const CRaft& raft, bool english) {
+  const int method = run.para.istander;
   const bool shanghai = method == 2 || method == 3;
   const char* head = english ? "Comb    " : "组合号  ";
   WriteReportLine(f, std::string(head) + (shanghai ? "  Pk,avg    Pk,max    Pk,min   fd(fdE)       AVG       MAX"
                                                    : "  Pk,avg    Pk,max    Pk,min   fa(faE)       AVG       MAX"));
   const int lang = english ? 1 : 0;
   for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
     const double cap = seismic ? RaftFaE(raft) : RaftFa(raft);
     for (int n : RaftPressList(list)) {
       CReportProgress::Step();
-      const RaftPressValues v = RaftBasePressure(raft, n);
+      const RaftPressValues v = RaftBasePressure(run.model, raft, n);
       const std::string label = ReportFormat(seismic ? "E(%3d)" : "(%3d)", n + 1);
       WriteReportLine(f, RaftPressRow(label, v) + RaftPressNum(cap, 10) +
                              PadLeft(RaftPressVerdict(cap >= v.avg, lang), 10) +
@@ -237,22 +235,21 @@ void RaftBearingTableCn(FILE* f, const CRaft& raft, bool english) {
 }
 
 // EC2 (aci false) and ACI tables over all standard combinations.
-void RaftBearingTableIntl(FILE* f, const CRaft& raft, bool english, bool aci) {
-  BuildCombKindLists();
-  const CCalPara& p = CurCalPara();
+void RaftBearingTableIntl(const RunContext& run, FILE* f, const CRaft& raft, bool english, bool aci) {
+  const CCalPara& p = run.para;
   const char* head = english ? "Comb    " : "组合号  ";
   WriteReportLine(f, std::string(head) + (aci ? "  Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX     A0/A(%)"
                                               : "  Pk,avg    Pk,max    Pk,min     fak       MAX     A0/A(%)"));
   const int lang = english ? (aci ? 2 : 1) : 0;
-  const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
-  for (int n : RaftPressList(g_CombKindLists.StandCombs)) {
+  const CZivPoly* poly = raft.GetZivPolyPtr(run.model, run.fsb);
+  for (int n : RaftPressList(run.combs.StandCombs)) {
     CReportProgress::Step();
-    const RaftPressValues v = RaftBasePressure(raft, n);
+    const RaftPressValues v = RaftBasePressure(run.model, raft, n);
     double cap = RaftFa(raft);
-    if (aci && RaftPressAciRaised(n)) cap *= p.UsSoilCapModify;
+    if (aci && RaftPressAciRaised(run.model, n)) cap *= p.UsSoilCapModify;
     std::string zero = aci ? "—" : "";
     if (poly != nullptr) zero = RaftZeroPressureCell(poly->GetZeroStressPercent(n), p.pullarea, aci);
-    WriteReportLine(f, RaftPressRow(RaftPressKindLabel(n), v) + RaftPressNum(cap, aci ? 14 : 8) +
+    WriteReportLine(f, RaftPressRow(RaftPressKindLabel(run.model, n), v) + RaftPressNum(cap, aci ? 14 : 8) +
                            PadLeft(RaftPressVerdict(cap >= v.max, lang), 10) + PadLeft(zero, 12));
   }
   std::fputs("\n", f);
@@ -260,17 +257,17 @@ void RaftBearingTableIntl(FILE* f, const CRaft& raft, bool english, bool aci) {
 
 // ---- pile tables ----
 
-std::vector<double> RaftPileCapacities(const CRaft& raft) {
+std::vector<double> RaftPileCapacities(const CBaseModel& m, const CRaft& raft) {
   CArray<double, double> list;
-  raft.GetPileCapacityList(*g_pCurModel, list, 1.0);
+  raft.GetPileCapacityList(m, list, 1.0);
   std::vector<double> v;
   for (int i = 0; i < list.GetSize(); ++i) v.push_back(list[i]);
   return v;
 }
 
-double RaftAvgPileCapacity(const CRaft& raft) {
+double RaftAvgPileCapacity(const CBaseModel& m, const CRaft& raft) {
   double r = 0.0;
-  raft.GetAvgPileCapacity(*g_pCurModel, r);
+  raft.GetAvgPileCapacity(m, r);
   return r;
 }
 
@@ -281,18 +278,17 @@ std::string RaftPileRow(const std::string& label, const RaftPressValues& v, doub
 }
 
 // EC2 and ACI pile tables over all standard combinations against the average capacity.
-void RaftPileTableIntl(FILE* f, const CRaft& raft, bool english, bool aci) {
-  BuildCombKindLists();
+void RaftPileTableIntl(const RunContext& run, FILE* f, const CRaft& raft, bool english, bool aci) {
   const char* head = english ? "Comb    " : "组合号  ";
   WriteReportLine(f, std::string(head) + (aci ? "  Nk,avg    Nk,max    Nk,min    Ra(ξa*Ra)       MAX"
                                               : "  Nk,avg    Nk,max    Nk,min      Ra       MAX"));
   const int lang = english ? (aci ? 2 : 1) : 0;
-  const double ra = RaftAvgPileCapacity(raft);
-  for (int n : RaftPressList(g_CombKindLists.StandCombs)) {
+  const double ra = RaftAvgPileCapacity(run.model, raft);
+  for (int n : RaftPressList(run.combs.StandCombs)) {
     CReportProgress::Step();
-    const RaftPressValues v = RaftPileReaction(raft, n);
-    const double cap = aci && RaftPressAciRaised(n) ? ra * CurCalPara().UsSoilCapModify : ra;
-    WriteReportLine(f, RaftPressRow(RaftPressKindLabel(n), v) + RaftPressNum(cap, aci ? 14 : 8) +
+    const RaftPressValues v = RaftPileReaction(run.model, raft, n);
+    const double cap = aci && RaftPressAciRaised(run.model, n) ? ra * run.para.UsSoilCapModify : ra;
+    WriteReportLine(f, RaftPressRow(RaftPressKindLabel(run.model, n), v) + RaftPressNum(cap, aci ? 14 : 8) +
                            PadLeft(RaftPressVerdict(cap >= v.max, lang), 10));
   }
   std::fputs("\n", f);
@@ -362,10 +358,14 @@ std::string RaftZeroPressureCell(double percent, double allowed, bool aci) {
   return ReportFormat("%.1f", percent);
 }
 
-void WriteRaftBearingLegend(FILE* f) { RaftBearingLegendCn(f, false); }
-void WriteRaftBearingLegend_EN(FILE* f) { RaftBearingLegendCn(f, true); }
-void WriteRaftBearingTable(FILE* f, const CRaft& raft) { RaftBearingTableCn(f, raft, false); }
-void WriteRaftBearingTable_EN(FILE* f, const CRaft& raft) { RaftBearingTableCn(f, raft, true); }
+void WriteRaftBearingLegend(const RunContext& run, FILE* f) { RaftBearingLegendCn(run, f, false); }
+void WriteRaftBearingLegend_EN(const RunContext& run, FILE* f) { RaftBearingLegendCn(run, f, true); }
+void WriteRaftBearingTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftBearingTableCn(run, f, raft, false);
+}
+void WriteRaftBearingTable_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftBearingTableCn(run, f, raft, true);
+}
 
 void WriteRaftBearingLegendEU(FILE* f) {
   const int w = kReportBoxWidth;
@@ -437,17 +437,25 @@ void WriteRaftBearingLegendUS_EN(FILE* f) {
   std::fputs("\n", f);
 }
 
-void WriteRaftBearingTableEU(FILE* f, const CRaft& raft) { RaftBearingTableIntl(f, raft, false, false); }
-void WriteRaftBearingTableEU_EN(FILE* f, const CRaft& raft) { RaftBearingTableIntl(f, raft, true, false); }
-void WriteRaftBearingTableUS(FILE* f, const CRaft& raft) { RaftBearingTableIntl(f, raft, false, true); }
-void WriteRaftBearingTableUS_EN(FILE* f, const CRaft& raft) { RaftBearingTableIntl(f, raft, true, true); }
+void WriteRaftBearingTableEU(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftBearingTableIntl(run, f, raft, false, false);
+}
+void WriteRaftBearingTableEU_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftBearingTableIntl(run, f, raft, true, false);
+}
+void WriteRaftBearingTableUS(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftBearingTableIntl(run, f, raft, false, true);
+}
+void WriteRaftBearingTableUS_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftBearingTableIntl(run, f, raft, true, true);
+}
 
-void WriteRaftPileLegend(FILE* f) {
+void WriteRaftPileLegend(const RunContext& run, FILE* f) {
   const int w = kReportBoxWidth;
   const char* lead = "验算公式:  ";
   RaftPressBorder(f, w);
   RaftPressLine(f, "以下输出筏板平均、最大、最小桩反力(kN)，该项适用于桩筏基础", w);
-  if (CurCalPara().IsPileCompareToRa() != 0) {
+  if (run.para.IsPileCompareToRa() != 0) {
     RaftPressLine(f, std::string(lead) + "非地震组合(不含风工况)，Nk,avg <= R，Nk,max <= R", w);
     RaftPressLine(f, RaftPressIndent(lead, "非地震组合(含风工况)，Nk,avg <= R，Nk,max <= 1.2*R"), w);
   } else {
@@ -516,99 +524,105 @@ void WriteRaftPileLegendEU_EN(FILE* f) { RaftPileLegendIntl(f, true, false); }
 void WriteRaftPileLegendUS(FILE* f) { RaftPileLegendIntl(f, false, true); }
 void WriteRaftPileLegendUS_EN(FILE* f) { RaftPileLegendIntl(f, true, true); }
 
-void WriteRaftPileTable(FILE* f, const CRaft& raft) {
-  BuildCombKindLists();
-  const std::vector<double> caps = RaftPileCapacities(raft);
+void WriteRaftPileTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  const std::vector<double> caps = RaftPileCapacities(run.model, raft);
   if (caps.empty()) return;
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = run.para;
   const double g0 = p.dPileImportant;
   WriteReportLine(f, "组合号    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
   for (double r : caps) {
-    for (int n : RaftPressList(g_CombKindLists.StandNonSeismicCombs)) {
+    for (int n : RaftPressList(run.combs.StandNonSeismicCombs)) {
       CReportProgress::Step();
-      const RaftPressValues v = RaftPileReactionByRa(raft, r, n);
-      const double k = p.IsPileCompareToRa() != 0 && !RaftPressHasWind(n) && !RaftPressHasQuake(n) ? 1.0 : 1.2;
-      const std::string label = RaftPressHasWind(n) && !RaftPressHasQuake(n) ? ReportFormat("W(%3d)", n + 1)
-                                                                               : ReportFormat("(%3d)", n + 1);
+      const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
+      const double k =
+          p.IsPileCompareToRa() != 0 && !RaftPressHasWind(run.model, n) && !RaftPressHasQuake(run.model, n) ? 1.0 : 1.2;
+      const std::string label = RaftPressHasWind(run.model, n) && !RaftPressHasQuake(run.model, n)
+                                    ? ReportFormat("W(%3d)", n + 1)
+                                    : ReportFormat("(%3d)", n + 1);
       WriteReportLine(f, RaftPileRow(label, v, r, r >= g0 * v.avg, k * r >= g0 * v.max, 0));
     }
-    for (int n : RaftPressList(g_CombKindLists.StandSeismicCombs)) {
+    for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
       CReportProgress::Step();
-      const RaftPressValues v = RaftPileReactionByRa(raft, r, n);
+      const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
       WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 0));
     }
     std::fputs("\n", f);
   }
 }
 
-void WriteRaftPileTable_EN(FILE* f, const CRaft& raft) {
-  BuildCombKindLists();
-  const double g0 = CurCalPara().dPileImportant;
-  const double r = RaftAvgPileCapacity(raft);
+void WriteRaftPileTable_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  const double g0 = run.para.dPileImportant;
+  const double r = RaftAvgPileCapacity(run.model, raft);
   WriteReportLine(f, "Comb      Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
-  for (int n : RaftPressList(g_CombKindLists.StandNonSeismicCombs)) {
+  for (int n : RaftPressList(run.combs.StandNonSeismicCombs)) {
     CReportProgress::Step();
-    const RaftPressValues v = RaftPileReaction(raft, n);
+    const RaftPressValues v = RaftPileReaction(run.model, raft, n);
     WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= g0 * v.avg, 1.2 * r >= g0 * v.max, 1));
   }
-  for (int n : RaftPressList(g_CombKindLists.StandSeismicCombs)) {
+  for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
     CReportProgress::Step();
-    const RaftPressValues v = RaftPileReaction(raft, n);
+    const RaftPressValues v = RaftPileReaction(run.model, raft, n);
     WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 1));
   }
   std::fputs("\n", f);
 }
 
-void WriteRaftPileTableGD(FILE* f, const CRaft& raft) {
-  BuildCombKindLists();
+void WriteRaftPileTableGD(const RunContext& run, FILE* f, const CRaft& raft) {
   WriteReportLine(f, "组合号    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
-  const std::vector<double> caps = RaftPileCapacities(raft);
-  const std::vector<int> nonSeismic = RaftPressList(g_CombKindLists.StandNonSeismicCombs);
+  const std::vector<double> caps = RaftPileCapacities(run.model, raft);
+  const std::vector<int> nonSeismic = RaftPressList(run.combs.StandNonSeismicCombs);
   for (double r : caps) {
     for (int wind = 0; wind < 2; ++wind)
       for (int n : nonSeismic) {
-        if (RaftPressHasWind(n) != (wind != 0)) continue;
+        if (RaftPressHasWind(run.model, n) != (wind != 0)) continue;
         CReportProgress::Step();
-        const RaftPressValues v = RaftPileReactionByRa(raft, r, n);
+        const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
         if (wind)
           WriteReportLine(f, RaftPileRow(ReportFormat("W(%3d)", n + 1), v, r, v.avg <= 1.2 * r, v.max <= 1.3 * r, 0));
         else
           WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= v.avg, v.max <= 1.1 * r, 0));
       }
-    for (int n : RaftPressList(g_CombKindLists.StandSeismicCombs)) {
+    for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
       CReportProgress::Step();
-      const RaftPressValues v = RaftPileReactionByRa(raft, r, n);
+      const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
       WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 0));
     }
     std::fputs("\n", f);
   }
 }
 
-void WriteRaftPileTableGD_EN(FILE* f, const CRaft& raft) {
-  BuildCombKindLists();
-  const double g0 = CurCalPara().dPileImportant;
-  const double r = RaftAvgPileCapacity(raft);
+void WriteRaftPileTableGD_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  const double g0 = run.para.dPileImportant;
+  const double r = RaftAvgPileCapacity(run.model, raft);
   WriteReportLine(f, "Comb      Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
-  const std::vector<int> nonSeismic = RaftPressList(g_CombKindLists.StandNonSeismicCombs);
+  const std::vector<int> nonSeismic = RaftPressList(run.combs.StandNonSeismicCombs);
   for (int wind = 0; wind < 2; ++wind)
     for (int n : nonSeismic) {
-      if (RaftPressHasWind(n) != (wind != 0)) continue;
+      if (RaftPressHasWind(run.model, n) != (wind != 0)) continue;
       CReportProgress::Step();
-      const RaftPressValues v = RaftPileReaction(raft, n);
+      const RaftPressValues v = RaftPileReaction(run.model, raft, n);
       if (wind)
         WriteReportLine(f, RaftPileRow(ReportFormat("W(%3d)", n + 1), v, r, 1.2 * r >= g0 * v.avg, v.max <= 1.3 * r, 1));
       else
         WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= v.avg, 1.1 * r >= g0 * v.max, 1));
     }
-  for (int n : RaftPressList(g_CombKindLists.StandSeismicCombs)) {
+  for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
     CReportProgress::Step();
-    const RaftPressValues v = RaftPileReaction(raft, n);
+    const RaftPressValues v = RaftPileReaction(run.model, raft, n);
     WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 1));
   }
   std::fputs("\n", f);
 }
 
-void WriteRaftPileTableEU(FILE* f, const CRaft& raft) { RaftPileTableIntl(f, raft, false, false); }
-void WriteRaftPileTableEU_EN(FILE* f, const CRaft& raft) { RaftPileTableIntl(f, raft, true, false); }
-void WriteRaftPileTableUS(FILE* f, const CRaft& raft) { RaftPileTableIntl(f, raft, false, true); }
-void WriteRaftPileTableUS_EN(FILE* f, const CRaft& raft) { RaftPileTableIntl(f, raft, true, true); }
+void WriteRaftPileTableEU(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPileTableIntl(run, f, raft, false, false);
+}
+void WriteRaftPileTableEU_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPileTableIntl(run, f, raft, true, false);
+}
+void WriteRaftPileTableUS(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPileTableIntl(run, f, raft, false, true);
+}
+void WriteRaftPileTableUS_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPileTableIntl(run, f, raft, true, true);
+}

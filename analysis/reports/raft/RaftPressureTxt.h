@@ -5,39 +5,40 @@
 #include <string>
 
 class CRaft;
+struct RunContext;
 
 // Chinese codes (also the bearing and pile summary reports).
-void WriteRaftBearingLegend(FILE* file);
-void WriteRaftBearingTable(FILE* file, const CRaft& raft);
-void WriteRaftBearingLegend_EN(FILE* file);
-void WriteRaftBearingTable_EN(FILE* file, const CRaft& raft);
-void WriteRaftPileLegend(FILE* file);
-void WriteRaftPileTable(FILE* file, const CRaft& raft);
+void WriteRaftBearingLegend(const RunContext& run, FILE* file);
+void WriteRaftBearingTable(const RunContext& run, FILE* file, const CRaft& raft);
+void WriteRaftBearingLegend_EN(const RunContext& run, FILE* file);
+void WriteRaftBearingTable_EN(const RunContext& run, FILE* file, const CRaft& raft);
+void WriteRaftPileLegend(const RunContext& run, FILE* file);
+void WriteRaftPileTable(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftPileLegend_EN(FILE* file);
-void WriteRaftPileTable_EN(FILE* file, const CRaft& raft);
+void WriteRaftPileTable_EN(const RunContext& run, FILE* file, const CRaft& raft);
 // Guangdong pile rules (GBJ15-92-2013 13.1.8).
 void WriteRaftPileLegendGD(FILE* file);
-void WriteRaftPileTableGD(FILE* file, const CRaft& raft);
+void WriteRaftPileTableGD(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftPileLegendGD_EN(FILE* file);
-void WriteRaftPileTableGD_EN(FILE* file, const CRaft& raft);
+void WriteRaftPileTableGD_EN(const RunContext& run, FILE* file, const CRaft& raft);
 // EC2.
 void WriteRaftBearingLegendEU(FILE* file);
-void WriteRaftBearingTableEU(FILE* file, const CRaft& raft);
+void WriteRaftBearingTableEU(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftBearingLegendEU_EN(FILE* file);
-void WriteRaftBearingTableEU_EN(FILE* file, const CRaft& raft);
+void WriteRaftBearingTableEU_EN(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftPileLegendEU(FILE* file);
-void WriteRaftPileTableEU(FILE* file, const CRaft& raft);
+void WriteRaftPileTableEU(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftPileLegendEU_EN(FILE* file);
-void WriteRaftPileTableEU_EN(FILE* file, const CRaft& raft);
+void WriteRaftPileTableEU_EN(const RunContext& run, FILE* file, const CRaft& raft);
 // ACI 318M-14.
 void WriteRaftBearingLegendUS(FILE* file);
-void WriteRaftBearingTableUS(FILE* file, const CRaft& raft);
+void WriteRaftBearingTableUS(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftBearingLegendUS_EN(FILE* file);
-void WriteRaftBearingTableUS_EN(FILE* file, const CRaft& raft);
+void WriteRaftBearingTableUS_EN(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftPileLegendUS(FILE* file);
-void WriteRaftPileTableUS(FILE* file, const CRaft& raft);
+void WriteRaftPileTableUS(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftPileLegendUS_EN(FILE* file);
-void WriteRaftPileTableUS_EN(FILE* file, const CRaft& raft);
+void WriteRaftPileTableUS_EN(const RunContext& run, FILE* file, const CRaft& raft);
 
 /// Zero-pressure cell of the EC2 (one decimal of the limit) and ACI tables: "12.5(>10)" / "12.5(>10.0)"
 /// when percent / 100 exceeds the allowed share, else "12.5".

@@ -32,7 +32,7 @@
 #include "model/CColumnPierDef.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "model/DrawLayers.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
@@ -41,7 +41,6 @@
 #include "reports/raft/CRaftTxt.h"
 #include "geometry/gePolyCurve.h"
 #include "geometry/xAngle.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -92,15 +91,15 @@ double PileSquareSide(const CPunchWorkspace& w) {
   return std::hypot(w.pHullX[2] - w.pHullX[1], w.pHullY[2] - w.pHullY[1]);
 }
 
-const CColumn* FirstColumn(const CPunchMember& body) {
-  const CBaseModel* m = g_pCurModel;
+const CColumn* FirstColumn(const RunContext& run, const CPunchMember& body) {
+  const CBaseModel* m = &run.model;
   if (m == nullptr || body.m_aColumn.GetSize() == 0) return nullptr;
   const int c = body.m_aColumn[0];
   return c >= 0 && c < m->m_aColumn.GetSize() ? m->m_aColumn[c] : nullptr;
 }
 
-bool CircularColumn(const CPunchMember& body) {
-  const CColumn* c = FirstColumn(body);
+bool CircularColumn(const RunContext& run, const CPunchMember& body) {
+  const CColumn* c = FirstColumn(run, body);
   return body.m_nKind == kPunchColumn && c != nullptr && c->m_bArc != 0;
 }
 
@@ -231,12 +230,12 @@ bool AddTagged(int n, const double* x, const double* y, const wchar_t* key, doub
 }
 
 // Punching outline of a circular single column, dash-dotted.
-void DrawCircularColumn(const CPunchMember& body) {
+void DrawCircularColumn(const RunContext& run, const CPunchMember& body) {
   if (body.m_nKind != kPunchColumn) return;
   GraphicFunc::SetOverrideColor(huxColor(0, 255, 255));
-  if (CircularColumn(body)) {
+  if (CircularColumn(run, body)) {
     gePolyCurve outline;
-    FirstColumn(body)->GetPunchOutline(*g_pCurModel, outline, 0.0, 0);
+    FirstColumn(run, body)->GetPunchOutline(run.model, outline, 0.0, 0);
     std::uint64_t id = 0;
     if (GraphicFunc::AddPolyCurve2d(outline, &id) == 0 && DrawerLayers() != nullptr)
       GraphicFunc::SetEntLineTypeAt(id, DrawerLayers()->dashDotType);
@@ -246,7 +245,8 @@ void DrawCircularColumn(const CPunchMember& body) {
 
 // Critical section with its labels, circular column outline and cone base.
 // The English sheet leaves out the point labels and keeps the sections of a wall on a rigid upper pier.
-void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int state, bool english = false) {
+void DrawPunchSections(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w, int state,
+                       bool english = false) {
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(true);
   const int k = body.m_nKind;
@@ -263,11 +263,11 @@ void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int s
     }
     GraphicFunc::ClearOverrideColor();
   }
-  DrawCircularColumn(body);
+  DrawCircularColumn(run, body);
   if (cone) {
     GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
-    const CColumn* c = FirstColumn(body);
-    const CColumnPierDef* pier = c != nullptr ? c->GetPierDefPtr(*g_pCurModel) : nullptr;
+    const CColumn* c = FirstColumn(run, body);
+    const CColumnPierDef* pier = c != nullptr ? c->GetPierDefPtr(run.model) : nullptr;
     const bool top = k == kPunchColumnPier && body.m_aColumn.GetSize() == 1 && pier != nullptr && pier->kind == 1;
     AddTagged(w.nConeCount, w.pConeX, w.pConeY, top ? L"qz_fbxjx_top" : L"qz_fbxjx_bot", w.dH0);
     GraphicFunc::ClearOverrideColor();
@@ -277,14 +277,14 @@ void DrawPunchSections(const CPunchMember& body, const CPunchWorkspace& w, int s
 
 // The governing R/S at G, on the layer of its verdict, turned by the angle; a check not required says so,
 // as the sheet does (a rigid step keeps its R/S, as the sheet prints it).
-void DrawRatioLabel(const CPunchWorkspace& w, const char* format, double angle, bool english = false,
-                    bool rigid = false) {
+void DrawRatioLabel(const RunContext& run, const CPunchWorkspace& w, const char* format, double angle,
+                    bool english = false, bool rigid = false) {
   const int k = FindMinPunchRatio(w);
   if (k < 0) return;
   const double rs = w.pSectRec[k].dRatio;
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(rs >= kPass);
-  const bool skipped = !rigid && !PunchSkipReason(w, w.pSectRec[k], english).empty();
+  const bool skipped = !rigid && !PunchSkipReason(run.model, w, w.pSectRec[k], english).empty();
   const CString text(skipped ? PunchNotRequired(english) : ReportFormat(format, rs).c_str());
   const CBaseLayer* t = DrawerLayers();
   GraphicFunc::AddText(text.GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr, 48,
@@ -293,9 +293,9 @@ void DrawRatioLabel(const CPunchWorkspace& w, const char* format, double angle, 
 }
 
 // The English label stands along the principal direction θ.
-void DrawPunchRatio(const CPunchWorkspace& w, bool rigid, bool english = false) {
-  DrawRatioLabel(w, rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f", english ? w.dSectAngle : 0.0,
-                 english, rigid);
+void DrawPunchRatio(const RunContext& run, const CPunchWorkspace& w, bool rigid, bool english = false) {
+  DrawRatioLabel(run, w, rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f",
+                 english ? w.dSectAngle : 0.0, english, rigid);
 }
 
 // ---- sections of the sheet ----
@@ -343,12 +343,12 @@ void WriteBasicNotes(FILE* f, const CPunchWorkspace& w) {
   std::fputs("\n", f);
 }
 
-std::string PunchTypeText(const CPunchMember& body) {
+std::string PunchTypeText(const RunContext& run, const CPunchMember& body) {
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType(CurPunchInput());
+      const int pos = body.GetPosType(RaftPunchInput(run));
       std::string t = pos == 1 ? "中柱冲板" : pos == 2 ? "边柱冲板" : pos == 3 ? "角柱冲板" : "未知类型";
-      return CircularColumn(body) ? t + "(圆柱)" : t;
+      return CircularColumn(run, body) ? t + "(圆柱)" : t;
     }
     case kPunchColumnPier: return "柱墩冲板";
     case kPunchWall: return "单墙肢冲板";
@@ -361,12 +361,12 @@ std::string PunchTypeText(const CPunchMember& body) {
   }
 }
 
-void WriteKeyLines(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+void WriteKeyLines(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
   const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
-  const CCalPara* para = CurCalParaPtr();
+  const CCalPara* para = run.model.m_pCalPara;
   const bool noMoment = w.bUnbalMoment == 0 || (wallKind && (para == nullptr || para->IsWallPunchMoment() == 0));
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
-  key("冲切类型", PunchTypeText(body));
+  key("冲切类型", PunchTypeText(run, body));
   key("构件编号", PunchSheetMemberLabels(body));
   key("冲切锥形成方法", body.m_nKind == kPunchLongLimbGroup ? "直接偏移(简图参见屏幕)" : "先凸包后偏移(简图参见屏幕)");
   key("是否考虑不平衡弯矩", noMoment ? "不考虑" : "考虑");
@@ -415,8 +415,8 @@ bool WriteGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, 
   return true;
 }
 
-void WriteLoads(FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(CurPunchInput(), body);
+void WriteLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(RaftPunchInput(run), body);
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
   Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
@@ -491,10 +491,10 @@ const char* Verdict(double rs) { return rs < kPass ? "不满足" : "满足"; }
 // check left out ("labels: reason", the labels of one reason together; the reason alone without labels).
 class SkipNotes {
  public:
-  explicit SkipNotes(bool english) : m_english(english) {}
+  SkipNotes(const CBaseModel& model, bool english) : m_model(model), m_english(english) {}
   std::string Cells(const CPunchWorkspace& w, const PunchSectRec& r, const std::string& label, int width,
                     const char* verdict) {
-    const std::string why = PunchSkipReason(w, r, m_english);
+    const std::string why = PunchSkipReason(m_model, w, r, m_english);
     if (why.empty()) return R(Num("%.2f", r.dRatio), width) + R(verdict, 12);
     auto it = std::find_if(m_notes.begin(), m_notes.end(), [&](const auto& n) { return n.second == why; });
     if (it == m_notes.end()) it = m_notes.insert(m_notes.end(), {std::string(), why});
@@ -506,13 +506,14 @@ class SkipNotes {
   }
 
  private:
+  const CBaseModel& m_model;
   bool m_english;
   std::vector<std::pair<std::string, std::string>> m_notes;  // labels, reason
 };
 
-void WriteResultTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d) {
+void WriteResultTable(const RunContext& run, FILE* f, const CPunchWorkspace& w, const PunchSheetData& d) {
   const bool dirs = w.bFourDir != 0;
-  SkipNotes notes(false);
+  SkipNotes notes(run.model, false);
   if (!w.bPileRaft) {
     std::string head = L("POINT", 6) + R("Comb", 6) + R("FL", 8) + R("Munb,x", 8) + R("Munb,y", 8);
     if (!dirs) head += R("um", 8) + R("h0", 6);
@@ -549,10 +550,12 @@ void WriteResultTable(FILE* f, const CPunchWorkspace& w, const PunchSheetData& d
   std::fputs("\n", f);
 }
 
-void WriteStirrupRow(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool aci = false);
+void WriteStirrupRow(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
+                     bool aci = false);
 
 // The ACI sheet names the single-leg area Asv1.
-void WriteStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool aci = false) {
+void WriteStirrups(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
+                   bool aci = false) {
   Rule(f);
   Notes(f, {"以下输出抗冲切箍筋面积计算过程", "依据规范: 混凝土结构设计规范(GB50010-2010)第6.5.1条，第6.5.3条，第6.5.4条"});
   Line(f, Note("混凝土结构设计规范(GB50010-2010)附录F", 12));
@@ -574,15 +577,15 @@ void WriteStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, 
             aci ? "Asv1:  单肢箍面积(mm*mm)" : "Asv:   配置在同一截面内箍筋各肢的全部截面面积(mm*mm)"});
   Rule(f);
   std::fputs("\n", f);
-  WriteStirrupRow(f, body, w, aci);
+  WriteStirrupRow(run, f, body, w, aci);
 }
 
 // Header and the row of the governing record (none without one).
-void WriteStirrupRow(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool aci) {
+void WriteStirrupRow(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool aci) {
   Line(f, L("Comb", 8) + R("Fl,eq", 8) + R("βs", 6) + R("αs", 6) + R("η1", 6) + R("η2", 6) + R("η", 6) + R("fyv", 6) +
               R("Asvu", 10) + R("s", 6) + R("n", 6) + R(aci ? "Asv1" : "Asv", 10));
   PunchStirrupRow s;
-  if (!PunchStirrupRowOf(body, w, s, aci)) return;
+  if (!PunchStirrupRowOf(run, body, w, s, aci)) return;
   Line(f, L(ReportFormat("(%2d)", s.comb + 1), 8) + R(Num("%.1f", s.flEq), 8) + R(Num("%.1f", s.betaS), 6) +
               R(Num("%.0f", s.alphaS), 6) + R(Num("%.2f", s.eta1), 6) + R(Num("%.2f", s.eta2), 6) + R(Num("%.2f", s.eta), 6) +
               R(Num("%.0f", s.fyv), 6) + R(Num("%.0f", s.asvu), 10) + R(Num("%.0f", s.s), 6) + R(Num("%.1f", s.n), 6) +
@@ -607,24 +610,25 @@ bool MemberIndexValid(const char* label, int index, INT_PTR size) {
   return PunchSheetIndexValid(label, index, size, false);
 }
 
-void RunGbSheet(CRaftTxt& txt, CPunchMember& body, int reverse, const char* fileTitle, bool anyBearing) {
+void RunGbSheet(const RunContext& run, CRaftTxt& txt, CPunchMember& body, int reverse, const char* fileTitle,
+                bool anyBearing) {
   if (reverse != 0) body.m_bUpward = 1;
   int found = 0;
   if (body.m_bFsb)
-    found = FindPunchBaseRaft(*g_pCurModel, body);
+    found = FindPunchBaseRaft(run.model, body);
   else
-    found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
-            body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
+    found = body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) || body.FindBearingRaft(run.model) ||
+            body.FindBearingRaftOfBase(run.model);
   if (found == 0 && !anyBearing) return;
-  if (reverse != 0 && body.IsReversePunch(*g_pCurModel) == 0) return;
-  if (body.m_bFsb && reverse != 0 && CurCalPara().nWaterLoad != 1) return;
+  if (reverse != 0 && body.IsReversePunch(run.model) == 0) return;
+  if (body.m_bFsb && reverse != 0 && run.para.nWaterLoad != 1) return;
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + fileTitle + ".out").c_str()).GetString())) return;
   if (body.m_nKind == kPunchPile)
-    txt.WritePilePunchSheet_GB(file.Fp(), body);
+    txt.WritePilePunchSheet_GB(run, file.Fp(), body);
   else
-    txt.WritePunchSheet_GB(file.Fp(), body);
-  body.m_bFsb ? txt.WriteFsbLoadCombAppendix_GB(file.Fp()) : WriteLoadCombAppendix(*g_pCurModel, file.Fp());
+    txt.WritePunchSheet_GB(run, file.Fp(), body);
+  body.m_bFsb ? txt.WriteFsbLoadCombAppendix_GB(run, file.Fp()) : WriteLoadCombAppendix(run.model, file.Fp());
   file.CloseAndShow();
 }
 
@@ -652,7 +656,7 @@ bool PunchSheetDirectionUsed(const CPunchWorkspace& w, int k) {
   return k >= 1 && k <= 4 && w.nDirPierState[k] != 1 && w.nDirEdge[k] == 0;
 }
 
-PunchSheetData PunchSheetDataOf(const CPunchMember& body, const CPunchWorkspace& w) {
+PunchSheetData PunchSheetDataOf(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w) {
   PunchSheetData d;
   const double c1 = w.dC1, c2 = w.dC2;
   if (c1 > 0 && c2 > 0) {
@@ -660,24 +664,25 @@ PunchSheetData PunchSheetDataOf(const CPunchMember& body, const CPunchWorkspace&
     d.alphaSy = 1 - 1 / (2.0 / 3.0 * std::sqrt(c2 / c1) + 1);
   }
   d.betaS = RaftPunchBetaS(w.dBc, w.dHc);
-  d.cover = body.GetSlabCover(*g_pCurModel, body.IsReversePunch(*g_pCurModel) == 0 ? 1 : 0);
+  d.cover = body.GetSlabCover(run.model, body.IsReversePunch(run.model) == 0 ? 1 : 0);
   double h0 = w.dH0;
   if (w.bFourDir)
     for (int k = 1; k <= 4; ++k)
       if (PunchSheetDirectionUsed(w, k)) h0 = std::max(h0, w.dDirH0[k]);
   d.betaHp = CalcuBetaHp_GB50010(d.cover + h0);
-  d.ft = GetConcreteFt(body.GetConcreteGrade(*g_pCurModel));
-  if (std::fabs(d.ft) < 1e-6) d.ft = GetConcreteFt(CurCalPara().nBetonLevel[kRaftConcreteSlot]);
+  d.ft = GetConcreteFt(body.GetConcreteGrade(run.model));
+  if (std::fabs(d.ft) < 1e-6) d.ft = GetConcreteFt(run.para.nBetonLevel[kRaftConcreteSlot]);
   d.state = w.bFourDir ? w.nDirPierState[0] : w.nPierState;
   d.beta0 = Beta0Shown(w);
   return d;
 }
 
-bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, PunchStirrupRow& row, bool aci) {
+bool PunchStirrupRowOf(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w, PunchStirrupRow& row,
+                       bool aci) {
   const int p = FindMinPunchRatio(w);
   if (p < 0) return false;
   const PunchSectRec& r = w.pSectRec[p];
-  const PunchSheetData d = PunchSheetDataOf(body, w);
+  const PunchSheetData d = PunchSheetDataOf(run, body, w);
   row = PunchStirrupRow();
   row.comb = r.nComb;
   double dF = 0.0;
@@ -687,25 +692,28 @@ bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, Punch
   const int free = FreeSides(w);
   const int pos = free == 1 ? 2 : free == 2 ? 3 : 1;
   const double amp = pos == 2 ? 1.1 : pos == 3 ? 1.2 : 1.0;
-  row.flEq = std::fabs(r.dFl * amp + dF) * (r.nComb >= 0 ? CurCombImportanceFactor(r.nComb, body.m_bFsb) : 1.0);
+  row.flEq = std::fabs(r.dFl * amp + dF) *
+             (r.nComb >= 0 ? GetCombImportanceFactor(run.model, run.fsb != nullptr ? &run.fsb->m_aLoadComb : nullptr,
+                                                     r.nComb, body.m_bFsb)
+                           : 1.0);
   row.betaS = d.betaS;
   row.alphaS = pos == 2 ? 30.0 : pos == 3 ? 20.0 : 40.0;
   row.eta1 = 1.2 / row.betaS + 0.4;
   row.eta2 = w.dUm > 1e-9 ? row.alphaS * w.dH0 / (4 * w.dUm) + 0.5 : 0.0;
   row.eta = std::min(row.eta1, row.eta2);
-  const CCalPara* para = CurCalParaPtr();
+  const CCalPara* para = run.model.m_pCalPara;
   int grade = para != nullptr ? para->nGJLevel[1] : 1;
   const int stirrupGrade = grade;
   float fy = 0.0f, e1 = 0.0f, e2 = 0.0f, e3 = 0.0f;
-  GetRebarFy_GB(CurOrMainCalParaPtr(), &grade, &e1, &fy, &e2, &e3);
+  GetRebarFy_GB(run.model.m_pCalPara, &grade, &e1, &fy, &e2, &e3);
   // Civil defence: GB 50038-2005 4.2.3 by the stirrup grade (ACI sheet), 1.2 on the Chinese sheet.
   const double renfang = aci ? GetCivilDefenceSteelFactor(stirrupGrade) : 1.2;
   double factor = 1.0;
   if (body.m_bFsb) {
-    if (InList(g_CombKindLists.FsbBasicRenfangCombs, r.nComb)) factor = renfang;
-  } else if (InList(g_CombKindLists.BasicSeismicCombs, r.nComb) || InList(g_CombKindLists.StandSeismicCombs, r.nComb)) {
+    if (InList(run.combs.FsbBasicRenfangCombs, r.nComb)) factor = renfang;
+  } else if (InList(run.combs.BasicSeismicCombs, r.nComb) || InList(run.combs.StandSeismicCombs, r.nComb)) {
     factor = 1.1764705882;
-  } else if (InList(g_CombKindLists.BasicRenfangCombs, r.nComb)) {
+  } else if (InList(run.combs.BasicRenfangCombs, r.nComb)) {
     factor = renfang;
   }
   row.fyv = fy * factor;
@@ -738,21 +746,21 @@ std::string PunchSheetMemberLabels(const CPunchMember& body) {
 
 // ---- the sheet ----
 
-void CRaftTxt::WritePunchSheet_GB(FILE* f, CPunchMember& body) {
+void CRaftTxt::WritePunchSheet_GB(const RunContext& run, FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  InitFsbMarks();
-  body.CalcuPunch(CurPunchInput(), -1.0);
+  InitFsbMarks(run.fsb);
+  body.CalcuPunch(RaftPunchInput(run), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
-  const PunchSheetData d = PunchSheetDataOf(body, w);
-  DrawPunchSections(body, w, d.state);
+  const PunchSheetData d = PunchSheetDataOf(run, body, w);
+  DrawPunchSections(run, body, w, d.state);
   WriteBanner(f, KindTitle(body.m_nKind));
   WriteBasicNotes(f, w);
-  WriteKeyLines(f, body, w);
+  WriteKeyLines(run, f, body, w);
   bool rigid = false;
   if (!WriteGeometry(f, body, w, d.state, rigid)) return;
-  if (rigid) DrawPunchRatio(w, true);
-  WriteLoads(f, body);
+  if (rigid) DrawPunchRatio(run, w, true);
+  WriteLoads(run, f, body);
   WriteResultKey(f, w);
   bool any = false;
   for (int i = 0; i < w.nSectRecCount; ++i) any = any || w.pSectRec[i].nComb != -1;
@@ -762,18 +770,18 @@ void CRaftTxt::WritePunchSheet_GB(FILE* f, CPunchMember& body) {
     return;
   }
   if (w.bFourDir) WriteDirectionTable(f, w, d);
-  WriteResultTable(f, w, d);
-  if (w.fAsv > 1e-6) WriteStirrups(f, body, w);
-  DrawPunchRatio(w, false);
+  WriteResultTable(run, f, w, d);
+  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w);
+  DrawPunchRatio(run, w, false);
 }
 
-void CRaftTxt::WriteFsbLoadCombAppendix_GB(FILE* f) {
+void CRaftTxt::WriteFsbLoadCombAppendix_GB(const RunContext& run, FILE* f) {
   ReportPrintf(f, "%s\n", "附: 荷载组合表");
   std::fputs("\n", f);
   ReportPrintf(f, "  %-10s%-20s%-50s\n", "编号", "类型", "组合项");
   ReportPrintf(f, "  %s\n", BoxBorder(80).c_str());
-  if (g_pFsbModel == nullptr) return;
-  const CResultArray& results = g_pFsbModel->m_aCombResult;
+  if (run.fsb == nullptr) return;
+  const CResultArray& results = run.fsb->m_aCombResult;
   static const char* const kKind[] = {"", "基本组合", "标准组合", "准永久组合"};
   for (int kind : {3, 2, 1})
     for (INT_PTR i = 0; i < results.GetSize(); ++i) {
@@ -790,8 +798,8 @@ namespace {
 
 // Cover + 10 of the face the pile punches, by the second bearing id (else the first): raft (its top cover on
 // the English sheet), cap, footing.
-int PileSheetCover(const CPunchMember& body, bool raftTop = false) {
-  const CCalPara& p = CurCalPara();
+int PileSheetCover(const RunContext& run, const CPunchMember& body, bool raftTop = false) {
+  const CCalPara& p = run.para;
   const int id = body.m_nBearSubId != -1 ? body.m_nBearSubId : body.m_nBearId;
   if (id >= 0 && id < 10000) return (raftTop ? p.nBHC_Top : p.nBHC[CCalPara::kRAFT]) + 10;
   if (id >= 10000 && id < 20000) return p.nBHC[CCalPara::kDAIS] + 10;
@@ -833,9 +841,9 @@ void WritePileGeometry(FILE* f, const CPunchWorkspace& w, bool side) {
 }
 
 // The pile with the check flag and the column of the analysis's own body of that pile.
-void CopyPileBody(CPunchMember& body, int pile) {
+void CopyPileBody(const RunContext& run, CPunchMember& body, int pile) {
   body.m_aPile.Add(pile);
-  for (const CPunchMember* own : g_pCurModel->m_aPunchMember) {
+  for (const CPunchMember* own : run.model.m_aPunchMember) {
     if (own == nullptr || own->m_nKind != kPunchPile || own->m_aPile.GetSize() != 1 || own->m_aPile[0] != pile) continue;
     body.m_bCheck = own->m_bCheck;
     if (own->m_aColumn.GetSize() == 1) body.m_aColumn.Add(own->m_aColumn[0]);
@@ -845,17 +853,17 @@ void CopyPileBody(CPunchMember& body, int pile) {
 
 }  // namespace
 
-void CRaftTxt::WritePilePunchSheet_GB(FILE* f, CPunchMember& body) {
+void CRaftTxt::WritePilePunchSheet_GB(const RunContext& run, FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  body.CalcuPunch(CurPunchInput(), -1.0);
+  body.CalcuPunch(RaftPunchInput(run), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
   DrawPileSections(w);
-  const double h = PileSheetCover(body) + w.dH0;
+  const double h = PileSheetCover(run, body) + w.dH0;
   const double betaHp = CalcuBetaHp_GB50010(h);
-  double ft = GetConcreteFt(body.GetConcreteGrade(*g_pCurModel));
-  if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kRaftConcreteSlot]);
-  const int pos = body.GetPilePosType(CurPunchInput());
+  double ft = GetConcreteFt(body.GetConcreteGrade(run.model));
+  if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(run.para.nBetonLevel[kRaftConcreteSlot]);
+  const int pos = body.GetPilePosType(RaftPunchInput(run));
   WriteBanner(f, KindTitle(kPunchPile));
   WriteSectionHeading(f, "一、基本说明");
   Rule(f);
@@ -896,7 +904,7 @@ void CRaftTxt::WritePilePunchSheet_GB(FILE* f, CPunchMember& body) {
   Rule(f);
   std::fputs("\n", f);
   Line(f, L("组合号", 6) + R("Nl", 12) + R("Np", 12) + R("Fz", 12));
-  for (const PunchLoadRow& r : PilePunchLoadRows(CurPunchInput(), body))
+  for (const PunchLoadRow& r : PilePunchLoadRows(RaftPunchInput(run), body))
     Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 12) + R(Num("%.1f", r.R), 12) + R(Num("%.1f", r.Fz), 12));
   std::fputs("\n", f);
   WriteSectionHeading(f, "四、验算结果");
@@ -919,72 +927,73 @@ void CRaftTxt::WritePilePunchSheet_GB(FILE* f, CPunchMember& body) {
   const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
   std::string row = L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) + R(Num("%.1f", rec.dFl), 8);
   row += pos == 1 ? R(Num("%.1f", w.dBc), 8) : R(Num("%.0f", w.dUm), 8) + R(Num("%.2f", w.dBeta0), 8);
-  SkipNotes notes(false);
+  SkipNotes notes(run.model, false);
   Line(f, row + R(Num("%.2f", betaHp), 6) + R(Num("%.2f", ft), 6) + R(Num("%.0f", w.dH0), 6) +
               notes.Cells(w, rec, ReportFormat("%d", pile + 1), 6, Verdict(rec.dRatio)));
   notes.Write(f);
   std::fputs("\n", f);
-  DrawPunchRatio(w, false);
+  DrawPunchRatio(run, w, false);
 }
 
-void CRaftTxt::PilePunchTxt_GB(int pile) {
-  CBaseModel* m = g_pCurModel;
+void CRaftTxt::PilePunchTxt_GB(const RunContext& run, int pile) {
+  CBaseModel* m = &run.model;
   if (m == nullptr || !MemberIndexValid("ZH-", pile, m->m_aPile.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchPile);
-  CopyPileBody(body, pile);
-  RunGbSheet(*this, body, 0, KindTitle(kPunchPile), false);
+  CopyPileBody(run, body, pile);
+  RunGbSheet(run, *this, body, 0, KindTitle(kPunchPile), false);
 }
 
 // ---- per-member operations ----
 
-void CRaftTxt::ColumnPunchTxt_GB(int column) {
-  if (g_pCurModel == nullptr || !MemberIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize())) return;
+void CRaftTxt::ColumnPunchTxt_GB(const RunContext& run, int column) {
+  if (!MemberIndexValid("Z-", column, run.model.m_aColumn.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchColumn).m_aColumn.Add(column);
-  RunGbSheet(*this, body, 0, KindTitle(kPunchColumn), true);
+  RunGbSheet(run, *this, body, 0, KindTitle(kPunchColumn), true);
 }
 
-void CRaftTxt::PierPunchTxt_GB(int column, int reverse) {
-  if (g_pCurModel == nullptr || !MemberIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize())) return;
+void CRaftTxt::PierPunchTxt_GB(const RunContext& run, int column, int reverse) {
+  if (!MemberIndexValid("Z-", column, run.model.m_aColumn.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchColumnPier);
-  if (CheckColumnPierNoPunch(*g_pCurModel, column, body) == 0) return;
+  if (CheckColumnPierNoPunch(run.model, column, body) == 0) return;
   NewBody(body, kPunchColumnPier);
-  RunGbSheet(*this, body, reverse, KindTitle(kPunchColumnPier), false);
+  RunGbSheet(run, *this, body, reverse, KindTitle(kPunchColumnPier), false);
 }
 
-void CRaftTxt::FootingPunchTxt_GB(int footing, int reverse) {
-  if (g_pCurModel == nullptr || !MemberIndexValid("DJ-", footing, g_pCurModel->m_aDuji.GetSize())) return;
+void CRaftTxt::FootingPunchTxt_GB(const RunContext& run, int footing, int reverse) {
+  if (!MemberIndexValid("DJ-", footing, run.model.m_aDuji.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchDuji).m_aDuji.Add(footing);
-  RunGbSheet(*this, body, reverse, KindTitle(kPunchDuji), false);
+  RunGbSheet(run, *this, body, reverse, KindTitle(kPunchDuji), false);
 }
 
-void CRaftTxt::CapPunchTxt_GB(int cap, int reverse) {
-  if (g_pCurModel == nullptr || !MemberIndexValid("CT-", cap, g_pCurModel->m_aDais.GetSize())) return;
+void CRaftTxt::CapPunchTxt_GB(const RunContext& run, int cap, int reverse) {
+  if (!MemberIndexValid("CT-", cap, run.model.m_aDais.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchDais).m_aDais.Add(cap);
-  RunGbSheet(*this, body, reverse, KindTitle(kPunchDais), false);
+  RunGbSheet(run, *this, body, reverse, KindTitle(kPunchDais), false);
 }
 
-void CRaftTxt::ThickAreaPunchTxt_GB(int region, int reverse) {
-  if (g_pCurModel == nullptr || !MemberIndexValid("FB-", region, g_pCurModel->m_aRaft.GetSize())) return;
+void CRaftTxt::ThickAreaPunchTxt_GB(const RunContext& run, int region, int reverse) {
+  if (!MemberIndexValid("FB-", region, run.model.m_aRaft.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchThickArea).m_aRaft.Add(region);
-  RunGbSheet(*this, body, reverse, KindTitle(kPunchThickArea), false);
+  RunGbSheet(run, *this, body, reverse, KindTitle(kPunchThickArea), false);
 }
 
-void CRaftTxt::WallPunchTxt_GB(int wall) {
-  if (g_pCurModel == nullptr || !MemberIndexValid("W-", wall, g_pCurModel->m_aShearWall.GetSize())) return;
+void CRaftTxt::WallPunchTxt_GB(const RunContext& run, int wall) {
+  if (!MemberIndexValid("W-", wall, run.model.m_aShearWall.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchWall).m_aWall.Add(wall);
-  RunGbSheet(*this, body, 0, KindTitle(kPunchWall), false);
+  RunGbSheet(run, *this, body, 0, KindTitle(kPunchWall), false);
 }
 
 namespace {
-void CombinedWallSheet(CRaftTxt& txt, int kind, const CIntArray& walls, const CIntArray& columns) {
-  const CBaseModel* m = g_pCurModel;
+void CombinedWallSheet(const RunContext& run, CRaftTxt& txt, int kind, const CIntArray& walls,
+                       const CIntArray& columns) {
+  const CBaseModel* m = &run.model;
   if (m == nullptr) return;
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
     if (!MemberIndexValid("W-", walls[i], m->m_aShearWall.GetSize())) return;
@@ -994,33 +1003,33 @@ void CombinedWallSheet(CRaftTxt& txt, int kind, const CIntArray& walls, const CI
   NewBody(body, kind);
   body.m_aWall.Copy(walls);
   body.m_aColumn.Copy(columns);
-  AddWallsInsideColumns(*g_pCurModel, body.m_aWall, body.m_aColumn);
-  RunGbSheet(txt, body, 0, KindTitle(kind), false);
+  AddWallsInsideColumns(run.model, body.m_aWall, body.m_aColumn);
+  RunGbSheet(run, txt, body, 0, KindTitle(kind), false);
 }
 }  // namespace
 
-void CRaftTxt::ShortLegWallPunchTxt_GB(CIntArray& walls, CIntArray& columns) {
-  CombinedWallSheet(*this, kPunchShortLimbGroup, walls, columns);
+void CRaftTxt::ShortLegWallPunchTxt_GB(const RunContext& run, CIntArray& walls, CIntArray& columns) {
+  CombinedWallSheet(run, *this, kPunchShortLimbGroup, walls, columns);
 }
 
-void CRaftTxt::LongLegWallPunchTxt_GB(CIntArray& walls, CIntArray& columns) {
-  CombinedWallSheet(*this, kPunchLongLimbGroup, walls, columns);
+void CRaftTxt::LongLegWallPunchTxt_GB(const RunContext& run, CIntArray& walls, CIntArray& columns) {
+  CombinedWallSheet(run, *this, kPunchLongLimbGroup, walls, columns);
 }
 
-void CRaftTxt::FootingFsbPunchTxt_GB(int footing, int reverse) {
-  if (g_pCurModel == nullptr || !MemberIndexValid("DJ-", footing, g_pCurModel->m_aDuji.GetSize())) return;
+void CRaftTxt::FootingFsbPunchTxt_GB(const RunContext& run, int footing, int reverse) {
+  if (!MemberIndexValid("DJ-", footing, run.model.m_aDuji.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchDuji).m_aDuji.Add(footing);
   body.m_bFsb = 1;
-  RunGbSheet(*this, body, reverse, "独基冲防水板计算书", false);
+  RunGbSheet(run, *this, body, reverse, "独基冲防水板计算书", false);
 }
 
-void CRaftTxt::CapFsbPunchTxt_GB(int cap, int reverse) {
-  if (g_pCurModel == nullptr || !MemberIndexValid("CT-", cap, g_pCurModel->m_aDais.GetSize())) return;
+void CRaftTxt::CapFsbPunchTxt_GB(const RunContext& run, int cap, int reverse) {
+  if (!MemberIndexValid("CT-", cap, run.model.m_aDais.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchDais).m_aDais.Add(cap);
   body.m_bFsb = 1;
-  RunGbSheet(*this, body, reverse, "承台冲防水板计算书", false);
+  RunGbSheet(run, *this, body, reverse, "承台冲防水板计算书", false);
 }
 
 // ---- bodies of the picked members for the sheets of the other editions ----
@@ -1028,12 +1037,12 @@ void CRaftTxt::CapFsbPunchTxt_GB(int cap, int reverse) {
 namespace {
 
 // A sheet runner of a report class: bearing search, file, writer and combinations for the body of a kind.
-using SheetRunner = void (*)(CPunchMember& body, int kind);
+using SheetRunner = void (*)(const RunContext& run, CPunchMember& body, int kind);
 
 // Column, wall, footing, cap or thickened area: the index checked (one line naming a member the model lacks),
 // then the body of that one member.
-void MemberBodySheet(int kind, int index, bool english, SheetRunner run) {
-  const CBaseModel* m = g_pCurModel;
+void MemberBodySheet(const RunContext& run, int kind, int index, bool english, SheetRunner sheet) {
+  const CBaseModel* m = &run.model;
   if (m == nullptr) return;
   const char* label = nullptr;
   INT_PTR size = 0;
@@ -1049,31 +1058,31 @@ void MemberBodySheet(int kind, int index, bool english, SheetRunner run) {
   if (!PunchSheetIndexValid(label, index, size, english)) return;
   CPunchMember body;
   (NewBody(body, kind).*list).Add(index);
-  run(body, kind);
+  sheet(run, body, kind);
 }
 
 // The pier under a column; nothing when the pier needs no check.
-void PierBodySheet(int column, bool english, SheetRunner run) {
-  if (g_pCurModel == nullptr || !PunchSheetIndexValid("Z-", column, g_pCurModel->m_aColumn.GetSize(), english)) return;
+void PierBodySheet(const RunContext& run, int column, bool english, SheetRunner sheet) {
+  if (!PunchSheetIndexValid("Z-", column, run.model.m_aColumn.GetSize(), english)) return;
   CPunchMember body;
   NewBody(body, kPunchColumnPier);
-  if (CheckColumnPierNoPunch(*g_pCurModel, column, body) == 0) return;
+  if (CheckColumnPierNoPunch(run.model, column, body) == 0) return;
   NewBody(body, kPunchColumnPier);
-  run(body, kPunchColumnPier);
+  sheet(run, body, kPunchColumnPier);
 }
 
-void PileBodySheet(int pile, bool english, SheetRunner run) {
-  if (g_pCurModel == nullptr || !PunchSheetIndexValid("ZH-", pile, g_pCurModel->m_aPile.GetSize(), english)) return;
+void PileBodySheet(const RunContext& run, int pile, bool english, SheetRunner sheet) {
+  if (!PunchSheetIndexValid("ZH-", pile, run.model.m_aPile.GetSize(), english)) return;
   CPunchMember body;
   NewBody(body, kPunchPile);
-  CopyPileBody(body, pile);
-  run(body, kPunchPile);
+  CopyPileBody(run, body, pile);
+  sheet(run, body, kPunchPile);
 }
 
 // Walls and columns of a combined wall; `inside` adds the short walls inside the picked columns.
-void CombinedWallBodySheet(int kind, const CIntArray& walls, const CIntArray& columns, bool english, bool inside,
-                           SheetRunner run) {
-  const CBaseModel* m = g_pCurModel;
+void CombinedWallBodySheet(const RunContext& run, int kind, const CIntArray& walls, const CIntArray& columns,
+                           bool english, bool inside, SheetRunner sheet) {
+  const CBaseModel* m = &run.model;
   if (m == nullptr) return;
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
     if (!PunchSheetIndexValid("W-", walls[i], m->m_aShearWall.GetSize(), english)) return;
@@ -1083,8 +1092,8 @@ void CombinedWallBodySheet(int kind, const CIntArray& walls, const CIntArray& co
   NewBody(body, kind);
   body.m_aWall.Copy(walls);
   body.m_aColumn.Copy(columns);
-  if (inside) AddWallsInsideColumns(*g_pCurModel, body.m_aWall, body.m_aColumn);
-  run(body, kind);
+  if (inside) AddWallsInsideColumns(run.model, body.m_aWall, body.m_aColumn);
+  sheet(run, body, kind);
 }
 
 }  // namespace
@@ -1122,8 +1131,8 @@ void WriteAciNotes(FILE* f, const CPunchWorkspace& w) {
   std::fputs("\n", f);
 }
 
-void WriteAciLoads(FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(CurPunchInput(), body, PunchRowsFor::kEc2Aci);
+void WriteAciLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run), body, PunchRowsFor::kEc2Aci);
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
   Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
@@ -1147,7 +1156,8 @@ void WriteAciLoads(FILE* f, const CPunchMember& body) {
   std::fputs("\n", f);
 }
 
-void WriteAciResults(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, const PunchSheetData& d) {
+void WriteAciResults(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
+                     const PunchSheetData& d) {
   WriteSectionHeading(f, "四、验算结果");
   const bool moment = w.bUnbalMoment != 0;
   if (moment) {
@@ -1171,18 +1181,18 @@ void WriteAciResults(FILE* f, const CPunchMember& body, const CPunchWorkspace& w
   Line(f, head + R("αs", 6) + R("β", 6) + R("fc'", 6) + R("R/S", 6) + R("验算结果", 12));
   const double alphaS = RaftPunchAciAlphaS(SectFreeSides(body, w));
   const double beta = RaftPunchAciBeta(w.dBc, w.dHc);
-  SkipNotes notes(false);
+  SkipNotes notes(run.model, false);
   for (int i = 0; i < w.nSectRecCount; ++i) {
     const PunchSectRec& r = w.pSectRec[i];
     double gx = 0.0, gy = 0.0;
-    body.CalcuGammaV_ACI318(CurPunchInput(), w, r, &gx, &gy);
+    body.CalcuGammaV_ACI318(RaftPunchInput(run), w, r, &gx, &gy);
     std::string row = L(ReportFormat("%d", i + 1), 6) + R(ReportFormat("(%2d)", r.nComb + 1), 6) + R(Num("%.1f", r.dFl), 8) +
                       R(Num("%.1f", moment ? r.dMunbX : 0.0), 8) + R(Num("%.1f", moment ? r.dMunbY : 0.0), 8);
     if (!dirs) row += R(Num("%.0f", w.dUm), 8) + R(Num("%.0f", w.dH0), 6);
     row += R(Num("%.2f", gx), 6) + R(Num("%.2f", gy), 6) + R(Num("%.0f", r.dCabX), 8) + R(Num("%.0f", r.dCabY), 8) +
            R(Num("%.4f", w.dIsx * 1e-12), 8) + R(Num("%.4f", w.dIsy * 1e-12), 8);
     Line(f, row + R(Num("%.0f", alphaS), 6) + R(Num("%.2f", beta), 6) +
-                R(Num("%.1f", body.GetConcreteStrength(*g_pCurModel)), 6) +
+                R(Num("%.1f", body.GetConcreteStrength(run.model)), 6) +
                 notes.Cells(w, r, ReportFormat("%d", i + 1), 6, Verdict(r.dRatio)));
   }
   notes.Write(f);
@@ -1190,7 +1200,7 @@ void WriteAciResults(FILE* f, const CPunchMember& body, const CPunchWorkspace& w
 }
 
 // Critical section (unless the rigid pier ends the sheet) and circular column outline.
-void DrawAciSections(const CPunchMember& body, const CPunchWorkspace& w, bool section) {
+void DrawAciSections(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w, bool section) {
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(true);
   if (section) {
@@ -1198,39 +1208,39 @@ void DrawAciSections(const CPunchMember& body, const CPunchWorkspace& w, bool se
     AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0);
     GraphicFunc::ClearOverrideColor();
   }
-  DrawCircularColumn(body);
+  DrawCircularColumn(run, body);
   GraphicFunc::CloseCurrentDB();
 }
 
 }  // namespace
 
-void CRaftTxtUS::WritePunchSheet_ACI(FILE* f, CPunchMember& body) {
+void CRaftTxtUS::WritePunchSheet_ACI(const RunContext& run, FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  InitFsbMarks();
-  body.CalcuPunch(CurPunchInput(), -1.0);
+  InitFsbMarks(run.fsb);
+  body.CalcuPunch(RaftPunchInput(run), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
-  const PunchSheetData d = PunchSheetDataOf(body, w);
+  const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
   const bool rigidEnd = (d.state == 1 && k == kPunchColumn) ||
                         (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
-  DrawAciSections(body, w, !rigidEnd);
+  DrawAciSections(run, body, w, !rigidEnd);
   WriteBanner(f, KindTitle(k), 2);
   WriteAciNotes(f, w);
-  WriteKeyLines(f, body, w);
+  WriteKeyLines(run, f, body, w);
   WriteHullBlock(f, w);
   if (rigidEnd) {
     Line(f, d.state == 1 ? "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
                          : "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50");
     std::fputs("\n", f);
-    DrawRatioLabel(w, "R/S=%.2f(刚)", AciLabelAngle(w), false, true);
+    DrawRatioLabel(run, w, "R/S=%.2f(刚)", AciLabelAngle(w), false, true);
     return;
   }
   WriteSectionBlock(f, w, kSectionAci);
-  WriteAciLoads(f, body);
-  WriteAciResults(f, body, w, d);
-  if (w.fAsv > 1e-6) WriteStirrups(f, body, w, true);
-  DrawRatioLabel(w, "R/S=%.2f", AciLabelAngle(w));
+  WriteAciLoads(run, f, body);
+  WriteAciResults(run, f, body, w, d);
+  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, true);
+  DrawRatioLabel(run, w, "R/S=%.2f", AciLabelAngle(w));
 }
 
 double PileAciCp(const CPunchWorkspace& w) {
@@ -1247,10 +1257,10 @@ double PileAciCp(const CPunchWorkspace& w) {
   return std::max(1.0, w.dUm / pile * (0.5 * d / width));
 }
 
-void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
+void CRaftTxtUS::WritePilePunchSheet_ACI(const RunContext& run, FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  body.CalcuPunch(CurPunchInput(), -1.0);
+  body.CalcuPunch(RaftPunchInput(run), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
   DrawPileSections(w, false);
   WriteBanner(f, KindTitle(kPunchPile), 2);
@@ -1266,7 +1276,7 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
             "d:       有效高度(mm)", "fc':     混凝土抗压强度(MPa)", "Cp:      抗冲切强度提高系数", "R/S:     冲切安全系数，小于1.0时不满足要求"});
   Rule(f);
   std::fputs("\n", f);
-  const int pos = body.GetPilePosType(CurPunchInput());
+  const int pos = body.GetPilePosType(RaftPunchInput(run));
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
   key("冲切类型", pos == 1 ? "内桩冲板(Cp=1.0)" : pos == 2 ? "内桩冲板(Cp>1.0)" : pos == 3 ? "边桩冲板" : pos == 4 ? "角桩冲板" : "内桩冲板");
@@ -1280,10 +1290,10 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
   Rule(f);
   std::fputs("\n", f);
   Line(f, L("组合号", 6) + R("Nl", 8));
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double n = 0.0, mx = 0.0, my = 0.0;
-    body.GetBodyLoad(*g_pCurModel, basic[i], w.ptHullCentroid, &n, &mx, &my);
+    body.GetBodyLoad(run.model, basic[i], w.ptHullCentroid, &n, &mx, &my);
     Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", std::max(n, 0.0)), 8));
   }
   std::fputs("\n", f);
@@ -1297,46 +1307,57 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(FILE* f, CPunchMember& body) {
   Line(f, L("桩编号", 6) + R("Comb", 6) + R("VEd3", 10) + R("Pcr", 10) + R("d", 8) + R("fc'", 8) + R("Cp", 8) + R("R/S", 8) +
               R("验算结果", 12));
   const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
-  SkipNotes notes(false);
+  SkipNotes notes(run.model, false);
   Line(f, L(ReportFormat("%d", pile + 1), 6) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) +
               R(Num("%.1f", rec.dFl), 10) + R(Num("%.0f", w.dUm), 10) + R(Num("%.0f", w.dH0), 8) +
-              R(Num("%.1f", body.GetConcreteStrength(*g_pCurModel)), 8) + R(Num("%.2f", PileAciCp(w)), 8) +
+              R(Num("%.1f", body.GetConcreteStrength(run.model)), 8) + R(Num("%.2f", PileAciCp(w)), 8) +
               notes.Cells(w, rec, ReportFormat("%d", pile + 1), 8, Verdict(rec.dRatio)));
   notes.Write(f);
   std::fputs("\n", f);
-  DrawRatioLabel(w, "R/S=%.2f", AciLabelAngle(w));
+  DrawRatioLabel(run, w, "R/S=%.2f", AciLabelAngle(w));
 }
 
 namespace {
 
 // Bearing slab, file, writer and the combinations; the column sheet is written without a bearing slab too.
-void RunAciSheet(CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
-                    body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
+void RunAciSheet(const RunContext& run, CPunchMember& body, int kind) {
+  const int found = body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
+                    body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model);
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
   CRaftTxtUS txt;
-  kind == kPunchPile ? txt.WritePilePunchSheet_ACI(file.Fp(), body) : txt.WritePunchSheet_ACI(file.Fp(), body);
-  WriteLoadCombAppendix(*g_pCurModel, file.Fp());
+  kind == kPunchPile ? txt.WritePilePunchSheet_ACI(run, file.Fp(), body)
+                     : txt.WritePunchSheet_ACI(run, file.Fp(), body);
+  WriteLoadCombAppendix(run.model, file.Fp());
   file.CloseAndShow();
 }
 
 }  // namespace
 
-void CRaftTxtUS::ColumnPunchTxt_ACI(int column) { MemberBodySheet(kPunchColumn, column, false, RunAciSheet); }
-void CRaftTxtUS::WallPunchTxt_ACI(int wall) { MemberBodySheet(kPunchWall, wall, false, RunAciSheet); }
-void CRaftTxtUS::FootingPunchTxt_ACI(int footing) { MemberBodySheet(kPunchDuji, footing, false, RunAciSheet); }
-void CRaftTxtUS::CapPunchTxt_ACI(int cap) { MemberBodySheet(kPunchDais, cap, false, RunAciSheet); }
-void CRaftTxtUS::ThickAreaPunchTxt_ACI(int region) { MemberBodySheet(kPunchThickArea, region, false, RunAciSheet); }
-void CRaftTxtUS::PierPunchTxt_ACI(int column) { PierBodySheet(column, false, RunAciSheet); }
-void CRaftTxtUS::PilePunchTxt_ACI(int pile) { PileBodySheet(pile, false, RunAciSheet); }
-// The wall list is taken as picked.
-void CRaftTxtUS::ShortLegWallPunchTxt_ACI(CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(kPunchShortLimbGroup, walls, columns, false, false, RunAciSheet);
+void CRaftTxtUS::ColumnPunchTxt_ACI(const RunContext& run, int column) {
+  MemberBodySheet(run, kPunchColumn, column, false, RunAciSheet);
 }
-void CRaftTxtUS::LongLegWallPunchTxt_ACI(CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(kPunchLongLimbGroup, walls, columns, false, false, RunAciSheet);
+void CRaftTxtUS::WallPunchTxt_ACI(const RunContext& run, int wall) {
+  MemberBodySheet(run, kPunchWall, wall, false, RunAciSheet);
+}
+void CRaftTxtUS::FootingPunchTxt_ACI(const RunContext& run, int footing) {
+  MemberBodySheet(run, kPunchDuji, footing, false, RunAciSheet);
+}
+void CRaftTxtUS::CapPunchTxt_ACI(const RunContext& run, int cap) {
+  MemberBodySheet(run, kPunchDais, cap, false, RunAciSheet);
+}
+void CRaftTxtUS::ThickAreaPunchTxt_ACI(const RunContext& run, int region) {
+  MemberBodySheet(run, kPunchThickArea, region, false, RunAciSheet);
+}
+void CRaftTxtUS::PierPunchTxt_ACI(const RunContext& run, int column) { PierBodySheet(run, column, false, RunAciSheet); }
+void CRaftTxtUS::PilePunchTxt_ACI(const RunContext& run, int pile) { PileBodySheet(run, pile, false, RunAciSheet); }
+// The wall list is taken as picked.
+void CRaftTxtUS::ShortLegWallPunchTxt_ACI(const RunContext& run, CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(run, kPunchShortLimbGroup, walls, columns, false, false, RunAciSheet);
+}
+void CRaftTxtUS::LongLegWallPunchTxt_ACI(const RunContext& run, CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(run, kPunchLongLimbGroup, walls, columns, false, false, RunAciSheet);
 }
 
 // ---- Eurocode 2, Chinese text: punching at 2d and direct shear at the loaded perimeter ----
@@ -1347,15 +1368,15 @@ bool DirectShear(double selector) { return std::fabs(selector) < 1e-6; }
 
 const char* const kEc2Words[] = {"单柱", "柱墩", "单墙", "短肢墙", "长肢墙", "单桩", "独基", "承台", "加厚区"};
 
-std::string Ec2TypeText(const CPunchMember& body, bool shear) {
+std::string Ec2TypeText(const RunContext& run, const CPunchMember& body, bool shear) {
   const char* suffix = shear ? "直剪" : "冲板";
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType(CurPunchInput());
+      const int pos = body.GetPosType(RaftPunchInput(run));
       std::string t = pos == 1 ? std::string("中柱") + suffix : pos == 2 ? std::string("边柱") + suffix
                                                            : pos == 3 ? std::string("角柱") + suffix
                                                                       : std::string("未知类型");
-      return CircularColumn(body) ? t + "(圆柱)" : t;
+      return CircularColumn(run, body) ? t + "(圆柱)" : t;
     }
     case kPunchColumnPier: return std::string("柱墩") + suffix;
     case kPunchWall: return std::string("单墙肢") + suffix;
@@ -1369,9 +1390,9 @@ std::string Ec2TypeText(const CPunchMember& body, bool shear) {
 }
 
 // "考虑" when the moments take part: not a pile, and a wall body only with the wall-moment option.
-bool Ec2MomentShown(const CPunchMember& body, const CPunchWorkspace& w) {
+bool Ec2MomentShown(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w) {
   const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
-  const CCalPara* para = CurCalParaPtr();
+  const CCalPara* para = run.model.m_pCalPara;
   return w.bUnbalMoment != 0 && body.m_nKind != kPunchPile && (!wallKind || (para != nullptr && para->IsWallPunchMoment()));
 }
 
@@ -1381,7 +1402,7 @@ constexpr const char* kEc2ShearBetaLines[] = {"β:      考虑不平衡力矩时
                                               "         本程序扩充为双向受弯模式，β=1+kx*MEd,x*Pcr/W1x+ky*MEd,y*Pcr/W1y"};
 constexpr const char* kEc2VrdMax = "vRd,max: 直剪承载力设计值(MPa)，vRd,max = 0.5*(αcc*fck/1.5)*[0.6*(1-fck/250)]";
 
-void WriteEc2Basics(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
+void WriteEc2Basics(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
   WriteSectionHeading(f, "一、基本说明");
   Rule(f);
   if (!shear) {
@@ -1402,12 +1423,12 @@ void WriteEc2Basics(FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
   std::fputs("\n", f);
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
   const bool direct = body.m_nKind == kPunchLongLimbGroup;
-  key(shear ? "直剪类型" : "冲切类型", Ec2TypeText(body, shear));
+  key(shear ? "直剪类型" : "冲切类型", Ec2TypeText(run, body, shear));
   key("构件编号", PunchSheetMemberLabels(body));
   key(shear ? "破坏面形成方法" : "冲切锥形成方法",
       shear ? (direct ? "直接取柱(墙)外轮廓线(简图参见屏幕)" : "按柱(墙)外轮廓线形成凸包(简图参见屏幕)")
             : (direct ? "直接偏移(简图参见屏幕)" : "先凸包后偏移(简图参见屏幕)"));
-  key("是否考虑不平衡弯矩", Ec2MomentShown(body, w) ? "考虑" : "不考虑");
+  key("是否考虑不平衡弯矩", Ec2MomentShown(run, body, w) ? "考虑" : "不考虑");
   std::fputs("\n", f);
 }
 
@@ -1444,8 +1465,8 @@ void WriteEc2Geometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& 
   WriteSectionBlock(f, w, shear ? kSectionEc2Shear : kSectionEc2);
 }
 
-void WriteEc2Loads(FILE* f, const CPunchMember& body, bool shear) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(CurPunchInput(), body, PunchRowsFor::kEc2);
+void WriteEc2Loads(const RunContext& run, FILE* f, const CPunchMember& body, bool shear) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run), body, PunchRowsFor::kEc2);
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
   Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
@@ -1482,8 +1503,8 @@ struct Ec2RowForm {
   bool aTwoD = false;
 };
 
-void WriteEc2ResultRow(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear, bool pile,
-                       const Ec2RowForm& form = {}) {
+void WriteEc2ResultRow(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear,
+                       bool pile, const Ec2RowForm& form = {}) {
   const bool kRho = !shear || pile;
   std::string head = form.point ? L("POINT", 6) + R("Comb", 6) : L("Comb", 6);
   head += R(shear ? "VEd" : "VEd2", 8) + R("MEd,x", 8) + R("MEd,y", 8) + R(shear && !pile ? "u0" : "Pcr", 8) + R("d", 6) +
@@ -1498,10 +1519,10 @@ void WriteEc2ResultRow(FILE* f, const CPunchMember& body, const CPunchWorkspace&
   } else if (const int k = FindMinPunchRatio(w); k >= 0 && k < w.nSectRecCount) {
     records.push_back(k);
   }
-  SkipNotes notes(form.english);
+  SkipNotes notes(run.model, form.english);
   for (const int k : records) {
     const PunchSectRec& r = w.pSectRec[k];
-    const PunchEc2Values v = PunchEc2ValuesOf(body, w, r);
+    const PunchEc2Values v = PunchEc2ValuesOf(run, body, w, r);
     const std::string comb = ReportFormat("(%2d)", r.nComb + 1);
     std::string row = form.point ? L(ReportFormat("%d", k + 1), 6) + R(comb, 6) : L(comb, 6);
     row += R(Num("%.1f", r.dFl), 8) + R(Num("%.1f", r.dMunbX), 8) + R(Num("%.1f", r.dMunbY), 8) + R(Num("%.0f", w.dUm), 8) +
@@ -1517,7 +1538,7 @@ void WriteEc2ResultRow(FILE* f, const CPunchMember& body, const CPunchWorkspace&
   std::fputs("\n", f);
 }
 
-void WriteEc2Result(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
+void WriteEc2Result(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
   WriteSectionHeading(f, "四、验算结果");
   Rule(f);
   Notes(f, {"以下输出剪应力验算结果", "Comb:      最不利组合号",
@@ -1532,20 +1553,21 @@ void WriteEc2Result(FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
   Line(f, Note("R/S:       冲切安全系数，小于1.0时不满足要求"));
   Rule(f);
   std::fputs("\n", f);
-  WriteEc2ResultRow(f, body, w, shear, false);
+  WriteEc2ResultRow(run, f, body, w, shear, false);
 }
 
 }  // namespace
 
-PunchEc2Values PunchEc2ValuesOf(const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
+PunchEc2Values PunchEc2ValuesOf(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w,
+                                const PunchSectRec& rec) {
   PunchEc2Values v;
   // β of the check: edge and corner bodies take their position's (EN 1992-1-1 6.4.3(6)); piles none.
-  const int pos = body.m_nKind == kPunchPile ? 0 : body.GetBetaPosType_EC2(CurPunchInput());
+  const int pos = body.m_nKind == kPunchPile ? 0 : body.GetBetaPosType_EC2(RaftPunchInput(run));
   if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(pos, rec, w, &v.beta, std::fabs(rec.dFl));
   v.k = RaftPunchEc2K(w.dH0);
-  v.fck = body.GetConcreteStrength(*g_pCurModel);
+  v.fck = body.GetConcreteStrength(run.model);
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(CurOrMainCalParaPtr(), body.GetSteelGrade(*g_pCurModel), &fyk, &fykc);
+  GetRebarFyk(run.model.m_pCalPara, body.GetSteelGrade(run.model), &fyk, &fykc);
   v.rho1 = RaftPunchEc2Rho1(v.fck, fyk);
   v.a = 2.0 * w.dH0;
   if (body.m_nKind == kPunchPile) {
@@ -1557,39 +1579,39 @@ PunchEc2Values PunchEc2ValuesOf(const CPunchMember& body, const CPunchWorkspace&
   return v;
 }
 
-void CRaftTxtEU::WritePunchSheet_EC2(FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
   const bool shear = DirectShear(selector);
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  InitFsbMarks();
-  body.CalcuPunch(CurPunchInput(), selector);
+  InitFsbMarks(run.fsb);
+  body.CalcuPunch(RaftPunchInput(run), selector);
   const CPunchWorkspace& w = g_PunchWorkspace;
-  const PunchSheetData d = PunchSheetDataOf(body, w);
+  const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
   const bool rigidEnd = (d.state == 1 && k == kPunchColumn) ||
                         (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
-  DrawAciSections(body, w, !rigidEnd);
+  DrawAciSections(run, body, w, !rigidEnd);
   if (k < 0 || k > kPunchThickArea || k == kPunchPile) {
     std::fputs("\n", f);
     return;
   }
   WriteBanner(f, (std::string(kEc2Words[k]) + (shear ? "直剪计算书" : "冲板计算书")).c_str(), 1,
               k == kPunchShortLimbGroup || k == kPunchLongLimbGroup || k == kPunchThickArea ? 29 : 30);
-  WriteEc2Basics(f, body, w, shear);
+  WriteEc2Basics(run, f, body, w, shear);
   WriteEc2Geometry(f, body, w, d.state, shear);
-  WriteEc2Loads(f, body, shear);
-  WriteEc2Result(f, body, w, shear);
-  if (w.fAsv > 1e-6) WriteStirrups(f, body, w, true);
+  WriteEc2Loads(run, f, body, shear);
+  WriteEc2Result(run, f, body, w, shear);
+  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, true);
   DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
 }
 
-void CRaftTxtEU::WritePilePunchSheet_EC2(FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
   const bool shear = DirectShear(selector);
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  body.CalcuPunch(CurPunchInput(), selector);
+  body.CalcuPunch(RaftPunchInput(run), selector);
   const CPunchWorkspace& w = g_PunchWorkspace;
-  DrawAciSections(body, w, true);
+  DrawAciSections(run, body, w, true);
   WriteBanner(f, shear ? "单桩直剪计算书" : "单桩冲切计算书", 1);
   WriteSectionHeading(f, "一、基本说明");
   Rule(f);
@@ -1608,7 +1630,7 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(FILE* f, CPunchMember& body, double sel
               kEc2VrdMax, "fck:     混凝土抗压强度标准值(MPa)", "构件编号: ZH-*表示桩"});
   Rule(f);
   std::fputs("\n", f);
-  const int pos = body.GetPilePosType(CurPunchInput());
+  const int pos = body.GetPilePosType(RaftPunchInput(run));
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
   if (!shear) {
@@ -1620,7 +1642,7 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(FILE* f, CPunchMember& body, double sel
     key("桩编号", ReportFormat("ZH-%d", pile + 1));
     key("直剪破坏面形成方法", "桩外轮廓换算成正方形");
   }
-  key("是否考虑不平衡弯矩", Ec2MomentShown(body, w) ? "考虑" : "不考虑");
+  key("是否考虑不平衡弯矩", Ec2MomentShown(run, body, w) ? "考虑" : "不考虑");
   std::fputs("\n", f);
   WriteSectionHeading(f, "二、几何信息");
   Line(f, "整体坐标系下，正方形角点坐标:");
@@ -1640,10 +1662,10 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(FILE* f, CPunchMember& body, double sel
   Rule(f);
   std::fputs("\n", f);
   Line(f, L("组合号", 6) + R(shear ? "VEd" : "VEd2", 8));
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double n = 0.0, mx = 0.0, my = 0.0;
-    body.GetBodyLoad(*g_pCurModel, basic[i], w.ptHullCentroid, &n, &mx, &my);
+    body.GetBodyLoad(run.model, basic[i], w.ptHullCentroid, &n, &mx, &my);
     Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", n > 0.0 ? n : 0.0), 8));
   }
   std::fputs("\n", f);
@@ -1658,41 +1680,54 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(FILE* f, CPunchMember& body, double sel
   Line(f, Note("R/S:       冲切安全系数，小于1.0时不满足要求"));
   Rule(f);
   std::fputs("\n", f);
-  WriteEc2ResultRow(f, body, w, shear, true);
+  WriteEc2ResultRow(run, f, body, w, shear, true);
   DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
 }
 
 namespace {
 
 // Both sheets of the body into one file, then the combinations; the column is written without a bearing slab.
-void RunEc2Sheets(CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
-                    body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
+void RunEc2Sheets(const RunContext& run, CPunchMember& body, int kind) {
+  const int found = body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
+                    body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model);
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile file;
   const std::string name = std::string("QEL-F") + kEc2Words[kind] + "冲切、直剪计算书.out";
   if (!file.Open(CString(name.c_str()).GetString())) return;
   CRaftTxtEU txt;
   for (const double selector : {-1.0, 0.0})
-    kind == kPunchPile ? txt.WritePilePunchSheet_EC2(file.Fp(), body, selector) : txt.WritePunchSheet_EC2(file.Fp(), body, selector);
-  WriteLoadCombAppendix(*g_pCurModel, file.Fp());
+    kind == kPunchPile ? txt.WritePilePunchSheet_EC2(run, file.Fp(), body, selector)
+                       : txt.WritePunchSheet_EC2(run, file.Fp(), body, selector);
+  WriteLoadCombAppendix(run.model, file.Fp());
   file.CloseAndShow();
 }
 
 }  // namespace
 
-void CRaftTxtEU::ColumnPunchTxt_EC2(int column) { MemberBodySheet(kPunchColumn, column, false, RunEc2Sheets); }
-void CRaftTxtEU::WallPunchTxt_EC2(int wall) { MemberBodySheet(kPunchWall, wall, false, RunEc2Sheets); }
-void CRaftTxtEU::FootingPunchTxt_EC2(int footing) { MemberBodySheet(kPunchDuji, footing, false, RunEc2Sheets); }
-void CRaftTxtEU::CapPunchTxt_EC2(int cap) { MemberBodySheet(kPunchDais, cap, false, RunEc2Sheets); }
-void CRaftTxtEU::ThickAreaPunchTxt_EC2(int region) { MemberBodySheet(kPunchThickArea, region, false, RunEc2Sheets); }
-void CRaftTxtEU::PierPunchTxt_EC2(int column) { PierBodySheet(column, false, RunEc2Sheets); }
-void CRaftTxtEU::PilePunchTxt_EC2(int pile) { PileBodySheet(pile, false, RunEc2Sheets); }
-void CRaftTxtEU::ShortLegWallPunchTxt_EC2(CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(kPunchShortLimbGroup, walls, columns, false, true, RunEc2Sheets);
+void CRaftTxtEU::ColumnPunchTxt_EC2(const RunContext& run, int column) {
+  MemberBodySheet(run, kPunchColumn, column, false, RunEc2Sheets);
 }
-void CRaftTxtEU::LongLegWallPunchTxt_EC2(CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(kPunchLongLimbGroup, walls, columns, false, true, RunEc2Sheets);
+void CRaftTxtEU::WallPunchTxt_EC2(const RunContext& run, int wall) {
+  MemberBodySheet(run, kPunchWall, wall, false, RunEc2Sheets);
+}
+void CRaftTxtEU::FootingPunchTxt_EC2(const RunContext& run, int footing) {
+  MemberBodySheet(run, kPunchDuji, footing, false, RunEc2Sheets);
+}
+void CRaftTxtEU::CapPunchTxt_EC2(const RunContext& run, int cap) {
+  MemberBodySheet(run, kPunchDais, cap, false, RunEc2Sheets);
+}
+void CRaftTxtEU::ThickAreaPunchTxt_EC2(const RunContext& run, int region) {
+  MemberBodySheet(run, kPunchThickArea, region, false, RunEc2Sheets);
+}
+void CRaftTxtEU::PierPunchTxt_EC2(const RunContext& run, int column) {
+  PierBodySheet(run, column, false, RunEc2Sheets);
+}
+void CRaftTxtEU::PilePunchTxt_EC2(const RunContext& run, int pile) { PileBodySheet(run, pile, false, RunEc2Sheets); }
+void CRaftTxtEU::ShortLegWallPunchTxt_EC2(const RunContext& run, CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(run, kPunchShortLimbGroup, walls, columns, false, true, RunEc2Sheets);
+}
+void CRaftTxtEU::LongLegWallPunchTxt_EC2(const RunContext& run, CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(run, kPunchLongLimbGroup, walls, columns, false, true, RunEc2Sheets);
 }
 
 // ---- Eurocode 2, English text ----
@@ -1732,12 +1767,12 @@ const char* Ec2EnTitle(int kind, bool shear) {
   }
 }
 
-std::string Ec2EnType(const CPunchMember& body) {
+std::string Ec2EnType(const RunContext& run, const CPunchMember& body) {
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType(CurPunchInput());
+      const int pos = body.GetPosType(RaftPunchInput(run));
       std::string t = pos == 1 ? "Inner column" : pos == 2 ? "Boundary column" : pos == 3 ? "Corner column" : "Unknown Type";
-      return CircularColumn(body) ? t + "(Circle column)" : t;
+      return CircularColumn(run, body) ? t + "(Circle column)" : t;
     }
     case kPunchColumnPier: return "Column Pier Punching Raft";
     case kPunchWall: return "Wall Punching Raft";
@@ -1813,8 +1848,8 @@ constexpr SectionBlockTexts kSectionEc2En = {"Punching cut the critical section 
                                              "c1 = %.0f",
                                              "c2 = %.0f"};
 
-void WriteEc2EnLoads(FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(CurPunchInput(), body, PunchRowsFor::kEc2);
+void WriteEc2EnLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run), body, PunchRowsFor::kEc2);
   WriteSectionHeading(f, "3. Load");
   Rule(f);
   Notes(f, {"Following  outputs overall load and reaction forces in the coordinate system", "Fz:      Vertical Load (kN)",
@@ -1877,18 +1912,18 @@ void WriteEc2EnResultBox(FILE* f, const CPunchWorkspace& w, bool shear, bool pil
 
 }  // namespace
 
-void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
   const bool shear = DirectShear(selector);
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  InitFsbMarks();
-  body.CalcuPunch(CurPunchInput(), selector);
+  InitFsbMarks(run.fsb);
+  body.CalcuPunch(RaftPunchInput(run), selector);
   const CPunchWorkspace& w = g_PunchWorkspace;
-  const PunchSheetData d = PunchSheetDataOf(body, w);
+  const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
   const bool rigidEnd = (d.state == 1 && k == kPunchColumn) ||
                         (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
-  DrawAciSections(body, w, !rigidEnd);
+  DrawAciSections(run, body, w, !rigidEnd);
   const char* title = k == kPunchPile ? nullptr : Ec2EnTitle(k, shear);
   if (title == nullptr) {
     std::fputs("\n", f);
@@ -1902,10 +1937,10 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(FILE* f, CPunchMember& body, double s
   WriteSectionHeading(f, "1. General");
   shear ? WriteEc2EnShearNotes(f, false) : WriteEc2EnPunchNotes(f, w.bPileRaft != 0, false);
   const auto key = [&](const char* label, const std::string& v) { Line(f, L(label, 40) + L(v, 20)); };
-  key("Element Type", Ec2EnType(body));
+  key("Element Type", Ec2EnType(run, body));
   key("Element No.", PunchSheetMemberLabels(body));
   key("Punching cone forming method", k == kPunchLongLimbGroup ? "Direct offset" : "First convex package after the offset");
-  key("Whether to consider unbalanced moment", Ec2MomentShown(body, w) ? "Yes" : "No");
+  key("Whether to consider unbalanced moment", Ec2MomentShown(run, body, w) ? "Yes" : "No");
   std::fputs("\n", f);
   WriteSectionHeading(f, "2. Geometric information");
   Line(f, "Coordinates of punching body");
@@ -1922,24 +1957,24 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(FILE* f, CPunchMember& body, double s
     return;
   }
   WriteSectionBlock(f, w, kSectionEc2En);
-  WriteEc2EnLoads(f, body);
+  WriteEc2EnLoads(run, f, body);
   WriteEc2EnResultBox(f, w, shear, false);
   Ec2RowForm form;
   form.english = form.point = form.aTwoD = true;
   form.allRecords = w.bPileRaft != 0;
-  WriteEc2ResultRow(f, body, w, shear, false, form);
-  if (w.fAsv > 1e-6) WriteStirrups(f, body, w, true);
+  WriteEc2ResultRow(run, f, body, w, shear, false, form);
+  if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, true);
   DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
 }
 
 // The pile sheets of EC2 in English: the content of the Chinese pile sheets, the words of the English sheets.
-void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
   const bool shear = DirectShear(selector);
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  body.CalcuPunch(CurPunchInput(), selector);
+  body.CalcuPunch(RaftPunchInput(run), selector);
   const CPunchWorkspace& w = g_PunchWorkspace;
-  DrawAciSections(body, w, true);
+  DrawAciSections(run, body, w, true);
   Rule(f);
   Line(f, Ec2EnTitle(kPunchPile, shear));
   Rule(f);
@@ -1947,7 +1982,7 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(FILE* f, CPunchMember& body, doub
   WriteReportTimeEU(f);
   WriteSectionHeading(f, "1. General");
   shear ? WriteEc2EnShearNotes(f, true) : WriteEc2EnPunchNotes(f, true, true);
-  const int pos = body.GetPilePosType(CurPunchInput());
+  const int pos = body.GetPilePosType(RaftPunchInput(run));
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   const auto key = [&](const char* label, const std::string& v) { Line(f, L(label, 40) + L(v, 20)); };
   if (!shear) {
@@ -1963,7 +1998,7 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(FILE* f, CPunchMember& body, doub
   key(shear ? "Direct shear surface forming method" : "Punching cone forming method",
       shear ? "The outer contour of the pile is converted into a square"
             : "The outer contour of the pile is converted into a square and then offset 2d");
-  key("Whether to consider unbalanced moment", Ec2MomentShown(body, w) ? "Yes" : "No");
+  key("Whether to consider unbalanced moment", Ec2MomentShown(run, body, w) ? "Yes" : "No");
   std::fputs("\n", f);
   WriteSectionHeading(f, "2. Geometric Information");
   Line(f, "In the global coordinate system, the coordinates of the square corner:");
@@ -1985,51 +2020,65 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(FILE* f, CPunchMember& body, doub
   Rule(f);
   std::fputs("\n", f);
   Line(f, L("Comb  ", 6) + R(shear ? "VEd" : "VEd2", 8));
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double n = 0.0, mx = 0.0, my = 0.0;
-    body.GetBodyLoad(*g_pCurModel, basic[i], w.ptHullCentroid, &n, &mx, &my);
+    body.GetBodyLoad(run.model, basic[i], w.ptHullCentroid, &n, &mx, &my);
     Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", n > 0.0 ? n : 0.0), 8));
   }
   std::fputs("\n", f);
   WriteEc2EnResultBox(f, w, shear, true);
   Ec2RowForm form;
   form.english = true;
-  WriteEc2ResultRow(f, body, w, shear, true, form);
+  WriteEc2ResultRow(run, f, body, w, shear, true, form);
   DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
 }
 
 namespace {
 
 // Both sheets into the file of the Chinese-code sheet, then the English combinations.
-void RunEc2EnSheets(CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
-                    body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel);
+void RunEc2EnSheets(const RunContext& run, CPunchMember& body, int kind) {
+  const int found = body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
+                    body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model);
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
   CRaftTxtEU_EN txt;
   for (const double selector : {-1.0, 0.0})
-    kind == kPunchPile ? txt.WritePilePunchSheet_EC2_EN(file.Fp(), body, selector)
-                       : txt.WritePunchSheet_EC2_EN(file.Fp(), body, selector);
-  WriteLoadCombAppendix_EN(*g_pCurModel, file.Fp());
+    kind == kPunchPile ? txt.WritePilePunchSheet_EC2_EN(run, file.Fp(), body, selector)
+                       : txt.WritePunchSheet_EC2_EN(run, file.Fp(), body, selector);
+  WriteLoadCombAppendix_EN(run.model, file.Fp());
   file.CloseAndShow();
 }
 
 }  // namespace
 
-void CRaftTxtEU_EN::ColumnPunchTxt_EC2_EN(int column) { MemberBodySheet(kPunchColumn, column, true, RunEc2EnSheets); }
-void CRaftTxtEU_EN::WallPunchTxt_EC2_EN(int wall) { MemberBodySheet(kPunchWall, wall, true, RunEc2EnSheets); }
-void CRaftTxtEU_EN::FootingPunchTxt_EC2_EN(int footing) { MemberBodySheet(kPunchDuji, footing, true, RunEc2EnSheets); }
-void CRaftTxtEU_EN::CapPunchTxt_EC2_EN(int cap) { MemberBodySheet(kPunchDais, cap, true, RunEc2EnSheets); }
-void CRaftTxtEU_EN::ThickAreaPunchTxt_EC2_EN(int region) { MemberBodySheet(kPunchThickArea, region, true, RunEc2EnSheets); }
-void CRaftTxtEU_EN::PierPunchTxt_EC2_EN(int column) { PierBodySheet(column, true, RunEc2EnSheets); }
-void CRaftTxtEU_EN::PilePunchTxt_EC2_EN(int pile) { PileBodySheet(pile, true, RunEc2EnSheets); }
-void CRaftTxtEU_EN::ShortLegWallPunchTxt_EC2_EN(CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(kPunchShortLimbGroup, walls, columns, true, false, RunEc2EnSheets);
+void CRaftTxtEU_EN::ColumnPunchTxt_EC2_EN(const RunContext& run, int column) {
+  MemberBodySheet(run, kPunchColumn, column, true, RunEc2EnSheets);
 }
-void CRaftTxtEU_EN::LongLegWallPunchTxt_EC2_EN(CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(kPunchLongLimbGroup, walls, columns, true, false, RunEc2EnSheets);
+void CRaftTxtEU_EN::WallPunchTxt_EC2_EN(const RunContext& run, int wall) {
+  MemberBodySheet(run, kPunchWall, wall, true, RunEc2EnSheets);
+}
+void CRaftTxtEU_EN::FootingPunchTxt_EC2_EN(const RunContext& run, int footing) {
+  MemberBodySheet(run, kPunchDuji, footing, true, RunEc2EnSheets);
+}
+void CRaftTxtEU_EN::CapPunchTxt_EC2_EN(const RunContext& run, int cap) {
+  MemberBodySheet(run, kPunchDais, cap, true, RunEc2EnSheets);
+}
+void CRaftTxtEU_EN::ThickAreaPunchTxt_EC2_EN(const RunContext& run, int region) {
+  MemberBodySheet(run, kPunchThickArea, region, true, RunEc2EnSheets);
+}
+void CRaftTxtEU_EN::PierPunchTxt_EC2_EN(const RunContext& run, int column) {
+  PierBodySheet(run, column, true, RunEc2EnSheets);
+}
+void CRaftTxtEU_EN::PilePunchTxt_EC2_EN(const RunContext& run, int pile) {
+  PileBodySheet(run, pile, true, RunEc2EnSheets);
+}
+void CRaftTxtEU_EN::ShortLegWallPunchTxt_EC2_EN(const RunContext& run, CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(run, kPunchShortLimbGroup, walls, columns, true, false, RunEc2EnSheets);
+}
+void CRaftTxtEU_EN::LongLegWallPunchTxt_EC2_EN(const RunContext& run, CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(run, kPunchLongLimbGroup, walls, columns, true, false, RunEc2EnSheets);
 }
 
 // ---- English sheet of the Chinese codes ----
@@ -2054,12 +2103,12 @@ const char* EnKindTitle(int kind) {
   }
 }
 
-std::string EnPunchType(const CPunchMember& body) {
+std::string EnPunchType(const RunContext& run, const CPunchMember& body) {
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType(CurPunchInput());
+      const int pos = body.GetPosType(RaftPunchInput(run));
       std::string t = pos == 1 ? "Inner" : pos == 2 ? "Boundary Column" : pos == 3 ? "Corner Column" : "Unknown Type";
-      return CircularColumn(body) ? t + "(Circle Column)" : t;
+      return CircularColumn(run, body) ? t + "(Circle Column)" : t;
     }
     case kPunchColumnPier: return "Column Pier Punching Raft";
     case kPunchWall: return "Wall Punching Raft";
@@ -2110,12 +2159,12 @@ void EnBasicNotes(FILE* f, const CPunchWorkspace& w) {
   std::fputs("\n", f);
 }
 
-void EnKeyLines(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+void EnKeyLines(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
   const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
-  const CCalPara* para = CurCalParaPtr();
+  const CCalPara* para = run.model.m_pCalPara;
   const bool noMoment = w.bUnbalMoment == 0 || (wallKind && (para == nullptr || para->IsWallPunchMoment() == 0));
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
-  key("Punching Type", EnPunchType(body));
+  key("Punching Type", EnPunchType(run, body));
   key("No.", PunchSheetMemberLabels(body));
   key("Punching cone forming method",
       body.m_nKind == kPunchLongLimbGroup ? "Direct offset" : "First convex package after the offset");
@@ -2124,7 +2173,7 @@ void EnKeyLines(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
 }
 
 // Section two; false when the sheet ends after the rigid-pier message.
-bool EnGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state) {
+bool EnGeometry(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state) {
   WriteSectionHeading(f, "2. Geometric information");
   Line(f, "Coordinates of punching body");
   PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
@@ -2138,7 +2187,7 @@ bool EnGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int
     Line(f, state == 1 ? "No punch damage between column and raft for rigid upper pier, R/S=50"
                        : "No damage between pier and raft for rigid lower pier, R/S=50");
     std::fputs("\n", f);
-    DrawPunchRatio(w, true, true);
+    DrawPunchRatio(run, w, true, true);
     return false;
   }
   Line(f, "Coordinates of the center of gravity:");
@@ -2149,8 +2198,8 @@ bool EnGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int
   return true;
 }
 
-void EnLoads(FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(CurPunchInput(), body, true);
+void EnLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(RaftPunchInput(run), body, true);
   WriteSectionHeading(f, "3. Load");
   Rule(f);
   EnBox(f, {"*  Following  outputs overall load and reaction forces in the coordinate system  *",
@@ -2222,7 +2271,8 @@ void EnResultKey(FILE* f, const CPunchWorkspace& w) {
 
 const char* EnVerdict(double rs) { return rs < kPass ? "NO" : "OK"; }
 
-void EnResultTables(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, const PunchSheetData& d) {
+void EnResultTables(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
+                    const PunchSheetData& d) {
   const bool dirs = w.bFourDir != 0;
   if (dirs) {
     std::string head = L("Direction", 10) + R("βhp", 8);
@@ -2239,7 +2289,7 @@ void EnResultTables(FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
     std::fputs("\n", f);
   }
   const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
-  SkipNotes notes(true);
+  SkipNotes notes(run.model, true);
   if (!w.bPileRaft) {
     std::string head = L("POINT", 6) + R("Comb", 6) + R("FL", 8) + R("Munb,x", 8) + R("Munb,y", 8);
     if (!dirs) head += R("um", 8) + R("h0", 6);
@@ -2283,7 +2333,7 @@ void EnResultTables(FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
   std::fputs("\n", f);
 }
 
-void EnStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+void EnStirrups(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
   Rule(f);
   EnBox(f, {"*  Area of hooping rebar is calculated as follow                                 *",
             "*  Code: GB50010-2010 6.5.1, 6.5.3, 6.5.4                                        *",
@@ -2312,41 +2362,41 @@ void EnStirrups(FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
             "*  Asv:  Area of one leg (mm*mm)                                                 *"});
   Rule(f);
   std::fputs("\n", f);
-  WriteStirrupRow(f, body, w);
+  WriteStirrupRow(run, f, body, w);
 }
 
 }  // namespace
 
-void CRaftTxt_EN::WritePunchSheet_EN(FILE* f, CPunchMember& body) {
+void CRaftTxt_EN::WritePunchSheet_EN(const RunContext& run, FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  InitFsbMarks();
-  body.CalcuPunch(CurPunchInput(), -1.0);
+  InitFsbMarks(run.fsb);
+  body.CalcuPunch(RaftPunchInput(run), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
-  const PunchSheetData d = PunchSheetDataOf(body, w);
-  DrawPunchSections(body, w, d.state, true);
+  const PunchSheetData d = PunchSheetDataOf(run, body, w);
+  DrawPunchSections(run, body, w, d.state, true);
   Rule(f);
   Line(f, EnKindTitle(body.m_nKind));
   Rule(f);
   std::fputs("\n", f);
   WriteReportTimeCN(f);
   EnBasicNotes(f, w);
-  EnKeyLines(f, body, w);
-  if (!EnGeometry(f, body, w, d.state)) return;
-  EnLoads(f, body);
+  EnKeyLines(run, f, body, w);
+  if (!EnGeometry(run, f, body, w, d.state)) return;
+  EnLoads(run, f, body);
   EnResultKey(f, w);
-  EnResultTables(f, body, w, d);
-  if (w.fAsv > 1e-6) EnStirrups(f, body, w);
-  DrawPunchRatio(w, false, true);
+  EnResultTables(run, f, body, w, d);
+  if (w.fAsv > 1e-6) EnStirrups(run, f, body, w);
+  DrawPunchRatio(run, w, false, true);
 }
 
-void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(FILE* f) {
+void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(const RunContext& run, FILE* f) {
   ReportPrintf(f, "%s\n", "Appendix: List of Load Combination");
   std::fputs("\n", f);
   ReportPrintf(f, "  %-10s%-35s%-50s\n", "No.", "Type", "Comb  ");
   ReportPrintf(f, "  %s\n", BoxBorder(80).c_str());
-  if (g_pFsbModel == nullptr) return;
-  const CResultArray& results = g_pFsbModel->m_aCombResult;
+  if (run.fsb == nullptr) return;
+  const CResultArray& results = run.fsb->m_aCombResult;
   static const char* const kKind[] = {"", "Basic combination", "Standard combination", "Quasi-permanent combination"};
   for (int kind : {3, 2, 1})
     for (INT_PTR i = 0; i < results.GetSize(); ++i) {
@@ -2357,16 +2407,16 @@ void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(FILE* f) {
     }
 }
 
-void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
+void CRaftTxt_EN::WritePilePunchSheet_EN(const RunContext& run, FILE* f, CPunchMember& body) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  body.CalcuPunch(CurPunchInput(), -1.0);
+  body.CalcuPunch(RaftPunchInput(run), -1.0);
   const CPunchWorkspace& w = g_PunchWorkspace;
   DrawPileSections(w, false);
-  const double betaHp = CalcuBetaHp_GB50010(PileSheetCover(body, true) + w.dH0);
-  double ft = GetConcreteFt(body.GetConcreteGrade(*g_pCurModel));
-  if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(CurCalPara().nBetonLevel[kRaftConcreteSlot]);
-  const int pos = body.GetPilePosType(CurPunchInput());
+  const double betaHp = CalcuBetaHp_GB50010(PileSheetCover(run, body, true) + w.dH0);
+  double ft = GetConcreteFt(body.GetConcreteGrade(run.model));
+  if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(run.para.nBetonLevel[kRaftConcreteSlot]);
+  const int pos = body.GetPilePosType(RaftPunchInput(run));
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   Rule(f);
   Line(f, "*                              qel-F Result of Pile Punching Raft                *");
@@ -2437,10 +2487,10 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
   Rule(f);
   std::fputs("\n", f);
   Line(f, L("Comb  ", 6) + R("Nl", 8));
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double n = 0.0, mx = 0.0, my = 0.0;
-    body.GetBodyLoad(*g_pCurModel, basic[i], w.ptHullCentroid, &n, &mx, &my);
+    body.GetBodyLoad(run.model, basic[i], w.ptHullCentroid, &n, &mx, &my);
     Line(f, L(ReportFormat("(%2d)", basic[i] + 1), 6) + R(Num("%.1f", n > 0.0 ? n : 0.0), 8));
   }
   std::fputs("\n", f);
@@ -2469,7 +2519,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
   Line(f, L("Column No.", 10) + R("Comb", 6) + R("Nl", 8) + (pos == 1 ? R("bp", 8) : R("um", 8) + R("β", 8)) + R("βhp", 6) +
               R("ft", 6) + R("h0", 6) + R("R/S", 6) + R("Result", 12));
   const PunchSectRec rec = w.nSectRecCount > 0 ? w.pSectRec[0] : PunchSectRec();
-  SkipNotes notes(true);
+  SkipNotes notes(run.model, true);
   Line(f, L(ReportFormat("%d", pile + 1), 10) + R(ReportFormat("(%2d)", rec.nComb + 1), 6) +
               R(Num("%.1f", rec.dFl), 8) +
               (pos == 1 ? R(Num("%.1f", w.dBc), 8) : R(Num("%.0f", w.dUm), 8) + R(Num("%.2f", w.dBeta0), 8)) +
@@ -2479,7 +2529,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(FILE* f, CPunchMember& body) {
   std::fputs("\n", f);
   double angle = w.dSectAngle;
   AngleTo14(angle);
-  DrawRatioLabel(w, "R/S=%.2f", angle, true);
+  DrawRatioLabel(run, w, "R/S=%.2f", angle, true);
 }
 
 namespace {
@@ -2500,39 +2550,54 @@ const char* EnSheetFile(int kind) {
 
 // Bearing member (the waterproof slab for its bodies), file, writer and the English combinations; the column
 // sheet is written without a bearing member too.
-void RunEnSheet(CPunchMember& body, int kind) {
-  const int found = body.m_bFsb ? FindPunchBaseRaft(*g_pCurModel, body)
-                                : (body.FindBearingDuji(*g_pCurModel) || body.FindBearingDais(*g_pCurModel) ||
-                                   body.FindBearingRaft(*g_pCurModel) || body.FindBearingRaftOfBase(*g_pCurModel));
+void RunEnSheet(const RunContext& run, CPunchMember& body, int kind) {
+  const int found = body.m_bFsb ? FindPunchBaseRaft(run.model, body)
+                                : (body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
+                                   body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model));
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile sheet;
   if (!sheet.Open(CString(EnSheetFile(kind)).GetString())) return;
   CRaftTxt_EN txt;
-  kind == kPunchPile ? txt.WritePilePunchSheet_EN(sheet.Fp(), body) : txt.WritePunchSheet_EN(sheet.Fp(), body);
-  body.m_bFsb ? txt.WriteFsbLoadCombAppendix_EN(sheet.Fp()) : WriteLoadCombAppendix_EN(*g_pCurModel, sheet.Fp());
+  kind == kPunchPile ? txt.WritePilePunchSheet_EN(run, sheet.Fp(), body)
+                     : txt.WritePunchSheet_EN(run, sheet.Fp(), body);
+  body.m_bFsb ? txt.WriteFsbLoadCombAppendix_EN(run, sheet.Fp()) : WriteLoadCombAppendix_EN(run.model, sheet.Fp());
   sheet.CloseAndShow();
 }
 
 // A footing or cap on the waterproof slab.
-void RunEnFsbSheet(CPunchMember& body, int kind) {
+void RunEnFsbSheet(const RunContext& run, CPunchMember& body, int kind) {
   body.m_bFsb = 1;
-  RunEnSheet(body, kind);
+  RunEnSheet(run, body, kind);
 }
 
 }  // namespace
 
-void CRaftTxt_EN::ColumnPunchTxt_EN(int column) { MemberBodySheet(kPunchColumn, column, true, RunEnSheet); }
-void CRaftTxt_EN::PierPunchTxt_EN(int column) { PierBodySheet(column, true, RunEnSheet); }
-void CRaftTxt_EN::WallPunchTxt_EN(int wall) { MemberBodySheet(kPunchWall, wall, true, RunEnSheet); }
-void CRaftTxt_EN::ShortLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(kPunchShortLimbGroup, walls, columns, true, false, RunEnSheet);
+void CRaftTxt_EN::ColumnPunchTxt_EN(const RunContext& run, int column) {
+  MemberBodySheet(run, kPunchColumn, column, true, RunEnSheet);
 }
-void CRaftTxt_EN::LongLegWallPunchTxt_EN(CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(kPunchLongLimbGroup, walls, columns, true, false, RunEnSheet);
+void CRaftTxt_EN::PierPunchTxt_EN(const RunContext& run, int column) { PierBodySheet(run, column, true, RunEnSheet); }
+void CRaftTxt_EN::WallPunchTxt_EN(const RunContext& run, int wall) {
+  MemberBodySheet(run, kPunchWall, wall, true, RunEnSheet);
 }
-void CRaftTxt_EN::PilePunchTxt_EN(int pile) { PileBodySheet(pile, true, RunEnSheet); }
-void CRaftTxt_EN::FootingPunchTxt_EN(int footing) { MemberBodySheet(kPunchDuji, footing, true, RunEnSheet); }
-void CRaftTxt_EN::CapPunchTxt_EN(int cap) { MemberBodySheet(kPunchDais, cap, true, RunEnSheet); }
-void CRaftTxt_EN::ThickAreaPunchTxt_EN(int region) { MemberBodySheet(kPunchThickArea, region, true, RunEnSheet); }
-void CRaftTxt_EN::FootingFsbPunchTxt_EN(int footing) { MemberBodySheet(kPunchDuji, footing, true, RunEnFsbSheet); }
-void CRaftTxt_EN::CapFsbPunchTxt_EN(int cap) { MemberBodySheet(kPunchDais, cap, true, RunEnFsbSheet); }
+void CRaftTxt_EN::ShortLegWallPunchTxt_EN(const RunContext& run, CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(run, kPunchShortLimbGroup, walls, columns, true, false, RunEnSheet);
+}
+void CRaftTxt_EN::LongLegWallPunchTxt_EN(const RunContext& run, CIntArray& walls, CIntArray& columns) {
+  CombinedWallBodySheet(run, kPunchLongLimbGroup, walls, columns, true, false, RunEnSheet);
+}
+void CRaftTxt_EN::PilePunchTxt_EN(const RunContext& run, int pile) { PileBodySheet(run, pile, true, RunEnSheet); }
+void CRaftTxt_EN::FootingPunchTxt_EN(const RunContext& run, int footing) {
+  MemberBodySheet(run, kPunchDuji, footing, true, RunEnSheet);
+}
+void CRaftTxt_EN::CapPunchTxt_EN(const RunContext& run, int cap) {
+  MemberBodySheet(run, kPunchDais, cap, true, RunEnSheet);
+}
+void CRaftTxt_EN::ThickAreaPunchTxt_EN(const RunContext& run, int region) {
+  MemberBodySheet(run, kPunchThickArea, region, true, RunEnSheet);
+}
+void CRaftTxt_EN::FootingFsbPunchTxt_EN(const RunContext& run, int footing) {
+  MemberBodySheet(run, kPunchDuji, footing, true, RunEnFsbSheet);
+}
+void CRaftTxt_EN::CapFsbPunchTxt_EN(const RunContext& run, int cap) {
+  MemberBodySheet(run, kPunchDais, cap, true, RunEnFsbSheet);
+}

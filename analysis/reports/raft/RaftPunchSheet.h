@@ -3,6 +3,8 @@
 // by the languages) and the stirrup row of the governing check point.
 #include <string>
 
+struct RunContext;
+
 class CPunchMember;
 struct PunchSectRec;
 struct CPunchWorkspace;
@@ -17,7 +19,7 @@ struct PunchSheetData {
   int state = 0;                        ///< effective rigid-pier state
   bool beta0 = false;                   ///< β0 differs from 0.7
 };
-PunchSheetData PunchSheetDataOf(const CPunchMember& body, const CPunchWorkspace& w);
+PunchSheetData PunchSheetDataOf(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w);
 /// Whether direction k (1..4) of an asymmetric cone has a section.
 bool PunchSheetDirectionUsed(const CPunchWorkspace& w, int k);
 
@@ -31,7 +33,8 @@ struct PunchStirrupRow {
 };
 /// False when the workspace has no governing record. The ACI sheet takes the civil-defence factor of fyv
 /// by the stirrup grade.
-bool PunchStirrupRowOf(const CPunchMember& body, const CPunchWorkspace& w, PunchStirrupRow& row, bool aci = false);
+bool PunchStirrupRowOf(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w, PunchStirrupRow& row,
+                       bool aci = false);
 
 /// Index of a picked member against the length of its model list; false after one line naming the member
 /// (label + number from 1) when the drawing is older than the model.
@@ -50,4 +53,5 @@ double PileAciCp(const CPunchWorkspace& w);
 struct PunchEc2Values {
   double beta = 1.0, k = 1.0, rho1 = 0.0, fck = 0.0, a = 0.0;
 };
-PunchEc2Values PunchEc2ValuesOf(const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec);
+PunchEc2Values PunchEc2ValuesOf(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w,
+                                const PunchSectRec& rec);

@@ -11,14 +11,13 @@
 #include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "model/MarkArrays.h"
 #include "model/ScratchPools.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftSheetRows.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -63,8 +62,8 @@ struct PunchList {
 
 int FirstPunchId(const CIntArray& list) { return list.GetSize() > 0 ? list[0] : -1; }
 
-bool PunchBodyOnRaft(const CPunchMember& b, const CRaft& raft) {
-  const CBaseModel* m = g_pCurModel;
+bool PunchBodyOnRaft(const RunContext& run, const CPunchMember& b, const CRaft& raft) {
+  const CBaseModel* m = &run.model;
   if (b.m_nBearId < 0 || b.m_nBearId > 9999 || b.m_nBearId >= m->m_aRaft.GetSize()) return false;
   return m->m_aRaft[b.m_nBearId] == &raft;
 }
@@ -91,16 +90,16 @@ struct PunchRowValues {
 };
 
 // ft of the punched slab; the raft concrete when the body's grade gives none.
-double RaftPunchFt(const CPunchMember& body) {
-  const double ft = GetConcreteFt(body.GetConcreteGrade(*g_pCurModel));
-  return std::fabs(ft) < 1e-6 ? GetConcreteFt(CurCalPara().nBetonLevel[kPunchRaftSlot]) : ft;
+double RaftPunchFt(const RunContext& run, const CPunchMember& body) {
+  const double ft = GetConcreteFt(body.GetConcreteGrade(run.model));
+  return std::fabs(ft) < 1e-6 ? GetConcreteFt(run.para.nBetonLevel[kPunchRaftSlot]) : ft;
 }
 
-std::vector<PunchCell> GbMomentCells(const PunchRowValues& v, const CPunchMember& body) {
+std::vector<PunchCell> GbMomentCells(const RunContext& run, const PunchRowValues& v, const CPunchMember& body) {
   const double betaS = RaftPunchBetaS(v.a1, v.a2);
   const double betaHp =
-      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(*g_pCurModel, body.IsReversePunch(*g_pCurModel) == 0 ? 1 : 0));
-  const double ft = RaftPunchFt(body);
+      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(run.model, body.IsReversePunch(run.model) == 0 ? 1 : 0));
+  const double ft = RaftPunchFt(run, body);
   const auto ax = [&](double a, double b) { return RaftPunchMomentShare(a, b); };
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"Fl", 8, PunchNum("%.1f", v.F)},
@@ -120,10 +119,10 @@ std::vector<PunchCell> GbMomentCells(const PunchRowValues& v, const CPunchMember
           {"RS", 6, PunchNum("%.2f", v.rs)}};
 }
 
-std::vector<PunchCell> GbPileCells(const PunchRowValues& v, const CPunchMember& body) {
+std::vector<PunchCell> GbPileCells(const RunContext& run, const PunchRowValues& v, const CPunchMember& body) {
   const double betaHp =
-      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(*g_pCurModel, body.IsReversePunch(*g_pCurModel) == 0 ? 1 : 0));
-  const double ft = RaftPunchFt(body);
+      CalcuBetaHp_GB50010(v.h0 + body.GetSlabCover(run.model, body.IsReversePunch(run.model) == 0 ? 1 : 0));
+  const double ft = RaftPunchFt(run, body);
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"FL", 8, PunchNum("%.1f", v.F)},
           {"βhp", 8, PunchNum("%.2f", betaHp)},
@@ -136,14 +135,14 @@ std::vector<PunchCell> GbPileCells(const PunchRowValues& v, const CPunchMember& 
 
 // EC2 cells of a column or wall (the face shear drops k, ρ1 and a, and heads VEd and u0) or of a pile (k
 // and ρ1 always; a is the largest distance of its directions).
-std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& body, const PunchSectRec& rec,
-                                bool shear, bool pile) {
+std::vector<PunchCell> Ec2Cells(const RunContext& run, const PunchRowValues& v, const CPunchMember& body,
+                                const PunchSectRec& rec, bool shear, bool pile) {
   double beta = 1.0;
   if (std::fabs(v.F) >= 1e-6)
-    CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(CurPunchInput()), rec, g_PunchWorkspace, &beta, std::fabs(v.F));
-  const double fck = body.GetConcreteStrength(*g_pCurModel);
+    CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(RaftPunchInput(run)), rec, g_PunchWorkspace, &beta, std::fabs(v.F));
+  const double fck = body.GetConcreteStrength(run.model);
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(CurOrMainCalParaPtr(), body.GetSteelGrade(*g_pCurModel), &fyk, &fykc);
+  GetRebarFyk(run.model.m_pCalPara, body.GetSteelGrade(run.model), &fyk, &fykc);
   const bool faceHeads = shear && !pile;
   std::vector<PunchCell> cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
                                   {faceHeads ? "VEd" : "VEd2", 8, PunchNum("%.1f", v.F)},
@@ -171,8 +170,9 @@ std::vector<PunchCell> Ec2Cells(const PunchRowValues& v, const CPunchMember& bod
   return cells;
 }
 
-std::vector<PunchCell> AciCells(const PunchRowValues& v, const CPunchMember& body, bool chinese) {
-  const double fc = body.GetConcreteStrength(*g_pCurModel);
+std::vector<PunchCell> AciCells(const RunContext& run, const PunchRowValues& v, const CPunchMember& body,
+                                bool chinese) {
+  const double fc = body.GetConcreteStrength(run.model);
   std::vector<PunchCell> cells = {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
                                   {"VEd2", 8, PunchNum("%.1f", v.F)},
                                   {"Msc,x", 8, PunchNum("%.1f", v.Mx)},
@@ -194,20 +194,20 @@ std::vector<PunchCell> AciCells(const PunchRowValues& v, const CPunchMember& bod
 
 // Second Chinese ACI table (bodies checked without the unbalanced moment: piles in the critical region,
 // walls without the moment option): the first table's columns less the moment terms.
-std::vector<PunchCell> AciPlainCells(const PunchRowValues& v, const CPunchMember& body) {
+std::vector<PunchCell> AciPlainCells(const RunContext& run, const PunchRowValues& v, const CPunchMember& body) {
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"VEd2", 8, PunchNum("%.1f", v.F)},
           {"Pcr", 8, PunchNum("%.0f", v.u)},
           {"d", 6, PunchNum("%.0f", v.h0)},
           {"αs", 6, PunchNum("%.0f", RaftPunchAciAlphaS(v.freeSides))},
           {"β", 6, PunchNum("%.2f", RaftPunchAciBeta(v.a1, v.a2))},
-          {"fc'", 6, PunchNum("%.1f", body.GetConcreteStrength(*g_pCurModel))},
+          {"fc'", 6, PunchNum("%.1f", body.GetConcreteStrength(run.model))},
           {"RS", 6, PunchNum("%.2f", v.rs)}};
 }
 
 // Block 2 of the English ACI table (piles in the critical region): each heading over its own value.
-std::vector<PunchCell> AciPileCells(const PunchRowValues& v, const CPunchMember& body) {
-  const double fc = body.GetConcreteStrength(*g_pCurModel);
+std::vector<PunchCell> AciPileCells(const RunContext& run, const PunchRowValues& v, const CPunchMember& body) {
+  const double fc = body.GetConcreteStrength(run.model);
   return {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
           {"VEd2", 8, PunchNum("%.1f", v.F)},
           {"β0", 8, PunchNum("%.2f", v.beta0)},
@@ -246,18 +246,19 @@ void AddPunchRow(PunchList& list, const PunchLabelCols& lc, const PunchRowValues
 // marks cleared before each one under ACI); row gets the body, the workspace and the governing record.
 // False when the model has no bodies.
 template <class Take, class Row>
-bool RaftPunchRecords(const CRaft& raft, bool shear, bool aci, bool clearPileMarks, Take take, Row row) {
-  CBaseModel* m = g_pCurModel;
+bool RaftPunchRecords(const RunContext& run, const CRaft& raft, bool shear, bool aci, bool clearPileMarks, Take take,
+                      Row row) {
+  CBaseModel* m = &run.model;
   if (m == nullptr || m->m_aPunchMember.GetSize() == 0) return false;
   InitPunchWorkspace();
   ResetZivScratchPools();
   if (clearPileMarks) ClearPileMarks();
   for (CPunchMember* body : m->m_aPunchMember) {
     CReportProgress::Step();
-    if (body == nullptr || !take(*body) || !PunchBodyOnRaft(*body, raft)) continue;
+    if (body == nullptr || !take(*body) || !PunchBodyOnRaft(run, *body, raft)) continue;
     ResetRaftPunchScratch();
-    if (aci) ResetEdgeOffsetPool(), ClearFsbMarks();
-    body->CalcuPunch(CurPunchInput(), shear ? 0.0 : -1.0);
+    if (aci) ResetEdgeOffsetPool(), ClearFsbMarks(run.fsb);
+    body->CalcuPunch(RaftPunchInput(run), shear ? 0.0 : -1.0);
     const int k = FindMinPunchRatio(g_PunchWorkspace);
     if (k >= 0) row(*body, g_PunchWorkspace, g_PunchWorkspace.pSectRec[k]);
   }
@@ -293,8 +294,8 @@ std::string RaftPunchBodyLabel(const CPunchMember& body) {
 
 // Row of a column, wall or other body (not a pile) into the first list, or the second where the style
 // parts them.
-void AddRaftBodyRow(PunchList& first, PunchList& second, const CPunchMember& body, const CPunchWorkspace& w,
-                    const PunchSectRec& rec, RaftPunchStyle style, bool shear) {
+void AddRaftBodyRow(const RunContext& run, PunchList& first, PunchList& second, const CPunchMember& body,
+                    const CPunchWorkspace& w, const PunchSectRec& rec, RaftPunchStyle style, bool shear) {
   const PunchLabelCols lc = PunchLabelsOf(style);
   PunchRowValues v;
   v.label = RaftPunchBodyLabel(body);
@@ -303,57 +304,57 @@ void AddRaftBodyRow(PunchList& first, PunchList& second, const CPunchMember& bod
   v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0, v.a1 = w.dBc, v.a2 = w.dHc, v.c1 = w.dC1, v.c2 = w.dC2;
   v.Ix = w.dIsx, v.Iy = w.dIsy, v.moment = w.bUnbalMoment != 0, v.pile = w.bPileRaft != 0;
   v.freeSides = PunchFreeSides(w);
-  v.skipped = PunchSkipReason(w, rec, std::string(lc.pass) != "满足");
+  v.skipped = PunchSkipReason(run.model, w, rec, std::string(lc.pass) != "满足");
   if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn)
-    body.CalcuGammaV_ACI318(CurPunchInput(), w, rec, &v.gammaVx, &v.gammaVy);
+    body.CalcuGammaV_ACI318(RaftPunchInput(run), w, rec, &v.gammaVx, &v.gammaVy);
   switch (style) {
     case RaftPunchStyle::kGB:
     case RaftPunchStyle::kGBEn:
       if (v.pile)
-        AddPunchRow(second, lc, v, GbPileCells(v, body));
+        AddPunchRow(second, lc, v, GbPileCells(run, v, body));
       else
-        AddPunchRow(first, lc, v, GbMomentCells(v, body));
+        AddPunchRow(first, lc, v, GbMomentCells(run, v, body));
       break;
     case RaftPunchStyle::kEC2:
-      AddPunchRow(first, lc, v, Ec2Cells(v, body, rec, shear, false));
+      AddPunchRow(first, lc, v, Ec2Cells(run, v, body, rec, shear, false));
       break;
     case RaftPunchStyle::kEC2En:
-      AddPunchRow(v.pile ? second : first, lc, v, Ec2Cells(v, body, rec, shear, false));
+      AddPunchRow(v.pile ? second : first, lc, v, Ec2Cells(run, v, body, rec, shear, false));
       break;
     case RaftPunchStyle::kACI:
       if (v.moment)
-        AddPunchRow(first, lc, v, AciCells(v, body, true));
+        AddPunchRow(first, lc, v, AciCells(run, v, body, true));
       else
-        AddPunchRow(second, lc, v, AciPlainCells(v, body));
+        AddPunchRow(second, lc, v, AciPlainCells(run, v, body));
       break;
     case RaftPunchStyle::kACIEn:
       if (v.pile && !v.moment)
-        AddPunchRow(second, lc, v, AciPileCells(v, body));
+        AddPunchRow(second, lc, v, AciPileCells(run, v, body));
       else
-        AddPunchRow(first, lc, v, AciCells(v, body, false));
+        AddPunchRow(first, lc, v, AciCells(run, v, body, false));
       break;
   }
 }
 
 // Rows of single columns and walls on the raft.
-void RaftPunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
+void RaftPunchTable(const RunContext& run, FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
   if (f == nullptr) return;
   const bool aci = style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn;
   PunchList first, second;
   const auto take = [](const CPunchMember&) { return true; };
   const auto row = [&](const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
     if (body.m_nKind == kPunchColumn || body.m_nKind == kPunchWall)
-      AddRaftBodyRow(first, second, body, w, rec, style, shear);
+      AddRaftBodyRow(run, first, second, body, w, rec, style, shear);
   };
-  if (!RaftPunchRecords(raft, shear, aci, true, take, row)) return;
+  if (!RaftPunchRecords(run, raft, shear, aci, true, take, row)) return;
   WritePunchLists(f, {&first, &second});
   if (style == RaftPunchStyle::kGBEn) std::fputs("\n", f);
 }
 
 // Cover + 10 of the face a pile punches, by the body's second bearing id (else its bearing id): raft top
 // face, pile cap or isolated footing; -1 for any other id (the height is h0 alone).
-int PilePunchCover(const CPunchMember& body) {
-  const CCalPara& p = CurCalPara();
+int PilePunchCover(const RunContext& run, const CPunchMember& body) {
+  const CCalPara& p = run.para;
   const int id = body.m_nBearSubId != -1 ? body.m_nBearSubId : body.m_nBearId;
   if (id >= 0 && id <= 9999) return (p.nBHC_Top < 0 ? p.nBHC[kPunchRaftSlot] : p.nBHC_Top) + 10;
   if (id >= 10000 && id <= 19999) return p.nBHC[1] + 10;
@@ -362,20 +363,20 @@ int PilePunchCover(const CPunchMember& body) {
 }
 
 // Row of a single pile punching the slab (and the pile-face shear under EC2), labelled by its number.
-void AddRaftPileRow(PunchList& list, const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec,
-                    RaftPunchStyle style, bool shear) {
+void AddRaftPileRow(const RunContext& run, PunchList& list, const CPunchMember& body, const CPunchWorkspace& w,
+                    const PunchSectRec& rec, RaftPunchStyle style, bool shear) {
   const PunchLabelCols lc = style == RaftPunchStyle::kGBEn ? PunchLabelCols{"Pile No.", 8, "OK", "NO"}
                                                             : PunchLabelCols{"桩编号", 6, "满足", "不满足"};
   PunchRowValues v;
   v.label = ReportFormat("%d", FirstPunchId(body.m_aPile) + 1);
   v.comb = rec.nComb, v.F = rec.dFl, v.Mx = rec.dMunbX, v.My = rec.dMunbY, v.rs = rec.dRatio;
   v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0;
-  v.skipped = PunchSkipReason(w, rec, style == RaftPunchStyle::kGBEn);
+  v.skipped = PunchSkipReason(run.model, w, rec, style == RaftPunchStyle::kGBEn);
   if (style == RaftPunchStyle::kEC2) {
-    AddPunchRow(list, lc, v, Ec2Cells(v, body, rec, shear, true));
+    AddPunchRow(list, lc, v, Ec2Cells(run, v, body, rec, shear, true));
     return;
   }
-  const int cover = PilePunchCover(body);
+  const int cover = PilePunchCover(run, body);
   const double betaHp = CalcuBetaHp_GB50010(cover < 0 ? v.h0 : v.h0 + cover);
   AddPunchRow(list, lc, v,
               {{"Comb", 6, ReportFormat("(%2d)", v.comb + 1)},
@@ -383,20 +384,20 @@ void AddRaftPileRow(PunchList& list, const CPunchMember& body, const CPunchWorks
                {"um", 8, PunchNum("%.0f", v.u)},
                {"β", 8, PunchNum("%.2f", v.beta0)},
                {"βhp", 6, PunchNum("%.2f", betaHp)},
-               {"ft", 6, PunchNum("%.2f", RaftPunchFt(body))},
+               {"ft", 6, PunchNum("%.2f", RaftPunchFt(run, body))},
                {"h0", 6, PunchNum("%.0f", v.h0)},
                {"R/S", 6, PunchNum("%.2f", v.rs)}});
 }
 
 // Single-pile punching of the raft (and the pile-face shear under EC2): one list, rows labelled by number.
-void RaftPilePunchTable(FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
+void RaftPilePunchTable(const RunContext& run, FILE* f, const CRaft& raft, RaftPunchStyle style, bool shear) {
   if (f == nullptr) return;
   PunchList list;
   const auto take = [](const CPunchMember& body) { return body.m_nKind == kPunchPile; };
   const auto row = [&](const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
-    AddRaftPileRow(list, body, w, rec, style, shear);
+    AddRaftPileRow(run, list, body, w, rec, style, shear);
   };
-  if (RaftPunchRecords(raft, shear, false, false, take, row)) WritePunchLists(f, {&list});
+  if (RaftPunchRecords(run, raft, shear, false, false, take, row)) WritePunchLists(f, {&list});
 }
 
 // Legend lines as the box shows them after "*  "; a line starting with "*" stands whole.
@@ -442,9 +443,9 @@ std::vector<const char*> RaftPunchLines(std::initializer_list<const char*> head,
 
 }  // namespace
 
-std::string PunchSkipReason(const CPunchWorkspace& w, const PunchSectRec& rec, bool english) {
+std::string PunchSkipReason(const CBaseModel& model, const CPunchWorkspace& w, const PunchSectRec& rec, bool english) {
   if (rec.dRatio < 49.995) return std::string();
-  const CCalPara* para = CurCalParaPtr();
+  const CCalPara* para = model.m_pCalPara;
   switch (w.nSkip) {
     case kPunchSkipUpperStep:
       return english ? "on a rigid step (its edge within the punching cone): the step is checked, not required here"
@@ -479,6 +480,12 @@ std::string PunchSkipReason(const CPunchWorkspace& w, const PunchSectRec& rec, b
 }
 
 const char* PunchNotRequired(bool english) { return english ? "Not required" : "不需验算"; }
+
+PunchInput RaftPunchInput(const RunContext& run) {
+  return {run.model, run.combs, run.fsb, g_PunchWorkspace, g_pfnPunchCheck};
+}
+
+CompressInput RaftCompressInput(const RunContext& run) { return {run.model, run.combs, g_CompressWorkspace}; }
 
 void ResetRaftPunchScratch() {
   ResetPunchWorkspace();
@@ -539,7 +546,9 @@ void CRaftTxt::WritePunchLegend(FILE* f) {
                       "依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85"});
 }
 
-void CRaftTxt::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kGB, false); }
+void CRaftTxt::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPunchTable(run, f, raft, RaftPunchStyle::kGB, false);
+}
 
 void CRaftTxt_EN::WritePunchLegend(FILE* f) {
   RaftPunchLegend(f, {"Following  output raft punching test results",
@@ -569,7 +578,9 @@ void CRaftTxt_EN::WritePunchLegend(FILE* f) {
                       "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"});
 }
 
-void CRaftTxt_EN::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kGBEn, false); }
+void CRaftTxt_EN::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPunchTable(run, f, raft, RaftPunchStyle::kGBEn, false);
+}
 
 // ---- EN 1992-1-1 ----
 void CRaftTxtEU::WritePunchLegend(FILE* f) {
@@ -581,7 +592,9 @@ void CRaftTxtEU::WritePunchLegend(FILE* f) {
                                      {"a:      柱边缘到冲切临界截面距离(mm)", "构件编号: Z-*表示柱，W-*表示墙"}));
 }
 
-void CRaftTxtEU::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kEC2, false); }
+void CRaftTxtEU::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPunchTable(run, f, raft, RaftPunchStyle::kEC2, false);
+}
 
 void CRaftTxtEU::WriteShearLegend(FILE* f) {
   RaftPunchLegend(f, {"以下输出柱面直剪验算结果",
@@ -598,7 +611,9 @@ void CRaftTxtEU::WriteShearLegend(FILE* f) {
                       "构件编号: Z-*表示柱，W-*表示墙"});
 }
 
-void CRaftTxtEU::WriteShearTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kEC2, true); }
+void CRaftTxtEU::WriteShearTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPunchTable(run, f, raft, RaftPunchStyle::kEC2, true);
+}
 
 void CRaftTxtEU_EN::WritePunchLegend(FILE* f) {
   RaftPunchLegend(f, {"Following output raft punching test results",
@@ -629,8 +644,8 @@ void CRaftTxtEU_EN::WritePunchLegend(FILE* f) {
                       "Element No.: Z-* means column, W-* means wall"});
 }
 
-void CRaftTxtEU_EN::WritePunchTable(FILE* f, const CRaft& raft) {
-  RaftPunchTable(f, raft, RaftPunchStyle::kEC2En, false);
+void CRaftTxtEU_EN::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPunchTable(run, f, raft, RaftPunchStyle::kEC2En, false);
 }
 
 void CRaftTxtEU_EN::WriteShearLegend(FILE* f) {
@@ -651,8 +666,8 @@ void CRaftTxtEU_EN::WriteShearLegend(FILE* f) {
                       "Element No.: Z-* means column, W-* means wall"});
 }
 
-void CRaftTxtEU_EN::WriteShearTable(FILE* f, const CRaft& raft) {
-  RaftPunchTable(f, raft, RaftPunchStyle::kEC2En, true);
+void CRaftTxtEU_EN::WriteShearTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPunchTable(run, f, raft, RaftPunchStyle::kEC2En, true);
 }
 
 // ---- ACI 318M-14 ----
@@ -683,7 +698,9 @@ void CRaftTxtUS::WritePunchLegend(FILE* f) {
                       "构件编号:      Z-*表示柱，W-*表示墙"});
 }
 
-void CRaftTxtUS::WritePunchTable(FILE* f, const CRaft& raft) { RaftPunchTable(f, raft, RaftPunchStyle::kACI, false); }
+void CRaftTxtUS::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPunchTable(run, f, raft, RaftPunchStyle::kACI, false);
+}
 
 void CRaftTxtUS_EN::WritePunchLegend(FILE* f) {
   constexpr int kAciEnWidth = 118;
@@ -720,8 +737,8 @@ void CRaftTxtUS_EN::WritePunchLegend(FILE* f) {
       kAciEnWidth);
 }
 
-void CRaftTxtUS_EN::WritePunchTable(FILE* f, const CRaft& raft) {
-  RaftPunchTable(f, raft, RaftPunchStyle::kACIEn, false);
+void CRaftTxtUS_EN::WritePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPunchTable(run, f, raft, RaftPunchStyle::kACIEn, false);
 }
 
 // ---- single piles ----
@@ -754,8 +771,8 @@ void CRaftTxt::WritePilePunchLegend(FILE* f) {
                       "依据人民防空地下室设计规范4.2.3条规定，人防组合下混凝土强度设计值予以调整"});
 }
 
-void CRaftTxt::WritePilePunchTable(FILE* f, const CRaft& raft) {
-  RaftPilePunchTable(f, raft, RaftPunchStyle::kGB, false);
+void CRaftTxt::WritePilePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPilePunchTable(run, f, raft, RaftPunchStyle::kGB, false);
 }
 
 void CRaftTxt_EN::WritePilePunchLegend(FILE* f) {
@@ -792,8 +809,8 @@ void CRaftTxt_EN::WritePilePunchLegend(FILE* f) {
                       "GB50038-2005 4.2.3: concrete strengths adjusted under civil defence"});
 }
 
-void CRaftTxt_EN::WritePilePunchTable(FILE* f, const CRaft& raft) {
-  RaftPilePunchTable(f, raft, RaftPunchStyle::kGBEn, false);
+void CRaftTxt_EN::WritePilePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPilePunchTable(run, f, raft, RaftPunchStyle::kGBEn, false);
 }
 
 void CRaftTxtEU::WritePilePunchLegend(FILE* f) {
@@ -802,8 +819,8 @@ void CRaftTxtEU::WritePilePunchLegend(FILE* f) {
                                      {"a:      桩边缘到冲切临界截面距离(mm)", "构件编号: ZH-*表示桩"}));
 }
 
-void CRaftTxtEU::WritePilePunchTable(FILE* f, const CRaft& raft) {
-  RaftPilePunchTable(f, raft, RaftPunchStyle::kEC2, false);
+void CRaftTxtEU::WritePilePunchTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPilePunchTable(run, f, raft, RaftPunchStyle::kEC2, false);
 }
 
 void CRaftTxtEU::WritePileShearLegend(FILE* f) {
@@ -821,6 +838,6 @@ void CRaftTxtEU::WritePileShearLegend(FILE* f) {
                       "构件编号: ZH-*表示桩"});
 }
 
-void CRaftTxtEU::WritePileShearTable(FILE* f, const CRaft& raft) {
-  RaftPilePunchTable(f, raft, RaftPunchStyle::kEC2, true);
+void CRaftTxtEU::WritePileShearTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftPilePunchTable(run, f, raft, RaftPunchStyle::kEC2, true);
 }

@@ -6,6 +6,7 @@
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
+#include "model/RunContext.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
 #include "reports/raft/RaftSlabRows.h"
@@ -55,10 +56,9 @@ std::string RaftReinfHeading(const char* format, int number, int width, const st
   return PadRight(ReportFormat(format, number), width) + caption;
 }
 
-void RaftReinfTables(FILE* f, const CRaft& raft, const RaftReinfLayout& l) {
-  if (f == nullptr || g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
-  const int r = RaftSlabRaftIndex(raft);
+void RaftReinfTables(const CBaseModel& m, FILE* f, const CRaft& raft, const RaftReinfLayout& l) {
+  if (f == nullptr) return;
+  const int r = RaftSlabRaftIndex(m, raft);
   const std::string rule = BoxBorder(l.ruleWidth);
   for (int i = 0; i < m.m_aRoomSlab.GetSize(); ++i) {
     CReportProgress::Step();
@@ -148,11 +148,17 @@ void WriteRaftReinfLegend(FILE* f) { RaftReinfLegendCN(f, "%_Steel:  配筋率")
 // Under ACI 318M-14 the ratios stand on the gross area (the basis of its minimum steel, 8.6.1.1).
 void WriteRaftReinfLegendUS(FILE* f) { RaftReinfLegendCN(f, "%_Steel:  配筋率As/(b*h)(%)，h为板的全厚"); }
 
-void WriteRaftRoomStripTable(FILE* f, const CRaft& raft) { RaftReinfTables(f, raft, RaftReinfLayoutCN()); }
-void WriteRaftRoomStripTableEU(FILE* f, const CRaft& raft) { RaftReinfTables(f, raft, RaftReinfLayoutCN()); }
+void WriteRaftRoomStripTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftReinfTables(run.model, f, raft, RaftReinfLayoutCN());
+}
+void WriteRaftRoomStripTableEU(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftReinfTables(run.model, f, raft, RaftReinfLayoutCN());
+}
 
 void WriteRaftReinfLegend_EN(FILE* f) { RaftReinfLegendEN(f, kReportBoxWidth); }
-void WriteRaftRoomStripTable_EN(FILE* f, const CRaft& raft) { RaftReinfTables(f, raft, RaftReinfLayoutEN()); }
+void WriteRaftRoomStripTable_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftReinfTables(run.model, f, raft, RaftReinfLayoutEN());
+}
 
 void WriteRaftReinfLegendEU_EN(FILE* f) {
   // The EC2 rule lines stand inside the box one blank further in, without a closing border.
@@ -169,7 +175,11 @@ void WriteRaftReinfLegendEU_EN(FILE* f) {
   RaftReinfLegendEN(f, kReportBoxWidth);
 }
 
-void WriteRaftRoomStripTableEU_EN(FILE* f, const CRaft& raft) { RaftReinfTables(f, raft, RaftReinfLayoutEUEN()); }
+void WriteRaftRoomStripTableEU_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftReinfTables(run.model, f, raft, RaftReinfLayoutEUEN());
+}
 
 void WriteRaftReinfLegendUS_EN(FILE* f) { RaftReinfLegendEN(f, 93); }
-void WriteRaftRoomStripTableUS_EN(FILE* f, const CRaft& raft) { RaftReinfTables(f, raft, RaftReinfLayoutUSEN()); }
+void WriteRaftRoomStripTableUS_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftReinfTables(run.model, f, raft, RaftReinfLayoutUSEN());
+}

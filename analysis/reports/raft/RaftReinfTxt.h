@@ -4,6 +4,7 @@
 #include <cstdio>
 
 class CRaft;
+struct RunContext;
 
 /// Chinese reports of every edition.
 void WriteRaftReinfLegend(FILE* file);
@@ -12,13 +13,13 @@ void WriteRaftReinfLegendUS(FILE* file);
 /// Under EN 1992-1-1: the minimum of 9.2.1.1 on b·d with the user's ratio on b·h a floor above it.
 void WriteRaftReinfLegendEU(FILE* file);
 /// Chinese codes, Chinese.
-void WriteRaftRoomStripTable(FILE* file, const CRaft& raft);
+void WriteRaftRoomStripTable(const RunContext& run, FILE* file, const CRaft& raft);
 /// EC2 and ACI, Chinese.
-void WriteRaftRoomStripTableEU(FILE* file, const CRaft& raft);
+void WriteRaftRoomStripTableEU(const RunContext& run, FILE* file, const CRaft& raft);
 /// English reports: Chinese codes, EC2, ACI.
 void WriteRaftReinfLegend_EN(FILE* file);
-void WriteRaftRoomStripTable_EN(FILE* file, const CRaft& raft);
+void WriteRaftRoomStripTable_EN(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftReinfLegendEU_EN(FILE* file);
-void WriteRaftRoomStripTableEU_EN(FILE* file, const CRaft& raft);
+void WriteRaftRoomStripTableEU_EN(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftReinfLegendUS_EN(FILE* file);
-void WriteRaftRoomStripTableUS_EN(FILE* file, const CRaft& raft);
+void WriteRaftRoomStripTableUS_EN(const RunContext& run, FILE* file, const CRaft& raft);

@@ -16,7 +16,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "model/PlanQueries.h"
 #include "common/ReportText.h"
 
@@ -43,10 +43,10 @@ void RaftSettleBox(FILE* f, std::initializer_list<const char*> lines, int width)
 }
 
 // ∑(F+G) of the quasi-permanent combination: dead and live, else plan dead and plan live.
-double RaftSettleTotalLoad(const CZivPoly& poly) {
-  const CBaseModel* m = g_pCurModel;
-  const int q = g_nQuasiComb;
-  if (m == nullptr || q < 0 || q >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[q] == nullptr) return 0.0;
+double RaftSettleTotalLoad(const RunContext& run, const CZivPoly& poly) {
+  const CBaseModel* m = &run.model;
+  const int q = run.quasiComb;
+  if (q < 0 || q >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[q] == nullptr) return 0.0;
   const CLoadComb& comb = *m->m_aLoadComb[q];
   int types[2] = {101, 102};
   if (comb.GetCoffOfType(101) + comb.GetCoffOfType(102) <= 0.1) {
@@ -74,12 +74,12 @@ std::string RaftSettleCells(std::initializer_list<std::pair<const char*, std::st
   return line;
 }
 
-void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
+void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettleKind kind) {
   const bool cnCode = kind == RaftSettleKind::kCn || kind == RaftSettleKind::kCnEn;
   const bool chinese = kind == RaftSettleKind::kCn || kind == RaftSettleKind::kIntlCn;
-  if (!HoldsSoilData(g_pSoilModel)) {
+  if (!HoldsSoilData(run.soil.model)) {
     if (chinese) {
-      WriteNoSoilDataLine(g_pSoilModel, f);
+      WriteNoSoilDataLine(run.soil.model, f);
       return;
     }
     WriteReportLine(f, kind == RaftSettleKind::kAciEn ? "Settlement is not calculated without geological data input!"
@@ -87,27 +87,27 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
     std::fputs("\n", f);
     return;
   }
-  const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
+  const CZivPoly* poly = raft.GetZivPolyPtr(run.model, run.fsb);
   if (poly == nullptr) return;
-  const CCalPara& p = CurCalPara();
-  const int piles = raft.GetPileNum(*g_pCurModel, g_pFsbModel, 1);
+  const CCalPara& p = run.para;
+  const int piles = raft.GetPileNum(run.model, run.fsb, 1);
   // One settlement under every edition, as the result database stores it (GB 50007-2011 5.3.5; with piles
   // JGJ 94-2008 5.5.6 to 5.5.11).
   auto rec = std::make_unique<RaftSettleResult>();
-  raft.CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, *rec);
-  BuildCombKindLists();
-  if (g_nQuasiComb == -1) return;
+  raft.CalcuSettle(run.model, run.fsb, run.quasiComb, run.soil, g_pCode559, *rec);
+  if (run.quasiComb == -1) return;
 
   const int width = chinese ? 30 : kind == RaftSettleKind::kAciEn ? 55 : 50;
   const int narrow = kind == RaftSettleKind::kCnEn ? 30 : width;
   const bool aciEn = kind == RaftSettleKind::kAciEn;
-  const double load = RaftSettleTotalLoad(*poly);
+  const double load = RaftSettleTotalLoad(run, *poly);
   const double area = kind == RaftSettleKind::kCn ? poly->m_dArea * 1e-6 : raft.dArea * 1e-6;
-  const double pc = kind == RaftSettleKind::kCn ? CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, poly->m_dBaseElev, &poly->m_ptCenter)
-                                                : CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, raft.dBotElevat, &raft.m_pt);
+  const double pc = kind == RaftSettleKind::kCn
+                        ? CalcuSoilOverburden(run.model.m_pCalPara, run.soil, poly->m_dBaseElev, &poly->m_ptCenter)
+                        : CalcuSoilOverburden(run.model.m_pCalPara, run.soil, raft.dBotElevat, &raft.m_pt);
   double p0 = raft.dNetPressure;
   if (kind == RaftSettleKind::kCn || (kind == RaftSettleKind::kCnEn && piles >= 1))
-    p0 = raft.GetSettleP0(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData});
+    p0 = raft.GetSettleP0(run.model, run.fsb, run.quasiComb, run.soil);
   const bool appendixR = p.iEqualActionMethod == 1;
   const int noPileSettle = piles == 0 || appendixR ? 1 : 0;
 
@@ -117,7 +117,7 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
                   ReportFormat("AREA=%.1f", area));
   if (cnCode && piles >= 1)
     RaftSettleLabel(f, chinese ? "桩筏墩体底面积(m*m)" : "Bot area of pile raft(m*m)", narrow,
-                    ReportFormat("AREA'=%.1f", raft.GetSettleArea(*g_pCurModel, g_pFsbModel, SoilState{g_pSoilModel, g_pSoilData})));
+                    ReportFormat("AREA'=%.1f", raft.GetSettleArea(run.model, run.fsb, run.soil)));
   RaftSettleLabel(f, chinese ? "基底上土自重压力(kPa)" : aciEn ? "Soil weight stress on the substrate(kPa)" : "Removed soil weight(kPa)",
                   width, ReportFormat("Pc=%.1f", pc));
   if (cnCode) {
@@ -182,20 +182,20 @@ void RaftSettleBody(FILE* f, const CRaft& raft, RaftSettleKind kind) {
   std::fputs("\n", f);
 }
 
-void RaftReboundBody(FILE* f, const CRaft& raft, bool english) {
-  const CZivPoly* poly = raft.GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
+void RaftReboundBody(const RunContext& run, FILE* f, const CRaft& raft, bool english) {
+  const CZivPoly* poly = raft.GetZivPolyPtr(run.model, run.fsb);
   if (!english && (poly == nullptr || (raft.nMainRaftId != kMainRaft && raft.nMainRaftId != kWaterproofSlab))) return;
-  const CCalPara& p = CurCalPara();
-  const bool piles = english ? raft.GetPileNum(*g_pCurModel, g_pFsbModel, 1) != 0 : poly->CountPiles() != 0;
+  const CCalPara& p = run.para;
+  const bool piles = english ? raft.GetPileNum(run.model, run.fsb, 1) != 0 : poly->CountPiles() != 0;
   if (p.IFHUIT != 1 || piles) {
     WriteReportLine(f, english ? "No calculation of Recompression Deformation" : "不计算回弹再压缩变形");
     std::fputs("\n", f);
     return;
   }
   auto rec = std::make_unique<RaftReboundResult>();
-  raft.CalcuCenterSettle(*g_pCurModel, g_pFsbModel, SoilState{g_pSoilModel, g_pSoilData}, *rec);
-  const double pc = !english ? CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, poly->m_dBaseElev, &poly->m_ptCenter)
-                             : CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, raft.dBotElevat, &raft.m_pt);
+  raft.CalcuCenterSettle(run.model, run.fsb, run.soil, *rec);
+  const double pc = !english ? CalcuSoilOverburden(run.model.m_pCalPara, run.soil, poly->m_dBaseElev, &poly->m_ptCenter)
+                             : CalcuSoilOverburden(run.model.m_pCalPara, run.soil, raft.dBotElevat, &raft.m_pt);
   const auto label = [&](const char* cn, const char* en, int width, const std::string& v) {
     WriteReportLine(f, PadRight(english ? en : cn, width) + PadRight(v, 20));
   };
@@ -217,7 +217,7 @@ void RaftReboundBody(FILE* f, const CRaft& raft, bool english) {
 
   RaftRecompressResult rc;
   rc.v[0] = rec->s;
-  raft.CalcuRecompress(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, rc);
+  raft.CalcuRecompress(run.model, run.fsb, run.quasiComb, run.soil, rc);
   const double* v = rc.v;
   label("计算回弹变形量", "Calculation of Recompression Deformation", 40, ReportFormat("sc=%.4f", v[0]));
   label("再加荷量(大于Pc时取Pc)", "Reload", 40, ReportFormat("P=%.1f", v[1]));
@@ -250,8 +250,8 @@ double RaftReloadRatioCapped(double p, double pc) {
   return std::isfinite(r) && r < 1.0 ? r : 1.0;
 }
 
-void WriteRaftSettleLegend(FILE* f) {
-  const CCalPara& p = CurCalPara();
+void WriteRaftSettleLegend(const RunContext& run, FILE* f) {
+  const CCalPara& p = run.para;
   const int w = kReportBoxWidth;
   RaftSettleBorder(f, w);
   for (const char* l : {"*  以下输出筏板的沉降计算结果", "*  依据规范: 建筑地基基础设计规范(GB50007-2011)第5.3.5条",
@@ -277,8 +277,8 @@ void WriteRaftSettleLegend(FILE* f) {
                 w);
 }
 
-void WriteRaftSettleLegend_EN(FILE* f) {
-  const CCalPara& p = CurCalPara();
+void WriteRaftSettleLegend_EN(const RunContext& run, FILE* f) {
+  const CCalPara& p = run.para;
   const int w = kReportBoxWidth;
   RaftSettleBorder(f, w);
   RaftSettleBoxLine(f, "*  Code: According to China code GB50007-2011, 5.3.5.", w);
@@ -346,11 +346,21 @@ void WriteRaftSettleLegendUS_EN(FILE* f) {
                 94);
 }
 
-void WriteRaftSettleSection(FILE* f, const CRaft& raft) { RaftSettleBody(f, raft, RaftSettleKind::kCn); }
-void WriteRaftSettleSection_EN(FILE* f, const CRaft& raft) { RaftSettleBody(f, raft, RaftSettleKind::kCnEn); }
-void WriteRaftSettleSectionEU(FILE* f, const CRaft& raft) { RaftSettleBody(f, raft, RaftSettleKind::kIntlCn); }
-void WriteRaftSettleSectionEU_EN(FILE* f, const CRaft& raft) { RaftSettleBody(f, raft, RaftSettleKind::kEc2En); }
-void WriteRaftSettleSectionUS_EN(FILE* f, const CRaft& raft) { RaftSettleBody(f, raft, RaftSettleKind::kAciEn); }
+void WriteRaftSettleSection(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftSettleBody(run, f, raft, RaftSettleKind::kCn);
+}
+void WriteRaftSettleSection_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftSettleBody(run, f, raft, RaftSettleKind::kCnEn);
+}
+void WriteRaftSettleSectionEU(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftSettleBody(run, f, raft, RaftSettleKind::kIntlCn);
+}
+void WriteRaftSettleSectionEU_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftSettleBody(run, f, raft, RaftSettleKind::kEc2En);
+}
+void WriteRaftSettleSectionUS_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftSettleBody(run, f, raft, RaftSettleKind::kAciEn);
+}
 
 void WriteRaftReboundLegend(FILE* f) {
   RaftSettleBox(f,
@@ -374,8 +384,12 @@ void WriteRaftReboundLegend_EN(FILE* f) {
                 kReportBoxWidth);
 }
 
-void WriteRaftReboundSection(FILE* f, const CRaft& raft) { RaftReboundBody(f, raft, false); }
-void WriteRaftReboundSection_EN(FILE* f, const CRaft& raft) { RaftReboundBody(f, raft, true); }
+void WriteRaftReboundSection(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftReboundBody(run, f, raft, false);
+}
+void WriteRaftReboundSection_EN(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftReboundBody(run, f, raft, true);
+}
 
 void WriteRaftReboundNoteEU(FILE* f) {
   RaftSettleBox(f, {nullptr, "*  按欧标设计筏板时，不计算回弹再压缩变形", nullptr}, kReportBoxWidth);

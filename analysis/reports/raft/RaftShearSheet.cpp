@@ -19,7 +19,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "loads/LoadSums.h"
 #include "model/PlanQueries.h"
 #include "loads/RegionLoads.h"
@@ -36,37 +36,37 @@ namespace {
 
 constexpr int kShearRaftSlot = 4, kShearCapSlot = 1, kShearFootingSlot = 0;
 
-const CRaft* ShearRaft(int id) {
-  const CBaseModel* m = g_pCurModel;
+const CRaft* ShearRaft(const RunContext& run, int id) {
+  const CBaseModel* m = &run.model;
   return m != nullptr && id >= 0 && id <= 9999 && id < m->m_aRaft.GetSize() ? m->m_aRaft[id] : nullptr;
 }
-const CDais* ShearDais(int id) {
-  const CBaseModel* m = g_pCurModel;
+const CDais* ShearDais(const RunContext& run, int id) {
+  const CBaseModel* m = &run.model;
   return m != nullptr && id >= 10000 && id < 20000 && id - 10000 < m->m_aDais.GetSize() ? m->m_aDais[id - 10000]
                                                                                          : nullptr;
 }
-const CDuji* ShearDuji(int id) {
-  const CBaseModel* m = g_pCurModel;
+const CDuji* ShearDuji(const RunContext& run, int id) {
+  const CBaseModel* m = &run.model;
   return m != nullptr && id >= 20000 && id < 30000 && id - 20000 < m->m_aDuji.GetSize() ? m->m_aDuji[id - 20000]
                                                                                          : nullptr;
 }
 
 // Outline and own height of a body id; null outline for no body.
-const gePolygon2d* ShearBodyOutline(int id, double* height) {
-  if (const CRaft* r = ShearRaft(id)) return *height = r->GetTotalThick(*g_pCurModel), &r->m_poly;
-  if (const CDais* d = ShearDais(id)) return *height = d->m_nHeight1 + d->m_nHeight2, &d->m_poly;
-  if (const CDuji* d = ShearDuji(id)) return *height = d->GetTotH(*g_pCurModel), &d->m_poly;
+const gePolygon2d* ShearBodyOutline(const RunContext& run, int id, double* height) {
+  if (const CRaft* r = ShearRaft(run, id)) return *height = r->GetTotalThick(run.model), &r->m_poly;
+  if (const CDais* d = ShearDais(run, id)) return *height = d->m_nHeight1 + d->m_nHeight2, &d->m_poly;
+  if (const CDuji* d = ShearDuji(run, id)) return *height = d->GetTotH(run.model), &d->m_poly;
   return nullptr;
 }
 
 // The thickest raft (not a region), cap or footing holding the point; -1 none.
-int ShearMainBodyAt(const gePoint2d& pt) {
-  const CBaseModel* m = g_pCurModel;
+int ShearMainBodyAt(const RunContext& run, const gePoint2d& pt) {
+  const CBaseModel* m = &run.model;
   int best = -1;
   double bestH = -1.0;
   const auto consider = [&](int id) {
     double h = 0.0;
-    const gePolygon2d* poly = ShearBodyOutline(id, &h);
+    const gePolygon2d* poly = ShearBodyOutline(run, id, &h);
     if (poly != nullptr && poly->GetCount() >= 3 && poly->PtIn(pt, xTol::kTolApprox) && h > bestH) best = id, bestH = h;
   };
   for (INT_PTR i = 0; i < m->m_aRaft.GetSize(); ++i)
@@ -77,8 +77,8 @@ int ShearMainBodyAt(const gePoint2d& pt) {
 }
 
 // A raft region (sub-region of a raft) holding the point; -1 none.
-int ShearSubBodyAt(const gePoint2d& pt) {
-  const CBaseModel* m = g_pCurModel;
+int ShearSubBodyAt(const RunContext& run, const gePoint2d& pt) {
+  const CBaseModel* m = &run.model;
   for (INT_PTR i = 0; i < m->m_aRaft.GetSize(); ++i) {
     const CRaft* r = m->m_aRaft[i];
     if (r != nullptr && r->nMainRaftId >= 0 && r->m_poly.GetCount() >= 3 && r->m_poly.PtIn(pt, xTol::kTolApprox))
@@ -109,11 +109,11 @@ double ShearBetaHs(double h0) {
   return std::pow(800.0 / h0, 0.25);
 }
 
-void CollectShearMembers(const geLine2d& line, std::vector<std::unique_ptr<CShearMember>>& members) {
-  if (g_pCurModel == nullptr) return;
+void CollectShearMembers(const RunContext& run, const geLine2d& line,
+                         std::vector<std::unique_ptr<CShearMember>>& members) {
   CArray<int, int> ids;
   for (const gePoint2d& p : ShearSamplePoints(line)) {
-    const int id = ShearMainBodyAt(p);
+    const int id = ShearMainBodyAt(run, p);
     if (id != -1) AddOnce(ids, id);
   }
   for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
@@ -121,16 +121,16 @@ void CollectShearMembers(const geLine2d& line, std::vector<std::unique_ptr<CShea
     m->m_nNo = static_cast<int>(i);
     m->m_nBodyId = ids[i];
     m->m_section = line;
-    m->ClipSectionLine();
-    m->SplitOutline();
-    m->CollectSubBodies();
+    m->ClipSectionLine(run);
+    m->SplitOutline(run);
+    m->CollectSubBodies(run);
     members.push_back(std::move(m));
   }
 }
 
-int CShearMember::ClipSectionLine() {
+int CShearMember::ClipSectionLine(const RunContext& run) {
   double h = 0.0;
-  const gePolygon2d* poly = ShearBodyOutline(m_nBodyId, &h);
+  const gePolygon2d* poly = ShearBodyOutline(run, m_nBodyId, &h);
   if (poly == nullptr) return 0;
   gePoint2dArray hits;
   // The crossings of the whole line: a section line (or a core-tube section edge) that ends inside the body
@@ -157,9 +157,9 @@ int CShearMember::ClipSectionLine() {
   return 1;
 }
 
-int CShearMember::SplitOutline() {
+int CShearMember::SplitOutline(const RunContext& run) {
   double h = 0.0;
-  const gePolygon2d* poly = ShearBodyOutline(m_nBodyId, &h);
+  const gePolygon2d* poly = ShearBodyOutline(run, m_nBodyId, &h);
   if (poly == nullptr || poly->GetCount() < 3) return 0;
   const int n = poly->GetCount();
   // Edge holding a point: its parameter within -1e-6 .. 1.000001 and the point on the segment.
@@ -188,10 +188,9 @@ int CShearMember::SplitOutline() {
   return 1;
 }
 
-int CShearMember::CollectSubBodies() {
-  if (g_pCurModel == nullptr) return 1;
+int CShearMember::CollectSubBodies(const RunContext& run) {
   for (const gePoint2d& p : ShearSamplePoints(m_face)) {
-    const int id = ShearSubBodyAt(p);
+    const int id = ShearSubBodyAt(run, p);
     if (id != -1) AddOnce(m_aSubBody, id);
   }
   return 1;
@@ -204,16 +203,16 @@ int CShearMember::GetBodyKind() const {
   return -1;
 }
 
-double CShearMember::GetBodyHeight() const {
+double CShearMember::GetBodyHeight(const RunContext& run) const {
   double h = 0.0;
-  return ShearBodyOutline(m_nBodyId, &h) != nullptr && h > 0.0 ? h : 0.0;
+  return ShearBodyOutline(run, m_nBodyId, &h) != nullptr && h > 0.0 ? h : 0.0;
 }
 
-double CShearMember::GetHeightAtPoint(const gePoint2d& pt) const {
+double CShearMember::GetHeightAtPoint(const RunContext& run, const gePoint2d& pt) const {
   double a = std::numeric_limits<double>::lowest();
   const auto raise = [&](int id) {
     double h = 0.0;
-    const gePolygon2d* poly = ShearBodyOutline(id, &h);
+    const gePolygon2d* poly = ShearBodyOutline(run, id, &h);
     if (poly != nullptr && poly->GetCount() >= 3 && poly->PtIn(pt, xTol::kTolApprox)) a = std::max(a, h);
   };
   for (INT_PTR i = 0; i < m_aSubBody.GetSize(); ++i) raise(m_aSubBody[i]);
@@ -221,17 +220,17 @@ double CShearMember::GetHeightAtPoint(const gePoint2d& pt) const {
   return a > 0.0 ? a : 0.0;
 }
 
-double CShearMember::GetSectionHeight() const {
-  if (m_aSubBody.GetSize() == 0) return GetBodyHeight();
+double CShearMember::GetSectionHeight(const RunContext& run) const {
+  if (m_aSubBody.GetSize() == 0) return GetBodyHeight(run);
   const std::vector<gePoint2d> pts = ShearSamplePoints(m_face);
-  if (pts.empty()) return GetBodyHeight();
+  if (pts.empty()) return GetBodyHeight(run);
   double sum = 0.0;
-  for (const gePoint2d& p : pts) sum += GetHeightAtPoint(p);
+  for (const gePoint2d& p : pts) sum += GetHeightAtPoint(run, p);
   return sum / static_cast<double>(pts.size());
 }
 
-double CShearMember::GetSectionCover() const {
-  const CCalPara& p = CurCalPara();
+double CShearMember::GetSectionCover(const RunContext& run) const {
+  const CCalPara& p = run.para;
   switch (GetBodyKind()) {
     case 0: return p.nBHC[kShearRaftSlot] + 10.0;
     case 1: return p.nBHC[kShearCapSlot] + 10.0;
@@ -240,8 +239,8 @@ double CShearMember::GetSectionCover() const {
   }
 }
 
-double CShearMember::GetConcreteGrade() const {
-  const CCalPara& p = CurCalPara();
+double CShearMember::GetConcreteGrade(const RunContext& run) const {
+  const CCalPara& p = run.para;
   switch (GetBodyKind()) {
     case 0: return p.ConcreteStrength(kShearRaftSlot);
     case 1: return p.ConcreteStrength(kShearCapSlot);
@@ -250,11 +249,11 @@ double CShearMember::GetConcreteGrade() const {
   }
 }
 
-double CShearMember::GetFt() const {
-  return GetBodyKind() < 0 ? 0.0 : GetConcreteFt(static_cast<int>(GetConcreteGrade()));
+double CShearMember::GetFt(const RunContext& run) const {
+  return GetBodyKind() < 0 ? 0.0 : GetConcreteFt(static_cast<int>(GetConcreteGrade(run)));
 }
 
-double CShearMember::GetSectionShear(int comb, double& load, double& reaction) const {
+double CShearMember::GetSectionShear(const RunContext& run, int comb, double& load, double& reaction) const {
   double best = -1.0;
   load = reaction = 0.0;
   for (const gePolygon2d* side : {&m_sideA, &m_sideB}) {
@@ -333,15 +332,15 @@ bool IsListed(const CArray<int, int>& list, int v) {
 
 double ShearTextHeight() { return 0.5 * SheetTextHeight(); }
 
-void WriteShearMemberSheet(FILE* f, const CShearMember& s, ShearVariant v) {
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+void WriteShearMemberSheet(const RunContext& run, FILE* f, const CShearMember& s, ShearVariant v) {
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   if (basic.GetSize() == 0) return;
   // A body the line does not cross from side to side has no face: no shear per metre to show.
   if (!s.HasFace()) return;
   const bool en = v == ShearVariant::kEN, aci = v == ShearVariant::kACI;
-  const double h0 = s.GetSectionHeight() - s.GetSectionCover();
+  const double h0 = s.GetSectionHeight(run) - s.GetSectionCover(run);
   const double len = s.m_face.Length();
-  const double ft = s.GetFt(), betaHs = ShearBetaHs(h0), fc = s.GetConcreteGrade();
+  const double ft = s.GetFt(run), betaHs = ShearBetaHs(h0), fc = s.GetConcreteGrade(run);
   int number = -1;
   const char* label = nullptr;
   switch (s.GetBodyKind()) {
@@ -370,11 +369,11 @@ void WriteShearMemberSheet(FILE* f, const CShearMember& s, ShearVariant v) {
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     const int j = basic[i];
     double n = 0.0, r = 0.0;
-    const double vs = s.GetSectionShear(j, n, r);
+    const double vs = s.GetSectionShear(run, j, n, r);
     double rs = 50.0;
     if (std::fabs(vs) > 1e-6)
       rs = aci ? len * h0 * 0.1275 * std::sqrt(fc) * 0.001 / vs  // φ 0.75 × 0.17, ACI 318M-14 22.5.5.1
-               : 0.7 * betaHs * ShearCombFactor(j) * ft * len * h0 * 0.001 / vs;  // GB 50007-2011 8.4.10
+               : 0.7 * betaHs * ShearCombFactor(run, j) * ft * len * h0 * 0.001 / vs;  // GB 50007-2011 8.4.10
     rs = std::min(rs, 50.0);
     if (rs < govRs + 1e-6) govRs = rs, govComb = j, govV = vs;
     const std::string c = ReportFormat("(%d)", j + 1);
@@ -419,10 +418,10 @@ void WriteShearMemberSheet(FILE* f, const CShearMember& s, ShearVariant v) {
 }
 
 // The members are deleted from the last to the first.
-void WriteShearMembers(FILE* f, const geLine2d& line, ShearVariant v) {
+void WriteShearMembers(const RunContext& run, FILE* f, const geLine2d& line, ShearVariant v) {
   std::vector<std::unique_ptr<CShearMember>> members;
-  CollectShearMembers(line, members);
-  for (const auto& m : members) WriteShearMemberSheet(f, *m, v);
+  CollectShearMembers(run, line, members);
+  for (const auto& m : members) WriteShearMemberSheet(run, f, *m, v);
   while (!members.empty()) members.pop_back();
 }
 
@@ -475,50 +474,56 @@ void RaftShearCheck(ShearVariant v, const std::function<void(FILE*, const geLine
 
 bool CShearMember::HasFace() const { return m_face.Length() > 0.0; }
 
-double ShearCombFactor(int comb) {
-  const CCombKindLists& k = g_CombKindLists;
+double ShearCombFactor(const RunContext& run, int comb) {
+  const CCombKindLists& k = run.combs;
   if (IsListed(k.BasicSeismicCombs, comb) || IsListed(k.StandSeismicCombs, comb)) return 1.1764705882;
-  if (IsListed(k.BasicRenfangCombs, comb)) return CurCalPara().nBetonLevel[kShearRaftSlot] <= 59 ? 1.2 : 1.12;
+  if (IsListed(k.BasicRenfangCombs, comb)) return run.para.nBetonLevel[kShearRaftSlot] <= 59 ? 1.2 : 1.12;
   return 1.0;
 }
 
 void CRaftTxt::WriteShearBanner_GB(FILE* f) { WriteShearBanner(f, ShearVariant::kGB); }
 void CRaftTxt::WriteShearNotes_GB(FILE* f) { WriteShearNotes(f, ShearVariant::kGB); }
-void CRaftTxt::WriteShearMembers_GB(FILE* f, const geLine2d& line) { WriteShearMembers(f, line, ShearVariant::kGB); }
-void CRaftTxt::WriteShearMemberSheet_GB(int, FILE* f, const CShearMember& member) {
-  WriteShearMemberSheet(f, member, ShearVariant::kGB);
+void CRaftTxt::WriteShearMembers_GB(const RunContext& run, FILE* f, const geLine2d& line) {
+  WriteShearMembers(run, f, line, ShearVariant::kGB);
+}
+void CRaftTxt::WriteShearMemberSheet_GB(const RunContext& run, int, FILE* f, const CShearMember& member) {
+  WriteShearMemberSheet(run, f, member, ShearVariant::kGB);
 }
 void CRaftTxt_EN::WriteShearBanner_EN(FILE* f) { WriteShearBanner(f, ShearVariant::kEN); }
 void CRaftTxt_EN::WriteShearNotes_EN(FILE* f) { WriteShearNotes(f, ShearVariant::kEN); }
-void CRaftTxt_EN::WriteShearMembers_EN(FILE* f, const geLine2d& line) { WriteShearMembers(f, line, ShearVariant::kEN); }
-void CRaftTxt_EN::WriteShearMemberSheet_EN(int, FILE* f, const CShearMember& member) {
-  WriteShearMemberSheet(f, member, ShearVariant::kEN);
+void CRaftTxt_EN::WriteShearMembers_EN(const RunContext& run, FILE* f, const geLine2d& line) {
+  WriteShearMembers(run, f, line, ShearVariant::kEN);
+}
+void CRaftTxt_EN::WriteShearMemberSheet_EN(const RunContext& run, int, FILE* f, const CShearMember& member) {
+  WriteShearMemberSheet(run, f, member, ShearVariant::kEN);
 }
 void CRaftTxtUS::WriteShearBanner_ACI(FILE* f) { WriteShearBanner(f, ShearVariant::kACI); }
 void CRaftTxtUS::WriteShearNotes_ACI(FILE* f) { WriteShearNotes(f, ShearVariant::kACI); }
-void CRaftTxtUS::WriteShearMembers_ACI(FILE* f, const geLine2d& line) { WriteShearMembers(f, line, ShearVariant::kACI); }
-void CRaftTxtUS::WriteShearMemberSheet_ACI(int, FILE* f, const CShearMember& member) {
-  WriteShearMemberSheet(f, member, ShearVariant::kACI);
+void CRaftTxtUS::WriteShearMembers_ACI(const RunContext& run, FILE* f, const geLine2d& line) {
+  WriteShearMembers(run, f, line, ShearVariant::kACI);
+}
+void CRaftTxtUS::WriteShearMemberSheet_ACI(const RunContext& run, int, FILE* f, const CShearMember& member) {
+  WriteShearMemberSheet(run, f, member, ShearVariant::kACI);
 }
 
-void CRaftTxt::CheckRaftShear_GB() {
-  RaftShearCheck(ShearVariant::kGB, [this](FILE* f, const geLine2d& line) {
+void CRaftTxt::CheckRaftShear_GB(const RunContext& run) {
+  RaftShearCheck(ShearVariant::kGB, [this, &run](FILE* f, const geLine2d& line) {
     WriteShearBanner_GB(f);
     WriteShearNotes_GB(f);
-    WriteShearMembers_GB(f, line);
+    WriteShearMembers_GB(run, f, line);
   });
 }
-void CRaftTxt_EN::CheckRaftShear_EN() {
-  RaftShearCheck(ShearVariant::kEN, [this](FILE* f, const geLine2d& line) {
+void CRaftTxt_EN::CheckRaftShear_EN(const RunContext& run) {
+  RaftShearCheck(ShearVariant::kEN, [this, &run](FILE* f, const geLine2d& line) {
     WriteShearBanner_EN(f);
     WriteShearNotes_EN(f);
-    WriteShearMembers_EN(f, line);
+    WriteShearMembers_EN(run, f, line);
   });
 }
-void CRaftTxtUS::CheckRaftShear_ACI() {
-  RaftShearCheck(ShearVariant::kACI, [this](FILE* f, const geLine2d& line) {
+void CRaftTxtUS::CheckRaftShear_ACI(const RunContext& run) {
+  RaftShearCheck(ShearVariant::kACI, [this, &run](FILE* f, const geLine2d& line) {
     WriteShearBanner_ACI(f);
     WriteShearNotes_ACI(f);
-    WriteShearMembers_ACI(f, line);
+    WriteShearMembers_ACI(run, f, line);
   });
 }

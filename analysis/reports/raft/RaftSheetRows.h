@@ -9,6 +9,10 @@ class CPunchMember;
 class CCompressMember;
 struct CPunchWorkspace;
 struct PunchSectRec;
+struct PunchInput;
+struct CompressInput;
+struct RunContext;
+class CBaseModel;
 
 enum class RaftPunchStyle { kGB, kGBEn, kEC2, kEC2En, kACI, kACIEn };
 enum class RaftCompressKind { kChinese, kChineseEn, kEC2, kACI };
@@ -16,9 +20,14 @@ enum class RaftCompressKind { kChinese, kChineseEn, kEC2, kACI };
 /// Why a punching record holds no check: the reason the check left in the workspace (with the parameter
 /// and its value where one switched the check off), else no punching force under any basic combination;
 /// empty when the record was checked. Its row prints "-" for R/S and PunchNotRequired as its verdict.
-std::string PunchSkipReason(const CPunchWorkspace& w, const PunchSectRec& rec, bool english);
+std::string PunchSkipReason(const CBaseModel& model, const CPunchWorkspace& w, const PunchSectRec& rec, bool english);
 /// "不需验算" / "Not required".
 const char* PunchNotRequired(bool english);
+
+/// The run's punching input on this thread's punching workspace, with the installed stand-in check.
+PunchInput RaftPunchInput(const RunContext& run);
+/// The run's local-compression input on the local-compression workspace.
+CompressInput RaftCompressInput(const RunContext& run);
 
 /// The punching workspace and every scratch pool but the per-edge offsets, cleared before a check.
 void ResetRaftPunchScratch();
@@ -29,4 +38,4 @@ void UseSheetVerdictLayer(bool pass);
 double SheetTextHeight();
 
 /// Runs the member's local-compression check and writes the heading and its row.
-void WriteRaftCompressMemberTable(FILE* f, CCompressMember& member, RaftCompressKind kind);
+void WriteRaftCompressMemberTable(const RunContext& run, FILE* f, CCompressMember& member, RaftCompressKind kind);

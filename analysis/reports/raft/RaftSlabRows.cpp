@@ -11,9 +11,8 @@ bool SlabFaceOver(const CSlabSect* s, bool top) {
   return s != nullptr && static_cast<double>(top ? s->GetRsu() : s->GetRsd()) > 0.04;
 }
 
-int RaftSlabRaftIndex(const CRaft& raft) {
-  if (g_pCurModel == nullptr) return -1;
-  const CRaftArray& rafts = g_pCurModel->m_aRaft;
+int RaftSlabRaftIndex(const CBaseModel& model, const CRaft& raft) {
+  const CRaftArray& rafts = model.m_aRaft;
   for (int i = 0; i < rafts.GetSize(); ++i)
     if (rafts[i] == &raft) return i;
   return -1;

@@ -3,13 +3,14 @@
 #include <cstdio>
 #include <initializer_list>
 
+class CBaseModel;
 class CRaft;
 class CSlabSect;
 
 /// A face exceeds the limit when its larger ratio, widened to double, is above 0.04.
 bool SlabFaceOver(const CSlabSect* sect, bool top);
 /// Index of the raft in the model's raft list, -1 when absent.
-int RaftSlabRaftIndex(const CRaft& raft);
+int RaftSlabRaftIndex(const CBaseModel& model, const CRaft& raft);
 /// Printed number of a room or strip: its own number when set, else its list index, plus 1.
 int RaftSlabNumber(int id, int index);
 /// A room or strip belongs to a raft when either of its raft numbers is the raft's.

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "classlib/CException.h"
-#include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxSelection.h"
@@ -27,7 +26,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "drawing/EntityPick.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
@@ -165,21 +164,22 @@ std::string StripCells(const std::vector<std::string>& cells) {
   return s;
 }
 
-const CFeaPlateArray* StripTxtPlates(int fsb) {
-  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+const CFeaPlateArray* StripTxtPlates(const RunContext& run, int fsb) {
+  if (fsb != 0) return run.fsb != nullptr ? &run.fsb->m_aFeaPlate : nullptr;
+  return &run.model.m_aFeaPlate;
 }
 
 // Reinforcement of each plate in the strip's direction, then the row of larger values.
-void StripPlateTable(FILE* f, const StripTxtKind& k, const CIntArray& plates, int fsb, double thick, double angle) {
+void StripPlateTable(const RunContext& run, FILE* f, const StripTxtKind& k, const CIntArray& plates, int fsb,
+                     double thick, double angle) {
   std::vector<std::string> header(k.header.begin(), k.header.end());
   WriteReportLine(f, StripCells(header));
   double best[4] = {0, 0, 0, 0};
   if (plates.GetSize() == 0) {
-    const double minimum = thick * CurCalPara().MINGJ[4] * 1000;
+    const double minimum = thick * run.para.MINGJ[4] * 1000;
     for (double& b : best) b = minimum;
   }
-  const CFeaPlateArray* m = StripTxtPlates(fsb);
+  const CFeaPlateArray* m = StripTxtPlates(run, fsb);
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
     const int n = plates[i];
     if (m == nullptr || n < 0 || n >= m->GetSize() || (*m)[n] == nullptr) AfxThrowInvalidArgException();
@@ -188,7 +188,7 @@ void StripPlateTable(FILE* f, const StripTxtKind& k, const CIntArray& plates, in
     p.m_dAngle = angle;
     double as[4] = {};
     for (int face = 0; face < 4; ++face) {
-      p.CalcuReinforce(face, 1);
+      p.CalcuReinforce(run.model, run.combs, face, 1);
       as[face] = p.m_dShow[0];
     }
     p.m_dAngle = saved;
@@ -212,16 +212,14 @@ bool StripOpen(CReportFile& file, const StripTxtKind& k, int number) {
   return file.Open(name.GetString());
 }
 
-const CColumn& StripColumn(const CColumnSlab& s) {
-  if (g_pCurModel == nullptr || s.nColumn < 0 || s.nColumn >= g_pCurModel->m_aColumn.GetSize())
-    AfxThrowInvalidArgException();
-  return *g_pCurModel->m_aColumn[s.nColumn];
+const CColumn& StripColumn(const RunContext& run, const CColumnSlab& s) {
+  if (s.nColumn < 0 || s.nColumn >= run.model.m_aColumn.GetSize()) AfxThrowInvalidArgException();
+  return *run.model.m_aColumn[s.nColumn];
 }
 
-double StripGridAngle(const CGridSlab& s) {
-  if (g_pCurModel == nullptr || s.nZivLine < 0 || s.nZivLine >= g_pCurModel->m_aZivLine.GetSize())
-    AfxThrowInvalidArgException();
-  const CZivLine& l = *g_pCurModel->m_aZivLine[s.nZivLine];
+double StripGridAngle(const RunContext& run, const CGridSlab& s) {
+  if (s.nZivLine < 0 || s.nZivLine >= run.model.m_aZivLine.GetSize()) AfxThrowInvalidArgException();
+  const CZivLine& l = *run.model.m_aZivLine[s.nZivLine];
   if (l.IsArcGrid()) {
     const geArc2d& a = l.GetArc2d();
     const gePoint2d c = a.Center(), p = a.PointAt(0.5);
@@ -232,10 +230,9 @@ double StripGridAngle(const CGridSlab& s) {
   return std::atan2(line.Point2().y - line.Point1().y, line.Point2().x - line.Point1().x);
 }
 
-double StripWallAngle(const CWallSlab& s) {
-  if (g_pCurModel == nullptr || s.nWall < 0 || s.nWall >= g_pCurModel->m_aShearWall.GetSize())
-    AfxThrowInvalidArgException();
-  const CShearWall& w = *g_pCurModel->m_aShearWall[s.nWall];
+double StripWallAngle(const RunContext& run, const CWallSlab& s) {
+  if (s.nWall < 0 || s.nWall >= run.model.m_aShearWall.GetSize()) AfxThrowInvalidArgException();
+  const CShearWall& w = *run.model.m_aShearWall[s.nWall];
   if (w.m_bArc != 0) {
     const gePoint2d c = w.m_arc.Center(), p = w.m_arc.PointAt(0.5);
     return std::atan2(p.y - c.y, p.x - c.x) + (w.m_arc.IsClockwise() ? -1 : 1) * std::numbers::pi / 2;
@@ -244,20 +241,21 @@ double StripWallAngle(const CWallSlab& s) {
 }
 
 template <class Strip>
-void StripWhole(const StripTxtKind& k, const Strip& s, int number, double angle, void (*extra)(FILE*, const Strip&)) {
+void StripWhole(const RunContext& run, const StripTxtKind& k, const Strip& s, int number, double angle,
+                void (*extra)(const RunContext&, FILE*, const Strip&)) {
   CReportFile file;
   if (!StripOpen(file, k, number)) return;
   FILE* f = file.Fp();
   StripTitle(f, k);
   StripBasicInfo(f, k, number, s.dThick);
-  if (extra != nullptr) extra(f, s);
+  if (extra != nullptr) extra(run, f, s);
   WriteSectionHeading(f, k.plateHeading);
   StripPlateLegend(f, k);
-  StripPlateTable(f, k, s.arrPlate, s.bFsb, s.dThick, angle);
+  StripPlateTable(run, f, k, s.arrPlate, s.bFsb, s.dThick, angle);
   file.CloseAndShow();
 }
 
-void ColumnSummary(FILE* f, const CColumnSlab& s) {
+void ColumnSummary(const RunContext& run, FILE* f, const CColumnSlab& s) {
   CColumnSlabTxt t;
   WriteSectionHeading(f, "二、构件配筋计算");
   t.WriteStripLegend(f);
@@ -268,8 +266,8 @@ void ColumnSummary(FILE* f, const CColumnSlab& s) {
 
 // ---- column strips ----
 
-void CColumnSlabTxt::WriteReport(const CColumnSlab& s) {
-  StripWhole<CColumnSlab>(kColumnCN, s, s.nColumn + 1, StripColumn(s).m_dAng, &ColumnSummary);
+void CColumnSlabTxt::WriteReport(const RunContext& run, const CColumnSlab& s) {
+  StripWhole<CColumnSlab>(run, kColumnCN, s, s.nColumn + 1, StripColumn(run, s).m_dAng, &ColumnSummary);
 }
 void CColumnSlabTxt::WriteTitle(FILE* f) { StripTitle(f, kColumnCN); }
 void CColumnSlabTxt::WriteBasicInfo(FILE* f, const CColumnSlab& s) { StripBasicInfo(f, kColumnCN, s.nColumn + 1, s.dThick); }
@@ -294,37 +292,39 @@ void CColumnSlabTxt::WriteStripTable(FILE* f, const CColumnSlab& s) {
   std::fputc('\n', f);
 }
 void CColumnSlabTxt::WritePlateLegend(FILE* f) { StripPlateLegend(f, kColumnCN); }
-void CColumnSlabTxt::WritePlateTable(FILE* f, const CColumnSlab& s) {
-  StripPlateTable(f, kColumnCN, s.arrPlate, s.bFsb, s.dThick, StripColumn(s).m_dAng);
+void CColumnSlabTxt::WritePlateTable(const RunContext& run, FILE* f, const CColumnSlab& s) {
+  StripPlateTable(run, f, kColumnCN, s.arrPlate, s.bFsb, s.dThick, StripColumn(run, s).m_dAng);
 }
 
-void CColumnSlabTxt_EN::WriteReport(const CColumnSlab& s) {
-  StripWhole<CColumnSlab>(kColumnEN, s, s.nColumn + 1, StripColumn(s).m_dAng, nullptr);
+void CColumnSlabTxt_EN::WriteReport(const RunContext& run, const CColumnSlab& s) {
+  StripWhole<CColumnSlab>(run, kColumnEN, s, s.nColumn + 1, StripColumn(run, s).m_dAng, nullptr);
 }
 void CColumnSlabTxt_EN::WriteTitle(FILE* f) { StripTitle(f, kColumnEN); }
 void CColumnSlabTxt_EN::WriteBasicInfo(FILE* f, const CColumnSlab& s) {
   StripBasicInfo(f, kColumnEN, s.nColumn + 1, s.dThick);
 }
 void CColumnSlabTxt_EN::WritePlateLegend(FILE* f) { StripPlateLegend(f, kColumnEN); }
-void CColumnSlabTxt_EN::WritePlateTable(FILE* f, const CColumnSlab& s) {
-  StripPlateTable(f, kColumnEN, s.arrPlate, s.bFsb, s.dThick, StripColumn(s).m_dAng);
+void CColumnSlabTxt_EN::WritePlateTable(const RunContext& run, FILE* f, const CColumnSlab& s) {
+  StripPlateTable(run, f, kColumnEN, s.arrPlate, s.bFsb, s.dThick, StripColumn(run, s).m_dAng);
 }
 
 // ---- grid, room and wall strips ----
 
-#define RAFT_STRIP_TXT_BODY(Name, Strip, kind, numberOf, angleOf)                                        \
-  void Name::WriteReport(const Strip& s) { StripWhole<Strip>(kind, s, numberOf, angleOf, nullptr); }     \
-  void Name::WriteTitle(FILE* f) { StripTitle(f, kind); }                                                \
-  void Name::WriteBasicInfo(FILE* f, const Strip& s) { StripBasicInfo(f, kind, numberOf, s.dThick); }    \
-  void Name::WritePlateLegend(FILE* f) { StripPlateLegend(f, kind); }                                    \
-  void Name::WritePlateTable(FILE* f, const Strip& s) {                                                  \
-    StripPlateTable(f, kind, s.arrPlate, s.bFsb, s.dThick, angleOf);                                     \
+#define RAFT_STRIP_TXT_BODY(Name, Strip, kind, numberOf, angleOf)                                     \
+  void Name::WriteReport(const RunContext& run, const Strip& s) {                                     \
+    StripWhole<Strip>(run, kind, s, numberOf, angleOf, nullptr);                                      \
+  }                                                                                                   \
+  void Name::WriteTitle(FILE* f) { StripTitle(f, kind); }                                             \
+  void Name::WriteBasicInfo(FILE* f, const Strip& s) { StripBasicInfo(f, kind, numberOf, s.dThick); } \
+  void Name::WritePlateLegend(FILE* f) { StripPlateLegend(f, kind); }                                 \
+  void Name::WritePlateTable(const RunContext& run, FILE* f, const Strip& s) {                        \
+    StripPlateTable(run, f, kind, s.arrPlate, s.bFsb, s.dThick, angleOf);                             \
   }
 
-RAFT_STRIP_TXT_BODY(CGridSlabTxt, CGridSlab, kGridCN, s.nZivLine + 1, StripGridAngle(s))
-RAFT_STRIP_TXT_BODY(CGridSlabTxt_EN, CGridSlab, kGridEN, s.nZivLine + 1, StripGridAngle(s))
-RAFT_STRIP_TXT_BODY(CRoomSlabTxt, CRoomSlab, kRoomCN, s.nRoom + 1, s.GetAngle(*g_pCurModel))
-RAFT_STRIP_TXT_BODY(CRoomSlabTxt_EN, CRoomSlab, kRoomEN, s.nRoom + 1, s.GetAngle(*g_pCurModel))
+RAFT_STRIP_TXT_BODY(CGridSlabTxt, CGridSlab, kGridCN, s.nZivLine + 1, StripGridAngle(run, s))
+RAFT_STRIP_TXT_BODY(CGridSlabTxt_EN, CGridSlab, kGridEN, s.nZivLine + 1, StripGridAngle(run, s))
+RAFT_STRIP_TXT_BODY(CRoomSlabTxt, CRoomSlab, kRoomCN, s.nRoom + 1, s.GetAngle(run.model))
+RAFT_STRIP_TXT_BODY(CRoomSlabTxt_EN, CRoomSlab, kRoomEN, s.nRoom + 1, s.GetAngle(run.model))
 
 // ---- bottom-slab punching and shear sheets ----
 
@@ -374,9 +374,9 @@ void SheetBox(FILE* f, const std::vector<const char*>& lines) {
   std::fputc('\n', f);
 }
 
-void SheetPunchTable(FILE* f, const CRoomSlab& s, bool en) {
+void SheetPunchTable(const RunContext& run, FILE* f, const CRoomSlab& s, bool en) {
   RoomPunchResult r;
-  if (RoomSlabCheckPunching(*g_pCurModel, g_CombKindLists, s, r) == 0) {
+  if (RoomSlabCheckPunching(run.model, run.combs, s, r) == 0) {
     std::fputc('\n', f);
     return;
   }
@@ -392,9 +392,9 @@ void SheetPunchTable(FILE* f, const CRoomSlab& s, bool en) {
   std::fputc('\n', f);
 }
 
-void SheetShearTable(FILE* f, const CRoomSlab& s, bool en) {
+void SheetShearTable(const RunContext& run, FILE* f, const CRoomSlab& s, bool en) {
   RoomShearResult r;
-  if (RoomSlabCheckShear(*g_pCurModel, g_CombKindLists, s, r) == 0) {
+  if (RoomSlabCheckShear(run.model, run.combs, s, r) == 0) {
     std::fputc('\n', f);
     return;
   }
@@ -409,21 +409,21 @@ void SheetShearTable(FILE* f, const CRoomSlab& s, bool en) {
   std::fputc('\n', f);
 }
 
-void SheetCombAppendix(FILE* f, bool en) {
+void SheetCombAppendix(const RunContext& run, FILE* f, bool en) {
   WriteSectionHeading(f, en ? "Attachment: List of Load Combination" : "附：荷载组合表");
   WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", en ? "Number" : "编号", en ? "Type" : "类型", en ? "Comb" : "组合项"));
   WriteReportLine(f, "*------------------------------------------------------------------------------*");
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     const int n = basic[i];
-    const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(n, 1) : nullptr;
+    const CResult* r = run.model.FindResult(n, 1);
     const std::string name = r != nullptr ? ReportText(r->strName) : std::string();
     WriteReportLine(f, ReportFormat("%-10s%-20s%-50s", ReportFormat("(%3d)", n + 1).c_str(),
                                     en ? "Basic Combination" : "基本组合", name.c_str()));
   }
 }
 
-void SheetFile(const CRoomSlab& s, bool en) {
+void SheetFile(const RunContext& run, const CRoomSlab& s, bool en) {
   CString name;
   name.Format(en ? L"QEL-F Punching and Shear Checking for Raft(%dNo.).out" : L"QEL-F底板冲剪验算(%d号房间).out",
               s.nRoom + 1);
@@ -434,15 +434,15 @@ void SheetFile(const CRoomSlab& s, bool en) {
                   : "*                       qel-F 底板冲剪验算(梁筏式基础)"});
   WriteSectionHeading(f, en ? "1 Punching Checking" : "一、冲切验算");
   SheetBox(f, en ? kSheetPunchEN : kSheetPunchCN);
-  SheetPunchTable(f, s, en);
+  SheetPunchTable(run, f, s, en);
   WriteSectionHeading(f, en ? "2 Shear Checking" : "二、受剪验算");
   SheetBox(f, en ? kSheetShearEN : kSheetShearCN);
-  SheetShearTable(f, s, en);
-  SheetCombAppendix(f, en);
+  SheetShearTable(run, f, s, en);
+  SheetCombAppendix(run, f, en);
   file.CloseAndShow();
 }
 
-void SheetPickLoop(bool en) {
+void SheetPickLoop(const RunContext& run, bool en) {
   CommandFunc::RefPrint(en ? L"Click on the middle raft and show detailed calculation process"
                            : L"单击房间内的计算结果，弹出详细的计算过程",
                         1);
@@ -454,11 +454,11 @@ void SheetPickLoop(bool en) {
   const huxCondition filter = (huxCondition(hucEntOnLayer(L"计算结果1")) | hucEntOnLayer(L"不符合要求的计算结果")) &
                               hucEntIsA(huxMText::Desc()) & hucEntHasXDataset(L"qz_Room");
   GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
-  PickEntityLoop(filter, [en](std::uint64_t picked) {
+  PickEntityLoop(filter, [&run, en](std::uint64_t picked) {
     int n = 0;
     if (!ReadPickItem(picked, L"qz_Room", 0, n)) return;
-    if (g_pCurModel == nullptr || n < 0 || n >= g_pCurModel->m_aRoomSlab.GetSize()) AfxThrowInvalidArgException();
-    if (const CRoomSlab* s = g_pCurModel->m_aRoomSlab[n]) SheetFile(*s, en);
+    if (n < 0 || n >= run.model.m_aRoomSlab.GetSize()) AfxThrowInvalidArgException();
+    if (const CRoomSlab* s = run.model.m_aRoomSlab[n]) SheetFile(run, *s, en);
   });
   GraphicFunc::LockLayerBySel(layers, 0, 1, 0);
 }
@@ -470,35 +470,29 @@ const char* RoomSheetVerdict(double rs, bool english) {
   return english ? "OK" : "满足";
 }
 
-#define RAFT_ROOM_SHEET_BODY(Name, en)                                                        \
-  void Name::WritePunchShearSheet() { SheetPickLoop(en); }                                    \
-  void Name::WritePunchShearFile(const CRoomSlab& s) { SheetFile(s, en); }                    \
-  void Name::WriteSheetTitle(FILE* f) {                                                       \
-    SheetBox(f, {en ? "*       qel-F Punching and Shear Checking for Raft(Base Beam and Raft)" \
-                    : "*                       qel-F 底板冲剪验算(梁筏式基础)"});                 \
-  }                                                                                           \
-  void Name::WritePunchLegend(FILE* f) { SheetBox(f, en ? kSheetPunchEN : kSheetPunchCN); }   \
-  void Name::WritePunchTable(FILE* f, const CRoomSlab& s) { SheetPunchTable(f, s, en); }      \
-  void Name::WriteShearLegend(FILE* f) { SheetBox(f, en ? kSheetShearEN : kSheetShearCN); }   \
-  void Name::WriteShearTable(FILE* f, const CRoomSlab& s) { SheetShearTable(f, s, en); }      \
-  void Name::WriteCombAppendix(FILE* f) { SheetCombAppendix(f, en); }
+#define RAFT_ROOM_SHEET_BODY(Name, en)                                                                               \
+  void Name::WritePunchShearSheet(const RunContext& run) { SheetPickLoop(run, en); }                                 \
+  void Name::WritePunchShearFile(const RunContext& run, const CRoomSlab& s) { SheetFile(run, s, en); }               \
+  void Name::WriteSheetTitle(FILE* f) {                                                                              \
+    SheetBox(f, {en ? "*       qel-F Punching and Shear Checking for Raft(Base Beam and Raft)"                       \
+                    : "*                       qel-F 底板冲剪验算(梁筏式基础)"});                                    \
+  }                                                                                                                  \
+  void Name::WritePunchLegend(FILE* f) { SheetBox(f, en ? kSheetPunchEN : kSheetPunchCN); }                          \
+  void Name::WritePunchTable(const RunContext& run, FILE* f, const CRoomSlab& s) { SheetPunchTable(run, f, s, en); } \
+  void Name::WriteShearLegend(FILE* f) { SheetBox(f, en ? kSheetShearEN : kSheetShearCN); }                          \
+  void Name::WriteShearTable(const RunContext& run, FILE* f, const CRoomSlab& s) { SheetShearTable(run, f, s, en); } \
+  void Name::WriteCombAppendix(const RunContext& run, FILE* f) { SheetCombAppendix(run, f, en); }
 
 RAFT_ROOM_SHEET_BODY(CRoomSlabTxt, false)
 RAFT_ROOM_SHEET_BODY(CRoomSlabTxt_EN, true)
 #undef RAFT_ROOM_SHEET_BODY
 
-void Cmd_OneRoomPunchTxt() {
-  CZiziRedave* d = g_pDrawer;
-  if (d != nullptr && d->printer->nDrawKind != 606) {
-    d->printer->SetOption_SlabPunchShear();
-    d->layer->ShowAll();
-    d->RedrawResult();
-  }
-  if (QGetLanguageCode() == 1)
-    CRoomSlabTxt_EN().WritePunchShearSheet();
+void WriteRoomPunchShearSheets(const RunContext& run, bool english) {
+  if (english)
+    CRoomSlabTxt_EN().WritePunchShearSheet(run);
   else
-    CRoomSlabTxt().WritePunchShearSheet();
+    CRoomSlabTxt().WritePunchShearSheet(run);
 }
-RAFT_STRIP_TXT_BODY(CWallSlabTxt, CWallSlab, kWallCN, s.nWall + 1, StripWallAngle(s))
-RAFT_STRIP_TXT_BODY(CWallSlabTxt_EN, CWallSlab, kWallEN, s.nWall + 1, StripWallAngle(s))
+RAFT_STRIP_TXT_BODY(CWallSlabTxt, CWallSlab, kWallCN, s.nWall + 1, StripWallAngle(run, s))
+RAFT_STRIP_TXT_BODY(CWallSlabTxt_EN, CWallSlab, kWallEN, s.nWall + 1, StripWallAngle(run, s))
 #undef RAFT_STRIP_TXT_BODY

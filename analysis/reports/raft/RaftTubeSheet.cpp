@@ -26,7 +26,7 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "loads/LoadSums.h"
 #include "model/MarkArrays.h"
 #include "model/PlanQueries.h"
@@ -41,7 +41,6 @@
 #include "reports/raft/RaftSheetRows.h"
 #include "model/CSpatialIndex.h"
 #include "drawing/EntityPick.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -49,10 +48,10 @@ constexpr double kTbPass = 0.995;
 
 double TbTextHeight() { return 0.5 * SheetTextHeight(); }
 
-int TbRaftCover() { return CurCalPara().nBHC[CCalPara::kRAFT]; }
-int TbRaftGrade() { return CurCalPara().nBetonLevel[CCalPara::kRAFT]; }
+int TbRaftCover(const RunContext& run) { return run.para.nBHC[CCalPara::kRAFT]; }
+int TbRaftGrade(const RunContext& run) { return run.para.nBetonLevel[CCalPara::kRAFT]; }
 // fck or fc' of the raft (N/mm2) with its decimals.
-double TbRaftFck() { return CurCalPara().ConcreteStrength(CCalPara::kRAFT); }
+double TbRaftFck(const RunContext& run) { return run.para.ConcreteStrength(CCalPara::kRAFT); }
 
 bool TbInList(const CArray<int, int>& list, int n) {
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
@@ -62,11 +61,10 @@ bool TbInList(const CArray<int, int>& list, int n) {
 
 // Strength factor of a basic combination: seismic 1/0.85 (GB 50010-2010 11.1.6); civil defence (GB 50038-2005
 // 4.2.3) 1.5 for punching and 1.2 for shear, 1.4 and 1.12 from C60.
-double TbCombFactor(int comb, bool shear) {
-  if (TbInList(g_CombKindLists.BasicSeismicCombs, comb) || TbInList(g_CombKindLists.StandSeismicCombs, comb))
-    return 1.1764705882;
-  if (TbInList(g_CombKindLists.BasicRenfangCombs, comb)) {
-    const bool high = TbRaftGrade() >= 60;
+double TbCombFactor(const RunContext& run, int comb, bool shear) {
+  if (TbInList(run.combs.BasicSeismicCombs, comb) || TbInList(run.combs.StandSeismicCombs, comb)) return 1.1764705882;
+  if (TbInList(run.combs.BasicRenfangCombs, comb)) {
+    const bool high = TbRaftGrade(run) >= 60;
     return shear ? (high ? 1.12 : 1.2) : (high ? 1.4 : 1.5);
   }
   return 1.0;
@@ -109,9 +107,9 @@ gePolygon2d TbFromBuffer(int n, const double* x, const double* y) {
 
 // ---- sections, bearing raft, body, drawing ----
 
-double TubeSlabThickness(const CRaft& raft) { return raft.GetTotalThick(*g_pCurModel); }
+double TubeSlabThickness(const RunContext& run, const CRaft& raft) { return raft.GetTotalThick(run.model); }
 
-bool FindTubeBearingRaft(const gePolygon2d& section, double hmin, TubeBearing& out) {
+bool FindTubeBearingRaft(const RunContext& run, const gePolygon2d& section, double hmin, TubeBearing& out) {
   out = TubeBearing();
   out.thickness = hmin;
   const int n = section.GetCount();
@@ -119,21 +117,22 @@ bool FindTubeBearingRaft(const gePolygon2d& section, double hmin, TubeBearing& o
     const geLine2d edge(section[k - 1], section[k % n]);
     CRaft* r = FindRaftAtPoint(edge.MidPoint());
     if (r == nullptr) continue;
-    const double a = TubeSlabThickness(*r);
+    const double a = TubeSlabThickness(run, *r);
     if (!(a < out.thickness + 0.000001)) continue;
     if (r->nMainRaftId == -1) {
       out.raft = r, out.sub = nullptr;
     } else if (r->nMainRaftId == -2) {
       out.raft = r, out.sub = r;
     } else {
-      out.raft = GetRaftByID(*g_pCurModel, r->nMainRaftId), out.sub = r;
+      out.raft = GetRaftByID(run.model, r->nMainRaftId), out.sub = r;
     }
     out.thickness = a;
   }
   return out.raft != nullptr;
 }
 
-void BuildTubePunchBody(CPunchMember& body, const gePolygon2d& outline, const TubeBearing& bearing) {
+void BuildTubePunchBody(const RunContext& run, CPunchMember& body, const gePolygon2d& outline,
+                        const TubeBearing& bearing) {
   body.m_nNo = 9999;
   body.m_nKind = kPunchPolygon;
   body.m_nBearId = bearing.raft != nullptr ? bearing.raft->m_nIndex : -1;
@@ -142,8 +141,8 @@ void BuildTubePunchBody(CPunchMember& body, const gePolygon2d& outline, const Tu
   body.m_polygon = outline;
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  InitFsbMarks();
-  body.CollectInPolygon(CurPunchInput(), outline, -1.0);
+  InitFsbMarks(run.fsb);
+  body.CollectInPolygon(RaftPunchInput(run), outline, -1.0);
 }
 
 void DrawSectionTitle(const gePolygon2d& polygon, const wchar_t* text) {
@@ -183,7 +182,7 @@ gePolygon2d OffsetTubeOutline(const gePolygon2d& outline, double dist) {
   return out;
 }
 
-bool ReadTubeOutline(bool english, gePolygon2d& outline, double& hmin) {
+bool ReadTubeOutline(const RunContext& run, bool english, gePolygon2d& outline, double& hmin) {
   CommandFunc::RefPrint(english ? L"Draw the outline of the inner cylinder, eject punching and shearing calculation"
                                 : L"绘制内筒外轮廓线，弹出冲切、剪切计算书",
                         1);
@@ -203,12 +202,13 @@ bool ReadTubeOutline(bool english, gePolygon2d& outline, double& hmin) {
   outline = gePolygon2d();
   for (std::size_t i = 0; i + 2 < xyz.size(); i += 3) outline.Add(gePoint2d(xyz[i], xyz[i + 1]));
   outline.Purge(xTol(100.0, 0.001));
-  bool ok = outline.GetCount() >= 3 && g_pCurModel != nullptr;
+  bool ok = outline.GetCount() >= 3;
   hmin = DBL_MAX;
   for (int i = 0; ok && i < outline.GetCount(); ++i) {
     const CRaft* r = FindRaftAtPoint(outline[i]);
     if (r == nullptr) ok = false;
-    else hmin = std::min(hmin, TubeSlabThickness(*r));
+    else
+      hmin = std::min(hmin, TubeSlabThickness(run, *r));
   }
   if (ok && hmin > 99999) ok = false;
   if (!ok) CommandFunc::RefPrint(english ? L"External contour input error!" : L"内筒外轮廓输入有误!", 1);
@@ -221,30 +221,31 @@ namespace {
 
 // The tube's punching body on the raft under the punching section; the two sections become the body's
 // critical section and cone. False without basic combinations, punching section or bearing raft.
-bool TbTubeBody(double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear, CPunchMember& body,
-                TubeBearing& bearing) {
-  if (g_CombKindLists.BasicCombs.GetSize() == 0 || punch.GetCount() == 0) return false;
-  if (!FindTubeBearingRaft(punch, hmin, bearing)) return false;
-  BuildTubePunchBody(body, outline, bearing);
+bool TbTubeBody(const RunContext& run, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear,
+                CPunchMember& body, TubeBearing& bearing) {
+  if (run.combs.BasicCombs.GetSize() == 0 || punch.GetCount() == 0) return false;
+  if (!FindTubeBearingRaft(run, punch, hmin, bearing)) return false;
+  BuildTubePunchBody(run, body, outline, bearing);
   const CPunchWorkspace& w = g_PunchWorkspace;
   punch = TbFromBuffer(w.nSectCount, w.pSectX, w.pSectY);
   shear = TbFromBuffer(w.nConeCount, w.pConeX, w.pConeY);
   return true;
 }
 
-void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear, bool en) {
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+void TbWriteTubeCheck(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch,
+                      gePolygon2d& shear, bool en) {
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
-  if (!TbTubeBody(hmin, outline, punch, shear, body, bearing)) return;
+  if (!TbTubeBody(run, hmin, outline, punch, shear, body, bearing)) return;
   const double t = bearing.thickness;
-  const double h0 = t - (TbRaftCover() + 10);
+  const double h0 = t - (TbRaftCover(run) + 10);
   const CPunchWorkspace& w = g_PunchWorkspace;
   const double um = w.dUm * 0.001;
   std::vector<int> free;
   for (int i = 1; i <= w.nSectCount; ++i) free.push_back(w.pSectSideOff != nullptr ? w.pSectSideOff[i] : 0);
   const double betaHp = CalcuBetaHp_GB50010(t);
-  const double ft = GetConcreteFt(TbRaftGrade());
+  const double ft = GetConcreteFt(TbRaftGrade(run));
   const bool pileRaft = w.bPileRaft != 0;
   const double beta0 = w.dBeta0;
 
@@ -284,13 +285,13 @@ void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygo
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     const int n = basic[i];
     double N = 0, Mx = 0, My = 0, self = 0, soil = 0, plate = 0, water = 0, renfang = 0, pile = 0, soilR = 0;
-    body.GetBodyLoad(*g_pCurModel, n, w.ptHullCentroid, &N, &Mx, &My);
+    body.GetBodyLoad(run.model, n, w.ptHullCentroid, &N, &Mx, &My);
     if (shear.GetCount() >= 3) {
-      CalcuPolySelfWeightComb(shear, n, self);
-      CalcuPolySoilWeightComb(shear, n, soil);
-      CalcuPolyPlateLoadComb(shear, n, plate);
-      CalcuPolyWaterLoadComb(shear, n, water);
-      CalcuPolyRenfangLoadComb(shear, n, renfang);
+      CalcuPolySelfWeightComb(run.model, shear, n, self);
+      CalcuPolySoilWeightComb(run.model, shear, n, soil);
+      CalcuPolyPlateLoadComb(run.model, shear, n, plate);
+      CalcuPolyWaterLoadComb(run.model, shear, n, water);
+      CalcuPolyRenfangLoadComb(run.model, shear, n, renfang);
       CalcuPolyReactionComb(shear, n, 0, pile, soilR);
     }
     const double F = N + self + soil + plate + water + renfang;
@@ -300,7 +301,7 @@ void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygo
                 PadLeft(TbNum("%.1f", R), valueWidth) + PadLeft(TbNum("%.1f", Fl), valueWidth));
     if (first) govFl = Fl, first = false;
     const double s = um > 0 && h0 > 0 ? Fl / (um * h0) : 0.0;
-    const double r = (pileRaft ? beta0 : 0.7) * betaHp * ft / 1.25 * TbCombFactor(n, false);
+    const double r = (pileRaft ? beta0 : 0.7) * betaHp * ft / 1.25 * TbCombFactor(run, n, false);
     if (s > 0.000001 && r / s < govRs) govComb = n, govRs = std::min(r / s, 50.0), govFl = Fl;
   }
   const auto summary = [&](const char* label, const std::string& value) { TbLine(f, PadRight(label, 10) + PadLeft(value, 10)); };
@@ -349,14 +350,14 @@ void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygo
     if (i < static_cast<int>(free.size()) && free[i] != 0) continue;
     const geLine2d edge = shear.EdgeAt(i);
     std::vector<std::unique_ptr<CShearMember>> members;
-    CollectShearMembers(edge, members);
+    CollectShearMembers(run, edge, members);
     if (members.size() != 1) continue;
     const CShearMember& m = *members[0];
-    const double h0s = m.GetSectionHeight() - m.GetSectionCover();
+    const double h0s = m.GetSectionHeight(run) - m.GetSectionCover(run);
     const double betaHs = ShearBetaHs(h0s);
     const double L = m.m_face.Length();
     if (L < 1e-9) continue;
-    const double fts = m.GetFt();
+    const double fts = m.GetFt(run);
     const double a = TbParallelEdgeDistance(m.m_face, outline);
     const bool span = a > 0 && a < h0s - 0.000001;
     double alpha = 0.7;
@@ -367,9 +368,9 @@ void TbWriteTubeCheck(FILE* f, double hmin, const gePolygon2d& outline, gePolygo
     for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
       const int n = basic[k];
       double load = 0, reaction = 0;
-      const double V = m.GetSectionShear(n, load, reaction);
+      const double V = m.GetSectionShear(run, n, load, reaction);
       if (firstV) govV = V, firstV = false;
-      const double resist = alpha * betaHs * fts * L * h0s * 0.001 * TbCombFactor(n, true);
+      const double resist = alpha * betaHs * fts * L * h0s * 0.001 * TbCombFactor(run, n, true);
       if (V > 0.000001 && resist / V < rs) gov = n, rs = std::min(resist / V, 50.0), govV = V;
     }
     TbLine(f, PadRight(ReportFormat("No.%d", i + 1), 6) + PadLeft(ReportFormat("(%2d)", gov + 1), 8) +
@@ -393,8 +394,9 @@ void CRaftTxt::WriteTubeSheetHead_GB(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CRaftTxt::WriteTubeCheck_GB(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
-  TbWriteTubeCheck(f, hmin, outline, punch, shear, false);
+void CRaftTxt::WriteTubeCheck_GB(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline,
+                                 gePolygon2d& punch, gePolygon2d& shear) {
+  TbWriteTubeCheck(run, f, hmin, outline, punch, shear, false);
 }
 
 void CRaftTxt_EN::WriteTubeSheetHead_EN(FILE* f) {
@@ -424,9 +426,9 @@ void CRaftTxt_EN::WriteTubeLegend_EN(FILE* f) {
 
 // The English sheet takes the rule of the Chinese one (β0 of a pile raft, free edges skipped): one sheet, one
 // result in both languages.
-void CRaftTxt_EN::WriteTubeCheck_EN(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch,
-                                    gePolygon2d& shear) {
-  TbWriteTubeCheck(f, hmin, outline, punch, shear, true);
+void CRaftTxt_EN::WriteTubeCheck_EN(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline,
+                                    gePolygon2d& punch, gePolygon2d& shear) {
+  TbWriteTubeCheck(run, f, hmin, outline, punch, shear, true);
 }
 
 // ---- Eurocode 2 and ACI 318M-14 ----
@@ -434,32 +436,33 @@ void CRaftTxt_EN::WriteTubeCheck_EN(FILE* f, double hmin, const gePolygon2d& out
 namespace {
 
 // hmin lowered to the thinnest raft record under the midpoints of the polygon's edges.
-double TbThinnest(const gePolygon2d& poly, double hmin) {
+double TbThinnest(const RunContext& run, const gePolygon2d& poly, double hmin) {
   double t = hmin;
   const int n = poly.GetCount();
   for (int k = 0; k < n; ++k)
-    if (const CRaft* r = FindRaftAtPoint(geLine2d(poly[k], poly[(k + 1) % n]).MidPoint())) t = std::min(t, TubeSlabThickness(*r));
+    if (const CRaft* r = FindRaftAtPoint(geLine2d(poly[k], poly[(k + 1) % n]).MidPoint()))
+      t = std::min(t, TubeSlabThickness(run, *r));
   return t;
 }
 
-double TbFyk() {
+double TbFyk(const RunContext& run) {
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(CurOrMainCalParaPtr(), CurCalPara().nSteelLevel[CCalPara::kRAFT], &fyk, &fykc);
+  GetRebarFyk(run.model.m_pCalPara, run.para.nSteelLevel[CCalPara::kRAFT], &fyk, &fykc);
   return fyk;
 }
 
-double TbRho1() { return RaftPunchEc2Rho1(TbRaftFck(), TbFyk()); }
+double TbRho1(const RunContext& run) { return RaftPunchEc2Rho1(TbRaftFck(run), TbFyk(run)); }
 
 // Axial force of the loads inside the outline plus the plate loads inside the area, the reactions inside the area.
-void TbLoads(const gePolygon2d& outline, const gePolygon2d& area, int n, double& F, double& R) {
+void TbLoads(const RunContext& run, const gePolygon2d& outline, const gePolygon2d& area, int n, double& F, double& R) {
   double N = 0, qx = 0, qy = 0, self = 0, soil = 0, plate = 0, water = 0, renfang = 0, pile = 0, soilR = 0;
   if (outline.GetCount() >= 3) SumCombLoadInPolygon(outline, n, N, qx, qy, 3);
   if (area.GetCount() >= 3) {
-    CalcuPolySelfWeightComb(area, n, self);
-    CalcuPolySoilWeightComb(area, n, soil);
-    CalcuPolyPlateLoadComb(area, n, plate);
-    CalcuPolyWaterLoadComb(area, n, water);
-    CalcuPolyRenfangLoadComb(area, n, renfang);
+    CalcuPolySelfWeightComb(run.model, area, n, self);
+    CalcuPolySoilWeightComb(run.model, area, n, soil);
+    CalcuPolyPlateLoadComb(run.model, area, n, plate);
+    CalcuPolyWaterLoadComb(run.model, area, n, water);
+    CalcuPolyRenfangLoadComb(run.model, area, n, renfang);
     CalcuPolyReactionComb(area, n, 0, pile, soilR);
   }
   F = N + self + soil + plate + water + renfang;
@@ -499,9 +502,9 @@ void TbEc2Legend(FILE* f, const char* heading, std::initializer_list<std::string
 }
 
 // Plates whose centres lie within the band of the edge: 100 mm, doubled up to five times while none is found.
-std::vector<CFeaPlate*> TbPlatesNearEdge(const geLine2d& edge) {
+std::vector<CFeaPlate*> TbPlatesNearEdge(const RunContext& run, const geLine2d& edge) {
   std::vector<CFeaPlate*> plates;
-  CSpatialIndex* index = g_pCurModel != nullptr ? g_pCurModel->m_pSpatialIndex : nullptr;
+  CSpatialIndex* index = run.model.m_pSpatialIndex;
   if (index == nullptr || edge.Length() <= 0.0) return plates;
   const double a = edge.Direction1(), nx = -std::sin(a), ny = std::cos(a);
   for (double band = 100.0; plates.empty() && band <= 3200.0; band *= 2.0) {
@@ -578,14 +581,14 @@ struct TbEc2Texts {
 
 // The combination table (loads inside the outline and the plate loads and reactions inside the area) and
 // the summary of the governing combination: v = (F − R)/(perimeter d) against the resistance (MPa).
-void TbEc2WholeCheck(FILE* f, const gePolygon2d& outline, const gePolygon2d& area, double perimeter, double d,
-                     double resistance, const TbEc2Texts& t) {
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+void TbEc2WholeCheck(const RunContext& run, FILE* f, const gePolygon2d& outline, const gePolygon2d& area,
+                     double perimeter, double d, double resistance, const TbEc2Texts& t) {
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   TbCombTitle(f, t.total);
   TbGoverning g;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double F = 0, R = 0;
-    TbLoads(outline, area, basic[i], F, R);
+    TbLoads(run, outline, area, basic[i], F, R);
     TbCombRow(f, basic[i], F, R);
     const double v = perimeter > 0 && d > 0 ? (F - R) / (perimeter * 0.001 * d) : 0.0;
     g.Take(basic[i], F - R, v > 0.000001 ? resistance / v : 50.0);
@@ -598,8 +601,8 @@ void TbEc2WholeCheck(FILE* f, const gePolygon2d& outline, const gePolygon2d& are
   TbSummary(f, t.perimeter, TbNum("%.1f", perimeter));
   TbSummary(f, "d", TbNum("%.0f", d));
   TbSummary(f, "β", "1.0");
-  if (t.rho) TbSummary(f, "ρ1", TbNum("%.4f", TbRho1()));
-  TbSummary(f, "fck", TbNum("%.2f", TbRaftFck()));
+  if (t.rho) TbSummary(f, "ρ1", TbNum("%.4f", TbRho1(run)));
+  TbSummary(f, "fck", TbNum("%.2f", TbRaftFck(run)));
   TbSummary(f, "R/S", TbNum("%.2f", g.rs));
   TbSummary(f, "验算结果", TubeCheckFails(g.rs, 1) ? "不满足" : "满足");
   std::fputs("\n", f);
@@ -673,47 +676,50 @@ gePolygon2d RoundedOffset(const gePolygon2d& outline, double r) {
 }  // namespace
 
 // Punching at the basic control perimeter 2d from the tube (EN 1992-1-1 6.4.2, 6.4.4).
-void CRaftTxtEU::WriteTubePunch_EC2(FILE* f, double hmin, const gePolygon2d& outline, const gePolygon2d& punch) {
-  if (g_CombKindLists.BasicCombs.GetSize() == 0) return;
-  const double d = TbThinnest(punch, hmin) - (TbRaftCover() + 10);
-  const double r = 2 * (hmin - (TbRaftCover() + 10));
+void CRaftTxtEU::WriteTubePunch_EC2(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline,
+                                    const gePolygon2d& punch) {
+  if (run.combs.BasicCombs.GetSize() == 0) return;
+  const double d = TbThinnest(run, punch, hmin) - (TbRaftCover(run) + 10);
+  const double r = 2 * (hmin - (TbRaftCover(run) + 10));
   const double pcr = RoundedOffsetPerimeter(outline, punch, r);
   const gePolygon2d rounded = RoundedOffset(outline, r);
-  TbEc2WholeCheck(f, outline, rounded.GetCount() >= 3 ? rounded : punch, pcr, d, TubeEc2VRd(d, TbRaftFck(), TbFyk()),
-                  {"总冲切力", "冲切验算:", "VEd2", "Pcr", true});
+  TbEc2WholeCheck(run, f, outline, rounded.GetCount() >= 3 ? rounded : punch, pcr, d,
+                  TubeEc2VRd(d, TbRaftFck(run), TbFyk(run)), {"总冲切力", "冲切验算:", "VEd2", "Pcr", true});
 }
 
 // Direct shear at the tube face against vRd,max (EN 1992-1-1 6.2.2(6), 6.4.5(3)).
-void CRaftTxtEU::WriteTubeDirectShear_EC2(FILE* f, double hmin, const gePolygon2d& outline) {
-  if (g_CombKindLists.BasicCombs.GetSize() == 0) return;
-  const double d = TbThinnest(outline, hmin) - (TbRaftCover() + 10);
-  TbEc2WholeCheck(f, outline, outline, GetPolygonPerimeter(outline), d,
-                  TubeEc2VRdMax(TbRaftFck(), CurCalPara().EuroConcreteCoef), {"总直剪力", "直剪验算:", "VEd", "u0", false});
+void CRaftTxtEU::WriteTubeDirectShear_EC2(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline) {
+  if (run.combs.BasicCombs.GetSize() == 0) return;
+  const double d = TbThinnest(run, outline, hmin) - (TbRaftCover(run) + 10);
+  TbEc2WholeCheck(run, f, outline, outline, GetPolygonPerimeter(outline), d,
+                  TubeEc2VRdMax(TbRaftFck(run), run.para.EuroConcreteCoef),
+                  {"总直剪力", "直剪验算:", "VEd", "u0", false});
 }
 
 // One-way shear at d from the tube, per edge, from the plates' mean shear across it (kN/m).
-void CRaftTxtEU::WriteTubeShear_EC2(FILE* f, double hmin, const gePolygon2d& shear) {
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+void CRaftTxtEU::WriteTubeShear_EC2(const RunContext& run, FILE* f, double hmin, const gePolygon2d& shear) {
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   if (basic.GetSize() == 0) return;
   TbLine(f, PadRight("剪切验算:", 71));
   TbLine(f, std::string(87, '-'));
   TbLine(f, "截面号    Comb      VEd1       fck         B         d       ρ1        RS       验算结果");
-  const double fck = TbRaftFck();
+  const double fck = TbRaftFck(run);
   for (int i = 0; i < shear.GetCount(); ++i) {
     const geLine2d edge = shear.EdgeAt(i);
     const CRaft* r = FindRaftAtPoint(edge.MidPoint());
-    const double ds = (r != nullptr ? std::min(TubeSlabThickness(*r), hmin) : hmin) - (TbRaftCover() + 10);
-    const std::vector<CFeaPlate*> plates = TbPlatesNearEdge(edge);
-    const double vrd = TubeEc2VRd(ds, fck, TbFyk());
+    const double ds = (r != nullptr ? std::min(TubeSlabThickness(run, *r), hmin) : hmin) - (TbRaftCover(run) + 10);
+    const std::vector<CFeaPlate*> plates = TbPlatesNearEdge(run, edge);
+    const double vrd = TubeEc2VRd(ds, fck, TbFyk(run));
     TbGoverning g;
     for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
       const double v = plates.empty() ? 0.0 : GetLineMeanShear(basic[k], 0, edge, plates.data(), static_cast<int>(plates.size()));
       g.Take(basic[k], v, v > 0.000001 ? vrd * ds / v : 50.0);
     }
     TbLine(f, PadRight(ReportFormat("No.%d", i + 1), 6) + PadLeft(ReportFormat("(%2d)", g.comb + 1), 8) +
-                PadLeft(TbNum("%.1f", g.force), 10) + PadLeft(TbNum("%.2f", fck), 10) + PadLeft(TbNum("%.1f", 1.0), 10) +
-                PadLeft(TbNum("%.0f", ds), 10) + PadLeft(TbNum("%.4f", TbRho1()), 10) + PadLeft(TbNum("%.2f", g.rs), 10) +
-                PadLeft(TubeCheckFails(g.rs, 1) ? "不满足" : "满足", 15));
+                  PadLeft(TbNum("%.1f", g.force), 10) + PadLeft(TbNum("%.2f", fck), 10) +
+                  PadLeft(TbNum("%.1f", 1.0), 10) + PadLeft(TbNum("%.0f", ds), 10) +
+                  PadLeft(TbNum("%.4f", TbRho1(run)), 10) + PadLeft(TbNum("%.2f", g.rs), 10) +
+                  PadLeft(TubeCheckFails(g.rs, 1) ? "不满足" : "满足", 15));
   }
   std::fputs("\n", f);
 }
@@ -758,16 +764,17 @@ void CRaftTxtUS::WriteTubeShearLegend_ACI(FILE* f) {
 }
 
 // The ACI two-way check of the tube body (ACI 318M-14 22.6) at d/2; the sections become the body's.
-void CRaftTxtUS::WriteTubePunch_ACI(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline,
+                                    gePolygon2d& punch, gePolygon2d& shear) {
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
-  if (!TbTubeBody(hmin, outline, punch, shear, body, bearing)) return;
+  if (!TbTubeBody(run, hmin, outline, punch, shear, body, bearing)) return;
   const CPunchWorkspace& w = g_PunchWorkspace;
   TbCombTitle(f, "总冲切力");
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double F = 0, R = 0;
-    TbLoads(outline, punch, basic[i], F, R);
+    TbLoads(run, outline, punch, basic[i], F, R);
     TbCombRow(f, basic[i], F, R);
   }
   std::fputs("\n", f);
@@ -782,7 +789,7 @@ void CRaftTxtUS::WriteTubePunch_ACI(FILE* f, double hmin, const gePolygon2d& out
   TbSummary(f, "Msc,y", TbNum("%.1f", k >= 0 ? rec.dMunbY : 0.0));
   TbSummary(f, "Pcr", TbNum("%.1f", w.dUm));
   TbSummary(f, "d", TbNum("%.0f", w.dH0));
-  TbSummary(f, "fc'", TbNum("%.1f", TbRaftFck()));
+  TbSummary(f, "fc'", TbNum("%.1f", TbRaftFck(run)));
   TbSummary(f, "R/S", TbNum("%.2f", rs));
   TbSummary(f, "验算结果", TubeCheckFails(rs, 2) ? "不满足" : "满足");
   std::fputs("\n", f);
@@ -793,11 +800,12 @@ void CRaftTxtUS::WriteTubePunch_ACI(FILE* f, double hmin, const gePolygon2d& out
 }
 
 // One-way shear at d from the tube (ACI 318M-14 22.5.5.1), per edge of the section with one shear member.
-void CRaftTxtUS::WriteTubeShear_ACI(FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline,
+                                    gePolygon2d& punch, gePolygon2d& shear) {
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
-  if (!TbTubeBody(hmin, outline, punch, shear, body, bearing)) return;
+  if (!TbTubeBody(run, hmin, outline, punch, shear, body, bearing)) return;
   // The one-way shear sections lie at d from the tube's faces (ACI 318M-14 7.4.3.2); the body's load polygon
   // lies at d/2 with its critical section.
   const gePolygon2d atD = OffsetTubeOutline(outline, g_PunchWorkspace.dH0);
@@ -808,16 +816,16 @@ void CRaftTxtUS::WriteTubeShear_ACI(FILE* f, double hmin, const gePolygon2d& out
   for (int j = 0; j < shear.GetCount(); ++j) {
     const geLine2d edge = shear.EdgeAt(j);
     std::vector<std::unique_ptr<CShearMember>> members;
-    CollectShearMembers(edge, members);
+    CollectShearMembers(run, edge, members);
     if (members.size() != 1 || !members[0]->HasFace()) continue;
     const CShearMember& m = *members[0];
     const double le = edge.Length(), len = m.m_face.Length();
-    const double ds = m.GetSectionHeight() - m.GetSectionCover();
-    const double fc = m.GetConcreteGrade();
+    const double ds = m.GetSectionHeight(run) - m.GetSectionCover(run);
+    const double fc = m.GetConcreteGrade(run);
     TbGoverning g;
     for (INT_PTR k = 0; k < basic.GetSize(); ++k) {
       double load = 0, reaction = 0;
-      const double v = m.GetSectionShear(basic[k], load, reaction);
+      const double v = m.GetSectionShear(run, basic[k], load, reaction);
       const double resist = len * ds * 0.1275 * std::sqrt(std::max(fc, 0.0)) * 0.001;  // φ 0.75 × 0.17
       g.Take(basic[k], v, v > 0.000001 ? resist / v : 50.0);
     }
@@ -860,11 +868,11 @@ void TbDrawTubeSections(const gePolygon2d& outline, const gePolygon2d& punch, co
 }
 
 // EC2: sections drawn first, at 2 h0 and h0; its writers draw nothing.
-void TbTubeCommandEc2() {
+void TbTubeCommandEc2(const RunContext& run) {
   gePolygon2d outline;
   double hmin = 0.0;
-  if (!ReadTubeOutline(false, outline, hmin)) return;
-  const double h0 = hmin - (TbRaftCover() + 10);
+  if (!ReadTubeOutline(run, false, outline, hmin)) return;
+  const double h0 = hmin - (TbRaftCover(run) + 10);
   const gePolygon2d punch = OffsetTubeOutline(outline, 2.0 * h0);
   const gePolygon2d shear = OffsetTubeOutline(outline, h0);
   GraphicFunc::OpenCurrentDB(1);
@@ -876,21 +884,21 @@ void TbTubeCommandEc2() {
   CRaftTxtEU txt;
   txt.WriteTubeSheetHead_EC2(f);
   txt.WriteTubePunchLegend_EC2(f);
-  txt.WriteTubePunch_EC2(f, hmin, outline, punch);
+  txt.WriteTubePunch_EC2(run, f, hmin, outline, punch);
   txt.WriteTubeDirectShearLegend_EC2(f);
-  txt.WriteTubeDirectShear_EC2(f, hmin, outline);
+  txt.WriteTubeDirectShear_EC2(run, f, hmin, outline);
   txt.WriteTubeShearLegend_EC2(f);
-  txt.WriteTubeShear_EC2(f, hmin, shear);
-  WriteLoadCombAppendix(*g_pCurModel, f);
+  txt.WriteTubeShear_EC2(run, f, hmin, shear);
+  WriteLoadCombAppendix(run.model, f);
   file.CloseAndShow();
 }
 
 // Chinese codes (Chinese or English text) and ACI 318M-14: sections at h0/2 and h0, drawn after the sheet.
-void TbTubeCommand(bool en, bool aci = false) {
+void TbTubeCommand(const RunContext& run, bool en, bool aci = false) {
   gePolygon2d outline;
   double hmin = 0.0;
-  if (!ReadTubeOutline(en, outline, hmin)) return;
-  const double h0 = hmin - (TbRaftCover() + 10);
+  if (!ReadTubeOutline(run, en, outline, hmin)) return;
+  const double h0 = hmin - (TbRaftCover(run) + 10);
   gePolygon2d punch = OffsetTubeOutline(outline, 0.5 * h0);
   gePolygon2d shear = OffsetTubeOutline(outline, h0);
   GraphicFunc::OpenCurrentDB(1);
@@ -904,21 +912,21 @@ void TbTubeCommand(bool en, bool aci = false) {
     CRaftTxt_EN txt;
     txt.WriteTubeSheetHead_EN(f);
     txt.WriteTubeLegend_EN(f);
-    txt.WriteTubeCheck_EN(f, hmin, outline, punch, shear);
-    WriteLoadCombAppendix_EN(*g_pCurModel, f);
+    txt.WriteTubeCheck_EN(run, f, hmin, outline, punch, shear);
+    WriteLoadCombAppendix_EN(run.model, f);
   } else if (aci) {
     CRaftTxtUS txt;
     txt.WriteTubeSheetHead_ACI(f);
     txt.WriteTubePunchLegend_ACI(f);
-    txt.WriteTubePunch_ACI(f, hmin, outline, punch, shear);
+    txt.WriteTubePunch_ACI(run, f, hmin, outline, punch, shear);
     txt.WriteTubeShearLegend_ACI(f);
-    txt.WriteTubeShear_ACI(f, hmin, outline, punch, shear);
-    WriteLoadCombAppendix(*g_pCurModel, f);
+    txt.WriteTubeShear_ACI(run, f, hmin, outline, punch, shear);
+    WriteLoadCombAppendix(run.model, f);
   } else {
     CRaftTxt txt;
     txt.WriteTubeSheetHead_GB(f);
-    txt.WriteTubeCheck_GB(f, hmin, outline, punch, shear);
-    WriteLoadCombAppendix(*g_pCurModel, f);
+    txt.WriteTubeCheck_GB(run, f, hmin, outline, punch, shear);
+    WriteLoadCombAppendix(run.model, f);
   }
   const bool written = file.Close();
   if (written) TbDrawTubeSections(outline, punch, shear, en);
@@ -928,7 +936,7 @@ void TbTubeCommand(bool en, bool aci = false) {
 
 }  // namespace
 
-void CRaftTxt::CheckTubePunch_GB() { TbTubeCommand(false); }
-void CRaftTxt_EN::CheckTubePunch_EN() { TbTubeCommand(true); }
-void CRaftTxtEU::CheckTubePunch_EC2() { TbTubeCommandEc2(); }
-void CRaftTxtUS::CheckTubePunch_ACI() { TbTubeCommand(false, true); }
+void CRaftTxt::CheckTubePunch_GB(const RunContext& run) { TbTubeCommand(run, false); }
+void CRaftTxt_EN::CheckTubePunch_EN(const RunContext& run) { TbTubeCommand(run, true); }
+void CRaftTxtEU::CheckTubePunch_EC2(const RunContext& run) { TbTubeCommandEc2(run); }
+void CRaftTxtUS::CheckTubePunch_ACI(const RunContext& run) { TbTubeCommand(run, false, true); }

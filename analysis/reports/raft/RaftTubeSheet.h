@@ -1,4 +1,6 @@
 #pragma once
+
+struct RunContext;
 // Core tube on a raft: the drawn outline, its sections, the raft it bears on and its punching body, shared by
 // the core-tube sheets of every code edition.
 class CPunchMember;
@@ -14,12 +16,13 @@ struct TubeBearing {
 };
 
 /// Slab thickness of a raft record: its own, plus its main raft's for a sub-region (mm).
-double TubeSlabThickness(const CRaft& raft);
+double TubeSlabThickness(const RunContext& run, const CRaft& raft);
 /// The thinnest raft record under the midpoints of the section's edges (of equal ones the later edge);
 /// false when no edge midpoint lies on a raft.
-bool FindTubeBearingRaft(const gePolygon2d& section, double hmin, TubeBearing& out);
+bool FindTubeBearingRaft(const RunContext& run, const gePolygon2d& section, double hmin, TubeBearing& out);
 /// Punching body of the tube (kind 9) on the bearing raft; its check fills the punching workspace.
-void BuildTubePunchBody(CPunchMember& body, const gePolygon2d& outline, const TubeBearing& bearing);
+void BuildTubePunchBody(const RunContext& run, CPunchMember& body, const gePolygon2d& outline,
+                        const TubeBearing& bearing);
 /// Title at a corner vertex of the polygon along one of its edges; labels along an edge read left to right
 /// (bottom to top on a vertical edge).
 void DrawSectionTitle(const gePolygon2d& polygon, const wchar_t* text);
@@ -29,7 +32,7 @@ gePolygon2d OffsetTubeOutline(const gePolygon2d& outline, double dist);
 /// Prompt, the outline drawn as a polyline (layers locked meanwhile) and the least slab thickness under its
 /// vertices; false after the input-error line when it has fewer than 3 vertices or a vertex lies on no raft,
 /// and silently when the input was cancelled.
-bool ReadTubeOutline(bool english, gePolygon2d& outline, double& hmin);
+bool ReadTubeOutline(const RunContext& run, bool english, gePolygon2d& outline, double& hmin);
 
 /// vRd,max = 0.5 (αcc fck/1.5) · 0.6 (1 − fck/250), MPa (EN 1992-1-1 6.2.2(6)).
 double TubeEc2VRdMax(double fck, double alphaCC);

@@ -93,24 +93,28 @@ using MemberModel = CBaseModel;
 
 // The kinds in the order their tags are tested: a raft tag wins over a plate tag on one entity.
 const MemberKey kKeys[] = {
-    MemberKind<&MemberModel::m_aRaft, ReportRaft, SheetByLanguage<WriteRaftSettleSheet, WriteRaftSettleSheet_EN, const CRaft>>(
-        L"qz_Raft"),
-    MemberKind<&MemberModel::m_aDais, ReportDais, SheetByLanguage<WriteDaisSettleSheet, WriteDaisSettleSheet_EN, CDais>>(L"qz_Dais"),
+    MemberKind<&MemberModel::m_aRaft, ReportRaft,
+               SheetByLanguage<WriteRaftSettleSheet, WriteRaftSettleSheet_EN, const CRaft>>(L"qz_Raft"),
+    MemberKind<&MemberModel::m_aDais, ReportDais,
+               SheetByLanguage<WriteDaisSettleSheet, WriteDaisSettleSheet_EN, CDais>>(L"qz_Dais"),
     MemberKind<&MemberModel::m_aDiliang, ReportDiliang,
                SheetByLanguage<WriteDiliangSettleSheet, WriteDiliangSettleSheet_EN, CDiliang>>(L"qz_Diliang"),
     MemberKind<&MemberModel::m_aLaliang, ReportByLanguage<CLaliangTxt, CLaliangTxt_EN, const CLaliang>>(L"qz_Laliang"),
     MemberKind<&MemberModel::m_aTiaoji, ReportTiaoji,
                SheetByLanguage<WriteTiaojiSettleSheet, WriteTiaojiSettleSheet_EN, const CTiaoji>>(L"qz_Tiaoji"),
-    MemberKind<&MemberModel::m_aDuji, ReportDuji, SheetByLanguage<WriteDujiSettleSheet, WriteDujiSettleSheet_EN, const CDuji>>(
-        L"qz_Duji"),
+    MemberKind<&MemberModel::m_aDuji, ReportDuji,
+               SheetByLanguage<WriteDujiSettleSheet, WriteDujiSettleSheet_EN, const CDuji>>(L"qz_Duji"),
     MemberKind<&MemberModel::m_aDuji, ReportDujiLiang>(L"qz_DujiLiang"),
     MemberKind<&MemberModel::m_aPile, ReportPile, SheetPile>(L"qz_Pile"),
     MemberKind<&MemberModel::m_aFeaPlate, ReportPlate>(L"qz_FeaPlate"),
     MemberKind<&MemberModel::m_aColumnSlab, ReportByLanguage<CColumnSlabTxt, CColumnSlabTxt_EN, const CColumnSlab>>(
         L"qz_ColumnSlabPJ"),
-    MemberKind<&MemberModel::m_aWallSlab, ReportByLanguage<CWallSlabTxt, CWallSlabTxt_EN, const CWallSlab>>(L"qz_WallSlabPJ"),
-    MemberKind<&MemberModel::m_aRoomSlab, ReportByLanguage<CRoomSlabTxt, CRoomSlabTxt_EN, const CRoomSlab>>(L"qz_RoomSlabPJ"),
-    MemberKind<&MemberModel::m_aGridSlab, ReportByLanguage<CGridSlabTxt, CGridSlabTxt_EN, const CGridSlab>>(L"qz_GridSlabPJ"),
+    MemberKind<&MemberModel::m_aWallSlab, ReportByLanguage<CWallSlabTxt, CWallSlabTxt_EN, const CWallSlab>>(
+        L"qz_WallSlabPJ"),
+    MemberKind<&MemberModel::m_aRoomSlab, ReportByLanguage<CRoomSlabTxt, CRoomSlabTxt_EN, const CRoomSlab>>(
+        L"qz_RoomSlabPJ"),
+    MemberKind<&MemberModel::m_aGridSlab, ReportByLanguage<CGridSlabTxt, CGridSlabTxt_EN, const CGridSlab>>(
+        L"qz_GridSlabPJ"),
     MemberKind<&MemberModel::m_aDiliangSlab, ReportByLanguage<CDiliangSlabTxt, CDiliangSlabTxt_EN, CDiliangSlab>>(
         L"qz_DiliangSlabPJ"),
 };
@@ -118,12 +122,12 @@ const MemberKey kKeys[] = {
 void ReportRaft(const RunContext& run, const CRaft& raft, bool english) {
   if (!english) {
     CRaftTxt txt;
-    txt.WriteReport(raft);
+    txt.WriteReport(CurrentRunContext(), raft);
     return;
   }
   if (raft.nMainRaftId != -1) return;
   WithEditionClass<CRaftTxt_EN, CRaftTxtEU_EN, CRaftTxtUS_EN>(run.edition,
-                                                             [&](auto& txt) { txt.WriteReport(raft); });
+                                                             [&](auto& txt) { txt.WriteReport(run, raft); });
 }
 
 void ReportPlate(const RunContext& run, const CFeaPlate& plate, bool english) {

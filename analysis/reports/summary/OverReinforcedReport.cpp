@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "stages/CurrentRun.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/DaisReportTxt.h"
 #include "members/diliang/CDiliang.h"
@@ -75,7 +76,8 @@ void OverReinforcedRaft(const RunContext& run, FILE* f, bool en) {
   for (const CRaft* r : run.model.m_aRaft) {
     CReportProgress::Step();
     if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
-    en ? WriteRaftOverReinforceList_EN(f, *r) : WriteRaftOverReinforceList(f, *r);
+    en ? WriteRaftOverReinforceList_EN(CurrentRunContext(), f, *r)
+       : WriteRaftOverReinforceList(CurrentRunContext(), f, *r);
   }
 }
 

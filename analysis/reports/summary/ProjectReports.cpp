@@ -108,13 +108,19 @@ void MemberDesignSections(const RunContext& run, FILE* f, bool english, bool for
   if (forces)
     MemberSection(
         f, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftForceLegend_EN(f) : WriteRaftForceLegend(f); }, m.m_aRaft,
-        nullptr, 0, mainRaft, [&](const CRaft& r) { english ? WriteRaftForceTable_EN(f, r) : WriteRaftForceTable(f, r); },
+        nullptr, 0, mainRaft,
+        [&](const CRaft& r) {
+          english ? WriteRaftForceTable_EN(CurrentRunContext(), f, r) : WriteRaftForceTable(CurrentRunContext(), f, r);
+        },
         false);
   else
     MemberSection(
         f, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftReinfLegend_EN(f) : WriteRaftReinfLegend(f); }, m.m_aRaft,
         nullptr, 0, mainRaft,
-        [&](const CRaft& r) { english ? WriteRaftRoomStripTable_EN(f, r) : WriteRaftRoomStripTable(f, r); });
+        [&](const CRaft& r) {
+          english ? WriteRaftRoomStripTable_EN(CurrentRunContext(), f, r)
+                  : WriteRaftRoomStripTable(CurrentRunContext(), f, r);
+        });
   if (forces)
     MemberSection(
         f, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisMomentLegend_EN(f) : WriteDaisMomentLegend(f); },
@@ -237,9 +243,16 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
                        : "*                               qel-F 地基承载力验算                             *");
   const auto t = [english](const char* cn, const char* en) { return english ? en : cn; };
   MemberSection(
-      file, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftBearingLegend_EN(file) : WriteRaftBearingLegend(file); },
+      file, t("一、筏板", "1 Raft"),
+      [&] {
+        english ? WriteRaftBearingLegend_EN(CurrentRunContext(), file)
+                : WriteRaftBearingLegend(CurrentRunContext(), file);
+      },
       m->m_aRaft, "FB-%d", 66, [](const CRaft& r) { return IsMainRaft(&r); },
-      [&](const CRaft& r) { english ? WriteRaftBearingTable_EN(file, r) : WriteRaftBearingTable(file, r); });
+      [&](const CRaft& r) {
+        english ? WriteRaftBearingTable_EN(CurrentRunContext(), file, r)
+                : WriteRaftBearingTable(CurrentRunContext(), file, r);
+      });
   MemberSection(
       file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisBearingLegend_EN(CurrentRunContext(), file) : WriteDaisBearingLegend(CurrentRunContext(), file); },
       m->m_aDais, "CT-%d", 56, kEvery,
@@ -288,9 +301,9 @@ void WritePileBearingReport(const RunContext& run, bool english, int show) {
       [&](const CPile& p) { english ? plEn.WriteBearingTable(run, file, p) : pl.WriteBearingTable(run, file, p); });
   MemberSection(
       file, t("二、筏板群桩承载力", "2 Pile bearing capacity under raft"),
-      [&] { english ? WriteRaftPileLegend_EN(file) : WriteRaftPileLegend(file); }, m->m_aRaft, "FB-%d", 66,
+      [&] { english ? WriteRaftPileLegend_EN(file) : WriteRaftPileLegend(run, file); }, m->m_aRaft, "FB-%d", 66,
       [&](const CRaft& r) { return IsMainRaft(&r) && r.GetPileNum(run.model, run.fsb, 0) != 0; },
-      [&](const CRaft& r) { english ? WriteRaftPileTable_EN(file, r) : WriteRaftPileTable(file, r); });
+      [&](const CRaft& r) { english ? WriteRaftPileTable_EN(run, file, r) : WriteRaftPileTable(run, file, r); });
   MemberSection(
       file, t("三、承台群桩承载力", "3 Pile bearing capacity under pile cap"),
       [&] { english ? WriteDaisPileLegend_EN(run, file) : WriteDaisPileLegend(run, file); }, m->m_aDais, "CT-%d", 66, kEvery,
@@ -326,9 +339,16 @@ void WriteSettleReport(const RunContext& run, bool english, int show) {
                        : "*                                 qel-F 沉降计算结果                             *");
   const auto t = [english](const char* cn, const char* en) { return english ? en : cn; };
   MemberSection(
-      file, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftSettleLegend_EN(file) : WriteRaftSettleLegend(file); },
+      file, t("一、筏板", "1 Raft"),
+      [&] {
+        english ? WriteRaftSettleLegend_EN(CurrentRunContext(), file)
+                : WriteRaftSettleLegend(CurrentRunContext(), file);
+      },
       m->m_aRaft, "FB-%d", 67, [](const CRaft& r) { return IsMainRaft(&r); },
-      [&](const CRaft& r) { english ? WriteRaftSettleSection_EN(file, r) : WriteRaftSettleSection(file, r); });
+      [&](const CRaft& r) {
+        english ? WriteRaftSettleSection_EN(CurrentRunContext(), file, r)
+                : WriteRaftSettleSection(CurrentRunContext(), file, r);
+      });
   MemberSection(
       file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisSettleLegend_EN(CurrentRunContext(), file) : WriteDaisSettleLegend(CurrentRunContext(), file); },
       m->m_aDais, "CT-%d", 67, kEvery,

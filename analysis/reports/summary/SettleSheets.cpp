@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "stages/CurrentRun.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/DaisReportTxt.h"
 #include "members/diliang/CDiliang.h"
@@ -48,20 +49,20 @@ void SettleSheet(const wchar_t* nameFormat, int index, const char* title, bool t
 void WriteRaftSettleSheet(const RunContext& run, const CRaft& raft) {
   SettleSheet(L"QEL-F沉降(筏板%d).out", SettleSheetIndex(run.model.m_aRaft, &raft),
               "*                              筏板沉降计算结果                                  *", true, [&](FILE* f) {
-                WriteRaftSettleLegend(f);
-                WriteRaftSettleSection(f, raft);
+                WriteRaftSettleLegend(CurrentRunContext(), f);
+                WriteRaftSettleSection(CurrentRunContext(), f, raft);
                 WriteRaftReboundLegend(f);
-                WriteRaftReboundSection(f, raft);
+                WriteRaftReboundSection(CurrentRunContext(), f, raft);
               });
 }
 
 void WriteRaftSettleSheet_EN(const RunContext& run, const CRaft& raft) {
   SettleSheet(L"QEL-F Settlement(Raft%d).out", SettleSheetIndex(run.model.m_aRaft, &raft),
               "*                              Result of Raft Settlement                         *", true, [&](FILE* f) {
-                WriteRaftSettleLegend_EN(f);
-                WriteRaftSettleSection_EN(f, raft);
+                WriteRaftSettleLegend_EN(CurrentRunContext(), f);
+                WriteRaftSettleSection_EN(CurrentRunContext(), f, raft);
                 WriteRaftReboundLegend_EN(f);
-                WriteRaftReboundSection_EN(f, raft);
+                WriteRaftReboundSection_EN(CurrentRunContext(), f, raft);
               });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/analysis/reports/ExampleRun.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
@@ -123,8 +124,8 @@ TEST_F(ParaReport, CentroidCheckWithoutQuasiCombination) {
   const std::string text = Written(
       [](FILE* f, bool) {
         CRaftTxt txt;
-        txt.WriteCenterCheckAll(f);
-        txt.WritePileCenterCheckAll(f);
+        txt.WriteCenterCheckAll(ExampleRun(), f);
+        txt.WritePileCenterCheckAll(ExampleRun(), f);
       },
       false);
   EXPECT_EQ(text, "  没有唯一的准永久组合，不做重心校核。\n  没有唯一的准永久组合，不做重心校核。\n");

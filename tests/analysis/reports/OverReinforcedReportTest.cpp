@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/laliang/CLaliang.h"
@@ -188,7 +190,8 @@ TEST(OverReinforcedReport, RaftStripsAndRoomsOverTheLimit) {
   room->pSect[1]->fRsCalU = 0.0401f;
   m.m_aRoomSlab.Add(room);
   MemFile f;
-  WriteRaftOverReinforceList(f.fp(), *raft);
+  const CCombKindLists combs;
+  WriteRaftOverReinforceList(RunContextOf(m, nullptr, combs, -1, {}), f.fp(), *raft);
   const std::string text = f.text();
   const std::string rule30 = "  *----------------------------*\n";
   EXPECT_EQ(text,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/analysis/reports/ExampleRun.h"
 #include "drawing/CZiziRedave.h"
 #include "framework/DraftingAids.h"
 #include "graphics/DrawingDatabase.h"
@@ -395,7 +396,7 @@ TEST(RaftCheckSheets, GbColumnSheetOfAPlanColumn) {
   for (const double ratio : {0.8, 0.58333334, 0.5833333, 0.5}) {
     for (int i = 0; i < w.nSectRecCount; ++i) w.pSectRec[i].dRatio = ratio;
     PunchStirrupRow row;
-    ASSERT_TRUE(PunchStirrupRowOf(body, w, row));
+    ASSERT_TRUE(PunchStirrupRowOf(ExampleRun(), body, w, row));
     EXPECT_EQ(row.alphaS, 40);
     EXPECT_NEAR(row.eta1, 1.0, 1e-12);
     EXPECT_NEAR(row.eta2, 40.0 * 550 / (4 * 4600) + 0.5, 1e-12);
@@ -416,7 +417,7 @@ TEST(RaftCheckSheets, GbColumnSheetOfAPlanColumn) {
   for (const auto& p : positions) {
     for (int j = 1; j <= w.nSectCount; ++j) w.pSectSideOff[j] = j <= p.free ? 1 : 0;
     PunchStirrupRow row;
-    ASSERT_TRUE(PunchStirrupRowOf(body, w, row));
+    ASSERT_TRUE(PunchStirrupRowOf(ExampleRun(), body, w, row));
     EXPECT_NEAR(row.flEq, p.factor * std::fabs(w.pSectRec[3].dFl), 1e-6) << p.free;
     EXPECT_EQ(row.alphaS, p.alphaS) << p.free;
     EXPECT_NEAR(row.n, p.legs, 1e-12) << p.free;
@@ -425,7 +426,7 @@ TEST(RaftCheckSheets, GbColumnSheetOfAPlanColumn) {
   // The β0 lines and column only when β0 differs from 0.7 by more than 1e-6.
   for (const auto& [beta0, shown] : {std::pair{0.7, false}, {0.7 + 5e-7, false}, {0.7 + 2e-6, true}, {0.7 - 2e-6, true}}) {
     w.dBeta0 = beta0;
-    EXPECT_EQ(PunchSheetDataOf(body, w).beta0, shown) << beta0;
+    EXPECT_EQ(PunchSheetDataOf(ExampleRun(), body, w).beta0, shown) << beta0;
   }
   w.dBeta0 = 0.7;
   // The drawing keeps the governing ratio; the pick of a column the model lacks writes one line.
@@ -478,9 +479,9 @@ TEST(RaftCheckSheets, AciSheetWithoutMomentsAndCivilDefenceStirrups) {
     g_pCurModel->m_pCalPara->nGJLevel[1] = g.grade;
     k.BasicRenfangCombs.RemoveAll();
     PunchStirrupRow plain, defence;
-    ASSERT_TRUE(PunchStirrupRowOf(body, w, plain, true));
+    ASSERT_TRUE(PunchStirrupRowOf(ExampleRun(), body, w, plain, true));
     k.BasicRenfangCombs.Add(comb);
-    ASSERT_TRUE(PunchStirrupRowOf(body, w, defence, true));
+    ASSERT_TRUE(PunchStirrupRowOf(ExampleRun(), body, w, defence, true));
     EXPECT_NEAR(defence.fyv / plain.fyv, g.factor, 1e-6) << g.grade;
     EXPECT_DOUBLE_EQ(GetCivilDefenceSteelFactor(g.grade), g.factor);
   }
@@ -1327,7 +1328,7 @@ TEST(RaftCheckSheets, RaftShearSheetUnderEc2InChinese) {
   EXPECT_EQ(labels, 1);
 
   std::vector<std::unique_ptr<CShearMember>> members;
-  CollectShearMembers(geLine2d(gePoint2d(-2000, 3000), gePoint2d(14000, 3000)), members);
+  CollectShearMembers(ExampleRun(), geLine2d(gePoint2d(-2000, 3000), gePoint2d(14000, 3000)), members);
   ASSERT_EQ(members.size(), 1u);
   EXPECT_NEAR(members[0]->m_face.Length(), 14000, 1e-6);
   EXPECT_NEAR(members[0]->m_sideA.Area() + members[0]->m_sideB.Area(), 196e6, 1.0);
@@ -1341,12 +1342,12 @@ TEST(RaftCheckSheets, ShearSectionOverTheThickenedAreaOfTheRaftNumberedZero) {
   AnalysedExample ex("pileraft");
   ASSERT_TRUE(ex.loaded) << ex.output;
   std::vector<std::unique_ptr<CShearMember>> members;
-  CollectShearMembers(geLine2d(gePoint2d(-2000, 6000), gePoint2d(14000, 6000)), members);
+  CollectShearMembers(ExampleRun(), geLine2d(gePoint2d(-2000, 6000), gePoint2d(14000, 6000)), members);
   ASSERT_EQ(members.size(), 1u);
-  EXPECT_DOUBLE_EQ(members[0]->GetBodyHeight(), 600.0);
+  EXPECT_DOUBLE_EQ(members[0]->GetBodyHeight(ExampleRun()), 600.0);
   ASSERT_EQ(members[0]->m_aSubBody.GetSize(), 1);
-  EXPECT_DOUBLE_EQ(members[0]->GetHeightAtPoint(gePoint2d(6000, 6000)), 1000.0);
-  EXPECT_DOUBLE_EQ(members[0]->GetHeightAtPoint(gePoint2d(2000, 6000)), 600.0);
+  EXPECT_DOUBLE_EQ(members[0]->GetHeightAtPoint(ExampleRun(), gePoint2d(6000, 6000)), 1000.0);
+  EXPECT_DOUBLE_EQ(members[0]->GetHeightAtPoint(ExampleRun(), gePoint2d(2000, 6000)), 600.0);
 }
 
 // Faces on a U-shaped outline of raft FB-1: (0,0) (9000,0) (9000,9000) (6000,9000) (6000,3000) (3000,3000)
@@ -1371,10 +1372,10 @@ TEST(RaftCheckSheets, ShearFacesOfAConcaveOutlineAndCombinationFactors) {
     m.m_nBodyId = 0;
     m.m_section = reversed ? geLine2d(gePoint2d(5000, 6000), gePoint2d(-1000, 6000))
                            : geLine2d(gePoint2d(-1000, 6000), gePoint2d(5000, 6000));
-    ASSERT_EQ(m.ClipSectionLine(), 1);
+    ASSERT_EQ(m.ClipSectionLine(ExampleRun()), 1);
     EXPECT_NEAR(m.m_face.Point1().x, 0, 1e-6);
     EXPECT_NEAR(m.m_face.Point2().x, 3000, 1e-6);
-    ASSERT_EQ(m.SplitOutline(), 1);
+    ASSERT_EQ(m.SplitOutline(ExampleRun()), 1);
     EXPECT_NEAR(std::min(m.m_sideA.Area(), m.m_sideB.Area()), 9e6, 1.0);
     EXPECT_NEAR(std::max(m.m_sideA.Area(), m.m_sideB.Area()), 54e6, 1.0);
   }
@@ -1382,14 +1383,14 @@ TEST(RaftCheckSheets, ShearFacesOfAConcaveOutlineAndCombinationFactors) {
   CShearMember miss;
   miss.m_nBodyId = 0;
   miss.m_section = geLine2d(gePoint2d(-1000, 50000), gePoint2d(5000, 50000));
-  EXPECT_EQ(miss.ClipSectionLine(), 0);
+  EXPECT_EQ(miss.ClipSectionLine(ExampleRun()), 0);
   EXPECT_FALSE(miss.HasFace());
   GraphicFunc::ClearCurrentMdl();
   TempDir dir;
   const std::string path = dir.native() + "/shear.out";
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
-  CRaftTxt().WriteShearMemberSheet_GB(1, f, miss);
+  CRaftTxt().WriteShearMemberSheet_GB(ExampleRun(), 1, f, miss);
   std::fclose(f);
   EXPECT_TRUE(dir.read("shear.out").empty());
   EXPECT_TRUE(DrawnTexts("").empty());
@@ -1404,7 +1405,7 @@ TEST(RaftCheckSheets, ShearFacesOfAConcaveOutlineAndCombinationFactors) {
   } factors[] = {{0, 30, 1.0}, {1, 30, 1 / 0.85}, {2, 30, 1 / 0.85}, {3, 30, 1.2}, {3, 59, 1.2}, {3, 60, 1.12}};
   for (const auto& c : factors) {
     grade = c.grade;
-    EXPECT_NEAR(ShearCombFactor(c.comb), c.factor, 1e-9) << c.comb << " C" << c.grade;
+    EXPECT_NEAR(ShearCombFactor(ExampleRun(), c.comb), c.factor, 1e-9) << c.comb << " C" << c.grade;
   }
   BuildCombKindLists();
 }

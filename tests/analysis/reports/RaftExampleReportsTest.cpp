@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/analysis/reports/ExampleRun.h"
 #include "stages/GenData.h"
 #include "session/ProjectFiles.h"
 #include "members/raft/CRaft.h"
@@ -72,7 +73,7 @@ TEST(RaftExampleReports, RaftReportAndCentroidCheckOfTheRaftExample) {
   ASSERT_NE(raft, nullptr);
 
   CRaftTxt txt;
-  txt.WriteReport(*raft);
+  txt.WriteReport(ExampleRun(), *raft);
   const std::vector<std::string> report = ex.Lines("QEL-F筏板1.out");
   EXPECT_EQ(RowValue(report, "1. 编号"), "FB-1                          ");
   EXPECT_EQ(RowValue(report, "2. 面积(m2)"), "196.00                        ");
@@ -85,7 +86,7 @@ TEST(RaftExampleReports, RaftReportAndCentroidCheckOfTheRaftExample) {
   ASSERT_EQ(live.size(), 5u);
   EXPECT_NEAR(live[0], 2760.0, 0.05);
 
-  txt.ShowCenterCheckReport();
+  txt.ShowCenterCheckReport(ExampleRun());
   const std::vector<std::string> check = ex.Lines("QEL-F筏板重心校核.out");
   EXPECT_EQ(RowValue(check, "Fz"), "13320");
   EXPECT_EQ(RowValue(check, "e"), "1.00");
@@ -97,7 +98,7 @@ TEST(RaftExampleReports, RaftReportAndCentroidCheckOfTheRaftExample) {
   EXPECT_EQ(RowValue(check, "验算结果"), "不满足");
 
   // No pile in "raft": header and legend only.
-  txt.ShowPileCenterCheckReport();
+  txt.ShowPileCenterCheckReport(ExampleRun());
   const std::vector<std::string> piles = ex.Lines("QEL-F桩筏重心校核.out");
   EXPECT_EQ(RowValue(piles, "ec"), "<none>");
   EXPECT_EQ(piles.size(), 3u + 1 + 2 + 10 + 1u);
@@ -110,7 +111,7 @@ TEST(RaftExampleReports, LocalCompressionRowsOfTheRaftExample) {
   AnalysedExample ex("raft");
   ASSERT_TRUE(ex.loaded) << ex.output;
   CRaftTxt txt;
-  txt.WriteReport(*g_pCurModel->m_aRaft[0]);
+  txt.WriteReport(ExampleRun(), *g_pCurModel->m_aRaft[0]);
   const std::vector<std::string> report = ex.Lines("QEL-F筏板1.out");
   const auto at = std::find(report.begin(), report.end(), "四、局部受压验算");
   ASSERT_NE(at, report.end());
@@ -159,7 +160,7 @@ TEST(RaftExampleReports, PunchingRowsOfTheRaftExampleByEdition) {
   AnalysedExample ex("raft");
   ASSERT_TRUE(ex.loaded) << ex.output;
   const CRaft& raft = *g_pCurModel->m_aRaft[0];
-  CRaftTxt().WriteReport(raft);
+  CRaftTxt().WriteReport(ExampleRun(), raft);
   const std::vector<std::string> gb = PunchRows(ex.Lines("QEL-F筏板1.out"), "三、冲切验算", "柱墙号");
   EXPECT_EQ(gb.size(), 8u);  // six columns, two walls, no pile in a critical region
   const std::vector<double> z2 = Numbers(PunchRowOf(gb, "Z-2").substr(12));
@@ -180,7 +181,7 @@ TEST(RaftExampleReports, PunchingRowsOfTheRaftExampleByEdition) {
   }
 
   g_pCurModel->m_nCodeType = 1;
-  CRaftTxtEU_EN().WriteReport(raft);
+  CRaftTxtEU_EN().WriteReport(ExampleRun(), raft);
   const std::vector<std::string> eu = SplitCrLf(ex.copy.read("基础计算及结果输出EU/QEL-F Raft 1.out"));
   const std::vector<std::string> ec2 = PunchRows(eu, "3 Punching Result", "Element No.");
   EXPECT_EQ(ec2.size(), 8u);
@@ -202,7 +203,7 @@ TEST(RaftExampleReports, PunchingRowsOfTheRaftExampleByEdition) {
   EXPECT_EQ(f2[4], 2400);
 
   g_pCurModel->m_nCodeType = 2;
-  CRaftTxtUS().WriteReport(raft);
+  CRaftTxtUS().WriteReport(ExampleRun(), raft);
   const std::vector<std::string> aci =
       PunchRows(SplitCrLf(ex.copy.read("基础计算及结果输出US/QEL-F筏板1.out")), "三、冲切验算", "柱墙号");
   const std::vector<double> a2 = Numbers(PunchRowOf(aci, "Z-2").substr(12));
@@ -240,8 +241,8 @@ TEST(RaftExampleReports, AciPunchingTablesOfThePileRaftExampleListEveryBody) {
   ASSERT_TRUE(ex.loaded) << ex.output;
   g_pCurModel->m_nCodeType = 2;
   const CRaft& raft = *g_pCurModel->m_aRaft[0];
-  CRaftTxtUS().WriteReport(raft);
-  CRaftTxtUS_EN().WriteReport(raft);
+  CRaftTxtUS().WriteReport(ExampleRun(), raft);
+  CRaftTxtUS_EN().WriteReport(ExampleRun(), raft);
   g_pCurModel->m_nCodeType = 0;
   const auto cn = PunchTables(SplitCrLf(ex.copy.read("基础计算及结果输出US/QEL-F筏板1.out")), "三、冲切验算",
                               "四、局部受压验算", "柱墙号");
@@ -303,7 +304,7 @@ TEST(RaftExampleReports, Ec2PunchingRowsOfThePileRaftExample) {
   AnalysedExample ex("pileraft");
   ASSERT_TRUE(ex.loaded) << ex.output;
   g_pCurModel->m_nCodeType = 1;
-  CRaftTxtEU_EN().WriteReport(*g_pCurModel->m_aRaft[0]);
+  CRaftTxtEU_EN().WriteReport(ExampleRun(), *g_pCurModel->m_aRaft[0]);
   g_pCurModel->m_nCodeType = 0;
   const std::vector<std::string> eu = SplitCrLf(ex.copy.read("基础计算及结果输出EU/QEL-F Raft 1.out"));
   const auto from = std::find(eu.begin(), eu.end(), "3 Punching Result");
@@ -336,7 +337,7 @@ TEST(RaftExampleReports, Ec2PileRowsOfPilesLeftOutSayWhy) {
   ASSERT_TRUE(ex.loaded) << ex.output;
   g_pCurModel->m_nCodeType = 1;
   SkipPilePunchUnderMembers(TestModel());  // as the generation of the bodies does under EC2
-  CRaftTxtEU().WriteReport(*g_pCurModel->m_aRaft[0]);
+  CRaftTxtEU().WriteReport(ExampleRun(), *g_pCurModel->m_aRaft[0]);
   g_pCurModel->m_nCodeType = 0;
   std::vector<std::string> rows, notes;
   for (const std::string& l : PunchRows(SplitCrLf(ex.copy.read("基础计算及结果输出EU/QEL-F筏板1.out")), "三、冲切验算", "桩编号"))
@@ -362,7 +363,7 @@ TEST(RaftExampleReports, Ec2PileRowsOfPilesLeftOutSayWhy) {
 TEST(RaftExampleReports, PilePunchingRowsOfThePileRaftExample) {
   AnalysedExample ex("pileraft");
   ASSERT_TRUE(ex.loaded) << ex.output;
-  CRaftTxt().WriteReport(*g_pCurModel->m_aRaft[0]);
+  CRaftTxt().WriteReport(ExampleRun(), *g_pCurModel->m_aRaft[0]);
   std::vector<std::string> rows, notes;
   for (const std::string& l : PunchRows(ex.Lines("QEL-F筏板1.out"), "三、冲切验算", "桩编号"))
     (l.rfind("    ", 0) == 0 ? notes : rows).push_back(l);
@@ -400,7 +401,7 @@ TEST(RaftExampleReports, PileCentroidOfThePileRaftExample) {
   AnalysedExample ex("pileraft");
   ASSERT_TRUE(ex.loaded) << ex.output;
   CRaftTxt txt;
-  txt.ShowPileCenterCheckReport();
+  txt.ShowPileCenterCheckReport(ExampleRun());
   const std::vector<std::string> check = ex.Lines("QEL-F桩筏重心校核.out");
   EXPECT_EQ(RowValue(check, "Fz"), "13378");
   EXPECT_EQ(RowValue(check, "(Xp,Yp)"), "(6000,6000)");

@@ -13,6 +13,7 @@
 #include "members/raft/RaftStrips.h"
 #include "members/raft/StripPlateServices.h"
 #include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
 #include "reports/raft/RaftForceTxt.h"
@@ -76,23 +77,18 @@ struct RaftForceFixture {
     room->arrPlate.Add(0);
     room->arrPlate.Add(1);
     m.m_aRoomSlab.Add(room);
-    savedCombs.Copy(g_CombKindLists.BasicCombs);
-    g_CombKindLists.BasicCombs.RemoveAll();
-    g_CombKindLists.BasicCombs.Add(0);
-    g_CombKindLists.BasicCombs.Add(2);
+    combs.BasicCombs.Add(0);
+    combs.BasicCombs.Add(2);
   }
-  ~RaftForceFixture() {
-    g_StripPlateServices = saved;
-    g_CombKindLists.BasicCombs.Copy(savedCombs);
-  }
-  std::string Text(void (*writer)(FILE*, const CRaft&)) const {
+  ~RaftForceFixture() { g_StripPlateServices = saved; }
+  std::string Text(void (*writer)(const RunContext&, FILE*, const CRaft&)) {
     MemFile f;
-    writer(f.fp(), *raft);
+    writer(RunContextOf(scope.M(), nullptr, combs, -1, {}), f.fp(), *raft);
     return f.text();
   }
   MainModelScope scope;
   CStripPlateServices saved;
-  CArray<int, int> savedCombs;
+  CCombKindLists combs;
   CRaft* raft = nullptr;
 };
 
@@ -122,7 +118,7 @@ TEST(RaftForceReport, ChineseTableListsPositiveThenNegativeRoomRowsWithTheSameSh
 TEST(RaftForceReport, EnglishLabelsAndHeadsByEdition) {
   RaftForceFixture fx;
   struct Case {
-    void (*writer)(FILE*, const CRaft&);
+    void (*writer)(const RunContext&, FILE*, const CRaft&);
     std::vector<std::string> lines;
   };
   const Case cases[] = {

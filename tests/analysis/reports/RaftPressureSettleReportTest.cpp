@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/analysis/reports/ExampleRun.h"
 #include "members/raft/CRaft.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
@@ -18,6 +19,14 @@
 #include "tests/analysis/reports/MemFile.h"
 
 namespace {
+
+// A run over an empty model (the default parameters), for the legends that name the parameters.
+const RunContext& LegendRun() {
+  static CBaseModel model;
+  static const CCombKindLists combs;
+  static const RunContext run = RunContextOf(model, nullptr, combs, -1, {});
+  return run;
+}
 
 std::vector<std::string> SplitLf(const std::string& text) {
   std::vector<std::string> lines;
@@ -55,19 +64,32 @@ TEST(RaftPressureSettleLegends, BoxesAreFramedAtTheirWidths) {
     int width;
   };
   const Case cases[] = {
-      {"bearing", WriteRaftBearingLegend, 82},       {"bearing_EN", WriteRaftBearingLegend_EN, 82},
-      {"bearingEU", WriteRaftBearingLegendEU, 82},   {"bearingEU_EN", WriteRaftBearingLegendEU_EN, 82},
-      {"bearingUS", WriteRaftBearingLegendUS, 82},   {"bearingUS_EN", WriteRaftBearingLegendUS_EN, 106},
-      {"pile", WriteRaftPileLegend, 82},             {"pile_EN", WriteRaftPileLegend_EN, 90},
-      {"pileGD", WriteRaftPileLegendGD, 82},         {"pileGD_EN", WriteRaftPileLegendGD_EN, 82},
-      {"pileEU", WriteRaftPileLegendEU, 82},         {"pileEU_EN", WriteRaftPileLegendEU_EN, 82},
-      {"pileUS", WriteRaftPileLegendUS, 82},         {"pileUS_EN", WriteRaftPileLegendUS_EN, 106},
-      {"settle", WriteRaftSettleLegend, 82},         {"settle_EN", WriteRaftSettleLegend_EN, 82},
-      {"settleEU", WriteRaftSettleLegendEU, 82},     {"settleEU_EN", WriteRaftSettleLegendEU_EN, 82},
-      {"settleUS", WriteRaftSettleLegendUS, 82},     {"settleUS_EN", WriteRaftSettleLegendUS_EN, 94},
-      {"rebound", WriteRaftReboundLegend, 82},       {"rebound_EN", WriteRaftReboundLegend_EN, 82},
-      {"noteEU", WriteRaftReboundNoteEU, 82},        {"noteEU_EN", WriteRaftReboundNoteEU_EN, 82},
-      {"noteUS", WriteRaftReboundNoteUS, 82},        {"noteUS_EN", WriteRaftReboundNoteUS_EN, 111},
+      {"bearing", [](FILE* f) { WriteRaftBearingLegend(LegendRun(), f); }, 82},
+      {"bearing_EN", [](FILE* f) { WriteRaftBearingLegend_EN(LegendRun(), f); }, 82},
+      {"bearingEU", WriteRaftBearingLegendEU, 82},
+      {"bearingEU_EN", WriteRaftBearingLegendEU_EN, 82},
+      {"bearingUS", WriteRaftBearingLegendUS, 82},
+      {"bearingUS_EN", WriteRaftBearingLegendUS_EN, 106},
+      {"pile", [](FILE* f) { WriteRaftPileLegend(LegendRun(), f); }, 82},
+      {"pile_EN", WriteRaftPileLegend_EN, 90},
+      {"pileGD", WriteRaftPileLegendGD, 82},
+      {"pileGD_EN", WriteRaftPileLegendGD_EN, 82},
+      {"pileEU", WriteRaftPileLegendEU, 82},
+      {"pileEU_EN", WriteRaftPileLegendEU_EN, 82},
+      {"pileUS", WriteRaftPileLegendUS, 82},
+      {"pileUS_EN", WriteRaftPileLegendUS_EN, 106},
+      {"settle", [](FILE* f) { WriteRaftSettleLegend(LegendRun(), f); }, 82},
+      {"settle_EN", [](FILE* f) { WriteRaftSettleLegend_EN(LegendRun(), f); }, 82},
+      {"settleEU", WriteRaftSettleLegendEU, 82},
+      {"settleEU_EN", WriteRaftSettleLegendEU_EN, 82},
+      {"settleUS", WriteRaftSettleLegendUS, 82},
+      {"settleUS_EN", WriteRaftSettleLegendUS_EN, 94},
+      {"rebound", WriteRaftReboundLegend, 82},
+      {"rebound_EN", WriteRaftReboundLegend_EN, 82},
+      {"noteEU", WriteRaftReboundNoteEU, 82},
+      {"noteEU_EN", WriteRaftReboundNoteEU_EN, 82},
+      {"noteUS", WriteRaftReboundNoteUS, 82},
+      {"noteUS_EN", WriteRaftReboundNoteUS_EN, 111},
   };
   for (const Case& c : cases) {
     MemFile mem;
@@ -128,7 +150,7 @@ TEST(RaftExampleReports, BearingAndSettlementChaptersOfTheRaftExample) {
   const CRaft* raft = g_pCurModel->m_aRaft[0];
   ASSERT_NE(raft, nullptr);
   CRaftTxt txt;
-  txt.WriteReport(*raft);
+  txt.WriteReport(ExampleRun(), *raft);
   const std::vector<std::string> report = ex.Lines("QEL-F筏板1.out");
 
   const std::vector<std::string> bearing = Chapter(report, "五、地基承载力验算");
@@ -179,7 +201,7 @@ TEST(RaftExampleReports, ReboundChapterOfTheRaftExample) {
   g_pCurModel->m_pCalPara->IFHUIT = 1;
   g_pCurModel->m_pCalPara->dRR0 = 0.25;
   CRaftTxt txt;
-  txt.WriteReport(*g_pCurModel->m_aRaft[0]);
+  txt.WriteReport(ExampleRun(), *g_pCurModel->m_aRaft[0]);
   const std::vector<std::string> rebound = Chapter(ex.Lines("QEL-F筏板1.out"), "八、回弹再压缩变形计算");
   EXPECT_EQ(ValueOf(rebound, "基底上土自重压力"), "Pc=30.4");
   EXPECT_EQ(ValueOf(rebound, "再加荷量(大于Pc时取Pc)"), "P=68.0");
@@ -213,7 +235,7 @@ TEST(RaftExampleReports, EditionsAndLanguagesOfTheBearingChapter) {
   const CRaft& raft = *g_pCurModel->m_aRaft[0];
   {
     CRaftTxt_EN en;
-    en.WriteReport(raft);
+    en.WriteReport(ExampleRun(), raft);
     const std::vector<std::string> english = ex.Lines("QEL-F Raft 1.out");
     const std::vector<std::string> bearing = Chapter(english, "5 Calculation of Foundation Bearing Capacity");
     const std::vector<std::string> settle = Chapter(english, "7 Settlement calculation");
@@ -232,7 +254,7 @@ TEST(RaftExampleReports, EditionsAndLanguagesOfTheBearingChapter) {
   for (int edition : {1, 2}) {
     g_pCurModel->m_nCodeType = edition;
     CRaftTxt txt;
-    txt.WriteReport(raft);
+    txt.WriteReport(ExampleRun(), raft);
     // each edition writes into its own result folder
     const std::vector<std::string> report = SplitCrLf(
         ex.copy.read(std::string(edition == 1 ? "基础计算及结果输出EU/" : "基础计算及结果输出US/") + "QEL-F筏板1.out"));
@@ -265,7 +287,7 @@ TEST(RaftExampleReports, PileChapterOfThePileRaftExample) {
   ASSERT_TRUE(ex.loaded) << ex.output;
   g_pCurModel->m_pCalPara->dPileImportant = 1.1;
   CRaftTxt txt;
-  txt.WriteReport(*g_pCurModel->m_aRaft[0]);
+  txt.WriteReport(ExampleRun(), *g_pCurModel->m_aRaft[0]);
   const std::vector<std::string> report = ex.Lines("QEL-F筏板1.out");
   const std::vector<std::string> piles = Chapter(report, "六、桩承载力验算");
   int rows = 0;

@@ -7,7 +7,9 @@
 
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
+#include "model/CLoadComb.h"
 #include "model/CSlabSect.h"
+#include "model/RunContext.h"
 #include "common/ReportText.h"
 #include "reports/raft/RaftReinfTxt.h"
 #include "tests/analysis/model/ModelFixture.h"
@@ -45,9 +47,10 @@ struct RaftReinfFixture {
     room->pSect[1]->mapMU.SetAt(CSlabSect::kMomentKey, 95.25f);
     m.m_aRoomSlab.Add(room);
   }
-  std::string Text(void (*writer)(FILE*, const CRaft&)) const {
+  std::string Text(void (*writer)(const RunContext&, FILE*, const CRaft&)) {
     MemFile f;
-    writer(f.fp(), *raft);
+    CCombKindLists combs;
+    writer(RunContextOf(scope.M(), nullptr, combs, -1, {}), f.fp(), *raft);
     return f.text();
   }
   MainModelScope scope;
@@ -90,7 +93,7 @@ TEST(RaftReinfReport, ChineseTablesOfOneRaft) {
 TEST(RaftReinfReport, EnglishLayouts) {
   RaftReinfFixture fx;
   const struct {
-    void (*writer)(FILE*, const CRaft&);
+    void (*writer)(const RunContext&, FILE*, const CRaft&);
     std::vector<std::string> lines;
   } cases[] = {
       {WriteRaftRoomStripTable_EN,

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "MemFile.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CSlabSect.h"
@@ -12,6 +15,14 @@
 #include "reports/raft/RaftStripTxt.h"
 
 namespace {
+
+// A run over an empty model: the default parameters, no combination.
+const RunContext& StripTestRun() {
+  static CBaseModel model;
+  static const CCombKindLists combs;
+  static const RunContext run = RunContextOf(model, nullptr, combs, -1, {});
+  return run;
+}
 
 std::vector<std::string> StripLines(const std::string& text) {
   std::vector<std::string> out;
@@ -66,14 +77,14 @@ TEST(StripReports, StripWithoutPlatesTakesTheMinimumSteel) {
   CRoomSlab s;
   s.dThick = 600;
   MemFile f;
-  CRoomSlabTxt().WritePlateTable(f.fp(), s);
+  CRoomSlabTxt().WritePlateTable(StripTestRun(), f.fp(), s);
   const std::vector<std::string> l = StripLines(f.text());
   ASSERT_EQ(l.size(), 3u);
   EXPECT_EQ(l[0], "  单元号    x向顶筋   x向底筋   y向顶筋   y向底筋   ");
   EXPECT_EQ(l[1], "  *---------------------------------------------*");
   EXPECT_EQ(l[2], "  取大值    900       900       900       900       ");
   MemFile e;
-  CRoomSlabTxt_EN().WritePlateTable(e.fp(), s);
+  CRoomSlabTxt_EN().WritePlateTable(StripTestRun(), e.fp(), s);
   const std::vector<std::string> le = StripLines(e.text());
   ASSERT_EQ(le.size(), 3u);
   EXPECT_EQ(le[0], "  Unit No.  Top reinforcement in X directionBottom reinforcement in X directionTop reinforcement in Y "

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "model/RunContext.h"
 #include "analysis/members/punch/PunchHandFixture.h"
 #include "analysis/members/punch/PunchTestInputs.h"
 #include "analysis/verification/ManualRows.h"
@@ -37,6 +38,8 @@ struct ShearRaft : punchtest::PunchHandFixture {
     if (code != 0)
       for (float& f : p.dKL_k) f = 500.0f;
   }
+  // The run of the fixture's model with the lists OneComb built.
+  RunContext Run() { return RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}); }
   // Combination 0 only: dead alone, or dead with the (empty) earthquake case when seismic.
   void OneComb(bool seismic) {
     AddComb(s.M(), 1, {1.0, seismic ? 1.0 : 0.0});
@@ -122,13 +125,13 @@ struct ShearRaft : punchtest::PunchHandFixture {
   // crossed by the line; -1 when the sheet has no such row.
   double ShearSheetValue(int code, const geLine2d& line, const std::string& label) {
     std::vector<std::unique_ptr<CShearMember>> members;
-    CollectShearMembers(line, members);
+    CollectShearMembers(Run(), line, members);
     if (members.empty()) return -1;
     return RowValue(SheetLines([&](FILE* f) {
                       if (code == 2)
-                        CRaftTxtUS().WriteShearMemberSheet_ACI(1, f, *members[0]);
+                        CRaftTxtUS().WriteShearMemberSheet_ACI(Run(), 1, f, *members[0]);
                       else
-                        CRaftTxt().WriteShearMemberSheet_GB(1, f, *members[0]);
+                        CRaftTxt().WriteShearMemberSheet_GB(Run(), 1, f, *members[0]);
                     }),
                     label);
   }
@@ -151,11 +154,11 @@ struct ShearRaft : punchtest::PunchHandFixture {
       outline.Add(gePoint2d(x, y));
     gePolygon2d punch = OffsetTubeOutline(outline, code == 1 ? 1100 : 275), shear = OffsetTubeOutline(outline, 550);
     return SheetLines([&](FILE* f) {
-      if (code == 0) CRaftTxt().WriteTubeCheck_GB(f, 600, outline, punch, shear);
-      if (code == 1 && part == 0) CRaftTxtEU().WriteTubePunch_EC2(f, 600, outline, punch);
-      if (code == 1 && part == 1) CRaftTxtEU().WriteTubeDirectShear_EC2(f, 600, outline);
-      if (code == 2 && part == 0) CRaftTxtUS().WriteTubePunch_ACI(f, 600, outline, punch, shear);
-      if (code == 2 && part == 1) CRaftTxtUS().WriteTubeShear_ACI(f, 600, outline, punch, shear);
+      if (code == 0) CRaftTxt().WriteTubeCheck_GB(Run(), f, 600, outline, punch, shear);
+      if (code == 1 && part == 0) CRaftTxtEU().WriteTubePunch_EC2(Run(), f, 600, outline, punch);
+      if (code == 1 && part == 1) CRaftTxtEU().WriteTubeDirectShear_EC2(Run(), f, 600, outline);
+      if (code == 2 && part == 0) CRaftTxtUS().WriteTubePunch_ACI(Run(), f, 600, outline, punch, shear);
+      if (code == 2 && part == 1) CRaftTxtUS().WriteTubeShear_ACI(Run(), f, 600, outline, punch, shear);
     });
   }
   // The raft 10 m × 2 m, plates over it at 40 kPa and a column at (−1000, 0): a value of the shear sheet.

@@ -32,6 +32,7 @@
 #include "members/pile/CSoilModel.h"
 #include "model/CCalPara.h"
 #include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "platform/winapi/TempDir.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
@@ -331,11 +332,11 @@ bool RunRaft(bool uniform) {
 }
 
 // The verdicts (1 holds, 0 fails) of the first row of a raft's bearing table: "满足" or "不满足" in turn.
-std::vector<double> BookVerdicts(void (*write)(FILE*, const CRaft&), const CRaft& raft) {
+std::vector<double> BookVerdicts(void (*write)(const RunContext&, FILE*, const CRaft&), const CRaft& raft) {
   FILE* f = std::tmpfile();
   std::vector<double> out;
   if (f == nullptr) return out;
-  write(f, raft);
+  write(RunContextOf(*g_pMainModel, nullptr, g_CombKindLists, g_nQuasiComb, {}), f, raft);
   std::rewind(f);
   std::string text;
   for (int ch; (ch = std::fgetc(f)) != EOF;) text += static_cast<char>(ch);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/analysis/reports/ExampleRun.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "drawing/CZiziRedave.h"
@@ -207,9 +208,9 @@ TEST_F(RoomSlabChecks, PanelDrawingShowsTheRatiosAndTheSteel) {
 TEST_F(RoomSlabChecks, PunchingAndShearSheetTables) {
   MemFile f;
   CRoomSlabTxt txt;
-  txt.WritePunchTable(f.fp(), slab);
-  txt.WriteShearTable(f.fp(), slab);
-  txt.WriteCombAppendix(f.fp());
+  txt.WritePunchTable(ExampleRun(), f.fp(), slab);
+  txt.WriteShearTable(ExampleRun(), f.fp(), slab);
+  txt.WriteCombAppendix(ExampleRun(), f.fp());
   const std::string expected =
       "  房间号  Comb       R    Area      Fl    βhp      ft      um      h0      RS  验算结果\n"
       "  1        (1)   200.0   21.16  4232.0    1.00    1.43   20600     550    2.68      满足\n"
@@ -229,7 +230,7 @@ TEST_F(RoomSlabChecks, PunchingAndShearSheetTables) {
   // A panel that is not four-cornered: the shear section is an empty line.
   model.m_aZivRoom[0]->m_poly.InsertAt(1, gePoint2d(3000, 0));
   MemFile g;
-  txt.WriteShearTable(g.fp(), slab);
+  txt.WriteShearTable(ExampleRun(), g.fp(), slab);
   EXPECT_EQ(g.text(), "\n");
 }
 
