@@ -14,10 +14,12 @@
 #include "members/duji/DujiPress.h"
 #include "reports/duji/CDujiTxt.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "reports/ReportFile.h"
 #include "reports/raft/CRaftTxt.h"
 #include "drawing/CBasePrinter.h"
 #include "session/DriverEntries.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -179,7 +181,13 @@ void Cmd_CompressTxt() {
     CRaftTxt().CheckLocalCompress_GB();
 }
 
-void Cmd_AllDujiTxt() { CDujiTxt().WriteAllDujiReports(); }
+void Cmd_AllDujiTxt() {
+  if (g_pCurModel == nullptr) return;
+  BuildCombKindLists();
+  CDujiTxt().WriteAllDujiReports(CurrentRunContext());
+}
 
-void Cmd_DujiPress() { CDujiTxt().ShowPickedDujiPressure(); }
+void Cmd_DujiPress() {
+  if (g_pCurModel != nullptr) CDujiTxt().ShowPickedDujiPressure(CurrentRunContext());
+}
 

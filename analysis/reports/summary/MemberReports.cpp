@@ -162,21 +162,25 @@ void ReportDais(CDais& cap, bool english) {
 }
 
 void ReportDuji(const CDuji& footing, bool english) {
+  BuildCombKindLists();
+  const RunContext run = CurrentRunContext();
   if (english)
-    WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(ReportCodeEdition(),
-                                                               [&](auto& txt) { txt.WriteReport(footing); });
+    WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(run.edition,
+                                                               [&](auto& txt) { txt.WriteReport(run, footing); });
   else
-    CDujiTxt().WriteReport(footing);
+    CDujiTxt().WriteReport(run, footing);
 }
 
 // English: no EC2 class of its own, the Chinese-code one serves edition 1.
 void ReportDujiLiang(const CDuji& footing, bool english) {
+  BuildCombKindLists();
+  const RunContext run = CurrentRunContext();
   if (!english)
-    CDujiLiangTxt().WriteReport(footing);
-  else if (ReportCodeEdition() == 2)
-    CDujiLiangTxtUS_EN().WriteReport(footing);
+    CDujiLiangTxt().WriteReport(run, footing);
+  else if (run.edition == 2)
+    CDujiLiangTxtUS_EN().WriteReport(run, footing);
   else
-    CDujiLiangTxt_EN().WriteReport(footing);
+    CDujiLiangTxt_EN().WriteReport(run, footing);
 }
 
 void ReportPile(const CPile& pile, bool english) {

@@ -185,7 +185,7 @@ void OverReinforcedDuji(FILE* f, bool en) {
                           83);
   if (g_pCurModel == nullptr) return;
   OverReinforcedMembers(f, g_pCurModel->m_aDuji, "DJ-%d", 30,
-                        [f, en](const CDuji& d) { en ? WriteDujiSectTable_EN(f, d) : WriteDujiSectTable(f, d); });
+                        [f, en](const CDuji& d) { en ? WriteDujiSectTable_EN(CurrentRunContext(), f, d) : WriteDujiSectTable(CurrentRunContext(), f, d); });
 }
 
 void OverReinforcedLaliang(FILE* f, bool en) {

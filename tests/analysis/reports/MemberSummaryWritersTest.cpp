@@ -75,8 +75,8 @@ TEST(MemberSummaryWriters, FootingBearingRowsCheckAgainstFaAndFaE) {
       "   (  1)     150.0     200.0     100.0        160.0      满足    不满足            0.0\n"
       "   (  2)     170.0     180.0       0.0        160.0    不满足      满足      25.0(>15)\n"
       "  E(  3)     200.0     249.0      10.0        208.0      满足      满足           10.0\n\n";
-  EXPECT_EQ(Written(WriteDujiBearingSection, d), expected);
-  const std::string en = Written(WriteDujiBearingSection_EN, d);
+  EXPECT_EQ(WrittenIn(scope.M(), WriteDujiBearingSection, d), expected);
+  const std::string en = WrittenIn(scope.M(), WriteDujiBearingSection_EN, d);
   EXPECT_NE(en.find("  Comb      Pk,avg"), std::string::npos) << en;
   EXPECT_NE(en.find("        OK    Not OK"), std::string::npos) << en;
 }
@@ -102,7 +102,7 @@ TEST(MemberSummaryWriters, MomentTablesListBasicCombinationsWithAResult) {
   r->m_fMxMax = 85.25f;
   r->m_fMyMax = -0.04f;
   d.m_aCombResult.Add(r);
-  EXPECT_EQ(Written(WriteDujiMomentTable, d), "  组合号     Mx(+)     My(+)\n  ( 4)        85.2      -0.0\n\n");
+  EXPECT_EQ(WrittenIn(scope.M(), WriteDujiMomentTable, d), "  组合号     Mx(+)     My(+)\n  ( 4)        85.2      -0.0\n\n");
   CDais c;
   for (int i = 0; i < 3; ++i) c.m_aCombResult.Add(nullptr);
   auto* cr = new CDaisResult;
@@ -159,7 +159,7 @@ TEST(MemberSummaryWriters, FootingBarRowsFlagRatiosAboveFourPercent) {
       "  配筋方向    控制截面        As     Rs(%)    Rs1(%)     Rs1>Rs,max\n"
       "  x向               --    2500.0    5.0000    5.0000            YES\n"
       "  y向               --    1800.0    4.0000    4.0000             NO\n\n";
-  EXPECT_EQ(Written(WriteDujiBarTable, d), expected);
+  EXPECT_EQ(WrittenIn(scope.M(), WriteDujiBarTable, d), expected);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "members/pile/CSoilModel.h"
 #include "model/CCalPara.h"
 #include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "platform/winapi/TempDir.h"
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
@@ -93,7 +94,7 @@ struct SettleFooting : OneFooting {
     Combine({{2, {1.0, 1.0}}, {3, {1.0, 0.5}}});
     DesignAllDuji(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
     CSettleDetail d;
-    DujiSettleDetail(*f, d);
+    DujiSettleDetail(RunContextOf(this->s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *f, d);
     return d;
   }
 };
