@@ -43,7 +43,7 @@ class CDujiTxt {
   void WriteDujiFeaRebarTable(const RunContext& run, FILE* f, const CDuji& footing);
   void WriteDujiFeaMomentLegend(FILE* f);
   void WriteDujiFeaMomentTable(const RunContext& run, FILE* f, const CDuji& footing);
-  void WriteDujiPunchLegend(const RunContext& run, FILE* f, const CDuji& footing);
+  void WriteDujiPunchLegend(FILE* f, const CDuji& footing);
   void WriteDujiPunchLegendAll(FILE* f);
   void WriteDujiPunchTable(const RunContext& run, FILE* f, const CDuji& footing);
   void WriteDujiFeaPunchTable(const RunContext& run, FILE* f, const CDuji& footing);

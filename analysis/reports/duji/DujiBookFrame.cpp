@@ -61,7 +61,7 @@ const DujiBookParts kGb = {
      [](R run, F f) { WriteDaisRebarLegend(f); }, [](R run, F f, D d) { CDujiTxt().WriteDujiFeaRebarTable(run, f, d); },
      [](R run, F f) { CDujiTxt().WriteDujiFeaMomentLegend(f); }, [](R run, F f, D d) { CDujiTxt().WriteDujiFeaMomentTable(run, f, d); }},
     [](R run, F f, D d) {
-      CDujiTxt().WriteDujiPunchLegend(run, f, d);
+      CDujiTxt().WriteDujiPunchLegend(f, d);
       CDujiTxt().WriteDujiPunchTable(run, f, d);
     },
     [](R run, F f, D d) {

@@ -616,7 +616,7 @@ void WriteDujiPunchChapter(const RunContext& run, FILE* f, const CDuji& footing,
     CDujiTxt_EN().WriteDujiPunchLegend_EN(run, f, footing);
     CDujiTxt_EN().WriteDujiPunchTable_EN(run, f, footing);
   } else {
-    CDujiTxt().WriteDujiPunchLegend(run, f, footing);
+    CDujiTxt().WriteDujiPunchLegend(f, footing);
     CDujiTxt().WriteDujiPunchTable(run, f, footing);
   }
 }

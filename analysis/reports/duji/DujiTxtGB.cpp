@@ -270,7 +270,7 @@ void CDujiTxt::WriteDujiPunchLegendAll(FILE* f) { GbBox(f, {"*  以下输出柱(
         "*  当45度冲切锥的底面落到独基底面之外时，不验算冲切                              *",
         "*  依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85            *"}); }
 
-void CDujiTxt::WriteDujiPunchLegend(const RunContext& run, FILE* f, const CDuji& footing) {
+void CDujiTxt::WriteDujiPunchLegend(FILE* f, const CDuji& footing) {
   const int n = footing.m_pSect != nullptr ? footing.m_pSect->m_nPunch : -1;
   if (n > 0 || n == -1)
     WriteDujiPunchLegendAll(f);
