@@ -76,6 +76,8 @@ struct ReportFooting {
   MainModelScope s;
   CDuji* footing = nullptr;
   int savedQuasi = g_nQuasiComb;
+  CSoilModel* soil = nullptr;
+  CCombKindLists lists;
   ReportFooting() {
     CBaseModel& m = s.M();
     footing = new CDuji;
@@ -92,7 +94,7 @@ struct ReportFooting {
     r->nType = 3;
     m.m_aCombResult.Add(r);
     g_nQuasiComb = 0;
-    g_pSoilModel = new CSoilModel;
+    g_pSoilModel = soil = new CSoilModel;
     auto* hole = new CSoilData;
     auto* layer = new CSoilLayer;
     layer->m_dTop = 0.0;
@@ -103,6 +105,9 @@ struct ReportFooting {
     g_pSoilModel->m_aBorehole.Add(hole);
     g_pSoilModel->m_nMode = kSoilBoreholes;
   }
+  // The footing's run: its own lists, quasi-permanent combination 0 and the soil above (the sheets of the
+  // summary read the same from the current run).
+  RunContext Run() { return RunContextOf(s.M(), nullptr, lists, 0, SoilState{soil, nullptr}); }
   ~ReportFooting() {
     delete g_pSoilModel;
     g_pSoilModel = nullptr;
@@ -122,7 +127,7 @@ TEST(DujiReports, SettlementRowsOfTheFootingCentre) {
     t.s.M().m_pCalPara->fCJXS = param;
     t.footing->m_dSettle = -1.0;
     MemFile f;
-    WriteDujiSettleSection(TestRun(), f.fp(), *t.footing);
+    WriteDujiSettleSection(t.Run(), f.fp(), *t.footing);
     const std::string text = f.text();
     EXPECT_NEAR(DujiValueAfter(text, "∑(F+G)"), 12000.0, 1e-9) << text;
     EXPECT_NEAR(DujiValueAfter(text, "AREA"), 100.0, 1e-9);
@@ -143,9 +148,9 @@ TEST(DujiReports, SettlementRowsOfTheFootingCentre) {
 TEST(DujiReports, SettlementWithoutSoilDataSaysSo) {
   ReportFooting t;
   delete g_pSoilModel;
-  g_pSoilModel = nullptr;
+  g_pSoilModel = t.soil = nullptr;
   MemFile f;
-  WriteDujiSettleSection_EN(TestRun(), f.fp(), *t.footing);
+  WriteDujiSettleSection_EN(t.Run(), f.fp(), *t.footing);
   EXPECT_EQ(f.text(), "  No geological data, do not calculate the settlement!\n\n");
 }
 
@@ -220,9 +225,9 @@ TEST(DujiReports, CheckChaptersOfEachEditionPrintEverySectionTheDesignChecked) {
     }
     for (const bool en : {false, true}) {
       MemFile f;
-      WriteDujiPunchChapter(TestRun(), f.fp(), d, en);
-      WriteDujiShearChapter(TestRun(), f.fp(), d, en);
-      WriteDujiCompressChapter(TestRun(), f.fp(), d, en);
+      WriteDujiPunchChapter(t.Run(), f.fp(), d, en);
+      WriteDujiShearChapter(t.Run(), f.fp(), d, en);
+      WriteDujiCompressChapter(t.Run(), f.fp(), d, en);
       ExpectGolden(std::string("duji-checks-") + (edition == 0 ? "gb" : edition == 1 ? "ec" : "aci") + (en ? "-en" : "") +
                        ".out",
                    f.text());
@@ -260,8 +265,8 @@ TEST(DujiReports, CheckCountsBeyondTheRecordReadTheCapacityAndSaySoOnce) {
     std::vector<std::wstring> log;
     headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
     MemFile f;
-    WriteDujiPunchChapter(TestRun(), f.fp(), d, false);
-    WriteDujiShearChapter(TestRun(), f.fp(), d, false);
+    WriteDujiPunchChapter(t.Run(), f.fp(), d, false);
+    WriteDujiShearChapter(t.Run(), f.fp(), d, false);
     headless::SetLogSink(nullptr);
     ASSERT_EQ(log.size(), expected) << edition;
     for (const std::wstring& l : log) EXPECT_EQ(l.find(L"独立基础1的"), 0u) << edition;
@@ -275,8 +280,8 @@ TEST(DujiReports, CheckCountsBeyondTheRecordReadTheCapacityAndSaySoOnce) {
       std::vector<DujiPunchRow> punch;
       log.clear();
       headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-      DujiPunchRows(TestRun(), d, punch);
-      const std::size_t shear = DujiShearOf(TestRun(), d).rows.size();
+      DujiPunchRows(t.Run(), d, punch);
+      const std::size_t shear = DujiShearOf(t.Run(), d).rows.size();
       headless::SetLogSink(nullptr);
       EXPECT_EQ(punch.size(), std::size_t(kDujiMaxPunchSects));
       EXPECT_EQ(shear, std::size_t(kDujiMaxShearSects));
@@ -318,27 +323,27 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   def->m_dH[0] = 800.0;
   t.s.M().m_aDujiDef.Add(def);
   t.footing->m_nDef = 0;
-  CDujiTxt().WriteReport(BookRun(), *t.footing);
+  CDujiTxt().WriteReport(t.Run(), *t.footing);
   const std::string cn = dir.read("基础计算及结果输出/QEL-F独立基础1.out");
   EXPECT_NE(cn.find("qel-F 独立基础信息"), std::string::npos) << cn;
   for (const char* heading : {"一、基本信息", "二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算",
                               "六、局部受压验算", "七、地基承载力验算", "八、沉降计算", "附: 荷载组合表"})
     EXPECT_NE(cn.find(heading), std::string::npos) << heading;
   EXPECT_NEAR(DujiValueAfter(cn, "AREA"), 100.0, 1e-9);
-  CDujiLiangTxt().WriteReport(BookRun(), *t.footing);
+  CDujiLiangTxt().WriteReport(t.Run(), *t.footing);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F梁式独基1.out"));
-  CDujiTxt_EN().WriteReport(BookRun(), *t.footing);
+  CDujiTxt_EN().WriteReport(t.Run(), *t.footing);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F Footing 1.out"));
-  CDujiLiangTxt_EN().WriteReport(BookRun(), *t.footing);
+  CDujiLiangTxt_EN().WriteReport(t.Run(), *t.footing);
   const std::string gbBeam = dir.read("基础计算及结果输出/QEL-F Beam Independent Foundation 1.out");
   EXPECT_NE(gbBeam.find("qel-F Beam Independent Foundation Information"), std::string::npos) << gbBeam.substr(0, 400);
   t.s.M().m_nCodeType = 1;
   VezaSetBuildingCodeType(1);
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-  CDujiLiangTxt_EN().WriteReport(BookRun(), *t.footing);
+  CDujiLiangTxt_EN().WriteReport(t.Run(), *t.footing);
   headless::SetLogSink(nullptr);
-  CDujiLiangTxtUS_EN().WriteReport(BookRun(), *t.footing);
+  CDujiLiangTxtUS_EN().WriteReport(t.Run(), *t.footing);
   const std::string eu = "基础计算及结果输出EU";
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Independent Foundation 1.out"));
   // Under EC2 the English name holds the Chinese EC2 book, and one line says so.
@@ -438,7 +443,7 @@ TEST(DujiReports, VerdictLimitsOfTheCheckTables) {
   s.m_Punch[0] = {1, 0, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.995f};
   s.m_Punch[1] = {1, 1, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.994f};
   MemFile f;
-  CDujiTxt().WriteDujiPunchTable(TestRun(), f.fp(), *t.footing);
+  CDujiTxt().WriteDujiPunchTable(t.Run(), f.fp(), *t.footing);
   const std::string text = f.text();
   // 0.995 prints as 1.00 and passes; 0.994 prints as 0.99 and fails.
   EXPECT_NE(text.find("1.00      满足"), std::string::npos) << text;
@@ -452,13 +457,13 @@ TEST(DujiReports, VerdictLimitsOfTheCheckTables) {
     s.m_bCompress = 1;
     s.m_Compress = {0, 2160.0f, 360000.0f, 1690000.0f, 360000.0f, c.rs};
     DujiCompressRow row;
-    ASSERT_TRUE(DujiCompressRowOf(TestRun(), *t.footing, row));
+    ASSERT_TRUE(DujiCompressRowOf(t.Run(), *t.footing, row));
     EXPECT_EQ(row.verdict, c.verdict) << c.rs;
     EXPECT_NEAR(row.betaL, 2.1667, 1e-4);
   }
   s.m_bCompress = 0;
   DujiCompressRow none;
-  EXPECT_FALSE(DujiCompressRowOf(TestRun(), *t.footing, none));
+  EXPECT_FALSE(DujiCompressRowOf(t.Run(), *t.footing, none));
 }
 
 // nPunch -1: only the rigid-angle line; the zero-pressure share above the allowed one shows the limit.
@@ -467,20 +472,17 @@ TEST(DujiReports, RigidAngleLineAndZeroShareCell) {
   t.footing->m_pSect->Initialize();
   t.footing->m_pSect->m_nPunch = -1;
   MemFile f;
-  CDujiTxt().WriteDujiPunchTable(TestRun(), f.fp(), *t.footing);
+  CDujiTxt().WriteDujiPunchTable(t.Run(), f.fp(), *t.footing);
   EXPECT_EQ(f.text(), "  高宽比满足刚性角要求，不需要计算冲切\n\n");
   CBaseModel& m = t.s.M();
   m.m_pCalPara->pullarea = 0.15;
   t.footing->m_pDijiCap->fa = 200.0;
-  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
-  g_CombKindLists.StandSeismicCombs.RemoveAll();
-  g_CombKindLists.StandNonSeismicCombs.Add(0);
+  t.lists.StandNonSeismicCombs.Add(0);
   t.footing->m_aCombResult[0]->m_fZeroArea = 0.25f;
-  const std::vector<DujiBearingRow> rows = DujiBearingRows(TestRun(), *t.footing);
+  const std::vector<DujiBearingRow> rows = DujiBearingRows(t.Run(), *t.footing);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].zero, "25.0(>15)");
   EXPECT_EQ(rows[0].label, "(  1)");
-  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
 }
 
 // Chapter one: steps from the top down with the label on the first; the civil-defence concrete factors of
@@ -507,9 +509,9 @@ TEST(DujiReports, BasicInformationStepsAndCivilDefenceFactors) {
 TEST(DujiReports, SettlementChapterWithoutSoilDataIsOneLine) {
   ReportFooting t;
   delete g_pSoilModel;
-  g_pSoilModel = nullptr;
+  g_pSoilModel = t.soil = nullptr;
   MemFile f;
-  CDujiTxt().WriteDujiSettleSection(TestRun(), f.fp(), *t.footing);
+  CDujiTxt().WriteDujiSettleSection(t.Run(), f.fp(), *t.footing);
   EXPECT_EQ(f.text(), "  未输入地质资料，不计算沉降!\n\n");
 }
 
@@ -751,7 +753,7 @@ TEST(DujiReports, EnglishVerdictsAtTheirLimits) {
   s.m_Punch[0] = {1, 0, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.995f};
   s.m_Punch[1] = {1, 1, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.994f};
   MemFile punch;
-  CDujiTxt_EN().WriteDujiPunchTable_EN(TestRun(), punch.fp(), *t.footing);
+  CDujiTxt_EN().WriteDujiPunchTable_EN(t.Run(), punch.fp(), *t.footing);
   EXPECT_NE(punch.text().find("  1250     650     600    1900    1.00        OK\n"), std::string::npos) << punch.text();
   EXPECT_NE(punch.text().find("0.99        NO\n"), std::string::npos) << punch.text();
   struct C {
@@ -763,23 +765,20 @@ TEST(DujiReports, EnglishVerdictsAtTheirLimits) {
     s.m_bCompress = 1;
     s.m_Compress = {0, 2160.0f, 360000.0f, 1690000.0f, 360000.0f, c.rs};
     MemFile f;
-    CDujiTxt_EN().WriteDujiCompressTable_EN(TestRun(), f.fp(), *t.footing);
+    CDujiTxt_EN().WriteDujiCompressTable_EN(t.Run(), f.fp(), *t.footing);
     EXPECT_NE(f.text().find(ReportFormat("%8.2f%35s\n", c.rs, c.verdict)), std::string::npos) << c.rs << f.text();
   }
   t.footing->m_pDijiCap->fa = 200.0;
-  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
-  g_CombKindLists.StandSeismicCombs.RemoveAll();
-  g_CombKindLists.StandNonSeismicCombs.Add(0);
+  t.lists.StandNonSeismicCombs.Add(0);
   CDujiResult& r = *t.footing->m_aCombResult[0];
   for (const auto& [avg, max, text] : {std::tuple{200.0f, 240.0f, "        OK        OK"},
                                        {200.5f, 240.5f, "    Not OK    Not OK"}}) {
     r.m_fPavg = avg;
     r.m_fPmax = max;
     MemFile f;
-    CDujiTxt_EN().WriteDujiBearingTable_EN(TestRun(), f.fp(), *t.footing);
+    CDujiTxt_EN().WriteDujiBearingTable_EN(t.Run(), f.fp(), *t.footing);
     EXPECT_NE(f.text().find(text), std::string::npos) << f.text();
   }
-  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
 }
 
 // The English shear table has no λ column, but its βhs is the Chinese book's: under DBJ50-047-2016 8.2.9
@@ -803,14 +802,14 @@ TEST(DujiReports, EnglishShearTableTakesTheChineseFactors) {
     p.istander = region;
     p.nSquareCut = 1;
     MemFile f;
-    CDujiTxt_EN().WriteDujiShearTable_EN(TestRun(), f.fp(), *t.footing);
+    CDujiTxt_EN().WriteDujiShearTable_EN(t.Run(), f.fp(), *t.footing);
     EXPECT_NE(f.text().find(ReportFormat("   900.0%8s   3360000", bhs)), std::string::npos) << region << f.text();
     EXPECT_EQ(f.text().find("λ"), std::string::npos);
   }
   def->m_dS[0] = 2400.0;
   p.nSquareCut = 0;
   MemFile square;
-  CDujiTxt_EN().WriteDujiShearTable_EN(TestRun(), square.fp(), *t.footing);
+  CDujiTxt_EN().WriteDujiShearTable_EN(t.Run(), square.fp(), *t.footing);
   EXPECT_NE(square.text().find("  The square footing does not perform a shear check\n  bx=2400\n  by=2400\n\n"), std::string::npos)
       << square.text();
   EXPECT_EQ(square.text().find("Section No."), std::string::npos);
@@ -1077,18 +1076,18 @@ TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
   s.m_BendX[1] = {200.0f, 0, 0, 1, 0, 2400.0f, 1000.0f, 400.0f, 1000.0f, 800.0f};
   s.m_fAsx = 1250.0f, s.m_fRsx = 0.002f, s.m_fAreaX = 1.2e6f;
   s.m_fAsy = 900.0f, s.m_fRsy = 0.003f, s.m_fAreaY = 1.2e6f;
-  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(TestRun(), d, false);
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(t.Run(), d, false);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NEAR(rows[0].Rs, 0.2, 1e-6);
   EXPECT_NEAR(rows[0].Rs1, 0.6, 1e-5);
   EXPECT_NEAR(rows[1].Rs1, 0.3, 1e-6);
-  const std::vector<DujiSectRow> sects = DujiSectRowsEU(TestRun(), d);
+  const std::vector<DujiSectRow> sects = DujiSectRowsEU(t.Run(), d);
   ASSERT_EQ(sects.size(), 2u);
   // A count beyond the record's capacity (a damaged record) reads the capacity and says so once.
   s.m_nSecY = 1000;
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-  EXPECT_EQ(DujiSectRowsEU(TestRun(), d).size(), 2u + kDujiMaxBendSects);
+  EXPECT_EQ(DujiSectRowsEU(t.Run(), d).size(), 2u + kDujiMaxBendSects);
   headless::SetLogSink(nullptr);
   EXPECT_EQ(log.size(), 1u);
   s.m_nSecY = 0;
@@ -1100,7 +1099,7 @@ TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
   EXPECT_NEAR(sects[1].RsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 100, 1e-5);
   EXPECT_NEAR(sects[1].AsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 2400 * 400, 1e-2);
   MemFile f;
-  CDujiTxtEU().WriteDujiAsTableEU(TestRun(), f.fp(), d);
+  CDujiTxtEU().WriteDujiAsTableEU(t.Run(), f.fp(), d);
   EXPECT_NE(f.text().find("    0.2000    0.6000"), std::string::npos) << f.text();
 }
 
@@ -1145,8 +1144,8 @@ TEST(DujiReports, Ec2SettlementTakesTheFootingsOwnPsi) {
     ReportFooting t;
     t.s.M().m_pCalPara->fCJXS = dialog;
     MemFile cn, en;
-    CDujiTxtEU().WriteDujiSettleSectionEU(TestRun(), cn.fp(), *t.footing);
-    CDujiTxtEU_EN().WriteDujiSettleSectionEU_EN(TestRun(), en.fp(), *t.footing);
+    CDujiTxtEU().WriteDujiSettleSectionEU(t.Run(), cn.fp(), *t.footing);
+    CDujiTxtEU_EN().WriteDujiSettleSectionEU_EN(t.Run(), en.fp(), *t.footing);
     for (const std::string& text : {cn.text(), en.text()}) {
       EXPECT_NEAR(DujiValueAfter(text, "ψ"), psi, 5e-4) << text;
       EXPECT_NEAR(DujiValueAfter(text, "∑s"), 82.1, 0.02 * 82.1);
