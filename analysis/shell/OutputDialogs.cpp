@@ -214,7 +214,9 @@ void CDlgTxtResult::OnTxtButton(UINT id) {
     }
     switch (b.id) {
       case 15284:
-        CDujiTxt().WriteNonFeaDujiReport();
+        if (g_pCurModel == nullptr) break;
+        BuildCombKindLists();
+        CDujiTxt().WriteNonFeaDujiReport(CurrentRunContext());
         break;
       case 15285:
         if (g_pCurModel == nullptr) break;

@@ -14,12 +14,14 @@
 #include "members/duji/DujiPress.h"
 #include "reports/duji/CDujiTxt.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
 #include "reports/ReportFile.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/RaftStripTxt.h"
 #include "stages/CurrentRun.h"
 #include "drawing/CBasePrinter.h"
 #include "session/DriverEntries.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -201,7 +203,13 @@ void Cmd_OneRoomPunchTxt() {
   WriteRoomPunchShearSheets(CurrentRunContext(), ReportInEnglish());
 }
 
-void Cmd_AllDujiTxt() { CDujiTxt().WriteAllDujiReports(); }
+void Cmd_AllDujiTxt() {
+  if (g_pCurModel == nullptr) return;
+  BuildCombKindLists();
+  CDujiTxt().WriteAllDujiReports(CurrentRunContext());
+}
 
-void Cmd_DujiPress() { CDujiTxt().ShowPickedDujiPressure(); }
+void Cmd_DujiPress() {
+  if (g_pCurModel != nullptr) CDujiTxt().ShowPickedDujiPressure(CurrentRunContext());
+}
 

@@ -620,11 +620,12 @@ TEST(ResultCrossCheck, EveryFigureOfTheResultDatabasesAndFootingReportsIsTheDesi
         // areas of the result database; the GB layout also its section-check shear and limit (the EC2/ACI
         // layout has no such block, and the ACI design keeps neither).
         if (d.m_pDujiLiang == nullptr || d.FindDef(*g_pCurModel) == nullptr || !d.FindDef(*g_pCurModel)->IsBeamKind()) continue;
-        CDujiLiangTxt().WriteReport(d);
+        BuildCombKindLists();
+        CDujiLiangTxt().WriteReport(CurrentRunContext(), d);
         if (e.type == 2)
-          CDujiLiangTxtUS_EN().WriteReport(d);
+          CDujiLiangTxtUS_EN().WriteReport(CurrentRunContext(), d);
         else
-          CDujiLiangTxt_EN().WriteReport(d);
+          CDujiLiangTxt_EN().WriteReport(CurrentRunContext(), d);
         const std::string no = std::to_string(id + 1);
         const std::string enName = e.type == 2 ? "QEL-F Beam Isolate Footing " : "QEL-F Beam Independent Foundation ";
         for (const std::string& book : {ReadFile(folder / ("QEL-F梁式独基" + no + ".out")), ReadFile(folder / (enName + no + ".out"))}) {

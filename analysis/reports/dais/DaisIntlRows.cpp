@@ -51,7 +51,7 @@ bool IntlOnCap(const CBaseModel& m, const Member& p, int capNo) {
          IntlInside(p.m_aPile, m.m_aPile.GetSize());
 }
 
-std::string IntlStepLabel(const RunContext& run, const CDais& cap, int step) {
+std::string IntlStepLabel(const CDais& cap, int step) {
   const int steps = cap.m_pDef != nullptr ? cap.m_pDef->nstep : 1;
   return step == steps ? std::string("Column") : ReportFormat("Step-%d", step + 1);
 }
@@ -178,7 +178,7 @@ std::vector<DaisEuPunchRow> DaisEuColumnRows(const RunContext& run, const CDais&
                        double rs) {
     if (comb == -1) return;
     DaisEuPunchRow r;
-    r.label = IntlStepLabel(run, cap, step);
+    r.label = IntlStepLabel(cap, step);
     r.comb = comb, r.V = V, r.Mx = mx, r.My = my, r.P = P, r.d = d, r.a = a, r.beta = beta, r.rs = rs;
     r.k = DaisEc2K(d), r.rho = rho, r.fck = fck;
     rows.push_back(r);
@@ -403,7 +403,7 @@ std::vector<DaisUsPunchRow> DaisUsColumnRows(const RunContext& run, const CDais&
   if (s == nullptr) return rows;
   for (const CDaisSectUS::SecColPunch& c : s->m_SecColPunch) {
     DaisUsPunchRow r;
-    r.label = IntlStepLabel(run, cap, c.step);
+    r.label = IntlStepLabel(cap, c.step);
     r.comb = c.comb, r.formula = c.formula, r.V = c.VEd2, r.P = c.len[0], r.d = c.dep[0], r.Cp = c.Cp, r.rs = c.RS;
     r.fc = IntlGrade(run.para);
     if (c.perSide == 0) {

@@ -295,7 +295,7 @@ void DaisEuFeaMomentLegend_EN(FILE* f) {
 
 namespace {
 
-int EuPiles(const RunContext& run, const CDais& cap) { return static_cast<int>(cap.m_aPile.GetSize()); }
+int EuPiles(const CDais& cap) { return static_cast<int>(cap.m_aPile.GetSize()); }
 
 void EuRecalcTable(FILE* f, const std::vector<DaisEuPunchRow>& rows, bool en, bool piles, bool direct) {
   if (rows.empty()) return;
@@ -354,7 +354,7 @@ void EuStoredColumnTable(const RunContext& run, FILE* f, const CDais& cap, bool 
 }  // namespace
 
 void DaisEuColumnPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
-  const int n = EuPiles(run, cap);
+  const int n = EuPiles(cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap does not check the column punching" : "单桩承台不验算柱冲切");
   if (n == 2) return DaisTxtNote(f, en ? "Two pile caps do not check the column punching" : "两桩承台不验算柱冲切");
   DaisTxtFrameOf(
@@ -395,7 +395,7 @@ void DaisEuColumnPunch(const RunContext& run, FILE* f, const CDais& cap, bool en
 }
 
 void DaisEuColumnDirectShear(const RunContext& run, FILE* f, const CDais& cap, bool en) {
-  if (!en && EuPiles(run, cap) == 1) return DaisTxtNote(f, "单桩承台不验算柱直剪");
+  if (!en && EuPiles(cap) == 1) return DaisTxtNote(f, "单桩承台不验算柱直剪");
   DaisTxtFrameOf(f, en, 80,
                  {"  以下输出柱直剪验算结果", "  依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条",
                   "  验算公式: β*VEd/(u0*d) <= vRd,max", "  VEd:     柱轴力设计值(kN)", "  u0:      柱截面周长(mm)",
@@ -417,7 +417,7 @@ void DaisEuColumnDirectShear(const RunContext& run, FILE* f, const CDais& cap, b
 }
 
 void DaisEuCornerPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
-  const int n = EuPiles(run, cap);
+  const int n = EuPiles(cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap does not check the corner pile punching" : "单桩承台不验算角桩冲切");
   if (n == 2) return DaisTxtNote(f, en ? "Two piles cap are not checked for corner pile punching" : "两桩承台不验算角桩冲切");
   DaisTxtFrameOf(
@@ -502,7 +502,7 @@ void DaisEuCornerPunch(const RunContext& run, FILE* f, const CDais& cap, bool en
 }
 
 void DaisEuPileDirectShear(const RunContext& run, FILE* f, const CDais& cap, bool en) {
-  if (!en && EuPiles(run, cap) == 1) return DaisTxtNote(f, "单桩承台不验算桩直剪");
+  if (!en && EuPiles(cap) == 1) return DaisTxtNote(f, "单桩承台不验算桩直剪");
   DaisTxtFrameOf(f, en, 71,
                  {"  以下输出桩直剪验算结果", "  依据规范: EC2 第6.2.2(1)条、6.2.2(6)条、6.4.3(3)条", "  验算公式: β*VEd/(u0*d) <= vRd,max",
                   "  VEd:     桩轴力设计值(kN)", "  u0:      桩面周长(mm)", "  d:       有效高度(mm)",
@@ -533,7 +533,7 @@ void DaisEuPileDirectShear(const RunContext& run, FILE* f, const CDais& cap, boo
 }
 
 void DaisEuShear(const RunContext& run, FILE* f, const CDais& cap, bool en) {
-  const int n = EuPiles(run, cap);
+  const int n = EuPiles(cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap does not check the shear" : "单桩承台不验算受剪");
   if (n == 2) return DaisTxtNote(f, en ? "Two pile caps do not check the shear" : "两桩承台不验算受剪");
   if (DaisIntlShearSkipped(run, cap))

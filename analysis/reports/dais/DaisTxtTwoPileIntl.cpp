@@ -51,7 +51,7 @@ struct TpShear {
   int comb = 0;
 };
 
-std::vector<TpSect> TpSects(const RunContext& run, const CDais& cap, bool aci) {
+std::vector<TpSect> TpSects(const CDais& cap, bool aci) {
   std::vector<TpSect> out;
   if (aci) {
     if (const CDaisSectUS* s = DaisUsSet(cap))
@@ -66,7 +66,7 @@ std::vector<TpSect> TpSects(const RunContext& run, const CDais& cap, bool aci) {
   return out;
 }
 
-std::vector<TpShear> TpShears(const RunContext& run, const CDais& cap, bool aci) {
+std::vector<TpShear> TpShears(const CDais& cap, bool aci) {
   std::vector<TpShear> out;
   if (aci) {
     if (const CDaisSectUS* s = DaisUsSet(cap))
@@ -77,18 +77,18 @@ std::vector<TpShear> TpShears(const RunContext& run, const CDais& cap, bool aci)
   return out;
 }
 
-const CDaisSectBase* TpSet(const RunContext& run, const CDais& cap, bool aci) {
+const CDaisSectBase* TpSet(const CDais& cap, bool aci) {
   return aci ? static_cast<const CDaisSectBase*>(DaisUsSet(cap)) : static_cast<const CDaisSectBase*>(DaisEuSet(cap));
 }
 
 // Longitudinal bars with stirrups: the design marks it with a negative top steel in x.
-bool TpBeamLayout(const RunContext& run, const CDais& cap, bool aci) {
-  const CDaisSectBase* s = TpSet(run, cap, aci);
+bool TpBeamLayout(const CDais& cap, bool aci) {
+  const CDaisSectBase* s = TpSet(cap, aci);
   return s != nullptr && s->GetAsx_top() < 0;
 }
 
-void TpBendShearLegend(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
-  const bool beam = TpBeamLayout(run, cap, aci);
+void TpBendShearLegend(FILE* f, const CDais& cap, bool en, bool aci) {
+  const bool beam = TpBeamLayout(cap, aci);
   if (!aci && !en) {
     DaisTxtFrame(f, {"  以下输出两桩承台的正截面受弯承载力和斜截面受剪承载力计算结果", "  依据规范: EC2 第6.1条，第6.2.3条", "  采用“纵筋+箍筋”的配筋方式",
                      "  跨高比小于2时按桁架模型计算，跨高比大于等于2时按梁模型计算", "-", "  各符号含义如下", "  L0:     桩中心距(mm)",
@@ -140,7 +140,7 @@ void TpBendShearLegend(const RunContext& run, FILE* f, const CDais& cap, bool en
 
 // Span data, bending (or, for a deep EC2 member, tie forces) and the beam shear.
 void TpBeamTables(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
-  const std::vector<TpSect> sects = TpSects(run, cap, aci);
+  const std::vector<TpSect> sects = TpSects(cap, aci);
   if (sects.size() != 1 && sects.size() != 2) return;
   const CCalPara& p = run.para;
   const int first = en ? 12 : (aci ? 6 : 6);
@@ -185,7 +185,7 @@ void TpBeamTables(const RunContext& run, FILE* f, const CDais& cap, bool en, boo
     }
   }
   std::fputc('\n', f);
-  if (aci && !TpBeamLayout(run, cap, aci)) {
+  if (aci && !TpBeamLayout(cap, aci)) {
     std::fputc('\n', f);
     return;
   }
@@ -202,8 +202,8 @@ void TpBeamTables(const RunContext& run, FILE* f, const CDais& cap, bool en, boo
   if (aci) std::fputc('\n', f);
 }
 
-void TpFinalRebarLegend(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
-  if (aci && !TpBeamLayout(run, cap, aci)) {
+void TpFinalRebarLegend(FILE* f, const CDais& cap, bool en, bool aci) {
+  if (aci && !TpBeamLayout(cap, aci)) {
     std::fputc('\n', f);
     return;
   }
@@ -220,7 +220,7 @@ void TpFinalRebarLegend(const RunContext& run, FILE* f, const CDais& cap, bool e
                             "  As:     底筋面积(mm*mm)，Ascal与Asmin相比取大", "  Rs:     配筋率 Rs=As/(b*d) (%)", "  Asvcal: 计算箍筋面积(mm*mm)",
                             "  Rsvmin: 最小配箍率(%)，Rsvmin = max(0.062*sqrt(fc')/fyv,0.35/fyv)",
                             "  Asvmin: 最小箍筋面积(mm*mm)  Asvmin = Rsvmin*b*s  b为截面宽度 s为实际箍筋间距", "  Asv:    箍筋面积(mm*mm) Asvcal与Asvmin相比取大"});
-  if (!aci && !TpBeamLayout(run, cap, aci)) {
+  if (!aci && !TpBeamLayout(cap, aci)) {
     std::fputc('\n', f);
     return;
   }
@@ -260,8 +260,8 @@ void TpFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap, bool en
   const int first = en ? 12 : 8;
   const char* r4 = en ? "%.2f" : "%.4f";
   const std::string no = en ? "Section No." : "截面号";
-  const std::vector<TpSect> sects = TpSects(run, cap, aci);
-  const bool beam = TpBeamLayout(run, cap, aci);
+  const std::vector<TpSect> sects = TpSects(cap, aci);
+  const bool beam = TpBeamLayout(cap, aci);
   WriteReportLine(f, PadRight(no, first) + DaisTxtLine({{"Ascal", 10}, {aci ? "Rsmin" : (en ? "Rsmin" : "Rsmin(%)"), aci || en ? 8 : 10},
                                                         {"b", 8}, {"h", 8}, {"Asmin", 10}, {"As", 10},
                                                         {aci || en ? "Rs" : "Rs(%)", aci || en ? 8 : 10}}));
@@ -290,7 +290,7 @@ void TpFinalRebarTable(const RunContext& run, FILE* f, const CDais& cap, bool en
     }
   }
   std::fputc('\n', f);
-  const CDaisSectBase* set = TpSet(run, cap, aci);
+  const CDaisSectBase* set = TpSet(cap, aci);
   if (beam && set != nullptr) {
     WriteReportLine(f, en ? "Reinforcement method using \"longitudinal + stirrup\",Sections on both sides of the column edge are "
                             "calculated separately:"
@@ -359,7 +359,7 @@ void TpShearLegend(FILE* f, bool en, bool aci) {
 
 void TpShearTable(const RunContext& run, FILE* f, const CDais& cap, bool en, bool aci) {
   const CCalPara& p = run.para;
-  const CDaisSectBase* set = TpSet(run, cap, aci);
+  const CDaisSectBase* set = TpSet(cap, aci);
   const double asw = set != nullptr ? set->GetAsv_TwoPile(&p) : 0.0, s = p.m_nFBeamSteelSpace;
   const double fck = p.ConcreteStrength(CCalPara::kDAIS);
   const int stirrup = p.nGJLevel[CCalPara::kDAIS];
@@ -373,7 +373,7 @@ void TpShearTable(const RunContext& run, FILE* f, const CDais& cap, bool en, boo
     WriteReportLine(f, DaisTxtLine({{"截面号", -8}, {"θn", 8}, {"Comb", 8}, {"VEd1", 10}, {"bw", 8}, {"d", 8}, {"Asw", 10}, {"s", 8},
                                    {"fcd", 8}, {"fywd", 8}, {"θ", 8}, {"R/S", 8}, {result, 10}}));
   int i = 0;
-  for (const TpShear& q : TpShears(run, cap, aci)) {
+  for (const TpShear& q : TpShears(cap, aci)) {
     const std::string verdict = DaisCheckOk(q.rs) ? (en ? "YES" : "满足") : (en ? "NO" : "不满足");
     const std::string head = PadRight(ReportFormat("No.%d", ++i), first) + DaisTxtLine({{TpN("%.0f", q.theta), 8}, {DaisTxtComb(q.comb), 8},
                                                                                          {TpN("%.1f", q.V), 10}});
@@ -398,9 +398,9 @@ void DaisTwoPileIntlBook(const RunContext& run, FILE* f, CDais& cap, bool en, bo
   DaisTxtLoadChapter(run, f, cap, en);
   WriteSectionHeading(f, en ? "3 Checking Normal Section Bending Moment Capacity and Oblique Section Shear Force Capacity"
                             : "三、正截面受弯计算和斜截面受剪计算");
-  TpBendShearLegend(run, f, cap, en, aci);
+  TpBendShearLegend(f, cap, en, aci);
   TpBeamTables(run, f, cap, en, aci);
-  TpFinalRebarLegend(run, f, cap, en, aci);
+  TpFinalRebarLegend(f, cap, en, aci);
   TpFinalRebarTable(run, f, cap, en, aci);
   TpForces(run, f, cap, en);
   WriteSectionHeading(f, en ? "4 Punching Check" : aci ? "四、冲切验算" : "四、冲切验算，直剪验算");

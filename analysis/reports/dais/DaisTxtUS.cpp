@@ -23,7 +23,7 @@ const char* UsVerdict(bool en, double rs, const char* enOk = "YES") {
   return DaisCheckOk(rs) ? (en ? enOk : "满足") : (en ? "NO" : "不满足");
 }
 std::string UsN(const char* format, double v) { return ReportFormat(format, v); }
-int UsPiles(const RunContext& run, const CDais& cap) { return static_cast<int>(cap.m_aPile.GetSize()); }
+int UsPiles(const CDais& cap) { return static_cast<int>(cap.m_aPile.GetSize()); }
 
 }  // namespace
 
@@ -233,7 +233,7 @@ void UsRecalcTable(FILE* f, const std::vector<DaisUsPunchRow>& rows, bool en, bo
 }  // namespace
 
 void UsColumnPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
-  const int n = UsPiles(run, cap);
+  const int n = UsPiles(cap);
   const CDaisSectUS* s = DaisUsSet(cap);
   const bool empty = s == nullptr || s->m_SecColPunch.GetSize() == 0;
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap does not check the column punching" : "单桩承台不验算柱冲切");
@@ -297,7 +297,7 @@ void UsColumnPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
 }
 
 void UsCornerPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
-  const int n = UsPiles(run, cap);
+  const int n = UsPiles(cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap does not check the corner pile punching" : "单桩承台不验算角桩冲切");
   if (n == 2) return DaisTxtNote(f, en ? "Two piles cap are not checked for corner pile punching" : "两桩承台不验算角桩冲切");
   const std::vector<DaisUsPunchRow> multi = DaisUsCornerRows(run, cap, 0), bottom = DaisUsCornerRows(run, cap, 1),
@@ -430,7 +430,7 @@ void UsCornerPunch(const RunContext& run, FILE* f, const CDais& cap, bool en) {
 }
 
 void ShearChapter(const RunContext& run, FILE* f, const CDais& cap, bool en) {
-  const int n = UsPiles(run, cap);
+  const int n = UsPiles(cap);
   if (n == 1) return DaisTxtNote(f, en ? "Single pile cap do not need to be checked for shear stress" : "单桩承台不验算受剪");
   if (n == 2) return DaisTxtNote(f, en ? "Two piles cap do not need to be checked for shear stress" : "两桩承台不验算受剪");
   const CDaisSectUS* s = DaisUsSet(cap);

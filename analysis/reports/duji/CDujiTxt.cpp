@@ -21,13 +21,13 @@
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportProgress.h"
 
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
 #include "reports/duji/DujiReportTxt.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
 #include "model/ReportTime.h"
 #include "reports/ReportClass.h"
 #include "common/ReportText.h"
@@ -39,7 +39,6 @@ namespace {
 bool WriteDujiFile(const CString& name, bool show, const std::function<void(FILE*)>& body) {
   CReportFile file;
   if (!file.Open(name)) return false;
-  BuildCombKindLists();
   body(file);
   return show ? file.CloseAndShow() : file.Close();
 }
@@ -51,165 +50,154 @@ CString DujiFileName(const wchar_t* format, int number) {
 }
 
 // The Chinese EC2 or ACI book of one footing.
-bool WriteDujiReportIntl(const CDuji& footing, int edition, bool show) {
-  return WriteDujiFile(DujiFileName(L"QEL-F独立基础%d.out", DujiRptNo(footing) + 1), show, [&](FILE* f) {
+bool WriteDujiReportIntl(const RunContext& run, const CDuji& footing, int edition, bool show) {
+  return WriteDujiFile(DujiFileName(L"QEL-F独立基础%d.out", DujiRptNo(run.model, footing) + 1), show, [&](FILE* f) {
     if (edition == 1)
-      CDujiTxtEU().WriteDujiBookEU(f, footing);
+      CDujiTxtEU().WriteDujiBookEU(run, f, footing);
     else
-      CDujiTxtUS().WriteDujiBookUS(f, footing);
+      CDujiTxtUS().WriteDujiBookUS(run, f, footing);
   });
 }
 
 // The Chinese-code report of one footing.
-bool WriteDujiReportGB(const CDuji& footing, bool fea, bool show) {
+bool WriteDujiReportGB(const RunContext& run, const CDuji& footing, bool fea, bool show) {
   CDujiTxt txt;
-  return WriteDujiFile(DujiFileName(L"QEL-F独立基础%d.out", DujiRptNo(footing) + 1), show, [&](FILE* f) {
+  return WriteDujiFile(DujiFileName(L"QEL-F独立基础%d.out", DujiRptNo(run.model, footing) + 1), show, [&](FILE* f) {
     txt.WriteDujiTitle(f);
-    txt.WriteDujiChapters(f, footing, fea);
-    WriteLoadCombAppendix(*g_pCurModel, f);
+    txt.WriteDujiChapters(run, f, footing, fea);
+    WriteLoadCombAppendix(run.model, f);
   });
 }
 
 // The report of the model's edition: 1 EC2, 2 ACI, else the Chinese codes.
-bool WriteDujiReportOfEdition(const CDuji& footing, bool fea, bool show) {
-  const int edition = ReportCodeEdition(g_pCurModel);
-  return edition == 1 || edition == 2 ? WriteDujiReportIntl(footing, edition, show) : WriteDujiReportGB(footing, fea, show);
+bool WriteDujiReportOfEdition(const RunContext& run, const CDuji& footing, bool fea, bool show) {
+  const int edition = run.edition;
+  return edition == 1 || edition == 2 ? WriteDujiReportIntl(run, footing, edition, show) : WriteDujiReportGB(run, footing, fea, show);
 }
 
 // Footings analysed with the plates outside a group are reported with the raft.
-bool DujiInBatch(const CDuji& footing) { return !(footing.IsFea(*g_pCurModel) != 0 && footing.m_nRegion == -1); }
+bool DujiInBatch(const CBaseModel& model, const CDuji& footing) { return !(footing.IsFea(model) != 0 && footing.m_nRegion == -1); }
 
 }  // namespace
 
-void CDujiTxt::WriteReport(const CDuji& footing) {
-  if (g_pCurModel == nullptr) return;
-  const int edition = ReportCodeEdition(g_pCurModel);
+void CDujiTxt::WriteReport(const RunContext& run, const CDuji& footing) {
+  const int edition = run.edition;
   if (edition == 1)
-    CDujiTxtEU().WriteReport(footing);
+    CDujiTxtEU().WriteReport(run, footing);
   else if (edition == 2)
-    CDujiTxtUS().WriteReport(footing);
+    CDujiTxtUS().WriteReport(run, footing);
   else
-    WriteDujiReportGB(footing, footing.IsFea(*g_pCurModel) != 0, true);
+    WriteDujiReportGB(run, footing, footing.IsFea(run.model) != 0, true);
 }
-void CDujiTxtEU::WriteReport(const CDuji& footing) {
-  if (g_pCurModel != nullptr) WriteDujiReportIntl(footing, 1, true);
+void CDujiTxtEU::WriteReport(const RunContext& run, const CDuji& footing) {
+  WriteDujiReportIntl(run, footing, 1, true);
 }
-void CDujiTxtUS::WriteReport(const CDuji& footing) {
-  if (g_pCurModel != nullptr) WriteDujiReportIntl(footing, 2, true);
-}
-
-void CDujiLiangTxt::WriteReport(const CDuji& footing) {
-  if (HandToEditionClass<CDujiLiangTxtEU, CDujiLiangTxtUS>(ReportCodeEdition(g_pCurModel), footing) || g_pCurModel == nullptr) return;
-  WriteDujiFile(DujiFileName(L"QEL-F梁式独基%d.out", DujiRptNo(footing) + 1), true, [&](FILE* f) { WriteDujiLiangBook(f, footing); });
-}
-void CDujiLiangTxtEU::WriteReport(const CDuji& footing) {
-  if (g_pCurModel == nullptr) return;
-  WriteDujiFile(DujiFileName(L"QEL-F梁式独基%d.out", DujiRptNo(footing) + 1), true, [&](FILE* f) { WriteDujiLiangBookEU(f, footing); });
-}
-void CDujiLiangTxtUS::WriteReport(const CDuji& footing) {
-  if (g_pCurModel == nullptr) return;
-  WriteDujiFile(DujiFileName(L"QEL-F梁式独基%d.out", DujiRptNo(footing) + 1), true, [&](FILE* f) { WriteDujiLiangBookUS(f, footing); });
+void CDujiTxtUS::WriteReport(const RunContext& run, const CDuji& footing) {
+  WriteDujiReportIntl(run, footing, 2, true);
 }
 
-void CDujiTxt_EN::WriteReport(const CDuji& footing) {
-  if (g_pCurModel == nullptr) return;
-  WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(footing) + 1), true, [&](FILE* f) {
+void CDujiLiangTxt::WriteReport(const RunContext& run, const CDuji& footing) {
+  if (run.edition == 1) return CDujiLiangTxtEU().WriteReport(run, footing);
+  if (run.edition == 2) return CDujiLiangTxtUS().WriteReport(run, footing);
+  WriteDujiFile(DujiFileName(L"QEL-F梁式独基%d.out", DujiRptNo(run.model, footing) + 1), true, [&](FILE* f) { WriteDujiLiangBook(run, f, footing); });
+}
+void CDujiLiangTxtEU::WriteReport(const RunContext& run, const CDuji& footing) {
+  WriteDujiFile(DujiFileName(L"QEL-F梁式独基%d.out", DujiRptNo(run.model, footing) + 1), true, [&](FILE* f) { WriteDujiLiangBookEU(run, f, footing); });
+}
+void CDujiLiangTxtUS::WriteReport(const RunContext& run, const CDuji& footing) {
+  WriteDujiFile(DujiFileName(L"QEL-F梁式独基%d.out", DujiRptNo(run.model, footing) + 1), true, [&](FILE* f) { WriteDujiLiangBookUS(run, f, footing); });
+}
+
+void CDujiTxt_EN::WriteReport(const RunContext& run, const CDuji& footing) {
+  WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(run.model, footing) + 1), true, [&](FILE* f) {
     WriteDujiTitle_EN(f);
-    WriteDujiChapters_EN(f, footing, footing.IsFea(*g_pCurModel) != 0);
+    WriteDujiChapters_EN(run, f, footing, footing.IsFea(run.model) != 0);
     WriteDujiLoadCombAppendix_EN(f);
   });
 }
-void CDujiTxtEU_EN::WriteReport(const CDuji& footing) {
-  if (g_pCurModel == nullptr) return;
-  WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(footing) + 1), true,
-                [&](FILE* f) { WriteDujiBookEU_EN(f, footing); });
+void CDujiTxtEU_EN::WriteReport(const RunContext& run, const CDuji& footing) {
+  WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(run.model, footing) + 1), true,
+                [&](FILE* f) { WriteDujiBookEU_EN(run, f, footing); });
 }
-void CDujiTxtUS_EN::WriteReport(const CDuji& footing) {
-  if (g_pCurModel == nullptr) return;
-  WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(footing) + 1), true,
-                [&](FILE* f) { WriteDujiBookUS_EN(f, footing); });
+void CDujiTxtUS_EN::WriteReport(const RunContext& run, const CDuji& footing) {
+  WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(run.model, footing) + 1), true,
+                [&](FILE* f) { WriteDujiBookUS_EN(run, f, footing); });
 }
-void CDujiLiangTxt_EN::WriteReport(const CDuji& footing) {
-  if (g_pCurModel == nullptr) return;
+void CDujiLiangTxt_EN::WriteReport(const RunContext& run, const CDuji& footing) {
   // No English EC2 book of a beam-type footing exists: the Chinese EC2 one, not the Chinese-code English one
   // over records the EC2 design left empty.
-  if (ReportCodeEdition(g_pCurModel) == 1) {
+  if (run.edition == 1) {
     CommandFunc::RefPrint(L"Beam-type footing under Eurocode 2: the Chinese calculation book is written under the English file name.");
-    WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(footing) + 1), true,
-                  [&](FILE* f) { CDujiLiangTxtEU().WriteDujiLiangBookEU(f, footing); });
+    WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(run.model, footing) + 1), true,
+                  [&](FILE* f) { CDujiLiangTxtEU().WriteDujiLiangBookEU(run, f, footing); });
     return;
   }
-  WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(footing) + 1), true,
-                [&](FILE* f) { WriteDujiLiangBook_EN(f, footing); });
+  WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(run.model, footing) + 1), true,
+                [&](FILE* f) { WriteDujiLiangBook_EN(run, f, footing); });
 }
-void CDujiLiangTxtUS_EN::WriteReport(const CDuji& footing) {
-  if (g_pCurModel == nullptr) return;
-  WriteDujiFile(DujiFileName(L"QEL-F Beam Isolate Footing %d.out", DujiRptNo(footing) + 1), true,
-                [&](FILE* f) { WriteDujiLiangBookUS_EN(f, footing); });
+void CDujiLiangTxtUS_EN::WriteReport(const RunContext& run, const CDuji& footing) {
+  WriteDujiFile(DujiFileName(L"QEL-F Beam Isolate Footing %d.out", DujiRptNo(run.model, footing) + 1), true,
+                [&](FILE* f) { WriteDujiLiangBookUS_EN(run, f, footing); });
 }
 
-void CDujiTxt::WriteAllDujiReports() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || !CheckReportFolder()) return;
-  CReportProgress progress(false, ReportProgressRange(*m));
-  for (CDuji* footing : m->m_aDuji) {
+void CDujiTxt::WriteAllDujiReports(const RunContext& run) {
+  if (!CheckReportFolder()) return;
+  CReportProgress progress(false, ReportProgressRange(run.model));
+  for (CDuji* footing : run.model.m_aDuji) {
     CReportProgress::Step();
-    if (footing == nullptr || !DujiInBatch(*footing)) continue;
+    if (footing == nullptr || !DujiInBatch(run.model, *footing)) continue;
     // A footing whose file cannot be written is named by the file layer; the others still get theirs.
-    WriteDujiReportOfEdition(*footing, false, false);
+    WriteDujiReportOfEdition(run, *footing, false, false);
   }
   progress.Finish();
 }
 
-void CDujiTxt::WriteNonFeaDujiReport() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  CReportProgress progress(false, ReportProgressRange(*m));
+void CDujiTxt::WriteNonFeaDujiReport(const RunContext& run) {
+  CReportProgress progress(false, ReportProgressRange(run.model));
   CReportFile file;
   if (!file.Open(L"QEL-F独立基础(所有非有限元).out")) return;
-  BuildCombKindLists();
   FILE* f = file;
-  WriteDujiAllTitle(f);
-  WriteDujiAllBasicInfo(f);
+  WriteDujiAllTitle(run, f);
+  WriteDujiAllBasicInfo(run, f);
   WriteSectionHeading(f, "二、荷载信息");
   WriteDujiLoadLegend(f);
   WriteSectionHeading(f, "三、正截面受弯计算");
-  WriteDujiSectLegend(f);
+  WriteDujiSectLegend(run, f);
   WriteDujiRebarLegend(f);
   WriteDujiMomentLegend(f);
   WriteSectionHeading(f, "四、冲切验算");
   WriteDujiPunchLegendAll(f);
   WriteSectionHeading(f, "五、受剪验算");
-  WriteDujiShearLegend(f);
+  WriteDujiShearLegend(run, f);
   WriteSectionHeading(f, "六、局部受压验算");
   WriteDujiCompressLegend(f);
   WriteSectionHeading(f, "七、地基承载力验算");
-  WriteDujiBearingLegend(f);
+  WriteDujiBearingLegend(run, f);
   WriteSectionHeading(f, "八、沉降计算");
   WriteDujiSettleLegend(f);
-  WriteLoadCombAppendix(*g_pCurModel, f);
-  for (CDuji* footing : m->m_aDuji) {
+  WriteLoadCombAppendix(run.model, f);
+  for (CDuji* footing : run.model.m_aDuji) {
     CReportProgress::Step();
-    if (footing == nullptr || !DujiInBatch(*footing)) continue;
-    WriteDujiTitleInAll(f, *footing);
-    WriteDujiBasicInfo(f, *footing);
+    if (footing == nullptr || !DujiInBatch(run.model, *footing)) continue;
+    WriteDujiTitleInAll(run, f, *footing);
+    WriteDujiBasicInfo(run, f, *footing);
     WriteSectionHeading(f, "二、荷载信息");
-    WriteDujiLoadTable(f, *footing);
-    WriteDujiFsbLoadTable(f, *footing);
+    WriteDujiLoadTable(run, f, *footing);
+    WriteDujiFsbLoadTable(run, f, *footing);
     WriteSectionHeading(f, "三、正截面受弯计算");
-    WriteDujiSectTable(f, *footing);
-    WriteDujiRebarTable(f, *footing);
-    WriteDujiMomentTable(f, *footing);
+    WriteDujiSectTable(run, f, *footing);
+    WriteDujiRebarTable(run, f, *footing);
+    WriteDujiMomentTable(run, f, *footing);
     WriteSectionHeading(f, "四、冲切验算");
-    WriteDujiPunchTable(f, *footing);
+    WriteDujiPunchTable(run, f, *footing);
     WriteSectionHeading(f, "五、受剪验算");
-    WriteDujiShearTable(f, *footing);
+    WriteDujiShearTable(run, f, *footing);
     WriteSectionHeading(f, "六、局部受压验算");
-    WriteDujiCompressTable(f, *footing);
+    WriteDujiCompressTable(run, f, *footing);
     WriteSectionHeading(f, "七、地基承载力验算");
-    WriteDujiBearingTable(f, *footing);
+    WriteDujiBearingTable(run, f, *footing);
     WriteSectionHeading(f, "八、沉降计算");
-    WriteDujiSettleSection(f, *footing);
+    WriteDujiSettleSection(run, f, *footing);
   }
   progress.Finish();
   file.CloseAndShow();
@@ -218,15 +206,15 @@ void CDujiTxt::WriteNonFeaDujiReport() {
 namespace {
 
 // Base-pressure iteration of every combination of one footing into the log, shown in Notepad.
-void WriteDujiPressLogOf(int duji) {
-  CBaseModel* m = g_pCurModel;
+void WriteDujiPressLogOf(const RunContext& run, int duji) {
+  const CBaseModel* m = &run.model;
   const CDuji* footing = m->m_aDuji[duji];
-  const CDujiDef* def = footing != nullptr ? footing->FindDef(*g_pCurModel) : nullptr;
+  const CDujiDef* def = footing != nullptr ? footing->FindDef(run.model) : nullptr;
   if (def == nullptr) return;
   const CString path = GetReportPath(L"独立基础基底压力迭代计算.out");
   CStdioFile log;
   if (path.IsEmpty() || !log.Open(path.GetString(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return;
-  const DujiLoads& loads = DujiLoadsOf(*m, g_pFsbModel, *footing);
+  const DujiLoads& loads = DujiLoadsOf(*m, run.fsb, *footing);
   for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
     const DujiLoad& load = DujiCombLoad(loads, static_cast<int>(c), 1);
     const double n = load.n, mx = load.mx, my = load.my;
@@ -247,20 +235,20 @@ void WriteDujiPressLogOf(int duji) {
 
 }  // namespace
 
-void CDujiTxt::ShowPickedDujiPressure() {
+void CDujiTxt::ShowPickedDujiPressure(const RunContext& run) {
   huxSelection layers;
   AddPickLayers(layers, {L"独基"});
   PickLayerLock lock(layers);
-  PickEntityLoop(hucEntOnLayer(L"独基"), [](std::uint64_t id) {
+  PickEntityLoop(hucEntOnLayer(L"独基"), [&run](std::uint64_t id) {
     int duji = 0;
     if (!ReadPickIndex(id, L"qz_Duji", duji) && !ReadPickIndex(id, L"qz_DujiLiang", duji)) return;
     // A drawing older than the model may name a footing the model no longer has.
-    if (g_pCurModel == nullptr || duji < 0 || duji >= g_pCurModel->m_aDuji.GetSize() || g_pCurModel->m_aDuji[duji] == nullptr) {
+    if (duji < 0 || duji >= run.model.m_aDuji.GetSize() || run.model.m_aDuji[duji] == nullptr) {
       CString line;
       line.Format(L"图中的独立基础%d不在当前模型中。", duji + 1);
       CommandFunc::RefPrint(line.GetString());
       return;
     }
-    WriteDujiPressLogOf(duji);
+    WriteDujiPressLogOf(run, duji);
   });
 }

@@ -8,191 +8,193 @@
 #include "common/ReportText.h"
 #include "reports/members/CapRebarLegend.h"
 
-void WriteDujiBookChapters(FILE* f, const CDuji& footing, const DujiBookParts& p, bool en, bool fea) {
+void WriteDujiBookChapters(const RunContext& run, FILE* f, const CDuji& footing, const DujiBookParts& p, bool en, bool fea) {
   static const char* const kHeadings[2][7] = {
       {"二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算", "七、地基承载力验算", "八、沉降计算"},
       {"2 Load Information", "3 Bending design", "4 Punching Design", "5 Shear Design", "6 Partially Bearing Design",
        "7 Calculation of Foundation Bearing Capacity", "8 Settlement Calculation"}};
   const char* const* h = kHeadings[en ? 1 : 0];
-  p.basicInfo(f, footing);
+  p.basicInfo(run, f, footing);
   WriteSectionHeading(f, h[0]);
-  p.loadLegend(f);
-  p.loadTable(f, footing);
-  p.fsbTable(f, footing);
+  p.loadLegend(run, f);
+  p.loadTable(run, f, footing);
+  p.fsbTable(run, f, footing);
   WriteSectionHeading(f, h[1]);
   const DujiBookParts::Bending& b = fea ? p.fea : p.plain;
-  b.sectLegend(f);
-  b.sectTable(f, footing);
-  b.barLegend(f);
-  b.barTable(f, footing);
-  b.momentLegend(f);
-  b.momentTable(f, footing);
+  b.sectLegend(run, f);
+  b.sectTable(run, f, footing);
+  b.barLegend(run, f);
+  b.barTable(run, f, footing);
+  b.momentLegend(run, f);
+  b.momentTable(run, f, footing);
   WriteSectionHeading(f, h[2]);
-  p.punch(f, footing);
+  p.punch(run, f, footing);
   WriteSectionHeading(f, h[3]);
-  p.shear(f, footing);
+  p.shear(run, f, footing);
   WriteSectionHeading(f, h[4]);
-  p.compress(f, footing);
+  p.compress(run, f, footing);
   WriteSectionHeading(f, h[5]);
-  p.bearingLegend(f);
-  p.bearing(f, footing);
+  p.bearingLegend(run, f);
+  p.bearing(run, f, footing);
   WriteSectionHeading(f, h[6]);
-  p.settleLegend(f);
-  p.settle(f, footing);
+  p.settleLegend(run, f);
+  p.settle(run, f, footing);
 }
 
 namespace {
+
+using R = const RunContext&;
 
 using F = FILE*;
 using D = const CDuji&;
 
 // Chinese codes, Chinese.
 const DujiBookParts kGb = {
-    [](F f, D d) { CDujiTxt().WriteDujiBasicInfo(f, d); },
-    [](F f) { CDujiTxt().WriteDujiLoadLegend(f); },
-    [](F f, D d) { CDujiTxt().WriteDujiLoadTable(f, d); },
-    [](F f, D d) { CDujiTxt().WriteDujiFsbLoadTable(f, d); },
-    {[](F f) { CDujiTxt().WriteDujiSectLegend(f); }, [](F f, D d) { CDujiTxt().WriteDujiSectTable(f, d); },
-     [](F f) { CDujiTxt().WriteDujiRebarLegend(f); }, [](F f, D d) { CDujiTxt().WriteDujiRebarTable(f, d); },
-     [](F f) { CDujiTxt().WriteDujiMomentLegend(f); }, [](F f, D d) { CDujiTxt().WriteDujiMomentTable(f, d); }},
-    {[](F f) { CDujiTxt().WriteDujiFeaSectLegend(f); }, [](F f, D d) { CDujiTxt().WriteDujiFeaSectTable(f, d); },
-     [](F f) { WriteDaisRebarLegend(f); }, [](F f, D d) { CDujiTxt().WriteDujiFeaRebarTable(f, d); },
-     [](F f) { CDujiTxt().WriteDujiFeaMomentLegend(f); }, [](F f, D d) { CDujiTxt().WriteDujiFeaMomentTable(f, d); }},
-    [](F f, D d) {
+    [](R run, F f, D d) { CDujiTxt().WriteDujiBasicInfo(run, f, d); },
+    [](R run, F f) { CDujiTxt().WriteDujiLoadLegend(f); },
+    [](R run, F f, D d) { CDujiTxt().WriteDujiLoadTable(run, f, d); },
+    [](R run, F f, D d) { CDujiTxt().WriteDujiFsbLoadTable(run, f, d); },
+    {[](R run, F f) { CDujiTxt().WriteDujiSectLegend(run, f); }, [](R run, F f, D d) { CDujiTxt().WriteDujiSectTable(run, f, d); },
+     [](R run, F f) { CDujiTxt().WriteDujiRebarLegend(f); }, [](R run, F f, D d) { CDujiTxt().WriteDujiRebarTable(run, f, d); },
+     [](R run, F f) { CDujiTxt().WriteDujiMomentLegend(f); }, [](R run, F f, D d) { CDujiTxt().WriteDujiMomentTable(run, f, d); }},
+    {[](R run, F f) { CDujiTxt().WriteDujiFeaSectLegend(run, f); }, [](R run, F f, D d) { CDujiTxt().WriteDujiFeaSectTable(run, f, d); },
+     [](R run, F f) { WriteDaisRebarLegend(f); }, [](R run, F f, D d) { CDujiTxt().WriteDujiFeaRebarTable(run, f, d); },
+     [](R run, F f) { CDujiTxt().WriteDujiFeaMomentLegend(f); }, [](R run, F f, D d) { CDujiTxt().WriteDujiFeaMomentTable(run, f, d); }},
+    [](R run, F f, D d) {
       CDujiTxt().WriteDujiPunchLegend(f, d);
-      CDujiTxt().WriteDujiPunchTable(f, d);
+      CDujiTxt().WriteDujiPunchTable(run, f, d);
     },
-    [](F f, D d) {
-      CDujiTxt().WriteDujiShearLegend(f);
-      CDujiTxt().WriteDujiShearTable(f, d);
+    [](R run, F f, D d) {
+      CDujiTxt().WriteDujiShearLegend(run, f);
+      CDujiTxt().WriteDujiShearTable(run, f, d);
     },
-    [](F f, D d) {
+    [](R run, F f, D d) {
       CDujiTxt().WriteDujiCompressLegend(f);
-      CDujiTxt().WriteDujiCompressTable(f, d);
+      CDujiTxt().WriteDujiCompressTable(run, f, d);
     },
-    [](F f) { CDujiTxt().WriteDujiBearingLegend(f); },
-    [](F f, D d) { CDujiTxt().WriteDujiBearingTable(f, d); },
-    [](F f) { CDujiTxt().WriteDujiSettleLegend(f); },
-    [](F f, D d) { CDujiTxt().WriteDujiSettleSection(f, d); }};
+    [](R run, F f) { CDujiTxt().WriteDujiBearingLegend(run, f); },
+    [](R run, F f, D d) { CDujiTxt().WriteDujiBearingTable(run, f, d); },
+    [](R run, F f) { CDujiTxt().WriteDujiSettleLegend(f); },
+    [](R run, F f, D d) { CDujiTxt().WriteDujiSettleSection(run, f, d); }};
 
 // Chinese codes, English.
 const DujiBookParts kGbEn = {
-    [](F f, D d) { CDujiTxt_EN().WriteDujiBasicInfo_EN(f, d); },
-    [](F f) { CDujiTxt_EN().WriteDujiLoadLegend_EN(f); },
-    [](F f, D d) { CDujiTxt_EN().WriteDujiLoadTable_EN(f, d); },
-    [](F f, D d) { CDujiTxt_EN().WriteDujiFsbLoadTable_EN(f, d); },
-    {[](F f) { CDujiTxt_EN().WriteDujiSectLegend_EN(f); }, [](F f, D d) { CDujiTxt_EN().WriteDujiSectTable_EN(f, d); },
-     [](F f) { CDujiTxt_EN().WriteDujiRebarLegend_EN(f); }, [](F f, D d) { CDujiTxt_EN().WriteDujiRebarTable_EN(f, d); },
-     [](F f) { CDujiTxt_EN().WriteDujiMomentLegend_EN(f); }, [](F f, D d) { CDujiTxt_EN().WriteDujiMomentTable_EN(f, d); }},
-    {[](F f) { CDujiTxt_EN().WriteDujiFeaSectLegend_EN(f); }, [](F f, D d) { CDujiTxt_EN().WriteDujiFeaSectTable_EN(f, d); },
-     [](F f) { CDujiTxt_EN().WriteDujiFeaRebarLegend_EN(f); }, [](F f, D d) { CDujiTxt_EN().WriteDujiFeaRebarTable_EN(f, d); },
-     [](F f) { CDujiTxt_EN().WriteDujiFeaMomentLegend_EN(f); },
-     [](F f, D d) { CDujiTxt_EN().WriteDujiFeaMomentTable_EN(f, d); }},
-    [](F f, D d) {
-      CDujiTxt_EN().WriteDujiPunchLegend_EN(f, d);
-      CDujiTxt_EN().WriteDujiPunchTable_EN(f, d);
+    [](R run, F f, D d) { CDujiTxt_EN().WriteDujiBasicInfo_EN(run, f, d); },
+    [](R run, F f) { CDujiTxt_EN().WriteDujiLoadLegend_EN(f); },
+    [](R run, F f, D d) { CDujiTxt_EN().WriteDujiLoadTable_EN(run, f, d); },
+    [](R run, F f, D d) { CDujiTxt_EN().WriteDujiFsbLoadTable_EN(run, f, d); },
+    {[](R run, F f) { CDujiTxt_EN().WriteDujiSectLegend_EN(run, f); }, [](R run, F f, D d) { CDujiTxt_EN().WriteDujiSectTable_EN(run, f, d); },
+     [](R run, F f) { CDujiTxt_EN().WriteDujiRebarLegend_EN(f); }, [](R run, F f, D d) { CDujiTxt_EN().WriteDujiRebarTable_EN(run, f, d); },
+     [](R run, F f) { CDujiTxt_EN().WriteDujiMomentLegend_EN(f); }, [](R run, F f, D d) { CDujiTxt_EN().WriteDujiMomentTable_EN(run, f, d); }},
+    {[](R run, F f) { CDujiTxt_EN().WriteDujiFeaSectLegend_EN(f); }, [](R run, F f, D d) { CDujiTxt_EN().WriteDujiFeaSectTable_EN(run, f, d); },
+     [](R run, F f) { CDujiTxt_EN().WriteDujiFeaRebarLegend_EN(f); }, [](R run, F f, D d) { CDujiTxt_EN().WriteDujiFeaRebarTable_EN(run, f, d); },
+     [](R run, F f) { CDujiTxt_EN().WriteDujiFeaMomentLegend_EN(f); },
+     [](R run, F f, D d) { CDujiTxt_EN().WriteDujiFeaMomentTable_EN(run, f, d); }},
+    [](R run, F f, D d) {
+      CDujiTxt_EN().WriteDujiPunchLegend_EN(run, f, d);
+      CDujiTxt_EN().WriteDujiPunchTable_EN(run, f, d);
     },
-    [](F f, D d) {
-      CDujiTxt_EN().WriteDujiShearLegend_EN(f);
-      CDujiTxt_EN().WriteDujiShearTable_EN(f, d);
+    [](R run, F f, D d) {
+      CDujiTxt_EN().WriteDujiShearLegend_EN(run, f);
+      CDujiTxt_EN().WriteDujiShearTable_EN(run, f, d);
     },
-    [](F f, D d) {
+    [](R run, F f, D d) {
       CDujiTxt_EN().WriteDujiCompressLegend_EN(f);
-      CDujiTxt_EN().WriteDujiCompressTable_EN(f, d);
+      CDujiTxt_EN().WriteDujiCompressTable_EN(run, f, d);
     },
-    [](F f) { CDujiTxt_EN().WriteDujiBearingLegend_EN(f); },
-    [](F f, D d) { CDujiTxt_EN().WriteDujiBearingTable_EN(f, d); },
-    [](F f) { CDujiTxt_EN().WriteDujiSettleLegend_EN(f); },
-    [](F f, D d) { CDujiTxt_EN().WriteDujiSettleSection_EN(f, d); }};
+    [](R run, F f) { CDujiTxt_EN().WriteDujiBearingLegend_EN(run, f); },
+    [](R run, F f, D d) { CDujiTxt_EN().WriteDujiBearingTable_EN(run, f, d); },
+    [](R run, F f) { CDujiTxt_EN().WriteDujiSettleLegend_EN(f); },
+    [](R run, F f, D d) { CDujiTxt_EN().WriteDujiSettleSection_EN(run, f, d); }};
 
 // The checks of the EC2 and ACI books come from the chapter writers of the edition's record.
-void PunchCn(F f, D d) { WriteDujiPunchChapter(f, d, false); }
-void ShearCn(F f, D d) { WriteDujiShearChapter(f, d, false); }
-void CompressCn(F f, D d) { WriteDujiCompressChapter(f, d, false); }
-void PunchEn(F f, D d) { WriteDujiPunchChapter(f, d, true); }
-void ShearEn(F f, D d) { WriteDujiShearChapter(f, d, true); }
-void CompressEn(F f, D d) { WriteDujiCompressChapter(f, d, true); }
+void PunchCn(R run, F f, D d) { WriteDujiPunchChapter(run, f, d, false); }
+void ShearCn(R run, F f, D d) { WriteDujiShearChapter(run, f, d, false); }
+void CompressCn(R run, F f, D d) { WriteDujiCompressChapter(run, f, d, false); }
+void PunchEn(R run, F f, D d) { WriteDujiPunchChapter(run, f, d, true); }
+void ShearEn(R run, F f, D d) { WriteDujiShearChapter(run, f, d, true); }
+void CompressEn(R run, F f, D d) { WriteDujiCompressChapter(run, f, d, true); }
 
 // EC2, Chinese.
 const DujiBookParts kEc = {
-    [](F f, D d) { CDujiTxtEU().WriteDujiBasicInfoEU(f, d); },
+    [](R run, F f, D d) { CDujiTxtEU().WriteDujiBasicInfoEU(run, f, d); },
     kGb.loadLegend,
     kGb.loadTable,
     kGb.fsbTable,
-    {[](F f) { CDujiTxtEU().WriteDujiSectLegendEU(f); }, [](F f, D d) { CDujiTxtEU().WriteDujiSectTableEU(f, d); },
-     [](F f) { CDujiTxtEU().WriteDujiAsLegendEU(f); }, [](F f, D d) { CDujiTxtEU().WriteDujiAsTableEU(f, d); },
+    {[](R run, F f) { CDujiTxtEU().WriteDujiSectLegendEU(f); }, [](R run, F f, D d) { CDujiTxtEU().WriteDujiSectTableEU(run, f, d); },
+     [](R run, F f) { CDujiTxtEU().WriteDujiAsLegendEU(f); }, [](R run, F f, D d) { CDujiTxtEU().WriteDujiAsTableEU(run, f, d); },
      kGb.plain.momentLegend, kGb.plain.momentTable},
-    {[](F f) { CDujiTxtEU().WriteDujiFeaSectLegendEU(f); }, [](F f, D d) { CDujiTxtEU().WriteDujiFeaSectTableEU(f, d); },
-     [](F f) { CDujiTxtEU().WriteDujiFeaAsLegendEU(f); }, [](F f, D d) { CDujiTxtEU().WriteDujiFeaAsTableEU(f, d); },
+    {[](R run, F f) { CDujiTxtEU().WriteDujiFeaSectLegendEU(f); }, [](R run, F f, D d) { CDujiTxtEU().WriteDujiFeaSectTableEU(run, f, d); },
+     [](R run, F f) { CDujiTxtEU().WriteDujiFeaAsLegendEU(f); }, [](R run, F f, D d) { CDujiTxtEU().WriteDujiFeaAsTableEU(run, f, d); },
      kGb.fea.momentLegend, kGb.fea.momentTable},
     PunchCn,
     ShearCn,
     CompressCn,
-    [](F f) { CDujiTxtEU().WriteDujiBearingLegendEU(f); },
-    [](F f, D d) { CDujiTxtEU().WriteDujiBearingSectionEU(f, d); },
-    [](F f) { CDiliangTxtEU().WriteSettleLegendEU(f); },
-    [](F f, D d) { CDujiTxtEU().WriteDujiSettleSectionEU(f, d); }};
+    [](R run, F f) { CDujiTxtEU().WriteDujiBearingLegendEU(f); },
+    [](R run, F f, D d) { CDujiTxtEU().WriteDujiBearingSectionEU(run, f, d); },
+    [](R run, F f) { CDiliangTxtEU().WriteSettleLegendEU(f); },
+    [](R run, F f, D d) { CDujiTxtEU().WriteDujiSettleSectionEU(run, f, d); }};
 
 // EC2, English.
 const DujiBookParts kEcEn = {
-    [](F f, D d) { CDujiTxtEU_EN().WriteDujiBasicInfoEU_EN(f, d); },
+    [](R run, F f, D d) { CDujiTxtEU_EN().WriteDujiBasicInfoEU_EN(run, f, d); },
     kGbEn.loadLegend,
     kGbEn.loadTable,
     kGbEn.fsbTable,
-    {[](F f) { CDujiTxtEU_EN().WriteDujiSectLegendEU_EN(f); }, [](F f, D d) { CDujiTxtEU_EN().WriteDujiSectTableEU_EN(f, d); },
-     [](F f) { CDujiTxtEU_EN().WriteDujiAsLegendEU_EN(f); }, [](F f, D d) { CDujiTxtEU_EN().WriteDujiAsTableEU_EN(f, d); },
+    {[](R run, F f) { CDujiTxtEU_EN().WriteDujiSectLegendEU_EN(f); }, [](R run, F f, D d) { CDujiTxtEU_EN().WriteDujiSectTableEU_EN(run, f, d); },
+     [](R run, F f) { CDujiTxtEU_EN().WriteDujiAsLegendEU_EN(f); }, [](R run, F f, D d) { CDujiTxtEU_EN().WriteDujiAsTableEU_EN(run, f, d); },
      kGbEn.plain.momentLegend, kGbEn.plain.momentTable},
-    {[](F f) { CDujiTxtEU_EN().WriteDujiFeaSectLegendEU_EN(f); },
-     [](F f, D d) { CDujiTxtEU_EN().WriteDujiFeaSectTableEU_EN(f, d); },
-     [](F f) { CDujiTxtEU_EN().WriteDujiFeaAsLegendEU_EN(f); }, [](F f, D d) { CDujiTxtEU_EN().WriteDujiFeaAsTableEU_EN(f, d); },
+    {[](R run, F f) { CDujiTxtEU_EN().WriteDujiFeaSectLegendEU_EN(run, f); },
+     [](R run, F f, D d) { CDujiTxtEU_EN().WriteDujiFeaSectTableEU_EN(run, f, d); },
+     [](R run, F f) { CDujiTxtEU_EN().WriteDujiFeaAsLegendEU_EN(f); }, [](R run, F f, D d) { CDujiTxtEU_EN().WriteDujiFeaAsTableEU_EN(run, f, d); },
      kGbEn.fea.momentLegend, kGbEn.fea.momentTable},
     PunchEn,
     ShearEn,
     CompressEn,
-    [](F f) { CDujiTxtEU_EN().WriteDujiBearingLegendEU_EN(f); },
-    [](F f, D d) { CDujiTxtEU_EN().WriteDujiBearingSectionEU_EN(f, d); },
-    [](F f) { CDujiTxtEU_EN().WriteDujiSettleLegendEU_EN(f); },
-    [](F f, D d) { CDujiTxtEU_EN().WriteDujiSettleSectionEU_EN(f, d); }};
+    [](R run, F f) { CDujiTxtEU_EN().WriteDujiBearingLegendEU_EN(f); },
+    [](R run, F f, D d) { CDujiTxtEU_EN().WriteDujiBearingSectionEU_EN(run, f, d); },
+    [](R run, F f) { CDujiTxtEU_EN().WriteDujiSettleLegendEU_EN(f); },
+    [](R run, F f, D d) { CDujiTxtEU_EN().WriteDujiSettleSectionEU_EN(run, f, d); }};
 
 // ACI 318M-14, Chinese: the settlement of the EC2 book.
 const DujiBookParts kAci = {
-    [](F f, D d) { CDujiTxtUS().WriteDujiBasicInfoUS(f, d); },
+    [](R run, F f, D d) { CDujiTxtUS().WriteDujiBasicInfoUS(run, f, d); },
     kGb.loadLegend,
     kGb.loadTable,
     kGb.fsbTable,
-    {[](F f) { CDujiTxtUS().WriteDujiSectLegendUS(f); }, [](F f, D d) { CDujiTxtUS().WriteDujiSectTableUS(f, d); },
-     [](F f) { CDujiTxtUS().WriteDujiAsLegendUS(f); }, [](F f, D d) { CDujiTxtUS().WriteDujiAsTableUS(f, d); },
+    {[](R run, F f) { CDujiTxtUS().WriteDujiSectLegendUS(f); }, [](R run, F f, D d) { CDujiTxtUS().WriteDujiSectTableUS(run, f, d); },
+     [](R run, F f) { CDujiTxtUS().WriteDujiAsLegendUS(run, f); }, [](R run, F f, D d) { CDujiTxtUS().WriteDujiAsTableUS(run, f, d); },
      kGb.plain.momentLegend, kGb.plain.momentTable},
-    {[](F f) { CDujiTxtUS().WriteDujiFeaSectLegendUS(f); }, [](F f, D d) { CDujiTxtUS().WriteDujiSectTableUS(f, d); },
-     [](F f) { CDujiTxtUS().WriteDujiFeaAsLegendUS(f); }, [](F f, D d) { CDujiTxtUS().WriteDujiFeaAsTableUS(f, d); },
+    {[](R run, F f) { CDujiTxtUS().WriteDujiFeaSectLegendUS(f); }, [](R run, F f, D d) { CDujiTxtUS().WriteDujiSectTableUS(run, f, d); },
+     [](R run, F f) { CDujiTxtUS().WriteDujiFeaAsLegendUS(run, f); }, [](R run, F f, D d) { CDujiTxtUS().WriteDujiFeaAsTableUS(run, f, d); },
      kGb.fea.momentLegend, kGb.fea.momentTable},
     PunchCn,
     ShearCn,
     CompressCn,
-    [](F f) { CDujiTxtUS().WriteDujiBearingLegendUS(f); },
-    [](F f, D d) { CDujiTxtUS().WriteDujiBearingSectionUS(f, d); },
-    [](F f) { CDujiTxtUS().WriteDujiSettleLegendUS(f); },
+    [](R run, F f) { CDujiTxtUS().WriteDujiBearingLegendUS(f); },
+    [](R run, F f, D d) { CDujiTxtUS().WriteDujiBearingSectionUS(run, f, d); },
+    [](R run, F f) { CDujiTxtUS().WriteDujiSettleLegendUS(f); },
     kEc.settle};
 
 // ACI 318M-14, English.
 const DujiBookParts kAciEn = {
-    [](F f, D d) { CDujiTxtUS_EN().WriteDujiBasicInfoUS_EN(f, d); },
+    [](R run, F f, D d) { CDujiTxtUS_EN().WriteDujiBasicInfoUS_EN(run, f, d); },
     kGbEn.loadLegend,
     kGbEn.loadTable,
     kGbEn.fsbTable,
-    {[](F f) { CDujiTxtUS_EN().WriteDujiSectLegendUS_EN(f); }, [](F f, D d) { CDujiTxtUS_EN().WriteDujiSectTableUS_EN(f, d); },
-     [](F f) { CDujiTxtUS_EN().WriteDujiAsLegendUS_EN(f); }, [](F f, D d) { CDujiTxtUS_EN().WriteDujiAsTableUS_EN(f, d); },
+    {[](R run, F f) { CDujiTxtUS_EN().WriteDujiSectLegendUS_EN(f); }, [](R run, F f, D d) { CDujiTxtUS_EN().WriteDujiSectTableUS_EN(run, f, d); },
+     [](R run, F f) { CDujiTxtUS_EN().WriteDujiAsLegendUS_EN(run, f); }, [](R run, F f, D d) { CDujiTxtUS_EN().WriteDujiAsTableUS_EN(run, f, d); },
      kGbEn.plain.momentLegend, kGbEn.plain.momentTable},
-    {[](F f) { WriteFeaSectLegendUS_EN(f); }, [](F f, D d) { CDujiTxtUS_EN().WriteDujiSectTableUS_EN(f, d); },
-     [](F f) { CDujiTxtUS_EN().WriteDujiFeaAsLegendUS_EN(f); }, [](F f, D d) { CDujiTxtUS_EN().WriteDujiFeaAsTableUS_EN(f, d); },
+    {[](R run, F f) { WriteFeaSectLegendUS_EN(f); }, [](R run, F f, D d) { CDujiTxtUS_EN().WriteDujiSectTableUS_EN(run, f, d); },
+     [](R run, F f) { CDujiTxtUS_EN().WriteDujiFeaAsLegendUS_EN(run, f); }, [](R run, F f, D d) { CDujiTxtUS_EN().WriteDujiFeaAsTableUS_EN(run, f, d); },
      kGbEn.fea.momentLegend, kGbEn.fea.momentTable},
     PunchEn,
     ShearEn,
     CompressEn,
-    [](F f) { CDiliangTxtUS_EN::WriteBasePressLegend_EN(f); },
-    [](F f, D d) { CDujiTxtUS_EN().WriteDujiBearingSectionUS_EN(f, d); },
-    [](F f) { CDiliangTxtUS_EN::WriteSettleLegend_EN(f); },
-    [](F f, D d) { CDujiTxtUS_EN().WriteDujiSettleSectionUS_EN(f, d); }};
+    [](R run, F f) { CDiliangTxtUS_EN::WriteBasePressLegend_EN(f); },
+    [](R run, F f, D d) { CDujiTxtUS_EN().WriteDujiBearingSectionUS_EN(run, f, d); },
+    [](R run, F f) { CDiliangTxtUS_EN::WriteSettleLegend_EN(f); },
+    [](R run, F f, D d) { CDujiTxtUS_EN().WriteDujiSettleSectionUS_EN(run, f, d); }};
 
 }  // namespace
 

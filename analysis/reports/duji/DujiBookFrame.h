@@ -6,10 +6,11 @@
 #include <cstdio>
 
 class CDuji;
+struct RunContext;
 
 struct DujiBookParts {
-  using Text = void (*)(FILE*);
-  using Rows = void (*)(FILE*, const CDuji&);
+  using Text = void (*)(const RunContext&, FILE*);
+  using Rows = void (*)(const RunContext&, FILE*, const CDuji&);
   struct Bending {
     Text sectLegend;
     Rows sectTable;
@@ -30,7 +31,7 @@ struct DujiBookParts {
 };
 
 /// Chapters one to eight of one footing, with the finite-element bending set when fea.
-void WriteDujiBookChapters(FILE* f, const CDuji& footing, const DujiBookParts& parts, bool en, bool fea);
+void WriteDujiBookChapters(const RunContext& run, FILE* f, const CDuji& footing, const DujiBookParts& parts, bool en, bool fea);
 
 /// The writers of each book (edition 0 Chinese codes, 1 EC2, 2 ACI 318M-14).
 const DujiBookParts& DujiBookPartsOf(int edition, bool en);

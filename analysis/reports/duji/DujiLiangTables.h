@@ -4,9 +4,10 @@
 #include <cstdio>
 
 class CDuji;
+struct RunContext;
 
 /// The beam-direction flag of the definition is 1: the plate carries its bending along x (beams along y).
-bool DujiLiangForceX(const CDuji& footing);
+bool DujiLiangForceX(const RunContext& run, const CDuji& footing);
 
 /// Layout of a beam table. The GB layout has four blocks (moments, stirrups, section check) with plain
 /// combination numbers and Rsv over the beam width in percent; the EC2/ACI one three, "(%d)" combinations
@@ -20,13 +21,13 @@ struct DujiLiangBeamStyle {
   const char* separator = "*--------------------------------------*";
 };
 /// The table of beam n (1 or 2); nothing when the footing has fewer beams.
-void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLiangBeamStyle& style);
+void WriteDujiLiangBeamTable(const RunContext& run, FILE* f, const CDuji& footing, int n, const DujiLiangBeamStyle& style);
 
 /// The writers of one beam-type footing book in its chapter order; the headings of chapters two to eight
 /// are the book's own.
 struct DujiLiangBookParts {
-  using Text = void (*)(FILE*);
-  using Rows = void (*)(FILE*, const CDuji&);
+  using Text = void (*)(const RunContext&, FILE*);
+  using Rows = void (*)(const RunContext&, FILE*, const CDuji&);
   const char* headings[7];
   Text title;
   Rows basicInfo;
@@ -45,6 +46,6 @@ struct DujiLiangBookParts {
   Rows settle;
   Text appendix;
 };
-void WriteDujiLiangBookOf(FILE* f, const CDuji& footing, const DujiLiangBookParts& parts);
+void WriteDujiLiangBookOf(const RunContext& run, FILE* f, const CDuji& footing, const DujiLiangBookParts& parts);
 /// A note under a chapter heading: the line and an empty line.
 void WriteDujiLiangNote(FILE* f, const char* text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
@@ -17,7 +18,6 @@
 #include "reports/duji/DujiReportRows.h"
 #include "reports/diliang/CDiliangTxt.h"
 #include "model/ReportTime.h"
-#include "model/CurCalPara.h"
 #include "reports/LoadCombAppendix.h"
 #include "common/ReportText.h"
 
@@ -35,17 +35,17 @@ std::string LiangNum(const char* format, double v, int width) { return PadLeft(R
 
 }  // namespace
 
-bool DujiLiangForceX(const CDuji& footing) {
-  const CDujiDef* def = footing.FindDef(*g_pCurModel);
+bool DujiLiangForceX(const RunContext& run, const CDuji& footing) {
+  const CDujiDef* def = footing.FindDef(run.model);
   return def != nullptr && def->m_nBeamBearing == 1;
 }
 
-void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLiangBeamStyle& style) {
+void WriteDujiLiangBeamTable(const RunContext& run, FILE* f, const CDuji& footing, int n, const DujiLiangBeamStyle& style) {
   const CDujiLiang* beams = footing.m_pDujiLiang;
   if (beams == nullptr || beams->m_nBeamNum < n) return;
   const CDujiLiangSect* const* s = n == 1 ? beams->m_pBeam1Sect : beams->m_pBeam2Sect;
   if (s[0] == nullptr || s[1] == nullptr || s[2] == nullptr) return;
-  const CDujiDef* def = footing.FindDef(*g_pCurModel);
+  const CDujiDef* def = footing.FindDef(run.model);
   const double width = def == nullptr ? 0.0 : n == 1 ? def->m_nBeamB1 : def->m_nBeamB2;
   const int w = style.labelWidth;
   const auto row = [&](const char* label, const std::function<std::string(const CDujiLiangSect&)>& cell) {
@@ -78,7 +78,7 @@ void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLia
   // Under each shear the section it acts at and its distance from the beam's start, by the design's statics.
   const auto at = [&](int CDujiLiangSect::*combOf) {
     DujiLiangShearAt a[3];
-    for (int k = 0; k < 3; ++k) a[k] = DujiLiangShearSection(*g_pCurModel, *beams, n, k, s[k]->*combOf);
+    for (int k = 0; k < 3; ++k) a[k] = DujiLiangShearSection(run.model, *beams, n, k, s[k]->*combOf);
     // A beam without its model (not two columns on it, never designed) has no sections to tell.
     if (a[0].section == 0 && a[1].section == 0 && a[2].section == 0) return;
     const auto cells = [&](const char* label, const std::function<std::string(const DujiLiangShearAt&)>& cell) {
@@ -100,14 +100,14 @@ void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLia
   row("Asv", [](const CDujiLiangSect& x) { return ReportFormat("%.0f", x.GetAsv()); });
   const auto excess = [](const CDujiLiangSect& x) { return std::string(std::fabs(x.GetExcV()) > 99998.0f ? "YES" : "NO"); };
   if (!gb) {
-    row("Rsv", [](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsv(*g_pCurModel)); });
+    row("Rsv", [&run](const CDujiLiangSect& x) { return ReportFormat("%.2f", x.GetRsv(run.model)); });
     row("V>Vmax", excess);
     separator(false);
     std::fputc('\n', f);
     return;
   }
   // Stirrup intensity Asv/s over the beam width, in percent.
-  row("Rsv", [&](const CDujiLiangSect& x) { return ReportFormat("%.2f", width > 0 ? x.GetRsv(*g_pCurModel) / width * 100.0 : 0.0); });
+  row("Rsv", [&](const CDujiLiangSect& x) { return ReportFormat("%.2f", width > 0 ? x.GetRsv(run.model) / width * 100.0 : 0.0); });
   separator(false);
   row("LoadComb", [&](const CDujiLiangSect& x) { return comb(x.m_nCombVmax); });
   row("V(kN)", [](const CDujiLiangSect& x) { return ReportFormat("%.1f", x.m_fVComb); });
@@ -121,14 +121,14 @@ void WriteDujiLiangBeamTable(FILE* f, const CDuji& footing, int n, const DujiLia
 namespace {
 
 // The beam table of the GB layout (four separated blocks) or of the EC2/ACI one.
-void LiangBeamTable(FILE* f, const CDuji& footing, int n, const char* header, bool gb = true, int separatedBlocks = 4,
+void LiangBeamTable(const RunContext& run, FILE* f, const CDuji& footing, int n, const char* header, bool gb = true, int separatedBlocks = 4,
                     bool english = false) {
   DujiLiangBeamStyle style;
   style.header = header;
   style.english = english;
   style.gb = gb;
   style.separatedBlocks = separatedBlocks;
-  WriteDujiLiangBeamTable(f, footing, n, style);
+  WriteDujiLiangBeamTable(run, f, footing, n, style);
 }
 
 }  // namespace
@@ -137,12 +137,12 @@ namespace {
 
 // The plate sections in the force direction, numbered over the printed lines: the Chinese-code and EC2
 // tables differ in the depth, ratio headers and the width of the last column.
-void LiangPlateTable(FILE* f, const CDuji& footing, const std::vector<DujiSectRow>& rows, const char* depth, const char* rs,
+void LiangPlateTable(const RunContext& run, FILE* f, const CDuji& footing, const std::vector<DujiSectRow>& rows, const char* depth, const char* rs,
                      const char* rsMin, int lastWidth) {
   WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%10s%10s%10s%10s%10s%10s%10s", "截面号", "STEP", "Direct", "b", "b0", depth, "+M",
                                   "Comb", "As", rs, "As,min") +
                          PadLeft(rsMin, lastWidth));
-  const bool forceX = DujiLiangForceX(footing);
+  const bool forceX = DujiLiangForceX(run, footing);
   int no = 0;
   for (const DujiSectRow& r : rows) {
     if (r.x != forceX) continue;
@@ -157,18 +157,18 @@ void LiangPlateTable(FILE* f, const CDuji& footing, const std::vector<DujiSectRo
 // The final plate bars of the Chinese-code or EC2 record: the force direction with its governing section
 // and over-reinforcement verdict, the other one with "—" and "NO".
 template <class Sect>
-void LiangBarTable(FILE* f, const CDuji& footing, const Sect* s, int labelWidth) {
+void LiangBarTable(const RunContext& run, FILE* f, const CDuji& footing, const Sect* s, int labelWidth) {
   WriteReportLine(f, PadRight("配筋方向", labelWidth) + ReportFormat("%10s%10s%10s%15s", "控制截面", "As", "Rs(%)", "Rs>Rs,max"));
   if (s != nullptr) {
-    const bool forceX = DujiLiangForceX(footing);
+    const bool forceX = DujiLiangForceX(run, footing);
     WriteReportLine(f, PadRight(forceX ? "x(受力)" : "x(非受力)", labelWidth) +
                            PadLeft(forceX ? ReportFormat("No.%d", s->GetWorstSecX() + 1) : std::string("—"), 10) +
                            LiangNum("%.1f", s->m_fAsx, 10) + LiangNum("%.4f", s->m_fRsx * 100.0f, 10) +
-                           PadLeft(forceX && footing.IsOverReinforcedX(*g_pCurModel) != 0 ? "YES" : "NO", 15));
+                           PadLeft(forceX && footing.IsOverReinforcedX(run.model) != 0 ? "YES" : "NO", 15));
     WriteReportLine(f, PadRight(forceX ? "y(非受力)" : "y(受力)", labelWidth) +
                            PadLeft(forceX ? std::string("—") : ReportFormat("No.%d", s->GetWorstSecY() + 1), 10) +
                            LiangNum("%.1f", s->m_fAsy, 10) + LiangNum("%.4f", s->m_fRsy * 100.0f, 10) +
-                           PadLeft(!forceX && footing.IsOverReinforcedY(*g_pCurModel) != 0 ? "YES" : "NO", 15));
+                           PadLeft(!forceX && footing.IsOverReinforcedY(run.model) != 0 ? "YES" : "NO", 15));
   }
   std::fputc('\n', f);
 }
@@ -180,72 +180,73 @@ void WriteDujiLiangNote(FILE* f, const char* text) {
   std::fputc('\n', f);
 }
 
-void WriteDujiLiangBookOf(FILE* f, const CDuji& footing, const DujiLiangBookParts& p) {
+void WriteDujiLiangBookOf(const RunContext& run, FILE* f, const CDuji& footing, const DujiLiangBookParts& p) {
   const char* const* h = p.headings;
-  p.title(f);
-  p.basicInfo(f, footing);
+  p.title(run, f);
+  p.basicInfo(run, f, footing);
   WriteSectionHeading(f, h[0]);
-  p.loadLegend(f);
-  p.loadTable(f, footing);
+  p.loadLegend(run, f);
+  p.loadTable(run, f, footing);
   WriteSectionHeading(f, h[1]);
-  p.plateLegend(f);
-  p.plateTable(f, footing);
-  p.barLegend(f);
-  p.barTable(f, footing);
-  p.beamLegend(f);
-  p.beam1(f, footing);
-  p.beam2(f, footing);
+  p.plateLegend(run, f);
+  p.plateTable(run, f, footing);
+  p.barLegend(run, f);
+  p.barTable(run, f, footing);
+  p.beamLegend(run, f);
+  p.beam1(run, f, footing);
+  p.beam2(run, f, footing);
   WriteSectionHeading(f, h[2]);
-  p.punch(f, footing);
+  p.punch(run, f, footing);
   WriteSectionHeading(f, h[3]);
-  p.shear(f, footing);
+  p.shear(run, f, footing);
   WriteSectionHeading(f, h[4]);
-  p.compress(f, footing);
+  p.compress(run, f, footing);
   WriteSectionHeading(f, h[5]);
-  p.bearingLegend(f);
-  p.bearing(f, footing);
+  p.bearingLegend(run, f);
+  p.bearing(run, f, footing);
   WriteSectionHeading(f, h[6]);
-  p.settleLegend(f);
-  p.settle(f, footing);
-  p.appendix(f);
+  p.settleLegend(run, f);
+  p.settle(run, f, footing);
+  p.appendix(run, f);
 }
 
 void CDujiLiangTxt::WriteDujiLiangTitle(FILE* f) {
   LiangLines(f, {kLiangFrame, "*                                qel-F 梁式独基信息                              *", kLiangFrame});
 }
 
-void CDujiLiangTxt::WriteDujiLiangBook(FILE* f, const CDuji& footing) {
+void CDujiLiangTxt::WriteDujiLiangBook(const RunContext& run, FILE* f, const CDuji& footing) {
+  using R = const RunContext&;
   using F = FILE*;
   using D = const CDuji&;
   static const DujiLiangBookParts kParts = {
       {"二、荷载信息", "三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算",
        "七、地基承载力验算", "八、沉降计算"},
-      [](F f) { CDujiLiangTxt().WriteDujiLiangTitle(f); },
-      [](F f, D d) { CDujiLiangTxt().WriteDujiBasicInfo(f, d); },
-      [](F f) { CDujiLiangTxt().WriteDujiLoadLegend(f); },
-      [](F f, D d) { CDujiLiangTxt().WriteDujiLoadTable(f, d); },
-      [](F f) { CDujiLiangTxt().WriteDujiLiangPlateLegend(f); },
-      [](F f, D d) { CDujiLiangTxt().WriteDujiLiangPlateTable(f, d); },
-      [](F f) { CDujiLiangTxt().WriteDujiLiangAsLegend(f); },
-      [](F f, D d) { CDujiLiangTxt().WriteDujiLiangAsTable(f, d); },
-      [](F f) { CDujiLiangTxt().WriteDujiLiangBeamLegend(f); },
-      [](F f, D d) { CDujiLiangTxt().WriteDujiLiangBeam1Table(f, d); },
-      [](F f, D d) { CDujiLiangTxt().WriteDujiLiangBeam2Table(f, d); },
-      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
-      [](F f, D d) {
-        CDujiLiangTxt().WriteDujiLiangShearLegend(f);
-        CDujiLiangTxt().WriteDujiLiangShearTable(f, d);
+      [](R run, F f) { CDujiLiangTxt().WriteDujiLiangTitle(f); },
+      [](R run, F f, D d) { CDujiLiangTxt().WriteDujiBasicInfo(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt().WriteDujiLoadLegend(f); },
+      [](R run, F f, D d) { CDujiLiangTxt().WriteDujiLoadTable(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt().WriteDujiLiangPlateLegend(run, f); },
+      [](R run, F f, D d) { CDujiLiangTxt().WriteDujiLiangPlateTable(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt().WriteDujiLiangAsLegend(f); },
+      [](R run, F f, D d) { CDujiLiangTxt().WriteDujiLiangAsTable(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt().WriteDujiLiangBeamLegend(f); },
+      [](R run, F f, D d) { CDujiLiangTxt().WriteDujiLiangBeam1Table(run, f, d); },
+      [](R run, F f, D d) { CDujiLiangTxt().WriteDujiLiangBeam2Table(run, f, d); },
+      [](R, F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
+      [](R run, F f, D d) {
+        CDujiLiangTxt().WriteDujiLiangShearLegend(run, f);
+        CDujiLiangTxt().WriteDujiLiangShearTable(run, f, d);
       },
-      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压"); },
-      [](F f) { CDujiLiangTxt().WriteDujiBearingLegend(f); },
-      [](F f, D d) { CDujiLiangTxt().WriteDujiBearingTable(f, d); },
-      [](F f) { CDujiLiangTxt().WriteDujiSettleLegend(f); },
-      [](F f, D d) { CDujiLiangTxt().WriteDujiSettleSection(f, d); },
-      [](F f) { WriteLoadCombAppendix(*g_pCurModel, f); }};
-  WriteDujiLiangBookOf(f, footing, kParts);
+      [](R, F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压"); },
+      [](R run, F f) { CDujiLiangTxt().WriteDujiBearingLegend(run, f); },
+      [](R run, F f, D d) { CDujiLiangTxt().WriteDujiBearingTable(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt().WriteDujiSettleLegend(f); },
+      [](R run, F f, D d) { CDujiLiangTxt().WriteDujiSettleSection(run, f, d); },
+      [](R run, F f) { WriteLoadCombAppendix(run.model, f); }};
+  WriteDujiLiangBookOf(run, f, footing, kParts);
 }
 
-void CDujiLiangTxt::WriteDujiLiangPlateLegend(FILE* f) {
+void CDujiLiangTxt::WriteDujiLiangPlateLegend(const RunContext& run, FILE* f) {
   for (const char* l : {kLiangFrame, "*  依据规范：建筑地基基础设计规范(GB50007-2011)第8.2.7条，第8.2.12条             *",
                         "*            混凝土结构设计规范(GB50010-2010)第6.2.10条                          *",
                         "*  依据混凝土结构设计规范11.1.6条规定，地震组合下正截面受弯承载力除以0.75        *",
@@ -263,12 +264,12 @@ void CDujiLiangTxt::WriteDujiLiangPlateLegend(FILE* f) {
                         "*  As,min: 构造配筋面积(mm*mm)，按As,min=Rs,min*b0*h确定                         *"})
     WriteReportLine(f, l);
   WriteReportLine(f, ReportFormat("*  Rs,min: 最小配筋率(%.2f%%)                                                     *",
-                                  CurCalPara().MINGJ[CCalPara::kDJ] * 100.0));
+                                  run.para.MINGJ[CCalPara::kDJ] * 100.0));
   LiangLines(f, {kLiangFrame});
 }
 
-void CDujiLiangTxt::WriteDujiLiangPlateTable(FILE* f, const CDuji& footing) {
-  LiangPlateTable(f, footing, DujiSectRows(footing, false), "h0", "Rs'(%)", "Rs,min(%)", 12);
+void CDujiLiangTxt::WriteDujiLiangPlateTable(const RunContext& run, FILE* f, const CDuji& footing) {
+  LiangPlateTable(run, f, footing, DujiSectRows(run, footing, false), "h0", "Rs'(%)", "Rs,min(%)", 12);
 }
 
 void CDujiLiangTxt::WriteDujiLiangAsLegend(FILE* f) {
@@ -281,12 +282,12 @@ void CDujiLiangTxt::WriteDujiLiangAsLegend(FILE* f) {
                  "*  当受力方向为y向时，Asx按不小于15%*Asy的原则确定                               *", kLiangFrame});
 }
 
-void CDujiLiangTxt::WriteDujiLiangAsTable(FILE* f, const CDuji& footing) {
-  LiangBarTable(f, footing, footing.m_pSect, 10);
+void CDujiLiangTxt::WriteDujiLiangAsTable(const RunContext& run, FILE* f, const CDuji& footing) {
+  LiangBarTable(run, f, footing, footing.m_pSect, 10);
 }
 
-void CDujiLiangTxt::WriteDujiLiangShearLegend(FILE* f) {
-  const double coef = CurCalPara().fJQXS;
+void CDujiLiangTxt::WriteDujiLiangShearLegend(const RunContext& run, FILE* f) {
+  const double coef = run.para.fJQXS;
   WriteReportLine(f, kLiangFrame);
   WriteReportLine(f, "*  以下输出独基梁与独基板交界处2个方向的受剪验算结果                             *");
   if (std::fabs(coef - 0.7) < 0.001) {
@@ -309,11 +310,11 @@ void CDujiLiangTxt::WriteDujiLiangShearLegend(FILE* f) {
                  "*  依据混凝土结构设计规范11.1.6条规定，地震组合下斜截面受剪承载力除以0.85        *", kLiangFrame});
 }
 
-void CDujiLiangTxt::WriteDujiLiangShearTable(FILE* f, const CDuji& footing) {
+void CDujiLiangTxt::WriteDujiLiangShearTable(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", "截面号", "STEP", "Direct", "Comb", "Vs", "βhs", "A0",
                                   "h0", "ft", "Dist/h0", "R/S", "验算结果"));
   std::vector<std::string> skipped;
-  for (const DujiShearRow& r : DujiLiangShearRows(footing)) {
+  for (const DujiShearRow& r : DujiLiangShearRows(run, footing)) {
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
                            PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.Vs, 10) + LiangNum("%.2f", r.bhs, 8) +
                            LiangNum("%.0f", r.A0, 10) + LiangNum("%.0f", r.h0, 8) + LiangNum("%.2f", r.ft, 8) +
@@ -339,8 +340,8 @@ void CDujiLiangTxt::WriteDujiLiangBeamLegend(FILE* f) {
                  "*  依据混凝土结构设计规范11.1.6条规定，地震组合下正截面受弯承载力除以0.75        *", kLiangFrame});
 }
 
-void CDujiLiangTxt::WriteDujiLiangBeam1Table(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 1, "1号梁截面"); }
-void CDujiLiangTxt::WriteDujiLiangBeam2Table(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 2, "2号梁截面"); }
+void CDujiLiangTxt::WriteDujiLiangBeam1Table(const RunContext& run, FILE* f, const CDuji& footing) { LiangBeamTable(run, f, footing, 1, "1号梁截面"); }
+void CDujiLiangTxt::WriteDujiLiangBeam2Table(const RunContext& run, FILE* f, const CDuji& footing) { LiangBeamTable(run, f, footing, 2, "2号梁截面"); }
 
 // ---- English ----
 
@@ -348,7 +349,8 @@ void CDujiLiangTxt_EN::WriteDujiLiangTitle_EN(FILE* f) {
   LiangLines(f, {kLiangFrame, "*                qel-F Beam Independent Foundation Information                   *", kLiangFrame});
 }
 
-void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(FILE* f, const CDuji& footing) {
+void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  using R = const RunContext&;
   using F = FILE*;
   using D = const CDuji&;
   static const DujiLiangBookParts kParts = {
@@ -357,35 +359,35 @@ void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(FILE* f, const CDuji& footing) {
        "section shear force.",
        "4 Punching Design", "5 Shear Design", "6 Partially Bearing Design", "7 Calculation of Foundation Bearing Capacity",
        "8 Settlement Calculation"},
-      [](F f) { CDujiLiangTxt_EN().WriteDujiLiangTitle_EN(f); },
-      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiBasicInfo_EN(f, d); },
-      [](F f) { CDujiLiangTxt_EN().WriteDujiLoadLegend_EN(f); },
-      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiLoadTable_EN(f, d); },
-      [](F f) { CDujiLiangTxt_EN().WriteDujiLiangPlateLegend_EN(f); },
-      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangPlateTable_EN(f, d); },
-      [](F f) { CDujiLiangTxt_EN().WriteDujiLiangAsLegend_EN(f); },
-      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangAsTable_EN(f, d); },
-      [](F f) { CDujiLiangTxt_EN().WriteDujiLiangBeamLegend_EN(f); },
-      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangBeam1Table_EN(f, d); },
-      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangBeam2Table_EN(f, d); },
-      [](F f, D) {
+      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiLiangTitle_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiBasicInfo_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiLoadLegend_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiLoadTable_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiLiangPlateLegend_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangPlateTable_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiLiangAsLegend_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangAsTable_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiLiangBeamLegend_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangBeam1Table_EN(run, f, d); },
+      [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiLiangBeam2Table_EN(run, f, d); },
+      [](R, F f, D) {
         WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking the bottom "
                               "face punching.");
       },
-      [](F f, D) {
+      [](R, F f, D) {
         WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking the bottom "
                               "face shear force.");
       },
-      [](F f, D) {
+      [](R, F f, D) {
         WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking local "
                               "pressure on bottom face. ");
       },
-      [](F f) { CDujiLiangTxt_EN().WriteDujiBearingLegend_EN(f); },
-      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiBearingTable_EN(f, d); },
-      [](F f) { CDujiLiangTxt_EN().WriteDujiSettleLegend_EN(f); },
-      [](F f, D d) { CDujiLiangTxt_EN().WriteDujiSettleSection_EN(f, d); },
-      [](F f) { CDujiLiangTxt_EN().WriteDujiLoadCombAppendix_EN(f); }};
-  WriteDujiLiangBookOf(f, footing, kParts);
+      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiBearingLegend_EN(run, f); },
+      [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiBearingTable_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiSettleLegend_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiSettleSection_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiLoadCombAppendix_EN(f); }};
+  WriteDujiLiangBookOf(run, f, footing, kParts);
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangPlateLegend_EN(FILE* f) {
@@ -400,11 +402,11 @@ void CDujiLiangTxt_EN::WriteDujiLiangPlateLegend_EN(FILE* f) {
                  "*  According to China code GB50010-2010, 11.1.6.                                 *", kLiangFrame});
 }
 
-void CDujiLiangTxt_EN::WriteDujiLiangPlateTable_EN(FILE* f, const CDuji& footing) {
+void CDujiLiangTxt_EN::WriteDujiLiangPlateTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-12s%10s%10s%10s%10s%10s%10s%10s", "Section No.", "STEP", "Direct", "b0", "h0", "+M", "Comb", "As"));
-  const bool forceX = DujiLiangForceX(footing);
+  const bool forceX = DujiLiangForceX(run, footing);
   int no = 0;
-  for (const DujiSectRow& r : DujiSectRows(footing, false)) {
+  for (const DujiSectRow& r : DujiSectRows(run, footing, false)) {
     if (r.x != forceX) continue;
     WriteReportLine(f, PadRight(ReportFormat("No.%d", ++no), 12) + PadLeft(ReportFormat("%d", r.step), 10) + PadLeft(r.dir, 10) +
                            LiangNum("%.0f", r.b0, 10) + LiangNum("%.0f", r.h0, 10) + LiangNum("%.1f", r.M, 10) +
@@ -427,19 +429,19 @@ void CDujiLiangTxt_EN::WriteDujiLiangAsLegend_EN(FILE* f) {
 
 // The Chinese book prints the stored bars of the other direction and judges only the force direction by
 // the over-reinforcement test of its governing section; the English one does the same.
-void CDujiLiangTxt_EN::WriteDujiLiangAsTable_EN(FILE* f, const CDuji& footing) {
+void CDujiLiangTxt_EN::WriteDujiLiangAsTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s%10s%15s", "Bar Direction", "As", "b0", "Area", "Rs", "Rs>Rs,max"));
   const CDujiSect* s = footing.m_pSect;
   if (s != nullptr) {
-    const bool forceX = DujiLiangForceX(footing);
+    const bool forceX = DujiLiangForceX(run, footing);
     WriteReportLine(f, PadRight(forceX ? "x(Force)" : "x(Non-force)", 10) + LiangNum("%.1f", s->m_fAsx, 10) +
                            LiangNum("%.3f", s->m_fWidthX * 0.001, 10) + LiangNum("%.0f", s->m_fAreaX, 10) +
                            LiangNum("%.2f", s->m_fRsx * 100.0f, 10) +
-                           PadLeft(forceX && footing.IsOverReinforcedX(*g_pCurModel) != 0 ? "YES" : "NO", 15));
+                           PadLeft(forceX && footing.IsOverReinforcedX(run.model) != 0 ? "YES" : "NO", 15));
     WriteReportLine(f, PadRight(forceX ? "y(Non-force)" : "y(Force)", 10) + LiangNum("%.1f", s->m_fAsy, 10) +
                            LiangNum("%.3f", s->m_fWidthY * 0.001, 10) + LiangNum("%.0f", s->m_fAreaY, 10) +
                            LiangNum("%.2f", s->m_fRsy * 100.0f, 10) +
-                           PadLeft(!forceX && footing.IsOverReinforcedY(*g_pCurModel) != 0 ? "YES" : "NO", 15));
+                           PadLeft(!forceX && footing.IsOverReinforcedY(run.model) != 0 ? "YES" : "NO", 15));
   }
   std::fputc('\n', f);
 }
@@ -457,8 +459,8 @@ void CDujiLiangTxt_EN::WriteDujiLiangBeamLegend_EN(FILE* f) {
                  "*  According to China code GB50010-2010, 11.1.6.                                 *", kLiangFrame});
 }
 
-void CDujiLiangTxt_EN::WriteDujiLiangBeam1Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 1, "No.1 Beam Section", true, 4, true); }
-void CDujiLiangTxt_EN::WriteDujiLiangBeam2Table_EN(FILE* f, const CDuji& footing) { LiangBeamTable(f, footing, 2, "No.2 Beam Section", true, 4, true); }
+void CDujiLiangTxt_EN::WriteDujiLiangBeam1Table_EN(const RunContext& run, FILE* f, const CDuji& footing) { LiangBeamTable(run, f, footing, 1, "No.1 Beam Section", true, 4, true); }
+void CDujiLiangTxt_EN::WriteDujiLiangBeam2Table_EN(const RunContext& run, FILE* f, const CDuji& footing) { LiangBeamTable(run, f, footing, 2, "No.2 Beam Section", true, 4, true); }
 
 // ---- EC2 (Chinese) ----
 
@@ -467,35 +469,36 @@ void CDujiLiangTxtEU::WriteDujiLiangTitleEU(FILE* f) {
   WriteReportTimeEU(f);
 }
 
-void CDujiLiangTxtEU::WriteDujiLiangBookEU(FILE* f, const CDuji& footing) {
+void CDujiLiangTxtEU::WriteDujiLiangBookEU(const RunContext& run, FILE* f, const CDuji& footing) {
+  using R = const RunContext&;
   using F = FILE*;
   using D = const CDuji&;
   static const DujiLiangBookParts kParts = {
       {"二、荷载信息", "三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算",
        "七、地基承载力验算", "八、沉降计算"},
-      [](F f) { CDujiLiangTxtEU().WriteDujiLiangTitleEU(f); },
-      [](F f, D d) { CDujiLiangTxtEU().WriteDujiBasicInfoEU(f, d); },
-      [](F f) { CDujiLiangTxtEU().WriteDujiLoadLegend(f); },
-      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLoadTable(f, d); },
-      [](F f) { CDujiLiangTxtEU().WriteDujiLiangPlateLegendEU(f); },
-      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangPlateTableEU(f, d); },
-      [](F f) { CDujiLiangTxtEU().WriteDujiLiangAsLegendEU(f); },
-      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangAsTableEU(f, d); },
-      [](F f) { CDujiLiangTxtEU().WriteDujiLiangBeamLegendEU(f); },
-      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(f, d); },
-      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam2TableEU(f, d); },
-      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
-      [](F f, D d) {
+      [](R run, F f) { CDujiLiangTxtEU().WriteDujiLiangTitleEU(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiBasicInfoEU(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtEU().WriteDujiLoadLegend(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLoadTable(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtEU().WriteDujiLiangPlateLegendEU(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLiangPlateTableEU(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtEU().WriteDujiLiangAsLegendEU(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLiangAsTableEU(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtEU().WriteDujiLiangBeamLegendEU(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(run, f, d); },
+      [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam2TableEU(run, f, d); },
+      [](R, F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
+      [](R run, F f, D d) {
         CDujiLiangTxtEU().WriteDujiLiangShearLegendEU(f);
-        CDujiLiangTxtEU().WriteDujiLiangShearTableEU(f, d);
+        CDujiLiangTxtEU().WriteDujiLiangShearTableEU(run, f, d);
       },
-      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压"); },
-      [](F f) { CDujiLiangTxtEU().WriteDujiBearingLegendEU(f); },
-      [](F f, D d) { CDujiLiangTxtEU().WriteDujiBearingSectionEU(f, d); },
-      [](F f) { CDiliangTxtEU().WriteSettleLegendEU(f); },
-      [](F f, D d) { CDujiLiangTxtEU().WriteDujiSettleSectionEU(f, d); },
-      [](F f) { WriteLoadCombAppendix(*g_pCurModel, f); }};
-  WriteDujiLiangBookOf(f, footing, kParts);
+      [](R, F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压"); },
+      [](R run, F f) { CDujiLiangTxtEU().WriteDujiBearingLegendEU(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiBearingSectionEU(run, f, d); },
+      [](R run, F f) { CDiliangTxtEU().WriteSettleLegendEU(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiSettleSectionEU(run, f, d); },
+      [](R run, F f) { WriteLoadCombAppendix(run.model, f); }};
+  WriteDujiLiangBookOf(run, f, footing, kParts);
 }
 
 void CDujiLiangTxtEU::WriteDujiLiangPlateLegendEU(FILE* f) {
@@ -515,8 +518,8 @@ void CDujiLiangTxtEU::WriteDujiLiangPlateLegendEU(FILE* f) {
                  "*          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)                           *", kLiangFrame});
 }
 
-void CDujiLiangTxtEU::WriteDujiLiangPlateTableEU(FILE* f, const CDuji& footing) {
-  LiangPlateTable(f, footing, DujiSectRowsEU(footing), "d", "Rs'", "Rs,min", 10);
+void CDujiLiangTxtEU::WriteDujiLiangPlateTableEU(const RunContext& run, FILE* f, const CDuji& footing) {
+  LiangPlateTable(run, f, footing, DujiSectRowsEU(run, footing), "d", "Rs'", "Rs,min", 10);
 }
 
 void CDujiLiangTxtEU::WriteDujiLiangAsLegendEU(FILE* f) {
@@ -529,8 +532,8 @@ void CDujiLiangTxtEU::WriteDujiLiangAsLegendEU(FILE* f) {
                  "*  当受力方向为y向时，Asx按不小于15%*Asy的原则确定                               *", kLiangFrame});
 }
 
-void CDujiLiangTxtEU::WriteDujiLiangAsTableEU(FILE* f, const CDuji& footing) {
-  LiangBarTable(f, footing, footing.m_pSectEU, 12);
+void CDujiLiangTxtEU::WriteDujiLiangAsTableEU(const RunContext& run, FILE* f, const CDuji& footing) {
+  LiangBarTable(run, f, footing, footing.m_pSectEU, 12);
 }
 
 void CDujiLiangTxtEU::WriteDujiLiangShearLegendEU(FILE* f) {
@@ -555,12 +558,12 @@ void CDujiLiangTxtEU::WriteDujiLiangShearLegendEU(FILE* f) {
                  "*  R/S:     受剪安全系数，小于1.0时不满足要求                                    *", kLiangFrame});
 }
 
-void CDujiLiangTxtEU::WriteDujiLiangShearTableEU(FILE* f, const CDuji& footing) {
+void CDujiLiangTxtEU::WriteDujiLiangShearTableEU(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%10s%8s%6s%8s%8s%8s%10s", "截面号", "STEP", "Direct", "Comb", "VEd1", "B", "d", "k",
                                   "ρ1(%)", "fck", "R/S", "验算结果"));
-  const double fck = DujiFck();
+  const double fck = DujiFck(run.para);
   std::vector<std::string> skipped;
-  for (const DujiEcShearRow& r : DujiLiangShearRowsEU(footing)) {
+  for (const DujiEcShearRow& r : DujiLiangShearRowsEU(run, footing)) {
     // No shear across the section (VEd1 0): nothing to check.
     const bool none = r.VEd <= 1e-6 && r.rs >= 49.995;
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
@@ -587,9 +590,9 @@ void CDujiLiangTxtEU::WriteDujiLiangBeamLegendEU(FILE* f) {
                  "*  Rs,max:   最大配筋率，取4%                                                    *", kLiangFrame});
 }
 
-void CDujiLiangTxtEU::WriteDujiLiangBeam1TableEU(FILE* f, const CDuji& footing) {
-  LiangBeamTable(f, footing, 1, "1号梁截面", false, 3);
+void CDujiLiangTxtEU::WriteDujiLiangBeam1TableEU(const RunContext& run, FILE* f, const CDuji& footing) {
+  LiangBeamTable(run, f, footing, 1, "1号梁截面", false, 3);
 }
-void CDujiLiangTxtEU::WriteDujiLiangBeam2TableEU(FILE* f, const CDuji& footing) {
-  LiangBeamTable(f, footing, 2, "2号梁截面", false, 2);
+void CDujiLiangTxtEU::WriteDujiLiangBeam2TableEU(const RunContext& run, FILE* f, const CDuji& footing) {
+  LiangBeamTable(run, f, footing, 2, "2号梁截面", false, 2);
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "reports/diliang/CDiliangTxt.h"
 #include "members/duji/CDuji.h"
@@ -12,7 +13,6 @@
 #include "reports/duji/DujiLiangTables.h"
 #include "reports/duji/DujiReportRows.h"
 #include "reports/duji/DujiReportTxt.h"
-#include "model/CurCalPara.h"
 #include "reports/LoadCombAppendix.h"
 #include "common/ReportText.h"
 
@@ -26,13 +26,13 @@ void UsLiangLines(FILE* f, std::initializer_list<const char*> lines) {
 std::string UsLiangNum(const char* format, double v, int width) { return PadLeft(ReportFormat(format, v), width); }
 
 // The plate sections of the ACI record in the force direction, numbered from 1 over the printed lines.
-void UsLiangPlateTable(FILE* f, const CDuji& footing, const char* first, int width) {
+void UsLiangPlateTable(const RunContext& run, FILE* f, const CDuji& footing, const char* first, int width) {
   std::string head = PadRight(first, width);
   for (const char* h : {"STEP", "Direct", "b0", "h0", "+M", "Comb", "As", "Rs'", "As,min", "Rs,min"}) head += PadLeft(h, 10);
   WriteReportLine(f, head);
-  const bool forceX = DujiLiangForceX(footing);
+  const bool forceX = DujiLiangForceX(run, footing);
   int no = 0;
-  for (const DujiSectRow& r : DujiSectRowsUS(footing)) {
+  for (const DujiSectRow& r : DujiSectRowsUS(run, footing)) {
     if (r.x != forceX) continue;
     WriteReportLine(f, PadRight(ReportFormat("No.%d", ++no), width) + PadLeft(ReportFormat("%d", r.step), 10) + PadLeft(r.dir, 10) +
                            UsLiangNum("%.0f", r.b0, 10) + UsLiangNum("%.0f", r.h0, 10) + UsLiangNum("%.1f", r.M, 10) +
@@ -46,13 +46,13 @@ void UsLiangPlateTable(FILE* f, const CDuji& footing, const char* first, int wid
 // over S1 and B1 - S1 (x) or B1 and S1 - B1 (y), "1.0" for a footing of the finite-element model. Both
 // languages print the stored bars of the direction across the force; the Chinese book gives that
 // direction's ratio with four decimals.
-void UsLiangAsTable(FILE* f, const CDuji& footing, bool en) {
+void UsLiangAsTable(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   const int width = en ? 25 : 16;
   WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", width) + PadLeft("As", 10) + PadLeft("b", 10) +
                          PadLeft(en ? "Rs" : "Rs(%)", 10));
-  const bool forceX = DujiLiangForceX(footing), fea = footing.IsFea(*g_pCurModel) != 0;
+  const bool forceX = DujiLiangForceX(run, footing), fea = footing.IsFea(run.model) != 0;
   bool ySplit = false;
-  for (const DujiBandRow& r : DujiBandRowsUS(footing, false)) {
+  for (const DujiBandRow& r : DujiBandRowsUS(run, footing, false)) {
     const bool force = r.x == forceX;
     std::string label = r.x ? "x" : "y";
     if (r.band == 0)
@@ -72,33 +72,34 @@ void UsLiangAsTable(FILE* f, const CDuji& footing, bool en) {
 
 // ---- Chinese ----
 
-void CDujiLiangTxtUS::WriteDujiLiangBookUS(FILE* f, const CDuji& footing) {
+void CDujiLiangTxtUS::WriteDujiLiangBookUS(const RunContext& run, FILE* f, const CDuji& footing) {
+  using R = const RunContext&;
   using F = FILE*;
   using D = const CDuji&;
   static const DujiLiangBookParts kParts = {
       {"二、荷载信息", "三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算",
        "七、地基承载力验算", "八、沉降计算"},
-      [](F f) { CDujiLiangTxt().WriteDujiLiangTitle(f); },
-      [](F f, D d) { CDujiLiangTxtUS().WriteDujiBasicInfoUS(f, d); },
-      [](F f) { CDujiLiangTxtUS().WriteDujiLoadLegend(f); },
-      [](F f, D d) { CDujiLiangTxtUS().WriteDujiLoadTable(f, d); },
-      [](F f) { CDujiLiangTxtUS().WriteDujiLiangPlateLegendUS(f); },
-      [](F f, D d) { CDujiLiangTxtUS().WriteDujiLiangPlateTableUS(f, d); },
-      [](F f) { CDujiLiangTxtUS().WriteDujiLiangAsLegendUS(f); },
-      [](F f, D d) { CDujiLiangTxtUS().WriteDujiLiangAsTableUS(f, d); },
-      [](F f) { CDujiLiangTxt().WriteDujiLiangBeamLegend(f); },
-      [](F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(f, d); },
-      [](F f, D d) { CDujiLiangTxtUS().WriteDujiLiangBeam2TableUS(f, d); },
-      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
+      [](R run, F f) { CDujiLiangTxt().WriteDujiLiangTitle(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS().WriteDujiBasicInfoUS(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtUS().WriteDujiLoadLegend(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS().WriteDujiLoadTable(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtUS().WriteDujiLiangPlateLegendUS(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS().WriteDujiLiangPlateTableUS(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtUS().WriteDujiLiangAsLegendUS(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS().WriteDujiLiangAsTableUS(run, f, d); },
+      [](R run, F f) { CDujiLiangTxt().WriteDujiLiangBeamLegend(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(run, f, d); },
+      [](R run, F f, D d) { CDujiLiangTxtUS().WriteDujiLiangBeam2TableUS(run, f, d); },
+      [](R, F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切"); },
       // The slab's one-way shear at d from the beams (ACI 318M-14 22.5.5.1), as the isolated footings'.
-      [](F f, D d) { WriteDujiShearChapter(f, d, false); },
-      [](F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压"); },
-      [](F f) { CDujiLiangTxtUS().WriteDujiBearingLegendUS(f); },
-      [](F f, D d) { CDujiLiangTxtUS().WriteDujiBearingSectionUS(f, d); },
-      [](F f) { CDujiLiangTxtUS().WriteDujiSettleLegendUS(f); },
-      [](F f, D d) { CDujiTxtEU().WriteDujiSettleSectionEU(f, d); },
-      [](F f) { WriteLoadCombAppendix(*g_pCurModel, f); }};
-  WriteDujiLiangBookOf(f, footing, kParts);
+      [](R run, F f, D d) { WriteDujiShearChapter(run, f, d, false); },
+      [](R, F f, D) { WriteDujiLiangNote(f, "多柱梁式独基，地基梁为主要受力构件，不验算底板局部受压"); },
+      [](R run, F f) { CDujiLiangTxtUS().WriteDujiBearingLegendUS(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS().WriteDujiBearingSectionUS(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtUS().WriteDujiSettleLegendUS(f); },
+      [](R run, F f, D d) { CDujiTxtEU().WriteDujiSettleSectionEU(run, f, d); },
+      [](R run, F f) { WriteLoadCombAppendix(run.model, f); }};
+  WriteDujiLiangBookOf(run, f, footing, kParts);
 }
 
 void CDujiLiangTxtUS::WriteDujiLiangPlateLegendUS(FILE* f) {
@@ -119,7 +120,7 @@ void CDujiLiangTxtUS::WriteDujiLiangPlateLegendUS(FILE* f) {
                    "*--------------------------------------------------------------------------------*"});
 }
 
-void CDujiLiangTxtUS::WriteDujiLiangPlateTableUS(FILE* f, const CDuji& footing) { UsLiangPlateTable(f, footing, "截面号", 6); }
+void CDujiLiangTxtUS::WriteDujiLiangPlateTableUS(const RunContext& run, FILE* f, const CDuji& footing) { UsLiangPlateTable(run, f, footing, "截面号", 6); }
 
 void CDujiLiangTxtUS::WriteDujiLiangAsLegendUS(FILE* f) {
   for (const char* l : {"*--------------------------------------------------------------------------------*",
@@ -136,14 +137,14 @@ void CDujiLiangTxtUS::WriteDujiLiangAsLegendUS(FILE* f) {
   UsLiangLines(f, {"*--------------------------------------------------------------------------------*"});
 }
 
-void CDujiLiangTxtUS::WriteDujiLiangAsTableUS(FILE* f, const CDuji& footing) { UsLiangAsTable(f, footing, false); }
+void CDujiLiangTxtUS::WriteDujiLiangAsTableUS(const RunContext& run, FILE* f, const CDuji& footing) { UsLiangAsTable(run, f, footing, false); }
 
-void CDujiLiangTxtUS::WriteDujiLiangBeam2TableUS(FILE* f, const CDuji& footing) {
+void CDujiLiangTxtUS::WriteDujiLiangBeam2TableUS(const RunContext& run, FILE* f, const CDuji& footing) {
   DujiLiangBeamStyle style;
   style.header = "2号梁截面";
   style.gb = false;
   style.separatedBlocks = 0;
-  WriteDujiLiangBeamTable(f, footing, 2, style);
+  WriteDujiLiangBeamTable(run, f, footing, 2, style);
 }
 
 // ---- English ----
@@ -154,7 +155,8 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangTitleUS_EN(FILE* f) {
                    "*--------------------------------------------------------------------------------*"});
 }
 
-void CDujiLiangTxtUS_EN::WriteDujiLiangBookUS_EN(FILE* f, const CDuji& footing) {
+void CDujiLiangTxtUS_EN::WriteDujiLiangBookUS_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  using R = const RunContext&;
   using F = FILE*;
   using D = const CDuji&;
   static const DujiLiangBookParts kParts = {
@@ -163,26 +165,26 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangBookUS_EN(FILE* f, const CDuji& footing) 
        "section shear force",
        "4 Punching Design", "5 Shear Design", "6 Partially Bearing Design", "7 Calculation of Foundation Bearing Capacity",
        "8 Settlement Calculation"},
-      [](F f) { CDujiLiangTxtUS_EN().WriteDujiLiangTitleUS_EN(f); },
-      [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiBasicInfoUS_EN(f, d); },
-      [](F f) { CDujiLiangTxtUS_EN().WriteDujiLoadLegend_EN(f); },
-      [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLoadTable_EN(f, d); },
-      [](F f) { CDujiLiangTxtUS_EN().WriteDujiLiangPlateLegendUS_EN(f); },
-      [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangPlateTableUS_EN(f, d); },
-      [](F f) { CDujiLiangTxtUS_EN().WriteDujiLiangAsLegendUS_EN(f); },
-      [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangAsTableUS_EN(f, d); },
-      [](F f) { CDujiLiangTxtUS_EN().WriteDujiLiangBeamLegendUS_EN(f); },
-      [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangBeam1TableUS_EN(f, d); },
-      [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangBeam2TableUS_EN(f, d); },
-      [](F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangPunchNoteUS_EN(f); },
-      [](F f, D d) { WriteDujiShearChapter(f, d, true); },
-      [](F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangCompressNoteUS_EN(f); },
-      [](F f) { CDiliangTxtUS_EN::WriteBasePressLegend_EN(f); },
-      [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiBearingSectionUS_EN(f, d); },
-      [](F f) { CDiliangTxtUS_EN::WriteSettleLegend_EN(f); },
-      [](F f, D d) { CDujiLiangTxtUS_EN().WriteDujiSettleSectionUS_EN(f, d); },
-      [](F f) { CDujiLiangTxtUS_EN().WriteDujiLoadCombAppendix_EN(f); }};
-  WriteDujiLiangBookOf(f, footing, kParts);
+      [](R run, F f) { CDujiLiangTxtUS_EN().WriteDujiLiangTitleUS_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiBasicInfoUS_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtUS_EN().WriteDujiLoadLegend_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLoadTable_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtUS_EN().WriteDujiLiangPlateLegendUS_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangPlateTableUS_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtUS_EN().WriteDujiLiangAsLegendUS_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangAsTableUS_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtUS_EN().WriteDujiLiangBeamLegendUS_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangBeam1TableUS_EN(run, f, d); },
+      [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiLiangBeam2TableUS_EN(run, f, d); },
+      [](R, F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangPunchNoteUS_EN(f); },
+      [](R run, F f, D d) { WriteDujiShearChapter(run, f, d, true); },
+      [](R, F f, D) { CDujiLiangTxtUS_EN().WriteDujiLiangCompressNoteUS_EN(f); },
+      [](R run, F f) { CDiliangTxtUS_EN::WriteBasePressLegend_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiBearingSectionUS_EN(run, f, d); },
+      [](R run, F f) { CDiliangTxtUS_EN::WriteSettleLegend_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiSettleSectionUS_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtUS_EN().WriteDujiLoadCombAppendix_EN(f); }};
+  WriteDujiLiangBookOf(run, f, footing, kParts);
 }
 
 void CDujiLiangTxtUS_EN::WriteDujiLiangPlateLegendUS_EN(FILE* f) {
@@ -207,8 +209,8 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangPlateLegendUS_EN(FILE* f) {
                    "*---------------------------------------------------------------------------------------------------*"});
 }
 
-void CDujiLiangTxtUS_EN::WriteDujiLiangPlateTableUS_EN(FILE* f, const CDuji& footing) {
-  UsLiangPlateTable(f, footing, "Section No.", 12);
+void CDujiLiangTxtUS_EN::WriteDujiLiangPlateTableUS_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  UsLiangPlateTable(run, f, footing, "Section No.", 12);
 }
 
 void CDujiLiangTxtUS_EN::WriteDujiLiangAsLegendUS_EN(FILE* f) {
@@ -228,7 +230,7 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangAsLegendUS_EN(FILE* f) {
   UsLiangLines(f, {kFrame});
 }
 
-void CDujiLiangTxtUS_EN::WriteDujiLiangAsTableUS_EN(FILE* f, const CDuji& footing) { UsLiangAsTable(f, footing, true); }
+void CDujiLiangTxtUS_EN::WriteDujiLiangAsTableUS_EN(const RunContext& run, FILE* f, const CDuji& footing) { UsLiangAsTable(run, f, footing, true); }
 
 void CDujiLiangTxtUS_EN::WriteDujiLiangPunchNoteUS_EN(FILE* f) {
   UsLiangLines(f, {"For the multi-column beam isolate footings, the grade beams are the main force-bearing member,",
@@ -257,7 +259,7 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangBeamLegendUS_EN(FILE* f) {
 }
 
 namespace {
-void UsLiangBeamTableEn(FILE* f, const CDuji& footing, int n) {
+void UsLiangBeamTableEn(const RunContext& run, FILE* f, const CDuji& footing, int n) {
   DujiLiangBeamStyle style;
   style.header = n == 1 ? "No.1 beam section" : "No.2 beam section";
   style.labelWidth = 17;
@@ -265,9 +267,9 @@ void UsLiangBeamTableEn(FILE* f, const CDuji& footing, int n) {
   style.english = true;
   style.separatedBlocks = 3;
   style.separator = "*----------------------------------------------*";
-  WriteDujiLiangBeamTable(f, footing, n, style);
+  WriteDujiLiangBeamTable(run, f, footing, n, style);
 }
 }  // namespace
 
-void CDujiLiangTxtUS_EN::WriteDujiLiangBeam1TableUS_EN(FILE* f, const CDuji& footing) { UsLiangBeamTableEn(f, footing, 1); }
-void CDujiLiangTxtUS_EN::WriteDujiLiangBeam2TableUS_EN(FILE* f, const CDuji& footing) { UsLiangBeamTableEn(f, footing, 2); }
+void CDujiLiangTxtUS_EN::WriteDujiLiangBeam1TableUS_EN(const RunContext& run, FILE* f, const CDuji& footing) { UsLiangBeamTableEn(run, f, footing, 1); }
+void CDujiLiangTxtUS_EN::WriteDujiLiangBeam2TableUS_EN(const RunContext& run, FILE* f, const CDuji& footing) { UsLiangBeamTableEn(run, f, footing, 2); }

@@ -7,6 +7,7 @@
 #include "codes/MaterialStrength.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
@@ -19,17 +20,15 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CLoad.h"
-#include "model/CurCalPara.h"
 #include "model/MarkArrays.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
-int RowsCover() { return CurCalPara().nBHC[CCalPara::kDJ]; }
-int RowsGrade() { return CurCalPara().nBetonLevel[CCalPara::kDJ]; }
+int RowsCover(const CCalPara& para) { return para.nBHC[CCalPara::kDJ]; }
+int RowsGrade(const CCalPara& para) { return para.nBetonLevel[CCalPara::kDJ]; }
 
 std::string RowsSide(int side, int step) {
   return std::string(CStringA(GetSideName(side, step == -1 ? 1 : 0)).GetString());
@@ -50,12 +49,12 @@ int CountNonFeaDuji(const CBaseModel& model) {
   return n;
 }
 
-int DujiRptNo(const CDuji& footing) { return ReportListIndex(g_pCurModel->m_aDuji, &footing, footing.m_nIndex); }
+int DujiRptNo(const CBaseModel& model, const CDuji& footing) { return ReportListIndex(model.m_aDuji, &footing, footing.m_nIndex); }
 
-int DujiRowsCount(const CDuji& footing, int stored, int capacity, const wchar_t* what) {
+int DujiRowsCount(const RunContext& run, const CDuji& footing, int stored, int capacity, const wchar_t* what) {
   if (stored > capacity) {
     CString line;
-    line.Format(L"独立基础%d的%ls数%d超过记录容量%d，只输出前%d个。", DujiRptNo(footing) + 1, what, stored, capacity, capacity);
+    line.Format(L"独立基础%d的%ls数%d超过记录容量%d，只输出前%d个。", DujiRptNo(run.model, footing) + 1, what, stored, capacity, capacity);
     CommandFunc::RefPrint(line.GetString());
   }
   return std::clamp(stored, 0, capacity);
@@ -70,26 +69,26 @@ double DujiShearLambda(double dist, double h0) { return std::clamp(dist / std::m
 
 double DujiBetaC(int grade) { return CalcuBetaC_GB50010(grade); }
 
-double DujiBetaHp(double h0) { return CalcuBetaHp_GB50010(h0 + RowsCover() + 10.0); }
+double DujiBetaHp(const CCalPara& para, double h0) { return CalcuBetaHp_GB50010(h0 + RowsCover(para) + 10.0); }
 
-DujiInfo DujiInfoOf(const CDuji& footing) {
-  const CCalPara& p = CurCalPara();
-  const CBaseModel& m = *g_pCurModel;
+DujiInfo DujiInfoOf(const RunContext& run, const CDuji& footing) {
+  const CCalPara& p = run.para;
+  const CBaseModel& m = run.model;
   DujiInfo d;
-  d.no = DujiRptNo(footing) + 1;
+  d.no = DujiRptNo(run.model, footing) + 1;
   d.node = footing.m_nNode + 1;
   d.area = footing.m_poly.Area() * 1e-6;
   d.elev = footing.m_dBotElev;
   d.soilG = m.SoilCoverWeight(footing.m_nSoilGDef, footing.m_dSoilG);
   d.selfWeight = footing.m_dSelfWeight;
-  if (const CDujiDef* def = footing.FindDef(*g_pCurModel))
+  if (const CDujiDef* def = footing.FindDef(run.model))
     for (int i = def->StepCount(); i >= 1; --i) d.steps.push_back({i, def->m_dS[i - 1], def->m_dB[i - 1], def->m_dH[i - 1]});
   d.cover = p.nBHC[CCalPara::kDJ];
   d.grade = p.nBetonLevel[CCalPara::kDJ];
   d.strength = p.ConcreteStrength(CCalPara::kDJ);
   d.steelGrade = p.nSteelLevel[CCalPara::kDJ];
   float fy = 0;
-  GetRebarFy_GB(CurOrMainCalParaPtr(), &d.steelGrade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(run.model.m_pCalPara, &d.steelGrade, nullptr, &fy, nullptr, nullptr);
   d.fy = fy;
   d.importance = p.Safety;
   // GB 50038-2005 4.2.3: γd of the bars by grade, of the concrete by strength class.
@@ -99,12 +98,12 @@ DujiInfo DujiInfoOf(const CDuji& footing) {
   return d;
 }
 
-std::vector<DujiLoadRow> DujiLoadRows(const CDuji& footing) {
+std::vector<DujiLoadRow> DujiLoadRows(const RunContext& run, const CDuji& footing) {
   std::vector<DujiLoadRow> rows;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = run.model;
   if (m.m_aLoad.GetSize() < 14) return rows;
-  InitFsbMarks();
-  const DujiLoads& loads = DujiLoadsOf(m, g_pFsbModel, footing);
+  InitFsbMarks(run.fsb);
+  const DujiLoads& loads = DujiLoadsOf(m, run.fsb, footing);
   const double t = footing.m_dAng;
   const double c = std::fabs(t) > 1e-10 ? std::cos(t) : 1.0, s = std::fabs(t) > 1e-10 ? std::sin(t) : 0.0;
   for (int k = 0; k < 14; ++k) {
@@ -128,9 +127,9 @@ std::vector<DujiLoadRow> DujiLoadRows(const CDuji& footing) {
   return rows;
 }
 
-std::vector<DujiFsbRow> DujiFsbRows(const CDuji& footing) {
-  InitFsbMarks();
-  const DujiLoads& loads = DujiLoadsOf(*g_pCurModel, g_pFsbModel, footing);
+std::vector<DujiFsbRow> DujiFsbRows(const RunContext& run, const CDuji& footing) {
+  InitFsbMarks(run.fsb);
+  const DujiLoads& loads = DujiLoadsOf(run.model, run.fsb, footing);
   std::vector<DujiFsbRow> rows(5);
   double sum = 0.0;
   for (int k = 0; k < 5; ++k) {
@@ -141,14 +140,14 @@ std::vector<DujiFsbRow> DujiFsbRows(const CDuji& footing) {
   return rows;
 }
 
-std::vector<DujiSectRow> DujiSectRows(const CDuji& footing, bool fea) {
+std::vector<DujiSectRow> DujiSectRows(const RunContext& run, const CDuji& footing, bool fea) {
   std::vector<DujiSectRow> rows;
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr) return rows;
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = run.para;
   const double cover = fea ? p.nBHC[CCalPara::kDAIS] : p.nBHC[CCalPara::kDJ];
-  const int nx = DujiRowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
-            ny = DujiRowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
+  const int nx = DujiRowsCount(run, footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
+            ny = DujiRowsCount(run, footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
   for (int d = 0; d < 2; ++d)
     for (int i = 0; i < (d == 0 ? nx : ny); ++i) {
       const DujiBendRec& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
@@ -170,31 +169,31 @@ std::vector<DujiSectRow> DujiSectRows(const CDuji& footing, bool fea) {
   return rows;
 }
 
-std::vector<DujiRebarRow> DujiRebarRows(const CDuji& footing, bool fea) {
+std::vector<DujiRebarRow> DujiRebarRows(const RunContext& run, const CDuji& footing, bool fea) {
   std::vector<DujiRebarRow> rows;
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr) return rows;
   const auto pct = [](float v) { return static_cast<double>(v * 100.0f); };
   if (fea) {
-    rows.push_back({1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec(*g_pCurModel)), footing.IsOverReinforcedX(*g_pCurModel) != 0, s->m_fAreaX});
-    rows.push_back({2, s->m_fAsx_top, pct(s->m_fRsx_top), pct(s->GetRsxAtWorstSec_top(*g_pCurModel)), footing.IsOverReinforcedTopX(*g_pCurModel) != 0,
+    rows.push_back({1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec(run.model)), footing.IsOverReinforcedX(run.model) != 0, s->m_fAreaX});
+    rows.push_back({2, s->m_fAsx_top, pct(s->m_fRsx_top), pct(s->GetRsxAtWorstSec_top(run.model)), footing.IsOverReinforcedTopX(run.model) != 0,
                     s->m_fAreaX});
-    rows.push_back({3, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec(*g_pCurModel)), footing.IsOverReinforcedY(*g_pCurModel) != 0, s->m_fAreaY});
-    rows.push_back({4, s->m_fAsy_top, pct(s->m_fRsy_top), pct(s->GetRsyAtWorstSec_top(*g_pCurModel)), footing.IsOverReinforcedTopY(*g_pCurModel) != 0,
+    rows.push_back({3, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec(run.model)), footing.IsOverReinforcedY(run.model) != 0, s->m_fAreaY});
+    rows.push_back({4, s->m_fAsy_top, pct(s->m_fRsy_top), pct(s->GetRsyAtWorstSec_top(run.model)), footing.IsOverReinforcedTopY(run.model) != 0,
                     s->m_fAreaY});
     return rows;
   }
   const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects);
-  rows.push_back({s->GetWorstSecX() + 1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec(*g_pCurModel)), footing.IsOverReinforcedX(*g_pCurModel) != 0,
+  rows.push_back({s->GetWorstSecX() + 1, s->m_fAsx, pct(s->m_fRsx), pct(s->GetRsxAtWorstSec(run.model)), footing.IsOverReinforcedX(run.model) != 0,
                   s->m_fAreaX});
-  rows.push_back({nx + s->GetWorstSecY() + 1, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec(*g_pCurModel)),
-                  footing.IsOverReinforcedY(*g_pCurModel) != 0, s->m_fAreaY});
+  rows.push_back({nx + s->GetWorstSecY() + 1, s->m_fAsy, pct(s->m_fRsy), pct(s->GetRsyAtWorstSec(run.model)),
+                  footing.IsOverReinforcedY(run.model) != 0, s->m_fAreaY});
   return rows;
 }
 
-std::vector<DujiMomentRow> DujiMomentRows(const CDuji& footing) {
+std::vector<DujiMomentRow> DujiMomentRows(const RunContext& run, const CDuji& footing) {
   std::vector<DujiMomentRow> rows;
-  const CArray<int, int>& combs = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& combs = run.combs.BasicCombs;
   for (int k = 0; k < combs.GetSize(); ++k) {
     const CDujiResult* r = footing.GetResult(combs[k], 1);
     if (r == nullptr) continue;
@@ -203,41 +202,42 @@ std::vector<DujiMomentRow> DujiMomentRows(const CDuji& footing) {
   return rows;
 }
 
-int DujiPunchRows(const CDuji& footing, std::vector<DujiPunchRow>& rows) {
+int DujiPunchRows(const RunContext& run, const CDuji& footing, std::vector<DujiPunchRow>& rows) {
   rows.clear();
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr) return -1;
-  const double ft = GetConcreteFt(RowsGrade());
-  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
+  const double ft = GetConcreteFt(RowsGrade(run.para));
+  const int n = DujiRowsCount(run, footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
   for (int k = 0; k < n; ++k) {
     const DujiPunchRec& r = s->m_Punch[k];
-    rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fFl, DujiBetaHp(r.fH0), ft,
+    rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fFl, DujiBetaHp(run.para, r.fH0), ft,
                     (r.fAt + r.fAb) * 0.5, r.fH0, r.fAt, r.fAb, r.fRatio});
   }
   return s->m_nPunch;
 }
 
-void DujiBodyPunchRows(const CDuji& footing, std::vector<DujiBodyPunchRow>& columns, std::vector<DujiBodyPunchRow>& walls) {
+void DujiBodyPunchRows(const RunContext& run, const CDuji& footing, std::vector<DujiBodyPunchRow>& columns, std::vector<DujiBodyPunchRow>& walls) {
   columns.clear();
   walls.clear();
-  CBaseModel& m = *g_pCurModel;
+  CBaseModel& m = run.model;
   if (m.m_aPunchMember.GetSize() == 0) return;
-  const int id = 20000 + DujiRptNo(footing);
-  const double ft = GetConcreteFt(RowsGrade());
-  InitPunchWorkspace();
+  const int id = 20000 + DujiRptNo(run.model, footing);
+  const double ft = GetConcreteFt(RowsGrade(run.para));
+  PunchWorkspaceOwner own;
+  const PunchWorkspace& w = own.ws;
+  const PunchInput input{run.model, run.combs, run.fsb, own.ws};
   for (int pass = 0; pass < 2; ++pass)
     for (CPunchMember* p : m.m_aPunchMember) {
       if (p == nullptr) continue;
       if (pass == 0 && (p->m_nKind != kPunchColumn || (p->m_nBearId != id && p->m_nBearSubId != id))) continue;
       if (pass == 1 && ((p->m_nKind != kPunchWall && p->m_nKind != kPunchShortLimbGroup) || p->m_nBearId != id)) continue;
-      ResetPunchWorkspace();
+      ResetPunchWorkspace(own.ws);
       if (pass == 0)
-        p->CalcuPunch(CurPunchInput(), -1.0);
+        p->CalcuPunch(input, -1.0);
       else if (p->m_nKind == kPunchWall)
-        p->CalcuPunch_SingleWall(CurPunchInput(), -1.0);
+        p->CalcuPunch_SingleWall(input, -1.0);
       else
-        p->CalcuPunch_ColumnWall(CurPunchInput(), -1.0);
-      const PunchWorkspace& w = g_PunchWorkspace;
+        p->CalcuPunch_ColumnWall(input, -1.0);
       const int k = FindMinPunchRatio(w);
       if (k < 0 || k >= w.nSectRecCount) continue;
       const PunchSectRec& r = w.pSectRec[k];
@@ -254,21 +254,21 @@ void DujiBodyPunchRows(const CDuji& footing, std::vector<DujiBodyPunchRow>& colu
       row.alphaY = c1 > 0 && c2 > 0 ? 1.0 - 1.0 / (1.0 + 2.0 / 3.0 * std::sqrt(c2 / c1)) : 0.0;
       const double lo = std::min(w.dBc, w.dHc), hi = std::max(w.dBc, w.dHc);
       row.betaS = std::clamp(lo > 0 ? hi / lo : 4.0, 2.0, 4.0);
-      row.bhp = DujiBetaHp(w.dH0);
+      row.bhp = DujiBetaHp(run.para, w.dH0);
       row.ft = ft;
       row.rs = r.dRatio;
       (pass == 0 ? columns : walls).push_back(row);
     }
 }
 
-DujiShear DujiShearOf(const CDuji& footing) {
+DujiShear DujiShearOf(const RunContext& run, const CDuji& footing) {
   DujiShear out;
-  const CCalPara& p = CurCalPara();
+  const CCalPara& p = run.para;
   out.chongqing = p.istander == 5;
-  if (footing.FindDef(*g_pCurModel) != nullptr) {
+  if (footing.FindDef(run.model) != nullptr) {
     out.conditions = true;
     double sp[9];
-    footing.GetSectPara(*g_pCurModel, sp);
+    footing.GetSectPara(run.model, sp);
     const double h0 = sp[4];
     for (int k = 0; k < 2; ++k) {
       DujiShearCondition& c = out.cond[k];
@@ -287,25 +287,25 @@ DujiShear DujiShearOf(const CDuji& footing) {
   }
   const CDujiSect* s = footing.m_pSect;
   if (!out.table || s == nullptr) return out;
-  const double ft = GetConcreteFt(RowsGrade());
-  const int n = DujiRowsCount(footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
+  const double ft = GetConcreteFt(RowsGrade(run.para));
+  const int n = DujiRowsCount(run, footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
   for (int k = 0; k < n; ++k) {
     const DujiShearRec& r = s->m_Shear[k];
     out.rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fVs, DujiBetaHs(r.fH0, out.chongqing),
                         DujiShearLambda(r.fDist, r.fH0), r.fA0, r.fH0, ft, r.fH0 > 0 ? r.fDist / r.fH0 : 0.0, r.fRatio});
   }
-  for (int k = 0; k < n; ++k) out.rows[static_cast<size_t>(k)].skip = DujiShearSkip(footing, k);
+  for (int k = 0; k < n; ++k) out.rows[static_cast<size_t>(k)].skip = DujiShearSkip(run, footing, k);
   return out;
 }
 
 // The design leaves 50 where it does not check: every section of a step of a footing without beams farther
 // than h0 from the edge (GB 50007-2011 8.2.9 applies where the base is not wider than bc + 2 h0), or no shear.
-int DujiShearSkip(const CDuji& footing, int k) {
+int DujiShearSkip(const RunContext& run, const CDuji& footing, int k) {
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr || k < 0 || k >= std::min(s->m_nShear, kDujiMaxShearSects)) return 0;
   const DujiShearRec& r = s->m_Shear[k];
   if (r.fRatio < 49.995) return 0;
-  const CDujiDef* def = footing.GetDefPtr(*g_pCurModel);
+  const CDujiDef* def = footing.GetDefPtr(run.model);
   bool wide = def == nullptr || !def->IsBeamKind();
   for (int j = 0; j < std::min(s->m_nShear, kDujiMaxShearSects) && wide; ++j)
     wide = s->m_Shear[j].nStep != r.nStep || s->m_Shear[j].fDist >= 1.000001 * s->m_Shear[j].fH0;
@@ -323,11 +323,11 @@ std::string DujiShearNotRequiredNote(const DujiShearRow& r, bool en) {
             : ReportFormat("%s: 截面外无地基净反力，Vs=0，不需验算", no.c_str());
 }
 
-bool DujiCompressRowOf(const CDuji& footing, DujiCompressRow& row) {
+bool DujiCompressRowOf(const RunContext& run, const CDuji& footing, DujiCompressRow& row) {
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr || s->m_bCompress != 1) return false;
   const DujiCompressRec& r = s->m_Compress;
-  const int grade = RowsGrade();
+  const int grade = RowsGrade(run.para);
   row.comb = r.nComb;
   row.Fl = r.fFl;
   row.betaC = DujiBetaC(grade);
@@ -338,13 +338,13 @@ bool DujiCompressRowOf(const CDuji& footing, DujiCompressRow& row) {
   return true;
 }
 
-std::vector<DujiBearingRow> DujiBearingRows(const CDuji& footing) {
+std::vector<DujiBearingRow> DujiBearingRows(const RunContext& run, const CDuji& footing) {
   std::vector<DujiBearingRow> rows;
   const double fa = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fa : 0.0;
   const double faE = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->faE : 0.0;
-  const double allowed = CurCalPara().pullarea;
+  const double allowed = run.para.pullarea;
   for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
     const double cap = seismic ? faE : fa;
     for (int k = 0; k < list.GetSize(); ++k) {
       const CDujiResult* r = footing.GetResult(list[k], 1);
@@ -361,14 +361,14 @@ std::vector<DujiBearingRow> DujiBearingRows(const CDuji& footing) {
   return rows;
 }
 
-std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing) {
+std::vector<DujiSectRow> DujiSectRowsEU(const RunContext& run, const CDuji& footing) {
   std::vector<DujiSectRow> rows;
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return rows;
-  const bool fea = footing.IsFea(*g_pCurModel) != 0;
-  const double minRatio = fea ? 0.0 : DujiBendMinRatio_EC2(*g_pCurModel);
-  const int nx = DujiRowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
-            ny = DujiRowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
+  const bool fea = footing.IsFea(run.model) != 0;
+  const double minRatio = fea ? 0.0 : DujiBendMinRatio_EC2(run.model);
+  const int nx = DujiRowsCount(run, footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
+            ny = DujiRowsCount(run, footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
   for (int d = 0; d < 2; ++d)
     for (int i = 0; i < (d == 0 ? nx : ny); ++i) {
       const DujiBendRec& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
@@ -408,7 +408,7 @@ double EuFirstStepRatio(const CDujiSectEU& s, bool x, int i, float rs, float are
 
 }  // namespace
 
-std::vector<DujiRebarRow> DujiRebarRowsEU(const CDuji& footing, bool fea) {
+std::vector<DujiRebarRow> DujiRebarRowsEU(const RunContext& run, const CDuji& footing, bool fea) {
   std::vector<DujiRebarRow> rows;
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return rows;
@@ -418,25 +418,25 @@ std::vector<DujiRebarRow> DujiRebarRowsEU(const CDuji& footing, bool fea) {
     return DujiRebarRow{section, as, pct(rs), pct(EuFirstStepRatio(*s, x, ref, rs, area)), over, area};
   };
   if (fea) {
-    rows.push_back(row(1, s->m_fAsx, s->m_fRsx, true, s->GetMinAreaSecMx(), footing.IsOverReinforcedX(*g_pCurModel) != 0));
-    rows.push_back(row(2, s->m_fAsx_top, s->m_fRsx_top, true, s->GetMinAreaSecMx_top(), footing.IsOverReinforcedTopX(*g_pCurModel) != 0));
-    rows.push_back(row(3, s->m_fAsy, s->m_fRsy, false, s->GetMinAreaSecMy(), footing.IsOverReinforcedY(*g_pCurModel) != 0));
-    rows.push_back(row(4, s->m_fAsy_top, s->m_fRsy_top, false, s->GetMinAreaSecMy_top(), footing.IsOverReinforcedTopY(*g_pCurModel) != 0));
+    rows.push_back(row(1, s->m_fAsx, s->m_fRsx, true, s->GetMinAreaSecMx(), footing.IsOverReinforcedX(run.model) != 0));
+    rows.push_back(row(2, s->m_fAsx_top, s->m_fRsx_top, true, s->GetMinAreaSecMx_top(), footing.IsOverReinforcedTopX(run.model) != 0));
+    rows.push_back(row(3, s->m_fAsy, s->m_fRsy, false, s->GetMinAreaSecMy(), footing.IsOverReinforcedY(run.model) != 0));
+    rows.push_back(row(4, s->m_fAsy_top, s->m_fRsy_top, false, s->GetMinAreaSecMy_top(), footing.IsOverReinforcedTopY(run.model) != 0));
     return rows;
   }
   const int nx = std::clamp(s->m_nSecX, 0, kDujiMaxBendSects);
-  rows.push_back(row(s->GetWorstSecX() + 1, s->m_fAsx, s->m_fRsx, true, s->GetMinAreaSecMx(), footing.IsOverReinforcedX(*g_pCurModel) != 0));
+  rows.push_back(row(s->GetWorstSecX() + 1, s->m_fAsx, s->m_fRsx, true, s->GetMinAreaSecMx(), footing.IsOverReinforcedX(run.model) != 0));
   rows.push_back(
-      row(nx + s->GetWorstSecY() + 1, s->m_fAsy, s->m_fRsy, false, s->GetMinAreaSecMy(), footing.IsOverReinforcedY(*g_pCurModel) != 0));
+      row(nx + s->GetWorstSecY() + 1, s->m_fAsy, s->m_fRsy, false, s->GetMinAreaSecMy(), footing.IsOverReinforcedY(run.model) != 0));
   return rows;
 }
 
-std::vector<DujiBearingRow> DujiBearingRowsEU(const CDuji& footing) {
+std::vector<DujiBearingRow> DujiBearingRowsEU(const RunContext& run, const CDuji& footing) {
   std::vector<DujiBearingRow> rows;
-  const CBaseModel& m = *g_pCurModel;
+  const CBaseModel& m = run.model;
   const double fak = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0;
-  const double allowed = CurCalPara().pullarea;
-  const CArray<int, int>& list = g_CombKindLists.StandCombs;
+  const double allowed = run.para.pullarea;
+  const CArray<int, int>& list = run.combs.StandCombs;
   for (int k = 0; k < list.GetSize(); ++k) {
     const int c = list[k];
     // A number the model's combinations do not hold has no label: no row.
@@ -456,12 +456,12 @@ std::vector<DujiBearingRow> DujiBearingRowsEU(const CDuji& footing) {
   return rows;
 }
 
-std::vector<DujiSectRow> DujiSectRowsUS(const CDuji& footing) {
+std::vector<DujiSectRow> DujiSectRowsUS(const RunContext& run, const CDuji& footing) {
   std::vector<DujiSectRow> rows;
   const CDujiSectUS* s = footing.m_pSectUS;
   if (s == nullptr) return rows;
-  const int nx = DujiRowsCount(footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
-            ny = DujiRowsCount(footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
+  const int nx = DujiRowsCount(run, footing, s->m_nSecX, kDujiMaxBendSects, L"x向截面"),
+            ny = DujiRowsCount(run, footing, s->m_nSecY, kDujiMaxBendSects, L"y向截面");
   for (int d = 0; d < 2; ++d)
     for (int i = 0; i < (d == 0 ? nx : ny); ++i) {
       const DujiBendRecUS& r = (d == 0 ? s->m_BendX : s->m_BendY)[i];
@@ -482,10 +482,10 @@ std::vector<DujiSectRow> DujiSectRowsUS(const CDuji& footing) {
   return rows;
 }
 
-std::vector<DujiBandRow> DujiBandRowsUS(const CDuji& footing, bool fea) {
+std::vector<DujiBandRow> DujiBandRowsUS(const RunContext& run, const CDuji& footing, bool fea) {
   std::vector<DujiBandRow> rows;
   const CDujiSectUS* s = footing.m_pSectUS;
-  const CDujiDef* def = footing.FindDef(*g_pCurModel);
+  const CDujiDef* def = footing.FindDef(run.model);
   if (s == nullptr) return rows;
   const double S1 = def != nullptr ? def->m_dS[0] * 0.001 : 0.0, B1 = def != nullptr ? def->m_dB[0] * 0.001 : 0.0;
   const auto add = [&](bool x, bool top, float as1, float as2, float rs1, float rs2) {
@@ -504,12 +504,12 @@ std::vector<DujiBandRow> DujiBandRowsUS(const CDuji& footing, bool fea) {
   return rows;
 }
 
-std::vector<DujiBearingRow> DujiBearingRowsUS(const CDuji& footing) {
+std::vector<DujiBearingRow> DujiBearingRowsUS(const RunContext& run, const CDuji& footing) {
   std::vector<DujiBearingRow> rows;
-  const CBaseModel& m = *g_pCurModel;
-  const CCalPara& p = CurCalPara();
+  const CBaseModel& m = run.model;
+  const CCalPara& p = run.para;
   const double fak = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0;
-  const CArray<int, int>& list = g_CombKindLists.StandCombs;
+  const CArray<int, int>& list = run.combs.StandCombs;
   for (int k = 0; k < list.GetSize(); ++k) {
     const int c = list[k];
     if (c < 0 || c >= m.m_aLoadComb.GetSize() || m.m_aLoadComb[c] == nullptr) continue;
@@ -530,37 +530,37 @@ std::vector<DujiBearingRow> DujiBearingRowsUS(const CDuji& footing) {
   return rows;
 }
 
-std::vector<DujiShearRow> DujiLiangShearRows(const CDuji& footing) {
+std::vector<DujiShearRow> DujiLiangShearRows(const RunContext& run, const CDuji& footing) {
   std::vector<DujiShearRow> rows;
   const CDujiSect* s = footing.m_pSect;
   if (s == nullptr) return rows;
-  const double ft = GetConcreteFt(RowsGrade());
-  const int n = DujiRowsCount(footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
+  const double ft = GetConcreteFt(RowsGrade(run.para));
+  const int n = DujiRowsCount(run, footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
   for (int k = 0; k < n; ++k) {
     const DujiShearRec& r = s->m_Shear[k];
     rows.push_back({k + 1, r.nStep, r.nComb, RowsSide(r.nSide, r.nStep), r.fVs, DujiBetaHs(r.fH0, false), 1.0, r.fA0, r.fH0, ft,
                     r.fH0 > 0 ? r.fDist / r.fH0 : 0.0, r.fRatio});
-    rows.back().skip = DujiShearSkip(footing, k);
+    rows.back().skip = DujiShearSkip(run, footing, k);
   }
   return rows;
 }
 
-double DujiFck() { return CurCalPara().ConcreteStrength(CCalPara::kDJ); }
+double DujiFck(const CCalPara& para) { return para.ConcreteStrength(CCalPara::kDJ); }
 
 double DujiEcK(double d) { return d > 0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0; }
 
-double DujiEcRhoMin() {
+double DujiEcRhoMin(const RunContext& run) {
   float fyk = 0, fykc = 0;
-  GetRebarFyk(CurOrMainCalParaPtr(), CurCalPara().nSteelLevel[CCalPara::kDJ], &fyk, &fykc);
-  return std::max(fyk > 0 ? 0.078 * std::pow(DujiFck(), 2.0 / 3.0) / fyk : 0.0, 0.0013);
+  GetRebarFyk(run.model.m_pCalPara, run.para.nSteelLevel[CCalPara::kDJ], &fyk, &fykc);
+  return std::max(fyk > 0 ? 0.078 * std::pow(DujiFck(run.para), 2.0 / 3.0) / fyk : 0.0, 0.0013);
 }
 
-std::vector<DujiEcShearRow> DujiLiangShearRowsEU(const CDuji& footing) {
+std::vector<DujiEcShearRow> DujiLiangShearRowsEU(const RunContext& run, const CDuji& footing) {
   std::vector<DujiEcShearRow> rows;
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return rows;
-  const double rhoMin = DujiEcRhoMin();
-  const int n = DujiRowsCount(footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
+  const double rhoMin = DujiEcRhoMin(run);
+  const int n = DujiRowsCount(run, footing, s->m_nShear, kDujiMaxShearSects, L"受剪截面");
   for (int k = 0; k < n; ++k) {
     const DujiShearRecEU& r = s->m_Shear[k];
     const double rho = s->GetMaxAs(r.nSide < 2 ? 1 : 3, r.nStep);

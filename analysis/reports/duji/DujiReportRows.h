@@ -6,17 +6,19 @@
 #include <vector>
 
 class CBaseModel;
+class CCalPara;
 class CDuji;
+struct RunContext;
 
 /// A check ratio R/S below 0.995 fails.
 inline bool DujiCheckOk(double rs) { return rs >= 0.995; }
 /// Footings of the model not analysed with the plates (null entries skipped).
 int CountNonFeaDuji(const CBaseModel& model);
 /// Position of the footing in the model's list.
-int DujiRptNo(const CDuji& footing);
+int DujiRptNo(const CBaseModel& model, const CDuji& footing);
 /// A stored count held within the record's capacity; a larger one (a damaged record) is named once on the
 /// console with the footing and the record.
-int DujiRowsCount(const CDuji& footing, int stored, int capacity, const wchar_t* what);
+int DujiRowsCount(const RunContext& run, const CDuji& footing, int stored, int capacity, const wchar_t* what);
 
 // ---- factors recomputed for display ----
 /// GB 50007-2011 8.2.9: βhs = (800/h0)^0.25 within [800, 2000]; DBJ50-047-2016 8.2.9 (chongqing): linear
@@ -27,7 +29,7 @@ double DujiShearLambda(double dist, double h0);
 /// GB 50010-2010 6.3.1 βc: 1.0 up to C50, 0.8 from C80, linear between.
 double DujiBetaC(int grade);
 /// GB 50010-2010 6.5.1 βhp of a section of effective depth h0 over the footing cover.
-double DujiBetaHp(double h0);
+double DujiBetaHp(const CCalPara& para, double h0);
 
 // ---- basic information and loads ----
 struct DujiInfo {
@@ -44,7 +46,7 @@ struct DujiInfo {
   double gammaDSteel = 0;  ///< civil-defence rebar factor
   bool highGrade = false;  ///< concrete above C55 (civil-defence 1.40 / 1.12)
 };
-DujiInfo DujiInfoOf(const CDuji& footing);
+DujiInfo DujiInfoOf(const RunContext& run, const CDuji& footing);
 
 struct DujiLoadRow {
   std::string label;
@@ -52,12 +54,12 @@ struct DujiLoadRow {
   double N = 0, Mx = 0, My = 0, Qx = 0, Qy = 0;
 };
 /// The first fourteen load cases in the footing's axes; empty when the model has fewer.
-std::vector<DujiLoadRow> DujiLoadRows(const CDuji& footing);
+std::vector<DujiLoadRow> DujiLoadRows(const RunContext& run, const CDuji& footing);
 struct DujiFsbRow {
   double N = 0, Mx = 0, My = 0;
 };
 /// Reactions of the five waterproof-slab cases; empty when their |N| add up to less than 1 kN.
-std::vector<DujiFsbRow> DujiFsbRows(const CDuji& footing);
+std::vector<DujiFsbRow> DujiFsbRows(const RunContext& run, const CDuji& footing);
 
 // ---- bending ----
 struct DujiSectRow {
@@ -69,7 +71,7 @@ struct DujiSectRow {
   bool x = true;      ///< a section of the x list
 };
 /// x sections, then y sections (numbered on); fea: Rs,min over the pile-cap cover.
-std::vector<DujiSectRow> DujiSectRows(const CDuji& footing, bool fea);
+std::vector<DujiSectRow> DujiSectRows(const RunContext& run, const CDuji& footing, bool fea);
 struct DujiRebarRow {
   int section = 0;  ///< printed section number
   double As = 0, Rs = 0, Rs1 = 0;  ///< ratios in %
@@ -77,12 +79,12 @@ struct DujiRebarRow {
   double area = 0;  ///< reference section area (mm²)
 };
 /// x and y bottom bars; fea: x bottom, x top, y bottom, y top.
-std::vector<DujiRebarRow> DujiRebarRows(const CDuji& footing, bool fea);
+std::vector<DujiRebarRow> DujiRebarRows(const RunContext& run, const CDuji& footing, bool fea);
 struct DujiMomentRow {
   int comb = 0;
   double m[4] = {};  ///< Mx(+), My(+), Mx(-), My(-)
 };
-std::vector<DujiMomentRow> DujiMomentRows(const CDuji& footing);
+std::vector<DujiMomentRow> DujiMomentRows(const RunContext& run, const CDuji& footing);
 
 // ---- punching, shear, local compression ----
 struct DujiPunchRow {
@@ -91,7 +93,7 @@ struct DujiPunchRow {
   double Fl = 0, bhp = 0, ft = 0, am = 0, h0 = 0, at = 0, ab = 0, rs = 0;
 };
 /// The punching count of the record (-1 rigid angle, 0 column-on-slab punching) and its sides.
-int DujiPunchRows(const CDuji& footing, std::vector<DujiPunchRow>& rows);
+int DujiPunchRows(const RunContext& run, const CDuji& footing, std::vector<DujiPunchRow>& rows);
 struct DujiBodyPunchRow {
   std::string label;
   int comb = 0;
@@ -100,7 +102,7 @@ struct DujiBodyPunchRow {
 };
 /// Punching bodies of the model on the footing run on the spot (GB 50007-2011 8.4.7): single columns
 /// (on this footing as first or second bearer), then walls and column-wall groups (first bearer).
-void DujiBodyPunchRows(const CDuji& footing, std::vector<DujiBodyPunchRow>& columns,
+void DujiBodyPunchRows(const RunContext& run, const CDuji& footing, std::vector<DujiBodyPunchRow>& columns,
                        std::vector<DujiBodyPunchRow>& walls);
 
 struct DujiShearCondition {
@@ -119,7 +121,7 @@ struct DujiShearRow {
 /// The line that says why a footing shear row is not required.
 std::string DujiShearNotRequiredNote(const DujiShearRow& r, bool en);
 /// DujiShearRow::skip of the footing's stored shear record k (0 when it was checked).
-int DujiShearSkip(const CDuji& footing, int k);
+int DujiShearSkip(const RunContext& run, const CDuji& footing, int k);
 struct DujiShear {
   bool conditions = false;  ///< the footing has a definition
   DujiShearCondition cond[2];
@@ -129,7 +131,7 @@ struct DujiShear {
   bool chongqing = false;
   std::vector<DujiShearRow> rows;
 };
-DujiShear DujiShearOf(const CDuji& footing);
+DujiShear DujiShearOf(const RunContext& run, const CDuji& footing);
 
 struct DujiCompressRow {
   int comb = 0;
@@ -137,7 +139,7 @@ struct DujiCompressRow {
   int verdict = 0;  ///< 0 fails, 1 indirect bars, 2 plain concrete suffices
 };
 /// False when the footing has no local-compression check.
-bool DujiCompressRowOf(const CDuji& footing, DujiCompressRow& row);
+bool DujiCompressRowOf(const RunContext& run, const CDuji& footing, DujiCompressRow& row);
 
 // ---- bearing ----
 struct DujiBearingRow {
@@ -147,21 +149,21 @@ struct DujiBearingRow {
   std::string zero;   ///< A0/A cell
 };
 /// Standard non-seismic, then seismic combinations with a result (GB 50007-2011 5.2.1, GB 50011 4.2.4).
-std::vector<DujiBearingRow> DujiBearingRows(const CDuji& footing);
+std::vector<DujiBearingRow> DujiBearingRows(const RunContext& run, const CDuji& footing);
 
 // ---- EC2 (EN 1992-1-1) ----
 /// Sections of the EC2 record, x first; h0 holds d, Rs' and Rs,min are over b0·d (%).
-std::vector<DujiSectRow> DujiSectRowsEU(const CDuji& footing);
+std::vector<DujiSectRow> DujiSectRowsEU(const RunContext& run, const CDuji& footing);
 /// x and y bottom bars; fea: x bottom, x top, y bottom, y top. Rs1 = Rs·Aref/(b0·d) of the section with the
 /// smallest b0·d among those of the same bars, Rs when there is none (ratios in %).
-std::vector<DujiRebarRow> DujiRebarRowsEU(const CDuji& footing, bool fea);
+std::vector<DujiRebarRow> DujiRebarRowsEU(const RunContext& run, const CDuji& footing, bool fea);
 /// Standard combinations with a result, each against fak alone; a number outside the model's combinations is
 /// left out.
-std::vector<DujiBearingRow> DujiBearingRowsEU(const CDuji& footing);
+std::vector<DujiBearingRow> DujiBearingRowsEU(const RunContext& run, const CDuji& footing);
 
 // ---- ACI 318M-14 ----
 /// Sections of the ACI record, x first; h0 holds d, As' and As,min over b0 in single precision.
-std::vector<DujiSectRow> DujiSectRowsUS(const CDuji& footing);
+std::vector<DujiSectRow> DujiSectRowsUS(const RunContext& run, const CDuji& footing);
 struct DujiBandRow {
   bool x = true, top = false;
   int band = 0;  ///< 0 the whole width, 1 under the column, 2 outside it (ACI 318M-14 13.3.3.3)
@@ -169,19 +171,19 @@ struct DujiBandRow {
 };
 /// Bottom bars of x and y (fea: x bottom, x top, y bottom, y top), each one row or the column band and
 /// the rest when the stored area outside the band is not below 1e-10.
-std::vector<DujiBandRow> DujiBandRowsUS(const CDuji& footing, bool fea);
+std::vector<DujiBandRow> DujiBandRowsUS(const RunContext& run, const CDuji& footing, bool fea);
 /// Standard combinations with a result; wind or earthquake alone without live load against ξa·fak.
-std::vector<DujiBearingRow> DujiBearingRowsUS(const CDuji& footing);
+std::vector<DujiBearingRow> DujiBearingRowsUS(const RunContext& run, const CDuji& footing);
 
 // ---- beam-type footings ----
 /// Plate-beam junction shear of the Chinese-code record, βhs by GB 50007-2011 8.2.9.
-std::vector<DujiShearRow> DujiLiangShearRows(const CDuji& footing);
+std::vector<DujiShearRow> DujiLiangShearRows(const RunContext& run, const CDuji& footing);
 /// fck or fc' of the footing concrete (N/mm²) with its decimals.
-double DujiFck();
+double DujiFck(const CCalPara& para);
 /// EN 1992-1-1 6.2.2(1): k = 1 + √(200/d), at most 2.
 double DujiEcK(double d);
 /// EN 1992-1-1 9.2.1.1: ρmin = 0.078·fck^(2/3)/fyk, not below 0.0013.
-double DujiEcRhoMin();
+double DujiEcRhoMin(const RunContext& run);
 struct DujiEcShearRow {
   int no = 0, step = 0, comb = 0;
   std::string dir;
@@ -189,4 +191,4 @@ struct DujiEcShearRow {
 };
 /// Plate-beam junction shear of the EC2 record (EN 1992-1-1 6.2.2(1)): ρ1 the step's ratio across the
 /// section, not below ρmin.
-std::vector<DujiEcShearRow> DujiLiangShearRowsEU(const CDuji& footing);
+std::vector<DujiEcShearRow> DujiLiangShearRowsEU(const RunContext& run, const CDuji& footing);

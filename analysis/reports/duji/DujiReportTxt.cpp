@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codes/MaterialStrength.h"
+#include "model/RunContext.h"
 #include "model/CDijiCap.h"
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
@@ -26,10 +27,8 @@
 #include "model/CBaseModel.h"
 #include "model/PlanQueries.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
@@ -37,16 +36,16 @@ constexpr double kDujiTxtMaxRatio = 0.04;
 
 std::string DujiTxtNum(double v, int width) { return PadLeft(ReportFormat("%.1f", v), width); }
 
-int DujiTxtEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+int DujiTxtEdition(const RunContext& run) { return run.edition; }
 
 // The footing's bending sections as its book of the edition prints them: As' and As,min over b0, the
 // ratios in percent on the book's bases (GB: Rs' over h0, Rs,min over the whole depth; EC2 and ACI: over d).
-void DujiSectRows(FILE* f, const CDuji& footing, bool en) {
-  const int e = DujiTxtEdition();
+void DujiSectRows(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
+  const int e = DujiTxtEdition(run);
   const bool gb = e != 1 && e != 2;
-  const bool fea = footing.IsFea(*g_pCurModel) != 0;
+  const bool fea = footing.IsFea(run.model) != 0;
   const std::vector<DujiSectRow> rows =
-      e == 1 ? DujiSectRowsEU(footing) : e == 2 ? DujiSectRowsUS(footing) : DujiSectRows(footing, fea);
+      e == 1 ? DujiSectRowsEU(run, footing) : e == 2 ? DujiSectRowsUS(run, footing) : DujiSectRows(run, footing, fea);
   WriteReportLine(f, ReportFormat("%-6s%8s%8s%8s%8s%8s%10s%8s%10s%10s%10s%10s", en ? "No." : "截面号", "STEP", "Direct",
                                   "b", "b0", gb ? "h0" : "d", "M", "Comb", "As'", gb ? "Rs'(%)" : "Rs'", "As,min",
                                   gb ? "Rs,min(%)" : "Rs,min"));
@@ -73,41 +72,41 @@ struct DujiBar {
 // Rs referred to the gross area (cover + 10 + d)·b0 of the smallest section, as the over-reinforcement
 // test of EC2 and ACI takes it.
 template <class S>
-float DujiRatioOnSmallest(const S& s, float rs, float area, int i, bool x) {
+float DujiRatioOnSmallest(const RunContext& run, const S& s, float rs, float area, int i, bool x) {
   if (i < 0) return rs;
   const auto& r = (x ? s.m_BendX : s.m_BendY)[i];
   double depth = 0;
   if constexpr (requires { r.fD; }) depth = r.fD;
   else depth = r.fH0;
-  const double gross = (CurCalPara().nBHC[CCalPara::kDJ] + 10.0 + depth) * r.fB0;
+  const double gross = (run.para.nBHC[CCalPara::kDJ] + 10.0 + depth) * r.fB0;
   return gross > 0 && depth > 0 ? static_cast<float>(rs * area / gross) : 0.0f;
 }
 
 // Sections numbered as the books number them: through the x sections, then the y sections; a plate-designed
 // footing's rows x bottom, x top, y bottom, y top.
 template <class S>
-void DujiBarsOf(const S& s, DujiBar bars[2], bool fea) {
+void DujiBarsOf(const RunContext& run, const S& s, DujiBar bars[2], bool fea) {
   const int nx = std::clamp(s.m_nSecX, 0, kDujiMaxBendSects);
   const int wx = s.GetWorstSecMx(), wy = s.GetWorstSecMy();
-  bars[0] = {fea ? 0 : wx, s.m_fAsx, s.m_fRsx, DujiRatioOnSmallest(s, s.m_fRsx, s.m_fAreaX, s.GetMinAreaSecMx(), true)};
+  bars[0] = {fea ? 0 : wx, s.m_fAsx, s.m_fRsx, DujiRatioOnSmallest(run, s, s.m_fRsx, s.m_fAreaX, s.GetMinAreaSecMx(), true)};
   bars[1] = {fea ? 2 : wy >= 0 ? nx + wy : -1, s.m_fAsy, s.m_fRsy,
-             DujiRatioOnSmallest(s, s.m_fRsy, s.m_fAreaY, s.GetMinAreaSecMy(), false)};
+             DujiRatioOnSmallest(run, s, s.m_fRsy, s.m_fAreaY, s.GetMinAreaSecMy(), false)};
 }
 
 // The bottom bars as the book of the edition numbers them (GB and EC2 sections: the book's own rows).
-bool DujiBarsOf(const CDuji& footing, DujiBar bars[2]) {
-  const int e = DujiTxtEdition();
-  const bool fea = footing.IsFea(*g_pCurModel) != 0;
-  if (e == 2) return footing.m_pSectUS != nullptr && (DujiBarsOf(*footing.m_pSectUS, bars, fea), true);
+bool DujiBarsOf(const RunContext& run, const CDuji& footing, DujiBar bars[2]) {
+  const int e = DujiTxtEdition(run);
+  const bool fea = footing.IsFea(run.model) != 0;
+  if (e == 2) return footing.m_pSectUS != nullptr && (DujiBarsOf(run, *footing.m_pSectUS, bars, fea), true);
   if (fea) {
-    if (e == 1) return footing.m_pSectEU != nullptr && (DujiBarsOf(*footing.m_pSectEU, bars, true), true);
+    if (e == 1) return footing.m_pSectEU != nullptr && (DujiBarsOf(run, *footing.m_pSectEU, bars, true), true);
     const CDujiSect* s = footing.m_pSect;
     if (s == nullptr) return false;
-    bars[0] = {0, s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec(*g_pCurModel)};
-    bars[1] = {2, s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec(*g_pCurModel)};
+    bars[0] = {0, s->m_fAsx, s->m_fRsx, s->GetRsxAtWorstSec(run.model)};
+    bars[1] = {2, s->m_fAsy, s->m_fRsy, s->GetRsyAtWorstSec(run.model)};
     return true;
   }
-  const std::vector<DujiRebarRow> rows = e == 1 ? DujiRebarRowsEU(footing, false) : DujiRebarRows(footing, false);
+  const std::vector<DujiRebarRow> rows = e == 1 ? DujiRebarRowsEU(run, footing, false) : DujiRebarRows(run, footing, false);
   if (rows.size() < 2) return false;
   for (int k = 0; k < 2; ++k)
     bars[k] = {rows[k].section - 1, static_cast<float>(rows[k].As), static_cast<float>(rows[k].Rs / 100.0),
@@ -115,11 +114,11 @@ bool DujiBarsOf(const CDuji& footing, DujiBar bars[2]) {
   return true;
 }
 
-void DujiBarRows(FILE* f, const CDuji& footing, bool en) {
+void DujiBarRows(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", 10) + PadLeft(en ? "Section" : "控制截面", 10) +
                          PadLeft("As", 10) + PadLeft("Rs(%)", 10) + PadLeft("Rs1(%)", 10) + PadLeft("Rs1>Rs,max", 15));
   DujiBar bars[2];
-  if (!DujiBarsOf(footing, bars)) {
+  if (!DujiBarsOf(run, footing, bars)) {
     std::fputc('\n', f);
     return;
   }
@@ -134,9 +133,9 @@ void DujiBarRows(FILE* f, const CDuji& footing, bool en) {
   std::fputc('\n', f);
 }
 
-void DujiMomentRows(FILE* f, const CDuji& footing, bool en) {
+void DujiMomentRows(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   WriteReportLine(f, en ? "Comb       Mx(+)     My(+)" : "组合号     Mx(+)     My(+)");
-  const CArray<int, int>& combs = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& combs = run.combs.BasicCombs;
   for (int k = 0; k < combs.GetSize(); ++k) {
     const CDujiResult* r = footing.GetResult(combs[k], 1);
     if (r == nullptr) continue;
@@ -148,19 +147,19 @@ void DujiMomentRows(FILE* f, const CDuji& footing, bool en) {
 
 const char* DujiVerdict(bool ok, bool en) { return ok ? (en ? "OK" : "满足") : (en ? "Not OK" : "不满足"); }
 
-bool DujiShanghaiBearing() {
-  const int method = CurCalPara().istander;
+bool DujiShanghaiBearing(const RunContext& run) {
+  const int method = run.para.istander;
   return method == 2 || method == 3;
 }
 
-void DujiBearingRows(FILE* f, const CDuji& footing, bool en) {
+void DujiBearingRows(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "    Pk,avg    Pk,max    Pk,min" +
-                         (DujiShanghaiBearing() ? "    fd(fd*ξa)" : "    fa(fa*ξa)") + "       AVG       MAX        A0/A(%)");
+                         (DujiShanghaiBearing(run) ? "    fd(fd*ξa)" : "    fa(fa*ξa)") + "       AVG       MAX        A0/A(%)");
   const double fa = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fa : 0.0;
   const double faE = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->faE : 0.0;
-  const double allowed = CurCalPara().pullarea;
+  const double allowed = run.para.pullarea;
   for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
     const double cap = seismic ? faE : fa;
     for (int k = 0; k < list.GetSize(); ++k) {
       CReportProgress::Step();
@@ -177,16 +176,16 @@ void DujiBearingRows(FILE* f, const CDuji& footing, bool en) {
   std::fputc('\n', f);
 }
 
-void DujiSettleRows(FILE* f, const CDuji& footing, bool en) {
-  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
+void DujiSettleRows(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
+  if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) {
     WriteReportLine(f, en ? "No geological data, do not calculate the settlement!" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  DujiSettleDetail(footing, *d);
+  DujiSettleDetail(run, footing, *d);
   const double area = footing.m_poly.Area() * 1e-6;
-  const CDujiResult* quasi = g_nQuasiComb >= 0 ? footing.GetResult(g_nQuasiComb, 1) : nullptr;
+  const CDujiResult* quasi = run.quasiComb >= 0 ? footing.GetResult(run.quasiComb, 1) : nullptr;
   const double total = quasi != nullptr ? area * quasi->m_fPavg : 0.0;
   const auto item = [f, en](const char* label, const char* labelEn, const std::string& value) {
     WriteReportLine(f, PadRight(en ? labelEn : label, en ? 40 : 30) + value);
@@ -194,7 +193,7 @@ void DujiSettleRows(FILE* f, const CDuji& footing, bool en) {
   item("总荷载(kN)", "Total load (kN)", ReportFormat("∑(F+G)=%.1f", total));
   item("基础底面积(m*m)", "Base area (m*m)", ReportFormat("AREA=%.2f", area));
   item("基底上土自重压力(kPa)", "Soil dead load pressure (kPa)",
-       ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, footing.m_dBotElev, &footing.m_pt)));
+       ReportFormat("Pc=%.1f", CalcuSoilOverburden(run.model.m_pCalPara, run.soil, footing.m_dBotElev, &footing.m_pt)));
   item("基底平均附加压力(kPa)", "Base additional pressure (kPa)", ReportFormat("P0=%.1f", footing.m_dP0));
   item("沉降经验系数", "Settlement experience coefficient", ReportFormat("ψ=%.3f", d->dCoef));
   item("计算土层厚度(m)", "Thickness of the soil layer (m)", ReportFormat("ΔZ=%.1f", d->dDz));
@@ -215,13 +214,13 @@ void DujiSettleRows(FILE* f, const CDuji& footing, bool en) {
 
 // Layer table of the footing centre with a settlement model and point of its own; m_dSettle is not
 // touched.
-void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
+void DujiSettleDetail(const RunContext& run, const CDuji& footing, CSettleDetail& d) {
   {
     CjScope scope(BuildCjModel, false, true);
     double lc = 0.0, bc = 0.0;
     OutlineSides(footing.m_poly, footing.m_dAng, lc, bc);
-    d.dDz = LayerThickByWidth(CurCalPara(), bc * 0.001);
-    const double sum = RunSettlePoint({scope.Point(), scope.Model(), g_pSoilModel, CurCalPara()}, footing.m_pt.x * 0.001,
+    d.dDz = LayerThickByWidth(run.para, bc * 0.001);
+    const double sum = RunSettlePoint({scope.Point(), scope.Model(), run.soil.model, run.para}, footing.m_pt.x * 0.001,
                                       footing.m_pt.y * 0.001, footing.m_dBotElev, 1, d.dDz, bc * 0.001);
     const cjDispPoint& pt = scope.Point();
     d.nLayer = std::clamp(pt.m_nLayer, 0, CSettleDetail::kMaxLayers);
@@ -233,7 +232,7 @@ void DujiSettleDetail(const CDuji& footing, CSettleDetail& d) {
     d.dEsEq = pt.m_dEsEq;
     d.dDepth = pt.m_dDepth;
     d.dSumS = sum;
-    d.dCoef = ShallowSettleCoef(CurCalPara(), pt.m_dEsEq, footing.m_dP0, footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0);
+    d.dCoef = ShallowSettleCoef(run.para, pt.m_dEsEq, footing.m_dP0, footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fk : 0.0);
     d.dSettle = d.dCoef * sum;
   }
 }
@@ -245,8 +244,8 @@ const char* DujiZeroShareCell(double share, double allowed, char* buffer, int si
   return buffer;
 }
 
-void WriteDujiSectLegend(FILE* f) {
-  const int e = DujiTxtEdition();
+void WriteDujiSectLegend(const RunContext& run, FILE* f) {
+  const int e = DujiTxtEdition(run);
   if (e == 1 || e == 2) {
     WriteLegendBox(f, {e == 1 ? "依据规范：最小配筋率 Rs,min 按 EC2 第9.2.1.1条确定"
                               : "依据规范：Rs,min = 0.0018*420/fy*h/d，ACI318M-14第13.3.3.1、8.6.1.1条",
@@ -263,8 +262,8 @@ void WriteDujiSectLegend(FILE* f) {
                      "As,min:   最小配筋面积(mm*mm)，b0宽度内", "Rs,min:   最小配筋率(%)，As,min/(b0*h)"});
 }
 
-void WriteDujiSectLegend_EN(FILE* f) {
-  const int e = DujiTxtEdition();
+void WriteDujiSectLegend_EN(const RunContext& run, FILE* f) {
+  const int e = DujiTxtEdition(run);
   WriteLegendBox(f, {e == 1   ? "Code: According to Europe code EC2, 9.2.1.1"
                      : e == 2 ? "Code: Rs,min = 0.0018*420/fy*h/d, ACI318M-14 13.3.3.1, 8.6.1.1"
                               : "Code: GB50007-2011 8.2.7, 8.2.12; GB50010-2010 6.2.10",
@@ -276,11 +275,11 @@ void WriteDujiSectLegend_EN(FILE* f) {
                      "As,min:   Minimum reinforcement within b0 (mm*mm)", "Rs,min:   Minimum reinforcement ratio (%)"});
 }
 
-void WriteDujiSectTable(FILE* f, const CDuji& footing) {
-  if (f != nullptr) DujiSectRows(f, footing, false);
+void WriteDujiSectTable(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiSectRows(run, f, footing, false);
 }
-void WriteDujiSectTable_EN(FILE* f, const CDuji& footing) {
-  if (f != nullptr) DujiSectRows(f, footing, true);
+void WriteDujiSectTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiSectRows(run, f, footing, true);
 }
 
 void WriteDujiBarLegend(FILE* f) {
@@ -292,11 +291,11 @@ void WriteDujiBarLegend_EN(FILE* f) {
                      "Rs:       Reinforcement ratio", "Rs1:      Reinforcement ratio of the smallest section",
                      "Rs,max:   Maximum reinforcement ratio is 4%"});
 }
-void WriteDujiBarTable(FILE* f, const CDuji& footing) {
-  if (f != nullptr) DujiBarRows(f, footing, false);
+void WriteDujiBarTable(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiBarRows(run, f, footing, false);
 }
-void WriteDujiBarTable_EN(FILE* f, const CDuji& footing) {
-  if (f != nullptr) DujiBarRows(f, footing, true);
+void WriteDujiBarTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiBarRows(run, f, footing, true);
 }
 
 void WriteDujiMomentLegend(FILE* f) {
@@ -307,23 +306,23 @@ void WriteDujiMomentLegend_EN(FILE* f) {
   WriteLegendBox(f, {"Footing moments of the basic combinations (positive only, local axes)",
                      "Mx(+):    Design moment about the y axis (kN-m/m)", "My(+):    Design moment about the x axis (kN-m/m)"});
 }
-void WriteDujiMomentTable(FILE* f, const CDuji& footing) {
-  if (f != nullptr) DujiMomentRows(f, footing, false);
+void WriteDujiMomentTable(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiMomentRows(run, f, footing, false);
 }
-void WriteDujiMomentTable_EN(FILE* f, const CDuji& footing) {
-  if (f != nullptr) DujiMomentRows(f, footing, true);
+void WriteDujiMomentTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiMomentRows(run, f, footing, true);
 }
 
-void WriteDujiBearingLegend(FILE* f) {
-  const bool sh = DujiShanghaiBearing();
+void WriteDujiBearingLegend(const RunContext& run, FILE* f) {
+  const bool sh = DujiShanghaiBearing(run);
   WriteLegendBox(f, {sh ? "依据规范: 上海市工程建设规范地基基础设计规范(DGJ08-11-2010)" : "依据规范: 建筑地基基础设计规范(GB50007-2011)第5.2.1条",
                      "以下输出荷载效应标准组合的基底压力(kPa)", "pk,avg:   基底平均压力(kPa)", "pk,max:   基底最大压力(kPa)",
                      "pk,min:   基底最小压力(kPa)", sh ? "fd:       地基承载力设计值(kPa)" : "fa:       修正后的地基承载力特征值(kPa)",
                      sh ? "fdE:      调整后的地基抗震承载力(kPa)" : "faE:      调整后的地基抗震承载力(kPa)",
                      "AVG:      平均压力验算", "MAX:      最大压力验算", "A0/A:     基底零应力区面积百分比(%)", "E:        地震组合标记"});
 }
-void WriteDujiBearingLegend_EN(FILE* f) {
-  const bool sh = DujiShanghaiBearing();
+void WriteDujiBearingLegend_EN(const RunContext& run, FILE* f) {
+  const bool sh = DujiShanghaiBearing(run);
   WriteLegendBox(f, {sh ? "Code: DGJ08-11-2010" : "Code: GB50007-2011 5.2.1",
                      "Base pressure of the standard combinations (kPa)", "pk,avg:   Average base pressure (kPa)",
                      "pk,max:   Maximum base pressure (kPa)", "pk,min:   Minimum base pressure (kPa)",
@@ -332,11 +331,11 @@ void WriteDujiBearingLegend_EN(FILE* f) {
                      "AVG:      Average base pressure check", "MAX:      Maximum base pressure check",
                      "A0/A:     Share of the zero-pressure area (%)", "E:        Seismic combination mark"});
 }
-void WriteDujiBearingSection(FILE* f, const CDuji& footing) {
-  if (f != nullptr) DujiBearingRows(f, footing, false);
+void WriteDujiBearingSection(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiBearingRows(run, f, footing, false);
 }
-void WriteDujiBearingSection_EN(FILE* f, const CDuji& footing) {
-  if (f != nullptr) DujiBearingRows(f, footing, true);
+void WriteDujiBearingSection_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiBearingRows(run, f, footing, true);
 }
 
 void WriteDujiSettleLegend(FILE* f) {
@@ -354,11 +353,11 @@ void WriteDujiSettleLegend_EN(FILE* f) {
                      "E':  Equivalent compression modulus (MPa)", "Zn:  Compression depth (m)",
                      "∑s:  Sum of the layer compressions (mm)", "s:    Final settlement (mm)"});
 }
-void WriteDujiSettleSection(FILE* f, const CDuji& footing) {
-  if (f != nullptr) DujiSettleRows(f, footing, false);
+void WriteDujiSettleSection(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiSettleRows(run, f, footing, false);
 }
-void WriteDujiSettleSection_EN(FILE* f, const CDuji& footing) {
-  if (f != nullptr) DujiSettleRows(f, footing, true);
+void WriteDujiSettleSection_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (f != nullptr) DujiSettleRows(run, f, footing, true);
 }
 
 // ---- punching, shear and local compression, from the record of the edition the design ran under ----
@@ -370,13 +369,13 @@ const char* DujiCheckVerdict(double ratio, bool en) { return ratio < 0.995 ? (en
 std::string DujiCell(const char* format, double v, int width) { return PadLeft(ReportFormat(format, v), width); }
 std::string DujiCombCell(int comb, int width) { return PadLeft(ReportFormat("(%2d)", comb + 1), width); }
 
-int DujiStepCount(const CDuji& footing) {
-  const CDujiDef* def = footing.FindDef(*g_pCurModel);
+int DujiStepCount(const RunContext& run, const CDuji& footing) {
+  const CDujiDef* def = footing.FindDef(run.model);
   return def != nullptr ? def->m_nSteps : 0;
 }
 // "Column" for the body of the column or wall, else the upper step that punches the one below.
-std::string DujiBodyName(const CDuji& footing, int step) {
-  return step == DujiStepCount(footing) ? std::string("Column") : ReportFormat("Step-%d", step + 1);
+std::string DujiBodyName(const RunContext& run, const CDuji& footing, int step) {
+  return step == DujiStepCount(run, footing) ? std::string("Column") : ReportFormat("Step-%d", step + 1);
 }
 std::string DujiSideText(int side, int step) {
   const CString name = GetSideName(side, step == -1 ? 1 : 0);
@@ -386,18 +385,18 @@ std::string DujiSideText(int side, int step) {
 
 // Punching members of the model that stand on the footing, checked on the spot (a footing whose
 // punching is that of columns and walls on a slab).
-void DujiMemberPunchRows(FILE* f, const CDuji& footing, bool en) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aPunchMember.GetSize() == 0) return;
+void DujiMemberPunchRows(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
+  const CBaseModel* m = &run.model;
+  if (m->m_aPunchMember.GetSize() == 0) return;
   const int id = 20000 + footing.m_nIndex;
-  InitPunchWorkspace();
+  PunchWorkspaceOwner own;
+  const PunchWorkspace& w = own.ws;
   bool header = false;
   for (CPunchMember* p : m->m_aPunchMember) {
     if (p == nullptr || (p->m_nBearId != id && p->m_nBearSubId != id)) continue;
     if (p->m_nKind != kPunchColumn && p->m_nKind != kPunchWall && p->m_nKind != kPunchShortLimbGroup) continue;
-    ResetPunchWorkspace();
-    p->CalcuPunch(CurPunchInput(), -1.0);
-    const PunchWorkspace& w = g_PunchWorkspace;
+    ResetPunchWorkspace(own.ws);
+    p->CalcuPunch(PunchInput{run.model, run.combs, run.fsb, own.ws}, -1.0);
     const int k = FindMinPunchRatio(w);
     if (k < 0 || k >= w.nSectRecCount) continue;
     const PunchSectRec& r = w.pSectRec[k];
@@ -424,13 +423,13 @@ void DujiRigidAngleLine(FILE* f, bool en) {
 
 // EN 1992-1-1 6.4.3(3), 6.4.4: the basic control perimeter of the column and of each upper step; then the
 // shear at the column face, 6.4.5(3).
-void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
+void DujiPunchEC(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   const CDujiSectEU* s = footing.m_pSectEU;
   if (s == nullptr) return;
   WriteDujiPunchLegendOf(f, 1, en, s->m_nPunch);
-  const double fck = DujiFck(), rhoMin = DujiEcRhoMin();
+  const double fck = DujiFck(run.para), rhoMin = DujiEcRhoMin(run);
   bool header = false;
-  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
+  const int n = DujiRowsCount(run, footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
   for (int k = 0; k < n; ++k) {
     const DujiPunchRecEU& r = s->m_Punch[k];
     if (r.nComb < 0) continue;
@@ -442,7 +441,7 @@ void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
     }
     const double rho1 = std::sqrt(std::max(rhoMin, double(s->GetMaxAs(3, r.nStep))) *
                                   std::max(rhoMin, double(s->GetMaxAs(1, r.nStep))));
-    WriteReportLine(f, PadRight(DujiBodyName(footing, r.nStep), 8) + DujiCombCell(r.nComb, 6) +
+    WriteReportLine(f, PadRight(DujiBodyName(run, footing, r.nStep), 8) + DujiCombCell(r.nComb, 6) +
                            DujiCell("%.1f", r.dVEd, 8) + DujiCell("%.1f", r.dMEdx, 8) + DujiCell("%.1f", r.dMEdy, 8) +
                            DujiCell("%.0f", r.dU1, 8) + DujiCell("%.0f", r.dD, 6) + DujiCell("%.2f", r.dBeta, 6) +
                            DujiCell("%.2f", DujiEcK(r.dD), 6) + DujiCell("%.4f", en ? rho1 : rho1 * 100.0, 8) +
@@ -465,11 +464,11 @@ void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
   if (s->m_nPunchFace <= 0) return;
   WriteReportLine(f, ReportFormat("%-8s%6s%8s%10s%10s%10s%8s%8s%8s%8s%8s%10s", "Type", "STEP", "Comb", "VEd", "MEd,x", "MEd,y",
                                   "u0", "d", "β", "fck", "R/S", en ? "Result" : "验算结果"));
-  const int nFace = DujiRowsCount(footing, s->m_nPunchFace, kDujiMaxPunchFaces, L"柱边受剪截面");
+  const int nFace = DujiRowsCount(run, footing, s->m_nPunchFace, kDujiMaxPunchFaces, L"柱边受剪截面");
   for (int k = 0; k < nFace; ++k) {
     const DujiPunchFaceRecEU& r = s->m_PunchFace[k];
     if (r.nComb < 0) continue;
-    WriteReportLine(f, PadRight(DujiBodyName(footing, r.nStep), 8) + PadLeft(ReportFormat("%d", r.nStep), 6) +
+    WriteReportLine(f, PadRight(DujiBodyName(run, footing, r.nStep), 8) + PadLeft(ReportFormat("%d", r.nStep), 6) +
                            DujiCombCell(r.nComb, 8) + DujiCell("%.1f", r.dVEd, 10) + DujiCell("%.1f", r.dMEdx, 10) +
                            DujiCell("%.1f", r.dMEdy, 10) + DujiCell("%.0f", r.dU0, 8) + DujiCell("%.0f", r.dD, 8) +
                            DujiCell("%.2f", r.dBeta, 8) + DujiCell("%.1f", fck, 8) + DujiCell("%.2f", r.fRatio, 8) +
@@ -479,15 +478,15 @@ void DujiPunchEC(FILE* f, const CDuji& footing, bool en) {
 }
 
 // ACI 318M-14 22.6.5.2 and 8.4.4.2.3: two-way shear with the unbalanced moments.
-void DujiPunchACI(FILE* f, const CDuji& footing, bool en) {
+void DujiPunchACI(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   const CDujiSectUS* s = footing.m_pSectUS;
   if (s == nullptr) return;
   WriteDujiPunchLegendOf(f, 2, en, s->m_nPunch);
-  if (s->m_nPunch == 0) return DujiMemberPunchRows(f, footing, en);
+  if (s->m_nPunch == 0) return DujiMemberPunchRows(run, f, footing, en);
   if (s->m_nPunch < 0) return DujiRigidAngleLine(f, en);
-  const double fc = DujiFck();
+  const double fc = DujiFck(run.para);
   bool header = false;
-  const int n = DujiRowsCount(footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
+  const int n = DujiRowsCount(run, footing, s->m_nPunch, kDujiMaxPunchSects, L"冲切锥侧");
   for (int k = 0; k < n; ++k) {
     const DujiPunchRecUS& r = s->m_Punch[k];
     if (r.nComb < 0) continue;
@@ -497,7 +496,7 @@ void DujiPunchACI(FILE* f, const CDuji& footing, bool en) {
                                       "fc'", "R/S", en ? "Result" : "验算结果"));
       header = true;
     }
-    WriteReportLine(f, PadRight(DujiBodyName(footing, r.nStep), 8) + DujiCombCell(r.nComb, 6) +
+    WriteReportLine(f, PadRight(DujiBodyName(run, footing, r.nStep), 8) + DujiCombCell(r.nComb, 6) +
                            DujiCell("%.1f", r.dVEd2, 8) + DujiCell("%.1f", r.dMunbX, 8) + DujiCell("%.1f", r.dMunbY, 8) +
                            DujiCell("%.0f", r.dPcr[0], 8) + DujiCell("%.0f", r.dD[0], 6) +
                            DujiCell("%.4f", r.dAp * 1e-6, 8) + DujiCell("%.2f", r.dGammaVx, 6) +
@@ -511,20 +510,20 @@ void DujiPunchACI(FILE* f, const CDuji& footing, bool en) {
 }
 
 // EN 1992-1-1 6.2.2(1) at d from the face (EC2), ACI 318M-14 22.5.5.1 (ACI).
-void DujiShearIntl(FILE* f, const CDuji& footing, int edition, bool en) {
+void DujiShearIntl(const RunContext& run, FILE* f, const CDuji& footing, int edition, bool en) {
   const bool ec = edition == 1;
   const int count = ec ? (footing.m_pSectEU != nullptr ? footing.m_pSectEU->m_nShear : 0)
                        : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_nShear : 0);
   const DujiShearRecEU* recs = ec ? (footing.m_pSectEU != nullptr ? footing.m_pSectEU->m_Shear : nullptr)
                                   : (footing.m_pSectUS != nullptr ? footing.m_pSectUS->m_Shear : nullptr);
   WriteDujiShearLegendOf(f, edition, en);
-  const int n = recs != nullptr ? DujiRowsCount(footing, count, kDujiMaxShearSects, L"受剪截面") : 0;
+  const int n = recs != nullptr ? DujiRowsCount(run, footing, count, kDujiMaxShearSects, L"受剪截面") : 0;
   if (n == 0 && ec) {
     if (!en) WriteReportLine(f, "独立基础宽度小于“柱宽+2倍有效高度”，不需要验算受剪承载力");
     if (!en) std::fputc('\n', f);
     return;
   }
-  const double fck = DujiFck(), rhoMin = ec ? DujiEcRhoMin() : 0.0;
+  const double fck = DujiFck(run.para), rhoMin = ec ? DujiEcRhoMin(run) : 0.0;
   const char* first = en ? "%-12s" : "%-8s";
   if (ec)
     WriteReportLine(f, ReportFormat(first, en ? "Section No." : "截面号") +
@@ -560,8 +559,8 @@ void DujiShearIntl(FILE* f, const CDuji& footing, int edition, bool en) {
 }
 
 // GB 50010-2010 6.6.1, EN 1992-1-1 6.7(2), ACI 318M-14 22.8.3.2: the column bearing on the footing.
-void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
-  const CCalPara& p = CurCalPara();
+void DujiCompressRows(const RunContext& run, FILE* f, const CDuji& footing, int edition, bool en) {
+  const CCalPara& p = run.para;
   const int grade = p.nBetonLevel[CCalPara::kDJ];
   const DujiCompressRec* rec = nullptr;
   if (edition == 1) {
@@ -572,7 +571,7 @@ void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
     if (rec != nullptr)
       WriteReportLine(f, PadRight(ReportFormat("(%2d)", rec->nComb + 1), 6) + DujiCell("%.1f", rec->fFl, 10) +
                              DujiCell("%.0f", rec->fAl, 10) + DujiCell("%.0f", rec->fAb, 10) +
-                             DujiCell("%.1f", p.EuroConcreteCoef * DujiFck() / 1.5, 8) + DujiCell("%.2f", rec->fRatio, 8) +
+                             DujiCell("%.1f", p.EuroConcreteCoef * DujiFck(run.para) / 1.5, 8) + DujiCell("%.2f", rec->fRatio, 8) +
                              PadLeft(rec->fRatio < 0.995 ? (en ? "Not OK" : "不满足") : (en ? "OK" : "满足"), en ? 10 : 12));
   } else if (edition == 2) {
     WriteDujiCompressLegendOf(f, 2, en);
@@ -582,7 +581,7 @@ void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
     if (rec != nullptr)
       WriteReportLine(f, PadRight(ReportFormat("(%2d)", rec->nComb + 1), 6) + DujiCell("%.1f", rec->fFl, 10) +
                              DujiCell("%.0f", rec->fAln, 10) + DujiCell("%.0f", rec->fAl, 10) +
-                             DujiCell("%.0f", rec->fAb, 10) + DujiCell("%.1f", DujiFck(), 8) +
+                             DujiCell("%.0f", rec->fAb, 10) + DujiCell("%.1f", DujiFck(run.para), 8) +
                              DujiCell("%.2f", rec->fRatio, 8) + PadLeft(DujiCheckVerdict(rec->fRatio, en), 12));
   } else {
     WriteDujiCompressLegendOf(f, 0, en);
@@ -607,34 +606,34 @@ void DujiCompressRows(FILE* f, const CDuji& footing, int edition, bool en) {
 
 }  // namespace
 
-void WriteDujiPunchChapter(FILE* f, const CDuji& footing, bool en) {
+void WriteDujiPunchChapter(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   if (f == nullptr) return;
-  const int e = DujiTxtEdition();
-  if (e == 1) return DujiPunchEC(f, footing, en);
-  if (e == 2) return DujiPunchACI(f, footing, en);
+  const int e = DujiTxtEdition(run);
+  if (e == 1) return DujiPunchEC(run, f, footing, en);
+  if (e == 2) return DujiPunchACI(run, f, footing, en);
   // The Chinese codes: the tables of the book.
   if (en) {
-    CDujiTxt_EN().WriteDujiPunchLegend_EN(f, footing);
-    CDujiTxt_EN().WriteDujiPunchTable_EN(f, footing);
+    CDujiTxt_EN().WriteDujiPunchLegend_EN(run, f, footing);
+    CDujiTxt_EN().WriteDujiPunchTable_EN(run, f, footing);
   } else {
     CDujiTxt().WriteDujiPunchLegend(f, footing);
-    CDujiTxt().WriteDujiPunchTable(f, footing);
+    CDujiTxt().WriteDujiPunchTable(run, f, footing);
   }
 }
 
-void WriteDujiShearChapter(FILE* f, const CDuji& footing, bool en) {
+void WriteDujiShearChapter(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   if (f == nullptr) return;
-  const int e = DujiTxtEdition();
-  if (e == 1 || e == 2) return DujiShearIntl(f, footing, e, en);
+  const int e = DujiTxtEdition(run);
+  if (e == 1 || e == 2) return DujiShearIntl(run, f, footing, e, en);
   if (en) {
-    CDujiTxt_EN().WriteDujiShearLegend_EN(f);
-    CDujiTxt_EN().WriteDujiShearTable_EN(f, footing);
+    CDujiTxt_EN().WriteDujiShearLegend_EN(run, f);
+    CDujiTxt_EN().WriteDujiShearTable_EN(run, f, footing);
   } else {
-    CDujiTxt().WriteDujiShearLegend(f);
-    CDujiTxt().WriteDujiShearTable(f, footing);
+    CDujiTxt().WriteDujiShearLegend(run, f);
+    CDujiTxt().WriteDujiShearTable(run, f, footing);
   }
 }
 
-void WriteDujiCompressChapter(FILE* f, const CDuji& footing, bool en) {
-  if (f != nullptr) DujiCompressRows(f, footing, DujiTxtEdition(), en);
+void WriteDujiCompressChapter(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
+  if (f != nullptr) DujiCompressRows(run, f, footing, DujiTxtEdition(run), en);
 }

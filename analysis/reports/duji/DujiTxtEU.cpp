@@ -8,6 +8,7 @@
 
 #include "classlib/CString.h"
 #include "codes/MaterialStrength.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "reports/diliang/CDiliangTxt.h"
 #include "members/duji/CDuji.h"
@@ -19,7 +20,6 @@
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
 #include "common/ReportText.h"
@@ -48,38 +48,38 @@ std::string EuSectCells(const DujiSectRow& r, bool wide) {
          EuNum("%.4f", r.Rs, 10) + EuNum("%.1f", r.AsMin, 10) + EuNum("%.4f", r.RsMin, 10);
 }
 
-void EuSectTable(FILE* f, const CDuji& footing, const char* first, int width, std::initializer_list<const char*> heads, bool wide) {
+void EuSectTable(const RunContext& run, FILE* f, const CDuji& footing, const char* first, int width, std::initializer_list<const char*> heads, bool wide) {
   std::string head = PadRight(first, width);
   for (const char* h : heads) head += PadLeft(h, 10);
   WriteReportLine(f, head);
-  for (const DujiSectRow& r : DujiSectRowsEU(footing))
+  for (const DujiSectRow& r : DujiSectRowsEU(run, footing))
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), width) + EuSectCells(r, wide));
   std::fputc('\n', f);
 }
 
 // Bottom-step width (x bars) or length (y bars) in m.
-double EuBarWidth(const CDuji& footing, bool x) {
-  const CDujiDef* def = footing.FindDef(*g_pCurModel);
+double EuBarWidth(const RunContext& run, const CDuji& footing, bool x) {
+  const CDujiDef* def = footing.FindDef(run.model);
   return def == nullptr ? 0.0 : (x ? def->m_dB[0] : def->m_dS[0]) * 0.001;
 }
 
 }  // namespace
 
-bool DujiSettleDetailOfQuasi(const CDuji& footing, CSettleDetail& d) {
-  DujiSettleDetail(footing, d);
-  return g_nQuasiComb >= 0;
+bool DujiSettleDetailOfQuasi(const RunContext& run, const CDuji& footing, CSettleDetail& d) {
+  DujiSettleDetail(run, footing, d);
+  return run.quasiComb >= 0;
 }
 
-void WriteDujiBasicInfoIntl(FILE* f, const CDuji& footing, int edition) {
-  const CCalPara& p = CurCalPara();
-  const DujiInfo d = DujiInfoOf(footing);
+void WriteDujiBasicInfoIntl(const RunContext& run, FILE* f, const CDuji& footing, int edition) {
+  const CCalPara& p = run.para;
+  const DujiInfo d = DujiInfoOf(run, footing);
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-30s%-30s\n", label, value.c_str()); };
   WriteSectionHeading(f, "一、基本信息");
   item("  1. 编号", ReportFormat("DJ-%d", d.no));
   item("  2. 节点号", ReportFormat("Node=%d", d.node));
   item("  3. 构件材料信息", "混凝土");
   CString kind;
-  if (const CDujiDef* def = footing.FindDef(*g_pCurModel)) def->GetZuofa(kind);
+  if (const CDujiDef* def = footing.FindDef(run.model)) def->GetZuofa(kind);
   item("  4. 做法", ReportText(kind));
   item("  5. 底面积(m2)", ReportFormat("%.1f", d.area));
   item("  6. 底标高(m)", ReportFormat("%.3f", d.elev));
@@ -97,7 +97,7 @@ void WriteDujiBasicInfoIntl(FILE* f, const CDuji& footing, int edition) {
     item("  11. 混凝土抗压强度(N/mm2)", "fc'=" + ReportNumberAsTyped(d.strength, 0));
   }
   float fyk = 0, fykc = 0;
-  GetRebarFyk(CurOrMainCalParaPtr(), d.steelGrade, &fyk, &fykc);
+  GetRebarFyk(run.model.m_pCalPara, d.steelGrade, &fyk, &fykc);
   item("  12. 主筋强度(N/mm2)", ReportFormat(edition == 1 ? "fyk=%.0f" : "fy=%.0f", static_cast<double>(fyk)));
   std::fputc('\n', f);
 }
@@ -109,12 +109,12 @@ void CDujiTxtEU::WriteDujiHeaderEU(FILE* f) {
   WriteReportTimeEU(f);
 }
 
-void CDujiTxtEU::WriteDujiBasicInfoEU(FILE* f, const CDuji& footing) { WriteDujiBasicInfoIntl(f, footing, 1); }
+void CDujiTxtEU::WriteDujiBasicInfoEU(const RunContext& run, FILE* f, const CDuji& footing) { WriteDujiBasicInfoIntl(run, f, footing, 1); }
 
-void CDujiTxtEU::WriteDujiBookEU(FILE* f, const CDuji& footing) {
+void CDujiTxtEU::WriteDujiBookEU(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteDujiHeaderEU(f);
-  WriteDujiBookChapters(f, footing, DujiBookPartsOf(1, false), false, footing.IsFea(*g_pCurModel) != 0);
-  WriteLoadCombAppendix(*g_pCurModel, f);
+  WriteDujiBookChapters(run, f, footing, DujiBookPartsOf(1, false), false, footing.IsFea(run.model) != 0);
+  WriteLoadCombAppendix(run.model, f);
 }
 
 void CDujiTxtEU::WriteDujiSectLegendEU(FILE* f) {
@@ -148,12 +148,12 @@ void CDujiTxtEU::WriteDujiFeaSectLegendEU(FILE* f) {
               "*  As,min: 最小配筋面积(mm*mm)，按 Rs,min*b0*h0 计算                             *", kEuFrame});
 }
 
-void CDujiTxtEU::WriteDujiSectTableEU(FILE* f, const CDuji& footing) {
-  EuSectTable(f, footing, "截面号", 6, {"STEP", "Direct", "b", "b0", "d", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, true);
+void CDujiTxtEU::WriteDujiSectTableEU(const RunContext& run, FILE* f, const CDuji& footing) {
+  EuSectTable(run, f, footing, "截面号", 6, {"STEP", "Direct", "b", "b0", "d", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, true);
 }
 
-void CDujiTxtEU::WriteDujiFeaSectTableEU(FILE* f, const CDuji& footing) {
-  EuSectTable(f, footing, "截面号", 6, {"STEP", "Direct", "b0", "h0", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, false);
+void CDujiTxtEU::WriteDujiFeaSectTableEU(const RunContext& run, FILE* f, const CDuji& footing) {
+  EuSectTable(run, f, footing, "截面号", 6, {"STEP", "Direct", "b0", "h0", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, false);
 }
 
 namespace {
@@ -175,10 +175,10 @@ void CDujiTxtEU::WriteDujiFeaAsLegendEU(FILE* f) {
   EuAsLegendCN(f, "*  Rs:     x向或y向的配筋率                                                      *");
 }
 
-void CDujiTxtEU::WriteDujiAsTableEU(FILE* f, const CDuji& footing) {
+void CDujiTxtEU::WriteDujiAsTableEU(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-16s%10s%10s%10s%10s%15s", "配筋方向", "控制截面", "As", "Rs(%)", "Rs1(%)", "Rs1>Rs,max"));
   const char* const names[2] = {"x向", "y向"};
-  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(footing, false);
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(run, footing, false);
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const DujiRebarRow& r = rows[k];
     WriteReportLine(f, PadRight(names[k], 16) + EuText(ReportFormat("No.%d", r.section), 10) + EuNum("%.1f", r.As, 10) +
@@ -187,14 +187,14 @@ void CDujiTxtEU::WriteDujiAsTableEU(FILE* f, const CDuji& footing) {
   std::fputc('\n', f);
 }
 
-void CDujiTxtEU::WriteDujiFeaAsTableEU(FILE* f, const CDuji& footing) {
+void CDujiTxtEU::WriteDujiFeaAsTableEU(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s%10s%10s%15s", "配筋方向", "控制截面", "As", "b", "Rs", "Rs1(%)", "Rs1>Rs,max"));
   const char* const names[4] = {"x底", "x顶", "y底", "y顶"};
-  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(footing, true);
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(run, footing, true);
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const DujiRebarRow& r = rows[k];
     WriteReportLine(f, PadRight(names[k], 10) + EuText(ReportFormat("No.%d", static_cast<int>(k) + 1), 10) +
-                           EuNum("%.1f", r.As, 10) + EuNum("%.3f", EuBarWidth(footing, k < 2), 10) + EuNum("%.2f", r.Rs, 10) +
+                           EuNum("%.1f", r.As, 10) + EuNum("%.3f", EuBarWidth(run, footing, k < 2), 10) + EuNum("%.2f", r.Rs, 10) +
                            EuNum("%.4f", r.Rs1, 10) + EuText(r.over ? "YES" : "NO", 15));
   }
   std::fputc('\n', f);
@@ -213,22 +213,22 @@ void CDujiTxtEU::WriteDujiBearingLegendEU(FILE* f) {
               "*  W:        风荷载组合标记                                                      *", kEuFrame});
 }
 
-void CDujiTxtEU::WriteDujiBearingSectionEU(FILE* f, const CDuji& footing) {
+void CDujiTxtEU::WriteDujiBearingSectionEU(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, "组合号    Pk,avg    Pk,max    Pk,min     fak       MAX     A0/A(%)");
-  for (const DujiBearingRow& r : DujiBearingRowsEU(footing))
+  for (const DujiBearingRow& r : DujiBearingRowsEU(run, footing))
     WriteReportLine(f, EuText(r.label, 6) + EuNum("%.1f", r.avg, 10) + EuNum("%.1f", r.max, 10) + EuNum("%.1f", r.min, 10) +
                            EuNum("%.1f", r.cap, 8) + EuText(r.okMax ? "满足" : "不满足", 10) + EuText(r.zero, 12));
   std::fputc('\n', f);
 }
 
-void CDujiTxtEU::WriteDujiSettleSectionEU(FILE* f, const CDuji& footing) {
-  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
+void CDujiTxtEU::WriteDujiSettleSectionEU(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) {
     WriteReportLine(f, "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  if (DujiSettleDetailOfQuasi(footing, *d)) WriteDujiSettleRows(f, footing, *d);
+  if (DujiSettleDetailOfQuasi(run, footing, *d)) WriteDujiSettleRows(run, f, footing, *d);
 }
 
 // ---- English ----
@@ -238,19 +238,19 @@ void CDujiTxtEU_EN::WriteDujiHeaderEU_EN(FILE* f) {
   WriteReportTimeEU(f);
 }
 
-void CDujiTxtEU_EN::WriteDujiBasicInfoEU_EN(FILE* f, const CDuji& footing) {
-  const DujiInfo d = WriteDujiBasicInfoHead_EN(f, footing, "%-45s%-30s\n", "Information", "%.1f(From footing top)");
+void CDujiTxtEU_EN::WriteDujiBasicInfoEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  const DujiInfo d = WriteDujiBasicInfoHead_EN(run, f, footing, "%-45s%-30s\n", "Information", "%.1f(From footing top)");
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
   item("  11. Strength grade of concrete", "fck=" + ReportNumberAsTyped(d.strength, 1));
   float fyk = 0, fykc = 0;
-  GetRebarFyk(CurOrMainCalParaPtr(), d.steelGrade, &fyk, &fykc);
+  GetRebarFyk(run.model.m_pCalPara, d.steelGrade, &fyk, &fykc);
   item("  12. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(fyk)));
   std::fputc('\n', f);
 }
 
-void CDujiTxtEU_EN::WriteDujiBookEU_EN(FILE* f, const CDuji& footing) {
+void CDujiTxtEU_EN::WriteDujiBookEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteDujiHeaderEU_EN(f);
-  WriteDujiBookChapters(f, footing, DujiBookPartsOf(1, true), true, footing.IsFea(*g_pCurModel) != 0);
+  WriteDujiBookChapters(run, f, footing, DujiBookPartsOf(1, true), true, footing.IsFea(run.model) != 0);
   WriteDujiLoadCombAppendix_EN(f);
 }
 
@@ -272,7 +272,7 @@ void CDujiTxtEU_EN::WriteDujiSectLegendEU_EN(FILE* f) {
               "*          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)                            *", kEuFrame83});
 }
 
-void CDujiTxtEU_EN::WriteDujiFeaSectLegendEU_EN(FILE* f) {
+void CDujiTxtEU_EN::WriteDujiFeaSectLegendEU_EN(const RunContext& run, FILE* f) {
   for (const char* l : {kEuFrame, "*  According to Europe code EC2, 9.2.1.1                                         *", kEuFrame,
                         "*  Design of footing bottom reinforcement is output.                             *",
                         "*  STEP:   FEA is result by 1 meter. (+) is bottom. (-) is top.                  *",
@@ -286,16 +286,16 @@ void CDujiTxtEU_EN::WriteDujiFeaSectLegendEU_EN(FILE* f) {
                         "*  As,min: The minimum reinforcement area(mm*mm), As,min=Rs,min*b0*h             *"})
     WriteReportLine(f, l);
   WriteReportLine(f, ReportFormat("*  Rs,min: The minimum reinforcement ratio((%0.2f%%)) .                              *",
-                                  static_cast<float>(CurCalPara().MINGJ[CCalPara::kDJ]) * 100.0f));
+                                  static_cast<float>(run.para.MINGJ[CCalPara::kDJ]) * 100.0f));
   EuLines(f, {kEuFrame});
 }
 
-void CDujiTxtEU_EN::WriteDujiSectTableEU_EN(FILE* f, const CDuji& footing) {
-  EuSectTable(f, footing, "Section No.", 12, {"STEP", "Direct", "b0", "d", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, false);
+void CDujiTxtEU_EN::WriteDujiSectTableEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  EuSectTable(run, f, footing, "Section No.", 12, {"STEP", "Direct", "b0", "d", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, false);
 }
 
-void CDujiTxtEU_EN::WriteDujiFeaSectTableEU_EN(FILE* f, const CDuji& footing) {
-  EuSectTable(f, footing, "Section No.", 12, {"STEP", "Direct", "b0", "h0", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, false);
+void CDujiTxtEU_EN::WriteDujiFeaSectTableEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  EuSectTable(run, f, footing, "Section No.", 12, {"STEP", "Direct", "b0", "h0", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}, false);
 }
 
 void CDujiTxtEU_EN::WriteDujiAsLegendEU_EN(FILE* f) {
@@ -312,22 +312,22 @@ void CDujiTxtEU_EN::WriteDujiFeaAsLegendEU_EN(FILE* f) {
               "*  Rs:     Reinforcement ratio.                                                  *", kEuFrame});
 }
 
-void CDujiTxtEU_EN::WriteDujiAsTableEU_EN(FILE* f, const CDuji& footing) {
+void CDujiTxtEU_EN::WriteDujiAsTableEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-15s%10s%10s%10s", "Bar direction", "As", "b", "Rs"));
   const char* const names[2] = {"x", "y"};
-  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(footing, false);
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(run, footing, false);
   for (std::size_t k = 0; k < rows.size(); ++k)
-    WriteReportLine(f, PadRight(names[k], 15) + EuNum("%.1f", rows[k].As, 10) + EuNum("%.3f", EuBarWidth(footing, k == 0), 10) +
+    WriteReportLine(f, PadRight(names[k], 15) + EuNum("%.1f", rows[k].As, 10) + EuNum("%.3f", EuBarWidth(run, footing, k == 0), 10) +
                            EuNum("%.2f", rows[k].Rs, 10));
   std::fputc('\n', f);
 }
 
-void CDujiTxtEU_EN::WriteDujiFeaAsTableEU_EN(FILE* f, const CDuji& footing) {
+void CDujiTxtEU_EN::WriteDujiFeaAsTableEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s", "Bar direction", "As", "b", "Rs"));
   const char* const names[4] = {"x_bot", "x_top", "y_bot", "y_top"};
-  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(footing, true);
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(run, footing, true);
   for (std::size_t k = 0; k < rows.size(); ++k)
-    WriteReportLine(f, PadRight(names[k], 16) + EuNum("%.1f", rows[k].As, 10) + EuNum("%.3f", EuBarWidth(footing, k < 2), 10) +
+    WriteReportLine(f, PadRight(names[k], 16) + EuNum("%.1f", rows[k].As, 10) + EuNum("%.3f", EuBarWidth(run, footing, k < 2), 10) +
                            EuNum("%.2f", rows[k].Rs, 10));
   std::fputc('\n', f);
 }
@@ -346,9 +346,9 @@ void CDujiTxtEU_EN::WriteDujiBearingLegendEU_EN(FILE* f) {
               "*  W:       Wind combination mark                                                *", kEuFrame});
 }
 
-void CDujiTxtEU_EN::WriteDujiBearingSectionEU_EN(FILE* f, const CDuji& footing) {
+void CDujiTxtEU_EN::WriteDujiBearingSectionEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, "Comb      Pk,avg    Pk,max    Pk,min     fak       MAX        A0/A(%)");
-  for (const DujiBearingRow& r : DujiBearingRowsEU(footing))
+  for (const DujiBearingRow& r : DujiBearingRowsEU(run, footing))
     WriteReportLine(f, EuText(r.label, 6) + EuNum("%.1f", r.avg, 10) + EuNum("%.1f", r.max, 10) + EuNum("%.1f", r.min, 10) +
                            EuNum("%.1f", r.cap, 8) + EuText(r.okMax ? "OK" : "Not OK", 10) + EuText(r.zero, 15));
   std::fputc('\n', f);
@@ -365,12 +365,12 @@ void CDujiTxtEU_EN::WriteDujiSettleLegendEU_EN(FILE* f) {
               "*  s:   Ultimate deformation of foundation(mm)                                   *", kEuFrame});
 }
 
-void CDujiTxtEU_EN::WriteDujiSettleSectionEU_EN(FILE* f, const CDuji& footing) {
-  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
+void CDujiTxtEU_EN::WriteDujiSettleSectionEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) {
     WriteReportLine(f, "No geological data, no settlement!");
     std::fputc('\n', f);
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  if (DujiSettleDetailOfQuasi(footing, *d)) WriteDujiSettleRows_EN(f, footing, *d);
+  if (DujiSettleDetailOfQuasi(run, footing, *d)) WriteDujiSettleRows_EN(run, f, footing, *d);
 }

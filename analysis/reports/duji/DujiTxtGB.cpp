@@ -9,6 +9,7 @@
 #include "classlib/CString.h"
 #include "members/pile/CSoilData.h"
 #include "codes/MaterialStrength.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
@@ -19,7 +20,6 @@
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
 #include "fea/CFeaPlate.h"
@@ -59,40 +59,40 @@ void CDujiTxt::WriteDujiTitle(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CDujiTxt::WriteDujiAllTitle(FILE* f) {
+void CDujiTxt::WriteDujiAllTitle(const RunContext& run, FILE* f) {
   std::fputs("\n\n", f);
   WriteReportLine(f, BoxBorder());
   WriteReportLine(f, ReportFormat("                        qel-F 独立基础计算书(非有限元计算的共计%d个）            ",
-                                  CountNonFeaDuji(*g_pCurModel)));
+                                  CountNonFeaDuji(run.model)));
   WriteReportLine(f, BoxBorder());
   WriteReportLine(f, "注：有限元计算的独立基础计算方法及结果表达同筏板，本计算书不输出");
   std::fputs("\n\n", f);
   WriteReportTimeCN(f);
 }
 
-void CDujiTxt::WriteDujiTitleInAll(FILE* f, const CDuji& footing) {
+void CDujiTxt::WriteDujiTitleInAll(const RunContext& run, FILE* f, const CDuji& footing) {
   std::fputs("\n\n", f);
   WriteReportLine(f, BoxBorder());
   WriteReportLine(f, ReportFormat("                            下面输出%d号独立基础计算书                            ",
-                                  DujiRptNo(footing) + 1));
+                                  DujiRptNo(run.model, footing) + 1));
   WriteReportLine(f, BoxBorder());
   std::fputs("\n\n", f);
 }
 
-void CDujiTxt::WriteDujiChapters(FILE* f, const CDuji& footing, bool fea) {
-  WriteDujiBookChapters(f, footing, DujiBookPartsOf(0, false), false, fea);
+void CDujiTxt::WriteDujiChapters(const RunContext& run, FILE* f, const CDuji& footing, bool fea) {
+  WriteDujiBookChapters(run, f, footing, DujiBookPartsOf(0, false), false, fea);
 }
 
 // ---- basic information and loads ----
 
-void CDujiTxt::WriteDujiBasicInfo(FILE* f, const CDuji& footing) {
-  const DujiInfo d = DujiInfoOf(footing);
+void CDujiTxt::WriteDujiBasicInfo(const RunContext& run, FILE* f, const CDuji& footing) {
+  const DujiInfo d = DujiInfoOf(run, footing);
   WriteSectionHeading(f, "一、基本信息");
   GbItem(f, "  1. 编号", ReportFormat("DJ-%d", d.no));
   GbItem(f, "  2. 节点号", ReportFormat("Node=%d", d.node));
   GbItem(f, "  3. 构件材料信息", "混凝土");
   CString kind;
-  if (const CDujiDef* def = footing.FindDef(*g_pCurModel)) def->GetZuofa(kind);
+  if (const CDujiDef* def = footing.FindDef(run.model)) def->GetZuofa(kind);
   GbItem(f, "  4. 做法", ReportText(kind));
   GbItem(f, "  5. 底面积(m2)", ReportFormat("%.1f", d.area));
   GbItem(f, "  6. 底标高(m)", ReportFormat("%.3f", d.elev));
@@ -114,13 +114,13 @@ void CDujiTxt::WriteDujiBasicInfo(FILE* f, const CDuji& footing) {
   std::fputc('\n', f);
 }
 
-void CDujiTxt::WriteDujiAllBasicInfo(FILE* f) {
-  const CCalPara& p = CurCalPara();
+void CDujiTxt::WriteDujiAllBasicInfo(const RunContext& run, FILE* f) {
+  const CCalPara& p = run.para;
   WriteSectionHeading(f, "一、基本信息(总）");
   float fy = 0;
   const int steel = p.nSteelLevel[CCalPara::kDJ];
-  GetRebarFy_GB(CurOrMainCalParaPtr(), &steel, nullptr, &fy, nullptr, nullptr);
-  GbItem(f, "  1. 独基个数（非有限元）", ReportFormat("%d", CountNonFeaDuji(*g_pCurModel)));
+  GetRebarFy_GB(run.model.m_pCalPara, &steel, nullptr, &fy, nullptr, nullptr);
+  GbItem(f, "  1. 独基个数（非有限元）", ReportFormat("%d", CountNonFeaDuji(run.model)));
   GbItem(f, "  2. 构件材料信息", "混凝土");
   GbItem(f, "  3. 保护层厚度(mm)", ReportFormat("Cov=%d", p.nBHC[CCalPara::kDJ]));
   GbItem(f, "  4. 混凝土强度等级", ReportFormat("RC=%d", p.nBetonLevel[CCalPara::kDJ]));
@@ -140,9 +140,9 @@ void CDujiTxt::WriteDujiLoadLegend(FILE* f) { GbBox(f, {"*  以下按独立基�
         "*  弯矩已包括水平力引起的弯矩增量(ΔMx=-Qy*d，ΔMy=Qx*d，d=柱底标高-基底标高)    *",
         "*  对于“独立基础+防水板”，独立基础范围内的水浮力不重复计算                     *"}); }
 
-void CDujiTxt::WriteDujiLoadTable(FILE* f, const CDuji& footing) {
+void CDujiTxt::WriteDujiLoadTable(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-30s%10s%10s%10s%10s%10s", "工况", "N", "Mx", "My", "Qx", "Qy"));
-  const std::vector<DujiLoadRow> rows = DujiLoadRows(footing);
+  const std::vector<DujiLoadRow> rows = DujiLoadRows(run, footing);
   if (rows.empty()) return;
   for (const DujiLoadRow& r : rows)
     WriteReportLine(f, PadRight(r.label, 30) + GbNum("%.1f", r.N, 10) + GbNum("%.1f", r.Mx, 10) + GbNum("%.1f", r.My, 10) +
@@ -150,8 +150,8 @@ void CDujiTxt::WriteDujiLoadTable(FILE* f, const CDuji& footing) {
   std::fputc('\n', f);
 }
 
-void CDujiTxt::WriteDujiFsbLoadTable(FILE* f, const CDuji& footing) {
-  const std::vector<DujiFsbRow> rows = DujiFsbRows(footing);
+void CDujiTxt::WriteDujiFsbLoadTable(const RunContext& run, FILE* f, const CDuji& footing) {
+  const std::vector<DujiFsbRow> rows = DujiFsbRows(run, footing);
   if (rows.empty()) return;
   GbBox(f, {"*  以下输出从防水板传递到独立基础的荷载                                          *"});
   WriteReportLine(f, ReportFormat("%-20s%10s%10s%10s", "工况", "N", "Mx", "My"));
@@ -166,7 +166,7 @@ void CDujiTxt::WriteDujiFsbLoadTable(FILE* f, const CDuji& footing) {
 
 namespace {
 
-void GbSectLegend(FILE* f, bool fea) {
+void GbSectLegend(const RunContext& run, FILE* f, bool fea) {
   const std::string frame = BoxBorder();
   WriteReportLine(f, frame);
   for (const char* l : {"*  依据规范：建筑地基基础设计规范(GB50007-2011)第8.2.7条，第8.2.12条             *",
@@ -185,17 +185,17 @@ void GbSectLegend(FILE* f, bool fea) {
   WriteReportLine(f, fea ? "*  As':    每延米的计算配筋面积(mm*mm/m)                                         *" : "*  As':    计算配筋面积(mm*mm)，按As'=M/(0.9*fy*h0)确定                          *");
   for (const char* l : {"*  Rs':    计算配筋率(%)，按Rs'=As'/(b0*h0)确定                                  *",
         "*  As,min: 构造配筋面积(mm*mm)，按As,min=Rs,min*b0*h确定                         *"}) WriteReportLine(f, l);
-  WriteReportLine(f, ReportFormat("*  Rs,min: 最小配筋率(%.2f%%)                                                     *", static_cast<float>(CurCalPara().MINGJ[CCalPara::kDJ]) * 100.0f));
+  WriteReportLine(f, ReportFormat("*  Rs,min: 最小配筋率(%.2f%%)                                                     *", static_cast<float>(run.para.MINGJ[CCalPara::kDJ]) * 100.0f));
   WriteReportLine(f, frame);
   std::fputc('\n', f);
 }
 
-void GbSectTable(FILE* f, const CDuji& footing, bool fea) {
+void GbSectTable(const RunContext& run, FILE* f, const CDuji& footing, bool fea) {
   std::string head = ReportFormat("%-6s%10s%10s", "截面号", "STEP", "Direct");
   if (!fea) head += ReportFormat("%10s", "b");
   WriteReportLine(f, head + ReportFormat("%10s%10s%10s%10s%10s%10s%10s%12s", "b0", "h0", "M", "Comb", "As'", "Rs'(%)",
                                          "As,min", "Rs,min(%)"));
-  for (const DujiSectRow& r : DujiSectRows(footing, fea)) {
+  for (const DujiSectRow& r : DujiSectRows(run, footing, fea)) {
     const std::string step = r.step == -1 ? std::string("FEA") + (r.top ? "(-)" : "(+)") : ReportFormat("%d", r.step);
     std::string line = PadRight(ReportFormat("No.%d", r.no), 6) + GbText(step, 10) + GbText(r.dir, 10);
     if (!fea) line += GbNum("%.0f", r.b, 10);
@@ -205,11 +205,11 @@ void GbSectTable(FILE* f, const CDuji& footing, bool fea) {
   std::fputc('\n', f);
 }
 
-void GbRebarTable(FILE* f, const CDuji& footing, bool fea) {
+void GbRebarTable(const RunContext& run, FILE* f, const CDuji& footing, bool fea) {
   WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s%10s%15s", "配筋方向", "控制截面", "As", "Rs(%)", "Rs1(%)", "Rs1>Rs,max"));
   const char* const gbNames[2] = {"x向", "y向"};
   const char* const feaNames[4] = {"x_bot", "x_top", "y_bot", "y_top"};
-  const std::vector<DujiRebarRow> rows = DujiRebarRows(footing, fea);
+  const std::vector<DujiRebarRow> rows = DujiRebarRows(run, footing, fea);
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const DujiRebarRow& r = rows[k];
     WriteReportLine(f, PadRight(fea ? feaNames[k] : gbNames[k], 10) + GbText(ReportFormat("No.%d", r.section), 10) +
@@ -218,9 +218,9 @@ void GbRebarTable(FILE* f, const CDuji& footing, bool fea) {
   std::fputc('\n', f);
 }
 
-void GbMomentTable(FILE* f, const CDuji& footing, int columns) {
+void GbMomentTable(const RunContext& run, FILE* f, const CDuji& footing, int columns) {
   WriteReportLine(f, columns == 2 ? "组合号     Mx(+)     My(+)" : "组合号     Mx(+)     My(+)     Mx(-)     My(-)");
-  for (const DujiMomentRow& r : DujiMomentRows(footing)) {
+  for (const DujiMomentRow& r : DujiMomentRows(run, footing)) {
     std::string line = PadRight(ReportFormat("(%2d)", r.comb + 1), 6);
     for (int k = 0; k < columns; ++k) line += GbNum("%.1f", r.m[k], 10);
     WriteReportLine(f, line);
@@ -230,25 +230,25 @@ void GbMomentTable(FILE* f, const CDuji& footing, int columns) {
 
 }  // namespace
 
-void CDujiTxt::WriteDujiSectLegend(FILE* f) { GbSectLegend(f, false); }
-void CDujiTxt::WriteDujiSectTable(FILE* f, const CDuji& footing) { GbSectTable(f, footing, false); }
+void CDujiTxt::WriteDujiSectLegend(const RunContext& run, FILE* f) { GbSectLegend(run, f, false); }
+void CDujiTxt::WriteDujiSectTable(const RunContext& run, FILE* f, const CDuji& footing) { GbSectTable(run, f, footing, false); }
 void CDujiTxt::WriteDujiRebarLegend(FILE* f) { GbBox(f, {"*  以下输出按计算、构造取大的配筋量                                              *",
         "*  As:     每延米的底筋面积(mm*mm/m)，按控制截面确定，As=max(As',Asmin)/b        *",
         "*  Rs:     底筋配筋率(%)，按控制截面确定，Rs=max(As',Asmin)/(b0*h)               *",
         "*  Rs1:    一阶配筋率(%)，用于验算是否超筋                                       *",
         "*  Rs,max: 最大配筋率(取4%)，当 Rs1>Rs,max时，截面超筋，尺寸太小，不符合要求     *"}); }
-void CDujiTxt::WriteDujiRebarTable(FILE* f, const CDuji& footing) { GbRebarTable(f, footing, false); }
+void CDujiTxt::WriteDujiRebarTable(const RunContext& run, FILE* f, const CDuji& footing) { GbRebarTable(run, f, footing, false); }
 void CDujiTxt::WriteDujiMomentLegend(FILE* f) { GbBox(f, {"*  以下按局部坐标系输出独立基础底板各基本组合下的弯矩(只输出正弯矩)              *",
         "*  Mx(+):     底板绕y轴的弯矩，用于计算x向底筋面积                               *",
         "*  My(+):     底板绕x轴的弯矩，用于计算y向底筋面积                               *"}); }
-void CDujiTxt::WriteDujiMomentTable(FILE* f, const CDuji& footing) { GbMomentTable(f, footing, 2); }
-void CDujiTxt::WriteDujiFeaSectLegend(FILE* f) { GbSectLegend(f, true); }
-void CDujiTxt::WriteDujiFeaSectTable(FILE* f, const CDuji& footing) { GbSectTable(f, footing, true); }
-void CDujiTxt::WriteDujiFeaRebarTable(FILE* f, const CDuji& footing) { GbRebarTable(f, footing, true); }
+void CDujiTxt::WriteDujiMomentTable(const RunContext& run, FILE* f, const CDuji& footing) { GbMomentTable(run, f, footing, 2); }
+void CDujiTxt::WriteDujiFeaSectLegend(const RunContext& run, FILE* f) { GbSectLegend(run, f, true); }
+void CDujiTxt::WriteDujiFeaSectTable(const RunContext& run, FILE* f, const CDuji& footing) { GbSectTable(run, f, footing, true); }
+void CDujiTxt::WriteDujiFeaRebarTable(const RunContext& run, FILE* f, const CDuji& footing) { GbRebarTable(run, f, footing, true); }
 void CDujiTxt::WriteDujiFeaMomentLegend(FILE* f) { GbBox(f, {"*  以下按局部坐标系输出独立基础底板各基本组合下的弯矩                            *",
         "*  Mx:     底板绕Y轴的弯矩，用于计算X向配筋量                                    *",
         "*  My:     底板绕X轴的弯矩，用于计算Y向配筋量                                    *"}); }
-void CDujiTxt::WriteDujiFeaMomentTable(FILE* f, const CDuji& footing) { GbMomentTable(f, footing, 4); }
+void CDujiTxt::WriteDujiFeaMomentTable(const RunContext& run, FILE* f, const CDuji& footing) { GbMomentTable(run, f, footing, 4); }
 
 // ---- punching, shear, local compression ----
 
@@ -288,15 +288,15 @@ void CDujiTxt::WriteDujiPunchLegend(FILE* f, const CDuji& footing) {
         "*  依据混凝土结构设计规范11.1.6条规定，地震组合下受冲切承载力除以0.85            *"});
 }
 
-void CDujiTxt::WriteDujiPunchTable(FILE* f, const CDuji& footing) {
+void CDujiTxt::WriteDujiPunchTable(const RunContext& run, FILE* f, const CDuji& footing) {
   std::vector<DujiPunchRow> rows;
-  const int n = DujiPunchRows(footing, rows);
+  const int n = DujiPunchRows(run, footing, rows);
   if (n == -1) {
     WriteReportLine(f, "高宽比满足刚性角要求，不需要计算冲切");
     std::fputc('\n', f);
     return;
   }
-  if (n == 0) return WriteDujiFeaPunchTable(f, footing);
+  if (n == 0) return WriteDujiFeaPunchTable(run, f, footing);
   WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%8s%8s%8s%8s%8s%8s%10s", "锥侧编号", "STEP", "Direct", "Comb", "Fl",
                                   "βhp", "ft", "am", "h0", "at", "ab", "R/S", "验算结果"));
   for (const DujiPunchRow& r : rows)
@@ -307,9 +307,9 @@ void CDujiTxt::WriteDujiPunchTable(FILE* f, const CDuji& footing) {
   std::fputc('\n', f);
 }
 
-void CDujiTxt::WriteDujiFeaPunchTable(FILE* f, const CDuji& footing) {
+void CDujiTxt::WriteDujiFeaPunchTable(const RunContext& run, FILE* f, const CDuji& footing) {
   std::vector<DujiBodyPunchRow> columns, walls;
-  DujiBodyPunchRows(footing, columns, walls);
+  DujiBodyPunchRows(run, footing, columns, walls);
   if (!columns.empty()) {
     WriteReportLine(f, ReportFormat("%-6s%6s%8s%8s%8s%8s%6s%6s%6s%8s%8s%8s%8s%6s%6s%6s%6s%12s", "柱墙号", "Comb", "Fl",
                                     "Munb,x", "Munb,y", "um", "h0", "αsx", "αsy", "cABx", "cABy", "Isx", "Isy", "βs", "βhp",
@@ -333,8 +333,8 @@ void CDujiTxt::WriteDujiFeaPunchTable(FILE* f, const CDuji& footing) {
   }
 }
 
-void CDujiTxt::WriteDujiShearLegend(FILE* f) {
-  const CCalPara& p = CurCalPara();
+void CDujiTxt::WriteDujiShearLegend(const RunContext& run, FILE* f) {
+  const CCalPara& p = run.para;
   const std::string frame = BoxBorder();
   WriteReportLine(f, frame);
   WriteReportLine(f, "*  以下输出柱(墙)与基础交界处或变阶处4个方向的受剪验算结果                       *");
@@ -371,8 +371,8 @@ void CDujiTxt::WriteDujiShearLegend(FILE* f) {
   std::fputc('\n', f);
 }
 
-void CDujiTxt::WriteDujiShearTable(FILE* f, const CDuji& footing) {
-  const DujiShear s = DujiShearOf(footing);
+void CDujiTxt::WriteDujiShearTable(const RunContext& run, FILE* f, const CDuji& footing) {
+  const DujiShear s = DujiShearOf(run, footing);
   if (s.conditions) {
     WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%45s", "方向", "b", "bc", "h0", "验算结果"));
     for (int k = 0; k < 2; ++k) {
@@ -426,11 +426,11 @@ void CDujiTxt::WriteDujiCompressLegend(FILE* f) { GbBox(f, {"*  以下输出独�
         "*  Al:        局部受压面积(mm*mm)                                                *",
         "*  当独立基础的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0         *"}); }
 
-void CDujiTxt::WriteDujiCompressTable(FILE* f, const CDuji& footing) {
+void CDujiTxt::WriteDujiCompressTable(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-6s%10s%8s%8s%8s%10s%10s%10s%8s%12s", "Comb", "Fl", "βc", "βl", "fc", "Aln", "Ab", "Al",
                                   "R/S", "验算结果"));
   DujiCompressRow r;
-  if (DujiCompressRowOf(footing, r)) {
+  if (DujiCompressRowOf(run, footing, r)) {
     const char* verdict = r.verdict == 0 ? "不满足" : r.verdict == 1 ? "配间接钢筋" : "不配筋满足";
     WriteReportLine(f, PadRight(ReportFormat("(%2d)", r.comb + 1), 6) + GbNum("%.1f", r.Fl, 10) + GbNum("%.2f", r.betaC, 8) +
                            GbNum("%.2f", r.betaL, 8) + GbNum("%.1f", r.fc, 8) + GbNum("%.0f", r.Aln, 10) + GbNum("%.0f", r.Ab, 10) +
@@ -441,8 +441,8 @@ void CDujiTxt::WriteDujiCompressTable(FILE* f, const CDuji& footing) {
 
 // ---- bearing and settlement ----
 
-void CDujiTxt::WriteDujiBearingLegend(FILE* f) {
-  const int choice = CurCalPara().istander;
+void CDujiTxt::WriteDujiBearingLegend(const RunContext& run, FILE* f) {
+  const int choice = run.para.istander;
   const std::string frame = BoxBorder();
   const auto lines = [f](std::initializer_list<const char*> ls) {
     for (const char* l : ls) WriteReportLine(f, l);
@@ -507,13 +507,13 @@ void CDujiTxt::WriteDujiBearingLegend(FILE* f) {
   std::fputc('\n', f);
 }
 
-void CDujiTxt::WriteDujiBearingTable(FILE* f, const CDuji& footing) {
-  const int choice = CurCalPara().istander;
+void CDujiTxt::WriteDujiBearingTable(const RunContext& run, FILE* f, const CDuji& footing) {
+  const int choice = run.para.istander;
   if (choice == 0 || choice == 1 || choice == 4 || choice == 5)
     WriteReportLine(f, "组合号    Pk,avg    Pk,max    Pk,min    fa(fa*ξa)       AVG       MAX        A0/A(%)");
   else if (choice == 2 || choice == 3)
     WriteReportLine(f, "组合号    Pk,avg    Pk,max    Pk,min    fd(fd*ξa)       AVG       MAX        A0/A(%)");
-  for (const DujiBearingRow& r : DujiBearingRows(footing))
+  for (const DujiBearingRow& r : DujiBearingRows(run, footing))
     WriteReportLine(f, GbText(r.label, 6) + GbNum("%.1f", r.avg, 10) + GbNum("%.1f", r.max, 10) + GbNum("%.1f", r.min, 10) +
                            GbNum("%.1f", r.cap, 14) + GbText(r.okAvg ? "满足" : "不满足", 10) + GbText(r.okMax ? "满足" : "不满足", 10) +
                            GbText(r.zero, 15));
@@ -530,29 +530,29 @@ void CDujiTxt::WriteDujiSettleLegend(FILE* f) { GbBox(f, {"*  以下输出独立
         "*  ∑s: 分层压缩量之和(mm)                                                       *",
         "*  s:   地基最终变形量(mm)                                                       *"}); }
 
-void CDujiTxt::WriteDujiSettleSection(FILE* f, const CDuji& footing) {
-  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
+void CDujiTxt::WriteDujiSettleSection(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) {
     WriteReportLine(f, "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  DujiSettleDetail(footing, *d);
-  if (g_nQuasiComb >= 0) WriteDujiSettleRows(f, footing, *d);
+  DujiSettleDetail(run, footing, *d);
+  if (run.quasiComb >= 0) WriteDujiSettleRows(run, f, footing, *d);
 }
 
-void WriteDujiSettleRows(FILE* f, const CDuji& footing, const CSettleDetail& detail) {
+void WriteDujiSettleRows(const RunContext& run, FILE* f, const CDuji& footing, const CSettleDetail& detail) {
   const CSettleDetail* d = &detail;
-  const CDujiDef* def = footing.FindDef(*g_pCurModel);
+  const CDujiDef* def = footing.FindDef(run.model);
   const double area = def != nullptr ? def->m_dS[0] * def->m_dB[0] : 0.0;
-  const CDujiResult* quasi = footing.GetResult(g_nQuasiComb, 1);
+  const CDujiResult* quasi = footing.GetResult(run.quasiComb, 1);
   const double total = quasi != nullptr ? area * quasi->m_fPavg * 1e-6 : 0.0;
   const auto item = [f](const char* label, const std::string& value) {
     WriteReportLine(f, PadRight(label, 30) + PadRight(value, 20));
   };
   item("总荷载(kN)", ReportFormat("∑(F+G)=%.1f", total));
   item("独基底面积(m*m)", ReportFormat("AREA=%.1f", area * 1e-6));
-  item("基底上土自重压力(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, footing.m_dBotElev, &footing.m_pt)));
+  item("基底上土自重压力(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(run.model.m_pCalPara, run.soil, footing.m_dBotElev, &footing.m_pt)));
   item("基底附加压力(kPa)", ReportFormat("P0=%.1f", footing.m_dP0));
   item("沉降经验系数", ReportFormat("ψ=%.3f", d->dCoef));
   item("计算土层厚度", ReportFormat("ΔZ=%.1f", d->dDz));

@@ -8,6 +8,7 @@
 
 #include "classlib/CString.h"
 #include "members/pile/CSoilData.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
@@ -18,7 +19,6 @@
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
 #include "common/ReportText.h"
@@ -51,15 +51,15 @@ void CDujiTxt_EN::WriteDujiTitle_EN(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CDujiTxt_EN::WriteDujiChapters_EN(FILE* f, const CDuji& footing, bool fea) {
-  WriteDujiBookChapters(f, footing, DujiBookPartsOf(0, true), true, fea);
+void CDujiTxt_EN::WriteDujiChapters_EN(const RunContext& run, FILE* f, const CDuji& footing, bool fea) {
+  WriteDujiBookChapters(run, f, footing, DujiBookPartsOf(0, true), true, fea);
 }
 
 // ---- basic information and loads ----
 
-DujiInfo WriteDujiBasicInfoHead_EN(FILE* f, const CDuji& footing, const char* rowFormat, const char* material,
+DujiInfo WriteDujiBasicInfoHead_EN(const RunContext& run, FILE* f, const CDuji& footing, const char* rowFormat, const char* material,
                                    const char* soilFormat) {
-  const DujiInfo d = DujiInfoOf(footing);
+  const DujiInfo d = DujiInfoOf(run, footing);
   const auto item = [f, rowFormat](const std::string& label, const std::string& value) {
     ReportPrintf(f, rowFormat, label.c_str(), value.c_str());
   };
@@ -68,7 +68,7 @@ DujiInfo WriteDujiBasicInfoHead_EN(FILE* f, const CDuji& footing, const char* ro
   item("  2. Node No.", ReportFormat("Node=%d", d.node));
   item(std::string("  3. Member Material ") + material, "Concrete");
   CString kind;
-  if (const CDujiDef* def = footing.FindDef(*g_pCurModel)) def->GetZuofa_EN(kind);
+  if (const CDujiDef* def = footing.FindDef(run.model)) def->GetZuofa_EN(kind);
   item("  4. Method", ReportText(kind));
   item("  5. Bottom Area(m2)", ReportFormat("%.1f", d.area));
   item("  6. Bottom Elevation(m)", ReportFormat("%.3f", d.elev));
@@ -82,8 +82,8 @@ DujiInfo WriteDujiBasicInfoHead_EN(FILE* f, const CDuji& footing, const char* ro
   return d;
 }
 
-void CDujiTxt_EN::WriteDujiBasicInfo_EN(FILE* f, const CDuji& footing) {
-  const DujiInfo d = WriteDujiBasicInfoHead_EN(f, footing, "%-50s%-30s\n", "Information", "%.1f(From footing top)");
+void CDujiTxt_EN::WriteDujiBasicInfo_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  const DujiInfo d = WriteDujiBasicInfoHead_EN(run, f, footing, "%-50s%-30s\n", "Information", "%.1f(From footing top)");
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-50s%-30s\n", label, value.c_str()); };
   item("  11. Strength grade of concrete", ReportFormat("RC=%d", d.grade));
   item("  12. Strength of main reinforcement(N/mm2)", ReportFormat("fy=%.0f", d.fy));
@@ -112,9 +112,9 @@ void CDujiTxt_EN::WriteDujiLoadLegend_EN(FILE* f) {
               "*  calculation is not repeated                                                   *", kEnFrame});
 }
 
-void CDujiTxt_EN::WriteDujiLoadTable_EN(FILE* f, const CDuji& footing) {
+void CDujiTxt_EN::WriteDujiLoadTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-30s%10s%10s%10s%10s%10s", "Load case", "N", "Mx", "My", "Qx", "Qy"));
-  const std::vector<DujiLoadRow> rows = DujiLoadRows(footing);
+  const std::vector<DujiLoadRow> rows = DujiLoadRows(run, footing);
   if (rows.empty()) return;
   for (const DujiLoadRow& r : rows)
     WriteReportLine(f, PadRight(r.title, 30) + EnNum("%.1f", r.N, 10) + EnNum("%.1f", r.Mx, 10) +
@@ -122,8 +122,8 @@ void CDujiTxt_EN::WriteDujiLoadTable_EN(FILE* f, const CDuji& footing) {
   std::fputc('\n', f);
 }
 
-void CDujiTxt_EN::WriteDujiFsbLoadTable_EN(FILE* f, const CDuji& footing) {
-  const std::vector<DujiFsbRow> rows = DujiFsbRows(footing);
+void CDujiTxt_EN::WriteDujiFsbLoadTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  const std::vector<DujiFsbRow> rows = DujiFsbRows(run, footing);
   if (rows.empty()) return;
   EnLines(f, {kEnFrame, "*  Loads transmitted from waterproof plate to the independent foundation are:    *", kEnFrame});
   WriteReportLine(f, ReportFormat("%-20s%10s%10s%10s", "Load case", "N", "Mx", "My"));
@@ -157,9 +157,9 @@ std::string EnStep(const DujiSectRow& r) {
   return r.step == -1 ? std::string("FEA") + (r.top ? "(-)" : "(+)") : ReportFormat("%d", r.step);
 }
 
-void EnMomentTable(FILE* f, const CDuji& footing, int columns) {
+void EnMomentTable(const RunContext& run, FILE* f, const CDuji& footing, int columns) {
   WriteReportLine(f, columns == 2 ? "Comb       Mx(+)     My(+)" : "Comb       Mx(+)     My(+)     Mx(-)     My(-)");
-  for (const DujiMomentRow& r : DujiMomentRows(footing)) {
+  for (const DujiMomentRow& r : DujiMomentRows(run, footing)) {
     std::string line = PadRight(ReportFormat("(%2d)", r.comb + 1), 6);
     for (int k = 0; k < columns; ++k) line += EnNum("%.1f", r.m[k], 10);
     WriteReportLine(f, line);
@@ -169,7 +169,7 @@ void EnMomentTable(FILE* f, const CDuji& footing, int columns) {
 
 }  // namespace
 
-void CDujiTxt_EN::WriteDujiSectLegend_EN(FILE* f) {
+void CDujiTxt_EN::WriteDujiSectLegend_EN(const RunContext& run, FILE* f) {
   EnCodeLines(f);
   for (const char* l : {"*  Reinforcement for cross-section of independent foundation slab is output      *",
                         "*  STEP:   Step No.                                                              *",
@@ -182,14 +182,14 @@ void CDujiTxt_EN::WriteDujiSectLegend_EN(FILE* f) {
                         "*  Rs':     Calculation reinforcement ratio, Rs'=As'/(b0*h0)                     *"})
     WriteReportLine(f, l);
   WriteReportLine(f, ReportFormat("*  Rs,min: The minimum reinforcement ratio((%0.2f%%)) .                              *",
-                                  static_cast<float>(CurCalPara().MINGJ[CCalPara::kDJ]) * 100.0f));
+                                  static_cast<float>(run.para.MINGJ[CCalPara::kDJ]) * 100.0f));
   EnLines(f, {"*  As,min: The minimum reinforcement area(mm*mm), As,min=Rs,min*b0*h             *", kEnFrame});
 }
 
-void CDujiTxt_EN::WriteDujiSectTable_EN(FILE* f, const CDuji& footing) {
+void CDujiTxt_EN::WriteDujiSectTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-12s%10s%10s%10s%10s%10s%10s%10s%10s%10s%10s%12s", "Section No.", "STEP", "Direct", "b",
                                   "b0", "h0", "M", "Comb", "As'", "Rs'(%)", "As,min", "Rs,min(%)"));
-  for (const DujiSectRow& r : DujiSectRows(footing, false))
+  for (const DujiSectRow& r : DujiSectRows(run, footing, false))
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 12) + EnText(EnStep(r), 10) + EnText(r.dir, 10) +
                            EnNum("%.0f", r.b, 10) + EnNum("%.0f", r.b0, 10) + EnNum("%.0f", r.h0, 10) + EnNum("%.1f", r.M, 10) +
                            EnComb(r.comb, 10) + EnNum("%.1f", r.As, 10) + EnNum("%.4f", r.Rs, 10) + EnNum("%.1f", r.AsMin, 10) +
@@ -206,10 +206,10 @@ void CDujiTxt_EN::WriteDujiRebarLegend_EN(FILE* f) {
               "*  Rs,max: The maximum reinforcement ratio is equal to 4%.                       *", kEnFrame});
 }
 
-void CDujiTxt_EN::WriteDujiRebarTable_EN(FILE* f, const CDuji& footing) {
+void CDujiTxt_EN::WriteDujiRebarTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-15s%10s%10s%10s%10s%15s", "Bar direction", "Section", "As", "Rs(%)", "Rs1(%)", "Rs1>Rs,max"));
   const char* const names[2] = {"x", "y"};
-  const std::vector<DujiRebarRow> rows = DujiRebarRows(footing, false);
+  const std::vector<DujiRebarRow> rows = DujiRebarRows(run, footing, false);
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const DujiRebarRow& r = rows[k];
     WriteReportLine(f, PadRight(names[k], 15) + EnText(ReportFormat("No.%d", r.section), 10) + EnNum("%.1f", r.As, 10) +
@@ -224,7 +224,7 @@ void CDujiTxt_EN::WriteDujiMomentLegend_EN(FILE* f) {
               "*  My(+):     Moment around the X-axis. To calculate bottom bar area in Y        *", kEnFrame});
 }
 
-void CDujiTxt_EN::WriteDujiMomentTable_EN(FILE* f, const CDuji& footing) { EnMomentTable(f, footing, 2); }
+void CDujiTxt_EN::WriteDujiMomentTable_EN(const RunContext& run, FILE* f, const CDuji& footing) { EnMomentTable(run, f, footing, 2); }
 
 void CDujiTxt_EN::WriteDujiFeaSectLegend_EN(FILE* f) {
   EnCodeLines(f);
@@ -238,9 +238,9 @@ void CDujiTxt_EN::WriteDujiFeaSectLegend_EN(FILE* f) {
               "*  As':    Reinforcement area (mm*mm/m)                                          *", kEnFrame});
 }
 
-void CDujiTxt_EN::WriteDujiFeaSectTable_EN(FILE* f, const CDuji& footing) {
+void CDujiTxt_EN::WriteDujiFeaSectTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-12s%10s%10s%10s%10s%10s%10s%10s", "Section No.", "STEP", "Direct", "b0", "h0", "M", "Comb", "As'"));
-  for (const DujiSectRow& r : DujiSectRows(footing, true))
+  for (const DujiSectRow& r : DujiSectRows(run, footing, true))
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 12) + EnText(EnStep(r), 10) + EnText(r.dir, 10) +
                            EnNum("%.0f", r.b0, 10) + EnNum("%.0f", r.h0, 10) + EnNum("%.1f", r.M, 10) + EnComb(r.comb, 10) +
                            EnNum("%.1f", r.AsPerM, 10));
@@ -259,15 +259,15 @@ void CDujiTxt_EN::WriteDujiFeaRebarLegend_EN(FILE* f) {
 
 // The over-reinforcement verdict is the Chinese book's (GB 50007-2011 8.2.12 on the governing section), so
 // both languages judge a footing alike.
-void CDujiTxt_EN::WriteDujiFeaRebarTable_EN(FILE* f, const CDuji& footing) {
+void CDujiTxt_EN::WriteDujiFeaRebarTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-15s%10s%10s%10s%10s%15s", "Bar direction", "As", "b", "Area", "Rs", "Rs>Rs,max"));
   const char* const names[4] = {"x_bot", "x_top", "y_bot", "y_top"};
-  const std::vector<DujiRebarRow> rows = DujiRebarRows(footing, true);
-  const CDujiDef* def = footing.FindDef(*g_pCurModel);
+  const std::vector<DujiRebarRow> rows = DujiRebarRows(run, footing, true);
+  const CDujiDef* def = footing.FindDef(run.model);
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const DujiRebarRow& r = rows[k];
     const double side = def == nullptr ? 0.0 : (k < 2 ? def->m_dB[0] : def->m_dS[0]) * 0.001;
-    const std::string b = footing.IsFea(*g_pCurModel) != 0 ? std::string("1.0") : ReportFormat("%.3f", side);
+    const std::string b = footing.IsFea(run.model) != 0 ? std::string("1.0") : ReportFormat("%.3f", side);
     WriteReportLine(f, PadRight(names[k], 15) + EnNum("%.1f", r.As, 10) + EnText(b, 10) + EnNum("%.0f", r.area, 10) +
                            EnNum("%.2f", r.Rs, 10) + EnText(r.over ? "YES" : "NO", 15));
   }
@@ -280,12 +280,12 @@ void CDujiTxt_EN::WriteDujiFeaMomentLegend_EN(FILE* f) {
               "*  My:     Moment around the X-axis. To calculate bottom bar area in Y           *", kEnFrame});
 }
 
-void CDujiTxt_EN::WriteDujiFeaMomentTable_EN(FILE* f, const CDuji& footing) { EnMomentTable(f, footing, 4); }
+void CDujiTxt_EN::WriteDujiFeaMomentTable_EN(const RunContext& run, FILE* f, const CDuji& footing) { EnMomentTable(run, f, footing, 4); }
 
 // ---- punching, shear, local compression ----
 
-void CDujiTxt_EN::WriteDujiPunchLegend_EN(FILE* f, const CDuji& footing) {
-  if (footing.IsFea(*g_pCurModel) != 0) {
+void CDujiTxt_EN::WriteDujiPunchLegend_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (footing.IsFea(run.model) != 0) {
     EnLines(f, {kEnFrame, "*  Footing punching calculation is finite element method.                        *",
                 "*  Code:  According to China code GB50007-2011, 8.4.7.                           *",
                 "*         According to China code GB50010-2010, appendix F                       *",
@@ -322,15 +322,15 @@ void CDujiTxt_EN::WriteDujiPunchLegend_EN(FILE* f, const CDuji& footing) {
               "*  According to China code GB50007-2011, 8.4.7.                                  *", kEnFrame});
 }
 
-void CDujiTxt_EN::WriteDujiPunchTable_EN(FILE* f, const CDuji& footing) {
+void CDujiTxt_EN::WriteDujiPunchTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   std::vector<DujiPunchRow> rows;
-  const int n = DujiPunchRows(footing, rows);
+  const int n = DujiPunchRows(run, footing, rows);
   if (n == -1) {
     WriteReportLine(f, "It do not need to calculate the punching when Aspect ratio to meet the requirements of rigid angle. ");
     std::fputc('\n', f);
     return;
   }
-  if (n == 0) return WriteDujiFeaPunchTable_EN(f, footing);
+  if (n == 0) return WriteDujiFeaPunchTable_EN(run, f, footing);
   WriteReportLine(f, ReportFormat("%-10s%8s%8s%8s%10s%8s%8s%8s%8s%8s%8s%8s%10s", "Cone side", "STEP", "Direct", "Comb", "Fl",
                                   "βhp", "ft", "am", "h0", "at", "ab", "R/S", "Result"));
   for (const DujiPunchRow& r : rows)
@@ -341,9 +341,9 @@ void CDujiTxt_EN::WriteDujiPunchTable_EN(FILE* f, const CDuji& footing) {
   std::fputc('\n', f);
 }
 
-void CDujiTxt_EN::WriteDujiFeaPunchTable_EN(FILE* f, const CDuji& footing) {
+void CDujiTxt_EN::WriteDujiFeaPunchTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   std::vector<DujiBodyPunchRow> columns, walls;
-  DujiBodyPunchRows(footing, columns, walls);
+  DujiBodyPunchRows(run, footing, columns, walls);
   if (!columns.empty()) {
     WriteReportLine(f, ReportFormat("%-20s%6s%8s%8s%8s%8s%6s%6s%6s%8s%8s%8s%8s%6s%6s%6s%6s%12s", "Wall and Column No.", "Comb",
                                     "Fl", "Munb,x", "Munb,y", "um", "h0", "αsx", "αsy", "cABx", "cABy", "Isx", "Isy", "βs",
@@ -372,8 +372,8 @@ void CDujiTxt_EN::WriteDujiFeaPunchTable_EN(FILE* f, const CDuji& footing) {
   }
 }
 
-void CDujiTxt_EN::WriteDujiShearLegend_EN(FILE* f) {
-  const CCalPara& p = CurCalPara();
+void CDujiTxt_EN::WriteDujiShearLegend_EN(const RunContext& run, FILE* f) {
+  const CCalPara& p = run.para;
   const std::string frame = BoxBorder(85);
   WriteReportLine(f, frame);
   WriteReportLine(f, "* Column and junction of direction of four cross-section of shear check results     *");
@@ -406,8 +406,8 @@ void CDujiTxt_EN::WriteDujiShearLegend_EN(FILE* f) {
 }
 
 // βhs is the Chinese book's (the regional rule of DBJ50-047-2016 8.2.9 included).
-void CDujiTxt_EN::WriteDujiShearTable_EN(FILE* f, const CDuji& footing) {
-  const DujiShear s = DujiShearOf(footing);
+void CDujiTxt_EN::WriteDujiShearTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  const DujiShear s = DujiShearOf(run, footing);
   if (s.conditions) {
     WriteReportLine(f, ReportFormat("%-10s%8s%8s%8s%45s", "Direction", "b", "bc", "h0", "Result"));
     const char* side[2][2] = {{"x+", "x-"}, {"y+", "y-"}};
@@ -463,11 +463,11 @@ void CDujiTxt_EN::WriteDujiCompressLegend_EN(FILE* f) {
               "*      strength grade.                                                           *", kEnFrame});
 }
 
-void CDujiTxt_EN::WriteDujiCompressTable_EN(FILE* f, const CDuji& footing) {
+void CDujiTxt_EN::WriteDujiCompressTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, ReportFormat("%-6s%10s%8s%8s%8s%10s%10s%10s%8s%35s", "Comb", "Fl", "βc", "βl", "fc", "Aln", "Ab", "Al", "R/S",
                                   "Result"));
   DujiCompressRow r;
-  if (DujiCompressRowOf(footing, r)) {
+  if (DujiCompressRowOf(run, footing, r)) {
     const char* verdict = r.verdict == 0   ? "Not OK"
                           : r.verdict == 1 ? "With Indirect Reinforcement"
                                            : "Without Indirect Reinforcement";
@@ -480,8 +480,8 @@ void CDujiTxt_EN::WriteDujiCompressTable_EN(FILE* f, const CDuji& footing) {
 
 // ---- bearing and settlement ----
 
-void CDujiTxt_EN::WriteDujiBearingLegend_EN(FILE* f) {
-  const int choice = CurCalPara().istander;
+void CDujiTxt_EN::WriteDujiBearingLegend_EN(const RunContext& run, FILE* f) {
+  const int choice = run.para.istander;
   const int code = choice == 5 ? 0 : choice;
   if (code < 0 || code > 4) {
     std::fputc('\n', f);
@@ -561,13 +561,13 @@ void CDujiTxt_EN::WriteDujiBearingLegend_EN(FILE* f) {
               "*  E:        Seismic combination mark                                            *", kEnFrame});
 }
 
-void CDujiTxt_EN::WriteDujiBearingTable_EN(FILE* f, const CDuji& footing) {
-  const int choice = CurCalPara().istander;
+void CDujiTxt_EN::WriteDujiBearingTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  const int choice = run.para.istander;
   if (choice == 0 || choice == 1 || choice == 4 || choice == 5)
     WriteReportLine(f, "Comb      Pk,avg    Pk,max    Pk,min    fa(fa*ξa)       AVG       MAX        A0/A(%)");
   else if (choice == 2 || choice == 3)
     WriteReportLine(f, "Comb      Pk,avg    Pk,max    Pk,min    fd(fd*ξa)       AVG       MAX        A0/A(%)");
-  for (const DujiBearingRow& r : DujiBearingRows(footing))
+  for (const DujiBearingRow& r : DujiBearingRows(run, footing))
     WriteReportLine(f, EnText(r.label, 6) + EnNum("%.1f", r.avg, 10) + EnNum("%.1f", r.max, 10) + EnNum("%.1f", r.min, 10) +
                            EnNum("%.1f", r.cap, 14) + EnText(r.okAvg ? "OK" : "Not OK", 10) +
                            EnText(r.okMax ? "OK" : "Not OK", 10) + EnText(r.zero, 15));
@@ -586,27 +586,27 @@ void CDujiTxt_EN::WriteDujiSettleLegend_EN(FILE* f) {
               "*  s:   Ultimate deformation of foundation(mm)                                   *", kEnFrame});
 }
 
-void CDujiTxt_EN::WriteDujiSettleSection_EN(FILE* f, const CDuji& footing) {
-  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
+void CDujiTxt_EN::WriteDujiSettleSection_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) {
     WriteReportLine(f, "No geological data, no settlement!");
     std::fputc('\n', f);
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  DujiSettleDetail(footing, *d);
-  if (g_nQuasiComb >= 0) WriteDujiSettleRows_EN(f, footing, *d);
+  DujiSettleDetail(run, footing, *d);
+  if (run.quasiComb >= 0) WriteDujiSettleRows_EN(run, f, footing, *d);
 }
 
-void WriteDujiSettleRows_EN(FILE* f, const CDuji& footing, const CSettleDetail& detail) {
+void WriteDujiSettleRows_EN(const RunContext& run, FILE* f, const CDuji& footing, const CSettleDetail& detail) {
   const CSettleDetail* d = &detail;
-  const CDujiDef* def = footing.FindDef(*g_pCurModel);
+  const CDujiDef* def = footing.FindDef(run.model);
   const double area = def != nullptr ? def->m_dS[0] * def->m_dB[0] : 0.0;
-  const CDujiResult* quasi = footing.GetResult(g_nQuasiComb, 1);
+  const CDujiResult* quasi = footing.GetResult(run.quasiComb, 1);
   const double total = quasi != nullptr ? area * quasi->m_fPavg * 1e-6 : 0.0;
   const auto item = [f](const char* label, const std::string& value) { WriteReportLine(f, PadRight(label, 50) + PadRight(value, 20)); };
   item("Total load", ReportFormat("∑(F+G)=%.1f", total));
   item("Isolated base area", ReportFormat("AREA=%.1f", area * 1e-6));
-  item("Removed soil weight", ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, footing.m_dBotElev, &footing.m_pt)));
+  item("Removed soil weight", ReportFormat("Pc=%.1f", CalcuSoilOverburden(run.model.m_pCalPara, run.soil, footing.m_dBotElev, &footing.m_pt)));
   item("Additional pressure on the base", ReportFormat("P0=%.1f", footing.m_dP0));
   item("Empirical coefficient of settlement", ReportFormat("ψ=%.3f", d->dCoef));
   item("Soil Thickness", ReportFormat("ΔZ=%.1f", d->dDz));

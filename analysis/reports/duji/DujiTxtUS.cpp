@@ -10,6 +10,7 @@
 #include "members/pile/CSoilData.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaPlate.h"
+#include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "reports/dais/FeaSectLegendUS_EN.h"
 #include "reports/diliang/CDiliangTxt.h"
@@ -22,7 +23,6 @@
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
@@ -39,11 +39,11 @@ void UsBox(FILE* f, int width, std::initializer_list<const char*> lines) {
 std::string UsNum(const char* format, double v, int width) { return PadLeft(ReportFormat(format, v), width); }
 std::string UsText(const std::string& text, int width) { return PadLeft(text, width); }
 
-void UsSectTable(FILE* f, const CDuji& footing, const char* first, int width) {
+void UsSectTable(const RunContext& run, FILE* f, const CDuji& footing, const char* first, int width) {
   std::string head = PadRight(first, width);
   for (const char* h : {"STEP", "Direct", "b0", "d", "M", "Comb", "As'", "Rs'", "As,min", "Rs,min"}) head += PadLeft(h, 10);
   WriteReportLine(f, head);
-  for (const DujiSectRow& r : DujiSectRowsUS(footing)) {
+  for (const DujiSectRow& r : DujiSectRowsUS(run, footing)) {
     const std::string step = r.step == -1 ? std::string("FEA") + (r.top ? "(-)" : "(+)") : ReportFormat("%d", r.step);
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), width) + UsText(step, 10) + UsText(r.dir, 10) +
                            UsNum("%.0f", r.b0, 10) + UsNum("%.0f", r.h0, 10) + UsNum("%.1f", r.M, 10) +
@@ -62,18 +62,18 @@ std::string UsBandLabel(const DujiBandRow& r, bool fea, bool en) {
   return label;
 }
 
-void UsBandTable(FILE* f, const CDuji& footing, bool fea, bool en) {
+void UsBandTable(const RunContext& run, FILE* f, const CDuji& footing, bool fea, bool en) {
   const int width = en ? 25 : 16;
   WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", width) + PadLeft("As", 10) + PadLeft("b", 10) + PadLeft("Rs", 10));
-  for (const DujiBandRow& r : DujiBandRowsUS(footing, fea))
+  for (const DujiBandRow& r : DujiBandRowsUS(run, footing, fea))
     WriteReportLine(f, PadRight(UsBandLabel(r, fea, en), width) + UsNum("%.1f", r.As, 10) + UsNum("%.3f", r.b, 10) +
                            UsNum("%.2f", r.Rs, 10));
   std::fputc('\n', f);
 }
 
-void UsBearingTable(FILE* f, const CDuji& footing, bool en) {
+void UsBearingTable(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "    Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX     A0/A(%)");
-  for (const DujiBearingRow& r : DujiBearingRowsUS(footing))
+  for (const DujiBearingRow& r : DujiBearingRowsUS(run, footing))
     WriteReportLine(f, UsText(r.label, 6) + UsNum("%.1f", r.avg, 10) + UsNum("%.1f", r.max, 10) + UsNum("%.1f", r.min, 10) +
                            UsNum("%.1f", r.cap, 14) + UsText(r.okMax ? (en ? "YES" : "满足") : (en ? "NO" : "不满足"), 10) +
                            UsText(r.zero, 12));
@@ -89,12 +89,12 @@ void CDujiTxtUS::WriteDujiHeaderUS(FILE* f) {
   WriteReportTimeUS(f);
 }
 
-void CDujiTxtUS::WriteDujiBasicInfoUS(FILE* f, const CDuji& footing) { WriteDujiBasicInfoIntl(f, footing, 2); }
+void CDujiTxtUS::WriteDujiBasicInfoUS(const RunContext& run, FILE* f, const CDuji& footing) { WriteDujiBasicInfoIntl(run, f, footing, 2); }
 
-void CDujiTxtUS::WriteDujiBookUS(FILE* f, const CDuji& footing) {
+void CDujiTxtUS::WriteDujiBookUS(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteDujiHeaderUS(f);
-  WriteDujiBookChapters(f, footing, DujiBookPartsOf(2, false), false, footing.IsFea(*g_pCurModel) != 0);
-  WriteLoadCombAppendix(*g_pCurModel, f);
+  WriteDujiBookChapters(run, f, footing, DujiBookPartsOf(2, false), false, footing.IsFea(run.model) != 0);
+  WriteLoadCombAppendix(run.model, f);
 }
 
 void CDujiTxtUS::WriteDujiSectLegendUS(FILE* f) {
@@ -121,10 +121,10 @@ void CDujiTxtUS::WriteDujiFeaSectLegendUS(FILE* f) {
                 "          fy>=420MPa时，Rs,min=max(0.0018*420*h/(fy*d),0.0014h/d)", nullptr});
 }
 
-void CDujiTxtUS::WriteDujiSectTableUS(FILE* f, const CDuji& footing) { UsSectTable(f, footing, "截面号", 6); }
+void CDujiTxtUS::WriteDujiSectTableUS(const RunContext& run, FILE* f, const CDuji& footing) { UsSectTable(run, f, footing, "截面号", 6); }
 
-void CDujiTxtUS::WriteDujiAsLegendUS(FILE* f) {
-  if (CurCalPara().nDujiUniformShortRebar != 0)
+void CDujiTxtUS::WriteDujiAsLegendUS(const RunContext& run, FILE* f) {
+  if (run.para.nDujiUniformShortRebar != 0)
     UsBox(f, 82, {nullptr, "  以下输出按计算、构造取大的配筋量", "  As:     x向或y向每延米的底筋面积(mm*mm/m)，As = max(As', Asmin)/b)",
                   "  b:      x向或y向断面的宽度(m)，总配筋面积为 As*b", "  Rs:     x向或y向的配筋率",
                   "  注: 为便于施工，长方形独立基础短边方向统一按柱下区域配筋率配筋", "      柱下区配筋面积 As1 = γs*max(As',Asmin)*b0",
@@ -138,8 +138,8 @@ void CDujiTxtUS::WriteDujiAsLegendUS(FILE* f) {
                   "      γs=2/(β+1)，β 为独立基础长边和短边尺寸之比", nullptr});
 }
 
-void CDujiTxtUS::WriteDujiFeaAsLegendUS(FILE* f) {
-  if (CurCalPara().nDujiUniformShortRebar != 0)
+void CDujiTxtUS::WriteDujiFeaAsLegendUS(const RunContext& run, FILE* f) {
+  if (run.para.nDujiUniformShortRebar != 0)
     UsBox(f, 82, {nullptr, "  以下输出按计算、构造取大的配筋量", "  As:     x向或y向每延米的底筋面积(mm*mm/m)，As = max(As', Asmin))",
                   "  b:      x向或y向断面的宽度(m)，总配筋面积为 As*b", "  Rs:     x向或y向的配筋率",
                   "  注: 为便于施工，长方形独立基础短边方向统一按柱下区域配筋率配筋",
@@ -155,8 +155,8 @@ void CDujiTxtUS::WriteDujiFeaAsLegendUS(FILE* f) {
                   "      γs=2/(β+1)，β 为独立基础长边和短边尺寸之比", nullptr});
 }
 
-void CDujiTxtUS::WriteDujiAsTableUS(FILE* f, const CDuji& footing) { UsBandTable(f, footing, false, false); }
-void CDujiTxtUS::WriteDujiFeaAsTableUS(FILE* f, const CDuji& footing) { UsBandTable(f, footing, true, false); }
+void CDujiTxtUS::WriteDujiAsTableUS(const RunContext& run, FILE* f, const CDuji& footing) { UsBandTable(run, f, footing, false, false); }
+void CDujiTxtUS::WriteDujiFeaAsTableUS(const RunContext& run, FILE* f, const CDuji& footing) { UsBandTable(run, f, footing, true, false); }
 
 void CDujiTxtUS::WriteDujiBearingLegendUS(FILE* f) {
   UsBox(f, 82, {nullptr, "  以下输出独立基础的最大、最小基底压力(kPa)，及零压力区面积的比例", "  验算公式: 竖向荷载组合，pk,max <= fak",
@@ -167,7 +167,7 @@ void CDujiTxtUS::WriteDujiBearingLegendUS(FILE* f) {
                 "  A0/A:     按零压力区百分比验算是否满足", "  W:        风荷载组合标记", "  E:        地震组合标记", nullptr});
 }
 
-void CDujiTxtUS::WriteDujiBearingSectionUS(FILE* f, const CDuji& footing) { UsBearingTable(f, footing, false); }
+void CDujiTxtUS::WriteDujiBearingSectionUS(const RunContext& run, FILE* f, const CDuji& footing) { UsBearingTable(run, f, footing, false); }
 
 void CDujiTxtUS::WriteDujiSettleLegendUS(FILE* f) {
   UsBox(f, 82, {nullptr, "  以下输出独立基础中心处的沉降，按分层总和法计算", "  计算公式: s = ψ * ∑s", nullptr, "  各符号含义如下：",
@@ -182,19 +182,19 @@ void CDujiTxtUS_EN::WriteDujiHeaderUS_EN(FILE* f) {
   WriteReportTimeUS(f);
 }
 
-void CDujiTxtUS_EN::WriteDujiBasicInfoUS_EN(FILE* f, const CDuji& footing) {
-  const DujiInfo d = WriteDujiBasicInfoHead_EN(f, footing, "%-45s%-30s\n", "Information", "%.1f(Calculated from the top of the foundation)");
+void CDujiTxtUS_EN::WriteDujiBasicInfoUS_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  const DujiInfo d = WriteDujiBasicInfoHead_EN(run, f, footing, "%-45s%-30s\n", "Information", "%.1f(Calculated from the top of the foundation)");
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
   item("  11. Concrete compressive strength(N/mm2)", "fc'=" + ReportNumberAsTyped(d.strength, 0));
   float fy = 0, fyc = 0;
-  GetRebarFyk(CurOrMainCalParaPtr(), d.steelGrade, &fy, &fyc);
+  GetRebarFyk(run.model.m_pCalPara, d.steelGrade, &fy, &fyc);
   item("  12. Main reinforcement strength(N/mm2)", ReportFormat("fy=%.0f", static_cast<double>(fy)));
   std::fputc('\n', f);
 }
 
-void CDujiTxtUS_EN::WriteDujiBookUS_EN(FILE* f, const CDuji& footing) {
+void CDujiTxtUS_EN::WriteDujiBookUS_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteDujiHeaderUS_EN(f);
-  WriteDujiBookChapters(f, footing, DujiBookPartsOf(2, true), true, footing.IsFea(*g_pCurModel) != 0);
+  WriteDujiBookChapters(run, f, footing, DujiBookPartsOf(2, true), true, footing.IsFea(run.model) != 0);
   WriteDujiLoadCombAppendix_EN(f);
 }
 
@@ -219,14 +219,14 @@ void CDujiTxtUS_EN::WriteDujiSectLegendUS_EN(FILE* f) {
          nullptr});
 }
 
-void CDujiTxtUS_EN::WriteDujiSectTableUS_EN(FILE* f, const CDuji& footing) { UsSectTable(f, footing, "Section No.", 12); }
+void CDujiTxtUS_EN::WriteDujiSectTableUS_EN(const RunContext& run, FILE* f, const CDuji& footing) { UsSectTable(run, f, footing, "Section No.", 12); }
 
-void CDujiTxtUS_EN::WriteDujiAsLegendUS_EN(FILE* f) {
+void CDujiTxtUS_EN::WriteDujiAsLegendUS_EN(const RunContext& run, FILE* f) {
   const char* as = "  As:  Reinforcing area of the bottom of each linear meter with x or y(mm*mm/m),As = max(As', Asmin)/b)";
   const char* b = "  b:   The width of the x- or y-direction section(m).The total reinforcement area is As*b";
   const char* rs = "  Rs:  Reinforcement ratio in x or y direction";
   const char* head = "  The following output is the larger of the calculated and constructed reinforcements";
-  if (CurCalPara().nDujiUniformShortRebar != 0)
+  if (run.para.nDujiUniformShortRebar != 0)
     UsBox(f, 108, {nullptr, head, as, b, rs,
                    "  Note:In order to facilitate the construction, the short-side direction of the rectangular isolate",
                    "       footings is uniformly reinforced according to the reinforcement ratio under the column",
@@ -242,12 +242,12 @@ void CDujiTxtUS_EN::WriteDujiAsLegendUS_EN(FILE* f) {
                    "       γs=2/(β+1),β is the ratio of the long-side and short-side dimensions of the isolate footing", nullptr});
 }
 
-void CDujiTxtUS_EN::WriteDujiFeaAsLegendUS_EN(FILE* f) {
+void CDujiTxtUS_EN::WriteDujiFeaAsLegendUS_EN(const RunContext& run, FILE* f) {
   const char* as = "  As:   Reinforcing area of the bottom of each linear meter with x or y(mm*mm/m),As = max(As', Asmin)/b)";
   const char* b = "  b:    The width of the x- or y-direction section(m).The total reinforcement area is As*b";
   const char* rs = "  Rs:   Reinforcement ratio in x or y direction";
   const char* head = "  The following output is the larger of the calculated and constructed reinforcements";
-  if (CurCalPara().nDujiUniformShortRebar != 0)
+  if (run.para.nDujiUniformShortRebar != 0)
     UsBox(f, 108, {nullptr, head, as, b, rs,
                    "  Note:In order to facilitate the construction, the short-side direction of the rectangular isolate",
                    "       footings is uniformly reinforced according to the reinforcement ratio under the column",
@@ -263,25 +263,25 @@ void CDujiTxtUS_EN::WriteDujiFeaAsLegendUS_EN(FILE* f) {
                    "        γs=2/(β+1),β is the ratio of the long-side and short-side dimensions of the isolate footing", nullptr});
 }
 
-void CDujiTxtUS_EN::WriteDujiAsTableUS_EN(FILE* f, const CDuji& footing) { UsBandTable(f, footing, false, true); }
-void CDujiTxtUS_EN::WriteDujiFeaAsTableUS_EN(FILE* f, const CDuji& footing) { UsBandTable(f, footing, true, true); }
-void CDujiTxtUS_EN::WriteDujiBearingSectionUS_EN(FILE* f, const CDuji& footing) { UsBearingTable(f, footing, true); }
+void CDujiTxtUS_EN::WriteDujiAsTableUS_EN(const RunContext& run, FILE* f, const CDuji& footing) { UsBandTable(run, f, footing, false, true); }
+void CDujiTxtUS_EN::WriteDujiFeaAsTableUS_EN(const RunContext& run, FILE* f, const CDuji& footing) { UsBandTable(run, f, footing, true, true); }
+void CDujiTxtUS_EN::WriteDujiBearingSectionUS_EN(const RunContext& run, FILE* f, const CDuji& footing) { UsBearingTable(run, f, footing, true); }
 
-void CDujiTxtUS_EN::WriteDujiSettleSectionUS_EN(FILE* f, const CDuji& footing) {
-  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
+void CDujiTxtUS_EN::WriteDujiSettleSectionUS_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) {
     WriteReportLine(f, "Settlement is not calculated without geological data input!");
     std::fputc('\n', f);
     return;
   }
   auto d = std::make_unique<CSettleDetail>();
-  if (!DujiSettleDetailOfQuasi(footing, *d)) return;
-  const CDujiDef* def = footing.FindDef(*g_pCurModel);
+  if (!DujiSettleDetailOfQuasi(run, footing, *d)) return;
+  const CDujiDef* def = footing.FindDef(run.model);
   const double area = def != nullptr ? def->m_dS[0] * def->m_dB[0] : 0.0;
-  const CDujiResult* quasi = footing.GetResult(g_nQuasiComb, 1);
+  const CDujiResult* quasi = footing.GetResult(run.quasiComb, 1);
   const auto item = [f](const char* label, const std::string& value) { WriteReportLine(f, PadRight(label, 45) + PadRight(value, 20)); };
   item("Total load(kN)", ReportFormat("∑(F+G)=%.1f", quasi != nullptr ? area * quasi->m_fPavg * 1e-6 : 0.0));
   item("Bottom area of the isolate footing(m*m)", ReportFormat("AREA=%.1f", area * 1e-6));
-  item("Soil weight stress on the substrate(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, footing.m_dBotElev, &footing.m_pt)));
+  item("Soil weight stress on the substrate(kPa)", ReportFormat("Pc=%.1f", CalcuSoilOverburden(run.model.m_pCalPara, run.soil, footing.m_dBotElev, &footing.m_pt)));
   item("Substrate additional pressure(kPa)", ReportFormat("P0=%.1f", footing.m_dP0));
   item("Settlement empirical coefficient", ReportFormat("ψ=%.3f", d->dCoef));
   item("Soil thickness for calculation", ReportFormat("ΔZ=%.1f", d->dDz));

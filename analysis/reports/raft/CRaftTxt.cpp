@@ -13,6 +13,7 @@
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
+#include "model/CurCalPara.h"
 #include "loads/LoadTotals.h"
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"

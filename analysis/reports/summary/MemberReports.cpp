@@ -122,7 +122,7 @@ const MemberKey kKeys[] = {
 void ReportRaft(const RunContext& run, const CRaft& raft, bool english) {
   if (!english) {
     CRaftTxt txt;
-    txt.WriteReport(CurrentRunContext(), raft);
+    txt.WriteReport(run, raft);
     return;
   }
   if (raft.nMainRaftId != -1) return;
@@ -168,19 +168,19 @@ void ReportDais(const RunContext& run, CDais& cap, bool english) {
 void ReportDuji(const RunContext& run, const CDuji& footing, bool english) {
   if (english)
     WithEditionClass<CDujiTxt_EN, CDujiTxtEU_EN, CDujiTxtUS_EN>(run.edition,
-                                                               [&](auto& txt) { txt.WriteReport(footing); });
+                                                               [&](auto& txt) { txt.WriteReport(run, footing); });
   else
-    CDujiTxt().WriteReport(footing);
+    CDujiTxt().WriteReport(run, footing);
 }
 
 // English: no EC2 class of its own, the Chinese-code one serves edition 1.
 void ReportDujiLiang(const RunContext& run, const CDuji& footing, bool english) {
   if (!english)
-    CDujiLiangTxt().WriteReport(footing);
+    CDujiLiangTxt().WriteReport(run, footing);
   else if (run.edition == 2)
-    CDujiLiangTxtUS_EN().WriteReport(footing);
+    CDujiLiangTxtUS_EN().WriteReport(run, footing);
   else
-    CDujiLiangTxt_EN().WriteReport(footing);
+    CDujiLiangTxt_EN().WriteReport(run, footing);
 }
 
 void ReportPile(const RunContext& run, const CPile& pile, bool english) {

@@ -182,7 +182,7 @@ void OverReinforcedDuji(const RunContext& run, FILE* f, bool en) {
                            "Rs,max:   最大配筋率，取4%"},
                           83);
   OverReinforcedMembers(run.model, f, run.model.m_aDuji, "DJ-%d", 30,
-                        [f, en](const CDuji& d) { en ? WriteDujiSectTable_EN(f, d) : WriteDujiSectTable(f, d); });
+                        [&run, f, en](const CDuji& d) { en ? WriteDujiSectTable_EN(run, f, d) : WriteDujiSectTable(run, f, d); });
 }
 
 void OverReinforcedLaliang(const RunContext& run, FILE* f, bool en) {

@@ -175,22 +175,22 @@ void MemberDesignSections(const RunContext& run, FILE* f, bool english, bool for
         if (forces) {
           english ? WriteDujiMomentLegend_EN(f) : WriteDujiMomentLegend(f);
         } else if (english) {
-          WriteDujiSectLegend_EN(f);
+          WriteDujiSectLegend_EN(CurrentRunContext(), f);
           WriteDujiBarLegend_EN(f);
         } else {
-          WriteDujiSectLegend(f);
+          WriteDujiSectLegend(CurrentRunContext(), f);
           WriteDujiBarLegend(f);
         }
       },
       m.m_aDuji, "DJ-%d", forces ? 26 : 76, kEvery, [&](const CDuji& d) {
         if (forces) {
-          english ? WriteDujiMomentTable_EN(f, d) : WriteDujiMomentTable(f, d);
+          english ? WriteDujiMomentTable_EN(CurrentRunContext(), f, d) : WriteDujiMomentTable(CurrentRunContext(), f, d);
         } else if (english) {
-          WriteDujiSectTable_EN(f, d);
-          WriteDujiBarTable_EN(f, d);
+          WriteDujiSectTable_EN(CurrentRunContext(), f, d);
+          WriteDujiBarTable_EN(CurrentRunContext(), f, d);
         } else {
-          WriteDujiSectTable(f, d);
-          WriteDujiBarTable(f, d);
+          WriteDujiSectTable(CurrentRunContext(), f, d);
+          WriteDujiBarTable(CurrentRunContext(), f, d);
         }
       });
   CLaliangTxt ll;
@@ -274,9 +274,9 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
       "TJ-%d", 66, kEvery,
       [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiBearingTable_EN(file, s) : tj.WriteTiaojiBearingTable(file, s); });
   MemberSection(
-      file, t("五、独立基础", "5 Footing"), [&] { english ? WriteDujiBearingLegend_EN(file) : WriteDujiBearingLegend(file); },
+      file, t("五、独立基础", "5 Footing"), [&] { english ? WriteDujiBearingLegend_EN(CurrentRunContext(), file) : WriteDujiBearingLegend(CurrentRunContext(), file); },
       m->m_aDuji, "DJ-%d", 66, kEvery,
-      [&](const CDuji& d) { english ? WriteDujiBearingSection_EN(file, d) : WriteDujiBearingSection(file, d); });
+      [&](const CDuji& d) { english ? WriteDujiBearingSection_EN(run, file, d) : WriteDujiBearingSection(run, file, d); });
   StandardAppendix(run, file, english);
   progress.Finish();
   CloseProjectReport(file, show);
@@ -365,7 +365,7 @@ void WriteSettleReport(const RunContext& run, bool english, int show) {
   MemberSection(
       file, t("四、独立基础", "4 Footing"), [&] { english ? WriteDujiSettleLegend_EN(file) : WriteDujiSettleLegend(file); },
       m->m_aDuji, "DJ-%d", 67, kEvery,
-      [&](const CDuji& d) { english ? WriteDujiSettleSection_EN(file, d) : WriteDujiSettleSection(file, d); });
+      [&](const CDuji& d) { english ? WriteDujiSettleSection_EN(CurrentRunContext(), file, d) : WriteDujiSettleSection(CurrentRunContext(), file, d); });
   CTiaojiTxt tj;
   CTiaojiTxt_EN tjEn;
   MemberSection(

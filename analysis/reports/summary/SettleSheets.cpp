@@ -123,7 +123,7 @@ void WriteDujiSettleSheet(const RunContext& run, const CDuji& footing) {
   SettleSheet(L"QEL-F沉降(独立基础%d).out", SettleSheetIndex(run.model.m_aDuji, &footing),
               "*                              独立基础沉降计算结果                              *", false, [&](FILE* f) {
                 WriteDujiSettleLegend(f);
-                WriteDujiSettleSection(f, footing);
+                WriteDujiSettleSection(CurrentRunContext(), f, footing);
               });
 }
 
@@ -132,6 +132,6 @@ void WriteDujiSettleSheet_EN(const RunContext& run, const CDuji& footing) {
               "*                              Result of Footing Settlement                      *", false,
               [&](FILE* f) {
                 WriteDujiSettleLegend_EN(f);
-                WriteDujiSettleSection_EN(f, footing);
+                WriteDujiSettleSection_EN(CurrentRunContext(), f, footing);
               });
 }

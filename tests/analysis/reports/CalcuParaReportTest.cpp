@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/analysis/reports/ExampleRun.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
@@ -122,10 +121,11 @@ TEST_F(ParaReport, CombinationsQuasiThenStandardThenBasic) {
 // Without a single quasi-permanent combination the centroid checks say so after the legend.
 TEST_F(ParaReport, CentroidCheckWithoutQuasiCombination) {
   const std::string text = Written(
-      [](FILE* f, bool) {
+      model,
+      [](const RunContext& run, FILE* f, bool) {
         CRaftTxt txt;
-        txt.WriteCenterCheckAll(ExampleRun(), f);
-        txt.WritePileCenterCheckAll(ExampleRun(), f);
+        txt.WriteCenterCheckAll(run, f);
+        txt.WritePileCenterCheckAll(run, f);
       },
       false);
   EXPECT_EQ(text, "  没有唯一的准永久组合，不做重心校核。\n  没有唯一的准永久组合，不做重心校核。\n");

@@ -35,6 +35,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
+#include "model/RunContext.h"
 #include "common/ReportText.h"
 #include "platform/winapi/TempDir.h"
 #include "reports/summary/SettleSheets.h"
@@ -58,6 +59,17 @@
 
 namespace {
 
+// The run of the model under test (the fixture's or the analysed example's) with the lists, the
+// quasi-permanent combination and the soil model its fixture set.
+RunContext TestRun() {
+  return RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData});
+}
+// The same with the lists rebuilt first, as the report commands build them before a whole book.
+RunContext BookRun() {
+  BuildCombKindLists();
+  return TestRun();
+}
+
 // A 10 m × 10 m footing at level 0 with p0 100 kPa over one soil of Es 10 MPa (GB 50007-2011 Appendix K:
 // z/b 1.5 at the 0.025 ratio, s' = 4 × 100 / 10 × 15 × 0.1369 = 82.1 mm in fifteen 1 m layers); the
 // quasi-permanent combination 0 gives pk,avg 120 kPa.
@@ -65,6 +77,8 @@ struct ReportFooting {
   MainModelScope s;
   CDuji* footing = nullptr;
   int savedQuasi = g_nQuasiComb;
+  CSoilModel* soil = nullptr;
+  CCombKindLists lists;
   ReportFooting() {
     CBaseModel& m = s.M();
     footing = new CDuji;
@@ -81,7 +95,7 @@ struct ReportFooting {
     r->nType = 3;
     m.m_aCombResult.Add(r);
     g_nQuasiComb = 0;
-    g_pSoilModel = new CSoilModel;
+    g_pSoilModel = soil = new CSoilModel;
     auto* hole = new CSoilData;
     auto* layer = new CSoilLayer;
     layer->m_dTop = 0.0;
@@ -92,6 +106,9 @@ struct ReportFooting {
     g_pSoilModel->m_aBorehole.Add(hole);
     g_pSoilModel->m_nMode = kSoilBoreholes;
   }
+  // The footing's run: its own lists, quasi-permanent combination 0 and the soil above (the sheets of the
+  // summary read the same from the current run).
+  RunContext Run() { return RunContextOf(s.M(), nullptr, lists, 0, SoilState{soil, nullptr}); }
   ~ReportFooting() {
     delete g_pSoilModel;
     g_pSoilModel = nullptr;
@@ -111,7 +128,7 @@ TEST(DujiReports, SettlementRowsOfTheFootingCentre) {
     t.s.M().m_pCalPara->fCJXS = param;
     t.footing->m_dSettle = -1.0;
     MemFile f;
-    WriteDujiSettleSection(f.fp(), *t.footing);
+    WriteDujiSettleSection(t.Run(), f.fp(), *t.footing);
     const std::string text = f.text();
     EXPECT_NEAR(DujiValueAfter(text, "∑(F+G)"), 12000.0, 1e-9) << text;
     EXPECT_NEAR(DujiValueAfter(text, "AREA"), 100.0, 1e-9);
@@ -132,9 +149,9 @@ TEST(DujiReports, SettlementRowsOfTheFootingCentre) {
 TEST(DujiReports, SettlementWithoutSoilDataSaysSo) {
   ReportFooting t;
   delete g_pSoilModel;
-  g_pSoilModel = nullptr;
+  g_pSoilModel = t.soil = nullptr;
   MemFile f;
-  WriteDujiSettleSection_EN(f.fp(), *t.footing);
+  WriteDujiSettleSection_EN(t.Run(), f.fp(), *t.footing);
   EXPECT_EQ(f.text(), "  No geological data, do not calculate the settlement!\n\n");
 }
 
@@ -209,9 +226,9 @@ TEST(DujiReports, CheckChaptersOfEachEditionPrintEverySectionTheDesignChecked) {
     }
     for (const bool en : {false, true}) {
       MemFile f;
-      WriteDujiPunchChapter(f.fp(), d, en);
-      WriteDujiShearChapter(f.fp(), d, en);
-      WriteDujiCompressChapter(f.fp(), d, en);
+      WriteDujiPunchChapter(t.Run(), f.fp(), d, en);
+      WriteDujiShearChapter(t.Run(), f.fp(), d, en);
+      WriteDujiCompressChapter(t.Run(), f.fp(), d, en);
       ExpectGolden(std::string("duji-checks-") + (edition == 0 ? "gb" : edition == 1 ? "ec" : "aci") + (en ? "-en" : "") +
                        ".out",
                    f.text());
@@ -249,8 +266,8 @@ TEST(DujiReports, CheckCountsBeyondTheRecordReadTheCapacityAndSaySoOnce) {
     std::vector<std::wstring> log;
     headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
     MemFile f;
-    WriteDujiPunchChapter(f.fp(), d, false);
-    WriteDujiShearChapter(f.fp(), d, false);
+    WriteDujiPunchChapter(t.Run(), f.fp(), d, false);
+    WriteDujiShearChapter(t.Run(), f.fp(), d, false);
     headless::SetLogSink(nullptr);
     ASSERT_EQ(log.size(), expected) << edition;
     for (const std::wstring& l : log) EXPECT_EQ(l.find(L"独立基础1的"), 0u) << edition;
@@ -264,8 +281,8 @@ TEST(DujiReports, CheckCountsBeyondTheRecordReadTheCapacityAndSaySoOnce) {
       std::vector<DujiPunchRow> punch;
       log.clear();
       headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-      DujiPunchRows(d, punch);
-      const std::size_t shear = DujiShearOf(d).rows.size();
+      DujiPunchRows(t.Run(), d, punch);
+      const std::size_t shear = DujiShearOf(t.Run(), d).rows.size();
       headless::SetLogSink(nullptr);
       EXPECT_EQ(punch.size(), std::size_t(kDujiMaxPunchSects));
       EXPECT_EQ(shear, std::size_t(kDujiMaxShearSects));
@@ -307,27 +324,27 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   def->m_dH[0] = 800.0;
   t.s.M().m_aDujiDef.Add(def);
   t.footing->m_nDef = 0;
-  CDujiTxt().WriteReport(*t.footing);
+  CDujiTxt().WriteReport(t.Run(), *t.footing);
   const std::string cn = dir.read("基础计算及结果输出/QEL-F独立基础1.out");
   EXPECT_NE(cn.find("qel-F 独立基础信息"), std::string::npos) << cn;
   for (const char* heading : {"一、基本信息", "二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算",
                               "六、局部受压验算", "七、地基承载力验算", "八、沉降计算", "附: 荷载组合表"})
     EXPECT_NE(cn.find(heading), std::string::npos) << heading;
   EXPECT_NEAR(DujiValueAfter(cn, "AREA"), 100.0, 1e-9);
-  CDujiLiangTxt().WriteReport(*t.footing);
+  CDujiLiangTxt().WriteReport(t.Run(), *t.footing);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F梁式独基1.out"));
-  CDujiTxt_EN().WriteReport(*t.footing);
+  CDujiTxt_EN().WriteReport(t.Run(), *t.footing);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F Footing 1.out"));
-  CDujiLiangTxt_EN().WriteReport(*t.footing);
+  CDujiLiangTxt_EN().WriteReport(t.Run(), *t.footing);
   const std::string gbBeam = dir.read("基础计算及结果输出/QEL-F Beam Independent Foundation 1.out");
   EXPECT_NE(gbBeam.find("qel-F Beam Independent Foundation Information"), std::string::npos) << gbBeam.substr(0, 400);
   t.s.M().m_nCodeType = 1;
   VezaSetBuildingCodeType(1);
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-  CDujiLiangTxt_EN().WriteReport(*t.footing);
+  CDujiLiangTxt_EN().WriteReport(t.Run(), *t.footing);
   headless::SetLogSink(nullptr);
-  CDujiLiangTxtUS_EN().WriteReport(*t.footing);
+  CDujiLiangTxtUS_EN().WriteReport(t.Run(), *t.footing);
   const std::string eu = "基础计算及结果输出EU";
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Independent Foundation 1.out"));
   // Under EC2 the English name holds the Chinese EC2 book, and one line says so.
@@ -359,7 +376,7 @@ TEST_F(FootingFiles, PressureBookNamesAnOverturnedBase) {
   tag.Add(huxXData(0));
   GraphicFunc::SetXDatasetAt(id, L"qz_Duji", tag);
   for (const wchar_t* a : {L"xdata:qz_Duji=0", L"cancel"}) headless::PushAnswer(headless::Kind::Pick, a);
-  CDujiTxt().ShowPickedDujiPressure();
+  CDujiTxt().ShowPickedDujiPressure(TestRun());
   GraphicFunc::ClearCurrentMdl();
   const std::string book = dir.read("基础计算及结果输出/独立基础基底压力迭代计算.out");
   const std::size_t second = book.find("组合工况2");
@@ -414,7 +431,7 @@ TEST(DujiReports, CodeFactorsOfTheCheckTables) {
   for (const auto& [grade, v] : {std::pair{25, 1.0}, {50, 1.0}, {65, 0.9}, {80, 0.8}, {90, 0.8}})
     EXPECT_NEAR(DujiBetaC(grade), v, 1e-12) << grade;
   for (const auto& [h0, v] : {std::pair{650.0, 1.0}, {1550.0, 0.933333}, {2500.0, 0.9}})
-    EXPECT_NEAR(DujiBetaHp(h0), v, 1e-5) << h0;
+    EXPECT_NEAR(DujiBetaHp(*s.M().m_pCalPara, h0), v, 1e-5) << h0;
 }
 
 // Verdicts at their limits: R/S 0.995 passes, 0.994 fails; local compression 1.595 needs no bars, 1.59
@@ -427,7 +444,7 @@ TEST(DujiReports, VerdictLimitsOfTheCheckTables) {
   s.m_Punch[0] = {1, 0, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.995f};
   s.m_Punch[1] = {1, 1, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.994f};
   MemFile f;
-  CDujiTxt().WriteDujiPunchTable(f.fp(), *t.footing);
+  CDujiTxt().WriteDujiPunchTable(t.Run(), f.fp(), *t.footing);
   const std::string text = f.text();
   // 0.995 prints as 1.00 and passes; 0.994 prints as 0.99 and fails.
   EXPECT_NE(text.find("1.00      满足"), std::string::npos) << text;
@@ -441,13 +458,13 @@ TEST(DujiReports, VerdictLimitsOfTheCheckTables) {
     s.m_bCompress = 1;
     s.m_Compress = {0, 2160.0f, 360000.0f, 1690000.0f, 360000.0f, c.rs};
     DujiCompressRow row;
-    ASSERT_TRUE(DujiCompressRowOf(*t.footing, row));
+    ASSERT_TRUE(DujiCompressRowOf(t.Run(), *t.footing, row));
     EXPECT_EQ(row.verdict, c.verdict) << c.rs;
     EXPECT_NEAR(row.betaL, 2.1667, 1e-4);
   }
   s.m_bCompress = 0;
   DujiCompressRow none;
-  EXPECT_FALSE(DujiCompressRowOf(*t.footing, none));
+  EXPECT_FALSE(DujiCompressRowOf(t.Run(), *t.footing, none));
 }
 
 // nPunch -1: only the rigid-angle line; the zero-pressure share above the allowed one shows the limit.
@@ -456,20 +473,17 @@ TEST(DujiReports, RigidAngleLineAndZeroShareCell) {
   t.footing->m_pSect->Initialize();
   t.footing->m_pSect->m_nPunch = -1;
   MemFile f;
-  CDujiTxt().WriteDujiPunchTable(f.fp(), *t.footing);
+  CDujiTxt().WriteDujiPunchTable(t.Run(), f.fp(), *t.footing);
   EXPECT_EQ(f.text(), "  高宽比满足刚性角要求，不需要计算冲切\n\n");
   CBaseModel& m = t.s.M();
   m.m_pCalPara->pullarea = 0.15;
   t.footing->m_pDijiCap->fa = 200.0;
-  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
-  g_CombKindLists.StandSeismicCombs.RemoveAll();
-  g_CombKindLists.StandNonSeismicCombs.Add(0);
+  t.lists.StandNonSeismicCombs.Add(0);
   t.footing->m_aCombResult[0]->m_fZeroArea = 0.25f;
-  const std::vector<DujiBearingRow> rows = DujiBearingRows(*t.footing);
+  const std::vector<DujiBearingRow> rows = DujiBearingRows(t.Run(), *t.footing);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].zero, "25.0(>15)");
   EXPECT_EQ(rows[0].label, "(  1)");
-  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
 }
 
 // Chapter one: steps from the top down with the label on the first; the civil-defence concrete factors of
@@ -480,7 +494,7 @@ TEST(DujiReports, BasicInformationStepsAndCivilDefenceFactors) {
     OneFooting t(2, {{2400, 2400, 400}, {1200, 1200, 300}, {900, 900, 200}});
     t.s.M().m_pCalPara->nBetonLevel[0] = grade;
     MemFile f;
-    CDujiTxt().WriteDujiBasicInfo(f.fp(), *t.f);
+    CDujiTxt().WriteDujiBasicInfo(TestRun(), f.fp(), *t.f);
     const std::string text = f.text();
     const std::size_t s3 = text.find(PadRight("  9. 各阶尺寸(mm)", 30) + "S3=900    B3=900    H3=200 ");
     const std::size_t s2 = text.find("\n" + std::string(30, ' ') + "S2=1200   B2=1200   H2=300 ");
@@ -496,9 +510,9 @@ TEST(DujiReports, BasicInformationStepsAndCivilDefenceFactors) {
 TEST(DujiReports, SettlementChapterWithoutSoilDataIsOneLine) {
   ReportFooting t;
   delete g_pSoilModel;
-  g_pSoilModel = nullptr;
+  g_pSoilModel = t.soil = nullptr;
   MemFile f;
-  CDujiTxt().WriteDujiSettleSection(f.fp(), *t.footing);
+  CDujiTxt().WriteDujiSettleSection(t.Run(), f.fp(), *t.footing);
   EXPECT_EQ(f.text(), "  未输入地质资料，不计算沉降!\n\n");
 }
 
@@ -538,7 +552,7 @@ TEST_F(FootingFiles, ReportFilesOfEachEditionAndTheBatch) {
     t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
     t.s.M().m_nCodeType = e.edition;
     VezaSetBuildingCodeType(e.edition);
-    CDujiTxt().WriteAllDujiReports();
+    CDujiTxt().WriteAllDujiReports(BookRun());
     const std::string book = dir.read(std::string(e.folder) + "/QEL-F独立基础1.out");
     EXPECT_NE(book.find(e.strength), std::string::npos) << e.edition << book.substr(0, 2000);
     EXPECT_NE(book.find("附: 荷载组合表"), std::string::npos);
@@ -556,7 +570,7 @@ TEST_F(FootingFiles, ReportFilesOfEachEditionAndTheBatch) {
   std::filesystem::create_directories(std::filesystem::path(dir.native()) / "基础计算及结果输出" / "QEL-F独立基础1.out");
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-  CDujiTxt().WriteAllDujiReports();
+  CDujiTxt().WriteAllDujiReports(BookRun());
   headless::SetLogSink(nullptr);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F独立基础2.out"));
   bool named = false;
@@ -575,8 +589,8 @@ TEST_F(FootingFiles, AciBeamTypeBookThatCannotBeWrittenIsNamed) {
   for (const char* name : {"QEL-F梁式独基1.out", "QEL-F Beam Isolate Footing 1.out"}) std::filesystem::create_directories(us / name);
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-  CDujiLiangTxt().WriteReport(*t.f);
-  CDujiLiangTxtUS_EN().WriteReport(*t.f);
+  CDujiLiangTxt().WriteReport(BookRun(), *t.f);
+  CDujiLiangTxtUS_EN().WriteReport(BookRun(), *t.f);
   headless::SetLogSink(nullptr);
   for (const auto& [name, wide] : {std::pair{"QEL-F梁式独基1.out", L"QEL-F梁式独基1.out"},
                                    {"QEL-F Beam Isolate Footing 1.out", L"QEL-F Beam Isolate Footing 1.out"}}) {
@@ -608,7 +622,7 @@ TEST_F(FootingFiles, StaleFootingIndexOfAPickIsNamedAndTheLoopGoesOn) {
   for (const wchar_t* a : {L"xdata:qz_Duji=5", L"xdata:qz_Duji=0", L"cancel"}) headless::PushAnswer(headless::Kind::Pick, a);
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-  CDujiTxt().ShowPickedDujiPressure();
+  CDujiTxt().ShowPickedDujiPressure(TestRun());
   headless::SetLogSink(nullptr);
   GraphicFunc::ClearCurrentMdl();
   bool named = false;
@@ -629,18 +643,18 @@ TEST(DujiReports, StoredResultsWorkEachFootingsLoadsOutOnce) {
   int footings = 0;
   const int before = DujiLoadRuns();
   for (const CDuji* d : g_pCurModel->m_aDuji)
-    if (d != nullptr) DujiFsbRows(*d), ++footings;
+    if (d != nullptr) DujiFsbRows(TestRun(), *d), ++footings;
   ASSERT_GT(footings, 0);
   EXPECT_EQ(DujiLoadRuns(), before + footings);
   for (const CDuji* d : g_pCurModel->m_aDuji)
-    if (d != nullptr) DujiLoadRows(*d), DujiFsbRows(*d);
+    if (d != nullptr) DujiLoadRows(TestRun(), *d), DujiFsbRows(TestRun(), *d);
   EXPECT_EQ(DujiLoadRuns(), before + footings);
 }
 
 TEST(DujiReports, FootingsExampleFirstFootingBook) {
   AnalysedExample ex("footings");
   ASSERT_TRUE(ex.loaded) << ex.output;
-  CDujiTxt().WriteReport(*g_pCurModel->m_aDuji[0]);
+  CDujiTxt().WriteReport(BookRun(), *g_pCurModel->m_aDuji[0]);
   const std::string book = ex.copy.read(std::string(kResult) + "QEL-F独立基础1.out");
   for (const char* heading : {"一、基本信息", "二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算",
                               "六、局部受压验算", "七、地基承载力验算", "八、沉降计算", "附: 荷载组合表"})
@@ -697,8 +711,8 @@ TEST(DujiReports, FootingsExampleFirstFootingBookInBothLanguages) {
   AnalysedExample ex("footings");
   ASSERT_TRUE(ex.loaded) << ex.output;
   const CDuji& dj1 = *g_pCurModel->m_aDuji[0];
-  CDujiTxt().WriteReport(dj1);
-  CDujiTxt_EN().WriteReport(dj1);
+  CDujiTxt().WriteReport(BookRun(), dj1);
+  CDujiTxt_EN().WriteReport(BookRun(), dj1);
   const std::string cn = ex.copy.read(std::string(kResult) + "QEL-F独立基础1.out");
   const std::string en = ex.copy.read(std::string(kResult) + "QEL-F Footing 1.out");
   ExpectGolden("footings-QEL-F独立基础1.out", WithFixedReportDate(cn));
@@ -740,7 +754,7 @@ TEST(DujiReports, EnglishVerdictsAtTheirLimits) {
   s.m_Punch[0] = {1, 0, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.995f};
   s.m_Punch[1] = {1, 1, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.994f};
   MemFile punch;
-  CDujiTxt_EN().WriteDujiPunchTable_EN(punch.fp(), *t.footing);
+  CDujiTxt_EN().WriteDujiPunchTable_EN(t.Run(), punch.fp(), *t.footing);
   EXPECT_NE(punch.text().find("  1250     650     600    1900    1.00        OK\n"), std::string::npos) << punch.text();
   EXPECT_NE(punch.text().find("0.99        NO\n"), std::string::npos) << punch.text();
   struct C {
@@ -752,23 +766,20 @@ TEST(DujiReports, EnglishVerdictsAtTheirLimits) {
     s.m_bCompress = 1;
     s.m_Compress = {0, 2160.0f, 360000.0f, 1690000.0f, 360000.0f, c.rs};
     MemFile f;
-    CDujiTxt_EN().WriteDujiCompressTable_EN(f.fp(), *t.footing);
+    CDujiTxt_EN().WriteDujiCompressTable_EN(t.Run(), f.fp(), *t.footing);
     EXPECT_NE(f.text().find(ReportFormat("%8.2f%35s\n", c.rs, c.verdict)), std::string::npos) << c.rs << f.text();
   }
   t.footing->m_pDijiCap->fa = 200.0;
-  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
-  g_CombKindLists.StandSeismicCombs.RemoveAll();
-  g_CombKindLists.StandNonSeismicCombs.Add(0);
+  t.lists.StandNonSeismicCombs.Add(0);
   CDujiResult& r = *t.footing->m_aCombResult[0];
   for (const auto& [avg, max, text] : {std::tuple{200.0f, 240.0f, "        OK        OK"},
                                        {200.5f, 240.5f, "    Not OK    Not OK"}}) {
     r.m_fPavg = avg;
     r.m_fPmax = max;
     MemFile f;
-    CDujiTxt_EN().WriteDujiBearingTable_EN(f.fp(), *t.footing);
+    CDujiTxt_EN().WriteDujiBearingTable_EN(t.Run(), f.fp(), *t.footing);
     EXPECT_NE(f.text().find(text), std::string::npos) << f.text();
   }
-  g_CombKindLists.StandNonSeismicCombs.RemoveAll();
 }
 
 // The English shear table has no λ column, but its βhs is the Chinese book's: under DBJ50-047-2016 8.2.9
@@ -792,14 +803,14 @@ TEST(DujiReports, EnglishShearTableTakesTheChineseFactors) {
     p.istander = region;
     p.nSquareCut = 1;
     MemFile f;
-    CDujiTxt_EN().WriteDujiShearTable_EN(f.fp(), *t.footing);
+    CDujiTxt_EN().WriteDujiShearTable_EN(t.Run(), f.fp(), *t.footing);
     EXPECT_NE(f.text().find(ReportFormat("   900.0%8s   3360000", bhs)), std::string::npos) << region << f.text();
     EXPECT_EQ(f.text().find("λ"), std::string::npos);
   }
   def->m_dS[0] = 2400.0;
   p.nSquareCut = 0;
   MemFile square;
-  CDujiTxt_EN().WriteDujiShearTable_EN(square.fp(), *t.footing);
+  CDujiTxt_EN().WriteDujiShearTable_EN(t.Run(), square.fp(), *t.footing);
   EXPECT_NE(square.text().find("  The square footing does not perform a shear check\n  bx=2400\n  by=2400\n\n"), std::string::npos)
       << square.text();
   EXPECT_EQ(square.text().find("Section No."), std::string::npos);
@@ -1005,7 +1016,7 @@ TEST(DujiReports, AciColumnBandRows) {
   s.Initialize();
   s.m_fAsx = 1500.0f, s.m_fAsx2 = 900.0f, s.m_fRsx = 0.003f, s.m_fRsx2 = 0.0018f;
   s.m_fAsy = 1200.0f, s.m_fAsy2 = 0.0f, s.m_fRsy = 0.0024f;
-  const std::vector<DujiBandRow> rows = DujiBandRowsUS(d, false);
+  const std::vector<DujiBandRow> rows = DujiBandRowsUS(TestRun(), d, false);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].band, 1);
   EXPECT_NEAR(rows[0].b, 2.0, 1e-12);
@@ -1015,14 +1026,14 @@ TEST(DujiReports, AciColumnBandRows) {
   EXPECT_EQ(rows[2].band, 0);
   EXPECT_NEAR(rows[2].b, 2.0, 1e-12);
   MemFile cn, en;
-  CDujiTxtUS().WriteDujiAsTableUS(cn.fp(), d);
-  CDujiTxtUS_EN().WriteDujiAsTableUS_EN(en.fp(), d);
+  CDujiTxtUS().WriteDujiAsTableUS(TestRun(), cn.fp(), d);
+  CDujiTxtUS_EN().WriteDujiAsTableUS_EN(TestRun(), en.fp(), d);
   EXPECT_NE(cn.text().find("  x(柱下)             1500.0     2.000      0.30\n  x(非柱下)            900.0     1.000      0.18\n"),
             std::string::npos)
       << cn.text();
   EXPECT_NE(en.text().find("  x(Not under the column)       900.0     1.000      0.18\n"), std::string::npos) << en.text();
   s.m_fAsy2 = 1e-10f;
-  EXPECT_EQ(DujiBandRowsUS(d, false).size(), 4u);
+  EXPECT_EQ(DujiBandRowsUS(TestRun(), d, false).size(), 4u);
 }
 
 // ACI bearing: wind alone without live load is checked against ξa·fak = 1.33 × 150 = 199.5, with live load
@@ -1035,7 +1046,7 @@ TEST(DujiReports, AciBearingRaisesFakForWindAlone) {
   t.f->m_pDijiCap->fk = 150.0;
   ASSERT_GE(t.f->m_aCombResult.GetSize(), 3);
   for (int k = 0; k < 3; ++k) t.f->m_aCombResult[k]->m_fPmax = 150.0f;
-  const std::vector<DujiBearingRow> rows = DujiBearingRowsUS(*t.f);
+  const std::vector<DujiBearingRow> rows = DujiBearingRowsUS(TestRun(), *t.f);
   ASSERT_EQ(rows.size(), 3u);
   const struct {
     const char* label;
@@ -1066,18 +1077,18 @@ TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
   s.m_BendX[1] = {200.0f, 0, 0, 1, 0, 2400.0f, 1000.0f, 400.0f, 1000.0f, 800.0f};
   s.m_fAsx = 1250.0f, s.m_fRsx = 0.002f, s.m_fAreaX = 1.2e6f;
   s.m_fAsy = 900.0f, s.m_fRsy = 0.003f, s.m_fAreaY = 1.2e6f;
-  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(d, false);
+  const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(t.Run(), d, false);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_NEAR(rows[0].Rs, 0.2, 1e-6);
   EXPECT_NEAR(rows[0].Rs1, 0.6, 1e-5);
   EXPECT_NEAR(rows[1].Rs1, 0.3, 1e-6);
-  const std::vector<DujiSectRow> sects = DujiSectRowsEU(d);
+  const std::vector<DujiSectRow> sects = DujiSectRowsEU(t.Run(), d);
   ASSERT_EQ(sects.size(), 2u);
   // A count beyond the record's capacity (a damaged record) reads the capacity and says so once.
   s.m_nSecY = 1000;
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-  EXPECT_EQ(DujiSectRowsEU(d).size(), 2u + kDujiMaxBendSects);
+  EXPECT_EQ(DujiSectRowsEU(t.Run(), d).size(), 2u + kDujiMaxBendSects);
   headless::SetLogSink(nullptr);
   EXPECT_EQ(log.size(), 1u);
   s.m_nSecY = 0;
@@ -1089,7 +1100,7 @@ TEST(DujiReports, Ec2FirstStepRatioOverTheSmallestSection) {
   EXPECT_NEAR(sects[1].RsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 100, 1e-5);
   EXPECT_NEAR(sects[1].AsMin, 0.078 * std::pow(30.0, 2.0 / 3.0) / 500 * 2400 * 400, 1e-2);
   MemFile f;
-  CDujiTxtEU().WriteDujiAsTableEU(f.fp(), d);
+  CDujiTxtEU().WriteDujiAsTableEU(t.Run(), f.fp(), d);
   EXPECT_NE(f.text().find("    0.2000    0.6000"), std::string::npos) << f.text();
 }
 
@@ -1111,7 +1122,7 @@ TEST(DujiReports, Ec2BearingAgainstFak) {
   stray->m_fPmax = 100.0f;
   t.f->m_aCombResult.SetAtGrow(5, stray);
   g_CombKindLists.StandCombs.Add(5);
-  const std::vector<DujiBearingRow> rows = DujiBearingRowsEU(*t.f);
+  const std::vector<DujiBearingRow> rows = DujiBearingRowsEU(TestRun(), *t.f);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].label, "(  1)");
   EXPECT_TRUE(rows[0].okMax);
@@ -1119,8 +1130,8 @@ TEST(DujiReports, Ec2BearingAgainstFak) {
   EXPECT_FALSE(rows[1].okMax);
   EXPECT_EQ(rows[1].zero, "30.0(>25)");
   MemFile cn, en;
-  CDujiTxtEU().WriteDujiBearingSectionEU(cn.fp(), *t.f);
-  CDujiTxtEU_EN().WriteDujiBearingSectionEU_EN(en.fp(), *t.f);
+  CDujiTxtEU().WriteDujiBearingSectionEU(TestRun(), cn.fp(), *t.f);
+  CDujiTxtEU_EN().WriteDujiBearingSectionEU_EN(TestRun(), en.fp(), *t.f);
   EXPECT_NE(cn.text().find("   200.0      满足        25.0\n"), std::string::npos) << cn.text();
   EXPECT_NE(en.text().find("   200.0    Not OK      30.0(>25)\n"), std::string::npos) << en.text();
   g_CombKindLists.StandCombs.RemoveAll();
@@ -1134,8 +1145,8 @@ TEST(DujiReports, Ec2SettlementTakesTheFootingsOwnPsi) {
     ReportFooting t;
     t.s.M().m_pCalPara->fCJXS = dialog;
     MemFile cn, en;
-    CDujiTxtEU().WriteDujiSettleSectionEU(cn.fp(), *t.footing);
-    CDujiTxtEU_EN().WriteDujiSettleSectionEU_EN(en.fp(), *t.footing);
+    CDujiTxtEU().WriteDujiSettleSectionEU(t.Run(), cn.fp(), *t.footing);
+    CDujiTxtEU_EN().WriteDujiSettleSectionEU_EN(t.Run(), en.fp(), *t.footing);
     for (const std::string& text : {cn.text(), en.text()}) {
       EXPECT_NEAR(DujiValueAfter(text, "ψ"), psi, 5e-4) << text;
       EXPECT_NEAR(DujiValueAfter(text, "∑s"), 82.1, 0.02 * 82.1);
@@ -1156,12 +1167,12 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBook) {
   for (const CDuji* d : g_pCurModel->m_aDuji)
     if (d != nullptr && d->FindDef(*g_pCurModel) != nullptr && d->FindDef(*g_pCurModel)->m_nKind == DUJI_TWO_BEAMS) beamFooting = d;
   ASSERT_NE(beamFooting, nullptr);
-  CDujiLiangTxt().WriteReport(*beamFooting);
-  const std::string name = "QEL-F梁式独基" + std::to_string(DujiRptNo(*beamFooting) + 1) + ".out";
+  CDujiLiangTxt().WriteReport(BookRun(), *beamFooting);
+  const std::string name = "QEL-F梁式独基" + std::to_string(DujiRptNo(*g_pCurModel, *beamFooting) + 1) + ".out";
   const std::string book = ex.copy.read(std::string(kResult) + name);
   ExpectGolden("footing-kinds-" + name, WithFixedReportDate(book));
-  CDujiLiangTxt_EN().WriteReport(*beamFooting);
-  const std::string nameEn = "QEL-F Beam Independent Foundation " + std::to_string(DujiRptNo(*beamFooting) + 1) + ".out";
+  CDujiLiangTxt_EN().WriteReport(BookRun(), *beamFooting);
+  const std::string nameEn = "QEL-F Beam Independent Foundation " + std::to_string(DujiRptNo(*g_pCurModel, *beamFooting) + 1) + ".out";
   ExpectGolden("footing-kinds-" + nameEn, WithFixedReportDate(ex.copy.read(std::string(kResult) + nameEn)));
   for (const char* text : {"三、底板受弯计算，地基梁正截面受弯计算，斜截面受剪计算", "多柱梁式独基，地基梁为主要受力构件，不验算底板冲切",
                            "   1号梁截面       -I-       -M-       -J-", "   2号梁截面       -I-       -M-       -J-"})
@@ -1169,7 +1180,7 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBook) {
   const bool forceX = beamFooting->FindDef(*g_pCurModel)->m_nBeamBearing == 1;
   const auto rows = DujiTableNumbers(book, "截面号      STEP    Direct         b", 8);
   ASSERT_FALSE(rows.empty());
-  for (const DujiSectRow& r : DujiSectRows(*beamFooting, false)) {
+  for (const DujiSectRow& r : DujiSectRows(TestRun(), *beamFooting, false)) {
     if (r.x != forceX) continue;
     EXPECT_NEAR(r.As, r.M * 1e6 / (0.9 * 300.0 * r.h0), 0.005 * r.As) << r.no;
   }
@@ -1194,8 +1205,8 @@ TEST(DujiReports, OneBeamFootingSectionTable) {
     s.m_fAsv1 = 100.0f, s.m_fExcV = marker[k], s.m_nCombU = -1;
   }
   MemFile f;
-  CDujiLiangTxt().WriteDujiLiangBeam1Table(f.fp(), *t.f);
-  CDujiLiangTxt().WriteDujiLiangBeam2Table(f.fp(), *t.f);
+  CDujiLiangTxt().WriteDujiLiangBeam1Table(TestRun(), f.fp(), *t.f);
+  CDujiLiangTxt().WriteDujiLiangBeam2Table(TestRun(), f.fp(), *t.f);
   const std::string text = f.text();
   EXPECT_NE(text.find("   Rs>Rs,max        NO       YES        NO\n"), std::string::npos) << text;
   EXPECT_NE(text.find("      V>Vmax        NO       YES       YES\n"), std::string::npos) << text;
@@ -1215,8 +1226,8 @@ TEST(DujiReports, BeamTypePlateBarsAreTheChineseBooksInEnglish) {
   s.m_fAsx = 1200.0f, s.m_fRsx = 0.0025f, s.m_fAsy = 500.0f, s.m_fRsy = 0.0010f;
   s.m_fWidthX = 3000.0f, s.m_fWidthY = 4000.0f, s.m_fAreaX = 1.8e6f, s.m_fAreaY = 2.4e6f;
   MemFile cn, en;
-  CDujiLiangTxt().WriteDujiLiangAsTable(cn.fp(), *t.f);
-  CDujiLiangTxt_EN().WriteDujiLiangAsTable_EN(en.fp(), *t.f);
+  CDujiLiangTxt().WriteDujiLiangAsTable(TestRun(), cn.fp(), *t.f);
+  CDujiLiangTxt_EN().WriteDujiLiangAsTable_EN(TestRun(), en.fp(), *t.f);
   EXPECT_NE(cn.text().find("  y(非受力)         —     500.0    0.1000             NO\n"), std::string::npos) << cn.text();
   EXPECT_NE(en.text().find("  y(Non-force)     500.0     4.000   2400000      0.10             NO\n"), std::string::npos) << en.text();
   EXPECT_NE(en.text().find("  x(Force)      1200.0     3.000   1800000      0.25"), std::string::npos) << en.text();
@@ -1241,8 +1252,8 @@ TEST(DujiReports, Ec2BeamTypeJunctionShearAndBeamTables) {
   t.f->m_pDujiLiang->m_nBeamNum = 1;
   for (CDujiLiangSect* sect : t.f->m_pDujiLiang->m_pBeam1Sect) sect->m_fAsv1 = 100.0f, sect->m_nCombU = 3;
   MemFile shear, beam;
-  CDujiLiangTxtEU().WriteDujiLiangShearTableEU(shear.fp(), *t.f);
-  CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(beam.fp(), *t.f);
+  CDujiLiangTxtEU().WriteDujiLiangShearTableEU(TestRun(), shear.fp(), *t.f);
+  CDujiLiangTxtEU().WriteDujiLiangBeam1TableEU(TestRun(), beam.fp(), *t.f);
   EXPECT_NE(shear.text().find("   300.0      2000     800  1.50  0.1506    30.0    1.35      满足\n"), std::string::npos) << shear.text();
   EXPECT_NE(beam.text().find("    LoadComb       (4)       (4)       (4)\n"), std::string::npos) << beam.text();
   EXPECT_NE(beam.text().find("         Rsv      0.50      0.50      0.50\n      V>Vmax"), std::string::npos) << beam.text();
@@ -1269,13 +1280,13 @@ TEST(DujiReports, AciBeamTypePlateAndBarTables) {
   s.m_fAsx = 150.0f, s.m_fRsx = 0.000333f;
   s.m_fAsy = 1333.3f, s.m_fAsy2 = 666.7f, s.m_fRsy = 0.003f, s.m_fRsy2 = 0.0015f;
   MemFile plate, cn, en;
-  CDujiLiangTxtUS().WriteDujiLiangPlateTableUS(plate.fp(), *t.f);
+  CDujiLiangTxtUS().WriteDujiLiangPlateTableUS(TestRun(), plate.fp(), *t.f);
   EXPECT_NE(plate.text().find("  No.1           1        y+      6000       450     145.8      ( 1)    1200.0    0.0444    6000.0    0.2222\n\n"),
             std::string::npos)
       << plate.text();
   EXPECT_EQ(plate.text().find("x+"), std::string::npos);
-  CDujiLiangTxtUS().WriteDujiLiangAsTableUS(cn.fp(), *t.f);
-  CDujiLiangTxtUS_EN().WriteDujiLiangAsTableUS_EN(en.fp(), *t.f);
+  CDujiLiangTxtUS().WriteDujiLiangAsTableUS(TestRun(), cn.fp(), *t.f);
+  CDujiLiangTxtUS_EN().WriteDujiLiangAsTableUS_EN(TestRun(), en.fp(), *t.f);
   EXPECT_EQ(cn.text(), "  配筋方向                As         b     Rs(%)\n"
                        "  x(非受力)            150.0     3.000    0.0333\n"
                        "  y(柱下)             1333.3     3.000      0.30\n"
@@ -1288,19 +1299,19 @@ TEST(DujiReports, AciBeamTypePlateAndBarTables) {
   t.def->m_nBeamBearing = 1;
   s.m_fAsy2 = 0.0f;
   MemFile one;
-  CDujiLiangTxtUS().WriteDujiLiangAsTableUS(one.fp(), *t.f);
+  CDujiLiangTxtUS().WriteDujiLiangAsTableUS(TestRun(), one.fp(), *t.f);
   EXPECT_NE(one.text().find("  x(受力)              150.0     3.000      0.03\n  y(非受力)           1333.3     6.000    0.3000\n\n\n"),
             std::string::npos)
       << one.text();
   MemFile plateX;
-  CDujiLiangTxtUS().WriteDujiLiangPlateTableUS(plateX.fp(), *t.f);
+  CDujiLiangTxtUS().WriteDujiLiangPlateTableUS(TestRun(), plateX.fp(), *t.f);
   EXPECT_NE(plateX.text().find("        x+      3000"), std::string::npos) << plateX.text();
   EXPECT_EQ(plateX.text().find("y+"), std::string::npos);
   t.f->m_bFeaPlate = 1;
   ASSERT_NE(t.f->IsFea(t.s.M()), 0);
   s.m_fAsy2 = 666.7f;
   MemFile fea;
-  CDujiLiangTxtUS_EN().WriteDujiLiangAsTableUS_EN(fea.fp(), *t.f);
+  CDujiLiangTxtUS_EN().WriteDujiLiangAsTableUS_EN(TestRun(), fea.fp(), *t.f);
   EXPECT_NE(fea.text().find("  y(Under the column)          1333.3       1.0      0.30\n"), std::string::npos) << fea.text();
 }
 
@@ -1313,8 +1324,8 @@ TEST(DujiReports, AciBeamTablesSeparators) {
   t.f->m_pDujiLiang->m_nBeamNum = 2;
   for (CDujiLiangSect* sect : t.f->m_pDujiLiang->m_pBeam1Sect) sect->m_nCombU = 0;
   MemFile cn, en;
-  CDujiLiangTxtUS().WriteDujiLiangBeam2TableUS(cn.fp(), *t.f);
-  CDujiLiangTxtUS_EN().WriteDujiLiangBeam1TableUS_EN(en.fp(), *t.f);
+  CDujiLiangTxtUS().WriteDujiLiangBeam2TableUS(TestRun(), cn.fp(), *t.f);
+  CDujiLiangTxtUS_EN().WriteDujiLiangBeam1TableUS_EN(TestRun(), en.fp(), *t.f);
   const auto count = [](const std::string& text, const std::string& line) {
     int n = 0;
     for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
@@ -1342,8 +1353,8 @@ TEST(DujiReports, Ec2PunchingAndShearNotNeeded) {
   s.m_Punch[0].nComb = s.m_Punch[1].nComb = -1;
   for (const bool en : {false, true}) {
     MemFile punch, shear;
-    WriteDujiPunchChapter(punch.fp(), *t.f, en);
-    WriteDujiShearChapter(shear.fp(), *t.f, en);
+    WriteDujiPunchChapter(TestRun(), punch.fp(), *t.f, en);
+    WriteDujiShearChapter(TestRun(), shear.fp(), *t.f, en);
     EXPECT_NE(punch.text().find(en ? "  It do not need to calculate the punching when the width of \n\n"
                                      "   footing is less than Column width add four times of  effective height \n\n"
                                    : "  独立基础宽度小于“柱宽+4倍有效高度”，不需要验算冲切承载力\n\n"),
@@ -1356,7 +1367,7 @@ TEST(DujiReports, Ec2PunchingAndShearNotNeeded) {
   // One entry with a combination gives its row and no message.
   s.m_Punch[1] = {1, 0, 500.0, 0.0, 0.0, 4000.0, 450.0, 900.0, 1.15, 1.4f};
   MemFile punch;
-  WriteDujiPunchChapter(punch.fp(), *t.f, false);
+  WriteDujiPunchChapter(TestRun(), punch.fp(), *t.f, false);
   EXPECT_EQ(punch.text().find("不需要验算冲切承载力"), std::string::npos) << punch.text();
   EXPECT_NE(punch.text().find("   900  1.40      满足\n"), std::string::npos) << punch.text();
 }
@@ -1605,11 +1616,11 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
         EXPECT_FLOAT_EQ(r.fRatio, 50.0f);
       }
     }
-    CDujiLiangTxt().WriteReport(d);
+    CDujiLiangTxt().WriteReport(BookRun(), d);
     if (e.edition == 2)
-      CDujiLiangTxtUS_EN().WriteReport(d);
+      CDujiLiangTxtUS_EN().WriteReport(BookRun(), d);
     else
-      CDujiLiangTxt_EN().WriteReport(d);
+      CDujiLiangTxt_EN().WriteReport(BookRun(), d);
     const std::string name = "QEL-F梁式独基1.out";
     const std::string nameEn = e.edition == 2 ? "QEL-F Beam Isolate Footing 1.out" : "QEL-F Beam Independent Foundation 1.out";
     const std::string cn = WithFixedReportDate(ex.copy.read(ex.Folder() + name));
@@ -1685,11 +1696,11 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
         EXPECT_NEAR(r.fRatio, ratio, 2e-3);
       }
     }
-    CDujiLiangTxt().WriteReport(one);
+    CDujiLiangTxt().WriteReport(BookRun(), one);
     if (e.edition == 2)
-      CDujiLiangTxtUS_EN().WriteReport(one);
+      CDujiLiangTxtUS_EN().WriteReport(BookRun(), one);
     else
-      CDujiLiangTxt_EN().WriteReport(one);
+      CDujiLiangTxt_EN().WriteReport(BookRun(), one);
     const std::string oneCn = ex.copy.read(ex.Folder() + "QEL-F梁式独基2.out");
     const std::string oneEn = ex.copy.read(ex.Folder() + (e.edition == 2 ? "QEL-F Beam Isolate Footing 2.out" : "QEL-F Beam Independent Foundation 2.out"));
     const std::string enOne = e.edition == 1 ? "1号梁截面" : e.edition == 2 ? "No.1 beam section" : "No.1 Beam Section";
@@ -1727,12 +1738,12 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBooksUnderEc2AndAci) {
     for (const CDuji* d : g_pCurModel->m_aDuji)
       if (d != nullptr && d->FindDef(*g_pCurModel) != nullptr && d->FindDef(*g_pCurModel)->m_nKind == DUJI_TWO_BEAMS) beamFooting = d;
     ASSERT_NE(beamFooting, nullptr);
-    const std::string no = std::to_string(DujiRptNo(*beamFooting) + 1);
-    CDujiLiangTxt().WriteReport(*beamFooting);
+    const std::string no = std::to_string(DujiRptNo(*g_pCurModel, *beamFooting) + 1);
+    CDujiLiangTxt().WriteReport(BookRun(), *beamFooting);
     if (edition == 2)
-      CDujiLiangTxtUS_EN().WriteReport(*beamFooting);
+      CDujiLiangTxtUS_EN().WriteReport(BookRun(), *beamFooting);
     else
-      CDujiLiangTxt_EN().WriteReport(*beamFooting);
+      CDujiLiangTxt_EN().WriteReport(BookRun(), *beamFooting);
     const std::string code = edition == 1 ? "ec" : "aci";
     const std::string cn = WithFixedReportDate(ex.copy.read(ex.Folder() + "QEL-F梁式独基" + no + ".out"));
     ExpectGolden("footing-kinds-" + code + "-QEL-F梁式独基" + no + ".out", cn);
@@ -1819,7 +1830,7 @@ TEST(DujiReports, PlateAnalysedFootingDesignedFromItsPlateMomentsUnderEc2AndAci)
       }
     EXPECT_GE(designed, 3);
     // The book's rows: the four plate sections, 1 m wide at d 450, none empty.
-    const std::vector<DujiSectRow> rows = edition == 1 ? DujiSectRowsEU(*fea) : DujiSectRowsUS(*fea);
+    const std::vector<DujiSectRow> rows = edition == 1 ? DujiSectRowsEU(TestRun(), *fea) : DujiSectRowsUS(TestRun(), *fea);
     ASSERT_EQ(rows.size(), 4u);
     for (const DujiSectRow& r : rows) {
       EXPECT_EQ(r.step, -1);

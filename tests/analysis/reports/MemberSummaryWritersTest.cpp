@@ -21,15 +21,12 @@ namespace {
 // Combination lists: standard non-seismic 1 and 2, seismic 3, basic 4 (numbers 0 to 3).
 struct SummaryCombs {
   SummaryCombs() {
-    saved = g_CombKindLists;
-    g_CombKindLists = CCombKindLists();
-    g_CombKindLists.StandNonSeismicCombs.Add(0);
-    g_CombKindLists.StandNonSeismicCombs.Add(1);
-    g_CombKindLists.StandSeismicCombs.Add(2);
-    g_CombKindLists.BasicCombs.Add(3);
+    lists.StandNonSeismicCombs.Add(0);
+    lists.StandNonSeismicCombs.Add(1);
+    lists.StandSeismicCombs.Add(2);
+    lists.BasicCombs.Add(3);
   }
-  ~SummaryCombs() { g_CombKindLists = saved; }
-  CCombKindLists saved;
+  CCombKindLists lists;
 };
 
 CDujiResult* FootingResult(float pavg, float pmax, float pmin, float zero) {
@@ -42,18 +39,11 @@ CDujiResult* FootingResult(float pavg, float pmax, float pmin, float zero) {
   return r;
 }
 
+// What a writer of a run prints for one member: the model with the lists of the combinations above.
 template <class T, class W>
-std::string Written(W writer, const T& member) {
+std::string WrittenIn(CBaseModel& model, const SummaryCombs& combs, W writer, const T& member) {
   MemFile f;
-  writer(f.fp(), member);
-  return f.text();
-}
-
-// The same for a writer of a run: the model with the lists of the combinations above.
-template <class T, class W>
-std::string WrittenIn(CBaseModel& model, W writer, const T& member) {
-  MemFile f;
-  writer(RunContextOf(model, nullptr, g_CombKindLists, -1, {}), f.fp(), member);
+  writer(RunContextOf(model, nullptr, combs.lists, -1, {}), f.fp(), member);
   return f.text();
 }
 
@@ -75,8 +65,8 @@ TEST(MemberSummaryWriters, FootingBearingRowsCheckAgainstFaAndFaE) {
       "   (  1)     150.0     200.0     100.0        160.0      满足    不满足            0.0\n"
       "   (  2)     170.0     180.0       0.0        160.0    不满足      满足      25.0(>15)\n"
       "  E(  3)     200.0     249.0      10.0        208.0      满足      满足           10.0\n\n";
-  EXPECT_EQ(Written(WriteDujiBearingSection, d), expected);
-  const std::string en = Written(WriteDujiBearingSection_EN, d);
+  EXPECT_EQ(WrittenIn(scope.M(), combs, WriteDujiBearingSection, d), expected);
+  const std::string en = WrittenIn(scope.M(), combs, WriteDujiBearingSection_EN, d);
   EXPECT_NE(en.find("  Comb      Pk,avg"), std::string::npos) << en;
   EXPECT_NE(en.find("        OK    Not OK"), std::string::npos) << en;
 }
@@ -95,21 +85,21 @@ TEST(MemberSummaryWriters, ZeroShareCellShowsTheLimitOnlyWhenExceeded) {
 TEST(MemberSummaryWriters, MomentTablesListBasicCombinationsWithAResult) {
   MainModelScope scope;
   SummaryCombs combs;
-  g_CombKindLists.BasicCombs.Add(5);  // no result slot
+  combs.lists.BasicCombs.Add(5);  // no result slot
   CDuji d;
   for (int i = 0; i < 3; ++i) d.m_aCombResult.Add(nullptr);
   auto* r = new CDujiResult;
   r->m_fMxMax = 85.25f;
   r->m_fMyMax = -0.04f;
   d.m_aCombResult.Add(r);
-  EXPECT_EQ(Written(WriteDujiMomentTable, d), "  组合号     Mx(+)     My(+)\n  ( 4)        85.2      -0.0\n\n");
+  EXPECT_EQ(WrittenIn(scope.M(), combs, WriteDujiMomentTable, d), "  组合号     Mx(+)     My(+)\n  ( 4)        85.2      -0.0\n\n");
   CDais c;
   for (int i = 0; i < 3; ++i) c.m_aCombResult.Add(nullptr);
   auto* cr = new CDaisResult;
   cr->Mx = 1200.0f;
   cr->My = 640.5f;
   c.m_aCombResult.Add(cr);
-  EXPECT_EQ(WrittenIn(scope.M(), WriteDaisMomentTable_EN, c), "  Comb       Mx(+)     My(+)\n  ( 4)      1200.0     640.5\n\n");
+  EXPECT_EQ(WrittenIn(scope.M(), combs, WriteDaisMomentTable_EN, c), "  Comb       Mx(+)     My(+)\n  ( 4)      1200.0     640.5\n\n");
 }
 
 TEST(MemberSummaryWriters, CapPileRowsApplyTheImportanceFactorAndTheSeismicLimits) {
@@ -140,7 +130,7 @@ TEST(MemberSummaryWriters, CapPileRowsApplyTheImportanceFactorAndTheSeismicLimit
       "   (  1)     700.0     870.0     500.0     800.0      满足      满足\n"
       "   (  2)     730.0     880.0     520.0     800.0    不满足    不满足\n"
       "  E(  3)     900.0    1090.0     600.0     800.0      满足      满足\n\n";
-  EXPECT_EQ(WrittenIn(m, WriteDaisPileSection, c), expected);
+  EXPECT_EQ(WrittenIn(m, combs, WriteDaisPileSection, c), expected);
   EXPECT_DOUBLE_EQ(DaisPileCapacity(m, c), 800.0);
   CDais none;
   EXPECT_DOUBLE_EQ(DaisPileCapacity(m, none), -1.0);
@@ -159,7 +149,7 @@ TEST(MemberSummaryWriters, FootingBarRowsFlagRatiosAboveFourPercent) {
       "  配筋方向    控制截面        As     Rs(%)    Rs1(%)     Rs1>Rs,max\n"
       "  x向               --    2500.0    5.0000    5.0000            YES\n"
       "  y向               --    1800.0    4.0000    4.0000             NO\n\n";
-  EXPECT_EQ(Written(WriteDujiBarTable, d), expected);
+  EXPECT_EQ(WrittenIn(scope.M(), SummaryCombs(), WriteDujiBarTable, d), expected);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "members/duji/DujiLiangDesign.h"
 #include "model/CColumn.h"
 #include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "model/CZivNode.h"
 #include "reports/duji/DujiReportRows.h"
 #include "stages/SoilOfRun.h"
@@ -72,6 +73,8 @@ struct BeamFooting {
     m.CreateMemberResults();
     DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   }
+  // The run the design above had: the footing's model with its lists.
+  RunContext Run() { return RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()); }
   const CDujiLiangSect& Sect(int i) const { return *f->m_pDujiLiang->m_pBeam1Sect[i]; }
   float Fyk(int grade) {
     float fyk = 0, fykc = 0;
@@ -414,7 +417,7 @@ Check BeamFootingSlab() {
       BeamFooting t(code, ld.n, ld.n);
       const std::string ed = EditionName(code);
       const CDuji& f = *t.f;
-      const std::vector<DujiSectRow> rows = code == 0 ? DujiSectRows(f, false) : code == 1 ? DujiSectRowsEU(f) : DujiSectRowsUS(f);
+      const std::vector<DujiSectRow> rows = code == 0 ? DujiSectRows(t.Run(), f, false) : code == 1 ? DujiSectRowsEU(t.Run(), f) : DujiSectRowsUS(t.Run(), f);
       const DujiSectRow* r = nullptr;
       for (const DujiSectRow& k : rows)
         if (!k.x && (r == nullptr || k.M > r->M)) r = &k;
@@ -466,7 +469,7 @@ Check BeamFootingSlab() {
     const std::string in = "as D1: p = 500 kPa, l 6000, d 450, C25";
     {
       BeamFooting t(0, 3000, 3000);
-      const std::vector<DujiShearRow> rows = DujiLiangShearRows(*t.f);
+      const std::vector<DujiShearRow> rows = DujiLiangShearRows(t.Run(), *t.f);
       const DujiShearRow* r = rows.empty() ? nullptr : &rows.front();
       c.rows.push_back({"D3", "gb", "one-way shear, Vs, kN", in, "500·6·0.75", vs, r != nullptr ? r->Vs : 0.0, 1e-3});
       c.rows.push_back({"D3", "gb", "one-way shear, R/S", in, "βhs 1.0 (h0 < 800), ft 1.27: 0.7·1.27·6000·450/Vs",
@@ -515,7 +518,7 @@ Check BeamFootingSlab() {
       for (int code = 0; code < 3; ++code) {
         BeamFooting t(code, 3000, 3000, false, w);
         const std::vector<DujiSectRow> rows =
-            code == 0 ? DujiSectRows(*t.f, false) : code == 1 ? DujiSectRowsEU(*t.f) : DujiSectRowsUS(*t.f);
+            code == 0 ? DujiSectRows(t.Run(), *t.f, false) : code == 1 ? DujiSectRowsEU(t.Run(), *t.f) : DujiSectRowsUS(t.Run(), *t.f);
         double M = 0;
         for (const DujiSectRow& k : rows)
           if (!k.x) M = std::max(M, k.M);

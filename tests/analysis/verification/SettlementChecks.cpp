@@ -95,7 +95,7 @@ struct SettleFooting : OneFooting {
     Combine({{2, {1.0, 1.0}}, {3, {1.0, 0.5}}});
     DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     CSettleDetail d;
-    DujiSettleDetail(*f, d);
+    DujiSettleDetail(RunContextOf(this->s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), *f, d);
     return d;
   }
 };
