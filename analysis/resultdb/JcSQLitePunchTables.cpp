@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -238,8 +239,7 @@ int JcSQLiteDB::SaveDujiPunch() {
       double fl = 0.0, f = 0.0, ratio = 50.0;
       const wchar_t* text = L"TRUE";
       if (count == 0) {
-        PunchWorkspaceOwner work;  // of this footing's members
-        const PunchInput in{run.model, run.combs, run.fsb, work.ws, m_punchCheck};
+        std::unique_ptr<PunchWorkspaceOwner> work;  // of this footing's members, made for the first
         comb = -1;
         ratio = 51.0;
         const int id = kPunchFootingBase + static_cast<int>(i);
@@ -249,8 +249,11 @@ int JcSQLiteDB::SaveDujiPunch() {
             if (p == nullptr) continue;
             const bool wanted = walls ? (p->m_nKind == kPunchWall || p->m_nKind == kPunchShortLimbGroup) && p->m_nBearId == id
                                       : p->m_nKind == kPunchColumn && NamesMember(*p, id);
+            if (!wanted) continue;
+            if (work == nullptr) work = std::make_unique<PunchWorkspaceOwner>();
             jcdb::SpotRecord r;
-            if (!wanted || !jcdb::SpotPunch(in, *p, r) || !(r.ratio < ratio)) continue;
+            if (!jcdb::SpotPunch({run.model, run.combs, run.fsb, work->ws, m_punchCheck}, *p, r) || !(r.ratio < ratio))
+              continue;
             ratio = r.ratio;
             comb = r.comb;
             fl = r.force;

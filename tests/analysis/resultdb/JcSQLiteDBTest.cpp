@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -23,6 +24,7 @@
 
 #include "examples/ExampleProjects.h"
 #include "framework/CommandFunc.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "analysis/model/ModelFixture.h"
 #include "io/CBaseReader.h"
 #include "model/CCalPara.h"
@@ -538,6 +540,52 @@ TEST_F(ResultDbTest, ResultFolderSyncAheadIsWaitedForAndARefusalFailsTheSave) {
     for (const auto& e : fs::directory_iterator(Result())) EXPECT_NE(e.path().extension(), ".~new") << e.path();
   }
   g_pfnSyncFolder = system;
+}
+
+// The writers read the run they are handed, not the current model: the raft example's two databases
+// written while an empty model stands in for the current one (no slab model, lists or soil either) hold
+// the same rows, but for the balance, anti-floating and balance-check tables, whose load sums are
+// summed over the current model.
+TEST_F(ResultDbTest, WritersReadTheRunTheyAreHandedNotTheCurrentModel) {
+  RaftProject();
+  struct Database {
+    const char* file;
+    int count;
+    std::wstring (*name)(int);
+    int (*save)(const RunContext&);
+  };
+  const Database databases[] = {
+      {"dravo_1.vdb", kJcTableCount, JcSQLiteDB::GetTableName, [](const RunContext& r) { return SaveJcSQLiteDB(r); }},
+      {"dravo.vdb", kJcSqlTableCount, JcSqlDB::GetTableName,
+       [](const RunContext& r) { return SaveJcSqlDB(r, g_StripPlateServices); }},
+  };
+  const std::vector<std::string> loadSums = {"tblBalance_ZTSJC", "tblBalance_FLSJC", "tblBalance_FSB", "tblKangfu",
+                                             "tblBalance_Check"};
+  for (const Database& d : databases) {
+    SCOPED_TRACE(d.file);
+    const fs::path file = Result() / d.file;
+    const auto tables = [&] {
+      Db db(file);
+      std::map<std::string, std::vector<std::vector<std::string>>> out;
+      for (int i = 0; i < d.count; ++i) {
+        const std::string name = WideToUtf8(d.name(i));
+        if (!name.empty() && std::find(loadSums.begin(), loadSums.end(), name) == loadSums.end())
+          out[name] = db.Rows("SELECT * FROM [" + name + "]");
+      }
+      return out;
+    };
+    ASSERT_EQ(d.save(TestRun()), 0);
+    const auto own = tables();
+    ASSERT_FALSE(own.at(d.count == kJcTableCount ? "tblAllCalPara" : "tblCalPara").empty());
+    fs::remove(file);
+    {
+      const RunContext run = TestRun();
+      const DecoyGlobals decoy;
+      ASSERT_EQ(d.save(run), 0);
+    }
+    const auto decoyed = tables();
+    for (const auto& [name, rows] : own) EXPECT_EQ(decoyed.at(name), rows) << name;
+  }
 }
 
 TEST_F(ResultDbTest, NoModelOrNoProjectIsAFailureWithAMessage) {
