@@ -35,6 +35,7 @@
 #include "tests/analysis/model/ModelFixture.h"
 #include "tests/analysis/reports/MemFile.h"
 #include "tests/analysis/reports/ReportRun.h"
+#include "tests/analysis/reports/NoCurrentRun.h"
 #include "winapi/Headless.h"
 #include "winapi/TextCodec.h"
 #include "winapi/Module.h"
@@ -227,6 +228,33 @@ TEST(DaisReports, SettlementLegendFollowsTheCodeOption) {
     const std::string text = f.text();
     EXPECT_NE(text.find(c.clause), std::string::npos) << text;
     EXPECT_NE(text.find(c.formula), std::string::npos) << text;
+  }
+}
+
+// The books write from the run they are handed: with the current model, its lists, quasi-permanent
+// combination and geology cleared they write what they wrote beside them. The run lists combination 0 as
+// a standard one, whose mean pile reaction is the fixture's 144 kN.
+TEST(DaisReports, BooksWriteFromTheirRunAlone) {
+  ReportCap t;
+  CCombKindLists combs;
+  combs.StandNonSeismicCombs.Add(0);
+  const RunContext run = RunOf(t.s.M(), combs, 0, t.soil);
+  using Writer = void (*)(const RunContext&, FILE*, CDais&);
+  const Writer writers[] = {
+      [](const RunContext& r, FILE* f, CDais& c) { WriteDaisPileSection(r, f, c); },
+      [](const RunContext& r, FILE* f, CDais& c) { WriteDaisPileSection_EN(r, f, c); },
+      [](const RunContext& r, FILE* f, CDais& c) { WriteDaisBearingSection(r, f, c); },
+      [](const RunContext& r, FILE* f, CDais& c) { CDaisTxt().WriteBasicInfo(r, f, c); },
+      [](const RunContext& r, FILE* f, CDais& c) { CDaisTxt_EN().WriteBasicInfo(r, f, c); }};
+  for (std::size_t k = 0; k < std::size(writers); ++k) {
+    MemFile beside, alone;
+    writers[k](run, beside.fp(), *t.cap);
+    {
+      NoCurrentRun cleared;
+      writers[k](run, alone.fp(), *t.cap);
+    }
+    EXPECT_EQ(alone.text(), beside.text()) << k;
+    if (k < 2) EXPECT_NE(alone.text().find("   (  1)     144.0"), std::string::npos) << alone.text();
   }
 }
 

@@ -45,6 +45,7 @@
 #include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/MemFile.h"
 #include "tests/analysis/reports/ReportRun.h"
+#include "tests/analysis/reports/NoCurrentRun.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
 #include "framework/CommandFunc.h"
@@ -484,6 +485,40 @@ TEST(DujiReports, RigidAngleLineAndZeroShareCell) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].zero, "25.0(>15)");
   EXPECT_EQ(rows[0].label, "(  1)");
+}
+
+// The footing's check tables write from the run they are handed: with the current model, its lists,
+// quasi-permanent combination and geology cleared they write what they wrote beside them. Punching record
+// am = (600 + 1900) / 2 = 1250 mm; the run lists combination 0 as a standard one, pk,avg 120 kPa.
+TEST(DujiReports, CheckTablesWriteFromTheirRunAlone) {
+  ReportFooting t;
+  CDujiSect& s = *t.footing->m_pSect;
+  s.Initialize();
+  s.m_nPunch = 1;
+  s.m_Punch[0] = {1, 0, 0, 100.0f, 600.0f, 1900.0f, 650.0f, 0.995f};
+  s.m_bCompress = 1;
+  s.m_Compress = {0, 2160.0f, 360000.0f, 1690000.0f, 360000.0f, 1.2f};
+  t.footing->m_pDijiCap->fa = 200.0;
+  t.lists.StandNonSeismicCombs.Add(0);
+  const RunContext run = t.Run();
+  using Writer = void (*)(const RunContext&, FILE*, const CDuji&);
+  const Writer writers[] = {
+      [](const RunContext& r, FILE* f, const CDuji& d) { CDujiTxt().WriteDujiPunchTable(r, f, d); },
+      [](const RunContext& r, FILE* f, const CDuji& d) { CDujiTxt_EN().WriteDujiPunchTable_EN(r, f, d); },
+      [](const RunContext& r, FILE* f, const CDuji& d) { CDujiTxt().WriteDujiBearingTable(r, f, d); },
+      [](const RunContext& r, FILE* f, const CDuji& d) { CDujiTxt_EN().WriteDujiBearingTable_EN(r, f, d); },
+      [](const RunContext& r, FILE* f, const CDuji& d) { CDujiTxt().WriteDujiCompressTable(r, f, d); }};
+  for (std::size_t k = 0; k < std::size(writers); ++k) {
+    MemFile beside, alone;
+    writers[k](run, beside.fp(), *t.footing);
+    {
+      NoCurrentRun cleared;
+      writers[k](run, alone.fp(), *t.footing);
+    }
+    EXPECT_EQ(alone.text(), beside.text()) << k;
+    if (k == 0) EXPECT_NE(alone.text().find("  1250     650     600    1900"), std::string::npos) << alone.text();
+    if (k == 2) EXPECT_NE(alone.text().find("   (  1)     120.0"), std::string::npos) << alone.text();
+  }
 }
 
 // Chapter one: steps from the top down with the label on the first; the civil-defence concrete factors of
