@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFsbModel.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
