@@ -31,6 +31,7 @@ struct DujiSectCells;
 struct SettlePointRun;
 struct DujiGridSects;
 struct DujiCombPass;
+struct RunContext;
 struct DujiLocalCompArea;
 struct DujiPunchMember;
 struct PunchInput;
@@ -158,8 +159,7 @@ class CDuji : public CBaseEle {
   /// 2 when N < 0, 1 when the resultant lies outside the base (local moments), else 0.
   int GetEccentricState(const CBaseModel& model, double N, double Mx, double My) const;
   /// Critical sections under the Chinese codes (room for 20 each); count −1 for no punching section.
-  void GetBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
-                    int& count) const;
+  void GetBendSects(const RunContext& run, DujiBendSect* sects, int& count) const;
   void GetPunchSects(const CBaseModel& model, DujiPunchSect* sects, int& count) const;
   void GetShearSects(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   /// Beam-type footings: sections at the beam faces, and the effective depth beyond them (EC2, ACI).
@@ -169,10 +169,8 @@ class CDuji : public CBaseEle {
   int GetLocalCompArea(const CBaseModel& model, DujiLocalCompArea& area) const;
   /// Sections of Eurocode 2 and ACI 318M-14: full-width bending strips, shear sections the effective
   /// depth beyond the faces; count −1 for no punching member.
-  void GetBendSectsEU(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
-                      int& count) const;
-  void GetBendSectsUS(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
-                      int& count) const;
+  void GetBendSectsEU(const RunContext& run, DujiBendSect* sects, int& count) const;
+  void GetBendSectsUS(const RunContext& run, DujiBendSect* sects, int& count) const;
   void GetShearSectsEU(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   void GetShearSectsUS(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   void CreatePunchMembersEU(const CBaseModel& model, DujiPunchMember* members, int& count) const;
@@ -215,8 +213,7 @@ class CDuji : public CBaseEle {
   double CalcuShearNetReact(const DujiCombPass& pass, const double (*strip)[2],
                             const DujiSectCells* under = nullptr) const;
   /// Bending sections: trapezoids to the base corners, or full-width strips.
-  void BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
-                      int& count, bool strips) const;
+  void BuildBendSects(const RunContext& run, DujiBendSect* sects, int& count, bool strips) const;
   /// Vertical end forces of the tie beams at the footing's node for a load case, added to n.
   void AddLaliangEndForce(const CBaseModel& model, int caseIndex, double& n) const;
   /// Column moments less the tie beams' share (llkw): mx when a tie beam at the node runs along y, my

@@ -599,7 +599,7 @@ void DesignAllDujiEU(const RunContext& run) {
     CDuji* const d = &footing;
     int nCell = 0, nBend = 0, nPunch = 0, nShear = 0, nFace = 0;
     d->MakeBaseGrid(run.model, cells, nCell);
-    d->GetBendSectsEU(run.model, run.fsb, run.combs, b.bend.data(), nBend);
+    d->GetBendSectsEU(run, b.bend.data(), nBend);
     d->CreatePunchMembersEU(run.model, b.punch.data(), nPunch);
     d->GetShearSectsEU(run.model, b.shear.data(), nShear);
     d->CreateFacePunchMembersEU(run.model, b.face.data(), nFace);
@@ -665,7 +665,7 @@ void DesignAllDujiUS(const RunContext& run) {
     CDuji* const d = &footing;
     int nCell = 0, nBend = 0, nPunch = 0, nShear = 0;
     d->MakeBaseGrid(run.model, cells, nCell);
-    d->GetBendSectsUS(run.model, run.fsb, run.combs, b.bend.data(), nBend);
+    d->GetBendSectsUS(run, b.bend.data(), nBend);
     d->CreatePunchMembersUS(run.model, b.punch.data(), nPunch);
     d->GetShearSectsUS(run.model, b.shear.data(), nShear);
     DujiLocalCompArea area;

@@ -746,7 +746,7 @@ void DesignAllDujiGB(const RunContext& run) {
     int nCell = 0;
     d->MakeBaseGrid(run.model, cells, nCell);
     int nBend = 0, nPunch = 0, nShear = 0;
-    d->GetBendSects(run.model, run.fsb, run.combs, bend.data(), nBend);
+    d->GetBendSects(run, bend.data(), nBend);
     int sx = 0, sy = 0;
     for (int k = 0; k < nBend; ++k) {
       const DujiBendSect& s = bend[static_cast<size_t>(k)];
