@@ -1,15 +1,8 @@
 #pragma once
-#include "model/CCalPara.h"
-#include "model/CBaseModel.h"
-#include "common/ReportText.h"
+// The parameters of the current model g_pCurModel (the by-argument forms are in model/ModelParams.h).
+#include "model/ModelParams.h"
 
 #include <string>
-
-/// Parameters of a model, or the defaults when it has no parameter block.
-inline const CCalPara& CalParaOf(const CBaseModel& model) {
-  static const CCalPara defaults;
-  return model.m_pCalPara != nullptr ? *model.m_pCalPara : defaults;
-}
 
 /// Parameters of the current model, or the defaults when there is no model or no parameter block.
 inline const CCalPara& CurCalPara() {
@@ -24,17 +17,6 @@ inline const CCalPara* CurCalParaPtr() { return g_pCurModel != nullptr ? g_pCurM
 inline const CCalPara* CurOrMainCalParaPtr() {
   const CBaseModel* model = g_pCurModel != nullptr ? g_pCurModel : g_pMainModel;
   return model != nullptr ? model->m_pCalPara : nullptr;
-}
-
-/// Concrete of a material kind as a design of the model's code edition takes it (fck or fc' with its
-/// decimals under Eurocode 2 and ACI 318M-14, the grade under the Chinese codes).
-inline double ConcreteOfEdition(const CBaseModel& model, int kind) {
-  return CalParaOf(model).ConcreteOfEdition(kind, model.m_nCodeType);
-}
-
-/// The concrete of a material kind as the model's drawings and books name it.
-inline std::string ConcreteGradeText(const CBaseModel& model, int kind) {
-  return "C" + ReportNumberAsTyped(CalParaOf(model).ConcreteOfEdition(kind, model.m_nCodeType), 0);
 }
 
 /// Concrete of a material kind as a design of the current model's code edition takes it (fck or fc'

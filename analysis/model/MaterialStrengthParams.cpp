@@ -1,5 +1,5 @@
 // The strengths that read a model's strength rows, and the factors that read the combination lists.
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "codes/MaterialStrength.h"
 
 #include "codes/MaterialStrengthGrades.h"

@@ -1,7 +1,7 @@
 #include "model/RunContext.h"
 
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 
 RunContext RunContextOf(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
                         SoilState soil) {

@@ -11,7 +11,7 @@
 
 #include "common/CommonGeom.h"
 #include "model/RunContext.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
 #include "framework/CommandFunc.h"

@@ -21,7 +21,7 @@
 #include "members/pile/PileCentroid.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "model/PlanQueries.h"
 #include "classlib/CException.h"
 

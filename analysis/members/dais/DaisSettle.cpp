@@ -19,7 +19,7 @@
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 
 namespace {
 /// Adds c[i] times N, Hx and Hy of list[i]; nothing when the coefficients are fewer than the results.

@@ -15,7 +15,7 @@
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "model/CSlabSect.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "model/CZivRoom.h"
 #include "model/CZivLine.h"
 #include "model/CSpatialIndex.h"

@@ -23,7 +23,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFeaBeam.h"
 #include "model/CCalPara.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "codes/Ec2AciFormulas.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
 #include "members/diliang/CDiliang.h"

@@ -5,7 +5,7 @@
 
 #include "codes/SettlementCoefficients.h"
 #include "fea/CFeaBeam.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "model/CCalPara.h"
 #include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
@@ -17,7 +17,7 @@
 #include "members/pile/MemberSettle.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "model/PlanQueries.h"
 
 namespace {

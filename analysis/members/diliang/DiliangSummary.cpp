@@ -9,7 +9,7 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 
 namespace {
 

@@ -30,6 +30,8 @@ struct DujiShearSect;
 struct DujiSectCells;
 struct SettlePointRun;
 struct DujiGridSects;
+struct DujiCombPass;
+struct RunContext;
 struct DujiLocalCompArea;
 struct DujiPunchMember;
 struct PunchInput;
@@ -157,8 +159,7 @@ class CDuji : public CBaseEle {
   /// 2 when N < 0, 1 when the resultant lies outside the base (local moments), else 0.
   int GetEccentricState(const CBaseModel& model, double N, double Mx, double My) const;
   /// Critical sections under the Chinese codes (room for 20 each); count −1 for no punching section.
-  void GetBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
-                    int& count) const;
+  void GetBendSects(const RunContext& run, DujiBendSect* sects, int& count) const;
   void GetPunchSects(const CBaseModel& model, DujiPunchSect* sects, int& count) const;
   void GetShearSects(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   /// Beam-type footings: sections at the beam faces, and the effective depth beyond them (EC2, ACI).
@@ -168,10 +169,8 @@ class CDuji : public CBaseEle {
   int GetLocalCompArea(const CBaseModel& model, DujiLocalCompArea& area) const;
   /// Sections of Eurocode 2 and ACI 318M-14: full-width bending strips, shear sections the effective
   /// depth beyond the faces; count −1 for no punching member.
-  void GetBendSectsEU(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
-                      int& count) const;
-  void GetBendSectsUS(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
-                      int& count) const;
+  void GetBendSectsEU(const RunContext& run, DujiBendSect* sects, int& count) const;
+  void GetBendSectsUS(const RunContext& run, DujiBendSect* sects, int& count) const;
   void GetShearSectsEU(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   void GetShearSectsUS(const CBaseModel& model, DujiShearSect* sects, int& count) const;
   void CreatePunchMembersEU(const CBaseModel& model, DujiPunchMember* members, int& count) const;
@@ -185,47 +184,36 @@ class CDuji : public CBaseEle {
   /// one-way shear and the partially loaded area; under, when given, as for CalcuBendDemand; press, when
   /// given, the cells' pressures by cell. A plate-analysed footing's sections are designed from the
   /// plates' moments per metre (the combination kinds of combs).
-  void CalcuBendDemand_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
-                           const DujiGridSects* under = nullptr, const double* press = nullptr);
-  void CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
-                      const DujiPunchMember* members, int nMember);
-  void CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
-                          const DujiPunchMember* members, int nMember);
-  void CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
-                      const DujiGridSects* under = nullptr, const double* press = nullptr);
+  void CalcuBendDemand_EC2(const DujiCombPass& pass, const DujiBendSect* sects, int nSect);
+  void CheckPunch_EC2(const PunchInput& ctx, const DujiCombPass& pass, const DujiPunchMember* members, int nMember);
+  void CheckPunchFace_EC2(const PunchInput& ctx, const DujiCombPass& pass, const DujiPunchMember* members, int nMember);
+  void CheckShear_EC2(const DujiCombPass& pass, const DujiShearSect* sects, int nSect);
   void CheckLocalCompress_EC2(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found);
   /// ACI 318M-14 design of a combination: bending, two-way and one-way shear, bearing.
-  void CalcuBendDemand_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
-                           const DujiGridSects* under = nullptr);
-  void CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
-                      const DujiPunchMember* members, int nMember);
-  void CheckShear_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
-                      const DujiGridSects* under = nullptr);
+  void CalcuBendDemand_ACI(const DujiCombPass& pass, const DujiBendSect* sects, int nSect);
+  void CheckPunch_ACI(const PunchInput& ctx, const DujiCombPass& pass, const DujiPunchMember* members, int nMember);
+  void CheckShear_ACI(const DujiCombPass& pass, const DujiShearSect* sects, int nSect);
   void CheckBearing_ACI(const CBaseModel& model, int comb, const DujiLocalCompArea& area, int found);
   /// Reinforcement totals of the edition's section record from its governing records.
   void CalcuAs_EU(const CBaseModel& model);
   void CalcuAs_US(const CBaseModel& model);
   /// Base pressure of a combination into its result record; the cells keep the pressures (and keep, when
   /// given, a copy of them, nCell values). half, when given, is DujiBaseHalfSidesOf these cells.
-  void CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cells, int nCell, const double mat[9],
-                      double* keep = nullptr, const DujiBaseHalfSides* half = nullptr);
+  void CalcuCombPress(const DujiCombPass& pass, const double mat[9], double* keep = nullptr,
+                      const DujiBaseHalfSides* half = nullptr);
   /// Section moments, required steel and governing bending records of a combination; under, when given,
   /// holds the cells under the sections (MakeDujiGridSects of these cells and sections).
-  void CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
-                       const DujiGridSects* under = nullptr);
+  void CalcuBendDemand(const DujiCombPass& pass, const DujiBendSect* sects, int nSect);
   /// Punching, shear and local-compression ratios of a combination (GB 50007 8.2.8, 8.2.9; GB 50010 6.6.1).
-  void CheckPunch_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
-                     const DujiGridSects* under = nullptr);
-  double CheckShear_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
-                       const DujiGridSects* under = nullptr);
+  void CheckPunch_GB(const DujiCombPass& pass, const DujiPunchSect* sects, int nSect);
+  double CheckShear_GB(const DujiCombPass& pass, const DujiShearSect* sects, int nSect);
   void CheckLocalCompress_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiLocalCompArea& area, int found);
   /// Net reaction on a shear strip, kN (kind 9: less the columns standing in the strip).
   /// press, when given, the cells' pressures by cell.
-  double CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
-                            const DujiSectCells* under = nullptr, const double* press = nullptr) const;
+  double CalcuShearNetReact(const DujiCombPass& pass, const double (*strip)[2],
+                            const DujiSectCells* under = nullptr) const;
   /// Bending sections: trapezoids to the base corners, or full-width strips.
-  void BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, DujiBendSect* sects,
-                      int& count, bool strips) const;
+  void BuildBendSects(const RunContext& run, DujiBendSect* sects, int& count, bool strips) const;
   /// Vertical end forces of the tie beams at the footing's node for a load case, added to n.
   void AddLaliangEndForce(const CBaseModel& model, int caseIndex, double& n) const;
   /// Column moments less the tie beams' share (llkw): mx when a tie beam at the node runs along y, my

@@ -137,6 +137,18 @@ struct DujiSectCells {
 struct DujiGridSects {
   std::vector<DujiSectCells> bend, punch, shear;
 };
+/// What a footing's design step reads for one combination: the run, the combination, the footing's base
+/// cells (with the combination's pressures once CalcuCombPress has set them), the cells under each
+/// section (null: found again from the cells) and the cells' pressures kept for the combination (null:
+/// the cells' own).
+struct DujiCombPass {
+  const RunContext& run;
+  int comb;
+  DujiBaseCell* cells;
+  int nCell;
+  const DujiGridSects* under = nullptr;
+  const double* press = nullptr;
+};
 DujiSectCells DujiCellsUnderBendSect(const DujiBaseCell* cells, int nCell, const DujiBendSect& sect);
 DujiSectCells DujiCellsUnderPoly(const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n);
 DujiGridSects MakeDujiGridSects(const DujiBaseCell* cells, int nCell, const DujiBendSect* bend, int nBend,

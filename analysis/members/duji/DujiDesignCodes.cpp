@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "codes/Ec2AciFormulas.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFsbModel.h"
@@ -209,15 +209,14 @@ double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0,
   return rmin;
 }
 
-void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
-                                int nSect, const DujiGridSects* under, const double* press) {
-  CDujiResult* res = GetResult(comb, 1);
+void CDuji::CalcuBendDemand_EC2(const DujiCombPass& pass, const DujiBendSect* sects, int nSect) {
+  CDujiResult* res = GetResult(pass.comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
-  const CCalPara& p = CalParaOf(model);
+  const CCalPara& p = CalParaOf(pass.run.model);
   const bool basic = res->m_nCombKind == 1;
-  const float fck = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fyk = Fyk(model);
-  const double a = CDujiDef::BarLevel(model);
-  const LoopSectMoments moment(cells, nCell, press, sects, nSect, under, true);
+  const float fck = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fyk = Fyk(pass.run.model);
+  const double a = CDujiDef::BarLevel(pass.run.model);
+  const LoopSectMoments moment(pass.cells, pass.nCell, pass.press, sects, nSect, pass.under, true);
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRec* recs = dir == 0 ? m_pSectEU->m_BendX : m_pSectEU->m_BendY;
@@ -230,20 +229,21 @@ void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, const CCombKindLists& c
       ++slot;
       if (s.nStep == -1) {
         // Plates: the section's plate per metre (EN 1992-1-1 6.1), the minimum on b·d (9.2.1.1(1)).
-        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic, *res);
+        const DujiFeaSectDesign fe =
+            DesignDujiFeaSect(pass.run.model, pass.run.combs, *this, pass.comb, s, basic, *res);
         if (!basic) continue;
         if (rec == nullptr) continue;
         const double held = rec->fB > 0 ? double(rec->fAs) * rec->fB0 / rec->fB : 0.0;
         if (fe.as + 1e-6 > held) {
-          rec->fM = static_cast<float>(fe.md * GetCombImportanceFactor(model, comb));
+          rec->fM = static_cast<float>(fe.md * GetCombImportanceFactor(pass.run.model, pass.comb));
           rec->nTop = fe.top ? 1 : 0;
-          rec->nComb = comb;
+          rec->nComb = pass.comb;
           rec->nStep = s.nStep;
           rec->nSide = s.nSide;
           rec->fB = rec->fB0 = 1000.0f;
           rec->fH0 = static_cast<float>(s.dH0);
           rec->fAs = static_cast<float>(fe.as);
-          rec->fAsMin = static_cast<float>(1000 * s.dH0 * DujiBendMinRatio_EC2(model));
+          rec->fAsMin = static_cast<float>(1000 * s.dH0 * DujiBendMinRatio_EC2(pass.run.model));
         }
         continue;
       }
@@ -252,20 +252,21 @@ void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, const CCombKindLists& c
       if (M + 1e-6 > mField) mField = static_cast<float>(M);
       if (!basic) continue;
       double As = 0, spare = 0, Rs = 0;
-      CalcuSectAs_EC2(model, &As, &spare, &Rs, M, fck, fyk, s.dBEq, s.dH0, a);
+      CalcuSectAs_EC2(pass.run.model, &As, &spare, &Rs, M, fck, fyk, s.dBEq, s.dH0, a);
       if (p.MINGJ[0] > 1e-10 && Rs < p.MINGJ[0]) Rs = p.MINGJ[0];
       // EN 1992-1-1 9.2.1.1(1): the minimum on bt·d, bt the width of the tension zone: for the bottom bars
       // the base's full width along the cut, wider than b0 of a stepped or sloped section.
       const double bt = std::max(s.dWidth, s.dBEq);
       const double perM = As / (s.dBEq / 1000),
-                   minPerM = std::max(1000 * s.dH0 * Rs, 1000 * s.dH0 * DujiBendMinRatio_EC2(model) * bt / s.dBEq);
+                   minPerM =
+                       std::max(1000 * s.dH0 * Rs, 1000 * s.dH0 * DujiBendMinRatio_EC2(pass.run.model) * bt / s.dBEq);
       if (perM + 1e-6 > asField) asField = static_cast<float>(perM);
       if (rec == nullptr) continue;
       const double held = rec->fB > 0 ? double(rec->fAs) * rec->fB0 / rec->fB : 0.0;
       if (perM * s.dBEq / s.dWidth + 1e-6 > held) {
         rec->fM = static_cast<float>(M);
         rec->nTop = 0;
-        rec->nComb = comb;
+        rec->nComb = pass.comb;
         rec->nStep = s.nStep;
         rec->nSide = s.nSide;
         rec->fB = static_cast<float>(s.dWidth);
@@ -278,15 +279,14 @@ void CDuji::CalcuBendDemand_EC2(const CBaseModel& model, const CCombKindLists& c
   }
 }
 
-void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects,
-                                int nSect, const DujiGridSects* under) {
-  CDujiResult* res = GetResult(comb, 1);
+void CDuji::CalcuBendDemand_ACI(const DujiCombPass& pass, const DujiBendSect* sects, int nSect) {
+  CDujiResult* res = GetResult(pass.comb, 1);
   if (res == nullptr || m_pSectUS == nullptr) return;
-  const CCalPara& p = CalParaOf(model);
+  const CCalPara& p = CalParaOf(pass.run.model);
   const bool basic = res->m_nCombKind == 1;
-  const float fc = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fy = Fyk(model);
+  const float fc = static_cast<float>(p.ConcreteStrength(CCalPara::kDJ)), fy = Fyk(pass.run.model);
   const double c = p.nBHC[0];
-  const LoopSectMoments moment(cells, nCell, nullptr, sects, nSect, under, false);
+  const LoopSectMoments moment(pass.cells, pass.nCell, nullptr, sects, nSect, pass.under, false);
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRecUS* recs = dir == 0 ? m_pSectUS->m_BendX : m_pSectUS->m_BendY;
@@ -300,14 +300,22 @@ void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, const CCombKindLists& c
       if (s.nStep == -1) {
         // Plates: the section's plate per metre (ACI 318M-14 13.2.7.1, 22.2), the slab minimum of its gross
         // section (8.6.1.1).
-        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic, *res);
+        const DujiFeaSectDesign fe =
+            DesignDujiFeaSect(pass.run.model, pass.run.combs, *this, pass.comb, s, basic, *res);
         if (!basic) continue;
         if (rec == nullptr || !(fe.as + 1e-6 > rec->fAs)) continue;
         const double d = s.dH0;
-        double rsMin = SlabMinRatio_ACI318(fy) * (d + CDujiDef::BarLevel(model)) / d;
+        double rsMin = SlabMinRatio_ACI318(fy) * (d + CDujiDef::BarLevel(pass.run.model)) / d;
         if (p.MINGJ[0] > 1e-10 && rsMin < p.MINGJ[0]) rsMin = p.MINGJ[0];
-        *rec = {static_cast<float>(fe.md * GetCombImportanceFactor(model, comb)), fe.top ? 1 : 0, comb, s.nStep, s.nSide,
-                1000.0f, static_cast<float>(d), static_cast<float>(fe.as), static_cast<float>(1000 * d * rsMin)};
+        *rec = {static_cast<float>(fe.md * GetCombImportanceFactor(pass.run.model, pass.comb)),
+                fe.top ? 1 : 0,
+                pass.comb,
+                s.nStep,
+                s.nSide,
+                1000.0f,
+                static_cast<float>(d),
+                static_cast<float>(fe.as),
+                static_cast<float>(1000 * d * rsMin)};
         continue;
       }
       if (!TakesSect(s, false)) continue;
@@ -325,9 +333,16 @@ void CDuji::CalcuBendDemand_ACI(const CBaseModel& model, const CCombKindLists& c
       const double perM = As / (b0 / 1000), minPerM = 1000 * d * rsMin;
       if (perM + 1e-6 > asField) asField = static_cast<float>(perM);
       if (rec == nullptr) continue;
-      if (perM + 1e-6 > rec->fAs) *rec = {static_cast<float>(M), 0, comb, s.nStep, s.nSide, static_cast<float>(b0),
-                                          static_cast<float>(d), static_cast<float>(perM),
-                                          static_cast<float>(minPerM)};
+      if (perM + 1e-6 > rec->fAs)
+        *rec = {static_cast<float>(M),
+                0,
+                pass.comb,
+                s.nStep,
+                s.nSide,
+                static_cast<float>(b0),
+                static_cast<float>(d),
+                static_cast<float>(perM),
+                static_cast<float>(minPerM)};
     }
   }
 }
@@ -357,10 +372,10 @@ void PunchPass(const PunchInput& ctx, CDuji& d, int comb, const DujiBaseCell* ce
 
 }  // namespace
 
-void CDuji::CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
-                           const DujiPunchMember* members, int nMember) {
+void CDuji::CheckPunch_EC2(const PunchInput& ctx, const DujiCombPass& pass, const DujiPunchMember* members,
+                           int nMember) {
   if (m_pSectEU == nullptr) return;
-  PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_EC2,
+  PunchPass(ctx, *this, pass.comb, pass.cells, pass.nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_EC2,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
               DujiPunchRecEU& rec = m_pSectEU->m_Punch[j];
               if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
@@ -368,10 +383,10 @@ void CDuji::CheckPunch_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* 
             });
 }
 
-void CDuji::CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
-                               const DujiPunchMember* members, int nMember) {
+void CDuji::CheckPunchFace_EC2(const PunchInput& ctx, const DujiCombPass& pass, const DujiPunchMember* members,
+                               int nMember) {
   if (m_pSectEU == nullptr) return;
-  PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchFaces, CalcuDujiPunch_EC2,
+  PunchPass(ctx, *this, pass.comb, pass.cells, pass.nCell, members, nMember, kDujiMaxPunchFaces, CalcuDujiPunch_EC2,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
               DujiPunchFaceRecEU& rec = m_pSectEU->m_PunchFace[j];
               if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
@@ -379,10 +394,10 @@ void CDuji::CheckPunchFace_EC2(const PunchInput& ctx, int comb, const DujiBaseCe
             });
 }
 
-void CDuji::CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* cells, int nCell,
-                           const DujiPunchMember* members, int nMember) {
+void CDuji::CheckPunch_ACI(const PunchInput& ctx, const DujiCombPass& pass, const DujiPunchMember* members,
+                           int nMember) {
   if (m_pSectUS == nullptr) return;
-  PunchPass(ctx, *this, comb, cells, nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_ACI,
+  PunchPass(ctx, *this, pass.comb, pass.cells, pass.nCell, members, nMember, kDujiMaxPunchSects, CalcuDujiPunch_ACI,
             [&](int j, const DujiPunchMember& m, const DujiPunchResult& r) {
               DujiPunchRecUS& rec = m_pSectUS->m_Punch[j];
               if (!(r.dRatio - 1e-6 < rec.fRatio)) return;
@@ -406,21 +421,20 @@ void CDuji::CheckPunch_ACI(const PunchInput& ctx, int comb, const DujiBaseCell* 
             });
 }
 
-void CDuji::CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
-                           const DujiGridSects* under, const double* press) {
-  CDujiResult* res = GetResult(comb, 1);
+void CDuji::CheckShear_EC2(const DujiCombPass& pass, const DujiShearSect* sects, int nSect) {
+  CDujiResult* res = GetResult(pass.comb, 1);
   if (res == nullptr || m_pSectEU == nullptr) return;
-  const CCalPara& p = CalParaOf(model);
+  const CCalPara& p = CalParaOf(pass.run.model);
   const bool basic = res->m_nCombKind == 1;
   const double fck = p.ConcreteStrength(CCalPara::kDJ);
-  const double rmin = DujiMinRatio_EC2(fck, Fyk(model));
+  const double rmin = DujiMinRatio_EC2(fck, Fyk(pass.run.model));
   for (int i = 0; i < nSect; ++i) {
     const DujiShearSect& s = sects[i];
     const double b0 = s.dBEq, d = s.dH0;
     if (d <= 0 || b0 <= 0) continue;
     // A strip of a two-beam footing that holds the other beam carries that beam's columns too.
-    const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(i)] : nullptr;
-    const double V = std::max(CalcuShearNetReact(model, cells, nCell, s.ptPoly, comb, strip, press), 0.0);
+    const DujiSectCells* strip = pass.under != nullptr ? &pass.under->shear[static_cast<size_t>(i)] : nullptr;
+    const double V = std::max(CalcuShearNetReact(pass, s.ptPoly, strip), 0.0);
     const double rho = std::min(std::max(rmin, double(m_pSectEU->GetMaxAs(s.nSide <= 1 ? 1 : 3, s.nStep))), 0.02);
     // EN 1992-1-1 6.2.2(1): CRd,c = 0.18/1.5.
     const double k = std::min(1 + std::sqrt(200 / d), 2.0);
@@ -433,24 +447,28 @@ void CDuji::CheckShear_EC2(const CBaseModel& model, int comb, const DujiBaseCell
     if (!basic || i >= kDujiMaxShearSects) continue;
     DujiShearRecEU& r = m_pSectEU->m_Shear[i];
     if (ReplacesShear(r, ratio, V))
-      r = {s.nStep, s.nSide, comb, static_cast<float>(V), static_cast<float>(b0), static_cast<float>(d),
+      r = {s.nStep,
+           s.nSide,
+           pass.comb,
+           static_cast<float>(V),
+           static_cast<float>(b0),
+           static_cast<float>(d),
            static_cast<float>(ratio)};
   }
   res->m_fShearRatio = std::min(res->m_fShearRatio, 50.0f);
 }
 
-void CDuji::CheckShear_ACI(const CBaseModel& model, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
-                           const DujiGridSects* under) {
-  CDujiResult* res = GetResult(comb, 1);
+void CDuji::CheckShear_ACI(const DujiCombPass& pass, const DujiShearSect* sects, int nSect) {
+  CDujiResult* res = GetResult(pass.comb, 1);
   if (res == nullptr || m_pSectUS == nullptr) return;
   const bool basic = res->m_nCombKind == 1;
-  const double fc = CalParaOf(model).ConcreteStrength(CCalPara::kDJ);
+  const double fc = CalParaOf(pass.run.model).ConcreteStrength(CCalPara::kDJ);
   for (int i = 0; i < nSect; ++i) {
     const DujiShearSect& s = sects[i];
     if (s.dH0 <= 0 || s.dArea <= 0) continue;
     // A strip of a two-beam footing that holds the other beam carries that beam's columns too.
-    const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(i)] : nullptr;
-    const double V = std::max(CalcuShearNetReact(model, cells, nCell, s.ptPoly, comb, strip), 0.0);
+    const DujiSectCells* strip = pass.under != nullptr ? &pass.under->shear[static_cast<size_t>(i)] : nullptr;
+    const double V = std::max(CalcuShearNetReact(pass, s.ptPoly, strip), 0.0);
     // 22.5.5.1: φ·0.17·√fc'·bw·d with φ 0.75.
     const double phiVc = 0.1275 * std::sqrt(fc) * s.dArea / 1000;
     const double ratio = std::fabs(V) <= 1e-6 ? 50.0 : std::min(phiVc / V, 50.0);
@@ -461,7 +479,12 @@ void CDuji::CheckShear_ACI(const CBaseModel& model, int comb, const DujiBaseCell
     if (!basic || i >= kDujiMaxShearSects) continue;
     DujiShearRecEU& r = m_pSectUS->m_Shear[i];
     if (ReplacesShear(r, ratio, V))
-      r = {s.nStep, s.nSide, comb, static_cast<float>(V), static_cast<float>(s.dArea), static_cast<float>(s.dH0),
+      r = {s.nStep,
+           s.nSide,
+           pass.comb,
+           static_cast<float>(V),
+           static_cast<float>(s.dArea),
+           static_cast<float>(s.dH0),
            static_cast<float>(ratio)};
   }
   res->m_fShearRatio = std::min(res->m_fShearRatio, 50.0f);
@@ -576,7 +599,7 @@ void DesignAllDujiEU(const RunContext& run) {
     CDuji* const d = &footing;
     int nCell = 0, nBend = 0, nPunch = 0, nShear = 0, nFace = 0;
     d->MakeBaseGrid(run.model, cells, nCell);
-    d->GetBendSectsEU(run.model, run.fsb, run.combs, b.bend.data(), nBend);
+    d->GetBendSectsEU(run, b.bend.data(), nBend);
     d->CreatePunchMembersEU(run.model, b.punch.data(), nPunch);
     d->GetShearSectsEU(run.model, b.shear.data(), nShear);
     d->CreateFacePunchMembersEU(run.model, b.face.data(), nFace);
@@ -609,8 +632,9 @@ void DesignAllDujiEU(const RunContext& run) {
       if (r == nullptr) continue;
       ResetComb(*r);
       double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
-      d->CalcuCombPress(run.model, k, cells, nCell, mat, press, &half);
-      d->CalcuBendDemand_EC2(run.model, run.combs, k, cells, nCell, b.bend.data(), nBend, &under, press);
+      const DujiCombPass pass{run, k, cells, nCell, &under, press};
+      d->CalcuCombPress(pass, mat, press, &half);
+      d->CalcuBendDemand_EC2(pass, b.bend.data(), nBend);
     }
     // The checks read the steel ratios of every combination's bending; the control perimeters are built
     // once for all of them.
@@ -623,13 +647,14 @@ void DesignAllDujiEU(const RunContext& run) {
       // The checks read the kept pressures in place of the cells' (the punching at the face reads none);
       // the punching of a basic combination takes their running sums.
       const double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
+      const DujiCombPass pass{run, k, cells, nCell, &under, press};
       if (!keep)
-        d->CalcuCombPress(run.model, k, cells, nCell, mat, nullptr, &half);
+        d->CalcuCombPress(pass, mat, nullptr, &half);
       else if (nPunch > 0 && r->m_nCombKind == 1)
         kept.TakePressures(d->m_nIndex, k, cells, nCell, press);
-      d->CheckPunch_EC2(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
-      d->CheckShear_EC2(run.model, k, cells, nCell, b.shear.data(), nShear, &under, press);
-      d->CheckPunchFace_EC2(punch, k, cells, nCell, b.face.data(), std::max(nFace, 0));
+      d->CheckPunch_EC2(punch, pass, b.punch.data(), std::max(nPunch, 0));
+      d->CheckShear_EC2(pass, b.shear.data(), nShear);
+      d->CheckPunchFace_EC2(punch, pass, b.face.data(), std::max(nFace, 0));
       d->CheckLocalCompress_EC2(run.model, k, area, found);
     }
   });
@@ -640,7 +665,7 @@ void DesignAllDujiUS(const RunContext& run) {
     CDuji* const d = &footing;
     int nCell = 0, nBend = 0, nPunch = 0, nShear = 0;
     d->MakeBaseGrid(run.model, cells, nCell);
-    d->GetBendSectsUS(run.model, run.fsb, run.combs, b.bend.data(), nBend);
+    d->GetBendSectsUS(run, b.bend.data(), nBend);
     d->CreatePunchMembersUS(run.model, b.punch.data(), nPunch);
     d->GetShearSectsUS(run.model, b.shear.data(), nShear);
     DujiLocalCompArea area;
@@ -661,10 +686,11 @@ void DesignAllDujiUS(const RunContext& run) {
       CDujiResult* r = d->GetResult(k, 1);
       if (r == nullptr) continue;
       ResetComb(*r);
-      d->CalcuCombPress(run.model, k, cells, nCell, mat, nullptr, &half);
-      d->CalcuBendDemand_ACI(run.model, run.combs, k, cells, nCell, b.bend.data(), nBend, &under);
-      d->CheckPunch_ACI(punch, k, cells, nCell, b.punch.data(), std::max(nPunch, 0));
-      d->CheckShear_ACI(run.model, k, cells, nCell, b.shear.data(), nShear, &under);
+      const DujiCombPass pass{run, k, cells, nCell, &under};
+      d->CalcuCombPress(pass, mat, nullptr, &half);
+      d->CalcuBendDemand_ACI(pass, b.bend.data(), nBend);
+      d->CheckPunch_ACI(punch, pass, b.punch.data(), std::max(nPunch, 0));
+      d->CheckShear_ACI(pass, b.shear.data(), nShear);
       d->CheckBearing_ACI(run.model, k, area, found);
     }
   });

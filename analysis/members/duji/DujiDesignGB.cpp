@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
 #include "common/ComFunc.h"
@@ -253,36 +253,35 @@ double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, in
   return CalcuPunchNetReact(model, cells, nCell, poly, n, comb, DujiCellsUnderPoly(cells, nCell, poly, n));
 }
 
-double CDuji::CalcuShearNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb,
-                                 const DujiSectCells* under, const double* press) const {
-  double r = under != nullptr ? CalcuPunchNetReact(model, cells, nCell, strip, 4, comb, *under, press)
-                              : CalcuPunchNetReact(model, cells, nCell, strip, 4, comb,
-                                                   DujiCellsUnderPoly(cells, nCell, strip, 4), press);
-  const CDujiDef* def = GetDefPtr(model);
+double CDuji::CalcuShearNetReact(const DujiCombPass& pass, const double (*strip)[2], const DujiSectCells* under) const {
+  double r = under != nullptr
+                 ? CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, strip, 4, pass.comb, *under, pass.press)
+                 : CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, strip, 4, pass.comb,
+                                      DujiCellsUnderPoly(pass.cells, pass.nCell, strip, 4), pass.press);
+  const CDujiDef* def = GetDefPtr(pass.run.model);
   if (def == nullptr || def->m_nKind != DUJI_TWO_BEAMS) return r;
   double sumN = 0.0;
   for (INT_PTR i = 0; i < m_aColumn.GetSize(); ++i) {
-    const CColumn* col = model.m_aColumn.GetAt(m_aColumn[i]);
+    const CColumn* col = pass.run.model.m_aColumn.GetAt(m_aColumn[i]);
     if (col == nullptr) continue;
     double x, y;
     ToLocal(col->m_pt.x, col->m_pt.y, x, y);
     if (!InPoly(strip, 4, x, y)) continue;
     double f[5];
-    model.m_aZivNode.GetAt(col->m_nZivNode)->GetCombLoad(model, f, comb);
+    pass.run.model.m_aZivNode.GetAt(col->m_nZivNode)->GetCombLoad(pass.run.model, f, pass.comb);
     sumN += f[0];
   }
   return std::max(r - sumN, 0.0);
 }
 
-void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cells, int nCell, const double mat[9], double* keep,
-                           const DujiBaseHalfSides* half) {
-  CDujiResult* res = CombResult(*this, comb);
-  if (res == nullptr || nCell <= 0) return;
-  if (IsFea(model) != 0 && m_aPlate.GetSize() > 0) {
+void CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double* keep, const DujiBaseHalfSides* half) {
+  CDujiResult* res = CombResult(*this, pass.comb);
+  if (res == nullptr || pass.nCell <= 0) return;
+  if (IsFea(pass.run.model) != 0 && m_aPlate.GetSize() > 0) {
     double vmax = 0.0, vmin = 1e10, sumVA = 0.0, sumA = 0.0, zero = 0.0;
     for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
-      CFeaPlate* p = model.m_aFeaPlate.GetAt(m_aPlate[i]);
-      const double v = PlatePressure(*p, comb), a = p->m_dArea * 1e-6;
+      CFeaPlate* p = pass.run.model.m_aFeaPlate.GetAt(m_aPlate[i]);
+      const double v = PlatePressure(*p, pass.comb), a = p->m_dArea * 1e-6;
       vmax = std::max(vmax, v);
       vmin = std::min(vmin, v);
       sumVA += v * a;
@@ -293,17 +292,17 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
     res->m_fPmin = static_cast<float>(vmin);
     res->m_fPavg = static_cast<float>(sumA > 0 ? sumVA / sumA : 0.0);
     res->m_fZeroArea = static_cast<float>(sumA > 0 ? zero / sumA : 0.0);
-    for (int i = 0; i < nCell; ++i) {
-      DujiBaseCell& c = cells[i];
+    for (int i = 0; i < pass.nCell; ++i) {
+      DujiBaseCell& c = pass.cells[i];
       if (c.plate < 0) continue;
-      c.p = PlatePressure(*model.m_aFeaPlate.GetAt(c.plate), comb);
+      c.p = PlatePressure(*pass.run.model.m_aFeaPlate.GetAt(c.plate), pass.comb);
       if (c.corner >= 1 && c.corner <= 4) res->m_fPCorner[c.corner - 1] = static_cast<float>(c.p);
     }
     if (keep != nullptr)
-      for (int i = 0; i < nCell; ++i) keep[i] = cells[i].p;
+      for (int i = 0; i < pass.nCell; ++i) keep[i] = pass.cells[i].p;
     return;
   }
-  const DujiLoad& load = DujiCombLoad(RunLoads(*this), comb, 1);
+  const DujiLoad& load = DujiCombLoad(RunLoads(*this), pass.comb, 1);
   const double N = load.n, Mx = load.mx, My = load.my;
   double c = std::cos(m_dAng), s = std::sin(m_dAng);
   if (std::fabs(m_dAng) <= 1e-10) {
@@ -314,7 +313,7 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
   const double rhs[3] = {myL, -mxL, N};
   double X0[3];
   ComFunc::MatrixSolver_3x3(mat, X0, rhs);
-  const int iterate = model.m_pCalPara == nullptr || model.m_pCalPara->nPressIteration != 0;
+  const int iterate = pass.run.model.m_pCalPara == nullptr || pass.run.model.m_pCalPara->nPressIteration != 0;
   const double* plane = X0;  // the plane the cells' pressures were last set from
   double last[3] = {0.0, 0.0, 0.0};
   bool lift = false;
@@ -322,29 +321,30 @@ void CDuji::CalcuCombPress(const CBaseModel& model, int comb, DujiBaseCell* cell
   // give way to the base's corners below).
   PressFigures f;
   bool summed = false;
-  if (!iterate || GetEccentricState(model, N, mxL, myL) != 0) {
-    Linear(cells, nCell, X0);
+  if (!iterate || GetEccentricState(pass.run.model, N, mxL, myL) != 0) {
+    Linear(pass.cells, pass.nCell, X0);
   } else {
     double work[9];
     std::copy(mat, mat + 9, work);
     int changed = 0;
-    for (int pass = 1; pass <= 10; ++pass) {
+    for (int round = 1; round <= 10; ++round) {
       double* X = last;
       ComFunc::MatrixSolver_3x3(work, X, rhs);
       plane = last;
       lift = true;
-      changed = pass == 1 ? ContactPass<true>(cells, nCell, X, keep, f) : ContactPass<false>(cells, nCell, X, keep, f);
+      changed = round == 1 ? ContactPass<true>(pass.cells, pass.nCell, X, keep, f)
+                           : ContactPass<false>(pass.cells, pass.nCell, X, keep, f);
       summed = true;
       if (changed == 0) break;
-      UpdatePressMatrix(cells, nCell, work);
+      UpdatePressMatrix(pass.cells, pass.nCell, work);
     }
-    if (changed > 5) Linear(cells, nCell, X0), summed = false, plane = X0, lift = false;
+    if (changed > 5) Linear(pass.cells, pass.nCell, X0), summed = false, plane = X0, lift = false;
   }
-  if (!summed) f = SumPressFigures(cells, nCell, keep);
+  if (!summed) f = SumPressFigures(pass.cells, pass.nCell, keep);
   double vmax = f.vmax, vmin = f.vmin;
   // GB 50007-2011 5.2.2: pk,max and pk,min at the base's edges, where the plane of the cells peaks.
   double corner[4];
-  DujiBaseCornerPress(half != nullptr ? *half : DujiBaseHalfSidesOf(cells, nCell), plane, lift, corner);
+  DujiBaseCornerPress(half != nullptr ? *half : DujiBaseHalfSidesOf(pass.cells, pass.nCell), plane, lift, corner);
   for (int k = 0; k < 4; ++k) {
     vmax = std::max(vmax, corner[k]);
     vmin = std::min(vmin, corner[k]);
@@ -380,16 +380,15 @@ DujiFeaSectDesign DesignDujiFeaSect(const CBaseModel& model, const CCombKindList
   return out;
 }
 
-void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiBendSect* sects, int nSect,
-                            const DujiGridSects* under) {
-  CDujiResult* res = CombResult(*this, comb);
+void CDuji::CalcuBendDemand(const DujiCombPass& pass, const DujiBendSect* sects, int nSect) {
+  CDujiResult* res = CombResult(*this, pass.comb);
   if (res == nullptr) return;
-  const CCalPara& para = CalParaOf(model);
+  const CCalPara& para = CalParaOf(pass.run.model);
   const bool basic = res->m_nCombKind == 1;
   double b = 1.0;
-  if (IsSeismicComb(combs, comb)) {
+  if (IsSeismicComb(pass.run.combs, pass.comb)) {
     b = 1.3333333333;
-  } else if (IsRenfangComb(combs, comb)) {
+  } else if (IsRenfangComb(pass.run.combs, pass.comb)) {
     switch (para.nSteelLevel[0]) {
       case 1: case 2: b = 1.5; break;
       case 3: b = 1.35; break;
@@ -398,17 +397,18 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const
       default: b = 1.2; break;
     }
   }
-  const double gamma = GetCombImportanceFactor(model, comb);
+  const double gamma = GetCombImportanceFactor(pass.run.model, pass.comb);
   float fy = 0;
   const int grade = para.nSteelLevel[0];
-  GetRebarFy_GB(model.m_pCalPara, &grade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(pass.run.model.m_pCalPara, &grade, nullptr, &fy, nullptr, nullptr);
   // Waterproof-slab moments per metre: the largest (or per step) and the edge means.
   double m1 = 0, m2 = 0, h1 = 0, h2 = 0;
-  GetFsbMoment(model, fsb, comb, m1, m2, h1, h2);
+  GetFsbMoment(pass.run.model, pass.run.fsb, pass.comb, m1, m2, h1, h2);
   std::vector<double> step1, step2;
-  const CDujiDef* def = FindDef(model);
-  const bool bySteps = IsFea(model) == 0 && def != nullptr && !CDujiDef::IsPyramidKind(def->m_nKind) && def->StepCount() >= 2;
-  if (bySteps) GetDujiFsbStepMoment(model, fsb, m_nIndex, comb, step1, step2, h1, h2);
+  const CDujiDef* def = FindDef(pass.run.model);
+  const bool bySteps =
+      IsFea(pass.run.model) == 0 && def != nullptr && !CDujiDef::IsPyramidKind(def->m_nKind) && def->StepCount() >= 2;
+  if (bySteps) GetDujiFsbStepMoment(pass.run.model, pass.run.fsb, m_nIndex, pass.comb, step1, step2, h1, h2);
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRec* recs = dir == 0 ? m_pSect->m_BendX : m_pSect->m_BendY;
@@ -421,7 +421,8 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const
       ++slot;
       if (s.nStep == -1) {
         // Plate-element record: faces 0, 1 bottom, 2, 3 top.
-        const DujiFeaSectDesign fe = DesignDujiFeaSect(model, combs, *this, comb, s, basic, *res);
+        const DujiFeaSectDesign fe =
+            DesignDujiFeaSect(pass.run.model, pass.run.combs, *this, pass.comb, s, basic, *res);
         const bool top = fe.top;
         if (!basic) continue;
         const double md = fe.md;
@@ -432,20 +433,21 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const
         if (A + 1e-6 > held) {
           rec->fM = static_cast<float>(md * gamma);
           rec->nTop = top ? 1 : 0;
-          rec->nComb = comb;
+          rec->nComb = pass.comb;
           rec->nStep = s.nStep;
           rec->nSide = s.nSide;
           rec->fB = static_cast<float>(s.dWidth);
           rec->fB0 = static_cast<float>(s.dBEq);
           rec->fH0 = static_cast<float>(s.dH0);
           rec->fAs = static_cast<float>(asp);
-          rec->fAsMin = static_cast<float>((CDujiDef::BarLevel(model) + s.dH0) * 1000 * para.MINGJ[0]);
+          rec->fAsMin = static_cast<float>((CDujiDef::BarLevel(pass.run.model) + s.dH0) * 1000 * para.MINGJ[0]);
         }
         continue;
       }
       if (s.dH0 <= 0 || s.dBEq <= 0) continue;
-      const double K = under != nullptr ? CalcuSectMomentByPress(cells, s, under->bend[static_cast<size_t>(k)])
-                                        : CalcuSectMomentByPress(cells, nCell, s);
+      const double K = pass.under != nullptr
+                           ? CalcuSectMomentByPress(pass.cells, s, pass.under->bend[static_cast<size_t>(k)])
+                           : CalcuSectMomentByPress(pass.cells, pass.nCell, s);
       const double we = s.dBEq;
       double m = dir == 0 ? m1 : m2;
       const std::vector<double>& perStep = dir == 0 ? step1 : step2;
@@ -463,14 +465,14 @@ void CDuji::CalcuBendDemand(const CBaseModel& model, const CFsbModel* fsb, const
       if (A + 1e-6 > held) {
         rec->fM = static_cast<float>(t * gamma);
         rec->nTop = 0;
-        rec->nComb = comb;
+        rec->nComb = pass.comb;
         rec->nStep = s.nStep;
         rec->nSide = s.nSide;
         rec->fB = static_cast<float>(s.dWidth);
         rec->fB0 = static_cast<float>(s.dBEq);
         rec->fH0 = static_cast<float>(s.dH0);
         rec->fAs = static_cast<float>(as);
-        rec->fAsMin = static_cast<float>((CDujiDef::BarLevel(model) + s.dH0) * 1000 * para.MINGJ[0]);
+        rec->fAsMin = static_cast<float>((CDujiDef::BarLevel(pass.run.model) + s.dH0) * 1000 * para.MINGJ[0]);
       }
     }
   }
@@ -489,21 +491,21 @@ double CheckFactor(const CCombKindLists& combs, int comb, int check, int grade) 
 
 }  // namespace
 
-void CDuji::CheckPunch_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiPunchSect* sects, int nSect,
-                          const DujiGridSects* under) {
-  CDujiResult* res = CombResult(*this, comb);
+void CDuji::CheckPunch_GB(const DujiCombPass& pass, const DujiPunchSect* sects, int nSect) {
+  CDujiResult* res = CombResult(*this, pass.comb);
   if (res == nullptr || res->m_nCombKind != 1) return;
-  const CCalPara& para = CalParaOf(model);
+  const CCalPara& para = CalParaOf(pass.run.model);
   const int grade = para.nBetonLevel[0];
-  const double ft = ConcreteFt(grade), c = CheckFactor(combs, comb, 0, grade);
-  const double w = GetCombImportanceFactor(model, comb);
+  const double ft = ConcreteFt(grade), c = CheckFactor(pass.run.combs, pass.comb, 0, grade);
+  const double w = GetCombImportanceFactor(pass.run.model, pass.comb);
   for (int k = 0; k < nSect; ++k) {
     const DujiPunchSect& s = sects[k];
-    const double fl = (under != nullptr ? CalcuPunchNetReact(model, cells, nCell, s.ptPoly, s.nPts, comb,
-                                                             under->punch[static_cast<size_t>(k)])
-                                        : CalcuPunchNetReact(model, cells, nCell, s.ptPoly, s.nPts, comb)) *
+    const double fl = (pass.under != nullptr
+                           ? CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, s.ptPoly, s.nPts, pass.comb,
+                                                pass.under->punch[static_cast<size_t>(k)])
+                           : CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, s.ptPoly, s.nPts, pass.comb)) *
                       w;
-    const double h = CDujiDef::BarLevel(model) + s.dH0;
+    const double h = CDujiDef::BarLevel(pass.run.model) + s.dH0;
     const double bhp = h <= 800 ? 1.0 : (h >= 2000 ? 0.9 : 1.0 - (h - 800) * 0.1 / 1200);
     double ratio = std::fabs(fl) <= 1e-6 ? 50.0 : ft * c * 0.7 * bhp * (s.dAt + s.dAb) / 2 * s.dH0 * 0.001 / fl;
     ratio = std::min(ratio, 50.0);
@@ -513,7 +515,7 @@ void CDuji::CheckPunch_GB(const CBaseModel& model, const CCombKindLists& combs, 
     if (ratio - 1e-6 < r.fRatio) {
       r.nStep = s.nStep;
       r.nSide = s.nSide;
-      r.nComb = comb;
+      r.nComb = pass.comb;
       r.fFl = static_cast<float>(fl);
       r.fAt = static_cast<float>(s.dAt);
       r.fAb = static_cast<float>(s.dAb);
@@ -524,20 +526,19 @@ void CDuji::CheckPunch_GB(const CBaseModel& model, const CCombKindLists& combs, 
   res->m_fPunchRatio = std::min(res->m_fPunchRatio, 50.0f);
 }
 
-double CDuji::CheckShear_GB(const CBaseModel& model, const CCombKindLists& combs, int comb, const DujiBaseCell* cells, int nCell, const DujiShearSect* sects, int nSect,
-                            const DujiGridSects* under) {
-  CDujiResult* res = CombResult(*this, comb);
+double CDuji::CheckShear_GB(const DujiCombPass& pass, const DujiShearSect* sects, int nSect) {
+  CDujiResult* res = CombResult(*this, pass.comb);
   if (res == nullptr) return 50.0;
-  const CCalPara& para = CalParaOf(model);
+  const CCalPara& para = CalParaOf(pass.run.model);
   const int grade = para.nBetonLevel[0];
-  const double ft = ConcreteFt(grade), c = CheckFactor(combs, comb, 1, grade);
-  const double w = GetCombImportanceFactor(model, comb);
-  const CDujiDef* def = GetDefPtr(model);
+  const double ft = ConcreteFt(grade), c = CheckFactor(pass.run.combs, pass.comb, 1, grade);
+  const double w = GetCombImportanceFactor(pass.run.model, pass.comb);
+  const CDujiDef* def = GetDefPtr(pass.run.model);
   const bool beam = def != nullptr && def->IsBeamKind();
   for (int k = 0; k < nSect; ++k) {
     const DujiShearSect& s = sects[k];
-    const DujiSectCells* strip = under != nullptr ? &under->shear[static_cast<size_t>(k)] : nullptr;
-    const double vd = std::max(CalcuShearNetReact(model, cells, nCell, s.ptPoly, comb, strip), 0.0) * w;
+    const DujiSectCells* strip = pass.under != nullptr ? &pass.under->shear[static_cast<size_t>(k)] : nullptr;
+    const double vd = std::max(CalcuShearNetReact(pass, s.ptPoly, strip), 0.0) * w;
     const double h0 = s.dH0;
     double bhs;
     if (para.istander == 5) {
@@ -567,7 +568,7 @@ double CDuji::CheckShear_GB(const CBaseModel& model, const CCombKindLists& combs
     if (lower || equal) {
       r.nStep = s.nStep;
       r.nSide = s.nSide;
-      r.nComb = comb;
+      r.nComb = pass.comb;
       r.fVs = static_cast<float>(vd);
       r.fA0 = static_cast<float>(s.dArea);
       r.fH0 = static_cast<float>(h0);
@@ -745,7 +746,7 @@ void DesignAllDujiGB(const RunContext& run) {
     int nCell = 0;
     d->MakeBaseGrid(run.model, cells, nCell);
     int nBend = 0, nPunch = 0, nShear = 0;
-    d->GetBendSects(run.model, run.fsb, run.combs, bend.data(), nBend);
+    d->GetBendSects(run, bend.data(), nBend);
     int sx = 0, sy = 0;
     for (int k = 0; k < nBend; ++k) {
       const DujiBendSect& s = bend[static_cast<size_t>(k)];
@@ -778,10 +779,11 @@ void DesignAllDujiGB(const RunContext& run) {
       r->m_fMxMax = r->m_fMyMax = r->m_fAsx = r->m_fAsy = r->m_fVs = 0;
       r->m_fPmax = r->m_fPmin = r->m_fPavg = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
-      d->CalcuCombPress(run.model, comb, cells, nCell, mat, nullptr, &half);
-      d->CalcuBendDemand(run.model, run.fsb, run.combs, comb, cells, nCell, bend.data(), nBend, &under);
-      d->CheckPunch_GB(run.model, run.combs, comb, cells, nCell, punch.data(), std::max(nPunch, 0), &under);
-      d->CheckShear_GB(run.model, run.combs, comb, cells, nCell, shear.data(), nShear, &under);
+      const DujiCombPass pass{run, comb, cells, nCell, &under};
+      d->CalcuCombPress(pass, mat, nullptr, &half);
+      d->CalcuBendDemand(pass, bend.data(), nBend);
+      d->CheckPunch_GB(pass, punch.data(), std::max(nPunch, 0));
+      d->CheckShear_GB(pass, shear.data(), nShear);
       d->CheckLocalCompress_GB(run.model, run.combs, comb, area, found);
     }
     FreeDujiCutLines(bend.data(), nBend);

@@ -18,7 +18,7 @@
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/CColumn.h"
 #include "model/CLoadComb.h"
 #include "model/CZivNode.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "model/CColumnDef.h"
 #include "model/CWall.h"
 #include "model/CZivNode.h"
+#include "model/RunContext.h"
 
 void CDuji::ToLocal(double X, double Y, double& x, double& y) const {
   const double c = std::cos(m_dAng), s = std::sin(m_dAng);
@@ -185,34 +186,30 @@ void BeamSlabFace(const CBaseModel& model, const CDuji& f, const CDujiDef& def, 
 
 }  // namespace
 
-void CDuji::GetBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs,
-                         DujiBendSect* sects, int& count) const {
-  BuildBendSects(model, fsb, combs, sects, count, false);
+void CDuji::GetBendSects(const RunContext& run, DujiBendSect* sects, int& count) const {
+  BuildBendSects(run, sects, count, false);
 }
-void CDuji::GetBendSectsEU(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs,
-                           DujiBendSect* sects, int& count) const {
-  BuildBendSects(model, fsb, combs, sects, count, true);
+void CDuji::GetBendSectsEU(const RunContext& run, DujiBendSect* sects, int& count) const {
+  BuildBendSects(run, sects, count, true);
 }
-void CDuji::GetBendSectsUS(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs,
-                           DujiBendSect* sects, int& count) const {
-  BuildBendSects(model, fsb, combs, sects, count, true);
+void CDuji::GetBendSectsUS(const RunContext& run, DujiBendSect* sects, int& count) const {
+  BuildBendSects(run, sects, count, true);
 }
 
-void CDuji::BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& combs,
-                           DujiBendSect* sects, int& count, bool strips) const {
+void CDuji::BuildBendSects(const RunContext& run, DujiBendSect* sects, int& count, bool strips) const {
   count = 0;
-  const CDujiDef* def = GetDefPtr(model);
+  const CDujiDef* def = GetDefPtr(run.model);
   if (def == nullptr) return;
   const int n = def->StepCount();
-  if (IsFea(model) != 0) {
-    const double h0 = def->GetTotH() - CDujiDef::BarLevel(model);
+  if (IsFea(run.model) != 0) {
+    const double h0 = def->GetTotH() - CDujiDef::BarLevel(run.model);
     for (int s = 0; s < 4; ++s) {
       DujiBendSect& r = sects[count++];
       r = DujiBendSect();
       r.nStep = -1;
       r.nSide = s;
       static const int kFaceCode[4] = {1, 3, 0, 2};
-      const CFeaPlate* governing = GetMaxAsPlate(model, combs, kFaceCode[s]);
+      const CFeaPlate* governing = GetMaxAsPlate(run.model, run.combs, kFaceCode[s]);
       r.nElem = governing != nullptr ? governing->m_nIndex : 0;
       r.dWidth = r.dBEq = 1000;
       r.dH0 = h0;
@@ -220,9 +217,9 @@ void CDuji::BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const 
     return;
   }
   DujiRect face;
-  CalcuExtents(model, face);
+  CalcuExtents(run.model, face);
   const bool beam = def->IsBeamKind();
-  if (beam) BeamSlabFace(model, *this, *def, face);
+  if (beam) BeamSlabFace(run.model, *this, *def, face);
   for (int i = n; i >= 1 && count + 4 <= kDujiSectBuffer; --i) {
     if (!Examined(*def, i, true)) continue;
     FeaCutLine* cuts[4] = {};
@@ -235,7 +232,7 @@ void CDuji::BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const 
       for (int s = 0; s < 4; ++s) {
         const geLine2d l = s < 2 ? geLine2d(plan(xf[s], -def->m_dB[0] / 2), plan(xf[s], def->m_dB[0] / 2))
                                  : geLine2d(plan(-def->m_dS[0] / 2, yf[s - 2]), plan(def->m_dS[0] / 2, yf[s - 2]));
-        cuts[s] = new FeaCutLine(fsb, l);
+        cuts[s] = new FeaCutLine(run.fsb, l);
       }
     }
     for (int s = 0; s < 4; ++s) {
@@ -251,10 +248,10 @@ void CDuji::BuildBendSects(const CBaseModel& model, const CFsbModel* fsb, const 
         def->GetSecTrapezoid(i, s, r.ptPoly, face);
       if (s <= 1) {
         r.dWidth = def->m_dB[0];
-        def->CalcuSecMxPara(model, i, r.dArea, r.dBEq, r.dH0);
+        def->CalcuSecMxPara(run.model, i, r.dArea, r.dBEq, r.dH0);
       } else {
         r.dWidth = def->m_dS[0];
-        def->CalcuSecMyPara(model, i, r.dArea, r.dBEq, r.dH0);
+        def->CalcuSecMyPara(run.model, i, r.dArea, r.dBEq, r.dH0);
       }
     }
   }

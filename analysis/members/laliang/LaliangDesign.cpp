@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "model/RunContext.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "classlib/CException.h"
 #include "codes/MaterialStrength.h"
 #include "session/StagedRunEntries.h"

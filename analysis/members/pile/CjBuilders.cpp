@@ -13,7 +13,7 @@
 #include "members/pile/CPile.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "model/PlanQueries.h"
 #include "winapi/Threads.h"
 

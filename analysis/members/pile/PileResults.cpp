@@ -19,7 +19,7 @@
 #include <numbers>
 
 #include "fea/CFsbModel.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CBaseModel.h"

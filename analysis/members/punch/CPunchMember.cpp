@@ -1,5 +1,5 @@
 // Punching members: their bearing member, heights and archive, the columns and walls of a group.
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "model/CPunchMember.h"
 
 #include <algorithm>

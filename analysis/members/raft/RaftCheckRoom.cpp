@@ -18,7 +18,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/CZivRoom.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "fea/PlateLoadSums.h"
 
 namespace {

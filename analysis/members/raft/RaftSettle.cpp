@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 #include "codes/AlgCode_5_5_9.h"
 #include "codes/SettlementCoefficients.h"
 #include "fea/CFeaPlate.h"

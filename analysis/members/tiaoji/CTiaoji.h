@@ -61,6 +61,7 @@ class CTiaojiSect {
 };
 
 struct TiaojiCell;
+struct TiaojiCombPass;
 struct TiaojiSection;
 struct TiaojiSectionCells;
 
@@ -122,17 +123,15 @@ class CTiaoji : public CBaseEle {
   int MakeBaseGrid(const CBaseModel& model, TiaojiCell* cells) const;
   /// Base pressures under a combination of the model (with the waterproof slab's share from fsb) into its
   /// result record; false when one is not finite.
-  bool CalcuCombPressure(const CBaseModel& model, const CFsbModel* fsb, int comb, TiaojiCell* cells, int count,
-                         const double* matrix);
+  bool CalcuCombPressure(const TiaojiCombPass& pass, const double* matrix);
   /// Bottom steel at the wall faces under a combination, over the cells of each section; the steel of
   /// each side into faceSteel[side] when given.
-  void DesignMoment(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells,
-                    const TiaojiSection* secs, const TiaojiSectionCells* under, int nsec, double* faceSteel = nullptr);
+  void DesignMoment(const TiaojiCombPass& pass, const TiaojiSection* secs, const TiaojiSectionCells* under, int nsec,
+                    double* faceSteel = nullptr);
   /// Shear check at the wall faces under a combination, over the cells of each section (`finite` as the
   /// pressures returned it); under EC2 the steel at the faces from faceSteel (DesignMoment's), else summed here.
-  void CheckShear(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells, int count,
-                  bool finite, const TiaojiSection* secs, const TiaojiSectionCells* under, int nsec,
-                  const double* faceSteel = nullptr);
+  void CheckShear(const TiaojiCombPass& pass, bool finite, const TiaojiSection* secs, const TiaojiSectionCells* under,
+                  int nsec, const double* faceSteel = nullptr);
   /// Bending sections (kinds 2 and 3) and shear sections at the wall faces; return their number.
   int MakeMomentSections(const CBaseModel& model, TiaojiSection* secs) const;
   int MakeShearSections(const CBaseModel& model, TiaojiSection* secs) const;

@@ -14,7 +14,7 @@
 #include "model/CBaseModel.h"
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 
 void CTiaoji::CalcuDijiCap(const CBaseModel& model) {
   static const CCalPara defaults;

@@ -324,32 +324,31 @@ int CTiaoji::MakeShearSections(const CBaseModel& model, TiaojiSection* secs) con
   return n;
 }
 
-bool CTiaoji::CalcuCombPressure(const CBaseModel& model, const CFsbModel* fsb, int comb, TiaojiCell* cells,
-                                 int count, const double* matrix) {
+bool CTiaoji::CalcuCombPressure(const TiaojiCombPass& pass, const double* matrix) {
   double qx = 0.0, n = 0.0, my = 0.0;
-  GetTiaojiCombLoad(model, fsb, m_nIndex, comb, &qx, &n, &my);
-  return CalcuTiaojiPressure(cells, count, matrix, n, my, GetResult(comb, 1), true);
+  GetTiaojiCombLoad(pass.run.model, pass.run.fsb, m_nIndex, pass.comb, &qx, &n, &my);
+  return CalcuTiaojiPressure(pass.cells, pass.count, matrix, n, my, GetResult(pass.comb, 1), true);
 }
 
-void CTiaoji::DesignMoment(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells,
-                           const TiaojiSection* secs, const TiaojiSectionCells* under, int nsec, double* faceSteel) {
-  CTiaojiResult* r = GetResult(comb, 1);
+void CTiaoji::DesignMoment(const TiaojiCombPass& pass, const TiaojiSection* secs, const TiaojiSectionCells* under,
+                           int nsec, double* faceSteel) {
+  CTiaojiResult* r = GetResult(pass.comb, 1);
   if (r == nullptr) return;
-  const CCalPara& p = DesignPara(model);
+  const CCalPara& p = DesignPara(pass.run.model);
   const int grade = p.nSteelLevel[CCalPara::kTJ];
   double gamma = 1.0;
-  if (IsSeismic(combs, comb))
+  if (IsSeismic(pass.run.combs, pass.comb))
     gamma = 1.3333333333;  // GB 50010-2010 11.1.6: γRE 0.75
-  else if (IsBasicRenfang(combs, comb))
+  else if (IsBasicRenfang(pass.run.combs, pass.comb))
     gamma = RenfangSteelFactor(grade);
-  const int edition = TiaojiEdition(model);
-  const double g = edition == 0 ? StripImportance(model, comb, *r) : 1.0;
-  const double fy = GetRebarDesignFy(model.m_pCalPara, grade);
+  const int edition = TiaojiEdition(pass.run.model);
+  const double g = edition == 0 ? StripImportance(pass.run.model, pass.comb, *r) : 1.0;
+  const double fy = GetRebarDesignFy(pass.run.model.m_pCalPara, grade);
   for (int i = 0; i < nsec && i < 2; ++i) {
     const TiaojiSection& s = secs[i];
-    const double m = SumCellMoment(cells, under[i]) * g;
+    const double m = SumCellMoment(pass.cells, under[i]) * g;
     const double den = fy * 0.9 * s.h0 * 1000.0 * gamma;
-    const double as = edition != 0 ? StripSteelIntl(model, edition, m, s.h0) : den > 0 ? m * 1e9 / den : 0.0;
+    const double as = edition != 0 ? StripSteelIntl(pass.run.model, edition, m, s.h0) : den > 0 ? m * 1e9 / den : 0.0;
     if (faceSteel != nullptr && s.side >= 0 && s.side < 2) faceSteel[s.side] = as;
     if (as + 1e-6 > r->m_fAs) {
       r->m_fAs = static_cast<float>(as);
@@ -358,7 +357,7 @@ void CTiaoji::DesignMoment(const CBaseModel& model, const CCombKindLists& combs,
     CTiaojiSect::SecM& e = m_pSect->m_secM[i];
     if (as + 1e-6 > e.m_fAs && r->m_nCombKind == 1) {
       e.m_fM = static_cast<float>(m);
-      e.m_nComb = comb;
+      e.m_nComb = pass.comb;
       e.m_nDir = s.side;
       e.m_fH0 = static_cast<float>(s.h0);
       e.m_fAs = static_cast<float>(as);
@@ -366,26 +365,25 @@ void CTiaoji::DesignMoment(const CBaseModel& model, const CCombKindLists& combs,
   }
 }
 
-void CTiaoji::CheckShear(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells,
-                         int count, bool finite, const TiaojiSection* secs, const TiaojiSectionCells* under, int nsec,
-                         const double* faceSteel) {
-  CTiaojiResult* r = GetResult(comb, 1);
+void CTiaoji::CheckShear(const TiaojiCombPass& pass, bool finite, const TiaojiSection* secs,
+                         const TiaojiSectionCells* under, int nsec, const double* faceSteel) {
+  CTiaojiResult* r = GetResult(pass.comb, 1);
   if (r == nullptr) return;
-  const CCalPara& p = DesignPara(model);
-  float grade = static_cast<float>(p.ConcreteOfEdition(CCalPara::kTJ, TiaojiEdition(model)));
+  const CCalPara& p = DesignPara(pass.run.model);
+  float grade = static_cast<float>(p.ConcreteOfEdition(CCalPara::kTJ, TiaojiEdition(pass.run.model)));
   double gamma = 1.0;
-  if (IsSeismic(combs, comb))
+  if (IsSeismic(pass.run.combs, pass.comb))
     gamma = 1.1764705882;  // γRE 0.85
-  else if (IsBasicRenfang(combs, comb))
+  else if (IsBasicRenfang(pass.run.combs, pass.comb))
     gamma = grade >= 60 ? 1.12 : 1.2;
   float fc = 0, ft = 0, fck = 0, ftk = 0, ec = 0;
   concrete_strength(&grade, &fc, &ft, &fck, &ftk, &ec);
-  const int edition = TiaojiEdition(model);
-  const double g = edition == 0 ? StripImportance(model, comb, *r) : 1.0;
-  const int kind = GetDefPtr(model)->m_nKind;
+  const int edition = TiaojiEdition(pass.run.model);
+  const double g = edition == 0 ? StripImportance(pass.run.model, pass.comb, *r) : 1.0;
+  const int kind = GetDefPtr(pass.run.model)->m_nKind;
   for (int i = 0; i < nsec && i < 2; ++i) {
     const TiaojiSection& s = secs[i];
-    const double v = SumCellForce(cells, count, under[i], finite) * g;
+    const double v = SumCellForce(pass.cells, pass.count, under[i], finite) * g;
     double res = TiaojiBetaHs(s.h0) * 0.7 * ft * s.a0 * 0.001 * gamma;
     if (edition == 1) {
       // EN 1992-1-1 6.2.2(1): ρl of the steel this combination needs at the face, at least the 9.2.1.1
@@ -398,11 +396,11 @@ void CTiaoji::CheckShear(const CBaseModel& model, const CCombKindLists& combs, i
           steel = faceSteel[s.side];
         } else {
           TiaojiSection face = s;
-          GetDefPtr(model)->GetCutPolygon(s.side, GetWallThick(model), face.xy, GetWallCentre());
-          steel = StripSteelIntl(model, 1, SumCellMoment(cells, count, face), s.h0);
+          GetDefPtr(pass.run.model)->GetCutPolygon(s.side, GetWallThick(pass.run.model), face.xy, GetWallCentre());
+          steel = StripSteelIntl(pass.run.model, 1, SumCellMoment(pass.cells, pass.count, face), s.h0);
         }
         const double need = steel / (1000.0 * s.h0);
-        rho = std::min(std::max(need, MinRatio_EC2(grade, StripFyk(model))), 0.02);
+        rho = std::min(std::max(need, MinRatio_EC2(grade, StripFyk(pass.run.model))), 0.02);
       }
       double vRdc = 0.0, vMin = 0.0;
       CalcuVRdc_EC2(s.h0, 2.0 * s.h0, grade, rho, &vRdc, &vMin);
@@ -421,7 +419,7 @@ void CTiaoji::CheckShear(const CBaseModel& model, const CCombKindLists& combs, i
         ((std::fabs(a - t) >= 1e-6 && t < a) ||
          (std::fabs(a - t) < 1e-6 && (std::fabs(v - e.m_fV) < 1e-6 || std::fabs(v) > std::fabs(e.m_fV))))) {
       e.m_nDir = s.side;
-      e.m_nComb = comb;
+      e.m_nComb = pass.comb;
       e.m_fV = static_cast<float>(v);
       e.m_fA0 = static_cast<float>(s.a0);
       e.m_fH0 = static_cast<float>(s.h0);
@@ -521,11 +519,11 @@ void DesignAllTiaoji(const RunContext& run) {
       if (r == nullptr) continue;
       r->m_fPkAvg = r->m_fPkMax = r->m_fPkMin = r->m_fM = r->m_fV = r->m_fAs = r->m_fReserved = 0.0f;
       r->m_fShearRatio = 50.0f;
-      const bool finite = t->CalcuCombPressure(run.model, run.fsb, static_cast<int>(c), cells.data(), count, matrix);
+      const TiaojiCombPass pass{run, static_cast<int>(c), cells.data(), count};
+      const bool finite = t->CalcuCombPressure(pass, matrix);
       double faceSteel[2] = {};
-      t->DesignMoment(run.model, run.combs, static_cast<int>(c), cells.data(), secM.data(), underM, nm, faceSteel);
-      t->CheckShear(run.model, run.combs, static_cast<int>(c), cells.data(), count, finite, secV.data(), underV, nv,
-                    nm == 2 ? faceSteel : nullptr);
+      t->DesignMoment(pass, secM.data(), underM, nm, faceSteel);
+      t->CheckShear(pass, finite, secV.data(), underV, nv, nm == 2 ? faceSteel : nullptr);
     }
   }
   const int q = run.quasiComb;

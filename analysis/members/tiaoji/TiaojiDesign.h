@@ -6,12 +6,22 @@
 class CBaseModel;
 class CTiaoji;
 class CTiaojiResult;
+struct RunContext;
 
 /// Base cell of the one-metre piece: x along the footing, y across it (mm), area mm², pressure kPa,
 /// mark 1 / 2 on the two edge cells of the middle row.
 struct TiaojiCell {
   double x = 0, y = 0, area = 0, p = 0;
   int mark = 0;
+};
+
+/// What a strip's design step reads for one combination: the run, the combination and the cells of the
+/// one-metre piece (with the combination's pressures once CalcuCombPressure has set them).
+struct TiaojiCombPass {
+  const RunContext& run;
+  int comb;
+  TiaojiCell* cells;
+  int count;
 };
 
 /// Section at a wall face: side 0 ("x+", y < 0) or 1, the polygon beyond the face (four points x, y),

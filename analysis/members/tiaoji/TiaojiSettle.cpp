@@ -9,7 +9,7 @@
 #include "members/pile/MemberSettle.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
+#include "model/ModelParams.h"
 
 double CTiaoji::CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run) {
   const double b = GetDefPtr(model)->b * 0.001;

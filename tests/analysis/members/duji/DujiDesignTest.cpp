@@ -234,11 +234,11 @@ TEST(DujiSections, PunchPolygonsOfStepsAndSides) {
   // Bending: twelve records of a three-step stepped footing, four of a two-step pyramid.
   DujiBendSect bend[kDujiSectBuffer];
   OneFooting three(2, {{2400, 2400, 300}, {1700, 1700, 300}, {1000, 1000, 300}});
-  three.f->GetBendSects(three.s.M(), g_pFsbModel, g_CombKindLists, bend, n);
+  three.f->GetBendSects(RunContextOf(three.s.M(), g_pFsbModel, g_CombKindLists, -1, {}), bend, n);
   EXPECT_EQ(n, 12);
   FreeDujiCutLines(bend, n);
   OneFooting pyramid(0, {{2400, 2400, 400}, {1200, 1200, 300}});
-  pyramid.f->GetBendSects(pyramid.s.M(), g_pFsbModel, g_CombKindLists, bend, n);
+  pyramid.f->GetBendSects(RunContextOf(pyramid.s.M(), g_pFsbModel, g_CombKindLists, -1, {}), bend, n);
   EXPECT_EQ(n, 4);
   FreeDujiCutLines(bend, n);
 }

@@ -13,6 +13,7 @@
 #include "model/CWall.h"
 #include "model/CZivLine.h"
 #include "model/FeaCutLine.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST(DujiSections, CutLinesAtTheFacesInPlan) {
   OneFooting t(2, {{2400, 2000, 300}, {1200, 1200, 300}}, 30);
   DujiBendSect bend[kDujiSectBuffer];
   int n = 0;
-  t.f->GetBendSects(t.s.M(), g_pFsbModel, g_CombKindLists, bend, n);
+  t.f->GetBendSects(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, -1, {}), bend, n);
   ASSERT_EQ(n, 8);
   const double a = 30 * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
   auto local = [&](const gePoint2d& p, double& x, double& y) {
