@@ -33,6 +33,7 @@
 
 #include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
+#include "stages/CurrentRun.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -335,7 +336,7 @@ void SettlementStage(bool classic) {
   OpenStage(L"沉降计算", L"沉降计算", L"Settlement");
   if (classic) {
     BuildPileSoilCache();
-    CalcuRaftNetPressure(*g_pCurModel, g_nQuasiComb);
+    CalcuRaftNetPressure(CurrentRunContext());
     CalcuAllSettlement();
     ClearSoilDataCache();
   } else {
