@@ -1,3 +1,5 @@
+// The waterproof-slab model: its chessboard, spatial indexes, case and combination results and loads named
+// from its own lists, and the searches over its combinations.
 #include "fea/CFsbModel.h"
 
 #include <cmath>

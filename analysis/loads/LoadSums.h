@@ -10,9 +10,11 @@ bool IsSeparateOwner(const CBaseModel& m, int owner);
 /// The plate belongs to such a cap or footing.
 bool IsPlateInNonFeaBase(const CBaseModel& m, const CFeaPlate& p);
 
+/// Where a sum below has a form that takes the model, the form without it sums the current model (0
+/// without one).
+///
 /// Total soil reaction under the finite-element plates of the integral foundation, kN
-/// (caseIndex is a load case when set is 0, a combination when set is 1). The forms without the model: the
-/// current model's (0 without one), here and below.
+/// (caseIndex is a load case when set is 0, a combination when set is 1).
 double SumPlateSoilReaction(const CBaseModel& m, int caseIndex, int set);
 double SumPlateSoilReaction(int caseIndex, int set = 0, int stored = 0);
 /// Total soil reaction under the finite-element beams, kN: per beam, width × length × the trapezoidal mean of

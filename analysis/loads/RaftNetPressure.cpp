@@ -2,14 +2,16 @@
 #include "loads/RegionLoads.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
-#include "model/CurCalPara.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
+#include "model/RunContext.h"
 
-void CalcuRaftNetPressure(CBaseModel& m, int quasiComb) {
+void CalcuRaftNetPressure(const RunContext& run) {
+  CBaseModel& m = run.model;
+  const int quasiComb = run.quasiComb;
   if (quasiComb < 0 || quasiComb >= m.m_aLoadComb.GetSize()) return;
   const CLoadComb* quasi = m.m_aLoadComb[quasiComb];
   if (quasi == nullptr) return;
@@ -31,14 +33,14 @@ void CalcuRaftNetPressure(CBaseModel& m, int quasiComb) {
   const int allLoads = kUpperLoads | kExtraLoads | kPlateLoads | kSelfWeight | kSoilWeight;
   for (CRaft* r : m.m_aRaft) {
     if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
-    const CZivPoly* poly = r->GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
+    const CZivPoly* poly = r->GetZivPolyPtr(m, run.fsb);
     if (poly == nullptr) continue;
     double nd = 0.0, nl = 0.0, qx = 0.0, qy = 0.0;
     PolygonPlates inside;
-    if (dead >= 0) SumCaseLoadInPolygon(poly->m_poly, dead, nd, qx, qy, allLoads, 0, inside);
-    if (live >= 0) SumCaseLoadInPolygon(poly->m_poly, live, nl, qx, qy, allLoads, 0, inside);
+    if (dead >= 0) SumCaseLoadInPolygon(m, poly->m_poly, dead, nd, qx, qy, allLoads, 0, inside);
+    if (live >= 0) SumCaseLoadInPolygon(m, poly->m_poly, live, nl, qx, qy, allLoads, 0, inside);
     const double area = r->dArea * 1e-6;
-    const double p = (area > 1e-12 ? (cd * nd + cl * nl) / area : 0.0) - CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, r->dBotElevat, &r->m_pt);
+    const double p = (area > 1e-12 ? (cd * nd + cl * nl) / area : 0.0) - CalcuSoilOverburden(m.m_pCalPara, run.soil, r->dBotElevat, &r->m_pt);
     r->dNetPressure = p > 0.0 ? p : 0.0;
   }
 }

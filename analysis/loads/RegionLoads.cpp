@@ -186,19 +186,21 @@ double MemberWeightsInPolygon(const CBaseModel& m, const gePolygon2d& poly, bool
 
 }  // namespace
 
-double SumFeaBeamSelfWeight(const gePolygon2d* poly) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
+double SumFeaBeamSelfWeight(const CBaseModel& m, const gePolygon2d* poly) {
   const geRect2d box = poly != nullptr ? poly->RectBound() : geRect2d();
   double sum = 0.0;
-  for (const CDiliang* d : m->m_aDiliang) {
+  for (const CDiliang* d : m.m_aDiliang) {
     if (d == nullptr) continue;
     for (int b : d->m_aFeaBeam) {
-      const CFeaBeam* e = At(m->m_aFeaBeam, b);
+      const CFeaBeam* e = At(m.m_aFeaBeam, b);
       if (e != nullptr && (poly == nullptr || Inside(*poly, box, e->m_pt))) sum += d->m_dSelfWeight * e->m_dLength * 0.001;
     }
   }
   return sum;
+}
+
+double SumFeaBeamSelfWeight(const gePolygon2d* poly) {
+  return g_pCurModel != nullptr ? SumFeaBeamSelfWeight(*g_pCurModel, poly) : 0.0;
 }
 
 void AssignPointLoadsToRegions() {
@@ -342,9 +344,17 @@ void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, dou
 
 void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
                           int scale, PolygonPlates& inside) {
+  if (g_pCurModel != nullptr) {
+    SumCaseLoadInPolygon(*g_pCurModel, poly, caseIndex, n, qx, qy, bits, scale, inside);
+    return;
+  }
   n = qx = qy = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  const CLoad* lc = m != nullptr ? CaseAt(*m, caseIndex) : nullptr;
+}
+
+void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int caseIndex, double& n, double& qx,
+                          double& qy, int bits, int scale, PolygonPlates& inside) {
+  n = qx = qy = 0.0;
+  const CLoad* lc = CaseAt(model, caseIndex);
   if (lc == nullptr) return;
   const geRect2d box = poly.RectBound();
   Forces f;
@@ -353,17 +363,17 @@ void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, dou
     const CPointLoadArray& points = pair == 2 ? lc->m_aPointLoad2 : lc->m_aPointLoad3;
     const CLineLoadArray& lines = pair == 2 ? lc->m_aLineLoad2 : lc->m_aLineLoad3;
     for (const CPointLoad* p : points)
-      if (p != nullptr && Inside(poly, box, p->pt)) AddPoint(*m, *p, f, false);
+      if (p != nullptr && Inside(poly, box, p->pt)) AddPoint(model, *p, f, false);
     for (const CLineLoad* l : lines)
-      if (l != nullptr) AddLine(*m, *l, LineShareInside(*m, *l, poly, box), f, false);
+      if (l != nullptr) AddLine(model, *l, LineShareInside(model, *l, poly, box), f, false);
   }
   const double polyArea = poly.Area();
   const int type = lc->nType;
   if ((bits & kUpperLoads) != 0) {
     // Tie beams on grid lines inside the polygon: their dead or live line load.
     const bool dead = type == 101 || type == 109 || type == 113 || type == 114, live = type == 102 || type == 110;
-    for (const CZivLine* g : m->m_aZivLine) {
-      const CLaliang* t = g != nullptr && g->GetElemOnGrid() != nullptr ? At(m->m_aLaliang, g->GetElemOnGrid()->m_nLaliang)
+    for (const CZivLine* g : model.m_aZivLine) {
+      const CLaliang* t = g != nullptr && g->GetElemOnGrid() != nullptr ? At(model.m_aLaliang, g->GetElemOnGrid()->m_nLaliang)
                                                                         : nullptr;
       if (t == nullptr || (!dead && !live)) continue;
       const geLine2d& l = g->GetLine2d();
@@ -372,28 +382,33 @@ void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, dou
     }
   }
   const auto plates = [&](int plateBits) {
-    if (!inside.found) inside.plates = PlatesInPolygon(*m, poly);
+    if (!inside.found) inside.plates = PlatesInPolygon(model, poly);
     inside.found = true;
     return SumPlates(inside.plates.data(), static_cast<int>(inside.plates.size()), plateBits, polyArea, scale);
   };
   if ((bits & kPlateLoads) != 0 && PlateBitsOfCase(type) != 0) f.n += plates(PlateBitsOfCase(type));
   if ((bits & kSelfWeight) != 0 && IsWeightCase(type))
-    f.n += plates(2) + SumFeaBeamSelfWeight(&poly) + MemberWeightsInPolygon(*m, poly, false);
-  if ((bits & kSoilWeight) != 0 && IsWeightCase(type)) f.n += plates(4) + MemberWeightsInPolygon(*m, poly, true);
+    f.n += plates(2) + SumFeaBeamSelfWeight(model, &poly) + MemberWeightsInPolygon(model, poly, false);
+  if ((bits & kSoilWeight) != 0 && IsWeightCase(type)) f.n += plates(4) + MemberWeightsInPolygon(model, poly, true);
   n = f.n;
   qx = f.qx;
   qy = f.qy;
 }
 
 void SumCombLoadInPolygon(const gePolygon2d& poly, int comb, double& n, double& qx, double& qy, int bits) {
-  const CBaseModel* m = g_pCurModel;
-  const CLoadComb* c = m != nullptr ? At(m->m_aLoadComb, comb) : nullptr;
+  if (g_pCurModel != nullptr) SumCombLoadInPolygon(*g_pCurModel, poly, comb, n, qx, qy, bits);
+}
+
+void SumCombLoadInPolygon(const CBaseModel& m, const gePolygon2d& poly, int comb, double& n, double& qx, double& qy,
+                          int bits) {
+  const CLoadComb* c = At(m.m_aLoadComb, comb);
   if (c == nullptr) return;
   for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
     const double k = c->arrCoff[i];
     if (std::fabs(k) < kZeroCoff) continue;
     double cn, cqx, cqy;
-    SumCaseLoadInPolygon(poly, i, cn, cqx, cqy, bits, 1);
+    PolygonPlates inside;
+    SumCaseLoadInPolygon(m, poly, i, cn, cqx, cqy, bits, 1, inside);
     n += k * cn;
     qx += k * cqx;
     qy += k * cqy;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+class CBaseModel;
 class CFeaPlate;
 class gePolygon2d;
 
@@ -33,14 +34,22 @@ struct PolygonPlates {
 /// As SumCaseLoadInPolygon, the plates inside the polygon taken from (or kept in) inside.
 void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
                           int scale, PolygonPlates& inside);
-/// Coefficient-weighted SumCaseLoadInPolygon over the combination's terms, added to the outputs.
+/// The same of the model given (the forms above: of the current model, nothing without one).
+void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int caseIndex, double& n, double& qx,
+                          double& qy, int bits, int scale, PolygonPlates& inside);
+/// Coefficient-weighted SumCaseLoadInPolygon over the combination's terms, added to the outputs; the form
+/// without the model: of the current model.
 void SumCombLoadInPolygon(const gePolygon2d& poly, int comb, double& n, double& qx, double& qy, int bits);
+void SumCombLoadInPolygon(const CBaseModel& m, const gePolygon2d& poly, int comb, double& n, double& qx, double& qy,
+                          int bits);
 /// N, Qx, Qy, Mx, My (plan axes) of a case over the whole model; outputs zeroed first.
 void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double& mx, double& my, int bits);
 
 /// Self weight of the foundation-beam elements (their beam's weight per metre times their length), kN;
-/// with a polygon only the elements whose reference point lies inside it.
+/// with a polygon only the elements whose reference point lies inside it; the form without the model: of
+/// the current model (0 without one).
 double SumFeaBeamSelfWeight(const gePolygon2d* poly);
+double SumFeaBeamSelfWeight(const CBaseModel& m, const gePolygon2d* poly);
 
 /// Turns forces into member axes at angle (rad) and moves the moments to the point (offsetX, offsetY) (m):
 /// Qx' = Qx c + Qy s; Qy' = Qy c − Qx s; Mx' = Mx c + My s + (c oy − s ox) N; My' = My c − Mx s − (c ox + s oy) N.

@@ -19,6 +19,7 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "winapi/Threads.h"
@@ -254,7 +255,7 @@ void CalcuRegionNetPressures() {
       if (z != nullptr && z->m_bFsb == 0) PrepareRegion(*z, false, false);
   for (CDiliangGroup* g : m.m_aDiliangGroup)
     if (g != nullptr) PrepareBeamGroup(*g);
-  CalcuRaftNetPressure(*g_pCurModel, g_nQuasiComb);
+  CalcuRaftNetPressure(CurrentRunContext());
 }
 
 void CalcuAllSettlement() {

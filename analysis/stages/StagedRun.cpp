@@ -337,7 +337,7 @@ void SettlementStage(const RunContext& run, bool classic) {
   OpenStage(L"沉降计算", L"沉降计算", L"Settlement");
   if (classic) {
     BuildPileSoilCache();
-    CalcuRaftNetPressure(run.model, run.quasiComb);
+    CalcuRaftNetPressure(run);
     CalcuAllSettlement();
     ClearSoilDataCache();
   } else {

@@ -3,10 +3,11 @@
 // Layer  members/pile: the piles' own checks, read by the cap, foundation-beam and raft designs and by the
 //        books, drawings and result database; the end-resistance share is set by data generation
 //        (GenData.cpp through CalcuInitPileSoilStiffness).
-// In     a pile with its case, source and combination results; the current model (its combinations'
-//        sources and kinds, the pile definitions through CPile); the combination lists (seismic
-//        membership of the horizontal check); for the end-resistance share the piles' model, the
-//        parameters ("S_ALF") and the geology.
+// In     a pile with its case, source and combination results; the model handed in (its combinations'
+//        sources and kinds, the pile definitions through CPile) and its slab model; the combination lists
+//        (seismic membership of the horizontal check); for the end-resistance share the piles' model, the
+//        parameters ("S_ALF") and the geology; for the uplift weight the water of the nearest borehole of
+//        the project's geology (g_pSoilModel) where the parameters give no anti-floating level.
 // Out    combination results and reactions (N, kN), the worst horizontal force against F0 (1.25 F0 under a
 //        seismic combination), stage reactions, self weight (kN), the tension stiffness by displacement,
 //        the end-resistance share m_dALFQ.

@@ -11,6 +11,7 @@
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 
+struct RunContext;
 class CZiziRedave;
 class CArchive;
 class CBaseModel;
@@ -290,9 +291,9 @@ void CalcuAllRaftStripMoments(CBaseModel& model, CFsbModel* fsb, const CStripPla
 /// Bearing parameters of the rafts (the general values when "bSoilCapOption" is set), fa and faE of the main
 /// rafts, copied to their sub-regions with a thickness of their own.
 void ApplyRaftDijiCapPara(CBaseModel& model);
-/// Net base pressure of every main raft with a region polygon of the model under its quasi-permanent
-/// combination quasiComb (nothing changes when that is no combination of the model).
-void CalcuRaftNetPressure(CBaseModel& model, int quasiComb);
+/// Net base pressure of every main raft with a region polygon of the run's model under the run's
+/// quasi-permanent combination (nothing changes when that is no combination of the model).
+void CalcuRaftNetPressure(const RunContext& run);
 
 /// Pile-raft method: 0 equivalent action (JGJ 94-2008 5.5.6), 1 equivalent deep foundation with spreading.
 int PileRaftMethod(const CBaseModel& model);

@@ -14,6 +14,8 @@
 #include "model/CPointLoad.h"
 #include "model/CSlabSect.h"
 #include "model/CZivPoly.h"
+#include "analysis/model/DecoyGlobals.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -145,24 +147,28 @@ TEST_F(RaftPasses, NetPressureFromTheQuasiPermanentCombination) {
   quasi->arrCoff.Add(0.5);
   m_model.m_aLoadComb.Add(quasi);
 
+  // The run's model handed down, the current one a decoy: the pressure is of the run's model.
+  const DecoyGlobals decoy;
+  CCombKindLists combs;
+  const auto run = [&](int quasiComb) { CalcuRaftNetPressure(RunContextOf(m_model, nullptr, combs, quasiComb, {})); };
   r->dNetPressure = 7.0;
-  CalcuRaftNetPressure(m_model, -1);
+  run(-1);
   EXPECT_EQ(r->dNetPressure, 7.0);  // no quasi-permanent combination: kept
 
-  CalcuRaftNetPressure(m_model, 0);
+  run(0);
   EXPECT_NEAR(r->dNetPressure, 10.5, 1e-9);
   EXPECT_EQ(noPoly->dNetPressure, 33.0);
 
   // Loads below the overburden give 0; so do missing dead and live cases (their terms count 0).
   Para().fSoil_GG = 20.0;
-  CalcuRaftNetPressure(m_model, 0);
+  run(0);
   EXPECT_EQ(r->dNetPressure, 0.0);
   // Without loads p0 = 0 − σc; a base 1 m above the outdoor ground has no soil over it: σc = 0, not
   // (−2 − (−1)) · 2 = −2 kPa, so p0 = 0 (missing dead and live cases count 0).
   Para().fSoil_GG = 2.0;
   Para().Elev_OutRoom = -2.0;
   m_model.m_aLoad.DeepRemoveAll();
-  CalcuRaftNetPressure(m_model, 0);
+  run(0);
   EXPECT_EQ(r->dNetPressure, 0.0);
 }
 

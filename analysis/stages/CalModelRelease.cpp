@@ -1,4 +1,4 @@
-// Release of the process-wide calculation model.
+// Release of the process-wide calculation model, which the runs of the stages make and free.
 #include "model/CalModelRelease.h"
 
 #include "fea/CCalModel.h"
