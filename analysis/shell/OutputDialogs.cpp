@@ -223,16 +223,12 @@ void CDlgTxtResult::OnTxtButton(UINT id) {
         BuildCombKindLists();
         WriteAllDaisReport(CurrentRunContext(), QGetLanguageCode() == 1 ? 1 : 0);
         break;
-      case 15288: {
-        CDiliangTxt txt;
-        txt.WriteAllDiliangReport();
+      case 15288:
+        if (const auto run = ReportRunContext(true)) CDiliangTxt().WriteAllDiliangReport(*run);
         break;
-      }
-      case 15286: {
-        CTiaojiTxt txt;
-        txt.WriteAllTiaojiReport();
+      case 15286:
+        if (const auto run = ReportRunContext(false)) CTiaojiTxt().WriteAllTiaojiReport(*run);
         break;
-      }
       case 15287:
         if (const auto run = ReportRunContext(true)) CLaliangTxt().WriteAllReport(*run);
         break;

@@ -1,7 +1,7 @@
 // Calculation reports of foundation beams in Chinese: one beam, all beams, the EC2 edition.
 #include "reports/diliang/CDiliangTxt.h"
 #include "members/pile/CSoilData.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,26 +23,19 @@
 #include "model/CResult.h"
 #include "model/PlanQueries.h"
 #include "model/ReportTime.h"
-#include "model/CurCalPara.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
-#include "stages/CurPunchInput.h"
 
 namespace {
 
 constexpr int kBeamMaterial = 3;
 
-const CCalPara& BeamTxtPara() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
 // The beam's definition, or null (with one line naming the beam) when its index is outside the list.
-const CDiliangDef* BeamTxtDef(const CDiliang& beam) {
-  const CBaseModel* m = g_pCurModel;
-  if (m != nullptr && beam.m_nDef >= 0 && beam.m_nDef < m->m_aDiliangDef.GetSize() &&
+const CDiliangDef* BeamTxtDef(const RunContext& run, const CDiliang& beam) {
+  const CBaseModel* m = &run.model;
+  if (beam.m_nDef >= 0 && beam.m_nDef < m->m_aDiliangDef.GetSize() &&
       m->m_aDiliangDef[beam.m_nDef] != nullptr)
     return m->m_aDiliangDef[beam.m_nDef];
   return nullptr;
@@ -103,37 +96,32 @@ float KeyedValue(const CDiliangSect& s, int key) {
   return s.m_mapVal1.Lookup(key, v) ? v : 0.0f;
 }
 
-bool HasFlangeSections(const CDiliang& beam) {
-  const CDiliangDef* def = BeamTxtDef(beam);
+bool HasFlangeSections(const RunContext& run, const CDiliang& beam) {
+  const CDiliangDef* def = BeamTxtDef(run, beam);
   return def != nullptr && IsInvertedT(*def) && beam.m_nGroup < 0;
 }
 
-CCombKindLists& KindLists() {
-  BuildCombKindLists();
-  return g_CombKindLists;
-}
-
-void WriteBeamChapters(CDiliangTxt& txt, FILE* f, CDiliang& beam, bool withCompress) {
+void WriteBeamChapters(const RunContext& run, CDiliangTxt& txt, FILE* f, CDiliang& beam, bool withCompress) {
   Heading(f, "二、正截面受弯计算，斜截面受剪计算");
   txt.WriteDiliangSectLegend(f);
-  txt.WriteDiliangSectTable(f, beam);
+  txt.WriteDiliangSectTable(run, f, beam);
   txt.WriteDiliangForceLegend(f);
-  txt.WriteDiliangForceTable(f, beam);
-  txt.WriteDiliangFlangeLegend(f, beam);
-  txt.WriteDiliangFlangeTable(f, beam);
-  txt.WriteDiliangFlangeShearLegend(f, beam);
-  txt.WriteDiliangFlangeShearTable(f, beam);
+  txt.WriteDiliangForceTable(run, f, beam);
+  txt.WriteDiliangFlangeLegend(run, f, beam);
+  txt.WriteDiliangFlangeTable(run, f, beam);
+  txt.WriteDiliangFlangeShearLegend(run, f, beam);
+  txt.WriteDiliangFlangeShearTable(run, f, beam);
   if (withCompress) {
     Heading(f, "三、局部受压验算");
     txt.WriteDiliangCompressLegend(f);
-    txt.WriteDiliangCompressTable(f, beam);
+    txt.WriteDiliangCompressTable(run, f, beam);
   }
   Heading(f, "四、地基承载力验算");
-  txt.WriteDiliangBearingLegend(f);
-  txt.WriteDiliangBearingTable(f, beam);
+  txt.WriteDiliangBearingLegend(run, f);
+  txt.WriteDiliangBearingTable(run, f, beam);
   Heading(f, "五、沉降计算");
   txt.WriteDiliangSettleLegend(f);
-  txt.WriteDiliangSettleSection(f, beam);
+  txt.WriteDiliangSettleSection(run, f, beam);
 }
 
 std::string BeamTitleLine() { return "*" + std::string(31, ' ') + "qel-F 地基梁信息" + std::string(33, ' ') + "*"; }
@@ -153,36 +141,36 @@ const char* DiliangCompressVerdict(double ratio) {
 
 // ---- Report runs ----
 
-void ShowDiliangReport(CDiliang& beam, bool english) {
-  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+void ShowDiliangReport(const RunContext& run, CDiliang& beam, bool english) {
+  const int edition = run.edition;
   if (!english) {
     CDiliangTxt txt;
-    txt.WriteDiliangReport(beam);
+    txt.WriteDiliangReport(run, beam);
   } else if (edition == 1) {
     CDiliangTxtEU_EN txt;
-    txt.WriteDiliangCalcBook(beam);
+    txt.WriteDiliangCalcBook(run, beam);
   } else if (edition == 2) {
     CDiliangTxtUS_EN txt;
-    txt.WriteDiliangReportUS_EN(beam);
+    txt.WriteDiliangReportUS_EN(run, beam);
   } else {
     CDiliangTxt_EN txt;
-    txt.WriteDiliangReport_EN(beam);
+    txt.WriteDiliangReport_EN(run, beam);
   }
 }
 
-void CDiliangTxt::WriteDiliangReport(CDiliang& beam) {
-  const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0;
+void CDiliangTxt::WriteDiliangReport(const RunContext& run, CDiliang& beam) {
+  const int edition = run.edition;
   if (edition == 2) {
     CDiliangTxtUS txt;
-    txt.WriteDiliangReportUS(beam);
+    txt.WriteDiliangReportUS(run, beam);
     return;
   }
   if (edition == 1) {
     CDiliangTxtEU txt;
-    txt.WriteDiliangReportEU(beam);
+    txt.WriteDiliangReportEU(run, beam);
     return;
   }
-  if (BeamTxtDef(beam) == nullptr) {
+  if (BeamTxtDef(run, beam) == nullptr) {
     SayNoDef(beam);
     return;
   }
@@ -191,14 +179,14 @@ void CDiliangTxt::WriteDiliangReport(CDiliang& beam) {
   if (!file.Open(BeamFileName(beam, name))) return;
   FILE* f = file;
   WriteDiliangTitle(f);
-  WriteDiliangBaseInfo(f, beam);
-  WriteBeamChapters(*this, f, beam, true);
-  WriteDiliangLoadCombAppendix(f);
+  WriteDiliangBaseInfo(run, f, beam);
+  WriteBeamChapters(run, *this, f, beam, true);
+  WriteDiliangLoadCombAppendix(run, f);
   file.CloseAndShow();
 }
 
-void CDiliangTxtEU::WriteDiliangReportEU(CDiliang& beam) {
-  if (BeamTxtDef(beam) == nullptr) {
+void CDiliangTxtEU::WriteDiliangReportEU(const RunContext& run, CDiliang& beam) {
+  if (BeamTxtDef(run, beam) == nullptr) {
     SayNoDef(beam);
     return;
   }
@@ -207,48 +195,48 @@ void CDiliangTxtEU::WriteDiliangReportEU(CDiliang& beam) {
   if (!file.Open(BeamFileName(beam, name))) return;
   FILE* f = file;
   WriteDiliangTitleEU(f);
-  WriteDiliangBaseInfoEU(f, beam);
+  WriteDiliangBaseInfoEU(run, f, beam);
   Heading(f, "二、正截面受弯计算，斜截面受剪计算");
   WriteDiliangSectLegend(f);
-  WriteDiliangSectTable(f, beam);
+  WriteDiliangSectTable(run, f, beam);
   WriteDiliangForceLegend(f);
-  WriteDiliangForceTable(f, beam);
-  WriteDiliangFlangeLegendEU(f, beam);
-  WriteDiliangFlangeTable(f, beam);
-  WriteDiliangFlangeShearLegendEU(f, beam);
-  WriteDiliangFlangeShearTableEU(f, beam);
+  WriteDiliangForceTable(run, f, beam);
+  WriteDiliangFlangeLegendEU(run, f, beam);
+  WriteDiliangFlangeTable(run, f, beam);
+  WriteDiliangFlangeShearLegendEU(run, f, beam);
+  WriteDiliangFlangeShearTableEU(run, f, beam);
   Heading(f, "三、局部受压验算");
-  WriteDiliangCompressLegendEU(f);
-  DiliangCompressTableEU(f, beam);
+  WriteDiliangCompressLegendEU(run, f);
+  DiliangCompressTableEU(run, f, beam);
   Heading(f, "四、地基承载力验算");
   WriteDiliangBearingLegendEU(f);
-  WriteDiliangBearingTableEU(f, beam);
+  WriteDiliangBearingTableEU(run, f, beam);
   Heading(f, "五、沉降计算");
   WriteSettleLegendEU(f);
-  WriteDiliangSettleSection(f, beam);
-  WriteDiliangLoadCombAppendix(f);
+  WriteDiliangSettleSection(run, f, beam);
+  WriteDiliangLoadCombAppendix(run, f);
   file.CloseAndShow();
 }
 
-void CDiliangTxt::WriteAllDiliangReport() {
+void CDiliangTxt::WriteAllDiliangReport(const RunContext& run) {
   CReportFile file;
   if (!file.Open(L"QEL-F所有地基梁计算书.out")) return;
   FILE* f = file;
-  WriteAllDiliangTitle(f);
-  if (g_pCurModel != nullptr) {
-    for (INT_PTR i = 0; i < g_pCurModel->m_aDiliang.GetSize(); ++i) {
-      CDiliang* beam = g_pCurModel->m_aDiliang[i];
+  WriteAllDiliangTitle(run, f);
+  {
+    for (INT_PTR i = 0; i < run.model.m_aDiliang.GetSize(); ++i) {
+      CDiliang* beam = run.model.m_aDiliang[i];
       if (beam == nullptr) continue;
       WriteDiliangBeamTitle(f, *beam);
-      if (BeamTxtDef(*beam) == nullptr) {
+      if (BeamTxtDef(run, *beam) == nullptr) {
         SayNoDef(*beam);
         continue;
       }
-      WriteDiliangBaseInfo(f, *beam);
-      WriteBeamChapters(*this, f, *beam, false);
+      WriteDiliangBaseInfo(run, f, *beam);
+      WriteBeamChapters(run, *this, f, *beam, false);
     }
   }
-  WriteDiliangLoadCombAppendix(f);
+  WriteDiliangLoadCombAppendix(run, f);
   file.CloseAndShow();
 }
 
@@ -264,8 +252,8 @@ void CDiliangTxtEU::WriteDiliangTitleEU(FILE* f) {
   WriteReportTimeEU(f);
 }
 
-void CDiliangTxt::WriteAllDiliangTitle(FILE* f) {
-  const int n = g_pCurModel != nullptr ? static_cast<int>(g_pCurModel->m_aDiliang.GetSize()) : 0;
+void CDiliangTxt::WriteAllDiliangTitle(const RunContext& run, FILE* f) {
+  const int n = static_cast<int>(run.model.m_aDiliang.GetSize());
   std::fputs("\n\n", f);
   Row(f, BoxBorder());
   Row(f, std::string(27, ' ') + ReportFormat("qel-F 地基梁计算书(共计%d个）", n) + std::string(24, ' '));
@@ -289,8 +277,8 @@ void BaseItem(FILE* f, const char* label, const std::string& value) {
 }
 
 // Items 1 to 14 of both editions.
-void CommonBaseItems(FILE* f, const CDiliang& beam, const CDiliangDef& def) {
-  const CCalPara& p = BeamTxtPara();
+void CommonBaseItems(const RunContext& run, FILE* f, const CDiliang& beam, const CDiliangDef& def) {
+  const CCalPara& p = run.para;
   BaseItem(f, "1. 编号", ReportFormat("DL-%d", beam.m_nIndex + 1));
   BaseItem(f, "2. 左节点号", ReportFormat("I=%d", beam.m_nBg + 1));
   BaseItem(f, "3. 右节点号", ReportFormat("J=%d", beam.m_nEd + 1));
@@ -298,9 +286,9 @@ void CommonBaseItems(FILE* f, const CDiliang& beam, const CDiliangDef& def) {
   BaseItem(f, "5. 构件两端约束标志", "两端刚接");
   BaseItem(f, "6. 构件属性信息", "地基梁");
   BaseItem(f, "7. 长度(m)", F2(beam.GetAxisLength() * 0.001));
-  BaseItem(f, "   计算长度(m)", F2(beam.GetDesignLength(*g_pCurModel) * 0.001));
+  BaseItem(f, "   计算长度(m)", F2(beam.GetDesignLength(run.model) * 0.001));
   BaseItem(f, "8. 底标高(m)", ReportFormat("%.3f", beam.m_dBotElevat));
-  BaseItem(f, "9. 覆土重(kPa)", ReportFormat("%.1f(自基础顶计算)", beam.GetSoilG(*g_pCurModel)));
+  BaseItem(f, "9. 覆土重(kPa)", ReportFormat("%.1f(自基础顶计算)", beam.GetSoilG(run.model)));
   BaseItem(f, "10. 自重(kN/m)", F1(beam.m_dSelfWeight));
   const bool t = def.m_nB < def.m_nBf;
   BaseItem(f, "11. 截面类型", t ? "倒T形" : "矩形");
@@ -312,27 +300,27 @@ void CommonBaseItems(FILE* f, const CDiliang& beam, const CDiliangDef& def) {
   BaseItem(f, "14. 箍筋间距(mm)", ReportFormat("ss=%.0f", static_cast<double>(p.m_nFBeamSteelSpace)));
 }
 
-float FyOf(int grade) {
+float FyOf(const RunContext& run, int grade) {
   float fy = 0.0f;
-  GetRebarFy_GB(CurOrMainCalParaPtr(), &grade, nullptr, &fy, nullptr, nullptr);
+  GetRebarFy_GB(run.model.m_pCalPara, &grade, nullptr, &fy, nullptr, nullptr);
   return fy;
 }
 
-float FykOf(int grade) {
+float FykOf(const RunContext& run, int grade) {
   float fyk = 0.0f, fykc = 0.0f;
-  GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
+  GetRebarFyk(run.model.m_pCalPara, grade, &fyk, &fykc);
   return fyk;
 }
 
 }  // namespace
 
-void CDiliangTxt::WriteDiliangBaseInfo(FILE* f, const CDiliang& beam) {
-  const CCalPara& p = BeamTxtPara();
+void CDiliangTxt::WriteDiliangBaseInfo(const RunContext& run, FILE* f, const CDiliang& beam) {
+  const CCalPara& p = run.para;
   Heading(f, "一、基本信息");
-  CommonBaseItems(f, beam, *g_pCurModel->m_aDiliangDef.GetAt(beam.m_nDef));
+  CommonBaseItems(run, f, beam, *run.model.m_aDiliangDef.GetAt(beam.m_nDef));
   BaseItem(f, "15. 混凝土强度等级", ReportFormat("RC=%d", p.nBetonLevel[kBeamMaterial]));
-  BaseItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", static_cast<double>(FyOf(p.nSteelLevel[kBeamMaterial]))));
-  BaseItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyv=%.0f", static_cast<double>(FyOf(p.nGJLevel[kBeamMaterial]))));
+  BaseItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fy=%.0f", static_cast<double>(FyOf(run, p.nSteelLevel[kBeamMaterial]))));
+  BaseItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyv=%.0f", static_cast<double>(FyOf(run, p.nGJLevel[kBeamMaterial]))));
   BaseItem(f, "18. 内力计算截面数", "SEC_NL=9");
   BaseItem(f, "19. 配筋计算截面数", "SEC_PJ=9");
   BaseItem(f, "20. 结构重要性系数", F2(p.Safety));
@@ -343,29 +331,28 @@ void CDiliangTxt::WriteDiliangBaseInfo(FILE* f, const CDiliang& beam) {
   std::fputs("\n", f);
 }
 
-void CDiliangTxtEU::WriteDiliangBaseInfoEU(FILE* f, const CDiliang& beam) {
-  const CCalPara& p = BeamTxtPara();
+void CDiliangTxtEU::WriteDiliangBaseInfoEU(const RunContext& run, FILE* f, const CDiliang& beam) {
+  const CCalPara& p = run.para;
   Heading(f, "一、基本信息");
-  CommonBaseItems(f, beam, *g_pCurModel->m_aDiliangDef.GetAt(beam.m_nDef));
+  CommonBaseItems(run, f, beam, *run.model.m_aDiliangDef.GetAt(beam.m_nDef));
   BaseItem(f, "15. 混凝土抗压强度(N/mm2)", "fck=" + ReportNumberAsTyped(p.ConcreteStrength(kBeamMaterial), 1));
-  BaseItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(FykOf(p.nSteelLevel[kBeamMaterial]))));
-  BaseItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyvk=%.0f", static_cast<double>(FykOf(p.nGJLevel[kBeamMaterial]))));
+  BaseItem(f, "16. 主筋强度(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(FykOf(run, p.nSteelLevel[kBeamMaterial]))));
+  BaseItem(f, "17. 箍筋强度(N/mm2)", ReportFormat("fyvk=%.0f", static_cast<double>(FykOf(run, p.nGJLevel[kBeamMaterial]))));
   BaseItem(f, "18. 内力计算截面数", "SEC_NL=9");
   BaseItem(f, "19. 配筋计算截面数", "SEC_PJ=9");
   std::fputs("\n", f);
 }
 
-void CDiliangTxt::WriteDiliangLoadCombAppendix(FILE* f) { DiliangAppendixImpl(f, false); }
+void CDiliangTxt::WriteDiliangLoadCombAppendix(const RunContext& run, FILE* f) { DiliangAppendixImpl(run, f, false); }
 
-void DiliangAppendixImpl(FILE* f, bool en) {
+void DiliangAppendixImpl(const RunContext& run, FILE* f, bool en) {
   Heading(f, en ? "Attachment: List of Load Combination" : "附: 荷载组合表");
   if (en)
     ReportPrintf(f, "  %-10s%-20s%-52s\n", "No.", "Type", "Combination");
   else
     ReportPrintf(f, "  %-10s%-20s%-52s\n", "编号", "类型", "组合项");
   Row(f, BoxBorder());
-  if (g_pCurModel == nullptr) return;
-  const CResultArray& list = g_pCurModel->m_aCombResult;
+  const CResultArray& list = run.model.m_aCombResult;
   for (int kind : {3, 2, 1}) {
     const char* name = en ? (kind == 3 ? "Quasi-permanent combination" : kind == 2 ? "Standard combination" : "Basic combination")
                           : (kind == 3 ? "准永久组合" : kind == 2 ? "标准组合" : "基本组合");
@@ -390,10 +377,10 @@ void CDiliangTxt::WriteDiliangSectLegend(FILE* f) {
           "*  Vmax --- 截面最大抗剪承载力(kN)", nullptr});
 }
 
-void CDiliangTxt::WriteDiliangSectTable(FILE* f, const CDiliang& beam) { DiliangSectTableImpl(f, beam, false); }
+void CDiliangTxt::WriteDiliangSectTable(const RunContext& run, FILE* f, const CDiliang& beam) { DiliangSectTableImpl(run, f, beam, false); }
 
-void DiliangSectTableImpl(FILE* f, const CDiliang& beam, bool en) {
-  const CDiliangDef& def = *g_pCurModel->m_aDiliangDef.GetAt(beam.m_nDef);
+void DiliangSectTableImpl(const RunContext& run, FILE* f, const CDiliang& beam, bool en) {
+  const CDiliangDef& def = *run.model.m_aDiliangDef.GetAt(beam.m_nDef);
   const auto s = [&](int i) -> const CDiliangSect& { return SectOf(beam, i); };
   Row(f, kSectHeader);
   SectRow(f, "-M(kN*m)", [&](int i) { return F0(s(i).m_fMTop); });
@@ -404,10 +391,10 @@ void DiliangSectTableImpl(FILE* f, const CDiliang& beam, bool en) {
   Row(f, BoxBorder());
   SectRow(f, "+M(kN*m)", [&](int i) { return F0(s(i).m_fMBtm); });
   SectRow(f, "LoadComb", [&](int i) { return CombNo(s(i).m_nCombBtm); });
-  if (BeamTxtPara().IsTBeamRebarByPart() != 0 && IsInvertedT(def)) {
+  if (run.para.IsTBeamRebarByPart() != 0 && IsInvertedT(def)) {
     double as[2][9], rs[2][9];
-    beam.GetSectAsWithMin(*g_pCurModel, as[0], as[1]);
-    beam.GetSectRatio(*g_pCurModel, rs[0], rs[1]);
+    beam.GetSectAsWithMin(run.model, as[0], as[1]);
+    beam.GetSectRatio(run.model, rs[0], rs[1]);
     SectRow(f, "FB Btm Asd", [&](int i) { return F0(as[0][i]); });
     SectRow(f, "YY Btm Asd", [&](int i) { return F0(as[1][i]); });
     SectRow(f, "FB Rs(%)", [&](int i) { return F2(rs[0][i] * 100.0); });
@@ -441,17 +428,17 @@ void CDiliangTxt::WriteDiliangForceLegend(FILE* f) {
           "*  Tmax : 梁从左到右 8 等分截面上的扭矩最大值", nullptr});
 }
 
-void CDiliangTxt::WriteDiliangForceTable(FILE* f, CDiliang& beam) { DiliangForceTableImpl(f, beam, false); }
+void CDiliangTxt::WriteDiliangForceTable(const RunContext& run, FILE* f, CDiliang& beam) { DiliangForceTableImpl(run, f, beam, false); }
 
-void DiliangForceTableImpl(FILE* f, CDiliang& beam, bool en) {
+void DiliangForceTableImpl(const RunContext& run, FILE* f, CDiliang& beam, bool en) {
   Row(f, en ? "Comb       M-I     M-1     M-2     M-3     M-4     M-5     M-6     M-7     M-J    Nmax"
             : "组合号     M-I     M-1     M-2     M-3     M-4     M-5     M-6     M-7     M-J    Nmax");
   Row(f, "           V-I     V-1     V-2     V-3     V-4     V-5     V-6     V-7     V-J    Tmax");
-  const CArray<int, int> combs = KindLists().BasicCombs;
+  const CArray<int, int> combs = run.combs.BasicCombs;
   for (INT_PTR k = 0; k < combs.GetSize(); ++k) {
     const int c = combs[k];
-    beam.MakeCombResult(*g_pCurModel, c);
-    const CDiliangResult* r = beam.GetResult(*g_pCurModel, c, 1);
+    beam.MakeCombResult(run.model, c);
+    const CDiliangResult* r = beam.GetResult(run.model, c, 1);
     // A listed combination without a result has no rows.
     if (r != nullptr) {
       std::string m = ReportFormat("%-6s", CombNo(c).c_str()), v = ReportFormat("%-6s", "");
@@ -467,8 +454,8 @@ void DiliangForceTableImpl(FILE* f, CDiliang& beam, bool en) {
   std::fputs("\n", f);
 }
 
-void CDiliangTxt::WriteDiliangFlangeLegend(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
+void CDiliangTxt::WriteDiliangFlangeLegend(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
   Box(f, {nullptr, "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.12条", "*  计算公式: As = M / (0.9 * fy * h0)",
           "*  依据混凝土结构设计规范11.1.6条规定，地震组合下正截面受弯承载力除以0.75", nullptr,
           "*  以下输出倒T形地基梁翼缘悬挑板的配筋设计信息(按8等分截面输出)", "*  +M - 正弯矩设计值(kN*m/m)",
@@ -476,15 +463,15 @@ void CDiliangTxt::WriteDiliangFlangeLegend(FILE* f, const CDiliang& beam) {
           "*  Rs - 配筋率", "*  Rs,max - 最大配筋率，取4%", nullptr});
 }
 
-void CDiliangTxtEU::WriteDiliangFlangeLegendEU(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
+void CDiliangTxtEU::WriteDiliangFlangeLegendEU(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
   Box(f, {nullptr, "*  以下输出倒T形地基梁翼缘悬挑板的配筋设计信息(按8等分截面输出)", "*  +M - 正弯矩设计值(kN*m/m)",
           "*  LoadComb - 控制组合", "*  Btm Asd - 每延米的配筋面积(mm*mm/m)，按计算和构造要求取大后的结果",
           "*  Rs - 配筋率", "*  Rs,max - 最大配筋率，取4%", nullptr});
 }
 
-void CDiliangTxt::WriteDiliangFlangeTable(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
+void CDiliangTxt::WriteDiliangFlangeTable(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
   float moment[9], area[9], ratio[9];
   int comb[9];
   beam.GetSectSummary(moment, comb, area, ratio);
@@ -497,8 +484,8 @@ void CDiliangTxt::WriteDiliangFlangeTable(FILE* f, const CDiliang& beam) {
   std::fputs("\n", f);
 }
 
-void CDiliangTxt::WriteDiliangFlangeShearLegend(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
+void CDiliangTxt::WriteDiliangFlangeShearLegend(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
   Box(f, {nullptr, "*  依据规范: 建筑地基基础设计规范GB50007-2011第8.2.9条", "*  验算公式: Vs <= 0.7 * βhs * ft * A0",
           "*            βhs = (800/h0) ^ 1/4", "*  依据混凝土结构设计规范11.1.6条规定，地震组合下斜截面受弯承载力除以0.85",
           nullptr, "*  以下输出倒T形地基梁翼缘悬挑板的受剪验算结果", "*  V - 剪力设计值(kN/m)", "*  LoadComb - 控制组合",
@@ -521,10 +508,10 @@ void FlangeShearRows(FILE* f, const CDiliang& beam, const char* vFormat) {
 
 }  // namespace
 
-void CDiliangTxt::WriteDiliangFlangeShearTable(FILE* f, const CDiliang& beam, bool en) {
-  if (!HasFlangeSections(beam)) return;
-  const CCalPara& p = BeamTxtPara();
-  const CDiliangDef& def = *BeamTxtDef(beam);
+void CDiliangTxt::WriteDiliangFlangeShearTable(const RunContext& run, FILE* f, const CDiliang& beam, bool en) {
+  if (!HasFlangeSections(run, beam)) return;
+  const CCalPara& p = run.para;
+  const CDiliangDef& def = *BeamTxtDef(run, beam);
   const double h0 = def.m_nHf1 - static_cast<float>(p.nBHC[kBeamMaterial] + 10);
   Row(f, ReportFormat(en ? "h0=%.0f (mm), A0=%.0f (mm*mm), ft=%.2f (MPa)" : "h0=%.0f (mm)，A0=%.0f (mm*mm)，ft=%.2f (MPa)", h0, h0 * 1000.0,
                       static_cast<double>(GetConcreteFt(p.nBetonLevel[kBeamMaterial]))));
@@ -532,8 +519,8 @@ void CDiliangTxt::WriteDiliangFlangeShearTable(FILE* f, const CDiliang& beam, bo
   FlangeShearRows(f, beam, "%.1f");
 }
 
-void CDiliangTxtEU::WriteDiliangFlangeShearLegendEU(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
+void CDiliangTxtEU::WriteDiliangFlangeShearLegendEU(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
   Box(f, {nullptr, "*  以下输出倒T形地基梁翼缘受剪验算结果", "*  依据规范: EC2 第6.2.2(1)条",
           "*  验算公式: VEd1/(B*d) <= max(vEd,c1,vmin)", "*  VEd1:    距离腹板边缘h0处的剪力设计值(kN)",
           "*  B:       计算宽度，取1.0米", "*  d:       有效高度(mm)", "*  vEd,c1:  抗剪承载力设计值(MPa)，按下式计算",
@@ -544,10 +531,10 @@ void CDiliangTxtEU::WriteDiliangFlangeShearLegendEU(FILE* f, const CDiliang& bea
           "*  Comb:    最大剪力对应的组合号", "*  R/S:     受剪安全系数，小于1.0时不满足要求", nullptr});
 }
 
-void CDiliangTxtEU::WriteDiliangFlangeShearTableEU(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
-  const CCalPara& p = BeamTxtPara();
-  const CDiliangDef& def = *BeamTxtDef(beam);
+void CDiliangTxtEU::WriteDiliangFlangeShearTableEU(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
+  const CCalPara& p = run.para;
+  const CDiliangDef& def = *BeamTxtDef(run, beam);
   const double d = def.m_nHf1 - static_cast<double>(p.nBHC[kBeamMaterial] + 10);
   const double k = d > 0.0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0;
   const double rho = std::max(0.0015, beam.GetMaxFlangeRatio());
@@ -573,9 +560,9 @@ void CDiliangTxt::WriteDiliangCompressLegend(FILE* f) {
           "*             1.0<=R/S<1.6时需配间接钢筋", "*             R/S>=1.6表示按素混凝土验算就可以满足规范要求", nullptr});
 }
 
-void CDiliangTxtEU::WriteDiliangCompressLegendEU(FILE* f) {
+void CDiliangTxtEU::WriteDiliangCompressLegendEU(const RunContext& run, FILE* f) {
   // αcc as the check takes it: the project's value.
-  const double acc = BeamTxtPara().EuroConcreteCoef;
+  const double acc = run.para.EuroConcreteCoef;
   const std::string alphaCc = ReportFormat("*  αcc: 计算系数，取%.2f", acc);
   Box(f, {nullptr, "*  以下输出地基梁局部受压验算结果", "*  依据规范:  EC2 第6.7(2)条", "*  验算公式:  Nl <= FRdu",
           "*             FRdu = Ac0*fcd*sqrt(Ac1/Ac0) <= 3*fcd*Ac0", "*             fcd = αcc*fck/γc",
@@ -587,32 +574,33 @@ void CDiliangTxtEU::WriteDiliangCompressLegendEU(FILE* f) {
           "*  当独立基础的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0", nullptr});
 }
 
-void CDiliangTxt::WriteDiliangCompressTable(FILE* f, const CDiliang& beam) { DiliangCompressTableImpl(f, beam, false); }
+void CDiliangTxt::WriteDiliangCompressTable(const RunContext& run, FILE* f, const CDiliang& beam) { DiliangCompressTableImpl(run, f, beam, false); }
 
 namespace {
 
 // A column on foundation beams whose grid node carries this beam.
-bool IsColumnOnThisBeam(const CCompressMember& c, const CDiliang& beam) {
-  return c.IsColumnOnDiliang(*g_pCurModel) != 0 && c.IsOnDiliang(*g_pCurModel, beam.m_nIndex) != 0;
+bool IsColumnOnThisBeam(const RunContext& run, const CCompressMember& c, const CDiliang& beam) {
+  return c.IsColumnOnDiliang(run.model) != 0 && c.IsOnDiliang(run.model, beam.m_nIndex) != 0;
 }
 
 // The local-compression table of the columns on the beam: each column's check is computed into the
 // workspace, and row makes its line from the column and the workspace. The header, the rows, the reason
 // of each column with nothing to check (in English with en) and an empty line; nothing when no column
 // stands on the beam.
-void WriteColumnCompressTable(FILE* f, const CDiliang& beam, const std::string& header, bool en,
+void WriteColumnCompressTable(const RunContext& run, FILE* f, const CDiliang& beam, const std::string& header, bool en,
                               const std::function<std::string(CCompressMember&, CCompressWorkspace&)>& row) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
-  if (g_CompressWorkspace.pAlX == nullptr) InitCompressWorkspace();
+  const CBaseModel* m = &run.model;
+  if (m->m_aCompressMember.GetSize() == 0) return;
+  CompressWorkspaceOwner owner;
+  CCompressWorkspace& ws = owner.ws;
   std::vector<std::string> rows, notes;
   for (INT_PTR i = 0; i < m->m_aCompressMember.GetSize(); ++i) {
     CCompressMember* c = m->m_aCompressMember[i];
-    if (c == nullptr || !IsColumnOnThisBeam(*c, beam)) continue;
-    ResetCompressWorkspace();
-    c->CalcuCompress_ColumnOnBeam(CurCompressInput());
-    const CCompressWorkspace& w = g_CompressWorkspace;
-    rows.push_back(row(*c, g_CompressWorkspace));
+    if (c == nullptr || !IsColumnOnThisBeam(run, *c, beam)) continue;
+    ResetCompressWorkspace(ws);
+    c->CalcuCompress_ColumnOnBeam(CompressInput{run.model, run.combs, ws});
+    const CCompressWorkspace& w = ws;
+    rows.push_back(row(*c, ws));
     if (CompressNotRequired(w.dGovFl, w.dRatio))
       notes.push_back(CompressNotRequiredNote(ReportFormat("Z-%d", c->m_aColumn[0] + 1), en));
   }
@@ -629,12 +617,12 @@ std::string GovComb(const CCompressWorkspace& w) { return ReportFormat("(%2d)", 
 
 }  // namespace
 
-void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
-  const int grade = BeamTxtPara().nBetonLevel[kBeamMaterial];
+void DiliangCompressTableImpl(const RunContext& run, FILE* f, const CDiliang& beam, bool en) {
+  const int grade = run.para.nBetonLevel[kBeamMaterial];
   const char* format = "%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s";
   const std::string header = ReportFormat(format, en ? "Member" : "柱编号", "Comb", "Fl", "fc", "βc", "βl", "Al", "Ab",
                                           "R/S", en ? "Result" : "验算结果");
-  WriteColumnCompressTable(f, beam, header, en, [&](CCompressMember& c, CCompressWorkspace& w) {
+  WriteColumnCompressTable(run, f, beam, header, en, [&](CCompressMember& c, CCompressWorkspace& w) {
     w.dFc = GetConcreteFc(grade);
     const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
     const char* verdict = DiliangCompressVerdict(w.dRatio);
@@ -650,10 +638,10 @@ void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en) {
 }
 
 // The EC2 check of the columns on the beam: the areas and fcd = αcc·fck/γc the check used.
-void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
+void DiliangCompressTableEU(const RunContext& run, FILE* f, const CDiliang& beam) {
   const char* format = "%-8s%-6s%-10s%-12s%-12s%-8s%-8s%-12s";
   const std::string header = ReportFormat(format, "柱编号", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S", "验算结果");
-  WriteColumnCompressTable(f, beam, header, false, [&](CCompressMember& c, CCompressWorkspace& w) {
+  WriteColumnCompressTable(run, f, beam, header, false, [&](CCompressMember& c, CCompressWorkspace& w) {
     const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
     return ReportFormat(format, ColumnName(c).c_str(), GovComb(w).c_str(), F1(w.dGovFl).c_str(), F0(w.dAl).c_str(),
                         F0(w.dAb).c_str(), F2(w.dFc).c_str(), none ? "-" : F2(w.dRatio).c_str(),
@@ -663,8 +651,8 @@ void DiliangCompressTableEU(FILE* f, const CDiliang& beam) {
   });
 }
 
-void CDiliangTxt::WriteDiliangBearingLegend(FILE* f) {
-  const int m = BeamTxtPara().istander;
+void CDiliangTxt::WriteDiliangBearingLegend(const RunContext& run, FILE* f) {
+  const int m = run.para.istander;
   if (m < 0 || m > 5) {
     std::fputs("\n", f);
     return;
@@ -709,15 +697,15 @@ void CDiliangTxtEU::WriteDiliangBearingLegendEU(FILE* f) {
           "*  A0/A:     按零压力区百分比验算是否满足", "*  E:        地震组合标记", "*  W:        风荷载组合标记", nullptr});
 }
 
-void CDiliangTxt::WriteDiliangBearingTable(FILE* f, CDiliang& beam) { DiliangBearingTableImpl(f, beam, false); }
+void CDiliangTxt::WriteDiliangBearingTable(const RunContext& run, FILE* f, CDiliang& beam) { DiliangBearingTableImpl(run, f, beam, false); }
 
-void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en) {
+void DiliangBearingTableImpl(const RunContext& run, FILE* f, CDiliang& beam, bool en) {
   const double a = beam.m_dAreaRatio > 1e-6 ? beam.m_dAreaRatio : 1.0;
   Row(f, ReportFormat("%-30s", ReportFormat(en ? "Consider the overlap area, A'/A = %.0f%%" : "考虑底面积重叠，A'/A = %.0f%%",
                                             beam.m_dAreaRatio * 100.0)
                                    .c_str()));
   std::fputs("\n", f);
-  const int m = BeamTxtPara().istander;
+  const int m = run.para.istander;
   if (en)
     Row(f, m == 2 || m == 3
                ? "Comb       -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fd(fdE)     AVG     MAX"
@@ -728,7 +716,7 @@ void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en) {
                : "组合号     -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fa(faE)     AVG     MAX");
   const char* ok = en ? "OK" : "满足";
   const char* no = en ? "NO" : "不满足";
-  const CCombKindLists& lists = KindLists();
+  const CCombKindLists& lists = run.combs;
   const CArray<int, int> plain = lists.StandNonSeismicCombs, quake = lists.StandSeismicCombs;
   const double fa = beam.m_pDijiCap != nullptr ? beam.m_pDijiCap->fa : 0.0;
   const double faE = beam.m_pDijiCap != nullptr ? beam.m_pDijiCap->faE : 0.0;
@@ -736,8 +724,8 @@ void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en) {
     const CArray<int, int>& list = seismic != 0 ? quake : plain;
     for (INT_PTR k = 0; k < list.GetSize(); ++k) {
       const int c = list[k];
-      beam.MakeCombResult(*g_pCurModel, c);
-      const CDiliangResult* r = beam.GetResult(*g_pCurModel, c, 1);
+      beam.MakeCombResult(run.model, c);
+      const CDiliangResult* r = beam.GetResult(run.model, c, 1);
       if (r != nullptr) {
         std::string row = ReportFormat("  %6s", ReportFormat(seismic != 0 ? "E(%d)" : "(%d)", c + 1).c_str());
         for (int i = 0; i < 9; ++i) row += ReportFormat("%8s", F1(r->m_dP[i]).c_str());
@@ -755,7 +743,7 @@ void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en) {
   std::fputs("\n", f);
 }
 
-void CDiliangTxtEU::WriteDiliangBearingTableEU(FILE* f, CDiliang& beam) { WriteDiliangBearingTable(f, beam); }
+void CDiliangTxtEU::WriteDiliangBearingTableEU(const RunContext& run, FILE* f, CDiliang& beam) { WriteDiliangBearingTable(run, f, beam); }
 
 void CDiliangTxt::WriteDiliangSettleLegend(FILE* f) {
   Box(f, {nullptr, "*  依据规范: 建筑地基基础设计规范(GB50007-2011)第5.3.5条", "*  地基梁中心处的沉降按修正的分层总和法计算(s = ψ * ∑s)",
@@ -772,22 +760,21 @@ void CDiliangTxtEU::WriteSettleLegendEU(FILE* f) {
           nullptr});
 }
 
-void CDiliangTxt::WriteDiliangSettleSection(FILE* f, CDiliang& beam) { DiliangSettleSectionImpl(f, beam, false); }
+void CDiliangTxt::WriteDiliangSettleSection(const RunContext& run, FILE* f, CDiliang& beam) { DiliangSettleSectionImpl(run, f, beam, false); }
 
-void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
-  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
+void DiliangSettleSectionImpl(const RunContext& run, FILE* f, CDiliang& beam, bool en) {
+  if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) {
     Row(f, en ? "No geological data, do not calculate the settlement!" : "未输入地质资料，不计算沉降!");
     std::fputs("\n", f);
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle(*g_pCurModel, g_pSoilModel, rec, nullptr);
-  BuildCombKindLists();
-  const int q = g_nQuasiComb;
+  beam.CalcuSettle(run.model, run.soil.model, rec, nullptr);
+  const int q = run.quasiComb;
   if (q == -1) return;
-  beam.MakeCombResult(*g_pCurModel, q);
+  beam.MakeCombResult(run.model, q);
   double p = 0.0;
-  if (const CDiliangResult* r = beam.GetResult(*g_pCurModel, q, 1)) {
+  if (const CDiliangResult* r = beam.GetResult(run.model, q, 1)) {
     double pmax = 0.0, pmin = 0.0;
     r->GetMaxMinValue(pmax, pmin, p);
   }
@@ -797,8 +784,8 @@ void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
   };
   item("准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", p));
   item("基底上土自重压力(kPa)", "Removed soil weight(kPa)",
-       ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, beam.m_dBotElevat, &beam.m_pt)));
-  item("基底附加压力(kPa)", "Additional pressure(kPa)", ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara(*g_pCurModel)));
+       ReportFormat("Pc=%.1f", CalcuSoilOverburden(run.model.m_pCalPara, run.soil, beam.m_dBotElevat, &beam.m_pt)));
+  item("基底附加压力(kPa)", "Additional pressure(kPa)", ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara(run.model)));
   item("沉降经验系数", "Settlement experience coefficient", ReportFormat("ψ=%.3f", rec.psi));
   item("计算土层厚度(m)", "Calculation thickness of soil layer(m)", ReportFormat("ΔZ=%.1f", rec.dz));
   std::fputs("\n", f);
@@ -826,8 +813,8 @@ void RawBox(FILE* f, std::initializer_list<const char*> lines) {
 
 }  // namespace
 
-void CDiliangTxt_EN::WriteDiliangReport_EN(CDiliang& beam) {
-  if (BeamTxtDef(beam) == nullptr) {
+void CDiliangTxt_EN::WriteDiliangReport_EN(const RunContext& run, CDiliang& beam) {
+  if (BeamTxtDef(run, beam) == nullptr) {
     SayNoDef(beam);
     return;
   }
@@ -838,26 +825,26 @@ void CDiliangTxt_EN::WriteDiliangReport_EN(CDiliang& beam) {
   FILE* f = file;
   CDiliangTxt cn;
   WriteDiliangTitle_EN(f);
-  WriteDiliangBaseInfo_EN(f, beam);
+  WriteDiliangBaseInfo_EN(run, f, beam);
   Heading(f, "2 Checking Bending Moment in Normal Section and Checking Shear Force in Oblique Section ");
   WriteDiliangSectLegend_EN(f);
-  WriteDiliangSectTable_EN(f, beam);
+  WriteDiliangSectTable_EN(run, f, beam);
   WriteDiliangForceLegend_EN(f);
-  WriteDiliangForceTable_EN(f, beam);
-  WriteDiliangFlangeLegend_EN(f, beam);
-  cn.WriteDiliangFlangeTable(f, beam);
-  WriteDiliangFlangeShearLegend_EN(f, beam);
-  cn.WriteDiliangFlangeShearTable(f, beam, true);
+  WriteDiliangForceTable_EN(run, f, beam);
+  WriteDiliangFlangeLegend_EN(run, f, beam);
+  cn.WriteDiliangFlangeTable(run, f, beam);
+  WriteDiliangFlangeShearLegend_EN(run, f, beam);
+  cn.WriteDiliangFlangeShearTable(run, f, beam, true);
   Heading(f, "3 Local Compression Checking");
   WriteDiliangCompressLegend_EN(f);
-  WriteDiliangCompressTable_EN(f, beam);
+  WriteDiliangCompressTable_EN(run, f, beam);
   Heading(f, "4  Foundation Bearing Capacity Checking");
-  WriteDiliangBearingLegend_EN(f);
-  WriteDiliangBearingTable_EN(f, beam);
+  WriteDiliangBearingLegend_EN(run, f);
+  WriteDiliangBearingTable_EN(run, f, beam);
   Heading(f, "5 Settlement Calculation");
   WriteDiliangSettleLegend_EN(f);
-  WriteDiliangSettleSection_EN(f, beam);
-  WriteDiliangLoadCombAppendix_EN(f);
+  WriteDiliangSettleSection_EN(run, f, beam);
+  WriteDiliangLoadCombAppendix_EN(run, f);
   file.CloseAndShow();
 }
 
@@ -868,9 +855,9 @@ void CDiliangTxt_EN::WriteDiliangTitle_EN(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CDiliangTxt_EN::WriteDiliangBaseInfo_EN(FILE* f, const CDiliang& beam) {
-  const CCalPara& p = BeamTxtPara();
-  const CDiliangDef& def = *g_pCurModel->m_aDiliangDef.GetAt(beam.m_nDef);
+void CDiliangTxt_EN::WriteDiliangBaseInfo_EN(const RunContext& run, FILE* f, const CDiliang& beam) {
+  const CCalPara& p = run.para;
+  const CDiliangDef& def = *run.model.m_aDiliangDef.GetAt(beam.m_nDef);
   const auto item = [f](const char* label, const std::string& value) {
     ReportPrintf(f, "  %-50s%-30s\n", label, value.c_str());
   };
@@ -882,9 +869,9 @@ void CDiliangTxt_EN::WriteDiliangBaseInfo_EN(FILE* f, const CDiliang& beam) {
   item("5. Mark of two ends constraint", "Rigid both side");
   item("6. Member Property Information", "Base beam");
   item("7. Length (m)", F2(beam.GetAxisLength() * 0.001));
-  item("   Calculation Length (m)", F2(beam.GetDesignLength(*g_pCurModel) * 0.001));
+  item("   Calculation Length (m)", F2(beam.GetDesignLength(run.model) * 0.001));
   item("8. Bottom Elevation (m)", ReportFormat("%.3f", beam.m_dBotElevat));
-  item("9. Overburden Deadload (kPa)", ReportFormat("%.1f(From top calculation)", beam.GetSoilG(*g_pCurModel)));
+  item("9. Overburden Deadload (kPa)", ReportFormat("%.1f(From top calculation)", beam.GetSoilG(run.model)));
   item("10. Deadload(kN/m)", F1(beam.m_dSelfWeight));
   const bool t = def.m_nB < def.m_nBf;
   item("11. Type of section ", t ? "Inverted T shape" : "Rectangle");
@@ -895,9 +882,9 @@ void CDiliangTxt_EN::WriteDiliangBaseInfo_EN(FILE* f, const CDiliang& beam) {
   item("14. Link bar space (mm)", ReportFormat("ss=%.0f", static_cast<double>(p.m_nFBeamSteelSpace)));
   item("15. Strength grade of concrete", ReportFormat("RC=%d", p.nBetonLevel[kBeamMaterial]));
   item("16. Strength of main reinforcement(N/mm2)",
-       ReportFormat("fy=%.0f", static_cast<double>(FyOf(p.nSteelLevel[kBeamMaterial]))));
+       ReportFormat("fy=%.0f", static_cast<double>(FyOf(run, p.nSteelLevel[kBeamMaterial]))));
   item("17. Strength of link bar reinforcement (N/mm2)",
-       ReportFormat("fyv=%.0f", static_cast<double>(FyOf(p.nGJLevel[kBeamMaterial]))));
+       ReportFormat("fyv=%.0f", static_cast<double>(FyOf(run, p.nGJLevel[kBeamMaterial]))));
   item("18. Section of Internal Force Calculation", "SEC_NL=9");
   item("19. Section of Reinforcement Calculation", "SEC_PJ=9");
   item("20. Coefficient of structural importance", F2(p.Safety));
@@ -924,7 +911,7 @@ void CDiliangTxt_EN::WriteDiliangSectLegend_EN(FILE* f) {
              "*--------------------------------------------------------------------------------*"});
 }
 
-void CDiliangTxt_EN::WriteDiliangSectTable_EN(FILE* f, const CDiliang& beam) { DiliangSectTableImpl(f, beam, true); }
+void CDiliangTxt_EN::WriteDiliangSectTable_EN(const RunContext& run, FILE* f, const CDiliang& beam) { DiliangSectTableImpl(run, f, beam, true); }
 
 void CDiliangTxt_EN::WriteDiliangForceLegend_EN(FILE* f) {
   RawBox(f, {"*-------------------------------------------------------------------------------------------*",
@@ -936,10 +923,10 @@ void CDiliangTxt_EN::WriteDiliangForceLegend_EN(FILE* f) {
              "*-------------------------------------------------------------------------------------------*"});
 }
 
-void CDiliangTxt_EN::WriteDiliangForceTable_EN(FILE* f, CDiliang& beam) { DiliangForceTableImpl(f, beam, true); }
+void CDiliangTxt_EN::WriteDiliangForceTable_EN(const RunContext& run, FILE* f, CDiliang& beam) { DiliangForceTableImpl(run, f, beam, true); }
 
-void CDiliangTxt_EN::WriteDiliangFlangeLegend_EN(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
+void CDiliangTxt_EN::WriteDiliangFlangeLegend_EN(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
   Box(f, {nullptr, "*  Code: According to China code GB50007-2011, 8.2.12.", "*  Formula: As = M / (0.9 * fy * h0)",
           "*  GB50010-2010 11.1.6: seismic bending capacity divided by 0.75", nullptr,
           "*  Reinforcement of cantilevered plate of inverted T-shaped foundation beam flange",
@@ -948,8 +935,8 @@ void CDiliangTxt_EN::WriteDiliangFlangeLegend_EN(FILE* f, const CDiliang& beam) 
           "*  Rs,max - Maximum reinforcement ratio is 4%", nullptr});
 }
 
-void CDiliangTxt_EN::WriteDiliangFlangeShearLegend_EN(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
+void CDiliangTxt_EN::WriteDiliangFlangeShearLegend_EN(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
   Box(f, {nullptr, "*  Code: According to China code GB50007-2011, 8.2.9.", "*  Formula: Vs <= 0.7 * βhs * ft * A0",
           "*            βhs = (800/h0) ^ 1/4", "*  GB50010-2010 11.1.6: seismic shear capacity divided by 0.85", nullptr,
           "*  Checking shear of cantilevered plate of inverted T-shaped foundation beam flange",
@@ -973,10 +960,10 @@ void CDiliangTxt_EN::WriteDiliangCompressLegend_EN(FILE* f) {
           "*             It is save when R/S>1.6", nullptr});
 }
 
-void CDiliangTxt_EN::WriteDiliangCompressTable_EN(FILE* f, const CDiliang& beam) { DiliangCompressTableImpl(f, beam, true); }
+void CDiliangTxt_EN::WriteDiliangCompressTable_EN(const RunContext& run, FILE* f, const CDiliang& beam) { DiliangCompressTableImpl(run, f, beam, true); }
 
-void CDiliangTxt_EN::WriteDiliangBearingLegend_EN(FILE* f) {
-  const int m = BeamTxtPara().istander;
+void CDiliangTxt_EN::WriteDiliangBearingLegend_EN(const RunContext& run, FILE* f) {
+  const int m = run.para.istander;
   if (m < 0 || m > 5) {
     std::fputs("\n", f);
     return;
@@ -1031,7 +1018,7 @@ void CDiliangTxt_EN::WriteDiliangBearingLegend_EN(FILE* f) {
   BoxLines(f, lines);
 }
 
-void CDiliangTxt_EN::WriteDiliangBearingTable_EN(FILE* f, CDiliang& beam) { DiliangBearingTableImpl(f, beam, true); }
+void CDiliangTxt_EN::WriteDiliangBearingTable_EN(const RunContext& run, FILE* f, CDiliang& beam) { DiliangBearingTableImpl(run, f, beam, true); }
 
 void CDiliangTxt_EN::WriteDiliangSettleLegend_EN(FILE* f) {
   Box(f, {nullptr, "*  Code: China code--GB50007-2011, 5.3.5",
@@ -1043,17 +1030,17 @@ void CDiliangTxt_EN::WriteDiliangSettleLegend_EN(FILE* f) {
           "*  s:   Final deformation of foundation(mm)", nullptr});
 }
 
-void CDiliangTxt_EN::WriteDiliangSettleSection_EN(FILE* f, CDiliang& beam) { DiliangSettleSectionImpl(f, beam, true); }
+void CDiliangTxt_EN::WriteDiliangSettleSection_EN(const RunContext& run, FILE* f, CDiliang& beam) { DiliangSettleSectionImpl(run, f, beam, true); }
 
-void CDiliangTxt_EN::WriteDiliangLoadCombAppendix_EN(FILE* f) { DiliangAppendixImpl(f, true); }
+void CDiliangTxt_EN::WriteDiliangLoadCombAppendix_EN(const RunContext& run, FILE* f) { DiliangAppendixImpl(run, f, true); }
 
 // ---- ACI 318M-14 edition ----
 
 namespace {
 
 // The beam's combination label "(  n)", "W(  n)" or "E(  n)".
-std::string BeamCombLabel(int comb) {
-  const CLoadCombArray& a = g_pCurModel->m_aLoadComb;
+std::string BeamCombLabel(const RunContext& run, int comb) {
+  const CLoadCombArray& a = run.model.m_aLoadComb;
   if (comb < 0 || comb >= a.GetSize() || a[comb] == nullptr) return ReportFormat("(%3d)", comb + 1);
   CStringA label;
   a[comb]->GetNumLabel(label);
@@ -1061,15 +1048,15 @@ std::string BeamCombLabel(int comb) {
 }
 
 // ξa applies to a combination with wind alone or earthquake alone among wind, earthquake and live load.
-double AciBearingCapacity(int comb, double fa) {
-  const CLoadCombArray& a = g_pCurModel->m_aLoadComb;
+double AciBearingCapacity(const RunContext& run, int comb, double fa) {
+  const CLoadCombArray& a = run.model.m_aLoadComb;
   if (comb < 0 || comb >= a.GetSize() || a[comb] == nullptr) return fa;
-  return a[comb]->IsSingleLateral() != 0 ? BeamTxtPara().UsSoilCapModify * fa : fa;
+  return a[comb]->IsSingleLateral() != 0 ? run.para.UsSoilCapModify * fa : fa;
 }
 
-void AciBaseItems(FILE* f, const CDiliang& beam, bool en) {
-  const CCalPara& p = BeamTxtPara();
-  const CDiliangDef& def = *g_pCurModel->m_aDiliangDef.GetAt(beam.m_nDef);
+void AciBaseItems(const RunContext& run, FILE* f, const CDiliang& beam, bool en) {
+  const CCalPara& p = run.para;
+  const CDiliangDef& def = *run.model.m_aDiliangDef.GetAt(beam.m_nDef);
   const auto item = [f, en](const char* cn, const char* english, const std::string& value) {
     ReportPrintf(f, en ? "  %-50s%-30s\n" : "  %-30s%-30s\n", en ? english : cn, value.c_str());
   };
@@ -1081,10 +1068,10 @@ void AciBaseItems(FILE* f, const CDiliang& beam, bool en) {
   item("5. 构件两端约束标志", "5. Mark of two ends constraint", en ? "Rigid both side" : "两端刚接");
   item("6. 构件属性信息", "6. Member Property Information", en ? "Base beam" : "地基梁");
   item("7. 长度(m)", "7. Length (m)", F2(beam.GetAxisLength() * 0.001));
-  item("   计算长度(m)", "   Calculation Length (m)", F2(beam.GetDesignLength(*g_pCurModel) * 0.001));
+  item("   计算长度(m)", "   Calculation Length (m)", F2(beam.GetDesignLength(run.model) * 0.001));
   item("8. 底标高(m)", "8. Bottom Elevation (m)", ReportFormat("%.3f", beam.m_dBotElevat));
   item("9. 覆土重(kPa)", "9. Overburden Deadload (kPa)",
-       ReportFormat(en ? "%.1f(From top calculation)" : "%.1f(自基础顶计算)", beam.GetSoilG(*g_pCurModel)));
+       ReportFormat(en ? "%.1f(From top calculation)" : "%.1f(自基础顶计算)", beam.GetSoilG(run.model)));
   item("10. 自重(kN/m)", "10. Deadload(kN/m)", F1(beam.m_dSelfWeight));
   item("11. 截面类型", "11. Type of section ", t ? (en ? "Inverted T shape" : "倒T形") : (en ? "Rectangle" : "矩形"));
   item("12. 截面尺寸(mm)", "12. Section size(mm)",
@@ -1096,21 +1083,21 @@ void AciBaseItems(FILE* f, const CDiliang& beam, bool en) {
   item("15. 混凝土轴心抗压强度", "15. Strength grade of concrete",
        "fc'=" + ReportNumberAsTyped(p.ConcreteStrength(kBeamMaterial), 1));
   item("16. 主筋强度(N/mm2)", "16. Strength of main reinforcement(N/mm2)",
-       ReportFormat("fy=%.0f", static_cast<double>(FykOf(p.nSteelLevel[kBeamMaterial]))));
+       ReportFormat("fy=%.0f", static_cast<double>(FykOf(run, p.nSteelLevel[kBeamMaterial]))));
   item("17. 箍筋强度(N/mm2)", "17. Strength of link bar reinforcement (N/mm2)",
-       ReportFormat("fyv=%.0f", static_cast<double>(FykOf(p.nGJLevel[kBeamMaterial]))));
+       ReportFormat("fyv=%.0f", static_cast<double>(FykOf(run, p.nGJLevel[kBeamMaterial]))));
   item("18. 内力计算截面数", "18. Section of Internal Force Calculation", "SEC_NL=9");
   item("19. 配筋计算截面数", "19. Section of Reinforcement Calculation", "SEC_PJ=9");
   std::fputs("\n", f);
 }
 
-void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
-  const double fc = BeamTxtPara().ConcreteStrength(kBeamMaterial);
+void AciCompressTable(const RunContext& run, FILE* f, const CDiliang& beam, bool en) {
+  const double fc = run.para.ConcreteStrength(kBeamMaterial);
   const char* first = en ? "%-10s" : "%-8s";
   const char* rest = "%6s%10s%8s%12s%12s%12s%8s%12s";
   const std::string header = ReportFormat(first, en ? "Column No." : "柱编号") +
                              ReportFormat(rest, "Comb", "Nl", "fc'", "Ag", "A1", "A2", "R/S", en ? "Result" : "验算结果");
-  WriteColumnCompressTable(f, beam, header, en, [&](CCompressMember& c, CCompressWorkspace& w) {
+  WriteColumnCompressTable(run, f, beam, header, en, [&](CCompressMember& c, CCompressWorkspace& w) {
     w.dFc = fc;
     const bool fails = w.dRatio < 0.995;
     const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
@@ -1124,7 +1111,7 @@ void AciCompressTable(FILE* f, const CDiliang& beam, bool en) {
   });
 }
 
-void AciBearingTable(FILE* f, CDiliang& beam, bool en) {
+void AciBearingTable(const RunContext& run, FILE* f, CDiliang& beam, bool en) {
   Row(f, ReportFormat("%-30s", ReportFormat(en ? "Consider overlapping, A'/A = %.0f%%" : "考虑底面积重叠，A'/A = %.0f%%",
                                             beam.m_dAreaRatio * 100.0)
                                    .c_str()));
@@ -1132,15 +1119,15 @@ void AciBearingTable(FILE* f, CDiliang& beam, bool en) {
   Row(f, en ? "LoadComb   -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fak(ξa*fak)       MAX"
             : "组合号     -I-     -1-     -2-     -3-     -4-     -5-     -6-     -7-     -J-     +RM   fak(ξa*fak)       MAX");
   const double fa = beam.m_pDijiCap != nullptr ? beam.m_pDijiCap->fa : 0.0;
-  const CArray<int, int> combs = KindLists().StandCombs;
+  const CArray<int, int> combs = run.combs.StandCombs;
   for (INT_PTR k = 0; k < combs.GetSize(); ++k) {
     const int c = combs[k];
-    beam.MakeCombResult(*g_pCurModel, c);
+    beam.MakeCombResult(run.model, c);
     // A listed combination without a result has no row.
-    if (const CDiliangResult* r = beam.GetResult(*g_pCurModel, c, 1)) {
-      std::string row = ReportFormat("%6s", BeamCombLabel(c).c_str());
+    if (const CDiliangResult* r = beam.GetResult(run.model, c, 1)) {
+      std::string row = ReportFormat("%6s", BeamCombLabel(run, c).c_str());
       for (int i = 0; i < 9; ++i) row += ReportFormat("%8s", F1(r->m_dP[i]).c_str());
-      const double rm = std::max(r->m_dEdgeP1, r->m_dEdgeP2), cap = AciBearingCapacity(c, fa);
+      const double rm = std::max(r->m_dEdgeP1, r->m_dEdgeP2), cap = AciBearingCapacity(run, c, fa);
       double pmax = 0.0, pmin = 0.0, pmean = 0.0;
       r->GetMaxMinValue(pmax, pmin, pmean);
       const bool ok = cap >= pmax + rm;
@@ -1152,20 +1139,19 @@ void AciBearingTable(FILE* f, CDiliang& beam, bool en) {
   std::fputs("\n", f);
 }
 
-void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
-  if (WriteNoSoilDataLine(g_pSoilModel, nullptr) == 0) {
+void AciSettleSection(const RunContext& run, FILE* f, CDiliang& beam, bool en) {
+  if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) {
     Row(f, en ? "Settlement is not calculated without geological data input!" : "未输入地质资料，不计算沉降!");
     std::fputs("\n", f);
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle_US(*g_pCurModel, g_pSoilModel, rec);
-  BuildCombKindLists();
-  const int q = g_nQuasiComb;
+  beam.CalcuSettle_US(run.model, run.soil.model, rec);
+  const int q = run.quasiComb;
   if (q == -1) return;
-  beam.MakeCombResult(*g_pCurModel, q);
+  beam.MakeCombResult(run.model, q);
   double p = 0.0;
-  if (const CDiliangResult* r = beam.GetResult(*g_pCurModel, q, 1)) {
+  if (const CDiliangResult* r = beam.GetResult(run.model, q, 1)) {
     double pmax = 0.0, pmin = 0.0;
     r->GetMaxMinValue(pmax, pmin, p);
   }
@@ -1177,9 +1163,9 @@ void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
   };
   item(30, "准永久组合基底压力(kPa)", "Pressure(kPa)", ReportFormat("P=%.1f", p));
   item(45, "基底上土自重压力(kPa)", "Soil weight stress on the substrate(kPa)",
-       ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, beam.m_dBotElevat, &beam.m_pt)));
+       ReportFormat("Pc=%.1f", CalcuSoilOverburden(run.model.m_pCalPara, run.soil, beam.m_dBotElevat, &beam.m_pt)));
   item(45, "基底附加压力(kPa)", "Substrate additional pressure(kPa)",
-       ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara(*g_pCurModel)));
+       ReportFormat("P0=%.1f", beam.GetMaxFeaBeamPara(run.model)));
   item(45, "沉降经验系数", "Settlement empirical coefficient", ReportFormat("ψ=%.3f", rec.psi));
   item(45, "计算土层厚度(m)", "Soil thickness for calculation(m)", ReportFormat("ΔZ=%.1f", rec.dz));
   std::fputs("\n", f);
@@ -1197,8 +1183,8 @@ void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
 
 }  // namespace
 
-void CDiliangTxtUS::WriteDiliangReportUS(CDiliang& beam) {
-  if (BeamTxtDef(beam) == nullptr) {
+void CDiliangTxtUS::WriteDiliangReportUS(const RunContext& run, CDiliang& beam) {
+  if (BeamTxtDef(run, beam) == nullptr) {
     SayNoDef(beam);
     return;
   }
@@ -1207,27 +1193,27 @@ void CDiliangTxtUS::WriteDiliangReportUS(CDiliang& beam) {
   if (!file.Open(BeamFileName(beam, name))) return;
   FILE* f = file;
   WriteDiliangTitleUS(f);
-  WriteDiliangBaseInfoUS(f, beam);
+  WriteDiliangBaseInfoUS(run, f, beam);
   Heading(f, "二、正截面受弯计算，斜截面受剪计算");
   CDiliangTxtEU cn;
   cn.WriteDiliangSectLegend(f);
-  cn.WriteDiliangSectTable(f, beam);
+  cn.WriteDiliangSectTable(run, f, beam);
   cn.WriteDiliangForceLegend(f);
-  cn.WriteDiliangForceTable(f, beam);
-  cn.WriteDiliangFlangeLegendEU(f, beam);
-  cn.WriteDiliangFlangeTable(f, beam);
-  WriteDiliangFlangeShearLegendUS(f, beam);
-  WriteDiliangFlangeShearTableUS(f, beam);
+  cn.WriteDiliangForceTable(run, f, beam);
+  cn.WriteDiliangFlangeLegendEU(run, f, beam);
+  cn.WriteDiliangFlangeTable(run, f, beam);
+  WriteDiliangFlangeShearLegendUS(run, f, beam);
+  WriteDiliangFlangeShearTableUS(run, f, beam);
   Heading(f, "三、局部受压验算");
   WriteDiliangCompressLegendUS(f);
-  WriteDiliangCompressTableUS(f, beam);
+  WriteDiliangCompressTableUS(run, f, beam);
   Heading(f, "四、地基承载力验算");
   WriteDiliangBearingLegendUS(f);
-  WriteDiliangBearingTableUS(f, beam);
+  WriteDiliangBearingTableUS(run, f, beam);
   Heading(f, "五、沉降计算");
   WriteDiliangSettleLegendUS(f);
-  WriteDiliangSettleSectionUS(f, beam);
-  cn.WriteDiliangLoadCombAppendix(f);
+  WriteDiliangSettleSectionUS(run, f, beam);
+  cn.WriteDiliangLoadCombAppendix(run, f);
   file.CloseAndShow();
 }
 
@@ -1236,13 +1222,13 @@ void CDiliangTxtUS::WriteDiliangTitleUS(FILE* f) {
   WriteReportTimeUS(f);
 }
 
-void CDiliangTxtUS::WriteDiliangBaseInfoUS(FILE* f, const CDiliang& beam) {
+void CDiliangTxtUS::WriteDiliangBaseInfoUS(const RunContext& run, FILE* f, const CDiliang& beam) {
   Heading(f, "一、基本信息");
-  AciBaseItems(f, beam, false);
+  AciBaseItems(run, f, beam, false);
 }
 
-void CDiliangTxtUS::WriteDiliangFlangeShearLegendUS(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
+void CDiliangTxtUS::WriteDiliangFlangeShearLegendUS(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
   Box(f, {nullptr, "*  以下输出距离腹板边缘d处的受剪验算结果", "*  依据规范: ACI318M-14第22.5.5.1条",
           "*  验算公式: VEd1/(B*d) <= φ*0.17*sqrt(fc')", "*  式中: φ为混凝土强度折减系数，受剪验算取0.75", nullptr,
           "*  以下输出倒T形地基梁翼缘悬挑板的受剪验算结果", "*  V:        剪力设计值(kN/m)", "*  LoadComb: 控制组合号",
@@ -1250,10 +1236,10 @@ void CDiliangTxtUS::WriteDiliangFlangeShearLegendUS(FILE* f, const CDiliang& bea
           "*  ft:       混凝土抗拉强度设计值(MPa)", nullptr});
 }
 
-void CDiliangTxtUS::WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam, bool en) {
-  if (!HasFlangeSections(beam)) return;
-  const CCalPara& p = BeamTxtPara();
-  const CDiliangDef& def = *BeamTxtDef(beam);
+void CDiliangTxtUS::WriteDiliangFlangeShearTableUS(const RunContext& run, FILE* f, const CDiliang& beam, bool en) {
+  if (!HasFlangeSections(run, beam)) return;
+  const CCalPara& p = run.para;
+  const CDiliangDef& def = *BeamTxtDef(run, beam);
   const double c = p.nBHC[kBeamMaterial] + 10.0, fc = p.ConcreteStrength(kBeamMaterial);
   if (def.m_nEc == 0) {
     // ACI 318M-14 22.5.5.1: the flange is checked at d from the web face.
@@ -1284,7 +1270,7 @@ void CDiliangTxtUS::WriteDiliangCompressLegendUS(FILE* f) {
           "*  当地基梁的混凝土强度等级大于柱的混凝土强度等级，无需验算，R/S取50.0", nullptr});
 }
 
-void CDiliangTxtUS::WriteDiliangCompressTableUS(FILE* f, const CDiliang& beam) { AciCompressTable(f, beam, false); }
+void CDiliangTxtUS::WriteDiliangCompressTableUS(const RunContext& run, FILE* f, const CDiliang& beam) { AciCompressTable(run, f, beam, false); }
 
 void CDiliangTxtUS::WriteDiliangBearingLegendUS(FILE* f) {
   Box(f, {nullptr, "*  以下输出地基梁 8 等分截面下的基底压力(kPa)和地基承载力验算结果",
@@ -1296,7 +1282,7 @@ void CDiliangTxtUS::WriteDiliangBearingLegendUS(FILE* f) {
           "*  E:        地震组合标记", nullptr});
 }
 
-void CDiliangTxtUS::WriteDiliangBearingTableUS(FILE* f, CDiliang& beam) { AciBearingTable(f, beam, false); }
+void CDiliangTxtUS::WriteDiliangBearingTableUS(const RunContext& run, FILE* f, CDiliang& beam) { AciBearingTable(run, f, beam, false); }
 
 void CDiliangTxtUS::WriteDiliangSettleLegendUS(FILE* f) {
   Box(f, {nullptr, "*  以下输出地基梁中心位置的沉降，按分层总和法计算", "*  计算公式: s = ψ * ∑s",
@@ -1305,10 +1291,10 @@ void CDiliangTxtUS::WriteDiliangSettleLegendUS(FILE* f) {
           "*  ∑s: 分层压缩量之和(mm)", "*  s:   地基最终变形量(mm)", nullptr});
 }
 
-void CDiliangTxtUS::WriteDiliangSettleSectionUS(FILE* f, CDiliang& beam) { AciSettleSection(f, beam, false); }
+void CDiliangTxtUS::WriteDiliangSettleSectionUS(const RunContext& run, FILE* f, CDiliang& beam) { AciSettleSection(run, f, beam, false); }
 
-void CDiliangTxtUS_EN::WriteDiliangReportUS_EN(CDiliang& beam) {
-  if (BeamTxtDef(beam) == nullptr) {
+void CDiliangTxtUS_EN::WriteDiliangReportUS_EN(const RunContext& run, CDiliang& beam) {
+  if (BeamTxtDef(run, beam) == nullptr) {
     SayNoDef(beam);
     return;
   }
@@ -1319,26 +1305,26 @@ void CDiliangTxtUS_EN::WriteDiliangReportUS_EN(CDiliang& beam) {
   CDiliangTxtUS us;
   CDiliangTxt cn;
   WriteDiliangTitleUS_EN(f);
-  WriteDiliangBaseInfoUS_EN(f, beam);
+  WriteDiliangBaseInfoUS_EN(run, f, beam);
   Heading(f, "2 Checking Bending Moment in Normal Section and Checking Shear Force in Oblique Section ");
   WriteDiliangSectLegend_EN(f);
-  cn.WriteDiliangSectTable(f, beam);
+  cn.WriteDiliangSectTable(run, f, beam);
   WriteDiliangForceLegend_EN(f);
-  cn.WriteDiliangForceTable(f, beam);
-  WriteDiliangFlangeLegendUS_EN(f, beam);
-  cn.WriteDiliangFlangeTable(f, beam);
-  WriteDiliangFlangeShearLegendUS_EN(f, beam);
-  us.WriteDiliangFlangeShearTableUS(f, beam, true);
+  cn.WriteDiliangForceTable(run, f, beam);
+  WriteDiliangFlangeLegendUS_EN(run, f, beam);
+  cn.WriteDiliangFlangeTable(run, f, beam);
+  WriteDiliangFlangeShearLegendUS_EN(run, f, beam);
+  us.WriteDiliangFlangeShearTableUS(run, f, beam, true);
   Heading(f, "3 Local Compression Checking");
   WriteCompressLegendUS_EN(f);
-  WriteDiliangCompressTableUS_EN(f, beam);
+  WriteDiliangCompressTableUS_EN(run, f, beam);
   Heading(f, "4  Foundation Bearing Capacity Checking");
   WriteBasePressLegend_EN(f);
-  WriteDiliangBearingTableUS_EN(f, beam);
+  WriteDiliangBearingTableUS_EN(run, f, beam);
   Heading(f, "5 Settlement Calculation");
   WriteSettleLegend_EN(f);
-  WriteDiliangSettleSectionUS_EN(f, beam);
-  WriteDiliangLoadCombAppendix_EN(f);
+  WriteDiliangSettleSectionUS_EN(run, f, beam);
+  WriteDiliangLoadCombAppendix_EN(run, f);
   file.CloseAndShow();
 }
 
@@ -1349,13 +1335,13 @@ void CDiliangTxtUS_EN::WriteDiliangTitleUS_EN(FILE* f) {
   WriteReportTimeUS(f);
 }
 
-void CDiliangTxtUS_EN::WriteDiliangBaseInfoUS_EN(FILE* f, const CDiliang& beam) {
+void CDiliangTxtUS_EN::WriteDiliangBaseInfoUS_EN(const RunContext& run, FILE* f, const CDiliang& beam) {
   Heading(f, "1 Basic Information");
-  AciBaseItems(f, beam, true);
+  AciBaseItems(run, f, beam, true);
 }
 
-void CDiliangTxtUS_EN::WriteDiliangFlangeLegendUS_EN(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
+void CDiliangTxtUS_EN::WriteDiliangFlangeLegendUS_EN(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
   RawBox(f, {"*--------------------------------------------------------------------------------*",
              "*  Reinforcement of cantilevered plate of inverted T-shaped foundation beam      *",
              "*  flange                                                                        *",
@@ -1367,8 +1353,8 @@ void CDiliangTxtUS_EN::WriteDiliangFlangeLegendUS_EN(FILE* f, const CDiliang& be
              "*--------------------------------------------------------------------------------*"});
 }
 
-void CDiliangTxtUS_EN::WriteDiliangFlangeShearLegendUS_EN(FILE* f, const CDiliang& beam) {
-  if (!HasFlangeSections(beam)) return;
+void CDiliangTxtUS_EN::WriteDiliangFlangeShearLegendUS_EN(const RunContext& run, FILE* f, const CDiliang& beam) {
+  if (!HasFlangeSections(run, beam)) return;
   RawBox(f, {"*--------------------------------------------------------------------------------*",
              "*  Following part is result of shear capacity                                    *",
              "*  Code: ACI318M-14, 22.5.5.1                                                    *",
@@ -1406,7 +1392,7 @@ void CDiliangTxtUS_EN::WriteCompressLegendUS_EN(FILE* f) {
              "*-------------------------------------------------------------------------------------------*"});
 }
 
-void CDiliangTxtUS_EN::WriteDiliangCompressTableUS_EN(FILE* f, const CDiliang& beam) { AciCompressTable(f, beam, true); }
+void CDiliangTxtUS_EN::WriteDiliangCompressTableUS_EN(const RunContext& run, FILE* f, const CDiliang& beam) { AciCompressTable(run, f, beam, true); }
 
 void CDiliangTxtUS_EN::WriteBasePressLegend_EN(FILE* f) {
   RawBox(f, {"*-----------------------------------------------------------------------------------------------------------*",
@@ -1429,7 +1415,7 @@ void CDiliangTxtUS_EN::WriteBasePressLegend_EN(FILE* f) {
              "*-----------------------------------------------------------------------------------------------------------*"});
 }
 
-void CDiliangTxtUS_EN::WriteDiliangBearingTableUS_EN(FILE* f, CDiliang& beam) { AciBearingTable(f, beam, true); }
+void CDiliangTxtUS_EN::WriteDiliangBearingTableUS_EN(const RunContext& run, FILE* f, CDiliang& beam) { AciBearingTable(run, f, beam, true); }
 
 void CDiliangTxtUS_EN::WriteSettleLegend_EN(FILE* f) {
   RawBox(f, {"*--------------------------------------------------------------------------------------------*",
@@ -1448,4 +1434,4 @@ void CDiliangTxtUS_EN::WriteSettleLegend_EN(FILE* f) {
              "*--------------------------------------------------------------------------------------------*"});
 }
 
-void CDiliangTxtUS_EN::WriteDiliangSettleSectionUS_EN(FILE* f, CDiliang& beam) { AciSettleSection(f, beam, true); }
+void CDiliangTxtUS_EN::WriteDiliangSettleSectionUS_EN(const RunContext& run, FILE* f, CDiliang& beam) { AciSettleSection(run, f, beam, true); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 class CDiliang;
+struct RunContext;
 
 /// Chinese report under the Chinese codes (no data; lives on the caller's stack).
 class CDiliangTxt {
@@ -10,46 +11,46 @@ class CDiliangTxt {
   virtual ~CDiliangTxt() = default;
 
   /// "QEL-F地基梁%d.out" of one beam; the model's code edition chooses the class.
-  void WriteDiliangReport(CDiliang& beam);
+  void WriteDiliangReport(const RunContext& run, CDiliang& beam);
   /// "QEL-F所有地基梁计算书.out" of every beam, always under the Chinese codes.
-  void WriteAllDiliangReport();
+  void WriteAllDiliangReport(const RunContext& run);
 
   void WriteDiliangTitle(FILE* f);
-  void WriteAllDiliangTitle(FILE* f);
+  void WriteAllDiliangTitle(const RunContext& run, FILE* f);
   void WriteDiliangBeamTitle(FILE* f, const CDiliang& beam);
-  void WriteDiliangBaseInfo(FILE* f, const CDiliang& beam);
-  void WriteDiliangLoadCombAppendix(FILE* f);
+  void WriteDiliangBaseInfo(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangLoadCombAppendix(const RunContext& run, FILE* f);
 
   void WriteDiliangSectLegend(FILE* f);
-  void WriteDiliangSectTable(FILE* f, const CDiliang& beam);
+  void WriteDiliangSectTable(const RunContext& run, FILE* f, const CDiliang& beam);
   void WriteDiliangForceLegend(FILE* f);
-  void WriteDiliangForceTable(FILE* f, CDiliang& beam);
-  void WriteDiliangFlangeLegend(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeTable(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeShearLegend(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeShearTable(FILE* f, const CDiliang& beam, bool en = false);
+  void WriteDiliangForceTable(const RunContext& run, FILE* f, CDiliang& beam);
+  void WriteDiliangFlangeLegend(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeTable(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearLegend(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearTable(const RunContext& run, FILE* f, const CDiliang& beam, bool en = false);
 
   void WriteDiliangCompressLegend(FILE* f);
-  void WriteDiliangCompressTable(FILE* f, const CDiliang& beam);
-  void WriteDiliangBearingLegend(FILE* f);
-  void WriteDiliangBearingTable(FILE* f, CDiliang& beam);
+  void WriteDiliangCompressTable(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangBearingLegend(const RunContext& run, FILE* f);
+  void WriteDiliangBearingTable(const RunContext& run, FILE* f, CDiliang& beam);
   void WriteDiliangSettleLegend(FILE* f);
-  void WriteDiliangSettleSection(FILE* f, CDiliang& beam);
+  void WriteDiliangSettleSection(const RunContext& run, FILE* f, CDiliang& beam);
 };
 
 /// Chinese report under Eurocode 2.
 class CDiliangTxtEU : public CDiliangTxt {
  public:
-  void WriteDiliangReportEU(CDiliang& beam);
+  void WriteDiliangReportEU(const RunContext& run, CDiliang& beam);
 
   void WriteDiliangTitleEU(FILE* f);
-  void WriteDiliangBaseInfoEU(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeLegendEU(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeShearLegendEU(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeShearTableEU(FILE* f, const CDiliang& beam);
-  void WriteDiliangCompressLegendEU(FILE* f);
+  void WriteDiliangBaseInfoEU(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeLegendEU(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearLegendEU(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearTableEU(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangCompressLegendEU(const RunContext& run, FILE* f);
   void WriteDiliangBearingLegendEU(FILE* f);
-  void WriteDiliangBearingTableEU(FILE* f, CDiliang& beam);
+  void WriteDiliangBearingTableEU(const RunContext& run, FILE* f, CDiliang& beam);
   void WriteSettleLegendEU(FILE* f);
 };
 
@@ -59,23 +60,23 @@ class CDiliangTxt_EN {
   virtual ~CDiliangTxt_EN() = default;
 
   /// "QEL-F Base Beam %d.out" of one beam.
-  void WriteDiliangReport_EN(CDiliang& beam);
+  void WriteDiliangReport_EN(const RunContext& run, CDiliang& beam);
 
   void WriteDiliangTitle_EN(FILE* f);
-  void WriteDiliangBaseInfo_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangBaseInfo_EN(const RunContext& run, FILE* f, const CDiliang& beam);
   void WriteDiliangSectLegend_EN(FILE* f);
-  void WriteDiliangSectTable_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangSectTable_EN(const RunContext& run, FILE* f, const CDiliang& beam);
   void WriteDiliangForceLegend_EN(FILE* f);
-  void WriteDiliangForceTable_EN(FILE* f, CDiliang& beam);
-  void WriteDiliangFlangeLegend_EN(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeShearLegend_EN(FILE* f, const CDiliang& beam);
+  void WriteDiliangForceTable_EN(const RunContext& run, FILE* f, CDiliang& beam);
+  void WriteDiliangFlangeLegend_EN(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearLegend_EN(const RunContext& run, FILE* f, const CDiliang& beam);
   void WriteDiliangCompressLegend_EN(FILE* f);
-  void WriteDiliangCompressTable_EN(FILE* f, const CDiliang& beam);
-  void WriteDiliangBearingLegend_EN(FILE* f);
-  void WriteDiliangBearingTable_EN(FILE* f, CDiliang& beam);
+  void WriteDiliangCompressTable_EN(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangBearingLegend_EN(const RunContext& run, FILE* f);
+  void WriteDiliangBearingTable_EN(const RunContext& run, FILE* f, CDiliang& beam);
   void WriteDiliangSettleLegend_EN(FILE* f);
-  void WriteDiliangSettleSection_EN(FILE* f, CDiliang& beam);
-  void WriteDiliangLoadCombAppendix_EN(FILE* f);
+  void WriteDiliangSettleSection_EN(const RunContext& run, FILE* f, CDiliang& beam);
+  void WriteDiliangLoadCombAppendix_EN(const RunContext& run, FILE* f);
 };
 
 /// Chinese report under ACI 318M-14 (no data).
@@ -84,33 +85,33 @@ class CDiliangTxtUS {
   virtual ~CDiliangTxtUS() = default;
 
   /// "QEL-F地基梁%d.out" in the result folder of the edition.
-  void WriteDiliangReportUS(CDiliang& beam);
+  void WriteDiliangReportUS(const RunContext& run, CDiliang& beam);
 
   void WriteDiliangTitleUS(FILE* f);
-  void WriteDiliangBaseInfoUS(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeShearLegendUS(FILE* f, const CDiliang& beam);
+  void WriteDiliangBaseInfoUS(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearLegendUS(const RunContext& run, FILE* f, const CDiliang& beam);
   /// Flange shear at d from the web face; also printed by the English report.
-  void WriteDiliangFlangeShearTableUS(FILE* f, const CDiliang& beam, bool en = false);
+  void WriteDiliangFlangeShearTableUS(const RunContext& run, FILE* f, const CDiliang& beam, bool en = false);
   void WriteDiliangCompressLegendUS(FILE* f);
-  void WriteDiliangCompressTableUS(FILE* f, const CDiliang& beam);
+  void WriteDiliangCompressTableUS(const RunContext& run, FILE* f, const CDiliang& beam);
   void WriteDiliangBearingLegendUS(FILE* f);
-  void WriteDiliangBearingTableUS(FILE* f, CDiliang& beam);
+  void WriteDiliangBearingTableUS(const RunContext& run, FILE* f, CDiliang& beam);
   void WriteDiliangSettleLegendUS(FILE* f);
-  void WriteDiliangSettleSectionUS(FILE* f, CDiliang& beam);
+  void WriteDiliangSettleSectionUS(const RunContext& run, FILE* f, CDiliang& beam);
 };
 
 /// English report under ACI 318M-14; written under the Chinese file name of the beam.
 class CDiliangTxtUS_EN : public CDiliangTxt_EN {
  public:
-  void WriteDiliangReportUS_EN(CDiliang& beam);
+  void WriteDiliangReportUS_EN(const RunContext& run, CDiliang& beam);
 
   void WriteDiliangTitleUS_EN(FILE* f);
-  void WriteDiliangBaseInfoUS_EN(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeLegendUS_EN(FILE* f, const CDiliang& beam);
-  void WriteDiliangFlangeShearLegendUS_EN(FILE* f, const CDiliang& beam);
-  void WriteDiliangCompressTableUS_EN(FILE* f, const CDiliang& beam);
-  void WriteDiliangBearingTableUS_EN(FILE* f, CDiliang& beam);
-  void WriteDiliangSettleSectionUS_EN(FILE* f, CDiliang& beam);
+  void WriteDiliangBaseInfoUS_EN(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeLegendUS_EN(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangFlangeShearLegendUS_EN(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangCompressTableUS_EN(const RunContext& run, FILE* f, const CDiliang& beam);
+  void WriteDiliangBearingTableUS_EN(const RunContext& run, FILE* f, CDiliang& beam);
+  void WriteDiliangSettleSectionUS_EN(const RunContext& run, FILE* f, CDiliang& beam);
 
   /// English ACI legends shared with the isolated-footing reports.
   static void WriteCompressLegendUS_EN(FILE* f);
@@ -125,23 +126,23 @@ class CDiliangTxtEU_EN {
  public:
   virtual ~CDiliangTxtEU_EN() = default;
   /// "ExpCalcBook_BeamBase%d.xml" in the result folder, handed to the office-document converter.
-  void WriteDiliangCalcBook(const CDiliang& beam);
+  void WriteDiliangCalcBook(const RunContext& run, const CDiliang& beam);
   /// The entries of the governing sections; nothing when either pointer is null.
-  void WriteDiliangCalcBookBody(CalcBookXml* book, const CDiliang* beam);
+  void WriteDiliangCalcBookBody(const RunContext& run, CalcBookXml* book, const CDiliang* beam);
 };
 
 // Tables shared by the Chinese (en false) and English reports.
-void DiliangSectTableImpl(FILE* f, const CDiliang& beam, bool en);
-void DiliangForceTableImpl(FILE* f, CDiliang& beam, bool en);
-void DiliangCompressTableImpl(FILE* f, const CDiliang& beam, bool en);
+void DiliangSectTableImpl(const RunContext& run, FILE* f, const CDiliang& beam, bool en);
+void DiliangForceTableImpl(const RunContext& run, FILE* f, CDiliang& beam, bool en);
+void DiliangCompressTableImpl(const RunContext& run, FILE* f, const CDiliang& beam, bool en);
 /// The EC2 local-compression rows of the columns on the beam (Ac0, Ac1 and the fcd used).
-void DiliangCompressTableEU(FILE* f, const CDiliang& beam);
-void DiliangBearingTableImpl(FILE* f, CDiliang& beam, bool en);
-void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en);
-void DiliangAppendixImpl(FILE* f, bool en);
+void DiliangCompressTableEU(const RunContext& run, FILE* f, const CDiliang& beam);
+void DiliangBearingTableImpl(const RunContext& run, FILE* f, CDiliang& beam, bool en);
+void DiliangSettleSectionImpl(const RunContext& run, FILE* f, CDiliang& beam, bool en);
+void DiliangAppendixImpl(const RunContext& run, FILE* f, bool en);
 
 /// The member report of a picked beam: the language and the model's code edition choose the report.
-void ShowDiliangReport(CDiliang& beam, bool english);
+void ShowDiliangReport(const RunContext& run, CDiliang& beam, bool english);
 
 /// Verdict of a local-compression ratio: "不满足", "配间接钢筋" or "不配筋满足".
 const char* DiliangCompressVerdict(double ratio);

@@ -13,7 +13,7 @@
 #include "reports/diliang/CDiliangTxt.h"
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/CalcBookXml.h"
@@ -23,14 +23,9 @@ namespace {
 
 constexpr int kBookMaterial = 3;
 
-const CCalPara& BookPara() {
-  static const CCalPara defaults;
-  return g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? *g_pCurModel->m_pCalPara : defaults;
-}
-
 // αcc as the design took it (the project's value).
-float BookAlphaCc() {
-  const double v = BookPara().EuroConcreteCoef;
+float BookAlphaCc(const RunContext& run) {
+  const double v = run.para.EuroConcreteCoef;
   return v > 0.0 ? static_cast<float>(v) : 1.0f;
 }
 
@@ -46,10 +41,10 @@ struct BookSection {
 };
 
 // One bending entry: the library's design of the section for M, and the values it gave back.
-void BendingEntry(CalcBookXml& book, const BookSection& x, float M) {
+void BendingEntry(const RunContext& run, CalcBookXml& book, const BookSection& x, float M) {
   RkArgs r;
   r.F(4, x.b), r.F(5, x.h), r.F(10, x.a), r.F(11, x.a), r.F(12, x.fck), r.F(13, x.fyk), r.F(14, M), r.F(15, 1.0f),
-      r.F(16, BookAlphaCc()), r.F(17, 0.85f);
+      r.F(16, BookAlphaCc(run)), r.F(17, 0.85f);
   void* q[30];
   for (int n = 1; n <= 29; ++n) q[n] = r.P(n);
   q[28] = &book;
@@ -62,7 +57,7 @@ void BendingEntry(CalcBookXml& book, const BookSection& x, float M) {
   BookLine(book, ReportFormat("As,req = %.0f mm² (ρ = %.3f%%)", r.Out(26), r.Out(22) * 100.0));
 }
 
-void ShearEntry(CalcBookXml& book, const BookSection& x, const CDiliangSect& s, float fyw) {
+void ShearEntry(const RunContext& run, CalcBookXml& book, const BookSection& x, const CDiliangSect& s, float fyw) {
   float v = 0.0f, t = 0.0f;
   s.m_mapVal1.Lookup(4, v);
   s.m_mapVal1.Lookup(5, t);
@@ -70,7 +65,7 @@ void ShearEntry(CalcBookXml& book, const BookSection& x, const CDiliangSect& s, 
   r.I(1, 0);
   r.F(2, 1.0f);
   r.F(4, x.b), r.F(5, x.h), r.F(6, x.a), r.F(7, s.m_fSs), r.F(8, x.fck), r.F(9, fyw), r.F(10, x.fyk), r.F(11, v),
-      r.F(12, t), r.F(15, 45.0f), r.F(16, 1.0f), r.F(18, BookAlphaCc()), r.F(19, 0.85f);
+      r.F(12, t), r.F(15, 45.0f), r.F(16, 1.0f), r.F(18, BookAlphaCc(run)), r.F(19, 0.85f);
   r.I(20, 0);
   void* q[33];
   for (int n = 1; n <= 32; ++n) q[n] = r.P(n);
@@ -92,41 +87,41 @@ const CDiliangSect& BookSect(const CDiliang& beam, int i) {
 
 }  // namespace
 
-void CDiliangTxtEU_EN::WriteDiliangCalcBookBody(CalcBookXml* book, const CDiliang* beam) {
+void CDiliangTxtEU_EN::WriteDiliangCalcBookBody(const RunContext& run, CalcBookXml* book, const CDiliang* beam) {
   if (book == nullptr || beam == nullptr || book->content == nullptr) return;
-  const CCalPara& p = BookPara();
+  const CCalPara& p = run.para;
   int endV = 0, midV = 3, top[3], bottom[3];
-  beam->GetZoneGoverningSections(*g_pCurModel, endV, midV, top, bottom);
-  const CDiliangDef& def = beam->GetDef(*g_pCurModel);
+  beam->GetZoneGoverningSections(run.model, endV, midV, top, bottom);
+  const CDiliangDef& def = beam->GetDef(run.model);
   BookSection x;
   x.b = static_cast<float>(def.m_nB), x.h = static_cast<float>(def.m_nH);
   x.a = static_cast<float>(p.nBHC[kBookMaterial] + 10), x.fck = static_cast<float>(p.ConcreteStrength(kBookMaterial));
   float fyk = 0.0f, fyw = 0.0f, second = 0.0f;
-  GetRebarFyk(CurOrMainCalParaPtr(), p.nSteelLevel[kBookMaterial], &fyk, &second);
+  GetRebarFyk(run.model.m_pCalPara, p.nSteelLevel[kBookMaterial], &fyk, &second);
   x.fyk = fyk;
   const int n = beam->m_nIndex + 1;
   for (int z = 0; z < 3; ++z) {
     const CDiliangSect& s = BookSect(*beam, top[z]);
     BookEntry(*book, ReportFormat("Beam-N%d-Top(Section-%d,LoadCom-%d)", n, top[z] + 1, s.m_nCombTop + 1));
-    BendingEntry(*book, x, s.m_fMTop);
+    BendingEntry(run, *book, x, s.m_fMTop);
   }
   for (int z = 0; z < 3; ++z) {
     const CDiliangSect& s = BookSect(*beam, bottom[z]);
     BookEntry(*book, ReportFormat("Beam-N%d-Down(Section-%d,LoadCom-%d)", n, bottom[z] + 1, s.m_nCombBtm + 1));
-    BendingEntry(*book, x, s.m_fMBtm);
+    BendingEntry(run, *book, x, s.m_fMBtm);
   }
-  GetRebarFyk(CurOrMainCalParaPtr(), p.nGJLevel[kBookMaterial], &second, &fyw);
+  GetRebarFyk(run.model.m_pCalPara, p.nGJLevel[kBookMaterial], &second, &fyw);
   std::vector<int> shear = {endV};
   if (p.nBeamGuJinEQK != 5) shear.push_back(midV);
   for (int k : shear) {
     const CDiliangSect& s = BookSect(*beam, k);
     BookEntry(*book, ReportFormat("Beam-N%d-V(Section-%d,LoadCom-%d)", n, k + 1, s.m_nCombV + 1));
-    ShearEntry(*book, x, s, fyw);
+    ShearEntry(run, *book, x, s, fyw);
   }
   book->current = book->content;
 }
 
-void CDiliangTxtEU_EN::WriteDiliangCalcBook(const CDiliang& beam) {
+void CDiliangTxtEU_EN::WriteDiliangCalcBook(const RunContext& run, const CDiliang& beam) {
   CString name;
   name.Format(L"ExpCalcBook_BeamBase%d.xml", beam.m_nIndex + 1);
   const CString xml = GetReportPath(name);
@@ -140,7 +135,7 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBook(const CDiliang& beam) {
   AddXmlTextElement(book.setting, "frontpage", "false");
   bool ok = true;
   try {
-    WriteDiliangCalcBookBody(&book, &beam);
+    WriteDiliangCalcBookBody(run, &book, &beam);
   } catch (CException* e) {
     e->Delete();
     ok = false;

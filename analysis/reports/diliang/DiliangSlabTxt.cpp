@@ -9,6 +9,7 @@
 #include "members/diliang/CDiliang.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseModel.h"
+#include "model/RunContext.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "fea/CFsbModel.h"
@@ -85,12 +86,12 @@ double SlabTxtBeamAngle(const CDiliang& b) {
   return b.m_line.Length() > 1e-9 ? b.m_line.Direction1() : 0.0;
 }
 
-void SlabTxtTable(FILE* f, const SlabTxtWords& w, const CDiliangSlab& s) {
+void SlabTxtTable(const RunContext& run, FILE* f, const SlabTxtWords& w, const CDiliangSlab& s) {
   std::string head;
   for (const char* h : w.head) head += PadRight(h, 10);
   WriteReportLine(f, head);
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || s.nDiliang < 0 || s.nDiliang >= m->m_aDiliang.GetSize() || m->m_aDiliang[s.nDiliang] == nullptr)
+  const CBaseModel* m = &run.model;
+  if (s.nDiliang < 0 || s.nDiliang >= m->m_aDiliang.GetSize() || m->m_aDiliang[s.nDiliang] == nullptr)
     AfxThrowInvalidArgException();
   const double angle = SlabTxtBeamAngle(*m->m_aDiliang[s.nDiliang]);
   float max[4] = {};
@@ -98,7 +99,9 @@ void SlabTxtTable(FILE* f, const SlabTxtWords& w, const CDiliangSlab& s) {
     const double rho = m->m_pCalPara != nullptr ? m->m_pCalPara->MINGJ[CCalPara::kRAFT] : 0.0;
     std::fill(max, max + 4, static_cast<float>(s.dThick * rho * 1000.0));
   }
-  const CFeaPlateArray& plates = StripPlateList(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, s.bFsb);
+  // The plate list needs no plate services.
+  static const CStripPlateServices kListOnly;
+  const CFeaPlateArray& plates = StripPlateList(StripModels{run.model, run.fsb, kListOnly}, s.bFsb);
   for (int n : s.arrPlate) {
     if (n < 0 || n >= plates.GetSize() || plates[n] == nullptr) AfxThrowInvalidArgException();
     CFeaPlate& p = *plates[n];
@@ -106,7 +109,8 @@ void SlabTxtTable(FILE* f, const SlabTxtWords& w, const CDiliangSlab& s) {
     p.m_dAngle = angle;
     std::string row = PadRight(ReportFormat("%d", n + 1), 10);
     for (int face = 0; face < 4; ++face) {
-      p.CalcuReinforce(face, 1);
+      p.m_dShow[0] = p.m_dShow[1] = 0.0;
+      p.CalcuReinforce(run.model, run.combs, face, 1);
       const double as = p.m_dShow[0];
       row += PadRight(ReportFormat("%.1f", as), 10);
       max[face] = std::max(max[face], static_cast<float>(as));
@@ -120,7 +124,7 @@ void SlabTxtTable(FILE* f, const SlabTxtWords& w, const CDiliangSlab& s) {
   WriteReportLine(f, last);
 }
 
-void SlabTxtReport(const SlabTxtWords& w, CDiliangSlab& s) {
+void SlabTxtReport(const RunContext& run, const SlabTxtWords& w, CDiliangSlab& s) {
   CString name;
   name.Format(w.file, s.nDiliang + 1);
   CReportFile file;
@@ -131,20 +135,20 @@ void SlabTxtReport(const SlabTxtWords& w, CDiliangSlab& s) {
   ReportPrintf(f, "%s\n", w.chapter2);
   ReportPrintf(f, "\n");
   SlabTxtDetailHead(f, w);
-  SlabTxtTable(f, w, s);
+  SlabTxtTable(run, f, w, s);
   file.CloseAndShow();
 }
 
 }  // namespace
 
-void CDiliangSlabTxt::WriteReport(CDiliangSlab& strip) { SlabTxtReport(kSlabTxtCn, strip); }
+void CDiliangSlabTxt::WriteReport(const RunContext& run, CDiliangSlab& strip) { SlabTxtReport(run, kSlabTxtCn, strip); }
 void CDiliangSlabTxt::WriteTitle(FILE* f) { SlabTxtTitle(f, kSlabTxtCn); }
 void CDiliangSlabTxt::WriteBaseInfo(FILE* f, const CDiliangSlab& strip) { SlabTxtBaseInfo(f, kSlabTxtCn, strip); }
 void CDiliangSlabTxt::WriteDetailHead(FILE* f) { SlabTxtDetailHead(f, kSlabTxtCn); }
-void CDiliangSlabTxt::WriteRebarTable(FILE* f, const CDiliangSlab& strip) { SlabTxtTable(f, kSlabTxtCn, strip); }
+void CDiliangSlabTxt::WriteRebarTable(const RunContext& run, FILE* f, const CDiliangSlab& strip) { SlabTxtTable(run, f, kSlabTxtCn, strip); }
 
-void CDiliangSlabTxt_EN::WriteReport(CDiliangSlab& strip) { SlabTxtReport(kSlabTxtEn, strip); }
+void CDiliangSlabTxt_EN::WriteReport(const RunContext& run, CDiliangSlab& strip) { SlabTxtReport(run, kSlabTxtEn, strip); }
 void CDiliangSlabTxt_EN::WriteTitle(FILE* f) { SlabTxtTitle(f, kSlabTxtEn); }
 void CDiliangSlabTxt_EN::WriteBaseInfo(FILE* f, const CDiliangSlab& strip) { SlabTxtBaseInfo(f, kSlabTxtEn, strip); }
 void CDiliangSlabTxt_EN::WriteDetailHead(FILE* f) { SlabTxtDetailHead(f, kSlabTxtEn); }
-void CDiliangSlabTxt_EN::WriteRebarTable(FILE* f, const CDiliangSlab& strip) { SlabTxtTable(f, kSlabTxtEn, strip); }
+void CDiliangSlabTxt_EN::WriteRebarTable(const RunContext& run, FILE* f, const CDiliangSlab& strip) { SlabTxtTable(run, f, kSlabTxtEn, strip); }

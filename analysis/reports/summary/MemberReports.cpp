@@ -44,7 +44,7 @@ void ReportTiaoji(const RunContext& run, const CTiaoji& strip, bool english);
 void ReportPile(const RunContext& run, const CPile& pile, bool english);
 void ReportPlate(const RunContext& run, const CFeaPlate& plate, bool english);
 
-void ReportDiliang(const RunContext& run, CDiliang& beam, bool english) { ShowDiliangReport(beam, english); }
+void ReportDiliang(const RunContext& run, CDiliang& beam, bool english) { ShowDiliangReport(run, beam, english); }
 
 // A report class per language, the same for every code edition; the classes that read the run take it.
 template <class Cn, class En, class Member>
@@ -144,9 +144,9 @@ void ReportPlate(const RunContext& run, const CFeaPlate& plate, bool english) {
 
 void ReportTiaoji(const RunContext& run, const CTiaoji& strip, bool english) {
   if (english)
-    CTiaojiTxt_EN().WriteTiaojiReport_EN(strip);
+    CTiaojiTxt_EN().WriteTiaojiReport_EN(run, strip);
   else
-    CTiaojiTxt().WriteTiaojiReport(strip);
+    CTiaojiTxt().WriteTiaojiReport(run, strip);
 }
 
 // Chinese: the two-pile classes for calculation types 3 and 4; English: for exactly two piles.

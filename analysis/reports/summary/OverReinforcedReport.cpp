@@ -131,10 +131,10 @@ void OverReinforcedDiliang(const RunContext& run, FILE* f, bool en) {
     if (!OverReinforcedHasDef(run.model.m_aDiliangDef, b.m_nDef)) return;
     if (en) {
       CDiliangTxt_EN txt;
-      txt.WriteDiliangSectTable_EN(f, b);
+      txt.WriteDiliangSectTable_EN(run, f, b);
     } else {
       CDiliangTxt txt;
-      txt.WriteDiliangSectTable(f, b);
+      txt.WriteDiliangSectTable(run, f, b);
     }
   });
 }
@@ -158,10 +158,10 @@ void OverReinforcedTiaoji(const RunContext& run, FILE* f, bool en) {
     if (!OverReinforcedHasDef(run.model.m_aTiaojiDef, t.m_nDef)) return;
     if (en) {
       CTiaojiTxt_EN txt;
-      txt.WriteTiaojiSectTable_EN(f, t);
+      txt.WriteTiaojiSectTable_EN(run, f, t);
     } else {
       CTiaojiTxt txt;
-      txt.WriteTiaojiSectTable(f, t);
+      txt.WriteTiaojiSectTable(run, f, t);
     }
   });
 }

@@ -149,9 +149,9 @@ void MemberDesignSections(const RunContext& run, FILE* f, bool english, bool for
       },
       m.m_aDiliang, "DL-%d", forces ? 86 : 82, kEvery, [&](CDiliang& d) {
         if (forces)
-          english ? dlEn.WriteDiliangForceTable_EN(f, d) : dl.WriteDiliangForceTable(f, d);
+          english ? dlEn.WriteDiliangForceTable_EN(run, f, d) : dl.WriteDiliangForceTable(run, f, d);
         else
-          english ? dlEn.WriteDiliangSectTable_EN(f, d) : dl.WriteDiliangSectTable(f, d);
+          english ? dlEn.WriteDiliangSectTable_EN(run, f, d) : dl.WriteDiliangSectTable(run, f, d);
       });
   CTiaojiTxt tj;
   CTiaojiTxt_EN tjEn;
@@ -161,13 +161,13 @@ void MemberDesignSections(const RunContext& run, FILE* f, bool english, bool for
         if (forces)
           english ? tjEn.WriteTiaojiMomentLegend_EN(f) : tj.WriteTiaojiMomentLegend(f);
         else
-          english ? tjEn.WriteTiaojiSectLegend_EN(f) : tj.WriteTiaojiSectLegend(f);
+          english ? tjEn.WriteTiaojiSectLegend_EN(run, f) : tj.WriteTiaojiSectLegend(run, f);
       },
       m.m_aTiaoji, "TJ-%d", forces ? 26 : 20, kEvery, [&](const CTiaoji& s) {
         if (forces)
-          english ? tjEn.WriteTiaojiMomentTable_EN(f, s) : tj.WriteTiaojiMomentTable(f, s);
+          english ? tjEn.WriteTiaojiMomentTable_EN(run, f, s) : tj.WriteTiaojiMomentTable(run, f, s);
         else
-          english ? tjEn.WriteTiaojiSectTable_EN(f, s) : tj.WriteTiaojiSectTable(f, s);
+          english ? tjEn.WriteTiaojiSectTable_EN(run, f, s) : tj.WriteTiaojiSectTable(run, f, s);
       });
   MemberSection(
       f, t("五、独立基础", "5 Footing"),
@@ -261,18 +261,18 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
   CDiliangTxt_EN dlEn;
   MemberSection(
       file, t("三、地基梁", "3 Base Beam"),
-      [&] { english ? dlEn.WriteDiliangBearingLegend_EN(file) : dl.WriteDiliangBearingLegend(file); }, m->m_aDiliang,
+      [&] { english ? dlEn.WriteDiliangBearingLegend_EN(run, file) : dl.WriteDiliangBearingLegend(run, file); }, m->m_aDiliang,
       "DL-%d", 112, [](const CDiliang& d) { return d.m_nGroup < 0; },
       [&](CDiliang& d) {
-        english ? dlEn.WriteDiliangBearingTable_EN(file, d) : dl.WriteDiliangBearingTable(file, d);
+        english ? dlEn.WriteDiliangBearingTable_EN(run, file, d) : dl.WriteDiliangBearingTable(run, file, d);
       });
   CTiaojiTxt tj;
   CTiaojiTxt_EN tjEn;
   MemberSection(
       file, t("四、条形基础", "4 Strip foundation"),
-      [&] { english ? tjEn.WriteTiaojiBearingLegend_EN(file) : tj.WriteTiaojiBearingLegend(file); }, m->m_aTiaoji,
+      [&] { english ? tjEn.WriteTiaojiBearingLegend_EN(run, file) : tj.WriteTiaojiBearingLegend(run, file); }, m->m_aTiaoji,
       "TJ-%d", 66, kEvery,
-      [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiBearingTable_EN(file, s) : tj.WriteTiaojiBearingTable(file, s); });
+      [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiBearingTable_EN(run, file, s) : tj.WriteTiaojiBearingTable(run, file, s); });
   MemberSection(
       file, t("五、独立基础", "5 Footing"), [&] { english ? WriteDujiBearingLegend_EN(CurrentRunContext(), file) : WriteDujiBearingLegend(CurrentRunContext(), file); },
       m->m_aDuji, "DJ-%d", 66, kEvery,
@@ -360,7 +360,7 @@ void WriteSettleReport(const RunContext& run, bool english, int show) {
       [&] { english ? dlEn.WriteDiliangSettleLegend_EN(file) : dl.WriteDiliangSettleLegend(file); }, m->m_aDiliang,
       "DL-%d", 67, [](const CDiliang& d) { return d.m_nGroup == -1; },
       [&](CDiliang& d) {
-        english ? dlEn.WriteDiliangSettleSection_EN(file, d) : dl.WriteDiliangSettleSection(file, d);
+        english ? dlEn.WriteDiliangSettleSection_EN(run, file, d) : dl.WriteDiliangSettleSection(run, file, d);
       });
   MemberSection(
       file, t("四、独立基础", "4 Footing"), [&] { english ? WriteDujiSettleLegend_EN(file) : WriteDujiSettleLegend(file); },
@@ -372,7 +372,7 @@ void WriteSettleReport(const RunContext& run, bool english, int show) {
       file, t("五、条形基础", "5 Strip Foundation"),
       [&] { english ? tjEn.WriteTiaojiSettleLegend_EN(file) : tj.WriteTiaojiSettleLegend(file); }, m->m_aTiaoji,
       "TJ-%d", 67, kEvery,
-      [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiSettleSection_EN(file, s) : tj.WriteTiaojiSettleSection(file, s); });
+      [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiSettleSection_EN(run, file, s) : tj.WriteTiaojiSettleSection(run, file, s); });
   PileSettleSection(run, file, english);
   QuasiAppendix(run, file, english);
   progress.Finish();

@@ -71,7 +71,7 @@ void WriteDiliangSettleSheet(const RunContext& run, CDiliang& beam) {
               "*                              地基梁沉降计算结果                                *", true, [&](FILE* f) {
                 CDiliangTxt txt;
                 txt.WriteDiliangSettleLegend(f);
-                txt.WriteDiliangSettleSection(f, beam);
+                txt.WriteDiliangSettleSection(run, f, beam);
               });
 }
 
@@ -80,7 +80,7 @@ void WriteDiliangSettleSheet_EN(const RunContext& run, CDiliang& beam) {
               "*                              Result of Base Beam Settlement                    *", true, [&](FILE* f) {
                 CDiliangTxt_EN txt;
                 txt.WriteDiliangSettleLegend_EN(f);
-                txt.WriteDiliangSettleSection_EN(f, beam);
+                txt.WriteDiliangSettleSection_EN(run, f, beam);
               });
 }
 
@@ -89,7 +89,7 @@ void WriteTiaojiSettleSheet(const RunContext& run, const CTiaoji& strip) {
               "*                              条形基础沉降计算结果                              *", false, [&](FILE* f) {
                 CTiaojiTxt txt;
                 txt.WriteTiaojiSettleLegend(f);
-                txt.WriteTiaojiSettleSection(f, strip);
+                txt.WriteTiaojiSettleSection(run, f, strip);
               });
 }
 
@@ -98,7 +98,7 @@ void WriteTiaojiSettleSheet_EN(const RunContext& run, const CTiaoji& strip) {
               "*                              Result of Strip Foundation Settlement             *", false, [&](FILE* f) {
                 CTiaojiTxt_EN txt;
                 txt.WriteTiaojiSettleLegend_EN(f);
-                txt.WriteTiaojiSettleSection_EN(f, strip);
+                txt.WriteTiaojiSettleSection_EN(run, f, strip);
               });
 }
 

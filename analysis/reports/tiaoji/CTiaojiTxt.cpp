@@ -1,7 +1,6 @@
 // Strip-footing calculation reports (Chinese and English text).
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "members/pile/CSoilData.h"
-#include "model/CurCalPara.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,18 +26,12 @@
 #include "model/PlanQueries.h"
 #include "model/RebarGradeNames.h"
 #include "model/ReportTime.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 
 namespace {
-
-const CCalPara& StripReportPara() {
-  static const CCalPara defaults;
-  const CBaseModel* m = g_pCurModel;
-  return m != nullptr && m->m_pCalPara != nullptr ? *m->m_pCalPara : defaults;
-}
 
 template <size_t N>
 void WriteStripBox(FILE* f, const std::array<const char*, N>& lines) {
@@ -48,36 +41,36 @@ void WriteStripBox(FILE* f, const std::array<const char*, N>& lines) {
 
 // The legend of the edition the strips are designed under.
 template <size_t G, size_t E, size_t A>
-void WriteEditionBox(FILE* f, const std::array<const char*, G>& gb, const std::array<const char*, E>& ec,
+void WriteEditionBox(const RunContext& run, FILE* f, const std::array<const char*, G>& gb, const std::array<const char*, E>& ec,
                      const std::array<const char*, A>& aci) {
-  switch (TiaojiEdition(*g_pCurModel)) {
+  switch (TiaojiEdition(run.model)) {
     case 1: WriteStripBox(f, ec); break;
     case 2: WriteStripBox(f, aci); break;
     default: WriteStripBox(f, gb); break;
   }
 }
 
-double StripSoilCover(const CTiaoji& t) {
-  return g_pCurModel->SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG);
+double StripSoilCover(const RunContext& run, const CTiaoji& t) {
+  return run.model.SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG);
 }
 
 bool KindWithConcrete(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 6; }
 
-std::string SteelGradeText() {
-  const int grade = StripReportPara().nSteelLevel[CCalPara::kTJ];
+std::string SteelGradeText(const RunContext& run) {
+  const int grade = run.para.nSteelLevel[CCalPara::kTJ];
   CStringA name;
   GetRebarGradeNameA(grade, name);
-  if (TiaojiEdition(*g_pCurModel) != 0) {
+  if (TiaojiEdition(run.model) != 0) {
     float fyk = 0, fykc = 0;
-    GetRebarFyk(CurOrMainCalParaPtr(), grade, &fyk, &fykc);
+    GetRebarFyk(run.model.m_pCalPara, grade, &fyk, &fykc);
     return ReportFormat("%s(fyk=%.0f MPa)", name.GetString(), static_cast<double>(fyk));
   }
-  return ReportFormat("%s(fy=%.0f MPa)", name.GetString(), static_cast<double>(GetRebarDesignFy(CurOrMainCalParaPtr(), grade)));
+  return ReportFormat("%s(fy=%.0f MPa)", name.GetString(), static_cast<double>(GetRebarDesignFy(run.model.m_pCalPara, grade)));
 }
 
-void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
-  const CTiaojiDef& d = *t.GetDefPtr(*g_pCurModel);
-  const CCalPara& p = StripReportPara();
+void BaseInfo(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
+  const CTiaojiDef& d = *t.GetDefPtr(run.model);
+  const CCalPara& p = run.para;
   WriteSectionHeading(f, en ? "1 General" : "一、基本信息");
   const char* format = en ? "%-50s%-30s\n" : "%-30s%-30s\n";
   const auto row = [&](const char* label, const std::string& value) { ReportPrintf(f, format, label, value.c_str()); };
@@ -88,9 +81,9 @@ void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
   row(en ? "  5. Length(mm)" : "  5. 长度(mm)", ReportFormat("%.0f", t.m_line.Length()));
   row(en ? "  6. Bottom Elevation(m)" : "  6. 底标高(m)", ReportFormat("%.3f", t.m_dBotElevat));
   row(en ? "  7. Overburden Deadload(kPa)" : "  7. 覆土重(kPa)",
-      ReportFormat(en ? "%.1f(from foundation top)" : "%.1f(自基础顶计算)", StripSoilCover(t)));
+      ReportFormat(en ? "%.1f(from foundation top)" : "%.1f(自基础顶计算)", StripSoilCover(run, t)));
   row(en ? "  8. Dead Weight(kN/m)" : "  8. 自重(kN/m)", ReportFormat("%.1f", t.m_dSelfWeight));
-  const bool gb = TiaojiEdition(*g_pCurModel) == 0;
+  const bool gb = TiaojiEdition(run.model) == 0;
   if (gb) row(en ? "  9. Coefficient of structural importance" : "  9. 结构重要性系数", ReportFormat("%.2f", static_cast<double>(p.Safety)));
   if (KindWithConcrete(d.m_nKind)) {
     const int steel = p.nSteelLevel[CCalPara::kTJ];
@@ -100,7 +93,7 @@ void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
            : "C" + ReportNumberAsTyped(p.ConcreteStrength(CCalPara::kTJ), 0));
     row(en ? (gb ? "  11. Strength grade of main reinforcement" : "  10. Strength grade of main reinforcement")
            : gb ? "  11. 主筋强度等级" : "  10. 主筋强度等级",
-        SteelGradeText());
+        SteelGradeText(run));
     if (en && gb)
       // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
       for (const auto& [label, value] : GbFactorItemsEn(12, 13, steel, p.nBetonLevel[CCalPara::kTJ], false))
@@ -117,8 +110,8 @@ void BaseInfo(FILE* f, const CTiaoji& t, bool en) {
   std::fputc('\n', f);
 }
 
-void LoadTable(FILE* f, const CTiaoji& t, bool en) {
-  const CBaseModel& m = *g_pCurModel;
+void LoadTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
+  const CBaseModel& m = run.model;
   ReportPrintf(f, "  %-30s%10s%10s%10s\n", en ? "Load case" : "工况", "N", "My", "Qx");
   if (m.m_aLoad.GetSize() < 14) return;
   for (int i = 0; i < 14; ++i) {
@@ -139,11 +132,11 @@ void LoadTable(FILE* f, const CTiaoji& t, bool en) {
 
 // A footing set off its wall: the sections stand at the wall's faces where the wall stands, each side's
 // projection from its face to the footing's edge (GB 50007-2011 8.2.14, EN 1992-1-1 9.8.2, ACI 318M-14 13.2.7).
-void WallFaceLine(FILE* f, const CTiaoji& t, bool en) {
+void WallFaceLine(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   const double centre = t.GetWallCentre();
   if (std::fabs(centre) < 0.5) return;
-  const CTiaojiDef& d = *t.GetDefPtr(*g_pCurModel);
-  const double half = d.b / 2.0, wall = t.GetWallThick(*g_pCurModel);
+  const CTiaojiDef& d = *t.GetDefPtr(run.model);
+  const double half = d.b / 2.0, wall = t.GetWallThick(run.model);
   const double a0 = std::max(0.0, half + std::clamp(centre - wall / 2, -half, half));
   const double a1 = std::max(0.0, half - std::clamp(centre + wall / 2, -half, half));
   const char* side = centre < 0 ? "x+" : "x-";
@@ -154,8 +147,8 @@ void WallFaceLine(FILE* f, const CTiaoji& t, bool en) {
                                        std::fabs(centre), side, a0, a1));
 }
 
-void SectTable(FILE* f, const CTiaoji& t, bool en) {
-  const CTiaojiDef& d = *t.GetDefPtr(*g_pCurModel);
+void SectTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
+  const CTiaojiDef& d = *t.GetDefPtr(run.model);
   const CTiaojiSect& s = *t.m_pSect;
   const int first = en ? 12 : 6;
   if (d.m_nKind == 2 || d.m_nKind == 3) {
@@ -167,7 +160,7 @@ void SectTable(FILE* f, const CTiaoji& t, bool en) {
                              PadLeft(ReportFormat("%.0f", e.m_fH0), 10) + PadLeft(ReportFormat("%.1f", e.m_fM), 10) +
                              PadLeft(ReportFormat("(%2d)", e.m_nComb + 1), 10) + PadLeft(ReportFormat("%.1f", e.m_fAs), 10));
     }
-    WallFaceLine(f, t, en);
+    WallFaceLine(run, f, t, en);
   } else {
     ReportPrintf(f, en ? "  %s, %s\n" : "  %s，%s\n", en ? d.GetZuofaA_EN() : d.GetZuofaA(),
                  en ? "Don't calculate the reinforcement" : "不计算配筋");
@@ -175,16 +168,16 @@ void SectTable(FILE* f, const CTiaoji& t, bool en) {
   std::fputc('\n', f);
 }
 
-void RfTable(FILE* f, const CTiaoji& t, bool en) {
+void RfTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   const CTiaojiSect& s = *t.m_pSect;
-  const int edition = TiaojiEdition(*g_pCurModel);
+  const int edition = TiaojiEdition(run.model);
   WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", 10) + PadLeft("As", 10) + PadLeft("Area", 10) +
                          PadLeft("Rs", 10) + PadLeft("Rs>Rs,max", 15) + (edition != 0 ? PadLeft("As,min", 10) : ""));
   std::string least;
   if (edition != 0) {
-    const int kind = t.GetDefPtr(*g_pCurModel)->m_nKind;
+    const int kind = t.GetDefPtr(run.model)->m_nKind;
     int source = 0;
-    const double as = kind == 2 || kind == 3 ? TiaojiMinSteel(*g_pCurModel, t, &source) : 0.0;
+    const double as = kind == 2 || kind == 3 ? TiaojiMinSteel(run.model, t, &source) : 0.0;
     const char* by = source == 1 ? (edition == 1 ? "EN 1992-1-1 9.2.1.1" : "ACI 318M-14 7.6.1.1")
                                  : (en ? "minimum ratio parameter" : "参数最小配筋率");
     least = PadLeft(ReportFormat("%.1f", as), 10) + "  " + by;
@@ -195,9 +188,9 @@ void RfTable(FILE* f, const CTiaoji& t, bool en) {
   std::fputc('\n', f);
 }
 
-void MomentTable(FILE* f, const CTiaoji& t, bool en) {
+void MomentTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   WriteReportLine(f, en ? "Comb NO.         M" : "组合号         M");
-  for (int c : g_CombKindLists.BasicCombs) {
+  for (int c : run.combs.BasicCombs) {
     const CTiaojiResult* r = t.GetResult(c, 1);
     if (r == nullptr) continue;
     WriteReportLine(f, PadRight(ReportFormat("(%2d)", c + 1), 6) + PadLeft(ReportFormat("%.1f", r->m_fM), 10));
@@ -220,7 +213,7 @@ std::string StripShearNote(int i, bool en, const char* v) {
 }
 
 // EN 1992-1-1 6.2.2(1) and ACI 318M-14 22.5.5.1 at d from the wall faces: the resistance as a stress.
-void ShearTableIntl(FILE* f, const CTiaoji& t, bool en, int edition) {
+void ShearTableIntl(const RunContext& run, FILE* f, const CTiaoji& t, bool en, int edition) {
   const CTiaojiSect& s = *t.m_pSect;
   const int first = en ? 12 : 8;
   WriteReportLine(f, PadRight(en ? "Section No." : "截面号", first) + PadLeft("Direct", 8) + PadLeft("Comb", 8) +
@@ -239,21 +232,21 @@ void ShearTableIntl(FILE* f, const CTiaoji& t, bool en, int edition) {
     if (StripShearNotRequired(e)) skipped.push_back(StripShearNote(i, en, edition == 1 ? "VEd" : "Vu"));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
-  WallFaceLine(f, t, en);
+  WallFaceLine(run, f, t, en);
   std::fputc('\n', f);
 }
 
-void ShearTable(FILE* f, const CTiaoji& t, bool en) {
+void ShearTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   const CTiaojiSect& s = *t.m_pSect;
-  if (const int edition = TiaojiEdition(*g_pCurModel); edition != 0) {
-    ShearTableIntl(f, t, en, edition);
+  if (const int edition = TiaojiEdition(run.model); edition != 0) {
+    ShearTableIntl(run, f, t, en, edition);
     return;
   }
   const int first = en ? 12 : 8;
   WriteReportLine(f, PadRight(en ? "Section No." : "截面号", first) + PadLeft("Direct", 8) + PadLeft("Comb", 8) +
                          PadLeft("Vs", 10) + PadLeft("βhs", 8) + PadLeft("A0", 10) + PadLeft("h0", 8) + PadLeft("ft", 8) +
                          PadLeft("R/S", 8) + PadLeft(en ? "Result" : "验算结果", 10));
-  const double ft = GetConcreteFt(StripReportPara().nBetonLevel[CCalPara::kTJ]);
+  const double ft = GetConcreteFt(run.para.nBetonLevel[CCalPara::kTJ]);
   std::vector<std::string> skipped;
   for (int i = 0; i < s.m_nSecV && i < 2; ++i) {
     const CTiaojiSect::SecV& e = s.m_secV[i];
@@ -265,26 +258,26 @@ void ShearTable(FILE* f, const CTiaoji& t, bool en) {
     if (StripShearNotRequired(e)) skipped.push_back(StripShearNote(i, en, "Vs"));
   }
   for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
-  WallFaceLine(f, t, en);
+  WallFaceLine(run, f, t, en);
   std::fputc('\n', f);
 }
 
-void BearingLegend(FILE* f, bool en) {
-  const int std = StripReportPara().istander;
+void BearingLegend(const RunContext& run, FILE* f, bool en) {
+  const int std = run.para.istander;
   if (std >= 0 && std <= 5)
     for (const auto& line : en ? kStripBearingLegendEn : kStripBearingLegend) WriteReportLine(f, line[std]);
   std::fputc('\n', f);
 }
 
-void BearingTable(FILE* f, const CTiaoji& t, bool en) {
-  const double area = t.CalcuBaseArea(*g_pCurModel) * 1e-6, a = t.m_dAreaRatio;
+void BearingTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
+  const double area = t.CalcuBaseArea(run.model) * 1e-6, a = t.m_dAreaRatio;
   if (en)
     ReportPrintf(f, "  %-30s\n", ReportFormat("Consider the overlap area, A'/A = %.0f%%", a * 100).c_str());
   else
     ReportPrintf(f, "  %-30s\n",
                  ReportFormat("A'=%.3f m^2   A = %.3f m^2   考虑底面积重叠率，A'/A = %.0f%%", area * a, area, a * 100).c_str());
   std::fputc('\n', f);
-  const int std = StripReportPara().istander;
+  const int std = run.para.istander;
   const char* head = en ? "Comb      Pk,avg    Pk,max    Pk,min     %s       AVG       MAX"
                         : "组合号    Pk,avg    Pk,max    Pk,min     %s       AVG       MAX";
   if (std == 0 || std == 1 || std == 4 || std == 5) WriteReportLine(f, ReportFormat(head, "fa(fa*ξa)"));
@@ -304,22 +297,22 @@ void BearingTable(FILE* f, const CTiaoji& t, bool en) {
                              PadLeft(vAvg, 10) + PadLeft(vMax, 10));
     }
   };
-  rows(g_CombKindLists.StandNonSeismicCombs, false);
-  rows(g_CombKindLists.StandSeismicCombs, true);
+  rows(run.combs.StandNonSeismicCombs, false);
+  rows(run.combs.StandSeismicCombs, true);
   std::fputc('\n', f);
 }
 
-void SettleSection(FILE* f, const CTiaoji& t, bool en) {
-  if (!HoldsSoilData(g_pSoilModel)) {
+void SettleSection(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
+  if (!HoldsSoilData(run.soil.model)) {
     WriteReportLine(f, en ? "No geological data, No settlement!" : "未输入地质资料，不计算沉降!");
     std::fputc('\n', f);
     return;
   }
   auto detail = std::make_unique<CSettleDetail>();
-  const_cast<CTiaoji&>(t).CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, nullptr);
-  if (g_nQuasiComb == -1) return;
-  const CTiaojiResult* q = t.GetResult(g_nQuasiComb, 1);
-  const double area = t.CalcuBaseArea(*g_pCurModel);
+  const_cast<CTiaoji&>(t).CalcuSettle(run.model, run.soil.model, *detail, nullptr);
+  if (run.quasiComb == -1) return;
+  const CTiaojiResult* q = t.GetResult(run.quasiComb, 1);
+  const double area = t.CalcuBaseArea(run.model);
   const double total = q != nullptr ? area * q->m_fPkAvg * 1e-6 : 0.0;
   const char* format = en ? "  %-50s%-20s\n" : "  %-30s%-20s\n";
   const auto row = [&](const char* cn, const char* english, const std::string& value) {
@@ -328,7 +321,7 @@ void SettleSection(FILE* f, const CTiaoji& t, bool en) {
   row("总荷载(kN)", "Total load(kN)", ReportFormat("∑(F+G)=%.1f", total));
   row("条基底面积(m*m)", "Strip base area(m*m)", ReportFormat("AREA=%.1f", area * 1e-6));
   row("基底上土自重压力(kPa)", "Removed soil weight(kPa)",
-      ReportFormat("Pc=%.1f", CalcuSoilOverburden(CurCalParaPtr(), SoilState{g_pSoilModel, g_pSoilData}, t.m_dBotElevat, &t.m_pt)));
+      ReportFormat("Pc=%.1f", CalcuSoilOverburden(run.model.m_pCalPara, run.soil, t.m_dBotElevat, &t.m_pt)));
   row("基底附加压力", "Additional pressure", ReportFormat("P0=%.1f", t.m_dP0));
   row("沉降经验系数", "Empirical coefficient of settlement", ReportFormat("ψ=%.2f", detail->dCoef));
   row("计算土层厚度", "Thickness of soil layer(m)", ReportFormat("ΔZ=%.1f", detail->dDz));
@@ -371,12 +364,12 @@ void CTiaojiTxt::WriteTiaojiStripTitle(FILE* f, const CTiaoji& t) {
   std::fputs("\n\n", f);
 }
 
-void CTiaojiTxt::WriteAllTiaojiTitle(FILE* f) {
-  const CBaseModel& m = *g_pCurModel;
+void CTiaojiTxt::WriteAllTiaojiTitle(const RunContext& run, FILE* f) {
+  const CBaseModel& m = run.model;
   double sum = 0.0, eff = 0.0;
   for (const CTiaoji* t : m.m_aTiaoji) {
     if (t == nullptr) continue;
-    const double a = t->CalcuBaseArea(*g_pCurModel);
+    const double a = t->CalcuBaseArea(run.model);
     sum += a;
     eff += a * t->m_dAreaRatio;
   }
@@ -391,14 +384,14 @@ void CTiaojiTxt::WriteAllTiaojiTitle(FILE* f) {
   std::fputs("\n\n", f);
 }
 
-void CTiaojiTxt::WriteTiaojiBaseInfo(FILE* f, const CTiaoji& t) { BaseInfo(f, t, false); }
+void CTiaojiTxt::WriteTiaojiBaseInfo(const RunContext& run, FILE* f, const CTiaoji& t) { BaseInfo(run, f, t, false); }
 void CTiaojiTxt::WriteTiaojiLoadLegend(FILE* f) { WriteStripBox(f, kStripLoadLegend); }
-void CTiaojiTxt::WriteTiaojiLoadTable(FILE* f, const CTiaoji& t) { LoadTable(f, t, false); }
+void CTiaojiTxt::WriteTiaojiLoadTable(const RunContext& run, FILE* f, const CTiaoji& t) { LoadTable(run, f, t, false); }
 
-void CTiaojiTxt::WriteTiaojiFsbLoadTable(FILE* f, const CTiaoji& t) {
+void CTiaojiTxt::WriteTiaojiFsbLoadTable(const RunContext& run, FILE* f, const CTiaoji& t) {
   double n[5] = {}, my[5] = {}, sum = 0.0;
   for (int j = 0; j < 5; ++j) {
-    GetTiaojiFsbLoad(*g_pCurModel, g_pFsbModel, t.m_nIndex, j, &n[j], &my[j]);
+    GetTiaojiFsbLoad(run.model, run.fsb, t.m_nIndex, j, &n[j], &my[j]);
     sum += std::fabs(n[j]);
   }
   if (sum < 1.0) return;
@@ -414,65 +407,64 @@ void CTiaojiTxt::WriteTiaojiFsbLoadTable(FILE* f, const CTiaoji& t) {
   std::fputc('\n', f);
 }
 
-void CTiaojiTxt::WriteTiaojiSectLegend(FILE* f) { WriteEditionBox(f, kStripSectLegend, kStripSectLegendEC2, kStripSectLegendACI); }
-void CTiaojiTxt::WriteTiaojiSectTable(FILE* f, const CTiaoji& t) { SectTable(f, t, false); }
-void CTiaojiTxt::WriteTiaojiRfLegend(FILE* f) { WriteEditionBox(f, kStripRfLegend, kStripRfLegendEC2, kStripRfLegendACI); }
-void CTiaojiTxt::WriteTiaojiRfTable(FILE* f, const CTiaoji& t) { RfTable(f, t, false); }
+void CTiaojiTxt::WriteTiaojiSectLegend(const RunContext& run, FILE* f) { WriteEditionBox(run, f, kStripSectLegend, kStripSectLegendEC2, kStripSectLegendACI); }
+void CTiaojiTxt::WriteTiaojiSectTable(const RunContext& run, FILE* f, const CTiaoji& t) { SectTable(run, f, t, false); }
+void CTiaojiTxt::WriteTiaojiRfLegend(const RunContext& run, FILE* f) { WriteEditionBox(run, f, kStripRfLegend, kStripRfLegendEC2, kStripRfLegendACI); }
+void CTiaojiTxt::WriteTiaojiRfTable(const RunContext& run, FILE* f, const CTiaoji& t) { RfTable(run, f, t, false); }
 void CTiaojiTxt::WriteTiaojiMomentLegend(FILE* f) { WriteStripBox(f, kStripMomentLegend); }
-void CTiaojiTxt::WriteTiaojiMomentTable(FILE* f, const CTiaoji& t) { MomentTable(f, t, false); }
-void CTiaojiTxt::WriteTiaojiShearLegend(FILE* f) { WriteEditionBox(f, kStripShearLegend, kStripShearLegendEC2, kStripShearLegendACI); }
-void CTiaojiTxt::WriteTiaojiShearTable(FILE* f, const CTiaoji& t) { ShearTable(f, t, false); }
-void CTiaojiTxt::WriteTiaojiBearingLegend(FILE* f) { BearingLegend(f, false); }
-void CTiaojiTxt::WriteTiaojiBearingTable(FILE* f, const CTiaoji& t) { BearingTable(f, t, false); }
+void CTiaojiTxt::WriteTiaojiMomentTable(const RunContext& run, FILE* f, const CTiaoji& t) { MomentTable(run, f, t, false); }
+void CTiaojiTxt::WriteTiaojiShearLegend(const RunContext& run, FILE* f) { WriteEditionBox(run, f, kStripShearLegend, kStripShearLegendEC2, kStripShearLegendACI); }
+void CTiaojiTxt::WriteTiaojiShearTable(const RunContext& run, FILE* f, const CTiaoji& t) { ShearTable(run, f, t, false); }
+void CTiaojiTxt::WriteTiaojiBearingLegend(const RunContext& run, FILE* f) { BearingLegend(run, f, false); }
+void CTiaojiTxt::WriteTiaojiBearingTable(const RunContext& run, FILE* f, const CTiaoji& t) { BearingTable(run, f, t, false); }
 void CTiaojiTxt::WriteTiaojiSettleLegend(FILE* f) { WriteStripBox(f, kStripSettleLegend); }
-void CTiaojiTxt::WriteTiaojiSettleSection(FILE* f, const CTiaoji& t) { SettleSection(f, t, false); }
+void CTiaojiTxt::WriteTiaojiSettleSection(const RunContext& run, FILE* f, const CTiaoji& t) { SettleSection(run, f, t, false); }
 
-void CTiaojiTxt::WriteTiaojiBody(FILE* f, const CTiaoji& t) {
+void CTiaojiTxt::WriteTiaojiBody(const RunContext& run, FILE* f, const CTiaoji& t) {
   WriteSectionHeading(f, "二、荷载信息");
   WriteTiaojiLoadLegend(f);
-  WriteTiaojiLoadTable(f, t);
-  WriteTiaojiFsbLoadTable(f, t);
+  WriteTiaojiLoadTable(run, f, t);
+  WriteTiaojiFsbLoadTable(run, f, t);
   WriteSectionHeading(f, "三、正截面受弯计算");
-  WriteTiaojiSectLegend(f);
-  WriteTiaojiSectTable(f, t);
-  WriteTiaojiRfLegend(f);
-  WriteTiaojiRfTable(f, t);
+  WriteTiaojiSectLegend(run, f);
+  WriteTiaojiSectTable(run, f, t);
+  WriteTiaojiRfLegend(run, f);
+  WriteTiaojiRfTable(run, f, t);
   WriteTiaojiMomentLegend(f);
-  WriteTiaojiMomentTable(f, t);
+  WriteTiaojiMomentTable(run, f, t);
   WriteSectionHeading(f, "四、受剪验算");
-  WriteTiaojiShearLegend(f);
-  WriteTiaojiShearTable(f, t);
+  WriteTiaojiShearLegend(run, f);
+  WriteTiaojiShearTable(run, f, t);
   WriteSectionHeading(f, "五、地基承载力验算");
-  WriteTiaojiBearingLegend(f);
-  WriteTiaojiBearingTable(f, t);
+  WriteTiaojiBearingLegend(run, f);
+  WriteTiaojiBearingTable(run, f, t);
   WriteSectionHeading(f, "七、沉降计算");
   WriteTiaojiSettleLegend(f);
-  WriteTiaojiSettleSection(f, t);
+  WriteTiaojiSettleSection(run, f, t);
 }
 
-void CTiaojiTxt::WriteTiaojiReport(const CTiaoji& t) {
+void CTiaojiTxt::WriteTiaojiReport(const RunContext& run, const CTiaoji& t) {
   CReportFile file;
   if (!file.Open(StripReportName(L"QEL-F条形基础%d.out", t.m_nIndex + 1).GetString())) return;
   WriteTiaojiTitle(file);
-  WriteTiaojiBaseInfo(file, t);
-  WriteTiaojiBody(file, t);
-  WriteLoadCombAppendix(*g_pCurModel, file);
+  WriteTiaojiBaseInfo(run, file, t);
+  WriteTiaojiBody(run, file, t);
+  WriteLoadCombAppendix(run.model, file);
   file.CloseAndShow();
 }
 
-void CTiaojiTxt::WriteAllTiaojiReport() {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void CTiaojiTxt::WriteAllTiaojiReport(const RunContext& run) {
+  const CBaseModel* m = &run.model;
   CReportFile file;
   if (!file.Open(L"QEL-F所有条基计算书.out")) return;
-  WriteAllTiaojiTitle(file);
+  WriteAllTiaojiTitle(run, file);
   for (const CTiaoji* t : m->m_aTiaoji) {
     if (t == nullptr) continue;
     WriteTiaojiStripTitle(file, *t);
-    WriteTiaojiBaseInfo(file, *t);
-    WriteTiaojiBody(file, *t);
+    WriteTiaojiBaseInfo(run, file, *t);
+    WriteTiaojiBody(run, file, *t);
   }
-  WriteLoadCombAppendix(*g_pCurModel, file);
+  WriteLoadCombAppendix(run.model, file);
   file.CloseAndShow();
 }
 
@@ -483,45 +475,45 @@ void CTiaojiTxt_EN::WriteTiaojiTitle_EN(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CTiaojiTxt_EN::WriteTiaojiBaseInfo_EN(FILE* f, const CTiaoji& t) { BaseInfo(f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiBaseInfo_EN(const RunContext& run, FILE* f, const CTiaoji& t) { BaseInfo(run, f, t, true); }
 void CTiaojiTxt_EN::WriteTiaojiLoadLegend_EN(FILE* f) { WriteStripBox(f, kStripLoadLegendEn); }
-void CTiaojiTxt_EN::WriteTiaojiLoadTable_EN(FILE* f, const CTiaoji& t) { LoadTable(f, t, true); }
-void CTiaojiTxt_EN::WriteTiaojiSectLegend_EN(FILE* f) { WriteEditionBox(f, kStripSectLegendEn, kStripSectLegendEC2En, kStripSectLegendACIEn); }
-void CTiaojiTxt_EN::WriteTiaojiSectTable_EN(FILE* f, const CTiaoji& t) { SectTable(f, t, true); }
-void CTiaojiTxt_EN::WriteTiaojiRfLegend_EN(FILE* f) { WriteEditionBox(f, kStripRfLegendEn, kStripRfLegendEC2En, kStripRfLegendACIEn); }
+void CTiaojiTxt_EN::WriteTiaojiLoadTable_EN(const RunContext& run, FILE* f, const CTiaoji& t) { LoadTable(run, f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiSectLegend_EN(const RunContext& run, FILE* f) { WriteEditionBox(run, f, kStripSectLegendEn, kStripSectLegendEC2En, kStripSectLegendACIEn); }
+void CTiaojiTxt_EN::WriteTiaojiSectTable_EN(const RunContext& run, FILE* f, const CTiaoji& t) { SectTable(run, f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiRfLegend_EN(const RunContext& run, FILE* f) { WriteEditionBox(run, f, kStripRfLegendEn, kStripRfLegendEC2En, kStripRfLegendACIEn); }
 void CTiaojiTxt_EN::WriteTiaojiMomentLegend_EN(FILE* f) { WriteStripBox(f, kStripMomentLegendEn); }
-void CTiaojiTxt_EN::WriteTiaojiMomentTable_EN(FILE* f, const CTiaoji& t) { MomentTable(f, t, true); }
-void CTiaojiTxt_EN::WriteTiaojiShearLegend_EN(FILE* f) { WriteEditionBox(f, kStripShearLegendEn, kStripShearLegendEC2En, kStripShearLegendACIEn); }
-void CTiaojiTxt_EN::WriteTiaojiShearTable_EN(FILE* f, const CTiaoji& t) { ShearTable(f, t, true); }
-void CTiaojiTxt_EN::WriteTiaojiBearingLegend_EN(FILE* f) { BearingLegend(f, true); }
-void CTiaojiTxt_EN::WriteTiaojiBearingTable_EN(FILE* f, const CTiaoji& t) { BearingTable(f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiMomentTable_EN(const RunContext& run, FILE* f, const CTiaoji& t) { MomentTable(run, f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiShearLegend_EN(const RunContext& run, FILE* f) { WriteEditionBox(run, f, kStripShearLegendEn, kStripShearLegendEC2En, kStripShearLegendACIEn); }
+void CTiaojiTxt_EN::WriteTiaojiShearTable_EN(const RunContext& run, FILE* f, const CTiaoji& t) { ShearTable(run, f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiBearingLegend_EN(const RunContext& run, FILE* f) { BearingLegend(run, f, true); }
+void CTiaojiTxt_EN::WriteTiaojiBearingTable_EN(const RunContext& run, FILE* f, const CTiaoji& t) { BearingTable(run, f, t, true); }
 void CTiaojiTxt_EN::WriteTiaojiSettleLegend_EN(FILE* f) { WriteStripBox(f, kStripSettleLegendEn); }
-void CTiaojiTxt_EN::WriteTiaojiSettleSection_EN(FILE* f, const CTiaoji& t) { SettleSection(f, t, true); }
+void CTiaojiTxt_EN::WriteTiaojiSettleSection_EN(const RunContext& run, FILE* f, const CTiaoji& t) { SettleSection(run, f, t, true); }
 
-void CTiaojiTxt_EN::WriteTiaojiReport_EN(const CTiaoji& t) {
+void CTiaojiTxt_EN::WriteTiaojiReport_EN(const RunContext& run, const CTiaoji& t) {
   CReportFile file;
   if (!file.Open(StripReportName(L"QEL-F Strip Foundation %d.out", t.m_nIndex + 1).GetString())) return;
   WriteTiaojiTitle_EN(file);
-  WriteTiaojiBaseInfo_EN(file, t);
+  WriteTiaojiBaseInfo_EN(run, file, t);
   WriteSectionHeading(file, "2 Load");
   WriteTiaojiLoadLegend_EN(file);
-  WriteTiaojiLoadTable_EN(file, t);
+  WriteTiaojiLoadTable_EN(run, file, t);
   WriteSectionHeading(file, "3. Calculation bending moment of normal section");
-  WriteTiaojiSectLegend_EN(file);
-  WriteTiaojiSectTable_EN(file, t);
-  WriteTiaojiRfLegend_EN(file);
-  RfTable(file, t, true);
+  WriteTiaojiSectLegend_EN(run, file);
+  WriteTiaojiSectTable_EN(run, file, t);
+  WriteTiaojiRfLegend_EN(run, file);
+  RfTable(run, file, t, true);
   WriteTiaojiMomentLegend_EN(file);
-  WriteTiaojiMomentTable_EN(file, t);
+  WriteTiaojiMomentTable_EN(run, file, t);
   WriteSectionHeading(file, "4 Shear Force Checking ");
-  WriteTiaojiShearLegend_EN(file);
-  WriteTiaojiShearTable_EN(file, t);
+  WriteTiaojiShearLegend_EN(run, file);
+  WriteTiaojiShearTable_EN(run, file, t);
   WriteSectionHeading(file, "5 Checking calculation of bearing capacity of foundation");
-  WriteTiaojiBearingLegend_EN(file);
-  WriteTiaojiBearingTable_EN(file, t);
+  WriteTiaojiBearingLegend_EN(run, file);
+  WriteTiaojiBearingTable_EN(run, file, t);
   WriteSectionHeading(file, "7 Settlement Calculation");
   WriteTiaojiSettleLegend_EN(file);
-  WriteTiaojiSettleSection_EN(file, t);
-  WriteLoadCombAppendix_EN(*g_pCurModel, file);
+  WriteTiaojiSettleSection_EN(run, file, t);
+  WriteLoadCombAppendix_EN(run.model, file);
   file.CloseAndShow();
 }

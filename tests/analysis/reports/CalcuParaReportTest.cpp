@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CResult.h"
 #include "tests/analysis/reports/ReportRun.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/summary/CalcuParaReport.h"
 #include "tests/analysis/reports/VezaRun.h"
@@ -132,3 +135,36 @@ TEST_F(ParaReport, CentroidCheckWithoutQuasiCombination) {
 }
 
 }  // namespace
+
+// A book writes the model of the run it is handed, whatever the current model is: two caps and three
+// footings in the run's model, none in the current one; the appendix lists the run's one basic combination.
+TEST(BooksOfTheRun, WriteTheModelTheyAreHandedNotTheCurrentOne) {
+  CBaseModel current, handed;
+  CBaseModel* saved = g_pCurModel;
+  g_pCurModel = &current;
+  for (int i = 0; i < 2; ++i) handed.m_aDais.Add(new CDais);
+  for (int i = 0; i < 3; ++i) handed.m_aDuji.Add(new CDuji);
+  auto* r = new CResult;
+  r->nNumber = 0;
+  r->nSet = 1;
+  r->nType = 1;
+  r->strName = L"1.3恒";
+  handed.m_aCombResult.Add(r);
+  const auto counts = Lines(Written(handed, WriteParaMemberCounts, false));
+  const auto value = [&](const std::string& label) {
+    for (const std::string& l : counts)
+      if (l.rfind("  " + label, 0) == 0) return l.substr(l.find_first_not_of(' ', 2 + label.size()));
+    return std::string();
+  };
+  EXPECT_EQ(value("承台").substr(0, 1), "2");
+  EXPECT_EQ(value("独立基础").substr(0, 1), "3");
+  FILE* f = std::tmpfile();
+  WriteLoadCombAppendix(handed, f);
+  std::rewind(f);
+  char buf[4096] = {};
+  const std::string appendix(buf, std::fread(buf, 1, sizeof buf - 1, f));
+  std::fclose(f);
+  EXPECT_NE(appendix.find("(1 )"), std::string::npos) << appendix;
+  EXPECT_NE(appendix.find("基本组合"), std::string::npos) << appendix;
+  g_pCurModel = saved;
+}

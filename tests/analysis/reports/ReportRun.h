@@ -15,3 +15,10 @@ inline RunContext ReportRunOf(CBaseModel& model, CFsbModel* fsb = nullptr, const
                               int quasiComb = -1) {
   return RunContextOf(model, fsb, combs, quasiComb, {});
 }
+
+/// The same with the combination lists built from model, as the report commands build them before a book
+/// (model must be the current one: the build fills the run's lists from it).
+inline RunContext ReportRunWithLists(CBaseModel& model) {
+  BuildCombKindLists();
+  return ReportRunOf(model, nullptr, g_CombKindLists, g_nQuasiComb);
+}

@@ -20,6 +20,7 @@
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
 #include "members/diliang/CDiliang.h"
+#include "shell/AnalysisCommands.h"
 #include "reports/diliang/CDiliangTxt.h"
 #include "model/CBaseModel.h"
 #include "session/PluginGlobals.h"
@@ -89,8 +90,8 @@ bool BeamsExampleReports::s_loaded = false;
 TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
   CDiliang& beam = *g_pCurModel->m_aDiliang[0];
   CDiliangTxt txt;
-  txt.WriteDiliangReport(beam);
-  txt.WriteAllDiliangReport();
+  txt.WriteDiliangReport(*ReportRunContext(true), beam);
+  txt.WriteAllDiliangReport(*ReportRunContext(true));
   const auto one = ReportLines(Result("基础计算及结果输出", "QEL-F地基梁1.out"));
   EXPECT_TRUE(HasLineStarting(one, "一、基本信息"));
   // fa = 150 + ηd·γm·(d − 0.5) = 150 + 1.6 × 20 × 1.0 (b = 2 m takes no width term).
@@ -106,14 +107,14 @@ TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
 
   // English, and the calculation book of the Eurocode edition in its own folder.
   CDiliangTxt_EN en;
-  en.WriteDiliangReport_EN(beam);
+  en.WriteDiliangReport_EN(*ReportRunContext(true), beam);
   const auto lines = ReportLines(Result("基础计算及结果输出", "QEL-F Base Beam 1.out"));
   EXPECT_TRUE(HasLineStarting(lines, "1 Basic Information"));
   EXPECT_TRUE(HasLineStarting(lines, "4  Foundation Bearing Capacity Checking"));
   const int edition = g_pCurModel->m_nCodeType;
   g_pCurModel->m_nCodeType = 1;
   CDiliangTxtEU_EN book;
-  book.WriteDiliangCalcBook(beam);
+  book.WriteDiliangCalcBook(*ReportRunContext(true), beam);
   g_pCurModel->m_nCodeType = edition;
   std::ifstream in(Result("基础计算及结果输出EU", "ExpCalcBook_BeamBase1.xml"), std::ios::binary);
   const std::string xml((std::istreambuf_iterator<char>(in)), {});
@@ -122,7 +123,7 @@ TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
 
   // The ACI 318M-14 edition in its own folder, under the Chinese file name.
   g_pCurModel->m_nCodeType = 2;
-  txt.WriteDiliangReport(beam);
+  txt.WriteDiliangReport(*ReportRunContext(true), beam);
   g_pCurModel->m_nCodeType = edition;
   const auto aci = ReportLines(Result("基础计算及结果输出US", "QEL-F地基梁1.out"));
   EXPECT_TRUE(HasLineStarting(aci, "一、基本信息"));
@@ -133,7 +134,7 @@ TEST_F(BeamsExampleReports, ReportsOfBeamOneAndOfAllBeams) {
   // beams of axis A: b2 ≤ b1 + h = 1600 (not the 1800 of 3 b1), Ac1 = 1600², fcd = 1.00 × 20 / 1.5 = 13.33,
   // FRdu = 360000 × 13.33 × 1600/600 = 12800 kN.
   g_pCurModel->m_nCodeType = 1;
-  txt.WriteDiliangReport(beam);
+  txt.WriteDiliangReport(*ReportRunContext(true), beam);
   g_pCurModel->m_nCodeType = edition;
   const auto eu = ReportLines(Result("基础计算及结果输出EU", "QEL-F地基梁1.out"));
   std::vector<std::string> z2;
@@ -180,7 +181,7 @@ TEST_F(BeamsMinimumSteel, InvertedTBeamsWithoutPositiveMomentKeepTheMinimumBotto
       EXPECT_NEAR(webRatio[i], 0.002, 1e-7) << i;
       EXPECT_NEAR(flangeRatio[i], 0.002, 1e-7) << i;
     }
-    CDiliangTxt().WriteDiliangReport(beam);
+    CDiliangTxt().WriteDiliangReport(*ReportRunContext(true), beam);
     const auto lines = ReportLines(Result("基础计算及结果输出", ("QEL-F地基梁" + std::to_string(number) + ".out").c_str()));
     std::string fb = "  FB Btm Asd", yy = "  YY Btm Asd", fbRs = "  FB Rs(%)", yyRs = "  YY Rs(%)";
     fbRs.insert(2, 2, ' '), yyRs.insert(2, 2, ' ');

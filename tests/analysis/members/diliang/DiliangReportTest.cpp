@@ -10,6 +10,7 @@
 #include "hostapi/VezaHost.h"
 #include "session/ProjectFiles.h"
 #include "model/CDijiCap.h"
+#include "tests/analysis/reports/ReportRun.h"
 #include "reports/diliang/CDiliangTxt.h"
 #include "platform/winapi/TempDir.h"
 #include "reports/ReportFile.h"
@@ -105,7 +106,7 @@ TEST_F(DiliangReport, RectangularBeamBasicInformationAndSectionChecks) {
   beam.m_pSect[2]->m_fV = 99999.0f;
   beam.m_pSect[3]->m_mapVal1.SetAt(4, 321.0f);
   CDiliangTxt txt;
-  txt.WriteDiliangReport(beam);
+  txt.WriteDiliangReport(ReportRunWithLists(M()), beam);
   const auto lines = Report("基础计算及结果输出", "QEL-F地基梁1.out");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(LineOf(lines, "11. 截面类型"), "  " + ReportFormat("%-30s%-30s", "11. 截面类型", "矩形"));
@@ -160,7 +161,7 @@ TEST_F(DiliangReport, BearingRowsCompareWithTheAreaRatio) {
   for (const Case& c : cases) {
     beam.m_dAreaRatio = c.ratio;
     CDiliangTxt txt;
-    txt.WriteDiliangReport(beam);
+    txt.WriteDiliangReport(ReportRunWithLists(M()), beam);
     const auto lines = Report("基础计算及结果输出", ReportFormat("QEL-F地基梁%d.out", beam.m_nIndex + 1));
     EXPECT_NE(LineOf(lines, "考虑底面积重叠").find(ReportFormat("A'/A = %.0f%%", c.ratio * 100.0)), std::string::npos);
     std::string row;
@@ -182,13 +183,13 @@ TEST_F(DiliangReport, FlangeTablesOnlyForAnInvertedTBeamOfAGroup) {
   beam.m_pSect[4]->m_fFlg8 = 100.0f;
   beam.m_pSect[4]->m_fFlg7 = 3.5f;
   CDiliangTxt txt;
-  txt.WriteDiliangReport(beam);
+  txt.WriteDiliangReport(ReportRunWithLists(M()), beam);
   auto lines = Report("基础计算及结果输出", "QEL-F地基梁1.out");
   EXPECT_NE(LineOf(lines, "11. 截面类型").find("倒T形"), std::string::npos);
   EXPECT_NE(LineOf(lines, "12. 截面尺寸(mm)").find("b,h,bb,h1,h2,ec = 500,1000,2000,400,250,0"), std::string::npos);
   EXPECT_EQ(LineOf(lines, "h0="), "");
   beam.m_nGroup = ~0;
-  txt.WriteDiliangReport(beam);
+  txt.WriteDiliangReport(ReportRunWithLists(M()), beam);
   lines = Report("基础计算及结果输出", "QEL-F地基梁1.out");
   // h0 = 400 − (40 + 10); C30 ft 1.43.
   EXPECT_EQ(LineOf(lines, "h0="), "  h0=350 (mm)，A0=350000 (mm*mm)，ft=1.43 (MPa)");
@@ -207,7 +208,7 @@ TEST_F(DiliangReport, EurocodeEditionWritesIntoItsFolderWithCharacteristicStreng
   beam.m_nGroup = ~0;
   M().m_nCodeType = 1;
   CDiliangTxt txt;
-  txt.WriteDiliangReport(beam);
+  txt.WriteDiliangReport(ReportRunWithLists(M()), beam);
   const auto lines = Report("基础计算及结果输出EU", "QEL-F地基梁1.out");
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(LineOf(lines, "15. 混凝土抗压强度(N/mm2)").find("fck=30.0"), std::string::npos);
@@ -222,7 +223,7 @@ TEST_F(DiliangReport, AllBeamsReportWithoutBeamsHasTitleTimeAndAppendix) {
   AddComb(M(), 3, {1.0});
   M().AddCombResults();
   CDiliangTxt txt;
-  txt.WriteAllDiliangReport();
+  txt.WriteAllDiliangReport(ReportRunWithLists(M()));
   const auto lines = Report("基础计算及结果输出", "QEL-F所有地基梁计算书.out");
   ASSERT_GE(lines.size(), 8u);
   EXPECT_NE(lines[3].find("qel-F 地基梁计算书(共计0个）"), std::string::npos);
@@ -240,7 +241,7 @@ TEST_F(DiliangReport, AllBeamsReportHasNoCompressionChapterAndNoSoilLine) {
   Def(500, 1000);
   OneBeam(0, 100.0);
   CDiliangTxt txt;
-  txt.WriteAllDiliangReport();
+  txt.WriteAllDiliangReport(ReportRunWithLists(M()));
   const auto lines = Report("基础计算及结果输出", "QEL-F所有地基梁计算书.out");
   EXPECT_NE(LineOf(lines, "                            下面输出1号地基梁计算书"), "");
   EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("三、", 0) == 0; }));
@@ -252,7 +253,7 @@ TEST_F(DiliangReport, BeamWithoutDefinitionIsNamedAndWritesNothing) {
   CDiliang& beam = OneBeam(0, 100.0);
   beam.m_nDef = 5;
   CDiliangTxt txt;
-  txt.WriteDiliangReport(beam);
+  txt.WriteDiliangReport(ReportRunWithLists(M()), beam);
   EXPECT_FALSE(std::filesystem::exists(project.native() + "/基础计算及结果输出/QEL-F地基梁1.out"));
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.find("DL-1") != std::string::npos; }));
 }
@@ -277,7 +278,7 @@ TEST_F(DiliangReport, EnglishReportLabelsAndChecks) {
   M().m_aCombResult.RemoveAll();
   M().AddCombResults();
   CDiliangTxt_EN txt;
-  txt.WriteDiliangReport_EN(beam);
+  txt.WriteDiliangReport_EN(ReportRunWithLists(M()), beam);
   const auto lines = Report("基础计算及结果输出", "QEL-F Base Beam 1.out");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(LineOf(lines, "11. Type of section "), "  " + ReportFormat("%-50s%-30s", "11. Type of section ", "Rectangle"));
@@ -307,7 +308,7 @@ TEST_F(DiliangReport, CalcBookNamesTheFirstSectionOfEachZoneWithDefaults) {
   for (int eqk : {5, 2}) {
     M().m_pCalPara->nBeamGuJinEQK = eqk;
     CDiliangTxtEU_EN book;
-    book.WriteDiliangCalcBook(beam);
+    book.WriteDiliangCalcBook(ReportRunWithLists(M()), beam);
     const std::string xml = project.read("基础计算及结果输出EU/ExpCalcBook_BeamBase1.xml");
     // Text elements carry xml:space="preserve".
     const std::string kTitle = "<title1 xml:space=\"preserve\">";
@@ -404,7 +405,7 @@ TEST_F(DiliangAciReport, ChineseReportMaterialsBearingByLateralKindAndNoSoilData
   Def(500, 1000);
   CDiliang& beam = AciBeam();
   CDiliangTxt txt;
-  txt.WriteDiliangReport(beam);
+  txt.WriteDiliangReport(ReportRunWithLists(M()), beam);
   const auto lines = Report("基础计算及结果输出US", "QEL-F地基梁1.out");
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines[1].find("qel-F 地基梁信息"), std::string::npos);
@@ -439,7 +440,7 @@ TEST_F(DiliangAciReport, ChineseReportMaterialsBearingByLateralKindAndNoSoilData
 TEST_F(DiliangAciReport, EnglishReportKeepsTheChineseFileNameAndTables) {
   Def(500, 1000);
   CDiliang& beam = AciBeam();
-  ShowDiliangReport(beam, true);
+  ShowDiliangReport(ReportRunWithLists(M()), beam, true);
   const auto lines = Report("基础计算及结果输出US", "QEL-F地基梁1.out");
   ASSERT_FALSE(lines.empty());
   EXPECT_FALSE(std::filesystem::exists(project.native() + "/基础计算及结果输出US/QEL-F Base Beam 1.out"));
@@ -462,15 +463,15 @@ TEST_F(DiliangAciReport, FlangeShearDepthAtTheCheckedSection) {
   CDiliangTxtUS txt;
   CReportFile file;
   ASSERT_TRUE(file.Open(L"flange.out"));
-  txt.WriteDiliangFlangeShearTableUS(file, beam);
+  txt.WriteDiliangFlangeShearTableUS(ReportRunWithLists(M()), file, beam);
   beam.m_nGroup = ~0;
   beam.m_pSect[3]->m_fFlg8 = 85.0f;
   beam.m_pSect[3]->m_fFlg7 = 2.25f;
   beam.m_pSect[3]->m_nFlg2 = 1;
-  txt.WriteDiliangFlangeShearTableUS(file, beam);
+  txt.WriteDiliangFlangeShearTableUS(ReportRunWithLists(M()), file, beam);
   M().m_aDiliangDef[0]->m_nEc = 100;
   beam.m_pSect[3]->m_fFlg9 = 312.0f;
-  txt.WriteDiliangFlangeShearTableUS(file, beam);
+  txt.WriteDiliangFlangeShearTableUS(ReportRunWithLists(M()), file, beam);
   file.Close();
   const auto lines = Report("基础计算及结果输出US", "flange.out");
   // Nothing for the beam outside a group; then the ec = 0 table; then the ec ≠ 0 table with its d row.

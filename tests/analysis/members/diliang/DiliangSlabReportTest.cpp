@@ -10,6 +10,7 @@
 #include "hostapi/VezaHost.h"
 #include "fea/CFeaPlate.h"
 #include "session/ProjectFiles.h"
+#include "tests/analysis/reports/ReportRun.h"
 #include "reports/diliang/DiliangSlabTxt.h"
 #include "platform/winapi/TempDir.h"
 
@@ -53,7 +54,7 @@ class BeamSlabReport : public DiliangModel {
 // Without plates every column takes the minimum 0.0015 × 600 × 1000 = 900 mm²/m; the beam number 12
 // prints as 13 in both file names and in item 1.
 TEST_F(BeamSlabReport, StripWithoutPlatesPrintsTheMinimum) {
-  CDiliangSlabTxt().WriteReport(strip);
+  CDiliangSlabTxt().WriteReport(ReportRunWithLists(M()), strip);
   const auto cn = Lines("QEL-F筏板配筋(地基梁13).out");
   ASSERT_FALSE(cn.empty());
   const std::vector<std::string> expected = {
@@ -77,7 +78,7 @@ TEST_F(BeamSlabReport, StripWithoutPlatesPrintsTheMinimum) {
       "  取大值    900       900       900       900       "};
   EXPECT_EQ(cn, expected);
 
-  CDiliangSlabTxt_EN().WriteReport(strip);
+  CDiliangSlabTxt_EN().WriteReport(ReportRunWithLists(M()), strip);
   const auto en = Lines("QEL-F Raft Reinforcement (Beam13).out");
   ASSERT_GE(en.size(), 18u);
   EXPECT_EQ(en[6], "  1. Beam No.                 13                            ");
@@ -98,7 +99,7 @@ TEST_F(BeamSlabReport, OneRowPerPlateAndTheirAnglesRestored) {
   }
   strip.arrPlate.Add(2);
   strip.arrPlate.Add(5);
-  CDiliangSlabTxt().WriteReport(strip);
+  CDiliangSlabTxt().WriteReport(ReportRunWithLists(M()), strip);
   const auto cn = Lines("QEL-F筏板配筋(地基梁13).out");
   ASSERT_EQ(cn.size(), 20u);
   EXPECT_EQ(cn[16], "  3         0.0       0.0       0.0       0.0       ");
@@ -111,7 +112,7 @@ TEST_F(BeamSlabReport, OneRowPerPlateAndTheirAnglesRestored) {
 // A strip of a beam that does not exist raises.
 TEST_F(BeamSlabReport, UnknownBeamRaises) {
   strip.nDiliang = 40;
-  EXPECT_ANY_THROW(CDiliangSlabTxt().WriteReport(strip));
+  EXPECT_ANY_THROW(CDiliangSlabTxt().WriteReport(ReportRunWithLists(M()), strip));
 }
 
 }  // namespace

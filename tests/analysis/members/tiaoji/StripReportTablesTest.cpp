@@ -11,6 +11,7 @@
 #include "model/CDijiCap.h"
 #include "reports/tiaoji/CTiaojiTxt.h"
 #include "winapi/PathMap.h"
+#include "tests/analysis/reports/ReportRun.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ class StripReportTables : public ::testing::Test {
     FreeCombKindLists();
     g_pCurModel = m_saved;
   }
+  // The run of the test's model with the lists it built.
+  RunContext Run() { return ReportRunOf(m, nullptr, g_CombKindLists, g_nQuasiComb); }
   CBaseModel m;
   CBaseModel* m_saved = nullptr;
   StripModel b{m};
@@ -67,7 +70,7 @@ TEST_F(StripReportTables, BaseInfoRowsByKindAndGrades) {
     CTiaoji* t = b.Strip(line, b.Def(2000, 500, c.kind));
     m.m_pCalPara->nSteelLevel[CCalPara::kTJ] = c.steel;
     m.m_pCalPara->nBetonLevel[CCalPara::kTJ] = c.concrete;
-    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiBaseInfo(f, *t); });
+    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiBaseInfo(Run(), f, *t); });
     EXPECT_TRUE(Has(text, "  9. 结构重要性系数"));
     EXPECT_EQ(Has(text, "  10. 混凝土强度等级"), c.steelText != nullptr);
     if (c.steelText != nullptr) {
@@ -76,7 +79,7 @@ TEST_F(StripReportTables, BaseInfoRowsByKindAndGrades) {
     if (c.concreteText != nullptr) {
       EXPECT_TRUE(Has(text, c.concreteText)) << text;
     }
-    const std::string english = Printed([&](FILE* f) { en.WriteTiaojiBaseInfo_EN(f, *t); });
+    const std::string english = Printed([&](FILE* f) { en.WriteTiaojiBaseInfo_EN(Run(), f, *t); });
     // The English book lists what the Chinese one does (GB 50010-2010 11.1.6, GB 50038-2005 4.2.3).
     EXPECT_TRUE(Has(english, "  9. Coefficient of structural importance"));
     EXPECT_EQ(Has(english, "  10. Strength grade of concrete"), c.steelText != nullptr);
@@ -93,11 +96,11 @@ TEST_F(StripReportTables, BaseInfoRowsByKindAndGrades) {
 
 TEST_F(StripReportTables, SectionTableOfUndesignedKinds) {
   CTiaoji* t = b.Strip(line, b.Def(2000, 500, 0));
-  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectTable(f, *t); }), "  灰土基础，不计算配筋\n"));
-  EXPECT_TRUE(Has(Printed([&](FILE* f) { en.WriteTiaojiSectTable_EN(f, *t); }),
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectTable(Run(), f, *t); }), "  灰土基础，不计算配筋\n"));
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { en.WriteTiaojiSectTable_EN(Run(), f, *t); }),
                   "  Lime clay foundation, Don't calculate the reinforcement\n"));
   // The adopted reinforcement row is printed for every kind.
-  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiRfTable(f, *t); }), "  x   "));
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiRfTable(Run(), f, *t); }), "  x   "));
 }
 
 // A 2000 mm footing set 300 mm off its 240 mm wall: the faces at −300 ± 120 leave 1000 − 420 = 580 mm on
@@ -110,11 +113,11 @@ TEST_F(StripReportTables, SectionsOfAFootingSetOffItsWall) {
   const char* enLine =
       "  Wall centre line 300 mm off the footing's (towards x+): sections at the wall faces, projection x+ 580 mm, "
       "x- 1180 mm\n";
-  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectTable(f, *t); }), cnLine));
-  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiShearTable(f, *t); }), cnLine));
-  EXPECT_TRUE(Has(Printed([&](FILE* f) { en.WriteTiaojiSectTable_EN(f, *t); }), enLine));
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectTable(Run(), f, *t); }), cnLine));
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiShearTable(Run(), f, *t); }), cnLine));
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { en.WriteTiaojiSectTable_EN(Run(), f, *t); }), enLine));
   t->ec = 0;
-  EXPECT_FALSE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectTable(f, *t); }), "墙中线偏离"));
+  EXPECT_FALSE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectTable(Run(), f, *t); }), "墙中线偏离"));
 }
 
 TEST_F(StripReportTables, ShearVerdictsAtTheLimit) {
@@ -128,12 +131,12 @@ TEST_F(StripReportTables, ShearVerdictsAtTheLimit) {
     t->m_pSect->m_nSecV = 1;
     t->m_pSect->m_secV[0].m_fRatio = c.ratio;
     t->m_pSect->m_secV[0].m_fH0 = 2000.0f;
-    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiShearTable(f, *t); });
+    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiShearTable(Run(), f, *t); });
     const std::string last = text.substr(text.rfind("  No.1"));
     EXPECT_NE(last.find(std::string(c.cnText) + "\n"), std::string::npos) << last;
     EXPECT_EQ(last.find("不满足") != std::string::npos, c.ratio < 0.995f);
     EXPECT_TRUE(Has(last, "    0.80"));  // βhs 0.7952707288 at h0 2000 printed with two decimals
-    const std::string english = Printed([&](FILE* f) { en.WriteTiaojiShearTable_EN(f, *t); });
+    const std::string english = Printed([&](FILE* f) { en.WriteTiaojiShearTable_EN(Run(), f, *t); });
     EXPECT_TRUE(Has(english, (std::string(c.enText) + "\n").c_str())) << english;
     EXPECT_EQ(Has(english, "Not OK"), c.ratio < 0.995f);
   }
@@ -162,15 +165,15 @@ TEST_F(StripReportTables, EurocodeAndAciBooksNameTheirClauses) {
     e.m_fV = 51.6f;
     e.m_fA0 = 450000.0f;
     e.m_fH0 = 450.0f;
-    const std::string shear = Printed([&](FILE* f) { cn.WriteTiaojiShearTable(f, *t); });
+    const std::string shear = Printed([&](FILE* f) { cn.WriteTiaojiShearTable(Run(), f, *t); });
     EXPECT_TRUE(Has(shear, c.shearHead)) << shear;
     EXPECT_TRUE(Has(shear.substr(shear.rfind("  No.1")), "   0.337    2.94")) << shear;
     EXPECT_FALSE(Has(shear, "βhs"));
-    const std::string legend = Printed([&](FILE* f) { cn.WriteTiaojiShearLegend(f); });
+    const std::string legend = Printed([&](FILE* f) { cn.WriteTiaojiShearLegend(Run(), f); });
     EXPECT_TRUE(Has(legend, c.clause)) << legend;
     EXPECT_FALSE(Has(legend, "GB50007"));
-    EXPECT_FALSE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectLegend(f); }), "11.1.6"));
-    const std::string rf = Printed([&](FILE* f) { cn.WriteTiaojiRfTable(f, *t); });
+    EXPECT_FALSE(Has(Printed([&](FILE* f) { cn.WriteTiaojiSectLegend(Run(), f); }), "11.1.6"));
+    const std::string rf = Printed([&](FILE* f) { cn.WriteTiaojiRfTable(Run(), f, *t); });
     EXPECT_TRUE(Has(rf, c.minimum)) << rf;
     if (c.edition == 2) EXPECT_TRUE(Has(rf, "  1000.0  ACI")) << rf;
   }
@@ -195,11 +198,11 @@ TEST_F(StripReportTables, BearingRowsDivideByTheAreaRatio) {
                {0.5, "     100.0     100.0     100.0          150.0    不满足    不满足", "    Not OK    Not OK\n"}};
   for (const auto& c : cases) {
     t->m_dAreaRatio = c.ratio;
-    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiBearingTable(f, *t); });
+    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiBearingTable(Run(), f, *t); });
     EXPECT_TRUE(Has(text, (std::string("   (  1)") + c.cnRow).c_str())) << text;
-    EXPECT_TRUE(Has(Printed([&](FILE* f) { en.WriteTiaojiBearingTable_EN(f, *t); }), c.enRow));
+    EXPECT_TRUE(Has(Printed([&](FILE* f) { en.WriteTiaojiBearingTable_EN(Run(), f, *t); }), c.enRow));
   }
-  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiBearingTable(f, *t); }),
+  EXPECT_TRUE(Has(Printed([&](FILE* f) { cn.WriteTiaojiBearingTable(Run(), f, *t); }),
                   "A'=6.000 m^2   A = 12.000 m^2   考虑底面积重叠率，A'/A = 50%"));
 }
 
@@ -210,21 +213,21 @@ TEST_F(StripReportTables, BearingLegendByStandard) {
   } cases[] = {{5, "GB50007-2011第5.2.4条确定"}, {2, "fd = fk / γR"}, {4, "DBJ01-501-2009第7.3.7条确定"}};
   for (const auto& c : cases) {
     m.m_pCalPara->istander = c.standard;
-    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiBearingLegend(f); });
+    const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiBearingLegend(Run(), f); });
     EXPECT_TRUE(Has(text, c.part)) << c.standard;
   }
   m.m_pCalPara->istander = 6;
-  EXPECT_EQ(Printed([&](FILE* f) { cn.WriteTiaojiBearingLegend(f); }), "\n");
+  EXPECT_EQ(Printed([&](FILE* f) { cn.WriteTiaojiBearingLegend(Run(), f); }), "\n");
 }
 
 // Fewer than 14 load cases: the header alone, no empty line after it.
 TEST_F(StripReportTables, LoadTableNeedsFourteenCases) {
   CTiaoji* t = b.Strip(line, b.Def(2000, 500));
   b.Cases({101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113});
-  const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiLoadTable(f, *t); });
+  const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiLoadTable(Run(), f, *t); });
   EXPECT_EQ(text, "  工况                                   N        My        Qx\n");
   b.Cases({114});
-  const std::string full = Printed([&](FILE* f) { cn.WriteTiaojiLoadTable(f, *t); });
+  const std::string full = Printed([&](FILE* f) { cn.WriteTiaojiLoadTable(Run(), f, *t); });
   EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 16);
 }
 
@@ -232,7 +235,7 @@ TEST_F(StripReportTables, LoadTableNeedsFourteenCases) {
 TEST_F(StripReportTables, AllStripsReportSkipsANullEntry) {
   b.Strip(line, b.Def(2000, 500));
   m.m_aTiaoji.Add(nullptr);
-  const std::string title = Printed([&](FILE* f) { cn.WriteAllTiaojiTitle(f); });
+  const std::string title = Printed([&](FILE* f) { cn.WriteAllTiaojiTitle(Run(), f); });
   EXPECT_TRUE(Has(title, "(共计2个）"));
   EXPECT_TRUE(Has(title, "A'_sum =12.00 m^2;   不考虑重叠总底面积A_sum = 12.00 m^2"));
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "strip-report-null";
@@ -240,7 +243,7 @@ TEST_F(StripReportTables, AllStripsReportSkipsANullEntry) {
   std::filesystem::create_directories(dir / "基础计算及结果输出");
   SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));
   b.Cases({101});
-  cn.WriteAllTiaojiReport();
+  cn.WriteAllTiaojiReport(Run());
   SetProjectPath(CString());
   EXPECT_TRUE(std::filesystem::exists(dir / "基础计算及结果输出" / "QEL-F所有条基计算书.out"));
   m.m_aTiaoji.RemoveAt(1);

@@ -23,6 +23,7 @@
 #include "winapi/PathMap.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "tests/analysis/reports/AnalysedExample.h"
+#include "shell/AnalysisCommands.h"
 
 namespace fs = std::filesystem;
 
@@ -62,9 +63,9 @@ TEST(StripReports, ExampleReportsInBothLanguages) {
   ASSERT_NE(g_pCurModel, nullptr);
   ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 4);
   const CTiaoji& first = *g_pCurModel->m_aTiaoji[0];
-  CTiaojiTxt().WriteTiaojiReport(first);
-  CTiaojiTxt().WriteAllTiaojiReport();
-  CTiaojiTxt_EN().WriteTiaojiReport_EN(first);
+  CTiaojiTxt().WriteTiaojiReport(*ReportRunContext(false), first);
+  CTiaojiTxt().WriteAllTiaojiReport(*ReportRunContext(false));
+  CTiaojiTxt_EN().WriteTiaojiReport_EN(*ReportRunContext(false), first);
   DestroyPluginGlobals();
   g_pCurModel = nullptr;
   SetProjectPath(CString());
@@ -116,7 +117,7 @@ TEST(StripReports, EurocodeAndAciDesignOfTheExample) {
       ASSERT_GT(v.m_fV, 1.0f);
       EXPECT_NEAR(v.m_fRatio * v.m_fV, c.resistance, 0.002 * c.resistance) << side;
     }
-    CTiaojiTxt().WriteTiaojiReport(t);
+    CTiaojiTxt().WriteTiaojiReport(*ReportRunContext(false), t);
     const std::string book = ReadStripReport(fs::path(ex.copy.native()) / ex.Folder() / "QEL-F条形基础1.out");
     EXPECT_NE(book.find(c.row), std::string::npos) << book;
     EXPECT_NE(book.find(c.clause), std::string::npos);
