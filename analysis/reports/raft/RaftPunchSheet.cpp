@@ -415,8 +415,8 @@ bool WriteGeometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, 
   return true;
 }
 
-void WriteLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(RaftPunchInput(run), body);
+// The loads and pile and soil reactions at the hull's centroid G before the sheet's loads in its section.
+void WriteCentroidLoadRows(FILE* f, const std::vector<PunchLoadRow>& rows) {
   WriteSectionHeading(f, "三、荷载信息");
   Rule(f);
   Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
@@ -428,6 +428,11 @@ void WriteLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
     Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fz), 8) + R(Num("%.1f", r.Mx), 10) +
                 R(Num("%.1f", r.My), 10) + R(Num("%.1f", r.R), 10));
   std::fputs("\n", f);
+}
+
+void WriteLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(RaftPunchInput(run), body);
+  WriteCentroidLoadRows(f, rows);
   Rule(f);
   Notes(f, {"以下输出冲切临界截面局部坐标系下的竖向冲切力和不平衡弯矩(重心g处的合力)", "FL:      竖向冲切力(kN)",
             "Munb,x:  绕x轴的不平衡弯矩(kN-m)", "Munb,y:  绕y轴的不平衡弯矩(kN-m)", "竖向冲切力 = (上部荷载 - 桩土反力) * 冲切力放大系数",
@@ -746,12 +751,28 @@ std::string PunchSheetMemberLabels(const CPunchMember& body) {
 
 // ---- the sheet ----
 
-void CRaftTxt::WritePunchSheet_GB(const RunContext& run, FILE* f, CPunchMember& body) {
+namespace {
+
+// Runs the body's check for its sheet on this thread's workspace, after clearing the workspace, the scratch
+// pools and, with marks, the slab-plate marks; selector as CalcuPunch takes it (−1 punching, 0 direct shear).
+const CPunchWorkspace& CheckForSheet(const RunContext& run, CPunchMember& body, double selector, bool marks) {
   InitPunchWorkspace();
   ResetRaftPunchScratch();
-  InitFsbMarks(run.fsb);
-  body.CalcuPunch(RaftPunchInput(run), -1.0);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  if (marks) InitFsbMarks(run.fsb);
+  body.CalcuPunch(RaftPunchInput(run), selector);
+  return g_PunchWorkspace;
+}
+
+// A column on a rigid upper step, or a rigid lower step: no punching cone forms.
+bool RigidEnd(const PunchSheetData& d, int k) {
+  return (d.state == 1 && k == kPunchColumn) ||
+         (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
+}
+
+}  // namespace
+
+void CRaftTxt::WritePunchSheet_GB(const RunContext& run, FILE* f, CPunchMember& body) {
+  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, true);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   DrawPunchSections(run, body, w, d.state);
   WriteBanner(f, KindTitle(body.m_nKind));
@@ -854,10 +875,7 @@ void CopyPileBody(const RunContext& run, CPunchMember& body, int pile) {
 }  // namespace
 
 void CRaftTxt::WritePilePunchSheet_GB(const RunContext& run, FILE* f, CPunchMember& body) {
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  body.CalcuPunch(RaftPunchInput(run), -1.0);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, false);
   DrawPileSections(w);
   const double h = PileSheetCover(run, body) + w.dH0;
   const double betaHp = CalcuBetaHp_GB50010(h);
@@ -1096,7 +1114,58 @@ void CombinedWallBodySheet(const RunContext& run, int kind, const CIntArray& wal
   sheet(run, body, kind);
 }
 
+// The single-member sheets of EC2 and ACI 318M-14: the file of a body kind, the writers of a member's and of a
+// pile's sheet, how many checks they write (1 punching; 2 punching, then direct shear) and the combinations.
+struct IntlSheets {
+  std::string (*file)(int kind);
+  int checks;
+  void (*member)(const RunContext& run, FILE* f, CPunchMember& body, double selector);
+  void (*pile)(const RunContext& run, FILE* f, CPunchMember& body, double selector);
+  void (*appendix)(const RunContext& run, FILE* f);
+};
+
+// The body's bearing slab (a column is written without one too), then the file of the edition's sheets.
+template <const IntlSheets& E>
+void RunIntlSheets(const RunContext& run, CPunchMember& body, int kind) {
+  const int found = body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
+                    body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model);
+  if (found == 0 && kind != kPunchColumn) return;
+  CReportFile file;
+  if (!file.Open(CString(E.file(kind).c_str()).GetString())) return;
+  for (int check = 0; check < E.checks; ++check)
+    (kind == kPunchPile ? E.pile : E.member)(run, file.Fp(), body, check == 0 ? -1.0 : 0.0);
+  E.appendix(run, file.Fp());
+  file.CloseAndShow();
+}
+
 }  // namespace
+
+// The nine member sheets of a report class: the picked column, wall, footing, cap, thickened area, pier under a
+// column and pile, and the short-leg and long-leg walls (inside: with the short walls inside the picked columns).
+#define RAFT_MEMBER_PUNCH_SHEETS(Class, Suffix, english, inside, sheet)                                               \
+  void Class::ColumnPunchTxt##Suffix(const RunContext& run, int column) {                                             \
+    MemberBodySheet(run, kPunchColumn, column, english, sheet);                                                       \
+  }                                                                                                                   \
+  void Class::WallPunchTxt##Suffix(const RunContext& run, int wall) {                                                 \
+    MemberBodySheet(run, kPunchWall, wall, english, sheet);                                                           \
+  }                                                                                                                   \
+  void Class::FootingPunchTxt##Suffix(const RunContext& run, int footing) {                                           \
+    MemberBodySheet(run, kPunchDuji, footing, english, sheet);                                                        \
+  }                                                                                                                   \
+  void Class::CapPunchTxt##Suffix(const RunContext& run, int cap) {                                                   \
+    MemberBodySheet(run, kPunchDais, cap, english, sheet);                                                            \
+  }                                                                                                                   \
+  void Class::ThickAreaPunchTxt##Suffix(const RunContext& run, int region) {                                          \
+    MemberBodySheet(run, kPunchThickArea, region, english, sheet);                                                    \
+  }                                                                                                                   \
+  void Class::PierPunchTxt##Suffix(const RunContext& run, int column) { PierBodySheet(run, column, english, sheet); } \
+  void Class::PilePunchTxt##Suffix(const RunContext& run, int pile) { PileBodySheet(run, pile, english, sheet); }     \
+  void Class::ShortLegWallPunchTxt##Suffix(const RunContext& run, CIntArray& walls, CIntArray& columns) {             \
+    CombinedWallBodySheet(run, kPunchShortLimbGroup, walls, columns, english, inside, sheet);                         \
+  }                                                                                                                   \
+  void Class::LongLegWallPunchTxt##Suffix(const RunContext& run, CIntArray& walls, CIntArray& columns) {              \
+    CombinedWallBodySheet(run, kPunchLongLimbGroup, walls, columns, english, inside, sheet);                          \
+  }
 
 // ---- ACI 318M-14, Chinese text ----
 
@@ -1133,17 +1202,7 @@ void WriteAciNotes(FILE* f, const CPunchWorkspace& w) {
 
 void WriteAciLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
   const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run), body, PunchRowsFor::kEc2Aci);
-  WriteSectionHeading(f, "三、荷载信息");
-  Rule(f);
-  Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
-            "My:      绕Y轴的不平衡弯矩(kN-m)", "R:       冲切锥桩土反力(kN)"});
-  Rule(f);
-  std::fputs("\n", f);
-  Line(f, L("组合号", 6) + R("Fz", 8) + R("Mx", 10) + R("My", 10) + R("R", 10));
-  for (const PunchLoadRow& r : rows)
-    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fz), 8) + R(Num("%.1f", r.Mx), 10) +
-                R(Num("%.1f", r.My), 10) + R(Num("%.1f", r.R), 10));
-  std::fputs("\n", f);
+  WriteCentroidLoadRows(f, rows);
   Rule(f);
   Notes(f, {"竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R", "VEd2:    竖向冲切力(kN)", "Msc,x:   绕x轴的不平衡弯矩(kN-m)",
             "Msc,y:   绕y轴的不平衡弯矩(kN-m)", "竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R"});
@@ -1215,15 +1274,10 @@ void DrawAciSections(const RunContext& run, const CPunchMember& body, const CPun
 }  // namespace
 
 void CRaftTxtUS::WritePunchSheet_ACI(const RunContext& run, FILE* f, CPunchMember& body) {
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  InitFsbMarks(run.fsb);
-  body.CalcuPunch(RaftPunchInput(run), -1.0);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, true);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
-  const bool rigidEnd = (d.state == 1 && k == kPunchColumn) ||
-                        (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
+  const bool rigidEnd = RigidEnd(d, k);
   DrawAciSections(run, body, w, !rigidEnd);
   WriteBanner(f, KindTitle(k), 2);
   WriteAciNotes(f, w);
@@ -1258,10 +1312,7 @@ double PileAciCp(const CPunchWorkspace& w) {
 }
 
 void CRaftTxtUS::WritePilePunchSheet_ACI(const RunContext& run, FILE* f, CPunchMember& body) {
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  body.CalcuPunch(RaftPunchInput(run), -1.0);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, false);
   DrawPileSections(w, false);
   WriteBanner(f, KindTitle(kPunchPile), 2);
   WriteSectionHeading(f, "一、基本说明");
@@ -1319,46 +1370,19 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(const RunContext& run, FILE* f, CPunchM
 
 namespace {
 
-// Bearing slab, file, writer and the combinations; the column sheet is written without a bearing slab too.
-void RunAciSheet(const RunContext& run, CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
-                    body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model);
-  if (found == 0 && kind != kPunchColumn) return;
-  CReportFile file;
-  if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
-  CRaftTxtUS txt;
-  kind == kPunchPile ? txt.WritePilePunchSheet_ACI(run, file.Fp(), body)
-                     : txt.WritePunchSheet_ACI(run, file.Fp(), body);
-  WriteLoadCombAppendix(run.model, file.Fp());
-  file.CloseAndShow();
-}
+// The ACI sheet, one punching check; the column sheet is written without a bearing slab too.
+constexpr IntlSheets kAciSheets{
+    [](int kind) { return std::string("QEL-F") + KindTitle(kind) + ".out"; }, 1,
+    [](const RunContext& run, FILE* f, CPunchMember& body, double) { CRaftTxtUS().WritePunchSheet_ACI(run, f, body); },
+    [](const RunContext& run, FILE* f, CPunchMember& body, double) {
+      CRaftTxtUS().WritePilePunchSheet_ACI(run, f, body);
+    },
+    [](const RunContext& run, FILE* f) { WriteLoadCombAppendix(run.model, f); }};
 
 }  // namespace
 
-void CRaftTxtUS::ColumnPunchTxt_ACI(const RunContext& run, int column) {
-  MemberBodySheet(run, kPunchColumn, column, false, RunAciSheet);
-}
-void CRaftTxtUS::WallPunchTxt_ACI(const RunContext& run, int wall) {
-  MemberBodySheet(run, kPunchWall, wall, false, RunAciSheet);
-}
-void CRaftTxtUS::FootingPunchTxt_ACI(const RunContext& run, int footing) {
-  MemberBodySheet(run, kPunchDuji, footing, false, RunAciSheet);
-}
-void CRaftTxtUS::CapPunchTxt_ACI(const RunContext& run, int cap) {
-  MemberBodySheet(run, kPunchDais, cap, false, RunAciSheet);
-}
-void CRaftTxtUS::ThickAreaPunchTxt_ACI(const RunContext& run, int region) {
-  MemberBodySheet(run, kPunchThickArea, region, false, RunAciSheet);
-}
-void CRaftTxtUS::PierPunchTxt_ACI(const RunContext& run, int column) { PierBodySheet(run, column, false, RunAciSheet); }
-void CRaftTxtUS::PilePunchTxt_ACI(const RunContext& run, int pile) { PileBodySheet(run, pile, false, RunAciSheet); }
 // The wall list is taken as picked.
-void CRaftTxtUS::ShortLegWallPunchTxt_ACI(const RunContext& run, CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(run, kPunchShortLimbGroup, walls, columns, false, false, RunAciSheet);
-}
-void CRaftTxtUS::LongLegWallPunchTxt_ACI(const RunContext& run, CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(run, kPunchLongLimbGroup, walls, columns, false, false, RunAciSheet);
-}
+RAFT_MEMBER_PUNCH_SHEETS(CRaftTxtUS, _ACI, false, false, RunIntlSheets<kAciSheets>)
 
 // ---- Eurocode 2, Chinese text: punching at 2d and direct shear at the loaded perimeter ----
 
@@ -1467,17 +1491,7 @@ void WriteEc2Geometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& 
 
 void WriteEc2Loads(const RunContext& run, FILE* f, const CPunchMember& body, bool shear) {
   const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run), body, PunchRowsFor::kEc2);
-  WriteSectionHeading(f, "三、荷载信息");
-  Rule(f);
-  Notes(f, {"以下输出整体坐标系下的荷载和反力(凸多边形重心G处的合力)", "Fz:      竖向力(kN)", "Mx:      绕X轴的不平衡弯矩(kN-m)",
-            "My:      绕Y轴的不平衡弯矩(kN-m)", "R:       冲切锥桩土反力(kN)"});
-  Rule(f);
-  std::fputs("\n", f);
-  Line(f, L("组合号", 6) + R("Fz", 8) + R("Mx", 10) + R("My", 10) + R("R", 10));
-  for (const PunchLoadRow& r : rows)
-    Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fz), 8) + R(Num("%.1f", r.Mx), 10) +
-                R(Num("%.1f", r.My), 10) + R(Num("%.1f", r.R), 10));
-  std::fputs("\n", f);
+  WriteCentroidLoadRows(f, rows);
   Rule(f);
   if (shear)
     Notes(f, {"以下输出直剪截面局部坐标系下的竖向冲切力和不平衡弯矩(重心g处的合力)", "VEd:     竖向冲切力(kN)",
@@ -1581,15 +1595,10 @@ PunchEc2Values PunchEc2ValuesOf(const RunContext& run, const CPunchMember& body,
 
 void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
   const bool shear = DirectShear(selector);
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  InitFsbMarks(run.fsb);
-  body.CalcuPunch(RaftPunchInput(run), selector);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  const CPunchWorkspace& w = CheckForSheet(run, body, selector, true);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
-  const bool rigidEnd = (d.state == 1 && k == kPunchColumn) ||
-                        (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
+  const bool rigidEnd = RigidEnd(d, k);
   DrawAciSections(run, body, w, !rigidEnd);
   if (k < 0 || k > kPunchThickArea || k == kPunchPile) {
     std::fputs("\n", f);
@@ -1607,10 +1616,7 @@ void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMembe
 
 void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
   const bool shear = DirectShear(selector);
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  body.CalcuPunch(RaftPunchInput(run), selector);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  const CPunchWorkspace& w = CheckForSheet(run, body, selector, false);
   DrawAciSections(run, body, w, true);
   WriteBanner(f, shear ? "单桩直剪计算书" : "单桩冲切计算书", 1);
   WriteSectionHeading(f, "一、基本说明");
@@ -1686,49 +1692,20 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, FILE* f, CPunchM
 
 namespace {
 
-// Both sheets of the body into one file, then the combinations; the column is written without a bearing slab.
-void RunEc2Sheets(const RunContext& run, CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
-                    body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model);
-  if (found == 0 && kind != kPunchColumn) return;
-  CReportFile file;
-  const std::string name = std::string("QEL-F") + kEc2Words[kind] + "冲切、直剪计算书.out";
-  if (!file.Open(CString(name.c_str()).GetString())) return;
-  CRaftTxtEU txt;
-  for (const double selector : {-1.0, 0.0})
-    kind == kPunchPile ? txt.WritePilePunchSheet_EC2(run, file.Fp(), body, selector)
-                       : txt.WritePunchSheet_EC2(run, file.Fp(), body, selector);
-  WriteLoadCombAppendix(run.model, file.Fp());
-  file.CloseAndShow();
-}
+// Both EC2 sheets of the body into one file, then the combinations; the column is written without a bearing slab.
+constexpr IntlSheets kEc2Sheets{
+    [](int kind) { return std::string("QEL-F") + kEc2Words[kind] + "冲切、直剪计算书.out"; }, 2,
+    [](const RunContext& run, FILE* f, CPunchMember& body, double selector) {
+      CRaftTxtEU().WritePunchSheet_EC2(run, f, body, selector);
+    },
+    [](const RunContext& run, FILE* f, CPunchMember& body, double selector) {
+      CRaftTxtEU().WritePilePunchSheet_EC2(run, f, body, selector);
+    },
+    [](const RunContext& run, FILE* f) { WriteLoadCombAppendix(run.model, f); }};
 
 }  // namespace
 
-void CRaftTxtEU::ColumnPunchTxt_EC2(const RunContext& run, int column) {
-  MemberBodySheet(run, kPunchColumn, column, false, RunEc2Sheets);
-}
-void CRaftTxtEU::WallPunchTxt_EC2(const RunContext& run, int wall) {
-  MemberBodySheet(run, kPunchWall, wall, false, RunEc2Sheets);
-}
-void CRaftTxtEU::FootingPunchTxt_EC2(const RunContext& run, int footing) {
-  MemberBodySheet(run, kPunchDuji, footing, false, RunEc2Sheets);
-}
-void CRaftTxtEU::CapPunchTxt_EC2(const RunContext& run, int cap) {
-  MemberBodySheet(run, kPunchDais, cap, false, RunEc2Sheets);
-}
-void CRaftTxtEU::ThickAreaPunchTxt_EC2(const RunContext& run, int region) {
-  MemberBodySheet(run, kPunchThickArea, region, false, RunEc2Sheets);
-}
-void CRaftTxtEU::PierPunchTxt_EC2(const RunContext& run, int column) {
-  PierBodySheet(run, column, false, RunEc2Sheets);
-}
-void CRaftTxtEU::PilePunchTxt_EC2(const RunContext& run, int pile) { PileBodySheet(run, pile, false, RunEc2Sheets); }
-void CRaftTxtEU::ShortLegWallPunchTxt_EC2(const RunContext& run, CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(run, kPunchShortLimbGroup, walls, columns, false, true, RunEc2Sheets);
-}
-void CRaftTxtEU::LongLegWallPunchTxt_EC2(const RunContext& run, CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(run, kPunchLongLimbGroup, walls, columns, false, true, RunEc2Sheets);
-}
+RAFT_MEMBER_PUNCH_SHEETS(CRaftTxtEU, _EC2, false, true, RunIntlSheets<kEc2Sheets>)
 
 // ---- Eurocode 2, English text ----
 
@@ -1914,15 +1891,10 @@ void WriteEc2EnResultBox(FILE* f, const CPunchWorkspace& w, bool shear, bool pil
 
 void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
   const bool shear = DirectShear(selector);
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  InitFsbMarks(run.fsb);
-  body.CalcuPunch(RaftPunchInput(run), selector);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  const CPunchWorkspace& w = CheckForSheet(run, body, selector, true);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
-  const bool rigidEnd = (d.state == 1 && k == kPunchColumn) ||
-                        (d.state == 2 && (k == kPunchColumnPier || k == kPunchDuji || k == kPunchDais || k == kPunchThickArea));
+  const bool rigidEnd = RigidEnd(d, k);
   DrawAciSections(run, body, w, !rigidEnd);
   const char* title = k == kPunchPile ? nullptr : Ec2EnTitle(k, shear);
   if (title == nullptr) {
@@ -1970,10 +1942,7 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunc
 // The pile sheets of EC2 in English: the content of the Chinese pile sheets, the words of the English sheets.
 void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
   const bool shear = DirectShear(selector);
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  body.CalcuPunch(RaftPunchInput(run), selector);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  const CPunchWorkspace& w = CheckForSheet(run, body, selector, false);
   DrawAciSections(run, body, w, true);
   Rule(f);
   Line(f, Ec2EnTitle(kPunchPile, shear));
@@ -2036,50 +2005,19 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, FILE* f, C
 
 namespace {
 
-// Both sheets into the file of the Chinese-code sheet, then the English combinations.
-void RunEc2EnSheets(const RunContext& run, CPunchMember& body, int kind) {
-  const int found = body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
-                    body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model);
-  if (found == 0 && kind != kPunchColumn) return;
-  CReportFile file;
-  if (!file.Open(CString((std::string("QEL-F") + KindTitle(kind) + ".out").c_str()).GetString())) return;
-  CRaftTxtEU_EN txt;
-  for (const double selector : {-1.0, 0.0})
-    kind == kPunchPile ? txt.WritePilePunchSheet_EC2_EN(run, file.Fp(), body, selector)
-                       : txt.WritePunchSheet_EC2_EN(run, file.Fp(), body, selector);
-  WriteLoadCombAppendix_EN(run.model, file.Fp());
-  file.CloseAndShow();
-}
+// The English EC2 sheets of the body into one file, then the combinations.
+constexpr IntlSheets kEc2EnSheets{[](int kind) { return std::string("QEL-F") + KindTitle(kind) + ".out"; }, 2,
+                                  [](const RunContext& run, FILE* f, CPunchMember& body, double selector) {
+                                    CRaftTxtEU_EN().WritePunchSheet_EC2_EN(run, f, body, selector);
+                                  },
+                                  [](const RunContext& run, FILE* f, CPunchMember& body, double selector) {
+                                    CRaftTxtEU_EN().WritePilePunchSheet_EC2_EN(run, f, body, selector);
+                                  },
+                                  [](const RunContext& run, FILE* f) { WriteLoadCombAppendix_EN(run.model, f); }};
 
 }  // namespace
 
-void CRaftTxtEU_EN::ColumnPunchTxt_EC2_EN(const RunContext& run, int column) {
-  MemberBodySheet(run, kPunchColumn, column, true, RunEc2EnSheets);
-}
-void CRaftTxtEU_EN::WallPunchTxt_EC2_EN(const RunContext& run, int wall) {
-  MemberBodySheet(run, kPunchWall, wall, true, RunEc2EnSheets);
-}
-void CRaftTxtEU_EN::FootingPunchTxt_EC2_EN(const RunContext& run, int footing) {
-  MemberBodySheet(run, kPunchDuji, footing, true, RunEc2EnSheets);
-}
-void CRaftTxtEU_EN::CapPunchTxt_EC2_EN(const RunContext& run, int cap) {
-  MemberBodySheet(run, kPunchDais, cap, true, RunEc2EnSheets);
-}
-void CRaftTxtEU_EN::ThickAreaPunchTxt_EC2_EN(const RunContext& run, int region) {
-  MemberBodySheet(run, kPunchThickArea, region, true, RunEc2EnSheets);
-}
-void CRaftTxtEU_EN::PierPunchTxt_EC2_EN(const RunContext& run, int column) {
-  PierBodySheet(run, column, true, RunEc2EnSheets);
-}
-void CRaftTxtEU_EN::PilePunchTxt_EC2_EN(const RunContext& run, int pile) {
-  PileBodySheet(run, pile, true, RunEc2EnSheets);
-}
-void CRaftTxtEU_EN::ShortLegWallPunchTxt_EC2_EN(const RunContext& run, CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(run, kPunchShortLimbGroup, walls, columns, true, false, RunEc2EnSheets);
-}
-void CRaftTxtEU_EN::LongLegWallPunchTxt_EC2_EN(const RunContext& run, CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(run, kPunchLongLimbGroup, walls, columns, true, false, RunEc2EnSheets);
-}
+RAFT_MEMBER_PUNCH_SHEETS(CRaftTxtEU_EN, _EC2_EN, true, false, RunIntlSheets<kEc2EnSheets>)
 
 // ---- English sheet of the Chinese codes ----
 
@@ -2368,11 +2306,7 @@ void EnStirrups(const RunContext& run, FILE* f, const CPunchMember& body, const 
 }  // namespace
 
 void CRaftTxt_EN::WritePunchSheet_EN(const RunContext& run, FILE* f, CPunchMember& body) {
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  InitFsbMarks(run.fsb);
-  body.CalcuPunch(RaftPunchInput(run), -1.0);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, true);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   DrawPunchSections(run, body, w, d.state, true);
   Rule(f);
@@ -2408,10 +2342,7 @@ void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(const RunContext& run, FILE* f) {
 }
 
 void CRaftTxt_EN::WritePilePunchSheet_EN(const RunContext& run, FILE* f, CPunchMember& body) {
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  body.CalcuPunch(RaftPunchInput(run), -1.0);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, false);
   DrawPileSections(w, false);
   const double betaHp = CalcuBetaHp_GB50010(PileSheetCover(run, body, true) + w.dH0);
   double ft = GetConcreteFt(body.GetConcreteGrade(run.model));
@@ -2572,32 +2503,11 @@ void RunEnFsbSheet(const RunContext& run, CPunchMember& body, int kind) {
 
 }  // namespace
 
-void CRaftTxt_EN::ColumnPunchTxt_EN(const RunContext& run, int column) {
-  MemberBodySheet(run, kPunchColumn, column, true, RunEnSheet);
-}
-void CRaftTxt_EN::PierPunchTxt_EN(const RunContext& run, int column) { PierBodySheet(run, column, true, RunEnSheet); }
-void CRaftTxt_EN::WallPunchTxt_EN(const RunContext& run, int wall) {
-  MemberBodySheet(run, kPunchWall, wall, true, RunEnSheet);
-}
-void CRaftTxt_EN::ShortLegWallPunchTxt_EN(const RunContext& run, CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(run, kPunchShortLimbGroup, walls, columns, true, false, RunEnSheet);
-}
-void CRaftTxt_EN::LongLegWallPunchTxt_EN(const RunContext& run, CIntArray& walls, CIntArray& columns) {
-  CombinedWallBodySheet(run, kPunchLongLimbGroup, walls, columns, true, false, RunEnSheet);
-}
-void CRaftTxt_EN::PilePunchTxt_EN(const RunContext& run, int pile) { PileBodySheet(run, pile, true, RunEnSheet); }
-void CRaftTxt_EN::FootingPunchTxt_EN(const RunContext& run, int footing) {
-  MemberBodySheet(run, kPunchDuji, footing, true, RunEnSheet);
-}
-void CRaftTxt_EN::CapPunchTxt_EN(const RunContext& run, int cap) {
-  MemberBodySheet(run, kPunchDais, cap, true, RunEnSheet);
-}
-void CRaftTxt_EN::ThickAreaPunchTxt_EN(const RunContext& run, int region) {
-  MemberBodySheet(run, kPunchThickArea, region, true, RunEnSheet);
-}
+RAFT_MEMBER_PUNCH_SHEETS(CRaftTxt_EN, _EN, true, false, RunEnSheet)
 void CRaftTxt_EN::FootingFsbPunchTxt_EN(const RunContext& run, int footing) {
   MemberBodySheet(run, kPunchDuji, footing, true, RunEnFsbSheet);
 }
 void CRaftTxt_EN::CapFsbPunchTxt_EN(const RunContext& run, int cap) {
   MemberBodySheet(run, kPunchDais, cap, true, RunEnFsbSheet);
 }
+#undef RAFT_MEMBER_PUNCH_SHEETS

@@ -482,7 +482,7 @@ std::string PunchSkipReason(const CBaseModel& model, const CPunchWorkspace& w, c
 const char* PunchNotRequired(bool english) { return english ? "Not required" : "不需验算"; }
 
 PunchInput RaftPunchInput(const RunContext& run) {
-  return {run.model, run.combs, run.fsb, g_PunchWorkspace, g_pfnPunchCheck};
+  return {run.model, run.combs, run.fsb, g_PunchWorkspace};
 }
 
 CompressInput RaftCompressInput(const RunContext& run) { return {run.model, run.combs, g_CompressWorkspace}; }

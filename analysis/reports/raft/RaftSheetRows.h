@@ -24,7 +24,7 @@ std::string PunchSkipReason(const CBaseModel& model, const CPunchWorkspace& w, c
 /// "不需验算" / "Not required".
 const char* PunchNotRequired(bool english);
 
-/// The run's punching input on this thread's punching workspace, with the installed stand-in check.
+/// The run's punching input on this thread's punching workspace (the books run the check itself).
 PunchInput RaftPunchInput(const RunContext& run);
 /// The run's local-compression input on the local-compression workspace.
 CompressInput RaftCompressInput(const RunContext& run);

@@ -7,6 +7,7 @@
 
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
+#include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CSlabSect.h"
 #include "model/RunContext.h"
@@ -87,6 +88,19 @@ TEST(RaftReinfReport, ChineseTablesOfOneRaft) {
       "   Rs>Rs,max        No\n\n";
   EXPECT_EQ(fx.Text(WriteRaftRoomStripTable), expected);
   EXPECT_EQ(fx.Text(WriteRaftRoomStripTableEU), expected);
+}
+
+// The tables list the strips of the run's model: with an empty model current the fixture's column strip Z-2
+// (X bottom 5 %) and wall strip W-1 are still there.
+TEST(RaftReinfReport, TablesAreThoseOfTheRunsModelNotOfTheCurrentOne) {
+  RaftReinfFixture fx;
+  CBaseModel other;
+  g_pCurModel = &other;
+  const std::string text = fx.Text(WriteRaftRoomStripTable);
+  g_pCurModel = g_pMainModel;
+  EXPECT_NE(text.find("  柱下板带Z-2"), std::string::npos) << text;
+  EXPECT_NE(text.find("     %_Steel      5.00"), std::string::npos) << text;
+  EXPECT_NE(text.find("  墙下板带W-1"), std::string::npos) << text;
 }
 
 // Headings and the wall strip's value row of each English layout.
