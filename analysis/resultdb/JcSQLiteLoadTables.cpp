@@ -81,7 +81,7 @@ void WriteBaseLoadRows(jcdb::RowWriter& w, const COwnArray<Member>& members, Loa
 }  // namespace
 
 void JcDujiCaseLoad(const CDuji& duji, int loadCase, double nmq[5]) {
-  const DujiLoads& loads = DujiLoadsOf(*g_pCurModel, g_pFsbModel, duji);
+  const DujiLoads& loads = DujiLoadsOf(duji);
   if (loadCase < 0 || static_cast<size_t>(loadCase) >= loads.cases.size()) return;
   const DujiLoad& v = loads.cases[static_cast<size_t>(loadCase)];
   nmq[0] = v.n;
@@ -91,8 +91,14 @@ void JcDujiCaseLoad(const CDuji& duji, int loadCase, double nmq[5]) {
   nmq[4] = v.qy;
 }
 
-void JcDaisCaseLoad(int dais, int loadCase, double nmq[5]) {
-  GetDaisCaseLoad(*g_pCurModel, dais, loadCase, &nmq[3], &nmq[4], &nmq[0], &nmq[1], &nmq[2], nullptr, 1, 1);
+void JcDaisCaseLoad(const CDais& dais, int loadCase, double nmq[5]) {
+  const DaisLoad* v = DaisCaseLoad(DaisLoadsOf(dais), loadCase);
+  if (v == nullptr) return;
+  nmq[0] = v->n;
+  nmq[1] = v->mx;
+  nmq[2] = v->my;
+  nmq[3] = v->qx;
+  nmq[4] = v->qy;
 }
 
 void JcRaftCaseLoad(int raft, int loadCase, double nmq[5]) {
@@ -211,7 +217,10 @@ int JcSQLiteDB::SaveDujiLoad() {
 
 int JcSQLiteDB::SaveDaisLoad() {
   return jcdb::WriteTable(*this, kTblDaisLoad,
-                          [](jcdb::RowWriter& w) { WriteBaseLoadRows(w, g_pCurModel->m_aDais, JcDaisCaseLoad); });
+                          [](jcdb::RowWriter& w) {
+    const CDaisArray& caps = g_pCurModel->m_aDais;
+    WriteBaseLoadRows(w, caps, [&](int i, int j, double v[5]) { JcDaisCaseLoad(*caps[i], j, v); });
+  });
 }
 
 int JcSQLiteDB::SaveTiaojiLoad() {
@@ -230,7 +239,7 @@ int JcSQLiteDB::SaveTiaojiLoad() {
       std::wstring n, my, qx;
       for (int j = 0; j < kLoadCaseCount; ++j) {
         double v[5] = {};
-        JcTiaojiCaseLoad(static_cast<int>(i), j, v);
+        JcTiaojiCaseLoad(*t, j, v);
         jcdb::AppendValue(n, v[0]);
         jcdb::AppendValue(my, v[2]);
         jcdb::AppendValue(qx, v[3]);

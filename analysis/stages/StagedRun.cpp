@@ -33,6 +33,7 @@
 
 #include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
+#include "stages/GenData.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -465,7 +466,10 @@ bool RunDriver(bool classic) {
   CString failure;
   if (StageOn(kFsb) && !WaterproofSlabStage(*m, classic, failure)) return EndFailed(failure);
   if (StageOn(kIntegral) && !IntegralStage(*m, classic, failure)) return EndFailed(failure);
-  if (StageOn(kSeparate)) SeparateStage(classic);
+  if (StageOn(kSeparate))
+    SeparateStage(classic);
+  else
+    KeepSeparateMemberLoads(*m, g_pFsbModel);
   if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(classic);
   {
     // The settlement's boreholes are made beside the reinforcement and the net pressures: these read the

@@ -254,9 +254,7 @@ double IntlDaisRatio(double R, double S) {
   return std::min(50.0, R / S);
 }
 double IntlDaisCombN(const CBaseModel& model, const CFsbModel* fsb, const CDais& d, int comb) {
-  double N = 0;
-  GetDaisCombLoad(model, fsb, d.m_nIndex, comb, nullptr, nullptr, &N, nullptr, nullptr, nullptr, 1);
-  return N;
+  return DaisCombLoad(DaisLoadsOf(d), comb).n;
 }
 // Largest pile reaction of the combination (kN): a tie of a three-pile strut-and-tie cap carries the thrust
 // of the pile at its end, R·(its distance from the column)/d, not the share of a concentric load.

@@ -29,6 +29,7 @@
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
+#include "members/dais/DaisLoads.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -90,6 +91,7 @@ void EqualiseDaisPileStiffness(CBaseModel& model) {
 void DesignAllDais(CBaseModel& model, const CCombKindLists& combs, int quasiComb, const CFsbModel* fsb,
                    const SoilState& soil) {
   SetAllDaisCalcuType(model);
+  CalcuAllDaisLoads(model, fsb);
   if (model.m_nCodeType == 1)
     DesignAllDais_EU(model, combs, quasiComb, fsb, soil);
   else if (model.m_nCodeType == 2)

@@ -325,9 +325,8 @@ int CTiaoji::MakeShearSections(const CBaseModel& model, TiaojiSection* secs) con
 
 bool CTiaoji::CalcuCombPressure(const CBaseModel& model, const CFsbModel* fsb, int comb, TiaojiCell* cells,
                                  int count, const double* matrix) {
-  double qx = 0.0, n = 0.0, my = 0.0;
-  GetTiaojiCombLoad(model, fsb, m_nIndex, comb, &qx, &n, &my);
-  return CalcuTiaojiPressure(cells, count, matrix, n, my, GetResult(comb, 1), true);
+  const TiaojiLoad& load = TiaojiCombLoad(TiaojiLoadsOf(*this), comb);
+  return CalcuTiaojiPressure(cells, count, matrix, load.n, load.my, GetResult(comb, 1), true);
 }
 
 void CTiaoji::DesignMoment(const CBaseModel& model, const CCombKindLists& combs, int comb, const TiaojiCell* cells,
@@ -471,6 +470,7 @@ bool StripIsDesignable(const CBaseModel& m, const CTiaoji& t) {
 void DesignAllTiaoji(const TiaojiDesignInput& in) {
   CBaseModel* m = &in.model;
   if (m->m_aTiaoji.GetSize() == 0) return;
+  CalcuAllTiaojiLoads(*m, in.fsb);
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
   std::vector<TiaojiSection> secM(20), secV(20);
   double matrix[9] = {};
@@ -484,8 +484,8 @@ void DesignAllTiaoji(const TiaojiDesignInput& in) {
     for (INT_PTR j = 0; j < m->m_aLoad.GetSize(); ++j) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(j), 0);
       if (r == nullptr) continue;
-      double qx = 0.0, n = 0.0, my = 0.0;
-      GetTiaojiCaseLoad(*m, static_cast<int>(i), static_cast<int>(j), &qx, &n, &my, 1);
+      const TiaojiLoad* load = TiaojiCaseLoad(TiaojiLoadsOf(*t), static_cast<int>(j));
+      const double n = load != nullptr ? load->n : 0.0, my = load != nullptr ? load->my : 0.0;
       CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r);
     }
     if (m->IsHasFsb()) {

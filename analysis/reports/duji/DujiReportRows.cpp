@@ -104,7 +104,7 @@ std::vector<DujiLoadRow> DujiLoadRows(const CDuji& footing) {
   const CBaseModel& m = *g_pCurModel;
   if (m.m_aLoad.GetSize() < 14) return rows;
   InitFsbMarks();
-  const DujiLoads& loads = DujiLoadsOf(m, g_pFsbModel, footing);
+  const DujiLoads& loads = DujiLoadsOf(footing);
   const double t = footing.m_dAng;
   const double c = std::fabs(t) > 1e-10 ? std::cos(t) : 1.0, s = std::fabs(t) > 1e-10 ? std::sin(t) : 0.0;
   for (int k = 0; k < 14; ++k) {
@@ -130,7 +130,7 @@ std::vector<DujiLoadRow> DujiLoadRows(const CDuji& footing) {
 
 std::vector<DujiFsbRow> DujiFsbRows(const CDuji& footing) {
   InitFsbMarks();
-  const DujiLoads& loads = DujiLoadsOf(*g_pCurModel, g_pFsbModel, footing);
+  const DujiLoads& loads = DujiLoadsOf(footing);
   std::vector<DujiFsbRow> rows(5);
   double sum = 0.0;
   for (int k = 0; k < 5; ++k) {

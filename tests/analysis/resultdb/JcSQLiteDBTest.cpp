@@ -50,6 +50,7 @@
 #include "model/CLineLoad.h"
 #include "fea/CFeaResults.h"
 #include "members/duji/DujiLoads.h"
+#include "members/tiaoji/TiaojiLoads.h"
 #include "analysis/members/tiaoji/StripModel.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSqlDB.h"
@@ -729,6 +730,7 @@ TEST_F(ResultDbTest, StripFootingLoadAndWaterproofSlabLists) {
       l.dQx = 3.0;
       l.dMx = 15.5;
     }
+  CalcuAllTiaojiLoads(M(), &fsb);
   ASSERT_EQ(SaveJcSQLiteDB(), 0);
   g_pFsbModel = saved;
   Db db(File());

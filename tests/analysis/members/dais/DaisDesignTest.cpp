@@ -1263,6 +1263,7 @@ TEST(DaisQueries, PileSizesCapacitiesCentroidAndLoadCentre) {
   EXPECT_EQ(rtg, 300);  // no self weight without length
   // 1000 kN at (500, −200): the load centre is that point; a small load or another kind gives none.
   t.SetLoad(0, 500, -200, 1000);
+  CalcuDaisLoads(m, g_pFsbModel, 0);
   gePoint2d lc(-7, -7);
   ASSERT_EQ(t.cap->CalcuLoadCenter(m, g_pFsbModel, 0, 0, lc), 1);
   EXPECT_NEAR(lc.x, 500, 1e-6);

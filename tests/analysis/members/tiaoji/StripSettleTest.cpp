@@ -5,6 +5,7 @@
 #include "model/CDijiCap.h"
 #include "analysis/members/UniformSoilBlock.h"
 #include "fea/CFeaPlate.h"
+#include "members/tiaoji/TiaojiLoads.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "stages/CjOfRun.h"
 
@@ -85,7 +86,8 @@ TEST_F(StripResultDbLoads, CaseAndSlabLoadRoutines) {
   b.Cases({102});
   b.LineLoad(0, line, 0, 1, 30.0);
   double nmq[5] = {9, 9, 9, 9, 9};
-  JcTiaojiCaseLoad(0, 0, nmq);
+  CalcuTiaojiLoads(m, nullptr, 0);
+  JcTiaojiCaseLoad(*m.m_aTiaoji[0], 0, nmq);
   EXPECT_NEAR(nmq[0], 30.0, 1e-9);
   EXPECT_EQ(nmq[1], 0.0);
   EXPECT_NEAR(nmq[2], 0.0, 1e-9);
