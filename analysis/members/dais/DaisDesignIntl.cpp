@@ -1369,9 +1369,8 @@ void IntlDaisDesignAll(CBaseModel& model, const CCombKindLists& combs, int quasi
   CBaseModel* m = &model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<IntlDaisBuffers>();
-  // Every combination asks again for the caps' case loads and plate moments: kept for the pass (the
-  // plates' tables only when a cap reads plates).
-  const DaisKeptCaseLoads caseLoads(model);
+  // Every combination asks again for the caps' plate moments: kept for the pass (the plates' tables only
+  // when a cap reads plates). Their loads are the ones the run kept on them.
   bool plates = false;
   for (const CDais* d : m->m_aDais) plates = plates || (d != nullptr && (d->m_aPlate.GetSize() > 0 || d->m_aFsbPlate.GetSize() > 0));
   std::optional<PlateMomentTables> plateTables;

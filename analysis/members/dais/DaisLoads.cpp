@@ -473,10 +473,10 @@ void DistributeDaisPileLoads(CBaseModel& model) {
       I += (p->m_pt.x - d->m_pt.x) * (p->m_pt.x - d->m_pt.x) + (p->m_pt.y - d->m_pt.y) * (p->m_pt.y - d->m_pt.y);
     }
     for (INT_PTR lc = 0; lc < m->m_aLoad.GetSize(); ++lc) {
-      double qx = 0, qy = 0, mz = 0;
-      if (GetDaisCaseLoad(model, static_cast<int>(c), static_cast<int>(lc), &qx, &qy, nullptr, nullptr, nullptr, &mz, 0,
-                          1) == 0)
-        continue;
+      // The run's kept case load: its shears and torsion are those of every weight variant.
+      const DaisLoad* load = DaisCaseLoad(DaisLoadsOf(*d), static_cast<int>(lc));
+      if (load == nullptr) continue;
+      const double qx = load->qx, qy = load->qy, mz = load->mz;
       for (INT_PTR i = 0; i < n; ++i) {
         CPile* p = m->m_aPile.GetAt(d->m_aPile[i]);
         if (lc >= p->m_aCaseResult.GetSize() || p->m_aCaseResult[lc] == nullptr) continue;

@@ -92,5 +92,6 @@ int GetDaisFsbCaseSupportReaction(const CBaseModel& model, const CFsbModel* fsb,
                                   double* Mx, double* My);
 int GetDaisFsbCaseWeightShare(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N);
 
-/// Horizontal forces of every load case on the piles of rigid caps (shears and torsion).
+/// Horizontal forces of every load case on the piles of rigid caps (shears and torsion of the loads kept
+/// on the caps, DaisLoadsOf).
 void DistributeDaisPileLoads(CBaseModel& model);
