@@ -102,6 +102,13 @@ void AddDifference(std::vector<MemberDifference>& out, const wchar_t* prefix, in
   out.push_back({label, reaction - load});
 }
 
+// N of a footing's loads of the case as the run kept them, with weight, cover and uplift.
+double FootingCaseLoad(const CDuji& d, int caseIndex) {
+  const DujiLoads& kept = DujiLoadsOf(d);
+  const size_t k = static_cast<size_t>(caseIndex);
+  return k < kept.cases.size() ? kept.cases[k].n : 0.0;
+}
+
 }  // namespace
 
 std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
@@ -114,8 +121,7 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
       continue;
     const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDujiDef.GetSize() ? m->m_aDujiDef[d->m_nDef] : nullptr;
     if (def == nullptr) continue;
-    double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
-    GetDujiCaseLoad(*m, static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
+    const double n = FootingCaseLoad(*d, caseIndex);
     // The walls beyond its outline are loads on other lines, counted where they stand.
     const double own = n - GetWallChainLoadBeyond(*m, d->m_nNode, caseIndex, *d);
     const double reaction = d->m_aCaseResult[caseIndex]->m_fPavg * def->m_dS[0] * def->m_dB[0] * 1e-6;
@@ -128,8 +134,8 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
     if (t == nullptr || !StripHasDef(*m, *t) || caseIndex >= t->m_aCaseResult.GetSize() ||
         t->m_aCaseResult[caseIndex] == nullptr)
       continue;
-    double perMetre = 0.0;
-    GetTiaojiCaseLoad(*m, static_cast<int>(i), caseIndex, nullptr, &perMetre, nullptr, 1);
+    const TiaojiLoad* kept = TiaojiCaseLoad(TiaojiLoadsOf(*t), caseIndex);
+    const double perMetre = kept != nullptr ? kept->n : 0.0;
     AddDifference(out, L"TJ", static_cast<int>(i), perMetre * t->GetAxisLength() * 0.001,
                   t->m_aCaseResult[caseIndex]->m_fPkAvg * t->CalcuBaseArea(*m) * 1e-6);
   }
@@ -142,11 +148,11 @@ bool HasCase(const CBaseModel* m, int caseIndex) {
   return m != nullptr && caseIndex >= 0 && caseIndex < m->m_aLoad.GetSize() && m->m_aLoad[caseIndex] != nullptr;
 }
 
-// N of a cap's loads of the case: its columns, walls and loads inside the outline, weight and soil, uplift.
-double CapCaseLoad(int cap, int caseIndex) {
-  double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-  GetDaisCaseLoad(*g_pCurModel, cap, caseIndex, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
-  return n;
+// N of a cap's loads of the case as the run kept them: its columns, walls and loads inside the outline,
+// weight and soil, uplift.
+double CapCaseLoad(const CDais& cap, int caseIndex) {
+  const DaisLoad* v = DaisCaseLoad(DaisLoadsOf(cap), caseIndex);
+  return v != nullptr ? v->n : 0.0;
 }
 
 }  // namespace
@@ -160,7 +166,7 @@ std::vector<MemberDifference> SeparateCapDifferences(int caseIndex) {
     if (d == nullptr || d->m_bFea != 0) continue;
     bool found = false;
     const double reaction = SumOwnerReaction(10000 + static_cast<int>(i), caseIndex, found);
-    if (found) AddDifference(out, L"CT", static_cast<int>(i), CapCaseLoad(static_cast<int>(i), caseIndex), reaction);
+    if (found) AddDifference(out, L"CT", static_cast<int>(i), CapCaseLoad(*d, caseIndex), reaction);
   }
   return out;
 }
@@ -175,8 +181,7 @@ std::vector<MemberDifference> IntegralMemberDifferences(int caseIndex) {
     bool found = false;
     const double reaction = SumOwnerReaction(20000 + static_cast<int>(i), caseIndex, found);
     if (!found) continue;
-    double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
-    GetDujiCaseLoad(*m, static_cast<int>(i), caseIndex, qx, qy, n, mx, my, 1, 1);
+    const double n = FootingCaseLoad(*d, caseIndex);
     AddDifference(out, L"DJ", static_cast<int>(i), n - GetWallChainLoadBeyond(*m, d->m_nNode, caseIndex, *d), reaction);
   }
   for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {
@@ -184,7 +189,7 @@ std::vector<MemberDifference> IntegralMemberDifferences(int caseIndex) {
     if (d == nullptr || d->m_bFea == 0) continue;
     bool found = false;
     const double reaction = SumOwnerReaction(10000 + static_cast<int>(i), caseIndex, found);
-    if (found) AddDifference(out, L"CT", static_cast<int>(i), CapCaseLoad(static_cast<int>(i), caseIndex), reaction);
+    if (found) AddDifference(out, L"CT", static_cast<int>(i), CapCaseLoad(*d, caseIndex), reaction);
   }
   return out;
 }

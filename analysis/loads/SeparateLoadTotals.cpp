@@ -115,8 +115,9 @@ double SumSeparatePlateLoad(int caseIndex) {
     const CTiaoji* t = m->m_aTiaoji[i];
     if (t == nullptr || !StripHasDef(*m, *t)) continue;
     const int k = static_cast<int>(i);
-    double all = 0, upper = 0, extra = 0;
-    GetTiaojiCaseLoad(*m, k, caseIndex, nullptr, &all, nullptr, 1);
+    const TiaojiLoad* kept = TiaojiCaseLoad(TiaojiLoadsOf(*t), caseIndex);
+    const double all = kept != nullptr ? kept->n : 0.0;
+    double upper = 0, extra = 0;
     GetTiaojiUpperLoad(*m, k, caseIndex, nullptr, &upper, nullptr);
     GetTiaojiExtraLoad(*m, k, caseIndex, nullptr, &extra, nullptr);
     sum += (all - upper - extra) * t->GetAxisLength() * 0.001;

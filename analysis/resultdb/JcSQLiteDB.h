@@ -20,7 +20,9 @@ extern const wchar_t* const kJcDbFileName;
 /// The main rafts' case loads of the load table with their region listings (RaftLoadSums, in
 /// JcSQLiteLoadTables.cpp).
 struct RaftLoadSums;
+class CDais;
 class CDuji;
+class CTiaoji;
 
 /// The sums of the raft load table; throws as the table's writer would.
 std::unique_ptr<RaftLoadSums> SumRaftLoads(const RunContext& run);
@@ -171,14 +173,13 @@ class JcSQLiteDB : public vSqlDB {
 };
 
 /// Loads of one member for one load case (its position in the model's case list) in plan axes: N, Mx,
-/// My, Qx, Qy (kN, kN·m), from the members' own routines: footings the loads their design kept (worked
-/// out when none are kept), caps and strip footings their case-load routines, rafts the sums over their
-/// region polygon (zeros without one).
-void JcDujiCaseLoad(const RunContext& run, const CDuji& duji, int loadCase, double nmq[5]);
-void JcDaisCaseLoad(const RunContext& run, int dais, int loadCase, double nmq[5]);
-void JcRaftCaseLoad(const RunContext& run, int raft, int loadCase, double nmq[5]);
-/// Strip footings by number: N, My and Qx in nmq[0], nmq[2], nmq[3] (no member axes), the rest 0.
-void JcTiaojiCaseLoad(const RunContext& run, int strip, int loadCase, double nmq[5]);
+/// My, Qx, Qy (kN, kN·m): footings, caps and strip footings the loads kept on them (DujiLoadsOf,
+/// DaisLoadsOf, TiaojiLoadsOf), rafts the sums over their region polygon (zeros without one).
+void JcDujiCaseLoad(const CDuji& duji, int loadCase, double nmq[5]);
+void JcDaisCaseLoad(const CDais& dais, int loadCase, double nmq[5]);
+void JcRaftCaseLoad(int raft, int loadCase, double nmq[5]);
+/// Strip footings: N, My and Qx in nmq[0], nmq[2], nmq[3] (no member axes), the rest 0.
+void JcTiaojiCaseLoad(const CTiaoji& strip, int loadCase, double nmq[5]);
 /// Waterproof-slab result 0-4 passed to a strip footing: the force and its companion value.
 void JcTiaojiFsbLoad(const RunContext& run, int strip, int result, double& value1, double& value2);
 

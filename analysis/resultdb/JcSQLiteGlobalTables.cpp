@@ -179,8 +179,8 @@ int JcSQLiteDB::SaveCenterCheckDais() {
     if (comb < 0) return;
     for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
       const CDais& d = *m.m_aDais[i];
-      double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-      GetDaisCombLoad(*g_pCurModel, g_pFsbModel, static_cast<int>(i), comb, &qx, &qy, &n, &mx, &my, &mz, 1);
+      const DaisLoad& kept = DaisCombLoad(DaisLoadsOf(d), comb);
+      const double n = kept.n, mx = kept.mx, my = kept.my;
       const double np = GetPileGroupReaction(run.model, run.fsb, d.m_aPile, comb);
       // Pile centroid: the mean of the pile positions; the load acts at My/N, -Mx/N from the reference point.
       gePoint2d piles = d.m_pt;

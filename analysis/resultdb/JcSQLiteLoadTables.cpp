@@ -80,8 +80,8 @@ void WriteBaseLoadRows(jcdb::RowWriter& w, const CBaseModel& model, const COwnAr
 
 }  // namespace
 
-void JcDujiCaseLoad(const RunContext& run, const CDuji& duji, int loadCase, double nmq[5]) {
-  const DujiLoads& loads = DujiLoadsOf(run.model, run.fsb, duji);
+void JcDujiCaseLoad(const CDuji& duji, int loadCase, double nmq[5]) {
+  const DujiLoads& loads = DujiLoadsOf(duji);
   if (loadCase < 0 || static_cast<size_t>(loadCase) >= loads.cases.size()) return;
   const DujiLoad& v = loads.cases[static_cast<size_t>(loadCase)];
   nmq[0] = v.n;
@@ -91,8 +91,14 @@ void JcDujiCaseLoad(const RunContext& run, const CDuji& duji, int loadCase, doub
   nmq[4] = v.qy;
 }
 
-void JcDaisCaseLoad(const RunContext& run, int dais, int loadCase, double nmq[5]) {
-  GetDaisCaseLoad(*g_pCurModel, dais, loadCase, &nmq[3], &nmq[4], &nmq[0], &nmq[1], &nmq[2], nullptr, 1, 1);
+void JcDaisCaseLoad(const CDais& dais, int loadCase, double nmq[5]) {
+  const DaisLoad* v = DaisCaseLoad(DaisLoadsOf(dais), loadCase);
+  if (v == nullptr) return;
+  nmq[0] = v->n;
+  nmq[1] = v->mx;
+  nmq[2] = v->my;
+  nmq[3] = v->qx;
+  nmq[4] = v->qy;
 }
 
 void JcRaftCaseLoad(const RunContext& run, int raft, int loadCase, double nmq[5]) {
@@ -205,14 +211,15 @@ int JcSQLiteDB::SaveDujiLoad() {
   return jcdb::WriteTable(*this, kTblDujiLoad,
                           [&](jcdb::RowWriter& w) {
     const CDujiArray& footings = run.model.m_aDuji;
-    WriteBaseLoadRows(w, run.model, footings, [&](int i, int j, double v[5]) { JcDujiCaseLoad(run, *footings[i], j, v); });
+    WriteBaseLoadRows(w, run.model, footings, [&](int i, int j, double v[5]) { JcDujiCaseLoad(*footings[i], j, v); });
   });
 }
 
 int JcSQLiteDB::SaveDaisLoad() {
   const RunContext& run = m_run;
   return jcdb::WriteTable(*this, kTblDaisLoad, [&](jcdb::RowWriter& w) {
-    WriteBaseLoadRows(w, run.model, run.model.m_aDais, [&](int i, int j, double v[5]) { JcDaisCaseLoad(run, i, j, v); });
+    const CDaisArray& caps = run.model.m_aDais;
+    WriteBaseLoadRows(w, run.model, caps, [&](int i, int j, double v[5]) { JcDaisCaseLoad(*caps[i], j, v); });
   });
 }
 
@@ -233,7 +240,7 @@ int JcSQLiteDB::SaveTiaojiLoad() {
       std::wstring n, my, qx;
       for (int j = 0; j < kLoadCaseCount; ++j) {
         double v[5] = {};
-        JcTiaojiCaseLoad(run, static_cast<int>(i), j, v);
+        JcTiaojiCaseLoad(*t, j, v);
         jcdb::AppendValue(n, v[0]);
         jcdb::AppendValue(my, v[2]);
         jcdb::AppendValue(qx, v[3]);

@@ -4,9 +4,13 @@
 #include "model/CBaseModel.h"
 #include "resultdb/JcSQLiteDB.h"
 
-void JcTiaojiCaseLoad(const RunContext& run, int strip, int loadCase, double nmq[5]) {
+void JcTiaojiCaseLoad(const CTiaoji& strip, int loadCase, double nmq[5]) {
   for (int k = 0; k < 5; ++k) nmq[k] = 0.0;
-  GetTiaojiCaseLoad(*g_pCurModel, strip, loadCase, &nmq[3], &nmq[0], &nmq[2], 1);
+  const TiaojiLoad* v = TiaojiCaseLoad(TiaojiLoadsOf(strip), loadCase);
+  if (v == nullptr) return;
+  nmq[0] = v->n;
+  nmq[2] = v->my;
+  nmq[3] = v->qx;
 }
 
 void JcTiaojiFsbLoad(const RunContext& run, int strip, int result, double& value1, double& value2) {

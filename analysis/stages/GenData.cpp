@@ -58,7 +58,10 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/diliang/DiliangSteps.h"
+#include "members/dais/DaisLoads.h"
+#include "members/duji/DujiLoads.h"
 #include "members/duji/DujiSteps.h"
+#include "members/tiaoji/TiaojiLoads.h"
 #include "members/laliang/LaliangSteps.h"
 #include "members/pile/CPile.h"
 #include "members/pile/PileSteps.h"
@@ -777,6 +780,12 @@ int TakeStoredParameters() {
   return g_pCurModel != nullptr && CBaseReader().ReadStoredParameters() == 1 ? 1 : 0;
 }
 
+void KeepSeparateMemberLoads(CBaseModel& model, const CFsbModel* fsb) {
+  CalcuAllDujiLoads(model, fsb);
+  CalcuAllDaisLoads(model, fsb);
+  CalcuAllTiaojiLoads(model, fsb);
+}
+
 int LoadAnalysisResults() {
   s_storedMeshUnread = false;
   CString result;
@@ -829,6 +838,7 @@ int LoadAnalysisResults() {
     AssignPointLoadsToRegions();
     SpreadPmNodeLoadToWalls();
     BuildFeaPlateRegionMap();
+    KeepSeparateMemberLoads(*m, g_pFsbModel);
     CommandFunc::SetProgressBarPos(100);
     m->m_nStatus |= 8;
   }

@@ -4,7 +4,9 @@
 
 #include "classlib/CString.h"
 
+class CBaseModel;
 class CCalPara;
+class CFsbModel;
 class zorDAODatabase;
 
 /// Code edition the model's load combinations were generated for (CalPara row "LoadZhuHe"/"CodeType":
@@ -42,6 +44,10 @@ int BuildAnalysisModel();
 /// Rebuilds the saved analysis model of the result folder without computing: 1 loaded;
 /// 0 when a required file is missing (with a message box) or the model cannot be made.
 int LoadAnalysisResults();
+/// The case and combination loads of every isolated footing, pile cap and strip footing worked out and
+/// kept on them, for the design, the books and the result database to read: the load of stored results
+/// does it once after reading them, a run whose separate-foundation designs (which do it) are off once.
+void KeepSeparateMemberLoads(CBaseModel& model, const CFsbModel* fsb);
 /// Before a generation that reads the model anew: of the last results only what it asks of them, the
 /// files being there and the version and parameters they were made with, into fresh globals. 1 taken;
 /// 0 when a required file is missing (with LoadAnalysisResults' message box) or the parameters do

@@ -36,6 +36,7 @@
 #include "session/AnalysisDriverState.h"
 #include "stages/BaseModelRun.h"
 #include "stages/CurrentRun.h"
+#include "stages/GenData.h"
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
@@ -469,7 +470,10 @@ bool RunDriver(bool classic) {
   // The run's context: its lists were built with the data and, for the slab's combinations, by its stage.
   const RunContext run = CurrentRunContext();
   if (StageOn(kIntegral) && !IntegralStage(run, *m, classic, failure)) return EndFailed(failure);
-  if (StageOn(kSeparate)) SeparateStage(run, classic);
+  if (StageOn(kSeparate))
+    SeparateStage(run, classic);
+  else
+    KeepSeparateMemberLoads(run.model, run.fsb);
   if (StageOn(kPileHorz) && m->m_aPile.GetSize() > 0) PileHorizontalStage(*m, classic);
   {
     // The settlement's boreholes are made beside the reinforcement and the net pressures: these read the

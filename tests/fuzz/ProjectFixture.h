@@ -30,6 +30,7 @@
 #include "io/AnalysisArchives.h"
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
+#include "stages/GenData.h"
 #include "io/ReinforceFiles.h"
 #include "io/PlateElementData.h"
 #include "model/CBaseMap.h"
@@ -100,6 +101,7 @@ inline const Project& Example(bool waterproof) {
       NewGrid(1000, w("Dravo_0.MDB"), w("Dravo_1.MDB"), w("Dravo_2.MDB"), 0, 0);
     }
     if (ReadProjectModel() != 1) __builtin_trap();
+    KeepSeparateMemberLoads(*g_pCurModel, g_pFsbModel);  // as a run keeps them for the saves
     SaveDravoResult();
     SaveJcfsbResult();
     SaveJcdlgPre();

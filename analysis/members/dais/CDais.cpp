@@ -12,6 +12,7 @@
 #include "geometry/geLine2d.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDaisSectEdition.h"
+#include "members/dais/DaisLoads.h"
 #include "members/dais/DaisSectList.h"
 #include "model/CDijiCap.h"
 #include "members/pile/CPile.h"

@@ -29,6 +29,7 @@ class CDijiCap;
 class CZiziRedave;
 class CDaisResult;
 struct DaisPileRec;
+struct DaisLoads;
 struct DaisBendSect;
 struct DaisPunchBody;
 struct DaisCornerPile;
@@ -88,6 +89,9 @@ class CDais : public CBaseEle {
   double m_dSoilG = 0.0;
   CDijiCap* m_pDijiCap = nullptr;  ///< owned
   CDaisResultArray m_aCombResult;  ///< by combination number
+  /// Case and combination loads of the run, kept by CalcuDaisLoads (the design, or the load of stored
+  /// results) and read-only after; null until then.
+  std::unique_ptr<DaisLoads> m_pLoads;
   double m_dNetPress = 0.0;        ///< kPa
   double m_dSettle = 0.0;          ///< mm
   CIntArray m_aArchived;           ///< carried in the result archive only

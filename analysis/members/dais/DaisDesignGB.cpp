@@ -164,8 +164,8 @@ void CDais::CalcuCombPileReactions(const RunContext& run, int comb, std::span<Da
   const CLoadComb* lc = run.model.m_aLoadComb.GetAt(comb);
   if (lc == nullptr) AfxThrowInvalidArgException();
   if (IsFea(run.model) == 0) {
-    double N = 0, M1 = 0, M2 = 0;
-    GetDaisCombLoad(run.model, run.fsb, m_nIndex, comb, nullptr, nullptr, &N, &M1, &M2, nullptr, 1);
+    const DaisLoad& load = DaisCombLoad(DaisLoadsOf(*this), comb);
+    const double N = load.n, M1 = load.mx, M2 = load.my;
     double c = std::cos(m_dAng), s = std::sin(m_dAng);
     if (std::fabs(m_dAng) <= 1e-10) {
       c = 1;
@@ -801,11 +801,11 @@ void DistributeCaseReactions(const RunContext& run, CDais& d, std::vector<DaisPi
     c = 1;
     s = 0;
   }
+  const DaisLoads& loads = DaisLoadsOf(d);
   for (INT_PTR lc = 0; lc < run.model.m_aLoad.GetSize(); ++lc) {
-    double N = 0, Mx = 0, My = 0;
-    if (GetDaisCaseLoad(run.model, d.m_nIndex, static_cast<int>(lc), nullptr, nullptr, &N, &Mx, &My, nullptr, 1, 1) ==
-        0)
-      continue;
+    const DaisLoad* v = DaisCaseLoad(loads, static_cast<int>(lc));
+    if (v == nullptr) continue;
+    const double N = v->n, Mx = v->mx, My = v->my;
     const double rhs[3] = {c * My - s * Mx, -(s * My + c * Mx), N};
     double u[3] = {};
     ComFunc::MatrixSolver_3x3(mat, u, rhs);

@@ -255,10 +255,8 @@ double IntlDaisRatio(double R, double S) {
   if (std::fabs(S) <= 1e-6) return 50.0;
   return std::min(50.0, R / S);
 }
-double IntlDaisCombN(const RunContext& run, const CDais& d, int comb) {
-  double N = 0;
-  GetDaisCombLoad(run.model, run.fsb, d.m_nIndex, comb, nullptr, nullptr, &N, nullptr, nullptr, nullptr, 1);
-  return N;
+double IntlDaisCombN(const RunContext&, const CDais& d, int comb) {
+  return DaisCombLoad(DaisLoadsOf(d), comb).n;
 }
 // Largest pile reaction of the combination (kN): a tie of a three-pile strut-and-tie cap carries the thrust
 // of the pile at its end, R·(its distance from the column)/d, not the share of a concentric load.
@@ -1363,9 +1361,8 @@ void IntlDaisDesignAll(const RunContext& run, int edition) {
   CBaseModel* m = &run.model;
   if (m->m_pCalPara == nullptr || m->m_aDais.GetSize() == 0) return;
   auto b = std::make_unique<IntlDaisBuffers>();
-  // Every combination asks again for the caps' case loads and plate moments: kept for the pass (the
-  // plates' tables only when a cap reads plates).
-  const DaisKeptCaseLoads caseLoads(run.model);
+  // Every combination asks again for the caps' plate moments: kept for the pass (the plates' tables only
+  // when a cap reads plates). Their loads are the ones the run kept on them.
   bool plates = false;
   for (const CDais* d : m->m_aDais) plates = plates || (d != nullptr && (d->m_aPlate.GetSize() > 0 || d->m_aFsbPlate.GetSize() > 0));
   std::optional<PlateMomentTables> plateTables;

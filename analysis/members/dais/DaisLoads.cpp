@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "classlib/CException.h"
@@ -180,17 +182,44 @@ void Out(const Sum& s, double* Qx, double* Qy, double* N, double* Mx, double* My
   if (Mz) *Mz = s.mz;
 }
 
+// The parts of a case load that its variants with and without self weight, cover and uplift share.
+struct CaseParts {
+  Sum s;
+  double weight = 0.0, uplift = 0.0, tieBeams = 0.0, walls = 0.0;
+  bool hasWeight = false, hasUplift = false, hasWalls = false;
+};
+
+int s_caseSums = 0;
+
+CaseParts CasePartsOf(const CBaseModel& model, const CDais& d, const CLoad& lc, int loadCase) {
+  ++s_caseSums;
+  CaseParts p;
+  const int type = lc.nType;
+  DaisAddUpperLoads(model, d, lc, DaisPointKind::Upper, p.s);
+  DaisAddExtraLoads(model, d, lc, p.s);
+  p.hasWeight = type == 101 || type == 109;
+  if (p.hasWeight) p.weight = d.m_dSelfWeight + SoilPressure(model, d) * CapArea(d);
+  p.hasUplift = type == 111 || type == 112 || type == 108;
+  if (p.hasUplift) p.uplift = Uplift(model, d, type);
+  d.AddTieBeamEndForces(model, loadCase, &p.tieBeams);
+  p.hasWalls = d.IsFea(model) == 0;
+  if (p.hasWalls) d.AddWallChainLoads(model, loadCase, &p.walls);
+  return p;
+}
+
+// The case load with or without self weight and cover, and uplift, summed in the order of one pass.
+Sum CaseVariant(const CaseParts& p, int withWeight, int withWater) {
+  Sum s = p.s;
+  if (withWeight != 0 && p.hasWeight) s.n += p.weight;
+  if (withWater != 0 && p.hasUplift) s.n -= p.uplift;
+  s.n += p.tieBeams;
+  if (p.hasWalls) s.n += p.walls;
+  return s;
+}
+
 Sum CaseLoadOf(const CBaseModel& model, const CDais& d, const CLoad& lc, int loadCase, int withWeight,
                int withWater) {
-  Sum s;
-  const int type = lc.nType;
-  DaisAddUpperLoads(model, d, lc, DaisPointKind::Upper, s);
-  DaisAddExtraLoads(model, d, lc, s);
-  if (withWeight != 0 && (type == 101 || type == 109)) s.n += d.m_dSelfWeight + SoilPressure(model, d) * CapArea(d);
-  if (withWater != 0 && (type == 111 || type == 112 || type == 108)) s.n -= Uplift(model, d, type);
-  d.AddTieBeamEndForces(model, loadCase, &s.n);
-  if (d.IsFea(model) == 0) d.AddWallChainLoads(model, loadCase, &s.n);
-  return s;
+  return CaseVariant(CasePartsOf(model, d, lc, loadCase), withWeight, withWater);
 }
 
 }  // namespace
@@ -317,20 +346,20 @@ int GetDaisFsbCaseWeightShare(const CBaseModel& model, const CFsbModel* fsb, int
   return 1;
 }
 
-int GetDaisCombLoad(const CBaseModel& model, const CFsbModel* fsb, int cap, int comb, double* Qx, double* Qy, double* N,
-                    double* Mx, double* My, double* Mz, int withWater) {
-  CapAt(model, cap);
-  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
-  if (c == nullptr) AfxThrowInvalidArgException();
+namespace {
+
+// A combination's load: the cases times their coefficients (caseLoad(i, withWeight, v) gives case i, 0
+// for none), self weight and cover only for combinations that are not basic, then the reactions of the
+// waterproof slab over the cap in basic and standard combinations.
+template <class CaseLoad>
+Sum CombSum(const CBaseModel& model, const CFsbModel* fsb, int cap, const CLoadComb& c, CaseLoad caseLoad) {
   Sum s;
-  const int weight = c->nType != 1 ? 1 : 0;
-  for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < model.m_aLoad.GetSize(); ++i) {
-    const double k = c->arrCoff[i];
+  const int weight = c.nType != 1 ? 1 : 0;
+  for (INT_PTR i = 0; i < c.arrCoff.GetSize() && i < model.m_aLoad.GetSize(); ++i) {
+    const double k = c.arrCoff[i];
     if (std::fabs(k) < 1e-6) continue;
     double v[6] = {};
-    if (GetDaisCaseLoad(model, cap, static_cast<int>(i), &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], weight, withWater) ==
-        0)
-      continue;
+    if (caseLoad(static_cast<int>(i), weight, v) == 0) continue;
     s.qx += k * v[0];
     s.qy += k * v[1];
     s.n += k * v[2];
@@ -338,19 +367,86 @@ int GetDaisCombLoad(const CBaseModel& model, const CFsbModel* fsb, int cap, int 
     s.my += k * v[4];
     s.mz += k * v[5];
   }
-  // Reactions of the waterproof slab over the cap in basic and standard combinations.
   const CCalPara* para = model.m_pCalPara;
-  const bool slab = (c->nType == 1 || c->nType == 2) &&
-                    ((para != nullptr && para->nWaterLoad == 1) || c->IsHasFloatKf() != 0 || c->IsHasRenfang() != 0);
-  for (INT_PTR j = 0; slab && j < c->arrFsbCoff.GetSize() && j < CFsbModel::kCaseCount; ++j) {
-    const double k = c->arrFsbCoff[j];
+  const bool slab = (c.nType == 1 || c.nType == 2) &&
+                    ((para != nullptr && para->nWaterLoad == 1) || c.IsHasFloatKf() != 0 || c.IsHasRenfang() != 0);
+  for (INT_PTR j = 0; slab && j < c.arrFsbCoff.GetSize() && j < CFsbModel::kCaseCount; ++j) {
+    const double k = c.arrFsbCoff[j];
     if (std::fabs(k) < 1e-6) continue;
     double n = 0;
     if (GetDaisFsbCaseReaction(model, fsb, cap, static_cast<int>(j), &n, nullptr, nullptr) != 0) s.n += k * n;
   }
+  return s;
+}
+
+DaisLoad LoadOf(const Sum& s) { return DaisLoad{s.qx, s.qy, s.n, s.mx, s.my, s.mz}; }
+
+}  // namespace
+
+int GetDaisCombLoad(const CBaseModel& model, const CFsbModel* fsb, int cap, int comb, double* Qx, double* Qy, double* N,
+                    double* Mx, double* My, double* Mz, int withWater) {
+  CapAt(model, cap);
+  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  const Sum s = CombSum(model, fsb, cap, *c, [&](int i, int weight, double* v) {
+    return GetDaisCaseLoad(model, cap, i, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], weight, withWater);
+  });
   Out(s, Qx, Qy, N, Mx, My, Mz);
   return 1;
 }
+
+void CalcuDaisLoads(const CBaseModel& model, const CFsbModel* fsb, int cap) {
+  CDais& d = CapAt(model, cap);
+  auto loads = std::make_unique<DaisLoads>();
+  const size_t nCase = static_cast<size_t>(model.m_aLoad.GetSize());
+  std::vector<CaseParts> parts(nCase);
+  loads->cases.assign(nCase, DaisLoad{});
+  loads->caseHeld.assign(nCase, 0);
+  for (size_t k = 0; k < nCase; ++k) {
+    const CLoad* lc = model.m_aLoad[static_cast<INT_PTR>(k)];
+    if (lc == nullptr) continue;
+    parts[k] = CasePartsOf(model, d, *lc, static_cast<int>(k));
+    loads->caseHeld[k] = 1;
+    loads->cases[k] = LoadOf(CaseVariant(parts[k], 1, 1));
+  }
+  const size_t nComb = static_cast<size_t>(model.m_aLoadComb.GetSize());
+  loads->combs.assign(nComb, DaisLoad{});
+  for (size_t c = 0; c < nComb; ++c) {
+    const CLoadComb* comb = model.m_aLoadComb[static_cast<INT_PTR>(c)];
+    if (comb == nullptr) continue;
+    loads->combs[c] = LoadOf(CombSum(model, fsb, cap, *comb, [&](int i, int weight, double* v) {
+      if (loads->caseHeld[static_cast<size_t>(i)] == 0) return 0;
+      const Sum s = CaseVariant(parts[static_cast<size_t>(i)], weight, 1);
+      const double w[6] = {s.qx, s.qy, s.n, s.mx, s.my, s.mz};
+      std::copy(std::begin(w), std::end(w), v);
+      return 1;
+    }));
+  }
+  d.m_pLoads = std::move(loads);
+}
+
+void CalcuAllDaisLoads(CBaseModel& model, const CFsbModel* fsb) {
+  for (INT_PTR i = 0; i < model.m_aDais.GetSize(); ++i)
+    if (model.m_aDais[i] != nullptr) CalcuDaisLoads(model, fsb, static_cast<int>(i));
+}
+
+const DaisLoads& DaisLoadsOf(const CDais& d) {
+  if (d.m_pLoads == nullptr) AfxThrowInvalidArgException();
+  return *d.m_pLoads;
+}
+
+const DaisLoad* DaisCaseLoad(const DaisLoads& loads, int loadCase) {
+  if (loadCase < 0) AfxThrowInvalidArgException();
+  const size_t k = static_cast<size_t>(loadCase);
+  return k < loads.cases.size() && loads.caseHeld[k] != 0 ? &loads.cases[k] : nullptr;
+}
+
+const DaisLoad& DaisCombLoad(const DaisLoads& loads, int comb) {
+  if (comb < 0 || static_cast<size_t>(comb) >= loads.combs.size()) AfxThrowInvalidArgException();
+  return loads.combs[static_cast<size_t>(comb)];
+}
+
+int DaisCaseLoadSums() { return s_caseSums; }
 
 double GetDaisSoilWeight(const CBaseModel& model, int cap) {
   const CDais& d = CapAt(model, cap);
@@ -375,10 +471,10 @@ void DistributeDaisPileLoads(CBaseModel& model) {
       I += (p->m_pt.x - d->m_pt.x) * (p->m_pt.x - d->m_pt.x) + (p->m_pt.y - d->m_pt.y) * (p->m_pt.y - d->m_pt.y);
     }
     for (INT_PTR lc = 0; lc < m->m_aLoad.GetSize(); ++lc) {
-      double qx = 0, qy = 0, mz = 0;
-      if (GetDaisCaseLoad(model, static_cast<int>(c), static_cast<int>(lc), &qx, &qy, nullptr, nullptr, nullptr, &mz, 0,
-                          1) == 0)
-        continue;
+      // The run's kept case load: its shears and torsion are those of every weight variant.
+      const DaisLoad* load = DaisCaseLoad(DaisLoadsOf(*d), static_cast<int>(lc));
+      if (load == nullptr) continue;
+      const double qx = load->qx, qy = load->qy, mz = load->mz;
       for (INT_PTR i = 0; i < n; ++i) {
         CPile* p = m->m_aPile.GetAt(d->m_aPile[i]);
         if (lc >= p->m_aCaseResult.GetSize() || p->m_aCaseResult[lc] == nullptr) continue;

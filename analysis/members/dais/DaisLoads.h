@@ -3,10 +3,25 @@
 // plan axes), Mz (kN·m). A force N at plan offset (dx, dy) adds Mx = −N·dy, My = +N·dx.
 
 #include <memory>
+#include <vector>
 
 class CBaseModel;
+class CDais;
 class CFsbModel;
 struct DaisCaseLoadTable;
+
+/// Load of one case or combination at the cap's reference point.
+struct DaisLoad {
+  double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
+};
+
+/// The loads of one cap in a run, worked out once by CalcuDaisLoads and read by the design, the book
+/// and the result database.
+struct DaisLoads {
+  std::vector<DaisLoad> cases;  ///< by case index, with self weight, cover and uplift
+  std::vector<char> caseHeld;   ///< 0 for an empty case slot (its load stays zero)
+  std::vector<DaisLoad> combs;  ///< by combination number, with uplift and the waterproof-slab reactions
+};
 
 /// While one lives, GetDaisCaseLoad of the model's caps keeps each cap's load per case (by the weight and
 /// water flags) for the next asks, as the combinations of a design pass ask for the same cases again:
@@ -41,6 +56,24 @@ int GetDaisCaseExtraLoad(const CBaseModel& model, int cap, int loadCase, double*
 /// combinations that are not basic.
 int GetDaisCombLoad(const CBaseModel& model, const CFsbModel* fsb, int cap, int comb, double* Qx, double* Qy, double* N,
                     double* Mx, double* My, double* Mz, int withWater);
+/// Works out the loads of the cap at that index and keeps them on it: every case once (the parts its
+/// variants share), each case with self weight, cover and uplift, and every combination from them as
+/// GetDaisCombLoad sums it with uplift; invalid-argument exception for a cap outside the list.
+void CalcuDaisLoads(const CBaseModel& model, const CFsbModel* fsb, int cap);
+/// CalcuDaisLoads for every cap of the model: the design does it once per run, the load of stored
+/// results once after reading them; the design, the books and the database then read what is kept.
+void CalcuAllDaisLoads(CBaseModel& model, const CFsbModel* fsb);
+/// The loads kept on the cap; invalid-argument exception when none are kept.
+const DaisLoads& DaisLoadsOf(const CDais& d);
+/// A case's load of the kept loads, as GetDaisCaseLoad with weight and water: null for a case past the
+/// list or an empty slot; invalid-argument exception for a negative case.
+const DaisLoad* DaisCaseLoad(const DaisLoads& loads, int loadCase);
+/// A combination's load of the kept loads; invalid-argument exception outside.
+const DaisLoad& DaisCombLoad(const DaisLoads& loads, int comb);
+/// How many times a cap's case load has been summed (its upper-structure, extra, weight, uplift,
+/// tie-beam and wall parts) in this process.
+int DaisCaseLoadSums();
+
 /// Soil cover over the cap, kN.
 double GetDaisSoilWeight(const CBaseModel& model, int cap);
 /// Uplift at the low / high water level and the civil-defence load, kN, positive.
@@ -59,5 +92,6 @@ int GetDaisFsbCaseSupportReaction(const CBaseModel& model, const CFsbModel* fsb,
                                   double* Mx, double* My);
 int GetDaisFsbCaseWeightShare(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N);
 
-/// Horizontal forces of every load case on the piles of rigid caps (shears and torsion).
+/// Horizontal forces of every load case on the piles of rigid caps (shears and torsion of the loads kept
+/// on the caps, DaisLoadsOf).
 void DistributeDaisPileLoads(CBaseModel& model);

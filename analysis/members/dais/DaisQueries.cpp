@@ -392,13 +392,15 @@ int CDais::CalcuPileCenter(const CBaseModel& model, gePoint2d& point) const {
 }
 
 int CDais::CalcuLoadCenter(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, gePoint2d& point) const {
-  double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-  if (kind == 1)
-    GetDaisCombLoad(model, fsb, m_nIndex, index, &qx, &qy, &n, &mx, &my, &mz, 1);
-  else if (kind == 0)
-    GetDaisCaseLoad(model, m_nIndex, index, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
-  else
+  double n = 0, mx = 0, my = 0;
+  if (kind == 1) {
+    const DaisLoad& v = DaisCombLoad(DaisLoadsOf(*this), index);
+    n = v.n, mx = v.mx, my = v.my;
+  } else if (kind == 0) {
+    if (const DaisLoad* v = DaisCaseLoad(DaisLoadsOf(*this), index)) n = v->n, mx = v->mx, my = v->my;
+  } else {
     return 0;
+  }
   if (!(std::fabs(n) > 10.0)) return 0;
   point = gePoint2d(m_pt.x + my / n * 1000.0, m_pt.y - mx / n * 1000.0);
   return 1;
@@ -412,6 +414,7 @@ void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int q
       !(comb.GetCoffOfType(109) + comb.GetCoffOfType(110) > 0.1))
     return;
   CollectPiles(model);
+  // Summed afresh: the springs are set before the run's loads are kept.
   double qx = 0, qy = 0, N = 0, mx = 0, my = 0, mz = 0;
   GetDaisCombLoad(model, fsb, m_nIndex, q, &qx, &qy, &N, &mx, &my, &mz, 1);
   const double fallback = CalParaOf(model).fPILEK;

@@ -8,15 +8,16 @@
 //        the combination lists, the quasi-permanent combination and the waterproof-slab model (may be
 //        null) as arguments. The punching bodies of the model (members/punch) and the settlement engine
 //        (members/pile) still read their own shared state.
-// Out    each cap's calculation type, sections (CDaisSect; CDaisSectEU, CDaisSectUS), pile reactions per
-//        combination, reinforcement, crack moments and net base pressure; a cap with more piles than the
-//        pile buffer holds is named on the command line and not designed.
+// Out    each cap's case and combination loads (m_pLoads, CalcuAllDaisLoads) once per run, its calculation
+//        type, sections (CDaisSect; CDaisSectEU, CDaisSectUS), pile reactions per combination,
+//        reinforcement, crack moments and net base pressure; a cap with more piles than the pile buffer
+//        holds is named on the command line and not designed.
 // Sets   nothing global past a pass; the work buffers (DaisDesign.h) live for one design pass, and an EC2 or
-//        ACI pass keeps the caps' case loads and plate moments (DaisKeptCaseLoads, DaisKeptPlateMoments) and
-//        the plates' moment tables for itself.
+//        ACI pass keeps the caps' plate moments (DaisKeptPlateMoments) and the plates' moment tables for
+//        itself.
 // Steps  data generation: three-pile caps turned to their piles, multi-pile caps aligned to inner walls,
 //        calculation types, the piles of a cap given their mean stiffness.
-//        DesignAllDais: 1. calculation types  2. by edition, DaisDesignGB.cpp (JGJ 94-2008 5.9,
+//        DesignAllDais: 1. calculation types and the caps' loads  2. by edition, DaisDesignGB.cpp (JGJ 94-2008 5.9,
 //        GB 50007-2011 8.5) or DaisDesignIntl.cpp (EN 1992-1-1, ACI 318M-14): per cap its pile buffer, the
 //        sections of its type and their checks per combination  3. the punching of caps by their members
 //        4. the quasi-permanent net pressure. The reinforcement stage: DesignAllDaisBars, CalcuAllFeaDaisMoments.
@@ -30,6 +31,7 @@
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "members/dais/DaisDesign.h"
+#include "members/dais/DaisLoads.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -90,6 +92,7 @@ void EqualiseDaisPileStiffness(CBaseModel& model) {
 
 void DesignAllDais(const RunContext& run) {
   SetAllDaisCalcuType(run.model);
+  CalcuAllDaisLoads(run.model, run.fsb);
   if (run.edition == 1)
     DesignAllDais_EU(run);
   else if (run.edition == 2)

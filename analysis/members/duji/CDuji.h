@@ -84,8 +84,9 @@ class CDuji : public CBaseEle {
   CDujiResultArray m_aFsbResult;
   /// Crack-check moments, kN·m/m: [max Mx, min Mx, max My, min My][dead+live, anti-floating].
   float m_fCrackM[4][2] = {};
-  /// Case and combination loads of the run (CalcuDujiLoads); null until worked out.
-  mutable std::unique_ptr<DujiLoads> m_pLoads;
+  /// Case and combination loads of the run, kept by CalcuDujiLoads (the design, or the load of stored
+  /// results) and read-only after; null until then.
+  std::unique_ptr<DujiLoads> m_pLoads;
 
   /// The footing's record of the result archive; the version matters when reading.
   void Serialize(CArchive& ar, int version);

@@ -510,8 +510,7 @@ void BearingCheck(CDuji& d, int comb, const DujiLocalCompArea& area, double resi
 }
 
 double CombAxial(const CDuji& d, int comb) {
-  if (d.m_pLoads == nullptr) AfxThrowInvalidArgException();
-  return std::max(DujiCombLoad(*d.m_pLoads, comb, 0).n, 0.0);
+  return std::max(DujiCombLoad(DujiLoadsOf(d), comb, 0).n, 0.0);
 }
 
 }  // namespace
@@ -561,8 +560,7 @@ void Prepare(CBaseModel& model, const CFsbModel* fsb) {
   std::vector<int> marks(static_cast<size_t>(model.m_aZivNode.GetSize()), 0);
   for (CDuji* d : model.m_aDuji)
     if (d != nullptr) d->MarkNodesInside(model, marks.data(), static_cast<int>(marks.size()));
-  for (CDuji* d : model.m_aDuji)
-    if (d != nullptr) CalcuDujiLoads(model, fsb, *d);
+  CalcuAllDujiLoads(model, fsb);
   std::vector<DujiBaseCell> cells(kDujiMaxCells);
   CalcuAllDujiCasePress(model, fsb, cells.data());
 }

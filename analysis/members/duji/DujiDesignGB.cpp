@@ -51,12 +51,6 @@ double PolyArea(const double (*poly)[2], int n) {
   return std::fabs(a) / 2;
 }
 
-// The loads the run worked out for the footing (CalcuDujiLoads).
-const DujiLoads& RunLoads(const CDuji& d) {
-  if (d.m_pLoads == nullptr) AfxThrowInvalidArgException();
-  return *d.m_pLoads;
-}
-
 // The combination's result slot; null for an empty slot.
 CDujiResult* CombResult(CDuji& d, int comb) { return d.GetResult(comb, 1); }
 
@@ -302,7 +296,7 @@ void CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
       for (int i = 0; i < pass.nCell; ++i) keep[i] = pass.cells[i].p;
     return;
   }
-  const DujiLoad& load = DujiCombLoad(RunLoads(*this), pass.comb, 1);
+  const DujiLoad& load = DujiCombLoad(DujiLoadsOf(*this), pass.comb, 1);
   const double N = load.n, Mx = load.mx, My = load.my;
   double c = std::cos(m_dAng), s = std::sin(m_dAng);
   if (std::fabs(m_dAng) <= 1e-10) {
@@ -586,7 +580,7 @@ void CDuji::CheckLocalCompress_GB(const CBaseModel& model, const CCombKindLists&
   if (res == nullptr || res->m_nCombKind != 1 || found == 0 || area.dAl <= 0) return;
   const CCalPara& para = CalParaOf(model);
   const int grade = para.nBetonLevel[0];
-  const double N = DujiCombLoad(RunLoads(*this), comb, 0).n;
+  const double N = DujiCombLoad(DujiLoadsOf(*this), comb, 0).n;
   const double fl = std::max(N, 0.0) * GetCombImportanceFactor(model, comb);
   const double bl = std::sqrt(area.dAb / area.dAl);
   const double c = CheckFactor(combs, comb, 2, grade);
@@ -684,7 +678,7 @@ void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBa
                              [k](const CFeaPlate& p) { return DujiPlateResultValue(p.m_aCaseResult, k); });
         continue;
       }
-      const DujiLoads& loads = RunLoads(*d);
+      const DujiLoads& loads = DujiLoadsOf(*d);
       if (static_cast<size_t>(k) >= loads.caseHeld.size() || loads.caseHeld[static_cast<size_t>(k)] == 0) continue;
       const DujiLoad& load = loads.cases[static_cast<size_t>(k)];
       const double N = load.n, Mx = load.mx, My = load.my;
@@ -702,7 +696,7 @@ void CalcuAllDujiCasePress(const CBaseModel& model, const CFsbModel* fsb, DujiBa
                              [k](const CFeaPlate& p) { return DujiPlateResultValue(p.m_aFsbResult, k); });
         continue;
       }
-      const DujiLoads& loads = RunLoads(*d);
+      const DujiLoads& loads = DujiLoadsOf(*d);
       if (loads.fsbHeld[k] == 0) continue;
       const double N = loads.fsb[k];
       const double rhs[3] = {0.0, 0.0, N};
@@ -728,8 +722,7 @@ void DesignAllDujiGB(const RunContext& run) {
     std::vector<int> marks(static_cast<size_t>(run.model.m_aZivNode.GetSize()), 0);
     for (CDuji* d : run.model.m_aDuji)
       if (d != nullptr) d->MarkNodesInside(run.model, marks.data(), static_cast<int>(marks.size()));
-    for (CDuji* d : run.model.m_aDuji)
-      if (d != nullptr) CalcuDujiLoads(run.model, run.fsb, *d);
+    CalcuAllDujiLoads(run.model, run.fsb);
 
     CalcuAllDujiCasePress(run.model, run.fsb, cellBuf.data());
   }

@@ -296,7 +296,7 @@ int s_loadRuns = 0;
 
 int DujiLoadRuns() { return s_loadRuns; }
 
-void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d) {
+void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, CDuji& d) {
   ++s_loadRuns;
   auto loads = std::make_unique<DujiLoads>();
   const size_t nCase = static_cast<size_t>(model.m_aLoad.GetSize());
@@ -324,8 +324,13 @@ void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, const CDuji& 
   d.m_pLoads = std::move(loads);
 }
 
-const DujiLoads& DujiLoadsOf(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d) {
-  if (d.m_pLoads == nullptr) CalcuDujiLoads(model, fsb, d);
+void CalcuAllDujiLoads(CBaseModel& model, const CFsbModel* fsb) {
+  for (CDuji* d : model.m_aDuji)
+    if (d != nullptr) CalcuDujiLoads(model, fsb, *d);
+}
+
+const DujiLoads& DujiLoadsOf(const CDuji& d) {
+  if (d.m_pLoads == nullptr) AfxThrowInvalidArgException();
   return *d.m_pLoads;
 }
 

@@ -47,9 +47,12 @@ double GetDujiRenfangLoad(const CBaseModel& model, int duji);
 /// uplift), the waterproof-slab case reactions, and every combination from them, with and without
 /// uplift (the cases times their coefficients; self weight and cover only for combinations that are not
 /// basic; the slab reactions of standard combinations with a water or civil-defence term).
-void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d);
-/// The loads kept on the footing; worked out first when none are kept (results read back without a run).
-const DujiLoads& DujiLoadsOf(const CBaseModel& model, const CFsbModel* fsb, const CDuji& d);
+void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, CDuji& d);
+/// CalcuDujiLoads for every footing of the model: the design does it once per run, the load of stored
+/// results once after reading them; the design, the books and the database then read what is kept.
+void CalcuAllDujiLoads(CBaseModel& model, const CFsbModel* fsb);
+/// The loads kept on the footing; invalid-argument exception when none are kept.
+const DujiLoads& DujiLoadsOf(const CDuji& d);
 /// A combination's load of the kept loads, with or without uplift; invalid-argument exception outside.
 const DujiLoad& DujiCombLoad(const DujiLoads& loads, int comb, int addUplift);
 /// How many times CalcuDujiLoads has run in this process.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "classlib/CException.h"
+#include "members/tiaoji/TiaojiLoads.h"
 #include "model/CDijiCap.h"
 #include "model/CBaseModel.h"
 #include "model/CWall.h"

@@ -2,6 +2,8 @@
 // Strip footings: results, sections, the strip record and its groups.
 // Methods defined in higher layers (scripts/layer-check --halves):
 //   CTiaoji: drawing/tiaoji/TiaojiDrawing.cpp
+#include <memory>
+
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
 
@@ -15,6 +17,7 @@ struct CSettleDetail;
 struct SettlePointRun;
 class CSoilModel;
 class cjModel;
+struct TiaojiLoads;
 
 /// Result of a strip footing for one case or combination: pressures kPa, per metre kN·m, kN, mm².
 class CTiaojiResult {
@@ -161,6 +164,9 @@ class CTiaoji : public CBaseEle {
   CIntArray m_aFsbNode;        ///< waterproof-slab nodes along its grid line
   double m_dSelfWeight = 0.0;  ///< kN/m
   CTiaojiResultArray m_aCombResult;  ///< by combination number
+  /// Case and combination loads of the run, kept by CalcuTiaojiLoads (the design, or the load of stored
+  /// results) and read-only after; null until then.
+  std::unique_ptr<TiaojiLoads> m_pLoads;
   CTiaojiResultArray m_aCaseResult;
   CTiaojiResultArray m_aFsbResult;
   int m_nSoilGDef = -1;        ///< soil-cover definition, -1 none

@@ -325,9 +325,8 @@ int CTiaoji::MakeShearSections(const CBaseModel& model, TiaojiSection* secs) con
 }
 
 bool CTiaoji::CalcuCombPressure(const TiaojiCombPass& pass, const double* matrix) {
-  double qx = 0.0, n = 0.0, my = 0.0;
-  GetTiaojiCombLoad(pass.run.model, pass.run.fsb, m_nIndex, pass.comb, &qx, &n, &my);
-  return CalcuTiaojiPressure(pass.cells, pass.count, matrix, n, my, GetResult(pass.comb, 1), true);
+  const TiaojiLoad& load = TiaojiCombLoad(TiaojiLoadsOf(*this), pass.comb);
+  return CalcuTiaojiPressure(pass.cells, pass.count, matrix, load.n, load.my, GetResult(pass.comb, 1), true);
 }
 
 void CTiaoji::DesignMoment(const TiaojiCombPass& pass, const TiaojiSection* secs, const TiaojiSectionCells* under,
@@ -469,6 +468,7 @@ bool StripIsDesignable(const CBaseModel& m, const CTiaoji& t) {
 
 void DesignAllTiaoji(const RunContext& run) {
   if (run.model.m_aTiaoji.GetSize() == 0) return;
+  CalcuAllTiaojiLoads(run.model, run.fsb);
   std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
   std::vector<TiaojiSection> secM(20), secV(20);
   double matrix[9] = {};
@@ -482,8 +482,8 @@ void DesignAllTiaoji(const RunContext& run) {
     for (INT_PTR j = 0; j < run.model.m_aLoad.GetSize(); ++j) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(j), 0);
       if (r == nullptr) continue;
-      double qx = 0.0, n = 0.0, my = 0.0;
-      GetTiaojiCaseLoad(run.model, static_cast<int>(i), static_cast<int>(j), &qx, &n, &my, 1);
+      const TiaojiLoad* load = TiaojiCaseLoad(TiaojiLoadsOf(*t), static_cast<int>(j));
+      const double n = load != nullptr ? load->n : 0.0, my = load != nullptr ? load->my : 0.0;
       CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r);
     }
     if (run.model.IsHasFsb()) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "classlib/CException.h"
 #include "fea/CFeaPlate.h"
@@ -162,21 +164,51 @@ int CaseParts(const CBaseModel& m, int strip, int caseIndex, bool upper, bool ex
 
 }  // namespace
 
-int GetTiaojiCaseLoad(const CBaseModel& m, int strip, int caseIndex, double* qx, double* n, double* my,
-                      int soilFlag) {
+namespace {
+
+// The parts of a case load that its variants with and without self weight and cover share.
+struct StripCaseParts {
   StripSum s;
+  double weight = 0.0, uplift = 0.0;
+  bool hasWeight = false, hasUplift = false;
+};
+
+int s_caseSums = 0;
+
+// 0 for a case past the list or an empty slot.
+int StripCasePartsOf(const CBaseModel& m, int strip, int caseIndex, StripCaseParts& p) {
   const CLoad* lc = nullptr;
-  if (CaseParts(m, strip, caseIndex, true, true, s, &lc) == 0) return 0;
+  if (CaseParts(m, strip, caseIndex, true, true, p.s, &lc) == 0) return 0;
+  ++s_caseSums;
   const CTiaoji& t = StripAt(m, strip);
-  const CCalPara& p = StripPara(m);
+  const CCalPara& para = StripPara(m);
   const int type = lc->nType;
   const double len = t.GetAxisLength() * 0.001;
   const double areaPerLen = len > 1e-9 ? t.CalcuBaseArea(m) * 1e-6 / len : 0.0;
-  if (soilFlag != 0 && (type == 101 || type == 109)) s.n += t.m_dSelfWeight + SoilCoverOf(m, t) * areaPerLen;
-  if (type == 111) s.n -= StripBuoyancy(m, t, p.HEADW1);
-  if (type == 112) s.n -= StripBuoyancy(m, t, p.HEADWK);
-  if (type == 108) s.n -= p.iRFHZRaft * areaPerLen;
-  Out(s, qx, n, my);
+  p.hasWeight = type == 101 || type == 109;
+  if (p.hasWeight) p.weight = t.m_dSelfWeight + SoilCoverOf(m, t) * areaPerLen;
+  p.hasUplift = type == 111 || type == 112 || type == 108;
+  if (type == 111) p.uplift = StripBuoyancy(m, t, para.HEADW1);
+  if (type == 112) p.uplift = StripBuoyancy(m, t, para.HEADWK);
+  if (type == 108) p.uplift = para.iRFHZRaft * areaPerLen;
+  return 1;
+}
+
+// The case load with or without self weight and cover, summed in the order of one pass.
+StripSum StripCaseVariant(const StripCaseParts& p, int soilFlag) {
+  StripSum s = p.s;
+  if (soilFlag != 0 && p.hasWeight) s.n += p.weight;
+  if (p.hasUplift) s.n -= p.uplift;
+  return s;
+}
+
+}  // namespace
+
+int GetTiaojiCaseLoad(const CBaseModel& m, int strip, int caseIndex, double* qx, double* n, double* my,
+                      int soilFlag) {
+  StripCaseParts p;
+  if (StripCasePartsOf(m, strip, caseIndex, p) == 0) return 0;
+  Out(StripCaseVariant(p, soilFlag), qx, n, my);
   return 1;
 }
 
@@ -291,27 +323,29 @@ int GetTiaojiFsbLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int f
   return 1;
 }
 
-int GetTiaojiCombLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int comb, double* qx, double* n,
-                      double* my) {
-  StripAt(m, strip);
-  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
-  if (c == nullptr) AfxThrowInvalidArgException();
+namespace {
+
+// A combination's load: the cases times their coefficients (caseLoad(i, soilFlag, v) gives case i,
+// zeros for none), self weight and cover for standard and quasi-permanent combinations only, then the
+// waterproof slab's share where the combination asks for it.
+template <class CaseLoad>
+StripSum StripCombSum(const CBaseModel& m, const CFsbModel* fsb, int strip, const CLoadComb& c, CaseLoad caseLoad) {
   StripSum s;
-  const int soil = c->nType != 1 ? 1 : 0;
-  for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < m.m_aLoad.GetSize(); ++i) {
-    const double k = c->arrCoff[i];
+  const int soil = c.nType != 1 ? 1 : 0;
+  for (INT_PTR i = 0; i < c.arrCoff.GetSize() && i < m.m_aLoad.GetSize(); ++i) {
+    const double k = c.arrCoff[i];
     if (std::fabs(k) < 1e-6) continue;
     double v[3] = {};
-    GetTiaojiCaseLoad(m, strip, static_cast<int>(i), &v[0], &v[1], &v[2], soil);
+    caseLoad(static_cast<int>(i), soil, v);
     s.qx += k * v[0];
     s.n += k * v[1];
     s.my += k * v[2];
   }
-  const bool slab = c->nType >= 1 && c->nType <= 3 &&
-                    (StripPara(m).nWaterLoad == 1 || c->IsHasFloatKf() != 0 || c->IsHasRenfang() != 0);
+  const bool slab = c.nType >= 1 && c.nType <= 3 &&
+                    (StripPara(m).nWaterLoad == 1 || c.IsHasFloatKf() != 0 || c.IsHasRenfang() != 0);
   if (slab) {
-    for (INT_PTR j = 0; j < c->arrFsbCoff.GetSize() && j < 5; ++j) {
-      const double k = c->arrFsbCoff[j];
+    for (INT_PTR j = 0; j < c.arrFsbCoff.GetSize() && j < 5; ++j) {
+      const double k = c.arrFsbCoff[j];
       if (std::fabs(k) < 1e-6) continue;
       double a = 0.0, b = 0.0;
       if (GetTiaojiFsbLoad(m, fsb, strip, static_cast<int>(j), &a, &b) == 0) continue;
@@ -319,8 +353,75 @@ int GetTiaojiCombLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int 
       s.my += k * b;
     }
   }
+  return s;
+}
+
+TiaojiLoad StripLoadOf(const StripSum& s) { return TiaojiLoad{s.qx, s.n, s.my}; }
+
+}  // namespace
+
+int GetTiaojiCombLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int comb, double* qx, double* n,
+                      double* my) {
+  StripAt(m, strip);
+  const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
+  if (c == nullptr) AfxThrowInvalidArgException();
+  const StripSum s = StripCombSum(m, fsb, strip, *c, [&](int i, int soil, double* v) {
+    GetTiaojiCaseLoad(m, strip, i, &v[0], &v[1], &v[2], soil);
+  });
   Out(s, qx, n, my);
   return 1;
 }
+
+void CalcuTiaojiLoads(const CBaseModel& m, const CFsbModel* fsb, int strip) {
+  StripAt(m, strip);
+  CTiaoji& t = *m.m_aTiaoji.GetAt(strip);
+  auto loads = std::make_unique<TiaojiLoads>();
+  const size_t nCase = static_cast<size_t>(m.m_aLoad.GetSize());
+  std::vector<StripCaseParts> parts(nCase);
+  loads->cases.assign(nCase, TiaojiLoad{});
+  loads->caseHeld.assign(nCase, 0);
+  for (size_t k = 0; k < nCase; ++k) {
+    if (StripCasePartsOf(m, strip, static_cast<int>(k), parts[k]) == 0) continue;
+    loads->caseHeld[k] = 1;
+    loads->cases[k] = StripLoadOf(StripCaseVariant(parts[k], 1));
+  }
+  const size_t nComb = static_cast<size_t>(m.m_aLoadComb.GetSize());
+  loads->combs.assign(nComb, TiaojiLoad{});
+  for (size_t c = 0; c < nComb; ++c) {
+    const CLoadComb* comb = m.m_aLoadComb[static_cast<INT_PTR>(c)];
+    if (comb == nullptr) continue;
+    loads->combs[c] = StripLoadOf(StripCombSum(m, fsb, strip, *comb, [&](int i, int soil, double* v) {
+      if (loads->caseHeld[static_cast<size_t>(i)] == 0) return;
+      const StripSum s = StripCaseVariant(parts[static_cast<size_t>(i)], soil);
+      v[0] = s.qx;
+      v[1] = s.n;
+      v[2] = s.my;
+    }));
+  }
+  t.m_pLoads = std::move(loads);
+}
+
+void CalcuAllTiaojiLoads(CBaseModel& model, const CFsbModel* fsb) {
+  for (INT_PTR i = 0; i < model.m_aTiaoji.GetSize(); ++i)
+    if (model.m_aTiaoji[i] != nullptr) CalcuTiaojiLoads(model, fsb, static_cast<int>(i));
+}
+
+const TiaojiLoads& TiaojiLoadsOf(const CTiaoji& t) {
+  if (t.m_pLoads == nullptr) AfxThrowInvalidArgException();
+  return *t.m_pLoads;
+}
+
+const TiaojiLoad* TiaojiCaseLoad(const TiaojiLoads& loads, int caseIndex) {
+  if (caseIndex < 0) AfxThrowInvalidArgException();
+  const size_t k = static_cast<size_t>(caseIndex);
+  return k < loads.cases.size() && loads.caseHeld[k] != 0 ? &loads.cases[k] : nullptr;
+}
+
+const TiaojiLoad& TiaojiCombLoad(const TiaojiLoads& loads, int comb) {
+  if (comb < 0 || static_cast<size_t>(comb) >= loads.combs.size()) AfxThrowInvalidArgException();
+  return loads.combs[static_cast<size_t>(comb)];
+}
+
+int TiaojiCaseLoadSums() { return s_caseSums; }
 
 void SetStripEndCarried(StripEndCarriedFn fn) { g_stripEndCarried = fn; }

@@ -4,8 +4,24 @@
 // takes the model and the footing's index in it; an index outside the list or a negative case raises the
 // invalid-argument exception. The waterproof-slab parts read the slab model given (none when null).
 
+#include <vector>
+
 class CBaseModel;
 class CFsbModel;
+class CTiaoji;
+
+/// Load of one case or combination per metre: Qx, N, My.
+struct TiaojiLoad {
+  double qx = 0, n = 0, my = 0;
+};
+
+/// The loads of one strip footing in a run, worked out once by CalcuTiaojiLoads and read by the design,
+/// the book and the result database.
+struct TiaojiLoads {
+  std::vector<TiaojiLoad> cases;  ///< by case index, with self weight, cover and uplift
+  std::vector<char> caseHeld;     ///< 0 for an empty case slot (its load stays zero)
+  std::vector<TiaojiLoad> combs;  ///< by combination number, with the waterproof slab's share
+};
 
 /// Loads of a load case: end-node column loads (with "nColumnLoad"), the grid-line load, extra line
 /// loads inside a double-wall outline; with soilFlag the self weight and cover under dead cases; the
@@ -17,6 +33,23 @@ int GetTiaojiCaseLoad(const CBaseModel& model, int strip, int caseIndex, double*
 /// quasi-permanent combinations only) and the waterproof slab's share where the combination asks for it.
 int GetTiaojiCombLoad(const CBaseModel& model, const CFsbModel* fsb, int strip, int comb, double* qx, double* n,
                       double* my);
+/// Works out the loads of the strip at that index and keeps them on it: every case once (the parts its
+/// variants share), each case with self weight and cover, and every combination from them as
+/// GetTiaojiCombLoad sums it.
+void CalcuTiaojiLoads(const CBaseModel& m, const CFsbModel* fsb, int strip);
+/// CalcuTiaojiLoads for every strip of the model: the design does it once per run, the load of stored
+/// results once after reading them; the design, the books and the database then read what is kept.
+void CalcuAllTiaojiLoads(CBaseModel& model, const CFsbModel* fsb);
+/// The loads kept on the strip; invalid-argument exception when none are kept.
+const TiaojiLoads& TiaojiLoadsOf(const CTiaoji& t);
+/// A case's load of the kept loads, as GetTiaojiCaseLoad with soilFlag: null for a case past the list
+/// or an empty slot; invalid-argument exception for a negative case.
+const TiaojiLoad* TiaojiCaseLoad(const TiaojiLoads& loads, int caseIndex);
+/// A combination's load of the kept loads; invalid-argument exception outside.
+const TiaojiLoad& TiaojiCombLoad(const TiaojiLoads& loads, int comb);
+/// How many times a strip's case load has been summed (its upper-structure and extra parts, weight and
+/// uplift) in this process.
+int TiaojiCaseLoadSums();
 /// Load passed from the waterproof slab under its case 0-4: reactions less the plate weights.
 int GetTiaojiFsbLoad(const CBaseModel& model, const CFsbModel* fsb, int strip, int fsbCase, double* n, double* my);
 /// The reaction part alone.

@@ -69,8 +69,8 @@ std::vector<DaisLoadRow> DaisLoadRows(const RunContext& run, const CDais& cap) {
   const double c = std::fabs(t) > 1e-10 ? std::cos(t) : 1.0, s = std::fabs(t) > 1e-10 ? std::sin(t) : 0.0;
   for (int k = 0; k < 14; ++k) {
     CReportProgress::Step();
-    double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-    GetDaisCaseLoad(*g_pCurModel, DaisRptNo(run.model, cap), k, &qx, &qy, &n, &mx, &my, &mz, 1, 1);
+    double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
+    if (const DaisLoad* v = DaisCaseLoad(DaisLoadsOf(cap), k)) qx = v->qx, qy = v->qy, n = v->n, mx = v->mx, my = v->my;
     DaisLoadRow r;
     if (m.m_aLoad[k] != nullptr) {
       CStringA label;
@@ -462,9 +462,7 @@ bool DaisCenterRows(const RunContext& run, std::vector<DaisCenterRow>& rows) {
     r.hasPiles = piles && cap->CalcuPileCenter(run.model, pc) != 0;
     r.pileX = pc.x, r.pileY = pc.y;
     r.reaction = piles ? GetPileGroupReaction(run.model, run.fsb, cap->m_aPile, q) : 0.0;
-    double qx = 0, qy = 0, n = 0, mx = 0, my = 0, mz = 0;
-    GetDaisCombLoad(*g_pCurModel, g_pFsbModel, i, q, &qx, &qy, &n, &mx, &my, &mz, 1);
-    r.load = n;
+    r.load = DaisCombLoad(DaisLoadsOf(*cap), q).n;
     r.hasLoad = cap->CalcuLoadCenter(run.model, run.fsb, q, 1, lc) != 0;
     r.loadX = lc.x, r.loadY = lc.y;
     r.ec = std::hypot(pc.x - lc.x, pc.y - lc.y);

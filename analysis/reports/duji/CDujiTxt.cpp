@@ -214,7 +214,7 @@ void WriteDujiPressLogOf(const RunContext& run, int duji) {
   const CString path = GetReportPath(L"独立基础基底压力迭代计算.out");
   CStdioFile log;
   if (path.IsEmpty() || !log.Open(path.GetString(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return;
-  const DujiLoads& loads = DujiLoadsOf(*m, run.fsb, *footing);
+  const DujiLoads& loads = DujiLoadsOf(*footing);
   for (INT_PTR c = 0; c < m->m_aLoadComb.GetSize(); ++c) {
     const DujiLoad& load = DujiCombLoad(loads, static_cast<int>(c), 1);
     const double n = load.n, mx = load.mx, my = load.my;

@@ -103,7 +103,7 @@ std::vector<DujiLoadRow> DujiLoadRows(const RunContext& run, const CDuji& footin
   const CBaseModel& m = run.model;
   if (m.m_aLoad.GetSize() < 14) return rows;
   InitFsbMarks(run.fsb);
-  const DujiLoads& loads = DujiLoadsOf(m, run.fsb, footing);
+  const DujiLoads& loads = DujiLoadsOf(footing);
   const double t = footing.m_dAng;
   const double c = std::fabs(t) > 1e-10 ? std::cos(t) : 1.0, s = std::fabs(t) > 1e-10 ? std::sin(t) : 0.0;
   for (int k = 0; k < 14; ++k) {
@@ -129,7 +129,7 @@ std::vector<DujiLoadRow> DujiLoadRows(const RunContext& run, const CDuji& footin
 
 std::vector<DujiFsbRow> DujiFsbRows(const RunContext& run, const CDuji& footing) {
   InitFsbMarks(run.fsb);
-  const DujiLoads& loads = DujiLoadsOf(run.model, run.fsb, footing);
+  const DujiLoads& loads = DujiLoadsOf(footing);
   std::vector<DujiFsbRow> rows(5);
   double sum = 0.0;
   for (int k = 0; k < 5; ++k) {

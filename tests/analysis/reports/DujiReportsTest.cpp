@@ -325,6 +325,7 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   def->m_dH[0] = 800.0;
   t.s.M().m_aDujiDef.Add(def);
   t.footing->m_nDef = 0;
+  CalcuAllDujiLoads(t.s.M(), nullptr);
   CDujiTxt().WriteReport(t.Run(), *t.footing);
   const std::string cn = dir.read("基础计算及结果输出/QEL-F独立基础1.out");
   EXPECT_NE(cn.find("qel-F 独立基础信息"), std::string::npos) << cn;
@@ -365,6 +366,7 @@ TEST_F(FootingFiles, PressureBookNamesAnOverturnedBase) {
   t.SetNodeLoad(0, 0, 1000, 0, 0);
   t.SetNodeLoad(1, 0, 0, 0, 100000);
   t.Combine({{1, {1.0, 0.0}}, {1, {1.0, 1.0}}});
+  CalcuAllDujiLoads(t.s.M(), nullptr);
   GraphicFunc::ClearCurrentMdl();
   huxLayer layer;
   layer.SetName(L"独基");
@@ -587,6 +589,7 @@ TEST_F(FootingFiles, ReportFilesOfEachEditionAndTheBatch) {
     t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
     t.s.M().m_nCodeType = e.edition;
     VezaSetBuildingCodeType(e.edition);
+    CalcuAllDujiLoads(t.s.M(), nullptr);
     CDujiTxt().WriteAllDujiReports(BookRun());
     const std::string book = dir.read(std::string(e.folder) + "/QEL-F独立基础1.out");
     EXPECT_NE(book.find(e.strength), std::string::npos) << e.edition << book.substr(0, 2000);
@@ -602,6 +605,7 @@ TEST_F(FootingFiles, ReportFilesOfEachEditionAndTheBatch) {
   second->m_nDef = 0;
   t.s.M().m_aDuji.Add(second);
   t.Combine({{1, {1.3, 1.5}}});
+  CalcuAllDujiLoads(t.s.M(), nullptr);
   std::filesystem::create_directories(std::filesystem::path(dir.native()) / "基础计算及结果输出" / "QEL-F独立基础1.out");
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
@@ -640,6 +644,7 @@ TEST_F(FootingFiles, AciBeamTypeBookThatCannotBeWrittenIsNamed) {
 TEST_F(FootingFiles, StaleFootingIndexOfAPickIsNamedAndTheLoopGoesOn) {
   OneFooting t(2, {{2000, 2000, 600}});
   t.Combine({{1, {1.0, 0.0}}});
+  CalcuAllDujiLoads(t.s.M(), nullptr);
   GraphicFunc::ClearCurrentMdl();
   huxLayer layer;
   layer.SetName(L"独基");
@@ -670,13 +675,13 @@ TEST_F(FootingFiles, StaleFootingIndexOfAPickIsNamedAndTheLoopGoesOn) {
 // = 2160 kN, pj = 2160 / 5.76 = 375 kPa; GB 50007-2011 8.2.11 at the column face
 // M = a1²/12 · (2l + a') · 2pj = 0.81/12 × 5.4 × 750 = 273.4 kN·m both ways. Combination 3 (1.0 D + 1.0 L)
 // has no moment: pk,max = pk,min.
-// Results read back without a run: the book works each footing's loads out on first use, once; its other
-// tables, the pressure log and the database read the same.
+// Results read back without a run: their load works each footing's loads out once; the book's tables,
+// the pressure log and the database read them.
 TEST(DujiReports, StoredResultsWorkEachFootingsLoadsOutOnce) {
+  const int before = DujiLoadRuns();
   AnalysedExample ex("footings");
   ASSERT_TRUE(ex.loaded) << ex.output;
   int footings = 0;
-  const int before = DujiLoadRuns();
   for (const CDuji* d : g_pCurModel->m_aDuji)
     if (d != nullptr) DujiFsbRows(TestRun(), *d), ++footings;
   ASSERT_GT(footings, 0);

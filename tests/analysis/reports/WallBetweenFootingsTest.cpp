@@ -22,7 +22,9 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
 #include "members/dais/CDais.h"
+#include "members/dais/DaisLoads.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/DujiLoads.h"
 #include "members/pile/CPile.h"
 #include "tests/analysis/members/dais/DaisCapFixture.h"
 #include "tests/analysis/members/duji/OneFooting.h"
@@ -290,6 +292,7 @@ TEST(BalanceWarningText, CapsWhoseReactionsDifferFromTheirLoadsAreNamed) {
       }
       return out;
     };
+    CalcuAllDaisLoads(cap.s.M(), nullptr);
     EXPECT_EQ(labels(SeparateMemberDifferences(1)), c.separate);
     EXPECT_EQ(labels(IntegralMemberDifferences(1)), c.integral);
   }
@@ -320,6 +323,7 @@ TEST(BalanceWarningText, IntegralFootingsWhoseReactionsDifferFromTheirLoadsAreNa
       t.f->m_aPlate.Add(p->m_nIndex);
     }
     ASSERT_EQ(t.f->IsFea(m), c.fea);
+    CalcuAllDujiLoads(m, nullptr);
     const std::vector<MemberDifference> d = IntegralMemberDifferences(1);
     std::vector<std::wstring> labels;
     for (const MemberDifference& x : d) {

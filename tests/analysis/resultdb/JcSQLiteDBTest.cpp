@@ -52,6 +52,7 @@
 #include "model/CLineLoad.h"
 #include "fea/CFeaResults.h"
 #include "members/duji/DujiLoads.h"
+#include "members/tiaoji/TiaojiLoads.h"
 #include "analysis/members/tiaoji/StripModel.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "resultdb/JcSqlDB.h"
@@ -785,6 +786,7 @@ TEST_F(ResultDbTest, StripFootingLoadAndWaterproofSlabLists) {
       l.dQx = 3.0;
       l.dMx = 15.5;
     }
+  CalcuAllTiaojiLoads(M(), &fsb);
   ASSERT_EQ(SaveJcSQLiteDB(TestRun(&fsb)), 0);
   Db db(File());
   auto rows = db.Rows("SELECT N, My, Qx, Fsb_N, Fsb_My, Fsb_Qx, Notes FROM tblTiaoji_Load ORDER BY ID");

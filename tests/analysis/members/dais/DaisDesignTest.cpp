@@ -78,6 +78,8 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "model/CurCalPara.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisLoads.h"
+#include "reports/dais/DaisReportRows.h"
+#include "resultdb/JcSQLiteDB.h"
 #include "members/dais/DaisSettle.h"
 #include "model/CDijiCap.h"
 #include "members/pile/CSoilData.h"
@@ -174,6 +176,51 @@ TEST(DaisLoads, KeptCaseLoadsMatchFreshOnesAndEndWithTheirPass) {
   double n = 0;
   GetDaisCaseLoad(m, 0, 1, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 0, 1);
   EXPECT_NEAR(n, 500, 1e-9);
+}
+
+// A design run sums each case load of a cap once (the 14 cases of a book: 14 sums) and its combinations
+// from them; the book's load table and centroid rows, the load centre and the result database read what
+// the run kept, the same numbers as a fresh sum: dead 1000 + self weight 225 = 1225 kN at (500, -200)
+// (Mx = 1000 × 0.2 = 200, My = 1000 × 0.5 = 500 kN·m); basic 1.3 × 1000 + 1.5 × 400 = 1900 kN, standard
+// 1225 + 400 = 1625 kN. The next run sums afresh.
+TEST(DaisLoads, SummedOncePerCapAndCaseInARun) {
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CBaseModel& m = t.s.M();
+  AddCases(m, {103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114});
+  t.SetLoad(0, 500, -200, 1000);
+  t.SetLoad(1, 0, 0, 400);
+  t.cap->m_dSelfWeight = 225;
+  t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+  const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  const int before = DaisCaseLoadSums();
+  DesignAllDais(run);
+  EXPECT_EQ(DaisCaseLoadSums(), before + 14);
+  const std::vector<DaisLoadRow> rows = DaisLoadRows(run, *t.cap);
+  std::vector<DaisCenterRow> centre;
+  DaisCenterRows(run, centre);
+  gePoint2d at;
+  EXPECT_EQ(t.cap->CalcuLoadCenter(m, g_pFsbModel, 0, 1, at), 1);
+  double nmq[14][5] = {};
+  for (int k = 0; k < 14; ++k) JcDaisCaseLoad(*t.cap, k, nmq[k]);
+  EXPECT_EQ(DaisCaseLoadSums(), before + 14);
+  ASSERT_EQ(rows.size(), 14u);
+  EXPECT_NEAR(rows[0].N, 1225, 1e-9);
+  EXPECT_NEAR(rows[0].Mx, 200, 1e-9);
+  EXPECT_NEAR(rows[0].My, 500, 1e-9);
+  EXPECT_NEAR(nmq[1][0], 400, 1e-9);
+  const DaisLoads& kept = DaisLoadsOf(*t.cap);
+  EXPECT_NEAR(DaisCombLoad(kept, 0).n, 1900, 1e-9);
+  EXPECT_NEAR(DaisCombLoad(kept, 1).n, 1625, 1e-9);
+  for (int c = 0; c < 2; ++c) {
+    double v[6] = {};
+    GetDaisCombLoad(m, g_pFsbModel, 0, c, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], 1);
+    const DaisLoad& k = DaisCombLoad(kept, c);
+    const double w[6] = {k.qx, k.qy, k.n, k.mx, k.my, k.mz};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w[i], v[i]) << c << " " << i;
+  }
+  const int fresh = DaisCaseLoadSums();
+  DesignAllDais(run);
+  EXPECT_EQ(DaisCaseLoadSums(), fresh + 14);
 }
 
 // A tie beam from (6000, 0) ends at the cap's node: its end force joins N in each case; with the share
@@ -1264,6 +1311,7 @@ TEST(DaisQueries, PileSizesCapacitiesCentroidAndLoadCentre) {
   EXPECT_EQ(rtg, 300);  // no self weight without length
   // 1000 kN at (500, −200): the load centre is that point; a small load or another kind gives none.
   t.SetLoad(0, 500, -200, 1000);
+  CalcuDaisLoads(m, g_pFsbModel, 0);
   gePoint2d lc(-7, -7);
   ASSERT_EQ(t.cap->CalcuLoadCenter(m, g_pFsbModel, 0, 0, lc), 1);
   EXPECT_NEAR(lc.x, 500, 1e-6);

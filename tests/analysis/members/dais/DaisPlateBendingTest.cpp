@@ -10,6 +10,7 @@
 #include "members/dais/CDais.h"
 #include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
+#include "members/dais/DaisLoads.h"
 #include "session/StagedRunEntries.h"
 
 namespace {
@@ -132,6 +133,7 @@ TEST_F(DaisPlateBending, AciStripTakesTheDesignMinimum) {
   auto* set = new CDaisSectUS();
   c.m_pSectUS = set;
   set->m_SecM.SetSize(1);
+  CalcuAllDaisLoads(M(), g_pFsbModel);
   c.DesignSectBending_US(RunContextOf(M(), g_pFsbModel, g_CombKindLists, -1, {}), 0, {}, s, 1);
   // ACI 318M-14 22.2 with φ 0.9 and 0.85 f'c: As = (d − √(d² − 2Mu/(φ 0.85 f'c b))) 0.85 f'c b / fy.
   const double Mu = 220e6, d = 450, fc = 30, fy = 400;

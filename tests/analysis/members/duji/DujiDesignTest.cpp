@@ -93,7 +93,7 @@ TEST(DujiLoads, WorkedOutOncePerFootingInARun) {
   const int before = DujiLoadRuns();
   DesignAllDuji(RunContextOf(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
   EXPECT_EQ(DujiLoadRuns(), before + 1);
-  const DujiLoads& kept = DujiLoadsOf(t.s.M(), nullptr, *t.f);
+  const DujiLoads& kept = DujiLoadsOf(*t.f);
   EXPECT_EQ(DujiLoadRuns(), before + 1);
   ASSERT_EQ(kept.combs.size(), 2u);
   EXPECT_NEAR(DujiCombLoad(kept, 0, 1).n, 2160.0, 1e-9);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "model/RunContext.h"
@@ -15,6 +17,8 @@
 #include "members/tiaoji/TiaojiLoads.h"
 #include "members/tiaoji/TiaojiOverlap.h"
 #include "members/tiaoji/TiaojiSteps.h"
+#include "reports/tiaoji/CTiaojiTxt.h"
+#include "resultdb/JcSQLiteDB.h"
 
 namespace {
 
@@ -482,6 +486,44 @@ TEST_F(StripTest, ReversedGridLineLoadTurnsTheShearOnly) {
   double qx = 0, n = 0, my = 0;
   GetTiaojiCaseLoad(m, 0, 0, &qx, &n, &my, 0);
   EXPECT_NEAR(my, 5.0, 1e-9);
+}
+
+// A design run sums each case load of a strip once (the 14 cases of a book: 14 sums) and its
+// combinations from them; the book's load table and the result database read what the run kept, the
+// same numbers as a fresh sum: dead 150 kN/m (no weight or cover given), 1.3 × 150 + 1.5 × 30 = 240 kN/m.
+// The next run sums afresh.
+TEST_F(StripTest, LoadsSummedOncePerStripAndCaseInARun) {
+  CTiaoji& t = WallFooting();
+  b.Cases({103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114});
+  b.Comb({1.3, 1.5});
+  b.Results();
+  const RunContext run = RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData});
+  const int before = TiaojiCaseLoadSums();
+  DesignAllTiaoji(run);
+  EXPECT_EQ(TiaojiCaseLoadSums(), before + 14);
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  CTiaojiTxt().WriteTiaojiLoadTable(run, f, t);
+  std::rewind(f);
+  std::string book(4096, '\0');
+  book.resize(std::fread(book.data(), 1, book.size(), f));
+  std::fclose(f);
+  double nmq[14][5] = {};
+  for (int k = 0; k < 14; ++k) JcTiaojiCaseLoad(t, k, nmq[k]);
+  EXPECT_EQ(TiaojiCaseLoadSums(), before + 14);
+  EXPECT_NE(book.find("150.0"), std::string::npos) << book;
+  EXPECT_NEAR(nmq[0][0], 150.0, 1e-9);
+  EXPECT_NEAR(nmq[1][0], 30.0, 1e-9);
+  const TiaojiLoad& kept = TiaojiCombLoad(TiaojiLoadsOf(t), 0);
+  EXPECT_NEAR(kept.n, 240.0, 1e-9);
+  double qx = 0, n = 0, my = 0;
+  GetTiaojiCombLoad(m, nullptr, 0, 0, &qx, &n, &my);
+  EXPECT_EQ(kept.qx, qx);
+  EXPECT_EQ(kept.n, n);
+  EXPECT_EQ(kept.my, my);
+  const int fresh = TiaojiCaseLoadSums();
+  DesignAllTiaoji(run);
+  EXPECT_EQ(TiaojiCaseLoadSums(), fresh + 14);
 }
 
 // Dead case with the soil flag: 25 + 18 · 2 = 61 kN/m more; a basic combination carries neither, a

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "members/tiaoji/TiaojiLoads.h"
 #include "StripModel.h"
 #include "session/ProjectFiles.h"
 #include "model/CDijiCap.h"
@@ -227,6 +228,7 @@ TEST_F(StripReportTables, LoadTableNeedsFourteenCases) {
   const std::string text = Printed([&](FILE* f) { cn.WriteTiaojiLoadTable(Run(), f, *t); });
   EXPECT_EQ(text, "  工况                                   N        My        Qx\n");
   b.Cases({114});
+  CalcuAllTiaojiLoads(m, nullptr);
   const std::string full = Printed([&](FILE* f) { cn.WriteTiaojiLoadTable(Run(), f, *t); });
   EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 16);
 }

@@ -6,6 +6,7 @@
 #include "analysis/members/UniformSoilBlock.h"
 #include "fea/CFeaPlate.h"
 #include "model/CLoadComb.h"
+#include "members/tiaoji/TiaojiLoads.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "stages/CjOfRun.h"
 
@@ -88,7 +89,8 @@ TEST_F(StripResultDbLoads, CaseAndSlabLoadRoutines) {
   const CCombKindLists lists;
   const RunContext run = RunContextOf(m, nullptr, lists, -1, {});
   double nmq[5] = {9, 9, 9, 9, 9};
-  JcTiaojiCaseLoad(run, 0, 0, nmq);
+  CalcuTiaojiLoads(m, nullptr, 0);
+  JcTiaojiCaseLoad(*m.m_aTiaoji[0], 0, nmq);
   EXPECT_NEAR(nmq[0], 30.0, 1e-9);
   EXPECT_EQ(nmq[1], 0.0);
   EXPECT_NEAR(nmq[2], 0.0, 1e-9);
