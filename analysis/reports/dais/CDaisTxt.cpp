@@ -48,7 +48,7 @@ void WriteDaisIntlBook(const RunContext& run, CDais& cap, bool en, int edition, 
     DaisTwoPileIntlBook(run, f, cap, en, edition == 2);
   else
     edition == 2 ? DaisUsBook(run, f, cap, en) : DaisEuBook(run, f, cap, en);
-  en ? CDaisTxt_EN().WriteCombTableAppendix(f) : CDaisTxt().WriteCombTableAppendix(f);
+  en ? CDaisTxt_EN().WriteCombTableAppendix(run.model, f) : CDaisTxt().WriteCombTableAppendix(run.model, f);
   progress.Finish();
   file.CloseAndShow();
 }
@@ -91,7 +91,7 @@ void CDaisTxt::WriteAllReport(const RunContext& run) {
       WriteCapChapters(run, f, *cap, true);
     }
   }
-  WriteCombTableAppendix(f);
+  WriteCombTableAppendix(run.model, f);
   file.CloseAndShow();
 }
 

@@ -32,7 +32,7 @@ class CDaisTxt {
   void WriteLoadTable(const RunContext& run, FILE* f, const CDais& cap);
   void WriteFsbLoadTable(const RunContext& run, FILE* f, const CDais& cap);
   /// "附、荷载组合表".
-  void WriteCombTableAppendix(FILE* f);
+  void WriteCombTableAppendix(const CBaseModel& model, FILE* f);
 
   // Bending: rigid and finite-element forms.
   void WriteBendLegend(const RunContext& run, FILE* f);
@@ -129,7 +129,7 @@ class CDaisTxt_EN {
   void WriteLoadTable(const RunContext& run, FILE* f, const CDais& cap);
   void WriteFsbLoadTable(const RunContext& run, FILE* f, const CDais& cap);
   /// "Attached: List of load combination".
-  void WriteCombTableAppendix(FILE* f);
+  void WriteCombTableAppendix(const CBaseModel& model, FILE* f);
 
   void WriteBendLegend(const RunContext& run, FILE* f);
   void WriteDaisSectTable_EN(const RunContext& run, FILE* f, const CDais& cap);

@@ -143,7 +143,7 @@ void CDaisTxt::WriteFsbLoadTable(const RunContext& run, FILE* f, const CDais& ca
   std::fputc('\n', f);
 }
 
-void CDaisTxt::WriteCombTableAppendix(FILE* f) { WriteLoadCombAppendix(*g_pCurModel, f, "附、荷载组合表"); }
+void CDaisTxt::WriteCombTableAppendix(const CBaseModel& model, FILE* f) { WriteLoadCombAppendix(model, f, "附、荷载组合表"); }
 
 // ---- bending ----
 

@@ -150,11 +150,11 @@ void CDaisTxt_EN::WriteFsbLoadTable(const RunContext& run, FILE* f, const CDais&
   std::fputc('\n', f);
 }
 
-void CDaisTxt_EN::WriteCombTableAppendix(FILE* f) {
+void CDaisTxt_EN::WriteCombTableAppendix(const CBaseModel& model, FILE* f) {
   static const MemberCombAppendixTexts texts = {"Attached: List of load combination", "  %-10s%-35s%-50s\n", "No.", "Type",
                                                 "Combination", "Quasi-permanent combination", "Standard combination",
                                                 "Basic combination"};
-  WriteMemberCombAppendix(*g_pCurModel, f, texts);
+  WriteMemberCombAppendix(model, f, texts);
 }
 
 // ---- bending ----
@@ -583,7 +583,7 @@ void CDaisTxt_EN::WriteReport(const RunContext& run, CDais& cap) {
   WriteHeader(f);
   WriteBasicInfo(run, f, cap);
   WriteCapChapters(run, f, cap, false);
-  WriteCombTableAppendix(f);
+  WriteCombTableAppendix(run.model, f);
   progress.Finish();
   file.CloseAndShow();
 }
@@ -598,6 +598,6 @@ void CDaisTxt_EN::WriteAllReport(const RunContext& run) {
     WriteAllReportCapHeader(run, f, *cap);
     WriteCapBody(run, f, *cap);
   }
-  WriteCombTableAppendix(f);
+  WriteCombTableAppendix(run.model, f);
   file.CloseAndShow();
 }

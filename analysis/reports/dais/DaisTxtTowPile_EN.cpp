@@ -178,7 +178,7 @@ void CDaisTxtTowPile_EN::WriteReport(const RunContext& run, CDais& cap) {
   FILE* f = file;
   WriteHeader(f);
   WriteReportBody(run, f, cap);
-  WriteCombTableAppendix(f);
+  WriteCombTableAppendix(run.model, f);
   progress.Finish();
   file.CloseAndShow();
 }

@@ -112,7 +112,7 @@ void CDujiTxt_EN::WriteReport(const RunContext& run, const CDuji& footing) {
   WriteDujiFile(DujiFileName(L"QEL-F Footing %d.out", DujiRptNo(run.model, footing) + 1), true, [&](FILE* f) {
     WriteDujiTitle_EN(f);
     WriteDujiChapters_EN(run, f, footing, footing.IsFea(run.model) != 0);
-    WriteDujiLoadCombAppendix_EN(f);
+    WriteDujiLoadCombAppendix_EN(run.model, f);
   });
 }
 void CDujiTxtEU_EN::WriteReport(const RunContext& run, const CDuji& footing) {

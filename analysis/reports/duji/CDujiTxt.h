@@ -157,7 +157,7 @@ class CDujiTxt_EN {
   void WriteDujiLoadLegend_EN(FILE* f);
   void WriteDujiLoadTable_EN(const RunContext& run, FILE* f, const CDuji& footing);
   void WriteDujiFsbLoadTable_EN(const RunContext& run, FILE* f, const CDuji& footing);
-  void WriteDujiLoadCombAppendix_EN(FILE* f);
+  void WriteDujiLoadCombAppendix_EN(const CBaseModel& model, FILE* f);
   void WriteDujiSectLegend_EN(const RunContext& run, FILE* f);
   void WriteDujiSectTable_EN(const RunContext& run, FILE* f, const CDuji& footing);
   void WriteDujiRebarLegend_EN(FILE* f);

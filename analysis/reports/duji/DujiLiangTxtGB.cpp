@@ -386,7 +386,7 @@ void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(const RunContext& run, FILE* f, con
       [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiBearingTable_EN(run, f, d); },
       [](R run, F f) { CDujiLiangTxt_EN().WriteDujiSettleLegend_EN(f); },
       [](R run, F f, D d) { CDujiLiangTxt_EN().WriteDujiSettleSection_EN(run, f, d); },
-      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiLoadCombAppendix_EN(f); }};
+      [](R run, F f) { CDujiLiangTxt_EN().WriteDujiLoadCombAppendix_EN(run.model, f); }};
   WriteDujiLiangBookOf(run, f, footing, kParts);
 }
 

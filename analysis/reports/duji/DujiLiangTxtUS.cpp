@@ -183,7 +183,7 @@ void CDujiLiangTxtUS_EN::WriteDujiLiangBookUS_EN(const RunContext& run, FILE* f,
       [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiBearingSectionUS_EN(run, f, d); },
       [](R run, F f) { CDiliangTxtUS_EN::WriteSettleLegend_EN(f); },
       [](R run, F f, D d) { CDujiLiangTxtUS_EN().WriteDujiSettleSectionUS_EN(run, f, d); },
-      [](R run, F f) { CDujiLiangTxtUS_EN().WriteDujiLoadCombAppendix_EN(f); }};
+      [](R run, F f) { CDujiLiangTxtUS_EN().WriteDujiLoadCombAppendix_EN(run.model, f); }};
   WriteDujiLiangBookOf(run, f, footing, kParts);
 }
 

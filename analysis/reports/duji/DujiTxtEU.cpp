@@ -251,7 +251,7 @@ void CDujiTxtEU_EN::WriteDujiBasicInfoEU_EN(const RunContext& run, FILE* f, cons
 void CDujiTxtEU_EN::WriteDujiBookEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteDujiHeaderEU_EN(f);
   WriteDujiBookChapters(run, f, footing, DujiBookPartsOf(1, true), true, footing.IsFea(run.model) != 0);
-  WriteDujiLoadCombAppendix_EN(f);
+  WriteDujiLoadCombAppendix_EN(run.model, f);
 }
 
 void CDujiTxtEU_EN::WriteDujiSectLegendEU_EN(FILE* f) {

@@ -135,10 +135,10 @@ void CDujiTxt_EN::WriteDujiFsbLoadTable_EN(const RunContext& run, FILE* f, const
   std::fputc('\n', f);
 }
 
-void CDujiTxt_EN::WriteDujiLoadCombAppendix_EN(FILE* f) {
+void CDujiTxt_EN::WriteDujiLoadCombAppendix_EN(const CBaseModel& model, FILE* f) {
   const MemberCombAppendixTexts texts = {"Appendix: List of Load Combination", "  %-10s%-35s%-50s\n", "No.", "Type", "Comb  ",
                                          "Quasi-permanent combination", "Standard combination", "Basic combination"};
-  WriteMemberCombAppendix(*g_pCurModel, f, texts);
+  WriteMemberCombAppendix(model, f, texts);
 }
 
 // ---- bending ----

@@ -195,7 +195,7 @@ void CDujiTxtUS_EN::WriteDujiBasicInfoUS_EN(const RunContext& run, FILE* f, cons
 void CDujiTxtUS_EN::WriteDujiBookUS_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteDujiHeaderUS_EN(f);
   WriteDujiBookChapters(run, f, footing, DujiBookPartsOf(2, true), true, footing.IsFea(run.model) != 0);
-  WriteDujiLoadCombAppendix_EN(f);
+  WriteDujiLoadCombAppendix_EN(run.model, f);
 }
 
 void CDujiTxtUS_EN::WriteDujiSectLegendUS_EN(FILE* f) {
