@@ -176,7 +176,7 @@ int JcSQLiteDB::SaveCenterCheckDais() {
     if (comb < 0) return;
     for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
       const CDais& d = *m.m_aDais[i];
-      const DaisLoad& kept = DaisCombLoad(DaisLoadsOf(d), comb);
+      const DaisLoad& kept = DaisLoadsOf(d).Comb(comb);
       const double n = kept.n, mx = kept.mx, my = kept.my;
       const double np = GetPileGroupReaction(*g_pCurModel, g_pFsbModel, d.m_aPile, comb);
       // Pile centroid: the mean of the pile positions; the load acts at My/N, -Mx/N from the reference point.

@@ -166,7 +166,7 @@ void CDais::CalcuCombPileReactions(const CBaseModel& model, const CFsbModel* fsb
   const CLoadComb* lc = m.m_aLoadComb.GetAt(comb);
   if (lc == nullptr) AfxThrowInvalidArgException();
   if (IsFea(m) == 0) {
-    const DaisLoad& load = DaisCombLoad(DaisLoadsOf(*this), comb);
+    const DaisLoad& load = DaisLoadsOf(*this).Comb(comb);
     const double N = load.n, M1 = load.mx, M2 = load.my;
     double c = std::cos(m_dAng), s = std::sin(m_dAng);
     if (std::fabs(m_dAng) <= 1e-10) {
@@ -809,7 +809,7 @@ void DistributeCaseReactions(const CBaseModel& model, const CFsbModel* fsb, CDai
   }
   const DaisLoads& loads = DaisLoadsOf(d);
   for (INT_PTR lc = 0; lc < m.m_aLoad.GetSize(); ++lc) {
-    const DaisLoad* v = DaisCaseLoad(loads, static_cast<int>(lc));
+    const DaisLoad* v = loads.Case(static_cast<int>(lc));
     if (v == nullptr) continue;
     const double N = v->n, Mx = v->mx, My = v->my;
     const double rhs[3] = {c * My - s * Mx, -(s * My + c * Mx), N};

@@ -325,7 +325,7 @@ int CTiaoji::MakeShearSections(const CBaseModel& model, TiaojiSection* secs) con
 
 bool CTiaoji::CalcuCombPressure(const CBaseModel& model, const CFsbModel* fsb, int comb, TiaojiCell* cells,
                                  int count, const double* matrix) {
-  const TiaojiLoad& load = TiaojiCombLoad(TiaojiLoadsOf(*this), comb);
+  const TiaojiLoad& load = TiaojiLoadsOf(*this).Comb(comb);
   return CalcuTiaojiPressure(cells, count, matrix, load.n, load.my, GetResult(comb, 1), true);
 }
 
@@ -484,7 +484,7 @@ void DesignAllTiaoji(const TiaojiDesignInput& in) {
     for (INT_PTR j = 0; j < m->m_aLoad.GetSize(); ++j) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(j), 0);
       if (r == nullptr) continue;
-      const TiaojiLoad* load = TiaojiCaseLoad(TiaojiLoadsOf(*t), static_cast<int>(j));
+      const TiaojiLoad* load = TiaojiLoadsOf(*t).Case(static_cast<int>(j));
       const double n = load != nullptr ? load->n : 0.0, my = load != nullptr ? load->my : 0.0;
       CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r);
     }
