@@ -1,4 +1,5 @@
-// Centroid, balance and anti-floating tables of the design-result database, summed afresh from the model.
+// Centroid, balance and anti-floating tables of the design-result database, summed afresh from the model
+// (the caps' loads as the run kept them on the caps).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>

@@ -7,11 +7,14 @@
 //        the waterproof-slab model (its reactions and plates under the strips), the combination lists
 //        (seismic and civil-defence membership), the quasi-permanent combination, the geology (overburden
 //        over the base); the strip loads of TiaojiLoads.cpp.
-// Out    per strip the case and combination results CTiaojiResult (average, largest and smallest base
-//        pressure, moment, steel, shear ratio), the waterproof-slab results, the sections of CTiaojiSect
-//        (governing bending and shear entries, adopted steel), the net pressure p0 m_dP0.
+// Out    per strip its case and combination loads (m_pLoads, CalcuAllTiaojiLoads: once per run, read by
+//        the design, the book and the database), the case and combination results CTiaojiResult (average,
+//        largest and smallest base pressure, moment, steel, shear ratio), the waterproof-slab results, the
+//        sections of CTiaojiSect (governing bending and shear entries, adopted steel), the net pressure p0
+//        m_dP0.
 // Sets   nothing global; a strip narrower than one cell is named once on the command line and left out.
-// Steps  1. a one-metre piece of 100 × min(B / 10, 100) cells and the stiffness of its springs
+// Steps  0. the strips' loads kept on them
+//        1. a one-metre piece of 100 × min(B / 10, 100) cells and the stiffness of its springs
 //        2. pressures of every load case (self weight and cover in dead cases) and slab case on the piece
 //        3. per combination: its loads, the pressures, the steel at the wall faces (γRE 0.75 seismic, the
 //           dynamic steel factor under civil defence, γ0 on basic combinations under the Chinese codes;
