@@ -134,7 +134,7 @@ std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
     if (t == nullptr || !StripHasDef(*m, *t) || caseIndex >= t->m_aCaseResult.GetSize() ||
         t->m_aCaseResult[caseIndex] == nullptr)
       continue;
-    const TiaojiLoad* kept = TiaojiCaseLoad(TiaojiLoadsOf(*t), caseIndex);
+    const TiaojiLoad* kept = TiaojiLoadsOf(*t).Case(caseIndex);
     const double perMetre = kept != nullptr ? kept->n : 0.0;
     AddDifference(out, L"TJ", static_cast<int>(i), perMetre * t->GetAxisLength() * 0.001,
                   t->m_aCaseResult[caseIndex]->m_fPkAvg * t->CalcuBaseArea(*m) * 1e-6);
@@ -151,7 +151,7 @@ bool HasCase(const CBaseModel* m, int caseIndex) {
 // N of a cap's loads of the case as the run kept them: its columns, walls and loads inside the outline,
 // weight and soil, uplift.
 double CapCaseLoad(const CDais& cap, int caseIndex) {
-  const DaisLoad* v = DaisCaseLoad(DaisLoadsOf(cap), caseIndex);
+  const DaisLoad* v = DaisLoadsOf(cap).Case(caseIndex);
   return v != nullptr ? v->n : 0.0;
 }
 

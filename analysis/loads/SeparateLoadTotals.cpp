@@ -115,7 +115,7 @@ double SumSeparatePlateLoad(int caseIndex) {
     const CTiaoji* t = m->m_aTiaoji[i];
     if (t == nullptr || !StripHasDef(*m, *t)) continue;
     const int k = static_cast<int>(i);
-    const TiaojiLoad* kept = TiaojiCaseLoad(TiaojiLoadsOf(*t), caseIndex);
+    const TiaojiLoad* kept = TiaojiLoadsOf(*t).Case(caseIndex);
     const double all = kept != nullptr ? kept->n : 0.0;
     double upper = 0, extra = 0;
     GetTiaojiUpperLoad(*m, k, caseIndex, nullptr, &upper, nullptr);

@@ -1,4 +1,5 @@
-// Centroid, balance and anti-floating tables of the design-result database, summed afresh from the model.
+// Centroid, balance and anti-floating tables of the design-result database, summed afresh from the model
+// (the caps' loads as the run kept them on the caps).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -179,7 +180,7 @@ int JcSQLiteDB::SaveCenterCheckDais() {
     if (comb < 0) return;
     for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
       const CDais& d = *m.m_aDais[i];
-      const DaisLoad& kept = DaisCombLoad(DaisLoadsOf(d), comb);
+      const DaisLoad& kept = DaisLoadsOf(d).Comb(comb);
       const double n = kept.n, mx = kept.mx, my = kept.my;
       const double np = GetPileGroupReaction(run.model, run.fsb, d.m_aPile, comb);
       // Pile centroid: the mean of the pile positions; the load acts at My/N, -Mx/N from the reference point.

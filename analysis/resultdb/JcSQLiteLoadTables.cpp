@@ -92,7 +92,7 @@ void JcDujiCaseLoad(const CDuji& duji, int loadCase, double nmq[5]) {
 }
 
 void JcDaisCaseLoad(const CDais& dais, int loadCase, double nmq[5]) {
-  const DaisLoad* v = DaisCaseLoad(DaisLoadsOf(dais), loadCase);
+  const DaisLoad* v = DaisLoadsOf(dais).Case(loadCase);
   if (v == nullptr) return;
   nmq[0] = v->n;
   nmq[1] = v->mx;

@@ -6,7 +6,7 @@
 
 void JcTiaojiCaseLoad(const CTiaoji& strip, int loadCase, double nmq[5]) {
   for (int k = 0; k < 5; ++k) nmq[k] = 0.0;
-  const TiaojiLoad* v = TiaojiCaseLoad(TiaojiLoadsOf(strip), loadCase);
+  const TiaojiLoad* v = TiaojiLoadsOf(strip).Case(loadCase);
   if (v == nullptr) return;
   nmq[0] = v->n;
   nmq[2] = v->my;

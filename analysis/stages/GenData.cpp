@@ -23,6 +23,9 @@
 //           loads to regions; initial pile and soil stiffness, settlement coefficients; bearing capacity
 //        5. saving: the archives beside their files (while a fresh mesh's rows may still be stored),
 //           put in place after the mesh, then the last run's outputs deleted
+//        (LoadAnalysisResults) the saved model and its last results read back, then the separate
+//        members' case and combination loads kept on them once (KeepSeparateMemberLoads) for the books,
+//        drawings and database that read them
 #include "stages/GenData.h"
 
 #include <algorithm>

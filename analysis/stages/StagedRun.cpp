@@ -18,7 +18,8 @@
 //        3. integral foundations: tie-beam models; springs (the settlement model's stiffness when asked);
 //           the base model (classic: the inverted floor), the beam-element model, anti-floating and
 //           civil-defence models, the nonlinear iteration; the slab's loads and node values taken over
-//        4. separate foundations: isolated footings, pile caps, strip footings, beams out of plane
+//        4. separate foundations: isolated footings, pile caps, strip footings (each design keeps its
+//           members' loads once), beams out of plane; with the stage off the loads are kept all the same
 //        5. horizontal pile forces (when the model has piles)
 //        6. reinforcement: raft strips and plates, caps, foundation beams, tie beams, footings, strips
 //        7. settlement: net pressures, the settlement iteration (SettleIteration.cpp), each member's (the

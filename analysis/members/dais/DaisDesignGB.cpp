@@ -164,7 +164,7 @@ void CDais::CalcuCombPileReactions(const RunContext& run, int comb, std::span<Da
   const CLoadComb* lc = run.model.m_aLoadComb.GetAt(comb);
   if (lc == nullptr) AfxThrowInvalidArgException();
   if (IsFea(run.model) == 0) {
-    const DaisLoad& load = DaisCombLoad(DaisLoadsOf(*this), comb);
+    const DaisLoad& load = DaisLoadsOf(*this).Comb(comb);
     const double N = load.n, M1 = load.mx, M2 = load.my;
     double c = std::cos(m_dAng), s = std::sin(m_dAng);
     if (std::fabs(m_dAng) <= 1e-10) {
@@ -803,7 +803,7 @@ void DistributeCaseReactions(const RunContext& run, CDais& d, std::vector<DaisPi
   }
   const DaisLoads& loads = DaisLoadsOf(d);
   for (INT_PTR lc = 0; lc < run.model.m_aLoad.GetSize(); ++lc) {
-    const DaisLoad* v = DaisCaseLoad(loads, static_cast<int>(lc));
+    const DaisLoad* v = loads.Case(static_cast<int>(lc));
     if (v == nullptr) continue;
     const double N = v->n, Mx = v->mx, My = v->my;
     const double rhs[3] = {c * My - s * Mx, -(s * My + c * Mx), N};

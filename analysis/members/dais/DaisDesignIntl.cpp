@@ -256,7 +256,7 @@ double IntlDaisRatio(double R, double S) {
   return std::min(50.0, R / S);
 }
 double IntlDaisCombN(const RunContext&, const CDais& d, int comb) {
-  return DaisCombLoad(DaisLoadsOf(d), comb).n;
+  return DaisLoadsOf(d).Comb(comb).n;
 }
 // Largest pile reaction of the combination (kN): a tie of a three-pile strut-and-tie cap carries the thrust
 // of the pile at its end, R·(its distance from the column)/d, not the share of a concentric load.

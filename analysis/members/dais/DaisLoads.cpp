@@ -435,17 +435,6 @@ const DaisLoads& DaisLoadsOf(const CDais& d) {
   return *d.m_pLoads;
 }
 
-const DaisLoad* DaisCaseLoad(const DaisLoads& loads, int loadCase) {
-  if (loadCase < 0) AfxThrowInvalidArgException();
-  const size_t k = static_cast<size_t>(loadCase);
-  return k < loads.cases.size() && loads.caseHeld[k] != 0 ? &loads.cases[k] : nullptr;
-}
-
-const DaisLoad& DaisCombLoad(const DaisLoads& loads, int comb) {
-  if (comb < 0 || static_cast<size_t>(comb) >= loads.combs.size()) AfxThrowInvalidArgException();
-  return loads.combs[static_cast<size_t>(comb)];
-}
-
 int DaisCaseLoadSums() { return s_caseSums; }
 
 double GetDaisSoilWeight(const CBaseModel& model, int cap) {
@@ -472,7 +461,7 @@ void DistributeDaisPileLoads(CBaseModel& model) {
     }
     for (INT_PTR lc = 0; lc < m->m_aLoad.GetSize(); ++lc) {
       // The run's kept case load: its shears and torsion are those of every weight variant.
-      const DaisLoad* load = DaisCaseLoad(DaisLoadsOf(*d), static_cast<int>(lc));
+      const DaisLoad* load = DaisLoadsOf(*d).Case(static_cast<int>(lc));
       if (load == nullptr) continue;
       const double qx = load->qx, qy = load->qy, mz = load->mz;
       for (INT_PTR i = 0; i < n; ++i) {

@@ -3,7 +3,8 @@
 // plan axes), Mz (kN·m). A force N at plan offset (dx, dy) adds Mx = −N·dy, My = +N·dx.
 
 #include <memory>
-#include <vector>
+
+#include "model/KeptLoads.h"
 
 class CBaseModel;
 class CDais;
@@ -16,12 +17,9 @@ struct DaisLoad {
 };
 
 /// The loads of one cap in a run, worked out once by CalcuDaisLoads and read by the design, the book
-/// and the result database.
-struct DaisLoads {
-  std::vector<DaisLoad> cases;  ///< by case index, with self weight, cover and uplift
-  std::vector<char> caseHeld;   ///< 0 for an empty case slot (its load stays zero)
-  std::vector<DaisLoad> combs;  ///< by combination number, with uplift and the waterproof-slab reactions
-};
+/// and the result database: the cases as GetDaisCaseLoad with weight and water gives them, the
+/// combinations as GetDaisCombLoad with water.
+struct DaisLoads : KeptLoads<DaisLoad> {};
 
 /// While one lives, GetDaisCaseLoad of the model's caps keeps each cap's load per case (by the weight and
 /// water flags) for the next asks, as the combinations of a design pass ask for the same cases again:
@@ -65,11 +63,6 @@ void CalcuDaisLoads(const CBaseModel& model, const CFsbModel* fsb, int cap);
 void CalcuAllDaisLoads(CBaseModel& model, const CFsbModel* fsb);
 /// The loads kept on the cap; invalid-argument exception when none are kept.
 const DaisLoads& DaisLoadsOf(const CDais& d);
-/// A case's load of the kept loads, as GetDaisCaseLoad with weight and water: null for a case past the
-/// list or an empty slot; invalid-argument exception for a negative case.
-const DaisLoad* DaisCaseLoad(const DaisLoads& loads, int loadCase);
-/// A combination's load of the kept loads; invalid-argument exception outside.
-const DaisLoad& DaisCombLoad(const DaisLoads& loads, int comb);
 /// How many times a cap's case load has been summed (its upper-structure, extra, weight, uplift,
 /// tie-beam and wall parts) in this process.
 int DaisCaseLoadSums();

@@ -394,10 +394,10 @@ int CDais::CalcuPileCenter(const CBaseModel& model, gePoint2d& point) const {
 int CDais::CalcuLoadCenter(const CBaseModel& model, const CFsbModel* fsb, int index, int kind, gePoint2d& point) const {
   double n = 0, mx = 0, my = 0;
   if (kind == 1) {
-    const DaisLoad& v = DaisCombLoad(DaisLoadsOf(*this), index);
+    const DaisLoad& v = DaisLoadsOf(*this).Comb(index);
     n = v.n, mx = v.mx, my = v.my;
   } else if (kind == 0) {
-    if (const DaisLoad* v = DaisCaseLoad(DaisLoadsOf(*this), index)) n = v->n, mx = v->mx, my = v->my;
+    if (const DaisLoad* v = DaisLoadsOf(*this).Case(index)) n = v->n, mx = v->mx, my = v->my;
   } else {
     return 0;
   }

@@ -3,6 +3,8 @@
 // Mx, My (kN·m, plan axes). A force N at plan offset (dx, dy) adds Mx = −N·dy, My = +N·dx.
 #include <vector>
 
+#include "model/KeptLoads.h"
+
 class CBaseModel;
 class CDuji;
 class CFsbModel;
@@ -13,12 +15,9 @@ struct DujiLoad {
 };
 
 /// The loads of one footing in a run, worked out once by CalcuDujiLoads and read by the design, the book,
-/// the pressure log and the result database.
-struct DujiLoads {
+/// the pressure log and the result database; the combinations (combs) with uplift, and without it.
+struct DujiLoads : KeptLoads<DujiLoad> {
   static constexpr int kFsbCases = 5;
-  std::vector<DujiLoad> cases;   ///< by case index, with self weight, cover and uplift
-  std::vector<char> caseHeld;    ///< 0 for an empty case slot (its load stays zero)
-  std::vector<DujiLoad> combs;   ///< by combination number, with uplift
   std::vector<DujiLoad> combsNoUplift;
   double fsb[kFsbCases] = {};    ///< waterproof-slab case reactions (GetDujiFsbCaseReaction)
   int fsbHeld[kFsbCases] = {};

@@ -7,11 +7,14 @@
 //        the waterproof-slab model (its reactions and plates under the strips), the combination lists
 //        (seismic and civil-defence membership), the quasi-permanent combination, the geology (overburden
 //        over the base); the strip loads of TiaojiLoads.cpp.
-// Out    per strip the case and combination results CTiaojiResult (average, largest and smallest base
-//        pressure, moment, steel, shear ratio), the waterproof-slab results, the sections of CTiaojiSect
-//        (governing bending and shear entries, adopted steel), the net pressure p0 m_dP0.
+// Out    per strip its case and combination loads (m_pLoads, CalcuAllTiaojiLoads: once per run, read by
+//        the design, the book and the database), the case and combination results CTiaojiResult (average,
+//        largest and smallest base pressure, moment, steel, shear ratio), the waterproof-slab results, the
+//        sections of CTiaojiSect (governing bending and shear entries, adopted steel), the net pressure p0
+//        m_dP0.
 // Sets   nothing global; a strip narrower than one cell is named once on the command line and left out.
-// Steps  1. a one-metre piece of 100 × min(B / 10, 100) cells and the stiffness of its springs
+// Steps  0. the strips' loads kept on them
+//        1. a one-metre piece of 100 × min(B / 10, 100) cells and the stiffness of its springs
 //        2. pressures of every load case (self weight and cover in dead cases) and slab case on the piece
 //        3. per combination: its loads, the pressures, the steel at the wall faces (γRE 0.75 seismic, the
 //           dynamic steel factor under civil defence, γ0 on basic combinations under the Chinese codes;
@@ -325,7 +328,7 @@ int CTiaoji::MakeShearSections(const CBaseModel& model, TiaojiSection* secs) con
 }
 
 bool CTiaoji::CalcuCombPressure(const TiaojiCombPass& pass, const double* matrix) {
-  const TiaojiLoad& load = TiaojiCombLoad(TiaojiLoadsOf(*this), pass.comb);
+  const TiaojiLoad& load = TiaojiLoadsOf(*this).Comb(pass.comb);
   return CalcuTiaojiPressure(pass.cells, pass.count, matrix, load.n, load.my, GetResult(pass.comb, 1), true);
 }
 
@@ -482,7 +485,7 @@ void DesignAllTiaoji(const RunContext& run) {
     for (INT_PTR j = 0; j < run.model.m_aLoad.GetSize(); ++j) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(j), 0);
       if (r == nullptr) continue;
-      const TiaojiLoad* load = TiaojiCaseLoad(TiaojiLoadsOf(*t), static_cast<int>(j));
+      const TiaojiLoad* load = TiaojiLoadsOf(*t).Case(static_cast<int>(j));
       const double n = load != nullptr ? load->n : 0.0, my = load != nullptr ? load->my : 0.0;
       CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r);
     }

@@ -411,17 +411,6 @@ const TiaojiLoads& TiaojiLoadsOf(const CTiaoji& t) {
   return *t.m_pLoads;
 }
 
-const TiaojiLoad* TiaojiCaseLoad(const TiaojiLoads& loads, int caseIndex) {
-  if (caseIndex < 0) AfxThrowInvalidArgException();
-  const size_t k = static_cast<size_t>(caseIndex);
-  return k < loads.cases.size() && loads.caseHeld[k] != 0 ? &loads.cases[k] : nullptr;
-}
-
-const TiaojiLoad& TiaojiCombLoad(const TiaojiLoads& loads, int comb) {
-  if (comb < 0 || static_cast<size_t>(comb) >= loads.combs.size()) AfxThrowInvalidArgException();
-  return loads.combs[static_cast<size_t>(comb)];
-}
-
 int TiaojiCaseLoadSums() { return s_caseSums; }
 
 void SetStripEndCarried(StripEndCarriedFn fn) { g_stripEndCarried = fn; }

@@ -4,7 +4,7 @@
 // takes the model and the footing's index in it; an index outside the list or a negative case raises the
 // invalid-argument exception. The waterproof-slab parts read the slab model given (none when null).
 
-#include <vector>
+#include "model/KeptLoads.h"
 
 class CBaseModel;
 class CFsbModel;
@@ -16,12 +16,9 @@ struct TiaojiLoad {
 };
 
 /// The loads of one strip footing in a run, worked out once by CalcuTiaojiLoads and read by the design,
-/// the book and the result database.
-struct TiaojiLoads {
-  std::vector<TiaojiLoad> cases;  ///< by case index, with self weight, cover and uplift
-  std::vector<char> caseHeld;     ///< 0 for an empty case slot (its load stays zero)
-  std::vector<TiaojiLoad> combs;  ///< by combination number, with the waterproof slab's share
-};
+/// the book and the result database: the cases as GetTiaojiCaseLoad with soilFlag gives them, the
+/// combinations as GetTiaojiCombLoad.
+struct TiaojiLoads : KeptLoads<TiaojiLoad> {};
 
 /// Loads of a load case: end-node column loads (with "nColumnLoad"), the grid-line load, extra line
 /// loads inside a double-wall outline; with soilFlag the self weight and cover under dead cases; the
@@ -42,11 +39,6 @@ void CalcuTiaojiLoads(const CBaseModel& m, const CFsbModel* fsb, int strip);
 void CalcuAllTiaojiLoads(CBaseModel& model, const CFsbModel* fsb);
 /// The loads kept on the strip; invalid-argument exception when none are kept.
 const TiaojiLoads& TiaojiLoadsOf(const CTiaoji& t);
-/// A case's load of the kept loads, as GetTiaojiCaseLoad with soilFlag: null for a case past the list
-/// or an empty slot; invalid-argument exception for a negative case.
-const TiaojiLoad* TiaojiCaseLoad(const TiaojiLoads& loads, int caseIndex);
-/// A combination's load of the kept loads; invalid-argument exception outside.
-const TiaojiLoad& TiaojiCombLoad(const TiaojiLoads& loads, int comb);
 /// How many times a strip's case load has been summed (its upper-structure and extra parts, weight and
 /// uplift) in this process.
 int TiaojiCaseLoadSums();

@@ -70,7 +70,7 @@ std::vector<DaisLoadRow> DaisLoadRows(const RunContext& run, const CDais& cap) {
   for (int k = 0; k < 14; ++k) {
     CReportProgress::Step();
     double qx = 0, qy = 0, n = 0, mx = 0, my = 0;
-    if (const DaisLoad* v = DaisCaseLoad(DaisLoadsOf(cap), k)) qx = v->qx, qy = v->qy, n = v->n, mx = v->mx, my = v->my;
+    if (const DaisLoad* v = DaisLoadsOf(cap).Case(k)) qx = v->qx, qy = v->qy, n = v->n, mx = v->mx, my = v->my;
     DaisLoadRow r;
     if (m.m_aLoad[k] != nullptr) {
       CStringA label;
@@ -462,7 +462,7 @@ bool DaisCenterRows(const RunContext& run, std::vector<DaisCenterRow>& rows) {
     r.hasPiles = piles && cap->CalcuPileCenter(run.model, pc) != 0;
     r.pileX = pc.x, r.pileY = pc.y;
     r.reaction = piles ? GetPileGroupReaction(run.model, run.fsb, cap->m_aPile, q) : 0.0;
-    r.load = DaisCombLoad(DaisLoadsOf(*cap), q).n;
+    r.load = DaisLoadsOf(*cap).Comb(q).n;
     r.hasLoad = cap->CalcuLoadCenter(run.model, run.fsb, q, 1, lc) != 0;
     r.loadX = lc.x, r.loadY = lc.y;
     r.ec = std::hypot(pc.x - lc.x, pc.y - lc.y);

@@ -123,7 +123,7 @@ void LoadTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
     else
       lc->GetLabelA(label);
     double qx = 0, n = 0, my = 0;
-    if (const TiaojiLoad* v = TiaojiCaseLoad(TiaojiLoadsOf(t), i)) qx = v->qx, n = v->n, my = v->my;
+    if (const TiaojiLoad* v = TiaojiLoadsOf(t).Case(i)) qx = v->qx, n = v->n, my = v->my;
     ReportPrintf(f, "  %-30s%10s%10s%10s\n", label.GetString(), ReportFormat("%.1f", n).c_str(),
                  ReportFormat("%.1f", my).c_str(), ReportFormat("%.1f", qx).c_str());
   }

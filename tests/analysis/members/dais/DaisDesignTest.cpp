@@ -209,12 +209,12 @@ TEST(DaisLoads, SummedOncePerCapAndCaseInARun) {
   EXPECT_NEAR(rows[0].My, 500, 1e-9);
   EXPECT_NEAR(nmq[1][0], 400, 1e-9);
   const DaisLoads& kept = DaisLoadsOf(*t.cap);
-  EXPECT_NEAR(DaisCombLoad(kept, 0).n, 1900, 1e-9);
-  EXPECT_NEAR(DaisCombLoad(kept, 1).n, 1625, 1e-9);
+  EXPECT_NEAR(kept.Comb(0).n, 1900, 1e-9);
+  EXPECT_NEAR(kept.Comb(1).n, 1625, 1e-9);
   for (int c = 0; c < 2; ++c) {
     double v[6] = {};
     GetDaisCombLoad(m, g_pFsbModel, 0, c, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], 1);
-    const DaisLoad& k = DaisCombLoad(kept, c);
+    const DaisLoad& k = kept.Comb(c);
     const double w[6] = {k.qx, k.qy, k.n, k.mx, k.my, k.mz};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w[i], v[i]) << c << " " << i;
   }

@@ -514,7 +514,7 @@ TEST_F(StripTest, LoadsSummedOncePerStripAndCaseInARun) {
   EXPECT_NE(book.find("150.0"), std::string::npos) << book;
   EXPECT_NEAR(nmq[0][0], 150.0, 1e-9);
   EXPECT_NEAR(nmq[1][0], 30.0, 1e-9);
-  const TiaojiLoad& kept = TiaojiCombLoad(TiaojiLoadsOf(t), 0);
+  const TiaojiLoad& kept = TiaojiLoadsOf(t).Comb(0);
   EXPECT_NEAR(kept.n, 240.0, 1e-9);
   double qx = 0, n = 0, my = 0;
   GetTiaojiCombLoad(m, nullptr, 0, 0, &qx, &n, &my);
