@@ -19,6 +19,7 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "winapi/Threads.h"
@@ -263,7 +264,8 @@ void CalcuAllSettlement() {
   const CCalPara& para = *m.m_pCalPara;
   BuildPileSoilCache();
   {
-    CjRunScope run(BuildCjModel, true);
+    const RunContext context = CurrentRunContext();
+    CjRunScope run(BuildCjModel, &context, true);
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileInRun(*p, para.nDaisMode)) continue;
       QProcessUI_StepIt();

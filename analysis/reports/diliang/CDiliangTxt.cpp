@@ -29,6 +29,7 @@
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
 #include "stages/CurPunchInput.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -781,7 +782,9 @@ void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle(*g_pCurModel, g_pSoilModel, rec, nullptr);
+  // The beam's settlement reads no slab model.
+  beam.CalcuSettle(RunContextOf(*g_pCurModel, nullptr, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}),
+                   rec, nullptr);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;
@@ -1159,7 +1162,8 @@ void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle_US(*g_pCurModel, g_pSoilModel, rec);
+  beam.CalcuSettle_US(
+      RunContextOf(*g_pCurModel, nullptr, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}), rec);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;

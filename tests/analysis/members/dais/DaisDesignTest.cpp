@@ -109,6 +109,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -1021,14 +1022,14 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
   EXPECT_DOUBLE_EQ(t.cap->GetLayerThick(CurCalPara()), 0.6);
   {
     CjScope run;
-    AddCjLoadOfDais(*run.Model(), t.cap);
+    AddCjLoadOfDais(*run.Model(), CurrentRunContext(), t.cap);
     EXPECT_NEAR(t.cap->CalcuCapSettle(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()), s, 0.01 * s);
     EXPECT_EQ(t.cap->m_dSettle, t.cap->CalcuCapSettle(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()));
     EXPECT_NEAR(run.Model()->m_aLoad[0]->m_pos.z, -2.0, 1e-12);  // the load returns to the cap base
     // The record with the model that exists; dSettle stays.
     t.cap->m_dSettle = -1;
     auto rec = std::make_unique<DaisSettleRec>();
-    t.cap->CalcuSettle(*g_pMainModel, g_pSoilModel, CurCalPara(), *rec, run.Model());
+    t.cap->CalcuSettle(CurrentRunContext(), *rec, run.Model());
     EXPECT_EQ(t.cap->m_dSettle, -1);
     EXPECT_EQ(rec->nLayer, 4);
     EXPECT_NEAR(rec->zn, 2.4, 1e-9);
@@ -1045,10 +1046,10 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
     t.s.M().m_pCalPara->fCJXS = entered;
     const double psi = entered == 1.0 ? 1.2 : entered;
     CjScope run;
-    AddCjLoadOfDais(*run.Model(), t.cap);
+    AddCjLoadOfDais(*run.Model(), CurrentRunContext(), t.cap);
     EXPECT_NEAR(t.cap->CalcuCapSettle(t.s.M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()), psi * psiE * sPrime, 0.01 * psi * psiE * sPrime) << entered;
     auto rec = std::make_unique<DaisSettleRec>();  // the record of the reports and the database
-    t.cap->CalcuSettle(t.s.M(), g_pSoilModel, CurCalPara(), *rec, run.Model());
+    t.cap->CalcuSettle(CurrentRunContext(), *rec, run.Model());
     EXPECT_NEAR(rec->psiE, psiE, 1e-9);
     EXPECT_NEAR(rec->s, t.cap->m_dSettle, 1e-9 * t.cap->m_dSettle) << entered;
   }
@@ -1063,7 +1064,7 @@ TEST(DaisSettle, PileGroupTableIsReadWhenNoneIsInstalled) {
   EXPECT_NEAR(t.cap->GetPsiE(*g_pMainModel, Code559Use().Table()), 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
   auto rec = std::make_unique<DaisSettleRec>();
-  t.cap->CalcuSettle(*g_pMainModel, g_pSoilModel, CurCalPara(), *rec, nullptr);
+  t.cap->CalcuSettle(CurrentRunContext(), *rec, nullptr);
   EXPECT_NEAR(rec->psiE, 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
 }
@@ -1230,7 +1231,7 @@ TEST(DaisQueries, OffsetDistanceAndBasePressure) {
   {
     g_nQuasiComb = 0;
     CjScope run;
-    AddCjLoadOfDais(*run.Model(), t.cap);
+    AddCjLoadOfDais(*run.Model(), CurrentRunContext(), t.cap);
     EXPECT_NEAR(run.Model()->m_aLoad[0]->m_dLength, std::sqrt(a) * 1e-3, 1e-9);
     EXPECT_NEAR(run.Model()->m_aLoad[0]->m_dP, 2000 / (a * 1e-6), 1e-6);
     g_nQuasiComb = -1;
