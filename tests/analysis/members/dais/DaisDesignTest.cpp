@@ -72,6 +72,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "analysis/model/ModelFixture.h"
+#include "tests/analysis/reports/NoCurrentRun.h"
 #include "codes/AlgCode_5_5_9.h"
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
@@ -1067,6 +1068,33 @@ TEST(DaisSettle, PileGroupTableIsReadWhenNoneIsInstalled) {
   t.cap->CalcuSettle(CurrentRunContext(), *rec, nullptr);
   EXPECT_NEAR(rec->psiE, 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
+}
+
+// The cap's record builds its settlement model from the run it is handed: with the current model,
+// quasi-permanent combination and geology cleared it has the stresses it has with them in place. Under
+// the corner of each 1.2 × 1.2 quarter of the pier at z = 0.3 m (m = l/b = 1, n = z/b = 0.25) GB 50007
+// Appendix K gives αc = [mn(1 + m² + 2n²) / ((m² + n²)(1 + n²)√(1 + m² + n²)) + atan(m / (n√(1 + m² + n²)))]
+// / 2π = (0.32767 + 1.22609) / 2π = 0.24729 (Table K.0.1-1: 0.2486 at n 0.2, 0.2401 at 0.4), so
+// σz = 4 αc p0 = 4 × 0.24729 × 100 = 98.92 kPa.
+TEST(DaisSettle, RecordIsBuiltFromTheRunItIsHanded) {
+  SettledCap t;
+  const int saved = g_nQuasiComb;
+  g_nQuasiComb = 0;  // a settlement model is built only with a quasi-permanent combination
+  auto inPlace = std::make_unique<DaisSettleRec>();
+  t.cap->CalcuSettle(CurrentRunContext(), *inPlace, nullptr);
+  const CCombKindLists lists = g_CombKindLists;
+  const RunContext run = RunContextOf(*g_pMainModel, nullptr, lists, g_nQuasiComb, SoilOfRun());
+  auto own = std::make_unique<DaisSettleRec>();
+  {
+    const NoCurrentRun cleared;
+    t.cap->CalcuSettle(run, *own, nullptr);
+  }
+  ASSERT_EQ(inPlace->nLayer, 4);
+  ASSERT_EQ(own->nLayer, inPlace->nLayer);
+  for (int i = 0; i < own->nLayer; ++i) EXPECT_DOUBLE_EQ(own->sigmaZ[i], inPlace->sigmaZ[i]) << i;
+  EXPECT_NEAR(own->sigmaZ[0], 4 * 0.24729 * 100, 0.01);
+  EXPECT_DOUBLE_EQ(own->s, inPlace->s);
+  g_nQuasiComb = saved;
 }
 
 // sa/d of JGJ 94-2008 5.5.9 by the layout, 2400 × 2400 cap, round 400 piles, l/d 25, Lc/Bc 1, nb 2:
