@@ -1,5 +1,5 @@
 // Settlement-model loads of the foundation beams, caps, isolated and strip footings, and the settlement
-// model of all members.
+// model of all members of a run, read from the run handed in.
 #include <algorithm>
 #include <cmath>
 #include <vector>
