@@ -32,6 +32,7 @@ class CDuji;
 class CSlabSect;
 class CLoadComb;
 class CBaseModel;
+struct RunContext;
 struct CCombKindLists;
 using CNodeKiArray = COwnArray<CNodeKi>;
 
@@ -165,9 +166,9 @@ class CFeaPlate : public meshpool::Pooled {
   /// Settlement into m_dSettle[0] (and [1] with withSecond), mm.
   void CalcuSettle(bool withSecond, bool layered);
   void CalcuLayerSettle(bool withSecond);
-  /// Layer-wise settlement at the centre over a settlement model of the whole foundation, built and
-  /// freed here.
-  void GetSettleDetail(CSettleDetail& detail);
+  /// Layer-wise settlement at the centre over a settlement model of the whole foundation of the run,
+  /// built and freed here.
+  void GetSettleDetail(const RunContext& run, CSettleDetail& detail);
   /// Rebound s_c, mm.
   double CalcuRebound();
   /// Rebound-recompression (GB 50007-2011 5.3.11), mm.

@@ -100,7 +100,7 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(const RunContext& run, cjModel* cj, cjDisp
     // The cap's own record, as its report prints it; the pile-group table belongs to this cap only.
     const Code559Use table;
     auto rec = std::make_unique<DaisSettleRec>();
-    d.CalcuSettle(run.model, run.soil.model, run.para, *rec, cj);
+    d.CalcuSettle(run, *rec, cj);
     v.psi = rec->psi;
     v.psiE = rec->psiE;
     v.es = rec->esEq;
@@ -120,7 +120,7 @@ jcdb::SettleRow jcdb::DaisSettleRowOf(const RunContext& run, cjModel* cj, cjDisp
 jcdb::SettleRow jcdb::TiaojiSettleRowOf(const RunContext& run, cjModel* cj, cjDispPoint*, CTiaoji& t, int quasi) {
   SettleRow v;
   auto detail = std::make_unique<CSettleDetail>();
-  v.s = t.CalcuSettle(run.model, run.soil.model, *detail, cj);
+  v.s = t.CalcuSettle(run, *detail, cj);
   v.psi = detail->dCoef;
   v.es = detail->dEsEq;
   v.zn = detail->dDepth;
@@ -152,7 +152,7 @@ jcdb::SettleRow jcdb::DiliangSettleRowOf(const RunContext& run, cjModel* cj, cjD
   }
   b.DeleteCombResult(quasi);
   DiliangSettleRecord rec;
-  b.CalcuSettle(m, run.soil.model, rec, cj);
+  b.CalcuSettle(run, rec, cj);
   v.pc = SettleOverburdenAt(run, b.m_dBotElevat, b.m_pt);
   v.p0 = b.GetMaxFeaBeamPara(m);
   v.psi = rec.psi;
@@ -177,7 +177,7 @@ jcdb::PileSettleRow jcdb::PileSettleRowOf(const RunContext& run, CPile& p, bool 
   v.se = v.dgj ? 0.0 : info.se;
   if (!soil) return v;
   auto detail = std::make_unique<PileSettleDetail>();
-  p.CalcuSettle(*detail, 0);
+  p.CalcuSettle(run, *detail, 0);
   v.psi = detail->psi;
   v.alpha = para.JS_ALF != 0 ? p.m_dALFQ : para.S_ALF;
   v.es = detail->EsBar, v.zn = detail->Zn, v.sumS = detail->sumS;
@@ -206,7 +206,7 @@ int JcSQLiteDB::SaveDujiSettle() {
     const CDujiArray& footings = run.model.m_aDuji;
     const bool soil = SettleTablesHaveBoreholes(run);
     const int quasi = run.quasiComb;
-    CjRunScope scope(soil && footings.GetSize() > 0 ? BuildCjModel : nullptr);
+    CjRunScope scope(soil && footings.GetSize() > 0 ? BuildCjModel : nullptr, &run);
     for (INT_PTR i = 0; i < footings.GetSize(); ++i) {
       CDuji& d = *footings[i];
       jcdb::SettleRow v;
@@ -228,7 +228,7 @@ int JcSQLiteDB::SaveDaisSettle() {
         const CDaisArray& caps = run.model.m_aDais;
         const bool soil = SettleTablesHaveBoreholes(run);
         const int quasi = run.quasiComb;
-        CjRunScope scope(soil && caps.GetSize() > 0 ? BuildCjModel : nullptr);
+        CjRunScope scope(soil && caps.GetSize() > 0 ? BuildCjModel : nullptr, &run);
         for (INT_PTR i = 0; i < caps.GetSize(); ++i) {
           CDais& d = *caps[i];
           jcdb::SettleRow v;
@@ -249,7 +249,7 @@ int JcSQLiteDB::SaveTiaojiSettle() {
     const CTiaojiArray& strips = run.model.m_aTiaoji;
     const bool soil = SettleTablesHaveBoreholes(run);
     const int quasi = run.quasiComb;
-    CjRunScope scope(soil && strips.GetSize() > 0 ? BuildCjModel : nullptr);
+    CjRunScope scope(soil && strips.GetSize() > 0 ? BuildCjModel : nullptr, &run);
     for (INT_PTR i = 0; i < strips.GetSize(); ++i) {
       CTiaoji& t = *strips[i];
       jcdb::SettleRow v;
@@ -269,7 +269,7 @@ int JcSQLiteDB::SaveDiliangSettle() {
     CBaseModel& m = run.model;
     const bool soil = SettleTablesHaveBoreholes(run);
     const int quasi = run.quasiComb;
-    CjRunScope scope(soil && m.m_aDiliang.GetSize() > 0 ? BuildCjModel : nullptr);
+    CjRunScope scope(soil && m.m_aDiliang.GetSize() > 0 ? BuildCjModel : nullptr, &run);
     for (INT_PTR i = 0; i < m.m_aDiliang.GetSize(); ++i) {
       CDiliang& b = *m.m_aDiliang[i];
       const int group = b.m_nGroup < 0 ? ~b.m_nGroup : -1;
@@ -293,7 +293,7 @@ int JcSQLiteDB::SavePileSettle() {
   return jcdb::WriteTable(*this, kTblPileSettle, [&](jcdb::RowWriter& w) {
     const CBaseModel& m = run.model;
     const bool soil = SettleTablesHaveBoreholes(run);
-    CjRunScope scope(soil && m.m_aPile.GetSize() > 0 ? BuildCjModel : nullptr);
+    CjRunScope scope(soil && m.m_aPile.GetSize() > 0 ? BuildCjModel : nullptr, &run);
     for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i) {
       const jcdb::PileSettleRow v = jcdb::PileSettleRowOf(run, *m.m_aPile[i], soil);
       w.Int(static_cast<int>(i)).Real(v.xiE).Real(v.r).Real(v.qj).Real(v.lj).Real(v.ec).Real(v.aps).Real(v.se);

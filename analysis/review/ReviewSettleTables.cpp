@@ -76,7 +76,8 @@ void MemberSettleTable(CalcBookXml& book, const Array& members, const wchar_t* e
                    headings);
   const bool quasi = HasQuasiComb();
   {
-    CjRunScope scope(quasi ? BuildCjModel : nullptr);
+    const RunContext run = CurrentRunContext();
+    CjRunScope scope(quasi ? BuildCjModel : nullptr, &run);
     for (INT_PTR i = 0; i < members.GetSize(); ++i) {
       auto* member = members[i];
       if (member == nullptr) continue;
@@ -261,7 +262,8 @@ void WriteReviewPileSettleTable(CalcBookXml& book) {
                     L"E'\n(Mpa)", L"Zn\n(m)", L"∑s\n(mm)", L"s\n(mm)"});
   const CCalPara& para = *m.m_pCalPara;
   {
-    CjRunScope scope(HasQuasiComb() ? BuildCjModel : nullptr);
+    const RunContext run = CurrentRunContext();
+    CjRunScope scope(HasQuasiComb() ? BuildCjModel : nullptr, &run);
     for (INT_PTR i = 0; i < m.m_aPile.GetSize(); ++i) {
       CPile* p = m.m_aPile[i];
       if (p == nullptr) continue;

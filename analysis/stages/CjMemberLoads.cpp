@@ -1,5 +1,5 @@
 // Settlement-model loads of the foundation beams, caps, isolated and strip footings, and the settlement
-// model of all members.
+// model of all members of a run, read from the run handed in.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -14,9 +14,8 @@
 #include "members/pile/CjModel.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
-#include "stages/SoilOfRun.h"
 #include "model/CLoadComb.h"
-#include "model/CurCalPara.h"
+#include "model/RunContext.h"
 
 void AddCjLoadsOfBeamGroup(cjModel& cj, const CBaseModel& m, const CDiliangGroup* group, double p0, double p,
                            double depth) {
@@ -64,22 +63,22 @@ void SetRectangle(cjLoad& l, double along, double across, double areaMm2) {
 }
 }  // namespace
 
-void AddCjLoadOfDais(cjModel& cj, const CDais* cap) {
-  const int q = g_nQuasiComb;
-  const double p = q >= 0 ? cap->GetBasePressure(*g_pCurModel, q, SoilOfRun()) : 0.0;
-  const double area = cap->GetOffsetArea(*g_pCurModel, SoilOfRun());
+void AddCjLoadOfDais(cjModel& cj, const RunContext& run, const CDais* cap) {
+  const int q = run.quasiComb;
+  const double p = q >= 0 ? cap->GetBasePressure(run.model, q, run.soil) : 0.0;
+  const double area = cap->GetOffsetArea(run.model, run.soil);
   cjLoad& l = AddAreaLoad(cj, *cap, cap->m_dBotElevat, cap->m_dNetPress, p, area, cap->m_dAng);
   // A rectangular cap keeps its sides, each grown by the offset on both ends.
   double along = 0.0, across = 0.0;
   SidesAlong(cap->m_poly, cap->m_dAng, along, across);
   if (cap->m_poly.NumVerts() >= 4 && along * across > 0.0 && cap->m_poly.Area() >= (1.0 - 1e-6) * along * across) {
-    const double d = cap->GetOffsetDist(*g_pCurModel, SoilOfRun());
+    const double d = cap->GetOffsetDist(run.model, run.soil);
     SetRectangle(l, along + 2.0 * d, across + 2.0 * d, area);
   }
 }
 
-void AddCjLoadOfDuji(cjModel& cj, const CDuji* footing) {
-  const int q = g_nQuasiComb;
+void AddCjLoadOfDuji(cjModel& cj, int quasiComb, const CDuji* footing) {
+  const int q = quasiComb;
   double p = 0.0;
   if (q >= 0 && q < footing->m_aCombResult.GetSize() && footing->m_aCombResult[q] != nullptr)
     p = footing->m_aCombResult[q]->m_fPavg;
@@ -90,11 +89,11 @@ void AddCjLoadOfDuji(cjModel& cj, const CDuji* footing) {
   SetRectangle(l, along, across, area);
 }
 
-void AddCjLoadOfTiaoji(cjModel& cj, const CTiaoji* strip) {
+void AddCjLoadOfTiaoji(cjModel& cj, const CBaseModel& model, int quasiComb, const CTiaoji* strip) {
   cjLoad* l = cj.NewLoad();
   l->m_pos = gePoint3d(strip->m_pt.x * 0.001, strip->m_pt.y * 0.001, strip->m_dBotElevat);
   l->m_dP0 = strip->m_dP0;
-  const int q = g_nQuasiComb;
+  const int q = quasiComb;
   if (q >= 0 && q < strip->m_aCombResult.GetSize() && strip->m_aCombResult[q] != nullptr)
     l->m_dP = strip->m_aCombResult[q]->m_fPkAvg;
   double length = 0.0;
@@ -106,7 +105,7 @@ void AddCjLoadOfTiaoji(cjModel& cj, const CTiaoji* strip) {
   }
   l->m_dLength = length * 0.001;
   const CTiaojiDef* def =
-      strip->m_nDef >= 0 && strip->m_nDef < g_pCurModel->m_aTiaojiDef.GetSize() ? g_pCurModel->m_aTiaojiDef[strip->m_nDef] : nullptr;
+      strip->m_nDef >= 0 && strip->m_nDef < model.m_aTiaojiDef.GetSize() ? model.m_aTiaojiDef[strip->m_nDef] : nullptr;
   l->m_dWidth = def != nullptr ? def->b * 0.001 : 0.0;
   // Its length along the axis × its width, with its own l/b (GB 50007-2011 5.3.5, Appendix K).
   l->m_bOwnShape = l->m_dLength > 0.0 && l->m_dWidth > 0.0;
@@ -120,10 +119,11 @@ void SetBeamGroupNetPressure(const CBaseModel& m, const CDiliangGroup* group, do
 }
 
 namespace {
-void BuildModel(cjModel& cj, bool iteration) {
-  if (g_nQuasiComb == -1) return;
-  CBaseModel& m = *g_pCurModel;
-  const int daisMode = CurCalPara().nDaisMode;
+void BuildModel(cjModel& cj, const RunContext& run, bool iteration) {
+  const int q = run.quasiComb;
+  if (q == -1) return;
+  const CBaseModel& m = run.model;
+  const int daisMode = run.para.nDaisMode;
   for (const CPile* p : m.m_aPile) {
     if (p == nullptr || p->m_dSettleLoad < 0.001) continue;
     bool take = daisMode != 0;
@@ -131,26 +131,26 @@ void BuildModel(cjModel& cj, bool iteration) {
       const CDais* cap = p->GetDaisPtr(m);
       take = iteration || cap == nullptr || cap->m_nZivPoly == -1;
     }
-    if (take) AddCjPileOfPile(cj, *g_pCurModel, p);
+    if (take) AddCjPileOfPile(cj, m, p);
   }
   if (daisMode == 0)
     for (const CDais* d : m.m_aDais)
-      if (d != nullptr && !(d->IsFea(m) != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(cj, d);
+      if (d != nullptr && !(d->IsFea(m) != 0 && (iteration || d->m_nZivPoly == -1))) AddCjLoadOfDais(cj, run, d);
   for (CFeaBeam* b : m.m_aFeaBeam)
-    if (b != nullptr) AddCjLoadOfFeaBeam(cj, g_nQuasiComb, b);
+    if (b != nullptr) AddCjLoadOfFeaBeam(cj, q, b);
   // The plates' loads side by side (each works on its own plate), in the plates' order.
   std::vector<CFeaPlate*> plates;
   plates.reserve(static_cast<std::size_t>(m.m_aFeaPlate.GetSize()));
   for (CFeaPlate* p : m.m_aFeaPlate)
     if (p != nullptr) plates.push_back(p);
-  AddCjLoadsOfFeaPlates(cj, g_nQuasiComb, plates);
+  AddCjLoadsOfFeaPlates(cj, q, plates);
   for (const CDuji* d : m.m_aDuji)
-    if (d != nullptr && d->IsFea(m) == 0) AddCjLoadOfDuji(cj, d);
+    if (d != nullptr && d->IsFea(m) == 0) AddCjLoadOfDuji(cj, q, d);
   for (const CTiaoji* t : m.m_aTiaoji)
-    if (t != nullptr) AddCjLoadOfTiaoji(cj, t);
+    if (t != nullptr) AddCjLoadOfTiaoji(cj, m, q, t);
 }
 }  // namespace
 
-void BuildCjModel(cjModel& cj) { BuildModel(cj, false); }
+void BuildCjModel(cjModel& cj, const RunContext& run) { BuildModel(cj, run, false); }
 
-void BuildCjModelForIteration(cjModel& cj) { BuildModel(cj, true); }
+void BuildCjModelForIteration(cjModel& cj, const RunContext& run) { BuildModel(cj, run, true); }

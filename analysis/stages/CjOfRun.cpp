@@ -20,10 +20,10 @@ void FreeCjModel() {
   g_pCjModel = nullptr;
 }
 
-CjRunScope::CjRunScope(void (*builder)(cjModel&), bool bar, bool ownModel)
+CjRunScope::CjRunScope(CjBuilder builder, const RunContext* run, bool bar, bool ownModel)
     : m_pOuterModel(g_pCjModel),
       m_pOuterPoint(g_pCjDispPoint),
-      m_scope(builder, bar, ownModel),
+      m_scope(builder, run, bar, ownModel),
       m_pModel(ownModel ? m_scope.Model() : g_pCjModel) {
   g_pCjModel = m_pModel;
   g_pCjDispPoint = &m_scope.Point();

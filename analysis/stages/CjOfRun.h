@@ -16,12 +16,13 @@ void WithOwnSettlePoint(const std::function<void()>& share);
 void FreeCjModel();
 
 /// The settlement model and point of one calculation of the run, standing as g_pCjModel and this
-/// thread's g_pCjDispPoint while the scope is open: a CjScope (its own model filled by the builder,
-/// or with ownModel false the model standing when it opened) whose end puts the outer model and point
-/// back.
+/// thread's g_pCjDispPoint while the scope is open: a CjScope (its own model filled by the builder
+/// from the run, or with ownModel false the model standing when it opened) whose end puts the outer
+/// model and point back.
 class CjRunScope {
  public:
-  explicit CjRunScope(void (*builder)(cjModel&) = nullptr, bool bar = false, bool ownModel = true);
+  explicit CjRunScope(CjBuilder builder = nullptr, const RunContext* run = nullptr, bool bar = false,
+                      bool ownModel = true);
   ~CjRunScope();
   CjRunScope(const CjRunScope&) = delete;
   CjRunScope& operator=(const CjRunScope&) = delete;

@@ -14,6 +14,7 @@
 #include "members/diliang/CDiliang.h"
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
+#include "model/RunContext.h"
 #include "stages/CjOfRun.h"
 #include "stages/SoilOfRun.h"
 
@@ -137,15 +138,15 @@ double CPile::CalcuSettleSimple() {
   return m_dSettle;
 }
 
-void CPile::CalcuSettle(PileSettleDetail& d, int build) {
-  CjScope scope(build != 0 ? BuildCjModel : nullptr, false, build != 0);
+void CPile::CalcuSettle(const RunContext& run, PileSettleDetail& d, int build) {
+  CjScope scope(build != 0 ? BuildCjModel : nullptr, &run, false, build != 0);
   const cjModel* const cj = build != 0 ? scope.Model() : g_pCjModel;
-  d.dz = GetLayerThick(*g_pCurModel);
-  cjDispPoint& pt = TipPoint(scope.Point(), *g_pCurModel, *this);
+  d.dz = GetLayerThick(run.model);
+  cjDispPoint& pt = TipPoint(scope.Point(), run.model, *this);
   double s = 0.0;
-  if (g_pSoilModel != nullptr) {
-    g_pSoilModel->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
-    s = Run(pt, cj, CurCalPara(), *this);
+  if (run.soil.model != nullptr) {
+    run.soil.model->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+    s = Run(pt, cj, run.para, *this);
   }
   d.n = std::min(pt.m_nLayer, PileSettleDetail::kMaxLayers);
   std::copy_n(pt.m_aEs, d.n, d.Es);
@@ -157,7 +158,7 @@ void CPile::CalcuSettle(PileSettleDetail& d, int build) {
   d.Zn = pt.m_dDepth;
   d.sigzMean = pt.m_dMeanStress;
   d.sumS = s;
-  d.se = GetElasticCompress(*g_pCurModel, GetCurReaction());
-  d.psi = CurCalPara().fCJXS_MDL;
+  d.se = GetElasticCompress(run.model, GetCurReaction());
+  d.psi = run.para.fCJXS_MDL;
   d.s = d.psi * d.sumS + d.se;
 }

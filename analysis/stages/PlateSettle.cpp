@@ -19,6 +19,7 @@
 #include "model/PlanQueries.h"
 #include "stages/SoilOfRun.h"
 #include "stages/CjOfRun.h"
+#include "model/RunContext.h"
 #include "stages/PlateLists.h"
 #include "winapi/Threads.h"
 
@@ -180,10 +181,10 @@ void CFeaPlate::CalcuLayerSettle(bool withSecond) {
   CalcuSettle(withSecond, true);
 }
 
-void CFeaPlate::GetSettleDetail(CSettleDetail& detail) {
+void CFeaPlate::GetSettleDetail(const RunContext& run, CSettleDetail& detail) {
   detail = CSettleDetail();
-  // A settlement model and point of its own, beside those of a calculation under way.
-  const CjScope own(BuildCjModel);
+  // A settlement model of the run and a point of its own, beside those of a calculation under way.
+  const CjScope own(BuildCjModel, &run);
   cjDispPoint& pt = own.Point();
   double dz = 0.3, b = 0.0, psi = 1.0;
   RegionSettleValues(*this, dz, b, psi);

@@ -331,7 +331,7 @@ double MeanPsiS(CZivPoly& z) {
 // settlement point of its own.
 double SoilKAtCentre(const CZivPoly& z) {
   double k = CurCalPara().fSOILK;
-  CjRunScope point(nullptr, false, false);
+  CjRunScope point(nullptr, nullptr, false, false);
   const gePoint2d c = z.m_poly.BaryCenter();
   const double s = RunBasePoint(z, c.x * 0.001, c.y * 0.001, z.m_dBaseElev, z.m_dDeltaZ) * z.m_dPsiS;
   const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), z.m_dBaseElev, &z.m_ptCenter);
@@ -399,7 +399,7 @@ void CZivPoly::CalcuPileKBySettle() {
   const CPileList* piles = Piles(*this);
   if (piles == nullptr) return;
   const double fallback = CurCalPara().fPILEK;
-  CjScope run(nullptr, false, false);  // the point for all piles; each pile gets a settlement model of its own
+  CjScope run(nullptr, nullptr, false, false);  // the point for all piles; each pile gets a settlement model of its own
   for (CPile* p : *piles) {
     if (p == nullptr) continue;
     const CPileDef* def = p->GetDefPtr(*g_pCurModel);

@@ -264,7 +264,8 @@ void CalcuAllSettlement() {
   const CCalPara& para = *m.m_pCalPara;
   BuildPileSoilCache();
   {
-    CjRunScope run(BuildCjModel, true);
+    const RunContext context = CurrentRunContext();
+    CjRunScope run(BuildCjModel, &context, true);
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileInRun(*p, para.nDaisMode)) continue;
       QProcessUI_StepIt();

@@ -17,6 +17,7 @@
 #include "members/pile/CjBuilders.h"
 #include "members/pile/CjModel.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 #include "stages/SettleRuns.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
@@ -191,7 +192,8 @@ void IterateSpringStiffness(int counts[3], double maxDiff[3], double meanDiff[3]
   const double e = Tolerance();
   StepSums r;
   {
-    CjRunScope step(BuildCjModelForIteration, true);
+    const RunContext context = CurrentRunContext();
+    CjRunScope step(BuildCjModelForIteration, &context, true);
     for (CPile* p : m.m_aPile) {
       if (p == nullptr || !PileTakesPart(*p)) continue;
       const double s = p->CalcuSettleSimple();
@@ -340,7 +342,8 @@ void UpdatePlate(CFeaPlate& p, double ratio, double e, double mean) {
 bool IterateSpringStiffness2(const int totals[3], int step, int counts[3], double maxDiff[3], double meanDiff[3]) {
   if (g_nQuasiComb == -1 || g_pCurModel == nullptr) return false;
   CBaseModel& m = *g_pCurModel;
-  CjRunScope model(BuildCjModelForIteration, true);
+  const RunContext context = CurrentRunContext();
+  CjRunScope model(BuildCjModelForIteration, &context, true);
   for (int k = 0; k < 3; ++k) counts[k] = 0, maxDiff[k] = meanDiff[k] = 0.0;
   Step2 run{g_nQuasiComb, Tolerance(), {}};
 

@@ -30,6 +30,7 @@
 #include "model/PolygonKernel.h"
 #include "model/RebarGradeNames.h"
 #include "drawing/CBasePrinter.h"
+#include "stages/CurrentRun.h"
 
 using footview::AddFootMText;
 using footview::AddFootText;
@@ -614,7 +615,7 @@ void CDais::DrawSettleValue(CZiziRedave* drawer) const {
 
 void CDais::DrawAvgSettle(CZiziRedave* drawer) const {
   DaisSettleRec rec;
-  const_cast<CDais*>(this)->CalcuSettle(*g_pCurModel, g_pSoilModel, CurCalPara(), rec, nullptr);
+  const_cast<CDais*>(this)->CalcuSettle(CurrentRunContext(), rec, nullptr);
   DaisResultLayer(*drawer, false);
   AddFootMText(*drawer, L"S=" + DaisForce(*drawer, rec.s), m_pt, 48, drawer->textSize, 0.0);
 }

@@ -27,6 +27,7 @@
 #include "model/DrawLayers.h"
 #include "model/RebarGradeNames.h"
 #include "drawing/CBasePrinter.h"
+#include "stages/CurrentRun.h"
 
 double CDiliang::GetTextAngle() const {
   double a = 0.0;
@@ -369,7 +370,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       break;
     case 503: {
       DiliangSettleRecord rec;
-      self.CalcuSettle(*g_pCurModel, g_pSoilModel, rec, nullptr);
+      self.CalcuSettle(CurrentRunContext(), rec, nullptr);
       w.Value();
       huxMText m;
       m.SetTextString((CString(L"S=") + w.Num(rec.s + d.dValueOffset)).GetString());

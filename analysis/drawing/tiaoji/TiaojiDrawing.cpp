@@ -28,6 +28,7 @@
 #include "model/PlanQueries.h"
 #include "model/RebarGradeNames.h"
 #include "members/pile/CSoilModel.h"
+#include "stages/CurrentRun.h"
 
 void CTiaoji::CalcuTiaojiPos() {
   const CBaseModel& m = *g_pCurModel;
@@ -371,7 +372,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
       break;
     case 503: {
       auto detail = std::make_unique<CSettleDetail>();
-      const double sv = const_cast<CTiaoji*>(this)->CalcuSettle(*g_pCurModel, g_pSoilModel, *detail, nullptr);
+      const double sv = const_cast<CTiaoji*>(this)->CalcuSettle(CurrentRunContext(), *detail, nullptr);
       w.Layer(d.layer->resultLayer, L"计算结果1");
       huxMText m;
       m.SetTextString((CString(L"S=") + w.Num(sv + d.dValueOffset, d.nDecimals)).GetString());

@@ -538,11 +538,11 @@ class CDais : public CBaseEle {
   /// The settlement run's entry: CalcuCapSettle.
   double CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run, const AlgCode_5_5_9* table);
   /// Fills the record with a point of its own, the loads and piles of the settlement model cj (null: one
-  /// of its own of the whole foundation), the soil model and the parameters; m_dSettle is not changed.
-  void CalcuSettle(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec,
-                   const cjModel* cj);
+  /// of its own of the whole foundation of the run), the run's soil model and parameters; m_dSettle is
+  /// not changed.
+  void CalcuSettle(const RunContext& run, DaisSettleRec& rec, const cjModel* cj);
   /// CalcuSettle with a model of its own (the same ψ, ψe and s as the settlement run and the database).
-  void CalcuSettleWithModel(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec);
+  void CalcuSettleWithModel(const RunContext& run, DaisSettleRec& rec);
   /// fa and faE of the cap's subsoil record by the bearing method (ACI: fk and 1.33 fk).
   void CalcuDijiCap(const CBaseModel& model);
 

@@ -20,6 +20,7 @@
 #include "members/pile/MemberSettle.h"
 #include "model/CBaseModel.h"
 #include "model/ModelParams.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -162,24 +163,21 @@ double CDais::CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run,
   return CalcuCapSettle(model, run, table);
 }
 
-void CDais::CalcuSettle(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec,
-                        const cjModel* cj) {
-  rec.dz = GetLayerThick(para);
+void CDais::CalcuSettle(const RunContext& run, DaisSettleRec& rec, const cjModel* cj) {
+  rec.dz = GetLayerThick(run.para);
   {
-    CjScope own(cj == nullptr ? BuildCjModel : nullptr, false, cj == nullptr);
-    const SettlePointRun run{own.Point(), cj != nullptr ? cj : own.Model(), soil, para};
-    DaisTipSettle(model, *this, run);
+    CjScope own(cj == nullptr ? BuildCjModel : nullptr, &run, false, cj == nullptr);
+    const SettlePointRun at{own.Point(), cj != nullptr ? cj : own.Model(), run.soil.model, run.para};
+    DaisTipSettle(run.model, *this, at);
     DaisCopyLayers(own.Point(), rec);
   }
   const Code559Use table;
-  rec.psi = GetSettlePsi(CalParaOf(model), rec.esEq);
-  rec.psiE = GetPsiE(model, table.Table());
+  rec.psi = GetSettlePsi(CalParaOf(run.model), rec.esEq);
+  rec.psiE = GetPsiE(run.model, table.Table());
   rec.s = rec.psiE * rec.psi * rec.sumS;
 }
 
-void CDais::CalcuSettleWithModel(const CBaseModel& model, CSoilModel* soil, const CCalPara& para, DaisSettleRec& rec) {
-  CalcuSettle(model, soil, para, rec, nullptr);
-}
+void CDais::CalcuSettleWithModel(const RunContext& run, DaisSettleRec& rec) { CalcuSettle(run, rec, nullptr); }
 
 void CDais::CalcuDijiCap(const CBaseModel& model) {
   if (m_pDijiCap == nullptr || model.m_pCalPara == nullptr) return;

@@ -16,6 +16,7 @@
 class CArchive;
 struct SoilState;
 class CBaseModel;
+struct RunContext;
 class CDiliangDef;
 class CDijiCap;
 class CFeaBeam;
@@ -275,11 +276,11 @@ class CDiliang : public CBaseEle {
   double GetMaxFeaBeamPara(const CBaseModel& model) const;
   /// Base width of the settlement calculation, m: its group's width, else the wider of web and flange.
   double GetSettleWidth(const CBaseModel& model) const;
-  /// Settlement at its centre on the geology of the soil model under the loads and piles of the
-  /// settlement model cj (null: one of the whole foundation built and freed here).
-  void CalcuSettle(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out, const cjModel* cj);
+  /// Settlement at its centre on the run's geology under the loads and piles of the settlement model cj
+  /// (null: one of the whole foundation of the run built and freed here).
+  void CalcuSettle(const RunContext& run, DiliangSettleRecord& out, const cjModel* cj);
   /// As CalcuSettle with its own settlement model, ψs the parameter "fCJXS" for every beam.
-  void CalcuSettle_US(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out);
+  void CalcuSettle_US(const RunContext& run, DiliangSettleRecord& out);
   /// Section sizes, then the design steps of the model's code edition over the combination lists.
   void DesignSections(const CBaseModel& model, const CCombKindLists& combs);
   void DesignTopBending(const CBaseModel& model, const CCombKindLists& combs);

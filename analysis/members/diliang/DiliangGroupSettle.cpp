@@ -221,7 +221,7 @@ void CDiliangGroup::CalcuBeamKBySettle(const CBaseModel& model, const SoilState&
 void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model, CSoilModel* soil) {
   if (m_aPile.GetSize() == 0) return;
   const double fallback = CalParaOf(model).fPILEK;
-  CjScope run(nullptr, false, false);  // the point for all piles; each pile gets a model of its own
+  CjScope run(nullptr, nullptr, false, false);  // the point for all piles; each pile gets a model of its own
   ForGroupPiles(model, *this, [&](CPile& p) {
     const CPileDef* def = p.GetDefPtr(model);
     if (def == nullptr) return;

@@ -10,6 +10,7 @@
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
 #include "model/ModelParams.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -208,19 +209,19 @@ double CDiliang::GetSettleWidth(const CBaseModel& model) const {
   return std::max(def.m_nB, def.m_nBf) * 0.001;
 }
 
-void CDiliang::CalcuSettle(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out, const cjModel* cj) {
-  const CDiliangGroup* group = GroupOfBeam(model, *this);
+void CDiliang::CalcuSettle(const RunContext& run, DiliangSettleRecord& out, const cjModel* cj) {
+  const CDiliangGroup* group = GroupOfBeam(run.model, *this);
   out.dz = group != nullptr ? group->m_dDz : 0.3;
-  const double b = GetSettleWidth(model);
-  const CCalPara& para = CalParaOf(model);
-  CjScope scope(cj == nullptr ? &BuildCjModel : nullptr, false, cj == nullptr);
+  const double b = GetSettleWidth(run.model);
+  const CCalPara& para = CalParaOf(run.model);
+  CjScope scope(cj == nullptr ? &BuildCjModel : nullptr, &run, false, cj == nullptr);
   cjDispPoint& pt = scope.Point();
   pt.m_pos = gePoint3d(m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat);
   pt.m_bShallow = 1;
   pt.m_bRebound = 0;
   pt.m_dDz = out.dz;
   pt.m_dWidth = b;
-  if (soil != nullptr) soil->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
+  if (run.soil.model != nullptr) run.soil.model->GetSoilDataAt(pt.m_pos.x, pt.m_pos.y, pt.m_pSoil);
   if (const cjModel* near = cj != nullptr ? cj : scope.Model(); near != nullptr) {
     pt.SelectNearMembers(near, para.nAdjacentLoad == 1 ? para.ZONE : -1.0);
     pt.CalcuSettle(para);
@@ -241,8 +242,8 @@ void FillDiliangSettleRecord(const cjDispPoint& pt, DiliangSettleRecord& rec) {
   rec.sumS = pt.m_dSettle;
 }
 
-void CDiliang::CalcuSettle_US(const CBaseModel& model, CSoilModel* soil, DiliangSettleRecord& out) {
-  CalcuSettle(model, soil, out, nullptr);
-  out.psi = CalParaOf(model).fCJXS;
+void CDiliang::CalcuSettle_US(const RunContext& run, DiliangSettleRecord& out) {
+  CalcuSettle(run, out, nullptr);
+  out.psi = CalParaOf(run.model).fCJXS;
   out.s = out.psi * out.sumS;
 }

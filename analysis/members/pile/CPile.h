@@ -13,6 +13,7 @@
 
 class CZiziRedave;
 class CBaseModel;
+struct RunContext;
 class CFsbModel;
 class CCalPara;
 struct SoilState;
@@ -173,9 +174,10 @@ class CPile : public CBaseEle {
   /// During the settlement run: CalcuSettleSimple above 999 kN/m, else the finite-element settlement of
   /// the quasi-permanent combination (0 without one); sets and returns m_dSettle (mm).
   double CalcuSettleOrFea();
-  /// Fills the detail record at the tip with the column at the pile (no blending); with build a settlement
-  /// model of the whole foundation is made for the call. Creates and frees its own shared point.
-  void CalcuSettle(PileSettleDetail& detail, int build);
+  /// Fills the detail record at the tip with the run's column at the pile (no blending); with build a
+  /// settlement model of the whole foundation of the run is made for the call, else the standing one is
+  /// read. Creates and frees its own shared point.
+  void CalcuSettle(const RunContext& run, PileSettleDetail& detail, int build);
   /// Settlement (mm) from the pile's nodes for a combination: Σ share × w, within ±99999.
   double GetFeaSettle(int comb) const;
   /// One step of the spring iteration on m_dCurK with the histories: 0 converged, 1 changed.

@@ -22,6 +22,7 @@ class gePolygon2d;
 
 class CBaseModel;
 class CCalPara;
+struct RunContext;
 
 /// Appends a settlement pile with the pile-top load Q (kN); its end-resistance and shaft shares by the
 /// parameters ("JS_ALF", "S_ALF", "S_BETA").
@@ -48,13 +49,15 @@ class CDuji;
 class CTiaoji;
 
 /// Load of a pile cap over the outline's area grown by the settlement offset: a rectangular cap as its
-/// grown rectangle, any other as a square; p0 its net pressure, p its quasi-permanent base pressure.
-void AddCjLoadOfDais(cjModel& cj, const CDais* cap);
+/// grown rectangle, any other as a square, the offset from the run's geology; p0 its net pressure, p its
+/// base pressure of the run's quasi-permanent combination (0 without one).
+void AddCjLoadOfDais(cjModel& cj, const RunContext& run, const CDais* cap);
 /// Load of an isolated footing: the rectangle of its outline at its angle, of the outline's area (0 with
-/// the member-kind flag set); p the stored quasi-permanent base pressure.
-void AddCjLoadOfDuji(cjModel& cj, const CDuji* footing);
-/// Load of a strip footing: axis length (0 without an axis) by the definition's base width.
-void AddCjLoadOfTiaoji(cjModel& cj, const CTiaoji* strip);
+/// the member-kind flag set); p the stored base pressure of the quasi-permanent combination (0 for -1).
+void AddCjLoadOfDuji(cjModel& cj, int quasiComb, const CDuji* footing);
+/// Load of a strip footing: axis length (0 without an axis) by the base width of its definition in the
+/// model; p the stored mean base pressure of the quasi-permanent combination (0 for -1).
+void AddCjLoadOfTiaoji(cjModel& cj, const CBaseModel& model, int quasiComb, const CTiaoji* strip);
 /// Load of an FEA beam with its own p0 and its base pressure of the quasi-permanent combination (0 for -1).
 void AddCjLoadOfFeaBeam(cjModel& cj, int quasiComb, CFeaBeam* beam);
 /// Load of an FEA plate with its own p0 and its pressure of the quasi-permanent combination.
@@ -68,8 +71,8 @@ void AddCjLoadOfFeaPlate(cjModel& cj, const CFeaPlate* plate, double quasiPressu
 void AddCjLoadsOfFeaPlates(cjModel& cj, int quasiComb, const std::vector<CFeaPlate*>& plates);
 /// Additional pressure p0 of every FEA beam of every foundation beam of the group.
 void SetBeamGroupNetPressure(const CBaseModel& model, const CDiliangGroup* group, double p0);
-/// Fills cj with the settlement model of the settlement of all members of the current model; nothing
-/// without a quasi-permanent combination.
-void BuildCjModel(cjModel& cj);
-/// Fills cj with the settlement model of one step of the spring iteration.
-void BuildCjModelForIteration(cjModel& cj);
+/// Fills cj with the settlement model of the settlement of all members of the run's model (its
+/// quasi-permanent combination, geology and parameters); nothing without a quasi-permanent combination.
+void BuildCjModel(cjModel& cj, const RunContext& run);
+/// Fills cj with the settlement model of one step of the spring iteration of the run.
+void BuildCjModelForIteration(cjModel& cj, const RunContext& run);

@@ -76,12 +76,12 @@ void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count,
   }, threads);
 }
 
-CjScope::CjScope(void (*builder)(cjModel&), bool bar, bool ownModel) : m_bBar(bar) {
+CjScope::CjScope(CjBuilder builder, const RunContext* run, bool bar, bool ownModel) : m_bBar(bar) {
   if (ownModel) {
     m_pModel = std::make_unique<cjModel>();
-    if (builder != nullptr) {
+    if (builder != nullptr && run != nullptr) {
       cjReader reader;
-      builder(*m_pModel);
+      builder(*m_pModel, *run);
     }
   }
   m_pPoint = std::make_unique<cjDispPoint>();

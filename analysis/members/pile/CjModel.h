@@ -13,6 +13,7 @@ class CSoilData;
 class CSoilModel;
 class CSoilLayer;
 struct SoilState;
+struct RunContext;
 
 /// A loaded rectangle at a base level.
 class cjLoad {
@@ -329,13 +330,18 @@ int SettleThreadCount();
 void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count,
                      const std::function<void(int, cjDispPoint&)>& work);
 
+/// Fills a settlement model from the members of the run's model.
+using CjBuilder = void (*)(cjModel&, const RunContext&);
+
 /// The settlement model and point of one calculation, held by the scope. With ownModel it makes a
-/// settlement model and fills it with the builder (a cjReader on the stack), else it has none (the
-/// caller hands over one of its own); it makes a point, and sets the process bar to (0, 10000, 1)
-/// when asked. The end deletes what it made and resets the bar to (0, 100, 3).
+/// settlement model and fills it with the builder from the run (a cjReader on the stack; a builder
+/// needs a run), else it has none (the caller hands over one of its own); it makes a point, and sets
+/// the process bar to (0, 10000, 1) when asked. The end deletes what it made and resets the bar to
+/// (0, 100, 3).
 class CjScope {
  public:
-  explicit CjScope(void (*builder)(cjModel&) = nullptr, bool bar = false, bool ownModel = true);
+  explicit CjScope(CjBuilder builder = nullptr, const RunContext* run = nullptr, bool bar = false,
+                   bool ownModel = true);
   ~CjScope();
   CjScope(const CjScope&) = delete;
   CjScope& operator=(const CjScope&) = delete;

@@ -9,6 +9,7 @@
 
 class CArchive;
 class CBaseModel;
+struct RunContext;
 class CDijiCap;
 class CFsbModel;
 class CZiziRedave;
@@ -80,9 +81,9 @@ class CTiaoji : public CBaseEle {
   /// Settlement (mm) through the run's point and the standing settlement model; stored in m_dSettle.
   double CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run);
   /// The settlement with its own settlement point and the loads and piles of the settlement model cj
-  /// (null: one of its own of the whole foundation), filling the layer table; m_dSettle is left
-  /// unchanged. Returns the settlement, mm.
-  double CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDetail& detail, const cjModel* cj);
+  /// (null: one of its own of the whole foundation of the run) on the run's geology, filling the layer
+  /// table; m_dSettle is left unchanged. Returns the settlement, mm.
+  double CalcuSettle(const RunContext& run, CSettleDetail& detail, const cjModel* cj);
   /// Sub-layer thickness Δz (m) by the base width (GB 50007-2011 Table 5.3.7) or the fixed thickness.
   double GetSettleDz(const CBaseModel& model) const;
 

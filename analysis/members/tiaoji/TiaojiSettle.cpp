@@ -10,6 +10,7 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "model/CBaseModel.h"
 #include "model/ModelParams.h"
+#include "model/RunContext.h"
 
 double CTiaoji::CalcuSettleRun(const CBaseModel& model, const SettlePointRun& run) {
   const double b = GetDefPtr(model)->b * 0.001;
@@ -19,12 +20,12 @@ double CTiaoji::CalcuSettleRun(const CBaseModel& model, const SettlePointRun& ru
   return m_dSettle;
 }
 
-double CTiaoji::CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDetail& d, const cjModel* cj) {
-  const double b = GetDefPtr(model)->b * 0.001;
-  CjScope scope(cj == nullptr ? BuildCjModel : nullptr, false, cj == nullptr);
-  d.dDz = GetSettleDz(model);
-  const SettlePointRun run{scope.Point(), cj != nullptr ? cj : scope.Model(), soil, CalParaOf(model)};
-  const double sum = RunSettlePoint(run, m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, d.dDz, b);
+double CTiaoji::CalcuSettle(const RunContext& run, CSettleDetail& d, const cjModel* cj) {
+  const double b = GetDefPtr(run.model)->b * 0.001;
+  CjScope scope(cj == nullptr ? BuildCjModel : nullptr, &run, false, cj == nullptr);
+  d.dDz = GetSettleDz(run.model);
+  const SettlePointRun at{scope.Point(), cj != nullptr ? cj : scope.Model(), run.soil.model, CalParaOf(run.model)};
+  const double sum = RunSettlePoint(at, m_pt.x * 0.001, m_pt.y * 0.001, m_dBotElevat, 1, d.dDz, b);
   const cjDispPoint& pt = scope.Point();
   d.nLayer = std::min(pt.m_nLayer, CSettleDetail::kMaxLayers);
   std::copy_n(pt.m_aEs, d.nLayer, d.aEs);
@@ -36,7 +37,7 @@ double CTiaoji::CalcuSettle(const CBaseModel& model, CSoilModel* soil, CSettleDe
   d.dDepth = pt.m_dDepth;
   d.dMeanStress = pt.m_dMeanStress;
   d.dSumS = sum;
-  d.dCoef = ShallowSettleCoef(CalParaOf(model), pt.m_dEsEq, m_dP0, m_pDijiCap != nullptr ? m_pDijiCap->fk : fk);
+  d.dCoef = ShallowSettleCoef(CalParaOf(run.model), pt.m_dEsEq, m_dP0, m_pDijiCap != nullptr ? m_pDijiCap->fk : fk);
   d.dSettle = d.dCoef * sum;
   return d.dSettle;
 }

@@ -467,7 +467,7 @@ std::vector<DaisUsShearRow> DaisUsShearRows(const RunContext& run, const CDais& 
 DaisIntlSettle DaisIntlSettleOf(const RunContext& run, CDais& cap, DaisSettleRec& rec) {
   DaisIntlSettle out;
   if (WriteNoSoilDataLine(run.soil.model, nullptr) == 0) return out;
-  cap.CalcuSettleWithModel(run.model, run.soil.model, run.para, rec);
+  cap.CalcuSettleWithModel(run, rec);
   out.state = 1;
   const int q = run.quasiComb;
   if (q < 0) return out;

@@ -96,7 +96,7 @@ void DaisSettleRows(const RunContext& run, FILE* f, CDais& cap, bool en) {
     return;
   }
   DaisSettleRec rec;
-  cap.CalcuSettle(run.model, run.soil.model, run.para, rec, nullptr);
+  cap.CalcuSettle(run, rec, nullptr);
   const int q = run.quasiComb;
   if (q < 0) return;
   // Loads of the quasi-permanent combination on the cap base: total, area, overburden Pc and net P0. The

@@ -27,6 +27,7 @@
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -769,7 +770,8 @@ void DiliangSettleSectionImpl(const RunContext& run, FILE* f, CDiliang& beam, bo
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle(run.model, run.soil.model, rec, nullptr);
+  // The beam's settlement reads no slab model.
+  beam.CalcuSettle(RunContextOf(run.model, nullptr, run.combs, run.quasiComb, run.soil), rec, nullptr);
   const int q = run.quasiComb;
   if (q == -1) return;
   beam.MakeCombResult(run.model, q);
@@ -1146,7 +1148,7 @@ void AciSettleSection(const RunContext& run, FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle_US(run.model, run.soil.model, rec);
+  beam.CalcuSettle_US(RunContextOf(run.model, nullptr, run.combs, run.quasiComb, run.soil), rec);
   const int q = run.quasiComb;
   if (q == -1) return;
   beam.MakeCombResult(run.model, q);

@@ -216,7 +216,7 @@ void DujiSettleRows(const RunContext& run, FILE* f, const CDuji& footing, bool e
 // touched.
 void DujiSettleDetail(const RunContext& run, const CDuji& footing, CSettleDetail& d) {
   {
-    CjScope scope(BuildCjModel, false, true);
+    CjScope scope(BuildCjModel, &run, false, true);
     double lc = 0.0, bc = 0.0;
     OutlineSides(footing.m_poly, footing.m_dAng, lc, bc);
     d.dDz = LayerThickByWidth(run.para, bc * 0.001);

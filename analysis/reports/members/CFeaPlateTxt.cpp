@@ -205,7 +205,7 @@ void PlateSettle(const RunContext& run, FILE* f, const CFeaPlate& p, bool en) {
     std::fputc('\n', f);
   }
   auto detail = std::make_unique<CSettleDetail>();
-  const_cast<CFeaPlate&>(p).GetSettleDetail(*detail);
+  const_cast<CFeaPlate&>(p).GetSettleDetail(run, *detail);
   if (run.quasiComb == -1) return;
   CFeaPlate& plate = const_cast<CFeaPlate&>(p);  // only the combination-result slot is touched
   plate.MakeCombResult(run.quasiComb);

@@ -312,7 +312,7 @@ void PileSettleTable(const RunContext& run, FILE* f, const CPile& pile, bool en,
     return;
   }
   auto detail = std::make_unique<PileSettleDetail>();
-  const_cast<CPile&>(pile).CalcuSettle(*detail, 1);
+  const_cast<CPile&>(pile).CalcuSettle(run, *detail, 1);
   double alpha = 0.0, beta = 0.0;
   GetPileSettleRatios(pile.m_dALFQ, p.JS_ALF, p.S_ALF, p.S_BETA, alpha, beta);
   WriteReportLine(f, PadRight("ψ", 10) + PadRight("ΔZ", 10) + PadRight("α", 10));

@@ -30,6 +30,7 @@
 #include "reports/LoadCombAppendix.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -309,7 +310,7 @@ void SettleSection(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
     return;
   }
   auto detail = std::make_unique<CSettleDetail>();
-  const_cast<CTiaoji&>(t).CalcuSettle(run.model, run.soil.model, *detail, nullptr);
+  const_cast<CTiaoji&>(t).CalcuSettle(run, *detail, nullptr);
   if (run.quasiComb == -1) return;
   const CTiaojiResult* q = t.GetResult(run.quasiComb, 1);
   const double area = t.CalcuBaseArea(run.model);

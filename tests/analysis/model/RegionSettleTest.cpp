@@ -20,6 +20,7 @@
 #include "stages/RigidPressure.h"
 #include "ModelFixture.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -384,7 +385,7 @@ TEST(RegionSettleRuns, SettleDetailOfOnePlateByHand) {
   cjModel* outer = new cjModel;
   g_pCjModel = outer;
   CSettleDetail d;
-  plate->GetSettleDetail(d);
+  plate->GetSettleDetail(CurrentRunContext(), d);
   EXPECT_EQ(g_pCjModel, outer);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
   FreeCjModel();

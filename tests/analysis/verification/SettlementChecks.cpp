@@ -230,7 +230,7 @@ struct SettleCap : OneCap {
     Combine({{2, {1.0, 1.0}}, {3, {1.0, 0.5}}});
     DesignAllDais(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
     DaisSettleRec rec;
-    cap->CalcuSettle(s.M(), g_pSoilModel, *s.M().m_pCalPara, rec, nullptr);
+    cap->CalcuSettle(RunContextOf(s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()), rec, nullptr);
     return rec;
   }
 };

@@ -72,6 +72,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 
 #include "analysis/members/dais/DaisCapFixture.h"
 #include "analysis/model/ModelFixture.h"
+#include "tests/analysis/reports/NoCurrentRun.h"
 #include "codes/AlgCode_5_5_9.h"
 #include "codes/MaterialStrength.h"
 #include "model/CCalPara.h"
@@ -111,6 +112,7 @@ TEST(DaisShearSpan, ShearHeightFactor) {
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -1068,14 +1070,14 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
   EXPECT_DOUBLE_EQ(t.cap->GetLayerThick(CurCalPara()), 0.6);
   {
     CjScope run;
-    AddCjLoadOfDais(*run.Model(), t.cap);
+    AddCjLoadOfDais(*run.Model(), CurrentRunContext(), t.cap);
     EXPECT_NEAR(t.cap->CalcuCapSettle(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()), s, 0.01 * s);
     EXPECT_EQ(t.cap->m_dSettle, t.cap->CalcuCapSettle(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()));
     EXPECT_NEAR(run.Model()->m_aLoad[0]->m_pos.z, -2.0, 1e-12);  // the load returns to the cap base
     // The record with the model that exists; dSettle stays.
     t.cap->m_dSettle = -1;
     auto rec = std::make_unique<DaisSettleRec>();
-    t.cap->CalcuSettle(*g_pMainModel, g_pSoilModel, CurCalPara(), *rec, run.Model());
+    t.cap->CalcuSettle(CurrentRunContext(), *rec, run.Model());
     EXPECT_EQ(t.cap->m_dSettle, -1);
     EXPECT_EQ(rec->nLayer, 4);
     EXPECT_NEAR(rec->zn, 2.4, 1e-9);
@@ -1092,10 +1094,10 @@ TEST(DaisSettle, EquivalentPierUnderThePileTips) {
     t.s.M().m_pCalPara->fCJXS = entered;
     const double psi = entered == 1.0 ? 1.2 : entered;
     CjScope run;
-    AddCjLoadOfDais(*run.Model(), t.cap);
+    AddCjLoadOfDais(*run.Model(), CurrentRunContext(), t.cap);
     EXPECT_NEAR(t.cap->CalcuCapSettle(t.s.M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table()), psi * psiE * sPrime, 0.01 * psi * psiE * sPrime) << entered;
     auto rec = std::make_unique<DaisSettleRec>();  // the record of the reports and the database
-    t.cap->CalcuSettle(t.s.M(), g_pSoilModel, CurCalPara(), *rec, run.Model());
+    t.cap->CalcuSettle(CurrentRunContext(), *rec, run.Model());
     EXPECT_NEAR(rec->psiE, psiE, 1e-9);
     EXPECT_NEAR(rec->s, t.cap->m_dSettle, 1e-9 * t.cap->m_dSettle) << entered;
   }
@@ -1110,9 +1112,36 @@ TEST(DaisSettle, PileGroupTableIsReadWhenNoneIsInstalled) {
   EXPECT_NEAR(t.cap->GetPsiE(*g_pMainModel, Code559Use().Table()), 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
   auto rec = std::make_unique<DaisSettleRec>();
-  t.cap->CalcuSettle(*g_pMainModel, g_pSoilModel, CurCalPara(), *rec, nullptr);
+  t.cap->CalcuSettle(CurrentRunContext(), *rec, nullptr);
   EXPECT_NEAR(rec->psiE, 0.063 + 1 / (1.411 + 6.114), 1e-9);
   EXPECT_EQ(g_pCode559, nullptr);
+}
+
+// The cap's record builds its settlement model from the run it is handed: with the current model,
+// quasi-permanent combination and geology cleared it has the stresses it has with them in place. Under
+// the corner of each 1.2 × 1.2 quarter of the pier at z = 0.3 m (m = l/b = 1, n = z/b = 0.25) GB 50007
+// Appendix K gives αc = [mn(1 + m² + 2n²) / ((m² + n²)(1 + n²)√(1 + m² + n²)) + atan(m / (n√(1 + m² + n²)))]
+// / 2π = (0.32767 + 1.22609) / 2π = 0.24729 (Table K.0.1-1: 0.2486 at n 0.2, 0.2401 at 0.4), so
+// σz = 4 αc p0 = 4 × 0.24729 × 100 = 98.92 kPa.
+TEST(DaisSettle, RecordIsBuiltFromTheRunItIsHanded) {
+  SettledCap t;
+  const int saved = g_nQuasiComb;
+  g_nQuasiComb = 0;  // a settlement model is built only with a quasi-permanent combination
+  auto inPlace = std::make_unique<DaisSettleRec>();
+  t.cap->CalcuSettle(CurrentRunContext(), *inPlace, nullptr);
+  const CCombKindLists lists = g_CombKindLists;
+  const RunContext run = RunContextOf(*g_pMainModel, nullptr, lists, g_nQuasiComb, SoilOfRun());
+  auto own = std::make_unique<DaisSettleRec>();
+  {
+    const NoCurrentRun cleared;
+    t.cap->CalcuSettle(run, *own, nullptr);
+  }
+  ASSERT_EQ(inPlace->nLayer, 4);
+  ASSERT_EQ(own->nLayer, inPlace->nLayer);
+  for (int i = 0; i < own->nLayer; ++i) EXPECT_DOUBLE_EQ(own->sigmaZ[i], inPlace->sigmaZ[i]) << i;
+  EXPECT_NEAR(own->sigmaZ[0], 4 * 0.24729 * 100, 0.01);
+  EXPECT_DOUBLE_EQ(own->s, inPlace->s);
+  g_nQuasiComb = saved;
 }
 
 // sa/d of JGJ 94-2008 5.5.9 by the layout, 2400 × 2400 cap, round 400 piles, l/d 25, Lc/Bc 1, nb 2:
@@ -1277,7 +1306,7 @@ TEST(DaisQueries, OffsetDistanceAndBasePressure) {
   {
     g_nQuasiComb = 0;
     CjScope run;
-    AddCjLoadOfDais(*run.Model(), t.cap);
+    AddCjLoadOfDais(*run.Model(), CurrentRunContext(), t.cap);
     EXPECT_NEAR(run.Model()->m_aLoad[0]->m_dLength, std::sqrt(a) * 1e-3, 1e-9);
     EXPECT_NEAR(run.Model()->m_aLoad[0]->m_dP, 2000 / (a * 1e-6), 1e-6);
     g_nQuasiComb = -1;

@@ -14,6 +14,7 @@
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -184,8 +185,8 @@ TEST_F(DiliangSettlePoint, TheParameterScalesEveryBeamUnderTheAmericanCode) {
   const int saved = g_nQuasiComb;
   g_nQuasiComb = 0;
   DiliangSettleRecord own, us;
-  beam.CalcuSettle(s.M(), g_pSoilModel, own, nullptr);
-  beam.CalcuSettle_US(s.M(), g_pSoilModel, us);
+  beam.CalcuSettle(CurrentRunContext(), own, nullptr);
+  beam.CalcuSettle_US(CurrentRunContext(), us);
   g_nQuasiComb = saved;
   EXPECT_GT(own.sumS, 0.0);
   EXPECT_NEAR(us.sumS, own.sumS, 1e-9);

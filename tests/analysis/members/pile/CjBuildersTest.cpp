@@ -20,6 +20,7 @@
 #include "model/CMaterial.h"
 #include "model/CurCalPara.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -75,10 +76,11 @@ struct Builders {
   void Rebuild(bool iteration) {
     FreeCjModel();
     g_pCjModel = new cjModel;
+    const RunContext run = CurrentRunContext();
     if (iteration)
-      BuildCjModelForIteration(*g_pCjModel);
+      BuildCjModelForIteration(*g_pCjModel, run);
     else
-      BuildCjModel(*g_pCjModel);
+      BuildCjModel(*g_pCjModel, run);
   }
 
   MainModelScope scope;
@@ -137,15 +139,15 @@ TEST(CjBuilders, FootingIsTheRectangleOfItsOutline) {
   d.m_pt = gePoint2d(1000, 1500);
   d.m_dBotElev = -1.5;
   d.m_dP0 = 80.0;
-  AddCjLoadOfDuji(*g_pCjModel, &d);
+  AddCjLoadOfDuji(*g_pCjModel, g_nQuasiComb, &d);
   const int q = g_nQuasiComb;
   ASSERT_GE(q, 0);
   d.m_aCombResult.SetSize(q + 1);
   d.m_aCombResult[q] = new CDujiResult;
   d.m_aCombResult[q]->m_fPavg = 120.0f;
-  AddCjLoadOfDuji(*g_pCjModel, &d);
+  AddCjLoadOfDuji(*g_pCjModel, g_nQuasiComb, &d);
   d.m_nBaseFlag = 1;
-  AddCjLoadOfDuji(*g_pCjModel, &d);
+  AddCjLoadOfDuji(*g_pCjModel, g_nQuasiComb, &d);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 3);
   const cjLoad& a = *g_pCjModel->m_aLoad[0];
   EXPECT_NEAR(a.m_dLength, 2.0, 1e-12);  // along the footing's angle
@@ -168,10 +170,10 @@ TEST(CjBuilders, StripWithoutAxisHasNoLength) {
   CTiaoji t;
   t.m_nDef = 0;
   t.m_dP0 = 90.0;
-  AddCjLoadOfTiaoji(*g_pCjModel, &t);
+  AddCjLoadOfTiaoji(*g_pCjModel, f.M(), g_nQuasiComb, &t);
   t.m_bLine = 1;
   t.m_line = geLine2d(gePoint2d(0, 0), gePoint2d(3000, 4000));
-  AddCjLoadOfTiaoji(*g_pCjModel, &t);
+  AddCjLoadOfTiaoji(*g_pCjModel, f.M(), g_nQuasiComb, &t);
   ASSERT_EQ(g_pCjModel->m_aLoad.GetSize(), 2);
   EXPECT_EQ(g_pCjModel->m_aLoad[0]->m_dLength, 0.0);
   EXPECT_NEAR(g_pCjModel->m_aLoad[0]->m_dWidth, 1.2, 1e-12);

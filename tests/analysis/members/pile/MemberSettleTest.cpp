@@ -28,6 +28,7 @@
 #include "winapi/PathMap.h"
 #include "model/CurCalPara.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         f.m_dP0 = 100.0;
         f.m_pDijiCap = new CDijiCap;
         f.m_pDijiCap->fk = 80.0;
-        AddCjLoadOfDuji(*run.Model(), &f);
+        AddCjLoadOfDuji(*run.Model(), g_nQuasiComb, &f);
         s = f.CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
         stored = f.m_dSettle;
       } else if (kind == "strip") {
@@ -125,14 +126,14 @@ TEST_F(MemberSettle, OwnLoadOfTenMetresSquareAsAppendixK) {
         t.m_nDef = 0;
         t.m_dP0 = 100.0;
         t.fk = 80.0;
-        AddCjLoadOfTiaoji(*run.Model(), &t);
+        AddCjLoadOfTiaoji(*run.Model(), M(), g_nQuasiComb, &t);
         s = t.CalcuSettleRun(M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
         stored = t.m_dSettle;
       } else {
         CDais d;
         d.m_poly = Square(10000);
         d.m_dNetPress = 100.0;
-        AddCjLoadOfDais(*run.Model(), &d);
+        AddCjLoadOfDais(*run.Model(), CurrentRunContext(), &d);
         s = d.CalcuSettleRun(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table());
         stored = d.m_dSettle;
         EXPECT_EQ(d.GetLayerThick(CurCalPara()), 1.0);  // b 10 m
@@ -195,21 +196,21 @@ TEST_F(MemberSettle, RectangularFootingCapAndStripByCornerPoints) {
                             gePoint2d(5000 * std::cos(a), 5000 * std::sin(a)));
         t.m_nDef = 0;
         t.m_dP0 = 100.0;
-        AddCjLoadOfTiaoji(*run.Model(), &t);
+        AddCjLoadOfTiaoji(*run.Model(), M(), g_nQuasiComb, &t);
         s = t.CalcuSettleRun(M(), {run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
       } else if (std::string(c.member) == "footing") {
         CDuji f;
         f.m_poly = outline(c.angleDeg);
         f.m_dAng = a;
         f.m_dP0 = 100.0;
-        AddCjLoadOfDuji(*run.Model(), &f);
+        AddCjLoadOfDuji(*run.Model(), g_nQuasiComb, &f);
         s = f.CalcuSettleRun({run.Point(), run.Model(), g_pSoilModel, CurCalPara()});
       } else {
         CDais d;
         d.m_poly = outline(c.angleDeg);
         d.m_dAng = a;
         d.m_dNetPress = 100.0;
-        AddCjLoadOfDais(*run.Model(), &d);
+        AddCjLoadOfDais(*run.Model(), CurrentRunContext(), &d);
         s = d.CalcuSettleRun(*g_pMainModel, {run.Point(), run.Model(), g_pSoilModel, CurCalPara()}, Code559Use().Table());
       }
       sum = run.Point().m_dSettle;
@@ -294,7 +295,7 @@ TEST_F(MemberSettle, PileDetailRecordAddsUp) {
   g_pCjModel = new cjModel;
   AddCjPileOfPile(*g_pCjModel, *g_pCurModel, pile);
   PileSettleDetail d;
-  pile->CalcuSettle(d, 0);
+  pile->CalcuSettle(CurrentRunContext(), d, 0);
   EXPECT_EQ(g_pCjDispPoint, nullptr);
   ASSERT_NE(g_pCjModel, nullptr);  // not built here, not freed here
   FreeCjModel();
@@ -314,7 +315,7 @@ TEST_F(MemberSettle, PileDetailRecordAddsUp) {
   EXPECT_NEAR(depth, d.Zn, 1e-9);
   EXPECT_NEAR(d.s, 1.2 * d.sumS + d.se, 1e-12);
   // With the build flag and no quasi-permanent combination the model is empty: no stress at all.
-  pile->CalcuSettle(d, 1);
+  pile->CalcuSettle(CurrentRunContext(), d, 1);
   EXPECT_EQ(d.sumS, 0.0);
   EXPECT_EQ(g_pCjModel, nullptr);
 }

@@ -324,7 +324,7 @@ TEST(SettlementModel, InnerScopeGivesTheOuterModelAndPointBack) {
     ASSERT_NE(model, nullptr);
     ASSERT_NE(point, nullptr);
     {
-      CjRunScope samePoint(nullptr, false, false);
+      CjRunScope samePoint(nullptr, nullptr, false, false);
       EXPECT_EQ(g_pCjModel, model);
       EXPECT_NE(g_pCjDispPoint, point);
     }

@@ -9,6 +9,7 @@
 #include "members/tiaoji/TiaojiLoads.h"
 #include "resultdb/JcSQLiteDB.h"
 #include "stages/CjOfRun.h"
+#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(StripSettle, CentreSettlementAgainstTheAppendixKCoefficients) {
     t->m_pDijiCap->fk = c.fak;
     t->m_dSettle = -1.0;
     CSettleDetail d;
-    const double s = t->CalcuSettle(m, g_pSoilModel, d, g_pCjModel);
+    const double s = t->CalcuSettle(CurrentRunContext(), d, g_pCjModel);
     EXPECT_DOUBLE_EQ(d.dDz, 1.0);
     EXPECT_EQ(d.nLayer, 15);
     EXPECT_NEAR(d.dEsEq, 10.0, 1e-9);
