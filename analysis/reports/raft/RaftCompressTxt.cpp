@@ -37,8 +37,8 @@ std::string RaftCompressLabel(const CCompressMember& c) {
   }
 }
 
-bool OnThisRaft(const RunContext& run, const CCompressMember& c, const CRaft& raft) {
-  const CBaseModel* m = &run.model;
+bool OnThisRaft(const CBaseModel& model, const CCompressMember& c, const CRaft& raft) {
+  const CBaseModel* m = &model;
   if (c.m_nBearId < 0 || c.m_nBearId > 9999) return false;
   return c.m_nBearId < m->m_aRaft.GetSize() && m->m_aRaft[c.m_nBearId] == &raft;
 }
@@ -140,7 +140,7 @@ void RaftCompressTable(const RunContext& run, FILE* f, const CRaft& raft, RaftCo
   std::vector<RaftCompressLine> rows;
   for (CCompressMember* c : m->m_aCompressMember) {
     CReportProgress::Step();
-    if (c == nullptr || !OnThisRaft(run, *c, raft)) continue;
+    if (c == nullptr || !OnThisRaft(run.model, *c, raft)) continue;
     rows.push_back(CheckRaftCompressMember(run, *c, kind));
   }
   WriteRaftCompressRows(f, kind, rows);
