@@ -7,7 +7,6 @@
 
 #include "codes/MaterialStrength.h"
 #include "drawing/CBaseLayer.h"
-#include "drawing/CZiziRedave.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
 #include "members/pile/CPile.h"
@@ -66,19 +65,18 @@ int CsFirstOf(const CIntArray& list) { return list.GetSize() > 0 ? list[0] : -1;
 // ---- check and drawing ----
 
 // Workspace reset, the check of the member's kind under the model's edition, the result drawing.
-void CsRunCompressCheck(const RunContext& run, CCompressMember& member, CompressForm form) {
-  InitCompressWorkspace();
+void CsRunCompressCheck(const RunContext& run, CCompressWorkspace& w, CCompressMember& member, CompressForm form) {
   ResetOffsetPool(), ResetEdgeOffsetPool(), ResetSectionCutPool(), ResetVertexPool();
+  const CompressInput input{run.model, run.combs, w};
   if (member.m_nKind == kCompressWall)
-    member.CalcuCompress_Wall(RaftCompressInput(run));
+    member.CalcuCompress_Wall(input);
   else if (member.m_nKind == kCompressPile)
-    member.CalcuCompress_Pile(RaftCompressInput(run));
+    member.CalcuCompress_Pile(input);
   else if (member.m_nBearId == kCompressOnDiliang)
-    member.CalcuCompress_ColumnOnBeam(RaftCompressInput(run));
+    member.CalcuCompress_ColumnOnBeam(input);
   else
-    member.CalcuCompress_Column(RaftCompressInput(run));
-  const CCompressWorkspace& w = g_CompressWorkspace;
-  const CBaseLayer* layers = g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr;
+    member.CalcuCompress_Column(input);
+  const CBaseLayer* layers = DrawerLayers();
   GraphicFunc::OpenCurrentDB(1);
   const double rs = w.dRatio;
   UseSheetVerdictLayer(rs >= kCsUpper);
@@ -189,8 +187,8 @@ void CsPoints(FILE* f, int n, const double* x, const double* y) {
     CsLine(f, PadRight(ReportFormat("No.%d", i), 8) + PadLeft(CsNum("%.0f", x[i]), 10) + PadLeft(CsNum("%.0f", y[i]), 10));
 }
 
-void CsGeometry(const CBaseModel& model, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
-  const CCompressWorkspace& w = g_CompressWorkspace;
+void CsGeometry(const CBaseModel& model, const CCompressWorkspace& w, FILE* f, const CCompressMember& c,
+                CompressForm form, bool beam) {
   const bool en = CsEnglish(form);
   WriteSectionHeading(f, en ? "2. Geometric Information" : "二、几何信息");
   const bool circle = w.dSizeB < 0 && !beam;
@@ -247,8 +245,8 @@ std::string CsNumber(const CCompressMember& c) {
   return ReportFormat("P-%d", CsFirstOf(c.m_aPile) + 1);
 }
 
-void CsResults(const RunContext& run, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
-  const CCompressWorkspace& w = g_CompressWorkspace;
+void CsResults(const RunContext& run, const CCompressWorkspace& w, FILE* f, const CCompressMember& c, CompressForm form,
+               bool beam) {
   const bool en = CsEnglish(form);
   WriteSectionHeading(f, en ? "4. Result" : "四、验算结果");
   const std::string comb = ReportFormat("(%2d)", w.nGovComb + 1);
@@ -314,13 +312,14 @@ void CsResults(const RunContext& run, FILE* f, const CCompressMember& c, Compres
 }
 
 void CsWriteSheet(const RunContext& run, FILE* f, CCompressMember& member, CompressForm form, bool beam) {
-  CsRunCompressCheck(run, member, form);
+  CompressWorkspaceOwner own;
+  CsRunCompressCheck(run, own.ws, member, form);
   CsBanner(f, form, beam);
   CsBasicNotes(f, form, beam);
   CsMemberLines(run.model, f, member, form, beam);
-  CsGeometry(run.model, f, member, form, beam);
+  CsGeometry(run.model, own.ws, f, member, form, beam);
   CsLoads(run, f, member, form, beam);
-  CsResults(run, f, member, form, beam);
+  CsResults(run, own.ws, f, member, form, beam);
 }
 
 // ---- per-member operations ----

@@ -202,9 +202,9 @@ void WriteSectionBlock(FILE* f, const CPunchWorkspace& w, const SectionBlockText
 
 // ---- drawing ----
 
-const CBaseLayer* DrawerLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
-
 }  // namespace
+
+const CBaseLayer* DrawerLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
 
 void UseSheetVerdictLayer(bool pass) {
   const CBaseLayer* t = DrawerLayers();

@@ -485,8 +485,6 @@ PunchInput RaftPunchInput(const RunContext& run) {
   return {run.model, run.combs, run.fsb, g_PunchWorkspace};
 }
 
-CompressInput RaftCompressInput(const RunContext& run) { return {run.model, run.combs, g_CompressWorkspace}; }
-
 void ResetRaftPunchScratch() {
   ResetPunchWorkspace();
   ResetHullPool(), ResetOffsetPool(), ResetCentroidPool(), ResetPolyUnionPool(), ResetSectionCutPool();
