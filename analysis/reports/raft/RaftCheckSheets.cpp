@@ -258,7 +258,7 @@ const wchar_t* ConcreteWallLayerName() {
   return GraphicFunc::GetLayerIDByName(L"砼墙", &id) == 0 && id != 0 ? L"砼墙" : L"混凝土墙";
 }
 
-void EnsureColumnWallIndex(const RunContext& run) { run.model.IndexColumnsAndWalls(); }
+void EnsureColumnWallIndex(CBaseModel& model) { model.IndexColumnsAndWalls(); }
 
 // Column (mask 1) or single wall (mask 2): a drag with the highlighter, "STPLAN" item 1 of the first id.
 void PickPlanMember(const RunContext& run, SheetVariant v, int mask, const wchar_t* prompt) {
@@ -287,7 +287,7 @@ void PickPlanMember(const RunContext& run, SheetVariant v, int mask, const wchar
 
 // Column pier, footing, cap or thickened area (reverse: the punching by one below the raft).
 void PickPierMember(const RunContext& run, SheetVariant v, bool reverse, const wchar_t* prompt) {
-  EnsureColumnWallIndex(run);
+  EnsureColumnWallIndex(run.model);
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
   AddPickLayers(layers, {L"柱", L"独基", L"承台", L"加厚区"});
@@ -365,7 +365,7 @@ void PickPile(const RunContext& run, SheetVariant v, const wchar_t* prompt) {
 
 // Footings and caps punching the waterproof slab.
 void PickFsbMember(const RunContext& run, SheetVariant v, bool reverse, const wchar_t* prompt) {
-  EnsureColumnWallIndex(run);
+  EnsureColumnWallIndex(run.model);
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
   AddPickLayers(layers, {L"独基", L"承台"});

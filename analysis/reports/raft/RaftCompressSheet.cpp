@@ -7,7 +7,6 @@
 
 #include "codes/MaterialStrength.h"
 #include "drawing/CBaseLayer.h"
-#include "drawing/CZiziRedave.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxColor.h"
 #include "members/pile/CPile.h"
@@ -47,15 +46,15 @@ void CsBox(FILE* f, std::initializer_list<std::string_view> notes) {
 }
 std::string CsNum(const char* format, double v) { return ReportFormat(format, v); }
 
-const CColumn* CsColumnOf(const RunContext& run, const CCompressMember& c) {
-  const CBaseModel* m = &run.model;
+const CColumn* CsColumnOf(const CBaseModel& model, const CCompressMember& c) {
+  const CBaseModel* m = &model;
   if (m == nullptr || c.m_aColumn.GetSize() == 0) return nullptr;
   const int i = c.m_aColumn[0];
   return i >= 0 && i < m->m_aColumn.GetSize() ? m->m_aColumn[i] : nullptr;
 }
 
-const CPile* CsPileOf(const RunContext& run, const CCompressMember& c) {
-  const CBaseModel* m = &run.model;
+const CPile* CsPileOf(const CBaseModel& model, const CCompressMember& c) {
+  const CBaseModel* m = &model;
   if (m == nullptr || c.m_aPile.GetSize() == 0) return nullptr;
   const int i = c.m_aPile[0];
   return i >= 0 && i < m->m_aPile.GetSize() ? m->m_aPile[i] : nullptr;
@@ -66,19 +65,18 @@ int CsFirstOf(const CIntArray& list) { return list.GetSize() > 0 ? list[0] : -1;
 // ---- check and drawing ----
 
 // Workspace reset, the check of the member's kind under the model's edition, the result drawing.
-void CsRunCompressCheck(const RunContext& run, CCompressMember& member, CompressForm form) {
-  InitCompressWorkspace();
+void CsRunCompressCheck(const RunContext& run, CCompressWorkspace& w, CCompressMember& member, CompressForm form) {
   ResetOffsetPool(), ResetEdgeOffsetPool(), ResetSectionCutPool(), ResetVertexPool();
+  const CompressInput input{run.model, run.combs, w};
   if (member.m_nKind == kCompressWall)
-    member.CalcuCompress_Wall(RaftCompressInput(run));
+    member.CalcuCompress_Wall(input);
   else if (member.m_nKind == kCompressPile)
-    member.CalcuCompress_Pile(RaftCompressInput(run));
+    member.CalcuCompress_Pile(input);
   else if (member.m_nBearId == kCompressOnDiliang)
-    member.CalcuCompress_ColumnOnBeam(RaftCompressInput(run));
+    member.CalcuCompress_ColumnOnBeam(input);
   else
-    member.CalcuCompress_Column(RaftCompressInput(run));
-  const CCompressWorkspace& w = g_CompressWorkspace;
-  const CBaseLayer* layers = g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr;
+    member.CalcuCompress_Column(input);
+  const CBaseLayer* layers = DrawerLayers();
   GraphicFunc::OpenCurrentDB(1);
   const double rs = w.dRatio;
   UseSheetVerdictLayer(rs >= kCsUpper);
@@ -159,11 +157,11 @@ void CsBasicNotes(FILE* f, CompressForm form, bool beam) {
   }
 }
 
-void CsMemberLines(const RunContext& run, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
+void CsMemberLines(const CBaseModel& model, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
   const bool en = CsEnglish(form);
   std::string kind, number;
   if (c.m_nKind == kCompressColumn) {
-    const CColumn* col = CsColumnOf(run, c);
+    const CColumn* col = CsColumnOf(model, c);
     const bool round = col != nullptr && col->m_bArc != 0;
     kind = en ? (round ? "Circle Column" : "Column") : (round ? "圆柱" : "柱");
     number = ReportFormat("Z-%d", CsFirstOf(c.m_aColumn) + 1);
@@ -171,8 +169,8 @@ void CsMemberLines(const RunContext& run, FILE* f, const CCompressMember& c, Com
     kind = en ? "Wall" : "墙";
     number = ReportFormat("W-%d", CsFirstOf(c.m_aWall) + 1);
   } else {
-    const CPile* p = CsPileOf(run, c);
-    const bool round = p != nullptr && p->IsRound(run.model);
+    const CPile* p = CsPileOf(model, c);
+    const bool round = p != nullptr && p->IsRound(model);
     kind = en ? (round ? "Circle Pile" : "Pile") : (round ? "圆桩" : "桩");
     number = ReportFormat("P-%d", CsFirstOf(c.m_aPile) + 1);
   }
@@ -189,8 +187,8 @@ void CsPoints(FILE* f, int n, const double* x, const double* y) {
     CsLine(f, PadRight(ReportFormat("No.%d", i), 8) + PadLeft(CsNum("%.0f", x[i]), 10) + PadLeft(CsNum("%.0f", y[i]), 10));
 }
 
-void CsGeometry(const RunContext& run, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
-  const CCompressWorkspace& w = g_CompressWorkspace;
+void CsGeometry(const CBaseModel& model, const CCompressWorkspace& w, FILE* f, const CCompressMember& c,
+                CompressForm form, bool beam) {
   const bool en = CsEnglish(form);
   WriteSectionHeading(f, en ? "2. Geometric Information" : "二、几何信息");
   const bool circle = w.dSizeB < 0 && !beam;
@@ -213,7 +211,7 @@ void CsGeometry(const RunContext& run, FILE* f, const CCompressMember& c, Compre
   circle ? circleLine(false, d) : CsPoints(f, w.nAlCount, w.pAlX, w.pAlY);
   std::fputs("\n", f);
   CsLine(f, abTitle);
-  const double abDiameter = form == CompressForm::kACI ? d + 4 * c.GetBearThickness(run.model) : 3 * d;
+  const double abDiameter = form == CompressForm::kACI ? d + 4 * c.GetBearThickness(model) : 3 * d;
   circle ? circleLine(true, abDiameter) : CsPoints(f, w.nAbCount, w.pAbX, w.pAbY);
   std::fputs("\n", f);
   CsLine(f, form == CompressForm::kEC2 ? "Ac0(m*m):" : form == CompressForm::kACI ? "A1(m*m):" : "Al(m*m):");
@@ -247,8 +245,8 @@ std::string CsNumber(const CCompressMember& c) {
   return ReportFormat("P-%d", CsFirstOf(c.m_aPile) + 1);
 }
 
-void CsResults(const RunContext& run, FILE* f, const CCompressMember& c, CompressForm form, bool beam) {
-  const CCompressWorkspace& w = g_CompressWorkspace;
+void CsResults(const RunContext& run, const CCompressWorkspace& w, FILE* f, const CCompressMember& c, CompressForm form,
+               bool beam) {
   const bool en = CsEnglish(form);
   WriteSectionHeading(f, en ? "4. Result" : "四、验算结果");
   const std::string comb = ReportFormat("(%2d)", w.nGovComb + 1);
@@ -314,13 +312,14 @@ void CsResults(const RunContext& run, FILE* f, const CCompressMember& c, Compres
 }
 
 void CsWriteSheet(const RunContext& run, FILE* f, CCompressMember& member, CompressForm form, bool beam) {
-  CsRunCompressCheck(run, member, form);
+  CompressWorkspaceOwner own;
+  CsRunCompressCheck(run, own.ws, member, form);
   CsBanner(f, form, beam);
   CsBasicNotes(f, form, beam);
-  CsMemberLines(run, f, member, form, beam);
-  CsGeometry(run, f, member, form, beam);
+  CsMemberLines(run.model, f, member, form, beam);
+  CsGeometry(run.model, own.ws, f, member, form, beam);
   CsLoads(run, f, member, form, beam);
-  CsResults(run, f, member, form, beam);
+  CsResults(run, own.ws, f, member, form, beam);
 }
 
 // ---- per-member operations ----
@@ -365,8 +364,8 @@ void CsNewMember(CCompressMember& c, int kind, int index) {
   (kind == kCompressColumn ? c.m_aColumn : kind == kCompressWall ? c.m_aWall : c.m_aPile).Add(index);
 }
 
-bool CsIndexValid(const RunContext& run, int kind, int index, CompressForm form) {
-  const CBaseModel* m = &run.model;
+bool CsIndexValid(const CBaseModel& model, int kind, int index, CompressForm form) {
+  const CBaseModel* m = &model;
   if (m == nullptr) return false;
   const bool en = CsEnglish(form);
   switch (kind) {
@@ -377,7 +376,7 @@ bool CsIndexValid(const RunContext& run, int kind, int index, CompressForm form)
 }
 
 void CsColumnOnBeam(const RunContext& run, int column, CompressForm form) {
-  if (!CsIndexValid(run, kCompressColumn, column, form)) return;
+  if (!CsIndexValid(run.model, kCompressColumn, column, form)) return;
   CCompressMember member;
   CsNewMember(member, kCompressColumn, column);
   if (member.IsColumnOnDiliang(run.model) == 0) return;
@@ -386,7 +385,7 @@ void CsColumnOnBeam(const RunContext& run, int column, CompressForm form) {
 }
 
 void CsMemberSheet(const RunContext& run, int kind, int index, CompressForm form) {
-  if (!CsIndexValid(run, kind, index, form)) return;
+  if (!CsIndexValid(run.model, kind, index, form)) return;
   CCompressMember member;
   CsNewMember(member, kind, index);
   if (member.FindBearingDuji(run.model) == 0 && member.FindBearingDais(run.model) == 0 &&

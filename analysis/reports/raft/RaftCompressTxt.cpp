@@ -37,8 +37,8 @@ std::string RaftCompressLabel(const CCompressMember& c) {
   }
 }
 
-bool OnThisRaft(const RunContext& run, const CCompressMember& c, const CRaft& raft) {
-  const CBaseModel* m = &run.model;
+bool OnThisRaft(const CBaseModel& model, const CCompressMember& c, const CRaft& raft) {
+  const CBaseModel* m = &model;
   if (c.m_nBearId < 0 || c.m_nBearId > 9999) return false;
   return c.m_nBearId < m->m_aRaft.GetSize() && m->m_aRaft[c.m_nBearId] == &raft;
 }
@@ -48,8 +48,8 @@ struct RaftCompressLine {
   std::string row, note;
 };
 
-RaftCompressLine RaftCompressRow(const RunContext& run, RaftCompressKind kind, const CCompressMember& c) {
-  CCompressWorkspace& w = g_CompressWorkspace;
+RaftCompressLine RaftCompressRow(const RunContext& run, CCompressWorkspace& w, RaftCompressKind kind,
+                                 const CCompressMember& c) {
   const int grade = run.para.nBetonLevel[kRaftConcreteSlot];
   const double strength = run.para.ConcreteStrength(kRaftConcreteSlot);  // EC2, ACI
   const std::string label = RaftCompressLabel(c);
@@ -106,7 +106,6 @@ std::string RaftCompressHeader(RaftCompressKind kind) {
 }
 
 void InitRaftCompressScratch() {
-  InitCompressWorkspace();
   InitOffsetPool();
   InitEdgeOffsetPool();
   InitSectionCutPool();
@@ -114,14 +113,15 @@ void InitRaftCompressScratch() {
 }
 
 // The member's check from cleared buffers, then its row.
-RaftCompressLine CheckRaftCompressMember(const RunContext& run, CCompressMember& c, RaftCompressKind kind) {
-  ResetCompressWorkspace();
+RaftCompressLine CheckRaftCompressMember(const RunContext& run, CCompressWorkspace& w, CCompressMember& c,
+                                         RaftCompressKind kind) {
+  ResetCompressWorkspace(w);
   ResetOffsetPool();
   ResetEdgeOffsetPool();
   ResetSectionCutPool();
   ResetVertexPool();
-  c.CalcuCompress(RaftCompressInput(run));
-  return RaftCompressRow(run, kind, c);
+  c.CalcuCompress(CompressInput{run.model, run.combs, w});
+  return RaftCompressRow(run, w, kind, c);
 }
 
 void WriteRaftCompressRows(FILE* f, RaftCompressKind kind, const std::vector<RaftCompressLine>& rows) {
@@ -137,11 +137,12 @@ void RaftCompressTable(const RunContext& run, FILE* f, const CRaft& raft, RaftCo
   CBaseModel* m = &run.model;
   if (m == nullptr || m->m_aCompressMember.GetSize() == 0) return;
   InitRaftCompressScratch();
+  CompressWorkspaceOwner own;
   std::vector<RaftCompressLine> rows;
   for (CCompressMember* c : m->m_aCompressMember) {
     CReportProgress::Step();
-    if (c == nullptr || !OnThisRaft(run, *c, raft)) continue;
-    rows.push_back(CheckRaftCompressMember(run, *c, kind));
+    if (c == nullptr || !OnThisRaft(run.model, *c, raft)) continue;
+    rows.push_back(CheckRaftCompressMember(run, own.ws, *c, kind));
   }
   WriteRaftCompressRows(f, kind, rows);
 }
@@ -151,7 +152,8 @@ void RaftCompressTable(const RunContext& run, FILE* f, const CRaft& raft, RaftCo
 void WriteRaftCompressMemberTable(const RunContext& run, FILE* f, CCompressMember& member, RaftCompressKind kind) {
   if (f == nullptr) return;
   InitRaftCompressScratch();
-  WriteRaftCompressRows(f, kind, {CheckRaftCompressMember(run, member, kind)});
+  CompressWorkspaceOwner own;
+  WriteRaftCompressRows(f, kind, {CheckRaftCompressMember(run, own.ws, member, kind)});
 }
 
 double CompressBetaC(int c) {

@@ -91,15 +91,15 @@ double PileSquareSide(const CPunchWorkspace& w) {
   return std::hypot(w.pHullX[2] - w.pHullX[1], w.pHullY[2] - w.pHullY[1]);
 }
 
-const CColumn* FirstColumn(const RunContext& run, const CPunchMember& body) {
-  const CBaseModel* m = &run.model;
+const CColumn* FirstColumn(const CBaseModel& model, const CPunchMember& body) {
+  const CBaseModel* m = &model;
   if (m == nullptr || body.m_aColumn.GetSize() == 0) return nullptr;
   const int c = body.m_aColumn[0];
   return c >= 0 && c < m->m_aColumn.GetSize() ? m->m_aColumn[c] : nullptr;
 }
 
-bool CircularColumn(const RunContext& run, const CPunchMember& body) {
-  const CColumn* c = FirstColumn(run, body);
+bool CircularColumn(const CBaseModel& model, const CPunchMember& body) {
+  const CColumn* c = FirstColumn(model, body);
   return body.m_nKind == kPunchColumn && c != nullptr && c->m_bArc != 0;
 }
 
@@ -202,9 +202,9 @@ void WriteSectionBlock(FILE* f, const CPunchWorkspace& w, const SectionBlockText
 
 // ---- drawing ----
 
-const CBaseLayer* DrawerLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
-
 }  // namespace
+
+const CBaseLayer* DrawerLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
 
 void UseSheetVerdictLayer(bool pass) {
   const CBaseLayer* t = DrawerLayers();
@@ -230,12 +230,12 @@ bool AddTagged(int n, const double* x, const double* y, const wchar_t* key, doub
 }
 
 // Punching outline of a circular single column, dash-dotted.
-void DrawCircularColumn(const RunContext& run, const CPunchMember& body) {
+void DrawCircularColumn(const CBaseModel& model, const CPunchMember& body) {
   if (body.m_nKind != kPunchColumn) return;
   GraphicFunc::SetOverrideColor(huxColor(0, 255, 255));
-  if (CircularColumn(run, body)) {
+  if (CircularColumn(model, body)) {
     gePolyCurve outline;
-    FirstColumn(run, body)->GetPunchOutline(run.model, outline, 0.0, 0);
+    FirstColumn(model, body)->GetPunchOutline(model, outline, 0.0, 0);
     std::uint64_t id = 0;
     if (GraphicFunc::AddPolyCurve2d(outline, &id) == 0 && DrawerLayers() != nullptr)
       GraphicFunc::SetEntLineTypeAt(id, DrawerLayers()->dashDotType);
@@ -245,7 +245,7 @@ void DrawCircularColumn(const RunContext& run, const CPunchMember& body) {
 
 // Critical section with its labels, circular column outline and cone base.
 // The English sheet leaves out the point labels and keeps the sections of a wall on a rigid upper pier.
-void DrawPunchSections(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w, int state,
+void DrawPunchSections(const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w, int state,
                        bool english = false) {
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(true);
@@ -263,11 +263,11 @@ void DrawPunchSections(const RunContext& run, const CPunchMember& body, const CP
     }
     GraphicFunc::ClearOverrideColor();
   }
-  DrawCircularColumn(run, body);
+  DrawCircularColumn(model, body);
   if (cone) {
     GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
-    const CColumn* c = FirstColumn(run, body);
-    const CColumnPierDef* pier = c != nullptr ? c->GetPierDefPtr(run.model) : nullptr;
+    const CColumn* c = FirstColumn(model, body);
+    const CColumnPierDef* pier = c != nullptr ? c->GetPierDefPtr(model) : nullptr;
     const bool top = k == kPunchColumnPier && body.m_aColumn.GetSize() == 1 && pier != nullptr && pier->kind == 1;
     AddTagged(w.nConeCount, w.pConeX, w.pConeY, top ? L"qz_fbxjx_top" : L"qz_fbxjx_bot", w.dH0);
     GraphicFunc::ClearOverrideColor();
@@ -277,14 +277,14 @@ void DrawPunchSections(const RunContext& run, const CPunchMember& body, const CP
 
 // The governing R/S at G, on the layer of its verdict, turned by the angle; a check not required says so,
 // as the sheet does (a rigid step keeps its R/S, as the sheet prints it).
-void DrawRatioLabel(const RunContext& run, const CPunchWorkspace& w, const char* format, double angle,
+void DrawRatioLabel(const CBaseModel& model, const CPunchWorkspace& w, const char* format, double angle,
                     bool english = false, bool rigid = false) {
   const int k = FindMinPunchRatio(w);
   if (k < 0) return;
   const double rs = w.pSectRec[k].dRatio;
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(rs >= kPass);
-  const bool skipped = !rigid && !PunchSkipReason(run.model, w, w.pSectRec[k], english).empty();
+  const bool skipped = !rigid && !PunchSkipReason(model, w, w.pSectRec[k], english).empty();
   const CString text(skipped ? PunchNotRequired(english) : ReportFormat(format, rs).c_str());
   const CBaseLayer* t = DrawerLayers();
   GraphicFunc::AddText(text.GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr, 48,
@@ -293,8 +293,8 @@ void DrawRatioLabel(const RunContext& run, const CPunchWorkspace& w, const char*
 }
 
 // The English label stands along the principal direction θ.
-void DrawPunchRatio(const RunContext& run, const CPunchWorkspace& w, bool rigid, bool english = false) {
-  DrawRatioLabel(run, w, rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f",
+void DrawPunchRatio(const CBaseModel& model, const CPunchWorkspace& w, bool rigid, bool english = false) {
+  DrawRatioLabel(model, w, rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f",
                  english ? w.dSectAngle : 0.0, english, rigid);
 }
 
@@ -348,7 +348,7 @@ std::string PunchTypeText(const RunContext& run, const CPunchMember& body) {
     case kPunchColumn: {
       const int pos = body.GetPosType(RaftPunchInput(run));
       std::string t = pos == 1 ? "中柱冲板" : pos == 2 ? "边柱冲板" : pos == 3 ? "角柱冲板" : "未知类型";
-      return CircularColumn(run, body) ? t + "(圆柱)" : t;
+      return CircularColumn(run.model, body) ? t + "(圆柱)" : t;
     }
     case kPunchColumnPier: return "柱墩冲板";
     case kPunchWall: return "单墙肢冲板";
@@ -516,9 +516,9 @@ class SkipNotes {
   std::vector<std::pair<std::string, std::string>> m_notes;  // labels, reason
 };
 
-void WriteResultTable(const RunContext& run, FILE* f, const CPunchWorkspace& w, const PunchSheetData& d) {
+void WriteResultTable(const CBaseModel& model, FILE* f, const CPunchWorkspace& w, const PunchSheetData& d) {
   const bool dirs = w.bFourDir != 0;
-  SkipNotes notes(run.model, false);
+  SkipNotes notes(model, false);
   if (!w.bPileRaft) {
     std::string head = L("POINT", 6) + R("Comb", 6) + R("FL", 8) + R("Munb,x", 8) + R("Munb,y", 8);
     if (!dirs) head += R("um", 8) + R("h0", 6);
@@ -774,13 +774,13 @@ bool RigidEnd(const PunchSheetData& d, int k) {
 void CRaftTxt::WritePunchSheet_GB(const RunContext& run, FILE* f, CPunchMember& body) {
   const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, true);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
-  DrawPunchSections(run, body, w, d.state);
+  DrawPunchSections(run.model, body, w, d.state);
   WriteBanner(f, KindTitle(body.m_nKind));
   WriteBasicNotes(f, w);
   WriteKeyLines(run, f, body, w);
   bool rigid = false;
   if (!WriteGeometry(f, body, w, d.state, rigid)) return;
-  if (rigid) DrawPunchRatio(run, w, true);
+  if (rigid) DrawPunchRatio(run.model, w, true);
   WriteLoads(run, f, body);
   WriteResultKey(f, w);
   bool any = false;
@@ -791,9 +791,9 @@ void CRaftTxt::WritePunchSheet_GB(const RunContext& run, FILE* f, CPunchMember& 
     return;
   }
   if (w.bFourDir) WriteDirectionTable(f, w, d);
-  WriteResultTable(run, f, w, d);
+  WriteResultTable(run.model, f, w, d);
   if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w);
-  DrawPunchRatio(run, w, false);
+  DrawPunchRatio(run.model, w, false);
 }
 
 void CRaftTxt::WriteFsbLoadCombAppendix_GB(const RunContext& run, FILE* f) {
@@ -862,9 +862,9 @@ void WritePileGeometry(FILE* f, const CPunchWorkspace& w, bool side) {
 }
 
 // The pile with the check flag and the column of the analysis's own body of that pile.
-void CopyPileBody(const RunContext& run, CPunchMember& body, int pile) {
+void CopyPileBody(const CBaseModel& model, CPunchMember& body, int pile) {
   body.m_aPile.Add(pile);
-  for (const CPunchMember* own : run.model.m_aPunchMember) {
+  for (const CPunchMember* own : model.m_aPunchMember) {
     if (own == nullptr || own->m_nKind != kPunchPile || own->m_aPile.GetSize() != 1 || own->m_aPile[0] != pile) continue;
     body.m_bCheck = own->m_bCheck;
     if (own->m_aColumn.GetSize() == 1) body.m_aColumn.Add(own->m_aColumn[0]);
@@ -950,7 +950,7 @@ void CRaftTxt::WritePilePunchSheet_GB(const RunContext& run, FILE* f, CPunchMemb
               notes.Cells(w, rec, ReportFormat("%d", pile + 1), 6, Verdict(rec.dRatio)));
   notes.Write(f);
   std::fputs("\n", f);
-  DrawPunchRatio(run, w, false);
+  DrawPunchRatio(run.model, w, false);
 }
 
 void CRaftTxt::PilePunchTxt_GB(const RunContext& run, int pile) {
@@ -958,7 +958,7 @@ void CRaftTxt::PilePunchTxt_GB(const RunContext& run, int pile) {
   if (m == nullptr || !MemberIndexValid("ZH-", pile, m->m_aPile.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchPile);
-  CopyPileBody(run, body, pile);
+  CopyPileBody(run.model, body, pile);
   RunGbSheet(run, *this, body, 0, KindTitle(kPunchPile), false);
 }
 
@@ -1093,7 +1093,7 @@ void PileBodySheet(const RunContext& run, int pile, bool english, SheetRunner sh
   if (!PunchSheetIndexValid("ZH-", pile, run.model.m_aPile.GetSize(), english)) return;
   CPunchMember body;
   NewBody(body, kPunchPile);
-  CopyPileBody(run, body, pile);
+  CopyPileBody(run.model, body, pile);
   sheet(run, body, kPunchPile);
 }
 
@@ -1259,7 +1259,7 @@ void WriteAciResults(const RunContext& run, FILE* f, const CPunchMember& body, c
 }
 
 // Critical section (unless the rigid pier ends the sheet) and circular column outline.
-void DrawAciSections(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w, bool section) {
+void DrawAciSections(const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w, bool section) {
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(true);
   if (section) {
@@ -1267,7 +1267,7 @@ void DrawAciSections(const RunContext& run, const CPunchMember& body, const CPun
     AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0);
     GraphicFunc::ClearOverrideColor();
   }
-  DrawCircularColumn(run, body);
+  DrawCircularColumn(model, body);
   GraphicFunc::CloseCurrentDB();
 }
 
@@ -1278,7 +1278,7 @@ void CRaftTxtUS::WritePunchSheet_ACI(const RunContext& run, FILE* f, CPunchMembe
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
   const bool rigidEnd = RigidEnd(d, k);
-  DrawAciSections(run, body, w, !rigidEnd);
+  DrawAciSections(run.model, body, w, !rigidEnd);
   WriteBanner(f, KindTitle(k), 2);
   WriteAciNotes(f, w);
   WriteKeyLines(run, f, body, w);
@@ -1287,14 +1287,14 @@ void CRaftTxtUS::WritePunchSheet_ACI(const RunContext& run, FILE* f, CPunchMembe
     Line(f, d.state == 1 ? "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
                          : "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50");
     std::fputs("\n", f);
-    DrawRatioLabel(run, w, "R/S=%.2f(刚)", AciLabelAngle(w), false, true);
+    DrawRatioLabel(run.model, w, "R/S=%.2f(刚)", AciLabelAngle(w), false, true);
     return;
   }
   WriteSectionBlock(f, w, kSectionAci);
   WriteAciLoads(run, f, body);
   WriteAciResults(run, f, body, w, d);
   if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, true);
-  DrawRatioLabel(run, w, "R/S=%.2f", AciLabelAngle(w));
+  DrawRatioLabel(run.model, w, "R/S=%.2f", AciLabelAngle(w));
 }
 
 double PileAciCp(const CPunchWorkspace& w) {
@@ -1365,7 +1365,7 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(const RunContext& run, FILE* f, CPunchM
               notes.Cells(w, rec, ReportFormat("%d", pile + 1), 8, Verdict(rec.dRatio)));
   notes.Write(f);
   std::fputs("\n", f);
-  DrawRatioLabel(run, w, "R/S=%.2f", AciLabelAngle(w));
+  DrawRatioLabel(run.model, w, "R/S=%.2f", AciLabelAngle(w));
 }
 
 namespace {
@@ -1400,7 +1400,7 @@ std::string Ec2TypeText(const RunContext& run, const CPunchMember& body, bool sh
       std::string t = pos == 1 ? std::string("中柱") + suffix : pos == 2 ? std::string("边柱") + suffix
                                                            : pos == 3 ? std::string("角柱") + suffix
                                                                       : std::string("未知类型");
-      return CircularColumn(run, body) ? t + "(圆柱)" : t;
+      return CircularColumn(run.model, body) ? t + "(圆柱)" : t;
     }
     case kPunchColumnPier: return std::string("柱墩") + suffix;
     case kPunchWall: return std::string("单墙肢") + suffix;
@@ -1414,9 +1414,9 @@ std::string Ec2TypeText(const RunContext& run, const CPunchMember& body, bool sh
 }
 
 // "考虑" when the moments take part: not a pile, and a wall body only with the wall-moment option.
-bool Ec2MomentShown(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w) {
+bool Ec2MomentShown(const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w) {
   const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
-  const CCalPara* para = run.model.m_pCalPara;
+  const CCalPara* para = model.m_pCalPara;
   return w.bUnbalMoment != 0 && body.m_nKind != kPunchPile && (!wallKind || (para != nullptr && para->IsWallPunchMoment()));
 }
 
@@ -1452,7 +1452,7 @@ void WriteEc2Basics(const RunContext& run, FILE* f, const CPunchMember& body, co
   key(shear ? "破坏面形成方法" : "冲切锥形成方法",
       shear ? (direct ? "直接取柱(墙)外轮廓线(简图参见屏幕)" : "按柱(墙)外轮廓线形成凸包(简图参见屏幕)")
             : (direct ? "直接偏移(简图参见屏幕)" : "先凸包后偏移(简图参见屏幕)"));
-  key("是否考虑不平衡弯矩", Ec2MomentShown(run, body, w) ? "考虑" : "不考虑");
+  key("是否考虑不平衡弯矩", Ec2MomentShown(run.model, body, w) ? "考虑" : "不考虑");
   std::fputs("\n", f);
 }
 
@@ -1599,7 +1599,7 @@ void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMembe
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
   const bool rigidEnd = RigidEnd(d, k);
-  DrawAciSections(run, body, w, !rigidEnd);
+  DrawAciSections(run.model, body, w, !rigidEnd);
   if (k < 0 || k > kPunchThickArea || k == kPunchPile) {
     std::fputs("\n", f);
     return;
@@ -1617,7 +1617,7 @@ void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMembe
 void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
   const bool shear = DirectShear(selector);
   const CPunchWorkspace& w = CheckForSheet(run, body, selector, false);
-  DrawAciSections(run, body, w, true);
+  DrawAciSections(run.model, body, w, true);
   WriteBanner(f, shear ? "单桩直剪计算书" : "单桩冲切计算书", 1);
   WriteSectionHeading(f, "一、基本说明");
   Rule(f);
@@ -1648,7 +1648,7 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, FILE* f, CPunchM
     key("桩编号", ReportFormat("ZH-%d", pile + 1));
     key("直剪破坏面形成方法", "桩外轮廓换算成正方形");
   }
-  key("是否考虑不平衡弯矩", Ec2MomentShown(run, body, w) ? "考虑" : "不考虑");
+  key("是否考虑不平衡弯矩", Ec2MomentShown(run.model, body, w) ? "考虑" : "不考虑");
   std::fputs("\n", f);
   WriteSectionHeading(f, "二、几何信息");
   Line(f, "整体坐标系下，正方形角点坐标:");
@@ -1749,7 +1749,7 @@ std::string Ec2EnType(const RunContext& run, const CPunchMember& body) {
     case kPunchColumn: {
       const int pos = body.GetPosType(RaftPunchInput(run));
       std::string t = pos == 1 ? "Inner column" : pos == 2 ? "Boundary column" : pos == 3 ? "Corner column" : "Unknown Type";
-      return CircularColumn(run, body) ? t + "(Circle column)" : t;
+      return CircularColumn(run.model, body) ? t + "(Circle column)" : t;
     }
     case kPunchColumnPier: return "Column Pier Punching Raft";
     case kPunchWall: return "Wall Punching Raft";
@@ -1895,7 +1895,7 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunc
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
   const bool rigidEnd = RigidEnd(d, k);
-  DrawAciSections(run, body, w, !rigidEnd);
+  DrawAciSections(run.model, body, w, !rigidEnd);
   const char* title = k == kPunchPile ? nullptr : Ec2EnTitle(k, shear);
   if (title == nullptr) {
     std::fputs("\n", f);
@@ -1912,7 +1912,7 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunc
   key("Element Type", Ec2EnType(run, body));
   key("Element No.", PunchSheetMemberLabels(body));
   key("Punching cone forming method", k == kPunchLongLimbGroup ? "Direct offset" : "First convex package after the offset");
-  key("Whether to consider unbalanced moment", Ec2MomentShown(run, body, w) ? "Yes" : "No");
+  key("Whether to consider unbalanced moment", Ec2MomentShown(run.model, body, w) ? "Yes" : "No");
   std::fputs("\n", f);
   WriteSectionHeading(f, "2. Geometric information");
   Line(f, "Coordinates of punching body");
@@ -1943,7 +1943,7 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunc
 void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
   const bool shear = DirectShear(selector);
   const CPunchWorkspace& w = CheckForSheet(run, body, selector, false);
-  DrawAciSections(run, body, w, true);
+  DrawAciSections(run.model, body, w, true);
   Rule(f);
   Line(f, Ec2EnTitle(kPunchPile, shear));
   Rule(f);
@@ -1967,7 +1967,7 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, FILE* f, C
   key(shear ? "Direct shear surface forming method" : "Punching cone forming method",
       shear ? "The outer contour of the pile is converted into a square"
             : "The outer contour of the pile is converted into a square and then offset 2d");
-  key("Whether to consider unbalanced moment", Ec2MomentShown(run, body, w) ? "Yes" : "No");
+  key("Whether to consider unbalanced moment", Ec2MomentShown(run.model, body, w) ? "Yes" : "No");
   std::fputs("\n", f);
   WriteSectionHeading(f, "2. Geometric Information");
   Line(f, "In the global coordinate system, the coordinates of the square corner:");
@@ -2046,7 +2046,7 @@ std::string EnPunchType(const RunContext& run, const CPunchMember& body) {
     case kPunchColumn: {
       const int pos = body.GetPosType(RaftPunchInput(run));
       std::string t = pos == 1 ? "Inner" : pos == 2 ? "Boundary Column" : pos == 3 ? "Corner Column" : "Unknown Type";
-      return CircularColumn(run, body) ? t + "(Circle Column)" : t;
+      return CircularColumn(run.model, body) ? t + "(Circle Column)" : t;
     }
     case kPunchColumnPier: return "Column Pier Punching Raft";
     case kPunchWall: return "Wall Punching Raft";
@@ -2111,7 +2111,7 @@ void EnKeyLines(const RunContext& run, FILE* f, const CPunchMember& body, const 
 }
 
 // Section two; false when the sheet ends after the rigid-pier message.
-bool EnGeometry(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state) {
+bool EnGeometry(const CBaseModel& model, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state) {
   WriteSectionHeading(f, "2. Geometric information");
   Line(f, "Coordinates of punching body");
   PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
@@ -2125,7 +2125,7 @@ bool EnGeometry(const RunContext& run, FILE* f, const CPunchMember& body, const 
     Line(f, state == 1 ? "No punch damage between column and raft for rigid upper pier, R/S=50"
                        : "No damage between pier and raft for rigid lower pier, R/S=50");
     std::fputs("\n", f);
-    DrawPunchRatio(run, w, true, true);
+    DrawPunchRatio(model, w, true, true);
     return false;
   }
   Line(f, "Coordinates of the center of gravity:");
@@ -2209,7 +2209,7 @@ void EnResultKey(FILE* f, const CPunchWorkspace& w) {
 
 const char* EnVerdict(double rs) { return rs < kPass ? "NO" : "OK"; }
 
-void EnResultTables(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
+void EnResultTables(const CBaseModel& model, FILE* f, const CPunchMember& body, const CPunchWorkspace& w,
                     const PunchSheetData& d) {
   const bool dirs = w.bFourDir != 0;
   if (dirs) {
@@ -2227,7 +2227,7 @@ void EnResultTables(const RunContext& run, FILE* f, const CPunchMember& body, co
     std::fputs("\n", f);
   }
   const bool wallKind = body.m_nKind >= kPunchWall && body.m_nKind <= kPunchLongLimbGroup;
-  SkipNotes notes(run.model, true);
+  SkipNotes notes(model, true);
   if (!w.bPileRaft) {
     std::string head = L("POINT", 6) + R("Comb", 6) + R("FL", 8) + R("Munb,x", 8) + R("Munb,y", 8);
     if (!dirs) head += R("um", 8) + R("h0", 6);
@@ -2308,7 +2308,7 @@ void EnStirrups(const RunContext& run, FILE* f, const CPunchMember& body, const 
 void CRaftTxt_EN::WritePunchSheet_EN(const RunContext& run, FILE* f, CPunchMember& body) {
   const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, true);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
-  DrawPunchSections(run, body, w, d.state, true);
+  DrawPunchSections(run.model, body, w, d.state, true);
   Rule(f);
   Line(f, EnKindTitle(body.m_nKind));
   Rule(f);
@@ -2316,12 +2316,12 @@ void CRaftTxt_EN::WritePunchSheet_EN(const RunContext& run, FILE* f, CPunchMembe
   WriteReportTimeCN(f);
   EnBasicNotes(f, w);
   EnKeyLines(run, f, body, w);
-  if (!EnGeometry(run, f, body, w, d.state)) return;
+  if (!EnGeometry(run.model, f, body, w, d.state)) return;
   EnLoads(run, f, body);
   EnResultKey(f, w);
-  EnResultTables(run, f, body, w, d);
+  EnResultTables(run.model, f, body, w, d);
   if (w.fAsv > 1e-6) EnStirrups(run, f, body, w);
-  DrawPunchRatio(run, w, false, true);
+  DrawPunchRatio(run.model, w, false, true);
 }
 
 void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(const RunContext& run, FILE* f) {
@@ -2460,7 +2460,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(const RunContext& run, FILE* f, CPunchM
   std::fputs("\n", f);
   double angle = w.dSectAngle;
   AngleTo14(angle);
-  DrawRatioLabel(run, w, "R/S=%.2f", angle, true);
+  DrawRatioLabel(run.model, w, "R/S=%.2f", angle, true);
 }
 
 namespace {

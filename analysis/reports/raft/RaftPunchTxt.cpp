@@ -62,8 +62,8 @@ struct PunchList {
 
 int FirstPunchId(const CIntArray& list) { return list.GetSize() > 0 ? list[0] : -1; }
 
-bool PunchBodyOnRaft(const RunContext& run, const CPunchMember& b, const CRaft& raft) {
-  const CBaseModel* m = &run.model;
+bool PunchBodyOnRaft(const CBaseModel& model, const CPunchMember& b, const CRaft& raft) {
+  const CBaseModel* m = &model;
   if (b.m_nBearId < 0 || b.m_nBearId > 9999 || b.m_nBearId >= m->m_aRaft.GetSize()) return false;
   return m->m_aRaft[b.m_nBearId] == &raft;
 }
@@ -255,7 +255,7 @@ bool RaftPunchRecords(const RunContext& run, const CRaft& raft, bool shear, bool
   if (clearPileMarks) ClearPileMarks();
   for (CPunchMember* body : m->m_aPunchMember) {
     CReportProgress::Step();
-    if (body == nullptr || !take(*body) || !PunchBodyOnRaft(run, *body, raft)) continue;
+    if (body == nullptr || !take(*body) || !PunchBodyOnRaft(run.model, *body, raft)) continue;
     ResetRaftPunchScratch();
     if (aci) ResetEdgeOffsetPool(), ClearFsbMarks(run.fsb);
     body->CalcuPunch(RaftPunchInput(run), shear ? 0.0 : -1.0);
@@ -484,8 +484,6 @@ const char* PunchNotRequired(bool english) { return english ? "Not required" : "
 PunchInput RaftPunchInput(const RunContext& run) {
   return {run.model, run.combs, run.fsb, g_PunchWorkspace};
 }
-
-CompressInput RaftCompressInput(const RunContext& run) { return {run.model, run.combs, g_CompressWorkspace}; }
 
 void ResetRaftPunchScratch() {
   ResetPunchWorkspace();

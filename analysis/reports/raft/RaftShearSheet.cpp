@@ -36,37 +36,37 @@ namespace {
 
 constexpr int kShearRaftSlot = 4, kShearCapSlot = 1, kShearFootingSlot = 0;
 
-const CRaft* ShearRaft(const RunContext& run, int id) {
-  const CBaseModel* m = &run.model;
+const CRaft* ShearRaft(const CBaseModel& model, int id) {
+  const CBaseModel* m = &model;
   return m != nullptr && id >= 0 && id <= 9999 && id < m->m_aRaft.GetSize() ? m->m_aRaft[id] : nullptr;
 }
-const CDais* ShearDais(const RunContext& run, int id) {
-  const CBaseModel* m = &run.model;
+const CDais* ShearDais(const CBaseModel& model, int id) {
+  const CBaseModel* m = &model;
   return m != nullptr && id >= 10000 && id < 20000 && id - 10000 < m->m_aDais.GetSize() ? m->m_aDais[id - 10000]
                                                                                          : nullptr;
 }
-const CDuji* ShearDuji(const RunContext& run, int id) {
-  const CBaseModel* m = &run.model;
+const CDuji* ShearDuji(const CBaseModel& model, int id) {
+  const CBaseModel* m = &model;
   return m != nullptr && id >= 20000 && id < 30000 && id - 20000 < m->m_aDuji.GetSize() ? m->m_aDuji[id - 20000]
                                                                                          : nullptr;
 }
 
 // Outline and own height of a body id; null outline for no body.
-const gePolygon2d* ShearBodyOutline(const RunContext& run, int id, double* height) {
-  if (const CRaft* r = ShearRaft(run, id)) return *height = r->GetTotalThick(run.model), &r->m_poly;
-  if (const CDais* d = ShearDais(run, id)) return *height = d->m_nHeight1 + d->m_nHeight2, &d->m_poly;
-  if (const CDuji* d = ShearDuji(run, id)) return *height = d->GetTotH(run.model), &d->m_poly;
+const gePolygon2d* ShearBodyOutline(const CBaseModel& model, int id, double* height) {
+  if (const CRaft* r = ShearRaft(model, id)) return *height = r->GetTotalThick(model), &r->m_poly;
+  if (const CDais* d = ShearDais(model, id)) return *height = d->m_nHeight1 + d->m_nHeight2, &d->m_poly;
+  if (const CDuji* d = ShearDuji(model, id)) return *height = d->GetTotH(model), &d->m_poly;
   return nullptr;
 }
 
 // The thickest raft (not a region), cap or footing holding the point; -1 none.
-int ShearMainBodyAt(const RunContext& run, const gePoint2d& pt) {
-  const CBaseModel* m = &run.model;
+int ShearMainBodyAt(const CBaseModel& model, const gePoint2d& pt) {
+  const CBaseModel* m = &model;
   int best = -1;
   double bestH = -1.0;
   const auto consider = [&](int id) {
     double h = 0.0;
-    const gePolygon2d* poly = ShearBodyOutline(run, id, &h);
+    const gePolygon2d* poly = ShearBodyOutline(model, id, &h);
     if (poly != nullptr && poly->GetCount() >= 3 && poly->PtIn(pt, xTol::kTolApprox) && h > bestH) best = id, bestH = h;
   };
   for (INT_PTR i = 0; i < m->m_aRaft.GetSize(); ++i)
@@ -77,8 +77,8 @@ int ShearMainBodyAt(const RunContext& run, const gePoint2d& pt) {
 }
 
 // A raft region (sub-region of a raft) holding the point; -1 none.
-int ShearSubBodyAt(const RunContext& run, const gePoint2d& pt) {
-  const CBaseModel* m = &run.model;
+int ShearSubBodyAt(const CBaseModel& model, const gePoint2d& pt) {
+  const CBaseModel* m = &model;
   for (INT_PTR i = 0; i < m->m_aRaft.GetSize(); ++i) {
     const CRaft* r = m->m_aRaft[i];
     if (r != nullptr && r->nMainRaftId >= 0 && r->m_poly.GetCount() >= 3 && r->m_poly.PtIn(pt, xTol::kTolApprox))
@@ -113,7 +113,7 @@ void CollectShearMembers(const RunContext& run, const geLine2d& line,
                          std::vector<std::unique_ptr<CShearMember>>& members) {
   CArray<int, int> ids;
   for (const gePoint2d& p : ShearSamplePoints(line)) {
-    const int id = ShearMainBodyAt(run, p);
+    const int id = ShearMainBodyAt(run.model, p);
     if (id != -1) AddOnce(ids, id);
   }
   for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
@@ -130,7 +130,7 @@ void CollectShearMembers(const RunContext& run, const geLine2d& line,
 
 int CShearMember::ClipSectionLine(const RunContext& run) {
   double h = 0.0;
-  const gePolygon2d* poly = ShearBodyOutline(run, m_nBodyId, &h);
+  const gePolygon2d* poly = ShearBodyOutline(run.model, m_nBodyId, &h);
   if (poly == nullptr) return 0;
   gePoint2dArray hits;
   // The crossings of the whole line: a section line (or a core-tube section edge) that ends inside the body
@@ -159,7 +159,7 @@ int CShearMember::ClipSectionLine(const RunContext& run) {
 
 int CShearMember::SplitOutline(const RunContext& run) {
   double h = 0.0;
-  const gePolygon2d* poly = ShearBodyOutline(run, m_nBodyId, &h);
+  const gePolygon2d* poly = ShearBodyOutline(run.model, m_nBodyId, &h);
   if (poly == nullptr || poly->GetCount() < 3) return 0;
   const int n = poly->GetCount();
   // Edge holding a point: its parameter within -1e-6 .. 1.000001 and the point on the segment.
@@ -190,7 +190,7 @@ int CShearMember::SplitOutline(const RunContext& run) {
 
 int CShearMember::CollectSubBodies(const RunContext& run) {
   for (const gePoint2d& p : ShearSamplePoints(m_face)) {
-    const int id = ShearSubBodyAt(run, p);
+    const int id = ShearSubBodyAt(run.model, p);
     if (id != -1) AddOnce(m_aSubBody, id);
   }
   return 1;
@@ -205,14 +205,14 @@ int CShearMember::GetBodyKind() const {
 
 double CShearMember::GetBodyHeight(const RunContext& run) const {
   double h = 0.0;
-  return ShearBodyOutline(run, m_nBodyId, &h) != nullptr && h > 0.0 ? h : 0.0;
+  return ShearBodyOutline(run.model, m_nBodyId, &h) != nullptr && h > 0.0 ? h : 0.0;
 }
 
 double CShearMember::GetHeightAtPoint(const RunContext& run, const gePoint2d& pt) const {
   double a = std::numeric_limits<double>::lowest();
   const auto raise = [&](int id) {
     double h = 0.0;
-    const gePolygon2d* poly = ShearBodyOutline(run, id, &h);
+    const gePolygon2d* poly = ShearBodyOutline(run.model, id, &h);
     if (poly != nullptr && poly->GetCount() >= 3 && poly->PtIn(pt, xTol::kTolApprox)) a = std::max(a, h);
   };
   for (INT_PTR i = 0; i < m_aSubBody.GetSize(); ++i) raise(m_aSubBody[i]);

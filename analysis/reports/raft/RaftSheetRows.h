@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
+class CBaseLayer;
 class CPunchMember;
 class CCompressMember;
 struct CPunchWorkspace;
 struct PunchSectRec;
 struct PunchInput;
-struct CompressInput;
 struct RunContext;
 class CBaseModel;
 
@@ -26,8 +26,6 @@ const char* PunchNotRequired(bool english);
 
 /// The run's punching input on this thread's punching workspace (the books run the check itself).
 PunchInput RaftPunchInput(const RunContext& run);
-/// The run's local-compression input on the local-compression workspace.
-CompressInput RaftCompressInput(const RunContext& run);
 
 /// The punching workspace and every scratch pool but the per-edge offsets, cleared before a check.
 void ResetRaftPunchScratch();
@@ -36,6 +34,8 @@ void ResetRaftPunchScratch();
 void UseSheetVerdictLayer(bool pass);
 /// The drawer's text height (500 without a drawer).
 double SheetTextHeight();
+/// The drawer's layers (null without a drawer).
+const CBaseLayer* DrawerLayers();
 
 /// Runs the member's local-compression check and writes the heading and its row.
 void WriteRaftCompressMemberTable(const RunContext& run, FILE* f, CCompressMember& member, RaftCompressKind kind);

@@ -212,14 +212,14 @@ bool StripOpen(CReportFile& file, const StripTxtKind& k, int number) {
   return file.Open(name.GetString());
 }
 
-const CColumn& StripColumn(const RunContext& run, const CColumnSlab& s) {
-  if (s.nColumn < 0 || s.nColumn >= run.model.m_aColumn.GetSize()) AfxThrowInvalidArgException();
-  return *run.model.m_aColumn[s.nColumn];
+const CColumn& StripColumn(const CBaseModel& model, const CColumnSlab& s) {
+  if (s.nColumn < 0 || s.nColumn >= model.m_aColumn.GetSize()) AfxThrowInvalidArgException();
+  return *model.m_aColumn[s.nColumn];
 }
 
-double StripGridAngle(const RunContext& run, const CGridSlab& s) {
-  if (s.nZivLine < 0 || s.nZivLine >= run.model.m_aZivLine.GetSize()) AfxThrowInvalidArgException();
-  const CZivLine& l = *run.model.m_aZivLine[s.nZivLine];
+double StripGridAngle(const CBaseModel& model, const CGridSlab& s) {
+  if (s.nZivLine < 0 || s.nZivLine >= model.m_aZivLine.GetSize()) AfxThrowInvalidArgException();
+  const CZivLine& l = *model.m_aZivLine[s.nZivLine];
   if (l.IsArcGrid()) {
     const geArc2d& a = l.GetArc2d();
     const gePoint2d c = a.Center(), p = a.PointAt(0.5);
@@ -230,9 +230,9 @@ double StripGridAngle(const RunContext& run, const CGridSlab& s) {
   return std::atan2(line.Point2().y - line.Point1().y, line.Point2().x - line.Point1().x);
 }
 
-double StripWallAngle(const RunContext& run, const CWallSlab& s) {
-  if (s.nWall < 0 || s.nWall >= run.model.m_aShearWall.GetSize()) AfxThrowInvalidArgException();
-  const CShearWall& w = *run.model.m_aShearWall[s.nWall];
+double StripWallAngle(const CBaseModel& model, const CWallSlab& s) {
+  if (s.nWall < 0 || s.nWall >= model.m_aShearWall.GetSize()) AfxThrowInvalidArgException();
+  const CShearWall& w = *model.m_aShearWall[s.nWall];
   if (w.m_bArc != 0) {
     const gePoint2d c = w.m_arc.Center(), p = w.m_arc.PointAt(0.5);
     return std::atan2(p.y - c.y, p.x - c.x) + (w.m_arc.IsClockwise() ? -1 : 1) * std::numbers::pi / 2;
@@ -267,7 +267,7 @@ void ColumnSummary(const RunContext& run, FILE* f, const CColumnSlab& s) {
 // ---- column strips ----
 
 void CColumnSlabTxt::WriteReport(const RunContext& run, const CColumnSlab& s) {
-  StripWhole<CColumnSlab>(run, kColumnCN, s, s.nColumn + 1, StripColumn(run, s).m_dAng, &ColumnSummary);
+  StripWhole<CColumnSlab>(run, kColumnCN, s, s.nColumn + 1, StripColumn(run.model, s).m_dAng, &ColumnSummary);
 }
 void CColumnSlabTxt::WriteTitle(FILE* f) { StripTitle(f, kColumnCN); }
 void CColumnSlabTxt::WriteBasicInfo(FILE* f, const CColumnSlab& s) { StripBasicInfo(f, kColumnCN, s.nColumn + 1, s.dThick); }
@@ -293,11 +293,11 @@ void CColumnSlabTxt::WriteStripTable(FILE* f, const CColumnSlab& s) {
 }
 void CColumnSlabTxt::WritePlateLegend(FILE* f) { StripPlateLegend(f, kColumnCN); }
 void CColumnSlabTxt::WritePlateTable(const RunContext& run, FILE* f, const CColumnSlab& s) {
-  StripPlateTable(run, f, kColumnCN, s.arrPlate, s.bFsb, s.dThick, StripColumn(run, s).m_dAng);
+  StripPlateTable(run, f, kColumnCN, s.arrPlate, s.bFsb, s.dThick, StripColumn(run.model, s).m_dAng);
 }
 
 void CColumnSlabTxt_EN::WriteReport(const RunContext& run, const CColumnSlab& s) {
-  StripWhole<CColumnSlab>(run, kColumnEN, s, s.nColumn + 1, StripColumn(run, s).m_dAng, nullptr);
+  StripWhole<CColumnSlab>(run, kColumnEN, s, s.nColumn + 1, StripColumn(run.model, s).m_dAng, nullptr);
 }
 void CColumnSlabTxt_EN::WriteTitle(FILE* f) { StripTitle(f, kColumnEN); }
 void CColumnSlabTxt_EN::WriteBasicInfo(FILE* f, const CColumnSlab& s) {
@@ -305,7 +305,7 @@ void CColumnSlabTxt_EN::WriteBasicInfo(FILE* f, const CColumnSlab& s) {
 }
 void CColumnSlabTxt_EN::WritePlateLegend(FILE* f) { StripPlateLegend(f, kColumnEN); }
 void CColumnSlabTxt_EN::WritePlateTable(const RunContext& run, FILE* f, const CColumnSlab& s) {
-  StripPlateTable(run, f, kColumnEN, s.arrPlate, s.bFsb, s.dThick, StripColumn(run, s).m_dAng);
+  StripPlateTable(run, f, kColumnEN, s.arrPlate, s.bFsb, s.dThick, StripColumn(run.model, s).m_dAng);
 }
 
 // ---- grid, room and wall strips ----
@@ -321,8 +321,8 @@ void CColumnSlabTxt_EN::WritePlateTable(const RunContext& run, FILE* f, const CC
     StripPlateTable(run, f, kind, s.arrPlate, s.bFsb, s.dThick, angleOf);                             \
   }
 
-RAFT_STRIP_TXT_BODY(CGridSlabTxt, CGridSlab, kGridCN, s.nZivLine + 1, StripGridAngle(run, s))
-RAFT_STRIP_TXT_BODY(CGridSlabTxt_EN, CGridSlab, kGridEN, s.nZivLine + 1, StripGridAngle(run, s))
+RAFT_STRIP_TXT_BODY(CGridSlabTxt, CGridSlab, kGridCN, s.nZivLine + 1, StripGridAngle(run.model, s))
+RAFT_STRIP_TXT_BODY(CGridSlabTxt_EN, CGridSlab, kGridEN, s.nZivLine + 1, StripGridAngle(run.model, s))
 RAFT_STRIP_TXT_BODY(CRoomSlabTxt, CRoomSlab, kRoomCN, s.nRoom + 1, s.GetAngle(run.model))
 RAFT_STRIP_TXT_BODY(CRoomSlabTxt_EN, CRoomSlab, kRoomEN, s.nRoom + 1, s.GetAngle(run.model))
 
@@ -493,6 +493,6 @@ void WriteRoomPunchShearSheets(const RunContext& run, bool english) {
   else
     CRoomSlabTxt().WritePunchShearSheet(run);
 }
-RAFT_STRIP_TXT_BODY(CWallSlabTxt, CWallSlab, kWallCN, s.nWall + 1, StripWallAngle(run, s))
-RAFT_STRIP_TXT_BODY(CWallSlabTxt_EN, CWallSlab, kWallEN, s.nWall + 1, StripWallAngle(run, s))
+RAFT_STRIP_TXT_BODY(CWallSlabTxt, CWallSlab, kWallCN, s.nWall + 1, StripWallAngle(run.model, s))
+RAFT_STRIP_TXT_BODY(CWallSlabTxt_EN, CWallSlab, kWallEN, s.nWall + 1, StripWallAngle(run.model, s))
 #undef RAFT_STRIP_TXT_BODY

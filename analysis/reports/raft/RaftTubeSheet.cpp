@@ -454,15 +454,16 @@ double TbFyk(const RunContext& run) {
 double TbRho1(const RunContext& run) { return RaftPunchEc2Rho1(TbRaftFck(run), TbFyk(run)); }
 
 // Axial force of the loads inside the outline plus the plate loads inside the area, the reactions inside the area.
-void TbLoads(const RunContext& run, const gePolygon2d& outline, const gePolygon2d& area, int n, double& F, double& R) {
+void TbLoads(const CBaseModel& model, const gePolygon2d& outline, const gePolygon2d& area, int n, double& F,
+             double& R) {
   double N = 0, qx = 0, qy = 0, self = 0, soil = 0, plate = 0, water = 0, renfang = 0, pile = 0, soilR = 0;
   if (outline.GetCount() >= 3) SumCombLoadInPolygon(outline, n, N, qx, qy, 3);
   if (area.GetCount() >= 3) {
-    CalcuPolySelfWeightComb(run.model, area, n, self);
-    CalcuPolySoilWeightComb(run.model, area, n, soil);
-    CalcuPolyPlateLoadComb(run.model, area, n, plate);
-    CalcuPolyWaterLoadComb(run.model, area, n, water);
-    CalcuPolyRenfangLoadComb(run.model, area, n, renfang);
+    CalcuPolySelfWeightComb(model, area, n, self);
+    CalcuPolySoilWeightComb(model, area, n, soil);
+    CalcuPolyPlateLoadComb(model, area, n, plate);
+    CalcuPolyWaterLoadComb(model, area, n, water);
+    CalcuPolyRenfangLoadComb(model, area, n, renfang);
     CalcuPolyReactionComb(area, n, 0, pile, soilR);
   }
   F = N + self + soil + plate + water + renfang;
@@ -588,7 +589,7 @@ void TbEc2WholeCheck(const RunContext& run, FILE* f, const gePolygon2d& outline,
   TbGoverning g;
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double F = 0, R = 0;
-    TbLoads(run, outline, area, basic[i], F, R);
+    TbLoads(run.model, outline, area, basic[i], F, R);
     TbCombRow(f, basic[i], F, R);
     const double v = perimeter > 0 && d > 0 ? (F - R) / (perimeter * 0.001 * d) : 0.0;
     g.Take(basic[i], F - R, v > 0.000001 ? resistance / v : 50.0);
@@ -774,7 +775,7 @@ void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, FILE* f, double hmin,
   TbCombTitle(f, "总冲切力");
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double F = 0, R = 0;
-    TbLoads(run, outline, punch, basic[i], F, R);
+    TbLoads(run.model, outline, punch, basic[i], F, R);
     TbCombRow(f, basic[i], F, R);
   }
   std::fputs("\n", f);
