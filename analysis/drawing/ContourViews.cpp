@@ -17,11 +17,11 @@ enum class ContourGuard { None, Result, FsbResult, StandComb, BasicComb };
 bool ContourGuardHolds(const CZiziRedave& d, ContourGuard g) {
   switch (g) {
     case ContourGuard::Result:
-      return g_pCurModel != nullptr && g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
+      return d.run != nullptr && d.run->model.FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
     case ContourGuard::FsbResult:
-      return g_pFsbModel != nullptr && g_pFsbModel->FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
-    case ContourGuard::StandComb: return g_CombKindLists.StandCombs.GetSize() != 0;
-    case ContourGuard::BasicComb: return g_CombKindLists.BasicCombs.GetSize() != 0;
+      return d.run->fsb != nullptr && d.run->fsb->FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
+    case ContourGuard::StandComb: return d.run->combs.StandCombs.GetSize() != 0;
+    case ContourGuard::BasicComb: return d.run->combs.BasicCombs.GetSize() != 0;
     default: return true;
   }
 }

@@ -1,4 +1,5 @@
 #include "shell/ReportCommands.h"
+#include "shell/DrawingCommands.h"
 
 #include "classlib/CFile.h"
 #include "drawing/CBaseLayer.h"
@@ -32,7 +33,7 @@ void ShowOneMemberPunchState() {
   const int shown = d->printer->nDrawKind;
   d->printer->SetOption_OneMemberPunch();
   d->layer->ShowAll();
-  if (!(shown >= 601 && shown <= 604) && shown != 608) d->RedrawResult();
+  if (!(shown >= 601 && shown <= 604) && shown != 608) RedrawCurrentRun(*d);
 }
 
 // One of the six punching families by edition and language; ACI in English has no sheet, and the
@@ -88,7 +89,7 @@ void Cmd_NeitongPunchTxt() {
     d->printer->SetOption_NeitongPunch();
     d->layer->ShowAll();
     d->layer->nShowGridLines = 0;
-    d->RedrawResult();
+    RedrawCurrentRun(*d);
   }
   const int edition = ReportEdition();
   if (ReportInEnglish())
@@ -151,7 +152,7 @@ void Cmd_BotPierReversePunchTxt() {
 void Cmd_RaftShearTxt() {
   if (CZiziRedave* d = g_pDrawer) {
     d->printer->SetOption_RaftShear();
-    d->RedrawResult();
+    RedrawCurrentRun(*d);
   }
   if (ReportInEnglish())
     CRaftTxt_EN().CheckRaftShear_EN();
@@ -166,7 +167,7 @@ void Cmd_CompressTxt() {
     const int shown = d->printer->nDrawKind;
     d->printer->SetOption_OneMemberCompress();
     d->layer->ShowAll();
-    if (shown != 607 && shown != 610) d->RedrawResult();
+    if (shown != 607 && shown != 610) RedrawCurrentRun(*d);
   }
   const int edition = ReportEdition();
   if (ReportInEnglish())

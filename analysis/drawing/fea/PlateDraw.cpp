@@ -301,7 +301,7 @@ COLORREF PdThickColor(int def) {
 bool PdPressure(CFeaPlate& p, const CZiziRedave& d, double& v) {
   const int index = d.nCurResult, kind = d.nCurResultKind;
   if (kind == 1) {
-    if (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) return false;
+    if (d.run == nullptr || index < 0 || index >= d.run->model.m_aLoadComb.GetSize()) return false;
     p.MakeCombResult(index);
     const CFeaPlateResult* r = p.GetResult(index, 1);
     if (r != nullptr) v = r->dValue[0];
@@ -335,7 +335,7 @@ void PdDrawBearing(CFeaPlate& p, const CZiziRedave& d, bool seismic) {
   int comb = -1;
   const double pmax = p.GetMaxCombResult(seismic, comb);
   if (comb == -1) return;
-  const double factor = g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 2 ? 1.0 : 1.2;
+  const double factor = d.run != nullptr && d.run->edition == 2 ? 1.0 : 1.2;
   PdUseLayer(d, pmax > factor * fa ? kPdFail : kPdResult);
   CString format, a, b;
   ComFunc::GetFormatBuf(format, d.nDecimals);
@@ -348,14 +348,14 @@ void PdDrawBearing(CFeaPlate& p, const CZiziRedave& d, bool seismic) {
   PdCentreText(p, d, t2, nullptr, 49);
 }
 
-const CArray<int, int>* PdEnvelopeList(const CFeaPlate& p, int set) {
-  if (set == 1) return p.m_bFsb != 0 ? &g_CombKindLists.FsbBasicCombs : &g_CombKindLists.BasicCombs;
-  if (set == 2) return p.m_bFsb != 0 ? &g_CombKindLists.FsbStandCombs : &g_CombKindLists.StandCombs;
+const CArray<int, int>* PdEnvelopeList(const RunContext& run, const CFeaPlate& p, int set) {
+  if (set == 1) return p.m_bFsb != 0 ? &run.combs.FsbBasicCombs : &run.combs.BasicCombs;
+  if (set == 2) return p.m_bFsb != 0 ? &run.combs.FsbStandCombs : &run.combs.StandCombs;
   return nullptr;
 }
 
 void PdDrawEnvelope(CFeaPlate& p, const CZiziRedave& d, bool largest) {
-  const CArray<int, int>* list = PdEnvelopeList(p, d.targetCombKind);
+  const CArray<int, int>* list = PdEnvelopeList(*d.run, p, d.targetCombKind);
   if (list == nullptr) return;
   double v = 0.0;
   int comb = -1;
@@ -382,7 +382,7 @@ void PdDrawForce(const CFeaPlate& p, const CZiziRedave& d, bool shear, bool seco
   const int index = d.nCurResult, kind = d.nCurResultKind;
   const CLoadCombArray* combs = p.GetCombList();
   if (kind == 1 && (combs == nullptr || index < 0 || index >= combs->GetSize())) return;
-  if (kind == 0 && (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aCaseResult.GetSize())) return;
+  if (kind == 0 && (d.run == nullptr || index < 0 || index >= d.run->model.m_aCaseResult.GetSize())) return;
   if (kind != 0 && kind != 1) return;
   double a = 0.0, b = 0.0;
   if (shear) p.GetShearByAngle(index, kind, p.m_dAngle, a, b, 0, 0);
@@ -401,7 +401,7 @@ void PdDrawForce(const CFeaPlate& p, const CZiziRedave& d, bool shear, bool seco
 
 // Envelopes over the basic combinations: 409/410 first moment max/min, 411/412 second, 413/414 shears.
 void PdDrawForceEnvelope(const CFeaPlate& p, const CZiziRedave& d, int kind) {
-  const CArray<int, int>& list = p.m_bFsb != 0 ? g_CombKindLists.FsbBasicCombs : g_CombKindLists.BasicCombs;
+  const CArray<int, int>& list = p.m_bFsb != 0 ? d.run->combs.FsbBasicCombs : d.run->combs.BasicCombs;
   if (list.GetSize() == 0) return;
   const int n = static_cast<int>(list.GetSize());
   double a = 0.0, b = 0.0;
@@ -417,10 +417,10 @@ void PdDrawForceEnvelope(const CFeaPlate& p, const CZiziRedave& d, int kind) {
 
 void PdDrawNodeDisp(const CFeaPlate& p, const CZiziRedave& d) {
   const int index = d.nCurResult, kind = d.nCurResultKind;
-  if (g_pCurModel == nullptr || index < 0) return;
+  if (d.run == nullptr || index < 0) return;
   const CLoadCombArray* combs = p.GetCombList();
   if (kind == 1 && (combs == nullptr || index >= combs->GetSize())) return;
-  if (kind == 0 && index >= g_pCurModel->m_aCaseResult.GetSize()) return;
+  if (kind == 0 && index >= d.run->model.m_aCaseResult.GetSize()) return;
   if (kind != 0 && kind != 1) return;
   double v = 0.0;
   p.GetAvgNodeDispEx(index, kind, v, 0);

@@ -1,5 +1,6 @@
 // Reinforcement reports of the raft strips ("QEL-F筏板配筋(柱%d).out" and the others).
 #include "reports/raft/RaftStripTxt.h"
+#include "stages/CurrentRun.h"
 
 #include <cmath>
 #include <numbers>
@@ -492,7 +493,8 @@ void Cmd_OneRoomPunchTxt() {
   if (d != nullptr && d->printer->nDrawKind != 606) {
     d->printer->SetOption_SlabPunchShear();
     d->layer->ShowAll();
-    d->RedrawResult();
+    const std::optional<RunContext> run = CurrentRunIfAny();
+    d->RedrawResult(run ? &*run : nullptr);
   }
   if (QGetLanguageCode() == 1)
     CRoomSlabTxt_EN().WritePunchShearSheet();

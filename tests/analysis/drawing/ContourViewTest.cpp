@@ -7,6 +7,7 @@
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
+#include "model/CLoadComb.h"
 #include "drawing/CZudDrawer.h"
 #include "drawing/ContourViews.h"
 #include "shell/DrawingCommands.h"
@@ -68,6 +69,8 @@ class ContourViewTest : public ::testing::Test {
   }
   MainModelScope model;
   CZiziRedave drawer;
+  const RunContext run = RunContextOf(model.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+  const DrawerRun bound{drawer, &run};
 };
 
 TEST_F(ContourViewTest, BoundaryPointsEveryFourMetresWithTheNearestValue) {
@@ -363,7 +366,7 @@ TEST_F(ContourViewTest, SpatialDisplacementViewRaisesTheBeamElements) {
     drawer.printer->nModel = 0;
     drawer.printer->bFeaBeam = c.beams;
     drawer.printer->bFeaPlate = 0;
-    drawer.RedrawContourView(0);
+    drawer.RedrawContourView(&run, 0);
     std::vector<const drawing::Entity*> lines;
     for (const auto& e : drawing::Current().entities)
       if (e.kind == huxEntityKind::PolyLine3d) lines.push_back(&e);

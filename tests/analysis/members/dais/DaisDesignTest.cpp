@@ -1,6 +1,8 @@
 // Rigid-cap reactions, section parameters and the Chinese-code checks of pile caps by hand.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include "stages/SoilOfRun.h"
 #include "common/ComFunc.h"
 #include "members/dais/CDais.h"
@@ -306,6 +308,7 @@ TEST(DaisDrawing, PileReactionsWithAndWithoutTheWindSplit) {
   drawer.printer->nDrawKind = 307;
   const auto label = [&](std::wstring& layer) {
     GraphicFunc::ClearCurrentMdl();
+    BindRun(drawer);
     t.cap->Draw(&drawer);
     for (const drawing::Entity& e : drawing::Current().entities)
       if (e.kind == huxEntityKind::MText) {
@@ -345,6 +348,7 @@ TEST(DaisDrawing, CheckRatioLabelsLayersAndColours) {
   const auto text = [&](int kind, std::wstring& layer, huxColor& color) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     t.cap->Draw(&drawer);
     for (const drawing::Entity& e : drawing::Current().entities)
       if (e.kind == huxEntityKind::MText || e.kind == huxEntityKind::Text) {
