@@ -137,7 +137,7 @@ void CZiziRedave::RedrawContourView(const RunContext* drawn, int withMembers) {
   DrawContourPlates();
   DrawContourBeams();
   {
-    CZudDrawer z;
+    CZudDrawer z(run);
     z.DrawSpatialCloud();
   }
   layer->UpdateLayerState();
