@@ -180,7 +180,7 @@ bool LaliangValues(const CBaseModel& model, CLaliang& b, int index, int kind, in
 // Two passes over the tie beams: the common scale, then the painting.
 void LaliangTwoPass(CZiziRedave& d, const std::function<bool(CLaliang&, double*, double*)>& values,
                     const std::function<void(const CLaliang&, const double*, const double*, double)>& paint) {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   double largest = 0.0;
   double a[9], b[9];
@@ -303,7 +303,7 @@ bool DiliangValues(const CBaseModel& model, CDiliang& b, int index, int kind, in
 
 void DiliangTwoPass(CZiziRedave& d, const std::function<bool(const CDiliang&)>& takes, int index, int kind, int which,
                     void (*paint)(const CZiziRedave&, const CBaseEle&, const double*, double)) {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   double largest = 0.0, v[9];
   for (CDiliang* b : m->m_aDiliang)
@@ -421,7 +421,7 @@ bool FeaBeamSelValues(CFeaBeam& b, const CZiziRedave& d, int index, int kind, in
   if (index < 0) return false;
   if (kind == 1) {
     const CLoadCombArray* combs = nullptr;
-    if (b.m_bFsb != 0 && d.run->fsb != nullptr) combs = &d.run->fsb->m_aLoadComb;
+    if (b.m_bFsb != 0 && (d.run != nullptr && d.run->fsb != nullptr)) combs = &d.run->fsb->m_aLoadComb;
     if (b.m_bFsb == 0 && d.run != nullptr) combs = &d.run->model.m_aLoadComb;
     if (combs == nullptr || index >= combs->GetSize() || (*combs)[index] == nullptr) return false;
     b.MakeCombResult(index);

@@ -483,7 +483,7 @@ void CZudModel::DrawCloudPlate(const CFeaPlate& plate, const CFeaPointArray& nod
 
 void CZudDrawer::PlateView(int code, int number, int set) {
   const bool fsb = code > 1000;
-  if (fsb ? (run->fsb == nullptr || run->fsb->m_aZivPoly.GetSize() == 0)
+  if (fsb ? (run == nullptr || run->fsb == nullptr || run->fsb->m_aZivPoly.GetSize() == 0)
           : (run == nullptr || run->model.m_aZivPoly.GetSize() == 0))
     return;
   const CZiziRedave* d = ZudResultDrawer();

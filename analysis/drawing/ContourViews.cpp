@@ -19,9 +19,9 @@ bool ContourGuardHolds(const CZiziRedave& d, ContourGuard g) {
     case ContourGuard::Result:
       return d.run != nullptr && d.run->model.FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
     case ContourGuard::FsbResult:
-      return d.run->fsb != nullptr && d.run->fsb->FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
-    case ContourGuard::StandComb: return d.run->combs.StandCombs.GetSize() != 0;
-    case ContourGuard::BasicComb: return d.run->combs.BasicCombs.GetSize() != 0;
+      return (d.run != nullptr && d.run->fsb != nullptr) && d.run->fsb->FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
+    case ContourGuard::StandComb: return d.run != nullptr && d.run->combs.StandCombs.GetSize() != 0;
+    case ContourGuard::BasicComb: return d.run != nullptr && d.run->combs.BasicCombs.GetSize() != 0;
     default: return true;
   }
 }

@@ -237,7 +237,7 @@ int CountMainAnalysisBeams(const CBaseModel& m) {
 }
 
 void DrawBaseModelTitle(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   CString line1, line2;
   line1.Format(ViewText(L"主筏板 %d，加厚区 %d，洞口 %d，承台桩 %d，非承台桩 %d"), CountRafts(1), CountRafts(2), CountRafts(3),
@@ -251,7 +251,7 @@ void DrawBaseModelTitle(const CZiziRedave& d) {
 void DrawMeshTitle(const CZiziRedave& d) {
   CString counts;
   if (d.printer->nModel == 1) {
-    if (d.run->fsb == nullptr) return;
+    if (d.run == nullptr || d.run->fsb == nullptr) return;
     counts.Format(ViewText(L"板元总数 %d，梁元总数 %d"), static_cast<int>(d.run->fsb->m_aFeaPlate.GetSize()),
                   static_cast<int>(d.run->fsb->m_aFeaBeam.GetSize()));
     AddTitleLines(d, {CString(ViewText(L"防水板模型网格划分")), counts});
@@ -469,7 +469,7 @@ CString ReactionLine(const CString& head, double reaction, double capacity) {
 }
 
 void DrawPileReactionTitle(const CZiziRedave& d) {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   const CResult* r = m != nullptr ? m->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r == nullptr) return;
   const CString caption = ResultCaption(*r);
@@ -561,11 +561,12 @@ struct TitleWorstComb {
   double capacity = 0.0;
 };
 
-TitleWorstComb SearchWorstComb(const CPileArray& piles, const CArray<int, int>& combs, bool uplift) {
+TitleWorstComb SearchWorstComb(const RunContext& run, const CPileArray& piles, const CArray<int, int>& combs,
+                               bool uplift) {
   TitleWorstComb w;
   for (INT_PTR i = 0; i < combs.GetSize(); ++i) {
     double capacity = 0.0, reaction = 0.0;
-    SumPileListReaction(*g_pCurModel, g_pFsbModel, piles, combs[i], kResultComb, capacity, reaction, uplift ? 3 : 2);
+    SumPileListReaction(run.model, run.fsb, piles, combs[i], kResultComb, capacity, reaction, uplift ? 3 : 2);
     reaction = std::fabs(reaction);
     const double q = capacity / reaction;
     if (i == 0 || q < w.ratio) {
@@ -593,9 +594,8 @@ CString WorstCombLine(const CString& head, const TitleWorstComb& w, bool uplift)
 }
 
 // Raft and group summaries of the vertical (uplift false) or the uplift check.
-void AppendWorstCombSummaries(const CBaseModel& model, CString& text, const CArray<int, int>& combs, bool uplift) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void AppendWorstCombSummaries(const RunContext& run, CString& text, const CArray<int, int>& combs, bool uplift) {
+  CBaseModel* m = &run.model;
   CString block(uplift ? ViewText(L"\\P\\P\\P以下按筏板输出(∑Rt+∑Gp)/∑Nk的最不利值及对应组合号，∑Rt为桩抗拔承载力特征值之和，∑Nk为桩反力标准值之和，∑Gp为桩自重之和")
                        : ViewText(L"\\P\\P\\P以下按筏板输出∑Ra/∑Nk的最不利值及对应组合号，∑Ra为桩竖向承载力特征值之和，∑Nk为桩反力标准值之和"));
   int counted = 0;
@@ -605,7 +605,7 @@ void AppendWorstCombSummaries(const CBaseModel& model, CString& text, const CArr
     BorrowedPiles piles;
     if (!RaftPileList(*m, raft, piles) || (!uplift && UnderFiftySquareMetres(*raft)) || combs.GetSize() == 0) continue;
     ++counted;
-    const TitleWorstComb w = SearchWorstComb(piles.list, combs, uplift);
+    const TitleWorstComb w = SearchWorstComb(run, piles.list, combs, uplift);
     block += L"\\P";
     if (!IsMainRaftOfTitle(*raft)) continue;
     CString head;
@@ -621,25 +621,25 @@ void AppendWorstCombSummaries(const CBaseModel& model, CString& text, const CArr
     PileGroup(*m, g, piles);
     if (piles.list.GetSize() == 0) continue;
     text += L"\\P";
-    text += WorstCombLine(CString(kPileGroupNames[g]) + ViewText(L"，"), SearchWorstComb(piles.list, combs, uplift), uplift);
+    text += WorstCombLine(CString(kPileGroupNames[g]) + ViewText(L"，"), SearchWorstComb(run, piles.list, combs, uplift), uplift);
   }
 }
 
 const wchar_t kPileCapLegendCap[] = L"[承台桩] 标注平均桩反力Nk,avg、最大桩反力Nk,max、竖向承载力特征值Ra (括号中为对应组合号)";
 const wchar_t kPileCapLegendOther[] = L"[非承台桩] 标注最大桩反力Nk,max、竖向承载力特征值Ra (括号中为对应组合号)";
 
-void DrawPileVerticalTitle(const CZiziRedave& d, const wchar_t* rule, const CArray<int, int>& combs) {
+void DrawPileVerticalTitle(const CZiziRedave& d, const wchar_t* rule, CArray<int, int> CCombKindLists::*combs) {
   CString text(ViewText(L"桩竖向承载力验算结果(单位:kN)"));
   text += CString(L"\\P") + rule;
   text += CString(L"\\P") + ViewText(kPileCapLegendCap);
   text += CString(L"\\P") + ViewText(kPileCapLegendOther);
-  AppendWorstCombSummaries(d.run->model, text, combs, false);
+  if (d.run != nullptr) AppendWorstCombSummaries(*d.run, text, d.run->combs.*combs, false);
   d.AddTitleText(text);
 }
 
 void DrawPileUpliftTitle(const CZiziRedave& d) {
   CString text(ViewText(L"桩抗拔承载力验算结果(单位:kN)\\P标注最大拔出力Tk、抗拔承载力特征值Rt、桩自重Gp (括号中为对应组合号)"));
-  AppendWorstCombSummaries(d.run->model, text, d.run->combs.StandCombs, true);
+  if (d.run != nullptr) AppendWorstCombSummaries(*d.run, text, d.run->combs.StandCombs, true);
   d.AddTitleText(text);
 }
 
@@ -663,11 +663,11 @@ bool DrawReactionViewTitle(CZiziRedave& d, int kind) {
     case 307:
       // The piles follow JGJ 94-2008 5.2.1 under every edition.
       DrawPileVerticalTitle(d, ViewText(L"非地震组合 : 当Nk,avg>Ra 或 Nk,max>1.2Ra显红色"),
-                            d.run->combs.StandNonSeismicCombs);
+                            &CCombKindLists::StandNonSeismicCombs);
       return true;
     case 308:
       DrawPileVerticalTitle(d, ViewText(L"地震组合 : 当Nk,avg>1.25Ra 或 Nk,max>1.5Ra显红色"),
-                            d.run->combs.StandSeismicCombs);
+                            &CCombKindLists::StandSeismicCombs);
       return true;
     case 309:
       AddTitleLines(d, {ViewText(L"桩水平承载力验算结果(单位:kN)"), ViewText(L"标注最大水平力Hk、水平承载力特征值Rh (括号中为对应组合号)"), ViewText(L"Hk为Fx和Fy的合力")});
@@ -769,7 +769,7 @@ CString BarLine(const CBaseModel& m, bool characteristic) {
 }
 
 void DrawRebarAreaTitle(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   const CCalPara& para = CurCalPara();
   const bool ec = m->m_nCodeType == 1;
@@ -787,7 +787,7 @@ void DrawRebarAreaTitle(const CZiziRedave& d) {
 }
 
 void DrawRebarRatioTitle(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   const CCalPara& para = CurCalPara();
   const double s = para.m_nFBeamSteelSpace;
@@ -869,7 +869,7 @@ const wchar_t kFsbTitleEditNote[] = L"注：[基础建模]模块支持按构件�
 
 // "<title> - <caption>" of the selected waterproof-slab result and the further lines; nothing without it.
 bool DrawFsbResultTitle(const CZiziRedave& d, const wchar_t* title, std::vector<CString> more) {
-  const CResult* r = d.run->fsb != nullptr ? d.run->fsb->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
+  const CResult* r = (d.run != nullptr && d.run->fsb != nullptr) ? d.run->fsb->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r == nullptr) return false;
   more.insert(more.begin(), CaptionedTitle(title, *r));
   AddTitleLines(d, more);
@@ -877,7 +877,7 @@ bool DrawFsbResultTitle(const CZiziRedave& d, const wchar_t* title, std::vector<
 }
 
 void DrawFsbMeshTitle(const CZiziRedave& d) {
-  if (d.run->fsb == nullptr) return;
+  if (d.run == nullptr || d.run->fsb == nullptr) return;
   CString counts;
   counts.Format(ViewText(L"[板元总数]%d，[梁元总数]%d"), static_cast<int>(d.run->fsb->m_aFeaPlate.GetSize()),
                 static_cast<int>(d.run->fsb->m_aFeaBeam.GetSize()));

@@ -31,7 +31,7 @@ void UseFailLayer(const CZiziRedave& d) { UseResultLayer(Layers(d).failLayer, L"
 
 // Load-type code of the selected load case; -1 for a combination or past the list.
 int SelectedCaseType(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (d.nCurResultKind != 0 || m == nullptr || d.nCurResult < 0 || d.nCurResult >= m->m_aCaseResult.GetSize())
     return -1;
   const CResult* r = m->m_aCaseResult[d.nCurResult];

@@ -44,7 +44,7 @@ void CFeaBeam::DrawDisp3D(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   CFeaPointArray* nodes = nullptr;
   if (m_bFsb != 0)
-    nodes = drawer->run->fsb != nullptr ? &drawer->run->fsb->m_aFeaPoint : nullptr;
+    nodes = (drawer->run != nullptr && drawer->run->fsb != nullptr) ? &drawer->run->fsb->m_aFeaPoint : nullptr;
   else
     nodes = drawer->run != nullptr ? &drawer->run->model.m_aFeaPoint : nullptr;
   if (nodes == nullptr) return;

@@ -139,7 +139,7 @@ void FbDrawSoilR(const CZiziRedave& d, CFeaBeam& b) {
   const bool comb = kind == 1;
   if (comb) {
     const CLoadCombArray* list =
-        b.m_bFsb != 0 ? (d.run->fsb != nullptr ? &d.run->fsb->m_aLoadComb : nullptr)
+        b.m_bFsb != 0 ? ((d.run != nullptr && d.run->fsb != nullptr) ? &d.run->fsb->m_aLoadComb : nullptr)
                       : (d.run != nullptr ? &d.run->model.m_aLoadComb : nullptr);
     if (list == nullptr || index < 0 || index >= list->GetSize()) return;
     b.MakeCombResult(index);
@@ -305,7 +305,7 @@ void DrawDiliangElementValues(const CDiliang& beam, CZiziRedave* drawer) {
   const int kind = drawer->printer->nDrawKind;
   if (kind != 501 && kind != 502) return;
   const bool slab = drawer->printer->nModel == 1;
-  const CFeaBeamArray* beams = slab ? (drawer->run->fsb != nullptr ? &drawer->run->fsb->m_aFeaBeam : nullptr)
+  const CFeaBeamArray* beams = slab ? ((drawer->run != nullptr && drawer->run->fsb != nullptr) ? &drawer->run->fsb->m_aFeaBeam : nullptr)
                                     : (drawer->run != nullptr ? &drawer->run->model.m_aFeaBeam : nullptr);
   if (beams == nullptr) return;
   for (int k : slab ? beam.m_aFsbFeaBeam : beam.m_aFeaBeam) {

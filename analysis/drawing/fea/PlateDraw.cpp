@@ -235,7 +235,7 @@ double PdReadable(double angle) {
 
 // Load type of the selected load case; -1 for a combination or outside the list.
 int PdCaseType(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (d.nCurResultKind != 0 || m == nullptr || d.nCurResult < 0 || d.nCurResult >= m->m_aCaseResult.GetSize())
     return -1;
   const CResult* r = m->m_aCaseResult[d.nCurResult];

@@ -99,7 +99,7 @@ void SdAttr(const CFeaSolid& s, const CZiziRedave& d, const wchar_t* format, dou
 }
 
 int SdCaseType(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (d.nCurResultKind != 0 || m == nullptr || d.nCurResult < 0 || d.nCurResult >= m->m_aCaseResult.GetSize())
     return -1;
   const CResult* r = m->m_aCaseResult[d.nCurResult];
