@@ -161,9 +161,9 @@ double LargestAbs(const double v[9]) {
 }
 
 // Values of one tie beam for the selection: moments (0) or shears (1); false when it holds none.
-bool LaliangValues(const CBaseModel& model, CLaliang& b, int index, int kind, int which, double out[9]) {
+bool LaliangValues(const RunContext* run, CLaliang& b, int index, int kind, int which, double out[9]) {
   const CLaliangResult* r = nullptr;
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (kind == 0) {
     if (index < 0 || index >= b.m_arrCaseResult.GetSize()) return false;
     r = b.m_arrCaseResult[index];
@@ -243,13 +243,13 @@ void PaintLaliangMomentEnvelope(const CZiziRedave& d, const CBaseEle& m, const d
 
 void DrawLaliangMomentDiagram(CZiziRedave& d, int index, int kind) {
   LaliangTwoPass(
-      d, [&](CLaliang& t, double* a, double* b) { std::fill(b, b + 9, 0.0); return LaliangValues(d.run->model, t, index, kind, 0, a); },
+      d, [&](CLaliang& t, double* a, double* b) { std::fill(b, b + 9, 0.0); return LaliangValues(d.run, t, index, kind, 0, a); },
       [&](const CLaliang& t, const double* a, const double*, double sc) { PaintLaliangMomentDiagram(d, t, a, sc); });
 }
 
 void DrawLaliangShearDiagram(CZiziRedave& d, int index, int kind) {
   LaliangTwoPass(
-      d, [&](CLaliang& t, double* a, double* b) { std::fill(b, b + 9, 0.0); return LaliangValues(d.run->model, t, index, kind, 1, a); },
+      d, [&](CLaliang& t, double* a, double* b) { std::fill(b, b + 9, 0.0); return LaliangValues(d.run, t, index, kind, 1, a); },
       [&](const CLaliang& t, const double* a, const double*, double sc) { PaintLaliangShearDiagram(d, t, a, sc); });
 }
 
@@ -282,8 +282,8 @@ void DrawLaliangShearEnvelope(CZiziRedave& d) {
 
 namespace {
 // Values of one foundation beam for the selection: 0 moments, 1 shears, 2 base pressures.
-bool DiliangValues(const CBaseModel& model, CDiliang& b, int index, int kind, int which, double out[9]) {
-  const CBaseModel* m = g_pCurModel;
+bool DiliangValues(const RunContext* run, CDiliang& b, int index, int kind, int which, double out[9]) {
+  const CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (kind == 1) {
     if (m == nullptr || index < 0 || index >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[index] == nullptr) return false;
     b.MakeCombResult(*m, index);
@@ -307,11 +307,11 @@ void DiliangTwoPass(CZiziRedave& d, const std::function<bool(const CDiliang&)>& 
   if (m == nullptr) return;
   double largest = 0.0, v[9];
   for (CDiliang* b : m->m_aDiliang)
-    if (b != nullptr && takes(*b) && DiliangValues(d.run->model, *b, index, kind, which, v)) largest = std::max(largest, LargestAbs(v));
+    if (b != nullptr && takes(*b) && DiliangValues(d.run, *b, index, kind, which, v)) largest = std::max(largest, LargestAbs(v));
   const double scale = DiagramScale(largest);
   for (CDiliang* b : m->m_aDiliang) {
     CommandFunc::OffsetProgressBar(1);
-    if (b != nullptr && takes(*b) && DiliangValues(d.run->model, *b, index, kind, which, v)) paint(d, *b, v, scale);
+    if (b != nullptr && takes(*b) && DiliangValues(d.run, *b, index, kind, which, v)) paint(d, *b, v, scale);
   }
 }
 

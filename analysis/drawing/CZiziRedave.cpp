@@ -265,7 +265,7 @@ void CZiziRedave::DrawUpperPlan() {
   if (hide1 && hide2 && hide3) return;
   mode.SetGroupFlag(1, 2);
   SetPlanMembers(UpperPlanMembers(run));
-  SetPlanAxes(UpperPlanAxes(), textSize);
+  SetPlanAxes(UpperPlanAxes(run), textSize);
   DrawPlanBase(mode, 3);
 }
 

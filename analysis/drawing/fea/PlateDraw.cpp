@@ -50,15 +50,15 @@ void PdTagPlain(std::uint64_t id, const CFeaPlate& p, const wchar_t* key) {
   GraphicFunc::SetXDatasetAt(id, key, data);
 }
 
-const CRfGradeDef* PdGradeDef(int id) {
+const CRfGradeDef* PdGradeDef(const RunContext* run, int id) {
   CRfGradeDef* d = nullptr;
-  if (id == -1 || g_pCurModel == nullptr || !g_pCurModel->m_mapRfGradeDef.Lookup(id, d)) return nullptr;
+  if (id == -1 || run == nullptr || !run->model.m_mapRfGradeDef.Lookup(id, d)) return nullptr;
   return d;
 }
 
-CFeaPointArray* PdNodesOf(const CFeaPlate& p) {
-  if (p.m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+CFeaPointArray* PdNodesOf(const RunContext* run, const CFeaPlate& p) {
+  if (p.m_bFsb != 0) return run != nullptr && run->fsb != nullptr ? &run->fsb->m_aFeaPoint : nullptr;
+  return run != nullptr ? &run->model.m_aFeaPoint : nullptr;
 }
 
 // Marks the node drawn in the view; true when it was not drawn before (nodes of the main model only).
@@ -71,7 +71,7 @@ bool PdFirstDraw(const CFeaPlate& p, int node) {
 
 template <class Value, class DrawNode>
 void PdDraw3D(const CFeaPlate& p, CZiziRedave& d, Value value, DrawNode drawNode) {
-  CFeaPointArray* nodes = PdNodesOf(p);
+  CFeaPointArray* nodes = PdNodesOf(d.run, p);
   const int n = static_cast<int>(std::min<INT_PTR>(p.m_aNode.GetSize(), p.m_poly.NumVerts()));
   if (nodes == nullptr || n < 2) return;
   std::vector<double> xs, ys, zs;
@@ -100,7 +100,7 @@ void PdDraw3D(const CFeaPlate& p, CZiziRedave& d, Value value, DrawNode drawNode
 void CFeaPlate::DrawRfGrade(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
   const CZiziRedave& d = *drawer;
-  const CRfGradeDef* def = PdGradeDef(m_nRfGradeDef);
+  const CRfGradeDef* def = PdGradeDef(drawer->run, m_nRfGradeDef);
   std::uint64_t id = 0;
   if (d.printer->bValueHatch == 0) {
     UseResultLayer(PdLayers(d).resultLayer, L"计算结果1");
@@ -283,16 +283,16 @@ void PdHatch(const CFeaPlate& p, COLORREF color, const wchar_t* key, const wchar
 
 constexpr COLORREF kPdGrey = 0x969696;
 
-COLORREF PdGroupColor(int group) {
+COLORREF PdGroupColor(const RunContext* run, int group) {
   CSlabGroup* g = nullptr;
-  if (group == -1 || g_pCurModel == nullptr || !g_pCurModel->m_mapSlabGroup.Lookup(group, g) || g == nullptr)
+  if (group == -1 || run == nullptr || !run->model.m_mapSlabGroup.Lookup(group, g) || g == nullptr)
     return kPdGrey;
   return static_cast<COLORREF>(g->crColor);
 }
 
-COLORREF PdThickColor(int def) {
+COLORREF PdThickColor(const RunContext* run, int def) {
   CPlateThickDef* t = nullptr;
-  if (def == -1 || g_pCurModel == nullptr || !g_pCurModel->m_mapPlateThickDef.Lookup(def, t) || t == nullptr)
+  if (def == -1 || run == nullptr || !run->model.m_mapPlateThickDef.Lookup(def, t) || t == nullptr)
     return kPdGrey;
   return t->m_nColor;
 }
@@ -524,7 +524,7 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
       break;
     case 107:
       PdUseLayer(d, kPdFill);
-      PdHatch(*this, PdGroupColor(m_nSlabGroup), m_bFsb != 0 ? L"qz_FsbPlateGroup" : L"qz_FeaPlateGroup", own);
+      PdHatch(*this, PdGroupColor(drawer->run, m_nSlabGroup), m_bFsb != 0 ? L"qz_FsbPlateGroup" : L"qz_FeaPlateGroup", own);
       break;
     case 108:
       PdAttrText(*this, d, kPdPlate, L"%.0f", m_dCurK, false, L"qz_SoilKcF", own);
@@ -535,7 +535,7 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
                    L"qz_PlateThickText", own);
       if (s.bValueHatch != 0) {
         PdUseLayer(d, kPdFill);
-        PdHatch(*this, PdThickColor(m_nThickDef), L"qz_PlateThickHatch", own);
+        PdHatch(*this, PdThickColor(drawer->run, m_nThickDef), L"qz_PlateThickHatch", own);
       }
       break;
     case 114: DrawRfGrade(drawer); break;

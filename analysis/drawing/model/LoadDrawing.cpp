@@ -97,14 +97,14 @@ CString Join(const CString* lines, int n) {
   return s;
 }
 
-double AmplifyFactor(const CBaseModel& model) {
-  const CBaseModel* m = g_pCurModel;
+double AmplifyFactor(const RunContext* run) {
+  const CBaseModel* m = run != nullptr ? &run->model : nullptr;
   return m != nullptr && m->m_pCalPara != nullptr ? m->m_pCalPara->GetMomentAmplifyFactor() : 1.0;
 }
 
 // Text position of a point load: beside the column standing at its node, else at the load.
-gePoint2d PointTextPos(const CBaseModel& model, const CPointLoad& p) {
-  const CBaseModel* m = g_pCurModel;
+gePoint2d PointTextPos(const RunContext* run, const CPointLoad& p) {
+  const CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr || p.nNode < 0 || p.nNode >= m->m_aZivNode.GetSize() || m->m_aZivNode[p.nNode] == nullptr)
     return p.pt;
   const CElemOnNode* e = m->m_aZivNode[p.nNode]->GetElemOnNode();
@@ -127,13 +127,13 @@ void CPointLoad::DrawLocalAxes(const CZiziRedave& d) const {
 void CPointLoad::Draw(const CZiziRedave& d) const {
   if (IsZero()) return;
   UseLayer(kPointLayer);
-  const gePoint2d at = PointTextPos(d.run->model, *this);
+  const gePoint2d at = PointTextPos(d.run, *this);
   const ValueText v(d);
   const double b = d.bLiveLoadReduced != 0 && (nFlags & 1) != 0 ? GetLoadPointFactor(d.run->model, this) : 1.0;
   double mx = dMx, my = dMy;
   if (d.bQuakeMomentCoef != 0 && (nFlags & 2) != 0) {
     // The moment of N about the column centre is not amplified.
-    const double k = AmplifyFactor(d.run->model), n = b * dN;
+    const double k = AmplifyFactor(d.run), n = b * dN;
     my = (my - n * dEx * 0.001) * k + n * dEx * 0.001;
     mx = (mx + n * dEy * 0.001) * k - n * dEy * 0.001;
   }
@@ -158,7 +158,7 @@ void CPointLoad::Draw(const CZiziRedave& d) const {
 
 void CPointLoad::DrawEnvelope(const CZiziRedave& d, int k, int c) const {
   UseLayer(kPointLayer);
-  const gePoint2d at = PointTextPos(d.run->model, *this);
+  const gePoint2d at = PointTextPos(d.run, *this);
   const ValueText v(d);
   const CString label = Label(k);
   if (d.bShowNOnly != 0) {
@@ -184,7 +184,7 @@ void CPointLoad::DrawFsbEnvelope(const CZiziRedave& d, int k) const {
   UseLayer(dMy >= 0.0 ? kPointLayer : kFailLayer);
   const ValueText v(d);
   const CString lines[3] = {v(dN), v.Raw(d.dValueOffset - dMx), v(dMy) + Label(k)};
-  AddMultiLine(d, Join(lines, 3), PointTextPos(d.run->model, *this), 32, GetTextAngle());
+  AddMultiLine(d, Join(lines, 3), PointTextPos(d.run, *this), 32, GetTextAngle());
 }
 
 namespace {

@@ -41,8 +41,8 @@ void AddArc(const geArc2d& arc) {
   GraphicFunc::AddArc2d(c.x, c.y, arc.Radius(), a0, a1);
 }
 
-double CalLen(double CCalPara::*field, double fallback) {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+double CalLen(const RunContext* run, double CCalPara::*field, double fallback) {
+  const CCalPara* p = run != nullptr ? run->model.m_pCalPara : nullptr;
   return p != nullptr ? p->*field : fallback;
 }
 
@@ -177,7 +177,7 @@ void CShearWall::DrawModelInfo(CZiziRedave* drawer) const {
 
 void CShearWall::DrawRange(CZiziRedave* drawer) const {
   if (!HasWallSlab()) return;
-  const double b = CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0;
+  const double b = CalLen(drawer->run, &CCalPara::dSupportLen, 1.0) * 1000.0;
   gePolyCurve outline;
   GetOutline(drawer->run->model, outline, b / 2.0, (GetDefThick(drawer->run->model) + b) / 2.0);
   const CBaseLayer* t = Layers(drawer);
@@ -194,8 +194,8 @@ void CShearWall::DrawStripRange(CZiziRedave* drawer) const {
   if (grid == nullptr) return;
   gePolyCurve outline;
   if (byRatio == 0) {
-    GetOutline(drawer->run->model, outline, CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
-  } else if (!grid->GetStripOutline(drawer->run->model, outline, CalLen(&CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
+    GetOutline(drawer->run->model, outline, CalLen(drawer->run, &CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
+  } else if (!grid->GetStripOutline(drawer->run->model, outline, CalLen(drawer->run, &CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
     return;
   }
   drawer->DrawMemberAxisMark(outline, *grid);
@@ -228,8 +228,8 @@ void CZivLine::DrawStripOutline(CZiziRedave* drawer) const {
   const CCalPara* para = drawer->run->model.m_pCalPara;
   gePolyCurve outline;
   if ((para != nullptr ? para->nSupportLenMode : 1) == 0) {
-    GetBandOutline(outline, CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
-  } else if (!GetStripOutline(drawer->run->model, outline, CalLen(&CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
+    GetBandOutline(outline, CalLen(drawer->run, &CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
+  } else if (!GetStripOutline(drawer->run->model, outline, CalLen(drawer->run, &CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
     return;
   }
   drawer->DrawMemberAxisMark(outline, *this);

@@ -50,9 +50,9 @@ std::vector<int> PileListOf(const CArray<int, int>& l) {
   return v;
 }
 
-const CLoadComb* PileComb(int c) {
-  if (g_pCurModel == nullptr || c < 0 || c >= g_pCurModel->m_aLoadComb.GetSize()) return nullptr;
-  return g_pCurModel->m_aLoadComb[c];
+const CLoadComb* PileComb(const RunContext* run, int c) {
+  if (run == nullptr || c < 0 || c >= run->model.m_aLoadComb.GetSize()) return nullptr;
+  return run->model.m_aLoadComb[c];
 }
 
 // Vertical reaction of one combination, its result made and deleted here.
@@ -319,7 +319,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
         list = PileListOf(drawer->run->combs.StandSeismicCombs);
       } else {
         for (int c : PileListOf(drawer->run->combs.StandNonSeismicCombs)) {
-          const CLoadComb* lc = PileComb(c);
+          const CLoadComb* lc = PileComb(drawer->run, c);
           const bool wind = lc != nullptr && lc->IsHasWind() != 0;
           if (wind == (kind == 313)) list.push_back(c);
         }

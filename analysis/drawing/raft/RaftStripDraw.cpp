@@ -106,14 +106,14 @@ double StripRead(double a) {
 }
 
 // Plate list of the strip's model: the waterproof slab's for a strip on it.
-const CFeaPlateArray* StripPlates(int fsb) {
-  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+const CFeaPlateArray* StripPlates(const RunContext* run, int fsb) {
+  if (fsb != 0) return run != nullptr && run->fsb != nullptr ? &run->fsb->m_aFeaPlate : nullptr;
+  return run != nullptr ? &run->model.m_aFeaPlate : nullptr;
 }
 
 // Plate outlines of the strip with a label at each centre.
 void StripLabels(const CZiziRedave& d, const CIntArray& plates, int fsb, const wchar_t* format, int n, double raise) {
-  const CFeaPlateArray* m = StripPlates(fsb);
+  const CFeaPlateArray* m = StripPlates(d.run, fsb);
   if (m == nullptr) return;
   CString label;
   label.Format(format, n + 1);
@@ -207,7 +207,7 @@ void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
   if ((s.nFlag & 1) != 0 || s.arrPlate.GetSize() == 0 || d.printer->bWall == 0) return;
   if (!StripShownByModel(d, s.bFsb) || drawer->run == nullptr) return;
   if (d.printer->IsShowMemberLabel() != 0) {
-    const CFeaPlateArray* m = StripPlates(s.bFsb);
+    const CFeaPlateArray* m = StripPlates(drawer->run, s.bFsb);
     for (INT_PTR i = 0; i < s.arrPlate.GetSize(); ++i) {
       const int k = s.arrPlate[i];
       if (m == nullptr || k < 0 || k >= m->GetSize() || (*m)[k] == nullptr) continue;
