@@ -161,9 +161,9 @@ double LargestAbs(const double v[9]) {
 }
 
 // Values of one tie beam for the selection: moments (0) or shears (1); false when it holds none.
-bool LaliangValues(CLaliang& b, int index, int kind, int which, double out[9]) {
+bool LaliangValues(const RunContext* run, CLaliang& b, int index, int kind, int which, double out[9]) {
   const CLaliangResult* r = nullptr;
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (kind == 0) {
     if (index < 0 || index >= b.m_arrCaseResult.GetSize()) return false;
     r = b.m_arrCaseResult[index];
@@ -180,7 +180,7 @@ bool LaliangValues(CLaliang& b, int index, int kind, int which, double out[9]) {
 // Two passes over the tie beams: the common scale, then the painting.
 void LaliangTwoPass(CZiziRedave& d, const std::function<bool(CLaliang&, double*, double*)>& values,
                     const std::function<void(const CLaliang&, const double*, const double*, double)>& paint) {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   double largest = 0.0;
   double a[9], b[9];
@@ -193,7 +193,7 @@ void LaliangTwoPass(CZiziRedave& d, const std::function<bool(CLaliang&, double*,
   }
 }
 
-const CIntArray& DiagramBasicCombs() { return g_CombKindLists.BasicCombs; }
+const CIntArray& DiagramBasicCombs(const RunContext& run) { return run.combs.BasicCombs; }
 }  // namespace
 
 double DiagramScale(double largestAbs) { return largestAbs > 1.0 ? -2000.0 / largestAbs : -1.0; }
@@ -243,38 +243,38 @@ void PaintLaliangMomentEnvelope(const CZiziRedave& d, const CBaseEle& m, const d
 
 void DrawLaliangMomentDiagram(CZiziRedave& d, int index, int kind) {
   LaliangTwoPass(
-      d, [&](CLaliang& t, double* a, double* b) { std::fill(b, b + 9, 0.0); return LaliangValues(t, index, kind, 0, a); },
+      d, [&](CLaliang& t, double* a, double* b) { std::fill(b, b + 9, 0.0); return LaliangValues(d.run, t, index, kind, 0, a); },
       [&](const CLaliang& t, const double* a, const double*, double sc) { PaintLaliangMomentDiagram(d, t, a, sc); });
 }
 
 void DrawLaliangShearDiagram(CZiziRedave& d, int index, int kind) {
   LaliangTwoPass(
-      d, [&](CLaliang& t, double* a, double* b) { std::fill(b, b + 9, 0.0); return LaliangValues(t, index, kind, 1, a); },
+      d, [&](CLaliang& t, double* a, double* b) { std::fill(b, b + 9, 0.0); return LaliangValues(d.run, t, index, kind, 1, a); },
       [&](const CLaliang& t, const double* a, const double*, double sc) { PaintLaliangShearDiagram(d, t, a, sc); });
 }
 
 void DrawLaliangMomentEnvelope(CZiziRedave& d) {
-  const CIntArray& list = DiagramBasicCombs();
+  const CIntArray& list = DiagramBasicCombs(*d.run);
   if (list.GetSize() == 0) return;
   const int n = static_cast<int>(list.GetSize());
   LaliangTwoPass(
       d,
       [&](CLaliang& t, double* a, double* b) {
         int comb[9];
-        t.GetMaxMWithComb(*g_pCurModel, a, comb, list.GetData(), n);
-        t.GetMinMWithComb(*g_pCurModel, b, comb, list.GetData(), n);
+        t.GetMaxMWithComb(d.run->model, a, comb, list.GetData(), n);
+        t.GetMinMWithComb(d.run->model, b, comb, list.GetData(), n);
         return true;
       },
       [&](const CLaliang& t, const double* a, const double* b, double sc) { PaintLaliangMomentEnvelope(d, t, a, b, sc); });
 }
 
 void DrawLaliangShearEnvelope(CZiziRedave& d) {
-  if (DiagramBasicCombs().GetSize() == 0) return;
+  if (DiagramBasicCombs(*d.run).GetSize() == 0) return;
   LaliangTwoPass(
       d,
       [&](CLaliang& t, double* a, double* b) {
         std::fill(b, b + 9, 0.0);
-        t.GetMaxVEnvelope(*g_pCurModel, g_CombKindLists, a);
+        t.GetMaxVEnvelope(d.run->model, d.run->combs, a);
         return true;
       },
       [&](const CLaliang& t, const double* a, const double*, double sc) { PaintMemberShearEnvelope(d, t, a, sc); });
@@ -282,8 +282,8 @@ void DrawLaliangShearEnvelope(CZiziRedave& d) {
 
 namespace {
 // Values of one foundation beam for the selection: 0 moments, 1 shears, 2 base pressures.
-bool DiliangValues(CDiliang& b, int index, int kind, int which, double out[9]) {
-  const CBaseModel* m = g_pCurModel;
+bool DiliangValues(const RunContext* run, CDiliang& b, int index, int kind, int which, double out[9]) {
+  const CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (kind == 1) {
     if (m == nullptr || index < 0 || index >= m->m_aLoadComb.GetSize() || m->m_aLoadComb[index] == nullptr) return false;
     b.MakeCombResult(*m, index);
@@ -303,15 +303,15 @@ bool DiliangValues(CDiliang& b, int index, int kind, int which, double out[9]) {
 
 void DiliangTwoPass(CZiziRedave& d, const std::function<bool(const CDiliang&)>& takes, int index, int kind, int which,
                     void (*paint)(const CZiziRedave&, const CBaseEle&, const double*, double)) {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   double largest = 0.0, v[9];
   for (CDiliang* b : m->m_aDiliang)
-    if (b != nullptr && takes(*b) && DiliangValues(*b, index, kind, which, v)) largest = std::max(largest, LargestAbs(v));
+    if (b != nullptr && takes(*b) && DiliangValues(d.run, *b, index, kind, which, v)) largest = std::max(largest, LargestAbs(v));
   const double scale = DiagramScale(largest);
   for (CDiliang* b : m->m_aDiliang) {
     CommandFunc::OffsetProgressBar(1);
-    if (b != nullptr && takes(*b) && DiliangValues(*b, index, kind, which, v)) paint(d, *b, v, scale);
+    if (b != nullptr && takes(*b) && DiliangValues(d.run, *b, index, kind, which, v)) paint(d, *b, v, scale);
   }
 }
 
@@ -333,18 +333,18 @@ void DrawDiliangPressureDiagram(CZiziRedave& d, int index, int kind) {
 }
 
 void DrawDiliangMomentEnvelope(CZiziRedave& d, int fsb) {
-  const CIntArray& list = DiagramBasicCombs();
+  const CIntArray& list = DiagramBasicCombs(*d.run);
   const int n = static_cast<int>(list.GetSize());
-  if (n == 0 || g_pCurModel == nullptr) return;
+  if (n == 0 || d.run == nullptr) return;
   double hi[9], lo[9];
   int comb[9];
   auto pass = [&](bool paint, double scale) {
     double largest = 0.0;
-    for (CDiliang* b : g_pCurModel->m_aDiliang) {
+    for (CDiliang* b : d.run->model.m_aDiliang) {
       if (paint) CommandFunc::OffsetProgressBar(1);
       if (b == nullptr || DiliangFsbFlag(*b) != fsb) continue;
-      b->GetMaxMWithComb(*g_pCurModel, hi, comb, list.GetData(), n);
-      b->GetMinMWithComb(*g_pCurModel, lo, comb, list.GetData(), n);
+      b->GetMaxMWithComb(d.run->model, hi, comb, list.GetData(), n);
+      b->GetMinMWithComb(d.run->model, lo, comb, list.GetData(), n);
       if (paint)
         PaintMemberMomentEnvelope(d, *b, hi, lo, scale);
       else
@@ -356,17 +356,17 @@ void DrawDiliangMomentEnvelope(CZiziRedave& d, int fsb) {
 }
 
 void DrawDiliangShearEnvelope(CZiziRedave& d, int fsb) {
-  const CIntArray& list = DiagramBasicCombs();
+  const CIntArray& list = DiagramBasicCombs(*d.run);
   const int n = static_cast<int>(list.GetSize());
-  if (n == 0 || g_pCurModel == nullptr) return;
+  if (n == 0 || d.run == nullptr) return;
   double v[9], t[9];
   int comb[9];
   auto pass = [&](bool paint, double scale) {
     double largest = 0.0;
-    for (CDiliang* b : g_pCurModel->m_aDiliang) {
+    for (CDiliang* b : d.run->model.m_aDiliang) {
       if (paint) CommandFunc::OffsetProgressBar(1);
       if (b == nullptr || DiliangFsbFlag(*b) != fsb) continue;
-      b->GetMaxVWithComb(*g_pCurModel, v, t, comb, list.GetData(), n);
+      b->GetMaxVWithComb(d.run->model, v, t, comb, list.GetData(), n);
       if (paint)
         PaintMemberShearEnvelope(d, *b, v, scale);
       else
@@ -411,8 +411,8 @@ CFeaBeamArray* FeaBeamListOf(int fsb) {
   return nullptr;
 }
 
-const CIntArray& FeaBeamBasicCombs(int fsb) {
-  return fsb == 0 ? g_CombKindLists.BasicCombs : g_CombKindLists.FsbBasicCombs;
+const CIntArray& FeaBeamBasicCombs(const RunContext& run, int fsb) {
+  return fsb == 0 ? run.combs.BasicCombs : run.combs.FsbBasicCombs;
 }
 
 // Values of one element for the selection: group 0 base pressure, 1 moment, 2 shear; false when the
@@ -421,8 +421,8 @@ bool FeaBeamSelValues(CFeaBeam& b, const CZiziRedave& d, int index, int kind, in
   if (index < 0) return false;
   if (kind == 1) {
     const CLoadCombArray* combs = nullptr;
-    if (b.m_bFsb != 0 && g_pFsbModel != nullptr) combs = &g_pFsbModel->m_aLoadComb;
-    if (b.m_bFsb == 0 && g_pCurModel != nullptr) combs = &g_pCurModel->m_aLoadComb;
+    if (b.m_bFsb != 0 && (d.run != nullptr && d.run->fsb != nullptr)) combs = &d.run->fsb->m_aLoadComb;
+    if (b.m_bFsb == 0 && d.run != nullptr) combs = &d.run->model.m_aLoadComb;
     if (combs == nullptr || index >= combs->GetSize() || (*combs)[index] == nullptr) return false;
     b.MakeCombResult(index);
   } else if (kind != 0 || index >= b.m_aCaseResult.GetSize()) {
@@ -582,7 +582,7 @@ void DrawFeaBeamShearDiagram(CZiziRedave& d, int index, int kind, int fsb) { Fea
 void DrawFeaBeamPressureDiagram(CZiziRedave& d, int index, int kind) { FeaBeamSingle(d, index, kind, 0, 0, 2000.0); }
 
 void DrawFeaBeamMomentEnvelope(CZiziRedave& d, int fsb) {
-  const CIntArray& list = FeaBeamBasicCombs(fsb);
+  const CIntArray& list = FeaBeamBasicCombs(*d.run, fsb);
   const int n = static_cast<int>(list.GetSize());
   if (n == 0) return;
   double hi[9], lo[9];
@@ -604,7 +604,7 @@ void DrawFeaBeamMomentEnvelope(CZiziRedave& d, int fsb) {
 }
 
 void DrawFeaBeamShearEnvelope(CZiziRedave& d, int fsb) {
-  const CIntArray& list = FeaBeamBasicCombs(fsb);
+  const CIntArray& list = FeaBeamBasicCombs(*d.run, fsb);
   const int n = static_cast<int>(list.GetSize());
   if (n == 0) return;
   double v[9];

@@ -40,7 +40,7 @@ std::wstring TitleNumbered(const wchar_t* fmt, const CIntArray& ids) {
   return buf;
 }
 
-int TitleEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+int TitleEdition(const RunContext* run) { return run != nullptr ? run->edition : 0; }
 
 std::wstring TitleFormat(const wchar_t* fmt, const CDrawTitle& t, const std::wstring& label) {
   std::wstring f(fmt);
@@ -105,7 +105,7 @@ std::wstring CTitlePilePunch::GetPileLabel() const {
 
 void CTitleColumnPunch::DrawTitle(CZiziRedave* d) const {
   std::wstring s = L"柱(墙)冲板验算结果(R/S)";
-  if (TitleEdition() == 1)
+  if (TitleEdition(d->run) == 1)
     s += L"\\P第1行: R1/S1 - 抗冲切承载力/柱冲切力，当R/S<1.0时显红色\\P第2行: R2/S2 - 柱面直剪承载力/柱轴力，当R/S<1.0时显红色";
   else
     s += L"\\PR/S - 抗冲切承载力/柱(墙)冲切力，当R/S<1.0时显红色";
@@ -117,7 +117,7 @@ void CTitleColumnPunch::DrawTitle(CZiziRedave* d) const {
 void CTitleColumnPunch::DrawTitle_EN(CZiziRedave* d) const {
   const wchar_t* suffix = L", shown red when R/S<1.0";
   std::wstring s = L"Result of column(wall) punch (R/S)";
-  if (TitleEdition() == 1) {
+  if (TitleEdition(d->run) == 1) {
     s += L"\\P" + TitleLegendEn(L"Line1: R1/S1 - ", L"Punch Capacity", L"Column punch force", suffix);
     s += L"\\P" + TitleLegendEn(L"Line2: R2/S2 - ", L"Direct shear capacity", L"Column axial force", suffix);
   } else {
@@ -162,7 +162,7 @@ void CTitleBotPunchReversePunch::DrawTitle_EN(CZiziRedave* d) const {
 
 void CTitlePilePunch::DrawTitle(CZiziRedave* d) const {
   std::wstring s = L"桩冲板验算结果(R/S)";
-  if (TitleEdition() == 1)
+  if (TitleEdition(d->run) == 1)
     s += L"\\P第1行: R1/S1 - 抗冲切承载力/桩冲切力，当R/S<1.0时显红色\\P第2行: R2/S2 - 直剪承载力/桩轴力，当R/S<1.0时显红色";
   else
     s += L"\\PR/S - 抗冲切承载力/桩冲切力，当R/S<1.0时显红色";
@@ -173,7 +173,7 @@ void CTitlePilePunch::DrawTitle(CZiziRedave* d) const {
 
 void CTitlePilePunch::DrawTitle_EN(CZiziRedave* d) const {
   std::wstring s = L"Result of pile punch (R/S)";
-  if (TitleEdition() == 1) {
+  if (TitleEdition(d->run) == 1) {
     s += L"\\P" + TitleLegendEn(L"Line1: R1/S1 - ", L"Punch capacity", L"Pile punch force", L", sshown red when R/S<1.0");
     s += L"\\P" + TitleLegendEn(L"Line2: R2/S2 - ", L"Direct shear capacity", L"Pile axial force", L", sshown red when R/S<1.0");
   } else {

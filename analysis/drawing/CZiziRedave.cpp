@@ -31,6 +31,7 @@
 #include "model/CColumn.h"
 #include "model/CResult.h"
 #include "model/CWall.h"
+#include "model/RunContext.h"
 #include "session/AnalysisStatus.h"
 #include "drawing/huxInputPointMoniter_Com.h"
 
@@ -73,19 +74,20 @@ int CZiziRedave::NeedRedraw() {
 }
 
 namespace {
-int DrawerProgressRange() {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 100;
+int DrawerProgressRange(const RunContext* run) {
+  if (run == nullptr) return 100;
+  const CBaseModel* m = &run->model;
   const int n = m->m_aTiaoji.GetSize() + 2 * m->m_aDuji.GetSize() + m->m_aLaliang.GetSize() +
                 m->m_aDiliang.GetSize() + m->m_aRaft.GetSize();
   return n < 100 ? 100 : n;
 }
 }  // namespace
 
-void CZiziRedave::RedrawResult() {
+void CZiziRedave::RedrawResult(const RunContext* drawn) {
+  const DrawerRun bind(*this, drawn);
   if (NeedRedraw() == 0) return;
   if (g_bAbortOnRedraw != 0) CommandFunc::AbortCurrentInteractive();
-  const int n = DrawerProgressRange();
+  const int n = DrawerProgressRange(run);
   CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing" : L"正在绘图", 0, n);
   CommandFunc::SetProgressBarPos(0);
   GraphicFunc::ClearCurrentMdl();
@@ -121,7 +123,8 @@ void CZiziRedave::RedrawResult() {
   QEnsureFloatingVisual();
 }
 
-void CZiziRedave::RedrawContourView(int withMembers) {
+void CZiziRedave::RedrawContourView(const RunContext* drawn, int withMembers) {
+  const DrawerRun bind(*this, drawn);
   GraphicFunc::ClearCurrentMdl();
   GraphicFunc::OpenCurrentDB(1);
   layer->FindLayerIds();
@@ -134,7 +137,7 @@ void CZiziRedave::RedrawContourView(int withMembers) {
   DrawContourPlates();
   DrawContourBeams();
   {
-    CZudDrawer z;
+    CZudDrawer z(run);
     z.DrawSpatialCloud();
   }
   layer->UpdateLayerState();
@@ -146,8 +149,8 @@ void CZiziRedave::RedrawContourView(int withMembers) {
 
 void CZiziRedave::DrawContourPlates() {
   CFeaPlateArray* plates = nullptr;
-  if (printer->nModel == 0 && g_pCurModel != nullptr) plates = &g_pCurModel->m_aFeaPlate;
-  if (printer->nModel == 1 && g_pFsbModel != nullptr) plates = &g_pFsbModel->m_aFeaPlate;
+  if (printer->nModel == 0 && run != nullptr) plates = &run->model.m_aFeaPlate;
+  if (printer->nModel == 1 && run != nullptr && run->fsb != nullptr) plates = &run->fsb->m_aFeaPlate;
   if (plates == nullptr || printer->bFeaPlate == 0) return;
   const int kind = printer->nDrawKind;
   CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing the plate elements" : L"正在绘制板元", 0, 100);
@@ -163,8 +166,8 @@ void CZiziRedave::DrawContourPlates() {
 
 void CZiziRedave::DrawContourBeams() {
   CFeaBeamArray* beams = nullptr;
-  if (printer->nModel == 0 && g_pCurModel != nullptr) beams = &g_pCurModel->m_aFeaBeam;
-  if (printer->nModel == 1 && g_pFsbModel != nullptr) beams = &g_pFsbModel->m_aFeaBeam;
+  if (printer->nModel == 0 && run != nullptr) beams = &run->model.m_aFeaBeam;
+  if (printer->nModel == 1 && run != nullptr && run->fsb != nullptr) beams = &run->fsb->m_aFeaBeam;
   const int kind = printer->nDrawKind;
   if (beams == nullptr || printer->bFeaBeam == 0 || (kind != 951 && kind != 980)) return;
   CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing the beam elements" : L"正在绘制梁元", 0, 100);
@@ -192,7 +195,7 @@ void CZiziRedave::UpdateRoundOffsets() {
   // "大于(X)进位": a value carries when the digit after the last one shown is greater than X, so that the
   // default X = 4 rounds to nearest (no offset), X = 0 carries any following digit from 1 and X = 9 or 10
   // truncates.
-  const int carry = g_pCurModel != nullptr && g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->nRoundDigits : 4;
+  const int carry = run != nullptr && run->model.m_pCalPara != nullptr ? run->model.m_pCalPara->nRoundDigits : 4;
   const int digits[4] = {mainBarDigits, stirrupDigits, ratioDigits, nDecimals};
   for (int i = 0; i < 4; ++i)
     roundOffset[i] = carry == 4 ? 0.0 : (4 - std::min(carry, 9)) * std::pow(10.0, -(digits[i] + 1));
@@ -215,10 +218,10 @@ void CZiziRedave::CalcTitlePosition() {
 namespace {
 // The upper-structure plan of the current model: its columns (kind 11) and shear walls (kind 1), numbered
 // from 1 in list order.
-std::vector<stpPlanMember> UpperPlanMembers() {
+std::vector<stpPlanMember> UpperPlanMembers(const RunContext* run) {
   std::vector<stpPlanMember> out;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return out;
+  if (run == nullptr) return out;
+  const CBaseModel* m = &run->model;
   const auto add = [&](int kind, int number, const gePolygon2d& poly) {
     if (poly.GetCount() < 3) return;
     stpPlanMember member;
@@ -261,8 +264,8 @@ void CZiziRedave::DrawUpperPlan() {
   if (hide3) mode.HideGroup(3);
   if (hide1 && hide2 && hide3) return;
   mode.SetGroupFlag(1, 2);
-  SetPlanMembers(UpperPlanMembers());
-  SetPlanAxes(UpperPlanAxes(), textSize);
+  SetPlanMembers(UpperPlanMembers(run));
+  SetPlanAxes(UpperPlanAxes(run), textSize);
   DrawPlanBase(mode, 3);
 }
 
@@ -288,9 +291,7 @@ int FirstCombOfKind(const CBaseModel& m, int kind) {
   return -1;
 }
 
-void SelectCombOfKind(CZiziRedave& d, int kind, bool keepAny) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void SelectCombOfKind(CZiziRedave& d, const CBaseModel* m, int kind, bool keepAny) {
   const CResult* cur = m->FindResult(d.nCurResult, d.nCurResultKind);
   if (cur != nullptr && (keepAny || (d.nCurResultKind == 1 && cur->nType == kind))) return;
   const int n = FirstCombOfKind(*m, kind);
@@ -299,9 +300,7 @@ void SelectCombOfKind(CZiziRedave& d, int kind, bool keepAny) {
   d.nCurResultKind = 1;
 }
 
-void SelectDeadCaseOf(CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void SelectDeadCaseOf(CZiziRedave& d, const CBaseModel* m) {
   const int type = m->IsUpperLoadComb() != 0 ? 101 : 109;
   for (int i = 0; i < m->m_aCaseResult.GetSize(); ++i) {
     const CResult* r = m->m_aCaseResult[i];
@@ -314,12 +313,11 @@ void SelectDeadCaseOf(CZiziRedave& d) {
 }
 }  // namespace
 
-void CZiziRedave::GetBasicComb() { SelectCombOfKind(*this, 1, true); }
-void CZiziRedave::GetStandardComb() { SelectCombOfKind(*this, 2, true); }
-void CZiziRedave::GetQuasiComb() { SelectCombOfKind(*this, 3, false); }
+void CZiziRedave::GetBasicComb(const CBaseModel& model) { SelectCombOfKind(*this, &model, 1, true); }
+void CZiziRedave::GetStandardComb(const CBaseModel& model) { SelectCombOfKind(*this, &model, 2, true); }
+void CZiziRedave::GetQuasiComb(const CBaseModel& model) { SelectCombOfKind(*this, &model, 3, false); }
 
-void CZiziRedave::SelectFsbCaseIfNone() {
-  const CFsbModel* fsb = g_pFsbModel;
+void CZiziRedave::SelectFsbCaseIfNone(const CFsbModel* fsb) {
   if (fsb == nullptr || fsb->FindResult(nCurResult, nCurResultKind) != nullptr) return;
   for (const CResult* r : fsb->m_aCaseResult) {
     if (r == nullptr) continue;
@@ -329,19 +327,19 @@ void CZiziRedave::SelectFsbCaseIfNone() {
   }
 }
 
-void CZiziRedave::SelectDeadCaseIfNone() {
+void CZiziRedave::SelectDeadCaseIfNone(const CBaseModel& model) {
   if (nCurResult != savedNumber || nCurResultKind != savedSet || nCurResult != -1) return;
-  SelectDeadCaseOf(*this);
+  SelectDeadCaseOf(*this, &model);
 }
 
-void CZiziRedave::SelectDeadCase() {
+void CZiziRedave::SelectDeadCase(const CBaseModel& model) {
   if (nCurResult != savedNumber || nCurResultKind != savedSet) return;
-  SelectDeadCaseOf(*this);
+  SelectDeadCaseOf(*this, &model);
 }
 
-int CZiziRedave::GetLoadCaseKind() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || nCurResult < 0 || nCurResult >= m->m_aCaseResult.GetSize()) return -1;
+int CZiziRedave::GetLoadCaseKind(const CBaseModel& model) const {
+  const CBaseModel* m = &model;
+  if (nCurResult < 0 || nCurResult >= m->m_aCaseResult.GetSize()) return -1;
   const CResult* r = m->m_aCaseResult[nCurResult];
   return r != nullptr ? r->nType : -1;
 }

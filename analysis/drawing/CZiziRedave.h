@@ -10,9 +10,12 @@
 #include "geometry/gePoint2d.h"
 #include "geometry/gePoint3d.h"
 #include "drawing/CBasePrinter.h"
+#include "model/RunContext.h"
 #include "classlib/CString.h"
 
+class CBaseModel;
 class CDrawTitle;
+class CFsbModel;
 class CZivLine;
 class geLine2d;
 class gePolyCurve;
@@ -26,8 +29,9 @@ class CZiziRedave {
   virtual ~CZiziRedave();
 
   // ---- draw cycle ----
-  /// Redraws the result view for the current draw state when NeedRedraw asks for it.
-  void RedrawResult();
+  /// Redraws the result view of the run (null: no model) for the current draw state when NeedRedraw asks
+  /// for it; the run is bound to the drawer for the cycle.
+  void RedrawResult(const RunContext* run);
   /// 1 when the cycle must draw; 0 when the view is already right (regenerated, or a saved punching
   /// drawing was opened).
   int NeedRedraw();
@@ -35,9 +39,9 @@ class CZiziRedave {
   void DrawElements();
   void DrawContours();
   void DrawViewTitle();
-  /// Spatial settlement (950) or displacement (951) view: raised plates and the node cloud, members too
-  /// when withMembers is set.
-  void RedrawContourView(int withMembers);
+  /// Spatial settlement (950) or displacement (951) view of the run (null: no model): raised plates and the node cloud,
+  /// members too when withMembers is set.
+  void RedrawContourView(const RunContext* run, int withMembers);
   void DrawContourPlates();
   /// Beam elements of the spatial displacement views (951, 980) when beam elements are switched on.
   void DrawContourBeams();
@@ -50,17 +54,17 @@ class CZiziRedave {
   /// titlePos from the drawing's extents: the middle in x, five text sizes below the bottom.
   void CalcTitlePosition();
 
-  // ---- selection helpers ----
-  void GetBasicComb();
-  void GetStandardComb();
-  void GetQuasiComb();
-  void SelectDeadCaseIfNone();
-  /// Keeps a selection that names a result of the waterproof-slab model, else selects the slab model's
-  /// first load case (the first entry of the waterproof-slab panel).
-  void SelectFsbCaseIfNone();
-  void SelectDeadCase();
-  /// Load type of the load case nCurResult, -1 outside the list.
-  int GetLoadCaseKind() const;
+  // ---- selection helpers (over the model the command shows) ----
+  void GetBasicComb(const CBaseModel& model);
+  void GetStandardComb(const CBaseModel& model);
+  void GetQuasiComb(const CBaseModel& model);
+  void SelectDeadCaseIfNone(const CBaseModel& model);
+  /// Keeps a selection that names a result of the waterproof-slab model (null: none), else selects the slab
+  /// model's first load case (the first entry of the waterproof-slab panel).
+  void SelectFsbCaseIfNone(const CFsbModel* fsb);
+  void SelectDeadCase(const CBaseModel& model);
+  /// Load type of the load case nCurResult of the model, -1 outside the list.
+  int GetLoadCaseKind(const CBaseModel& model) const;
 
   // ---- member and element loops ----
   void DrawNodes();
@@ -108,6 +112,9 @@ class CZiziRedave {
   /// Value plus the force rounding offset formatted with forceDigits decimals.
   CString FormatForce(double value) const;
 
+  /// The run drawn: bound by the drawing command for its span (DrawerRun), null outside one or without a
+  /// model. Every drawing routine below the command reads the model and the run from here.
+  const RunContext* run = nullptr;
   std::unique_ptr<CBasePrinter> printer = std::make_unique<CBasePrinter>();       ///< current draw state
   int nCurResult = -1;  ///< selected load case or combination, -1 none
   int nCurResultKind = -1;  ///< 0 load cases, 1 combinations, -1 none
@@ -172,6 +179,20 @@ class CZiziRedave {
   int bExtraCaseValues = 0;   ///< add the stage and waterproof-slab parts to load-case values
   int bExtraValuesAlone = 0;  ///< show those parts alone
   double d3DScale = 1.0;      ///< raise of 3-D texts and views per unit value
+};
+
+/// Binds a run to the drawer for a scope and puts back the one bound before: the drawer lives across
+/// project reloads, a run only as long as the command drawing it.
+class DrawerRun {
+ public:
+  DrawerRun(CZiziRedave& drawer, const RunContext* run) : m_drawer(drawer), m_before(drawer.run) { drawer.run = run; }
+  ~DrawerRun() { m_drawer.run = m_before; }
+  DrawerRun(const DrawerRun&) = delete;
+  DrawerRun& operator=(const DrawerRun&) = delete;
+
+ private:
+  CZiziRedave& m_drawer;
+  const RunContext* m_before;
 };
 
 /// The result drawer; null until the result tab is set up.

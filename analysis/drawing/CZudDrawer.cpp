@@ -74,12 +74,13 @@ struct ZudMeshRef {
   CFeaPointArray* nodes = nullptr;
 };
 
-ZudMeshRef ZudMeshOf(int code) {
+ZudMeshRef ZudMeshOf(const RunContext* run, int code) {
   ZudMeshRef r;
+  if (run == nullptr) return r;
   if (code > 1000) {
-    if (g_pFsbModel != nullptr) r = {&g_pFsbModel->m_aFeaPlate, &g_pFsbModel->m_aFeaPoint};
-  } else if (g_pCurModel != nullptr) {
-    r = {&g_pCurModel->m_aFeaPlate, &g_pCurModel->m_aFeaPoint};
+    if (run->fsb != nullptr) r = {&run->fsb->m_aFeaPlate, &run->fsb->m_aFeaPoint};
+  } else {
+    r = {&run->model.m_aFeaPlate, &run->model.m_aFeaPoint};
   }
   return r;
 }
@@ -189,8 +190,8 @@ void ZudStoredPart(const CFeaPlate& p, int set, double& value, double part) {
   value = d != nullptr && d->bReactionDeadBeforeClosure != 0 ? part : value + part;
 }
 
-int ZudCaseKind(int number) {
-  const CBaseModel* m = g_pCurModel;
+int ZudCaseKind(const RunContext* run, int number) {
+  const CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr || number < 0 || number >= m->m_aCaseResult.GetSize() || m->m_aCaseResult[number] == nullptr)
     return -1;
   return m->m_aCaseResult[number]->nType;
@@ -202,7 +203,8 @@ int ZudSlabFlag() {
 }
 }  // namespace
 
-bool GetPlateContourValue(const CFeaPlate& plate, int code, int number, int set, const int* combs, int count,
+bool GetPlateContourValue(const RunContext* run, const CFeaPlate& plate, int code, int number, int set,
+                          const int* combs, int count,
                           double& value) {
   CFeaPlate& p = const_cast<CFeaPlate&>(plate);
   double first = 0.0, second = 0.0, part1 = 0.0, part2 = 0.0;
@@ -232,7 +234,7 @@ bool GetPlateContourValue(const CFeaPlate& plate, int code, int number, int set,
       value = r != nullptr ? r->dValue[0] : 0.0;
       if (set == 1) p.DeleteCombResult(number);
       if (set == 0) {
-        plate.GetCaseKindResult(ZudCaseKind(number), part1, ZudSlabFlag());
+        plate.GetCaseKindResult(ZudCaseKind(run, number), part1, ZudSlabFlag());
         ZudStoredPart(plate, set, value, part1);
       }
       return true;
@@ -246,7 +248,7 @@ bool GetPlateContourValue(const CFeaPlate& plate, int code, int number, int set,
       plate.GetMomentByAngle(number, set, plate.m_dAngle, first, second);
       value = code == 57 || code == 1001 ? first : second;
       if (set == 0) {
-        plate.GetCaseKindMoment(ZudCaseKind(number), part1, part2, 0, ZudSlabFlag());
+        plate.GetCaseKindMoment(ZudCaseKind(run, number), part1, part2, 0, ZudSlabFlag());
         ZudStoredPart(plate, set, value, code == 57 || code == 1001 ? part1 : part2);
       }
       return true;
@@ -257,7 +259,7 @@ bool GetPlateContourValue(const CFeaPlate& plate, int code, int number, int set,
       plate.GetShearByAngle(number, set, plate.m_dAngle, first, second, 0, 0);
       value = code == 59 || code == 1003 ? first : second;
       if (set == 0) {
-        plate.GetCaseKindShear(ZudCaseKind(number), part1, part2, 0, ZudSlabFlag());
+        plate.GetCaseKindShear(ZudCaseKind(run, number), part1, part2, 0, ZudSlabFlag());
         ZudStoredPart(plate, set, value, code == 59 || code == 1003 ? part1 : part2);
       }
       return true;
@@ -265,7 +267,7 @@ bool GetPlateContourValue(const CFeaPlate& plate, int code, int number, int set,
     case 1005:
       plate.GetAvgNodeDispEx(number, set, value, 0);
       if (set == 0) {
-        plate.GetCaseKindNodeDisp(ZudCaseKind(number), part1, ZudSlabFlag());
+        plate.GetCaseKindNodeDisp(ZudCaseKind(run, number), part1, ZudSlabFlag());
         ZudStoredPart(plate, set, value, part1);
       }
       return true;
@@ -279,18 +281,19 @@ bool GetPlateContourValue(const CFeaPlate& plate, int code, int number, int set,
   }
 }
 
-bool GetPlateContourValue(const CFeaPlate& plate, int code, int number, int set, double& value) {
-  const CIntArray& list = g_CombKindLists.BasicCombs;
-  return GetPlateContourValue(plate, code, number, set, list.GetData(), static_cast<int>(list.GetSize()), value);
+bool GetPlateContourValue(const RunContext& run, const CFeaPlate& plate, int code, int number, int set,
+                          double& value) {
+  const CIntArray& list = run.combs.BasicCombs;
+  return GetPlateContourValue(&run, plate, code, number, set, list.GetData(), static_cast<int>(list.GetSize()), value);
 }
 
-double GetNodeContourValue(const CFeaPoint& node, int code, int number, int set) {
+double GetNodeContourValue(const RunContext* run, const CFeaPoint& node, int code, int number, int set) {
   if (node.m_aPlate.IsEmpty()) return 2e10;
   if (code == 64) return node.GetAvgPlateSettle();
   if (code != 63) return 0.0;
   CFeaPoint& n = const_cast<CFeaPoint&>(node);
   if (set == 1) {
-    const CLoadCombArray* combs = g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr;
+    const CLoadCombArray* combs = run != nullptr ? &run->model.m_aLoadComb : nullptr;
     if (combs == nullptr || number < 0 || number >= combs->GetSize() || (*combs)[number] == nullptr) return 0.0;
     n.MakeCombResult(number);
   } else if (set != 0 || number < 0 || number >= node.m_aCaseResult.GetSize()) {
@@ -301,7 +304,7 @@ double GetNodeContourValue(const CFeaPoint& node, int code, int number, int set)
   if (set == 1) n.DeleteCombResult(number);
   if (set == 0 && !(node.m_aHjdResult.IsEmpty() && node.m_aFsbResult.IsEmpty())) {
     double part = 0.0;
-    node.GetStagePartDisp(ZudCaseKind(number), part, ZudSlabFlag());
+    node.GetStagePartDisp(ZudCaseKind(run, number), part, ZudSlabFlag());
     const CZiziRedave* d = ZudResultDrawer();
     v = d != nullptr && d->bReactionDeadBeforeClosure != 0 ? part : v + part;
   }
@@ -315,10 +318,10 @@ int ContourLevelIndex(double v, const double* levels, int count) {
 }
 
 void CZudDrawer::DrawPlateContour(CZudModel* zm, int code, int number, int set) {
-  if (zm == nullptr || g_pCurModel == nullptr) return;
-  const ZudMeshRef mesh = ZudMeshOf(code);
+  if (zm == nullptr || run == nullptr) return;
+  const ZudMeshRef mesh = ZudMeshOf(run, code);
   if (mesh.plates == nullptr) return;
-  const CIntArray& list = g_CombKindLists.BasicCombs;
+  const CIntArray& list = run->combs.BasicCombs;
   const int* combs = code < 50 ? list.GetData() : nullptr;
   const int ncomb = code < 50 ? static_cast<int>(list.GetSize()) : 0;
   const CFeaPlateArray& plates = *mesh.plates;
@@ -332,7 +335,7 @@ void CZudDrawer::DrawPlateContour(CZudModel* zm, int code, int number, int set) 
     X[static_cast<size_t>(i)] = p->m_pt.x;
     Y[static_cast<size_t>(i)] = p->m_pt.y;
     double v = 0.0;
-    GetPlateContourValue(*p, code, number, set, combs, ncomb, v);
+    GetPlateContourValue(run, *p, code, number, set, combs, ncomb, v);
     V[static_cast<size_t>(i)] = v;
     std::vector<int> ids;
     for (int id : p->m_aNode) ids.push_back(id);
@@ -371,10 +374,10 @@ void CZudDrawer::DrawPlateContour(CZudModel* zm, int code, int number, int set) 
 }
 
 void CZudDrawer::DrawPlateCloud(CZudModel* zm, int code, int number, int set) {
-  if (zm == nullptr || g_pCurModel == nullptr) return;
-  const ZudMeshRef mesh = ZudMeshOf(code);
+  if (zm == nullptr || run == nullptr) return;
+  const ZudMeshRef mesh = ZudMeshOf(run, code);
   if (mesh.plates == nullptr) return;
-  const CIntArray& list = g_CombKindLists.BasicCombs;
+  const CIntArray& list = run->combs.BasicCombs;
   const int* combs = code < 50 ? list.GetData() : nullptr;
   const int ncomb = code < 50 ? static_cast<int>(list.GetSize()) : 0;
   const CFeaPlateArray& plates = *mesh.plates;
@@ -385,7 +388,7 @@ void CZudDrawer::DrawPlateCloud(CZudModel* zm, int code, int number, int set) {
   for (const CFeaPlate* p : plates) {
     if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
     double v = 0.0;
-    GetPlateContourValue(*p, code, number, set, combs, ncomb, v);
+    GetPlateContourValue(run, *p, code, number, set, combs, ncomb, v);
     for (int id : p->m_aNode) {
       if (id < 0 || id >= m) continue;
       sum[static_cast<size_t>(id) + 1] += v;
@@ -427,16 +430,16 @@ void CZudDrawer::DrawPlateCloud(CZudModel* zm, int code, int number, int set) {
 }
 
 void CZudDrawer::DrawNodeCloud(CZudModel* zm, int code, int number, int set) {
-  if (zm == nullptr || g_pCurModel == nullptr) return;
-  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
-  const CFeaPointArray& nodes = g_pCurModel->m_aFeaPoint;
+  if (zm == nullptr || run == nullptr) return;
+  const CFeaPlateArray& plates = run->model.m_aFeaPlate;
+  const CFeaPointArray& nodes = run->model.m_aFeaPoint;
   const int n = plates.GetSize(), m = nodes.GetSize();
   std::vector<double> NV(static_cast<size_t>(m) + 1, 0.0);
   for (int j = 0; j < m; ++j) {
     const CFeaPoint* p = nodes[j];
     if (p == nullptr || p->IsAllPlatesInNonFeaBase() != 0) continue;
     const int slot = p->m_nIndex >= 0 && p->m_nIndex < m ? p->m_nIndex + 1 : j + 1;
-    NV[static_cast<size_t>(slot)] = GetNodeContourValue(*p, code, number, set);
+    NV[static_cast<size_t>(slot)] = GetNodeContourValue(run, *p, code, number, set);
   }
   std::vector<double> NX, NY;
   ZudNodePositions(nodes, NX, NY);
@@ -480,8 +483,8 @@ void CZudModel::DrawCloudPlate(const CFeaPlate& plate, const CFeaPointArray& nod
 
 void CZudDrawer::PlateView(int code, int number, int set) {
   const bool fsb = code > 1000;
-  if (fsb ? (g_pFsbModel == nullptr || g_pFsbModel->m_aZivPoly.GetSize() == 0)
-          : (g_pCurModel == nullptr || g_pCurModel->m_aZivPoly.GetSize() == 0))
+  if (fsb ? (run == nullptr || run->fsb == nullptr || run->fsb->m_aZivPoly.GetSize() == 0)
+          : (run == nullptr || run->model.m_aZivPoly.GetSize() == 0))
     return;
   const CZiziRedave* d = ZudResultDrawer();
   if (d == nullptr) return;
@@ -506,7 +509,7 @@ void CZudDrawer::DrawFsbPjContour() { PlateView(1006, 0, 0); }
 
 void CZudDrawer::DrawSpatialCloud() {
   const CZiziRedave* d = ZudResultDrawer();
-  if (d == nullptr || g_pCurModel == nullptr || g_pCurModel->m_aZivPoly.GetSize() == 0) return;
+  if (d == nullptr || run == nullptr || run->model.m_aZivPoly.GetSize() == 0) return;
   CZudModel zm;
   if (d->printer->bCloud == 0) return;
   const int kind = d->printer->nDrawKind;
@@ -637,30 +640,29 @@ namespace {
 constexpr double kScatterPieceLength = 4000.0;
 constexpr int kScatterBoundaryMax = 999;
 
-CBaseMap* ScatterMap() { return g_pCurModel != nullptr ? g_pCurModel->m_pBaseMap : nullptr; }
+CBaseMap* ScatterMap(const RunContext* run) { return run != nullptr ? run->model.m_pBaseMap : nullptr; }
 
-const CPileList* ScatterPilesOf(const CZivPoly& region) {
-  CBaseMap* map = ScatterMap();
+const CPileList* ScatterPilesOf(const RunContext* run, const CZivPoly& region) {
+  CBaseMap* map = ScatterMap(run);
   return map != nullptr ? map->m_mapZivPolyPile.Find(&region) : nullptr;
 }
 
-const CFeaPlateList* ScatterPlatesOf(const CZivPoly& region) {
-  CBaseMap* map = ScatterMap();
+const CFeaPlateList* ScatterPlatesOf(const RunContext* run, const CZivPoly& region) {
+  CBaseMap* map = ScatterMap(run);
   return map != nullptr ? map->m_mapZivPolyFeaPlate.Find(&region) : nullptr;
 }
 
 // Vertical force of a pile for the result; a combination result is built and deleted around the read.
-double ScatterPileForce(CPile& p, int number, int set) {
+double ScatterPileForce(const RunContext* run, CPile& p, int number, int set) {
   if (number < 0) return 0.0;
   if (set == 1) {
-    if (g_pCurModel == nullptr || number >= g_pCurModel->m_aLoadComb.GetSize() ||
-        g_pCurModel->m_aLoadComb[number] == nullptr)
+    if (run == nullptr || number >= run->model.m_aLoadComb.GetSize() || run->model.m_aLoadComb[number] == nullptr)
       return 0.0;
-    p.MakeCombResult(*g_pCurModel, g_pFsbModel, number);
+    p.MakeCombResult(run->model, run->fsb, number);
   } else if (set != 0 || number >= p.m_aCaseResult.GetSize()) {
     return 0.0;
   }
-  const CPileResult* r = p.GetResult(*g_pCurModel, number, set);
+  const CPileResult* r = p.GetResult(run->model, number, set);
   const double v = r != nullptr ? r->dValue[0] : 0.0;
   if (set == 1) p.DeleteCombResult(number);
   return v;
@@ -670,8 +672,9 @@ bool ScatterCapCounts(const CDais* c) { return c != nullptr && c->m_bFea == 0; }
 
 // Pile values of the live regions, then of the caps outside the finite-element model.
 template <class Value>
-void ScatterPileValues(Value value, std::vector<double>& x, std::vector<double>& y, std::vector<double>& v) {
-  CBaseModel* m = g_pCurModel;
+void ScatterPileValues(const RunContext* run, Value value, std::vector<double>& x, std::vector<double>& y,
+                       std::vector<double>& v) {
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr) return;
   auto add = [&](CPile* p) {
     if (p == nullptr) return;
@@ -681,7 +684,7 @@ void ScatterPileValues(Value value, std::vector<double>& x, std::vector<double>&
   };
   for (const CZivPoly* r : m->m_aZivPoly)
     if (r != nullptr && r->m_bExclude == 0)
-      if (const CPileList* list = ScatterPilesOf(*r))
+      if (const CPileList* list = ScatterPilesOf(run, *r))
         for (CPile* p : *list) add(p);
   for (const CDais* c : m->m_aDais) {
     if (!ScatterCapCounts(c)) continue;
@@ -690,10 +693,10 @@ void ScatterPileValues(Value value, std::vector<double>& x, std::vector<double>&
   }
 }
 
-int ScatterCountedCaps() {
+int ScatterCountedCaps(const RunContext* run) {
   int n = 0;
-  if (g_pCurModel != nullptr)
-    for (const CDais* c : g_pCurModel->m_aDais) n += ScatterCapCounts(c) ? 1 : 0;
+  if (run != nullptr)
+    for (const CDais* c : run->model.m_aDais) n += ScatterCapCounts(c) ? 1 : 0;
   return n;
 }
 
@@ -801,13 +804,13 @@ void CZudDrawer::DrawPointsIn(const gePolygon2d* outline, CZudModel* zm) {
 
 void CZudDrawer::CalcuPileRLevels(int number, int set) {
   std::vector<double> x, y, v;
-  ScatterPileValues([&](CPile& p) { return ScatterPileForce(p, number, set); }, x, y, v);
+  ScatterPileValues(run, [&](CPile& p) { return ScatterPileForce(run, p, number, set); }, x, y, v);
   CalcuLevelsOfPoints(x.data(), y.data(), v.data(), static_cast<int>(v.size()));
 }
 
 void CZudDrawer::CalcuAdditionPileRLevels() {
   std::vector<double> x, y, v;
-  ScatterPileValues([](CPile& p) { return p.m_dSettleLoad; }, x, y, v);
+  ScatterPileValues(run, [](CPile& p) { return p.m_dSettleLoad; }, x, y, v);
   CalcuLevelsOfPoints(x.data(), y.data(), v.data(), static_cast<int>(v.size()));
 }
 
@@ -824,10 +827,10 @@ void CZudDrawer::CalcuSettleLevels() {
 
 void CZudDrawer::CalcuReboundLevels() {
   std::vector<double> x, y, v;
-  if (g_pCurModel != nullptr)
-    for (const CZivPoly* r : g_pCurModel->m_aZivPoly)
+  if (run != nullptr)
+    for (const CZivPoly* r : run->model.m_aZivPoly)
       if (r != nullptr && r->m_bExclude == 0)
-        if (const CFeaPlateList* list = ScatterPlatesOf(*r))
+        if (const CFeaPlateList* list = ScatterPlatesOf(run, *r))
           for (const CFeaPlate* p : *list)
             if (p != nullptr) {
               x.push_back(p->m_pt.x);
@@ -838,15 +841,15 @@ void CZudDrawer::CalcuReboundLevels() {
 }
 
 void CZudDrawer::DrawRegionPileR(int number, int set, CZivPoly& region, CZudModel* zm) {
-  const CPileList* list = ScatterPilesOf(region);
+  const CPileList* list = ScatterPilesOf(run, region);
   if (list == nullptr || list->IsEmpty()) return;
   for (CPile* p : *list)
-    if (p != nullptr) points.Add(new C3DPoint(p->m_pt.x, p->m_pt.y, ScatterPileForce(*p, number, set)));
+    if (p != nullptr) points.Add(new C3DPoint(p->m_pt.x, p->m_pt.y, ScatterPileForce(run, *p, number, set)));
   DrawPointsIn(&region.m_poly, zm);
 }
 
 void CZudDrawer::DrawRegionAdditionPileR(CZivPoly& region, CZudModel* zm) {
-  const CPileList* list = ScatterPilesOf(region);
+  const CPileList* list = ScatterPilesOf(run, region);
   if (list == nullptr || list->IsEmpty()) return;
   for (const CPile* p : *list)
     if (p != nullptr) points.Add(new C3DPoint(p->m_pt.x, p->m_pt.y, p->m_dSettleLoad));
@@ -854,8 +857,8 @@ void CZudDrawer::DrawRegionAdditionPileR(CZivPoly& region, CZudModel* zm) {
 }
 
 void CZudDrawer::DrawDaisAdditionPileR(CDais& cap, CZudModel* zm) {
-  if (cap.m_aPile.IsEmpty() || g_pCurModel == nullptr) return;
-  const CPileArray& piles = g_pCurModel->m_aPile;
+  if (cap.m_aPile.IsEmpty() || run == nullptr) return;
+  const CPileArray& piles = run->model.m_aPile;
   for (int i : cap.m_aPile)
     if (i >= 0 && i < piles.GetSize() && piles[i] != nullptr)
       points.Add(new C3DPoint(piles[i]->m_pt.x, piles[i]->m_pt.y, piles[i]->m_dSettleLoad));
@@ -864,7 +867,7 @@ void CZudDrawer::DrawDaisAdditionPileR(CDais& cap, CZudModel* zm) {
 }
 
 void CZudDrawer::DrawRegionRebound(CZivPoly& region, CZudModel* zm) {
-  const CFeaPlateList* list = ScatterPlatesOf(region);
+  const CFeaPlateList* list = ScatterPlatesOf(run, region);
   if (list == nullptr || list->IsEmpty()) return;
   for (const CFeaPlate* p : *list)
     if (p != nullptr) points.Add(new C3DPoint(p->m_pt.x, p->m_pt.y, p->m_dShow[0]));
@@ -886,9 +889,9 @@ void CZudDrawer::DrawSettleByHull(CZudModel* zm) {
 
 void CZudDrawer::DrawPileR() {
   const CZiziRedave* d = g_pDrawer;
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (d == nullptr || m == nullptr) return;
-  const int caps = ScatterCountedCaps();
+  const int caps = ScatterCountedCaps(run);
   const int regions = m->m_aZivPoly.GetSize();
   if (regions == 0 && caps == 0) return;
   CalcuPileRLevels(d->nCurResult, d->nCurResultKind);
@@ -906,9 +909,9 @@ void CZudDrawer::DrawPileR() {
 }
 
 void CZudDrawer::DrawAdditionPileR() {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr) return;
-  const int caps = ScatterCountedCaps();
+  const int caps = ScatterCountedCaps(run);
   const int regions = m->m_aZivPoly.GetSize();
   if (regions == 0 && caps == 0) return;
   CalcuAdditionPileRLevels();
@@ -930,7 +933,7 @@ void CZudDrawer::DrawAdditionPileR() {
 }
 
 void CZudDrawer::DrawSettle() {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr || g_arrSettlePoint.IsEmpty()) return;
   CalcuSettleLevels();
   CZudModel zm;
@@ -948,7 +951,7 @@ void CZudDrawer::DrawSettle() {
 }
 
 void CZudDrawer::DrawRebound() {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr || m->m_aZivPoly.GetSize() == 0) return;
   CalcuReboundLevels();
   CZudModel zm;

@@ -13,6 +13,7 @@ class CFeaPlate;
 class CFeaPoint;
 class CZivPoly;
 class CZudModel;
+struct RunContext;
 class gePolygon2d;
 struct ZivContourLine;
 
@@ -21,6 +22,8 @@ struct ZivContourLine;
 class CZudDrawer {
  public:
   CZudDrawer() = default;
+  /// A drawer of the run's contours (null: no model, nothing drawn).
+  explicit CZudDrawer(const RunContext* drawn) : run(drawn) {}
   virtual ~CZudDrawer() = default;
 
   void SetLevels(const double values[16]);
@@ -72,6 +75,7 @@ class CZudDrawer {
   void DrawSettleByHull(CZudModel* model);
   void DrawRegionRebound(CZivPoly& region, CZudModel* model);
 
+  const RunContext* run = nullptr;  ///< the run drawn
   double scale = 1.0;
   double levelStep = 0.0;
   std::vector<double> levels;  ///< 16 scaled values after a level computation
@@ -119,14 +123,16 @@ void DrawContourLegend(const double* levels, int count, double scale);
 int ContourLabelIndex(int labelIndex, int n, const double* x, const double* y, double value);
 /// The value label "%.0f" of one isoline at its label point on the current layer.
 void DrawContourLabel(int labelIndex, int n, const double* x, const double* y, double value);
-/// Plate value of a value code for the result (number, set); codes below 50 go over the listed
-/// combinations; false when the code writes none.
-bool GetPlateContourValue(const CFeaPlate& plate, int code, int number, int set, const int* combs, int count,
+/// Plate value of a value code for the result (number, set) of the run (null: no model); codes below 50 go
+/// over the listed combinations; false when the code writes none.
+bool GetPlateContourValue(const RunContext* run, const CFeaPlate& plate, int code, int number, int set,
+                          const int* combs, int count, double& value);
+/// The same over the run's basic combinations.
+bool GetPlateContourValue(const RunContext& run, const CFeaPlate& plate, int code, int number, int set,
                           double& value);
-/// The same over the basic combinations.
-bool GetPlateContourValue(const CFeaPlate& plate, int code, int number, int set, double& value);
-/// Node value: 63 vertical displacement (±99999), 64 settlement; 2e10 for a node without plates.
-double GetNodeContourValue(const CFeaPoint& node, int code, int number, int set);
+/// Node value of the run (null: no model): 63 vertical displacement (±99999), 64 settlement; 2e10 for a node
+/// without plates.
+double GetNodeContourValue(const RunContext* run, const CFeaPoint& node, int code, int number, int set);
 /// Boundary of a scattered-point contour: the outline divided into pieces of at most 4000, each point taking
 /// the value of the nearest data point.
 void MakeBoundaryPoints(const gePolygon2d& outline, const C3DPointArray& points, C3DPointArray& boundary);

@@ -17,11 +17,11 @@ enum class ContourGuard { None, Result, FsbResult, StandComb, BasicComb };
 bool ContourGuardHolds(const CZiziRedave& d, ContourGuard g) {
   switch (g) {
     case ContourGuard::Result:
-      return g_pCurModel != nullptr && g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
+      return d.run != nullptr && d.run->model.FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
     case ContourGuard::FsbResult:
-      return g_pFsbModel != nullptr && g_pFsbModel->FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
-    case ContourGuard::StandComb: return g_CombKindLists.StandCombs.GetSize() != 0;
-    case ContourGuard::BasicComb: return g_CombKindLists.BasicCombs.GetSize() != 0;
+      return (d.run != nullptr && d.run->fsb != nullptr) && d.run->fsb->FindResult(d.nCurResult, d.nCurResultKind) != nullptr;
+    case ContourGuard::StandComb: return d.run != nullptr && d.run->combs.StandCombs.GetSize() != 0;
+    case ContourGuard::BasicComb: return d.run != nullptr && d.run->combs.BasicCombs.GetSize() != 0;
     default: return true;
   }
 }
@@ -30,7 +30,7 @@ bool ContourGuardHolds(const CZiziRedave& d, ContourGuard g) {
 void ContourEntry(CZiziRedave& d, ContourGuard guard, bool limits, const std::function<void(CZudDrawer&)>& view) {
   if (!ContourGuardHolds(d, guard)) return;
   GraphicFunc::SetCurrentLayer(d.layer->resultLayer);
-  CZudDrawer z;
+  CZudDrawer z(d.run);
   if (limits) {
     z.useUserRange = d.bUserContourLimits;
     z.userMax = d.contourMax;

@@ -37,6 +37,7 @@
 #include "members/pile/CSoilModel.h"
 #include "members/pile/MemberSettle.h"
 #include "stages/CjOfRun.h"
+#include "model/RunContext.h"
 
 namespace footview {
 
@@ -133,8 +134,8 @@ double FootingZeroSmall(double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }
 
 // Combination list by the drawer's envelope kind: 1 basic, 2 standard, else none.
 const CArray<int, int>* FootingTargetList(const CZiziRedave& d) {
-  if (d.targetCombKind == 1) return &g_CombKindLists.BasicCombs;
-  if (d.targetCombKind == 2) return &g_CombKindLists.StandCombs;
+  if (d.targetCombKind == 1) return &d.run->combs.BasicCombs;
+  if (d.targetCombKind == 2) return &d.run->combs.StandCombs;
   return nullptr;
 }
 
@@ -142,7 +143,7 @@ int FootListCount(const CArray<int, int>& l) { return static_cast<int>(l.GetSize
 
 // Anchor and alignment of a result text: below the footing for finite-element footings.
 void FootingResultPlace(const CDuji& f, CZiziRedave& d, gePoint2d& p, int& align) {
-  if (f.IsFea(*g_pCurModel) != 0) {
+  if (f.IsFea(d.run->model) != 0) {
     f.GetLabelPoint(&d, p);
     align = f.m_dAng > std::numbers::pi / 2 && f.m_dAng < 3 * std::numbers::pi / 2 ? 16 : 48;
     return;
@@ -171,7 +172,7 @@ void FootingCornerTexts(const CDuji& f, CZiziRedave& d, const CString text[4], c
   }
 }
 
-bool FootingHasNoRegion(const CDuji& f) { return f.IsFea(*g_pCurModel) != 0 && f.m_nRegion == -1; }
+bool FootingHasNoRegion(const CBaseModel& model, const CDuji& f) { return f.IsFea(model) != 0 && f.m_nRegion == -1; }
 
 // Largest (smallest) value over the listed combinations from the first listed record; strict comparison.
 template <class Get>
@@ -201,16 +202,16 @@ double FootingFa(const CDuji& f, bool seismic) {
 }
 
 void DrawFootingBearing(const CDuji& f, CZiziRedave& d, bool seismic) {
-  const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+  const CArray<int, int>& list = seismic ? d.run->combs.StandSeismicCombs : d.run->combs.StandNonSeismicCombs;
   const int n = FootListCount(list);
   if (n == 0) return;
-  const int code = g_pCurModel->m_nCodeType;
+  const int code = d.run->edition;
   const double fa = FootingFa(f, false);
   CString s;
   bool fail = false;
   auto num = [&](double v) { return FormatValue(d, footview::kOtherValue, v, false); };
   if (code == 2) {
-    const double xi = g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->UsSoilCapModify : 1.0;
+    const double xi = d.run->model.m_pCalPara != nullptr ? d.run->model.m_pCalPara->UsSoilCapModify : 1.0;
     double best = DBL_MAX, pmax = 0.0;
     int comb = -1;
     bool lateral = false;
@@ -218,7 +219,7 @@ void DrawFootingBearing(const CDuji& f, CZiziRedave& d, bool seismic) {
       const CDujiResult* r = f.GetResult(list[i], 1);
       if (r == nullptr) continue;
       const CLoadComb* c =
-          list[i] >= 0 && list[i] < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[list[i]] : nullptr;
+          list[i] >= 0 && list[i] < d.run->model.m_aLoadComb.GetSize() ? d.run->model.m_aLoadComb[list[i]] : nullptr;
       const bool single = c != nullptr && c->IsSingleLateral() != 0;
       double ratio = r->m_fPmax > 0.0f ? fa / r->m_fPmax : DBL_MAX;
       if (single && ratio < DBL_MAX) ratio *= xi;
@@ -285,15 +286,16 @@ void DrawFootingPressEnvelope(const CDuji& f, CZiziRedave& d, bool largest) {
            num(v[1]).GetString(), c[1] + 1, num(v[2]).GetString(), c[2] + 1);
   footview::UseValueLayer(d, false);
   FootingResultMText(f, d, s);
-  if (f.IsFea(*g_pCurModel) != 0) return;
+  if (f.IsFea(d.run->model) != 0) return;
   CString corner[4];
   for (int k = 0; k < 4; ++k) corner[k].Format(L"%s(%d)", num(v[3 + k]).GetString(), c[3 + k] + 1);
   FootingCornerTexts(f, d, corner, v + 3);
 }
 
-void FootingPlateMoments(const CDuji& f, int index, int set, double& m1, double& m2, bool largest) {
+void FootingPlateMoments(const CBaseModel& model, const CDuji& f, int index, int set, double& m1, double& m2,
+                         bool largest) {
   m1 = m2 = 0.0;
-  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  const CFeaPlateArray& plates = model.m_aFeaPlate;
   for (int i = 0; i < f.m_aPlate.GetSize(); ++i) {
     const CFeaPlate* p = plates.GetAt(f.m_aPlate[i]);
     double a = 0.0, b = 0.0;
@@ -308,14 +310,14 @@ void FootingPlateMoments(const CDuji& f, int index, int set, double& m1, double&
 // ---------------------------------------------------------------- plan, number, definition
 
 void CDuji::DrawDuji(CZiziRedave* drawer) const {
-  const CDujiDef& def = *GetDefPtr(*g_pCurModel);
+  const CDujiDef& def = *GetDefPtr(drawer->run->model);
   UseResultLayer(drawer->layer->footingLayer, L"独基");
   const wchar_t* tag = def.IsBeamKind() ? L"qz_DujiLiang" : L"qz_Duji";
   std::uint64_t id = 0;
   if (AddFootOutline(m_poly, id) == 0) TagFootingEntity(id, tag, m_nIndex);
   for (int step = 1; step <= 3 && def.m_nSteps > step; ++step) {
     gePolygon2d s;
-    GetBoundPlyGon(*g_pCurModel, step, s);
+    GetBoundPlyGon(drawer->run->model, step, s);
     if (AddFootOutline(s, id) == 0) TagFootingEntity(id, tag, m_nIndex);
     // Sloped edges of a pyramid between the base and the first upper step.
     if (step == 1 && CDujiDef::IsPyramidKind(def.m_nKind) && s.GetCount() == m_poly.GetCount() && s.GetCount() >= 1)
@@ -332,8 +334,8 @@ void CDuji::DrawDuji(CZiziRedave* drawer) const {
 
 void CDujiLiang::DrawDujiLiang(CZiziRedave* drawer) const {
   UseResultLayer(drawer->layer->beamLayer, L"地基梁");
-  const CDuji& f = *g_pCurModel->m_aDuji.GetAt(m_nDujiIndex);
-  const CDujiDef& def = *f.GetDefPtr(*g_pCurModel);
+  const CDuji& f = *drawer->run->model.m_aDuji.GetAt(m_nDujiIndex);
+  const CDujiDef& def = *f.GetDefPtr(drawer->run->model);
   if (!def.IsBeamKind()) return;
   const auto beam = [&](const geLine2d& line, int width, int height) {
     std::uint64_t id = 0;
@@ -361,7 +363,7 @@ void CDuji::DrawID(CZiziRedave* drawer) const {
 
 void CDuji::DrawDefText(CZiziRedave* drawer) const {
   UseResultLayer(drawer->layer->result2Layer, L"计算结果2");
-  const CDujiDef& def = *GetDefPtr(*g_pCurModel);
+  const CDujiDef& def = *GetDefPtr(drawer->run->model);
   const int bits = drawer->printer->nDujiLabels;
   const int steps = def.StepCount();
   CString s, line;
@@ -403,7 +405,7 @@ void CDuji::DrawDefText(CZiziRedave* drawer) const {
   if (bits & 0x40) {
     const double fa = FootingFa(*this, false), faE = FootingFa(*this, true);
     // Without fa the adjustment coefficient is left out.
-    if (g_CombKindLists.StandSeismicCombs.GetSize() > 0 && fa > 0.0)
+    if (drawer->run->combs.StandSeismicCombs.GetSize() > 0 && fa > 0.0)
       line.Format(L"地基承载力%.0fkPa (抗震调整系数%.2f)", fa, faE / fa);
     else
       line.Format(L"地基承载力%.0fkPa", fa);
@@ -413,8 +415,8 @@ void CDuji::DrawDefText(CZiziRedave* drawer) const {
     line.Format(L"主方向%.0f度", m_dAng * 180.0 / std::numbers::pi);
     add(line);
   }
-  if ((bits & 0x100) && g_pCurModel->m_pCalPara != nullptr) {
-    const CCalPara& p = *g_pCurModel->m_pCalPara;
+  if ((bits & 0x100) && drawer->run->model.m_pCalPara != nullptr) {
+    const CCalPara& p = *drawer->run->model.m_pCalPara;
     CString grade;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kDJ], grade);
     line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(p, CCalPara::kDJ).c_str()).GetString(), grade.GetString());
@@ -425,7 +427,7 @@ void CDuji::DrawDefText(CZiziRedave* drawer) const {
 
 void CDuji::DrawSoilG(CZiziRedave* drawer) const {
   UseResultLayer(drawer->layer->footingLabelLayer, L"独基标注");
-  const double v = g_pCurModel->SoilCoverWeight(m_nSoilGDef, m_dSoilG);
+  const double v = drawer->run->model.SoilCoverWeight(m_nSoilGDef, m_dSoilG);
   footview::AddSoilCoverText(*drawer, v, m_pt, ReadingAngle(m_dAng), m_nIndex, L"qz_Duji");
 }
 
@@ -443,7 +445,7 @@ void CDuji::DrawColWallSets(CZiziRedave* drawer) const {
     gePolygon2d outline;
     if (set.m_pOutline != nullptr && set.m_pOutline->GetCount() > 0)
       outline = *set.m_pOutline;
-    else if (set.GetOutline(*g_pCurModel, outline, &m_poly) == 0)
+    else if (set.GetOutline(drawer->run->model, outline, &m_poly) == 0)
       continue;
     UseResultLayer(drawer->layer->polygonLayer, L"多边形");
     std::uint64_t id = 0;
@@ -455,7 +457,7 @@ void CDuji::GetLabelPoint(CZiziRedave* drawer, gePoint2d& pt) const {
   const double a = m_dAng;
   const bool straight = std::fabs(a) <= 1e-6;
   const double c = straight ? 1.0 : std::cos(a), s = straight ? 0.0 : std::sin(a);
-  const CDujiDef& def = *GetDefPtr(*g_pCurModel);
+  const CDujiDef& def = *GetDefPtr(drawer->run->model);
   const double h = drawer != nullptr ? drawer->textSize : 500.0;
   const double dist = -(def.m_dB[0] / 2) - 0.14 * h;
   pt = gePoint2d(m_pt.x - dist * s, m_pt.y + dist * c);
@@ -503,17 +505,17 @@ int CDuji::GetMaxShear(const int* list, int n, double& value, int& comb) const {
                          [](const CDujiResult& r) { return std::fabs(double(r.m_fVs)); });
 }
 
-void CDuji::GetFeaMaxMoment(int index, int set, double& m1, double& m2) const {
-  FootingPlateMoments(*this, index, set, m1, m2, true);
+void CDuji::GetFeaMaxMoment(const CBaseModel& model, int index, int set, double& m1, double& m2) const {
+  FootingPlateMoments(model, *this, index, set, m1, m2, true);
 }
 
-void CDuji::GetFeaMinMoment(int index, int set, double& m1, double& m2) const {
-  FootingPlateMoments(*this, index, set, m1, m2, false);
+void CDuji::GetFeaMinMoment(const CBaseModel& model, int index, int set, double& m1, double& m2) const {
+  FootingPlateMoments(model, *this, index, set, m1, m2, false);
 }
 
 void CDuji::DrawSoilR(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  if (FootingHasNoRegion(*this)) return;
+  if (FootingHasNoRegion(d.run->model, *this)) return;
   const CDujiResult* r = GetResult(d.nCurResult, d.nCurResultKind);
   if (r == nullptr) return;
   double pmax = FootingZeroSmall(r->m_fPmax), pmin = FootingZeroSmall(r->m_fPmin), pavg = FootingZeroSmall(r->m_fPavg);
@@ -522,7 +524,7 @@ void CDuji::DrawSoilR(CZiziRedave* drawer) const {
   for (int i = 0; i < 4; ++i) corner[i] = FootingZeroSmall(r->m_fPCorner[i]);
   if (d.nCurResultKind == 0 && m_aFsbResult.GetSize() > 0) {
     double add[4];
-    GetFsbCornerPress(d.GetLoadCaseKind(), add, d.bReactionWithFsbLoad);
+    GetFsbCornerPress(d.GetLoadCaseKind(d.run->model), add, d.bReactionWithFsbLoad);
     for (int i = 0; i < 4; ++i) corner[i] += add[i];
     pavg = (corner[0] + corner[1] + corner[2] + corner[3]) / 4;
     pmax = *std::max_element(corner, corner + 4);
@@ -536,10 +538,10 @@ void CDuji::DrawSoilR(CZiziRedave* drawer) const {
     zl.Format(L"\\PA0/A=%s%%", num(100 * z).GetString());
     s += zl;
   }
-  const double allowed = g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->pullarea : 0.15;
+  const double allowed = drawer->run->model.m_pCalPara != nullptr ? drawer->run->model.m_pCalPara->pullarea : 0.15;
   footview::UseValueLayer(d, false);
   FootingResultMText(*this, d, s, z > allowed + 5e-4 ? &huxColor::ColorCFG[12] : nullptr);
-  if (IsFea(*g_pCurModel) != 0) return;
+  if (IsFea(drawer->run->model) != 0) return;
   CString text[4];
   for (int i = 0; i < 4; ++i) text[i] = num(corner[i]);
   FootingCornerTexts(*this, d, text, corner);
@@ -551,7 +553,7 @@ void CDuji::DrawSoilCap(CZiziRedave* drawer) const { DrawFootingBearing(*this, *
 void CDuji::DrawSoilCapE(CZiziRedave* drawer) const { DrawFootingBearing(*this, *drawer, true); }
 
 void CDuji::DrawZeroArea(CZiziRedave* drawer) const {
-  const CArray<int, int>& list = g_CombKindLists.StandNoFloatKfCombs;
+  const CArray<int, int>& list = drawer->run->combs.StandNoFloatKfCombs;
   double z = -1.0;
   int comb = -1;
   for (int i = 0; i < FootListCount(list); ++i) {
@@ -565,7 +567,7 @@ void CDuji::DrawZeroArea(CZiziRedave* drawer) const {
   z = FootingZeroSmall(z);
   CString s;
   s.Format(L"A0/A=%.1f%%(%d)", 100 * z, comb + 1);
-  const double allowed = g_pCurModel->m_pCalPara != nullptr ? g_pCurModel->m_pCalPara->pullarea : 0.15;
+  const double allowed = drawer->run->model.m_pCalPara != nullptr ? drawer->run->model.m_pCalPara->pullarea : 0.15;
   footview::UseValueLayer(*drawer, false);
   FootingResultMText(*this, *drawer, s, z > allowed + 5e-4 ? &huxColor::ColorCFG[12] : nullptr);
 }
@@ -577,10 +579,10 @@ void CDuji::DrawMoment(CZiziRedave* drawer) const {
   const double r = ReadingAngle(m_dAng), h = 0.7 * d.textSize;
   auto num = [&](double x) { return FormatValue(d, footview::kOtherValue, x); };
   footview::UseValueLayer(d, false);
-  if (IsFea(*g_pCurModel) != 0) {
+  if (IsFea(drawer->run->model) != 0) {
     double m1max = 0, m2max = 0, m1min = 0, m2min = 0;
-    GetFeaMaxMoment(d.nCurResult, d.nCurResultKind, m1max, m2max);
-    GetFeaMinMoment(d.nCurResult, d.nCurResultKind, m1min, m2min);
+    GetFeaMaxMoment(d.run->model, d.nCurResult, d.nCurResultKind, m1max, m2max);
+    GetFeaMinMoment(d.run->model, d.nCurResult, d.nCurResultKind, m1min, m2min);
     AddFootMText(d, num(m1min) + L"\\P" + num(m1max), m_pt, 48, h, r);
     AddFootMText(d, num(m2min) + L"\\P" + num(m2max), m_pt, 16, h, r + std::numbers::pi / 2);
     return;
@@ -594,8 +596,8 @@ void CDuji::DrawMoment(CZiziRedave* drawer) const {
 
 void CDuji::DrawMomentEnv(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  if (FootingHasNoRegion(*this)) return;
-  const CArray<int, int>& list = g_CombKindLists.BasicCombs;
+  if (FootingHasNoRegion(d.run->model, *this)) return;
+  const CArray<int, int>& list = drawer->run->combs.BasicCombs;
   const int n = FootListCount(list);
   if (n == 0) return;
   const double r = ReadingAngle(m_dAng), h = 0.7 * d.textSize;
@@ -605,7 +607,7 @@ void CDuji::DrawMomentEnv(CZiziRedave* drawer) const {
     return s;
   };
   footview::UseValueLayer(d, false);
-  if (IsFea(*g_pCurModel) != 0) {
+  if (IsFea(drawer->run->model) != 0) {
     double mx[2] = {}, my[2] = {};
     int cx[2] = {-1, -1}, cy[2] = {-1, -1};
     if (GetMomentEnvelope(list.GetData(), n, mx, cx, my, cy) == 0) return;
@@ -622,7 +624,7 @@ void CDuji::DrawMomentEnv(CZiziRedave* drawer) const {
 
 void CDuji::DrawShear(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  if (FootingHasNoRegion(*this) || d.nCurResultKind != 1) return;
+  if (FootingHasNoRegion(d.run->model, *this) || d.nCurResultKind != 1) return;
   const CDujiResult* res = GetResult(d.nCurResult, d.nCurResultKind);
   if (res == nullptr) return;
   footview::UseValueLayer(d, false);
@@ -631,8 +633,8 @@ void CDuji::DrawShear(CZiziRedave* drawer) const {
 
 void CDuji::DrawShearEnv(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  if (FootingHasNoRegion(*this)) return;
-  const CArray<int, int>& list = g_CombKindLists.BasicCombs;
+  if (FootingHasNoRegion(d.run->model, *this)) return;
+  const CArray<int, int>& list = drawer->run->combs.BasicCombs;
   double v = 0.0;
   int c = -1;
   if (GetMaxShear(list.GetData(), FootListCount(list), v, c) == 0) return;
@@ -643,14 +645,14 @@ void CDuji::DrawShearEnv(CZiziRedave* drawer) const {
 }
 
 void CDuji::DrawSettle(CZiziRedave* drawer) const {
-  if (FootingHasNoRegion(*this)) return;
+  if (FootingHasNoRegion(drawer->run->model, *this)) return;
   footview::UseValueLayer(*drawer, false);
   AddFootText(*drawer, FormatValue(*drawer, footview::kOtherValue, m_dSettle), m_pt, 48, 0.7 * drawer->textSize,
               ReadingAngle(m_dAng));
 }
 
 void CDuji::DrawAddPress(CZiziRedave* drawer) const {
-  if (FootingHasNoRegion(*this)) return;
+  if (FootingHasNoRegion(drawer->run->model, *this)) return;
   footview::UseValueLayer(*drawer, false);
   AddFootText(*drawer, FormatValue(*drawer, footview::kOtherValue, m_dP0), m_pt, 48, 0.7 * drawer->textSize,
               ReadingAngle(m_dAng));
@@ -701,8 +703,8 @@ int FootMinRatio(const CDuji& d, const int* list, int n, FootCheck c, double& ra
 }
 
 // Governing ratio of the check over the basic combinations; false when there is none.
-bool FootGoverningRatio(const CDuji& f, FootCheck c, double& r, int& comb) {
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+bool FootGoverningRatio(const RunContext& run, const CDuji& f, FootCheck c, double& r, int& comb) {
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   const int n = static_cast<int>(basic.GetSize());
   r = 50.0;
   comb = -1;
@@ -729,9 +731,9 @@ int CDuji::GetMinCompressRatio(const int* list, int n, double& ratio, int& comb)
 
 namespace {
 // Governing ratio and its text "%.2f(%d)"; false when there is none.
-bool FootGoverningText(const CDuji& f, FootCheck check, double& r, CString& s) {
+bool FootGoverningText(const RunContext& run, const CDuji& f, FootCheck check, double& r, CString& s) {
   int c = -1;
-  if (!FootGoverningRatio(f, check, r, c)) return false;
+  if (!FootGoverningRatio(run, f, check, r, c)) return false;
   s.Format(L"%.2f(%d)", r, c + 1);
   return true;
 }
@@ -740,7 +742,7 @@ bool FootGoverningText(const CDuji& f, FootCheck check, double& r, CString& s) {
 void CDuji::DrawPunch(CZiziRedave* drawer) const {
   double r = 50.0;
   CString s;
-  if (!FootGoverningText(*this, FootCheck::Punch, r, s)) return;
+  if (!FootGoverningText(*drawer->run, *this, FootCheck::Punch, r, s)) return;
   footview::UseValueLayer(*drawer, r < 0.995);
   FootRatioText(*drawer, *this, s);
 }
@@ -748,11 +750,11 @@ void CDuji::DrawPunch(CZiziRedave* drawer) const {
 void CDuji::DrawCut(CZiziRedave* drawer) const {
   double r = 50.0;
   CString s;
-  if (!FootGoverningText(*this, FootCheck::Shear, r, s)) return;
-  const CDujiDef* def = FindDef(*g_pCurModel);
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+  if (!FootGoverningText(*drawer->run, *this, FootCheck::Shear, r, s)) return;
+  const CDujiDef* def = FindDef(drawer->run->model);
+  const CCalPara* p = drawer->run->model.m_pCalPara;
   // Chinese codes: a square footing is not checked for shear unless asked.
-  if (g_pCurModel->m_nCodeType == 0 && def != nullptr && !def->IsBeamKind() && p != nullptr && p->nSquareCut == 0 &&
+  if (drawer->run->edition == 0 && def != nullptr && !def->IsBeamKind() && p != nullptr && p->nSquareCut == 0 &&
       std::fabs(def->m_dS[0] - def->m_dB[0]) < 1.0)
     r = 50.0;
   if (r > 49.5) s = L"50.0";
@@ -763,7 +765,7 @@ void CDuji::DrawCut(CZiziRedave* drawer) const {
 void CDuji::DrawCompress(CZiziRedave* drawer) const {
   double r = 50.0;
   CString s;
-  if (!FootGoverningText(*this, FootCheck::Compress, r, s)) return;
+  if (!FootGoverningText(*drawer->run, *this, FootCheck::Compress, r, s)) return;
   footview::UseValueLayer(*drawer, r < 1.595);
   GraphicFunc::SetOverrideColor(huxColor::ColorCFG[r < 0.995 ? 12 : (r < 1.595 ? 14 : 15)]);
   FootRatioText(*drawer, *this, s);
@@ -771,14 +773,14 @@ void CDuji::DrawCompress(CZiziRedave* drawer) const {
 }
 
 void CDuji::Draw(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  if (drawer == nullptr || drawer->run == nullptr) return;
   const CBasePrinter& s = *drawer->printer;
-  const int fea = IsFea(*g_pCurModel);
+  const int fea = IsFea(drawer->run->model);
   if ((s.nDujiFilter == 1 && fea != 0) || (s.nDujiFilter == 2 && fea == 0)) return;
   if (s.bDuji != 0) {
     DrawDuji(drawer);
     // Set outlines: bit 1 of the second option word with the rigid-set option.
-    const CCalPara* p = g_pCurModel->m_pCalPara;
+    const CCalPara* p = drawer->run->model.m_pCalPara;
     if (p != nullptr && ((p->nCalOption2 >> 1) & 1u) != 0 && p->IsColumnWallRigid() != 0) DrawColWallSets(drawer);
   }
   if (s.bDujiNum != 0) DrawID(drawer);
@@ -809,8 +811,8 @@ void CDuji::Draw(CZiziRedave* drawer) const {
 }
 
 void CZiziRedave::DrawFootings() {
-  if (g_pCurModel == nullptr) return;
-  for (const CDuji* d : g_pCurModel->m_aDuji) {
+  if (run == nullptr) return;
+  for (const CDuji* d : run->model.m_aDuji) {
     if (d == nullptr) continue;
     // A footing whose definition or beam record is out of range ends its own drawing only.
     try {
@@ -821,13 +823,13 @@ void CZiziRedave::DrawFootings() {
   }
 }
 
-void ShowFootingCheckView(int drawKind) {
-  if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
+void ShowFootingCheckView(const RunContext& run, int drawKind) {
+  if (g_pDrawer == nullptr) return;
+  const DrawerRun bind(*g_pDrawer, &run);
   g_pDrawer->printer->nDrawKind = drawKind;
   g_pDrawer->printer->bDuji = 1;
   GraphicFunc::ClearCurrentMdl();
   g_pDrawer->layer->FindLayerIds();
-  BuildCombKindLists();
   g_pDrawer->DrawFootings();
   g_pDrawer->DrawCaps();
   GraphicFunc::Regen();
@@ -847,8 +849,9 @@ struct FootingSteel {
 enum class SteelLabels { Chinese, EuroArea, EuroRatio, Aci };
 
 // Fills the values of the edition's record; false when the footing has no such record.
-bool ReadFootingSteel(const CDuji& f, bool areas, bool top, FootingSteel& v, SteelLabels& labels) {
-  const int code = g_pCurModel->m_nCodeType;
+bool ReadFootingSteel(const RunContext& run, const CDuji& f, bool areas, bool top, FootingSteel& v,
+                      SteelLabels& labels) {
+  const int code = run.edition;
   const auto take = [&](const auto& s) {
     v.bx = areas ? s.m_fAsx : s.m_fRsx;
     v.by = areas ? s.m_fAsy : s.m_fRsy;
@@ -904,10 +907,10 @@ CString FootingSteelLine(const CZiziRedave& d, bool areas, SteelLabels labels, d
 
 void DrawFootingSteel(const CDuji& f, CZiziRedave& d, bool areas) {
   if (d.printer->nModel == 1) return;
-  const bool fea = f.IsFea(*g_pCurModel) != 0;
+  const bool fea = f.IsFea(d.run->model) != 0;
   FootingSteel v;
   SteelLabels labels = SteelLabels::Chinese;
-  if (!ReadFootingSteel(f, areas, fea, v, labels)) return;
+  if (!ReadFootingSteel(*d.run, f, areas, fea, v, labels)) return;
   const double h = 0.7 * d.textSize;
   const double r = ReadingAngle(f.m_dAng);
   if (fea) {
@@ -924,7 +927,7 @@ void DrawFootingSteel(const CDuji& f, CZiziRedave& d, bool areas) {
     direction(r, true);
     direction(ReadingAngle(r + std::numbers::pi / 2), false);
   } else {
-    if (f.IsOverReinforced(*g_pCurModel) != 0)
+    if (f.IsOverReinforced(d.run->model) != 0)
       UseResultLayer(d.layer->failLayer, L"不符合要求的计算结果");
     else
       UseResultLayer(d.layer->footingLabelLayer, L"独基标注");
@@ -934,7 +937,7 @@ void DrawFootingSteel(const CDuji& f, CZiziRedave& d, bool areas) {
     AddFootText(d, FootingSteelLine(d, areas, labels, v.by, v.by2, false, false), f.m_pt, upright ? 16 : 50, h,
                 upright ? t : t - std::numbers::pi);
   }
-  const CDujiDef* def = f.FindDef(*g_pCurModel);
+  const CDujiDef* def = f.FindDef(d.run->model);
   if (def != nullptr && def->IsBeamKind() && f.m_pDujiLiang != nullptr) {
     if (areas)
       f.m_pDujiLiang->DrawAs(&d);
@@ -944,28 +947,28 @@ void DrawFootingSteel(const CDuji& f, CZiziRedave& d, bool areas) {
 }
 
 // Kind of the beam's footing, -1 when the footing or its definition is missing.
-int FootingBeamKind(const CDujiLiang& b) {
-  if (g_pCurModel == nullptr || b.m_nDujiIndex < 0 || b.m_nDujiIndex >= g_pCurModel->m_aDuji.GetSize()) return -1;
-  const CDuji* f = g_pCurModel->m_aDuji[b.m_nDujiIndex];
-  const CDujiDef* def = f != nullptr ? f->FindDef(*g_pCurModel) : nullptr;
+int FootingBeamKind(const CBaseModel& model, const CDujiLiang& b) {
+  if (b.m_nDujiIndex < 0 || b.m_nDujiIndex >= model.m_aDuji.GetSize()) return -1;
+  const CDuji* f = model.m_aDuji[b.m_nDujiIndex];
+  const CDujiDef* def = f != nullptr ? f->FindDef(model) : nullptr;
   return def != nullptr ? def->m_nKind : -1;
 }
 
-float FootBeamStirrupRatio(CDujiLiangSect* const* sects, int width) {
+float FootBeamStirrupRatio(const CBaseModel& model, CDujiLiangSect* const* sects, int width) {
   if (width <= 0) return 0.0f;
   float v = 0.0f;
   for (int i = 0; i < 3; ++i)
-    if (sects[i] != nullptr) v = std::max(v, sects[i]->GetRsv(*g_pCurModel) / static_cast<float>(width));
+    if (sects[i] != nullptr) v = std::max(v, sects[i]->GetRsv(model) / static_cast<float>(width));
   return v;
 }
 
 void DrawFootingBeamSteel(const CDujiLiang& b, CZiziRedave& d, bool areas) {
-  if (b.IsOverReinforced() != 0)
+  if (b.IsOverReinforced(d.run->model) != 0)
     UseResultLayer(d.layer->failLayer, L"不符合要求的计算结果");
   else
     UseResultLayer(d.layer->beamLayer, L"地基梁");
-  const CDuji& f = *g_pCurModel->m_aDuji.GetAt(b.m_nDujiIndex);
-  const CDujiDef& def = *f.GetDefPtr(*g_pCurModel);
+  const CDuji& f = *d.run->model.m_aDuji.GetAt(b.m_nDujiIndex);
+  const CDujiDef& def = *f.GetDefPtr(d.run->model);
   if (!def.IsBeamKind()) return;
   const double h = 0.4 * d.textSize;
   const auto beam = [&](const geLine2d& line, CDujiLiangSect* const* sects, float stirrup) {
@@ -984,9 +987,9 @@ void DrawFootingBeamSteel(const CDujiLiang& b, CZiziRedave& d, bool areas) {
     AddFootMText(d, g + L"\\P" + three(areas ? &CDujiLiangSect::GetAsu : &CDujiLiangSect::GetRsu), mid, 17, h, a);
     AddFootMText(d, three(areas ? &CDujiLiangSect::GetAsd : &CDujiLiangSect::GetRsd), mid, 49, h, a);
   };
-  beam(b.m_lnBeam1, b.m_pBeam1Sect, areas ? b.GetBeam1_Asv() : b.GetBeam1_Rsv());
+  beam(b.m_lnBeam1, b.m_pBeam1Sect, areas ? b.GetBeam1_Asv() : b.GetBeam1_Rsv(d.run->model));
   if (def.m_nKind == DUJI_TWO_BEAMS)
-    beam(b.m_lnBeam2, b.m_pBeam2Sect, areas ? b.GetBeam2_Asv() : b.GetBeam2_Rsv());
+    beam(b.m_lnBeam2, b.m_pBeam2Sect, areas ? b.GetBeam2_Asv() : b.GetBeam2_Rsv(d.run->model));
 }
 
 }  // namespace
@@ -994,20 +997,20 @@ void DrawFootingBeamSteel(const CDujiLiang& b, CZiziRedave& d, bool areas) {
 void CDuji::DrawAs(CZiziRedave* drawer) const { DrawFootingSteel(*this, *drawer, true); }
 void CDuji::DrawRs(CZiziRedave* drawer) const { DrawFootingSteel(*this, *drawer, false); }
 
-float CDujiLiang::GetBeam1_Rsv() const {
-  const int k = FootingBeamKind(*this);
+float CDujiLiang::GetBeam1_Rsv(const CBaseModel& model) const {
+  const int k = FootingBeamKind(model, *this);
   if (k < 0) return 0.0f;
-  return FootBeamStirrupRatio(m_pBeam1Sect, g_pCurModel->m_aDuji[m_nDujiIndex]->FindDef(*g_pCurModel)->m_nBeamB1);
+  return FootBeamStirrupRatio(model, m_pBeam1Sect, model.m_aDuji[m_nDujiIndex]->FindDef(model)->m_nBeamB1);
 }
 
-float CDujiLiang::GetBeam2_Rsv() const {
-  const int k = FootingBeamKind(*this);
+float CDujiLiang::GetBeam2_Rsv(const CBaseModel& model) const {
+  const int k = FootingBeamKind(model, *this);
   if (k < 0) return 0.0f;
-  return FootBeamStirrupRatio(m_pBeam2Sect, g_pCurModel->m_aDuji[m_nDujiIndex]->FindDef(*g_pCurModel)->m_nBeamB2);
+  return FootBeamStirrupRatio(model, m_pBeam2Sect, model.m_aDuji[m_nDujiIndex]->FindDef(model)->m_nBeamB2);
 }
 
-int CDujiLiang::IsOverReinforced() const {
-  const int k = FootingBeamKind(*this);
+int CDujiLiang::IsOverReinforced(const CBaseModel& model) const {
+  const int k = FootingBeamKind(model, *this);
   if (k == DUJI_ONE_BEAM) return GetBeam1_Rsu() > 0.04f ? 1 : 0;
   if (k == DUJI_TWO_BEAMS) return GetBeam1_Rsu() > 0.04f || GetBeam2_Rsu() > 0.04f ? 1 : 0;
   return 0;

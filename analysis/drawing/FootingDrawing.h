@@ -1,6 +1,8 @@
 #pragma once
 // Check views of isolated footings on the result drawing.
 
+struct RunContext;
+
 /// Sets the draw kind (611 punching, 612 shear, 613 local compression or bearing), clears the drawing and
-/// draws every footing and pile cap of the current model.
-void ShowFootingCheckView(int drawKind);
+/// draws every footing and pile cap of the run's model over its combination lists.
+void ShowFootingCheckView(const RunContext& run, int drawKind);

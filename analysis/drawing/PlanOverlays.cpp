@@ -15,17 +15,20 @@
 #include "drawing/CBasePrinter.h"
 #include "session/PluginGlobals.h"
 #include "winapi/PathMap.h"
+#include "stages/CurrentRun.h"
 
 void Cmd_DrawZivRoom() {
   CZiziRedave* d = g_pDrawer;
   if (d == nullptr || g_pCurModel == nullptr) return;
+  const RunContext run = CurrentRunContext();
+  const DrawerRun bind(*d, &run);
   // The panels draw under the room switches of the draw state; they are on for this overlay only.
   CBasePrinter& s = *d->printer;
   const int room = s.bRoom, roomNum = s.bRoomNum;
   s.bRoom = 1;
   s.bRoomNum = 1;
   GraphicFunc::OpenCurrentDB(1);
-  for (const CZivRoom* r : g_pCurModel->m_aZivRoom)
+  for (const CZivRoom* r : run.model.m_aZivRoom)
     if (r != nullptr) r->Draw(d);
   GraphicFunc::CloseCurrentDB();
   s.bRoom = room;
@@ -34,8 +37,10 @@ void Cmd_DrawZivRoom() {
 
 void Cmd_DrawRaftBoundGrid() {
   CZiziRedave* d = g_pDrawer;
-  CBaseModel* m = g_pCurModel;
-  if (d == nullptr || m == nullptr) return;
+  if (d == nullptr || g_pCurModel == nullptr) return;
+  const RunContext run = CurrentRunContext();
+  const DrawerRun bind(*d, &run);
+  const CBaseModel* m = &run.model;
   GraphicFunc::OpenCurrentDB(1);
   for (const CRaft* raft : m->m_aRaft) {
     if (raft == nullptr || (raft->nMainRaftId != -1 && raft->nMainRaftId != -2)) continue;

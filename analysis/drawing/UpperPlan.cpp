@@ -12,6 +12,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -84,9 +85,9 @@ void ArcAxis(const CBaseModel& m, const CZivAxis& a, const gePoint2d& c, stpPlan
 
 }  // namespace
 
-std::vector<stpPlanAxis> UpperPlanAxes() {
+std::vector<stpPlanAxis> UpperPlanAxes(const RunContext* run) {
   std::vector<stpPlanAxis> out;
-  const CBaseModel* model = g_pCurModel;
+  const CBaseModel* model = run != nullptr ? &run->model : nullptr;
   if (model == nullptr) return out;
   const CBaseModel& m = *model;
   Box box;
@@ -98,7 +99,7 @@ std::vector<stpPlanAxis> UpperPlanAxes() {
         for (int i = 0; i < p->m_poly.GetCount(); ++i) box.Add(p->m_poly[i]);
   };
   addPolygons(m.m_aZivPoly);
-  if (g_pFsbModel != nullptr) addPolygons(g_pFsbModel->m_aZivPoly);
+  if (run != nullptr && run->fsb != nullptr) addPolygons(run->fsb->m_aZivPoly);
   if (!box.Empty()) {
     box.x0 -= kAxisMargin;
     box.y0 -= kAxisMargin;

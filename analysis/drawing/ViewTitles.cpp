@@ -74,7 +74,7 @@ void OneLineTitle(const CZiziRedave& d, const wchar_t* text) { AddOneLineTitle(d
 
 // "<title> - <label>" of the selected result; the title alone without a selection.
 CString LabelledTitle(const CZiziRedave& d, const wchar_t* title) {
-  const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
+  const CResult* r = d.run != nullptr ? d.run->model.FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   return r != nullptr ? CaptionedTitle(title, *r) : CString(title);
 }
 
@@ -102,7 +102,7 @@ void PunchTitle(CZiziRedave& d, int kind) {
       d.punchTitle->DrawTitle(&d);
     return;
   }
-  const bool ec = g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 1;
+  const bool ec = d.run != nullptr && d.run->edition == 1;
   switch (kind) {
     case 601:
       if (ec)
@@ -126,7 +126,7 @@ void PunchTitle(CZiziRedave& d, int kind) {
       break;
     case 607:
     case 610:
-      if (g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 2)
+      if (d.run != nullptr && d.run->edition == 2)
         BlockTitle(d, CString(ViewText(L"筏板局部受压验算")),
                    {ViewText(L"需满足：Nl <= φ*Bn (ACI318M-14第22.8.3.2条)"), ViewText(L"R/S - 局部受压承载力/压力"),
                     ViewText(L"R/S<1.0时显红色(需修改模型)，R/S>=1.0时显白色(满足要求)")});
@@ -237,7 +237,7 @@ int CountMainAnalysisBeams(const CBaseModel& m) {
 }
 
 void DrawBaseModelTitle(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   CString line1, line2;
   line1.Format(ViewText(L"主筏板 %d，加厚区 %d，洞口 %d，承台桩 %d，非承台桩 %d"), CountRafts(1), CountRafts(2), CountRafts(3),
@@ -251,15 +251,15 @@ void DrawBaseModelTitle(const CZiziRedave& d) {
 void DrawMeshTitle(const CZiziRedave& d) {
   CString counts;
   if (d.printer->nModel == 1) {
-    if (g_pFsbModel == nullptr) return;
-    counts.Format(ViewText(L"板元总数 %d，梁元总数 %d"), static_cast<int>(g_pFsbModel->m_aFeaPlate.GetSize()),
-                  static_cast<int>(g_pFsbModel->m_aFeaBeam.GetSize()));
+    if (d.run == nullptr || d.run->fsb == nullptr) return;
+    counts.Format(ViewText(L"板元总数 %d，梁元总数 %d"), static_cast<int>(d.run->fsb->m_aFeaPlate.GetSize()),
+                  static_cast<int>(d.run->fsb->m_aFeaBeam.GetSize()));
     AddTitleLines(d, {CString(ViewText(L"防水板模型网格划分")), counts});
     return;
   }
-  if (g_pCurModel == nullptr) return;
-  counts.Format(ViewText(L"板元总数 %d，梁元总数 %d"), static_cast<int>(g_pCurModel->m_aFeaPlate.GetSize()),
-                static_cast<int>(g_pCurModel->m_aFeaBeam.GetSize()));
+  if (d.run == nullptr) return;
+  counts.Format(ViewText(L"板元总数 %d，梁元总数 %d"), static_cast<int>(d.run->model.m_aFeaPlate.GetSize()),
+                static_cast<int>(d.run->model.m_aFeaBeam.GetSize()));
   AddTitleLines(d, {CString(ViewText(L"基本模型网格划分")), counts});
 }
 
@@ -268,10 +268,10 @@ void DrawSolidMeshTitle(const CZiziRedave& d) {
     AddTitleLines(d, {ViewText(L"防水板模型实体网格划分")});
     return;
   }
-  if (g_pCurModel == nullptr) return;
+  if (d.run == nullptr) return;
   CString counts;
-  counts.Format(ViewText(L"实体元总数 %d，节点总数 %d"), static_cast<int>(g_pCurModel->m_aFeaSolid.GetSize()),
-                static_cast<int>(g_pCurModel->m_aFeaPoint3D.GetSize()));
+  counts.Format(ViewText(L"实体元总数 %d，节点总数 %d"), static_cast<int>(d.run->model.m_aFeaSolid.GetSize()),
+                static_cast<int>(d.run->model.m_aFeaPoint3D.GetSize()));
   AddTitleLines(d, {CString(ViewText(L"基本模型实体网格划分")), counts});
 }
 }  // namespace
@@ -300,7 +300,7 @@ const wchar_t kLoadTitlePointLegend[] = L"黄色: 点荷载, 从上到下依次�
 const wchar_t kLoadTitleEditNote[] = L"注：[基础建模]模块支持按构件修改，[基础计算及结果输出]仅支持按单元修改";
 
 const CLoad* SelectedLoad(const CZiziRedave& d) {
-  return g_pCurModel != nullptr ? g_pCurModel->GetLoad(d.nCurResult, d.nCurResultKind) : nullptr;
+  return d.run != nullptr ? d.run->model.GetLoad(d.nCurResult, d.nCurResultKind) : nullptr;
 }
 
 CString LineLoadLegend(const CZiziRedave& d) {
@@ -356,7 +356,7 @@ void DrawAdditionLoadTitle(const CZiziRedave& d) {
 }
 
 void DrawSoilPressureTitle(const CZiziRedave& d) {
-  const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
+  const CResult* r = d.run != nullptr ? d.run->model.FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r != nullptr) AddOneLineTitle(d, CaptionedTitle(ViewText(L"基底压力图(单位:kPa)"), *r));
 }
 }  // namespace
@@ -440,18 +440,18 @@ bool UnderFiftySquareMetres(const CRaft& r) { return r.dArea * 1e-6 < 50.0; }
 
 // ∑Np of the shown result and the capacity sum that goes with its sign.
 void ReactionAndCapacity(const CZiziRedave& d, const CPileArray& piles, double& reaction, double& capacity) {
-  SumPileListReaction(*g_pCurModel, g_pFsbModel, piles, d.nCurResult, d.nCurResultKind, capacity, reaction, 1);
+  SumPileListReaction(d.run->model, d.run->fsb, piles, d.nCurResult, d.nCurResultKind, capacity, reaction, 1);
   if (d.nCurResultKind != 0 || d.bReactionWithFsbLoad == 0) return;
   double extra = 0.0;
-  SumPileListStageReaction(piles, d.GetLoadCaseKind(), extra);
+  SumPileListStageReaction(piles, d.GetLoadCaseKind(d.run->model), extra);
   reaction += extra;
   if (reaction == 0.0) return;
   double ra = 0.0, uplift = 0.0;
   for (CPile* p : piles) {
     if (p == nullptr || p->m_nDef < 0) continue;
-    const CPileDef* def = p->GetDefPtr(*g_pCurModel);
+    const CPileDef* def = p->GetDefPtr(d.run->model);
     ra += def->F1;
-    uplift += p->GetUpliftSelfWeight(*g_pCurModel) + def->F2;
+    uplift += p->GetUpliftSelfWeight(d.run->model) + def->F2;
   }
   capacity = reaction > 0.0 ? ra : uplift;
 }
@@ -469,7 +469,7 @@ CString ReactionLine(const CString& head, double reaction, double capacity) {
 }
 
 void DrawPileReactionTitle(const CZiziRedave& d) {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   const CResult* r = m != nullptr ? m->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r == nullptr) return;
   const CString caption = ResultCaption(*r);
@@ -512,15 +512,15 @@ void DrawPileReactionTitle(const CZiziRedave& d) {
 }
 
 void DrawPileHorizontalTitle(const CZiziRedave& d) {
-  const CResult* r = g_pCurModel != nullptr ? g_pCurModel->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
+  const CResult* r = d.run != nullptr ? d.run->model.FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r != nullptr) AddTitleLines(d, {CaptionedTitle(ViewText(L"桩顶水平力图(单位:kN)"), *r), ViewText(L"标注桩顶X向和Y向的水平力(Fx,Fy)")});
 }
 
-int TitleCodeEdition() { return g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : 0; }
+int TitleCodeEdition(const CZiziRedave& d) { return d.run != nullptr ? d.run->edition : 0; }
 
 void DrawSoilBearingTitle(const CZiziRedave& d, const wchar_t* rule) {
   std::vector<CString> lines{ViewText(L"地基承载力验算结果(单位:kPa)"), rule};
-  if (g_pCurModel != nullptr && g_pCurModel->m_aDiliang.GetSize() > 0)
+  if (d.run != nullptr && d.run->model.m_aDiliang.GetSize() > 0)
     lines.emplace_back(ViewText(L"十字形、T形、L形交叉的条形基础，考虑底面积重叠，A'为有效底面积，A为底面积"));
   AddTitleLines(d, lines);
 }
@@ -561,11 +561,12 @@ struct TitleWorstComb {
   double capacity = 0.0;
 };
 
-TitleWorstComb SearchWorstComb(const CPileArray& piles, const CArray<int, int>& combs, bool uplift) {
+TitleWorstComb SearchWorstComb(const RunContext& run, const CPileArray& piles, const CArray<int, int>& combs,
+                               bool uplift) {
   TitleWorstComb w;
   for (INT_PTR i = 0; i < combs.GetSize(); ++i) {
     double capacity = 0.0, reaction = 0.0;
-    SumPileListReaction(*g_pCurModel, g_pFsbModel, piles, combs[i], kResultComb, capacity, reaction, uplift ? 3 : 2);
+    SumPileListReaction(run.model, run.fsb, piles, combs[i], kResultComb, capacity, reaction, uplift ? 3 : 2);
     reaction = std::fabs(reaction);
     const double q = capacity / reaction;
     if (i == 0 || q < w.ratio) {
@@ -593,9 +594,8 @@ CString WorstCombLine(const CString& head, const TitleWorstComb& w, bool uplift)
 }
 
 // Raft and group summaries of the vertical (uplift false) or the uplift check.
-void AppendWorstCombSummaries(CString& text, const CArray<int, int>& combs, bool uplift) {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void AppendWorstCombSummaries(const RunContext& run, CString& text, const CArray<int, int>& combs, bool uplift) {
+  CBaseModel* m = &run.model;
   CString block(uplift ? ViewText(L"\\P\\P\\P以下按筏板输出(∑Rt+∑Gp)/∑Nk的最不利值及对应组合号，∑Rt为桩抗拔承载力特征值之和，∑Nk为桩反力标准值之和，∑Gp为桩自重之和")
                        : ViewText(L"\\P\\P\\P以下按筏板输出∑Ra/∑Nk的最不利值及对应组合号，∑Ra为桩竖向承载力特征值之和，∑Nk为桩反力标准值之和"));
   int counted = 0;
@@ -605,7 +605,7 @@ void AppendWorstCombSummaries(CString& text, const CArray<int, int>& combs, bool
     BorrowedPiles piles;
     if (!RaftPileList(*m, raft, piles) || (!uplift && UnderFiftySquareMetres(*raft)) || combs.GetSize() == 0) continue;
     ++counted;
-    const TitleWorstComb w = SearchWorstComb(piles.list, combs, uplift);
+    const TitleWorstComb w = SearchWorstComb(run, piles.list, combs, uplift);
     block += L"\\P";
     if (!IsMainRaftOfTitle(*raft)) continue;
     CString head;
@@ -621,25 +621,25 @@ void AppendWorstCombSummaries(CString& text, const CArray<int, int>& combs, bool
     PileGroup(*m, g, piles);
     if (piles.list.GetSize() == 0) continue;
     text += L"\\P";
-    text += WorstCombLine(CString(kPileGroupNames[g]) + ViewText(L"，"), SearchWorstComb(piles.list, combs, uplift), uplift);
+    text += WorstCombLine(CString(kPileGroupNames[g]) + ViewText(L"，"), SearchWorstComb(run, piles.list, combs, uplift), uplift);
   }
 }
 
 const wchar_t kPileCapLegendCap[] = L"[承台桩] 标注平均桩反力Nk,avg、最大桩反力Nk,max、竖向承载力特征值Ra (括号中为对应组合号)";
 const wchar_t kPileCapLegendOther[] = L"[非承台桩] 标注最大桩反力Nk,max、竖向承载力特征值Ra (括号中为对应组合号)";
 
-void DrawPileVerticalTitle(const CZiziRedave& d, const wchar_t* rule, const CArray<int, int>& combs) {
+void DrawPileVerticalTitle(const CZiziRedave& d, const wchar_t* rule, CArray<int, int> CCombKindLists::*combs) {
   CString text(ViewText(L"桩竖向承载力验算结果(单位:kN)"));
   text += CString(L"\\P") + rule;
   text += CString(L"\\P") + ViewText(kPileCapLegendCap);
   text += CString(L"\\P") + ViewText(kPileCapLegendOther);
-  AppendWorstCombSummaries(text, combs, false);
+  if (d.run != nullptr) AppendWorstCombSummaries(*d.run, text, d.run->combs.*combs, false);
   d.AddTitleText(text);
 }
 
 void DrawPileUpliftTitle(const CZiziRedave& d) {
   CString text(ViewText(L"桩抗拔承载力验算结果(单位:kN)\\P标注最大拔出力Tk、抗拔承载力特征值Rt、桩自重Gp (括号中为对应组合号)"));
-  AppendWorstCombSummaries(text, g_CombKindLists.StandCombs, true);
+  if (d.run != nullptr) AppendWorstCombSummaries(*d.run, text, d.run->combs.StandCombs, true);
   d.AddTitleText(text);
 }
 
@@ -649,7 +649,7 @@ void DrawRegionalPileTitle(const CZiziRedave& d, const wchar_t* rule) {
 }  // namespace
 
 bool DrawReactionViewTitle(CZiziRedave& d, int kind) {
-  const bool us = TitleCodeEdition() == 2;
+  const bool us = TitleCodeEdition(d) == 2;
   switch (kind) {
     case 302: DrawPileReactionTitle(d); return true;
     case 303: DrawPileHorizontalTitle(d); return true;
@@ -663,11 +663,11 @@ bool DrawReactionViewTitle(CZiziRedave& d, int kind) {
     case 307:
       // The piles follow JGJ 94-2008 5.2.1 under every edition.
       DrawPileVerticalTitle(d, ViewText(L"非地震组合 : 当Nk,avg>Ra 或 Nk,max>1.2Ra显红色"),
-                            g_CombKindLists.StandNonSeismicCombs);
+                            &CCombKindLists::StandNonSeismicCombs);
       return true;
     case 308:
       DrawPileVerticalTitle(d, ViewText(L"地震组合 : 当Nk,avg>1.25Ra 或 Nk,max>1.5Ra显红色"),
-                            g_CombKindLists.StandSeismicCombs);
+                            &CCombKindLists::StandSeismicCombs);
       return true;
     case 309:
       AddTitleLines(d, {ViewText(L"桩水平承载力验算结果(单位:kN)"), ViewText(L"标注最大水平力Hk、水平承载力特征值Rh (括号中为对应组合号)"), ViewText(L"Hk为Fx和Fy的合力")});
@@ -769,7 +769,7 @@ CString BarLine(const CBaseModel& m, bool characteristic) {
 }
 
 void DrawRebarAreaTitle(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   const CCalPara& para = CurCalPara();
   const bool ec = m->m_nCodeType == 1;
@@ -787,7 +787,7 @@ void DrawRebarAreaTitle(const CZiziRedave& d) {
 }
 
 void DrawRebarRatioTitle(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
   const CCalPara& para = CurCalPara();
   const double s = para.m_nFBeamSteelSpace;
@@ -869,7 +869,7 @@ const wchar_t kFsbTitleEditNote[] = L"注：[基础建模]模块支持按构件�
 
 // "<title> - <caption>" of the selected waterproof-slab result and the further lines; nothing without it.
 bool DrawFsbResultTitle(const CZiziRedave& d, const wchar_t* title, std::vector<CString> more) {
-  const CResult* r = g_pFsbModel != nullptr ? g_pFsbModel->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
+  const CResult* r = (d.run != nullptr && d.run->fsb != nullptr) ? d.run->fsb->FindResult(d.nCurResult, d.nCurResultKind) : nullptr;
   if (r == nullptr) return false;
   more.insert(more.begin(), CaptionedTitle(title, *r));
   AddTitleLines(d, more);
@@ -877,10 +877,10 @@ bool DrawFsbResultTitle(const CZiziRedave& d, const wchar_t* title, std::vector<
 }
 
 void DrawFsbMeshTitle(const CZiziRedave& d) {
-  if (g_pFsbModel == nullptr) return;
+  if (d.run == nullptr || d.run->fsb == nullptr) return;
   CString counts;
-  counts.Format(ViewText(L"[板元总数]%d，[梁元总数]%d"), static_cast<int>(g_pFsbModel->m_aFeaPlate.GetSize()),
-                static_cast<int>(g_pFsbModel->m_aFeaBeam.GetSize()));
+  counts.Format(ViewText(L"[板元总数]%d，[梁元总数]%d"), static_cast<int>(d.run->fsb->m_aFeaPlate.GetSize()),
+                static_cast<int>(d.run->fsb->m_aFeaBeam.GetSize()));
   AddTitleLines(d, {CString(ViewText(L"防水板网格划分图")), counts});
 }
 

@@ -1,4 +1,5 @@
 #include "review/ReviewPictures.h"
+#include "stages/CurrentRun.h"
 
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
@@ -55,7 +56,8 @@ void ShowGridAndRedraw() {
   p.bGrid = 1;
   p.bNode = 1;
   p.bAxis = 1;
-  g_pDrawer->RedrawResult();
+  const std::optional<RunContext> run = CurrentRunIfAny();
+  g_pDrawer->RedrawResult(run ? &*run : nullptr);
 }
 
 // The view as it stands into the picture folder and the document.

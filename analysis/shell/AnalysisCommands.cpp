@@ -1,4 +1,5 @@
 #include "shell/AnalysisCommands.h"
+#include "shell/DrawingCommands.h"
 
 #include <algorithm>
 #include <optional>
@@ -56,7 +57,7 @@ void ShowBaseModel() {
   if (g_pDrawer == nullptr) CreateDrawer();
   if (g_pDrawer == nullptr) return;
   g_pDrawer->printer->SetOption_BaseModel();
-  g_pDrawer->RedrawResult();
+  RedrawCurrentRun(*g_pDrawer);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "shell/BearingPanels.h"
+#include "shell/DrawingCommands.h"
 
 #include <cmath>
 #include <utility>
@@ -237,5 +238,5 @@ void Cmd_DrawPileCapGD2() {
   }
   d->printer->SetOption_PileCapGD2();
   d->layer->ShowAll();
-  d->RedrawResult();
+  RedrawCurrentRun(*d);
 }

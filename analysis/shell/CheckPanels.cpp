@@ -1,4 +1,5 @@
 #include "shell/CheckPanels.h"
+#include "shell/DrawingCommands.h"
 
 #include "common/ComFunc.h"
 #include "drawing/CZiziRedave.h"
@@ -201,7 +202,7 @@ void CDlgCenterCheck::OnDaisReport() {
 void Cmd_BaseCenterCheck() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   SetPlanViewMode();
-  g_pDrawer->GetQuasiComb();
+  g_pDrawer->GetQuasiComb(*g_pCurModel);
   ShowResultPanel(27);
 }
 
@@ -269,7 +270,7 @@ void CDlgDisShape::DrawShape() {
     g_pDrawer->nCurResult = r->nNumber;
     g_pDrawer->nCurResultKind = r->nSet;
     g_bRedrawAll = 1;
-    g_pDrawer->RedrawContourView(m_nBaseDrawing);
+    RedrawCurrentContourView(*g_pDrawer, m_nBaseDrawing);
     ++m_nShapeDrawings;
   }
   QEnsureFloatingVisual();

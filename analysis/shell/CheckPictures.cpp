@@ -1,4 +1,5 @@
 #include "shell/CheckPictures.h"
+#include "shell/DrawingCommands.h"
 
 #include <cmath>
 #include <cwchar>
@@ -150,7 +151,7 @@ void ShowSlabDisplacement(int number, int set) {
   d->nCurResult = number;
   d->nCurResultKind = set;
   d->printer->SetOption_SlabDisp();
-  d->RedrawResult();
+  RedrawCurrentRun(*d);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "shell/DisplayPanels.h"
+#include "shell/DrawingCommands.h"
 
 #include <utility>
 #include <vector>
@@ -175,7 +176,7 @@ void CDlgMeshGrid::ExchangeDrawState(int direction) {
 
 void CDlgMeshGrid::ApplyDrawOptions() {
   ExchangeDrawState(1);
-  if (g_pDrawer != nullptr) g_pDrawer->RedrawResult();
+  if (g_pDrawer != nullptr) RedrawCurrentRun(*g_pDrawer);
 }
 
 void CDlgMeshGrid::OnSelectAll() {
@@ -245,7 +246,7 @@ void Cmd_DrawBaseFea3D() {
   }
   d->printer->SetOption_BaseFea_3D();
   d->layer->ShowAll();
-  d->RedrawResult();
+  RedrawCurrentRun(*d);
   GraphicFunc::SetV3iRendMode(2);
   CommandFunc::RunCommand(L"trfView");
   CommandFunc::Zoome();

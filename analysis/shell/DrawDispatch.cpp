@@ -115,17 +115,17 @@ void CZiziRedave::DrawViewTitle() {
 }
 
 void CZiziRedave::DrawNodes() {
-  if (g_pCurModel == nullptr) return;
-  for (const CZivNode* n : g_pCurModel->m_aZivNode) {
+  if (run == nullptr) return;
+  for (const CZivNode* n : run->model.m_aZivNode) {
     MemberStep();
     if (n != nullptr) n->Draw(this);
   }
 }
 
 void CZiziRedave::DrawGridLines() {
-  if (g_pCurModel == nullptr) return;
+  if (run == nullptr) return;
   const int kind = printer->nDrawKind;
-  for (const CZivLine* l : g_pCurModel->m_aZivLine) {
+  for (const CZivLine* l : run->model.m_aZivLine) {
     MemberStep();
     if (l == nullptr) continue;
     if (printer->bGrid != 0) l->DrawZivLine(this);
@@ -136,8 +136,8 @@ void CZiziRedave::DrawGridLines() {
 
 void CZiziRedave::DrawPolygons() {
   const CZivPolyArray* polys = nullptr;
-  if (printer->nModel == 0 && g_pCurModel != nullptr) polys = &g_pCurModel->m_aZivPoly;
-  if (printer->nModel == 1 && g_pFsbModel != nullptr) polys = &g_pFsbModel->m_aZivPoly;
+  if (printer->nModel == 0 && run != nullptr) polys = &run->model.m_aZivPoly;
+  if (printer->nModel == 1 && run != nullptr && run->fsb != nullptr) polys = &run->fsb->m_aZivPoly;
   if (polys == nullptr) return;
   for (const CZivPoly* p : *polys) {
     MemberStep();
@@ -150,17 +150,17 @@ void CZiziRedave::DrawPolygons() {
 }
 
 void CZiziRedave::DrawRooms() {
-  if (g_pCurModel == nullptr) return;
-  for (const CZivRoom* r : g_pCurModel->m_aZivRoom) {
+  if (run == nullptr) return;
+  for (const CZivRoom* r : run->model.m_aZivRoom) {
     MemberStep();
     if (r != nullptr) r->Draw(this);
   }
 }
 
 void CZiziRedave::DrawColumns() {
-  if (g_pCurModel == nullptr) return;
+  if (run == nullptr) return;
   const int kind = printer->nDrawKind;
-  for (const CColumn* c : g_pCurModel->m_aColumn) {
+  for (const CColumn* c : run->model.m_aColumn) {
     MemberStep();
     if (c == nullptr) continue;
     c->Draw(this);
@@ -172,31 +172,31 @@ void CZiziRedave::DrawColumns() {
 }
 
 void CZiziRedave::DrawWalls() {
-  if (g_pCurModel == nullptr) return;
-  for (const CShearWall* w : g_pCurModel->m_aShearWall) {
+  if (run == nullptr) return;
+  for (const CShearWall* w : run->model.m_aShearWall) {
     MemberStep();
     if (w != nullptr) w->Draw(this);
   }
 }
 
 void CZiziRedave::DrawFillWalls() {
-  if (g_pCurModel == nullptr) return;
-  for (const CFillWall* w : g_pCurModel->m_aFillWall) {
+  if (run == nullptr) return;
+  for (const CFillWall* w : run->model.m_aFillWall) {
     MemberStep();
     if (w != nullptr) w->Draw(this);
   }
 }
 
 void CZiziRedave::DrawRafts() {
-  if (g_pCurModel == nullptr) return;
-  for (const CRaft* r : g_pCurModel->m_aRaft) {
+  if (run == nullptr) return;
+  for (const CRaft* r : run->model.m_aRaft) {
     MemberStep();
     if (r != nullptr) r->Draw(this);
   }
 }
 
 void CZiziRedave::DrawFoundationBeams() {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr || m->m_aDiliang.GetSize() == 0) return;
   if (printer->bDiliangByChain != 0) {
     for (const CDiliangMacro* l : m->m_aDiliangMacro)
@@ -212,7 +212,7 @@ void CZiziRedave::DrawFoundationBeams() {
 }
 
 void CZiziRedave::DrawTieBeams() {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr || m->m_aLaliang.GetSize() == 0) return;
   for (const CLaliang* b : m->m_aLaliang) {
     MemberStep();
@@ -223,8 +223,8 @@ void CZiziRedave::DrawTieBeams() {
 }
 
 void CZiziRedave::DrawStripFootings() {
-  if (g_pCurModel == nullptr) return;
-  for (const CTiaoji* t : g_pCurModel->m_aTiaoji) {
+  if (run == nullptr) return;
+  for (const CTiaoji* t : run->model.m_aTiaoji) {
     MemberStep();
     if (t != nullptr) DrawTiaojiMember(*t, this);
   }
@@ -232,8 +232,8 @@ void CZiziRedave::DrawStripFootings() {
 
 void CZiziRedave::DrawPiles() {
   const CPileArray* list = nullptr;
-  if (printer->nModel == 0 && g_pCurModel != nullptr) list = &g_pCurModel->m_aPile;
-  if (printer->nModel == 1 && g_pFsbModel != nullptr) list = &g_pFsbModel->m_aPile;
+  if (printer->nModel == 0 && run != nullptr) list = &run->model.m_aPile;
+  if (printer->nModel == 1 && run != nullptr && run->fsb != nullptr) list = &run->fsb->m_aPile;
   if (list == nullptr) return;
   const CPileArray& piles = *list;
   ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the piles" : L"正在绘制桩", piles.GetSize());
@@ -245,8 +245,8 @@ void CZiziRedave::DrawPiles() {
 
 void CZiziRedave::DrawFeaPoints() {
   CFeaPointArray* nodes = nullptr;
-  if (printer->nModel == 0 && g_pCurModel != nullptr) nodes = &g_pCurModel->m_aFeaPoint;
-  if (printer->nModel == 1 && g_pFsbModel != nullptr) nodes = &g_pFsbModel->m_aFeaPoint;
+  if (printer->nModel == 0 && run != nullptr) nodes = &run->model.m_aFeaPoint;
+  if (printer->nModel == 1 && run != nullptr && run->fsb != nullptr) nodes = &run->fsb->m_aFeaPoint;
   if (nodes == nullptr) return;
   ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the nodes" : L"正在绘制节点", nodes->GetSize());
   for (int i = 0; i < nodes->GetSize(); ++i) {
@@ -256,8 +256,8 @@ void CZiziRedave::DrawFeaPoints() {
 }
 
 void CZiziRedave::DrawFeaSolids() {
-  if (g_pCurModel == nullptr || printer->nModel != 0) return;
-  CFeaSolidArray& solids = g_pCurModel->m_aFeaSolid;
+  if (run == nullptr || printer->nModel != 0) return;
+  CFeaSolidArray& solids = run->model.m_aFeaSolid;
   ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the solid elements" : L"正在绘制体元", solids.GetSize());
   for (int i = 0; i < solids.GetSize(); ++i) {
     bar.Step(i);
@@ -266,8 +266,8 @@ void CZiziRedave::DrawFeaSolids() {
 }
 
 void CZiziRedave::DrawFeaPoints3D() {
-  if (g_pCurModel == nullptr || printer->nModel != 0) return;
-  CFeaPoint3DArray& nodes = g_pCurModel->m_aFeaPoint3D;
+  if (run == nullptr || printer->nModel != 0) return;
+  CFeaPoint3DArray& nodes = run->model.m_aFeaPoint3D;
   ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the 3-D nodes" : L"正在绘制三维节点", nodes.GetSize());
   for (int i = 0; i < nodes.GetSize(); ++i) {
     bar.Step(i);
@@ -277,8 +277,8 @@ void CZiziRedave::DrawFeaPoints3D() {
 
 void CZiziRedave::DrawFeaBeams() {
   CFeaBeamArray* beams = nullptr;
-  if (printer->nModel == 0 && g_pCurModel != nullptr) beams = &g_pCurModel->m_aFeaBeam;
-  if (printer->nModel == 1 && g_pFsbModel != nullptr) beams = &g_pFsbModel->m_aFeaBeam;
+  if (printer->nModel == 0 && run != nullptr) beams = &run->model.m_aFeaBeam;
+  if (printer->nModel == 1 && run != nullptr && run->fsb != nullptr) beams = &run->fsb->m_aFeaBeam;
   if (beams == nullptr) return;
   {
     ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the beam elements" : L"正在绘制梁元", beams->GetSize());
@@ -293,8 +293,8 @@ void CZiziRedave::DrawFeaBeams() {
 
 void CZiziRedave::DrawFeaPlates() {
   CFeaPlateArray* plates = nullptr;
-  if (printer->nModel == 0 && g_pCurModel != nullptr) plates = &g_pCurModel->m_aFeaPlate;
-  if (printer->nModel == 1 && g_pFsbModel != nullptr) plates = &g_pFsbModel->m_aFeaPlate;
+  if (printer->nModel == 0 && run != nullptr) plates = &run->model.m_aFeaPlate;
+  if (printer->nModel == 1 && run != nullptr && run->fsb != nullptr) plates = &run->fsb->m_aFeaPlate;
   if (plates == nullptr) return;
   // The water-load views show no uplift where a waterproof slab carries it.
   const int kind = printer->nDrawKind;
@@ -315,7 +315,7 @@ void CZiziRedave::DrawFeaPlates() {
 }
 
 void CZiziRedave::DrawCaseLoads() {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr) return;
   CLoad* load = m->GetLoad(nCurResult, nCurResultKind);
   if (load == nullptr) return;
@@ -344,7 +344,7 @@ void CZiziRedave::DrawCaseLoads() {
 }
 
 void CZiziRedave::DrawAdditionLoads() {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr || nCurResultKind != 0) return;
   CLoad* load = m->GetLoad(nCurResult, nCurResultKind);
   if (load == nullptr) return;
@@ -370,16 +370,16 @@ bool TargetLoadShown(const Load& l) {
 }  // namespace
 
 void CZiziRedave::DrawTargetLoads(int k) {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr || k < 0 || k > 5) return;
-  const CArray<int, int>* combs = targetCombKind == 1   ? &g_CombKindLists.BasicCombs
-                                  : targetCombKind == 2 ? &g_CombKindLists.StandCombs
+  const CArray<int, int>* combs = targetCombKind == 1   ? &run->combs.BasicCombs
+                                  : targetCombKind == 2 ? &run->combs.StandCombs
                                                         : nullptr;
   if (combs == nullptr) return;
   const int count = static_cast<int>(combs->GetSize());
   const int* list = count > 0 ? combs->GetData() : nullptr;
-  if (g_nQuasiComb != -1 && g_nQuasiComb < m->m_aLoadComb.GetSize() && m->m_aLoadComb[g_nQuasiComb] != nullptr)
-    planLoad = m->m_aLoadComb[g_nQuasiComb]->IsHasPmLoad() != 0 ? 1 : 0;
+  if (run->quasiComb != -1 && run->quasiComb < m->m_aLoadComb.GetSize() && m->m_aLoadComb[run->quasiComb] != nullptr)
+    planLoad = m->m_aLoadComb[run->quasiComb]->IsHasPmLoad() != 0 ? 1 : 0;
   for (const CZivNode* n : m->m_aZivNode) {
     MemberStep();
     if (n == nullptr) continue;
@@ -400,8 +400,8 @@ void CZiziRedave::DrawTargetLoads(int k) {
 }
 
 void CZiziRedave::DrawAntiFloatLoads() {
-  CBaseModel* m = g_pCurModel;
-  const CArray<int, int>& combs = g_CombKindLists.FsbStandCombs;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
+  const CArray<int, int>& combs = run->combs.FsbStandCombs;
   if (m == nullptr || combs.GetSize() == 0) return;
   const int count = static_cast<int>(combs.GetSize());
   for (const CZivNode* n : m->m_aZivNode) {
@@ -421,7 +421,7 @@ void CZiziRedave::DrawAntiFloatLoads() {
 }
 
 void CZiziRedave::DrawPunchMembers() {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr) return;
   const int kind = printer->nDrawKind;
   const int count = m->m_aPunchMember.GetSize();
@@ -435,7 +435,7 @@ void CZiziRedave::DrawPunchMembers() {
       if (s < m->m_aRaft.GetSize() && kind != 607) DrawPunchBody(*p, i, 0, this);
     } else if (s >= 10000 && s < 20000) {
       if (s - 10000 < m->m_aDais.GetSize() && m->m_aDais[s - 10000] != nullptr &&
-          m->m_aDais[s - 10000]->IsFeaDesign(*g_pCurModel))
+          m->m_aDais[s - 10000]->IsFeaDesign(run->model))
         DrawPunchBody(*p, i, 1, this);
     } else if (s >= 20000 && s < 30000) {
       if (s - 20000 < m->m_aDuji.GetSize() && m->m_aDuji[s - 20000] != nullptr && m->m_aDuji[s - 20000]->IsFea(*m))
@@ -445,7 +445,7 @@ void CZiziRedave::DrawPunchMembers() {
 }
 
 void CZiziRedave::DrawCompressMembers() {
-  CBaseModel* m = g_pCurModel;
+  CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr) return;
   const int count = m->m_aCompressMember.GetSize();
   ElementProgress bar(QGetLanguageCode() == 1 ? L"Calculating and drawing the local compression results" : L"正在计算并绘制局部受压计算结果",

@@ -24,9 +24,20 @@
 #include "stages/PlateReboundRuns.h"
 #include "members/pile/CSoilModel.h"
 #include "stages/SettleRuns.h"
+#include "stages/CurrentRun.h"
 #include "shell/ForcePanels.h"
 #include "shell/LoadCasePanels.h"
 #include "hostapi/VezaHost.h"
+
+void RedrawCurrentRun(CZiziRedave& d) {
+  const std::optional<RunContext> run = CurrentRunIfAny();
+  d.RedrawResult(run ? &*run : nullptr);
+}
+
+void RedrawCurrentContourView(CZiziRedave& d, int withMembers) {
+  const std::optional<RunContext> run = CurrentRunIfAny();
+  d.RedrawContourView(run ? &*run : nullptr, withMembers);
+}
 
 namespace {
 void PunchView(int kind, void (*preset)(CBasePrinter&)) {
@@ -69,10 +80,10 @@ void SpatialView(int kind) {
   s.bFeaPlate = 1;
   if (kind == 951) s.bFeaBeam = 1;
   s.nDrawKind = kind;
-  if (kind == 950 || d->nCurResult < 0) d->GetQuasiComb();
+  if (kind == 950 || d->nCurResult < 0) d->GetQuasiComb(*g_pCurModel);
   d->nDecimals = 0;
   g_bRedrawAll = 1;
-  d->RedrawContourView(0);
+  RedrawCurrentContourView(*d, 0);
   ShowResultPanel(kind == 951 ? 32 : 33);
 }
 }  // namespace
@@ -88,7 +99,7 @@ void SettleContourView(void (CBasePrinter::*preset)()) {
   d->printer->bCloud = g_nSettleCloud;
   d->printer->bIsoline = g_nSettleIsoline;
   d->printer->bIsolineValue = g_nSettleContour;
-  d->RedrawResult();
+  RedrawCurrentRun(*d);
 }
 }  // namespace
 
@@ -102,7 +113,7 @@ void Cmd_DrawCjZud() {
 void Cmd_DrawAvgSettle() {
   if (!SettleViewReady()) return;
   g_pDrawer->printer->SetOption_AvgSettle();
-  g_pDrawer->RedrawResult();
+  RedrawCurrentRun(*g_pDrawer);
 }
 
 void Cmd_DrawHuitanZud() {
@@ -133,6 +144,8 @@ void DrawPjZudLayers(int layerIndex, std::uint64_t* textLayerId, std::uint64_t* 
   if (g_pDrawer == nullptr) CreateDrawer();
   CZiziRedave* d = g_pDrawer;
   if (d != nullptr && g_pCurModel != nullptr) {
+    const RunContext run = CurrentRunContext();
+    const DrawerRun bind(*d, &run);
     CBaseLayer& l = *d->layer;
     GraphicFunc::OpenCurrentDB(1);
     l.CreatePjZudLayers();
@@ -153,7 +166,7 @@ void DrawPjZudLayers(int layerIndex, std::uint64_t* textLayerId, std::uint64_t* 
       GraphicFunc::FilterEntities(hucEntOnLayer(id), sel);
       for (int i = 0; i < sel.GetCount(); ++i) GraphicFunc::EraseEntity(sel.GetAt(i));
     }
-    for (const CFeaPlate* p : g_pCurModel->m_aFeaPlate) {
+    for (const CFeaPlate* p : run.model.m_aFeaPlate) {
       if (p == nullptr) continue;
       p->DrawPlate(d);
       if (layerIndex == 1 || layerIndex == 2)
@@ -164,7 +177,7 @@ void DrawPjZudLayers(int layerIndex, std::uint64_t* textLayerId, std::uint64_t* 
     CommandFunc::InitProgressBar(QGetLanguageCode() == 1 ? L"Drawing" : L"正在绘图", 0, 100);
     CommandFunc::SetProgressBarPos(80);
     {
-      CZudDrawer z;
+      CZudDrawer z(&run);
       d->printer->bIsoline = 1;
       z.DrawPjContour();
     }

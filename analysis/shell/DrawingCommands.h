@@ -1,5 +1,13 @@
 #pragma once
 #include <cstdint>
+
+class CZiziRedave;
+
+/// Redraws the drawer's result view over the run of the current model (the view of no model without one):
+/// the drawing commands' one way to the draw cycle.
+void RedrawCurrentRun(CZiziRedave& d);
+/// The spatial contour view over the run of the current model.
+void RedrawCurrentContourView(CZiziRedave& d, int withMembers);
 // Result commands whose views the result drawer draws itself.
 void Cmd_ColumnPunch();
 void Cmd_ColumnPierPunch();

@@ -1,4 +1,5 @@
 #include "shell/ExportCommands.h"
+#include "shell/DrawingCommands.h"
 
 #include "drawing/CZiziRedave.h"
 #include "framework/CommandFunc.h"
@@ -88,7 +89,7 @@ void Cmd_SaveDwvMulti() {
     if (settlement) BuildSettlePointList();
     if (g_pDrawer != nullptr) {
       (g_pDrawer->printer.get()->*pic.preset)();
-      g_pDrawer->RedrawResult();
+      RedrawCurrentRun(*g_pDrawer);
     }
     SaveResultDrawing(CString(pic.name) + L".dwv", dlg.m_nToDwg);
     if (toPdf) {

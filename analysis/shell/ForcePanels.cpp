@@ -1,4 +1,5 @@
 #include "shell/ForcePanels.h"
+#include "shell/DrawingCommands.h"
 
 #include <utility>
 #include <vector>
@@ -298,7 +299,7 @@ void CDlgNeili::OnListClick(NMHDR* /*pNMHDR*/, LRESULT* /*pResult*/) {
       (r->nNumber != g_pDrawer->nCurResult || r->nSet != g_pDrawer->nCurResultKind)) {
     g_pDrawer->nCurResult = r->nNumber;
     g_pDrawer->nCurResultKind = r->nSet;
-    g_pDrawer->RedrawResult();
+    RedrawCurrentRun(*g_pDrawer);
   }
   QEnsureFloatingVisual();
 }
@@ -309,7 +310,7 @@ void CDlgNeili::ApplyDrawOptions() {
   g_pDrawer->nDecimals = m_nDecimals;
   g_bRedrawAll = 1;
   g_pDrawer->bReactionDeadBeforeClosure = m_nDeadBeforeClosure;
-  g_pDrawer->RedrawResult();
+  RedrawCurrentRun(*g_pDrawer);
   RefreshOptionPanel();
   QEnsureFloatingVisual();
 }
@@ -457,7 +458,7 @@ bool CDlgSlabNL::DrawSelectedResult() {
   if (r == nullptr || g_pDrawer == nullptr) return false;
   g_pDrawer->nCurResult = r->nNumber;
   g_pDrawer->nCurResultKind = r->nSet;
-  g_pDrawer->RedrawResult();
+  RedrawCurrentRun(*g_pDrawer);
   return true;
 }
 
@@ -594,7 +595,7 @@ void CDlgPunch::OnStatement() { RunPanelCommand(L"ZoroZari_OutputMemberInfoTxt")
 void CDlgPunch::OnRedraw() {
   CommandFunc::AbortCurrentInteractive();
   g_bRedrawAll = 1;
-  if (g_pDrawer != nullptr) g_pDrawer->RedrawResult();
+  if (g_pDrawer != nullptr) RedrawCurrentRun(*g_pDrawer);
 }
 
 void CDlgPunch::OnCancel() { CDllDialog::OnCancel(); }

@@ -1,4 +1,5 @@
 #include "shell/LayerPanels.h"
+#include "shell/DrawingCommands.h"
 
 #include <iterator>
 #include <utility>
@@ -323,7 +324,7 @@ void CDlgBaseModelOption::OnApplyLabels() {
   CBasePrinter* p = LpDrawState();
   if (p == nullptr) return;
   for (int slot = 0; slot < 8; ++slot) p->*LpWordOfSlot(slot) = m_nWords[slot];
-  g_pDrawer->RedrawResult();
+  RedrawCurrentRun(*g_pDrawer);
 }
 
 void CDlgBaseModelOption::OnDefaultLabels() {
@@ -409,7 +410,7 @@ void CDlgDrawOption::OnApply() {
   ExchangeDrawOptions(1);
   if (g_pDrawer == nullptr) return;
   g_bRedrawAll = 1;
-  g_pDrawer->RedrawResult();
+  RedrawCurrentRun(*g_pDrawer);
 }
 
 void CDlgDrawOption::OnBeamWhole() {

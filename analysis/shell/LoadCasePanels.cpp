@@ -1,4 +1,5 @@
 #include "shell/LoadCasePanels.h"
+#include "shell/DrawingCommands.h"
 
 #include <utility>
 #include <vector>
@@ -259,7 +260,7 @@ void CDlgLoadCase::DrawSelection() {
   if (selected && r != nullptr) {
     d->nCurResult = r->nNumber;
     d->nCurResultKind = r->nSet;
-    d->RedrawResult();
+    RedrawCurrentRun(*d);
   }
   QEnsureFloatingVisual();
 }
@@ -400,7 +401,7 @@ void CDlgFanli::DrawReaction() {
   if (selected && r != nullptr) {
     d->nCurResult = r->nNumber;
     d->nCurResultKind = r->nSet;
-    d->RedrawResult();
+    RedrawCurrentRun(*d);
   }
   QEnsureFloatingVisual();
 }
@@ -466,14 +467,14 @@ void LcLoadView(void (CBasePrinter::*preset)(), bool addition) {
   (d->printer.get()->*preset)();
   d->layer->ShowAll();
   if (addition)
-    d->SelectDeadCase();
+    d->SelectDeadCase(*g_pCurModel);
   else
-    d->SelectDeadCaseIfNone();
+    d->SelectDeadCaseIfNone(*g_pCurModel);
   d->nDecimals = 1;
   d->bLiveLoadReduced = 1;
   d->bQuakeMomentCoef = 1;
   d->bLineLoadAsForce = addition ? 0 : 1;
-  d->RedrawResult();
+  RedrawCurrentRun(*d);
   ShowResultPanel(addition ? 8 : 7);
 }
 
@@ -488,7 +489,7 @@ void OpenReactionView(void (CBasePrinter::*preset)(), int panel) {
   d->bReactionWithFsbLoad = 0;
   d->bReactionDeadBeforeClosure = 0;
   BuildCombKindLists();
-  d->GetStandardComb();
+  d->GetStandardComb(*g_pCurModel);
   (d->printer.get()->*preset)();
   CBaseLayer& l = *d->layer;
   l.ShowAll();
@@ -497,7 +498,7 @@ void OpenReactionView(void (CBasePrinter::*preset)(), int panel) {
     l.nShowPiles = 0;
     l.nShowCapPiles = 0;
   }
-  d->RedrawResult();
+  RedrawCurrentRun(*d);
   ShowResultPanel(panel);
 }
 

@@ -1,5 +1,6 @@
 // Load queries on the result view: loads inside a drawn polygon and the load centre of picked members.
 #include "shell/LoadStatistics.h"
+#include "shell/DrawingCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -313,7 +314,7 @@ void Cmd_LoadCenterCalcu() {
   if (d->printer->nDrawKind != 705) {
     d->printer->SetOption_LoadCenterCalcu();
     d->layer->ShowAll();
-    d->RedrawResult();
+    RedrawCurrentRun(*d);
   }
   CalcuLoadCenterOfMembers();
 }

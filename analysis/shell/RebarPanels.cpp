@@ -1,4 +1,5 @@
 #include "shell/RebarPanels.h"
+#include "shell/DrawingCommands.h"
 
 #include "drawing/CZiziRedave.h"
 #include "fea/CFeaPlate.h"
@@ -193,7 +194,7 @@ void PlateRebarView(int face) {
   s.bIsoline = g_nRebarIsoline;
   s.bCloud = g_nRebarCloud;
   s.bIsolineValue = g_nRebarContour;
-  d->RedrawResult();
+  RedrawCurrentRun(*d);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "shell/ReportCommands.h"
+#include "shell/DrawingCommands.h"
 
 #include "classlib/CFile.h"
 #include "drawing/CBaseLayer.h"
@@ -36,7 +37,7 @@ void ShowOneMemberPunchState() {
   const int shown = d->printer->nDrawKind;
   d->printer->SetOption_OneMemberPunch();
   d->layer->ShowAll();
-  if (!(shown >= 601 && shown <= 604) && shown != 608) d->RedrawResult();
+  if (!(shown >= 601 && shown <= 604) && shown != 608) RedrawCurrentRun(*d);
 }
 
 // One of the six punching families by edition and language; ACI in English has no sheet, and the
@@ -95,7 +96,7 @@ void Cmd_NeitongPunchTxt() {
     d->printer->SetOption_NeitongPunch();
     d->layer->ShowAll();
     d->layer->nShowGridLines = 0;
-    d->RedrawResult();
+    RedrawCurrentRun(*d);
   }
   if (g_pCurModel == nullptr) return;
   const RunContext run = CurrentRunContext();
@@ -160,7 +161,7 @@ void Cmd_BotPierReversePunchTxt() {
 void Cmd_RaftShearTxt() {
   if (CZiziRedave* d = g_pDrawer) {
     d->printer->SetOption_RaftShear();
-    d->RedrawResult();
+    RedrawCurrentRun(*d);
   }
   if (g_pCurModel == nullptr) return;
   const RunContext run = CurrentRunContext();
@@ -177,7 +178,7 @@ void Cmd_CompressTxt() {
     const int shown = d->printer->nDrawKind;
     d->printer->SetOption_OneMemberCompress();
     d->layer->ShowAll();
-    if (shown != 607 && shown != 610) d->RedrawResult();
+    if (shown != 607 && shown != 610) RedrawCurrentRun(*d);
   }
   if (g_pCurModel == nullptr) return;
   const RunContext run = CurrentRunContext();
@@ -197,7 +198,8 @@ void Cmd_OneRoomPunchTxt() {
   if (d != nullptr && d->printer->nDrawKind != 606) {
     d->printer->SetOption_SlabPunchShear();
     d->layer->ShowAll();
-    d->RedrawResult();
+    const std::optional<RunContext> run = CurrentRunIfAny();
+    d->RedrawResult(run ? &*run : nullptr);
   }
   if (g_pCurModel == nullptr) return;
   WriteRoomPunchShearSheets(CurrentRunContext(), ReportInEnglish());

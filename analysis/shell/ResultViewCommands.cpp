@@ -28,7 +28,7 @@ void EnvelopeContours(CZiziRedave& /*d*/, CBasePrinter& s, CBaseLayer& /*l*/) {
 
 // Displacement isolines: a quasi-permanent combination, the settlement panel's contour switches.
 void DisplacementContours(CZiziRedave& d, CBasePrinter& s, CBaseLayer& /*l*/) {
-  d.GetQuasiComb();
+  if (g_pCurModel != nullptr) d.GetQuasiComb(*g_pCurModel);
   s.bCloud = g_nSettleCloud;
   s.bIsoline = g_nSettleIsoline;
   s.bIsolineValue = g_nSettleContour;
@@ -39,7 +39,7 @@ void AdditionContours(CZiziRedave& d, CBasePrinter& s, CBaseLayer& l) { Displace
 
 // Waterproof-slab result views draw the selected result of the slab model (its first load case when the
 // selection names none of its results).
-void FsbResultSwitches(CZiziRedave& d) { d.SelectFsbCaseIfNone(); }
+void FsbResultSwitches(CZiziRedave& d) { d.SelectFsbCaseIfNone(g_pFsbModel); }
 
 // Waterproof-slab contours take the waterproof-slab panel's switches.
 void FsbContours(CZiziRedave& /*d*/, CBasePrinter& s, CBaseLayer& /*l*/) {
@@ -55,7 +55,7 @@ void BeamForceSwitches(CZiziRedave& d) {
   d.nDecimals = 0;
   d.bReactionWithFsbLoad = 0;
   d.bReactionDeadBeforeClosure = 0;
-  d.GetBasicComb();
+  if (g_pCurModel != nullptr) d.GetBasicComb(*g_pCurModel);
 }
 
 // Slab forces: as beam forces, and the user's contour limits off.
@@ -269,7 +269,7 @@ void RunResultView(int index) {
     }
   }
   if (row.after != nullptr) row.after(*d, s, l);
-  if ((row.steps & ResultViewRow::kNoRedraw) == 0) d->RedrawResult();
+  if ((row.steps & ResultViewRow::kNoRedraw) == 0) RedrawCurrentRun(*d);
   if ((row.steps & ResultViewRow::kWidths) != 0) CommandFunc::SetShowLineWidth(1);
   if (row.panel > 0) ShowResultPanel(row.panel);
   if ((row.steps & ResultViewRow::kClosePanel) != 0) CloseResultPanel();
@@ -426,7 +426,7 @@ void Cmd_Pier() {
   AutoColumnPiers();
   d->printer->SetOption_BaseModel();
   d->layer->ShowAll();
-  d->RedrawResult();
+  RedrawCurrentRun(*d);
   ShowResultPanel(1);
 }
 
@@ -451,7 +451,7 @@ void Cmd_DrawCloudPic_SoilR() {
   l.nShowPlateElements = 0;
   l.nShowPiles = 0;
   l.nShowCapPiles = 0;
-  d->GetStandardComb();  // keeps a selected result
+  d->GetStandardComb(*g_pCurModel);  // keeps a selected result
   d->nDecimals = 0;
-  d->RedrawResult();
+  RedrawCurrentRun(*d);
 }

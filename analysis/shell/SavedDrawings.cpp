@@ -1,5 +1,6 @@
 // Saved drawings of the punching views (drawing/SavedDrawings.h): names, paths and display.
 #include "drawing/SavedDrawings.h"
+#include "shell/DrawingCommands.h"
 
 #include <filesystem>
 
@@ -73,7 +74,7 @@ int ShowSavedDrawing(int drawKind, void (*preset)(CBasePrinter&)) {
     d->strRefPath.Empty();
     if (preset != nullptr) preset(*d->printer);
     d->layer->ShowAll();
-    d->RedrawResult();
+    RedrawCurrentRun(*d);
     if (!path.IsEmpty() && GraphicFunc::SaveAs(path.GetString(), L"") != 0)
       FailResultWrite(CString(L"图形") + path + L"未保存：" + GraphicFunc::LastErrorMessage().c_str());
     d->strRefPath = ref;

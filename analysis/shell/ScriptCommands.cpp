@@ -1,4 +1,5 @@
 #include "shell/ScriptCommands.h"
+#include "shell/DrawingCommands.h"
 
 #include <cstdio>
 
@@ -188,7 +189,7 @@ void Cmd_GenData_script() {
   if (g_pDrawer == nullptr) CreateDrawer();
   if (g_pDrawer != nullptr) {
     g_pDrawer->printer->SetOption_BaseModel();
-    g_pDrawer->RedrawResult();
+    RedrawCurrentRun(*g_pDrawer);
   }
   CloseResultPanel();
   QEnsureFloatingVisual();

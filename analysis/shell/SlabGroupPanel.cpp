@@ -1,4 +1,5 @@
 #include "shell/SlabGroupPanel.h"
+#include "shell/DrawingCommands.h"
 
 #include <algorithm>
 #include <utility>
@@ -245,7 +246,7 @@ void CDlgSlabGroup::OnRedraw() {
   g_bRedrawAll = 1;
   g_pDrawer->printer->SetOption_SlabGroup();
   g_pDrawer->layer->ShowAll();
-  g_pDrawer->RedrawResult();
+  RedrawCurrentRun(*g_pDrawer);
 }
 
 void CDlgSlabGroup::OnAssignMode() {
@@ -271,7 +272,7 @@ void CDlgSlabGroup::OnAutoGroup() {
   AutoPartitionSlabGroups();
   FillGroupList();
   g_bRedrawAll = 1;
-  if (g_pDrawer != nullptr) g_pDrawer->RedrawResult();
+  if (g_pDrawer != nullptr) RedrawCurrentRun(*g_pDrawer);
   CommandFunc::RefPrint(QGetLanguageCode() == 1 ? L"Automatic partitioning slab finished" : L"自动划分板区完成", 1);
 }
 

@@ -18,6 +18,7 @@
 //        committed. Closing it: "ZoroZari_DRAVO_Result_Save" run unless g_bAnalysisDone is set or a refusal
 //        g_strResultsRefusal stands; the result mode left.
 #include "shell/ZoroZari_PluginEntry.h"
+#include "shell/DrawingCommands.h"
 
 #include <cwchar>
 
@@ -161,7 +162,7 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
       g_bMeshOk = 1;
       if (g_pDrawer != nullptr && !generation) {
         g_pDrawer->printer->SetOption_BaseModel();
-        g_pDrawer->RedrawResult();
+        RedrawCurrentRun(*g_pDrawer);
       }
       RestoreViewState();
       ShowResultPanel(1);

@@ -8,3 +8,8 @@
 RunContext CurrentRunContext() {
   return RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
 }
+
+std::optional<RunContext> CurrentRunIfAny() {
+  if (g_pCurModel == nullptr) return std::nullopt;
+  return CurrentRunContext();
+}

@@ -56,8 +56,8 @@ CString DaisValueComb(const CString& value, int comb) {
 
 void DaisResultLayer(const CZiziRedave& d, bool fail) { footview::UseValueLayer(d, fail); }
 
-double DaisGamma0() {
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+double DaisGamma0(const CBaseModel& model) {
+  const CCalPara* p = model.m_pCalPara;
   return p != nullptr ? p->Safety : 1.0;
 }
 
@@ -87,8 +87,8 @@ double DaisLabelAngle(const CDais& cap) {
 
 bool DaisFeaWithoutRegion(const CDais& cap) { return cap.GetFeaKind() == 1; }
 
-const CLoadComb* DaisComb(int c) {
-  const CLoadCombArray& l = g_pCurModel->m_aLoadComb;
+const CLoadComb* DaisComb(const CBaseModel& model, int c) {
+  const CLoadCombArray& l = model.m_aLoadComb;
   return c >= 0 && c < l.GetSize() ? l[c] : nullptr;
 }
 
@@ -100,10 +100,10 @@ std::vector<int> DaisList(const CArray<int, int>& l) {
 }
 
 // The non-seismic standard combinations with (wind) or without wind terms.
-std::vector<int> DaisWindFiltered(bool wind) {
+std::vector<int> DaisWindFiltered(const RunContext& run, bool wind) {
   std::vector<int> out;
-  for (int c : DaisList(g_CombKindLists.StandNonSeismicCombs)) {
-    const CLoadComb* lc = DaisComb(c);
+  for (int c : DaisList(run.combs.StandNonSeismicCombs)) {
+    const CLoadComb* lc = DaisComb(run.model, c);
     if (lc != nullptr && (lc->IsHasWind() != 0) == wind) out.push_back(c);
   }
   return out;
@@ -116,11 +116,11 @@ struct DaisPileEnvelopeOf {
   double avg = 0.0, avgR = 0.0, max = 0.0, maxR = 0.0;
   int cAvg = -1, cMax = -1;
 };
-bool DaisPileEnvelope(const CDais& cap, const std::vector<int>& list, DaisPileEnvelopeOf& e) {
+bool DaisPileEnvelope(const CBaseModel& model, const CDais& cap, const std::vector<int>& list, DaisPileEnvelopeOf& e) {
   e = DaisPileEnvelopeOf();
   double worstAvg = -1e300, worstMax = -1e300;
   for (int c : list) {
-    const CDais::PileCapacityCheck k = cap.GetPileCapacityCheck(*g_pCurModel, c);
+    const CDais::PileCapacityCheck k = cap.GetPileCapacityCheck(model, c);
     const double rAvg = k.avgR > 1e-9 ? k.avg / k.avgR : k.avg, rMax = k.maxR > 1e-9 ? k.max / k.maxR : k.max;
     if (rAvg > worstAvg) worstAvg = rAvg, e.avg = k.avg, e.avgR = k.avgR, e.cAvg = c;
     if (rMax > worstMax) worstMax = rMax, e.max = k.max, e.maxR = k.maxR, e.cMax = c;
@@ -152,7 +152,7 @@ CString DaisRaLine(const CZiziRedave& d, const wchar_t* pattern, const DaisPileE
 void DaisPileLimitLabel(const CDais& cap, CZiziRedave& d, const std::vector<int>& list, double avgLimit,
                         double maxLimit, double offset) {
   DaisPileEnvelopeOf e;
-  if (!DaisPileEnvelope(cap, list, e) || cap.GetPileMaxRa(*g_pCurModel) < 0) return;
+  if (!DaisPileEnvelope(d.run->model, cap, list, e) || cap.GetPileMaxRa(d.run->model) < 0) return;
   DaisResultLayer(d, !(e.avg <= avgLimit * e.avgR && e.max <= maxLimit * e.maxR));
   DaisPileText(cap, d, e.avg, e.cAvg, e.max, e.cMax, DaisRaLine(d, L"[Ra=%s]", e), offset);
 }
@@ -160,8 +160,8 @@ void DaisPileLimitLabel(const CDais& cap, CZiziRedave& d, const std::vector<int>
 // Smallest ratio of a record field over the basic combinations, from the first one's value; negative
 // values are passed over, a later value below the held one + 1e-6 replaces it. False when there are no
 // basic combinations or the first has no record.
-bool DaisMinRatio(const CDais& cap, float CDaisResult::*field, double& ratio, int& comb) {
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+bool DaisMinRatio(const RunContext& run, const CDais& cap, float CDaisResult::*field, double& ratio, int& comb) {
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   if (basic.GetSize() == 0) return false;
   const CDaisResult* first = cap.GetCombResult(basic[0]);
   if (first == nullptr) return false;
@@ -178,8 +178,8 @@ bool DaisMinRatio(const CDais& cap, float CDaisResult::*field, double& ratio, in
   return true;
 }
 
-bool DaisBasicFirstHasRecord(const CDais& cap) {
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+bool DaisBasicFirstHasRecord(const RunContext& run, const CDais& cap) {
+  const CArray<int, int>& basic = run.combs.BasicCombs;
   return basic.GetSize() > 0 && cap.GetCombResult(basic[0]) != nullptr;
 }
 
@@ -209,7 +209,7 @@ void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, b
   const int mainKind = areas ? footview::kAreaValue : footview::kRatioValue;
   const int secondKind = areas ? footview::kStirrupValue : footview::kRatioValue;
   const auto num = [&](double v, int kind) { return FormatValue(d, kind, v); };
-  const bool fail = cap.IsOverReinforced(*g_pCurModel) != 0;
+  const bool fail = cap.IsOverReinforced(d.run->model) != 0;
   const auto useBottom = [&] {
     if (fail)
       UseResultLayer(d.layer->failLayer, L"不符合要求的计算结果");
@@ -228,7 +228,7 @@ void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, b
   const int t = cap.m_nCalcuType;
   if (t == 3 || t == 4) {
     double psi = 0.0;
-    cap.GetTwoPileAngle(*g_pCurModel, psi);
+    cap.GetTwoPileAngle(d.run->model, psi);
     psi = DaisReadAngle(psi);
     if (set->GetVBigThanVmax_TwoPile() != 0) {
       DaisResultLayer(d, true);
@@ -290,9 +290,9 @@ CDaisResult* CDais::GetResult(int index, int kind) const {
 }
 
 void CDais::DrawAs(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
-  if (g_pCurModel->m_nCodeType == 2) return DrawAs_US(drawer);
-  if (g_pCurModel->m_nCodeType == 1) return DrawAs_EU(drawer);
+  if (drawer == nullptr || drawer->run == nullptr) return;
+  if (drawer->run->edition == 2) return DrawAs_US(drawer);
+  if (drawer->run->edition == 1) return DrawAs_EU(drawer);
   DaisDrawSteel(*this, m_pSect, *drawer, true);
 }
 void CDais::DrawAs_US(CZiziRedave* drawer) const {
@@ -302,9 +302,9 @@ void CDais::DrawAs_EU(CZiziRedave* drawer) const {
   if (drawer != nullptr) DaisDrawSteel(*this, m_pSectEU, *drawer, true);
 }
 void CDais::DrawRs(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
-  if (g_pCurModel->m_nCodeType == 2) return DrawRs_US(drawer);
-  if (g_pCurModel->m_nCodeType == 1) return DrawRs_EU(drawer);
+  if (drawer == nullptr || drawer->run == nullptr) return;
+  if (drawer->run->edition == 2) return DrawRs_US(drawer);
+  if (drawer->run->edition == 1) return DrawRs_EU(drawer);
   DaisDrawSteel(*this, m_pSect, *drawer, false);
 }
 void CDais::DrawRs_US(CZiziRedave* drawer) const {
@@ -354,7 +354,7 @@ void CDais::DrawDefLabel(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   UseResultLayer(d.layer->result2Layer, L"计算结果2");
   const CDaisDef* own = m_pDef;
-  const CDaisDef* model = m_nDef >= 0 ? g_pCurModel->m_aDaisDef.GetAt(m_nDef) : own;
+  const CDaisDef* model = m_nDef >= 0 ? drawer->run->model.m_aDaisDef.GetAt(m_nDef) : own;
   if (own == nullptr) own = model;
   const int bits = d.printer->nDaisLabels;
   CString s, line;
@@ -407,8 +407,8 @@ void CDais::DrawDefLabel(CZiziRedave* drawer) const {
     line.Format(L"主方向%.0f度", m_dAng * 180.0 / std::numbers::pi);
     add(line);
   }
-  if ((bits & 0x100) != 0 && g_pCurModel->m_pCalPara != nullptr) {
-    const CCalPara& p = *g_pCurModel->m_pCalPara;
+  if ((bits & 0x100) != 0 && drawer->run->model.m_pCalPara != nullptr) {
+    const CCalPara& p = *drawer->run->model.m_pCalPara;
     CString grade;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kDAIS], grade);
     line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(p, CCalPara::kDAIS).c_str()).GetString(), grade.GetString());
@@ -419,7 +419,7 @@ void CDais::DrawDefLabel(CZiziRedave* drawer) const {
 
 void CDais::DrawSoilGLoad(CZiziRedave* drawer) const {
   UseResultLayer(drawer->layer->capLabelLayer, L"承台标注");
-  footview::AddSoilCoverText(*drawer, GetSoilPress(*g_pCurModel), m_pt, DaisReadAngle(m_dAng), m_nIndex, L"qz_Dais");
+  footview::AddSoilCoverText(*drawer, GetSoilPress(drawer->run->model), m_pt, DaisReadAngle(m_dAng), m_nIndex, L"qz_Dais");
 }
 
 void CDais::DrawBaseGLoad(CZiziRedave* drawer) const {
@@ -434,10 +434,10 @@ void CDais::DrawBaseGLoad(CZiziRedave* drawer) const {
 void CDais::DrawPileCapV(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   DaisPileEnvelopeOf e;
-  if (!DaisPileEnvelope(*this, DaisList(g_CombKindLists.StandNonSeismicCombs), e) || GetPileMaxRa(*g_pCurModel) < 0)
+  if (!DaisPileEnvelope(drawer->run->model, *this, DaisList(drawer->run->combs.StandNonSeismicCombs), e) || GetPileMaxRa(drawer->run->model) < 0)
     return;
   // JGJ 94-2008 5.2.1: γ0·Nk ≤ R, γ0·Nk,max ≤ 1.2 R, each pile against its own R.
-  const double g0 = DaisGamma0();
+  const double g0 = DaisGamma0(drawer->run->model);
   if (std::fabs(g0 - 1) > 1e-6) {
     e.avg *= g0;
     e.max *= g0;
@@ -448,19 +448,19 @@ void CDais::DrawPileCapV(CZiziRedave* drawer) const {
 
 void CDais::DrawPileCapV_WindSplit(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  if (g_pCurModel->m_aLoadComb.GetSize() == 0 || GetPileMaxRa(*g_pCurModel) < 0) return;
+  if (drawer->run->model.m_aLoadComb.GetSize() == 0 || GetPileMaxRa(drawer->run->model) < 0) return;
   std::vector<int> calm, windy;
-  for (INT_PTR c = 0; c < g_pCurModel->m_aLoadComb.GetSize(); ++c) {
-    const CLoadComb* lc = g_pCurModel->m_aLoadComb[c];
+  for (INT_PTR c = 0; c < drawer->run->model.m_aLoadComb.GetSize(); ++c) {
+    const CLoadComb* lc = drawer->run->model.m_aLoadComb[c];
     if (lc == nullptr || lc->nType != 2 || lc->IsHasQuake() != 0) continue;
     (lc->IsHasWind() != 0 ? windy : calm).push_back(static_cast<int>(c));
   }
-  const double g0 = DaisGamma0();
+  const double g0 = DaisGamma0(drawer->run->model);
   const auto ratio = [&](double limit, double n) { return n <= 1e-6 ? 50.0 : limit / (g0 * n); };
   DaisPileEnvelopeOf e;
   double rAvg = 50, rMax = 50;
   if (!calm.empty()) {
-    DaisPileEnvelope(*this, calm, e);
+    DaisPileEnvelope(drawer->run->model, *this, calm, e);
     rAvg = ratio(e.avgR, e.avg);
     rMax = ratio(e.maxR, e.max);
     if (rAvg >= 50.000001) rAvg = 50, e.avg = 0, e.cAvg = -1;
@@ -468,7 +468,7 @@ void CDais::DrawPileCapV_WindSplit(CZiziRedave* drawer) const {
   }
   if (!windy.empty()) {
     DaisPileEnvelopeOf b;
-    DaisPileEnvelope(*this, windy, b);
+    DaisPileEnvelope(drawer->run->model, *this, windy, b);
     const double m = ratio(b.avgR, b.avg);
     if (m < rAvg + 1e-6) rAvg = m, e.avg = b.avg, e.avgR = b.avgR, e.cAvg = b.cAvg;
     // JGJ 94-2008 5.2.1 with wind: Nk,max ≤ 1.2 R.
@@ -486,21 +486,21 @@ void CDais::DrawPileCapV_WindSplit(CZiziRedave* drawer) const {
 
 void CDais::DrawPileCapVE(CZiziRedave* drawer) const {
   // JGJ 94-2008 5.2.1 under earthquake: Nk,avg ≤ 1.25 Ra, Nk,max ≤ 1.5 Ra.
-  DaisPileLimitLabel(*this, *drawer, DaisList(g_CombKindLists.StandSeismicCombs), 1.25, 1.5, -0.75);
+  DaisPileLimitLabel(*this, *drawer, DaisList(drawer->run->combs.StandSeismicCombs), 1.25, 1.5, -0.75);
 }
 
 void CDais::DrawPileCapGD1(CZiziRedave* drawer) const {
-  const std::vector<int> list = DaisWindFiltered(false);
+  const std::vector<int> list = DaisWindFiltered(*drawer->run, false);
   if (!list.empty()) DaisPileLimitLabel(*this, *drawer, list, 1.0, 1.1, -0.75);
 }
 
 void CDais::DrawPileCapGD2(CZiziRedave* drawer) const {
-  const std::vector<int> list = DaisWindFiltered(true);
+  const std::vector<int> list = DaisWindFiltered(*drawer->run, true);
   if (!list.empty()) DaisPileLimitLabel(*this, *drawer, list, 1.2, 1.3, -0.75);
 }
 
 void CDais::DrawPileCapGD3(CZiziRedave* drawer) const {
-  DaisPileLimitLabel(*this, *drawer, DaisList(g_CombKindLists.StandSeismicCombs), 1.25, 1.5, -0.75);
+  DaisPileLimitLabel(*this, *drawer, DaisList(drawer->run->combs.StandSeismicCombs), 1.25, 1.5, -0.75);
 }
 
 // ---------------------------------------------------------------- moments and shears
@@ -523,9 +523,9 @@ void CDais::DrawMoment(CZiziRedave* drawer) const {
   const double th = DaisLabelAngle(*this), h = 0.7 * d.textSize;
   if (DaisTypeIn(t, kDaisPlateMoments)) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (IsFea(*g_pCurModel) != 0 && d.nCurResult >= 0 && (d.nCurResultKind == 0 || d.nCurResultKind == 1)) {
-      GetFeaPlateMinMoment(*g_pCurModel, &x0, &y0, d.nCurResult, d.nCurResultKind);
-      GetFeaPlateMaxMoment(*g_pCurModel, &x1, &y1, d.nCurResult, d.nCurResultKind);
+    if (IsFea(drawer->run->model) != 0 && d.nCurResult >= 0 && (d.nCurResultKind == 0 || d.nCurResultKind == 1)) {
+      GetFeaPlateMinMoment(drawer->run->model, &x0, &y0, d.nCurResult, d.nCurResultKind);
+      GetFeaPlateMaxMoment(drawer->run->model, &x1, &y1, d.nCurResult, d.nCurResultKind);
     }
     AddFootMText(d, DaisForce(d, x0) + L"\\P" + DaisForce(d, x1), m_pt, 48, h, th);
     AddFootMText(d, DaisForce(d, y0) + L"\\P" + DaisForce(d, y1), m_pt, 16, h, th + kHalfTurn);
@@ -546,7 +546,7 @@ void CDais::DrawMoment(CZiziRedave* drawer) const {
 
 void CDais::DrawMomentBL(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = drawer->run->combs.BasicCombs;
   const int n = static_cast<int>(basic.GetSize());
   if (n == 0 || DaisFeaWithoutRegion(*this)) return;
   DaisResultLayer(d, false);
@@ -588,7 +588,7 @@ void CDais::DrawShear(CZiziRedave* drawer) const {
 
 void CDais::DrawShearBL(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = drawer->run->combs.BasicCombs;
   if (basic.GetSize() == 0 || DaisFeaWithoutRegion(*this)) return;
   const CDaisResult* first = GetCombResult(basic[0]);
   double v = first != nullptr ? std::fabs(first->V) : 0.0;
@@ -607,7 +607,7 @@ void CDais::DrawShearBL(CZiziRedave* drawer) const {
 // ---------------------------------------------------------------- settlement and base pressure
 
 void CDais::DrawSettleValue(CZiziRedave* drawer) const {
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+  const CCalPara* p = drawer->run->model.m_pCalPara;
   if ((p != nullptr && p->nDaisMode == 1) || DaisFeaWithoutRegion(*this)) return;
   DaisResultLayer(*drawer, false);
   AddFootText(*drawer, DaisForce(*drawer, m_dSettle), m_pt, 48, 0.7 * drawer->textSize, DaisReadAngle(m_dAng));
@@ -615,7 +615,7 @@ void CDais::DrawSettleValue(CZiziRedave* drawer) const {
 
 void CDais::DrawAvgSettle(CZiziRedave* drawer) const {
   DaisSettleRec rec;
-  const_cast<CDais*>(this)->CalcuSettle(CurrentRunContext(), rec, nullptr);
+  const_cast<CDais*>(this)->CalcuSettle(*drawer->run, rec, nullptr);
   DaisResultLayer(*drawer, false);
   AddFootMText(*drawer, L"S=" + DaisForce(*drawer, rec.s), m_pt, 48, drawer->textSize, 0.0);
 }
@@ -632,8 +632,8 @@ void CDais::DrawPunchRatio(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   double col = 50, pile = 50;
   int cCol = -1, cPile = -1;
-  if (!DaisMinRatio(*this, &CDaisResult::RS_ColPunch, col, cCol)) return;
-  DaisMinRatio(*this, &CDaisResult::RS_PilePunch, pile, cPile);
+  if (!DaisMinRatio(*drawer->run, *this, &CDaisResult::RS_ColPunch, col, cCol)) return;
+  DaisMinRatio(*drawer->run, *this, &CDaisResult::RS_PilePunch, pile, cPile);
   DaisResultLayer(d, col < 0.995 || pile < 0.995);
   CString s;
   s.Format(ViewText(L"<柱>%.2f(%d)\\P<桩>%.2f(%d)"), col, cCol + 1, pile, cPile + 1);
@@ -642,15 +642,15 @@ void CDais::DrawPunchRatio(CZiziRedave* drawer) const {
 
 void CDais::DrawShearRatio(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  if (!DaisBasicFirstHasRecord(*this)) return;
+  if (!DaisBasicFirstHasRecord(*drawer->run, *this)) return;
   CString s;
   const int t = m_nCalcuType;
-  if (IsFea(*g_pCurModel) != 0 && IsSingleBodySupport(*g_pCurModel) != 0 && t != 4 && t != 6) {
+  if (IsFea(drawer->run->model) != 0 && IsSingleBodySupport(drawer->run->model) != 0 && t != 4 && t != 6) {
     // One body standing on its supports: no shear section.
     DaisResultLayer(d, false);
     s = L"50.00";
   } else {
-    const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+    const CArray<int, int>& basic = drawer->run->combs.BasicCombs;
     double r = 50.0;
     int comb = -1;
     GetGoverningShearComb(&r, &comb, basic.GetData(), static_cast<int>(basic.GetSize()));
@@ -667,7 +667,7 @@ void CDais::DrawCompressRatio(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   double r = 50;
   int comb = -1;
-  if (!DaisMinRatio(*this, &CDaisResult::RS_LocalComp, r, comb)) return;
+  if (!DaisMinRatio(*drawer->run, *this, &CDaisResult::RS_LocalComp, r, comb)) return;
   DaisResultLayer(d, r < 1.595);
   GraphicFunc::SetOverrideColor(huxColor::ColorCFG[r < 0.995 ? 12 : (r < 1.595 ? 14 : 15)]);
   CString s;
@@ -682,7 +682,7 @@ void CDais::DrawCenterCheck(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   const double h = d.textSize, r = 0.5 * h;
   gePoint2d p;
-  if (d.nCurResult >= 0 && CalcuLoadCenter(*g_pCurModel, g_pFsbModel, d.nCurResult, d.nCurResultKind, p) != 0) {
+  if (d.nCurResult >= 0 && CalcuLoadCenter(drawer->run->model, drawer->run->fsb, d.nCurResult, d.nCurResultKind, p) != 0) {
     UseResultLayer(d.layer->columnLayer, L"柱");
     GraphicFunc::AddCircle2d(p.x, p.y, r, nullptr);
     GraphicFunc::AddLine2d(p.x - r, p.y, p.x + r, p.y);
@@ -690,7 +690,7 @@ void CDais::DrawCenterCheck(CZiziRedave* drawer) const {
     AddFootText(d, ViewText(L"荷载中心"), gePoint2d(p.x + r, p.y), 48, 0.5 * h, 0.0);
   }
   gePoint2d c;
-  if (CalcuPileCenter(*g_pCurModel, c) == 0) return;
+  if (CalcuPileCenter(drawer->run->model, c) == 0) return;
   UseResultLayer(d.layer->otherPileLayer, L"非承台桩");
   GraphicFunc::AddLine2d(c.x - r, c.y - r, c.x + r, c.y + r);
   GraphicFunc::AddLine2d(c.x - r, c.y + r, c.x + r, c.y - r);
@@ -700,13 +700,13 @@ void CDais::DrawCenterCheck(CZiziRedave* drawer) const {
 // ---------------------------------------------------------------- dispatch
 
 void CDais::Draw(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  if (drawer == nullptr || drawer->run == nullptr) return;
   const CBasePrinter& s = *drawer->printer;
-  const int fea = IsFea(*g_pCurModel);
+  const int fea = IsFea(drawer->run->model);
   if ((s.nDaisFilter == 1 && fea != 0) || (s.nDaisFilter == 2 && fea == 0)) return;
   if (s.bDais != 0) DrawDais(drawer);
   if (s.bDaisNum != 0) DrawID(drawer);
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+  const CCalPara* p = drawer->run->model.m_pCalPara;
   switch (s.nDrawKind) {
     case 101: DrawDefLabel(drawer); break;
     case 223: DrawSoilGLoad(drawer); break;

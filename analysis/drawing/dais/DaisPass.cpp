@@ -9,11 +9,11 @@
 #include "drawing/CBasePrinter.h"
 
 void CZiziRedave::DrawCaps() {
-  if (g_pCurModel == nullptr) return;
+  if (run == nullptr) return;
   // The settlement label (503) reads the JGJ 94 Appendix E table, loaded once for the pass.
   std::optional<Code559Use> table;
   if (printer->nDrawKind == 503) table.emplace();
-  for (const CDais* d : g_pCurModel->m_aDais) {
+  for (const CDais* d : run->model.m_aDais) {
     QProcessUI_StepIt();
     if (d != nullptr) d->Draw(this);
   }

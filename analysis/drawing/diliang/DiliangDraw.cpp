@@ -160,19 +160,19 @@ bool DlDrawLineNotGrouped(const CDiliangMacro& l) {
 // Zone values of a line over the stations of its start (0 … 0.375), middle (0.375 … 0.625) and end
 // (0.625 … 1) zones; a middle zone without stations takes the start zone's values, an end zone without
 // stations the middle's; the stirrups are the largest over the line.
-DlDrawZones DlDrawLineZones(const CDiliangMacro& l, bool ratios, double& torsionAs, double& torsionStirrup) {
+DlDrawZones DlDrawLineZones(const CBaseModel& model, const CDiliangMacro& l, bool ratios, double& torsionAs, double& torsionStirrup) {
   DlDrawZones z;
   torsionAs = torsionStirrup = 0.0;
   static const double kZone[3][4] = {{0.0, 0.375, 0.0, -0.001}, {0.375, 0.625, -0.001, 0.001}, {0.625, 1.0, 0.001, 0.0}};
   bool seen[3] = {};
   for (int zone = 0; zone < 3; ++zone) {
     int beams[CDiliangMacro::kZoneBeams], counts[CDiliangMacro::kZoneBeams], sects[CDiliangMacro::kZoneBeams][9];
-    const int n = l.GetZoneSects(*g_pCurModel, kZone[zone][0], kZone[zone][1], kZone[zone][2], kZone[zone][3], beams,
+    const int n = l.GetZoneSects(model, kZone[zone][0], kZone[zone][1], kZone[zone][2], kZone[zone][3], beams,
                                  counts, sects);
     for (int k = 0; k < n; ++k) {
       const CDiliang* b = DlDrawLineBeam(beams[k]);
       if (b == nullptr || DlDrawSmallSection(*b)) continue;
-      const double web = std::max(1, b->GetDef(*g_pCurModel).m_nB);
+      const double web = std::max(1, b->GetDef(model).m_nB);
       for (int j = 0; j < counts[k]; ++j) {
         const CDiliangSect& s = *b->m_pSect[sects[k][j]];
         seen[zone] = true;
@@ -193,7 +193,7 @@ DlDrawZones DlDrawLineZones(const CDiliangMacro& l, bool ratios, double& torsion
 }
 
 // Largest mean, largest maximum and their combinations of the line's base pressure over the list.
-bool DlDrawLinePressure(const CDiliangMacro& l, const CArray<int, int>& list, double& avg, int& cavg, double& max,
+bool DlDrawLinePressure(const CBaseModel& model, const CDiliangMacro& l, const CArray<int, int>& list, double& avg, int& cavg, double& max,
                         int& cmax) {
   bool any = false;
   const INT_PTR n = l.m_aDiliang.GetSize();
@@ -204,8 +204,8 @@ bool DlDrawLinePressure(const CDiliangMacro& l, const CArray<int, int>& list, do
     for (INT_PTR j = 0; j < n; ++j) {
       CDiliang* b = const_cast<CDiliang*>(DlDrawLineBeam(l.m_aDiliang[j]));
       if (b == nullptr) continue;
-      b->MakeCombResult(*g_pCurModel, c);
-      if (const CDiliangResult* r = b->GetResult(*g_pCurModel, c, 1)) {
+      b->MakeCombResult(model, c);
+      if (const CDiliangResult* r = b->GetResult(model, c, 1)) {
         double t0 = j == 0 ? l.m_dStart : 0.0, t1 = j == n - 1 ? l.m_dEnd : 1.0;
         double mx = -1e30, sum = 0.0, wsum = 0.0;
         for (int i = 0; i < 9; ++i) {
@@ -234,7 +234,7 @@ bool DlDrawLinePressure(const CDiliangMacro& l, const CArray<int, int>& list, do
 }  // namespace
 
 void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  if (drawer == nullptr || drawer->run == nullptr) return;
   // Labels stand at the middle of the line's axis.
   const gePoint2d at = l.m_bArc != 0 ? l.m_arc.PointAt(0.5) : l.m_line.MidPoint();
   CZiziRedave& d = *drawer;
@@ -263,7 +263,7 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
         const CDiliang* b = DlDrawLineBeam(l.m_aDiliang[k]);
         if (b == nullptr) continue;
         const double bl = std::max(b->GetAxisLength(), 1e-9);
-        sum += (s.nDrawKind == 227 ? b->m_dSelfWeight : b->GetSoilG(*g_pCurModel)) * bl;
+        sum += (s.nDrawKind == 227 ? b->m_dSelfWeight : b->GetSoilG(drawer->run->model)) * bl;
         len += bl;
       }
       CString v;
@@ -277,7 +277,7 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
     case 305: {
       if (DlDrawLineNotGrouped(l)) break;
       const bool seismic = s.nDrawKind == 305;
-      const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+      const CArray<int, int>& list = seismic ? drawer->run->combs.StandSeismicCombs : drawer->run->combs.StandNonSeismicCombs;
       if (list.GetSize() == 0) break;
       double f = 0.0;
       for (INT_PTR k = 0; k < l.m_aDiliang.GetSize(); ++k) {
@@ -286,7 +286,7 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
       }
       double avg = 0, max = 0;
       int cavg = -1, cmax = -1;
-      if (!DlDrawLinePressure(l, list, avg, cavg, max, cmax)) break;
+      if (!DlDrawLinePressure(drawer->run->model, l, list, avg, cavg, max, cmax)) break;
       CString t;
       t.Format(seismic ? L"Pk,avg=%.0f(%d)\\PPk,max=%.0f(%d)\\P[faE=%.0f]" : L"Pk,avg=%.0f(%d)\\PPk,max=%.0f(%d)\\P[fa=%.0f]",
                avg, cavg + 1, max, cmax + 1, f);
@@ -299,10 +299,10 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
       if (l.m_aDiliang.GetSize() == 0) break;
       const bool ratios = s.nDrawKind == 803;
       double vtAs = 0.0, vtStirrup = 0.0;
-      const DlDrawZones z = DlDrawLineZones(l, ratios, vtAs, vtStirrup);
+      const DlDrawZones z = DlDrawLineZones(drawer->run->model, l, ratios, vtAs, vtStirrup);
       const CDiliang* first = DlDrawLineBeam(l.m_aDiliang[0]);
       const bool flange = first != nullptr &&
-                          first->GetDef(*g_pCurModel).m_nBf > first->GetDef(*g_pCurModel).m_nB + 0.001 &&
+                          first->GetDef(drawer->run->model).m_nBf > first->GetDef(drawer->run->model).m_nB + 0.001 &&
                           !DlDrawLineNotGrouped(l);
       CString vt;
       if (!ratios && vtAs > 1.0)
@@ -312,7 +312,7 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
       DlDrawRebarTexts(w, l, at, z, ratios, flange, d.layer->beamLayer, kDlDrawBeamLayer, &lines2, vt);
       double strip = 0.0;
       // The bottom steel of the raft strips beside the line, below the other lines of the bottom text.
-      if (!ratios && s.bRaft != 0 && l.GetStripRebar(*g_pCurModel, strip) != 0) {
+      if (!ratios && s.bRaft != 0 && l.GetStripRebar(drawer->run->model, strip) != 0) {
         CString t;
         for (int k = 0; k < lines2; ++k) t += L"\\P";
         t += L"[" + DlDrawNum(strip * 0.01 + d.roundOffset[0], d.mainBarDigits) + L"]";

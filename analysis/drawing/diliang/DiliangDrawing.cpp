@@ -112,8 +112,8 @@ void DrawDiliangAxis(const DiliangDraw& w) {
   }
 }
 
-CString DiliangInfoText(const CDiliang& b, int bits) {
-  const CDiliangDef& def = b.GetDef(*g_pCurModel);
+CString DiliangInfoText(const RunContext& run, const CDiliang& b, int bits) {
+  const CDiliangDef& def = b.GetDef(run.model);
   CString s, line;
   const auto add = [&](const CString& l) { s += l + L"\\P"; };
   if (bits & 2) {
@@ -135,7 +135,7 @@ CString DiliangInfoText(const CDiliang& b, int bits) {
   }
   if ((bits & 0x10) && b.m_pDijiCap != nullptr) {
     line.Format(L"地基承载力%.0fkPa", b.m_pDijiCap->fa);
-    if (b.m_pDijiCap->fa > 0 && g_CombKindLists.StandSeismicCombs.GetSize() > 0) {
+    if (b.m_pDijiCap->fa > 0 && run.combs.StandSeismicCombs.GetSize() > 0) {
       CString ratio;
       ratio.Format(L"(抗震调整系数%.2f)", b.m_pDijiCap->faE / b.m_pDijiCap->fa);
       line += ratio;
@@ -144,8 +144,8 @@ CString DiliangInfoText(const CDiliang& b, int bits) {
     line.Format(L"底面积重叠%.0f%%", (1 - b.m_dAreaRatio) * 100);
     add(line);
   }
-  if ((bits & 0x20) && g_pCurModel->m_pCalPara != nullptr) {
-    const CCalPara& p = *g_pCurModel->m_pCalPara;
+  if ((bits & 0x20) && run.model.m_pCalPara != nullptr) {
+    const CCalPara& p = *run.model.m_pCalPara;
     CString main, stirrup;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kFBEAM], main);
     GetRebarGradeName(p.nGJLevel[CCalPara::kFBEAM], stirrup);
@@ -161,9 +161,9 @@ CString DiliangInfoText(const CDiliang& b, int bits) {
 
 // Edition-2 label: the combination with the smallest fa / (pmax / r), ξa on combinations of wind or
 // earthquake alone.
-void DrawDiliangBearingUS(const DiliangDraw& w, bool seismic) {
+void DrawDiliangBearingUS(const RunContext& run, const DiliangDraw& w, bool seismic) {
   CDiliang& b = const_cast<CDiliang&>(w.b);
-  const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+  const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
   if (b.IsSoilChecked() == 0 || list.GetSize() == 0 || b.m_pDijiCap == nullptr) return;
   const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
   const double xi = CurCalPara().UsSoilCapModify, fa = b.m_pDijiCap->fa;
@@ -171,12 +171,12 @@ void DrawDiliangBearingUS(const DiliangDraw& w, bool seismic) {
   int cGov = -1;
   bool lateralGov = false;
   for (int c : list) {
-    b.MakeCombResult(*g_pCurModel, c);
-    const CDiliangResult* res = b.GetResult(*g_pCurModel, c, 1);
+    b.MakeCombResult(run.model, c);
+    const CDiliangResult* res = b.GetResult(run.model, c, 1);
     if (res == nullptr) continue;
     double pmax = 0.0, pmin = 0.0, mean = 0.0;
     res->GetMaxMinValue(pmax, pmin, mean);
-    const CLoadComb* comb = c >= 0 && c < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[c] : nullptr;
+    const CLoadComb* comb = c >= 0 && c < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[c] : nullptr;
     const bool lateral = comb != nullptr && comb->IsSingleLateral() != 0;
     double g = std::fabs(pmax) > 1e-12 ? fa / (pmax / r) : 1e30;
     if (lateral) g *= xi;
@@ -194,18 +194,18 @@ void DrawDiliangBearingUS(const DiliangDraw& w, bool seismic) {
   w.MText(s, 49, w.Th() * 0.4, b.GetTextAngle());
 }
 
-void DrawDiliangBearing(const DiliangDraw& w, bool seismic) {
+void DrawDiliangBearing(const RunContext& run, const DiliangDraw& w, bool seismic) {
   CDiliang& b = const_cast<CDiliang&>(w.b);
-  if (g_pCurModel->m_nCodeType == 2) {
-    DrawDiliangBearingUS(w, seismic);
+  if (run.edition == 2) {
+    DrawDiliangBearingUS(run, w, seismic);
     return;
   }
   if (b.IsSoilChecked() == 0 || b.m_pDijiCap == nullptr) return;
-  const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+  const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
   if (list.GetSize() == 0) return;
   double pmax = 0, pmin = 0, pmean = 0;
   int cmax = -1, cmin = -1, cmean = -1;
-  b.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
+  b.GetPressureEnvelope(run.model, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
                         static_cast<int>(list.GetSize()));
   const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
   const double f = seismic ? b.m_pDijiCap->faE : b.m_pDijiCap->fa;
@@ -223,19 +223,19 @@ void DrawDiliangBearing(const DiliangDraw& w, bool seismic) {
 
 // Rebar labels of kinds 802 (areas, cm²) and 803 (ratios, %): stirrups and top values at alignment 17, bottom
 // values at 49; a half-turned text swaps each row's ends.
-void DrawDiliangRebar(const DiliangDraw& w, bool ratios) {
+void DrawDiliangRebar(const CBaseModel& model, const DiliangDraw& w, bool ratios) {
   const CDiliang& b = w.b;
   if (b.IsSmallSect() != 0) return;
-  const CDiliangDef& def = b.GetDef(*g_pCurModel);
+  const CDiliangDef& def = b.GetDef(model);
   const bool flanged = def.m_nB + 0.001 <= def.m_nBf;
   const bool byPart = flanged && CurCalPara().IsTBeamRebarByPart() != 0;
   float endV = 0, midV = 0, top[3] = {}, bottom[3] = {}, web[3] = {}, fl[3] = {}, tl = 0, ts = 0, flange = 0;
   if (ratios) {
-    if (byPart) b.GetZoneRatiosWithMin(*g_pCurModel, endV, midV, top, web, fl, flange);
-    else b.GetZoneRatios(*g_pCurModel, endV, midV, top, bottom, flange);
+    if (byPart) b.GetZoneRatiosWithMin(model, endV, midV, top, web, fl, flange);
+    else b.GetZoneRatios(model, endV, midV, top, bottom, flange);
   } else {
-    if (byPart) b.GetZoneSteelWithMin(*g_pCurModel, endV, midV, top, web, fl, tl, ts, flange);
-    else b.GetZoneSteel(*g_pCurModel, endV, midV, top, bottom, tl, ts, flange);
+    if (byPart) b.GetZoneSteelWithMin(model, endV, midV, top, web, fl, tl, ts, flange);
+    else b.GetZoneSteel(model, endV, midV, top, bottom, tl, ts, flange);
   }
   const double scale = ratios ? 100.0 : 0.01;
   const double barOffset = ratios ? w.d.roundOffset[2] : w.d.roundOffset[0];
@@ -274,7 +274,7 @@ void DrawDiliangRebar(const DiliangDraw& w, bool ratios) {
 }  // namespace
 
 void CDiliang::DrawResult(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  if (drawer == nullptr || drawer->run == nullptr) return;
   CZiziRedave& d = *drawer;
   const DiliangDraw w{*this, d};
   const CBasePrinter& s = *d.printer;
@@ -289,14 +289,14 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
   switch (s.nDrawKind) {
     case 101:
       w.Info();
-      w.MText(DiliangInfoText(*this, s.nDiliangLabels), 49, w.Th() * 0.5, GetTextAngle());
+      w.MText(DiliangInfoText(*drawer->run, *this, s.nDiliangLabels), 49, w.Th() * 0.5, GetTextAngle());
       break;
     case 223:
     case 224: {
       if (m_nGroup >= 0) break;
       w.Number();
       CString v;
-      v.Format(L"%.1f", GetSoilG(*g_pCurModel));
+      v.Format(L"%.1f", GetSoilG(drawer->run->model));
       const std::uint64_t id = w.Text(v, 49, w.Th() * 0.4, GetTextAngle());
       if (id != 0) {
         huxXDataArray xd;
@@ -309,14 +309,14 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
     case 227: {
       w.Number();
       CString v;
-      v.Format(L"%.1f", GetMeanSelfWeight(*g_pCurModel, g_pFsbModel));
+      v.Format(L"%.1f", GetMeanSelfWeight(drawer->run->model, drawer->run->fsb));
       w.Text(v, 49, w.Th() * 0.4, GetTextAngle());
       break;
     }
     case 301: {
       if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) break;
-      if (d.nCurResultKind == 1) self.MakeCombResult(*g_pCurModel, d.nCurResult);
-      const CDiliangResult* r = GetResult(*g_pCurModel, d.nCurResult, d.nCurResultKind);
+      if (d.nCurResultKind == 1) self.MakeCombResult(drawer->run->model, d.nCurResult);
+      const CDiliangResult* r = GetResult(drawer->run->model, d.nCurResult, d.nCurResultKind);
       double e1 = r != nullptr ? r->m_dEdgeP1 : 0.0, e2 = r != nullptr ? r->m_dEdgeP2 : 0.0;
       if (d.nCurResultKind == 1) self.DeleteCombResult(d.nCurResult);
       if (r == nullptr) break;
@@ -330,14 +330,14 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
     }
     case 304:
     case 305:
-      DrawDiliangBearing(w, s.nDrawKind == 305);
+      DrawDiliangBearing(*drawer->run, w, s.nDrawKind == 305);
       break;
     case 306: {
-      const CArray<int, int>& list = g_CombKindLists.StandCombs;
+      const CArray<int, int>& list = drawer->run->combs.StandCombs;
       if (IsSoilChecked() == 0 || list.GetSize() == 0) break;
       double pmax = 0, pmin = 0, pmean = 0;
       int cmax = -1, cmin = -1, cmean = -1;
-      self.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
+      self.GetPressureEnvelope(drawer->run->model, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
                                static_cast<int>(list.GetSize()));
       CString tail;
       tail.Format(L"(%d)", cmin + 1);
@@ -347,13 +347,13 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
     }
     case 315:
     case 316: {
-      const CArray<int, int>* list = d.targetCombKind == 1   ? &g_CombKindLists.BasicCombs
-                                     : d.targetCombKind == 2 ? &g_CombKindLists.StandCombs
+      const CArray<int, int>* list = d.targetCombKind == 1   ? &drawer->run->combs.BasicCombs
+                                     : d.targetCombKind == 2 ? &drawer->run->combs.StandCombs
                                                              : nullptr;
       if (list == nullptr || list->GetSize() == 0) break;
       double pmax = 0, pmin = 0, pmean = 0;
       int cmax = -1, cmin = -1, cmean = -1;
-      self.GetPressureEnvelope(*g_pCurModel, pmax, cmax, pmin, cmin, pmean, cmean, list->GetData(),
+      self.GetPressureEnvelope(drawer->run->model, pmax, cmax, pmin, cmin, pmean, cmean, list->GetData(),
                                static_cast<int>(list->GetSize()));
       const double v = s.nDrawKind == 315 ? pmax : pmin;
       const int c = s.nDrawKind == 315 ? cmax : cmin;
@@ -370,7 +370,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       break;
     case 503: {
       DiliangSettleRecord rec;
-      self.CalcuSettle(CurrentRunContext(), rec, nullptr);
+      self.CalcuSettle(*drawer->run, rec, nullptr);
       w.Value();
       huxMText m;
       m.SetTextString((CString(L"S=") + w.Num(rec.s + d.dValueOffset)).GetString());
@@ -395,15 +395,15 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
     }
     case 802:
     case 803:
-      DrawDiliangRebar(w, s.nDrawKind == 803);
+      DrawDiliangRebar(drawer->run->model, w, s.nDrawKind == 803);
       break;
     case 1006:
     case 1008: {
-      const CDiliangSlab* slab = m_nSlab >= 0 && m_nSlab < g_pCurModel->m_aDiliangSlab.GetSize()
-                                     ? g_pCurModel->m_aDiliangSlab[m_nSlab]
+      const CDiliangSlab* slab = m_nSlab >= 0 && m_nSlab < drawer->run->model.m_aDiliangSlab.GetSize()
+                                     ? drawer->run->model.m_aDiliangSlab[m_nSlab]
                                      : nullptr;
       if (slab == nullptr) break;
-      const CZivLine* grid = ngrid >= 0 && ngrid < g_pCurModel->m_aZivLine.GetSize() ? g_pCurModel->m_aZivLine[ngrid] : nullptr;
+      const CZivLine* grid = ngrid >= 0 && ngrid < drawer->run->model.m_aZivLine.GetSize() ? drawer->run->model.m_aZivLine[ngrid] : nullptr;
       gePolyCurve outline;
       if (s.nDrawKind == 1006) {
         GetOutlineCurve(outline, slab->dThick, 0.0);
@@ -413,7 +413,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       }
       const CCalPara& p = CurCalPara();
       if (p.nSupportLenMode != 0) {
-        if (grid == nullptr || grid->GetStripOutline(*g_pCurModel, outline, p.dSupportSpanRatio, 50.0) == 0) break;
+        if (grid == nullptr || grid->GetStripOutline(drawer->run->model, outline, p.dSupportSpanRatio, 50.0) == 0) break;
       } else {
         GetOutlineCurve(outline, p.dSupportLen * 1000.0, 50.0);
       }

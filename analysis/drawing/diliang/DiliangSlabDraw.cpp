@@ -28,8 +28,7 @@ namespace {
 
 constexpr double kDlSlabOverRatio = 0.04;
 
-const CZivLine* DlSlabGridLine(const CDiliangSlab& s) {
-  const CBaseModel& m = *g_pCurModel;
+const CZivLine* DlSlabGridLine(const CBaseModel& m, const CDiliangSlab& s) {
   if (s.nDiliang < 0 || s.nDiliang >= m.m_aDiliang.GetSize()) AfxThrowInvalidArgException();
   const int g = m.m_aDiliang[s.nDiliang]->ngrid;
   return g >= 0 && g < m.m_aZivLine.GetSize() ? m.m_aZivLine[g] : nullptr;
@@ -37,10 +36,10 @@ const CZivLine* DlSlabGridLine(const CDiliangSlab& s) {
 
 // Two lines at the label point of the beam's grid line, across the line and upright; the entity id.
 std::uint64_t DlSlabLabel(const CDiliangSlab& s, const CZiziRedave& d, const CString& line1, const CString& line2) {
-  const CZivLine* grid = DlSlabGridLine(s);
+  const CZivLine* grid = DlSlabGridLine(d.run->model, s);
   if (grid == nullptr) return 0;
   gePoint2d at;
-  grid->GetLabelPoint(*g_pCurModel, at, 0.4 * d.textSize);
+  grid->GetLabelPoint(d.run->model, at, 0.4 * d.textSize);
   double dir = 0.0;
   if (grid->IsArcGrid()) {
     const geArc2d& arc = grid->GetArc2d();
@@ -85,7 +84,7 @@ bool DlSlabOver(const CSlabSect& s) {
 
 void CDiliangSlab::DrawResult(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
-  if (arrPlate.GetSize() == 0 || d.printer->bRaft == 0 || g_pCurModel == nullptr) return;
+  if (arrPlate.GetSize() == 0 || d.printer->bRaft == 0 || drawer->run == nullptr) return;
   const int sel = d.printer->nModel;
   if ((sel == 0 && bFsb != 0) || (sel == 1 && bFsb == 0)) return;
   if (d.printer->IsShowMemberLabel() != 0) DrawPlates(drawer);
@@ -113,7 +112,7 @@ void CDiliangSlab::DrawResult(CZiziRedave* drawer) const {
 
 void CDiliangSlab::DrawPlates(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
-  const CFeaPlateArray& plates = StripPlateList(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, bFsb);
+  const CFeaPlateArray& plates = StripPlateList(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, bFsb);
   CString label;
   label.Format(L"DL%d", nId + 1);
   for (int k : arrPlate) {
@@ -130,8 +129,8 @@ void CDiliangSlab::DrawMoment(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
   if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
   double lo = 0.0, hi = 0.0;
-  GetMinMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, d.nCurResult, d.nCurResultKind);
-  GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, d.nCurResult, d.nCurResultKind);
+  GetMinMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lo, d.nCurResult, d.nCurResultKind);
+  GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hi, d.nCurResult, d.nCurResultKind);
   footview::UseValueLayer(d, false);
   DlSlabLabel(*this, d, DlSlabMoment(d, lo), DlSlabMoment(d, hi));
 }
@@ -139,13 +138,13 @@ void CDiliangSlab::DrawMoment(CZiziRedave* drawer) const {
 void CDiliangSlab::DrawMomentEnv(CZiziRedave* drawer) const {
   const CZiziRedave& d = *drawer;
   BuildCombKindLists();
-  const CArray<int, int>& list = bFsb != 0 ? g_CombKindLists.FsbBasicCombs : g_CombKindLists.BasicCombs;
+  const CArray<int, int>& list = bFsb != 0 ? drawer->run->combs.FsbBasicCombs : drawer->run->combs.BasicCombs;
   if (list.GetSize() == 0) return;
   const int n = static_cast<int>(list.GetSize());
   double lo = 0.0, hi = 0.0;
   int cl = -1, ch = -1;
-  GetMinMEnvelope(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, cl, list.GetData(), n);
-  GetMaxMEnvelope(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, ch, list.GetData(), n);
+  GetMinMEnvelope(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lo, cl, list.GetData(), n);
+  GetMaxMEnvelope(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hi, ch, list.GetData(), n);
   CString l1, l2;
   l1.Format(L"%s(%d)", DlSlabMoment(d, lo).GetString(), cl + 1);
   l2.Format(L"%s(%d)", DlSlabMoment(d, hi).GetString(), ch + 1);

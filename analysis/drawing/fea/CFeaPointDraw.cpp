@@ -31,7 +31,7 @@ void UseFailLayer(const CZiziRedave& d) { UseResultLayer(Layers(d).failLayer, L"
 
 // Load-type code of the selected load case; -1 for a combination or past the list.
 int SelectedCaseType(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (d.nCurResultKind != 0 || m == nullptr || d.nCurResult < 0 || d.nCurResult >= m->m_aCaseResult.GetSize())
     return -1;
   const CResult* r = m->m_aCaseResult[d.nCurResult];
@@ -65,7 +65,7 @@ template <class Node, class Build>
 bool ReadSelected(Node& node, const CZiziRedave& d, Build build, double values[9]) {
   const bool comb = d.nCurResultKind == 1;
   if (comb) {
-    if (g_pCurModel == nullptr || d.nCurResult < 0 || d.nCurResult >= g_pCurModel->m_aLoadComb.GetSize())
+    if (d.run == nullptr || d.nCurResult < 0 || d.nCurResult >= d.run->model.m_aLoadComb.GetSize())
       return false;
     build(node, d.nCurResult);
   }
@@ -228,8 +228,8 @@ void CFeaPoint3D::Draw(CZiziRedave* drawer) {
   }
   const int kind = d.printer->nDrawKind;
   // The region of a 3-D node is that of the plane node it belongs to.
-  const CFeaPoint* plane = g_pCurModel != nullptr && m_nLink >= 0 && m_nLink < g_pCurModel->m_aFeaPoint.GetSize()
-                               ? g_pCurModel->m_aFeaPoint[m_nLink]
+  const CFeaPoint* plane = drawer->run != nullptr && m_nLink >= 0 && m_nLink < drawer->run->model.m_aFeaPoint.GetSize()
+                               ? drawer->run->model.m_aFeaPoint[m_nLink]
                                : nullptr;
   const bool noRegion = plane == nullptr || plane->m_nRegion == -1;
   auto split = [](CFeaPoint3D& n, int i) { n.MakeCombResultEx(i, 0); };

@@ -20,7 +20,7 @@ double CFeaPoint::GetSelectedDisp(const CZiziRedave& d) {
   const int index = d.nCurResult;
   double v = 0.0;
   if (d.nCurResultKind == 1) {
-    if (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) return 0.0;
+    if (d.run == nullptr || index < 0 || index >= d.run->model.m_aLoadComb.GetSize()) return 0.0;
     n.MakeCombResult(index);
     if (const CFeaPointResult* r = n.GetResult(index, 1)) v = r->dValue[3];
     n.DeleteCombResult(index);
@@ -29,8 +29,8 @@ double CFeaPoint::GetSelectedDisp(const CZiziRedave& d) {
   if (index < 0 || index >= n.m_aCaseResult.GetSize()) return 0.0;
   if (const CFeaPointResult* r = n.GetResult(index, 0)) v = std::clamp(r->dValue[3], -99999.0, 99999.0);
   if (n.m_aHjdResult.GetSize() > 0 || n.m_aFsbResult.GetSize() > 0) {
-    const CResult* c = g_pCurModel != nullptr && index < g_pCurModel->m_aCaseResult.GetSize()
-                           ? g_pCurModel->m_aCaseResult[index]
+    const CResult* c = d.run != nullptr && index < d.run->model.m_aCaseResult.GetSize()
+                           ? d.run->model.m_aCaseResult[index]
                            : nullptr;
     double part = 0.0;
     n.GetStagePartDisp(c != nullptr ? c->nType : -1, part, d.bExtraCaseValues);
@@ -44,9 +44,9 @@ void CFeaBeam::DrawDisp3D(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   CFeaPointArray* nodes = nullptr;
   if (m_bFsb != 0)
-    nodes = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
+    nodes = (drawer->run != nullptr && drawer->run->fsb != nullptr) ? &drawer->run->fsb->m_aFeaPoint : nullptr;
   else
-    nodes = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+    nodes = drawer->run != nullptr ? &drawer->run->model.m_aFeaPoint : nullptr;
   if (nodes == nullptr) return;
   const gePoint2d ends[2] = {m_line.Point1(), m_line.Point2()};
   double xs[2], ys[2], zs[2];

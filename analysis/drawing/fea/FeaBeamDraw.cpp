@@ -91,8 +91,8 @@ void FbMText(const CZiziRedave& d, const CFeaBeam& b, const CString& text, doubl
 
 const wchar_t* FbPtr(const CString& s) { return static_cast<const wchar_t*>(s); }
 
-const CArray<int, int>* FbList(const CFeaBeam& b, int which) {
-  const CCombKindLists& k = g_CombKindLists;
+const CArray<int, int>* FbList(const RunContext& run, const CFeaBeam& b, int which) {
+  const CCombKindLists& k = run.combs;
   switch (which) {
     case 304: return &k.StandNonSeismicCombs;
     case 305: return &k.StandSeismicCombs;
@@ -139,8 +139,8 @@ void FbDrawSoilR(const CZiziRedave& d, CFeaBeam& b) {
   const bool comb = kind == 1;
   if (comb) {
     const CLoadCombArray* list =
-        b.m_bFsb != 0 ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aLoadComb : nullptr)
-                      : (g_pCurModel != nullptr ? &g_pCurModel->m_aLoadComb : nullptr);
+        b.m_bFsb != 0 ? ((d.run != nullptr && d.run->fsb != nullptr) ? &d.run->fsb->m_aLoadComb : nullptr)
+                      : (d.run != nullptr ? &d.run->model.m_aLoadComb : nullptr);
     if (list == nullptr || index < 0 || index >= list->GetSize()) return;
     b.MakeCombResult(index);
   } else if (index < 0 || index >= b.m_aCaseResult.GetSize()) {
@@ -158,8 +158,8 @@ void FbDrawSoilR(const CZiziRedave& d, CFeaBeam& b) {
   copy.GetSoilRStat(maxP, minP, mean);
   CString text = FbValue(d, FbZeroTiny(mean));
   if (CDiliang* beam = b.GetDiliangPtr()) {
-    if (comb) beam->MakeCombResult(*g_pCurModel, index);
-    if (const CDiliangResult* br = beam->GetResult(*g_pCurModel, index, kind)) {
+    if (comb) beam->MakeCombResult(d.run->model, index);
+    if (const CDiliangResult* br = beam->GetResult(d.run->model, index, kind)) {
       const double p1 = FbZeroTiny(br->m_dEdgeP1), p2 = FbZeroTiny(br->m_dEdgeP2);
       CString line;
       line.Format(L"\\P(%s,%s)", FbPtr(FbValue(d, std::max(p1, p2))), FbPtr(FbValue(d, std::min(p1, p2))));
@@ -174,7 +174,7 @@ void FbDrawSoilR(const CZiziRedave& d, CFeaBeam& b) {
 
 // Bearing check of the Chinese codes and Eurocode 2: mean against fa, maximum against 1.2·fa (faE for 305).
 void FbDrawSoilCap(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
-  const CArray<int, int>* list = FbList(b, seismic ? 305 : 304);
+  const CArray<int, int>* list = FbList(*d.run, b, seismic ? 305 : 304);
   if (b.m_bSoil == 0 || list == nullptr || list->GetSize() == 0) return;
   const CDiliang* beam = b.GetDiliangPtr();
   if (beam == nullptr || beam->m_pDijiCap == nullptr) return;
@@ -192,12 +192,12 @@ void FbDrawSoilCap(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
 
 // ACI 318M-14: the smallest ratio fak·r / Pmax over the list (× ξa for a single lateral load) governs.
 void FbDrawSoilCapUS(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
-  const CArray<int, int>* list = FbList(b, seismic ? 305 : 304);
-  if (b.m_bSoil == 0 || list == nullptr || list->GetSize() == 0 || g_pCurModel == nullptr) return;
+  const CArray<int, int>* list = FbList(*d.run, b, seismic ? 305 : 304);
+  if (b.m_bSoil == 0 || list == nullptr || list->GetSize() == 0 || d.run == nullptr) return;
   const CDiliang* beam = b.GetDiliangPtr();
   if (beam == nullptr || beam->m_pDijiCap == nullptr) return;
   const double fak = beam->m_pDijiCap->fa, r = beam->m_dAreaRatio, xi = CurCalPara().UsSoilCapModify;
-  const CLoadCombArray& combs = g_pCurModel->m_aLoadComb;
+  const CLoadCombArray& combs = d.run->model.m_aLoadComb;
   int gov = -1;
   double govRatio = 0.0, govP = 0.0;
   bool govLateral = false;
@@ -234,7 +234,7 @@ void FbDrawSoilCapUS(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
 }
 
 void FbDrawSoilCapMin(const CZiziRedave& d, CFeaBeam& b) {
-  const CArray<int, int>* list = FbList(b, 306);
+  const CArray<int, int>* list = FbList(*d.run, b, 306);
   if (b.m_nRegion >= 0 || list == nullptr || list->GetSize() == 0) return;
   const FbEnvelope e = FbSoilEnvelope(b, *list);
   if (e.minP < 0.0) FbUseFailLayer(d);
@@ -245,7 +245,7 @@ void FbDrawSoilCapMin(const CZiziRedave& d, CFeaBeam& b) {
 }
 
 void FbDrawTarget(const CZiziRedave& d, CFeaBeam& b, bool largest) {
-  const CArray<int, int>* list = FbList(b, d.targetCombKind == 1 || d.targetCombKind == 2 ? d.targetCombKind : 0);
+  const CArray<int, int>* list = FbList(*d.run, b, d.targetCombKind == 1 || d.targetCombKind == 2 ? d.targetCombKind : 0);
   if (list == nullptr || list->GetSize() == 0) return;
   const FbEnvelope e = FbSoilEnvelope(b, *list);
   const double x = largest ? e.maxP : e.minP;
@@ -305,8 +305,8 @@ void DrawDiliangElementValues(const CDiliang& beam, CZiziRedave* drawer) {
   const int kind = drawer->printer->nDrawKind;
   if (kind != 501 && kind != 502) return;
   const bool slab = drawer->printer->nModel == 1;
-  const CFeaBeamArray* beams = slab ? (g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaBeam : nullptr)
-                                    : (g_pCurModel != nullptr ? &g_pCurModel->m_aFeaBeam : nullptr);
+  const CFeaBeamArray* beams = slab ? ((drawer->run != nullptr && drawer->run->fsb != nullptr) ? &drawer->run->fsb->m_aFeaBeam : nullptr)
+                                    : (drawer->run != nullptr ? &drawer->run->model.m_aFeaBeam : nullptr);
   if (beams == nullptr) return;
   for (int k : slab ? beam.m_aFsbFeaBeam : beam.m_aFeaBeam) {
     const CFeaBeam* e = k >= 0 && k < beams->GetSize() ? beams->GetAt(k) : nullptr;
@@ -326,7 +326,7 @@ void CFeaBeam::Draw(CZiziRedave* drawer) const {
   if (s.bFeaBeamNum != 0) DrawID(drawer);
   // Combination results are built and freed on the element; drawing leaves its state as it was.
   CFeaBeam& self = const_cast<CFeaBeam&>(*this);
-  const bool aci = g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 2;
+  const bool aci = drawer->run != nullptr && drawer->run->edition == 2;
   switch (s.nDrawKind) {
     case 103: FbDrawModulus(d, *this, GetKc(), L"qz_SoilKc"); break;
     case 104: FbDrawModulus(d, *this, m_nRegion >= 0 ? 0.0 : GetKt(), L"qz_SoilKt"); break;

@@ -50,15 +50,15 @@ void PdTagPlain(std::uint64_t id, const CFeaPlate& p, const wchar_t* key) {
   GraphicFunc::SetXDatasetAt(id, key, data);
 }
 
-const CRfGradeDef* PdGradeDef(int id) {
+const CRfGradeDef* PdGradeDef(const RunContext* run, int id) {
   CRfGradeDef* d = nullptr;
-  if (id == -1 || g_pCurModel == nullptr || !g_pCurModel->m_mapRfGradeDef.Lookup(id, d)) return nullptr;
+  if (id == -1 || run == nullptr || !run->model.m_mapRfGradeDef.Lookup(id, d)) return nullptr;
   return d;
 }
 
-CFeaPointArray* PdNodesOf(const CFeaPlate& p) {
-  if (p.m_bFsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint : nullptr;
+CFeaPointArray* PdNodesOf(const RunContext* run, const CFeaPlate& p) {
+  if (p.m_bFsb != 0) return run != nullptr && run->fsb != nullptr ? &run->fsb->m_aFeaPoint : nullptr;
+  return run != nullptr ? &run->model.m_aFeaPoint : nullptr;
 }
 
 // Marks the node drawn in the view; true when it was not drawn before (nodes of the main model only).
@@ -71,7 +71,7 @@ bool PdFirstDraw(const CFeaPlate& p, int node) {
 
 template <class Value, class DrawNode>
 void PdDraw3D(const CFeaPlate& p, CZiziRedave& d, Value value, DrawNode drawNode) {
-  CFeaPointArray* nodes = PdNodesOf(p);
+  CFeaPointArray* nodes = PdNodesOf(d.run, p);
   const int n = static_cast<int>(std::min<INT_PTR>(p.m_aNode.GetSize(), p.m_poly.NumVerts()));
   if (nodes == nullptr || n < 2) return;
   std::vector<double> xs, ys, zs;
@@ -100,7 +100,7 @@ void PdDraw3D(const CFeaPlate& p, CZiziRedave& d, Value value, DrawNode drawNode
 void CFeaPlate::DrawRfGrade(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
   const CZiziRedave& d = *drawer;
-  const CRfGradeDef* def = PdGradeDef(m_nRfGradeDef);
+  const CRfGradeDef* def = PdGradeDef(drawer->run, m_nRfGradeDef);
   std::uint64_t id = 0;
   if (d.printer->bValueHatch == 0) {
     UseResultLayer(PdLayers(d).resultLayer, L"计算结果1");
@@ -235,7 +235,7 @@ double PdReadable(double angle) {
 
 // Load type of the selected load case; -1 for a combination or outside the list.
 int PdCaseType(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (d.nCurResultKind != 0 || m == nullptr || d.nCurResult < 0 || d.nCurResult >= m->m_aCaseResult.GetSize())
     return -1;
   const CResult* r = m->m_aCaseResult[d.nCurResult];
@@ -283,16 +283,16 @@ void PdHatch(const CFeaPlate& p, COLORREF color, const wchar_t* key, const wchar
 
 constexpr COLORREF kPdGrey = 0x969696;
 
-COLORREF PdGroupColor(int group) {
+COLORREF PdGroupColor(const RunContext* run, int group) {
   CSlabGroup* g = nullptr;
-  if (group == -1 || g_pCurModel == nullptr || !g_pCurModel->m_mapSlabGroup.Lookup(group, g) || g == nullptr)
+  if (group == -1 || run == nullptr || !run->model.m_mapSlabGroup.Lookup(group, g) || g == nullptr)
     return kPdGrey;
   return static_cast<COLORREF>(g->crColor);
 }
 
-COLORREF PdThickColor(int def) {
+COLORREF PdThickColor(const RunContext* run, int def) {
   CPlateThickDef* t = nullptr;
-  if (def == -1 || g_pCurModel == nullptr || !g_pCurModel->m_mapPlateThickDef.Lookup(def, t) || t == nullptr)
+  if (def == -1 || run == nullptr || !run->model.m_mapPlateThickDef.Lookup(def, t) || t == nullptr)
     return kPdGrey;
   return t->m_nColor;
 }
@@ -301,7 +301,7 @@ COLORREF PdThickColor(int def) {
 bool PdPressure(CFeaPlate& p, const CZiziRedave& d, double& v) {
   const int index = d.nCurResult, kind = d.nCurResultKind;
   if (kind == 1) {
-    if (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aLoadComb.GetSize()) return false;
+    if (d.run == nullptr || index < 0 || index >= d.run->model.m_aLoadComb.GetSize()) return false;
     p.MakeCombResult(index);
     const CFeaPlateResult* r = p.GetResult(index, 1);
     if (r != nullptr) v = r->dValue[0];
@@ -335,7 +335,7 @@ void PdDrawBearing(CFeaPlate& p, const CZiziRedave& d, bool seismic) {
   int comb = -1;
   const double pmax = p.GetMaxCombResult(seismic, comb);
   if (comb == -1) return;
-  const double factor = g_pCurModel != nullptr && g_pCurModel->m_nCodeType == 2 ? 1.0 : 1.2;
+  const double factor = d.run != nullptr && d.run->edition == 2 ? 1.0 : 1.2;
   PdUseLayer(d, pmax > factor * fa ? kPdFail : kPdResult);
   CString format, a, b;
   ComFunc::GetFormatBuf(format, d.nDecimals);
@@ -348,14 +348,14 @@ void PdDrawBearing(CFeaPlate& p, const CZiziRedave& d, bool seismic) {
   PdCentreText(p, d, t2, nullptr, 49);
 }
 
-const CArray<int, int>* PdEnvelopeList(const CFeaPlate& p, int set) {
-  if (set == 1) return p.m_bFsb != 0 ? &g_CombKindLists.FsbBasicCombs : &g_CombKindLists.BasicCombs;
-  if (set == 2) return p.m_bFsb != 0 ? &g_CombKindLists.FsbStandCombs : &g_CombKindLists.StandCombs;
+const CArray<int, int>* PdEnvelopeList(const RunContext& run, const CFeaPlate& p, int set) {
+  if (set == 1) return p.m_bFsb != 0 ? &run.combs.FsbBasicCombs : &run.combs.BasicCombs;
+  if (set == 2) return p.m_bFsb != 0 ? &run.combs.FsbStandCombs : &run.combs.StandCombs;
   return nullptr;
 }
 
 void PdDrawEnvelope(CFeaPlate& p, const CZiziRedave& d, bool largest) {
-  const CArray<int, int>* list = PdEnvelopeList(p, d.targetCombKind);
+  const CArray<int, int>* list = PdEnvelopeList(*d.run, p, d.targetCombKind);
   if (list == nullptr) return;
   double v = 0.0;
   int comb = -1;
@@ -382,7 +382,7 @@ void PdDrawForce(const CFeaPlate& p, const CZiziRedave& d, bool shear, bool seco
   const int index = d.nCurResult, kind = d.nCurResultKind;
   const CLoadCombArray* combs = p.GetCombList();
   if (kind == 1 && (combs == nullptr || index < 0 || index >= combs->GetSize())) return;
-  if (kind == 0 && (g_pCurModel == nullptr || index < 0 || index >= g_pCurModel->m_aCaseResult.GetSize())) return;
+  if (kind == 0 && (d.run == nullptr || index < 0 || index >= d.run->model.m_aCaseResult.GetSize())) return;
   if (kind != 0 && kind != 1) return;
   double a = 0.0, b = 0.0;
   if (shear) p.GetShearByAngle(index, kind, p.m_dAngle, a, b, 0, 0);
@@ -401,7 +401,7 @@ void PdDrawForce(const CFeaPlate& p, const CZiziRedave& d, bool shear, bool seco
 
 // Envelopes over the basic combinations: 409/410 first moment max/min, 411/412 second, 413/414 shears.
 void PdDrawForceEnvelope(const CFeaPlate& p, const CZiziRedave& d, int kind) {
-  const CArray<int, int>& list = p.m_bFsb != 0 ? g_CombKindLists.FsbBasicCombs : g_CombKindLists.BasicCombs;
+  const CArray<int, int>& list = p.m_bFsb != 0 ? d.run->combs.FsbBasicCombs : d.run->combs.BasicCombs;
   if (list.GetSize() == 0) return;
   const int n = static_cast<int>(list.GetSize());
   double a = 0.0, b = 0.0;
@@ -417,10 +417,10 @@ void PdDrawForceEnvelope(const CFeaPlate& p, const CZiziRedave& d, int kind) {
 
 void PdDrawNodeDisp(const CFeaPlate& p, const CZiziRedave& d) {
   const int index = d.nCurResult, kind = d.nCurResultKind;
-  if (g_pCurModel == nullptr || index < 0) return;
+  if (d.run == nullptr || index < 0) return;
   const CLoadCombArray* combs = p.GetCombList();
   if (kind == 1 && (combs == nullptr || index >= combs->GetSize())) return;
-  if (kind == 0 && index >= g_pCurModel->m_aCaseResult.GetSize()) return;
+  if (kind == 0 && index >= d.run->model.m_aCaseResult.GetSize()) return;
   if (kind != 0 && kind != 1) return;
   double v = 0.0;
   p.GetAvgNodeDispEx(index, kind, v, 0);
@@ -524,7 +524,7 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
       break;
     case 107:
       PdUseLayer(d, kPdFill);
-      PdHatch(*this, PdGroupColor(m_nSlabGroup), m_bFsb != 0 ? L"qz_FsbPlateGroup" : L"qz_FeaPlateGroup", own);
+      PdHatch(*this, PdGroupColor(drawer->run, m_nSlabGroup), m_bFsb != 0 ? L"qz_FsbPlateGroup" : L"qz_FeaPlateGroup", own);
       break;
     case 108:
       PdAttrText(*this, d, kPdPlate, L"%.0f", m_dCurK, false, L"qz_SoilKcF", own);
@@ -535,7 +535,7 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
                    L"qz_PlateThickText", own);
       if (s.bValueHatch != 0) {
         PdUseLayer(d, kPdFill);
-        PdHatch(*this, PdThickColor(m_nThickDef), L"qz_PlateThickHatch", own);
+        PdHatch(*this, PdThickColor(drawer->run, m_nThickDef), L"qz_PlateThickHatch", own);
       }
       break;
     case 114: DrawRfGrade(drawer); break;

@@ -40,7 +40,7 @@ void SdTag(std::uint64_t id, const CFeaSolid& s, const wchar_t* key, bool withKi
 void SdEdges(const CFeaSolid& s, const CZiziRedave& d) {
   if ((s.m_nFlags & 0x20) != 0) UseResultLayer(SdLayers(d).postCastStripLayer, L"后浇带");
   else UseResultLayer(SdLayers(d).plateLayer, L"板元");
-  const CFeaPoint3DArray* nodes = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPoint3D : nullptr;
+  const CFeaPoint3DArray* nodes = d.run != nullptr ? &d.run->model.m_aFeaPoint3D : nullptr;
   if (nodes == nullptr) return;
   for (auto [i, j] : s.GetEdges()) {
     const int a = s.m_aNode[i], b = s.m_aNode[j];
@@ -99,7 +99,7 @@ void SdAttr(const CFeaSolid& s, const CZiziRedave& d, const wchar_t* format, dou
 }
 
 int SdCaseType(const CZiziRedave& d) {
-  const CBaseModel* m = g_pCurModel;
+  const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (d.nCurResultKind != 0 || m == nullptr || d.nCurResult < 0 || d.nCurResult >= m->m_aCaseResult.GetSize())
     return -1;
   const CResult* r = m->m_aCaseResult[d.nCurResult];
@@ -110,7 +110,7 @@ bool SdHasGroups(const CFeaSolid& s) { return s.m_aHjdResult.GetSize() > 0 || s.
 
 bool SdSelectionValid(const CFeaSolid& s, const CZiziRedave& d) {
   if (d.nCurResultKind == 0) return d.nCurResult >= 0 && d.nCurResult < s.m_aCaseResult.GetSize();
-  return d.nCurResultKind == 1 && g_pCurModel != nullptr && d.nCurResult >= 0 && d.nCurResult < g_pCurModel->m_aLoadComb.GetSize();
+  return d.nCurResultKind == 1 && d.run != nullptr && d.nCurResult >= 0 && d.nCurResult < d.run->model.m_aLoadComb.GetSize();
 }
 
 void SdReaction(CFeaSolid& s, const CZiziRedave& d) {
@@ -131,7 +131,7 @@ void SdReaction(CFeaSolid& s, const CZiziRedave& d) {
 }
 
 void SdBearing(CFeaSolid& s, const CZiziRedave& d, bool seismic) {
-  const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+  const CArray<int, int>& list = seismic ? d.run->combs.StandSeismicCombs : d.run->combs.StandNonSeismicCombs;
   double pmax = 0.0;
   int comb = -1;
   s.GetCombMaxResult(list.GetData(), static_cast<int>(list.GetSize()), pmax, comb);
@@ -145,8 +145,8 @@ void SdBearing(CFeaSolid& s, const CZiziRedave& d, bool seismic) {
 }
 
 void SdTarget(CFeaSolid& s, const CZiziRedave& d, bool largest) {
-  const CArray<int, int>* list = d.targetCombKind == 1   ? &g_CombKindLists.BasicCombs
-                                 : d.targetCombKind == 2 ? &g_CombKindLists.StandCombs
+  const CArray<int, int>* list = d.targetCombKind == 1   ? &d.run->combs.BasicCombs
+                                 : d.targetCombKind == 2 ? &d.run->combs.StandCombs
                                                          : nullptr;
   if (list == nullptr) return;
   double v = 0.0;
@@ -185,7 +185,7 @@ void SdForce(const CFeaSolid& s, const CZiziRedave& d, bool shear, bool second) 
 
 // Envelopes over all basic combinations: 409/411 largest moments, 410/412 smallest, 413/414 largest |shear|.
 void SdEnvelope(const CFeaSolid& s, const CZiziRedave& d, int kind) {
-  const CArray<int, int>& list = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& list = d.run->combs.BasicCombs;
   if (list.GetSize() == 0) return;
   const bool second = kind == 411 || kind == 412 || kind == 414;
   double best = 0.0;
@@ -215,7 +215,7 @@ void SdGroupHatch(const CFeaSolid& s, const CZiziRedave& d) {
   if (n < 3) return;
   COLORREF color = 0x969696;
   CSlabGroup* g = nullptr;
-  if (s.m_nSlabGroup != -1 && g_pCurModel != nullptr && g_pCurModel->m_mapSlabGroup.Lookup(s.m_nSlabGroup, g) &&
+  if (s.m_nSlabGroup != -1 && d.run != nullptr && d.run->model.m_mapSlabGroup.Lookup(s.m_nSlabGroup, g) &&
       g != nullptr)
     color = static_cast<COLORREF>(g->crColor);
   std::vector<double> xs, ys;

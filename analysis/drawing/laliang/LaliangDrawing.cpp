@@ -145,8 +145,8 @@ void DrawLaliangAxis(const LaliangDraw& w) {
   }
 }
 
-CString LaliangInfoText(const CLaliang& b, int bits) {
-  const CLaliangDef& def = b.GetDef(*g_pCurModel);
+CString LaliangInfoText(const CBaseModel& model, const CLaliang& b, int bits) {
+  const CLaliangDef& def = b.GetDef(model);
   CString s, line;
   const auto add = [&](const CString& l) { s += l + L"\\P"; };
   if (bits & 2) {
@@ -203,7 +203,7 @@ void DrawLaliangRebar(const LaliangDraw& w, bool ratios) {
 }  // namespace
 
 void CLaliang::DrawResult(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  if (drawer == nullptr || drawer->run == nullptr) return;
   const LaliangDraw w{*this, *drawer};
   const CBasePrinter& s = *drawer->printer;
   if (s.bLaliang != 0) DrawLaliangAxis(w);
@@ -216,10 +216,10 @@ void CLaliang::DrawResult(CZiziRedave* drawer) const {
   switch (s.nDrawKind) {
     case 101:
       UseResultLayer(drawer->layer->result2Layer, L"计算结果2");
-      w.MText(LaliangInfoText(*this, s.nLaliangLabels), 49);
+      w.MText(LaliangInfoText(drawer->run->model, *this, s.nLaliangLabels), 49);
       break;
     case 202: {
-      const CLoad* load = g_pCurModel->GetLoad(drawer->nCurResult, drawer->nCurResultKind);
+      const CLoad* load = drawer->run->model.GetLoad(drawer->nCurResult, drawer->nCurResultKind);
       if (load == nullptr) break;
       CString v;
       if (load->nType == 101 || load->nType == 109) v.Format(L"%.1f", m_dAddDead);

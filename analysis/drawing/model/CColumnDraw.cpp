@@ -93,9 +93,9 @@ void CColumn::DrawColumnPier(CZiziRedave* drawer) const {
     DrawLocalCoordSystem(drawer, m_pt, geVector2d(std::cos(m_dAng), std::sin(m_dAng)),
                          geVector2d(-std::sin(m_dAng), std::cos(m_dAng)), 200.0);
   }
-  CColumnPierDef* pier = GetPierDefPtr(*g_pCurModel);
+  CColumnPierDef* pier = GetPierDefPtr(drawer->run->model);
   if (!pier) return;
-  const CColumnDef* def = GetColumnDef(*g_pCurModel);
+  const CColumnDef* def = GetColumnDef(drawer->run->model);
   const Quad column = Rect(m_ptCenter, def->B, def->H, m_dAng);
   Quad top, bottom;
   if (pier->kind == CColumnPierDef::kLower) {
@@ -139,7 +139,7 @@ void CColumn::DrawID(CZiziRedave* drawer) const {
 void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   if (!drawer) return;
   const int bits = drawer->printer->nColumnLabels;
-  const CColumnDef* def = GetColumnDef(*g_pCurModel);
+  const CColumnDef* def = GetColumnDef(drawer->run->model);
   std::wstring text;
   auto line = [&text](const std::wstring& s) { text += s + L"\\P"; };
   if (bits & 2) {
@@ -159,7 +159,7 @@ void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   if (bits & 16)
     line(Format(L"沿轴偏心: %.0fmm, 偏轴偏心: %.0fmm", std::fabs(m_dEx) < 1e-6 ? 0.0 : m_dEx,
                 std::fabs(m_dEy) < 1e-6 ? 0.0 : m_dEy));
-  const CColumnPierDef* pier = GetPierDefPtr(*g_pCurModel);
+  const CColumnPierDef* pier = GetPierDefPtr(drawer->run->model);
   if ((bits & 4) && pier) {
     wchar_t buf[128];
     if (pier->kind == CColumnPierDef::kLower)
@@ -171,7 +171,7 @@ void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   if (text.empty()) return;
   double angle = 0.0;
   gePoint2d at;
-  GetTextPara(*g_pCurModel, 0.0, 1.05, angle, at);
+  GetTextPara(drawer->run->model, 0.0, 1.05, angle, at);
   UseLayer(kResultLayer);
   huxMText mtext;
   mtext.SetTextString(text.c_str());
@@ -196,7 +196,7 @@ void CColumn::DrawRange(CZiziRedave* /*drawer*/) const {
 
 void CColumn::Draw(CZiziRedave* drawer) const {
   gePolyCurve outline;
-  GetRange(*g_pCurModel, outline, 0.0, 0);
+  GetRange(drawer->run->model, outline, 0.0, 0);
   gePolygon2d poly;
   if (outline.AsPolygon(poly) < 3) return;
   DrawTaggedOutline(poly, drawer != nullptr ? drawer->layer->columnLayer : 0, L"柱", L"qz_Column", m_nIndex);

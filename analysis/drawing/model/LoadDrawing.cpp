@@ -97,14 +97,14 @@ CString Join(const CString* lines, int n) {
   return s;
 }
 
-double AmplifyFactor() {
-  const CBaseModel* m = g_pCurModel;
+double AmplifyFactor(const RunContext* run) {
+  const CBaseModel* m = run != nullptr ? &run->model : nullptr;
   return m != nullptr && m->m_pCalPara != nullptr ? m->m_pCalPara->GetMomentAmplifyFactor() : 1.0;
 }
 
 // Text position of a point load: beside the column standing at its node, else at the load.
-gePoint2d PointTextPos(const CPointLoad& p) {
-  const CBaseModel* m = g_pCurModel;
+gePoint2d PointTextPos(const RunContext* run, const CPointLoad& p) {
+  const CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr || p.nNode < 0 || p.nNode >= m->m_aZivNode.GetSize() || m->m_aZivNode[p.nNode] == nullptr)
     return p.pt;
   const CElemOnNode* e = m->m_aZivNode[p.nNode]->GetElemOnNode();
@@ -127,13 +127,13 @@ void CPointLoad::DrawLocalAxes(const CZiziRedave& d) const {
 void CPointLoad::Draw(const CZiziRedave& d) const {
   if (IsZero()) return;
   UseLayer(kPointLayer);
-  const gePoint2d at = PointTextPos(*this);
+  const gePoint2d at = PointTextPos(d.run, *this);
   const ValueText v(d);
-  const double b = d.bLiveLoadReduced != 0 && (nFlags & 1) != 0 ? GetLoadPointFactor(*g_pCurModel, this) : 1.0;
+  const double b = d.bLiveLoadReduced != 0 && (nFlags & 1) != 0 ? GetLoadPointFactor(d.run->model, this) : 1.0;
   double mx = dMx, my = dMy;
   if (d.bQuakeMomentCoef != 0 && (nFlags & 2) != 0) {
     // The moment of N about the column centre is not amplified.
-    const double k = AmplifyFactor(), n = b * dN;
+    const double k = AmplifyFactor(d.run), n = b * dN;
     my = (my - n * dEx * 0.001) * k + n * dEx * 0.001;
     mx = (mx + n * dEy * 0.001) * k - n * dEy * 0.001;
   }
@@ -150,7 +150,7 @@ void CPointLoad::Draw(const CZiziRedave& d) const {
     GetDrawMoment(bx, by, d.bLiveLoadReduced, d.bQuakeMomentCoef);
     lines[3] += L" -> " + v(bx);
     lines[4] += L" -> " + v(by);
-    lines[count++] = Height(GetNodeHeight(*g_pCurModel));
+    lines[count++] = Height(GetNodeHeight(d.run->model));
   }
   AddMultiLine(d, Join(lines, count), at, 32, GetTextAngle());
   DrawLocalAxes(d);
@@ -158,7 +158,7 @@ void CPointLoad::Draw(const CZiziRedave& d) const {
 
 void CPointLoad::DrawEnvelope(const CZiziRedave& d, int k, int c) const {
   UseLayer(kPointLayer);
-  const gePoint2d at = PointTextPos(*this);
+  const gePoint2d at = PointTextPos(d.run, *this);
   const ValueText v(d);
   const CString label = Label(k);
   if (d.bShowNOnly != 0) {
@@ -176,7 +176,7 @@ void CPointLoad::DrawEnvelope(const CZiziRedave& d, int k, int c) const {
     lines[4] += L" -> " + v(by);
   }
   lines[c < 2 ? 2 : c < 4 ? 3 : 4] += label;
-  if (d.bShowBaseMoment != 0) lines[count++] = Height(GetNodeHeight(*g_pCurModel));
+  if (d.bShowBaseMoment != 0) lines[count++] = Height(GetNodeHeight(d.run->model));
   AddMultiLine(d, Join(lines, count), at, 32, GetTextAngle());
 }
 
@@ -184,7 +184,7 @@ void CPointLoad::DrawFsbEnvelope(const CZiziRedave& d, int k) const {
   UseLayer(dMy >= 0.0 ? kPointLayer : kFailLayer);
   const ValueText v(d);
   const CString lines[3] = {v(dN), v.Raw(d.dValueOffset - dMx), v(dMy) + Label(k)};
-  AddMultiLine(d, Join(lines, 3), PointTextPos(*this), 32, GetTextAngle());
+  AddMultiLine(d, Join(lines, 3), PointTextPos(d.run, *this), 32, GetTextAngle());
 }
 
 namespace {
@@ -248,12 +248,12 @@ CString LineText(const CZiziRedave& d, const CLineLoad& l, const LineValues& r, 
   int count = 5;
   if (d.bShowBaseMoment != 0) {
     // Beside unfactored values the base moments are shown unfactored too.
-    const double f = (l.nFlags & 1) != 0 && d.bLiveLoadReduced == 0 ? l.GetLoadPointFactor(*g_pCurModel) : 1.0;
+    const double f = (l.nFlags & 1) != 0 && d.bLiveLoadReduced == 0 ? l.GetLoadPointFactor(d.run->model) : 1.0;
     lines[3] += L" -> " + v(r.bx / f);
     lines[4] += L" -> " + v(r.by / f);
   }
   if (labelLine >= 0) lines[labelLine] += label;
-  if (d.bShowBaseMoment != 0) lines[count++] = Height(l.GetMeanNodeHeight(*g_pCurModel));
+  if (d.bShowBaseMoment != 0) lines[count++] = Height(l.GetMeanNodeHeight(d.run->model));
   return Join(lines, count);
 }
 
@@ -274,7 +274,7 @@ void CLineLoad::Draw(const CZiziRedave& d) const {
   DrawLocalAxes(d);
   LineValues r = ValuesOf(*this);
   if (d.bLiveLoadReduced != 0 && (nFlags & 1) != 0) {
-    const double f = GetLoadPointFactor(*g_pCurModel);
+    const double f = GetLoadPointFactor(d.run->model);
     for (double& x : r.q) x *= f;
   }
   const double len = line.Length() * 0.001;
@@ -294,7 +294,7 @@ void CLineLoad::DrawComb(const CZiziRedave& d) const {
   DrawLocalAxes(d);
   LineValues r = ValuesOf(*this);
   if (d.bLiveLoadReduced != 0 && (nFlags & 1) != 0) {
-    const double f = GetLoadPointFactor(*g_pCurModel);
+    const double f = GetLoadPointFactor(d.run->model);
     for (double& x : r.q) x *= f;
   }
   if (d.bLineLoadAsForce != 0) r.Scale(line.Length() * 0.001);

@@ -41,8 +41,8 @@ void AddArc(const geArc2d& arc) {
   GraphicFunc::AddArc2d(c.x, c.y, arc.Radius(), a0, a1);
 }
 
-double CalLen(double CCalPara::*field, double fallback) {
-  const CCalPara* p = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
+double CalLen(const RunContext* run, double CCalPara::*field, double fallback) {
+  const CCalPara* p = run != nullptr ? run->model.m_pCalPara : nullptr;
   return p != nullptr ? p->*field : fallback;
 }
 
@@ -94,7 +94,7 @@ void CShearWall::DrawWall(CZiziRedave* drawer) const {
   if (nlen_hole < 1e-6) return;
   const double length = m_bArc ? m_arc.Length() : m_line.Length();
   if (length <= 0.0) return;
-  const double t = GetDefThick(*g_pCurModel);
+  const double t = GetDefThick(drawer->run->model);
   const double t1 = ndist_bg / length, t2 = (ndist_bg + nlen_hole) / length;
   for (double shift : {t / 2, -t / 2, 0.2 * t, -0.2 * t}) {
     if (m_bArc) {
@@ -114,7 +114,7 @@ void CShearWall::DrawWall(CZiziRedave* drawer) const {
 void CShearWall::DrawWallMesh(CZiziRedave* drawer) const {
   if (drawer == nullptr) return;
   UseWallLayer(drawer, &CBaseLayer::shearWallLayer, L"剪力墙");
-  const CZivLine* grid = g_pCurModel->m_aZivLine.GetAt(ngrid);
+  const CZivLine* grid = drawer->run->model.m_aZivLine.GetAt(ngrid);
   if (!grid->IsArcGrid()) {
     GraphicFunc::AddLine2d(m_line);
     GraphicFunc::AddPoint2d(m_line.Point1().x, m_line.Point1().y);
@@ -130,7 +130,7 @@ void CShearWall::DrawID(CZiziRedave* drawer) const {
   UseWallLayer(drawer, &CBaseLayer::shearWallLayer, L"剪力墙");
   gePoint2d at;
   double angle = 0.0;
-  GetTextPos_Parallel(*g_pCurModel, at, angle);
+  GetTextPos_Parallel(drawer->run->model, at, angle);
   wchar_t text[32];
   std::swprintf(text, 32, L"W-%d", m_nIndex + 1);
   GraphicFunc::AddText(text, at.x, at.y, nullptr, 17, drawer->m_nTextStyle, 0.4 * drawer->textSize, angle);
@@ -146,7 +146,7 @@ void CShearWall::DrawModelInfo(CZiziRedave* drawer) const {
     text += buf;
   }
   if (bits & 4) {
-    std::swprintf(buf, 128, L"\\P厚度: %dmm", GetDefPtr(*g_pCurModel)->lW);
+    std::swprintf(buf, 128, L"\\P厚度: %dmm", GetDefPtr(drawer->run->model)->lW);
     text += buf;
   }
   if (bits & 8) {
@@ -163,7 +163,7 @@ void CShearWall::DrawModelInfo(CZiziRedave* drawer) const {
   UseWallLayer(drawer, &CBaseLayer::result2Layer, L"计算结果2");
   gePoint2d at;
   double angle = 0.0;
-  GetTextPos_Parallel(*g_pCurModel, at, angle);
+  GetTextPos_Parallel(drawer->run->model, at, angle);
   huxMText mtext;
   mtext.SetTextString(text.c_str());
   mtext.SetAlignMode(17);
@@ -177,9 +177,9 @@ void CShearWall::DrawModelInfo(CZiziRedave* drawer) const {
 
 void CShearWall::DrawRange(CZiziRedave* drawer) const {
   if (!HasWallSlab()) return;
-  const double b = CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0;
+  const double b = CalLen(drawer->run, &CCalPara::dSupportLen, 1.0) * 1000.0;
   gePolyCurve outline;
-  GetOutline(*g_pCurModel, outline, b / 2.0, (GetDefThick(*g_pCurModel) + b) / 2.0);
+  GetOutline(drawer->run->model, outline, b / 2.0, (GetDefThick(drawer->run->model) + b) / 2.0);
   const CBaseLayer* t = Layers(drawer);
   UseResultLayer(t != nullptr ? t->rangeLayer : 0, L"范围轮廓", 13, 50);
   GraphicFunc::AddPolyCurve2d(outline, nullptr, 1.0);
@@ -187,15 +187,15 @@ void CShearWall::DrawRange(CZiziRedave* drawer) const {
 
 void CShearWall::DrawStripRange(CZiziRedave* drawer) const {
   if (drawer == nullptr || !HasWallSlab()) return;
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+  const CCalPara* para = drawer->run->model.m_pCalPara;
   const int byRatio = para != nullptr ? para->nSupportLenMode : 1;
-  if (ngrid < 0 || ngrid >= g_pCurModel->m_aZivLine.GetSize()) return;
-  const CZivLine* grid = g_pCurModel->m_aZivLine[ngrid];
+  if (ngrid < 0 || ngrid >= drawer->run->model.m_aZivLine.GetSize()) return;
+  const CZivLine* grid = drawer->run->model.m_aZivLine[ngrid];
   if (grid == nullptr) return;
   gePolyCurve outline;
   if (byRatio == 0) {
-    GetOutline(*g_pCurModel, outline, CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
-  } else if (!grid->GetStripOutline(*g_pCurModel, outline, CalLen(&CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
+    GetOutline(drawer->run->model, outline, CalLen(drawer->run, &CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
+  } else if (!grid->GetStripOutline(drawer->run->model, outline, CalLen(drawer->run, &CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
     return;
   }
   drawer->DrawMemberAxisMark(outline, *grid);
@@ -219,17 +219,17 @@ void CFillWall::Draw(CZiziRedave* drawer) const {
 }
 
 void CZivLine::DrawStripOutline(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
-  const CGridSlabArray& strips = g_pCurModel->m_aGridSlab;
+  if (drawer == nullptr || drawer->run == nullptr) return;
+  const CGridSlabArray& strips = drawer->run->model.m_aGridSlab;
   if (m_nGridSlab < 0 || m_nGridSlab >= strips.GetSize() || strips[m_nGridSlab] == nullptr) return;
   const int selector = drawer->printer->nModel;
   const int fsb = strips[m_nGridSlab]->bFsb;
   if ((selector == 0 && fsb) || (selector == 1 && !fsb)) return;
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+  const CCalPara* para = drawer->run->model.m_pCalPara;
   gePolyCurve outline;
   if ((para != nullptr ? para->nSupportLenMode : 1) == 0) {
-    GetBandOutline(outline, CalLen(&CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
-  } else if (!GetStripOutline(*g_pCurModel, outline, CalLen(&CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
+    GetBandOutline(outline, CalLen(drawer->run, &CCalPara::dSupportLen, 1.0) * 1000.0, 50.0);
+  } else if (!GetStripOutline(drawer->run->model, outline, CalLen(drawer->run, &CCalPara::dSupportSpanRatio, 0.333), 50.0)) {
     return;
   }
   drawer->DrawMemberAxisMark(outline, *this);

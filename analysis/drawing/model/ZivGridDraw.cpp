@@ -101,8 +101,8 @@ void CZivLine::DrawID(CZiziRedave* drawer) const {
 }
 
 void CZivLine::DrawRange(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
-  const CGridSlabArray& strips = g_pCurModel->m_aGridSlab;
+  if (drawer == nullptr || drawer->run == nullptr) return;
+  const CGridSlabArray& strips = drawer->run->model.m_aGridSlab;
   if (m_nGridSlab < 0 || m_nGridSlab >= strips.GetSize() || strips[m_nGridSlab] == nullptr) return;
   gePolyCurve band;
   GetBandOutline(band, strips[m_nGridSlab]->dThick, 0.0);

@@ -33,7 +33,7 @@ void CZivPoly::DrawZeroStress(CZiziRedave* drawer) const {
   if (GetDais() != nullptr || GetDuji() != nullptr) return;
   wchar_t percent[64];
   std::swprintf(percent, 64, L"%.0f", m_dZeroPercent);
-  const bool note = m_dZeroPercent >= 5 && !g_pCurModel->IsCombActive(m_nWorstComb, 1);
+  const bool note = m_dZeroPercent >= 5 && !drawer->run->model.IsCombActive(m_nWorstComb, 1);
   wchar_t text[256];
   if (note)
     std::swprintf(text, 256, L"零应力区百分比A0/A=%ls%%\\P最不利工况是第%d工况(注意：未采用非线性分析)", percent,

@@ -43,8 +43,8 @@ void CZivRoom::Draw(CZiziRedave* drawer) const {
     bool waterproof = false;
     if (const CRoomSlab* slab = GetRoomSlab()) {
       const int raft = slab->nMainRaft;
-      if (raft >= 0 && raft < g_pCurModel->m_aRaft.GetSize() && g_pCurModel->m_aRaft[raft] != nullptr)
-        waterproof = g_pCurModel->m_aRaft[raft]->nMainRaftId == kWaterproofSlab;
+      if (raft >= 0 && raft < drawer->run->model.m_aRaft.GetSize() && drawer->run->model.m_aRaft[raft] != nullptr)
+        waterproof = drawer->run->model.m_aRaft[raft]->nMainRaftId == kWaterproofSlab;
     }
     if (waterproof != (state.nModel == 1)) return;
   }

@@ -1,5 +1,6 @@
 // Command "PileCenterCalcu" on the result drawing (the centroid it marks: members/pile/PileCentroid.cpp).
 #include "drawing/pile/PileCentroid.h"
+#include "stages/CurrentRun.h"
 
 #include <algorithm>
 
@@ -89,7 +90,8 @@ void Cmd_PileCenterCalcu() {
   if (d != nullptr && d->printer->nDrawKind != 704) {
     d->printer->SetOption_PileCenterCalcu();
     d->layer->ShowAll();
-    d->RedrawResult();
+    const std::optional<RunContext> run = CurrentRunIfAny();
+    d->RedrawResult(run ? &*run : nullptr);
   }
   PileGroupCentroidCommand();
 }

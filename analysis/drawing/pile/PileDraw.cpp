@@ -50,15 +50,15 @@ std::vector<int> PileListOf(const CArray<int, int>& l) {
   return v;
 }
 
-const CLoadComb* PileComb(int c) {
-  if (g_pCurModel == nullptr || c < 0 || c >= g_pCurModel->m_aLoadComb.GetSize()) return nullptr;
-  return g_pCurModel->m_aLoadComb[c];
+const CLoadComb* PileComb(const RunContext* run, int c) {
+  if (run == nullptr || c < 0 || c >= run->model.m_aLoadComb.GetSize()) return nullptr;
+  return run->model.m_aLoadComb[c];
 }
 
 // Vertical reaction of one combination, its result made and deleted here.
-double PileCombN(CPile& p, int c) {
-  p.MakeCombResult(*g_pCurModel, g_pFsbModel, c);
-  const CPileResult* r = p.GetResult(*g_pCurModel, c, kResultComb);
+double PileCombN(const RunContext& run, CPile& p, int c) {
+  p.MakeCombResult(run.model, run.fsb, c);
+  const CPileResult* r = p.GetResult(run.model, c, kResultComb);
   const double n = r != nullptr ? r->dValue[0] : 0.0;
   p.DeleteCombResult(c);
   return n;
@@ -84,7 +84,7 @@ void CPile::SetDrawLayer(CZiziRedave* drawer) const {
     UseResultLayer(l.capPileLayer, L"承台桩");
     return;
   }
-  const CPileDef* def = GetDefPtr(*g_pCurModel);
+  const CPileDef* def = GetDefPtr(drawer->run->model);
   if (def != nullptr && def->means == 8)
     UseResultLayer(l.anchorLayer, L"锚杆");
   else
@@ -92,11 +92,11 @@ void CPile::SetDrawLayer(CZiziRedave* drawer) const {
 }
 
 void CPile::DrawOutline(CZiziRedave* drawer) const {
-  const CPileDef* def = GetDefPtr(*g_pCurModel);
+  const CPileDef* def = GetDefPtr(drawer->run->model);
   const double B = def != nullptr && def->B > 0 ? def->B : 400.0;
   SetDrawLayer(drawer);
   std::uint64_t id = 0;
-  if (IsRound(*g_pCurModel) || m_poly.GetCount() < 3) {
+  if (IsRound(drawer->run->model) || m_poly.GetCount() < 3) {
     GraphicFunc::AddCircle2d(m_pt.x, m_pt.y, B / 2, &id);
   } else {
     const int n = m_poly.GetCount();
@@ -111,7 +111,7 @@ void CPile::DrawOutline(CZiziRedave* drawer) const {
 }
 
 void CPile::DrawNumber(CZiziRedave* drawer) const {
-  const CPileDef* def = GetDefPtr(*g_pCurModel);
+  const CPileDef* def = GetDefPtr(drawer->run->model);
   const double B = def != nullptr && def->B > 0 ? def->B : 400.0;
   SetDrawLayer(drawer);
   CString s;
@@ -120,21 +120,21 @@ void CPile::DrawNumber(CZiziRedave* drawer) const {
 }
 
 void CPile::Draw(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  if (drawer == nullptr || drawer->run == nullptr) return;
   const CBasePrinter& s = *drawer->printer;
   const bool underCap = m_nDais >= 0;
   if ((underCap ? s.bDaisPile : s.bRaftPile) == 0) return;
   const CDais* cap = nullptr;
   if (underCap && !IsFsb()) {
-    if (m_nDais >= g_pCurModel->m_aDais.GetSize()) AfxThrowInvalidArgException();
-    cap = g_pCurModel->m_aDais[m_nDais];
+    if (m_nDais >= drawer->run->model.m_aDais.GetSize()) AfxThrowInvalidArgException();
+    cap = drawer->run->model.m_aDais[m_nDais];
   }
   const bool capFea = cap != nullptr && cap->m_bFea != 0;
   if (s.nDaisFilter == 1 && m_bFea != 0 && !(cap != nullptr && !capFea)) return;
   if (s.nDaisFilter == 2 && !(m_bFea != 0 && (cap == nullptr || capFea))) return;
   DrawOutline(drawer);
   if (s.bPileNum != 0) DrawNumber(drawer);
-  const CPileDef* def = GetDefPtr(*g_pCurModel);
+  const CPileDef* def = GetDefPtr(drawer->run->model);
   if (def == nullptr) AfxThrowInvalidArgException();
   const CZiziRedave& d = *drawer;
   CPile& self = const_cast<CPile&>(*this);
@@ -165,9 +165,9 @@ void CPile::Draw(CZiziRedave* drawer) const {
       add(0x40, PileInt(L"竖向承载力%.0fkN", def->F1));
       add(0x80, PileInt(L"水平承载力%.0fkN", def->F0));
       add(0x100, PileInt(L"抗拔承载力%.0fkN", def->F2));
-      add(0x200, PileInt(L"抗压刚度%.0fkN/m", GetKnC(*g_pCurModel)));
-      add(0x400, PileInt(L"抗拔刚度%.0fkN/m", GetKnT(*g_pCurModel)));
-      add(0x800, PileInt(L"抗弯刚度%.0fkN/m", GetKm(*g_pCurModel)));
+      add(0x200, PileInt(L"抗压刚度%.0fkN/m", GetKnC(drawer->run->model)));
+      add(0x400, PileInt(L"抗拔刚度%.0fkN/m", GetKnT(drawer->run->model)));
+      add(0x800, PileInt(L"抗弯刚度%.0fkN/m", GetKm(drawer->run->model)));
       if (text.IsEmpty()) return;
       UseResultLayer(d.layer->result2Layer, L"计算结果2");
       footview::AddFootMText(d, text, m_pt, 48, h / 2, 0.0);
@@ -182,12 +182,12 @@ void CPile::Draw(CZiziRedave* drawer) const {
         p.y -= 1.2 * h / 2;
       };
       if (kind == 105) {
-        line(PileInt(ViewText(L"%.0f(压)"), GetKnC(*g_pCurModel)), L"qz_PileKnC");
-        line(PileInt(ViewText(L"%.0f(拉)"), GetKnT(*g_pCurModel)), L"qz_PileKnT");
-        line(PileInt(ViewText(L"%.0f(弯)"), GetKm(*g_pCurModel)), L"qz_PileKm");
+        line(PileInt(ViewText(L"%.0f(压)"), GetKnC(drawer->run->model)), L"qz_PileKnC");
+        line(PileInt(ViewText(L"%.0f(拉)"), GetKnT(drawer->run->model)), L"qz_PileKnT");
+        line(PileInt(ViewText(L"%.0f(弯)"), GetKm(drawer->run->model)), L"qz_PileKm");
       } else {
         line(PileInt(ViewText(L"%.0f(压)"), m_dCurK), L"qz_PileKnC");
-        line(PileInt(L"%.0f", GetKm(*g_pCurModel)), L"qz_PileKm");
+        line(PileInt(L"%.0f", GetKm(drawer->run->model)), L"qz_PileKm");
       }
       return;
     }
@@ -197,11 +197,11 @@ void CPile::Draw(CZiziRedave* drawer) const {
       if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
       double v[3] = {0, 0, 0};
       if (d.nCurResultKind == 1) {
-        self.MakeCombResult(*g_pCurModel, g_pFsbModel, d.nCurResult);
-        if (const CPileResult* r = GetResult(*g_pCurModel, d.nCurResult, kResultComb))
+        self.MakeCombResult(drawer->run->model, drawer->run->fsb, d.nCurResult);
+        if (const CPileResult* r = GetResult(drawer->run->model, d.nCurResult, kResultComb))
           for (int k = 0; k < 3; ++k) v[k] = r->dValue[k];
         self.DeleteCombResult(d.nCurResult);
-      } else if (const CPileResult* r = GetResult(*g_pCurModel, d.nCurResult, kResultCase)) {
+      } else if (const CPileResult* r = GetResult(drawer->run->model, d.nCurResult, kResultCase)) {
         for (int k = 0; k < 3; ++k) v[k] = r->dValue[k];
       }
       if (kind == 303) {
@@ -213,7 +213,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       double N = own;
       if (kind == 302 && d.nCurResultKind == 0 && (m_aHjdResult.GetSize() > 0 || m_aFsbResult.GetSize() > 0)) {
         double extra = 0.0;
-        GetStageCaseReaction(d.GetLoadCaseKind(), extra, d.bExtraCaseValues);
+        GetStageCaseReaction(d.GetLoadCaseKind(d.run->model), extra, d.bExtraCaseValues);
         N = d.bExtraValuesAlone != 0 ? extra : N + extra;
       }
       UseResultLayer(d.layer->resultLayer, L"计算结果1");
@@ -222,7 +222,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       return;
     }
     case 307: {
-      const std::vector<int> list = PileListOf(g_CombKindLists.StandNonSeismicCombs);
+      const std::vector<int> list = PileListOf(drawer->run->combs.StandNonSeismicCombs);
       if (list.empty()) return;
       const CCalPara& para = CurCalPara();
       const double k = para.dPileImportant;
@@ -233,15 +233,15 @@ void CPile::Draw(CZiziRedave* drawer) const {
       if (para.IsPileCompareToRa() != 0) {
         // Standard combinations without wind and earthquake (Nk <= Ra), with wind (Nk <= 1.2 Ra).
         std::vector<int> calm, windy;
-        for (int c = 0; c < g_pCurModel->m_aLoadComb.GetSize(); ++c) {
-          const CLoadComb* lc = g_pCurModel->m_aLoadComb[c];
+        for (int c = 0; c < drawer->run->model.m_aLoadComb.GetSize(); ++c) {
+          const CLoadComb* lc = drawer->run->model.m_aLoadComb[c];
           if (lc == nullptr || lc->nType != 2 || lc->IsHasQuake() != 0) continue;
           (lc->IsHasWind() != 0 ? windy : calm).push_back(c);
         }
         auto largest = [&](const std::vector<int>& g, double& N, int& comb) {
           N = 0.0, comb = -1;
           for (int c : g) {
-            const double n = std::max(PileCombN(self, c), 0.0);
+            const double n = std::max(PileCombN(*drawer->run, self, c), 0.0);
             if (comb < 0 || n > N - 1e-6) N = n, comb = c;
           }
         };
@@ -261,7 +261,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       } else {
         double N = 0;
         int comb = -1;
-        self.GetMaxCombReaction(*g_pCurModel, g_pFsbModel, N, comb, list.data(), static_cast<int>(list.size()), 1);
+        self.GetMaxCombReaction(drawer->run->model, drawer->run->fsb, N, comb, list.data(), static_cast<int>(list.size()), 1);
         const double shown = scaled ? k * N : N;
         fail = shown > 1.2 * def->F1;
         text = ValueComb(PileFmt(d, shown), comb) + L"\\P[" + PileFmt(d, def->F1) + L"]";
@@ -270,34 +270,34 @@ void CPile::Draw(CZiziRedave* drawer) const {
       return;
     }
     case 308: {
-      const std::vector<int> list = PileListOf(g_CombKindLists.StandSeismicCombs);
+      const std::vector<int> list = PileListOf(drawer->run->combs.StandSeismicCombs);
       if (list.empty()) return;
       double N = 0;
       int comb = -1;
-      self.GetMaxCombReaction(*g_pCurModel, g_pFsbModel, N, comb, list.data(), static_cast<int>(list.size()), 1);
+      self.GetMaxCombReaction(drawer->run->model, drawer->run->fsb, N, comb, list.data(), static_cast<int>(list.size()), 1);
       PileCheckText(d, *this, B, ValueComb(PileFmt(d, N), comb) + L"\\P[" + PileFmt(d, def->F1) + L"]",
                     N > 1.5 * def->F1);
       return;
     }
     case 309: {
-      const std::vector<int> list = PileListOf(g_CombKindLists.StandCombs);
+      const std::vector<int> list = PileListOf(drawer->run->combs.StandCombs);
       if (list.empty()) return;
       double H = 0, Rh = 0;
       int comb = -1;
-      self.GetWorstHorizontal(*g_pCurModel, g_pFsbModel, g_CombKindLists, H, Rh, comb, list.data(), static_cast<int>(list.size()));
+      self.GetWorstHorizontal(drawer->run->model, drawer->run->fsb, drawer->run->combs, H, Rh, comb, list.data(), static_cast<int>(list.size()));
       PileCheckText(d, *this, B, ValueComb(PileFmt(d, H), comb) + L"\\P[" + PileFmt(d, Rh) + L"]", H > Rh);
       return;
     }
     case 310: {
-      const std::vector<int> list = PileListOf(g_CombKindLists.StandCombs);
+      const std::vector<int> list = PileListOf(drawer->run->combs.StandCombs);
       if (list.empty()) return;
-      double N = std::min(PileCombN(self, list[0]), 0.0);
+      double N = std::min(PileCombN(*drawer->run, self, list[0]), 0.0);
       int comb = list[0];
       for (int c : list) {
-        const double n = std::min(PileCombN(self, c), 0.0);
+        const double n = std::min(PileCombN(*drawer->run, self, c), 0.0);
         if (n < N + 1e-6) N = n, comb = c;
       }
-      const double G = GetUpliftSelfWeight(*g_pCurModel);
+      const double G = GetUpliftSelfWeight(drawer->run->model);
       PileCheckText(d, *this, B,
                     ValueComb(PileFmt(d, std::fabs(N)), comb) + L"\\P[" + PileFmt(d, def->F2) + L"+" + PileFmt(d, G) + L"]",
                     std::fabs(N) > def->F2 + G);
@@ -306,7 +306,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 311: {
       CString t;
       t.Format(L"NP=%d\\PDP=%.0f\\PPL=%.1f\\PR=%.0f\\PK=%.2e(-)\\PK=%.2e(+)", m_nDef + 1, static_cast<double>(def->B),
-               m_dLength, def->F1, GetKnC(*g_pCurModel), GetKnT(*g_pCurModel));
+               m_dLength, def->F1, GetKnC(drawer->run->model), GetKnT(drawer->run->model));
       UseResultLayer(d.layer->resultLayer, L"计算结果1");
       footview::AddFootMText(d, t, gePoint2d(m_pt.x + B / 2, m_pt.y), 32, h / 2, 0.0);
       return;
@@ -316,10 +316,10 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 314: {
       std::vector<int> list;
       if (kind == 314) {
-        list = PileListOf(g_CombKindLists.StandSeismicCombs);
+        list = PileListOf(drawer->run->combs.StandSeismicCombs);
       } else {
-        for (int c : PileListOf(g_CombKindLists.StandNonSeismicCombs)) {
-          const CLoadComb* lc = PileComb(c);
+        for (int c : PileListOf(drawer->run->combs.StandNonSeismicCombs)) {
+          const CLoadComb* lc = PileComb(drawer->run, c);
           const bool wind = lc != nullptr && lc->IsHasWind() != 0;
           if (wind == (kind == 313)) list.push_back(c);
         }
@@ -327,7 +327,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       if (list.empty()) return;
       double N = 0;
       int comb = -1;
-      self.GetMaxCombReaction(*g_pCurModel, g_pFsbModel, N, comb, list.data(), static_cast<int>(list.size()), 1);
+      self.GetMaxCombReaction(drawer->run->model, drawer->run->fsb, N, comb, list.data(), static_cast<int>(list.size()), 1);
       const double factor = kind == 312 ? 1.1 : kind == 313 ? 1.3 : 1.5;
       CString t;
       t.Format(L"%.0f(%d)\\P[%.0f]", N, comb + 1, def->F1);
@@ -336,12 +336,12 @@ void CPile::Draw(CZiziRedave* drawer) const {
     }
     case 317:
     case 318: {
-      const CArray<int, int>& l = d.targetCombKind == 2 ? g_CombKindLists.StandCombs : g_CombKindLists.BasicCombs;
+      const CArray<int, int>& l = d.targetCombKind == 2 ? drawer->run->combs.StandCombs : drawer->run->combs.BasicCombs;
       const std::vector<int> list = PileListOf(l);
       double N = 0.0;
       int comb = -1;
       for (size_t i = 0; i < list.size(); ++i) {
-        const double n = PileCombN(self, list[i]);
+        const double n = PileCombN(*drawer->run, self, list[i]);
         if (i == 0 || (kind == 317 ? n > N - 1e-6 : n < N + 1e-6)) N = n, comb = list[i];
       }
       CString t;
@@ -353,7 +353,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 501: {
       const int mode = CurCalPara().nDaisMode;
       const bool capFree = cap == nullptr || cap->m_nZivPoly == -1 || mode != 0;
-      if ((m_bFea != 0 || mode != 0) && GetKnC(*g_pCurModel) > 999 && capFree) {
+      if ((m_bFea != 0 || mode != 0) && GetKnC(drawer->run->model) > 999 && capFree) {
         UseResultLayer(d.layer->resultLayer, L"计算结果1");
         footview::AddFootText(d, PileFmt(d, m_dSettle), m_pt, 33, h / 2, 0.0);
       }
@@ -369,17 +369,17 @@ void CPile::Draw(CZiziRedave* drawer) const {
     }
     case 919: {
       SetDrawLayer(drawer);
-      TagPileEntity(footview::AddFootText(d, PileInt(L"%.0f", GetKnC(*g_pCurModel)), PileCorner(*this, B), 48, h / 2, 0.0),
+      TagPileEntity(footview::AddFootText(d, PileInt(L"%.0f", GetKnC(drawer->run->model)), PileCorner(*this, B), 48, h / 2, 0.0),
                     L"qz_FsbPileKn", m_nIndex);
       return;
     }
     case 920: {
-      const std::vector<int> list = PileListOf(g_CombKindLists.FsbStandCombs);
+      const std::vector<int> list = PileListOf(drawer->run->combs.FsbStandCombs);
       if (list.empty()) return;
       double c = 0;
       int comb = -1;
-      self.GetMaxCompression(*g_pCurModel, g_pFsbModel, c, comb, list.data(), static_cast<int>(list.size()));
-      const double G = GetUpliftSelfWeight(*g_pCurModel);
+      self.GetMaxCompression(drawer->run->model, drawer->run->fsb, c, comb, list.data(), static_cast<int>(list.size()));
+      const double G = GetUpliftSelfWeight(drawer->run->model);
       CString t;
       t.Format(L"%.0f(%d)\\P[%.0f+%.0f]", std::fabs(c), comb + 1, def->F2, G);
       PileCheckText(d, *this, B, t, std::fabs(c) > def->F2 + G);

@@ -53,7 +53,7 @@ bool IsConeDrawable(const CPunchMember& b, const PunchWorkspace& w) {
   return w.nConeCount != 0 && (b.m_nKind == 3 || b.m_nKind == 4) && s != 1 && s != 2;
 }
 
-bool HasBasicCombs() { return g_CombKindLists.BasicCombs.GetSize() > 0; }
+bool HasBasicCombs(const RunContext& run) { return run.combs.BasicCombs.GetSize() > 0; }
 
 void Offer(const PunchDrawContext& ctx, double ratio, const gePoint2d& at, int no) {
   if (ctx.offer != nullptr) ctx.offer(ctx.user, ratio, at, no);
@@ -70,10 +70,11 @@ void FormatPunchRatio(double ratio, bool rigid, wchar_t* buf, int size) {
 }
 
 void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
+  const RunContext* run = ctx.run;
   using namespace punchdraw;
-  if (g_pCurModel == nullptr || !HasBasicCombs()) return;
+  if (run == nullptr || !HasBasicCombs(*run)) return;
   const int kind = ctx.drawKind, k = body.m_nKind;
-  const bool ec2 = g_pCurModel->m_nCodeType == 1;
+  const bool ec2 = run->edition == 1;
   const PunchWorkspace& w = g_PunchWorkspace;
   bool take = false;
   switch (kind) {
@@ -87,10 +88,10 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
   }
   if (!take) return;
   wchar_t buf[64];
-  const CCalPara* para = g_pCurModel->m_pCalPara;
+  const CCalPara* para = run->model.m_pCalPara;
   const bool testVersion = para != nullptr && (para->nCalOption2 & 2u) != 0;
   const double ratio = CalcuPunchRatio(CurPunchInput(), body);
-  if (kind == 603 && !body.IsReversePunch(*g_pCurModel)) return;
+  if (kind == 603 && !body.IsReversePunch(run->model)) return;
   const bool fail = kind >= 921 ? !(ratio > kPunchPass) : ratio < kPunchPass;
   if (kind == 601 && ec2) {
     // At the control perimeter (alignment 17), then at the loaded face (49).
@@ -151,8 +152,9 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx) {
 }
 
 void DrawCompressRatioText(CCompressMember& member, const PunchDrawContext& ctx) {
+  const RunContext* run = ctx.run;
   using namespace punchdraw;
-  if (g_pCurModel == nullptr || !HasBasicCombs()) return;
+  if (run == nullptr || !HasBasicCombs(*run)) return;
   ResetCompressWorkspace();
   const double rs = member.CalcuCompress(CurCompressInput());
   const CCompressWorkspace& w = g_CompressWorkspace;

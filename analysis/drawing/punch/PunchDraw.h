@@ -7,6 +7,7 @@
 class CBaseLayer;
 class CPunchMember;
 class CCompressMember;
+struct RunContext;
 
 /// What the result drawing of a punching body needs of the result drawer.
 struct PunchDrawContext {
@@ -16,6 +17,7 @@ struct PunchDrawContext {
   /// Offers a ratio of the body m_nNo at a point to the title of the drawing (null: no title).
   void (*offer)(void* user, double ratio, const gePoint2d& at, int no) = nullptr;
   void* user = nullptr;
+  const RunContext* run = nullptr;   ///< the run drawn (null: no model, nothing drawn)
 };
 
 /// The governing R/S of the body as text (and the cone outlines of wall groups) for the draw kind.

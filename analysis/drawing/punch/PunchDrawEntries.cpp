@@ -24,6 +24,7 @@ PunchDrawContext ContextOf(CZiziRedave* drawer) {
   ctx.drawKind = drawer->printer->nDrawKind;
   ctx.layers = drawer->layer.get();
   ctx.textSize = drawer->textSize;
+  ctx.run = drawer->run;
   return ctx;
 }
 

@@ -82,9 +82,9 @@ std::uint64_t RaftMText(const CZiziRedave& d, const CString& text, const gePoint
 }
 
 // Capacity groups of the raft's bearing piles and the x offset of group i: (i − ⌊m/2⌋) × 2500 mm.
-std::vector<double> RaftCapacityGroups(const CRaft& r) {
+std::vector<double> RaftCapacityGroups(const CBaseModel& model, const CRaft& r) {
   CArray<double, double> list;
-  r.GetPileCapacityList(*g_pCurModel, list, 1.0);
+  r.GetPileCapacityList(model, list, 1.0);
   std::vector<double> v;
   for (INT_PTR i = 0; i < list.GetSize(); ++i) v.push_back(list[i]);
   return v;
@@ -94,32 +94,32 @@ double RaftGroupOffset(int i, int m) { return (i - m / 2) * 2500.0; }
 
 // Largest average and largest maximum reaction over the list for the piles of capacity ra (both from
 // 0 with the list's first combination; only a strictly larger value replaces).
-void RaftGroupReactions(const CRaft& r, double ra, const std::vector<int>& list, double& avg, int& avgComb, double& max,
+void RaftGroupReactions(const CBaseModel& model, const CRaft& r, double ra, const std::vector<int>& list, double& avg, int& avgComb, double& max,
                         int& maxComb) {
   avg = max = 0.0;
   avgComb = maxComb = list.empty() ? -1 : list[0];
   for (int c : list) {
     double a = 0, mx = 0, mn = 0;
-    r.GetPileReactionsByRa(*g_pCurModel, ra, a, mx, mn, c);
+    r.GetPileReactionsByRa(model, ra, a, mx, mn, c);
     if (a > avg) avg = a, avgComb = c;
     if (mx > max) max = mx, maxComb = c;
   }
 }
 
 // The same over all bearing piles.
-void RaftAllReactions(const CRaft& r, const std::vector<int>& list, double& avg, int& avgComb, double& max,
+void RaftAllReactions(const CBaseModel& model, const CRaft& r, const std::vector<int>& list, double& avg, int& avgComb, double& max,
                       int& maxComb) {
   avg = max = 0.0;
   avgComb = maxComb = list.empty() ? -1 : list[0];
   for (int c : list) {
     double a = 0, mx = 0, mn = 0;
-    r.GetPileReactions(*g_pCurModel, a, mx, mn, c);
+    r.GetPileReactions(model, a, mx, mn, c);
     if (a > avg) avg = a, avgComb = c;
     if (mx > max) max = mx, maxComb = c;
   }
 }
 
-bool RaftHasNonAnchorPile(const CRaft& r) { return r.GetPileNum(*g_pCurModel, g_pFsbModel, 0) > 0; }
+bool RaftHasNonAnchorPile(const RunContext& run, const CRaft& r) { return r.GetPileNum(run.model, run.fsb, 0) > 0; }
 
 }  // namespace
 
@@ -139,16 +139,16 @@ void CRaft::DrawSoilCheck(CZiziRedave* drawer) const { DrawSoilCheckOf(drawer, f
 void CRaft::DrawSoilCheckE(CZiziRedave* drawer) const { DrawSoilCheckOf(drawer, true); }
 
 void CRaft::DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const {
-  if (g_pCurModel->m_nCodeType == 1 || g_pCurModel->m_nCodeType == 2) {
+  if (drawer->run->edition == 1 || drawer->run->edition == 2) {
     DrawSoilCheckRatioOf(drawer, seismic);
     return;
   }
   const std::vector<int> list =
-      RaftCheckList(seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs);
-  if (GetPlateNum(*g_pCurModel) == 0 || list.empty() || pDijiCap == nullptr) return;
+      RaftCheckList(seismic ? drawer->run->combs.StandSeismicCombs : drawer->run->combs.StandNonSeismicCombs);
+  if (GetPlateNum(drawer->run->model) == 0 || list.empty() || pDijiCap == nullptr) return;
   double pmax = 0, pavg = 0;
   int cmax = -1, cavg = -1;
-  GetMaxBasePressure(*g_pCurModel, pmax, cmax, pavg, cavg, list.data(), static_cast<int>(list.size()));
+  GetMaxBasePressure(drawer->run->model, pmax, cmax, pavg, cavg, list.data(), static_cast<int>(list.size()));
   const double fa = seismic ? pDijiCap->faE : pDijiCap->fa;
   if (fa < 0) return;
   const CZiziRedave& d = *drawer;
@@ -190,19 +190,19 @@ void CRaft::DrawSoilCheckRatioE(CZiziRedave* drawer) const { DrawSoilCheckRatioO
 
 void CRaft::DrawSoilCheckRatioOf(CZiziRedave* drawer, bool seismic) const {
   const std::vector<int> list =
-      RaftCheckList(seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs);
-  if (GetPlateNum(*g_pCurModel) == 0 || list.empty() || pDijiCap == nullptr) return;
+      RaftCheckList(seismic ? drawer->run->combs.StandSeismicCombs : drawer->run->combs.StandNonSeismicCombs);
+  if (GetPlateNum(drawer->run->model) == 0 || list.empty() || pDijiCap == nullptr) return;
   const double fa = pDijiCap->fa;
   if (fa < 0) return;
-  DrawRaftRatioCheck(m_poly, drawer, list, fa, L"pk,max", L"fak", [this](int c) {
+  DrawRaftRatioCheck(m_poly, drawer, list, fa, L"pk,max", L"fak", [this, drawer](int c) {
     double avg = 0, mx = 0, mn = 0;
-    GetBasePressure(*g_pCurModel, avg, mx, mn, c);
+    GetBasePressure(drawer->run->model, avg, mx, mn, c);
     return mx;
   });
 }
 
 void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
-  const int code = g_pCurModel->m_nCodeType;
+  const int code = drawer->run->edition;
   if (code == 1 || code == 2) {
     DrawPileCheckRatio(drawer);
     return;
@@ -211,17 +211,17 @@ void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
     DrawPileCheckByRatio(drawer);
     return;
   }
-  const std::vector<int> list = RaftCheckList(g_CombKindLists.StandNonSeismicCombs);
-  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0 || list.empty()) return;
+  const std::vector<int> list = RaftCheckList(drawer->run->combs.StandNonSeismicCombs);
+  if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
   const CZiziRedave& d = *drawer;
   const double g0 = CurCalPara().dPileImportant, h = d.textSize;
-  const std::vector<double> groups = RaftCapacityGroups(*this);
+  const std::vector<double> groups = RaftCapacityGroups(drawer->run->model, *this);
   const int m = static_cast<int>(groups.size());
   for (int i = 0; i < m; ++i) {
     const double ra = groups[static_cast<size_t>(i)];
     double avg = 0, max = 0;
     int ca = -1, cm = -1;
-    RaftGroupReactions(*this, ra, list, avg, ca, max, cm);
+    RaftGroupReactions(drawer->run->model, *this, ra, list, avg, ca, max, cm);
     const bool pass = CheckBearing_GB50007(avg, max, ra) != 0;  // γ0 applied inside
     CString cap;
     cap.Format(L"[Ra=%s]", RaftCheckFmt(d, ra).GetString());
@@ -234,7 +234,7 @@ void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawPileCheckE(CZiziRedave* drawer) const {
-  const int code = g_pCurModel->m_nCodeType;
+  const int code = drawer->run->edition;
   if (code == 2) {
     DrawPileCheckRatioE(drawer);
     return;
@@ -243,17 +243,17 @@ void CRaft::DrawPileCheckE(CZiziRedave* drawer) const {
     DrawPileCheckEC2E(drawer);
     return;
   }
-  const std::vector<int> list = RaftCheckList(g_CombKindLists.StandSeismicCombs);
-  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0 || list.empty()) return;
+  const std::vector<int> list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
+  if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
   const CZiziRedave& d = *drawer;
   const double h = d.textSize;
-  const std::vector<double> groups = RaftCapacityGroups(*this);
+  const std::vector<double> groups = RaftCapacityGroups(drawer->run->model, *this);
   const int m = static_cast<int>(groups.size());
   for (int i = 0; i < m; ++i) {
     const double ra = groups[static_cast<size_t>(i)];
     double avg = 0, max = 0;
     int ca = -1, cm = -1;
-    RaftGroupReactions(*this, ra, list, avg, ca, max, cm);
+    RaftGroupReactions(drawer->run->model, *this, ra, list, avg, ca, max, cm);
     const bool fail = avg > 1.25 * ra || max > 1.5 * ra;
     CString cap;
     cap.Format(L"[Ra=%s]", RaftCheckFmt(d, ra).GetString());
@@ -265,17 +265,17 @@ void CRaft::DrawPileCheckE(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawPileCheckByRatio(CZiziRedave* drawer) const {
-  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0) return;
+  if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0) return;
   std::vector<int> calm, windy;
-  for (int c = 0; c < g_pCurModel->m_aLoadComb.GetSize(); ++c) {
-    const CLoadComb* lc = g_pCurModel->m_aLoadComb[c];
+  for (int c = 0; c < drawer->run->model.m_aLoadComb.GetSize(); ++c) {
+    const CLoadComb* lc = drawer->run->model.m_aLoadComb[c];
     if (lc == nullptr || lc->nType != 2 || lc->IsHasQuake() != 0) continue;
     (lc->IsHasWind() != 0 ? windy : calm).push_back(c);
   }
   const CZiziRedave& d = *drawer;
   const double g0 = CurCalPara().dPileImportant, h = d.textSize;
-  const bool piles = RaftHasNonAnchorPile(*this);
-  const std::vector<double> groups = RaftCapacityGroups(*this);
+  const bool piles = RaftHasNonAnchorPile(*drawer->run, *this);
+  const std::vector<double> groups = RaftCapacityGroups(drawer->run->model, *this);
   const int m = static_cast<int>(groups.size());
   for (int i = 0; i < m; ++i) {
     const double ra = groups[static_cast<size_t>(i)];
@@ -284,7 +284,7 @@ void CRaft::DrawPileCheckByRatio(CZiziRedave* drawer) const {
     if (!calm.empty()) {
       double avg = 0, max = 0;
       int ca = calm[0], cm = calm[0];
-      if (piles) RaftGroupReactions(*this, ra, calm, avg, ca, max, cm);
+      if (piles) RaftGroupReactions(drawer->run->model, *this, ra, calm, avg, ca, max, cm);
       rA = avg > 1e-6 ? ra / (g0 * avg) : 50.0;
       if (rA >= 50.000001)
         rA = 50;
@@ -299,7 +299,7 @@ void CRaft::DrawPileCheckByRatio(CZiziRedave* drawer) const {
     if (!windy.empty()) {
       double avg = 0, max = 0;
       int ca = windy[0], cm = windy[0];
-      if (piles) RaftGroupReactions(*this, ra, windy, avg, ca, max, cm);
+      if (piles) RaftGroupReactions(drawer->run->model, *this, ra, windy, avg, ca, max, cm);
       const double tA = avg > 1e-6 ? ra / (g0 * avg) : 50.0;
       const double tM = max > 1e-6 ? 1.2 * ra / (g0 * max) : 50.0;
       if (tA < rA + 1e-6) rA = tA, nAvg = avg, cAvg = ca;
@@ -321,26 +321,26 @@ void CRaft::DrawPileCheckRatioE(CZiziRedave* drawer) const { DrawPileCheckRatioO
 
 void CRaft::DrawPileCheckRatioOf(CZiziRedave* drawer, bool seismic) const {
   const std::vector<int> list =
-      RaftCheckList(seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs);
-  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0 || list.empty()) return;
+      RaftCheckList(seismic ? drawer->run->combs.StandSeismicCombs : drawer->run->combs.StandNonSeismicCombs);
+  if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
   double ra = 0;
-  GetAvgPileCapacity(*g_pCurModel, ra);
+  GetAvgPileCapacity(drawer->run->model, ra);
   if (ra < 0) return;
-  DrawRaftRatioCheck(m_poly, drawer, list, ra, L"Nk,max", L"Ra", [this](int c) {
+  DrawRaftRatioCheck(m_poly, drawer, list, ra, L"Nk,max", L"Ra", [this, drawer](int c) {
     double avg = 0, mx = 0, mn = 0;
-    GetPileReactions(*g_pCurModel, avg, mx, mn, c);
+    GetPileReactions(drawer->run->model, avg, mx, mn, c);
     return mx;
   });
 }
 
 void CRaft::DrawPileCheckEC2E(CZiziRedave* drawer) const {
-  const std::vector<int> list = RaftCheckList(g_CombKindLists.StandSeismicCombs);
-  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0 || list.empty()) return;
+  const std::vector<int> list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
+  if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
   double avg = 0, max = 0;
   int ca = -1, cm = -1;
-  RaftAllReactions(*this, list, avg, ca, max, cm);
+  RaftAllReactions(drawer->run->model, *this, list, avg, ca, max, cm);
   double ra = 0;
-  GetAvgPileCapacity(*g_pCurModel, ra);
+  GetAvgPileCapacity(drawer->run->model, ra);
   if (ra < 0) return;
   const CZiziRedave& d = *drawer;
   CString cap;
@@ -354,12 +354,12 @@ void CRaft::DrawPileCheckWind(CZiziRedave* drawer) const { DrawPileCheckGD(drawe
 void CRaft::DrawPileCheckQuake(CZiziRedave* drawer) const { DrawPileCheckGD(drawer, 2); }
 
 void CRaft::DrawPileCheckGD(CZiziRedave* drawer, int which) const {
-  if (GetPileNum(*g_pCurModel, g_pFsbModel, 0) == 0) return;
+  if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0) return;
   std::vector<int> list;
   if (which == 2) {
-    list = RaftCheckList(g_CombKindLists.StandSeismicCombs);
+    list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
   } else {
-    for (int c : RaftCheckList(g_CombKindLists.StandNonSeismicCombs)) {
+    for (int c : RaftCheckList(drawer->run->combs.StandNonSeismicCombs)) {
       const CLoadComb* lc = RaftCheckComb(c);
       const bool wind = lc != nullptr && lc->IsHasWind() != 0;
       if (wind == (which == 1)) list.push_back(c);
@@ -369,14 +369,14 @@ void CRaft::DrawPileCheckGD(CZiziRedave* drawer, int which) const {
   static const double kAvg[3] = {1.0, 1.2, 1.25}, kMax[3] = {1.1, 1.3, 1.5};
   const CZiziRedave& d = *drawer;
   const double h = d.textSize;
-  const bool piles = RaftHasNonAnchorPile(*this);
-  const std::vector<double> groups = RaftCapacityGroups(*this);
+  const bool piles = RaftHasNonAnchorPile(*drawer->run, *this);
+  const std::vector<double> groups = RaftCapacityGroups(drawer->run->model, *this);
   const int m = static_cast<int>(groups.size());
   for (int i = 0; i < m; ++i) {
     const double ra = groups[static_cast<size_t>(i)];
     double avg = 0, max = 0;
     int ca = list[0], cm = list[0];
-    if (piles) RaftGroupReactions(*this, ra, list, avg, ca, max, cm);
+    if (piles) RaftGroupReactions(drawer->run->model, *this, ra, list, avg, ca, max, cm);
     CString t;
     t.Format(L"Nk,avg=%.0f(%d)\\PNk,max=%.0f(%d)\\P[Ra=%.0f]", avg, ca + 1, max, cm + 1, ra);
     gePoint2d p = RaftCheckLabelPoint(m_poly, h);
@@ -386,19 +386,19 @@ void CRaft::DrawPileCheckGD(CZiziRedave* drawer, int which) const {
 }
 
 void CRaft::DrawSettle(CZiziRedave* drawer) const {
-  const CZivPoly* poly = GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
+  const CZivPoly* poly = GetZivPolyPtr(drawer->run->model, drawer->run->fsb);
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
   RaftSettleResult s;
-  CalcuSettle(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, s);
+  CalcuSettle(drawer->run->model, drawer->run->fsb, drawer->run->quasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, s);
   CString t;
   t.Format(L"S=%s", RaftCheckFmt(d, s.s).GetString());
-  if (CurCalPara().IFHUIT == 1 && GetPileNum(*g_pCurModel, g_pFsbModel, 1) == 0) {
+  if (CurCalPara().IFHUIT == 1 && GetPileNum(drawer->run->model, drawer->run->fsb, 1) == 0) {
     RaftReboundResult rb;
-    CalcuCenterSettle(*g_pCurModel, g_pFsbModel, SoilState{g_pSoilModel, g_pSoilData}, rb);
+    CalcuCenterSettle(drawer->run->model, drawer->run->fsb, SoilState{g_pSoilModel, g_pSoilData}, rb);
     RaftRecompressResult rc;
     rc.v[0] = rb.s;
-    CalcuRecompress(*g_pCurModel, g_pFsbModel, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, rc);
+    CalcuRecompress(drawer->run->model, drawer->run->fsb, drawer->run->quasiComb, SoilState{g_pSoilModel, g_pSoilData}, rc);
     CString more;
     more.Format(L"\\PSc=%s\\PSc'=%s", RaftCheckFmt(d, rb.s).GetString(), RaftCheckFmt(d, rc.v[6]).GetString());
     t += more;
@@ -447,7 +447,7 @@ huxColor RaftEccentricityColour(double ratio) {
 }
 
 void CRaft::DrawCenterCheck(CZiziRedave* drawer) const {
-  const CZivPoly* poly = GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
+  const CZivPoly* poly = GetZivPolyPtr(drawer->run->model, drawer->run->fsb);
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
   if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;
@@ -488,7 +488,7 @@ void CRaft::DrawCenterCheck(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawPileCenterCheck(CZiziRedave* drawer) const {
-  const CZivPoly* poly = GetZivPolyPtr(*g_pCurModel, g_pFsbModel);
+  const CZivPoly* poly = GetZivPolyPtr(drawer->run->model, drawer->run->fsb);
   if (poly == nullptr) return;
   const CZiziRedave& d = *drawer;
   if (d.nCurResult < 0 || (d.nCurResultKind != 0 && d.nCurResultKind != 1)) return;

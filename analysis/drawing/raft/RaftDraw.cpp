@@ -62,7 +62,7 @@ std::uint64_t RaftText(const CZiziRedave& d, const CString& s, const gePoint2d& 
 }  // namespace
 
 void CRaft::Draw(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  if (drawer == nullptr || drawer->run == nullptr) return;
   const CBasePrinter& s = *drawer->printer;
   const RaftDrawClass k = RaftClassOf(*this);
   if (s.nModel == 0 && k == kRaftFsb) return;
@@ -141,7 +141,7 @@ void CRaft::DrawID(CZiziRedave* drawer) const {
   gePoint2d p;
   double a = 0.0;
   GetCornerAndAngle(p, a);
-  s.Format(L"  h=%.0f", GetTotalThick(*g_pCurModel));
+  s.Format(L"  h=%.0f", GetTotalThick(drawer->run->model));
   RaftTagEntity(RaftText(d, s, p, 0x30, h, a, nullptr), L"qz_Raft", m_nIndex, false);
 }
 
@@ -165,24 +165,24 @@ void CRaft::DrawProperty(CZiziRedave* drawer) const {
   else
     line.Format(L"电梯井(局部加厚)，JBQ-%d", m_nIndex + 1);
   add(0x2, line);
-  line.Format(L"厚度%.0fmm", GetTotalThick(*g_pCurModel));
+  line.Format(L"厚度%.0fmm", GetTotalThick(drawer->run->model));
   add(0x4, line);
   line.Format(L"底标高%.3fm", dBotElevat);
   add(0x8, line);
-  line.Format(L"板面恒荷载%.1fkPa", GetDeadLoad(*g_pCurModel));
+  line.Format(L"板面恒荷载%.1fkPa", GetDeadLoad(drawer->run->model));
   add(0x10, line);
-  line.Format(L"板面活荷载%.1fkPa", GetLiveLoad(*g_pCurModel));
+  line.Format(L"板面活荷载%.1fkPa", GetLiveLoad(drawer->run->model));
   add(0x20, line);
   if ((bits & 0x40) != 0) {
     const double fa = pDijiCap != nullptr ? pDijiCap->fa : 0.0;
     line.Format(L"地基承载力%.0fkPa", fa);
     add(0x40, line);
-    if (fa > 0 && g_CombKindLists.StandSeismicCombs.GetSize() > 0) {
+    if (fa > 0 && drawer->run->combs.StandSeismicCombs.GetSize() > 0) {
       line.Format(L"(抗震调整系数%.2f)", pDijiCap->faE / fa);
       add(0x40, line);
     }
   }
-  line.Format(L"主方向%.0f度", GetRebarAngle(*g_pCurModel) * kRaftDegPerRad);
+  line.Format(L"主方向%.0f度", GetRebarAngle(drawer->run->model) * kRaftDegPerRad);
   add(0x80, line);
   if ((bits & 0x100) != 0) {
     const CCalPara& p = CurCalPara();
@@ -228,32 +228,32 @@ CString RaftOneDecimal(double v) {
 }  // namespace
 
 void CRaft::DrawDeadLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetDeadLoad(*g_pCurModel)), nDeadLoadDefId != -1, L"qz_PlateDeadLoad",
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetDeadLoad(drawer->run->model)), nDeadLoadDefId != -1, L"qz_PlateDeadLoad",
                 true);
 }
 
 void CRaft::DrawLiveLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLiveLoad(*g_pCurModel)), nLiveLoadDefId != -1, L"qz_PlateLiveLoad",
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLiveLoad(drawer->run->model)), nLiveLoadDefId != -1, L"qz_PlateLiveLoad",
                 true);
 }
 
 void CRaft::DrawSoilG(CZiziRedave* drawer) const {
-  const double v = g_pCurModel->SoilCoverWeight(nSoilGDefId, padd);
+  const double v = drawer->run->model.SoilCoverWeight(nSoilGDefId, padd);
   RaftDrawValue(*this, *drawer, RaftOneDecimal(v), nSoilGDefId != -1, L"qz_SoilG", true);
 }
 
 void CRaft::DrawLowWaterLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLowWaterLoad(*g_pCurModel)), nLowWaterDefId != -1,
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetLowWaterLoad(drawer->run->model)), nLowWaterDefId != -1,
                 L"qz_PlateLowWaterLoad", true);
 }
 
 void CRaft::DrawHighWaterLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetHighWaterLoad(*g_pCurModel)), nHighWaterDefId != -1,
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetHighWaterLoad(drawer->run->model)), nHighWaterDefId != -1,
                 L"qz_PlateHighWaterLoad", true);
 }
 
 void CRaft::DrawRenfangLoad(CZiziRedave* drawer) const {
-  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetRenfangLoad(*g_pCurModel)), nRfLoadDefId != -1,
+  RaftDrawValue(*this, *drawer, RaftOneDecimal(GetRenfangLoad(drawer->run->model)), nRfLoadDefId != -1,
                 L"qz_PlateRenfangLoad", true);
 }
 
@@ -261,18 +261,18 @@ void CRaft::DrawSoilK(CZiziRedave* drawer, int mode) const {
   double v = 0.0;
   CSoilKDef* def = nullptr;
   if (mode == 1)
-    v = GetAvgPlateSoilK(*g_pCurModel, 1);
-  else if (nSoilKDefId != -1 && g_pCurModel->m_mapSoilKDef.Lookup(nSoilKDefId, def) && def != nullptr)
+    v = GetAvgPlateSoilK(drawer->run->model, 1);
+  else if (nSoilKDefId != -1 && drawer->run->model.m_mapSoilKDef.Lookup(nSoilKDefId, def) && def != nullptr)
     v = def->m_dKc;
   else
-    v = GetAvgPlateSoilK(*g_pCurModel, 0);
+    v = GetAvgPlateSoilK(drawer->run->model, 0);
   RaftDrawValue(*this, *drawer, RaftOneDecimal(v), false, L"qz_SoilKc", false);
 }
 
 void CRaft::DrawRfGrade(CZiziRedave* drawer) const {
   const RaftDrawClass k = RaftClassOf(*this);
   if (k != kRaftMain && k != kRaftFsb) return;
-  RaftDrawValue(*this, *drawer, GetRfGradeShortName(GetRfGrade(*g_pCurModel)), nRfGradeDefId != -1, L"qz_RfGradeText",
+  RaftDrawValue(*this, *drawer, GetRfGradeShortName(GetRfGrade(drawer->run->model)), nRfGradeDefId != -1, L"qz_RfGradeText",
                 true);
 }
 
@@ -301,7 +301,7 @@ void CRaft::DrawRebarAngle(CZiziRedave* drawer) const {
   const RaftDrawClass k = RaftClassOf(*this);
   if (k != kRaftMain && k != kRaftFsb) return;
   const CZiziRedave& d = *drawer;
-  const double a = GetRebarAngle(*g_pCurModel);
+  const double a = GetRebarAngle(drawer->run->model);
   CString s;
   s.Format(L"%.0f", a * kRaftDegPerRad);
   double r = a;

@@ -49,8 +49,8 @@ bool StripShownByModel(const CZiziRedave& d, int fsb) {
   return true;
 }
 
-std::vector<int> StripBasicCombs(int fsb) {
-  const CArray<int, int>& l = fsb != 0 ? g_CombKindLists.FsbBasicCombs : g_CombKindLists.BasicCombs;
+std::vector<int> StripBasicCombs(const RunContext& run, int fsb) {
+  const CArray<int, int>& l = fsb != 0 ? run.combs.FsbBasicCombs : run.combs.BasicCombs;
   std::vector<int> v;
   for (INT_PTR i = 0; i < l.GetSize(); ++i) v.push_back(l[i]);
   return v;
@@ -106,14 +106,14 @@ double StripRead(double a) {
 }
 
 // Plate list of the strip's model: the waterproof slab's for a strip on it.
-const CFeaPlateArray* StripPlates(int fsb) {
-  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+const CFeaPlateArray* StripPlates(const RunContext* run, int fsb) {
+  if (fsb != 0) return run != nullptr && run->fsb != nullptr ? &run->fsb->m_aFeaPlate : nullptr;
+  return run != nullptr ? &run->model.m_aFeaPlate : nullptr;
 }
 
 // Plate outlines of the strip with a label at each centre.
 void StripLabels(const CZiziRedave& d, const CIntArray& plates, int fsb, const wchar_t* format, int n, double raise) {
-  const CFeaPlateArray* m = StripPlates(fsb);
+  const CFeaPlateArray* m = StripPlates(d.run, fsb);
   if (m == nullptr) return;
   CString label;
   label.Format(format, n + 1);
@@ -147,10 +147,10 @@ bool StripCurrent(const CZiziRedave& d, int& comb, int& kind) {
 void DrawColumnSlab(const CColumnSlab& s, CZiziRedave* drawer) {
   const CZiziRedave& d = *drawer;
   if ((s.nFlag & 1) != 0 || s.arrPlate.GetSize() == 0 || d.printer->bColumn == 0) return;
-  if (!StripShownByModel(d, s.bFsb) || g_pCurModel == nullptr) return;
-  if (s.nColumn < 0 || s.nColumn >= g_pCurModel->m_aColumn.GetSize()) AfxThrowInvalidArgException();
-  const CColumn& col = *g_pCurModel->m_aColumn[s.nColumn];
-  const CColumnDef* def = col.GetColumnDef(*g_pCurModel);
+  if (!StripShownByModel(d, s.bFsb) || drawer->run == nullptr) return;
+  if (s.nColumn < 0 || s.nColumn >= drawer->run->model.m_aColumn.GetSize()) AfxThrowInvalidArgException();
+  const CColumn& col = *drawer->run->model.m_aColumn[s.nColumn];
+  const CColumnDef* def = col.GetColumnDef(drawer->run->model);
   const double B = def != nullptr ? def->B : 0.0, H = def != nullptr ? def->H : 0.0;
   const double a = col.m_dAng, ca = std::cos(a), sa = std::sin(a);
   const gePoint2d px(col.m_pt.x + 1.05 * B / 2 * ca, col.m_pt.y + 1.05 * B / 2 * sa);
@@ -167,21 +167,21 @@ void DrawColumnSlab(const CColumnSlab& s, CZiziRedave* drawer) {
     if (!StripCurrent(d, comb, set)) return;
     double x = 0, y = 0;
     if (kind == 401 || kind == 908)
-      s.GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, comb, set);
+      s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, x, y, comb, set);
     else
-      s.GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, comb, set);
+      s.GetMaxShear(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, x, y, comb, set);
     tx = StripForce(d, x), ty = StripForce(d, y);
   } else if (kind == 402 || kind == 909 || kind == 406 || kind == 913) {
-    const std::vector<int> list = StripBasicCombs(s.bFsb);
+    const std::vector<int> list = StripBasicCombs(*drawer->run, s.bFsb);
     if (list.empty()) return;
     double x = 0, y = 0;
     int cx = -1, cy = -1;
     if (kind == 402 || kind == 909) {
-      s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, cx, cy, list.data(),
+      s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, x, y, cx, cy, list.data(),
                             static_cast<int>(list.size()));
       tx = StripEnvelope(x, cx), ty = StripEnvelope(y, cy);
     } else {
-      s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, cx, cy, list.data(),
+      s.GetMaxShearOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, x, y, cx, cy, list.data(),
                            static_cast<int>(list.size()));
       tx = StripEnvelope(y, cy), ty = StripEnvelope(x, cx);
     }
@@ -205,9 +205,9 @@ void DrawColumnSlab(const CColumnSlab& s, CZiziRedave* drawer) {
 void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
   const CZiziRedave& d = *drawer;
   if ((s.nFlag & 1) != 0 || s.arrPlate.GetSize() == 0 || d.printer->bWall == 0) return;
-  if (!StripShownByModel(d, s.bFsb) || g_pCurModel == nullptr) return;
+  if (!StripShownByModel(d, s.bFsb) || drawer->run == nullptr) return;
   if (d.printer->IsShowMemberLabel() != 0) {
-    const CFeaPlateArray* m = StripPlates(s.bFsb);
+    const CFeaPlateArray* m = StripPlates(drawer->run, s.bFsb);
     for (INT_PTR i = 0; i < s.arrPlate.GetSize(); ++i) {
       const int k = s.arrPlate[i];
       if (m == nullptr || k < 0 || k >= m->GetSize() || (*m)[k] == nullptr) continue;
@@ -219,8 +219,8 @@ void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
                             StripRead(p.m_dAngle));
     }
   }
-  if (s.nWall < 0 || s.nWall >= g_pCurModel->m_aShearWall.GetSize()) AfxThrowInvalidArgException();
-  const CShearWall& w = *g_pCurModel->m_aShearWall[s.nWall];
+  if (s.nWall < 0 || s.nWall >= drawer->run->model.m_aShearWall.GetSize()) AfxThrowInvalidArgException();
+  const CShearWall& w = *drawer->run->model.m_aShearWall[s.nWall];
   gePoint2d a, b;
   w.GetBgPoint(a);
   w.GetEdPoint(b);
@@ -238,20 +238,20 @@ void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
     if (!StripCurrent(d, comb, set)) return;
     double v = 0;
     if (kind == 401 || kind == 908)
-      s.GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, comb, set);
+      s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, v, comb, set);
     else
-      s.GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, comb, set);
+      s.GetMaxShear(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, v, comb, set);
     text.Format(L"%.0f", v);
   } else if (kind == 402 || kind == 909 || kind == 406 || kind == 913) {
-    const std::vector<int> list = StripBasicCombs(s.bFsb);
+    const std::vector<int> list = StripBasicCombs(*drawer->run, s.bFsb);
     if (list.empty()) return;
     double v = 0;
     int c = -1;
     if (kind == 402 || kind == 909)
-      s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, c, list.data(),
+      s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, v, c, list.data(),
                             static_cast<int>(list.size()));
     else
-      s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, v, c, list.data(),
+      s.GetMaxShearOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, v, c, list.data(),
                            static_cast<int>(list.size()));
     text = StripEnvelope(v, c);
   } else if (kind == 802 || kind == 850 || kind == 803 || kind == 851) {
@@ -271,9 +271,9 @@ void DrawWallSlab(const CWallSlab& s, CZiziRedave* drawer) {
 void DrawGridSlab(const CGridSlab& s, CZiziRedave* drawer) {
   const CZiziRedave& d = *drawer;
   if (s.arrPlate.GetSize() == 0 || d.printer->bRaft == 0) return;
-  if (!StripShownByModel(d, s.bFsb) || g_pCurModel == nullptr) return;
-  if (s.nZivLine < 0 || s.nZivLine >= g_pCurModel->m_aZivLine.GetSize()) AfxThrowInvalidArgException();
-  const CZivLine& line = *g_pCurModel->m_aZivLine[s.nZivLine];
+  if (!StripShownByModel(d, s.bFsb) || drawer->run == nullptr) return;
+  if (s.nZivLine < 0 || s.nZivLine >= drawer->run->model.m_aZivLine.GetSize()) AfxThrowInvalidArgException();
+  const CZivLine& line = *drawer->run->model.m_aZivLine[s.nZivLine];
   if (d.printer->IsShowMemberLabel() != 0) {
     UseResultLayer(d.layer->resultLayer, L"计算结果1");
     GraphicFunc::SetOverrideColor(huxColor::ColorCFG[14]);
@@ -307,18 +307,18 @@ void DrawGridSlab(const CGridSlab& s, CZiziRedave* drawer) {
   if (kind == 401 || kind == 908) {
     if (!StripCurrent(d, comb, set)) return;
     double lo[2] = {}, hi[2] = {};
-    s.GetMinMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, comb, set);
-    s.GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, comb, set);
+    s.GetMinMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lo, comb, set);
+    s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hi, comb, set);
     t1 = StripForce(d, lo[0]) + L"\\P" + StripForce(d, hi[0]);
     t2 = StripForce(d, lo[1]) + L"\\P" + StripForce(d, hi[1]);
   } else if (kind == 402 || kind == 909) {
-    const std::vector<int> list = StripBasicCombs(s.bFsb);
+    const std::vector<int> list = StripBasicCombs(*drawer->run, s.bFsb);
     if (list.empty()) return;
     double lo[2] = {}, hi[2] = {};
     int cl[2] = {-1, -1}, ch[2] = {-1, -1};
-    s.GetMinMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, cl, list.data(),
+    s.GetMinMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lo, cl, list.data(),
                           static_cast<int>(list.size()));
-    s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, ch, list.data(),
+    s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hi, ch, list.data(),
                           static_cast<int>(list.size()));
     auto env = [&](double v, int c) {
       CString r;
@@ -364,22 +364,22 @@ CString RoomCheckText(int punched, double punchRatio, int sheared, double shearR
 
 void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
   const CZiziRedave& d = *drawer;
-  if (d.printer->bRaft == 0 || !StripShownByModel(d, s.bFsb) || g_pCurModel == nullptr) return;
+  if (d.printer->bRaft == 0 || !StripShownByModel(d, s.bFsb) || drawer->run == nullptr) return;
   if (d.printer->IsShowMemberLabel() != 0) {
     UseResultLayer(d.layer->failLayer, L"不符合要求的计算结果");
     StripLabels(d, s.arrPlate, s.bFsb, L"Rm%d", s.nId, 0.0);
   }
-  if (s.nRoom < 0 || s.nRoom >= g_pCurModel->m_aZivRoom.GetSize()) AfxThrowInvalidArgException();
-  const CZivRoom& room = *g_pCurModel->m_aZivRoom[s.nRoom];
+  if (s.nRoom < 0 || s.nRoom >= drawer->run->model.m_aZivRoom.GetSize()) AfxThrowInvalidArgException();
+  const CZivRoom& room = *drawer->run->model.m_aZivRoom[s.nRoom];
   const gePoint2d c = room.m_ptCenter;
-  const double a = s.GetAngle(*g_pCurModel), a2 = a + std::numbers::pi / 2;
+  const double a = s.GetAngle(drawer->run->model), a2 = a + std::numbers::pi / 2;
   const int kind = d.printer->nDrawKind;
   int comb = -1, set = -1;
   if (kind == 606) {
     RoomPunchResult p;
     RoomShearResult v;
-    const int punched = RoomSlabCheckPunching(*g_pCurModel, g_CombKindLists, s, p);
-    const int sheared = RoomSlabCheckShear(*g_pCurModel, g_CombKindLists, s, v);
+    const int punched = RoomSlabCheckPunching(drawer->run->model, drawer->run->combs, s, p);
+    const int sheared = RoomSlabCheckShear(drawer->run->model, drawer->run->combs, s, v);
     if (punched == 0 && sheared == 0) return;
     bool fail = false;
     const CString t = RoomCheckText(punched, p.dRatio, sheared, v.dRatio, fail);
@@ -390,19 +390,19 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
   if (kind == 401 || kind == 908) {
     if (!StripCurrent(d, comb, set)) return;
     double lx = 0, ly = 0, hx = 0, hy = 0;
-    s.GetMinMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lx, ly, comb, set);
-    s.GetMaxMoment(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hx, hy, comb, set);
+    s.GetMinMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lx, ly, comb, set);
+    s.GetMaxMoment(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hx, hy, comb, set);
     StripUseLayer(d, false);
     StripMText(d, StripForce(d, lx) + L"\\P" + StripForce(d, hx), c, 48, a);
     StripMText(d, StripForce(d, ly) + L"\\P" + StripForce(d, hy), c, 16, a2);
   } else if (kind == 402 || kind == 909) {
-    const std::vector<int> list = StripBasicCombs(s.bFsb);
+    const std::vector<int> list = StripBasicCombs(*drawer->run, s.bFsb);
     if (list.empty()) return;
     double lo[2] = {}, hi[2] = {};
     int cl[2] = {-1, -1}, ch[2] = {-1, -1};
-    s.GetMinMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, lo, cl, list.data(),
+    s.GetMinMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, lo, cl, list.data(),
                           static_cast<int>(list.size()));
-    s.GetMaxMomentOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, hi, ch, list.data(),
+    s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, hi, ch, list.data(),
                           static_cast<int>(list.size()));
     StripUseLayer(d, false);
     StripMText(d, StripEnvelope(lo[0], cl[0]) + L"\\P" + StripEnvelope(hi[0], ch[0]), c, 48, a);
@@ -410,16 +410,16 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
   } else if (kind == 405 || kind == 912) {
     if (!StripCurrent(d, comb, set)) return;
     double x = 0, y = 0;
-    s.GetMaxShear(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, x, y, comb, set);
+    s.GetMaxShear(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, x, y, comb, set);
     StripUseLayer(d, false);
     StripText(d, StripForce(d, x), c, 48, a);
     StripText(d, StripForce(d, y), c, 16, a2);
   } else if (kind == 406 || kind == 913) {
-    const std::vector<int> list = StripBasicCombs(s.bFsb);
+    const std::vector<int> list = StripBasicCombs(*drawer->run, s.bFsb);
     if (list.empty()) return;
     double m[2] = {};
     int cm[2] = {-1, -1};
-    s.GetMaxShearOfCombs(StripModels{*g_pCurModel, g_pFsbModel, g_StripPlateServices}, m, cm, list.data(),
+    s.GetMaxShearOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, m, cm, list.data(),
                          static_cast<int>(list.size()));
     StripUseLayer(d, false);
     StripText(d, StripEnvelope(m[0], cm[0]), c, 48, a);
@@ -438,8 +438,8 @@ void DrawRoomSlab(const CRoomSlab& s, CZiziRedave* drawer) {
 }
 
 void DrawAllRaftStrips(CZiziRedave* drawer) {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
-  const CBaseModel& m = *g_pCurModel;
+  if (drawer == nullptr || drawer->run == nullptr) return;
+  const CBaseModel& m = drawer->run->model;
   for (const CColumnSlab* s : m.m_aColumnSlab)
     if (s != nullptr) DrawColumnSlab(*s, drawer);
   for (const CWallSlab* s : m.m_aWallSlab)

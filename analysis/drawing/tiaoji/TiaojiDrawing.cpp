@@ -171,8 +171,8 @@ struct StripDraw {
   }
 };
 
-double StripSoilCoverValue(const CTiaoji& t) {
-  return g_pCurModel->SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG);
+double StripSoilCoverValue(const CBaseModel& model, const CTiaoji& t) {
+  return model.SoilCoverWeight(t.m_nSoilGDef, t.m_dSoilG);
 }
 
 double Small0(double v) { return std::fabs(v) < 1e-6 ? 0.0 : v; }
@@ -210,9 +210,9 @@ void DrawStripOutline(const CTiaoji& t, CZiziRedave& d) {
   }
 }
 
-CString StripInfoText(const CTiaoji& t, int bits) {
-  const CTiaojiDef& def = *t.GetDefPtr(*g_pCurModel);
-  const CCalPara* p = g_pCurModel->m_pCalPara;
+CString StripInfoText(const RunContext& run, const CTiaoji& t, int bits) {
+  const CTiaojiDef& def = *t.GetDefPtr(run.model);
+  const CCalPara* p = run.model.m_pCalPara;
   CString s, line;
   const auto add = [&](const CString& l) { s += l + L"\\P"; };
   if (bits & 2) {
@@ -231,7 +231,7 @@ CString StripInfoText(const CTiaoji& t, int bits) {
   if (bits & 0x20) {
     line.Format(L"地基承载力%.0fkPa", t.m_pDijiCap->fa);
     add(line);
-    if (t.m_pDijiCap->fa > 0 && g_CombKindLists.StandSeismicCombs.GetSize() > 0) {
+    if (t.m_pDijiCap->fa > 0 && run.combs.StandSeismicCombs.GetSize() > 0) {
       line.Format(L"(抗震调整系数%.2f)", t.m_pDijiCap->faE / t.m_pDijiCap->fa);
       add(line);
     }
@@ -263,9 +263,9 @@ CString StripInfoText(const CTiaoji& t, int bits) {
   return s;
 }
 
-void DrawStripBearing(const StripDraw& w, bool seismic) {
+void DrawStripBearing(const RunContext& run, const StripDraw& w, bool seismic) {
   const CTiaoji& t = w.t;
-  const CArray<int, int>& list = seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs;
+  const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
   if (list.GetSize() == 0) return;
   double pavg = 0, pmax = 0;
   int cavg = -1, cmax = -1;
@@ -285,7 +285,7 @@ void DrawStripBearing(const StripDraw& w, bool seismic) {
 }  // namespace
 
 void CTiaoji::Draw(CZiziRedave* drawer) const {
-  if (drawer == nullptr || g_pCurModel == nullptr) return;
+  if (drawer == nullptr || drawer->run == nullptr) return;
   CZiziRedave& d = *drawer;
   const StripDraw w{*this, d};
   const CBasePrinter& s = *d.printer;
@@ -299,12 +299,12 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
   }
   const int kind = s.nDrawKind;
   const CTiaojiResult* cur = GetResult(d.nCurResult, d.nCurResultKind);
-  const CArray<int, int>& basic = g_CombKindLists.BasicCombs;
+  const CArray<int, int>& basic = drawer->run->combs.BasicCombs;
   const int nb = static_cast<int>(basic.GetSize());
   switch (kind) {
     case 101: {
       w.Layer(d.layer->result2Layer, L"计算结果2");
-      w.MText(StripInfoText(*this, s.nTiaojiLabels), m_pt, 49, th * 0.5, m_line.Length() > 1e-9 ? GetLabelAngle() : 0.0);
+      w.MText(StripInfoText(*drawer->run, *this, s.nTiaojiLabels), m_pt, 49, th * 0.5, m_line.Length() > 1e-9 ? GetLabelAngle() : 0.0);
       break;
     }
     case 223:
@@ -312,7 +312,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
     case 227: {
       w.Layer(d.layer->stripLabelLayer, L"条基标注");
       CString v;
-      v.Format(L"%.1f", kind == 227 ? m_dSelfWeight : StripSoilCoverValue(*this));
+      v.Format(L"%.1f", kind == 227 ? m_dSelfWeight : StripSoilCoverValue(drawer->run->model, *this));
       const std::uint64_t id = w.Text(v, GetLabelPoint(false), 49, th * 0.7, m_line.Length() > 1e-9 ? GetLabelAngle() : 0.0);
       if (kind != 227 && id != 0) {
         huxXDataArray xd;
@@ -326,7 +326,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
       if (cur == nullptr) break;
       double avg = Small0(cur->m_fPkAvg), max = Small0(cur->m_fPkMax), min = Small0(cur->m_fPkMin);
       if (d.nCurResultKind == 0 && m_aFsbResult.GetSize() > 0 && d.bExtraCaseValues != 0) {
-        const CLoad* lc = g_pCurModel->m_aLoad.GetAt(d.nCurResult);
+        const CLoad* lc = drawer->run->model.m_aLoad.GetAt(d.nCurResult);
         double f1 = 0, f2 = 0;
         GetFsbCasePressure(lc != nullptr ? lc->nType : -1, f1, f2);
         const double o = Small0(cur->m_fPk1) + f1, t2 = Small0(cur->m_fPk2) + f2;
@@ -342,7 +342,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
     }
     case 304:
     case 305:
-      DrawStripBearing(w, kind == 305);
+      DrawStripBearing(*drawer->run, w, kind == 305);
       break;
     case 401:
     case 405: {
@@ -372,7 +372,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
       break;
     case 503: {
       auto detail = std::make_unique<CSettleDetail>();
-      const double sv = const_cast<CTiaoji*>(this)->CalcuSettle(CurrentRunContext(), *detail, nullptr);
+      const double sv = const_cast<CTiaoji*>(this)->CalcuSettle(*drawer->run, *detail, nullptr);
       w.Layer(d.layer->resultLayer, L"计算结果1");
       huxMText m;
       m.SetTextString((CString(L"S=") + w.Num(sv + d.dValueOffset, d.nDecimals)).GetString());
@@ -411,7 +411,7 @@ void CTiaoji::Draw(CZiziRedave* drawer) const {
 
 /// Every strip footing of the current model on the result drawing.
 void DrawAllTiaoji(CZiziRedave* drawer) {
-  if (g_pCurModel == nullptr) return;
-  for (const CTiaoji* t : g_pCurModel->m_aTiaoji)
+  if (drawer->run == nullptr) return;
+  for (const CTiaoji* t : drawer->run->model.m_aTiaoji)
     if (t != nullptr) t->Draw(drawer);
 }

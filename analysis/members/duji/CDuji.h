@@ -283,8 +283,8 @@ class CDuji : public CBaseEle {
   int GetMomentEnvelope(const int* list, int n, double mx[2], int cx[2], double my[2], int cy[2]) const;
   int GetMaxShear(const int* list, int n, double& value, int& comb) const;
   /// Largest (smallest) plate moments in the footing's axes, never below (above) 0.
-  void GetFeaMaxMoment(int index, int set, double& m1, double& m2) const;
-  void GetFeaMinMoment(int index, int set, double& m1, double& m2) const;
+  void GetFeaMaxMoment(const CBaseModel& model, int index, int set, double& m1, double& m2) const;
+  void GetFeaMinMoment(const CBaseModel& model, int index, int set, double& m1, double& m2) const;
   /// Set 0 load case, 1 combination; null outside the array or for an empty slot.
   CDujiResult* GetResult(int index, int set) const;
 };

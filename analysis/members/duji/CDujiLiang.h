@@ -68,10 +68,10 @@ class CDujiLiang {
   float GetBeam1_Rsu() const { return MaxOf(m_pBeam1Sect, &CDujiLiangSect::GetRsu); }
   float GetBeam2_Rsu() const { return MaxOf(m_pBeam2Sect, &CDujiLiangSect::GetRsu); }
   /// Stirrup ratio: stirrup area per spacing over the beam width, largest of the sections.
-  float GetBeam1_Rsv() const;
-  float GetBeam2_Rsv() const;
+  float GetBeam1_Rsv(const CBaseModel& model) const;
+  float GetBeam2_Rsv(const CBaseModel& model) const;
   /// Top steel ratio above 4 % on a beam of the footing's kind.
-  int IsOverReinforced() const;
+  int IsOverReinforced(const CBaseModel& model) const;
   void DrawDujiLiang(CZiziRedave* drawer) const;
   void DrawAs(CZiziRedave* drawer) const;
   void DrawRs(CZiziRedave* drawer) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -44,6 +46,7 @@ TEST_F(BeamDiagramTest, MomentLabelsAndOrdinates) {
   beam.m_line = geLine2d({0, 0}, {8000, 0});
   const double v[9] = {0, 10, 30, 50, 40, 20, 5, 0, -10};
   drawer.nDecimals = 0;
+  BindRun(drawer);
   PaintMemberMomentDiagram(drawer, beam, v, DiagramScale(50.0));
   const auto texts = DiagramTexts();
   ASSERT_EQ(texts.size(), 3u);
@@ -68,6 +71,7 @@ TEST_F(BeamDiagramTest, ReversedMemberKeepsPositiveValuesBelow) {
   CLaliang beam;
   beam.m_line = geLine2d({8000, 0}, {0, 0});
   const double v[9] = {10, 10, 10, 10, 10, 10, 10, 10, 10};
+  BindRun(drawer);
   PaintMemberShearDiagram(drawer, beam, v, -10.0);
   for (const auto* t : DiagramTexts()) {
     EXPECT_NEAR(t->pts[0].y, -100.0, 1e-9);
@@ -102,6 +106,7 @@ TEST_F(BeamDiagramTest, FixedEndTieBeamUnderUniformLoad) {
   beam->m_arrCaseResult.Add(r);
   model.M().m_aLaliang.Add(beam);
   drawer.nDecimals = 1;
+  BindRun(drawer);
   DrawLaliangMomentDiagram(drawer, 0, 0);
   std::vector<std::wstring> labels;
   for (const auto* t : DiagramTexts()) labels.push_back(t->text);
@@ -111,7 +116,9 @@ TEST_F(BeamDiagramTest, FixedEndTieBeamUnderUniformLoad) {
   EXPECT_EQ(labels[2], L"21.8");
   // Nothing selected, or a case the beam does not hold: no diagram.
   drawing::Current().entities.clear();
+  BindRun(drawer);
   DrawLaliangMomentDiagram(drawer, -1, -1);
+  BindRun(drawer);
   DrawLaliangMomentDiagram(drawer, 3, 0);
   EXPECT_TRUE(drawing::Current().entities.empty());
 }
@@ -121,7 +128,9 @@ TEST_F(BeamDiagramTest, EnvelopeWithoutBasicCombinationsDrawsNothing) {
   beam->m_line = geLine2d({0, 0}, {6000, 0});
   model.M().m_aLaliang.Add(beam);
   BuildCombKindLists();
+  BindRun(drawer);
   DrawLaliangMomentEnvelope(drawer);
+  BindRun(drawer);
   DrawLaliangShearEnvelope(drawer);
   EXPECT_TRUE(drawing::Current().entities.empty());
 }

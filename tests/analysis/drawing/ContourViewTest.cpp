@@ -7,6 +7,7 @@
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CBaseLayer.h"
 #include "drawing/CZiziRedave.h"
+#include "model/CLoadComb.h"
 #include "drawing/CZudDrawer.h"
 #include "drawing/ContourViews.h"
 #include "shell/DrawingCommands.h"
@@ -68,6 +69,8 @@ class ContourViewTest : public ::testing::Test {
   }
   MainModelScope model;
   CZiziRedave drawer;
+  const RunContext run = RunContextOf(model.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+  const DrawerRun bound{drawer, &run};
 };
 
 TEST_F(ContourViewTest, BoundaryPointsEveryFourMetresWithTheNearestValue) {
@@ -110,7 +113,7 @@ TEST_F(ContourViewTest, ScatteredPlaneGivesStraightLinesInsideTheHull) {
       y.push_back(1000.0 * j);
       v.push_back(1000.0 * i);
     }
-  CZudDrawer z;
+  CZudDrawer z(&run);
   z.CalcuLevelsOfPoints(x.data() + 1, y.data() + 1, v.data() + 1, 25);
   EXPECT_NEAR(z.scale, 0.5, 1e-12);
   CZudModel zm;
@@ -142,7 +145,7 @@ TEST_F(ContourViewTest, SettlementClipsToTheHullWhenABeamLiesInARegion) {
       for (const auto& p : l->verts) hi = std::max(hi, p.y);
     return hi;
   };
-  CZudDrawer z;
+  CZudDrawer z(&run);
   z.DrawSettle();  // one region and nothing else: the raft's outline bounds the lines
   ASSERT_FALSE(Isolines().empty());
   EXPECT_GT(highest(), 2000.0 + 1.0);
@@ -150,7 +153,7 @@ TEST_F(ContourViewTest, SettlementClipsToTheHullWhenABeamLiesInARegion) {
   auto* beam = new CDiliang();
   beam->m_nGroup = 0;
   model.M().m_aDiliang.Add(beam);
-  CZudDrawer z2;
+  CZudDrawer z2(&run);
   z2.DrawSettle();
   ASSERT_FALSE(Isolines().empty());
   EXPECT_LE(highest(), 2000.0 + 1e-6);
@@ -182,7 +185,7 @@ TEST_F(ContourViewTest, PlateCloudAveragesToNodesAndLeavesOutLonelyNodesAndPenta
   m.m_aZivPoly.Add(new CZivPoly());
   drawer.printer->bIsoline = 0;
   drawer.printer->bCloud = 1;
-  CZudDrawer z;
+  CZudDrawer z(&run);
   z.DrawAdditionSoilR();
   // The lonely node's 2e10 stays out of the range.
   EXPECT_DOUBLE_EQ(z.resultMax, 200.0);
@@ -203,7 +206,7 @@ TEST_F(ContourViewTest, PlateCloudAveragesToNodesAndLeavesOutLonelyNodesAndPenta
   drawing::Current().entities.clear();
   drawer.printer->nDrawKind = 950;
   drawer.printer->bCloud = 0;
-  CZudDrawer z2;
+  CZudDrawer z2(&run);
   z2.DrawSpatialCloud();
   EXPECT_EQ(Count(huxEntityKind::Cloud), 0);
 }
@@ -363,7 +366,7 @@ TEST_F(ContourViewTest, SpatialDisplacementViewRaisesTheBeamElements) {
     drawer.printer->nModel = 0;
     drawer.printer->bFeaBeam = c.beams;
     drawer.printer->bFeaPlate = 0;
-    drawer.RedrawContourView(0);
+    drawer.RedrawContourView(&run, 0);
     std::vector<const drawing::Entity*> lines;
     for (const auto& e : drawing::Current().entities)
       if (e.kind == huxEntityKind::PolyLine3d) lines.push_back(&e);

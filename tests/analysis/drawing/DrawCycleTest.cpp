@@ -6,6 +6,7 @@
 #include "analysis/model/ModelFixture.h"
 #include "drawing/CDrawTitle.h"
 #include "drawing/CZiziRedave.h"
+#include "model/CLoadComb.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "session/AnalysisStatus.h"
@@ -28,29 +29,31 @@ class DrawCycleTest : public ::testing::Test {
   }
   MainModelScope model;
   CZiziRedave drawer;
+  const RunContext run = RunContextOf(model.M(), nullptr, g_CombKindLists, g_nQuasiComb, {});
+  const DrawerRun bound{drawer, &run};
 };
 
 TEST_F(DrawCycleTest, SameStateTwiceDrawsOnceAndANewSelectionRedraws) {
   drawer.printer->SetOption_BaseModel();
-  drawer.RedrawResult();
+  drawer.RedrawResult(&run);
   EXPECT_EQ(drawer.fullDrawings, 1);
-  drawer.RedrawResult();
+  drawer.RedrawResult(&run);
   EXPECT_EQ(drawer.fullDrawings, 1);
   drawer.nCurResult = 0;
   drawer.nCurResultKind = 0;
-  drawer.RedrawResult();
+  drawer.RedrawResult(&run);
   EXPECT_EQ(drawer.fullDrawings, 2);
   EXPECT_EQ(drawer.savedNumber, 0);
   drawer.printer->SetOption_Moment();
-  drawer.RedrawResult();
+  drawer.RedrawResult(&run);
   EXPECT_EQ(drawer.fullDrawings, 3);
 }
 
 TEST_F(DrawCycleTest, ForcedRedrawOfAPunchingKindWithoutSavedFileDrawsAndClearsTheFlag) {
   drawer.printer->SetOption_ColumnPunch();
-  drawer.RedrawResult();
+  drawer.RedrawResult(&run);
   g_bRedrawAll = 1;
-  drawer.RedrawResult();  // no result folder, so no saved drawing to open
+  drawer.RedrawResult(&run);  // no result folder, so no saved drawing to open
   EXPECT_EQ(drawer.fullDrawings, 2);
   EXPECT_EQ(g_bRedrawAll, 0);
 }
@@ -58,12 +61,12 @@ TEST_F(DrawCycleTest, ForcedRedrawOfAPunchingKindWithoutSavedFileDrawsAndClearsT
 TEST_F(DrawCycleTest, TitleSwitchOffLeavesNoTitleAndNoPunchingBlock) {
   drawer.printer->SetOption_ColumnPunch();
   drawer.drawTitle = 0;
-  drawer.RedrawResult();
+  drawer.RedrawResult(&run);
   EXPECT_EQ(drawer.punchTitle, nullptr);
   EXPECT_EQ(CountOnLayer(drawer.layer->resultLayer) + CountOnLayer(drawer.layer->titleLayer), 0);
   drawer.drawTitle = 1;
   drawer.nCurResult = 5;  // a new identity, drawn again with its title
-  drawer.RedrawResult();
+  drawer.RedrawResult(&run);
   EXPECT_EQ(drawer.punchTitle, nullptr);
   EXPECT_EQ(CountOnLayer(drawer.layer->resultLayer), 1);
 }
@@ -101,13 +104,13 @@ TEST_F(DrawCycleTest, TitlePositionFiveTextSizesBelowTheExtents) {
 
 TEST_F(DrawCycleTest, DeadCaseSelectedOnlyWhenNothingIsSelected) {
   AddCases(model.M(), {102, 101});
-  drawer.SelectDeadCaseIfNone();
+  drawer.SelectDeadCaseIfNone(model.M());
   EXPECT_EQ(drawer.nCurResult, 1);
   EXPECT_EQ(drawer.nCurResultKind, 0);
   // A selection made in a panel but not drawn yet is left alone by both helpers.
   drawer.nCurResult = 0;
-  drawer.SelectDeadCaseIfNone();
-  drawer.SelectDeadCase();
+  drawer.SelectDeadCaseIfNone(model.M());
+  drawer.SelectDeadCase(model.M());
   EXPECT_EQ(drawer.nCurResult, 0);
 }
 
@@ -118,12 +121,12 @@ TEST_F(DrawCycleTest, BasicCombinationChosenWhenTheSelectionIsGone) {
   model.M().AddCombResults();
   drawer.nCurResult = 7;
   drawer.nCurResultKind = 1;
-  drawer.GetBasicComb();
+  drawer.GetBasicComb(model.M());
   EXPECT_EQ(drawer.nCurResult, 1);
   EXPECT_EQ(drawer.nCurResultKind, 1);
   drawer.nCurResult = 0;
   drawer.nCurResultKind = 0;
-  drawer.GetBasicComb();  // an existing load case stays
+  drawer.GetBasicComb(model.M());  // an existing load case stays
   EXPECT_EQ(drawer.nCurResult, 0);
   EXPECT_EQ(drawer.nCurResultKind, 0);
 }

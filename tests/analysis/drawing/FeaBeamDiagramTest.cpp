@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <string>
 #include <vector>
 
@@ -84,6 +86,7 @@ TEST_F(FeaBeamDiagramTest, LabelsAtTheMidpointSmallestNeverAboveZero) {
   AddCases(model.M(), {101});
   Element(0, {{5, 10, 20, 30, 40, 30, 20, 10, 5}}, 1);
   Element(2000, {{-7, -3, 0, 4, 9, -12, 0, 2, 1}}, 1);
+  BindRun(drawer);
   DrawFeaBeamMomentDiagram(drawer, 0, 0, 0);
   const auto texts = EntitiesOf(huxEntityKind::Text);
   ASSERT_EQ(texts.size(), 4u);
@@ -107,6 +110,7 @@ TEST_F(FeaBeamDiagramTest, ReversedElementReadsLeftToRight) {
   AddCases(model.M(), {101});
   auto* e = Element(0, {{10, 10, 10, 10, 10, 10, 10, 10, 10}}, 2);
   e->m_line = geLine2d({1000, 0}, {0, 0});
+  BindRun(drawer);
   DrawFeaBeamShearDiagram(drawer, 0, 0, 0);
   for (const auto* p : EntitiesOf(huxEntityKind::PolyCurve2d))
     for (const auto& v : p->verts) EXPECT_NEAR(v.y, -2000.0, 1e-9);
@@ -117,6 +121,7 @@ TEST_F(FeaBeamDiagramTest, PressureViewSkipsWaterproofSlabElementsAndWritesNoTex
   AddCases(model.M(), {101});
   Element(0, {{100, 110, 120, 150, 130, 90, 80, 100, 100}}, 0);
   Element(2000, {{500, 500, 500, 500, 500, 500, 500, 500, 500}}, 0, 1);
+  BindRun(drawer);
   DrawFeaBeamPressureDiagram(drawer, 0, 0);
   const auto polys = EntitiesOf(huxEntityKind::PolyCurve2d);
   ASSERT_EQ(polys.size(), 1u);
@@ -131,7 +136,9 @@ TEST_F(FeaBeamDiagramTest, PressureViewSkipsWaterproofSlabElementsAndWritesNoTex
 TEST_F(FeaBeamDiagramTest, NoSelectionOrForeignResultDrawsNothing) {
   AddCases(model.M(), {101});
   Element(0, {{1, 2, 3, 4, 5, 6, 7, 8, 9}}, 1);
+  BindRun(drawer);
   DrawFeaBeamMomentDiagram(drawer, -1, -1, 0);
+  BindRun(drawer);
   DrawFeaBeamMomentDiagram(drawer, 4, 0, 0);  // a case the element does not hold
   DrawFeaBeamMomentDiagram(drawer, 2, 1, 0);  // no such combination
   DrawFeaBeamMomentDiagram(drawer, 0, 0, 1);  // no waterproof-slab model
@@ -147,6 +154,7 @@ TEST_F(FeaBeamDiagramTest, MomentEnvelopeLabelsCarryTheGoverningCombination) {
   ASSERT_EQ(g_CombKindLists.BasicCombs.GetSize(), 5);
   Element(0, {{0, 10, 20, 30, 40, 30, 20, 10, 0}}, 1);
   Element(2000, {{0, 0, 0, 0, 0, 0, 0, 0, 0}}, 1);
+  BindRun(drawer);
   DrawFeaBeamMomentEnvelope(drawer, 0);
   const auto texts = EntitiesOf(huxEntityKind::Text);
   ASSERT_EQ(texts.size(), 4u);
@@ -167,13 +175,16 @@ TEST_F(FeaBeamDiagramTest, MomentEnvelopeLabelsCarryTheGoverningCombination) {
 TEST_F(FeaBeamDiagramTest, ShearEnvelopeAndNoBasicCombination) {
   AddCases(model.M(), {101});
   Element(0, {{-8, 4, 4, 4, 4, 4, 4, 4, 10}}, 2);
+  BindRun(drawer);
   DrawFeaBeamShearEnvelope(drawer, 0);
+  BindRun(drawer);
   DrawFeaBeamMomentEnvelope(drawer, 0);
   EXPECT_TRUE(drawing::Current().entities.empty());
   AddComb(model.M(), 1, {1.0});
   AddComb(model.M(), 1, {2.0});
   model.M().AddCombResults();
   BuildCombKindLists();
+  BindRun(drawer);
   DrawFeaBeamShearEnvelope(drawer, 0);
   const auto texts = EntitiesOf(huxEntityKind::Text);
   ASSERT_EQ(texts.size(), 1u);

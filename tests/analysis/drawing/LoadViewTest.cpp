@@ -2,6 +2,8 @@
 // anti-floating loads over the waterproof slab's combinations.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -84,6 +86,7 @@ TEST_F(LoadViewTest, TargetLoadOfEachQuantityCarriesItsGoverningCombination) {
     drawer.layer->FindLayerIds();
     drawer.targetCombKind = 1;
     drawer.printer->nDrawKind = c.kind;
+    BindRun(drawer);
     drawer.DrawElements();
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 1u) << c.kind;
@@ -93,6 +96,7 @@ TEST_F(LoadViewTest, TargetLoadOfEachQuantityCarriesItsGoverningCombination) {
   for (int kind : {2, 3}) {
     drawing::Current().Reset();
     drawer.targetCombKind = kind;
+    BindRun(drawer);
     drawer.DrawTargetLoads(0);
     EXPECT_TRUE(Texts().empty()) << kind;
   }
@@ -121,12 +125,14 @@ TEST_F(LoadViewTest, AntiFloatingLoadOfAColumnTakesTheSmallestMy) {
   g_CombKindLists.FsbStandCombs.Add(slabComb({1.0, 0, 0, 1.0, 0}));
   g_CombKindLists.FsbStandCombs.Add(slabComb({0.5, 0, 0, 1.0, 0}));
   drawer.printer->nDrawKind = 923;
+  BindRun(drawer);
   drawer.DrawElements();
   EXPECT_TRUE(Texts().empty());
   auto* col = new CColumn();
   col->m_ptCenter = gePoint2d(1000, 2000);
   model.m_aColumn.Add(col);
   model.m_aZivNode[0]->AddColumnToNode(0);
+  BindRun(drawer);
   drawer.DrawElements();
   // 0.5 × 500 kN of dead load: My 250 < 500, the second slab combination.
   const auto texts = Texts();

@@ -1,6 +1,8 @@
 // View titles on the example projects, run through the host as a user would.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -63,8 +65,10 @@ TEST(TitlesExample, DeadLoadTotalOfTheRaftExample) {
   drawer.layer->FindLayerIds();
   drawer.nCurResult = g_pCurModel->FindLoadIndexByType(101);
   drawer.nCurResultKind = 0;
+  BindRun(drawer);
   ASSERT_GE(drawer.nCurResult, 0);
   drawer.printer->nDrawKind = 201;
+  BindRun(drawer);
   DrawKindTitle(drawer);
   ASSERT_EQ(drawing::Current().entities.size(), 1u);
   const std::wstring& text = drawing::Current().entities[0].text;

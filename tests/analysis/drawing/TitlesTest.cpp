@@ -1,6 +1,8 @@
 // Titles and legends of the result views, written into the drawing by the title dispatcher.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <numbers>
 #include <regex>
 #include <string>
@@ -86,6 +88,7 @@ class TitlesTest : public ::testing::Test {
   const std::vector<drawing::Entity>& Draw(int kind) {
     drawing::Current().entities.clear();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     DrawKindTitle(drawer);
     return drawing::Current().entities;
   }
@@ -696,6 +699,7 @@ TEST_F(TitlesTest, EnglishHostLanguage) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], L"Result of pile punch (R/S)");
   EXPECT_EQ(lines[2], L"The governing position (x,y)=(10,20), R/S=0.80");
+  BindRun(drawer);
   EXPECT_EQ(e[0].layer, drawer.layer->failLayer);
   // A block of another kind is not used.
   drawer.printer->nDrawKind = 601;
@@ -716,6 +720,7 @@ class PunchBodyLimitTest : public punchtest::PunchHandFixture {
     drawer.layer->FindLayerIds();
     drawer.printer->nDrawKind = 601;
     drawer.punchTitle = CDrawTitle::Create(601);
+    BindRun(drawer);
     drawer.DrawPunchMembers();
     int texts = 0;
     for (const drawing::Entity& e : drawing::Current().entities) texts += e.text.empty() ? 0 : 1;

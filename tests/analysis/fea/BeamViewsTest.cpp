@@ -2,6 +2,8 @@
 // base-pressure envelopes.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <string>
 
 #include "analysis/model/ModelFixture.h"
@@ -52,6 +54,7 @@ class BeamViews : public ::testing::Test {
   std::vector<drawing::Entity> DrawKind(int kind) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     beam->Draw(&drawer);
     return Entities();
   }
@@ -215,6 +218,7 @@ TEST_F(BeamViews, FoundationBeamShowsItsElementsSettlementAndDisplacement) {
   for (const Case& c : {Case{501, {L"23.9"}}, Case{502, {L"-13.0"}}, Case{103, {}}}) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = c.kind;
+    BindRun(drawer);
     drawer.DrawFoundationBeams();
     std::vector<std::wstring> texts;
     for (const auto& e : Entities())

@@ -2,6 +2,8 @@
 // civil-defence grade as text or hatch.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -71,6 +73,7 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   for (const Case& c : cases) {
     Clear();
     drawer.printer->nDrawKind = c.kind;
+    BindRun(drawer);
     n.Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << c.kind;
     const drawing::Entity& e = Entities()[0];
@@ -86,12 +89,14 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   drawer.printer->bFeaPointNum = 1;
   drawer.dValueOffset = 0.25;
   drawer.printer->nDrawKind = 403;
+  BindRun(drawer);
   n.Draw(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
   EXPECT_EQ(Entities()[0].text, L"3");
   EXPECT_EQ(Entities()[1].text, L"80.2");
   Clear();
   n.m_nRegion = -1;
+  BindRun(drawer);
   n.Draw(&drawer);
   EXPECT_EQ(Entities().size(), 1u);
   // The display factor mark: circle of 50 mm and the factor.
@@ -99,6 +104,7 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   drawer.printer->bFeaPointNum = 0;
   drawer.printer->nDrawKind = 1007;
   n.m_nRegion = 0;
+  BindRun(drawer);
   n.Draw(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
   EXPECT_EQ(Entities()[0].kind, huxEntityKind::Circle);
@@ -107,6 +113,7 @@ TEST_F(FeaDraw, NodeValuesByDrawKind) {
   EXPECT_EQ(LayerOf(Entities()[1]), L"不符合要求的计算结果");
   Clear();
   n.m_dWeight = 1.0;
+  BindRun(drawer);
   n.Draw(&drawer);
   EXPECT_TRUE(Entities().empty());
 }
@@ -119,9 +126,11 @@ TEST_F(FeaDraw, SupportMarkWithItsSpringForce) {
   drawer.nCurResult = 0;
   drawer.nCurResultKind = 0;
   drawer.printer->nDrawKind = 917;
+  BindRun(drawer);
   n.Draw(&drawer);
   EXPECT_TRUE(Entities().empty());  // not a supported node
   n.m_nKind = 7;
+  BindRun(drawer);
   n.Draw(&drawer);
   ASSERT_EQ(Entities().size(), 3u);
   EXPECT_TRUE(Entities()[0].closed);
@@ -174,6 +183,7 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
     Clear();
     drawer.nCurResultKind = c.set;
     drawer.printer->nDrawKind = c.kind;
+    BindRun(drawer);
     n->Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << c.set << " " << c.kind;
     const drawing::Entity& e = Entities()[0];
@@ -187,6 +197,7 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
   drawer.nCurResultKind = 0;
   drawer.printer->bFeaPointNum = 1;
   drawer.printer->nDrawKind = 0;
+  BindRun(drawer);
   n->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(Entities()[0].text, L"7");
@@ -201,15 +212,18 @@ TEST_F(FeaDraw, SolidNodeValuesByDrawKind) {
     Clear();
     plane.m_nRegion = -1;
     n->m_nLink = link;
+    BindRun(drawer);
     n->Draw(&drawer);
     EXPECT_TRUE(Entities().empty()) << link;
   }
   n->m_nLink = p->m_aNode[2];
   drawer.printer->nDrawKind = 917;
   Clear();
+  BindRun(drawer);
   n->Draw(&drawer);
   EXPECT_TRUE(Entities().empty());
   plane.m_nKind = 1;
+  BindRun(drawer);
   n->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 3u);
   EXPECT_EQ(Entities()[1].kind, huxEntityKind::Hatch);
@@ -228,6 +242,7 @@ TEST_F(FeaDraw, RaisedDisplacementTexts) {
   for (const Case c : {Case{10.0, -950.0}, Case{200.0, -(10000.0 + 1000.0 * std::log(2.0)) + 50.0}}) {
     Clear();
     SetNodeCase(*p, 0, {.disp = c.disp});
+    BindRun(drawer);
     M().m_aFeaPoint[p->m_aNode[1]]->DrawDisp3D(&drawer);
     ASSERT_EQ(Entities().size(), 1u);
     const drawing::Entity& e = Entities()[0];
@@ -258,7 +273,9 @@ TEST_F(FeaDraw, RaisedOutlinesDrawEachNodeOnce) {
   drawer.d3DScale = 10.0;
   drawer.nCurResult = 0;
   ClearNodeDrawnMarks();
+  BindRun(drawer);
   a->Draw3DDisp(&drawer);
+  BindRun(drawer);
   b->Draw3DDisp(&drawer);
   int texts = 0;
   std::vector<const drawing::Entity*> outlines;
@@ -287,6 +304,7 @@ TEST_F(FeaDraw, CivilDefenceGradeTextOrHatch) {
   CFeaPlate* p = AddSquarePlate(1000);
   p->m_nRfGrade = 3;
   // Text: the short name of the grade at the centre; the attribute colour only with a definition.
+  BindRun(drawer);
   p->DrawRfGrade(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   const drawing::Entity t = Entities()[0];
@@ -299,6 +317,7 @@ TEST_F(FeaDraw, CivilDefenceGradeTextOrHatch) {
   EXPECT_EQ(t.xdata.at(L"qz_RfGradeText")[1].String(), std::wstring(L"qz_FeaPlate"));
   Clear();
   p->m_nRfGradeDef = 2;
+  BindRun(drawer);
   p->DrawRfGrade(&drawer);
   EXPECT_EQ(Entities()[0].text, L"H4B");
   EXPECT_EQ(Entities()[0].color, huxColor::ColorCFG[11]);
@@ -311,6 +330,7 @@ TEST_F(FeaDraw, CivilDefenceGradeTextOrHatch) {
   for (const Case c : {Case{-1, huxColor(255, 128, 0)}, Case{6, huxColor(0, 0, 255)}, Case{42, huxColor(150, 150, 150)}}) {
     Clear();
     p->m_nRfGradeDef = c.def;
+    BindRun(drawer);
     p->DrawRfGrade(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << c.def;
     const drawing::Entity& h = Entities()[0];

@@ -1,6 +1,8 @@
 // Plate texts, hatches and attribute tags of the result views by draw kind.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -55,6 +57,7 @@ class PlateViews : public FeaPlateFixture {
   std::vector<drawing::Entity> DrawKind(CFeaPlate& p, int kind) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     p.Draw(&drawer);
     return Entities();
   }
@@ -207,6 +210,7 @@ TEST_F(PlateViews, PlatePassMarksThePlatesInAWaterproofSlabWhileItDraws) {
   GraphicFunc::ClearCurrentMdl();
   drawer.printer->nModel = 0;
   drawer.printer->nDrawKind = 210;
+  BindRun(drawer);
   drawer.DrawFeaPlates();
   std::vector<std::wstring> texts;
   for (const auto& e : Entities())
@@ -257,7 +261,9 @@ TEST_F(PlateViews, WorstCombinationOfTheRegionBecomesTheSelection) {
   drawer.nCurResultKind = 0;
   p.m_aCaseResult[0]->dValue[0] = 71.0;  // the combination is 1.0 × this case
   const auto es = DrawKind(p, 306);
+  BindRun(drawer);
   EXPECT_EQ(drawer.nCurResultKind, 1);
+  BindRun(drawer);
   EXPECT_EQ(drawer.nCurResult, 0);
   ASSERT_EQ(es.size(), 1u);
   EXPECT_EQ(es[0].text, L"71.0");

@@ -2,6 +2,8 @@
 // nodes, combination extremes and views.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <numbers>
 #include <string>
 
@@ -53,6 +55,7 @@ TEST_F(SolidElement, NodeCountGivesTypeAndEdges) {
     CFeaSolid* s = AddSolid(c.nodes);
     EXPECT_STREQ(s->GetElemTypeName(), c.type);
     GraphicFunc::ClearCurrentMdl();
+    BindRun(drawer);
     s->Draw(&drawer);
     ASSERT_EQ(Entities().size(), c.edges) << c.nodes;
     for (const auto& e : Entities()) {
@@ -65,9 +68,11 @@ TEST_F(SolidElement, NodeCountGivesTypeAndEdges) {
   CFeaSolid* hidden = AddSolid(4);
   hidden->m_nFlags |= 0x100;
   GraphicFunc::ClearCurrentMdl();
+  BindRun(drawer);
   hidden->Draw(&drawer);
   EXPECT_TRUE(Entities().empty());
   drawer.printer->bHiddenSolids = 1;
+  BindRun(drawer);
   hidden->Draw(&drawer);
   EXPECT_EQ(Entities().size(), 6u);
 }
@@ -159,12 +164,14 @@ TEST_F(SolidElement, FieldsComeFromTheSourcePlate) {
   EXPECT_DOUBLE_EQ(s->AutoCalcuLoad(1), 48.0);
   s->m_dHighWater = 25.0;
   drawer.printer->nDrawKind = 235;
+  BindRun(drawer);
   s->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(Entities()[0].text, L"25.0");
   // A zero area shows 0.
   GraphicFunc::ClearCurrentMdl();
   orphan->m_dHighWater = 25.0;
+  BindRun(drawer);
   orphan->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(Entities()[0].text, L"0.0");
@@ -196,11 +203,13 @@ TEST_F(SolidElement, CombinationExtremesAndTheirView) {
   for (CFeaSolidResult* r : s->m_aCombResult) EXPECT_EQ(r, nullptr);
   drawer.targetCombKind = 2;
   drawer.printer->nDrawKind = 315;
+  BindRun(drawer);
   s->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(Entities()[0].text, L"0.0\\P(0)");
   GraphicFunc::ClearCurrentMdl();
   for (int c : list) g_CombKindLists.StandCombs.Add(c);
+  BindRun(drawer);
   s->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(Entities()[0].text, L"100.0\\P(2)");

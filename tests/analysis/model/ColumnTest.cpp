@@ -2,6 +2,8 @@
 // label positions and the drawing on the result drawing.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -438,6 +440,7 @@ TEST_F(ColumnDrawing, LowerPierSlopeRaisedAndEntitiesTagged) {
   const int node = Node(0, 0);
   Column(node, RectDef(500, 500));
   CColumn* c = Column(node, RectDef(500, 500), 0, 0, 0, Pier(1, 800, 600, 500, 10));
+  BindRun(drawer);
   c->DrawColumnPier(&drawer);
   EXPECT_EQ(m.m_aColumnPierDef.GetAt(0)->h1, 15);
   // Top outline, bottom outline (spread 2·500 / tan 15°) and four slope lines, all tagged with number 1.
@@ -456,6 +459,7 @@ TEST_F(ColumnDrawing, LowerPierSlopeRaisedAndEntitiesTagged) {
 TEST_F(ColumnDrawing, UpperPierAndLabels) {
   const int node = Node(0, 0);
   CColumn* c = Column(node, RectDef(500, 400), 100, 0, kPi / 2, Pier(0, 1200, 1000, 500, 500));
+  BindRun(drawer);
   c->DrawColumnPier(&drawer);
   ASSERT_EQ(Entities().size(), 2u);  // column rectangle untagged, pier outline tagged, no end-height lines
   EXPECT_EQ(TagOf(Entities()[0]), -1);
@@ -463,11 +467,14 @@ TEST_F(ColumnDrawing, UpperPierAndLabels) {
 
   GraphicFunc::ClearCurrentMdl();
   drawer.printer->nColumnLabels = 0;
+  BindRun(drawer);
   c->DrawModelInfo(&drawer);
   EXPECT_TRUE(Entities().empty());
 
   drawer.printer->nColumnLabels = 2 | 4 | 8 | 16;
+  BindRun(drawer);
   c->DrawModelInfo(&drawer);
+  BindRun(drawer);
   c->DrawID(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
   const drawing::Entity& info = Entities()[0];
@@ -489,10 +496,12 @@ TEST_F(ColumnDrawing, UpperPierAndLabels) {
 TEST_F(ColumnDrawing, RangeOnlyForAColumnWithAStrip) {
   const int node = Node(0, 0);
   CColumn* c = Column(node, RectDef(500, 400));
+  BindRun(drawer);
   c->DrawRange(&drawer);
   EXPECT_TRUE(Entities().empty());
   c->m_nColumnSlab = static_cast<int>(m.m_aColumnSlab.Add(new CColumnSlab));
   m.m_pCalPara->dSupportLen = 1.2;
+  BindRun(drawer);
   c->DrawRange(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   const drawing::Entity& e = Entities()[0];

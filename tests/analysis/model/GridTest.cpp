@@ -1,6 +1,8 @@
 // Plan grid rebuilt from nodes, axes, member records and the scratch pools filled from a model.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include "ClassLibExpect.h"
 
 #include <algorithm>
@@ -222,12 +224,14 @@ TEST_F(GridDrawing, NodeByDrawState) {
   MainModelScope scope;
   CZivNode* node = AddNode(scope.M(), 1000, 2000);
   CZiziRedave drawer;
+  BindRun(drawer);
   node->Draw(&drawer);
   EXPECT_TRUE(Entities().empty());
 
   drawer.printer->bNode = 1;
   drawer.printer->bNodeNum = 1;
   drawer.printer->nDrawKind = 1006;
+  BindRun(drawer);
   node->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 3u);
   EXPECT_EQ(Entities()[0].kind, huxEntityKind::Point);
@@ -255,6 +259,7 @@ TEST_F(GridDrawing, LinesAndLabels) {
   for (int i = 0; i < 4; ++i) AddLine(m, 0, 1);
   CZivLine* straight = AddLine(m, 0, 1);  // index 4
   CZiziRedave drawer;
+  BindRun(drawer);
   straight->DrawID(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(Entities()[0].text, L"5(0)");
@@ -268,7 +273,9 @@ TEST_F(GridDrawing, LinesAndLabels) {
   GraphicFunc::ClearCurrentMdl();
   drawer.localSystemOn = 1;
   drawer.localSystemKinds = 1;
+  BindRun(drawer);
   arc->DrawZivLine(&drawer);
+  BindRun(drawer);
   arc->DrawID(&drawer);
   ASSERT_EQ(Entities().size(), 1u + 6u + 1u);
   EXPECT_EQ(Entities()[0].kind, huxEntityKind::Arc);
@@ -336,6 +343,7 @@ TEST_F(GridDrawing, RangeOfTheGridStrip) {
   AddNode(m, 6000, 0);
   CZivLine* line = AddLine(m, 0, 1);
   CZiziRedave drawer;
+  BindRun(drawer);
   line->DrawRange(&drawer);  // no strip
   line->SetGridSlab(5);      // outside the strip list
   line->DrawRange(&drawer);
@@ -349,6 +357,7 @@ TEST_F(GridDrawing, RangeOfTheGridStrip) {
   line->DrawRange(&drawer);
   EXPECT_TRUE(Entities().empty());
   line->SetGridSlab(1);
+  BindRun(drawer);
   line->DrawRange(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   const drawing::Entity& band = Entities()[0];

@@ -1,6 +1,8 @@
 // Texts of point and line loads in the result drawing.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <cmath>
 
 #include "drawing/CZiziRedave.h"
@@ -56,6 +58,7 @@ TEST(LoadDrawing, PointLoadTexts) {
     drawing::Current().Reset();
     d.bShowNOnly = r.nOnly;
     d.bLiveLoadReduced = r.reduced;
+    BindRun(d);
     p.Draw(d);
     const std::vector<Drawn> texts = DrawnTexts();
     ASSERT_EQ(texts.size(), 1u);
@@ -67,6 +70,7 @@ TEST(LoadDrawing, PointLoadTexts) {
   drawing::Current().Reset();
   CPointLoad zero;
   zero.dN = 0.0009;
+  BindRun(d);
   zero.Draw(d);
   zero.DrawFsbEnvelope(d, 0);
   EXPECT_EQ(DrawnTexts().size(), 1u);  // the envelope of the slab is drawn whatever its size
@@ -106,6 +110,7 @@ TEST(LoadDrawing, LineLoadPerMetreOrTotal) {
     d.bUseMiddlePair = r.middle;
     d.bLineLoadAsForce = r.asForce;
     d.bShowNOnly = 1;
+    BindRun(d);
     l.Draw(d);
     std::vector<Drawn> texts = DrawnTexts();
     ASSERT_EQ(texts.size(), 1u);
@@ -137,6 +142,7 @@ TEST(LoadDrawing, LocalAxesMarkFollowsTheDrawerSwitches) {
     drawing::Current().Reset();
     d.localSystemOn = r.on;
     d.localSystemKinds = r.kinds;
+    BindRun(d);
     p.Draw(d);
     EXPECT_EQ(drawing::Current().entities.size(), r.entities) << r.on << " " << r.kinds;
   }

@@ -6,6 +6,8 @@
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -140,6 +142,7 @@ TEST_F(RaftExampleGroups, GroupsStripsAndWallDrawings) {
   for (int kind : {101, 1006, 1008}) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     for (INT_PTR w = 0; w < m.m_aShearWall.GetSize(); ++w) m.m_aShearWall[w]->Draw(&drawer);
     const fs::path file = out / ("raft-walls-" + std::to_string(kind) + ".svg");
     ASSERT_TRUE(ExportCurrentDrawingSvg(ToWindowsPath(file.string()))) << file;

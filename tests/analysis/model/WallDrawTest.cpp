@@ -1,6 +1,8 @@
 // Walls on the result drawing: switches, labels, model information and range bands.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -72,16 +74,19 @@ TEST_F(WallDrawing, NothingWithoutSwitches) {
   w->m_nWallSlab = 0;
   for (int kind : {0, 100, 1007}) {
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     w->Draw(&drawer);
   }
   EXPECT_TRUE(Entities().empty());
   // The plain view of a wall without an opening draws only its local axes, when asked for.
   w->nlen_hole = 0;
   drawer.printer->bWall = 1;
+  BindRun(drawer);
   w->Draw(&drawer);
   EXPECT_TRUE(Entities().empty());
   drawer.localSystemOn = 1;
   drawer.localSystemKinds = 4;
+  BindRun(drawer);
   w->Draw(&drawer);
   EXPECT_FALSE(Entities().empty());
 }
@@ -103,6 +108,7 @@ TEST_F(WallDrawing, LabelAndModelInformation) {
   for (const Row& r : rows) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nColumnLabels = r.bits;
+    BindRun(drawer);
     w->Draw(&drawer);
     ASSERT_GE(Entities().size(), 1u);
     const drawing::Entity& label = Entities()[0];
@@ -141,11 +147,13 @@ TEST_F(WallDrawing, RangeBandStopsShortOfTheEnds) {
     w->m_bLine = 1;
     w->m_line.Set(gePoint2d(0, 0), gePoint2d(r.length, 0));
     mm.m_aShearWall.Add(w);
+    BindRun(drawer);
     w->DrawRange(&drawer);
     EXPECT_TRUE(Entities().empty());  // no wall strip
     mm.m_aWallSlab.Add(new CWallSlab());
     w->m_nWallSlab = 0;
     drawer.printer->nDrawKind = 1006;
+    BindRun(drawer);
     w->Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u);
     const drawing::Entity& band = Entities()[0];
@@ -168,6 +176,7 @@ TEST_F(WallDrawing, OpeningMarks) {
   CShearWall* w = Wall(0, 6000, 200);
   w->ndist_bg = 1000;
   w->nlen_hole = 1500;
+  BindRun(drawer);
   w->DrawWall(&drawer);
   ASSERT_EQ(Entities().size(), 4u);
   const double offsets[] = {100, -100, 40, -40};
@@ -188,6 +197,7 @@ TEST_F(WallDrawing, InfillWallNumberFromZero) {
   f.SetOutline(outline, 4);
   drawer.printer->bWall = 1;
   drawer.printer->bWallNum = 1;
+  BindRun(drawer);
   f.Draw(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
   EXPECT_EQ(LayerOf(Entities()[0]), L"填充墙");
@@ -209,6 +219,7 @@ TEST_F(WallDrawing, GridStripOutlineByModelSelector) {
   strip->bFsb = 1;
   m.m_aGridSlab.Add(strip);
   CZivLine* line = m.m_aZivLine[0];
+  BindRun(drawer);
   line->DrawStripOutline(&drawer);
   EXPECT_TRUE(Entities().empty());  // no strip on the line yet
   line->SetGridSlab(0);
@@ -219,6 +230,7 @@ TEST_F(WallDrawing, GridStripOutlineByModelSelector) {
   for (const Row r : {Row{0, false}, Row{1, true}, Row{2, true}}) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nModel = r.selector;
+    BindRun(drawer);
     line->DrawStripOutline(&drawer);
     EXPECT_EQ(!Entities().empty(), r.drawn) << r.selector;
   }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include "ModelFixture.h"
 #include "drawing/CZiziRedave.h"
 #include "graphics/DrawingDatabase.h"
@@ -38,6 +40,7 @@ class PolyDrawing : public ::testing::Test {
 }  // namespace
 
 TEST_F(PolyDrawing, OutlineAndNumberAboveTheBarycentre) {
+  BindRun(drawer);
   poly.DrawOutline(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
   EXPECT_TRUE(Entities()[0].closed);
@@ -52,6 +55,7 @@ TEST_F(PolyDrawing, OutlineAndNumberAboveTheBarycentre) {
 
   GraphicFunc::ClearCurrentMdl();
   CZivPoly empty;
+  BindRun(drawer);
   empty.DrawOutline(&drawer);
   EXPECT_TRUE(Entities().empty());
 }
@@ -72,6 +76,7 @@ TEST_F(PolyDrawing, ZeroStressNoteTextAndLayer) {
     GraphicFunc::ClearCurrentMdl();
     poly.m_nWorstComb = 2;
     poly.m_dZeroPercent = r.percent;
+    BindRun(drawer);
     poly.DrawZeroStress(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << r.percent;
     const drawing::Entity& e = Entities()[0];
@@ -88,11 +93,13 @@ TEST_F(PolyDrawing, ZeroStressNoteTextAndLayer) {
 
 TEST_F(PolyDrawing, NoZeroStressNoteWithoutCombinationOrUnderACap) {
   poly.m_dZeroPercent = 30;
+  BindRun(drawer);
   poly.DrawZeroStress(&drawer);  // worst combination -1
   EXPECT_TRUE(Entities().empty());
   poly.m_nWorstComb = 0;
   m.m_aDais.Add(new CDais());
   poly.m_nOwner = 10000;
+  BindRun(drawer);
   poly.DrawZeroStress(&drawer);
   EXPECT_TRUE(Entities().empty());
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include "ModelFixture.h"
 #include "drawing/CZiziRedave.h"
 #include "graphics/DrawingDatabase.h"
@@ -62,6 +64,7 @@ TEST_F(RoomDrawing, ModelSelectorPicksMainOrWaterproofPanels) {
     CZivRoom* room = Panel(r.mainRaftId);
     drawer.printer->nModel = r.selector;
     drawer.printer->bRoom = 1;
+    BindRun(drawer);
     room->Draw(&drawer);
     ASSERT_EQ(Entities().size(), r.entities) << r.mainRaftId << " " << r.selector;
     if (r.entities == 0) continue;
@@ -75,6 +78,7 @@ TEST_F(RoomDrawing, ModelSelectorPicksMainOrWaterproofPanels) {
 TEST_F(RoomDrawing, NumberInACircleOfTheTextHeight) {
   CZivRoom* room = Panel(-1, std::numbers::pi);
   drawer.textSize = 500;
+  BindRun(drawer);
   room->DrawNumber(&drawer);
   ASSERT_EQ(Entities().size(), 2u);
   const drawing::Entity& text = Entities()[0];
@@ -96,6 +100,7 @@ TEST_F(RoomDrawing, AngleColouredWhenTurnedAndTaggedWithThePanel) {
     GraphicFunc::ClearCurrentMdl();
     CZivRoom* room = Panel(-1, r.angle);
     drawer.printer->nDrawKind = 804;
+    BindRun(drawer);
     room->Draw(&drawer);
     ASSERT_EQ(Entities().size(), 1u) << r.angle;
     const drawing::Entity& e = Entities()[0];
@@ -115,11 +120,13 @@ TEST_F(RoomDrawing, AngleColouredWhenTurnedAndTaggedWithThePanel) {
 TEST_F(RoomDrawing, RangeNeedsARoomSlab) {
   CZivRoom* room = Panel(-1);
   drawer.printer->nDrawKind = 1006;
+  BindRun(drawer);
   room->Draw(&drawer);
   ASSERT_EQ(Entities().size(), 1u);
   EXPECT_EQ(LayerOf(Entities()[0]), L"范围轮廓");
   GraphicFunc::ClearCurrentMdl();
   room->m_nRoomSlab = 5;
+  BindRun(drawer);
   room->Draw(&drawer);
   EXPECT_TRUE(Entities().empty());
 }

@@ -1,6 +1,8 @@
 // Rigid-cap reactions, section parameters and the Chinese-code checks of pile caps by hand.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include "stages/SoilOfRun.h"
 #include "model/RunContext.h"
 #include "common/ComFunc.h"
@@ -356,6 +358,7 @@ TEST(DaisDrawing, PileReactionsWithAndWithoutTheWindSplit) {
   drawer.printer->nDrawKind = 307;
   const auto label = [&](std::wstring& layer) {
     GraphicFunc::ClearCurrentMdl();
+    BindRun(drawer);
     t.cap->Draw(&drawer);
     for (const drawing::Entity& e : drawing::Current().entities)
       if (e.kind == huxEntityKind::MText) {
@@ -395,6 +398,7 @@ TEST(DaisDrawing, CheckRatioLabelsLayersAndColours) {
   const auto text = [&](int kind, std::wstring& layer, huxColor& color) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     t.cap->Draw(&drawer);
     for (const drawing::Entity& e : drawing::Current().entities)
       if (e.kind == huxEntityKind::MText || e.kind == huxEntityKind::Text) {

@@ -2,6 +2,8 @@
 // envelopes, over-reinforcement and the reinforcement labels of the plan drawing.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <cfloat>
 #include <cmath>
 #include <numbers>
@@ -302,6 +304,7 @@ TEST_F(DaisSteelLabels, TopAndBottomPairsAtTheCentre) {
   s.Asy = 2000;
   s.Asx_top = 500;
   s.Asy_top = 600;
+  BindRun(drawer);
   cap->DrawAs(&drawer);
   const auto t = Texts();
   ASSERT_EQ(t.size(), 4u);
@@ -321,6 +324,7 @@ TEST_F(DaisSteelLabels, TopAndBottomPairsAtTheCentre) {
   // An over-reinforced cap puts every label on the failing layer.
   GraphicFunc::ClearCurrentMdl();
   s.Rsx = 0.05f;
+  BindRun(drawer);
   cap->DrawRs(&drawer);
   for (const auto& e : Texts()) EXPECT_EQ(DaisLayerOf(e.layer), L"不符合要求的计算结果");
   EXPECT_EQ(Texts()[1].text, L"\\P5.00(X底)");  // 5 % with two decimals
@@ -337,6 +341,7 @@ TEST_F(DaisSteelLabels, TwoPileCapsByTheirReinforcementKind) {
   s.Asx = 1500;
   s.Asy = 99999;
   s.Asx_top = -200;
+  BindRun(drawer);
   cap->DrawAs(&drawer);
   auto t = Texts();
   ASSERT_EQ(t.size(), 2u);
@@ -347,6 +352,7 @@ TEST_F(DaisSteelLabels, TwoPileCapsByTheirReinforcementKind) {
   GraphicFunc::ClearCurrentMdl();
   s.Asy = 300;
   s.Asx_top = 250;
+  BindRun(drawer);
   cap->DrawAs(&drawer);
   t = Texts();
   ASSERT_EQ(t.size(), 1u);
@@ -358,6 +364,7 @@ TEST_F(DaisSteelLabels, TwoPileCapsByTheirReinforcementKind) {
   r.V = 10;
   r.Vmax = 5;
   s.m_SecTwoPile.Add(r);
+  BindRun(drawer);
   cap->DrawRs(&drawer);
   t = Texts();
   ASSERT_EQ(t.size(), 1u);

@@ -2,6 +2,8 @@
 // commands look for.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <string>
 #include <vector>
 
@@ -61,6 +63,7 @@ class BeamDrawing : public DiliangModel {
     drawer.printer->bDiliang = 1;
     drawer.printer->bDiliangNum = 1;
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     DrawDiliangMacroMember(line, &drawer);
   }
   CDiliangMacro line;

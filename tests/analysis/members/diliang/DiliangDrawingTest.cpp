@@ -1,6 +1,8 @@
 // Foundation beams on the result drawing: labels of the draw kinds and when they stay away.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@ class DiliangDrawing : public DiliangModel {
   std::vector<drawing::Entity> Draw(const CDiliang& beam, int kind) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     DrawDiliangMember(beam, &drawer);
     std::vector<drawing::Entity> texts;
     for (const drawing::Entity& e : Entities())

@@ -4,6 +4,8 @@
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -209,6 +211,7 @@ TEST_F(BeamLineDrawings, AsSvgWithTheirNumbers) {
     drawer.printer->bDiliangNum = 1;
     drawer.printer->bDiliangByChain = 1;
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     for (const CDiliangMacro* l : g_pCurModel->m_aDiliangMacro)
       if (l != nullptr) DrawDiliangMacroMember(*l, &drawer);
     const fs::path svg = s_project / "svg" / name;

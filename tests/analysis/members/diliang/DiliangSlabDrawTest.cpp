@@ -2,6 +2,8 @@
 // and the filters that draw nothing; section stations of beam-line zones.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <string>
 #include <vector>
 
@@ -39,6 +41,7 @@ class BeamSlabDrawing : public DiliangModel {
   void Draw(int kind) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     strip.DrawResult(&drawer);
   }
   CDiliangSlab strip;

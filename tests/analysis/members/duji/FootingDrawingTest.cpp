@@ -12,6 +12,8 @@
 #include "graphics/huxSelection.h"
 #include "graphics/huxText.h"
 #include "model/CCalPara.h"
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -32,6 +34,12 @@ class FootingCheckView : public ::testing::Test {
     }
     t.f->GetResult(1, 1)->m_fPunchRatio = 0.5f;  // a standard combination is not searched
   }
+  // The view over the footing's model and its combination lists as the run builds them.
+  static void Show(OneFooting& t, int kind) {
+    BuildCombKindLists();
+    const RunContext run = RunContextOf(t.s.M(), nullptr, g_CombKindLists, -1, {});
+    ShowFootingCheckView(run, kind);
+  }
   CZiziRedave drawer;
 };
 
@@ -46,7 +54,7 @@ TEST_F(FootingCheckView, PunchingTextTakesTheLaterCombinationOnATie) {
   for (const auto& c : cases) {
     OneFooting t(2, {{2400, 2400, 700}});
     Ratios(t, c.first, c.third);
-    ShowFootingCheckView(611);
+    Show(t, 611);
     const auto texts = TextsOnLayer(c.layer);
     ASSERT_EQ(texts.size(), 1u) << c.first;
     EXPECT_EQ(texts[0].text, c.text);
@@ -59,7 +67,7 @@ TEST_F(FootingCheckView, ShearOfASquareFootingWithoutTheSquareCheck) {
     OneFooting t(2, {{2400, 2400, 700}});
     t.s.M().m_pCalPara->nSquareCut = squareCut;
     Ratios(t, 0.8f, 0.9f);
-    ShowFootingCheckView(612);
+    Show(t, 612);
     const auto ok = TextsOnLayer(L"计算结果1"), fail = TextsOnLayer(L"不符合要求的计算结果");
     if (squareCut == 0) {
       ASSERT_EQ(ok.size(), 1u);
@@ -81,7 +89,7 @@ TEST_F(FootingCheckView, CompressionColoursByRatio) {
   for (const auto& c : cases) {
     OneFooting t(2, {{2400, 2400, 700}});
     Ratios(t, c.ratio, 50.0f);
-    ShowFootingCheckView(613);
+    Show(t, 613);
     const auto texts = TextsOnLayer(c.layer);
     ASSERT_EQ(texts.size(), 1u) << c.ratio;
     EXPECT_TRUE(texts[0].color == huxColor::ColorCFG[c.color]) << c.ratio;
@@ -90,7 +98,7 @@ TEST_F(FootingCheckView, CompressionColoursByRatio) {
 
 TEST_F(FootingCheckView, NoCombinationsDrawNoText) {
   OneFooting t(2, {{2400, 2400, 700}});
-  ShowFootingCheckView(611);
+  Show(t, 611);
   EXPECT_TRUE(TextsOnLayer(L"计算结果1").empty());
   EXPECT_TRUE(TextsOnLayer(L"不符合要求的计算结果").empty());
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "model/CCalPara.h"
 #include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -62,7 +65,13 @@ class FootingViews : public ::testing::Test {
     drawer.printer->bDujiNum = 0;
     f.Draw(&drawer);
   }
+  // Binds the drawer to a run over the footing's model for the rest of the test.
+  void Bind(OneFooting& t) {
+    run.emplace(RunContextOf(t.s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}));
+    drawer.run = &*run;
+  }
   CZiziRedave drawer;
+  std::optional<RunContext> run;
 };
 
 TEST_F(FootingViews, PlanOutlinesStepsAndPyramidEdges) {
@@ -75,6 +84,7 @@ TEST_F(FootingViews, PlanOutlinesStepsAndPyramidEdges) {
                {2, {{2400, 2400, 300}, {1200, 1200, 300}, {800, 800, 300}, {700, 700, 200}}, 4, 0}};
   for (const auto& c : cases) {
     OneFooting t(c.kind, {{0, 0, 0}});
+    Bind(t);
     t.def->m_nSteps = 0;
     for (const auto& s : c.steps) {
       t.def->m_dS[t.def->m_nSteps] = s[0];
@@ -98,6 +108,7 @@ TEST_F(FootingViews, PlanOutlinesStepsAndPyramidEdges) {
 
 TEST_F(FootingViews, FilterLeavesOutAFootingThatIsNotAnalysedInTheMesh) {
   OneFooting t(2, {{2400, 2400, 700}});
+  Bind(t);
   drawer.printer->bDuji = 1;
   drawer.printer->nDujiFilter = 2;
   t.f->Draw(&drawer);
@@ -115,6 +126,7 @@ TEST_F(FootingViews, NumberLabelReadsAlongTheFootingAxis) {
   } cases[] = {{0, 3, 0.0}, {180, 1, 0.0}, {30, 3, std::numbers::pi / 6}};
   for (const auto& c : cases) {
     OneFooting t(2, {{2400, 1600, 700}}, c.deg);
+    Bind(t);
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = 0;
     drawer.printer->bDujiNum = 1;
@@ -133,6 +145,7 @@ TEST_F(FootingViews, NumberLabelReadsAlongTheFootingAxis) {
 
 TEST_F(FootingViews, DefinitionTextHoldsTheSelectedLines) {
   OneFooting t(2, {{2400, 2000, 500}, {1200, 1000, 300}});
+  Bind(t);
   t.f->m_nIndex = 4;
   t.f->m_pDijiCap->fa = 180;
   t.f->m_pDijiCap->faE = 225;
@@ -166,6 +179,7 @@ TEST_F(FootingViews, DefinitionTextHoldsTheSelectedLines) {
 
 TEST_F(FootingViews, SoilCoverFallsBackToTheFootingsOwnValue) {
   OneFooting t(2, {{2400, 2400, 700}});
+  Bind(t);
   t.f->m_dSoilG = 36.0;
   auto* g = new CSoilGDef();
   g->m_dWeight = 18.5;
@@ -205,6 +219,7 @@ TEST_F(FootingViews, PressureTextZeroShareAndCornerColours) {
                {0.1505f, L"Pk,avg=250.0\\PPk,max=400.0\\PPk,min=100.0\\PA0/A=15.0%", false}};
   for (const auto& c : cases) {
     PressureFooting t;
+    Bind(t);
     CDujiResult& r = t.R(1);
     r.m_fPavg = 250;
     r.m_fPmax = 400;
@@ -234,6 +249,7 @@ TEST_F(FootingViews, PressureTextZeroShareAndCornerColours) {
 
 TEST_F(FootingViews, CornerCodesOfAFootingTurnedHalfRound) {
   PressureFooting t(180.0);
+  Bind(t);
   drawer.nCurResult = 1;
   drawer.nCurResultKind = 1;
   DrawKind(*t.f, 301);
@@ -245,6 +261,7 @@ TEST_F(FootingViews, CornerCodesOfAFootingTurnedHalfRound) {
 
 TEST_F(FootingViews, EnvelopePressuresOverTheStandardCombinations) {
   PressureFooting t;
+  Bind(t);
   // Combinations 2 and 3 (numbers 1 and 2) are the standard ones; 3 ties on the largest pmax.
   t.R(1).m_fPavg = 200, t.R(1).m_fPmax = 300, t.R(1).m_fPmin = 100;
   t.R(2).m_fPavg = 220, t.R(2).m_fPmax = 300, t.R(2).m_fPmin = 90;
@@ -270,6 +287,7 @@ TEST_F(FootingViews, ChineseCodeBearingAgainstFaAndTwelveTenths) {
   } cases[] = {{200, 240, false}, {200, 240.1f, true}, {200.1f, 210, true}};
   for (const auto& c : cases) {
     PressureFooting t;
+    Bind(t);
     t.f->m_pDijiCap->fa = 200;
     t.R(1).m_fPavg = c.pavg, t.R(1).m_fPmax = c.pmax;
     DrawKind(*t.f, 304);
@@ -290,6 +308,7 @@ TEST_F(FootingViews, AciBearingRaisedForOneLateralLoad) {
   for (const auto& c : cases) {
     OneFooting t(2, {{2400, 2400, 700}});
     t.s.M().m_nCodeType = 2;
+    Bind(t);  // the run takes the edition
     AddCases(t.s.M(), {103});
     t.Combine({{2, {1.0, c.live, 1.0}}});
     t.f->m_pDijiCap->fa = 200;
@@ -304,6 +323,7 @@ TEST_F(FootingViews, AciBearingRaisedForOneLateralLoad) {
 
 TEST_F(FootingViews, ZeroShareOverTheCombinationsWithoutBuoyancy) {
   PressureFooting t;
+  Bind(t);
   t.R(1).m_fZeroArea = 0.10f;
   t.R(2).m_fZeroArea = 0.16f;
   DrawKind(*t.f, 306);
@@ -315,6 +335,7 @@ TEST_F(FootingViews, ZeroShareOverTheCombinationsWithoutBuoyancy) {
 
 TEST_F(FootingViews, ModelWithoutCombinationsDrawsNoResult) {
   OneFooting t(2, {{2400, 2400, 700}});
+  Bind(t);
   BuildCombKindLists();
   drawer.targetCombKind = 1;
   for (int kind : {304, 305, 306, 315, 316, 402, 406, 611, 612, 613}) {
@@ -325,6 +346,7 @@ TEST_F(FootingViews, ModelWithoutCombinationsDrawsNoResult) {
 
 TEST_F(FootingViews, MomentsShearAndSettlementTexts) {
   PressureFooting t;
+  Bind(t);
   t.R(0).m_fMxMax = 364.5f, t.R(0).m_fMyMax = 250.0f, t.R(0).m_fVs = -225.4f;
   drawer.nCurResult = 0;
   drawer.nCurResultKind = 1;
@@ -358,6 +380,7 @@ TEST_F(FootingViews, ReinforcementLabelsPerEdition) {
   for (const auto& c : cases) {
     OneFooting t(2, {{2400, 2400, 700}});
     t.s.M().m_nCodeType = c.code;
+    Bind(t);  // the run takes the edition
     const auto fill = [](auto& s) {
       s.m_fAsx = 1250, s.m_fAsy = 1000;
       s.m_fRsx = 0.0015f, s.m_fRsy = 0.0012f;
@@ -381,6 +404,7 @@ TEST_F(FootingViews, ReinforcementLabelsPerEdition) {
 
 TEST_F(FootingViews, OverReinforcedFootingOnTheFailureLayerAndNothingInSlabMode) {
   OneFooting t(2, {{2400, 2400, 700}});
+  Bind(t);
   t.f->m_pSect->m_fRsx = 0.05f;
   DrawKind(*t.f, 803);
   auto texts = Texts();
@@ -394,6 +418,7 @@ TEST_F(FootingViews, OverReinforcedFootingOnTheFailureLayerAndNothingInSlabMode)
 
 TEST_F(FootingViews, BeamSectionsReadAlongTheText) {
   OneFooting t(8, {{3600, 1600, 700}});
+  Bind(t);
   t.def->m_nBeamB1 = 500;
   t.def->m_nBeamH1 = 1000;
   t.f->m_pDujiLiang = new CDujiLiang();
@@ -423,11 +448,12 @@ TEST_F(FootingViews, BeamSectionsReadAlongTheText) {
     EXPECT_EQ(LayerOf(texts[2]), L"地基梁");
   }
   // Stirrup ratio: 300 mm² / 200 mm spacing / 500 mm width = 0.3 %.
-  EXPECT_NEAR(b.GetBeam1_Rsv(), 0.003f, 1e-7);
+  EXPECT_NEAR(b.GetBeam1_Rsv(t.s.M()), 0.003f, 1e-7);
 }
 
 TEST_F(FootingViews, BeamFootingTagsItsOutlineAndBeamAxis) {
   OneFooting t(8, {{3600, 1600, 700}});
+  Bind(t);
   t.def->m_nBeamB1 = 500;
   t.def->m_nBeamH1 = 1000;
   t.f->CalcuDujiLiangPara(t.s.M());
@@ -457,6 +483,7 @@ TEST_F(FootingViews, MeshFootingTextsGoBelowTheBaseAndTopBarsOnTheirLayer) {
   } cases[] = {{0, -1270, 48}, {180, 1270, 16}};
   for (const auto& c : cases) {
     PressureFooting t(c.deg);
+    Bind(t);
     t.f->m_bFeaPlate = 1;
     t.f->m_nRegion = 0;
     ASSERT_EQ(t.f->IsFea(t.s.M()), 1);
@@ -473,6 +500,7 @@ TEST_F(FootingViews, MeshFootingTextsGoBelowTheBaseAndTopBarsOnTheirLayer) {
     EXPECT_TRUE(Ents().empty());
   }
   OneFooting t(2, {{2400, 2400, 700}});
+  Bind(t);
   t.f->m_bFeaPlate = 1;
   t.f->m_pSect->m_fAsx = 1250, t.f->m_pSect->m_fAsx_top = 600;
   t.f->m_pSect->m_fAsy = 1000, t.f->m_pSect->m_fAsy_top = 500;
@@ -494,6 +522,7 @@ TEST_F(FootingViews, MeshFootingTextsGoBelowTheBaseAndTopBarsOnTheirLayer) {
 
 TEST_F(FootingViews, LoadCaseCornersWithTheWaterproofSlabShare) {
   PressureFooting t;
+  Bind(t);
   t.f->m_aCaseResult.Add(new CDujiResult());
   CDujiResult& r = *t.f->m_aCaseResult[0];
   r.m_fPavg = 999, r.m_fPmax = 999, r.m_fPmin = 999;
@@ -519,6 +548,7 @@ TEST_F(FootingViews, LoadCaseCornersWithTheWaterproofSlabShare) {
 
 TEST_F(FootingViews, RoundingIncrementOnValuesButNotOnTheBearingCheck) {
   PressureFooting t;
+  Bind(t);
   t.s.M().m_pCalPara->nRoundDigits = 1;  // a second decimal above 1 carries: increment (4 − 1) × 10⁻² = 0.03
   drawer.UpdateRoundOffsets();
   t.f->m_dSettle = 23.43;
@@ -534,6 +564,7 @@ TEST_F(FootingViews, RoundingIncrementOnValuesButNotOnTheBearingCheck) {
 
 TEST_F(FootingViews, ColumnSetOutlinesUnderTheTwoOptions) {
   OneFooting t(2, {{2400, 2400, 700}});
+  Bind(t);
   CCalPara& p = *t.s.M().m_pCalPara;
   t.f->m_mapColWallSet[1].m_aColumn = {0};
   drawer.printer->bDuji = 1;
@@ -555,6 +586,7 @@ TEST_F(FootingViews, ColumnSetOutlinesUnderTheTwoOptions) {
 
 TEST_F(FootingViews, SettlementOfTheViewAndLocalAxes) {
   OneFooting t(2, {{2400, 2400, 700}});
+  Bind(t);
   t.f->m_bFeaPlate = 1;  // drawn also for a mesh footing outside every region
   t.f->m_dSettle = 12.34;
   DrawKind(*t.f, 503);
@@ -576,6 +608,7 @@ TEST_F(FootingViews, SettlementOfTheViewAndLocalAxes) {
 
 TEST_F(FootingViews, FootingWithoutDefinitionEndsOnlyItsOwnDrawing) {
   OneFooting t(2, {{2400, 2400, 700}});
+  Bind(t);
   auto* second = new CDuji();
   second->m_nIndex = 1;
   second->m_nDef = 7;  // no such definition
@@ -610,6 +643,7 @@ void AddMomentPlate(CBaseModel& m, double x0, double mx, double my) {
 
 TEST_F(FootingViews, MeshFootingMomentsFromItsPlatesNeverCrossZero) {
   OneFooting t(2, {{2400, 2400, 700}});
+  Bind(t);
   AddMomentPlate(t.s.M(), 0, 100, 40);
   AddMomentPlate(t.s.M(), 2000, -30, 60);
   t.f->m_aPlate.Add(0);

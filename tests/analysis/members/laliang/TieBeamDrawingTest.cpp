@@ -1,6 +1,8 @@
 // Tie beams on the result drawing: hinge marks, load and rebar labels.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ class TieBeamDrawing : public ::testing::Test {
   std::vector<drawing::Entity> Draw(int kind, huxEntityKind only) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     DrawLaliangMember(*beam, &drawer);
     std::vector<drawing::Entity> out;
     for (const drawing::Entity& e : Entities())

@@ -1,6 +1,8 @@
 // Piles on the result drawing and the capacity-weighted centroid of picked piles.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <string>
 #include <vector>
 
@@ -73,6 +75,7 @@ class PileDrawing : public ::testing::Test {
   void Draw(const CPile& p, int kind) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     p.Draw(&drawer);
   }
   MainModelScope scope;
@@ -169,7 +172,9 @@ TEST_F(PileDrawing, CentroidOfPickedPilesWeightedByCapacity) {
   // number picked; the first pile counts once.
   drawer.printer->bPileNum = 1;
   drawer.printer->nDrawKind = 704;
+  BindRun(drawer);
   a->Draw(&drawer);
+  BindRun(drawer);
   b->Draw(&drawer);
   std::wstring answer;
   bool secondTaken = false;
@@ -221,6 +226,7 @@ TEST_F(PileDrawing, CapPilesOfTwoSizesEachAgainstItsOwnCapacity) {
   cap->m_poly.AddVertex(gePoint2d(3500, 500));
   cap->m_poly.AddVertex(gePoint2d(-500, 500));
   GraphicFunc::ClearCurrentMdl();
+  BindRun(drawer);
   cap->DrawPileCapV(&drawer);
   auto texts = PileTexts();
   ASSERT_EQ(texts.size(), 1u);
@@ -230,6 +236,7 @@ TEST_F(PileDrawing, CapPilesOfTwoSizesEachAgainstItsOwnCapacity) {
   m().m_aPile[0]->m_aCaseResult[0]->dValue[0] = 780;
   m().m_aPile[1]->m_aCaseResult[0]->dValue[0] = 780;
   GraphicFunc::ClearCurrentMdl();
+  BindRun(drawer);
   cap->DrawPileCapV(&drawer);
   texts = PileTexts();
   ASSERT_EQ(texts.size(), 1u);

@@ -1,6 +1,7 @@
 // Punching and local-compression ratios on the result drawing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "graphics/huxLayer.h"
 #include "model/CCalPara.h"
 #include "drawing/punch/PunchDraw.h"
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -45,9 +48,12 @@ class PunchDrawing : public punchtest::PunchHandFixture {
     ctx.textSize = 500.0;
     ctx.offer = &Keep;
     ctx.user = &best;
+    run.emplace(RunContextOf(s.M(), nullptr, g_CombKindLists, g_nQuasiComb, {}));  // the model as it now stands
+    ctx.run = &*run;
     return ctx;
   }
   std::pair<double, int> best{50.0, -1};
+  std::optional<RunContext> run;
 };
 
 TEST_F(PunchDrawing, AciColumnRatioOnTheSatisfiedLayer) {

@@ -1,6 +1,8 @@
 // Raft drawings on the result view: the checks against fa, Ra and the centroids, and the drawing classes.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <string>
 #include <vector>
 
@@ -87,6 +89,7 @@ class RaftCheckDrawings : public ::testing::Test {
   void Draw(int kind) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     raft->Draw(&drawer);
   }
   CBaseModel model;
@@ -233,9 +236,11 @@ TEST_F(RaftCheckDrawings, DrawingClassesOfRaftsAndRegions) {
   model.m_aRaft.Add(sub);
   GraphicFunc::ClearCurrentMdl();
   drawer.printer->nDrawKind = 203;
+  BindRun(drawer);
   sub->Draw(&drawer);
   EXPECT_TRUE(drawing::Current().entities.empty());
   sub->lOutB = 500;
+  BindRun(drawer);
   sub->Draw(&drawer);
   ASSERT_FALSE(drawing::Current().entities.empty());
   EXPECT_EQ(RaftLayerName(drawing::Current().entities[0].layer), L"加厚区");
@@ -243,6 +248,7 @@ TEST_F(RaftCheckDrawings, DrawingClassesOfRaftsAndRegions) {
   sub->nCeng = 3;
   GraphicFunc::ClearCurrentMdl();
   drawer.printer->nDrawKind = 0;
+  BindRun(drawer);
   sub->Draw(&drawer);
   bool label = false;
   for (const auto& t : RaftTexts()) label = label || t.text == L"  h=900";

@@ -1,6 +1,8 @@
 // Punching and shear of a bottom-slab panel between walls, checked by hand (GB 50007-2011 8.4.12).
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -163,6 +165,7 @@ TEST_F(RoomSlabChecks, PanelDrawingShowsTheRatiosAndTheSteel) {
   drawer.printer->bRaft = 1;
   drawer.printer->nDrawKind = 606;
   slab.nId = 4;
+  BindRun(drawer);
   DrawRoomSlab(slab, &drawer);
   auto texts = RoomTexts();
   ASSERT_EQ(texts.size(), 1u);
@@ -196,6 +199,7 @@ TEST_F(RoomSlabChecks, PanelDrawingShowsTheRatiosAndTheSteel) {
     slab.pSect[0]->fRsCalD = c.ratio0;
     slab.pSect[2]->fRsCalD = c.ratio2;
     drawer.roomRebarRange = c.selector;
+    BindRun(drawer);
     DrawRoomSlab(slab, &drawer);
     texts = RoomTexts();
     ASSERT_EQ(texts.size(), 2u);

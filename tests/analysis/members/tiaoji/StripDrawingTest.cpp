@@ -2,6 +2,8 @@
 // and steel views, and the extended data the pick and hover commands look for.
 #include <gtest/gtest.h>
 
+#include "analysis/drawing/TestRun.h"
+
 #include <string>
 #include <vector>
 
@@ -50,6 +52,7 @@ class StripDrawing : public ::testing::Test {
   void DrawKind(const CTiaoji& t, int kind) {
     GraphicFunc::ClearCurrentMdl();
     drawer.printer->nDrawKind = kind;
+    BindRun(drawer);
     t.Draw(&drawer);
   }
   CBaseModel m;
