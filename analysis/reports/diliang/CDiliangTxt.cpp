@@ -783,8 +783,8 @@ void DiliangSettleSectionImpl(FILE* f, CDiliang& beam, bool en) {
   }
   DiliangSettleRecord rec;
   // The beam's settlement reads no slab model.
-  beam.CalcuSettle(RunContextOf(*g_pCurModel, nullptr, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}),
-                   rec, nullptr);
+  const SoilState soil{g_pSoilModel, g_pSoilData};
+  beam.CalcuSettle(RunContextOf(*g_pCurModel, nullptr, g_CombKindLists, g_nQuasiComb, soil), rec, nullptr);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;
@@ -1162,8 +1162,8 @@ void AciSettleSection(FILE* f, CDiliang& beam, bool en) {
     return;
   }
   DiliangSettleRecord rec;
-  beam.CalcuSettle_US(
-      RunContextOf(*g_pCurModel, nullptr, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}), rec);
+  const SoilState soil{g_pSoilModel, g_pSoilData};
+  beam.CalcuSettle_US(RunContextOf(*g_pCurModel, nullptr, g_CombKindLists, g_nQuasiComb, soil), rec);
   BuildCombKindLists();
   const int q = g_nQuasiComb;
   if (q == -1) return;

@@ -317,9 +317,9 @@ void SettleSection(FILE* f, const CTiaoji& t, bool en) {
     return;
   }
   auto detail = std::make_unique<CSettleDetail>();
-  const_cast<CTiaoji&>(t).CalcuSettle(
-      RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}), *detail,
-      nullptr);
+  const SoilState soil{g_pSoilModel, g_pSoilData};
+  const_cast<CTiaoji&>(t).CalcuSettle(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, soil),
+                                      *detail, nullptr);
   if (g_nQuasiComb == -1) return;
   const CTiaojiResult* q = t.GetResult(g_nQuasiComb, 1);
   const double area = t.CalcuBaseArea(*g_pCurModel);
