@@ -1,6 +1,5 @@
 // Reinforcement reports of the raft strips ("QEL-F筏板配筋(柱%d).out" and the others).
 #include "reports/raft/RaftStripTxt.h"
-#include "stages/CurrentRun.h"
 
 #include <cmath>
 #include <numbers>

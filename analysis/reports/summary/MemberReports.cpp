@@ -30,7 +30,6 @@
 #include "reports/members/CPileTxt.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/summary/SettleSheets.h"
-#include "stages/CurrentRun.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "stages/CurrentRun.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/DaisReportTxt.h"
 #include "members/diliang/CDiliang.h"
@@ -28,7 +27,6 @@
 #include "reports/members/CLaliangTxt.h"
 #include "reports/raft/RaftOverReinforce.h"
 #include "reports/summary/ProjectReports.h"
-#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -76,8 +74,8 @@ void OverReinforcedRaft(const RunContext& run, FILE* f, bool en) {
   for (const CRaft* r : run.model.m_aRaft) {
     CReportProgress::Step();
     if (r == nullptr || r->nMainRaftId != kMainRaft) continue;
-    en ? WriteRaftOverReinforceList_EN(CurrentRunContext(), f, *r)
-       : WriteRaftOverReinforceList(CurrentRunContext(), f, *r);
+    en ? WriteRaftOverReinforceList_EN(run, f, *r)
+       : WriteRaftOverReinforceList(run, f, *r);
   }
 }
 

@@ -32,7 +32,6 @@
 #include "reports/summary/CalcuParaReport.h"
 #include "reports/summary/OverReinforcedReport.h"
 #include "winapi/WinCrt.h"
-#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -110,7 +109,7 @@ void MemberDesignSections(const RunContext& run, FILE* f, bool english, bool for
         f, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftForceLegend_EN(f) : WriteRaftForceLegend(f); }, m.m_aRaft,
         nullptr, 0, mainRaft,
         [&](const CRaft& r) {
-          english ? WriteRaftForceTable_EN(CurrentRunContext(), f, r) : WriteRaftForceTable(CurrentRunContext(), f, r);
+          english ? WriteRaftForceTable_EN(run, f, r) : WriteRaftForceTable(run, f, r);
         },
         false);
   else
@@ -118,24 +117,24 @@ void MemberDesignSections(const RunContext& run, FILE* f, bool english, bool for
         f, t("一、筏板", "1 Raft"), [&] { english ? WriteRaftReinfLegend_EN(f) : WriteRaftReinfLegend(f); }, m.m_aRaft,
         nullptr, 0, mainRaft,
         [&](const CRaft& r) {
-          english ? WriteRaftRoomStripTable_EN(CurrentRunContext(), f, r)
-                  : WriteRaftRoomStripTable(CurrentRunContext(), f, r);
+          english ? WriteRaftRoomStripTable_EN(run, f, r)
+                  : WriteRaftRoomStripTable(run, f, r);
         });
   if (forces)
     MemberSection(
         f, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisMomentLegend_EN(f) : WriteDaisMomentLegend(f); },
         m.m_aDais, "CT-%d", 26, kEvery,
-        [&](const CDais& c) { english ? WriteDaisMomentTable_EN(CurrentRunContext(), f, c) : WriteDaisMomentTable(CurrentRunContext(), f, c); });
+        [&](const CDais& c) { english ? WriteDaisMomentTable_EN(run, f, c) : WriteDaisMomentTable(run, f, c); });
   else
     MemberSection(
         f, t("二、承台", "2 Pile cap"),
         [&] {
-          english ? WriteDaisSectLegend_EN(CurrentRunContext(), f) : WriteDaisSectLegend(CurrentRunContext(), f);
+          english ? WriteDaisSectLegend_EN(run, f) : WriteDaisSectLegend(run, f);
           english ? WriteDaisBarLegend_EN(f) : WriteDaisBarLegend(f);
         },
         m.m_aDais, "CT-%d", 76, kEvery, [&](const CDais& c) {
-          english ? WriteDaisSectTable_EN(CurrentRunContext(), f, c) : WriteDaisSectTable(CurrentRunContext(), f, c);
-          english ? WriteDaisBarTable_EN(CurrentRunContext(), f, c) : WriteDaisBarTable(CurrentRunContext(), f, c);
+          english ? WriteDaisSectTable_EN(run, f, c) : WriteDaisSectTable(run, f, c);
+          english ? WriteDaisBarTable_EN(run, f, c) : WriteDaisBarTable(run, f, c);
         });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
@@ -175,22 +174,22 @@ void MemberDesignSections(const RunContext& run, FILE* f, bool english, bool for
         if (forces) {
           english ? WriteDujiMomentLegend_EN(f) : WriteDujiMomentLegend(f);
         } else if (english) {
-          WriteDujiSectLegend_EN(CurrentRunContext(), f);
+          WriteDujiSectLegend_EN(run, f);
           WriteDujiBarLegend_EN(f);
         } else {
-          WriteDujiSectLegend(CurrentRunContext(), f);
+          WriteDujiSectLegend(run, f);
           WriteDujiBarLegend(f);
         }
       },
       m.m_aDuji, "DJ-%d", forces ? 26 : 76, kEvery, [&](const CDuji& d) {
         if (forces) {
-          english ? WriteDujiMomentTable_EN(CurrentRunContext(), f, d) : WriteDujiMomentTable(CurrentRunContext(), f, d);
+          english ? WriteDujiMomentTable_EN(run, f, d) : WriteDujiMomentTable(run, f, d);
         } else if (english) {
-          WriteDujiSectTable_EN(CurrentRunContext(), f, d);
-          WriteDujiBarTable_EN(CurrentRunContext(), f, d);
+          WriteDujiSectTable_EN(run, f, d);
+          WriteDujiBarTable_EN(run, f, d);
         } else {
-          WriteDujiSectTable(CurrentRunContext(), f, d);
-          WriteDujiBarTable(CurrentRunContext(), f, d);
+          WriteDujiSectTable(run, f, d);
+          WriteDujiBarTable(run, f, d);
         }
       });
   CLaliangTxt ll;
@@ -245,18 +244,18 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
   MemberSection(
       file, t("一、筏板", "1 Raft"),
       [&] {
-        english ? WriteRaftBearingLegend_EN(CurrentRunContext(), file)
-                : WriteRaftBearingLegend(CurrentRunContext(), file);
+        english ? WriteRaftBearingLegend_EN(run, file)
+                : WriteRaftBearingLegend(run, file);
       },
       m->m_aRaft, "FB-%d", 66, [](const CRaft& r) { return IsMainRaft(&r); },
       [&](const CRaft& r) {
-        english ? WriteRaftBearingTable_EN(CurrentRunContext(), file, r)
-                : WriteRaftBearingTable(CurrentRunContext(), file, r);
+        english ? WriteRaftBearingTable_EN(run, file, r)
+                : WriteRaftBearingTable(run, file, r);
       });
   MemberSection(
-      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisBearingLegend_EN(CurrentRunContext(), file) : WriteDaisBearingLegend(CurrentRunContext(), file); },
+      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisBearingLegend_EN(run, file) : WriteDaisBearingLegend(run, file); },
       m->m_aDais, "CT-%d", 56, kEvery,
-      [&](const CDais& c) { english ? WriteDaisBearingSection_EN(CurrentRunContext(), file, c) : WriteDaisBearingSection(CurrentRunContext(), file, c); });
+      [&](const CDais& c) { english ? WriteDaisBearingSection_EN(run, file, c) : WriteDaisBearingSection(run, file, c); });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
   MemberSection(
@@ -274,7 +273,7 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
       "TJ-%d", 66, kEvery,
       [&](const CTiaoji& s) { english ? tjEn.WriteTiaojiBearingTable_EN(run, file, s) : tj.WriteTiaojiBearingTable(run, file, s); });
   MemberSection(
-      file, t("五、独立基础", "5 Footing"), [&] { english ? WriteDujiBearingLegend_EN(CurrentRunContext(), file) : WriteDujiBearingLegend(CurrentRunContext(), file); },
+      file, t("五、独立基础", "5 Footing"), [&] { english ? WriteDujiBearingLegend_EN(run, file) : WriteDujiBearingLegend(run, file); },
       m->m_aDuji, "DJ-%d", 66, kEvery,
       [&](const CDuji& d) { english ? WriteDujiBearingSection_EN(run, file, d) : WriteDujiBearingSection(run, file, d); });
   StandardAppendix(run, file, english);
@@ -341,18 +340,18 @@ void WriteSettleReport(const RunContext& run, bool english, int show) {
   MemberSection(
       file, t("一、筏板", "1 Raft"),
       [&] {
-        english ? WriteRaftSettleLegend_EN(CurrentRunContext(), file)
-                : WriteRaftSettleLegend(CurrentRunContext(), file);
+        english ? WriteRaftSettleLegend_EN(run, file)
+                : WriteRaftSettleLegend(run, file);
       },
       m->m_aRaft, "FB-%d", 67, [](const CRaft& r) { return IsMainRaft(&r); },
       [&](const CRaft& r) {
-        english ? WriteRaftSettleSection_EN(CurrentRunContext(), file, r)
-                : WriteRaftSettleSection(CurrentRunContext(), file, r);
+        english ? WriteRaftSettleSection_EN(run, file, r)
+                : WriteRaftSettleSection(run, file, r);
       });
   MemberSection(
-      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisSettleLegend_EN(CurrentRunContext(), file) : WriteDaisSettleLegend(CurrentRunContext(), file); },
+      file, t("二、承台", "2 Pile cap"), [&] { english ? WriteDaisSettleLegend_EN(run, file) : WriteDaisSettleLegend(run, file); },
       m->m_aDais, "CT-%d", 67, kEvery,
-      [&](CDais& c) { english ? WriteDaisSettleSection_EN(CurrentRunContext(), file, c) : WriteDaisSettleSection(CurrentRunContext(), file, c); });
+      [&](CDais& c) { english ? WriteDaisSettleSection_EN(run, file, c) : WriteDaisSettleSection(run, file, c); });
   CDiliangTxt dl;
   CDiliangTxt_EN dlEn;
   MemberSection(
@@ -365,7 +364,7 @@ void WriteSettleReport(const RunContext& run, bool english, int show) {
   MemberSection(
       file, t("四、独立基础", "4 Footing"), [&] { english ? WriteDujiSettleLegend_EN(file) : WriteDujiSettleLegend(file); },
       m->m_aDuji, "DJ-%d", 67, kEvery,
-      [&](const CDuji& d) { english ? WriteDujiSettleSection_EN(CurrentRunContext(), file, d) : WriteDujiSettleSection(CurrentRunContext(), file, d); });
+      [&](const CDuji& d) { english ? WriteDujiSettleSection_EN(run, file, d) : WriteDujiSettleSection(run, file, d); });
   CTiaojiTxt tj;
   CTiaojiTxt_EN tjEn;
   MemberSection(

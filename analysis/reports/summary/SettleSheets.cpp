@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "stages/CurrentRun.h"
 #include "members/dais/CDais.h"
 #include "reports/dais/DaisReportTxt.h"
 #include "members/diliang/CDiliang.h"
@@ -18,7 +17,6 @@
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/RaftSettleTxt.h"
-#include "stages/CurrentRun.h"
 
 namespace {
 
@@ -49,20 +47,20 @@ void SettleSheet(const wchar_t* nameFormat, int index, const char* title, bool t
 void WriteRaftSettleSheet(const RunContext& run, const CRaft& raft) {
   SettleSheet(L"QEL-F沉降(筏板%d).out", SettleSheetIndex(run.model.m_aRaft, &raft),
               "*                              筏板沉降计算结果                                  *", true, [&](FILE* f) {
-                WriteRaftSettleLegend(CurrentRunContext(), f);
-                WriteRaftSettleSection(CurrentRunContext(), f, raft);
+                WriteRaftSettleLegend(run, f);
+                WriteRaftSettleSection(run, f, raft);
                 WriteRaftReboundLegend(f);
-                WriteRaftReboundSection(CurrentRunContext(), f, raft);
+                WriteRaftReboundSection(run, f, raft);
               });
 }
 
 void WriteRaftSettleSheet_EN(const RunContext& run, const CRaft& raft) {
   SettleSheet(L"QEL-F Settlement(Raft%d).out", SettleSheetIndex(run.model.m_aRaft, &raft),
               "*                              Result of Raft Settlement                         *", true, [&](FILE* f) {
-                WriteRaftSettleLegend_EN(CurrentRunContext(), f);
-                WriteRaftSettleSection_EN(CurrentRunContext(), f, raft);
+                WriteRaftSettleLegend_EN(run, f);
+                WriteRaftSettleSection_EN(run, f, raft);
                 WriteRaftReboundLegend_EN(f);
-                WriteRaftReboundSection_EN(CurrentRunContext(), f, raft);
+                WriteRaftReboundSection_EN(run, f, raft);
               });
 }
 
@@ -105,8 +103,8 @@ void WriteTiaojiSettleSheet_EN(const RunContext& run, const CTiaoji& strip) {
 void WriteDaisSettleSheet(const RunContext& run, CDais& cap) {
   SettleSheet(L"QEL-F沉降(承台%d).out", SettleSheetIndex(run.model.m_aDais, &cap),
               "*                              承台沉降计算结果                                  *", true, [&](FILE* f) {
-                WriteDaisSettleLegend(CurrentRunContext(), f);
-                WriteDaisSettleSection(CurrentRunContext(), f, cap);
+                WriteDaisSettleLegend(run, f);
+                WriteDaisSettleSection(run, f, cap);
               });
 }
 
@@ -114,8 +112,8 @@ void WriteDaisSettleSheet_EN(const RunContext& run, CDais& cap) {
   SettleSheet(L"QEL-F Settlemment(Platform%d).out", SettleSheetIndex(run.model.m_aDais, &cap),
               "*                                Result of Pile Cap Settlement                   *", true,
               [&](FILE* f) {
-                WriteDaisSettleLegend_EN(CurrentRunContext(), f);
-                WriteDaisSettleSection_EN(CurrentRunContext(), f, cap);
+                WriteDaisSettleLegend_EN(run, f);
+                WriteDaisSettleSection_EN(run, f, cap);
               });
 }
 
@@ -123,7 +121,7 @@ void WriteDujiSettleSheet(const RunContext& run, const CDuji& footing) {
   SettleSheet(L"QEL-F沉降(独立基础%d).out", SettleSheetIndex(run.model.m_aDuji, &footing),
               "*                              独立基础沉降计算结果                              *", false, [&](FILE* f) {
                 WriteDujiSettleLegend(f);
-                WriteDujiSettleSection(CurrentRunContext(), f, footing);
+                WriteDujiSettleSection(run, f, footing);
               });
 }
 
@@ -132,6 +130,6 @@ void WriteDujiSettleSheet_EN(const RunContext& run, const CDuji& footing) {
               "*                              Result of Footing Settlement                      *", false,
               [&](FILE* f) {
                 WriteDujiSettleLegend_EN(f);
-                WriteDujiSettleSection_EN(CurrentRunContext(), f, footing);
+                WriteDujiSettleSection_EN(run, f, footing);
               });
 }
