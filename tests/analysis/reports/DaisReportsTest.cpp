@@ -282,8 +282,9 @@ TEST(DaisReports, SettlementSheetOfOneCap) {
   const std::filesystem::path result = std::filesystem::path(dir.native()) / "基础计算及结果输出";
   std::filesystem::create_directories(result);
   std::ofstream(result / "QEL-F沉降(承台1).out") << "old";
-  WriteDaisSettleSheet(ReportRunOf(t.s.M()), *t.cap);
-  WriteDaisSettleSheet_EN(ReportRunOf(t.s.M()), *t.cap);
+  // The run the fixture makes: its quasi-permanent combination 0 and its geology.
+  WriteDaisSettleSheet(FixtureRun(t.s.M()), *t.cap);
+  WriteDaisSettleSheet_EN(FixtureRun(t.s.M()), *t.cap);
   SetProjectPath(CString());
   const std::string folder = "基础计算及结果输出/";
   const auto read = [&](const std::string& name) { return dir.read(folder + name); };

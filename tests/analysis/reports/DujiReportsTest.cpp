@@ -307,12 +307,13 @@ struct FootingFiles : ::testing::Test {
 // The sheet has no time line: the legend follows the header box after two empty lines.
 TEST_F(FootingFiles, SettlementSheetOfOneFooting) {
   ReportFooting t;
-  WriteDujiSettleSheet(ReportRunOf(t.s.M()), *t.footing);
+  // The run the fixture makes: its quasi-permanent combination 0 and its geology.
+  WriteDujiSettleSheet(FixtureRun(t.s.M()), *t.footing);
   const std::string sheet = dir.read("基础计算及结果输出/QEL-F沉降(独立基础1).out");
   EXPECT_NE(sheet.find("独立基础沉降计算结果"), std::string::npos) << sheet;
   EXPECT_NE(sheet.find("*\r\n\r\n\r\n  *---"), std::string::npos) << sheet;
   EXPECT_NEAR(DujiValueAfter(sheet, "∑(F+G)"), 12000.0, 1e-9);
-  WriteDujiSettleSheet_EN(ReportRunOf(t.s.M()), *t.footing);
+  WriteDujiSettleSheet_EN(FixtureRun(t.s.M()), *t.footing);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F Settlement (Footing1).out"));
 }
 

@@ -2,6 +2,8 @@
 // The run context a test hands to a book: its own model, slab model and combination lists.
 #include "model/CLoadComb.h"
 #include "model/RunContext.h"
+#include "members/pile/CSoilData.h"
+#include "members/pile/CSoilModel.h"
 
 /// Combination lists of no combination.
 inline const CCombKindLists& NoCombKindLists() {
@@ -21,4 +23,10 @@ inline RunContext ReportRunOf(CBaseModel& model, CFsbModel* fsb = nullptr, const
 inline RunContext ReportRunWithLists(CBaseModel& model) {
   BuildCombKindLists();
   return ReportRunOf(model, nullptr, g_CombKindLists, g_nQuasiComb);
+}
+
+/// The context of a fixture that sets the geology and the quasi-permanent combination globally, as a
+/// project's load does, with no lists.
+inline RunContext FixtureRun(CBaseModel& model) {
+  return RunContextOf(model, nullptr, NoCombKindLists(), g_nQuasiComb, {g_pSoilModel, g_pSoilData});
 }
