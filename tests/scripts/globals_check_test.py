@@ -155,6 +155,22 @@ check("out-of-line accessor not called", {**outline, "analysis/model/RunContext.
                                         "int G(const RunContext& run) { return GroupWith(run.model, 2); }\n")},
       True, lines=outline_listed)
 
+# An overload is told by its argument count first: the workspace-taking form of an accessor is no read even
+# when its argument is a member the file does not declare. A function of a file of forms with no
+# model-taking form beside it is an accessor like any other.
+counted = {
+    "analysis/model/Ws.h": "#pragma once\nstruct Ws {};\nextern Ws g_ws;\nvoid InitWs(Ws& w);\nvoid InitWs();\n",
+    "analysis/model/Ws.cpp": '#include "model/Ws.h"\nvoid InitWs(Ws& w) { (void)w; }\nvoid InitWs() { InitWs(g_ws); }\n',
+    "analysis/model/Forms.h": forms["analysis/model/Forms.h"] + "int QuasiNo();\n",
+    "analysis/model/CLoadComb.cpp": forms["analysis/model/CLoadComb.cpp"] + "int QuasiNo() { return g_CombKindLists ? 1 : 0; }\n",
+}
+for call, name in (("InitWs()", "InitWs"), ("QuasiNo()", "QuasiNo")):
+    check(f"counted {call}", {**forms, **counted, "analysis/members/duji/CDuji.cpp": (
+        '#include "model/Ws.h"\n#include "model/Forms.h"\nvoid F() {\n  ' + call + ';\n}\n')}, False,
+          f"analysis/members/duji/CDuji.cpp reads {name}, and is not listed", lines=forms_listed)
+check("counted InitWs(ctx.ws)", {**forms, **counted, "analysis/members/duji/CDuji.cpp": (
+    '#include "model/Ws.h"\nstruct In;\nvoid F(In& ctx) {\n  InitWs(ctx.ws);\n}\n')}, True, lines=forms_listed)
+
 code, text = run(member("int F() { return CurCode() + g_pCurModel->m_nCodeType; }\n"), listed, "--list")
 wanted = listed + "analysis/members/duji/CDuji.cpp: CurCode g_pCurModel — not yet rewritten\n"
 if code != 0 or text != wanted:
