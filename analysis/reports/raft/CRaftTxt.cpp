@@ -280,9 +280,9 @@ void WriteWhole(const RunContext& run, Txt& txt, const CRaft& raft, int edition,
       [&](RaftChapter c) { RaftPressureSettleChapter(run, file, raft, edition, english, c); });
   RaftBendingSection(run, file, raft, edition, english);
   if (english)
-    WriteLoadCombAppendix_EN(*g_pCurModel, file);
+    WriteLoadCombAppendix_EN(run.model, file);
   else
-    WriteLoadCombAppendix(*g_pCurModel, file);
+    WriteLoadCombAppendix(run.model, file);
   progress.Finish();
   file.CloseAndShow();
 }

@@ -352,7 +352,7 @@ void CsWriteFile(const RunContext& run, CCompressMember& member, CompressForm fo
            : CRaftTxtUS().WriteRaftCompressSheet_ACI(run, f, member);
       break;
   }
-  CsEnglish(form) ? WriteLoadCombAppendix_EN(*g_pCurModel, f) : WriteLoadCombAppendix(*g_pCurModel, f);
+  CsEnglish(form) ? WriteLoadCombAppendix_EN(run.model, f) : WriteLoadCombAppendix(run.model, f);
   file.CloseAndShow();
 }
 

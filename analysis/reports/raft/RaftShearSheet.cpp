@@ -456,7 +456,7 @@ bool DragShearLine(bool en, geLine2d& line) {
 }
 
 // Drags the line, then writes banner, notes and members of the variant, and the combinations.
-void RaftShearCheck(ShearVariant v, const std::function<void(FILE*, const geLine2d&)>& write) {
+void RaftShearCheck(const RunContext& run, ShearVariant v, const std::function<void(FILE*, const geLine2d&)>& write) {
   const bool en = v == ShearVariant::kEN;
   CommandFunc::RefPrint(en ? L"Pull a check cross-section, pop-up rake board cut calculation book"
                            : L"拉一条验算截面，弹出筏板受剪计算书",
@@ -466,7 +466,7 @@ void RaftShearCheck(ShearVariant v, const std::function<void(FILE*, const geLine
   CReportFile file;
   if (!file.Open(en ? L"QEL-F Result of Shear Force Checking on Raft.out" : L"QEL-F筏板受剪验算.out")) return;
   write(file.Fp(), line);
-  en ? WriteLoadCombAppendix_EN(*g_pCurModel, file.Fp()) : WriteLoadCombAppendix(*g_pCurModel, file.Fp());
+  en ? WriteLoadCombAppendix_EN(run.model, file.Fp()) : WriteLoadCombAppendix(run.model, file.Fp());
   file.CloseAndShow();
 }
 
@@ -507,21 +507,21 @@ void CRaftTxtUS::WriteShearMemberSheet_ACI(const RunContext& run, int, FILE* f, 
 }
 
 void CRaftTxt::CheckRaftShear_GB(const RunContext& run) {
-  RaftShearCheck(ShearVariant::kGB, [this, &run](FILE* f, const geLine2d& line) {
+  RaftShearCheck(run, ShearVariant::kGB, [this, &run](FILE* f, const geLine2d& line) {
     WriteShearBanner_GB(f);
     WriteShearNotes_GB(f);
     WriteShearMembers_GB(run, f, line);
   });
 }
 void CRaftTxt_EN::CheckRaftShear_EN(const RunContext& run) {
-  RaftShearCheck(ShearVariant::kEN, [this, &run](FILE* f, const geLine2d& line) {
+  RaftShearCheck(run, ShearVariant::kEN, [this, &run](FILE* f, const geLine2d& line) {
     WriteShearBanner_EN(f);
     WriteShearNotes_EN(f);
     WriteShearMembers_EN(run, f, line);
   });
 }
 void CRaftTxtUS::CheckRaftShear_ACI(const RunContext& run) {
-  RaftShearCheck(ShearVariant::kACI, [this, &run](FILE* f, const geLine2d& line) {
+  RaftShearCheck(run, ShearVariant::kACI, [this, &run](FILE* f, const geLine2d& line) {
     WriteShearBanner_ACI(f);
     WriteShearNotes_ACI(f);
     WriteShearMembers_ACI(run, f, line);
