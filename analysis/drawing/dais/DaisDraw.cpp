@@ -614,7 +614,7 @@ void CDais::DrawSettleValue(CZiziRedave* drawer) const {
 
 void CDais::DrawAvgSettle(CZiziRedave* drawer) const {
   DaisSettleRec rec;
-  const_cast<CDais*>(this)->CalcuSettle(drawer->run->model, g_pSoilModel, CurCalPara(), rec, nullptr);
+  const_cast<CDais*>(this)->CalcuSettle(drawer->run->model, g_pSoilModel, drawer->run->para, rec, nullptr);
   DaisResultLayer(*drawer, false);
   AddFootMText(*drawer, L"S=" + DaisForce(*drawer, rec.s), m_pt, 48, drawer->textSize, 0.0);
 }

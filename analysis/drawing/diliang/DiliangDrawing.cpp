@@ -165,7 +165,7 @@ void DrawDiliangBearingUS(const RunContext& run, const DiliangDraw& w, bool seis
   const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
   if (b.IsSoilChecked(run.model) == 0 || list.GetSize() == 0 || b.m_pDijiCap == nullptr) return;
   const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
-  const double xi = CurCalPara().UsSoilCapModify, fa = b.m_pDijiCap->fa;
+  const double xi = run.para.UsSoilCapModify, fa = b.m_pDijiCap->fa;
   double gMin = 0.0, pGov = 0.0;
   int cGov = -1;
   bool lateralGov = false;
@@ -227,7 +227,7 @@ void DrawDiliangRebar(const CBaseModel& model, const DiliangDraw& w, bool ratios
   if (b.IsSmallSect(model) != 0) return;
   const CDiliangDef& def = b.GetDef(model);
   const bool flanged = def.m_nB + 0.001 <= def.m_nBf;
-  const bool byPart = flanged && CurCalPara().IsTBeamRebarByPart() != 0;
+  const bool byPart = flanged && CalParaOf(model).IsTBeamRebarByPart() != 0;
   float endV = 0, midV = 0, top[3] = {}, bottom[3] = {}, web[3] = {}, fl[3] = {}, tl = 0, ts = 0, flange = 0;
   if (ratios) {
     if (byPart) b.GetZoneRatiosWithMin(model, endV, midV, top, web, fl, flange);
@@ -410,7 +410,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
         GraphicFunc::AddPolyCurve2d(outline, nullptr, 1.0);
         break;
       }
-      const CCalPara& p = CurCalPara();
+      const CCalPara& p = drawer->run->para;
       if (p.nSupportLenMode != 0) {
         if (grid == nullptr || grid->GetStripOutline(drawer->run->model, outline, p.dSupportSpanRatio, 50.0) == 0) break;
       } else {

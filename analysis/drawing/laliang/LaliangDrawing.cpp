@@ -170,7 +170,7 @@ CString LaliangInfoText(const CBaseModel& model, const CLaliang& b, int bits) {
     add(line);
   }
   if (bits & 0x40) {
-    const CCalPara& p = CurCalPara();
+    const CCalPara& p = CalParaOf(model);
     CString main, stirrup;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kLL], main);
     GetRebarGradeName(p.nGJLevel[CCalPara::kLL], stirrup);

@@ -166,7 +166,7 @@ void CRaft::DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const {
 template <class MaxOf>
 void DrawRaftRatioCheck(const gePolygon2d& poly, CZiziRedave* drawer, const std::vector<int>& list,
                         double capacity, const wchar_t* valueName, const wchar_t* capName, MaxOf maxOf) {
-  const double xi = CurCalPara().UsSoilCapModify;
+  const double xi = drawer->run->para.UsSoilCapModify;
   double best = DBL_MAX, bestValue = 0;
   int comb = -1;
   for (int c : list) {
@@ -207,14 +207,14 @@ void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
     DrawPileCheckRatio(drawer);
     return;
   }
-  if (CurCalPara().IsPileCompareToRa() != 0) {
+  if (drawer->run->para.IsPileCompareToRa() != 0) {
     DrawPileCheckByRatio(drawer);
     return;
   }
   const std::vector<int> list = RaftCheckList(drawer->run->combs.StandNonSeismicCombs);
   if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
   const CZiziRedave& d = *drawer;
-  const double g0 = CurCalPara().dPileImportant, h = d.textSize;
+  const double g0 = drawer->run->para.dPileImportant, h = d.textSize;
   const std::vector<double> groups = RaftCapacityGroups(drawer->run->model, *this);
   const int m = static_cast<int>(groups.size());
   for (int i = 0; i < m; ++i) {
@@ -273,7 +273,7 @@ void CRaft::DrawPileCheckByRatio(CZiziRedave* drawer) const {
     (lc->IsHasWind() != 0 ? windy : calm).push_back(c);
   }
   const CZiziRedave& d = *drawer;
-  const double g0 = CurCalPara().dPileImportant, h = d.textSize;
+  const double g0 = drawer->run->para.dPileImportant, h = d.textSize;
   const bool piles = RaftHasNonAnchorPile(*drawer->run, *this);
   const std::vector<double> groups = RaftCapacityGroups(drawer->run->model, *this);
   const int m = static_cast<int>(groups.size());
@@ -393,7 +393,7 @@ void CRaft::DrawSettle(CZiziRedave* drawer) const {
   CalcuSettle(drawer->run->model, drawer->run->fsb, drawer->run->quasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, s);
   CString t;
   t.Format(L"S=%s", RaftCheckFmt(d, s.s).GetString());
-  if (CurCalPara().IFHUIT == 1 && GetPileNum(drawer->run->model, drawer->run->fsb, 1) == 0) {
+  if (drawer->run->para.IFHUIT == 1 && GetPileNum(drawer->run->model, drawer->run->fsb, 1) == 0) {
     RaftReboundResult rb;
     CalcuCenterSettle(drawer->run->model, drawer->run->fsb, SoilState{g_pSoilModel, g_pSoilData}, rb);
     RaftRecompressResult rc;
