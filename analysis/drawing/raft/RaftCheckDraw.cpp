@@ -34,13 +34,13 @@ std::vector<int> RaftCheckList(const CArray<int, int>& l) {
   return v;
 }
 
-const CLoadComb* RaftCheckComb(int c) {
-  if (g_pCurModel == nullptr || c < 0 || c >= g_pCurModel->m_aLoadComb.GetSize()) return nullptr;
-  return g_pCurModel->m_aLoadComb[c];
+const CLoadComb* RaftCheckComb(const CBaseModel& model, int c) {
+  if (c < 0 || c >= model.m_aLoadComb.GetSize()) return nullptr;
+  return model.m_aLoadComb[c];
 }
 
-bool RaftSingleLateral(int c) {
-  const CLoadComb* lc = RaftCheckComb(c);
+bool RaftSingleLateral(const CBaseModel& model, int c) {
+  const CLoadComb* lc = RaftCheckComb(model, c);
   return lc != nullptr && lc->IsSingleLateral() != 0;
 }
 
@@ -171,13 +171,13 @@ void DrawRaftRatioCheck(const gePolygon2d& poly, CZiziRedave* drawer, const std:
   int comb = -1;
   for (int c : list) {
     const double mx = maxOf(c);
-    const double ratio = capacity / mx * (RaftSingleLateral(c) ? xi : 1.0);
+    const double ratio = capacity / mx * (RaftSingleLateral(drawer->run->model, c) ? xi : 1.0);
     if (ratio < best) best = ratio, bestValue = mx, comb = c;
   }
   if (comb < 0) return;
   const CZiziRedave& d = *drawer;
   CString cap;
-  if (RaftSingleLateral(comb))
+  if (RaftSingleLateral(drawer->run->model, comb))
     cap.Format(L"[ξa*%s=%s]", capName, RaftCheckFmt(d, xi * capacity).GetString());
   else
     cap.Format(L"[%s=%s]", capName, RaftCheckFmt(d, capacity).GetString());
@@ -360,7 +360,7 @@ void CRaft::DrawPileCheckGD(CZiziRedave* drawer, int which) const {
     list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
   } else {
     for (int c : RaftCheckList(drawer->run->combs.StandNonSeismicCombs)) {
-      const CLoadComb* lc = RaftCheckComb(c);
+      const CLoadComb* lc = RaftCheckComb(drawer->run->model, c);
       const bool wind = lc != nullptr && lc->IsHasWind() != 0;
       if (wind == (which == 1)) list.push_back(c);
     }
