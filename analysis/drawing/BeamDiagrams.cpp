@@ -405,9 +405,10 @@ void DrawDiliangDiagrams(CZiziRedave& d) {
 // Finite-element beams: one short diagram per element, labels at its midpoint.
 namespace {
 // The element list of a waterproof-slab flag: the main mesh (0) or the waterproof-slab model's own (1).
-CFeaBeamArray* FeaBeamListOf(int fsb) {
-  if (fsb == 0 && g_pCurModel != nullptr) return &g_pCurModel->m_aFeaBeam;
-  if (fsb == 1 && g_pFsbModel != nullptr) return &g_pFsbModel->m_aFeaBeam;
+CFeaBeamArray* FeaBeamListOf(const RunContext* run, int fsb) {
+  if (run == nullptr) return nullptr;
+  if (fsb == 0) return &run->model.m_aFeaBeam;
+  if (fsb == 1 && run->fsb != nullptr) return &run->fsb->m_aFeaBeam;
   return nullptr;
 }
 
@@ -517,8 +518,8 @@ double FeaBeamLargestAbs(const double v[9]) {
 
 // Two passes over the elements of the flag: the common scale, then the painting (progress once per entry).
 template <class Values, class Paint>
-void FeaBeamTwoPass(int fsb, double reach, Values values, Paint paint) {
-  CFeaBeamArray* beams = FeaBeamListOf(fsb);
+void FeaBeamTwoPass(const RunContext* run, int fsb, double reach, Values values, Paint paint) {
+  CFeaBeamArray* beams = FeaBeamListOf(run, fsb);
   if (beams == nullptr) return;
   double largest = 0.0;
   for (CFeaBeam* b : *beams)
@@ -533,7 +534,7 @@ void FeaBeamTwoPass(int fsb, double reach, Values values, Paint paint) {
 void FeaBeamSingle(CZiziRedave& d, int index, int kind, int group, int fsb, double reach) {
   double v[9];
   FeaBeamTwoPass(
-      fsb, reach,
+      d.run, fsb, reach,
       [&](CFeaBeam& b) { return FeaBeamSelValues(b, d, index, kind, group, v) ? FeaBeamLargestAbs(v) : 0.0; },
       [&](CFeaBeam& b, double scale) {
         if (!FeaBeamSelValues(b, d, index, kind, group, v)) return;
@@ -592,7 +593,7 @@ void DrawFeaBeamMomentEnvelope(CZiziRedave& d, int fsb) {
     b.GetMinMomentEnvelope(lo, clo, list.GetData(), n);
   };
   FeaBeamTwoPass(
-      fsb, 2000.0,
+      d.run, fsb, 2000.0,
       [&](CFeaBeam& b) {
         envelope(b);
         return std::max(FeaBeamLargestAbs(hi), FeaBeamLargestAbs(lo));
@@ -610,7 +611,7 @@ void DrawFeaBeamShearEnvelope(CZiziRedave& d, int fsb) {
   double v[9];
   int c[9];
   FeaBeamTwoPass(
-      fsb, 2000.0,
+      d.run, fsb, 2000.0,
       [&](CFeaBeam& b) {
         b.GetMaxShearEnvelope(v, c, list.GetData(), n);
         return FeaBeamLargestAbs(v);

@@ -663,7 +663,7 @@ void CDuji::DrawAvgSettle(CZiziRedave* drawer) const {
   CDuji& self = const_cast<CDuji&>(*this);
   const double stored = m_dSettle;
   const double s =
-      g_pCjDispPoint != nullptr ? self.CalcuSettleRun({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, CurCalPara()}) : stored;
+      g_pCjDispPoint != nullptr ? self.CalcuSettleRun({*g_pCjDispPoint, g_pCjModel, g_pSoilModel, drawer->run->para}) : stored;
   self.m_dSettle = stored;
   footview::UseValueLayer(*drawer, false);
   AddFootMText(*drawer, L"S=" + FormatValue(*drawer, footview::kOtherValue, s), m_pt, 48, drawer->textSize, 0.0);

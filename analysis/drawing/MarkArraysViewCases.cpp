@@ -41,10 +41,9 @@ int LoadChoiceBit(int t) {
 
 }  // namespace
 
-void GetViewLoadCases(CResultArray& list, int kind) {
+void GetViewLoadCases(const CBaseModel& model, CResultArray& list, int kind) {
   list.RemoveAll();
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+  const CBaseModel* m = &model;
   if (kind >= 1 && kind <= 3) {
     m->GetCombResultsOfKind(list, kind);
     return;
@@ -69,10 +68,9 @@ void GetViewLoadCases(CResultArray& list, int kind) {
   });
 }
 
-void GetLoadCasesExcept(CResultArray& list, CIntArray types) {
+void GetLoadCasesExcept(const CBaseModel& model, CResultArray& list, CIntArray types) {
   list.RemoveAll();
-  if (g_pCurModel == nullptr) return;
-  CopyResults(list, g_pCurModel->m_aCaseResult);
+  CopyResults(list, model.m_aCaseResult);
   RemoveWhere(list, [&types](int t) {
     for (int v : types)
       if (v == t) return true;

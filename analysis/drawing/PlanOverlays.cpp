@@ -56,7 +56,7 @@ void Cmd_DrawRaftBoundGrid() {
 
 void Cmd_DrawRigidLink() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
-  DrawWallGroupRigidLinks();
+  DrawWallGroupRigidLinks(*g_pCurModel);
 }
 
 void Cmd_DrawMeshPre() {

@@ -724,7 +724,7 @@ std::vector<RebarTitleKind> PresentKinds(const CBaseModel& m) {
 
 // "[混凝土强度等级]  筏板:C30(板下桩:C35) ..." or with characteristic strengths under Eurocode 2.
 CString ConcreteLine(const CBaseModel& m, bool characteristic) {
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = CalParaOf(m);
   CString line(characteristic ? ViewText(L"[混凝土强度标准值，单位MPa]") : ViewText(L"[混凝土强度等级]"));
   const bool piles = m.m_aPile.GetSize() > 0;
   for (const RebarTitleKind& k : PresentKinds(m)) {
@@ -749,7 +749,7 @@ CString ConcreteLine(const CBaseModel& m, bool characteristic) {
 
 // "[主筋强度]  筏板:fy=360 ..." or the characteristic fyk under Eurocode 2.
 CString BarLine(const CBaseModel& m, bool characteristic) {
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = CalParaOf(m);
   CString line(characteristic ? ViewText(L"[主筋强度标准值，单位MPa]") : ViewText(L"[主筋强度]"));
   for (const RebarTitleKind& k : PresentKinds(m)) {
     const int grade = para.nSteelLevel[k.slot];
@@ -771,7 +771,7 @@ CString BarLine(const CBaseModel& m, bool characteristic) {
 void DrawRebarAreaTitle(const CZiziRedave& d) {
   const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = d.run->para;
   const bool ec = m->m_nCodeType == 1;
   CString spacing;
   spacing.Format(ViewText(L"地基梁箍筋面积为箍筋间距ss=%.0fmm对应的Asv"), static_cast<double>(para.m_nFBeamSteelSpace));
@@ -789,7 +789,7 @@ void DrawRebarAreaTitle(const CZiziRedave& d) {
 void DrawRebarRatioTitle(const CZiziRedave& d) {
   const CBaseModel* m = d.run != nullptr ? &d.run->model : nullptr;
   if (m == nullptr) return;
-  const CCalPara& para = CurCalPara();
+  const CCalPara& para = d.run->para;
   const double s = para.m_nFBeamSteelSpace;
   CString spacing;
   spacing.Format(ViewText(L"地基梁配箍率按Asv/(b*s)输出，Asv为箍筋间距取%.0fmm时的箍筋面积，b为地基梁宽度，s为箍筋间距%.0fmm"), s, s);
@@ -885,8 +885,10 @@ void DrawFsbMeshTitle(const CZiziRedave& d) {
 }
 
 void DrawFsbPunchTitle(const CZiziRedave& d, const wchar_t* title) {
+  const CCalPara defaults;
+  const CCalPara& para = d.run != nullptr ? d.run->para : defaults;
   CString spacing;
-  spacing.Format(ViewText(L"抗冲切箍筋面积为箍筋间距ss=%.0fmm对应的Asv"), static_cast<double>(CurCalPara().m_nFBeamSteelSpace));
+  spacing.Format(ViewText(L"抗冲切箍筋面积为箍筋间距ss=%.0fmm对应的Asv"), static_cast<double>(para.m_nFBeamSteelSpace));
   AddTitleLines(d, {CString(title), ViewText(L"R/S - 防水板抗冲切承载力/独立基础(桩基承台)冲切力，当R/S < 0.7/1.2时显红色，截面不满足要求"),
                     ViewText(L"R/S 当0.7/1.2 < R/S < 1.0时显黄色，括号内为抗冲切箍筋面积"), spacing});
 }

@@ -11,9 +11,8 @@
 #include "model/CZivLine.h"
 #include "model/DrawLayers.h"
 
-void DrawWallGroupRigidLinks() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void DrawWallGroupRigidLinks(const CBaseModel& model) {
+  const CBaseModel* m = &model;
   CWallGroupArray groups;
   BuildWallGroups(*m, groups);
   GraphicFunc::OpenCurrentDB(1);

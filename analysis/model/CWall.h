@@ -88,7 +88,7 @@ class CShearWall : public CWall {
   int m_nSubRaft = -1;   ///< raft sub-region it stands in
 
  private:
-  bool HasWallSlab() const;
+  bool HasWallSlab(const CBaseModel& model) const;
   void DrawLocalAxes(CZiziRedave* drawer) const;
 };
 

@@ -12,6 +12,7 @@
 //   InitFsbPlateMarks: fea/MarkArraysFsb.cpp
 #include "model/ModelArrays.h"
 
+class CBaseModel;
 class CFsbModel;
 
 // Per-element marks of the collections of the current and the waterproof-slab model: one int per
@@ -68,6 +69,6 @@ void FreeNodeMarks2();
 
 /// Load cases or combinations a view offers (the list refers to the model's entries and does not own them): kind 1, 2, 3 the combinations of that kind; else the
 /// load cases filtered by the drawer's draw kind, the plan-load terms and the load choice.
-void GetViewLoadCases(CResultArray& list, int kind);
+void GetViewLoadCases(const CBaseModel& model, CResultArray& list, int kind);
 /// The model's load-case results (not owned by the list) whose load type is not among the given types.
-void GetLoadCasesExcept(CResultArray& list, CIntArray types);
+void GetLoadCasesExcept(const CBaseModel& model, CResultArray& list, CIntArray types);

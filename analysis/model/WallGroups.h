@@ -51,7 +51,7 @@ void BuildWallGroups(const CBaseModel& model, CWallGroupArray& groups);
 /// their other ends not yet visited into next.
 void ExpandWallFront(const CBaseModel& model, int* wallUsed, int* nodeVisited, const CIntArray& front, CIntArray& found,
                      CIntArray& next);
-/// The command that draws the edge elements along the walls of every group.
-void DrawWallGroupRigidLinks();
+/// Draws the edge elements along the walls of every group of the model.
+void DrawWallGroupRigidLinks(const CBaseModel& model);
 /// Adds nodes and edge elements along wall lines that the edge elements cover only in part.
 void SupplementWallFeaNodes();

@@ -85,7 +85,7 @@ double DaisLabelAngle(const CDais& cap) {
   return DaisReadAngle(a);
 }
 
-bool DaisFeaWithoutRegion(const CDais& cap) { return cap.GetFeaKind() == 1; }
+bool DaisFeaWithoutRegion(const CBaseModel& model, const CDais& cap) { return cap.GetFeaKind(model) == 1; }
 
 const CLoadComb* DaisComb(const CBaseModel& model, int c) {
   const CLoadCombArray& l = model.m_aLoadComb;
@@ -282,7 +282,7 @@ void DaisDrawSteel(const CDais& cap, const CDaisSectBase* set, CZiziRedave& d, b
 
 }  // namespace
 
-int CDais::GetFeaKind() const { return IsFea(*g_pCurModel) != 0 && m_nZivPoly == -1 ? 1 : 2; }
+int CDais::GetFeaKind(const CBaseModel& model) const { return IsFea(model) != 0 && m_nZivPoly == -1 ? 1 : 2; }
 
 CDaisResult* CDais::GetResult(int index, int kind) const {
   // Only combination records are kept; a load case has none.
@@ -548,7 +548,7 @@ void CDais::DrawMomentBL(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   const CArray<int, int>& basic = drawer->run->combs.BasicCombs;
   const int n = static_cast<int>(basic.GetSize());
-  if (n == 0 || DaisFeaWithoutRegion(*this)) return;
+  if (n == 0 || DaisFeaWithoutRegion(d.run->model, *this)) return;
   DaisResultLayer(d, false);
   const int t = m_nCalcuType;
   const double th = DaisLabelAngle(*this), h = 0.7 * d.textSize;
@@ -579,7 +579,7 @@ void CDais::DrawMomentBL(CZiziRedave* drawer) const {
 
 void CDais::DrawShear(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
-  if (DaisFeaWithoutRegion(*this) || d.nCurResultKind != 1) return;
+  if (DaisFeaWithoutRegion(d.run->model, *this) || d.nCurResultKind != 1) return;
   const CDaisResult* r = GetResult(d.nCurResult, 1);
   if (r == nullptr) return;
   DaisResultLayer(d, false);
@@ -589,7 +589,7 @@ void CDais::DrawShear(CZiziRedave* drawer) const {
 void CDais::DrawShearBL(CZiziRedave* drawer) const {
   CZiziRedave& d = *drawer;
   const CArray<int, int>& basic = drawer->run->combs.BasicCombs;
-  if (basic.GetSize() == 0 || DaisFeaWithoutRegion(*this)) return;
+  if (basic.GetSize() == 0 || DaisFeaWithoutRegion(d.run->model, *this)) return;
   const CDaisResult* first = GetCombResult(basic[0]);
   double v = first != nullptr ? std::fabs(first->V) : 0.0;
   int comb = first != nullptr ? basic[0] : -1;
@@ -608,7 +608,7 @@ void CDais::DrawShearBL(CZiziRedave* drawer) const {
 
 void CDais::DrawSettleValue(CZiziRedave* drawer) const {
   const CCalPara* p = drawer->run->model.m_pCalPara;
-  if ((p != nullptr && p->nDaisMode == 1) || DaisFeaWithoutRegion(*this)) return;
+  if ((p != nullptr && p->nDaisMode == 1) || DaisFeaWithoutRegion(drawer->run->model, *this)) return;
   DaisResultLayer(*drawer, false);
   AddFootText(*drawer, DaisForce(*drawer, m_dSettle), m_pt, 48, 0.7 * drawer->textSize, DaisReadAngle(m_dAng));
 }
@@ -621,7 +621,7 @@ void CDais::DrawAvgSettle(CZiziRedave* drawer) const {
 }
 
 void CDais::DrawAdditionSoilR(CZiziRedave* drawer) const {
-  if (DaisFeaWithoutRegion(*this)) return;
+  if (DaisFeaWithoutRegion(drawer->run->model, *this)) return;
   DaisResultLayer(*drawer, false);
   AddFootText(*drawer, DaisForce(*drawer, m_dNetPress), m_pt, 48, 0.7 * drawer->textSize, DaisReadAngle(m_dAng));
 }

@@ -42,14 +42,14 @@ double CDiliang::GetTextAngle() const {
   return a;
 }
 
-int CDiliang::IsSmallSect() const {
-  const CDiliangDef& def = GetDef(*g_pCurModel);
+int CDiliang::IsSmallSect(const CBaseModel& model) const {
+  const CDiliangDef& def = GetDef(model);
   return def.m_nB < 100.000001 && def.m_nH < 100.000001 ? 1 : 0;
 }
 
-int CDiliang::IsSoilChecked() const {
-  if (g_pCurModel == nullptr || m_aFeaBeam.GetSize() == 0) return 0;
-  const CFeaBeam* e = g_pCurModel->m_aFeaBeam.GetAt(m_aFeaBeam[0]);
+int CDiliang::IsSoilChecked(const CBaseModel& model) const {
+  if (m_aFeaBeam.GetSize() == 0) return 0;
+  const CFeaBeam* e = model.m_aFeaBeam.GetAt(m_aFeaBeam[0]);
   return e != nullptr && e->m_bSoil != 0 ? 1 : 0;
 }
 
@@ -164,9 +164,9 @@ CString DiliangInfoText(const RunContext& run, const CDiliang& b, int bits) {
 void DrawDiliangBearingUS(const RunContext& run, const DiliangDraw& w, bool seismic) {
   CDiliang& b = const_cast<CDiliang&>(w.b);
   const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
-  if (b.IsSoilChecked() == 0 || list.GetSize() == 0 || b.m_pDijiCap == nullptr) return;
+  if (b.IsSoilChecked(run.model) == 0 || list.GetSize() == 0 || b.m_pDijiCap == nullptr) return;
   const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
-  const double xi = CurCalPara().UsSoilCapModify, fa = b.m_pDijiCap->fa;
+  const double xi = run.para.UsSoilCapModify, fa = b.m_pDijiCap->fa;
   double gMin = 0.0, pGov = 0.0;
   int cGov = -1;
   bool lateralGov = false;
@@ -200,7 +200,7 @@ void DrawDiliangBearing(const RunContext& run, const DiliangDraw& w, bool seismi
     DrawDiliangBearingUS(run, w, seismic);
     return;
   }
-  if (b.IsSoilChecked() == 0 || b.m_pDijiCap == nullptr) return;
+  if (b.IsSoilChecked(run.model) == 0 || b.m_pDijiCap == nullptr) return;
   const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
   if (list.GetSize() == 0) return;
   double pmax = 0, pmin = 0, pmean = 0;
@@ -225,10 +225,10 @@ void DrawDiliangBearing(const RunContext& run, const DiliangDraw& w, bool seismi
 // values at 49; a half-turned text swaps each row's ends.
 void DrawDiliangRebar(const CBaseModel& model, const DiliangDraw& w, bool ratios) {
   const CDiliang& b = w.b;
-  if (b.IsSmallSect() != 0) return;
+  if (b.IsSmallSect(model) != 0) return;
   const CDiliangDef& def = b.GetDef(model);
   const bool flanged = def.m_nB + 0.001 <= def.m_nBf;
-  const bool byPart = flanged && CurCalPara().IsTBeamRebarByPart() != 0;
+  const bool byPart = flanged && CalParaOf(model).IsTBeamRebarByPart() != 0;
   float endV = 0, midV = 0, top[3] = {}, bottom[3] = {}, web[3] = {}, fl[3] = {}, tl = 0, ts = 0, flange = 0;
   if (ratios) {
     if (byPart) b.GetZoneRatiosWithMin(model, endV, midV, top, web, fl, flange);
@@ -334,7 +334,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
       break;
     case 306: {
       const CArray<int, int>& list = drawer->run->combs.StandCombs;
-      if (IsSoilChecked() == 0 || list.GetSize() == 0) break;
+      if (IsSoilChecked(drawer->run->model) == 0 || list.GetSize() == 0) break;
       double pmax = 0, pmin = 0, pmean = 0;
       int cmax = -1, cmin = -1, cmean = -1;
       self.GetPressureEnvelope(drawer->run->model, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
@@ -411,7 +411,7 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
         GraphicFunc::AddPolyCurve2d(outline, nullptr, 1.0);
         break;
       }
-      const CCalPara& p = CurCalPara();
+      const CCalPara& p = drawer->run->para;
       if (p.nSupportLenMode != 0) {
         if (grid == nullptr || grid->GetStripOutline(drawer->run->model, outline, p.dSupportSpanRatio, 50.0) == 0) break;
       } else {

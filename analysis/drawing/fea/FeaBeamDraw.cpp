@@ -196,7 +196,7 @@ void FbDrawSoilCapUS(const CZiziRedave& d, CFeaBeam& b, bool seismic) {
   if (b.m_bSoil == 0 || list == nullptr || list->GetSize() == 0 || d.run == nullptr) return;
   const CDiliang* beam = b.GetDiliangPtr();
   if (beam == nullptr || beam->m_pDijiCap == nullptr) return;
-  const double fak = beam->m_pDijiCap->fa, r = beam->m_dAreaRatio, xi = CurCalPara().UsSoilCapModify;
+  const double fak = beam->m_pDijiCap->fa, r = beam->m_dAreaRatio, xi = d.run->para.UsSoilCapModify;
   const CLoadCombArray& combs = d.run->model.m_aLoadComb;
   int gov = -1;
   double govRatio = 0.0, govP = 0.0;

@@ -250,20 +250,20 @@ double PdWithPart(const CZiziRedave& d, double value, double part) {
 
 // A main-model plate lying inside a waterproof slab: marked by the plate pass (its centre in a slab
 // outline; searched when no marks are built) or on a slab plate.
-bool PdUnderWaterproofSlab(const CFeaPlate& p) {
-  if (p.m_bFsb != 0 || g_pCurModel == nullptr) return false;
+bool PdUnderWaterproofSlab(const RunContext* run, const CFeaPlate& p) {
+  if (p.m_bFsb != 0 || run == nullptr) return false;
   const int mark = FsbPlateMarkOf(p);
   if (mark > 0) return true;
   if (mark == 0) return FsbPlateUnder(p) != nullptr;
-  for (const CRaft* r : g_pCurModel->m_aRaft)
+  for (const CRaft* r : run->model.m_aRaft)
     if (r != nullptr && r->nMainRaftId == kWaterproofSlab && r->m_poly.NumVerts() > 2 && r->m_poly.PtIn(p.m_pt) != 0)
       return true;
   return FsbPlateUnder(p) != nullptr;
 }
 
 // Uplift shown for the water-load views: 0 for a covered plate; zeroed tells which.
-double PdUplift(const CFeaPlate& p, double v, bool& zeroed) {
-  zeroed = std::fabs(v) > 1e-6 && PdUnderWaterproofSlab(p);
+double PdUplift(const RunContext* run, const CFeaPlate& p, double v, bool& zeroed) {
+  zeroed = std::fabs(v) > 1e-6 && PdUnderWaterproofSlab(run, p);
   return zeroed ? 0.0 : v;
 }
 
@@ -559,7 +559,7 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
     case 210:
     case 220: {
       bool zeroed = false;
-      const double v = PdUplift(*this, GetLowWaterLoad(), zeroed);
+      const double v = PdUplift(drawer->run, *this, GetLowWaterLoad(), zeroed);
       const bool tagged = m_bFsb != 0 || !zeroed;
       PdAttrText(*this, d, kPdPlate, L"%.1f", v, m_nLowWaterDef != -1 && !zeroed,
                  tagged ? L"qz_PlateLowWaterLoad" : nullptr, own);
@@ -568,7 +568,7 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
     case 211:
     case 221: {
       bool zeroed = false;
-      const double v = PdUplift(*this, GetHighWaterLoad(), zeroed);
+      const double v = PdUplift(drawer->run, *this, GetHighWaterLoad(), zeroed);
       PdAttrText(*this, d, kPdPlate, L"%.1f", v, m_nHighWaterDef != -1, L"qz_PlateHighWaterLoad", own);
       break;
     }
@@ -579,7 +579,7 @@ void CFeaPlate::Draw(CZiziRedave* drawer) const {
     case 234:
     case 235: {
       bool zeroed = false;
-      const double v = PdUplift(*this, kind == 234 ? GetLowWaterLoad() : GetHighWaterLoad(), zeroed);
+      const double v = PdUplift(drawer->run, *this, kind == 234 ? GetLowWaterLoad() : GetHighWaterLoad(), zeroed);
       PdUseLayer(d, kPdPlate);
       PdCentreText(*this, d, PdValue(d, v), nullptr);
       break;

@@ -22,8 +22,8 @@
 #include "model/RebarGradeNames.h"
 #include "drawing/CBasePrinter.h"
 
-int CLaliang::IsSmallSect() const {
-  const CLaliangDef& def = GetDef(*g_pCurModel);
+int CLaliang::IsSmallSect(const CBaseModel& model) const {
+  const CLaliangDef& def = GetDef(model);
   return def.B < 100.000001 && def.h < 100.000001 ? 1 : 0;
 }
 
@@ -61,8 +61,8 @@ void CLaliang::GetRebarSummary(float& p, float& q, float& r, float& s) const {
       [](const CLaliangSect& x) { return x.GetAsTop(); }, [](const CLaliangSect& x) { return x.GetAsBtm(); });
 }
 
-void CLaliang::GetRebarRatioSummary(float& p, float& q, float& r, float& s) const {
-  const double width = GetDef(*g_pCurModel).B;
+void CLaliang::GetRebarRatioSummary(const CBaseModel& model, float& p, float& q, float& r, float& s) const {
+  const double width = GetDef(model).B;
   LaliangRebarSummary(
       *this, p, q, r, s,
       [width](const CLaliangSect& x) {
@@ -170,7 +170,7 @@ CString LaliangInfoText(const CBaseModel& model, const CLaliang& b, int bits) {
     add(line);
   }
   if (bits & 0x40) {
-    const CCalPara& p = CurCalPara();
+    const CCalPara& p = CalParaOf(model);
     CString main, stirrup;
     GetRebarGradeName(p.nSteelLevel[CCalPara::kLL], main);
     GetRebarGradeName(p.nGJLevel[CCalPara::kLL], stirrup);
@@ -183,9 +183,9 @@ CString LaliangInfoText(const CBaseModel& model, const CLaliang& b, int bits) {
 
 void DrawLaliangRebar(const LaliangDraw& w, bool ratios) {
   const CLaliang& b = w.b;
-  if (b.IsSmallSect() != 0) return;
+  if (b.IsSmallSect(w.d.run->model) != 0) return;
   float p = 0, q = 0, r = 0, s = 0;
-  if (ratios) b.GetRebarRatioSummary(p, q, r, s);
+  if (ratios) b.GetRebarRatioSummary(w.d.run->model, p, q, r, s);
   else b.GetRebarSummary(p, q, r, s);
   if (b.IsOverReinforced() != 0) UseResultLayer(w.d.layer->failLayer, L"不符合要求的计算结果");
   else w.TextLayer();

@@ -184,12 +184,12 @@ void CColumn::DrawModelInfo(CZiziRedave* drawer) const {
   GraphicFunc::AddMText(mtext);
 }
 
-void CColumn::DrawRange(CZiziRedave* /*drawer*/) const {
-  const CColumnSlabArray& strips = g_pCurModel->m_aColumnSlab;
+void CColumn::DrawRange(CZiziRedave* drawer) const {
+  const CColumnSlabArray& strips = drawer->run->model.m_aColumnSlab;
   if (m_nColumnSlab < 0 || m_nColumnSlab >= strips.GetSize() || !strips.GetAt(m_nColumnSlab)) return;
-  const double widthM = g_pCurModel->m_pCalPara ? g_pCurModel->m_pCalPara->dSupportLen : 1.0;
+  const double widthM = drawer->run->model.m_pCalPara ? drawer->run->model.m_pCalPara->dSupportLen : 1.0;
   gePolyCurve outline;
-  GetRange(*g_pCurModel, outline, widthM * 1000.0 / 2.0, 1);
+  GetRange(drawer->run->model, outline, widthM * 1000.0 / 2.0, 1);
   UseLayer({L"范围轮廓", huxColor::ColorCFG[13], 50});
   GraphicFunc::AddPolyCurve2d(outline, nullptr, 1.0);
 }

@@ -48,8 +48,8 @@ double CalLen(const RunContext* run, double CCalPara::*field, double fallback) {
 
 }  // namespace
 
-bool CShearWall::HasWallSlab() const {
-  const CWallSlabArray& strips = g_pCurModel->m_aWallSlab;
+bool CShearWall::HasWallSlab(const CBaseModel& model) const {
+  const CWallSlabArray& strips = model.m_aWallSlab;
   return m_nWallSlab >= 0 && m_nWallSlab < strips.GetSize() && strips.GetAt(m_nWallSlab) != nullptr;
 }
 
@@ -176,7 +176,7 @@ void CShearWall::DrawModelInfo(CZiziRedave* drawer) const {
 }
 
 void CShearWall::DrawRange(CZiziRedave* drawer) const {
-  if (!HasWallSlab()) return;
+  if (!HasWallSlab(drawer->run->model)) return;
   const double b = CalLen(drawer->run, &CCalPara::dSupportLen, 1.0) * 1000.0;
   gePolyCurve outline;
   GetOutline(drawer->run->model, outline, b / 2.0, (GetDefThick(drawer->run->model) + b) / 2.0);
@@ -186,7 +186,7 @@ void CShearWall::DrawRange(CZiziRedave* drawer) const {
 }
 
 void CShearWall::DrawStripRange(CZiziRedave* drawer) const {
-  if (drawer == nullptr || !HasWallSlab()) return;
+  if (drawer == nullptr || !HasWallSlab(drawer->run->model)) return;
   const CCalPara* para = drawer->run->model.m_pCalPara;
   const int byRatio = para != nullptr ? para->nSupportLenMode : 1;
   if (ngrid < 0 || ngrid >= drawer->run->model.m_aZivLine.GetSize()) return;

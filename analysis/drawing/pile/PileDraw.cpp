@@ -224,7 +224,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 307: {
       const std::vector<int> list = PileListOf(drawer->run->combs.StandNonSeismicCombs);
       if (list.empty()) return;
-      const CCalPara& para = CurCalPara();
+      const CCalPara& para = drawer->run->para;
       const double k = para.dPileImportant;
       const bool scaled = std::fabs(k - 1) > 1e-6;
       CString text;
@@ -351,7 +351,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       return;
     }
     case 501: {
-      const int mode = CurCalPara().nDaisMode;
+      const int mode = drawer->run->para.nDaisMode;
       const bool capFree = cap == nullptr || cap->m_nZivPoly == -1 || mode != 0;
       if ((m_bFea != 0 || mode != 0) && GetKnC(drawer->run->model) > 999 && capFree) {
         UseResultLayer(d.layer->resultLayer, L"计算结果1");
@@ -360,7 +360,7 @@ void CPile::Draw(CZiziRedave* drawer) const {
       return;
     }
     case 507: {
-      const int mode = CurCalPara().nDaisMode;
+      const int mode = drawer->run->para.nDaisMode;
       if (m_bFea == 0 && mode == 0) return;
       if (cap != nullptr && cap->m_nZivPoly != -1 && mode == 0) return;
       UseResultLayer(d.layer->resultLayer, L"计算结果1");

@@ -34,13 +34,13 @@ std::vector<int> RaftCheckList(const CArray<int, int>& l) {
   return v;
 }
 
-const CLoadComb* RaftCheckComb(int c) {
-  if (g_pCurModel == nullptr || c < 0 || c >= g_pCurModel->m_aLoadComb.GetSize()) return nullptr;
-  return g_pCurModel->m_aLoadComb[c];
+const CLoadComb* RaftCheckComb(const CBaseModel& model, int c) {
+  if (c < 0 || c >= model.m_aLoadComb.GetSize()) return nullptr;
+  return model.m_aLoadComb[c];
 }
 
-bool RaftSingleLateral(int c) {
-  const CLoadComb* lc = RaftCheckComb(c);
+bool RaftSingleLateral(const CBaseModel& model, int c) {
+  const CLoadComb* lc = RaftCheckComb(model, c);
   return lc != nullptr && lc->IsSingleLateral() != 0;
 }
 
@@ -166,18 +166,18 @@ void CRaft::DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const {
 template <class MaxOf>
 void DrawRaftRatioCheck(const gePolygon2d& poly, CZiziRedave* drawer, const std::vector<int>& list,
                         double capacity, const wchar_t* valueName, const wchar_t* capName, MaxOf maxOf) {
-  const double xi = CurCalPara().UsSoilCapModify;
+  const double xi = drawer->run->para.UsSoilCapModify;
   double best = DBL_MAX, bestValue = 0;
   int comb = -1;
   for (int c : list) {
     const double mx = maxOf(c);
-    const double ratio = capacity / mx * (RaftSingleLateral(c) ? xi : 1.0);
+    const double ratio = capacity / mx * (RaftSingleLateral(drawer->run->model, c) ? xi : 1.0);
     if (ratio < best) best = ratio, bestValue = mx, comb = c;
   }
   if (comb < 0) return;
   const CZiziRedave& d = *drawer;
   CString cap;
-  if (RaftSingleLateral(comb))
+  if (RaftSingleLateral(drawer->run->model, comb))
     cap.Format(L"[ξa*%s=%s]", capName, RaftCheckFmt(d, xi * capacity).GetString());
   else
     cap.Format(L"[%s=%s]", capName, RaftCheckFmt(d, capacity).GetString());
@@ -207,14 +207,14 @@ void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
     DrawPileCheckRatio(drawer);
     return;
   }
-  if (CurCalPara().IsPileCompareToRa() != 0) {
+  if (drawer->run->para.IsPileCompareToRa() != 0) {
     DrawPileCheckByRatio(drawer);
     return;
   }
   const std::vector<int> list = RaftCheckList(drawer->run->combs.StandNonSeismicCombs);
   if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
   const CZiziRedave& d = *drawer;
-  const double g0 = CurCalPara().dPileImportant, h = d.textSize;
+  const double g0 = drawer->run->para.dPileImportant, h = d.textSize;
   const std::vector<double> groups = RaftCapacityGroups(drawer->run->model, *this);
   const int m = static_cast<int>(groups.size());
   for (int i = 0; i < m; ++i) {
@@ -273,7 +273,7 @@ void CRaft::DrawPileCheckByRatio(CZiziRedave* drawer) const {
     (lc->IsHasWind() != 0 ? windy : calm).push_back(c);
   }
   const CZiziRedave& d = *drawer;
-  const double g0 = CurCalPara().dPileImportant, h = d.textSize;
+  const double g0 = drawer->run->para.dPileImportant, h = d.textSize;
   const bool piles = RaftHasNonAnchorPile(*drawer->run, *this);
   const std::vector<double> groups = RaftCapacityGroups(drawer->run->model, *this);
   const int m = static_cast<int>(groups.size());
@@ -360,7 +360,7 @@ void CRaft::DrawPileCheckGD(CZiziRedave* drawer, int which) const {
     list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
   } else {
     for (int c : RaftCheckList(drawer->run->combs.StandNonSeismicCombs)) {
-      const CLoadComb* lc = RaftCheckComb(c);
+      const CLoadComb* lc = RaftCheckComb(drawer->run->model, c);
       const bool wind = lc != nullptr && lc->IsHasWind() != 0;
       if (wind == (which == 1)) list.push_back(c);
     }
@@ -393,7 +393,7 @@ void CRaft::DrawSettle(CZiziRedave* drawer) const {
   CalcuSettle(drawer->run->model, drawer->run->fsb, drawer->run->quasiComb, SoilState{g_pSoilModel, g_pSoilData}, g_pCode559, s);
   CString t;
   t.Format(L"S=%s", RaftCheckFmt(d, s.s).GetString());
-  if (CurCalPara().IFHUIT == 1 && GetPileNum(drawer->run->model, drawer->run->fsb, 1) == 0) {
+  if (drawer->run->para.IFHUIT == 1 && GetPileNum(drawer->run->model, drawer->run->fsb, 1) == 0) {
     RaftReboundResult rb;
     CalcuCenterSettle(drawer->run->model, drawer->run->fsb, SoilState{g_pSoilModel, g_pSoilData}, rb);
     RaftRecompressResult rc;

@@ -185,7 +185,7 @@ void CRaft::DrawProperty(CZiziRedave* drawer) const {
   line.Format(L"主方向%.0f度", GetRebarAngle(drawer->run->model) * kRaftDegPerRad);
   add(0x80, line);
   if ((bits & 0x100) != 0) {
-    const CCalPara& p = CurCalPara();
+    const CCalPara& p = drawer->run->para;
     CString steel;
     GetRebarGradeName(p.nSteelLevel[4], steel);
     line.Format(L"混凝土%s，钢筋%s", CString(ConcreteGradeText(p, 4).c_str()).GetString(), steel.GetString());

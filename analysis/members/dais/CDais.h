@@ -177,7 +177,7 @@ class CDais : public CBaseEle {
   /// Point of the selected load and the centroid of the piles (703).
   void DrawCenterCheck(CZiziRedave* drawer) const;
   /// 1 for a cap analysed in the finite-element model that lies in no region, else 2.
-  int GetFeaKind() const;
+  int GetFeaKind(const CBaseModel& model) const;
   /// Combination record (kind 1) at the index; none for a load case or an index outside the list.
   CDaisResult* GetResult(int index, int kind) const;
 

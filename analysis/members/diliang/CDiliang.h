@@ -204,9 +204,9 @@ class CDiliang : public CBaseEle {
   /// Axis direction at its middle, turned to read upright.
   double GetTextAngle() const;
   /// 1 when both web width and height are below 100 mm.
-  int IsSmallSect() const;
+  int IsSmallSect(const CBaseModel& model) const;
   /// Soil-support flag of its first beam element; 0 without one.
-  int IsSoilChecked() const;
+  int IsSoilChecked(const CBaseModel& model) const;
   /// Axis, number and the labels of the drawer's draw kind on the result drawing.
   void DrawResult(CZiziRedave* drawer) const;
 

@@ -64,6 +64,7 @@ TEST_F(FeaBeamDiagramTest, MomentViewReachesOneThousandShearViewTwoThousand) {
     model.M().m_aFeaBeam.RemoveAll();
     Element(0, {a}, group);
     Element(2000, {b}, group);
+    BindRun(drawer);
     if (group == 1)
       DrawFeaBeamMomentDiagram(drawer, 0, 0, 0);
     else

@@ -63,7 +63,7 @@ class ViewCases : public ::testing::Test {
 
 TEST_F(ViewCases, CombinationKindsIgnoreTheDrawer) {
   g_pDrawer = nullptr;
-  GetViewLoadCases(list, 2);
+  GetViewLoadCases(s.M(), list, 2);
   ASSERT_EQ(list.GetSize(), 1);
   EXPECT_EQ(list[0]->nSet, 1);
   EXPECT_EQ(list[0]->nNumber, 1);
@@ -71,30 +71,30 @@ TEST_F(ViewCases, CombinationKindsIgnoreTheDrawer) {
 
 TEST_F(ViewCases, LoadChoiceAndPlanTermsFilterTheCases) {
   s.M().m_pCalPara->nLoadKindFlags = 0x1 | 0x2 | 0x8 | 0x10;  // wind and crane loads not chosen
-  GetViewLoadCases(list, 0);
+  GetViewLoadCases(s.M(), list, 0);
   // No plan-load term in the first combination: 109, 110 and 114 go; wind and crane by the choice.
   EXPECT_EQ(Types(list), (std::vector<int>{101, 102, 105, 106, 107, 108, 111, 112, 113}));
 
   s.M().m_aLoadComb[0]->arrCoff.SetAtGrow(8, 1.0);
   s.M().m_aLoadComb[0]->arrLoadType.SetAtGrow(8, 109);
-  GetViewLoadCases(list, 0);
+  GetViewLoadCases(s.M(), list, 0);
   EXPECT_EQ(Types(list), (std::vector<int>{109, 110, 111, 112, 114}));
 
   drawer.printer->nDrawKind = 202;
-  GetViewLoadCases(list, 5);
+  GetViewLoadCases(s.M(), list, 5);
   EXPECT_EQ(Types(list), (std::vector<int>{101, 102, 109, 110}));
 }
 
 TEST_F(ViewCases, UnknownDrawerResultKeepsAllCases) {
   drawer.nCurResult = 40;
-  GetViewLoadCases(list, 0);
+  GetViewLoadCases(s.M(), list, 0);
   EXPECT_EQ(list.GetSize(), 15);
 }
 
 TEST_F(ViewCases, KindZeroWithoutCombinationsShowsNoPlanTerms) {
   s.M().m_aLoadComb.DeepRemoveAll();
   s.M().m_pCalPara->nLoadKindFlags = 0xFF;  // every load kind chosen
-  GetViewLoadCases(list, 0);
+  GetViewLoadCases(s.M(), list, 0);
   EXPECT_EQ(list.GetSize(), 12);
   for (const CResult* r : list) EXPECT_TRUE(r->nType != 109 && r->nType != 110 && r->nType != 114);
 }
@@ -103,7 +103,7 @@ TEST_F(ViewCases, CasesExceptTheBuoyancyTypes) {
   CIntArray types;
   types.Add(111);
   types.Add(112);
-  GetLoadCasesExcept(list, types);
+  GetLoadCasesExcept(s.M(), list, types);
   EXPECT_EQ(list.GetSize(), 13);
   for (const CResult* r : list) EXPECT_TRUE(r->nType != 111 && r->nType != 112);
 }

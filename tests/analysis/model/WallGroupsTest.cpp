@@ -441,7 +441,7 @@ TEST(WallGroups, RigidLinksDrawTheEdgesAlongGroupedWalls) {
   Brim(m, 1, 2, 0);
   m.m_pBaseMap->InitMap_ZivLine_FeaBrim();
   GraphicFunc::ClearCurrentMdl();
-  DrawWallGroupRigidLinks();
+  DrawWallGroupRigidLinks(m);
   const auto& entities = drawing::Current().entities;
   ASSERT_EQ(entities.size(), 2u);
   huxLayer layer;

@@ -91,7 +91,7 @@ TEST(DaisRebarMinimum, GoverningSectionFromACivilDefenceCombination) {
   x.AsCalc = 1e-7f;
   EXPECT_EQ(t.cap->IsGoverningSecRenfang(t.s.M(), 1), 0);
   EXPECT_EQ(t.cap->IsGoverningSecRenfang(t.s.M(), 5), 0);
-  EXPECT_EQ(t.cap->GetFeaKind(), 2);
+  EXPECT_EQ(t.cap->GetFeaKind(t.s.M()), 2);
 }
 
 TEST(DaisSettleBars, RigidCapRaisedToTheMinimumPerDirection) {
