@@ -117,9 +117,8 @@ double SumSeparatePlateLoad(int caseIndex) {
     const int k = static_cast<int>(i);
     const TiaojiLoad* kept = TiaojiLoadsOf(*t).Case(caseIndex);
     const double all = kept != nullptr ? kept->n : 0.0;
-    double upper = 0, extra = 0;
-    GetTiaojiUpperLoad(*m, k, caseIndex, nullptr, &upper, nullptr);
-    GetTiaojiExtraLoad(*m, k, caseIndex, nullptr, &extra, nullptr);
+    const double upper = GetTiaojiUpperLoad(*m, k, caseIndex).value_or(TiaojiLoad{}).n;
+    const double extra = GetTiaojiExtraLoad(*m, k, caseIndex).value_or(TiaojiLoad{}).n;
     sum += (all - upper - extra) * t->GetAxisLength() * 0.001;
   }
   return sum;

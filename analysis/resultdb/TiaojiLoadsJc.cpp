@@ -14,5 +14,8 @@ void JcTiaojiCaseLoad(const CTiaoji& strip, int loadCase, double nmq[5]) {
 }
 
 void JcTiaojiFsbLoad(const RunContext& run, int strip, int result, double& value1, double& value2) {
-  GetTiaojiFsbLoad(run.model, run.fsb, strip, result, &value1, &value2);
+  if (const auto f = GetTiaojiFsbLoad(run.model, run.fsb, strip, result)) {
+    value1 = f->n;
+    value2 = f->my;
+  }
 }

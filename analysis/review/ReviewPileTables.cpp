@@ -121,10 +121,10 @@ void WriteReviewPileLateralTable(CalcBookXml& book) {
   int row = 1;
   for (const CPile* p : piles) {
     const CPileDef* d = DefOf(m, *p);
-    double hk = 0.0, rh = 0.0;
-    int comb = -1;
-    if (!combs.empty())
-      const_cast<CPile&>(*p).GetWorstHorizontal(*g_pCurModel, g_pFsbModel, g_CombKindLists, hk, rh, comb, combs.data(), static_cast<int>(combs.size()));
+    PileWorstHorizontal worst;
+    if (!combs.empty()) worst = const_cast<CPile&>(*p).GetWorstHorizontal(*g_pCurModel, g_pFsbModel, g_CombKindLists, combs);
+    const double hk = worst.force, rh = worst.capacity;
+    const int comb = worst.comb;
     CString label, force;
     label.Format(L"%d", p->m_nIndex + 1);
     force.Format(L"%.0f(%d)", hk, comb + 1);

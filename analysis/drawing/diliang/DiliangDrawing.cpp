@@ -229,14 +229,14 @@ void DrawDiliangRebar(const CBaseModel& model, const DiliangDraw& w, bool ratios
   const CDiliangDef& def = b.GetDef(model);
   const bool flanged = def.m_nB + 0.001 <= def.m_nBf;
   const bool byPart = flanged && CalParaOf(model).IsTBeamRebarByPart() != 0;
-  float endV = 0, midV = 0, top[3] = {}, bottom[3] = {}, web[3] = {}, fl[3] = {}, tl = 0, ts = 0, flange = 0;
-  if (ratios) {
-    if (byPart) b.GetZoneRatiosWithMin(model, endV, midV, top, web, fl, flange);
-    else b.GetZoneRatios(model, endV, midV, top, bottom, flange);
-  } else {
-    if (byPart) b.GetZoneSteelWithMin(model, endV, midV, top, web, fl, tl, ts, flange);
-    else b.GetZoneSteel(model, endV, midV, top, bottom, tl, ts, flange);
-  }
+  const DiliangZoneSteel z = ratios ? (byPart ? b.GetZoneRatiosWithMin(model) : b.GetZoneRatios(model))
+                                    : (byPart ? b.GetZoneSteelWithMin(model) : b.GetZoneSteel(model));
+  const float endV = z.endStirrup, midV = z.midStirrup, flange = z.flange;
+  const float* const top = z.top;
+  const float none[3] = {};
+  const float* const bottom = byPart ? none : z.bottom;
+  const float* const web = byPart ? z.bottom : none;
+  const float* const fl = byPart ? z.flangeBottom : none;
   const double scale = ratios ? 100.0 : 0.01;
   const double barOffset = ratios ? w.d.roundOffset[2] : w.d.roundOffset[0];
   const double stirrupOffset = ratios ? w.d.roundOffset[2] : w.d.roundOffset[1];

@@ -259,9 +259,9 @@ void CPile::Draw(CZiziRedave* drawer) const {
         fail = ratio < 1;
         text = ValueComb(PileFmt(d, scaled ? k * shownN : shownN), comb) + L"\\P[" + PileFmt(d, def->F1) + L"]";
       } else {
-        double N = 0;
-        int comb = -1;
-        self.GetMaxCombReaction(drawer->run->model, drawer->run->fsb, N, comb, list.data(), static_cast<int>(list.size()), 1);
+        const PileCombPeak peak = self.GetMaxCombReaction(drawer->run->model, drawer->run->fsb, list, 1);
+        const double N = peak.value;
+        const int comb = peak.comb;
         const double shown = scaled ? k * N : N;
         fail = shown > 1.2 * def->F1;
         text = ValueComb(PileFmt(d, shown), comb) + L"\\P[" + PileFmt(d, def->F1) + L"]";
@@ -272,9 +272,9 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 308: {
       const std::vector<int> list = PileListOf(drawer->run->combs.StandSeismicCombs);
       if (list.empty()) return;
-      double N = 0;
-      int comb = -1;
-      self.GetMaxCombReaction(drawer->run->model, drawer->run->fsb, N, comb, list.data(), static_cast<int>(list.size()), 1);
+      const PileCombPeak peak = self.GetMaxCombReaction(drawer->run->model, drawer->run->fsb, list, 1);
+      const double N = peak.value;
+      const int comb = peak.comb;
       PileCheckText(d, *this, B, ValueComb(PileFmt(d, N), comb) + L"\\P[" + PileFmt(d, def->F1) + L"]",
                     N > 1.5 * def->F1);
       return;
@@ -282,9 +282,9 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 309: {
       const std::vector<int> list = PileListOf(drawer->run->combs.StandCombs);
       if (list.empty()) return;
-      double H = 0, Rh = 0;
-      int comb = -1;
-      self.GetWorstHorizontal(drawer->run->model, drawer->run->fsb, drawer->run->combs, H, Rh, comb, list.data(), static_cast<int>(list.size()));
+      const PileWorstHorizontal worst = self.GetWorstHorizontal(drawer->run->model, drawer->run->fsb, drawer->run->combs, list);
+      const double H = worst.force, Rh = worst.capacity;
+      const int comb = worst.comb;
       PileCheckText(d, *this, B, ValueComb(PileFmt(d, H), comb) + L"\\P[" + PileFmt(d, Rh) + L"]", H > Rh);
       return;
     }
@@ -325,9 +325,9 @@ void CPile::Draw(CZiziRedave* drawer) const {
         }
       }
       if (list.empty()) return;
-      double N = 0;
-      int comb = -1;
-      self.GetMaxCombReaction(drawer->run->model, drawer->run->fsb, N, comb, list.data(), static_cast<int>(list.size()), 1);
+      const PileCombPeak peak = self.GetMaxCombReaction(drawer->run->model, drawer->run->fsb, list, 1);
+      const double N = peak.value;
+      const int comb = peak.comb;
       const double factor = kind == 312 ? 1.1 : kind == 313 ? 1.3 : 1.5;
       CString t;
       t.Format(L"%.0f(%d)\\P[%.0f]", N, comb + 1, def->F1);
@@ -376,9 +376,9 @@ void CPile::Draw(CZiziRedave* drawer) const {
     case 920: {
       const std::vector<int> list = PileListOf(drawer->run->combs.FsbStandCombs);
       if (list.empty()) return;
-      double c = 0;
-      int comb = -1;
-      self.GetMaxCompression(drawer->run->model, drawer->run->fsb, c, comb, list.data(), static_cast<int>(list.size()));
+      const PileCombPeak peak = self.GetMaxCompression(drawer->run->model, drawer->run->fsb, list);
+      const double c = peak.value;
+      const int comb = peak.comb;
       const double G = GetUpliftSelfWeight(drawer->run->model);
       CString t;
       t.Format(L"%.0f(%d)\\P[%.0f+%.0f]", std::fabs(c), comb + 1, def->F2, G);

@@ -174,16 +174,14 @@ void DrawColumnSlab(const CColumnSlab& s, CZiziRedave* drawer) {
   } else if (kind == 402 || kind == 909 || kind == 406 || kind == 913) {
     const std::vector<int> list = StripBasicCombs(*drawer->run, s.bFsb);
     if (list.empty()) return;
-    double x = 0, y = 0;
-    int cx = -1, cy = -1;
     if (kind == 402 || kind == 909) {
-      s.GetMaxMomentOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, x, y, cx, cy, list.data(),
-                            static_cast<int>(list.size()));
-      tx = StripEnvelope(x, cx), ty = StripEnvelope(y, cy);
+      const StripPairEnvelope e = s.GetMaxMomentOfCombs(
+          StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, list.data(), static_cast<int>(list.size()));
+      tx = StripEnvelope(e.m[0], e.comb[0]), ty = StripEnvelope(e.m[1], e.comb[1]);
     } else {
-      s.GetMaxShearOfCombs(StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, x, y, cx, cy, list.data(),
-                           static_cast<int>(list.size()));
-      tx = StripEnvelope(y, cy), ty = StripEnvelope(x, cx);
+      const StripPairEnvelope e = s.GetMaxShearOfCombs(
+          StripModels{drawer->run->model, drawer->run->fsb, g_StripPlateServices}, list.data(), static_cast<int>(list.size()));
+      tx = StripEnvelope(e.m[1], e.comb[1]), ty = StripEnvelope(e.m[0], e.comb[0]);
     }
   } else if (kind == 802 || kind == 850 || kind == 803 || kind == 851) {
     const bool ratio = kind == 803 || kind == 851;

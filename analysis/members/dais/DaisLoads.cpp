@@ -173,14 +173,7 @@ void DaisAddExtraLoads(const CBaseModel& model, const CDais& d, const CLoad& lc,
     if (l != nullptr && !IsLineOnStrip(model, l->nLine)) AddLineLoad(model, d, *l, s);
 }
 
-void Out(const Sum& s, double* Qx, double* Qy, double* N, double* Mx, double* My, double* Mz) {
-  if (Qx) *Qx = s.qx;
-  if (Qy) *Qy = s.qy;
-  if (N) *N = s.n;
-  if (Mx) *Mx = s.mx;
-  if (My) *My = s.my;
-  if (Mz) *Mz = s.mz;
-}
+DaisLoad LoadOf(const Sum& s) { return DaisLoad{s.qx, s.qy, s.n, s.mx, s.my, s.mz}; }
 
 // The parts of a case load that its variants with and without self weight, cover and uplift share.
 struct CaseParts {
@@ -255,11 +248,10 @@ DaisKeptCaseLoads::~DaisKeptCaseLoads() {
   if (m_table != nullptr) g_keptCaseLoads.store(nullptr, std::memory_order_release);
 }
 
-int GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
-                    double* My, double* Mz, int withWeight, int withWater) {
+std::optional<DaisLoad> GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, int withWeight, int withWater) {
   const CDais& d = CapAt(model, cap);
   const CLoad* lc = CaseOf(model, loadCase);
-  if (lc == nullptr) return 0;
+  if (lc == nullptr) return std::nullopt;
   DaisCaseLoadTable* kept = g_keptCaseLoads.load(std::memory_order_acquire);
   if (kept != nullptr && kept->model == &model && cap < static_cast<int>(kept->caps.size()) && loadCase < kept->cases) {
     std::vector<DaisCaseLoadTable::Slot>& slots = kept->caps[static_cast<std::size_t>(cap)];
@@ -273,35 +265,29 @@ int GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, 
       slot.known = true;
     }
     const Sum s{slot.v[0], slot.v[1], slot.v[2], slot.v[3], slot.v[4], slot.v[5]};
-    Out(s, Qx, Qy, N, Mx, My, Mz);
-    return 1;
+    return LoadOf(s);
   }
   const Sum s = CaseLoadOf(model, d, *lc, loadCase, withWeight, withWater);
-  Out(s, Qx, Qy, N, Mx, My, Mz);
-  return 1;
+  return LoadOf(s);
 }
 
-int GetDaisCaseMemberLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
-                          double* My, double* Mz) {
+std::optional<DaisLoad> GetDaisCaseMemberLoad(const CBaseModel& model, int cap, int loadCase) {
   const CDais& d = CapAt(model, cap);
   const CLoad* lc = CaseOf(model, loadCase);
-  if (lc == nullptr) return 0;
+  if (lc == nullptr) return std::nullopt;
   Sum s;
   DaisAddUpperLoads(model, d, *lc, DaisPointKind::Statistics, s);
   d.AddTieBeamEndForces(model, loadCase, &s.n);
-  Out(s, Qx, Qy, N, Mx, My, Mz);
-  return 1;
+  return LoadOf(s);
 }
 
-int GetDaisCaseExtraLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
-                         double* My, double* Mz) {
+std::optional<DaisLoad> GetDaisCaseExtraLoad(const CBaseModel& model, int cap, int loadCase) {
   const CDais& d = CapAt(model, cap);
   const CLoad* lc = CaseOf(model, loadCase);
-  if (lc == nullptr) return 0;
+  if (lc == nullptr) return std::nullopt;
   Sum s;
   DaisAddExtraLoads(model, d, *lc, s);
-  Out(s, Qx, Qy, N, Mx, My, Mz);
-  return 1;
+  return LoadOf(s);
 }
 
 namespace {
@@ -319,24 +305,21 @@ double DaisFsbWeightShare(const CFsbModel* fsb, const CDais& d, int fsbCase) {
 
 }  // namespace
 
-int GetDaisFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N, double* Mx,
-                           double* My) {
+std::optional<DaisLoad> GetDaisFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase) {
   const CDais& d = CapAt(model, cap);
-  if (!DaisFsbServes(fsb, d, fsbCase)) return 0;
-  if (N) *N = GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, fsbCase) + DaisFsbWeightShare(fsb, d, fsbCase);
-  if (Mx) *Mx = 0.0;
-  if (My) *My = 0.0;
-  return 1;
+  if (!DaisFsbServes(fsb, d, fsbCase)) return std::nullopt;
+  DaisLoad r;
+  r.n = GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, fsbCase) + DaisFsbWeightShare(fsb, d, fsbCase);
+  return r;
 }
 
-int GetDaisFsbCaseSupportReaction(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N,
-                                  double* Mx, double* My) {
+std::optional<DaisLoad> GetDaisFsbCaseSupportReaction(const CBaseModel& model, const CFsbModel* fsb, int cap,
+                                                      int fsbCase) {
   const CDais& d = CapAt(model, cap);
-  if (!DaisFsbServes(fsb, d, fsbCase)) return 0;
-  if (N) *N = GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, fsbCase);
-  if (Mx) *Mx = 0.0;
-  if (My) *My = 0.0;
-  return 1;
+  if (!DaisFsbServes(fsb, d, fsbCase)) return std::nullopt;
+  DaisLoad r;
+  r.n = GetFsbPlatesNodeReaction(fsb, d.m_aFsbPlate, fsbCase);
+  return r;
 }
 
 int GetDaisFsbCaseWeightShare(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N) {
@@ -373,26 +356,25 @@ Sum CombSum(const CBaseModel& model, const CFsbModel* fsb, int cap, const CLoadC
   for (INT_PTR j = 0; slab && j < c.arrFsbCoff.GetSize() && j < CFsbModel::kCaseCount; ++j) {
     const double k = c.arrFsbCoff[j];
     if (std::fabs(k) < 1e-6) continue;
-    double n = 0;
-    if (GetDaisFsbCaseReaction(model, fsb, cap, static_cast<int>(j), &n, nullptr, nullptr) != 0) s.n += k * n;
+    if (const std::optional<DaisLoad> r = GetDaisFsbCaseReaction(model, fsb, cap, static_cast<int>(j))) s.n += k * r->n;
   }
   return s;
 }
 
-DaisLoad LoadOf(const Sum& s) { return DaisLoad{s.qx, s.qy, s.n, s.mx, s.my, s.mz}; }
-
 }  // namespace
 
-int GetDaisCombLoad(const CBaseModel& model, const CFsbModel* fsb, int cap, int comb, double* Qx, double* Qy, double* N,
-                    double* Mx, double* My, double* Mz, int withWater) {
+DaisLoad GetDaisCombLoad(const CBaseModel& model, const CFsbModel* fsb, int cap, int comb, int withWater) {
   CapAt(model, cap);
   const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
   const Sum s = CombSum(model, fsb, cap, *c, [&](int i, int weight, double* v) {
-    return GetDaisCaseLoad(model, cap, i, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], weight, withWater);
+    const std::optional<DaisLoad> l = GetDaisCaseLoad(model, cap, i, weight, withWater);
+    if (!l) return 0;
+    const double w[6] = {l->qx, l->qy, l->n, l->mx, l->my, l->mz};
+    std::copy(std::begin(w), std::end(w), v);
+    return 1;
   });
-  Out(s, Qx, Qy, N, Mx, My, Mz);
-  return 1;
+  return LoadOf(s);
 }
 
 void CalcuDaisLoads(const CBaseModel& model, const CFsbModel* fsb, int cap) {

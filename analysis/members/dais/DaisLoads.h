@@ -3,6 +3,7 @@
 // plan axes), Mz (kN·m). A force N at plan offset (dx, dy) adds Mx = −N·dy, My = +N·dx.
 
 #include <memory>
+#include <optional>
 
 #include "model/KeptLoads.h"
 
@@ -38,22 +39,18 @@ class DaisKeptCaseLoads {
 };
 
 /// Load of a load case: upper-structure and extra loads inside the outline, self weight and soil cover
-/// (dead cases, withWeight) and uplift (withWater). 0 with the outputs untouched for a case past the
-/// list or an empty slot; invalid-argument exception for a cap outside the list.
-int GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
-                    double* My, double* Mz, int withWeight, int withWater);
+/// (dead cases, withWeight) and uplift (withWater). None for a case past the list or an empty slot;
+/// invalid-argument exception for a cap outside the list.
+std::optional<DaisLoad> GetDaisCaseLoad(const CBaseModel& model, int cap, int loadCase, int withWeight, int withWater);
 /// Upper-structure loads of a load case inside the outline with the tie-beam end forces, for the load
 /// statistics: plan moments with the load-point factor, earthquake cases (105, 106) amplified by the
 /// seismic grade's column-bottom factor; no column and tie-beam moment share.
-int GetDaisCaseMemberLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
-                          double* My, double* Mz);
+std::optional<DaisLoad> GetDaisCaseMemberLoad(const CBaseModel& model, int cap, int loadCase);
 /// Extra point and line loads of a load case inside the outline.
-int GetDaisCaseExtraLoad(const CBaseModel& model, int cap, int loadCase, double* Qx, double* Qy, double* N, double* Mx,
-                         double* My, double* Mz);
+std::optional<DaisLoad> GetDaisCaseExtraLoad(const CBaseModel& model, int cap, int loadCase);
 /// Load of a combination: the cases times their coefficients; self weight and soil cover only for
 /// combinations that are not basic.
-int GetDaisCombLoad(const CBaseModel& model, const CFsbModel* fsb, int cap, int comb, double* Qx, double* Qy, double* N,
-                    double* Mx, double* My, double* Mz, int withWater);
+DaisLoad GetDaisCombLoad(const CBaseModel& model, const CFsbModel* fsb, int cap, int comb, int withWater);
 /// Works out the loads of the cap at that index and keeps them on it: every case once (the parts its
 /// variants share), each case with self weight, cover and uplift, and every combination from them as
 /// GetDaisCombLoad sums it with uplift; invalid-argument exception for a cap outside the list.
@@ -75,14 +72,13 @@ double GetDaisHighWaterUplift(const CBaseModel& model, int cap);
 double GetDaisRenfangLoad(const CBaseModel& model, int cap);
 
 /// Slab reaction of waterproof-slab case 0-4 on a cap with slab plates: the node reactions under its
-/// plates less its share of the slab's self weight and soil cover (moments 0); 0 (outputs untouched)
-/// without slab plates, slab model or for another case; invalid-argument exception for a case the slab
-/// model lacks.
-int GetDaisFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N, double* Mx,
-                           double* My);
+/// plates less its share of the slab's self weight and soil cover (N alone, the rest 0); none without
+/// slab plates, slab model or for another case; invalid-argument exception for a case the slab model
+/// lacks.
+std::optional<DaisLoad> GetDaisFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase);
 /// The node reactions alone, and the weight share alone.
-int GetDaisFsbCaseSupportReaction(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N,
-                                  double* Mx, double* My);
+std::optional<DaisLoad> GetDaisFsbCaseSupportReaction(const CBaseModel& model, const CFsbModel* fsb, int cap,
+                                                      int fsbCase);
 int GetDaisFsbCaseWeightShare(const CBaseModel& model, const CFsbModel* fsb, int cap, int fsbCase, double* N);
 
 /// Horizontal forces of every load case on the piles of rigid caps (shears and torsion of the loads kept

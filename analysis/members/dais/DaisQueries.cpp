@@ -415,8 +415,7 @@ void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int q
     return;
   CollectPiles(model);
   // Summed afresh: the springs are set before the run's loads are kept.
-  double qx = 0, qy = 0, N = 0, mx = 0, my = 0, mz = 0;
-  GetDaisCombLoad(model, fsb, m_nIndex, q, &qx, &qy, &N, &mx, &my, &mz, 1);
+  const double N = GetDaisCombLoad(model, fsb, m_nIndex, q, 1).n;
   const double fallback = CalParaOf(model).fPILEK;
   const INT_PTR n = m_aPile.GetSize();
   for (int i : m_aPile) {

@@ -28,6 +28,15 @@ class cjDispPoint;
 class cjModel;
 struct SettlePointRun;
 
+/// Zone values of a foundation beam over the left end (I-2), middle (3-5) and right end (6-J) zones, and
+/// over the whole beam; what a query does not give stays 0.
+struct DiliangZoneSteel {
+  float endStirrup = 0.0f, midStirrup = 0.0f;  ///< end zones, middle zone
+  float top[3] = {}, bottom[3] = {};  ///< per zone; bottom is the web's where the flange has its own
+  float flangeBottom[3] = {};
+  float torsionLong = 0.0f, torsionStirrup = 0.0f, flange = 0.0f;
+};
+
 /// Forces of a foundation beam for one case or combination at sections I, 1 … 7, J (kN, kN·m, kPa),
 /// and the edge-pressure changes of a transverse moment.
 class CDiliangResult {
@@ -256,18 +265,13 @@ class CDiliang : public CBaseEle {
   /// areas (mm²) per zone, stirrup areas of the end zones and of the middle zone, and over the whole beam the
   /// torsion longitudinal area, single-leg torsion stirrup and flange area per metre. With "nBeamGuJinEQK" 5
   /// both stirrup values are the larger.
-  void GetZoneSteel(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3], float bottom[3],
-                    float& torsionLong, float& torsionStirrup, float& flange) const;
+  DiliangZoneSteel GetZoneSteel(const CBaseModel& model) const;
   /// Ratios: top and bottom per zone, stirrups Asv / s / b, flange over the whole beam.
-  void GetZoneRatios(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3], float bottom[3],
-                     float& flange) const;
-  /// As GetZoneSteel with the web and flange bottom areas with their minimum steel.
-  void GetZoneSteelWithMin(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
-                           float webBottom[3], float flangeBottom[3], float& torsionLong, float& torsionStirrup,
-                           float& flange) const;
-  /// As GetZoneRatios with the web and flange bottom ratios with their minimum steel.
-  void GetZoneRatiosWithMin(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
-                            float webBottom[3], float flangeBottom[3], float& flange) const;
+  DiliangZoneSteel GetZoneRatios(const CBaseModel& model) const;
+  /// As GetZoneSteel with the web (bottom) and flange bottom areas with their minimum steel.
+  DiliangZoneSteel GetZoneSteelWithMin(const CBaseModel& model) const;
+  /// As GetZoneRatios with the web (bottom) and flange bottom ratios with their minimum steel.
+  DiliangZoneSteel GetZoneRatiosWithMin(const CBaseModel& model) const;
   /// Governing sections (0 for I … 8 for J): the end-zone and middle-zone stirrup sections, and the top and
   /// bottom sections of the zones I-2, 3-5, 6-J; with "nBeamGuJinEQK" 5 the two stirrup sections are one.
   void GetZoneGoverningSections(const CBaseModel& model, int& endStirrup, int& midStirrup, int top[3],

@@ -116,54 +116,57 @@ float DiliangStirrupRatio(const CDiliangSect& s, double b) {
 
 }  // namespace
 
-void CDiliang::GetZoneSteel(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
-                            float bottom[3], float& torsionLong, float& torsionStirrup, float& flange) const {
-  float* const zone[3] = {top, bottom, nullptr};
-  float* const beam[3] = {&torsionLong, &torsionStirrup, &flange};
-  DiliangZoneMax(CalParaOf(model), *this, endStirrup, midStirrup, zone, beam, [](int, const CDiliangSect& s) {
+DiliangZoneSteel CDiliang::GetZoneSteel(const CBaseModel& model) const {
+  DiliangZoneSteel z;
+  float* const zone[3] = {z.top, z.bottom, nullptr};
+  float* const beam[3] = {&z.torsionLong, &z.torsionStirrup, &z.flange};
+  DiliangZoneMax(CalParaOf(model), *this, z.endStirrup, z.midStirrup, zone, beam, [](int, const CDiliangSect& s) {
     return DiliangZoneSectValues{std::max(s.m_fAsv1, s.m_fAsv2),
                                  {s.GetAsu(), s.GetAsd(), 0.0f},
                                  {std::max(s.m_fExt3, s.m_fExt4), s.m_fExt5, std::max(s.m_fFlg1, s.m_fFlg4)}};
   });
+  return z;
 }
 
-void CDiliang::GetZoneRatios(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
-                             float bottom[3], float& flange) const {
+DiliangZoneSteel CDiliang::GetZoneRatios(const CBaseModel& model) const {
   const double b = GetDef(model).m_nB;
-  float* const zone[3] = {top, bottom, nullptr};
-  float* const beam[3] = {&flange, nullptr, nullptr};
-  DiliangZoneMax(CalParaOf(model), *this, endStirrup, midStirrup, zone, beam, [b](int, const CDiliangSect& s) {
+  DiliangZoneSteel z;
+  float* const zone[3] = {z.top, z.bottom, nullptr};
+  float* const beam[3] = {&z.flange, nullptr, nullptr};
+  DiliangZoneMax(CalParaOf(model), *this, z.endStirrup, z.midStirrup, zone, beam, [b](int, const CDiliangSect& s) {
     return DiliangZoneSectValues{
         DiliangStirrupRatio(s, b), {s.GetRsu(), s.GetRsd(), 0.0f}, {std::max(s.m_fFlg2, s.m_fFlg5), 0.0f, 0.0f}};
   });
+  return z;
 }
 
-void CDiliang::GetZoneSteelWithMin(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
-                                   float webBottom[3], float flangeBottom[3], float& torsionLong,
-                                   float& torsionStirrup, float& flange) const {
+DiliangZoneSteel CDiliang::GetZoneSteelWithMin(const CBaseModel& model) const {
   double web[9], fl[9];
   GetSectAsWithMin(model, web, fl);
-  float* const zone[3] = {top, webBottom, flangeBottom};
-  float* const beam[3] = {&torsionLong, &torsionStirrup, &flange};
-  DiliangZoneMax(CalParaOf(model), *this, endStirrup, midStirrup, zone, beam, [&](int i, const CDiliangSect& s) {
+  DiliangZoneSteel z;
+  float* const zone[3] = {z.top, z.bottom, z.flangeBottom};
+  float* const beam[3] = {&z.torsionLong, &z.torsionStirrup, &z.flange};
+  DiliangZoneMax(CalParaOf(model), *this, z.endStirrup, z.midStirrup, zone, beam, [&](int i, const CDiliangSect& s) {
     return DiliangZoneSectValues{std::max(s.m_fAsv1, s.m_fAsv2),
                                  {s.GetAsu(), static_cast<float>(web[i]), static_cast<float>(fl[i])},
                                  {std::max(s.m_fExt3, s.m_fExt4), s.m_fExt5, std::max(s.m_fFlg1, s.m_fFlg4)}};
   });
+  return z;
 }
 
-void CDiliang::GetZoneRatiosWithMin(const CBaseModel& model, float& endStirrup, float& midStirrup, float top[3],
-                                    float webBottom[3], float flangeBottom[3], float& flange) const {
+DiliangZoneSteel CDiliang::GetZoneRatiosWithMin(const CBaseModel& model) const {
   const double b = GetDef(model).m_nB;
   double web[9], fl[9];
   GetSectRatio(model, web, fl);
-  float* const zone[3] = {top, webBottom, flangeBottom};
-  float* const beam[3] = {&flange, nullptr, nullptr};
-  DiliangZoneMax(CalParaOf(model), *this, endStirrup, midStirrup, zone, beam, [&](int i, const CDiliangSect& s) {
+  DiliangZoneSteel z;
+  float* const zone[3] = {z.top, z.bottom, z.flangeBottom};
+  float* const beam[3] = {&z.flange, nullptr, nullptr};
+  DiliangZoneMax(CalParaOf(model), *this, z.endStirrup, z.midStirrup, zone, beam, [&](int i, const CDiliangSect& s) {
     return DiliangZoneSectValues{DiliangStirrupRatio(s, b),
                                  {s.GetRsu(), static_cast<float>(web[i]), static_cast<float>(fl[i])},
                                  {std::max(s.m_fFlg2, s.m_fFlg5), 0.0f, 0.0f}};
   });
+  return z;
 }
 
 void CDiliang::GetZoneGoverningSections(const CBaseModel& model, int& endStirrup, int& midStirrup, int top[3],

@@ -211,14 +211,6 @@ DujiLoad CaseVariant(const CaseParts& p, int addWeight, int addUplift) {
   return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my};
 }
 
-void Out(const DujiLoad& v, double& qx, double& qy, double& n, double& mx, double& my) {
-  qx = v.qx;
-  qy = v.qy;
-  n = v.n;
-  mx = v.mx;
-  my = v.my;
-}
-
 // A combination from the footing's case parts: the cases times their coefficients (self weight and
 // cover only for combinations that are not basic), then the waterproof-slab reactions.
 DujiLoad CombFromCases(const CBaseModel& model, const CLoadComb& c, const std::vector<CaseParts>& parts,
@@ -250,35 +242,29 @@ DujiLoad CombFromCases(const CBaseModel& model, const CLoadComb& c, const std::v
 
 }  // namespace
 
-int GetDujiCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n, double& mx,
-                    double& my, int addWeight, int addUplift) {
+std::optional<DujiLoad> GetDujiCaseLoad(const CBaseModel& model, int duji, int caseIndex, int addWeight, int addUplift) {
   const CDuji& d = DujiAt(model, duji);
   CaseParts p;
-  if (CasePartsOf(model, d, caseIndex, p) == 0) return 0;
-  Out(CaseVariant(p, addWeight, addUplift), qx, qy, n, mx, my);
-  return 1;
+  if (CasePartsOf(model, d, caseIndex, p) == 0) return std::nullopt;
+  return CaseVariant(p, addWeight, addUplift);
 }
 
-int GetDujiUpperCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n,
-                         double& mx, double& my) {
+std::optional<DujiLoad> GetDujiUpperCaseLoad(const CBaseModel& model, int duji, int caseIndex) {
   const CDuji& d = DujiAt(model, duji);
   const CLoad* lc = CaseOf(model, caseIndex);
-  if (lc == nullptr) return 0;
+  if (lc == nullptr) return std::nullopt;
   Sum s;
   AddUpper(model, d, *lc, s);
-  Out(DujiLoad{s.qx, s.qy, s.n, s.mx, s.my}, qx, qy, n, mx, my);
-  return 1;
+  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my};
 }
 
-int GetDujiExtraCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n,
-                         double& mx, double& my) {
+std::optional<DujiLoad> GetDujiExtraCaseLoad(const CBaseModel& model, int duji, int caseIndex) {
   const CDuji& d = DujiAt(model, duji);
   const CLoad* lc = CaseOf(model, caseIndex);
-  if (lc == nullptr) return 0;
+  if (lc == nullptr) return std::nullopt;
   Sum s;
   AddExtra(model, d, *lc, s);
-  Out(DujiLoad{s.qx, s.qy, s.n, s.mx, s.my}, qx, qy, n, mx, my);
-  return 1;
+  return DujiLoad{s.qx, s.qy, s.n, s.mx, s.my};
 }
 
 double GetDujiSoilWeight(const CBaseModel& model, int duji) {

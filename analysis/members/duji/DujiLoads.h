@@ -1,6 +1,7 @@
 #pragma once
 // Loads on an isolated footing, reduced to its reference point: Qx, Qy (kN), N (kN, down positive),
 // Mx, My (kN·m, plan axes). A force N at plan offset (dx, dy) adds Mx = −N·dy, My = +N·dx.
+#include <optional>
 #include <vector>
 
 #include "model/KeptLoads.h"
@@ -24,16 +25,13 @@ struct DujiLoads : KeptLoads<DujiLoad> {
 };
 
 /// Whole load of a load case: columns, walls, extra loads, weight (dead cases, addWeight) and uplift
-/// (addUplift). 0 for a case index past the list or an empty slot (outputs untouched); invalid-argument
-/// exception for a footing outside the list or a negative case.
-int GetDujiCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n, double& mx,
-                    double& my, int addWeight, int addUplift);
+/// (addUplift). None for a case index past the list or an empty slot; invalid-argument exception for a
+/// footing outside the list or a negative case.
+std::optional<DujiLoad> GetDujiCaseLoad(const CBaseModel& model, int duji, int caseIndex, int addWeight, int addUplift);
 /// Columns and walls of the upper structure.
-int GetDujiUpperCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n,
-                         double& mx, double& my);
+std::optional<DujiLoad> GetDujiUpperCaseLoad(const CBaseModel& model, int duji, int caseIndex);
 /// Extra point and line loads of the foundation model inside the outline.
-int GetDujiExtraCaseLoad(const CBaseModel& model, int duji, int caseIndex, double& qx, double& qy, double& n,
-                         double& mx, double& my);
+std::optional<DujiLoad> GetDujiExtraCaseLoad(const CBaseModel& model, int duji, int caseIndex);
 /// Soil cover over the base, kN.
 double GetDujiSoilWeight(const CBaseModel& model, int duji);
 /// Buoyancy at the low / high water level and the civil-defence load on the base, kN, positive; 0 for a

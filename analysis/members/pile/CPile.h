@@ -7,6 +7,8 @@
 //   CPile: stages/SpringIteration.cpp
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   CountBearingPiles: members/raft/RaftQueries.cpp
+#include <span>
+
 #include "classlib/CString.h"
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
@@ -71,6 +73,18 @@ struct PileSettleDetail {
 
 /// Result kinds of CPile::GetResult.
 enum EnumResultKind { kResultCase = 0, kResultComb = 1 };
+
+/// The largest reaction over some combinations (kN) and the combination giving it (-1 for none).
+struct PileCombPeak {
+  double value = 0.0;
+  int comb = -1;
+};
+
+/// The worst horizontal force over some combinations (kN), its capacity and combination (-1 for none).
+struct PileWorstHorizontal {
+  double force = 0.0, capacity = 0.0;
+  int comb = -1;
+};
 
 /// Pile; the reference point is the pile position (mm), the arc flag and value its round section.
 /// Owner id m_nOwner: 0..9999 raft index, 10000 + cap index, 20000 + foundation-beam index, -1 none.
@@ -139,13 +153,14 @@ class CPile : public CBaseEle {
   bool CombResultValue(const CBaseModel& model, const CFsbModel* fsb, int index, CPileResult& out) const;
   /// Leaves slot index as MakeCombResult then DeleteCombResult leave it: present and empty.
   void EmptyCombSlot(int index);
-  /// Largest vertical reaction over the listed combinations (later wins within 1e-6).
-  void GetMaxCombReaction(const CBaseModel& model, const CFsbModel* fsb, double& value, int& index, const int* combs, int count, int clamp);
-  void GetMaxCompression(const CBaseModel& model, const CFsbModel* fsb, double& value, int& index, const int* combs, int count);
+  /// Largest vertical reaction over the listed combinations (later wins within 1e-6); 0 and
+  /// combination -1 for none listed.
+  PileCombPeak GetMaxCombReaction(const CBaseModel& model, const CFsbModel* fsb, std::span<const int> combs, int clamp);
+  PileCombPeak GetMaxCompression(const CBaseModel& model, const CFsbModel* fsb, std::span<const int> combs);
   /// Combination of the largest resultant horizontal force over the capacity F0 (1.25 F0 for a seismic
   /// combination of the lists).
-  void GetWorstHorizontal(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& lists, double& force, double& capacity, int& index, const int* combs,
-                          int count);
+  PileWorstHorizontal GetWorstHorizontal(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& lists,
+                                    std::span<const int> combs);
   /// Reaction that the post-cast-strip stage and the waterproof-slab model add for one load type.
   void GetStageCaseReaction(int type, double& value, int withSlab) const;
   /// Vertical reaction used for settlement (kN).

@@ -66,10 +66,13 @@ double PileCombReactionN(const CBaseModel& model, const CFsbModel* fsb, CPile& p
 }
 }  // namespace
 
-void CPile::GetMaxCombReaction(const CBaseModel& model, const CFsbModel* fsb, double& value, int& index, const int* combs, int count, int clamp) {
-  value = 0.0;
-  index = -1;
-  if (combs == nullptr || count <= 0) return;
+PileCombPeak CPile::GetMaxCombReaction(const CBaseModel& model, const CFsbModel* fsb, std::span<const int> combs,
+                                       int clamp) {
+  PileCombPeak peak;
+  double& value = peak.value;
+  int& index = peak.comb;
+  const int count = static_cast<int>(combs.size());
+  if (count <= 0) return peak;
   auto n = [&](int c) {
     const double v = PileCombReactionN(model, fsb, *this, c);
     return clamp != 0 && v < 0.0 ? 0.0 : v;
@@ -80,18 +83,21 @@ void CPile::GetMaxCombReaction(const CBaseModel& model, const CFsbModel* fsb, do
     const double v = n(combs[i]);
     if (v > value - 1e-6) value = v, index = combs[i];
   }
+  return peak;
 }
 
-void CPile::GetMaxCompression(const CBaseModel& model, const CFsbModel* fsb, double& value, int& index, const int* combs,
-                              int count) {
-  GetMaxCombReaction(model, fsb, value, index, combs, count, 1);
+PileCombPeak CPile::GetMaxCompression(const CBaseModel& model, const CFsbModel* fsb, std::span<const int> combs) {
+  return GetMaxCombReaction(model, fsb, combs, 1);
 }
 
-void CPile::GetWorstHorizontal(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& lists, double& force, double& capacity, int& index, const int* combs,
-                               int count) {
-  force = capacity = 0.0;
-  index = -1;
-  if (combs == nullptr || count <= 0) return;
+PileWorstHorizontal CPile::GetWorstHorizontal(const CBaseModel& model, const CFsbModel* fsb, const CCombKindLists& lists,
+                                         std::span<const int> combs) {
+  PileWorstHorizontal worst;
+  double& force = worst.force;
+  double& capacity = worst.capacity;
+  int& index = worst.comb;
+  const int count = static_cast<int>(combs.size());
+  if (count <= 0) return worst;
   const double f0 = GetDefPtr(model)->F0;
   auto eval = [&](int c, double& h, double& rh) {
     MakeCombResult(model, fsb, c);
@@ -103,7 +109,7 @@ void CPile::GetWorstHorizontal(const CBaseModel& model, const CFsbModel* fsb, co
   };
   eval(combs[0], force, capacity);
   index = combs[0];
-  if (std::fabs(capacity) < 0.001) return;
+  if (std::fabs(capacity) < 0.001) return worst;
   double best = force / capacity;
   for (int i = 0; i < count; ++i) {
     double h = 0.0, rh = 0.0;
@@ -111,6 +117,7 @@ void CPile::GetWorstHorizontal(const CBaseModel& model, const CFsbModel* fsb, co
     if (std::fabs(rh) < 0.001) continue;
     if (h / rh > best) best = h / rh, force = h, capacity = rh, index = combs[i];
   }
+  return worst;
 }
 
 void CPile::GetStageCaseReaction(int type, double& value, int withSlab) const {

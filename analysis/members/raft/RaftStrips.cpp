@@ -332,15 +332,10 @@ void CColumnSlab::GetMaxMoment(const StripModels& in, double& x, double& y, int 
   y = m[1];
 }
 
-void CColumnSlab::GetMaxMomentOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY,
-                                      const int* combs, int n) const {
-  double m[2];
-  int c[2];
-  EnvelopeOfCombs(combs, n, 1, m, c, [&](int comb, double v[2]) { GetMaxMoment(in, v[0], v[1], comb, 1); });
-  x = m[0];
-  y = m[1];
-  combX = c[0];
-  combY = c[1];
+StripPairEnvelope CColumnSlab::GetMaxMomentOfCombs(const StripModels& in, const int* combs, int n) const {
+  StripPairEnvelope e;
+  EnvelopeOfCombs(combs, n, 1, e.m, e.comb, [&](int comb, double v[2]) { GetMaxMoment(in, v[0], v[1], comb, 1); });
+  return e;
 }
 
 void CColumnSlab::GetMaxShear(const StripModels& in, double& x, double& y, int comb, int kind) const {
@@ -350,26 +345,17 @@ void CColumnSlab::GetMaxShear(const StripModels& in, double& x, double& y, int c
   y = m[1];
 }
 
-void CColumnSlab::GetMaxShearOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY,
-                                     const int* combs, int n) const {
-  double m[2];
-  int c[2];
-  EnvelopeOfCombs(combs, n, 1, m, c, [&](int comb, double v[2]) { GetMaxShear(in, v[0], v[1], comb, 1); });
-  x = m[0];
-  y = m[1];
-  combX = c[0];
-  combY = c[1];
+StripPairEnvelope CColumnSlab::GetMaxShearOfCombs(const StripModels& in, const int* combs, int n) const {
+  StripPairEnvelope e;
+  EnvelopeOfCombs(combs, n, 1, e.m, e.comb, [&](int comb, double v[2]) { GetMaxShear(in, v[0], v[1], comb, 1); });
+  return e;
 }
 
-void CColumnSlab::GetDesignMoments(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
-                                   const CIntArray& combs, double& mx, double& my, int& combX, int& combY) const {
-  double m[2];
-  int c[2];
-  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 0, m, c);
-  mx = m[0];
-  my = m[1];
-  combX = c[0];
-  combY = c[1];
+StripPairEnvelope CColumnSlab::GetDesignMoments(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                                const CIntArray& combs) const {
+  StripPairEnvelope e;
+  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 0, e.m, e.comb);
+  return e;
 }
 
 // ---- wall strip ----
@@ -510,14 +496,18 @@ void CGridSlab::GetMinMomentOfCombs(const StripModels& in, double m[2], int comb
   EnvelopeOfCombs(combs, n, -1, m, comb, [&](int k, double v[2]) { GetMinMoment(in, v, k, 1); });
 }
 
-void CGridSlab::GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
-                                    const CIntArray& combs, double m[2], int comb[2]) const {
-  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), -1, m, comb);
+StripPairEnvelope CGridSlab::GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                                 const CIntArray& combs) const {
+  StripPairEnvelope e;
+  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), -1, e.m, e.comb);
+  return e;
 }
 
-void CGridSlab::GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
-                                       const CIntArray& combs, double m[2], int comb[2]) const {
-  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 1, m, comb);
+StripPairEnvelope CGridSlab::GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                                    const CIntArray& combs) const {
+  StripPairEnvelope e;
+  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 1, e.m, e.comb);
+  return e;
 }
 
 // ---- room strip ----
@@ -655,12 +645,16 @@ void CRoomSlab::GetMinMomentOfCombs(const StripModels& in, double m[2], int comb
   EnvelopeOfCombs(combs, n, -1, m, comb, [&](int k, double v[2]) { GetMinMoment(in, v[0], v[1], k, 1); });
 }
 
-void CRoomSlab::GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
-                                    const CIntArray& combs, double m[2], int comb[2]) const {
-  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), -1, m, comb);
+StripPairEnvelope CRoomSlab::GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                                 const CIntArray& combs) const {
+  StripPairEnvelope e;
+  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), -1, e.m, e.comb);
+  return e;
 }
 
-void CRoomSlab::GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
-                                       const CIntArray& combs, double m[2], int comb[2]) const {
-  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 1, m, comb);
+StripPairEnvelope CRoomSlab::GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                                    const CIntArray& combs) const {
+  StripPairEnvelope e;
+  DesignMomentsOf(in, px, py, combs, GetAngle(in.model), 1, e.m, e.comb);
+  return e;
 }

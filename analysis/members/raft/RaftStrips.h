@@ -25,6 +25,12 @@ struct StripModels {
   int* fsbPlateMarks = nullptr;
 };
 
+/// Values along and across a strip's directions (0 x, 1 y) with the combination giving each.
+struct StripPairEnvelope {
+  double m[2] = {};
+  int comb[2] = {};
+};
+
 /// What a strip's plate search found: its plates and the plates it marks. Searched from the geometry and
 /// the plate index alone (the model is only read), so strips can be searched side by side and then
 /// taken in turn, which marks and changes the model.
@@ -71,15 +77,13 @@ class CColumnSlab {
   /// Largest positive plate moments along and across the column angle for one combination (kind 1) or case.
   void GetMaxMoment(const StripModels& in, double& x, double& y, int comb, int kind) const;
   /// Largest of each over a combination list, with the combination of each (the first when all are 0).
-  void GetMaxMomentOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY, const int* combs,
-                           int n) const;
+  StripPairEnvelope GetMaxMomentOfCombs(const StripModels& in, const int* combs, int n) const;
   /// Largest absolute plate shears along and across the column angle, kN/m.
   void GetMaxShear(const StripModels& in, double& x, double& y, int comb, int kind) const;
-  void GetMaxShearOfCombs(const StripModels& in, double& x, double& y, int& combX, int& combY, const int* combs,
-                          int n) const;
+  StripPairEnvelope GetMaxShearOfCombs(const StripModels& in, const int* combs, int n) const;
   /// First moment of plate px and second moment of plate py, enveloped over the list (ties: the later one).
-  void GetDesignMoments(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
-                        double& mx, double& my, int& combX, int& combY) const;
+  StripPairEnvelope GetDesignMoments(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                     const CIntArray& combs) const;
 
   /// Bottom reinforcement under the Chinese codes or Eurocode 2 (code edition 0 or 1).
   void Design(const StripModels& in, const CCombKindLists& combs);
@@ -177,10 +181,10 @@ class CGridSlab {
   void GetMinMoment(const StripModels& in, double m[2], int comb, int kind) const;
   void GetMaxMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
   void GetMinMomentOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
-  void GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
-                           double m[2], int comb[2]) const;
-  void GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
-                              double m[2], int comb[2]) const;
+  StripPairEnvelope GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                        const CIntArray& combs) const;
+  StripPairEnvelope GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                           const CIntArray& combs) const;
 
   void DesignTop(const StripModels& in, const CCombKindLists& combs);
   void DesignBottom(const StripModels& in, const CCombKindLists& combs);
@@ -238,10 +242,10 @@ class CRoomSlab {
   /// Largest absolute shears of the mid-span plates on the panel axes, kN/m.
   void GetMaxShear(const StripModels& in, double& x, double& y, int comb, int kind) const;
   void GetMaxShearOfCombs(const StripModels& in, double m[2], int comb[2], const int* combs, int n) const;
-  void GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
-                           double m[2], int comb[2]) const;
-  void GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py, const CIntArray& combs,
-                              double m[2], int comb[2]) const;
+  StripPairEnvelope GetDesignMomentsTop(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                        const CIntArray& combs) const;
+  StripPairEnvelope GetDesignMomentsBottom(const StripModels& in, const CFeaPlate* px, const CFeaPlate* py,
+                                           const CIntArray& combs) const;
 
   void DesignTop(const StripModels& in, const CCombKindLists& combs);
   void DesignBottom(const StripModels& in, const CCombKindLists& combs);

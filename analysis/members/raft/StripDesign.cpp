@@ -315,7 +315,8 @@ void DesignColumnLike(const StripModels& in, const CCombKindLists& combs, STRIP&
   job.hasRf = s.HasRfGrade(in);
   job.hasRfH4 = s.HasRfGradeH4(in);
   job.moments = [&](int, const CIntArray& list, double m[2], int comb[2]) {
-    s.GetDesignMoments(in, job.gov[0], job.gov[1], list, m[0], m[1], comb[0], comb[1]);
+    const StripPairEnvelope e = s.GetDesignMoments(in, job.gov[0], job.gov[1], list);
+    m[0] = e.m[0], m[1] = e.m[1], comb[0] = e.comb[0], comb[1] = e.comb[1];
   };
   RunFaceJob(in, combs, job);
 }
@@ -346,10 +347,10 @@ void DesignPanelFace(const StripModels& in, const CCombKindLists& combs, STRIP& 
     if (gridTop && run == 2) {
       // Civil-defence run of a grid top: the most negative moments of the whole strip.
       s.GetMinMomentOfCombs(in, m, comb, runCombs.GetData(), static_cast<int>(runCombs.GetSize()));
-    } else if (top != 0) {
-      s.GetDesignMomentsTop(in, job.gov[0], job.gov[1], runCombs, m, comb);
     } else {
-      s.GetDesignMomentsBottom(in, job.gov[0], job.gov[1], runCombs, m, comb);
+      const StripPairEnvelope e = top != 0 ? s.GetDesignMomentsTop(in, job.gov[0], job.gov[1], runCombs)
+                                           : s.GetDesignMomentsBottom(in, job.gov[0], job.gov[1], runCombs);
+      m[0] = e.m[0], m[1] = e.m[1], comb[0] = e.comb[0], comb[1] = e.comb[1];
     }
   };
   RunFaceJob(in, combs, job);

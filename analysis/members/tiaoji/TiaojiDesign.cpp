@@ -491,8 +491,8 @@ void DesignAllTiaoji(const RunContext& run) {
     }
     if (run.model.IsHasFsb()) {
       for (int j = 0; j < 5; ++j) {
-        double n = 0.0, my = 0.0;
-        GetTiaojiFsbLoad(run.model, run.fsb, static_cast<int>(i), j, &n, &my);
+        const TiaojiLoad f = GetTiaojiFsbLoad(run.model, run.fsb, static_cast<int>(i), j).value_or(TiaojiLoad{});
+        const double n = f.n, my = f.my;
         if (j < t->m_aFsbResult.GetSize() && t->m_aFsbResult[j] != nullptr)
           CalcuTiaojiPressure(cells.data(), count, matrix, n, my, t->m_aFsbResult[j]);
       }

@@ -138,11 +138,7 @@ double StripBuoyancy(const CBaseModel& m, const CTiaoji& t, double level) {
   return d * StripPara(m).dWaterVolumeWeight * t.CalcuBaseArea(m) * 1e-6 / len;
 }
 
-void Out(const StripSum& s, double* qx, double* n, double* my) {
-  if (qx != nullptr) *qx = s.qx;
-  if (n != nullptr) *n = s.n;
-  if (my != nullptr) *my = s.my;
-}
+TiaojiLoad StripLoadOf(const StripSum& s) { return TiaojiLoad{s.qx, s.n, s.my}; }
 
 // Case loads before the division by the length: upper and/or extra parts.
 int CaseParts(const CBaseModel& m, int strip, int caseIndex, bool upper, bool extra, StripSum& s,
@@ -204,26 +200,22 @@ StripSum StripCaseVariant(const StripCaseParts& p, int soilFlag) {
 
 }  // namespace
 
-int GetTiaojiCaseLoad(const CBaseModel& m, int strip, int caseIndex, double* qx, double* n, double* my,
-                      int soilFlag) {
+std::optional<TiaojiLoad> GetTiaojiCaseLoad(const CBaseModel& m, int strip, int caseIndex, int soilFlag) {
   StripCaseParts p;
-  if (StripCasePartsOf(m, strip, caseIndex, p) == 0) return 0;
-  Out(StripCaseVariant(p, soilFlag), qx, n, my);
-  return 1;
+  if (StripCasePartsOf(m, strip, caseIndex, p) == 0) return std::nullopt;
+  return StripLoadOf(StripCaseVariant(p, soilFlag));
 }
 
-int GetTiaojiUpperLoad(const CBaseModel& m, int strip, int caseIndex, double* qx, double* n, double* my) {
+std::optional<TiaojiLoad> GetTiaojiUpperLoad(const CBaseModel& m, int strip, int caseIndex) {
   StripSum s;
-  if (CaseParts(m, strip, caseIndex, true, false, s, nullptr) == 0) return 0;
-  Out(s, qx, n, my);
-  return 1;
+  if (CaseParts(m, strip, caseIndex, true, false, s, nullptr) == 0) return std::nullopt;
+  return StripLoadOf(s);
 }
 
-int GetTiaojiExtraLoad(const CBaseModel& m, int strip, int caseIndex, double* qx, double* n, double* my) {
+std::optional<TiaojiLoad> GetTiaojiExtraLoad(const CBaseModel& m, int strip, int caseIndex) {
   StripSum s;
-  if (CaseParts(m, strip, caseIndex, false, true, s, nullptr) == 0) return 0;
-  Out(s, qx, n, my);
-  return 1;
+  if (CaseParts(m, strip, caseIndex, false, true, s, nullptr) == 0) return std::nullopt;
+  return StripLoadOf(s);
 }
 
 double GetTiaojiSoilLoad(const CBaseModel& m, int strip) {
@@ -264,9 +256,9 @@ int StripFsbNodeAt(const CBaseModel& m, const CFsbModel& fsb, int zivNode) {
 
 }  // namespace
 
-int GetTiaojiFsbReaction(const CBaseModel& m, const CFsbModel* fsb, int strip, int fsbCase, double* n, double* my) {
+std::optional<TiaojiLoad> GetTiaojiFsbReaction(const CBaseModel& m, const CFsbModel* fsb, int strip, int fsbCase) {
   const CTiaoji& t = StripAt(m, strip);
-  if (t.m_aFsbNode.GetSize() == 0 || !StripFsbServes(fsb, fsbCase)) return 0;
+  if (t.m_aFsbNode.GetSize() == 0 || !StripFsbServes(fsb, fsbCase)) return std::nullopt;
   // Supported or sprung slab nodes along the footing; a node at an end grid node is shared by the
   // footings meeting there.
   const CFeaPointArray& nodes = fsb->m_aFeaPoint;
@@ -282,9 +274,10 @@ int GetTiaojiFsbReaction(const CBaseModel& m, const CFsbModel* fsb, int strip, i
   }
   const double len = t.GetAxisLength() * 0.001;
   if (len > 1e-9) sum /= len;
-  if (n != nullptr) *n = sum;
-  if (my != nullptr) *my = sum * LineEccentricity(m, t, t.ngrid);
-  return 1;
+  TiaojiLoad r;
+  r.n = sum;
+  r.my = sum * LineEccentricity(m, t, t.ngrid);
+  return r;
 }
 
 int GetTiaojiFsbPlateLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int fsbCase, double* n) {
@@ -313,14 +306,17 @@ int GetTiaojiFsbPlateLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, 
   return 1;
 }
 
-int GetTiaojiFsbLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int fsbCase, double* n, double* my) {
-  double a = 0.0, b = 0.0, c = 0.0;
-  if (GetTiaojiFsbReaction(m, fsb, strip, fsbCase, &a, &b) == 0) return 0;
+std::optional<TiaojiLoad> GetTiaojiFsbLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int fsbCase) {
+  double c = 0.0;
+  const std::optional<TiaojiLoad> reaction = GetTiaojiFsbReaction(m, fsb, strip, fsbCase);
+  if (!reaction) return std::nullopt;
+  const double a = reaction->n;
   GetTiaojiFsbPlateLoad(m, fsb, strip, fsbCase, &c);
   const CTiaoji& t = StripAt(m, strip);
-  if (n != nullptr) *n = a + c;
-  if (my != nullptr) *my = (a + c) * LineEccentricity(m, t, t.ngrid);
-  return 1;
+  TiaojiLoad r;
+  r.n = a + c;
+  r.my = (a + c) * LineEccentricity(m, t, t.ngrid);
+  return r;
 }
 
 namespace {
@@ -347,29 +343,29 @@ StripSum StripCombSum(const CBaseModel& m, const CFsbModel* fsb, int strip, cons
     for (INT_PTR j = 0; j < c.arrFsbCoff.GetSize() && j < 5; ++j) {
       const double k = c.arrFsbCoff[j];
       if (std::fabs(k) < 1e-6) continue;
-      double a = 0.0, b = 0.0;
-      if (GetTiaojiFsbLoad(m, fsb, strip, static_cast<int>(j), &a, &b) == 0) continue;
-      s.n += k * a;
-      s.my += k * b;
+      const std::optional<TiaojiLoad> f = GetTiaojiFsbLoad(m, fsb, strip, static_cast<int>(j));
+      if (!f) continue;
+      s.n += k * f->n;
+      s.my += k * f->my;
     }
   }
   return s;
 }
 
-TiaojiLoad StripLoadOf(const StripSum& s) { return TiaojiLoad{s.qx, s.n, s.my}; }
-
 }  // namespace
 
-int GetTiaojiCombLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int comb, double* qx, double* n,
-                      double* my) {
+TiaojiLoad GetTiaojiCombLoad(const CBaseModel& m, const CFsbModel* fsb, int strip, int comb) {
   StripAt(m, strip);
   const CLoadComb* c = m.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
   const StripSum s = StripCombSum(m, fsb, strip, *c, [&](int i, int soil, double* v) {
-    GetTiaojiCaseLoad(m, strip, i, &v[0], &v[1], &v[2], soil);
+    if (const std::optional<TiaojiLoad> l = GetTiaojiCaseLoad(m, strip, i, soil)) {
+      v[0] = l->qx;
+      v[1] = l->n;
+      v[2] = l->my;
+    }
   });
-  Out(s, qx, n, my);
-  return 1;
+  return StripLoadOf(s);
 }
 
 void CalcuTiaojiLoads(const CBaseModel& m, const CFsbModel* fsb, int strip) {

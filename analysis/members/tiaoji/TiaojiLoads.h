@@ -4,6 +4,8 @@
 // takes the model and the footing's index in it; an index outside the list or a negative case raises the
 // invalid-argument exception. The waterproof-slab parts read the slab model given (none when null).
 
+#include <optional>
+
 #include "model/KeptLoads.h"
 
 class CBaseModel;
@@ -22,14 +24,11 @@ struct TiaojiLoads : KeptLoads<TiaojiLoad> {};
 
 /// Loads of a load case: end-node column loads (with "nColumnLoad"), the grid-line load, extra line
 /// loads inside a double-wall outline; with soilFlag the self weight and cover under dead cases; the
-/// uplift of buoyancy and civil-defence cases. 0 (outputs untouched) for a case past the list or an
-/// empty slot.
-int GetTiaojiCaseLoad(const CBaseModel& model, int strip, int caseIndex, double* qx, double* n, double* my,
-                      int soilFlag);
+/// uplift of buoyancy and civil-defence cases. None for a case past the list or an empty slot.
+std::optional<TiaojiLoad> GetTiaojiCaseLoad(const CBaseModel& model, int strip, int caseIndex, int soilFlag);
 /// Loads of a combination: the cases times their coefficients (self weight and cover for standard and
 /// quasi-permanent combinations only) and the waterproof slab's share where the combination asks for it.
-int GetTiaojiCombLoad(const CBaseModel& model, const CFsbModel* fsb, int strip, int comb, double* qx, double* n,
-                      double* my);
+TiaojiLoad GetTiaojiCombLoad(const CBaseModel& model, const CFsbModel* fsb, int strip, int comb);
 /// Works out the loads of the strip at that index and keeps them on it: every case once (the parts its
 /// variants share), each case with self weight and cover, and every combination from them as
 /// GetTiaojiCombLoad sums it.
@@ -42,18 +41,18 @@ const TiaojiLoads& TiaojiLoadsOf(const CTiaoji& t);
 /// How many times a strip's case load has been summed (its upper-structure and extra parts, weight and
 /// uplift) in this process.
 int TiaojiCaseLoadSums();
-/// Load passed from the waterproof slab under its case 0-4: reactions less the plate weights.
-int GetTiaojiFsbLoad(const CBaseModel& model, const CFsbModel* fsb, int strip, int fsbCase, double* n, double* my);
+/// Load passed from the waterproof slab under its case 0-4: reactions less the plate weights (N and
+/// My, Qx 0); none without slab nodes, slab model or for another case.
+std::optional<TiaojiLoad> GetTiaojiFsbLoad(const CBaseModel& model, const CFsbModel* fsb, int strip, int fsbCase);
 /// The reaction part alone.
-int GetTiaojiFsbReaction(const CBaseModel& model, const CFsbModel* fsb, int strip, int fsbCase, double* n,
-                         double* my);
+std::optional<TiaojiLoad> GetTiaojiFsbReaction(const CBaseModel& model, const CFsbModel* fsb, int strip, int fsbCase);
 /// The plate part alone, as a negative N.
 int GetTiaojiFsbPlateLoad(const CBaseModel& model, const CFsbModel* fsb, int strip, int fsbCase, double* n);
 
 /// End-node point loads and the grid-line load only.
-int GetTiaojiUpperLoad(const CBaseModel& model, int strip, int caseIndex, double* qx, double* n, double* my);
+std::optional<TiaojiLoad> GetTiaojiUpperLoad(const CBaseModel& model, int strip, int caseIndex);
 /// Additional line loads only.
-int GetTiaojiExtraLoad(const CBaseModel& model, int strip, int caseIndex, double* qx, double* n, double* my);
+std::optional<TiaojiLoad> GetTiaojiExtraLoad(const CBaseModel& model, int strip, int caseIndex);
 /// Soil cover, kN/m.
 double GetTiaojiSoilLoad(const CBaseModel& model, int strip);
 /// Buoyancy at the lowest / highest water level and the civil-defence load, kN/m, positive.

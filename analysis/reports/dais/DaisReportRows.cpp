@@ -94,7 +94,11 @@ std::vector<DaisFsbRow> DaisFsbRows(const RunContext& run, const CDais& cap) {
   std::vector<DaisFsbRow> rows(5);
   double sum = 0.0;
   for (int k = 0; k < 5; ++k) {
-    GetDaisFsbCaseReaction(run.model, run.fsb, DaisRptNo(run.model, cap), k, &rows[k].N, &rows[k].Mx, &rows[k].My);
+    if (const auto r = GetDaisFsbCaseReaction(run.model, run.fsb, DaisRptNo(run.model, cap), k)) {
+      rows[k].N = r->n;
+      rows[k].Mx = r->mx;
+      rows[k].My = r->my;
+    }
     sum += std::fabs(rows[k].N);
   }
   if (sum < 1.0) rows.clear();

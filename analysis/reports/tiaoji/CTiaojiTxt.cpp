@@ -392,7 +392,10 @@ void CTiaojiTxt::WriteTiaojiLoadTable(const RunContext& run, FILE* f, const CTia
 void CTiaojiTxt::WriteTiaojiFsbLoadTable(const RunContext& run, FILE* f, const CTiaoji& t) {
   double n[5] = {}, my[5] = {}, sum = 0.0;
   for (int j = 0; j < 5; ++j) {
-    GetTiaojiFsbLoad(run.model, run.fsb, t.m_nIndex, j, &n[j], &my[j]);
+    if (const auto l = GetTiaojiFsbLoad(run.model, run.fsb, t.m_nIndex, j)) {
+      n[j] = l->n;
+      my[j] = l->my;
+    }
     sum += std::fabs(n[j]);
   }
   if (sum < 1.0) return;

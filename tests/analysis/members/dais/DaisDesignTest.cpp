@@ -123,18 +123,34 @@ TEST(DaisLoads, PointLoadBesideTheReferencePoint) {
   t.SetLoad(0, 500, -200, 1000);
   t.cap->m_dSelfWeight = 225;
   double n = 0, mx = 0, my = 0;
-  ASSERT_EQ(GetDaisCaseLoad(*g_pMainModel, 0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0), 1);
+  {
+    const auto l = GetDaisCaseLoad(*g_pMainModel, 0, 0, 0, 0);
+    ASSERT_TRUE(l.has_value());
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 1000, 1e-9);
   EXPECT_NEAR(mx, 200, 1e-9);
   EXPECT_NEAR(my, 500, 1e-9);
-  GetDaisCaseLoad(*g_pMainModel, 0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 1, 0);
+  if (const auto l = GetDaisCaseLoad(*g_pMainModel, 0, 0, 1, 0)) {
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 1225, 1e-9);  // self weight in a dead case
-  EXPECT_EQ(GetDaisCaseLoad(*g_pMainModel, 0, 7, nullptr, nullptr, &n, &mx, &my, nullptr, 1, 0), 0);
+  EXPECT_FALSE(GetDaisCaseLoad(*g_pMainModel, 0, 7, 1, 0).has_value());
   // A basic combination takes no self weight, a standard one does.
   t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
-  GetDaisCombLoad(*g_pMainModel, g_pFsbModel, 0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  {
+    const DaisLoad l = GetDaisCombLoad(*g_pMainModel, g_pFsbModel, 0, 0, 1);
+    n = l.n;
+  }
   EXPECT_NEAR(n, 1300, 1e-9);
-  GetDaisCombLoad(*g_pMainModel, g_pFsbModel, 0, 1, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  {
+    const DaisLoad l = GetDaisCombLoad(*g_pMainModel, g_pFsbModel, 0, 1, 1);
+    n = l.n;
+  }
   EXPECT_NEAR(n, 1225, 1e-9);
 }
 
@@ -155,10 +171,20 @@ TEST(DaisLoads, KeptCaseLoadsMatchFreshOnesAndEndWithTheirPass) {
   // N, Mx, My of a case and of the two combinations (1.3 × 1000 + 1.5 × 400; 1225 + 400).
   auto read = [&](double (&v)[12]) {
     for (int i = 0; i < 4; ++i)
-      GetDaisCaseLoad(m, 0, cases[i].lc, nullptr, nullptr, &v[i], nullptr, nullptr, nullptr, cases[i].weight, 1);
-    GetDaisCaseLoad(m, 0, 0, nullptr, nullptr, nullptr, &v[4], &v[5], nullptr, 1, 1);
+      if (const auto l = GetDaisCaseLoad(m, 0, cases[i].lc, cases[i].weight, 1)) {
+        v[i] = l->n;
+      }
+    if (const auto l = GetDaisCaseLoad(m, 0, 0, 1, 1)) {
+      v[4] = l->mx;
+      v[5] = l->my;
+    }
     for (int c = 0; c < 2; ++c)
-      GetDaisCombLoad(m, g_pFsbModel, 0, c, nullptr, nullptr, &v[6 + 3 * c], &v[7 + 3 * c], &v[8 + 3 * c], nullptr, 1);
+      {
+        const DaisLoad l = GetDaisCombLoad(m, g_pFsbModel, 0, c, 1);
+        v[6 + 3 * c] = l.n;
+        v[7 + 3 * c] = l.mx;
+        v[8 + 3 * c] = l.my;
+      }
   };
   double fresh[12] = {}, kept[12] = {}, again[12] = {};
   read(fresh);
@@ -175,10 +201,12 @@ TEST(DaisLoads, KeptCaseLoadsMatchFreshOnesAndEndWithTheirPass) {
     EXPECT_EQ(kept[i], fresh[i]) << i;
     EXPECT_EQ(again[i], fresh[i]) << i;
   }
-  EXPECT_EQ(GetDaisCaseLoad(m, 0, 7, nullptr, nullptr, &again[0], nullptr, nullptr, nullptr, 1, 1), 0);
+  EXPECT_FALSE(GetDaisCaseLoad(m, 0, 7, 1, 1).has_value());
   t.SetLoad(1, 0, 0, 100);
   double n = 0;
-  GetDaisCaseLoad(m, 0, 1, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 0, 1);
+  if (const auto l = GetDaisCaseLoad(m, 0, 1, 0, 1)) {
+    n = l->n;
+  }
   EXPECT_NEAR(n, 500, 1e-9);
 }
 
@@ -217,7 +245,15 @@ TEST(DaisLoads, SummedOncePerCapAndCaseInARun) {
   EXPECT_NEAR(kept.Comb(1).n, 1625, 1e-9);
   for (int c = 0; c < 2; ++c) {
     double v[6] = {};
-    GetDaisCombLoad(m, g_pFsbModel, 0, c, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], 1);
+    {
+      const DaisLoad l = GetDaisCombLoad(m, g_pFsbModel, 0, c, 1);
+      v[0] = l.qx;
+      v[1] = l.qy;
+      v[2] = l.n;
+      v[3] = l.mx;
+      v[4] = l.my;
+      v[5] = l.mz;
+    }
     const DaisLoad& k = kept.Comb(c);
     const double w[6] = {k.qx, k.qy, k.n, k.mx, k.my, k.mz};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w[i], v[i]) << c << " " << i;
@@ -240,22 +276,38 @@ TEST(DaisLoads, TieBeamEndForceAndMomentShare) {
   m.m_aLoad[0]->m_aPointLoad2[0]->dMy = 100;
   m.m_pCalPara->llkw = 0.3;
   double n = 0, mx = 0, my = 0;
-  GetDaisCaseLoad(m, 0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  if (const auto l = GetDaisCaseLoad(m, 0, 0, 0, 0)) {
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 1030, 1e-9);
   EXPECT_NEAR(mx, 50, 1e-9);
   EXPECT_NEAR(my, 70, 1e-9);
-  GetDaisCaseLoad(m, 0, 1, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  if (const auto l = GetDaisCaseLoad(m, 0, 1, 0, 0)) {
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 12, 1e-9);
   // A second beam along y braces y too.
   AddZivNode(m, 2, 0, 5000);
   AddTieBeam(m, 0, 2, {});
   m.m_aZivNode[0]->AddLaliangToNode(1);
-  GetDaisCaseLoad(m, 0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  if (const auto l = GetDaisCaseLoad(m, 0, 0, 0, 0)) {
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 1030, 1e-9);  // the beam without results adds nothing
   EXPECT_NEAR(mx, 35, 1e-9);
   EXPECT_NEAR(my, 70, 1e-9);
   m.m_pCalPara->llkw = 0.0;
-  GetDaisCaseLoad(m, 0, 0, nullptr, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  if (const auto l = GetDaisCaseLoad(m, 0, 0, 0, 0)) {
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(mx, 50, 1e-9);
   EXPECT_NEAR(my, 100, 1e-9);
 }
@@ -291,7 +343,9 @@ TEST(DaisLoads, WallChainLoadsBeyondTheOutline) {
   m.m_aZivNode[2]->AddColumnToNode(0);
   const auto caseN = [&m] {
     double n = 0;
-    GetDaisCaseLoad(m, 0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 0, 0);
+    if (const auto l = GetDaisCaseLoad(m, 0, 0, 0, 0)) {
+      n = l->n;
+    }
     return n;
   };
   EXPECT_NEAR(caseN(), 300, 1e-9);
@@ -321,17 +375,36 @@ TEST(DaisLoads, StatisticsMemberAndExtraLoads) {
   extra->dQx = 10;
   m.m_aLoad[0]->m_aPointLoad3.Add(extra);
   double qx = 0, n = 0, mx = 0, my = 0;
-  ASSERT_EQ(GetDaisCaseMemberLoad(m, 0, 2, &qx, nullptr, &n, &mx, &my, nullptr), 1);
+  {
+    const auto l = GetDaisCaseMemberLoad(m, 0, 2);
+    ASSERT_TRUE(l.has_value());
+    qx = l->qx;
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 500, 1e-9);
   EXPECT_NEAR(mx, 130, 1e-9);
-  ASSERT_EQ(GetDaisCaseExtraLoad(m, 0, 0, &qx, nullptr, &n, &mx, &my, nullptr), 1);
+  {
+    const auto l = GetDaisCaseExtraLoad(m, 0, 0);
+    ASSERT_TRUE(l.has_value());
+    qx = l->qx;
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(qx, 10, 1e-9);
   EXPECT_NEAR(n, 0, 1e-9);
   EXPECT_NEAR(mx, 0, 1e-9);
   EXPECT_NEAR(my, 20, 1e-9);
-  GetDaisCaseLoad(m, 0, 0, &qx, nullptr, &n, &mx, &my, nullptr, 0, 0);
+  if (const auto l = GetDaisCaseLoad(m, 0, 0, 0, 0)) {
+    qx = l->qx;
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(my, 20, 1e-9);  // the case load holds the extra load the same way
-  EXPECT_EQ(GetDaisCaseExtraLoad(m, 0, 9, &qx, nullptr, &n, &mx, &my, nullptr), 0);
+  EXPECT_FALSE(GetDaisCaseExtraLoad(m, 0, 9).has_value());
 }
 
 // Pile reactions of four piles per case (dead, live, wind): the standard combination A = D + L gives
@@ -528,22 +601,36 @@ TEST(DaisLoads, WaterproofSlabReactionOnTheCap) {
   }
   t.cap->m_aFsbPlate.Add(static_cast<int>(fsb.m_aFeaPlate.Add(plate)));
   double n = 0;
-  EXPECT_EQ(GetDaisFsbCaseReaction(m, &fsb, 0, 0, &n, nullptr, nullptr), 1);
+  {
+    const auto l = GetDaisFsbCaseReaction(m, &fsb, 0, 0);
+    EXPECT_TRUE(l.has_value());
+    n = l->n;
+  }
   EXPECT_NEAR(n, 43.75, 1e-9);
-  GetDaisFsbCaseSupportReaction(m, &fsb, 0, 0, &n, nullptr, nullptr);
+  if (const auto l = GetDaisFsbCaseSupportReaction(m, &fsb, 0, 0)) {
+    n = l->n;
+  }
   EXPECT_NEAR(n, 100, 1e-9);
   GetDaisFsbCaseWeightShare(m, &fsb, 0, 0, &n);
   EXPECT_NEAR(n, -56.25, 1e-9);
-  GetDaisFsbCaseReaction(m, &fsb, 0, 1, &n, nullptr, nullptr);
+  if (const auto l = GetDaisFsbCaseReaction(m, &fsb, 0, 1)) {
+    n = l->n;
+  }
   EXPECT_NEAR(n, 0, 1e-9);  // live case: no reaction, no weight share
-  EXPECT_EQ(GetDaisFsbCaseReaction(m, &fsb, 0, 5, &n, nullptr, nullptr), 0);
+  EXPECT_FALSE(GetDaisFsbCaseReaction(m, &fsb, 0, 5).has_value());
   t.Combine({{2, {1.0, 1.0}}});
   m.m_aLoadComb[0]->arrFsbCoff.Add(1.0);
   m.m_pCalPara->nWaterLoad = 0;
-  GetDaisCombLoad(m, &fsb, 0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  {
+    const DaisLoad l = GetDaisCombLoad(m, &fsb, 0, 0, 1);
+    n = l.n;
+  }
   EXPECT_NEAR(n, 0, 1e-9);
   m.m_pCalPara->nWaterLoad = 1;
-  GetDaisCombLoad(m, &fsb, 0, 0, nullptr, nullptr, &n, nullptr, nullptr, nullptr, 1);
+  {
+    const DaisLoad l = GetDaisCombLoad(m, &fsb, 0, 0, 1);
+    n = l.n;
+  }
   EXPECT_NEAR(n, 43.75, 1e-9);
   g_pFsbModel = saved;
 }

@@ -326,47 +326,46 @@ TEST_F(DiliangSectQueries, ZoneValuesTakeTheLargestPerZone) {
   Sect(0).m_fFlg4 = 441.0f, Sect(0).m_fFlg2 = 0.0015f, Sect(8).m_fFlg5 = 0.002f;
   M().m_pCalPara->nBeamGuJinEQK = 2;
 
-  float endV, midV, top[3], bottom[3], tl, ts, fl;
-  beam->GetZoneSteel(M(), endV, midV, top, bottom, tl, ts, fl);
-  EXPECT_FLOAT_EQ(top[0], 900.0f);
-  EXPECT_FLOAT_EQ(top[1], 300.0f);
-  EXPECT_FLOAT_EQ(top[2], 0.0f);
-  EXPECT_FLOAT_EQ(bottom[0], 0.0f);
-  EXPECT_FLOAT_EQ(bottom[2], 2000.0f);
-  EXPECT_FLOAT_EQ(endV, 200.0f);
-  EXPECT_FLOAT_EQ(midV, 300.0f);
-  EXPECT_FLOAT_EQ(tl, 150.0f);
-  EXPECT_FLOAT_EQ(ts, 50.0f);
-  EXPECT_FLOAT_EQ(fl, 441.0f);
+  DiliangZoneSteel z = beam->GetZoneSteel(M());
+  EXPECT_FLOAT_EQ(z.top[0], 900.0f);
+  EXPECT_FLOAT_EQ(z.top[1], 300.0f);
+  EXPECT_FLOAT_EQ(z.top[2], 0.0f);
+  EXPECT_FLOAT_EQ(z.bottom[0], 0.0f);
+  EXPECT_FLOAT_EQ(z.bottom[2], 2000.0f);
+  EXPECT_FLOAT_EQ(z.endStirrup, 200.0f);
+  EXPECT_FLOAT_EQ(z.midStirrup, 300.0f);
+  EXPECT_FLOAT_EQ(z.torsionLong, 150.0f);
+  EXPECT_FLOAT_EQ(z.torsionStirrup, 50.0f);
+  EXPECT_FLOAT_EQ(z.flange, 441.0f);
 
-  beam->GetZoneRatios(M(), endV, midV, top, bottom, fl);
-  EXPECT_FLOAT_EQ(top[0], 0.0018f);
-  EXPECT_FLOAT_EQ(bottom[2], 0.004f);
-  EXPECT_NEAR(endV, 200.0 / 200.0 / 500.0, 1e-9);  // Asv / s / b
-  EXPECT_NEAR(midV, 300.0 / 200.0 / 500.0, 1e-9);
-  EXPECT_FLOAT_EQ(fl, 0.002f);
+  z = beam->GetZoneRatios(M());
+  EXPECT_FLOAT_EQ(z.top[0], 0.0018f);
+  EXPECT_FLOAT_EQ(z.bottom[2], 0.004f);
+  EXPECT_NEAR(z.endStirrup, 200.0 / 200.0 / 500.0, 1e-9);  // Asv / s / b
+  EXPECT_NEAR(z.midStirrup, 300.0 / 200.0 / 500.0, 1e-9);
+  EXPECT_FLOAT_EQ(z.flange, 0.002f);
 
   // Section 7: 1500 < 0.004 × 500,000 under a real moment: web 2000, flange 0.004 × 375,000.
-  float web[3], flange[3];
-  beam->GetZoneSteelWithMin(M(), endV, midV, top, web, flange, tl, ts, fl);
-  EXPECT_FLOAT_EQ(web[2], 2000.0f);
-  EXPECT_FLOAT_EQ(flange[2], 1500.0f);
-  EXPECT_FLOAT_EQ(web[0], 0.0f);
-  EXPECT_FLOAT_EQ(top[0], 900.0f);
-  beam->GetZoneRatiosWithMin(M(), endV, midV, top, web, flange, fl);
-  EXPECT_FLOAT_EQ(web[2], 0.004f);
-  EXPECT_FLOAT_EQ(flange[2], 0.004f);
+  z = beam->GetZoneSteelWithMin(M());
+  EXPECT_FLOAT_EQ(z.bottom[2], 2000.0f);
+  EXPECT_FLOAT_EQ(z.flangeBottom[2], 1500.0f);
+  EXPECT_FLOAT_EQ(z.bottom[0], 0.0f);
+  EXPECT_FLOAT_EQ(z.top[0], 900.0f);
+  z = beam->GetZoneRatiosWithMin(M());
+  EXPECT_FLOAT_EQ(z.bottom[2], 0.004f);
+  EXPECT_FLOAT_EQ(z.flangeBottom[2], 0.004f);
 
   // Merged stirrups: both take the larger, middle value.
   M().m_pCalPara->nBeamGuJinEQK = 5;
-  beam->GetZoneSteel(M(), endV, midV, top, bottom, tl, ts, fl);
-  EXPECT_FLOAT_EQ(endV, 300.0f);
-  EXPECT_FLOAT_EQ(midV, 300.0f);
+  z = beam->GetZoneSteel(M());
+  EXPECT_FLOAT_EQ(z.endStirrup, 300.0f);
+  EXPECT_FLOAT_EQ(z.midStirrup, 300.0f);
 
   // Untouched sections give zeros.
   for (int i = 0; i < 9; ++i) Sect(i).Initialize(M());
-  beam->GetZoneSteelWithMin(M(), endV, midV, top, web, flange, tl, ts, fl);
-  for (float v : {endV, midV, top[0], top[1], top[2], web[0], web[1], web[2], flange[0], flange[2], tl, ts, fl})
+  z = beam->GetZoneSteelWithMin(M());
+  for (float v : {z.endStirrup, z.midStirrup, z.top[0], z.top[1], z.top[2], z.bottom[0], z.bottom[1], z.bottom[2],
+                  z.flangeBottom[0], z.flangeBottom[2], z.torsionLong, z.torsionStirrup, z.flange})
     EXPECT_FLOAT_EQ(v, 0.0f);
 }
 

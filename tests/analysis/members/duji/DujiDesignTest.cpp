@@ -32,18 +32,34 @@ TEST(DujiLoads, ColumnOffsetWeightAndUplift) {
   CBaseModel& m = t.s.M();
   t.f->m_dSelfWeight = 50;
   t.f->m_dSoilG = 10;
-  double qx, qy, n, mx, my;
-  ASSERT_EQ(GetDujiCaseLoad(t.s.M(), 0, 0, qx, qy, n, mx, my, 1, 1), 1);
+  double n, mx, my;
+  {
+    const auto l = GetDujiCaseLoad(t.s.M(), 0, 0, 1, 1);
+    ASSERT_TRUE(l.has_value());
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 1200 + 50 + 10 * 2.4 * 2.4, 1e-9);  // dead case with self weight and soil cover
-  ASSERT_EQ(GetDujiCaseLoad(t.s.M(), 0, 1, qx, qy, n, mx, my, 1, 1), 1);
+  {
+    const auto l = GetDujiCaseLoad(t.s.M(), 0, 1, 1, 1);
+    ASSERT_TRUE(l.has_value());
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 400, 1e-9);  // a live case takes neither
-  EXPECT_EQ(GetDujiCaseLoad(t.s.M(), 0, 5, qx, qy, n, mx, my, 1, 1), 0);
-  ExpectInvalidArg([&] { GetDujiCaseLoad(t.s.M(), 0, -1, qx, qy, n, mx, my, 1, 1); });
+  EXPECT_FALSE(GetDujiCaseLoad(t.s.M(), 0, 5, 1, 1).has_value());
+  ExpectInvalidArg([&] { GetDujiCaseLoad(t.s.M(), 0, -1, 1, 1); });
 
   // A footing centred 500 mm beside the column in x: N = 1000 at dx = −500, dy = 300 from its centre.
   t.f->m_pt = gePoint2d(500, -300);
   t.SetNodeLoad(0, 0, 1000, 0, 0);
-  GetDujiCaseLoad(t.s.M(), 0, 0, qx, qy, n, mx, my, 0, 0);
+  if (const auto l = GetDujiCaseLoad(t.s.M(), 0, 0, 0, 0)) {
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(my, 1000 * -500 * 0.001, 1e-9);
   EXPECT_NEAR(mx, -1000 * 300 * 0.001, 1e-9);
 
@@ -64,15 +80,27 @@ TEST(DujiLoads, TieBeamEndForceAndMomentShare) {
   m.m_aZivNode[0]->AddLaliangToNode(0);
   t.SetNodeLoad(0, 0, 1200, 50, 100);
   m.m_pCalPara->llkw = 0.4;
-  double qx, qy, n, mx, my;
-  GetDujiCaseLoad(t.s.M(), 0, 0, qx, qy, n, mx, my, 0, 0);
+  double n, mx, my;
+  if (const auto l = GetDujiCaseLoad(t.s.M(), 0, 0, 0, 0)) {
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 1230, 1e-9);
   EXPECT_NEAR(mx, 50, 1e-9);
   EXPECT_NEAR(my, 60, 1e-9);
-  GetDujiCaseLoad(t.s.M(), 0, 1, qx, qy, n, mx, my, 0, 0);
+  if (const auto l = GetDujiCaseLoad(t.s.M(), 0, 1, 0, 0)) {
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 412, 1e-9);
   m.m_pCalPara->llkw = 0.0;
-  GetDujiCaseLoad(t.s.M(), 0, 0, qx, qy, n, mx, my, 0, 0);
+  if (const auto l = GetDujiCaseLoad(t.s.M(), 0, 0, 0, 0)) {
+    n = l->n;
+    mx = l->mx;
+    my = l->my;
+  }
   EXPECT_NEAR(my, 100, 1e-9);
 }
 

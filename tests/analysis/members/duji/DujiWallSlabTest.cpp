@@ -58,8 +58,10 @@ struct WallAxis : OneFooting {
     m.m_aLoad[0]->m_aLineLoad2.Add(l);
   }
   double DeadN() {
-    double qx, qy, n, mx, my;
-    GetDujiCaseLoad(*g_pCurModel, 0, 0, qx, qy, n, mx, my, 0, 0);
+    double n;
+    if (const auto l = GetDujiCaseLoad(*g_pCurModel, 0, 0, 0, 0)) {
+      n = l->n;
+    }
     return n;
   }
 };

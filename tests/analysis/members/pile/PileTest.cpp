@@ -441,23 +441,17 @@ TEST(Pile, SearchesAndSums) {
   AddComb(m, 1, {1.0 + 1e-10});
   AddComb(m, 1, {-0.5});
   const int combs[3] = {0, 1, 2};
-  double v = 0;
-  int at = -1;
-  p->GetMaxCombReaction(m, nullptr, v, at, combs, 3, 0);
-  EXPECT_EQ(at, 1);  // equal within 1e-6: the later one
+  EXPECT_EQ(p->GetMaxCombReaction(m, nullptr, combs, 0).comb, 1);  // equal within 1e-6: the later one
   const int uplift[1] = {2};
-  p->GetMaxCombReaction(m, nullptr, v, at, uplift, 1, 0);
-  EXPECT_EQ(v, -500);
-  p->GetMaxCompression(m, nullptr, v, at, uplift, 1);
-  EXPECT_EQ(v, 0);
-  double h = 0, rh = 0;
-  p->GetWorstHorizontal(m, nullptr, g_CombKindLists, h, rh, at, combs, 3);  // F0 = 0: the first combination, no search
-  EXPECT_EQ(at, 0);
-  EXPECT_EQ(rh, 0);
+  EXPECT_EQ(p->GetMaxCombReaction(m, nullptr, uplift, 0).value, -500);
+  EXPECT_EQ(p->GetMaxCompression(m, nullptr, uplift).value, 0);
+  PileWorstHorizontal h = p->GetWorstHorizontal(m, nullptr, g_CombKindLists, combs);  // F0 = 0: the first combination, no search
+  EXPECT_EQ(h.comb, 0);
+  EXPECT_EQ(h.capacity, 0);
   def->F0 = 200;
-  p->GetWorstHorizontal(m, nullptr, g_CombKindLists, h, rh, at, combs, 3);
-  EXPECT_EQ(at, 1);
-  EXPECT_NEAR(h, 100.0, 1e-6);
+  h = p->GetWorstHorizontal(m, nullptr, g_CombKindLists, combs);
+  EXPECT_EQ(h.comb, 1);
+  EXPECT_NEAR(h.force, 100.0, 1e-6);
 
   CPileArray list;
   list.Add(p);
@@ -483,6 +477,7 @@ TEST(Pile, SearchesAndSums) {
     int type;
     double with, without;
   } stage[] = {{101, 11, 1}, {114, 14, 4}, {110, 20, 0}, {112, 40, 0}, {108, 50, 0}, {105, 0, 0}};
+  double v = 0;
   for (const auto& c : stage) {
     p->GetStageCaseReaction(c.type, v, 1);
     EXPECT_EQ(v, c.with) << c.type;

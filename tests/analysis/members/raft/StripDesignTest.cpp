@@ -303,18 +303,13 @@ TEST_F(StripDesign, TiesGoToTheLaterCombinationAndTheFirstOfEqualPlatesGoverns) 
   CIntArray combs;
   combs.Add(4);
   combs.Add(7);
-  double mx = 0, my = 0;
-  int cx = -1, cy = -1;
-  s->GetDesignMoments(In(), m_model.m_aFeaPlate[a], m_model.m_aFeaPlate[a], combs, mx, my, cx, cy);
-  EXPECT_EQ(cx, 7);
-  EXPECT_DOUBLE_EQ(mx, 200.0 - 5e-7);
-  EXPECT_EQ(cy, 7);  // no clipping at 0 for the column strip: 0 exceeds 0 − 1e-6, the later 0 stays
-  double gm[2];
-  int gc[2];
+  const StripPairEnvelope d = s->GetDesignMoments(In(), m_model.m_aFeaPlate[a], m_model.m_aFeaPlate[a], combs);
+  EXPECT_EQ(d.comb[0], 7);
+  EXPECT_DOUBLE_EQ(d.m[0], 200.0 - 5e-7);
+  EXPECT_EQ(d.comb[1], 7);  // no clipping at 0 for the column strip: 0 exceeds 0 − 1e-6, the later 0 stays
   auto* g = new CGridSlab();
   m_model.m_aGridSlab.Add(g);
-  g->GetDesignMomentsBottom(In(), m_model.m_aFeaPlate[a], m_model.m_aFeaPlate[a], combs, gm, gc);
-  EXPECT_EQ(gc[1], 4);  // the grid strip keeps positive values only: the first combination stays
+  EXPECT_EQ(g->GetDesignMomentsBottom(In(), m_model.m_aFeaPlate[a], m_model.m_aFeaPlate[a], combs).comb[1], 4);  // the grid strip keeps positive values only: the first combination stays
   // Plate maxima: the later of two plates within 1e-6 gives the value.
   g_fake.m[{b, 4}] = {200.0 - 5e-7, 0.0};
   double x = 0, y = 0;
@@ -599,15 +594,14 @@ TEST_F(StripDesign, ShearQueriesTakeTheLargestMagnitudePerAxis) {
   const int combs[] = {0, 1, 2};
   CColumnSlab* col = ColumnStrip({a, b});
   double x, y;
-  int cx, cy;
   col->GetMaxShear(In(), x, y, 0, 1);
   EXPECT_EQ(x, 40.0);
   EXPECT_EQ(y, 50.0);
-  col->GetMaxShearOfCombs(In(), x, y, cx, cy, combs, 3);
-  EXPECT_EQ(x, 40.0);
-  EXPECT_EQ(cx, 1);  // 40 again in combination 1: the later one governs
-  EXPECT_EQ(y, 50.0);
-  EXPECT_EQ(cy, 0);
+  const StripPairEnvelope e = col->GetMaxShearOfCombs(In(), combs, 3);
+  EXPECT_EQ(e.m[0], 40.0);
+  EXPECT_EQ(e.comb[0], 1);  // 40 again in combination 1: the later one governs
+  EXPECT_EQ(e.m[1], 50.0);
+  EXPECT_EQ(e.comb[1], 0);
 
   CRoomSlab room;
   room.arrPlate.Add(a);

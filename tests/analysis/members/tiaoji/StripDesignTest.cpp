@@ -400,15 +400,18 @@ TEST_F(StripTest, ColumnLoadSharedByThreeFootings) {
   for (int option : {0, 1}) {
     m.m_pCalPara->nColumnLoad = option;
     for (int i = 0; i < 3; ++i) {
-      double qx = 0, n = 0, my = 0;
-      ASSERT_EQ(GetTiaojiCaseLoad(m, i, 0, &qx, &n, &my, 0), 1);
+      double n = 0;
+      {
+        const auto l = GetTiaojiCaseLoad(m, i, 0, 0);
+        ASSERT_TRUE(l.has_value());
+        n = l->n;
+      }
       EXPECT_NEAR(n, option == 1 ? 100.0 / lengths[i] : 0.0, 1e-9) << i;
     }
   }
-  double v = 0;
-  EXPECT_EQ(GetTiaojiCaseLoad(m, 0, 5, &v, &v, &v, 0), 0);
-  EXPECT_THROW(GetTiaojiCaseLoad(m, 3, 0, &v, &v, &v, 0), CInvalidArgException*);
-  EXPECT_THROW(GetTiaojiCaseLoad(m, 0, -1, &v, &v, &v, 0), CInvalidArgException*);
+  EXPECT_FALSE(GetTiaojiCaseLoad(m, 0, 5, 0).has_value());
+  EXPECT_THROW(GetTiaojiCaseLoad(m, 3, 0, 0), CInvalidArgException*);
+  EXPECT_THROW(GetTiaojiCaseLoad(m, 0, -1, 0), CInvalidArgException*);
 }
 
 // A strip of 6 m between two columns of 1300 kN under a 168 kN/m wall, the column loads taken by the
@@ -449,8 +452,12 @@ TEST_F(StripTest, ColumnOnAFootingOrCapIsNotTheStrips) {
       d->m_poly = square(0, 0, 1200);
       m.m_aDais.Add(d);
     }
-    double qx = 0, n = 0, my = 0;
-    ASSERT_EQ(GetTiaojiCaseLoad(m, 0, 0, &qx, &n, &my, 0), 1);
+    double n = 0;
+    {
+      const auto l = GetTiaojiCaseLoad(m, 0, 0, 0);
+      ASSERT_TRUE(l.has_value());
+      n = l->n;
+    }
     EXPECT_NEAR(n, c.n, 1e-9) << c.footing << c.cap;
   }
 }
@@ -475,7 +482,11 @@ TEST_F(StripTest, ReversedGridLineLoadTurnsTheShearOnly) {
   } cases[] = {{0, 10.0, 10.0 * 1.5 + 5.0}, {1, -10.0, -10.0 * 1.5 + 5.0}};
   for (const auto& c : cases) {
     double qx = 0, n = 0, my = 0;
-    GetTiaojiCaseLoad(m, 0, c.caseNo, &qx, &n, &my, 0);
+    if (const auto l = GetTiaojiCaseLoad(m, 0, c.caseNo, 0)) {
+      qx = l->qx;
+      n = l->n;
+      my = l->my;
+    }
     EXPECT_NEAR(n, 50.0, 1e-9);
     EXPECT_NEAR(qx, c.qx, 1e-9);
     EXPECT_NEAR(my, c.my, 1e-9);
@@ -483,8 +494,10 @@ TEST_F(StripTest, ReversedGridLineLoadTurnsTheShearOnly) {
   // Nodes below the bottom: no arm.
   m.m_aZivNode[0]->SetPos(0, 0, -2000);
   m.m_aZivNode[1]->SetPos(6000, 0, -2000);
-  double qx = 0, n = 0, my = 0;
-  GetTiaojiCaseLoad(m, 0, 0, &qx, &n, &my, 0);
+  double my = 0;
+  if (const auto l = GetTiaojiCaseLoad(m, 0, 0, 0)) {
+    my = l->my;
+  }
   EXPECT_NEAR(my, 5.0, 1e-9);
 }
 
@@ -517,7 +530,12 @@ TEST_F(StripTest, LoadsSummedOncePerStripAndCaseInARun) {
   const TiaojiLoad& kept = TiaojiLoadsOf(t).Comb(0);
   EXPECT_NEAR(kept.n, 240.0, 1e-9);
   double qx = 0, n = 0, my = 0;
-  GetTiaojiCombLoad(m, nullptr, 0, 0, &qx, &n, &my);
+  {
+    const auto l = GetTiaojiCombLoad(m, nullptr, 0, 0);
+    qx = l.qx;
+    n = l.n;
+    my = l.my;
+  }
   EXPECT_EQ(kept.qx, qx);
   EXPECT_EQ(kept.n, n);
   EXPECT_EQ(kept.my, my);
@@ -537,12 +555,20 @@ TEST_F(StripTest, SelfWeightCoverAndBuoyancy) {
   b.Cases({101, 111});
   b.Comb({1.0, 0.0}, 1);
   b.Comb({1.0, 0.0}, 2);
-  double qx = 0, n = 0, my = 0;
-  GetTiaojiCaseLoad(m, 0, 0, &qx, &n, &my, 1);
+  double n = 0;
+  if (const auto l = GetTiaojiCaseLoad(m, 0, 0, 1)) {
+    n = l->n;
+  }
   EXPECT_NEAR(n, 61.0, 1e-9);
-  GetTiaojiCombLoad(m, nullptr, 0, 0, &qx, &n, &my);
+  {
+    const auto l = GetTiaojiCombLoad(m, nullptr, 0, 0);
+    n = l.n;
+  }
   EXPECT_NEAR(n, 0.0, 1e-9);
-  GetTiaojiCombLoad(m, nullptr, 0, 1, &qx, &n, &my);
+  {
+    const auto l = GetTiaojiCombLoad(m, nullptr, 0, 1);
+    n = l.n;
+  }
   EXPECT_NEAR(n, 61.0, 1e-9);
   const double gw = m.m_pCalPara->dWaterVolumeWeight;
   const struct {
@@ -550,7 +576,9 @@ TEST_F(StripTest, SelfWeightCoverAndBuoyancy) {
   } water[] = {{-1.0, 0.3 * gw * 2.0}, {-1.4, 0.1 * gw * 2.0}, {-1.5, 0.0}, {-2.0, 0.0}};
   for (const auto& w : water) {
     m.m_pCalPara->HEADW1 = w.level;
-    GetTiaojiCaseLoad(m, 0, 1, &qx, &n, &my, 1);
+    if (const auto l = GetTiaojiCaseLoad(m, 0, 1, 1)) {
+      n = l->n;
+    }
     EXPECT_NEAR(n, -w.lift, 1e-9) << w.level;
     EXPECT_NEAR(GetTiaojiBuoyancyLow(m, 0), w.lift, 1e-9);
   }

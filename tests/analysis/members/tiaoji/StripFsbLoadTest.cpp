@@ -56,11 +56,16 @@ TEST_F(StripFsbLoad, SupportedReactionsPerMetre) {
   SlabNode(3000, 0, true, 60.0);
   SlabNode(4500, 0, false, 100.0);
   double n = 0.0, my = 1.0;
-  ASSERT_EQ(GetTiaojiFsbReaction(m, g_pFsbModel, 0, 0, &n, &my), 1);
+  {
+    const auto l = GetTiaojiFsbReaction(m, g_pFsbModel, 0, 0);
+    ASSERT_TRUE(l.has_value());
+    n = l->n;
+    my = l->my;
+  }
   EXPECT_NEAR(n, 12.5, 1e-9);
   EXPECT_NEAR(my, 0.0, 1e-12);
-  EXPECT_EQ(GetTiaojiFsbReaction(m, g_pFsbModel, 0, 5, &n, &my), 0);
-  EXPECT_EQ(GetTiaojiFsbReaction(m, g_pFsbModel, 1, 0, &n, &my), 0);  // lists no slab node
+  EXPECT_FALSE(GetTiaojiFsbReaction(m, g_pFsbModel, 0, 5).has_value());
+  EXPECT_FALSE(GetTiaojiFsbReaction(m, g_pFsbModel, 1, 0).has_value());  // lists no slab node
 }
 
 // One 6 m × 1 m slab plate of 6.25 kPa self weight under the footing top (−1.0 m): ΣA = 2 × 6e6 mm²,
