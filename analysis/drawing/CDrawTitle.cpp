@@ -27,8 +27,8 @@ void CDrawTitle::Offer(double ratio, const gePoint2d& at, int member) {
 }
 
 namespace {
-const CPunchMember* TitleMember(int index) {
-  const CBaseModel* m = g_pCurModel;
+const CPunchMember* TitleMember(const RunContext* run, int index) {
+  const CBaseModel* m = run != nullptr ? &run->model : nullptr;
   if (m == nullptr || index < 0 || index >= m->m_aPunchMember.GetSize()) return nullptr;
   return m->m_aPunchMember[index];
 }
@@ -70,8 +70,8 @@ const wchar_t kPosEn[] = L"The governing position (x,y)=(%.0f,%.0f), R/S=%.2f";
 const wchar_t kPsEn[] = L"Note: DJ, CT and JHQ number the footings, pile caps and thickened raft zones";
 }  // namespace
 
-std::wstring CDrawTitle::GetBearingLabel() const {
-  const CPunchMember* p = TitleMember(m_nMember);
+std::wstring CDrawTitle::GetBearingLabel(const RunContext* run) const {
+  const CPunchMember* p = TitleMember(run, m_nMember);
   if (p == nullptr) return std::wstring();
   switch (p->m_nKind) {
     case 1: return TitleNumbered(L"Z-%d", p->m_aColumn);
@@ -82,8 +82,8 @@ std::wstring CDrawTitle::GetBearingLabel() const {
   }
 }
 
-std::wstring CTitleColumnPunch::GetColumnWallLabel() const {
-  const CPunchMember* p = TitleMember(m_nMember);
+std::wstring CTitleColumnPunch::GetColumnWallLabel(const RunContext* run) const {
+  const CPunchMember* p = TitleMember(run, m_nMember);
   if (p == nullptr) return std::wstring();
   switch (p->m_nKind) {
     case 0: return TitleNumbered(L"Z-%d", p->m_aColumn);
@@ -97,8 +97,8 @@ std::wstring CTitleColumnPunch::GetColumnWallLabel() const {
   }
 }
 
-std::wstring CTitlePilePunch::GetPileLabel() const {
-  const CPunchMember* p = TitleMember(m_nMember);
+std::wstring CTitlePilePunch::GetPileLabel(const RunContext* run) const {
+  const CPunchMember* p = TitleMember(run, m_nMember);
   if (p == nullptr || p->m_nKind != 5) return std::wstring();
   return TitleNumbered(L"ZH-%d", p->m_aPile);
 }
@@ -109,7 +109,7 @@ void CTitleColumnPunch::DrawTitle(CZiziRedave* d) const {
     s += L"\\P第1行: R1/S1 - 抗冲切承载力/柱冲切力，当R/S<1.0时显红色\\P第2行: R2/S2 - 柱面直剪承载力/柱轴力，当R/S<1.0时显红色";
   else
     s += L"\\PR/S - 抗冲切承载力/柱(墙)冲切力，当R/S<1.0时显红色";
-  const std::wstring label = GetColumnWallLabel();
+  const std::wstring label = GetColumnWallLabel(d->run);
   s += L"\\P" + TitleFormat(label.empty() ? kPosZh : L"最不利位置(x,y)=(%.0f,%.0f)，R/S=%.2f，对应柱(墙)编号 %s", *this, label);
   WriteTitleLines(d, *this, s);
 }
@@ -123,7 +123,7 @@ void CTitleColumnPunch::DrawTitle_EN(CZiziRedave* d) const {
   } else {
     s += L"\\P" + TitleLegendEn(L"R/S - ", L"Punch Capacity", L"Column punch force", suffix);
   }
-  const std::wstring label = GetColumnWallLabel();
+  const std::wstring label = GetColumnWallLabel(d->run);
   s += L"\\P" + TitleFormat(label.empty() ? kPosEn : L"The governing position (x,y)=(%.0f,%.0f), R/S=%.2f, the column (wall) is %s", *this, label);
   WriteTitleLines(d, *this, s);
 }
@@ -131,7 +131,7 @@ void CTitleColumnPunch::DrawTitle_EN(CZiziRedave* d) const {
 namespace {
 void DrawPierTitleZh(CZiziRedave* d, const CDrawTitle& t, const wchar_t* title, const wchar_t* legend) {
   std::wstring s = std::wstring(title) + L"\\P" + legend;
-  const std::wstring label = t.GetBearingLabel();
+  const std::wstring label = t.GetBearingLabel(d->run);
   s += L"\\P" + TitleFormat(label.empty() ? kPosZh : L"最不利位置(x,y)=(%.0f,%.0f)，R/S=%.2f，对应柱(或独基、承台、加厚区)编号 %s", t, label);
   WriteTitleLines(d, t, s);
 }
@@ -139,7 +139,7 @@ void DrawPierTitleZh(CZiziRedave* d, const CDrawTitle& t, const wchar_t* title, 
 void DrawPierTitleEn(CZiziRedave* d, const CDrawTitle& t, const wchar_t* title) {
   std::wstring s = std::wstring(title) + L"\\P" +
                    TitleLegendEn(L"R/S - ", L"Punch Capacity", L"Column pier punch force", L", shown red when R/S<1.0");
-  const std::wstring label = t.GetBearingLabel();
+  const std::wstring label = t.GetBearingLabel(d->run);
   s += L"\\P" + TitleFormat(label.empty() ? kPosEn : L"The governing position (x,y)=(%.0f,%.0f), R/S=%.2f, the column index is %s", t, label);
   s += L"\\P";
   s += kPsEn;
@@ -166,7 +166,7 @@ void CTitlePilePunch::DrawTitle(CZiziRedave* d) const {
     s += L"\\P第1行: R1/S1 - 抗冲切承载力/桩冲切力，当R/S<1.0时显红色\\P第2行: R2/S2 - 直剪承载力/桩轴力，当R/S<1.0时显红色";
   else
     s += L"\\PR/S - 抗冲切承载力/桩冲切力，当R/S<1.0时显红色";
-  const std::wstring label = GetPileLabel();
+  const std::wstring label = GetPileLabel(d->run);
   s += L"\\P" + TitleFormat(label.empty() ? kPosZh : L"最不利位置(x,y)=(%.0f,%.0f)，R/S=%.2f，对应桩编号 %s", *this, label);
   WriteTitleLines(d, *this, s);
 }
@@ -179,7 +179,7 @@ void CTitlePilePunch::DrawTitle_EN(CZiziRedave* d) const {
   } else {
     s += L"\\P" + TitleLegendEn(L"R/S - ", L"Punch capacity", L"Pile punch force", L", shown red when R/S<1.0");
   }
-  const std::wstring label = GetPileLabel();
+  const std::wstring label = GetPileLabel(d->run);
   s += L"\\P" + TitleFormat(label.empty() ? kPosEn : L"The governing position (x,y)=(%.0f,%.0f), R/S=%.2f, the pile index is %s", *this, label);
   WriteTitleLines(d, *this, s);
 }

@@ -6,6 +6,7 @@
 #include "geometry/gePoint2d.h"
 
 class CZiziRedave;
+struct RunContext;
 
 /// Title block of a punching view: keeps the least R/S offered while the punching members draw and
 /// writes the view's title with it.
@@ -21,8 +22,8 @@ class CDrawTitle {
   static std::unique_ptr<CDrawTitle> Create(int kind);
   /// Takes the value, its point and member when it is not above the least one by more than 1e-6.
   void Offer(double ratio, const gePoint2d& at, int member);
-  /// "Z-%d", "DJ-%d", "CT-%d" or "JHQ-%d" of the member's kind 1, 6, 7, 8; empty otherwise.
-  std::wstring GetBearingLabel() const;
+  /// "Z-%d", "DJ-%d", "CT-%d" or "JHQ-%d" of the member's kind 1, 6, 7, 8 in the run's model; empty otherwise.
+  std::wstring GetBearingLabel(const RunContext* run) const;
 
   int m_nKind = 0;
   double m_dMinRatio = 50.0;
@@ -36,7 +37,7 @@ class CTitleColumnPunch : public CDrawTitle {
   CDrawTitle* clone() const override { return new CTitleColumnPunch(*this); }
   void DrawTitle(CZiziRedave* drawer) const override;
   void DrawTitle_EN(CZiziRedave* drawer) const override;
-  std::wstring GetColumnWallLabel() const;
+  std::wstring GetColumnWallLabel(const RunContext* run) const;
 };
 
 class CTitleColumnPierPunch : public CDrawTitle {
@@ -61,5 +62,5 @@ class CTitlePilePunch : public CDrawTitle {
   CDrawTitle* clone() const override { return new CTitlePilePunch(*this); }
   void DrawTitle(CZiziRedave* drawer) const override;
   void DrawTitle_EN(CZiziRedave* drawer) const override;
-  std::wstring GetPileLabel() const;
+  std::wstring GetPileLabel(const RunContext* run) const;
 };
