@@ -260,7 +260,8 @@ static bool DaisPlateReaction(const CBaseModel& model, const CDais& d, int comb,
     soilK.push_back(p->GetSoilK(model));
   }
   if (area.empty()) return false;
-  SumBasePressure(area.data(), pressure.data(), soilK.data(), static_cast<int>(area.size()), avg, max, min);
+  const RaftSpread s = SumBasePressure(area.data(), pressure.data(), soilK.data(), static_cast<int>(area.size()));
+  avg = s.avg, max = s.max, min = s.min;
   return true;
 }
 
@@ -456,7 +457,8 @@ int JcSQLiteDB::SaveRaftPileCZL() {
         const double ra = capacities[k];
         w.Int(row++).Int(static_cast<int>(i)).Real(ra);
         WritePileReactionGroups(run, w, ra, [&](int c, double& avg, double& max, double& min) {
-          raft.GetPileReactionsByRa(run.model, ra, avg, max, min, c);
+          const RaftSpread s = raft.GetPileReactionsByRa(run.model, ra, c);
+          avg = s.avg, max = s.max, min = s.min;
         });
         w.Exec();
       }

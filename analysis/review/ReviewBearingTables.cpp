@@ -193,12 +193,9 @@ void WriteReviewDiliangBearingTable(CalcBookXml& book) {
     // The largest mean and the largest edge pressure of each group (CDiliang::GetPressureEnvelope).
     const auto scan = [d, &m](std::vector<int>& combs, PressurePair& p) {
       if (combs.empty()) return;
-      double pmax = 0, pmin = 0, pmean = 0;
-      int cmax = -1, cmin = -1, cmean = -1;
-      d->GetPressureEnvelope(m, pmax, cmax, pmin, cmin, pmean, cmean, combs.data(),
-                             static_cast<int>(combs.size()));
-      p.avg.Visit(cmean, pmean);
-      p.max.Visit(cmax, pmax);
+      const DiliangPressureEnvelope e = d->GetPressureEnvelope(m, combs.data(), static_cast<int>(combs.size()));
+      p.avg.Visit(e.meanComb, e.mean);
+      p.max.Visit(e.maxComb, e.max);
     };
     scan(plain, r.plain);
     scan(seismic, r.seismic);
@@ -225,11 +222,9 @@ void WriteReviewRaftBearingTable(CalcBookXml& book) {
     }
     const auto scan = [raft](const std::vector<int>& combs, PressurePair& p) {
       if (combs.empty()) return;
-      double pmax = 0, pavg = 0;
-      int cmax = -1, cavg = -1;
-      raft->GetMaxBasePressure(*g_pCurModel, pmax, cmax, pavg, cavg, combs.data(), static_cast<int>(combs.size()));
-      p.avg.Visit(cavg, pavg);
-      p.max.Visit(cmax, pmax);
+      const RaftPressurePeak peak = raft->GetMaxBasePressure(*g_pCurModel, combs.data(), static_cast<int>(combs.size()));
+      p.avg.Visit(peak.avgComb, peak.avg);
+      p.max.Visit(peak.maxComb, peak.max);
     };
     scan(plain, r.plain);
     scan(seismic, r.seismic);
@@ -454,8 +449,8 @@ void RaftPileTable(CalcBookXml& book, bool threeLevel) {
         if (group.combs.empty()) continue;
         avg.comb = max.comb = group.combs[0];
         for (int c : group.combs) {
-          double a = 0.0, hi = 0.0, lo = 0.0;
-          raft->GetPileReactionsByRa(*g_pCurModel, r.ra, a, hi, lo, c);
+          const RaftSpread s = raft->GetPileReactionsByRa(*g_pCurModel, r.ra, c);
+          const double a = s.avg, hi = s.max;
           if (a > avg.value) avg.value = a, avg.comb = c;
           if (hi > max.value) max.value = hi, max.comb = c;
         }

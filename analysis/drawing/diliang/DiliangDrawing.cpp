@@ -203,10 +203,9 @@ void DrawDiliangBearing(const RunContext& run, const DiliangDraw& w, bool seismi
   if (b.IsSoilChecked(run.model) == 0 || b.m_pDijiCap == nullptr) return;
   const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
   if (list.GetSize() == 0) return;
-  double pmax = 0, pmin = 0, pmean = 0;
-  int cmax = -1, cmin = -1, cmean = -1;
-  b.GetPressureEnvelope(run.model, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
-                        static_cast<int>(list.GetSize()));
+  const DiliangPressureEnvelope e = b.GetPressureEnvelope(run.model, list.GetData(), static_cast<int>(list.GetSize()));
+  const double pmax = e.max, pmean = e.mean;
+  const int cmax = e.maxComb, cmean = e.meanComb;
   const double r = b.m_dAreaRatio > 1e-9 ? b.m_dAreaRatio : 1.0;
   const double f = seismic ? b.m_pDijiCap->faE : b.m_pDijiCap->fa;
   CString s, line;
@@ -335,10 +334,10 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
     case 306: {
       const CArray<int, int>& list = drawer->run->combs.StandCombs;
       if (IsSoilChecked(drawer->run->model) == 0 || list.GetSize() == 0) break;
-      double pmax = 0, pmin = 0, pmean = 0;
-      int cmax = -1, cmin = -1, cmean = -1;
-      self.GetPressureEnvelope(drawer->run->model, pmax, cmax, pmin, cmin, pmean, cmean, list.GetData(),
-                               static_cast<int>(list.GetSize()));
+      const DiliangPressureEnvelope e =
+          self.GetPressureEnvelope(drawer->run->model, list.GetData(), static_cast<int>(list.GetSize()));
+      const double pmin = e.min;
+      const int cmin = e.minComb;
       CString tail;
       tail.Format(L"(%d)", cmin + 1);
       w.Value(pmin < 0.0);
@@ -351,10 +350,10 @@ void CDiliang::DrawResult(CZiziRedave* drawer) const {
                                      : d.targetCombKind == 2 ? &drawer->run->combs.StandCombs
                                                              : nullptr;
       if (list == nullptr || list->GetSize() == 0) break;
-      double pmax = 0, pmin = 0, pmean = 0;
-      int cmax = -1, cmin = -1, cmean = -1;
-      self.GetPressureEnvelope(drawer->run->model, pmax, cmax, pmin, cmin, pmean, cmean, list->GetData(),
-                               static_cast<int>(list->GetSize()));
+      const DiliangPressureEnvelope e =
+          self.GetPressureEnvelope(drawer->run->model, list->GetData(), static_cast<int>(list->GetSize()));
+      const double pmax = e.max, pmin = e.min;
+      const int cmax = e.maxComb, cmin = e.minComb;
       const double v = s.nDrawKind == 315 ? pmax : pmin;
       const int c = s.nDrawKind == 315 ? cmax : cmin;
       const double shown = v < 0.0 ? v - d.dValueOffset : v + d.dValueOffset;

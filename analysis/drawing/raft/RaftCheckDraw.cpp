@@ -99,8 +99,8 @@ void RaftGroupReactions(const CBaseModel& model, const CRaft& r, double ra, cons
   avg = max = 0.0;
   avgComb = maxComb = list.empty() ? -1 : list[0];
   for (int c : list) {
-    double a = 0, mx = 0, mn = 0;
-    r.GetPileReactionsByRa(model, ra, a, mx, mn, c);
+    const RaftSpread s = r.GetPileReactionsByRa(model, ra, c);
+    const double a = s.avg, mx = s.max;
     if (a > avg) avg = a, avgComb = c;
     if (mx > max) max = mx, maxComb = c;
   }
@@ -146,9 +146,9 @@ void CRaft::DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const {
   const std::vector<int> list =
       RaftCheckList(seismic ? drawer->run->combs.StandSeismicCombs : drawer->run->combs.StandNonSeismicCombs);
   if (GetPlateNum(drawer->run->model) == 0 || list.empty() || pDijiCap == nullptr) return;
-  double pmax = 0, pavg = 0;
-  int cmax = -1, cavg = -1;
-  GetMaxBasePressure(drawer->run->model, pmax, cmax, pavg, cavg, list.data(), static_cast<int>(list.size()));
+  const RaftPressurePeak peak = GetMaxBasePressure(drawer->run->model, list.data(), static_cast<int>(list.size()));
+  const double pmax = peak.max, pavg = peak.avg;
+  const int cmax = peak.maxComb, cavg = peak.avgComb;
   const double fa = seismic ? pDijiCap->faE : pDijiCap->fa;
   if (fa < 0) return;
   const CZiziRedave& d = *drawer;

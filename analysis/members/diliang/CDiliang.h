@@ -28,6 +28,17 @@ class cjDispPoint;
 class cjModel;
 struct SettlePointRun;
 
+/// Largest and smallest edge pressure and largest mean pressure over some combinations (kPa), with the
+/// combination of each (-1 without combinations).
+struct DiliangPressureEnvelope {
+  double max = 0.0;
+  int maxComb = -1;
+  double min = 0.0;
+  int minComb = -1;
+  double mean = 0.0;
+  int meanComb = -1;
+};
+
 /// Zone values of a foundation beam over the left end (I-2), middle (3-5) and right end (6-J) zones, and
 /// over the whole beam; what a query does not give stays 0.
 struct DiliangZoneSteel {
@@ -205,8 +216,7 @@ class CDiliang : public CBaseEle {
   void GetMaxVWithComb(const CBaseModel& model, double outV[9], double outT[9], int comb[9], const int* list, int n);
   void GetMaxEdgeP1WithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n);
   void GetMaxEdgeP2WithComb(const CBaseModel& model, double out[9], int comb[9], const int* list, int n);
-  void GetPressureEnvelope(const CBaseModel& model, double& pmax, int& cmax, double& pmin, int& cmin, double& pmean,
-                           int& cmean, const int* list, int n);
+  DiliangPressureEnvelope GetPressureEnvelope(const CBaseModel& model, const int* list, int n);
   /// Values within a column (or its wider pier) at either end take the face value of larger magnitude.
   void AdjustSectForces(const CBaseModel& model, double values[9]) const;
 

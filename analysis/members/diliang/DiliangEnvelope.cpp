@@ -93,9 +93,11 @@ void CDiliang::GetMaxEdgeP2WithComb(const CBaseModel& model, double out[9], int 
            [](const CDiliangResult& r, int j) { return r.m_dP[j] + r.m_dEdgeP2; }, true);
 }
 
-void CDiliang::GetPressureEnvelope(const CBaseModel& model, double& pmax, int& cmax, double& pmin, int& cmin,
-                                   double& pmean, int& cmean, const int* list, int n) {
-  if (n < 1) return;
+DiliangPressureEnvelope CDiliang::GetPressureEnvelope(const CBaseModel& model, const int* list, int n) {
+  DiliangPressureEnvelope e;
+  double &pmax = e.max, &pmin = e.min, &pmean = e.mean;
+  int &cmax = e.maxComb, &cmin = e.minComb, &cmean = e.meanComb;
+  if (n < 1) return e;
   const int first = list[0];
   cmax = cmin = cmean = first;
   MakeCombResult(model, first);
@@ -110,6 +112,7 @@ void CDiliang::GetPressureEnvelope(const CBaseModel& model, double& pmax, int& c
     if (mn < pmin) pmin = mn, cmin = c;
     if (mean > pmean) pmean = mean, cmean = c;
   });
+  return e;
 }
 
 namespace {

@@ -36,6 +36,11 @@ struct DujiLocalCompArea;
 struct DujiPunchMember;
 struct PunchInput;
 
+/// Waterproof-slab moments on a footing (kN·m per m): the largest m1, m2 and the two edge means.
+struct DujiFsbMoments {
+  double m1Max = 0.0, m2Max = 0.0, m1Edge = 0.0, m2Edge = 0.0;
+};
+
 /// Isolated footing; the outline is the base element's polygon (mm, m, kN).
 class CDuji : public CBaseEle {
  public:
@@ -225,7 +230,7 @@ class CDuji : public CBaseEle {
   void AddWallLoadBeyond(const CBaseModel& model, int caseIndex, double& n) const;
   /// Waterproof-slab moments on the footing (largest m1, m2 over its slab plates, not below 0) and the
   /// edge means (m1 over the plates along y, m2 along x); all 0 without slab terms in the combination.
-  void GetFsbMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& m1max, double& m2max, double& m1edge, double& m2edge) const;
+  DujiFsbMoments GetFsbMoment(const CBaseModel& model, const CFsbModel* fsb, int comb) const;
   /// Edge moments from the slab's reaction F: −0.5·F/(B + L)·0.1·B·L (B, L of the base, m).
   void GetFsbReactMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& mx, double& my) const;
   /// The same per step from the step sizes; vectors untouched on a one-step footing.

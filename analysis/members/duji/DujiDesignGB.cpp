@@ -396,13 +396,20 @@ void CDuji::CalcuBendDemand(const DujiCombPass& pass, const DujiBendSect* sects,
   const int grade = para.nSteelLevel[0];
   GetRebarFy_GB(pass.run.model.m_pCalPara, &grade, nullptr, &fy, nullptr, nullptr);
   // Waterproof-slab moments per metre: the largest (or per step) and the edge means.
-  double m1 = 0, m2 = 0, h1 = 0, h2 = 0;
-  GetFsbMoment(pass.run.model, pass.run.fsb, pass.comb, m1, m2, h1, h2);
+  const DujiFsbMoments fsbMoments = GetFsbMoment(pass.run.model, pass.run.fsb, pass.comb);
+  const double m1 = fsbMoments.m1Max, m2 = fsbMoments.m2Max;
+  double h1 = fsbMoments.m1Edge, h2 = fsbMoments.m2Edge;
   std::vector<double> step1, step2;
   const CDujiDef* def = FindDef(pass.run.model);
   const bool bySteps =
       IsFea(pass.run.model) == 0 && def != nullptr && !CDujiDef::IsPyramidKind(def->m_nKind) && def->StepCount() >= 2;
-  if (bySteps) GetDujiFsbStepMoment(pass.run.model, pass.run.fsb, m_nIndex, pass.comb, step1, step2, h1, h2);
+  if (bySteps) {
+    DujiFsbStepValues steps = GetDujiFsbStepMoment(pass.run.model, pass.run.fsb, m_nIndex, pass.comb);
+    step1 = std::move(steps.first);
+    step2 = std::move(steps.second);
+    h1 = steps.firstEdge;
+    h2 = steps.secondEdge;
+  }
   for (int dir = 0; dir < 2; ++dir) {
     int slot = 0;
     DujiBendRec* recs = dir == 0 ? m_pSect->m_BendX : m_pSect->m_BendY;

@@ -67,23 +67,23 @@ std::vector<std::pair<int, double>> DujiFsbTermsOf(const CBaseModel& model, cons
   return terms;
 }
 
-int GetDujiFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n, double& mx, double& my) {
-  return GetDujiFsbCaseReaction(fsb, DujiFsbFooting(model, duji), s, n, mx, my);
+std::optional<DujiLoad> GetDujiFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s) {
+  return GetDujiFsbCaseReaction(fsb, DujiFsbFooting(model, duji), s);
 }
 
-int GetDujiFsbCaseReaction(const CFsbModel* fsb, const CDuji& d, int s, double& n, double& mx, double& my) {
-  if (!DujiFsbServes(fsb, d, s)) return 0;
-  n = DujiFsbNodeSum(fsb, d, s) + DujiFsbDeduction(fsb, d, s);
-  mx = my = 0.0;
-  return 1;
+std::optional<DujiLoad> GetDujiFsbCaseReaction(const CFsbModel* fsb, const CDuji& d, int s) {
+  if (!DujiFsbServes(fsb, d, s)) return std::nullopt;
+  DujiLoad r;
+  r.n = DujiFsbNodeSum(fsb, d, s) + DujiFsbDeduction(fsb, d, s);
+  return r;
 }
 
-int GetDujiFsbCaseNodeReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n, double& mx, double& my) {
+std::optional<DujiLoad> GetDujiFsbCaseNodeReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s) {
   const CDuji& d = DujiFsbFooting(model, duji);
-  if (!DujiFsbServes(fsb, d, s)) return 0;
-  n = DujiFsbNodeSum(fsb, d, s);
-  mx = my = 0.0;
-  return 1;
+  if (!DujiFsbServes(fsb, d, s)) return std::nullopt;
+  DujiLoad r;
+  r.n = DujiFsbNodeSum(fsb, d, s);
+  return r;
 }
 
 int GetDujiFsbCaseDeduction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n) {
@@ -93,19 +93,20 @@ int GetDujiFsbCaseDeduction(const CBaseModel& model, const CFsbModel* fsb, int d
   return 1;
 }
 
-int GetDujiFsbCombReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, double& n, double& mx, double& my) {
+DujiLoad GetDujiFsbCombReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb) {
   DujiFsbFooting(model, duji);
   const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
   if (c == nullptr) AfxThrowInvalidArgException();
-  n = mx = my = 0.0;
+  DujiLoad r;
+  double& n = r.n;
   for (INT_PTR j = 0; j < c->arrFsbCoff.GetSize() && j < CFsbModel::kCaseCount; ++j) {
     const double e = c->arrFsbCoff[j];
     if (std::fabs(e) < 1e-6) continue;
-    double a = 0, b = 0, t = 0;
-    if (GetDujiFsbCaseReaction(model, fsb, duji, static_cast<int>(j), a, b, t) == 0) continue;
-    n += e * a;
+    const std::optional<DujiLoad> s = GetDujiFsbCaseReaction(model, fsb, duji, static_cast<int>(j));
+    if (!s) continue;
+    n += e * s->n;
   }
-  return 1;
+  return r;
 }
 
 namespace {
@@ -161,10 +162,11 @@ double CalcuSectMomentByPlates(const CBaseModel& model, const CDuji& d, int comb
   return MemberPlatesSideMoment(model, d.m_aPlate, useSectPlate != 0 ? sect.nElem : -1, comb, d.m_dAng, sect.nSide);
 }
 
-void CDuji::GetFsbMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& m1max, double& m2max, double& m1edge, double& m2edge) const {
-  m1max = m2max = m1edge = m2edge = 0.0;
+DujiFsbMoments CDuji::GetFsbMoment(const CBaseModel& model, const CFsbModel* fsb, int comb) const {
+  DujiFsbMoments out;
+  double &m1max = out.m1Max, &m2max = out.m2Max;
   const auto terms = DujiFsbTermsOf(model, DujiFsbComb(model, comb));
-  if (terms.empty()) return;
+  if (terms.empty()) return out;
   for (INT_PTR i = 0; i < m_aFsbPlate.GetSize(); ++i)
     if (const CFeaPlate* p = DujiFsbPlate(fsb, m_aFsbPlate[i])) {
       double a, b;
@@ -172,28 +174,29 @@ void CDuji::GetFsbMoment(const CBaseModel& model, const CFsbModel* fsb, int comb
       m1max = std::max(m1max, a);
       m2max = std::max(m2max, b);
     }
-  m1edge = DujiFsbEdgeMean(fsb, m_aFsbEleY, [&](const CFeaPlate& p) {
+  out.m1Edge = DujiFsbEdgeMean(fsb, m_aFsbEleY, [&](const CFeaPlate& p) {
     double a, b;
     DujiFsbPlateMoments(p, m_dAng, terms, a, b);
     return a;
   });
-  m2edge = DujiFsbEdgeMean(fsb, m_aFsbEleX, [&](const CFeaPlate& p) {
+  out.m2Edge = DujiFsbEdgeMean(fsb, m_aFsbEleX, [&](const CFeaPlate& p) {
     double a, b;
     DujiFsbPlateMoments(p, m_dAng, terms, a, b);
     return b;
   });
+  return out;
 }
 
-void GetDujiFsbStepMoment(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, std::vector<double>& m1, std::vector<double>& m2, double& m1edge,
-                          double& m2edge) {
+DujiFsbStepValues GetDujiFsbStepMoment(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb) {
   CDuji& d = DujiFsbFooting(model, duji);
-  m1edge = m2edge = 0.0;
+  DujiFsbStepValues out;
+  std::vector<double>&m1 = out.first, &m2 = out.second;
   DujiFsbSteps(model, fsb, d);
   const size_t n = d.m_vecStepFsbEle.size();
   m1.assign(n, 0.0);
   m2.assign(n, 0.0);
   const auto terms = DujiFsbTermsOf(model, DujiFsbComb(model, comb));
-  if (terms.empty()) return;
+  if (terms.empty()) return out;
   for (size_t j = 0; j < n; ++j)
     for (const CFeaPlate* p : d.m_vecStepFsbEle[j]) {
       if (p == nullptr) continue;
@@ -202,17 +205,18 @@ void GetDujiFsbStepMoment(const CBaseModel& model, const CFsbModel* fsb, int duj
       m1[j] = std::max(m1[j], a);
       m2[j] = std::max(m2[j], b);
     }
-  double a, b, c, e;
-  d.GetFsbMoment(model, fsb, comb, a, b, c, e);
-  m1edge = c;
-  m2edge = e;
+  const DujiFsbMoments edges = d.GetFsbMoment(model, fsb, comb);
+  out.firstEdge = edges.m1Edge;
+  out.secondEdge = edges.m2Edge;
+  return out;
 }
 
-void GetDujiFsbShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, double& vxmax, double& vymax, double& vxedge, double& vyedge) {
+DujiFsbShears GetDujiFsbShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb) {
   const CDuji& d = DujiFsbFooting(model, duji);
-  vxmax = vymax = vxedge = vyedge = 0.0;
+  DujiFsbShears out;
+  double &vxmax = out.xMax, &vymax = out.yMax;
   const auto terms = DujiFsbTermsOf(model, DujiFsbComb(model, comb));
-  if (terms.empty()) return;
+  if (terms.empty()) return out;
   for (INT_PTR i = 0; i < d.m_aFsbPlate.GetSize(); ++i)
     if (const CFeaPlate* p = DujiFsbPlate(fsb, d.m_aFsbPlate[i])) {
       double a, b;
@@ -220,28 +224,29 @@ void GetDujiFsbShear(const CBaseModel& model, const CFsbModel* fsb, int duji, in
       vxmax = std::max(vxmax, std::fabs(a));
       vymax = std::max(vymax, std::fabs(b));
     }
-  vxedge = DujiFsbEdgeMean(fsb, d.m_aFsbEleY, [&](const CFeaPlate& p) {
+  out.xEdge = DujiFsbEdgeMean(fsb, d.m_aFsbEleY, [&](const CFeaPlate& p) {
     double a, b;
     DujiFsbPlateShears(p, d.m_dAng, terms, a, b);
     return a;
   });
-  vyedge = DujiFsbEdgeMean(fsb, d.m_aFsbEleX, [&](const CFeaPlate& p) {
+  out.yEdge = DujiFsbEdgeMean(fsb, d.m_aFsbEleX, [&](const CFeaPlate& p) {
     double a, b;
     DujiFsbPlateShears(p, d.m_dAng, terms, a, b);
     return b;
   });
+  return out;
 }
 
-void GetDujiFsbStepShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, std::vector<double>& vx, std::vector<double>& vy, double& vxedge,
-                         double& vyedge) {
+DujiFsbStepValues GetDujiFsbStepShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb) {
   CDuji& d = DujiFsbFooting(model, duji);
-  vxedge = vyedge = 0.0;
+  DujiFsbStepValues out;
+  std::vector<double>&vx = out.first, &vy = out.second;
   DujiFsbSteps(model, fsb, d);
   const size_t n = d.m_vecStepFsbEle.size();
   vx.assign(n, 0.0);
   vy.assign(n, 0.0);
   const auto terms = DujiFsbTermsOf(model, DujiFsbComb(model, comb));
-  if (terms.empty()) return;
+  if (terms.empty()) return out;
   for (size_t j = 0; j < n; ++j)
     for (const CFeaPlate* p : d.m_vecStepFsbEle[j]) {
       if (p == nullptr) continue;
@@ -250,8 +255,10 @@ void GetDujiFsbStepShear(const CBaseModel& model, const CFsbModel* fsb, int duji
       vx[j] = std::max(vx[j], std::fabs(a));
       vy[j] = std::max(vy[j], std::fabs(b));
     }
-  double a, b;
-  GetDujiFsbShear(model, fsb, duji, comb, a, b, vxedge, vyedge);
+  const DujiFsbShears edges = GetDujiFsbShear(model, fsb, duji, comb);
+  out.firstEdge = edges.xEdge;
+  out.secondEdge = edges.yEdge;
+  return out;
 }
 
 void CDuji::GetFsbReactMoment(const CBaseModel& model, const CFsbModel* fsb, int comb, double& mx, double& my) const {
@@ -259,8 +266,7 @@ void CDuji::GetFsbReactMoment(const CBaseModel& model, const CFsbModel* fsb, int
   if (DujiFsbTermsOf(model, DujiFsbComb(model, comb)).empty()) return;
   const CDujiDef* def = GetDefPtr(model);
   if (def == nullptr) return;
-  double F = 0, a = 0, b = 0;
-  GetDujiFsbCombReaction(model, fsb, m_nIndex, comb, F, a, b);
+  const double F = GetDujiFsbCombReaction(model, fsb, m_nIndex, comb).n;
   const double B = def->m_dS[0] * 0.001, L = def->m_dB[0] * 0.001;
   if (B + L <= 0) return;
   mx = my = -0.5 * F / (B + L) * 0.1 * B * L;
@@ -275,8 +281,7 @@ void CDuji::GetFsbReactStepMoment(const CBaseModel& model, const CFsbModel* fsb,
   first.assign(static_cast<size_t>(n), 0.0);
   second.assign(static_cast<size_t>(n), 0.0);
   if (DujiFsbTermsOf(model, DujiFsbComb(model, comb)).empty()) return;
-  double F = 0, a = 0, b = 0;
-  GetDujiFsbCombReaction(model, fsb, m_nIndex, comb, F, a, b);
+  const double F = GetDujiFsbCombReaction(model, fsb, m_nIndex, comb).n;
   const double B0 = def->m_dS[0] * 0.001, L0 = def->m_dB[0] * 0.001;
   if (B0 + L0 <= 0) return;
   const double l = -0.5 * F / (L0 + B0) * 0.1;

@@ -1,7 +1,10 @@
 #pragma once
 // What the waterproof slab passes to an isolated footing: node reactions, plate moments and shears of the
 // slab lying on it, and edge moments from its reaction (kN, kN·m, moments of plates per metre).
+#include <optional>
 #include <vector>
+
+#include "members/duji/DujiLoads.h"
 
 class CBaseModel;
 class CDuji;
@@ -11,15 +14,15 @@ struct DujiBendSect;
 struct DujiBaseCell;
 
 /// Reaction of waterproof-slab case s (0 … 4) on the footing: node reactions less the slab's own dead
-/// load over the footing area; Mx, My stay 0. 0 for another case or a footing without slab plates.
-int GetDujiFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n, double& mx, double& my);
-int GetDujiFsbCaseReaction(const CFsbModel* fsb, const CDuji& d, int s, double& n, double& mx, double& my);
+/// load over the footing area, as N (the rest 0). None for another case or a footing without slab plates.
+std::optional<DujiLoad> GetDujiFsbCaseReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s);
+std::optional<DujiLoad> GetDujiFsbCaseReaction(const CFsbModel* fsb, const CDuji& d, int s);
 /// The node-reaction part alone.
-int GetDujiFsbCaseNodeReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n, double& mx, double& my);
+std::optional<DujiLoad> GetDujiFsbCaseNodeReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s);
 /// The area deduction alone (≤ 0).
 int GetDujiFsbCaseDeduction(const CBaseModel& model, const CFsbModel* fsb, int duji, int s, double& n);
 /// Σ coefficient × case reaction over the combination's waterproof-slab terms.
-int GetDujiFsbCombReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, double& n, double& mx, double& my);
+DujiLoad GetDujiFsbCombReaction(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb);
 
 /// Waterproof-slab terms of a combination as (case 0 … 4, coefficient); empty unless nWaterLoad is 1 or
 /// the combination holds load type 112.
@@ -29,12 +32,19 @@ std::vector<std::pair<int, double>> DujiFsbTermsOf(const CBaseModel& model, cons
 /// the smallest negative ones; with useSectPlate the section's own plate.
 double CalcuSectMomentByPlates(const CBaseModel& model, const CDuji& d, int comb, const DujiBendSect& sect,
                                int useSectPlate);
-/// Waterproof-slab moments per step (largest, not below 0) and the two edge means.
-void GetDujiFsbStepMoment(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, std::vector<double>& m1, std::vector<double>& m2, double& m1edge,
-                          double& m2edge);
-/// Waterproof-slab shears on the footing: the largest |vx|, |vy| and the two edge means.
-void GetDujiFsbShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, double& vxmax, double& vymax, double& vxedge, double& vyedge);
-void GetDujiFsbStepShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, std::vector<double>& vx, std::vector<double>& vy, double& vxedge,
-                         double& vyedge);
+/// Waterproof-slab values of a footing's steps in its two directions (per metre) and the two edge means.
+struct DujiFsbStepValues {
+  std::vector<double> first, second;
+  double firstEdge = 0.0, secondEdge = 0.0;
+};
+/// Waterproof-slab shears on a footing: the largest |vx|, |vy| and the two edge means (kN/m).
+struct DujiFsbShears {
+  double xMax = 0.0, yMax = 0.0, xEdge = 0.0, yEdge = 0.0;
+};
+/// Waterproof-slab moments m1, m2 per step (largest, not below 0) and the two edge means.
+DujiFsbStepValues GetDujiFsbStepMoment(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb);
+DujiFsbShears GetDujiFsbShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb);
+/// Shears |vx|, |vy| per step (largest) and the two edge means.
+DujiFsbStepValues GetDujiFsbStepShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb);
 /// Net soil reaction on a strip less the plates' dead, self-weight and soil loads, kN, ≥ 0.
 double CalcuShearNetReactAtD(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb);

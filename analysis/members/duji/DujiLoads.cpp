@@ -295,8 +295,9 @@ void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, CDuji& d) {
     loads->cases[k] = CaseVariant(parts[k], 1, 1);
   }
   for (int j = 0; j < DujiLoads::kFsbCases; ++j) {
-    double a = 0, b = 0;
-    loads->fsbHeld[j] = GetDujiFsbCaseReaction(fsb, d, j, loads->fsb[j], a, b);
+    const std::optional<DujiLoad> r = GetDujiFsbCaseReaction(fsb, d, j);
+    loads->fsbHeld[j] = r ? 1 : 0;
+    if (r) loads->fsb[j] = r->n;
   }
   const size_t nComb = static_cast<size_t>(model.m_aLoadComb.GetSize());
   loads->combs.assign(nComb, DujiLoad{});

@@ -10,6 +10,7 @@
 #include "geometry/gePoint3d.h"
 #include "model/CBaseEle.h"
 #include "model/ModelArrays.h"
+#include "members/raft/RaftQueries.h"
 
 struct RunContext;
 class CZiziRedave;
@@ -28,6 +29,14 @@ struct SoilState;
 enum EnumRaftKind { kMainRaft = -1, kWaterproofSlab = -2 };
 
 /// Raft, waterproof slab or raft sub-region; the outline is the region (mm, kPa).
+/// The largest base pressure and the largest average over some combinations, with their combinations.
+struct RaftPressurePeak {
+  double max = 0.0;
+  int maxComb = -1;
+  double avg = 0.0;
+  int avgComb = -1;
+};
+
 class CRaft : public CBaseEle {
  public:
   CRaft();
@@ -98,15 +107,14 @@ class CRaft : public CBaseEle {
   void GetBasePressure(const CBaseModel& model, double& avg, double& max, double& min, int comb) const;
   /// Largest pressure and largest average over the combinations with their combinations (ties keep the
   /// earlier; both 0 and the first combination without plates).
-  void GetMaxBasePressure(const CBaseModel& model, double& maxP, int& maxComb, double& maxAvg, int& avgComb,
-                          const int* combs, int n) const;
+  RaftPressurePeak GetMaxBasePressure(const CBaseModel& model, const int* combs, int n) const;
   /// Soil-cover definition of the plates of the raft: main-model plates of the sub-region numbered as the
   /// raft or of the raft outside every sub-region; waterproof-slab plates of the raft outside sub-regions.
   void SetPlateSoilGDef(const CBaseModel& model, const CFsbModel* fsb, int defId) const;
   /// Average, largest (from 0) and smallest vertical force of the raft's bearing piles in a combination, kN.
   void GetPileReactions(const CBaseModel& model, double& avg, double& max, double& min, int comb) const;
   /// The same over the piles whose capacity lies within 1 kN of ra; zeros when none does.
-  void GetPileReactionsByRa(const CBaseModel& model, double ra, double& avg, double& max, double& min, int comb) const;
+  RaftSpread GetPileReactionsByRa(const CBaseModel& model, double ra, int comb) const;
   /// Appends the distinct capacities (within tol) of the raft's bearing piles.
   void GetPileCapacityList(const CBaseModel& model, CArray<double, double>& list, double tol) const;
   void GetAvgPileCapacity(const CBaseModel& model, double& avg) const;

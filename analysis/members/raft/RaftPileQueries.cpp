@@ -79,18 +79,22 @@ PlatePressures PressuresOf(const CBaseModel& model, const CRaft& raft, int comb)
 
 void CRaft::GetBasePressure(const CBaseModel& model, double& avg, double& max, double& min, int comb) const {
   const PlatePressures p = PressuresOf(model, *this, comb);
-  SumBasePressure(p.area.data(), p.pressure.data(), p.soilK.data(), static_cast<int>(p.area.size()), avg, max, min);
+  const RaftSpread s =
+      SumBasePressure(p.area.data(), p.pressure.data(), p.soilK.data(), static_cast<int>(p.area.size()));
+  avg = s.avg, max = s.max, min = s.min;
 }
 
-void CRaft::GetMaxBasePressure(const CBaseModel& model, double& maxP, int& maxComb, double& maxAvg, int& avgComb,
-                               const int* combs, int n) const {
-  maxP = maxAvg = 0.0;
+RaftPressurePeak CRaft::GetMaxBasePressure(const CBaseModel& model, const int* combs, int n) const {
+  RaftPressurePeak peak;
+  double &maxP = peak.max, &maxAvg = peak.avg;
+  int &maxComb = peak.maxComb, &avgComb = peak.avgComb;
   maxComb = avgComb = n > 0 ? combs[0] : -1;
-  if (GetPlateNum(model) == 0) return;
+  if (GetPlateNum(model) == 0) return peak;
   for (int k = 0; k < n; ++k) {
     const PlatePressures p = PressuresOf(model, *this, combs[k]);
-    double avg = 0.0, hi = 0.0, lo = 0.0;
-    SumBasePressure(p.area.data(), p.pressure.data(), p.soilK.data(), static_cast<int>(p.area.size()), avg, hi, lo);
+    const RaftSpread s =
+      SumBasePressure(p.area.data(), p.pressure.data(), p.soilK.data(), static_cast<int>(p.area.size()));
+    const double avg = s.avg, hi = s.max;
     if (hi > maxP) {
       maxP = hi;
       maxComb = combs[k];
@@ -100,6 +104,7 @@ void CRaft::GetMaxBasePressure(const CBaseModel& model, double& maxP, int& maxCo
       avgComb = combs[k];
     }
   }
+  return peak;
 }
 
 void CRaft::SetPlateSoilGDef(const CBaseModel& model, const CFsbModel* fsb, int defId) const {
@@ -130,13 +135,13 @@ int CRaft::GetPlateNum(const CBaseModel& model) const {
 
 void CRaft::GetPileReactions(const CBaseModel& model, double& avg, double& max, double& min, int comb) const {
   std::vector<CPile*> piles = OwnPiles(model, *this);
-  SumPileReactions(model, piles.data(), static_cast<int>(piles.size()), comb, nullptr, avg, max, min);
+  const RaftSpread s = SumPileReactions(model, piles.data(), static_cast<int>(piles.size()), comb, nullptr);
+  avg = s.avg, max = s.max, min = s.min;
 }
 
-void CRaft::GetPileReactionsByRa(const CBaseModel& model, double ra, double& avg, double& max, double& min,
-                                 int comb) const {
+RaftSpread CRaft::GetPileReactionsByRa(const CBaseModel& model, double ra, int comb) const {
   std::vector<CPile*> piles = OwnPiles(model, *this);
-  SumPileReactions(model, piles.data(), static_cast<int>(piles.size()), comb, &ra, avg, max, min);
+  return SumPileReactions(model, piles.data(), static_cast<int>(piles.size()), comb, &ra);
 }
 
 void CRaft::GetPileCapacityList(const CBaseModel& model, CArray<double, double>& list, double tol) const {

@@ -22,9 +22,9 @@ int CountBearingPiles(const CBaseModel& model, CPile* const* piles, int n) {
   return count;
 }
 
-void SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int comb, const double* ra, double& avg,
-                      double& max, double& min) {
-  avg = max = min = 0.0;
+RaftSpread SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int comb, const double* ra) {
+  RaftSpread out;
+  double& max = out.max;
   double sum = 0.0, lo = 1e10;
   int count = 0;
   for (int i = 0; i < n; ++i) {
@@ -40,9 +40,10 @@ void SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int c
     if (v < lo) lo = v;
     ++count;
   }
-  if (count == 0) return;
-  avg = sum / count;
-  min = lo;
+  if (count == 0) return out;
+  out.avg = sum / count;
+  out.min = lo;
+  return out;
 }
 
 void CollectPileCapacities(const CBaseModel& model, CPile* const* piles, int n, CArray<double, double>& list,
@@ -68,10 +69,10 @@ double AveragePileCapacity(const CBaseModel& model, CPile* const* piles, int n) 
   return count > 0 ? sum / count : 0.0;
 }
 
-void SumBasePressure(const double* area, const double* pressure, const double* soilK, int n, double& avg, double& max,
-                     double& min) {
-  avg = max = min = 0.0;
-  if (n <= 0) return;
+RaftSpread SumBasePressure(const double* area, const double* pressure, const double* soilK, int n) {
+  RaftSpread out;
+  double &avg = out.avg, &max = out.max, &min = out.min;
+  if (n <= 0) return out;
   max = min = pressure[0];
   double onSprings = 0.0;
   for (int i = 0; i < n; ++i) {
@@ -81,4 +82,5 @@ void SumBasePressure(const double* area, const double* pressure, const double* s
     if (soilK[i] > 0.0) onSprings += area[i];
   }
   if (onSprings > 1e-6) avg /= onSprings;
+  return out;
 }

@@ -6,13 +6,17 @@
 class CBaseModel;
 class CPile;
 
+/// Average, largest and smallest of a raft's pile reactions (kN) or base pressures (kPa).
+struct RaftSpread {
+  double avg = 0.0, max = 0.0, min = 0.0;
+};
+
 /// Number of bearing piles of the list (their definitions those of the model).
 int CountBearingPiles(const CBaseModel& model, CPile* const* piles, int n);
 /// Average, largest and smallest vertical force of the bearing piles in a combination; with ra given, only
 /// the piles whose capacity lies within 1 kN of *ra (1 itself included). The largest starts at 0; without a
 /// counted pile all three are 0. Each pile's combination result is built, read and deleted.
-void SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int comb, const double* ra, double& avg,
-                      double& max, double& min);
+RaftSpread SumPileReactions(const CBaseModel& model, CPile* const* piles, int n, int comb, const double* ra);
 /// Appends each bearing pile's capacity unless the list already holds one within tol (strictly).
 void CollectPileCapacities(const CBaseModel& model, CPile* const* piles, int n, CArray<double, double>& list,
                            double tol);
@@ -21,5 +25,4 @@ double AveragePileCapacity(const CBaseModel& model, CPile* const* piles, int n);
 
 /// Base pressures of plates: the area-weighted average over the area of the plates on soil springs (the
 /// undivided sum when that area is not above 1e-6), the largest and the smallest; zeros for no plate.
-void SumBasePressure(const double* area, const double* pressure, const double* soilK, int n, double& avg,
-                     double& max, double& min);
+RaftSpread SumBasePressure(const double* area, const double* pressure, const double* soilK, int n);

@@ -93,7 +93,8 @@ RaftPressValues RaftPileReaction(const CBaseModel& m, const CRaft& raft, int com
 
 RaftPressValues RaftPileReactionByRa(const CBaseModel& m, const CRaft& raft, double ra, int comb) {
   RaftPressValues v;
-  raft.GetPileReactionsByRa(m, ra, v.avg, v.max, v.min, comb);
+  const RaftSpread s = raft.GetPileReactionsByRa(m, ra, comb);
+  v.avg = s.avg, v.max = s.max, v.min = s.min;
   return v;
 }
 

@@ -142,15 +142,9 @@ TEST(DaisLoads, PointLoadBesideTheReferencePoint) {
   EXPECT_FALSE(GetDaisCaseLoad(*g_pMainModel, 0, 7, 1, 0).has_value());
   // A basic combination takes no self weight, a standard one does.
   t.Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
-  {
-    const DaisLoad l = GetDaisCombLoad(*g_pMainModel, g_pFsbModel, 0, 0, 1);
-    n = l.n;
-  }
+  n = GetDaisCombLoad(*g_pMainModel, g_pFsbModel, 0, 0, 1).n;
   EXPECT_NEAR(n, 1300, 1e-9);
-  {
-    const DaisLoad l = GetDaisCombLoad(*g_pMainModel, g_pFsbModel, 0, 1, 1);
-    n = l.n;
-  }
+  n = GetDaisCombLoad(*g_pMainModel, g_pFsbModel, 0, 1, 1).n;
   EXPECT_NEAR(n, 1225, 1e-9);
 }
 
@@ -171,20 +165,17 @@ TEST(DaisLoads, KeptCaseLoadsMatchFreshOnesAndEndWithTheirPass) {
   // N, Mx, My of a case and of the two combinations (1.3 × 1000 + 1.5 × 400; 1225 + 400).
   auto read = [&](double (&v)[12]) {
     for (int i = 0; i < 4; ++i)
-      if (const auto l = GetDaisCaseLoad(m, 0, cases[i].lc, cases[i].weight, 1)) {
-        v[i] = l->n;
-      }
+      if (const auto l = GetDaisCaseLoad(m, 0, cases[i].lc, cases[i].weight, 1)) v[i] = l->n;
     if (const auto l = GetDaisCaseLoad(m, 0, 0, 1, 1)) {
       v[4] = l->mx;
       v[5] = l->my;
     }
-    for (int c = 0; c < 2; ++c)
-      {
-        const DaisLoad l = GetDaisCombLoad(m, g_pFsbModel, 0, c, 1);
-        v[6 + 3 * c] = l.n;
-        v[7 + 3 * c] = l.mx;
-        v[8 + 3 * c] = l.my;
-      }
+    for (int c = 0; c < 2; ++c) {
+      const DaisLoad l = GetDaisCombLoad(m, g_pFsbModel, 0, c, 1);
+      v[6 + 3 * c] = l.n;
+      v[7 + 3 * c] = l.mx;
+      v[8 + 3 * c] = l.my;
+    }
   };
   double fresh[12] = {}, kept[12] = {}, again[12] = {};
   read(fresh);
@@ -204,9 +195,7 @@ TEST(DaisLoads, KeptCaseLoadsMatchFreshOnesAndEndWithTheirPass) {
   EXPECT_FALSE(GetDaisCaseLoad(m, 0, 7, 1, 1).has_value());
   t.SetLoad(1, 0, 0, 100);
   double n = 0;
-  if (const auto l = GetDaisCaseLoad(m, 0, 1, 0, 1)) {
-    n = l->n;
-  }
+  if (const auto l = GetDaisCaseLoad(m, 0, 1, 0, 1)) n = l->n;
   EXPECT_NEAR(n, 500, 1e-9);
 }
 
@@ -343,9 +332,7 @@ TEST(DaisLoads, WallChainLoadsBeyondTheOutline) {
   m.m_aZivNode[2]->AddColumnToNode(0);
   const auto caseN = [&m] {
     double n = 0;
-    if (const auto l = GetDaisCaseLoad(m, 0, 0, 0, 0)) {
-      n = l->n;
-    }
+    if (const auto l = GetDaisCaseLoad(m, 0, 0, 0, 0)) n = l->n;
     return n;
   };
   EXPECT_NEAR(caseN(), 300, 1e-9);
@@ -607,30 +594,20 @@ TEST(DaisLoads, WaterproofSlabReactionOnTheCap) {
     n = l->n;
   }
   EXPECT_NEAR(n, 43.75, 1e-9);
-  if (const auto l = GetDaisFsbCaseSupportReaction(m, &fsb, 0, 0)) {
-    n = l->n;
-  }
+  if (const auto l = GetDaisFsbCaseSupportReaction(m, &fsb, 0, 0)) n = l->n;
   EXPECT_NEAR(n, 100, 1e-9);
   GetDaisFsbCaseWeightShare(m, &fsb, 0, 0, &n);
   EXPECT_NEAR(n, -56.25, 1e-9);
-  if (const auto l = GetDaisFsbCaseReaction(m, &fsb, 0, 1)) {
-    n = l->n;
-  }
+  if (const auto l = GetDaisFsbCaseReaction(m, &fsb, 0, 1)) n = l->n;
   EXPECT_NEAR(n, 0, 1e-9);  // live case: no reaction, no weight share
   EXPECT_FALSE(GetDaisFsbCaseReaction(m, &fsb, 0, 5).has_value());
   t.Combine({{2, {1.0, 1.0}}});
   m.m_aLoadComb[0]->arrFsbCoff.Add(1.0);
   m.m_pCalPara->nWaterLoad = 0;
-  {
-    const DaisLoad l = GetDaisCombLoad(m, &fsb, 0, 0, 1);
-    n = l.n;
-  }
+  n = GetDaisCombLoad(m, &fsb, 0, 0, 1).n;
   EXPECT_NEAR(n, 0, 1e-9);
   m.m_pCalPara->nWaterLoad = 1;
-  {
-    const DaisLoad l = GetDaisCombLoad(m, &fsb, 0, 0, 1);
-    n = l.n;
-  }
+  n = GetDaisCombLoad(m, &fsb, 0, 0, 1).n;
   EXPECT_NEAR(n, 43.75, 1e-9);
   g_pFsbModel = saved;
 }

@@ -59,9 +59,7 @@ struct WallAxis : OneFooting {
   }
   double DeadN() {
     double n;
-    if (const auto l = GetDujiCaseLoad(*g_pCurModel, 0, 0, 0, 0)) {
-      n = l->n;
-    }
+    if (const auto l = GetDujiCaseLoad(*g_pCurModel, 0, 0, 0, 0)) n = l->n;
     return n;
   }
 };
@@ -96,10 +94,8 @@ TEST(DujiFsb, ReactionEdgeMomentsAndNoSlabCases) {
   EXPECT_EQ(mx, 0.0);
   EXPECT_EQ(my, 0.0);
   // A footing without slab plates passes nothing in any case; case 5 is not served.
-  double n = 7, a = 0, b = 0;
-  EXPECT_EQ(GetDujiFsbCaseReaction(t.s.M(), g_pFsbModel, 0, 0, n, a, b), 0);
-  EXPECT_EQ(GetDujiFsbCaseReaction(t.s.M(), g_pFsbModel, 0, 5, n, a, b), 0);
-  EXPECT_EQ(n, 7.0);
+  EXPECT_FALSE(GetDujiFsbCaseReaction(t.s.M(), g_pFsbModel, 0, 0).has_value());
+  EXPECT_FALSE(GetDujiFsbCaseReaction(t.s.M(), g_pFsbModel, 0, 5).has_value());
   // A one-step footing leaves the step vectors untouched.
   std::vector<double> first{3.0}, second{4.0};
   t.f->GetFsbReactStepMoment(t.s.M(), g_pFsbModel, 0, first, second);

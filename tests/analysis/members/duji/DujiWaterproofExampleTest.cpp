@@ -85,19 +85,19 @@ TEST_F(WaterproofFootings, FootingReactionsCarryTheSlabLoad) {
     ASSERT_GT(std::fabs(load), 1000.0);
     double sum = 0.0;
     for (int d = 0; d < 4; ++d) {
-      double n = 0, mx = 1, my = 1;
-      ASSERT_EQ(GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, d, s, n, mx, my), 1);
-      EXPECT_NEAR(n, load / 4, std::fabs(load) * 2e-4) << d;
-      EXPECT_EQ(mx, 0.0);
-      EXPECT_EQ(my, 0.0);
-      sum += n;
+      const std::optional<DujiLoad> r = GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, d, s);
+      ASSERT_TRUE(r.has_value());
+      EXPECT_NEAR(r->n, load / 4, std::fabs(load) * 2e-4) << d;
+      EXPECT_EQ(r->mx, 0.0);
+      EXPECT_EQ(r->my, 0.0);
+      sum += r->n;
     }
     EXPECT_NEAR(sum, load, std::fabs(load) * 1e-4);
   }
   // The slab carries no live load.
-  double n = 1.0, mx, my;
-  ASSERT_EQ(GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, 0, 1, n, mx, my), 1);
-  EXPECT_EQ(n, 0.0);
+  const std::optional<DujiLoad> live = GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, 0, 1);
+  ASSERT_TRUE(live.has_value());
+  EXPECT_EQ(live->n, 0.0);
 }
 
 // A combination passes its coefficients times the case reactions (node reaction less the slab's weight
@@ -110,18 +110,20 @@ TEST_F(WaterproofFootings, CombinationReactionAndItsEdgeMoments) {
   ASSERT_GE(standard, 0);
   for (int d = 0; d < 4; ++d) {
     SCOPED_TRACE(d);
-    double node = 0, deduct = 0, mx, my;
-    ASSERT_EQ(GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, d, 0, node, mx, my), 1);
+    double deduct = 0, mx, my;
+    const std::optional<DujiLoad> nodeReaction = GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, d, 0);
+    ASSERT_TRUE(nodeReaction.has_value());
+    const double node = nodeReaction->n;
     ASSERT_EQ(GetDujiFsbCaseDeduction(*g_pCurModel, g_pFsbModel, d, 0, deduct), 1);
     // The slab's own weight over the footing lies between that of the 250 mm slab and of the footing.
     EXPECT_LT(deduct, -5.76 * 0.25 * 25);
-    double one = 0;
-    ASSERT_EQ(GetDujiFsbCaseReaction(*g_pCurModel, g_pFsbModel, d, 0, one, mx, my), 1);
+    const std::optional<DujiLoad> caseReaction = GetDujiFsbCaseReaction(*g_pCurModel, g_pFsbModel, d, 0);
+    ASSERT_TRUE(caseReaction.has_value());
+    const double one = caseReaction->n;
     EXPECT_NEAR(one, node + deduct, 1e-9);
-    double F = 0, a = 0, b = 0;
-    ASSERT_EQ(GetDujiFsbCombReaction(*g_pCurModel, g_pFsbModel, d, basic, F, a, b), 1);
-    EXPECT_NEAR(F, 1.3 * one, 1e-9);  // 1.3 D + 1.5 L, no live load on the slab
-    ASSERT_EQ(GetDujiFsbCombReaction(*g_pCurModel, g_pFsbModel, d, standard, F, a, b), 1);
+    // 1.3 D + 1.5 L, no live load on the slab.
+    EXPECT_NEAR(GetDujiFsbCombReaction(*g_pCurModel, g_pFsbModel, d, basic).n, 1.3 * one, 1e-9);
+    const double F = GetDujiFsbCombReaction(*g_pCurModel, g_pFsbModel, d, standard).n;
     EXPECT_NEAR(F, one, 1e-9);
     const CDuji& f = *g_pCurModel->m_aDuji[d];
     f.GetFsbReactMoment(*g_pCurModel, g_pFsbModel, standard, mx, my);
@@ -163,9 +165,9 @@ TEST_F(WaterproofFootings, CutAcrossTheSlabMatchesTheStatics) {
   for (int d = 0; d < 4; ++d) {
     const CDuji& f = *g_pCurModel->m_aDuji[d];
     if (f.m_pt.x > 6000) continue;
-    double n = 0, mx, my;
-    ASSERT_EQ(GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, d, 0, n, mx, my), 1);
-    statics += n * (6000 - f.m_pt.x) * 0.001;
+    const std::optional<DujiLoad> r = GetDujiFsbCaseNodeReaction(*g_pCurModel, g_pFsbModel, d, 0);
+    ASSERT_TRUE(r.has_value());
+    statics += r->n * (6000 - f.m_pt.x) * 0.001;
   }
   for (const CFeaPlate* p : g_pFsbModel->m_aFeaPlate)
     if (p != nullptr && p->m_pt.x < 6000) statics -= PlateLoad(*p, 0) * (6000 - p->m_pt.x) * 0.001;

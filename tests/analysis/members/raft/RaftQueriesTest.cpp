@@ -61,21 +61,30 @@ TEST_F(RaftQueries, ReactionsByCapacityCountWithinOneKilonewton) {
   AddPile(2000, -50);
   double avg = 0, max = 0, min = 0;
   const double ra = 1000;
-  SumPileReactions(m_model, m_piles.data(), N(), 0, &ra, avg, max, min);
+  {
+    const RaftSpread s = SumPileReactions(m_model, m_piles.data(), N(), 0, &ra);
+    avg = s.avg, max = s.max, min = s.min;
+  }
   EXPECT_DOUBLE_EQ(avg, 500);  // 999 and 1001 only
   EXPECT_DOUBLE_EQ(max, 600);
   EXPECT_DOUBLE_EQ(min, 400);
   EXPECT_EQ(m_piles[0]->GetResult(m_model, 0, kResultComb), nullptr);  // combination results deleted again
 
   // All bearing piles: the anchor rod left out, the largest starts at 0.
-  SumPileReactions(m_model, m_piles.data(), N(), 0, nullptr, avg, max, min);
+  {
+    const RaftSpread s = SumPileReactions(m_model, m_piles.data(), N(), 0, nullptr);
+    avg = s.avg, max = s.max, min = s.min;
+  }
   EXPECT_DOUBLE_EQ(avg, (400 + 600 + 5000 - 50) / 4.0);
   EXPECT_DOUBLE_EQ(min, -50);
   EXPECT_EQ(CountBearingPiles(m_model, m_piles.data(), N()), 4);
 
   // No pile of the capacity: zeros, no division by zero.
   const double none = 5000;
-  SumPileReactions(m_model, m_piles.data(), N(), 0, &none, avg, max, min);
+  {
+    const RaftSpread s = SumPileReactions(m_model, m_piles.data(), N(), 0, &none);
+    avg = s.avg, max = s.max, min = s.min;
+  }
   EXPECT_EQ(avg, 0.0);
   EXPECT_EQ(max, 0.0);
   EXPECT_EQ(min, 0.0);
@@ -85,7 +94,10 @@ TEST_F(RaftQueries, NegativeReactionsKeepALargestOfZero) {
   AddPile(1000, -10);
   AddPile(1000, -30);
   double avg = 0, max = 1, min = 0;
-  SumPileReactions(m_model, m_piles.data(), N(), 0, nullptr, avg, max, min);
+  {
+    const RaftSpread s = SumPileReactions(m_model, m_piles.data(), N(), 0, nullptr);
+    avg = s.avg, max = s.max, min = s.min;
+  }
   EXPECT_EQ(max, 0.0);
   EXPECT_EQ(min, -30.0);
   EXPECT_EQ(avg, -20.0);
@@ -112,14 +124,23 @@ TEST_F(RaftQueries, BasePressureDividesByTheAreaOnSoilSprings) {
   // (200 + 40 + 200) / 3 = 146.67.
   const double area[] = {2e6, 1e6, 1e6}, p[] = {100, 40, 200}, k[] = {20000, 20000, 0};
   double avg, max, min;
-  SumBasePressure(area, p, k, 3, avg, max, min);
+  {
+    const RaftSpread s = SumBasePressure(area, p, k, 3);
+    avg = s.avg, max = s.max, min = s.min;
+  }
   EXPECT_NEAR(avg, 440e6 / 3e6, 1e-9);
   EXPECT_EQ(max, 200);
   EXPECT_EQ(min, 40);
   const double k0[] = {0, 0, 0};
-  SumBasePressure(area, p, k0, 3, avg, max, min);
+  {
+    const RaftSpread s = SumBasePressure(area, p, k0, 3);
+    avg = s.avg, max = s.max, min = s.min;
+  }
   EXPECT_DOUBLE_EQ(avg, 440e6);  // no plate on springs: the sum undivided
-  SumBasePressure(area, p, k0, 0, avg, max, min);
+  {
+    const RaftSpread s = SumBasePressure(area, p, k0, 0);
+    avg = s.avg, max = s.max, min = s.min;
+  }
   EXPECT_EQ(avg, 0.0);
   EXPECT_EQ(min, 0.0);
 }
@@ -129,12 +150,18 @@ TEST_F(RaftQueries, RaftMembersReadTheirListsFromTheMemberMap) {
   m_model.m_aRaft.Add(raft);
   EXPECT_EQ(raft->GetPileNum(m_model, g_pFsbModel, 1), 0);  // no list: nothing, no failure
   double avg = 1, max = 1, min = 1;
-  raft->GetPileReactionsByRa(m_model, 1000, avg, max, min, 0);
+  {
+    const RaftSpread s = raft->GetPileReactionsByRa(m_model, 1000, 0);
+    avg = s.avg, max = s.max, min = s.min;
+  }
   EXPECT_EQ(avg, 0.0);
   for (CPile* p : {AddPile(999, 400), AddPile(1001, 600), AddPile(998.9, 5000), AddPile(1000, 7000, 8)})
     m_model.m_pBaseMap->SetRaftPile(raft, p);
   EXPECT_EQ(raft->GetPileNum(m_model, g_pFsbModel, 0), 3);
-  raft->GetPileReactionsByRa(m_model, 1000, avg, max, min, 0);
+  {
+    const RaftSpread s = raft->GetPileReactionsByRa(m_model, 1000, 0);
+    avg = s.avg, max = s.max, min = s.min;
+  }
   EXPECT_DOUBLE_EQ(avg, 500);
   raft->GetPileReactions(m_model, avg, max, min, 0);
   EXPECT_DOUBLE_EQ(avg, 2000);
@@ -170,7 +197,10 @@ TEST_F(RaftQueries, BasePressureOfTheRaftsPlatesPerCombination) {
   int combs[] = {0, 1, 2};
   double maxP = 1, maxAvg = 1;
   int maxComb = 9, avgComb = 9;
-  raft->GetMaxBasePressure(m_model, maxP, maxComb, maxAvg, avgComb, combs, 3);  // no plate
+  {
+    const RaftPressurePeak peak = raft->GetMaxBasePressure(m_model, combs, 3);  // no plate
+    maxP = peak.max, maxComb = peak.maxComb, maxAvg = peak.avg, avgComb = peak.avgComb;
+  }
   EXPECT_EQ(maxP, 0.0);
   EXPECT_EQ(maxComb, 0);
   struct Plate {
@@ -192,7 +222,10 @@ TEST_F(RaftQueries, BasePressureOfTheRaftsPlatesPerCombination) {
   EXPECT_EQ(max, 200.0);
   EXPECT_EQ(min, 40.0);
   for (const CFeaPlate* p : m_model.m_aFeaPlate) EXPECT_EQ(p->GetResult(0, 1), nullptr);  // nothing left behind
-  raft->GetMaxBasePressure(m_model, maxP, maxComb, maxAvg, avgComb, combs, 3);
+  {
+    const RaftPressurePeak peak = raft->GetMaxBasePressure(m_model, combs, 3);
+    maxP = peak.max, maxComb = peak.maxComb, maxAvg = peak.avg, avgComb = peak.avgComb;
+  }
   EXPECT_EQ(maxP, 400.0);
   EXPECT_EQ(maxComb, 1);  // combination 2 only ties
   EXPECT_NEAR(maxAvg, 880.0 / 3, 1e-9);

@@ -495,9 +495,7 @@ TEST_F(StripTest, ReversedGridLineLoadTurnsTheShearOnly) {
   m.m_aZivNode[0]->SetPos(0, 0, -2000);
   m.m_aZivNode[1]->SetPos(6000, 0, -2000);
   double my = 0;
-  if (const auto l = GetTiaojiCaseLoad(m, 0, 0, 0)) {
-    my = l->my;
-  }
+  if (const auto l = GetTiaojiCaseLoad(m, 0, 0, 0)) my = l->my;
   EXPECT_NEAR(my, 5.0, 1e-9);
 }
 
@@ -556,19 +554,11 @@ TEST_F(StripTest, SelfWeightCoverAndBuoyancy) {
   b.Comb({1.0, 0.0}, 1);
   b.Comb({1.0, 0.0}, 2);
   double n = 0;
-  if (const auto l = GetTiaojiCaseLoad(m, 0, 0, 1)) {
-    n = l->n;
-  }
+  if (const auto l = GetTiaojiCaseLoad(m, 0, 0, 1)) n = l->n;
   EXPECT_NEAR(n, 61.0, 1e-9);
-  {
-    const auto l = GetTiaojiCombLoad(m, nullptr, 0, 0);
-    n = l.n;
-  }
+  n = GetTiaojiCombLoad(m, nullptr, 0, 0).n;
   EXPECT_NEAR(n, 0.0, 1e-9);
-  {
-    const auto l = GetTiaojiCombLoad(m, nullptr, 0, 1);
-    n = l.n;
-  }
+  n = GetTiaojiCombLoad(m, nullptr, 0, 1).n;
   EXPECT_NEAR(n, 61.0, 1e-9);
   const double gw = m.m_pCalPara->dWaterVolumeWeight;
   const struct {
@@ -576,9 +566,7 @@ TEST_F(StripTest, SelfWeightCoverAndBuoyancy) {
   } water[] = {{-1.0, 0.3 * gw * 2.0}, {-1.4, 0.1 * gw * 2.0}, {-1.5, 0.0}, {-2.0, 0.0}};
   for (const auto& w : water) {
     m.m_pCalPara->HEADW1 = w.level;
-    if (const auto l = GetTiaojiCaseLoad(m, 0, 1, 1)) {
-      n = l->n;
-    }
+    if (const auto l = GetTiaojiCaseLoad(m, 0, 1, 1)) n = l->n;
     EXPECT_NEAR(n, -w.lift, 1e-9) << w.level;
     EXPECT_NEAR(GetTiaojiBuoyancyLow(m, 0), w.lift, 1e-9);
   }
