@@ -95,9 +95,13 @@ int GetProjectPath(CString& path) {
 }
 
 void GetResultPath(CString& path) {
-  if (g_strProjectPath.IsEmpty()) return;
   const int edition = g_pCurModel != nullptr ? g_pCurModel->m_nCodeType : QGetBuildingCodeType();
-  path = g_strProjectPath;
+  GetResultPath(g_strProjectPath, edition, path);
+}
+
+void GetResultPath(const CString& project, int edition, CString& path) {
+  if (project.IsEmpty()) return;
+  path = project;
   switch (edition) {
     case 0: path += L"\\基础计算及结果输出"; break;
     case 1: path += L"\\基础计算及结果输出EU"; break;

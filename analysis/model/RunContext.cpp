@@ -4,6 +4,6 @@
 #include "model/ModelParams.h"
 
 RunContext RunContextOf(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
-                        SoilState soil) {
-  return {model, fsb, combs, quasiComb, soil, CalParaOf(model), model.m_nCodeType};
+                        SoilState soil, CString projectPath) {
+  return {model, fsb, combs, quasiComb, soil, CalParaOf(model), model.m_nCodeType, projectPath};
 }

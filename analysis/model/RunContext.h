@@ -2,6 +2,7 @@
 // What one run hands down to its designs, books, drawings and result-database writers: the model it
 // works on and the state of the run around it. Built once where a run starts (the staged run, the
 // extra models' runs) and once for the report commands; read-only below them.
+#include "classlib/CString.h"
 #include "model/SoilState.h"
 
 class CBaseModel;
@@ -17,9 +18,11 @@ struct RunContext {
   SoilState soil;               ///< geology of the project
   const CCalPara& para;         ///< parameters of the model (the defaults without a parameter block)
   int edition;                  ///< code edition: 0 Chinese codes, 1 Eurocode 2, 2 ACI 318M-14
+  CString projectPath;          ///< project folder of the run: its result folder lies in it (empty: the session's)
 };
 
 /// The context of a run on a model with its slab model, lists, quasi-permanent combination and geology;
-/// the parameters and the edition are the model's.
+/// the parameters and the edition are the model's; its books and databases go to the result folder of
+/// projectPath.
 RunContext RunContextOf(CBaseModel& model, CFsbModel* fsb, const CCombKindLists& combs, int quasiComb,
-                        SoilState soil);
+                        SoilState soil, CString projectPath = CString());

@@ -7,6 +7,7 @@
 #include "framework/kovProjectInfo.h"
 #include "hostapi/VezaHost.h"
 #include "io/ArchiveFiles.h"
+#include "model/RunContext.h"
 #include "session/ProjectFiles.h"
 #include "winapi/WinCrt.h"
 
@@ -21,28 +22,58 @@ void SayNoProjectFolder() {
 
 }  // namespace
 
-void GetReportFolder(CString& folder) {
+void LearnProjectFolder() {
   // Commands run outside the result label (scripts) have not been told the project folder yet.
   if (g_strProjectPath.IsEmpty() && kovProjectInfo::LoadProjectPath() == 0) {
     const CString host = kovProjectInfo::ProjectPath();
     if (!host.IsEmpty()) SetProjectPath(host);
   }
+}
+
+void GetReportFolder(CString& folder) {
+  LearnProjectFolder();
   GetResultPath(folder);
 }
 
-bool CheckReportFolder() {
-  CString folder;
-  GetReportFolder(folder);
+void GetReportFolder(const RunContext& run, CString& folder) { GetResultPath(run.projectPath, run.edition, folder); }
+
+namespace {
+
+bool CheckFolder(const CString& folder) {
   if (!folder.IsEmpty()) return true;
   SayNoProjectFolder();
   return false;
 }
 
+CString PathIn(const CString& folder, const wchar_t* fileName) {
+  if (folder.IsEmpty() || fileName == nullptr) return CString();
+  return folder + L"\\" + fileName;
+}
+
+}  // namespace
+
+bool CheckReportFolder() {
+  CString folder;
+  GetReportFolder(folder);
+  return CheckFolder(folder);
+}
+
+bool CheckReportFolder(const RunContext& run) {
+  CString folder;
+  GetReportFolder(run, folder);
+  return CheckFolder(folder);
+}
+
 CString GetReportPath(const wchar_t* fileName) {
   CString folder;
   GetReportFolder(folder);
-  if (folder.IsEmpty() || fileName == nullptr) return CString();
-  return folder + L"\\" + fileName;
+  return PathIn(folder, fileName);
+}
+
+CString GetReportPath(const RunContext& run, const wchar_t* fileName) {
+  CString folder;
+  GetReportFolder(run, folder);
+  return PathIn(folder, fileName);
 }
 
 bool ShowExistingReport(const wchar_t* fileName) {

@@ -40,6 +40,9 @@ void SetProjectPath(const CString& folder);
 int GetProjectPath(CString& path);
 /// Result folder of the current code edition, created when missing; path unchanged without a project.
 void GetResultPath(CString& path);
+/// Result folder of an edition in the project folder project, created when missing; path unchanged when
+/// project is empty.
+void GetResultPath(const CString& project, int edition, CString& path);
 /// Intermediate-data folder of the result folder, both created when missing.
 void GetMidDataPath(CString& path);
 /// Drawing folder of the project (one for every code edition), created when missing.

@@ -22,6 +22,7 @@
 #include "members/raft/StripPlateServices.h"
 #include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
+#include "reports/ReportFile.h"
 #include "reports/ReportClass.h"
 #include "reports/members/CPileTxt.h"
 #include "reports/summary/AntiFloatReport.h"
@@ -305,6 +306,11 @@ std::optional<RunContext> ReportRunContext(bool rebuildLists) {
   if (g_pCurModel == nullptr) return std::nullopt;
   // The lists are rebuilt before the context takes the quasi-permanent combination.
   if (rebuildLists) BuildCombKindLists();
+  return ReportFolderRunContext();
+}
+
+RunContext ReportFolderRunContext() {
+  LearnProjectFolder();  // the context takes the folder the reports go to
   return CurrentRunContext();
 }
 
@@ -371,7 +377,7 @@ void Cmd_Txt_jcchaojin() {
 
 void Cmd_Txt_Uplift() {
   if (const auto run = ProjectReportContext(false))
-    IsEnglishReport() ? ShowUpliftReport_EN(run->model) : ShowUpliftReport(run->model);
+    IsEnglishReport() ? ShowUpliftReport_EN(*run) : ShowUpliftReport(*run);
 }
 
 void Cmd_OutputPileParas() {

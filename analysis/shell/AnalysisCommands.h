@@ -53,6 +53,9 @@ void Cmd_BaseAnalysis_Option();
 /// writes nothing). rebuildLists first rebuilds the combination lists from the model, as the books of
 /// the members and the summaries do; the lists as the run left them otherwise.
 std::optional<RunContext> ReportRunContext(bool rebuildLists);
+/// The current run's context for a book (the current model must be set), with the session's project
+/// folder found first as the report files find it (the host's when the plug-in has none).
+RunContext ReportFolderRunContext();
 
 // Report commands: the host language chooses the Chinese or the English book; the context is built here
 // once and handed down.

@@ -216,12 +216,12 @@ void CDlgTxtResult::OnTxtButton(UINT id) {
       case 15284:
         if (g_pCurModel == nullptr) break;
         BuildCombKindLists();
-        CDujiTxt().WriteNonFeaDujiReport(CurrentRunContext());
+        CDujiTxt().WriteNonFeaDujiReport(ReportFolderRunContext());
         break;
       case 15285:
         if (g_pCurModel == nullptr) break;
         BuildCombKindLists();
-        WriteAllDaisReport(CurrentRunContext(), QGetLanguageCode() == 1 ? 1 : 0);
+        WriteAllDaisReport(ReportFolderRunContext(), QGetLanguageCode() == 1 ? 1 : 0);
         break;
       case 15288:
         if (const auto run = ReportRunContext(true)) CDiliangTxt().WriteAllDiliangReport(*run);

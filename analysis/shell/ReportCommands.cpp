@@ -1,4 +1,5 @@
 #include "shell/ReportCommands.h"
+#include "shell/AnalysisCommands.h"
 #include "shell/DrawingCommands.h"
 
 #include "classlib/CFile.h"
@@ -50,10 +51,10 @@ void RunOneMemberPunch(GB gb, EC2 ec2, ACI aci, EN en, EC2EN ec2en) {
     if (edition != 2 && g_pCurModel == nullptr) return;
     if (edition == 1) {
       CRaftTxtEU_EN t;
-      (t.*ec2en)(CurrentRunContext());
+      (t.*ec2en)(ReportFolderRunContext());
     } else if (edition == 0) {
       CRaftTxt_EN t;
-      (t.*en)(CurrentRunContext());
+      (t.*en)(ReportFolderRunContext());
     } else {
       CommandFunc::FailCommand(L"The single-member punching sheets of ACI 318M-14 are written in Chinese only: switch "
                                L"the interface to Chinese to write them.");
@@ -61,7 +62,7 @@ void RunOneMemberPunch(GB gb, EC2 ec2, ACI aci, EN en, EC2EN ec2en) {
     return;
   }
   if (g_pCurModel == nullptr) return;
-  const RunContext run = CurrentRunContext();
+  const RunContext run = ReportFolderRunContext();
   if (edition == 1) {
     CRaftTxtEU t;
     (t.*ec2)(run);
@@ -99,7 +100,7 @@ void Cmd_NeitongPunchTxt() {
     RedrawCurrentRun(*d);
   }
   if (g_pCurModel == nullptr) return;
-  const RunContext run = CurrentRunContext();
+  const RunContext run = ReportFolderRunContext();
   const int edition = ReportEdition();
   if (ReportInEnglish())
     CRaftTxt_EN().CheckTubePunch_EN(run);
@@ -148,7 +149,7 @@ void Cmd_OnePilePunchTxt() {
 void Cmd_BotPierReversePunchTxt() {
   ShowOneMemberPunchState();
   if (!ReportInEnglish() && ReportEdition() == 0) {
-    if (g_pCurModel != nullptr) CRaftTxt().CheckBotPierReversePunch_GB(CurrentRunContext());
+    if (g_pCurModel != nullptr) CRaftTxt().CheckBotPierReversePunch_GB(ReportFolderRunContext());
     return;
   }
   // The sheet exists under the Chinese codes in Chinese only: elsewhere the command says so and fails.
@@ -164,7 +165,7 @@ void Cmd_RaftShearTxt() {
     RedrawCurrentRun(*d);
   }
   if (g_pCurModel == nullptr) return;
-  const RunContext run = CurrentRunContext();
+  const RunContext run = ReportFolderRunContext();
   if (ReportInEnglish())
     CRaftTxt_EN().CheckRaftShear_EN(run);
   else if (ReportEdition() == 2)
@@ -181,7 +182,7 @@ void Cmd_CompressTxt() {
     if (shown != 607 && shown != 610) RedrawCurrentRun(*d);
   }
   if (g_pCurModel == nullptr) return;
-  const RunContext run = CurrentRunContext();
+  const RunContext run = ReportFolderRunContext();
   const int edition = ReportEdition();
   if (ReportInEnglish())
     CRaftTxt_EN().CheckLocalCompress_EN(run);
@@ -202,16 +203,16 @@ void Cmd_OneRoomPunchTxt() {
     d->RedrawResult(run ? &*run : nullptr);
   }
   if (g_pCurModel == nullptr) return;
-  WriteRoomPunchShearSheets(CurrentRunContext(), ReportInEnglish());
+  WriteRoomPunchShearSheets(ReportFolderRunContext(), ReportInEnglish());
 }
 
 void Cmd_AllDujiTxt() {
   if (g_pCurModel == nullptr) return;
   BuildCombKindLists();
-  CDujiTxt().WriteAllDujiReports(CurrentRunContext());
+  CDujiTxt().WriteAllDujiReports(ReportFolderRunContext());
 }
 
 void Cmd_DujiPress() {
-  if (g_pCurModel != nullptr) CDujiTxt().ShowPickedDujiPressure(CurrentRunContext());
+  if (g_pCurModel != nullptr) CDujiTxt().ShowPickedDujiPressure(ReportFolderRunContext());
 }
 

@@ -3,10 +3,11 @@
 #include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "session/ProjectFiles.h"
 #include "stages/SoilOfRun.h"
 
 RunContext CurrentRunContext() {
-  return RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+  return RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun(), g_strProjectPath);
 }
 
 std::optional<RunContext> CurrentRunIfAny() {

@@ -124,9 +124,9 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBookBody(const RunContext& run, CalcBookX
 void CDiliangTxtEU_EN::WriteDiliangCalcBook(const RunContext& run, const CDiliang& beam) {
   CString name;
   name.Format(L"ExpCalcBook_BeamBase%d.xml", beam.m_nIndex + 1);
-  const CString xml = GetReportPath(name);
+  const CString xml = GetReportPath(run, name);
   if (xml.IsEmpty()) {
-    CheckReportFolder();
+    CheckReportFolder(run);
     return;
   }
   CalcBookXml book;
@@ -154,6 +154,6 @@ void CDiliangTxtEU_EN::WriteDiliangCalcBook(const RunContext& run, const CDilian
     return;
   }
   name.Format(L"ExpCalcBook_BeamBase%d.docx", beam.m_nIndex + 1);
-  if (!RunOfficeReport(xml, GetReportPath(name), CommandFunc::GetAppDataPath() + L"\\", L"-directly", nullptr))
+  if (!RunOfficeReport(xml, GetReportPath(run, name), CommandFunc::GetAppDataPath() + L"\\", L"-directly", nullptr))
     CommandFunc::FailCommand(L"");  // it has said why
 }

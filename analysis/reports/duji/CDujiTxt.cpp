@@ -141,7 +141,7 @@ void CDujiLiangTxtUS_EN::WriteReport(const RunContext& run, const CDuji& footing
 }
 
 void CDujiTxt::WriteAllDujiReports(const RunContext& run) {
-  if (!CheckReportFolder()) return;
+  if (!CheckReportFolder(run)) return;
   CReportProgress progress(false, ReportProgressRange(run.model));
   for (CDuji* footing : run.model.m_aDuji) {
     CReportProgress::Step();
@@ -211,7 +211,7 @@ void WriteDujiPressLogOf(const RunContext& run, int duji) {
   const CDuji* footing = m->m_aDuji[duji];
   const CDujiDef* def = footing != nullptr ? footing->FindDef(run.model) : nullptr;
   if (def == nullptr) return;
-  const CString path = GetReportPath(L"独立基础基底压力迭代计算.out");
+  const CString path = GetReportPath(run, L"独立基础基底压力迭代计算.out");
   CStdioFile log;
   if (path.IsEmpty() || !log.Open(path.GetString(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) return;
   const DujiLoads& loads = DujiLoadsOf(*footing);

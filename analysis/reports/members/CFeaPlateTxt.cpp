@@ -286,9 +286,9 @@ void CFeaPlateTxtEU_EN::WriteFeaPlateCalcBook(const RunContext& run, const CFeaP
     if (run.model.m_aFeaPlate[i] == &plate) number = i;
   CString name;
   name.Format(L"ExpCalcBook_BaseFeaPlate%d.xml", number + 1);
-  const CString xml = GetReportPath(name);
+  const CString xml = GetReportPath(run, name);
   if (xml.IsEmpty()) {
-    CheckReportFolder();
+    CheckReportFolder(run);
     return;
   }
   CalcBookXml book;
@@ -315,6 +315,6 @@ void CFeaPlateTxtEU_EN::WriteFeaPlateCalcBook(const RunContext& run, const CFeaP
     return;
   }
   name.Format(L"ExpCalcBook_BaseFeaPlate%d.docx", number + 1);
-  if (!RunOfficeReport(xml, GetReportPath(name), CommandFunc::GetAppDataPath() + L"\\", L"-directly", nullptr))
+  if (!RunOfficeReport(xml, GetReportPath(run, name), CommandFunc::GetAppDataPath() + L"\\", L"-directly", nullptr))
     CommandFunc::FailCommand(L"");  // it has said why
 }

@@ -227,7 +227,7 @@ void WriteAntiFloatForm(const RunContext& run, FILE* f, AntiFloatForm form) {
 void ShowAntiFloatFile(const RunContext& run, const wchar_t* name, void (*header)(FILE*),
                        void (*regions)(const RunContext&, FILE*)) {
   CReportFile file;
-  if (!OpenProjectReport(file, name, 1)) return;
+  if (!OpenProjectReport(run, file, name, 1)) return;
   header(file);
   regions(run, file);
   CloseProjectReport(file, 1);

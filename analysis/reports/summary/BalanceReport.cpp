@@ -423,7 +423,7 @@ void WriteBalanceWarnings(FILE* f, bool english) {
 
 void ShowBalanceCheckReport(const RunContext& run, int show) {
   CReportFile file;
-  if (!OpenProjectReport(file, L"QEL-F平衡校核.out", show)) return;
+  if (!OpenProjectReport(run, file, L"QEL-F平衡校核.out", show)) return;
   WriteBalanceHeader(file);
   WriteBuoyancyLevels(run.model, file, false);
   WriteBalanceIntegral(run, file);
@@ -438,7 +438,7 @@ void ShowBalanceCheckReport(const RunContext& run, int show) {
 
 void ShowBalanceCheckReport_EN(const RunContext& run) {
   CReportFile file;
-  if (!OpenProjectReport(file, L"QEL-F Balance Check.out", 1)) return;
+  if (!OpenProjectReport(run, file, L"QEL-F Balance Check.out", 1)) return;
   WriteBalanceHeader_EN(file);
   WriteBuoyancyLevels(run.model, file, true);
   WriteBalanceTable_EN(run, file);

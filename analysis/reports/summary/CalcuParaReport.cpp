@@ -288,7 +288,7 @@ void WriteParaMemberCounts(const RunContext& run, FILE* f, bool english) {
 
 void ShowCalcuParaReport(const RunContext& run, int show) {
   CReportFile file;
-  if (!OpenProjectReport(file, L"QEL-F计算参数.out", show)) return;
+  if (!OpenProjectReport(run, file, L"QEL-F计算参数.out", show)) return;
   WriteParaHeader(file, false);
   WriteParaGeneral(run, file, false);
   WriteParaSettle(run, file, false);
@@ -301,7 +301,7 @@ void ShowCalcuParaReport(const RunContext& run, int show) {
 
 void ShowCalcuParaReport_EN(const RunContext& run) {
   CReportFile file;
-  if (!OpenProjectReport(file, L"QEL-F Paremeter.out", 1)) return;
+  if (!OpenProjectReport(run, file, L"QEL-F Paremeter.out", 1)) return;
   WriteParaHeader(file, true);
   WriteParaGeneral(run, file, true);
   WriteParaSettle(run, file, true);

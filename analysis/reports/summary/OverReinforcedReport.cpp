@@ -214,7 +214,7 @@ void OverReinforcedLaliang(const RunContext& run, FILE* f, bool en) {
 
 void WriteOverReinforcedFile(const RunContext& run, bool en) {
   CReportFile file;
-  if (!OpenProjectReport(file, en ? L"QEL-F Overrinforcement Information of Base Concrete.out"
+  if (!OpenProjectReport(run, file, en ? L"QEL-F Overrinforcement Information of Base Concrete.out"
                                   : L"QEL-F基础混凝土构件超筋信息.out",
                          1))
     return;

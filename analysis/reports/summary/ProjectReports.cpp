@@ -215,7 +215,7 @@ void WriteDesignReport(const RunContext& run, bool english, bool forces, int sho
                                : (english ? L"QEL-F Reinforcement Design for Normal Section of Concrete.out"
                                           : L"QEL-F混凝土构件正截面配筋设计.out");
   CReportFile file;
-  if (!OpenProjectReport(file, name, show)) return;
+  if (!OpenProjectReport(run, file, name, show)) return;
   CReportProgress progress(english, ReportProgressRange(run.model));
   if (forces)
     Header(file, english ? "*                               qel-F Internal Force of Members                  *"
@@ -234,7 +234,7 @@ void WriteDesignReport(const RunContext& run, bool english, bool forces, int sho
 void WriteBearingReport(const RunContext& run, bool english, int show) {
   const CBaseModel* m = &run.model;
   CReportFile file;
-  if (!OpenProjectReport(file, english ? L"QEL-F calculation of foundation bearing capacity.out" : L"QEL-F地基承载力验算.out",
+  if (!OpenProjectReport(run, file, english ? L"QEL-F calculation of foundation bearing capacity.out" : L"QEL-F地基承载力验算.out",
                          show))
     return;
   CReportProgress progress(english, ReportProgressRange(run.model));
@@ -284,7 +284,7 @@ void WriteBearingReport(const RunContext& run, bool english, int show) {
 void WritePileBearingReport(const RunContext& run, bool english, int show) {
   const CBaseModel* m = &run.model;
   CReportFile file;
-  if (!OpenProjectReport(file, english ? L"QEL-F calculation of pile bearing capacity.out" : L"QEL-F桩承载力验算.out",
+  if (!OpenProjectReport(run, file, english ? L"QEL-F calculation of pile bearing capacity.out" : L"QEL-F桩承载力验算.out",
                          show))
     return;
   CReportProgress progress(english, ReportProgressRange(run.model));
@@ -332,7 +332,7 @@ void PileSettleSection(const RunContext& run, FILE* f, bool english) {
 void WriteSettleReport(const RunContext& run, bool english, int show) {
   const CBaseModel* m = &run.model;
   CReportFile file;
-  if (!OpenProjectReport(file, english ? L"QEL-F settlement.out" : L"QEL-F沉降.out", show)) return;
+  if (!OpenProjectReport(run, file, english ? L"QEL-F settlement.out" : L"QEL-F沉降.out", show)) return;
   CReportProgress progress(english, ReportProgressRange(run.model));
   Header(file, english ? "*                                 qel-F Settlement Calculation                   *"
                        : "*                                 qel-F 沉降计算结果                             *");
@@ -380,9 +380,9 @@ void WriteSettleReport(const RunContext& run, bool english, int show) {
 
 }  // namespace
 
-bool OpenProjectReport(CReportFile& file, const wchar_t* fileName, int show) {
-  if (!CheckReportFolder()) return false;
-  const CString path = GetReportPath(fileName);
+bool OpenProjectReport(const RunContext& run, CReportFile& file, const wchar_t* fileName, int show) {
+  if (!CheckReportFolder(run)) return false;
+  const CString path = GetReportPath(run, fileName);
   if (show != 0 && _waccess(path, 0) == 0) {
     ShowReportFile(path);
     return false;

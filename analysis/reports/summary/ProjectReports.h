@@ -5,9 +5,9 @@
 class CReportFile;
 struct RunContext;
 
-/// Opens a project report of the result folder: when it exists and show is non-zero it is
+/// Opens a project report of the run's result folder: when it exists and show is non-zero it is
 /// only shown (false); otherwise it is created (false when that fails).
-bool OpenProjectReport(CReportFile& file, const wchar_t* fileName, int show);
+bool OpenProjectReport(const RunContext& run, CReportFile& file, const wchar_t* fileName, int show);
 /// Closes it and shows it when show is non-zero.
 void CloseProjectReport(CReportFile& file, int show);
 

@@ -7,6 +7,7 @@
 #include "fea/CFeaResults.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
@@ -113,10 +114,10 @@ void WriteUplift(CBaseModel& m, FILE* f, const UpliftTexts& t) {
   std::fputs(t.notes, f);
 }
 
-void ShowUpliftFile(CBaseModel& model, const wchar_t* name, void (*writer)(CBaseModel&, FILE*)) {
+void ShowUpliftFile(const RunContext& run, const wchar_t* name, void (*writer)(CBaseModel&, FILE*)) {
   CReportFile file;
-  if (!OpenProjectReport(file, name, 1)) return;
-  writer(model, file);
+  if (!OpenProjectReport(run, file, name, 1)) return;
+  writer(run.model, file);
   CloseProjectReport(file, 1);
 }
 
@@ -125,8 +126,8 @@ void ShowUpliftFile(CBaseModel& model, const wchar_t* name, void (*writer)(CBase
 void WriteUpliftReport(CBaseModel& model, FILE* file) { WriteUplift(model, file, kUpliftCn); }
 void WriteUpliftReport_EN(CBaseModel& model, FILE* file) { WriteUplift(model, file, kUpliftEn); }
 
-void ShowUpliftReport(CBaseModel& model) { ShowUpliftFile(model, L"QEL-F非人防高水组合上抬验算.out", WriteUpliftReport); }
-void ShowUpliftReport_EN(CBaseModel& model) {
-  ShowUpliftFile(model, L"QEL-F Non air defense case and high water load case combination lifting calculation.out",
+void ShowUpliftReport(const RunContext& run) { ShowUpliftFile(run, L"QEL-F非人防高水组合上抬验算.out", WriteUpliftReport); }
+void ShowUpliftReport_EN(const RunContext& run) {
+  ShowUpliftFile(run, L"QEL-F Non air defense case and high water load case combination lifting calculation.out",
                  WriteUpliftReport_EN);
 }

@@ -431,8 +431,10 @@ TEST(DaisReports, SummariesListEveryCapWithItsTables) {
   scope.M().m_aDais.Add(cap);
   TempDir dir;
   SetProjectPath(CString(ToWindowsPath(dir.native()).c_str()));
-  ShowReinforceReport(ReportRunOf(scope.M()), false, 0);
-  ShowBearingReport(ReportRunOf(scope.M()), false, 0);
+  RunContext run = ReportRunOf(scope.M());
+  run.projectPath = ToWindowsPath(dir.native()).c_str();
+  ShowReinforceReport(run, false, 0);
+  ShowBearingReport(run, false, 0);
   SetProjectPath(CString());
   const std::string folder = "基础计算及结果输出/";
   const std::string reinf = dir.read(folder + "QEL-F混凝土构件正截面配筋设计.out");

@@ -301,6 +301,11 @@ struct FootingFiles : ::testing::Test {
   bool Exists(const std::string& folder, const std::string& name) const {
     return std::filesystem::exists(std::filesystem::path(dir.native()) / folder / name);
   }
+  // run writing into the fixture's folder
+  RunContext InDir(RunContext run) const {
+    run.projectPath = ToWindowsPath(dir.native()).c_str();
+    return run;
+  }
   TempDir dir;
 };
 
@@ -380,7 +385,7 @@ TEST_F(FootingFiles, PressureBookNamesAnOverturnedBase) {
   tag.Add(huxXData(0));
   GraphicFunc::SetXDatasetAt(id, L"qz_Duji", tag);
   for (const wchar_t* a : {L"xdata:qz_Duji=0", L"cancel"}) headless::PushAnswer(headless::Kind::Pick, a);
-  CDujiTxt().ShowPickedDujiPressure(TestRun());
+  CDujiTxt().ShowPickedDujiPressure(InDir(TestRun()));
   GraphicFunc::ClearCurrentMdl();
   const std::string book = dir.read("基础计算及结果输出/独立基础基底压力迭代计算.out");
   const std::size_t second = book.find("组合工况2");
@@ -591,7 +596,7 @@ TEST_F(FootingFiles, ReportFilesOfEachEditionAndTheBatch) {
     t.s.M().m_nCodeType = e.edition;
     VezaSetBuildingCodeType(e.edition);
     CalcuAllDujiLoads(t.s.M(), nullptr);
-    CDujiTxt().WriteAllDujiReports(BookRun());
+    CDujiTxt().WriteAllDujiReports(InDir(BookRun()));
     const std::string book = dir.read(std::string(e.folder) + "/QEL-F独立基础1.out");
     EXPECT_NE(book.find(e.strength), std::string::npos) << e.edition << book.substr(0, 2000);
     EXPECT_NE(book.find("附: 荷载组合表"), std::string::npos);
@@ -610,7 +615,7 @@ TEST_F(FootingFiles, ReportFilesOfEachEditionAndTheBatch) {
   std::filesystem::create_directories(std::filesystem::path(dir.native()) / "基础计算及结果输出" / "QEL-F独立基础1.out");
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-  CDujiTxt().WriteAllDujiReports(BookRun());
+  CDujiTxt().WriteAllDujiReports(InDir(BookRun()));
   headless::SetLogSink(nullptr);
   EXPECT_TRUE(Exists("基础计算及结果输出", "QEL-F独立基础2.out"));
   bool named = false;
@@ -663,7 +668,7 @@ TEST_F(FootingFiles, StaleFootingIndexOfAPickIsNamedAndTheLoopGoesOn) {
   for (const wchar_t* a : {L"xdata:qz_Duji=5", L"xdata:qz_Duji=0", L"cancel"}) headless::PushAnswer(headless::Kind::Pick, a);
   std::vector<std::wstring> log;
   headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
-  CDujiTxt().ShowPickedDujiPressure(TestRun());
+  CDujiTxt().ShowPickedDujiPressure(InDir(TestRun()));
   headless::SetLogSink(nullptr);
   GraphicFunc::ClearCurrentMdl();
   bool named = false;

@@ -11,8 +11,11 @@
 #include "hostapi/VezaHost.h"
 #include "session/ProjectFiles.h"
 #include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "platform/winapi/TempDir.h"
 #include "reports/ReportFile.h"
+#include "reports/summary/ProjectReports.h"
 #include "common/ReportText.h"
 #include "tests/analysis/reports/GoldenFile.h"
 #include "winapi/Headless.h"
@@ -85,6 +88,28 @@ TEST_F(ReportFileTest, ResultFolderFollowsTheCodeEdition) {
     EXPECT_TRUE(fs::exists(project.native() + "/" + c.folder + "/QEL-F平衡校核.out")) << c.folder;
     g_pCurModel = nullptr;
   }
+}
+
+// A run writes into the result folder of its own project folder and edition, whatever folder the session
+// holds and whichever model is current.
+TEST_F(ReportFileTest, RunWritesIntoTheResultFolderOfItsProjectFolder) {
+  TempDir other;
+  CBaseModel model;
+  model.m_nCodeType = 1;  // Eurocode 2: "基础计算及结果输出EU"
+  CCombKindLists combs;
+  const RunContext run = RunContextOf(model, nullptr, combs, -1, {}, other.win().c_str());
+  EXPECT_TRUE(CheckReportFolder(run));
+  EXPECT_EQ(std::wstring(GetReportPath(run, L"QEL-F沉降.out")),
+            other.win() + L"\\基础计算及结果输出EU\\QEL-F沉降.out");
+  CReportFile file;
+  ASSERT_TRUE(OpenProjectReport(run, file, L"QEL-F沉降.out", 0));
+  EXPECT_TRUE(file.Close());
+  EXPECT_TRUE(fs::exists(other.native() + "/基础计算及结果输出EU/QEL-F沉降.out"));
+  EXPECT_FALSE(fs::exists(project.native() + "/基础计算及结果输出EU"));
+  EXPECT_FALSE(fs::exists(project.native() + "/基础计算及结果输出/QEL-F沉降.out"));
+
+  // a run without a folder writes nothing, though the session has one
+  EXPECT_TRUE(GetReportPath(RunContextOf(model, nullptr, combs, -1, {}), L"QEL-F沉降.out").IsEmpty());
 }
 
 TEST_F(ReportFileTest, ShowExistingReportOnlyShowsWhatExists) {

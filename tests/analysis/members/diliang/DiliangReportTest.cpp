@@ -308,7 +308,9 @@ TEST_F(DiliangReport, CalcBookNamesTheFirstSectionOfEachZoneWithDefaults) {
   for (int eqk : {5, 2}) {
     M().m_pCalPara->nBeamGuJinEQK = eqk;
     CDiliangTxtEU_EN book;
-    book.WriteDiliangCalcBook(ReportRunWithLists(M()), beam);
+    RunContext run = ReportRunWithLists(M());
+    run.projectPath = project.win().c_str();
+    book.WriteDiliangCalcBook(run, beam);
     const std::string xml = project.read("基础计算及结果输出EU/ExpCalcBook_BeamBase1.xml");
     // Text elements carry xml:space="preserve".
     const std::string kTitle = "<title1 xml:space=\"preserve\">";
