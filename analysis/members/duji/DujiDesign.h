@@ -160,10 +160,8 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, const DujiBendSect& sec
 /// Net base reaction over a polygon of n points (local axes), kN, not negative: the cell pressures less
 /// the dead, self-weight and soil loads of the plates under the cells times the dead-load factor; press,
 /// when given, the cells' pressures by cell.
-double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb);
-double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb, const DujiSectCells& under, const double* press = nullptr);
+double CalcuPunchNetReact(const DujiCombPass& pass, const double (*poly)[2], int n);
+double CalcuPunchNetReact(const DujiCombPass& pass, const double (*poly)[2], int n, const DujiSectCells& under);
 
 /// Design of every isolated footing under the Chinese codes: base pressures by case and combination,
 /// bending demand, punching, shear and local compression, and p0 for the settlement.

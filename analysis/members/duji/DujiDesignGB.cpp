@@ -224,40 +224,37 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBe
   return CalcuSectMomentByPress(cells, sect, DujiCellsUnderBendSect(cells, nCell, sect));
 }
 
-double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb, const DujiSectCells& under, const double* press) {
-  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
+double CalcuPunchNetReact(const DujiCombPass& pass, const double (*poly)[2], int n, const DujiSectCells& under) {
+  const CLoadComb* c = pass.run.model.m_aLoadComb.GetAt(pass.comb);
   const double gammaG = c != nullptr ? c->GetDeadFactor() : 1.0;
   double s = 0.0, aIn = 0.0;
   const auto sum = [&](auto pAt) {
     for (const int i : under.cell) {
-      const DujiBaseCell& e = cells[i];
+      const DujiBaseCell& e = pass.cells[i];
       s += pAt(i) * e.area * 1e-6;
       aIn += e.area;
       if (e.plate >= 0) {
-        const CFeaPlate* p = model.m_aFeaPlate.GetAt(e.plate);
-        s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG(model)) * e.area * 1e-6 * gammaG;
+        const CFeaPlate* p = pass.run.model.m_aFeaPlate.GetAt(e.plate);
+        s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG(pass.run.model)) * e.area * 1e-6 * gammaG;
       }
     }
   };
-  if (press != nullptr) sum([press](int i) { return press[i]; });
-  else sum([cells](int i) { return cells[i].p; });
-  if (nCell > 0 && s < 0) return 0.0;
+  if (pass.press != nullptr)
+    sum([&pass](int i) { return pass.press[i]; });
+  else
+    sum([&pass](int i) { return pass.cells[i].p; });
+  if (pass.nCell > 0 && s < 0) return 0.0;
   if (aIn <= 0) return 0.0;
   const double r = PolyArea(poly, n) * s / aIn;
   return r > 0 ? r : 0.0;
 }
 
-double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb) {
-  return CalcuPunchNetReact(model, cells, nCell, poly, n, comb, DujiCellsUnderPoly(cells, nCell, poly, n));
+double CalcuPunchNetReact(const DujiCombPass& pass, const double (*poly)[2], int n) {
+  return CalcuPunchNetReact(pass, poly, n, DujiCellsUnderPoly(pass.cells, pass.nCell, poly, n));
 }
 
 double CDuji::CalcuShearNetReact(const DujiCombPass& pass, const double (*strip)[2], const DujiSectCells* under) const {
-  double r = under != nullptr
-                 ? CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, strip, 4, pass.comb, *under, pass.press)
-                 : CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, strip, 4, pass.comb,
-                                      DujiCellsUnderPoly(pass.cells, pass.nCell, strip, 4), pass.press);
+  double r = under != nullptr ? CalcuPunchNetReact(pass, strip, 4, *under) : CalcuPunchNetReact(pass, strip, 4);
   const CDujiDef* def = GetDefPtr(pass.run.model);
   if (def == nullptr || def->m_nKind != DUJI_TWO_BEAMS) return r;
   double sumN = 0.0;
@@ -500,11 +497,10 @@ void CDuji::CheckPunch_GB(const DujiCombPass& pass, const DujiPunchSect* sects, 
   const double w = GetCombImportanceFactor(pass.run.model, pass.comb);
   for (int k = 0; k < nSect; ++k) {
     const DujiPunchSect& s = sects[k];
-    const double fl = (pass.under != nullptr
-                           ? CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, s.ptPoly, s.nPts, pass.comb,
-                                                pass.under->punch[static_cast<size_t>(k)])
-                           : CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, s.ptPoly, s.nPts, pass.comb)) *
-                      w;
+    const double fl =
+        (pass.under != nullptr ? CalcuPunchNetReact(pass, s.ptPoly, s.nPts, pass.under->punch[static_cast<size_t>(k)])
+                               : CalcuPunchNetReact(pass, s.ptPoly, s.nPts)) *
+        w;
     const double h = CDujiDef::BarLevel(pass.run.model) + s.dH0;
     const double bhp = h <= 800 ? 1.0 : (h >= 2000 ? 0.9 : 1.0 - (h - 800) * 0.1 / 1200);
     double ratio = std::fabs(fl) <= 1e-6 ? 50.0 : ft * c * 0.7 * bhp * (s.dAt + s.dAb) / 2 * s.dH0 * 0.001 / fl;

@@ -34,7 +34,5 @@ void GetDujiFsbStepMoment(const CBaseModel& model, const CFsbModel* fsb, int duj
                           double& m2edge);
 /// Waterproof-slab shears on the footing: the largest |vx|, |vy| and the two edge means.
 void GetDujiFsbShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, double& vxmax, double& vymax, double& vxedge, double& vyedge);
-void GetDujiFsbStepShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, std::vector<double>& vx, std::vector<double>& vy, double& vxedge,
-                         double& vyedge);
-/// Net soil reaction on a strip less the plates' dead, self-weight and soil loads, kN, ≥ 0.
-double CalcuShearNetReactAtD(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb);
+void GetDujiFsbStepShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb, std::vector<double>& vx,
+                         std::vector<double>& vy, double& vxedge, double& vyedge);
