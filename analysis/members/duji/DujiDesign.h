@@ -102,8 +102,8 @@ struct DujiFeaSectDesign {
   double M = 0.0, md = 0.0, as = 0.0;
   bool top = false;
 };
-DujiFeaSectDesign DesignDujiFeaSect(const CBaseModel& model, const CCombKindLists& combs, const CDuji& d, int comb,
-                                    const DujiBendSect& s, bool basic, CDujiResult& res);
+DujiFeaSectDesign DesignDujiFeaSect(const DujiCombPass& pass, const CDuji& d, const DujiBendSect& s, bool basic,
+                                    CDujiResult& res);
 void CalcuSectAs_ACI(double* As, double M, float fc, float fy, double b0, double d);
 /// ACI 318M-14 9.6.1.2, 9.6.1.3: Rs,min1 (4/3 of the required ratio when below Rmin) and returns Rmin.
 double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0, double d);

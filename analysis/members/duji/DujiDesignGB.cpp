@@ -353,23 +353,23 @@ void CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
   res->m_fZeroArea = static_cast<float>(f.zero / f.sumA);
 }
 
-DujiFeaSectDesign DesignDujiFeaSect(const CBaseModel& model, const CCombKindLists& combs, const CDuji& d, int comb,
-                                    const DujiBendSect& s, bool basic, CDujiResult& res) {
+DujiFeaSectDesign DesignDujiFeaSect(const DujiCombPass& pass, const CDuji& d, const DujiBendSect& s, bool basic,
+                                    CDujiResult& res) {
   DujiFeaSectDesign out;
   out.top = s.nSide >= 2;
-  out.M = CalcuSectMomentByPlates(model, d, comb, s, 0);
+  out.M = CalcuSectMomentByPlates(pass.run.model, d, pass.comb, s, 0);
   const bool x = s.nSide == 0 || s.nSide == 2;
   float& moment = out.top ? (x ? res.m_fMxMin : res.m_fMyMin) : (x ? res.m_fMxMax : res.m_fMyMax);
   if (out.top ? out.M - 1e-6 < moment : out.M + 1e-6 > moment) moment = static_cast<float>(out.M);
   if (!basic) return out;
-  CFeaPlate* p = model.m_aFeaPlate.GetAt(s.nElem);
+  CFeaPlate* p = pass.run.model.m_aFeaPlate.GetAt(s.nElem);
   if (p == nullptr) AfxThrowInvalidArgException();
-  out.md = CalcuSectMomentByPlates(model, d, comb, s, 1);
+  out.md = CalcuSectMomentByPlates(pass.run.model, d, pass.comb, s, 1);
   // Plate faces: 1 x bottom, 3 y bottom, 0 x top, 2 y top.
   static const int kPlateFaceCode[4] = {1, 3, 0, 2};
   const double saved = p->m_dAngle;
   p->m_dAngle = d.m_dAng;
-  p->CalcuReinforceOfBase(model, combs, kPlateFaceCode[s.nSide], comb);
+  p->CalcuReinforceOfBase(pass.run.model, pass.run.combs, kPlateFaceCode[s.nSide], pass.comb);
   p->m_dAngle = saved;
   out.as = p->m_dShow[0];
   float& steel = out.top ? (x ? res.m_fAsxTop : res.m_fAsyTop) : (x ? res.m_fAsx : res.m_fAsy);
@@ -418,8 +418,7 @@ void CDuji::CalcuBendDemand(const DujiCombPass& pass, const DujiBendSect* sects,
       ++slot;
       if (s.nStep == -1) {
         // Plate-element record: faces 0, 1 bottom, 2, 3 top.
-        const DujiFeaSectDesign fe =
-            DesignDujiFeaSect(pass.run.model, pass.run.combs, *this, pass.comb, s, basic, *res);
+        const DujiFeaSectDesign fe = DesignDujiFeaSect(pass, *this, s, basic, *res);
         const bool top = fe.top;
         if (!basic) continue;
         const double md = fe.md;
