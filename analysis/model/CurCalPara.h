@@ -1,5 +1,5 @@
 #pragma once
-// The parameters of the current model g_pCurModel (the by-argument forms are in model/ModelParams.h).
+// Parameters of the current model (the forms that take the model are in model/ModelParams.h).
 #include "model/ModelParams.h"
 
 #include <string>

@@ -245,20 +245,29 @@ void DesignAllDais_US(const RunContext& run);
 double CalcuDaisTieFyd_EC2(double fyk);
 /// Minimum ratio of a cap section under ACI 318M-14 9.6.1.2 and the shrinkage ratio of 24.4.3.2 on h / d.
 double CalcuDaisRhoMin_ACI(double fc, double fy, double h, double d);
+/// A corner pile as its punching checks take it (mm): round pile, the spans a1x and a1y to the loaded
+/// area, the distances c1 and c2 of its corner region (as in DaisCornerPile), the pile size DP and the
+/// effective depth d.
+struct DaisCornerPunchGeometry {
+  int round = 0;
+  double a1x = 0, a1y = 0, c1 = 0, c2 = 0, DP = 0, d = 0;
+};
+/// A corner pile of a three-pile cap (mm, rad): round pile, the span a to the loaded area, the clear
+/// distance c from the corner, the corner angle theta, the pile size DP and the effective depth d.
+struct DaisTriPunchGeometry {
+  int round = 0;
+  double a = 0, c = 0, theta = 0, DP = 0, d = 0;
+};
 /// Punching of a corner pile (EN 1992-1-1 6.4.2, 6.2.2(6)) with the shear stress v (N/mm²): the smaller
 /// resistance over the corner perimeter u1 and the full perimeter u2 (kN); code 1/2 round, 3/4 square.
-double CalcuDaisCornerPunch_EC2(int round, double a1x, double a1y, double c1, double c2, double DP, double d,
-                                double v, int* code, double* u);
+double CalcuDaisCornerPunch_EC2(DaisCornerPunchGeometry pile, double v, int* code, double* u);
 /// Punching of a corner pile under ACI 318M-14 22.6.5.2 at d/2 from the pile or at its face with the
 /// enhancement e (kN); code as above.
-double CalcuDaisCornerPunch_ACI(int round, double a1x, double a1y, double c1, double c2, double DP, double d,
-                                double fc, int* code, double* b0, double* e);
+double CalcuDaisCornerPunch_ACI(DaisCornerPunchGeometry pile, double fc, int* code, double* b0, double* e);
 /// Punching of a corner pile of a three-pile cap with corner angle theta: EC2 with the shear stress v, ACI
 /// at d/2 or at the pile face with the enhancement e (kN); code 1/2 round, 3/4 square.
-double CalcuDaisTriPunch_EC2(int round, double a, double c, double theta, double DP, double d, double v, int* code,
-                             double* u);
-double CalcuDaisTriPunch_ACI(int round, double a, double c, double theta, double DP, double d, double fc, int* code,
-                             double* b0, double* e);
+double CalcuDaisTriPunch_EC2(DaisTriPunchGeometry pile, double v, int* code, double* u);
+double CalcuDaisTriPunch_ACI(DaisTriPunchGeometry pile, double fc, int* code, double* b0, double* e);
 /// One-way shear resistance over β of EN 1992-1-1 6.2.2 with the shear span a (kN); β = a / 2d with a
 /// taken between 0.5d and 2d (6.2.2(6)), so β lies in [0.25, 1]; never above 0.5·b·d·ν·fcd (6.2.2(6)).
 double CalcuDaisSectShear_EC2(double b, double d, double a, double fck, double rho, double alphaCC, double* beta);

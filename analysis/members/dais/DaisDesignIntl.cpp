@@ -53,52 +53,52 @@ double CalcuDaisRhoMin_ACI(double fc, double fy, double h, double d) {
   return std::max(rho, shrink);
 }
 
-double CalcuDaisCornerPunch_EC2(int round, double a1x, double a1y, double c1, double c2, double DP, double d, double v,
-                                int* code, double* u) {
+double CalcuDaisCornerPunch_EC2(DaisCornerPunchGeometry pile, double v, int* code, double* u) {
   // EN 1992-1-1 6.4.2(1), Figure 6.15: the control perimeter lies at a1x and a1y (each at most 2d) from the
   // pile's inner faces, runs straight to the cap's edges and is rounded about the pile's inner corner at the
   // smaller of the two; the full perimeter is rounded at its four corners alike.
-  if (a1x > 2 * d - 1e-6) a1x = 2 * d;
-  if (a1y > 2 * d - 1e-6) a1y = 2 * d;
-  const double amin = std::min(a1x, a1y);
-  const bool near = c1 - DP <= 2 * d - 1e-6 || c2 - DP <= 2 * d - 1e-6 || a1x <= 2 * d - 1e-6 || a1y <= 2 * d - 1e-6;
+  if (pile.a1x > 2 * pile.d - 1e-6) pile.a1x = 2 * pile.d;
+  if (pile.a1y > 2 * pile.d - 1e-6) pile.a1y = 2 * pile.d;
+  const double amin = std::min(pile.a1x, pile.a1y);
+  const bool near = pile.c1 - pile.DP <= 2 * pile.d - 1e-6 || pile.c2 - pile.DP <= 2 * pile.d - 1e-6 ||
+                    pile.a1x <= 2 * pile.d - 1e-6 || pile.a1y <= 2 * pile.d - 1e-6;
   double u1 = 0, u2 = 0;
   int k1 = 0;
-  if (round != 0) {
+  if (pile.round != 0) {
     k1 = 1;
-    u1 = std::fabs(a1x - a1y) + (c1 - DP / 2) + (c2 - DP / 2) + (2 * amin + DP) * std::numbers::pi / 4;
-    u2 = near ? (2 * amin + DP) * std::numbers::pi : (4 * d + DP) * std::numbers::pi;
+    u1 = std::fabs(pile.a1x - pile.a1y) + (pile.c1 - pile.DP / 2) + (pile.c2 - pile.DP / 2) +
+         (2 * amin + pile.DP) * std::numbers::pi / 4;
+    u2 = near ? (2 * amin + pile.DP) * std::numbers::pi : (4 * pile.d + pile.DP) * std::numbers::pi;
   } else {
     k1 = 3;
-    u1 = c1 + c2 + std::fabs(a1x - a1y) + amin * std::numbers::pi / 2;
-    u2 = 4 * DP + 2 * amin * std::numbers::pi;
+    u1 = pile.c1 + pile.c2 + std::fabs(pile.a1x - pile.a1y) + amin * std::numbers::pi / 2;
+    u2 = 4 * pile.DP + 2 * amin * std::numbers::pi;
   }
-  const double r1 = v * u1 * d / 1000, r2 = v * u2 * d / 1000;
+  const double r1 = v * u1 * pile.d / 1000, r2 = v * u2 * pile.d / 1000;
   const bool full = r2 < r1;
   if (code != nullptr) *code = full ? k1 + 1 : k1;
   if (u != nullptr) *u = full ? u2 : u1;
   return full ? r2 : r1;
 }
 
-double CalcuDaisCornerPunch_ACI(int round, double a1x, double a1y, double c1, double c2, double DP, double d, double fc,
-                                int* code, double* b0, double* e) {
-  const bool atHalf = a1x > d / 2 - 1e-6 && a1y > d / 2 - 1e-6;
-  const double amax = std::max(std::max(a1x, a1y), 1e-9);
-  const bool farEdges = c1 - DP > d / 2 - 1e-6 && c2 - DP > d / 2 - 1e-6;
+double CalcuDaisCornerPunch_ACI(DaisCornerPunchGeometry pile, double fc, int* code, double* b0, double* e) {
+  const bool atHalf = pile.a1x > pile.d / 2 - 1e-6 && pile.a1y > pile.d / 2 - 1e-6;
+  const double amax = std::max(std::max(pile.a1x, pile.a1y), 1e-9);
+  const bool farEdges = pile.c1 - pile.DP > pile.d / 2 - 1e-6 && pile.c2 - pile.DP > pile.d / 2 - 1e-6;
   double p1Half = 0, p1Face = 0, p2Half = 0, p2Face = 0;
   int k1 = 0;
-  if (round != 0) {
+  if (pile.round != 0) {
     k1 = 1;
-    p1Half = (c1 - DP / 2) + (c2 - DP / 2) + (d + DP) * std::numbers::pi / 4;
-    p1Face = (c1 - DP / 2) + (c2 - DP / 2) + DP * std::numbers::pi / 4;
-    p2Half = (d + DP) * std::numbers::pi;
-    p2Face = DP * std::numbers::pi;
+    p1Half = (pile.c1 - pile.DP / 2) + (pile.c2 - pile.DP / 2) + (pile.d + pile.DP) * std::numbers::pi / 4;
+    p1Face = (pile.c1 - pile.DP / 2) + (pile.c2 - pile.DP / 2) + pile.DP * std::numbers::pi / 4;
+    p2Half = (pile.d + pile.DP) * std::numbers::pi;
+    p2Face = pile.DP * std::numbers::pi;
   } else {
     k1 = 3;
-    p1Half = c1 + c2 + d;
-    p1Face = c1 + c2;
-    p2Half = 4 * (d + DP);
-    p2Face = 4 * DP;
+    p1Half = pile.c1 + pile.c2 + pile.d;
+    p1Face = pile.c1 + pile.c2;
+    p2Half = 4 * (pile.d + pile.DP);
+    p2Face = 4 * pile.DP;
   }
   auto resist = [&](double half, double face, double& per, double& enh) {
     if (atHalf) {
@@ -106,10 +106,10 @@ double CalcuDaisCornerPunch_ACI(int round, double a1x, double a1y, double c1, do
       enh = 1.0;
     } else {
       per = face;
-      enh = face > 0 ? std::max(1.0, half / face * (d / 2) / amax) : 1.0;
+      enh = face > 0 ? std::max(1.0, half / face * (pile.d / 2) / amax) : 1.0;
     }
-    const double phiVc = CalcuVc_ACI318(fc, 1.0, 20.0, d, per, 0.75);
-    return phiVc * per * d / 1000 * enh;
+    const double phiVc = CalcuVc_ACI318(fc, 1.0, 20.0, pile.d, per, 0.75);
+    return phiVc * per * pile.d / 1000 * enh;
   };
   double per1 = 0, e1 = 1, per2 = 0, e2 = 1;
   const double r1 = resist(p1Half, p1Face, per1, e1);
@@ -130,62 +130,60 @@ double CalcuDaisCornerPunch_ACI(int round, double a1x, double a1y, double c1, do
   return r;
 }
 
-double CalcuDaisTriPunch_EC2(int round, double a, double c, double theta, double DP, double d, double v, int* code,
-                             double* u) {
-  const bool limited = a > 2 * d - 1e-6;
-  if (limited) a = 2 * d;
-  const double t = std::tan(theta / 2), arc = 3.14 * theta / 6.28;
-  const bool far = c - DP > 2 * d - 1e-6 && limited;
+double CalcuDaisTriPunch_EC2(DaisTriPunchGeometry pile, double v, int* code, double* u) {
+  const bool limited = pile.a > 2 * pile.d - 1e-6;
+  if (limited) pile.a = 2 * pile.d;
+  const double t = std::tan(pile.theta / 2), arc = 3.14 * pile.theta / 6.28;
+  const bool far = pile.c - pile.DP > 2 * pile.d - 1e-6 && limited;
   double u1 = 0, u2 = 0;
   int k1 = 0;
-  if (round != 0) {
+  if (pile.round != 0) {
     k1 = 1;
-    u1 = (c - std::cos(theta / 2) * DP / 2) * 2 * t + (2 * a + DP) * arc;
-    u2 = far ? (4 * d + DP) * std::numbers::pi : (2 * a + DP) * std::numbers::pi;
+    u1 = (pile.c - std::cos(pile.theta / 2) * pile.DP / 2) * 2 * t + (2 * pile.a + pile.DP) * arc;
+    u2 = far ? (4 * pile.d + pile.DP) * std::numbers::pi : (2 * pile.a + pile.DP) * std::numbers::pi;
   } else {
     k1 = 3;
-    u1 = t * 2 * (a + c);
+    u1 = t * 2 * (pile.a + pile.c);
     // The full perimeter at a (2d when limited) round the pile's four faces, rounded at its corners.
-    u2 = 4 * DP + 2 * a * std::numbers::pi;
+    u2 = 4 * pile.DP + 2 * pile.a * std::numbers::pi;
   }
-  const double r1 = v * u1 * d / 1000, r2 = v * u2 * d / 1000;
+  const double r1 = v * u1 * pile.d / 1000, r2 = v * u2 * pile.d / 1000;
   const bool full = r2 < r1;
   if (code != nullptr) *code = full ? k1 + 1 : k1;
   if (u != nullptr) *u = full ? u2 : u1;
   return full ? r2 : r1;
 }
 
-double CalcuDaisTriPunch_ACI(int round, double a, double c, double theta, double DP, double d, double fc, int* code,
-                             double* b0, double* e) {
-  const bool atHalf = a > d / 2 - 1e-6;
-  const double t = std::tan(theta / 2), arc = 3.14 * theta / 6.28, g = std::cos(theta / 2);
+double CalcuDaisTriPunch_ACI(DaisTriPunchGeometry pile, double fc, int* code, double* b0, double* e) {
+  const bool atHalf = pile.a > pile.d / 2 - 1e-6;
+  const double t = std::tan(pile.theta / 2), arc = 3.14 * pile.theta / 6.28, g = std::cos(pile.theta / 2);
   double half = 0, face = 0, halfRef = 0, faceRef = 0, fullHalf = 0, fullFace = 0;
   int k1 = 0;
-  if (round != 0) {
+  if (pile.round != 0) {
     k1 = 1;
-    half = (c - g * DP / 2) * 2 * t + (d + DP) * arc;
-    face = (c - g * DP / 2) * 2 * t + DP * arc;
-    halfRef = (c - DP / 2) * 2 * t + (d + DP) * arc;
-    faceRef = (c - DP / 2) * 2 * t + DP * arc;
-    fullHalf = (d + DP) * std::numbers::pi;
-    fullFace = DP * std::numbers::pi;
+    half = (pile.c - g * pile.DP / 2) * 2 * t + (pile.d + pile.DP) * arc;
+    face = (pile.c - g * pile.DP / 2) * 2 * t + pile.DP * arc;
+    halfRef = (pile.c - pile.DP / 2) * 2 * t + (pile.d + pile.DP) * arc;
+    faceRef = (pile.c - pile.DP / 2) * 2 * t + pile.DP * arc;
+    fullHalf = (pile.d + pile.DP) * std::numbers::pi;
+    fullFace = pile.DP * std::numbers::pi;
   } else {
     k1 = 3;
-    half = halfRef = (d / 2 + c) * 2 * t;
-    face = faceRef = 2 * c * t;
-    fullHalf = 4 * (d + DP);
-    fullFace = 4 * DP;
+    half = halfRef = (pile.d / 2 + pile.c) * 2 * t;
+    face = faceRef = 2 * pile.c * t;
+    fullHalf = 4 * (pile.d + pile.DP);
+    fullFace = 4 * pile.DP;
   }
-  const double span = std::max(a, 1e-9);
+  const double span = std::max(pile.a, 1e-9);
   auto resist = [&](double ph, double pf, double refH, double refF, double& per, double& enh) {
     per = atHalf ? ph : pf;
-    enh = atHalf || refF <= 0 ? 1.0 : std::max(1.0, refH / refF * (d / 2) / span);
-    return CalcuVc_ACI318(fc, 1.0, 20.0, d, per, 0.75) * per * d / 1000 * enh;
+    enh = atHalf || refF <= 0 ? 1.0 : std::max(1.0, refH / refF * (pile.d / 2) / span);
+    return CalcuVc_ACI318(fc, 1.0, 20.0, pile.d, per, 0.75) * per * pile.d / 1000 * enh;
   };
   double per = 0, enh = 1;
   double r = resist(half, face, halfRef, faceRef, per, enh);
   int k = k1;
-  if (c - DP > d / 2 - 1e-6) {
+  if (pile.c - pile.DP > pile.d / 2 - 1e-6) {
     double per2 = 0, enh2 = 1;
     const double r2 = resist(fullHalf, fullFace, fullHalf, fullFace, per2, enh2);
     if (r2 < r) r = r2, k = k1 + 1, per = per2, enh = enh2;
@@ -731,7 +729,7 @@ void CDais::CheckCornerPilePunch_EU(const RunContext& run, int comb, std::span<c
       if (a1x > 2 * d - 1e-6 && a1y > 2 * d - 1e-6) a1x = a1y = 2 * d;
       double v = 0, vmin = 0;
       CalcuVRdc_EC2(d, std::max(a1x, a1y), fck, rho, &v, &vmin);
-      R = CalcuDaisCornerPunch_EC2(round, a1x, a1y, c.c1, c.c2, DP, d, std::max(v, vmin), &code, &u);
+      R = CalcuDaisCornerPunch_EC2({round, a1x, a1y, c.c1, c.c2, DP, d}, std::max(v, vmin), &code, &u);
     }
     const double rs = IntlDaisRatio(R, V);
     if (rs < res->RS_PilePunch + 1e-6) res->RS_PilePunch = static_cast<float>(rs);
@@ -769,7 +767,7 @@ void CDais::CheckCornerPilePunch_US(const RunContext& run, int comb, std::span<c
       if (piles[j].pile == c.pile) round = piles[j].round, DP = piles[j].size;
     int code = 0;
     double b0 = 0, e = 1;
-    const double R = CalcuDaisCornerPunch_ACI(round, c.a1x, c.a1y, c.c1, c.c2, DP, c.h0, fc, &code, &b0, &e);
+    const double R = CalcuDaisCornerPunch_ACI({round, c.a1x, c.a1y, c.c1, c.c2, DP, c.h0}, fc, &code, &b0, &e);
     const double rs = IntlDaisRatio(R, V);
     if (rs < res->RS_PilePunch + 1e-6) res->RS_PilePunch = static_cast<float>(rs);
     CDaisSectUS::SecCornerPile& r = us->m_SecCornerPile[i];
@@ -1110,9 +1108,9 @@ void IntlDaisTriPunch(const RunContext& run, CDais& cap, int edition, int comb, 
     if (edition == 1) {
       double v = 0, vmin = 0;
       CalcuVRdc_EC2(c.h0, std::min(c.a, 2 * c.h0), fck, rho, &v, &vmin);
-      R = CalcuDaisTriPunch_EC2(round, c.a, c.c, c.theta, DP, c.h0, std::max(v, vmin), &code, &per);
+      R = CalcuDaisTriPunch_EC2({round, c.a, c.c, c.theta, DP, c.h0}, std::max(v, vmin), &code, &per);
     } else {
-      R = CalcuDaisTriPunch_ACI(round, c.a, c.c, c.theta, DP, c.h0, fck, &code, &per, &e);
+      R = CalcuDaisTriPunch_ACI({round, c.a, c.c, c.theta, DP, c.h0}, fck, &code, &per, &e);
     }
     const double rs = IntlDaisRatio(R, V);
     if (rs < res->RS_PilePunch + 1e-6) res->RS_PilePunch = static_cast<float>(rs);

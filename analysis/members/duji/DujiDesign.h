@@ -102,8 +102,8 @@ struct DujiFeaSectDesign {
   double M = 0.0, md = 0.0, as = 0.0;
   bool top = false;
 };
-DujiFeaSectDesign DesignDujiFeaSect(const CBaseModel& model, const CCombKindLists& combs, const CDuji& d, int comb,
-                                    const DujiBendSect& s, bool basic, CDujiResult& res);
+DujiFeaSectDesign DesignDujiFeaSect(const DujiCombPass& pass, const CDuji& d, const DujiBendSect& s, bool basic,
+                                    CDujiResult& res);
 void CalcuSectAs_ACI(double* As, double M, float fc, float fy, double b0, double d);
 /// ACI 318M-14 9.6.1.2, 9.6.1.3: Rs,min1 (4/3 of the required ratio when below Rmin) and returns Rmin.
 double CalcuRsMin1_ACI(double* rsMin1, float fc, float fy, double As, double b0, double d);
@@ -160,10 +160,8 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, const DujiBendSect& sec
 /// Net base reaction over a polygon of n points (local axes), kN, not negative: the cell pressures less
 /// the dead, self-weight and soil loads of the plates under the cells times the dead-load factor; press,
 /// when given, the cells' pressures by cell.
-double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb);
-double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb, const DujiSectCells& under, const double* press = nullptr);
+double CalcuPunchNetReact(const DujiCombPass& pass, const double (*poly)[2], int n);
+double CalcuPunchNetReact(const DujiCombPass& pass, const double (*poly)[2], int n, const DujiSectCells& under);
 
 /// Design of every isolated footing under the Chinese codes: base pressures by case and combination,
 /// bending demand, punching, shear and local compression, and p0 for the settlement.

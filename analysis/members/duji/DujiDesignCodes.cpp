@@ -229,8 +229,7 @@ void CDuji::CalcuBendDemand_EC2(const DujiCombPass& pass, const DujiBendSect* se
       ++slot;
       if (s.nStep == -1) {
         // Plates: the section's plate per metre (EN 1992-1-1 6.1), the minimum on b·d (9.2.1.1(1)).
-        const DujiFeaSectDesign fe =
-            DesignDujiFeaSect(pass.run.model, pass.run.combs, *this, pass.comb, s, basic, *res);
+        const DujiFeaSectDesign fe = DesignDujiFeaSect(pass, *this, s, basic, *res);
         if (!basic) continue;
         if (rec == nullptr) continue;
         const double held = rec->fB > 0 ? double(rec->fAs) * rec->fB0 / rec->fB : 0.0;
@@ -300,8 +299,7 @@ void CDuji::CalcuBendDemand_ACI(const DujiCombPass& pass, const DujiBendSect* se
       if (s.nStep == -1) {
         // Plates: the section's plate per metre (ACI 318M-14 13.2.7.1, 22.2), the slab minimum of its gross
         // section (8.6.1.1).
-        const DujiFeaSectDesign fe =
-            DesignDujiFeaSect(pass.run.model, pass.run.combs, *this, pass.comb, s, basic, *res);
+        const DujiFeaSectDesign fe = DesignDujiFeaSect(pass, *this, s, basic, *res);
         if (!basic) continue;
         if (rec == nullptr || !(fe.as + 1e-6 > rec->fAs)) continue;
         const double d = s.dH0;

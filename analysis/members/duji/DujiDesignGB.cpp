@@ -218,40 +218,37 @@ double CalcuSectMomentByPress(const DujiBaseCell* cells, int nCell, const DujiBe
   return CalcuSectMomentByPress(cells, sect, DujiCellsUnderBendSect(cells, nCell, sect));
 }
 
-double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb, const DujiSectCells& under, const double* press) {
-  const CLoadComb* c = model.m_aLoadComb.GetAt(comb);
+double CalcuPunchNetReact(const DujiCombPass& pass, const double (*poly)[2], int n, const DujiSectCells& under) {
+  const CLoadComb* c = pass.run.model.m_aLoadComb.GetAt(pass.comb);
   const double gammaG = c != nullptr ? c->GetDeadFactor() : 1.0;
   double s = 0.0, aIn = 0.0;
   const auto sum = [&](auto pAt) {
     for (const int i : under.cell) {
-      const DujiBaseCell& e = cells[i];
+      const DujiBaseCell& e = pass.cells[i];
       s += pAt(i) * e.area * 1e-6;
       aIn += e.area;
       if (e.plate >= 0) {
-        const CFeaPlate* p = model.m_aFeaPlate.GetAt(e.plate);
-        s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG(model)) * e.area * 1e-6 * gammaG;
+        const CFeaPlate* p = pass.run.model.m_aFeaPlate.GetAt(e.plate);
+        s -= (p->GetDeadLoad() + p->m_dSelfWeight + p->GetSoilG(pass.run.model)) * e.area * 1e-6 * gammaG;
       }
     }
   };
-  if (press != nullptr) sum([press](int i) { return press[i]; });
-  else sum([cells](int i) { return cells[i].p; });
-  if (nCell > 0 && s < 0) return 0.0;
+  if (pass.press != nullptr)
+    sum([&pass](int i) { return pass.press[i]; });
+  else
+    sum([&pass](int i) { return pass.cells[i].p; });
+  if (pass.nCell > 0 && s < 0) return 0.0;
   if (aIn <= 0) return 0.0;
   const double r = PolyArea(poly, n) * s / aIn;
   return r > 0 ? r : 0.0;
 }
 
-double CalcuPunchNetReact(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*poly)[2], int n,
-                          int comb) {
-  return CalcuPunchNetReact(model, cells, nCell, poly, n, comb, DujiCellsUnderPoly(cells, nCell, poly, n));
+double CalcuPunchNetReact(const DujiCombPass& pass, const double (*poly)[2], int n) {
+  return CalcuPunchNetReact(pass, poly, n, DujiCellsUnderPoly(pass.cells, pass.nCell, poly, n));
 }
 
 double CDuji::CalcuShearNetReact(const DujiCombPass& pass, const double (*strip)[2], const DujiSectCells* under) const {
-  double r = under != nullptr
-                 ? CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, strip, 4, pass.comb, *under, pass.press)
-                 : CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, strip, 4, pass.comb,
-                                      DujiCellsUnderPoly(pass.cells, pass.nCell, strip, 4), pass.press);
+  double r = under != nullptr ? CalcuPunchNetReact(pass, strip, 4, *under) : CalcuPunchNetReact(pass, strip, 4);
   const CDujiDef* def = GetDefPtr(pass.run.model);
   if (def == nullptr || def->m_nKind != DUJI_TWO_BEAMS) return r;
   double sumN = 0.0;
@@ -350,23 +347,23 @@ void CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
   res->m_fZeroArea = static_cast<float>(f.zero / f.sumA);
 }
 
-DujiFeaSectDesign DesignDujiFeaSect(const CBaseModel& model, const CCombKindLists& combs, const CDuji& d, int comb,
-                                    const DujiBendSect& s, bool basic, CDujiResult& res) {
+DujiFeaSectDesign DesignDujiFeaSect(const DujiCombPass& pass, const CDuji& d, const DujiBendSect& s, bool basic,
+                                    CDujiResult& res) {
   DujiFeaSectDesign out;
   out.top = s.nSide >= 2;
-  out.M = CalcuSectMomentByPlates(model, d, comb, s, 0);
+  out.M = CalcuSectMomentByPlates(pass.run.model, d, pass.comb, s, 0);
   const bool x = s.nSide == 0 || s.nSide == 2;
   float& moment = out.top ? (x ? res.m_fMxMin : res.m_fMyMin) : (x ? res.m_fMxMax : res.m_fMyMax);
   if (out.top ? out.M - 1e-6 < moment : out.M + 1e-6 > moment) moment = static_cast<float>(out.M);
   if (!basic) return out;
-  CFeaPlate* p = model.m_aFeaPlate.GetAt(s.nElem);
+  CFeaPlate* p = pass.run.model.m_aFeaPlate.GetAt(s.nElem);
   if (p == nullptr) AfxThrowInvalidArgException();
-  out.md = CalcuSectMomentByPlates(model, d, comb, s, 1);
+  out.md = CalcuSectMomentByPlates(pass.run.model, d, pass.comb, s, 1);
   // Plate faces: 1 x bottom, 3 y bottom, 0 x top, 2 y top.
   static const int kPlateFaceCode[4] = {1, 3, 0, 2};
   const double saved = p->m_dAngle;
   p->m_dAngle = d.m_dAng;
-  p->CalcuReinforceOfBase(model, combs, kPlateFaceCode[s.nSide], comb);
+  p->CalcuReinforceOfBase(pass.run.model, pass.run.combs, kPlateFaceCode[s.nSide], pass.comb);
   p->m_dAngle = saved;
   out.as = p->m_dShow[0];
   float& steel = out.top ? (x ? res.m_fAsxTop : res.m_fAsyTop) : (x ? res.m_fAsx : res.m_fAsy);
@@ -422,8 +419,7 @@ void CDuji::CalcuBendDemand(const DujiCombPass& pass, const DujiBendSect* sects,
       ++slot;
       if (s.nStep == -1) {
         // Plate-element record: faces 0, 1 bottom, 2, 3 top.
-        const DujiFeaSectDesign fe =
-            DesignDujiFeaSect(pass.run.model, pass.run.combs, *this, pass.comb, s, basic, *res);
+        const DujiFeaSectDesign fe = DesignDujiFeaSect(pass, *this, s, basic, *res);
         const bool top = fe.top;
         if (!basic) continue;
         const double md = fe.md;
@@ -501,11 +497,10 @@ void CDuji::CheckPunch_GB(const DujiCombPass& pass, const DujiPunchSect* sects, 
   const double w = GetCombImportanceFactor(pass.run.model, pass.comb);
   for (int k = 0; k < nSect; ++k) {
     const DujiPunchSect& s = sects[k];
-    const double fl = (pass.under != nullptr
-                           ? CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, s.ptPoly, s.nPts, pass.comb,
-                                                pass.under->punch[static_cast<size_t>(k)])
-                           : CalcuPunchNetReact(pass.run.model, pass.cells, pass.nCell, s.ptPoly, s.nPts, pass.comb)) *
-                      w;
+    const double fl =
+        (pass.under != nullptr ? CalcuPunchNetReact(pass, s.ptPoly, s.nPts, pass.under->punch[static_cast<size_t>(k)])
+                               : CalcuPunchNetReact(pass, s.ptPoly, s.nPts)) *
+        w;
     const double h = CDujiDef::BarLevel(pass.run.model) + s.dH0;
     const double bhp = h <= 800 ? 1.0 : (h >= 2000 ? 0.9 : 1.0 - (h - 800) * 0.1 / 1200);
     double ratio = std::fabs(fl) <= 1e-6 ? 50.0 : ft * c * 0.7 * bhp * (s.dAt + s.dAb) / 2 * s.dH0 * 0.001 / fl;

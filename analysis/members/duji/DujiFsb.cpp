@@ -291,7 +291,3 @@ void CDuji::GetFsbReactStepMoment(const CBaseModel& model, const CFsbModel* fsb,
     second[static_cast<size_t>(i)] = (B0 - B1) * l;
   }
 }
-
-double CalcuShearNetReactAtD(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb) {
-  return CalcuPunchNetReact(model, cells, nCell, strip, 4, comb);
-}

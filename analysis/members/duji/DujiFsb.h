@@ -46,5 +46,3 @@ DujiFsbStepValues GetDujiFsbStepMoment(const CBaseModel& model, const CFsbModel*
 DujiFsbShears GetDujiFsbShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb);
 /// Shears |vx|, |vy| per step (largest) and the two edge means.
 DujiFsbStepValues GetDujiFsbStepShear(const CBaseModel& model, const CFsbModel* fsb, int duji, int comb);
-/// Net soil reaction on a strip less the plates' dead, self-weight and soil loads, kN, ≥ 0.
-double CalcuShearNetReactAtD(const CBaseModel& model, const DujiBaseCell* cells, int nCell, const double (*strip)[2], int comb);

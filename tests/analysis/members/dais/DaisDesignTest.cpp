@@ -781,45 +781,45 @@ TEST(DaisIntlFormulas, CornerPilePerimeters) {
   double u = 0;
   // Square pile with a1 = 3d and far edges: a taken as 2d = 1000; EN 1992-1-1 Figure 6.15 rounds the
   // perimeter about the pile's inner corner: u1 = c1 + c2 + π/2·1000 = 5570.8; u2 = 4·400 + 2π·1000 larger; v = 1.
-  EXPECT_NEAR(CalcuDaisCornerPunch_EC2(0, 1500, 1500, 2000, 2000, 400, 500, 1.0, &code, &u),
+  EXPECT_NEAR(CalcuDaisCornerPunch_EC2({0, 1500, 1500, 2000, 2000, 400, 500}, 1.0, &code, &u),
               (4000 + pi / 2 * 1000) * 0.5, 1e-9);
   EXPECT_EQ(code, 3);
   EXPECT_NEAR(u, 4000 + pi / 2 * 1000, 1e-9);
   // Unequal distances, a1x 700 and a1y 300 (d 500): straight at 700 from the x face to the edge (c2), a quarter
   // circle of radius 300, then straight at 300 from the y face: c2 + π/2·300 + (c1 + 700 − 300).
-  CalcuDaisCornerPunch_EC2(0, 700, 300, 600, 800, 400, 500, 1.0, &code, &u);
+  CalcuDaisCornerPunch_EC2({0, 700, 300, 600, 800, 400, 500}, 1.0, &code, &u);
   EXPECT_NEAR(u, 800 + pi / 2 * 300 + 600 + 400, 1e-9);
   // One distance beyond 2d is held to 2d alone: a1x 1400 → 1000, a1y 300.
-  CalcuDaisCornerPunch_EC2(0, 1400, 300, 600, 800, 400, 500, 1.0, &code, &u);
+  CalcuDaisCornerPunch_EC2({0, 1400, 300, 600, 800, 400, 500}, 1.0, &code, &u);
   EXPECT_NEAR(u, 1400 + 700 + pi / 2 * 300, 1e-9);
   // Round pile near the edges: u1 = (c1 − DP/2) + (c2 − DP/2) + (2a + DP) π/4, u2 = (2a + DP) π larger.
-  EXPECT_NEAR(CalcuDaisCornerPunch_EC2(1, 300, 300, 600, 600, 400, 950, 1.0, &code, &u),
-              (800 + 1000 * pi / 4) * 0.95, 1e-9);
+  EXPECT_NEAR(CalcuDaisCornerPunch_EC2({1, 300, 300, 600, 600, 400, 950}, 1.0, &code, &u), (800 + 1000 * pi / 4) * 0.95,
+              1e-9);
   EXPECT_EQ(code, 1);
   // Square pile deep inside a large cap: the full perimeter at 2d, 4·DP + 2π·2d = 1600 + 2000π, is smaller
   // than c1 + c2 + π/2·2d.
-  EXPECT_NEAR(CalcuDaisCornerPunch_EC2(0, 1000, 1000, 9000, 9000, 400, 500, 1.0, &code, &u),
-              (1600 + 2000 * pi) * 0.5, 1e-9);
+  EXPECT_NEAR(CalcuDaisCornerPunch_EC2({0, 1000, 1000, 9000, 9000, 400, 500}, 1.0, &code, &u), (1600 + 2000 * pi) * 0.5,
+              1e-9);
   EXPECT_EQ(code, 4);
   // Three-pile corner, square pile: u1 the straight line across the corner, 2·tan(θ/2)·(a + c); the full
   // perimeter at 2d round the pile (c − DP beyond 2d) 4·DP + 2π·2d.
-  CalcuDaisTriPunch_EC2(0, 600, 400, pi / 3, 400, 500, 1.0, &code, &u);
+  CalcuDaisTriPunch_EC2({0, 600, 400, pi / 3, 400, 500}, 1.0, &code, &u);
   EXPECT_NEAR(u, 2 * std::tan(pi / 6) * 1000, 1e-9);
-  CalcuDaisTriPunch_EC2(0, 1200, 9000, pi / 3, 400, 500, 1.0, &code, &u);
+  CalcuDaisTriPunch_EC2({0, 1200, 9000, pi / 3, 400, 500}, 1.0, &code, &u);
   EXPECT_EQ(code, 4);
   EXPECT_NEAR(u, 1600 + 2000 * pi, 1e-9);
   // ACI at d/2 (a above d/2): square b0 = c1 + c2 + d, φvc = 0.75 × 0.33 √fc, e = 1.
   double b0 = 0, e = 0;
   const double vc = 0.75 * 0.33 * std::sqrt(30.0);
-  EXPECT_NEAR(CalcuDaisCornerPunch_ACI(0, 600, 600, 500, 500, 400, 500, 30, &code, &b0, &e), vc * 1500 * 0.5, 1e-6);
+  EXPECT_NEAR(CalcuDaisCornerPunch_ACI({0, 600, 600, 500, 500, 400, 500}, 30, &code, &b0, &e), vc * 1500 * 0.5, 1e-6);
   EXPECT_EQ(code, 3);
   EXPECT_NEAR(e, 1.0, 1e-12);
   // At the face (a 100 < d/2): b0 = c1 + c2, e = (c1 + c2 + d)/(c1 + c2) × (d/2)/a = 1.5 × 2.5.
-  EXPECT_NEAR(CalcuDaisCornerPunch_ACI(0, 100, 100, 500, 500, 400, 500, 30, &code, &b0, &e), vc * 1000 * 0.5 * 3.75,
+  EXPECT_NEAR(CalcuDaisCornerPunch_ACI({0, 100, 100, 500, 500, 400, 500}, 30, &code, &b0, &e), vc * 1000 * 0.5 * 3.75,
               1e-6);
   EXPECT_NEAR(e, 3.75, 1e-12);
   // An enhancement below one is raised to one: a just under d/2 with a short face perimeter ratio.
-  CalcuDaisCornerPunch_ACI(0, 499, 499, 5000, 5000, 400, 1000, 30, &code, &b0, &e);
+  CalcuDaisCornerPunch_ACI({0, 499, 499, 5000, 5000, 400, 1000}, 30, &code, &b0, &e);
   EXPECT_GE(e, 1.0);
 }
 
