@@ -40,17 +40,6 @@ void WithEditionClass(int edition, Fn&& fn) {
   }
 }
 
-/// The Chinese root report classes of the members hand the member to their EU or US class for code
-/// editions 1 and 2; false when the edition is the Chinese codes' and the root writes the report itself.
-template <class Eu, class Us, class Member>
-bool HandToEditionClass(int edition, Member& member) {
-  if (edition == 1)
-    Eu().WriteReport(member);
-  else if (edition == 2)
-    Us().WriteReport(member);
-  return edition == 1 || edition == 2;
-}
-
 /// The same across both languages: the Chinese family, then the English one (names _EN).
 template <class Cn, class CnEu, class CnUs, class En, class EnEu, class EnUs, class Fn>
 void WithReportClass(bool english, int edition, Fn&& fn) {

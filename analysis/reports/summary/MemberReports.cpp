@@ -45,13 +45,10 @@ void ReportPlate(const RunContext& run, const CFeaPlate& plate, bool english);
 
 void ReportDiliang(const RunContext& run, CDiliang& beam, bool english) { ShowDiliangReport(run, beam, english); }
 
-// A report class per language, the same for every code edition; the classes that read the run take it.
+// A report class per language, the same for every code edition.
 template <class Cn, class En, class Member>
 void ReportByLanguage(const RunContext& run, Member& member, bool english) {
-  if constexpr (requires { Cn().WriteReport(run, member); })
-    english ? En().WriteReport(run, member) : Cn().WriteReport(run, member);
-  else
-    english ? En().WriteReport(member) : Cn().WriteReport(member);
+  english ? En().WriteReport(run, member) : Cn().WriteReport(run, member);
 }
 
 template <auto Cn, auto En, class Member>
