@@ -20,7 +20,6 @@
 #include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
-#include "model/MarkArrays.h"
 #include "model/PlanQueries.h"
 #include "model/ScratchPools.h"
 #include "reports/ReportClass.h"
@@ -201,7 +200,6 @@ void ForCapBodies(const RunContext& run, const CDais& cap, bool piles, double co
   if (m.m_aPunchMember.GetSize() == 0) return;
   PunchWorkspaceOwner own;
   const CPunchWorkspace& w = own.ws;
-  InitPileMarks();
   const int no = IntlNo(run.model, cap);
   for (CPunchMember* p : m.m_aPunchMember) {
     CReportProgress::Step();

@@ -19,7 +19,6 @@
 #include "model/CLoadComb.h"
 #include "model/CLoad.h"
 #include "model/CResult.h"
-#include "model/MarkArrays.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
 
@@ -90,7 +89,6 @@ std::vector<DaisLoadRow> DaisLoadRows(const RunContext& run, const CDais& cap) {
 }
 
 std::vector<DaisFsbRow> DaisFsbRows(const RunContext& run, const CDais& cap) {
-  InitFsbMarks(run.fsb);
   std::vector<DaisFsbRow> rows(5);
   double sum = 0.0;
   for (int k = 0; k < 5; ++k) {
@@ -234,7 +232,6 @@ std::vector<DaisRecalcRow> DaisRecalcPunchRows(const RunContext& run, const CDai
   if (m.m_aPunchMember.GetSize() == 0 || (piles && !found)) return rows;
   PunchWorkspaceOwner own;
   const PunchWorkspace& w = own.ws;
-  if (!piles) InitPileMarks();
   const double ft = GetConcreteFt(DaisRptGrade(run.para));
   for (CPunchMember* p : m.m_aPunchMember) {
     CReportProgress::Step();

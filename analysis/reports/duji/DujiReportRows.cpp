@@ -20,7 +20,6 @@
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CLoad.h"
-#include "model/MarkArrays.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
@@ -102,7 +101,6 @@ std::vector<DujiLoadRow> DujiLoadRows(const RunContext& run, const CDuji& footin
   std::vector<DujiLoadRow> rows;
   const CBaseModel& m = run.model;
   if (m.m_aLoad.GetSize() < 14) return rows;
-  InitFsbMarks(run.fsb);
   const DujiLoads& loads = DujiLoadsOf(footing);
   const double t = footing.m_dAng;
   const double c = std::fabs(t) > 1e-10 ? std::cos(t) : 1.0, s = std::fabs(t) > 1e-10 ? std::sin(t) : 0.0;
@@ -128,7 +126,6 @@ std::vector<DujiLoadRow> DujiLoadRows(const RunContext& run, const CDuji& footin
 }
 
 std::vector<DujiFsbRow> DujiFsbRows(const RunContext& run, const CDuji& footing) {
-  InitFsbMarks(run.fsb);
   const DujiLoads& loads = DujiLoadsOf(footing);
   std::vector<DujiFsbRow> rows(5);
   double sum = 0.0;

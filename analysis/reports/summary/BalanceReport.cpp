@@ -18,7 +18,6 @@
 #include "loads/BalanceCheck.h"
 #include "loads/LoadSums.h"
 #include "loads/LoadTotals.h"
-#include "model/MarkArrays.h"
 #include "model/RunContext.h"
 #include "model/ReportTime.h"
 #include "loads/SeparateLoadTotals.h"
@@ -346,7 +345,6 @@ void WriteBalanceFsbOnSeparate(const RunContext& run, FILE* f) {
   const CBaseModel* m = &run.model;
   const CFsbModel* w = run.fsb;
   if (!m->IsHasFsb() || w == nullptr) return;
-  InitFsbMarks(w);
   std::fputs("  下面输出防水板荷载作用下的平衡校核结果\n\n", f);
   for (int i = 0; i < w->m_aLoad.GetSize(); ++i) {
     const CLoad* lc = w->m_aLoad[i];
