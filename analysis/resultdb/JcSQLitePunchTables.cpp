@@ -459,7 +459,7 @@ int SaveSlabPunch(const RunContext& run, PunchCheckFn check, JcSQLiteDB& db, int
                   }
                 },
                 0,
-                [caller](const std::function<void()>& share) {
+                [caller, &m](const std::function<void()>& share) {
                   // The share checks on a workspace of its own, freed after it.
                   PunchWorkspaceOwner own;
                   PunchWorkspace* const outer = t_work;
@@ -475,7 +475,7 @@ int SaveSlabPunch(const RunContext& run, PunchCheckFn check, JcSQLiteDB& db, int
                       FreeNodeMarks2();
                     }
                   } release;
-                  ResetZivScratchPools();
+                  ResetZivScratchPools(&m);
                   share();
                 });
     int id = 0;
