@@ -73,8 +73,8 @@ struct ZivVertexPool {
   PoolD x, y;
   int count = 0;
 };
-/// Piles of the model the pool was filled from (entry i + 1 = pile i): position, effective size (mm) and two work arrays
-/// for local coordinates; rectangles and face distances in the 100-entry arrays.
+/// Piles of the model the pool was filled from (entry i + 1 = pile i): position, effective size (mm) and two work
+/// arrays for local coordinates; rectangles and face distances in the 100-entry arrays.
 struct ZivPilePool {
   PoolD x, y, size, work1, work2;
   PoolD rectX, rectY, faceDist;

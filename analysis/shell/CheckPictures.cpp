@@ -41,7 +41,8 @@ void Cmd_DrawFsbPunch_BotPier() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   SetPlanViewMode();
   ShowSavedDrawing(922, [](CBasePrinter& s) { s.SetOption_FsbPunchBotPier(); });
-  if (QGetLanguageCode() != 1) CRaftTxt().CheckFsbBotPierPunch_GB(CurrentRunContext(), SheetPenOf(g_pDrawer));  // no English sheet
+  if (QGetLanguageCode() != 1)
+    CRaftTxt().CheckFsbBotPierPunch_GB(CurrentRunContext(), SheetPenOf(g_pDrawer));  // no English sheet
 }
 
 namespace {

@@ -9,7 +9,8 @@
 #include "stages/SoilOfRun.h"
 
 RunContext CurrentRunContext() {
-  RunContext run = RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun(), g_strProjectPath);
+  RunContext run =
+      RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun(), g_strProjectPath);
   run.stripPlates = &g_StripPlateServices;
   run.code559 = &g_pCode559;
   return run;

@@ -35,7 +35,9 @@ bool StrictlyInside(const gePolygon2d& poly, const gePoint2d& p) {
 
 }  // namespace
 
-CRaft* FindRaftAtPoint(const gePoint2d& pt) { return g_pCurModel != nullptr ? FindRaftAtPoint(*g_pCurModel, pt) : nullptr; }
+CRaft* FindRaftAtPoint(const gePoint2d& pt) {
+  return g_pCurModel != nullptr ? FindRaftAtPoint(*g_pCurModel, pt) : nullptr;
+}
 
 CRaft* FindRaftAtPoint(const CBaseModel& model, const gePoint2d& pt) {
   std::vector<CRaft*> rafts;

@@ -66,7 +66,8 @@ class CRaftTxt {
   void WriteShearBanner_GB(FILE* file);
   void WriteShearNotes_GB(FILE* file);
   void WriteShearMembers_GB(const RunContext& run, const SheetPen& pen, FILE* file, const geLine2d& line);
-  void WriteShearMemberSheet_GB(const RunContext& run, const SheetPen& pen, int count, FILE* file, const CShearMember& member);
+  void WriteShearMemberSheet_GB(const RunContext& run, const SheetPen& pen, int count, FILE* file,
+                                const CShearMember& member);
   /// Footings and pile caps punching the waterproof slab (reverse: by a pier below the slab).
   void CheckFsbMemberPunch_GB(const RunContext& run, const SheetPen& pen);
   void CheckFsbBotPierPunch_GB(const RunContext& run, const SheetPen& pen);
@@ -101,8 +102,8 @@ class CRaftTxt {
 
   // Core-tube sheet (GB 50007-2011 8.4.8, 8.4.10): the sections are replaced by those of the punching body.
   void WriteTubeSheetHead_GB(FILE* file);
-  void WriteTubeCheck_GB(const RunContext& run, const SheetPen& pen, FILE* file, double hmin, const gePolygon2d& outline,
-                         gePolygon2d& punchSection, gePolygon2d& shearSection);
+  void WriteTubeCheck_GB(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                         const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection);
 
  protected:
   /// File, progress and the sections of the edition (0 Chinese codes, 1 EC2, 2 ACI).
@@ -139,12 +140,14 @@ class CRaftTxtEU : public CRaftTxt {
   // Core tube (EN 1992-1-1 6.4): punching at 2d, direct shear at the face, shear at d per edge.
   void WriteTubeSheetHead_EC2(FILE* file);
   void WriteTubePunchLegend_EC2(FILE* file);
-  void WriteTubePunch_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin, const gePolygon2d& outline,
-                          const gePolygon2d& punchSection);
+  void WriteTubePunch_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                          const gePolygon2d& outline, const gePolygon2d& punchSection);
   void WriteTubeDirectShearLegend_EC2(FILE* file);
-  void WriteTubeDirectShear_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin, const gePolygon2d& outline);
+  void WriteTubeDirectShear_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                                const gePolygon2d& outline);
   void WriteTubeShearLegend_EC2(FILE* file);
-  void WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin, const gePolygon2d& shearSection);
+  void WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                          const gePolygon2d& shearSection);
 
   // Punching (control perimeter at 2d, EN 1992-1-1 6.4.2) and direct shear (loaded perimeter u0, 6.4.5(3))
   // of one member, both sheets in one file. Selector −1 punching, 0 direct shear.
@@ -158,7 +161,8 @@ class CRaftTxtEU : public CRaftTxt {
   void CapPunchTxt_EC2(const RunContext& run, const SheetPen& pen, int cap);
   void ThickAreaPunchTxt_EC2(const RunContext& run, const SheetPen& pen, int region);
   void WritePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body, double selector);
-  void WritePilePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body, double selector);
+  void WritePilePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body,
+                               double selector);
 
   void ColumnCompressTxt_EC2(const RunContext& run, const SheetPen& pen, int column);
   /// No beam form under EC2: the beam file takes the raft sheet of the EC2 check.
@@ -190,11 +194,11 @@ class CRaftTxtUS : public CRaftTxt {
   // Core tube (ACI 318M-14 22.6 at d/2, 22.5.5.1 at d); the sections become those of the tube's body.
   void WriteTubeSheetHead_ACI(FILE* file);
   void WriteTubePunchLegend_ACI(FILE* file);
-  void WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, FILE* file, double hmin, const gePolygon2d& outline,
-                          gePolygon2d& punchSection, gePolygon2d& shearSection);
+  void WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                          const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection);
   void WriteTubeShearLegend_ACI(FILE* file);
-  void WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, FILE* file, double hmin, const gePolygon2d& outline,
-                          gePolygon2d& punchSection, gePolygon2d& shearSection);
+  void WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                          const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection);
 
   // Punching sheet of one member (ACI 318M-14 22.6, 8.4.4.2); no reverse punching.
   void ColumnPunchTxt_ACI(const RunContext& run, const SheetPen& pen, int column);
@@ -212,7 +216,8 @@ class CRaftTxtUS : public CRaftTxt {
   void WriteShearBanner_ACI(FILE* file);
   void WriteShearNotes_ACI(FILE* file);
   void WriteShearMembers_ACI(const RunContext& run, const SheetPen& pen, FILE* file, const geLine2d& line);
-  void WriteShearMemberSheet_ACI(const RunContext& run, const SheetPen& pen, int count, FILE* file, const CShearMember& member);
+  void WriteShearMemberSheet_ACI(const RunContext& run, const SheetPen& pen, int count, FILE* file,
+                                 const CShearMember& member);
 
   void ColumnCompressTxt_ACI(const RunContext& run, const SheetPen& pen, int column);
   void ColumnOnBeamCompressTxt_ACI(const RunContext& run, const SheetPen& pen, int column);
@@ -253,7 +258,8 @@ class CRaftTxt_EN {
   void WriteShearBanner_EN(FILE* file);
   void WriteShearNotes_EN(FILE* file);
   void WriteShearMembers_EN(const RunContext& run, const SheetPen& pen, FILE* file, const geLine2d& line);
-  void WriteShearMemberSheet_EN(const RunContext& run, const SheetPen& pen, int count, FILE* file, const CShearMember& member);
+  void WriteShearMemberSheet_EN(const RunContext& run, const SheetPen& pen, int count, FILE* file,
+                                const CShearMember& member);
   void CheckFsbMemberPunch_EN(const RunContext& run, const SheetPen& pen);
 
   // Local compression in the Chinese-code form, printing the check of the model's edition.
@@ -283,8 +289,8 @@ class CRaftTxt_EN {
 
   void WriteTubeSheetHead_EN(FILE* file);
   void WriteTubeLegend_EN(FILE* file);
-  void WriteTubeCheck_EN(const RunContext& run, const SheetPen& pen, FILE* file, double hmin, const gePolygon2d& outline,
-                         gePolygon2d& punchSection, gePolygon2d& shearSection);
+  void WriteTubeCheck_EN(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                         const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection);
 
  protected:
   void WriteEditionReport(const RunContext& run, const CRaft& raft, int edition);
@@ -317,8 +323,10 @@ class CRaftTxtEU_EN : public CRaftTxt_EN {
   void FootingPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, int footing);
   void CapPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, int cap);
   void ThickAreaPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, int region);
-  void WritePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body, double selector);
-  void WritePilePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body, double selector);
+  void WritePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body,
+                              double selector);
+  void WritePilePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body,
+                                  double selector);
 };
 
 class CRaftTxtUS_EN : public CRaftTxt_EN {

@@ -67,7 +67,8 @@ bool WriteGbMemberSheet(const RunContext& run, const SheetPen& pen, const SheetP
       return true;
     }
     case kPunchDuji:
-      p.fsb ? txt.FootingFsbPunchTxt_GB(run, pen, p.index, reverse) : txt.FootingPunchTxt_GB(run, pen, p.index, reverse);
+      p.fsb ? txt.FootingFsbPunchTxt_GB(run, pen, p.index, reverse)
+            : txt.FootingPunchTxt_GB(run, pen, p.index, reverse);
       return true;
     case kPunchDais:
       p.fsb ? txt.CapFsbPunchTxt_GB(run, pen, p.index, reverse) : txt.CapPunchTxt_GB(run, pen, p.index, reverse);
@@ -408,16 +409,24 @@ constexpr PickPrompts kFsbPrompt = {L"单选防水板上的独基、承台，弹
 const wchar_t* PromptOf(const PickPrompts& p, SheetVariant v) { return SheetEnglish(v) ? p.en : p.cn; }
 
 // The six pick commands of one report class.
-void PickColumns(const RunContext& run, const SheetPen& pen, SheetVariant v) { PickPlanMember(run, pen, v, 1, PromptOf(kColumnPrompt, v)); }
-void PickPiers(const RunContext& run, const SheetPen& pen, SheetVariant v) { PickPierMember(run, pen, v, false, PromptOf(kPierPrompt, v)); }
-void PickWalls(const RunContext& run, const SheetPen& pen, SheetVariant v) { PickPlanMember(run, pen, v, 2, PromptOf(kWallPrompt, v)); }
+void PickColumns(const RunContext& run, const SheetPen& pen, SheetVariant v) {
+  PickPlanMember(run, pen, v, 1, PromptOf(kColumnPrompt, v));
+}
+void PickPiers(const RunContext& run, const SheetPen& pen, SheetVariant v) {
+  PickPierMember(run, pen, v, false, PromptOf(kPierPrompt, v));
+}
+void PickWalls(const RunContext& run, const SheetPen& pen, SheetVariant v) {
+  PickPlanMember(run, pen, v, 2, PromptOf(kWallPrompt, v));
+}
 void PickShortLegWalls(const RunContext& run, const SheetPen& pen, SheetVariant v) {
   PickCombinedWall(run, pen, v, kPunchShortLimbGroup, PromptOf(kShortLegPrompt, v));
 }
 void PickLongLegWalls(const RunContext& run, const SheetPen& pen, SheetVariant v) {
   PickCombinedWall(run, pen, v, kPunchLongLimbGroup, PromptOf(kLongLegPrompt, v));
 }
-void PickPiles(const RunContext& run, const SheetPen& pen, SheetVariant v) { PickPile(run, pen, v, PromptOf(kPilePrompt, v)); }
+void PickPiles(const RunContext& run, const SheetPen& pen, SheetVariant v) {
+  PickPile(run, pen, v, PromptOf(kPilePrompt, v));
+}
 
 // ---- local compression ----
 
@@ -482,16 +491,26 @@ void CheckLocalCompress(const RunContext& run, const SheetPen& pen, SheetVariant
 }  // namespace
 
 // ---- Chinese codes, Chinese text ----
-void CRaftTxt::CheckColumnPunch_GB(const RunContext& run, const SheetPen& pen) { PickColumns(run, pen, SheetVariant::kGB); }
-void CRaftTxt::CheckColumnPierPunch_GB(const RunContext& run, const SheetPen& pen) { PickPiers(run, pen, SheetVariant::kGB); }
+void CRaftTxt::CheckColumnPunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickColumns(run, pen, SheetVariant::kGB);
+}
+void CRaftTxt::CheckColumnPierPunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickPiers(run, pen, SheetVariant::kGB);
+}
 void CRaftTxt::CheckWallPunch_GB(const RunContext& run, const SheetPen& pen) { PickWalls(run, pen, SheetVariant::kGB); }
-void CRaftTxt::CheckShortLegWallPunch_GB(const RunContext& run, const SheetPen& pen) { PickShortLegWalls(run, pen, SheetVariant::kGB); }
-void CRaftTxt::CheckLongLegWallPunch_GB(const RunContext& run, const SheetPen& pen) { PickLongLegWalls(run, pen, SheetVariant::kGB); }
+void CRaftTxt::CheckShortLegWallPunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickShortLegWalls(run, pen, SheetVariant::kGB);
+}
+void CRaftTxt::CheckLongLegWallPunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickLongLegWalls(run, pen, SheetVariant::kGB);
+}
 void CRaftTxt::CheckPilePunch_GB(const RunContext& run, const SheetPen& pen) { PickPiles(run, pen, SheetVariant::kGB); }
 void CRaftTxt::CheckBotPierReversePunch_GB(const RunContext& run, const SheetPen& pen) {
   PickPierMember(run, pen, SheetVariant::kGB, true, kPierPrompt.cn);
 }
-void CRaftTxt::CheckLocalCompress_GB(const RunContext& run, const SheetPen& pen) { CheckLocalCompress(run, pen, SheetVariant::kGB); }
+void CRaftTxt::CheckLocalCompress_GB(const RunContext& run, const SheetPen& pen) {
+  CheckLocalCompress(run, pen, SheetVariant::kGB);
+}
 void CRaftTxt::CheckFsbMemberPunch_GB(const RunContext& run, const SheetPen& pen) {
   PickFsbMember(run, pen, SheetVariant::kGB, false, kFsbPrompt.cn);
 }
@@ -500,40 +519,92 @@ void CRaftTxt::CheckFsbBotPierPunch_GB(const RunContext& run, const SheetPen& pe
 }
 
 // ---- EC2 ----
-void CRaftTxtEU::CheckColumnPunch_EC2(const RunContext& run, const SheetPen& pen) { PickColumns(run, pen, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckColumnPierPunch_EC2(const RunContext& run, const SheetPen& pen) { PickPiers(run, pen, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckWallPunch_EC2(const RunContext& run, const SheetPen& pen) { PickWalls(run, pen, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckShortLegWallPunch_EC2(const RunContext& run, const SheetPen& pen) { PickShortLegWalls(run, pen, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckLongLegWallPunch_EC2(const RunContext& run, const SheetPen& pen) { PickLongLegWalls(run, pen, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckPilePunch_EC2(const RunContext& run, const SheetPen& pen) { PickPiles(run, pen, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckLocalCompress_EC2(const RunContext& run, const SheetPen& pen) { CheckLocalCompress(run, pen, SheetVariant::kEC2); }
+void CRaftTxtEU::CheckColumnPunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickColumns(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckColumnPierPunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickPiers(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckWallPunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickWalls(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckShortLegWallPunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickShortLegWalls(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckLongLegWallPunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickLongLegWalls(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckPilePunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickPiles(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckLocalCompress_EC2(const RunContext& run, const SheetPen& pen) {
+  CheckLocalCompress(run, pen, SheetVariant::kEC2);
+}
 
 // ---- ACI 318M-14 ----
-void CRaftTxtUS::CheckColumnPunch_ACI(const RunContext& run, const SheetPen& pen) { PickColumns(run, pen, SheetVariant::kACI); }
-void CRaftTxtUS::CheckColumnPierPunch_ACI(const RunContext& run, const SheetPen& pen) { PickPiers(run, pen, SheetVariant::kACI); }
-void CRaftTxtUS::CheckWallPunch_ACI(const RunContext& run, const SheetPen& pen) { PickWalls(run, pen, SheetVariant::kACI); }
-void CRaftTxtUS::CheckShortLegWallPunch_ACI(const RunContext& run, const SheetPen& pen) { PickShortLegWalls(run, pen, SheetVariant::kACI); }
-void CRaftTxtUS::CheckLongLegWallPunch_ACI(const RunContext& run, const SheetPen& pen) { PickLongLegWalls(run, pen, SheetVariant::kACI); }
-void CRaftTxtUS::CheckPilePunch_ACI(const RunContext& run, const SheetPen& pen) { PickPiles(run, pen, SheetVariant::kACI); }
-void CRaftTxtUS::CheckLocalCompress_ACI(const RunContext& run, const SheetPen& pen) { CheckLocalCompress(run, pen, SheetVariant::kACI); }
+void CRaftTxtUS::CheckColumnPunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickColumns(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckColumnPierPunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickPiers(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckWallPunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickWalls(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckShortLegWallPunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickShortLegWalls(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckLongLegWallPunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickLongLegWalls(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckPilePunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickPiles(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckLocalCompress_ACI(const RunContext& run, const SheetPen& pen) {
+  CheckLocalCompress(run, pen, SheetVariant::kACI);
+}
 
 // ---- English text ----
-void CRaftTxt_EN::CheckColumnPunch_EN(const RunContext& run, const SheetPen& pen) { PickColumns(run, pen, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckColumnPierPunch_EN(const RunContext& run, const SheetPen& pen) { PickPiers(run, pen, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckWallPunch_EN(const RunContext& run, const SheetPen& pen) { PickWalls(run, pen, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckShortLegWallPunch_EN(const RunContext& run, const SheetPen& pen) { PickShortLegWalls(run, pen, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckLongLegWallPunch_EN(const RunContext& run, const SheetPen& pen) { PickLongLegWalls(run, pen, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckPilePunch_EN(const RunContext& run, const SheetPen& pen) { PickPiles(run, pen, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckLocalCompress_EN(const RunContext& run, const SheetPen& pen) { CheckLocalCompress(run, pen, SheetVariant::kEN); }
+void CRaftTxt_EN::CheckColumnPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickColumns(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckColumnPierPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickPiers(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckWallPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickWalls(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckShortLegWallPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickShortLegWalls(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckLongLegWallPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickLongLegWalls(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckPilePunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickPiles(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckLocalCompress_EN(const RunContext& run, const SheetPen& pen) {
+  CheckLocalCompress(run, pen, SheetVariant::kEN);
+}
 void CRaftTxt_EN::CheckFsbMemberPunch_EN(const RunContext& run, const SheetPen& pen) {
   PickFsbMember(run, pen, SheetVariant::kEN, false, kFsbPrompt.en);
 }
 
-void CRaftTxtEU_EN::CheckColumnPunch_EC2_EN(const RunContext& run, const SheetPen& pen) { PickColumns(run, pen, SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckColumnPierPunch_EC2_EN(const RunContext& run, const SheetPen& pen) { PickPiers(run, pen, SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen) { PickWalls(run, pen, SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckColumnPunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickColumns(run, pen, SheetVariant::kEC2En);
+}
+void CRaftTxtEU_EN::CheckColumnPierPunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickPiers(run, pen, SheetVariant::kEC2En);
+}
+void CRaftTxtEU_EN::CheckWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickWalls(run, pen, SheetVariant::kEC2En);
+}
 void CRaftTxtEU_EN::CheckShortLegWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
   PickShortLegWalls(run, pen, SheetVariant::kEC2En);
 }
-void CRaftTxtEU_EN::CheckLongLegWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen) { PickLongLegWalls(run, pen, SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckPilePunch_EC2_EN(const RunContext& run, const SheetPen& pen) { PickPiles(run, pen, SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckLongLegWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickLongLegWalls(run, pen, SheetVariant::kEC2En);
+}
+void CRaftTxtEU_EN::CheckPilePunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickPiles(run, pen, SheetVariant::kEC2En);
+}

@@ -65,7 +65,8 @@ int CsFirstOf(const CIntArray& list) { return list.GetSize() > 0 ? list[0] : -1;
 // ---- check and drawing ----
 
 // Workspace reset, the check of the member's kind under the model's edition, the result drawing.
-void CsRunCompressCheck(const RunContext& run, const SheetPen& pen, CCompressWorkspace& w, CCompressMember& member, CompressForm form) {
+void CsRunCompressCheck(const RunContext& run, const SheetPen& pen, CCompressWorkspace& w, CCompressMember& member,
+                        CompressForm form) {
   ResetOffsetPool(), ResetEdgeOffsetPool(), ResetSectionCutPool(), ResetVertexPool();
   const CompressInput input{run.model, run.combs, w};
   if (member.m_nKind == kCompressWall)
@@ -311,7 +312,8 @@ void CsResults(const RunContext& run, const CCompressWorkspace& w, FILE* f, cons
   std::fputs("\n", f);
 }
 
-void CsWriteSheet(const RunContext& run, const SheetPen& pen, FILE* f, CCompressMember& member, CompressForm form, bool beam) {
+void CsWriteSheet(const RunContext& run, const SheetPen& pen, FILE* f, CCompressMember& member, CompressForm form,
+                  bool beam) {
   CompressWorkspaceOwner own;
   CsRunCompressCheck(run, pen, own.ws, member, form);
   CsBanner(f, form, beam);

@@ -246,8 +246,8 @@ void DrawCircularColumn(const SheetPen& pen, const CBaseModel& model, const CPun
 
 // Critical section with its labels, circular column outline and cone base.
 // The English sheet leaves out the point labels and keeps the sections of a wall on a rigid upper pier.
-void DrawPunchSections(const SheetPen& pen, const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w, int state,
-                       bool english = false) {
+void DrawPunchSections(const SheetPen& pen, const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w,
+                       int state, bool english = false) {
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(pen, true);
   const int k = body.m_nKind;
@@ -278,8 +278,8 @@ void DrawPunchSections(const SheetPen& pen, const CBaseModel& model, const CPunc
 
 // The governing R/S at G, on the layer of its verdict, turned by the angle; a check not required says so,
 // as the sheet does (a rigid step keeps its R/S, as the sheet prints it).
-void DrawRatioLabel(const SheetPen& pen, const CBaseModel& model, const CPunchWorkspace& w, const char* format, double angle,
-                    bool english = false, bool rigid = false) {
+void DrawRatioLabel(const SheetPen& pen, const CBaseModel& model, const CPunchWorkspace& w, const char* format,
+                    double angle, bool english = false, bool rigid = false) {
   const int k = FindMinPunchRatio(w);
   if (k < 0) return;
   const double rs = w.pSectRec[k].dRatio;
@@ -294,7 +294,8 @@ void DrawRatioLabel(const SheetPen& pen, const CBaseModel& model, const CPunchWo
 }
 
 // The English label stands along the principal direction θ.
-void DrawPunchRatio(const SheetPen& pen, const CBaseModel& model, const CPunchWorkspace& w, bool rigid, bool english = false) {
+void DrawPunchRatio(const SheetPen& pen, const CBaseModel& model, const CPunchWorkspace& w, bool rigid,
+                    bool english = false) {
   DrawRatioLabel(pen, model, w, rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f",
                  english ? w.dSectAngle : 0.0, english, rigid);
 }
@@ -616,8 +617,8 @@ bool MemberIndexValid(const char* label, int index, INT_PTR size) {
   return PunchSheetIndexValid(label, index, size, false);
 }
 
-void RunGbSheet(const RunContext& run, const SheetPen& pen, CRaftTxt& txt, CPunchMember& body, int reverse, const char* fileTitle,
-                bool anyBearing) {
+void RunGbSheet(const RunContext& run, const SheetPen& pen, CRaftTxt& txt, CPunchMember& body, int reverse,
+                const char* fileTitle, bool anyBearing) {
   if (reverse != 0) body.m_bUpward = 1;
   int found = 0;
   if (body.m_bFsb)
@@ -1027,11 +1028,13 @@ void CombinedWallSheet(const RunContext& run, const SheetPen& pen, CRaftTxt& txt
 }
 }  // namespace
 
-void CRaftTxt::ShortLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns) {
+void CRaftTxt::ShortLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls,
+                                       CIntArray& columns) {
   CombinedWallSheet(run, pen, *this, kPunchShortLimbGroup, walls, columns);
 }
 
-void CRaftTxt::LongLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns) {
+void CRaftTxt::LongLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls,
+                                      CIntArray& columns) {
   CombinedWallSheet(run, pen, *this, kPunchLongLimbGroup, walls, columns);
 }
 
@@ -1099,8 +1102,8 @@ void PileBodySheet(const RunContext& run, const SheetPen& pen, int pile, bool en
 }
 
 // Walls and columns of a combined wall; `inside` adds the short walls inside the picked columns.
-void CombinedWallBodySheet(const RunContext& run, const SheetPen& pen, int kind, const CIntArray& walls, const CIntArray& columns,
-                           bool english, bool inside, SheetRunner sheet) {
+void CombinedWallBodySheet(const RunContext& run, const SheetPen& pen, int kind, const CIntArray& walls,
+                           const CIntArray& columns, bool english, bool inside, SheetRunner sheet) {
   const CBaseModel* m = &run.model;
   if (m == nullptr) return;
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
@@ -1143,29 +1146,35 @@ void RunIntlSheets(const RunContext& run, const SheetPen& pen, CPunchMember& bod
 
 // The nine member sheets of a report class: the picked column, wall, footing, cap, thickened area, pier under a
 // column and pile, and the short-leg and long-leg walls (inside: with the short walls inside the picked columns).
-#define RAFT_MEMBER_PUNCH_SHEETS(Class, Suffix, english, inside, sheet)                                               \
-  void Class::ColumnPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int column) {                                             \
-    MemberBodySheet(run, pen, kPunchColumn, column, english, sheet);                                                       \
-  }                                                                                                                   \
-  void Class::WallPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int wall) {                                                 \
-    MemberBodySheet(run, pen, kPunchWall, wall, english, sheet);                                                           \
-  }                                                                                                                   \
-  void Class::FootingPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int footing) {                                           \
-    MemberBodySheet(run, pen, kPunchDuji, footing, english, sheet);                                                        \
-  }                                                                                                                   \
-  void Class::CapPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int cap) {                                                   \
-    MemberBodySheet(run, pen, kPunchDais, cap, english, sheet);                                                            \
-  }                                                                                                                   \
-  void Class::ThickAreaPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int region) {                                          \
-    MemberBodySheet(run, pen, kPunchThickArea, region, english, sheet);                                                    \
-  }                                                                                                                   \
-  void Class::PierPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int column) { PierBodySheet(run, pen, column, english, sheet); } \
-  void Class::PilePunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int pile) { PileBodySheet(run, pen, pile, english, sheet); }     \
-  void Class::ShortLegWallPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns) {             \
-    CombinedWallBodySheet(run, pen, kPunchShortLimbGroup, walls, columns, english, inside, sheet);                         \
-  }                                                                                                                   \
-  void Class::LongLegWallPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns) {              \
-    CombinedWallBodySheet(run, pen, kPunchLongLimbGroup, walls, columns, english, inside, sheet);                          \
+#define RAFT_MEMBER_PUNCH_SHEETS(Class, Suffix, english, inside, sheet)                                  \
+  void Class::ColumnPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int column) {           \
+    MemberBodySheet(run, pen, kPunchColumn, column, english, sheet);                                     \
+  }                                                                                                      \
+  void Class::WallPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int wall) {               \
+    MemberBodySheet(run, pen, kPunchWall, wall, english, sheet);                                         \
+  }                                                                                                      \
+  void Class::FootingPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int footing) {         \
+    MemberBodySheet(run, pen, kPunchDuji, footing, english, sheet);                                      \
+  }                                                                                                      \
+  void Class::CapPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int cap) {                 \
+    MemberBodySheet(run, pen, kPunchDais, cap, english, sheet);                                          \
+  }                                                                                                      \
+  void Class::ThickAreaPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int region) {        \
+    MemberBodySheet(run, pen, kPunchThickArea, region, english, sheet);                                  \
+  }                                                                                                      \
+  void Class::PierPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int column) {             \
+    PierBodySheet(run, pen, column, english, sheet);                                                     \
+  }                                                                                                      \
+  void Class::PilePunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int pile) {               \
+    PileBodySheet(run, pen, pile, english, sheet);                                                       \
+  }                                                                                                      \
+  void Class::ShortLegWallPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, CIntArray& walls, \
+                                           CIntArray& columns) {                                         \
+    CombinedWallBodySheet(run, pen, kPunchShortLimbGroup, walls, columns, english, inside, sheet);       \
+  }                                                                                                      \
+  void Class::LongLegWallPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, CIntArray& walls,  \
+                                          CIntArray& columns) {                                          \
+    CombinedWallBodySheet(run, pen, kPunchLongLimbGroup, walls, columns, english, inside, sheet);        \
   }
 
 // ---- ACI 318M-14, Chinese text ----
@@ -1260,7 +1269,8 @@ void WriteAciResults(const RunContext& run, FILE* f, const CPunchMember& body, c
 }
 
 // Critical section (unless the rigid pier ends the sheet) and circular column outline.
-void DrawAciSections(const SheetPen& pen, const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w, bool section) {
+void DrawAciSections(const SheetPen& pen, const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w,
+                     bool section) {
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(pen, true);
   if (section) {
@@ -1374,13 +1384,14 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(const RunContext& run, const SheetPen& 
 namespace {
 
 // The ACI sheet, one punching check; the column sheet is written without a bearing slab too.
-constexpr IntlSheets kAciSheets{
-    [](int kind) { return std::string("QEL-F") + KindTitle(kind) + ".out"; }, 1,
-    [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double) { CRaftTxtUS().WritePunchSheet_ACI(run, pen, f, body); },
-    [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double) {
-      CRaftTxtUS().WritePilePunchSheet_ACI(run, pen, f, body);
-    },
-    [](const RunContext& run, FILE* f) { WriteLoadCombAppendix(run.model, f); }};
+constexpr IntlSheets kAciSheets{[](int kind) { return std::string("QEL-F") + KindTitle(kind) + ".out"; }, 1,
+                                [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double) {
+                                  CRaftTxtUS().WritePunchSheet_ACI(run, pen, f, body);
+                                },
+                                [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double) {
+                                  CRaftTxtUS().WritePilePunchSheet_ACI(run, pen, f, body);
+                                },
+                                [](const RunContext& run, FILE* f) { WriteLoadCombAppendix(run.model, f); }};
 
 }  // namespace
 
@@ -1466,12 +1477,13 @@ void DrawEc2Ratio(const SheetPen& pen, const CPunchWorkspace& w, const char* for
   GraphicFunc::OpenCurrentDB(1);
   UseSheetVerdictLayer(pen, rs >= kPass);
   const CBaseLayer* t = pen.layers;
-  GraphicFunc::AddText(CString(ReportFormat(format, rs).c_str()).GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr,
-                       shear ? 48 : 16, t != nullptr ? t->textStyle : 0, pen.textHeight, 0.0);
+  GraphicFunc::AddText(CString(ReportFormat(format, rs).c_str()).GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y,
+                       nullptr, shear ? 48 : 16, t != nullptr ? t->textStyle : 0, pen.textHeight, 0.0);
   GraphicFunc::CloseCurrentDB();
 }
 
-void WriteEc2Geometry(const SheetPen& pen, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state, bool shear) {
+void WriteEc2Geometry(const SheetPen& pen, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state,
+                      bool shear) {
   WriteSectionHeading(f, "二、几何信息");
   Line(f, shear ? "整体坐标系下，直剪构件(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:"
                 : "整体坐标系下，冲切体(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:");
@@ -1596,7 +1608,8 @@ PunchEc2Values PunchEc2ValuesOf(const RunContext& run, const CPunchMember& body,
   return v;
 }
 
-void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
+                                     double selector) {
   const bool shear = DirectShear(selector);
   PunchWorkspaceOwner own;
   const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
@@ -1618,7 +1631,8 @@ void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, const SheetPen& pen,
   DrawEc2Ratio(pen, w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
 }
 
-void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
+                                         double selector) {
   const bool shear = DirectShear(selector);
   PunchWorkspaceOwner own;
   const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
@@ -1894,7 +1908,8 @@ void WriteEc2EnResultBox(FILE* f, const CPunchWorkspace& w, bool shear, bool pil
 
 }  // namespace
 
-void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
+                                           double selector) {
   const bool shear = DirectShear(selector);
   PunchWorkspaceOwner own;
   const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
@@ -1946,7 +1961,8 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, const SheetPen
 }
 
 // The pile sheets of EC2 in English: the content of the Chinese pile sheets, the words of the English sheets.
-void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
+                                               double selector) {
   const bool shear = DirectShear(selector);
   PunchWorkspaceOwner own;
   const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
@@ -2013,14 +2029,15 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, const Shee
 namespace {
 
 // The English EC2 sheets of the body into one file, then the combinations.
-constexpr IntlSheets kEc2EnSheets{[](int kind) { return std::string("QEL-F") + KindTitle(kind) + ".out"; }, 2,
-                                  [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
-                                    CRaftTxtEU_EN().WritePunchSheet_EC2_EN(run, pen, f, body, selector);
-                                  },
-                                  [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
-                                    CRaftTxtEU_EN().WritePilePunchSheet_EC2_EN(run, pen, f, body, selector);
-                                  },
-                                  [](const RunContext& run, FILE* f) { WriteLoadCombAppendix_EN(run.model, f); }};
+constexpr IntlSheets kEc2EnSheets{
+    [](int kind) { return std::string("QEL-F") + KindTitle(kind) + ".out"; }, 2,
+    [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
+      CRaftTxtEU_EN().WritePunchSheet_EC2_EN(run, pen, f, body, selector);
+    },
+    [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
+      CRaftTxtEU_EN().WritePilePunchSheet_EC2_EN(run, pen, f, body, selector);
+    },
+    [](const RunContext& run, FILE* f) { WriteLoadCombAppendix_EN(run.model, f); }};
 
 }  // namespace
 
@@ -2118,7 +2135,8 @@ void EnKeyLines(const RunContext& run, FILE* f, const CPunchMember& body, const 
 }
 
 // Section two; false when the sheet ends after the rigid-pier message.
-bool EnGeometry(const SheetPen& pen, const CBaseModel& model, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state) {
+bool EnGeometry(const SheetPen& pen, const CBaseModel& model, FILE* f, const CPunchMember& body,
+                const CPunchWorkspace& w, int state) {
   WriteSectionHeading(f, "2. Geometric information");
   Line(f, "Coordinates of punching body");
   PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");

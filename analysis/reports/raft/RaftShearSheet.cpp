@@ -456,7 +456,8 @@ bool DragShearLine(const SheetPen& pen, bool en, geLine2d& line) {
 }
 
 // Drags the line, then writes banner, notes and members of the variant, and the combinations.
-void RaftShearCheck(const RunContext& run, const SheetPen& pen, ShearVariant v, const std::function<void(FILE*, const geLine2d&)>& write) {
+void RaftShearCheck(const RunContext& run, const SheetPen& pen, ShearVariant v,
+                    const std::function<void(FILE*, const geLine2d&)>& write) {
   const bool en = v == ShearVariant::kEN;
   CommandFunc::RefPrint(en ? L"Pull a check cross-section, pop-up rake board cut calculation book"
                            : L"拉一条验算截面，弹出筏板受剪计算书",
@@ -486,7 +487,8 @@ void CRaftTxt::WriteShearNotes_GB(FILE* f) { WriteShearNotes(f, ShearVariant::kG
 void CRaftTxt::WriteShearMembers_GB(const RunContext& run, const SheetPen& pen, FILE* f, const geLine2d& line) {
   WriteShearMembers(run, pen, f, line, ShearVariant::kGB);
 }
-void CRaftTxt::WriteShearMemberSheet_GB(const RunContext& run, const SheetPen& pen, int, FILE* f, const CShearMember& member) {
+void CRaftTxt::WriteShearMemberSheet_GB(const RunContext& run, const SheetPen& pen, int, FILE* f,
+                                        const CShearMember& member) {
   WriteShearMemberSheet(run, pen, f, member, ShearVariant::kGB);
 }
 void CRaftTxt_EN::WriteShearBanner_EN(FILE* f) { WriteShearBanner(f, ShearVariant::kEN); }
@@ -494,7 +496,8 @@ void CRaftTxt_EN::WriteShearNotes_EN(FILE* f) { WriteShearNotes(f, ShearVariant:
 void CRaftTxt_EN::WriteShearMembers_EN(const RunContext& run, const SheetPen& pen, FILE* f, const geLine2d& line) {
   WriteShearMembers(run, pen, f, line, ShearVariant::kEN);
 }
-void CRaftTxt_EN::WriteShearMemberSheet_EN(const RunContext& run, const SheetPen& pen, int, FILE* f, const CShearMember& member) {
+void CRaftTxt_EN::WriteShearMemberSheet_EN(const RunContext& run, const SheetPen& pen, int, FILE* f,
+                                           const CShearMember& member) {
   WriteShearMemberSheet(run, pen, f, member, ShearVariant::kEN);
 }
 void CRaftTxtUS::WriteShearBanner_ACI(FILE* f) { WriteShearBanner(f, ShearVariant::kACI); }
@@ -502,7 +505,8 @@ void CRaftTxtUS::WriteShearNotes_ACI(FILE* f) { WriteShearNotes(f, ShearVariant:
 void CRaftTxtUS::WriteShearMembers_ACI(const RunContext& run, const SheetPen& pen, FILE* f, const geLine2d& line) {
   WriteShearMembers(run, pen, f, line, ShearVariant::kACI);
 }
-void CRaftTxtUS::WriteShearMemberSheet_ACI(const RunContext& run, const SheetPen& pen, int, FILE* f, const CShearMember& member) {
+void CRaftTxtUS::WriteShearMemberSheet_ACI(const RunContext& run, const SheetPen& pen, int, FILE* f,
+                                           const CShearMember& member) {
   WriteShearMemberSheet(run, pen, f, member, ShearVariant::kACI);
 }
 

@@ -218,8 +218,8 @@ namespace {
 
 // The tube's punching body on the raft under the punching section; the two sections become the body's
 // critical section and cone. False without basic combinations, punching section or bearing raft.
-bool TbTubeBody(const RunContext& run, CPunchWorkspace& w, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear,
-                CPunchMember& body, TubeBearing& bearing) {
+bool TbTubeBody(const RunContext& run, CPunchWorkspace& w, double hmin, const gePolygon2d& outline, gePolygon2d& punch,
+                gePolygon2d& shear, CPunchMember& body, TubeBearing& bearing) {
   if (run.combs.BasicCombs.GetSize() == 0 || punch.GetCount() == 0) return false;
   if (!FindTubeBearingRaft(run, punch, hmin, bearing)) return false;
   BuildTubePunchBody(run, w, body, outline, bearing);
@@ -228,8 +228,8 @@ bool TbTubeBody(const RunContext& run, CPunchWorkspace& w, double hmin, const ge
   return true;
 }
 
-void TbWriteTubeCheck(const RunContext& run, const SheetPen& pen, FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch,
-                      gePolygon2d& shear, bool en) {
+void TbWriteTubeCheck(const RunContext& run, const SheetPen& pen, FILE* f, double hmin, const gePolygon2d& outline,
+                      gePolygon2d& punch, gePolygon2d& shear, bool en) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
@@ -319,7 +319,8 @@ void TbWriteTubeCheck(const RunContext& run, const SheetPen& pen, FILE* f, doubl
   const CString punchText(TbNum("%.2f", govRs).c_str());
   UseSheetVerdictLayer(pen, govRs >= kTbPass);
   for (int i = 0; i < punch.GetCount(); ++i)
-    if (i >= static_cast<int>(free.size()) || free[i] == 0) DrawEdgeLabel(pen, punch.EdgeAt(i), punchText.GetString(), 49);
+    if (i >= static_cast<int>(free.size()) || free[i] == 0)
+      DrawEdgeLabel(pen, punch.EdgeAt(i), punchText.GetString(), 49);
 
   if (!en) {
     WriteSectionHeading(f, "二、受剪验算");
@@ -391,8 +392,8 @@ void CRaftTxt::WriteTubeSheetHead_GB(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CRaftTxt::WriteTubeCheck_GB(const RunContext& run, const SheetPen& pen, FILE* f, double hmin, const gePolygon2d& outline,
-                                 gePolygon2d& punch, gePolygon2d& shear) {
+void CRaftTxt::WriteTubeCheck_GB(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                 const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
   TbWriteTubeCheck(run, pen, f, hmin, outline, punch, shear, false);
 }
 
@@ -423,8 +424,8 @@ void CRaftTxt_EN::WriteTubeLegend_EN(FILE* f) {
 
 // The English sheet takes the rule of the Chinese one (β0 of a pile raft, free edges skipped): one sheet, one
 // result in both languages.
-void CRaftTxt_EN::WriteTubeCheck_EN(const RunContext& run, const SheetPen& pen, FILE* f, double hmin, const gePolygon2d& outline,
-                                    gePolygon2d& punch, gePolygon2d& shear) {
+void CRaftTxt_EN::WriteTubeCheck_EN(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                    const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
   TbWriteTubeCheck(run, pen, f, hmin, outline, punch, shear, true);
 }
 
@@ -674,8 +675,8 @@ gePolygon2d RoundedOffset(const gePolygon2d& outline, double r) {
 }  // namespace
 
 // Punching at the basic control perimeter 2d from the tube (EN 1992-1-1 6.4.2, 6.4.4).
-void CRaftTxtEU::WriteTubePunch_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin, const gePolygon2d& outline,
-                                    const gePolygon2d& punch) {
+void CRaftTxtEU::WriteTubePunch_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                    const gePolygon2d& outline, const gePolygon2d& punch) {
   if (run.combs.BasicCombs.GetSize() == 0) return;
   const double d = TbThinnest(run, punch, hmin) - (TbRaftCover(run) + 10);
   const double r = 2 * (hmin - (TbRaftCover(run) + 10));
@@ -686,7 +687,8 @@ void CRaftTxtEU::WriteTubePunch_EC2(const RunContext& run, const SheetPen& pen, 
 }
 
 // Direct shear at the tube face against vRd,max (EN 1992-1-1 6.2.2(6), 6.4.5(3)).
-void CRaftTxtEU::WriteTubeDirectShear_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin, const gePolygon2d& outline) {
+void CRaftTxtEU::WriteTubeDirectShear_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                          const gePolygon2d& outline) {
   if (run.combs.BasicCombs.GetSize() == 0) return;
   const double d = TbThinnest(run, outline, hmin) - (TbRaftCover(run) + 10);
   TbEc2WholeCheck(run, f, outline, outline, GetPolygonPerimeter(outline), d,
@@ -695,7 +697,8 @@ void CRaftTxtEU::WriteTubeDirectShear_EC2(const RunContext& run, const SheetPen&
 }
 
 // One-way shear at d from the tube, per edge, from the plates' mean shear across it (kN/m).
-void CRaftTxtEU::WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin, const gePolygon2d& shear) {
+void CRaftTxtEU::WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                    const gePolygon2d& shear) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   if (basic.GetSize() == 0) return;
   TbLine(f, PadRight("剪切验算:", 71));
@@ -762,8 +765,8 @@ void CRaftTxtUS::WriteTubeShearLegend_ACI(FILE* f) {
 }
 
 // The ACI two-way check of the tube body (ACI 318M-14 22.6) at d/2; the sections become the body's.
-void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, FILE* f, double hmin, const gePolygon2d& outline,
-                                    gePolygon2d& punch, gePolygon2d& shear) {
+void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                    const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
@@ -799,8 +802,8 @@ void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, 
 }
 
 // One-way shear at d from the tube (ACI 318M-14 22.5.5.1), per edge of the section with one shear member.
-void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, FILE* f, double hmin, const gePolygon2d& outline,
-                                    gePolygon2d& punch, gePolygon2d& shear) {
+void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                    const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
@@ -845,8 +848,8 @@ void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, 
 namespace {
 
 // Sections with their titles; the EC2 titles name the three checks and its edge numbers follow the edges.
-void TbDrawTubeSections(const SheetPen& pen, const gePolygon2d& outline, const gePolygon2d& punch, const gePolygon2d& shear, bool en,
-                        bool ec2 = false) {
+void TbDrawTubeSections(const SheetPen& pen, const gePolygon2d& outline, const gePolygon2d& punch,
+                        const gePolygon2d& shear, bool en, bool ec2 = false) {
   UseSheetVerdictLayer(pen, true);
   GraphicFunc::AddPolyCurve2d(outline.Vertices(), nullptr, 1);
   DrawSectionTitle(pen, outline, en ? L"External contour" : ec2 ? L"直剪" : L"内筒外轮廓线");
@@ -940,4 +943,6 @@ void TbTubeCommand(const RunContext& run, const SheetPen& pen, bool en, bool aci
 void CRaftTxt::CheckTubePunch_GB(const RunContext& run, const SheetPen& pen) { TbTubeCommand(run, pen, false); }
 void CRaftTxt_EN::CheckTubePunch_EN(const RunContext& run, const SheetPen& pen) { TbTubeCommand(run, pen, true); }
 void CRaftTxtEU::CheckTubePunch_EC2(const RunContext& run, const SheetPen& pen) { TbTubeCommandEc2(run, pen); }
-void CRaftTxtUS::CheckTubePunch_ACI(const RunContext& run, const SheetPen& pen) { TbTubeCommand(run, pen, false, true); }
+void CRaftTxtUS::CheckTubePunch_ACI(const RunContext& run, const SheetPen& pen) {
+  TbTubeCommand(run, pen, false, true);
+}
