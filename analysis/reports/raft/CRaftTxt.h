@@ -50,7 +50,7 @@ class CRaftTxt {
 
   // Check sheets of one place of the raft: each asks for its pick on the plan (or a drawn outline or
   // section line), writes its sheet into the result folder and opens it; the pick loops run until the
-  // input ends.
+  // input ends. They draw with the pen the command hands them (the result drawer's layers and text height).
   void CheckTubePunch_GB(const RunContext& run, const SheetPen& pen);
   void CheckColumnPunch_GB(const RunContext& run, const SheetPen& pen);
   void CheckColumnPierPunch_GB(const RunContext& run, const SheetPen& pen);
@@ -84,8 +84,8 @@ class CRaftTxt {
   void LongLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
   void FootingFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int footing, int reverse);
   void CapFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int cap, int reverse);
-  /// Checks the body into the punching workspace, writes its sheet (GB 50007-2011 8.4.7) and draws its
-  /// critical section, cone base and governing ratio.
+  /// Checks the body on a workspace of the sheet's own, writes its sheet (GB 50007-2011 8.4.7) and draws its
+  /// critical section, cone base and governing ratio with the pen.
   void WritePunchSheet_GB(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body);
   /// Single pile punching the raft (JGJ 94-2008 5.9.7).
   void WritePilePunchSheet_GB(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body);
