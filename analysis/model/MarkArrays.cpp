@@ -1,6 +1,7 @@
 #include "model/MarkArrays.h"
 
 #include "model/CBaseModel.h"
+#include "model/ScratchPools.h"
 
 #include <mutex>
 #include <unordered_map>

@@ -23,7 +23,6 @@ extern int* g_pFeaPlateMarks;
 extern int* g_pFeaPlateMarks2;
 extern int* g_pFsbPointMarks;
 extern int* g_pFsbModelPlateMarks;  ///< one per plate of the waterproof-slab model
-extern thread_local int* g_pNodeMarks2;  ///< one per thread: scratch of the outline and wall-group walks
 extern int* g_pNodeMarks;
 extern int* g_pColumnMarks;
 extern int* g_pWallMarks;

@@ -50,7 +50,9 @@ void MapPointsToOffsetOutline(const gePolygon2d& outline, double distance, const
 bool IsRegionInRaft(const gePolygon2d& region, const CRaft* raft);
 /// First raft of the model holding the region polygon; null when none.
 CRaft* FindRaftOfRegion(const gePolygon2d& region);
-/// Raft region strictly containing the point: the thickest sub-region, else the thickest main raft.
+/// Raft region of the model strictly containing the point: the thickest sub-region, else the thickest main
+/// raft. The form without a model takes the current one (none: null).
+CRaft* FindRaftAtPoint(const CBaseModel& model, const gePoint2d& pt);
 CRaft* FindRaftAtPoint(const gePoint2d& pt);
 /// Highest main raft, region cap or region footing at the point: raft index, 10000 + cap, 20000 + footing;
 /// -1 when none.

@@ -134,10 +134,10 @@ void ResetPilePool() { ResetPilePool(g_pCurModel); }
 #define COLUMN_WALL_LONG p.x, p.y, p.work1, p.work2, p.work3, p.work4, p.work5
 #define COLUMN_WALL_RECT p.rectX, p.rectY, p.rectWork
 
-void InitColumnWallPool() {
+void InitColumnWallPool(const CBaseModel* model) {
   ZivColumnWallPool& p = g_zivColumnWallPool;
   if (!AllPresent(COLUMN_WALL_LONG, COLUMN_WALL_RECT)) {
-    const CBaseModel* m = g_pCurModel;
+    const CBaseModel* m = model;
     const int c = m != nullptr ? static_cast<int>(m->m_aColumn.GetSize()) : 0;
     const int w = m != nullptr ? static_cast<int>(m->m_aShearWall.GetSize()) : 0;
     Alloc(static_cast<std::size_t>(c + w) + 10, COLUMN_WALL_LONG);
@@ -152,11 +152,11 @@ void InitColumnWallPool() {
     }
     p.memberCount = c + w;
   }
-  ResetColumnWallPool();
+  ResetColumnWallPool(model);
 }
-void ResetColumnWallPool() {
+void ResetColumnWallPool(const CBaseModel* model) {
   ZivColumnWallPool& p = g_zivColumnWallPool;
-  if (!AllPresent(COLUMN_WALL_LONG, COLUMN_WALL_RECT)) return InitColumnWallPool();
+  if (!AllPresent(COLUMN_WALL_LONG, COLUMN_WALL_RECT)) return InitColumnWallPool(model);
   p.count1 = p.count2 = 0;
   Zero(p.rectWork);
 }
@@ -205,7 +205,9 @@ void FreeZivScratchPools() {
   FreeOutlineUnionPool();
 }
 
-void ResetZivScratchPools() {
+void ResetZivScratchPools() { ResetZivScratchPools(g_pCurModel); }
+
+void ResetZivScratchPools(const CBaseModel* model) {
   ResetHullPool();
   ResetOffsetPool();
   ResetEdgeOffsetPool();
@@ -215,7 +217,7 @@ void ResetZivScratchPools() {
   ResetAreaPool();
   ResetPointQueryPool();
   ResetVertexPool();
-  ResetPilePool();
-  ResetColumnWallPool();
+  ResetPilePool(model);
+  ResetColumnWallPool(model);
   ResetOutlineUnionPool();
 }

@@ -73,14 +73,14 @@ struct ZivVertexPool {
   PoolD x, y;
   int count = 0;
 };
-/// Piles of the current model (entry i + 1 = pile i): position, effective size (mm) and two work arrays
-/// for local coordinates; rectangles and face distances in the 100-entry arrays.
+/// Piles of the model the pool was filled from (entry i + 1 = pile i): position, effective size (mm) and two work
+/// arrays for local coordinates; rectangles and face distances in the 100-entry arrays.
 struct ZivPilePool {
   PoolD x, y, size, work1, work2;
   PoolD rectX, rectY, faceDist;
   int pileCount = 0, count1 = 0, count2 = 0;
 };
-/// Reference points of the current model's columns, then its shear walls, with five work arrays.
+/// Reference points of the model's columns, then its shear walls, with five work arrays.
 struct ZivColumnWallPool {
   PoolD x, y, work1, work2, work3, work4, work5;
   PoolD rectX, rectY, rectWork;
@@ -104,6 +104,9 @@ extern thread_local ZivVertexPool g_zivVertexPool;
 extern thread_local ZivPilePool g_zivPilePool;
 extern thread_local ZivColumnWallPool g_zivColumnWallPool;
 extern thread_local ZivOutlineUnionPool g_zivOutlineUnionPool;
+/// One mark per node of the current model, one array per thread: scratch of the outline and wall-group walks
+/// (model/MarkArrays.h sizes and frees it).
+extern thread_local int* g_pNodeMarks2;
 
 void InitHullPool();
 void ResetHullPool();
@@ -138,15 +141,18 @@ void ResetPilePool(const CBaseModel* model);
 void InitPilePool();
 void ResetPilePool();
 void FreePilePool();
-/// Sized (columns + walls + 10) and filled from the current model on initialisation.
-void InitColumnWallPool();
-void ResetColumnWallPool();
+/// Sized (columns + walls + 10) and filled from the model (none: empty) on initialisation; a reset keeps
+/// the members.
+void InitColumnWallPool(const CBaseModel* model);
+void ResetColumnWallPool(const CBaseModel* model);
 void FreeColumnWallPool();
 void InitOutlineUnionPool();
 void ResetOutlineUnionPool();
 void FreeOutlineUnionPool();
 
-/// Resets every pool, allocating what is missing.
+/// Resets every pool, allocating what is missing (the pile and member pools from the model; the form
+/// without a model from the current one).
+void ResetZivScratchPools(const CBaseModel* model);
 void ResetZivScratchPools();
 /// Frees every pool (hull, offset, edge offset, centroid, band union, section cut, area, point query,
 /// vertex, pile, column and wall, outline union).

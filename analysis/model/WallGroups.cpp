@@ -11,6 +11,7 @@
 #include "model/CZivNode.h"
 #include "model/CZivPoly.h"
 #include "model/MarkArrays.h"
+#include "model/ScratchPools.h"
 #include "model/PolygonKernel.h"
 
 CWallGroup::~CWallGroup() = default;

@@ -434,50 +434,51 @@ int SaveSlabPunch(const RunContext& run, PunchCheckFn check, JcSQLiteDB& db, int
     if (spots.size() > 1 && m.m_pSpatialIndex != nullptr) m.m_pSpatialIndex->BuildQueryBuckets();
     std::atomic<std::size_t> firstFailed{spots.size()};
     const std::thread::id caller = std::this_thread::get_id();
-    RunParallel(static_cast<int>(spots.size()), 1,
-                [&](int i) {
-                  const std::size_t k = static_cast<std::size_t>(i);
-                  if (k > firstFailed.load()) return;  // in turn it would not have run
-                  Spot& s = spots[k];
-                  CombSlotScope scope(s.slots);
-                  try {
-                    const PunchInput in{run.model, run.combs, run.fsb, *t_work, check};
-                    s.found = jcdb::SpotPunch(in, *s.body, s.record);
-                    // EN 1992-1-1 6.4.5(3): under EC2 the column, wall or pile face u0 is a critical
-                    // section of its own (VEd/(u0 d) <= vRd,max), checked apart from the perimeter u1.
-                    jcdb::SpotRecord face;
-                    if (ec2 && FaceChecked(*s.body) && jcdb::SpotPunch(in, *s.body, face, 0.0) &&
-                        (!s.found || face.ratio < s.record.ratio)) {
-                      s.record = face;
-                      s.found = true;
-                    }
-                  } catch (...) {
-                    s.failure = std::current_exception();
-                    std::size_t seen = firstFailed.load();
-                    while (k < seen && !firstFailed.compare_exchange_weak(seen, k)) {
-                    }
-                  }
-                },
-                0,
-                [caller](const std::function<void()>& share) {
-                  // The share checks on a workspace of its own, freed after it.
-                  PunchWorkspaceOwner own;
-                  PunchWorkspace* const outer = t_work;
-                  t_work = &own.ws;
-                  struct Back {
-                    PunchWorkspace* outer;
-                    ~Back() { t_work = outer; }
-                  } back{outer};
-                  if (std::this_thread::get_id() == caller) return share();
-                  struct Release {
-                    ~Release() {
-                      FreeZivScratchPools();
-                      FreeNodeMarks2();
-                    }
-                  } release;
-                  ResetZivScratchPools();
-                  share();
-                });
+    RunParallel(
+        static_cast<int>(spots.size()), 1,
+        [&](int i) {
+          const std::size_t k = static_cast<std::size_t>(i);
+          if (k > firstFailed.load()) return;  // in turn it would not have run
+          Spot& s = spots[k];
+          CombSlotScope scope(s.slots);
+          try {
+            const PunchInput in{run.model, run.combs, run.fsb, *t_work, check};
+            s.found = jcdb::SpotPunch(in, *s.body, s.record);
+            // EN 1992-1-1 6.4.5(3): under EC2 the column, wall or pile face u0 is a critical
+            // section of its own (VEd/(u0 d) <= vRd,max), checked apart from the perimeter u1.
+            jcdb::SpotRecord face;
+            if (ec2 && FaceChecked(*s.body) && jcdb::SpotPunch(in, *s.body, face, 0.0) &&
+                (!s.found || face.ratio < s.record.ratio)) {
+              s.record = face;
+              s.found = true;
+            }
+          } catch (...) {
+            s.failure = std::current_exception();
+            std::size_t seen = firstFailed.load();
+            while (k < seen && !firstFailed.compare_exchange_weak(seen, k)) {
+            }
+          }
+        },
+        0,
+        [caller, &m](const std::function<void()>& share) {
+          // The share checks on a workspace of its own, freed after it.
+          PunchWorkspaceOwner own;
+          PunchWorkspace* const outer = t_work;
+          t_work = &own.ws;
+          struct Back {
+            PunchWorkspace* outer;
+            ~Back() { t_work = outer; }
+          } back{outer};
+          if (std::this_thread::get_id() == caller) return share();
+          struct Release {
+            ~Release() {
+              FreeZivScratchPools();
+              FreeNodeMarks2();
+            }
+          } release;
+          ResetZivScratchPools(&m);
+          share();
+        });
     int id = 0;
     for (Spot& s : spots) {
       s.slots.Apply();

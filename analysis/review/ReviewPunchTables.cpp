@@ -21,7 +21,7 @@
 #include "stages/CurPunchInput.h"
 
 bool ReviewRerunPunch(CPunchMember& body, ReviewPunchResult& out) {
-  ResetRaftPunchScratch();
+  ResetRaftPunchScratch(*g_pCurModel, g_PunchWorkspace);
   body.CalcuPunch(CurPunchInput(), -1.0);
   const int k = FindMinPunchRatio(g_PunchWorkspace);
   if (k < 0) return false;

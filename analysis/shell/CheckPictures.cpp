@@ -19,6 +19,7 @@
 #include "model/CBaseModel.h"
 #include "model/PlanQueries.h"
 #include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftSheetRows.h"
 #include "stages/CurrentRun.h"
 #include "session/AnalysisStatus.h"
 #include "drawing/CBasePrinter.h"
@@ -31,16 +32,17 @@ void Cmd_DrawFsbPunch() {
   ShowSavedDrawing(921, [](CBasePrinter& s) { s.SetOption_FsbPunch(); });
   // Then the punching sheet of a picked footing or cap on the waterproof slab.
   if (QGetLanguageCode() == 1)
-    CRaftTxt_EN().CheckFsbMemberPunch_EN(CurrentRunContext());
+    CRaftTxt_EN().CheckFsbMemberPunch_EN(CurrentRunContext(), SheetPenOf(g_pDrawer));
   else
-    CRaftTxt().CheckFsbMemberPunch_GB(CurrentRunContext());
+    CRaftTxt().CheckFsbMemberPunch_GB(CurrentRunContext(), SheetPenOf(g_pDrawer));
 }
 
 void Cmd_DrawFsbPunch_BotPier() {
   if (g_pDrawer == nullptr || g_pCurModel == nullptr) return;
   SetPlanViewMode();
   ShowSavedDrawing(922, [](CBasePrinter& s) { s.SetOption_FsbPunchBotPier(); });
-  if (QGetLanguageCode() != 1) CRaftTxt().CheckFsbBotPierPunch_GB(CurrentRunContext());  // no English sheet
+  if (QGetLanguageCode() != 1)
+    CRaftTxt().CheckFsbBotPierPunch_GB(CurrentRunContext(), SheetPenOf(g_pDrawer));  // no English sheet
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include "model/CLoadComb.h"
 #include "reports/ReportFile.h"
 #include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftSheetRows.h"
 #include "reports/raft/RaftStripTxt.h"
 #include "stages/CurrentRun.h"
 #include "drawing/CBasePrinter.h"
@@ -51,10 +52,10 @@ void RunOneMemberPunch(GB gb, EC2 ec2, ACI aci, EN en, EC2EN ec2en) {
     if (edition != 2 && g_pCurModel == nullptr) return;
     if (edition == 1) {
       CRaftTxtEU_EN t;
-      (t.*ec2en)(ReportFolderRunContext());
+      (t.*ec2en)(ReportFolderRunContext(), SheetPenOf(g_pDrawer));
     } else if (edition == 0) {
       CRaftTxt_EN t;
-      (t.*en)(ReportFolderRunContext());
+      (t.*en)(ReportFolderRunContext(), SheetPenOf(g_pDrawer));
     } else {
       CommandFunc::FailCommand(L"The single-member punching sheets of ACI 318M-14 are written in Chinese only: switch "
                                L"the interface to Chinese to write them.");
@@ -65,13 +66,13 @@ void RunOneMemberPunch(GB gb, EC2 ec2, ACI aci, EN en, EC2EN ec2en) {
   const RunContext run = ReportFolderRunContext();
   if (edition == 1) {
     CRaftTxtEU t;
-    (t.*ec2)(run);
+    (t.*ec2)(run, SheetPenOf(g_pDrawer));
   } else if (edition == 2) {
     CRaftTxtUS t;
-    (t.*aci)(run);
+    (t.*aci)(run, SheetPenOf(g_pDrawer));
   } else {
     CRaftTxt t;
-    (t.*gb)(run);
+    (t.*gb)(run, SheetPenOf(g_pDrawer));
   }
 }
 
@@ -103,13 +104,13 @@ void Cmd_NeitongPunchTxt() {
   const RunContext run = ReportFolderRunContext();
   const int edition = ReportEdition();
   if (ReportInEnglish())
-    CRaftTxt_EN().CheckTubePunch_EN(run);
+    CRaftTxt_EN().CheckTubePunch_EN(run, SheetPenOf(g_pDrawer));
   else if (edition == 1)
-    CRaftTxtEU().CheckTubePunch_EC2(run);
+    CRaftTxtEU().CheckTubePunch_EC2(run, SheetPenOf(g_pDrawer));
   else if (edition == 2)
-    CRaftTxtUS().CheckTubePunch_ACI(run);
+    CRaftTxtUS().CheckTubePunch_ACI(run, SheetPenOf(g_pDrawer));
   else
-    CRaftTxt().CheckTubePunch_GB(run);
+    CRaftTxt().CheckTubePunch_GB(run, SheetPenOf(g_pDrawer));
 }
 
 void Cmd_OneColumnPunchTxt() {
@@ -149,7 +150,7 @@ void Cmd_OnePilePunchTxt() {
 void Cmd_BotPierReversePunchTxt() {
   ShowOneMemberPunchState();
   if (!ReportInEnglish() && ReportEdition() == 0) {
-    if (g_pCurModel != nullptr) CRaftTxt().CheckBotPierReversePunch_GB(ReportFolderRunContext());
+    if (g_pCurModel != nullptr) CRaftTxt().CheckBotPierReversePunch_GB(ReportFolderRunContext(), SheetPenOf(g_pDrawer));
     return;
   }
   // The sheet exists under the Chinese codes in Chinese only: elsewhere the command says so and fails.
@@ -167,11 +168,11 @@ void Cmd_RaftShearTxt() {
   if (g_pCurModel == nullptr) return;
   const RunContext run = ReportFolderRunContext();
   if (ReportInEnglish())
-    CRaftTxt_EN().CheckRaftShear_EN(run);
+    CRaftTxt_EN().CheckRaftShear_EN(run, SheetPenOf(g_pDrawer));
   else if (ReportEdition() == 2)
-    CRaftTxtUS().CheckRaftShear_ACI(run);
+    CRaftTxtUS().CheckRaftShear_ACI(run, SheetPenOf(g_pDrawer));
   else
-    CRaftTxt().CheckRaftShear_GB(run);  // Eurocode 2 too: the Chinese-code sheet
+    CRaftTxt().CheckRaftShear_GB(run, SheetPenOf(g_pDrawer));  // Eurocode 2 too: the Chinese-code sheet
 }
 
 void Cmd_CompressTxt() {
@@ -185,13 +186,13 @@ void Cmd_CompressTxt() {
   const RunContext run = ReportFolderRunContext();
   const int edition = ReportEdition();
   if (ReportInEnglish())
-    CRaftTxt_EN().CheckLocalCompress_EN(run);
+    CRaftTxt_EN().CheckLocalCompress_EN(run, SheetPenOf(g_pDrawer));
   else if (edition == 1)
-    CRaftTxtEU().CheckLocalCompress_EC2(run);
+    CRaftTxtEU().CheckLocalCompress_EC2(run, SheetPenOf(g_pDrawer));
   else if (edition == 2)
-    CRaftTxtUS().CheckLocalCompress_ACI(run);
+    CRaftTxtUS().CheckLocalCompress_ACI(run, SheetPenOf(g_pDrawer));
   else
-    CRaftTxt().CheckLocalCompress_GB(run);
+    CRaftTxt().CheckLocalCompress_GB(run, SheetPenOf(g_pDrawer));
 }
 
 void Cmd_OneRoomPunchTxt() {

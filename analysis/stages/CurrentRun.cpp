@@ -1,13 +1,19 @@
 #include "stages/CurrentRun.h"
 
+#include "codes/AlgCode_5_5_9.h"
 #include "fea/CFsbModel.h"
+#include "members/raft/StripPlateServices.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "session/ProjectFiles.h"
 #include "stages/SoilOfRun.h"
 
 RunContext CurrentRunContext() {
-  return RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun(), g_strProjectPath);
+  RunContext run =
+      RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun(), g_strProjectPath);
+  run.stripPlates = &g_StripPlateServices;
+  run.code559 = &g_pCode559;
+  return run;
 }
 
 std::optional<RunContext> CurrentRunIfAny() {

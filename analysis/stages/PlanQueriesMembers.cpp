@@ -36,13 +36,16 @@ bool StrictlyInside(const gePolygon2d& poly, const gePoint2d& p) {
 }  // namespace
 
 CRaft* FindRaftAtPoint(const gePoint2d& pt) {
-  if (g_pCurModel == nullptr) return nullptr;
+  return g_pCurModel != nullptr ? FindRaftAtPoint(*g_pCurModel, pt) : nullptr;
+}
+
+CRaft* FindRaftAtPoint(const CBaseModel& model, const gePoint2d& pt) {
   std::vector<CRaft*> rafts;
-  for (CRaft* r : g_pCurModel->m_aRaft)
+  for (CRaft* r : model.m_aRaft)
     if (r != nullptr) rafts.push_back(r);
   for (std::size_t i = 0; i < rafts.size(); ++i)
     for (std::size_t j = i + 1; j < rafts.size(); ++j)
-      if (rafts[j]->GetTotalThick(*g_pCurModel) > rafts[i]->GetTotalThick(*g_pCurModel)) std::swap(rafts[i], rafts[j]);
+      if (rafts[j]->GetTotalThick(model) > rafts[i]->GetTotalThick(model)) std::swap(rafts[i], rafts[j]);
 
   CRaft* answer = nullptr;
   for (CRaft* r : rafts) {

@@ -173,8 +173,7 @@ void DrawCompressRatioText(CCompressMember& member, const PunchDrawContext& ctx)
   GraphicFunc::ClearOverrideColor();
 }
 
-void DrawPunchPointLabels(const PunchDrawContext& ctx) {
-  const PunchWorkspace& w = g_PunchWorkspace;
+void DrawPunchPointLabels(const PunchDrawContext& ctx, const CPunchWorkspace& w) {
   if (w.nSectRecCount < 2 || w.nSectCount < 3) return;
   const int n = w.nSectCount;
   // The labels stand just inside the section, 0.1 text size from its sides.

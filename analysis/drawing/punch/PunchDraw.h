@@ -7,6 +7,7 @@
 class CBaseLayer;
 class CPunchMember;
 class CCompressMember;
+struct CPunchWorkspace;
 struct RunContext;
 
 /// What the result drawing of a punching body needs of the result drawer.
@@ -27,6 +28,6 @@ void DrawPunchResult(CPunchMember& body, const PunchDrawContext& ctx);
 void DrawCompressRatioText(CCompressMember& member, const PunchDrawContext& ctx);
 /// "P1", "P2", ... at the check points of the workspace's critical section (a vertex touching a counting
 /// side), in the failure colour where the check point's record is below 0.995.
-void DrawPunchPointLabels(const PunchDrawContext& ctx);
+void DrawPunchPointLabels(const PunchDrawContext& ctx, const CPunchWorkspace& w);
 /// Text of a punching ratio, "(刚)" appended when rigid.
 void FormatPunchRatio(double ratio, bool rigid, wchar_t* buf, int size);

@@ -12,6 +12,7 @@ class gePolygon2d;
 class geLine2d;
 class CShearMember;
 struct RunContext;
+struct SheetPen;
 
 /// Chinese report, Chinese codes; its WriteReport is the Chinese entry of every edition.
 class CRaftTxt {
@@ -49,59 +50,60 @@ class CRaftTxt {
 
   // Check sheets of one place of the raft: each asks for its pick on the plan (or a drawn outline or
   // section line), writes its sheet into the result folder and opens it; the pick loops run until the
-  // input ends.
-  void CheckTubePunch_GB(const RunContext& run);
-  void CheckColumnPunch_GB(const RunContext& run);
-  void CheckColumnPierPunch_GB(const RunContext& run);
-  void CheckWallPunch_GB(const RunContext& run);
-  void CheckShortLegWallPunch_GB(const RunContext& run);
-  void CheckLongLegWallPunch_GB(const RunContext& run);
-  void CheckPilePunch_GB(const RunContext& run);
+  // input ends. They draw with the pen the command hands them (the result drawer's layers and text height).
+  void CheckTubePunch_GB(const RunContext& run, const SheetPen& pen);
+  void CheckColumnPunch_GB(const RunContext& run, const SheetPen& pen);
+  void CheckColumnPierPunch_GB(const RunContext& run, const SheetPen& pen);
+  void CheckWallPunch_GB(const RunContext& run, const SheetPen& pen);
+  void CheckShortLegWallPunch_GB(const RunContext& run, const SheetPen& pen);
+  void CheckLongLegWallPunch_GB(const RunContext& run, const SheetPen& pen);
+  void CheckPilePunch_GB(const RunContext& run, const SheetPen& pen);
   /// Reverse punching of a column pier, footing, cap or thickened area below the raft.
-  void CheckBotPierReversePunch_GB(const RunContext& run);
-  void CheckRaftShear_GB(const RunContext& run);
-  void CheckLocalCompress_GB(const RunContext& run);
+  void CheckBotPierReversePunch_GB(const RunContext& run, const SheetPen& pen);
+  void CheckRaftShear_GB(const RunContext& run, const SheetPen& pen);
+  void CheckLocalCompress_GB(const RunContext& run, const SheetPen& pen);
   // Sheet of the raft shear along a section line (GB 50007-2011 8.4.10).
   void WriteShearBanner_GB(FILE* file);
   void WriteShearNotes_GB(FILE* file);
-  void WriteShearMembers_GB(const RunContext& run, FILE* file, const geLine2d& line);
-  void WriteShearMemberSheet_GB(const RunContext& run, int count, FILE* file, const CShearMember& member);
+  void WriteShearMembers_GB(const RunContext& run, const SheetPen& pen, FILE* file, const geLine2d& line);
+  void WriteShearMemberSheet_GB(const RunContext& run, const SheetPen& pen, int count, FILE* file,
+                                const CShearMember& member);
   /// Footings and pile caps punching the waterproof slab (reverse: by a pier below the slab).
-  void CheckFsbMemberPunch_GB(const RunContext& run);
-  void CheckFsbBotPierPunch_GB(const RunContext& run);
+  void CheckFsbMemberPunch_GB(const RunContext& run, const SheetPen& pen);
+  void CheckFsbBotPierPunch_GB(const RunContext& run, const SheetPen& pen);
 
   // Punching sheet of one member (indexes 0-based in the model's lists; reverse: punched from below).
-  void ColumnPunchTxt_GB(const RunContext& run, int column);
-  void PierPunchTxt_GB(const RunContext& run, int column, int reverse);
-  void FootingPunchTxt_GB(const RunContext& run, int footing, int reverse);
-  void CapPunchTxt_GB(const RunContext& run, int cap, int reverse);
-  void ThickAreaPunchTxt_GB(const RunContext& run, int region, int reverse);
-  void WallPunchTxt_GB(const RunContext& run, int wall);
-  void PilePunchTxt_GB(const RunContext& run, int pile);
-  void ShortLegWallPunchTxt_GB(const RunContext& run, CIntArray& walls, CIntArray& columns);
-  void LongLegWallPunchTxt_GB(const RunContext& run, CIntArray& walls, CIntArray& columns);
-  void FootingFsbPunchTxt_GB(const RunContext& run, int footing, int reverse);
-  void CapFsbPunchTxt_GB(const RunContext& run, int cap, int reverse);
-  /// Checks the body into the punching workspace, writes its sheet (GB 50007-2011 8.4.7) and draws its
-  /// critical section, cone base and governing ratio.
-  void WritePunchSheet_GB(const RunContext& run, FILE* file, CPunchMember& body);
+  void ColumnPunchTxt_GB(const RunContext& run, const SheetPen& pen, int column);
+  void PierPunchTxt_GB(const RunContext& run, const SheetPen& pen, int column, int reverse);
+  void FootingPunchTxt_GB(const RunContext& run, const SheetPen& pen, int footing, int reverse);
+  void CapPunchTxt_GB(const RunContext& run, const SheetPen& pen, int cap, int reverse);
+  void ThickAreaPunchTxt_GB(const RunContext& run, const SheetPen& pen, int region, int reverse);
+  void WallPunchTxt_GB(const RunContext& run, const SheetPen& pen, int wall);
+  void PilePunchTxt_GB(const RunContext& run, const SheetPen& pen, int pile);
+  void ShortLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
+  void FootingFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int footing, int reverse);
+  void CapFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int cap, int reverse);
+  /// Checks the body on a workspace of the sheet's own, writes its sheet (GB 50007-2011 8.4.7) and draws its
+  /// critical section, cone base and governing ratio with the pen.
+  void WritePunchSheet_GB(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body);
   /// Single pile punching the raft (JGJ 94-2008 5.9.7).
-  void WritePilePunchSheet_GB(const RunContext& run, FILE* file, CPunchMember& body);
+  void WritePilePunchSheet_GB(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body);
   /// Load combinations of the waterproof-slab model.
   void WriteFsbLoadCombAppendix_GB(const RunContext& run, FILE* file);
 
   // Local-compression sheet of one column, wall or pile (GB 50010-2010 6.6.1): bearing search, sheet, drawing.
-  void ColumnCompressTxt_GB(const RunContext& run, int column);
-  void ColumnOnBeamCompressTxt_GB(const RunContext& run, int column);
-  void WallCompressTxt_GB(const RunContext& run, int wall);
-  void PileCompressTxt_GB(const RunContext& run, int pile);
-  void WriteRaftCompressSheet_GB(const RunContext& run, FILE* file, CCompressMember& member);
-  void WriteBeamCompressSheet_GB(const RunContext& run, FILE* file, CCompressMember& member);
+  void ColumnCompressTxt_GB(const RunContext& run, const SheetPen& pen, int column);
+  void ColumnOnBeamCompressTxt_GB(const RunContext& run, const SheetPen& pen, int column);
+  void WallCompressTxt_GB(const RunContext& run, const SheetPen& pen, int wall);
+  void PileCompressTxt_GB(const RunContext& run, const SheetPen& pen, int pile);
+  void WriteRaftCompressSheet_GB(const RunContext& run, const SheetPen& pen, FILE* file, CCompressMember& member);
+  void WriteBeamCompressSheet_GB(const RunContext& run, const SheetPen& pen, FILE* file, CCompressMember& member);
 
   // Core-tube sheet (GB 50007-2011 8.4.8, 8.4.10): the sections are replaced by those of the punching body.
   void WriteTubeSheetHead_GB(FILE* file);
-  void WriteTubeCheck_GB(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline,
-                         gePolygon2d& punchSection, gePolygon2d& shearSection);
+  void WriteTubeCheck_GB(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                         const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection);
 
  protected:
   /// File, progress and the sections of the edition (0 Chinese codes, 1 EC2, 2 ACI).
@@ -126,45 +128,48 @@ class CRaftTxtEU : public CRaftTxt {
   void WritePileShearLegend(FILE* file);
   void WritePileShearTable(const RunContext& run, FILE* file, const CRaft& raft);
 
-  void CheckTubePunch_EC2(const RunContext& run);
-  void CheckColumnPunch_EC2(const RunContext& run);
-  void CheckColumnPierPunch_EC2(const RunContext& run);
-  void CheckWallPunch_EC2(const RunContext& run);
-  void CheckShortLegWallPunch_EC2(const RunContext& run);
-  void CheckLongLegWallPunch_EC2(const RunContext& run);
-  void CheckPilePunch_EC2(const RunContext& run);
-  void CheckLocalCompress_EC2(const RunContext& run);
+  void CheckTubePunch_EC2(const RunContext& run, const SheetPen& pen);
+  void CheckColumnPunch_EC2(const RunContext& run, const SheetPen& pen);
+  void CheckColumnPierPunch_EC2(const RunContext& run, const SheetPen& pen);
+  void CheckWallPunch_EC2(const RunContext& run, const SheetPen& pen);
+  void CheckShortLegWallPunch_EC2(const RunContext& run, const SheetPen& pen);
+  void CheckLongLegWallPunch_EC2(const RunContext& run, const SheetPen& pen);
+  void CheckPilePunch_EC2(const RunContext& run, const SheetPen& pen);
+  void CheckLocalCompress_EC2(const RunContext& run, const SheetPen& pen);
 
   // Core tube (EN 1992-1-1 6.4): punching at 2d, direct shear at the face, shear at d per edge.
   void WriteTubeSheetHead_EC2(FILE* file);
   void WriteTubePunchLegend_EC2(FILE* file);
-  void WriteTubePunch_EC2(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline,
-                          const gePolygon2d& punchSection);
+  void WriteTubePunch_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                          const gePolygon2d& outline, const gePolygon2d& punchSection);
   void WriteTubeDirectShearLegend_EC2(FILE* file);
-  void WriteTubeDirectShear_EC2(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline);
+  void WriteTubeDirectShear_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                                const gePolygon2d& outline);
   void WriteTubeShearLegend_EC2(FILE* file);
-  void WriteTubeShear_EC2(const RunContext& run, FILE* file, double hmin, const gePolygon2d& shearSection);
+  void WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                          const gePolygon2d& shearSection);
 
   // Punching (control perimeter at 2d, EN 1992-1-1 6.4.2) and direct shear (loaded perimeter u0, 6.4.5(3))
   // of one member, both sheets in one file. Selector −1 punching, 0 direct shear.
-  void ColumnPunchTxt_EC2(const RunContext& run, int column);
-  void PierPunchTxt_EC2(const RunContext& run, int column);
-  void WallPunchTxt_EC2(const RunContext& run, int wall);
-  void ShortLegWallPunchTxt_EC2(const RunContext& run, CIntArray& walls, CIntArray& columns);
-  void LongLegWallPunchTxt_EC2(const RunContext& run, CIntArray& walls, CIntArray& columns);
-  void PilePunchTxt_EC2(const RunContext& run, int pile);
-  void FootingPunchTxt_EC2(const RunContext& run, int footing);
-  void CapPunchTxt_EC2(const RunContext& run, int cap);
-  void ThickAreaPunchTxt_EC2(const RunContext& run, int region);
-  void WritePunchSheet_EC2(const RunContext& run, FILE* file, CPunchMember& body, double selector);
-  void WritePilePunchSheet_EC2(const RunContext& run, FILE* file, CPunchMember& body, double selector);
+  void ColumnPunchTxt_EC2(const RunContext& run, const SheetPen& pen, int column);
+  void PierPunchTxt_EC2(const RunContext& run, const SheetPen& pen, int column);
+  void WallPunchTxt_EC2(const RunContext& run, const SheetPen& pen, int wall);
+  void ShortLegWallPunchTxt_EC2(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_EC2(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
+  void PilePunchTxt_EC2(const RunContext& run, const SheetPen& pen, int pile);
+  void FootingPunchTxt_EC2(const RunContext& run, const SheetPen& pen, int footing);
+  void CapPunchTxt_EC2(const RunContext& run, const SheetPen& pen, int cap);
+  void ThickAreaPunchTxt_EC2(const RunContext& run, const SheetPen& pen, int region);
+  void WritePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body, double selector);
+  void WritePilePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body,
+                               double selector);
 
-  void ColumnCompressTxt_EC2(const RunContext& run, int column);
+  void ColumnCompressTxt_EC2(const RunContext& run, const SheetPen& pen, int column);
   /// No beam form under EC2: the beam file takes the raft sheet of the EC2 check.
-  void ColumnOnBeamCompressTxt_EC2(const RunContext& run, int column);
-  void WallCompressTxt_EC2(const RunContext& run, int wall);
-  void PileCompressTxt_EC2(const RunContext& run, int pile);
-  void WriteRaftCompressSheet_EC2(const RunContext& run, FILE* file, CCompressMember& member);
+  void ColumnOnBeamCompressTxt_EC2(const RunContext& run, const SheetPen& pen, int column);
+  void WallCompressTxt_EC2(const RunContext& run, const SheetPen& pen, int wall);
+  void PileCompressTxt_EC2(const RunContext& run, const SheetPen& pen, int pile);
+  void WriteRaftCompressSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* file, CCompressMember& member);
 };
 
 class CRaftTxtUS : public CRaftTxt {
@@ -177,48 +182,49 @@ class CRaftTxtUS : public CRaftTxt {
   void WritePunchLegend(FILE* file);
   void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
 
-  void CheckTubePunch_ACI(const RunContext& run);
-  void CheckColumnPunch_ACI(const RunContext& run);
-  void CheckColumnPierPunch_ACI(const RunContext& run);
-  void CheckWallPunch_ACI(const RunContext& run);
-  void CheckShortLegWallPunch_ACI(const RunContext& run);
-  void CheckLongLegWallPunch_ACI(const RunContext& run);
-  void CheckPilePunch_ACI(const RunContext& run);
-  void CheckRaftShear_ACI(const RunContext& run);
-  void CheckLocalCompress_ACI(const RunContext& run);
+  void CheckTubePunch_ACI(const RunContext& run, const SheetPen& pen);
+  void CheckColumnPunch_ACI(const RunContext& run, const SheetPen& pen);
+  void CheckColumnPierPunch_ACI(const RunContext& run, const SheetPen& pen);
+  void CheckWallPunch_ACI(const RunContext& run, const SheetPen& pen);
+  void CheckShortLegWallPunch_ACI(const RunContext& run, const SheetPen& pen);
+  void CheckLongLegWallPunch_ACI(const RunContext& run, const SheetPen& pen);
+  void CheckPilePunch_ACI(const RunContext& run, const SheetPen& pen);
+  void CheckRaftShear_ACI(const RunContext& run, const SheetPen& pen);
+  void CheckLocalCompress_ACI(const RunContext& run, const SheetPen& pen);
   // Core tube (ACI 318M-14 22.6 at d/2, 22.5.5.1 at d); the sections become those of the tube's body.
   void WriteTubeSheetHead_ACI(FILE* file);
   void WriteTubePunchLegend_ACI(FILE* file);
-  void WriteTubePunch_ACI(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline,
-                          gePolygon2d& punchSection, gePolygon2d& shearSection);
+  void WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                          const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection);
   void WriteTubeShearLegend_ACI(FILE* file);
-  void WriteTubeShear_ACI(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline,
-                          gePolygon2d& punchSection, gePolygon2d& shearSection);
+  void WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                          const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection);
 
   // Punching sheet of one member (ACI 318M-14 22.6, 8.4.4.2); no reverse punching.
-  void ColumnPunchTxt_ACI(const RunContext& run, int column);
-  void PierPunchTxt_ACI(const RunContext& run, int column);
-  void WallPunchTxt_ACI(const RunContext& run, int wall);
-  void ShortLegWallPunchTxt_ACI(const RunContext& run, CIntArray& walls, CIntArray& columns);
-  void LongLegWallPunchTxt_ACI(const RunContext& run, CIntArray& walls, CIntArray& columns);
-  void PilePunchTxt_ACI(const RunContext& run, int pile);
-  void FootingPunchTxt_ACI(const RunContext& run, int footing);
-  void CapPunchTxt_ACI(const RunContext& run, int cap);
-  void ThickAreaPunchTxt_ACI(const RunContext& run, int region);
-  void WritePunchSheet_ACI(const RunContext& run, FILE* file, CPunchMember& body);
-  void WritePilePunchSheet_ACI(const RunContext& run, FILE* file, CPunchMember& body);
+  void ColumnPunchTxt_ACI(const RunContext& run, const SheetPen& pen, int column);
+  void PierPunchTxt_ACI(const RunContext& run, const SheetPen& pen, int column);
+  void WallPunchTxt_ACI(const RunContext& run, const SheetPen& pen, int wall);
+  void ShortLegWallPunchTxt_ACI(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_ACI(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
+  void PilePunchTxt_ACI(const RunContext& run, const SheetPen& pen, int pile);
+  void FootingPunchTxt_ACI(const RunContext& run, const SheetPen& pen, int footing);
+  void CapPunchTxt_ACI(const RunContext& run, const SheetPen& pen, int cap);
+  void ThickAreaPunchTxt_ACI(const RunContext& run, const SheetPen& pen, int region);
+  void WritePunchSheet_ACI(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body);
+  void WritePilePunchSheet_ACI(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body);
   /// Raft shear along a section line (ACI 318M-14 22.5.5.1).
   void WriteShearBanner_ACI(FILE* file);
   void WriteShearNotes_ACI(FILE* file);
-  void WriteShearMembers_ACI(const RunContext& run, FILE* file, const geLine2d& line);
-  void WriteShearMemberSheet_ACI(const RunContext& run, int count, FILE* file, const CShearMember& member);
+  void WriteShearMembers_ACI(const RunContext& run, const SheetPen& pen, FILE* file, const geLine2d& line);
+  void WriteShearMemberSheet_ACI(const RunContext& run, const SheetPen& pen, int count, FILE* file,
+                                 const CShearMember& member);
 
-  void ColumnCompressTxt_ACI(const RunContext& run, int column);
-  void ColumnOnBeamCompressTxt_ACI(const RunContext& run, int column);
-  void WallCompressTxt_ACI(const RunContext& run, int wall);
-  void PileCompressTxt_ACI(const RunContext& run, int pile);
-  void WriteRaftCompressSheet_ACI(const RunContext& run, FILE* file, CCompressMember& member);
-  void WriteBeamCompressSheet_ACI(const RunContext& run, FILE* file, CCompressMember& member);
+  void ColumnCompressTxt_ACI(const RunContext& run, const SheetPen& pen, int column);
+  void ColumnOnBeamCompressTxt_ACI(const RunContext& run, const SheetPen& pen, int column);
+  void WallCompressTxt_ACI(const RunContext& run, const SheetPen& pen, int wall);
+  void PileCompressTxt_ACI(const RunContext& run, const SheetPen& pen, int pile);
+  void WriteRaftCompressSheet_ACI(const RunContext& run, const SheetPen& pen, FILE* file, CCompressMember& member);
+  void WriteBeamCompressSheet_ACI(const RunContext& run, const SheetPen& pen, FILE* file, CCompressMember& member);
 };
 
 /// English report, Chinese codes.
@@ -240,50 +246,51 @@ class CRaftTxt_EN {
   void WritePilePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
 
   // English check sheets; the tube, shear and local-compression sheets serve every code edition.
-  void CheckTubePunch_EN(const RunContext& run);
-  void CheckColumnPunch_EN(const RunContext& run);
-  void CheckColumnPierPunch_EN(const RunContext& run);
-  void CheckWallPunch_EN(const RunContext& run);
-  void CheckShortLegWallPunch_EN(const RunContext& run);
-  void CheckLongLegWallPunch_EN(const RunContext& run);
-  void CheckPilePunch_EN(const RunContext& run);
-  void CheckRaftShear_EN(const RunContext& run);
-  void CheckLocalCompress_EN(const RunContext& run);
+  void CheckTubePunch_EN(const RunContext& run, const SheetPen& pen);
+  void CheckColumnPunch_EN(const RunContext& run, const SheetPen& pen);
+  void CheckColumnPierPunch_EN(const RunContext& run, const SheetPen& pen);
+  void CheckWallPunch_EN(const RunContext& run, const SheetPen& pen);
+  void CheckShortLegWallPunch_EN(const RunContext& run, const SheetPen& pen);
+  void CheckLongLegWallPunch_EN(const RunContext& run, const SheetPen& pen);
+  void CheckPilePunch_EN(const RunContext& run, const SheetPen& pen);
+  void CheckRaftShear_EN(const RunContext& run, const SheetPen& pen);
+  void CheckLocalCompress_EN(const RunContext& run, const SheetPen& pen);
   void WriteShearBanner_EN(FILE* file);
   void WriteShearNotes_EN(FILE* file);
-  void WriteShearMembers_EN(const RunContext& run, FILE* file, const geLine2d& line);
-  void WriteShearMemberSheet_EN(const RunContext& run, int count, FILE* file, const CShearMember& member);
-  void CheckFsbMemberPunch_EN(const RunContext& run);
+  void WriteShearMembers_EN(const RunContext& run, const SheetPen& pen, FILE* file, const geLine2d& line);
+  void WriteShearMemberSheet_EN(const RunContext& run, const SheetPen& pen, int count, FILE* file,
+                                const CShearMember& member);
+  void CheckFsbMemberPunch_EN(const RunContext& run, const SheetPen& pen);
 
   // Local compression in the Chinese-code form, printing the check of the model's edition.
-  void ColumnCompressTxt_EN(const RunContext& run, int column);
-  void ColumnOnBeamCompressTxt_EN(const RunContext& run, int column);
-  void WallCompressTxt_EN(const RunContext& run, int wall);
-  void PileCompressTxt_EN(const RunContext& run, int pile);
-  void WriteRaftCompressSheet_EN(const RunContext& run, FILE* file, CCompressMember& member);
-  void WriteBeamCompressSheet_EN(const RunContext& run, FILE* file, CCompressMember& member);
+  void ColumnCompressTxt_EN(const RunContext& run, const SheetPen& pen, int column);
+  void ColumnOnBeamCompressTxt_EN(const RunContext& run, const SheetPen& pen, int column);
+  void WallCompressTxt_EN(const RunContext& run, const SheetPen& pen, int wall);
+  void PileCompressTxt_EN(const RunContext& run, const SheetPen& pen, int pile);
+  void WriteRaftCompressSheet_EN(const RunContext& run, const SheetPen& pen, FILE* file, CCompressMember& member);
+  void WriteBeamCompressSheet_EN(const RunContext& run, const SheetPen& pen, FILE* file, CCompressMember& member);
 
   // Punching sheet of one member in English (Chinese codes): the check of the Chinese sheet.
-  void ColumnPunchTxt_EN(const RunContext& run, int column);
-  void PierPunchTxt_EN(const RunContext& run, int column);
-  void WallPunchTxt_EN(const RunContext& run, int wall);
-  void ShortLegWallPunchTxt_EN(const RunContext& run, CIntArray& walls, CIntArray& columns);
-  void LongLegWallPunchTxt_EN(const RunContext& run, CIntArray& walls, CIntArray& columns);
-  void FootingPunchTxt_EN(const RunContext& run, int footing);
-  void CapPunchTxt_EN(const RunContext& run, int cap);
-  void ThickAreaPunchTxt_EN(const RunContext& run, int region);
-  void FootingFsbPunchTxt_EN(const RunContext& run, int footing);
-  void CapFsbPunchTxt_EN(const RunContext& run, int cap);
-  void PilePunchTxt_EN(const RunContext& run, int pile);
-  void WritePunchSheet_EN(const RunContext& run, FILE* file, CPunchMember& body);
+  void ColumnPunchTxt_EN(const RunContext& run, const SheetPen& pen, int column);
+  void PierPunchTxt_EN(const RunContext& run, const SheetPen& pen, int column);
+  void WallPunchTxt_EN(const RunContext& run, const SheetPen& pen, int wall);
+  void ShortLegWallPunchTxt_EN(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_EN(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
+  void FootingPunchTxt_EN(const RunContext& run, const SheetPen& pen, int footing);
+  void CapPunchTxt_EN(const RunContext& run, const SheetPen& pen, int cap);
+  void ThickAreaPunchTxt_EN(const RunContext& run, const SheetPen& pen, int region);
+  void FootingFsbPunchTxt_EN(const RunContext& run, const SheetPen& pen, int footing);
+  void CapFsbPunchTxt_EN(const RunContext& run, const SheetPen& pen, int cap);
+  void PilePunchTxt_EN(const RunContext& run, const SheetPen& pen, int pile);
+  void WritePunchSheet_EN(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body);
   /// Single pile punching the raft (JGJ 94-2008 5.9.7).
-  void WritePilePunchSheet_EN(const RunContext& run, FILE* file, CPunchMember& body);
+  void WritePilePunchSheet_EN(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body);
   void WriteFsbLoadCombAppendix_EN(const RunContext& run, FILE* file);
 
   void WriteTubeSheetHead_EN(FILE* file);
   void WriteTubeLegend_EN(FILE* file);
-  void WriteTubeCheck_EN(const RunContext& run, FILE* file, double hmin, const gePolygon2d& outline,
-                         gePolygon2d& punchSection, gePolygon2d& shearSection);
+  void WriteTubeCheck_EN(const RunContext& run, const SheetPen& pen, FILE* file, double hmin,
+                         const gePolygon2d& outline, gePolygon2d& punchSection, gePolygon2d& shearSection);
 
  protected:
   void WriteEditionReport(const RunContext& run, const CRaft& raft, int edition);
@@ -299,25 +306,27 @@ class CRaftTxtEU_EN : public CRaftTxt_EN {
   void WriteShearLegend(FILE* file);
   void WriteShearTable(const RunContext& run, FILE* file, const CRaft& raft);
 
-  void CheckColumnPunch_EC2_EN(const RunContext& run);
-  void CheckColumnPierPunch_EC2_EN(const RunContext& run);
-  void CheckWallPunch_EC2_EN(const RunContext& run);
-  void CheckShortLegWallPunch_EC2_EN(const RunContext& run);
-  void CheckLongLegWallPunch_EC2_EN(const RunContext& run);
-  void CheckPilePunch_EC2_EN(const RunContext& run);
+  void CheckColumnPunch_EC2_EN(const RunContext& run, const SheetPen& pen);
+  void CheckColumnPierPunch_EC2_EN(const RunContext& run, const SheetPen& pen);
+  void CheckWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen);
+  void CheckShortLegWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen);
+  void CheckLongLegWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen);
+  void CheckPilePunch_EC2_EN(const RunContext& run, const SheetPen& pen);
 
   // The EC2 punching and direct-shear sheets in English, both in one file (selector −1 punching, 0 shear).
-  void ColumnPunchTxt_EC2_EN(const RunContext& run, int column);
-  void PierPunchTxt_EC2_EN(const RunContext& run, int column);
-  void WallPunchTxt_EC2_EN(const RunContext& run, int wall);
-  void ShortLegWallPunchTxt_EC2_EN(const RunContext& run, CIntArray& walls, CIntArray& columns);
-  void LongLegWallPunchTxt_EC2_EN(const RunContext& run, CIntArray& walls, CIntArray& columns);
-  void PilePunchTxt_EC2_EN(const RunContext& run, int pile);
-  void FootingPunchTxt_EC2_EN(const RunContext& run, int footing);
-  void CapPunchTxt_EC2_EN(const RunContext& run, int cap);
-  void ThickAreaPunchTxt_EC2_EN(const RunContext& run, int region);
-  void WritePunchSheet_EC2_EN(const RunContext& run, FILE* file, CPunchMember& body, double selector);
-  void WritePilePunchSheet_EC2_EN(const RunContext& run, FILE* file, CPunchMember& body, double selector);
+  void ColumnPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, int column);
+  void PierPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, int column);
+  void WallPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, int wall);
+  void ShortLegWallPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
+  void LongLegWallPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, CIntArray& walls, CIntArray& columns);
+  void PilePunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, int pile);
+  void FootingPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, int footing);
+  void CapPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, int cap);
+  void ThickAreaPunchTxt_EC2_EN(const RunContext& run, const SheetPen& pen, int region);
+  void WritePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body,
+                              double selector);
+  void WritePilePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* file, CPunchMember& body,
+                                  double selector);
 };
 
 class CRaftTxtUS_EN : public CRaftTxt_EN {

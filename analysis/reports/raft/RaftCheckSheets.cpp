@@ -41,212 +41,213 @@ struct SheetPick {
 };
 
 // The Chinese-code sheets in Chinese: the per-member operations of CRaftTxt; false for other kinds.
-bool WriteGbMemberSheet(const RunContext& run, const SheetPick& p) {
+bool WriteGbMemberSheet(const RunContext& run, const SheetPen& pen, const SheetPick& p) {
   CRaftTxt txt;
   const int reverse = p.reverse ? 1 : 0;
   switch (p.kind) {
     case kPunchColumn:
-      txt.ColumnPunchTxt_GB(run, p.index);
+      txt.ColumnPunchTxt_GB(run, pen, p.index);
       return true;
     case kPunchColumnPier:
-      txt.PierPunchTxt_GB(run, p.index, reverse);
+      txt.PierPunchTxt_GB(run, pen, p.index, reverse);
       return true;
     case kPunchWall:
-      txt.WallPunchTxt_GB(run, p.index);
+      txt.WallPunchTxt_GB(run, pen, p.index);
       return true;
     case kPunchShortLimbGroup: {
       CIntArray walls, columns;
       walls.Copy(p.walls), columns.Copy(p.columns);
-      txt.ShortLegWallPunchTxt_GB(run, walls, columns);
+      txt.ShortLegWallPunchTxt_GB(run, pen, walls, columns);
       return true;
     }
     case kPunchLongLimbGroup: {
       CIntArray walls, columns;
       walls.Copy(p.walls), columns.Copy(p.columns);
-      txt.LongLegWallPunchTxt_GB(run, walls, columns);
+      txt.LongLegWallPunchTxt_GB(run, pen, walls, columns);
       return true;
     }
     case kPunchDuji:
-      p.fsb ? txt.FootingFsbPunchTxt_GB(run, p.index, reverse) : txt.FootingPunchTxt_GB(run, p.index, reverse);
+      p.fsb ? txt.FootingFsbPunchTxt_GB(run, pen, p.index, reverse)
+            : txt.FootingPunchTxt_GB(run, pen, p.index, reverse);
       return true;
     case kPunchDais:
-      p.fsb ? txt.CapFsbPunchTxt_GB(run, p.index, reverse) : txt.CapPunchTxt_GB(run, p.index, reverse);
+      p.fsb ? txt.CapFsbPunchTxt_GB(run, pen, p.index, reverse) : txt.CapPunchTxt_GB(run, pen, p.index, reverse);
       return true;
     case kPunchThickArea:
-      txt.ThickAreaPunchTxt_GB(run, p.index, reverse);
+      txt.ThickAreaPunchTxt_GB(run, pen, p.index, reverse);
       return true;
     case kPunchPile:
-      txt.PilePunchTxt_GB(run, p.index);
+      txt.PilePunchTxt_GB(run, pen, p.index);
       return true;
     default: return false;
   }
 }
 
 // The English sheets of the Chinese codes: the per-member operations of CRaftTxt_EN.
-bool WriteEnMemberSheet(const RunContext& run, const SheetPick& p) {
+bool WriteEnMemberSheet(const RunContext& run, const SheetPen& pen, const SheetPick& p) {
   CRaftTxt_EN txt;
   CIntArray walls, columns;
   walls.Copy(p.walls), columns.Copy(p.columns);
   switch (p.kind) {
     case kPunchColumn:
-      txt.ColumnPunchTxt_EN(run, p.index);
+      txt.ColumnPunchTxt_EN(run, pen, p.index);
       return true;
     case kPunchColumnPier:
-      txt.PierPunchTxt_EN(run, p.index);
+      txt.PierPunchTxt_EN(run, pen, p.index);
       return true;
     case kPunchWall:
-      txt.WallPunchTxt_EN(run, p.index);
+      txt.WallPunchTxt_EN(run, pen, p.index);
       return true;
     case kPunchShortLimbGroup:
-      txt.ShortLegWallPunchTxt_EN(run, walls, columns);
+      txt.ShortLegWallPunchTxt_EN(run, pen, walls, columns);
       return true;
     case kPunchLongLimbGroup:
-      txt.LongLegWallPunchTxt_EN(run, walls, columns);
+      txt.LongLegWallPunchTxt_EN(run, pen, walls, columns);
       return true;
     case kPunchDuji:
-      p.fsb ? txt.FootingFsbPunchTxt_EN(run, p.index) : txt.FootingPunchTxt_EN(run, p.index);
+      p.fsb ? txt.FootingFsbPunchTxt_EN(run, pen, p.index) : txt.FootingPunchTxt_EN(run, pen, p.index);
       return true;
     case kPunchDais:
-      p.fsb ? txt.CapFsbPunchTxt_EN(run, p.index) : txt.CapPunchTxt_EN(run, p.index);
+      p.fsb ? txt.CapFsbPunchTxt_EN(run, pen, p.index) : txt.CapPunchTxt_EN(run, pen, p.index);
       return true;
     case kPunchThickArea:
-      txt.ThickAreaPunchTxt_EN(run, p.index);
+      txt.ThickAreaPunchTxt_EN(run, pen, p.index);
       return true;
     case kPunchPile:
-      txt.PilePunchTxt_EN(run, p.index);
+      txt.PilePunchTxt_EN(run, pen, p.index);
       return true;
     default: return false;
   }
 }
 
 // ACI 318M-14 in Chinese: the per-member operations of CRaftTxtUS.
-bool WriteAciMemberSheet(const RunContext& run, const SheetPick& p) {
+bool WriteAciMemberSheet(const RunContext& run, const SheetPen& pen, const SheetPick& p) {
   CRaftTxtUS txt;
   CIntArray walls, columns;
   walls.Copy(p.walls), columns.Copy(p.columns);
   switch (p.kind) {
     case kPunchColumn:
-      txt.ColumnPunchTxt_ACI(run, p.index);
+      txt.ColumnPunchTxt_ACI(run, pen, p.index);
       return true;
     case kPunchColumnPier:
-      txt.PierPunchTxt_ACI(run, p.index);
+      txt.PierPunchTxt_ACI(run, pen, p.index);
       return true;
     case kPunchWall:
-      txt.WallPunchTxt_ACI(run, p.index);
+      txt.WallPunchTxt_ACI(run, pen, p.index);
       return true;
     case kPunchShortLimbGroup:
-      txt.ShortLegWallPunchTxt_ACI(run, walls, columns);
+      txt.ShortLegWallPunchTxt_ACI(run, pen, walls, columns);
       return true;
     case kPunchLongLimbGroup:
-      txt.LongLegWallPunchTxt_ACI(run, walls, columns);
+      txt.LongLegWallPunchTxt_ACI(run, pen, walls, columns);
       return true;
     case kPunchPile:
-      txt.PilePunchTxt_ACI(run, p.index);
+      txt.PilePunchTxt_ACI(run, pen, p.index);
       return true;
     case kPunchDuji:
-      txt.FootingPunchTxt_ACI(run, p.index);
+      txt.FootingPunchTxt_ACI(run, pen, p.index);
       return true;
     case kPunchDais:
-      txt.CapPunchTxt_ACI(run, p.index);
+      txt.CapPunchTxt_ACI(run, pen, p.index);
       return true;
     case kPunchThickArea:
-      txt.ThickAreaPunchTxt_ACI(run, p.index);
+      txt.ThickAreaPunchTxt_ACI(run, pen, p.index);
       return true;
     default: return false;
   }
 }
 
 // Eurocode 2 in Chinese: the per-member operations of CRaftTxtEU.
-bool WriteEc2MemberSheet(const RunContext& run, const SheetPick& p) {
+bool WriteEc2MemberSheet(const RunContext& run, const SheetPen& pen, const SheetPick& p) {
   CRaftTxtEU txt;
   CIntArray walls, columns;
   walls.Copy(p.walls), columns.Copy(p.columns);
   switch (p.kind) {
     case kPunchColumn:
-      txt.ColumnPunchTxt_EC2(run, p.index);
+      txt.ColumnPunchTxt_EC2(run, pen, p.index);
       return true;
     case kPunchColumnPier:
-      txt.PierPunchTxt_EC2(run, p.index);
+      txt.PierPunchTxt_EC2(run, pen, p.index);
       return true;
     case kPunchWall:
-      txt.WallPunchTxt_EC2(run, p.index);
+      txt.WallPunchTxt_EC2(run, pen, p.index);
       return true;
     case kPunchShortLimbGroup:
-      txt.ShortLegWallPunchTxt_EC2(run, walls, columns);
+      txt.ShortLegWallPunchTxt_EC2(run, pen, walls, columns);
       return true;
     case kPunchLongLimbGroup:
-      txt.LongLegWallPunchTxt_EC2(run, walls, columns);
+      txt.LongLegWallPunchTxt_EC2(run, pen, walls, columns);
       return true;
     case kPunchPile:
-      txt.PilePunchTxt_EC2(run, p.index);
+      txt.PilePunchTxt_EC2(run, pen, p.index);
       return true;
     case kPunchDuji:
-      txt.FootingPunchTxt_EC2(run, p.index);
+      txt.FootingPunchTxt_EC2(run, pen, p.index);
       return true;
     case kPunchDais:
-      txt.CapPunchTxt_EC2(run, p.index);
+      txt.CapPunchTxt_EC2(run, pen, p.index);
       return true;
     case kPunchThickArea:
-      txt.ThickAreaPunchTxt_EC2(run, p.index);
+      txt.ThickAreaPunchTxt_EC2(run, pen, p.index);
       return true;
     default: return false;
   }
 }
 
 // Eurocode 2 in English: the per-member operations of CRaftTxtEU_EN.
-bool WriteEc2EnMemberSheet(const RunContext& run, const SheetPick& p) {
+bool WriteEc2EnMemberSheet(const RunContext& run, const SheetPen& pen, const SheetPick& p) {
   CRaftTxtEU_EN txt;
   CIntArray walls, columns;
   walls.Copy(p.walls), columns.Copy(p.columns);
   switch (p.kind) {
     case kPunchColumn:
-      txt.ColumnPunchTxt_EC2_EN(run, p.index);
+      txt.ColumnPunchTxt_EC2_EN(run, pen, p.index);
       return true;
     case kPunchColumnPier:
-      txt.PierPunchTxt_EC2_EN(run, p.index);
+      txt.PierPunchTxt_EC2_EN(run, pen, p.index);
       return true;
     case kPunchWall:
-      txt.WallPunchTxt_EC2_EN(run, p.index);
+      txt.WallPunchTxt_EC2_EN(run, pen, p.index);
       return true;
     case kPunchShortLimbGroup:
-      txt.ShortLegWallPunchTxt_EC2_EN(run, walls, columns);
+      txt.ShortLegWallPunchTxt_EC2_EN(run, pen, walls, columns);
       return true;
     case kPunchLongLimbGroup:
-      txt.LongLegWallPunchTxt_EC2_EN(run, walls, columns);
+      txt.LongLegWallPunchTxt_EC2_EN(run, pen, walls, columns);
       return true;
     case kPunchPile:
-      txt.PilePunchTxt_EC2_EN(run, p.index);
+      txt.PilePunchTxt_EC2_EN(run, pen, p.index);
       return true;
     case kPunchDuji:
-      txt.FootingPunchTxt_EC2_EN(run, p.index);
+      txt.FootingPunchTxt_EC2_EN(run, pen, p.index);
       return true;
     case kPunchDais:
-      txt.CapPunchTxt_EC2_EN(run, p.index);
+      txt.CapPunchTxt_EC2_EN(run, pen, p.index);
       return true;
     case kPunchThickArea:
-      txt.ThickAreaPunchTxt_EC2_EN(run, p.index);
+      txt.ThickAreaPunchTxt_EC2_EN(run, pen, p.index);
       return true;
     default: return false;
   }
 }
 
 // The per-member operation of the variant.
-void WritePunchSheetFile(const RunContext& run, SheetVariant v, const SheetPick& p) {
+void WritePunchSheetFile(const RunContext& run, const SheetPen& pen, SheetVariant v, const SheetPick& p) {
   switch (v) {
     case SheetVariant::kGB:
-      WriteGbMemberSheet(run, p);
+      WriteGbMemberSheet(run, pen, p);
       break;
     case SheetVariant::kEN:
-      WriteEnMemberSheet(run, p);
+      WriteEnMemberSheet(run, pen, p);
       break;
     case SheetVariant::kEC2:
-      WriteEc2MemberSheet(run, p);
+      WriteEc2MemberSheet(run, pen, p);
       break;
     case SheetVariant::kEC2En:
-      WriteEc2EnMemberSheet(run, p);
+      WriteEc2EnMemberSheet(run, pen, p);
       break;
     case SheetVariant::kACI:
-      WriteAciMemberSheet(run, p);
+      WriteAciMemberSheet(run, pen, p);
       break;
   }
 }
@@ -261,7 +262,7 @@ const wchar_t* ConcreteWallLayerName() {
 void EnsureColumnWallIndex(CBaseModel& model) { model.IndexColumnsAndWalls(); }
 
 // Column (mask 1) or single wall (mask 2): a drag with the highlighter, "STPLAN" item 1 of the first id.
-void PickPlanMember(const RunContext& run, SheetVariant v, int mask, const wchar_t* prompt) {
+void PickPlanMember(const RunContext& run, const SheetPen& pen, SheetVariant v, int mask, const wchar_t* prompt) {
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
   if (mask == 1)
@@ -281,12 +282,12 @@ void PickPlanMember(const RunContext& run, SheetVariant v, int mask, const wchar
     SheetPick p;
     p.kind = mask == 1 ? kPunchColumn : kPunchWall;
     p.index = number - 1;
-    WritePunchSheetFile(run, v, p);
+    WritePunchSheetFile(run, pen, v, p);
   }
 }
 
 // Column pier, footing, cap or thickened area (reverse: the punching by one below the raft).
-void PickPierMember(const RunContext& run, SheetVariant v, bool reverse, const wchar_t* prompt) {
+void PickPierMember(const RunContext& run, const SheetPen& pen, SheetVariant v, bool reverse, const wchar_t* prompt) {
   EnsureColumnWallIndex(run.model);
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
@@ -309,13 +310,13 @@ void PickPierMember(const RunContext& run, SheetVariant v, bool reverse, const w
       if (!ReadPickIndex(id, s.set, p.index)) continue;
       p.kind = s.kind;
       p.reverse = reverse;
-      WritePunchSheetFile(run, v, p);
+      WritePunchSheetFile(run, pen, v, p);
     }
   });
 }
 
 // Walls and columns of a combined wall, selected together.
-void PickCombinedWall(const RunContext& run, SheetVariant v, int kind, const wchar_t* prompt) {
+void PickCombinedWall(const RunContext& run, const SheetPen& pen, SheetVariant v, int kind, const wchar_t* prompt) {
   CommandFunc::RefPrint(prompt, 1);
   const wchar_t* wallLayer = ConcreteWallLayerName();
   huxSelection layers;
@@ -345,11 +346,11 @@ void PickCombinedWall(const RunContext& run, SheetVariant v, int kind, const wch
         if (!listed) list.Add(number - 1);
       }
     }
-    if (p.walls.GetSize() + p.columns.GetSize() > 0) WritePunchSheetFile(run, v, p);
+    if (p.walls.GetSize() + p.columns.GetSize() > 0) WritePunchSheetFile(run, pen, v, p);
   }
 }
 
-void PickPile(const RunContext& run, SheetVariant v, const wchar_t* prompt) {
+void PickPile(const RunContext& run, const SheetPen& pen, SheetVariant v, const wchar_t* prompt) {
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
   AddPickLayers(layers, {L"非承台桩", L"承台桩", L"锚杆"});
@@ -359,12 +360,12 @@ void PickPile(const RunContext& run, SheetVariant v, const wchar_t* prompt) {
   PickEntityLoop(filter, [&](std::uint64_t id) {
     SheetPick p;
     p.kind = kPunchPile;
-    if (ReadPickIndex(id, L"qz_Pile", p.index)) WritePunchSheetFile(run, v, p);
+    if (ReadPickIndex(id, L"qz_Pile", p.index)) WritePunchSheetFile(run, pen, v, p);
   });
 }
 
 // Footings and caps punching the waterproof slab.
-void PickFsbMember(const RunContext& run, SheetVariant v, bool reverse, const wchar_t* prompt) {
+void PickFsbMember(const RunContext& run, const SheetPen& pen, SheetVariant v, bool reverse, const wchar_t* prompt) {
   EnsureColumnWallIndex(run.model);
   CommandFunc::RefPrint(prompt, 1);
   huxSelection layers;
@@ -379,7 +380,7 @@ void PickFsbMember(const RunContext& run, SheetVariant v, bool reverse, const wc
       p.kind = s.second;
       p.reverse = reverse;
       p.fsb = true;
-      WritePunchSheetFile(run, v, p);
+      WritePunchSheetFile(run, pen, v, p);
     }
   });
 }
@@ -408,55 +409,63 @@ constexpr PickPrompts kFsbPrompt = {L"单选防水板上的独基、承台，弹
 const wchar_t* PromptOf(const PickPrompts& p, SheetVariant v) { return SheetEnglish(v) ? p.en : p.cn; }
 
 // The six pick commands of one report class.
-void PickColumns(const RunContext& run, SheetVariant v) { PickPlanMember(run, v, 1, PromptOf(kColumnPrompt, v)); }
-void PickPiers(const RunContext& run, SheetVariant v) { PickPierMember(run, v, false, PromptOf(kPierPrompt, v)); }
-void PickWalls(const RunContext& run, SheetVariant v) { PickPlanMember(run, v, 2, PromptOf(kWallPrompt, v)); }
-void PickShortLegWalls(const RunContext& run, SheetVariant v) {
-  PickCombinedWall(run, v, kPunchShortLimbGroup, PromptOf(kShortLegPrompt, v));
+void PickColumns(const RunContext& run, const SheetPen& pen, SheetVariant v) {
+  PickPlanMember(run, pen, v, 1, PromptOf(kColumnPrompt, v));
 }
-void PickLongLegWalls(const RunContext& run, SheetVariant v) {
-  PickCombinedWall(run, v, kPunchLongLimbGroup, PromptOf(kLongLegPrompt, v));
+void PickPiers(const RunContext& run, const SheetPen& pen, SheetVariant v) {
+  PickPierMember(run, pen, v, false, PromptOf(kPierPrompt, v));
 }
-void PickPiles(const RunContext& run, SheetVariant v) { PickPile(run, v, PromptOf(kPilePrompt, v)); }
+void PickWalls(const RunContext& run, const SheetPen& pen, SheetVariant v) {
+  PickPlanMember(run, pen, v, 2, PromptOf(kWallPrompt, v));
+}
+void PickShortLegWalls(const RunContext& run, const SheetPen& pen, SheetVariant v) {
+  PickCombinedWall(run, pen, v, kPunchShortLimbGroup, PromptOf(kShortLegPrompt, v));
+}
+void PickLongLegWalls(const RunContext& run, const SheetPen& pen, SheetVariant v) {
+  PickCombinedWall(run, pen, v, kPunchLongLimbGroup, PromptOf(kLongLegPrompt, v));
+}
+void PickPiles(const RunContext& run, const SheetPen& pen, SheetVariant v) {
+  PickPile(run, pen, v, PromptOf(kPilePrompt, v));
+}
 
 // ---- local compression ----
 
 // The per-member local-compression operation of the variant: kind 0 column, 1 wall, 2 pile.
-void CompressSheetOf(const RunContext& run, SheetVariant v, int kind, int index) {
+void CompressSheetOf(const RunContext& run, const SheetPen& pen, SheetVariant v, int kind, int index) {
   switch (v) {
     case SheetVariant::kEN: {
       CRaftTxt_EN t;
-      kind == 0   ? t.ColumnCompressTxt_EN(run, index)
-      : kind == 1 ? t.WallCompressTxt_EN(run, index)
-                  : t.PileCompressTxt_EN(run, index);
+      kind == 0   ? t.ColumnCompressTxt_EN(run, pen, index)
+      : kind == 1 ? t.WallCompressTxt_EN(run, pen, index)
+                  : t.PileCompressTxt_EN(run, pen, index);
       break;
     }
     case SheetVariant::kEC2: {
       CRaftTxtEU t;
-      kind == 0   ? t.ColumnCompressTxt_EC2(run, index)
-      : kind == 1 ? t.WallCompressTxt_EC2(run, index)
-                  : t.PileCompressTxt_EC2(run, index);
+      kind == 0   ? t.ColumnCompressTxt_EC2(run, pen, index)
+      : kind == 1 ? t.WallCompressTxt_EC2(run, pen, index)
+                  : t.PileCompressTxt_EC2(run, pen, index);
       break;
     }
     case SheetVariant::kACI: {
       CRaftTxtUS t;
-      kind == 0   ? t.ColumnCompressTxt_ACI(run, index)
-      : kind == 1 ? t.WallCompressTxt_ACI(run, index)
-                  : t.PileCompressTxt_ACI(run, index);
+      kind == 0   ? t.ColumnCompressTxt_ACI(run, pen, index)
+      : kind == 1 ? t.WallCompressTxt_ACI(run, pen, index)
+                  : t.PileCompressTxt_ACI(run, pen, index);
       break;
     }
     default: {
       CRaftTxt t;
-      kind == 0   ? t.ColumnCompressTxt_GB(run, index)
-      : kind == 1 ? t.WallCompressTxt_GB(run, index)
-                  : t.PileCompressTxt_GB(run, index);
+      kind == 0   ? t.ColumnCompressTxt_GB(run, pen, index)
+      : kind == 1 ? t.WallCompressTxt_GB(run, pen, index)
+                  : t.PileCompressTxt_GB(run, pen, index);
       break;
     }
   }
 }
 
 // Column, wall or pile picked with the highlighter of all three kinds; a pile set first, then the plan set.
-void CheckLocalCompress(const RunContext& run, SheetVariant v) {
+void CheckLocalCompress(const RunContext& run, const SheetPen& pen, SheetVariant v) {
   const bool en = SheetEnglish(v);
   CommandFunc::RefPrint(en ? L"Click on wall, column or pile on  raft and show punching calculation"
                            : L"单选筏板上的柱/墙/桩，弹出局部受压计算书",
@@ -472,68 +481,130 @@ void CheckLocalCompress(const RunContext& run, SheetVariant v) {
     if (picked.empty()) continue;
     const std::uint64_t id = picked.front();
     int pile = 0, kind = 0, number = 0;
-    if (ReadPickIndex(id, L"qz_Pile", pile)) CompressSheetOf(run, v, 2, pile);
+    if (ReadPickIndex(id, L"qz_Pile", pile)) CompressSheetOf(run, pen, v, 2, pile);
     if (!ReadPickItem(id, L"STPLAN", 0, kind) || !ReadPickItem(id, L"STPLAN", 1, number)) continue;
-    if (kind == 11) CompressSheetOf(run, v, 0, number - 1);
-    if (kind == 1) CompressSheetOf(run, v, 1, number - 1);
+    if (kind == 11) CompressSheetOf(run, pen, v, 0, number - 1);
+    if (kind == 1) CompressSheetOf(run, pen, v, 1, number - 1);
   }
 }
 
 }  // namespace
 
 // ---- Chinese codes, Chinese text ----
-void CRaftTxt::CheckColumnPunch_GB(const RunContext& run) { PickColumns(run, SheetVariant::kGB); }
-void CRaftTxt::CheckColumnPierPunch_GB(const RunContext& run) { PickPiers(run, SheetVariant::kGB); }
-void CRaftTxt::CheckWallPunch_GB(const RunContext& run) { PickWalls(run, SheetVariant::kGB); }
-void CRaftTxt::CheckShortLegWallPunch_GB(const RunContext& run) { PickShortLegWalls(run, SheetVariant::kGB); }
-void CRaftTxt::CheckLongLegWallPunch_GB(const RunContext& run) { PickLongLegWalls(run, SheetVariant::kGB); }
-void CRaftTxt::CheckPilePunch_GB(const RunContext& run) { PickPiles(run, SheetVariant::kGB); }
-void CRaftTxt::CheckBotPierReversePunch_GB(const RunContext& run) {
-  PickPierMember(run, SheetVariant::kGB, true, kPierPrompt.cn);
+void CRaftTxt::CheckColumnPunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickColumns(run, pen, SheetVariant::kGB);
 }
-void CRaftTxt::CheckLocalCompress_GB(const RunContext& run) { CheckLocalCompress(run, SheetVariant::kGB); }
-void CRaftTxt::CheckFsbMemberPunch_GB(const RunContext& run) {
-  PickFsbMember(run, SheetVariant::kGB, false, kFsbPrompt.cn);
+void CRaftTxt::CheckColumnPierPunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickPiers(run, pen, SheetVariant::kGB);
 }
-void CRaftTxt::CheckFsbBotPierPunch_GB(const RunContext& run) {
-  PickFsbMember(run, SheetVariant::kGB, true, kFsbPrompt.cn);
+void CRaftTxt::CheckWallPunch_GB(const RunContext& run, const SheetPen& pen) { PickWalls(run, pen, SheetVariant::kGB); }
+void CRaftTxt::CheckShortLegWallPunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickShortLegWalls(run, pen, SheetVariant::kGB);
+}
+void CRaftTxt::CheckLongLegWallPunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickLongLegWalls(run, pen, SheetVariant::kGB);
+}
+void CRaftTxt::CheckPilePunch_GB(const RunContext& run, const SheetPen& pen) { PickPiles(run, pen, SheetVariant::kGB); }
+void CRaftTxt::CheckBotPierReversePunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickPierMember(run, pen, SheetVariant::kGB, true, kPierPrompt.cn);
+}
+void CRaftTxt::CheckLocalCompress_GB(const RunContext& run, const SheetPen& pen) {
+  CheckLocalCompress(run, pen, SheetVariant::kGB);
+}
+void CRaftTxt::CheckFsbMemberPunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickFsbMember(run, pen, SheetVariant::kGB, false, kFsbPrompt.cn);
+}
+void CRaftTxt::CheckFsbBotPierPunch_GB(const RunContext& run, const SheetPen& pen) {
+  PickFsbMember(run, pen, SheetVariant::kGB, true, kFsbPrompt.cn);
 }
 
 // ---- EC2 ----
-void CRaftTxtEU::CheckColumnPunch_EC2(const RunContext& run) { PickColumns(run, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckColumnPierPunch_EC2(const RunContext& run) { PickPiers(run, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckWallPunch_EC2(const RunContext& run) { PickWalls(run, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckShortLegWallPunch_EC2(const RunContext& run) { PickShortLegWalls(run, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckLongLegWallPunch_EC2(const RunContext& run) { PickLongLegWalls(run, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckPilePunch_EC2(const RunContext& run) { PickPiles(run, SheetVariant::kEC2); }
-void CRaftTxtEU::CheckLocalCompress_EC2(const RunContext& run) { CheckLocalCompress(run, SheetVariant::kEC2); }
+void CRaftTxtEU::CheckColumnPunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickColumns(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckColumnPierPunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickPiers(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckWallPunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickWalls(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckShortLegWallPunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickShortLegWalls(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckLongLegWallPunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickLongLegWalls(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckPilePunch_EC2(const RunContext& run, const SheetPen& pen) {
+  PickPiles(run, pen, SheetVariant::kEC2);
+}
+void CRaftTxtEU::CheckLocalCompress_EC2(const RunContext& run, const SheetPen& pen) {
+  CheckLocalCompress(run, pen, SheetVariant::kEC2);
+}
 
 // ---- ACI 318M-14 ----
-void CRaftTxtUS::CheckColumnPunch_ACI(const RunContext& run) { PickColumns(run, SheetVariant::kACI); }
-void CRaftTxtUS::CheckColumnPierPunch_ACI(const RunContext& run) { PickPiers(run, SheetVariant::kACI); }
-void CRaftTxtUS::CheckWallPunch_ACI(const RunContext& run) { PickWalls(run, SheetVariant::kACI); }
-void CRaftTxtUS::CheckShortLegWallPunch_ACI(const RunContext& run) { PickShortLegWalls(run, SheetVariant::kACI); }
-void CRaftTxtUS::CheckLongLegWallPunch_ACI(const RunContext& run) { PickLongLegWalls(run, SheetVariant::kACI); }
-void CRaftTxtUS::CheckPilePunch_ACI(const RunContext& run) { PickPiles(run, SheetVariant::kACI); }
-void CRaftTxtUS::CheckLocalCompress_ACI(const RunContext& run) { CheckLocalCompress(run, SheetVariant::kACI); }
+void CRaftTxtUS::CheckColumnPunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickColumns(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckColumnPierPunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickPiers(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckWallPunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickWalls(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckShortLegWallPunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickShortLegWalls(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckLongLegWallPunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickLongLegWalls(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckPilePunch_ACI(const RunContext& run, const SheetPen& pen) {
+  PickPiles(run, pen, SheetVariant::kACI);
+}
+void CRaftTxtUS::CheckLocalCompress_ACI(const RunContext& run, const SheetPen& pen) {
+  CheckLocalCompress(run, pen, SheetVariant::kACI);
+}
 
 // ---- English text ----
-void CRaftTxt_EN::CheckColumnPunch_EN(const RunContext& run) { PickColumns(run, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckColumnPierPunch_EN(const RunContext& run) { PickPiers(run, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckWallPunch_EN(const RunContext& run) { PickWalls(run, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckShortLegWallPunch_EN(const RunContext& run) { PickShortLegWalls(run, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckLongLegWallPunch_EN(const RunContext& run) { PickLongLegWalls(run, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckPilePunch_EN(const RunContext& run) { PickPiles(run, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckLocalCompress_EN(const RunContext& run) { CheckLocalCompress(run, SheetVariant::kEN); }
-void CRaftTxt_EN::CheckFsbMemberPunch_EN(const RunContext& run) {
-  PickFsbMember(run, SheetVariant::kEN, false, kFsbPrompt.en);
+void CRaftTxt_EN::CheckColumnPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickColumns(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckColumnPierPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickPiers(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckWallPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickWalls(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckShortLegWallPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickShortLegWalls(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckLongLegWallPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickLongLegWalls(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckPilePunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickPiles(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckLocalCompress_EN(const RunContext& run, const SheetPen& pen) {
+  CheckLocalCompress(run, pen, SheetVariant::kEN);
+}
+void CRaftTxt_EN::CheckFsbMemberPunch_EN(const RunContext& run, const SheetPen& pen) {
+  PickFsbMember(run, pen, SheetVariant::kEN, false, kFsbPrompt.en);
 }
 
-void CRaftTxtEU_EN::CheckColumnPunch_EC2_EN(const RunContext& run) { PickColumns(run, SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckColumnPierPunch_EC2_EN(const RunContext& run) { PickPiers(run, SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckWallPunch_EC2_EN(const RunContext& run) { PickWalls(run, SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckShortLegWallPunch_EC2_EN(const RunContext& run) {
-  PickShortLegWalls(run, SheetVariant::kEC2En);
+void CRaftTxtEU_EN::CheckColumnPunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickColumns(run, pen, SheetVariant::kEC2En);
 }
-void CRaftTxtEU_EN::CheckLongLegWallPunch_EC2_EN(const RunContext& run) { PickLongLegWalls(run, SheetVariant::kEC2En); }
-void CRaftTxtEU_EN::CheckPilePunch_EC2_EN(const RunContext& run) { PickPiles(run, SheetVariant::kEC2En); }
+void CRaftTxtEU_EN::CheckColumnPierPunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickPiers(run, pen, SheetVariant::kEC2En);
+}
+void CRaftTxtEU_EN::CheckWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickWalls(run, pen, SheetVariant::kEC2En);
+}
+void CRaftTxtEU_EN::CheckShortLegWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickShortLegWalls(run, pen, SheetVariant::kEC2En);
+}
+void CRaftTxtEU_EN::CheckLongLegWallPunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickLongLegWalls(run, pen, SheetVariant::kEC2En);
+}
+void CRaftTxtEU_EN::CheckPilePunch_EC2_EN(const RunContext& run, const SheetPen& pen) {
+  PickPiles(run, pen, SheetVariant::kEC2En);
+}

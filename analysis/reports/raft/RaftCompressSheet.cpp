@@ -65,7 +65,8 @@ int CsFirstOf(const CIntArray& list) { return list.GetSize() > 0 ? list[0] : -1;
 // ---- check and drawing ----
 
 // Workspace reset, the check of the member's kind under the model's edition, the result drawing.
-void CsRunCompressCheck(const RunContext& run, CCompressWorkspace& w, CCompressMember& member, CompressForm form) {
+void CsRunCompressCheck(const RunContext& run, const SheetPen& pen, CCompressWorkspace& w, CCompressMember& member,
+                        CompressForm form) {
   ResetOffsetPool(), ResetEdgeOffsetPool(), ResetSectionCutPool(), ResetVertexPool();
   const CompressInput input{run.model, run.combs, w};
   if (member.m_nKind == kCompressWall)
@@ -76,10 +77,10 @@ void CsRunCompressCheck(const RunContext& run, CCompressWorkspace& w, CCompressM
     member.CalcuCompress_ColumnOnBeam(input);
   else
     member.CalcuCompress_Column(input);
-  const CBaseLayer* layers = DrawerLayers();
+  const CBaseLayer* layers = pen.layers;
   GraphicFunc::OpenCurrentDB(1);
   const double rs = w.dRatio;
-  UseSheetVerdictLayer(rs >= kCsUpper);
+  UseSheetVerdictLayer(pen, rs >= kCsUpper);
   GraphicFunc::SetOverrideColor(huxColor::ColorCFG[rs < kCsPass ? 12 : rs < kCsUpper ? 14 : 15]);
   if (w.nAbCount >= 1) {
     if (w.dSizeB < 0) {
@@ -92,7 +93,7 @@ void CsRunCompressCheck(const RunContext& run, CCompressWorkspace& w, CCompressM
   }
   const CString text(ReportFormat("R/S=%.2f", rs).c_str());
   GraphicFunc::AddText(text.GetString(), w.dPosX, w.dPosY, nullptr, 48, layers != nullptr ? layers->textStyle : 0,
-                       SheetTextHeight(), 0.0);
+                       pen.textHeight, 0.0);
   GraphicFunc::ClearOverrideColor();
   GraphicFunc::CloseCurrentDB();
 }
@@ -311,9 +312,10 @@ void CsResults(const RunContext& run, const CCompressWorkspace& w, FILE* f, cons
   std::fputs("\n", f);
 }
 
-void CsWriteSheet(const RunContext& run, FILE* f, CCompressMember& member, CompressForm form, bool beam) {
+void CsWriteSheet(const RunContext& run, const SheetPen& pen, FILE* f, CCompressMember& member, CompressForm form,
+                  bool beam) {
   CompressWorkspaceOwner own;
-  CsRunCompressCheck(run, own.ws, member, form);
+  CsRunCompressCheck(run, pen, own.ws, member, form);
   CsBanner(f, form, beam);
   CsBasicNotes(f, form, beam);
   CsMemberLines(run.model, f, member, form, beam);
@@ -330,26 +332,26 @@ const char* CsSheetFile(CompressForm form, bool beam) {
   return beam ? "QEL-F地基梁局部受压计算书.out" : "QEL-F筏板局部受压计算书.out";
 }
 
-void CsWriteFile(const RunContext& run, CCompressMember& member, CompressForm form, bool beam) {
+void CsWriteFile(const RunContext& run, const SheetPen& pen, CCompressMember& member, CompressForm form, bool beam) {
   CReportFile file;
   if (!file.Open(CString(CsSheetFile(form, beam)).GetString())) return;
   FILE* f = file.Fp();
   switch (form) {
     case CompressForm::kGB:
-      beam ? CRaftTxt().WriteBeamCompressSheet_GB(run, f, member)
-           : CRaftTxt().WriteRaftCompressSheet_GB(run, f, member);
+      beam ? CRaftTxt().WriteBeamCompressSheet_GB(run, pen, f, member)
+           : CRaftTxt().WriteRaftCompressSheet_GB(run, pen, f, member);
       break;
     case CompressForm::kEN:
-      beam ? CRaftTxt_EN().WriteBeamCompressSheet_EN(run, f, member)
-           : CRaftTxt_EN().WriteRaftCompressSheet_EN(run, f, member);
+      beam ? CRaftTxt_EN().WriteBeamCompressSheet_EN(run, pen, f, member)
+           : CRaftTxt_EN().WriteRaftCompressSheet_EN(run, pen, f, member);
       break;
     // EC2 has no beam form of its own: the beam file takes the raft-sheet writer, which prints the EC2 check.
     case CompressForm::kEC2:
-      CRaftTxtEU().WriteRaftCompressSheet_EC2(run, f, member);
+      CRaftTxtEU().WriteRaftCompressSheet_EC2(run, pen, f, member);
       break;
     case CompressForm::kACI:
-      beam ? CRaftTxtUS().WriteBeamCompressSheet_ACI(run, f, member)
-           : CRaftTxtUS().WriteRaftCompressSheet_ACI(run, f, member);
+      beam ? CRaftTxtUS().WriteBeamCompressSheet_ACI(run, pen, f, member)
+           : CRaftTxtUS().WriteRaftCompressSheet_ACI(run, pen, f, member);
       break;
   }
   CsEnglish(form) ? WriteLoadCombAppendix_EN(run.model, f) : WriteLoadCombAppendix(run.model, f);
@@ -375,98 +377,98 @@ bool CsIndexValid(const CBaseModel& model, int kind, int index, CompressForm for
   }
 }
 
-void CsColumnOnBeam(const RunContext& run, int column, CompressForm form) {
+void CsColumnOnBeam(const RunContext& run, const SheetPen& pen, int column, CompressForm form) {
   if (!CsIndexValid(run.model, kCompressColumn, column, form)) return;
   CCompressMember member;
   CsNewMember(member, kCompressColumn, column);
   if (member.IsColumnOnDiliang(run.model) == 0) return;
   member.m_nBearId = kCompressOnDiliang;
-  CsWriteFile(run, member, form, true);
+  CsWriteFile(run, pen, member, form, true);
 }
 
-void CsMemberSheet(const RunContext& run, int kind, int index, CompressForm form) {
+void CsMemberSheet(const RunContext& run, const SheetPen& pen, int kind, int index, CompressForm form) {
   if (!CsIndexValid(run.model, kind, index, form)) return;
   CCompressMember member;
   CsNewMember(member, kind, index);
   if (member.FindBearingDuji(run.model) == 0 && member.FindBearingDais(run.model) == 0 &&
       member.FindBearingRaft(run.model) == 0) {
-    if (kind == kCompressColumn) CsColumnOnBeam(run, index, form);
+    if (kind == kCompressColumn) CsColumnOnBeam(run, pen, index, form);
     return;
   }
-  CsWriteFile(run, member, form, false);
+  CsWriteFile(run, pen, member, form, false);
 }
 
 }  // namespace
 
-void CRaftTxt::ColumnCompressTxt_GB(const RunContext& run, int column) {
-  CsMemberSheet(run, kCompressColumn, column, CompressForm::kGB);
+void CRaftTxt::ColumnCompressTxt_GB(const RunContext& run, const SheetPen& pen, int column) {
+  CsMemberSheet(run, pen, kCompressColumn, column, CompressForm::kGB);
 }
-void CRaftTxt::ColumnOnBeamCompressTxt_GB(const RunContext& run, int column) {
-  CsColumnOnBeam(run, column, CompressForm::kGB);
+void CRaftTxt::ColumnOnBeamCompressTxt_GB(const RunContext& run, const SheetPen& pen, int column) {
+  CsColumnOnBeam(run, pen, column, CompressForm::kGB);
 }
-void CRaftTxt::WallCompressTxt_GB(const RunContext& run, int wall) {
-  CsMemberSheet(run, kCompressWall, wall, CompressForm::kGB);
+void CRaftTxt::WallCompressTxt_GB(const RunContext& run, const SheetPen& pen, int wall) {
+  CsMemberSheet(run, pen, kCompressWall, wall, CompressForm::kGB);
 }
-void CRaftTxt::PileCompressTxt_GB(const RunContext& run, int pile) {
-  CsMemberSheet(run, kCompressPile, pile, CompressForm::kGB);
+void CRaftTxt::PileCompressTxt_GB(const RunContext& run, const SheetPen& pen, int pile) {
+  CsMemberSheet(run, pen, kCompressPile, pile, CompressForm::kGB);
 }
-void CRaftTxt::WriteRaftCompressSheet_GB(const RunContext& run, FILE* f, CCompressMember& m) {
-  CsWriteSheet(run, f, m, CompressForm::kGB, false);
+void CRaftTxt::WriteRaftCompressSheet_GB(const RunContext& run, const SheetPen& pen, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, pen, f, m, CompressForm::kGB, false);
 }
-void CRaftTxt::WriteBeamCompressSheet_GB(const RunContext& run, FILE* f, CCompressMember& m) {
-  CsWriteSheet(run, f, m, CompressForm::kGB, true);
-}
-
-void CRaftTxtEU::ColumnCompressTxt_EC2(const RunContext& run, int column) {
-  CsMemberSheet(run, kCompressColumn, column, CompressForm::kEC2);
-}
-void CRaftTxtEU::ColumnOnBeamCompressTxt_EC2(const RunContext& run, int column) {
-  CsColumnOnBeam(run, column, CompressForm::kEC2);
-}
-void CRaftTxtEU::WallCompressTxt_EC2(const RunContext& run, int wall) {
-  CsMemberSheet(run, kCompressWall, wall, CompressForm::kEC2);
-}
-void CRaftTxtEU::PileCompressTxt_EC2(const RunContext& run, int pile) {
-  CsMemberSheet(run, kCompressPile, pile, CompressForm::kEC2);
-}
-void CRaftTxtEU::WriteRaftCompressSheet_EC2(const RunContext& run, FILE* f, CCompressMember& m) {
-  CsWriteSheet(run, f, m, CompressForm::kEC2, false);
+void CRaftTxt::WriteBeamCompressSheet_GB(const RunContext& run, const SheetPen& pen, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, pen, f, m, CompressForm::kGB, true);
 }
 
-void CRaftTxtUS::ColumnCompressTxt_ACI(const RunContext& run, int column) {
-  CsMemberSheet(run, kCompressColumn, column, CompressForm::kACI);
+void CRaftTxtEU::ColumnCompressTxt_EC2(const RunContext& run, const SheetPen& pen, int column) {
+  CsMemberSheet(run, pen, kCompressColumn, column, CompressForm::kEC2);
 }
-void CRaftTxtUS::ColumnOnBeamCompressTxt_ACI(const RunContext& run, int column) {
-  CsColumnOnBeam(run, column, CompressForm::kACI);
+void CRaftTxtEU::ColumnOnBeamCompressTxt_EC2(const RunContext& run, const SheetPen& pen, int column) {
+  CsColumnOnBeam(run, pen, column, CompressForm::kEC2);
 }
-void CRaftTxtUS::WallCompressTxt_ACI(const RunContext& run, int wall) {
-  CsMemberSheet(run, kCompressWall, wall, CompressForm::kACI);
+void CRaftTxtEU::WallCompressTxt_EC2(const RunContext& run, const SheetPen& pen, int wall) {
+  CsMemberSheet(run, pen, kCompressWall, wall, CompressForm::kEC2);
 }
-void CRaftTxtUS::PileCompressTxt_ACI(const RunContext& run, int pile) {
-  CsMemberSheet(run, kCompressPile, pile, CompressForm::kACI);
+void CRaftTxtEU::PileCompressTxt_EC2(const RunContext& run, const SheetPen& pen, int pile) {
+  CsMemberSheet(run, pen, kCompressPile, pile, CompressForm::kEC2);
 }
-void CRaftTxtUS::WriteRaftCompressSheet_ACI(const RunContext& run, FILE* f, CCompressMember& m) {
-  CsWriteSheet(run, f, m, CompressForm::kACI, false);
-}
-void CRaftTxtUS::WriteBeamCompressSheet_ACI(const RunContext& run, FILE* f, CCompressMember& m) {
-  CsWriteSheet(run, f, m, CompressForm::kACI, true);
+void CRaftTxtEU::WriteRaftCompressSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, pen, f, m, CompressForm::kEC2, false);
 }
 
-void CRaftTxt_EN::ColumnCompressTxt_EN(const RunContext& run, int column) {
-  CsMemberSheet(run, kCompressColumn, column, CompressForm::kEN);
+void CRaftTxtUS::ColumnCompressTxt_ACI(const RunContext& run, const SheetPen& pen, int column) {
+  CsMemberSheet(run, pen, kCompressColumn, column, CompressForm::kACI);
 }
-void CRaftTxt_EN::ColumnOnBeamCompressTxt_EN(const RunContext& run, int column) {
-  CsColumnOnBeam(run, column, CompressForm::kEN);
+void CRaftTxtUS::ColumnOnBeamCompressTxt_ACI(const RunContext& run, const SheetPen& pen, int column) {
+  CsColumnOnBeam(run, pen, column, CompressForm::kACI);
 }
-void CRaftTxt_EN::WallCompressTxt_EN(const RunContext& run, int wall) {
-  CsMemberSheet(run, kCompressWall, wall, CompressForm::kEN);
+void CRaftTxtUS::WallCompressTxt_ACI(const RunContext& run, const SheetPen& pen, int wall) {
+  CsMemberSheet(run, pen, kCompressWall, wall, CompressForm::kACI);
 }
-void CRaftTxt_EN::PileCompressTxt_EN(const RunContext& run, int pile) {
-  CsMemberSheet(run, kCompressPile, pile, CompressForm::kEN);
+void CRaftTxtUS::PileCompressTxt_ACI(const RunContext& run, const SheetPen& pen, int pile) {
+  CsMemberSheet(run, pen, kCompressPile, pile, CompressForm::kACI);
 }
-void CRaftTxt_EN::WriteRaftCompressSheet_EN(const RunContext& run, FILE* f, CCompressMember& m) {
-  CsWriteSheet(run, f, m, CompressForm::kEN, false);
+void CRaftTxtUS::WriteRaftCompressSheet_ACI(const RunContext& run, const SheetPen& pen, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, pen, f, m, CompressForm::kACI, false);
 }
-void CRaftTxt_EN::WriteBeamCompressSheet_EN(const RunContext& run, FILE* f, CCompressMember& m) {
-  CsWriteSheet(run, f, m, CompressForm::kEN, true);
+void CRaftTxtUS::WriteBeamCompressSheet_ACI(const RunContext& run, const SheetPen& pen, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, pen, f, m, CompressForm::kACI, true);
+}
+
+void CRaftTxt_EN::ColumnCompressTxt_EN(const RunContext& run, const SheetPen& pen, int column) {
+  CsMemberSheet(run, pen, kCompressColumn, column, CompressForm::kEN);
+}
+void CRaftTxt_EN::ColumnOnBeamCompressTxt_EN(const RunContext& run, const SheetPen& pen, int column) {
+  CsColumnOnBeam(run, pen, column, CompressForm::kEN);
+}
+void CRaftTxt_EN::WallCompressTxt_EN(const RunContext& run, const SheetPen& pen, int wall) {
+  CsMemberSheet(run, pen, kCompressWall, wall, CompressForm::kEN);
+}
+void CRaftTxt_EN::PileCompressTxt_EN(const RunContext& run, const SheetPen& pen, int pile) {
+  CsMemberSheet(run, pen, kCompressPile, pile, CompressForm::kEN);
+}
+void CRaftTxt_EN::WriteRaftCompressSheet_EN(const RunContext& run, const SheetPen& pen, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, pen, f, m, CompressForm::kEN, false);
+}
+void CRaftTxt_EN::WriteBeamCompressSheet_EN(const RunContext& run, const SheetPen& pen, FILE* f, CCompressMember& m) {
+  CsWriteSheet(run, pen, f, m, CompressForm::kEN, true);
 }

@@ -50,7 +50,8 @@ void RaftForceTables(const RunContext& run, FILE* f, const CRaft& raft, const Ra
   if (f == nullptr) return;
   const CBaseModel& m = run.model;
   const CArray<int, int>& combs = run.combs.BasicCombs;
-  const StripModels strips{run.model, run.fsb, g_StripPlateServices};
+  const CStripPlateServices none;
+  const StripModels strips{run.model, run.fsb, run.stripPlates != nullptr ? *run.stripPlates : none};
   const int r = RaftSlabRaftIndex(m, raft);
   for (int i = 0; i < m.m_aRoomSlab.GetSize(); ++i) {
     CReportProgress::Step();

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "model/MarkArrays.h"
 #include "reports/raft/RaftSheetRows.h"
 
 #include "codes/Ec2AciFormulas.h"
@@ -204,17 +203,19 @@ void WriteSectionBlock(FILE* f, const CPunchWorkspace& w, const SectionBlockText
 
 }  // namespace
 
-const CBaseLayer* DrawerLayers() { return g_pDrawer != nullptr ? g_pDrawer->layer.get() : nullptr; }
+SheetPen SheetPenOf(const CZiziRedave* drawer) {
+  SheetPen pen;
+  if (drawer != nullptr) pen.layers = drawer->layer.get(), pen.textHeight = drawer->textSize;
+  return pen;
+}
 
-void UseSheetVerdictLayer(bool pass) {
-  const CBaseLayer* t = DrawerLayers();
+void UseSheetVerdictLayer(const SheetPen& pen, bool pass) {
+  const CBaseLayer* t = pen.layers;
   if (pass)
     UseResultLayer(t != nullptr ? t->resultLayer : 0, L"计算结果1");
   else
     UseResultLayer(t != nullptr ? t->failLayer : 0, L"不符合要求的计算结果");
 }
-
-double SheetTextHeight() { return g_pDrawer != nullptr ? g_pDrawer->textSize : 500.0; }
 
 namespace {
 
@@ -230,25 +231,25 @@ bool AddTagged(int n, const double* x, const double* y, const wchar_t* key, doub
 }
 
 // Punching outline of a circular single column, dash-dotted.
-void DrawCircularColumn(const CBaseModel& model, const CPunchMember& body) {
+void DrawCircularColumn(const SheetPen& pen, const CBaseModel& model, const CPunchMember& body) {
   if (body.m_nKind != kPunchColumn) return;
   GraphicFunc::SetOverrideColor(huxColor(0, 255, 255));
   if (CircularColumn(model, body)) {
     gePolyCurve outline;
     FirstColumn(model, body)->GetPunchOutline(model, outline, 0.0, 0);
     std::uint64_t id = 0;
-    if (GraphicFunc::AddPolyCurve2d(outline, &id) == 0 && DrawerLayers() != nullptr)
-      GraphicFunc::SetEntLineTypeAt(id, DrawerLayers()->dashDotType);
+    if (GraphicFunc::AddPolyCurve2d(outline, &id) == 0 && pen.layers != nullptr)
+      GraphicFunc::SetEntLineTypeAt(id, pen.layers->dashDotType);
   }
   GraphicFunc::ClearOverrideColor();
 }
 
 // Critical section with its labels, circular column outline and cone base.
 // The English sheet leaves out the point labels and keeps the sections of a wall on a rigid upper pier.
-void DrawPunchSections(const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w, int state,
-                       bool english = false) {
+void DrawPunchSections(const SheetPen& pen, const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w,
+                       int state, bool english = false) {
   GraphicFunc::OpenCurrentDB(1);
-  UseSheetVerdictLayer(true);
+  UseSheetVerdictLayer(pen, true);
   const int k = body.m_nKind;
   const bool lowerBody = k == 1 || k == 6 || k == 7 || k == 8;
   const bool upper = english ? (state == 1 && k == kPunchColumn) : state == 1;
@@ -257,13 +258,13 @@ void DrawPunchSections(const CBaseModel& model, const CPunchMember& body, const 
     GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
     if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0) && !english) {
       PunchDrawContext ctx;
-      ctx.layers = DrawerLayers();
-      ctx.textSize = SheetTextHeight();
-      DrawPunchPointLabels(ctx);
+      ctx.layers = pen.layers;
+      ctx.textSize = pen.textHeight;
+      DrawPunchPointLabels(ctx, w);
     }
     GraphicFunc::ClearOverrideColor();
   }
-  DrawCircularColumn(model, body);
+  DrawCircularColumn(pen, model, body);
   if (cone) {
     GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
     const CColumn* c = FirstColumn(model, body);
@@ -277,24 +278,25 @@ void DrawPunchSections(const CBaseModel& model, const CPunchMember& body, const 
 
 // The governing R/S at G, on the layer of its verdict, turned by the angle; a check not required says so,
 // as the sheet does (a rigid step keeps its R/S, as the sheet prints it).
-void DrawRatioLabel(const CBaseModel& model, const CPunchWorkspace& w, const char* format, double angle,
-                    bool english = false, bool rigid = false) {
+void DrawRatioLabel(const SheetPen& pen, const CBaseModel& model, const CPunchWorkspace& w, const char* format,
+                    double angle, bool english = false, bool rigid = false) {
   const int k = FindMinPunchRatio(w);
   if (k < 0) return;
   const double rs = w.pSectRec[k].dRatio;
   GraphicFunc::OpenCurrentDB(1);
-  UseSheetVerdictLayer(rs >= kPass);
+  UseSheetVerdictLayer(pen, rs >= kPass);
   const bool skipped = !rigid && !PunchSkipReason(model, w, w.pSectRec[k], english).empty();
   const CString text(skipped ? PunchNotRequired(english) : ReportFormat(format, rs).c_str());
-  const CBaseLayer* t = DrawerLayers();
+  const CBaseLayer* t = pen.layers;
   GraphicFunc::AddText(text.GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr, 48,
-                       t != nullptr ? t->textStyle : 0, SheetTextHeight(), angle);
+                       t != nullptr ? t->textStyle : 0, pen.textHeight, angle);
   GraphicFunc::CloseCurrentDB();
 }
 
 // The English label stands along the principal direction θ.
-void DrawPunchRatio(const CBaseModel& model, const CPunchWorkspace& w, bool rigid, bool english = false) {
-  DrawRatioLabel(model, w, rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f",
+void DrawPunchRatio(const SheetPen& pen, const CBaseModel& model, const CPunchWorkspace& w, bool rigid,
+                    bool english = false) {
+  DrawRatioLabel(pen, model, w, rigid ? (english ? "R/S=%.2f(RIGID)" : "R/S=%.2f(刚)") : "R/S=%.2f",
                  english ? w.dSectAngle : 0.0, english, rigid);
 }
 
@@ -343,10 +345,10 @@ void WriteBasicNotes(FILE* f, const CPunchWorkspace& w) {
   std::fputs("\n", f);
 }
 
-std::string PunchTypeText(const RunContext& run, const CPunchMember& body) {
+std::string PunchTypeText(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w) {
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType(RaftPunchInput(run));
+      const int pos = body.GetPosType(RaftPunchInput(run, w));
       std::string t = pos == 1 ? "中柱冲板" : pos == 2 ? "边柱冲板" : pos == 3 ? "角柱冲板" : "未知类型";
       return CircularColumn(run.model, body) ? t + "(圆柱)" : t;
     }
@@ -366,7 +368,7 @@ void WriteKeyLines(const RunContext& run, FILE* f, const CPunchMember& body, con
   const CCalPara* para = run.model.m_pCalPara;
   const bool noMoment = w.bUnbalMoment == 0 || (wallKind && (para == nullptr || para->IsWallPunchMoment() == 0));
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
-  key("冲切类型", PunchTypeText(run, body));
+  key("冲切类型", PunchTypeText(run, body, w));
   key("构件编号", PunchSheetMemberLabels(body));
   key("冲切锥形成方法", body.m_nKind == kPunchLongLimbGroup ? "直接偏移(简图参见屏幕)" : "先凸包后偏移(简图参见屏幕)");
   key("是否考虑不平衡弯矩", noMoment ? "不考虑" : "考虑");
@@ -430,8 +432,8 @@ void WriteCentroidLoadRows(FILE* f, const std::vector<PunchLoadRow>& rows) {
   std::fputs("\n", f);
 }
 
-void WriteLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(RaftPunchInput(run), body);
+void WriteLoads(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(RaftPunchInput(run, w), body);
   WriteCentroidLoadRows(f, rows);
   Rule(f);
   Notes(f, {"以下输出冲切临界截面局部坐标系下的竖向冲切力和不平衡弯矩(重心g处的合力)", "FL:      竖向冲切力(kN)",
@@ -615,8 +617,8 @@ bool MemberIndexValid(const char* label, int index, INT_PTR size) {
   return PunchSheetIndexValid(label, index, size, false);
 }
 
-void RunGbSheet(const RunContext& run, CRaftTxt& txt, CPunchMember& body, int reverse, const char* fileTitle,
-                bool anyBearing) {
+void RunGbSheet(const RunContext& run, const SheetPen& pen, CRaftTxt& txt, CPunchMember& body, int reverse,
+                const char* fileTitle, bool anyBearing) {
   if (reverse != 0) body.m_bUpward = 1;
   int found = 0;
   if (body.m_bFsb)
@@ -630,9 +632,9 @@ void RunGbSheet(const RunContext& run, CRaftTxt& txt, CPunchMember& body, int re
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + fileTitle + ".out").c_str()).GetString())) return;
   if (body.m_nKind == kPunchPile)
-    txt.WritePilePunchSheet_GB(run, file.Fp(), body);
+    txt.WritePilePunchSheet_GB(run, pen, file.Fp(), body);
   else
-    txt.WritePunchSheet_GB(run, file.Fp(), body);
+    txt.WritePunchSheet_GB(run, pen, file.Fp(), body);
   body.m_bFsb ? txt.WriteFsbLoadCombAppendix_GB(run, file.Fp()) : WriteLoadCombAppendix(run.model, file.Fp());
   file.CloseAndShow();
 }
@@ -753,14 +755,12 @@ std::string PunchSheetMemberLabels(const CPunchMember& body) {
 
 namespace {
 
-// Runs the body's check for its sheet on this thread's workspace, after clearing the workspace, the scratch
-// pools and, with marks, the slab-plate marks; selector as CalcuPunch takes it (−1 punching, 0 direct shear).
-const CPunchWorkspace& CheckForSheet(const RunContext& run, CPunchMember& body, double selector, bool marks) {
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  if (marks) InitFsbMarks(run.fsb);
-  body.CalcuPunch(RaftPunchInput(run), selector);
-  return g_PunchWorkspace;
+// Runs the body's check for its sheet on the sheet's workspace, after clearing it and the scratch pools;
+// selector as CalcuPunch takes it (−1 punching, 0 direct shear).
+const CPunchWorkspace& CheckForSheet(const RunContext& run, CPunchWorkspace& ws, CPunchMember& body, double selector) {
+  ResetRaftPunchScratch(run.model, ws);
+  body.CalcuPunch(RaftPunchInput(run, ws), selector);
+  return ws;
 }
 
 // A column on a rigid upper step, or a rigid lower step: no punching cone forms.
@@ -771,17 +771,18 @@ bool RigidEnd(const PunchSheetData& d, int k) {
 
 }  // namespace
 
-void CRaftTxt::WritePunchSheet_GB(const RunContext& run, FILE* f, CPunchMember& body) {
-  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, true);
+void CRaftTxt::WritePunchSheet_GB(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body) {
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, -1.0);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
-  DrawPunchSections(run.model, body, w, d.state);
+  DrawPunchSections(pen, run.model, body, w, d.state);
   WriteBanner(f, KindTitle(body.m_nKind));
   WriteBasicNotes(f, w);
   WriteKeyLines(run, f, body, w);
   bool rigid = false;
   if (!WriteGeometry(f, body, w, d.state, rigid)) return;
-  if (rigid) DrawPunchRatio(run.model, w, true);
-  WriteLoads(run, f, body);
+  if (rigid) DrawPunchRatio(pen, run.model, w, true);
+  WriteLoads(run, f, body, w);
   WriteResultKey(f, w);
   bool any = false;
   for (int i = 0; i < w.nSectRecCount; ++i) any = any || w.pSectRec[i].nComb != -1;
@@ -793,7 +794,7 @@ void CRaftTxt::WritePunchSheet_GB(const RunContext& run, FILE* f, CPunchMember& 
   if (w.bFourDir) WriteDirectionTable(f, w, d);
   WriteResultTable(run.model, f, w, d);
   if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w);
-  DrawPunchRatio(run.model, w, false);
+  DrawPunchRatio(pen, run.model, w, false);
 }
 
 void CRaftTxt::WriteFsbLoadCombAppendix_GB(const RunContext& run, FILE* f) {
@@ -828,15 +829,15 @@ int PileSheetCover(const RunContext& run, const CPunchMember& body, bool raftTop
   return 0;
 }
 
-void DrawPileSections(const CPunchWorkspace& w, bool labels = true) {
+void DrawPileSections(const SheetPen& pen, const CPunchWorkspace& w, bool labels = true) {
   GraphicFunc::OpenCurrentDB(1);
-  UseSheetVerdictLayer(true);
+  UseSheetVerdictLayer(pen, true);
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
   if (AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0) && labels) {
     PunchDrawContext ctx;
-    ctx.layers = DrawerLayers();
-    ctx.textSize = SheetTextHeight();
-    DrawPunchPointLabels(ctx);
+    ctx.layers = pen.layers;
+    ctx.textSize = pen.textHeight;
+    DrawPunchPointLabels(ctx, w);
   }
   GraphicFunc::SetOverrideColor(huxColor::ColorCFG[15]);
   AddTagged(w.nConeCount, w.pConeX, w.pConeY, L"qz_fbxjx_top", w.dH0);
@@ -874,14 +875,15 @@ void CopyPileBody(const CBaseModel& model, CPunchMember& body, int pile) {
 
 }  // namespace
 
-void CRaftTxt::WritePilePunchSheet_GB(const RunContext& run, FILE* f, CPunchMember& body) {
-  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, false);
-  DrawPileSections(w);
+void CRaftTxt::WritePilePunchSheet_GB(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body) {
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, -1.0);
+  DrawPileSections(pen, w);
   const double h = PileSheetCover(run, body) + w.dH0;
   const double betaHp = CalcuBetaHp_GB50010(h);
   double ft = GetConcreteFt(body.GetConcreteGrade(run.model));
   if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(run.para.nBetonLevel[kRaftConcreteSlot]);
-  const int pos = body.GetPilePosType(RaftPunchInput(run));
+  const int pos = body.GetPilePosType(RaftPunchInput(run, w));
   WriteBanner(f, KindTitle(kPunchPile));
   WriteSectionHeading(f, "一、基本说明");
   Rule(f);
@@ -922,7 +924,7 @@ void CRaftTxt::WritePilePunchSheet_GB(const RunContext& run, FILE* f, CPunchMemb
   Rule(f);
   std::fputs("\n", f);
   Line(f, L("组合号", 6) + R("Nl", 12) + R("Np", 12) + R("Fz", 12));
-  for (const PunchLoadRow& r : PilePunchLoadRows(RaftPunchInput(run), body))
+  for (const PunchLoadRow& r : PilePunchLoadRows(RaftPunchInput(run, w), body))
     Line(f, L(ReportFormat("(%2d)", r.comb + 1), 6) + R(Num("%.1f", r.Fl), 12) + R(Num("%.1f", r.R), 12) + R(Num("%.1f", r.Fz), 12));
   std::fputs("\n", f);
   WriteSectionHeading(f, "四、验算结果");
@@ -950,66 +952,66 @@ void CRaftTxt::WritePilePunchSheet_GB(const RunContext& run, FILE* f, CPunchMemb
               notes.Cells(w, rec, ReportFormat("%d", pile + 1), 6, Verdict(rec.dRatio)));
   notes.Write(f);
   std::fputs("\n", f);
-  DrawPunchRatio(run.model, w, false);
+  DrawPunchRatio(pen, run.model, w, false);
 }
 
-void CRaftTxt::PilePunchTxt_GB(const RunContext& run, int pile) {
+void CRaftTxt::PilePunchTxt_GB(const RunContext& run, const SheetPen& pen, int pile) {
   CBaseModel* m = &run.model;
   if (m == nullptr || !MemberIndexValid("ZH-", pile, m->m_aPile.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchPile);
   CopyPileBody(run.model, body, pile);
-  RunGbSheet(run, *this, body, 0, KindTitle(kPunchPile), false);
+  RunGbSheet(run, pen, *this, body, 0, KindTitle(kPunchPile), false);
 }
 
 // ---- per-member operations ----
 
-void CRaftTxt::ColumnPunchTxt_GB(const RunContext& run, int column) {
+void CRaftTxt::ColumnPunchTxt_GB(const RunContext& run, const SheetPen& pen, int column) {
   if (!MemberIndexValid("Z-", column, run.model.m_aColumn.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchColumn).m_aColumn.Add(column);
-  RunGbSheet(run, *this, body, 0, KindTitle(kPunchColumn), true);
+  RunGbSheet(run, pen, *this, body, 0, KindTitle(kPunchColumn), true);
 }
 
-void CRaftTxt::PierPunchTxt_GB(const RunContext& run, int column, int reverse) {
+void CRaftTxt::PierPunchTxt_GB(const RunContext& run, const SheetPen& pen, int column, int reverse) {
   if (!MemberIndexValid("Z-", column, run.model.m_aColumn.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchColumnPier);
   if (CheckColumnPierNoPunch(run.model, column, body) == 0) return;
   NewBody(body, kPunchColumnPier);
-  RunGbSheet(run, *this, body, reverse, KindTitle(kPunchColumnPier), false);
+  RunGbSheet(run, pen, *this, body, reverse, KindTitle(kPunchColumnPier), false);
 }
 
-void CRaftTxt::FootingPunchTxt_GB(const RunContext& run, int footing, int reverse) {
+void CRaftTxt::FootingPunchTxt_GB(const RunContext& run, const SheetPen& pen, int footing, int reverse) {
   if (!MemberIndexValid("DJ-", footing, run.model.m_aDuji.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchDuji).m_aDuji.Add(footing);
-  RunGbSheet(run, *this, body, reverse, KindTitle(kPunchDuji), false);
+  RunGbSheet(run, pen, *this, body, reverse, KindTitle(kPunchDuji), false);
 }
 
-void CRaftTxt::CapPunchTxt_GB(const RunContext& run, int cap, int reverse) {
+void CRaftTxt::CapPunchTxt_GB(const RunContext& run, const SheetPen& pen, int cap, int reverse) {
   if (!MemberIndexValid("CT-", cap, run.model.m_aDais.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchDais).m_aDais.Add(cap);
-  RunGbSheet(run, *this, body, reverse, KindTitle(kPunchDais), false);
+  RunGbSheet(run, pen, *this, body, reverse, KindTitle(kPunchDais), false);
 }
 
-void CRaftTxt::ThickAreaPunchTxt_GB(const RunContext& run, int region, int reverse) {
+void CRaftTxt::ThickAreaPunchTxt_GB(const RunContext& run, const SheetPen& pen, int region, int reverse) {
   if (!MemberIndexValid("FB-", region, run.model.m_aRaft.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchThickArea).m_aRaft.Add(region);
-  RunGbSheet(run, *this, body, reverse, KindTitle(kPunchThickArea), false);
+  RunGbSheet(run, pen, *this, body, reverse, KindTitle(kPunchThickArea), false);
 }
 
-void CRaftTxt::WallPunchTxt_GB(const RunContext& run, int wall) {
+void CRaftTxt::WallPunchTxt_GB(const RunContext& run, const SheetPen& pen, int wall) {
   if (!MemberIndexValid("W-", wall, run.model.m_aShearWall.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchWall).m_aWall.Add(wall);
-  RunGbSheet(run, *this, body, 0, KindTitle(kPunchWall), false);
+  RunGbSheet(run, pen, *this, body, 0, KindTitle(kPunchWall), false);
 }
 
 namespace {
-void CombinedWallSheet(const RunContext& run, CRaftTxt& txt, int kind, const CIntArray& walls,
+void CombinedWallSheet(const RunContext& run, const SheetPen& pen, CRaftTxt& txt, int kind, const CIntArray& walls,
                        const CIntArray& columns) {
   const CBaseModel* m = &run.model;
   if (m == nullptr) return;
@@ -1022,32 +1024,34 @@ void CombinedWallSheet(const RunContext& run, CRaftTxt& txt, int kind, const CIn
   body.m_aWall.Copy(walls);
   body.m_aColumn.Copy(columns);
   AddWallsInsideColumns(run.model, body.m_aWall, body.m_aColumn);
-  RunGbSheet(run, txt, body, 0, KindTitle(kind), false);
+  RunGbSheet(run, pen, txt, body, 0, KindTitle(kind), false);
 }
 }  // namespace
 
-void CRaftTxt::ShortLegWallPunchTxt_GB(const RunContext& run, CIntArray& walls, CIntArray& columns) {
-  CombinedWallSheet(run, *this, kPunchShortLimbGroup, walls, columns);
+void CRaftTxt::ShortLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls,
+                                       CIntArray& columns) {
+  CombinedWallSheet(run, pen, *this, kPunchShortLimbGroup, walls, columns);
 }
 
-void CRaftTxt::LongLegWallPunchTxt_GB(const RunContext& run, CIntArray& walls, CIntArray& columns) {
-  CombinedWallSheet(run, *this, kPunchLongLimbGroup, walls, columns);
+void CRaftTxt::LongLegWallPunchTxt_GB(const RunContext& run, const SheetPen& pen, CIntArray& walls,
+                                      CIntArray& columns) {
+  CombinedWallSheet(run, pen, *this, kPunchLongLimbGroup, walls, columns);
 }
 
-void CRaftTxt::FootingFsbPunchTxt_GB(const RunContext& run, int footing, int reverse) {
+void CRaftTxt::FootingFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int footing, int reverse) {
   if (!MemberIndexValid("DJ-", footing, run.model.m_aDuji.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchDuji).m_aDuji.Add(footing);
   body.m_bFsb = 1;
-  RunGbSheet(run, *this, body, reverse, "独基冲防水板计算书", false);
+  RunGbSheet(run, pen, *this, body, reverse, "独基冲防水板计算书", false);
 }
 
-void CRaftTxt::CapFsbPunchTxt_GB(const RunContext& run, int cap, int reverse) {
+void CRaftTxt::CapFsbPunchTxt_GB(const RunContext& run, const SheetPen& pen, int cap, int reverse) {
   if (!MemberIndexValid("CT-", cap, run.model.m_aDais.GetSize())) return;
   CPunchMember body;
   NewBody(body, kPunchDais).m_aDais.Add(cap);
   body.m_bFsb = 1;
-  RunGbSheet(run, *this, body, reverse, "承台冲防水板计算书", false);
+  RunGbSheet(run, pen, *this, body, reverse, "承台冲防水板计算书", false);
 }
 
 // ---- bodies of the picked members for the sheets of the other editions ----
@@ -1055,11 +1059,11 @@ void CRaftTxt::CapFsbPunchTxt_GB(const RunContext& run, int cap, int reverse) {
 namespace {
 
 // A sheet runner of a report class: bearing search, file, writer and combinations for the body of a kind.
-using SheetRunner = void (*)(const RunContext& run, CPunchMember& body, int kind);
+using SheetRunner = void (*)(const RunContext& run, const SheetPen& pen, CPunchMember& body, int kind);
 
 // Column, wall, footing, cap or thickened area: the index checked (one line naming a member the model lacks),
 // then the body of that one member.
-void MemberBodySheet(const RunContext& run, int kind, int index, bool english, SheetRunner sheet) {
+void MemberBodySheet(const RunContext& run, const SheetPen& pen, int kind, int index, bool english, SheetRunner sheet) {
   const CBaseModel* m = &run.model;
   if (m == nullptr) return;
   const char* label = nullptr;
@@ -1076,30 +1080,30 @@ void MemberBodySheet(const RunContext& run, int kind, int index, bool english, S
   if (!PunchSheetIndexValid(label, index, size, english)) return;
   CPunchMember body;
   (NewBody(body, kind).*list).Add(index);
-  sheet(run, body, kind);
+  sheet(run, pen, body, kind);
 }
 
 // The pier under a column; nothing when the pier needs no check.
-void PierBodySheet(const RunContext& run, int column, bool english, SheetRunner sheet) {
+void PierBodySheet(const RunContext& run, const SheetPen& pen, int column, bool english, SheetRunner sheet) {
   if (!PunchSheetIndexValid("Z-", column, run.model.m_aColumn.GetSize(), english)) return;
   CPunchMember body;
   NewBody(body, kPunchColumnPier);
   if (CheckColumnPierNoPunch(run.model, column, body) == 0) return;
   NewBody(body, kPunchColumnPier);
-  sheet(run, body, kPunchColumnPier);
+  sheet(run, pen, body, kPunchColumnPier);
 }
 
-void PileBodySheet(const RunContext& run, int pile, bool english, SheetRunner sheet) {
+void PileBodySheet(const RunContext& run, const SheetPen& pen, int pile, bool english, SheetRunner sheet) {
   if (!PunchSheetIndexValid("ZH-", pile, run.model.m_aPile.GetSize(), english)) return;
   CPunchMember body;
   NewBody(body, kPunchPile);
   CopyPileBody(run.model, body, pile);
-  sheet(run, body, kPunchPile);
+  sheet(run, pen, body, kPunchPile);
 }
 
 // Walls and columns of a combined wall; `inside` adds the short walls inside the picked columns.
-void CombinedWallBodySheet(const RunContext& run, int kind, const CIntArray& walls, const CIntArray& columns,
-                           bool english, bool inside, SheetRunner sheet) {
+void CombinedWallBodySheet(const RunContext& run, const SheetPen& pen, int kind, const CIntArray& walls,
+                           const CIntArray& columns, bool english, bool inside, SheetRunner sheet) {
   const CBaseModel* m = &run.model;
   if (m == nullptr) return;
   for (INT_PTR i = 0; i < walls.GetSize(); ++i)
@@ -1111,7 +1115,7 @@ void CombinedWallBodySheet(const RunContext& run, int kind, const CIntArray& wal
   body.m_aWall.Copy(walls);
   body.m_aColumn.Copy(columns);
   if (inside) AddWallsInsideColumns(run.model, body.m_aWall, body.m_aColumn);
-  sheet(run, body, kind);
+  sheet(run, pen, body, kind);
 }
 
 // The single-member sheets of EC2 and ACI 318M-14: the file of a body kind, the writers of a member's and of a
@@ -1119,21 +1123,21 @@ void CombinedWallBodySheet(const RunContext& run, int kind, const CIntArray& wal
 struct IntlSheets {
   std::string (*file)(int kind);
   int checks;
-  void (*member)(const RunContext& run, FILE* f, CPunchMember& body, double selector);
-  void (*pile)(const RunContext& run, FILE* f, CPunchMember& body, double selector);
+  void (*member)(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector);
+  void (*pile)(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector);
   void (*appendix)(const RunContext& run, FILE* f);
 };
 
 // The body's bearing slab (a column is written without one too), then the file of the edition's sheets.
 template <const IntlSheets& E>
-void RunIntlSheets(const RunContext& run, CPunchMember& body, int kind) {
+void RunIntlSheets(const RunContext& run, const SheetPen& pen, CPunchMember& body, int kind) {
   const int found = body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
                     body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model);
   if (found == 0 && kind != kPunchColumn) return;
   CReportFile file;
   if (!file.Open(CString(E.file(kind).c_str()).GetString())) return;
   for (int check = 0; check < E.checks; ++check)
-    (kind == kPunchPile ? E.pile : E.member)(run, file.Fp(), body, check == 0 ? -1.0 : 0.0);
+    (kind == kPunchPile ? E.pile : E.member)(run, pen, file.Fp(), body, check == 0 ? -1.0 : 0.0);
   E.appendix(run, file.Fp());
   file.CloseAndShow();
 }
@@ -1142,29 +1146,35 @@ void RunIntlSheets(const RunContext& run, CPunchMember& body, int kind) {
 
 // The nine member sheets of a report class: the picked column, wall, footing, cap, thickened area, pier under a
 // column and pile, and the short-leg and long-leg walls (inside: with the short walls inside the picked columns).
-#define RAFT_MEMBER_PUNCH_SHEETS(Class, Suffix, english, inside, sheet)                                               \
-  void Class::ColumnPunchTxt##Suffix(const RunContext& run, int column) {                                             \
-    MemberBodySheet(run, kPunchColumn, column, english, sheet);                                                       \
-  }                                                                                                                   \
-  void Class::WallPunchTxt##Suffix(const RunContext& run, int wall) {                                                 \
-    MemberBodySheet(run, kPunchWall, wall, english, sheet);                                                           \
-  }                                                                                                                   \
-  void Class::FootingPunchTxt##Suffix(const RunContext& run, int footing) {                                           \
-    MemberBodySheet(run, kPunchDuji, footing, english, sheet);                                                        \
-  }                                                                                                                   \
-  void Class::CapPunchTxt##Suffix(const RunContext& run, int cap) {                                                   \
-    MemberBodySheet(run, kPunchDais, cap, english, sheet);                                                            \
-  }                                                                                                                   \
-  void Class::ThickAreaPunchTxt##Suffix(const RunContext& run, int region) {                                          \
-    MemberBodySheet(run, kPunchThickArea, region, english, sheet);                                                    \
-  }                                                                                                                   \
-  void Class::PierPunchTxt##Suffix(const RunContext& run, int column) { PierBodySheet(run, column, english, sheet); } \
-  void Class::PilePunchTxt##Suffix(const RunContext& run, int pile) { PileBodySheet(run, pile, english, sheet); }     \
-  void Class::ShortLegWallPunchTxt##Suffix(const RunContext& run, CIntArray& walls, CIntArray& columns) {             \
-    CombinedWallBodySheet(run, kPunchShortLimbGroup, walls, columns, english, inside, sheet);                         \
-  }                                                                                                                   \
-  void Class::LongLegWallPunchTxt##Suffix(const RunContext& run, CIntArray& walls, CIntArray& columns) {              \
-    CombinedWallBodySheet(run, kPunchLongLimbGroup, walls, columns, english, inside, sheet);                          \
+#define RAFT_MEMBER_PUNCH_SHEETS(Class, Suffix, english, inside, sheet)                                  \
+  void Class::ColumnPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int column) {           \
+    MemberBodySheet(run, pen, kPunchColumn, column, english, sheet);                                     \
+  }                                                                                                      \
+  void Class::WallPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int wall) {               \
+    MemberBodySheet(run, pen, kPunchWall, wall, english, sheet);                                         \
+  }                                                                                                      \
+  void Class::FootingPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int footing) {         \
+    MemberBodySheet(run, pen, kPunchDuji, footing, english, sheet);                                      \
+  }                                                                                                      \
+  void Class::CapPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int cap) {                 \
+    MemberBodySheet(run, pen, kPunchDais, cap, english, sheet);                                          \
+  }                                                                                                      \
+  void Class::ThickAreaPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int region) {        \
+    MemberBodySheet(run, pen, kPunchThickArea, region, english, sheet);                                  \
+  }                                                                                                      \
+  void Class::PierPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int column) {             \
+    PierBodySheet(run, pen, column, english, sheet);                                                     \
+  }                                                                                                      \
+  void Class::PilePunchTxt##Suffix(const RunContext& run, const SheetPen& pen, int pile) {               \
+    PileBodySheet(run, pen, pile, english, sheet);                                                       \
+  }                                                                                                      \
+  void Class::ShortLegWallPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, CIntArray& walls, \
+                                           CIntArray& columns) {                                         \
+    CombinedWallBodySheet(run, pen, kPunchShortLimbGroup, walls, columns, english, inside, sheet);       \
+  }                                                                                                      \
+  void Class::LongLegWallPunchTxt##Suffix(const RunContext& run, const SheetPen& pen, CIntArray& walls,  \
+                                          CIntArray& columns) {                                          \
+    CombinedWallBodySheet(run, pen, kPunchLongLimbGroup, walls, columns, english, inside, sheet);        \
   }
 
 // ---- ACI 318M-14, Chinese text ----
@@ -1200,8 +1210,8 @@ void WriteAciNotes(FILE* f, const CPunchWorkspace& w) {
   std::fputs("\n", f);
 }
 
-void WriteAciLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run), body, PunchRowsFor::kEc2Aci);
+void WriteAciLoads(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run, w), body, PunchRowsFor::kEc2Aci);
   WriteCentroidLoadRows(f, rows);
   Rule(f);
   Notes(f, {"竖向冲切力VEd2 = 上部荷载Fz - 桩土反力R", "VEd2:    竖向冲切力(kN)", "Msc,x:   绕x轴的不平衡弯矩(kN-m)",
@@ -1244,7 +1254,7 @@ void WriteAciResults(const RunContext& run, FILE* f, const CPunchMember& body, c
   for (int i = 0; i < w.nSectRecCount; ++i) {
     const PunchSectRec& r = w.pSectRec[i];
     double gx = 0.0, gy = 0.0;
-    body.CalcuGammaV_ACI318(RaftPunchInput(run), w, r, &gx, &gy);
+    body.CalcuGammaV_ACI318(RaftPunchInput(run, w), w, r, &gx, &gy);
     std::string row = L(ReportFormat("%d", i + 1), 6) + R(ReportFormat("(%2d)", r.nComb + 1), 6) + R(Num("%.1f", r.dFl), 8) +
                       R(Num("%.1f", moment ? r.dMunbX : 0.0), 8) + R(Num("%.1f", moment ? r.dMunbY : 0.0), 8);
     if (!dirs) row += R(Num("%.0f", w.dUm), 8) + R(Num("%.0f", w.dH0), 6);
@@ -1259,26 +1269,28 @@ void WriteAciResults(const RunContext& run, FILE* f, const CPunchMember& body, c
 }
 
 // Critical section (unless the rigid pier ends the sheet) and circular column outline.
-void DrawAciSections(const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w, bool section) {
+void DrawAciSections(const SheetPen& pen, const CBaseModel& model, const CPunchMember& body, const CPunchWorkspace& w,
+                     bool section) {
   GraphicFunc::OpenCurrentDB(1);
-  UseSheetVerdictLayer(true);
+  UseSheetVerdictLayer(pen, true);
   if (section) {
     GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
     AddTagged(w.nSectCount, w.pSectX, w.pSectY, L"qz_ljjm", 0.5 * w.dH0);
     GraphicFunc::ClearOverrideColor();
   }
-  DrawCircularColumn(model, body);
+  DrawCircularColumn(pen, model, body);
   GraphicFunc::CloseCurrentDB();
 }
 
 }  // namespace
 
-void CRaftTxtUS::WritePunchSheet_ACI(const RunContext& run, FILE* f, CPunchMember& body) {
-  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, true);
+void CRaftTxtUS::WritePunchSheet_ACI(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body) {
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, -1.0);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
   const bool rigidEnd = RigidEnd(d, k);
-  DrawAciSections(run.model, body, w, !rigidEnd);
+  DrawAciSections(pen, run.model, body, w, !rigidEnd);
   WriteBanner(f, KindTitle(k), 2);
   WriteAciNotes(f, w);
   WriteKeyLines(run, f, body, w);
@@ -1287,14 +1299,14 @@ void CRaftTxtUS::WritePunchSheet_ACI(const RunContext& run, FILE* f, CPunchMembe
     Line(f, d.state == 1 ? "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
                          : "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50");
     std::fputs("\n", f);
-    DrawRatioLabel(run.model, w, "R/S=%.2f(刚)", AciLabelAngle(w), false, true);
+    DrawRatioLabel(pen, run.model, w, "R/S=%.2f(刚)", AciLabelAngle(w), false, true);
     return;
   }
   WriteSectionBlock(f, w, kSectionAci);
-  WriteAciLoads(run, f, body);
+  WriteAciLoads(run, f, body, w);
   WriteAciResults(run, f, body, w, d);
   if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, true);
-  DrawRatioLabel(run.model, w, "R/S=%.2f", AciLabelAngle(w));
+  DrawRatioLabel(pen, run.model, w, "R/S=%.2f", AciLabelAngle(w));
 }
 
 double PileAciCp(const CPunchWorkspace& w) {
@@ -1311,9 +1323,10 @@ double PileAciCp(const CPunchWorkspace& w) {
   return std::max(1.0, w.dUm / pile * (0.5 * d / width));
 }
 
-void CRaftTxtUS::WritePilePunchSheet_ACI(const RunContext& run, FILE* f, CPunchMember& body) {
-  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, false);
-  DrawPileSections(w, false);
+void CRaftTxtUS::WritePilePunchSheet_ACI(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body) {
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, -1.0);
+  DrawPileSections(pen, w, false);
   WriteBanner(f, KindTitle(kPunchPile), 2);
   WriteSectionHeading(f, "一、基本说明");
   Rule(f);
@@ -1327,7 +1340,7 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(const RunContext& run, FILE* f, CPunchM
             "d:       有效高度(mm)", "fc':     混凝土抗压强度(MPa)", "Cp:      抗冲切强度提高系数", "R/S:     冲切安全系数，小于1.0时不满足要求"});
   Rule(f);
   std::fputs("\n", f);
-  const int pos = body.GetPilePosType(RaftPunchInput(run));
+  const int pos = body.GetPilePosType(RaftPunchInput(run, w));
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
   key("冲切类型", pos == 1 ? "内桩冲板(Cp=1.0)" : pos == 2 ? "内桩冲板(Cp>1.0)" : pos == 3 ? "边桩冲板" : pos == 4 ? "角桩冲板" : "内桩冲板");
@@ -1365,19 +1378,20 @@ void CRaftTxtUS::WritePilePunchSheet_ACI(const RunContext& run, FILE* f, CPunchM
               notes.Cells(w, rec, ReportFormat("%d", pile + 1), 8, Verdict(rec.dRatio)));
   notes.Write(f);
   std::fputs("\n", f);
-  DrawRatioLabel(run.model, w, "R/S=%.2f", AciLabelAngle(w));
+  DrawRatioLabel(pen, run.model, w, "R/S=%.2f", AciLabelAngle(w));
 }
 
 namespace {
 
 // The ACI sheet, one punching check; the column sheet is written without a bearing slab too.
-constexpr IntlSheets kAciSheets{
-    [](int kind) { return std::string("QEL-F") + KindTitle(kind) + ".out"; }, 1,
-    [](const RunContext& run, FILE* f, CPunchMember& body, double) { CRaftTxtUS().WritePunchSheet_ACI(run, f, body); },
-    [](const RunContext& run, FILE* f, CPunchMember& body, double) {
-      CRaftTxtUS().WritePilePunchSheet_ACI(run, f, body);
-    },
-    [](const RunContext& run, FILE* f) { WriteLoadCombAppendix(run.model, f); }};
+constexpr IntlSheets kAciSheets{[](int kind) { return std::string("QEL-F") + KindTitle(kind) + ".out"; }, 1,
+                                [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double) {
+                                  CRaftTxtUS().WritePunchSheet_ACI(run, pen, f, body);
+                                },
+                                [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double) {
+                                  CRaftTxtUS().WritePilePunchSheet_ACI(run, pen, f, body);
+                                },
+                                [](const RunContext& run, FILE* f) { WriteLoadCombAppendix(run.model, f); }};
 
 }  // namespace
 
@@ -1392,11 +1406,11 @@ bool DirectShear(double selector) { return std::fabs(selector) < 1e-6; }
 
 const char* const kEc2Words[] = {"单柱", "柱墩", "单墙", "短肢墙", "长肢墙", "单桩", "独基", "承台", "加厚区"};
 
-std::string Ec2TypeText(const RunContext& run, const CPunchMember& body, bool shear) {
+std::string Ec2TypeText(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
   const char* suffix = shear ? "直剪" : "冲板";
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType(RaftPunchInput(run));
+      const int pos = body.GetPosType(RaftPunchInput(run, w));
       std::string t = pos == 1 ? std::string("中柱") + suffix : pos == 2 ? std::string("边柱") + suffix
                                                            : pos == 3 ? std::string("角柱") + suffix
                                                                       : std::string("未知类型");
@@ -1447,7 +1461,7 @@ void WriteEc2Basics(const RunContext& run, FILE* f, const CPunchMember& body, co
   std::fputs("\n", f);
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
   const bool direct = body.m_nKind == kPunchLongLimbGroup;
-  key(shear ? "直剪类型" : "冲切类型", Ec2TypeText(run, body, shear));
+  key(shear ? "直剪类型" : "冲切类型", Ec2TypeText(run, body, w, shear));
   key("构件编号", PunchSheetMemberLabels(body));
   key(shear ? "破坏面形成方法" : "冲切锥形成方法",
       shear ? (direct ? "直接取柱(墙)外轮廓线(简图参见屏幕)" : "按柱(墙)外轮廓线形成凸包(简图参见屏幕)")
@@ -1456,19 +1470,20 @@ void WriteEc2Basics(const RunContext& run, FILE* f, const CPunchMember& body, co
   std::fputs("\n", f);
 }
 
-void DrawEc2Ratio(const CPunchWorkspace& w, const char* format, bool shear) {
+void DrawEc2Ratio(const SheetPen& pen, const CPunchWorkspace& w, const char* format, bool shear) {
   const int k = FindMinPunchRatio(w);
   if (k < 0) return;
   const double rs = w.pSectRec[k].dRatio;
   GraphicFunc::OpenCurrentDB(1);
-  UseSheetVerdictLayer(rs >= kPass);
-  const CBaseLayer* t = DrawerLayers();
-  GraphicFunc::AddText(CString(ReportFormat(format, rs).c_str()).GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y, nullptr,
-                       shear ? 48 : 16, t != nullptr ? t->textStyle : 0, SheetTextHeight(), 0.0);
+  UseSheetVerdictLayer(pen, rs >= kPass);
+  const CBaseLayer* t = pen.layers;
+  GraphicFunc::AddText(CString(ReportFormat(format, rs).c_str()).GetString(), w.ptHullCentroid.x, w.ptHullCentroid.y,
+                       nullptr, shear ? 48 : 16, t != nullptr ? t->textStyle : 0, pen.textHeight, 0.0);
   GraphicFunc::CloseCurrentDB();
 }
 
-void WriteEc2Geometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state, bool shear) {
+void WriteEc2Geometry(const SheetPen& pen, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state,
+                      bool shear) {
   WriteSectionHeading(f, "二、几何信息");
   Line(f, shear ? "整体坐标系下，直剪构件(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:"
                 : "整体坐标系下，冲切体(柱、柱墩、单墙肢、组合墙肢、多柱)外轮廓凸多边形的坐标:");
@@ -1483,14 +1498,14 @@ void WriteEc2Geometry(FILE* f, const CPunchMember& body, const CPunchWorkspace& 
     Line(f, state == 1 ? "【柱】对【刚性上柱墩+筏板】不形成冲切破坏锥，冲切安全系数R/S=50"
                        : "【刚性下柱墩】对【筏板】不形成冲切破坏锥，冲切安全系数R/S=50");
     std::fputs("\n", f);
-    DrawEc2Ratio(w, "R/S=%.2f(刚)", shear);
+    DrawEc2Ratio(pen, w, "R/S=%.2f(刚)", shear);
     return;
   }
   WriteSectionBlock(f, w, shear ? kSectionEc2Shear : kSectionEc2);
 }
 
-void WriteEc2Loads(const RunContext& run, FILE* f, const CPunchMember& body, bool shear) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run), body, PunchRowsFor::kEc2);
+void WriteEc2Loads(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, bool shear) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run, w), body, PunchRowsFor::kEc2);
   WriteCentroidLoadRows(f, rows);
   Rule(f);
   if (shear)
@@ -1576,7 +1591,7 @@ PunchEc2Values PunchEc2ValuesOf(const RunContext& run, const CPunchMember& body,
                                 const PunchSectRec& rec) {
   PunchEc2Values v;
   // β of the check: edge and corner bodies take their position's (EN 1992-1-1 6.4.3(6)); piles none.
-  const int pos = body.m_nKind == kPunchPile ? 0 : body.GetBetaPosType_EC2(RaftPunchInput(run));
+  const int pos = body.m_nKind == kPunchPile ? 0 : body.GetBetaPosType_EC2(RaftPunchInput(run, w));
   if (std::fabs(rec.dFl) >= 1e-6) CalcuPunchBeta_EC2(pos, rec, w, &v.beta, std::fabs(rec.dFl));
   v.k = RaftPunchEc2K(w.dH0);
   v.fck = body.GetConcreteStrength(run.model);
@@ -1593,13 +1608,15 @@ PunchEc2Values PunchEc2ValuesOf(const RunContext& run, const CPunchMember& body,
   return v;
 }
 
-void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
+                                     double selector) {
   const bool shear = DirectShear(selector);
-  const CPunchWorkspace& w = CheckForSheet(run, body, selector, true);
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
   const bool rigidEnd = RigidEnd(d, k);
-  DrawAciSections(run.model, body, w, !rigidEnd);
+  DrawAciSections(pen, run.model, body, w, !rigidEnd);
   if (k < 0 || k > kPunchThickArea || k == kPunchPile) {
     std::fputs("\n", f);
     return;
@@ -1607,17 +1624,19 @@ void CRaftTxtEU::WritePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMembe
   WriteBanner(f, (std::string(kEc2Words[k]) + (shear ? "直剪计算书" : "冲板计算书")).c_str(), 1,
               k == kPunchShortLimbGroup || k == kPunchLongLimbGroup || k == kPunchThickArea ? 29 : 30);
   WriteEc2Basics(run, f, body, w, shear);
-  WriteEc2Geometry(f, body, w, d.state, shear);
-  WriteEc2Loads(run, f, body, shear);
+  WriteEc2Geometry(pen, f, body, w, d.state, shear);
+  WriteEc2Loads(run, f, body, w, shear);
   WriteEc2Result(run, f, body, w, shear);
   if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, true);
-  DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
+  DrawEc2Ratio(pen, w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
 }
 
-void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
+                                         double selector) {
   const bool shear = DirectShear(selector);
-  const CPunchWorkspace& w = CheckForSheet(run, body, selector, false);
-  DrawAciSections(run.model, body, w, true);
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
+  DrawAciSections(pen, run.model, body, w, true);
   WriteBanner(f, shear ? "单桩直剪计算书" : "单桩冲切计算书", 1);
   WriteSectionHeading(f, "一、基本说明");
   Rule(f);
@@ -1636,7 +1655,7 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, FILE* f, CPunchM
               kEc2VrdMax, "fck:     混凝土抗压强度标准值(MPa)", "构件编号: ZH-*表示桩"});
   Rule(f);
   std::fputs("\n", f);
-  const int pos = body.GetPilePosType(RaftPunchInput(run));
+  const int pos = body.GetPilePosType(RaftPunchInput(run, w));
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
   if (!shear) {
@@ -1687,7 +1706,7 @@ void CRaftTxtEU::WritePilePunchSheet_EC2(const RunContext& run, FILE* f, CPunchM
   Rule(f);
   std::fputs("\n", f);
   WriteEc2ResultRow(run, f, body, w, shear, true);
-  DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
+  DrawEc2Ratio(pen, w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
 }
 
 namespace {
@@ -1695,11 +1714,11 @@ namespace {
 // Both EC2 sheets of the body into one file, then the combinations; the column is written without a bearing slab.
 constexpr IntlSheets kEc2Sheets{
     [](int kind) { return std::string("QEL-F") + kEc2Words[kind] + "冲切、直剪计算书.out"; }, 2,
-    [](const RunContext& run, FILE* f, CPunchMember& body, double selector) {
-      CRaftTxtEU().WritePunchSheet_EC2(run, f, body, selector);
+    [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
+      CRaftTxtEU().WritePunchSheet_EC2(run, pen, f, body, selector);
     },
-    [](const RunContext& run, FILE* f, CPunchMember& body, double selector) {
-      CRaftTxtEU().WritePilePunchSheet_EC2(run, f, body, selector);
+    [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
+      CRaftTxtEU().WritePilePunchSheet_EC2(run, pen, f, body, selector);
     },
     [](const RunContext& run, FILE* f) { WriteLoadCombAppendix(run.model, f); }};
 
@@ -1744,10 +1763,10 @@ const char* Ec2EnTitle(int kind, bool shear) {
   }
 }
 
-std::string Ec2EnType(const RunContext& run, const CPunchMember& body) {
+std::string Ec2EnType(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w) {
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType(RaftPunchInput(run));
+      const int pos = body.GetPosType(RaftPunchInput(run, w));
       std::string t = pos == 1 ? "Inner column" : pos == 2 ? "Boundary column" : pos == 3 ? "Corner column" : "Unknown Type";
       return CircularColumn(run.model, body) ? t + "(Circle column)" : t;
     }
@@ -1825,8 +1844,8 @@ constexpr SectionBlockTexts kSectionEc2En = {"Punching cut the critical section 
                                              "c1 = %.0f",
                                              "c2 = %.0f"};
 
-void WriteEc2EnLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run), body, PunchRowsFor::kEc2);
+void WriteEc2EnLoads(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRowsOf(RaftPunchInput(run, w), body, PunchRowsFor::kEc2);
   WriteSectionHeading(f, "3. Load");
   Rule(f);
   Notes(f, {"Following  outputs overall load and reaction forces in the coordinate system", "Fz:      Vertical Load (kN)",
@@ -1889,13 +1908,15 @@ void WriteEc2EnResultBox(FILE* f, const CPunchWorkspace& w, bool shear, bool pil
 
 }  // namespace
 
-void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
+                                           double selector) {
   const bool shear = DirectShear(selector);
-  const CPunchWorkspace& w = CheckForSheet(run, body, selector, true);
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
   const int k = body.m_nKind;
   const bool rigidEnd = RigidEnd(d, k);
-  DrawAciSections(run.model, body, w, !rigidEnd);
+  DrawAciSections(pen, run.model, body, w, !rigidEnd);
   const char* title = k == kPunchPile ? nullptr : Ec2EnTitle(k, shear);
   if (title == nullptr) {
     std::fputs("\n", f);
@@ -1909,7 +1930,7 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunc
   WriteSectionHeading(f, "1. General");
   shear ? WriteEc2EnShearNotes(f, false) : WriteEc2EnPunchNotes(f, w.bPileRaft != 0, false);
   const auto key = [&](const char* label, const std::string& v) { Line(f, L(label, 40) + L(v, 20)); };
-  key("Element Type", Ec2EnType(run, body));
+  key("Element Type", Ec2EnType(run, body, w));
   key("Element No.", PunchSheetMemberLabels(body));
   key("Punching cone forming method", k == kPunchLongLimbGroup ? "Direct offset" : "First convex package after the offset");
   key("Whether to consider unbalanced moment", Ec2MomentShown(run.model, body, w) ? "Yes" : "No");
@@ -1925,25 +1946,27 @@ void CRaftTxtEU_EN::WritePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunc
     Line(f, d.state == 1 ? "No punch damage between column and raft for rigid upper pier, R/S=50"
                          : "No damage between pier and raft for rigid lower pier, R/S=50");
     std::fputs("\n", f);
-    DrawEc2Ratio(w, "R/S=%.2f(RIGID)", shear);
+    DrawEc2Ratio(pen, w, "R/S=%.2f(RIGID)", shear);
     return;
   }
   WriteSectionBlock(f, w, kSectionEc2En);
-  WriteEc2EnLoads(run, f, body);
+  WriteEc2EnLoads(run, f, body, w);
   WriteEc2EnResultBox(f, w, shear, false);
   Ec2RowForm form;
   form.english = form.point = form.aTwoD = true;
   form.allRecords = w.bPileRaft != 0;
   WriteEc2ResultRow(run, f, body, w, shear, false, form);
   if (w.fAsv > 1e-6) WriteStirrups(run, f, body, w, true);
-  DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
+  DrawEc2Ratio(pen, w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
 }
 
 // The pile sheets of EC2 in English: the content of the Chinese pile sheets, the words of the English sheets.
-void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, FILE* f, CPunchMember& body, double selector) {
+void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body,
+                                               double selector) {
   const bool shear = DirectShear(selector);
-  const CPunchWorkspace& w = CheckForSheet(run, body, selector, false);
-  DrawAciSections(run.model, body, w, true);
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, selector);
+  DrawAciSections(pen, run.model, body, w, true);
   Rule(f);
   Line(f, Ec2EnTitle(kPunchPile, shear));
   Rule(f);
@@ -1951,7 +1974,7 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, FILE* f, C
   WriteReportTimeEU(f);
   WriteSectionHeading(f, "1. General");
   shear ? WriteEc2EnShearNotes(f, true) : WriteEc2EnPunchNotes(f, true, true);
-  const int pos = body.GetPilePosType(RaftPunchInput(run));
+  const int pos = body.GetPilePosType(RaftPunchInput(run, w));
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   const auto key = [&](const char* label, const std::string& v) { Line(f, L(label, 40) + L(v, 20)); };
   if (!shear) {
@@ -2000,20 +2023,21 @@ void CRaftTxtEU_EN::WritePilePunchSheet_EC2_EN(const RunContext& run, FILE* f, C
   Ec2RowForm form;
   form.english = true;
   WriteEc2ResultRow(run, f, body, w, shear, true, form);
-  DrawEc2Ratio(w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
+  DrawEc2Ratio(pen, w, shear ? "R2/S2=%.2f" : "R1/S1=%.2f", shear);
 }
 
 namespace {
 
 // The English EC2 sheets of the body into one file, then the combinations.
-constexpr IntlSheets kEc2EnSheets{[](int kind) { return std::string("QEL-F") + KindTitle(kind) + ".out"; }, 2,
-                                  [](const RunContext& run, FILE* f, CPunchMember& body, double selector) {
-                                    CRaftTxtEU_EN().WritePunchSheet_EC2_EN(run, f, body, selector);
-                                  },
-                                  [](const RunContext& run, FILE* f, CPunchMember& body, double selector) {
-                                    CRaftTxtEU_EN().WritePilePunchSheet_EC2_EN(run, f, body, selector);
-                                  },
-                                  [](const RunContext& run, FILE* f) { WriteLoadCombAppendix_EN(run.model, f); }};
+constexpr IntlSheets kEc2EnSheets{
+    [](int kind) { return std::string("QEL-F") + KindTitle(kind) + ".out"; }, 2,
+    [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
+      CRaftTxtEU_EN().WritePunchSheet_EC2_EN(run, pen, f, body, selector);
+    },
+    [](const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body, double selector) {
+      CRaftTxtEU_EN().WritePilePunchSheet_EC2_EN(run, pen, f, body, selector);
+    },
+    [](const RunContext& run, FILE* f) { WriteLoadCombAppendix_EN(run.model, f); }};
 
 }  // namespace
 
@@ -2041,10 +2065,10 @@ const char* EnKindTitle(int kind) {
   }
 }
 
-std::string EnPunchType(const RunContext& run, const CPunchMember& body) {
+std::string EnPunchType(const RunContext& run, const CPunchMember& body, const CPunchWorkspace& w) {
   switch (body.m_nKind) {
     case kPunchColumn: {
-      const int pos = body.GetPosType(RaftPunchInput(run));
+      const int pos = body.GetPosType(RaftPunchInput(run, w));
       std::string t = pos == 1 ? "Inner" : pos == 2 ? "Boundary Column" : pos == 3 ? "Corner Column" : "Unknown Type";
       return CircularColumn(run.model, body) ? t + "(Circle Column)" : t;
     }
@@ -2102,7 +2126,7 @@ void EnKeyLines(const RunContext& run, FILE* f, const CPunchMember& body, const 
   const CCalPara* para = run.model.m_pCalPara;
   const bool noMoment = w.bUnbalMoment == 0 || (wallKind && (para == nullptr || para->IsWallPunchMoment() == 0));
   const auto key = [&](const char* k, const std::string& v) { Line(f, L(k, 20) + L(v, 20)); };
-  key("Punching Type", EnPunchType(run, body));
+  key("Punching Type", EnPunchType(run, body, w));
   key("No.", PunchSheetMemberLabels(body));
   key("Punching cone forming method",
       body.m_nKind == kPunchLongLimbGroup ? "Direct offset" : "First convex package after the offset");
@@ -2111,7 +2135,8 @@ void EnKeyLines(const RunContext& run, FILE* f, const CPunchMember& body, const 
 }
 
 // Section two; false when the sheet ends after the rigid-pier message.
-bool EnGeometry(const CBaseModel& model, FILE* f, const CPunchMember& body, const CPunchWorkspace& w, int state) {
+bool EnGeometry(const SheetPen& pen, const CBaseModel& model, FILE* f, const CPunchMember& body,
+                const CPunchWorkspace& w, int state) {
   WriteSectionHeading(f, "2. Geometric information");
   Line(f, "Coordinates of punching body");
   PointTable(f, w.nHullCount, w.pHullX, w.pHullY, "X(mm)", "Y(mm)");
@@ -2125,7 +2150,7 @@ bool EnGeometry(const CBaseModel& model, FILE* f, const CPunchMember& body, cons
     Line(f, state == 1 ? "No punch damage between column and raft for rigid upper pier, R/S=50"
                        : "No damage between pier and raft for rigid lower pier, R/S=50");
     std::fputs("\n", f);
-    DrawPunchRatio(model, w, true, true);
+    DrawPunchRatio(pen, model, w, true, true);
     return false;
   }
   Line(f, "Coordinates of the center of gravity:");
@@ -2136,8 +2161,8 @@ bool EnGeometry(const CBaseModel& model, FILE* f, const CPunchMember& body, cons
   return true;
 }
 
-void EnLoads(const RunContext& run, FILE* f, const CPunchMember& body) {
-  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(RaftPunchInput(run), body, true);
+void EnLoads(const RunContext& run, FILE* f, const CPunchMember& body, const CPunchWorkspace& w) {
+  const std::vector<PunchLoadRow> rows = PunchSheetLoadRows(RaftPunchInput(run, w), body, true);
   WriteSectionHeading(f, "3. Load");
   Rule(f);
   EnBox(f, {"*  Following  outputs overall load and reaction forces in the coordinate system  *",
@@ -2305,10 +2330,11 @@ void EnStirrups(const RunContext& run, FILE* f, const CPunchMember& body, const 
 
 }  // namespace
 
-void CRaftTxt_EN::WritePunchSheet_EN(const RunContext& run, FILE* f, CPunchMember& body) {
-  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, true);
+void CRaftTxt_EN::WritePunchSheet_EN(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body) {
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, -1.0);
   const PunchSheetData d = PunchSheetDataOf(run, body, w);
-  DrawPunchSections(run.model, body, w, d.state, true);
+  DrawPunchSections(pen, run.model, body, w, d.state, true);
   Rule(f);
   Line(f, EnKindTitle(body.m_nKind));
   Rule(f);
@@ -2316,12 +2342,12 @@ void CRaftTxt_EN::WritePunchSheet_EN(const RunContext& run, FILE* f, CPunchMembe
   WriteReportTimeCN(f);
   EnBasicNotes(f, w);
   EnKeyLines(run, f, body, w);
-  if (!EnGeometry(run.model, f, body, w, d.state)) return;
-  EnLoads(run, f, body);
+  if (!EnGeometry(pen, run.model, f, body, w, d.state)) return;
+  EnLoads(run, f, body, w);
   EnResultKey(f, w);
   EnResultTables(run.model, f, body, w, d);
   if (w.fAsv > 1e-6) EnStirrups(run, f, body, w);
-  DrawPunchRatio(run.model, w, false, true);
+  DrawPunchRatio(pen, run.model, w, false, true);
 }
 
 void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(const RunContext& run, FILE* f) {
@@ -2341,13 +2367,14 @@ void CRaftTxt_EN::WriteFsbLoadCombAppendix_EN(const RunContext& run, FILE* f) {
     }
 }
 
-void CRaftTxt_EN::WritePilePunchSheet_EN(const RunContext& run, FILE* f, CPunchMember& body) {
-  const CPunchWorkspace& w = CheckForSheet(run, body, -1.0, false);
-  DrawPileSections(w, false);
+void CRaftTxt_EN::WritePilePunchSheet_EN(const RunContext& run, const SheetPen& pen, FILE* f, CPunchMember& body) {
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, -1.0);
+  DrawPileSections(pen, w, false);
   const double betaHp = CalcuBetaHp_GB50010(PileSheetCover(run, body, true) + w.dH0);
   double ft = GetConcreteFt(body.GetConcreteGrade(run.model));
   if (std::fabs(ft) < 1e-6) ft = GetConcreteFt(run.para.nBetonLevel[kRaftConcreteSlot]);
-  const int pos = body.GetPilePosType(RaftPunchInput(run));
+  const int pos = body.GetPilePosType(RaftPunchInput(run, w));
   const int pile = body.m_aPile.GetSize() > 0 ? body.m_aPile[0] : -1;
   Rule(f);
   Line(f, "*                              qel-F Result of Pile Punching Raft                *");
@@ -2460,7 +2487,7 @@ void CRaftTxt_EN::WritePilePunchSheet_EN(const RunContext& run, FILE* f, CPunchM
   std::fputs("\n", f);
   double angle = w.dSectAngle;
   AngleTo14(angle);
-  DrawRatioLabel(run.model, w, "R/S=%.2f", angle, true);
+  DrawRatioLabel(pen, run.model, w, "R/S=%.2f", angle, true);
 }
 
 namespace {
@@ -2481,7 +2508,7 @@ const char* EnSheetFile(int kind) {
 
 // Bearing member (the waterproof slab for its bodies), file, writer and the English combinations; the column
 // sheet is written without a bearing member too.
-void RunEnSheet(const RunContext& run, CPunchMember& body, int kind) {
+void RunEnSheet(const RunContext& run, const SheetPen& pen, CPunchMember& body, int kind) {
   const int found = body.m_bFsb ? FindPunchBaseRaft(run.model, body)
                                 : (body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
                                    body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model));
@@ -2489,25 +2516,25 @@ void RunEnSheet(const RunContext& run, CPunchMember& body, int kind) {
   CReportFile sheet;
   if (!sheet.Open(CString(EnSheetFile(kind)).GetString())) return;
   CRaftTxt_EN txt;
-  kind == kPunchPile ? txt.WritePilePunchSheet_EN(run, sheet.Fp(), body)
-                     : txt.WritePunchSheet_EN(run, sheet.Fp(), body);
+  kind == kPunchPile ? txt.WritePilePunchSheet_EN(run, pen, sheet.Fp(), body)
+                     : txt.WritePunchSheet_EN(run, pen, sheet.Fp(), body);
   body.m_bFsb ? txt.WriteFsbLoadCombAppendix_EN(run, sheet.Fp()) : WriteLoadCombAppendix_EN(run.model, sheet.Fp());
   sheet.CloseAndShow();
 }
 
 // A footing or cap on the waterproof slab.
-void RunEnFsbSheet(const RunContext& run, CPunchMember& body, int kind) {
+void RunEnFsbSheet(const RunContext& run, const SheetPen& pen, CPunchMember& body, int kind) {
   body.m_bFsb = 1;
-  RunEnSheet(run, body, kind);
+  RunEnSheet(run, pen, body, kind);
 }
 
 }  // namespace
 
 RAFT_MEMBER_PUNCH_SHEETS(CRaftTxt_EN, _EN, true, false, RunEnSheet)
-void CRaftTxt_EN::FootingFsbPunchTxt_EN(const RunContext& run, int footing) {
-  MemberBodySheet(run, kPunchDuji, footing, true, RunEnFsbSheet);
+void CRaftTxt_EN::FootingFsbPunchTxt_EN(const RunContext& run, const SheetPen& pen, int footing) {
+  MemberBodySheet(run, pen, kPunchDuji, footing, true, RunEnFsbSheet);
 }
-void CRaftTxt_EN::CapFsbPunchTxt_EN(const RunContext& run, int cap) {
-  MemberBodySheet(run, kPunchDais, cap, true, RunEnFsbSheet);
+void CRaftTxt_EN::CapFsbPunchTxt_EN(const RunContext& run, const SheetPen& pen, int cap) {
+  MemberBodySheet(run, pen, kPunchDais, cap, true, RunEnFsbSheet);
 }
 #undef RAFT_MEMBER_PUNCH_SHEETS

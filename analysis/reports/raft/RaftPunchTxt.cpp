@@ -12,7 +12,6 @@
 #include "members/raft/CRaft.h"
 #include "model/CBaseModel.h"
 #include "model/RunContext.h"
-#include "model/MarkArrays.h"
 #include "model/ScratchPools.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
@@ -136,10 +135,10 @@ std::vector<PunchCell> GbPileCells(const RunContext& run, const PunchRowValues& 
 // EC2 cells of a column or wall (the face shear drops k, ρ1 and a, and heads VEd and u0) or of a pile (k
 // and ρ1 always; a is the largest distance of its directions).
 std::vector<PunchCell> Ec2Cells(const RunContext& run, const PunchRowValues& v, const CPunchMember& body,
-                                const PunchSectRec& rec, bool shear, bool pile) {
+                                CPunchWorkspace& w, const PunchSectRec& rec, bool shear, bool pile) {
   double beta = 1.0;
   if (std::fabs(v.F) >= 1e-6)
-    CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(RaftPunchInput(run)), rec, g_PunchWorkspace, &beta, std::fabs(v.F));
+    CalcuPunchBeta_EC2(body.GetBetaPosType_EC2(RaftPunchInput(run, w)), rec, w, &beta, std::fabs(v.F));
   const double fck = body.GetConcreteStrength(run.model);
   float fyk = 0.0f, fykc = 0.0f;
   GetRebarFyk(run.model.m_pCalPara, body.GetSteelGrade(run.model), &fyk, &fykc);
@@ -160,9 +159,9 @@ std::vector<PunchCell> Ec2Cells(const RunContext& run, const PunchRowValues& v, 
     double a = 2.0 * v.h0;
     if (pile) {
       a = 0.0;
-      for (int d = 1; d <= 4; ++d) a = std::max(a, g_PunchWorkspace.dDirA[d]);
+      for (int d = 1; d <= 4; ++d) a = std::max(a, w.dDirA[d]);
     } else if (v.pile) {
-      a = g_PunchWorkspace.dDirA[0];  // a column among piles: the distance that raised its resistance
+      a = w.dDirA[0];  // a column among piles: the distance that raised its resistance
     }
     cells.push_back({"a", 6, PunchNum("%.0f", a)});
   }
@@ -242,25 +241,23 @@ void AddPunchRow(PunchList& list, const PunchLabelCols& lc, const PunchRowValues
   if (!v.skipped.empty()) list.notes.push_back(v.label + ": " + v.skipped);
 }
 
-// Runs again the check of every body on the raft that take accepts (the edge offsets and waterproof-slab
-// marks cleared before each one under ACI); row gets the body, the workspace and the governing record.
+// Runs again the check of every body on the raft that take accepts, on a workspace of the pass (the edge
+// offsets cleared before each one under ACI); row gets the body, the workspace and the governing record.
 // False when the model has no bodies.
 template <class Take, class Row>
-bool RaftPunchRecords(const RunContext& run, const CRaft& raft, bool shear, bool aci, bool clearPileMarks, Take take,
-                      Row row) {
+bool RaftPunchRecords(const RunContext& run, const CRaft& raft, bool shear, bool aci, Take take, Row row) {
   CBaseModel* m = &run.model;
   if (m == nullptr || m->m_aPunchMember.GetSize() == 0) return false;
-  InitPunchWorkspace();
-  ResetZivScratchPools();
-  if (clearPileMarks) ClearPileMarks();
+  PunchWorkspaceOwner own;
+  ResetZivScratchPools(m);
   for (CPunchMember* body : m->m_aPunchMember) {
     CReportProgress::Step();
     if (body == nullptr || !take(*body) || !PunchBodyOnRaft(run.model, *body, raft)) continue;
-    ResetRaftPunchScratch();
-    if (aci) ResetEdgeOffsetPool(), ClearFsbMarks(run.fsb);
-    body->CalcuPunch(RaftPunchInput(run), shear ? 0.0 : -1.0);
-    const int k = FindMinPunchRatio(g_PunchWorkspace);
-    if (k >= 0) row(*body, g_PunchWorkspace, g_PunchWorkspace.pSectRec[k]);
+    ResetRaftPunchScratch(run.model, own.ws);
+    if (aci) ResetEdgeOffsetPool();
+    body->CalcuPunch(RaftPunchInput(run, own.ws), shear ? 0.0 : -1.0);
+    const int k = FindMinPunchRatio(own.ws);
+    if (k >= 0) row(*body, own.ws, own.ws.pSectRec[k]);
   }
   return true;
 }
@@ -295,7 +292,7 @@ std::string RaftPunchBodyLabel(const CPunchMember& body) {
 // Row of a column, wall or other body (not a pile) into the first list, or the second where the style
 // parts them.
 void AddRaftBodyRow(const RunContext& run, PunchList& first, PunchList& second, const CPunchMember& body,
-                    const CPunchWorkspace& w, const PunchSectRec& rec, RaftPunchStyle style, bool shear) {
+                    CPunchWorkspace& w, const PunchSectRec& rec, RaftPunchStyle style, bool shear) {
   const PunchLabelCols lc = PunchLabelsOf(style);
   PunchRowValues v;
   v.label = RaftPunchBodyLabel(body);
@@ -306,7 +303,7 @@ void AddRaftBodyRow(const RunContext& run, PunchList& first, PunchList& second, 
   v.freeSides = PunchFreeSides(w);
   v.skipped = PunchSkipReason(run.model, w, rec, std::string(lc.pass) != "满足");
   if (style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn)
-    body.CalcuGammaV_ACI318(RaftPunchInput(run), w, rec, &v.gammaVx, &v.gammaVy);
+    body.CalcuGammaV_ACI318(RaftPunchInput(run, w), w, rec, &v.gammaVx, &v.gammaVy);
   switch (style) {
     case RaftPunchStyle::kGB:
     case RaftPunchStyle::kGBEn:
@@ -316,10 +313,10 @@ void AddRaftBodyRow(const RunContext& run, PunchList& first, PunchList& second, 
         AddPunchRow(first, lc, v, GbMomentCells(run, v, body));
       break;
     case RaftPunchStyle::kEC2:
-      AddPunchRow(first, lc, v, Ec2Cells(run, v, body, rec, shear, false));
+      AddPunchRow(first, lc, v, Ec2Cells(run, v, body, w, rec, shear, false));
       break;
     case RaftPunchStyle::kEC2En:
-      AddPunchRow(v.pile ? second : first, lc, v, Ec2Cells(run, v, body, rec, shear, false));
+      AddPunchRow(v.pile ? second : first, lc, v, Ec2Cells(run, v, body, w, rec, shear, false));
       break;
     case RaftPunchStyle::kACI:
       if (v.moment)
@@ -342,11 +339,11 @@ void RaftPunchTable(const RunContext& run, FILE* f, const CRaft& raft, RaftPunch
   const bool aci = style == RaftPunchStyle::kACI || style == RaftPunchStyle::kACIEn;
   PunchList first, second;
   const auto take = [](const CPunchMember&) { return true; };
-  const auto row = [&](const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
+  const auto row = [&](const CPunchMember& body, CPunchWorkspace& w, const PunchSectRec& rec) {
     if (body.m_nKind == kPunchColumn || body.m_nKind == kPunchWall)
       AddRaftBodyRow(run, first, second, body, w, rec, style, shear);
   };
-  if (!RaftPunchRecords(run, raft, shear, aci, true, take, row)) return;
+  if (!RaftPunchRecords(run, raft, shear, aci, take, row)) return;
   WritePunchLists(f, {&first, &second});
   if (style == RaftPunchStyle::kGBEn) std::fputs("\n", f);
 }
@@ -363,7 +360,7 @@ int PilePunchCover(const RunContext& run, const CPunchMember& body) {
 }
 
 // Row of a single pile punching the slab (and the pile-face shear under EC2), labelled by its number.
-void AddRaftPileRow(const RunContext& run, PunchList& list, const CPunchMember& body, const CPunchWorkspace& w,
+void AddRaftPileRow(const RunContext& run, PunchList& list, const CPunchMember& body, CPunchWorkspace& w,
                     const PunchSectRec& rec, RaftPunchStyle style, bool shear) {
   const PunchLabelCols lc = style == RaftPunchStyle::kGBEn ? PunchLabelCols{"Pile No.", 8, "OK", "NO"}
                                                             : PunchLabelCols{"桩编号", 6, "满足", "不满足"};
@@ -373,7 +370,7 @@ void AddRaftPileRow(const RunContext& run, PunchList& list, const CPunchMember& 
   v.u = w.dUm, v.h0 = w.dH0, v.beta0 = w.dBeta0;
   v.skipped = PunchSkipReason(run.model, w, rec, style == RaftPunchStyle::kGBEn);
   if (style == RaftPunchStyle::kEC2) {
-    AddPunchRow(list, lc, v, Ec2Cells(run, v, body, rec, shear, true));
+    AddPunchRow(list, lc, v, Ec2Cells(run, v, body, w, rec, shear, true));
     return;
   }
   const int cover = PilePunchCover(run, body);
@@ -394,10 +391,10 @@ void RaftPilePunchTable(const RunContext& run, FILE* f, const CRaft& raft, RaftP
   if (f == nullptr) return;
   PunchList list;
   const auto take = [](const CPunchMember& body) { return body.m_nKind == kPunchPile; };
-  const auto row = [&](const CPunchMember& body, const CPunchWorkspace& w, const PunchSectRec& rec) {
+  const auto row = [&](const CPunchMember& body, CPunchWorkspace& w, const PunchSectRec& rec) {
     AddRaftPileRow(run, list, body, w, rec, style, shear);
   };
-  if (RaftPunchRecords(run, raft, shear, false, false, take, row)) WritePunchLists(f, {&list});
+  if (RaftPunchRecords(run, raft, shear, false, take, row)) WritePunchLists(f, {&list});
 }
 
 // Legend lines as the box shows them after "*  "; a line starting with "*" stands whole.
@@ -481,14 +478,17 @@ std::string PunchSkipReason(const CBaseModel& model, const CPunchWorkspace& w, c
 
 const char* PunchNotRequired(bool english) { return english ? "Not required" : "不需验算"; }
 
-PunchInput RaftPunchInput(const RunContext& run) {
-  return {run.model, run.combs, run.fsb, g_PunchWorkspace};
+PunchInput RaftPunchInput(const RunContext& run, CPunchWorkspace& ws) { return {run.model, run.combs, run.fsb, ws}; }
+
+PunchInput RaftPunchInput(const RunContext& run, const CPunchWorkspace& ws) {
+  // The position and load queries read the workspace only; the input holds it as a check does.
+  return {run.model, run.combs, run.fsb, const_cast<CPunchWorkspace&>(ws)};
 }
 
-void ResetRaftPunchScratch() {
-  ResetPunchWorkspace();
+void ResetRaftPunchScratch(const CBaseModel& model, CPunchWorkspace& ws) {
+  ResetPunchWorkspace(ws);
   ResetHullPool(), ResetOffsetPool(), ResetCentroidPool(), ResetPolyUnionPool(), ResetSectionCutPool();
-  ResetAreaPool(), ResetPointQueryPool(), ResetVertexPool(), ResetPilePool(), ResetColumnWallPool();
+  ResetAreaPool(), ResetPointQueryPool(), ResetVertexPool(), ResetPilePool(&model), ResetColumnWallPool(&model);
   ResetOutlineUnionPool();
 }
 

@@ -330,9 +330,9 @@ bool IsListed(const CArray<int, int>& list, int v) {
   return false;
 }
 
-double ShearTextHeight() { return 0.5 * SheetTextHeight(); }
+double ShearTextHeight(const SheetPen& pen) { return 0.5 * pen.textHeight; }
 
-void WriteShearMemberSheet(const RunContext& run, FILE* f, const CShearMember& s, ShearVariant v) {
+void WriteShearMemberSheet(const RunContext& run, const SheetPen& pen, FILE* f, const CShearMember& s, ShearVariant v) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   if (basic.GetSize() == 0) return;
   // A body the line does not cross from side to side has no face: no shear per metre to show.
@@ -412,22 +412,22 @@ void WriteShearMemberSheet(const RunContext& run, FILE* f, const CShearMember& s
     CString text;
     text.Format(L"%.2f", govRs);
     const gePoint2d mid = s.m_face.MidPoint();
-    GraphicFunc::AddText(text.GetString(), mid.x, mid.y, nullptr, 17, 0, ShearTextHeight(), s.m_face.Direction1());
+    GraphicFunc::AddText(text.GetString(), mid.x, mid.y, nullptr, 17, 0, ShearTextHeight(pen), s.m_face.Direction1());
     GraphicFunc::CloseCurrentDB();
   }
 }
 
 // The members are deleted from the last to the first.
-void WriteShearMembers(const RunContext& run, FILE* f, const geLine2d& line, ShearVariant v) {
+void WriteShearMembers(const RunContext& run, const SheetPen& pen, FILE* f, const geLine2d& line, ShearVariant v) {
   std::vector<std::unique_ptr<CShearMember>> members;
   CollectShearMembers(run, line, members);
-  for (const auto& m : members) WriteShearMemberSheet(run, f, *m, v);
+  for (const auto& m : members) WriteShearMemberSheet(run, pen, f, *m, v);
   while (!members.empty()) members.pop_back();
 }
 
 // The dragged section line: results, grid, walls, columns, rafts and thickened areas stay pickable; the
 // drafting aids are off while dragging.
-bool DragShearLine(bool en, geLine2d& line) {
+bool DragShearLine(const SheetPen& pen, bool en, geLine2d& line) {
   huxSelection layers;
   AddPickLayers(layers, {L"计算结果1", L"网格线", L"网格点"});
   std::uint64_t id = 0;
@@ -435,7 +435,7 @@ bool DragShearLine(bool en, geLine2d& line) {
                          L"砌体墙", L"砼柱", L"钢柱"});
   AddPickLayers(layers, {L"筏板", L"加厚区"});
   GraphicFunc::LockLayerBySel(layers, 1, 1, 0);
-  UseSheetVerdictLayer(true);
+  UseSheetVerdictLayer(pen, true);
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
   const int snap = kovcmd::GetObjectSnap(), track = kovcmd::GetObjectTrack(), polar = kovcmd::GetPolarTrack();
   kovcmd::SetObjectSnap(0);
@@ -456,13 +456,14 @@ bool DragShearLine(bool en, geLine2d& line) {
 }
 
 // Drags the line, then writes banner, notes and members of the variant, and the combinations.
-void RaftShearCheck(const RunContext& run, ShearVariant v, const std::function<void(FILE*, const geLine2d&)>& write) {
+void RaftShearCheck(const RunContext& run, const SheetPen& pen, ShearVariant v,
+                    const std::function<void(FILE*, const geLine2d&)>& write) {
   const bool en = v == ShearVariant::kEN;
   CommandFunc::RefPrint(en ? L"Pull a check cross-section, pop-up rake board cut calculation book"
                            : L"拉一条验算截面，弹出筏板受剪计算书",
                         1);
   geLine2d line;
-  if (!DragShearLine(en, line)) return;
+  if (!DragShearLine(pen, en, line)) return;
   CReportFile file;
   if (!file.Open(en ? L"QEL-F Result of Shear Force Checking on Raft.out" : L"QEL-F筏板受剪验算.out")) return;
   write(file.Fp(), line);
@@ -483,47 +484,50 @@ double ShearCombFactor(const RunContext& run, int comb) {
 
 void CRaftTxt::WriteShearBanner_GB(FILE* f) { WriteShearBanner(f, ShearVariant::kGB); }
 void CRaftTxt::WriteShearNotes_GB(FILE* f) { WriteShearNotes(f, ShearVariant::kGB); }
-void CRaftTxt::WriteShearMembers_GB(const RunContext& run, FILE* f, const geLine2d& line) {
-  WriteShearMembers(run, f, line, ShearVariant::kGB);
+void CRaftTxt::WriteShearMembers_GB(const RunContext& run, const SheetPen& pen, FILE* f, const geLine2d& line) {
+  WriteShearMembers(run, pen, f, line, ShearVariant::kGB);
 }
-void CRaftTxt::WriteShearMemberSheet_GB(const RunContext& run, int, FILE* f, const CShearMember& member) {
-  WriteShearMemberSheet(run, f, member, ShearVariant::kGB);
+void CRaftTxt::WriteShearMemberSheet_GB(const RunContext& run, const SheetPen& pen, int, FILE* f,
+                                        const CShearMember& member) {
+  WriteShearMemberSheet(run, pen, f, member, ShearVariant::kGB);
 }
 void CRaftTxt_EN::WriteShearBanner_EN(FILE* f) { WriteShearBanner(f, ShearVariant::kEN); }
 void CRaftTxt_EN::WriteShearNotes_EN(FILE* f) { WriteShearNotes(f, ShearVariant::kEN); }
-void CRaftTxt_EN::WriteShearMembers_EN(const RunContext& run, FILE* f, const geLine2d& line) {
-  WriteShearMembers(run, f, line, ShearVariant::kEN);
+void CRaftTxt_EN::WriteShearMembers_EN(const RunContext& run, const SheetPen& pen, FILE* f, const geLine2d& line) {
+  WriteShearMembers(run, pen, f, line, ShearVariant::kEN);
 }
-void CRaftTxt_EN::WriteShearMemberSheet_EN(const RunContext& run, int, FILE* f, const CShearMember& member) {
-  WriteShearMemberSheet(run, f, member, ShearVariant::kEN);
+void CRaftTxt_EN::WriteShearMemberSheet_EN(const RunContext& run, const SheetPen& pen, int, FILE* f,
+                                           const CShearMember& member) {
+  WriteShearMemberSheet(run, pen, f, member, ShearVariant::kEN);
 }
 void CRaftTxtUS::WriteShearBanner_ACI(FILE* f) { WriteShearBanner(f, ShearVariant::kACI); }
 void CRaftTxtUS::WriteShearNotes_ACI(FILE* f) { WriteShearNotes(f, ShearVariant::kACI); }
-void CRaftTxtUS::WriteShearMembers_ACI(const RunContext& run, FILE* f, const geLine2d& line) {
-  WriteShearMembers(run, f, line, ShearVariant::kACI);
+void CRaftTxtUS::WriteShearMembers_ACI(const RunContext& run, const SheetPen& pen, FILE* f, const geLine2d& line) {
+  WriteShearMembers(run, pen, f, line, ShearVariant::kACI);
 }
-void CRaftTxtUS::WriteShearMemberSheet_ACI(const RunContext& run, int, FILE* f, const CShearMember& member) {
-  WriteShearMemberSheet(run, f, member, ShearVariant::kACI);
+void CRaftTxtUS::WriteShearMemberSheet_ACI(const RunContext& run, const SheetPen& pen, int, FILE* f,
+                                           const CShearMember& member) {
+  WriteShearMemberSheet(run, pen, f, member, ShearVariant::kACI);
 }
 
-void CRaftTxt::CheckRaftShear_GB(const RunContext& run) {
-  RaftShearCheck(run, ShearVariant::kGB, [this, &run](FILE* f, const geLine2d& line) {
+void CRaftTxt::CheckRaftShear_GB(const RunContext& run, const SheetPen& pen) {
+  RaftShearCheck(run, pen, ShearVariant::kGB, [this, &run, &pen](FILE* f, const geLine2d& line) {
     WriteShearBanner_GB(f);
     WriteShearNotes_GB(f);
-    WriteShearMembers_GB(run, f, line);
+    WriteShearMembers_GB(run, pen, f, line);
   });
 }
-void CRaftTxt_EN::CheckRaftShear_EN(const RunContext& run) {
-  RaftShearCheck(run, ShearVariant::kEN, [this, &run](FILE* f, const geLine2d& line) {
+void CRaftTxt_EN::CheckRaftShear_EN(const RunContext& run, const SheetPen& pen) {
+  RaftShearCheck(run, pen, ShearVariant::kEN, [this, &run, &pen](FILE* f, const geLine2d& line) {
     WriteShearBanner_EN(f);
     WriteShearNotes_EN(f);
-    WriteShearMembers_EN(run, f, line);
+    WriteShearMembers_EN(run, pen, f, line);
   });
 }
-void CRaftTxtUS::CheckRaftShear_ACI(const RunContext& run) {
-  RaftShearCheck(run, ShearVariant::kACI, [this, &run](FILE* f, const geLine2d& line) {
+void CRaftTxtUS::CheckRaftShear_ACI(const RunContext& run, const SheetPen& pen) {
+  RaftShearCheck(run, pen, ShearVariant::kACI, [this, &run, &pen](FILE* f, const geLine2d& line) {
     WriteShearBanner_ACI(f);
     WriteShearNotes_ACI(f);
-    WriteShearMembers_ACI(run, f, line);
+    WriteShearMembers_ACI(run, pen, f, line);
   });
 }

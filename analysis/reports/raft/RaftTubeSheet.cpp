@@ -28,7 +28,6 @@
 #include "model/CLoadComb.h"
 #include "model/RunContext.h"
 #include "loads/LoadSums.h"
-#include "model/MarkArrays.h"
 #include "model/PlanQueries.h"
 #include "loads/RegionLoads.h"
 #include "fea/PlateLoadSums.h"
@@ -46,7 +45,7 @@ namespace {
 
 constexpr double kTbPass = 0.995;
 
-double TbTextHeight() { return 0.5 * SheetTextHeight(); }
+double TbTextHeight(const SheetPen& pen) { return 0.5 * pen.textHeight; }
 
 int TbRaftCover(const RunContext& run) { return run.para.nBHC[CCalPara::kRAFT]; }
 int TbRaftGrade(const RunContext& run) { return run.para.nBetonLevel[CCalPara::kRAFT]; }
@@ -115,7 +114,7 @@ bool FindTubeBearingRaft(const RunContext& run, const gePolygon2d& section, doub
   const int n = section.GetCount();
   for (int k = 1; k <= n; ++k) {
     const geLine2d edge(section[k - 1], section[k % n]);
-    CRaft* r = FindRaftAtPoint(edge.MidPoint());
+    CRaft* r = FindRaftAtPoint(run.model, edge.MidPoint());
     if (r == nullptr) continue;
     const double a = TubeSlabThickness(run, *r);
     if (!(a < out.thickness + 0.000001)) continue;
@@ -131,7 +130,7 @@ bool FindTubeBearingRaft(const RunContext& run, const gePolygon2d& section, doub
   return out.raft != nullptr;
 }
 
-void BuildTubePunchBody(const RunContext& run, CPunchMember& body, const gePolygon2d& outline,
+void BuildTubePunchBody(const RunContext& run, CPunchWorkspace& ws, CPunchMember& body, const gePolygon2d& outline,
                         const TubeBearing& bearing) {
   body.m_nNo = 9999;
   body.m_nKind = kPunchPolygon;
@@ -139,13 +138,11 @@ void BuildTubePunchBody(const RunContext& run, CPunchMember& body, const gePolyg
   body.m_nBearSubId = bearing.sub != nullptr ? bearing.sub->m_nIndex : -1;
   body.m_nReserved = 0;
   body.m_polygon = outline;
-  InitPunchWorkspace();
-  ResetRaftPunchScratch();
-  InitFsbMarks(run.fsb);
-  body.CollectInPolygon(RaftPunchInput(run), outline, -1.0);
+  ResetRaftPunchScratch(run.model, ws);
+  body.CollectInPolygon(RaftPunchInput(run, ws), outline, -1.0);
 }
 
-void DrawSectionTitle(const gePolygon2d& polygon, const wchar_t* text) {
+void DrawSectionTitle(const SheetPen& pen, const gePolygon2d& polygon, const wchar_t* text) {
   gePoint2d at;
   double angle = 0.0;
   const int n = polygon.GetCount();
@@ -155,14 +152,14 @@ void DrawSectionTitle(const gePolygon2d& polygon, const wchar_t* text) {
     const int j = polygon.IsClockwise() ? (i + 1) % n : (i - 1 + n) % n;
     angle = std::atan2(polygon[j].y - polygon[i].y, polygon[j].x - polygon[i].x);
   }
-  GraphicFunc::AddText(text, at.x, at.y, nullptr, 16, 0, TbTextHeight(), angle);
+  GraphicFunc::AddText(text, at.x, at.y, nullptr, 16, 0, TbTextHeight(pen), angle);
 }
 
-void DrawEdgeLabel(const geLine2d& edge, const wchar_t* text, int justification) {
+void DrawEdgeLabel(const SheetPen& pen, const geLine2d& edge, const wchar_t* text, int justification) {
   const gePoint2d at = edge.PointAt(0.5);
   double angle = edge.DirectionAt(0.5);
   if (!IsLinePositive(edge, 1.0)) angle += xAngle::D180;
-  GraphicFunc::AddText(text, at.x, at.y, nullptr, justification, 0, TbTextHeight(), angle);
+  GraphicFunc::AddText(text, at.x, at.y, nullptr, justification, 0, TbTextHeight(pen), angle);
 }
 
 gePolygon2d OffsetTubeOutline(const gePolygon2d& outline, double dist) {
@@ -205,7 +202,7 @@ bool ReadTubeOutline(const RunContext& run, bool english, gePolygon2d& outline, 
   bool ok = outline.GetCount() >= 3;
   hmin = DBL_MAX;
   for (int i = 0; ok && i < outline.GetCount(); ++i) {
-    const CRaft* r = FindRaftAtPoint(outline[i]);
+    const CRaft* r = FindRaftAtPoint(run.model, outline[i]);
     if (r == nullptr) ok = false;
     else
       hmin = std::min(hmin, TubeSlabThickness(run, *r));
@@ -221,26 +218,26 @@ namespace {
 
 // The tube's punching body on the raft under the punching section; the two sections become the body's
 // critical section and cone. False without basic combinations, punching section or bearing raft.
-bool TbTubeBody(const RunContext& run, double hmin, const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear,
-                CPunchMember& body, TubeBearing& bearing) {
+bool TbTubeBody(const RunContext& run, CPunchWorkspace& w, double hmin, const gePolygon2d& outline, gePolygon2d& punch,
+                gePolygon2d& shear, CPunchMember& body, TubeBearing& bearing) {
   if (run.combs.BasicCombs.GetSize() == 0 || punch.GetCount() == 0) return false;
   if (!FindTubeBearingRaft(run, punch, hmin, bearing)) return false;
-  BuildTubePunchBody(run, body, outline, bearing);
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  BuildTubePunchBody(run, w, body, outline, bearing);
   punch = TbFromBuffer(w.nSectCount, w.pSectX, w.pSectY);
   shear = TbFromBuffer(w.nConeCount, w.pConeX, w.pConeY);
   return true;
 }
 
-void TbWriteTubeCheck(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline, gePolygon2d& punch,
-                      gePolygon2d& shear, bool en) {
+void TbWriteTubeCheck(const RunContext& run, const SheetPen& pen, FILE* f, double hmin, const gePolygon2d& outline,
+                      gePolygon2d& punch, gePolygon2d& shear, bool en) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
-  if (!TbTubeBody(run, hmin, outline, punch, shear, body, bearing)) return;
+  PunchWorkspaceOwner own;
+  if (!TbTubeBody(run, own.ws, hmin, outline, punch, shear, body, bearing)) return;
+  const CPunchWorkspace& w = own.ws;
   const double t = bearing.thickness;
   const double h0 = t - (TbRaftCover(run) + 10);
-  const CPunchWorkspace& w = g_PunchWorkspace;
   const double um = w.dUm * 0.001;
   std::vector<int> free;
   for (int i = 1; i <= w.nSectCount; ++i) free.push_back(w.pSectSideOff != nullptr ? w.pSectSideOff[i] : 0);
@@ -320,9 +317,10 @@ void TbWriteTubeCheck(const RunContext& run, FILE* f, double hmin, const gePolyg
   summary(en ? "Result" : "验算结果", govRs < kTbPass ? (en ? "NO" : "不满足") : (en ? "OK" : "满足"));
   std::fputs("\n", f);
   const CString punchText(TbNum("%.2f", govRs).c_str());
-  UseSheetVerdictLayer(govRs >= kTbPass);
+  UseSheetVerdictLayer(pen, govRs >= kTbPass);
   for (int i = 0; i < punch.GetCount(); ++i)
-    if (i >= static_cast<int>(free.size()) || free[i] == 0) DrawEdgeLabel(punch.EdgeAt(i), punchText.GetString(), 49);
+    if (i >= static_cast<int>(free.size()) || free[i] == 0)
+      DrawEdgeLabel(pen, punch.EdgeAt(i), punchText.GetString(), 49);
 
   if (!en) {
     WriteSectionHeading(f, "二、受剪验算");
@@ -378,8 +376,8 @@ void TbWriteTubeCheck(const RunContext& run, FILE* f, double hmin, const gePolyg
                 PadLeft(span ? TbNum("%.2f", alpha) : "—", 10) + PadLeft(TbNum("%.2f", fts), 10) + PadLeft(TbNum("%.1f", 1.0), 10) +
                 PadLeft(TbNum("%.0f", h0s), 10) + PadLeft(TbNum("%.2f", rs), 10) +
                 PadLeft(rs < kTbPass ? (en ? "NO" : "不满足") : (en ? "OK" : "满足"), 15));
-    UseSheetVerdictLayer(rs >= kTbPass);
-    DrawEdgeLabel(edge, CString(TbNum("%.2f", rs).c_str()).GetString(), 49);
+    UseSheetVerdictLayer(pen, rs >= kTbPass);
+    DrawEdgeLabel(pen, edge, CString(TbNum("%.2f", rs).c_str()).GetString(), 49);
   }
   std::fputs("\n", f);
 }
@@ -394,9 +392,9 @@ void CRaftTxt::WriteTubeSheetHead_GB(FILE* f) {
   WriteReportTimeCN(f);
 }
 
-void CRaftTxt::WriteTubeCheck_GB(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline,
-                                 gePolygon2d& punch, gePolygon2d& shear) {
-  TbWriteTubeCheck(run, f, hmin, outline, punch, shear, false);
+void CRaftTxt::WriteTubeCheck_GB(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                 const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
+  TbWriteTubeCheck(run, pen, f, hmin, outline, punch, shear, false);
 }
 
 void CRaftTxt_EN::WriteTubeSheetHead_EN(FILE* f) {
@@ -426,9 +424,9 @@ void CRaftTxt_EN::WriteTubeLegend_EN(FILE* f) {
 
 // The English sheet takes the rule of the Chinese one (β0 of a pile raft, free edges skipped): one sheet, one
 // result in both languages.
-void CRaftTxt_EN::WriteTubeCheck_EN(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline,
-                                    gePolygon2d& punch, gePolygon2d& shear) {
-  TbWriteTubeCheck(run, f, hmin, outline, punch, shear, true);
+void CRaftTxt_EN::WriteTubeCheck_EN(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                    const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
+  TbWriteTubeCheck(run, pen, f, hmin, outline, punch, shear, true);
 }
 
 // ---- Eurocode 2 and ACI 318M-14 ----
@@ -440,7 +438,7 @@ double TbThinnest(const RunContext& run, const gePolygon2d& poly, double hmin) {
   double t = hmin;
   const int n = poly.GetCount();
   for (int k = 0; k < n; ++k)
-    if (const CRaft* r = FindRaftAtPoint(geLine2d(poly[k], poly[(k + 1) % n]).MidPoint()))
+    if (const CRaft* r = FindRaftAtPoint(run.model, geLine2d(poly[k], poly[(k + 1) % n]).MidPoint()))
       t = std::min(t, TubeSlabThickness(run, *r));
   return t;
 }
@@ -677,8 +675,8 @@ gePolygon2d RoundedOffset(const gePolygon2d& outline, double r) {
 }  // namespace
 
 // Punching at the basic control perimeter 2d from the tube (EN 1992-1-1 6.4.2, 6.4.4).
-void CRaftTxtEU::WriteTubePunch_EC2(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline,
-                                    const gePolygon2d& punch) {
+void CRaftTxtEU::WriteTubePunch_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                    const gePolygon2d& outline, const gePolygon2d& punch) {
   if (run.combs.BasicCombs.GetSize() == 0) return;
   const double d = TbThinnest(run, punch, hmin) - (TbRaftCover(run) + 10);
   const double r = 2 * (hmin - (TbRaftCover(run) + 10));
@@ -689,7 +687,8 @@ void CRaftTxtEU::WriteTubePunch_EC2(const RunContext& run, FILE* f, double hmin,
 }
 
 // Direct shear at the tube face against vRd,max (EN 1992-1-1 6.2.2(6), 6.4.5(3)).
-void CRaftTxtEU::WriteTubeDirectShear_EC2(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline) {
+void CRaftTxtEU::WriteTubeDirectShear_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                          const gePolygon2d& outline) {
   if (run.combs.BasicCombs.GetSize() == 0) return;
   const double d = TbThinnest(run, outline, hmin) - (TbRaftCover(run) + 10);
   TbEc2WholeCheck(run, f, outline, outline, GetPolygonPerimeter(outline), d,
@@ -698,7 +697,8 @@ void CRaftTxtEU::WriteTubeDirectShear_EC2(const RunContext& run, FILE* f, double
 }
 
 // One-way shear at d from the tube, per edge, from the plates' mean shear across it (kN/m).
-void CRaftTxtEU::WriteTubeShear_EC2(const RunContext& run, FILE* f, double hmin, const gePolygon2d& shear) {
+void CRaftTxtEU::WriteTubeShear_EC2(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                    const gePolygon2d& shear) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   if (basic.GetSize() == 0) return;
   TbLine(f, PadRight("剪切验算:", 71));
@@ -707,7 +707,7 @@ void CRaftTxtEU::WriteTubeShear_EC2(const RunContext& run, FILE* f, double hmin,
   const double fck = TbRaftFck(run);
   for (int i = 0; i < shear.GetCount(); ++i) {
     const geLine2d edge = shear.EdgeAt(i);
-    const CRaft* r = FindRaftAtPoint(edge.MidPoint());
+    const CRaft* r = FindRaftAtPoint(run.model, edge.MidPoint());
     const double ds = (r != nullptr ? std::min(TubeSlabThickness(run, *r), hmin) : hmin) - (TbRaftCover(run) + 10);
     const std::vector<CFeaPlate*> plates = TbPlatesNearEdge(run, edge);
     const double vrd = TubeEc2VRd(ds, fck, TbFyk(run));
@@ -765,13 +765,14 @@ void CRaftTxtUS::WriteTubeShearLegend_ACI(FILE* f) {
 }
 
 // The ACI two-way check of the tube body (ACI 318M-14 22.6) at d/2; the sections become the body's.
-void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline,
-                                    gePolygon2d& punch, gePolygon2d& shear) {
+void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                    const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
-  if (!TbTubeBody(run, hmin, outline, punch, shear, body, bearing)) return;
-  const CPunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspaceOwner own;
+  if (!TbTubeBody(run, own.ws, hmin, outline, punch, shear, body, bearing)) return;
+  const CPunchWorkspace& w = own.ws;
   TbCombTitle(f, "总冲切力");
   for (INT_PTR i = 0; i < basic.GetSize(); ++i) {
     double F = 0, R = 0;
@@ -795,21 +796,23 @@ void CRaftTxtUS::WriteTubePunch_ACI(const RunContext& run, FILE* f, double hmin,
   TbSummary(f, "验算结果", TubeCheckFails(rs, 2) ? "不满足" : "满足");
   std::fputs("\n", f);
   const CString text(TbNum("%.2f", rs).c_str());
-  UseSheetVerdictLayer(!TubeCheckFails(rs, 2));
-  for (int i = 0; i < punch.GetCount(); ++i) DrawEdgeLabel(punch.EdgeAt(i), text.GetString(), 49);
+  UseSheetVerdictLayer(pen, !TubeCheckFails(rs, 2));
+  for (int i = 0; i < punch.GetCount(); ++i) DrawEdgeLabel(pen, punch.EdgeAt(i), text.GetString(), 49);
   std::fputs("\n", f);
 }
 
 // One-way shear at d from the tube (ACI 318M-14 22.5.5.1), per edge of the section with one shear member.
-void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, FILE* f, double hmin, const gePolygon2d& outline,
-                                    gePolygon2d& punch, gePolygon2d& shear) {
+void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, const SheetPen& pen, FILE* f, double hmin,
+                                    const gePolygon2d& outline, gePolygon2d& punch, gePolygon2d& shear) {
   const CArray<int, int>& basic = run.combs.BasicCombs;
   TubeBearing bearing;
   CPunchMember body;
-  if (!TbTubeBody(run, hmin, outline, punch, shear, body, bearing)) return;
+  PunchWorkspaceOwner own;
+  if (!TbTubeBody(run, own.ws, hmin, outline, punch, shear, body, bearing)) return;
+  const CPunchWorkspace& w = own.ws;
   // The one-way shear sections lie at d from the tube's faces (ACI 318M-14 7.4.3.2); the body's load polygon
   // lies at d/2 with its critical section.
-  const gePolygon2d atD = OffsetTubeOutline(outline, g_PunchWorkspace.dH0);
+  const gePolygon2d atD = OffsetTubeOutline(outline, w.dH0);
   if (atD.GetCount() >= 3) shear = atD;
   TbLine(f, PadRight("剪切验算:", 71));
   TbLine(f, std::string(77, '-'));
@@ -834,8 +837,8 @@ void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, FILE* f, double hmin,
                 PadLeft(TbNum("%.1f", g.force * le / len), 10) + PadLeft(TbNum("%.1f", le * 0.001), 10) +
                 PadLeft(TbNum("%.0f", ds), 10) + PadLeft(TbNum("%.1f", fc), 10) + PadLeft(TbNum("%.2f", g.rs), 10) +
                 PadLeft(TubeCheckFails(g.rs, 2) ? "不满足" : "满足", 15));
-    UseSheetVerdictLayer(!TubeCheckFails(g.rs, 2));
-    DrawEdgeLabel(edge, CString(TbNum("%.2f", g.rs).c_str()).GetString(), 49);
+    UseSheetVerdictLayer(pen, !TubeCheckFails(g.rs, 2));
+    DrawEdgeLabel(pen, edge, CString(TbNum("%.2f", g.rs).c_str()).GetString(), 49);
   }
   std::fputs("\n", f);
 }
@@ -845,31 +848,31 @@ void CRaftTxtUS::WriteTubeShear_ACI(const RunContext& run, FILE* f, double hmin,
 namespace {
 
 // Sections with their titles; the EC2 titles name the three checks and its edge numbers follow the edges.
-void TbDrawTubeSections(const gePolygon2d& outline, const gePolygon2d& punch, const gePolygon2d& shear, bool en,
-                        bool ec2 = false) {
-  UseSheetVerdictLayer(true);
+void TbDrawTubeSections(const SheetPen& pen, const gePolygon2d& outline, const gePolygon2d& punch,
+                        const gePolygon2d& shear, bool en, bool ec2 = false) {
+  UseSheetVerdictLayer(pen, true);
   GraphicFunc::AddPolyCurve2d(outline.Vertices(), nullptr, 1);
-  DrawSectionTitle(outline, en ? L"External contour" : ec2 ? L"直剪" : L"内筒外轮廓线");
+  DrawSectionTitle(pen, outline, en ? L"External contour" : ec2 ? L"直剪" : L"内筒外轮廓线");
   GraphicFunc::SetOverrideColor(huxColor(255, 255, 0));
   GraphicFunc::AddPolyCurve2d(punch.Vertices(), nullptr, 1);
-  DrawSectionTitle(punch, en ? L"Critical section of punching shear" : ec2 ? L"冲切" : L"冲切临界截面");
+  DrawSectionTitle(pen, punch, en ? L"Critical section of punching shear" : ec2 ? L"冲切" : L"冲切临界截面");
   GraphicFunc::AddPolyCurve2d(shear.Vertices(), nullptr, 1);
-  DrawSectionTitle(shear, en ? L"Shear checking cross section" : ec2 ? L"剪切" : L"剪切验算截面");
+  DrawSectionTitle(pen, shear, en ? L"Shear checking cross section" : ec2 ? L"剪切" : L"剪切验算截面");
   for (int i = 0; i < shear.GetCount(); ++i) {
     const CString label(ReportFormat("No.%d", i + 1).c_str());
     const geLine2d edge = shear.EdgeAt(i);
     if (ec2) {
       const gePoint2d at = edge.PointAt(0.5);
-      GraphicFunc::AddText(label.GetString(), at.x, at.y, nullptr, 17, 0, TbTextHeight(), edge.DirectionAt(0.5));
+      GraphicFunc::AddText(label.GetString(), at.x, at.y, nullptr, 17, 0, TbTextHeight(pen), edge.DirectionAt(0.5));
     } else {
-      DrawEdgeLabel(edge, label.GetString(), 17);
+      DrawEdgeLabel(pen, edge, label.GetString(), 17);
     }
   }
   GraphicFunc::ClearOverrideColor();
 }
 
 // EC2: sections drawn first, at 2 h0 and h0; its writers draw nothing.
-void TbTubeCommandEc2(const RunContext& run) {
+void TbTubeCommandEc2(const RunContext& run, const SheetPen& pen) {
   gePolygon2d outline;
   double hmin = 0.0;
   if (!ReadTubeOutline(run, false, outline, hmin)) return;
@@ -877,7 +880,7 @@ void TbTubeCommandEc2(const RunContext& run) {
   const gePolygon2d punch = OffsetTubeOutline(outline, 2.0 * h0);
   const gePolygon2d shear = OffsetTubeOutline(outline, h0);
   GraphicFunc::OpenCurrentDB(1);
-  TbDrawTubeSections(outline, punch, shear, false, true);
+  TbDrawTubeSections(pen, outline, punch, shear, false, true);
   GraphicFunc::CloseCurrentDB();
   CReportFile file;
   if (!file.Open(L"QEL-F内筒冲剪验算.out")) return;
@@ -885,17 +888,17 @@ void TbTubeCommandEc2(const RunContext& run) {
   CRaftTxtEU txt;
   txt.WriteTubeSheetHead_EC2(f);
   txt.WriteTubePunchLegend_EC2(f);
-  txt.WriteTubePunch_EC2(run, f, hmin, outline, punch);
+  txt.WriteTubePunch_EC2(run, pen, f, hmin, outline, punch);
   txt.WriteTubeDirectShearLegend_EC2(f);
-  txt.WriteTubeDirectShear_EC2(run, f, hmin, outline);
+  txt.WriteTubeDirectShear_EC2(run, pen, f, hmin, outline);
   txt.WriteTubeShearLegend_EC2(f);
-  txt.WriteTubeShear_EC2(run, f, hmin, shear);
+  txt.WriteTubeShear_EC2(run, pen, f, hmin, shear);
   WriteLoadCombAppendix(run.model, f);
   file.CloseAndShow();
 }
 
 // Chinese codes (Chinese or English text) and ACI 318M-14: sections at h0/2 and h0, drawn after the sheet.
-void TbTubeCommand(const RunContext& run, bool en, bool aci = false) {
+void TbTubeCommand(const RunContext& run, const SheetPen& pen, bool en, bool aci = false) {
   gePolygon2d outline;
   double hmin = 0.0;
   if (!ReadTubeOutline(run, en, outline, hmin)) return;
@@ -913,31 +916,33 @@ void TbTubeCommand(const RunContext& run, bool en, bool aci = false) {
     CRaftTxt_EN txt;
     txt.WriteTubeSheetHead_EN(f);
     txt.WriteTubeLegend_EN(f);
-    txt.WriteTubeCheck_EN(run, f, hmin, outline, punch, shear);
+    txt.WriteTubeCheck_EN(run, pen, f, hmin, outline, punch, shear);
     WriteLoadCombAppendix_EN(run.model, f);
   } else if (aci) {
     CRaftTxtUS txt;
     txt.WriteTubeSheetHead_ACI(f);
     txt.WriteTubePunchLegend_ACI(f);
-    txt.WriteTubePunch_ACI(run, f, hmin, outline, punch, shear);
+    txt.WriteTubePunch_ACI(run, pen, f, hmin, outline, punch, shear);
     txt.WriteTubeShearLegend_ACI(f);
-    txt.WriteTubeShear_ACI(run, f, hmin, outline, punch, shear);
+    txt.WriteTubeShear_ACI(run, pen, f, hmin, outline, punch, shear);
     WriteLoadCombAppendix(run.model, f);
   } else {
     CRaftTxt txt;
     txt.WriteTubeSheetHead_GB(f);
-    txt.WriteTubeCheck_GB(run, f, hmin, outline, punch, shear);
+    txt.WriteTubeCheck_GB(run, pen, f, hmin, outline, punch, shear);
     WriteLoadCombAppendix(run.model, f);
   }
   const bool written = file.Close();
-  if (written) TbDrawTubeSections(outline, punch, shear, en);
+  if (written) TbDrawTubeSections(pen, outline, punch, shear, en);
   GraphicFunc::CloseCurrentDB();
   if (written) ShowReportFile(file.Path());
 }
 
 }  // namespace
 
-void CRaftTxt::CheckTubePunch_GB(const RunContext& run) { TbTubeCommand(run, false); }
-void CRaftTxt_EN::CheckTubePunch_EN(const RunContext& run) { TbTubeCommand(run, true); }
-void CRaftTxtEU::CheckTubePunch_EC2(const RunContext& run) { TbTubeCommandEc2(run); }
-void CRaftTxtUS::CheckTubePunch_ACI(const RunContext& run) { TbTubeCommand(run, false, true); }
+void CRaftTxt::CheckTubePunch_GB(const RunContext& run, const SheetPen& pen) { TbTubeCommand(run, pen, false); }
+void CRaftTxt_EN::CheckTubePunch_EN(const RunContext& run, const SheetPen& pen) { TbTubeCommand(run, pen, true); }
+void CRaftTxtEU::CheckTubePunch_EC2(const RunContext& run, const SheetPen& pen) { TbTubeCommandEc2(run, pen); }
+void CRaftTxtUS::CheckTubePunch_ACI(const RunContext& run, const SheetPen& pen) {
+  TbTubeCommand(run, pen, false, true);
+}

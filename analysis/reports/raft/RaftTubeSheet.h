@@ -4,6 +4,8 @@ struct RunContext;
 // Core tube on a raft: the drawn outline, its sections, the raft it bears on and its punching body, shared by
 // the core-tube sheets of every code edition.
 class CPunchMember;
+struct CPunchWorkspace;
+struct SheetPen;
 class CRaft;
 class geLine2d;
 class gePolygon2d;
@@ -20,13 +22,13 @@ double TubeSlabThickness(const RunContext& run, const CRaft& raft);
 /// The thinnest raft record under the midpoints of the section's edges (of equal ones the later edge);
 /// false when no edge midpoint lies on a raft.
 bool FindTubeBearingRaft(const RunContext& run, const gePolygon2d& section, double hmin, TubeBearing& out);
-/// Punching body of the tube (kind 9) on the bearing raft; its check fills the punching workspace.
-void BuildTubePunchBody(const RunContext& run, CPunchMember& body, const gePolygon2d& outline,
+/// Punching body of the tube (kind 9) on the bearing raft; its check fills the workspace given.
+void BuildTubePunchBody(const RunContext& run, CPunchWorkspace& ws, CPunchMember& body, const gePolygon2d& outline,
                         const TubeBearing& bearing);
 /// Title at a corner vertex of the polygon along one of its edges; labels along an edge read left to right
-/// (bottom to top on a vertical edge).
-void DrawSectionTitle(const gePolygon2d& polygon, const wchar_t* text);
-void DrawEdgeLabel(const geLine2d& edge, const wchar_t* text, int justification);
+/// (bottom to top on a vertical edge); both half the pen's text height.
+void DrawSectionTitle(const SheetPen& pen, const gePolygon2d& polygon, const wchar_t* text);
+void DrawEdgeLabel(const SheetPen& pen, const geLine2d& edge, const wchar_t* text, int justification);
 /// The outline grown outward by dist (mm), corners mitred; empty when it cannot be offset.
 gePolygon2d OffsetTubeOutline(const gePolygon2d& outline, double dist);
 /// Prompt, the outline drawn as a polyline (layers locked meanwhile) and the least slab thickness under its

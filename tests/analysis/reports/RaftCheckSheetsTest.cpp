@@ -32,6 +32,7 @@
 #include "members/punch/PunchCheck.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
+#include "reports/raft/RaftSheetRows.h"
 #include "reports/raft/RaftPunchSheet.h"
 #include "reports/raft/RaftTubeSheet.h"
 #include "codes/MaterialStrength.h"
@@ -390,7 +391,10 @@ TEST(RaftCheckSheets, GbColumnSheetOfAPlanColumn) {
   body.m_nKind = kPunchColumn;
   body.m_aColumn.Add(1);
   ASSERT_NE(body.FindBearing(TestModel()), 0);
-  CPunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspaceOwner own;  // the sheet's check again, on a workspace of the test's own
+  ResetRaftPunchScratch(TestModel(), own.ws);
+  body.CalcuPunch(RaftPunchInput(ExampleRun(), own.ws), -1.0);
+  CPunchWorkspace& w = own.ws;
   ASSERT_EQ(w.nSectRecCount, 4);
   w.fAsv = 100.0f;
   for (const double ratio : {0.8, 0.58333334, 0.5833333, 0.5}) {
@@ -465,7 +469,10 @@ TEST(RaftCheckSheets, AciSheetWithoutMomentsAndCivilDefenceStirrups) {
   body.m_nKind = kPunchWall;
   body.m_aWall.Add(0);
   ASSERT_NE(body.FindBearing(TestModel()), 0);
-  CPunchWorkspace& w = g_PunchWorkspace;
+  PunchWorkspaceOwner own;  // the sheet's check again, on a workspace of the test's own
+  ResetRaftPunchScratch(TestModel(), own.ws);
+  body.CalcuPunch(RaftPunchInput(ExampleRun(), own.ws), -1.0);
+  CPunchWorkspace& w = own.ws;
   ASSERT_GT(w.nSectRecCount, 0);
   w.fAsv = 100.0f;
   const int comb = w.pSectRec[FindMinPunchRatio(w)].nComb;
@@ -1390,7 +1397,7 @@ TEST(RaftCheckSheets, ShearFacesOfAConcaveOutlineAndCombinationFactors) {
   const std::string path = dir.native() + "/shear.out";
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
-  CRaftTxt().WriteShearMemberSheet_GB(ExampleRun(), 1, f, miss);
+  CRaftTxt().WriteShearMemberSheet_GB(ExampleRun(), SheetPenOf(g_pDrawer), 1, f, miss);
   std::fclose(f);
   EXPECT_TRUE(dir.read("shear.out").empty());
   EXPECT_TRUE(DrawnTexts("").empty());

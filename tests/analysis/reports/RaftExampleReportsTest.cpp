@@ -17,6 +17,7 @@
 #include "members/pile/CPile.h"
 #include "members/punch/PunchGenerate.h"
 #include "model/CLoadComb.h"
+#include "model/CPunchMember.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "reports/members/CFeaPlateTxt.h"
@@ -228,6 +229,22 @@ std::vector<std::vector<std::string>> PunchTables(const std::vector<std::string>
     if (l == report.end()) break;
   }
   return tables;
+}
+
+// The book checks its punching bodies on a workspace of its own: the thread's workspace, freed before,
+// is still unallocated after the book, whose row of column Z-2 has um = 4 × (600 + 550) = 4600, h0 = 550.
+TEST(RaftExampleReports, PunchingRowsOfTheBookLeaveTheThreadWorkspaceAlone) {
+  AnalysedExample ex("raft");
+  ASSERT_TRUE(ex.loaded) << ex.output;
+  FreePunchWorkspace();
+  CRaftTxt().WriteReport(ExampleRun(), *g_pCurModel->m_aRaft[0]);
+  EXPECT_EQ(g_PunchWorkspace.pHullX, nullptr);
+  EXPECT_EQ(g_PunchWorkspace.pSectRec, nullptr);
+  const std::vector<std::string> gb = PunchRows(ex.Lines("QEL-F筏板1.out"), "三、冲切验算", "柱墙号");
+  const std::vector<double> z2 = Numbers(PunchRowOf(gb, "Z-2").substr(12));
+  ASSERT_EQ(z2.size(), 16u) << PunchRowOf(gb, "Z-2");
+  EXPECT_EQ(z2[4], 4600);
+  EXPECT_EQ(z2[5], 550);
 }
 
 // ACI punching of "pileraft": the corner columns Z-4 and Z-6 have piles in their critical regions. A mat is a

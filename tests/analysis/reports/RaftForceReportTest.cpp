@@ -41,10 +41,8 @@ void ForceTestShears(const CFeaPlate& p, int comb, int, double, double& a, doubl
 struct RaftForceFixture {
   RaftForceFixture() {
     CBaseModel& m = scope.M();
-    saved = g_StripPlateServices;
-    g_StripPlateServices = CStripPlateServices();
-    g_StripPlateServices.moments = ForceTestMoments;
-    g_StripPlateServices.shears = ForceTestShears;
+    services.moments = ForceTestMoments;
+    services.shears = ForceTestShears;
     g_forceMoments.clear();
     g_forceShears.clear();
     for (int i = 0; i < 2; ++i) {
@@ -80,14 +78,15 @@ struct RaftForceFixture {
     combs.BasicCombs.Add(0);
     combs.BasicCombs.Add(2);
   }
-  ~RaftForceFixture() { g_StripPlateServices = saved; }
   std::string Text(void (*writer)(const RunContext&, FILE*, const CRaft&)) {
     MemFile f;
-    writer(RunContextOf(scope.M(), nullptr, combs, -1, {}), f.fp(), *raft);
+    RunContext run = RunContextOf(scope.M(), nullptr, combs, -1, {});
+    run.stripPlates = &services;
+    writer(run, f.fp(), *raft);
     return f.text();
   }
   MainModelScope scope;
-  CStripPlateServices saved;
+  CStripPlateServices services;
   CCombKindLists combs;
   CRaft* raft = nullptr;
 };

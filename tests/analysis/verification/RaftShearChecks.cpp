@@ -21,6 +21,7 @@
 #include "model/CCalPara.h"
 #include "reports/raft/CRaftTxt.h"
 #include "reports/raft/CShearMember.h"
+#include "reports/raft/RaftSheetRows.h"
 #include "reports/raft/RaftTubeSheet.h"
 
 namespace manual {
@@ -129,9 +130,9 @@ struct ShearRaft : punchtest::PunchHandFixture {
     if (members.empty()) return -1;
     return RowValue(SheetLines([&](FILE* f) {
                       if (code == 2)
-                        CRaftTxtUS().WriteShearMemberSheet_ACI(Run(), 1, f, *members[0]);
+                        CRaftTxtUS().WriteShearMemberSheet_ACI(Run(), SheetPen{}, 1, f, *members[0]);
                       else
-                        CRaftTxt().WriteShearMemberSheet_GB(Run(), 1, f, *members[0]);
+                        CRaftTxt().WriteShearMemberSheet_GB(Run(), SheetPen{}, 1, f, *members[0]);
                     }),
                     label);
   }
@@ -154,11 +155,11 @@ struct ShearRaft : punchtest::PunchHandFixture {
       outline.Add(gePoint2d(x, y));
     gePolygon2d punch = OffsetTubeOutline(outline, code == 1 ? 1100 : 275), shear = OffsetTubeOutline(outline, 550);
     return SheetLines([&](FILE* f) {
-      if (code == 0) CRaftTxt().WriteTubeCheck_GB(Run(), f, 600, outline, punch, shear);
-      if (code == 1 && part == 0) CRaftTxtEU().WriteTubePunch_EC2(Run(), f, 600, outline, punch);
-      if (code == 1 && part == 1) CRaftTxtEU().WriteTubeDirectShear_EC2(Run(), f, 600, outline);
-      if (code == 2 && part == 0) CRaftTxtUS().WriteTubePunch_ACI(Run(), f, 600, outline, punch, shear);
-      if (code == 2 && part == 1) CRaftTxtUS().WriteTubeShear_ACI(Run(), f, 600, outline, punch, shear);
+      if (code == 0) CRaftTxt().WriteTubeCheck_GB(Run(), SheetPen{}, f, 600, outline, punch, shear);
+      if (code == 1 && part == 0) CRaftTxtEU().WriteTubePunch_EC2(Run(), SheetPen{}, f, 600, outline, punch);
+      if (code == 1 && part == 1) CRaftTxtEU().WriteTubeDirectShear_EC2(Run(), SheetPen{}, f, 600, outline);
+      if (code == 2 && part == 0) CRaftTxtUS().WriteTubePunch_ACI(Run(), SheetPen{}, f, 600, outline, punch, shear);
+      if (code == 2 && part == 1) CRaftTxtUS().WriteTubeShear_ACI(Run(), SheetPen{}, f, 600, outline, punch, shear);
     });
   }
   // The raft 10 m × 2 m, plates over it at 40 kPa and a column at (−1000, 0): a value of the shear sheet.

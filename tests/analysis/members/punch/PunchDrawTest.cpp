@@ -153,7 +153,7 @@ TEST_P(PunchPointLabels, NumberTheCountingVertices) {
   for (int i = 1; i <= 4; ++i) w.pSectX[i] = x[i], w.pSectY[i] = y[i], w.pSectSideOff[i] = c.off[i];
   w.nSectRecCount = 4;
   for (int r = 0; r < 4; ++r) w.pSectRec[r] = PunchSectRec(), w.pSectRec[r].dRatio = r == 0 ? 0.99 : 0.995;
-  DrawPunchPointLabels(Context(601));
+  DrawPunchPointLabels(Context(601), w);
   const auto texts = Texts();
   ASSERT_EQ(texts.size(), c.texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -176,7 +176,7 @@ TEST_F(PunchDrawing, NoLabelsWithOneRecord) {
   ResetPunchWorkspace();
   g_PunchWorkspace.nSectCount = 4;
   g_PunchWorkspace.nSectRecCount = 1;
-  DrawPunchPointLabels(Context(601));
+  DrawPunchPointLabels(Context(601), g_PunchWorkspace);
   EXPECT_TRUE(Texts().empty());
 }
 
