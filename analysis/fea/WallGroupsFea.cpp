@@ -8,6 +8,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
+#include "fea/CFsbModel.h"
 #include "model/CCalPara.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
@@ -60,12 +61,12 @@ class WallChain {
   double Across(const gePoint2d& p) const { return p.x * m_nx + p.y * m_ny; }
   void AddAt(double along, double across) {
     const gePoint2d p(along * m_ux + across * m_nx, along * m_uy + across * m_ny);
-    if (const CFeaPoint* near = FindFeaPointNear(p.x, p.y, 10.0, 0)) return AddNode(near->m_nIndex);
+    if (const CFeaPoint* near = FindFeaPointNear(*g_pCurModel, g_pFsbModel, p.x, p.y, 10.0, 0)) return AddNode(near->m_nIndex);
     m_chain.push_back({-1, p, m_fresh++});
   }
   void AddNode(int index) { m_chain.push_back({index, g_pCurModel->m_aFeaPoint.GetAt(index)->GetCenterPoint2D()}); }
   void AddNodeNear(const gePoint2d& p) {
-    if (const CFeaPoint* near = FindFeaPointNear(p.x, p.y, 10.0, 0)) AddNode(near->m_nIndex);
+    if (const CFeaPoint* near = FindFeaPointNear(*g_pCurModel, g_pFsbModel, p.x, p.y, 10.0, 0)) AddNode(near->m_nIndex);
   }
   gePoint2d NodePos(int index) const { return g_pCurModel->m_aFeaPoint.GetAt(index)->GetCenterPoint2D(); }
 
@@ -83,7 +84,7 @@ void SupplementWallFeaNodes() {
   const double s = (m->m_pCalPara != nullptr && m->m_pCalPara->dWallNodeDist > 0.0) ? m->m_pCalPara->dWallNodeDist : 600.0;
   CMapZivLineFeaBrim& map = m->m_pBaseMap->m_mapZivLineFeaBrim;
   map.DeepRemoveAll();
-  m->m_pBaseMap->InitMap_ZivLine_FeaBrim();
+  m->m_pBaseMap->InitMap_ZivLine_FeaBrim(*m, g_pFsbModel);
 
   for (INT_PTR g = 0; g < m->m_aZivLine.GetSize(); ++g) {
     const CZivLine* grid = m->m_aZivLine[g];

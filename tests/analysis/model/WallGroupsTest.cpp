@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fea/CFeaBeam.h"
+#include "fea/CFsbModel.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
@@ -175,7 +176,7 @@ TEST(WallGroups, NodeChainStopsAtAGap) {
   Brim(m, 0, 1, 0);
   Brim(m, 1, 2, 0);
   Brim(m, 3, 4, 0);  // after a gap
-  m.m_pBaseMap->InitMap_ZivLine_FeaBrim();
+  m.m_pBaseMap->InitMap_ZivLine_FeaBrim(m, g_pFsbModel);
   CIntArray chain;
   w->GetFeaNodeChain(chain);
   ASSERT_EQ(chain.GetSize(), 3);
@@ -439,7 +440,7 @@ TEST(WallGroups, RigidLinksDrawTheEdgesAlongGroupedWalls) {
   for (double x : {0, 3000, 6000}) FeaNode(m, x, 0);
   Brim(m, 0, 1, 0);
   Brim(m, 1, 2, 0);
-  m.m_pBaseMap->InitMap_ZivLine_FeaBrim();
+  m.m_pBaseMap->InitMap_ZivLine_FeaBrim(m, g_pFsbModel);
   GraphicFunc::ClearCurrentMdl();
   DrawWallGroupRigidLinks(m);
   const auto& entities = drawing::Current().entities;
