@@ -658,7 +658,7 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(65);
     Print(L"半悬空墙下补充节点", L"Adding nodes under partly unsupported walls");
-    SupplementWallFeaNodes();
+    SupplementWallFeaNodes(*m, g_pFsbModel);
     SaveJcfeaPre();
 
     CommandFunc::SetProgressBarPos(75);
