@@ -18,6 +18,7 @@
 #include "model/CCalPara.h"
 #include "session/ProjectFiles.h"
 #include "model/CBaseMap.h"
+#include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "stages/NodeSprings.h"
@@ -55,7 +56,7 @@ inline void RunRaftExampleBaseModel(const char* folder, std::filesystem::path& p
   m.ApplyMaterialsAndPlateLoads();
   m.InitRfGradeDefs();
   m.BuildBeamSectionDefs();
-  m.m_pBaseMap->BuildAll();
+  m.m_pBaseMap->BuildAll(m, g_pFsbModel);
   m.CreateMemberResults();
   for (CFeaPlate* p : m.m_aFeaPlate) p->m_dSoilK = m.m_pCalPara->fSOILK;
   for (CFeaPlate* p : m.m_aFeaPlate) p->m_dCurK = m.m_pCalPara->fSOILK;

@@ -28,14 +28,14 @@ constexpr double kNodeSnap = 1.0;
 constexpr int kNoRegion = 99999;
 
 // Region polygon of an element by its waterproof-slab flag and index (the index is checked).
-CZivPoly* BaseMapRegionOf(int fsb, int index) {
-  if (fsb != 0) return g_pFsbModel != nullptr ? g_pFsbModel->m_aZivPoly[index] : nullptr;
-  return g_pCurModel->m_aZivPoly[index];
+CZivPoly* BaseMapRegionOf(const CBaseModel& model, const CFsbModel* fsb, int onFsb, int index) {
+  if (onFsb != 0) return fsb != nullptr ? fsb->m_aZivPoly[index] : nullptr;
+  return model.m_aZivPoly[index];
 }
 
-const CFeaPointArray* BaseMapNodesOf(int fsb) {
-  if (fsb != 0) return g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint : nullptr;
-  return &g_pCurModel->m_aFeaPoint;
+const CFeaPointArray* BaseMapNodesOf(const CBaseModel& model, const CFsbModel* fsb, int onFsb) {
+  if (onFsb != 0) return fsb != nullptr ? &fsb->m_aFeaPoint : nullptr;
+  return &model.m_aFeaPoint;
 }
 
 // The square or turned rectangle search of the waterproof-slab nodes of a grid node.
@@ -65,14 +65,11 @@ CFeaPoint* FsbNodeOfGridNode(CBaseModel& m, const CZivNode& node) {
 
 }  // namespace
 
-void CBaseMap::InitMap_ZivNode_FeaPoint() {
+void CBaseMap::InitMap_ZivNode_FeaPoint(CBaseModel& m, const CFsbModel* fsb) {
   m_mapZivNodeFeaPoint.RemoveAll();
   m_mapZivNodeFsbPoint.RemoveAll();
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr) return;
-  CBaseModel& m = *pm;
   const int nodes = static_cast<int>(m.m_aZivNode.GetSize()), feaNodes = static_cast<int>(m.m_aFeaPoint.GetSize());
-  const bool fsbNodes = g_pFsbModel != nullptr && g_pFsbModel->m_aFeaPoint.GetSize() > 0;
+  const bool fsbNodes = fsb != nullptr && fsb->m_aFeaPoint.GetSize() > 0;
   if (nodes == 0 || (feaNodes == 0 && !fsbNodes)) return;
 
   // Region marks: number + 1 of the last polygon holding the point, 0 for none.
@@ -180,11 +177,10 @@ void CBaseMap::InitMap_ZivNode_FeaPoint() {
   }
 }
 
-void CBaseMap::InitMap_ZivLine_FeaBrim() {
+void CBaseMap::InitMap_ZivLine_FeaBrim(const CBaseModel& model, const CFsbModel* fsb) {
   m_mapZivLineFeaBrim.DeepRemoveAll();
   m_mapZivLineFsbBrim.DeepRemoveAll();
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr) return;
+  const CBaseModel* pm = &model;
   auto fill = [pm](const CFeaBrimArray& brims, CMapZivLineFeaBrim& map) {
     for (int i = 0; i < brims.GetSize(); ++i) {
       CFeaBrim* b = brims[i];
@@ -193,7 +189,7 @@ void CBaseMap::InitMap_ZivLine_FeaBrim() {
     }
   };
   fill(pm->m_aFeaBrim, m_mapZivLineFeaBrim);
-  if (g_pFsbModel != nullptr) fill(g_pFsbModel->m_aFeaBrim, m_mapZivLineFsbBrim);
+  if (fsb != nullptr) fill(fsb->m_aFeaBrim, m_mapZivLineFsbBrim);
   for (int i = 0; i < pm->m_aZivLine.GetSize(); ++i) {
     CZivLine* line = pm->m_aZivLine[i];
     if (line == nullptr) continue;
@@ -202,36 +198,33 @@ void CBaseMap::InitMap_ZivLine_FeaBrim() {
   }
 }
 
-void CBaseMap::InitMap_ZivPoly_FeaPoint() {
+void CBaseMap::InitMap_ZivPoly_FeaPoint(const CBaseModel& model, const CFsbModel* fsb) {
   m_mapZivPolyFeaPoint.DeepRemoveAll();
   m_mapZivPolyFsbPoint.DeepRemoveAll();
-  if (g_pCurModel == nullptr) return;
-  auto fill = [](const CFeaPointArray& nodes, CMapZivPolyFeaPoint& map) {
+  auto fill = [&model, fsb](const CFeaPointArray& nodes, CMapZivPolyFeaPoint& map) {
     for (int i = 0; i < nodes.GetSize(); ++i) {
       CFeaPoint* n = nodes[i];
       if (n == nullptr || n->m_nRegion < 0) continue;
-      if (CZivPoly* poly = BaseMapRegionOf(n->m_bFsb, n->m_nRegion)) map.Append(poly, n);
+      if (CZivPoly* poly = BaseMapRegionOf(model, fsb, n->m_bFsb, n->m_nRegion)) map.Append(poly, n);
     }
   };
-  fill(g_pCurModel->m_aFeaPoint, m_mapZivPolyFeaPoint);
-  if (g_pFsbModel != nullptr) fill(g_pFsbModel->m_aFeaPoint, m_mapZivPolyFsbPoint);
+  fill(model.m_aFeaPoint, m_mapZivPolyFeaPoint);
+  if (fsb != nullptr) fill(fsb->m_aFeaPoint, m_mapZivPolyFsbPoint);
 }
 
-void CBaseMap::InitMap_ZivPoly_FeaBrim() {
+void CBaseMap::InitMap_ZivPoly_FeaBrim(const CBaseModel& model, const CFsbModel* fsb) {
   m_mapZivPolyFeaBrim.DeepRemoveAll();
-  if (g_pCurModel == nullptr) return;
-  const CFeaBrimArray& brims = g_pCurModel->m_aFeaBrim;
+  const CFeaBrimArray& brims = model.m_aFeaBrim;
   for (int i = 0; i < brims.GetSize(); ++i) {
     CFeaBrim* b = brims[i];
     if (b == nullptr || b->m_nRegion < 0) continue;
-    if (CZivPoly* poly = BaseMapRegionOf(b->m_bFsb, b->m_nRegion)) SetZivPolyFeaBrim(poly, b);
+    if (CZivPoly* poly = BaseMapRegionOf(model, fsb, b->m_bFsb, b->m_nRegion)) SetZivPolyFeaBrim(poly, b);
   }
 }
 
-void CBaseMap::InitMap_ZivPoly_FeaPlate() {
+void CBaseMap::InitMap_ZivPoly_FeaPlate(const CBaseModel& model, const CFsbModel* fsb) {
   m_mapZivPolyFeaPlate.DeepRemoveAll();
   m_mapZivPolyFsbPlate.DeepRemoveAll();
-  if (g_pCurModel == nullptr) return;
   auto fill = [](const CFeaPlateArray& plates, CMapZivPolyFeaPlate& map) {
     for (int i = 0; i < plates.GetSize(); ++i) {
       CFeaPlate* p = plates[i];
@@ -242,25 +235,23 @@ void CBaseMap::InitMap_ZivPoly_FeaPlate() {
       poly->m_dBaseElev = p->m_dSectElev;
     }
   };
-  fill(g_pCurModel->m_aFeaPlate, m_mapZivPolyFeaPlate);
-  if (g_pFsbModel != nullptr) fill(g_pFsbModel->m_aFeaPlate, m_mapZivPolyFsbPlate);
+  fill(model.m_aFeaPlate, m_mapZivPolyFeaPlate);
+  if (fsb != nullptr) fill(fsb->m_aFeaPlate, m_mapZivPolyFsbPlate);
 }
 
-void CBaseMap::InitMap_ZivPoly_FeaBeam() {
+void CBaseMap::InitMap_ZivPoly_FeaBeam(const CBaseModel& model) {
   m_mapZivPolyFeaBeam.DeepRemoveAll();
-  if (g_pCurModel == nullptr) return;
-  const CFeaBeamArray& beams = g_pCurModel->m_aFeaBeam;
+  const CFeaBeamArray& beams = model.m_aFeaBeam;
   for (int i = 0; i < beams.GetSize(); ++i) {
     CFeaBeam* b = beams[i];
     if (b == nullptr || b->m_nRegion < 0) continue;
-    SetZivPolyFeaBeam(b->m_nRegion == kNoRegion ? nullptr : g_pCurModel->m_aZivPoly[b->m_nRegion], b);
+    SetZivPolyFeaBeam(b->m_nRegion == kNoRegion ? nullptr : model.m_aZivPoly[b->m_nRegion], b);
   }
 }
 
-void CBaseMap::InitMap_Wall_FeaPoint() {
+void CBaseMap::InitMap_Wall_FeaPoint(const CBaseModel& model, const CFsbModel* fsb) {
   m_mapWallFeaPoint.DeepRemoveAll();
-  CBaseModel* pm = g_pCurModel;
-  if (pm == nullptr) return;
+  const CBaseModel* pm = &model;
   const CBaseMap* lines = pm->m_pBaseMap != nullptr ? pm->m_pBaseMap : this;
   for (int w = 0; w < pm->m_aShearWall.GetSize(); ++w) {
     CShearWall* wall = pm->m_aShearWall[w];
@@ -270,7 +261,7 @@ void CBaseMap::InitMap_Wall_FeaPoint() {
     if (brims == nullptr) continue;
     for (INT_PTR k = 0; k < brims->GetSize(); ++k) {
       const CFeaBrim* b = brims->GetAt(k);
-      const CFeaPointArray* nodes = BaseMapNodesOf(b->m_bFsb);
+      const CFeaPointArray* nodes = BaseMapNodesOf(model, fsb, b->m_bFsb);
       if (nodes == nullptr) continue;
       CFeaPoint* s = (*nodes)[b->m_nBgNode];
       CFeaPoint* e = (*nodes)[b->m_nEdNode];

@@ -196,6 +196,24 @@ CFeaPoint* NodeOf(int bFsb, int index) {
 CFeaPoint* CFeaBrim::GetBgPoint() const { return NodeOf(m_bFsb, m_nBgNode); }
 CFeaPoint* CFeaBrim::GetEdPoint() const { return NodeOf(m_bFsb, m_nEdNode); }
 
+void CFeaBrim::GetAdjacentPlates(CFeaPlateArray& list) const {
+  // The plates of the current or waterproof-slab model; a missing model reads as an empty list.
+  static const CFeaPlateArray none;
+  const CFeaPlateArray& plates = m_bFsb != 0 ? (g_pFsbModel != nullptr ? g_pFsbModel->m_aFeaPlate : none)
+                                             : (g_pCurModel != nullptr ? g_pCurModel->m_aFeaPlate : none);
+  const CFeaPoint* bg = GetBgPoint();
+  const CFeaPoint* ed = GetEdPoint();
+  if (bg == nullptr || ed == nullptr) return;
+  for (int i : bg->m_aPlate) {
+    for (int k : ed->m_aPlate) {
+      if (k == i) {
+        list.Add(plates.GetAt(i));
+        break;
+      }
+    }
+  }
+}
+
 CFeaBeam* CFeaBrim::GetFeaBeam() const {
   if (m_nBeam == -1) return nullptr;
   const CFeaBeamArray* beams = nullptr;

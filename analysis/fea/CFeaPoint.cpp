@@ -122,6 +122,17 @@ const CFeaPlateArray* PlatesOf(int bFsb) {
   return g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
 }
 
+}  // namespace
+
+void CFeaPoint::GetPlates(CFeaPlateArray& list) const {
+  static const CFeaPlateArray none;  // a missing model reads as an empty list
+  const CFeaPlateArray* owner = PlatesOf(m_bFsb);
+  const CFeaPlateArray& plates = owner != nullptr ? *owner : none;
+  for (int i : m_aPlate) list.Add(plates.GetAt(i));
+}
+
+namespace {
+
 // Mean vertical displacement of the plate's nodes under a combination, built and deleted per node.
 double PlateCombDisp(const CFeaPlate& plate, int comb) {
   const CFeaPointArray* nodes = plate.m_bFsb != 0 && g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPoint
@@ -182,7 +193,7 @@ void CopyFsbPlateForcesToBaseNodes() {
   const double tol = std::max(1200.0 * (para != nullptr ? para->Grid_Len : 1.0), 1000.0);
   for (CFeaPoint* base : g_pCurModel->m_aFeaPoint) {
     if (base == nullptr) continue;
-    const CFeaPoint* s = FindFeaPointNear(base->m_pos.x, base->m_pos.y, tol, 1);
+    const CFeaPoint* s = FindFeaPointNear(*g_pCurModel, g_pFsbModel, base->m_pos.x, base->m_pos.y, tol, 1);
     if (s == nullptr) continue;
     if (s->m_aCaseResult.GetSize() < base->m_aFsbResult.GetSize()) AfxThrowInvalidArgException();
     for (INT_PTR j = 0; j < base->m_aFsbResult.GetSize(); ++j) {

@@ -20,16 +20,17 @@
 #include "model/CZivNode.h"
 #include "model/MemberCombLoadTerms.h"
 #include "model/MemberCombLoads.h"
+#include "model/RunContext.h"
 
 namespace {
 
 // Of the listed waterproof-slab combinations with a high-water buoyancy term, the load with the smallest
 // My (a tie goes to the later one); N, Mx and My stay at 1e10 when none counts.
 template <class Owner, class Load>
-void FsbEnvelope(const Owner& owner, const int* list, int count, Load& out, int& governing) {
+void FsbEnvelope(const RunContext& run, const Owner& owner, const int* list, int count, Load& out, int& governing) {
   out.dN = out.dMx = out.dMy = 1e10;
   governing = -1;
-  const CFsbModel* w = g_pFsbModel;
+  const CFsbModel* w = run.fsb;
   if (w == nullptr) return;
   double best = 1e10;
   for (int i = 0; i < count; ++i) {
@@ -37,7 +38,7 @@ void FsbEnvelope(const Owner& owner, const int* list, int count, Load& out, int&
     const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
     if (comb == nullptr || comb->IsHasFloatKf() == 0) continue;
     Load candidate;
-    owner.GetFsbCombLoad(k, candidate);
+    owner.GetFsbCombLoad(run, k, candidate);
     if (candidate.dMy < best + 1e-10) {
       best = candidate.dMy;
       out = candidate;
@@ -48,18 +49,18 @@ void FsbEnvelope(const Owner& owner, const int* list, int count, Load& out, int&
 
 }  // namespace
 
-int CZivNode::GetFsbCombLoad(int k, CPointLoad& out) const {
-  const CBaseModel* m = g_pCurModel;
-  const CFsbModel* w = g_pFsbModel;
+int CZivNode::GetFsbCombLoad(const RunContext& run, int k, CPointLoad& out) const {
+  const CBaseModel* m = &run.model;
+  const CFsbModel* w = run.fsb;
   const int col = m_pElemOnNode != nullptr ? m_pElemOnNode->m_nColumn : -1;
-  if (m == nullptr || w == nullptr || col < 0 || col >= m->m_aColumn.GetSize() || m->m_aColumn[col] == nullptr) return 0;
+  if (w == nullptr || col < 0 || col >= m->m_aColumn.GetSize() || m->m_aColumn[col] == nullptr) return 0;
   const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
   if (comb == nullptr || comb->arrCoff.GetSize() != comb->arrLoadType.GetSize()) return 0;
   double n = 0.0;
   bool found = false;
   const INT_PTR cases = std::min<INT_PTR>({w->m_aLoad.GetSize(), comb->arrCoff.GetSize(), CFsbModel::kCaseCount});
   for (INT_PTR i = 0; i < cases; ++i) {
-    const CLoad* main = FindMainCaseForFsbCase(w->m_aLoad[i]);
+    const CLoad* main = FindMainCaseForFsbCase(*m, run.quasiComb, w->m_aLoad[i]);
     if (main == nullptr || m_nIndex < 0 || m_nIndex >= main->m_aPointLoad2.GetSize()) continue;
     const CPointLoad* r = main->m_aPointLoad2[m_nIndex];
     if (r == nullptr) continue;
@@ -89,8 +90,8 @@ int CZivNode::GetFsbCombLoad(int k, CPointLoad& out) const {
   return 1;
 }
 
-void CZivNode::GetFsbEnvLoad(const int* list, int count, CPointLoad& out, int& governing) const {
-  FsbEnvelope(*this, list, count, out, governing);
+void CZivNode::GetFsbEnvLoad(const RunContext& run, const int* list, int count, CPointLoad& out, int& governing) const {
+  FsbEnvelope(run, *this, list, count, out, governing);
 }
 
 namespace {
@@ -107,11 +108,11 @@ double EndNodeWeight(const CBaseModel& m, int node) {
 
 }  // namespace
 
-int CZivLine::GetFsbCombLoad(int k, CLineLoad& out) const {
-  const CBaseModel* m = g_pCurModel;
-  CFsbModel* w = g_pFsbModel;
+int CZivLine::GetFsbCombLoad(const RunContext& run, int k, CLineLoad& out) const {
+  const CBaseModel* m = &run.model;
+  CFsbModel* w = run.fsb;
   const int wall = m_pElemOnGrid != nullptr ? m_pElemOnGrid->m_nWall : -1;
-  if (m == nullptr || w == nullptr || wall < 0 || wall >= m->m_aShearWall.GetSize() || m->m_aShearWall[wall] == nullptr)
+  if (w == nullptr || wall < 0 || wall >= m->m_aShearWall.GetSize() || m->m_aShearWall[wall] == nullptr)
     return 0;
   const CLoadComb* comb = k >= 0 && k < w->m_aLoadComb.GetSize() ? w->m_aLoadComb[k] : nullptr;
   if (comb == nullptr || comb->arrCoff.GetSize() != comb->arrLoadType.GetSize()) return 0;
@@ -120,7 +121,7 @@ int CZivLine::GetFsbCombLoad(int k, CLineLoad& out) const {
   bool found = false;
   const INT_PTR cases = std::min<INT_PTR>({w->m_aLoad.GetSize(), comb->arrCoff.GetSize(), CFsbModel::kCaseCount});
   for (INT_PTR i = 0; i < cases; ++i) {
-    const CLoad* main = FindMainCaseForFsbCase(w->m_aLoad[i]);
+    const CLoad* main = FindMainCaseForFsbCase(*m, run.quasiComb, w->m_aLoad[i]);
     const CLineLoad* l = main != nullptr ? main->FindLineLoad(m_nIndex) : nullptr;
     if (l == nullptr) continue;
     found = true;
@@ -173,6 +174,6 @@ int CZivLine::GetFsbCombLoad(int k, CLineLoad& out) const {
   return 1;
 }
 
-void CZivLine::GetFsbEnvLoad(const int* list, int count, CLineLoad& out, int& governing) const {
-  FsbEnvelope(*this, list, count, out, governing);
+void CZivLine::GetFsbEnvLoad(const RunContext& run, const int* list, int count, CLineLoad& out, int& governing) const {
+  FsbEnvelope(run, *this, list, count, out, governing);
 }

@@ -18,8 +18,7 @@
 #include "model/PlanQueries.h"
 #include "model/PolygonKernel.h"
 
-void CShearWall::GetFeaNodeChain(CIntArray& nodes) const {
-  const CBaseModel& m = *g_pCurModel;
+void CShearWall::GetFeaNodeChain(const CBaseModel& m, CIntArray& nodes) const {
   const CFeaBrimList* list = m.m_pBaseMap->m_mapZivLineFeaBrim.Find(m.m_aZivLine.GetAt(ngrid));
   if (list == nullptr || list->GetSize() == 0 || list->GetAt(0)->m_nFlag != 0) return;
   nodes.Add(list->GetAt(0)->m_nBgNode);
@@ -50,26 +49,28 @@ struct ChainEntry {
   int fresh = 0;    // order among the new nodes
 };
 
-// Chain builder of one grid line: points in the line's frame, nodes found within 10 or made new.
+// Chain builder of one grid line of the model: points in the line's frame, nodes found within 10 or made new.
 class WallChain {
  public:
-  WallChain(const geLine2d& line, std::vector<ChainEntry>& chain) : m_chain(chain) {
+  WallChain(const CBaseModel& model, const geLine2d& line, std::vector<ChainEntry>& chain)
+      : m_model(model), m_chain(chain) {
     GetLineAxes(line, m_nx, m_ny, m_ux, m_uy);
   }
   double Along(const gePoint2d& p) const { return p.x * m_ux + p.y * m_uy; }
   double Across(const gePoint2d& p) const { return p.x * m_nx + p.y * m_ny; }
   void AddAt(double along, double across) {
     const gePoint2d p(along * m_ux + across * m_nx, along * m_uy + across * m_ny);
-    if (const CFeaPoint* near = FindFeaPointNear(p.x, p.y, 10.0, 0)) return AddNode(near->m_nIndex);
+    if (const CFeaPoint* near = FindFeaPointNear(m_model, nullptr, p.x, p.y, 10.0, 0)) return AddNode(near->m_nIndex);
     m_chain.push_back({-1, p, m_fresh++});
   }
-  void AddNode(int index) { m_chain.push_back({index, g_pCurModel->m_aFeaPoint.GetAt(index)->GetCenterPoint2D()}); }
+  void AddNode(int index) { m_chain.push_back({index, NodePos(index)}); }
   void AddNodeNear(const gePoint2d& p) {
-    if (const CFeaPoint* near = FindFeaPointNear(p.x, p.y, 10.0, 0)) AddNode(near->m_nIndex);
+    if (const CFeaPoint* near = FindFeaPointNear(m_model, nullptr, p.x, p.y, 10.0, 0)) AddNode(near->m_nIndex);
   }
-  gePoint2d NodePos(int index) const { return g_pCurModel->m_aFeaPoint.GetAt(index)->GetCenterPoint2D(); }
+  gePoint2d NodePos(int index) const { return m_model.m_aFeaPoint.GetAt(index)->GetCenterPoint2D(); }
 
  private:
+  const CBaseModel& m_model;
   std::vector<ChainEntry>& m_chain;
   double m_nx = 1.0, m_ny = 0.0, m_ux = 0.0, m_uy = 1.0;
   int m_fresh = 0;
@@ -77,13 +78,13 @@ class WallChain {
 
 }  // namespace
 
-void SupplementWallFeaNodes() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pBaseMap == nullptr) return;
+void SupplementWallFeaNodes(CBaseModel& model, const CFsbModel* fsb) {
+  CBaseModel* m = &model;
+  if (m->m_pBaseMap == nullptr) return;
   const double s = (m->m_pCalPara != nullptr && m->m_pCalPara->dWallNodeDist > 0.0) ? m->m_pCalPara->dWallNodeDist : 600.0;
   CMapZivLineFeaBrim& map = m->m_pBaseMap->m_mapZivLineFeaBrim;
   map.DeepRemoveAll();
-  m->m_pBaseMap->InitMap_ZivLine_FeaBrim();
+  m->m_pBaseMap->InitMap_ZivLine_FeaBrim(*m, fsb);
 
   for (INT_PTR g = 0; g < m->m_aZivLine.GetSize(); ++g) {
     const CZivLine* grid = m->m_aZivLine[g];
@@ -117,7 +118,7 @@ void SupplementWallFeaNodes() {
     if (grid->FindPlateInBand(*m, plate) && plate != nullptr) z = plate->m_dBotElev * 1000.0 + plate->m_dThick;
 
     std::vector<ChainEntry> chain;
-    WallChain w(grid->GetLine2d(), chain);
+    WallChain w(*m, grid->GetLine2d(), chain);
     const gePoint2d f0 = w.NodePos(brims.front()->m_nBgNode);
     double l = std::fabs(w.Along(f0) - w.Along(gStart));
     if (l > 10.0) {

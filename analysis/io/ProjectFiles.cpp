@@ -302,7 +302,7 @@ int LoadGeneratedProject() {
   // A stored archive that does not fit the model is a failed read, not a loaded project.
   if (LoadDravoResult() < 0 || LoadJcfsbResult() < 0) return -100;
   if (model->m_pBaseMap != nullptr) {
-    model->m_pBaseMap->BuildAll();
+    model->m_pBaseMap->BuildAll(*model, g_pFsbModel);
     model->m_pBaseMap->BuildLineRoomMap();
   }
   AssignPointLoadsToRegions();

@@ -131,7 +131,7 @@ int LoadElementData() {
   if (r <= 0 || !read) return r;
   Commit(main, m->m_aZivPoly, m->m_aFeaPoint, m->m_aFeaPlate, 0);
   if (g_pFsbModel != nullptr) Commit(slab, g_pFsbModel->m_aZivPoly, g_pFsbModel->m_aFeaPoint, g_pFsbModel->m_aFeaPlate, 1);
-  if (m->m_pBaseMap != nullptr) m->m_pBaseMap->InitMap_ZivPoly_FeaPlate();
+  if (m->m_pBaseMap != nullptr) m->m_pBaseMap->InitMap_ZivPoly_FeaPlate(*m, g_pFsbModel);
   return 1;
 }
 

@@ -25,27 +25,26 @@ const std::vector<CZivRoom*>* CBaseMap::FindLineRooms(const CZivLine* line) cons
   return it != m_mapLineRoom.end() ? &it->second : nullptr;
 }
 
-void CBaseMap::BuildAll() {
-  if (g_pCurModel == nullptr) return;
+void CBaseMap::BuildAll(CBaseModel& model, CFsbModel* fsb) {
   // The polygons' and rafts' maps of the nodes, edges and plates on a thread of their own beside the
   // others (each map filled by one, the elements only read there but for the polygons' base
   // elevation, which the others do not read).
-  const auto elementMaps = [this] {
-    InitMap_ZivPoly_FeaPoint();
-    InitMap_ZivPoly_FeaBrim();
-    InitMap_ZivPoly_FeaPlate();
+  const auto elementMaps = [this, &model, fsb] {
+    InitMap_ZivPoly_FeaPoint(model, fsb);
+    InitMap_ZivPoly_FeaBrim(model, fsb);
+    InitMap_ZivPoly_FeaPlate(model, fsb);
     InitMap_Raft_FeaPlate();
   };
   SideJob side(elementMaps);
-  InitMap_ZivNode_FeaPoint();
-  InitMap_ZivLine_FeaBrim();
+  InitMap_ZivNode_FeaPoint(model, fsb);
+  InitMap_ZivLine_FeaBrim(model, fsb);
   side.RunHereUnlessStarted();
-  InitMap_ZivPoly_FeaBeam();
+  InitMap_ZivPoly_FeaBeam(model);
   InitMap_ZivPoly_Pile();
   InitMap_Raft_Pile();
-  InitMap_Wall_FeaPoint();
+  InitMap_Wall_FeaPoint(model, fsb);
   InitMap_FsbZivPoly_Pile();
-  g_pCurModel->BuildPoint3DGroups();
+  model.BuildPoint3DGroups();
   side.Join();
 }
 

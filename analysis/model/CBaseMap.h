@@ -10,6 +10,8 @@
 #include "classlib/CMap.h"
 #include "geometry/gePoint2d.h"
 
+class CBaseModel;
+class CFsbModel;
 class CZivNode;
 class CZivLine;
 class CZivPoly;
@@ -96,18 +98,20 @@ class CBaseMap {
   void SetLineElems(int line, CLineElemList elems);
   void ClearLineElems() { m_lineElems.clear(); }
 
-  /// Rebuilds every map but the line-to-panel map from the current model, then its 3-D node columns.
-  void BuildAll();
-  void InitMap_ZivNode_FeaPoint();
-  void InitMap_ZivLine_FeaBrim();
-  void InitMap_ZivPoly_FeaPoint();
-  void InitMap_ZivPoly_FeaBrim();
-  void InitMap_ZivPoly_FeaPlate();
-  void InitMap_ZivPoly_FeaBeam();
+  /// Rebuilds every map but the line-to-panel map from model (the current one) and its waterproof-slab
+  /// model fsb (null when none), then model's 3-D node columns.
+  void BuildAll(CBaseModel& model, CFsbModel* fsb);
+  // The grid's maps to the finite elements of model and of its waterproof-slab model fsb (null when none).
+  void InitMap_ZivNode_FeaPoint(CBaseModel& model, const CFsbModel* fsb);
+  void InitMap_ZivLine_FeaBrim(const CBaseModel& model, const CFsbModel* fsb);
+  void InitMap_ZivPoly_FeaPoint(const CBaseModel& model, const CFsbModel* fsb);
+  void InitMap_ZivPoly_FeaBrim(const CBaseModel& model, const CFsbModel* fsb);
+  void InitMap_ZivPoly_FeaPlate(const CBaseModel& model, const CFsbModel* fsb);
+  void InitMap_ZivPoly_FeaBeam(const CBaseModel& model);
   void InitMap_ZivPoly_Pile();
   void InitMap_Raft_Pile();
   void InitMap_Raft_FeaPlate();
-  void InitMap_Wall_FeaPoint();
+  void InitMap_Wall_FeaPoint(const CBaseModel& model, const CFsbModel* fsb);
   void InitMap_FsbZivPoly_Pile();
   /// Grid line to the slab panels bordering it, in panel-list order.
   void BuildLineRoomMap();

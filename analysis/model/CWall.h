@@ -56,8 +56,8 @@ class CShearWall : public CWall {
   CShearWallDef* GetDefPtr(const CBaseModel& model) const;
   double GetDefThick(const CBaseModel& model) const;
   int IsMaterialCode1To3(const CBaseModel& model) const;
-  /// Appends the finite-element nodes along the wall's grid line in chain order (stops at a gap).
-  void GetFeaNodeChain(CIntArray& nodes) const;
+  /// Appends the finite-element nodes of the model along the wall's grid line in chain order (stops at a gap).
+  void GetFeaNodeChain(const CBaseModel& model, CIntArray& nodes) const;
   /// Its raft strip; null when it has none.
   CWallSlab* GetWallSlabPtr(const CBaseModel& model) const;
   /// Closed outline: faces W/2 + offset from the axis, the axis shortened at each end by the trim (at most

@@ -16,6 +16,7 @@ class CZivNode;
 class CBaseModel;
 class CFeaPlate;
 class CLineLoad;
+struct RunContext;
 class gePolyCurve;
 class CZiziRedave;
 
@@ -105,9 +106,9 @@ class CZivLine {
   int GetCaseLoad(const CBaseModel& model, int j, CLineLoad& out) const;
   /// Waterproof-slab combination k on a wall's grid line: the wall-line load from the slab's cases in N,
   /// the slab's node values along the line in Mx, their sum in My; 0 without wall, slab or line load.
-  int GetFsbCombLoad(int k, CLineLoad& out) const;
+  int GetFsbCombLoad(const RunContext& run, int k, CLineLoad& out) const;
   /// Of the listed slab combinations with a high-water buoyancy term, the one with the smallest My.
-  void GetFsbEnvLoad(const int* list, int count, CLineLoad& out, int& governing) const;
+  void GetFsbEnvLoad(const RunContext& run, const int* list, int count, CLineLoad& out, int& governing) const;
   /// Turns each edge element to run along the line and reorders the list into chains placed along it.
   void OrderFeaBrims(CFeaBrimList& list) const;
   /// Closed band around the line, halfWidth (mm) to each side, ends trimmed by trim (at most a quarter); 1.

@@ -15,6 +15,7 @@ class gePolygon2d;
 
 /// Members attached to a grid node, by their indexes in the current model's lists (-1 none).
 class CPointLoad;
+struct RunContext;
 
 class CElemOnNode {
  public:
@@ -109,13 +110,14 @@ class CZivNode {
   int GetCenterCombLoad(const CBaseModel& model, int k, CPointLoad& out) const;
   /// The node's load of case j with its live factor; 0 and out untouched when there is none.
   int GetCaseLoad(const CBaseModel& model, int j, CPointLoad& out) const;
-  /// Column load of waterproof-slab combination k (N from the main cases standing for the slab's cases)
-  /// and the slab node's first combined value v: N, Mx = v, My = v + N at the column's centre. 0 and out
-  /// untouched without a column, a slab model, that combination or a main case load here.
-  int GetFsbCombLoad(int k, CPointLoad& out) const;
+  /// Column load of the run's waterproof-slab combination k (N from the cases of the run's model standing
+  /// for the slab's cases) and the slab node's first combined value v: N, Mx = v, My = v + N at the
+  /// column's centre. 0 and out untouched without a column, a slab model, that combination or a main case
+  /// load here.
+  int GetFsbCombLoad(const RunContext& run, int k, CPointLoad& out) const;
   /// Over the listed slab combinations with an anti-floating buoyancy term, the load of the smallest My
   /// (ties to the later); out's N, Mx, My start at 1e10, governing at -1.
-  void GetFsbEnvLoad(const int* list, int count, CPointLoad& out, int& governing) const;
+  void GetFsbEnvLoad(const RunContext& run, const int* list, int count, CPointLoad& out, int& governing) const;
 
  private:
   int m_nIndex = -1;

@@ -197,10 +197,10 @@ int CZivNode::GetCaseLoad(const CBaseModel& model, int j, CPointLoad& out) const
   return 1;
 }
 
-CLoad* FindMainCaseForFsbCase(const CLoad* fsbCase) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || fsbCase == nullptr) return nullptr;
-  const CLoadComb* quasi = CombAt(*m, g_nQuasiComb);
+CLoad* FindMainCaseForFsbCase(const CBaseModel& model, int quasiComb, const CLoad* fsbCase) {
+  const CBaseModel* m = &model;
+  if (fsbCase == nullptr) return nullptr;
+  const CLoadComb* quasi = CombAt(*m, quasiComb);
   const bool plan = quasi != nullptr && quasi->IsHasPmLoad() != 0;
   int type;
   switch (fsbCase->nType) {

@@ -22,6 +22,8 @@
 class geLine2d;
 class gePolygon2d;
 class CSettlePoint;
+class CBaseModel;
+class CFsbModel;
 
 /// Sum of the edge lengths, the closing edge included; 0 below two vertices.
 double GetPolygonPerimeter(const gePolygon2d& poly);
@@ -32,8 +34,9 @@ double CombineSameSign(double a, double b);
 
 /// Grid node in the box of half side tol about (x, y) nearest to it (the earlier on a tie); null when none.
 CZivNode* FindZivNodeNear(double x, double y, double tol);
-/// The same over the finite-element nodes of the current model, or of the waterproof-slab model.
-CFeaPoint* FindFeaPointNear(double x, double y, double tol, int bFsb);
+/// The same over the finite-element nodes of model, or with bFsb of its waterproof-slab model fsb (null
+/// when there is none).
+CFeaPoint* FindFeaPointNear(const CBaseModel& model, const CFsbModel* fsb, double x, double y, double tol, int bFsb);
 
 /// Smallest definition number not used in the model's table (0 for an empty table).
 int GetFreePileKDefNo();
@@ -61,10 +64,13 @@ int FindElementAtPoint(const gePoint2d& pt);
 /// every region polygon.
 int FindSubElementAtPoint(const gePoint2d& pt);
 
-/// For every plate holding the node, its corners on the plate edges through the node, each once.
-void GetEdgeNeighbourNodes(const CFeaPoint* node, const CFeaPlateArray& plates, CFeaPointArray& nodes);
+/// For every plate holding the node, its corners on the plate edges through the node, each once (a
+/// plate's corners are nodes of model, or of its waterproof-slab model fsb by the plate's slab flag).
+void GetEdgeNeighbourNodes(const CBaseModel& model, const CFsbModel* fsb, const CFeaPoint* node,
+                           const CFeaPlateArray& plates, CFeaPointArray& nodes);
 /// For every plate holding the node, every other corner, each once.
-void GetPlateNeighbourNodes(const CFeaPoint* node, const CFeaPlateArray& plates, CFeaPointArray& nodes);
+void GetPlateNeighbourNodes(const CBaseModel& model, const CFsbModel* fsb, const CFeaPoint* node,
+                            const CFeaPlateArray& plates, CFeaPointArray& nodes);
 
 /// Sub-regions of rafts that are not openings.
 int CountRaftSubRegions();
@@ -72,5 +78,6 @@ int CountRaftSubRegions();
 int CountRaftOpenings();
 /// Foundation beams of kind 0 in no group.
 int CountUngroupedDiliang();
-/// Largest thickness (mm) of the listed plates of the current (or waterproof-slab) model; 0 for none.
-double GetMaxPlateThick(const CIntArray& plates, int bFsb);
+/// Largest thickness (mm) of the listed plates of model (or with bFsb of its waterproof-slab model fsb);
+/// 0 for none.
+double GetMaxPlateThick(const CBaseModel& model, const CFsbModel* fsb, const CIntArray& plates, int bFsb);

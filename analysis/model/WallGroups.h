@@ -10,6 +10,7 @@
 
 class CShearWall;
 class CBaseModel;
+class CFsbModel;
 
 using CShearWallList = CTypedPtrList<CPtrList, CShearWall*>;
 
@@ -53,5 +54,6 @@ void ExpandWallFront(const CBaseModel& model, int* wallUsed, int* nodeVisited, c
                      CIntArray& next);
 /// Draws the edge elements along the walls of every group of the model.
 void DrawWallGroupRigidLinks(const CBaseModel& model);
-/// Adds nodes and edge elements along wall lines that the edge elements cover only in part.
-void SupplementWallFeaNodes();
+/// Adds nodes and edge elements along the model's wall lines that the edge elements cover only in part (the
+/// grid lines' maps of the waterproof-slab model fsb, null when none, are filled on the way).
+void SupplementWallFeaNodes(CBaseModel& model, const CFsbModel* fsb);

@@ -98,11 +98,14 @@ JcSQLiteDB::JcSQLiteDB(const RunContext& run, PunchCheckFn punchCheck) : m_run(r
 
 JcSQLiteDB::~JcSQLiteDB() = default;
 
-int JcSQLiteDB::SetFilePath() { return jcdb::SetVdbPath(m_strPath, kDesignResultLayout); }
+int JcSQLiteDB::SetFilePath() { return jcdb::SetVdbPath(m_strPath, jcdb::VdbFolder(m_run), kDesignResultLayout); }
 
-int JcSQLiteDB::OpenDB() { return jcdb::OpenVdb(*this, m_strPath, kDesignResultLayout); }
+int JcSQLiteDB::OpenDB() { return jcdb::OpenVdb(*this, m_strPath, jcdb::VdbFolder(m_run), kDesignResultLayout); }
 
-int JcSQLiteDB::CloseDB(int backupFlag) { return jcdb::CloseVdb(*this, m_strPath, backupFlag, kDesignResultLayout); }
+int JcSQLiteDB::CloseDB(int backupFlag) {
+  const CString folder = backupFlag == 1 ? jcdb::VdbFolder(m_run) : CString();
+  return jcdb::CloseVdb(*this, m_strPath, backupFlag, folder, kDesignResultLayout);
+}
 
 int JcSQLiteDB::GetVersion() { return jcdb::VdbVersion(*this, kDesignResultLayout); }
 
@@ -228,10 +231,10 @@ int JcSQLiteDB::SaveAllTables(JcTablesAhead* ahead) {
   return 0;
 }
 
-bool CheckJcSQLiteDBVersion() {
+bool CheckJcSQLiteDBVersion(const RunContext& run) {
   vSqlDB db;
   std::wstring path;
-  return jcdb::CheckVdbVersion(db, path, kDesignResultLayout);
+  return jcdb::CheckVdbVersion(db, path, jcdb::VdbFolder(run), kDesignResultLayout);
 }
 
 namespace {
@@ -290,13 +293,14 @@ void SumJcTablesAhead(const RunContext& run) {
 void PrepareJcSQLiteDB(const RunContext& run) {
   const std::unique_ptr<JcTablesAhead> ahead = std::move(g_tablesAhead);
   DropPreparedJcSQLiteDB();
-  jcdb::StartResultFolderSync();
-  if (jcdb::VdbFileThere(kDesignResultLayout)) return;
+  const CString folder = jcdb::VdbFolder(run);
+  jcdb::StartResultFolderSync(folder);
+  if (jcdb::VdbFileThere(folder, kDesignResultLayout)) return;
   std::unique_ptr<JcSQLiteDB> db = ahead != nullptr ? std::move(ahead->m_db) : nullptr;
   if (db == nullptr) {
     db = std::make_unique<JcSQLiteDB>(run);
     db->m_strPath.clear();
-    if (jcdb::OpenVdb(*db, db->m_strPath, kDesignResultLayout) != 0) return;
+    if (jcdb::OpenVdb(*db, db->m_strPath, folder, kDesignResultLayout) != 0) return;
   }
   // A failure here is left to the save, which meets it again and reports it in its place.
   if (db->SaveAllTables(ahead.get()) != 0) {
@@ -304,7 +308,7 @@ void PrepareJcSQLiteDB(const RunContext& run) {
     return;
   }
   g_prepared = std::move(db);
-  g_preparedCopy.Start(*g_prepared, kDesignResultLayout);
+  g_preparedCopy.Start(*g_prepared, folder, kDesignResultLayout);
 }
 
 void DropPreparedJcSQLiteDB() {
@@ -316,13 +320,14 @@ void DropPreparedJcSQLiteDB() {
 
 int SaveJcSQLiteDB(const RunContext& run, PunchCheckFn punchCheck) {
   std::unique_ptr<JcSQLiteDB> ready = std::move(g_prepared);
-  if (ready != nullptr && !jcdb::VdbFileThere(kDesignResultLayout))
-    return g_preparedCopy.Finish(*ready, ready->m_strPath, kDesignResultLayout);
+  const CString folder = jcdb::VdbFolder(run);
+  if (ready != nullptr && !jcdb::VdbFileThere(folder, kDesignResultLayout))
+    return g_preparedCopy.Finish(*ready, ready->m_strPath, folder, kDesignResultLayout);
   if (ready != nullptr) g_preparedCopy.Drop(*ready, ready->m_strPath, kDesignResultLayout);
   ready.reset();
-  CheckJcSQLiteDBVersion();
+  CheckJcSQLiteDBVersion(run);
   JcSQLiteDB db(run, punchCheck);
-  return jcdb::SaveVdb(db, db.m_strPath, kDesignResultLayout, [&](std::wstring& failed) {
+  return jcdb::SaveVdb(db, db.m_strPath, folder, kDesignResultLayout, [&](std::wstring& failed) {
     const int rc = db.SaveAllTables();
     failed = db.FailedTable();
     return rc;

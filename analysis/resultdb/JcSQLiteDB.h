@@ -186,9 +186,9 @@ void JcTiaojiFsbLoad(const RunContext& run, int strip, int result, double& value
 /// Turns plan-axis loads N, Mx, My, Qx, Qy into the axes of a member at angle (rad); N unchanged.
 void ToMemberAxes(double angle, double nmq[5]);
 
-/// Version check: true when a current "dravo_1.vdb" exists; an old or unreadable one is deleted
-/// (with a message) and false is returned, as when there is no file.
-bool CheckJcSQLiteDBVersion();
+/// Version check: true when a current "dravo_1.vdb" exists in the run's result folder; an old or
+/// unreadable one is deleted (with a message) and false is returned, as when there is no file.
+bool CheckJcSQLiteDBVersion(const RunContext& run);
 /// The whole cycle for the run (its punching checks by the stand-in when one is given): version check,
 /// open, all tables, close with backup. 0 on success, else
 /// the error code of the open, of the first failing writer or of the backup; the file is then left as it was.

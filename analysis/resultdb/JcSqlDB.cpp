@@ -30,11 +30,14 @@ JcSqlDB::JcSqlDB(const RunContext& run, const CStripPlateServices& services) : m
 
 JcSqlDB::~JcSqlDB() = default;
 
-int JcSqlDB::SetFilePath() { return jcdb::SetVdbPath(m_strPath, kDrawingModelLayout); }
+int JcSqlDB::SetFilePath() { return jcdb::SetVdbPath(m_strPath, jcdb::VdbFolder(m_run), kDrawingModelLayout); }
 
-int JcSqlDB::OpenDB() { return jcdb::OpenVdb(*this, m_strPath, kDrawingModelLayout); }
+int JcSqlDB::OpenDB() { return jcdb::OpenVdb(*this, m_strPath, jcdb::VdbFolder(m_run), kDrawingModelLayout); }
 
-int JcSqlDB::CloseDB(int copyToFile) { return jcdb::CloseVdb(*this, m_strPath, copyToFile, kDrawingModelLayout); }
+int JcSqlDB::CloseDB(int copyToFile) {
+  const CString folder = copyToFile == 1 ? jcdb::VdbFolder(m_run) : CString();
+  return jcdb::CloseVdb(*this, m_strPath, copyToFile, folder, kDrawingModelLayout);
+}
 
 int JcSqlDB::GetVersion() { return jcdb::VdbVersion(*this, kDrawingModelLayout); }
 
@@ -69,10 +72,10 @@ int JcSqlDB::ColumnCount(int number) {
   return static_cast<int>(columns.size());
 }
 
-bool CheckJcSqlDBVersion() {
+bool CheckJcSqlDBVersion(const RunContext& run) {
   vSqlDB db;
   std::wstring path;
-  return jcdb::CheckVdbVersion(db, path, kDrawingModelLayout);
+  return jcdb::CheckVdbVersion(db, path, jcdb::VdbFolder(run), kDrawingModelLayout);
 }
 
 namespace {
@@ -104,7 +107,7 @@ void PrepareJcSqlDB(const RunContext& run, const CStripPlateServices& services) 
     if (jcdb::OpenNewVdb(*db, kDrawingModelLayout) != 0) return;
     std::wstring failed;
     if (SaveDrawingTables(*db, failed) != 0) {
-      jcdb::CloseVdb(*db, db->m_strPath, 0, kDrawingModelLayout);
+      jcdb::CloseVdb(*db, db->m_strPath, 0, CString(), kDrawingModelLayout);
       return;
     }
     g_prepared = std::move(db);
@@ -116,11 +119,12 @@ void PrepareJcSqlDB(const RunContext& run, const CStripPlateServices& services) 
 
 void CopyPreparedJcSqlDB() {
   if (g_prepared == nullptr || g_preparedCopied) return;
-  if (jcdb::VdbFileThere(kDrawingModelLayout)) {
+  const CString folder = jcdb::VdbFolder(g_prepared->Run());
+  if (jcdb::VdbFileThere(folder, kDrawingModelLayout)) {
     DropPreparedJcSqlDB();
     return;
   }
-  g_preparedCopy.Start(*g_prepared, kDrawingModelLayout);
+  g_preparedCopy.Start(*g_prepared, folder, kDrawingModelLayout);
   g_preparedCopied = true;
 }
 
@@ -131,15 +135,16 @@ void DropPreparedJcSqlDB() {
 }
 
 int SaveJcSqlDB(const RunContext& run, const CStripPlateServices& services) {
-  if (g_prepared != nullptr && g_preparedCopied && !jcdb::VdbFileThere(kDrawingModelLayout)) {
+  const CString folder = jcdb::VdbFolder(run);
+  if (g_prepared != nullptr && g_preparedCopied && !jcdb::VdbFileThere(folder, kDrawingModelLayout)) {
     const std::unique_ptr<JcSqlDB> ready = std::move(g_prepared);
     g_preparedCopied = false;
-    return g_preparedCopy.Finish(*ready, ready->m_strPath, kDrawingModelLayout);
+    return g_preparedCopy.Finish(*ready, ready->m_strPath, folder, kDrawingModelLayout);
   }
   DropPreparedJcSqlDB();
-  CheckJcSqlDBVersion();
+  CheckJcSqlDBVersion(run);
   JcSqlDB db(run, services);
-  return jcdb::SaveVdb(db, db.m_strPath, kDrawingModelLayout,
+  return jcdb::SaveVdb(db, db.m_strPath, folder, kDrawingModelLayout,
                        [&](std::wstring& failed) { return SaveDrawingTables(db, failed); });
 }
 

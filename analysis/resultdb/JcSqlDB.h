@@ -44,6 +44,8 @@ class JcSqlDB : public vSqlDB {
   static int ColumnCount(int number);
   /// Name of the table whose writer failed last; empty when none did.
   const std::wstring& FailedTable() const { return m_strFailedTable; }
+  /// The run the database is made for.
+  const RunContext& Run() const { return m_run; }
 
   std::wstring m_strPath;
 
@@ -56,9 +58,9 @@ class JcSqlDB : public vSqlDB {
   const CStripPlateServices m_services;
 };
 
-/// Version check: true when a current "dravo.vdb" exists; an old or unreadable one is deleted (with a
-/// message) and false is returned, as when there is no file.
-bool CheckJcSqlDBVersion();
+/// Version check: true when a current "dravo.vdb" exists in the run's result folder; an old or unreadable
+/// one is deleted (with a message) and false is returned, as when there is no file.
+bool CheckJcSqlDBVersion(const RunContext& run);
 /// The whole save of the run: version check, open, all tables, close with the copy to the file. 0 on success, else
 /// the error code of the open, of the first failing writer or of the copy; the file is then left as it was.
 /// What PrepareJcSqlDB wrote and CopyPreparedJcSqlDB copied stands for the open, tables and copy while

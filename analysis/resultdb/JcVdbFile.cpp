@@ -3,6 +3,7 @@
 #include "classlib/CString.h"
 #include "framework/CommandFunc.h"
 #include "io/ArchiveFiles.h"
+#include "model/RunContext.h"
 #include "session/ProjectFiles.h"
 #include "hostapi/VezaHost.h"
 #include "winapi/FileApi.h"
@@ -21,6 +22,12 @@ FolderSyncAside& ResultFolderSync() {
   return sync;
 }
 
+// The folder of the sync last started, named by a refused sync.
+CString& ResultFolderSynced() {
+  static CString folder;
+  return folder;
+}
+
 void FreeVdbTableDefs(const jcdb::VdbLayout& layout) {
   for (int i = 0; i < layout.tableCount; ++i) {
     delete layout.cache[i];
@@ -32,17 +39,21 @@ void FreeVdbTableDefs(const jcdb::VdbLayout& layout) {
 
 namespace jcdb {
 
-int SetVdbPath(std::wstring& path, const VdbLayout& layout) {
+CString VdbFolder(const RunContext& run) {
   CString folder;
-  GetResultPath(folder);
+  GetResultPath(run.projectPath, run.edition, folder);
+  return folder;
+}
+
+int SetVdbPath(std::wstring& path, const CString& folder, const VdbLayout& layout) {
   if (folder.IsEmpty()) return 4;
   path = std::wstring(folder.GetString()) + L"\\" + layout.fileName;
   return 0;
 }
 
-bool VdbFileThere(const VdbLayout& layout) {
+bool VdbFileThere(const CString& folder, const VdbLayout& layout) {
   std::wstring path;
-  if (SetVdbPath(path, layout) != 0) return false;
+  if (SetVdbPath(path, folder, layout) != 0) return false;
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
@@ -62,7 +73,7 @@ int CreateVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
       db.createTable(*layout.cache[i], 0, 1);
     }
   } catch (const vSqlException& e) {
-    CloseVdb(db, path, 0, layout);
+    CloseVdb(db, path, 0, CString(), layout);
     return e.errorCode();
   }
   return 0;
@@ -70,10 +81,10 @@ int CreateVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
 
 }  // namespace
 
-int OpenVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
+int OpenVdb(vSqlDB& db, std::wstring& path, const CString& folder, const VdbLayout& layout) {
   const std::wstring remembered = path;
   try {
-    if (SetVdbPath(path, layout) == 0 && VdbFileExists(path)) {
+    if (SetVdbPath(path, folder, layout) == 0 && VdbFileExists(path)) {
       const std::wstring file = path;
       path = remembered;
       db.open_v2(file.c_str(), VSQL_OPEN_READWRITE | VSQL_OPEN_CREATE, nullptr);
@@ -83,7 +94,7 @@ int OpenVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
   } catch (const vSqlException& e) {
     // A file that cannot be read is not copied over itself: close without writing.
     path = remembered;
-    CloseVdb(db, path, 0, layout);
+    CloseVdb(db, path, 0, CString(), layout);
     return e.errorCode();
   }
   path = remembered;
@@ -116,12 +127,13 @@ int CopyToTemp(vSqlDB& db, const std::wstring& temp, int& systemErrno) {
 
 }  // namespace
 
-int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const VdbLayout& layout, int* systemErrno) {
+int CloseVdb(vSqlDB& db, std::wstring& path, int copy, const CString& folder, const VdbLayout& layout,
+             int* systemErrno) {
   int result = 0;
   if (systemErrno != nullptr) *systemErrno = 0;
   try {
     if (path.empty() && copy == 1 && db.databaseOpened()) {
-      result = SetVdbPath(path, layout);
+      result = SetVdbPath(path, folder, layout);
       // Copied beside the file and renamed over it: the last complete file stays until then.
       if (result == 0) {
         const std::wstring temp = TempPathBeside(path);
@@ -183,17 +195,15 @@ std::wstring Damage(vSqlDB& db, const VdbLayout& layout, int& stamp) {
 
 }  // namespace
 
-bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
-  CString folder;
-  GetResultPath(folder);
+bool CheckVdbVersion(vSqlDB& db, std::wstring& path, const CString& folder, const VdbLayout& layout) {
   if (folder.IsEmpty()) return false;
   CString file;
   file.Format(L"%s\\%s", folder.GetString(), layout.fileName);
   if (!VdbFileExists(file.GetString())) return false;
   path.clear();
   int stamp = 0;
-  std::wstring damage = OpenVdb(db, path, layout) != 0 ? L"不是可读的数据库" : Damage(db, layout, stamp);
-  CloseVdb(db, path, 0, layout);
+  std::wstring damage = OpenVdb(db, path, folder, layout) != 0 ? L"不是可读的数据库" : Damage(db, layout, stamp);
+  CloseVdb(db, path, 0, CString(), layout);
   if (!damage.empty()) {
     // Saves into it would fail for good: the next save builds it anew from the table definitions.
     const CString backup = file + L".bak";
@@ -221,17 +231,15 @@ int RefuseVdbWithoutModel(const VdbLayout& layout) {
   return 1;
 }
 
-int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
+int SaveVdb(vSqlDB& db, std::wstring& path, const CString& folder, const VdbLayout& layout,
             const std::function<int(std::wstring& failedTable)>& writers) {
   CString text;
   path.clear();
-  int rc = OpenVdb(db, path, layout);
+  int rc = OpenVdb(db, path, folder, layout);
   if (rc != 0) {
     WaitResultFolderSync();
     text.Format(L"%s 无法打开（错误码 %d），未保存。", layout.fileName, rc);
     // Without a result folder there is nothing to write into; any other refusal is a failed write.
-    CString folder;
-    GetResultPath(folder);
     if (folder.IsEmpty())
       VdbPrint(text);
     else
@@ -242,24 +250,22 @@ int SaveVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout,
   rc = writers(failed);
   if (rc != 0) {
     // The file keeps the last complete save: tables of two saves are never mixed.
-    CloseVdb(db, path, 0, layout);
+    CloseVdb(db, path, 0, CString(), layout);
     WaitResultFolderSync();
     text.Format(L"保存失败：表 %s，错误码 %d；%s 未改动。", failed.c_str(), rc, layout.fileName);
     FailResultWrite(text);
     return rc;
   }
-  return FinishVdb(db, path, layout);
+  return FinishVdb(db, path, folder, layout);
 }
 
 namespace {
 
 // A failed copy at close named as the save names it (the system's reason when one was set since
 // SetLastError(ERROR_SUCCESS)).
-void ReportFailedCopy(int rc, const VdbLayout& layout, int systemErrno) {
+void ReportFailedCopy(int rc, const CString& folder, const VdbLayout& layout, int systemErrno) {
   CString text;
   if (rc != 0) {
-    CString folder;
-    GetResultPath(folder);
     if (folder.IsEmpty()) {
       text.Format(L"没有结果目录，%s 未保存。", layout.fileName);
       VdbPrint(text);
@@ -277,21 +283,21 @@ void ReportFailedCopy(int rc, const VdbLayout& layout, int systemErrno) {
 
 }  // namespace
 
-int FinishVdb(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
+int FinishVdb(vSqlDB& db, std::wstring& path, const CString& folder, const VdbLayout& layout) {
   // The copy is written and synced beside the file while the result folder's sync goes on.
   if (path.empty() && db.databaseOpened()) {
     VdbCopyAside aside;
-    aside.Start(db, layout);
-    return aside.Finish(db, path, layout);
+    aside.Start(db, folder, layout);
+    return aside.Finish(db, path, folder, layout);
   }
   if (WaitResultFolderSync() != 0) {
-    CloseVdb(db, path, 0, layout);
+    CloseVdb(db, path, 0, CString(), layout);
     return 1;
   }
   SetLastError(ERROR_SUCCESS);
   int systemErrno = 0;
-  const int rc = CloseVdb(db, path, 1, layout, &systemErrno);
-  ReportFailedCopy(rc, layout, systemErrno);
+  const int rc = CloseVdb(db, path, 1, folder, layout, &systemErrno);
+  ReportFailedCopy(rc, folder, layout, systemErrno);
   return rc;
 }
 
@@ -300,13 +306,13 @@ VdbCopyAside::~VdbCopyAside() {
   if (m_started && m_rc == 0) RemoveTempFile(m_temp.c_str());
 }
 
-void VdbCopyAside::Start(vSqlDB& db, const VdbLayout& layout) {
+void VdbCopyAside::Start(vSqlDB& db, const CString& folder, const VdbLayout& layout) {
   Wait();
   m_started = true;
   m_errno = 0;
   m_temp.clear();
   m_target.clear();
-  m_rc = SetVdbPath(m_target, layout);
+  m_rc = SetVdbPath(m_target, folder, layout);
   if (m_rc != 0) return;
   m_temp = TempPathBeside(m_target);
   try {
@@ -320,22 +326,22 @@ void VdbCopyAside::Wait() {
   if (m_thread.joinable()) m_thread.join();
 }
 
-int VdbCopyAside::Finish(vSqlDB& db, std::wstring& path, const VdbLayout& layout) {
+int VdbCopyAside::Finish(vSqlDB& db, std::wstring& path, const CString& folder, const VdbLayout& layout) {
   Wait();
-  if (!m_started) return FinishVdb(db, path, layout);
+  if (!m_started) return FinishVdb(db, path, folder, layout);
   m_started = false;
   int rc = m_rc;
   if (WaitResultFolderSync() != 0) {
     if (rc == 0) RemoveTempFile(m_temp.c_str());
-    CloseVdb(db, path, 0, layout);
+    CloseVdb(db, path, 0, CString(), layout);
     return 1;
   }
   SetLastError(ERROR_SUCCESS);
   path = m_target;
   if (rc == 0 && !ReplaceFileWithTemp(m_temp.c_str(), m_target.c_str())) rc = 1;
-  const int closed = CloseVdb(db, path, 0, layout);
+  const int closed = CloseVdb(db, path, 0, CString(), layout);
   if (rc == 0) rc = closed;
-  ReportFailedCopy(rc, layout, m_rc != 0 ? m_errno : 0);
+  ReportFailedCopy(rc, folder, layout, m_rc != 0 ? m_errno : 0);
   return rc;
 }
 
@@ -343,20 +349,20 @@ void VdbCopyAside::Drop(vSqlDB& db, std::wstring& path, const VdbLayout& layout)
   Wait();
   if (m_started && m_rc == 0) RemoveTempFile(m_temp.c_str());
   m_started = false;
-  CloseVdb(db, path, 0, layout);
+  CloseVdb(db, path, 0, CString(), layout);
 }
 
-void StartResultFolderSync() {
-  CString folder;
-  GetResultPath(folder);
-  if (!folder.IsEmpty()) ResultFolderSync().Start(folder.GetString());
+void StartResultFolderSync(const CString& folder) {
+  if (folder.IsEmpty()) return;
+  ResultFolderSynced() = folder;
+  ResultFolderSync().Start(folder.GetString());
 }
 
 int WaitResultFolderSync() {
   FolderSyncAside& sync = ResultFolderSync();
   if (!sync.Started() || sync.Wait()) return 0;
-  CString folder, text;
-  GetResultPath(folder);
+  const CString& folder = ResultFolderSynced();
+  CString text;
   if (QGetLanguageCode() == 1)
     text.Format(L"The result folder %s could not be written to disk: %s", folder.GetString(),
                 LastSystemErrorText().c_str());

@@ -408,14 +408,14 @@ void CZiziRedave::DrawAntiFloatLoads() {
     if (n == nullptr) continue;
     CPointLoad load;
     int comb = -1;
-    n->GetFsbEnvLoad(combs.GetData(), count, load, comb);
+    n->GetFsbEnvLoad(*run, combs.GetData(), count, load, comb);
     if (comb != -1 && TargetLoadShown(load)) load.DrawFsbEnvelope(*this, comb);
   }
   for (const CZivLine* l : m->m_aZivLine) {
     if (l == nullptr) continue;
     CLineLoad load;
     int comb = -1;
-    l->GetFsbEnvLoad(combs.GetData(), count, load, comb);
+    l->GetFsbEnvLoad(*run, combs.GetData(), count, load, comb);
     if (comb != -1 && TargetLoadShown(load)) load.DrawFsbEnvelope(*this, comb);
   }
 }

@@ -34,7 +34,7 @@ void MapFsbNodesToBaseNodes() {
     CFeaPoint* s = w->m_aFeaPoint[i];
     if (s == nullptr || skip[static_cast<size_t>(i)] != 0) continue;
     if (s->m_nKind == 0 && !(s->m_dKv > 1.0)) continue;
-    CFeaPoint* base = FindFeaPointNear(s->m_pos.x, s->m_pos.y, 2000.0, 0);
+    CFeaPoint* base = FindFeaPointNear(*g_pCurModel, w, s->m_pos.x, s->m_pos.y, 2000.0, 0);
     if (base != nullptr) g_mapFsbNodeToBaseNode.SetAt(s, base);
   }
 }

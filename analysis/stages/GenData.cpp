@@ -658,7 +658,7 @@ int BuildAnalysisModel() {
 
     CommandFunc::SetProgressBarPos(65);
     Print(L"半悬空墙下补充节点", L"Adding nodes under partly unsupported walls");
-    SupplementWallFeaNodes();
+    SupplementWallFeaNodes(*m, g_pFsbModel);
     SaveJcfeaPre();
 
     CommandFunc::SetProgressBarPos(75);
@@ -667,7 +667,7 @@ int BuildAnalysisModel() {
     CommandFunc::SetProgressBarPos(80);
     Print(L"分析构件连接关系", L"Analysing the member connections");
     BuildModelTopology();
-    if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll();
+    if (m->m_pBaseMap != nullptr) m->m_pBaseMap->BuildAll(*m, g_pFsbModel);
     BuildFeaChessBoard();
     SaveOwnPlateThickness();
     RotateAllTriangleDais(*m);
@@ -827,7 +827,7 @@ int LoadAnalysisResults() {
   if (ok == 1) {
     BuildModelTopology();
     if (m->m_pBaseMap != nullptr) {
-      m->m_pBaseMap->BuildAll();
+      m->m_pBaseMap->BuildAll(*m, g_pFsbModel);
       m->m_pBaseMap->BuildLineRoomMap();
     }
     BuildFeaChessBoard();

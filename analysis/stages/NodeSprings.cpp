@@ -194,7 +194,7 @@ void LinkPilesToNearest(const CPileArray& piles, const std::vector<int>& marks, 
   for (int i = 0; i < piles.GetSize(); ++i) {
     CPile* pile = piles[i];
     if (pile == nullptr || marks[static_cast<size_t>(i)] != 0 || pile->m_bFea == 0) continue;
-    CFeaPoint* n = FindFeaPointNear(pile->m_pt.x, pile->m_pt.y, 1000.0, fsb);
+    CFeaPoint* n = FindFeaPointNear(*g_pCurModel, g_pFsbModel, pile->m_pt.x, pile->m_pt.y, 1000.0, fsb);
     if (n != nullptr) AddLink(pile->m_aKi, n, 1.0);
   }
 }

@@ -123,7 +123,7 @@ int main() {
   std::printf("piles under the raft: %zu in %.2f ms\n", piles.size(), Ms(t0));
 
   t0 = Clock::now();
-  m.m_pBaseMap->BuildAll();
+  m.m_pBaseMap->BuildAll(m, nullptr);  // no waterproof-slab model
   const double all = Ms(t0);
   size_t mapped = 0;
   for (int k = 0; k < 4; ++k)

@@ -116,7 +116,7 @@ int main() {
   }
   m.AddCaseResults(numbers.data(), types.data(), kCases);
   m.CreateMemberResults();
-  m.m_pBaseMap->BuildAll();
+  m.m_pBaseMap->BuildAll(m, nullptr);  // no waterproof-slab model
   std::printf("model built: %d nodes, %d plates, %d piles, %d cases in %.1f ms\n",
               static_cast<int>(m.m_aFeaPoint.GetSize()), static_cast<int>(m.m_aFeaPlate.GetSize()), kPiles, kCases,
               Ms(t0));

@@ -1,5 +1,6 @@
 #pragma once
-// Report files of both plug-ins (the analysis's result-folder layer over them: analysis/reports/ReportFile.h).
+// Report files of both plug-ins (the analysis's result-folder layer over them: analysis/io/ReportFolder.h
+// and analysis/reports/ReportFile.h).
 // Report files: created in text mode (CR LF), UTF-8, written beside the target and put in place
 // only when whole, shown in Notepad.
 #include <cstdio>
@@ -23,7 +24,7 @@ class CReportFile {
   CReportFile(const CReportFile&) = delete;
   CReportFile& operator=(const CReportFile&) = delete;
 
-  /// Starts fileName in the analysis result folder (analysis/reports/ReportFile.cpp); the file is
+  /// Starts fileName in the analysis result folder (analysis/io/ReportFolder.cpp); the file is
   /// written beside it and replaces it only when Close finds it whole. False with one printed line
   /// when there is no project folder or the file cannot be created (with the system's reason; the
   /// command fails).

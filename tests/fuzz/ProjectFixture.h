@@ -70,7 +70,7 @@ inline int ReadProjectModel() {
   g_pCurModel->CreateMemberResults();
   if (fsb) g_pFsbModel->InitResultSlots();
   if (g_pCurModel->m_pBaseMap != nullptr) {
-    g_pCurModel->m_pBaseMap->BuildAll();
+    g_pCurModel->m_pBaseMap->BuildAll(*g_pCurModel, g_pFsbModel);
     g_pCurModel->m_pBaseMap->BuildLineRoomMap();
   }
   AssignPointLoadsToRegions();

@@ -6,6 +6,7 @@
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
 #include "fea/CFeaPoint.h"
 #include "fea/FeaServices.h"
 #include "feainput/safe/SafeWriter.h"
@@ -120,7 +121,7 @@ void CBaseWriter2Safe::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, in
   double mx = 0.0, my = 0.0;
   load.GetGlobalMomentWithShear(m, mx, my, 0);
   CFeaPointArray all;
-  GetPlateNeighbourNodes(p, plates, all);
+  GetPlateNeighbourNodes(m, g_pFsbModel, p, plates, all);
   WriteSpreadLoad(fp, type, p, Eligible(all, p), f, mx, my, d);
   all.RemoveAll();
   plates.RemoveAll();
@@ -224,7 +225,7 @@ void CBaseWriter2Safe::WriteLineLoadSpread(FILE* fp, const CLineLoad& load, int 
     for (int k = 0; k < 2; ++k) {
       if (ends[k] == nullptr) continue;
       CFeaPointArray all;
-      GetEdgeNeighbourNodes(ends[k], adjacent, all);
+      GetEdgeNeighbourNodes(m, g_pFsbModel, ends[k], adjacent, all);
       WriteSpreadLoad(fp, type, ends[k], Eligible(all, ends[1 - k]), f, mx, my, d);
       all.RemoveAll();
     }

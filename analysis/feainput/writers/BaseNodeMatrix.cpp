@@ -6,6 +6,7 @@
 
 #include "common/ComFunc.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
 #include "fea/CFeaPoint3D.h"
 #include "feainput/writers/EngineInputFile.h"
 #include "feainput/writers/ExtraModelWriters.h"
@@ -117,7 +118,7 @@ void MatchAndWrite(FILE* fp, int solid, int fsb, int level) {
   std::map<int, int> map;
   int logged = 0;
   for (const BaseNodeRecord& r : records) {
-    const CFeaPoint* p = FindFeaPointNear(r.x, r.y, 1000.0, fsb);
+    const CFeaPoint* p = FindFeaPointNear(*g_pCurModel, g_pFsbModel, r.x, r.y, 1000.0, fsb);
     if (p == nullptr) continue;
     int number = p->m_nIndex + 1;
     gePoint3d at = p->m_pos;

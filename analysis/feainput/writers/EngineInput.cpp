@@ -373,7 +373,7 @@ void CBaseWriter::WriteRigidLinks(FILE* fp) {
     CIntArray chain;
     for (size_t k = 0; k < walls.size(); ++k) {
       chain.RemoveAll();
-      walls[k]->GetFeaNodeChain(chain);
+      walls[k]->GetFeaNodeChain(m, chain);
       if (chain.GetSize() >= 2) {
         seed = k;
         break;
@@ -390,7 +390,7 @@ void CBaseWriter::WriteRigidLinks(FILE* fp) {
     for (size_t k = 0; k < walls.size(); ++k) {
       if (k == seed) continue;
       CIntArray other;
-      walls[k]->GetFeaNodeChain(other);
+      walls[k]->GetFeaNodeChain(m, other);
       link(other, 0);
     }
   }

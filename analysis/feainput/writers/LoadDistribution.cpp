@@ -6,6 +6,7 @@
 
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
+#include "fea/CFsbModel.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaPoint3D.h"
 #include "feainput/writers/CBaseWriter.h"
@@ -133,7 +134,7 @@ void CBaseWriter::WriteColumnPointLoad(FILE* fp, const CPointLoad& load, double 
   mx *= x;
   my *= x;
   CFeaPointArray all, near;
-  GetPlateNeighbourNodes(p, plates, all);
+  GetPlateNeighbourNodes(m, g_pFsbModel, p, plates, all);
   for (CFeaPoint* q : all)
     if ((q->m_nFlags & 1) == 0) near.Add(q);
   const INT_PTR count = near.GetSize();
@@ -329,7 +330,7 @@ void CBaseWriter::WriteWallLineLoad(FILE* fp, const CLineLoad& load, double x, i
       const CFeaPoint* E = end == 0 ? rims[i].brim->GetBgPoint() : rims[i].brim->GetEdPoint();
       const CFeaPoint* other = end == 0 ? rims[i].brim->GetEdPoint() : rims[i].brim->GetBgPoint();
       CFeaPointArray all, near;
-      GetEdgeNeighbourNodes(E, adjacent, all);
+      GetEdgeNeighbourNodes(m, g_pFsbModel, E, adjacent, all);
       for (CFeaPoint* q : all)
         if (q != other && (q->m_nFlags & 1) == 0) near.Add(q);
       const INT_PTR n = near.GetSize();

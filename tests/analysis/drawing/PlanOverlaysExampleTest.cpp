@@ -18,6 +18,7 @@
 #include "io/CBaseReader.h"
 #include "session/ProjectFiles.h"
 #include "model/CBaseMap.h"
+#include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
@@ -38,7 +39,7 @@ class PlanOverlaysExample : public ::testing::Test {
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() / "raft";
     ASSERT_NO_FATAL_FAILURE(WriteRaftExample(project));
     ASSERT_NO_FATAL_FAILURE(ReadExampleProject(project));
-    g_pMainModel->m_pBaseMap->BuildAll();
+    g_pMainModel->m_pBaseMap->BuildAll(*g_pMainModel, g_pFsbModel);
     BuildZivRooms();
     drawing::Current().Reset();
     g_pDrawer = &drawer;

@@ -92,7 +92,7 @@ TEST_P(ExampleArchives, WrittenReadAndWrittenAgainUnchanged) {
   g_pCurModel->CreateMemberResults();
   if (waterproof) g_pFsbModel->InitResultSlots();
   if (g_pCurModel->m_pBaseMap != nullptr) {
-    g_pCurModel->m_pBaseMap->BuildAll();
+    g_pCurModel->m_pBaseMap->BuildAll(*g_pCurModel, g_pFsbModel);
     g_pCurModel->m_pBaseMap->BuildLineRoomMap();
   }
   AssignPointLoadsToRegions();

@@ -18,6 +18,7 @@
 #include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/MemberCombLoads.h"
+#include "model/RunContext.h"
 
 namespace member_comb_loads_test {
 
@@ -139,10 +140,9 @@ TEST_F(MemberCombLoads, WaterproofSlabCasesFindTheirMainCase) {
                         {108, planComb, 108}, {111, upper, 111},  {112, upper, 112},  {105, upper, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fsbType);
-    g_nQuasiComb = c.quasi;
     CLoad fsb;
     fsb.nType = c.fsbType;
-    const CLoad* found = FindMainCaseForFsbCase(&fsb);
+    const CLoad* found = FindMainCaseForFsbCase(m, c.quasi, &fsb);
     EXPECT_EQ(found != nullptr ? found->nType : 0, c.mainType);
   }
 }
@@ -180,7 +180,7 @@ TEST_F(MemberCombLoads, WaterproofSlabLoadOfAColumn) {
   AddCase(101, 0, 500);
   AddCase(102, 0, 200);
   AddComb({1, 1});
-  g_nQuasiComb = 0;  // no plan-load terms: slab dead and live are the main 101 and 102
+  // The run's quasi-permanent combination 0 has no plan-load terms: slab dead and live are the main 101 and 102.
   CFsbModel slab;
   CFsbModel* savedSlab = g_pFsbModel;
   g_pFsbModel = &slab;
@@ -201,22 +201,24 @@ TEST_F(MemberCombLoads, WaterproofSlabLoadOfAColumn) {
   const int basic = slabComb({1.2, 1.4, 0, 0, 0});
   const int lift1 = slabComb({1.0, 0, 0, 1.0, 0});
   const int lift2 = slabComb({0.5, 0, 0, 1.0, 0});
+  static const CCombKindLists lists;
+  const RunContext run = RunContextOf(m, &slab, lists, 0, {});
   CZivNode& node = *m.m_aZivNode[0];
   CPointLoad out;
-  EXPECT_EQ(node.GetFsbCombLoad(basic, out), 0);  // no column yet
+  EXPECT_EQ(node.GetFsbCombLoad(run, basic, out), 0);  // no column yet
   auto* col = new CColumn();
   col->m_ptCenter = gePoint2d(100, 200);
   m.m_aColumn.Add(col);
   node.AddColumnToNode(0);
-  ASSERT_EQ(node.GetFsbCombLoad(basic, out), 1);
+  ASSERT_EQ(node.GetFsbCombLoad(run, basic, out), 1);
   EXPECT_NEAR(out.dN, 1.2 * 500 + 1.4 * 200, 1e-9);  // 880 kN
   EXPECT_EQ(out.dMx, 0.0);
   EXPECT_NEAR(out.dMy, 880.0, 1e-9);
   EXPECT_EQ(out.pt.x, 100.0);
-  EXPECT_EQ(node.GetFsbCombLoad(7, out), 0);
+  EXPECT_EQ(node.GetFsbCombLoad(run, 7, out), 0);
   const int list[3] = {basic, lift1, lift2};
   int governing = -2;
-  node.GetFsbEnvLoad(list, 3, out, governing);
+  node.GetFsbEnvLoad(run, list, 3, out, governing);
   EXPECT_EQ(governing, lift2);  // My 250 below 500; the basic one has no buoyancy term
   EXPECT_NEAR(out.dN, 250.0, 1e-9);
   g_pFsbModel = savedSlab;
@@ -230,7 +232,6 @@ TEST_F(MemberCombLoads, WaterproofSlabLoadOfAWallLine) {
   AddCase(101, 10);
   AddCase(102, 5);
   AddComb({1, 1});
-  g_nQuasiComb = 0;
   CFsbModel slab;
   CFsbModel* savedSlab = g_pFsbModel;
   g_pFsbModel = &slab;
@@ -250,12 +251,14 @@ TEST_F(MemberCombLoads, WaterproofSlabLoadOfAWallLine) {
   };
   const int basic = slabComb({1.2, 1.4, 0, 0, 0});
   const int lift = slabComb({1.0, 0, 0, 1.0, 0});
+  static const CCombKindLists lists;
+  const RunContext run = RunContextOf(m, &slab, lists, 0, {});
   CZivLine& line = *m.m_aZivLine[0];
   line.SetBgZivNode(0);
   line.SetEdZivNode(1);
   line.CalcuZivLinePos(m);
   CLineLoad out;
-  EXPECT_EQ(line.GetFsbCombLoad(basic, out), 0);  // no wall on the line
+  EXPECT_EQ(line.GetFsbCombLoad(run, basic, out), 0);  // no wall on the line
   auto* wall = new CShearWall();
   wall->ngrid = 0;
   wall->m_line = geLine2d(gePoint2d(0, 50), gePoint2d(4000, 50));
@@ -283,7 +286,7 @@ TEST_F(MemberCombLoads, WaterproofSlabLoadOfAWallLine) {
   m.m_aZivNode[0]->AddColumnToNode(0);
   m.m_aZivNode[1]->AddWallToNode(0);
   m.m_aZivNode[1]->AddWallToNode(1);
-  ASSERT_EQ(line.GetFsbCombLoad(basic, out), 1);
+  ASSERT_EQ(line.GetFsbCombLoad(run, basic, out), 1);
   EXPECT_NEAR(out.dN, 76.0, 1e-9);
   EXPECT_NEAR(out.dMx, 7.8, 1e-9);
   EXPECT_NEAR(out.dMy, 83.8, 1e-9);
@@ -294,11 +297,11 @@ TEST_F(MemberCombLoads, WaterproofSlabLoadOfAWallLine) {
   // Envelope: only the buoyancy combination counts; 1.0 × 10 × 4 = 40 kN, Mx 4 + 2.5 = 6.5.
   const int list[2] = {basic, lift};
   int governing = -2;
-  line.GetFsbEnvLoad(list, 2, out, governing);
+  line.GetFsbEnvLoad(run, list, 2, out, governing);
   EXPECT_EQ(governing, lift);
   EXPECT_NEAR(out.dN, 40.0, 1e-9);
   EXPECT_NEAR(out.dMy, 46.5, 1e-9);
-  line.GetFsbEnvLoad(list, 1, out, governing);
+  line.GetFsbEnvLoad(run, list, 1, out, governing);
   EXPECT_EQ(governing, -1);
   EXPECT_EQ(out.dN, 1e10);
   g_pFsbModel = savedSlab;

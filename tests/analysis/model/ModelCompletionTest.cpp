@@ -430,7 +430,7 @@ TEST(GeometryMaps, NodeMatchingPileClaimsAndRebuildWithoutDuplicates) {
   CPile* pile = new CPile();
   pile->m_pt = gePoint2d(2000.0, 2000.0);
   m.m_aPile.Add(pile);
-  for (int pass = 0; pass < 2; ++pass) m.m_pBaseMap->BuildAll();
+  for (int pass = 0; pass < 2; ++pass) m.m_pBaseMap->BuildAll(m, g_pFsbModel);
   CFeaPoint* node = nullptr;
   ASSERT_TRUE(m.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(g, node));
   EXPECT_EQ(node, m.m_aFeaPoint[0]);
@@ -616,7 +616,7 @@ TEST(GeometryMaps, WaterproofNodeWithinTheGridLengthSquare) {
     fsb.m_aFeaPoint.Add(f);
     m.m_pSpatialIndex->AddItem(CSpatialIndex::kFsbNodes, f);
     g_pFsbModel = &fsb;
-    m.m_pBaseMap->InitMap_ZivNode_FeaPoint();
+    m.m_pBaseMap->InitMap_ZivNode_FeaPoint(m, g_pFsbModel);
     g_pFsbModel = nullptr;
     CFeaPoint* got = nullptr;
     EXPECT_EQ(m.m_pBaseMap->m_mapZivNodeFsbPoint.Lookup(g, got) != FALSE, c.found) << c.dx << " " << c.gridLen;
@@ -652,7 +652,7 @@ TEST(GeometryMaps, GridNodeTakesTheSnappedOrNearestFeNodeInItsWindow) {
       f->m_pos = gePoint3d(c.x + dx, c.y + dy, 0.0);
       m.m_aFeaPoint.Add(f);
     }
-    m.m_pBaseMap->InitMap_ZivNode_FeaPoint();
+    m.m_pBaseMap->InitMap_ZivNode_FeaPoint(m, g_pFsbModel);
     CFeaPoint* got = nullptr;
     const bool mapped = m.m_pBaseMap->m_mapZivNodeFeaPoint.Lookup(g, got) != FALSE;
     EXPECT_EQ(mapped ? got->m_nIndex : -1, c.taken) << c.x << " " << c.y;

@@ -13,6 +13,7 @@
 #include "fea/CFeaBeam.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFsbModel.h"
 #include "geometry/geLine2d.h"
 #include "geometry/gePolygon2d.h"
 #include "members/dais/CDais.h"
@@ -107,8 +108,16 @@ TEST(PlanQueries, NearestItemsAndFreeNumbers) {
 
   AddFeaPoint(m, 10, 10);
   AddFeaPoint(m, 5, 5);
-  EXPECT_EQ(FindFeaPointNear(0, 0, 20, 0), m.m_aFeaPoint[1]);
-  EXPECT_EQ(FindFeaPointNear(0, 0, 20, 1), nullptr);  // no waterproof-slab model
+  EXPECT_EQ(FindFeaPointNear(m, nullptr, 0, 0, 20, 0), m.m_aFeaPoint[1]);
+  EXPECT_EQ(FindFeaPointNear(m, nullptr, 0, 0, 20, 1), nullptr);  // no waterproof-slab model
+  // With a slab model the flag picks its nodes: its node at (3, 3) is nearer than the main model's (5, 5).
+  CFsbModel fsb;
+  auto* slabNode = new CFeaPoint;
+  slabNode->m_pos = gePoint3d(3, 3, 0);
+  slabNode->m_bFsb = 1;
+  fsb.m_aFeaPoint.Add(slabNode);
+  EXPECT_EQ(FindFeaPointNear(m, &fsb, 0, 0, 20, 1), slabNode);
+  EXPECT_EQ(FindFeaPointNear(m, &fsb, 0, 0, 20, 0), m.m_aFeaPoint[1]);
 
   EXPECT_EQ(FindSettlePointNear(g_arrSettlePoint, 0, 0), nullptr);
   for (double x : {3000.0, -2000.0, 2000.0}) {
@@ -226,18 +235,18 @@ TEST(PlanQueries, PlateNeighboursAndThickness) {
   CFeaPointArray nodes;
   CFeaPlateArray quad;
   quad.Add(m.m_aFeaPlate[0]);
-  GetEdgeNeighbourNodes(m.m_aFeaPoint[0], quad, nodes);
+  GetEdgeNeighbourNodes(m, nullptr, m.m_aFeaPoint[0], quad, nodes);
   ASSERT_EQ(nodes.GetSize(), 2);  // corners 1 and 3, not the opposite corner 2
   EXPECT_EQ(nodes[0], m.m_aFeaPoint[1]);
   EXPECT_EQ(nodes[1], m.m_aFeaPoint[3]);
   nodes.RemoveAll();
   CFeaPlateArray tri;
   tri.Add(m.m_aFeaPlate[1]);
-  GetEdgeNeighbourNodes(m.m_aFeaPoint[1], tri, nodes);  // the node at the triangle's first corner
+  GetEdgeNeighbourNodes(m, nullptr, m.m_aFeaPoint[1], tri, nodes);  // the node at the triangle's first corner
   ASSERT_EQ(nodes.GetSize(), 1);
   EXPECT_EQ(nodes[0], m.m_aFeaPoint[4]);
   nodes.RemoveAll();
-  GetPlateNeighbourNodes(m.m_aFeaPoint[1], plates, nodes);
+  GetPlateNeighbourNodes(m, nullptr, m.m_aFeaPoint[1], plates, nodes);
   EXPECT_EQ(nodes.GetSize(), 4);  // 0, 2, 3 and 4, node 2 once
 
   auto* edge = new CFeaBrim;
@@ -254,12 +263,12 @@ TEST(PlanQueries, PlateNeighboursAndThickness) {
   adjacent.RemoveAll();
 
   CIntArray list;
-  EXPECT_EQ(GetMaxPlateThick(list, 0), 0.0);
+  EXPECT_EQ(GetMaxPlateThick(m, nullptr, list, 0), 0.0);
   list.Add(0);
   list.Add(1);
-  EXPECT_EQ(GetMaxPlateThick(list, 0), 700.0);
+  EXPECT_EQ(GetMaxPlateThick(m, nullptr, list, 0), 700.0);
   list.Add(5);
-  EXPECT_THROWS_CLASSLIB(GetMaxPlateThick(list, 0), CInvalidArgException);
+  EXPECT_THROWS_CLASSLIB(GetMaxPlateThick(m, nullptr, list, 0), CInvalidArgException);
 }
 
 // Borehole: 0 to −2 m γ 18, −2 to −5 m γ 20, −5 to −10 m γ 19; water at −3 m; friction angles 10°, 20°, 30°.
@@ -358,7 +367,8 @@ TEST(PlanQueries, NoModelAnswersNothing) {
   EXPECT_EQ(GetFreePlateLoadDefNo(), 0);
   CIntArray plates;
   plates.Add(0);
-  EXPECT_THROWS_CLASSLIB(GetMaxPlateThick(plates, 1), CInvalidArgException);  // no waterproof-slab model
+  const CBaseModel model;
+  EXPECT_THROWS_CLASSLIB(GetMaxPlateThick(model, nullptr, plates, 1), CInvalidArgException);  // no slab model
 }
 
 // A 10 m square grown by 1 m: points move away from the centroid by (5 + 1)/5 along their rays, so the

@@ -31,6 +31,7 @@
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftStrips.h"
 #include "model/CBaseMap.h"
+#include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
 #include "model/CColumnPierDef.h"
@@ -72,7 +73,7 @@ class RaftExampleGroups : public ::testing::Test {
     m.ApplyMaterialsAndPlateLoads();
     m.InitRfGradeDefs();
     m.BuildBeamSectionDefs();
-    m.m_pBaseMap->BuildAll();
+    m.m_pBaseMap->BuildAll(m, g_pFsbModel);
     BuildZivRooms();
     m.m_pBaseMap->BuildLineRoomMap();
     // Data generation records the raft under each column.

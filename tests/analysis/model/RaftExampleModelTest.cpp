@@ -21,6 +21,7 @@
 #include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseMap.h"
+#include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CWall.h"
 #include "model/CZivLine.h"
@@ -59,7 +60,7 @@ class RaftExampleModel : public ::testing::Test {
     m.ApplyMaterialsAndPlateLoads();
     m.InitRfGradeDefs();
     m.BuildBeamSectionDefs();
-    m.m_pBaseMap->BuildAll();
+    m.m_pBaseMap->BuildAll(m, g_pFsbModel);
     BuildZivRooms();
     m.m_pBaseMap->BuildLineRoomMap();
   }

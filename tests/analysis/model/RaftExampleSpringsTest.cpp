@@ -22,6 +22,7 @@
 #include "session/ProjectFiles.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseMap.h"
+#include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
@@ -71,7 +72,7 @@ class RaftExampleSprings : public ::testing::Test {
     m.ApplyMaterialsAndPlateLoads();
     m.InitRfGradeDefs();
     m.BuildBeamSectionDefs();
-    m.m_pBaseMap->BuildAll();
+    m.m_pBaseMap->BuildAll(m, g_pFsbModel);
     BuildZivRooms();
     m.m_pBaseMap->BuildLineRoomMap();
     BuildCombKindLists();

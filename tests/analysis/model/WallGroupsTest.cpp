@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fea/CFeaBeam.h"
+#include "fea/CFsbModel.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
@@ -175,9 +176,9 @@ TEST(WallGroups, NodeChainStopsAtAGap) {
   Brim(m, 0, 1, 0);
   Brim(m, 1, 2, 0);
   Brim(m, 3, 4, 0);  // after a gap
-  m.m_pBaseMap->InitMap_ZivLine_FeaBrim();
+  m.m_pBaseMap->InitMap_ZivLine_FeaBrim(m, g_pFsbModel);
   CIntArray chain;
-  w->GetFeaNodeChain(chain);
+  w->GetFeaNodeChain(m, chain);
   ASSERT_EQ(chain.GetSize(), 3);
   EXPECT_EQ(chain[0], 0);
   EXPECT_EQ(chain[1], 1);
@@ -202,7 +203,7 @@ TEST_F(SupplementWallNodes, UncoveredEndGetsNodesAtTheSpacing) {
   Wall(m, 0, 1, 300);
   for (double x : {0, 1000, 2000, 3000}) FeaNode(m, x, 0);
   for (int k = 0; k < 3; ++k) Brim(m, k, k + 1, 0);
-  SupplementWallFeaNodes();
+  SupplementWallFeaNodes(m, g_pFsbModel);
   EXPECT_EQ(NodeXs(m, 4), (std::vector<double>{3600, 4200, 4800, 5400, 6000}));
   ASSERT_EQ(m.m_aFeaBrim.GetSize(), 3 + 5);
   const double from[] = {3000, 3600, 4200, 4800, 5400};
@@ -252,7 +253,7 @@ TEST_F(SupplementWallNodes, GapsAreFilledByWholeSpacings) {
     for (double x : {0.0, 1000.0, 1000 + r.gap, end}) FeaNode(m, x, 0);
     Brim(m, 0, 1, 0);
     Brim(m, 2, 3, 0);
-    SupplementWallFeaNodes();
+    SupplementWallFeaNodes(m, g_pFsbModel);
     const std::vector<double> added = NodeXs(m, 4);
     ASSERT_EQ(added.size(), r.added.size()) << r.gap;
     for (std::size_t k = 0; k < added.size(); ++k) EXPECT_NEAR(added[k], r.added[k], 1e-6) << r.gap;
@@ -275,7 +276,7 @@ TEST_F(SupplementWallNodes, NodesTakeThePlateTopUnderTheLine) {
   plate->m_dBotElev = -1.6;
   plate->m_dThick = 600;
   m.m_aFeaPlate.Add(plate);
-  SupplementWallFeaNodes();
+  SupplementWallFeaNodes(m, g_pFsbModel);
   ASSERT_EQ(m.m_aFeaPoint3D.GetSize(), 5);
   EXPECT_NEAR(m.m_aFeaPoint3D[0]->m_pos.z, -1000.0, 1e-9);  // −1.6 m + 600 mm
   EXPECT_DOUBLE_EQ(m.m_aFeaPoint[2]->m_pos.z, 0.0);
@@ -301,7 +302,7 @@ TEST_F(SupplementWallNodes, LinesThatGetNothing) {
     FeaNode(m, 0, 0);
     FeaNode(m, r.covered, 0);
     Brim(m, 0, 1, 0);
-    SupplementWallFeaNodes();
+    SupplementWallFeaNodes(m, g_pFsbModel);
     EXPECT_EQ(m.m_aFeaPoint.GetSize(), 2) << r.name;
     EXPECT_EQ(m.m_aFeaBrim.GetSize(), 1) << r.name;
   }
@@ -322,7 +323,7 @@ TEST_F(SupplementWallNodes, RegionMustHoldExactlyOneEnd) {
     FeaNode(m, 0, 0);
     FeaNode(m, 3000, 0);
     Brim(m, 0, 1, 0, 0);
-    SupplementWallFeaNodes();
+    SupplementWallFeaNodes(m, g_pFsbModel);
     // Region to 4000: only the start inside, the wall hangs out: supplemented. To 7000: both inside.
     EXPECT_EQ(m.m_aFeaPoint.GetSize(), regionEnd < 6000 ? 7 : 2) << regionEnd;
   }
@@ -439,7 +440,7 @@ TEST(WallGroups, RigidLinksDrawTheEdgesAlongGroupedWalls) {
   for (double x : {0, 3000, 6000}) FeaNode(m, x, 0);
   Brim(m, 0, 1, 0);
   Brim(m, 1, 2, 0);
-  m.m_pBaseMap->InitMap_ZivLine_FeaBrim();
+  m.m_pBaseMap->InitMap_ZivLine_FeaBrim(m, g_pFsbModel);
   GraphicFunc::ClearCurrentMdl();
   DrawWallGroupRigidLinks(m);
   const auto& entities = drawing::Current().entities;

@@ -117,10 +117,10 @@ std::string ReadBytes(const fs::path& file) {
 const char* const kZero14 = "0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,";
 
 // The run the tests hand the writers: the main model with lists of its own (none), no quasi-permanent
-// combination and no geology; the slab model when one is given.
+// combination and no geology, in the project folder the test set; the slab model when one is given.
 RunContext TestRun(CFsbModel* fsb = nullptr) {
   static const CCombKindLists lists;
-  return RunContextOf(*g_pMainModel, fsb, lists, -1, {});
+  return RunContextOf(*g_pMainModel, fsb, lists, -1, {}, g_strProjectPath);
 }
 int SaveDesignDb() { return SaveJcSQLiteDB(TestRun()); }
 int SaveDrawingDb() { return SaveJcSqlDB(TestRun(), g_StripPlateServices); }
@@ -300,7 +300,7 @@ TEST_F(ResultDbTest, OldOrForeignFilesAreDiscardedAndWrittenAnew) {
       Exec(File(), c.sql);
     const bool old = std::string(c.what) == "stamp 20190128";
     const fs::path backup = File().string() + ".bak";
-    EXPECT_FALSE(CheckJcSQLiteDBVersion());
+    EXPECT_FALSE(CheckJcSQLiteDBVersion(TestRun()));
     EXPECT_EQ(Logged(kOldMessage), old);
     EXPECT_EQ(Logged(L"dravo_1.vdb已损坏"), !old);
     EXPECT_EQ(fs::exists(backup), !old);
@@ -317,7 +317,7 @@ TEST_F(ResultDbTest, CurrentFileIsKeptItsTablesClearedAndRewritten) {
   ASSERT_EQ(SaveDesignDb(), 0);
   Exec(File(), "INSERT INTO tblRaft_Load (ID, Notes) VALUES (99, 7); CREATE TABLE mine (a);");
   m_log.clear();
-  EXPECT_TRUE(CheckJcSQLiteDBVersion());
+  EXPECT_TRUE(CheckJcSQLiteDBVersion(TestRun()));
   EXPECT_FALSE(Logged(kOldMessage));
   ASSERT_EQ(SaveDesignDb(), 0);
   Db db(File());
@@ -586,6 +586,45 @@ TEST_F(ResultDbTest, WritersReadTheRunTheyAreHandedNotTheCurrentModel) {
     }
     const auto decoyed = tables();
     for (const auto& [name, rows] : own) EXPECT_EQ(decoyed.at(name), rows) << name;
+  }
+}
+
+// Both databases lie in the result folder of the run's project folder and edition ("基础计算及结果输出"
+// with no suffix for GB, "EU", "US"), whatever folder the session holds (here none) and whatever model is
+// current (an empty one, GB); saved directly and written ahead alike.
+TEST_F(ResultDbTest, DatabasesLieInTheResultFolderOfTheRunTheyAreSavedFor) {
+  const fs::path project = m_tmp / "run";
+  const CString projectPath(ToWindowsPath(project.string()).c_str());
+  const struct {
+    int edition;
+    const wchar_t* folder;
+    bool ahead;
+  } cases[] = {{0, L"基础计算及结果输出", false}, {1, L"基础计算及结果输出EU", false},
+               {2, L"基础计算及结果输出US", true}};
+  static const CCombKindLists lists;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    fs::remove_all(project);
+    fs::create_directories(project);
+    SetProjectPath(CString());
+    M().m_nCodeType = c.edition;
+    const RunContext run = RunContextOf(M(), nullptr, lists, -1, {}, projectPath);
+    const DecoyGlobals decoy;
+    if (c.ahead) {
+      std::thread([&] { PrepareJcSqlDB(run, g_StripPlateServices); }).join();
+      PrepareJcSQLiteDB(run);
+      CopyPreparedJcSqlDB();
+    }
+    ASSERT_EQ(SaveJcSqlDB(run, g_StripPlateServices), 0);
+    ASSERT_EQ(SaveJcSQLiteDB(run), 0);
+    const fs::path result = project / WideToUtf8(c.folder);
+    EXPECT_TRUE(fs::exists(result / "dravo.vdb"));
+    EXPECT_TRUE(fs::exists(result / "dravo_1.vdb"));
+    int folders = 0;
+    for (const auto& e : fs::directory_iterator(project)) folders += e.is_directory() ? 1 : 0;
+    EXPECT_EQ(folders, 1);  // no other edition's folder
+    EXPECT_EQ(CheckJcSQLiteDBVersion(run), true);
+    EXPECT_EQ(CheckJcSqlDBVersion(run), true);
   }
 }
 

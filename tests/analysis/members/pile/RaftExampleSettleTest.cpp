@@ -25,6 +25,7 @@
 #include "stages/SettleRuns.h"
 #include "members/raft/CRaft.h"
 #include "model/CBaseMap.h"
+#include "fea/CFsbModel.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
@@ -51,7 +52,7 @@ class RaftExampleSettle : public ::testing::Test {
     m.ApplyMaterialsAndPlateLoads();
     m.InitRfGradeDefs();
     m.BuildBeamSectionDefs();
-    m.m_pBaseMap->BuildAll();
+    m.m_pBaseMap->BuildAll(m, g_pFsbModel);
     BuildZivRooms();
     m.m_pBaseMap->BuildLineRoomMap();
     BuildCombKindLists();
