@@ -174,5 +174,7 @@ class CZivPoly {
   double m_dZeroPercent = 0.0;
 };
 
-/// Sum of "F2" over the region's piles with a tension stiffness above 100 (0 for a null region).
+/// Sum of "F2" over the region's piles with a tension stiffness above 100 (0 for a null region), of the
+/// model's pile maps and definitions; the form without the model reads the current model.
+double SumZivPolyPileValue(const CBaseModel& model, const CZivPoly* poly);
 double SumZivPolyPileValue(const CZivPoly* poly);
