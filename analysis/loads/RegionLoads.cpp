@@ -1,8 +1,6 @@
 // Loads of the load cases tied to foundation regions, summed inside plan polygons and combined.
 #include "loads/RegionLoads.h"
 
-#include "session/StagedRunEntries.h"
-
 #include <cmath>
 #include <vector>
 
@@ -53,9 +51,9 @@ const CFeaPoint* FeaPointOf(const CBaseModel& m, const CZivNode* node) {
   return At(m.m_aFeaPoint, node->GetElemOnNode()->m_nFeaPoint);
 }
 
-const CFeaPoint* FsbPointOf(const CZivNode* node) {
-  if (node == nullptr || node->GetElemOnNode() == nullptr || g_pFsbModel == nullptr) return nullptr;
-  return At(g_pFsbModel->m_aFeaPoint, node->GetElemOnNode()->m_nFsbFeaPoint);
+const CFeaPoint* FsbPointOf(const CFsbModel* fsb, const CZivNode* node) {
+  if (node == nullptr || node->GetElemOnNode() == nullptr || fsb == nullptr) return nullptr;
+  return At(fsb->m_aFeaPoint, node->GetElemOnNode()->m_nFsbFeaPoint);
 }
 
 const CLineElemList* LineElems(const CBaseModel& m, int line) {
@@ -199,15 +197,10 @@ double SumFeaBeamSelfWeight(const CBaseModel& m, const gePolygon2d* poly) {
   return sum;
 }
 
-double SumFeaBeamSelfWeight(const gePolygon2d* poly) {
-  return g_pCurModel != nullptr ? SumFeaBeamSelfWeight(*g_pCurModel, poly) : 0.0;
-}
-
-void AssignPointLoadsToRegions() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const auto fsbRegion = [](const CZivNode* node, int number) {
-    const CFeaPoint* q = FsbPointOf(node);
+void AssignPointLoadsToRegions(CBaseModel& model, const CFsbModel* fsb) {
+  CBaseModel* m = &model;
+  const auto fsbRegion = [fsb](const CZivNode* node, int number) {
+    const CFeaPoint* q = FsbPointOf(fsb, node);
     return q != nullptr && q->m_nRegion == number;
   };
   for (int ip = 0; ip < m->m_aZivPoly.GetSize(); ++ip) {
@@ -302,9 +295,8 @@ void AssignPointLoadsToRegions() {
   }
 }
 
-void SpreadPmNodeLoadToWalls() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void SpreadPmNodeLoadToWalls(CBaseModel& model) {
+  CBaseModel* m = &model;
   const auto wallLine = [m](int wall) -> int {
     for (const CZivLine* g : m->m_aZivLine)
       if (g != nullptr && g->GetElemOnGrid() != nullptr && g->GetElemOnGrid()->m_nWall == wall) return g->GetIndex();
@@ -336,19 +328,10 @@ void SpreadPmNodeLoadToWalls() {
   }
 }
 
-void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
-                          int scale) {
+void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int caseIndex, double& n, double& qx,
+                          double& qy, int bits, int scale) {
   PolygonPlates inside;
-  SumCaseLoadInPolygon(poly, caseIndex, n, qx, qy, bits, scale, inside);
-}
-
-void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
-                          int scale, PolygonPlates& inside) {
-  if (g_pCurModel != nullptr) {
-    SumCaseLoadInPolygon(*g_pCurModel, poly, caseIndex, n, qx, qy, bits, scale, inside);
-    return;
-  }
-  n = qx = qy = 0.0;
+  SumCaseLoadInPolygon(model, poly, caseIndex, n, qx, qy, bits, scale, inside);
 }
 
 void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int caseIndex, double& n, double& qx,
@@ -395,10 +378,6 @@ void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int 
   qy = f.qy;
 }
 
-void SumCombLoadInPolygon(const gePolygon2d& poly, int comb, double& n, double& qx, double& qy, int bits) {
-  if (g_pCurModel != nullptr) SumCombLoadInPolygon(*g_pCurModel, poly, comb, n, qx, qy, bits);
-}
-
 void SumCombLoadInPolygon(const CBaseModel& m, const gePolygon2d& poly, int comb, double& n, double& qx, double& qy,
                           int bits) {
   const CLoadComb* c = At(m.m_aLoadComb, comb);
@@ -415,10 +394,11 @@ void SumCombLoadInPolygon(const CBaseModel& m, const gePolygon2d& poly, int comb
   }
 }
 
-void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double& mx, double& my, int bits) {
+void SumCaseLoadTotals(const CBaseModel& model, int caseIndex, double& n, double& qx, double& qy, double& mx,
+                       double& my, int bits) {
   n = qx = qy = mx = my = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  const CLoad* lc = m != nullptr ? CaseAt(*m, caseIndex) : nullptr;
+  const CBaseModel* m = &model;
+  const CLoad* lc = CaseAt(*m, caseIndex);
   if (lc == nullptr) return;
   Forces f;
   for (int pair : {2, 3}) {
@@ -440,7 +420,7 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
     const bool soil = weight == kSoilWeight;
     for (const CFeaPlate* p : m->m_aFeaPlate)
       if (p != nullptr) f.n += p->AutoCalcuLoad(soil ? 4 : 2);
-    if (!soil) f.n += SumFeaBeamSelfWeight(nullptr);
+    if (!soil) f.n += SumFeaBeamSelfWeight(model, nullptr);
     for (const CDuji* d : m->m_aDuji) {
       if (d == nullptr || d->IsFea(*m) != 0) continue;
       f.n += soil ? d->m_poly.Area() * 1e-6 * m->SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
@@ -686,7 +666,7 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
       f = PlateForce{0.0, gePoint2d(), false};
       const CFeaPlate* p = plates[i];
       if (p == nullptr || p->m_nRegion != r) return;
-      if (water && FsbPlateUnder(*p) != nullptr) return;  // the waterproof slab carries its own uplift
+      if (water && FsbPlateUnder(*m, g_pFsbModel, *p) != nullptr) return;  // the waterproof slab carries its own uplift
       f = {p->AutoCalcuLoad(bits), p->m_pt, true};
     });
     for (const PlateForce& f : forces)
@@ -808,13 +788,9 @@ double CZivPoly::GetQuasiBuoyancy() const {
   return -s > 0.0 ? -s : 0.0;
 }
 
-double SumZivPolyBuoyancy(const CZivPoly* poly) {
+double SumZivPolyBuoyancy(const CBaseModel& m, const CFsbModel* fsb, const CZivPoly* poly) {
   if (poly == nullptr) return 0.0;
-  const CFeaPlateArray* plates = nullptr;
-  if (poly->m_bFsb != 0)
-    plates = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  else
-    plates = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+  const CFeaPlateArray* plates = poly->m_bFsb != 0 ? (fsb != nullptr ? &fsb->m_aFeaPlate : nullptr) : &m.m_aFeaPlate;
   if (plates == nullptr) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : *plates)
@@ -822,9 +798,9 @@ double SumZivPolyBuoyancy(const CZivPoly* poly) {
   return sum;
 }
 
-double SumZivPolyDeadLoad(const CZivPoly* poly) {
-  const CBaseModel* m = g_pCurModel;
-  if (poly == nullptr || m == nullptr) return 0.0;
+double SumZivPolyDeadLoad(const CBaseModel& model, const CZivPoly* poly) {
+  const CBaseModel* m = &model;
+  if (poly == nullptr) return 0.0;
   double sum = 0.0;
   if (m->m_pBaseMap != nullptr) {
     const CBaseMap& map = *m->m_pBaseMap;
@@ -906,12 +882,9 @@ void CZivPoly::SumCaseShears(int caseIndex, double& qx, double& qy, double& t) c
   t = s.t;
 }
 
-// The analysis driver's pile horizontal stage reaches the region piles by this name.
-void DistributeRegionPileForces() { DistributeZivPolyShears(); }
-
-void DistributeZivPolyShears() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pBaseMap == nullptr) return;
+void DistributeZivPolyShears(CBaseModel& model) {
+  CBaseModel* m = &model;
+  if (m->m_pBaseMap == nullptr) return;
   for (INT_PTR i = 0; i < m->m_aZivPoly.GetSize(); ++i) {
     const CZivPoly* poly = m->m_aZivPoly[i];
     if (poly == nullptr || poly->m_bExclude != 0 || poly->CountPiles() == 0) continue;

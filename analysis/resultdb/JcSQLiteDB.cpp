@@ -188,7 +188,7 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
 
 const std::vector<CaseBalance>& JcSQLiteDB::CaseBalances() {
   if (!m_bCaseBalancesSummed) {
-    m_caseBalances = SumCaseBalances();
+    m_caseBalances = SumCaseBalances(m_run.model, m_run.fsb);
     m_bCaseBalancesSummed = m_bSavingAll;
   }
   return m_caseBalances;
@@ -261,7 +261,7 @@ void JcTablesAhead::Sum() {
     }
   };
   caught([&] {
-    m_caseBalances = SumCaseBalances();
+    m_caseBalances = SumCaseBalances(m_run.model, m_run.fsb);
     m_bCaseBalances = true;
   }, [&] {
     m_bCaseBalances = false;

@@ -12,6 +12,8 @@
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
+#include "loads/RegionLoads.h"
+#include "session/StagedRunEntries.h"
 
 namespace {
 
@@ -171,3 +173,7 @@ void CZivPoly::CalcuSectionModulus(double dx, double dy, double& modulus, double
   modulus = c > 0.0 ? v[4] / c : 0.0;
 }
 
+// The analysis driver's pile horizontal stage reaches the region piles by this name.
+void DistributeRegionPileForces() {
+  if (g_pCurModel != nullptr) DistributeZivPolyShears(*g_pCurModel);
+}

@@ -187,7 +187,7 @@ void LoadTable(const RunContext& run, FILE* f, const CRaft& raft, bool english) 
   WriteReportLine(f, ReportFormat("%-10s%-45s", english ? "Centroid coordinates:" : "形心坐标:", at.c_str()));
   std::fputs("\n", f);
   WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s%15s", english ? "Load case" : "工况", "N", "Mx", "My", "Qx", "Qy"));
-  BuildFeaPlateRegionMap();
+  BuildFeaPlateRegionMap(run.model, run.fsb);
   if (m->m_aLoad.GetSize() < 14) return;
   for (int i = 0; i < 14; ++i) {
     CReportProgress::Step();

@@ -81,14 +81,14 @@ TEST(AntiFloatSums, QuasiLoadAndBuoyancy) {
 
 TEST(AntiFloatSums, BuoyancyAndDeadWeightOfTheRegion) {
   AntiFloatModel f;
-  EXPECT_NEAR(SumZivPolyBuoyancy(f.poly), 80, 1e-9);
-  EXPECT_EQ(SumZivPolyBuoyancy(nullptr), 0.0);
-  EXPECT_EQ(SumZivPolyDeadLoad(nullptr), 0.0);
-  EXPECT_NEAR(SumZivPolyDeadLoad(f.poly), 40, 1e-9);  // no combination: plates only
+  EXPECT_NEAR(SumZivPolyBuoyancy(f.scope.M(), nullptr, f.poly), 80, 1e-9);
+  EXPECT_EQ(SumZivPolyBuoyancy(f.scope.M(), nullptr, nullptr), 0.0);
+  EXPECT_EQ(SumZivPolyDeadLoad(f.scope.M(), nullptr), 0.0);
+  EXPECT_NEAR(SumZivPolyDeadLoad(f.scope.M(), f.poly), 40, 1e-9);  // no combination: plates only
   AddComb(f.scope.M(), 2, {1, 1, 0});
   f.Line(0, {-1000, 2000}, {1000, 2000}, 10);           // both ends inside: 20 kN
   f.Line(0, {4000, 0}, {6000, 0}, 10);                  // one end outside: left out
-  EXPECT_NEAR(SumZivPolyDeadLoad(f.poly), 40 + 100 + 20, 1e-9);
+  EXPECT_NEAR(SumZivPolyDeadLoad(f.scope.M(), f.poly), 40 + 100 + 20, 1e-9);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST(RegionShears, PilesTakeTheirCapacityShare) {
   f.Point(0, 0, 0, 100, 0);
   f.Point(1, 0, 0, 0.09, 0.05);  // too small: untouched
   piles[0]->m_aCaseResult.GetAt(1)->dValue[1] = 7;
-  DistributeZivPolyShears();
+  DistributeZivPolyShears(f.scope.M());
   EXPECT_NEAR(piles[0]->m_aCaseResult.GetAt(0)->dValue[1], 25, 1e-9);
   EXPECT_NEAR(piles[1]->m_aCaseResult.GetAt(0)->dValue[1], 75, 1e-9);
   EXPECT_EQ(piles[2]->m_aCaseResult.GetAt(0)->dValue[1], 0.0);  // anchor rod
