@@ -34,6 +34,7 @@
 #include "classlib/CFile.h"
 #include "session/ProjectFiles.h"
 #include "model/PlanLoadGeometry.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -588,15 +589,11 @@ struct EdgeShare {
   }
 };
 
-// "Load.txt" of the result folder: one line per upper-structure line load of the last region sum.
-CString ResultFolder() {
+// "Load.txt" of the run's result folder: one line per upper-structure line load of the last region sum.
+void WriteListing(const RunContext& run, const std::vector<RegionListings::Line>& lines) {
   CString folder;
-  GetResultPath(folder);
-  return folder;
-}
-
-void WriteListing(const std::vector<RegionListings::Line>& lines) {
-  RegionLoadListing listing(ResultFolder());
+  GetResultPath(run.projectPath, run.edition, folder);
+  RegionLoadListing listing(folder);
   for (const RegionListings::Line& l : lines) listing.Line(l.gridLine, l.n, l.mx, l.my);
 }
 
@@ -631,9 +628,8 @@ void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag
 
 }  // namespace
 
-void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, int flag) const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void CZivPoly::SumCaseLoads(const RunContext& run, int caseIndex, double& n, double& mx, double& my, int flag) const {
+  const CBaseModel* m = &run.model;
   if (caseIndex < 0) AfxThrowInvalidArgException();
   const CLoad* lc = CaseAt(*m, caseIndex);
   if (lc == nullptr) return;
@@ -666,7 +662,7 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
       f = PlateForce{0.0, gePoint2d(), false};
       const CFeaPlate* p = plates[i];
       if (p == nullptr || p->m_nRegion != r) return;
-      if (water && FsbPlateUnder(*m, g_pFsbModel, *p) != nullptr) return;  // the waterproof slab carries its own uplift
+      if (water && FsbPlateUnder(*m, run.fsb, *p) != nullptr) return;  // the waterproof slab carries its own uplift
       f = {p->AutoCalcuLoad(bits), p->m_pt, true};
     });
     for (const PlateForce& f : forces)
@@ -680,7 +676,7 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
   mx = s.mx;
   my = s.my;
   if (t_listings != nullptr) t_listings->m_listings.push_back(std::move(listing));
-  else WriteListing(listing);
+  else WriteListing(run, listing);
 }
 
 void RegionListings::Keep(const std::function<void()>& fn) {
@@ -695,16 +691,16 @@ void RegionListings::Keep(const std::function<void()>& fn) {
   t_listings = outer;
 }
 
-void RegionListings::Write() const {
-  for (const std::vector<Line>& lines : m_listings) WriteListing(lines);
+void RegionListings::Write(const RunContext& run) const {
+  for (const std::vector<Line>& lines : m_listings) WriteListing(run, lines);
 }
 
-void CZivPoly::GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const {
+void CZivPoly::GetLoadResultant(const RunContext& run, int index, int mode, double& n, double& mx, double& my,
+                                gePoint2d& point) const {
   if (mode == 0) {
-    SumCaseLoads(index, n, mx, my, 0);
+    SumCaseLoads(run, index, n, mx, my, 0);
   } else if (mode == 1) {
-    if (g_pCurModel == nullptr) return;
-    const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(index);
+    const CLoadComb* comb = run.model.m_aLoadComb.GetAt(index);
     n = mx = my = 0.0;
     if (comb == nullptr) return;
     for (INT_PTR i = 0; i < comb->arrCoff.GetSize(); ++i) {
@@ -712,7 +708,7 @@ void CZivPoly::GetLoadResultant(int index, int mode, double& n, double& mx, doub
       const int type = i < comb->arrLoadType.GetSize() ? comb->arrLoadType[i] : -1;
       if (std::fabs(c) < kZeroCoff || type == 111 || type == 112) continue;
       double tn = 0.0, tmx = 0.0, tmy = 0.0;
-      SumCaseLoads(static_cast<int>(i), tn, tmx, tmy, 1);
+      SumCaseLoads(run, static_cast<int>(i), tn, tmx, tmy, 1);
       n += c * tn;
       mx += c * tmx;
       my += c * tmy;
@@ -745,44 +741,39 @@ double CoffOfType(const CBaseModel& m, const CLoadComb& c, int type) {
   return i < 0 || i >= c.arrCoff.GetSize() ? 0.0 : c.arrCoff.GetAt(i);
 }
 
-double CaseN(const CZivPoly& poly, const CLoad* lc) {
+double CaseN(const RunContext& run, const CZivPoly& poly, const CLoad* lc) {
   double n = 0.0, mx = 0.0, my = 0.0;
-  if (lc != nullptr) poly.SumCaseLoads(lc->nNumber, n, mx, my, 1);
+  if (lc != nullptr) poly.SumCaseLoads(run, lc->nNumber, n, mx, my, 1);
   return n;
 }
 
-const CLoadComb* QuasiComb(const CBaseModel& m) {
-  const int q = GetQuasiCombNo();
+const CLoadComb* QuasiComb(const CBaseModel& m, int q) {
   return q >= 0 && q < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[q] : nullptr;
 }
 
 }  // namespace
 
-double CZivPoly::GetQuasiLoad() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
-  const int q = GetQuasiCombNo();
-  const CLoadComb* c = m->m_aLoadComb.GetAt(q);
+double CZivPoly::GetQuasiLoad(const RunContext& run) const {
+  const CBaseModel* m = &run.model;
+  const CLoadComb* c = m->m_aLoadComb.GetAt(run.quasiComb);
   if (c == nullptr) return 0.0;
   const double c101 = CoffOfType(*m, *c, 101), c102 = CoffOfType(*m, *c, 102);
   const double c109 = CoffOfType(*m, *c, 109), c110 = CoffOfType(*m, *c, 110);
   if (c101 + c102 > 0.1)
-    return CaseN(*this, m->GetLoadByType(101)) * c101 + CaseN(*this, m->GetLoadByType(102)) * c102;
+    return CaseN(run, *this, m->GetLoadByType(101)) * c101 + CaseN(run, *this, m->GetLoadByType(102)) * c102;
   if (c109 + c110 > 0.1)
-    return CaseN(*this, m->GetLoadByType(109)) * c109 + CaseN(*this, m->GetLoadByType(110)) * c110;
+    return CaseN(run, *this, m->GetLoadByType(109)) * c109 + CaseN(run, *this, m->GetLoadByType(110)) * c110;
   return 0.0;
 }
 
-double CZivPoly::GetQuasiBuoyancy() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
-  const CLoadComb* c = QuasiComb(*m);
+double CZivPoly::GetQuasiBuoyancy(const RunContext& run) const {
+  const CLoadComb* c = QuasiComb(run.model, run.quasiComb);
   if (c == nullptr || c->IsHasFlotage() == 0) return 0.0;
   double s = 0.0;
   for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < c->arrLoadType.GetSize(); ++i) {
     if (c->arrLoadType[i] != 111) continue;
     double n = 0.0, mx = 0.0, my = 0.0;
-    SumCaseLoads(static_cast<int>(i), n, mx, my, 1);
+    SumCaseLoads(run, static_cast<int>(i), n, mx, my, 1);
     s += c->arrCoff[i] * n;
   }
   return -s > 0.0 ? -s : 0.0;
@@ -861,9 +852,8 @@ void AddShearLine(const CBaseModel& m, const CLineLoad& l, int region, ShearSum&
 
 }  // namespace
 
-void CZivPoly::SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void CZivPoly::SumCaseShears(const CBaseModel& model, int caseIndex, double& qx, double& qy, double& t) const {
+  const CBaseModel* m = &model;
   if (caseIndex < 0) AfxThrowInvalidArgException();
   const CLoad* lc = CaseAt(*m, caseIndex);
   if (lc == nullptr) return;
@@ -894,7 +884,7 @@ void DistributeZivPolyShears(CBaseModel& model) {
     if (h < 1.0) h = 1.0;
     for (INT_PTR j = 0; j < m->m_aCaseResult.GetSize(); ++j) {
       double qx = 0.0, qy = 0.0, t = 0.0;
-      poly->SumCaseShears(static_cast<int>(j), qx, qy, t);
+      poly->SumCaseShears(model, static_cast<int>(j), qx, qy, t);
       if (std::fabs(qx) < 0.1 && std::fabs(qy) < 0.1) continue;
       for (INT_PTR k = 0; k < piles->GetSize(); ++k) {
         CPile* p = piles->GetAt(k);

@@ -8,6 +8,7 @@ class CBaseModel;
 class CFeaPlate;
 class CFsbModel;
 class gePolygon2d;
+struct RunContext;
 
 /// Selection bits of the polygon and model sums.
 enum RegionLoadBits {
@@ -74,8 +75,8 @@ class RegionListings {
   };
   /// Runs fn on this thread with its region sums' listings kept here.
   void Keep(const std::function<void()>& fn);
-  /// Writes the kept listings, each afresh, in their order.
-  void Write() const;
+  /// Writes the kept listings, each afresh, in their order, into the run's result folder.
+  void Write(const RunContext& run) const;
 
  private:
   std::vector<std::vector<Line>> m_listings;

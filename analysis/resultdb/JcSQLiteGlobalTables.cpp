@@ -146,7 +146,7 @@ int JcSQLiteDB::SaveCenterCheckRaft() {
     ForEachMainRaftRegion(run, [&](int raft, const CZivPoly& poly) {
       double n = 0, mx = 0, my = 0, modulus = 0, area = 0;
       gePoint2d load, centroid;
-      poly.GetLoadResultant(comb, 1, n, mx, my, load);
+      poly.GetLoadResultant(run, comb, 1, n, mx, my, load);
       poly.GetPlateCentroid(run.model, centroid);
       poly.CalcuSectionModulus(load.x - centroid.x, load.y - centroid.y, modulus, area);
       const jcdb::CenterRow c = jcdb::CenterRowOf(n, mx, my, load, centroid, modulus, area);
@@ -165,7 +165,7 @@ int JcSQLiteDB::SaveCenterCheckPile() {
       if (poly.CountPiles() == 0) return;
       double n = 0, mx = 0, my = 0;
       gePoint2d load, piles;
-      poly.GetLoadResultant(comb, 1, n, mx, my, load);
+      poly.GetLoadResultant(run, comb, 1, n, mx, my, load);
       poly.GetPileCentroid(piles);
       w.Int(raft).Real(n).Real(mx).Real(my).Real(piles.x).Real(piles.y).Real(load.x).Real(load.y);
       w.Real(std::hypot(load.x - piles.x, load.y - piles.y)).Exec();
