@@ -34,6 +34,14 @@ bool IsPlateInNonFeaBase(const CBaseModel& m, const CFeaPlate& p) {
   return IsSeparateOwner(m, p.m_nOwner) || IsSeparateOwner(m, p.m_nEmbed);
 }
 
+bool IsNodeInNonFeaBase(const CBaseModel& m, const CFeaPoint& node) {
+  for (INT_PTR i = 0; i < node.m_aPlate.GetSize(); ++i) {
+    const CFeaPlate* p = m.m_aFeaPlate.GetAt(node.m_aPlate[i]);
+    if (p == nullptr || !IsSeparateOwner(m, p->m_nOwner)) return false;
+  }
+  return true;
+}
+
 namespace {
 
 template <class R, class A>
@@ -97,14 +105,15 @@ double SumBeamSoilReaction(const CBaseModel& m, int caseIndex, int set, int fsb)
   return sum;
 }
 
-double SumFsbSupportLoads(CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*>& fsbToBase, int fsbCase) {
+double SumFsbSupportLoads(const CBaseModel& m, CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*>& fsbToBase,
+                          int fsbCase) {
   double sum = 0.0;
   POSITION pos = fsbToBase.GetStartPosition();
   while (pos != nullptr) {
     CFeaPoint* slab = nullptr;
     CFeaPoint* base = nullptr;
     fsbToBase.GetNextAssoc(pos, slab, base);
-    if (slab == nullptr || base == nullptr || base->IsAllPlatesInNonFeaBase() != 0) continue;
+    if (slab == nullptr || base == nullptr || IsNodeInNonFeaBase(m, *base)) continue;
     const CFeaPointResult* r = At<CFeaPointResult>(slab->m_aCaseResult, fsbCase);
     if (r != nullptr) sum += r->dValue[0];
   }
@@ -168,7 +177,7 @@ double SumOwnerReaction(const CBaseModel& m, int owner, int caseIndex, bool& fou
   found = false;
   double sum = 0.0;
   for (const CFeaPlate* p : m.m_aFeaPlate) {
-    if (p == nullptr || p->m_nOwner != owner || p->IsInNonFeaBase() != 0) continue;
+    if (p == nullptr || p->m_nOwner != owner || IsSeparateOwner(m, owner)) continue;
     found = true;
     sum += p->m_dArea * 1e-6 * PlatePressure(*p, caseIndex, 0);
   }

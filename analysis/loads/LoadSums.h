@@ -13,6 +13,8 @@ class CFsbModel;
 bool IsSeparateOwner(const CBaseModel& m, int owner);
 /// The plate belongs to such a cap or footing.
 bool IsPlateInNonFeaBase(const CBaseModel& m, const CFeaPlate& p);
+/// Every plate of the model's node is owned by such a cap or footing (a node without plates too).
+bool IsNodeInNonFeaBase(const CBaseModel& m, const CFeaPoint& node);
 
 /// Total soil reaction under the finite-element plates of the integral foundation, kN
 /// (caseIndex is a load case when set is 0, a combination when set is 1).
@@ -21,10 +23,11 @@ double SumPlateSoilReaction(const CBaseModel& m, int caseIndex, int set);
 /// its nine section base pressures. fsb nonzero reads the beams' waterproof-slab case results; set 1 builds
 /// and deletes each beam's result of combination caseIndex.
 double SumBeamSoilReaction(const CBaseModel& m, int caseIndex, int set = 0, int fsb = 0);
-/// Support loads the waterproof slab hands to the base in one of its cases, kN, downward positive: Σ value 1
+/// Support loads the waterproof slab hands to the base m in one of its cases, kN, downward positive: Σ value 1
 /// (spring force, compression positive) of the slab nodes paired in fsbToBase (slab node → base node), pairs
 /// whose base node has all plates in caps or footings left out of the model skipped; empties the map.
-double SumFsbSupportLoads(CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*>& fsbToBase, int fsbCase);
+double SumFsbSupportLoads(const CBaseModel& m, CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*>& fsbToBase,
+                          int fsbCase);
 /// Total axial reaction of the piles of the integral foundation, kN.
 double SumIntegralPileReaction(const CBaseModel& m, int caseIndex, int set);
 /// Total base reaction of the separate isolated footings for a load case, kN.

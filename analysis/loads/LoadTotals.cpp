@@ -281,7 +281,7 @@ double IntegralWeight(const CBaseModel& m, int caseIndex, int comb, int bit) {
   if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : m.m_aFeaPlate)
-    if (p != nullptr && p->IsInNonFeaBase() == 0) sum += p->AutoCalcuLoad(bit);
+    if (p != nullptr && !IsSeparateOwner(m, p->m_nOwner)) sum += p->AutoCalcuLoad(bit);
   if (bit == 2) sum += SumFeaBeamSelfWeight(m, nullptr) + SumIntegralTieBeamLoad(m, caseIndex, true);
   if (NoSoilPlatesOff(m, comb))
     for (const CFeaPlate* p : m.m_aFeaPlate)
@@ -333,7 +333,7 @@ double SumIntegralPlateLoad(const CBaseModel& m, const CFsbModel* fsb, int caseI
   const bool water = type == 108 || type == 111 || type == 112;
   double sum = 0.0;
   for (const CFeaPlate* p : m.m_aFeaPlate) {
-    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
+    if (p == nullptr || IsSeparateOwner(m, p->m_nOwner)) continue;
     if (water && IsUnderFsb(m, fsb, *p)) continue;
     sum += p->AutoCalcuLoad(bits);
   }
@@ -391,7 +391,7 @@ double SumFsbOverlapLoad(const CBaseModel& m, const CFsbModel* w, int fsbCase) {
   if (w == nullptr || bits == 0) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : m.m_aFeaPlate) {
-    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
+    if (p == nullptr || IsSeparateOwner(m, p->m_nOwner)) continue;
     const CFeaPlate* slab = FsbPlateUnder(m, w, *p);
     if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(bits) / slab->m_dArea);
   }

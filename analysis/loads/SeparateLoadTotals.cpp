@@ -43,7 +43,7 @@ double SlabNodeLoads(const CBaseModel& m, const CFsbModel* fsb, int fsbCase, boo
     CFeaPoint* slab = nullptr;
     CFeaPoint* base = nullptr;
     fsbToBase.GetNextAssoc(pos, slab, base);
-    if (slab == nullptr || base == nullptr || (base->IsAllPlatesInNonFeaBase() != 0) != separate) continue;
+    if (slab == nullptr || base == nullptr || IsNodeInNonFeaBase(m, *base) != separate) continue;
     if (fsbCase >= 0 && fsbCase < slab->m_aCaseResult.GetSize() && slab->m_aCaseResult[fsbCase] != nullptr)
       sum += slab->m_aCaseResult[fsbCase]->dValue[0];
   }
@@ -58,7 +58,7 @@ double OverlapLoad(const CBaseModel& m, const CFsbModel* fsb, int fsbCase, bool 
   if (fsb == nullptr || bits == 0) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : m.m_aFeaPlate) {
-    if (p == nullptr || (p->IsInNonFeaBase() != 0) != separate) continue;
+    if (p == nullptr || IsSeparateOwner(m, p->m_nOwner) != separate) continue;
     const CFeaPlate* slab = FsbPlateUnder(m, fsb, *p);
     if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(bits) / slab->m_dArea);
   }

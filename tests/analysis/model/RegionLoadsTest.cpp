@@ -29,6 +29,7 @@
 #include "model/PlanLoadGeometry.h"
 #include "loads/RegionLoads.h"
 #include "fea/PlateLoadSums.h"
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -479,6 +480,13 @@ TEST(LoadTotals, PlateLoadsAndWeights) {
   EXPECT_EQ(SumIntegralSelfWeight(m, 1), 0.0);
   EXPECT_NEAR(SumSeparateSelfWeight(m, 0), 30, 1e-9);
   EXPECT_NEAR(SumSeparateSoilWeight(m, 0), 4 * 18, 1e-9);
+  {
+    // The same of the model given when another model is current: the separate footing's plate still left out.
+    const DecoyGlobals decoy;
+    EXPECT_NEAR(SumIntegralPlateLoad(m, nullptr, 0), 4 * 10 + 2 * 5, 1e-9);
+    EXPECT_NEAR(SumIntegralSelfWeight(m, 0), 4 * 12.5 + 2 * 5, 1e-9);
+    EXPECT_NEAR(SumSeparateSelfWeight(m, 0), 30, 1e-9);
+  }
   m.m_pCalPara->nCalOption |= 0x40u;  // the plate without soil support is taken off
   EXPECT_NEAR(SumIntegralPlateLoad(m, nullptr, 0), 4 * 10, 1e-9);
 
