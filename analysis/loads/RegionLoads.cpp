@@ -198,18 +198,17 @@ double SumFeaBeamSelfWeight(const CBaseModel& m, const gePolygon2d* poly) {
   return sum;
 }
 
-void AssignPointLoadsToRegions(CBaseModel& model, const CFsbModel* fsb) {
-  CBaseModel* m = &model;
+void AssignPointLoadsToRegions(CBaseModel& m, const CFsbModel* fsb) {
   const auto fsbRegion = [fsb](const CZivNode* node, int number) {
     const CFeaPoint* q = FsbPointOf(fsb, node);
     return q != nullptr && q->m_nRegion == number;
   };
-  for (int ip = 0; ip < m->m_aZivPoly.GetSize(); ++ip) {
-    const CZivPoly* poly = m->m_aZivPoly[ip];
+  for (int ip = 0; ip < m.m_aZivPoly.GetSize(); ++ip) {
+    const CZivPoly* poly = m.m_aZivPoly[ip];
     if (poly == nullptr || poly->m_bFsb != 0) continue;
     const int number = poly->m_nIndex >= 0 ? poly->m_nIndex : ip;
     const gePolygon2d& outline = poly->m_poly;
-    for (CLoad* lc : m->m_aLoad) {
+    for (CLoad* lc : m.m_aLoad) {
       if (lc == nullptr) continue;
       for (CPointLoad* p : lc->m_aPointLoad2) {
         if (p == nullptr || p->nRegion <= kUnassigned) continue;
@@ -217,8 +216,8 @@ void AssignPointLoadsToRegions(CBaseModel& model, const CFsbModel* fsb) {
           p->nRegion = number;
           continue;
         }
-        const CZivNode* node = At(m->m_aZivNode, p->nNode);
-        if (const CFeaPoint* fe = FeaPointOf(*m, node)) {
+        const CZivNode* node = At(m.m_aZivNode, p->nNode);
+        if (const CFeaPoint* fe = FeaPointOf(m, node)) {
           if (fe->m_nRegion == number) p->nRegion = number;
         } else if (fsbRegion(node, number)) {
           p->nRegion = number + 5000;
@@ -230,8 +229,8 @@ void AssignPointLoadsToRegions(CBaseModel& model, const CFsbModel* fsb) {
           p->nRegion = number;
           continue;
         }
-        const CZivNode* node = At(m->m_aZivNode, p->nNode);
-        const CFeaPoint* fe = FeaPointOf(*m, node);
+        const CZivNode* node = At(m.m_aZivNode, p->nNode);
+        const CFeaPoint* fe = FeaPointOf(m, node);
         if (fe != nullptr && fe->m_nRegion == number) p->nRegion = number;
         if (fsbRegion(node, number)) p->nRegion = number + 5000;
       }
@@ -242,7 +241,7 @@ void AssignPointLoadsToRegions(CBaseModel& model, const CFsbModel* fsb) {
             l->nRegion = number;
             continue;
           }
-          if (const CLineElemList* elems = LineElems(*m, l->nLine)) {
+          if (const CLineElemList* elems = LineElems(m, l->nLine)) {
             for (const CLineElem& e : *elems) {
               if (e.bExclude == 0 && e.nRegion == number) {
                 l->nRegion = number;
@@ -257,13 +256,13 @@ void AssignPointLoadsToRegions(CBaseModel& model, const CFsbModel* fsb) {
 
   // Loads left over at a foundation-beam group take the complement of the group's number; the group's
   // nodes and lines are those of its beams' grid lines.
-  for (int g = 0; g < m->m_aDiliangGroup.GetSize(); ++g) {
-    const CDiliangGroup* group = m->m_aDiliangGroup[g];
+  for (int g = 0; g < m.m_aDiliangGroup.GetSize(); ++g) {
+    const CDiliangGroup* group = m.m_aDiliangGroup[g];
     if (group == nullptr) continue;
     std::vector<int> nodes, lines;
     for (int b : group->m_aDiliang) {
-      const CDiliang* beam = At(m->m_aDiliang, b);
-      const CZivLine* line = beam != nullptr ? At(m->m_aZivLine, beam->ngrid) : nullptr;
+      const CDiliang* beam = At(m.m_aDiliang, b);
+      const CZivLine* line = beam != nullptr ? At(m.m_aZivLine, beam->ngrid) : nullptr;
       if (line == nullptr) continue;
       lines.push_back(beam->ngrid);
       for (int n : {line->GetBgZivNode(), line->GetEdZivNode()}) {
@@ -278,7 +277,7 @@ void AssignPointLoadsToRegions(CBaseModel& model, const CFsbModel* fsb) {
       return false;
     };
     const int mark = ~g;
-    for (CLoad* lc : m->m_aLoad) {
+    for (CLoad* lc : m.m_aLoad) {
       if (lc == nullptr) continue;
       for (int n : nodes) {
         CPointLoad* p = At(lc->m_aPointLoad2, n);
@@ -296,24 +295,23 @@ void AssignPointLoadsToRegions(CBaseModel& model, const CFsbModel* fsb) {
   }
 }
 
-void SpreadPmNodeLoadToWalls(CBaseModel& model) {
-  CBaseModel* m = &model;
-  const auto wallLine = [m](int wall) -> int {
-    for (const CZivLine* g : m->m_aZivLine)
+void SpreadPmNodeLoadToWalls(CBaseModel& m) {
+  const auto wallLine = [&m](int wall) -> int {
+    for (const CZivLine* g : m.m_aZivLine)
       if (g != nullptr && g->GetElemOnGrid() != nullptr && g->GetElemOnGrid()->m_nWall == wall) return g->GetIndex();
     return -1;
   };
-  for (CLoad* lc : m->m_aLoad) {
+  for (CLoad* lc : m.m_aLoad) {
     if (lc == nullptr || (lc->nType != 109 && lc->nType != 110 && lc->nType != 114)) continue;
     for (CPointLoad* p : lc->m_aPointLoad2) {
-      const CZivNode* node = p != nullptr ? At(m->m_aZivNode, p->nNode) : nullptr;
+      const CZivNode* node = p != nullptr ? At(m.m_aZivNode, p->nNode) : nullptr;
       if (node == nullptr || node->GetElemOnNode() == nullptr) continue;
       const CElemOnNode& e = *node->GetElemOnNode();
       if (e.m_nColumn >= 0 || e.m_aWall.GetSize() == 0) continue;
       double length = 0.0;
       std::vector<CLineLoad*> targets;
       for (int w : e.m_aWall) {
-        const CShearWall* wall = At(m->m_aShearWall, w);
+        const CShearWall* wall = At(m.m_aShearWall, w);
         if (wall == nullptr) continue;
         length += AxisLength(*wall);
         targets.push_back(lc->FindLineLoad(wallLine(w)));
@@ -395,43 +393,42 @@ void SumCombLoadInPolygon(const CBaseModel& m, const gePolygon2d& poly, int comb
   }
 }
 
-void SumCaseLoadTotals(const CBaseModel& model, int caseIndex, double& n, double& qx, double& qy, double& mx,
+void SumCaseLoadTotals(const CBaseModel& m, int caseIndex, double& n, double& qx, double& qy, double& mx,
                        double& my, int bits) {
   n = qx = qy = mx = my = 0.0;
-  const CBaseModel* m = &model;
-  const CLoad* lc = CaseAt(*m, caseIndex);
+  const CLoad* lc = CaseAt(m, caseIndex);
   if (lc == nullptr) return;
   Forces f;
   for (int pair : {2, 3}) {
     if ((bits & (pair == 2 ? kUpperLoads : kExtraLoads)) == 0) continue;
     for (const CPointLoad* p : pair == 2 ? lc->m_aPointLoad2 : lc->m_aPointLoad3)
-      if (p != nullptr) AddPoint(*m, *p, f, true);
+      if (p != nullptr) AddPoint(m, *p, f, true);
     for (const CLineLoad* l : pair == 2 ? lc->m_aLineLoad2 : lc->m_aLineLoad3)
-      if (l != nullptr) AddLine(*m, *l, l->line.Length() * 0.001, f, true);
+      if (l != nullptr) AddLine(m, *l, l->line.Length() * 0.001, f, true);
   }
   const int type = lc->nType;
   const int plateBits = PlateBitsOfCase(type);
   if ((bits & kPlateLoads) != 0 && plateBits != 0) {
     const double sign = (plateBits & 0x70) != 0 ? -1.0 : 1.0;
-    for (const CFeaPlate* p : m->m_aFeaPlate)
+    for (const CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr) f.n += sign * p->AutoCalcuLoad(plateBits);
   }
   for (int weight : {kSelfWeight, kSoilWeight}) {
     if ((bits & weight) == 0 || !IsWeightCase(type)) continue;
     const bool soil = weight == kSoilWeight;
-    for (const CFeaPlate* p : m->m_aFeaPlate)
+    for (const CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr) f.n += p->AutoCalcuLoad(soil ? 4 : 2);
-    if (!soil) f.n += SumFeaBeamSelfWeight(model, nullptr);
-    for (const CDuji* d : m->m_aDuji) {
-      if (d == nullptr || d->IsFea(*m) != 0) continue;
-      f.n += soil ? d->m_poly.Area() * 1e-6 * m->SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+    if (!soil) f.n += SumFeaBeamSelfWeight(m, nullptr);
+    for (const CDuji* d : m.m_aDuji) {
+      if (d == nullptr || d->IsFea(m) != 0) continue;
+      f.n += soil ? d->m_poly.Area() * 1e-6 * m.SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
     }
-    for (const CDais* d : m->m_aDais) {
+    for (const CDais* d : m.m_aDais) {
       if (d == nullptr || d->m_bFea != 0) continue;
-      f.n += soil ? d->m_poly.Area() * 1e-6 * m->SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+      f.n += soil ? d->m_poly.Area() * 1e-6 * m.SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
     }
-    for (const CTiaoji* t : m->m_aTiaoji)
-      if (t != nullptr) f.n += (soil ? StripSoilPerMetre(*m, *t) : t->m_dSelfWeight) * AxisLength(*t) * 0.001;
+    for (const CTiaoji* t : m.m_aTiaoji)
+      if (t != nullptr) f.n += (soil ? StripSoilPerMetre(m, *t) : t->m_dSelfWeight) * AxisLength(*t) * 0.001;
   }
   n = f.n;
   qx = f.qx;
@@ -440,26 +437,25 @@ void SumCaseLoadTotals(const CBaseModel& model, int caseIndex, double& n, double
   my = f.my;
 }
 
-void CZivNode::GetCombLoad(const CBaseModel& model, double force[5], int comb, int, int, int shearMoment) const {
+void CZivNode::GetCombLoad(const CBaseModel& m, double force[5], int comb, int, int, int shearMoment) const {
   for (int k = 0; k < 5; ++k) force[k] = 0.0;
-  const CBaseModel* m = &model;
-  const CLoadComb* c = At(m->m_aLoadComb, comb);
+  const CLoadComb* c = At(m.m_aLoadComb, comb);
   if (c == nullptr) return;
   for (int pair : {2, 3}) {
     for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
       const double k = c->arrCoff[i];
-      const CLoad* lc = CaseAt(*m, i);
+      const CLoad* lc = CaseAt(m, i);
       if (lc == nullptr || std::fabs(k) < kZeroCoff) continue;
       const CPointLoad* p = At(pair == 2 ? lc->m_aPointLoad2 : lc->m_aPointLoad3, m_nIndex);
       if (p == nullptr) continue;
-      const double f = PointFactor(model, *p);
+      const double f = PointFactor(m, *p);
       double mx, my, qx, qy;
-      p->GetGlobalMoment(model, mx, my, 1);
+      p->GetGlobalMoment(m, mx, my, 1);
       PointToPlan(p->dAngle, p->dQx, p->dQy, qx, qy);
       qx *= f;
       qy *= f;
       if (shearMoment != 0) {
-        const double z = p->GetNodeHeight(model);
+        const double z = p->GetNodeHeight(m);
         mx -= z * qy;
         my += z * qx;
       }
@@ -472,15 +468,14 @@ void CZivNode::GetCombLoad(const CBaseModel& model, double force[5], int comb, i
   }
 }
 
-void CZivLine::GetCombLoad(const CBaseModel& model, double force[5], int comb, int, int, int shearMoment) const {
+void CZivLine::GetCombLoad(const CBaseModel& m, double force[5], int comb, int, int, int shearMoment) const {
   for (int k = 0; k < 5; ++k) force[k] = 0.0;
-  const CBaseModel* m = &model;
-  const CLoadComb* c = At(m->m_aLoadComb, comb);
+  const CLoadComb* c = At(m.m_aLoadComb, comb);
   if (c == nullptr) return;
   const auto add = [&](const CLineLoad* l, double k) {
     if (l == nullptr) return;
     const double len = l->line.Length() * 0.001;
-    const double f = LineFactor(model, *l);
+    const double f = LineFactor(m, *l);
     double mx, my, qx, qy;
     LineToPlan(l->line, l->dMx * f, l->dMy * f, mx, my);
     LineToPlan(l->line, l->dQx * f, l->dQy * f, qx, qy);
@@ -490,13 +485,13 @@ void CZivLine::GetCombLoad(const CBaseModel& model, double force[5], int comb, i
     force[3] += k * qx * len;
     force[4] += k * qy * len;
     if (shearMoment != 0) {
-      const double z = l->GetMeanNodeHeight(model);
+      const double z = l->GetMeanNodeHeight(m);
       force[1] -= k * qy * len * z;
       force[2] += k * qx * len * z;
     }
   };
   for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
-    const CLoad* lc = CaseAt(*m, i);
+    const CLoad* lc = CaseAt(m, i);
     const double k = c->arrCoff[i];
     if (lc == nullptr || std::fabs(k) < kZeroCoff) continue;
     add(lc->FindLineLoad(m_nIndex), k);
@@ -629,25 +624,25 @@ void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag
 }  // namespace
 
 void CZivPoly::SumCaseLoads(const RunContext& run, int caseIndex, double& n, double& mx, double& my, int flag) const {
-  const CBaseModel* m = &run.model;
+  const CBaseModel& m = run.model;
   if (caseIndex < 0) AfxThrowInvalidArgException();
-  const CLoad* lc = CaseAt(*m, caseIndex);
+  const CLoad* lc = CaseAt(m, caseIndex);
   if (lc == nullptr) return;
   std::vector<RegionListings::Line> listing;
   RegionSum s;
   s.c = m_ptCenter;
   const int r = m_nIndex;
   for (const CPointLoad* p : lc->m_aPointLoad2)
-    if (p != nullptr) AddRegionPoint(*m, *p, r, s);
+    if (p != nullptr) AddRegionPoint(m, *p, r, s);
   for (const CLineLoad* l : lc->m_aLineLoad2)
-    if (l != nullptr) AddRegionLine(*m, *l, r, flag, s, &listing);
+    if (l != nullptr) AddRegionLine(m, *l, r, flag, s, &listing);
   for (const CPointLoad* p : lc->m_aPointLoad3)
-    if (p != nullptr) AddRegionPoint(*m, *p, r, s);
+    if (p != nullptr) AddRegionPoint(m, *p, r, s);
   for (const CLineLoad* l : lc->m_aLineLoad3)
-    if (l != nullptr) AddRegionLine(*m, *l, r, flag, s);
+    if (l != nullptr) AddRegionLine(m, *l, r, flag, s);
   if (const int bits = RegionPlateBits(lc->nType)) {
     const bool water = lc->nType == 111 || lc->nType == 112;
-    const CFeaPlateArray& plates = m->m_aFeaPlate;
+    const CFeaPlateArray& plates = m.m_aFeaPlate;
     const int count = static_cast<int>(plates.GetSize());
     // Each plate's load and place side by side, added in the plates' order.
     struct PlateForce {
@@ -662,7 +657,7 @@ void CZivPoly::SumCaseLoads(const RunContext& run, int caseIndex, double& n, dou
       f = PlateForce{0.0, gePoint2d(), false};
       const CFeaPlate* p = plates[i];
       if (p == nullptr || p->m_nRegion != r) return;
-      if (water && FsbPlateUnder(*m, run.fsb, *p) != nullptr) return;  // the waterproof slab carries its own uplift
+      if (water && FsbPlateUnder(m, run.fsb, *p) != nullptr) return;  // the waterproof slab carries its own uplift
       f = {p->AutoCalcuLoad(bits), p->m_pt, true};
     });
     for (const PlateForce& f : forces)
@@ -670,7 +665,7 @@ void CZivPoly::SumCaseLoads(const RunContext& run, int caseIndex, double& n, dou
   }
   // Foundation-beam elements: their own load and the beam's self weight in the dead cases.
   if (lc->nType == 101 || lc->nType == 109)
-    for (const CFeaBeam* b : m->m_aFeaBeam)
+    for (const CFeaBeam* b : m.m_aFeaBeam)
       if (b != nullptr && b->m_nRegion == r) s.Force(b->GetTotalLoad(2 | 4) * b->m_dLength * 0.001, b->m_pt);
   n = s.n;
   mx = s.mx;
@@ -754,15 +749,15 @@ const CLoadComb* QuasiComb(const CBaseModel& m, int q) {
 }  // namespace
 
 double CZivPoly::GetQuasiLoad(const RunContext& run) const {
-  const CBaseModel* m = &run.model;
-  const CLoadComb* c = m->m_aLoadComb.GetAt(run.quasiComb);
+  const CBaseModel& m = run.model;
+  const CLoadComb* c = m.m_aLoadComb.GetAt(run.quasiComb);
   if (c == nullptr) return 0.0;
-  const double c101 = CoffOfType(*m, *c, 101), c102 = CoffOfType(*m, *c, 102);
-  const double c109 = CoffOfType(*m, *c, 109), c110 = CoffOfType(*m, *c, 110);
+  const double c101 = CoffOfType(m, *c, 101), c102 = CoffOfType(m, *c, 102);
+  const double c109 = CoffOfType(m, *c, 109), c110 = CoffOfType(m, *c, 110);
   if (c101 + c102 > 0.1)
-    return CaseN(run, *this, m->GetLoadByType(101)) * c101 + CaseN(run, *this, m->GetLoadByType(102)) * c102;
+    return CaseN(run, *this, m.GetLoadByType(101)) * c101 + CaseN(run, *this, m.GetLoadByType(102)) * c102;
   if (c109 + c110 > 0.1)
-    return CaseN(run, *this, m->GetLoadByType(109)) * c109 + CaseN(run, *this, m->GetLoadByType(110)) * c110;
+    return CaseN(run, *this, m.GetLoadByType(109)) * c109 + CaseN(run, *this, m.GetLoadByType(110)) * c110;
   return 0.0;
 }
 
@@ -789,28 +784,27 @@ double SumZivPolyBuoyancy(const CBaseModel& m, const CFsbModel* fsb, const CZivP
   return sum;
 }
 
-double SumZivPolyDeadLoad(const CBaseModel& model, const CZivPoly* poly) {
-  const CBaseModel* m = &model;
+double SumZivPolyDeadLoad(const CBaseModel& m, const CZivPoly* poly) {
   if (poly == nullptr) return 0.0;
   double sum = 0.0;
-  if (m->m_pBaseMap != nullptr) {
-    const CBaseMap& map = *m->m_pBaseMap;
+  if (m.m_pBaseMap != nullptr) {
+    const CBaseMap& map = *m.m_pBaseMap;
     if (const CFeaPlateList* plates = poly->m_bFsb != 0 ? map.m_mapZivPolyFsbPlate.Find(poly) : map.m_mapZivPolyFeaPlate.Find(poly))
       for (INT_PTR i = 0; i < plates->GetSize(); ++i) {
         const CFeaPlate* p = plates->GetAt(i);
         if (p != nullptr) sum += p->m_dArea * 1e-6 * (p->m_dSelfWeight + p->m_dSoilCover + p->m_dDead);
       }
   }
-  if (m->m_aLoadComb.GetSize() == 0) return sum;
-  const CLoadComb* first = m->m_aLoadComb[0];
-  const CLoad* dead = m->GetLoadByType(first != nullptr && first->IsHasPmLoad() != 0 ? 109 : 101);
+  if (m.m_aLoadComb.GetSize() == 0) return sum;
+  const CLoadComb* first = m.m_aLoadComb[0];
+  const CLoad* dead = m.GetLoadByType(first != nullptr && first->IsHasPmLoad() != 0 ? 109 : 101);
   if (dead == nullptr) return sum;
   for (const CPointLoad* p : dead->m_aPointLoad2)
-    if (p != nullptr && std::fabs(p->dN) >= 1e-6 && poly->m_poly.PtIn(p->pt) != 0) sum += p->dN * PointFactor(*m, *p);
+    if (p != nullptr && std::fabs(p->dN) >= 1e-6 && poly->m_poly.PtIn(p->pt) != 0) sum += p->dN * PointFactor(m, *p);
   for (const CLineLoad* l : dead->m_aLineLoad2)
     if (l != nullptr && std::fabs(l->dN) >= 1e-6 && poly->m_poly.PtIn(l->line.Point1()) != 0 &&
         poly->m_poly.PtIn(l->line.Point2()) != 0)
-      sum += l->dN * LineFactor(*m, *l) * l->line.Length() * 0.001;
+      sum += l->dN * LineFactor(m, *l) * l->line.Length() * 0.001;
   return sum;
 }
 
@@ -852,43 +846,41 @@ void AddShearLine(const CBaseModel& m, const CLineLoad& l, int region, ShearSum&
 
 }  // namespace
 
-void CZivPoly::SumCaseShears(const CBaseModel& model, int caseIndex, double& qx, double& qy, double& t) const {
-  const CBaseModel* m = &model;
+void CZivPoly::SumCaseShears(const CBaseModel& m, int caseIndex, double& qx, double& qy, double& t) const {
   if (caseIndex < 0) AfxThrowInvalidArgException();
-  const CLoad* lc = CaseAt(*m, caseIndex);
+  const CLoad* lc = CaseAt(m, caseIndex);
   if (lc == nullptr) return;
   ShearSum s;
   s.c = m_ptCenter;
   for (const CPointLoad* p : lc->m_aPointLoad2)
-    if (p != nullptr) AddShearPoint(*m, *p, m_nIndex, s);
+    if (p != nullptr) AddShearPoint(m, *p, m_nIndex, s);
   for (const CPointLoad* p : lc->m_aPointLoad3)
-    if (p != nullptr) AddShearPoint(*m, *p, m_nIndex, s);
+    if (p != nullptr) AddShearPoint(m, *p, m_nIndex, s);
   for (const CLineLoad* l : lc->m_aLineLoad2)
-    if (l != nullptr) AddShearLine(*m, *l, m_nIndex, s);
+    if (l != nullptr) AddShearLine(m, *l, m_nIndex, s);
   for (const CLineLoad* l : lc->m_aLineLoad3)
-    if (l != nullptr) AddShearLine(*m, *l, m_nIndex, s);
+    if (l != nullptr) AddShearLine(m, *l, m_nIndex, s);
   qx = s.qx;
   qy = s.qy;
   t = s.t;
 }
 
-void DistributeZivPolyShears(CBaseModel& model) {
-  CBaseModel* m = &model;
-  if (m->m_pBaseMap == nullptr) return;
-  for (INT_PTR i = 0; i < m->m_aZivPoly.GetSize(); ++i) {
-    const CZivPoly* poly = m->m_aZivPoly[i];
+void DistributeZivPolyShears(CBaseModel& m) {
+  if (m.m_pBaseMap == nullptr) return;
+  for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
+    const CZivPoly* poly = m.m_aZivPoly[i];
     if (poly == nullptr || poly->m_bExclude != 0 || poly->CountPiles() == 0) continue;
-    const CPileList* piles = m->m_pBaseMap->m_mapZivPolyPile.Find(poly);
+    const CPileList* piles = m.m_pBaseMap->m_mapZivPolyPile.Find(poly);
     if (piles == nullptr) continue;
     double h = poly->SumPileHorzCapacity();
     if (h < 1.0) h = 1.0;
-    for (INT_PTR j = 0; j < m->m_aCaseResult.GetSize(); ++j) {
+    for (INT_PTR j = 0; j < m.m_aCaseResult.GetSize(); ++j) {
       double qx = 0.0, qy = 0.0, t = 0.0;
-      poly->SumCaseShears(model, static_cast<int>(j), qx, qy, t);
+      poly->SumCaseShears(m, static_cast<int>(j), qx, qy, t);
       if (std::fabs(qx) < 0.1 && std::fabs(qy) < 0.1) continue;
       for (INT_PTR k = 0; k < piles->GetSize(); ++k) {
         CPile* p = piles->GetAt(k);
-        const CPileDef* def = p->m_nDef >= 0 ? m->m_aPileDef.GetAt(p->m_nDef) : nullptr;
+        const CPileDef* def = p->m_nDef >= 0 ? m.m_aPileDef.GetAt(p->m_nDef) : nullptr;
         if (def != nullptr && def->means == 8) continue;  // anchor rod
         CPileResult* r = p->m_aCaseResult.GetAt(j);
         if (r == nullptr) continue;
