@@ -61,7 +61,7 @@ double SumZivPolyBuoyancy(const CBaseModel& m, const CFsbModel* fsb, const CZivP
 /// load, and the dead case's upper-structure loads standing in its outline (0 for a null region).
 double SumZivPolyDeadLoad(const CBaseModel& m, const CZivPoly* poly);
 /// Horizontal forces of the piles of every region of the model for every load case: the region's shears
-/// (CZivPoly::SumCaseShears, of the current model) shared by the piles' horizontal capacities.
+/// (CZivPoly::SumCaseShears) shared by the piles' horizontal capacities.
 void DistributeZivPolyShears(CBaseModel& m);
 
 /// The "Load.txt" listings of region load sums (CZivPoly::SumCaseLoads) kept aside: sums run through Keep

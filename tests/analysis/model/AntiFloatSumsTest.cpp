@@ -5,8 +5,10 @@
 #include "fea/CFeaPlate.h"
 #include "model/CBaseMap.h"
 #include "model/CLineLoad.h"
+#include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
+#include "model/RunContext.h"
 #include "loads/RegionLoads.h"
 
 namespace {
@@ -69,14 +71,13 @@ TEST(AntiFloatSums, QuasiLoadAndBuoyancy) {
   };
   for (const Case& c : cases) {
     AntiFloatModel f;
-    g_nQuasiComb = 0;
     AddComb(f.scope.M(), 3, {c.c101, c.c102, c.c111});
-    EXPECT_NEAR(f.poly->GetQuasiLoad(), c.load, 1e-9);
-    EXPECT_NEAR(f.poly->GetQuasiBuoyancy(), c.uplift, 1e-9);
+    const RunContext run = RunContextOf(f.scope.M(), nullptr, g_CombKindLists, 0, {});
+    EXPECT_NEAR(f.poly->GetQuasiLoad(run), c.load, 1e-9);
+    EXPECT_NEAR(f.poly->GetQuasiBuoyancy(run), c.uplift, 1e-9);
   }
   AntiFloatModel f;
-  g_nQuasiComb = -1;
-  EXPECT_EQ(f.poly->GetQuasiBuoyancy(), 0.0);
+  EXPECT_EQ(f.poly->GetQuasiBuoyancy(RunContextOf(f.scope.M(), nullptr, g_CombKindLists, -1, {})), 0.0);
 }
 
 TEST(AntiFloatSums, BuoyancyAndDeadWeightOfTheRegion) {
