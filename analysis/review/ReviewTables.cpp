@@ -135,7 +135,7 @@ void WriteReviewSelfWeightTable(CalcBookXml& book) {
 void WriteReviewLaliangLoadTable(CalcBookXml& book) {
   ReviewTableFrame(book, L"  拉梁荷载总值表", {1.0, 1.0}, 3, {L"工况", L"轴力\nN(kN)"});
   double dead = 0, live = 0;
-  SumTieBeamLoads(*g_pCurModel, dead, live);
+  if (g_pCurModel != nullptr) SumTieBeamLoads(*g_pCurModel, dead, live);
   ReviewCell(book, 1, 0, L"恒载(含自重)");
   ReviewCell(book, 1, 1, Num1(dead));
   ReviewCell(book, 2, 0, L"活载");
