@@ -329,7 +329,7 @@ void DrawUpsideLoadTitle(const CZiziRedave& d) {
   std::vector<CString> lines{first, kLoadTitlePointLegend, LineLoadLegend(d)};
   if (d.nCurResultKind == 0) {
     CString total, line;
-    total.Format(L"%.1f (kN)", SumCaseUpperLoad(d.nCurResult));
+    total.Format(L"%.1f (kN)", SumCaseUpperLoad(d.run->model, d.nCurResult));
     line.Format(L"%s %s", ViewText(L"合计:"), total.GetString());
     lines.push_back(line);
   }

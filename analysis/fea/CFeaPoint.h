@@ -17,6 +17,7 @@
 class CArchive;
 class CBaseModel;
 class CFeaPoint;
+class CFsbModel;
 class CLoadComb;
 class CZiziRedave;
 struct CombSumTerms;
@@ -126,8 +127,11 @@ class CFeaPoint : public meshpool::Pooled {
 /// Waterproof-slab node paired with the main-model node that carries its support (not owning).
 extern CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*> g_mapFsbNodeToBaseNode;
 /// Pairs the supported or spring-carrying waterproof-slab nodes outside non-analysed caps and footings with
-/// the nearest main-model node within 2000 mm in x and y.
+/// the nearest main-model node within 2000 mm in x and y, into g_mapFsbNodeToBaseNode (of the current models).
 void MapFsbNodesToBaseNodes();
+/// The same pairs of the slab model fsb over the model m, added to fsbToBase; none without fsb.
+void MapFsbNodesToBaseNodes(const CBaseModel& m, const CFsbModel* fsb,
+                            CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*>& fsbToBase);
 /// Copies the plate moments and shears of the nearest waterproof-slab node's case results into the slab
 /// results of every main-model node.
 void CopyFsbPlateForcesToBaseNodes();

@@ -16,6 +16,8 @@
 #include "model/CZivPoly.h"
 #include "model/CResult.h"
 #include "model/CPlateThickDef.h"
+#include "model/RunContext.h"
+#include "session/ProjectFiles.h"
 
 namespace {
 
@@ -194,6 +196,36 @@ bool CZivPoly::GetPlateCentroid(gePoint2d& point) const {
 // current-model form for callers above members
 void CZivPoly::CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const {
   if (g_pCurModel != nullptr) CalcuSectionModulusByPlates(*g_pCurModel, a, b, modulus, area);
+}
+
+namespace {
+// The region sums' run: the current models, lists and quasi-permanent combination, the session's folder.
+RunContext CurrentRegionRun() {
+  return RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, GetQuasiCombNo(), SoilState{}, g_strProjectPath);
+}
+}  // namespace
+
+// current-model form for callers above members
+void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, int flag) const {
+  if (g_pCurModel != nullptr) SumCaseLoads(CurrentRegionRun(), caseIndex, n, mx, my, flag);
+}
+
+// current-model form for callers above members
+void CZivPoly::SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const {
+  if (g_pCurModel != nullptr) SumCaseShears(*g_pCurModel, caseIndex, qx, qy, t);
+}
+
+// current-model form for callers above members
+void CZivPoly::GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const {
+  if (g_pCurModel != nullptr) GetLoadResultant(CurrentRegionRun(), index, mode, n, mx, my, point);
+}
+
+// current-model form for callers above members
+double CZivPoly::GetQuasiLoad() const { return g_pCurModel != nullptr ? GetQuasiLoad(CurrentRegionRun()) : 0.0; }
+
+// current-model form for callers above members
+double CZivPoly::GetQuasiBuoyancy() const {
+  return g_pCurModel != nullptr ? GetQuasiBuoyancy(CurrentRegionRun()) : 0.0;
 }
 
 // current-model form for callers above members

@@ -305,8 +305,8 @@ int LoadGeneratedProject() {
     model->m_pBaseMap->BuildAll(*model, g_pFsbModel);
     model->m_pBaseMap->BuildLineRoomMap();
   }
-  AssignPointLoadsToRegions();
-  SpreadPmNodeLoadToWalls();
+  AssignPointLoadsToRegions(*model, g_pFsbModel);
+  SpreadPmNodeLoadToWalls(*model);
   CommandFunc::SetProgressBarPos(100);
   CommandFunc::RestoreProgressBar();
   return 1;

@@ -22,40 +22,38 @@
 #include "model/WallChainLoads.h"
 #include "winapi/Threads.h"
 
-void IntegralCaseBalance(int i, double& load, double& reaction) {
-  load = SumIntegralUpperLoad(i) + SumIntegralExtraLoad(i) + SumIntegralPlateLoad(i, -1) +
-         SumIntegralSelfWeight(i, -1) + SumIntegralSoilWeight(i, -1);
-  reaction = SumBeamSoilReaction(i, 0, 0) + SumPlateSoilReaction(i, 0, 0) + SumIntegralPileReaction(i, 0, 0);
+void IntegralCaseBalance(const CBaseModel& m, const CFsbModel* fsb, int i, double& load, double& reaction) {
+  load = SumIntegralUpperLoad(m, i) + SumIntegralExtraLoad(m, i) + SumIntegralPlateLoad(m, fsb, i, -1) +
+         SumIntegralSelfWeight(m, i, -1) + SumIntegralSoilWeight(m, i, -1);
+  reaction = SumBeamSoilReaction(m, i, 0, 0) + SumPlateSoilReaction(m, i, 0) + SumIntegralPileReaction(m, i, 0);
 }
 
-void SeparateCaseBalance(int i, double& load, double& reaction) {
-  load = SumSeparateUpperLoad(i) + SumSeparateExtraLoad(i) + SumSeparatePlateLoad(i) + SumSeparateSelfWeight(i) +
-         SumSeparateSoilWeight(i);
-  reaction = SumSeparateSoilReaction(i, 0, 0) + SumSeparatePileReaction(i, 0, 0);
+void SeparateCaseBalance(const CBaseModel& m, int i, double& load, double& reaction) {
+  load = SumSeparateUpperLoad(m, i) + SumSeparateExtraLoad(m, i) + SumSeparatePlateLoad(m, i) +
+         SumSeparateSelfWeight(m, i) + SumSeparateSoilWeight(m, i);
+  reaction = SumSeparateSoilReaction(m, i) + SumSeparatePileReaction(m, i);
 }
 
-std::vector<CaseBalance> SumCaseBalances() {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return {};
-  const int n = static_cast<int>(m->m_aLoad.GetSize());
+std::vector<CaseBalance> SumCaseBalances(const CBaseModel& m, const CFsbModel* fsb) {
+  const int n = static_cast<int>(m.m_aLoad.GetSize());
   std::vector<CaseBalance> out(static_cast<std::size_t>(n));
   // The integral parts as IntegralCaseBalance adds them: the loads, then the reactions.
-  using Part = double (*)(int);
+  using Part = double (*)(const CBaseModel&, const CFsbModel*, int);
   static const Part kParts[] = {
-      SumIntegralUpperLoad,
-      SumIntegralExtraLoad,
-      [](int i) { return SumIntegralPlateLoad(i, -1); },
-      [](int i) { return SumIntegralSelfWeight(i, -1); },
-      [](int i) { return SumIntegralSoilWeight(i, -1); },
-      [](int i) { return SumBeamSoilReaction(i, 0, 0); },
-      [](int i) { return SumPlateSoilReaction(i, 0, 0); },
-      [](int i) { return SumIntegralPileReaction(i, 0, 0); }};
+      [](const CBaseModel& model, const CFsbModel*, int i) { return SumIntegralUpperLoad(model, i); },
+      [](const CBaseModel& model, const CFsbModel*, int i) { return SumIntegralExtraLoad(model, i); },
+      [](const CBaseModel& model, const CFsbModel* slab, int i) { return SumIntegralPlateLoad(model, slab, i, -1); },
+      [](const CBaseModel& model, const CFsbModel*, int i) { return SumIntegralSelfWeight(model, i, -1); },
+      [](const CBaseModel& model, const CFsbModel*, int i) { return SumIntegralSoilWeight(model, i, -1); },
+      [](const CBaseModel& model, const CFsbModel*, int i) { return SumBeamSoilReaction(model, i, 0, 0); },
+      [](const CBaseModel& model, const CFsbModel*, int i) { return SumPlateSoilReaction(model, i, 0); },
+      [](const CBaseModel& model, const CFsbModel*, int i) { return SumIntegralPileReaction(model, i, 0); }};
   constexpr int kLoadParts = 5, kPartCount = 8;
   // Part k of case i at k * n + i.
   std::vector<double> value(static_cast<std::size_t>(kPartCount) * static_cast<std::size_t>(n), 0.0);
   RunParallel(kPartCount * n, 1, [&](int t) {
     const int i = t % n;
-    if (m->m_aLoad[i] != nullptr) value[static_cast<std::size_t>(t)] = kParts[t / n](i);
+    if (m.m_aLoad[i] != nullptr) value[static_cast<std::size_t>(t)] = kParts[t / n](m, fsb, i);
   });
   const auto sum = [&](int first, int last, int i) {
     double s = value[static_cast<std::size_t>(first) * n + i];
@@ -63,35 +61,36 @@ std::vector<CaseBalance> SumCaseBalances() {
     return s;
   };
   for (int i = 0; i < n; ++i) {
-    if (m->m_aLoad[i] == nullptr) continue;
+    if (m.m_aLoad[i] == nullptr) continue;
     CaseBalance& b = out[static_cast<std::size_t>(i)];
     b.integralLoad = sum(0, kLoadParts, i);
     b.integralReaction = sum(kLoadParts, kPartCount, i);
-    SeparateCaseBalance(i, b.separateLoad, b.separateReaction);
+    SeparateCaseBalance(m, i, b.separateLoad, b.separateReaction);
   }
   return out;
 }
 
-std::vector<BalanceMismatch> FindBalanceMismatches(const std::vector<CaseBalance>& balances) {
+std::vector<BalanceMismatch> FindBalanceMismatches(const CBaseModel& m, const std::vector<CaseBalance>& balances) {
   std::vector<BalanceMismatch> out;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return out;
-  const int n = std::min(static_cast<int>(m->m_aLoad.GetSize()), static_cast<int>(balances.size()));
+  const int n = std::min(static_cast<int>(m.m_aLoad.GetSize()), static_cast<int>(balances.size()));
   for (int i = 0; i < n; ++i) {
-    if (m->m_aLoad[i] == nullptr) continue;
+    if (m.m_aLoad[i] == nullptr) continue;
     const CaseBalance& c = balances[static_cast<std::size_t>(i)];
     for (bool separate : {false, true}) {
       const double load = separate ? c.separateLoad : c.integralLoad;
       const double reaction = separate ? c.separateReaction : c.integralReaction;
       if (std::fabs(load) > 100.0 && std::fabs(reaction - load) > kBalanceTolerance * std::fabs(load))
         out.push_back(
-            {i, separate, load, reaction, separate ? SeparateMemberDifferences(i) : IntegralMemberDifferences(i)});
+            {i, separate, load, reaction,
+             separate ? SeparateMemberDifferences(m, i) : IntegralMemberDifferences(m, i)});
     }
   }
   return out;
 }
 
-std::vector<BalanceMismatch> FindBalanceMismatches() { return FindBalanceMismatches(SumCaseBalances()); }
+std::vector<BalanceMismatch> FindBalanceMismatches(const CBaseModel& m, const CFsbModel* fsb) {
+  return FindBalanceMismatches(m, SumCaseBalances(m, fsb));
+}
 
 namespace {
 
@@ -111,41 +110,40 @@ double FootingCaseLoad(const CDuji& d, int caseIndex) {
 
 }  // namespace
 
-std::vector<MemberDifference> SeparateMemberDifferences(int caseIndex) {
+std::vector<MemberDifference> SeparateMemberDifferences(const CBaseModel& m, int caseIndex) {
   std::vector<MemberDifference> out;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || caseIndex < 0 || caseIndex >= m->m_aLoad.GetSize() || m->m_aLoad[caseIndex] == nullptr) return out;
-  for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
-    const CDuji* d = m->m_aDuji[i];
-    if (d == nullptr || d->IsFea(*m) != 0 || caseIndex >= d->m_aCaseResult.GetSize() || d->m_aCaseResult[caseIndex] == nullptr)
+  if (caseIndex < 0 || caseIndex >= m.m_aLoad.GetSize() || m.m_aLoad[caseIndex] == nullptr) return out;
+  for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
+    const CDuji* d = m.m_aDuji[i];
+    if (d == nullptr || d->IsFea(m) != 0 || caseIndex >= d->m_aCaseResult.GetSize() || d->m_aCaseResult[caseIndex] == nullptr)
       continue;
-    const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m->m_aDujiDef.GetSize() ? m->m_aDujiDef[d->m_nDef] : nullptr;
+    const CDujiDef* def = d->m_nDef >= 0 && d->m_nDef < m.m_aDujiDef.GetSize() ? m.m_aDujiDef[d->m_nDef] : nullptr;
     if (def == nullptr) continue;
     const double n = FootingCaseLoad(*d, caseIndex);
     // The walls beyond its outline are loads on other lines, counted where they stand.
-    const double own = n - GetWallChainLoadBeyond(*m, d->m_nNode, caseIndex, *d);
+    const double own = n - GetWallChainLoadBeyond(m, d->m_nNode, caseIndex, *d);
     const double reaction = d->m_aCaseResult[caseIndex]->m_fPavg * def->m_dS[0] * def->m_dB[0] * 1e-6;
     AddDifference(out, L"DJ", static_cast<int>(i), own, reaction);
   }
-  const std::vector<MemberDifference> caps = SeparateCapDifferences(caseIndex);
+  const std::vector<MemberDifference> caps = SeparateCapDifferences(m, caseIndex);
   out.insert(out.end(), caps.begin(), caps.end());
-  for (INT_PTR i = 0; i < m->m_aTiaoji.GetSize(); ++i) {
-    const CTiaoji* t = m->m_aTiaoji[i];
-    if (t == nullptr || !StripHasDef(*m, *t) || caseIndex >= t->m_aCaseResult.GetSize() ||
+  for (INT_PTR i = 0; i < m.m_aTiaoji.GetSize(); ++i) {
+    const CTiaoji* t = m.m_aTiaoji[i];
+    if (t == nullptr || !StripHasDef(m, *t) || caseIndex >= t->m_aCaseResult.GetSize() ||
         t->m_aCaseResult[caseIndex] == nullptr)
       continue;
     const TiaojiLoad* kept = TiaojiLoadsOf(*t).Case(caseIndex);
     const double perMetre = kept != nullptr ? kept->n : 0.0;
     AddDifference(out, L"TJ", static_cast<int>(i), perMetre * t->GetAxisLength() * 0.001,
-                  t->m_aCaseResult[caseIndex]->m_fPkAvg * t->CalcuBaseArea(*m) * 1e-6);
+                  t->m_aCaseResult[caseIndex]->m_fPkAvg * t->CalcuBaseArea(m) * 1e-6);
   }
   return out;
 }
 
 namespace {
 
-bool HasCase(const CBaseModel* m, int caseIndex) {
-  return m != nullptr && caseIndex >= 0 && caseIndex < m->m_aLoad.GetSize() && m->m_aLoad[caseIndex] != nullptr;
+bool HasCase(const CBaseModel& m, int caseIndex) {
+  return caseIndex >= 0 && caseIndex < m.m_aLoad.GetSize() && m.m_aLoad[caseIndex] != nullptr;
 }
 
 // N of a cap's loads of the case as the run kept them: its columns, walls and loads inside the outline,
@@ -157,50 +155,48 @@ double CapCaseLoad(const CDais& cap, int caseIndex) {
 
 }  // namespace
 
-std::vector<MemberDifference> SeparateCapDifferences(int caseIndex) {
+std::vector<MemberDifference> SeparateCapDifferences(const CBaseModel& m, int caseIndex) {
   std::vector<MemberDifference> out;
-  const CBaseModel* m = g_pCurModel;
   if (!HasCase(m, caseIndex)) return out;
-  for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {
-    const CDais* d = m->m_aDais[i];
+  for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
+    const CDais* d = m.m_aDais[i];
     if (d == nullptr || d->m_bFea != 0) continue;
     bool found = false;
-    const double reaction = SumOwnerReaction(10000 + static_cast<int>(i), caseIndex, found);
+    const double reaction = SumOwnerReaction(m, 10000 + static_cast<int>(i), caseIndex, found);
     if (found) AddDifference(out, L"CT", static_cast<int>(i), CapCaseLoad(*d, caseIndex), reaction);
   }
   return out;
 }
 
-std::vector<MemberDifference> IntegralMemberDifferences(int caseIndex) {
+std::vector<MemberDifference> IntegralMemberDifferences(const CBaseModel& m, int caseIndex) {
   std::vector<MemberDifference> out;
-  const CBaseModel* m = g_pCurModel;
   if (!HasCase(m, caseIndex)) return out;
-  for (INT_PTR i = 0; i < m->m_aDuji.GetSize(); ++i) {
-    const CDuji* d = m->m_aDuji[i];
-    if (d == nullptr || d->IsFea(*m) == 0) continue;
+  for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i) {
+    const CDuji* d = m.m_aDuji[i];
+    if (d == nullptr || d->IsFea(m) == 0) continue;
     bool found = false;
-    const double reaction = SumOwnerReaction(20000 + static_cast<int>(i), caseIndex, found);
+    const double reaction = SumOwnerReaction(m, 20000 + static_cast<int>(i), caseIndex, found);
     if (!found) continue;
     const double n = FootingCaseLoad(*d, caseIndex);
-    AddDifference(out, L"DJ", static_cast<int>(i), n - GetWallChainLoadBeyond(*m, d->m_nNode, caseIndex, *d), reaction);
+    AddDifference(out, L"DJ", static_cast<int>(i), n - GetWallChainLoadBeyond(m, d->m_nNode, caseIndex, *d), reaction);
   }
-  for (INT_PTR i = 0; i < m->m_aDais.GetSize(); ++i) {
-    const CDais* d = m->m_aDais[i];
+  for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i) {
+    const CDais* d = m.m_aDais[i];
     if (d == nullptr || d->m_bFea == 0) continue;
     bool found = false;
-    const double reaction = SumOwnerReaction(10000 + static_cast<int>(i), caseIndex, found);
+    const double reaction = SumOwnerReaction(m, 10000 + static_cast<int>(i), caseIndex, found);
     if (found) AddDifference(out, L"CT", static_cast<int>(i), CapCaseLoad(*d, caseIndex), reaction);
   }
   return out;
 }
 
-CString BalanceMismatchText(const BalanceMismatch& b, bool english) {
-  const CBaseModel* m = g_pCurModel;
-  const CLoad* lc = m != nullptr && b.caseIndex >= 0 && b.caseIndex < m->m_aLoad.GetSize() ? m->m_aLoad[b.caseIndex] : nullptr;
+CString BalanceMismatchText(const CBaseModel& m, const BalanceMismatch& b, bool english) {
+  CString typeName;
+  const CLoad* lc = b.caseIndex >= 0 && b.caseIndex < m.m_aLoad.GetSize() ? m.m_aLoad[b.caseIndex] : nullptr;
   // English: the case's title in words (GetLoadCaseTitleEN), as the English reports name it.
   CString name = lc == nullptr           ? CString()
                  : english && lc->nType >= 100 ? GetLoadCaseTitleEN(lc->nType, lc->nNumber, lc->nSource)
-                                               : lc->GetTypeName(english ? 1 : 0);
+                                               : lc->GetTypeName(&m.m_aLoadComb, typeName, english ? 1 : 0, 0);
   if (lc != nullptr && name.IsEmpty()) name = lc->strName;
   const bool twice = b.reaction > b.load;
   CString t;

@@ -34,6 +34,14 @@ bool IsPlateInNonFeaBase(const CBaseModel& m, const CFeaPlate& p) {
   return IsSeparateOwner(m, p.m_nOwner) || IsSeparateOwner(m, p.m_nEmbed);
 }
 
+bool IsNodeInNonFeaBase(const CBaseModel& m, const CFeaPoint& node) {
+  for (INT_PTR i = 0; i < node.m_aPlate.GetSize(); ++i) {
+    const CFeaPlate* p = m.m_aFeaPlate.GetAt(node.m_aPlate[i]);
+    if (p == nullptr || !IsSeparateOwner(m, p->m_nOwner)) return false;
+  }
+  return true;
+}
+
 namespace {
 
 template <class R, class A>
@@ -59,8 +67,7 @@ double MeanBasePressure(const CFeaBeamResult& r) {
 }
 
 // Node reactions of the waterproof slab, from supported nodes or from the others.
-double FsbNodeReactions(int fsbCase, bool supported) {
-  const CFsbModel* w = g_pFsbModel;
+double FsbNodeReactions(const CFsbModel* w, int fsbCase, bool supported) {
   if (w == nullptr) return 0.0;
   double sum = 0.0;
   for (const CFeaPoint* n : w->m_aFeaPoint) {
@@ -73,13 +80,11 @@ double FsbNodeReactions(int fsbCase, bool supported) {
 
 }  // namespace
 
-double SumBeamSoilReaction(int caseIndex, int set, int fsb) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
+double SumBeamSoilReaction(const CBaseModel& m, int caseIndex, int set, int fsb) {
   double sum = 0.0;
   if (set == 1) {
-    if (caseIndex < 0 || caseIndex >= m->m_aLoadComb.GetSize()) return 0.0;
-    for (CFeaBeam* b : m->m_aFeaBeam) {
+    if (caseIndex < 0 || caseIndex >= m.m_aLoadComb.GetSize()) return 0.0;
+    for (CFeaBeam* b : m.m_aFeaBeam) {
       if (b == nullptr) continue;
       b->MakeCombResult(caseIndex);
       const CFeaBeamResult* r = b->GetResult(caseIndex, 1);
@@ -89,7 +94,7 @@ double SumBeamSoilReaction(int caseIndex, int set, int fsb) {
     return sum;
   }
   if (set != 0) return 0.0;
-  for (const CFeaBeam* b : m->m_aFeaBeam) {
+  for (const CFeaBeam* b : m.m_aFeaBeam) {
     if (b == nullptr) continue;
     const CFeaBeamResult* r = At<CFeaBeamResult>(fsb != 0 ? b->m_aFsbResult : b->m_aCaseResult, caseIndex);
     if (r == nullptr) continue;
@@ -100,24 +105,25 @@ double SumBeamSoilReaction(int caseIndex, int set, int fsb) {
   return sum;
 }
 
-double SumFsbSupportLoads(int fsbCase) {
+double SumFsbSupportLoads(const CBaseModel& m, CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*>& fsbToBase,
+                          int fsbCase) {
   double sum = 0.0;
-  POSITION pos = g_mapFsbNodeToBaseNode.GetStartPosition();
+  POSITION pos = fsbToBase.GetStartPosition();
   while (pos != nullptr) {
     CFeaPoint* slab = nullptr;
     CFeaPoint* base = nullptr;
-    g_mapFsbNodeToBaseNode.GetNextAssoc(pos, slab, base);
-    if (slab == nullptr || base == nullptr || base->IsAllPlatesInNonFeaBase() != 0) continue;
+    fsbToBase.GetNextAssoc(pos, slab, base);
+    if (slab == nullptr || base == nullptr || IsNodeInNonFeaBase(m, *base)) continue;
     const CFeaPointResult* r = At<CFeaPointResult>(slab->m_aCaseResult, fsbCase);
     if (r != nullptr) sum += r->dValue[0];
   }
-  g_mapFsbNodeToBaseNode.RemoveAll();
+  fsbToBase.RemoveAll();
   return sum;
 }
 
-double SumFsbSupportReaction(int fsbCase) { return FsbNodeReactions(fsbCase, true); }
+double SumFsbSupportReaction(const CFsbModel* fsb, int fsbCase) { return FsbNodeReactions(fsb, fsbCase, true); }
 
-double SumFsbAnchorTension(int fsbCase) { return FsbNodeReactions(fsbCase, false); }
+double SumFsbAnchorTension(const CFsbModel* fsb, int fsbCase) { return FsbNodeReactions(fsb, fsbCase, false); }
 
 double SumPlateSoilReaction(const CBaseModel& m, int caseIndex, int set) {
   double sum = 0.0;
@@ -129,10 +135,6 @@ double SumPlateSoilReaction(const CBaseModel& m, int caseIndex, int set) {
   return sum;
 }
 
-double SumPlateSoilReaction(int caseIndex, int set, int) {
-  return g_pCurModel != nullptr ? SumPlateSoilReaction(*g_pCurModel, caseIndex, set) : 0.0;
-}
-
 double SumIntegralPileReaction(const CBaseModel& m, int caseIndex, int set) {
   double sum = 0.0;
   for (const CPile* p : m.m_aPile) {
@@ -141,10 +143,6 @@ double SumIntegralPileReaction(const CBaseModel& m, int caseIndex, int set) {
     sum += PileReaction(*p, caseIndex, set);
   }
   return sum;
-}
-
-double SumIntegralPileReaction(int caseIndex, int set, int) {
-  return g_pCurModel != nullptr ? SumIntegralPileReaction(*g_pCurModel, caseIndex, set) : 0.0;
 }
 
 double SumSeparateSoilReaction(const CBaseModel& m, int caseIndex) {
@@ -164,10 +162,6 @@ double SumSeparateSoilReaction(const CBaseModel& m, int caseIndex) {
   return sum;
 }
 
-double SumSeparateSoilReaction(int caseIndex, int, int) {
-  return g_pCurModel != nullptr ? SumSeparateSoilReaction(*g_pCurModel, caseIndex) : 0.0;
-}
-
 double SumSeparatePileReaction(const CBaseModel& m, int caseIndex) {
   double sum = 0.0;
   for (const CPile* p : m.m_aPile) {
@@ -179,21 +173,15 @@ double SumSeparatePileReaction(const CBaseModel& m, int caseIndex) {
   return sum;
 }
 
-double SumSeparatePileReaction(int caseIndex, int, int) {
-  return g_pCurModel != nullptr ? SumSeparatePileReaction(*g_pCurModel, caseIndex) : 0.0;
-}
-
-double SumOwnerReaction(int owner, int caseIndex, bool& found) {
+double SumOwnerReaction(const CBaseModel& m, int owner, int caseIndex, bool& found) {
   found = false;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
   double sum = 0.0;
-  for (const CFeaPlate* p : m->m_aFeaPlate) {
-    if (p == nullptr || p->m_nOwner != owner || p->IsInNonFeaBase() != 0) continue;
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    if (p == nullptr || p->m_nOwner != owner || IsSeparateOwner(m, owner)) continue;
     found = true;
     sum += p->m_dArea * 1e-6 * PlatePressure(*p, caseIndex, 0);
   }
-  for (const CPile* p : m->m_aPile) {
+  for (const CPile* p : m.m_aPile) {
     if (p == nullptr || p->m_nOwner != owner) continue;
     found = true;
     sum += PileReaction(*p, caseIndex, 0);
@@ -201,16 +189,15 @@ double SumOwnerReaction(int owner, int caseIndex, bool& found) {
   return sum;
 }
 
-void CalcuPolyReaction(const gePolygon2d& poly, int index, double& pileSum, double& soilSum, int, int, int comb) {
+void CalcuPolyReaction(const CBaseModel& m, const gePolygon2d& poly, int index, double& pileSum, double& soilSum,
+                       int, int, int comb) {
   pileSum = 0.0;
   soilSum = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const CLoadComb* c = comb != 0 ? At<CLoadComb>(m->m_aLoadComb, index) : nullptr;
+  const CLoadComb* c = comb != 0 ? At<CLoadComb>(m.m_aLoadComb, index) : nullptr;
   if (comb != 0 && c == nullptr) return;
   const geRect2d box = poly.RectBound();
   const auto inside = [&](const gePoint2d& p) { return box.PtIn(p) && poly.PtIn(p) != 0; };
-  for (const CPile* p : m->m_aPile) {
+  for (const CPile* p : m.m_aPile) {
     if (p == nullptr || !inside(p->m_pt)) continue;
     if (comb != 0) {
       const CPileResult* r = p->GetSourceResult(c->nIndexNonL);
@@ -221,9 +208,9 @@ void CalcuPolyReaction(const gePolygon2d& poly, int index, double& pileSum, doub
   }
   // Plates take the combination's own non-linear result while the combination is active, else the
   // superposed combination result.
-  const bool own = comb != 0 && m->IsCombActive(index, 1);
+  const bool own = comb != 0 && m.IsCombActive(index, 1);
   double sum = 0.0, area = 0.0;
-  for (const CFeaPlate* p : m->m_aFeaPlate) {
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
     if (p == nullptr || !inside(p->m_pt)) continue;
     double pressure = 0.0;
     if (comb == 0) {
@@ -246,22 +233,21 @@ void CalcuPolyReaction(const gePolygon2d& poly, int index, double& pileSum, doub
   }
 }
 
-void CalcuPolyReactionComb(const gePolygon2d& poly, int combIndex, int, double& pileSum, double& soilSum) {
+void CalcuPolyReactionComb(const CBaseModel& m, const gePolygon2d& poly, int combIndex, int, double& pileSum,
+                           double& soilSum) {
   pileSum = 0.0;
   soilSum = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const CLoadComb* comb = At<CLoadComb>(m->m_aLoadComb, combIndex);
+  const CLoadComb* comb = At<CLoadComb>(m.m_aLoadComb, combIndex);
   if (comb == nullptr) return;
-  if (!m->IsHasFsb() && comb->nType != 3 && comb->nIndexNonL != -1) {
-    CalcuPolyReaction(poly, combIndex, pileSum, soilSum, 0, 0, 1);
+  if (!m.IsHasFsb() && comb->nType != 3 && comb->nIndexNonL != -1) {
+    CalcuPolyReaction(m, poly, combIndex, pileSum, soilSum, 0, 0, 1);
     return;
   }
   for (INT_PTR j = 0; j < comb->arrCoff.GetSize(); ++j) {
     const double k = comb->arrCoff[j];
     if (std::fabs(k) < 1e-6) continue;
     double pile = 0.0, soil = 0.0;
-    CalcuPolyReaction(poly, static_cast<int>(j), pile, soil, 0, 0, 0);
+    CalcuPolyReaction(m, poly, static_cast<int>(j), pile, soil, 0, 0, 0);
     pileSum += k * pile;
     soilSum += k * soil;
   }

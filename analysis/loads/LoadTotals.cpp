@@ -36,8 +36,8 @@ namespace {
 
 constexpr int kUnassigned = 99999;
 
-const CLoad* CaseOf(const CBaseModel* m, int i) {
-  return m != nullptr && i >= 0 && i < m->m_aLoad.GetSize() ? m->m_aLoad[i] : nullptr;
+const CLoad* CaseOf(const CBaseModel& m, int i) {
+  return i >= 0 && i < m.m_aLoad.GetSize() ? m.m_aLoad[i] : nullptr;
 }
 
 bool NodeHasFeaPoint(const CBaseModel& m, int node) {
@@ -46,11 +46,11 @@ bool NodeHasFeaPoint(const CBaseModel& m, int node) {
   return e != nullptr && e->m_nFeaPoint >= 0 && e->m_nFeaPoint < m.m_aFeaPoint.GetSize();
 }
 
-double PointN(const CPointLoad& p, bool factor) {
-  return factor && (p.nFlags & 1) != 0 ? p.dN * GetLoadPointFactor(*g_pCurModel, &p) : p.dN;
+double PointN(const CBaseModel& m, const CPointLoad& p, bool factor) {
+  return factor && (p.nFlags & 1) != 0 ? p.dN * GetLoadPointFactor(m, &p) : p.dN;
 }
 
-double LineQ(const CLineLoad& l, bool factor) { return factor ? l.GetFactoredN(*g_pCurModel) : l.dN; }
+double LineQ(const CBaseModel& m, const CLineLoad& l, bool factor) { return factor ? l.GetFactoredN(m) : l.dN; }
 
 // q × factor shared out to the unflagged finite elements of the load's grid line in proportion to their
 // lengths: q × (line length / total element length) × element length × 0.001; false when the line is unmapped.
@@ -94,21 +94,20 @@ bool RimLineLoad(const CBaseModel& m, const CLineLoad& l, double& total) {
 
 }  // namespace
 
-double SumCaseUpperLoad(int caseIndex) {
-  const CBaseModel* m = g_pCurModel;
+double SumCaseUpperLoad(const CBaseModel& m, int caseIndex) {
   const CLoad* lc = CaseOf(m, caseIndex);
   if (lc == nullptr) return 0.0;
   double sum = 0.0;
   for (const CPointLoad* p : lc->m_aPointLoad2)
-    if (p != nullptr && !p->IsZero() && p->nNode >= 0 && p->nNode < m->m_aZivNode.GetSize()) sum += PointN(*p, true);
+    if (p != nullptr && !p->IsZero() && p->nNode >= 0 && p->nNode < m.m_aZivNode.GetSize()) sum += PointN(m, *p, true);
   for (const CLineLoad* l : lc->m_aLineLoad2) {
     if (l == nullptr || l->IsZero()) continue;
-    const double whole = LineQ(*l, true) * l->line.Length() * 0.001;
+    const double whole = LineQ(m, *l, true) * l->line.Length() * 0.001;
     if (l->nRegion < kUnassigned) {
       if (l->nLine == -1) continue;
       double shared = 0.0;
-      sum += SharedLineLoad(*m, *l, shared) ? shared : whole;
-    } else if (l->nLine >= 0 && l->nLine < m->m_aZivLine.GetSize()) {
+      sum += SharedLineLoad(m, *l, shared) ? shared : whole;
+    } else if (l->nLine >= 0 && l->nLine < m.m_aZivLine.GetSize()) {
       sum += whole;
     }
   }
@@ -131,70 +130,65 @@ double TieBeamLoad(const CLaliang& t, int type) {
 
 }  // namespace
 
-double SumIntegralUpperLoad(int caseIndex) {
-  const CBaseModel* m = g_pCurModel;
+double SumIntegralUpperLoad(const CBaseModel& m, int caseIndex) {
   const CLoad* lc = CaseOf(m, caseIndex);
   if (lc == nullptr) return 0.0;
   double sum = 0.0;
   for (const CPointLoad* p : lc->m_aPointLoad2)
-    if (p != nullptr && !p->IsZero() && NodeHasFeaPoint(*m, p->nNode)) sum += PointN(*p, true);
+    if (p != nullptr && !p->IsZero() && NodeHasFeaPoint(m, p->nNode)) sum += PointN(m, *p, true);
   for (const CLineLoad* l : lc->m_aLineLoad2) {
-    if (l == nullptr || l->IsZero() || l->nLine == -1 || IsLineOnStrip(*m, l->nLine)) continue;
+    if (l == nullptr || l->IsZero() || l->nLine == -1 || IsLineOnStrip(m, l->nLine)) continue;
     double shared = 0.0;
-    if (SharedLineLoad(*m, *l, shared) || RimLineLoad(*m, *l, shared))
+    if (SharedLineLoad(m, *l, shared) || RimLineLoad(m, *l, shared))
       sum += shared;
     else if (l->IsMidInRegion())
-      sum += LineQ(*l, true) * l->line.Length() * 0.001;
+      sum += LineQ(m, *l, true) * l->line.Length() * 0.001;
   }
-  return sum + SumIntegralTieBeamLoad(caseIndex, false);
+  return sum + SumIntegralTieBeamLoad(m, caseIndex, false);
 }
 
-double SumIntegralTieBeamLoad(int caseIndex, bool weight) {
-  const CBaseModel* m = g_pCurModel;
+double SumIntegralTieBeamLoad(const CBaseModel& m, int caseIndex, bool weight) {
   const CLoad* lc = CaseOf(m, caseIndex);
   if (lc == nullptr) return 0.0;
   const bool weightRow = lc->nType == 101 || lc->nType == 109;
   double sum = 0.0;
   // Tie beams with both ends on the finite-element model carry their line load into it.
-  for (const CLaliang* t : m->m_aLaliang)
-    if (t != nullptr && NodeHasFeaPoint(*m, t->m_nNodeBg) && NodeHasFeaPoint(*m, t->m_nNodeEd)) {
+  for (const CLaliang* t : m.m_aLaliang)
+    if (t != nullptr && NodeHasFeaPoint(m, t->m_nNodeBg) && NodeHasFeaPoint(m, t->m_nNodeEd)) {
       const double self = weightRow ? t->m_dSelfWeight : 0.0;
       sum += AxisLength(*t) * 0.001 * (weight ? self : TieBeamLoad(*t, lc->nType) - self);
     }
   return sum;
 }
 
-void SumTieBeamLoads(double& dead, double& live) {
+void SumTieBeamLoads(const CBaseModel& m, double& dead, double& live) {
   dead = live = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const double gamma = m->m_pCalPara != nullptr ? m->m_pCalPara->dBetonVolumeWeight : 25.0;
-  for (const CLaliang* t : m->m_aLaliang) {
+  const double gamma = m.m_pCalPara != nullptr ? m.m_pCalPara->dBetonVolumeWeight : 25.0;
+  for (const CLaliang* t : m.m_aLaliang) {
     if (t == nullptr) continue;
     const double len = AxisLength(*t) * 0.001;
-    const CLaliangDef* def = t->m_nDefIndex >= 0 && t->m_nDefIndex < m->m_aLaliangDef.GetSize() ? m->m_aLaliangDef[t->m_nDefIndex] : nullptr;
+    const CLaliangDef* def = t->m_nDefIndex >= 0 && t->m_nDefIndex < m.m_aLaliangDef.GetSize() ? m.m_aLaliangDef[t->m_nDefIndex] : nullptr;
     if (def != nullptr) dead += def->B * def->h * 1e-6 * len * gamma;
     dead += len * t->m_dAddDead;
     live += len * t->m_dAddLive;
   }
 }
 
-double SumIntegralExtraLoad(int caseIndex) {
-  const CBaseModel* m = g_pCurModel;
+double SumIntegralExtraLoad(const CBaseModel& m, int caseIndex) {
   const CLoad* lc = CaseOf(m, caseIndex);
   if (lc == nullptr) return 0.0;
   double sum = 0.0;
   for (const CPointLoad* p : lc->m_aPointLoad3) {
     if (p == nullptr || p->IsZero()) continue;
-    if ((p->nRegion >= 0 && p->nRegion < kUnassigned) || NodeHasFeaPoint(*m, p->nNode)) sum += p->dN;
+    if ((p->nRegion >= 0 && p->nRegion < kUnassigned) || NodeHasFeaPoint(m, p->nNode)) sum += p->dN;
   }
   for (const CLineLoad* l : lc->m_aLineLoad3) {
-    if (l == nullptr || l->IsZero() || IsLineOnStrip(*m, l->nLine)) continue;
+    if (l == nullptr || l->IsZero() || IsLineOnStrip(m, l->nLine)) continue;
     if (l->nRegion >= 0 && l->nRegion < kUnassigned) {
       sum += l->dN * l->line.Length() * 0.001;
     } else {
       double shared = 0.0;
-      if (SharedLineLoad(*m, *l, shared) || RimLineLoad(*m, *l, shared)) sum += shared;
+      if (SharedLineLoad(m, *l, shared) || RimLineLoad(m, *l, shared)) sum += shared;
     }
   }
   return sum;
@@ -215,28 +209,27 @@ struct FsbPlateMap {
   const CFeaPlateArray* slab = nullptr;
   INT_PTR plateCount = -1, slabCount = -1;
   std::vector<int> under;
-  bool Fits(const CFeaPlate& p) const {
-    return g_pCurModel != nullptr && g_pFsbModel != nullptr && plates == &g_pCurModel->m_aFeaPlate &&
-           slab == &g_pFsbModel->m_aFeaPlate && plateCount == plates->GetSize() && slabCount == slab->GetSize() &&
+  bool Fits(const CBaseModel& m, const CFsbModel& fsb, const CFeaPlate& p) const {
+    return plates == &m.m_aFeaPlate && slab == &fsb.m_aFeaPlate && plateCount == plates->GetSize() && slabCount == slab->GetSize() &&
            p.m_bFsb == 0 && p.m_nIndex >= 0 && p.m_nIndex < plateCount && (*plates)[p.m_nIndex] == &p;
   }
 };
 FsbPlateMap g_fsbPlateMap;
 }  // namespace
 
-void BuildFeaPlateRegionMap() {
+void BuildFeaPlateRegionMap(const CBaseModel& m, const CFsbModel* fsb) {
   g_fsbPlateMap = FsbPlateMap();
-  if (g_pCurModel == nullptr || g_pFsbModel == nullptr || g_pCurModel->m_pSpatialIndex == nullptr) return;
-  CSpatialIndex& index = *g_pCurModel->m_pSpatialIndex;
-  index.FillFsbPlates(*g_pFsbModel);
-  const CFeaPlateArray& plates = g_pCurModel->m_aFeaPlate;
+  if (fsb == nullptr || m.m_pSpatialIndex == nullptr) return;
+  CSpatialIndex& index = *m.m_pSpatialIndex;
+  index.FillFsbPlates(*fsb);
+  const CFeaPlateArray& plates = m.m_aFeaPlate;
   g_fsbPlateMap.under.assign(static_cast<size_t>(plates.GetSize()), -1);
   for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
     const CFeaPlate* p = plates[i];
     if (p == nullptr || p->m_poly.NumVerts() == 0) continue;
     CFeaPlate* w = nullptr;
     if (index.FindFsbPlateAtPoint(p->m_poly.VertexAt(0), w) == 0 || w == nullptr) continue;
-    const CFeaPlateArray& slab = g_pFsbModel->m_aFeaPlate;
+    const CFeaPlateArray& slab = fsb->m_aFeaPlate;
     int k = w->m_nIndex;
     if (k < 0 || k >= slab.GetSize() || slab[k] != w)
       for (k = 0; k < slab.GetSize() && slab[k] != w; ++k) {
@@ -244,21 +237,21 @@ void BuildFeaPlateRegionMap() {
     g_fsbPlateMap.under[static_cast<size_t>(i)] = k < slab.GetSize() ? k : -1;
   }
   g_fsbPlateMap.plates = &plates;
-  g_fsbPlateMap.slab = &g_pFsbModel->m_aFeaPlate;
+  g_fsbPlateMap.slab = &fsb->m_aFeaPlate;
   g_fsbPlateMap.plateCount = plates.GetSize();
-  g_fsbPlateMap.slabCount = g_pFsbModel->m_aFeaPlate.GetSize();
+  g_fsbPlateMap.slabCount = fsb->m_aFeaPlate.GetSize();
 }
 
 void ClearFeaPlateRegionMap() { g_fsbPlateMap = FsbPlateMap(); }
 
-const CFeaPlate* FsbPlateUnder(const CFeaPlate& p) {
-  if (g_pFsbModel == nullptr || p.m_poly.NumVerts() == 0) return nullptr;
-  if (g_fsbPlateMap.Fits(p)) {
+const CFeaPlate* FsbPlateUnder(const CBaseModel& m, const CFsbModel* fsb, const CFeaPlate& p) {
+  if (fsb == nullptr || p.m_poly.NumVerts() == 0) return nullptr;
+  if (g_fsbPlateMap.Fits(m, *fsb, p)) {
     const int w = g_fsbPlateMap.under[static_cast<size_t>(p.m_nIndex)];
-    return w >= 0 && w < g_fsbPlateMap.slabCount ? g_pFsbModel->m_aFeaPlate[w] : nullptr;
+    return w >= 0 && w < g_fsbPlateMap.slabCount ? fsb->m_aFeaPlate[w] : nullptr;
   }
   const gePoint2d first = p.m_poly.VertexAt(0);
-  for (const CFeaPlate* w : g_pFsbModel->m_aFeaPlate)
+  for (const CFeaPlate* w : fsb->m_aFeaPlate)
     if (w != nullptr && w->m_poly.PtIn(first)) return w;
   return nullptr;
 }
@@ -267,10 +260,10 @@ namespace {
 
 // The plate's reference point lies inside a waterproof-slab outline, or its first corner on a plate of the
 // waterproof-slab model.
-bool IsUnderFsb(const CBaseModel& m, const CFeaPlate& p) {
+bool IsUnderFsb(const CBaseModel& m, const CFsbModel* fsb, const CFeaPlate& p) {
   for (const CRaft* r : m.m_aRaft)
     if (r != nullptr && r->nMainRaftId == -2 && r->m_poly.PtIn(p.m_pt)) return true;
-  return FsbPlateUnder(p) != nullptr;
+  return FsbPlateUnder(m, fsb, p) != nullptr;
 }
 
 bool IsDeadType(int t) { return t == 101 || t == 109 || t == 113 || t == 114; }
@@ -283,17 +276,16 @@ bool NoSoilPlatesOff(const CBaseModel& m, int comb) {
   return c == nullptr || (c->IsHasFloatKf() == 0 && c->IsHasRenfang() == 0);
 }
 
-double IntegralWeight(int caseIndex, int comb, int bit) {
-  const CBaseModel* m = g_pCurModel;
+double IntegralWeight(const CBaseModel& m, int caseIndex, int comb, int bit) {
   const CLoad* lc = CaseOf(m, caseIndex);
   if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
   double sum = 0.0;
-  for (const CFeaPlate* p : m->m_aFeaPlate)
-    if (p != nullptr && p->IsInNonFeaBase() == 0) sum += p->AutoCalcuLoad(bit);
-  if (bit == 2) sum += SumFeaBeamSelfWeight(nullptr) + SumIntegralTieBeamLoad(caseIndex, true);
-  if (NoSoilPlatesOff(*m, comb))
-    for (const CFeaPlate* p : m->m_aFeaPlate)
-      if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= p->AutoCalcuLoad(bit);
+  for (const CFeaPlate* p : m.m_aFeaPlate)
+    if (p != nullptr && !IsSeparateOwner(m, p->m_nOwner)) sum += p->AutoCalcuLoad(bit);
+  if (bit == 2) sum += SumFeaBeamSelfWeight(m, nullptr) + SumIntegralTieBeamLoad(m, caseIndex, true);
+  if (NoSoilPlatesOff(m, comb))
+    for (const CFeaPlate* p : m.m_aFeaPlate)
+      if (p != nullptr && IsNoSoilRaftPlate(m, *p)) sum -= p->AutoCalcuLoad(bit);
   return sum;
 }
 
@@ -301,25 +293,23 @@ double SoilCover(const CBaseModel& m, const CBaseEle& e, int def, double own) {
   return e.m_poly.Area() * 1e-6 * m.SoilCoverWeight(def, own);
 }
 
-double SeparateWeight(int caseIndex, bool soil) {
-  const CBaseModel* m = g_pCurModel;
+double SeparateWeight(const CBaseModel& m, int caseIndex, bool soil) {
   const CLoad* lc = CaseOf(m, caseIndex);
   if (lc == nullptr || (lc->nType != 101 && lc->nType != 109)) return 0.0;
   double sum = 0.0;
-  for (const CDuji* d : m->m_aDuji)
-    if (d != nullptr && d->IsFea(*m) == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
-  for (const CDais* d : m->m_aDais)
-    if (d != nullptr && d->m_bFea == 0) sum += soil ? SoilCover(*m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+  for (const CDuji* d : m.m_aDuji)
+    if (d != nullptr && d->IsFea(m) == 0) sum += soil ? SoilCover(m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+  for (const CDais* d : m.m_aDais)
+    if (d != nullptr && d->m_bFea == 0) sum += soil ? SoilCover(m, *d, d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
   // Strip footings: weight per metre over the axis, soil cover over the base, as their loads take them.
-  for (const CTiaoji* t : m->m_aTiaoji)
-    if (t != nullptr && StripHasDef(*m, *t))
-      sum += soil ? t->CalcuBaseArea(*m) * 1e-6 * m->SoilCoverWeight(t->m_nSoilGDef, t->m_dSoilG)
+  for (const CTiaoji* t : m.m_aTiaoji)
+    if (t != nullptr && StripHasDef(m, *t))
+      sum += soil ? t->CalcuBaseArea(m) * 1e-6 * m.SoilCoverWeight(t->m_nSoilGDef, t->m_dSoilG)
                   : t->m_dSelfWeight * t->GetAxisLength() * 0.001;
   return sum;
 }
 
-double FsbPlates(int bits) {
-  const CFsbModel* w = g_pFsbModel;
+double FsbPlates(const CFsbModel* w, int bits) {
   if (w == nullptr || bits == 0) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : w->m_aFeaPlate)
@@ -327,16 +317,14 @@ double FsbPlates(int bits) {
   return sum;
 }
 
-int FsbCaseType(int caseIndex) {
-  const CFsbModel* w = g_pFsbModel;
+int FsbCaseType(const CFsbModel* w, int caseIndex) {
   if (w == nullptr || caseIndex < 0 || caseIndex >= w->m_aLoad.GetSize() || w->m_aLoad[caseIndex] == nullptr) return -1;
   return w->m_aLoad[caseIndex]->nType;
 }
 
 }  // namespace
 
-double SumIntegralPlateLoad(int caseIndex, int comb) {
-  const CBaseModel* m = g_pCurModel;
+double SumIntegralPlateLoad(const CBaseModel& m, const CFsbModel* fsb, int caseIndex, int comb) {
   const CLoad* lc = CaseOf(m, caseIndex);
   if (lc == nullptr) return 0.0;
   const int type = lc->nType;
@@ -344,30 +332,29 @@ double SumIntegralPlateLoad(int caseIndex, int comb) {
   if (bits == 0) return 0.0;
   const bool water = type == 108 || type == 111 || type == 112;
   double sum = 0.0;
-  for (const CFeaPlate* p : m->m_aFeaPlate) {
-    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
-    if (water && IsUnderFsb(*m, *p)) continue;
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    if (p == nullptr || IsSeparateOwner(m, p->m_nOwner)) continue;
+    if (water && IsUnderFsb(m, fsb, *p)) continue;
     sum += p->AutoCalcuLoad(bits);
   }
-  if (NoSoilPlatesOff(*m, comb) && (IsDeadType(type) || type == 102 || type == 110))
-    for (const CFeaPlate* p : m->m_aFeaPlate)
-      if (p != nullptr && IsNoSoilRaftPlate(*m, *p)) sum -= p->AutoCalcuLoad(bits);
+  if (NoSoilPlatesOff(m, comb) && (IsDeadType(type) || type == 102 || type == 110))
+    for (const CFeaPlate* p : m.m_aFeaPlate)
+      if (p != nullptr && IsNoSoilRaftPlate(m, *p)) sum -= p->AutoCalcuLoad(bits);
   return sum;
 }
 
-double SumIntegralSelfWeight(int caseIndex, int comb) { return IntegralWeight(caseIndex, comb, 2); }
+double SumIntegralSelfWeight(const CBaseModel& m, int caseIndex, int comb) { return IntegralWeight(m, caseIndex, comb, 2); }
 
-double SumIntegralSoilWeight(int caseIndex, int comb) { return IntegralWeight(caseIndex, comb, 4); }
+double SumIntegralSoilWeight(const CBaseModel& m, int caseIndex, int comb) { return IntegralWeight(m, caseIndex, comb, 4); }
 
-double SumSeparateTieBeamLoad(int caseIndex, bool weight) {
-  const CBaseModel* m = g_pCurModel;
+double SumSeparateTieBeamLoad(const CBaseModel& m, int caseIndex, bool weight) {
   const CLoad* lc = CaseOf(m, caseIndex);
   if (lc == nullptr) return 0.0;
   const int type = lc->nType;
   const bool weightRow = type == 101 || type == 109;
   double sum = 0.0;
-  for (const CLaliang* t : m->m_aLaliang) {
-    if (t == nullptr || (NodeHasFeaPoint(*m, t->m_nNodeBg) && NodeHasFeaPoint(*m, t->m_nNodeEd))) continue;
+  for (const CLaliang* t : m.m_aLaliang) {
+    if (t == nullptr || (NodeHasFeaPoint(m, t->m_nNodeBg) && NodeHasFeaPoint(m, t->m_nNodeEd))) continue;
     // As the tie-beam frame is loaded: no live line load in the plane live case (110).
     const double all = type == 110 ? 0.0 : TieBeamLoad(*t, type);
     const double self = weightRow ? t->m_dSelfWeight : 0.0;
@@ -376,38 +363,36 @@ double SumSeparateTieBeamLoad(int caseIndex, bool weight) {
   return sum;
 }
 
-double SumSeparateSelfWeight(int caseIndex) {
-  return SeparateWeight(caseIndex, false) + SumSeparateTieBeamLoad(caseIndex, true);
+double SumSeparateSelfWeight(const CBaseModel& m, int caseIndex) {
+  return SeparateWeight(m, caseIndex, false) + SumSeparateTieBeamLoad(m, caseIndex, true);
 }
 
-double SumSeparateSoilWeight(int caseIndex) { return SeparateWeight(caseIndex, true); }
+double SumSeparateSoilWeight(const CBaseModel& m, int caseIndex) { return SeparateWeight(m, caseIndex, true); }
 
-double SumFsbPlateLoad(int caseIndex) {
-  const int type = FsbCaseType(caseIndex);
+double SumFsbPlateLoad(const CFsbModel* fsb, int caseIndex) {
+  const int type = FsbCaseType(fsb, caseIndex);
   const int bits = type == 101 ? 1 : type == 102 ? 8 : type == 108 ? 0x40 : type == 111 ? 0x10 : type == 112 ? 0x20 : 0;
-  return FsbPlates(bits);
+  return FsbPlates(fsb, bits);
 }
 
-double SumFsbSelfWeight(int caseIndex) {
-  const int type = FsbCaseType(caseIndex);
-  return FsbPlates(type == 101 || type == 109 ? 2 : 0);
+double SumFsbSelfWeight(const CFsbModel* fsb, int caseIndex) {
+  const int type = FsbCaseType(fsb, caseIndex);
+  return FsbPlates(fsb, type == 101 || type == 109 ? 2 : 0);
 }
 
-double SumFsbSoilWeight(int caseIndex) {
-  const int type = FsbCaseType(caseIndex);
-  return FsbPlates(type == 101 || type == 109 ? 4 : 0);
+double SumFsbSoilWeight(const CFsbModel* fsb, int caseIndex) {
+  const int type = FsbCaseType(fsb, caseIndex);
+  return FsbPlates(fsb, type == 101 || type == 109 ? 4 : 0);
 }
 
-double SumFsbOverlapLoad(int fsbCase) {
-  const CBaseModel* m = g_pCurModel;
-  const CFsbModel* w = g_pFsbModel;
-  const int type = FsbCaseType(fsbCase);
+double SumFsbOverlapLoad(const CBaseModel& m, const CFsbModel* w, int fsbCase) {
+  const int type = FsbCaseType(w, fsbCase);
   const int bits = type == 101 ? 7 : type == 102 ? 8 : type == 108 ? 0x40 : 0;
-  if (m == nullptr || w == nullptr || bits == 0) return 0.0;
+  if (w == nullptr || bits == 0) return 0.0;
   double sum = 0.0;
-  for (const CFeaPlate* p : m->m_aFeaPlate) {
-    if (p == nullptr || p->IsInNonFeaBase() != 0) continue;
-    const CFeaPlate* slab = FsbPlateUnder(*p);
+  for (const CFeaPlate* p : m.m_aFeaPlate) {
+    if (p == nullptr || IsSeparateOwner(m, p->m_nOwner)) continue;
+    const CFeaPlate* slab = FsbPlateUnder(m, w, *p);
     if (slab != nullptr && slab->m_dArea > 0.0) sum += p->m_dArea * (slab->AutoCalcuLoad(bits) / slab->m_dArea);
   }
   return -sum;
@@ -456,10 +441,8 @@ bool LineCarried(const CBaseModel& m, const CLineLoad& l) {
 
 }  // namespace
 
-std::vector<UncarriedLoad> FindUncarriedLoads() {
+std::vector<UncarriedLoad> FindUncarriedLoads(const CBaseModel& m) {
   std::vector<UncarriedLoad> out;
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return out;
   // Each load once, in the first case that has it.
   std::vector<std::pair<int, int>> seen;  // (kind, node or line)
   auto once = [&](int kind, int key) {
@@ -468,20 +451,20 @@ std::vector<UncarriedLoad> FindUncarriedLoads() {
     seen.emplace_back(kind, key);
     return true;
   };
-  for (int i = 0; i < m->m_aLoad.GetSize(); ++i) {
-    const CLoad* lc = m->m_aLoad[i];
+  for (int i = 0; i < m.m_aLoad.GetSize(); ++i) {
+    const CLoad* lc = m.m_aLoad[i];
     if (lc == nullptr) continue;
     for (int pair = 0; pair < 2; ++pair) {
       const CPointLoadArray& points = pair == 0 ? lc->m_aPointLoad2 : lc->m_aPointLoad3;
       for (const CPointLoad* p : points) {
-        if (p == nullptr || p->IsZero() || p->nNode < 0 || p->nNode >= m->m_aZivNode.GetSize()) continue;
-        if (PointCarried(*m, *p) || !once(pair, p->nNode)) continue;
+        if (p == nullptr || p->IsZero() || p->nNode < 0 || p->nNode >= m.m_aZivNode.GetSize()) continue;
+        if (PointCarried(m, *p) || !once(pair, p->nNode)) continue;
         out.push_back({i, false, p->nNode, p->pt, p->pt, p->dN});
       }
       const CLineLoadArray& lines = pair == 0 ? lc->m_aLineLoad2 : lc->m_aLineLoad3;
       for (const CLineLoad* l : lines) {
-        if (l == nullptr || l->IsZero() || l->nLine < 0 || l->nLine >= m->m_aZivLine.GetSize()) continue;
-        if (LineCarried(*m, *l) || !once(2 + pair, l->nLine)) continue;
+        if (l == nullptr || l->IsZero() || l->nLine < 0 || l->nLine >= m.m_aZivLine.GetSize()) continue;
+        if (LineCarried(m, *l) || !once(2 + pair, l->nLine)) continue;
         out.push_back({i, true, l->nLine, l->line.Point1(), l->line.Point2(), l->dN});
       }
     }
@@ -489,10 +472,9 @@ std::vector<UncarriedLoad> FindUncarriedLoads() {
   return out;
 }
 
-CString UncarriedLoadText(const UncarriedLoad& u, bool english) {
-  const CBaseModel* m = g_pCurModel;
+CString UncarriedLoadText(const CBaseModel& m, const UncarriedLoad& u, bool english) {
   const CLoad* lc = CaseOf(m, u.caseIndex);
-  const CString name = lc == nullptr ? CString() : english ? lc->GetNameEN() : lc->GetNameCN();
+  const CString name = lc == nullptr ? CString() : english ? lc->GetNameEN() : lc->GetNameCN(&m.m_aLoadComb, 0);
   CString t;
   if (u.line && english)
     t.Format(L"Warning: the line load on grid line %d from (%.0f, %.0f) to (%.0f, %.0f), q = %.1f kN/m in %s, "
@@ -518,12 +500,11 @@ bool StripHasDef(const CBaseModel& m, const CTiaoji& t) {
 namespace {
 
 // A column at the node stands on an isolated footing or a pile cap whose outline holds it.
-bool NodeOnFootingOrCap(int node) {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr || node < 0 || node >= m->m_aZivNode.GetSize() || m->m_aZivNode[node] == nullptr) return false;
-  const gePoint3d at = m->m_aZivNode[node]->GetPos();
+bool NodeOnFootingOrCap(const CBaseModel& m, int node) {
+  if (node < 0 || node >= m.m_aZivNode.GetSize() || m.m_aZivNode[node] == nullptr) return false;
+  const gePoint3d at = m.m_aZivNode[node]->GetPos();
   const gePoint2d p(at.x, at.y);
-  return InAnyOutline(m->m_aDuji, p) || InAnyOutline(m->m_aDais, p);
+  return InAnyOutline(m.m_aDuji, p) || InAnyOutline(m.m_aDais, p);
 }
 
 const bool kStripEndsRegistered = (SetStripEndCarried(&NodeOnFootingOrCap), true);

@@ -1,8 +1,6 @@
 // Loads of the load cases tied to foundation regions, summed inside plan polygons and combined.
 #include "loads/RegionLoads.h"
 
-#include "session/StagedRunEntries.h"
-
 #include <cmath>
 #include <vector>
 
@@ -36,6 +34,7 @@
 #include "classlib/CFile.h"
 #include "session/ProjectFiles.h"
 #include "model/PlanLoadGeometry.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -53,9 +52,9 @@ const CFeaPoint* FeaPointOf(const CBaseModel& m, const CZivNode* node) {
   return At(m.m_aFeaPoint, node->GetElemOnNode()->m_nFeaPoint);
 }
 
-const CFeaPoint* FsbPointOf(const CZivNode* node) {
-  if (node == nullptr || node->GetElemOnNode() == nullptr || g_pFsbModel == nullptr) return nullptr;
-  return At(g_pFsbModel->m_aFeaPoint, node->GetElemOnNode()->m_nFsbFeaPoint);
+const CFeaPoint* FsbPointOf(const CFsbModel* fsb, const CZivNode* node) {
+  if (node == nullptr || node->GetElemOnNode() == nullptr || fsb == nullptr) return nullptr;
+  return At(fsb->m_aFeaPoint, node->GetElemOnNode()->m_nFsbFeaPoint);
 }
 
 const CLineElemList* LineElems(const CBaseModel& m, int line) {
@@ -199,23 +198,17 @@ double SumFeaBeamSelfWeight(const CBaseModel& m, const gePolygon2d* poly) {
   return sum;
 }
 
-double SumFeaBeamSelfWeight(const gePolygon2d* poly) {
-  return g_pCurModel != nullptr ? SumFeaBeamSelfWeight(*g_pCurModel, poly) : 0.0;
-}
-
-void AssignPointLoadsToRegions() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const auto fsbRegion = [](const CZivNode* node, int number) {
-    const CFeaPoint* q = FsbPointOf(node);
+void AssignPointLoadsToRegions(CBaseModel& m, const CFsbModel* fsb) {
+  const auto fsbRegion = [fsb](const CZivNode* node, int number) {
+    const CFeaPoint* q = FsbPointOf(fsb, node);
     return q != nullptr && q->m_nRegion == number;
   };
-  for (int ip = 0; ip < m->m_aZivPoly.GetSize(); ++ip) {
-    const CZivPoly* poly = m->m_aZivPoly[ip];
+  for (int ip = 0; ip < m.m_aZivPoly.GetSize(); ++ip) {
+    const CZivPoly* poly = m.m_aZivPoly[ip];
     if (poly == nullptr || poly->m_bFsb != 0) continue;
     const int number = poly->m_nIndex >= 0 ? poly->m_nIndex : ip;
     const gePolygon2d& outline = poly->m_poly;
-    for (CLoad* lc : m->m_aLoad) {
+    for (CLoad* lc : m.m_aLoad) {
       if (lc == nullptr) continue;
       for (CPointLoad* p : lc->m_aPointLoad2) {
         if (p == nullptr || p->nRegion <= kUnassigned) continue;
@@ -223,8 +216,8 @@ void AssignPointLoadsToRegions() {
           p->nRegion = number;
           continue;
         }
-        const CZivNode* node = At(m->m_aZivNode, p->nNode);
-        if (const CFeaPoint* fe = FeaPointOf(*m, node)) {
+        const CZivNode* node = At(m.m_aZivNode, p->nNode);
+        if (const CFeaPoint* fe = FeaPointOf(m, node)) {
           if (fe->m_nRegion == number) p->nRegion = number;
         } else if (fsbRegion(node, number)) {
           p->nRegion = number + 5000;
@@ -236,8 +229,8 @@ void AssignPointLoadsToRegions() {
           p->nRegion = number;
           continue;
         }
-        const CZivNode* node = At(m->m_aZivNode, p->nNode);
-        const CFeaPoint* fe = FeaPointOf(*m, node);
+        const CZivNode* node = At(m.m_aZivNode, p->nNode);
+        const CFeaPoint* fe = FeaPointOf(m, node);
         if (fe != nullptr && fe->m_nRegion == number) p->nRegion = number;
         if (fsbRegion(node, number)) p->nRegion = number + 5000;
       }
@@ -248,7 +241,7 @@ void AssignPointLoadsToRegions() {
             l->nRegion = number;
             continue;
           }
-          if (const CLineElemList* elems = LineElems(*m, l->nLine)) {
+          if (const CLineElemList* elems = LineElems(m, l->nLine)) {
             for (const CLineElem& e : *elems) {
               if (e.bExclude == 0 && e.nRegion == number) {
                 l->nRegion = number;
@@ -263,13 +256,13 @@ void AssignPointLoadsToRegions() {
 
   // Loads left over at a foundation-beam group take the complement of the group's number; the group's
   // nodes and lines are those of its beams' grid lines.
-  for (int g = 0; g < m->m_aDiliangGroup.GetSize(); ++g) {
-    const CDiliangGroup* group = m->m_aDiliangGroup[g];
+  for (int g = 0; g < m.m_aDiliangGroup.GetSize(); ++g) {
+    const CDiliangGroup* group = m.m_aDiliangGroup[g];
     if (group == nullptr) continue;
     std::vector<int> nodes, lines;
     for (int b : group->m_aDiliang) {
-      const CDiliang* beam = At(m->m_aDiliang, b);
-      const CZivLine* line = beam != nullptr ? At(m->m_aZivLine, beam->ngrid) : nullptr;
+      const CDiliang* beam = At(m.m_aDiliang, b);
+      const CZivLine* line = beam != nullptr ? At(m.m_aZivLine, beam->ngrid) : nullptr;
       if (line == nullptr) continue;
       lines.push_back(beam->ngrid);
       for (int n : {line->GetBgZivNode(), line->GetEdZivNode()}) {
@@ -284,7 +277,7 @@ void AssignPointLoadsToRegions() {
       return false;
     };
     const int mark = ~g;
-    for (CLoad* lc : m->m_aLoad) {
+    for (CLoad* lc : m.m_aLoad) {
       if (lc == nullptr) continue;
       for (int n : nodes) {
         CPointLoad* p = At(lc->m_aPointLoad2, n);
@@ -302,25 +295,23 @@ void AssignPointLoadsToRegions() {
   }
 }
 
-void SpreadPmNodeLoadToWalls() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
-  const auto wallLine = [m](int wall) -> int {
-    for (const CZivLine* g : m->m_aZivLine)
+void SpreadPmNodeLoadToWalls(CBaseModel& m) {
+  const auto wallLine = [&m](int wall) -> int {
+    for (const CZivLine* g : m.m_aZivLine)
       if (g != nullptr && g->GetElemOnGrid() != nullptr && g->GetElemOnGrid()->m_nWall == wall) return g->GetIndex();
     return -1;
   };
-  for (CLoad* lc : m->m_aLoad) {
+  for (CLoad* lc : m.m_aLoad) {
     if (lc == nullptr || (lc->nType != 109 && lc->nType != 110 && lc->nType != 114)) continue;
     for (CPointLoad* p : lc->m_aPointLoad2) {
-      const CZivNode* node = p != nullptr ? At(m->m_aZivNode, p->nNode) : nullptr;
+      const CZivNode* node = p != nullptr ? At(m.m_aZivNode, p->nNode) : nullptr;
       if (node == nullptr || node->GetElemOnNode() == nullptr) continue;
       const CElemOnNode& e = *node->GetElemOnNode();
       if (e.m_nColumn >= 0 || e.m_aWall.GetSize() == 0) continue;
       double length = 0.0;
       std::vector<CLineLoad*> targets;
       for (int w : e.m_aWall) {
-        const CShearWall* wall = At(m->m_aShearWall, w);
+        const CShearWall* wall = At(m.m_aShearWall, w);
         if (wall == nullptr) continue;
         length += AxisLength(*wall);
         targets.push_back(lc->FindLineLoad(wallLine(w)));
@@ -336,19 +327,10 @@ void SpreadPmNodeLoadToWalls() {
   }
 }
 
-void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
-                          int scale) {
+void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int caseIndex, double& n, double& qx,
+                          double& qy, int bits, int scale) {
   PolygonPlates inside;
-  SumCaseLoadInPolygon(poly, caseIndex, n, qx, qy, bits, scale, inside);
-}
-
-void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
-                          int scale, PolygonPlates& inside) {
-  if (g_pCurModel != nullptr) {
-    SumCaseLoadInPolygon(*g_pCurModel, poly, caseIndex, n, qx, qy, bits, scale, inside);
-    return;
-  }
-  n = qx = qy = 0.0;
+  SumCaseLoadInPolygon(model, poly, caseIndex, n, qx, qy, bits, scale, inside);
 }
 
 void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int caseIndex, double& n, double& qx,
@@ -395,10 +377,6 @@ void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int 
   qy = f.qy;
 }
 
-void SumCombLoadInPolygon(const gePolygon2d& poly, int comb, double& n, double& qx, double& qy, int bits) {
-  if (g_pCurModel != nullptr) SumCombLoadInPolygon(*g_pCurModel, poly, comb, n, qx, qy, bits);
-}
-
 void SumCombLoadInPolygon(const CBaseModel& m, const gePolygon2d& poly, int comb, double& n, double& qx, double& qy,
                           int bits) {
   const CLoadComb* c = At(m.m_aLoadComb, comb);
@@ -415,42 +393,42 @@ void SumCombLoadInPolygon(const CBaseModel& m, const gePolygon2d& poly, int comb
   }
 }
 
-void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double& mx, double& my, int bits) {
+void SumCaseLoadTotals(const CBaseModel& m, int caseIndex, double& n, double& qx, double& qy, double& mx,
+                       double& my, int bits) {
   n = qx = qy = mx = my = 0.0;
-  const CBaseModel* m = g_pCurModel;
-  const CLoad* lc = m != nullptr ? CaseAt(*m, caseIndex) : nullptr;
+  const CLoad* lc = CaseAt(m, caseIndex);
   if (lc == nullptr) return;
   Forces f;
   for (int pair : {2, 3}) {
     if ((bits & (pair == 2 ? kUpperLoads : kExtraLoads)) == 0) continue;
     for (const CPointLoad* p : pair == 2 ? lc->m_aPointLoad2 : lc->m_aPointLoad3)
-      if (p != nullptr) AddPoint(*m, *p, f, true);
+      if (p != nullptr) AddPoint(m, *p, f, true);
     for (const CLineLoad* l : pair == 2 ? lc->m_aLineLoad2 : lc->m_aLineLoad3)
-      if (l != nullptr) AddLine(*m, *l, l->line.Length() * 0.001, f, true);
+      if (l != nullptr) AddLine(m, *l, l->line.Length() * 0.001, f, true);
   }
   const int type = lc->nType;
   const int plateBits = PlateBitsOfCase(type);
   if ((bits & kPlateLoads) != 0 && plateBits != 0) {
     const double sign = (plateBits & 0x70) != 0 ? -1.0 : 1.0;
-    for (const CFeaPlate* p : m->m_aFeaPlate)
+    for (const CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr) f.n += sign * p->AutoCalcuLoad(plateBits);
   }
   for (int weight : {kSelfWeight, kSoilWeight}) {
     if ((bits & weight) == 0 || !IsWeightCase(type)) continue;
     const bool soil = weight == kSoilWeight;
-    for (const CFeaPlate* p : m->m_aFeaPlate)
+    for (const CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr) f.n += p->AutoCalcuLoad(soil ? 4 : 2);
-    if (!soil) f.n += SumFeaBeamSelfWeight(nullptr);
-    for (const CDuji* d : m->m_aDuji) {
-      if (d == nullptr || d->IsFea(*m) != 0) continue;
-      f.n += soil ? d->m_poly.Area() * 1e-6 * m->SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+    if (!soil) f.n += SumFeaBeamSelfWeight(m, nullptr);
+    for (const CDuji* d : m.m_aDuji) {
+      if (d == nullptr || d->IsFea(m) != 0) continue;
+      f.n += soil ? d->m_poly.Area() * 1e-6 * m.SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
     }
-    for (const CDais* d : m->m_aDais) {
+    for (const CDais* d : m.m_aDais) {
       if (d == nullptr || d->m_bFea != 0) continue;
-      f.n += soil ? d->m_poly.Area() * 1e-6 * m->SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
+      f.n += soil ? d->m_poly.Area() * 1e-6 * m.SoilCoverWeight(d->m_nSoilGDef, d->m_dSoilG) : d->m_dSelfWeight;
     }
-    for (const CTiaoji* t : m->m_aTiaoji)
-      if (t != nullptr) f.n += (soil ? StripSoilPerMetre(*m, *t) : t->m_dSelfWeight) * AxisLength(*t) * 0.001;
+    for (const CTiaoji* t : m.m_aTiaoji)
+      if (t != nullptr) f.n += (soil ? StripSoilPerMetre(m, *t) : t->m_dSelfWeight) * AxisLength(*t) * 0.001;
   }
   n = f.n;
   qx = f.qx;
@@ -459,26 +437,25 @@ void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double&
   my = f.my;
 }
 
-void CZivNode::GetCombLoad(const CBaseModel& model, double force[5], int comb, int, int, int shearMoment) const {
+void CZivNode::GetCombLoad(const CBaseModel& m, double force[5], int comb, int, int, int shearMoment) const {
   for (int k = 0; k < 5; ++k) force[k] = 0.0;
-  const CBaseModel* m = &model;
-  const CLoadComb* c = At(m->m_aLoadComb, comb);
+  const CLoadComb* c = At(m.m_aLoadComb, comb);
   if (c == nullptr) return;
   for (int pair : {2, 3}) {
     for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
       const double k = c->arrCoff[i];
-      const CLoad* lc = CaseAt(*m, i);
+      const CLoad* lc = CaseAt(m, i);
       if (lc == nullptr || std::fabs(k) < kZeroCoff) continue;
       const CPointLoad* p = At(pair == 2 ? lc->m_aPointLoad2 : lc->m_aPointLoad3, m_nIndex);
       if (p == nullptr) continue;
-      const double f = PointFactor(model, *p);
+      const double f = PointFactor(m, *p);
       double mx, my, qx, qy;
-      p->GetGlobalMoment(model, mx, my, 1);
+      p->GetGlobalMoment(m, mx, my, 1);
       PointToPlan(p->dAngle, p->dQx, p->dQy, qx, qy);
       qx *= f;
       qy *= f;
       if (shearMoment != 0) {
-        const double z = p->GetNodeHeight(model);
+        const double z = p->GetNodeHeight(m);
         mx -= z * qy;
         my += z * qx;
       }
@@ -491,15 +468,14 @@ void CZivNode::GetCombLoad(const CBaseModel& model, double force[5], int comb, i
   }
 }
 
-void CZivLine::GetCombLoad(const CBaseModel& model, double force[5], int comb, int, int, int shearMoment) const {
+void CZivLine::GetCombLoad(const CBaseModel& m, double force[5], int comb, int, int, int shearMoment) const {
   for (int k = 0; k < 5; ++k) force[k] = 0.0;
-  const CBaseModel* m = &model;
-  const CLoadComb* c = At(m->m_aLoadComb, comb);
+  const CLoadComb* c = At(m.m_aLoadComb, comb);
   if (c == nullptr) return;
   const auto add = [&](const CLineLoad* l, double k) {
     if (l == nullptr) return;
     const double len = l->line.Length() * 0.001;
-    const double f = LineFactor(model, *l);
+    const double f = LineFactor(m, *l);
     double mx, my, qx, qy;
     LineToPlan(l->line, l->dMx * f, l->dMy * f, mx, my);
     LineToPlan(l->line, l->dQx * f, l->dQy * f, qx, qy);
@@ -509,13 +485,13 @@ void CZivLine::GetCombLoad(const CBaseModel& model, double force[5], int comb, i
     force[3] += k * qx * len;
     force[4] += k * qy * len;
     if (shearMoment != 0) {
-      const double z = l->GetMeanNodeHeight(model);
+      const double z = l->GetMeanNodeHeight(m);
       force[1] -= k * qy * len * z;
       force[2] += k * qx * len * z;
     }
   };
   for (int i = 0; i < c->arrCoff.GetSize(); ++i) {
-    const CLoad* lc = CaseAt(*m, i);
+    const CLoad* lc = CaseAt(m, i);
     const double k = c->arrCoff[i];
     if (lc == nullptr || std::fabs(k) < kZeroCoff) continue;
     add(lc->FindLineLoad(m_nIndex), k);
@@ -608,15 +584,11 @@ struct EdgeShare {
   }
 };
 
-// "Load.txt" of the result folder: one line per upper-structure line load of the last region sum.
-CString ResultFolder() {
+// "Load.txt" of the run's result folder: one line per upper-structure line load of the last region sum.
+void WriteListing(const RunContext& run, const std::vector<RegionListings::Line>& lines) {
   CString folder;
-  GetResultPath(folder);
-  return folder;
-}
-
-void WriteListing(const std::vector<RegionListings::Line>& lines) {
-  RegionLoadListing listing(ResultFolder());
+  GetResultPath(run.projectPath, run.edition, folder);
+  RegionLoadListing listing(folder);
   for (const RegionListings::Line& l : lines) listing.Line(l.gridLine, l.n, l.mx, l.my);
 }
 
@@ -651,27 +623,26 @@ void AddRegionLine(const CBaseModel& m, const CLineLoad& l, int region, int flag
 
 }  // namespace
 
-void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, int flag) const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void CZivPoly::SumCaseLoads(const RunContext& run, int caseIndex, double& n, double& mx, double& my, int flag) const {
+  const CBaseModel& m = run.model;
   if (caseIndex < 0) AfxThrowInvalidArgException();
-  const CLoad* lc = CaseAt(*m, caseIndex);
+  const CLoad* lc = CaseAt(m, caseIndex);
   if (lc == nullptr) return;
   std::vector<RegionListings::Line> listing;
   RegionSum s;
   s.c = m_ptCenter;
   const int r = m_nIndex;
   for (const CPointLoad* p : lc->m_aPointLoad2)
-    if (p != nullptr) AddRegionPoint(*m, *p, r, s);
+    if (p != nullptr) AddRegionPoint(m, *p, r, s);
   for (const CLineLoad* l : lc->m_aLineLoad2)
-    if (l != nullptr) AddRegionLine(*m, *l, r, flag, s, &listing);
+    if (l != nullptr) AddRegionLine(m, *l, r, flag, s, &listing);
   for (const CPointLoad* p : lc->m_aPointLoad3)
-    if (p != nullptr) AddRegionPoint(*m, *p, r, s);
+    if (p != nullptr) AddRegionPoint(m, *p, r, s);
   for (const CLineLoad* l : lc->m_aLineLoad3)
-    if (l != nullptr) AddRegionLine(*m, *l, r, flag, s);
+    if (l != nullptr) AddRegionLine(m, *l, r, flag, s);
   if (const int bits = RegionPlateBits(lc->nType)) {
     const bool water = lc->nType == 111 || lc->nType == 112;
-    const CFeaPlateArray& plates = m->m_aFeaPlate;
+    const CFeaPlateArray& plates = m.m_aFeaPlate;
     const int count = static_cast<int>(plates.GetSize());
     // Each plate's load and place side by side, added in the plates' order.
     struct PlateForce {
@@ -686,7 +657,7 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
       f = PlateForce{0.0, gePoint2d(), false};
       const CFeaPlate* p = plates[i];
       if (p == nullptr || p->m_nRegion != r) return;
-      if (water && FsbPlateUnder(*p) != nullptr) return;  // the waterproof slab carries its own uplift
+      if (water && FsbPlateUnder(m, run.fsb, *p) != nullptr) return;  // the waterproof slab carries its own uplift
       f = {p->AutoCalcuLoad(bits), p->m_pt, true};
     });
     for (const PlateForce& f : forces)
@@ -694,13 +665,13 @@ void CZivPoly::SumCaseLoads(int caseIndex, double& n, double& mx, double& my, in
   }
   // Foundation-beam elements: their own load and the beam's self weight in the dead cases.
   if (lc->nType == 101 || lc->nType == 109)
-    for (const CFeaBeam* b : m->m_aFeaBeam)
+    for (const CFeaBeam* b : m.m_aFeaBeam)
       if (b != nullptr && b->m_nRegion == r) s.Force(b->GetTotalLoad(2 | 4) * b->m_dLength * 0.001, b->m_pt);
   n = s.n;
   mx = s.mx;
   my = s.my;
   if (t_listings != nullptr) t_listings->m_listings.push_back(std::move(listing));
-  else WriteListing(listing);
+  else WriteListing(run, listing);
 }
 
 void RegionListings::Keep(const std::function<void()>& fn) {
@@ -715,16 +686,16 @@ void RegionListings::Keep(const std::function<void()>& fn) {
   t_listings = outer;
 }
 
-void RegionListings::Write() const {
-  for (const std::vector<Line>& lines : m_listings) WriteListing(lines);
+void RegionListings::Write(const RunContext& run) const {
+  for (const std::vector<Line>& lines : m_listings) WriteListing(run, lines);
 }
 
-void CZivPoly::GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const {
+void CZivPoly::GetLoadResultant(const RunContext& run, int index, int mode, double& n, double& mx, double& my,
+                                gePoint2d& point) const {
   if (mode == 0) {
-    SumCaseLoads(index, n, mx, my, 0);
+    SumCaseLoads(run, index, n, mx, my, 0);
   } else if (mode == 1) {
-    if (g_pCurModel == nullptr) return;
-    const CLoadComb* comb = g_pCurModel->m_aLoadComb.GetAt(index);
+    const CLoadComb* comb = run.model.m_aLoadComb.GetAt(index);
     n = mx = my = 0.0;
     if (comb == nullptr) return;
     for (INT_PTR i = 0; i < comb->arrCoff.GetSize(); ++i) {
@@ -732,7 +703,7 @@ void CZivPoly::GetLoadResultant(int index, int mode, double& n, double& mx, doub
       const int type = i < comb->arrLoadType.GetSize() ? comb->arrLoadType[i] : -1;
       if (std::fabs(c) < kZeroCoff || type == 111 || type == 112) continue;
       double tn = 0.0, tmx = 0.0, tmy = 0.0;
-      SumCaseLoads(static_cast<int>(i), tn, tmx, tmy, 1);
+      SumCaseLoads(run, static_cast<int>(i), tn, tmx, tmy, 1);
       n += c * tn;
       mx += c * tmx;
       my += c * tmy;
@@ -765,56 +736,47 @@ double CoffOfType(const CBaseModel& m, const CLoadComb& c, int type) {
   return i < 0 || i >= c.arrCoff.GetSize() ? 0.0 : c.arrCoff.GetAt(i);
 }
 
-double CaseN(const CZivPoly& poly, const CLoad* lc) {
+double CaseN(const RunContext& run, const CZivPoly& poly, const CLoad* lc) {
   double n = 0.0, mx = 0.0, my = 0.0;
-  if (lc != nullptr) poly.SumCaseLoads(lc->nNumber, n, mx, my, 1);
+  if (lc != nullptr) poly.SumCaseLoads(run, lc->nNumber, n, mx, my, 1);
   return n;
 }
 
-const CLoadComb* QuasiComb(const CBaseModel& m) {
-  const int q = GetQuasiCombNo();
+const CLoadComb* QuasiComb(const CBaseModel& m, int q) {
   return q >= 0 && q < m.m_aLoadComb.GetSize() ? m.m_aLoadComb[q] : nullptr;
 }
 
 }  // namespace
 
-double CZivPoly::GetQuasiLoad() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
-  const int q = GetQuasiCombNo();
-  const CLoadComb* c = m->m_aLoadComb.GetAt(q);
+double CZivPoly::GetQuasiLoad(const RunContext& run) const {
+  const CBaseModel& m = run.model;
+  const CLoadComb* c = m.m_aLoadComb.GetAt(run.quasiComb);
   if (c == nullptr) return 0.0;
-  const double c101 = CoffOfType(*m, *c, 101), c102 = CoffOfType(*m, *c, 102);
-  const double c109 = CoffOfType(*m, *c, 109), c110 = CoffOfType(*m, *c, 110);
+  const double c101 = CoffOfType(m, *c, 101), c102 = CoffOfType(m, *c, 102);
+  const double c109 = CoffOfType(m, *c, 109), c110 = CoffOfType(m, *c, 110);
   if (c101 + c102 > 0.1)
-    return CaseN(*this, m->GetLoadByType(101)) * c101 + CaseN(*this, m->GetLoadByType(102)) * c102;
+    return CaseN(run, *this, m.GetLoadByType(101)) * c101 + CaseN(run, *this, m.GetLoadByType(102)) * c102;
   if (c109 + c110 > 0.1)
-    return CaseN(*this, m->GetLoadByType(109)) * c109 + CaseN(*this, m->GetLoadByType(110)) * c110;
+    return CaseN(run, *this, m.GetLoadByType(109)) * c109 + CaseN(run, *this, m.GetLoadByType(110)) * c110;
   return 0.0;
 }
 
-double CZivPoly::GetQuasiBuoyancy() const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return 0.0;
-  const CLoadComb* c = QuasiComb(*m);
+double CZivPoly::GetQuasiBuoyancy(const RunContext& run) const {
+  const CLoadComb* c = QuasiComb(run.model, run.quasiComb);
   if (c == nullptr || c->IsHasFlotage() == 0) return 0.0;
   double s = 0.0;
   for (INT_PTR i = 0; i < c->arrCoff.GetSize() && i < c->arrLoadType.GetSize(); ++i) {
     if (c->arrLoadType[i] != 111) continue;
     double n = 0.0, mx = 0.0, my = 0.0;
-    SumCaseLoads(static_cast<int>(i), n, mx, my, 1);
+    SumCaseLoads(run, static_cast<int>(i), n, mx, my, 1);
     s += c->arrCoff[i] * n;
   }
   return -s > 0.0 ? -s : 0.0;
 }
 
-double SumZivPolyBuoyancy(const CZivPoly* poly) {
+double SumZivPolyBuoyancy(const CBaseModel& m, const CFsbModel* fsb, const CZivPoly* poly) {
   if (poly == nullptr) return 0.0;
-  const CFeaPlateArray* plates = nullptr;
-  if (poly->m_bFsb != 0)
-    plates = g_pFsbModel != nullptr ? &g_pFsbModel->m_aFeaPlate : nullptr;
-  else
-    plates = g_pCurModel != nullptr ? &g_pCurModel->m_aFeaPlate : nullptr;
+  const CFeaPlateArray* plates = poly->m_bFsb != 0 ? (fsb != nullptr ? &fsb->m_aFeaPlate : nullptr) : &m.m_aFeaPlate;
   if (plates == nullptr) return 0.0;
   double sum = 0.0;
   for (const CFeaPlate* p : *plates)
@@ -822,28 +784,27 @@ double SumZivPolyBuoyancy(const CZivPoly* poly) {
   return sum;
 }
 
-double SumZivPolyDeadLoad(const CZivPoly* poly) {
-  const CBaseModel* m = g_pCurModel;
-  if (poly == nullptr || m == nullptr) return 0.0;
+double SumZivPolyDeadLoad(const CBaseModel& m, const CZivPoly* poly) {
+  if (poly == nullptr) return 0.0;
   double sum = 0.0;
-  if (m->m_pBaseMap != nullptr) {
-    const CBaseMap& map = *m->m_pBaseMap;
+  if (m.m_pBaseMap != nullptr) {
+    const CBaseMap& map = *m.m_pBaseMap;
     if (const CFeaPlateList* plates = poly->m_bFsb != 0 ? map.m_mapZivPolyFsbPlate.Find(poly) : map.m_mapZivPolyFeaPlate.Find(poly))
       for (INT_PTR i = 0; i < plates->GetSize(); ++i) {
         const CFeaPlate* p = plates->GetAt(i);
         if (p != nullptr) sum += p->m_dArea * 1e-6 * (p->m_dSelfWeight + p->m_dSoilCover + p->m_dDead);
       }
   }
-  if (m->m_aLoadComb.GetSize() == 0) return sum;
-  const CLoadComb* first = m->m_aLoadComb[0];
-  const CLoad* dead = m->GetLoadByType(first != nullptr && first->IsHasPmLoad() != 0 ? 109 : 101);
+  if (m.m_aLoadComb.GetSize() == 0) return sum;
+  const CLoadComb* first = m.m_aLoadComb[0];
+  const CLoad* dead = m.GetLoadByType(first != nullptr && first->IsHasPmLoad() != 0 ? 109 : 101);
   if (dead == nullptr) return sum;
   for (const CPointLoad* p : dead->m_aPointLoad2)
-    if (p != nullptr && std::fabs(p->dN) >= 1e-6 && poly->m_poly.PtIn(p->pt) != 0) sum += p->dN * PointFactor(*m, *p);
+    if (p != nullptr && std::fabs(p->dN) >= 1e-6 && poly->m_poly.PtIn(p->pt) != 0) sum += p->dN * PointFactor(m, *p);
   for (const CLineLoad* l : dead->m_aLineLoad2)
     if (l != nullptr && std::fabs(l->dN) >= 1e-6 && poly->m_poly.PtIn(l->line.Point1()) != 0 &&
         poly->m_poly.PtIn(l->line.Point2()) != 0)
-      sum += l->dN * LineFactor(*m, *l) * l->line.Length() * 0.001;
+      sum += l->dN * LineFactor(m, *l) * l->line.Length() * 0.001;
   return sum;
 }
 
@@ -885,47 +846,41 @@ void AddShearLine(const CBaseModel& m, const CLineLoad& l, int region, ShearSum&
 
 }  // namespace
 
-void CZivPoly::SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const {
-  const CBaseModel* m = g_pCurModel;
-  if (m == nullptr) return;
+void CZivPoly::SumCaseShears(const CBaseModel& m, int caseIndex, double& qx, double& qy, double& t) const {
   if (caseIndex < 0) AfxThrowInvalidArgException();
-  const CLoad* lc = CaseAt(*m, caseIndex);
+  const CLoad* lc = CaseAt(m, caseIndex);
   if (lc == nullptr) return;
   ShearSum s;
   s.c = m_ptCenter;
   for (const CPointLoad* p : lc->m_aPointLoad2)
-    if (p != nullptr) AddShearPoint(*m, *p, m_nIndex, s);
+    if (p != nullptr) AddShearPoint(m, *p, m_nIndex, s);
   for (const CPointLoad* p : lc->m_aPointLoad3)
-    if (p != nullptr) AddShearPoint(*m, *p, m_nIndex, s);
+    if (p != nullptr) AddShearPoint(m, *p, m_nIndex, s);
   for (const CLineLoad* l : lc->m_aLineLoad2)
-    if (l != nullptr) AddShearLine(*m, *l, m_nIndex, s);
+    if (l != nullptr) AddShearLine(m, *l, m_nIndex, s);
   for (const CLineLoad* l : lc->m_aLineLoad3)
-    if (l != nullptr) AddShearLine(*m, *l, m_nIndex, s);
+    if (l != nullptr) AddShearLine(m, *l, m_nIndex, s);
   qx = s.qx;
   qy = s.qy;
   t = s.t;
 }
 
-// The analysis driver's pile horizontal stage reaches the region piles by this name.
-void DistributeRegionPileForces() { DistributeZivPolyShears(); }
-
-void DistributeZivPolyShears() {
-  CBaseModel* m = g_pCurModel;
-  if (m == nullptr || m->m_pBaseMap == nullptr) return;
-  for (INT_PTR i = 0; i < m->m_aZivPoly.GetSize(); ++i) {
-    const CZivPoly* poly = m->m_aZivPoly[i];
+void DistributeZivPolyShears(CBaseModel& m) {
+  if (m.m_pBaseMap == nullptr) return;
+  for (INT_PTR i = 0; i < m.m_aZivPoly.GetSize(); ++i) {
+    const CZivPoly* poly = m.m_aZivPoly[i];
     if (poly == nullptr || poly->m_bExclude != 0 || poly->CountPiles() == 0) continue;
-    const CPileList* piles = m->m_pBaseMap->m_mapZivPolyPile.Find(poly);
+    const CPileList* piles = m.m_pBaseMap->m_mapZivPolyPile.Find(poly);
     if (piles == nullptr) continue;
     double h = poly->SumPileHorzCapacity();
     if (h < 1.0) h = 1.0;
-    for (INT_PTR j = 0; j < m->m_aCaseResult.GetSize(); ++j) {
+    for (INT_PTR j = 0; j < m.m_aCaseResult.GetSize(); ++j) {
       double qx = 0.0, qy = 0.0, t = 0.0;
-      poly->SumCaseShears(static_cast<int>(j), qx, qy, t);
+      poly->SumCaseShears(m, static_cast<int>(j), qx, qy, t);
       if (std::fabs(qx) < 0.1 && std::fabs(qy) < 0.1) continue;
       for (INT_PTR k = 0; k < piles->GetSize(); ++k) {
         CPile* p = piles->GetAt(k);
-        const CPileDef* def = p->m_nDef >= 0 ? m->m_aPileDef.GetAt(p->m_nDef) : nullptr;
+        const CPileDef* def = p->m_nDef >= 0 ? m.m_aPileDef.GetAt(p->m_nDef) : nullptr;
         if (def != nullptr && def->means == 8) continue;  // anchor rod
         CPileResult* r = p->m_aCaseResult.GetAt(j);
         if (r == nullptr) continue;

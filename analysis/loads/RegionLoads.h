@@ -6,7 +6,9 @@
 
 class CBaseModel;
 class CFeaPlate;
+class CFsbModel;
 class gePolygon2d;
+struct RunContext;
 
 /// Selection bits of the polygon and model sums.
 enum RegionLoadBits {
@@ -17,14 +19,15 @@ enum RegionLoadBits {
   kSoilWeight = 0x10,  ///< soil cover (cases 101 and 109)
 };
 
-/// Sets the region number of every still unassigned load of every case of the current model.
-void AssignPointLoadsToRegions();
+/// Sets the region number of every still unassigned load of every case of the model (fsb its waterproof
+/// slab, whose nodes' regions count too; null none).
+void AssignPointLoadsToRegions(CBaseModel& m, const CFsbModel* fsb);
 /// Moves the plan node loads at wall nodes without a column onto the walls' line loads.
-void SpreadPmNodeLoadToWalls();
+void SpreadPmNodeLoadToWalls(CBaseModel& m);
 
-/// N (downwards positive), Qx, Qy (plan axes) of a case inside the polygon; outputs zeroed first.
-void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
-                          int scale);
+/// N (downwards positive), Qx, Qy (plan axes) of a case of the model inside the polygon; outputs zeroed first.
+void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int caseIndex, double& n, double& qx,
+                          double& qy, int bits, int scale);
 /// The plates inside a polygon, found at the first sum that needs them and kept for the next sums
 /// of the same polygon (while the plates stay as they are).
 struct PolygonPlates {
@@ -32,23 +35,17 @@ struct PolygonPlates {
   bool found = false;
 };
 /// As SumCaseLoadInPolygon, the plates inside the polygon taken from (or kept in) inside.
-void SumCaseLoadInPolygon(const gePolygon2d& poly, int caseIndex, double& n, double& qx, double& qy, int bits,
-                          int scale, PolygonPlates& inside);
-/// The same of the model given (the forms above: of the current model, nothing without one).
 void SumCaseLoadInPolygon(const CBaseModel& model, const gePolygon2d& poly, int caseIndex, double& n, double& qx,
                           double& qy, int bits, int scale, PolygonPlates& inside);
-/// Coefficient-weighted SumCaseLoadInPolygon over the combination's terms, added to the outputs; the form
-/// without the model: of the current model.
-void SumCombLoadInPolygon(const gePolygon2d& poly, int comb, double& n, double& qx, double& qy, int bits);
+/// Coefficient-weighted SumCaseLoadInPolygon over the combination's terms, added to the outputs.
 void SumCombLoadInPolygon(const CBaseModel& m, const gePolygon2d& poly, int comb, double& n, double& qx, double& qy,
                           int bits);
 /// N, Qx, Qy, Mx, My (plan axes) of a case over the whole model; outputs zeroed first.
-void SumCaseLoadTotals(int caseIndex, double& n, double& qx, double& qy, double& mx, double& my, int bits);
+void SumCaseLoadTotals(const CBaseModel& m, int caseIndex, double& n, double& qx, double& qy, double& mx, double& my,
+                       int bits);
 
 /// Self weight of the foundation-beam elements (their beam's weight per metre times their length), kN;
-/// with a polygon only the elements whose reference point lies inside it; the form without the model: of
-/// the current model (0 without one).
-double SumFeaBeamSelfWeight(const gePolygon2d* poly);
+/// with a polygon only the elements whose reference point lies inside it.
 double SumFeaBeamSelfWeight(const CBaseModel& m, const gePolygon2d* poly);
 
 /// Turns forces into member axes at angle (rad) and moves the moments to the point (offsetX, offsetY) (m):
@@ -57,14 +54,15 @@ void TransformCombLoad(double& qx, double& qy, const double force[5], double& mx
                        double offsetY, double angle);
 
 class CZivPoly;
-/// High-water buoyancy Nw,k of the region's plates, kN (0 for a null region).
-double SumZivPolyBuoyancy(const CZivPoly* poly);
-/// Resisting dead weight Gk of the region, kN: its plates' self weight, soil cover and dead load, and the
-/// dead case's upper-structure loads standing in its outline (0 for a null region).
-double SumZivPolyDeadLoad(const CZivPoly* poly);
-/// Horizontal forces of the piles of every region for every load case: the region's shears shared by the
-/// piles' horizontal capacities.
-void DistributeZivPolyShears();
+/// High-water buoyancy Nw,k of the region's plates (of fsb for a waterproof-slab region), kN (0 for a null
+/// region).
+double SumZivPolyBuoyancy(const CBaseModel& m, const CFsbModel* fsb, const CZivPoly* poly);
+/// Resisting dead weight Gk of the region of the model, kN: its plates' self weight, soil cover and dead
+/// load, and the dead case's upper-structure loads standing in its outline (0 for a null region).
+double SumZivPolyDeadLoad(const CBaseModel& m, const CZivPoly* poly);
+/// Horizontal forces of the piles of every region of the model for every load case: the region's shears
+/// (CZivPoly::SumCaseShears) shared by the piles' horizontal capacities.
+void DistributeZivPolyShears(CBaseModel& m);
 
 /// The "Load.txt" listings of region load sums (CZivPoly::SumCaseLoads) kept aside: sums run through Keep
 /// list here instead of writing the file, and Write then writes each listing in the order kept, as the
@@ -77,8 +75,8 @@ class RegionListings {
   };
   /// Runs fn on this thread with its region sums' listings kept here.
   void Keep(const std::function<void()>& fn);
-  /// Writes the kept listings, each afresh, in their order.
-  void Write() const;
+  /// Writes the kept listings, each afresh, in their order, into the run's result folder.
+  void Write(const RunContext& run) const;
 
  private:
   std::vector<std::vector<Line>> m_listings;

@@ -20,6 +20,7 @@
 class CArchive;
 class CBaseModel;
 class CZiziRedave;
+struct RunContext;
 
 /// Settlement record of one sample point of a region (mm, MPa, m).
 struct ZivPolySettleRecord {
@@ -77,22 +78,32 @@ class CZivPoly {
   void CalcuSectionModulusByPlates(const CBaseModel& model, double a, double b, double& modulus, double& area) const;
   void CalcuSectionModulusByPlates(double a, double b, double& modulus, double& area) const;
 
-  /// N (kN, downwards), Mx, My (kN·m about the centroid) of load case caseIndex on the region: point
-  /// and line loads of the upper structure and of the foundation, plate surface loads of the case's
-  /// kind. flag 1 is the analysis form; flag 0 the geometric form of a single case's resultant (a line
-  /// load shared with other regions keeps its own length). Untouched when the case does not exist.
-  void SumCaseLoads(int caseIndex, double& n, double& mx, double& my, int flag) const;
-  /// Shears Qx, Qy (kN, plan axes) and torsion T (kN·m about the centroid) of a load case on the region;
-  /// untouched when the case does not exist.
-  void SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const;
+  /// N (kN, downwards), Mx, My (kN·m about the centroid) of load case caseIndex of the run's model on the
+  /// region: point and line loads of the upper structure and of the foundation, plate surface loads of
+  /// the case's kind (the water cases without the plates over the run's waterproof slab). flag 1 is the
+  /// analysis form; flag 0 the geometric form of a single case's resultant (a line load shared with other
+  /// regions keeps its own length). Untouched when the case does not exist. Lists its line loads in
+  /// "Load.txt" of the run's result folder (or in the RegionListings keeping them).
+  void SumCaseLoads(const RunContext& run, int caseIndex, double& n, double& mx, double& my, int flag) const;
+  /// Shears Qx, Qy (kN, plan axes) and torsion T (kN·m about the centroid) of a load case of the model on
+  /// the region; untouched when the case does not exist.
+  void SumCaseShears(const CBaseModel& model, int caseIndex, double& qx, double& qy, double& t) const;
   /// mode 0: SumCaseLoads of case index, flag 0; mode 1: the terms of combination index without
   /// buoyancy (111, 112). Then the point (mm) where the resultant acts. Other modes do nothing.
-  void GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const;
+  void GetLoadResultant(const RunContext& run, int index, int mode, double& n, double& mx, double& my,
+                        gePoint2d& point) const;
 
   /// N (kN) of the dead and live cases (101, 102, else 109, 110 when their coefficients add up to
-  /// more than 0.1) under the quasi-permanent combination, which must exist.
+  /// more than 0.1) under the run's quasi-permanent combination, which must exist.
+  double GetQuasiLoad(const RunContext& run) const;
+  /// Upward force (kN, ≥ 0) of the low-water buoyancy (111) in the run's quasi-permanent combination.
+  double GetQuasiBuoyancy(const RunContext& run) const;
+  /// The forms above of the current model and slab model, the session's result folder and the current
+  /// quasi-permanent combination; nothing (0) without a current model.
+  void SumCaseLoads(int caseIndex, double& n, double& mx, double& my, int flag) const;
+  void SumCaseShears(int caseIndex, double& qx, double& qy, double& t) const;
+  void GetLoadResultant(int index, int mode, double& n, double& mx, double& my, gePoint2d& point) const;
   double GetQuasiLoad() const;
-  /// Upward force (kN, ≥ 0) of the low-water buoyancy (111) in the quasi-permanent combination.
   double GetQuasiBuoyancy() const;
 
   /// Rigid base of one load case: solves matrix·(a, b, c) = (m2, m1, n) (matrix row-major about the
@@ -174,5 +185,7 @@ class CZivPoly {
   double m_dZeroPercent = 0.0;
 };
 
-/// Sum of "F2" over the region's piles with a tension stiffness above 100 (0 for a null region).
+/// Sum of "F2" over the region's piles with a tension stiffness above 100 (0 for a null region), of the
+/// model's pile maps and definitions; the form without the model reads the current model.
+double SumZivPolyPileValue(const CBaseModel& model, const CZivPoly* poly);
 double SumZivPolyPileValue(const CZivPoly* poly);

@@ -191,7 +191,7 @@ int JcSQLiteDB::SaveTableOfStep(int step) {
 
 const std::vector<CaseBalance>& JcSQLiteDB::CaseBalances() {
   if (!m_bCaseBalancesSummed) {
-    m_caseBalances = SumCaseBalances();
+    m_caseBalances = SumCaseBalances(m_run.model, m_run.fsb);
     m_bCaseBalancesSummed = m_bSavingAll;
   }
   return m_caseBalances;
@@ -264,7 +264,7 @@ void JcTablesAhead::Sum() {
     }
   };
   caught([&] {
-    m_caseBalances = SumCaseBalances();
+    m_caseBalances = SumCaseBalances(m_run.model, m_run.fsb);
     m_bCaseBalances = true;
   }, [&] {
     m_bCaseBalances = false;

@@ -52,7 +52,7 @@ void ForEachMainRaftRegion(const RunContext& run, F visit) {
 }
 
 // A case's total: the sum of its parts, added in their order.
-using CasePart = double (*)(int);
+using CasePart = double (*)(const CFsbModel*, int);
 using CaseParts = std::vector<CasePart>;
 
 struct CaseTotal {
@@ -72,10 +72,11 @@ void WriteBalanceRows(jcdb::RowWriter& w, const CLoadArray& cases, const std::ve
 }
 
 // Case by case, the load's parts before the reaction's.
-std::vector<CaseTotal> SumInTurn(const CLoadArray& cases, const CaseParts& load, const CaseParts& reaction) {
-  const auto total = [](const CaseParts& parts, int i) {
-    double sum = parts.empty() ? 0.0 : parts[0](i);
-    for (std::size_t k = 1; k < parts.size(); ++k) sum += parts[k](i);
+std::vector<CaseTotal> SumInTurn(const CFsbModel* fsb, const CLoadArray& cases, const CaseParts& load,
+                                 const CaseParts& reaction) {
+  const auto total = [fsb](const CaseParts& parts, int i) {
+    double sum = parts.empty() ? 0.0 : parts[0](fsb, i);
+    for (std::size_t k = 1; k < parts.size(); ++k) sum += parts[k](fsb, i);
     return sum;
   };
   std::vector<CaseTotal> out(static_cast<std::size_t>(cases.GetSize()));
@@ -145,7 +146,7 @@ int JcSQLiteDB::SaveCenterCheckRaft() {
     ForEachMainRaftRegion(run, [&](int raft, const CZivPoly& poly) {
       double n = 0, mx = 0, my = 0, modulus = 0, area = 0;
       gePoint2d load, centroid;
-      poly.GetLoadResultant(comb, 1, n, mx, my, load);
+      poly.GetLoadResultant(run, comb, 1, n, mx, my, load);
       poly.GetPlateCentroid(run.model, centroid);
       poly.CalcuSectionModulus(load.x - centroid.x, load.y - centroid.y, modulus, area);
       const jcdb::CenterRow c = jcdb::CenterRowOf(n, mx, my, load, centroid, modulus, area);
@@ -164,7 +165,7 @@ int JcSQLiteDB::SaveCenterCheckPile() {
       if (poly.CountPiles() == 0) return;
       double n = 0, mx = 0, my = 0;
       gePoint2d load, piles;
-      poly.GetLoadResultant(comb, 1, n, mx, my, load);
+      poly.GetLoadResultant(run, comb, 1, n, mx, my, load);
       poly.GetPileCentroid(piles);
       w.Int(raft).Real(n).Real(mx).Real(my).Real(piles.x).Real(piles.y).Real(load.x).Real(load.y);
       w.Real(std::hypot(load.x - piles.x, load.y - piles.y)).Exec();
@@ -222,7 +223,7 @@ int JcSQLiteDB::SaveBalanceFSB() {
   return jcdb::WriteTable(*this, kTblBalanceFsb, [&](jcdb::RowWriter& w) {
     if (!run.model.IsHasFsb() || run.fsb == nullptr) return;
     const CLoadArray& cases = run.fsb->m_aLoad;
-    WriteBalanceRows(w, cases, SumInTurn(cases, kFsbLoad, kFsbReaction));
+    WriteBalanceRows(w, cases, SumInTurn(run.fsb, cases, kFsbLoad, kFsbReaction));
   });
 }
 
@@ -245,9 +246,9 @@ int JcSQLiteDB::SaveKangfu() {
     for (Region& r : regions) {
       if (r.poly == nullptr || r.poly->m_bExclude != 0) continue;
       if (!jcdb::KangfuRegionTaken(r.poly->m_dArea, r.poly->GetRegionKind(), r.fsb, total)) continue;
-      r.gk = SumZivPolyDeadLoad(r.poly);
-      r.nwk = SumZivPolyBuoyancy(r.poly);
-      r.pfk = SumZivPolyPileValue(r.poly);
+      r.gk = SumZivPolyDeadLoad(run.model, r.poly);
+      r.nwk = SumZivPolyBuoyancy(run.model, run.fsb, r.poly);
+      r.pfk = SumZivPolyPileValue(run.model, r.poly);
       pileTotal += r.pfk;
       std::vector<CRaft*> inside;
       r.poly->GetRaftsInside(inside, r.fsb ? 1 : 0);
@@ -283,15 +284,15 @@ int JcSQLiteDB::SaveBalanceCheck() {
     const bool english = QGetLanguageCode() == 1;
     int id = 0;
     const CBaseModel& m = run.model;
-    for (const BalanceMismatch& b : FindBalanceMismatches(CaseBalances())) {
+    for (const BalanceMismatch& b : FindBalanceMismatches(m, CaseBalances())) {
       const CLoad* lc = m.m_aLoad.GetAt(b.caseIndex);
       w.Int(id++).Text(b.separate ? L"FLSJC" : L"ZTSJC").Text(lc != nullptr ? lc->GetNameEN().GetString() : L"");
-      w.Real(b.load).Real(b.reaction).Real(b.Ratio() * 100.0).Text(BalanceMismatchText(b, english).GetString()).Exec();
+      w.Real(b.load).Real(b.reaction).Real(b.Ratio() * 100.0).Text(BalanceMismatchText(m, b, english).GetString()).Exec();
     }
-    for (const UncarriedLoad& u : FindUncarriedLoads()) {
+    for (const UncarriedLoad& u : FindUncarriedLoads(m)) {
       const CLoad* lc = m.m_aLoad.GetAt(u.caseIndex);
       w.Int(id++).Text(L"NoMember").Text(lc != nullptr ? lc->GetNameEN().GetString() : L"");
-      w.Real(u.n).Real(0.0).Real(-100.0).Text(UncarriedLoadText(u, english).GetString()).Exec();
+      w.Real(u.n).Real(0.0).Real(-100.0).Text(UncarriedLoadText(m, u, english).GetString()).Exec();
     }
   });
 }

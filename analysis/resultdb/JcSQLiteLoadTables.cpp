@@ -105,8 +105,8 @@ void JcRaftCaseLoad(const RunContext& run, int raft, int loadCase, double nmq[5]
   const CZivPoly* poly = run.model.m_aRaft[raft]->GetZivPolyPtr(run.model, run.fsb);
   if (poly == nullptr) return;
   double torsion = 0.0;
-  poly->SumCaseLoads(loadCase, nmq[0], nmq[1], nmq[2], 1);
-  poly->SumCaseShears(loadCase, nmq[3], nmq[4], torsion);
+  poly->SumCaseLoads(run, loadCase, nmq[0], nmq[1], nmq[2], 1);
+  poly->SumCaseShears(run.model, loadCase, nmq[3], nmq[4], torsion);
 }
 
 void ToMemberAxes(double angle, double nmq[5]) {
@@ -300,7 +300,7 @@ int JcSQLiteDB::SaveRaftLoad() {
     const CRaftArray& rafts = run.model.m_aRaft;
     // The sums worked out ahead, else here; their listings then written in turn.
     const std::unique_ptr<RaftLoadSums> sums = m_raftLoadsAhead != nullptr ? std::move(m_raftLoadsAhead) : SumRaftLoads(run);
-    for (const RegionListings& l : sums->listings) l.Write();
+    for (const RegionListings& l : sums->listings) l.Write(run);
     for (INT_PTR i = 0; i < rafts.GetSize(); ++i) {
       const CRaft* r = rafts[i];
       if (r->nMainRaftId != kMainRaft) continue;

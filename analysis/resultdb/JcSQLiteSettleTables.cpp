@@ -193,7 +193,7 @@ void jcdb::RaftReboundOf(const RunContext& run, const CRaft& r, int quasi, doubl
   scp = 0.0;
   const CZivPoly* poly = r.GetZivPolyPtr(run.model, run.fsb);
   if (poly != nullptr && quasi >= 0 && poly->m_dArea > 0.0) {
-    const double p = poly->GetQuasiLoad() / (poly->m_dArea * 1e-6);
+    const double p = poly->GetQuasiLoad(run) / (poly->m_dArea * 1e-6);
     const double pc = SettleOverburdenAt(run, r.dBotElevat, r.m_pt);
     scp = RecompressSettle(sc, p, pc, para.dRR0, para.dr0, para.dr_R);
   }
@@ -328,7 +328,7 @@ int JcSQLiteDB::SaveRaftSettle() {
       const Code559Use table;
       r.CalcuSettle(run.model, run.fsb, run.quasiComb, run.soil, table.Table(), *rec);
       const bool psiE = piles != 0 && run.para.iEqualActionMethod != 1;
-      w.Real(poly->GetQuasiLoad())
+      w.Real(poly->GetQuasiLoad(run))
           .Real(r.GetBaseArea(run.model, run.fsb))
           .Real(SettleOverburdenAt(run, r.dBotElevat, r.m_pt))
           .Real(r.GetSettleP0(run.model, run.fsb, run.quasiComb, run.soil));

@@ -136,9 +136,9 @@ void WriteReviewAntiFloatTable(CalcBookXml& book) {
   for (FloatRegion& r : regions) {
     if (r.poly == nullptr || r.poly->m_bExclude != 0) continue;
     if (!jcdb::KangfuRegionTaken(r.poly->m_dArea, r.poly->GetRegionKind(), r.fsb, regions.size())) continue;
-    r.gk = SumZivPolyDeadLoad(r.poly);
-    r.nwk = SumZivPolyBuoyancy(r.poly);
-    r.pfk = SumZivPolyPileValue(r.poly);
+    r.gk = SumZivPolyDeadLoad(*g_pCurModel, r.poly);
+    r.nwk = SumZivPolyBuoyancy(*g_pCurModel, g_pFsbModel, r.poly);
+    r.pfk = SumZivPolyPileValue(*g_pCurModel, r.poly);
     pileTotal += r.pfk;
     taken.push_back(r);
   }

@@ -90,7 +90,7 @@ void LoadTotalTable(CalcBookXml& book, const wchar_t* caption, const std::vector
     const CResult* r = entries[i];
     if (r == nullptr) continue;
     double n = 0, vx = 0, vy = 0, mx = 0, my = 0;
-    SumCaseLoadTotals(r->nNumber, n, vx, vy, mx, my, bits);
+    SumCaseLoadTotals(*g_pCurModel, r->nNumber, n, vx, vy, mx, my, bits);
     const int row = static_cast<int>(i) + 1;
     ReviewCell(book, row, 0, EntryLabel(*r));
     ReviewCell(book, row, 1, Num1(n));
@@ -135,7 +135,7 @@ void WriteReviewSelfWeightTable(CalcBookXml& book) {
 void WriteReviewLaliangLoadTable(CalcBookXml& book) {
   ReviewTableFrame(book, L"  拉梁荷载总值表", {1.0, 1.0}, 3, {L"工况", L"轴力\nN(kN)"});
   double dead = 0, live = 0;
-  SumTieBeamLoads(dead, live);
+  if (g_pCurModel != nullptr) SumTieBeamLoads(*g_pCurModel, dead, live);
   ReviewCell(book, 1, 0, L"恒载(含自重)");
   ReviewCell(book, 1, 1, Num1(dead));
   ReviewCell(book, 2, 0, L"活载");

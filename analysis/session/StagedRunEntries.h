@@ -23,7 +23,7 @@
 //   DesignAllTiaojiBars: members/tiaoji/TiaojiDesign.cpp
 //   DistributeDaisPileLoads: members/dais/DaisLoads.cpp
 //   DistributeDiliangPileForces: members/diliang/DiliangStages.cpp
-//   DistributeRegionPileForces: loads/RegionLoads.cpp
+//   DistributeRegionPileForces: stages/ZivPolyMembers.cpp
 //   HasSettleModelStiffness: stages/SpringIteration.cpp
 //   MakeAllDiliangCombResults: members/diliang/DiliangStages.cpp
 //   RunFsbFloatModel: stages/ExtraModelRuns.cpp

@@ -301,7 +301,7 @@ void CZiziRedave::DrawFeaPlates() {
   const bool water = printer->nModel == 0 && (kind == 210 || kind == 211 || kind == 234 || kind == 235);
   if (water) {
     BuildFsbPlateMarks();
-    BuildFeaPlateRegionMap();
+    if (g_pCurModel != nullptr) BuildFeaPlateRegionMap(*g_pCurModel, g_pFsbModel);
   }
   ElementProgress bar(QGetLanguageCode() == 1 ? L"Drawing the plate elements" : L"正在绘制板元", plates->GetSize());
   for (int i = 0; i < plates->GetSize(); ++i) {

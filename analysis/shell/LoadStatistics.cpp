@@ -133,7 +133,7 @@ bool WritePolygonLoadReport(const gePolygon2d& poly, double areaM2, const wchar_
     if (m->m_aLoad[c] == nullptr) continue;
     for (int b = 0; b < 5; ++b) {
       const int scale = b < 2 || inRegion ? 1 : 0;
-      SumCaseLoadInPolygon(poly, c, n[c * 5 + b], qx[c * 5 + b], qy[c * 5 + b], kLoadReportBits[b], scale);
+      SumCaseLoadInPolygon(*g_pCurModel, poly, c, n[c * 5 + b], qx[c * 5 + b], qy[c * 5 + b], kLoadReportBits[b], scale);
     }
   }
   const std::string frame = "*" + std::string(80, '-') + "*";

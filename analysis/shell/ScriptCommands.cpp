@@ -276,6 +276,6 @@ void PrintModelStatistics() {
     if (p != nullptr) settle.Add(p->m_dSettle);
   settle.Print(say(L"沉降计算结果：最大%.2f,最小%.2f,平均%.2f", L"Settlement: max %.2f, min %.2f, mean %.2f"));
   ClearSettlePointList();
-  for (const BalanceMismatch& b : FindBalanceMismatches()) PrintLine(BalanceMismatchText(b, english));
-  for (const UncarriedLoad& u : FindUncarriedLoads()) PrintLine(UncarriedLoadText(u, english));
+  for (const BalanceMismatch& b : FindBalanceMismatches(*m, g_pFsbModel)) PrintLine(BalanceMismatchText(*m, b, english));
+  for (const UncarriedLoad& u : FindUncarriedLoads(*m)) PrintLine(UncarriedLoadText(*m, u, english));
 }

@@ -10,11 +10,12 @@
 #include "model/CBaseModel.h"
 #include "model/CCalPara.h"
 #include "model/PlanQueries.h"
+#include "model/PlanQueriesNearest.h"
 #include "stages/NodeSprings.h"
 
-void MapFsbNodesToBaseNodes() {
-  CFsbModel* w = g_pFsbModel;
-  if (w == nullptr || w->m_aFeaPoint.IsEmpty() || g_pCurModel == nullptr) return;
+void MapFsbNodesToBaseNodes(const CBaseModel& m, const CFsbModel* w,
+                            CMap<CFeaPoint*, CFeaPoint*, CFeaPoint*, CFeaPoint*>& fsbToBase) {
+  if (w == nullptr || w->m_aFeaPoint.IsEmpty()) return;
   std::vector<char> skip(static_cast<size_t>(w->m_aFeaPoint.GetSize()), 0);
   auto mark = [&](const CIntArray& plates) {
     for (INT_PTR i = 0; i < plates.GetSize(); ++i) {
@@ -26,17 +27,24 @@ void MapFsbNodesToBaseNodes() {
       }
     }
   };
-  for (const CDuji* d : g_pCurModel->m_aDuji)
-    if (d != nullptr && d->IsFea(*g_pCurModel) == 0) mark(d->m_aFsbPlate);
-  for (const CDais* d : g_pCurModel->m_aDais)
+  for (const CDuji* d : m.m_aDuji)
+    if (d != nullptr && d->IsFea(m) == 0) mark(d->m_aFsbPlate);
+  for (const CDais* d : m.m_aDais)
     if (d != nullptr && d->m_bFea == 0) mark(d->m_aFsbPlate);
+  const CFeaPointArray& nodes = m.m_aFeaPoint;
   for (INT_PTR i = 0; i < w->m_aFeaPoint.GetSize(); ++i) {
     CFeaPoint* s = w->m_aFeaPoint[i];
     if (s == nullptr || skip[static_cast<size_t>(i)] != 0) continue;
     if (s->m_nKind == 0 && !(s->m_dKv > 1.0)) continue;
-    CFeaPoint* base = FindFeaPointNear(*g_pCurModel, w, s->m_pos.x, s->m_pos.y, 2000.0, 0);
-    if (base != nullptr) g_mapFsbNodeToBaseNode.SetAt(s, base);
+    // The nearest main-model node within 2000 mm in x and y (first on a tie).
+    const int k = plan_queries::NearestInBox(nodes, s->m_pos.x, s->m_pos.y, 2000.0,
+                                             [](const CFeaPoint* n) { return n->GetCenterPoint2D(); });
+    if (k >= 0) fsbToBase.SetAt(s, nodes[k]);
   }
+}
+
+void MapFsbNodesToBaseNodes() {
+  if (g_pCurModel != nullptr) MapFsbNodesToBaseNodes(*g_pCurModel, g_pFsbModel, g_mapFsbNodeToBaseNode);
 }
 
 void MarkFsbCapPileSupports() {

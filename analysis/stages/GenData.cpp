@@ -701,9 +701,9 @@ int BuildAnalysisModel() {
     BuildCompressMembers(*g_pCurModel);
 
     Print(L"上部荷载按计算区域分组", L"Grouping the superstructure loads by region");
-    AssignPointLoadsToRegions();
-    SpreadPmNodeLoadToWalls();
-    BuildFeaPlateRegionMap();
+    AssignPointLoadsToRegions(*g_pCurModel, g_pFsbModel);
+    SpreadPmNodeLoadToWalls(*g_pCurModel);
+    BuildFeaPlateRegionMap(*g_pCurModel, g_pFsbModel);
 
     CommandFunc::SetProgressBarPos(94);
     if (m->m_pCalPara->nSave_KSoil == 0) {
@@ -732,8 +732,8 @@ int BuildAnalysisModel() {
     ApplyTiaojiDijiCapPara(*m);
     ApplyDujiDijiCapPara(*g_pCurModel);
 
-    for (const UncarriedLoad& u : FindUncarriedLoads())
-      CommandFunc::RefPrint(UncarriedLoadText(u, QGetLanguageCode() == 1), 1);
+    for (const UncarriedLoad& u : FindUncarriedLoads(*g_pCurModel))
+      CommandFunc::RefPrint(UncarriedLoadText(*g_pCurModel, u, QGetLanguageCode() == 1), 1);
 
     CommandFunc::SetProgressBarPos(98);
     // The new data are complete. Each archive replaces its file whole; a file that cannot be written
@@ -838,9 +838,9 @@ int LoadAnalysisResults() {
     CollectTiaojiFsbPlates();
     CollectTiaojiFsbNodes();
     AssignMacroNumbers();
-    AssignPointLoadsToRegions();
-    SpreadPmNodeLoadToWalls();
-    BuildFeaPlateRegionMap();
+    AssignPointLoadsToRegions(*g_pCurModel, g_pFsbModel);
+    SpreadPmNodeLoadToWalls(*g_pCurModel);
+    BuildFeaPlateRegionMap(*g_pCurModel, g_pFsbModel);
     KeepSeparateMemberLoads(*m, g_pFsbModel);
     CommandFunc::SetProgressBarPos(100);
     m->m_nStatus |= 8;

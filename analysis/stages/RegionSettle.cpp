@@ -142,7 +142,7 @@ void CZivPoly::CalcuNetPressureByReaction() {
   const int q = GetQuasiCombNo();
   if (q < 0) return;
   double piles = 0.0, soil = 0.0;
-  CalcuPolyReactionComb(m_poly, q, 0, piles, soil);
+  if (g_pCurModel != nullptr) CalcuPolyReactionComb(*g_pCurModel, m_poly, q, 0, piles, soil);
   const double area = m_dArea * 1e-6;
   const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), m_dBaseElev, &m_ptCenter);
   m_dSoilPress = area > 0.0 ? soil / area : 0.0;

@@ -12,6 +12,8 @@
 #include "model/CBaseModel.h"
 #include "model/CZivPoly.h"
 #include "model/PlanQueries.h"
+#include "loads/RegionLoads.h"
+#include "session/StagedRunEntries.h"
 
 namespace {
 
@@ -89,11 +91,25 @@ double CZivPoly::SumPileHorzCapacity() const {
                   [](const CPile& p) { return PolyDef(p)->F0; });
 }
 
+double SumZivPolyPileValue(const CBaseModel& model, const CZivPoly* poly) {
+  if (poly == nullptr || model.m_pBaseMap == nullptr) return 0.0;
+  const CBaseMap& map = *model.m_pBaseMap;
+  const CPileList* piles = poly->m_bFsb != 0 ? map.m_mapFsbZivPolyPile.Find(poly) : map.m_mapZivPolyPile.Find(poly);
+  const auto def = [&model](const CPile& p) -> const CPileDef* {
+    return p.m_nDef >= 0 ? model.m_aPileDef[p.m_nDef] : nullptr;
+  };
+  // Tension stiffness: the stiffness definition's value, else the pile's own.
+  const auto tension = [&model](const CPile& p) {
+    CPileKDef* k = nullptr;
+    if (p.m_nKtDef != -1 && model.m_mapPileKDef.Lookup(p.m_nKtDef, k) && k != nullptr) return k->m_dKt;
+    return p.m_dKt;
+  };
+  return SumPiles(piles, [&](const CPile& p) { return def(p) != nullptr && tension(p) > kStiffTension; },
+                  [&](const CPile& p) { return def(p)->F2; });
+}
+
 double SumZivPolyPileValue(const CZivPoly* poly) {
-  if (poly == nullptr) return 0.0;
-  return SumPiles(PolyPiles(*poly, true),
-                  [](const CPile& p) { return PolyDef(p) != nullptr && TensionK(p) > kStiffTension; },
-                  [](const CPile& p) { return PolyDef(p)->F2; });
+  return g_pCurModel != nullptr ? SumZivPolyPileValue(*g_pCurModel, poly) : 0.0;
 }
 
 void CZivPoly::GetRaftsInside(std::vector<CRaft*>& list, int waterproof) const {
@@ -155,4 +171,9 @@ void CZivPoly::CalcuSectionModulus(double dx, double dy, double& modulus, double
   const double x0 = turned.VertexCorner(0, xTol::kTolDefault).x, x1 = turned.VertexCorner(1, xTol::kTolDefault).x;
   const double c = std::max(std::fabs(xc - x0), std::fabs(xc - x1));
   modulus = c > 0.0 ? v[4] / c : 0.0;
+}
+
+// The analysis driver's pile horizontal stage reaches the region piles by this name.
+void DistributeRegionPileForces() {
+  if (g_pCurModel != nullptr) DistributeZivPolyShears(*g_pCurModel);
 }

@@ -73,8 +73,8 @@ inline int ReadProjectModel() {
     g_pCurModel->m_pBaseMap->BuildAll(*g_pCurModel, g_pFsbModel);
     g_pCurModel->m_pBaseMap->BuildLineRoomMap();
   }
-  AssignPointLoadsToRegions();
-  SpreadPmNodeLoadToWalls();
+  AssignPointLoadsToRegions(*g_pCurModel, g_pFsbModel);
+  SpreadPmNodeLoadToWalls(*g_pCurModel);
   return 1;
 }
 

@@ -254,11 +254,11 @@ bool PdUnderWaterproofSlab(const RunContext* run, const CFeaPlate& p) {
   if (p.m_bFsb != 0 || run == nullptr) return false;
   const int mark = FsbPlateMarkOf(p);
   if (mark > 0) return true;
-  if (mark == 0) return FsbPlateUnder(p) != nullptr;
+  if (mark == 0) return FsbPlateUnder(run->model, run->fsb, p) != nullptr;
   for (const CRaft* r : run->model.m_aRaft)
     if (r != nullptr && r->nMainRaftId == kWaterproofSlab && r->m_poly.NumVerts() > 2 && r->m_poly.PtIn(p.m_pt) != 0)
       return true;
-  return FsbPlateUnder(p) != nullptr;
+  return FsbPlateUnder(run->model, run->fsb, p) != nullptr;
 }
 
 // Uplift shown for the water-load views: 0 for a covered plate; zeroed tells which.

@@ -398,7 +398,7 @@ void CRaft::DrawSettle(CZiziRedave* drawer) const {
     CalcuCenterSettle(drawer->run->model, drawer->run->fsb, SoilState{g_pSoilModel, g_pSoilData}, rb);
     RaftRecompressResult rc;
     rc.v[0] = rb.s;
-    CalcuRecompress(drawer->run->model, drawer->run->fsb, drawer->run->quasiComb, SoilState{g_pSoilModel, g_pSoilData}, rc);
+    CalcuRecompress(*drawer->run, rc);
     CString more;
     more.Format(L"\\PSc=%s\\PSc'=%s", RaftCheckFmt(d, rb.s).GetString(), RaftCheckFmt(d, rc.v[6]).GetString());
     t += more;

@@ -238,7 +238,7 @@ void CBaseWriter::WriteFsbCaseLoads(FILE* fp, int solid, int lastId) {
     const int bits = type == 101 ? 7 : type == 102 ? 8 : type == 108 ? 0x40 : 0;
     if (bits != 0) {
       for (const CFeaPlate* p : m.m_aFeaPlate) {
-        const CFeaPlate* f = p != nullptr ? FsbPlateUnder(*p) : nullptr;
+        const CFeaPlate* f = p != nullptr ? FsbPlateUnder(*g_pCurModel, g_pFsbModel, *p) : nullptr;
         if (f == nullptr || f->m_dArea <= 0.0) continue;
         const double total = (p->m_dArea * 1e-6) / (f->m_dArea * 1e-6) * f->AutoCalcuLoad(bits);
         if (std::fabs(total) < 1e-6 || p->m_aNode.GetSize() == 0) continue;

@@ -9,6 +9,7 @@
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
+#include "fea/CFsbModel.h"
 #include "fea/FeaServices.h"
 #include "feainput/writers/EngineInputFile.h"
 #include "feainput/writers/ExtraModelWriters.h"
@@ -380,7 +381,7 @@ void WriteWaterLoads(const CBaseModel& m, const CCalPara& para, int hasFsb, FILE
   CArray<int, int> inFsb;
   int marked = 0;
   MarkFsbFeaPlates(inFsb, marked);
-  BuildFeaPlateRegionMap();
+  BuildFeaPlateRegionMap(*g_pCurModel, g_pFsbModel);
   for (const CLoad* load : m.m_aLoad) {
     if (load == nullptr || load->nType != 112) continue;
     std::fprintf(fp, "%s%d\n", "*USE-STLD LCID=", 1);
@@ -389,7 +390,7 @@ void WriteWaterLoads(const CBaseModel& m, const CCalPara& para, int hasFsb, FILE
       const CFeaPlate* p = m.m_aFeaPlate[j];
       if (p == nullptr || p->m_aNode.GetSize() == 0) continue;
       if (j < inFsb.GetSize() && inFsb[j] != 0) continue;
-      if (FsbPlateUnder(*p) != nullptr) continue;
+      if (FsbPlateUnder(*g_pCurModel, g_pFsbModel, *p) != nullptr) continue;
       WritePlateShare(fp, *p, -p->GetTotalLoad(0x20));
     }
     std::fputs("\n", fp);

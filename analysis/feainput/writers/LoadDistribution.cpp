@@ -419,7 +419,7 @@ void CBaseWriter::WritePlateNodeLoads(FILE* fp, int type, double x, int solid) {
   std::function<void(int, std::string&)> lines = [&m, water, sign, x, solid, bottom, bits](int i, std::string& out) {
     const CFeaPlate* p = m.m_aFeaPlate[i];
     if (p == nullptr) return;
-    if (water && (p->m_bFsb != 0 || IsInFsbRaft(m, *p) || (sign > 0 && FsbPlateUnder(*p) != nullptr))) return;
+    if (water && (p->m_bFsb != 0 || IsInFsbRaft(m, *p) || (sign > 0 && FsbPlateUnder(*g_pCurModel, g_pFsbModel, *p) != nullptr))) return;
     const double total = p->AutoCalcuLoad(bits);
     const INT_PTR n = p->m_aNode.GetSize();
     if (std::fabs(total) < 1e-6 || n == 0) return;

@@ -155,10 +155,9 @@ class CRaft : public CBaseEle {
   /// Rebound of the excavation at the region's centre (GB 50007-2011 5.3.10); nothing without region.
   void CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil,
                          struct RaftReboundResult& result) const;
-  /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11) under the quasi-permanent
-  /// combination quasiComb; nothing without region or that combination (-1).
-  void CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, const SoilState& soil,
-                       struct RaftRecompressResult& result) const;
+  /// Recompression from the rebound in element 0 (GB 50007-2011 5.3.11) under the run's quasi-permanent
+  /// combination; nothing without region or that combination (-1).
+  void CalcuRecompress(const RunContext& run, struct RaftRecompressResult& result) const;
   /// 1 without bearing piles or under the equivalent deep-foundation method.
   int IsNoPileSettle(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Outward offset of the spread outline of a pile raft, mm (0 unless the deep-foundation method).

@@ -31,6 +31,7 @@
 #include "model/CZivPoly.h"
 #include "fea/CFsbModel.h"
 #include "model/PlanQueries.h"
+#include "model/RunContext.h"
 
 namespace {
 
@@ -389,12 +390,12 @@ void CRaft::CalcuCenterSettle(const CBaseModel& model, const CFsbModel* fsb, con
   out.s = out.psiC * out.sumS;
 }
 
-void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int quasiComb, const SoilState& soil,
-                            RaftRecompressResult& r) const {
+void CRaft::CalcuRecompress(const RunContext& run, RaftRecompressResult& r) const {
   std::fill(r.v + 1, r.v + 37, 0.0);
   std::fill(r.branch, r.branch + 10, 0);
-  const CZivPoly* z = GetZivPolyPtr(model, fsb);
-  const int q = quasiComb;
+  const CBaseModel& model = run.model;
+  const CZivPoly* z = GetZivPolyPtr(model, run.fsb);
+  const int q = run.quasiComb;
   if (z == nullptr || q < 0 || q >= model.m_aLoadComb.GetSize() || model.m_aLoadComb[q] == nullptr) return;
   const CLoadComb& comb = *model.m_aLoadComb[q];
   // Dead and live, else plan dead and plan live, by their coefficients in the combination.
@@ -408,12 +409,12 @@ void CRaft::CalcuRecompress(const CBaseModel& model, const CFsbModel* fsb, int q
     const int index = t > 0 ? model.FindLoadIndexByType(t) : -1;
     if (index < 0) continue;
     double n = 0.0, mx = 0.0, my = 0.0;
-    z->SumCaseLoads(index, n, mx, my, 1);
+    z->SumCaseLoads(run, index, n, mx, my, 1);
     force += comb.GetCoffOfType(t) * n;
   }
   const double area = z->m_dArea * 1e-6;
   const double p = area > 0.0 ? force / area : 0.0;
-  const double pc = CalcuSoilOverburden(model.m_pCalPara, soil, dBotElevat, &m_pt);
+  const double pc = CalcuSoilOverburden(model.m_pCalPara, run.soil, dBotElevat, &m_pt);
   if (pc < 1e-6) return;
   FillRecompression(CalParaOf(model), r.v, p, pc, r.branch);
 }

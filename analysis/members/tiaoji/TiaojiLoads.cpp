@@ -91,7 +91,7 @@ void AddUpperLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, doubl
     for (int node : {t.m_nBg, t.m_nEd}) {
       if (node < 0 || node >= m.m_aZivNode.GetSize()) AfxThrowInvalidArgException();
       // A column on an isolated footing or a pile cap is that member's: the strip takes none of it.
-      if (g_stripEndCarried != nullptr && g_stripEndCarried(node)) continue;
+      if (g_stripEndCarried != nullptr && g_stripEndCarried(m, node)) continue;
       const double cnt = StripsAtNode(m, node);
       const auto add = [&](const CPointLoad* p) {
         if (p == nullptr) return;

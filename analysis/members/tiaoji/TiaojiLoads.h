@@ -62,5 +62,5 @@ double GetTiaojiRenfangLoad(const CBaseModel& model, int strip);
 
 /// Whether the column load at a node belongs to a member standing under it other than the strips
 /// (an isolated footing or a pile cap); set by the load totals, which know those members.
-using StripEndCarriedFn = bool (*)(int node);
+using StripEndCarriedFn = bool (*)(const CBaseModel& model, int node);
 void SetStripEndCarried(StripEndCarriedFn fn);

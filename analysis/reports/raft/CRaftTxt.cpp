@@ -187,14 +187,14 @@ void LoadTable(const RunContext& run, FILE* f, const CRaft& raft, bool english) 
   WriteReportLine(f, ReportFormat("%-10s%-45s", english ? "Centroid coordinates:" : "形心坐标:", at.c_str()));
   std::fputs("\n", f);
   WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s%15s%15s", english ? "Load case" : "工况", "N", "Mx", "My", "Qx", "Qy"));
-  BuildFeaPlateRegionMap();
+  BuildFeaPlateRegionMap(run.model, run.fsb);
   if (m->m_aLoad.GetSize() < 14) return;
   for (int i = 0; i < 14; ++i) {
     CReportProgress::Step();
     const CLoad* lc = m->m_aLoad[i];
     double n = 0, mx = 0, my = 0, qx = 0, qy = 0, t = 0;
-    poly->SumCaseLoads(i, n, mx, my, 1);
-    poly->SumCaseShears(i, qx, qy, t);
+    poly->SumCaseLoads(run, i, n, mx, my, 1);
+    poly->SumCaseShears(run.model, i, qx, qy, t);
     const auto v = [](double x) { return ReportFormat("%.1f", x); };
     CStringA title;
     if (lc != nullptr && english) lc->GetTitleA(title);
@@ -519,7 +519,7 @@ void CRaftTxt::WriteCenterCheckRaft(const RunContext& run, FILE* f, const CRaft&
   if (poly == nullptr || run.quasiComb == -1) return;
   double fz = 0, mx = 0, my = 0;
   gePoint2d load, centre;
-  poly->GetLoadResultant(run.quasiComb, 1, fz, mx, my, load);
+  poly->GetLoadResultant(run, run.quasiComb, 1, fz, mx, my, load);
   poly->GetPlateCentroid(run.model, centre);
   const double dx = load.x - centre.x, dy = load.y - centre.y;
   const double e = std::sqrt(dx * dx + dy * dy);
@@ -574,7 +574,7 @@ void CRaftTxt::WritePileCenterCheckRaft(const RunContext& run, FILE* f, const CR
   if (poly == nullptr || run.quasiComb == -1) return;
   double fz = 0, mx = 0, my = 0;
   gePoint2d load, piles;
-  poly->GetLoadResultant(run.quasiComb, 1, fz, mx, my, load);
+  poly->GetLoadResultant(run, run.quasiComb, 1, fz, mx, my, load);
   poly->GetPileCentroid(piles);
   const double ec = std::hypot(piles.x - load.x, piles.y - load.y);
   CenterTitle(f, raft);

@@ -58,7 +58,7 @@ double RaftSettleTotalLoad(const RunContext& run, const CZivPoly& poly) {
     const int index = m->FindLoadIndexByType(t);
     if (index < 0) continue;
     double n = 0.0, mx = 0.0, my = 0.0;
-    poly.SumCaseLoads(index, n, mx, my, 1);
+    poly.SumCaseLoads(run, index, n, mx, my, 1);
     total += n * comb.GetCoffOfType(t);
   }
   return total;
@@ -122,7 +122,7 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
                   width, ReportFormat("Pc=%.1f", pc));
   if (cnCode) {
     const double polyArea = poly->m_dArea * 1e-6;
-    const double pw = polyArea > 0.0 ? poly->GetQuasiBuoyancy() / polyArea : 0.0;
+    const double pw = polyArea > 0.0 ? poly->GetQuasiBuoyancy(run) / polyArea : 0.0;
     if (pw > 1e-6) RaftSettleLabel(f, "低水荷载(kPa)", narrow, ReportFormat("Pw=%.1f", pw));
   }
   RaftSettleLabel(f, chinese ? "基底附加压力(kPa)" : aciEn ? "Substrate additional pressure(kPa)" : "Base additional pressure(kPa)",
@@ -217,7 +217,7 @@ void RaftReboundBody(const RunContext& run, FILE* f, const CRaft& raft, bool eng
 
   RaftRecompressResult rc;
   rc.v[0] = rec->s;
-  raft.CalcuRecompress(run.model, run.fsb, run.quasiComb, run.soil, rc);
+  raft.CalcuRecompress(run, rc);
   const double* v = rc.v;
   label("计算回弹变形量", "Calculation of Recompression Deformation", 40, ReportFormat("sc=%.4f", v[0]));
   label("再加荷量(大于Pc时取Pc)", "Reload", 40, ReportFormat("P=%.1f", v[1]));

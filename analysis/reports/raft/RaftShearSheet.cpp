@@ -260,8 +260,8 @@ double CShearMember::GetSectionShear(const RunContext& run, int comb, double& lo
     double v = 0.0, n = 0.0, r = 0.0;
     if (side->GetCount() >= 3) {
       double pile = 0.0, soil = 0.0, qx = 0.0, qy = 0.0;
-      CalcuPolyReactionComb(*side, comb, 0, pile, soil);
-      SumCombLoadInPolygon(*side, comb, n, qx, qy, 31);
+      CalcuPolyReactionComb(run.model, *side, comb, 0, pile, soil);
+      SumCombLoadInPolygon(run.model, *side, comb, n, qx, qy, 31);
       r = pile + soil;
       v = std::fabs(n - r);
     }

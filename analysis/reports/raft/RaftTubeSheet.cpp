@@ -289,7 +289,7 @@ void TbWriteTubeCheck(const RunContext& run, const SheetPen& pen, FILE* f, doubl
       CalcuPolyPlateLoadComb(run.model, shear, n, plate);
       CalcuPolyWaterLoadComb(run.model, shear, n, water);
       CalcuPolyRenfangLoadComb(run.model, shear, n, renfang);
-      CalcuPolyReactionComb(shear, n, 0, pile, soilR);
+      CalcuPolyReactionComb(run.model, shear, n, 0, pile, soilR);
     }
     const double F = N + self + soil + plate + water + renfang;
     const double R = soilR + pile;
@@ -455,14 +455,14 @@ double TbRho1(const RunContext& run) { return RaftPunchEc2Rho1(TbRaftFck(run), T
 void TbLoads(const CBaseModel& model, const gePolygon2d& outline, const gePolygon2d& area, int n, double& F,
              double& R) {
   double N = 0, qx = 0, qy = 0, self = 0, soil = 0, plate = 0, water = 0, renfang = 0, pile = 0, soilR = 0;
-  if (outline.GetCount() >= 3) SumCombLoadInPolygon(outline, n, N, qx, qy, 3);
+  if (outline.GetCount() >= 3) SumCombLoadInPolygon(model, outline, n, N, qx, qy, 3);
   if (area.GetCount() >= 3) {
     CalcuPolySelfWeightComb(model, area, n, self);
     CalcuPolySoilWeightComb(model, area, n, soil);
     CalcuPolyPlateLoadComb(model, area, n, plate);
     CalcuPolyWaterLoadComb(model, area, n, water);
     CalcuPolyRenfangLoadComb(model, area, n, renfang);
-    CalcuPolyReactionComb(area, n, 0, pile, soilR);
+    CalcuPolyReactionComb(model, area, n, 0, pile, soilR);
   }
   F = N + self + soil + plate + water + renfang;
   R = soilR + pile;

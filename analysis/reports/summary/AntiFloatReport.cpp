@@ -196,9 +196,9 @@ void WriteAntiFloatForm(const RunContext& run, FILE* f, AntiFloatForm form) {
   for (std::size_t i = 0; i < n; ++i) {
     const AntiFloatRegion& r = regions[i];
     if (!AntiFloatRegionListed(r, form, n)) continue;
-    gk[i] = SumZivPolyDeadLoad(r.poly);
-    nw[i] = SumZivPolyBuoyancy(r.poly);
-    pfk[i] = SumZivPolyPileValue(r.poly);
+    gk[i] = SumZivPolyDeadLoad(run.model, r.poly);
+    nw[i] = SumZivPolyBuoyancy(run.model, run.fsb, r.poly);
+    pfk[i] = SumZivPolyPileValue(run.model, r.poly);
     totalPfk += pfk[i];
     WriteReportLine(f, AntiFloatRegionLine(run.model, r, r.fsb ? fsbNo++ : raftNo++, -1, form));
     AntiFloatChecks(f, run.edition, form, gk[i], nw[i], -1.0);

@@ -83,23 +83,23 @@ struct LoadParts {
   double Sum() const { return upper + extra + plate + self + soil; }
 };
 
-LoadParts IntegralLoads(int i, int comb) {
+LoadParts IntegralLoads(const CBaseModel& m, const CFsbModel* fsb, int i, int comb) {
   LoadParts p;
-  p.upper = SumIntegralUpperLoad(i);
-  p.extra = SumIntegralExtraLoad(i);
-  p.plate = SumIntegralPlateLoad(i, comb);
-  p.self = SumIntegralSelfWeight(i, comb);
-  p.soil = SumIntegralSoilWeight(i, comb);
+  p.upper = SumIntegralUpperLoad(m, i);
+  p.extra = SumIntegralExtraLoad(m, i);
+  p.plate = SumIntegralPlateLoad(m, fsb, i, comb);
+  p.self = SumIntegralSelfWeight(m, i, comb);
+  p.soil = SumIntegralSoilWeight(m, i, comb);
   return p;
 }
 
-LoadParts SeparateLoads(int i) {
+LoadParts SeparateLoads(const CBaseModel& m, int i) {
   LoadParts p;
-  p.upper = SumSeparateUpperLoad(i);
-  p.extra = SumSeparateExtraLoad(i);
-  p.plate = SumSeparatePlateLoad(i);
-  p.self = SumSeparateSelfWeight(i);
-  p.soil = SumSeparateSoilWeight(i);
+  p.upper = SumSeparateUpperLoad(m, i);
+  p.extra = SumSeparateExtraLoad(m, i);
+  p.plate = SumSeparatePlateLoad(m, i);
+  p.self = SumSeparateSelfWeight(m, i);
+  p.soil = SumSeparateSoilWeight(m, i);
   return p;
 }
 
@@ -108,8 +108,8 @@ struct IntegralReactions {
   double Sum() const { return beam + plate + pile; }
 };
 
-IntegralReactions CaseReactions(int i) {
-  return {SumBeamSoilReaction(i, 0, 0), SumPlateSoilReaction(i, 0, 0), SumIntegralPileReaction(i, 0, 0)};
+IntegralReactions CaseReactions(const CBaseModel& m, int i) {
+  return {SumBeamSoilReaction(m, i, 0, 0), SumPlateSoilReaction(m, i, 0), SumIntegralPileReaction(m, i, 0)};
 }
 
 template <class R, class A>
@@ -156,12 +156,12 @@ IntegralReactions CombReactions(const RunContext& run, const CLoadComb& c) {
 }
 
 // Σ coefficient × case total over the cases, terms below 1e-6 in magnitude left out.
-LoadParts CombineLoads(const CBaseModel& m, const CLoadComb& c, int comb) {
+LoadParts CombineLoads(const CBaseModel& m, const CFsbModel* fsb, const CLoadComb& c, int comb) {
   LoadParts sum;
   for (int i = 0; i < m.m_aLoad.GetSize() && i < c.arrCoff.GetSize(); ++i) {
     const double k = c.arrCoff[i];
     if (std::fabs(k) < 1e-6) continue;
-    const LoadParts p = IntegralLoads(i, comb);
+    const LoadParts p = IntegralLoads(m, fsb, i, comb);
     sum.upper += k * p.upper;
     sum.extra += k * p.extra;
     sum.plate += k * p.plate;
@@ -209,7 +209,7 @@ void WriteNonlinear(const RunContext& run, FILE* f, bool english) {
   for (int k = 0; k < m->m_aLoadComb.GetSize(); ++k) {
     const CLoadComb* c = m->m_aLoadComb[k];
     if (c == nullptr || fsb || c->nType == 3 || c->nIndexNonL == -1) continue;
-    const LoadParts loads = CombineLoads(*m, *c, english ? -1 : k);
+    const LoadParts loads = CombineLoads(*m, run.fsb, *c, english ? -1 : k);
     const IntegralReactions r = CombReactions(run, *c);
     CString formula;
     if (english)
@@ -283,13 +283,13 @@ void WriteBalanceIntegral(const RunContext& run, FILE* f) {
   const int n = m->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = m->m_aLoad[i])
-      TableLine(f, CaseName(run, *lc), IntegralLoads(i, -1).Sum(), CaseReactions(i).Sum());
+      TableLine(f, CaseName(run, *lc), IntegralLoads(run.model, run.fsb, i, -1).Sum(), CaseReactions(run.model, i).Sum());
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = m->m_aLoad[i];
     if (lc == nullptr) continue;
     Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc).c_str()), true);
-    DetailBlock(f, kCn, IntegralLoads(i, -1), CaseReactions(i), lc->nType, true);
+    DetailBlock(f, kCn, IntegralLoads(run.model, run.fsb, i, -1), CaseReactions(run.model, i), lc->nType, true);
   }
 }
 
@@ -303,10 +303,11 @@ void WriteBalanceFsbOnIntegral(const RunContext& run, FILE* f) {
   for (int i = 0; i < w->m_aLoad.GetSize(); ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
-    FsbBlock(run, f, i + 1, *lc, "防水板荷载", SumFsbLoadOnIntegral(i), "重叠区荷载", SumFsbOverlapLoadOnIntegral(i),
-             {{"梁下土反力", SumBeamSoilReaction(i, 0, 1)},
-              {"板下土反力", SumPlateSoilReaction(i, 0, 1)},
-              {"桩反力", SumIntegralPileReaction(i, 0, 1)}});
+    FsbBlock(run, f, i + 1, *lc, "防水板荷载", SumFsbLoadOnIntegral(run.model, w, i), "重叠区荷载",
+             SumFsbOverlapLoadOnIntegral(run.model, w, i),
+             {{"梁下土反力", SumBeamSoilReaction(run.model, i, 0, 1)},
+              {"板下土反力", SumPlateSoilReaction(run.model, i, 0)},
+              {"桩反力", SumIntegralPileReaction(run.model, i, 0)}});
   }
 }
 
@@ -317,14 +318,14 @@ void WriteBalanceSeparate(const RunContext& run, FILE* f) {
   const int n = m->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = m->m_aLoad[i])
-      TableLine(f, CaseName(run, *lc), SeparateLoads(i).Sum(),
-                SumSeparateSoilReaction(i, 0, 0) + SumSeparatePileReaction(i, 0, 0));
+      TableLine(f, CaseName(run, *lc), SeparateLoads(run.model, i).Sum(),
+                SumSeparateSoilReaction(run.model, i) + SumSeparatePileReaction(run.model, i));
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = m->m_aLoad[i];
     if (lc == nullptr) continue;
     Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc).c_str()), true);
-    const LoadParts p = SeparateLoads(i);
+    const LoadParts p = SeparateLoads(run.model, i);
     const int type = lc->nType;
     if (!Is(type, {111, 112})) Row(f, "上部荷载", p.upper);
     if (Is(type, {101, 102, 109, 110, 113, 114})) Row(f, "附加荷载", p.extra);
@@ -334,7 +335,7 @@ void WriteBalanceSeparate(const RunContext& run, FILE* f) {
       Row(f, "覆土重", p.soil);
     }
     Total(f, "合计", p.Sum());
-    const double soil = SumSeparateSoilReaction(i, 0, 0), pile = SumSeparatePileReaction(i, 0, 0);
+    const double soil = SumSeparateSoilReaction(run.model, i), pile = SumSeparatePileReaction(run.model, i);
     Row(f, "土反力", soil);
     Row(f, "桩反力", pile);
     Total(f, "合计", soil + pile);
@@ -349,8 +350,9 @@ void WriteBalanceFsbOnSeparate(const RunContext& run, FILE* f) {
   for (int i = 0; i < w->m_aLoad.GetSize(); ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
-    FsbBlock(run, f, i + 1, *lc, "防水板荷载", SumFsbLoadOnSeparate(i), "重叠区荷载", SumFsbOverlapLoadOnSeparate(i),
-             {{"土反力", SumSeparateSoilReaction(i, 0, 1)}, {"桩反力", SumSeparatePileReaction(i, 0, 1)}});
+    FsbBlock(run, f, i + 1, *lc, "防水板荷载", SumFsbLoadOnSeparate(run.model, w, i), "重叠区荷载",
+             SumFsbOverlapLoadOnSeparate(run.model, w, i),
+             {{"土反力", SumSeparateSoilReaction(run.model, i)}, {"桩反力", SumSeparatePileReaction(run.model, i)}});
   }
 }
 
@@ -363,21 +365,21 @@ void WriteBalanceFsb(const RunContext& run, FILE* f) {
   const int n = w->m_aLoad.GetSize();
   for (int i = 0; i < n; ++i)
     if (const CLoad* lc = w->m_aLoad[i])
-      TableLine(f, CaseName(run, *lc, 1), SumFsbPlateLoad(i) + SumFsbSelfWeight(i) + SumFsbSoilWeight(i),
-                SumFsbSupportReaction(i) + SumFsbAnchorTension(i));
+      TableLine(f, CaseName(run, *lc, 1), SumFsbPlateLoad(w, i) + SumFsbSelfWeight(w, i) + SumFsbSoilWeight(w, i),
+                SumFsbSupportReaction(w, i) + SumFsbAnchorTension(w, i));
   std::fputs("\n", f);
   for (int i = 0; i < n; ++i) {
     const CLoad* lc = w->m_aLoad[i];
     if (lc == nullptr) continue;
     Title(f, ReportFormat("%d.%s", i + 1, CaseName(run, *lc, 1).c_str()), true);
-    const double plate = SumFsbPlateLoad(i), self = SumFsbSelfWeight(i), soil = SumFsbSoilWeight(i);
+    const double plate = SumFsbPlateLoad(w, i), self = SumFsbSelfWeight(w, i), soil = SumFsbSoilWeight(w, i);
     if (Is(lc->nType, {101, 102, 108, 111, 112})) Row(f, "板面荷载", plate);
     if (lc->nType == 101) {
       Row(f, "自重", self);
       Row(f, "覆土重", soil);
     }
     Total(f, "合计", plate + self + soil);
-    const double support = SumFsbSupportReaction(i), anchor = SumFsbAnchorTension(i);
+    const double support = SumFsbSupportReaction(w, i), anchor = SumFsbAnchorTension(w, i);
     Row(f, "支座反力", support);
     Row(f, "锚杆(桩)拉力", anchor);
     Total(f, "合计", support + anchor);
@@ -390,7 +392,7 @@ void WriteBalanceTable_EN(const RunContext& run, FILE* f) {
   const CBaseModel* m = &run.model;
   for (int i = 0; i < m->m_aLoad.GetSize(); ++i)
       if (const CLoad* lc = m->m_aLoad[i]) {
-        const double load = IntegralLoads(i, -1).Sum(), reaction = CaseReactions(i).Sum();
+        const double load = IntegralLoads(run.model, run.fsb, i, -1).Sum(), reaction = CaseReactions(run.model, i).Sum();
         WriteReportLine(f, ReportFormat("%-30s%15s%15s%15s", CaseNameEn(*lc).c_str(), Num(load).c_str(),
                                         Num(reaction).c_str(), Num(reaction - load).c_str()));
       }
@@ -403,19 +405,19 @@ void WriteBalanceIntegral_EN(const RunContext& run, FILE* f) {
     const CLoad* lc = m->m_aLoad[i];
     if (lc == nullptr) continue;
     Title(f, ReportFormat("%d.%s", i + 1, CaseNameEn(*lc).c_str()), false);
-    DetailBlock(f, kEnCase, IntegralLoads(i, -1), CaseReactions(i), lc->nType, false);
+    DetailBlock(f, kEnCase, IntegralLoads(run.model, run.fsb, i, -1), CaseReactions(run.model, i), lc->nType, false);
   }
 }
 
 void WriteBalanceNonlinear_EN(const RunContext& run, FILE* f) { WriteNonlinear(run, f, true); }
 
-void WriteBalanceWarnings(FILE* f, bool english) {
-  const std::vector<BalanceMismatch> cases = FindBalanceMismatches();
-  const std::vector<UncarriedLoad> loads = FindUncarriedLoads();
+void WriteBalanceWarnings(const RunContext& run, FILE* f, bool english) {
+  const std::vector<BalanceMismatch> cases = FindBalanceMismatches(run.model, run.fsb);
+  const std::vector<UncarriedLoad> loads = FindUncarriedLoads(run.model);
   if (cases.empty() && loads.empty()) return;
   std::fputs(english ? "Warnings\n\n" : "四、平衡校核警告\n\n", f);
-  for (const BalanceMismatch& b : cases) WriteReportLine(f, ReportText(BalanceMismatchText(b, english)));
-  for (const UncarriedLoad& u : loads) WriteReportLine(f, ReportText(UncarriedLoadText(u, english)));
+  for (const BalanceMismatch& b : cases) WriteReportLine(f, ReportText(BalanceMismatchText(run.model, b, english)));
+  for (const UncarriedLoad& u : loads) WriteReportLine(f, ReportText(UncarriedLoadText(run.model, u, english)));
   std::fputs("\n", f);
 }
 
@@ -430,7 +432,7 @@ void ShowBalanceCheckReport(const RunContext& run, int show) {
   WriteBalanceSeparate(run, file);
   WriteBalanceFsbOnSeparate(run, file);
   WriteBalanceFsb(run, file);
-  WriteBalanceWarnings(file, false);
+  WriteBalanceWarnings(run, file, false);
   CloseProjectReport(file, show);
 }
 
@@ -442,6 +444,6 @@ void ShowBalanceCheckReport_EN(const RunContext& run) {
   WriteBalanceTable_EN(run, file);
   WriteBalanceIntegral_EN(run, file);
   WriteBalanceNonlinear_EN(run, file);
-  WriteBalanceWarnings(file, true);
+  WriteBalanceWarnings(run, file, true);
   CloseProjectReport(file, 1);
 }

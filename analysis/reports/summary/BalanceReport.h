@@ -23,7 +23,7 @@ void WriteBalanceIntegral_EN(const RunContext& run, FILE* file);
 void WriteBalanceNonlinear_EN(const RunContext& run, FILE* file);
 
 /// The cases out of balance and the loads on no member, when there are any.
-void WriteBalanceWarnings(FILE* file, bool english);
+void WriteBalanceWarnings(const RunContext& run, FILE* file, bool english);
 
 /// Chinese report: an existing file is only shown when show is non-zero; otherwise written anew
 /// (and shown when show is non-zero).

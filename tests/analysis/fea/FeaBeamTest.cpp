@@ -443,7 +443,7 @@ TEST_F(FeaBeam, SoilReactionOfACombination) {
   SetAll(e->m_aCaseResult[0], 10.0);
   SetAll(e->m_aCaseResult[1], 5.0);
   // (1.2 × 10 + 1.4 × 5) kPa × 0.5 m × 2 m = 19 kN
-  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(k, 1), 19.0);
+  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(m, k, 1), 19.0);
   EXPECT_TRUE(e->m_aCombResult.GetSize() <= k || e->m_aCombResult[k] == nullptr);
 }
 

@@ -346,13 +346,13 @@ TEST_F(FeaNode, SlabSupportLoadReachesTheBaseDownward) {
   s->m_aCaseResult.Add(new CFeaPointResult());
   s->m_aCaseResult[0]->dValue[0] = 10.0 * 4.0;
   MapFsbNodesToBaseNodes();
-  EXPECT_DOUBLE_EQ(SumFsbSupportLoads(0), 40.0);
+  EXPECT_DOUBLE_EQ(SumFsbSupportLoads(m, g_mapFsbNodeToBaseNode, 0), 40.0);
   EXPECT_EQ(g_mapFsbNodeToBaseNode.GetCount(), 0);  // emptied after use
   // A base node whose plates all lie in a cap left out of the model takes nothing.
   m.m_aDais.Add(new CDais());
   m.m_aFeaPlate[0]->m_nOwner = 10000;
   MapFsbNodesToBaseNodes();
-  EXPECT_DOUBLE_EQ(SumFsbSupportLoads(0), 0.0);
+  EXPECT_DOUBLE_EQ(SumFsbSupportLoads(m, g_mapFsbNodeToBaseNode, 0), 0.0);
 }
 
 TEST_F(FeaNode, CapPilesOfTheSlabMakeSupports) {

@@ -95,8 +95,8 @@ TEST_P(ExampleArchives, WrittenReadAndWrittenAgainUnchanged) {
     g_pCurModel->m_pBaseMap->BuildAll(*g_pCurModel, g_pFsbModel);
     g_pCurModel->m_pBaseMap->BuildLineRoomMap();
   }
-  AssignPointLoadsToRegions();
-  SpreadPmNodeLoadToWalls();
+  AssignPointLoadsToRegions(*g_pCurModel, g_pFsbModel);
+  SpreadPmNodeLoadToWalls(*g_pCurModel);
   SaveAll();
   std::vector<std::vector<char>> first;
   for (const char* f : kFiles) {

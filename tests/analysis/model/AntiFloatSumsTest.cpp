@@ -5,8 +5,10 @@
 #include "fea/CFeaPlate.h"
 #include "model/CBaseMap.h"
 #include "model/CLineLoad.h"
+#include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "model/CZivPoly.h"
+#include "model/RunContext.h"
 #include "loads/RegionLoads.h"
 
 namespace {
@@ -69,26 +71,25 @@ TEST(AntiFloatSums, QuasiLoadAndBuoyancy) {
   };
   for (const Case& c : cases) {
     AntiFloatModel f;
-    g_nQuasiComb = 0;
     AddComb(f.scope.M(), 3, {c.c101, c.c102, c.c111});
-    EXPECT_NEAR(f.poly->GetQuasiLoad(), c.load, 1e-9);
-    EXPECT_NEAR(f.poly->GetQuasiBuoyancy(), c.uplift, 1e-9);
+    const RunContext run = RunContextOf(f.scope.M(), nullptr, g_CombKindLists, 0, {});
+    EXPECT_NEAR(f.poly->GetQuasiLoad(run), c.load, 1e-9);
+    EXPECT_NEAR(f.poly->GetQuasiBuoyancy(run), c.uplift, 1e-9);
   }
   AntiFloatModel f;
-  g_nQuasiComb = -1;
-  EXPECT_EQ(f.poly->GetQuasiBuoyancy(), 0.0);
+  EXPECT_EQ(f.poly->GetQuasiBuoyancy(RunContextOf(f.scope.M(), nullptr, g_CombKindLists, -1, {})), 0.0);
 }
 
 TEST(AntiFloatSums, BuoyancyAndDeadWeightOfTheRegion) {
   AntiFloatModel f;
-  EXPECT_NEAR(SumZivPolyBuoyancy(f.poly), 80, 1e-9);
-  EXPECT_EQ(SumZivPolyBuoyancy(nullptr), 0.0);
-  EXPECT_EQ(SumZivPolyDeadLoad(nullptr), 0.0);
-  EXPECT_NEAR(SumZivPolyDeadLoad(f.poly), 40, 1e-9);  // no combination: plates only
+  EXPECT_NEAR(SumZivPolyBuoyancy(f.scope.M(), nullptr, f.poly), 80, 1e-9);
+  EXPECT_EQ(SumZivPolyBuoyancy(f.scope.M(), nullptr, nullptr), 0.0);
+  EXPECT_EQ(SumZivPolyDeadLoad(f.scope.M(), nullptr), 0.0);
+  EXPECT_NEAR(SumZivPolyDeadLoad(f.scope.M(), f.poly), 40, 1e-9);  // no combination: plates only
   AddComb(f.scope.M(), 2, {1, 1, 0});
   f.Line(0, {-1000, 2000}, {1000, 2000}, 10);           // both ends inside: 20 kN
   f.Line(0, {4000, 0}, {6000, 0}, 10);                  // one end outside: left out
-  EXPECT_NEAR(SumZivPolyDeadLoad(f.poly), 40 + 100 + 20, 1e-9);
+  EXPECT_NEAR(SumZivPolyDeadLoad(f.scope.M(), f.poly), 40 + 100 + 20, 1e-9);
 }
 
 }  // namespace

@@ -34,16 +34,16 @@ TEST(FsbPlateMap, FirstCornerFindsTheSlabPlateWithAndWithoutTheMap) {
   const CFeaPlate* c = Square(plates, 14000, 3000, 1000);
   const CFeaPlate* expect[3] = {s0, s1, nullptr};
   for (int pass = 0; pass < 2; ++pass) {  // searched, then mapped
-    if (pass == 1) BuildFeaPlateRegionMap();
-    EXPECT_EQ(FsbPlateUnder(*a), expect[0]) << pass;
-    EXPECT_EQ(FsbPlateUnder(*b), expect[1]) << pass;
-    EXPECT_EQ(FsbPlateUnder(*c), expect[2]) << pass;
+    if (pass == 1) BuildFeaPlateRegionMap(scope.M(), &fsb);
+    EXPECT_EQ(FsbPlateUnder(scope.M(), &fsb, *a), expect[0]) << pass;
+    EXPECT_EQ(FsbPlateUnder(scope.M(), &fsb, *b), expect[1]) << pass;
+    EXPECT_EQ(FsbPlateUnder(scope.M(), &fsb, *c), expect[2]) << pass;
   }
   // A slab list that changed after the map was built is searched again.
   fsb.m_aFeaPlate.RemoveAt(0);
   delete s0;
-  EXPECT_EQ(FsbPlateUnder(*a), nullptr);
-  EXPECT_EQ(FsbPlateUnder(*b), s1);
+  EXPECT_EQ(FsbPlateUnder(scope.M(), &fsb, *a), nullptr);
+  EXPECT_EQ(FsbPlateUnder(scope.M(), &fsb, *b), s1);
   g_pFsbModel = saved;
 }
 

@@ -11,6 +11,8 @@
 #include "loads/RegionLoads.h"
 #include "session/ProjectFiles.h"
 #include "model/CLineLoad.h"
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "model/CZivLine.h"
 #include "model/CZivPoly.h"
 #include "winapi/PathMap.h"
@@ -93,6 +95,7 @@ TEST(LoadListing, SumsSideBySideWriteTheirListingsInTurn) {
         m.m_aLoad[j]->m_aLineLoad2.Add(l);
       }
     const fs::path file = dir / "基础计算及结果输出" / "Load.txt";
+    const RunContext run = RunContextOf(m, nullptr, g_CombKindLists, -1, {}, CString(ToWindowsPath(dir.string()).c_str()));
     for (int threads : {1, 4}) {
       SCOPED_TRACE(threads);
       fs::remove(file);
@@ -102,7 +105,7 @@ TEST(LoadListing, SumsSideBySideWriteTheirListingsInTurn) {
       RunParallel(kTasks, 1, [&](int t) {
         kept[static_cast<std::size_t>(t)].Keep([&] {
           double my = 0.0;
-          m.m_aZivPoly[t % 2]->SumCaseLoads(t / 2, n[t], mx[t], my, 1);
+          m.m_aZivPoly[t % 2]->SumCaseLoads(run, t / 2, n[t], mx[t], my, 1);
         });
       }, threads);
       EXPECT_FALSE(fs::exists(file));
@@ -111,7 +114,7 @@ TEST(LoadListing, SumsSideBySideWriteTheirListingsInTurn) {
         EXPECT_NEAR(n[t], 4.0 * q, 1e-9) << t;    // N = q · 4 m
         EXPECT_NEAR(mx[t], -4.0 * q, 1e-9) << t;  // Mx = −N · 1 m
       }
-      for (const RegionListings& k : kept) k.Write();
+      for (const RegionListings& k : kept) k.Write(run);
       // The last task: region 1, case 2, q = 31: N = 124 kN on grid line 4.
       EXPECT_EQ(ReadAll(file), "4            124      -124         0\r\n");
     }

@@ -339,8 +339,8 @@ TEST(LoadRecords, ReactionSumsSkipSeparateCaps) {
     p->m_aCaseResult[0]->dValue[0] = reactions[i];
     m.m_aPile.Add(p);
   }
-  EXPECT_DOUBLE_EQ(SumIntegralPileReaction(0, 0, 0), 100.0);
-  EXPECT_DOUBLE_EQ(SumSeparatePileReaction(0, 0, 0), 37.0);
+  EXPECT_DOUBLE_EQ(SumIntegralPileReaction(m, 0, 0), 100.0);
+  EXPECT_DOUBLE_EQ(SumSeparatePileReaction(m, 0), 37.0);
 }
 
 TEST(LoadRecords, BeamSoilReactionTakesTheTrapezoidalMeanOfTheBasePressures) {
@@ -371,17 +371,15 @@ TEST(LoadRecords, BeamSoilReactionTakesTheTrapezoidalMeanOfTheBasePressures) {
   CFeaBeam* b = beam(1000.0, 4000.0);
   result(b->m_aCaseResult, [](int j) { return 10.0 * j; });
   result(b->m_aCaseResult, [](int) { return 5.0; });
-  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(0), 177.5);
-  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(1), 20.0);  // the first beam holds no result of the case
-  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(0, 0, 1), 10.0);
-  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(0, 1), 0.0);
+  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(m, 0), 177.5);
+  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(m, 1), 20.0);  // the first beam holds no result of the case
+  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(m, 0, 0, 1), 10.0);
+  EXPECT_DOUBLE_EQ(SumBeamSoilReaction(m, 0, 1), 0.0);
 }
 
 TEST(LoadRecords, WaterproofSlabReactionsSplitSupportsFromAnchors) {
   MainModelScope s;
   CFsbModel fsb;
-  CFsbModel* saved = g_pFsbModel;
-  g_pFsbModel = &fsb;
   const auto node = [&](int kind, std::initializer_list<double> values) {
     CFeaPoint* n = new CFeaPoint();  // flag word keeps its bit 0: only the restraint code tells supports
     n->m_nKind = kind;
@@ -397,13 +395,11 @@ TEST(LoadRecords, WaterproofSlabReactionsSplitSupportsFromAnchors) {
   node(7, {});      // no result of the case
   node(0, {-30.0, -4.0});
   node(0, {-15.5});
-  EXPECT_DOUBLE_EQ(SumFsbSupportReaction(0), 120.0);
-  EXPECT_DOUBLE_EQ(SumFsbAnchorTension(0), -45.5);
-  EXPECT_DOUBLE_EQ(SumFsbSupportReaction(1), 80.0);
-  EXPECT_DOUBLE_EQ(SumFsbAnchorTension(1), -4.0);
-  g_pFsbModel = nullptr;
-  EXPECT_DOUBLE_EQ(SumFsbSupportReaction(0), 0.0);
-  g_pFsbModel = saved;
+  EXPECT_DOUBLE_EQ(SumFsbSupportReaction(&fsb, 0), 120.0);
+  EXPECT_DOUBLE_EQ(SumFsbAnchorTension(&fsb, 0), -45.5);
+  EXPECT_DOUBLE_EQ(SumFsbSupportReaction(&fsb, 1), 80.0);
+  EXPECT_DOUBLE_EQ(SumFsbAnchorTension(&fsb, 1), -4.0);
+  EXPECT_DOUBLE_EQ(SumFsbSupportReaction(nullptr, 0), 0.0);
 }
 
 TEST(LoadRecords, PolygonReactionsOfACombination) {
@@ -440,11 +436,11 @@ TEST(LoadRecords, PolygonReactionsOfACombination) {
   for (const gePoint2d& p : {gePoint2d(0, 0), gePoint2d(1000, 0), gePoint2d(1000, 1000), gePoint2d(0, 1000)})
     region.Add(p);
   double pile = -1, soil = -1;
-  CalcuPolyReactionComb(region, 0, 0, pile, soil);
+  CalcuPolyReactionComb(m, region, 0, 0, pile, soil);
   EXPECT_DOUBLE_EQ(pile, 1.2 * 100 + 1.4 * 50);
   // Soil reaction: the plates' mean pressure times the region's 1 m² (the plate covers 2 m²).
   EXPECT_DOUBLE_EQ(soil, 1.2 * 10 + 1.4 * 5);
-  CalcuPolyReactionComb(region, 1, 0, pile, soil);
+  CalcuPolyReactionComb(m, region, 1, 0, pile, soil);
   EXPECT_DOUBLE_EQ(pile, 333.0);
   EXPECT_DOUBLE_EQ(soil, 20.0);
 }

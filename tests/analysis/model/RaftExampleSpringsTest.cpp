@@ -77,7 +77,7 @@ class RaftExampleSprings : public ::testing::Test {
     m.m_pBaseMap->BuildLineRoomMap();
     BuildCombKindLists();
     m.CreateMemberResults();
-    AssignPointLoadsToRegions();
+    AssignPointLoadsToRegions(m, g_pFsbModel);
     // Uniform springs of "nKMETHOD" 1: plates on soil take "fSOILK", piles "fPILEK" (anchor rods 0).
     for (CFeaPlate* p : m.m_aFeaPlate)
       if (p != nullptr && p->m_bNoSoil == 0) p->m_dSoilK = p->m_dSoilKt = m.m_pCalPara->fSOILK;

@@ -10,9 +10,11 @@
 #include "members/pile/CPile.h"
 #include "model/CBaseMap.h"
 #include "model/CLineLoad.h"
+#include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
 #include "model/CZivLine.h"
 #include "model/CZivPoly.h"
+#include "model/RunContext.h"
 #include "stages/RigidPressure.h"
 #include "session/StagedRunEntries.h"
 
@@ -33,6 +35,8 @@ struct Fixture {
     AddCases(scope.M(), types);
   }
   CLoad& Case(int j) { return *scope.M().m_aLoad[j]; }
+  /// A run of the fixture's model (and the slab model given), writing no listing.
+  RunContext Run(CFsbModel* fsb = nullptr) { return RunContextOf(scope.M(), fsb, g_CombKindLists, -1, {}); }
   CPointLoad* Point(int j, double x, double y, double n, int region = 0) {
     CPointLoad* p = new CPointLoad;
     p->pt = gePoint2d(x, y);
@@ -56,9 +60,9 @@ struct Sums {
   double n = -1, mx = -1, my = -1;
 };
 
-Sums Sum(const CZivPoly& poly, int j, int flag) {
+Sums Sum(const RunContext& run, const CZivPoly& poly, int j, int flag) {
   Sums s;
-  poly.SumCaseLoads(j, s.n, s.mx, s.my, flag);
+  poly.SumCaseLoads(run, j, s.n, s.mx, s.my, flag);
   return s;
 }
 
@@ -69,23 +73,23 @@ TEST(RegionCaseLoads, PointLoadEastOfTheCentroidAndItsResultant) {
   f.Point(0, 0, 4000, 0.0005);             // below 0.001 in all: left out
   CPointLoad* shear = f.Point(0, 0, 3000, 0);
   shear->dQx = 0.002;                      // counts, adds nothing to N
-  const Sums s = Sum(*f.poly, 0, 1);
+  const Sums s = Sum(f.Run(), *f.poly, 0, 1);
   EXPECT_NEAR(s.n, 100, 1e-9);
   EXPECT_NEAR(s.my, 200, 1e-9);
   EXPECT_NEAR(s.mx, 0, 1e-9);
   double n, mx, my;
   gePoint2d at;
-  f.poly->GetLoadResultant(0, 0, n, mx, my, at);
+  f.poly->GetLoadResultant(f.Run(), 0, 0, n, mx, my, at);
   EXPECT_NEAR(at.x, 2000, 1e-9);
   EXPECT_NEAR(at.y, 0, 1e-9);
   f.Point(1, 0, 1000, 50);                 // live: N 50 north → Mx = −50
-  const Sums live = Sum(*f.poly, 1, 1);
+  const Sums live = Sum(f.Run(), *f.poly, 1, 1);
   EXPECT_NEAR(live.mx, -50, 1e-9);
-  f.poly->GetLoadResultant(1, 0, n, mx, my, at);
+  f.poly->GetLoadResultant(f.Run(), 1, 0, n, mx, my, at);
   EXPECT_NEAR(at.y, 1000, 1e-9);
   // Missing case: outputs untouched.
   Sums none;
-  f.poly->SumCaseLoads(2, none.n, none.mx, none.my, 1);
+  f.poly->SumCaseLoads(f.Run(), 2, none.n, none.mx, none.my, 1);
   EXPECT_EQ(none.n, -1);
 }
 
@@ -95,14 +99,14 @@ TEST(RegionCaseLoads, ZeroForceResultantGoesOffTheOutline) {
   p->dMy = 0.05;
   double n, mx, my;
   gePoint2d at;
-  f.poly->GetLoadResultant(0, 0, n, mx, my, at);
+  f.poly->GetLoadResultant(f.Run(), 0, 0, n, mx, my, at);
   EXPECT_NEAR(at.x, 0, 1e-9);  // |My| ≤ 0.1: at the centroid
   p->dMy = -0.2;
-  f.poly->GetLoadResultant(0, 0, n, mx, my, at);
+  f.poly->GetLoadResultant(f.Run(), 0, 0, n, mx, my, at);
   EXPECT_NEAR(at.x, -6000, 1e-9);  // smallest x − 1000
   p->dMy = 0.05;
   AddComb(f.scope.M(), 2, {1.0});
-  f.poly->GetLoadResultant(0, 1, n, mx, my, at);
+  f.poly->GetLoadResultant(f.Run(), 0, 1, n, mx, my, at);
   EXPECT_NEAR(at.x, 6000, 1e-9);  // My > 0: largest x + 1000
   EXPECT_NEAR(at.y, 6000, 1e-9);  // Mx = 0: largest y + 1000
 }
@@ -134,7 +138,7 @@ TEST(RegionCaseLoads, LineLoadSharedThroughEdgeBeams) {
     l->nRegion = 0;
     l->dN = 10;
     f.Case(0).m_aLineLoad2.Add(l);
-    const Sums s = Sum(*f.poly, 0, c.flag);
+    const Sums s = Sum(f.Run(), *f.poly, 0, c.flag);
     EXPECT_NEAR(s.n, c.n, 1e-9) << c.secondRegion << c.flag;
     // Region 0 only: at the western edge beam (x = −1.5 m); both: symmetric.
     EXPECT_NEAR(s.my, c.secondRegion == 1 ? -1.5 * c.n : 0.0, 1e-9);
@@ -152,7 +156,7 @@ TEST(RegionCaseLoads, LineLoadSharedThroughEdgeBeams) {
   mom->dMx = 2;
   mom->dMy = 5;
   f.Case(0).m_aLineLoad3.Add(mom);
-  const Sums s = Sum(*f.poly, 0, 1);
+  const Sums s = Sum(f.Run(), *f.poly, 0, 1);
   EXPECT_NEAR(s.n, 40, 1e-9);
   EXPECT_NEAR(s.my, 40 - 4 * 2, 1e-9);
   EXPECT_NEAR(s.mx, -40 + 4 * 5, 1e-9);
@@ -174,7 +178,9 @@ TEST(RegionCaseLoads, BuoyancyIsUpwardAndSkipsPlatesOnTheWaterproofSlab) {
   CFeaPlate* slab = new CFeaPlate;
   slab->m_poly = gePolygon2d(std::vector<gePoint2d>{{-4500, -1500}, {-1500, -1500}, {-1500, 1500}, {-4500, 1500}});
   fsb.m_aFeaPlate.Add(slab);
-  const Sums dead = Sum(*f.poly, 0, 1), low = Sum(*f.poly, 1, 1), high = Sum(*f.poly, 2, 1), wind = Sum(*f.poly, 3, 1);
+  const RunContext run = f.Run(&fsb);
+  const Sums dead = Sum(run, *f.poly, 0, 1), low = Sum(run, *f.poly, 1, 1), high = Sum(run, *f.poly, 2, 1),
+             wind = Sum(run, *f.poly, 3, 1);
   EXPECT_NEAR(dead.n, 80, 1e-9);     // both plates
   EXPECT_NEAR(dead.my, 40 - 120, 1e-9);
   EXPECT_NEAR(low.n, -40, 1e-9);     // plate b skipped
@@ -232,7 +238,7 @@ TEST(RegionCaseLoads, BeamElementsAddTheirSelfWeightInTheDeadCases) {
     double n;
   };
   for (const Case c : {Case{0, 40}, Case{1, 40}, Case{2, 0}, Case{3, 0}, Case{4, 0}}) {
-    const Sums s = Sum(*f.poly, c.j, 1);
+    const Sums s = Sum(f.Run(), *f.poly, c.j, 1);
     EXPECT_NEAR(s.n, c.n, 1e-9) << c.j;
     EXPECT_NEAR(s.my, c.n * 3.0, 1e-9) << c.j;
     EXPECT_NEAR(s.mx, 0.0, 1e-9) << c.j;

@@ -29,6 +29,7 @@
 #include "model/PlanLoadGeometry.h"
 #include "loads/RegionLoads.h"
 #include "fea/PlateLoadSums.h"
+#include "DecoyGlobals.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -221,30 +222,30 @@ TEST(RegionLoads, SumsByRegionAndMomentsAboutTheCentroid) {
   m.m_aLoadPoint[0]->dLiveFactor = 0.5;
   PointAt(live, m, 1, 1e-4);  // below 0.001 in all: nothing
 
-  AssignPointLoadsToRegions();
+  AssignPointLoadsToRegions(m, nullptr);
   const int regions[] = {0, 0, 0, 1, 99999};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(dead.m_aPointLoad2[i]->nRegion, regions[i]) << i;
   EXPECT_EQ(dead.m_aLineLoad2[0]->nRegion, 0);
 
   double n, qx, qy;
-  SumCaseLoadInPolygon(left, 0, n, qx, qy, kUpperLoads, 1);
+  SumCaseLoadInPolygon(m, left, 0, n, qx, qy, kUpperLoads, 1);
   EXPECT_NEAR(n, 100 + 200 + 50 + 30, 1e-9);
   EXPECT_NEAR(qx, 3, 1e-12);
-  SumCaseLoadInPolygon(right, 0, n, qx, qy, kUpperLoads, 1);
+  SumCaseLoadInPolygon(m, right, 0, n, qx, qy, kUpperLoads, 1);
   EXPECT_NEAR(n, 50 + 300, 1e-9);
-  SumCaseLoadInPolygon(left, 1, n, qx, qy, kUpperLoads, 1);
+  SumCaseLoadInPolygon(m, left, 1, n, qx, qy, kUpperLoads, 1);
   EXPECT_NEAR(n, 30, 1e-9);
-  SumCaseLoadInPolygon(left, 0, n, qx, qy, kExtraLoads, 1);
+  SumCaseLoadInPolygon(m, left, 0, n, qx, qy, kExtraLoads, 1);
   EXPECT_EQ(n, 0.0);
 
   // 1.2 dead + 1.4 live in the left region; a term of 5e-7 adds nothing.
   CLoadComb* comb = AddComb(m, 1, {1.2, 1.4});
   n = qx = qy = 0;
-  SumCombLoadInPolygon(left, comb->nIndex, n, qx, qy, kUpperLoads);
+  SumCombLoadInPolygon(m, left, comb->nIndex, n, qx, qy, kUpperLoads);
   EXPECT_NEAR(n, 1.2 * 380 + 1.4 * 30, 1e-9);
   CLoadComb* tiny = AddComb(m, 1, {1.0, 5e-7});
   n = qx = qy = 0;
-  SumCombLoadInPolygon(left, tiny->nIndex, n, qx, qy, kUpperLoads);
+  SumCombLoadInPolygon(m, left, tiny->nIndex, n, qx, qy, kUpperLoads);
   EXPECT_NEAR(n, 380, 1e-9);
 
   // Moments about the region's centroid (2000, 2000): Mx = Σ(Mx − N·dy), My = Σ(My + N·dx), dx, dy in m.
@@ -275,11 +276,11 @@ TEST(RegionLoads, SumsByRegionAndMomentsAboutTheCentroid) {
   EXPECT_NEAR(f[0], 1.2 * 100 + 1.4 * 60 * 0.5, 1e-9);
 
   double tn, tqx, tqy, tmx, tmy;
-  SumCaseLoadTotals(0, tn, tqx, tqy, tmx, tmy, kUpperLoads);
+  SumCaseLoadTotals(m, 0, tn, tqx, tqy, tmx, tmy, kUpperLoads);
   EXPECT_NEAR(tn, 100 + 200 + 50 + 300 + 40 + 30, 1e-9);
   EXPECT_NEAR(tmx, 10, 1e-12);
   EXPECT_NEAR(tmy, 5, 1e-12);
-  SumCaseLoadTotals(7, tn, tqx, tqy, tmx, tmy, kUpperLoads);
+  SumCaseLoadTotals(m, 7, tn, tqx, tqy, tmx, tmy, kUpperLoads);
   EXPECT_EQ(tn, 0.0);
 }
 
@@ -321,13 +322,13 @@ TEST(RegionLoads, LineLoadSharedByItsElements) {
   m.m_pBaseMap->SetLineElems(0, elems);
   const gePolygon2d first = Rect(-100, -100, 3000, 100);
   double n, qx, qy;
-  SumCaseLoadInPolygon(first, 0, n, qx, qy, kUpperLoads, 1);
+  SumCaseLoadInPolygon(m, first, 0, n, qx, qy, kUpperLoads, 1);
   EXPECT_NEAR(n, 30, 1e-9);
-  EXPECT_NEAR(SumCaseUpperLoad(0), 40, 1e-9);
-  EXPECT_NEAR(SumIntegralUpperLoad(0), 40, 1e-9);
+  EXPECT_NEAR(SumCaseUpperLoad(m, 0), 40, 1e-9);
+  EXPECT_NEAR(SumIntegralUpperLoad(m, 0), 40, 1e-9);
   elems[1].bExclude = 1;  // the other element takes the whole load
   m.m_pBaseMap->SetLineElems(0, elems);
-  SumCaseLoadInPolygon(first, 0, n, qx, qy, kUpperLoads, 1);
+  SumCaseLoadInPolygon(m, first, 0, n, qx, qy, kUpperLoads, 1);
   EXPECT_NEAR(n, 40, 1e-9);
 }
 
@@ -350,10 +351,10 @@ TEST(LoadTotals, CaseTotalsAgainstHandSums) {
   PointAt(lc, m, 0, 80, 3)->nRegion = 0;
   PointAt(lc, m, 1, 25, 3);             // unassigned, node without finite-element point: not counted
   LineOn(lc, m, 0, 4, 3)->nRegion = 0;  // 20 kN
-  EXPECT_NEAR(SumCaseUpperLoad(0), 500 + 250 + 60, 1e-9);
-  EXPECT_NEAR(SumIntegralUpperLoad(0), 500 + 60, 1e-9);
-  EXPECT_NEAR(SumIntegralExtraLoad(0), 80 + 20, 1e-9);
-  EXPECT_EQ(SumCaseUpperLoad(1), 0.0);
+  EXPECT_NEAR(SumCaseUpperLoad(m, 0), 500 + 250 + 60, 1e-9);
+  EXPECT_NEAR(SumIntegralUpperLoad(m, 0), 500 + 60, 1e-9);
+  EXPECT_NEAR(SumIntegralExtraLoad(m, 0), 80 + 20, 1e-9);
+  EXPECT_EQ(SumCaseUpperLoad(m, 1), 0.0);
 }
 
 // A wall on a 6 m grid line whose footing region holds only its first end (mid-point outside): the
@@ -380,12 +381,12 @@ TEST(LoadTotals, LineLoadOnRimsOfTheMainModel) {
   rims[2].m_line = geLine2d(gePoint2d(0, 0), gePoint2d(6000, 0));
   rims[2].m_bFsb = 1;  // the waterproof slab's rim takes no share
   for (CFeaBrim& r : rims) m.m_pBaseMap->m_mapZivLineFeaBrim.Append(m.m_aZivLine[0], &r);
-  EXPECT_NEAR(SumIntegralUpperLoad(0), 900, 1e-9);
-  EXPECT_NEAR(SumIntegralExtraLoad(0), 60, 1e-9);
-  EXPECT_NEAR(SumCaseUpperLoad(0), 900, 1e-9);
+  EXPECT_NEAR(SumIntegralUpperLoad(m, 0), 900, 1e-9);
+  EXPECT_NEAR(SumIntegralExtraLoad(m, 0), 60, 1e-9);
+  EXPECT_NEAR(SumCaseUpperLoad(m, 0), 900, 1e-9);
   m.m_pBaseMap->m_mapZivNodeFeaPoint.RemoveKey(m.m_aZivNode[1]);
-  EXPECT_NEAR(SumIntegralUpperLoad(0), 450, 1e-9);
-  EXPECT_NEAR(SumIntegralExtraLoad(0), 30, 1e-9);
+  EXPECT_NEAR(SumIntegralUpperLoad(m, 0), 450, 1e-9);
+  EXPECT_NEAR(SumIntegralExtraLoad(m, 0), 30, 1e-9);
 }
 
 // Line-local pairs: the first value acts along the line's right normal (s, −c), the second along the
@@ -412,7 +413,7 @@ TEST(LoadTotals, LinePairsTurnIntoPlanAxesAlikeEverywhere) {
     l->dMx = 10;  // m1
     l->dMy = 5;   // m2
     double n, qx, qy, mx, my;
-    SumCaseLoadTotals(0, n, qx, qy, mx, my, kUpperLoads);
+    SumCaseLoadTotals(m, 0, n, qx, qy, mx, my, kUpperLoads);
     EXPECT_NEAR(qx, r.ex, 1e-9) << r.x1 << "," << r.y1;
     EXPECT_NEAR(qy, r.ey, 1e-9);
     EXPECT_NEAR(mx, r.ex, 1e-9);
@@ -471,16 +472,23 @@ TEST(LoadTotals, PlateLoadsAndWeights) {
   beam->m_aFeaBeam.Add(0);
   m.m_aDiliang.Add(beam);
   m.m_pCalPara->nCalOption &= ~0x40u;
-  EXPECT_NEAR(SumIntegralPlateLoad(0), 4 * 10 + 2 * 5, 1e-9);
-  EXPECT_NEAR(SumIntegralPlateLoad(1), 4 * 2, 1e-9);
-  EXPECT_NEAR(SumIntegralPlateLoad(2), -(4 + 2) * 20, 1e-9);  // buoyancy counts upwards
-  EXPECT_NEAR(SumIntegralSelfWeight(0), 4 * 12.5 + 2 * 5, 1e-9);
-  EXPECT_NEAR(SumIntegralSoilWeight(0), 4 * 18, 1e-9);
-  EXPECT_EQ(SumIntegralSelfWeight(1), 0.0);
-  EXPECT_NEAR(SumSeparateSelfWeight(0), 30, 1e-9);
-  EXPECT_NEAR(SumSeparateSoilWeight(0), 4 * 18, 1e-9);
+  EXPECT_NEAR(SumIntegralPlateLoad(m, nullptr, 0), 4 * 10 + 2 * 5, 1e-9);
+  EXPECT_NEAR(SumIntegralPlateLoad(m, nullptr, 1), 4 * 2, 1e-9);
+  EXPECT_NEAR(SumIntegralPlateLoad(m, nullptr, 2), -(4 + 2) * 20, 1e-9);  // buoyancy counts upwards
+  EXPECT_NEAR(SumIntegralSelfWeight(m, 0), 4 * 12.5 + 2 * 5, 1e-9);
+  EXPECT_NEAR(SumIntegralSoilWeight(m, 0), 4 * 18, 1e-9);
+  EXPECT_EQ(SumIntegralSelfWeight(m, 1), 0.0);
+  EXPECT_NEAR(SumSeparateSelfWeight(m, 0), 30, 1e-9);
+  EXPECT_NEAR(SumSeparateSoilWeight(m, 0), 4 * 18, 1e-9);
+  {
+    // The same of the model given when another model is current: the separate footing's plate still left out.
+    const DecoyGlobals decoy;
+    EXPECT_NEAR(SumIntegralPlateLoad(m, nullptr, 0), 4 * 10 + 2 * 5, 1e-9);
+    EXPECT_NEAR(SumIntegralSelfWeight(m, 0), 4 * 12.5 + 2 * 5, 1e-9);
+    EXPECT_NEAR(SumSeparateSelfWeight(m, 0), 30, 1e-9);
+  }
   m.m_pCalPara->nCalOption |= 0x40u;  // the plate without soil support is taken off
-  EXPECT_NEAR(SumIntegralPlateLoad(0), 4 * 10, 1e-9);
+  EXPECT_NEAR(SumIntegralPlateLoad(m, nullptr, 0), 4 * 10, 1e-9);
 
   // Inside a polygon: the plates found there, scaled to the polygon's area.
   m.m_aFeaPlate[0]->m_pt = gePoint2d(500, 500);
@@ -573,10 +581,10 @@ TEST(LoadTotals, SeparateBuoyancyIsTheMembersOwn) {
   m.m_aDais.Add(cap);
   ASSERT_EQ(m.m_aDuji[0]->IsFea(m), 0);
   ASSERT_NE(m.m_aDuji[1]->IsFea(m), 0);
-  EXPECT_EQ(SumSeparatePlateLoad(0), 0.0);
-  EXPECT_NEAR(SumSeparatePlateLoad(1), -(24 + 60), 1e-9);
-  EXPECT_NEAR(SumSeparatePlateLoad(2), -(12 + 48), 1e-9);
-  EXPECT_NEAR(SumSeparatePlateLoad(3), -50.0 * (4 + 6), 1e-9);
+  EXPECT_EQ(SumSeparatePlateLoad(m, 0), 0.0);
+  EXPECT_NEAR(SumSeparatePlateLoad(m, 1), -(24 + 60), 1e-9);
+  EXPECT_NEAR(SumSeparatePlateLoad(m, 2), -(12 + 48), 1e-9);
+  EXPECT_NEAR(SumSeparatePlateLoad(m, 3), -50.0 * (4 + 6), 1e-9);
 }
 
 TEST(RegionLoads, PlanNodeLoadSpreadOntoWalls) {
@@ -600,7 +608,7 @@ TEST(RegionLoads, PlanNodeLoadSpreadOntoWalls) {
     LineOn(*m.m_aLoad[c], m, 0, 0);
     LineOn(*m.m_aLoad[c], m, 1, 5);
   }
-  SpreadPmNodeLoadToWalls();
+  SpreadPmNodeLoadToWalls(m);
   const CLoad& plan = *m.m_aLoad[1];
   EXPECT_NEAR(plan.m_aLineLoad2[0]->dN, 50, 1e-9);      // 300 / (2 + 4) m
   EXPECT_NEAR(plan.m_aLineLoad2[1]->dN, 5 + 50, 1e-9);
@@ -614,7 +622,7 @@ TEST(RegionLoads, PlanNodeLoadSpreadOntoWalls) {
   m.m_aZivNode[0]->AddWallToNode(2);
   m.m_aZivLine[2]->AddWallToGrid(2);
   m.m_aLoad[1]->m_aPointLoad2[0]->dN = 90;
-  SpreadPmNodeLoadToWalls();
+  SpreadPmNodeLoadToWalls(m);
   EXPECT_EQ(plan.m_aPointLoad2[0]->dN, 90.0);
   EXPECT_NEAR(plan.m_aLineLoad2[0]->dN, 50, 1e-9);
 }
@@ -695,14 +703,14 @@ TEST(RegionLoads, RegionsThroughElementNodesAndBeamGroups) {
   for (int n = 0; n < 5; ++n) PointAt(lc, m, n, 10);
   LineOn(lc, m, 0, 5);
   PointAt(lc, m, 2, 7, 3);
-  AssignPointLoadsToRegions();
+  AssignPointLoadsToRegions(m, &fsb);
   const int expected[] = {1, 5000, -1, -1, 99999};
   for (int n = 0; n < 5; ++n) EXPECT_EQ(lc.m_aPointLoad2[n]->nRegion, expected[n]) << n;
   EXPECT_EQ(lc.m_aLineLoad2[0]->nRegion, -1);
   EXPECT_EQ(lc.m_aPointLoad3[2]->nRegion, -1);
   // An assigned number is never changed by a later pass.
   m.m_aFeaPoint[0]->m_nRegion = 0;
-  AssignPointLoadsToRegions();
+  AssignPointLoadsToRegions(m, &fsb);
   EXPECT_EQ(lc.m_aPointLoad2[0]->nRegion, 1);
   g_pFsbModel = savedFsb;
   fsb.m_aFeaPoint.DeepRemoveAll();

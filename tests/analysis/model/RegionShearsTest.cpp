@@ -40,7 +40,7 @@ TEST(RegionShears, PointAndLineShearsWithTorsion) {
   f.Point(0, 0, 2000, 100, 0);                  // T = −2 m × 100 kN
   f.Point(0, 3000, 0, 10, 0, std::numbers::pi / 2);  // local x along plan y: Qy 10, T = 3 × 10
   double qx = 0, qy = 0, t = 0;
-  f.poly->SumCaseShears(0, qx, qy, t);
+  f.poly->SumCaseShears(f.scope.M(), 0, qx, qy, t);
   EXPECT_NEAR(qx, 100, 1e-9);
   EXPECT_NEAR(qy, 10, 1e-9);
   EXPECT_NEAR(t, -200 + 30, 1e-9);
@@ -64,7 +64,7 @@ TEST(RegionShears, PointAndLineShearsWithTorsion) {
   l->nRegion = 0;
   l->dQy = 10;
   m.m_aLoad[1]->m_aLineLoad2.Add(l);
-  f.poly->SumCaseShears(1, qx, qy, t);
+  f.poly->SumCaseShears(m, 1, qx, qy, t);
   EXPECT_NEAR(qx, 30, 1e-9);
   EXPECT_NEAR(qy, 0, 1e-9);
   EXPECT_NEAR(t, -30, 1e-9);  // at y = 1 m
@@ -95,7 +95,7 @@ TEST(RegionShears, PilesTakeTheirCapacityShare) {
   f.Point(0, 0, 0, 100, 0);
   f.Point(1, 0, 0, 0.09, 0.05);  // too small: untouched
   piles[0]->m_aCaseResult.GetAt(1)->dValue[1] = 7;
-  DistributeZivPolyShears();
+  DistributeZivPolyShears(f.scope.M());
   EXPECT_NEAR(piles[0]->m_aCaseResult.GetAt(0)->dValue[1], 25, 1e-9);
   EXPECT_NEAR(piles[1]->m_aCaseResult.GetAt(0)->dValue[1], 75, 1e-9);
   EXPECT_EQ(piles[2]->m_aCaseResult.GetAt(0)->dValue[1], 0.0);  // anchor rod

@@ -69,19 +69,19 @@ TEST(LoadTotals, TieBeamsAndWallBands) {
   m.m_aZivLine[0]->AddLaliangToGrid(0);
   m.m_pCalPara->dBetonVolumeWeight = 25;
   double dead = -1, live = -1;
-  SumTieBeamLoads(dead, live);
+  SumTieBeamLoads(m, dead, live);
   EXPECT_NEAR(dead, 0.25 * 0.5 * 6 * 25 + 6 * 10, 1e-9);
   EXPECT_NEAR(live, 6 * 4, 1e-9);
   // The dead line load is upper load, the beam's own weight is in the self weight, once.
-  EXPECT_NEAR(SumIntegralUpperLoad(0), 6 * 10, 1e-9);
-  EXPECT_NEAR(SumIntegralSelfWeight(0, -1), 6 * 3.125, 1e-9);
-  EXPECT_EQ(SumIntegralSelfWeight(1, -1), 0.0);
-  EXPECT_NEAR(SumIntegralUpperLoad(1), 6 * 4, 1e-9);
-  EXPECT_EQ(SumIntegralUpperLoad(2), 0.0);
+  EXPECT_NEAR(SumIntegralUpperLoad(m, 0), 6 * 10, 1e-9);
+  EXPECT_NEAR(SumIntegralSelfWeight(m, 0, -1), 6 * 3.125, 1e-9);
+  EXPECT_EQ(SumIntegralSelfWeight(m, 1, -1), 0.0);
+  EXPECT_NEAR(SumIntegralUpperLoad(m, 1), 6 * 4, 1e-9);
+  EXPECT_EQ(SumIntegralUpperLoad(m, 2), 0.0);
   double n, qx, qy;
-  SumCaseLoadInPolygon(TieRect(-10, -10, 6010, 10), 0, n, qx, qy, kUpperLoads, 1);
+  SumCaseLoadInPolygon(m, TieRect(-10, -10, 6010, 10), 0, n, qx, qy, kUpperLoads, 1);
   EXPECT_NEAR(n, 6 * 10, 1e-9);  // the dead line load only
-  SumCaseLoadInPolygon(TieRect(-10, -10, 5000, 10), 0, n, qx, qy, kUpperLoads, 1);
+  SumCaseLoadInPolygon(m, TieRect(-10, -10, 5000, 10), 0, n, qx, qy, kUpperLoads, 1);
   EXPECT_EQ(n, 0.0);  // one end outside
 
   // A line load on a grid line with a 200 mm wall is picked in a band of 100 + 101 mm to each side.
@@ -134,9 +134,9 @@ TEST(LoadTotals, StripFootingWeights) {
   };
   for (const Row r : {Row{0, kSelfWeight, 15 * 5 + 30}, Row{0, kSoilWeight, 1.2 * 18 * 5}, Row{1, kSelfWeight, 0}}) {
     double n, qx, qy, mx, my;
-    SumCaseLoadTotals(r.caseIndex, n, qx, qy, mx, my, r.bits);
+    SumCaseLoadTotals(m, r.caseIndex, n, qx, qy, mx, my, r.bits);
     EXPECT_NEAR(n, r.n, 1e-9) << r.bits;
-    SumCaseLoadInPolygon(TieRect(-10, -10, 5010, 10), r.caseIndex, n, qx, qy, r.bits, 1);
+    SumCaseLoadInPolygon(m, TieRect(-10, -10, 5010, 10), r.caseIndex, n, qx, qy, r.bits, 1);
     EXPECT_NEAR(n, r.n, 1e-9) << r.bits;
   }
 }
@@ -175,10 +175,10 @@ TEST(LoadTotals, WaterproofSlabTotals) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.fsbCase);
-    EXPECT_NEAR(SumFsbPlateLoad(r.fsbCase), r.plate, 1e-9);
-    EXPECT_NEAR(SumFsbSelfWeight(r.fsbCase), r.self, 1e-9);
-    EXPECT_NEAR(SumFsbSoilWeight(r.fsbCase), r.soil, 1e-9);
-    EXPECT_NEAR(SumFsbOverlapLoad(r.fsbCase), r.overlap, 1e-9);
+    EXPECT_NEAR(SumFsbPlateLoad(&fsb, r.fsbCase), r.plate, 1e-9);
+    EXPECT_NEAR(SumFsbSelfWeight(&fsb, r.fsbCase), r.self, 1e-9);
+    EXPECT_NEAR(SumFsbSoilWeight(&fsb, r.fsbCase), r.soil, 1e-9);
+    EXPECT_NEAR(SumFsbOverlapLoad(m, &fsb, r.fsbCase), r.overlap, 1e-9);
   }
   g_pFsbModel = saved;
 }

@@ -260,7 +260,7 @@ TEST(BalanceWarningText, SaysWhichWayNamesTheCaseAndTheMembers) {
        L"Warning: Dead, integral foundations: reaction 2400.0 kN against load 3600.0 kN, -33.3% off (more than "
        L"0.5%): the reactions fall short of the loads, a load is carried by no member"},
   };
-  for (const Case& c : cases) EXPECT_STREQ(BalanceMismatchText(c.b, c.english).GetString(), c.text);
+  for (const Case& c : cases) EXPECT_STREQ(BalanceMismatchText(scope.M(), c.b, c.english).GetString(), c.text);
 }
 
 // A cap on four piles, its column's live 400 kN: where the piles carry 4 × 150 = 600 kN, 200 kN beyond the
@@ -293,8 +293,8 @@ TEST(BalanceWarningText, CapsWhoseReactionsDifferFromTheirLoadsAreNamed) {
       return out;
     };
     CalcuAllDaisLoads(cap.s.M(), nullptr);
-    EXPECT_EQ(labels(SeparateMemberDifferences(1)), c.separate);
-    EXPECT_EQ(labels(IntegralMemberDifferences(1)), c.integral);
+    EXPECT_EQ(labels(SeparateMemberDifferences(cap.s.M(), 1)), c.separate);
+    EXPECT_EQ(labels(IntegralMemberDifferences(cap.s.M(), 1)), c.integral);
   }
 }
 
@@ -324,7 +324,7 @@ TEST(BalanceWarningText, IntegralFootingsWhoseReactionsDifferFromTheirLoadsAreNa
     }
     ASSERT_EQ(t.f->IsFea(m), c.fea);
     CalcuAllDujiLoads(m, nullptr);
-    const std::vector<MemberDifference> d = IntegralMemberDifferences(1);
+    const std::vector<MemberDifference> d = IntegralMemberDifferences(m, 1);
     std::vector<std::wstring> labels;
     for (const MemberDifference& x : d) {
       labels.emplace_back(x.label.GetString());

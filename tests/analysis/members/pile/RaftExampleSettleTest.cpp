@@ -57,7 +57,7 @@ class RaftExampleSettle : public ::testing::Test {
     m.m_pBaseMap->BuildLineRoomMap();
     BuildCombKindLists();
     m.CreateMemberResults();
-    AssignPointLoadsToRegions();
+    AssignPointLoadsToRegions(*g_pCurModel, g_pFsbModel);
   }
   void TearDown() override {
     DeleteMainModel();

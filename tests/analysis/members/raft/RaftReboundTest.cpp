@@ -11,6 +11,8 @@
 #include "members/pile/CSoilModel.h"
 #include "members/pile/CjModel.h"
 #include "members/raft/CRaft.h"
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "model/CBaseMap.h"
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
@@ -179,7 +181,7 @@ TEST(RaftRebound, ReboundAndRecompressionOfARaftWithOverburden) {
     EXPECT_NEAR(rb.s, rb.sumS, 1e-12);  // ψc 1.0
     RaftRecompressResult rc;
     rc.v[0] = rb.s;
-    f.raft->CalcuRecompress(f.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, rc);
+    f.raft->CalcuRecompress(RunContextOf(f.scope.M(), nullptr, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}), rc);
     EXPECT_NEAR(rc.v[1], c.p, 1e-9);
     EXPECT_NEAR(rc.v[2], 36.0, 1e-9);
     EXPECT_NEAR(rc.v[6], c.ratio * rb.s, 1e-9 * rb.s) << c.p;
@@ -192,7 +194,7 @@ TEST(RaftRebound, NoQuasiPermanentCombinationNoRecompression) {
   RaftRecompressResult rc;
   rc.v[0] = 10.0;
   rc.v[6] = 99.0;
-  f.raft->CalcuRecompress(f.scope.M(), nullptr, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}, rc);
+  f.raft->CalcuRecompress(RunContextOf(f.scope.M(), nullptr, g_CombKindLists, g_nQuasiComb, SoilState{g_pSoilModel, g_pSoilData}), rc);
   EXPECT_EQ(rc.v[0], 10.0);
   EXPECT_EQ(rc.v[6], 0.0);
 }

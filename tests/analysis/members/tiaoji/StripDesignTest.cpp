@@ -10,6 +10,7 @@
 
 #include "model/RunContext.h"
 #include "StripModel.h"
+#include "analysis/model/DecoyGlobals.h"
 #include "members/dais/CDais.h"
 #include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
@@ -459,6 +460,11 @@ TEST_F(StripTest, ColumnOnAFootingOrCapIsNotTheStrips) {
       n = l->n;
     }
     EXPECT_NEAR(n, c.n, 1e-9) << c.footing << c.cap;
+    // The footings and caps asked about are the strip's model's, whatever model is current.
+    const DecoyGlobals decoy;
+    const auto own = GetTiaojiCaseLoad(m, 0, 0, 0);
+    ASSERT_TRUE(own.has_value());
+    EXPECT_NEAR(own->n, c.n, 1e-9) << c.footing << c.cap;
   }
 }
 
