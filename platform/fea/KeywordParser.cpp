@@ -73,7 +73,17 @@ bool IdIndex::Add(int number, int position)
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+// Classes of the characters the tokenizer stops at, one table lookup a character.
+constexpr uint8_t kBlankChar = 1, kQuoteChar = 2, kEqualsChar = 4;
+constexpr std::array<uint8_t, 256> kCharClass = [] {
+    std::array<uint8_t, 256> c{};
+    for (unsigned char b : {' ', '\t', '\r', '\v', '\f'}) c[b] = kBlankChar;
+    c[static_cast<unsigned char>('"')] = kQuoteChar;
+    c[static_cast<unsigned char>('=')] = kEqualsChar;
+    return c;
+}();
+
+bool IsBlank(char c) { return kCharClass[static_cast<unsigned char>(c)] & kBlankChar; }
 
 std::string_view Trim(std::string_view s)
 {
@@ -133,18 +143,15 @@ const char* PlainDecimal(const char* p, const char* end, double& v)
     uint64_t m = 0;
     int digits = 0, exp10 = 0;
     bool any = false;
+    // Leading zeros leave m at 0 and count for no digit; a 20th digit gives up before m can wrap.
     auto take = [&](bool fraction) {
+        const char* start = p;
         for (; digit(p); ++p) {
-            any = true;
-            const int d = *p - '0';
-            if (m == 0 && d == 0) {
-                exp10 -= fraction;
-                continue;
-            }
-            if (++digits > 19) return false;
-            m = m * 10 + static_cast<uint64_t>(d);
-            exp10 -= fraction;
+            m = m * 10 + static_cast<uint64_t>(*p - '0');
+            if (m != 0 && ++digits > 19) return false;
         }
+        any = any || p != start;
+        if (fraction) exp10 -= static_cast<int>(p - start);
         return true;
     };
     if (!take(false)) return nullptr;
@@ -193,6 +200,37 @@ bool ParseDouble(std::string_view& s, double& v)
     return true;
 }
 
+/// A list of plain integers ([+|-]digits, at most nine) between commas and blanks, read as
+/// ParseList and rounding would read it (an empty item is 0), at most maxCount of them. Returns
+/// their count, or -1 for any other text (left to the general reading, which also says what is
+/// wrong).
+int PlainIntList(std::string_view s, int* out, int maxCount)
+{
+    s = Trim(s);
+    int n = 0;
+    if (s.empty()) return 0;
+    size_t i = 0;
+    while (true) {
+        while (i < s.size() && IsBlank(s[i])) ++i;
+        int v = 0;
+        if (i < s.size() && s[i] != ',') {
+            bool negative = false;
+            if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
+            const size_t first = i;
+            while (i < s.size() && s[i] >= '0' && s[i] <= '9' && i - first < 10) v = v * 10 + (s[i++] - '0');
+            if (i == first || i - first > 9) return -1;
+            while (i < s.size() && IsBlank(s[i])) ++i;
+            if (i < s.size() && s[i] != ',') return -1;
+            v = negative ? -v : v;
+        }
+        if (n >= maxCount) return -1;
+        out[n++] = v;
+        if (i >= s.size()) break;
+        ++i;   // the comma
+    }
+    return n;
+}
+
 struct Token {
     std::string_view key;
     std::string_view value;
@@ -213,14 +251,27 @@ struct LineTokens {
     }
 };
 
-size_t WordEnd(std::string_view s, size_t i)
+/// End of the word at i (a blank or the end; quotes hold blanks); eq is set to the offset of its
+/// first '=' (quoted or not) in the word, or npos.
+size_t WordEnd(std::string_view s, size_t i, size_t& eq)
 {
-    while (i < s.size() && !IsBlank(s[i])) {
-        if (s[i] == '"') {
-            size_t q = s.find('"', i + 1);
-            i = q == std::string_view::npos ? s.size() : q + 1;
-        } else {
+    const size_t from = i;
+    eq = std::string_view::npos;
+    while (i < s.size()) {
+        const uint8_t c = kCharClass[static_cast<unsigned char>(s[i])];
+        if (c == 0) {
             ++i;
+        } else if (c & kBlankChar) {
+            break;
+        } else if (c & kEqualsChar) {
+            if (eq == std::string_view::npos) eq = i - from;
+            ++i;
+        } else {
+            const size_t q = s.find('"', i + 1);
+            const size_t end = q == std::string_view::npos ? s.size() : q + 1;
+            if (eq == std::string_view::npos)
+                if (const size_t e = s.substr(i, end - i).find('='); e != std::string_view::npos) eq = i + e - from;
+            i = end;
         }
     }
     return i;
@@ -236,10 +287,10 @@ void Tokenize(std::string_view s, LineTokens& out, bool allowHead)
     while (true) {
         while (i < s.size() && IsBlank(s[i])) ++i;
         if (i >= s.size()) break;
-        size_t e = WordEnd(s, i);
+        size_t eq;
+        size_t e = WordEnd(s, i, eq);
         std::string_view word = s.substr(i, e - i);
         i = e;
-        size_t eq = word.find('=');
         if (eq == std::string_view::npos || eq == 0) {
             if (first && allowHead) {
                 out.head = word;
@@ -268,9 +319,10 @@ void Tokenize(std::string_view s, LineTokens& out, bool allowHead)
             size_t j = i;
             while (j < s.size() && IsBlank(s[j])) ++j;
             if (j < s.size()) {
-                size_t je = WordEnd(s, j);
+                size_t nextEq;
+                size_t je = WordEnd(s, j, nextEq);
                 std::string_view next = s.substr(j, je - j);
-                if (next.find('=') == std::string_view::npos) {
+                if (nextEq == std::string_view::npos) {
                     t.value = next;
                     i = je;
                 }
@@ -303,6 +355,10 @@ struct PlanarPre {
 /// A data line of the bulk blocks read ahead on another thread: what its own text gives, taken
 /// in turn with what the lines before it decide (numbering, duplicates, the current case).
 struct PreLine {
+    // Provided, so that a line made in place (emplace_back()) is not zeroed whole first: its
+    // members take their initialisers alone.
+    PreLine() {}   // NOLINT(modernize-use-equals-default)
+
     const char* at = nullptr;               // first character of the trimmed line
     uint32_t length = 0;                    // of the trimmed line
     uint32_t line = 0;                      // line of the piece, from 0
@@ -466,6 +522,7 @@ private:
     }
     int ParseIntList(std::string_view s, int* out, int maxCount, std::string_view key)
     {
+        if (const int n = PlainIntList(s, out, std::min(maxCount, 64)); n >= 0) return n;
         double tmp[64];
         int n = ParseList(s, tmp, std::min(maxCount, 64), key);
         for (int i = 0; i < n; ++i) {
