@@ -1,5 +1,6 @@
 #include "KeywordParser.h"
 
+#include "winapi/Pages.h"
 #include "winapi/TextCodec.h"
 #include "winapi/Threads.h"
 
@@ -620,6 +621,10 @@ private:
 
     /// Room for the bulk blocks' lines, counted side by side (when there are threads for it).
     void ReserveBulk(std::string_view text, size_t from);
+    /// Pages of the reserved bulk lists that this window's and the next one's lines will likely write
+    /// first, not yet made present: twice what the window before added to each list. The lines in
+    /// turn then mostly find them present (a fault in turn costs as much as a line's work).
+    std::vector<std::pair<void*, size_t>> PagesAhead();
     /// Reads the bulk data lines of piece k of a window ahead into out.
     void ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k, PrePiece& out) const;
     /// The lines of text [from, to) in turn.
@@ -708,6 +713,12 @@ private:
     std::vector<int> m_partialList;
     std::vector<int> m_frameMaterial, m_frameSection, m_plateMaterial, m_solidMaterial;
     std::vector<PrePiece> m_pre;              // lines read ahead, per piece of the window
+    bool m_bulkReserved = false;              // ReserveBulk made room for every bulk line
+    struct ListPages {
+        const char* data = nullptr;
+        size_t used = 0, ready = 0;           // bytes in use at the last window, and made present
+    };
+    std::array<ListPages, 8> m_listPages{};
     size_t m_prePiece = 0, m_preNext = 0;
     std::function<void(size_t)> m_done;       // told every kReport bytes how far the text is read
     size_t m_nextReport = 0;
@@ -787,6 +798,34 @@ void Parser::ReserveBulk(std::string_view text, size_t from)
     m_caseOfNodeLoad.reserve(total[3]);
     m_nodeOfNodeLoad.reserve(total[3]);
     m_lineOfNodeLoad.reserve(total[3]);
+    m_bulkReserved = true;
+}
+
+std::vector<std::pair<void*, size_t>> Parser::PagesAhead()
+{
+    std::vector<std::pair<void*, size_t>> ahead;
+    if (!m_bulkReserved) return ahead;
+    size_t k = 0;
+    auto list = [&](auto& v) {
+        ListPages& l = m_listPages[k++];
+        const char* data = reinterpret_cast<const char*>(v.data());
+        const size_t used = v.size() * sizeof(v[0]), capacity = v.capacity() * sizeof(v[0]);
+        if (data != l.data) l = ListPages{data, used, used};
+        const size_t grown = used - l.used;
+        const size_t to = std::min(capacity, used + 2 * grown), from = std::max(l.ready, used);
+        if (to > from) ahead.emplace_back(const_cast<char*>(data) + from, to - from);
+        l.used = used;
+        l.ready = std::max(l.ready, to);
+    };
+    list(m_model.nodes);
+    list(m_model.springs);
+    list(m_model.plates);
+    list(m_plateMaterial);
+    list(m_model.nodeLoads);
+    list(m_caseOfNodeLoad);
+    list(m_nodeOfNodeLoad);
+    list(m_lineOfNodeLoad);
+    return ahead;
 }
 
 // A window's pieces of whole lines, cut[k] .. cut[k + 1], with the block each starts in, and the block
@@ -976,9 +1015,12 @@ void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
         if (nextPre.empty()) {
             WindowLines(text, plan, from, to);
         } else {
-            RunParallel(pieces + 1, 1, [&](int k) {
+            const std::vector<std::pair<void*, size_t>> ahead = PagesAhead();
+            const int extra = ahead.empty() ? 0 : 1;
+            RunParallel(pieces + 1 + extra, 1, [&](int k) {
                 if (k == 0) WindowLines(text, plan, from, to);
-                else ReadAheadPiece(text, next, k - 1, nextPre[k - 1]);
+                else if (k < 1 + extra) for (const auto& [p, bytes] : ahead) PopulateForWrite(p, bytes);
+                else ReadAheadPiece(text, next, k - 1 - extra, nextPre[k - 1 - extra]);
             });
         }
         spare = std::move(m_pre);
