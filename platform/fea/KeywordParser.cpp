@@ -201,35 +201,51 @@ bool ParseDouble(std::string_view& s, double& v)
     return true;
 }
 
-/// A list of plain integers ([+|-]digits, at most nine) between commas and blanks, read as
-/// ParseList and rounding would read it (an empty item is 0), at most maxCount of them. Returns
-/// their count, or -1 for any other text (left to the general reading, which also says what is
-/// wrong).
-int PlainIntList(std::string_view s, int* out, int maxCount)
+constexpr int kBadItem = -1, kTooMany = -2;
+
+/// The items of a comma-separated list into out (blanks around each; an empty item is 0), each in turn:
+/// read(s, i, v) reads a given one from s[i] and moves i past it, accept(v) sees it once nothing but
+/// blanks follows it. Returns their count, or at the first fault kBadItem (an item not read, or more
+/// than blanks after it) or kTooMany (an item beyond maxCount).
+template <class T, class Read, class Accept>
+int ListItems(std::string_view s, T* out, int maxCount, Read read, Accept accept)
 {
-    s = Trim(s);
     int n = 0;
+    s = Trim(s);
     if (s.empty()) return 0;
     size_t i = 0;
     while (true) {
         while (i < s.size() && IsBlank(s[i])) ++i;
-        int v = 0;
+        T v{};
         if (i < s.size() && s[i] != ',') {
-            bool negative = false;
-            if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
-            const size_t first = i;
-            while (i < s.size() && s[i] >= '0' && s[i] <= '9' && i - first < 10) v = v * 10 + (s[i++] - '0');
-            if (i == first || i - first > 9) return -1;
+            if (!read(s, i, v)) return kBadItem;
             while (i < s.size() && IsBlank(s[i])) ++i;
-            if (i < s.size() && s[i] != ',') return -1;
-            v = negative ? -v : v;
+            if (i < s.size() && s[i] != ',') return kBadItem;
+            accept(v);
         }
-        if (n >= maxCount) return -1;
+        if (n >= maxCount) return kTooMany;
         out[n++] = v;
         if (i >= s.size()) break;
         ++i;   // the comma
     }
     return n;
+}
+
+/// A list of plain integers ([+|-]digits, at most nine), read as the numbers of a list rounded would
+/// read it. Returns their count, or a negative for any other text (left to the general reading, which
+/// also says what is wrong).
+int PlainIntList(std::string_view s, int* out, int maxCount)
+{
+    auto read = [](std::string_view t, size_t& i, int& v) {
+        bool negative = false;
+        if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
+        const size_t first = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - first < 10) v = v * 10 + (t[i++] - '0');
+        if (i == first || i - first > 9) return false;
+        v = negative ? -v : v;
+        return true;
+    };
+    return ListItems(s, out, maxCount, read, [](int) {});
 }
 
 struct Token {
@@ -498,27 +514,15 @@ private:
     /// Comma-separated numbers (blanks tolerated); empty entries read as 0.
     int ParseList(std::string_view s, double* out, int maxCount, std::string_view key)
     {
-        int n = 0;
-        s = Trim(s);
-        if (s.empty()) return 0;
-        // One pass: each item a number between blanks, or nothing, up to the next comma.
-        size_t i = 0;
-        while (true) {
-            while (i < s.size() && IsBlank(s[i])) ++i;
-            double d = 0.0;
-            if (i < s.size() && s[i] != ',') {
-                std::string_view t = s.substr(i);
-                if (!ParseDouble(t, d)) Fail("bad number in " + std::string(key) + "=");
-                i = static_cast<size_t>(t.data() - s.data());
-                while (i < s.size() && IsBlank(s[i])) ++i;
-                if (i < s.size() && s[i] != ',') Fail("bad number in " + std::string(key) + "=");
-                InRange(d, key);
-            }
-            if (n >= maxCount) Fail("too many values in " + std::string(key) + "=");
-            out[n++] = d;
-            if (i >= s.size()) break;
-            ++i;   // the comma
-        }
+        auto read = [](std::string_view t, size_t& i, double& d) {
+            std::string_view rest = t.substr(i);
+            if (!ParseDouble(rest, d)) return false;
+            i = static_cast<size_t>(rest.data() - t.data());
+            return true;
+        };
+        const int n = ListItems(s, out, maxCount, read, [&](double d) { InRange(d, key); });
+        if (n == kBadItem) Fail("bad number in " + std::string(key) + "=");
+        if (n == kTooMany) Fail("too many values in " + std::string(key) + "=");
         return n;
     }
     int ParseIntList(std::string_view s, int* out, int maxCount, std::string_view key)
