@@ -86,7 +86,8 @@ constexpr std::array<uint8_t, 256> kCharClass = [] {
 
 bool IsBlank(char c) { return kCharClass[static_cast<unsigned char>(c)] & kBlankChar; }
 
-std::string_view Trim(std::string_view s)
+// Inlined by force: it runs on every line and value, and a call cost as much as its work.
+[[gnu::always_inline]] inline std::string_view Trim(std::string_view s)
 {
     size_t b = 0, e = s.size();
     while (b < e && IsBlank(s[b])) ++b;
