@@ -4,7 +4,7 @@
 //        fea_bench --input FILE [--linear] [--rounds R] [--dump X | --against X]: the engine on a
 //        given input, R times, with a hash of every result (the same bits give the same hash); the
 //        first run's solutions written to X, or compared with those in X (largest difference over
-//        the largest value, the worst case).
+//        the largest value, the worst case); with --parse, R reads of the input alone.
 // --linear: run mode 2 (every spring on its compression branch), the linear run of the same cases.
 // --uplift: the soil springs take no tension (T=COMBINED, *NONL_CTRL) and the cases from the
 // third on carry an uplift pressure, so part of the raft lifts off.
@@ -259,9 +259,16 @@ bool DumpOrCompare(const qelfea::FeaAnalysis& a, const std::string& path, bool a
     return true;
 }
 
-int RunInput(const std::string& input, bool linear, int rounds, const char* dump, const char* against)
+int RunInput(const std::string& input, bool linear, int rounds, const char* dump, const char* against, bool parseOnly)
 {
-    for (int k = 0; k < rounds; ++k) {
+    for (int k = 0; parseOnly && k < rounds; ++k) {
+        qelfea::FeaModel model;
+        const double t0 = Now();
+        qelfea::ParseKeywordFile(input, model);
+        std::printf("parse %.4f s: %zu nodes, %zu springs, %zu plates, %zu node loads\n", Now() - t0, model.nodes.size(),
+                    model.springs.size(), model.plates.size(), model.nodeLoads.size());
+    }
+    for (int k = 0; !parseOnly && k < rounds; ++k) {
         qelfea::FeaAnalysis a;
         qelfea::FeaLog log;
         const double t0 = Now();
@@ -286,7 +293,7 @@ int RunInput(const std::string& input, bool linear, int rounds, const char* dump
 
 constexpr const char* kUsage =
     "usage: fea_bench [n] [cases] [folder] [--ccx] [--uplift] [--linear]   (n 1..4000, cases >= 1)\n"
-    "       fea_bench --input FILE [--linear] [--rounds R] [--dump X | --against X]\n";
+    "       fea_bench --input FILE [--linear] [--rounds R] [--dump X | --against X | --parse]\n";
 
 /// A whole-string count in [low, high], or -1.
 long CountArg(const char* s, long low, long high)
@@ -315,7 +322,7 @@ int Main(int argc, char** argv)
         }
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--input") != 0) continue;
-        bool linear = false;
+        bool linear = false, parseOnly = false;
         int rounds = 1;
         const char* dump = nullptr;
         const char* against = nullptr;
@@ -323,9 +330,10 @@ int Main(int argc, char** argv)
             if (std::strcmp(argv[j], "--dump") == 0 && j + 1 < argc) dump = argv[j + 1];
             if (std::strcmp(argv[j], "--against") == 0 && j + 1 < argc) against = argv[j + 1];
             if (std::strcmp(argv[j], "--linear") == 0) linear = true;
+            if (std::strcmp(argv[j], "--parse") == 0) parseOnly = true;
             if (std::strcmp(argv[j], "--rounds") == 0 && j + 1 < argc) rounds = std::max(1, std::atoi(argv[j + 1]));
         }
-        return RunInput(argv[i + 1], linear, rounds, dump, against);
+        return RunInput(argv[i + 1], linear, rounds, dump, against, parseOnly);
     }
 
     int n = 200, cases = 30;

@@ -273,11 +273,13 @@ bool FeaAnalysis::DetectPlanar() const
     return true;
 }
 
-void FeaAnalysis::AnalyzePattern(const FeaSystem& sys, SparseCholesky& chol, PatternAnalysis& out)
+void FeaAnalysis::AnalyzePattern(FeaSystem& sys, SparseCholesky& chol, PatternAnalysis& out)
 {
     const auto t0 = std::chrono::steady_clock::now();
-    const std::vector<int64_t> groups = sys.EquationNodes();
-    chol.SetNodeCoordinates(sys.NodeCoordinates());
+    std::vector<int64_t> groups;
+    std::vector<double> xyz;
+    sys.TakeOrderingInput(groups, xyz);
+    chol.SetNodeCoordinates(std::move(xyz));
     out.ok = chol.Analyze(sys.Pattern(), &out.err, &groups);
     chol.SetNodeCoordinates({});   // the ordering's alone: they go before the factor comes
     out.seconds = Seconds(t0);

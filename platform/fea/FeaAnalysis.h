@@ -140,7 +140,7 @@ private:
         std::string err;
         double seconds = 0.0;
     };
-    static void AnalyzePattern(const FeaSystem& sys, SparseCholesky& chol, PatternAnalysis& out);
+    static void AnalyzePattern(FeaSystem& sys, SparseCholesky& chol, PatternAnalysis& out);
     bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
                         const PatternAnalysis* analysed = nullptr);
     /// False (reported) when a node load of the cases sits on a dof that no element or support

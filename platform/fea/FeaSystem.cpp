@@ -351,17 +351,42 @@ void FeaSystem::Expand(const double* x, double* disp) const
 
 std::vector<int64_t> FeaSystem::EquationNodes() const
 {
-    std::vector<int64_t> nodes(m_eqDof.size());
-    for (size_t e = 0; e < m_eqDof.size(); ++e) nodes[e] = m_eqDof[e] / 6;
+    std::vector<int64_t> nodes;
+    AssignFresh(nodes, m_eqDof.size());
+    const std::vector<size_t> cut = ListPieces(nodes.size());
+    RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+        for (size_t e = cut[k]; e < cut[k + 1]; ++e) nodes[e] = m_eqDof[e] / 6;
+    });
     return nodes;
 }
 
 std::vector<double> FeaSystem::NodeCoordinates() const
 {
+    const std::vector<FeaNode>& list = m_model->nodes;
     std::vector<double> xyz;
-    xyz.reserve(3 * m_model->nodes.size());
-    for (const FeaNode& node : m_model->nodes) xyz.insert(xyz.end(), {node.xyz.x, node.xyz.y, node.xyz.z});
+    AssignFresh(xyz, 3 * list.size());
+    const std::vector<size_t> cut = ListPieces(list.size());
+    RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+        for (size_t n = cut[k]; n < cut[k + 1]; ++n) {
+            xyz[3 * n] = list[n].xyz.x;
+            xyz[3 * n + 1] = list[n].xyz.y;
+            xyz[3 * n + 2] = list[n].xyz.z;
+        }
+    });
     return xyz;
+}
+
+void FeaSystem::TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz)
+{
+    if (!m_eqDof.empty() && m_orderingNodes.size() == m_eqDof.size() && m_orderingXyz.size() == 3 * m_model->nodes.size()) {
+        equationNodes = std::move(m_orderingNodes);
+        nodeXyz = std::move(m_orderingXyz);
+    } else {
+        equationNodes = EquationNodes();
+        nodeXyz = NodeCoordinates();
+    }
+    std::vector<int64_t>().swap(m_orderingNodes);
+    std::vector<double>().swap(m_orderingXyz);
 }
 
 std::string FeaSystem::DescribeEquation(int64_t eq) const
@@ -531,7 +556,14 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     NumberEquations(log);
     BuildPattern();
     // What reads the pattern alone (the factor's analysis) beside the assembly, which fills the values.
-    SideJob beside(withPattern, ProcessThreadCount() > 1 && m_pattern.rowIndex.size() >= (size_t{1} << 17));
+    // The ordering's input is made first, side by side: beside the assembly's threads its fresh pages
+    // came in slowly, on the analysis's path.
+    const bool aside = withPattern && ProcessThreadCount() > 1 && m_pattern.rowIndex.size() >= (size_t{1} << 17);
+    if (aside) {
+        m_orderingNodes = EquationNodes();
+        m_orderingXyz = NodeCoordinates();
+    }
+    SideJob beside(withPattern, aside);
     AssembleAll(cache);
     beside.Join();
 }

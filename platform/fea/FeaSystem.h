@@ -107,6 +107,9 @@ public:
     std::vector<int64_t> EquationNodes() const;
     /// x, y, z of every node (list position), for the ordering.
     std::vector<double> NodeCoordinates() const;
+    /// The two above for the factor's analysis: those Build made before the analysis it runs beside
+    /// the assembly (handed over once), else made here.
+    void TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz);
     /// Equation -> "node N dof UZ" for messages.
     std::string DescribeEquation(int64_t eq) const;
     /// Dofs that carry load in a column but have no stiffness at all (node, dof) for messages.
@@ -153,6 +156,8 @@ private:
     std::vector<uint8_t> m_connected;       // per global dof
     std::vector<uint8_t> m_plateActive, m_frameActive, m_solidActive, m_springActive;
     std::vector<int64_t> m_eqDof;           // equation -> global dof
+    std::vector<int64_t> m_orderingNodes;   // Build's EquationNodes() and NodeCoordinates(), until taken
+    std::vector<double> m_orderingXyz;
     std::vector<size_t> m_masterStart;         // per node, + 1: into m_masters
     std::vector<int> m_masters;                // master nodes reached by each node's links, node by node
     SymmetricPattern m_pattern;

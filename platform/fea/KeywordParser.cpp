@@ -1,5 +1,6 @@
 #include "KeywordParser.h"
 
+#include "winapi/Pages.h"
 #include "winapi/TextCodec.h"
 #include "winapi/Threads.h"
 
@@ -73,9 +74,20 @@ bool IdIndex::Add(int number, int position)
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+// Classes of the characters the tokenizer stops at, one table lookup a character.
+constexpr uint8_t kBlankChar = 1, kQuoteChar = 2, kEqualsChar = 4;
+constexpr std::array<uint8_t, 256> kCharClass = [] {
+    std::array<uint8_t, 256> c{};
+    for (unsigned char b : {' ', '\t', '\r', '\v', '\f'}) c[b] = kBlankChar;
+    c[static_cast<unsigned char>('"')] = kQuoteChar;
+    c[static_cast<unsigned char>('=')] = kEqualsChar;
+    return c;
+}();
 
-std::string_view Trim(std::string_view s)
+bool IsBlank(char c) { return kCharClass[static_cast<unsigned char>(c)] & kBlankChar; }
+
+// Inlined by force: it runs on every line and value, and a call cost as much as its work.
+[[gnu::always_inline]] inline std::string_view Trim(std::string_view s)
 {
     size_t b = 0, e = s.size();
     while (b < e && IsBlank(s[b])) ++b;
@@ -133,18 +145,15 @@ const char* PlainDecimal(const char* p, const char* end, double& v)
     uint64_t m = 0;
     int digits = 0, exp10 = 0;
     bool any = false;
+    // Leading zeros leave m at 0 and count for no digit; a 20th digit gives up before m can wrap.
     auto take = [&](bool fraction) {
+        const char* start = p;
         for (; digit(p); ++p) {
-            any = true;
-            const int d = *p - '0';
-            if (m == 0 && d == 0) {
-                exp10 -= fraction;
-                continue;
-            }
-            if (++digits > 19) return false;
-            m = m * 10 + static_cast<uint64_t>(d);
-            exp10 -= fraction;
+            m = m * 10 + static_cast<uint64_t>(*p - '0');
+            if (m != 0 && ++digits > 19) return false;
         }
+        any = any || p != start;
+        if (fraction) exp10 -= static_cast<int>(p - start);
         return true;
     };
     if (!take(false)) return nullptr;
@@ -193,6 +202,53 @@ bool ParseDouble(std::string_view& s, double& v)
     return true;
 }
 
+constexpr int kBadItem = -1, kTooMany = -2;
+
+/// The items of a comma-separated list into out (blanks around each; an empty item is 0), each in turn:
+/// read(s, i, v) reads a given one from s[i] and moves i past it, accept(v) sees it once nothing but
+/// blanks follows it. Returns their count, or at the first fault kBadItem (an item not read, or more
+/// than blanks after it) or kTooMany (an item beyond maxCount).
+template <class T, class Read, class Accept>
+int ListItems(std::string_view s, T* out, int maxCount, Read read, Accept accept)
+{
+    int n = 0;
+    s = Trim(s);
+    if (s.empty()) return 0;
+    size_t i = 0;
+    while (true) {
+        while (i < s.size() && IsBlank(s[i])) ++i;
+        T v{};
+        if (i < s.size() && s[i] != ',') {
+            if (!read(s, i, v)) return kBadItem;
+            while (i < s.size() && IsBlank(s[i])) ++i;
+            if (i < s.size() && s[i] != ',') return kBadItem;
+            accept(v);
+        }
+        if (n >= maxCount) return kTooMany;
+        out[n++] = v;
+        if (i >= s.size()) break;
+        ++i;   // the comma
+    }
+    return n;
+}
+
+/// A list of plain integers ([+|-]digits, at most nine), read as the numbers of a list rounded would
+/// read it. Returns their count, or a negative for any other text (left to the general reading, which
+/// also says what is wrong).
+int PlainIntList(std::string_view s, int* out, int maxCount)
+{
+    auto read = [](std::string_view t, size_t& i, int& v) {
+        bool negative = false;
+        if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
+        const size_t first = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9' && i - first < 10) v = v * 10 + (t[i++] - '0');
+        if (i == first || i - first > 9) return false;
+        v = negative ? -v : v;
+        return true;
+    };
+    return ListItems(s, out, maxCount, read, [](int) {});
+}
+
 struct Token {
     std::string_view key;
     std::string_view value;
@@ -213,14 +269,27 @@ struct LineTokens {
     }
 };
 
-size_t WordEnd(std::string_view s, size_t i)
+/// End of the word at i (a blank or the end; quotes hold blanks); eq is set to the offset of its
+/// first '=' (quoted or not) in the word, or npos.
+size_t WordEnd(std::string_view s, size_t i, size_t& eq)
 {
-    while (i < s.size() && !IsBlank(s[i])) {
-        if (s[i] == '"') {
-            size_t q = s.find('"', i + 1);
-            i = q == std::string_view::npos ? s.size() : q + 1;
-        } else {
+    const size_t from = i;
+    eq = std::string_view::npos;
+    while (i < s.size()) {
+        const uint8_t c = kCharClass[static_cast<unsigned char>(s[i])];
+        if (c == 0) {
             ++i;
+        } else if (c & kBlankChar) {
+            break;
+        } else if (c & kEqualsChar) {
+            if (eq == std::string_view::npos) eq = i - from;
+            ++i;
+        } else {
+            const size_t q = s.find('"', i + 1);
+            const size_t end = q == std::string_view::npos ? s.size() : q + 1;
+            if (eq == std::string_view::npos)
+                if (const size_t e = s.substr(i, end - i).find('='); e != std::string_view::npos) eq = i + e - from;
+            i = end;
         }
     }
     return i;
@@ -236,10 +305,10 @@ void Tokenize(std::string_view s, LineTokens& out, bool allowHead)
     while (true) {
         while (i < s.size() && IsBlank(s[i])) ++i;
         if (i >= s.size()) break;
-        size_t e = WordEnd(s, i);
+        size_t eq;
+        size_t e = WordEnd(s, i, eq);
         std::string_view word = s.substr(i, e - i);
         i = e;
-        size_t eq = word.find('=');
         if (eq == std::string_view::npos || eq == 0) {
             if (first && allowHead) {
                 out.head = word;
@@ -268,9 +337,10 @@ void Tokenize(std::string_view s, LineTokens& out, bool allowHead)
             size_t j = i;
             while (j < s.size() && IsBlank(s[j])) ++j;
             if (j < s.size()) {
-                size_t je = WordEnd(s, j);
+                size_t nextEq;
+                size_t je = WordEnd(s, j, nextEq);
                 std::string_view next = s.substr(j, je - j);
-                if (next.find('=') == std::string_view::npos) {
+                if (nextEq == std::string_view::npos) {
                     t.value = next;
                     i = je;
                 }
@@ -303,6 +373,10 @@ struct PlanarPre {
 /// A data line of the bulk blocks read ahead on another thread: what its own text gives, taken
 /// in turn with what the lines before it decide (numbering, duplicates, the current case).
 struct PreLine {
+    // Provided, so that a line made in place (emplace_back()) is not zeroed whole first: its
+    // members take their initialisers alone.
+    PreLine() {}   // NOLINT(modernize-use-equals-default)
+
     const char* at = nullptr;               // first character of the trimmed line
     uint32_t length = 0;                    // of the trimmed line
     uint32_t line = 0;                      // line of the piece, from 0
@@ -441,31 +515,20 @@ private:
     /// Comma-separated numbers (blanks tolerated); empty entries read as 0.
     int ParseList(std::string_view s, double* out, int maxCount, std::string_view key)
     {
-        int n = 0;
-        s = Trim(s);
-        if (s.empty()) return 0;
-        // One pass: each item a number between blanks, or nothing, up to the next comma.
-        size_t i = 0;
-        while (true) {
-            while (i < s.size() && IsBlank(s[i])) ++i;
-            double d = 0.0;
-            if (i < s.size() && s[i] != ',') {
-                std::string_view t = s.substr(i);
-                if (!ParseDouble(t, d)) Fail("bad number in " + std::string(key) + "=");
-                i = static_cast<size_t>(t.data() - s.data());
-                while (i < s.size() && IsBlank(s[i])) ++i;
-                if (i < s.size() && s[i] != ',') Fail("bad number in " + std::string(key) + "=");
-                InRange(d, key);
-            }
-            if (n >= maxCount) Fail("too many values in " + std::string(key) + "=");
-            out[n++] = d;
-            if (i >= s.size()) break;
-            ++i;   // the comma
-        }
+        auto read = [](std::string_view t, size_t& i, double& d) {
+            std::string_view rest = t.substr(i);
+            if (!ParseDouble(rest, d)) return false;
+            i = static_cast<size_t>(rest.data() - t.data());
+            return true;
+        };
+        const int n = ListItems(s, out, maxCount, read, [&](double d) { InRange(d, key); });
+        if (n == kBadItem) Fail("bad number in " + std::string(key) + "=");
+        if (n == kTooMany) Fail("too many values in " + std::string(key) + "=");
         return n;
     }
     int ParseIntList(std::string_view s, int* out, int maxCount, std::string_view key)
     {
+        if (const int n = PlainIntList(s, out, std::min(maxCount, 64)); n >= 0) return n;
         double tmp[64];
         int n = ParseList(s, tmp, std::min(maxCount, 64), key);
         for (int i = 0; i < n; ++i) {
@@ -563,6 +626,10 @@ private:
 
     /// Room for the bulk blocks' lines, counted side by side (when there are threads for it).
     void ReserveBulk(std::string_view text, size_t from);
+    /// Pages of the reserved bulk lists that this window's and the next one's lines will likely write
+    /// first, not yet made present: twice what the window before added to each list. The lines in
+    /// turn then mostly find them present (a fault in turn costs as much as a line's work).
+    std::vector<std::pair<void*, size_t>> PagesAhead();
     /// Reads the bulk data lines of piece k of a window ahead into out.
     void ReadAheadPiece(std::string_view text, const WindowPlan& plan, int k, PrePiece& out) const;
     /// The lines of text [from, to) in turn.
@@ -651,6 +718,12 @@ private:
     std::vector<int> m_partialList;
     std::vector<int> m_frameMaterial, m_frameSection, m_plateMaterial, m_solidMaterial;
     std::vector<PrePiece> m_pre;              // lines read ahead, per piece of the window
+    bool m_bulkReserved = false;              // ReserveBulk made room for every bulk line
+    struct ListPages {
+        const char* data = nullptr;
+        size_t used = 0, ready = 0;           // bytes in use at the last window, and made present
+    };
+    std::array<ListPages, 8> m_listPages{};
     size_t m_prePiece = 0, m_preNext = 0;
     std::function<void(size_t)> m_done;       // told every kReport bytes how far the text is read
     size_t m_nextReport = 0;
@@ -730,6 +803,34 @@ void Parser::ReserveBulk(std::string_view text, size_t from)
     m_caseOfNodeLoad.reserve(total[3]);
     m_nodeOfNodeLoad.reserve(total[3]);
     m_lineOfNodeLoad.reserve(total[3]);
+    m_bulkReserved = true;
+}
+
+std::vector<std::pair<void*, size_t>> Parser::PagesAhead()
+{
+    std::vector<std::pair<void*, size_t>> ahead;
+    if (!m_bulkReserved) return ahead;
+    size_t k = 0;
+    auto list = [&](auto& v) {
+        ListPages& l = m_listPages[k++];
+        const char* data = reinterpret_cast<const char*>(v.data());
+        const size_t used = v.size() * sizeof(v[0]), capacity = v.capacity() * sizeof(v[0]);
+        if (data != l.data) l = ListPages{data, used, used};
+        const size_t grown = used - l.used;
+        const size_t to = std::min(capacity, used + 2 * grown), from = std::max(l.ready, used);
+        if (to > from) ahead.emplace_back(const_cast<char*>(data) + from, to - from);
+        l.used = used;
+        l.ready = std::max(l.ready, to);
+    };
+    list(m_model.nodes);
+    list(m_model.springs);
+    list(m_model.plates);
+    list(m_plateMaterial);
+    list(m_model.nodeLoads);
+    list(m_caseOfNodeLoad);
+    list(m_nodeOfNodeLoad);
+    list(m_lineOfNodeLoad);
+    return ahead;
 }
 
 // A window's pieces of whole lines, cut[k] .. cut[k + 1], with the block each starts in, and the block
@@ -919,9 +1020,12 @@ void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
         if (nextPre.empty()) {
             WindowLines(text, plan, from, to);
         } else {
-            RunParallel(pieces + 1, 1, [&](int k) {
+            const std::vector<std::pair<void*, size_t>> ahead = PagesAhead();
+            const int extra = ahead.empty() ? 0 : 1;
+            RunParallel(pieces + 1 + extra, 1, [&](int k) {
                 if (k == 0) WindowLines(text, plan, from, to);
-                else ReadAheadPiece(text, next, k - 1, nextPre[k - 1]);
+                else if (k < 1 + extra) for (const auto& [p, bytes] : ahead) PopulateForWrite(p, bytes);
+                else ReadAheadPiece(text, next, k - 1 - extra, nextPre[k - 1 - extra]);
             });
         }
         spare = std::move(m_pre);

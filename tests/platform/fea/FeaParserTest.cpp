@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -232,6 +233,48 @@ TEST(KeywordParser, NumbersAreReadToTheNearestDouble)
     ASSERT_EQ(blanks.nodes.size(), 1u);
     EXPECT_EQ(blanks.nodes[0].xyz.x, 0.0);
     EXPECT_EQ(blanks.nodes[0].xyz.y, 2.5);
+}
+
+// Integer lists (node lists, release codes) in every form the writers or a hand give: signs, blanks
+// after commas, empty items, leading zeros, long digit strings and whole decimals all read as the
+// number they name; what is not a whole number, or too long a list, is refused with its key.
+TEST(KeywordParser, IntegerListsReadInEveryForm)
+{
+    struct Case {
+        const char* codes;
+        std::array<int, 6> value;
+    };
+    const Case cases[] = {
+        {"100,0,100,0,0,0", {100, 0, 100, 0, 0, 0}},
+        {"+1,-2,3,4,5,6", {1, -2, 3, 4, 5, 6}},
+        {"1,,3,", {1, 0, 3, 0, 0, 0}},                          // empty items 0, the trailing one too
+        {"-0,007,0000000100,999999999,1,2", {0, 7, 100, 999999999, 1, 2}},   // ten digits: read as a number
+        {"2.0,1e1,3.000,+4,-5.0,6", {2, 10, 3, 4, -5, 6}},       // whole decimals
+        {"+-1,1, 2", {-1, 1, 2, 0, 0, 0}},                       // a sign after the plus; a blank after a comma
+    };
+    std::string text = "*MATERIAL\n1 P=3.0E+07,0.2,25.0\n*SECTION\n1 P=1,1,1,1,1,1\n*NODE\n1 C=0,0,0\n2 C=1,0,0\n*FRAME\n";
+    int n = 0;
+    for (const Case& c : cases)
+        text += std::to_string(++n) + " T=BEAM N=+1, 2 M=1 SEC=1 DIR=0,0,1 R=" + c.codes + " L=1\n";
+    const FeaModel m = Parse(text);
+    ASSERT_EQ(m.frames.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(m.frames[i].release, cases[i].value) << cases[i].codes;
+        EXPECT_EQ(m.frames[i].node[0], 0) << cases[i].codes;
+        EXPECT_EQ(m.frames[i].node[1], 1) << cases[i].codes;
+    }
+    const std::pair<const char*, const char*> bad[] = {
+        {"1,2.5", "bad integer in R="}, {"1;2", "bad number in R="}, {"1,-", "bad number in R="},
+        {"1,2,3,4,5,6,7", "too many values in R="}, {"12x", "bad number in R="},
+    };
+    for (const auto& [codes, reason] : bad) {
+        try {
+            Parse(text + "99 T=BEAM N=1,2 M=1 SEC=1 R=" + codes + "\n");
+            ADD_FAILURE() << "accepted: " << codes;
+        } catch (const qelfea::FeaInputError& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << codes << ": " << e.what();
+        }
+    }
 }
 
 }  // namespace
