@@ -34,6 +34,7 @@
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
+#include "tests/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -41,13 +42,7 @@ namespace {
 
 const char kResult[] = "基础计算及结果输出";
 
-// The file's bytes in one read (a file that does not open reads as none).
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
+std::string ReadBytes(const fs::path& p) { return FileBytes(p); }
 
 // FNV-1a, 64 bits, of every file under the folder by its relative path.
 std::map<std::string, std::uint64_t> Checksums(const fs::path& folder) {
