@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "ExampleDirs.h"
+#include "FileBytes.h"
 #include "analysis/reports/VezaRun.h"
 #include "sql/vSqlDB.h"
 #include "winapi/PathMap.h"
@@ -21,11 +22,6 @@ int Occurrences(const std::string& text, const std::string& part) {
   int n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
-}
-
-std::string FileBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The analysed copy's audit run; a settings file of another stamp placed first when asked.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include "tests/FileBytes.h"
 
 class AuditProject {
  public:
@@ -34,8 +35,7 @@ class AuditProject {
   }
   std::filesystem::path AuditDir() const { return m_root / "工程校审"; }
   std::string Bytes(const std::string& name) const {
-    std::ifstream in(AuditDir() / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return FileBytes(AuditDir() / name);
   }
   void Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(AuditDir() / name, std::ios::binary) << bytes;

@@ -47,6 +47,7 @@
 #include "winapi/Module.h"
 #include "winapi/PathMap.h"
 #include "tests/analysis/reports/VezaRun.h"
+#include "tests/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -146,10 +147,7 @@ bool FootingSteel(const CDuji& d, int edition, double as[2]) {
   return false;
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string ReadFile(const fs::path& p) { return FileBytes(p); }
 
 // A stored ratio and the design's: within float rounding; a ratio at or above 50 means not checked.
 void ExpectRatio(double stored, double design, const std::string& what) {

@@ -11,13 +11,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include "tests/FileBytes.h"
 
 namespace fuzz {
 
-inline std::string ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string ReadBytes(const std::filesystem::path& p) { return FileBytes(p); }
 
 inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -23,6 +23,7 @@
 #include "common/ReportText.h"
 #include "tests/ExampleDirs.h"
 #include "tests/analysis/reports/AnalysedExample.h"
+#include "tests/analysis/reports/GoldenFile.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "session/DriverEntries.h"
 #include "model/CBaseModel.h"
@@ -234,31 +235,9 @@ TEST(CapReportExamples, CentroidCheckOfCaps) {
 
 namespace {
 
-// Golden books: the numbers of a line may differ from the golden one by one unit of their last digit.
-bool SameWithinLastDigit(const std::string& a, const std::string& b) {
-  static const std::regex number(R"(-?\d+(\.\d+)?)");
-  if (std::regex_replace(a, number, "#") != std::regex_replace(b, number, "#")) return false;
-  std::sregex_iterator i(a.begin(), a.end(), number), j(b.begin(), b.end(), number), end;
-  for (; i != end && j != end; ++i, ++j) {
-    const std::string x = i->str(), y = j->str();
-    const std::size_t dot = x.find('.');
-    const double unit = dot == std::string::npos ? 1.0 : std::pow(10.0, -static_cast<double>(x.size() - dot - 1));
-    if (std::fabs(std::stod(x) - std::stod(y)) > unit * 1.0001) return false;
-  }
-  return true;
-}
-
-void ExpectGoldenBook(const std::string& name, const std::string& actual) {
-  const char* update = std::getenv("VEZA_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") return ExpectGolden(name, actual);
-  const std::vector<std::string> got = SplitCrLf(actual), want = SplitCrLf(ReadBytes(GoldenPath(name)));
-  ASSERT_FALSE(want.empty()) << "missing golden file " << name;
-  ASSERT_EQ(got.size(), want.size()) << name;
-  for (std::size_t k = 0; k < got.size(); ++k) EXPECT_TRUE(SameWithinLastDigit(got[k], want[k])) << name << " line " << k + 1 << "\n" << got[k] << "\n" << want[k];
-}
-
 // The all-caps books of "caps" (a two-pile, a three-pile, a two-step, a circular cap and one under a wall) and
-// of "footings" in both languages, and the centroid checks, against their reviewed golden files.
+// of "footings" in both languages, and the centroid checks, against their reviewed golden files (the numbers
+// of a line may differ from the golden one by one unit of their last digit).
 TEST(CapReportExamples, BooksMatchTheirGoldenFiles) {
   for (const char* example : {"caps", "footings"}) {
     AnalysedExample e(example);
@@ -267,9 +246,9 @@ TEST(CapReportExamples, BooksMatchTheirGoldenFiles) {
     WriteAllDaisReport(ExampleRun(), 1);
     ShowDaisCenterCheckReport(ExampleRun());
     const std::string folder = std::string(kResult);
-    ExpectGoldenBook(std::string(example) + "-QEL-F所有承台计算书.out", e.copy.read(folder + "QEL-F所有承台计算书.out"));
-    ExpectGoldenBook(std::string(example) + "-QEL-F All Platforms.out", e.copy.read(folder + "QEL-F All Platforms.out"));
-    ExpectGoldenBook(std::string(example) + "-QEL-F桩承台重心校核.out", WithFixedReportDate(e.copy.read(folder + "QEL-F桩承台重心校核.out")));
+    ExpectGoldenWithinLastDigit(std::string(example) + "-QEL-F所有承台计算书.out", e.copy.read(folder + "QEL-F所有承台计算书.out"));
+    ExpectGoldenWithinLastDigit(std::string(example) + "-QEL-F All Platforms.out", e.copy.read(folder + "QEL-F All Platforms.out"));
+    ExpectGoldenWithinLastDigit(std::string(example) + "-QEL-F桩承台重心校核.out", WithFixedReportDate(e.copy.read(folder + "QEL-F桩承台重心校核.out")));
   }
 }
 
@@ -512,8 +491,8 @@ TEST(CapReportExamples, AllCapsBooksOfEachEdition) {
       EXPECT_EQ(count(edition == 1 ? "九、沉降计算" : "八、沉降计算"), caps) << example << edition;
       EXPECT_EQ(count("附、荷载组合表"), 1);
       const std::string tag = std::string(example) + (edition == 1 ? "-ec-" : "-aci-");
-      ExpectGoldenBook(tag + "QEL-F所有承台计算书.out", cn);
-      ExpectGoldenBook(tag + "QEL-F All Platforms.out", en);
+      ExpectGoldenWithinLastDigit(tag + "QEL-F所有承台计算书.out", cn);
+      ExpectGoldenWithinLastDigit(tag + "QEL-F All Platforms.out", en);
     }
   }
 }
@@ -571,7 +550,7 @@ TEST(CapReportExamples, BookOfEachCapKindPerEditionAndLanguage) {
             EXPECT_EQ(w[w.size() - 3], "0") << rows[0];
           }
         }
-        ExpectGoldenBook("caps-" + tag + "-CT" + std::to_string(i) + ".out", WithFixedReportDate(text));
+        ExpectGoldenWithinLastDigit("caps-" + tag + "-CT" + std::to_string(i) + ".out", WithFixedReportDate(text));
       }
     }
   }

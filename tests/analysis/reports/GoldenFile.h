@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/FileBytes.h"
 #include "tests/analysis/reports/VezaRun.h"
 
 /// Path of a file of the source tree, given relative to its root.
@@ -21,10 +23,7 @@ inline std::string SourceTreePath(const std::string& relative) {
 
 inline std::string GoldenPath(const std::string& name) { return SourceTreePath("tests/analysis/reports/golden/" + name); }
 
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+inline std::string ReadBytes(const std::string& path) { return FileBytes(path); }
 
 /// Compares with the golden file at a path of the source tree (VEZA_UPDATE_GOLDEN=1 rewrites it).
 inline void ExpectGoldenFile(const std::string& relative, const std::string& actual) {
@@ -43,15 +42,46 @@ inline void ExpectGolden(const std::string& name, const std::string& actual) {
   ExpectGoldenFile("tests/analysis/reports/golden/" + name, actual);
 }
 
+/// Every `head` followed by three runs of digits, each closed by its text of `after`, replaced by `fixed`.
+inline std::string WithDateReplaced(const std::string& text, const std::string& head, const char* const (&after)[3],
+                                    const std::string& fixed) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(head, from)) != std::string::npos;) {
+    std::size_t end = at + head.size();
+    bool whole = true;
+    for (const char* close : after) {
+      const std::size_t digits = end;
+      while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+      if (end == digits || text.compare(end, std::strlen(close), close) != 0) {
+        whole = false;
+        break;
+      }
+      end += std::strlen(close);
+    }
+    out.append(text, from, at - from);
+    if (whole) {
+      out += fixed;
+      from = end;
+    } else {
+      out += head;
+      from = at + head.size();
+    }
+  }
+  return out.append(text, from, std::string::npos);
+}
+
 /// The date of the time line changes from day to day; golden files hold a fixed one.
 inline std::string WithFixedReportDate(const std::string& text) {
-  static const std::regex date("计算时间：[0-9]+年[0-9]+月[0-9]+日");
-  static const std::regex dateEn("Calculated On: [0-9]+-[0-9]+-[0-9]+");
-  return std::regex_replace(std::regex_replace(text, date, "计算时间：2000年1月1日"), dateEn, "Calculated On: 2000-1-1");
+  static const char* const cn[3] = {"年", "月", "日"};
+  static const char* const en[3] = {"-", "-", ""};
+  return WithDateReplaced(WithDateReplaced(text, "计算时间：", cn, "计算时间：2000年1月1日"), "Calculated On: ", en,
+                          "Calculated On: 2000-1-1");
 }
 
 /// Two lines alike but for numbers that differ by at most one unit of their last digit.
 inline bool LineWithinLastDigit(const std::string& a, const std::string& b) {
+  if (a == b) return true;
   static const std::regex number(R"(-?\d+(\.\d+)?)");
   if (std::regex_replace(a, number, "#") != std::regex_replace(b, number, "#")) return false;
   std::sregex_iterator i(a.begin(), a.end(), number), j(b.begin(), b.end(), number), end;

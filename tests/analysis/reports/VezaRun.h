@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/winapi/TempDir.h"
+#include "tests/FileBytes.h"
 
 /// Runs "veza args" and returns what it printed; status is its exit code.
 inline std::string RunVeza(const std::string& args, int& status) {
@@ -51,9 +52,7 @@ inline std::map<std::string, std::string> FolderFiles(const std::filesystem::pat
   std::map<std::string, std::string> out;
   for (const auto& e : std::filesystem::recursive_directory_iterator(folder)) {
     if (!e.is_regular_file() || (!logs && e.path().extension() == ".log")) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    out[std::filesystem::relative(e.path(), folder).string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    out[std::filesystem::relative(e.path(), folder).string()] = FileBytes(e.path());
   }
   return out;
 }

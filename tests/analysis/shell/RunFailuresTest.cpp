@@ -34,6 +34,7 @@
 #include "tests/analysis/reports/VezaRun.h"
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
+#include "tests/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -41,10 +42,7 @@ namespace {
 
 const char kResult[] = "基础计算及结果输出";
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string ReadBytes(const fs::path& p) { return FileBytes(p); }
 
 // FNV-1a, 64 bits, of every file under the folder by its relative path.
 std::map<std::string, std::uint64_t> Checksums(const fs::path& folder) {
@@ -52,7 +50,9 @@ std::map<std::string, std::uint64_t> Checksums(const fs::path& folder) {
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
     if (!e.is_regular_file()) continue;
     std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : ReadBytes(e.path())) h = (h ^ c) * 1099511628211ull;
+    const std::string bytes = ReadBytes(e.path());
+    const unsigned char* c = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (const unsigned char* end = c + bytes.size(); c != end; ++c) h = (h ^ *c) * 1099511628211ull;
     sums[fs::relative(e.path(), folder).string()] = h;
   }
   return sums;

@@ -14,6 +14,7 @@
 
 #include "platform/winapi/TempDir.h"
 #include "tests/analysis/reports/VezaRun.h"
+#include "tests/FileBytes.h"
 
 namespace examples_round_trip_test {
 
@@ -56,10 +57,7 @@ fs::path WriteScripts(const TempDir& dir) {
   return scripts;
 }
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string Bytes(const fs::path& file) { return FileBytes(file); }
 
 struct Db {
   explicit Db(const fs::path& file) { EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK); }

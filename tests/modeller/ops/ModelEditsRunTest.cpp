@@ -13,15 +13,13 @@
 #include "platform/winapi/TempDir.h"
 #include "tests/analysis/reports/VezaRun.h"
 #include "tests/modeller/ModelDbQuery.h"
+#include "tests/FileBytes.h"
 
 namespace model_edits_run_test {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string Bytes(const fs::path& file) { return FileBytes(file); }
 
 // Runs the script (after "dravo_read") on a copy of the example; its output, exit status in status.
 std::string RunOn(const fs::path& folder, const std::string& example, const std::string& script, int& status) {

@@ -10,6 +10,7 @@
 
 #include "platform/winapi/TempDir.h"
 #include "tests/analysis/reports/VezaRun.h"
+#include "tests/FileBytes.h"
 
 namespace project_writes_run_test {
 
@@ -26,10 +27,7 @@ std::string RunScript(const fs::path& project, const std::string& script, int& s
   return RunVeza("--project '" + project.string() + "' --script '" + file.string() + "'", status);
 }
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string Read(const fs::path& file) { return FileBytes(file); }
 
 std::string Query(const fs::path& db, const std::string& sql) {
   const std::string cmd = "sqlite3 '" + db.string() + "' \"" + sql + "\"";

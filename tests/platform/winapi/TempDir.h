@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <unistd.h>
+#include "tests/FileBytes.h"
 
 /// The build's program folder (<build>/bin): VEZA_BIN_DIR, else ../bin beside the test program.
 inline std::string VezaBinDir() {
@@ -42,8 +43,7 @@ class TempDir {
     std::ofstream(m_path + "/" + relative, std::ios::binary) << bytes;
   }
   std::string read(const std::string& relative) const {
-    std::ifstream in(m_path + "/" + relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return FileBytes(m_path + "/" + relative);
   }
 
  private:

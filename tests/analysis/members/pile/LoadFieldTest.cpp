@@ -58,21 +58,30 @@ class LoadField : public ::testing::Test {
   // the packed field against the point's own list of the loads within the radius, both pressures,
   // down to 40 m; the same nearest load. Returns the count of depths or points that differ.
   // Far boxes off, the packed field equals the list's; on, it stays within kTolerance of the full sum.
+  // The load-by-load sums do not depend on the far boxes: the second run reads those of the first.
+  struct FullSums {
+    std::vector<std::vector<double>> point, list;  // per point of the run: both pressures, each depth
+  };
   static int ComparePackedAt(const std::vector<gePoint3d>& extra, double radius) {
     int worse = 0;
+    FullSums sums;
     for (double far : {0.0, cjLoadField::kTolerance}) {
       cjLoadPack::s_dFarTolerance = far;
-      worse += ComparePackedAt(extra, radius, far == 0.0);
+      worse += ComparePackedAt(extra, radius, far == 0.0, sums);
     }
     return worse;
   }
-  static int ComparePackedAt(const std::vector<gePoint3d>& extra, double radius, bool asList) {
+  static int ComparePackedAt(const std::vector<gePoint3d>& extra, double radius, bool asList, FullSums& sums) {
     std::vector<gePoint3d> at(extra);
     for (const cjLoad* l : g_pCjModel->m_aLoad)
       if (std::isfinite(l->m_pos.x + l->m_pos.y + l->m_pos.z)) at.push_back(l->m_pos);
+    const int count = static_cast<int>(std::max<std::size_t>(at.size(), 16));
+    if (sums.point.empty()) {
+      sums.point.resize(static_cast<std::size_t>(count));
+      sums.list.resize(static_cast<std::size_t>(count));
+    }
     std::atomic<int> worse{0};
-    RunSettlePoints(g_pCjModel, g_pSoilModel, static_cast<int>(std::max<std::size_t>(at.size(), 16)),
-                    [&](int i, cjDispPoint& point) {
+    RunSettlePoints(g_pCjModel, g_pSoilModel, count, [&](int i, cjDispPoint& point) {
       const gePoint3d pos = at[static_cast<std::size_t>(i) % at.size()];
       point.m_pos = pos;
       point.SelectNearMembers(g_pCjModel, radius);
@@ -89,13 +98,20 @@ class LoadField : public ::testing::Test {
       list.FindNearestMember();
       const cjLoad* nearest = point.m_nNearest >= 0 ? point.Loads()[point.m_nNearest] : nullptr;
       if (nearest != (list.m_nNearest >= 0 ? list.m_aLoad[list.m_nNearest] : nullptr)) ++worse;
+      std::vector<double>& fullOfPoint = sums.point[static_cast<std::size_t>(i)];
+      std::vector<double>& fullOfList = sums.list[static_cast<std::size_t>(i)];
+      std::size_t k = 0;
       for (int rebound : {0, 1}) {
         const cjLoadField packed(point, rebound), own(list, rebound);
-        for (double mid = pos.z - 0.15; mid > pos.z - 40.0; mid -= 1.3) {
-          cjStressPoint sp;
-          sp.m_pos = gePoint3d(pos.x, pos.y, mid);
-          const double full = CalcuLoadStress(sp, point, rebound);
-          if (!(std::fabs(full - CalcuLoadStress(sp, list, rebound)) <= 1e-12 * std::fabs(full) + 1e-15)) ++worse;
+        for (double mid = pos.z - 0.15; mid > pos.z - 40.0; mid -= 1.3, ++k) {
+          if (fullOfPoint.size() == k) {
+            cjStressPoint sp;
+            sp.m_pos = gePoint3d(pos.x, pos.y, mid);
+            fullOfPoint.push_back(CalcuLoadStress(sp, point, rebound));
+            fullOfList.push_back(CalcuLoadStress(sp, list, rebound));
+          }
+          const double full = fullOfPoint[k];
+          if (!(std::fabs(full - fullOfList[k]) <= 1e-12 * std::fabs(full) + 1e-15)) ++worse;
           const double p = packed.Stress(mid), o = own.Stress(mid);
           if (asList && !(std::fabs(p - o) <= 1e-12 * std::fabs(full) + 1e-15)) ++worse;
           if (!(std::fabs(p - full) <= cjLoadField::kTolerance * full + 1e-12)) ++worse;
