@@ -10,7 +10,6 @@
 #include "model/CBaseModel.h"
 #include "model/CCalPara.h"
 #include "model/PlanQueries.h"
-#include "model/PlanQueriesNearest.h"
 #include "stages/NodeSprings.h"
 
 void MapFsbNodesToBaseNodes(const CBaseModel& m, const CFsbModel* w,
@@ -31,15 +30,12 @@ void MapFsbNodesToBaseNodes(const CBaseModel& m, const CFsbModel* w,
     if (d != nullptr && d->IsFea(m) == 0) mark(d->m_aFsbPlate);
   for (const CDais* d : m.m_aDais)
     if (d != nullptr && d->m_bFea == 0) mark(d->m_aFsbPlate);
-  const CFeaPointArray& nodes = m.m_aFeaPoint;
   for (INT_PTR i = 0; i < w->m_aFeaPoint.GetSize(); ++i) {
     CFeaPoint* s = w->m_aFeaPoint[i];
     if (s == nullptr || skip[static_cast<size_t>(i)] != 0) continue;
     if (s->m_nKind == 0 && !(s->m_dKv > 1.0)) continue;
     // The nearest main-model node within 2000 mm in x and y (first on a tie).
-    const int k = plan_queries::NearestInBox(nodes, s->m_pos.x, s->m_pos.y, 2000.0,
-                                             [](const CFeaPoint* n) { return n->GetCenterPoint2D(); });
-    if (k >= 0) fsbToBase.SetAt(s, nodes[k]);
+    if (CFeaPoint* base = FindFeaPointNear(m, w, s->m_pos.x, s->m_pos.y, 2000.0, 0)) fsbToBase.SetAt(s, base);
   }
 }
 
