@@ -29,17 +29,6 @@ int ProcessThreadCount() {
 
 namespace {
 
-// A thread's heap grown at once, its pages left untouched: a heap of the C library grows a page or so at
-// a time as the thread's blocks come, each step a change of the memory map that every thread's page
-// faults wait on (the process's memory-map lock); grown before, it only takes its pages as they are
-// first written. A block below the mapping threshold comes from the thread's own heap; freed, the
-// heap keeps its reach (the pages go back, the map stays).
-void GrowThreadHeap() {
-  constexpr std::size_t kReach = std::size_t{16} << 20;
-  void* volatile block = std::malloc(kReach);
-  std::free(block);
-}
-
 // Threads kept for RunParallel (a thread's start costs more than many small loops' work). One run
 // at a time: a run asked for while one is under way (from inside it, or from another thread)
 // makes its own threads.
@@ -56,19 +45,12 @@ class Pool {
     if (!m_taken.compare_exchange_strong(idle, true)) return false;
     std::unique_lock<std::mutex> hold(m_lock);
     try {
-      while (static_cast<int>(m_threads.size()) < threads - 1) m_threads.emplace_back([this] {
-        GrowThreadHeap();
-        Serve();
-      });
+      while (static_cast<int>(m_threads.size()) < threads - 1) m_threads.emplace_back([this] { Serve(); });
     } catch (const std::system_error&) {  // the threads there are share the work
     }
     m_job = &job;
     m_wanted = threads - 1;
-    // As many woken as are wanted: the others would only wake to find none left and wait again.
-    if (m_wanted >= static_cast<int>(m_threads.size()))
-      m_wake.notify_all();
-    else
-      for (int k = 0; k < m_wanted; ++k) m_wake.notify_one();
+    m_wake.notify_all();
     hold.unlock();
     job();
     hold.lock();
@@ -151,10 +133,7 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t) {
       try {
-        pool.emplace_back([&run] {
-          GrowThreadHeap();
-          run();
-        });
+        pool.emplace_back(run);
       } catch (const std::system_error&) {
         break;  // the threads started and this one share the work
       }
@@ -169,7 +148,6 @@ SideJob::SideJob(std::function<void()> job, bool beside) : m_job(std::move(job))
   if (!beside || !m_job) return;
   try {
     m_thread = std::thread([this] {
-      GrowThreadHeap();
       try {
         m_job();
       } catch (...) {
