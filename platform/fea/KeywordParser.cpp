@@ -995,7 +995,10 @@ void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
     if (n >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
         static_cast<unsigned char>(text[2]) == 0xBF)
         pos = 3;
-    constexpr size_t kWindow = size_t{1} << 20;   // text read ahead at a time
+    // Text read ahead at a time: an eighth of the text, from 1 to 4 MiB. The threads meet once a window
+    // (each piece read ahead on a parser of its own, its lines then handed over), and fewer, longer
+    // windows cost them less; a small text keeps windows of 1 MiB, so that its lines in turn start early.
+    const size_t window = std::clamp((n - pos) / 8, size_t{1} << 20, size_t{4} << 20);
     m_done = done;
     m_nextReport = kReport;
     ReserveBulk(text, pos);
@@ -1005,13 +1008,13 @@ void Parser::Run(std::string_view text, const std::function<void(size_t)>& done)
     const int threads = ProcessThreadCount();
     const int pieces = 6 * threads;
     auto worth = [&](size_t from, size_t to) { return threads >= 2 && to - from >= 4096; };
-    size_t from = pos, to = LineStartFrom(text, std::min(n, pos + kWindow), n);
+    size_t from = pos, to = LineStartFrom(text, std::min(n, pos + window), n);
     WindowPlan plan = threads >= 2 ? PlanWindow(text, from, to, pieces, m_block) : WindowPlan{};
     m_pre.assign(worth(from, to) ? static_cast<size_t>(pieces) : 0, {});
     if (!m_pre.empty()) RunParallel(pieces, 1, [&](int k) { ReadAheadPiece(text, plan, k, m_pre[k]); });
     std::vector<PrePiece> spare;
     while (from < n) {
-        const size_t nextTo = LineStartFrom(text, std::min(n, to + kWindow), n);
+        const size_t nextTo = LineStartFrom(text, std::min(n, to + window), n);
         WindowPlan next = threads >= 2 ? PlanWindow(text, to, nextTo, pieces, plan.end) : WindowPlan{};
         // The lists of the window before last take the next one's lines (their room kept).
         std::vector<PrePiece> nextPre = std::move(spare);
