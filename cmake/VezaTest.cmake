@@ -20,6 +20,11 @@ function(veza_test_pch_target)
     <fstream> <functional> <map> <memory> <numbers> <set> <sstream> <string> <vector>)
 endfunction()
 
+# The test programs link with lld where there is one: a third of the default linker's time for the
+# same program (the libraries and veza keep the default linker).
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VEZA_TESTS_LINK_LLD)
+
 # veza_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
 #                [WHOLE_ONLY <Suite.Test...>] [OPTIMISED])
 # OPTIMISED compiles the program's own code at -O1: for tests that compute in header templates of
@@ -46,6 +51,9 @@ function(veza_add_gtest name)
   veza_test_pch_target()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  if(VEZA_TESTS_LINK_LLD)
+    target_link_options(${name} PRIVATE -fuse-ld=lld)
+  endif()
   # The shared header is built at -O0: a program at -O1 cannot use it.
   if(NOT T_OPTIMISED)
     target_precompile_headers(${name} REUSE_FROM veza_test_pch)
