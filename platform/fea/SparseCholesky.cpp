@@ -1303,27 +1303,35 @@ std::vector<uint8_t> FactorTop(const std::vector<int64_t>& parent, const std::ve
                                std::vector<int64_t>* roots = nullptr)
 {
     const int64_t nsuper = static_cast<int64_t>(parent.size());
-    std::vector<std::vector<int64_t>> children(static_cast<size_t>(nsuper));
+    // Every supernode's children, ascending, at child[childStart[p] .. childStart[p + 1]).
+    std::vector<int64_t> childStart(static_cast<size_t>(nsuper) + 1, 0), child;
     std::vector<int64_t> trees;
     double total = 0.0;
     for (int64_t s = 0; s < nsuper; ++s) {
         const int64_t p = parent[s];
         if (p >= 0) {
-            children[p].push_back(s);
+            ++childStart[p + 1];
         } else {
             trees.push_back(s);
             total += work[s];
         }
     }
+    for (int64_t s = 0; s < nsuper; ++s) childStart[s + 1] += childStart[s];
+    child.resize(static_cast<size_t>(childStart[nsuper]));
+    {
+        std::vector<int64_t> next(childStart.begin(), childStart.end() - 1);
+        for (int64_t s = 0; s < nsuper; ++s)
+            if (parent[s] >= 0) child[next[parent[s]]++] = s;
+    }
     const double limit = total / kTopShares;
     std::vector<uint8_t> top(static_cast<size_t>(nsuper), 0);
     for (;;) {
         auto heaviest = std::max_element(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return work[x] < work[y]; });
-        if (heaviest == trees.end() || work[*heaviest] <= limit || children[*heaviest].empty()) break;
+        if (heaviest == trees.end() || work[*heaviest] <= limit || childStart[*heaviest] == childStart[*heaviest + 1]) break;
         const int64_t t = *heaviest;
         trees.erase(heaviest);
         top[t] = 1;
-        trees.insert(trees.end(), children[t].begin(), children[t].end());
+        trees.insert(trees.end(), child.begin() + childStart[t], child.begin() + childStart[t + 1]);
     }
     if (roots) {
         std::sort(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return work[x] > work[y]; });
@@ -1766,6 +1774,20 @@ public:
         // Each thread prepares its own work space as it starts (its pages are first touched there).
     }
 
+    /// Checks every pivot as its column is factorised, beside the arithmetic: diag is A's diagonal
+    /// (original numbering), perm the factor's order (null: none). Vanishing() then gives the first
+    /// column (factor's order) whose pivot vanishes against its diagonal, or -1.
+    void CheckPivots(const double* diag, const int64_t* perm)
+    {
+        m_diag = diag;
+        m_perm = perm;
+    }
+    int64_t Vanishing() const
+    {
+        const int64_t k = m_vanishing.load();
+        return k == INT64_MAX ? -1 : k;
+    }
+
     /// Every supernode's block cleared (unless the factor's values are all zero) and A's values
     /// put in, ranges of supernodes side by side; A's values are not read again.
     void Preload(bool zeroed)
@@ -1801,6 +1823,7 @@ public:
         const std::vector<uint8_t> top = FactorTop(m_a.parent, m_a.work, &trees);
         for (int64_t s = 0; s < m_nsuper; ++s)
             if (top[s] && !m_layout.whole[s]) throw std::logic_error("the factor's layout does not hold its top whole");
+        LongestPathFirst(top, trees);
         // The subtrees side by side, the heaviest first, each stopping at its first failure; the
         // top's gathers and steps as soon as what they need is done (before the subtrees left), so
         // no thread waits for a level to end.
@@ -1811,6 +1834,29 @@ public:
     }
 
 private:
+    /// The subtrees (heaviest first) in the order of the work left on their way to the root: a
+    /// subtree's own and that of every top supernode above it (nscol · nsrow² each), the longest
+    /// first (the chains of the deepest top supernodes end last otherwise), the heavier first among
+    /// equals. Only the order in which the threads take them changes.
+    void LongestPathFirst(const std::vector<uint8_t>& top, std::vector<int64_t>& trees) const
+    {
+        std::vector<double> above(static_cast<size_t>(m_nsuper), 0.0);   // of a top supernode: its own and its ancestors'
+        for (int64_t s = m_nsuper - 1; s >= 0; --s) {
+            if (!top[s]) continue;
+            const double nscol = static_cast<double>(Cols(s)), nsrow = static_cast<double>(Rows(s));
+            const int64_t p = m_a.parent[s];
+            above[s] = nscol * nsrow * nsrow + (p >= 0 ? above[p] : 0.0);
+        }
+        std::vector<std::pair<double, int64_t>> keyed;
+        keyed.reserve(trees.size());
+        for (const int64_t r : trees) {
+            const int64_t p = m_a.parent[r];
+            keyed.emplace_back(m_a.work[r] + (p >= 0 ? above[p] : 0.0), r);
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+        for (size_t i = 0; i < keyed.size(); ++i) trees[i] = keyed[i].second;
+    }
+
     void Prepare(NumericScratch& w) const
     {
         if (w.mapSize != m_L.n) {
@@ -1976,6 +2022,7 @@ private:
         if (work < kSmallWork) info = SmallPotrf(nscol, D, ldD);
         else dpotrf_("L", &nscol, D, &ldD, &info);
         if (info != 0) return k1 + std::max(info, 1) - 1;
+        CheckColumns(k1, nscol, D, ldD);
         if (nsrow > nscol) {
             const int m = nsrow - nscol;
             if (work < kSmallWork) SmallTrsm(m, nscol, D, ldD, B, ldB);
@@ -1988,6 +2035,21 @@ private:
                 std::copy(D + c * ldD + c, D + c * ldD + nscol, tri + FactorLayout::TriangleColumn(nscol, c) + c);
         }
         return -1;
+    }
+
+    /// The pivots of columns k1 .. k1 + count, the diagonal of the factorised block D (ld ldD).
+    void CheckColumns(int64_t k1, int count, const double* D, int ldD) const
+    {
+        if (!m_diag) return;
+        for (int c = 0; c < count; ++c) {
+            const double l = D[static_cast<int64_t>(c) * ldD + c];
+            const int64_t k = k1 + c, j = m_perm ? m_perm[k] : k;
+            if (!(l * l > SparseCholesky::kPivotRatio * std::fabs(m_diag[j]))) {
+                for (int64_t seen = m_vanishing.load(); k < seen && !m_vanishing.compare_exchange_weak(seen, k);) {
+                }
+                return;
+            }
+        }
     }
 
     int64_t Factor(int64_t s, NumericScratch& w) const
@@ -2294,6 +2356,7 @@ private:
                 Fail(m_f.m_super[s] + k + info - 1);
                 return;
             }
+            m_f.CheckColumns(m_f.m_super[s] + k, kb, Akk, ld);
             if (below == 0) {
                 Done(w, s);
                 return;
@@ -2389,6 +2452,9 @@ private:
     int64_t m_maxRows = 1;
     bool m_preloaded = false;
     bool m_large = false;
+    const double* m_diag = nullptr;
+    const int64_t* m_perm = nullptr;
+    mutable std::atomic<int64_t> m_vanishing{INT64_MAX};
 };
 
 /// Triangular solves on a supernodal factor: forward, the subtrees of its supernodal tree side by
@@ -3891,6 +3957,8 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     }
     // Helpers where the analysis ran side by side too (no threads of ours start for a small system).
     d.JoinToucher(d.nnz < (size_t{1} << 17) ? 0 : AnalysisThreads(m_threads));
+    int64_t vanishing = -1;   // our numeric phase checks the pivots itself (the factor's order)
+    bool checked = false;
     if (d.places && !d.places->start.empty() && d.ownLayout && m_numeric == Numeric::Own) {
         cholmod_factor* L = d.factor;
         if (L->xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, L, &d.common)) {
@@ -3906,6 +3974,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         // Factors below this much work stay on one thread (threads would cost more than they save).
         const int threads = d.common.fl < 2e8 ? 1 : (m_threads > 0 ? m_threads : ProcessThreadCount());
         SupernodalNumeric numeric(*L, Lx, *d.places, values.data(), threads, d.scratch, d.common.fl >= 2e8);
+        numeric.CheckPivots(diag.data(), static_cast<const int64_t*>(L->Perm));
         if (release) {   // A's values in the factor first, and given back before the arithmetic
             numeric.Preload(d.zeroed);
             d.a->x = nullptr;
@@ -3914,6 +3983,8 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         }
         d.zeroed = false;
         const int64_t bad = numeric.Run();
+        vanishing = numeric.Vanishing();
+        checked = true;
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
         d.common.status = bad < 0 ? CHOLMOD_OK : CHOLMOD_NOT_POSDEF;
     } else {
@@ -3968,7 +4039,9 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             if (badColumn < 0) badColumn = j;
         }
     };
-    if (L->is_super) {
+    if (checked) {
+        if (vanishing >= 0) badColumn = perm ? perm[vanishing] : vanishing;
+    } else if (L->is_super) {
         const int64_t* super = static_cast<const int64_t*>(L->super);
         const int64_t* pi = static_cast<const int64_t*>(L->pi);
         const std::shared_ptr<const FactorLayout> layout = d.ownLayout ? d.layout : LibraryLayout(*L);

@@ -729,6 +729,58 @@ TEST(SparseCholesky, ManyThreadsNameTheFailingEquationAsOne)
     }
 }
 
+// Two unknowns i and j of a factor whose top is factorised by blocks on all threads made one but
+// for δ = 1e-13 of the diagonal (row and column j a copy of i's, A(j,j) = A(i,i) + δ): the second
+// of them to be eliminated has the pivot δ exactly (its Schur complement S(j,j) - S(i,j)² / S(i,i)
+// with S(j,j) = S(i,i) + δ and S(i,j) = S(i,i)), which is below 1e-12 of its diagonal A(j,j): the
+// factorisation reports a vanishing pivot at i or j, the same on every thread count, wherever the
+// pair lies in the tree.
+TEST(SparseCholesky, AVanishingPivotIsFoundAnywhereInALargeFactor)
+{
+    std::mt19937 gen(41);
+    const int m = 2500;   // enough work for the factorisation to take threads
+    const Dense good = RandomSparse(m, gen);
+    // The unknowns by their count of neighbours, the most first: the ordering leaves those to the
+    // top; the first trials take them, the others take any.
+    std::vector<int> byDegree(static_cast<size_t>(m));
+    std::vector<int> degree(static_cast<size_t>(m), 0);
+    for (int c = 0; c < m; ++c) {
+        byDegree[static_cast<size_t>(c)] = c;
+        for (int r = 0; r < m; ++r) degree[static_cast<size_t>(c)] += good.a[static_cast<size_t>(c) * m + r] != 0.0;
+    }
+    std::stable_sort(byDegree.begin(), byDegree.end(), [&](int x, int y) { return degree[x] > degree[y]; });
+    std::uniform_int_distribution<int> pick(0, m - 1);
+    for (int trial = 0; trial < 10; ++trial) {
+        const int i = trial < 3 ? byDegree[2 * trial] : pick(gen);
+        int j = trial < 3 ? byDegree[2 * trial + 1] : pick(gen);
+        if (j == i) j = (i + 1) % m;
+        SCOPED_TRACE(std::to_string(i) + " and " + std::to_string(j));
+        Dense a = good;
+        for (int k = 0; k < m; ++k) {
+            a(j, k) = a(i, k);
+            a(k, j) = a(k, i);
+        }
+        a(i, j) = a(j, i) = a(i, i);
+        a(j, j) = a(i, i) + 1e-13 * a(i, i);
+        SymmetricPattern p;
+        std::vector<double> values;
+        ToSparse(a, p, values);
+        int64_t first = -2;
+        for (int threads : {1, 3, 8}) {
+            SparseCholesky chol;
+            chol.SetThreads(threads);
+            std::string err;
+            int64_t bad = -1;
+            ASSERT_TRUE(chol.Analyze(p, &err)) << err;
+            EXPECT_FALSE(chol.Factorize(values, bad, &err));
+            EXPECT_EQ(err, "vanishing pivot") << threads << " threads";
+            EXPECT_TRUE(bad == i || bad == j) << bad << " on " << threads << " threads";
+            if (first == -2) first = bad;
+            EXPECT_EQ(bad, first) << threads << " threads";
+        }
+    }
+}
+
 /// Five-point grid operator plus a spring to ground at every unknown: upper triangle.
 void Grid(int g, SymmetricPattern& p, std::vector<double>& values)
 {
