@@ -1774,14 +1774,10 @@ public:
         // Each thread prepares its own work space as it starts (its pages are first touched there).
     }
 
-    /// Checks every pivot as its column is factorised, beside the arithmetic: diag is A's diagonal
-    /// (original numbering), perm the factor's order (null: none). Vanishing() then gives the first
-    /// column (factor's order) whose pivot vanishes against its diagonal, or -1.
-    void CheckPivots(const double* diag, const int64_t* perm)
-    {
-        m_diag = diag;
-        m_perm = perm;
-    }
+    /// Checks every pivot as its column is factorised, beside the arithmetic, against A's diagonal
+    /// entry, which diag (n, by the factor's columns) takes as A's values come into the supernode.
+    /// Vanishing() then gives the first column (factor's order) whose pivot vanishes, or -1.
+    void CheckPivots(double* diag) { m_diag = diag; }
     int64_t Vanishing() const
     {
         const int64_t k = m_vanishing.load();
@@ -1823,7 +1819,6 @@ public:
         const std::vector<uint8_t> top = FactorTop(m_a.parent, m_a.work, &trees);
         for (int64_t s = 0; s < m_nsuper; ++s)
             if (top[s] && !m_layout.whole[s]) throw std::logic_error("the factor's layout does not hold its top whole");
-        LongestPathFirst(top, trees);
         // The subtrees side by side, the heaviest first, each stopping at its first failure; the
         // top's gathers and steps as soon as what they need is done (before the subtrees left), so
         // no thread waits for a level to end.
@@ -1834,29 +1829,6 @@ public:
     }
 
 private:
-    /// The subtrees (heaviest first) in the order of the work left on their way to the root: a
-    /// subtree's own and that of every top supernode above it (nscol · nsrow² each), the longest
-    /// first (the chains of the deepest top supernodes end last otherwise), the heavier first among
-    /// equals. Only the order in which the threads take them changes.
-    void LongestPathFirst(const std::vector<uint8_t>& top, std::vector<int64_t>& trees) const
-    {
-        std::vector<double> above(static_cast<size_t>(m_nsuper), 0.0);   // of a top supernode: its own and its ancestors'
-        for (int64_t s = m_nsuper - 1; s >= 0; --s) {
-            if (!top[s]) continue;
-            const double nscol = static_cast<double>(Cols(s)), nsrow = static_cast<double>(Rows(s));
-            const int64_t p = m_a.parent[s];
-            above[s] = nscol * nsrow * nsrow + (p >= 0 ? above[p] : 0.0);
-        }
-        std::vector<std::pair<double, int64_t>> keyed;
-        keyed.reserve(trees.size());
-        for (const int64_t r : trees) {
-            const int64_t p = m_a.parent[r];
-            keyed.emplace_back(m_a.work[r] + (p >= 0 ? above[p] : 0.0), r);
-        }
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-        for (size_t i = 0; i < keyed.size(); ++i) trees[i] = keyed[i].second;
-    }
-
     void Prepare(NumericScratch& w) const
     {
         if (w.mapSize != m_L.n) {
@@ -2043,8 +2015,8 @@ private:
         if (!m_diag) return;
         for (int c = 0; c < count; ++c) {
             const double l = D[static_cast<int64_t>(c) * ldD + c];
-            const int64_t k = k1 + c, j = m_perm ? m_perm[k] : k;
-            if (!(l * l > SparseCholesky::kPivotRatio * std::fabs(m_diag[j]))) {
+            const int64_t k = k1 + c;
+            if (!(l * l > SparseCholesky::kPivotRatio * std::fabs(m_diag[k]))) {
                 for (int64_t seen = m_vanishing.load(); k < seen && !m_vanishing.compare_exchange_weak(seen, k);) {
                 }
                 return;
@@ -2052,9 +2024,19 @@ private:
         }
     }
 
+    /// A's diagonal entries of s's columns, from its block (or square) as A's values are in, before
+    /// any update.
+    void KeepDiagonal(int64_t s, const double* D, int64_t ldD) const
+    {
+        if (!m_diag) return;
+        const int64_t k1 = m_super[s], nscol = Cols(s);
+        for (int64_t c = 0; c < nscol; ++c) m_diag[k1 + c] = D[c * ldD + c];
+    }
+
     int64_t Factor(int64_t s, NumericScratch& w) const
     {
         const Target t = Load(s, w);
+        KeepDiagonal(s, t.D, t.ldD);
         Gather(s, m_a.updateStart[s], m_a.updateStart[s + 1], 0, m_super[s + 1] - m_super[s], t, w);
         return Finish(s, t);
     }
@@ -2280,6 +2262,7 @@ private:
             };
             const int64_t u0 = m_f.m_a.updateStart[s], u1 = m_f.m_a.updateStart[s + 1];
             if (m_f.m_preloaded) {
+                m_f.KeepDiagonal(s, m_f.m_Lx + m_f.m_px[s], m_f.Rows(s));
                 Gather(s, u0, u1, true, deepIn);
                 return;
             }
@@ -2292,6 +2275,7 @@ private:
                            },
                            [this, s, u0, u1, deepIn](NumericScratch&) {
                                m_f.Fill(s, false, nullptr);
+                               m_f.KeepDiagonal(s, m_f.m_Lx + m_f.m_px[s], m_f.Rows(s));
                                Gather(s, u0, u1, true, deepIn);
                            }),
                  true);
@@ -2452,8 +2436,7 @@ private:
     int64_t m_maxRows = 1;
     bool m_preloaded = false;
     bool m_large = false;
-    const double* m_diag = nullptr;
-    const int64_t* m_perm = nullptr;
+    double* m_diag = nullptr;
     mutable std::atomic<int64_t> m_vanishing{INT64_MAX};
 };
 
@@ -3668,6 +3651,7 @@ struct SparseCholesky::Impl {
     std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
     std::thread preparer;                   // making it aside, joined before it is used
     std::vector<NumericScratch> scratch;        // of the numeric phase's threads
+    std::vector<double> loadedDiagonal;     // A's diagonal by the factor's columns, as our numeric phase loads it
     std::vector<uint32_t> cycles;           // of the factor's permutation, made with the solver
     std::vector<double> column;             // scratch of a reordering on one thread
     cholmod_dense* x = nullptr;             // solution and workspaces kept between solves (library)
@@ -3944,9 +3928,11 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         return false;
     }
     d.a->x = const_cast<double*>(values.data());
-    // A's diagonal, for the pivots' check after the factorisation.
-    std::vector<double> diag(static_cast<size_t>(m_n), 0.0);
-    {
+    // Our numeric phase checks the pivots itself; the library's against A's diagonal after it.
+    const bool ownNumeric = d.places && !d.places->start.empty() && d.ownLayout && m_numeric == Numeric::Own;
+    std::vector<double> diag;
+    if (!ownNumeric) {
+        diag.assign(static_cast<size_t>(m_n), 0.0);
         // In ranges side by side on a large system (the diagonal's entries are spread over all of A's).
         const int parts = d.common.fl < 2e8 ? 1 : AnalysisThreads(m_threads);
         WorkerPool::Get().Run(parts, [&](int t) {
@@ -3959,7 +3945,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     d.JoinToucher(d.nnz < (size_t{1} << 17) ? 0 : AnalysisThreads(m_threads));
     int64_t vanishing = -1;   // our numeric phase checks the pivots itself (the factor's order)
     bool checked = false;
-    if (d.places && !d.places->start.empty() && d.ownLayout && m_numeric == Numeric::Own) {
+    if (ownNumeric) {
         cholmod_factor* L = d.factor;
         if (L->xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, L, &d.common)) {
             if (err) *err = "out of memory";
@@ -3974,7 +3960,8 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         // Factors below this much work stay on one thread (threads would cost more than they save).
         const int threads = d.common.fl < 2e8 ? 1 : (m_threads > 0 ? m_threads : ProcessThreadCount());
         SupernodalNumeric numeric(*L, Lx, *d.places, values.data(), threads, d.scratch, d.common.fl >= 2e8);
-        numeric.CheckPivots(diag.data(), static_cast<const int64_t*>(L->Perm));
+        d.loadedDiagonal.resize(static_cast<size_t>(m_n));
+        numeric.CheckPivots(d.loadedDiagonal.data());
         if (release) {   // A's values in the factor first, and given back before the arithmetic
             numeric.Preload(d.zeroed);
             d.a->x = nullptr;
@@ -4100,6 +4087,7 @@ void SparseCholesky::KeepFactorOnly()
     d.places.reset();
     decltype(d.diagonal)().swap(d.diagonal);
     d.scratch = std::vector<NumericScratch>{};
+    d.loadedDiagonal = std::vector<double>{};
     m_coordinates = std::vector<double>{};
     d.nnz = 0;
     if (d.a) {
