@@ -691,6 +691,28 @@ TEST(SparseCholesky, GivenAwayValuesFactoriseToTheSameBits)
     EXPECT_TRUE(bad == 0 || bad == 1) << bad;
 }
 
+constexpr int kFailingThreads[] = {1, 3, 8};
+
+/// a analysed and factorised on each of kFailingThreads, which must fail: the equation each names
+/// and its message.
+std::vector<std::pair<int64_t, std::string>> FailuresOnThreads(const Dense& a)
+{
+    SymmetricPattern p;
+    std::vector<double> values;
+    ToSparse(a, p, values);
+    std::vector<std::pair<int64_t, std::string>> out;
+    for (int threads : kFailingThreads) {
+        SparseCholesky chol;
+        chol.SetThreads(threads);
+        std::string err;
+        int64_t bad = -1;
+        EXPECT_TRUE(chol.Analyze(p, &err)) << err;
+        EXPECT_FALSE(chol.Factorize(values, bad, &err)) << threads << " threads";
+        out.emplace_back(bad, err);
+    }
+    return out;
+}
+
 // A negative pivot anywhere in a factor whose top is factorised by blocks on all threads (its
 // last supernode some hundred columns wide): every thread count names the same equation.
 TEST(SparseCholesky, ManyThreadsNameTheFailingEquationAsOne)
@@ -714,18 +736,8 @@ TEST(SparseCholesky, ManyThreadsNameTheFailingEquationAsOne)
         SCOPED_TRACE(badAt);
         Dense a = good;
         a(badAt, badAt) = -50.0;
-        SymmetricPattern p;
-        std::vector<double> values;
-        ToSparse(a, p, values);
-        for (int threads : {1, 3, 8}) {
-            SparseCholesky chol;
-            chol.SetThreads(threads);
-            std::string err;
-            int64_t bad = -1;
-            ASSERT_TRUE(chol.Analyze(p, &err)) << err;
-            EXPECT_FALSE(chol.Factorize(values, bad, &err));
-            EXPECT_EQ(bad, badAt) << threads << " threads";
-        }
+        const auto failures = FailuresOnThreads(a);
+        for (size_t t = 0; t < failures.size(); ++t) EXPECT_EQ(failures[t].first, badAt) << kFailingThreads[t] << " threads";
     }
 }
 
@@ -762,21 +774,12 @@ TEST(SparseCholesky, AVanishingPivotIsFoundAnywhereInALargeFactor)
         }
         a(i, j) = a(j, i) = a(i, i);
         a(j, j) = a(i, i) + 1e-13 * a(i, i);
-        SymmetricPattern p;
-        std::vector<double> values;
-        ToSparse(a, p, values);
-        int64_t first = -2;
-        for (int threads : {1, 3, 8}) {
-            SparseCholesky chol;
-            chol.SetThreads(threads);
-            std::string err;
-            int64_t bad = -1;
-            ASSERT_TRUE(chol.Analyze(p, &err)) << err;
-            EXPECT_FALSE(chol.Factorize(values, bad, &err));
-            EXPECT_EQ(err, "vanishing pivot") << threads << " threads";
-            EXPECT_TRUE(bad == i || bad == j) << bad << " on " << threads << " threads";
-            if (first == -2) first = bad;
-            EXPECT_EQ(bad, first) << threads << " threads";
+        const auto failures = FailuresOnThreads(a);
+        for (size_t t = 0; t < failures.size(); ++t) {
+            const auto& [bad, err] = failures[t];
+            EXPECT_EQ(err, "vanishing pivot") << kFailingThreads[t] << " threads";
+            EXPECT_TRUE(bad == i || bad == j) << bad << " on " << kFailingThreads[t] << " threads";
+            EXPECT_EQ(bad, failures[0].first) << kFailingThreads[t] << " threads";
         }
     }
 }
