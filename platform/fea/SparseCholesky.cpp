@@ -1303,27 +1303,35 @@ std::vector<uint8_t> FactorTop(const std::vector<int64_t>& parent, const std::ve
                                std::vector<int64_t>* roots = nullptr)
 {
     const int64_t nsuper = static_cast<int64_t>(parent.size());
-    std::vector<std::vector<int64_t>> children(static_cast<size_t>(nsuper));
+    // Every supernode's children, ascending, at child[childStart[p] .. childStart[p + 1]).
+    std::vector<int64_t> childStart(static_cast<size_t>(nsuper) + 1, 0), child;
     std::vector<int64_t> trees;
     double total = 0.0;
     for (int64_t s = 0; s < nsuper; ++s) {
         const int64_t p = parent[s];
         if (p >= 0) {
-            children[p].push_back(s);
+            ++childStart[p + 1];
         } else {
             trees.push_back(s);
             total += work[s];
         }
     }
+    for (int64_t s = 0; s < nsuper; ++s) childStart[s + 1] += childStart[s];
+    child.resize(static_cast<size_t>(childStart[nsuper]));
+    {
+        std::vector<int64_t> next(childStart.begin(), childStart.end() - 1);
+        for (int64_t s = 0; s < nsuper; ++s)
+            if (parent[s] >= 0) child[next[parent[s]]++] = s;
+    }
     const double limit = total / kTopShares;
     std::vector<uint8_t> top(static_cast<size_t>(nsuper), 0);
     for (;;) {
         auto heaviest = std::max_element(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return work[x] < work[y]; });
-        if (heaviest == trees.end() || work[*heaviest] <= limit || children[*heaviest].empty()) break;
+        if (heaviest == trees.end() || work[*heaviest] <= limit || childStart[*heaviest] == childStart[*heaviest + 1]) break;
         const int64_t t = *heaviest;
         trees.erase(heaviest);
         top[t] = 1;
-        trees.insert(trees.end(), children[t].begin(), children[t].end());
+        trees.insert(trees.end(), child.begin() + childStart[t], child.begin() + childStart[t + 1]);
     }
     if (roots) {
         std::sort(trees.begin(), trees.end(), [&](int64_t x, int64_t y) { return work[x] > work[y]; });
@@ -1766,6 +1774,16 @@ public:
         // Each thread prepares its own work space as it starts (its pages are first touched there).
     }
 
+    /// Checks every pivot as its column is factorised, beside the arithmetic, against A's diagonal
+    /// entry, which diag (n, by the factor's columns) takes as A's values come into the supernode.
+    /// Vanishing() then gives the first column (factor's order) whose pivot vanishes, or -1.
+    void CheckPivots(double* diag) { m_diag = diag; }
+    int64_t Vanishing() const
+    {
+        const int64_t k = m_vanishing.load();
+        return k == INT64_MAX ? -1 : k;
+    }
+
     /// Every supernode's block cleared (unless the factor's values are all zero) and A's values
     /// put in, ranges of supernodes side by side; A's values are not read again.
     void Preload(bool zeroed)
@@ -1976,6 +1994,7 @@ private:
         if (work < kSmallWork) info = SmallPotrf(nscol, D, ldD);
         else dpotrf_("L", &nscol, D, &ldD, &info);
         if (info != 0) return k1 + std::max(info, 1) - 1;
+        CheckColumns(k1, nscol, D, ldD);
         if (nsrow > nscol) {
             const int m = nsrow - nscol;
             if (work < kSmallWork) SmallTrsm(m, nscol, D, ldD, B, ldB);
@@ -1990,9 +2009,34 @@ private:
         return -1;
     }
 
+    /// The pivots of columns k1 .. k1 + count, the diagonal of the factorised block D (ld ldD).
+    void CheckColumns(int64_t k1, int count, const double* D, int ldD) const
+    {
+        if (!m_diag) return;
+        for (int c = 0; c < count; ++c) {
+            const double l = D[static_cast<int64_t>(c) * ldD + c];
+            const int64_t k = k1 + c;
+            if (!(l * l > SparseCholesky::kPivotRatio * std::fabs(m_diag[k]))) {
+                for (int64_t seen = m_vanishing.load(); k < seen && !m_vanishing.compare_exchange_weak(seen, k);) {
+                }
+                return;
+            }
+        }
+    }
+
+    /// A's diagonal entries of s's columns, from its block (or square) as A's values are in, before
+    /// any update.
+    void KeepDiagonal(int64_t s, const double* D, int64_t ldD) const
+    {
+        if (!m_diag) return;
+        const int64_t k1 = m_super[s], nscol = Cols(s);
+        for (int64_t c = 0; c < nscol; ++c) m_diag[k1 + c] = D[c * ldD + c];
+    }
+
     int64_t Factor(int64_t s, NumericScratch& w) const
     {
         const Target t = Load(s, w);
+        KeepDiagonal(s, t.D, t.ldD);
         Gather(s, m_a.updateStart[s], m_a.updateStart[s + 1], 0, m_super[s + 1] - m_super[s], t, w);
         return Finish(s, t);
     }
@@ -2218,6 +2262,7 @@ private:
             };
             const int64_t u0 = m_f.m_a.updateStart[s], u1 = m_f.m_a.updateStart[s + 1];
             if (m_f.m_preloaded) {
+                m_f.KeepDiagonal(s, m_f.m_Lx + m_f.m_px[s], m_f.Rows(s));
                 Gather(s, u0, u1, true, deepIn);
                 return;
             }
@@ -2230,6 +2275,7 @@ private:
                            },
                            [this, s, u0, u1, deepIn](NumericScratch&) {
                                m_f.Fill(s, false, nullptr);
+                               m_f.KeepDiagonal(s, m_f.m_Lx + m_f.m_px[s], m_f.Rows(s));
                                Gather(s, u0, u1, true, deepIn);
                            }),
                  true);
@@ -2294,6 +2340,7 @@ private:
                 Fail(m_f.m_super[s] + k + info - 1);
                 return;
             }
+            m_f.CheckColumns(m_f.m_super[s] + k, kb, Akk, ld);
             if (below == 0) {
                 Done(w, s);
                 return;
@@ -2389,6 +2436,8 @@ private:
     int64_t m_maxRows = 1;
     bool m_preloaded = false;
     bool m_large = false;
+    double* m_diag = nullptr;
+    mutable std::atomic<int64_t> m_vanishing{INT64_MAX};
 };
 
 /// Triangular solves on a supernodal factor: forward, the subtrees of its supernodal tree side by
@@ -3602,6 +3651,7 @@ struct SparseCholesky::Impl {
     std::unique_ptr<SupernodalSolver> solver;   // made at the first solve on a factor
     std::thread preparer;                   // making it aside, joined before it is used
     std::vector<NumericScratch> scratch;        // of the numeric phase's threads
+    std::vector<double> loadedDiagonal;     // A's diagonal by the factor's columns, as our numeric phase loads it
     std::vector<uint32_t> cycles;           // of the factor's permutation, made with the solver
     std::vector<double> column;             // scratch of a reordering on one thread
     cholmod_dense* x = nullptr;             // solution and workspaces kept between solves (library)
@@ -3878,9 +3928,11 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         return false;
     }
     d.a->x = const_cast<double*>(values.data());
-    // A's diagonal, for the pivots' check after the factorisation.
-    std::vector<double> diag(static_cast<size_t>(m_n), 0.0);
-    {
+    // Our numeric phase checks the pivots itself; the library's against A's diagonal after it.
+    const bool ownNumeric = d.places && !d.places->start.empty() && d.ownLayout && m_numeric == Numeric::Own;
+    std::vector<double> diag;
+    if (!ownNumeric) {
+        diag.assign(static_cast<size_t>(m_n), 0.0);
         // In ranges side by side on a large system (the diagonal's entries are spread over all of A's).
         const int parts = d.common.fl < 2e8 ? 1 : AnalysisThreads(m_threads);
         WorkerPool::Get().Run(parts, [&](int t) {
@@ -3891,7 +3943,9 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     }
     // Helpers where the analysis ran side by side too (no threads of ours start for a small system).
     d.JoinToucher(d.nnz < (size_t{1} << 17) ? 0 : AnalysisThreads(m_threads));
-    if (d.places && !d.places->start.empty() && d.ownLayout && m_numeric == Numeric::Own) {
+    int64_t vanishing = -1;   // our numeric phase checks the pivots itself (the factor's order)
+    bool checked = false;
+    if (ownNumeric) {
         cholmod_factor* L = d.factor;
         if (L->xtype == CHOLMOD_PATTERN && !cholmod_l_change_factor(CHOLMOD_REAL, 1, 1, 1, 1, L, &d.common)) {
             if (err) *err = "out of memory";
@@ -3906,6 +3960,8 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         // Factors below this much work stay on one thread (threads would cost more than they save).
         const int threads = d.common.fl < 2e8 ? 1 : (m_threads > 0 ? m_threads : ProcessThreadCount());
         SupernodalNumeric numeric(*L, Lx, *d.places, values.data(), threads, d.scratch, d.common.fl >= 2e8);
+        d.loadedDiagonal.resize(static_cast<size_t>(m_n));
+        numeric.CheckPivots(d.loadedDiagonal.data());
         if (release) {   // A's values in the factor first, and given back before the arithmetic
             numeric.Preload(d.zeroed);
             d.a->x = nullptr;
@@ -3914,6 +3970,8 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
         }
         d.zeroed = false;
         const int64_t bad = numeric.Run();
+        vanishing = numeric.Vanishing();
+        checked = true;
         L->minor = bad < 0 ? static_cast<size_t>(m_n) : static_cast<size_t>(bad);
         d.common.status = bad < 0 ? CHOLMOD_OK : CHOLMOD_NOT_POSDEF;
     } else {
@@ -3968,7 +4026,9 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
             if (badColumn < 0) badColumn = j;
         }
     };
-    if (L->is_super) {
+    if (checked) {
+        if (vanishing >= 0) badColumn = perm ? perm[vanishing] : vanishing;
+    } else if (L->is_super) {
         const int64_t* super = static_cast<const int64_t*>(L->super);
         const int64_t* pi = static_cast<const int64_t*>(L->pi);
         const std::shared_ptr<const FactorLayout> layout = d.ownLayout ? d.layout : LibraryLayout(*L);
@@ -4027,6 +4087,7 @@ void SparseCholesky::KeepFactorOnly()
     d.places.reset();
     decltype(d.diagonal)().swap(d.diagonal);
     d.scratch = std::vector<NumericScratch>{};
+    d.loadedDiagonal = std::vector<double>{};
     m_coordinates = std::vector<double>{};
     d.nnz = 0;
     if (d.a) {

@@ -691,6 +691,28 @@ TEST(SparseCholesky, GivenAwayValuesFactoriseToTheSameBits)
     EXPECT_TRUE(bad == 0 || bad == 1) << bad;
 }
 
+constexpr int kFailingThreads[] = {1, 3, 8};
+
+/// a analysed and factorised on each of kFailingThreads, which must fail: the equation each names
+/// and its message.
+std::vector<std::pair<int64_t, std::string>> FailuresOnThreads(const Dense& a)
+{
+    SymmetricPattern p;
+    std::vector<double> values;
+    ToSparse(a, p, values);
+    std::vector<std::pair<int64_t, std::string>> out;
+    for (int threads : kFailingThreads) {
+        SparseCholesky chol;
+        chol.SetThreads(threads);
+        std::string err;
+        int64_t bad = -1;
+        EXPECT_TRUE(chol.Analyze(p, &err)) << err;
+        EXPECT_FALSE(chol.Factorize(values, bad, &err)) << threads << " threads";
+        out.emplace_back(bad, err);
+    }
+    return out;
+}
+
 // A negative pivot anywhere in a factor whose top is factorised by blocks on all threads (its
 // last supernode some hundred columns wide): every thread count names the same equation.
 TEST(SparseCholesky, ManyThreadsNameTheFailingEquationAsOne)
@@ -714,17 +736,50 @@ TEST(SparseCholesky, ManyThreadsNameTheFailingEquationAsOne)
         SCOPED_TRACE(badAt);
         Dense a = good;
         a(badAt, badAt) = -50.0;
-        SymmetricPattern p;
-        std::vector<double> values;
-        ToSparse(a, p, values);
-        for (int threads : {1, 3, 8}) {
-            SparseCholesky chol;
-            chol.SetThreads(threads);
-            std::string err;
-            int64_t bad = -1;
-            ASSERT_TRUE(chol.Analyze(p, &err)) << err;
-            EXPECT_FALSE(chol.Factorize(values, bad, &err));
-            EXPECT_EQ(bad, badAt) << threads << " threads";
+        const auto failures = FailuresOnThreads(a);
+        for (size_t t = 0; t < failures.size(); ++t) EXPECT_EQ(failures[t].first, badAt) << kFailingThreads[t] << " threads";
+    }
+}
+
+// Two unknowns i and j of a factor whose top is factorised by blocks on all threads made one but
+// for δ = 1e-13 of the diagonal (row and column j a copy of i's, A(j,j) = A(i,i) + δ): the second
+// of them to be eliminated has the pivot δ exactly (its Schur complement S(j,j) - S(i,j)² / S(i,i)
+// with S(j,j) = S(i,i) + δ and S(i,j) = S(i,i)), which is below 1e-12 of its diagonal A(j,j): the
+// factorisation reports a vanishing pivot at i or j, the same on every thread count, wherever the
+// pair lies in the tree.
+TEST(SparseCholesky, AVanishingPivotIsFoundAnywhereInALargeFactor)
+{
+    std::mt19937 gen(41);
+    const int m = 2500;   // enough work for the factorisation to take threads
+    const Dense good = RandomSparse(m, gen);
+    // The unknowns by their count of neighbours, the most first: the ordering leaves those to the
+    // top; the first trials take them, the others take any.
+    std::vector<int> byDegree(static_cast<size_t>(m));
+    std::vector<int> degree(static_cast<size_t>(m), 0);
+    for (int c = 0; c < m; ++c) {
+        byDegree[static_cast<size_t>(c)] = c;
+        for (int r = 0; r < m; ++r) degree[static_cast<size_t>(c)] += good.a[static_cast<size_t>(c) * m + r] != 0.0;
+    }
+    std::stable_sort(byDegree.begin(), byDegree.end(), [&](int x, int y) { return degree[x] > degree[y]; });
+    std::uniform_int_distribution<int> pick(0, m - 1);
+    for (int trial = 0; trial < 10; ++trial) {
+        const int i = trial < 3 ? byDegree[2 * trial] : pick(gen);
+        int j = trial < 3 ? byDegree[2 * trial + 1] : pick(gen);
+        if (j == i) j = (i + 1) % m;
+        SCOPED_TRACE(std::to_string(i) + " and " + std::to_string(j));
+        Dense a = good;
+        for (int k = 0; k < m; ++k) {
+            a(j, k) = a(i, k);
+            a(k, j) = a(k, i);
+        }
+        a(i, j) = a(j, i) = a(i, i);
+        a(j, j) = a(i, i) + 1e-13 * a(i, i);
+        const auto failures = FailuresOnThreads(a);
+        for (size_t t = 0; t < failures.size(); ++t) {
+            const auto& [bad, err] = failures[t];
+            EXPECT_EQ(err, "vanishing pivot") << kFailingThreads[t] << " threads";
+            EXPECT_TRUE(bad == i || bad == j) << bad << " on " << kFailingThreads[t] << " threads";
+            EXPECT_EQ(bad, failures[0].first) << kFailingThreads[t] << " threads";
         }
     }
 }
