@@ -1555,6 +1555,10 @@ constexpr int64_t kSmallWork = int64_t{1} << 15;
 #define VEZA_SMALL_KERNEL __attribute__((target_clones("avx2", "default"), optimize("align-loops=32")))
 #endif
 
+/// A pivot (l² of LLᵀ, d of LDLᵀ) that vanishes against its column's diagonal entry a of A: a
+/// mechanism that rounding hid.
+static inline bool PivotVanishes(double pivot, double a) { return !(pivot > SparseCholesky::kPivotRatio * std::fabs(a)); }
+
 // Four doubles of a column: inlined everywhere, so never passed by the plain processor's ABI.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -2016,7 +2020,7 @@ private:
         for (int c = 0; c < count; ++c) {
             const double l = D[static_cast<int64_t>(c) * ldD + c];
             const int64_t k = k1 + c;
-            if (!(l * l > SparseCholesky::kPivotRatio * std::fabs(m_diag[k]))) {
+            if (PivotVanishes(l * l, m_diag[k])) {
                 for (int64_t seen = m_vanishing.load(); k < seen && !m_vanishing.compare_exchange_weak(seen, k);) {
                 }
                 return;
@@ -4022,7 +4026,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
     auto check = [&](int64_t k, double pivot) {
         int64_t j = perm ? perm[k] : k;
         double a = std::fabs(diag[j]);
-        if (!(pivot > kPivotRatio * a)) {
+        if (PivotVanishes(pivot, a)) {
             if (badColumn < 0) badColumn = j;
         }
     };
@@ -4046,7 +4050,7 @@ bool SparseCholesky::Factorize(const std::vector<double>& values, std::vector<do
                 for (int64_t k = k1; k < k2; ++k) {
                     const double l = x[layout->DiagonalPlace(s, k2 - k1, nsrow, k - k1)];
                     const int64_t j = perm ? perm[k] : k;
-                    if (!(l * l > kPivotRatio * std::fabs(diag[j]))) {
+                    if (PivotVanishes(l * l, diag[j])) {
                         first[t] = j;
                         return;
                     }
