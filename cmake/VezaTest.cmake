@@ -4,13 +4,6 @@
 # test file recompiles that file alone.
 option(VEZA_UNITY_TESTS "Compile the sources of each test program as one unit" OFF)
 
-# GCC collects its heap less often while compiling the test programs (their objects are the same to the
-# byte): 4 % less compile time for up to 256 MiB more memory a unit.
-set(VEZA_TEST_COMPILER_HEAP)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set(VEZA_TEST_COMPILER_HEAP --param=ggc-min-expand=100 --param=ggc-min-heapsize=262144)
-endif()
-
 # One precompiled header of the test framework and the standard headers, shared by every test:
 # parsing them was most of a test file's compile time.
 function(veza_test_pch_target)
@@ -19,7 +12,7 @@ function(veza_test_pch_target)
   endif()
   add_library(veza_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/TestPch.cpp)
   target_link_libraries(veza_test_pch PRIVATE GTest::gtest)
-  target_compile_options(veza_test_pch PRIVATE -O0 -g0 ${VEZA_TEST_COMPILER_HEAP})
+  target_compile_options(veza_test_pch PRIVATE -O0 -g0)
   # Tests build as executables: the header must not be built with -fPIC when they use -fPIE.
   set_target_properties(veza_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
   target_precompile_headers(veza_test_pch PRIVATE
@@ -76,9 +69,9 @@ function(veza_add_gtest name)
   # Test bodies are mostly assertion macros: optimising them (even at -O1, about twice the compile
   # time of -O0) or giving them debug info gains nothing; the code under test keeps its own flags.
   if(T_OPTIMISED)
-    target_compile_options(${name} PRIVATE -O1 -g0 ${VEZA_TEST_COMPILER_HEAP})
+    target_compile_options(${name} PRIVATE -O1 -g0)
   else()
-    target_compile_options(${name} PRIVATE -O0 -g0 ${VEZA_TEST_COMPILER_HEAP})
+    target_compile_options(${name} PRIVATE -O0 -g0)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   # Each test runs in a process of its own, and the program runs once more whole ("<name>.whole"),
