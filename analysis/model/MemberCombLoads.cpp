@@ -75,12 +75,12 @@ int LineCombLoad(const CBaseModel* m, const CZivLine& line, int k, CLineLoad& ou
   return 1;
 }
 
-enum class Part { N, Mx, My };
+enum class CombPart { N, Mx, My };
 
-double Component(const CLineLoad& l, Part part) { return part == Part::N ? l.dN : part == Part::Mx ? l.dMx : l.dMy; }
+double Component(const CLineLoad& l, CombPart part) { return part == CombPart::N ? l.dN : part == CombPart::Mx ? l.dMx : l.dMy; }
 
 void LineEnvelope(const CZivLine& line, const int* list, int count, CLineLoad& out, int& governing, int useFactor,
-                  Part part, bool largest) {
+                  CombPart part, bool largest) {
   double best = largest ? -1e10 : 1e10;
   for (int i = 0; i < count; ++i) {
     CLineLoad candidate;
@@ -120,22 +120,22 @@ int CZivLine::GetCaseLoad(const CBaseModel& model, int j, CLineLoad& out) const 
 }
 
 void CZivLine::GetEnvMaxN(const int* l, int n, CLineLoad& o, int& g, int f) const {
-  LineEnvelope(*this, l, n, o, g, f, Part::N, true);
+  LineEnvelope(*this, l, n, o, g, f, CombPart::N, true);
 }
 void CZivLine::GetEnvMinN(const int* l, int n, CLineLoad& o, int& g, int f) const {
-  LineEnvelope(*this, l, n, o, g, f, Part::N, false);
+  LineEnvelope(*this, l, n, o, g, f, CombPart::N, false);
 }
 void CZivLine::GetEnvMaxMx(const int* l, int n, CLineLoad& o, int& g, int f) const {
-  LineEnvelope(*this, l, n, o, g, f, Part::Mx, true);
+  LineEnvelope(*this, l, n, o, g, f, CombPart::Mx, true);
 }
 void CZivLine::GetEnvMinMx(const int* l, int n, CLineLoad& o, int& g, int f) const {
-  LineEnvelope(*this, l, n, o, g, f, Part::Mx, false);
+  LineEnvelope(*this, l, n, o, g, f, CombPart::Mx, false);
 }
 void CZivLine::GetEnvMaxMy(const int* l, int n, CLineLoad& o, int& g, int f) const {
-  LineEnvelope(*this, l, n, o, g, f, Part::My, true);
+  LineEnvelope(*this, l, n, o, g, f, CombPart::My, true);
 }
 void CZivLine::GetEnvMinMy(const int* l, int n, CLineLoad& o, int& g, int f) const {
-  LineEnvelope(*this, l, n, o, g, f, Part::My, false);
+  LineEnvelope(*this, l, n, o, g, f, CombPart::My, false);
 }
 
 int CZivNode::GetCenterCombLoad(const CBaseModel& model, int k, CPointLoad& out) const {

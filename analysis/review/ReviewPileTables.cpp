@@ -22,7 +22,7 @@ const CPileDef* DefOf(const CBaseModel& m, const CPile& p) {
 }
 
 // Anchor rods by the signed construction code: a post-grouted pile (-8) is no anchor.
-bool IsAnchor(const CBaseModel& m, const CPile& p) {
+bool IsAnchorRod(const CBaseModel& m, const CPile& p) {
   const CPileDef* d = DefOf(m, p);
   return d != nullptr && d->means == 8;
 }
@@ -30,7 +30,7 @@ bool IsAnchor(const CBaseModel& m, const CPile& p) {
 std::vector<const CPile*> PilesOf(const CBaseModel& m, bool anchors) {
   std::vector<const CPile*> out;
   for (const CPile* p : m.m_aPile)
-    if (p != nullptr && IsAnchor(m, *p) == anchors) out.push_back(p);
+    if (p != nullptr && IsAnchorRod(m, *p) == anchors) out.push_back(p);
   return out;
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiCounts = 3.14159265358979323846;
 
 int RaftClass(const CRaft& r) { return r.GetRaftType(); }
 
@@ -153,11 +153,11 @@ double CBaseModel::GetFsbQuantity(int& count, double& volume) const {
 
 double PileSectionArea(const CPile& pile, const CPileDef& d) {
   const double dd = d.d, e = d.e;
-  double a = pile.m_bArc != 0 ? kPi / 4.0 * dd * dd : dd * dd;
+  double a = pile.m_bArc != 0 ? kPiCounts / 4.0 * dd * dd : dd * dd;
   switch (std::abs(d.m_nType)) {
-    case 5: a -= kPi * (dd / 2.0 - d.t) * (dd / 2.0 - d.t); break;
+    case 5: a -= kPiCounts * (dd / 2.0 - d.t) * (dd / 2.0 - d.t); break;
     case 6: a = 0.0; break;
-    case 7: a = kPi / 4.0 * dd * dd / 2.0 + kPi / 4.0 * e * e / 2.0 + (dd + e) / 2.0 * d.t; break;
+    case 7: a = kPiCounts / 4.0 * dd * dd / 2.0 + kPiCounts / 4.0 * e * e / 2.0 + (dd + e) / 2.0 * d.t; break;
     default: break;
   }
   return a * 1e-6;

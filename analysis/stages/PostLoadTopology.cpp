@@ -40,9 +40,9 @@ constexpr int kFootingBase = 20000;
 
 bool IsCapId(int id) { return id >= kCapBase && id < kFootingBase; }
 bool IsFootingId(int id) { return id >= kFootingBase && id < 30000; }
-bool IsSubRegion(const CRaft& r) { return r.nMainRaftId != kMainRaft && r.nMainRaftId != kWaterproofSlab; }
+bool IsSubRegionRaft(const CRaft& r) { return r.nMainRaftId != kMainRaft && r.nMainRaftId != kWaterproofSlab; }
 // A sub-region that only cuts the raft away: no thickness of its own and not a pit or thickening.
-bool IsVoid(const CRaft& r) { return IsSubRegion(r) && r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3; }
+bool IsVoid(const CRaft& r) { return IsSubRegionRaft(r) && r.thick < 0.1 && r.nCeng != 2 && r.nCeng != 3; }
 
 bool Inside(const gePolygon2d& poly, const gePoint2d& p) {
   return poly.NumVerts() > 2 && poly.PtIn(p, xTol::kTolDefault) != 0;
@@ -93,7 +93,7 @@ std::vector<CRaft*> RaftsByKind(const CBaseModel& m) {
   for (int pass = 0; pass < 3; ++pass)
     for (CRaft* r : m.m_aRaft) {
       if (r == nullptr) continue;
-      const int kind = IsSubRegion(*r) ? 0 : r->nMainRaftId == kMainRaft ? 1 : 2;
+      const int kind = IsSubRegionRaft(*r) ? 0 : r->nMainRaftId == kMainRaft ? 1 : 2;
       if (kind == pass) out.push_back(r);
     }
   return out;
@@ -129,7 +129,7 @@ void AssignRafts(const CBaseModel& m, COwnArray<Member>& members, CentreOf centr
   const std::vector<CRaft*> rafts = RaftsByKind(m);
   for (CRaft* r : rafts) {
     const CRaft* parent = nullptr;
-    if (IsSubRegion(*r)) {
+    if (IsSubRegionRaft(*r)) {
       parent = RaftById(m, r->nMainRaftId);
       if (parent == nullptr) continue;
     }
@@ -401,7 +401,7 @@ std::vector<char> CentresInside(const CFeaPlateArray& plates, const gePolygon2d&
 void AssignRaftPlates(CBaseModel& m, std::vector<char>& marks) {
   const std::vector<CRaft*> rafts = RaftsByKind(m);
   for (CRaft* r : rafts) {
-    if (!IsSubRegion(*r) || IsVoid(*r)) continue;
+    if (!IsSubRegionRaft(*r) || IsVoid(*r)) continue;
     const CRaft* parent = RaftById(m, r->nMainRaftId);
     if (parent == nullptr) continue;
     const double h = r->GetTotalThick(m);
@@ -481,7 +481,7 @@ void AssignFsbPlates(CBaseModel& m, CFsbModel& f) {
     }
   };
   for (CRaft* r : rafts)
-    if (IsSubRegion(*r) && !IsVoid(*r)) claim(r->m_poly, r->m_nIndex);
+    if (IsSubRegionRaft(*r) && !IsVoid(*r)) claim(r->m_poly, r->m_nIndex);
   for (CRaft* r : rafts)
     if (r->nMainRaftId == kMainRaft) claim(r->m_poly, r->m_nIndex);
   for (CDais* c : m.m_aDais)

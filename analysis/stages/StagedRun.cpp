@@ -84,14 +84,14 @@ bool StageOn(int stage) { return g_bRunAllStages != 0 || g_nStageSwitches[stage]
 
 void Refresh() { QUpdateProcessUI(); }
 
-bool English() { return QGetLanguageCode() == 1; }
+bool EnglishRun() { return QGetLanguageCode() == 1; }
 
-const wchar_t* Say(const wchar_t* zh, const wchar_t* en) { return English() ? en : zh; }
+const wchar_t* Say(const wchar_t* zh, const wchar_t* en) { return EnglishRun() ? en : zh; }
 
 // A stage's log line (indented as its level) and its stage text; under English both are `en`, the log
 // line keeping the indent.
 void OpenStage(const wchar_t* log, const wchar_t* info, const wchar_t* en) {
-  if (English()) {
+  if (EnglishRun()) {
     const wchar_t* text = log;
     while (*text == L' ') ++text;
     QProcessUI_AddLogStr((CString(log, static_cast<int>(text - log)) + en).GetString());
@@ -425,7 +425,7 @@ void SavingStage(bool classic) {
 
 // The run refused or failed: its reason ends it on the command line and the command fails.
 bool EndFailed(const CString& reason) {
-  CommandFunc::FailCommand(English() ? CString(L"The analysis did not finish: ") + reason +
+  CommandFunc::FailCommand(EnglishRun() ? CString(L"The analysis did not finish: ") + reason +
                                            L"; the last results are unchanged"
                                      : CString(L"计算未完成：") + reason + L"；上次的计算结果未改动");
   g_bRunFromOptions = 0;

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiDrawPile = 3.14159265358979323846;
 constexpr COLORREF kPileGreen = RGB(0, 255, 0);
 constexpr COLORREF kFootingGreen = RGB(0, 255, 153);
 constexpr COLORREF kBeamCyan = RGB(0, 255, 255);
@@ -80,7 +80,7 @@ void V_Cls_Draw_Ent_Pile::DrawAt(const zorPoint3D& p, const V_ClsData_Def_Pile& 
       const double r1 = def.B, r2 = def.r2, d = def.w, r = std::max(r1, r2);
       bool straight1 = false, straight2 = false;
       if (r1 != 0) {
-        DrawArc(p, r1, 3 * kPi / 2, kPi / 2, 0);
+        DrawArc(p, r1, 3 * kPiDrawPile / 2, kPiDrawPile / 2, 0);
         if (d == 0 || r2 != 0) {
           DrawLine(At(p, 0, r), At(p, 0, -r));
         } else {
@@ -90,7 +90,7 @@ void V_Cls_Draw_Ent_Pile::DrawAt(const zorPoint3D& p, const V_ClsData_Def_Pile& 
         }
       }
       if (r2 != 0) {
-        DrawArc(p, r2, kPi / 2, 3 * kPi / 2, 0);
+        DrawArc(p, r2, kPiDrawPile / 2, 3 * kPiDrawPile / 2, 0);
         if (d == 0 || r1 != 0) {
           DrawLine(At(p, 0, -r), At(p, 0, r));
         } else {
@@ -100,8 +100,8 @@ void V_Cls_Draw_Ent_Pile::DrawAt(const zorPoint3D& p, const V_ClsData_Def_Pile& 
         }
       }
       if (r1 == 0 && r2 == 0) DrawLine(p, p);
-      if (r1 != 0) dims.push_back({p, PolarPoint3D(p, r1, kPi / 4), def.B, 0.0});
-      if (r2 != 0) dims.push_back({p, PolarPoint3D(p, r2, 3 * kPi / 4), def.r2, 0.0});
+      if (r1 != 0) dims.push_back({p, PolarPoint3D(p, r1, kPiDrawPile / 4), def.B, 0.0});
+      if (r2 != 0) dims.push_back({p, PolarPoint3D(p, r2, 3 * kPiDrawPile / 4), def.r2, 0.0});
       if (straight1) dims.push_back({At(p, -d, r1), At(p, 0, r1), def.w, 0.3 * r1});
       if (straight2) dims.push_back({At(p, d, r2), At(p, 0, r2), def.w, 0.3 * r2});
       break;
@@ -161,7 +161,7 @@ void V_Cls_Draw_Ent_DJ::Draw(const V_ClsData_Def_DJ& def, double angle) {
     pen.Use(kBeamCyan);
     const bool alongLength = def.beamDir != 0;
     const double run = alongLength ? length(0) : width(0);
-    const double turn = alongLength ? angle + kPi / 2 : angle;
+    const double turn = alongLength ? angle + kPiDrawPile / 2 : angle;
     auto beam = [&](const zorPoint3D& c, int i) {
       const Ring lo = RectRing(c, run, def.beamB[i], turn, base.z);
       const Ring hi = RectRing(c, run, def.beamB[i], turn, base.z + def.beamH[i]);
@@ -170,11 +170,11 @@ void V_Cls_Draw_Ent_DJ::Draw(const V_ClsData_Def_DJ& def, double angle) {
     if (def.kind == 8) {
       beam(base, 0);
     } else if (alongLength) {
-      beam(PolarPoint3D(base, width(0) / 2 - def.beamDist[0], angle + kPi), 0);
+      beam(PolarPoint3D(base, width(0) / 2 - def.beamDist[0], angle + kPiDrawPile), 0);
       beam(PolarPoint3D(base, width(0) / 2 - def.beamDist[1], angle), 1);
     } else {
-      beam(PolarPoint3D(base, length(0) / 2 - def.beamDist[0], angle + kPi / 2), 0);
-      beam(PolarPoint3D(base, length(0) / 2 - def.beamDist[1], angle - kPi / 2), 1);
+      beam(PolarPoint3D(base, length(0) / 2 - def.beamDist[0], angle + kPiDrawPile / 2), 0);
+      beam(PolarPoint3D(base, length(0) / 2 - def.beamDist[1], angle - kPiDrawPile / 2), 1);
     }
   }
 

@@ -11,13 +11,13 @@ struct KindInfo {
   int image;
 };
 
-constexpr KindInfo kKinds[V_Cls_Tree_Entity_Ex::kKindCount] = {
+constexpr KindInfo kTreeKinds[V_Cls_Tree_Entity_Ex::kKindCount] = {
     {kKindDJ, L"独基", 0},  {kKindFBeam, L"地基梁", 1}, {kKindDais, L"承台", 2}, {kKindPile, L"桩", 3},
     {kKindPier, L"柱墩", 5}, {kKindTJ, L"条基", 4},      {kKindLL, L"拉梁", 6},
 };
 
 const KindInfo* Info(int kind) {
-  for (const KindInfo& k : kKinds)
+  for (const KindInfo& k : kTreeKinds)
     if (k.kind == kind) return &k;
   return nullptr;
 }
@@ -25,7 +25,7 @@ const KindInfo* Info(int kind) {
 }  // namespace
 
 V_Cls_Tree_Entity_Ex::V_Cls_Tree_Entity_Ex() {
-  for (int i = 0; i < kKindCount; ++i) m_kinds[i] = kKinds[i].kind;
+  for (int i = 0; i < kKindCount; ++i) m_kinds[i] = kTreeKinds[i].kind;
 }
 
 int V_Cls_Tree_Entity_Ex::GetTreeKindAt(int index) const { return index >= 0 && index < kKindCount ? m_kinds[index] : 0; }

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const wchar_t* kSection = L"AppGroupPile";
+constexpr const wchar_t* kSectionPileGroup = L"AppGroupPile";
 constexpr std::size_t kMaxSpacings = 1000;
 using W = V_Dlg_AppPile_Group;
 
@@ -88,25 +88,25 @@ END_MESSAGE_MAP()
 V_Dlg_AppPile_Group::V_Dlg_AppPile_Group() : CDialog(IDD, nullptr) { RegisterGroupTemplate(); }
 
 void V_Dlg_AppPile_Group::Load() {
-  m_strX = ReadSetting(kSection, L"m_strX", L"3000*3");
-  m_strY = ReadSetting(kSection, L"m_strY", L"2000*2");
-  m_nAlg = _wtoi(ReadSetting(kSection, L"m_nAlg", L"0"));
-  m_dBG = _wtof(ReadSetting(kSection, L"m_dBG", L"-10"));
-  m_nAppStyle = _wtoi(ReadSetting(kSection, L"m_nAppStyle", L"0")) == 1 ? 1 : 0;
-  m_nCurSel = std::clamp(_wtoi(ReadSetting(kSection, L"m_nCurSel", L"0")), 0, 4);
-  m_nAng_Rect = _wtoi(ReadSetting(kSection, L"m_nAng_Rect", L"0"));
-  m_dPileL = _wtof(ReadSetting(kSection, L"m_dPileL", L"10.0"));
+  m_strX = ReadSetting(kSectionPileGroup, L"m_strX", L"3000*3");
+  m_strY = ReadSetting(kSectionPileGroup, L"m_strY", L"2000*2");
+  m_nAlg = _wtoi(ReadSetting(kSectionPileGroup, L"m_nAlg", L"0"));
+  m_dBG = _wtof(ReadSetting(kSectionPileGroup, L"m_dBG", L"-10"));
+  m_nAppStyle = _wtoi(ReadSetting(kSectionPileGroup, L"m_nAppStyle", L"0")) == 1 ? 1 : 0;
+  m_nCurSel = std::clamp(_wtoi(ReadSetting(kSectionPileGroup, L"m_nCurSel", L"0")), 0, 4);
+  m_nAng_Rect = _wtoi(ReadSetting(kSectionPileGroup, L"m_nAng_Rect", L"0"));
+  m_dPileL = _wtof(ReadSetting(kSectionPileGroup, L"m_dPileL", L"10.0"));
 }
 
 void V_Dlg_AppPile_Group::Store() const {
-  WriteSetting(kSection, L"m_strX", m_strX);
-  WriteSetting(kSection, L"m_strY", m_strY);
-  WriteSetting(kSection, L"m_nAlg", Text(m_nAlg));
-  WriteSetting(kSection, L"m_dBG", Text(L"%f", m_dBG));
-  WriteSetting(kSection, L"m_nAppStyle", Text(m_nAppStyle));
-  WriteSetting(kSection, L"m_nCurSel", Text(m_nCurSel));
-  WriteSetting(kSection, L"m_nAng_Rect", Text(m_nAng_Rect));
-  WriteSetting(kSection, L"m_dPileL", Text(L"%f", m_dPileL));
+  WriteSetting(kSectionPileGroup, L"m_strX", m_strX);
+  WriteSetting(kSectionPileGroup, L"m_strY", m_strY);
+  WriteSetting(kSectionPileGroup, L"m_nAlg", Text(m_nAlg));
+  WriteSetting(kSectionPileGroup, L"m_dBG", Text(L"%f", m_dBG));
+  WriteSetting(kSectionPileGroup, L"m_nAppStyle", Text(m_nAppStyle));
+  WriteSetting(kSectionPileGroup, L"m_nCurSel", Text(m_nCurSel));
+  WriteSetting(kSectionPileGroup, L"m_nAng_Rect", Text(m_nAng_Rect));
+  WriteSetting(kSectionPileGroup, L"m_dPileL", Text(L"%f", m_dPileL));
 }
 
 BOOL V_Dlg_AppPile_Group::OnInitDialog() {

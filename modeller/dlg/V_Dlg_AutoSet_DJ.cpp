@@ -8,44 +8,44 @@
 
 namespace {
 
-using D = V_Dlg_AutoSet_DJ;
+using AutoSetDj = V_Dlg_AutoSet_DJ;
 JCParaModel::E_JCPARA Id(int n) { return static_cast<JCParaModel::E_JCPARA>(n); }
 
 }  // namespace
 
 void RegisterFootingAutoPageTemplate() {
-  if (ui::FindDialogTemplate(D::kTemplate) != nullptr) return;
+  if (ui::FindDialogTemplate(AutoSetDj::kTemplate) != nullptr) return;
   ui::DialogTemplate t;
-  t.id = D::kTemplate;
+  t.id = AutoSetDj::kTemplate;
   PageTemplateItems b{t};
   b.label(Say(L"独立基础类型：", L"Footing type:"), true);
-  b.add(D::kType, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST, true);
+  b.add(AutoSetDj::kType, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST, true);
   b.label(Say(L"最小高度(mm)：", L"Minimum height(mm):"));
-  b.edit(D::kMinHeight);
+  b.edit(AutoSetDj::kMinHeight);
   b.label(Say(L"锥形基础坡度(规范8.2.1)  1：", L"Tapered footing slope (GB 50007-2011 8.2.1)  1:"));
-  b.edit(D::kSlope);
+  b.edit(AutoSetDj::kSlope);
   b.label(Say(L"独基底面长宽比：", L"Footing length/width ratio:"));
-  b.edit(D::kRatio);
+  b.edit(AutoSetDj::kRatio);
   b.label(Say(L"* 输入0 根据柱子尺寸自动调整长宽比", L"* 0 sets the ratio from the column size"));
-  b.add(D::kLineLoads, ui::CtlKind::Button, Say(L"计算独基时考虑基础底面范围内的线荷载作用", L"Line loads within the footing base"), BS_AUTOCHECKBOX);
+  b.add(AutoSetDj::kLineLoads, ui::CtlKind::Button, Say(L"计算独基时考虑基础底面范围内的线荷载作用", L"Line loads within the footing base"), BS_AUTOCHECKBOX);
   b.label(Say(L"独立基础底板最小配筋率(%)：", L"Footing minimum steel ratio(%):"), true);
-  b.edit(D::kMinSteel, true);
+  b.edit(AutoSetDj::kMinSteel, true);
   b.label(Say(L"承载力计算时基础底面受拉面积/基础底面积(0~0.3)：", L"Base area without pressure / base area in bearing checks(0~0.3):"));
-  b.edit(D::kTension);
-  b.add(D::kRelColumn, ui::CtlKind::Button, Say(L"相对于柱底", L"Relative to the column base"), BS_AUTORADIOBUTTON | WS_GROUP, true);
-  b.add(D::kRelZero, ui::CtlKind::Button, Say(L"相对于结构正负0", L"Relative to the structure's ±0"), BS_AUTORADIOBUTTON, true);
+  b.edit(AutoSetDj::kTension);
+  b.add(AutoSetDj::kRelColumn, ui::CtlKind::Button, Say(L"相对于柱底", L"Relative to the column base"), BS_AUTORADIOBUTTON | WS_GROUP, true);
+  b.add(AutoSetDj::kRelZero, ui::CtlKind::Button, Say(L"相对于结构正负0", L"Relative to the structure's ±0"), BS_AUTORADIOBUTTON, true);
   b.label(Say(L"基底标高(m)：", L"Bottom level(m):"), true);
-  b.edit(D::kElevation, true);
+  b.edit(AutoSetDj::kElevation, true);
   b.label(Say(L"基础布置方式", L"Footing placed at"), true);
-  b.add(D::kCentre, ui::CtlKind::Button, Say(L"中心", L"Centre"), BS_AUTORADIOBUTTON | WS_GROUP, true);
-  b.add(D::kCentroid, ui::CtlKind::Button, Say(L"重心", L"Centroid"), BS_AUTORADIOBUTTON, true);
+  b.add(AutoSetDj::kCentre, ui::CtlKind::Button, Say(L"中心", L"Centre"), BS_AUTORADIOBUTTON | WS_GROUP, true);
+  b.add(AutoSetDj::kCentroid, ui::CtlKind::Button, Say(L"重心", L"Centroid"), BS_AUTORADIOBUTTON, true);
   b.label(Say(L"阶形基础阶数：", L"Steps of stepped footings:"));
-  b.add(D::kSteps, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP);
+  b.add(AutoSetDj::kSteps, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP);
   b.label(Say(L"剪切系数：", L"Shear factor:"));
-  b.edit(D::kShear);
-  b.add(D::kSquareCut, ui::CtlKind::Button, Say(L"按规范8.2.7单柱正方形独基进行剪切计算", L"Shear of square single-column footings by GB 50007-2011 8.2.7"), BS_AUTOCHECKBOX);
+  b.edit(AutoSetDj::kShear);
+  b.add(AutoSetDj::kSquareCut, ui::CtlKind::Button, Say(L"按规范8.2.7单柱正方形独基进行剪切计算", L"Shear of square single-column footings by GB 50007-2011 8.2.7"), BS_AUTOCHECKBOX);
   b.label(Say(L"自动布置放大系数：", L"Auto layout magnification factor:"));
-  b.edit(D::kEnlarge);
+  b.edit(AutoSetDj::kEnlarge);
   ui::RegisterDialogTemplate(t);
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-using P = V_Dlg_Base_Para;
+using BasePara = V_Dlg_Base_Para;
 JCParaModel::E_JCPARA Id(int n) { return static_cast<JCParaModel::E_JCPARA>(n); }
 
 int* Storeys(JcParaRec& r) {
@@ -23,8 +23,8 @@ int* Storeys(JcParaRec& r) {
 }
 const int* Storeys(const JcParaRec& r) { return &r.n1_zqw; }
 
-constexpr int kReloadGroup[] = {P::kModeOrdinary, P::kModeListed, P::kDoorNo, P::kDoorYes, P::kMaxStorey,
-                                P::kStoreys, P::kMaxStoreyLabel, P::kStoreysLabel, P::kStoreysNote};
+constexpr int kReloadGroup[] = {BasePara::kModeOrdinary, BasePara::kModeListed, BasePara::kDoorNo, BasePara::kDoorYes, BasePara::kMaxStorey,
+                                BasePara::kStoreys, BasePara::kMaxStoreyLabel, BasePara::kStoreysLabel, BasePara::kStoreysNote};
 
 }  // namespace
 
@@ -34,42 +34,42 @@ void RegisterGeneralPageTemplate() {
   t.id = V_Dlg_Base_Para::kTemplate;
   PageTemplateItems b{t};
   b.label(Say(L"结构重要性系数：", L"Structure importance factor:"));
-  b.edit(P::kSafety);
+  b.edit(BasePara::kSafety);
   b.label(Say(L"基础底面以上覆土厚度(m)：", L"Soil cover above the base(m):"));
-  b.edit(P::kCover);
-  b.label(P::kWarning, Say(L"* 筏板覆土重在筏板布置对话框中设置，与此参数无关", L"* The raft's soil cover is set in the raft placement dialog, not here"));
+  b.edit(BasePara::kCover);
+  b.label(BasePara::kWarning, Say(L"* 筏板覆土重在筏板布置对话框中设置，与此参数无关", L"* The raft's soil cover is set in the raft placement dialog, not here"));
   b.label(Say(L"覆土重度(kN/m3)：", L"Soil cover unit weight(kN/m3):"));
-  b.edit(P::kSoilWeight);
+  b.edit(BasePara::kSoilWeight);
   b.label(Say(L"拉梁承担弯矩比例：", L"Moment share of tie beams:"));
-  b.edit(P::kMomentRatio);
+  b.edit(BasePara::kMomentRatio);
   b.label(Say(L"* 拉梁承担弯矩比例只影响独基和桩承台的计算", L"* The tie beams' moment share affects footings and pile caps only"));
-  b.check(P::kWaterSlab, Say(L"独基、承台自动布置、抗压桩数量图考虑板面恒活低水", L"Footing and cap auto layout and compression pile counts with slab dead, live and low water loads"));
+  b.check(BasePara::kWaterSlab, Say(L"独基、承台自动布置、抗压桩数量图考虑板面恒活低水", L"Footing and cap auto layout and compression pile counts with slab dead, live and low water loads"));
   b.label(Say(L"抗拔桩数量图考虑板面恒活高水", L"Uplift pile counts with slab dead, live and high water loads"));
-  b.add(P::kWaterGuide, ui::CtlKind::Button, Say(L"使用说明", L"Notes"));
+  b.add(BasePara::kWaterGuide, ui::CtlKind::Button, Say(L"使用说明", L"Notes"));
   b.label(Say(L"以下参数变动会引起重读数据", L"A change below reads the data again"));
   b.label(Say(L"上部门洞墙线是否打断", L"Break wall lines at door openings"));
-  b.radio(P::kDoorNo, Say(L"否", L"No"), true);
-  b.radio(P::kDoorYes, Say(L"是", L"Yes"), false);
+  b.radio(BasePara::kDoorNo, Say(L"否", L"No"), true);
+  b.radio(BasePara::kDoorYes, Say(L"是", L"Yes"), false);
   b.label(Say(L"(多用于桩筏筏板弹性地基梁式基础)", L"(mostly for piled rafts, rafts and elastic foundation beams)"));
   b.label(Say(L"(多用于独基，承台式基础)", L"(mostly for footings and pile caps)"));
   b.label(Say(L"与基础相接的楼层号输入方式", L"Storeys on the foundation given as"));
-  b.radio(P::kModeOrdinary, Say(L"普通楼层", L"Ordinary storeys"), true);
-  b.radio(P::kModeListed, Say(L"广义楼层", L"Generalised storeys"), false);
-  b.label(P::kMaxStoreyLabel, Say(L"与基础相接的最大楼层号：", L"Highest storey on the foundation:"));
-  b.add(P::kMaxStorey, ui::CtlKind::Edit, L"", WS_GROUP);
-  b.label(P::kStoreysLabel, Say(L"与基础相接的楼层号：", L"Storeys on the foundation:"));
-  b.edit(P::kStoreys);
-  b.label(P::kStoreysNote, Say(L"(楼层号之间请用 , 隔开，如：1,2,...最多9个楼层)", L"(storeys separated by commas, as 1,2,... at most 9)"));
-  b.check(P::kRead3D, Say(L"读取空间层(只读取有支座的节点)", L"Read spatial storeys (supported nodes only)"));
-  b.label(P::kNoProject, Say(L"*没有打开过上部模型,不能重读数据", L"*No superstructure model opened: the data cannot be read again"), true);
+  b.radio(BasePara::kModeOrdinary, Say(L"普通楼层", L"Ordinary storeys"), true);
+  b.radio(BasePara::kModeListed, Say(L"广义楼层", L"Generalised storeys"), false);
+  b.label(BasePara::kMaxStoreyLabel, Say(L"与基础相接的最大楼层号：", L"Highest storey on the foundation:"));
+  b.add(BasePara::kMaxStorey, ui::CtlKind::Edit, L"", WS_GROUP);
+  b.label(BasePara::kStoreysLabel, Say(L"与基础相接的楼层号：", L"Storeys on the foundation:"));
+  b.edit(BasePara::kStoreys);
+  b.label(BasePara::kStoreysNote, Say(L"(楼层号之间请用 , 隔开，如：1,2,...最多9个楼层)", L"(storeys separated by commas, as 1,2,... at most 9)"));
+  b.check(BasePara::kRead3D, Say(L"读取空间层(只读取有支座的节点)", L"Read spatial storeys (supported nodes only)"));
+  b.label(BasePara::kNoProject, Say(L"*没有打开过上部模型,不能重读数据", L"*No superstructure model opened: the data cannot be read again"), true);
   b.label(Say(L"室外自然地坪标高(m)：", L"Outdoor ground level(m):"), true);
-  b.edit(P::kOutdoor, true);
+  b.edit(BasePara::kOutdoor, true);
   b.label(Say(L"抗震构造措施的抗震等级", L"Seismic grade of detailing"), true);
-  b.radio(P::kSeismicAdjust, Say(L"提高一级", L"One grade higher"), true, true);
-  b.radio(P::kSeismicAdjust + 1, Say(L"降低一级", L"One grade lower"), false, true);
-  b.radio(P::kSeismicAdjust + 2, Say(L"保持一致", L"Same"), false, true);
+  b.radio(BasePara::kSeismicAdjust, Say(L"提高一级", L"One grade higher"), true, true);
+  b.radio(BasePara::kSeismicAdjust + 1, Say(L"降低一级", L"One grade lower"), false, true);
+  b.radio(BasePara::kSeismicAdjust + 2, Say(L"保持一致", L"Same"), false, true);
   b.label(Say(L"基础抗震等级：", L"Foundation seismic grade:"), true);
-  b.add(P::kSeismicGrade, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP, true);
+  b.add(BasePara::kSeismicGrade, ui::CtlKind::ComboBox, L"", CBS_DROPDOWNLIST | WS_GROUP, true);
   ui::RegisterDialogTemplate(t);
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace {
-constexpr const wchar_t* kSection = L"V_ClsData_Def_ZD";
+constexpr const wchar_t* kSectionDefZD = L"V_ClsData_Def_ZD";
 
 void RegisterTemplate() {
   using D = V_Dlg_Def_ZD;
@@ -161,14 +161,14 @@ int ShowDefZDDlg(V_ClsData_Def_ZD& def, int flag) {
   dlg.m_nFlag = flag;
   dlg.m_work.CopyValues(def);
   if (flag == 0) {
-    const std::vector<long> v = ReadSettingFields(kSection, {3000, 3000, 600, 400, 45, 0});
+    const std::vector<long> v = ReadSettingFields(kSectionDefZD, {3000, 3000, 600, 400, 45, 0});
     dlg.m_nLength = v[0], dlg.m_nWidth = v[1], dlg.m_nHeight = v[2];
     dlg.m_nEndHeight = static_cast<int>(v[3]);
     dlg.m_nAngle = static_cast<int>(v[4]);
     dlg.m_nDirection = v[5] == 1 ? 1 : 0;
   }
   if (dlg.DoModal() != IDOK) return 0;
-  WriteSettingFields(kSection, {dlg.m_nLength, dlg.m_nWidth, dlg.m_nHeight, dlg.m_nEndHeight, dlg.m_nAngle,
+  WriteSettingFields(kSectionDefZD, {dlg.m_nLength, dlg.m_nWidth, dlg.m_nHeight, dlg.m_nEndHeight, dlg.m_nAngle,
                                 dlg.m_nDirection});
   def.CopyValues(dlg.m_work);
   return 1;

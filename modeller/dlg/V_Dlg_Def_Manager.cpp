@@ -8,7 +8,7 @@
 
 namespace {
 
-void RegisterTemplate() {
+void RegisterManagerTemplate() {
   using ui::CtlKind;
   using D = V_Dlg_Def_Manager;
   using B = DefinitionBrowser;
@@ -59,7 +59,7 @@ BEGIN_MESSAGE_MAP(V_Dlg_Def_Manager, CDialog)
   ON_MESSAGE(WM_CANVAS_VIEW, &V_Dlg_Def_Manager::OnCanvasView)
 END_MESSAGE_MAP()
 
-V_Dlg_Def_Manager::V_Dlg_Def_Manager(CWnd* pParent) : CDialog(IDD, pParent) { RegisterTemplate(); }
+V_Dlg_Def_Manager::V_Dlg_Def_Manager(CWnd* pParent) : CDialog(IDD, pParent) { RegisterManagerTemplate(); }
 
 BOOL V_Dlg_Def_Manager::OnInitDialog() {
   CDialog::OnInitDialog();

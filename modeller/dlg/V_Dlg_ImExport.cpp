@@ -55,7 +55,7 @@ void RegisterTemplate() {
   ui::RegisterDialogTemplate(t);
 }
 
-w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
+w3nDataBase* ImExportDb() { return w3nDbAdministrator::GetWorkingDataBase(); }
 
 // The working drawing's selection: its objects and their drawings.
 void ClearSelection() {
@@ -157,7 +157,7 @@ void V_Dlg_ImExport::OnDelete() {
     // A pile definition that a cap definition stands on stays, silently.
     if (e.kind == kKindPile && IsPileDefUsedByCaps(id)) continue;
     EraseEntitiesOfDef(e.kind, id);
-    Db()->EraseBlock(id);
+    ImExportDb()->EraseBlock(id);
   }
   EndEditEntityNested();
   ResetAndRefresh();
@@ -177,7 +177,7 @@ void V_Dlg_ImExport::OnClean() {
   if (dlg.DoModal() != IDOK) return;
   for (HTREEITEM item : items) {
     TreeDefItem* e = tree.GetSelectedDefRecord(item);
-    if (e == nullptr || Db()->GetBlock(e->identity) != nullptr) continue;
+    if (e == nullptr || ImExportDb()->GetBlock(e->identity) != nullptr) continue;
     // The definition went: its leaf goes, and the preview no longer shows it.
     if (m_browser.m_pCurDef == e->def) {
       m_browser.ClearCurrent();

@@ -26,7 +26,7 @@
 
 namespace {
 
-w3nDataBase* Db() { return w3nDbAdministrator::GetWorkingDataBase(); }
+w3nDataBase* DeleteDb() { return w3nDbAdministrator::GetWorkingDataBase(); }
 
 // Ids of the selection first: an erase may take later objects of the selection with it.
 std::vector<w3nUniqueID> IdsOf(const std::vector<w3nDbBlock*>& objects) {
@@ -42,7 +42,7 @@ std::vector<w3nUniqueID> IdsOf(const std::vector<w3nDbBlock*>& objects) {
 void EraseMember(w3nDbBlock* block) {
   const w3nUniqueID id = block->Getid();
   if (v_AppEntityBase* entity = v_AppEntityBase::AsAppEntityBase(block)) entity->Erase();
-  if (Db()->GetBlock(id) != nullptr) Db()->EraseBlock(id);
+  if (DeleteDb()->GetBlock(id) != nullptr) DeleteDb()->EraseBlock(id);
 }
 
 bool OnLayerOfKind(const w3nDbBlock* block, int kind) {
@@ -120,7 +120,7 @@ void clsDelObj::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3nPoin
              withPiles = m_pDlg->IsTicked(W::kDaisPile), gravity = m_pDlg->IsTicked(W::kGravity);
   EditBracket bracket;
   for (const w3nUniqueID& id : IdsOf(objects)) {
-    w3nDbBlock* block = Db()->GetBlock(id);
+    w3nDbBlock* block = DeleteDb()->GetBlock(id);
     if (block == nullptr) continue;  // went with an earlier object
     if (dj && V_qelAppDJ::AsAppDJ(block)) {
       EraseMember(block);
@@ -143,7 +143,7 @@ void clsDelObj::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3nPoin
     } else if (strip && V_qelAppTJ::AsAppTJ(block)) {
       EraseMember(block);
     } else if (gravity && OnLayerOfKind(block, 17)) {
-      Db()->EraseBlock(id);
+      DeleteDb()->EraseBlock(id);
     }
   }
   bracket.End();
@@ -167,7 +167,7 @@ void clsDelNodeGrid::EndPick() {
 void clsDelNodeGrid::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3nPoint3d&) {
   EditBracket bracket;
   for (const w3nUniqueID& id : IdsOf(objects)) {
-    w3nDbBlock* block = Db()->GetBlock(id);
+    w3nDbBlock* block = DeleteDb()->GetBlock(id);
     if (block == nullptr) continue;
     if (auto* grid = V_qelAppNet::AsAppNet(block)) {
       // Grid lines of the superstructure carry no foundation mark and stay.
@@ -175,7 +175,7 @@ void clsDelNodeGrid::OnSelectObjects(std::vector<w3nDbBlock*>& objects, const w3
     } else if (auto* node = V_qelAppNode::AsAppNode(block)) {
       if (node->IsAddedNode()) node->Erase();
     } else if (dynamic_cast<V_qelTmpGridLine*>(block) != nullptr) {
-      Db()->EraseBlock(id);
+      DeleteDb()->EraseBlock(id);
     }
   }
   bracket.End();

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kPiEntity = std::numbers::pi;
 
 int ToInt(const std::wstring& s) { return static_cast<int>(std::wcstol(s.c_str(), nullptr, 10)); }
 
@@ -53,8 +53,8 @@ bool Lowest(const std::vector<P>& pts, P& out, int& index) {
 
 }  // namespace
 
-double RadToDeg(double x) { return x * 180.0 / kPi; }
-double DegToRad(double x) { return x * kPi / 180.0; }
+double RadToDeg(double x) { return x * 180.0 / kPiEntity; }
+double DegToRad(double x) { return x * kPiEntity / 180.0; }
 
 int NormalizeAngleDeg(double& angle) {
   // Whole degrees toward zero, less whole turns (the remainder keeps the sign and the truncation).
@@ -205,8 +205,8 @@ std::wstring ElevationModeSuffix(int absolute) { return absolute ? L"" : L"ï¼ˆç›
 void ArcAngleRange(const zorPoint3D& p1, const zorPoint3D& p2, const zorPoint3D& centre, double& start, double& end) {
   start = centre.RadianTo(p1);
   end = centre.RadianTo(p2);
-  if (end < start) end += 2 * kPi;
-  if (std::abs(end - 2 * kPi) < 0.001) end -= 0.001;
+  if (end < start) end += 2 * kPiEntity;
+  if (std::abs(end - 2 * kPiEntity) < 0.001) end -= 0.001;
 }
 
 void DiscretiseArc(const zorPoint3D& p1, const zorPoint3D& p2, const zorPoint3D& centre, double radius, int& count,
@@ -238,7 +238,7 @@ void OffsetSegment(double distance, zorPoint2D& a, zorPoint2D& b) {
     b.x -= distance;
     return;
   }
-  const double t = a.RadianTo(b) + kPi / 2;
+  const double t = a.RadianTo(b) + kPiEntity / 2;
   a = {a.x + distance * std::cos(t), a.y + distance * std::sin(t)};
   b = {b.x + distance * std::cos(t), b.y + distance * std::sin(t)};
 }
@@ -248,7 +248,7 @@ double zorMathEx::SignedArea(const std::vector<zorPoint3D>& points) { return poi
 int zorMathEx::ArcToPoints(const zorPoint3D& centre, double radius, double start, double end, std::vector<zorPoint3D>& out,
                            double step, int bWrite) {
   double sweep = end - start;
-  if (sweep < 0 || std::abs(sweep) < 0.001) sweep += 2 * kPi;
+  if (sweep < 0 || std::abs(sweep) < 0.001) sweep += 2 * kPiEntity;
   const int n = static_cast<int>(sweep / step + 1e-9);
   std::vector<zorPoint3D> pts;
   auto at = [&](double a) { return zorPoint3D(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), centre.z); };
@@ -261,10 +261,10 @@ int zorMathEx::ArcToPoints(const zorPoint3D& centre, double radius, double start
 bool zorMathEx::RegularPolygonPoints(const zorPoint3D& centre, double radius, int count, std::vector<zorPoint3D>& out,
                                      double start, bool circumscribed, bool clockwise) {
   if (count < 3) return false;
-  const double r = circumscribed ? radius / std::cos(kPi / count) : radius;
+  const double r = circumscribed ? radius / std::cos(kPiEntity / count) : radius;
   out.clear();
   for (int i = 0; i < count; ++i) {
-    const double a = start + (clockwise ? -1 : 1) * i * 2 * kPi / count;
+    const double a = start + (clockwise ? -1 : 1) * i * 2 * kPiEntity / count;
     out.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a), centre.z});
   }
   return true;
@@ -272,7 +272,7 @@ bool zorMathEx::RegularPolygonPoints(const zorPoint3D& centre, double radius, in
 
 bool zorMathEx::RegularPolygonRadius(double size, int count, double& radius, int mode) {
   if (count < 3) return false;
-  radius = mode == 1 ? size / 2 / std::sin(kPi / count) : size / 2 / std::cos(kPi / count);
+  radius = mode == 1 ? size / 2 / std::sin(kPiEntity / count) : size / 2 / std::cos(kPiEntity / count);
   return true;
 }
 
@@ -309,8 +309,8 @@ void OffsetPointPolar(double along, double across, double angle, double& x, doub
 }
 
 void ProjectToAxis(double x, double y, double angle, double& along, double& across) {
-  if (angle > 2 * kPi) angle = AngleUpTo(angle, 2 * kPi, 2 * kPi);
-  if (std::abs(angle - 2 * kPi) < 0.001) angle -= 2 * kPi;
+  if (angle > 2 * kPiEntity) angle = AngleUpTo(angle, 2 * kPiEntity, 2 * kPiEntity);
+  if (std::abs(angle - 2 * kPiEntity) < 0.001) angle -= 2 * kPiEntity;
   if (std::abs(angle) < 0.001) {
     along = x, across = y;
     return;

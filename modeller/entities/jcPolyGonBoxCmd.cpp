@@ -14,11 +14,11 @@ w3nDb2dPolyLine* g_PolygonTempPolyline = nullptr;
 
 namespace {
 
-constexpr int kKeyEsc = 27;
-constexpr double kSamePoint = 1e-6;
+constexpr int kKeyEscBox = 27;
+constexpr double kSamePointBox = 1e-6;
 
-bool Same(const w3nPoint3d& a, const w3nPoint3d& b) {
-  return std::fabs(a.x - b.x) < kSamePoint && std::fabs(a.y - b.y) < kSamePoint;
+bool SameBoxPoint(const w3nPoint3d& a, const w3nPoint3d& b) {
+  return std::fabs(a.x - b.x) < kSamePointBox && std::fabs(a.y - b.y) < kSamePointBox;
 }
 
 // An answer not taken fails the command with what was wrong with it.
@@ -89,7 +89,7 @@ int jcPolyGonBoxCmd::GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& co
     if (rc == W3N_RT_CANCEL) return Cancelled(-2);
     if (rc == W3N_RT_NORMAL) break;
     const int key = w3nInterfaceMgr::GetLastReTurnDatas();
-    if (key == kKeyEsc) return Cancelled(-1);
+    if (key == kKeyEscBox) return Cancelled(-1);
     if (key == 13 || key == 32) return Cancelled(-3);
     w3nInterfaceMgr::RefuseWord(LastWord().GetString(), true);
   }
@@ -104,14 +104,14 @@ int jcPolyGonBoxCmd::GetPolyGonPointsArrary(w3nPoint3d*& points, std::size_t& co
     const int rc = w3nInterfaceMgr::GetSCPoint(p.x, p.y, &preview, w3nInterfaceMgr::GetMessageW(1032), 36);
     if (rc == W3N_RT_CANCEL) return Cancelled(-2);
     if (rc == W3N_RT_NORMAL) {
-      if (list.size() > 3 && Same(p, list.front())) break;
+      if (list.size() > 3 && SameBoxPoint(p, list.front())) break;
       list.push_back(p);
       g_PolygonTempPolyline->AppendVertex(p);
       preview.Append(p, g_PolygonTempPolyline);
       continue;
     }
     const int key = w3nInterfaceMgr::GetLastReTurnDatas();
-    if (key == kKeyEsc) return Cancelled(-1);
+    if (key == kKeyEscBox) return Cancelled(-1);
     // Enter or Space closes a polygon of three points or more.
     if ((key == 13 || key == 32) && list.size() >= 3) break;
     const CString word = LastWord();

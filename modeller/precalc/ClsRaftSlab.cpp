@@ -15,7 +15,7 @@
 namespace {
 
 using Point = ClassGeometory::Point;
-constexpr double kPi = std::numbers::pi;
+constexpr double kPiRaftSlab = std::numbers::pi;
 
 int Wrap(int i, int n) { return ((i % n) + n) % n; }
 
@@ -229,15 +229,15 @@ int ClsRaftSlab::ShiftSegmentToLine(int edge, const Point& R, const Point& S, in
   const int n = static_cast<int>(m_working.size());
   const Point a = At(m_working[static_cast<std::size_t>(edge)]), b = At(m_working[static_cast<std::size_t>(Wrap(edge + 1, n))]);
   const double theta = GetLineAngle(R, S), edgeAngle = GetLineAngle(a, b);
-  if (std::fabs(std::sin(edgeAngle - theta)) >= std::sin(kPi / 4)) {
+  if (std::fabs(std::sin(edgeAngle - theta)) >= std::sin(kPiRaftSlab / 4)) {
     Message(L"两条线角度差太大，不适合此编辑功能!");
     return 0;
   }
   Point M;
   MidPoint(a, b, M);
   // Shifted towards the side of the line the edge lies on.
-  const Point probe = PolarPoint(R, theta + kPi / 2, distance);
-  const double dir = SideOfLine(S, R, probe) == SideOfLine(S, R, M) ? theta + kPi / 2 : theta - kPi / 2;
+  const Point probe = PolarPoint(R, theta + kPiRaftSlab / 2, distance);
+  const double dir = SideOfLine(S, R, probe) == SideOfLine(S, R, M) ? theta + kPiRaftSlab / 2 : theta - kPiRaftSlab / 2;
   const Point r = PolarPoint(R, dir, distance), s = PolarPoint(S, dir, distance);
   if (std::cos(edgeAngle - theta) > 0.001) {
     start = r;
@@ -341,7 +341,7 @@ void ClsRaftSlab::OffsetOutline(int direction, int sign) {
   auto moved = [&](int i, Point& s, Point& e) {
     const ClsData_CornerPoint& a = m_working[static_cast<std::size_t>(i)];
     const ClsData_CornerPoint& b = m_working[static_cast<std::size_t>(Wrap(i + 1, n))];
-    const double angle = GetLineAngle(At(a), At(b)) + kPi / 2;
+    const double angle = GetLineAngle(At(a), At(b)) + kPiRaftSlab / 2;
     s = PolarPoint(At(a), angle, amount * a.ec1);
     e = PolarPoint(At(b), angle, amount * a.ec1);
   };
@@ -398,8 +398,8 @@ bool CollectGridSegments(const std::vector<Point>& polygon, std::vector<GridSegm
     const double r = ClassGeometory::GetDistance3D(C, P);
     const double s = ClassGeometory::GetLineAngle(C, P);
     double e = ClassGeometory::GetLineAngle(C, A);
-    if (e < s) e += 2 * kPi;
-    const int chords = static_cast<int>((e - s) / (kPi / 10) + 1);
+    if (e < s) e += 2 * kPiRaftSlab;
+    const int chords = static_cast<int>((e - s) / (kPiRaftSlab / 10) + 1);
     Point from = P;
     for (int k = 1; k <= chords; ++k) {
       const Point to = k == chords ? A : ClassGeometory::PolarPoint(C, s + (e - s) * k / chords, r);

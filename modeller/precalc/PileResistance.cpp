@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiResistance = 3.14159265358979323846;
 
 struct Range {
   double low, high;
@@ -192,8 +192,8 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
   const bool bored = K >= 1 && K <= 3;
   const bool grouted = kind < 0 || groutMode != 0;
   const bool square = M == 1;
-  const double u = square ? 4.0 * d : kPi * d;
-  const double Ap = square ? d * d : kPi * D * D / 4.0;
+  const double u = square ? 4.0 * d : kPiResistance * d;
+  const double Ap = square ? d * d : kPiResistance * D * D / 4.0;
   const int n = m_nLayers;
   if (n <= 0) {
     if (book) {
@@ -336,13 +336,13 @@ void ClsCal_Pile_CZL::CalcUltimateResistance(const double* levels, int kind, int
     // Uplift (5.4.6): λ by soil; the failure surface πD within 5d above the tip only under an enlarged base
     // (Table 5.4.6-1), the pile's own perimeter u elsewhere and along a straight pile.
     const double lambda = 20.0 * d > L ? (k >= 70 ? 0.5 : 0.7) : (k >= 70 ? 0.6 : 0.75);
-    const double ui = a < 5.0 * d + 0.001 && D > d + 0.001 ? kPi * D : u;
+    const double ui = a < 5.0 * d + 0.001 && D > d + 0.001 ? kPiResistance * D : u;
     Tuk += qsk * ui * li * lambda;  // 5.4.6-1: Σ λi·qsik·ui·li, no side size factor
     if (book)
       ReportPrintf(file, "    桩周长ui=%.2fm  桩长li=%.2fm  抗拔系数λ=%.2f  Tuik(公式 5.4.6-1)=%.2fkN\n", ui, li, lambda,
                      Tuk);
     if (D > d) {
-      const double ring = li * layer.gamma * kPi * (D * D - d * d) / 4.0;
+      const double ring = li * layer.gamma * kPiResistance * (D * D - d * d) / 4.0;
       Tuk += ring;
       if (book) ReportPrintf(file, "    考虑了扩孔桩孔区域外面的土重5.4.5-1%.2fkN\n", ring);
     }
@@ -529,7 +529,7 @@ void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double* levels, int kind, dou
   const int M = std::abs(kind);
   const bool square = M == 1;
   // 1. Equivalent diameter; a pile shorter than the zone of 5.7.5 has no horizontal capacity here.
-  const double bq = square ? 2.0 * std::fabs(d) / std::sqrt(kPi) : std::fabs(d);
+  const double bq = square ? 2.0 * std::fabs(d) / std::sqrt(kPiResistance) : std::fabs(d);
   const double hm = 2.0 * (bq + 1.0);
   if (L < hm || m_nLayers <= 0) return;
   const double d0 = d - 2.0 * cover;
@@ -559,7 +559,7 @@ void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double* levels, int kind, dou
   }
   m /= hm * hm;
   // 4-6. Section, stiffness, calculation width, deformation factor α (5.7.5).
-  const double W0 = kPi * bq / 32.0 * (bq * bq + 2.0 * (alphaE - 1.0) * rhoG * d0 * d0);
+  const double W0 = kPiResistance * bq / 32.0 * (bq * bq + 2.0 * (alphaE - 1.0) * rhoG * d0 * d0);
   const double EI = 0.85 * Ec * W0 * bq / 2.0;
   // Calculation width (5.7.5): round 0.9(1.5d + 0.5), 0.9(d + 1) above 1 m; square 1.5b + 0.5, b + 1.
   const double b0 = square ? (d <= 1.0 ? 1.5 * d + 0.5 : d + 1.0) : d <= 1.0 ? 0.9 * (1.5 * d + 0.5) : 0.9 * (d + 1.0);
@@ -577,7 +577,7 @@ void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double* levels, int kind, dou
   } else {
     double nuM = kNuM[0];
     InterpolateTable(6, kAh, kNuM, ah, nuM, 6, 1);
-    const double An = kPi * bq * bq / 4.0 * (1.0 + (alphaE - 1.0) * rhoG);
+    const double An = kPiResistance * bq * bq / 4.0 * (1.0 + (alphaE - 1.0) * rhoG);
     // The vertical force raises the capacity in compression (ζN 0.5) and lowers it in tension (ζN 1.0).
     const bool compression = N > -0.001;
     const double zetaN = compression ? 0.5 : 1.0;

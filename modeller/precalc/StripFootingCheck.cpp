@@ -60,7 +60,7 @@ int FirstPlacementOn(int grid) {
   return -1;
 }
 
-int CombKind(int row, int what) {
+int StripCombKind(int row, int what) {
   int out = 0;
   g_PreCalComb.GetPreCalCombKind(row, what, out);
   return out;
@@ -376,14 +376,14 @@ void ClsCal_TJ_JXW_GuiFan::WidthPass(const StripInHand& f, StripFootingResult& r
   in.gama0 = jc.gama0;
   in.gamare = jc.gamare;
   for (int c = 0; c < m_nCombs; ++c) {
-    if (CombKind(c, 2) != 1) continue;
+    if (StripCombKind(c, 2) != 1) continue;
     double N, M, H;
     LineLoad(f, c, N, M, H);
     if (N < 0.01) continue;
     in.N = N;
     in.M = M;
     in.H = H;
-    in.seismic = CombKind(c, 3);
+    in.seismic = StripCombKind(c, 3);
     const StripWidthResult w = SearchStripWidth(in, m_com);
     StripFootingResult::WidthRow& row = r.widthRows[static_cast<std::size_t>(c)];
     row.used = 1;
@@ -460,11 +460,11 @@ void ClsCal_TJ_JXW_GuiFan::HeightPass(const StripInHand& f, StripFootingResult& 
   int b1 = static_cast<int>(tj.brickw * 100 + tj.brickw2), h1 = def.h1;
   int zj = def.zj, zj_l = def.zj_l, gj_l = def.gj_l;
   for (int c = 0; c < m_nCombs; ++c) {
-    if (CombKind(c, 2) != 2) continue;
+    if (StripCombKind(c, 2) != 2) continue;
     double N, M, H;
     LineLoad(f, c, N, M, H);
     if (N < 0.01) continue;
-    const int seismic = CombKind(c, 3);
+    const int seismic = StripCombKind(c, 3);
     // GB 50007-2011 8.2.9: Vs = pj·A1 against Vr = 0.7·βhs·ft·A0 (÷ 0.85 seismic).
     const double bm = width / 1000.0;
     const double A1 = std::max(0.0, (width - W) / 2.0 / 1000.0) * L;

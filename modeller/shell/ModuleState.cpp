@@ -58,7 +58,7 @@ constexpr std::array<const wchar_t*, 8> kOtherModuleElements = {
     L"IDModule_Axis", L"IDModule_Element", L"IDModule_Slab", L"IDModule_Load",
     L"IDModule_Layer", L"IDModule_SPACE", L"IDModule_JDJG", L"IDModule_Calc"};
 
-constexpr const wchar_t* kSaveQuestion = L"您是否要保存当前工程！";
+constexpr const wchar_t* kSaveQuestionModule = L"您是否要保存当前工程！";
 
 std::wstring Upper(const wchar_t* s) {
   std::wstring u = s ? s : L"";
@@ -181,7 +181,7 @@ void EnableOtherModuleElements(int bEnable) {
 
 int AskSaveProject() {
   if (g_CurDbName.IsEmpty() || g_ModelModified == 0) return 0;
-  return MessageBoxW(QGetMainhWnd(), kSaveQuestion, ModellerCaption(), MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+  return MessageBoxW(QGetMainhWnd(), kSaveQuestionModule, ModellerCaption(), MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
 }
 
 int IsSuiteModelLabel(const wchar_t* label) {

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kDeg = 180.0 / std::numbers::pi;
 
-CString Column(const wchar_t* name, int i) {
+CString FootingColumn(const wchar_t* name, int i) {
   CString s;
   s.Format(L"%s%d", name, i);
   return s;
@@ -56,9 +56,9 @@ void clsJcModelDb::WriteDefDJ() {
     modeldb::SetLong(rs, L"ecx", d.ecx);
     modeldb::SetLong(rs, L"ecy", d.ecy);
     for (int j = 0; j < d.nSteps && j < 5; ++j) {
-      modeldb::SetLong(rs, Column(L"s", j), d.s[j]);
-      modeldb::SetLong(rs, Column(L"b", j), d.b[j]);
-      modeldb::SetLong(rs, Column(L"h", j), d.h[j]);
+      modeldb::SetLong(rs, FootingColumn(L"s", j), d.s[j]);
+      modeldb::SetLong(rs, FootingColumn(L"b", j), d.b[j]);
+      modeldb::SetLong(rs, FootingColumn(L"h", j), d.h[j]);
     }
     modeldb::SetLong(rs, L"lBeamB1", d.beamB[0]);
     modeldb::SetLong(rs, L"lBeamB2", d.beamB[1]);
@@ -132,9 +132,9 @@ void clsJcModelDb::ReadDefDJ(const wchar_t* sql) {
     d->ecx = DbLong(rs, L"ecx");
     d->ecy = DbLong(rs, L"ecy");
     for (int j = 0; j < d->nSteps; ++j) {
-      d->s[j] = DbLong(rs, Column(L"s", j));
-      d->b[j] = DbLong(rs, Column(L"b", j));
-      d->h[j] = DbLong(rs, Column(L"h", j));
+      d->s[j] = DbLong(rs, FootingColumn(L"s", j));
+      d->b[j] = DbLong(rs, FootingColumn(L"b", j));
+      d->h[j] = DbLong(rs, FootingColumn(L"h", j));
     }
     d->beamB[0] = DbLong(rs, L"lBeamB1");
     d->beamB[1] = DbLong(rs, L"lBeamB2");
