@@ -24,6 +24,11 @@ endfunction()
 # same program (the libraries and veza keep the default linker).
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld VEZA_TESTS_LINK_LLD)
+function(veza_test_linker target)
+  if(VEZA_TESTS_LINK_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
+endfunction()
 
 # veza_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
 #                [WHOLE_ONLY <Suite.Test...>] [OPTIMISED])
@@ -51,9 +56,7 @@ function(veza_add_gtest name)
   veza_test_pch_target()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  if(VEZA_TESTS_LINK_LLD)
-    target_link_options(${name} PRIVATE -fuse-ld=lld)
-  endif()
+  veza_test_linker(${name})
   # The shared header is built at -O0: a program at -O1 cannot use it.
   if(NOT T_OPTIMISED)
     target_precompile_headers(${name} REUSE_FROM veza_test_pch)

@@ -4,17 +4,10 @@
 #include "w3n/w3nCmdAdministrator.h"
 #include "w3n/w3nDbBlock.h"
 
-#include <cwctype>
 #include <map>
 #include <string>
 
 namespace {
-
-std::wstring UpperName(const wchar_t* s) {
-  std::wstring u = s ? s : L"";
-  for (auto& c : u) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-  return u;
-}
 
 struct Registered {
   std::wstring name;
@@ -56,7 +49,7 @@ void RunObject(WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 w3nRegistCommand::w3nRegistCommand(const wchar_t* name, w3nBaseCmd* command, std::uint16_t option) {
-  m_key = UpperName(name);
+  m_key = w3nCmdAdministrator::NameKey(name);
   Objects()[m_key] = {name, command, option};
   CommandFunc::AddCommand(L"", name, &RunObject, option);
 }
@@ -64,12 +57,12 @@ w3nRegistCommand::w3nRegistCommand(const wchar_t* name, w3nBaseCmd* command, std
 w3nRegistCommand::~w3nRegistCommand() { Objects().erase(m_key); }
 
 w3nBaseCmd* w3nRegistCommand::Find(const wchar_t* name) {
-  auto it = Objects().find(UpperName(name));
+  auto it = Objects().find(w3nCmdAdministrator::NameKey(name));
   return it == Objects().end() ? nullptr : it->second.command;
 }
 
 std::uint16_t w3nRegistCommand::OptionOf(const wchar_t* name) {
-  auto it = Objects().find(UpperName(name));
+  auto it = Objects().find(w3nCmdAdministrator::NameKey(name));
   return it == Objects().end() ? 0 : it->second.option;
 }
 

@@ -21,19 +21,13 @@ std::map<std::wstring, w3nCmdEntry>& PlainEntries() {
 
 int g_addCalls = 0;
 
-std::wstring Upper(const wchar_t* s) {
-  std::wstring u = s ? s : L"";
-  for (auto& c : u) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-  return u;
-}
-
 // One trampoline serves every registered name: the table calls it with the numbers of the run;
 // the running command's name picks the entry.
 bool (*g_gate)(const wchar_t*) = nullptr;
 
 void Dispatch(WPARAM wParam, LPARAM lParam) {
   if (!w3nCmdAdministrator::PassesCommandGate(CommandFunc::GetCurrentCommandName().GetString())) return;
-  const std::wstring name = Upper(CommandFunc::GetCurrentCommandName().GetString());
+  const std::wstring name = w3nCmdAdministrator::NameKey(CommandFunc::GetCurrentCommandName().GetString());
   if (wParam != 0 || lParam != 0) {
     auto ex = ExEntries().find(name);
     if (ex != ExEntries().end() && ex->second != nullptr) {
@@ -47,11 +41,17 @@ void Dispatch(WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+std::wstring w3nCmdAdministrator::NameKey(const wchar_t* name) {
+  std::wstring key = name ? name : L"";
+  for (auto& c : key) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  return key;
+}
+
 bool w3nCmdAdministrator::AddCommand(const wchar_t* name, w3nCmdEntry entry, w3nCmdEntryEx entryEx, void*, void*,
                                      std::uint16_t flags) {
   ++g_addCalls;
   if (name == nullptr || *name == 0) return false;
-  const std::wstring key = Upper(name);
+  const std::wstring key = NameKey(name);
   if (PlainEntries().count(key)) return true;
   PlainEntries()[key] = entry;
   if (entryEx != nullptr) ExEntries()[key] = entryEx;

@@ -4,6 +4,7 @@
 #include "winapi/WinTypes.h"
 
 #include <cstdint>
+#include <string>
 
 using w3nCmdEntry = void (*)();
 using w3nCmdEntryEx = void (*)(std::uint64_t, std::int64_t);
@@ -32,6 +33,9 @@ class w3nCmdAdministrator {
   /// Whether the gate lets that command run (true without a gate); the command objects of
   /// w3nRegistCommand pass it as the registered commands do.
   static bool PassesCommandGate(const wchar_t* name);
+  /// The key a command name is filed under, by commands and command objects alike: its upper case
+  /// (a name runs whatever its case). Null gives an empty key.
+  static std::wstring NameKey(const wchar_t* name);
   /// Number of AddCommand calls so far (tests).
   static int AddCommandCalls();
 };
