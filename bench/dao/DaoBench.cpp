@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchTemp.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
 #include "winapi/PathMap.h"
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
   const int rows = argc > 1 ? std::atoi(argv[1]) : 200000;
   const fs::path exe = fs::canonical("/proc/self/exe").parent_path();
   const fs::path tpl = exe / "qeljc" / "ZIZAZEDU02.mdb";
-  const fs::path file = fs::temp_directory_path() / ("veza_dao_bench_" + std::to_string(::getpid()) + ".mdb");
+  const std::optional<fs::path> temp = bench::TempFolder("dao_bench");
+  if (!temp) return 2;
+  const fs::path file = *temp / ("veza_dao_bench_" + std::to_string(::getpid()) + ".mdb");
   fs::copy_file(tpl, file, fs::copy_options::overwrite_existing);
   const std::wstring path = ToWindowsPath(file.string());
   using clock = std::chrono::steady_clock;

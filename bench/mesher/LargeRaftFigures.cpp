@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchTemp.h"
 #include "MeshPlates.h"
 #include "NewGrid.h"
 #include "dao/zorDAODatabase.h"
@@ -261,7 +262,9 @@ std::vector<Plate> ReadMsh(const fs::path& file) {
 
 int main() {
     const fs::path exe = fs::canonical("/proc/self/exe").parent_path();
-    const fs::path dir = fs::temp_directory_path() / ("veza_large_raft_" + std::to_string(::getpid()));
+    const std::optional<fs::path> temp = bench::TempFolder("large_raft_figures");
+    if (!temp) return 2;
+    const fs::path dir = *temp / ("veza_large_raft_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const Layout layout = MakeLayout();
     const std::wstring model = ToWindowsPath((dir / "Dravo_0.MDB").string());

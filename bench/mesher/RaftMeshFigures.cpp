@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchTemp.h"
 #include "MeshPlates.h"
 #include "NewGrid.h"
 #include "examples/ExampleProjects.h"
@@ -37,7 +38,9 @@ void AddRegions(fixtures::ModelDbBuilder& b, int raft) {
 
 int main() {
     const fs::path exe = fs::canonical("/proc/self/exe").parent_path();
-    const fs::path dir = fs::temp_directory_path() / ("veza_raft_mesh_" + std::to_string(::getpid()));
+    const std::optional<fs::path> temp = bench::TempFolder("raft_mesh_figures");
+    if (!temp) return 2;
+    const fs::path dir = *temp / ("veza_raft_mesh_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::wstring project = ToWindowsPath((dir / "project").string());
     if (!fixtures::BuildRaftExample(project, ToWindowsPath((exe / "qeljc").string()), AddRegions)) {

@@ -43,6 +43,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "bench/BenchTemp.h"
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
 #include "winapi/PathMap.h"
@@ -452,6 +453,8 @@ int main(int argc, char** argv) {
     for (const int t : threadCounts) hosts.push_back({folder, t});
   if (cases.empty()) cases = {{10, 10, 1.0}, {10, 10, 0.5}, {10, 10, 0.3}, {16, 10, 0.5}};
   std::atomic<bool> stop{false};
+  const std::optional<fs::path> temp = bench::TempFolder("road_bench");
+  if (!temp) return 2;
   std::vector<std::thread> spinners;
   for (int k = 0; k < busy; ++k)
     spinners.emplace_back([&stop] {
@@ -459,7 +462,7 @@ int main(int argc, char** argv) {
       while (!stop.load(std::memory_order_relaxed)) x = x * 1.0000001 + 1e-9;
     });
   if (busy > 0) std::printf("%d other thread(s) spinning\n", busy);
-  const fs::path root = fs::temp_directory_path() / "road-bench";
+  const fs::path root = *temp / "road-bench";
   // runs[case][host] (with --rerun the re-runs after the hosts' fresh runs, as hosts of their own);
   // the hosts take turns, starting one further each case.
   const std::size_t slots = hosts.size() * (rerun ? 2 : 1);
