@@ -33,6 +33,7 @@
 #include "framework/CommandFunc.h"
 #include "winapi/PathMap.h"
 #include "winapi/Profile.h"
+#include "entities/RaftEntities.h"
 
 namespace {
 

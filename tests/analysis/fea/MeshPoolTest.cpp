@@ -16,6 +16,7 @@
 
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
+#include "fea/CFeaResults.h"
 #include "fea/MeshPool.h"
 #include "fea/ModelAside.h"
 #include "model/CBaseModel.h"

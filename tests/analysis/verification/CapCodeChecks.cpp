@@ -15,6 +15,7 @@
 #include "members/dais/DaisDesign.h"
 #include "members/dais/DaisSteps.h"
 #include "stages/SoilOfRun.h"
+#include "fea/CFsbModel.h"
 
 namespace manual {
 namespace {

@@ -26,6 +26,7 @@
 #include "model/CZivNode.h"
 #include "reports/duji/DujiReportRows.h"
 #include "stages/SoilOfRun.h"
+#include "members/duji/DujiSteps.h"
 
 namespace manual {
 namespace {

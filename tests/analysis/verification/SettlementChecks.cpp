@@ -40,6 +40,7 @@
 #include "reports/duji/DujiReportTxt.h"
 #include "fea/CFeaPlate.h"
 #include "stages/SoilOfRun.h"
+#include "model/CDijiCap.h"
 
 namespace manual {
 namespace {

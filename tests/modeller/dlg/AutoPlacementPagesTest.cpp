@@ -29,6 +29,7 @@
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
 #include "winapi/Profile.h"
+#include "session/ProjectPaths.h"
 
 namespace auto_placement_pages_test {
 

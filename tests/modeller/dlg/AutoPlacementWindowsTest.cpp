@@ -19,6 +19,7 @@
 #include "ui/Controls.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/Headless.h"
+#include "data/MemberGroups.h"
 
 namespace auto_placement_windows_test {
 

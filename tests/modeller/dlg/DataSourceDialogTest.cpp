@@ -9,6 +9,7 @@
 #include "session/ModellerGlobals.h"
 #include "session/ProjectPaths.h"
 #include "superstructure/QELCad.h"
+#include "ui/Controls.h"
 #include "ui/DialogDriver.h"
 #include "winapi/Headless.h"
 #include "winapi/Profile.h"

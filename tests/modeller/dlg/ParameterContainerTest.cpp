@@ -23,6 +23,7 @@
 #include "hostapi/VezaHost.h"
 #include "model/JCParaModel.h"
 #include "platform/winapi/TempDir.h"
+#include "session/EditServices.h"
 #include "session/ModellerGlobals.h"
 #include "session/ProjectPaths.h"
 #include "ui/DialogDriver.h"

@@ -18,6 +18,7 @@
 #include "graphics/DrawingExport.h"
 #include "w3n/w3nDbBlock.h"
 #include "winapi/PathMap.h"
+#include "entities/MemberKinds.h"
 
 namespace raft_zone_preview_test {
 

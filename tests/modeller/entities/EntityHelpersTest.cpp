@@ -23,6 +23,7 @@
 #include "w3n/w3nDragFilterView.h"
 #include "winapi/Headless.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "graphics/huxSelection.h"
 
 namespace entity_helpers_test {
 

@@ -33,6 +33,8 @@
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/PathMap.h"
+#include "entities/V_qelAppBrace.h"
+#include "entities/V_qelAppFBeam.h"
 
 namespace import_driver_test {
 

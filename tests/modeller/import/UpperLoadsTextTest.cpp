@@ -12,6 +12,7 @@
 #include "ExampleDirs.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
+#include "data/CalParaRecords.h"
 #include "loads/UpperResultsBuilder.h"
 #include "platform/winapi/TempDir.h"
 #include "precalc/CalcModel.h"

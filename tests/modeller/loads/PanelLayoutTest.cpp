@@ -10,6 +10,7 @@
 
 #include "loads/LoadPanel.h"
 #include "loads/UpperLoadViewer.h"
+#include "w3n/w3nDbBlock.h"
 #include "w3n/w3nDbObjects.h"
 #include "winapi/Headless.h"
 

@@ -28,6 +28,7 @@
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
+#include "dlg/DlgTextValues.h"
 
 namespace pile_placement_test {
 

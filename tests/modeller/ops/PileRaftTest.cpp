@@ -39,6 +39,7 @@
 #include "w3n/w3nDbText.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
+#include "ops/clsAppPile.h"
 
 namespace pile_raft_test {
 

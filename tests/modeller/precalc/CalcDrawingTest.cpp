@@ -17,6 +17,7 @@
 #include "precalc/CalcWorkPath.h"
 #include "session/ModellerGlobals.h"
 #include "w3n/w3nInterfaceMgr.h"
+#include "data/CalParaRecords.h"
 
 namespace {
 

@@ -37,6 +37,7 @@
 #include "w3n/w3nDbBlock.h"
 #include "w3n/w3nInterfaceMgr.h"
 #include "winapi/Headless.h"
+#include "data/LoadZhuHeItem.h"
 
 namespace pile_lengths_and_raft_layout_test {
 

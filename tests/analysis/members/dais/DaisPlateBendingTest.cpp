@@ -12,6 +12,7 @@
 #include "members/dais/DaisDesign.h"
 #include "members/dais/DaisLoads.h"
 #include "session/StagedRunEntries.h"
+#include "fea/CFsbModel.h"
 
 namespace {
 
