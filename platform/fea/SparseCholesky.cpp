@@ -1284,7 +1284,14 @@ void SupernodeTree(const cholmod_factor& L, std::vector<int64_t>& parent, std::v
         const double nscol = static_cast<double>(super[s + 1] - super[s]), nsrow = static_cast<double>(pi[s + 1] - pi[s]);
         work[s] += nscol * nsrow * nsrow;
         if (nsrow > nscol) {
-            parent[s] = std::upper_bound(super, super + nsuper + 1, Ls[pi[s] + (super[s + 1] - super[s])]) - super - 1;
+            // The supernode of the first row below the diagonal block: after s, and mostly near it.
+            const int64_t r = Ls[pi[s] + (super[s + 1] - super[s])];
+            int64_t lo = s + 1, hi = s + 2;
+            for (int64_t step = 1; hi <= nsuper && super[hi] <= r; step *= 2) {
+                lo = hi;
+                hi = lo + step;
+            }
+            parent[s] = std::upper_bound(super + lo, super + std::min(hi, nsuper + 1), r) - super - 1;
             work[parent[s]] += work[s];
         }
     }
@@ -1350,6 +1357,8 @@ struct FactorLayout {
     std::vector<int64_t> start;     // per supernode, + 1 (the values' count last)
     std::vector<uint8_t> whole;     // per supernode
     int64_t widest = 1;             // columns of the widest supernode not whole
+    std::vector<int64_t> parent;    // SupernodeTree's, where it was made for the layout (else empty)
+    std::vector<double> work;
 
     static int64_t Triangle(int64_t n) { return n * (n + 1) / 2; }
     /// Place in a triangle of nscol columns whose entry i is row i of column j (i >= j).
@@ -1389,10 +1398,8 @@ std::shared_ptr<const FactorLayout> OwnLayout(const cholmod_factor& L, double fl
     if (allWhole) {
         f.whole.assign(static_cast<size_t>(nsuper), 1);
     } else if (fl >= kLargeFlops) {
-        std::vector<int64_t> parent;
-        std::vector<double> work;
-        SupernodeTree(L, parent, work);
-        f.whole = FactorTop(parent, work);
+        SupernodeTree(L, f.parent, f.work);
+        f.whole = FactorTop(f.parent, f.work);
     } else {
         f.whole.assign(static_cast<size_t>(nsuper), 0);
     }
@@ -1444,19 +1451,36 @@ struct EntryPlaces {
 
 /// Counts of the ranges of a pass per bucket (fill[range][bucket]) turned into each range's first
 /// place in the bucket, the ranges in turn within a bucket, the buckets in turn; start gets every
-/// bucket's first place (and the total).
-void PlacesFromCounts(std::vector<std::vector<int64_t>>& fill, size_t buckets, std::vector<int64_t>& start)
+/// bucket's first place (and the total). On `parts` threads: pieces of the buckets side by side, each
+/// summing its counts, then placing them after the pieces before it.
+void PlacesFromCounts(std::vector<std::vector<int64_t>>& fill, size_t buckets, std::vector<int64_t>& start, int parts = 1)
 {
     start.assign(buckets + 1, 0);
-    for (size_t b = 0; b < buckets; ++b) {
-        int64_t at = start[b];
-        for (std::vector<int64_t>& range : fill) {
-            const int64_t count = range[b];
-            range[b] = at;
-            at += count;
-        }
-        start[b + 1] = at;
+    if (buckets < (size_t{1} << 13)) parts = 1;
+    const auto piece = [&](int t) { return std::pair<size_t, size_t>{buckets * t / parts, buckets * (t + 1) / parts}; };
+    std::vector<int64_t> before(static_cast<size_t>(parts) + 1, 0);
+    if (parts > 1) {
+        WorkerPool::Get().Run(parts, [&](int t) {
+            const auto [b0, b1] = piece(t);
+            int64_t sum = 0;
+            for (const std::vector<int64_t>& range : fill)
+                for (size_t b = b0; b < b1; ++b) sum += range[b];
+            before[static_cast<size_t>(t) + 1] = sum;
+        });
+        for (int t = 0; t < parts; ++t) before[static_cast<size_t>(t) + 1] += before[static_cast<size_t>(t)];
     }
+    WorkerPool::Get().Run(parts, [&](int t) {
+        const auto [b0, b1] = piece(t);
+        int64_t at = before[static_cast<size_t>(t)];
+        for (size_t b = b0; b < b1; ++b) {
+            for (std::vector<int64_t>& range : fill) {
+                const int64_t count = range[b];
+                range[b] = at;
+                at += count;
+            }
+            start[b + 1] = at;
+        }
+    });
 }
 
 /// Fills the update lists and the tree of places from the supernodal symbolic factor: ranges of
@@ -1464,7 +1488,7 @@ void PlacesFromCounts(std::vector<std::vector<int64_t>>& fill, size_t buckets, s
 /// after the ranges before it (every target's list ascending, as one pass gives it). superOf:
 /// every column's supernode.
 template <class Map>
-void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts, const Map& superOf)
+void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts, const Map& superOf, const FactorLayout& layout)
 {
     const int64_t nsuper = static_cast<int64_t>(L.nsuper);
     const int64_t* super = static_cast<const int64_t*>(L.super);
@@ -1492,14 +1516,19 @@ void PlanUpdates(const cholmod_factor& L, EntryPlaces& e, int parts, const Map& 
         count.assign(static_cast<size_t>(nsuper), 0);
         for (int64_t d = cut[t]; d < cut[t + 1]; ++d) eachTarget(d, [&](int64_t s, int64_t, int64_t) { ++count[s]; });
     });
-    PlacesFromCounts(fill, static_cast<size_t>(nsuper), e.updateStart);
+    PlacesFromCounts(fill, static_cast<size_t>(nsuper), e.updateStart, parts);
     e.updates.Reset(static_cast<size_t>(e.updateStart[nsuper]));
     WorkerPool::Get().Run(parts, [&](int t) {
         std::vector<int64_t>& next = fill[static_cast<size_t>(t)];
         for (int64_t d = cut[t]; d < cut[t + 1]; ++d)
             eachTarget(d, [&](int64_t s, int64_t p1, int64_t p2) { e.updates[next[s]++] = {d, p1, p2}; });
     });
-    SupernodeTree(L, e.parent, e.work);
+    if (!layout.parent.empty()) {
+        e.parent = layout.parent;
+        e.work = layout.work;
+    } else {
+        SupernodeTree(L, e.parent, e.work);
+    }
 }
 
 /// Work space of one thread of the numeric phase.
@@ -3053,7 +3082,7 @@ std::shared_ptr<EntryPlaces> BlockPlacesOf(const SymmetricPattern& pattern, cons
     });
     auto out = std::make_shared<EntryPlaces>();
     EntryPlaces& e = *out;
-    PlacesFromCounts(fill, nsuper, e.start);
+    PlacesFromCounts(fill, nsuper, e.start, parts);
     e.blocks.Reset(static_cast<size_t>(e.start[nsuper]));
     std::atomic<bool> broken{false};
     WorkerPool::Get().Run(parts, [&](int t) {
@@ -3118,7 +3147,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
     });
     if (graph && graph->blockFull && graph->first.back() == n) {
         if (std::shared_ptr<EntryPlaces> blocked = BlockPlacesOf(pattern, L, *layout, *graph, inverse, superOf, parts)) {
-            PlanUpdates(L, *blocked, parts, superOf);
+            PlanUpdates(L, *blocked, parts, superOf, *layout);
             blocked->layout = layout;
             return blocked;
         }
@@ -3139,7 +3168,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
             for (int64_t p = pattern.colStart[j]; p < pattern.colStart[j + 1]; ++p)
                 ++count[superOf[std::min(inverse[pattern.rowIndex[p]], inverse[j])]];
     });
-    PlacesFromCounts(fill, nsuper, e.start);
+    PlacesFromCounts(fill, nsuper, e.start, parts);
     e.entry.Reset(nnz);
     e.place.Reset(nnz);
     WorkerPool::Get().Run(parts, [&](int t) {
@@ -3184,7 +3213,7 @@ std::shared_ptr<const EntryPlaces> PlacesOf(const SymmetricPattern& pattern, con
             }
     });
     e.entries = nnz;
-    PlanUpdates(L, e, parts, superOf);
+    PlanUpdates(L, e, parts, superOf, *layout);
     e.layout = layout;
     return out;
 }
