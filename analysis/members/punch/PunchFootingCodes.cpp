@@ -138,29 +138,40 @@ bool GridRegular(const DujiBaseCell* pts, int n, int ny) {
   return true;
 }
 
+namespace {
+
+// Per column of a grid the crossings and the bands (y from, y to), from the ring's edges over it.
+struct GridMark {
+  int col;
+  bool band;
+  double y0, y1;
+};
+// Scratch of FindGridInside, kept on the thread from call to call.
+struct GridScratch {
+  std::vector<GridMark> found, marks;
+  std::vector<int> start;
+  std::vector<std::array<int, 3>> pieces;
+  std::vector<double> rowY;
+};
+
+// The thread's scratch. Not inlined: the compiler would look a thread's variable up again at each use.
+[[gnu::noinline]] GridScratch& ThreadGridScratch() {
+  thread_local GridScratch t_scratch;
+  return t_scratch;
+}
+
+}  // namespace
+
 // The cells of a column grid inside (or on) the ring as runs in cell order, the cells testing each cell
 // with PtIn finds: the vertical line through each column meets the ring at its crossings, the cells between
 // a crossing pair are inside, and a cell within a band about the ring is tested with PtIn itself. False
 // when a cell it reads is off the grid.
 bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& ring, double umin, double umax,
                     double vmin, double vmax, std::vector<std::array<int, 3>>& runs, bool regular) {
+  GridScratch& scratch = ThreadGridScratch();
   constexpr double kBand = 1e-3;  // mm, far beyond PtIn's own tolerance and the rounding of a crossing
   const int m = ring.NumVerts(), nx = n / ny;
-  // Per column the crossings and the bands (y from, y to), from the edges over it.
-  struct Mark {
-    int col;
-    bool band;
-    double y0, y1;
-  };
-  // Scratch kept on the thread from call to call.
-  struct Scratch {
-    std::vector<Mark> found, marks;
-    std::vector<int> start;
-    std::vector<std::array<int, 3>> pieces;
-    std::vector<double> rowY;
-  };
-  thread_local Scratch t_scratch;
-  Scratch& scratch = t_scratch;
+  using Mark = GridMark;
   std::vector<Mark>& found = scratch.found;
   std::vector<Mark>& marks = scratch.marks;
   std::vector<int>& start = scratch.start;
@@ -210,8 +221,26 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
   std::vector<double>& rowY = scratch.rowY;
   rowY.resize(static_cast<size_t>(ny));
   for (int j = 0; j < ny; ++j) rowY[static_cast<size_t>(j)] = pts[j].y;
+  // The rows rise strictly: a row guessed from their mean step, then walked to the first row with y ≥ yv
+  // (rowAt, as a binary search finds it) or with y > yv (rowAbove: the first with y ≥ the next double up).
+  const double y0 = rowY.front(), perRow = ny > 1 ? (ny - 1) / (rowY.back() - y0) : 0.0;
+  const auto guess = [&](double yv) {
+    const double t = (yv - y0) * perRow;
+    return !(t > 0.0) ? 0 : t >= ny ? ny : static_cast<int>(t);
+  };
   const auto rowAt = [&](double yv) {  // first row with y ≥ yv
-    return static_cast<int>(std::lower_bound(rowY.begin(), rowY.end(), yv) - rowY.begin());
+    if (yv != yv) return 0;
+    int j = guess(yv);
+    while (j > 0 && rowY[static_cast<size_t>(j) - 1] >= yv) --j;
+    while (j < ny && rowY[static_cast<size_t>(j)] < yv) ++j;
+    return j;
+  };
+  const auto rowAbove = [&](double yv) {  // rowAt(std::nextafter(yv, DBL_MAX))
+    if (!(std::fabs(yv) < DBL_MAX)) return rowAt(std::nextafter(yv, DBL_MAX));
+    int j = guess(yv);
+    while (j > 0 && rowY[static_cast<size_t>(j) - 1] > yv) --j;
+    while (j < ny && rowY[static_cast<size_t>(j)] <= yv) ++j;
+    return j;
   };
   std::vector<std::array<int, 3>>& pieces = scratch.pieces;  // rows from, to (exclusive), 1 inside or 2 in a band
   for (size_t k = 0; k < marks.size();) {
@@ -221,11 +250,11 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
     // Crossings first (sorted by y), in pairs: inside between them.
     for (; c + 1 < marks.size() && marks[c].col == i && !marks[c].band && marks[c + 1].col == i && !marks[c + 1].band;
          c += 2)
-      pieces.push_back({rowAt(marks[c].y0), rowAt(std::nextafter(marks[c + 1].y0, DBL_MAX)), 1});
+      pieces.push_back({rowAt(marks[c].y0), rowAbove(marks[c + 1].y0), 1});
     const size_t nInside = pieces.size();
     // An odd crossing comes only from rounding at a vertex, inside a band.
     for (; c < marks.size() && marks[c].col == i; ++c)
-      if (marks[c].band) pieces.push_back({rowAt(marks[c].y0), rowAt(std::nextafter(marks[c].y1, DBL_MAX)), 2});
+      if (marks[c].band) pieces.push_back({rowAt(marks[c].y0), rowAbove(marks[c].y1), 2});
     k = c;
     // The bands merged, then cut out of the inside runs.
     std::sort(pieces.begin() + static_cast<std::ptrdiff_t>(nInside), pieces.end());

@@ -356,6 +356,46 @@ TEST_F(FootingPunch, InnerCellsOnARegularGridAsCellByCell) {
   EXPECT_FALSE(MakeDujiCellColumns(cells.data(), n).regular);
 }
 
+// On rows of uneven spacing (up to 3.5 rows off an even grid, both ways) the cells inside found by columns are those each cell's own test finds: the
+// same cells given in reverse order, which no column search reads. Sides pass through rows and columns
+// of centres, a vertex stands on a centre, and one ring is concave.
+TEST_F(FootingPunch, InnerCellsOnUnevenRowsAsEachCellsOwnTest) {
+  Footing(1, 3000, 2000);
+  const int n = static_cast<int>(cells.size()), ny = 30;
+  ASSERT_EQ(n, ny * ny);
+  std::vector<double> rowY(ny);
+  for (int j = 0; j < ny; ++j) {
+    const double t = j / 29.0;
+    rowY[j] = -1450 + 2900 * (t + 0.12 * std::sin(2 * std::numbers::pi * t));
+  }
+  for (int k = 0; k < n; ++k) cells[k].y = rowY[k % ny];
+  const double r5 = rowY[5], r20 = rowY[20];
+  const std::vector<std::vector<std::array<double, 2>>> polys{
+      {{-1050, r5}, {1150, r5}, {1150, r20}, {-1050, r20}},
+      {{-400, -1000}, {400, -1000}, {1000, -400}, {1000, 400}, {400, 1000}, {-400, 1000}, {-1000, 400}, {-1000, -400}},
+      {{-1250, r5}, {850, r5}, {850, rowY[12]}, {-150, rowY[12]}, {-150, r20}, {-1250, r20 + 37}}};
+  std::vector<DujiBaseCell> reversed(cells.rbegin(), cells.rend());
+  for (const auto& poly : polys) {
+    std::vector<double> x{0}, y{0};
+    for (const auto& v : poly) x.push_back(v[0]), y.push_back(v[1]);
+    const int m = static_cast<int>(poly.size());
+    const DujiInnerCells byOwn = FindInnerBaseCells(TestModel(), 0, reversed.data(), n, x.data(), y.data(), m, true);
+    ASSERT_EQ(byOwn.ny, 0);
+    std::vector<int> expected;
+    for (int k : byOwn.cells) expected.push_back(n - 1 - k);
+    std::sort(expected.begin(), expected.end());
+    ASSERT_FALSE(expected.empty());
+    for (const bool regular : {true, false}) {
+      const DujiInnerCells in = FindInnerBaseCells(TestModel(), 0, cells.data(), n, x.data(), y.data(), m, regular);
+      ASSERT_EQ(in.ny, ny);
+      std::vector<int> got;
+      for (const auto& r : in.runs)
+        for (int j = r[1]; j < r[2]; ++j) got.push_back(r[0] * ny + j);
+      EXPECT_EQ(got, expected) << m << " sides, regular " << regular;
+    }
+  }
+}
+
 // Running sums and cell sums from pressures kept by cell are those of the cells holding them, bit for bit,
 // and read nothing of the cells' own pressures.
 TEST_F(FootingPunch, PressuresByCellSumAsTheCellsOwn) {
