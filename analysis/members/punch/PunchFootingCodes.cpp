@@ -399,7 +399,8 @@ void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, Du
     }
   };
   if (press != nullptr) {
-    // From the arrays by cell, four columns side by side as above.
+    // From the arrays by cell, four columns side by side as above. No area or force is below 0 when
+    // their least is not, and none is NaN when no column's sum is (a NaN area makes its force NaN).
     const size_t ny = static_cast<size_t>(c.ny);
     const double* area = c.cellArea.data();
     size_t i = 0;
@@ -409,25 +410,28 @@ void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, Du
       const double *p0 = press + i * ny, *p1 = p0 + ny, *p2 = p1 + ny, *p3 = p2 + ny;
       double *q0 = &c.press[i * m], *q1 = q0 + m, *q2 = q1 + m, *q3 = q2 + m;
       double r0 = 0.0, r1 = 0.0, r2 = 0.0, r3 = 0.0;
+      double lo0 = 0.0, lo1 = 0.0, lo2 = 0.0, lo3 = 0.0;
       q0[0] = q1[0] = q2[0] = q3[0] = 0.0;
       for (size_t j = 0; j < ny; ++j) {
         const double f0 = a0[j] * p0[j], f1 = a1[j] * p1[j], f2 = a2[j] * p2[j], f3 = a3[j] * p3[j];
-        ok &= (a0[j] >= 0) & (f0 >= 0) & (a1[j] >= 0) & (f1 >= 0) & (a2[j] >= 0) & (f2 >= 0) & (a3[j] >= 0) &
-              (f3 >= 0);
+        lo0 = std::min(lo0, std::min(a0[j], f0)), lo1 = std::min(lo1, std::min(a1[j], f1));
+        lo2 = std::min(lo2, std::min(a2[j], f2)), lo3 = std::min(lo3, std::min(a3[j], f3));
         q0[j + 1] = r0 += f0, q1[j + 1] = r1 += f1, q2[j + 1] = r2 += f2, q3[j + 1] = r3 += f3;
       }
+      ok &= (lo0 >= 0) & (lo1 >= 0) & (lo2 >= 0) & (lo3 >= 0) & (r0 == r0) & (r1 == r1) & (r2 == r2) & (r3 == r3);
     }
     for (; i < nx; ++i) {
       const double* a0 = area + i * ny;
       const double* p0 = press + i * ny;
       double* q0 = &c.press[i * m];
-      double r0 = 0.0;
+      double r0 = 0.0, lo0 = 0.0;
       q0[0] = 0.0;
       for (size_t j = 0; j < ny; ++j) {
         const double f0 = a0[j] * p0[j];
-        ok &= (a0[j] >= 0) & (f0 >= 0);
+        lo0 = std::min(lo0, std::min(a0[j], f0));
         q0[j + 1] = r0 += f0;
       }
+      ok &= (lo0 >= 0) & (r0 == r0);
     }
     nonNegative = ok;
   } else {

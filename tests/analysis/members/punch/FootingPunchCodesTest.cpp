@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -354,6 +355,33 @@ TEST_F(FootingPunch, InnerCellsOnARegularGridAsCellByCell) {
   // A cell off its row: not a regular grid.
   cells[5].y += 1;
   EXPECT_FALSE(MakeDujiCellColumns(cells.data(), n).regular);
+}
+
+// The sums made from pressures by cell hold no cell below 0 exactly when none is, area or force: a
+// negative zero is not below, a NaN is not at or above.
+TEST_F(FootingPunch, PressuresByCellNonNegativeAsEachCell) {
+  Footing(1, 3000, 2000);
+  const int n = static_cast<int>(cells.size());
+  std::vector<double> press(cells.size(), 100.0);
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    int cell;
+    double area, p;
+    bool nonNegative;
+  };
+  // Cells in the four columns side by side (7) and in the last, lone column (n - 3).
+  for (const Case& c : {Case{7, 1e4, -0.0, true}, Case{7, 1e4, -5.0, false}, Case{7, -1.0, 100.0, false},
+                        Case{7, 1e4, nan, false}, Case{7, nan, 100.0, false}, Case{7, 1e4, inf, true},
+                        Case{7, 1e4, -inf, false}, Case{n - 3, 1e4, -5.0, false}, Case{n - 3, 1e4, nan, false},
+                        Case{n - 3, 0.0, -5.0, true}}) {
+    std::vector<double> p = press;
+    const double keep = cells[c.cell].area;
+    cells[c.cell].area = c.area, p[c.cell] = c.p;
+    DujiCellColumns kept;
+    MakeDujiCellColumns(p.data(), cells.data(), n, kept, false);
+    EXPECT_EQ(kept.nonNegative, c.nonNegative) << "cell " << c.cell << " area " << c.area << " p " << c.p;
+    cells[c.cell].area = keep;
+  }
 }
 
 // On rows of uneven spacing (up to 3.5 rows off an even grid, both ways) the cells inside found by columns are those each cell's own test finds: the
