@@ -125,6 +125,8 @@ struct KeptSection {
   CPunchWorkspace fields;    // the workspace's fields, the hull in work's copy
   double steel[2] = {-1, -1}, vRd = 0.0;  // vRd at these steel ratios
   double areaSum = -1.0, cellAreaSum = -1.0;  // of the cells inside, from the running sums and cell by cell
+  double area = -1.0;  // of the perimeter, m² (< 0: not yet worked out)
+  int holdsWitness = 0;  // 1: the member's witness cell is inside, -1: it is not or there is none, 0: not asked
 };
 using MemberKey = std::tuple<int, int, int, const DujiBaseCell*, int>;  // footing, mode, step, cells
 struct KeptSections {
@@ -134,6 +136,8 @@ struct KeptSections {
   const DujiBaseCell* sumsCells = nullptr;
   int sumsCount = 0, sumsDuji = -1;
   DujiCellColumns sums;
+  // Per member, the cell nearest the loaded area's centroid (-1: none).
+  std::map<MemberKey, int> witness;
 };
 thread_local std::unique_ptr<KeptSections> t_keptSections;
 
@@ -206,6 +210,35 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
     }
     return it->second;
   };
+  // The least pressure inside a kept perimeter (kN) that the combination's pressures allow: every cell
+  // presses at least pressMin and the witness cell, of positive area, is inside, so the cells inside
+  // average at least pressMin over the perimeter's area. The margin holds the rounding of the running
+  // sums a trial takes that average from (each of at most n runs a difference of two sums of at most ny
+  // terms, no larger than a column's). 0 where nothing is known.
+  const auto insideAtLeast = [&](KeptSection& s) {
+    const DujiCellColumns& k = kept->sums;
+    const double pmin = k.pressMin;
+    if (k.ny <= 0 || !(pmin > 0) || !k.nonNegative) return 0.0;
+    auto [at, added] = kept->witness.try_emplace(MemberKey{d.m_nIndex, mode, m.nStep, cells, nCell}, -1);
+    if (added) {
+      double cx = 0, cy = 0, best = DBL_MAX;
+      d.ToLocal(s.fields.ptHullCentroid.x, s.fields.ptHullCentroid.y, cx, cy);
+      for (int i = 0; i < nCell; ++i) {
+        const double dx = cells[i].x - cx, dy = cells[i].y - cy, r2 = dx * dx + dy * dy;
+        if (cells[i].area > 0 && r2 < best) best = r2, at->second = i;
+      }
+    }
+    const int wc = at->second;
+    if (wc < 0) return 0.0;
+    if (s.holdsWitness == 0)
+      s.holdsWitness = InnerBaseCellInside(ctx.model, d.m_nIndex, cells[wc], s.work.sx.data(), s.work.sy.data(),
+                                           s.work.fields.nSectCount) ? 1 : -1;
+    if (s.holdsWitness < 0) return 0.0;
+    if (s.area < 0) s.area = InnerPolygonArea(s.work.sx.data(), s.work.sy.data(), s.work.fields.nSectCount);
+    const double margin =
+        4.0 * nCell * k.ny * DBL_EPSILON * (k.pressColMax / pmin + k.areaColMax) / cells[wc].area + 1e-9;
+    return s.area > 1e-10 && margin < 0.5 ? pmin * s.area * (1 - margin) : 0.0;
+  };
   // One run of the body; the governing ratio, above 50 without a record. A trial may stop at a bound
   // from bar up.
   const auto run = [&](double bar) {
@@ -221,6 +254,11 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
               s.steel[0] = steel[0], s.steel[1] = steel[1];
             const double low = b.LoadedRatioBound(ctx, s.fields, s.vRd);
             if (low >= bar) return low;
+            const double least = insideAtLeast(s);
+            if (least > 0) {
+              const double tighter = b.LoadedRatioBound(ctx, s.fields, s.vRd, least);
+              if (tighter >= bar) return tighter;
+            }
           }
           s.inner = FindInnerBaseCells(ctx.model, d.m_nIndex, cells, nCell, s.work.sx.data(), s.work.sy.data(),
                                        s.work.fields.nSectCount, kept->sums.ny > 0 && kept->sums.regular);
@@ -230,6 +268,13 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
           if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
             s.vRd = b.Resistance(ctx.model, s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
             s.steel[1] = steel[1];
+          if (kept->sums.nonNegative && bar > -DBL_MAX) {
+            const double least = insideAtLeast(s);
+            if (least > 0) {
+              const double low = b.LoadedRatioBound(ctx, s.fields, s.vRd, least);
+              if (low >= bar) return low;
+            }
+          }
           return b.LoadedRatio(ctx, s.fields, s.cone, s.vRd,
                                SumInnerBasePressure(cells, s.inner, &kept->sums, &s.areaSum, &kept->sums));
         }

@@ -8,6 +8,8 @@
 // Functions defined in higher layers (scripts/layer-check --halves):
 //   FindInnerBaseCells: members/punch/PunchFootingCodes.cpp
 //   GetFootingPunchDepth: members/punch/PunchFootingCodes.cpp
+//   InnerBaseCellInside: members/punch/PunchFootingCodes.cpp
+//   InnerPolygonArea: members/punch/PunchFootingCodes.cpp
 //   IsFootingConeFormed: members/punch/PunchFootingCodes.cpp
 //   MakeDujiCellColumns: members/punch/PunchFootingCodes.cpp
 //   MarkSectionEdgesOnCutSides: members/punch/PunchFootingCodes.cpp
@@ -38,6 +40,8 @@ struct DujiCellColumns {
   bool regular = false;      ///< every cell at its column's x and its row's y
   std::vector<double> cellArea;       ///< each cell's area by cell, when made from press
   const double* cellPress = nullptr;  ///< the press they were made from (not owned), else null
+  double pressMin = 0.0;              ///< the least of the cells' pressures (on a grid)
+  double areaColMax = 0.0, pressColMax = 0.0;  ///< the largest column sums of area and area × pressure
 };
 DujiCellColumns MakeDujiCellColumns(const DujiBaseCell* pts, int n);
 /// The same into c; with sameAreas (c made before from this grid) the area sums are kept and only the
@@ -93,8 +97,8 @@ class CPunchMemberEUDuji : public CPunchMemberDujiBase {
   /// That ratio for combination m_nComb with resistance vRd and the pressure inside (kN); cone as
   /// IsPunchConeFormed says of the perimeter.
   double LoadedRatio(const PunchInput& ctx, const CPunchWorkspace& w, bool cone, double vRd, double inside);
-  /// At most LoadedRatio for any pressure inside ≥ 0.
-  double LoadedRatioBound(const PunchInput& ctx, const CPunchWorkspace& w, double vRd);
+  /// At most LoadedRatio for any pressure inside ≥ insideAtLeast (kN, ≥ 0).
+  double LoadedRatioBound(const PunchInput& ctx, const CPunchWorkspace& w, double vRd, double insideAtLeast = 0.0);
   /// The body outline (columns and walls, or the upper step) and PrepareSection.
   bool PrepareColumnSection(const PunchInput& ctx) { return BuildOutline(ctx, false) && PrepareSection(ctx); }
   bool PrepareStepSection(const PunchInput& ctx) { return BuildOutline(ctx, true) && PrepareSection(ctx); }
@@ -140,6 +144,11 @@ double SumInnerBasePressure(const CBaseModel& model, int duji, const DujiBaseCel
 /// regular: the points are known to form a regular grid (DujiCellColumns::regular).
 DujiInnerCells FindInnerBaseCells(const CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
                                   const double* y, int count, bool regular = false);
+/// The area of a plan polygon (1-based, count points) as FindInnerBaseCells gives it, m².
+double InnerPolygonArea(const double* x, const double* y, int count);
+/// Whether FindInnerBaseCells finds the point c inside the plan polygon.
+bool InnerBaseCellInside(const CBaseModel& model, int duji, const DujiBaseCell& c, const double* x, const double* y,
+                         int count);
 /// SumInnerBasePressure over found cells; with the running sums of the points' pressures, a run from them,
 /// and areaSum (when given) keeps the cells' area sum, the same for every pressure (< 0: not yet found).
 /// Cell by cell, the areas and pressures are read from byCell when it was made from pressures by cell.

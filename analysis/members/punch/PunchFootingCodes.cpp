@@ -301,20 +301,50 @@ bool FindGridInside(const DujiBaseCell* pts, int n, int ny, const gePolygon2d& r
 
 }  // namespace punchfooting
 
+namespace {
+
+// A plan polygon (1-based, count points) in the footing's own axes, and its extents there.
+struct LocalRing {
+  gePolygon2d ring;
+  double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
+  // Whether a point tested one by one lies inside (or on) it.
+  bool Holds(const DujiBaseCell& c) const {
+    return !(c.x < umin || c.x > umax || c.y < vmin || c.y > vmax) && ring.PtIn(gePoint2d(c.x, c.y));
+  }
+};
+
+LocalRing MakeLocalRing(const CBaseModel& model, int duji, const double* x, const double* y, int count) {
+  const CDuji& f = punchfooting::Footing(model, duji);
+  LocalRing r;
+  for (int i = 1; i <= count; ++i) {
+    double u = 0, v = 0;
+    f.ToLocal(x[i], y[i], u, v);
+    r.ring.Add(gePoint2d(u, v));
+    r.umin = std::min(r.umin, u), r.umax = std::max(r.umax, u);
+    r.vmin = std::min(r.vmin, v), r.vmax = std::max(r.vmax, v);
+  }
+  return r;
+}
+
+}  // namespace
+
+double InnerPolygonArea(const double* x, const double* y, int count) {
+  return count < 3 ? 0.0 : punchgeo::Area(punchgeo::FromBuf(count, x, y)) * 1e-6;
+}
+
+bool InnerBaseCellInside(const CBaseModel& model, int duji, const DujiBaseCell& c, const double* x, const double* y,
+                         int count) {
+  return count >= 3 && MakeLocalRing(model, duji, x, y, count).Holds(c);
+}
+
 DujiInnerCells FindInnerBaseCells(const CBaseModel& model, int duji, const DujiBaseCell* pts, int n, const double* x,
                                   const double* y, int count, bool regular) {
   DujiInnerCells in;
   if (pts == nullptr || n <= 0 || count < 3) return in;
-  const CDuji& f = punchfooting::Footing(model, duji);
-  std::vector<double> u(static_cast<size_t>(count) + 1), v(static_cast<size_t>(count) + 1);
-  double umin = DBL_MAX, umax = -DBL_MAX, vmin = DBL_MAX, vmax = -DBL_MAX;
-  gePolygon2d local;
-  for (int i = 1; i <= count; ++i) {
-    f.ToLocal(x[i], y[i], u[i], v[i]);
-    local.Add(gePoint2d(u[i], v[i]));
-    umin = std::min(umin, u[i]), umax = std::max(umax, u[i]), vmin = std::min(vmin, v[i]), vmax = std::max(vmax, v[i]);
-  }
-  in.area = punchgeo::Area(punchgeo::FromBuf(count, x, y)) * 1e-6;
+  const LocalRing r = MakeLocalRing(model, duji, x, y, count);
+  const gePolygon2d& local = r.ring;
+  const double umin = r.umin, umax = r.umax, vmin = r.vmin, vmax = r.vmax;
+  in.area = InnerPolygonArea(x, y, count);
   in.ny = punchfooting::GridRows(pts, n);
   if (in.ny > 0 && !punchfooting::FindGridInside(pts, n, in.ny, local, umin, umax, vmin, vmax, in.runs,
                                                    regular)) {
@@ -322,11 +352,8 @@ DujiInnerCells FindInnerBaseCells(const CBaseModel& model, int duji, const DujiB
     in.runs.clear();
   }
   if (in.ny == 0)
-    for (int k = 0; k < n; ++k) {
-      const DujiBaseCell& c = pts[k];
-      if (c.x < umin || c.x > umax || c.y < vmin || c.y > vmax || !local.PtIn(gePoint2d(c.x, c.y))) continue;
-      in.cells.push_back(k);
-    }
+    for (int k = 0; k < n; ++k)
+      if (r.Holds(pts[k])) in.cells.push_back(k);
   return in;
 }
 
@@ -355,6 +382,7 @@ void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, Du
   }
   if (!keepAreas) c.ny = punchfooting::GridRows(pts, n);
   c.nonNegative = false;
+  c.pressMin = c.areaColMax = c.pressColMax = 0.0;
   if (!keepAreas) c.regular = false;
   if (c.ny == 0) {
     c.area.clear(), c.press.clear();
@@ -369,6 +397,7 @@ void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, Du
   }
   c.press.resize(nx * m);
   bool nonNegative = true;
+  double pressMin = DBL_MAX;
   // Four columns side by side (each column's sum in its own order); area and pressure of cell k from
   // areaAt, pAt.
   const auto sums = [&](auto areaAt, auto pAt) {
@@ -381,8 +410,9 @@ void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, Du
       q[0][0] = q[1][0] = q[2][0] = q[3][0] = 0.0;
       for (size_t j = 0; j < ny; ++j)
         for (int t = 0; t < 4; ++t) {
-          const double area = areaAt(e[t] + j), f = area * pAt(e[t] + j);
+          const double area = areaAt(e[t] + j), p = pAt(e[t] + j), f = area * p;
           nonNegative &= (area >= 0) & (f >= 0);
+          pressMin = std::min(pressMin, p);
           run[t] += f;
           q[t][j + 1] = run[t];
         }
@@ -391,8 +421,9 @@ void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, Du
       double run = 0.0;
       c.press[i * m] = 0.0;
       for (size_t j = 0; j < ny; ++j) {
-        const double area = areaAt(i * ny + j), f = area * pAt(i * ny + j);
+        const double area = areaAt(i * ny + j), p = pAt(i * ny + j), f = area * p;
         nonNegative &= (area >= 0) & (f >= 0);
+        pressMin = std::min(pressMin, p);
         run += f;
         c.press[i * m + j + 1] = run;
       }
@@ -416,6 +447,7 @@ void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, Du
         const double f0 = a0[j] * p0[j], f1 = a1[j] * p1[j], f2 = a2[j] * p2[j], f3 = a3[j] * p3[j];
         lo0 = std::min(lo0, std::min(a0[j], f0)), lo1 = std::min(lo1, std::min(a1[j], f1));
         lo2 = std::min(lo2, std::min(a2[j], f2)), lo3 = std::min(lo3, std::min(a3[j], f3));
+        pressMin = std::min(pressMin, std::min(std::min(p0[j], p1[j]), std::min(p2[j], p3[j])));
         q0[j + 1] = r0 += f0, q1[j + 1] = r1 += f1, q2[j + 1] = r2 += f2, q3[j + 1] = r3 += f3;
       }
       ok &= (lo0 >= 0) & (lo1 >= 0) & (lo2 >= 0) & (lo3 >= 0) & (r0 == r0) & (r1 == r1) & (r2 == r2) & (r3 == r3);
@@ -429,6 +461,7 @@ void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, Du
       for (size_t j = 0; j < ny; ++j) {
         const double f0 = a0[j] * p0[j];
         lo0 = std::min(lo0, std::min(a0[j], f0));
+        pressMin = std::min(pressMin, p0[j]);
         q0[j + 1] = r0 += f0;
       }
       ok &= (lo0 >= 0) & (r0 == r0);
@@ -438,6 +471,12 @@ void MakeDujiCellColumns(const double* press, const DujiBaseCell* pts, int n, Du
     sums([pts](size_t k) { return pts[k].area; }, [pts](size_t k) { return pts[k].p; });
   }
   c.nonNegative = nonNegative;
+  c.pressMin = pressMin;
+  c.areaColMax = c.pressColMax = 0.0;
+  for (size_t i = 0; i < nx; ++i) {
+    c.areaColMax = std::max(c.areaColMax, c.area[i * m + m - 1]);
+    c.pressColMax = std::max(c.pressColMax, c.press[i * m + m - 1]);
+  }
 }
 
 double SumInnerBasePressure(const DujiBaseCell* pts, const DujiInnerCells& in, const DujiCellColumns* sums,
@@ -751,16 +790,17 @@ double CPunchMemberEUDuji::LoadedRatio(const PunchInput& ctx, const CPunchWorksp
   return cone ? ratio : 50.0;
 }
 
-double CPunchMemberEUDuji::LoadedRatioBound(const PunchInput& ctx, const CPunchWorkspace& w, double vRd) {
+double CPunchMemberEUDuji::LoadedRatioBound(const PunchInput& ctx, const CPunchWorkspace& w, double vRd,
+                                            double insideAtLeast) {
   double N = 0, Mx = 0, My = 0;
   CombLoad(ctx.model, w.ptHullCentroid, N, Mx, My);
   double M1 = 0, M2 = 0;
   PunchSectionMoments(w, 0.0, Mx, My, M1, M2);
   PunchSectRec moments;
   moments.dMunbX = M1, moments.dMunbY = M2;
-  // vEd = V/(u d) + the moment stresses, largest with no pressure inside (V = N); a margin far above the
-  // rounding of either.
-  const double d = w.dH0, V = N > 0 ? N : 0.0;
+  // vEd = V/(u d) + the moment stresses, largest with the least pressure inside (V = N less it); a margin
+  // far above the rounding of either.
+  const double d = w.dH0, V = N - insideAtLeast > 0 ? N - insideAtLeast : 0.0;
   const double vV = w.dUm * d > 1e-9 ? V * 1000 / (w.dUm * d) : 0.0;
   const double vEd = (CalcuPunchMomentStress_EC2(moments, w) + vV) * (1 + 1e-9);
   return vEd > 1e-6 ? std::min(vRd / vEd * (1 - 1e-9), 50.0) : 50.0;

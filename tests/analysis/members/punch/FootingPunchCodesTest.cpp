@@ -301,14 +301,19 @@ INSTANTIATE_TEST_SUITE_P(
 // Perimeters kept over the combinations (their cells found only when a trial needs them) give each
 // combination what building every perimeter afresh gives: the same distance, ratio and force. The
 // pressure fields change from one combination to the next: uniform, sloped, lifted over the left fifth
-// (p = max(0, 200 + 0.2·x)) and pulling at the left (100 + 0.1·x < 0 for x < −1000).
+// (p = max(0, 200 + 0.2·x)), pulling at the left (100 + 0.1·x < 0 for x < −1000) and sloped both ways down
+// to a few kPa at a corner (150 + 0.08·x − 0.02·y).
 TEST_F(FootingPunch, KeptPerimetersGiveEachCombinationTheFreshResult) {
   Rect(1, 3000, 3000, 400, -200, 2000);
   const int n = static_cast<int>(cells.size());
   const CDuji& d = *s.M().m_aDuji[0];
   const DujiPunchMember member{0, 1};
-  const std::array<std::array<double, 3>, 5> fields{
-      {{2000 / 9.0, 0, 0}, {200, 0.1, 0}, {200, 0.2, 0}, {100, 0.1, 0.05}, {2000 / 9.0, 0, 0}}};
+  const std::array<std::array<double, 3>, 6> fields{{{2000 / 9.0, 0, 0},
+                                                     {200, 0.1, 0},
+                                                     {200, 0.2, 0},
+                                                     {100, 0.1, 0.05},
+                                                     {2000 / 9.0, 0, 0},
+                                                     {150, 0.08, -0.02}}};
   const auto press = [&](const std::array<double, 3>& f, bool clamp) {
     for (DujiBaseCell& e : cells) {
       const double p = f[0] + f[1] * e.x + f[2] * e.y;
