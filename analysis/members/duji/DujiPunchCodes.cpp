@@ -239,41 +239,51 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
         4.0 * nCell * k.ny * DBL_EPSILON * (k.pressColMax / pmin + k.areaColMax) / cells[wc].area + 1e-9;
     return s.area > 1e-10 && margin < 0.5 ? pmin * s.area * (1 - margin) : 0.0;
   };
+  // The perimeter's resistance at the footing's steel ratios, worked out again when they change (the
+  // body passed in: EC2's alone has it).
+  const auto resistance = [&](auto& body, KeptSection& s) {
+    if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
+      s.vRd = body.Resistance(ctx.model, s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
+      s.steel[1] = steel[1];
+  };
+  // A bound from bar up on the ratio of a trial on s whatever the pressure inside (with `any`) or with the
+  // least pressure inside it takes; -DBL_MAX when neither reaches bar.
+  const auto bounded = [&](auto& body, KeptSection& s, double bar, bool any) {
+    if (any) {
+      const double low = body.LoadedRatioBound(ctx, s.fields, s.vRd);
+      if (low >= bar) return low;
+    }
+    const double least = insideAtLeast(s);
+    if (least > 0) {
+      const double low = body.LoadedRatioBound(ctx, s.fields, s.vRd, least);
+      if (low >= bar) return low;
+    }
+    return -DBL_MAX;
+  };
   // One run of the body; the governing ratio, above 50 without a record. A trial may stop at a bound
   // from bar up.
   const auto run = [&](double bar) {
     if constexpr (std::is_same_v<Body, CPunchMemberEUDuji>) {
       if (kept != nullptr) {
         KeptSection& s = section(b);
+        // A run at -DBL_MAX asks for the ratio itself.
+        const bool mayBound = !exact && s.loaded && kept->sums.nonNegative && bar > -DBL_MAX;
         if (s.checked && !s.found) {
-          // A trial whose ratio cannot come below bar, whatever the pressure inside, needs no cells; a
-          // run at -DBL_MAX asks for the ratio itself.
-          if (!exact && s.loaded && kept->sums.nonNegative && bar > -DBL_MAX) {
-            if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
-              s.vRd = b.Resistance(ctx.model, s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]),
-              s.steel[0] = steel[0], s.steel[1] = steel[1];
-            const double low = b.LoadedRatioBound(ctx, s.fields, s.vRd);
+          // A trial whose ratio cannot come below bar needs no cells.
+          if (mayBound) {
+            resistance(b, s);
+            const double low = bounded(b, s, bar, true);
             if (low >= bar) return low;
-            const double least = insideAtLeast(s);
-            if (least > 0) {
-              const double tighter = b.LoadedRatioBound(ctx, s.fields, s.vRd, least);
-              if (tighter >= bar) return tighter;
-            }
           }
           s.inner = FindInnerBaseCells(ctx.model, d.m_nIndex, cells, nCell, s.work.sx.data(), s.work.sy.data(),
                                        s.work.fields.nSectCount, kept->sums.ny > 0 && kept->sums.regular);
           s.found = true;
         }
         if (!exact && s.loaded) {
-          if (s.steel[0] != steel[0] || s.steel[1] != steel[1])
-            s.vRd = b.Resistance(ctx.model, s.fields.dH0, s.fields.dDirA[0], steel[0], steel[1]), s.steel[0] = steel[0],
-            s.steel[1] = steel[1];
-          if (kept->sums.nonNegative && bar > -DBL_MAX) {
-            const double least = insideAtLeast(s);
-            if (least > 0) {
-              const double low = b.LoadedRatioBound(ctx, s.fields, s.vRd, least);
-              if (low >= bar) return low;
-            }
+          resistance(b, s);
+          if (mayBound) {
+            const double low = bounded(b, s, bar, false);
+            if (low >= bar) return low;
           }
           return b.LoadedRatio(ctx, s.fields, s.cone, s.vRd,
                                SumInnerBasePressure(cells, s.inner, &kept->sums, &s.areaSum, &kept->sums));
