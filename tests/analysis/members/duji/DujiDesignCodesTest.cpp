@@ -165,6 +165,60 @@ TEST(DujiDesignACI, OneStepFootingByHand) {
   EXPECT_EQ(s.m_fAsx2, 0.0f);
 }
 
+// The footing of the hand checks above set 200 mm off its column in x (the column nearer one edge), the
+// same 2160 kN: the base takes M = 2160·0.2 = 432 kN·m, p = 375 + 432·x/I with I = 2.4⁴/12 = 2.7648 m⁴ less
+// the cells' own part (the springs stand at the centres of 25 mm cells: I·(1 − (25/2400)²)), 375 ± 187.52
+// kPa at the edges. Every perimeter about the column lies symmetric about it on the 25 mm
+// cells, so the pressure inside averages the column's p = 375 + 156.27·0.2 = 406.25 kPa.
+// EN 1992-1-1 6.4.4: V = 2160 − 406.25·A(a), u1 = 2400 + 2π·a, no moment of the column (β = 1), vmin·2d/a;
+// the nearest edge is 700 mm off the column's face, so the reach 700·(1 − 50/700) = 650 mm holds the
+// lowest ratio (near a = 400). ACI 318M-14 22.6.5.2 at d/2: Vu = 2160 − 406.25·1.25², bo = 5000, φvc =
+// 0.75·0.33·√25.
+struct OffsetFooting : OneFooting {
+  explicit OffsetFooting(int code) : OneFooting(2, {{2400, 2400, 700}}) {
+    s.M().m_nCodeType = code;
+    f->m_dEx = 200;
+    f->CalcuDujiPos(*g_pCurModel);
+    Combine({{1, {1.3, 1.5}}, {2, {1.0, 1.0}}});
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+  }
+  const CDujiResult& R(int comb) { return *f->GetResult(comb, 1); }
+};
+constexpr double kOffsetSlope = 432 / (2.7648 * (1 - 1 / (96.0 * 96.0)));  // kPa/m
+constexpr double kOffsetInside = 375 + kOffsetSlope * 0.2;
+
+TEST(DujiDesignEC2, FootingSetOffItsColumnByHand) {
+  OffsetFooting t(1);
+  const CDujiResult& r = t.R(0);
+  EXPECT_NEAR(r.m_fPmax, 375 + kOffsetSlope * 1.2, 0.01);
+  EXPECT_NEAR(r.m_fPmin, 375 - kOffsetSlope * 1.2, 0.01);
+  EXPECT_NEAR(r.m_fPavg, 375.0, 0.01);
+  const double d = 650, k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * 5;
+  double least = 1e300, at = 0;
+  for (double a = 1; a <= 650; a += 0.1) {
+    const double V = 2160 - kOffsetInside * (600 * 600 + 4 * 600 * a + kPi * a * a) * 1e-6;
+    const double ratio = vmin * 2 * d / a / (V * 1e3 / ((2400 + 2 * kPi * a) * d));
+    if (ratio < least) least = ratio, at = a;
+  }
+  ASSERT_NE(t.f->m_pSectEU, nullptr);
+  const CDujiSectEU& s = *t.f->m_pSectEU;
+  EXPECT_NEAR(s.m_Punch[0].dA, at, 5.0);
+  // The 25 mm cells miss part of the rounded area, as above: 3 %.
+  EXPECT_NEAR(s.m_Punch[0].fRatio, least, least * 0.03);
+  EXPECT_NEAR(r.m_fPunchRatio, s.m_Punch[0].fRatio, 1e-6);
+}
+
+TEST(DujiDesignACI, FootingSetOffItsColumnByHand) {
+  OffsetFooting t(2);
+  const CDujiResult& r = t.R(0);
+  EXPECT_NEAR(r.m_fPmax, 375 + kOffsetSlope * 1.2, 0.01);
+  EXPECT_NEAR(r.m_fPmin, 375 - kOffsetSlope * 1.2, 0.01);
+  const double ratio = 0.75 * 0.33 * 5 / ((2160 - kOffsetInside * 1.5625) * 1e3 / (5000 * 650.0));
+  EXPECT_NEAR(r.m_fPunchRatio, ratio, ratio * 1e-4);
+  ASSERT_NE(t.f->m_pSectUS, nullptr);
+  EXPECT_NEAR(t.f->m_pSectUS->m_Punch[0].dPcr[0], 5000, 1e-6);
+}
+
 // The footing of the hand checks above with the strength typed with decimals, as the material page
 // stores it: the grade its whole part, the strength as typed.
 struct TypedStrengthFooting : OneFooting {
