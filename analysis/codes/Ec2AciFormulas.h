@@ -7,6 +7,7 @@
 //   CalcuPunchMomentStress_EC2: model/Ec2AciPunchWorkspace.cpp
 //   GetFreeEdgeOrientation: model/Ec2AciPunchWorkspace.cpp
 //   GetPunchBodyExtents: model/Ec2AciPunchWorkspace.cpp
+//   GetPunchKFactors_EC2: model/Ec2AciPunchWorkspace.cpp
 
 /// Shear stress resistance without shear reinforcement (EC2 6.2.2(1), (6)):
 /// vRd,c = 0.12·k·(100·ρl·fck)^(1/3)·(2d/av), vmin = 0.035·k^1.5·fck^0.5·(2d/av), k = 1 + √(200/d) ≤ 2;
@@ -48,6 +49,10 @@ struct PunchSectRec;
 
 /// Extents of the body outline along and across the section axes (dSectAngle); 0 without outline.
 void GetPunchBodyExtents(const CPunchWorkspace& ws, double* along, double* across);
+/// k1 = k(e2/e1), k2 = k(e1/e2) of EC2 Table 6.1 from the body extents (GetPunchBodyExtents); 0.6
+/// without an outline. The β and moment stresses below take the workspace's dK1, dK2 where both are
+/// set (a workspace whose outline and axes no longer change keeps them), else these.
+void GetPunchKFactors_EC2(const CPunchWorkspace& ws, double* k1, double* k2);
 /// Factor β of EC2 6.4.3(3) for a check record with moments Mx, My (kN·m) and the punching force
 /// VEd (kN): the shear stress with the moment terms k·|M|/(d·W1) over the stress without them, raised
 /// to 1.15, 1.4 or 1.5 for position types 1 (interior), 2 (edge), 3 (corner). Returns 0 with β = 1

@@ -486,6 +486,7 @@ struct CPunchWorkspace {
   double dH0 = 0.0;             ///< effective depth, mm
   double dConeH0 = 0.0;         ///< h0 of the cone and the inner outline
   double dIsx = 0.0, dIsy = 0.0;  ///< section properties (mm⁴; W1 in mm² under EC2)
+  double dK1 = 0.0, dK2 = 0.0;  ///< EC2 Table 6.1 k of the body extents, when kept (0: from the outline)
   int nSectRecCount = 0;
   PunchSectRec* pSectRec = nullptr;
   int bUnbalMoment = 1;         ///< 1: unbalanced moments are taken into account

@@ -9,15 +9,13 @@
 
 namespace {
 
-// k1 = k(e2/e1), k2 = k(e1/e2) of EC2 Table 6.1 from the body extents; 0.6 without an outline.
+// The kept k1, k2 of the workspace, else those of its outline.
 void PunchKFactors(const CPunchWorkspace& ws, double& k1, double& k2) {
-  double e1 = 0, e2 = 0;
-  GetPunchBodyExtents(ws, &e1, &e2);
-  k1 = k2 = 0.6;
-  if (e1 > 0 && e2 > 0) {
-    CalcuPunchK_EC2(e2, e1, &k1);
-    CalcuPunchK_EC2(e1, e2, &k2);
+  if (ws.dK1 > 0 && ws.dK2 > 0) {
+    k1 = ws.dK1, k2 = ws.dK2;
+    return;
   }
+  GetPunchKFactors_EC2(ws, &k1, &k2);
 }
 
 // k·|M|·1e6 / (d·W1), MPa; 0 for no moment.
@@ -42,6 +40,16 @@ void GetPunchBodyExtents(const CPunchWorkspace& ws, double* along, double* acros
   }
   if (along) *along = n > 0 ? a1 - a0 : 0.0;
   if (across) *across = n > 0 ? c1 - c0 : 0.0;
+}
+
+void GetPunchKFactors_EC2(const CPunchWorkspace& ws, double* k1, double* k2) {
+  double e1 = 0, e2 = 0;
+  GetPunchBodyExtents(ws, &e1, &e2);
+  *k1 = *k2 = 0.6;
+  if (e1 > 0 && e2 > 0) {
+    CalcuPunchK_EC2(e2, e1, k1);
+    CalcuPunchK_EC2(e1, e2, k2);
+  }
 }
 
 int CalcuPunchBeta_EC2(int posType, const PunchSectRec& rec, const CPunchWorkspace& ws, double* beta, double VEd) {

@@ -32,7 +32,7 @@ void ResetPunchWorkspace(PunchWorkspace& w) {
   w.nHullCount = w.nSectCount = w.nConeCount = w.nTaperCount = w.nSectRecCount = 0;
   w.ptHullCentroid = w.ptSectCentroid = gePoint2d();
   w.dSectAngle = w.dDeductArea = w.dBc = w.dHc = w.dC1 = w.dC2 = w.dUm = 0.0;
-  w.dH0 = w.dConeH0 = w.dIsx = w.dIsy = w.dDirAngle = 0.0;
+  w.dH0 = w.dConeH0 = w.dIsx = w.dIsy = w.dDirAngle = w.dK1 = w.dK2 = 0.0;
   w.dBeta0 = 0.7;
   w.bUnbalMoment = 1;
   w.bPileRaft = w.nPierState = w.bFourDir = 0;

@@ -206,6 +206,8 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
         s.fields.pSectX = s.fields.pSectY = s.fields.pSectLocalX = s.fields.pSectLocalY = nullptr;
         s.fields.pConeX = s.fields.pConeY = s.fields.pTaperX = s.fields.pTaperY = s.fields.pTaperDepth = nullptr;
         s.fields.pSectSideOff = nullptr, s.fields.pSectRec = nullptr;
+        // Its outline and axes stay: the k factors of every combination's trial.
+        GetPunchKFactors_EC2(s.fields, &s.fields.dK1, &s.fields.dK2);
       }
     }
     return it->second;

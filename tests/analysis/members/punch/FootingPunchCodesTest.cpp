@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "PunchHandFixture.h"
+#include "codes/Ec2AciFormulas.h"
+#include "model/CPointLoad.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/punch/PunchCapCodes.h"
@@ -90,6 +92,39 @@ class FootingPunch : public punchtest::PunchHandFixture {
     b.m_nPressPt = static_cast<int>(cells.size());
     b.m_nComb = 0;
     ResetPunchWorkspace();
+  }
+  // Each field of a table designed with the perimeters kept over the combinations and afresh (below).
+  void KeptAgainstFresh() {
+    const int n = static_cast<int>(cells.size());
+    const CDuji& d = *s.M().m_aDuji[0];
+    const DujiPunchMember member{0, 1};
+    const std::array<std::array<double, 3>, 6> fields{{{2000 / 9.0, 0, 0},
+                                                       {200, 0.1, 0},
+                                                       {200, 0.2, 0},
+                                                       {100, 0.1, 0.05},
+                                                       {2000 / 9.0, 0, 0},
+                                                       {150, 0.08, -0.02}}};
+    const auto press = [&](const std::array<double, 3>& f, bool clamp) {
+      for (DujiBaseCell& e : cells) {
+        const double p = f[0] + f[1] * e.x + f[2] * e.y;
+        e.p = clamp ? std::max(0.0, p) : p;
+      }
+    };
+    std::vector<DujiPunchResult> fresh(fields.size());
+    for (size_t k = 0; k < fields.size(); ++k) {
+      press(fields[k], k != 3);
+      ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, static_cast<int>(k % 2), cells.data(), n, fresh[k]), 1)
+          << k;
+    }
+    const DujiPunchSectionScope kept;
+    for (size_t k = 0; k < fields.size(); ++k) {
+      press(fields[k], k != 3);
+      DujiPunchResult r;
+      ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, static_cast<int>(k % 2), cells.data(), n, r), 1) << k;
+      EXPECT_EQ(r.dA, fresh[k].dA) << "field " << k;
+      EXPECT_NEAR(r.dRatio, fresh[k].dRatio, 1e-9 * fresh[k].dRatio) << "field " << k;
+      EXPECT_NEAR(r.dV, fresh[k].dV, 1e-9 * std::fabs(fresh[k].dV)) << "field " << k;
+    }
   }
   std::vector<DujiBaseCell> cells;
 };
@@ -305,36 +340,32 @@ INSTANTIATE_TEST_SUITE_P(
 // to a few kPa at a corner (150 + 0.08·x − 0.02·y).
 TEST_F(FootingPunch, KeptPerimetersGiveEachCombinationTheFreshResult) {
   Rect(1, 3000, 3000, 400, -200, 2000);
-  const int n = static_cast<int>(cells.size());
-  const CDuji& d = *s.M().m_aDuji[0];
-  const DujiPunchMember member{0, 1};
-  const std::array<std::array<double, 3>, 6> fields{{{2000 / 9.0, 0, 0},
-                                                     {200, 0.1, 0},
-                                                     {200, 0.2, 0},
-                                                     {100, 0.1, 0.05},
-                                                     {2000 / 9.0, 0, 0},
-                                                     {150, 0.08, -0.02}}};
-  const auto press = [&](const std::array<double, 3>& f, bool clamp) {
-    for (DujiBaseCell& e : cells) {
-      const double p = f[0] + f[1] * e.x + f[2] * e.y;
-      e.p = clamp ? std::max(0.0, p) : p;
-    }
-  };
-  std::vector<DujiPunchResult> fresh(fields.size());
-  for (size_t k = 0; k < fields.size(); ++k) {
-    press(fields[k], k != 3);
-    ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, static_cast<int>(k % 2), cells.data(), n, fresh[k]), 1)
-        << k;
-  }
-  const DujiPunchSectionScope kept;
-  for (size_t k = 0; k < fields.size(); ++k) {
-    press(fields[k], k != 3);
-    DujiPunchResult r;
-    ASSERT_EQ(CalcuDujiPunch_EC2(TestPunchInput(), d, member, static_cast<int>(k % 2), cells.data(), n, r), 1) << k;
-    EXPECT_EQ(r.dA, fresh[k].dA) << "field " << k;
-    EXPECT_NEAR(r.dRatio, fresh[k].dRatio, 1e-9 * fresh[k].dRatio) << "field " << k;
-    EXPECT_NEAR(r.dV, fresh[k].dV, 1e-9 * std::fabs(fresh[k].dV)) << "field " << k;
-  }
+  KeptAgainstFresh();
+}
+
+// A 1000 × 400 column with moments about both axes (Mx 150, My 100 kN·m) on a 3600 × 3000 footing:
+// EN 1992-1-1 Table 6.1 gives k1 = k(c1/c2 = 400/1000 ≤ 0.5) = 0.45 for Mx and k2 = k(1000/400 = 2.5) =
+// (0.70 + 0.80)/2 = 0.75 for My, and the kept perimeters, which keep their k, give the fresh results.
+TEST_F(FootingPunch, KeptPerimetersOfAnOblongColumnWithMomentsGiveTheFreshResult) {
+  Rect(1, 3600, 3000, 0, 0, 2000);
+  CBaseModel& m = s.M();
+  CColumnDef& c = *m.m_aColumnDef[1];
+  c.B = c.b = 1000, c.H = c.h = 400;
+  c.sect.SetShapeValue(1, 1000, 400, 0, 0, 0, 0, 0, 0, 0, 0);
+  m.m_aColumn[0]->CalcuColumnCenterPos(m);
+  CPointLoad* load = m.m_aLoad[0]->m_aPointLoad2[m.m_aColumn[0]->m_nZivNode];
+  load->dMx = 150, load->dMy = 100;
+  CPunchMemberEUDuji b;
+  Prepare(b);
+  b.CalcuColumnPunch(TestPunchInput());
+  double along = 0, across = 0, k1 = 0, k2 = 0;
+  GetPunchBodyExtents(g_PunchWorkspace, &along, &across);
+  EXPECT_NEAR(along, 1000, 1e-6);
+  EXPECT_NEAR(across, 400, 1e-6);
+  GetPunchKFactors_EC2(g_PunchWorkspace, &k1, &k2);
+  EXPECT_NEAR(k1, 0.45, 1e-12);
+  EXPECT_NEAR(k2, 0.75, 1e-12);
+  KeptAgainstFresh();
 }
 
 // The cells inside a perimeter found on a grid known to be regular are those found cell by cell.
