@@ -202,7 +202,8 @@ double Overlap(const Seg& s, const Seg& e) {
 bool OnSlabEdge(const Seg& s, const Poly& slab) {
   double sum = 0.0;
   for (int k = 1; k <= slab.n(); ++k) sum += Overlap(s, Side(slab, k));
-  return s.len() > 1e-6 && sum > s.len() - 1e-3;
+  const double L = s.len();
+  return L > 1e-6 && sum > L - 1e-3;
 }
 
 // Thin-walled second moments of strips of width t along the counting sides (local coordinates), mm⁴.
@@ -539,7 +540,8 @@ double PileRectAngle(const CBaseModel& model, const CPunchMember& body, const Po
     double best = -1.0, t = 0.0;
     for (int i = 1; i <= hull.n(); ++i) {
       const Seg sd = Side(hull, i);
-      if (sd.len() > best + 1e-9) best = sd.len(), t = std::atan2(sd.y2 - sd.y1, sd.x2 - sd.x1);
+      const double L = sd.len();
+      if (L > best + 1e-9) best = L, t = std::atan2(sd.y2 - sd.y1, sd.x2 - sd.x1);
     }
     AngleTo14(t);
     return t;
@@ -984,11 +986,12 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
     runCode = code;
     if (code != 0 && !run) w.dDirUm[code] = 0.0;
     if (w.pSectSideOff[i] == kSideInOpeningShadow) continue;
-    if (code != 0) w.dDirUm[code] += sd.len();
+    const double L = sd.len();
+    if (code != 0) w.dDirUm[code] += L;
     if (code != 0 && !reverse && w.nDirPierState[code] == 1) continue;
     double excl = 0.0;
     for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
-    um += sd.len() - std::min(excl, sd.len());
+    um += L - std::min(excl, L);
   }
   w.dUm = sect.n() >= 2 ? um : 0.0;
   // A four-sided section in four-direction mode weighs each side by the depth of its direction.
@@ -1248,14 +1251,16 @@ void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
     const Seg sd = Side(sect, i);
     double excl = 0.0;
     for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
-    um += sd.len() - std::min(excl, sd.len());
+    const double L = sd.len();
+    um += L - std::min(excl, L);
   }
   w.dUm = um;
   double lsum = 0.0, gx = 0.0, gy = 0.0;
   for (int i = 1; i <= sect.n(); ++i) {
     if (w.pSectSideOff[i] != 0) continue;
     const Seg sd = Side(sect, i);
-    lsum += sd.len(), gx += sd.len() * (sd.x1 + sd.x2) / 2, gy += sd.len() * (sd.y1 + sd.y2) / 2;
+    const double L = sd.len();
+    lsum += L, gx += L * (sd.x1 + sd.x2) / 2, gy += L * (sd.y1 + sd.y2) / 2;
   }
   w.ptSectCentroid = lsum > 1e-6 ? gePoint2d(gx / lsum, gy / lsum) : gePoint2d();
   w.dSectAngle = MainAngle(sect, w.pSectSideOff);

@@ -215,11 +215,12 @@ double CountingLength(const PunchInput& ctx, const Poly& sect, const Poly& slab,
     runCode = code;
     if (code != 0 && !run) w.dDirUm[code] = 0.0;
     if (w.pSectSideOff[i] == kSideInOpeningShadow) continue;
-    if (code != 0) w.dDirUm[code] += sd.len();
+    const double L = sd.len();
+    if (code != 0) w.dDirUm[code] += L;
     if (code != 0 && !reverse && w.nDirPierState[code] == 1) continue;
     double excl = 0.0;
     for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
-    um += sd.len() - std::min(excl, sd.len());
+    um += L - std::min(excl, L);
   }
   return sect.n() >= 2 ? um : 0.0;
 }
