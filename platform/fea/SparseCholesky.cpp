@@ -3549,6 +3549,15 @@ public:
         return nullptr;
     }
 
+    /// Whether a kept analysis is of a pattern of a's size (only then may one be of a).
+    bool MayHold(const SymmetricPattern& a)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (const auto& k : m_kept)
+            if (k->n == a.n && k->nnz == a.rowIndex.size()) return true;
+        return false;
+    }
+
     /// Keeps a new analysis: with its entry places when given, else with a copy of the pattern.
     void Keep(const SymmetricPattern& a, std::vector<int64_t> groupStarts, uint64_t hash,
               const std::shared_ptr<const SharedSymbolic>& symbolic, const std::shared_ptr<const EntryPlaces>& places)
@@ -3806,22 +3815,51 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     d.a->sorted = 1;
     d.a->packed = 1;
     d.diagonal.resize(static_cast<size_t>(m_n));
-    {
-        const int parts = d.nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads);
+    const int parts = d.nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads);
+    // Per column, the place of its diagonal entry or -1 (the library's numeric phase checks its
+    // pivots against them).
+    auto takeDiagonal = [&d, &pattern, n = m_n](int parts) {
         WorkerPool::Get().Run(parts, [&](int t) {
-            for (int64_t j = m_n * t / parts, end = m_n * (t + 1) / parts; j < end; ++j) {
+            for (int64_t j = n * t / parts, end = n * (t + 1) / parts; j < end; ++j) {
                 const int64_t last = pattern.colStart[j + 1] - 1;
                 d.diagonal[j] = last >= pattern.colStart[j] && pattern.rowIndex[last] == j ? last : -1;
             }
         });
-    }
+    };
     const std::vector<int64_t>* grouped = groups && static_cast<int64_t>(groups->size()) == m_n ? groups : nullptr;
     const bool ownSymbolic = m_symbolic == Symbolic::Own;
     std::vector<int64_t> groupStarts;
+    // The pattern's hash finds a kept analysis of it. Where none is of its size the hash only goes
+    // with this analysis into the store: on a large pattern it is made, with the diagonal's places,
+    // on a thread of its own beside the ordering.
+    std::thread hasher;
+    struct Joined {
+        std::thread& t;
+        ~Joined()
+        {
+            if (t.joinable()) t.join();
+        }
+    } hashed{hasher};
+    if (ownSymbolic && parts > 1 && !AnalysisStore::Get().MayHold(pattern)) {
+        auto aside = [&d, &pattern, &groupStarts, grouped, takeDiagonal](int parts) {
+            takeDiagonal(parts);
+            groupStarts = GroupStarts(grouped, parts);
+            d.hash = AnalysisStore::Hash(pattern, groupStarts, parts);
+        };
+        try {
+            hasher = std::thread([aside] { aside(1); });
+        } catch (const std::system_error&) {
+            aside(parts);
+        }
+    } else {
+        takeDiagonal(parts);
+        if (ownSymbolic) {
+            groupStarts = GroupStarts(grouped, parts);
+            d.hash = AnalysisStore::Hash(pattern, groupStarts, m_threads);
+            d.symbolic = AnalysisStore::Get().Find(pattern, groupStarts, d.hash, m_threads, d.places);
+        }
+    }
     if (ownSymbolic) {
-        groupStarts = GroupStarts(grouped, d.nnz < (size_t{1} << 17) ? 1 : AnalysisThreads(m_threads));
-        d.hash = AnalysisStore::Hash(pattern, groupStarts, m_threads);
-        d.symbolic = AnalysisStore::Get().Find(pattern, groupStarts, d.hash, m_threads, d.places);
         if (d.symbolic) {
             d.factor = d.symbolic->Shell(&d.common);
             if (!d.factor) {
@@ -3926,6 +3964,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     }
     const bool newPlaces = m_numeric == Numeric::Own && !d.places;
     if (newPlaces) d.places = PlacesOf(pattern, L, d.layout, m_threads, nodeFactor ? &graph : nullptr);
+    if (hasher.joinable()) hasher.join();
     if (ownSymbolic && d.symbolic) {
         if (!found) AnalysisStore::Get().Keep(pattern, std::move(groupStarts), d.hash, d.symbolic, d.places);
         else if (newPlaces) AnalysisStore::Get().KeepPlaces(d.symbolic, d.places);

@@ -207,10 +207,9 @@ struct Raft {
     std::vector<double> rhs;
     std::vector<int64_t> groups;
 
-    Raft()
+    explicit Raft(int n = 20)
     {
         featest::Deck d;
-        const int n = 20;
         const featest::PlateMesh mesh = featest::AddPlateMesh(d, n, n, 10.0, 10.0, 0.5);
         int springs = 0;
         for (int j = 0; j <= n; ++j)
@@ -414,9 +413,11 @@ TEST(SparseCholesky, NodeGraphSymbolicIsTheLibrarysOfTheSameOrder)
 
 // A second analysis of the same pattern (a new factor object, as the next run on one mesh makes)
 // takes the kept one and solves to the same bits; a pattern with one entry more is analysed anew.
-TEST(SparseCholesky, ASecondAnalysisOfOnePatternIsTakenFromTheFirst)
+// On n × n plates; large: a pattern large enough for its hash to be made beside the ordering.
+void SecondAnalysisTakenFromTheFirst(int n, bool large)
 {
-    Raft r;
+    Raft r(n);
+    ASSERT_EQ(r.sys.Pattern().rowIndex.size() >= (size_t{1} << 17), large);
     SparseCholesky::ForgetAnalyses();
     const int64_t computed = SparseCholesky::AnalysesComputed(), reused = SparseCholesky::AnalysesReused();
     const std::vector<double> first = SolveOnce(r.sys.Pattern(), r.sys.BaseValues(), r.rhs, &r.groups);
@@ -440,6 +441,10 @@ TEST(SparseCholesky, ASecondAnalysisOfOnePatternIsTakenFromTheFirst)
     EXPECT_EQ(SparseCholesky::AnalysesComputed(), computed + 2);
     EXPECT_EQ(SparseCholesky::AnalysesReused(), reused + 1);
 }
+
+TEST(SparseCholesky, ASecondAnalysisOfOnePatternIsTakenFromTheFirst) { SecondAnalysisTakenFromTheFirst(20, false); }
+
+TEST(SparseCholesky, ASecondAnalysisOfALargePatternIsTakenFromTheFirst) { SecondAnalysisTakenFromTheFirst(60, true); }
 
 // The pattern given back after the analysis: our numeric phase factorises from the values alone
 // (the same bits as with the pattern there) and still finds a vanishing pivot; the library's,
