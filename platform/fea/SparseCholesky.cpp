@@ -3833,6 +3833,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     // with this analysis into the store: on a large pattern it is made, with the diagonal's places,
     // on a thread of its own beside the ordering.
     std::thread hasher;
+    std::exception_ptr hashFailed;   // thrown here once the thread is joined
     struct Joined {
         std::thread& t;
         ~Joined()
@@ -3847,7 +3848,13 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             d.hash = AnalysisStore::Hash(pattern, groupStarts, parts);
         };
         try {
-            hasher = std::thread([aside] { aside(1); });
+            hasher = std::thread([aside, &hashFailed] {
+                try {
+                    aside(1);
+                } catch (...) {
+                    hashFailed = std::current_exception();
+                }
+            });
         } catch (const std::system_error&) {
             aside(parts);
         }
@@ -3965,6 +3972,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     const bool newPlaces = m_numeric == Numeric::Own && !d.places;
     if (newPlaces) d.places = PlacesOf(pattern, L, d.layout, m_threads, nodeFactor ? &graph : nullptr);
     if (hasher.joinable()) hasher.join();
+    if (hashFailed) std::rethrow_exception(hashFailed);
     if (ownSymbolic && d.symbolic) {
         if (!found) AnalysisStore::Get().Keep(pattern, std::move(groupStarts), d.hash, d.symbolic, d.places);
         else if (newPlaces) AnalysisStore::Get().KeepPlaces(d.symbolic, d.places);
