@@ -354,12 +354,16 @@ public:
     }
 
     /// As RunSideBySide: work(0 .. count-1), this thread taking part; while another run holds the
-    /// pool, on threads of its own.
+    /// pool, on threads of its own. A run of one item is done here and leaves the pool to others.
     template <class F>
     void Run(int count, const F& work)
     {
+        if (count < 2) {
+            RunSideBySide(count, work);
+            return;
+        }
         std::unique_lock<std::mutex> user(m_user, std::try_to_lock);
-        if (!user.owns_lock() || count < 2) {
+        if (!user.owns_lock()) {
             RunSideBySide(count, work);
             return;
         }
