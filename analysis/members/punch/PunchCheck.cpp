@@ -968,7 +968,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
     w.pSectRec[0] = PunchSectRec();
     return;
   }
-  for (int i = 1; i <= sect.n(); ++i) w.pSectSideOff[i] = OnSlabEdge(Side(sect, i), slab) ? 1 : 0;
+  FlagSlabEdges(sect, slab, w.pSectSideOff);
   if (w.bFourDir) MarkPierSideEdges(ctx);
   FlagShadowedSides(sect, shadows, w.pSectSideOff);
   const int pos = GetPosType(ctx);
@@ -976,24 +976,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   const Poly& deduct = ownRegion ? hull : (pos == 2 || pos == 3) ? sect : cone;
   w.dDeductArea = Area(deduct);
   // Stage 15: perimeter and section properties.
-  double um = 0.0;
-  int runCode = -1;
-  for (int i = 1; i <= sect.n(); ++i) {
-    const Seg sd = Side(sect, i);
-    const int code = w.bFourDir ? GetLineDirCode(sd.x1, sd.y1, sd.x2, sd.y2, w.dDirAngle) : 0;
-    // A side cut at an opening's tangents counts the pieces of its run outside the shadow.
-    const bool run = code != 0 && code == runCode;
-    runCode = code;
-    if (code != 0 && !run) w.dDirUm[code] = 0.0;
-    if (w.pSectSideOff[i] == kSideInOpeningShadow) continue;
-    const double L = sd.len();
-    if (code != 0) w.dDirUm[code] += L;
-    if (code != 0 && !reverse && w.nDirPierState[code] == 1) continue;
-    double excl = 0.0;
-    for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
-    um += L - std::min(excl, L);
-  }
-  w.dUm = sect.n() >= 2 ? um : 0.0;
+  w.dUm = CountingLength(ctx, sect, slab, reverse);
   // A four-sided section in four-direction mode weighs each side by the depth of its direction.
   double sideDepth[6] = {};
   const bool bySide = w.bFourDir && sect.n() == 4;
