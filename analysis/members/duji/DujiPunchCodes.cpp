@@ -269,13 +269,14 @@ int RunFootingBody(const PunchInput& ctx, const CDuji& d, const DujiPunchMember&
       if (kept != nullptr) {
         KeptSection& s = section(b);
         // A run at -DBL_MAX asks for the ratio itself.
-        const bool mayBound = !exact && s.loaded && kept->sums.nonNegative && bar > -DBL_MAX;
+        bool mayBound = !exact && s.loaded && kept->sums.nonNegative && bar > -DBL_MAX;
         if (s.checked && !s.found) {
           // A trial whose ratio cannot come below bar needs no cells.
           if (mayBound) {
             resistance(b, s);
             const double low = bounded(b, s, bar, true);
             if (low >= bar) return low;
+            mayBound = false;  // tried on this run, with what the cells found next do not change
           }
           s.inner = FindInnerBaseCells(ctx.model, d.m_nIndex, cells, nCell, s.work.sx.data(), s.work.sy.data(),
                                        s.work.fields.nSectCount, kept->sums.ny > 0 && kept->sums.regular);
