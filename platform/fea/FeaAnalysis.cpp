@@ -158,7 +158,8 @@ bool FeaCaseResults::NodeDisp(int node, double* disp6) const
 std::vector<double> FeaCaseResults::Disp() const
 {
     if (!system) return {};
-    std::vector<double> disp(system->Model().nodes.size() * 6, 0.0);
+    std::vector<double> disp;
+    AssignFresh(disp, system->Model().nodes.size() * 6);
     system->Expand(x.data(), disp.data());
     return disp;
 }
@@ -1006,7 +1007,7 @@ bool FeaAnalysis::Extract(FeaLog& log)
             const RecoveryTables& t =
                 **std::find_if(tables.begin(), tables.end(), [&](const auto& x) { return x->sys == sys; });
             try {
-                RecoverCase(c, t);
+                RecoverCase(c, t, todo.size() == 1 && ProcessThreadCount() > 1);
             } catch (...) {
                 failed[k] = std::current_exception();
             }
@@ -1132,7 +1133,7 @@ std::unique_ptr<FeaAnalysis::RecoveryTables> FeaAnalysis::PrepareRecovery(const 
     return t;
 }
 
-void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t)
+void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t, bool platesSideBySide)
 {
     const FeaModel& m = m_model;
     FeaCaseResults& r = m_results[static_cast<size_t>(c)];
@@ -1149,13 +1150,16 @@ void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t)
         springF0Of[static_cast<size_t>(b.spring)] = b.f0;
     }
     auto springF0 = [&](size_t i) { return springF0Of.empty() ? 0.0 : springF0Of[i]; };
-    r.springForce.assign(m.springs.size(), 0.0);
-    for (size_t i = 0; i < m.springs.size(); ++i) {
-        if (!sys.SpringActive(static_cast<int>(i))) continue;
-        double d = sys.SpringElongation(static_cast<int>(i), disp);
-        double f = springK[i] * d + springF0(i);
-        r.springForce[i] = m.springs[i].type == SpringType::Combined ? f : -f;
-    }
+    AssignFresh(r.springForce, m.springs.size());
+    const std::vector<size_t> springPieces = ListPieces(m.springs.size());
+    RunParallel(static_cast<int>(springPieces.size()) - 1, 1, [&](int k) {
+        for (size_t i = springPieces[k]; i < springPieces[k + 1]; ++i) {
+            if (!sys.SpringActive(static_cast<int>(i))) continue;
+            double d = sys.SpringElongation(static_cast<int>(i), disp);
+            double f = springK[i] * d + springF0(i);
+            r.springForce[i] = m.springs[i].type == SpringType::Combined ? f : -f;
+        }
+    });
     // Frames: a section map of the end displacements, formed once per frame, plus the part of the
     // case's element loads.
     r.frameForces.assign(m.frames.size() * 54, 0.0);
@@ -1197,20 +1201,22 @@ void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t)
         const BeamLineMoments& lines = *t.lines;
         std::vector<double> corner;   // mx my mxy at every plate corner, 4 corners per plate
         if (lines.NodeCount() > 0) corner.assign(m.plates.size() * 12, 0.0);
-        r.nodeValues.assign(nn * 5, 0.0);
-        std::vector<int> count(nn, 0);
-        double ue[24];
-        for (size_t i = 0; i < m.plates.size(); ++i) {
-            if (!sys.PlateActive(static_cast<int>(i))) continue;
+        AssignFresh(r.nodeValues, nn * 5);
+        std::vector<int> count;
+        AssignFresh(count, nn);
+        // Plate i's five values at each corner, from its recovery matrix (formed into `own` where
+        // the cache did not keep it).
+        auto cornerValues = [&](size_t i, std::vector<double>& own, double* values) {
             const FeaPlate& p = m.plates[i];
             const int n = p.nodeCount;
             const double* R = t.plateR[i];
             if (!R) {
                 std::string err;
-                if (!PlateRecoveryMatrix(sys.MakePlateInput(static_cast<int>(i)), formed, &err))
+                if (!PlateRecoveryMatrix(sys.MakePlateInput(static_cast<int>(i)), own, &err))
                     throw FeaInputError(ElementText("plate", p.number, p.line) + ": " + err);
-                R = formed.data();
+                R = own.data();
             }
+            double ue[24];
             for (int a = 0; a < n; ++a)
                 for (int k = 0; k < 6; ++k) ue[6 * a + k] = disp[static_cast<size_t>(p.node[a]) * 6 + k];
             const int cols = 6 * n;
@@ -1218,16 +1224,73 @@ void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t)
             int nl = 0;
             for (int j = 0; j < cols; ++j)
                 if (ue[j] != 0.0) live[nl++] = j;
-            for (int a = 0; a < n; ++a) {
-                double* out = r.nodeValues.data() + static_cast<size_t>(p.node[a]) * 5;
+            for (int a = 0; a < n; ++a)
                 for (int v = 0; v < 5; ++v) {
                     const double* row = R + static_cast<size_t>(8 * a + v) * cols;
                     double s = 0.0;
                     for (int q = 0; q < nl; ++q) s += row[live[q]] * ue[live[q]];
-                    out[v] += s;
-                    if (v < 3 && !corner.empty()) corner[(i * 4 + static_cast<size_t>(a)) * 3 + v] = s;
+                    values[5 * a + v] = s;
                 }
-                ++count[p.node[a]];
+        };
+        // Added to the nodes in [n0, n1) in plate order, whichever thread worked them out.
+        auto addCorners = [&](size_t i, const double* values, size_t n0, size_t n1) {
+            const FeaPlate& p = m.plates[i];
+            for (int a = 0; a < p.nodeCount; ++a) {
+                const size_t node = static_cast<size_t>(p.node[a]);
+                if (node < n0 || node >= n1) continue;
+                double* out = r.nodeValues.data() + node * 5;
+                for (int v = 0; v < 5; ++v) out[v] += values[5 * a + v];
+                ++count[node];
+            }
+        };
+        auto keepCorners = [&](size_t i, const double* values) {
+            if (corner.empty()) return;
+            for (int a = 0; a < m.plates[i].nodeCount; ++a)
+                for (int v = 0; v < 3; ++v) corner[(i * 4 + static_cast<size_t>(a)) * 3 + v] = values[5 * a + v];
+        };
+        const size_t plates = m.plates.size();
+        if (!platesSideBySide) {
+            double values[20];
+            for (size_t i = 0; i < plates; ++i) {
+                if (!sys.PlateActive(static_cast<int>(i))) continue;
+                cornerValues(i, formed, values);
+                keepCorners(i, values);
+                addCorners(i, values, 0, nn);
+            }
+        } else {
+            // A block of plates worked out side by side (the first failing plate's error, as in
+            // turn), then added by each thread to the nodes of its own range.
+            constexpr size_t kBlock = 65536, kPiece = 512;
+            std::vector<double, UnmadeItems<double>> values;
+            values.resize(std::min(plates, kBlock) * 20);
+            PopulateSideBySide(values.data(), values.size() * sizeof(double));
+            const int ranges = std::max(1, ProcessThreadCount());
+            for (size_t b = 0; b < plates; b += kBlock) {
+                const size_t e = std::min(plates, b + kBlock);
+                const int pieces = static_cast<int>((e - b + kPiece - 1) / kPiece);
+                std::vector<std::exception_ptr> failed(static_cast<size_t>(pieces));
+                RunParallel(pieces, 1, [&](int k) {
+                    std::vector<double> own;
+                    const size_t i0 = b + static_cast<size_t>(k) * kPiece, i1 = std::min(e, i0 + kPiece);
+                    try {
+                        for (size_t i = i0; i < i1; ++i) {
+                            if (!sys.PlateActive(static_cast<int>(i))) continue;
+                            double* at = values.data() + (i - b) * 20;
+                            cornerValues(i, own, at);
+                            keepCorners(i, at);
+                        }
+                    } catch (...) {
+                        failed[static_cast<size_t>(k)] = std::current_exception();
+                    }
+                });
+                for (const std::exception_ptr& x : failed)
+                    if (x) std::rethrow_exception(x);
+                RunParallel(ranges, 1, [&](int t) {
+                    const size_t n0 = nn * static_cast<size_t>(t) / static_cast<size_t>(ranges);
+                    const size_t n1 = nn * static_cast<size_t>(t + 1) / static_cast<size_t>(ranges);
+                    for (size_t i = b; i < e; ++i)
+                        if (sys.PlateActive(static_cast<int>(i))) addCorners(i, values.data() + (i - b) * 20, n0, n1);
+                });
             }
         }
         for (size_t n = 0; n < nn; ++n)

@@ -153,9 +153,10 @@ private:
     struct RecoveryTables;
     /// The element matrices the recovery of a system's cases reads, formed or found once.
     std::unique_ptr<RecoveryTables> PrepareRecovery(const FeaSystem& sys);
-    /// Writes case c's results alone (cases recover side by side); reads no other member's
-    /// state that changes.
-    void RecoverCase(int c, const RecoveryTables& t);
+    /// Writes case c's results alone (cases recover side by side; in a run of one case,
+    /// platesSideBySide, its plates' values are worked out on the pool's threads); reads no
+    /// other member's state that changes.
+    void RecoverCase(int c, const RecoveryTables& t, bool platesSideBySide);
     /// Node moments beside the beam lines of a system, formed once per system.
     const BeamLineMoments& BeamLinesOf(const FeaSystem& sys);
 

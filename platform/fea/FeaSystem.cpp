@@ -341,12 +341,16 @@ void FeaSystem::AddDofLoad(int64_t g, double value, double* column) const
 
 void FeaSystem::Expand(const double* x, double* disp) const
 {
-    const int64_t ndof = static_cast<int64_t>(m_termStart.size()) - 1;
-    for (int64_t g = 0; g < ndof; ++g) {
-        double s = 0.0;
-        for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) s += m_terms[t].coef * x[m_terms[t].eq];
-        disp[g] = s;
-    }
+    if (m_termStart.empty()) return;
+    const size_t ndof = m_termStart.size() - 1;
+    const std::vector<size_t> cut = ListPieces(ndof);
+    RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+        for (size_t g = cut[k]; g < cut[k + 1]; ++g) {
+            double s = 0.0;
+            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) s += m_terms[t].coef * x[m_terms[t].eq];
+            disp[g] = s;
+        }
+    });
 }
 
 std::vector<int64_t> FeaSystem::EquationNodes() const

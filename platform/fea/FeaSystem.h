@@ -77,7 +77,7 @@ public:
     void TermsOf(int64_t g, const DofTerm*& begin, const DofTerm*& end) const;
     /// Adds a force vector of one dof (kN or kN·m) into an equation-space column.
     void AddDofLoad(int64_t g, double value, double* column) const;
-    /// Node displacements (6 per node) from an equation-space solution.
+    /// Node displacements (6 per node) from an equation-space solution, in pieces side by side.
     void Expand(const double* x, double* disp) const;
 
     /// Equation-space vector of a spring's unit elongation: d = vᵀ x.

@@ -86,3 +86,38 @@ TEST(FeaRecovery, CasesRecoveredSideBySideMatchOneThreadAndScaleWithTheirLoads)
     // Case 6 was solved on the system without the strip: two systems recovered in one run.
     EXPECT_NE(eight->Case(eight->CaseOfId(1)).system, eight->Case(eight->CaseOfId(6)).system);
 }
+
+// A run of one case on several threads works its plates' values out side by side, in blocks of
+// plates, each thread then adding them to the nodes of its own range; on one thread they are added
+// plate after plate. On a raft of more plates than a block, with a beam line, springs and a held
+// corner, eight threads give the bits of one, and the springs and the support carry the load.
+TEST(FeaRecovery, OneCaseRunRecoversItsPlatesSideBySideAsInTurn)
+{
+    const int nx = 257, ny = 256;   // 65,792 plates
+    featest::Deck d;
+    d.sections << "1  P=1.6000E-01,2.1333E-03,2.1333E-03,3.6096E-03,0.0000E+00,0.0000E+00\n";
+    const featest::PlateMesh m = featest::AddPlateMesh(d, nx, ny, 0.25 * nx, 0.25 * ny, 0.5);
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) d.VerticalSpring(m.Node(i, j), m.Node(i, j), 20000.0 * m.Area(i, j));
+    d.Support(m.Node(0, 0), "1,1,1,1,1,1");
+    for (int i = 0; i < nx; ++i)
+        d.frames << i + 1 << " T=BEAM CS=7 N=" << m.Node(i, ny / 2) << "," << m.Node(i + 1, ny / 2)
+                 << " M=1 SEC=1 DIR=0.000,0.000,1.000 L=1 TWR=1\n";
+    const int lc = d.AddCase("Case1");
+    d.NodeLoad(lc, m.Node(40, 30), -900.0);
+    d.NodeLoad(lc, m.Node(200, 220), -650.0, 35.0, -20.0);
+    d.NodeLoad(lc, m.Node(nx, ny), -120.0);
+    const std::string text = d.Text();
+    auto eight = SolveOn(text, "recovery_alone_eight", 8);
+    auto one = SolveOn(text, "recovery_alone_one", 1);
+    ASSERT_TRUE(eight && one);
+    const qelfea::FeaCaseResults& a = eight->Case(eight->CaseOfId(1));
+    const qelfea::FeaCaseResults& b = one->Case(one->CaseOfId(1));
+    ASSERT_EQ(a.nodeValues.size(), static_cast<size_t>((nx + 1) * (ny + 1)) * 5);
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.nodeValues, b.nodeValues);
+    EXPECT_EQ(a.springForce, b.springForce);
+    EXPECT_EQ(a.frameForces, b.frameForces);
+    EXPECT_EQ(a.reactions, b.reactions);
+    EXPECT_NEAR(featest::UpwardSupport(*eight, 1), 900.0 + 650.0 + 120.0, 1e-8 * 1670.0);
+}
