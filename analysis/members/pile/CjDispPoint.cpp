@@ -58,16 +58,31 @@ void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count,
   if (count <= 0) return;
   const bool shared = soil != nullptr && soil->m_nMode == 2;
   const int threads = count < 64 || shared ? 1 : std::min(SettleThreadCount(), count / 16);
-  // Each thread takes the points eight at a time, on a point of its own made at its first.
+  // Each thread takes the points eight at a time from a run of neighbouring points of its own (the
+  // loads a point reads are mostly its neighbour's), then from the other runs, on a point of its own
+  // made at its first.
   constexpr int kGrain = 8;
-  std::atomic<int> next{0};
+  struct alignas(64) Run {
+    std::atomic<int> next{0};
+    int end = 0;
+  };
+  std::vector<Run> runs(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t) {
+    runs[static_cast<std::size_t>(t)].next = static_cast<int>(static_cast<long long>(count) * t / threads);
+    runs[static_cast<std::size_t>(t)].end = static_cast<int>(static_cast<long long>(count) * (t + 1) / threads);
+  }
+  std::atomic<int> started{0};
   std::atomic<bool> stop{false};
   RunParallel(threads, 1, [&](int) {
+    const int own = started.fetch_add(1);
     std::optional<cjDispPoint> point;
     try {
-      for (int i0; !stop && (i0 = next.fetch_add(kGrain)) < count;) {
-        if (!point) point.emplace();
-        for (int i = i0; i < std::min(i0 + kGrain, count); ++i) work(i, *point);
+      for (int k = 0; k < threads && !stop; ++k) {
+        Run& run = runs[static_cast<std::size_t>((own + k) % threads)];
+        for (int i0; !stop && (i0 = run.next.fetch_add(kGrain)) < run.end;) {
+          if (!point) point.emplace();
+          for (int i = i0; i < std::min(i0 + kGrain, run.end); ++i) work(i, *point);
+        }
       }
     } catch (...) {
       stop = true;
