@@ -165,7 +165,12 @@ std::vector<double> FeaCaseResults::Disp() const
 }
 
 FeaAnalysis::FeaAnalysis() : m_cache(new ElementCache) {}
-FeaAnalysis::~FeaAnalysis() = default;
+FeaAnalysis::~FeaAnalysis() { JoinRelease(); }
+
+void FeaAnalysis::JoinRelease()
+{
+    if (m_releaseAside.joinable()) m_releaseAside.join();
+}
 
 int64_t FeaAnalysis::EquationCount() const { return m_full ? m_full->EquationCount() : 0; }
 
@@ -202,6 +207,7 @@ bool FeaAnalysis::RunText(const std::string& text, int runMode, FeaLog& log, con
 
 bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode, FeaLog& log, const Progress& progress)
 {
+    JoinRelease();
     return Guarded(log, [&] {
         auto t0 = std::chrono::steady_clock::now();
         parse();
@@ -209,10 +215,22 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
         // The loads are held compactly from here on: every reader takes either form.
         m_model.CompactNodeLoads();
         // The factor's kept block goes back before the caller's next memory: on a loaded machine a
-        // block given back aside was often still in when it came.
+        // block given back aside was often still in when it came. A run of one case gives it back
+        // beside its recovery (whose memory is small), which waits for it.
         struct Release {
-            ~Release() { SparseCholesky::ReleaseKeptMemory(); }
-        } release;
+            FeaAnalysis& analysis;
+            ~Release()
+            {
+                if (analysis.m_model.cases.size() == 1 && ProcessThreadCount() > 1) {
+                    try {
+                        analysis.m_releaseAside = std::thread([] { SparseCholesky::ReleaseKeptMemory(); });
+                        return;
+                    } catch (const std::system_error&) {
+                    }
+                }
+                SparseCholesky::ReleaseKeptMemory();
+            }
+        } release{*this};
         return Solve(runMode, log, progress);
     });
 }
@@ -1017,6 +1035,7 @@ bool FeaAnalysis::Extract(FeaLog& log)
             if (e) std::rethrow_exception(e);
         return true;
     });
+    JoinRelease();
     if (!ok) return false;
     m_timings.recover = Seconds(t0);
     m_extracted = true;

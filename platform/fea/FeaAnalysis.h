@@ -171,6 +171,9 @@ private:
     int m_cgIterationLimit = kCgMaxIterations;
     bool m_solved = false;
     bool m_extracted = false;
+    /// A run of one case gives the factor's kept block back beside its recovery, which joins it.
+    std::thread m_releaseAside;
+    void JoinRelease();
     FeaTimings m_timings;
 };
 

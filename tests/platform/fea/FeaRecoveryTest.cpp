@@ -2,6 +2,7 @@
 // own (linear cases scale with their loads) and in equilibrium with the loads.
 
 #include "FeaTestKit.h"
+#include "fea/SparseCholesky.h"
 
 #include <cstdlib>
 #include <string>
@@ -120,4 +121,44 @@ TEST(FeaRecovery, OneCaseRunRecoversItsPlatesSideBySideAsInTurn)
     EXPECT_EQ(a.frameForces, b.frameForces);
     EXPECT_EQ(a.reactions, b.reactions);
     EXPECT_NEAR(featest::UpwardSupport(*eight, 1), 900.0 + 650.0 + 120.0, 1e-8 * 1670.0);
+}
+
+// A run of one case gives the factor's kept memory back beside its recovery: by the recovery's end
+// it is back; a run that is not recovered has it back when the analysis goes, and a run of two
+// cases when the run ends.
+TEST(FeaRecovery, TheFactorsMemoryIsBackByTheEndOfTheRecovery)
+{
+    auto deck = [](int cases) {
+        featest::Deck d;
+        const featest::PlateMesh m = featest::AddPlateMesh(d, 120, 120, 30.0, 30.0, 0.5);
+        for (int j = 0; j <= m.ny; ++j)
+            for (int i = 0; i <= m.nx; ++i) d.VerticalSpring(m.Node(i, j), m.Node(i, j), 20000.0 * m.Area(i, j));
+        for (int k = 1; k <= cases; ++k) d.NodeLoad(d.AddCase("Case" + std::to_string(k)), m.Node(60, 60), -100.0 * k);
+        return d.Text();
+    };
+    const std::filesystem::path one = featest::TestFolder("release_one") / "release_one_MID.dat";
+    std::ofstream(one, std::ios::binary) << deck(1);
+    const std::filesystem::path two = featest::TestFolder("release_two") / "release_two_MID.dat";
+    std::ofstream(two, std::ios::binary) << deck(2);
+    qelfea::SparseCholesky::ReleaseKeptMemory();
+    {
+        qelfea::FeaAnalysis a;
+        qelfea::FeaLog log;
+        ASSERT_TRUE(a.Run(one.string(), 1, log, nullptr)) << log.FirstError();
+        ASSERT_TRUE(a.Extract(log)) << log.FirstError();
+        EXPECT_EQ(qelfea::SparseCholesky::KeptBytes(), 0u);
+        EXPECT_NEAR(featest::UpwardSupport(a, 1), 100.0, 1e-8 * 100.0);
+    }
+    {
+        qelfea::FeaAnalysis a;
+        qelfea::FeaLog log;
+        ASSERT_TRUE(a.Run(one.string(), 1, log, nullptr)) << log.FirstError();
+    }
+    EXPECT_EQ(qelfea::SparseCholesky::KeptBytes(), 0u);
+    {
+        qelfea::FeaAnalysis a;
+        qelfea::FeaLog log;
+        ASSERT_TRUE(a.Run(two.string(), 1, log, nullptr)) << log.FirstError();
+        EXPECT_EQ(qelfea::SparseCholesky::KeptBytes(), 0u);
+    }
 }
