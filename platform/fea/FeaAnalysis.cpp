@@ -1170,14 +1170,11 @@ void FeaAnalysis::RecoverCase(int c, const RecoveryTables& t, bool platesSideByS
     }
     auto springF0 = [&](size_t i) { return springF0Of.empty() ? 0.0 : springF0Of[i]; };
     AssignFresh(r.springForce, m.springs.size());
-    const std::vector<size_t> springPieces = ListPieces(m.springs.size());
-    RunParallel(static_cast<int>(springPieces.size()) - 1, 1, [&](int k) {
-        for (size_t i = springPieces[k]; i < springPieces[k + 1]; ++i) {
-            if (!sys.SpringActive(static_cast<int>(i))) continue;
-            double d = sys.SpringElongation(static_cast<int>(i), disp);
-            double f = springK[i] * d + springF0(i);
-            r.springForce[i] = m.springs[i].type == SpringType::Combined ? f : -f;
-        }
+    ForEachInPieces(m.springs.size(), [&](size_t i) {
+        if (!sys.SpringActive(static_cast<int>(i))) return;
+        double d = sys.SpringElongation(static_cast<int>(i), disp);
+        double f = springK[i] * d + springF0(i);
+        r.springForce[i] = m.springs[i].type == SpringType::Combined ? f : -f;
     });
     // Frames: a section map of the end displacements, formed once per frame, plus the part of the
     // case's element loads.

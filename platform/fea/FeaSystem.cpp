@@ -342,14 +342,10 @@ void FeaSystem::AddDofLoad(int64_t g, double value, double* column) const
 void FeaSystem::Expand(const double* x, double* disp) const
 {
     if (m_termStart.empty()) return;
-    const size_t ndof = m_termStart.size() - 1;
-    const std::vector<size_t> cut = ListPieces(ndof);
-    RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
-        for (size_t g = cut[k]; g < cut[k + 1]; ++g) {
-            double s = 0.0;
-            for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) s += m_terms[t].coef * x[m_terms[t].eq];
-            disp[g] = s;
-        }
+    ForEachInPieces(m_termStart.size() - 1, [&](size_t g) {
+        double s = 0.0;
+        for (int64_t t = m_termStart[g]; t < m_termStart[g + 1]; ++t) s += m_terms[t].coef * x[m_terms[t].eq];
+        disp[g] = s;
     });
 }
 
@@ -357,10 +353,7 @@ std::vector<int64_t> FeaSystem::EquationNodes() const
 {
     std::vector<int64_t> nodes;
     AssignFresh(nodes, m_eqDof.size());
-    const std::vector<size_t> cut = ListPieces(nodes.size());
-    RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
-        for (size_t e = cut[k]; e < cut[k + 1]; ++e) nodes[e] = m_eqDof[e] / 6;
-    });
+    ForEachInPieces(nodes.size(), [&](size_t e) { nodes[e] = m_eqDof[e] / 6; });
     return nodes;
 }
 
@@ -369,13 +362,10 @@ std::vector<double> FeaSystem::NodeCoordinates() const
     const std::vector<FeaNode>& list = m_model->nodes;
     std::vector<double> xyz;
     AssignFresh(xyz, 3 * list.size());
-    const std::vector<size_t> cut = ListPieces(list.size());
-    RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
-        for (size_t n = cut[k]; n < cut[k + 1]; ++n) {
-            xyz[3 * n] = list[n].xyz.x;
-            xyz[3 * n + 1] = list[n].xyz.y;
-            xyz[3 * n + 2] = list[n].xyz.z;
-        }
+    ForEachInPieces(list.size(), [&](size_t n) {
+        xyz[3 * n] = list[n].xyz.x;
+        xyz[3 * n + 1] = list[n].xyz.y;
+        xyz[3 * n + 2] = list[n].xyz.z;
     });
     return xyz;
 }
@@ -497,14 +487,8 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
         for (int k = 0; k < 6; ++k)
             if (mask & (1u << k)) std::atomic_ref<uint8_t>(m_connected[static_cast<size_t>(node) * 6 + k]).store(1, std::memory_order_relaxed);
     };
-    auto inPieces = [](size_t n, const auto& f) {
-        const std::vector<size_t> cut = ListPieces(n);
-        RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
-            for (size_t i = cut[k]; i < cut[k + 1]; ++i) f(i);
-        });
-    };
     const uint8_t shellMask = planar ? 0x1C : 0x3F;
-    inPieces(model.plates.size(), [&](size_t i) {
+    ForEachInPieces(model.plates.size(), [&](size_t i) {
         const FeaPlate& p = model.plates[i];
         bool ok = p.level <= maxLevel;
         for (int k = 0; k < p.nodeCount; ++k) ok = ok && p.node[k] >= 0;
@@ -524,7 +508,7 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
         m_solidActive[i] = ok;
     }
     m_springBaseK.assign(model.springs.size(), 0.0);
-    inPieces(model.springs.size(), [&](size_t i) {
+    ForEachInPieces(model.springs.size(), [&](size_t i) {
         const FeaSpring& s = model.springs[i];
         bool ok = s.level <= maxLevel && s.node >= 0;
         if (planar && std::fabs(s.dir.z) < 1e-12) ok = false;   // in-plane spring: carries nothing here

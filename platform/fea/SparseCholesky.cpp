@@ -3845,11 +3845,15 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
             if (t.joinable()) t.join();
         }
     } hashed{hasher};
+    // The hash does not depend on the threads it is made on.
+    auto hashPattern = [&d, &pattern, &groupStarts, grouped](int parts) {
+        groupStarts = GroupStarts(grouped, parts);
+        d.hash = AnalysisStore::Hash(pattern, groupStarts, parts);
+    };
     if (ownSymbolic && parts > 1 && !AnalysisStore::Get().MayHold(pattern)) {
-        auto aside = [&d, &pattern, &groupStarts, grouped, takeDiagonal](int parts) {
+        auto aside = [takeDiagonal, hashPattern](int parts) {
             takeDiagonal(parts);
-            groupStarts = GroupStarts(grouped, parts);
-            d.hash = AnalysisStore::Hash(pattern, groupStarts, parts);
+            hashPattern(parts);
         };
         try {
             hasher = std::thread([aside, &hashFailed] {
@@ -3865,8 +3869,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     } else {
         takeDiagonal(parts);
         if (ownSymbolic) {
-            groupStarts = GroupStarts(grouped, parts);
-            d.hash = AnalysisStore::Hash(pattern, groupStarts, m_threads);
+            hashPattern(parts);
             d.symbolic = AnalysisStore::Get().Find(pattern, groupStarts, d.hash, m_threads, d.places);
         }
     }

@@ -56,6 +56,15 @@ class SideJob {
 /// four per thread, one below 16384 items.
 std::vector<std::size_t> ListPieces(std::size_t n);
 
+/// f(i) for every i < n, the pieces of ListPieces(n) side by side (each piece in order).
+template <class F>
+void ForEachInPieces(std::size_t n, const F& f) {
+  const std::vector<std::size_t> cut = ListPieces(n);
+  RunParallel(static_cast<int>(cut.size()) - 1, 1, [&](int k) {
+    for (std::size_t i = cut[static_cast<std::size_t>(k)]; i < cut[static_cast<std::size_t>(k) + 1]; ++i) f(i);
+  });
+}
+
 /// count(k) of every piece k (its items in the list made) side by side, and where each piece's
 /// items start in that list: at[k], with the total at[pieces].
 std::vector<std::size_t> PieceStarts(int pieces, const std::function<std::size_t(int)>& count);

@@ -71,10 +71,8 @@ void RunSettlePoints(const cjModel* model, const CSoilModel* soil, int count,
     runs[static_cast<std::size_t>(t)].next = static_cast<int>(static_cast<long long>(count) * t / threads);
     runs[static_cast<std::size_t>(t)].end = static_cast<int>(static_cast<long long>(count) * (t + 1) / threads);
   }
-  std::atomic<int> started{0};
   std::atomic<bool> stop{false};
-  RunParallel(threads, 1, [&](int) {
-    const int own = started.fetch_add(1);
+  RunParallel(threads, 1, [&](int own) {
     std::optional<cjDispPoint> point;
     try {
       for (int k = 0; k < threads && !stop; ++k) {

@@ -199,11 +199,15 @@ double Overlap(const Seg& s, const Seg& e) {
   return std::max(0.0, std::min(b, le) - std::max(a, 0.0));
 }
 
-bool OnSlabEdge(const Seg& s, const Poly& slab) {
+double AlongSlab(const Seg& s, const Poly& slab) {
   double sum = 0.0;
   for (int k = 1; k <= slab.n(); ++k) sum += Overlap(s, Side(slab, k));
+  return sum;
+}
+
+bool OnSlabEdge(const Seg& s, const Poly& slab) {
   const double L = s.len();
-  return L > 1e-6 && sum > L - 1e-3;
+  return L > 1e-6 && AlongSlab(s, slab) > L - 1e-3;
 }
 
 // Thin-walled second moments of strips of width t along the counting sides (local coordinates), mm⁴.
@@ -1232,10 +1236,8 @@ void CPunchMember::CalcuPilePunch_GB(const PunchInput& ctx) {
   double um = 0.0;
   for (int i = 1; i <= sect.n(); ++i) {
     const Seg sd = Side(sect, i);
-    double excl = 0.0;
-    for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
     const double L = sd.len();
-    um += L - std::min(excl, L);
+    um += L - std::min(AlongSlab(sd, slab), L);
   }
   w.dUm = um;
   double lsum = 0.0, gx = 0.0, gy = 0.0;

@@ -218,9 +218,7 @@ double CountingLength(const PunchInput& ctx, const Poly& sect, const Poly& slab,
     const double L = sd.len();
     if (code != 0) w.dDirUm[code] += L;
     if (code != 0 && !reverse && w.nDirPierState[code] == 1) continue;
-    double excl = 0.0;
-    for (int e = 1; e <= slab.n(); ++e) excl += Overlap(sd, Side(slab, e));
-    um += L - std::min(excl, L);
+    um += L - std::min(AlongSlab(sd, slab), L);
   }
   return sect.n() >= 2 ? um : 0.0;
 }

@@ -54,6 +54,8 @@ gePoint2d Centroid(const Poly& p);
 void CutBySlab(Poly& p, const Poly& slab);
 Seg Side(const Poly& p, int i);
 double Overlap(const Seg& s, const Seg& e);
+/// Length of s that lies along the slab's edges (the overlaps with each side summed).
+double AlongSlab(const Seg& s, const Poly& slab);
 bool OnSlabEdge(const Seg& s, const Poly& slab);
 /// Angle of the longest counting side folded into [0, π/2).
 double MainAngle(const Poly& p, const int* off);
