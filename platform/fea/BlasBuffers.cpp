@@ -3,21 +3,28 @@
 #include <dlfcn.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 
 namespace {
 
 // A buffer as OpenBLAS makes one: 128 MiB of address space (its BUFFER_SIZE) and a page; only the
-// pages its packing writes come in, and they stay in for the thread's next call.
+// pages its packing writes come in, and they stay in for the next call.
 constexpr std::size_t kBytes = (std::size_t{128} << 20) + 4096;
 // Buffers a thread keeps given back (a call that makes another inside it holds two).
 constexpr int kKept = 4;
-// Buffers of ours at once; past that the BLAS's own allocator serves.
+// Buffers of ours in all; past that the BLAS's own allocator serves.
 constexpr int kSlots = 256;
 
+// Every buffer of ours, made once and kept to the process's end, as the BLAS keeps its own.
 std::atomic<void*> g_ours[kSlots];
-std::atomic<int> g_high{0};   // slots ever taken: [0, g_high) holds every buffer of ours
-std::atomic<std::size_t> g_made{0};
+std::atomic<int> g_made{0};
+// Buffers no thread keeps: those of ended threads and those a thread had no room for. A thread's
+// first call takes one of them before a new one is made, so fresh threads find their pages in.
+std::mutex g_spareLock;
+void* g_spare[kSlots];
+int g_spares = 0;
 
 thread_local void* t_kept[kKept];
 thread_local int t_count = 0;
@@ -25,44 +32,43 @@ thread_local bool t_ending = false;
 
 void* Make()
 {
+    {
+        std::lock_guard<std::mutex> hold(g_spareLock);
+        if (g_spares > 0) return g_spare[--g_spares];
+    }
+    if (g_made.load(std::memory_order_relaxed) >= kSlots) return nullptr;
     void* p = ::mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return nullptr;
-    for (int s = 0; s < kSlots; ++s) {
-        void* none = nullptr;
-        if (g_ours[s].compare_exchange_strong(none, p)) {
-            for (int h = g_high.load(); h < s + 1 && !g_high.compare_exchange_weak(h, s + 1);) {
-            }
-            g_made.fetch_add(1, std::memory_order_relaxed);
-            return p;
-        }
+    const int slot = g_made.fetch_add(1);
+    if (slot >= kSlots) {
+        g_made.fetch_sub(1);
+        ::munmap(p, kBytes);
+        return nullptr;
     }
-    ::munmap(p, kBytes);
-    return nullptr;
+    g_ours[slot].store(p, std::memory_order_release);
+    return p;
 }
 
-int SlotOf(void* p)
+bool Ours(void* p)
 {
-    const int high = g_high.load(std::memory_order_acquire);
-    for (int s = 0; s < high; ++s)
-        if (g_ours[s].load(std::memory_order_relaxed) == p) return s;
-    return -1;
+    const int made = std::min(g_made.load(std::memory_order_acquire), kSlots);
+    for (int s = 0; s < made; ++s)
+        if (g_ours[s].load(std::memory_order_acquire) == p) return true;
+    return false;
 }
 
-// The slot is cleared first: the address may be mapped again as soon as it is unmapped.
-void Unmake(int slot)
+void Spare(void* p)
 {
-    if (void* p = g_ours[slot].exchange(nullptr)) ::munmap(p, kBytes);
+    std::lock_guard<std::mutex> hold(g_spareLock);
+    g_spare[g_spares++] = p;   // never more than there are buffers of ours
 }
 
-// A thread's kept buffers go back as it ends.
+// A thread's kept buffers become spares as it ends.
 struct Release {
     ~Release()
     {
         t_ending = true;
-        while (t_count > 0) {
-            const int s = SlotOf(t_kept[--t_count]);
-            if (s >= 0) Unmake(s);
-        }
+        while (t_count > 0) Spare(t_kept[--t_count]);
     }
 };
 thread_local Release t_release;
@@ -92,21 +98,20 @@ extern "C" __attribute__((visibility("default"))) void* blas_memory_alloc(int pr
 extern "C" __attribute__((visibility("default"))) void blas_memory_free(void* p)
 {
     if (p == nullptr) return;
-    const int s = SlotOf(p);
-    if (s < 0) {
+    if (!Ours(p)) {
         if (void (*theirs)(void*) = TheirFree()) theirs(p);
         return;
     }
     if (!t_ending && t_count < kKept) {
-        static_cast<void>(&t_release);   // its end gives the kept buffers back
+        static_cast<void>(&t_release);   // its end makes the kept buffers spares
         t_kept[t_count++] = p;
         return;
     }
-    Unmake(s);
+    Spare(p);
 }
 
 namespace qelfea {
 
-std::size_t BlasBuffersMade() { return g_made.load(std::memory_order_relaxed); }
+std::size_t BlasBuffersMade() { return static_cast<std::size_t>(std::min(g_made.load(std::memory_order_relaxed), kSlots)); }
 
 }  // namespace qelfea

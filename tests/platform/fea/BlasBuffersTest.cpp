@@ -1,5 +1,5 @@
 // The BLAS's work buffers served by the engine: products on several threads at once equal the
-// product of one thread to the bit and the sum by hand, each thread's buffer is used again rather
+// product of one thread to the bit and the sum by hand, a thread's buffer is used again rather
 // than made per call, and a buffer the BLAS made itself goes back to it.
 
 #include "fea/BlasBuffers.h"
