@@ -881,7 +881,7 @@ void DistributeZivPolyShears(CBaseModel& m) {
       for (INT_PTR k = 0; k < piles->GetSize(); ++k) {
         CPile* p = piles->GetAt(k);
         const CPileDef* def = p->m_nDef >= 0 ? m.m_aPileDef.GetAt(p->m_nDef) : nullptr;
-        if (def != nullptr && def->means == 8) continue;  // anchor rod
+        if (def != nullptr && def->IsAnchorRod()) continue;
         CPileResult* r = p->m_aCaseResult.GetAt(j);
         if (r == nullptr) continue;
         const double f0 = def != nullptr ? def->F0 : 0.0;

@@ -55,8 +55,7 @@ int SettleGroupPileCount(const CBaseModel& model, const CIntArray& piles) {
   for (INT_PTR k = 0; k < piles.GetSize(); ++k) {
     const int p = piles[k];
     if (p < 0 || p >= all.GetSize() || all[p] == nullptr) continue;
-    const CPileDef* def = all[p]->GetDefPtr(model);
-    if (def == nullptr || def->means != 8) ++n;
+    if (!all[p]->IsAnchorRod(model)) ++n;
   }
   return n;
 }

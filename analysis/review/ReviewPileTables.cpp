@@ -24,7 +24,7 @@ const CPileDef* DefOf(const CBaseModel& m, const CPile& p) {
 // Anchor rods by the signed construction code: a post-grouted pile (-8) is no anchor.
 bool IsAnchorRod(const CBaseModel& m, const CPile& p) {
   const CPileDef* d = DefOf(m, p);
-  return d != nullptr && d->means == 8;
+  return d != nullptr && d->IsAnchorRod();
 }
 
 std::vector<const CPile*> PilesOf(const CBaseModel& m, bool anchors) {

@@ -513,7 +513,7 @@ void FillNonlinearSprings() {
       s[0] = t;
       s[2] = h;
       s[3] = uplift * def->F2 + 0.1;
-      s[4] = def->means == 8 ? def->F0 : 0.0;
+      s[4] = def->IsAnchorRod() ? def->F0 : 0.0;
       main->MoveSoilShares();
     } else {
       for (const CNodeKi* k : p->m_aKi) {

@@ -41,7 +41,6 @@ double SmallerSide(const gePolygon2d& poly) {
   return std::min(box.right - box.left, box.top - box.bottom);
 }
 
-bool IsAnchor(const CPile& p) { return p.GetDefPtr(*g_pCurModel)->means == 8; }
 
 // Net pressure and pile load ratio from the piles' share; the raft of the region takes p0.
 void StoreShares(CZivPoly& z, double piles, double p0) {
@@ -170,7 +169,7 @@ void CZivPoly::CalcuSoilKByShare() {
 void CZivPoly::ResetAnchorPileK() {
   if (const CPileList* piles = Piles(*this))
     for (CPile* p : *piles)
-      if (p != nullptr && IsAnchor(*p)) {
+      if (p != nullptr && p->IsAnchorRod(*g_pCurModel)) {
         p->m_dKc = 0.0;
         p->m_dKt = 100.0 * p->GetDefPtr(*g_pCurModel)->F2;
       }
@@ -403,7 +402,7 @@ void CZivPoly::CalcuPileKBySettle() {
   for (CPile* p : *piles) {
     if (p == nullptr) continue;
     const CPileDef* def = p->GetDefPtr(*g_pCurModel);
-    if (def->means == 8) {
+    if (def->IsAnchorRod()) {
       p->m_dKc = 0.0;
       p->m_dKt = 100.0 * def->F2;
       continue;

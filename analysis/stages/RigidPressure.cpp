@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kAnchorRod = 8;  // construction code "means" of an anchor rod
 
 const CPileList* RegionPiles(const CZivPoly& poly) {
   if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return nullptr;
@@ -28,9 +27,7 @@ const CFeaPlateList* RegionPlates(const CZivPoly& poly) {
 }
 
 bool IsAnchorRod(const CPile& p) {
-  if (p.m_nDef < 0) return false;
-  const CPileDef* d = g_pCurModel->m_aPileDef.GetAt(p.m_nDef);  // bad definition index throws
-  return d != nullptr && d->means == kAnchorRod;
+  return p.m_nDef >= 0 && p.IsAnchorRod(*g_pCurModel);  // bad definition index throws
 }
 
 struct Plane {

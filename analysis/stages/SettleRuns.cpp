@@ -34,7 +34,6 @@
 
 namespace {
 
-bool IsAnchor(const CPile& p) { return p.GetDefPtr(*g_pCurModel)->means == 8; }
 
 const CFeaPlateList* RegionPlates(const CZivPoly& z) {
   return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
@@ -75,7 +74,7 @@ void SetUniformSprings(const CCalPara& para, bool everyPlate) {
   const double kp = para.fPILEK, ks = para.fSOILK;
   for (CPile* p : m.m_aPile) {
     if (p == nullptr) continue;
-    SetPileK(*p, IsAnchor(*p) ? 0.0 : kp, kp);
+    SetPileK(*p, p->IsAnchorRod(*g_pCurModel) ? 0.0 : kp, kp);
     if (everyPlate) p->m_dSettleLoad = 0.0;
   }
   // Each plate its own: side by side.

@@ -85,7 +85,7 @@ void CPile::SetDrawLayer(CZiziRedave* drawer) const {
     return;
   }
   const CPileDef* def = GetDefPtr(drawer->run->model);
-  if (def != nullptr && def->means == 8)
+  if (def != nullptr && def->IsAnchorRod())
     UseResultLayer(l.anchorLayer, L"锚杆");
   else
     UseResultLayer(l.otherPileLayer, L"非承台桩");

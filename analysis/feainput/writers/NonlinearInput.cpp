@@ -218,7 +218,7 @@ bool NonlinearPartsBalance(const CString& path, CString& why) {
 bool IsHasPretensionPile() {
   if (g_pCurModel == nullptr) return false;
   for (const CPileDef* d : g_pCurModel->m_aPileDef)
-    if (d != nullptr && d->means == 8 && d->F0 > 0.001) return true;
+    if (d != nullptr && d->IsAnchorRod() && d->F0 > 0.001) return true;
   return false;
 }
 

@@ -422,11 +422,11 @@ void CDais::CalcuPileSettle(const CBaseModel& model, const CFsbModel* fsb, int q
     CPile& p = DaisQueryPile(model, i);
     const CPileDef& def = DaisQueryPileDef(model, p);
     if (!(N > 1e-6)) {
-      p.m_dKc = def.means == 8 ? 0.0 : fallback;
+      p.m_dKc = def.IsAnchorRod() ? 0.0 : fallback;
       p.m_dKt = fallback;
       continue;
     }
-    if (def.means == 8) {
+    if (def.IsAnchorRod()) {
       p.m_dKc = 0.0;
       p.m_dKt = 100.0 * def.F2;
       continue;

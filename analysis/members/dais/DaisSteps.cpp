@@ -70,7 +70,7 @@ void EqualiseDaisPileStiffness(CBaseModel& model) {
     for (int i : d->m_aPile) {
       CPile* p = i >= 0 && i < m->m_aPile.GetSize() ? m->m_aPile[i] : nullptr;
       const CPileDef* def = p != nullptr ? p->GetDefPtr(model) : nullptr;
-      if (p == nullptr || p->IsFsb() || (def != nullptr && def->means == 8)) continue;
+      if (p == nullptr || p->IsFsb() || (def != nullptr && def->IsAnchorRod())) continue;
       piles.push_back(p);
     }
     if (piles.size() < 2) continue;

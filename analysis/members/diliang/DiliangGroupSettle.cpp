@@ -30,11 +30,6 @@ double GroupCaseLoad(const CBaseModel& model, const CDiliangGroup& g, int type, 
   return n * coff;
 }
 
-bool IsAnchorRod(const CBaseModel& model, const CPile& p) {
-  const CPileDef* def = p.GetDefPtr(model);
-  return def != nullptr && def->means == 8;
-}
-
 template <class Fn>
 void ForGroupPiles(const CBaseModel& model, const CDiliangGroup& g, Fn fn) {
   for (int i : g.m_aPile)
@@ -147,7 +142,7 @@ int CDiliangGroup::GetBearingPileNum(const CBaseModel& model) const {
 
 void CDiliangGroup::SetAnchorPileK(const CBaseModel& model) {
   ForGroupPiles(model, *this, [&model](CPile& p) {
-    if (!IsAnchorRod(model, p)) return;
+    if (!p.IsAnchorRod(model)) return;
     p.m_dKc = 0.0;
     p.m_dKt = 100.0 * p.GetDefPtr(model)->F2;
   });
@@ -225,7 +220,7 @@ void CDiliangGroup::CalcuPileKBySettle(const CBaseModel& model, CSoilModel* soil
   ForGroupPiles(model, *this, [&](CPile& p) {
     const CPileDef* def = p.GetDefPtr(model);
     if (def == nullptr) return;
-    if (def->means == 8) {
+    if (def->IsAnchorRod()) {
       p.m_dKc = 0.0;
       p.m_dKt = 100.0 * def->F2;
       return;

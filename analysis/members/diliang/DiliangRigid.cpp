@@ -17,11 +17,6 @@
 
 namespace {
 
-bool IsAnchorPile(const CBaseModel& model, const CPile& p) {
-  const CPileDef* def = model.m_aPileDef.GetAt(p.m_nDef);
-  return def != nullptr && def->means == 8;
-}
-
 void Lists(const CBaseModel& model, const CDiliangGroup& g, CPilePtrList* piles, CFeaBeamPtrList* beams) {
   if (piles != nullptr)
     for (int k : g.m_aPile)
@@ -36,7 +31,7 @@ void Lists(const CBaseModel& model, const CDiliangGroup& g, CPilePtrList* piles,
 int GetDiliangGroupBearingPiles(const CBaseModel& model, const CDiliangGroup& g) {
   int n = 0;
   for (int k : g.m_aPile)
-    if (const CPile* p = model.m_aPile.GetAt(k); p != nullptr && !IsAnchorPile(model, *p)) ++n;
+    if (const CPile* p = model.m_aPile.GetAt(k); p != nullptr && !p->IsAnchorRod(model)) ++n;
   return n;
 }
 

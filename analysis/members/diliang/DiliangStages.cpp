@@ -41,11 +41,6 @@ geVector2d DirectionAt(const CDiliang& d, int node) {
   return geVector2d(r.y, -r.x);  // turned by -90°
 }
 
-bool IsAnchor(const CBaseModel& model, const CPile& p) {
-  const CPileDef* def = p.GetDefPtr(model);
-  return def != nullptr && def->means == 8;
-}
-
 }  // namespace
 
 void GetDiliangOverlaps(const CBaseModel& model, const CZivNode& node, CIntArray& beams,
@@ -200,7 +195,7 @@ void DistributeDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& 
   for (int k : g.m_aPile) {
     const CPile* p = model.m_aPile.GetAt(k);
     if (p == nullptr) continue;
-    if (!IsAnchor(model, *p)) ++bearing;
+    if (!p->IsAnchorRod(model)) ++bearing;
     J += (p->m_pt.x - g.m_ptCenter.x) * (p->m_pt.x - g.m_ptCenter.x) + (p->m_pt.y - g.m_ptCenter.y) * (p->m_pt.y - g.m_ptCenter.y);
   }
   if (g.m_aPile.GetSize() == 0) return;
@@ -216,7 +211,7 @@ void DistributeDiliangGroupShears(const CBaseModel& model, const CDiliangGroup& 
     if (p == nullptr) continue;
     CPileResult* r = p->m_aCaseResult.GetAt(caseIndex);
     if (r == nullptr) continue;
-    const bool share = bearing == 0 || !IsAnchor(model, *p);
+    const bool share = bearing == 0 || !p->IsAnchorRod(model);
     double hx = share ? qx / n : 0.0, hy = share ? qy / n : 0.0;
     if (J >= 1.0) {
       // Torsion about the centre: force ∝ distance, perpendicular to the radius.

@@ -62,6 +62,11 @@ CDiliang* CPile::GetDiliangPtr(const CBaseModel& model) const {
 
 CPileDef* CPile::GetDefPtr(const CBaseModel& model) const { return model.m_aPileDef.GetAt(m_nDef); }
 
+bool CPile::IsAnchorRod(const CBaseModel& model) const {
+  const CPileDef* def = GetDefPtr(model);
+  return def != nullptr && def->IsAnchorRod();
+}
+
 CDiliangGroup* CPile::GetDiliangGroupPtr(const CBaseModel& model) const {
   if (m_nRegion >= 0) return nullptr;
   const int g = -m_nRegion - 1;
@@ -244,6 +249,6 @@ int CountBearingPiles(const CBaseModel& model) {
   const CBaseModel* m = &model;
   int n = 0;
   for (const CPile* p : m->m_aPile)
-    if (p != nullptr && (p->m_nDef < 0 || m->m_aPileDef.GetAt(p->m_nDef)->means != 8)) ++n;
+    if (p != nullptr && (p->m_nDef < 0 || !p->IsAnchorRod(*m))) ++n;
   return n;
 }

@@ -102,6 +102,8 @@ class CPile : public CBaseEle {
   CDiliang* GetDiliangPtr(const CBaseModel& model) const;
   /// Definition m_nDef of the main model (a slab pile's too).
   CPileDef* GetDefPtr(const CBaseModel& model) const;
+  /// Whether its definition is an anchor rod's (false without one; an index past the list throws).
+  bool IsAnchorRod(const CBaseModel& model) const;
   /// Outline, number and the texts of the draw kind, when the draw state shows the pile's group.
   void Draw(CZiziRedave* drawer) const;
   /// Makes the pile's layer current: "承台桩" under a cap, "锚杆" for anchor rods, else "非承台桩".
@@ -242,6 +244,9 @@ class CPileDef {
   virtual CPileDef* clone() const;
   /// Construction method name; negative codes (post-grouted) get the suffix.
   void GetZuofa(CString& text) const;
+  /// Construction method of an anchor rod; a post-grouted pile (-8) is no anchor.
+  static constexpr int kAnchorRod = 8;
+  bool IsAnchorRod() const { return means == kAnchorRod; }
   void GetZuofa_EN(CString& text) const;
 
   int m_nID = -1;         ///< "lID", then the index in the model list

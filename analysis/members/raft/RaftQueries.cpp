@@ -11,7 +11,7 @@ namespace {
 // Definition of a pile; an index outside the definition list raises the invalid-argument exception.
 const CPileDef& DefOf(const CBaseModel& model, const CPile& p) { return *model.m_aPileDef.GetAt(p.m_nDef); }
 
-bool IsBearing(const CBaseModel& model, const CPile& p) { return DefOf(model, p).means != 8; }
+bool IsBearing(const CBaseModel& model, const CPile& p) { return !p.IsAnchorRod(model); }
 
 }  // namespace
 

@@ -65,7 +65,7 @@ std::vector<CPile*> BearingPiles(const CBaseModel& model, const CFsbModel* fsb, 
     if (const CPileList* own = map->m_mapZivPolyPile.Find(z)) list = own;
   if (list != nullptr)
     for (CPile* p : *list)
-      if (p != nullptr && p->GetDefPtr(model)->means != 8) out.push_back(p);
+      if (p != nullptr && !p->IsAnchorRod(model)) out.push_back(p);
   return out;
 }
 

@@ -216,7 +216,7 @@ void PileHorizontal(const RunContext& run, FILE* f, const CPile& pile, const CPi
     WriteLegendBox(f, {"以下输出荷载效应标准组合的单桩水平承载力验算结果", "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.7.1条，第5.7.2条第7款",
                        "验算公式: 非地震组合(非永久荷载控制)，Hk <= Rh", "          非地震组合(永久荷载控制)，Hk <= 0.8*Rh",
                        "          地震组合，Hk <= 1.25*Rh", "Hk:       桩水平力(kN)", "Rh:       桩水平承载力特征值(kN)"});
-  if (def.means == 8) return;  // an anchor has no horizontal check; the legend's empty line ends the section
+  if (def.IsAnchorRod()) return;  // an anchor has no horizontal check; the legend's empty line ends the section
   WriteReportLine(f, ReportFormat("%s        Hk        Rh          Hk<Rh      Hk<0.8*Rh     Hk<1.25*Rh", en ? "Comb  " : "组合号"));
   const double rh = def.F0;
   const auto rows = [&](const CArray<int, int>& list, bool seismic) {
