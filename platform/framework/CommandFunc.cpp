@@ -68,11 +68,6 @@ State& S() {
   return s;
 }
 
-std::wstring Upper(std::wstring s) {
-  for (auto& c : s) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-  return s;
-}
-
 std::wstring Str(const wchar_t* s) { return s ? s : L""; }
 
 std::wstring TrimW(const std::wstring& s) {
@@ -83,7 +78,7 @@ std::wstring TrimW(const std::wstring& s) {
 }
 
 const Entry* Find(const std::wstring& id) {
-  const std::wstring key = Upper(id);
+  const std::wstring key = WideUpper(id);
   for (const auto& e : S().table)
     if (e.key == key) return &e;
   for (const auto& e : S().table)
@@ -92,7 +87,7 @@ const Entry* Find(const std::wstring& id) {
 }
 
 bool IsHostCommand(const std::wstring& id) {
-  const std::wstring k = Upper(id);
+  const std::wstring k = WideUpper(id);
   return k == L"_REDRAW" || k == L"_REGEN" || k == L"ZOOMALL" || k == L"_ZOOMALL";
 }
 
@@ -110,8 +105,8 @@ int AddEntry(const wchar_t* group, const wchar_t* name, CommandCallback plain, C
   e.info.group = Str(group);
   e.info.name = name;
   e.info.flags = flags;
-  e.key = Upper(e.info.Id());
-  e.nameKey = Upper(e.info.name);
+  e.key = WideUpper(e.info.Id());
+  e.nameKey = WideUpper(e.info.name);
   for (const auto& old : S().table)
     if (old.key == e.key) return 0;  // the first registration stands
   e.plain = plain;
@@ -126,7 +121,7 @@ void HostSave();
 int RunNow(const std::wstring& idAndParams, WPARAM w, LPARAM l) {
   std::wstring id, params;
   SplitIdParams(idAndParams, id, params);
-  if (Upper(id) == L"_SAVE") {
+  if (WideUpper(id) == L"_SAVE") {
     HostSave();
     return 0;
   }
@@ -134,7 +129,7 @@ int RunNow(const std::wstring& idAndParams, WPARAM w, LPARAM l) {
     GraphicFunc::Regen();
     // "zoomall" also fits the view to what is shown; an empty drawing leaves it as it is.
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (Upper(id).find(L"ZOOMALL") != std::wstring::npos && drawing::ShownExtents(drawing::Current(), x0, y0, x1, y1))
+    if (WideUpper(id).find(L"ZOOMALL") != std::wstring::npos && drawing::ShownExtents(drawing::Current(), x0, y0, x1, y1))
       CommandFunc::ZoomWindow(x0, y0, x1, y1);
     return 0;
   }
@@ -145,7 +140,7 @@ int RunNow(const std::wstring& idAndParams, WPARAM w, LPARAM l) {
   CommandFunc::CommandPrologue prologue = nullptr;
   if (S().stack.empty())
     for (const auto& [group, fn] : S().prologues)
-      if (group == Upper(e->info.group)) prologue = fn;
+      if (group == WideUpper(e->info.group)) prologue = fn;
   const std::wstring name = e->info.name;
   S().stack.push_back({e->info.Id(), params});
   struct Pop {
@@ -168,7 +163,7 @@ bool Ask(headless::Kind kind, const wchar_t* prompt, const wchar_t* tag, std::ws
     return false;
   }
   answer = TrimW(answer);
-  std::wstring k = Upper(answer);
+  std::wstring k = WideUpper(answer);
   if (k == L"CANCEL" || k == L"ESC") {
     headless::Log(std::wstring(L"[") + tag + L"] " + p + L" -> cancelled (script)");
     return false;
@@ -323,7 +318,7 @@ int PickIds(const huxCondition* filter, const wchar_t* prompt, std::vector<std::
     const std::wstring& t = tokens[i];
     std::uint64_t id = 0;
     double x = 0, y = 0;
-    if (Upper(t) == L"AT") {
+    if (WideUpper(t) == L"AT") {
       // "at X,Y" takes two coordinates: a third joined by a comma ("at 1,5,6000") is no point.
       const bool third = i + 3 < tokens.size() && CoordinateCount(answer, i + 1) > 2;
       if (third || i + 2 >= tokens.size() || !ParsePlanCoordinate(tokens[i + 1], x) ||
@@ -348,7 +343,7 @@ int PickIds(const huxCondition* filter, const wchar_t* prompt, std::vector<std::
     }
     if (!ParseId(t, id)) {
       // "none" picks nothing; another word is a key.
-      if (Upper(t) != L"NONE" && tokens.size() == 1) {
+      if (WideUpper(t) != L"NONE" && tokens.size() == 1) {
         std::wstring word = t;
         for (auto& c : word) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
         LastInputWord() = word;
@@ -409,7 +404,7 @@ int CommandFunc::AddCommand(const wchar_t* group, const wchar_t* name, CommandCa
 }
 
 int CommandFunc::SetCommandPrologue(const wchar_t* group, CommandPrologue prologue) {
-  const std::wstring g = Upper(Str(group));
+  const std::wstring g = WideUpper(Str(group));
   auto& list = S().prologues;
   std::erase_if(list, [&](const auto& p) { return p.first == g; });
   if (prologue != nullptr) list.emplace_back(g, prologue);
@@ -423,7 +418,7 @@ int CommandFunc::SetCommandInfo(const wchar_t* group, const wchar_t* name, const
 
 int CommandFunc::SetCommandInfo(const wchar_t* group, const wchar_t* name, const wchar_t* description,
                                 bool needsResults, const wchar_t* listedGroup, bool needsModel) {
-  const std::wstring key = Upper(Str(group).empty() ? Str(name) : Str(group) + L"_" + Str(name));
+  const std::wstring key = WideUpper(Str(group).empty() ? Str(name) : Str(group) + L"_" + Str(name));
   for (auto& e : S().table) {
     if (e.key != key) continue;
     e.info.description = Str(description);
@@ -436,11 +431,11 @@ int CommandFunc::SetCommandInfo(const wchar_t* group, const wchar_t* name, const
 }
 
 int CommandFunc::RemoveCmdGroup(const wchar_t* group) {
-  const std::wstring g = Upper(Str(group));
+  const std::wstring g = WideUpper(Str(group));
   std::erase_if(S().prologues, [&](const auto& p) { return p.first == g; });
   auto& t = S().table;
   std::size_t before = t.size();
-  std::erase_if(t, [&](const Entry& e) { return Upper(e.info.group) == g; });
+  std::erase_if(t, [&](const Entry& e) { return WideUpper(e.info.group) == g; });
   return t.size() < before ? 0 : 1;
 }
 
@@ -788,7 +783,6 @@ int SetObjectTrack(int on) { S().objectTrack = on; return 0; }
 int GetPolarTrack() { return S().polarTrack; }
 int SetPolarTrack(int on) { S().polarTrack = on; return 0; }
 }  // namespace kovcmd
-
 
 int CommandFunc::SetPDFParam() {
   headless::Log(L"[dialog] PDF settings (nothing to set headless)");

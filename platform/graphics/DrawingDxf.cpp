@@ -105,19 +105,14 @@ std::wstring CleanName(const std::wstring& name) {
     return out.empty() ? L"_" : out;
 }
 
-std::wstring Upper(std::wstring s) {
-    for (auto& c : s) c = wchar_t(std::towupper(c));
-    return s;
-}
-
 /// Names of one table, unique without regard to case ("name_2" for a repeat).
 class Names {
 public:
-    explicit Names(std::initializer_list<const wchar_t*> reserved) { for (auto r : reserved) m_used.insert(Upper(r)); }
+    explicit Names(std::initializer_list<const wchar_t*> reserved) { for (auto r : reserved) m_used.insert(WideUpper(r)); }
     std::wstring Take(const std::wstring& wanted) {
         std::wstring base = CleanName(wanted), name = base;
-        for (int k = 2; m_used.count(Upper(name)); ++k) name = base + L"_" + std::to_wstring(k);
-        m_used.insert(Upper(name));
+        for (int k = 2; m_used.count(WideUpper(name)); ++k) name = base + L"_" + std::to_wstring(k);
+        m_used.insert(WideUpper(name));
         return name;
     }
 

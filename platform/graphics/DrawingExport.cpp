@@ -218,8 +218,7 @@ std::vector<Tri> CloudTriangles(const Entity& e) {
 bool IsFill(const Entity& e) { return e.kind == K::Hatch || e.kind == K::Cloud; }
 
 bool IsSolid(const Entity& e) {
-    std::wstring p = e.pattern;
-    std::transform(p.begin(), p.end(), p.begin(), ::towupper);
+    const std::wstring p = WideUpper(e.pattern);
     return p.empty() || p == L"SOLID";
 }
 

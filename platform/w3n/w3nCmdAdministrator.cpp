@@ -1,8 +1,8 @@
 #include "w3n/w3nCmdAdministrator.h"
 
 #include "framework/CommandFunc.h"
+#include "winapi/TextCodec.h"
 
-#include <cwctype>
 #include <map>
 #include <string>
 
@@ -42,9 +42,7 @@ void Dispatch(WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 std::wstring w3nCmdAdministrator::NameKey(const wchar_t* name) {
-  std::wstring key = name ? name : L"";
-  for (auto& c : key) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-  return key;
+  return WideUpper(name ? name : L"");
 }
 
 bool w3nCmdAdministrator::AddCommand(const wchar_t* name, w3nCmdEntry entry, w3nCmdEntryEx entryEx, void*, void*,

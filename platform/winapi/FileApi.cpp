@@ -18,7 +18,6 @@
 #include <cstring>
 #include <cstdio>
 #include <chrono>
-#include <cwctype>
 #include <memory>
 #include <random>
 #include <string>
@@ -98,11 +97,6 @@ bool CopyBytes(const std::string& from, const std::string& to, const struct stat
   ::close(in);
   if (::close(out) != 0 && error == 0) error = errno;
   return error == 0 ? true : Fail(FromErrno(error));
-}
-
-std::wstring Fold(std::wstring s) {
-  for (auto& c : s) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-  return s;
 }
 
 // Windows wildcard match without regard to case.
@@ -256,11 +250,11 @@ HANDLE FindFirstFileW(LPCWSTR pattern, LPWIN32_FIND_DATAW data) {
     t_lastError = ERROR_PATH_NOT_FOUND;
     return INVALID_HANDLE_VALUE;
   }
-  const std::wstring foldedPat = Fold(namePat);
+  const std::wstring foldedPat = WideUpper(namePat);
   std::vector<std::pair<std::wstring, std::string>> hits;
   while (dirent* e = ::readdir(d)) {
     std::string n = e->d_name;
-    std::wstring folded = Fold(Utf8ToWide(n));
+    std::wstring folded = WideUpper(Utf8ToWide(n));
     if (WildMatch(foldedPat, folded)) hits.emplace_back(folded, n);
   }
   ::closedir(d);

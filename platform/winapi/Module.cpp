@@ -8,7 +8,6 @@
 #include <link.h>
 #include <unistd.h>
 
-#include <cwctype>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -53,11 +52,6 @@ Registry& R() {
 
 thread_local std::string t_loadError;
 
-std::wstring Upper(std::wstring s) {
-  for (auto& c : s) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-  return s;
-}
-
 std::string ExecutablePath() {
   char buf[4096];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -88,7 +82,7 @@ NameParts Split(const std::wstring& name) {
   std::size_t cut = name.find_last_of(L"\\/");
   p.folder = cut == std::wstring::npos ? L"" : name.substr(0, cut);
   p.file = cut == std::wstring::npos ? name : name.substr(cut + 1);
-  std::wstring up = Upper(p.file);
+  std::wstring up = WideUpper(p.file);
   std::wstring stem = p.file;
   if (up.size() > 4 && up.compare(up.size() - 4, 4, L".DLL") == 0) {
     stem = p.file.substr(0, p.file.size() - 4);
@@ -101,7 +95,7 @@ NameParts Split(const std::wstring& name) {
     p.key = up;
     p.diskName = p.file;
   } else {
-    p.key = Upper(stem) + L".DLL";
+    p.key = WideUpper(stem) + L".DLL";
     p.diskName = L"lib" + stem + L".so";
   }
   return p;

@@ -1,5 +1,7 @@
 #include "winapi/TextCodec.h"
 
+#include <cwctype>
+
 std::wstring Utf8ToWide(std::string_view s) {
   std::wstring out;
   out.reserve(s.size());
@@ -180,3 +182,8 @@ int AnsiDisplayWidth(std::wstring_view s) {
 }
 
 int AnsiDisplayWidthUtf8(std::string_view s) { return AnsiDisplayWidth(Utf8ToWide(s)); }
+
+std::wstring WideUpper(std::wstring s) {
+  for (auto& c : s) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  return s;
+}

@@ -24,3 +24,5 @@ std::string WideToCp936(std::wstring_view s);
 int AnsiDisplayWidth(std::wstring_view s);
 /// Same for UTF-8 text.
 int AnsiDisplayWidthUtf8(std::string_view s);
+/// Every character in upper case (the C library's towupper), for names compared without case.
+std::wstring WideUpper(std::wstring s);
