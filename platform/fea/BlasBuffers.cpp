@@ -30,7 +30,8 @@ thread_local void* t_kept[kKept];
 thread_local int t_count = 0;
 thread_local bool t_ending = false;
 
-void* Make()
+// A spare, else a new buffer; null when no more are to be made.
+void* Take()
 {
     {
         std::lock_guard<std::mutex> hold(g_spareLock);
@@ -73,16 +74,11 @@ struct Release {
 };
 thread_local Release t_release;
 
-// The BLAS's own pair, for the buffers it made (a buffer is always given back to its maker).
-void* (*TheirAlloc())(int)
+// One of the BLAS's own pair, for the buffers it made (a buffer is always given back to its maker).
+template <class F>
+F Theirs(const char* name)
 {
-    static void* (*f)(int) = reinterpret_cast<void* (*)(int)>(::dlsym(RTLD_NEXT, "blas_memory_alloc"));
-    return f;
-}
-void (*TheirFree())(void*)
-{
-    static void (*f)(void*) = reinterpret_cast<void (*)(void*)>(::dlsym(RTLD_NEXT, "blas_memory_free"));
-    return f;
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
 }  // namespace
@@ -90,8 +86,8 @@ void (*TheirFree())(void*)
 extern "C" __attribute__((visibility("default"))) void* blas_memory_alloc(int procpos)
 {
     if (t_count > 0) return t_kept[--t_count];
-    if (void* p = Make()) return p;
-    void* (*theirs)(int) = TheirAlloc();
+    if (void* p = Take()) return p;
+    static void* (*const theirs)(int) = Theirs<void* (*)(int)>("blas_memory_alloc");
     return theirs ? theirs(procpos) : nullptr;
 }
 
@@ -99,7 +95,8 @@ extern "C" __attribute__((visibility("default"))) void blas_memory_free(void* p)
 {
     if (p == nullptr) return;
     if (!Ours(p)) {
-        if (void (*theirs)(void*) = TheirFree()) theirs(p);
+        static void (*const theirs)(void*) = Theirs<void (*)(void*)>("blas_memory_free");
+        if (theirs) theirs(p);
         return;
     }
     if (!t_ending && t_count < kKept) {

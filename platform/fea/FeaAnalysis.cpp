@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <new>
 
 namespace qelfea {
 
@@ -167,10 +169,7 @@ std::vector<double> FeaCaseResults::Disp() const
 FeaAnalysis::FeaAnalysis() : m_cache(new ElementCache) {}
 FeaAnalysis::~FeaAnalysis() { JoinRelease(); }
 
-void FeaAnalysis::JoinRelease()
-{
-    if (m_releaseAside.joinable()) m_releaseAside.join();
-}
+void FeaAnalysis::JoinRelease() { m_releaseAside.reset(); }
 
 int64_t FeaAnalysis::EquationCount() const { return m_full ? m_full->EquationCount() : 0; }
 
@@ -221,12 +220,13 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
             FeaAnalysis& analysis;
             ~Release()
             {
-                if (analysis.m_model.cases.size() == 1 && ProcessThreadCount() > 1) {
+                if (analysis.m_model.cases.size() == 1) {
                     try {
-                        analysis.m_releaseAside = std::thread([] { SparseCholesky::ReleaseKeptMemory(); });
-                        return;
-                    } catch (const std::system_error&) {
+                        analysis.m_releaseAside = std::make_unique<SideJob>([] { SparseCholesky::ReleaseKeptMemory(); });
+                        if (analysis.m_releaseAside->Started()) return;
+                    } catch (const std::bad_alloc&) {
                     }
+                    analysis.m_releaseAside.reset();
                 }
                 SparseCholesky::ReleaseKeptMemory();
             }

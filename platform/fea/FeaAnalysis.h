@@ -11,9 +11,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
+
+class SideJob;
 
 namespace qelfea {
 
@@ -172,7 +173,7 @@ private:
     bool m_solved = false;
     bool m_extracted = false;
     /// A run of one case gives the factor's kept block back beside its recovery, which joins it.
-    std::thread m_releaseAside;
+    std::unique_ptr<SideJob> m_releaseAside;
     void JoinRelease();
     FeaTimings m_timings;
 };

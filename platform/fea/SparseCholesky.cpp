@@ -27,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -3836,35 +3837,20 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     // The pattern's hash finds a kept analysis of it. Where none is of its size the hash only goes
     // with this analysis into the store: on a large pattern it is made, with the diagonal's places,
     // on a thread of its own beside the ordering.
-    std::thread hasher;
-    std::exception_ptr hashFailed;   // thrown here once the thread is joined
-    struct Joined {
-        std::thread& t;
-        ~Joined()
-        {
-            if (t.joinable()) t.join();
-        }
-    } hashed{hasher};
+    std::optional<SideJob> hasher;   // its failure is thrown where it is joined
     // The hash does not depend on the threads it is made on.
     auto hashPattern = [&d, &pattern, &groupStarts, grouped](int parts) {
         groupStarts = GroupStarts(grouped, parts);
         d.hash = AnalysisStore::Hash(pattern, groupStarts, parts);
     };
     if (ownSymbolic && parts > 1 && !AnalysisStore::Get().MayHold(pattern)) {
-        auto aside = [takeDiagonal, hashPattern](int parts) {
+        hasher.emplace([takeDiagonal, hashPattern] {
+            takeDiagonal(1);
+            hashPattern(1);
+        }, true);
+        if (!hasher->Started()) {
             takeDiagonal(parts);
             hashPattern(parts);
-        };
-        try {
-            hasher = std::thread([aside, &hashFailed] {
-                try {
-                    aside(1);
-                } catch (...) {
-                    hashFailed = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-            aside(parts);
         }
     } else {
         takeDiagonal(parts);
@@ -3978,8 +3964,7 @@ bool SparseCholesky::Analyze(const SymmetricPattern& pattern, std::string* err, 
     }
     const bool newPlaces = m_numeric == Numeric::Own && !d.places;
     if (newPlaces) d.places = PlacesOf(pattern, L, d.layout, m_threads, nodeFactor ? &graph : nullptr);
-    if (hasher.joinable()) hasher.join();
-    if (hashFailed) std::rethrow_exception(hashFailed);
+    if (hasher) hasher->Join();
     if (ownSymbolic && d.symbolic) {
         if (!found) AnalysisStore::Get().Keep(pattern, std::move(groupStarts), d.hash, d.symbolic, d.places);
         else if (newPlaces) AnalysisStore::Get().KeepPlaces(d.symbolic, d.places);
