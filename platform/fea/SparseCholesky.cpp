@@ -363,66 +363,27 @@ public:
             RunSideBySide(count, work);
             return;
         }
-        std::unique_lock<std::mutex> user(m_user, std::try_to_lock);
-        if (!user.owns_lock()) {
+        std::vector<std::exception_ptr> failed(static_cast<size_t>(count));
+        std::atomic<int> next{0};
+        const std::function<void()> job = [&] {
+            for (int i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
+                try {
+                    work(i);
+                } catch (...) {
+                    failed[static_cast<size_t>(i)] = std::current_exception();
+                }
+            }
+        };
+        if (!m_team.Run(count, job)) {
             RunSideBySide(count, work);
             return;
         }
-        std::vector<std::exception_ptr> failed(static_cast<size_t>(count));
-        std::function<void(int)> task = [&](int i) {
-            try {
-                work(i);
-            } catch (...) {
-                failed[static_cast<size_t>(i)] = std::current_exception();
-            }
-        };
-        std::unique_lock<std::mutex> hold(m_lock);
-        try {
-            while (static_cast<int>(m_threads.size()) < count - 1) m_threads.emplace_back([this] { Serve(); });
-        } catch (const std::system_error&) {   // fewer threads: the tasks are shared among those there are
-        }
-        m_task = &task;
-        m_next = 0;
-        m_count = count;
-        m_running = 0;
-        m_wake.notify_all();
-        while (m_next < m_count) {
-            const int i = m_next++;
-            ++m_running;
-            hold.unlock();
-            task(i);
-            hold.lock();
-            --m_running;
-        }
-        m_done.wait(hold, [&] { return m_running == 0; });
-        m_task = nullptr;
-        hold.unlock();
         for (const std::exception_ptr& e : failed)
             if (e) std::rethrow_exception(e);
     }
 
 private:
-    void Serve()
-    {
-        std::unique_lock<std::mutex> hold(m_lock);
-        for (;;) {
-            m_wake.wait(hold, [&] { return m_task != nullptr && m_next < m_count; });
-            const int i = m_next++;
-            ++m_running;
-            std::function<void(int)>* task = m_task;
-            hold.unlock();
-            (*task)(i);
-            hold.lock();
-            if (--m_running == 0 && m_next >= m_count) m_done.notify_all();
-        }
-    }
-
-    std::mutex m_user;      // one run at a time
-    std::mutex m_lock;
-    std::condition_variable m_wake, m_done;
-    std::vector<std::thread> m_threads;
-    std::function<void(int)>* m_task = nullptr;
-    int m_next = 0, m_count = 0, m_running = 0;
+    ThreadTeam m_team;
 };
 
 #ifndef MADV_POPULATE_WRITE

@@ -2,11 +2,14 @@
 
 #include "Pages.h"
 
+#include <linux/futex.h>
 #include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
@@ -29,61 +32,106 @@ int ProcessThreadCount() {
 
 namespace {
 
+void FutexWait(std::atomic<std::uint32_t>& word, std::uint32_t value) {
+  ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_PRIVATE, value, nullptr, nullptr, 0);
+}
+
+void FutexWake(std::atomic<std::uint32_t>& word, int count) {
+  ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, count, nullptr, nullptr, 0);
+}
+
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+}  // namespace
+
+struct ThreadTeam::State {
+  std::atomic<bool> taken{false};
+  std::vector<std::thread> threads;  // changed by the run that holds the team alone
+  // A run's start: the word the idle threads wait on.
+  alignas(64) std::atomic<std::uint32_t> generation{0};
+  // The job of the run under way (null between runs) and the threads that may still join it.
+  alignas(64) std::atomic<const std::function<void()>*> job{nullptr};
+  std::atomic<std::uint32_t> running{0};  // the generation of job's run
+  std::atomic<int> seats{0};
+  // Team threads between their start on a run and their leaving it: the word the run waits on.
+  alignas(64) std::atomic<std::uint32_t> inside{0};
+  std::atomic<bool> waiting{false};
+
+  // seen: the last run this thread looked at. A run's generation is set after its job: a thread
+  // may take the job first, and then must not take it again once the generation comes.
+  void Serve(std::uint32_t seen) {
+    for (;;) {
+      std::uint32_t g;
+      while (static_cast<std::int32_t>((g = generation.load(std::memory_order_acquire)) - seen) <= 0)
+        FutexWait(generation, g);
+      // The run clears its job before it waits for inside to empty: a thread that comes after sees
+      // no job, one that came before is waited for.
+      inside.fetch_add(1);
+      if (const std::function<void()>* j = job.load()) {
+        seen = running.load();  // j's run: not taken again
+        if (seats.fetch_sub(1) > 0) {
+          try {
+            (*j)();
+          } catch (...) {  // the job catches its own; nothing may leave a team thread
+          }
+        }
+      } else {
+        seen = g;
+      }
+      if (inside.fetch_sub(1) == 1 && waiting.load()) FutexWake(inside, 1);
+    }
+  }
+};
+
+ThreadTeam::ThreadTeam() : m_state(new State) {}
+
+bool ThreadTeam::Run(int threads, const std::function<void()>& job) {
+  State& s = *m_state;
+  bool idle = false;
+  if (!s.taken.compare_exchange_strong(idle, true, std::memory_order_acquire)) return false;
+  const int helpers = std::max(threads - 1, 0);
+  const std::uint32_t g = s.generation.load(std::memory_order_relaxed);
+  try {
+    while (static_cast<int>(s.threads.size()) < helpers) s.threads.emplace_back([&s, g] { s.Serve(g); });
+  } catch (const std::system_error&) {  // the threads there are share the work
+  }
+  s.seats.store(helpers, std::memory_order_relaxed);
+  s.running.store(g + 1);
+  s.job.store(&job);
+  s.generation.store(g + 1, std::memory_order_release);
+  if (helpers > 0) FutexWake(s.generation, helpers);
+  std::exception_ptr failed;
+  try {
+    job();
+  } catch (...) {
+    failed = std::current_exception();
+  }
+  s.job.store(nullptr);
+  // The others mostly end with this one: a short spin before sleeping.
+  for (int spin = 0; spin < 512 && s.inside.load() != 0; ++spin) Pause();
+  for (std::uint32_t in; (in = s.inside.load()) != 0;) {
+    s.waiting.store(true);
+    if (s.inside.load() == in) FutexWait(s.inside, in);
+  }
+  s.waiting.store(false, std::memory_order_relaxed);
+  s.taken.store(false, std::memory_order_release);
+  if (failed) std::rethrow_exception(failed);
+  return true;
+}
+
+namespace {
+
 // Threads kept for RunParallel (a thread's start costs more than many small loops' work). One run
 // at a time: a run asked for while one is under way (from inside it, or from another thread)
 // makes its own threads.
-class Pool {
- public:
-  static Pool& Get() {
-    static Pool* pool = new Pool;  // its threads wait to the process's end
-    return *pool;
-  }
-
-  // job() on up to `threads` threads, this one among them; false when the pool is taken.
-  bool Run(int threads, const std::function<void()>& job) {
-    bool idle = false;
-    if (!m_taken.compare_exchange_strong(idle, true)) return false;
-    std::unique_lock<std::mutex> hold(m_lock);
-    try {
-      while (static_cast<int>(m_threads.size()) < threads - 1) m_threads.emplace_back([this] { Serve(); });
-    } catch (const std::system_error&) {  // the threads there are share the work
-    }
-    m_job = &job;
-    m_wanted = threads - 1;
-    m_wake.notify_all();
-    hold.unlock();
-    job();
-    hold.lock();
-    m_wanted = 0;
-    m_done.wait(hold, [&] { return m_active == 0; });
-    m_job = nullptr;
-    hold.unlock();
-    m_taken = false;
-    return true;
-  }
-
- private:
-  void Serve() {
-    std::unique_lock<std::mutex> hold(m_lock);
-    for (;;) {
-      m_wake.wait(hold, [&] { return m_job != nullptr && m_wanted > 0; });
-      --m_wanted;
-      ++m_active;
-      const std::function<void()>* job = m_job;
-      hold.unlock();
-      (*job)();
-      hold.lock();
-      if (--m_active == 0) m_done.notify_all();
-    }
-  }
-
-  std::atomic<bool> m_taken{false};
-  std::mutex m_lock;
-  std::condition_variable m_wake, m_done;
-  std::vector<std::thread> m_threads;
-  const std::function<void()>* m_job = nullptr;
-  int m_wanted = 0, m_active = 0;
-};
+ThreadTeam& Pool() {
+  static ThreadTeam* pool = new ThreadTeam;  // its threads wait to the process's end
+  return *pool;
+}
 
 }  // namespace
 
@@ -129,7 +177,7 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
     }
     t_inside = outer;
   };
-  if (!Pool::Get().Run(threads, run)) {
+  if (!Pool().Run(threads, run)) {
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t) {
       try {

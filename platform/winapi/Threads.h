@@ -27,6 +27,28 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
 void RunParallel(int count, int grain, const std::function<void(int)>& work, int threads,
                  const std::function<void(const std::function<void()>&)>& around);
 
+/// Threads kept to run one job at a time beside the caller, each waiting on a word of its team's
+/// while idle: a run wakes only the threads it asks for, in one call, and they take no lock to join
+/// it (a lock that every woken thread took in turn cost some 100 µs a run of eight on a machine
+/// whose idle processors wake slowly). The threads wait to the process's end.
+class ThreadTeam {
+ public:
+  ThreadTeam();
+  ThreadTeam(const ThreadTeam&) = delete;
+  ThreadTeam& operator=(const ThreadTeam&) = delete;
+
+  /// job() on this thread and on up to threads - 1 of the team's (started as needed), each thread
+  /// once; returns once every thread that began it has left it, and rethrows this thread's
+  /// exception then. False, with nothing run, while another run holds the team. A job must take
+  /// its own share of the work (a thread that joins late finds it done) and catch what its other
+  /// threads throw.
+  bool Run(int threads, const std::function<void()>& job);
+
+ private:
+  struct State;
+  State* m_state;  // never freed: its threads wait on it to the process's end
+};
+
 /// One job run on a thread of its own beside the caller's work: started by the constructor when
 /// `beside` (more than one thread by default) and a thread can be had. Else it has not run:
 /// RunHereUnlessStarted() runs it in turn where the caller wants it (its exception thrown there), or

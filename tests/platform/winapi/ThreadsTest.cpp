@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -81,6 +82,65 @@ TEST(RunParallel, EachThreadsShareRunsInsideItsOwnScope) {
     EXPECT_LE(scopes.load(), threads);
     EXPECT_EQ(t_scope, -1);
   }
+}
+
+TEST(ThreadTeam, EveryRunEndsWithItsThreadsAndTakesEachOnce) {
+  // Runs of a few items back to back and after pauses, on 1 to 8 threads: every item done when the
+  // run returns (a run that left before its threads did, or a thread never woken, shows here), each
+  // taking part once, the caller among them.
+  static ThreadTeam* team = new ThreadTeam;
+  std::mutex lock;
+  for (int r = 0; r < 4000; ++r) {
+    const int threads = 1 + r % 8, items = 3 * threads;
+    std::atomic<int> next{0}, done{0};
+    std::vector<std::thread::id> took;
+    const std::function<void()> job = [&] {
+      {
+        std::lock_guard<std::mutex> hold(lock);
+        took.push_back(std::this_thread::get_id());
+      }
+      for (int i; (i = next.fetch_add(1)) < items;) {
+        volatile int spin = 0;
+        for (int k = 0; k < 200; ++k) spin = spin + k;
+        ++done;
+      }
+    };
+    if (r % 100 == 99) std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the team asleep
+    ASSERT_TRUE(team->Run(threads, job)) << r;
+    ASSERT_EQ(done.load(), items) << r;
+    ASSERT_LE(took.size(), static_cast<std::size_t>(threads)) << r;
+    EXPECT_EQ(std::set<std::thread::id>(took.begin(), took.end()).size(), took.size()) << r;
+    EXPECT_NE(std::find(took.begin(), took.end(), std::this_thread::get_id()), took.end()) << r;
+  }
+}
+
+TEST(ThreadTeam, ARunWhileAnotherHoldsTheTeamRunsNothing) {
+  static ThreadTeam* team = new ThreadTeam;
+  std::atomic<int> inner{0}, refused{0};
+  const std::function<void()> nested = [&] { ++inner; };
+  const std::function<void()> job = [&] {
+    if (!team->Run(4, nested)) ++refused;
+  };
+  ASSERT_TRUE(team->Run(4, job));
+  EXPECT_EQ(inner.load(), 0);
+  EXPECT_GE(refused.load(), 1);
+  EXPECT_TRUE(team->Run(4, nested));  // free again
+  EXPECT_GE(inner.load(), 1);
+}
+
+TEST(ThreadTeam, TheCallersFailureIsRethrownOnceItsThreadsLeft) {
+  static ThreadTeam* team = new ThreadTeam;
+  std::atomic<int> entered{0}, left{0};
+  const std::thread::id caller = std::this_thread::get_id();
+  const std::function<void()> job = [&] {
+    ++entered;
+    if (std::this_thread::get_id() == caller) throw std::runtime_error("bad plate");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ++left;
+  };
+  EXPECT_THROW(team->Run(6, job), std::runtime_error);
+  EXPECT_EQ(left.load(), entered.load() - 1);
+  EXPECT_TRUE(team->Run(6, [] {}));
 }
 
 namespace {
