@@ -383,7 +383,9 @@ public:
     }
 
 private:
-    ThreadTeam m_team;
+    // The analysis's passes follow each other closely: an idle thread watches 50 µs for the next
+    // (its wake-up takes some 50 µs on a machine whose idle processors wake slowly).
+    ThreadTeam m_team{50};
 };
 
 #ifndef MADV_POPULATE_WRITE

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -60,14 +61,22 @@ struct ThreadTeam::State {
   // Team threads between their start on a run and their leaving it: the word the run waits on.
   alignas(64) std::atomic<std::uint32_t> inside{0};
   std::atomic<bool> waiting{false};
+  std::chrono::nanoseconds spin{0};
 
   // seen: the last run this thread looked at. A run's generation is set after its job: a thread
   // may take the job first, and then must not take it again once the generation comes.
   void Serve(std::uint32_t seen) {
     for (;;) {
       std::uint32_t g;
-      while (static_cast<std::int32_t>((g = generation.load(std::memory_order_acquire)) - seen) <= 0)
-        FutexWait(generation, g);
+      auto idle = [&] { return static_cast<std::int32_t>((g = generation.load(std::memory_order_acquire)) - seen) <= 0; };
+      if (spin.count() > 0 && idle()) {
+        const auto until = std::chrono::steady_clock::now() + spin;
+        for (int k = 0; idle(); ++k) {
+          Pause();
+          if ((k & 63) == 63 && std::chrono::steady_clock::now() > until) break;
+        }
+      }
+      while (idle()) FutexWait(generation, g);
       // The run clears its job before it waits for inside to empty: a thread that comes after sees
       // no job, one that came before is waited for.
       inside.fetch_add(1);
@@ -87,7 +96,7 @@ struct ThreadTeam::State {
   }
 };
 
-ThreadTeam::ThreadTeam() : m_state(new State) {}
+ThreadTeam::ThreadTeam(int spinMicros) : m_state(new State) { m_state->spin = std::chrono::microseconds(spinMicros); }
 
 bool ThreadTeam::Run(int threads, const std::function<void()>& job) {
   State& s = *m_state;

@@ -33,7 +33,9 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
 /// whose idle processors wake slowly). The threads wait to the process's end.
 class ThreadTeam {
  public:
-  ThreadTeam();
+  /// spinMicros: how long an idle thread watches for the next run before it sleeps (a run that
+  /// comes meanwhile starts it without a wake-up).
+  explicit ThreadTeam(int spinMicros = 0);
   ThreadTeam(const ThreadTeam&) = delete;
   ThreadTeam& operator=(const ThreadTeam&) = delete;
 

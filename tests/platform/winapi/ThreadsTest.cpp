@@ -88,9 +88,11 @@ TEST(ThreadTeam, EveryRunEndsWithItsThreadsAndTakesEachOnce) {
   // Runs of a few items back to back and after pauses, on 1 to 8 threads: every item done when the
   // run returns (a run that left before its threads did, or a thread never woken, shows here), each
   // taking part once, the caller among them.
-  static ThreadTeam* team = new ThreadTeam;
+  // Idle threads asleep at once, and watching a while first.
+  static ThreadTeam* teams[] = {new ThreadTeam, new ThreadTeam(50)};
   std::mutex lock;
-  for (int r = 0; r < 4000; ++r) {
+  for (int r = 0; r < 8000; ++r) {
+    ThreadTeam* team = teams[r % 2];
     const int threads = 1 + r % 8, items = 3 * threads;
     std::atomic<int> next{0}, done{0};
     std::vector<std::thread::id> took;
@@ -105,7 +107,7 @@ TEST(ThreadTeam, EveryRunEndsWithItsThreadsAndTakesEachOnce) {
         ++done;
       }
     };
-    if (r % 100 == 99) std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the team asleep
+    if (r % 200 >= 198) std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the teams asleep
     ASSERT_TRUE(team->Run(threads, job)) << r;
     ASSERT_EQ(done.load(), items) << r;
     ASSERT_LE(took.size(), static_cast<std::size_t>(threads)) << r;
