@@ -12,8 +12,6 @@
 #include <mutex>
 #include <new>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 #include "winapi/Threads.h"
 
@@ -520,27 +518,17 @@ private:
         for (int k = 0; k < 3; ++k)
             if (use[k] && std::fabs(axes[3][k]) > kAlongAxis) use[3] = false;
         Candidate c[4];
-        // The directions side by side on a large part, when asked.
-        std::thread helper[4];
-        for (int k = 1; k < 4; ++k)
-            if (use[k] && apart && n >= kApartSize) {
-                try {
-                    helper[k] = std::thread([this, &p, &axes, &c, k] { Try(p, axes[k], c[k]); });
-                } catch (const std::system_error&) {
-                }
-            }
-        std::exception_ptr error;
+        // The directions side by side on a large part, when asked: pieces for the threads waiting
+        // for tasks.
+        int dirs[4], count = 0;
         for (int k = 0; k < 4; ++k)
-            if (use[k] && !helper[k].joinable()) {
-                try {
-                    Try(p, axes[k], c[k]);
-                } catch (...) {
-                    error = std::current_exception();
-                }
-            }
-        for (int k = 1; k < 4; ++k)
-            if (helper[k].joinable()) helper[k].join();
-        if (error) std::rethrow_exception(error);
+            if (use[k]) dirs[count++] = k;
+        const auto tryOne = [&](int i) { Try(p, axes[dirs[i]], c[dirs[i]]); };
+        if (apart && n >= kApartSize && count > 1) {
+            Pieces(count, tryOne);
+        } else {
+            for (int i = 0; i < count; ++i) tryOne(i);
+        }
         int bestK = -1;
         for (int k = 0; k < 4; ++k)
             if (c[k].score < HUGE_VAL && (bestK < 0 || c[k].score < c[bestK].score)) bestK = k;

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -41,12 +40,6 @@ void FutexWake(std::atomic<std::uint32_t>& word, int count) {
   ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, count, nullptr, nullptr, 0);
 }
 
-inline void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
-
 }  // namespace
 
 struct ThreadTeam::State {
@@ -61,7 +54,7 @@ struct ThreadTeam::State {
   // Team threads between their start on a run and their leaving it: the word the run waits on.
   alignas(64) std::atomic<std::uint32_t> inside{0};
   std::atomic<bool> waiting{false};
-  std::chrono::nanoseconds spin{0};
+  int spinMicros = 0;
 
   // seen: the last run this thread looked at. A run's generation is set after its job: a thread
   // may take the job first, and then must not take it again once the generation comes.
@@ -69,13 +62,7 @@ struct ThreadTeam::State {
     for (;;) {
       std::uint32_t g;
       auto idle = [&] { return static_cast<std::int32_t>((g = generation.load(std::memory_order_acquire)) - seen) <= 0; };
-      if (spin.count() > 0 && idle()) {
-        const auto until = std::chrono::steady_clock::now() + spin;
-        for (int k = 0; idle(); ++k) {
-          Pause();
-          if ((k & 63) == 63 && std::chrono::steady_clock::now() > until) break;
-        }
-      }
+      SpinUntil([&] { return !idle(); }, spinMicros);
       while (idle()) FutexWait(generation, g);
       // The run clears its job before it waits for inside to empty: a thread that comes after sees
       // no job, one that came before is waited for.
@@ -96,7 +83,7 @@ struct ThreadTeam::State {
   }
 };
 
-ThreadTeam::ThreadTeam(int spinMicros) : m_state(new State) { m_state->spin = std::chrono::microseconds(spinMicros); }
+ThreadTeam::ThreadTeam(int spinMicros) : m_state(new State) { m_state->spinMicros = spinMicros; }
 
 bool ThreadTeam::Run(int threads, const std::function<void()>& job) {
   State& s = *m_state;
@@ -120,8 +107,8 @@ bool ThreadTeam::Run(int threads, const std::function<void()>& job) {
     failed = std::current_exception();
   }
   s.job.store(nullptr);
-  // The others mostly end with this one: a short spin before sleeping.
-  for (int spin = 0; spin < 512 && s.inside.load() != 0; ++spin) Pause();
+  // The others mostly end with this one: a short watch before sleeping.
+  SpinUntil([&] { return s.inside.load() == 0; }, 10);
   for (std::uint32_t in; (in = s.inside.load()) != 0;) {
     s.waiting.store(true);
     if (s.inside.load() == in) FutexWait(s.inside, in);

@@ -1,6 +1,7 @@
 #pragma once
 // Threads the process may run its parallel work on.
 
+#include <chrono>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -26,6 +27,23 @@ void RunParallel(int count, int grain, const std::function<void(int)>& work, int
 /// set up before its share and put back after it (also when the run goes in turn here).
 void RunParallel(int count, int grain, const std::function<void(int)>& work, int threads,
                  const std::function<void(const std::function<void()>&)>& around);
+
+/// Watches ready() for up to `micros` microseconds, the processor paused between looks: true once it
+/// holds, false when the time ran out (the caller then sleeps on its own terms). Cheaper than a
+/// sleep and a wake-up for a wait of tens of microseconds.
+template <class Ready>
+bool SpinUntil(const Ready& ready, int micros) {
+  if (ready()) return true;
+  if (micros <= 0) return false;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(micros);
+  for (int k = 1;; ++k) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+    if (ready()) return true;
+    if ((k & 63) == 0 && std::chrono::steady_clock::now() > until) return false;
+  }
+}
 
 /// Threads kept to run one job at a time beside the caller, each waiting on a word of its team's
 /// while idle: a run wakes only the threads it asks for, in one call, and they take no lock to join
