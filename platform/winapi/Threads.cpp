@@ -93,7 +93,7 @@ bool ThreadTeam::Run(int threads, const std::function<void()>& job) {
   const std::uint32_t g = s.generation.load(std::memory_order_relaxed);
   try {
     while (static_cast<int>(s.threads.size()) < helpers) s.threads.emplace_back([&s, g] { s.Serve(g); });
-  } catch (const std::system_error&) {  // the threads there are share the work
+  } catch (...) {  // no thread or no room for one: the threads there are share the work
   }
   s.seats.store(helpers, std::memory_order_relaxed);
   s.running.store(g + 1);
