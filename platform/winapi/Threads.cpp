@@ -53,7 +53,6 @@ struct ThreadTeam::State {
   std::atomic<int> seats{0};
   // Team threads between their start on a run and their leaving it: the word the run waits on.
   alignas(64) std::atomic<std::uint32_t> inside{0};
-  std::atomic<bool> waiting{false};
   int spinMicros = 0;
 
   // seen: the last run this thread looked at. A run's generation is set after its job: a thread
@@ -78,7 +77,7 @@ struct ThreadTeam::State {
       } else {
         seen = g;
       }
-      if (inside.fetch_sub(1) == 1 && waiting.load()) FutexWake(inside, 1);
+      if (inside.fetch_sub(1) == 1) FutexWake(inside, 1);   // the run, if it sleeps on it
     }
   }
 };
@@ -109,11 +108,7 @@ bool ThreadTeam::Run(int threads, const std::function<void()>& job) {
   s.job.store(nullptr);
   // The others mostly end with this one: a short watch before sleeping.
   SpinUntil([&] { return s.inside.load() == 0; }, 10);
-  for (std::uint32_t in; (in = s.inside.load()) != 0;) {
-    s.waiting.store(true);
-    if (s.inside.load() == in) FutexWait(s.inside, in);
-  }
-  s.waiting.store(false, std::memory_order_relaxed);
+  for (std::uint32_t in; (in = s.inside.load()) != 0;) FutexWait(s.inside, in);
   s.taken.store(false, std::memory_order_release);
   if (failed) std::rethrow_exception(failed);
   return true;
