@@ -4,6 +4,7 @@
 #include "entities/MemberKinds.h"
 #include "framework/CommandFunc.h"
 #include "framework/PickInput.h"
+#include "geometry/xAngle.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
@@ -374,9 +375,10 @@ void V_Dlg_ImportGjFromDwg::ConvertLayer(std::uint64_t layer, int kind) {
         for (const auto& q : e.pts) c.Add(Moved(q.x, q.y, p, k));
         break;
       case huxEntityKind::Arc: {
-        // The arc as bulged segments from its start to its end (two beyond a half turn).
-        double sweep = e.endAngle - e.startAngle;
-        while (sweep <= 0) sweep += 2 * 3.14159265358979323846;
+        // The arc as bulged segments from its start to its end (two beyond a half turn), counterclockwise
+        // and within one turn whatever its angles.
+        double sweep = xAngle::UniAngle(e.endAngle - e.startAngle);
+        if (sweep <= 0) sweep = xAngle::D360;
         const double cx = e.pts[0].x, cy = e.pts[0].y, r = e.radius;
         const int pieces = sweep > 3.14159265358979323846 ? 2 : 1;
         for (int i = 0; i <= pieces; ++i) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -366,6 +368,34 @@ TEST(ImportDxfScript, PilesCapAndSteppedFootingReachTheModelDatabase) {
   EXPECT_EQ(db.Number(L"select s2 from DEF_DJ"), 1000);
   EXPECT_EQ(db.Number(L"select count(*) from app_DJ"), 1);
   EXPECT_EQ(db.Number(L"select B from DEF_PILE"), 600);
+}
+
+// An arc whose angles no drawing holds (start 1e300°, end 0°) on the cap's layer, far from the piles:
+// the import takes it within one turn (a circle of 0.03 m², below the caps' 0.2 m²), ends in a
+// moment and imports what it did without it.
+TEST(ImportDxfScript, AnArcOfAnyAnglesComesWithinOneTurn) {
+  TempDir copy;
+  const std::string folder = copy.native() + "/raft";
+  CopyExample("raft", folder);
+  std::ifstream in(ExampleProject("import") / "members.dxf", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t entities = text.find("ENTITIES");
+  ASSERT_NE(entities, std::string::npos);
+  const std::size_t end = text.find("0\nENDSEC", entities);
+  ASSERT_NE(end, std::string::npos);
+  text.insert(end, "0\nARC\n8\nCT\n10\n50000\n20\n50000\n30\n0\n40\n100\n50\n1e300\n51\n0\n");
+  std::ofstream(folder + "/members.dxf", std::ios::binary) << text;
+  const std::string source = std::getenv("VEZA_SOURCE_DIR") ? std::getenv("VEZA_SOURCE_DIR") : ".";
+  int status = -1;
+  const auto t0 = std::chrono::steady_clock::now();
+  const std::string out =
+      RunVeza("--project " + folder + " --script " + source + "/examples/scripts/import-dxf.vzs", status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 30.0);
+  ModelDbQuery db(folder + "/Dravo_0.MDB");
+  EXPECT_EQ(db.Number(L"select count(*) from app_dais"), 1);
+  EXPECT_EQ(db.Number(L"select npile from DEF_dais"), 4);
+  EXPECT_EQ(db.Number(L"select count(*) from app_DJ"), 1);
 }
 
 }  // namespace import_dwg_test

@@ -190,6 +190,42 @@ TEST_F(DxfLoadTest, InsertionsExpandByTheirBlockTransforms) {
     EXPECT_FALSE(lw.closed);
 }
 
+// An arc squeezed by its insertion (x scaled by 2, y by 1) becomes the points of an ellipse, from its
+// start angle counterclockwise to its end angle, either taken as its direction: 0° to 450° is the
+// quarter from 0° to 90°, 19 points 5° apart from (2, 0) to (0, 1). End angles of 7.2e9° and start
+// angles of 1e300° read in a moment, each arc within one turn (73 points at most).
+TEST_F(DxfLoadTest, SqueezedArcsSweepAtMostOneTurnWhateverTheirAngles) {
+    const auto file = [](const std::string& start, const std::string& end) {
+        return "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nQ\n70\n0\n10\n0\n20\n0\n30\n0\n"
+               "0\nARC\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n50\n" + start + "\n51\n" + end + "\n"
+               "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+               "0\nINSERT\n8\n0\n2\nQ\n10\n0\n20\n0\n30\n0\n41\n2\n42\n1\n0\nENDSEC\n0\nEOF\n";
+    };
+    drawing::Database db;
+    std::wstring error;
+    ASSERT_TRUE(drawing::LoadDxf(db, Write("quarter.dxf", file("0", "450")), error));
+    ASSERT_EQ(db.entities.size(), 1u);
+    const auto& quarter = db.entities[0];
+    ASSERT_EQ(quarter.kind, K::PolyCurve2d);
+    ASSERT_EQ(quarter.verts.size(), 19u);
+    EXPECT_NEAR(quarter.verts.front().x, 2, 1e-12);
+    EXPECT_NEAR(quarter.verts.front().y, 0, 1e-12);
+    EXPECT_NEAR(quarter.verts[6].x, 2 * std::cos(kLoadPi / 6), 1e-12);   // 30°
+    EXPECT_NEAR(quarter.verts[6].y, 0.5, 1e-12);
+    EXPECT_NEAR(quarter.verts.back().x, 0, 1e-12);
+    EXPECT_NEAR(quarter.verts.back().y, 1, 1e-12);
+    for (const auto& [start, end] : {std::pair<const char*, const char*>{"0", "7.2e9"}, {"1e300", "0"}, {"-1e300", "1e300"}}) {
+        drawing::Database far;
+        const auto t0 = std::chrono::steady_clock::now();
+        ASSERT_TRUE(drawing::LoadDxf(far, Write("far.dxf", file(start, end)), error)) << start << " " << end;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(), 1.0) << start;
+        ASSERT_EQ(far.entities.size(), 1u) << start;
+        EXPECT_GE(far.entities[0].verts.size(), 5u) << start;
+        EXPECT_LE(far.entities[0].verts.size(), 73u) << start;
+        for (const auto& v : far.entities[0].verts) EXPECT_NEAR(v.x * v.x / 4 + v.y * v.y, 1, 1e-9) << start;
+    }
+}
+
 // A block that inserts itself, directly or through another, is refused at once; nested blocks that
 // draw nothing but insert the next four times (4^16 references) are refused by their count.
 TEST_F(DxfLoadTest, SelfInsertingAndExplodingBlocksAreRefusedQuickly) {
