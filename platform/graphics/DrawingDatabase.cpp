@@ -135,6 +135,11 @@ Database& Current() {
 ScopedCurrent::ScopedCurrent(Database& db) : m_previous(g_current) { g_current = &db; }
 ScopedCurrent::~ScopedCurrent() { g_current = m_previous; }
 
+double ArcSweep(double start, double end) {
+    const double s = std::fmod(end - start, 2 * std::numbers::pi);
+    return s <= 0 ? s + 2 * std::numbers::pi : s;
+}
+
 bool BulgeArc(const Vertex& a, const Vertex& b, double& cx, double& cy, double& r, double& a0, double& a1, bool& ccw) {
     double dx = b.x - a.x, dy = b.y - a.y, chord = std::hypot(dx, dy);
     if (a.bulge == 0.0 || chord == 0.0) return false;

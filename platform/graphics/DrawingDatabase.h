@@ -157,6 +157,9 @@ bool EntityExtents(const Database& db, const Entity& e, double& minX, double& mi
 /// Arc of a bulged segment: centre, radius, start and end angles (counter-clockwise order
 /// when ccw is true). False for a straight segment (bulge 0 or coincident ends).
 bool BulgeArc(const Vertex& a, const Vertex& b, double& cx, double& cy, double& r, double& a0, double& a1, bool& ccw);
+/// The sweep of an arc counterclockwise from its start angle to its end angle (radians), in
+/// (0, 2π]: angles of any size are taken as their directions, equal ones as a whole turn.
+double ArcSweep(double start, double end);
 /// Corners of a text's box (drawing units), counter-clockwise from the lower left.
 std::vector<Point2> TextBox(const Database& db, const Entity& e);
 /// A piece of one line of a text in one colour: 0x00BBGGRR, or kEntityColor for the entity's own.

@@ -915,11 +915,8 @@ private:
                 }
                 return Add(std::move(e), error);
             }
-            // Squeezed by its insertion: the points of the ellipse it becomes. The arc runs
-            // counterclockwise from its start angle to its end angle, an angle of any size taken as
-            // its direction: a sweep in (0, 2π].
-            double sweep = std::fmod(a1 - a0, 2 * kDxfPi());
-            if (sweep <= 0) sweep += 2 * kDxfPi();
+            // Squeezed by its insertion: the points of the ellipse it becomes.
+            const double sweep = ArcSweep(a0, a1);
             const int n = std::max(4, int(std::ceil(sweep / (kDxfPi() / 36))));
             std::vector<Vertex> v;
             const double cx = Num(r, 10, 0), cy = Num(r, 20, 0);

@@ -104,18 +104,11 @@ struct Outline {
     bool closed = false;
 };
 
-double Sweep(double a0, double a1, bool ccw) {
-    double s = ccw ? a1 - a0 : a0 - a1;
-    s = std::fmod(s, 2 * std::numbers::pi);
-    if (s <= 0) s += 2 * std::numbers::pi;
-    return s;
-}
-
 Seg ArcSeg(double cx, double cy, double r, double a0, double a1, bool ccw) {
     Seg s;
     s.arc = true;
     s.cx = cx; s.cy = cy; s.r = r; s.a0 = a0; s.a1 = a1; s.ccw = ccw;
-    s.sweep = Sweep(a0, a1, ccw);
+    s.sweep = ccw ? drawing::ArcSweep(a0, a1) : drawing::ArcSweep(a1, a0);
     s.x = cx + r * std::cos(a1);
     s.y = cy + r * std::sin(a1);
     return s;
