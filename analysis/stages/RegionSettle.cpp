@@ -41,7 +41,6 @@ double SmallerSide(const gePolygon2d& poly) {
   return std::min(box.right - box.left, box.top - box.bottom);
 }
 
-
 // Net pressure and pile load ratio from the piles' share; the raft of the region takes p0.
 void StoreShares(CZivPoly& z, double piles, double p0) {
   z.m_dP0 = p0;

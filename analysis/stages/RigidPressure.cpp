@@ -15,7 +15,6 @@
 
 namespace {
 
-
 const CPileList* RegionPiles(const CZivPoly& poly) {
   if (g_pCurModel == nullptr || g_pCurModel->m_pBaseMap == nullptr) return nullptr;
   return g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&poly);

@@ -34,7 +34,6 @@
 
 namespace {
 
-
 const CFeaPlateList* RegionPlates(const CZivPoly& z) {
   return g_pCurModel->m_pBaseMap != nullptr ? g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z) : nullptr;
 }

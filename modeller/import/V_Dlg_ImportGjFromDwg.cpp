@@ -4,7 +4,6 @@
 #include "entities/MemberKinds.h"
 #include "framework/CommandFunc.h"
 #include "framework/PickInput.h"
-#include "geometry/xAngle.h"
 #include "graphics/DrawingDatabase.h"
 #include "graphics/huxSelection.h"
 #include "hostapi/VezaHost.h"
@@ -377,8 +376,7 @@ void V_Dlg_ImportGjFromDwg::ConvertLayer(std::uint64_t layer, int kind) {
       case huxEntityKind::Arc: {
         // The arc as bulged segments from its start to its end (two beyond a half turn), counterclockwise
         // and within one turn whatever its angles.
-        double sweep = xAngle::UniAngle(e.endAngle - e.startAngle);
-        if (sweep <= 0) sweep = xAngle::D360;
+        const double sweep = drawing::ArcSweep(e.startAngle, e.endAngle);
         const double cx = e.pts[0].x, cy = e.pts[0].y, r = e.radius;
         const int pieces = sweep > 3.14159265358979323846 ? 2 : 1;
         for (int i = 0; i <= pieces; ++i) {

@@ -244,10 +244,10 @@ class CPileDef {
   virtual CPileDef* clone() const;
   /// Construction method name; negative codes (post-grouted) get the suffix.
   void GetZuofa(CString& text) const;
+  void GetZuofa_EN(CString& text) const;
   /// Construction method of an anchor rod; a post-grouted pile (-8) is no anchor.
   static constexpr int kAnchorRod = 8;
   bool IsAnchorRod() const { return means == kAnchorRod; }
-  void GetZuofa_EN(CString& text) const;
 
   int m_nID = -1;         ///< "lID", then the index in the model list
   int m_nDbId = -1;       ///< "lID" as read
