@@ -16,7 +16,7 @@
 // Steps  0. the strips' loads kept on them
 //        1. a one-metre piece of 100 × min(B / 10, 100) cells and the stiffness of its springs
 //        2. pressures of every load case (self weight and cover in dead cases) and slab case on the piece
-//        3. per combination: its loads, the pressures, the steel at the wall faces (γRE 0.75 seismic, the
+//        3. per combination: its loads, the pressures (beyond the kern on the partial contact, no tension), the steel at the wall faces (γRE 0.75 seismic, the
 //           dynamic steel factor under civil defence, γ0 on basic combinations under the Chinese codes;
 //           EN 1992-1-1 and ACI 318M-14 through the section routines) and the shear check at the faces
 //           (under EC2 and ACI at d from the face)
@@ -192,6 +192,36 @@ void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], do
   out[1] = first ? 0.0 : peak;
 }
 
+namespace {
+
+// Beyond the kern the base bears over 3a from its pressed edge only (GB 50007-2011 5.2.2-4, a = b/2 − e): the
+// cells take the triangle from TiaojiEdgePress's peak there down to 0 at 3a, each cell the triangle's mean over
+// its width, so that they still sum to N. Nothing changes within the kern, for N ≤ 0 or e ≥ b/2.
+void LiftCellPressures(TiaojiCell* cells, int count, const double edge[2], double n, double my) {
+  const bool lifted = (edge[0] == 0.0 && edge[1] > 0.0) || (edge[1] == 0.0 && edge[0] > 0.0);
+  if (!lifted || n <= 0.0) return;
+  double half = 0.0;
+  for (int i = 0; i < count; ++i)
+    half = std::max(half, std::fabs(cells[i].y) + cells[i].area / kTiaojiCellLength / 2);
+  const double a = half - std::fabs(my / n) * 1000.0, reach = 3.0 * a;  // mm
+  if (!(a > 0.0)) return;
+  const bool first = edge[0] > 0.0;  // the edge y = −B/2 bears
+  const double peak = first ? edge[0] : edge[1];
+  for (int i = 0; i < count; ++i) {
+    TiaojiCell& c = cells[i];
+    const double w = c.area / kTiaojiCellLength, s = first ? c.y + half : half - c.y;
+    const double s0 = s - w / 2, s1 = s + w / 2;
+    if (s1 <= reach)
+      c.p = peak * (1.0 - s / reach);
+    else if (s0 >= reach)
+      c.p = 0.0;
+    else
+      c.p = peak * (reach - s0) * (reach - s0) / (2.0 * reach) / w;
+  }
+}
+
+}  // namespace
+
 bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r,
                          bool lift) {
   double sol[3] = {}, rhs[3] = {0.0, -my, n};
@@ -207,10 +237,12 @@ bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, dou
   }
   // The cells' areas are positive: a pressure that is not finite leaves the sum not finite.
   const bool finite = std::isfinite(sumPA);
-  if (r == nullptr || count <= 0) return finite;
+  if (count <= 0) return finite;
   // The plane peaks at the base's edges, not at the centres of the edge cells (GB 50007-2011 5.2.2).
   double edge[2];
   TiaojiEdgePress(cells, count, sol, n, my, lift, edge);
+  if (lift && finite) LiftCellPressures(cells, count, edge, n, my);
+  if (r == nullptr) return finite;
   r->m_fPkAvg = static_cast<float>(sumA > 0 ? sumPA / sumA : 0.0);
   r->m_fPkMax = static_cast<float>(std::max(edge[0], edge[1]));
   r->m_fPkMin = static_cast<float>(std::min(edge[0], edge[1]));

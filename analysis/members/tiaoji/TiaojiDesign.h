@@ -55,7 +55,9 @@ void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], do
                      double out[2]);
 /// Cell pressures under per-metre N (kN/m) and My (kN·m/m) and the pressures of the result record
 /// (average; largest, smallest and those of the two marked cells' edges by TiaojiEdgePress, the second 0
-/// without a cell marked 2). False when a pressure is not finite (then their area-weighted sum is not either).
+/// without a cell marked 2). With lift and the resultant beyond the kern the cells bear the partial contact of
+/// GB 50007-2011 5.2.2-4 (a triangle over 3a from the pressed edge, none beyond) instead of the plane's tension.
+/// False when a pressure is not finite (then their area-weighted sum is not either).
 bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r,
                          bool lift = false);
 /// Moment about the section's face (kN·m/m) and resultant (kN/m) of the pressures beyond it, a cell cut by

@@ -168,17 +168,27 @@ TEST_F(StripTest, DesignUnderEurocodeAndAciAtTheirOwnClauses) {
 // M = pf·a²/2 ± 360e·a³/3, V = pf·a ± 360e·a²/2 with pf the pressure at the face (GB 50007-2011 8.2.14, 8.2.10).
 // e 0.3: pressures 228 / 12; "x+" pf 165.36, a0 0.58: M 34.838, V 114.074; "x-" pf 139.44, a1 1.18: M 37.929,
 // V 89.350. e 0.15: "x+" pf 134.58, a0 0.73: M 42.861, V 112.632; "x-" pf 121.62, a1 1.03: M 44.844, V 96.624.
+// e 0.333, at the kern (b/6 = 0.3333): p = 120 + 119.88·s, 239.88 / 0.12 at the edges; "x+" pf 174.306, a0 0.547:
+// M 32.617, V 113.280; "x-" pf 145.534, a1 1.213: M 35.748, V 88.339.
+// e 0.5 > b/6: the base bears over 3a = 1.5 m from the wall's edge only (GB 50007-2011 5.2.2-4), p = 320 kPa there
+// falling 213.33 kPa/m to 0: "x+" a0 0.38: M = 213.33·(0.38³/3 + 1.12·0.38²/2) = 21.153, V = 213.33·(1.12·0.38 +
+// 0.38²/2) = 106.197; "x-": 0.88 m of contact beyond the face, M = 213.33·0.88³/6 = 24.230, V = 213.33·0.88²/2 = 82.603.
 // EC2 and ACI take the shear at d 0.45 from the face: ∫ over a − d beyond it, e 0.3: 28.727 / 37.537,
-// e 0.15: 46.603 / 47.363, e 0: 51.6. GB steel M / (0.9·300·450): e 0.3: 286.73 / 312.17.
+// e 0.15: 46.603 / 47.363, e 0: 51.6, e 0.333: 22.704 / 34.987, e 0.5: nothing beyond d on "x+" (a0 < d), 320·0.43²/3
+// = 19.723 on "x-". GB steel M / (0.9·300·450): e 0.3: 286.73 / 312.17.
 TEST_F(StripTest, FootingSetOffItsWallTakesTheSectionsAtTheWallFaces) {
+  const double kern = 2000.0 / 6;  // an eccentricity above it lifts the far edge
   const struct Case {
     int edition, ec;
     double m0, m1, v0, v1;
-  } cases[] = {{0, 0, 46.464, 46.464, 105.6, 105.6},      {0, 150, 42.861, 44.844, 112.632, 96.624},
-               {0, 300, 34.838, 37.929, 114.074, 89.350}, {1, 0, 46.464, 46.464, 51.6, 51.6},
-               {1, 150, 42.861, 44.844, 46.603, 47.363},  {1, 300, 34.838, 37.929, 28.727, 37.537},
-               {2, 0, 46.464, 46.464, 51.6, 51.6},        {2, 150, 42.861, 44.844, 46.603, 47.363},
-               {2, 300, 34.838, 37.929, 28.727, 37.537}};
+  } cases[] = {{0, 0, 46.464, 46.464, 105.6, 105.6},       {0, 150, 42.861, 44.844, 112.632, 96.624},
+               {0, 300, 34.838, 37.929, 114.074, 89.350},  {0, 333, 32.617, 35.748, 113.280, 88.339},
+               {0, 500, 21.153, 24.230, 106.197, 82.603},  {1, 0, 46.464, 46.464, 51.6, 51.6},
+               {1, 150, 42.861, 44.844, 46.603, 47.363},   {1, 300, 34.838, 37.929, 28.727, 37.537},
+               {1, 333, 32.617, 35.748, 22.704, 34.987},  {1, 500, 21.153, 24.230, 0.0, 19.723},
+               {2, 0, 46.464, 46.464, 51.6, 51.6},         {2, 150, 42.861, 44.844, 46.603, 47.363},
+               {2, 300, 34.838, 37.929, 28.727, 37.537},   {2, 333, 32.617, 35.748, 22.704, 34.987},
+               {2, 500, 21.153, 24.230, 0.0, 19.723}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edition * 1000 + c.ec);
     Reset();
@@ -192,13 +202,15 @@ TEST_F(StripTest, FootingSetOffItsWallTakesTheSectionsAtTheWallFaces) {
     const CTiaojiResult& r = *t.GetResult(0, 1);
     // GB 50007-2011 5.2.2 at the base's edges, s = ±1 m: 120 ± 6·240·e/2² = 120 ± 0.36·ec (the cells' sum of
     // y² falls short of the integral by (20/2000)², 1e-4).
-    EXPECT_NEAR(r.m_fPkMax, 120.0 + 0.36 * c.ec, 0.02);
-    EXPECT_NEAR(r.m_fPkMin, 120.0 - 0.36 * c.ec, 0.02);
+    // Beyond the kern 2N/(3a) = 480 / (3·0.5) = 320 and 0.
+    const bool beyond = c.ec > kern + 1.0;
+    EXPECT_NEAR(r.m_fPkMax, beyond ? 320.0 : 120.0 + 0.36 * c.ec, 0.02);
+    EXPECT_NEAR(r.m_fPkMin, beyond ? 0.0 : 120.0 - 0.36 * c.ec, 0.02);
     const CTiaojiSect& s = *t.m_pSect;
     const double m[2] = {c.m0, c.m1}, v[2] = {c.v0, c.v1};
     for (int side = 0; side < 2; ++side) {
       EXPECT_NEAR(s.m_secM[side].m_fM, m[side], m[side] * 0.002) << side;
-      EXPECT_NEAR(s.m_secV[side].m_fV, v[side], v[side] * 0.002) << side;
+      EXPECT_NEAR(s.m_secV[side].m_fV, v[side], std::max(v[side] * 0.002, 1e-6)) << side;
     }
     if (c.edition == 0 && c.ec == 300) {
       EXPECT_NEAR(s.m_secM[0].m_fAs, 286.73, 286.73 * 0.002);
