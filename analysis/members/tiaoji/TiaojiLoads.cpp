@@ -78,7 +78,8 @@ void AddStripLineLoad(const CBaseModel& m, const CTiaoji& t, const CLineLoad& l,
     const double h = (NodeLevel(m, l.nStartNode) + NodeLevel(m, l.nEndNode)) / 2 * 0.001 - t.m_dBotElevat;
     s.my += q * std::max(h, 0.0);
   }
-  s.my += k * l.dMx * len;
+  // Only the out-of-plane moment turns about the footing's axis; the in-plane one runs along it.
+  s.my += k * l.dMy * len;
   s.my += k * l.dN * len * LineEccentricity(m, t, l.nLine);
 }
 
@@ -111,7 +112,16 @@ void AddUpperLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, doubl
 }
 
 void AddExtraLoads(const CBaseModel& m, const CTiaoji& t, const CLoad& lc, double len, StripSum& s) {
-  if (t.m_poly.NumVerts() < 3) return;
+  if (t.m_poly.NumVerts() < 3) {
+    // A footing under one wall: the additional line load placed on its own grid line.
+    const CLineLoad* l = lc.FindLineLoad(t.ngrid, 3);
+    if (l == nullptr || !LineLoadCounts(*l)) return;
+    const double k = (l->nFlags & 1) != 0 ? l->GetLoadPointFactor(m) : 1.0;
+    double q = k * l->dQx * len;
+    if (IsReversed(t, *l)) q = -q;
+    AddStripLineLoad(m, t, *l, k, q, len, s);
+    return;
+  }
   for (const CLineLoad* l : lc.m_aLineLoad3) {
     if (l == nullptr || !LineLoadCounts(*l)) continue;
     const gePoint2d a = l->line.Point1(), b = l->line.Point2();

@@ -818,12 +818,12 @@ TEST_F(ResultDbTest, StripFootingLoadAndWaterproofSlabLists) {
   M().m_aLoad.DeepRemoveAll();
   AddCases(14);
   // Case j on each footing's line: N = j kN/m, Qx 3 kN/m at the grid level 1.5 m above the base and
-  // Mx 15.5 kN·m/m, so My = 3 × 1.5 + 15.5 = 20 kN·m/m.
+  // an out-of-plane moment of 15.5 kN·m/m, so My = 3 × 1.5 + 15.5 = 20 kN·m/m.
   for (int j = 0; j < 14; ++j)
     for (int i = 0; i < 2; ++i) {
       CLineLoad& l = b.LineLoad(j, lines[i], 2 * i, 2 * i + 1, j);
       l.dQx = 3.0;
-      l.dMx = 15.5;
+      l.dMy = 15.5;
     }
   CalcuAllTiaojiLoads(M(), &fsb);
   ASSERT_EQ(SaveJcSQLiteDB(TestRun(&fsb)), 0);

@@ -481,7 +481,8 @@ TEST_F(StripTest, ColumnOnAFootingOrCapIsNotTheStrips) {
 }
 
 // A grid-line load drawn from the end to the start turns Qx and the shear's moment (arm 1.5 m from the
-// nodes at 0 down to the bottom at −1.5 m), not N nor its own moment.
+// nodes at 0 down to the bottom at −1.5 m), not N nor its own out-of-plane moment; the in-plane moment runs
+// along the footing and turns nothing about its axis.
 TEST_F(StripTest, ReversedGridLineLoadTurnsTheShearOnly) {
   b.Node(0, 0);
   b.Node(6000, 0);
@@ -492,7 +493,8 @@ TEST_F(StripTest, ReversedGridLineLoadTurnsTheShearOnly) {
   CLineLoad& rev = b.LineLoad(1, line, 1, 0, 50.0);
   for (CLineLoad* l : {&fwd, &rev}) {
     l->dQx = 10.0;
-    l->dMx = 5.0;
+    l->dMy = 5.0;
+    l->dMx = 70.0;
   }
   const struct {
     int caseNo;

@@ -1,0 +1,122 @@
+// A strip footing under a wall's out-of-plane moment from each of its sources, designed through the host: the
+// grid line's own rows ("LoadsLine" lFlag 4) under the Y earthquake and under the dead case, and an additional
+// line load of the foundation model ("LoadsFuJia_Line", dead out-of-plane moment).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "examples/ExampleProjects.h"
+#include "examples/ModelDbBuilder.h"
+#include "hostapi/VezaHost.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "model/CBaseModel.h"
+#include "session/PluginGlobals.h"
+#include "session/ProjectFiles.h"
+#include "stages/GenData.h"
+#include "tests/analysis/reports/VezaRun.h"
+#include "winapi/FileApi.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace fixtures;
+
+enum Source { QuakeYLine, DeadLine, DeadExtra };
+
+// One strip 2000 × 500 (C20, cover 40 + 10: h0 450) under a 240 mm wall 6 m long, bottom −1.5 m, dead 150 and
+// live 30 kN/m and the moment of the source; the stored rows: (0) basic 1.3D + 1.5L (+ 1.3 × the dead
+// moment), (1) standard D + L, (2) standard seismic D + 0.5L + 1.0Ey, (3) quasi-permanent D + 0.5L.
+void BuildProject(const fs::path& project, Source source, int edition) {
+  const std::wstring dir = ToWindowsPath(project.string());
+  CreateDirectoryW(dir.c_str(), nullptr);
+  CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
+  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
+  ModelDbBuilder b;
+  ASSERT_TRUE(b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB"));
+  const int a = b.AddNode(0.0, 0.0), e = b.AddNode(6000.0, 0.0);
+  const int grid = b.AddGridLine(a, e, b.AddAxis(a, e, L"A"));
+  b.AddWall(grid, b.AddWallDef(240));
+  b.AddStripFooting(grid, b.AddRectStripFootingDef(2000, 500), -1.5);
+  b.SetGridLoad(grid, Dead, N, 150.0);
+  b.SetGridLoad(grid, Live, N, 30.0);
+  if (source == QuakeYLine) b.SetGridLoad(grid, QuakeY, My, 30.0);
+  if (source == DeadLine) b.SetGridLoad(grid, Dead, My, 20.0);
+  if (source == DeadExtra) b.SetExtraGridLoad(grid, std::array<double, 6>{0, 0, 0, 0, 20.0, 0});
+  for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 1, 1.0);
+  b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
+  b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
+  b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
+  b.AddCombination(1, {{Dead, 1.0}, {Live, 0.5}, {QuakeY, 1.0}}, 1);
+  b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
+  b.SetCombinationEdition(edition);
+  b.SetParameter(L"MaterialPara", L"nBetonLevel7", L"20");
+  b.SetParameter(L"MaterialPara", L"nBHC7", L"40");
+  ASSERT_TRUE(b.Finish());
+  ASSERT_TRUE(CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (dir + L"\\Dravo_1.MDB").c_str(), FALSE));
+}
+
+// GB 50007-2011 5.2.2 with W = b²/6 = 0.6667 m³/m and the weight 2.0 × 0.5 × 25 = 25 kN/m: D + L gives
+// pk = 205 / 2 = 102.5, D + 0.5L + Ey 190 / 2 = 95.0. The earthquake's 30 kN·m/m: 95.0 + 45.0 = 140.0 and 50.0 in
+// row (2); the dead 20 kN·m/m: 102.5 ± 30.0 = 132.5 / 72.5 in row (1), 95.0 ± 30.0 in row (2). Bending at the wall
+// faces in row (0), N = 240 kN/m on 2 m and My = 1.3 × 20 = 26: p = 120 + 39·s, the faces at s = ±0.12 with
+// a = 0.88 beyond them: M = pf·a²/2 ± 39·a³/3 = 57.135 / 35.793 kN·m/m (46.464 without the moment).
+TEST(StripWallMoment, EveryOutOfPlaneMomentEntersThePressureAndTheBending) {
+  const struct Case {
+    Source source;
+    int edition;
+    const char* code;
+    double max1, min1, max2, min2, mMax, mMin;
+  } cases[] = {
+      {QuakeYLine, 0, "gb", 102.5, 102.5, 140.0, 50.0, 46.464, 46.464},
+      {DeadLine, 0, "gb", 132.5, 72.5, 125.0, 65.0, 57.135, 35.793},
+      {DeadExtra, 0, "gb", 132.5, 72.5, 125.0, 65.0, 57.135, 35.793},
+      {QuakeYLine, 2, "aci", 102.5, 102.5, 140.0, 50.0, 46.464, 46.464},
+      {DeadExtra, 1, "ec", 132.5, 72.5, 125.0, 65.0, 57.135, 35.793},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.source));
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "wall-moment";
+    BuildProject(project, c.source, c.edition);
+    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+    int status = -1;
+    const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() +
+                                        " --script " + (project / "run.vzs").string(),
+                                    status);
+    ASSERT_EQ(status, 0) << out;
+    VezaSetBuildingCodeType(c.edition);
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
+    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+    const bool loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
+    if (loaded) {
+      ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 1);
+      const CTiaoji& t = *g_pCurModel->m_aTiaoji[0];
+      const CTiaojiResult* r1 = t.GetResult(1, 1);
+      const CTiaojiResult* r2 = t.GetResult(2, 1);
+      ASSERT_TRUE(r1 != nullptr && r2 != nullptr);
+      EXPECT_NEAR(r1->m_fPkMax, c.max1, 0.05);
+      EXPECT_NEAR(r1->m_fPkMin, c.min1, 0.05);
+      EXPECT_NEAR(r2->m_fPkMax, c.max2, 0.05);
+      EXPECT_NEAR(r2->m_fPkMin, c.min2, 0.05);
+      const CTiaojiSect& s = *t.m_pSect;
+      ASSERT_EQ(s.m_nSecM, 2);
+      const double m0 = s.m_secM[0].m_fM, m1 = s.m_secM[1].m_fM;
+      EXPECT_NEAR(std::max(m0, m1), c.mMax, 0.002 * c.mMax);
+      EXPECT_NEAR(std::min(m0, m1), c.mMin, 0.002 * c.mMin);
+    }
+    DestroyPluginGlobals();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    SetProgramFolder(std::wstring());
+    VezaSetBuildingCodeType(0);
+    ASSERT_TRUE(loaded) << out;
+  }
+}
+
+}  // namespace
