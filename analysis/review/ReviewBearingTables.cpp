@@ -18,6 +18,7 @@
 #include "members/diliang/CDiliang.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiDesign.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
@@ -244,7 +245,6 @@ void WriteReviewTiaojiBearingTable(CalcBookXml& book) {
     return;
   }
   const std::vector<int> plain = ListOf(g_CombKindLists.StandNonSeismicCombs);
-  const std::vector<int> seismic = ListOf(g_CombKindLists.StandSeismicCombs);
   std::vector<SoilRow> rows;
   for (const CTiaoji* t : m.m_aTiaoji) {
     SoilRow& r = rows.emplace_back();
@@ -262,7 +262,11 @@ void WriteReviewTiaojiBearingTable(CalcBookXml& book) {
       }
     };
     scan(plain, r.plain);
-    scan(seismic, r.seismic);
+    // The seismic rows as the strip's book takes them (under Eurocode its basic seismic rows with the weight).
+    for (const TiaojiBearingRow& e : TiaojiSeismicBearingRows(m, g_CombKindLists, *t)) {
+      r.seismic.avg.Visit(e.comb, e.avg);
+      r.seismic.max.Visit(e.comb, e.max);
+    }
     if (!r.plain.avg.found && !r.seismic.avg.found) r.special = kNoResults;
   }
   SoilBearingTable(book, L"  砌体条基承载力验算结果", L"砌体条基\n编号", OverlapOption(m), rows,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawing/MemberOutline.h"
 #include "common/ComFunc.h"
@@ -18,6 +19,7 @@
 #include "model/CDijiCap.h"
 #include "members/pile/CPile.h"
 #include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiSteps.h"
 #include "model/CBaseModel.h"
 #include "model/CLoad.h"
@@ -231,7 +233,7 @@ CString StripInfoText(const RunContext& run, const CTiaoji& t, int bits) {
   if (bits & 0x20) {
     line.Format(L"地基承载力%.0fkPa", t.m_pDijiCap->fa);
     add(line);
-    if (t.m_pDijiCap->fa > 0 && run.combs.StandSeismicCombs.GetSize() > 0) {
+    if (t.m_pDijiCap->fa > 0 && (run.combs.StandSeismicCombs.GetSize() > 0 || run.combs.BasicSeismicCombs.GetSize() > 0)) {
       line.Format(L"(抗震调整系数%.2f)", t.m_pDijiCap->faE / t.m_pDijiCap->fa);
       add(line);
     }
@@ -265,12 +267,22 @@ CString StripInfoText(const RunContext& run, const CTiaoji& t, int bits) {
 
 void DrawStripBearing(const RunContext& run, const StripDraw& w, bool seismic) {
   const CTiaoji& t = w.t;
-  const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
-  if (list.GetSize() == 0) return;
+  const CArray<int, int>& list = run.combs.StandNonSeismicCombs;
   double pavg = 0, pmax = 0;
   int cavg = -1, cmax = -1;
-  t.GetMaxPkAvg(list.GetData(), static_cast<int>(list.GetSize()), pavg, cavg);
-  t.GetMaxPkMax(list.GetData(), static_cast<int>(list.GetSize()), pmax, cmax);
+  if (seismic) {
+    // The seismic rows as the book takes them (under Eurocode the basic seismic combinations with the weight).
+    const std::vector<TiaojiBearingRow> rows = TiaojiSeismicBearingRows(run.model, run.combs, t);
+    if (rows.empty()) return;
+    for (const TiaojiBearingRow& r : rows) {
+      if (cavg < 0 || r.avg > pavg) pavg = r.avg, cavg = r.comb;
+      if (cmax < 0 || r.max > pmax) pmax = r.max, cmax = r.comb;
+    }
+  } else {
+    if (list.GetSize() == 0) return;
+    t.GetMaxPkAvg(list.GetData(), static_cast<int>(list.GetSize()), pavg, cavg);
+    t.GetMaxPkMax(list.GetData(), static_cast<int>(list.GetSize()), pmax, cmax);
+  }
   const double r = t.m_dAreaRatio > 1e-9 ? t.m_dAreaRatio : 1.0;
   const double f = seismic ? t.m_pDijiCap->faE : t.m_pDijiCap->fa;
   const bool fail = f < pavg / r || pmax / r > 1.2 * f;

@@ -572,6 +572,33 @@ void DesignAllTiaoji(const RunContext& run) {
   }
 }
 
+std::vector<TiaojiBearingRow> TiaojiSeismicBearingRows(const CBaseModel& model, const CCombKindLists& combs,
+                                                       const CTiaoji& t) {
+  std::vector<TiaojiBearingRow> rows;
+  const CArray<int, int>& stand = combs.StandSeismicCombs;
+  if (stand.GetSize() > 0) {
+    for (int c : stand)
+      if (const CTiaojiResult* r = t.GetResult(c, 1))
+        rows.push_back({c, r->m_fPkAvg, r->m_fPkMax, r->m_fPkMin});
+    return rows;
+  }
+  const CArray<int, int>& basic = combs.BasicSeismicCombs;
+  if (basic.GetSize() == 0 || t.m_pLoads == nullptr) return rows;
+  std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
+  const int count = t.MakeBaseGrid(model, cells.data());
+  if (count <= 0) return rows;
+  double matrix[9] = {};
+  MakeRigidBaseMatrix(cells.data(), count, matrix);
+  const std::vector<TiaojiLoad>& loads = t.m_pLoads->seismicBearing;
+  for (int c : basic) {
+    if (c < 0 || static_cast<size_t>(c) >= loads.size() || t.GetResult(c, 1) == nullptr) continue;
+    CTiaojiResult r;
+    CalcuTiaojiPressure(cells.data(), count, matrix, loads[c].n, loads[c].my, &r, true);
+    rows.push_back({c, r.m_fPkAvg, r.m_fPkMax, r.m_fPkMin});
+  }
+  return rows;
+}
+
 void AdoptAllTiaojiAs(CBaseModel& model, const CCombKindLists& combs) {
   for (CTiaoji* t : model.m_aTiaoji) {
     if (t == nullptr) continue;

@@ -4,6 +4,7 @@
 #include <vector>
 
 class CBaseModel;
+struct CCombKindLists;
 class CTiaoji;
 class CTiaojiResult;
 struct RunContext;
@@ -72,6 +73,17 @@ double SumCellMoment(const TiaojiCell* cells, const TiaojiSectionCells& under);
 double SumCellForce(const TiaojiCell* cells, int count, const TiaojiSectionCells& under, bool finite);
 /// βhs of GB 50007-2011 8.2.9: 1.0 below 800 mm, (800 / h0)^0.25 up to 2000 mm, 0.7952707288 beyond.
 double TiaojiBetaHs(double h0);
+/// One row of a strip's bearing check: the combination and its base pressures, kPa.
+struct TiaojiBearingRow {
+  int comb = -1;
+  double avg = 0, max = 0, min = 0;
+};
+/// The seismic rows of a strip's bearing check: the standard seismic combinations with their results where the
+/// run's lists hold any; else the basic seismic combinations (Eurocode's seismic design situation, 1.0G + ψ2·Q ±
+/// 1.0E, stands among them only) with the self weight and cover, their pressures as CalcuTiaojiPressure gives a
+/// combination's. None for a strip without kept loads or a definition narrower than one cell.
+std::vector<TiaojiBearingRow> TiaojiSeismicBearingRows(const CBaseModel& model, const CCombKindLists& combs,
+                                                       const CTiaoji& t);
 /// Edition the strips are designed under: 0 the Chinese codes, 1 EN 1992-1-1, 2 ACI 318M-14.
 int TiaojiEdition(const CBaseModel& model);
 /// Least adopted steel per metre (mm²/m): the user's ratio on the gross section and, under EC2 and ACI, the

@@ -335,9 +335,10 @@ namespace {
 // zeros for none), self weight and cover for standard and quasi-permanent combinations only, then the
 // waterproof slab's share where the combination asks for it.
 template <class CaseLoad>
-StripSum StripCombSum(const CBaseModel& m, const CFsbModel* fsb, int strip, const CLoadComb& c, CaseLoad caseLoad) {
+StripSum StripCombSum(const CBaseModel& m, const CFsbModel* fsb, int strip, const CLoadComb& c, CaseLoad caseLoad,
+                      bool withWeight = false) {
   StripSum s;
-  const int soil = c.nType != 1 ? 1 : 0;
+  const int soil = c.nType != 1 || withWeight ? 1 : 0;
   for (INT_PTR i = 0; i < c.arrCoff.GetSize() && i < m.m_aLoad.GetSize(); ++i) {
     const double k = c.arrCoff[i];
     if (std::fabs(k) < 1e-6) continue;
@@ -393,16 +394,20 @@ void CalcuTiaojiLoads(const CBaseModel& m, const CFsbModel* fsb, int strip) {
   }
   const size_t nComb = static_cast<size_t>(m.m_aLoadComb.GetSize());
   loads->combs.assign(nComb, TiaojiLoad{});
+  loads->seismicBearing.assign(nComb, TiaojiLoad{});
+  const auto kept = [&](int i, int soil, double* v) {
+    if (loads->caseHeld[static_cast<size_t>(i)] == 0) return;
+    const StripSum s = StripCaseVariant(parts[static_cast<size_t>(i)], soil);
+    v[0] = s.qx;
+    v[1] = s.n;
+    v[2] = s.my;
+  };
   for (size_t c = 0; c < nComb; ++c) {
     const CLoadComb* comb = m.m_aLoadComb[static_cast<INT_PTR>(c)];
     if (comb == nullptr) continue;
-    loads->combs[c] = StripLoadOf(StripCombSum(m, fsb, strip, *comb, [&](int i, int soil, double* v) {
-      if (loads->caseHeld[static_cast<size_t>(i)] == 0) return;
-      const StripSum s = StripCaseVariant(parts[static_cast<size_t>(i)], soil);
-      v[0] = s.qx;
-      v[1] = s.n;
-      v[2] = s.my;
-    }));
+    loads->combs[c] = StripLoadOf(StripCombSum(m, fsb, strip, *comb, kept));
+    if (comb->nType == 1 && comb->IsHasQuake() != 0)
+      loads->seismicBearing[c] = StripLoadOf(StripCombSum(m, fsb, strip, *comb, kept, true));
   }
   t.m_pLoads = std::move(loads);
 }

@@ -5,6 +5,7 @@
 // invalid-argument exception. The waterproof-slab parts read the slab model given (none when null).
 
 #include <optional>
+#include <vector>
 
 #include "model/KeptLoads.h"
 
@@ -20,7 +21,11 @@ struct TiaojiLoad {
 /// The loads of one strip footing in a run, worked out once by CalcuTiaojiLoads and read by the design,
 /// the book and the result database: the cases as GetTiaojiCaseLoad with soilFlag gives them, the
 /// combinations as GetTiaojiCombLoad.
-struct TiaojiLoads : KeptLoads<TiaojiLoad> {};
+struct TiaojiLoads : KeptLoads<TiaojiLoad> {
+  /// By combination number: a basic combination with an earthquake term taken with the self weight and cover
+  /// (its bearing load where the edition's table holds no standard seismic combination); zero for the others.
+  std::vector<TiaojiLoad> seismicBearing;
+};
 
 /// Loads of a load case: end-node column loads (with "nColumnLoad"), the grid-line load, extra line
 /// loads inside a double-wall outline or, under one wall, on the footing's grid line (of a line load, My takes

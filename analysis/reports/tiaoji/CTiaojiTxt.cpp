@@ -284,22 +284,23 @@ void BearingTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   if (std == 0 || std == 1 || std == 4 || std == 5) WriteReportLine(f, ReportFormat(head, "fa(fa*ξa)"));
   if (std == 2 || std == 3) WriteReportLine(f, ReportFormat(head, "fd(fd*ξa)"));
   const double ratio = a > 1e-9 ? a : 1.0;
-  const auto rows = [&](const CArray<int, int>& list, bool seismic) {
+  const auto rows = [&](const std::vector<TiaojiBearingRow>& list, bool seismic) {
     const double cap = seismic ? t.m_pDijiCap->faE : t.m_pDijiCap->fa;
-    for (int c : list) {
-      const CTiaojiResult* r = t.GetResult(c, 1);
-      if (r == nullptr) continue;
-      const bool avg = cap >= r->m_fPkAvg / ratio, max = 1.2 * cap >= r->m_fPkMax / ratio;
+    for (const TiaojiBearingRow& r : list) {
+      const bool avg = cap >= r.avg / ratio, max = 1.2 * cap >= r.max / ratio;
       const char* vAvg = en ? (avg ? "OK" : seismic ? "Not Ok" : "Not OK") : (avg ? "满足" : "不满足");
       const char* vMax = en ? (max ? (seismic ? "OK" : "Ok") : "Not OK") : (max ? "满足" : "不满足");
-      WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", c + 1), 6) +
-                             PadLeft(ReportFormat("%.1f", r->m_fPkAvg), 10) + PadLeft(ReportFormat("%.1f", r->m_fPkMax), 10) +
-                             PadLeft(ReportFormat("%.1f", r->m_fPkMin), 10) + PadLeft(ReportFormat("%.1f", cap), 15) +
+      WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", r.comb + 1), 6) +
+                             PadLeft(ReportFormat("%.1f", r.avg), 10) + PadLeft(ReportFormat("%.1f", r.max), 10) +
+                             PadLeft(ReportFormat("%.1f", r.min), 10) + PadLeft(ReportFormat("%.1f", cap), 15) +
                              PadLeft(vAvg, 10) + PadLeft(vMax, 10));
     }
   };
-  rows(run.combs.StandNonSeismicCombs, false);
-  rows(run.combs.StandSeismicCombs, true);
+  std::vector<TiaojiBearingRow> plain;
+  for (int c : run.combs.StandNonSeismicCombs)
+    if (const CTiaojiResult* r = t.GetResult(c, 1)) plain.push_back({c, r->m_fPkAvg, r->m_fPkMax, r->m_fPkMin});
+  rows(plain, false);
+  rows(TiaojiSeismicBearingRows(run.model, run.combs, t), true);
   std::fputc('\n', f);
 }
 

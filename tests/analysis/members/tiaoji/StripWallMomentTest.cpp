@@ -1,19 +1,27 @@
 // A strip footing under a wall's out-of-plane moment from each of its sources, designed through the host: the
 // grid line's own rows ("LoadsLine" lFlag 4) under the Y earthquake and under the dead case, and an additional
-// line load of the foundation model ("LoadsFuJia_Line", dead out-of-plane moment).
+// line load of the foundation model ("LoadsFuJia_Line", dead out-of-plane moment). Its seismic bearing rows
+// under each edition's own table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
 #include "hostapi/VezaHost.h"
 #include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiDesign.h"
 #include "model/CBaseModel.h"
+#include "reports/tiaoji/CTiaojiTxt.h"
+#include "shell/AnalysisCommands.h"
 #include "session/PluginGlobals.h"
 #include "session/ProjectFiles.h"
 #include "stages/GenData.h"
@@ -28,11 +36,15 @@ namespace fs = std::filesystem;
 using namespace fixtures;
 
 enum Source { QuakeYLine, DeadLine, DeadExtra };
+// The stored rows: the four below, or Eurocode's (method 1) whose seismic rows are basic only.
+enum Rows { OwnRows, EuRows };
 
 // One strip 2000 × 500 (C20, cover 40 + 10: h0 450) under a 240 mm wall 6 m long, bottom −1.5 m, dead 150 and
 // live 30 kN/m and the moment of the source; the stored rows: (0) basic 1.3D + 1.5L (+ 1.3 × the dead
 // moment), (1) standard D + L, (2) standard seismic D + 0.5L + 1.0Ey, (3) quasi-permanent D + 0.5L.
-void BuildProject(const fs::path& project, Source source, int edition) {
+// Eurocode's rows: (0) quasi-permanent D + 0.3L, (1) standard D + 1.3L, (2) basic 1.35D + 1.5L, (3), (4) basic
+// seismic D + 0.3L ± 1.0Ey.
+void BuildProject(const fs::path& project, Source source, int edition, Rows table = OwnRows) {
   const std::wstring dir = ToWindowsPath(project.string());
   CreateDirectoryW(dir.c_str(), nullptr);
   CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
@@ -50,10 +62,18 @@ void BuildProject(const fs::path& project, Source source, int edition) {
   if (source == DeadExtra) b.SetExtraGridLoad(grid, std::array<double, 6>{0, 0, 0, 0, 20.0, 0});
   for (int n = 0; n < b.NodeCount(); ++n) b.SetLoadPoint(n, 1, 1.0);
   b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
-  b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
-  b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
-  b.AddCombination(1, {{Dead, 1.0}, {Live, 0.5}, {QuakeY, 1.0}}, 1);
-  b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
+  if (table == EuRows) {
+    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.3}});
+    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.3}});
+    b.AddCombination(2, {{Dead, 1.35}, {Live, 1.5}});
+    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeY, 1.0}}, 1);
+    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeY, -1.0}}, 1);
+  } else {
+    b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
+    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
+    b.AddCombination(1, {{Dead, 1.0}, {Live, 0.5}, {QuakeY, 1.0}}, 1);
+    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
+  }
   b.SetCombinationEdition(edition);
   b.SetParameter(L"MaterialPara", L"nBetonLevel7", L"20");
   b.SetParameter(L"MaterialPara", L"nBHC7", L"40");
@@ -116,6 +136,67 @@ TEST(StripWallMoment, EveryOutOfPlaneMomentEntersThePressureAndTheBending) {
     SetProgramFolder(std::wstring());
     VezaSetBuildingCodeType(0);
     ASSERT_TRUE(loaded) << out;
+  }
+}
+
+// Eurocode's seismic design situation 1.0G + 0.3Q ± 1.0E (EN 1990 6.4.3.4) stands among its basic rows only; the
+// bearing check takes it with the weight: N = 150 + 25 + 0.3 × 30 = 184 kN/m, pk,avg 92.0, the earthquake's
+// 30 kN·m/m ± 45.0: 137.0 / 47.0, against faE. Where a table holds standard seismic rows (the four own rows) those
+// are the seismic rows, as before: E(3) 140.0 under every edition.
+TEST(StripWallMoment, SeismicBearingRowsUnderEveryEdition) {
+  const struct Case {
+    int edition;
+    const char* code;
+    Rows table;
+    int first;
+    double avg, max, min;
+  } cases[] = {{1, "ec", EuRows, 3, 92.0, 137.0, 47.0},
+               {0, "gb", OwnRows, 2, 95.0, 140.0, 50.0},
+               {1, "ec", OwnRows, 2, 95.0, 140.0, 50.0},
+               {2, "aci", OwnRows, 2, 95.0, 140.0, 50.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.table));
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "seismic-bearing";
+    BuildProject(project, QuakeYLine, c.edition, c.table);
+    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+    int status = -1;
+    const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() +
+                                        " --script " + (project / "run.vzs").string(),
+                                    status);
+    ASSERT_EQ(status, 0) << out;
+    VezaSetBuildingCodeType(c.edition);
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
+    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+    const bool loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
+    std::vector<TiaojiBearingRow> rows;
+    if (loaded) {
+      ASSERT_EQ(g_pCurModel->m_aTiaoji.GetSize(), 1);
+      const CTiaoji& t = *g_pCurModel->m_aTiaoji[0];
+      const std::optional<RunContext> run = ReportRunContext(false);
+      ASSERT_TRUE(run.has_value());
+      rows = TiaojiSeismicBearingRows(run->model, run->combs, t);
+      CTiaojiTxt().WriteTiaojiReport(*run, t);
+    }
+    DestroyPluginGlobals();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    SetProgramFolder(std::wstring());
+    VezaSetBuildingCodeType(0);
+    ASSERT_TRUE(loaded) << out;
+    ASSERT_EQ(rows.size(), c.table == EuRows ? 2u : 1u);
+    EXPECT_EQ(rows[0].comb, c.first);
+    EXPECT_NEAR(rows[0].avg, c.avg, 0.05);
+    EXPECT_NEAR(rows[0].max, c.max, 0.05);
+    EXPECT_NEAR(rows[0].min, c.min, 0.05);
+    if (rows.size() > 1) EXPECT_NEAR(rows[1].max, c.max, 0.05);  // −Ey loads the other edge as much
+    // The book prints the row marked E.
+    const char* folder = c.edition == 1 ? "基础计算及结果输出EU" : c.edition == 2 ? "基础计算及结果输出US" : "基础计算及结果输出";
+    std::ifstream in(project / folder / "QEL-F条形基础1.out", std::ios::binary);
+    const std::string book((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    char row[64];
+    std::snprintf(row, sizeof row, "E(%3d)%10.1f%10.1f%10.1f", c.first + 1, c.avg, c.max, c.min);
+    EXPECT_NE(book.find(row), std::string::npos) << book;
   }
 }
 
