@@ -48,7 +48,7 @@ bool DefinitionPreviewSet::Draw(int memberKind, V_ClsData_Def_Base* def) {
       if (auto* d = dynamic_cast<V_ClsData_Def_Beam*>(def)) return m_drawBeam.Draw(*d), true;
       return false;
     case kKindTJ:
-      if (auto* d = dynamic_cast<V_ClsData_Def_TJ*>(def)) return m_drawTJ.Draw(*d), true;
+      if (auto* d = dynamic_cast<V_ClsData_Def_TJ*>(def)) return m_drawTJ.DrawStored(*d), true;
       return false;
     case kKindRaftY:
       if (auto* d = dynamic_cast<V_ClsData_Def_RaftY*>(def)) return m_drawAddY.Draw(*d), true;

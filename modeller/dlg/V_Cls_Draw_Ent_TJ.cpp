@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -12,6 +13,15 @@ constexpr double kWallCut = 100.0;
 
 zorPoint3D Pt(double x, double y) { return {x, y, 0.0}; }
 }  // namespace
+
+V_Cls_Draw_Ent_TJ::V_Cls_Draw_Ent_TJ() = default;
+V_Cls_Draw_Ent_TJ::~V_Cls_Draw_Ent_TJ() = default;
+
+void V_Cls_Draw_Ent_TJ::DrawStored(const V_ClsData_Def_TJ& def) {
+  if (!m_stored) m_stored = std::make_unique<V_ClsData_Def_TJ>();
+  *m_stored = def;
+  Draw(*m_stored);
+}
 
 double V_Cls_Draw_Ent_TJ::BuildBrickOutline(double wallLeft, double wallRight, double bottomLeft, double bottomRight,
                                             double baseTop, const V_ClsData_Def_TJ& def, StepProfile& left,

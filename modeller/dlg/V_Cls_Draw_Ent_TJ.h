@@ -5,15 +5,22 @@
 #include "data/StepOutlines.h"
 #include "dlg/V_Cls_Draw.h"
 
+#include <memory>
+
 class V_ClsData_Def_TJ;
 
 class V_Cls_Draw_Ent_TJ : public V_Cls_Draw_Ent {
  public:
-  V_Cls_Draw_Ent_TJ() = default;
+  V_Cls_Draw_Ent_TJ();
+  ~V_Cls_Draw_Ent_TJ();
 
   /// Draws the section. Raises the step sizes b1 and h1 to at least 60 and, for kinds 0, 1, 2 and
-  /// 5, writes the total height HAll of the drawn steps back into the definition.
+  /// 5, writes the total height HAll of the drawn steps back into the definition (the definition
+  /// dialog's working copy).
   void Draw(V_ClsData_Def_TJ& def);
+  /// Draws a stored definition as Draw does, on a copy kept here: the definition stays as it was
+  /// answered (the definition list and the placement's preview).
+  void DrawStored(const V_ClsData_Def_TJ& def);
 
   /// Brick steps from the bottom edges at baseTop up to the wall faces; returns the top's y.
   double BuildBrickOutline(double wallLeft, double wallRight, double bottomLeft, double bottomRight, double baseTop,
@@ -33,6 +40,7 @@ class V_Cls_Draw_Ent_TJ : public V_Cls_Draw_Ent {
   void DrawBarDot(const zorPoint3D& point);
 
   V_ClsData_Def_TJ* m_pDef = nullptr;
+  std::unique_ptr<V_ClsData_Def_TJ> m_stored;  // DrawStored's copy
   COLORREF m_clrBody = RGB(255, 255, 0);
   COLORREF m_clrWall = RGB(255, 0, 255);
   COLORREF m_clrConcrete = RGB(0, 255, 255);

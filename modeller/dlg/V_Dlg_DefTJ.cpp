@@ -233,9 +233,10 @@ void V_Dlg_DefTJ::ShowKindRows() {
     const bool shown = (row->GetData() & bit) != 0;
     row->Show(shown);
     for (int j = 0; j < row->GetSubItemsCount(); ++j) row->GetSubItem(j)->Show(shown);
+    // A hidden row holds the value the definition keeps too: a row the material shows later comes up with it.
+    FillRow(row);
     if (!shown) continue;
     if (Is(row, kRubble) && row->GetSubItemsCount() == 4) row->GetSubItem(3)->Show(m_work.kind == 6);
-    FillRow(row);
   }
 }
 

@@ -101,4 +101,56 @@ TEST(StripsRoad, ABottomElevationThatIsNoNumberPlacesNoStrip) {
   EXPECT_EQ(Query(project / "Dravo_0.MDB", "select count(*) from DEF_TJ"), (Rows{{"1"}})) << out;
 }
 
+// A placement stores what was answered: the "strips" example's definition (2000 × 500, no brick steps, end
+// heights 500) placed again through "dravo_tj_app" keeps its sizes and its area b × h = 1,000,000 mm², so the
+// strip weighs 2.0 × 0.5 × 25 = 25.0 kN/m: pk = (150 + 30 + 25) / 2 = 102.5 kPa. A reinforced strip answered with
+// its brick steps (60 and 60 beside a 240 wall: one step-out of 60 each side, 120 and 60 high) holds them:
+// 1,000,000 + 360 × 120 + 240 × 60 = 1,057,600 mm², 26.44 kN/m, pk = (180 + 26.44) / 2 = 103.2 kPa.
+TEST(StripsRoad, APlacementStoresTheDefinitionAsAnswered) {
+  const struct Case {
+    const char* answer;
+    const char* def;
+    const char* pk;
+  } cases[] = {
+      {"dialog 3069=1\n", "2|2000|500|0|0|0|500|500|1000000", "102.5"},
+      {"dialog 1013\ndialog -1.基础材料=钢筋混凝土基础 -1.基础底面宽度(mm)=2000 -1.基础高度(mm)=500 "
+       "-1.混凝土条基端部高.左端高(mm)=500 -1.混凝土条基端部高.右端高(mm)=500 -1.参考墙厚(mm)=240 "
+       "-1.砖放脚尺寸.无砂浆缝时放脚宽(mm)=60 -1.砖放脚尺寸.有砂浆缝时放脚宽(mm)=60 IDOK\n",
+       "2|2000|500|60|60|680|500|500|1057600", "103.2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.def);
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "strips";
+    fs::copy(fs::path(BuildDir()) / "examples" / "strips", project, fs::copy_options::recursive);
+    std::ofstream(project / "place.vzs") << "label DRAVO_BUILDING\ndravo_read\ndravo_tj_app\n" << c.answer
+                                         << "dialog 3093=-1.5 13032=1\npick at 3000,0\npick cancel\ndravo_save\n"
+                                            "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\ndravo1\n";
+    int status = -1;
+    const std::string out =
+        RunVeza("--project " + project.string() + " --script " + (project / "place.vzs").string(), status);
+    ASSERT_EQ(status, 0) << out;
+    using Rows = std::vector<std::vector<std::string>>;
+    const Rows defs = Query(project / "Dravo_0.MDB",
+                            "select kind||'|'||b||'|'||h||'|'||b1||'|'||h1||'|'||HAll||'|'||HEndL||'|'||HEndR||'|'||area "
+                            "from DEF_TJ order by lID");
+    ASSERT_FALSE(defs.empty());
+    EXPECT_EQ(defs.back(), (std::vector<std::string>{c.def})) << out;
+    // The strip placed at 3000,0 replaces the one there; the three others keep TJ-1 (102.5).
+    EXPECT_EQ(Query(project / "基础计算及结果输出" / "dravo_1.vdb",
+                    "select printf('%.1f', max(pkavg)) from tblTiaoji_CZL"),
+              (Rows{{c.pk}}));
+  }
+}
+
+// The definition dialog's listing says what each field holds, a row the first material hides too: a new
+// definition's end heights are 200.
+TEST(StripsRoad, TheDefinitionListingShowsTheHiddenValues) {
+  int status = -1;
+  const std::string out = RunVeza("--dialogs 3084", status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("混凝土条基端部高.左端高(mm) = \"200\"  unit mm  (hidden)"), std::string::npos) << out;
+  EXPECT_NE(out.find("混凝土条基端部高.右端高(mm) = \"200\"  unit mm  (hidden)"), std::string::npos) << out;
+}
+
 }  // namespace strips_road_test
