@@ -446,7 +446,8 @@ struct Strip {
   StripModel b{s.M()};
   CTiaoji* t = nullptr;
   // With `more` a second basic combination, seismic, of the same factors and a standard one 1.0·(D + L).
-  explicit Strip(int code, double ec = 0, bool more = false) {
+  // `my` is the dead line load's out-of-plane moment (kN·m/m).
+  explicit Strip(int code, double ec = 0, bool more = false, double my = 0) {
     CBaseModel& m = s.M();
     m.m_nCodeType = code;
     CCalPara& p = *m.m_pCalPara;
@@ -463,7 +464,7 @@ struct Strip {
     t = b.Strip(line, b.Def(2000, 500, 2));
     t->ec = ec;
     b.Cases({101, 102});
-    b.LineLoad(0, line, 0, 1, 150.0);
+    b.LineLoad(0, line, 0, 1, 150.0).dMy = my;
     b.LineLoad(1, line, 0, 1, 30.0);
     b.Comb({1.3, 1.5});
     if (more) {
@@ -619,6 +620,40 @@ Check StripBendingShear() {
         }
       }
     }
+  }
+  for (int code = 0; code < 3; ++code) {
+    // e 0.5 m > b/6: the base bears over 3a = 1.5 m from the wall's edge, p = 320·(1 − t/1.5) at t m from it
+    // (213.33 kPa/m), nothing beyond; the faces at t = 0.38 and 0.62.
+    Strip t(code, 500);
+    const CTiaojiSect& s = *t.t->m_pSect;
+    const double k = 320 / 1.5;
+    const std::string ed = EditionName(code), in = "b 2000, h 500, wall 240, 240 kN/m, C20, d 450, e 500";
+    c.rows.push_back({"J20", ed, "beyond b/6, moment (face towards the wall side)", in,
+                      "213.33·(0.38³/3 + 1.12·0.38²/2)", k * (std::pow(0.38, 3) / 3 + 1.12 * 0.38 * 0.38 / 2),
+                      s.m_secM[0].m_fM, 2e-3});
+    c.rows.push_back({"J20", ed, "beyond b/6, moment (far face)", in, "213.33·0.88³/6", k * std::pow(0.88, 3) / 6,
+                      s.m_secM[1].m_fM, 2e-3});
+    if (code == 0) {
+      c.rows.push_back({"J20", ed, "beyond b/6, shear (face towards the wall side)", in,
+                        "213.33·(1.12·0.38 + 0.38²/2)", k * (1.12 * 0.38 + 0.38 * 0.38 / 2), s.m_secV[0].m_fV, 2e-3});
+      c.rows.push_back({"J20", ed, "beyond b/6, shear (far face)", in, "213.33·0.88²/2", k * 0.88 * 0.88 / 2,
+                        s.m_secV[1].m_fV, 2e-3});
+    } else {
+      c.rows.push_back({"J20", ed, "beyond b/6, shear at d (far face)", in, "320·(0.88 − 0.45)²/(2·1.5)",
+                        320 * 0.43 * 0.43 / 3, s.m_secV[1].m_fV, 2e-3});
+    }
+  }
+  for (int code = 0; code < 3; ++code) {
+    // The wall's out-of-plane moment 20 kN·m/m in the dead case: My = 1.3·20 = 26, p = 120 + 39·s,
+    // pj,max = 120 + 6·26/2² = 159; the face towards the pressed edge: pf 124.68 over 0.88 m.
+    Strip t(code, 0, false, 20);
+    const CTiaojiResult& r = *t.t->GetResult(0, 1);
+    const CTiaojiSect& s = *t.t->m_pSect;
+    const std::string ed = EditionName(code), in = "as J4 with the dead line load's out-of-plane moment 20 kN·m/m";
+    c.rows.push_back({"J21", ed, "wall moment, pj,max", in, "120 + 6·1.3·20/2²", 159.0, r.m_fPkMax, 1e-3});
+    c.rows.push_back({"J21", ed, "wall moment, larger face moment", in, "124.68·0.88²/2 + 39·0.88³/3",
+                      124.68 * 0.88 * 0.88 / 2 + 39 * std::pow(0.88, 3) / 3,
+                      std::max(s.m_secM[0].m_fM, s.m_secM[1].m_fM), 2e-3});
   }
   {
     // GB 50011-2010 5.4.2: γRE 0.75 for bending, 0.85 for shear under a seismic combination.
