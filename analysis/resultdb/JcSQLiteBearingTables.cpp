@@ -17,6 +17,7 @@
 #include "members/raft/CRaft.h"
 #include "members/raft/RaftQueries.h"
 #include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiDesign.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CResult.h"
@@ -407,7 +408,24 @@ int JcSQLiteDB::SaveTiaojiCZL() {
         return true;
       };
       const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
-      const SoilGroupResult e = ScanSoilGroup(seismic, pressure);
+      // Without standard seismic rows (Eurocode's seismic design situation stands among the basic rows) the
+      // seismic rows as the strip's book takes them.
+      std::vector<TiaojiBearingRow> own;
+      std::vector<int> ownCombs;
+      if (seismic.empty()) {
+        own = TiaojiSeismicBearingRows(run.model, run.combs, t);
+        for (const TiaojiBearingRow& r : own) ownCombs.push_back(r.comb);
+      }
+      const SoilPressureFn ownPressure = [&](int c, SoilPressure& p) {
+        for (const TiaojiBearingRow& r : own)
+          if (r.comb == c) {
+            p.avg = r.avg;
+            p.max = r.max;
+            return true;
+          }
+        return false;
+      };
+      const SoilGroupResult e = seismic.empty() ? ScanSoilGroup(ownCombs, ownPressure) : ScanSoilGroup(seismic, pressure);
       const double fa = Fa(t.m_pDijiCap, g.met || e.met), faE = FaE(t.m_pDijiCap, g.met || e.met);
       w.Int(static_cast<int>(i)).Real(eta * 100.0).Real(fa);
       WriteSoilGroup(w, g, fa, eta, false);
