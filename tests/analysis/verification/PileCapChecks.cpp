@@ -668,6 +668,46 @@ Check StripBendingShear() {
   return c;
 }
 
+Check StripSeismicBearing() {
+  Check c{"Strip footing: base pressure of the seismic rows (bearing)",
+          "GB 50011-2010 4.2.3, 4.2.4; EN 1990 6.4.3.4; the US table's standard seismic rows",
+          "pk = (N + G)/b, pk,max = pk + 6·My/b²; gb and aci: the standard seismic rows; ec: the seismic design "
+          "situation 1.0G + 0.3Q ± 1.0E, a basic row, taken with the weight",
+          {}};
+  // b 2000 under a 240 wall, dead 150 and live 30 kN/m, the Y earthquake's out-of-plane moment 30 kN·m/m, the
+  // weight 2.0·0.5·25 = 25 kN/m.
+  const struct Row {
+    int code, kind;
+    double live, n;
+  } rows[] = {{0, 2, 0.5, 150 + 25 + 15}, {1, 1, 0.3, 150 + 25 + 9}, {2, 2, 0.5, 150 + 25 + 15}};
+  for (const Row& r : rows) {
+    MainModelScope s;
+    StripModel b{s.M()};
+    CBaseModel& m = s.M();
+    m.m_nCodeType = r.code;
+    b.Node(0, 0);
+    b.Node(6000, 0);
+    const int line = b.Line(0, 1, 240);
+    CTiaoji* t = b.Strip(line, b.Def(2000, 500, 2));
+    t->m_dSelfWeight = 25.0;
+    b.Cases({101, 102, 106});
+    b.LineLoad(0, line, 0, 1, 150.0);
+    b.LineLoad(1, line, 0, 1, 30.0);
+    b.LineLoad(2, line, 0, 1, 0.0).dMy = 30.0;
+    b.Comb({1.0, r.live, 1.0}, r.kind);
+    b.Results();
+    DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
+    const std::vector<TiaojiBearingRow> e = TiaojiSeismicBearingRows(m, g_CombKindLists, *t);
+    const std::string ed = EditionName(r.code);
+    const std::string in = std::string(r.kind == 1 ? "basic" : "standard") + " row 1.0D + " + Num(r.live) +
+                           "L + 1.0Ey, N + G = " + Num(r.n) + " kN/m, My 30 kN·m/m";
+    c.rows.push_back({"J22", ed, "seismic row, pk", in, Num(r.n) + "/2", r.n / 2, e.empty() ? 0.0 : e[0].avg, 1e-4});
+    c.rows.push_back({"J22", ed, "seismic row, pk,max", in, Num(r.n) + "/2 + 6·30/2²", r.n / 2 + 45,
+                      e.empty() ? 0.0 : e[0].max, 1e-3});
+  }
+  return c;
+}
+
 Check StripMinSteel() {
   Check c{"Strip footing: minimum bending steel",
           "GB 50007-2011 8.2.1; EN 1992-1-1 9.2.1.1; ACI 318M-14 7.6.1.1",
@@ -940,6 +980,7 @@ std::vector<Check> PileAndCapChecks() {
   checks.push_back(PileUpliftWeight());
   checks.push_back(StripPressure());
   checks.push_back(StripBendingShear());
+  checks.push_back(StripSeismicBearing());
   checks.push_back(StripMinSteel());
   checks.push_back(TieBeamChecks());
   checks.push_back(FoundationBeamChecks());
