@@ -163,12 +163,14 @@ bool DesignWaterLevel(const CBaseModel& model, const gePoint2d& pt, double& leve
     level = para.HEADWK;
     return true;
   }
-  if (g_pSoilModel == nullptr || g_pSoilModel->m_aBorehole.GetSize() == 0) return false;
-  int nearest[2] = {0, 0};
-  if (g_pSoilModel->FindNearestBoreholes(pt.x * 0.001, pt.y * 0.001, nearest) < 1) return false;
-  const CSoilData* hole = g_pSoilModel->m_aBorehole[nearest[0]];
-  if (hole == nullptr) return false;
-  level = hole->m_dWater;
+  // The geology's water level at the point, as its soil column there (and the modeller's cap check) takes it.
+  if (g_pSoilModel == nullptr || (g_pSoilModel->m_nMode != kSoilSurfaces && g_pSoilModel->m_aBorehole.GetSize() == 0))
+    return false;
+  CSoilData column;
+  column.InitLayerSlots();
+  g_pSoilModel->GetSoilDataAt(pt.x * 0.001, pt.y * 0.001, &column);
+  if (column.m_nUsedLayers <= 0) return false;
+  level = column.m_dWater;
   return true;
 }
 
