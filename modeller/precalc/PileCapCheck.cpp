@@ -546,11 +546,7 @@ void ClsCal_CT_JXW_Guifan::CheckCaps(const std::vector<int>& caps) {
   const bool slab = g_CalPara.jc.nWaterSlab == 1 && ReadFsbSupport();
   // The geology gives the piles' water level when the anti-floating check is off; a project without one
   // takes the piles dry.
-  m_bGeology = false;
-  if (g_CalPara.raft.IF_WATERK != 1) {
-    ReadSoilSourceFlag();
-    m_bGeology = m_dUseZivLibrary >= 0.001 || (ReadBoreholeFileQuietly() && m_nBoreholes > 0);
-  }
+  m_bGeology = g_CalPara.raft.IF_WATERK != 1 && ReadBoreholeFileQuietly() && m_nBoreholes > 0;
   for (std::size_t i = 0; i < caps.size(); ++i) ComputeCapResults(caps[i], m_results[i]);
   if (slab) FreeFsbSupport();
 }
@@ -608,18 +604,21 @@ void ClsCal_CT_JXW_Guifan::ComputeCapResults(int cap, CapCheckResult& r, int mod
   else
     r.bottomElevation = c.isBGAbs == 1 ? c.dBotElevat : nodeZ / 1000.0 + c.dBotElevat;
 
-  // The piles' water level, as the analysis takes it at a pile: the anti-floating level, else the geology's.
+  // The piles' water level, as the analysis takes it at a pile: the anti-floating level, else the water of
+  // the borehole nearest the cap.
   if (g_CalPara.raft.IF_WATERK == 1) {
     r.wet = true;
     r.waterSource = 1;
     r.waterLevel = g_CalPara.raft.HEADWK;
   } else if (m_bGeology) {
-    std::vector<double> levels(kMaxLayers + 1);
-    double water = 0.0;
-    GetSoilColumn(xc / 1000.0, yc / 1000.0, levels.data(), water);
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < m_Boreholes.size(); ++i)
+      if (std::hypot(m_Boreholes[i].x - xc / 1000.0, m_Boreholes[i].y - yc / 1000.0) <
+          std::hypot(m_Boreholes[nearest].x - xc / 1000.0, m_Boreholes[nearest].y - yc / 1000.0))
+        nearest = i;
     r.wet = true;
     r.waterSource = 2;
-    r.waterLevel = water;
+    r.waterLevel = m_Boreholes[nearest].water;
   }
 
   // Piles in cap axes.

@@ -85,7 +85,8 @@ struct CapCheckResult {
   int envMaxSeismic = 0, envMinSeismic = 0, envMeanSeismic = 0, envHSeismic = 0;
   double pileLength = 0, selfWeightPressure = 0, side = 0;  // m, kPa, mm
   // The water level of the piles' weight Gp (m): the anti-floating level of the parameters when that check
-  // is on, else the geology's at the cap; wet false: neither, the piles taken dry.
+  // is on, else that of the borehole nearest the cap (as the analysis takes it at a pile); wet false: neither,
+  // the piles taken dry.
   bool wet = false;
   int waterSource = 0;  // 1 the parameters' anti-floating level, 2 the geology's
   double waterLevel = 0;
@@ -184,7 +185,7 @@ class ClsCal_CT_JXW_Guifan : public qzReadMesh {
   // Members standing on the cap (mm, cap axes): plan size, footprint centre, load centre.
   double m_memberSizeX = 0, m_memberSizeY = 0, m_memberCx = 0, m_memberCy = 0, m_memberEx = 0, m_memberEy = 0;
   int m_nMembers = 0;
-  bool m_bGeology = false;  // the soil model read by CheckCaps (the piles' water level)
+  bool m_bGeology = false;  // the boreholes read by CheckCaps (the piles' water level)
 
  private:
   void EvaluateRectangularCap(const CalCapDef& def, double pileSide, double gammaShear, double gammaBend, double ft,

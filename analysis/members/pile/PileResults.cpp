@@ -163,14 +163,17 @@ bool DesignWaterLevel(const CBaseModel& model, const gePoint2d& pt, double& leve
     level = para.HEADWK;
     return true;
   }
-  // The geology's water level at the point, as its soil column there (and the modeller's cap check) takes it.
-  if (g_pSoilModel == nullptr || (g_pSoilModel->m_nMode != kSoilSurfaces && g_pSoilModel->m_aBorehole.GetSize() == 0))
-    return false;
-  CSoilData column;
-  column.InitLayerSlots();
-  g_pSoilModel->GetSoilDataAt(pt.x * 0.001, pt.y * 0.001, &column);
-  if (column.m_nUsedLayers <= 0) return false;
-  level = column.m_dWater;
+  // The water of the borehole nearest the pile (the first of equals), as the modeller's cap check takes it.
+  if (g_pSoilModel == nullptr) return false;
+  const CSoilData* nearest = nullptr;
+  double best = 0.0;
+  for (const CSoilData* hole : g_pSoilModel->m_aBorehole) {
+    if (hole == nullptr) continue;
+    const double d = std::hypot(hole->m_pos.x - pt.x * 0.001, hole->m_pos.y - pt.y * 0.001);
+    if (nearest == nullptr || d < best) nearest = hole, best = d;
+  }
+  if (nearest == nullptr) return false;
+  level = nearest->m_dWater;
   return true;
 }
 
