@@ -177,6 +177,10 @@ bool DesignWaterLevel(const CBaseModel& model, const gePoint2d& pt, double& leve
   return true;
 }
 
+bool CPile::GetUpliftWaterLevel(const CBaseModel& model, double& level) const {
+  return m_dLength > 0.0 && DesignWaterLevel(model, m_pt, level);
+}
+
 double CPile::GetUpliftSelfWeight(const CBaseModel& model) const {
   // JGJ 94-2008 5.4.5: Gp, the part below the design water level at its buoyant unit weight.
   const double dry = GetSelfWeight(model);

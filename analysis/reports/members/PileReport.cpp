@@ -187,7 +187,7 @@ void PileBearing(const RunContext& run, FILE* f, const CPile& pile, const CPileD
 void PileUplift(const RunContext& run, FILE* f, const CPile& pile, const CPileDef& def, bool en) {
   // The water level of Gp: the anti-floating level when that check is on, else the geology's at the pile.
   double water = 0.0;
-  const bool wet = pile.m_dLength > 0.0 && DesignWaterLevel(run.model, pile.m_pt, water);
+  const bool wet = pile.GetUpliftWaterLevel(run.model, water);
   const bool design = CalParaOf(run.model).IF_WATERK == 1;
   const std::string gp =
       !wet ? (en ? "Gp:      Self-weight of pile (kN), no ground water" : "Gp:       桩自重(kN)，无地下水")
