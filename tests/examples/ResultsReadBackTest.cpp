@@ -168,4 +168,55 @@ TEST(ResultsReadBack, PileRaftUnderTheAntiFloatingWaterInEveryEdition) {
   EXPECT_GT(std::fabs(runs[2].steel - runs[3].steel), 1.0);
 }
 
+// "raft" (196 m², the raft's own surcharge 100 kPa: ∑(F+G) = 32920 kN, 167.96 kPa) on its geology (γ 19 to
+// −12 m, every borehole's water −3.0) settles on one water level w for pc and for the buoyancy (GB 50007-2011
+// 5.3.5): the lowest level of the parameters (−5.0) when the quasi-permanent row holds its buoyancy, else the
+// geology's. Base −6 with the lowest level: pc = 19·5 + (19 − 9.806)·1 = 104.19, Pw = 9.8·1, p0 = 167.96 − 9.8
+// − 104.19 = 53.97; base −6 on the geology's level: pc = 19·3 + 9.194·3 = 84.58, Pw = 9.8·3 = 29.4, p0 = 53.98
+// (one level: the same p0); base −4 above the lowest level: pc = 19·4 = 76.0, no buoyancy, p0 = 91.96 (before:
+// pc at −3 and p0 101.8, or 83.4 at base −6 with either switch).
+TEST(ResultsReadBack, RaftSettlementTakesOneWaterLevelAboveAndBelowItsBase) {
+  const struct Case {
+    double base;
+    int lowest;
+    const char* level;
+    double pc, pw, p0;
+  } cases[] = {{-6.0, 1, "-5.00(历史最低水位，Pc与Pw同取)", 104.19, 9.8, 53.97},
+               {-6.0, 0, "-3.00(地质资料水位，Pc与Pw同取)", 84.58, 29.4, 53.98},
+               {-4.0, 1, "-5.00(历史最低水位，Pc与Pw同取)", 76.0, 0.0, 91.96}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(c.lowest));
+    TempDir copy;
+    fs::copy(ExampleProject("raft"), copy.native(), fs::copy_options::recursive);
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open((fs::path(copy.native()) / "Dravo_0.MDB").string().c_str(), &db), SQLITE_OK);
+      const std::string sql = "update RaftSlab set BotElevat=" + std::to_string(c.base) +
+                              ", padd=100; update CalPara set strValue='" + std::to_string(c.lowest) +
+                              "' where strName='IF_WATER1'; update CalPara set strValue='-5' where strName='HEADW1';";
+      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    const std::string project = "--project " + copy.native() + " ";
+    int status = -1;
+    std::string out = RunVeza(project + "--label DRAVO_BUILDING dravo_read dravo_setloadzhuhe", status);
+    ASSERT_EQ(status, 0) << out;
+    out = RunVeza(project + "BaseGenData BaseAnalysis", status);
+    ASSERT_EQ(status, 0) << out;
+    out = RunVeza(project + "BaseReadData Txt_jccj", status);
+    ASSERT_EQ(status, 0) << out;
+    std::ifstream in(fs::path(copy.native()) / "基础计算及结果输出" / "QEL-F沉降.out", std::ios::binary);
+    const std::string book((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto value = [&](const std::string& key) {
+      const std::size_t at = book.find(key);
+      return at == std::string::npos ? -1.0 : std::stod(book.substr(at + key.size()));
+    };
+    EXPECT_NE(book.find(c.level), std::string::npos) << book.substr(0, 3000);
+    EXPECT_NEAR(value("Pc="), c.pc, 0.05);
+    EXPECT_NEAR(value("P0="), c.p0, 0.05);
+    if (c.pw > 0) EXPECT_NEAR(value("Pw="), c.pw, 0.05);
+    else EXPECT_EQ(book.find("Pw="), std::string::npos);
+  }
+}
+
 }  // namespace
