@@ -20,6 +20,7 @@
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/SettleWater.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -50,6 +51,26 @@ void StoreShares(CZivPoly& z, double piles, double p0) {
     CRaft* raft = g_pCurModel->m_aRaft.GetAt(z.m_nOwner);
     if (raft != nullptr) raft->dNetPressure = p0;
   }
+}
+
+// The region's one settlement water level, and its overburden and the buoyancy its quasi-permanent load does
+// not hold (kPa): the combination's own buoyancy when it holds one, else that of the geology's level.
+SettleWater RegionWater(const CZivPoly& z) {
+  const int q = GetQuasiCombNo();
+  const CLoadComb* quasi =
+      g_pCurModel != nullptr && q >= 0 && q < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[q] : nullptr;
+  return SettleWaterOf(CurCalPara(), quasi, SoilOfRun(), z.m_ptCenter);
+}
+
+double RegionOverburden(const CZivPoly& z, const SettleWater& w) {
+  return SettleOverburden(CurCalParaPtr(), SoilOfRun(), z.m_dBaseElev, z.m_ptCenter, w);
+}
+
+// The buoyancy (kPa) a load without it bears: the combination's own when it holds one, else the level's.
+double RegionBuoyancy(const CZivPoly& z, const SettleWater& w) {
+  const double area = z.m_dArea * 1e-6;
+  if (w.inComb) return area > 0.0 ? z.GetQuasiBuoyancy() / area : 0.0;
+  return SettleBuoyancyNotInComb(CurCalPara(), w, z.m_dBaseElev);
 }
 
 }  // namespace
@@ -88,7 +109,8 @@ void CZivPoly::GetSettleSamplePoints(std::vector<gePoint2d>& list) const {
 void CZivPoly::CalcuNetPressure() {
   const CCalPara& p = CurCalPara();
   const double area = m_dArea * 1e-6;
-  const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), m_dBaseElev, &m_ptCenter);
+  const SettleWater water = RegionWater(*this);
+  const double sigma = RegionOverburden(*this, water) + RegionBuoyancy(*this, water);
   const double f = std::max(GetQuasiLoad() - area * sigma, 0.0);
   double soil = 0.0, piles = 0.0;
   if (p.nDIJITYPE == 0) {
@@ -112,7 +134,8 @@ void CZivPoly::CalcuNetPressure() {
 void CZivPoly::CalcuNetPressureEx() {
   const CCalPara& p = CurCalPara();
   const double area = m_dArea * 1e-6;
-  const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), m_dBaseElev, &m_ptCenter);
+  const SettleWater water = RegionWater(*this);
+  const double sigma = RegionOverburden(*this, water) + RegionBuoyancy(*this, water);
   const double d = GetQuasiLoad();
   const double g = std::max(d - area * sigma, 0.0);
   const int n = CountPiles();
@@ -142,7 +165,9 @@ void CZivPoly::CalcuNetPressureByReaction() {
   double piles = 0.0, soil = 0.0;
   if (g_pCurModel != nullptr) CalcuPolyReactionComb(*g_pCurModel, m_poly, q, 0, piles, soil);
   const double area = m_dArea * 1e-6;
-  const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), m_dBaseElev, &m_ptCenter);
+  // The reactions hold the combination's own buoyancy; a level it does not hold comes off with pc.
+  const SettleWater water = RegionWater(*this);
+  const double sigma = RegionOverburden(*this, water) + SettleBuoyancyNotInComb(CurCalPara(), water, m_dBaseElev);
   m_dSoilPress = area > 0.0 ? soil / area : 0.0;
   const double total = piles + soil;
   StoreShares(*this, piles, total != 0.0 ? m_dSoilPress * std::max(total - area * sigma, 0.0) / total : 0.0);
@@ -332,7 +357,8 @@ double SoilKAtCentre(const CZivPoly& z) {
   CjRunScope point(nullptr, nullptr, false, false);
   const gePoint2d c = z.m_poly.BaryCenter();
   const double s = RunBasePoint(z, c.x * 0.001, c.y * 0.001, z.m_dBaseElev, z.m_dDeltaZ) * z.m_dPsiS;
-  const double sigma = CalcuSoilOverburden(CurCalParaPtr(), SoilOfRun(), z.m_dBaseElev, &z.m_ptCenter);
+  const SettleWater water = RegionWater(z);
+  const double sigma = RegionOverburden(z, water) + RegionBuoyancy(z, water);
   if (s > 1e-6) k = (sigma + z.m_dP0) / (s * 0.001);
   return k;
 }

@@ -89,6 +89,16 @@ bool GetEditionMaterialGrade(int edition, int& grade, double& minRatio);
 /// The defaults of edition 0, 1 or 2 (the host's building-code type); other values change nothing.
 void SetMaterialDefaultsOfEdition(int edition);
 
+/// The member material tables kept for the editions not in use (0 Chinese codes, 1 Eurocode 2, 2 ACI
+/// 318M-14), sections "MaterialPara_GB", "MaterialPara_EU", "MaterialPara_US" of the model database.
+struct KeptMaterialTables {
+  bool held[3] = {false, false, false};
+  MemberMaterialRow rows[3][kMaterialRows];
+};
+/// The edition of the material table changes from `from` to `to`: the table in use (g_MaterialRows) is kept
+/// for `from`; the one kept for `to` is taken back (true), else the defaults of `to` stand in (false).
+bool SwitchMaterialEdition(KeptMaterialTables& kept, int from, int to);
+
 /// Index of the first of the first g_nMaterialRows rows whose key is that of the member kind's
 /// display name ("独基" "DJ" ... "条基" "TJ"); -1 for another name or when no row has the key.
 int FindMaterialRow(const MemberMaterialRow* rows, const CString& displayName);

@@ -40,6 +40,8 @@ struct LoadXiShuRec;
 struct LoadZhuHeItem;
 struct ParaNumsValues;
 class JCData_DataSource;
+struct KeptMaterialTables;
+struct MemberMaterialRow;
 
 class clsJcModelDb {
  public:
@@ -231,6 +233,10 @@ class clsJcModelDb {
   /// Section "JcPara" rewritten from g_JcPara.
   bool WriteJcPara();
   void ReadMaterialPara();
+  /// The tables kept for the editions not in use; an edition without its section is not held.
+  void ReadKeptMaterials(KeptMaterialTables& kept);
+  /// Replaces the three kept sections by the tables held in kept.
+  bool WriteKeptMaterials(const KeptMaterialTables& kept);
   /// Replaces section "MaterialPara" by the rows of the material table now held (g_MaterialRows).
   bool WriteMaterialPara();
   void ParseDJAutoParaRow(const CString& key, const CString& value, DJAutoParaRec& rec);
@@ -282,6 +288,7 @@ class clsJcModelDb {
   bool AddCalParaRow(zorDAORecordset& rs, const wchar_t* section, const CString& key, const CString& value);
   /// The "MaterialPara" rows of the material table, row by row; false at the first row not stored.
   bool AddMaterialRows(zorDAORecordset& rs);
+  bool AddMaterialRows(zorDAORecordset& rs, const wchar_t* section, const MemberMaterialRow* rows, int count);
 
   /// Statements run since Open.
   int StatementCount() const { return m_statements; }

@@ -164,6 +164,32 @@ void LoadZhuHeTableEU::Generate() {
     if (plan && f610ab) row(2, {1, f[0], f[3], f[2]});  // the plan rows list the 6.10a row last
   }
   ApplyLowestWater();
+  if (!m_antiFloat) return;
+  // The water at its highest level as the destabilising permanent action, the other permanent actions
+  // favourable: S at 1.0 (EN 1990 6.14b); UPL 0.9 G + 1.0 W (EN 1997-1 2.4.7.4, Table A.15);
+  // set B 1.0 G + γG,sup W (EN 1990 Table A1.2(B)); set C 1.0 G + 1.0 W (Table A1.2(C)) for design
+  // approaches 1 and 3, whose geotechnical actions take set C.
+  const double gammaSup = f610ab ? f[0] : f[1];
+  auto water = [&](LoadZhuHeItem& r, double factor) {
+    r.nWaterGK = 2;
+    r.nLinearity = 0;
+    r.dWaterXS = factor;
+  };
+  water(row(1, {1, 1}), 1.0);
+  water(row(2, {1, 0.9}), 1.0);
+  water(row(2, {1, 1}), gammaSup);
+  if (method != 1) water(row(2, {1, 1}), 1.0);
+  if (!plan && !m_merge) {
+    // The variable actions with the highest water: live load leading with the permanent actions
+    // unfavourable, wind leading with them favourable, and the seismic rows (6.12b) at 1.0.
+    water(row(2, {1, f[1], 1, f[2]}), gammaSup);
+    const int w0 = m_count;
+    winds(2, {1, 1}, 1, f[2], kXYxy);
+    for (int i = w0; i < m_count; ++i) water(m_rows[static_cast<std::size_t>(i)], gammaSup);
+    const int e0 = m_count;
+    quakes(2, {1, 1, f[7], 1}, 1, f[8], kXYxy);
+    for (int i = e0; i < m_count; ++i) water(m_rows[static_cast<std::size_t>(i)], 1.0);
+  }
 }
 
 void LoadZhuHeTableUS::SetFactors(const double factors[12], int editionValues) {

@@ -42,7 +42,7 @@ class LoadZhuHeTableEU : public LoadZhuHeTableBase {
   /// The Eurocode values when the edition is 1 and the method and formula are known, else the
   /// given twelve.
   void SetFactors(const double factors[12], int editionValues);
-  /// No rows unless QGetBuildingCodeType() is 1.
+  /// No rows unless QGetBuildingCodeType() is 1; anti-floating rows when IF_WATERK is on.
   void Generate();
 };
 

@@ -42,6 +42,25 @@ int CombNumber(int comb) {
 
 const char* kRule = "    *--------------------------------------------------------------------------------*\n";
 
+// Gp of a cap's piles at the cap's water level (JGJ 94-2008 5.4.5).
+double CapGp(const CapCheckResult& r, const CalPileDef* pile) {
+  return pile != nullptr ? CapPileUpliftWeight(*pile, r.pileLength, r.bottomElevation, r.wet, r.waterLevel) : 0.0;
+}
+
+// The uplift check of a cap whose least pile reaction pulls, with the water level of its Gp.
+std::string CapUpliftLine(const CapCheckResult& r, const CalPileDef* pile, const CapPileVerdict& v) {
+  if (pile == nullptr || r.envMinComb < 0 || r.envMin >= 0.0) return {};
+  const double rt = ClipReal(pile->F2), gp = CapGp(r, pile);
+  std::string t = ReportFormat("        承台单桩最小反力%.2fkN(荷载组合号%d)，拔力%.2fkN", r.envMin, CombNumber(r.envMinComb),
+                               -r.envMin);
+  t += ReportFormat(v.upliftFails == 0 ? "≤Rt+Gp=%.2f+%.2f=%.2fkN满足规范(5.4.5-2)要求；" : ">Rt+Gp=%.2f+%.2f=%.2fkN不满足规范(5.4.5-2)要求；",
+                    rt, gp, rt + gp);
+  if (!r.wet) t += "桩自重Gp按无地下水计算。\n";
+  else
+    t += ReportFormat("桩自重Gp在水位%.2fm(%s)以下取浮重度。\n", r.waterLevel, r.waterSource == 1 ? "抗浮设计水位" : "地质资料水位");
+  return t;
+}
+
 void Clip(CapCheckScratch& s) {
   for (double* v : {&s.minPilePunch, &s.minShear, &s.minColumnPunch, &s.momentX, &s.momentY, &s.maxShear, &s.AsX, &s.AsY})
     Clip(*v);
@@ -115,12 +134,23 @@ std::string ClsCal_CT_JXW_Guifan::AllCapsBookText() {
                                : nullptr;
     const CalPileDef* pile = def != nullptr ? CapPileDefinition(*def) : nullptr;
     const double F0 = pile ? pile->F0 : 0.0, F1 = pile ? pile->F1 : 0.0, F2 = pile ? pile->F2 : 0.0;
-    const CapPileVerdict v =
-        JudgePileCapacity(r, F1, F2, F0, pile ? CapPileUpliftWeight(*pile, r.pileLength, r.bottomElevation) : 0.0);
+    const CapPileVerdict v = JudgePileCapacity(r, F1, F2, F0, CapGp(r, pile));
     t += ReportFormat("    %4d  %12.0f  %12.0f  %12.0f  %16.2f(%3d)  %8.2f(%3d)  %8.2f(%3d)  %8.2f(%3d) %8s\n", ++number,
                       ClipReal(F0), ClipReal(F1), ClipReal(F2), r.envMax, CombNumber(r.envMaxComb), r.envMin,
                       CombNumber(r.envMinComb), r.envMean, CombNumber(r.envMeanComb), std::fabs(r.envH),
                       CombNumber(r.envHComb), v.Fails() ? "不满足" : "满足");
+  }
+  number = 0;
+  for (const CapCheckResult& r : m_results) {
+    ++number;
+    const CalCapDef* def = r.cap >= 0 && r.cap < g_nCalCaps && g_CalCaps[static_cast<std::size_t>(r.cap)].kind > 0 &&
+                                   g_CalCaps[static_cast<std::size_t>(r.cap)].kind <= g_nCalCapDefs
+                               ? &g_CalCapDefs[static_cast<std::size_t>(g_CalCaps[static_cast<std::size_t>(r.cap)].kind - 1)]
+                               : nullptr;
+    const CalPileDef* pile = def != nullptr ? CapPileDefinition(*def) : nullptr;
+    if (pile == nullptr) continue;
+    const std::string uplift = CapUpliftLine(r, pile, JudgePileCapacity(r, pile->F1, pile->F2, pile->F0, CapGp(r, pile)));
+    if (!uplift.empty()) t += ReportFormat("    %4d  ", number) + uplift.substr(8);
   }
   t += "\n";
   t += "    最终计算书及配筋计算等见【基础计算及结果输出】菜单的【构件信息】！\n";
@@ -235,12 +265,13 @@ std::string ClsCal_CT_JXW_Guifan::SingleCapBookText(const CapCheckResult& r) {
   const bool meanSeismic = r.envMeanSeismic == 1;
   t += ReportFormat(meanSeismic ? "        承台桩平均反力%.2fkN(地震组合，荷载组合号%d)" : "        承台桩平均反力%.2fkN(非地震组合，荷载组合号%d)",
                     r.envMean, CombNumber(r.envMeanComb));
-  const CapPileVerdict v = JudgePileCapacity(r, R, pile ? pile->F2 : 0.0, pile ? pile->F0 : 0.0,
-                                             pile ? CapPileUpliftWeight(*pile, r.pileLength, r.bottomElevation) : 0.0);
+  const CapPileVerdict v = JudgePileCapacity(r, R, pile ? pile->F2 : 0.0, pile ? pile->F0 : 0.0, CapGp(r, pile));
   if (meanSeismic)
     t += ReportFormat(v.meanFails == 0 ? "≤1.25×%.2fkN满足规范(5.2.1-3)要求。\n" : ">1.25×%.2fkN不满足规范(5.2.1-3)要求。\n", R);
   else
     t += ReportFormat(v.meanFails == 0 ? "≤%.2fkN满足规范(5.2.1-1)要求。\n" : ">%.2fkN不满足规范(5.2.1-1)要求。\n", R);
+  // JGJ 94-2008 5.4.5: the uplift of a pulled pile.
+  t += CapUpliftLine(r, pile, v);
 
   // Corner piles, 5.9.8.
   const bool rect = r.shape == 2 || r.shape == 4;

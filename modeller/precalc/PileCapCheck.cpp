@@ -544,6 +544,9 @@ void ClsCal_CT_JXW_Guifan::CheckCaps(const std::vector<int>& caps) {
   m_nCombs = std::min(g_nPreCalLoadCombs, kCapCombRows);
   m_results.assign(caps.size(), CapCheckResult());
   const bool slab = g_CalPara.jc.nWaterSlab == 1 && ReadFsbSupport();
+  // The geology gives the piles' water level when the anti-floating check is off; a project without one
+  // takes the piles dry.
+  m_bGeology = g_CalPara.raft.IF_WATERK != 1 && ReadBoreholeFileQuietly() && m_nBoreholes > 0;
   for (std::size_t i = 0; i < caps.size(); ++i) ComputeCapResults(caps[i], m_results[i]);
   if (slab) FreeFsbSupport();
 }
@@ -600,6 +603,23 @@ void ClsCal_CT_JXW_Guifan::ComputeCapResults(int cap, CapCheckResult& r, int mod
     r.bottomElevation = g_CalPara.dais.isBGAbs == 1 ? g_CalPara.dais.bgdais : nodeZ / 1000.0 + g_CalPara.dais.bgdais;
   else
     r.bottomElevation = c.isBGAbs == 1 ? c.dBotElevat : nodeZ / 1000.0 + c.dBotElevat;
+
+  // The piles' water level, as the analysis takes it at a pile: the anti-floating level, else the water of
+  // the borehole nearest the cap.
+  if (g_CalPara.raft.IF_WATERK == 1) {
+    r.wet = true;
+    r.waterSource = 1;
+    r.waterLevel = g_CalPara.raft.HEADWK;
+  } else if (m_bGeology) {
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < m_Boreholes.size(); ++i)
+      if (std::hypot(m_Boreholes[i].x - xc / 1000.0, m_Boreholes[i].y - yc / 1000.0) <
+          std::hypot(m_Boreholes[nearest].x - xc / 1000.0, m_Boreholes[nearest].y - yc / 1000.0))
+        nearest = i;
+    r.wet = true;
+    r.waterSource = 2;
+    r.waterLevel = m_Boreholes[nearest].water;
+  }
 
   // Piles in cap axes.
   m_nPiles = std::clamp(def.npile, 0, kCapPiles);
@@ -786,10 +806,14 @@ double CapPileOwnWeight(const CalPileDef& pile, double length) {
 }
 
 double CapPileUpliftWeight(const CalPileDef& pile, double length, double topLevel) {
-  // JGJ 94-2008 5.4.5: Gp, buoyant below the anti-floating water level of the parameters.
+  return CapPileUpliftWeight(pile, length, topLevel, g_CalPara.raft.IF_WATERK == 1, g_CalPara.raft.HEADWK);
+}
+
+double CapPileUpliftWeight(const CalPileDef& pile, double length, double topLevel, bool wet, double waterLevel) {
+  // JGJ 94-2008 5.4.5: Gp, buoyant below the water level.
   const double dry = CapPileOwnWeight(pile, length);
-  if (g_CalPara.raft.IF_WATERK != 1 || length <= 0.0) return dry;
-  const double submerged = std::clamp(g_CalPara.raft.HEADWK - (topLevel - length), 0.0, length);  // m
+  if (!wet || length <= 0.0) return dry;
+  const double submerged = std::clamp(waterLevel - (topLevel - length), 0.0, length);  // m
   const double b = pile.B / 1000.0;
   const double area = pile.means == 1 ? b * b : kPi * b * b / 4.0;
   return dry - area * submerged * g_CalPara.raft.dWaterVolumeWeight;

@@ -84,6 +84,12 @@ struct CapCheckResult {
   int envMaxComb = -1, envMinComb = -1, envMeanComb = -1, envHComb = -1;
   int envMaxSeismic = 0, envMinSeismic = 0, envMeanSeismic = 0, envHSeismic = 0;
   double pileLength = 0, selfWeightPressure = 0, side = 0;  // m, kPa, mm
+  // The water level of the piles' weight Gp (m): the anti-floating level of the parameters when that check
+  // is on, else that of the borehole nearest the cap (as the analysis takes it at a pile); wet false: neither,
+  // the piles taken dry.
+  bool wet = false;
+  int waterSource = 0;  // 1 the parameters' anti-floating level, 2 the geology's
+  double waterLevel = 0;
   CapCheckScratch detail[4];  // the check rows of each governing combination
   double AsX = 0, AsY = 0, AsMinX = 0, AsMinY = 0;  // mm² per metre
   double minPilePunch = kCapNoFactor, minShear = kCapNoFactor, minColumnPunch = kCapNoFactor;
@@ -179,6 +185,7 @@ class ClsCal_CT_JXW_Guifan : public qzReadMesh {
   // Members standing on the cap (mm, cap axes): plan size, footprint centre, load centre.
   double m_memberSizeX = 0, m_memberSizeY = 0, m_memberCx = 0, m_memberCy = 0, m_memberEx = 0, m_memberEy = 0;
   int m_nMembers = 0;
+  bool m_bGeology = false;  // the boreholes read by CheckCaps (the piles' water level)
 
  private:
   void EvaluateRectangularCap(const CalCapDef& def, double pileSide, double gammaShear, double gammaBend, double ft,
@@ -197,6 +204,8 @@ double CapPileOwnWeight(const CalPileDef& pile, double length);
 /// Gp of the uplift check (kN): the own weight, the part below the anti-floating water level of the
 /// parameters buoyant; the pile top at topLevel (m).
 double CapPileUpliftWeight(const CalPileDef& pile, double length, double topLevel);
+/// Gp with the cap's own water level (CapCheckResult::wet, waterLevel).
+double CapPileUpliftWeight(const CalPileDef& pile, double length, double topLevel, bool wet, double waterLevel);
 /// The pile definition the piles of a cap are checked against (its first pile's), null without one.
 const CalPileDef* CapPileDefinition(const CalCapDef& def);
 /// File name of the book of a mode: "建模—单承台计算书.TXT" (1), "建模—全部承台计算书.TXT" (2).

@@ -96,6 +96,11 @@ bool qzReadMesh::ReadBoreholeFile() {
   return ok;
 }
 
+bool qzReadMesh::ReadBoreholeFileQuietly() {
+  CString error;
+  return ReadBoreholeFile(CurrentSoilFilePath(), &error);
+}
+
 bool qzReadMesh::ReadBoreholeFile(const CString& path, CString* error) {
   m_nBoreholes = m_nTriangles = m_nLayers = 0;
   m_BoreholeLevels.clear();

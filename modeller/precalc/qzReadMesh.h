@@ -43,6 +43,8 @@ class qzReadMesh {
   /// the reason in `error`; a file that does not open returns false with `error` empty.
   bool ReadBoreholeFile();
   bool ReadBoreholeFile(const CString& path, CString* error = nullptr);
+  /// The file of the loaded model without a box: false when there is none or it does not read.
+  bool ReadBoreholeFileQuietly();
   /// Property 1 of every layer × 1000 when some layer's lies strictly between 0.01 and 100.
   void ScaleFirstLayerProperty();
   /// Per borehole, the deepest layer of some thickness (0.1 m) is taken 1000 m deeper.

@@ -143,7 +143,8 @@ bool RefuseMissingColumns(const CString& path) {
 
 }  // namespace
 
-// The material table of a model made under another edition replaced by this edition's defaults.
+// The material table of a model made under another edition replaced by this edition's defaults: none was
+// set for it; the other edition's table is kept for it.
 void PrintMaterialDefaultsTaken(int from, int to) {
   static const wchar_t* const zh[3] = {L"中国规范", L"欧洲规范EC2", L"ACI 318M-14"};
   static const wchar_t* const en[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
@@ -153,11 +154,37 @@ void PrintMaterialDefaultsTaken(int from, int to) {
   CString text;
   if (QGetLanguageCode() == 1)
     text.Format(L"The material table of the model belonged to %s: the defaults of %s are taken (bars and stirrups "
-                L"%s, minimum ratio %s); set them again with the parameters if other values are meant",
-                en[from], en[to], grade[to], ratio[to]);
+                L"%s, minimum ratio %s), no materials having been set for it; the table of %s is kept and comes "
+                L"back under it; set them again with the parameters if other values are meant",
+                en[from], en[to], grade[to], ratio[to], en[from]);
   else
-    text.Format(L"模型的材料表是按%s设置的，已改为%s的默认材料（主筋、箍筋%s，最小配筋率%s）；如需其他材料请在参数中重新设置",
-                zh[from], zh[to], grade[to], ratio[to]);
+    text.Format(L"模型的材料表是按%s设置的，已改为%s的默认材料（主筋、箍筋%s，最小配筋率%s），此前未按%s设置过材料；"
+                L"按%s设置的材料已保留，改回该规范时取回；如需其他材料请在参数中重新设置",
+                zh[from], zh[to], grade[to], ratio[to], zh[to], zh[from]);
+  CommandFunc::RefPrint(text.GetString());
+}
+
+void PrintMaterialEditionChange(int from, int to, bool takenBack) {
+  if (!takenBack) {
+    PrintMaterialDefaultsTaken(from, to);
+    return;
+  }
+  static const wchar_t* const zh[3] = {L"中国规范", L"欧洲规范EC2", L"ACI 318M-14"};
+  static const wchar_t* const en[3] = {L"the Chinese codes", L"Eurocode 2", L"ACI 318M-14"};
+  if (from < 0 || from > 2 || to < 0 || to > 2) return;
+  // The raft's row as the example of what came back: its concrete as the edition names it, its main bars.
+  const MemberMaterialRow& raft = g_MaterialRows[4];
+  CString concrete, bars;
+  concrete.Format(to == 0 ? L"C%g" : to == 1 ? L"fck %g" : L"fc' %g", raft.nBetonLevel);
+  GetRebarGradeName(raft.nSteelLevel, bars);
+  CString text;
+  if (QGetLanguageCode() == 1)
+    text.Format(L"The material table of the model belonged to %s: the table set earlier for %s is taken back (raft "
+                L"%s, main bars %s); the table of %s is kept",
+                en[from], en[to], concrete.GetString(), bars.GetString(), en[from]);
+  else
+    text.Format(L"模型的材料表是按%s设置的，已取回此前按%s设置的材料（筏板%s，主筋%s）；按%s设置的材料已保留",
+                zh[from], zh[to], concrete.GetString(), bars.GetString(), zh[from]);
   CommandFunc::RefPrint(text.GetString());
 }
 
@@ -174,6 +201,17 @@ std::vector<LoadZhuHeItem> StoredCombinations(const CString& path) {
     db.Close();
   }
   return rows;
+}
+
+bool StoredMaterialTable(const CString& path) {
+  if (!FileExists(path.GetString())) return false;
+  clsJcModelDb db;
+  bool held = false;
+  if (db.Open(path, 0)) {
+    db.ReadMaterialEdition(&held);
+    db.Close();
+  }
+  return held;
 }
 
 bool SameCombinations(const std::vector<LoadZhuHeItem>& a, const std::vector<LoadZhuHeItem>& b) {
@@ -316,6 +354,7 @@ int RereadData(int kind, int bWriteCombFactors) {
   bool oldRead = false;
   int materialEdition = edition;
   bool heldMaterials = false;
+  KeptMaterialTables keptMaterials;
   // The old database as it was before the drawing is written into it: put back when the import
   // fails, so that a refused import leaves it byte for byte.
   std::wstring kept;
@@ -333,6 +372,7 @@ int RereadData(int kind, int bWriteCombFactors) {
       old.ReadLoadXiShu(factors, liveType, liveFactor, columnMoments);
       old.ReadDataSource(g_DataSource);
       materialEdition = old.ReadMaterialEdition(&heldMaterials);
+      old.ReadKeptMaterials(keptMaterials);
       if (edition == 1 || edition == 2) old.ReadStandardOption(options);
       liveType = 0;
       oldRead = true;
@@ -361,6 +401,8 @@ int RereadData(int kind, int bWriteCombFactors) {
     ReloadConvertedModel();
   }
   const std::vector<LoadZhuHeItem> combinationsBefore = StoredCombinations(folder + L"\\Dravo_0.MDB");
+  // A database that held no material table gets this edition's from the import: nothing to keep for another.
+  const bool materialsBefore = oldRead || StoredMaterialTable(folder + L"\\Dravo_0.MDB");
   if (!ImportUpperStructure(kind, &reader, &holder)) {
     if (!kept.empty() && ReplaceFileWithTemp(kept.c_str(), g_CurDbName)) kept.clear();
     return 0;
@@ -373,15 +415,16 @@ int RereadData(int kind, int bWriteCombFactors) {
     if (fresh) SetMaterialDefaultsOfEdition(edition);
     db.ReadCalPara(1, params);
     materialEdition = db.ReadMaterialEdition(&heldMaterials);
+    heldMaterials = heldMaterials && materialsBefore;
+    db.ReadKeptMaterials(keptMaterials);
     if (edition == 1 || edition == 2) db.ReadStandardOption(options);
   }
   // Materials of another edition (grades, minimum ratios) go as the combinations go: the edition's
   // defaults, with a line saying so.
+  // The table of another edition is kept for it, and one kept for this edition comes back.
   const bool knownEdition = edition >= 0 && edition <= 2;
-  if (heldMaterials && knownEdition && materialEdition != edition) {
-    SetMaterialDefaultsOfEdition(edition);
-    PrintMaterialDefaultsTaken(materialEdition, edition);
-  }
+  if (heldMaterials && knownEdition && materialEdition != edition)
+    PrintMaterialEditionChange(materialEdition, edition, SwitchMaterialEdition(keptMaterials, materialEdition, edition));
   if (HasNodes()) db.WriteDefRaftY();
   SetWorkFolder(folder);
   ClearDrawingState();
@@ -428,6 +471,7 @@ int RereadData(int kind, int bWriteCombFactors) {
   }
   db.WriteDataSource(g_DataSource);
   if (knownEdition) db.WriteMaterialEdition(edition);
+  db.WriteKeptMaterials(keptMaterials);
   if (edition == 1 || edition == 2) db.WriteStandardOption(options);
   if (oldRead) db.WriteLoadXiShu(factors, liveType, liveFactor, columnMoments);
   PrepareLoadCombinations(combinationMode, db);

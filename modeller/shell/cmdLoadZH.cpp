@@ -129,12 +129,14 @@ bool RunLoadCombinationSettings() {
   const int edition = code == 1 || code == 2 ? code : 0;
   db.WriteLoadZhuHe(rows.data(), count);
   db.WriteLoadCombEdition(edition);
-  // Materials of another edition go as the combinations go (as on a re-read): the edition's defaults, with
-  // a line saying so.
+  // Materials of another edition are kept for it (as on a re-read): those kept for this edition come back,
+  // else its defaults, with a line saying which.
   if (heldMaterials && materialEdition != edition) {
-    SetMaterialDefaultsOfEdition(edition);
-    if (db.WriteMaterialPara() && db.WriteMaterialEdition(edition))
-      PrintMaterialDefaultsTaken(materialEdition, edition);
+    KeptMaterialTables kept;
+    db.ReadKeptMaterials(kept);
+    const bool takenBack = SwitchMaterialEdition(kept, materialEdition, edition);
+    if (db.WriteMaterialPara() && db.WriteKeptMaterials(kept) && db.WriteMaterialEdition(edition))
+      PrintMaterialEditionChange(materialEdition, edition, takenBack);
   }
   db.Close();
   g_HasLoadCombinations = 1;

@@ -332,26 +332,60 @@ void clsJcModelDb::ReadJcPara() {
   for (const Row& r : Rows(m_db.get(), SectionQuery(L"JcPara"))) Apply(JcKeys(), r.key, r.value, g_JcPara);
 }
 
-void clsJcModelDb::ReadMaterialPara() {
-  for (const Row& r : Rows(m_db.get(), SectionQuery(L"MaterialPara"))) {
-    for (int i = 0; i < g_nMaterialRows && i < kMaterialRows; ++i) {
-      MemberMaterialRow& m = g_MaterialRows[i];
-      CString sfx;
-      sfx.Format(L"%d", i);
-      if (r.key == CString(L"strName") + sfx) m.strName = r.value;
-      else if (r.key == CString(L"nBetonLevel") + sfx) m.nBetonLevel = ToReal(r.value);
-      else if (r.key == CString(L"nSteelLevel") + sfx) m.nSteelLevel = ToInt(r.value);
-      else if (r.key == CString(L"nGJLevel") + sfx) {
-        m.nGJLevel = ToInt(r.value);
-        if (i == 1 && m.nGJLevel == -1) m.nGJLevel = 2;  // pile caps
-      } else if (r.key == CString(L"nBHC") + sfx) {
-        const int comma = r.value.Find(L',');
-        m.nBHC[0] = ToInt(r.value);
-        m.nBHC[1] = comma < 0 ? m.nBHC[0] : ToInt(r.value.Mid(comma + 1));
-      } else if (r.key.CompareNoCase(CString(L"MinGJ") + sfx) == 0)
-        m.MinGJ = ToReal(r.value);
-    }
+namespace {
+
+const wchar_t* const kKeptMaterialSections[3] = {L"MaterialPara_GB", L"MaterialPara_EU", L"MaterialPara_US"};
+
+void ApplyMaterialRow(const CString& key, const CString& value, MemberMaterialRow* rows, int count) {
+  for (int i = 0; i < count && i < kMaterialRows; ++i) {
+    MemberMaterialRow& m = rows[i];
+    CString sfx;
+    sfx.Format(L"%d", i);
+    if (key == CString(L"strName") + sfx) m.strName = value;
+    else if (key == CString(L"nBetonLevel") + sfx) m.nBetonLevel = ToReal(value);
+    else if (key == CString(L"nSteelLevel") + sfx) m.nSteelLevel = ToInt(value);
+    else if (key == CString(L"nGJLevel") + sfx) {
+      m.nGJLevel = ToInt(value);
+      if (i == 1 && m.nGJLevel == -1) m.nGJLevel = 2;  // pile caps
+    } else if (key == CString(L"nBHC") + sfx) {
+      const int comma = value.Find(L',');
+      m.nBHC[0] = ToInt(value);
+      m.nBHC[1] = comma < 0 ? m.nBHC[0] : ToInt(value.Mid(comma + 1));
+    } else if (key.CompareNoCase(CString(L"MinGJ") + sfx) == 0)
+      m.MinGJ = ToReal(value);
   }
+}
+
+}  // namespace
+
+void clsJcModelDb::ReadMaterialPara() {
+  for (const Row& r : Rows(m_db.get(), SectionQuery(L"MaterialPara")))
+    ApplyMaterialRow(r.key, r.value, g_MaterialRows, g_nMaterialRows);
+}
+
+void clsJcModelDb::ReadKeptMaterials(KeptMaterialTables& kept) {
+  for (int e = 0; e < 3; ++e) {
+    const std::vector<Row> rows = Rows(m_db.get(), SectionQuery(kKeptMaterialSections[e]));
+    kept.held[e] = !rows.empty();
+    if (!kept.held[e]) continue;
+    InitMemberMaterialTable(kept.rows[e]);
+    for (const Row& r : rows) ApplyMaterialRow(r.key, r.value, kept.rows[e], kMaterialRows);
+  }
+}
+
+bool clsJcModelDb::WriteKeptMaterials(const KeptMaterialTables& kept) {
+  CString del;
+  del.Format(L"delete * from %s where strSecName = '%s' or strSecName = '%s' or strSecName = '%s'", L"CalPara",
+             kKeptMaterialSections[0], kKeptMaterialSections[1], kKeptMaterialSections[2]);
+  if (!Exec(del, L"CalPara")) return false;
+  zorDAORecordset rs(m_db.get());
+  if (!rs.Open(dbOpenDynaset, L"select * from CalPara")) {
+    if (m_failedTable.IsEmpty()) m_failedTable = L"CalPara";
+    return false;
+  }
+  for (int e = 0; e < 3; ++e)
+    if (kept.held[e] && !AddMaterialRows(rs, kKeptMaterialSections[e], kept.rows[e], kMaterialRows)) return false;
+  return true;
 }
 
 namespace {
@@ -489,18 +523,23 @@ bool clsJcModelDb::WriteCalPara(const DJAutoParaRec& dj, const TJAutoParaRec& tj
 }
 
 bool clsJcModelDb::AddMaterialRows(zorDAORecordset& rs) {
+  return AddMaterialRows(rs, L"MaterialPara", g_MaterialRows, g_nMaterialRows);
+}
+
+bool clsJcModelDb::AddMaterialRows(zorDAORecordset& rs, const wchar_t* section, const MemberMaterialRow* rows,
+                                   int count) {
   bool ok = true;
-  for (int i = 0; i < g_nMaterialRows && i < kMaterialRows && ok; ++i) {
-    const MemberMaterialRow& m = g_MaterialRows[i];
+  for (int i = 0; i < count && i < kMaterialRows && ok; ++i) {
+    const MemberMaterialRow& m = rows[i];
     CString sfx, bhc;
     sfx.Format(L"%d", i);
     bhc.Format(L"%d,%d", m.nBHC[0], m.nBHC[1]);
-    ok = AddCalParaRow(rs, L"MaterialPara", CString(L"nBetonLevel") + sfx, ConcreteStrengthText(m.nBetonLevel)) &&
-         AddCalParaRow(rs, L"MaterialPara", CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel)) &&
-         AddCalParaRow(rs, L"MaterialPara", CString(L"nGJLevel") + sfx, IntText(m.nGJLevel)) &&
-         AddCalParaRow(rs, L"MaterialPara", CString(L"strName") + sfx, m.strName) &&
-         AddCalParaRow(rs, L"MaterialPara", CString(L"nBHC") + sfx, bhc) &&
-         AddCalParaRow(rs, L"MaterialPara", CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
+    ok = AddCalParaRow(rs, section, CString(L"nBetonLevel") + sfx, ConcreteStrengthText(m.nBetonLevel)) &&
+         AddCalParaRow(rs, section, CString(L"nSteelLevel") + sfx, IntText(m.nSteelLevel)) &&
+         AddCalParaRow(rs, section, CString(L"nGJLevel") + sfx, IntText(m.nGJLevel)) &&
+         AddCalParaRow(rs, section, CString(L"strName") + sfx, m.strName) &&
+         AddCalParaRow(rs, section, CString(L"nBHC") + sfx, bhc) &&
+         AddCalParaRow(rs, section, CString(L"MINGJ") + sfx, RealText(L"%f", m.MinGJ));
   }
   return ok;
 }
@@ -704,6 +743,22 @@ void SetMaterialDefaultsOfEdition(int edition) {
   if (edition == 2) SetMaterialDefaultsUS();
   else if (edition == 1) SetMaterialDefaultsEU();
   else if (edition == 0) SetMaterialDefaultsGB();
+}
+
+bool SwitchMaterialEdition(KeptMaterialTables& kept, int from, int to) {
+  if (from >= 0 && from <= 2) {
+    for (int i = 0; i < kMaterialRows; ++i) kept.rows[from][i] = g_MaterialRows[i];
+    kept.held[from] = true;
+  }
+  if (to < 0 || to > 2) return false;
+  if (!kept.held[to]) {
+    SetMaterialDefaultsOfEdition(to);
+    return false;
+  }
+  for (int i = 0; i < kMaterialRows; ++i) g_MaterialRows[i] = kept.rows[to][i];
+  g_nMaterialRows = kMaterialRows;
+  kept.held[to] = false;  // in use again: section "MaterialPara"
+  return true;
 }
 
 bool clsJcModelDb::ReadDataSource(JCData_DataSource& source) {

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -79,21 +80,20 @@ TEST(ResultsReadBack, PileRaftUnderEachSwitch) {
 
 // Two buildings under the anti-floating water. "footing-kinds": DJ-4 (2000 × 2000 × 500 at (0, 12000), base
 // -1.5 m) stands under the wall alone; the inverted floor holds it along the wall as a cantilever (before, a
-// pin line it turned about). Its wall runs on to (6000, 12000), 150 kN/m dead beyond the base: under the gb
-// and aci rows 1.0 dead - 1.0 buoyancy the resultant sits at 150 · 6 · 3 / 930.4 = 2.902 m, outside the base
-// (x -1 … 1 m), so it tips off soil that takes no tension and the nonlinear run is refused with that reason;
-// ec has no such row and exits 0 with the buoyancy of the plates, γw · min(hw, h) · A = 9.8 · min(-0.1 + 1.5,
-// 0.5) · 4.0 = 19.6 kN. "pileraft" with F2 = 0: no pile takes tension and the soil has no uplift stiffness,
-// so the raft has no vertical support under the water.
+// pin line it turned about). Its wall runs on to (6000, 12000), 150 kN/m dead beyond the base: under the
+// rows 1.0 dead - 1.0 buoyancy of every edition (ec: the characteristic row, EN 1990 6.14b) the resultant sits
+// at 150 · 6 · 3 / 930.4 = 2.902 m, outside the base (x -1 … 1 m), so it tips off soil that takes no tension
+// and the nonlinear run is refused with that reason. "pileraft" with F2 = 0: no pile takes tension and the
+// soil has no uplift stiffness, so the raft has no vertical support under the water.
 TEST(ResultsReadBack, BuildingsUnderTheAntiFloatingWaterAreAnalysedOrRefusedWithTheirReason) {
   const struct Case {
     const char* example;
     const char* code;
     Switches s;
-    const char* reason;  // null: the road exits 0
+    const char* reason;
   } cases[] = {{"footing-kinds", "gb", {1, -0.1, 500.0}, "作用于 (2902, 12000) mm，落在其下土和桩的支承范围之外"},
                {"footing-kinds", "aci", {1, -0.1, 500.0}, "作用于 (2902, 12000) mm，落在其下土和桩的支承范围之外"},
-               {"footing-kinds", "ec", {1, -0.1, 500.0}, nullptr},
+               {"footing-kinds", "ec", {1, -0.1, 500.0}, "作用于 (2902, 12000) mm，落在其下土和桩的支承范围之外"},
                {"pileraft", "gb", {1, -0.1, 0.0}, "在水浮力下没有竖向支承"},
                {"pileraft", "ec", {1, -0.1, 0.0}, "在水浮力下没有竖向支承"},
                {"pileraft", "aci", {1, -0.1, 0.0}, "在水浮力下没有竖向支承"}};
@@ -107,18 +107,115 @@ TEST(ResultsReadBack, BuildingsUnderTheAntiFloatingWaterAreAnalysedOrRefusedWith
     std::string out = RunVeza(project + "--label DRAVO_BUILDING dravo_read dravo_setloadzhuhe", status);
     ASSERT_EQ(status, 0) << out;
     out = RunVeza(project + "BaseGenData BaseAnalysis", status);
-    if (c.reason != nullptr) {
-      EXPECT_EQ(status, 1) << out;
-      EXPECT_NE(out.find(c.reason), std::string::npos) << out;
-      continue;
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+  }
+}
+
+double QueryReal(const fs::path& db, const std::string& sql) {
+  sqlite3* h = nullptr;
+  double v = -1.0;
+  if (sqlite3_open(db.string().c_str(), &h) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      v = sqlite3_column_double(st, 0);
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(h);
+  return v;
+}
+
+// "pileraft" under the anti-floating water (+4.17 m) with uplift piles (F2 500 kN). Every edition's table holds
+// its anti-floating rows (ec: S 1.0 G + 1.0 W, UPL 0.9 G + 1.0 W, set B 1.0 G + 1.35 W, set C 1.0 G + 1.0 W
+// for design approach 1), the piles' largest tension is that of the characteristic row 1.0 G - 1.0 W, the same
+// under every edition, and the raft's steel under ec is not that of the same raft without water.
+TEST(ResultsReadBack, PileRaftUnderTheAntiFloatingWaterInEveryEdition) {
+  struct Run {
+    const char* code;
+    const char* folder;
+    int check;
+    double rows = 0, tension = 0, steel = 0;
+  };
+  Run runs[] = {{"gb", "基础计算及结果输出", 1}, {"aci", "基础计算及结果输出US", 1}, {"ec", "基础计算及结果输出EU", 1},
+                {"ec", "基础计算及结果输出EU", 0}};
+  for (Run& r : runs) {
+    SCOPED_TRACE(std::string(r.code) + " IF_WATERK " + std::to_string(r.check));
+    TempDir copy;
+    fs::copy(ExampleProject("pileraft"), copy.native(), fs::copy_options::recursive);
+    SetSwitches(copy.native(), {r.check, 4.17, 500.0});
+    const std::string project = "--project " + copy.native() + " --code " + r.code + " ";
+    int status = -1;
+    std::string out = RunVeza(project + "--label DRAVO_BUILDING dravo_read dravo_setloadzhuhe", status);
+    ASSERT_EQ(status, 0) << out;
+    r.rows = QueryReal(fs::path(copy.native()) / "Dravo_0.MDB", "select count(*) from LoadZhuHe where nWaterGK = 2");
+    out = RunVeza(project + "BaseGenData BaseAnalysis", status);
+    ASSERT_EQ(status, 0) << out;
+    out = RunVeza(project + "BaseReadData OutputResult_script dravo1", status);
+    ASSERT_EQ(status, 0) << out;
+    const fs::path results = fs::path(copy.native()) / r.folder;
+    r.tension = QueryReal(results / "dravo_1.vdb", "select max(Nk) from tblPile_KangBaCZL");
+    r.steel = QueryReal(results / "dravo.vdb", "select sum(Asux) + sum(Asuy) + sum(Asdx) + sum(Asdy) from tblSlabPJ_Grid");
+  }
+  EXPECT_EQ(runs[0].rows, 3);
+  EXPECT_EQ(runs[1].rows, 3);
+  EXPECT_EQ(runs[2].rows, 4);
+  EXPECT_EQ(runs[3].rows, 0);
+  EXPECT_GT(runs[0].tension, 1.0);
+  EXPECT_NEAR(runs[1].tension, runs[0].tension, 0.01);
+  EXPECT_NEAR(runs[2].tension, runs[0].tension, 0.01);
+  EXPECT_EQ(runs[3].tension, 0.0);
+  EXPECT_GT(runs[2].steel, 0.0);
+  EXPECT_GT(std::fabs(runs[2].steel - runs[3].steel), 1.0);
+}
+
+// "raft" (196 m², the raft's own surcharge 100 kPa: ∑(F+G) = 32920 kN, 167.96 kPa) on its geology (γ 19 to
+// −12 m, every borehole's water −3.0) settles on one water level w for pc and for the buoyancy (GB 50007-2011
+// 5.3.5): the lowest level of the parameters (−5.0) when the quasi-permanent row holds its buoyancy, else the
+// geology's. Base −6 with the lowest level: pc = 19·5 + (19 − 9.806)·1 = 104.19, Pw = 9.8·1, p0 = 167.96 − 9.8
+// − 104.19 = 53.97; base −6 on the geology's level: pc = 19·3 + 9.194·3 = 84.58, Pw = 9.8·3 = 29.4, p0 = 53.98
+// (one level: the same p0); base −4 above the lowest level: pc = 19·4 = 76.0, no buoyancy, p0 = 91.96 (before:
+// pc at −3 and p0 101.8, or 83.4 at base −6 with either switch).
+TEST(ResultsReadBack, RaftSettlementTakesOneWaterLevelAboveAndBelowItsBase) {
+  const struct Case {
+    double base;
+    int lowest;
+    const char* level;
+    double pc, pw, p0;
+  } cases[] = {{-6.0, 1, "-5.00(历史最低水位，Pc与Pw同取)", 104.19, 9.8, 53.97},
+               {-6.0, 0, "-3.00(地质资料水位，Pc与Pw同取)", 84.58, 29.4, 53.98},
+               {-4.0, 1, "-5.00(历史最低水位，Pc与Pw同取)", 76.0, 0.0, 91.96}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(c.lowest));
+    TempDir copy;
+    fs::copy(ExampleProject("raft"), copy.native(), fs::copy_options::recursive);
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open((fs::path(copy.native()) / "Dravo_0.MDB").string().c_str(), &db), SQLITE_OK);
+      const std::string sql = "update RaftSlab set BotElevat=" + std::to_string(c.base) +
+                              ", padd=100; update CalPara set strValue='" + std::to_string(c.lowest) +
+                              "' where strName='IF_WATER1'; update CalPara set strValue='-5' where strName='HEADW1';";
+      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
     }
+    const std::string project = "--project " + copy.native() + " ";
+    int status = -1;
+    std::string out = RunVeza(project + "--label DRAVO_BUILDING dravo_read dravo_setloadzhuhe", status);
     ASSERT_EQ(status, 0) << out;
-    out = RunVeza(project + "BaseReadData AllDujiTxt", status);
+    out = RunVeza(project + "BaseGenData BaseAnalysis", status);
     ASSERT_EQ(status, 0) << out;
-    std::ifstream in(fs::path(copy.native()) / "基础计算及结果输出EU" / "QEL-F独立基础4.out", std::ios::binary);
+    out = RunVeza(project + "BaseReadData Txt_jccj", status);
+    ASSERT_EQ(status, 0) << out;
+    std::ifstream in(fs::path(copy.native()) / "基础计算及结果输出" / "QEL-F沉降.out", std::ios::binary);
     const std::string book((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(book.find("DJ-4"), std::string::npos);
-    EXPECT_NE(book.find("水浮力（最高水位）                 -19.6"), std::string::npos) << book.substr(0, 4000);
+    auto value = [&](const std::string& key) {
+      const std::size_t at = book.find(key);
+      return at == std::string::npos ? -1.0 : std::stod(book.substr(at + key.size()));
+    };
+    EXPECT_NE(book.find(c.level), std::string::npos) << book.substr(0, 3000);
+    EXPECT_NEAR(value("Pc="), c.pc, 0.05);
+    EXPECT_NEAR(value("P0="), c.p0, 0.05);
+    if (c.pw > 0) EXPECT_NEAR(value("Pw="), c.pw, 0.05);
+    else EXPECT_EQ(book.find("Pw="), std::string::npos);
   }
 }
 

@@ -128,6 +128,46 @@ TEST_F(ModelCalPara, MaterialRowsCoversGradesAndAnyCaseRatio) {
   EXPECT_EQ(g_MaterialRows[5].nBetonLevel, 30);
 }
 
+// The edition of the table in use goes Chinese -> EC2 -> ACI -> Chinese: each table left is kept for its
+// edition (through the database), one kept is taken back, an edition without one takes its defaults.
+TEST_F(ModelCalPara, MaterialTablesAreKeptPerEditionAndTakenBack) {
+  g_MaterialRows[4].nBetonLevel = 35;
+  g_MaterialRows[4].nSteelLevel = 5;  // HRB500
+  g_MaterialRows[4].MinGJ = 0.2;
+  KeptMaterialTables kept;
+  const struct Step {
+    int from, to;
+    bool takenBack;
+    double concrete;
+    int steel;
+    double ratio;
+  } steps[] = {{0, 1, false, 30, 10, 0.0}, {1, 2, false, 30, 13, 0.0}, {2, 0, true, 35, 5, 0.2}, {0, 1, true, 30, 10, 0.0}};
+  for (const Step& st : steps) {
+    SCOPED_TRACE(::testing::Message() << st.from << " -> " << st.to);
+    EXPECT_EQ(SwitchMaterialEdition(kept, st.from, st.to), st.takenBack);
+    EXPECT_EQ(g_MaterialRows[4].nBetonLevel, st.concrete);
+    EXPECT_EQ(g_MaterialRows[4].nSteelLevel, st.steel);
+    EXPECT_EQ(g_MaterialRows[4].MinGJ, st.ratio);
+    EXPECT_TRUE(kept.held[st.from]);
+    EXPECT_FALSE(kept.held[st.to]);
+    // Through the database: what is written is read back.
+    ASSERT_TRUE(db.WriteKeptMaterials(kept));
+    KeptMaterialTables back;
+    db.ReadKeptMaterials(back);
+    for (int e = 0; e < 3; ++e) {
+      ASSERT_EQ(back.held[e], kept.held[e]) << e;
+      if (!kept.held[e]) continue;
+      EXPECT_EQ(back.rows[e][4].nBetonLevel, kept.rows[e][4].nBetonLevel) << e;
+      EXPECT_EQ(back.rows[e][4].nSteelLevel, kept.rows[e][4].nSteelLevel) << e;
+      EXPECT_EQ(back.rows[e][4].MinGJ, kept.rows[e][4].MinGJ) << e;
+    }
+    kept = back;
+  }
+  EXPECT_EQ(Stored(L"where strSecName = 'MaterialPara_GB'").size(), 48u);  // eight rows of six keys
+  EXPECT_EQ(Stored(L"where strSecName = 'MaterialPara_US'").size(), 48u);
+  EXPECT_TRUE(Stored(L"where strSecName = 'MaterialPara_EU'").empty());
+}
+
 TEST_F(ModelCalPara, LiveLoadFactorsArePresetAndNeverAdded) {
   Clear();
   LoadXiShuRec f;

@@ -171,6 +171,9 @@ class CPile : public CBaseEle {
   double GetSelfWeight(const CBaseModel& model) const;
   /// Self weight Gp of the uplift check (kN): the part below the design water level at the buoyant unit weight.
   double GetUpliftSelfWeight(const CBaseModel& model) const;
+  /// The water level (m) of Gp: the anti-floating level when that check is on, else the nearest borehole's;
+  /// false when there is neither or the pile has no length (Gp dry).
+  bool GetUpliftWaterLevel(const CBaseModel& model, double& level) const;
   /// Tension stiffness reaching the uplift capacity at the displacement x (mm), kN/m.
   double SetKnTByDisp(const CBaseModel& model, double x);
   // ---- settlement ----

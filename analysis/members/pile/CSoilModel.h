@@ -120,6 +120,11 @@ class PileSoilCacheAhead {
 /// holds data (a model in a mode other than none and a column), else ("Elev_OutRoom" − level)·"fSoil_GG"
 /// of the parameters (0 without them); never below 0.
 double CalcuSoilOverburden(const CCalPara* para, const SoilState& soil, double level, const gePoint2d* pt);
+/// The same with the soil below the water level `water` (m) at its buoyant weight, whatever the geology's.
+double CalcuSoilOverburdenAtWater(const CCalPara* para, const SoilState& soil, double level, const gePoint2d* pt,
+                                  double water);
+/// The geology's water level (m) under a plan point (mm); false without soil data.
+bool SoilWaterLevelAt(const SoilState& soil, const gePoint2d& pt, double& level);
 /// Thickness-weighted mean friction angle (degrees) between two levels (m); 0 without soil data.
 double CalcuSoilAvgBetween(const SoilState& soil, const gePoint2d& pt, double level1, double level2);
 

@@ -163,13 +163,22 @@ bool DesignWaterLevel(const CBaseModel& model, const gePoint2d& pt, double& leve
     level = para.HEADWK;
     return true;
   }
-  if (g_pSoilModel == nullptr || g_pSoilModel->m_aBorehole.GetSize() == 0) return false;
-  int nearest[2] = {0, 0};
-  if (g_pSoilModel->FindNearestBoreholes(pt.x * 0.001, pt.y * 0.001, nearest) < 1) return false;
-  const CSoilData* hole = g_pSoilModel->m_aBorehole[nearest[0]];
-  if (hole == nullptr) return false;
-  level = hole->m_dWater;
+  // The water of the borehole nearest the pile (the first of equals), as the modeller's cap check takes it.
+  if (g_pSoilModel == nullptr) return false;
+  const CSoilData* nearest = nullptr;
+  double best = 0.0;
+  for (const CSoilData* hole : g_pSoilModel->m_aBorehole) {
+    if (hole == nullptr) continue;
+    const double d = std::hypot(hole->m_pos.x - pt.x * 0.001, hole->m_pos.y - pt.y * 0.001);
+    if (nearest == nullptr || d < best) nearest = hole, best = d;
+  }
+  if (nearest == nullptr) return false;
+  level = nearest->m_dWater;
   return true;
+}
+
+bool CPile::GetUpliftWaterLevel(const CBaseModel& model, double& level) const {
+  return m_dLength > 0.0 && DesignWaterLevel(model, m_pt, level);
 }
 
 double CPile::GetUpliftSelfWeight(const CBaseModel& model) const {

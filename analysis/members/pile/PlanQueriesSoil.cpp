@@ -44,7 +44,7 @@ CSoilData SoilColumnAt(const SoilState& soil, const gePoint2d& pt) {
 // A virtual borehole fills the first layers of a column and sets their count, and the stress reads no
 // other: the column at the point holds only those (the template has 500 slots). The soil from surfaces,
 // or a point no borehole fills, takes the whole column.
-double OverburdenAt(const SoilState& soil, double level, const gePoint2d& pt) {
+double OverburdenAt(const SoilState& soil, double level, const gePoint2d& pt, const double* water = nullptr) {
   const CSoilModel& model = *soil.model;
   const CSoilData& data = *soil.column;
   if (model.m_nMode != 2) {
@@ -59,11 +59,14 @@ double OverburdenAt(const SoilState& soil, double level, const gePoint2d& pt) {
         column.m_nUsedLayers = data.m_nUsedLayers;
         for (INT_PTR i = 0; i < n; ++i) column.m_aLayer.Add(data.m_aLayer[i]->clone());
         model.FillSoilDataFromVirtual(&rec, &column);
+        if (water != nullptr) column.m_dWater = *water;
         return column.CalcuSelfWeightStress(level);
       }
     }
   }
-  return SoilColumnAt(soil, pt).CalcuSelfWeightStress(level);
+  CSoilData column = SoilColumnAt(soil, pt);
+  if (water != nullptr) column.m_dWater = *water;
+  return column.CalcuSelfWeightStress(level);
 }
 
 }  // namespace
@@ -73,6 +76,18 @@ double CalcuSoilOverburden(const CCalPara* para, const SoilState& soil, double l
   if (para == nullptr) return 0.0;
   // A base above the outdoor ground has no soil over it.
   return std::max(0.0, (para->Elev_OutRoom - level) * para->fSoil_GG);
+}
+
+double CalcuSoilOverburdenAtWater(const CCalPara* para, const SoilState& soil, double level, const gePoint2d* pt,
+                                  double water) {
+  if (pt != nullptr && HasSoilData(soil)) return OverburdenAt(soil, level, *pt, &water);
+  return CalcuSoilOverburden(para, soil, level, pt);
+}
+
+bool SoilWaterLevelAt(const SoilState& soil, const gePoint2d& pt, double& level) {
+  if (!HasSoilData(soil)) return false;
+  level = SoilColumnAt(soil, pt).m_dWater;
+  return true;
 }
 
 double CalcuSoilAvgBetween(const SoilState& soil, const gePoint2d& pt, double level1, double level2) {

@@ -19,6 +19,7 @@
 #include "members/pile/CjModel.h"
 #include "members/pile/MemberSettle.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/SettleWater.h"
 #include "model/CBaseMap.h"
 #include "model/CBaseModel.h"
 #include "model/CDijiCap.h"
@@ -92,6 +93,28 @@ void AddRegionLoads(cjModel& cj, const CBaseModel& model, const CZivPoly& z, dou
 }  // namespace
 
 int PileRaftMethod(const CBaseModel& model) { return CalParaOf(model).iEqualActionMethod; }
+
+SettleWater SettleWaterOf(const CCalPara& para, const CLoadComb* quasi, const SoilState& soil, const gePoint2d& centre) {
+  SettleWater w;
+  if (quasi != nullptr && std::fabs(quasi->GetCoffOfType(111)) > 0.001) {
+    w.wet = w.inComb = true;
+    w.level = para.HEADW1;
+    return w;
+  }
+  w.wet = SoilWaterLevelAt(soil, centre, w.level);
+  return w;
+}
+
+double SettleOverburden(const CCalPara* para, const SoilState& soil, double base, const gePoint2d& at,
+                        const SettleWater& water) {
+  return water.wet ? CalcuSoilOverburdenAtWater(para, soil, base, &at, water.level)
+                   : CalcuSoilOverburden(para, soil, base, &at);
+}
+
+double SettleBuoyancyNotInComb(const CCalPara& para, const SettleWater& water, double base) {
+  if (!water.wet || water.inComb) return 0.0;
+  return std::max(0.0, water.level - base) * para.dWaterVolumeWeight;
+}
 
 double CRaft::GetLowWaterLoad(const CBaseModel& model) const {
   return WaterLoad(model, nLowWaterDefId, CalParaOf(model).HEADW1, dBotElevat);
@@ -233,7 +256,12 @@ double CRaft::GetSettleP0(const CBaseModel& model, const CFsbModel* fsb, int qua
   }
   const double area = GetSettleArea(model, fsb, soil);
   const gePoint2d at = z != nullptr ? z->m_ptCenter : m_pt;
-  const double v = area > 0.0 ? (n + f) / area - CalcuSoilOverburden(model.m_pCalPara, soil, dBotElevat, &at) : 0.0;
+  // The reactions hold the combination's own buoyancy; a water level it does not hold comes off here.
+  const CLoadComb* quasi = q < model.m_aLoadComb.GetSize() ? model.m_aLoadComb[q] : nullptr;
+  const SettleWater water = SettleWaterOf(CalParaOf(model), quasi, soil, at);
+  const double v = area > 0.0 ? (n + f) / area - SettleBuoyancyNotInComb(CalParaOf(model), water, dBotElevat) -
+                                    SettleOverburden(model.m_pCalPara, soil, dBotElevat, at, water)
+                              : 0.0;
   return v > 0.0 ? v : 0.0;
 }
 

@@ -185,15 +185,23 @@ void PileBearing(const RunContext& run, FILE* f, const CPile& pile, const CPileD
 }
 
 void PileUplift(const RunContext& run, FILE* f, const CPile& pile, const CPileDef& def, bool en) {
+  // The water level of Gp: the anti-floating level when that check is on, else the geology's at the pile.
+  double water = 0.0;
+  const bool wet = pile.GetUpliftWaterLevel(run.model, water);
+  const bool design = CalParaOf(run.model).IF_WATERK == 1;
+  const std::string gp =
+      !wet ? (en ? "Gp:      Self-weight of pile (kN), no ground water" : "Gp:       桩自重(kN)，无地下水")
+           : en ? ReportFormat("Gp:      Self-weight of pile (kN), buoyant below the water level %.2f m (%s)", water,
+                               design ? "design water level against uplift" : "of the geology")
+                : ReportFormat("Gp:       桩自重(kN)，水位%.2fm(%s)以下取浮重度", water, design ? "抗浮设计水位" : "地质资料水位");
   if (en)
     WriteLegendBox(f, {"The following is the result of pile tension capacity analysis", "According to China code JGJ94-2008, 5.4.5",
                        "Formula: Nk <= Rt+Gp, Rt=Tuk/2, Tuk is standard value of tension capacity",
-                       "Nk:      Tension force of pile (kN)", "Rt:      Tension capacity of pile (kN)",
-                       "Gp:      Self-weight of pile (kN)"});
+                       "Nk:      Tension force of pile (kN)", "Rt:      Tension capacity of pile (kN)", gp});
   else
     WriteLegendBox(f, {"以下输出荷载效应标准组合的单桩(锚杆)抗拔承载力验算结果", "依据规范: 建筑桩基技术规范(JGJ94-2008)第5.4.5条",
                        "验算公式: Nk <= Rt+Gp，式中Rt=Tuk/2，Tuk为抗拔承载力标准值", "Nk:       桩拔力(kN)",
-                       "Rt:       桩抗拔承载力特征值(kN)", "Gp:       桩自重(kN)"});
+                       "Rt:       桩抗拔承载力特征值(kN)", gp});
   WriteReportLine(f, ReportFormat("%s        Nk     Rt+Gp       Nk<Rt+Gp", en ? "Comb  " : "组合号"));
   const double limit = def.F2 + pile.GetUpliftSelfWeight(run.model);
   for (int comb : PileList(run.combs.StandCombs)) {

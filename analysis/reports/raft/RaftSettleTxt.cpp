@@ -13,6 +13,7 @@
 #include "codes/AlgCode_5_5_9.h"
 #include "members/pile/CSoilModel.h"
 #include "members/raft/CRaft.h"
+#include "members/raft/SettleWater.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivPoly.h"
@@ -102,9 +103,14 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
   const bool aciEn = kind == RaftSettleKind::kAciEn;
   const double load = RaftSettleTotalLoad(run, *poly);
   const double area = kind == RaftSettleKind::kCn ? poly->m_dArea * 1e-6 : raft.dArea * 1e-6;
+  // One water level for pc and the buoyancy (GB 50007-2011 5.3.5).
+  const CLoadComb* quasi = run.quasiComb >= 0 && run.quasiComb < run.model.m_aLoadComb.GetSize()
+                               ? run.model.m_aLoadComb[run.quasiComb]
+                               : nullptr;
+  const SettleWater water = SettleWaterOf(p, quasi, run.soil, poly->m_ptCenter);
   const double pc = kind == RaftSettleKind::kCn
-                        ? CalcuSoilOverburden(run.model.m_pCalPara, run.soil, poly->m_dBaseElev, &poly->m_ptCenter)
-                        : CalcuSoilOverburden(run.model.m_pCalPara, run.soil, raft.dBotElevat, &raft.m_pt);
+                        ? SettleOverburden(run.model.m_pCalPara, run.soil, poly->m_dBaseElev, poly->m_ptCenter, water)
+                        : SettleOverburden(run.model.m_pCalPara, run.soil, raft.dBotElevat, raft.m_pt, water);
   double p0 = raft.dNetPressure;
   if (kind == RaftSettleKind::kCn || (kind == RaftSettleKind::kCnEn && piles >= 1))
     p0 = raft.GetSettleP0(run.model, run.fsb, run.quasiComb, run.soil);
@@ -118,12 +124,20 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
   if (cnCode && piles >= 1)
     RaftSettleLabel(f, chinese ? "桩筏墩体底面积(m*m)" : "Bot area of pile raft(m*m)", narrow,
                     ReportFormat("AREA'=%.1f", raft.GetSettleArea(run.model, run.fsb, run.soil)));
+  if (water.wet)
+    RaftSettleLabel(f, chinese ? "计算水位(m)" : "Water level(m)", width,
+                    ReportFormat(chinese ? (water.inComb ? "%.2f(历史最低水位，Pc与Pw同取)" : "%.2f(地质资料水位，Pc与Pw同取)")
+                                         : (water.inComb ? "%.2f (lowest level, for Pc and Pw)" : "%.2f (of the geology, for Pc and Pw)"),
+                                 water.level));
   RaftSettleLabel(f, chinese ? "基底上土自重压力(kPa)" : aciEn ? "Soil weight stress on the substrate(kPa)" : "Removed soil weight(kPa)",
                   width, ReportFormat("Pc=%.1f", pc));
-  if (cnCode) {
+  {
     const double polyArea = poly->m_dArea * 1e-6;
-    const double pw = polyArea > 0.0 ? poly->GetQuasiBuoyancy(run) / polyArea : 0.0;
-    if (pw > 1e-6) RaftSettleLabel(f, "低水荷载(kPa)", narrow, ReportFormat("Pw=%.1f", pw));
+    const double pw = water.inComb ? (polyArea > 0.0 ? poly->GetQuasiBuoyancy(run) / polyArea : 0.0)
+                                   : SettleBuoyancyNotInComb(p, water, kind == RaftSettleKind::kCn ? poly->m_dBaseElev : raft.dBotElevat);
+    if (pw > 1e-6)
+      RaftSettleLabel(f, chinese ? (water.inComb ? "低水荷载(kPa)" : "水浮力(kPa)") : "Buoyancy(kPa)", narrow,
+                      ReportFormat("Pw=%.1f", pw));
   }
   RaftSettleLabel(f, chinese ? "基底附加压力(kPa)" : aciEn ? "Substrate additional pressure(kPa)" : "Base additional pressure(kPa)",
                   width, ReportFormat("P0=%.1f", p0));

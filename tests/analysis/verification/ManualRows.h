@@ -49,5 +49,7 @@ std::vector<Check> SettlementAndLateralChecks();
 std::vector<Check> RaftPunchChecks();
 // A raft's walls, its one-way shear and its local compression (RaftShearChecks.cpp).
 std::vector<Check> RaftShearChecks();
+// The Eurocode's anti-floating rows, the water level of Gp and of a raft's settlement (WaterLevelChecks.cpp).
+std::vector<Check> WaterLevelChecks();
 
 }  // namespace manual

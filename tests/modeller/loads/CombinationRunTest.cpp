@@ -231,6 +231,67 @@ TEST(CombinationRun, CombinationsAloneMadeForAciTakeTheEditionsMaterials) {
   EXPECT_EQ(parameters.find("HRB335"), std::string::npos) << parameters;
 }
 
+// "pileraft" whose raft a person set to C35 / HRB500 (row 4, codes 35 and 5) under the Chinese codes, then
+// read under Eurocode 2, ACI 318M-14 and the Chinese codes in turn (the README's road). Each edition without a
+// table of its own takes its defaults with a line saying none was set for it (fck 30 / B500 code 10, fc' 30 /
+// G60 code 13), the table it leaves is kept, and the Chinese read takes back C35 / HRB500 with a line: its
+// design is that of the same raft read under the Chinese codes alone. A second read under Eurocode 2 takes
+// back the table kept for it.
+TEST(CombinationRun, MaterialsSetForAnEditionComeBackAfterReadsUnderTheOthers) {
+  TempDir dir;
+  const fs::path roam = fs::path(dir.native()) / "roam", alone = fs::path(dir.native()) / "alone";
+  for (const fs::path& p : {roam, alone}) {
+    CopyExample("pileraft", p);
+    ModelDbQuery db(p / "Dravo_0.MDB");
+    ASSERT_TRUE(db.raw.Execute(L"update CalPara set strValue = '35' where strSecName = 'MaterialPara' and strName = "
+                               L"'nBetonLevel4'"));
+    ASSERT_TRUE(db.raw.Execute(L"update CalPara set strValue = '5' where strSecName = 'MaterialPara' and strName = "
+                               L"'nSteelLevel4'"));
+  }
+  auto raft = [](const fs::path& p) {
+    ModelDbQuery db(p / "Dravo_0.MDB");
+    return std::make_pair(
+        db.Number(L"select strValue from CalPara where strSecName = 'MaterialPara' and strName = 'nBetonLevel4'"),
+        db.Number(L"select strValue from CalPara where strSecName = 'MaterialPara' and strName = 'nSteelLevel4'"));
+  };
+  const struct Step {
+    const char* code;
+    double concrete, steel;
+    const char* line;
+  } steps[] = {
+      {"ec", 30, 10, "已改为欧洲规范EC2的默认材料（主筋、箍筋B500，最小配筋率0），此前未按欧洲规范EC2设置过材料；按中国规范设置的材料已保留"},
+      {"aci", 30, 13, "已改为ACI 318M-14的默认材料（主筋、箍筋G60，最小配筋率0），此前未按ACI 318M-14设置过材料；按欧洲规范EC2设置的材料已保留"},
+      {"gb", 35, 5, "模型的材料表是按ACI 318M-14设置的，已取回此前按中国规范设置的材料（筏板C35，主筋HRB500）；按ACI 318M-14设置的材料已保留"},
+  };
+  int status = -1;
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.code);
+    const std::string out =
+        RunVeza("--project " + roam.string() + " --code " + st.code + " --label DRAVO_BUILDING dravo_read dravo_setloadzhuhe", status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find(st.line), std::string::npos) << out;
+    EXPECT_EQ(raft(roam), std::make_pair(st.concrete, st.steel));
+  }
+  std::string out = RunVeza("--project " + alone.string() + " --label DRAVO_BUILDING dravo_read dravo_setloadzhuhe", status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(out.find("材料"), std::string::npos) << out;
+  for (const fs::path& p : {roam, alone}) {
+    out = RunVeza("--project " + p.string() + " BaseGenData BaseAnalysis OutputResult_script", status);
+    ASSERT_EQ(status, 0) << out;
+  }
+  const std::string book = ReadAll(roam / "基础计算及结果输出" / "QEL-F计算参数.out");
+  EXPECT_NE(book.find("HRB500"), std::string::npos) << book;
+  EXPECT_EQ(book, ReadAll(alone / "基础计算及结果输出" / "QEL-F计算参数.out"));
+  for (const char* steel : {"Asux.data", "Asuy.data", "Asdx.data", "Asdy.data"})
+    EXPECT_EQ(ReadAll(roam / "基础计算及结果输出" / steel), ReadAll(alone / "基础计算及结果输出" / steel)) << steel;
+  // Eurocode 2 again: its kept table (the defaults it took) comes back with its line.
+  out = RunVeza("--project " + roam.string() + " --code ec --label DRAVO_BUILDING dravo_read", status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("已取回此前按欧洲规范EC2设置的材料（筏板fck 30，主筋B500）；按中国规范设置的材料已保留"), std::string::npos)
+      << out;
+  EXPECT_EQ(raft(roam), std::make_pair(30.0, 10.0));
+}
+
 // The raft project of the placement run, now analysed end to end.
 TEST(CombinationRun, NewRaftProjectIsAnalysedWithTheGeneratedRows) {
   TempDir dir;

@@ -29,7 +29,8 @@ const double kAny[12] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
 class EditionTables : public ::testing::Test {
  protected:
   void TearDown() override { VezaSetBuildingCodeType(0); }
-  static int Eu(int method, int equation, const LoadCombSwitches& s, LoadZhuHeTableEU& t, int lowestWater = 0) {
+  static int Eu(int method, int equation, const LoadCombSwitches& s, LoadZhuHeTableEU& t, int lowestWater = 0,
+                int antiFloat = 0, int merge = 1) {
     VezaSetBuildingCodeType(1);
     StandardOptionData o;
     o.EuropeMethod = method;
@@ -37,7 +38,7 @@ class EditionTables : public ::testing::Test {
     t.SetOption(o);
     t.SetSwitches(s);
     t.SetFactors(kAny, 1);
-    t.SetWaterOptions(1, lowestWater, 0.9, 1.1, 1);
+    t.SetWaterOptions(antiFloat, lowestWater, 0.9, 1.1, merge);
     t.Generate();
     return t.Count();
   }
@@ -148,6 +149,62 @@ TEST_F(EditionTables, EurocodeRowsHoldTheEditionFactors) {
   EXPECT_DOUBLE_EQ(TermOf(p2.Rows()[3], 8), 1.0);
   EXPECT_DOUBLE_EQ(TermOf(p2.Rows()[3], 9), 1.5);
   EXPECT_DOUBLE_EQ(TermOf(p2.Rows()[4], 9), 1.05);
+}
+
+// The Eurocode's anti-floating rows, the water W at its highest level as the destabilising permanent action
+// (nWaterGK 2, factor dWaterXS), the other permanent actions favourable: S 1.0 G + 1.0 W (EN 1990 6.14b);
+// UPL 0.9 G + 1.0 W (EN 1997-1 2.4.7.4, Table A.15 γG,stb 0.9, γG,dst 1.0); set B 1.0 G + 1.35 W (EN 1990
+// Table A1.2(B), γG,inf 1.0, γG,sup 1.35); set C 1.0 G + 1.0 W (Table A1.2(C)) for design approaches 1 and 3.
+// The buoyancy factors of the parameters (0.9, 1.1 here) are the Chinese code's and are not taken.
+TEST_F(EditionTables, EurocodeAntiFloatingRows) {
+  struct Row {
+    int type;
+    double dead, live, wind, quake, water;
+  };
+  const Row s = {1, 1.0, 0, 0, 0, 1.0}, upl = {2, 0.9, 0, 0, 0, 1.0}, setB = {2, 1.0, 0, 0, 0, 1.35},
+            setC = {2, 1.0, 0, 0, 0, 1.0};
+  struct Case {
+    int method, equation, mode, wind, quake, merge, base;  // base: rows without the switch
+    std::vector<Row> rows;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 1, 1, 1, 40, {s, upl, setB, setC}},
+      {1, 0, 1, 1, 1, 1, 48, {s, upl, setB}},
+      {2, 1, 1, 1, 1, 1, 49, {s, upl, setB, setC}},
+      {0, 1, 0, 0, 0, 1, 5, {s, upl, setB, setC}},
+      // Merge off: also G 1.35 + Q 1.5 + W 1.35 (A1.2(B), 6.10), wind leading G 1.0 + Wind 1.5 + W 1.35 in four
+      // directions, and the seismic rows G + 0.3 Q + E + 1.0 W (6.12b).
+      {1, 0, 1, 1, 1, 0, 48, {s, upl, setB, {2, 1.35, 1.5, 0, 0, 1.35}, {2, 1.0, 0, 1.5, 0, 1.35},
+                              {2, 1.0, 0, 1.5, 0, 1.35}, {2, 1.0, 0, 1.5, 0, 1.35}, {2, 1.0, 0, 1.5, 0, 1.35},
+                              {2, 1.0, 0.3, 0, 1.0, 1.0}, {2, 1.0, 0.3, 0, 1.0, 1.0}, {2, 1.0, 0.3, 0, 1.0, 1.0},
+                              {2, 1.0, 0.3, 0, 1.0, 1.0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "method " << c.method << " eq " << c.equation << " mode " << c.mode
+                                      << " merge " << c.merge);
+    const LoadCombSwitches sw = EditionSwitches(c.mode, 1, c.wind, c.quake);
+    LoadZhuHeTableEU off;
+    ASSERT_EQ(Eu(c.method, c.equation, sw, off, 0, 0, c.merge), c.base);
+    for (int i = 0; i < off.Count(); ++i) EXPECT_EQ(off.Rows()[i].nWaterGK, 0) << i;
+    LoadZhuHeTableEU on;
+    ASSERT_EQ(Eu(c.method, c.equation, sw, on, 1, 1, c.merge), c.base + static_cast<int>(c.rows.size()));
+    for (int i = 0; i < c.base; ++i) EXPECT_EQ(on.Rows()[i].nWaterGK, 1) << i;  // the lowest water stays
+    const int dSlot = c.mode == 0 ? 8 : 0, lSlot = c.mode == 0 ? 9 : 1;
+    for (std::size_t k = 0; k < c.rows.size(); ++k) {
+      const LoadZhuHeItem& r = on.Rows()[c.base + static_cast<int>(k)];
+      const Row& h = c.rows[k];
+      EXPECT_EQ(r.nType, h.type) << k;
+      EXPECT_EQ(r.nWaterGK, 2) << k;
+      EXPECT_EQ(r.nLinearity, 0) << k;
+      EXPECT_EQ(r.Mark_PM_SATE, c.mode == 0 ? 0 : 1) << k;
+      EXPECT_DOUBLE_EQ(r.dWaterXS, h.water) << k;
+      EXPECT_DOUBLE_EQ(TermOf(r, dSlot), h.dead) << k;
+      EXPECT_DOUBLE_EQ(TermOf(r, lSlot), h.live) << k;
+      EXPECT_DOUBLE_EQ(std::fabs(TermOf(r, 2)) + std::fabs(TermOf(r, 3)), h.wind) << k;
+      EXPECT_DOUBLE_EQ(std::fabs(TermOf(r, 4)) + std::fabs(TermOf(r, 5)), h.quake) << k;
+      EXPECT_EQ(r.nEarthQuk, h.quake != 0 ? 1 : 0) << k;
+    }
+  }
 }
 
 TEST_F(EditionTables, UsRowsAndAntiFloatingRows) {

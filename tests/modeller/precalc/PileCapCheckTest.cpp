@@ -607,3 +607,64 @@ TEST(PileCapBookCommands, AllCapsAndThePickedCap) {
 }
 
 }  // namespace cap_books
+
+namespace {
+
+// "caps" CT-2 (cap 2, bottom −2.0 m, piles D 400 of 12 m, Rt 300 kN): the water level of Gp (JGJ 94-2008
+// 5.4.5) is the geology's (every borehole −3.0 m) with the anti-floating check off, as the analysis takes it
+// at the pile, and the anti-floating level with it on. Off: 11 m of the 12 below the water, Gp = π·0.2²·(25·12
+// − 9.8·11) = 24.15 kN (dry 37.70); on at +4.17: wholly below, π·0.2²·15.2·12 = 22.92 kN. A pull of 330 kN,
+// between Rt + Gp = 324.15 and the dry 337.70, fails with the water level printed.
+class CapPileWater : public ExampleWorkFolder {
+ protected:
+  CapPileWater() : ExampleWorkFolder("caps") {}
+};
+
+TEST_F(CapPileWater, GpTakesTheGeologysWaterLevelOrTheAntiFloatingOne) {
+  std::filesystem::copy_file(BuildDir() + "/examples/caps/geology.txt", dir.native() + "/geology.txt");
+  Execute(L"update DEF_PILE set F2 = 300");
+  const double area = std::numbers::pi * 0.04;
+  struct Case {
+    int check;
+    double headwk;
+    int source;
+    double level, gp;
+  } cases[] = {{0, 0.0, 2, -3.0, area * (25.0 * 12 - 9.8 * 11)}, {1, 4.17, 1, 4.17, area * 15.2 * 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.check);
+    Execute(c.check == 1 ? L"update CalPara set strValue = '1' where strName = 'IF_WATERK'"
+                         : L"update CalPara set strValue = '0' where strName = 'IF_WATERK'");
+    Execute(L"update CalPara set strValue = '4.17' where strName = 'HEADWK'");
+    g_CalPara = FoundationParams();
+    ClassCalData data;
+    zorDAODatabase db;
+    ASSERT_TRUE(LoadCapCheckModel(data, db));
+    ClsCal_CT_JXW_Guifan check;
+    check.CheckCaps({1});
+    CapCheckResult r = check.m_results[0];
+    const CalCapDef& def = g_CalCapDefs[static_cast<std::size_t>(g_CalCaps[1].kind - 1)];
+    const CalPileDef* pile = CapPileDefinition(def);
+    ASSERT_NE(pile, nullptr);
+    EXPECT_TRUE(r.wet);
+    EXPECT_EQ(r.waterSource, c.source);
+    EXPECT_NEAR(r.waterLevel, c.level, 1e-6);
+    EXPECT_NEAR(r.bottomElevation, -2.0, 1e-6);
+    EXPECT_NEAR(r.pileLength, 12.0, 1e-6);
+    EXPECT_NEAR(CapPileUpliftWeight(*pile, r.pileLength, r.bottomElevation, r.wet, r.waterLevel), c.gp, 1e-4);
+    if (c.check == 0) {
+      EXPECT_NEAR(c.gp, 24.15, 0.005);
+      r.envMin = -330.0;
+      r.envMinComb = 2;
+      const CapPileVerdict v = JudgePileCapacity(r, pile->F1, pile->F2, pile->F0, c.gp);
+      EXPECT_EQ(v.upliftFails, 1);
+      EXPECT_EQ(JudgePileCapacity(r, pile->F1, pile->F2, pile->F0, CapPileOwnWeight(*pile, 12.0)).upliftFails, 0);
+      const std::string book = check.SingleCapBookText(r);
+      EXPECT_NE(book.find("拔力330.00kN>Rt+Gp=300.00+24.15=324.15kN不满足规范(5.4.5-2)要求；桩自重Gp在水位-3.00m(地质资料水位)以下取浮重度。"),
+                std::string::npos)
+          << book;
+    }
+    ReleaseCapCheckModel(data, db);
+  }
+}
+
+}  // namespace

@@ -237,6 +237,29 @@ TEST(Pile, UpliftSelfWeightBuoyantBelowDesignWater) {
     EXPECT_NEAR(p->GetSelfWeight(m), pi * c.d * c.d / 4e6 * c.length * 25.0, 1e-9) << c.name;  // settlement: dry
     g_pSoilModel = saved;
   }
+  // Two boreholes, the nearer listed second: its water −3.0 (the first's −20.0, 49 m away, would leave the pile
+  // dry), 24.15 kN, as the modeller's cap check takes the borehole nearest the cap.
+  {
+    MainModelScope scope;
+    CBaseModel& m = scope.M();
+    m.m_pCalPara->IF_WATERK = 0;
+    m.m_pCalPara->dWaterVolumeWeight = 9.8;
+    AddDef(m, 2, 400, 0, 0, 25.0);
+    CPile* p = AddPile(m, 0, 1000.0, 1000.0);
+    p->m_dTopZ = -2.0;
+    p->m_dLength = 12.0;
+    CSoilModel* saved = g_pSoilModel;
+    CSoilModel soil;
+    for (const auto& [x, water] : {std::pair{50.0, -20.0}, std::pair{1.5, -3.0}}) {
+      CSoilData* hole = new CSoilData;
+      hole->m_pos = gePoint3d(x, 1.0, 0.0);
+      hole->m_dWater = water;
+      soil.m_aBorehole.Add(hole);
+    }
+    g_pSoilModel = &soil;
+    EXPECT_NEAR(p->GetUpliftSelfWeight(m), pi * 0.04 * (25.0 * 12.0 - 9.8 * 11.0), 1e-9);
+    g_pSoilModel = saved;
+  }
   // The hand values of the cases above.
   EXPECT_NEAR(15.2 * pi * 0.09 * 15.0, 64.47, 0.005);
   EXPECT_NEAR(pi * 0.04 * (25.0 * 12.0 - 9.8 * 6.0), 30.31, 0.005);
