@@ -170,11 +170,17 @@ void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* a) {
   a[7] = a[5];
 }
 
-void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], double n, double my, bool lift,
-                     double out[2]) {
+double TiaojiHalfWidth(const TiaojiCell* cells, int count) {
   double half = 0.0;
   for (int i = 0; i < count; ++i)
     half = std::max(half, std::fabs(cells[i].y) + cells[i].area / kTiaojiCellLength / 2);
+  return half;
+}
+
+namespace {
+
+// TiaojiEdgePress with the half width (mm) at hand.
+void EdgePressOfHalf(double half, const double sol[3], double n, double my, bool lift, double out[2]) {
   half *= 0.001;
   out[0] = kTiaojiBaseSpring * (sol[2] - sol[1] * half);
   out[1] = kTiaojiBaseSpring * (sol[2] + sol[1] * half);
@@ -192,8 +198,15 @@ void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], do
   out[1] = first ? 0.0 : peak;
 }
 
+}  // namespace
+
+void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], double n, double my, bool lift,
+                     double out[2]) {
+  EdgePressOfHalf(TiaojiHalfWidth(cells, count), sol, n, my, lift, out);
+}
+
 bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r,
-                         bool lift) {
+                         bool lift, double half) {
   double sol[3] = {}, rhs[3] = {0.0, -my, n};
   ComFunc::MatrixSolver_3x3(matrix, sol, rhs);
   double sumPA = 0.0, sumA = 0.0;
@@ -210,7 +223,7 @@ bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, dou
   if (r == nullptr || count <= 0) return finite;
   // The plane peaks at the base's edges, not at the centres of the edge cells (GB 50007-2011 5.2.2).
   double edge[2];
-  TiaojiEdgePress(cells, count, sol, n, my, lift, edge);
+  EdgePressOfHalf(half >= 0.0 ? half : TiaojiHalfWidth(cells, count), sol, n, my, lift, edge);
   r->m_fPkAvg = static_cast<float>(sumA > 0 ? sumPA / sumA : 0.0);
   r->m_fPkMax = static_cast<float>(std::max(edge[0], edge[1]));
   r->m_fPkMin = static_cast<float>(std::min(edge[0], edge[1]));
@@ -329,7 +342,7 @@ int CTiaoji::MakeShearSections(const CBaseModel& model, TiaojiSection* secs) con
 
 bool CTiaoji::CalcuCombPressure(const TiaojiCombPass& pass, const double* matrix) {
   const TiaojiLoad& load = TiaojiLoadsOf(*this).Comb(pass.comb);
-  return CalcuTiaojiPressure(pass.cells, pass.count, matrix, load.n, load.my, GetResult(pass.comb, 1), true);
+  return CalcuTiaojiPressure(pass.cells, pass.count, matrix, load.n, load.my, GetResult(pass.comb, 1), true, pass.half);
 }
 
 void CTiaoji::DesignMoment(const TiaojiCombPass& pass, const TiaojiSection* secs, const TiaojiSectionCells* under,
@@ -482,19 +495,20 @@ void DesignAllTiaoji(const RunContext& run) {
     designable[i] = 1;
     const int count = t->MakeBaseGrid(run.model, cells.data());
     MakeRigidBaseMatrix(cells.data(), count, matrix);
+    const double half = TiaojiHalfWidth(cells.data(), count);
     for (INT_PTR j = 0; j < run.model.m_aLoad.GetSize(); ++j) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(j), 0);
       if (r == nullptr) continue;
       const TiaojiLoad* load = TiaojiLoadsOf(*t).Case(static_cast<int>(j));
       const double n = load != nullptr ? load->n : 0.0, my = load != nullptr ? load->my : 0.0;
-      CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r);
+      CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r, false, half);
     }
     if (run.model.IsHasFsb()) {
       for (int j = 0; j < 5; ++j) {
         const TiaojiLoad f = GetTiaojiFsbLoad(run.model, run.fsb, static_cast<int>(i), j).value_or(TiaojiLoad{});
         const double n = f.n, my = f.my;
         if (j < t->m_aFsbResult.GetSize() && t->m_aFsbResult[j] != nullptr)
-          CalcuTiaojiPressure(cells.data(), count, matrix, n, my, t->m_aFsbResult[j]);
+          CalcuTiaojiPressure(cells.data(), count, matrix, n, my, t->m_aFsbResult[j], false, half);
       }
     }
   }
@@ -513,6 +527,7 @@ void DesignAllTiaoji(const RunContext& run) {
     const int nv = t->MakeShearSections(run.model, secV.data());
     s.m_nSecV = nv;
     MakeRigidBaseMatrix(cells.data(), count, matrix);
+    const double half = TiaojiHalfWidth(cells.data(), count);
     // The cells under each section are the same for every combination.
     TiaojiSectionCells underM[2], underV[2];
     for (int k = 0; k < nm && k < 2; ++k) underM[k] = TiaojiCellsUnder(cells.data(), count, secM[k]);
@@ -522,7 +537,7 @@ void DesignAllTiaoji(const RunContext& run) {
       if (r == nullptr) continue;
       r->m_fPkAvg = r->m_fPkMax = r->m_fPkMin = r->m_fM = r->m_fV = r->m_fAs = r->m_fReserved = 0.0f;
       r->m_fShearRatio = 50.0f;
-      const TiaojiCombPass pass{run, static_cast<int>(c), cells.data(), count};
+      const TiaojiCombPass pass{run, static_cast<int>(c), cells.data(), count, half};
       const bool finite = t->CalcuCombPressure(pass, matrix);
       double faceSteel[2] = {};
       t->DesignMoment(pass, secM.data(), underM, nm, faceSteel);
