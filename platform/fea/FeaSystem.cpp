@@ -383,6 +383,15 @@ void FeaSystem::TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vect
     std::vector<double>().swap(m_orderingXyz);
 }
 
+size_t FeaSystem::Bytes() const
+{
+    auto of = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+    return of(m_termStart) + of(m_terms) + of(m_connected) + of(m_plateActive) + of(m_frameActive) +
+           of(m_solidActive) + of(m_springActive) + of(m_eqDof) + of(m_orderingNodes) + of(m_orderingXyz) +
+           of(m_masterStart) + of(m_masters) + of(m_pattern.colStart) + of(m_pattern.rowIndex) + of(m_values) +
+           of(m_springBaseK) + of(m_freeEqs) + of(m_frameLoadOrder) + of(m_frameLoadStart);
+}
+
 std::string FeaSystem::DescribeEquation(int64_t eq) const
 {
     if (eq < 0 || eq >= m_neq) return "equation " + std::to_string(eq);

@@ -110,6 +110,8 @@ public:
     /// The two above for the factor's analysis: those Build made before the analysis it runs beside
     /// the assembly (handed over once), else made here.
     void TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz);
+    /// Bytes its lists hold (capacity), for the memory report.
+    size_t Bytes() const;
     /// Equation -> "node N dof UZ" for messages.
     std::string DescribeEquation(int64_t eq) const;
     /// Dofs that carry load in a column but have no stiffness at all (node, dof) for messages.
