@@ -89,7 +89,7 @@ def main():
                 load = load_average()
                 for k, v in fig.items():
                     figs[i].setdefault(k, []).append(v)
-                shown = "  ".join("%s %.4f" % (k, v) for k, v in fig.items())
+                shown = "  ".join("%s %.5f" % (k, v) for k, v in fig.items())
                 print("run %d  %-2s load %5.2f  %s" % (r + 1, chr(65 + i), load, shown), flush=True)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
@@ -97,7 +97,7 @@ def main():
     for i, b in enumerate(a.bins):
         print("%s = %s" % (chr(65 + i), b))
     keys = list(figs[0].keys())
-    print("%-18s" % "median (range)" + "".join("%-26s" % chr(65 + i) for i in range(len(a.bins))) +
+    print("%-18s" % "median (range)" + "".join("%-28s" % chr(65 + i) for i in range(len(a.bins))) +
           "".join("%s / A  " % chr(65 + i) for i in range(1, len(a.bins))))
     for k in keys:
         cells, meds = [], []
@@ -105,9 +105,9 @@ def main():
             v = f.get(k, [])
             med = statistics.median(v) if v else float("nan")
             meds.append(med)
-            cells.append("%.4f (%.4f-%.4f)" % (med, min(v), max(v)) if v else "-")
+            cells.append("%.5f (%.5f-%.5f)" % (med, min(v), max(v)) if v else "-")
         ratios = ["%.2f" % (m / meds[0]) if meds[0] > 0 else "-" for m in meds[1:]]
-        print("%-18s" % k + "".join("%-26s" % c for c in cells) + "".join("%-8s" % r for r in ratios))
+        print("%-18s" % k + "".join("%-28s" % c for c in cells) + "".join("%-8s" % r for r in ratios))
     return 0
 
 
