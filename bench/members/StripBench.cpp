@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
       as = res != nullptr ? res->m_fAs : 0.0f;
     }
     seconds[code] = best;
-    std::printf("  %-4s %9.4f s   last combination: shear ratio %.4f, steel %.1f mm2/m\n", names[code], best, ratio,
+    std::printf("  %-4s %9.3f ms  last combination: shear ratio %.4f, steel %.1f mm2/m\n", names[code], best * 1e3, ratio,
                 as);
   }
   std::printf("  ec / gb %.2f, aci / gb %.2f\n", seconds[1] / seconds[0], seconds[2] / seconds[0]);

@@ -8,13 +8,15 @@
 // line comes), busy threads (processor / wall seconds), ready threads (the same with the seconds its
 // threads waited for a processor added: what a machine of its own would have run), the serial seconds
 // (10 ms samples of less than 1.5 busy threads) and the minor page faults.
-// Usage: road_bench [--host FOLDER]... [--threads N,...] [--busy N] [--rounds R] [--check N] [--rerun]
+// Usage: road_bench [--host FOLDER]... [--threads N,...] [--busy N] [--rounds R] [--check N] [--rerun] [--memory]
 //                   [bays-x bays-y mesh-m]...
 //   (default: this program's folder; 10 10 1.0, 10 10 0.5, 10 10 0.3, 16 10 0.5)
 // --rounds R: each raft R times through each host (in turn); per stage the run of least wall time (a shared
 // machine's noise only adds time) and the medians of each figure, the peak memory the largest; ratios of both.
 // --check N: the host sums the stresses of every N-th plate's settlement again load by load and logs the
 // largest difference from the fast sum (VEZA_SETTLE_CHECK); the settlement stage's time then holds it.
+// --memory: the engine's "[memory]" lines (VEZA_MEMORY_REPORT: the resident size and the engine's parts at
+// its stage points) and the host's highest resident size sampled in each stage.
 // --rerun: after each run the same commands again on the project and its results (a re-run, which
 // first reads the last results), its figures beside those of the fresh run.
 // --threads N,...: each raft through each host on each of these thread counts (VEZA_THREADS), in turn.
@@ -162,7 +164,19 @@ struct Span {
   std::string text;
   double wall = 0.0, cpu = 0.0, waited = 0.0, serial = 0.0;
   long faults = 0;
+  double highMiB = 0.0;  // the host's highest resident size sampled over the line
 };
+
+// --memory: the engine's "[memory]" lines and the highest resident size of each stage.
+bool g_memory = false;
+
+// Resident MiB of a process, or -1.
+double ResidentMiB(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/statm");
+  long pages = 0, resident = -1;
+  if (!(f >> pages >> resident)) return -1.0;
+  return resident * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 // Nanoseconds each thread of a process has waited on a run queue so far, by thread id.
 std::map<long, long long> RunDelays(pid_t pid) {
@@ -228,11 +242,13 @@ bool RunCommands(const fs::path& veza, const fs::path& dir, const std::vector<st
   const bool haveClock = ::clock_getcpuclockid(pid, &cpuClock) == 0;
   // Samples of (wall, processor) seconds until the process's clock can no longer be read.
   std::vector<std::pair<double, double>> samples;
+  std::vector<double> resident;  // beside each sample, with --memory
   std::atomic<bool> ended{false};
   std::thread sampler([&] {
     while (haveClock && !ended.load()) {
       const double cpu = CpuSeconds(cpuClock);
       if (cpu < 0.0) break;
+      if (g_memory) resident.push_back(ResidentMiB(pid));
       samples.push_back({Seconds(t0, Clock::now()), cpu});
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -290,6 +306,11 @@ bool RunCommands(const fs::path& veza, const fs::path& dir, const std::vector<st
     while (k < lines.size() && startWall[k + 1] <= mid) ++k;
     if (k < lines.size() && startWall[k] <= mid) lines[k].serial += dt;
   }
+  k = 0;
+  for (std::size_t i = 0; i < resident.size() && i < samples.size(); ++i) {
+    while (k < lines.size() && startWall[k + 1] <= samples[i].first) ++k;
+    if (k < lines.size()) lines[k].highMiB = std::max(lines[k].highMiB, resident[i]);
+  }
   return waited && WIFEXITED(st) && WEXITSTATUS(st) == 0;
 }
 
@@ -308,7 +329,7 @@ struct Result {
 
 // Lines that only report on the stage before them.
 bool StageNote(const std::string& text) {
-  for (const char* p : {"[time]", "[log]", "[label]", "[process]"})
+  for (const char* p : {"[time]", "[log]", "[label]", "[process]", "[memory]"})
     if (text.rfind(p, 0) == 0) return true;
   return false;
 }
@@ -358,7 +379,9 @@ bool RunCase(const Setup& setup, const fs::path& qeljc, const fs::path& dir, con
   Figures& whole = r.times["whole road"];
   r.order.push_back("whole road");
   std::string command, stage;
+  std::vector<std::pair<std::string, double>> high;  // stage, highest resident
   for (const Span& line : lines) {
+    if (g_memory && line.text.rfind("[memory]", 0) == 0) std::printf("  %s\n", line.text.c_str());
     whole.cpu += line.cpu;
     whole.waited += line.waited;
     whole.serial += line.serial;
@@ -367,6 +390,8 @@ bool RunCase(const Setup& setup, const fs::path& qeljc, const fs::path& dir, con
     if (line.text.rfind("Command: ", 0) == 0) command = line.text.substr(9);
     if (command.empty()) continue;
     if (!StageNote(line.text) || stage.empty()) stage = line.text;
+    if (high.empty() || high.back().first != command + " |" + stage) high.push_back({command + " |" + stage, 0.0});
+    high.back().second = std::max(high.back().second, line.highMiB);
     for (const std::string& key : {command, command + " |" + stage}) {
       if (r.times.count(key) == 0) r.order.push_back(key);
       Figures& f = r.times[key];
@@ -381,6 +406,11 @@ bool RunCase(const Setup& setup, const fs::path& qeljc, const fs::path& dir, con
   PrintHeading();
   for (const std::string& key : r.order)
     if (Shown(r, key)) PrintFigures(r.times[key], key);
+  if (g_memory) {
+    std::printf("    highest resident size sampled in each stage (10 ms), MiB:\n");
+    for (const auto& [key, mib] : high)
+      if (mib > 0.0) std::printf("    %8.0f  %s\n", mib, key.c_str());
+  }
   return ok;
 }
 
@@ -437,6 +467,9 @@ int main(int argc, char** argv) {
       busy = std::max(0, std::atoi(args[++i].c_str()));
     } else if (args[i] == "--rounds" && i + 1 < args.size()) {
       rounds = std::max(1, std::atoi(args[++i].c_str()));
+    } else if (args[i] == "--memory") {
+      g_memory = true;
+      ::setenv("VEZA_MEMORY_REPORT", "1", 1);
     } else if (args[i] == "--rerun") {
       rerun = true;
     } else if (args[i] == "--check" && i + 1 < args.size()) {

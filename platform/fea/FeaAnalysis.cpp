@@ -9,6 +9,7 @@
 #include "winapi/Threads.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
@@ -213,6 +215,7 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
         m_timings.parse = Seconds(t0);
         // The loads are held compactly from here on: every reader takes either form.
         m_model.CompactNodeLoads();
+        ReportMemory("input read", nullptr);
         // The factor's kept block goes back before the caller's next memory: on a loaded machine a
         // block given back aside was often still in when it came. A run of one case gives it back
         // beside its recovery (whose memory is small), which waits for it.
@@ -233,6 +236,41 @@ bool FeaAnalysis::ParseAndSolve(const std::function<void()>& parse, int runMode,
         } release{*this};
         return Solve(runMode, log, progress);
     });
+}
+
+void FeaAnalysis::ReportMemory(const char* point, const SparseCholesky* chol) const
+{
+    static const bool on = std::getenv("VEZA_MEMORY_REPORT") != nullptr;
+    if (!on) return;
+    long pages = 0, resident = 0, fileKiB = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {   // the mapped files' share (the libraries, mostly)
+        char line[256];
+        while (std::fgets(line, sizeof line, f) != nullptr)
+            if (std::sscanf(line, "RssFile: %ld", &fileKiB) == 1) break;
+        std::fclose(f);
+    }
+    auto of = [](const auto& v) { return static_cast<double>(v.capacity() * sizeof(v[0])); };
+    const FeaModel& m = m_model;
+    const double input = of(m.nodes) + of(m.materials) + of(m.sections) + of(m.springs) + of(m.frames) +
+                         of(m.plates) + of(m.solids) + of(m.intLines) + of(m.constraints) + of(m.rigidLinks) +
+                         of(m.cases) + of(m.nodeLoads) + of(m.nodeLoadTerms) + of(m.frameLoads) + of(m.pretensions);
+    double results = 0.0;
+    for (const FeaCaseResults& r : m_results)
+        results += r.x.size() * 8.0 + of(r.springOff) + of(r.nodeValues) + of(r.springForce) + of(r.frameForces) +
+                   of(r.frameReaction) + of(r.reactions) + of(r.intLine);
+    const double system = (m_full ? m_full->Bytes() : 0) + (m_partial ? m_partial->Bytes() : 0);
+    const double factor = chol != nullptr ? chol->FactorNonZeros() * 8.0 : 0.0;
+    const struct mallinfo2 heap = mallinfo2();
+    const double mib = 1.0 / (1024.0 * 1024.0), page = static_cast<double>(sysconf(_SC_PAGESIZE));
+    std::fprintf(stderr,
+                 "[memory] engine, %s: resident %.0f MiB (mapped files %.0f; heap in use %.0f, of it in blocks of "
+                 "their own %.0f; free in the heap %.0f); input %.0f, system %.0f, factor's values %.0f, kept analyses %.0f, results %.0f MiB\n",
+                 point, resident * page * mib, fileKiB / 1024.0, (heap.uordblks + heap.hblkhd) * mib, heap.hblkhd * mib, heap.fordblks * mib, input * mib,
+                 system * mib, factor * mib, SparseCholesky::KeptBytes() * mib, results * mib);
 }
 
 bool FeaAnalysis::DetectPlanar() const
@@ -929,6 +967,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
         if (m_full->EquationCount() > 0) AnalyzePattern(*m_full, chol, early);
     });
     m_timings.assemble += Seconds(t0) - early.seconds;
+    ReportMemory("system assembled and analysed", &chol);
     if (progress) progress(L"分解刚度矩阵", 40);
     const bool nonlinear = runMode == 1 &&
                            std::any_of(m.springs.begin(), m.springs.end(),
@@ -939,6 +978,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     if (!nonlinear && m.constraints.empty() && (partialCases.empty() || m.partialLevel >= maxLevel))
         m_cache->ReleaseStiffness();
     if (m_full->EquationCount() > 0 && !FactorOrReport(*m_full, chol, log, nonlinear, &early)) return false;
+    ReportMemory("factor made", &chol);
     if (progress) progress(L"求解荷载工况", 60);
     if (runMode == 2 && m.nonlinear.present) log.Info("run mode 2: *NONL_CTRL not applied, springs on their compression branch");
     if (!nonlinear) {
@@ -953,6 +993,7 @@ bool FeaAnalysis::Solve(int runMode, FeaLog& log, const Progress& progress)
     } else if (!SolveCases(*m_full, chol, fullCases, log)) {
         return false;
     }
+    ReportMemory("cases solved", &chol);
     if (!partialCases.empty()) {
         const int level = m.partialLevel;
         if (level >= maxLevel) {
@@ -1039,6 +1080,7 @@ bool FeaAnalysis::Extract(FeaLog& log)
     if (!ok) return false;
     m_timings.recover = Seconds(t0);
     m_extracted = true;
+    ReportMemory("results recovered", nullptr);
     log.Info("results recovered in " + Fmt("%.3f", m_timings.recover) + " s");
     return true;
 }

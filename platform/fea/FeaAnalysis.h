@@ -142,6 +142,9 @@ private:
         double seconds = 0.0;
     };
     static void AnalyzePattern(FeaSystem& sys, SparseCholesky& chol, PatternAnalysis& out);
+    /// With VEZA_MEMORY_REPORT set: the resident size and the engine's parts at a point of the run,
+    /// one "[memory]" line on the standard error (the road's bench prints them).
+    void ReportMemory(const char* point, const SparseCholesky* chol) const;
     bool FactorOrReport(FeaSystem& sys, SparseCholesky& chol, FeaLog& log, bool matrixAfter,
                         const PatternAnalysis* analysed = nullptr);
     /// False (reported) when a node load of the cases sits on a dof that no element or support

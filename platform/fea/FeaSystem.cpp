@@ -383,6 +383,15 @@ void FeaSystem::TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vect
     std::vector<double>().swap(m_orderingXyz);
 }
 
+size_t FeaSystem::Bytes() const
+{
+    auto of = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+    return of(m_termStart) + of(m_terms) + of(m_connected) + of(m_plateActive) + of(m_frameActive) +
+           of(m_solidActive) + of(m_springActive) + of(m_eqDof) + of(m_orderingNodes) + of(m_orderingXyz) +
+           of(m_masterStart) + of(m_masters) + of(m_pattern.colStart) + of(m_pattern.rowIndex) + of(m_values) +
+           of(m_springBaseK) + of(m_freeEqs) + of(m_frameLoadOrder) + of(m_frameLoadStart);
+}
+
 std::string FeaSystem::DescribeEquation(int64_t eq) const
 {
     if (eq < 0 || eq >= m_neq) return "equation " + std::to_string(eq);
@@ -541,19 +550,17 @@ void FeaSystem::Build(const FeaModel& model, int maxLevel, bool planar, ElementC
     for (const FeaFrameLoad& fl : model.frameLoads) ++m_frameLoadStart[fl.frame + 1];
     for (size_t i = 0; i < model.frames.size(); ++i) m_frameLoadStart[i + 1] += m_frameLoadStart[i];
 
-    NumberEquations(log);
+    // The ordering's input is made with the equations, side by side: beside the assembly's threads its
+    // fresh pages came in slowly, on the analysis's path.
+    NumberEquations(log, withPattern && ProcessThreadCount() > 1);
     BuildPattern();
     // What reads the pattern alone (the factor's analysis) beside the assembly, which fills the values.
-    // The ordering's input is made first, side by side: beside the assembly's threads its fresh pages
-    // came in slowly, on the analysis's path.
     const bool aside = withPattern && ProcessThreadCount() > 1 && m_pattern.rowIndex.size() >= (size_t{1} << 17);
-    if (aside) {
-        m_orderingNodes = EquationNodes();
-        m_orderingXyz = NodeCoordinates();
-    }
     SideJob beside(withPattern, aside);
     AssembleAll(cache);
     beside.Join();
+    std::vector<int64_t>().swap(m_orderingNodes);   // left when no analysis took them
+    std::vector<double>().swap(m_orderingXyz);
 }
 
 void FeaSystem::FrameLoadsFor(int frame, int caseIndex, std::vector<FrameLoad>& out) const
@@ -578,7 +585,7 @@ void FeaSystem::FrameLoadsFor(int frame, int caseIndex, std::vector<FrameLoad>& 
                                     w * lc.selfWeight[k], w * lc.selfWeight[k]});
 }
 
-void FeaSystem::NumberEquations(FeaLog& log)
+void FeaSystem::NumberEquations(FeaLog& log, bool orderingInput)
 {
     const FeaModel& model = *m_model;
     const size_t nn = model.nodes.size();
@@ -674,6 +681,12 @@ void FeaSystem::NumberEquations(FeaLog& log)
     // Every dof's equation (-1 for none), written once by its piece: its pages come in side by side.
     const std::unique_ptr<int64_t[]> eqOf(new int64_t[ndof]);
     AssignFresh(m_eqDof, static_cast<size_t>(m_neq));
+    std::vector<int64_t>().swap(m_orderingNodes);
+    std::vector<double>().swap(m_orderingXyz);
+    if (orderingInput) {
+        AssignFresh(m_orderingNodes, static_cast<size_t>(m_neq));
+        AssignFresh(m_orderingXyz, 3 * nn);
+    }
     RunParallel(pieces, 1, [&](int p) {
         int64_t eq = static_cast<int64_t>(eqAt[p]);
         for (size_t g = cut[p] * 6; g < cut[p + 1] * 6; ++g) {
@@ -682,8 +695,15 @@ void FeaSystem::NumberEquations(FeaLog& log)
                 continue;
             }
             m_eqDof[static_cast<size_t>(eq)] = static_cast<int64_t>(g);
+            if (orderingInput) m_orderingNodes[static_cast<size_t>(eq)] = static_cast<int64_t>(g / 6);
             eqOf[g] = eq++;
         }
+        if (orderingInput)
+            for (size_t n = cut[p]; n < cut[p + 1]; ++n) {
+                m_orderingXyz[3 * n] = model.nodes[n].xyz.x;
+                m_orderingXyz[3 * n + 1] = model.nodes[n].xyz.y;
+                m_orderingXyz[3 * n + 2] = model.nodes[n].xyz.z;
+            }
     });
     // Terms: equations directly, slaves through their masters (chains followed, loops cut).
     const bool anySlave = std::find(slave.begin(), slave.end(), uint8_t{1}) != slave.end();

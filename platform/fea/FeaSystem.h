@@ -110,6 +110,8 @@ public:
     /// The two above for the factor's analysis: those Build made before the analysis it runs beside
     /// the assembly (handed over once), else made here.
     void TakeOrderingInput(std::vector<int64_t>& equationNodes, std::vector<double>& nodeXyz);
+    /// Bytes its lists hold (capacity), for the memory report.
+    size_t Bytes() const;
     /// Equation -> "node N dof UZ" for messages.
     std::string DescribeEquation(int64_t eq) const;
     /// Dofs that carry load in a column but have no stiffness at all (node, dof) for messages.
@@ -128,7 +130,8 @@ public:
     static constexpr size_t kCopiedBytes = size_t{4} << 20;
 
 private:
-    void NumberEquations(FeaLog& log);
+    /// With orderingInput, the ordering's input (EquationNodes(), NodeCoordinates()) made in the same pass.
+    void NumberEquations(FeaLog& log, bool orderingInput);
     void BuildPattern();
     void AssembleAll(ElementCache& cache);
     /// Threads of the pattern and the assembly (1 for a small model).
@@ -156,7 +159,7 @@ private:
     std::vector<uint8_t> m_connected;       // per global dof
     std::vector<uint8_t> m_plateActive, m_frameActive, m_solidActive, m_springActive;
     std::vector<int64_t> m_eqDof;           // equation -> global dof
-    std::vector<int64_t> m_orderingNodes;   // Build's EquationNodes() and NodeCoordinates(), until taken
+    std::vector<int64_t> m_orderingNodes;   // EquationNodes() and NodeCoordinates() made by Build, until taken
     std::vector<double> m_orderingXyz;
     std::vector<size_t> m_masterStart;         // per node, + 1: into m_masters
     std::vector<int> m_masters;                // master nodes reached by each node's links, node by node

@@ -261,7 +261,8 @@ void PagesSideBySide(void* p, std::size_t bytes, int threads, int most, void (*f
 }  // namespace
 
 void PopulateSideBySide(void* p, std::size_t bytes, int threads) {
-  PagesSideBySide(p, bytes, threads, kPopulateThreads, PopulateForWrite);
+  // Threads named by the caller are taken: a block on the path of its threads' work comes in sooner.
+  PagesSideBySide(p, bytes, threads, threads > 0 ? threads : kPopulateThreads, PopulateForWrite);
 }
 
 void PopulateBlocksSideBySide(std::initializer_list<std::pair<void*, std::size_t>> blocks) {

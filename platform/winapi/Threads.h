@@ -111,9 +111,10 @@ void ForEachInPieces(std::size_t n, const F& f) {
 /// items start in that list: at[k], with the total at[pieces].
 std::vector<std::size_t> PieceStarts(int pieces, const std::function<std::size_t(int)>& count);
 
-/// Makes the pages of [p, p + bytes) present for writing, on up to `threads` threads (0:
-/// ProcessThreadCount()) side by side for a block of several MiB: each page faulted in as it is
-/// first written would take the process's memory-map lock, one after the other.
+/// Makes the pages of [p, p + bytes) present for writing, on up to `threads` threads (0: two, the
+/// kernel's free lists giving pages to one thread after another) side by side for a block of several
+/// MiB: each page faulted in as it is first written would take the process's memory-map lock, one
+/// after the other.
 void PopulateSideBySide(void* p, std::size_t bytes, int threads = 0);
 
 /// Makes the pages of each block present for writing, their contents kept, side by side in pieces of

@@ -170,11 +170,17 @@ void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* a) {
   a[7] = a[5];
 }
 
-void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], double n, double my, bool lift,
-                     double out[2]) {
+double TiaojiHalfWidth(const TiaojiCell* cells, int count) {
   double half = 0.0;
   for (int i = 0; i < count; ++i)
     half = std::max(half, std::fabs(cells[i].y) + cells[i].area / kTiaojiCellLength / 2);
+  return half;
+}
+
+namespace {
+
+// TiaojiEdgePress with the half width (mm) at hand.
+void EdgePressOfHalf(double half, const double sol[3], double n, double my, bool lift, double out[2]) {
   half *= 0.001;
   out[0] = kTiaojiBaseSpring * (sol[2] - sol[1] * half);
   out[1] = kTiaojiBaseSpring * (sol[2] + sol[1] * half);
@@ -192,17 +198,22 @@ void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], do
   out[1] = first ? 0.0 : peak;
 }
 
+}  // namespace
+
+void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], double n, double my, bool lift,
+                     double out[2]) {
+  EdgePressOfHalf(TiaojiHalfWidth(cells, count), sol, n, my, lift, out);
+}
+
 namespace {
 
 // Beyond the kern the base bears over 3a from its pressed edge only (GB 50007-2011 5.2.2-4, a = b/2 − e): the
 // cells take the triangle from TiaojiEdgePress's peak there down to 0 at 3a, each cell the triangle's mean over
-// its width, so that they still sum to N. Nothing changes within the kern, for N ≤ 0 or e ≥ b/2.
-void LiftCellPressures(TiaojiCell* cells, int count, const double edge[2], double n, double my) {
+// its width, so that they still sum to N. Nothing changes within the kern, for N ≤ 0 or e ≥ b/2. half: the
+// base's half width, mm.
+void LiftCellPressures(TiaojiCell* cells, int count, double half, const double edge[2], double n, double my) {
   const bool lifted = (edge[0] == 0.0 && edge[1] > 0.0) || (edge[1] == 0.0 && edge[0] > 0.0);
   if (!lifted || n <= 0.0) return;
-  double half = 0.0;
-  for (int i = 0; i < count; ++i)
-    half = std::max(half, std::fabs(cells[i].y) + cells[i].area / kTiaojiCellLength / 2);
   const double a = half - std::fabs(my / n) * 1000.0, reach = 3.0 * a;  // mm
   if (!(a > 0.0)) return;
   const bool first = edge[0] > 0.0;  // the edge y = −B/2 bears
@@ -223,7 +234,7 @@ void LiftCellPressures(TiaojiCell* cells, int count, const double edge[2], doubl
 }  // namespace
 
 bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r,
-                         bool lift) {
+                         bool lift, double half) {
   double sol[3] = {}, rhs[3] = {0.0, -my, n};
   ComFunc::MatrixSolver_3x3(matrix, sol, rhs);
   double sumPA = 0.0, sumA = 0.0;
@@ -240,8 +251,9 @@ bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, dou
   if (count <= 0) return finite;
   // The plane peaks at the base's edges, not at the centres of the edge cells (GB 50007-2011 5.2.2).
   double edge[2];
-  TiaojiEdgePress(cells, count, sol, n, my, lift, edge);
-  if (lift && finite) LiftCellPressures(cells, count, edge, n, my);
+  const double halfWidth = half >= 0.0 ? half : TiaojiHalfWidth(cells, count);
+  EdgePressOfHalf(halfWidth, sol, n, my, lift, edge);
+  if (lift && finite) LiftCellPressures(cells, count, halfWidth, edge, n, my);
   if (r == nullptr) return finite;
   r->m_fPkAvg = static_cast<float>(sumA > 0 ? sumPA / sumA : 0.0);
   r->m_fPkMax = static_cast<float>(std::max(edge[0], edge[1]));
@@ -361,7 +373,7 @@ int CTiaoji::MakeShearSections(const CBaseModel& model, TiaojiSection* secs) con
 
 bool CTiaoji::CalcuCombPressure(const TiaojiCombPass& pass, const double* matrix) {
   const TiaojiLoad& load = TiaojiLoadsOf(*this).Comb(pass.comb);
-  return CalcuTiaojiPressure(pass.cells, pass.count, matrix, load.n, load.my, GetResult(pass.comb, 1), true);
+  return CalcuTiaojiPressure(pass.cells, pass.count, matrix, load.n, load.my, GetResult(pass.comb, 1), true, pass.half);
 }
 
 void CTiaoji::DesignMoment(const TiaojiCombPass& pass, const TiaojiSection* secs, const TiaojiSectionCells* under,
@@ -514,19 +526,20 @@ void DesignAllTiaoji(const RunContext& run) {
     designable[i] = 1;
     const int count = t->MakeBaseGrid(run.model, cells.data());
     MakeRigidBaseMatrix(cells.data(), count, matrix);
+    const double half = TiaojiHalfWidth(cells.data(), count);
     for (INT_PTR j = 0; j < run.model.m_aLoad.GetSize(); ++j) {
       CTiaojiResult* r = t->GetResult(static_cast<int>(j), 0);
       if (r == nullptr) continue;
       const TiaojiLoad* load = TiaojiLoadsOf(*t).Case(static_cast<int>(j));
       const double n = load != nullptr ? load->n : 0.0, my = load != nullptr ? load->my : 0.0;
-      CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r);
+      CalcuTiaojiPressure(cells.data(), count, matrix, n, my, r, false, half);
     }
     if (run.model.IsHasFsb()) {
       for (int j = 0; j < 5; ++j) {
         const TiaojiLoad f = GetTiaojiFsbLoad(run.model, run.fsb, static_cast<int>(i), j).value_or(TiaojiLoad{});
         const double n = f.n, my = f.my;
         if (j < t->m_aFsbResult.GetSize() && t->m_aFsbResult[j] != nullptr)
-          CalcuTiaojiPressure(cells.data(), count, matrix, n, my, t->m_aFsbResult[j]);
+          CalcuTiaojiPressure(cells.data(), count, matrix, n, my, t->m_aFsbResult[j], false, half);
       }
     }
   }
@@ -545,6 +558,7 @@ void DesignAllTiaoji(const RunContext& run) {
     const int nv = t->MakeShearSections(run.model, secV.data());
     s.m_nSecV = nv;
     MakeRigidBaseMatrix(cells.data(), count, matrix);
+    const double half = TiaojiHalfWidth(cells.data(), count);
     // The cells under each section are the same for every combination.
     TiaojiSectionCells underM[2], underV[2];
     for (int k = 0; k < nm && k < 2; ++k) underM[k] = TiaojiCellsUnder(cells.data(), count, secM[k]);
@@ -554,7 +568,7 @@ void DesignAllTiaoji(const RunContext& run) {
       if (r == nullptr) continue;
       r->m_fPkAvg = r->m_fPkMax = r->m_fPkMin = r->m_fM = r->m_fV = r->m_fAs = r->m_fReserved = 0.0f;
       r->m_fShearRatio = 50.0f;
-      const TiaojiCombPass pass{run, static_cast<int>(c), cells.data(), count};
+      const TiaojiCombPass pass{run, static_cast<int>(c), cells.data(), count, half};
       const bool finite = t->CalcuCombPressure(pass, matrix);
       double faceSteel[2] = {};
       t->DesignMoment(pass, secM.data(), underM, nm, faceSteel);

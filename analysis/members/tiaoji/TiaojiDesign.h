@@ -23,6 +23,7 @@ struct TiaojiCombPass {
   int comb;
   TiaojiCell* cells;
   int count;
+  double half = -1.0;  ///< TiaojiHalfWidth of the cells, below 0 when not taken
 };
 
 /// Section at a wall face: side 0 ("x+", y < 0) or 1, the polygon beyond the face (four points x, y),
@@ -54,13 +55,16 @@ void MakeRigidBaseMatrix(const TiaojiCell* cells, int count, double* matrix);
 /// resultant lies outside the base; without it (a load case's share, to be summed) the plane's values.
 void TiaojiEdgePress(const TiaojiCell* cells, int count, const double sol[3], double n, double my, bool lift,
                      double out[2]);
+/// Half the base's width, mm: the cells' farthest edge from y = 0, the same for every combination.
+double TiaojiHalfWidth(const TiaojiCell* cells, int count);
 /// Cell pressures under per-metre N (kN/m) and My (kN·m/m) and the pressures of the result record
 /// (average; largest, smallest and those of the two marked cells' edges by TiaojiEdgePress, the second 0
 /// without a cell marked 2). With lift and the resultant beyond the kern the cells bear the partial contact of
 /// GB 50007-2011 5.2.2-4 (a triangle over 3a from the pressed edge, none beyond) instead of the plane's tension.
 /// False when a pressure is not finite (then their area-weighted sum is not either).
+/// half: TiaojiHalfWidth of the cells when taken once for many calls, below 0 to take it here.
 bool CalcuTiaojiPressure(TiaojiCell* cells, int count, const double* matrix, double n, double my, CTiaojiResult* r,
-                         bool lift = false);
+                         bool lift = false, double half = -1.0);
 /// Moment about the section's face (kN·m/m) and resultant (kN/m) of the pressures beyond it, a cell cut by
 /// the face counting with its part beyond; 0 for a negative sum or no cells.
 double SumCellMoment(const TiaojiCell* cells, int count, const TiaojiSection& sec);
