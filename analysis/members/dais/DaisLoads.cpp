@@ -101,6 +101,8 @@ void AddPointLoad(const CBaseModel& model, const CDais& d, const CPointLoad& p, 
     p.GetGlobalMomentWithShear(model, m1, m2, 1);
   } else {
     p.GetGlobalMoment(model, m1, m2, 1);
+    // A moment put on at a node of tie beams is theirs to share, as the superstructure's is.
+    if (kind == DaisPointKind::Extra && NodeHasTieBeams(model, p.nNode)) ShareNodeTieBeamMoment(model, p.nNode, m1, m2);
     if (kind == DaisPointKind::Statistics) {
       const double k = DaisStatisticsMomentFactor(model, caseType);
       m1 *= k;
