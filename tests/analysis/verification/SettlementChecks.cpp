@@ -549,10 +549,10 @@ Check PileLateral() {
 // Two 3 m × 3 m footings at one level, 100 kPa net, side by side: below the first's centre, 1.5 m under its
 // base, the stress of the second by the corner points of its rectangle.
 Check NeighbourStress() {
-  Check c{"Settlement: the stress a neighbouring footing adds, by its loaded area",
+  Check c{"Settlement: the stress a footing beside it adds, by its loaded area",
           "GB 50007-2011 5.3.5, Appendix K.0.1",
           "σz = p0·Σ ±αc(l, b, z) over the rectangles from the point's vertical (corner-point superposition); "
-          "αc = [l·b·z·(l² + b² + 2z²)/((l² + z²)(b² + z²)R) + atan(l·b/(z·R))]/(2π), R = √(l² + b² + z²)",
+          "αc = [l·b·z·(l² + b² + 2z²)/((l² + z²)(b² + z²)R) + tan⁻¹(l·b/(z·R))]/(2π), R = √(l² + b² + z²)",
           {}};
   const auto corner = [](double l, double b, double z) {
     const double r = std::sqrt(l * l + b * b + z * z);
