@@ -19,6 +19,8 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiLoads.h"
 #include "model/CBaseMap.h"
+#include "model/CColumn.h"
+#include "model/CWall.h"
 #include "model/CBaseModel.h"
 #include "model/CSpatialIndex.h"
 #include "model/CLineLoad.h"
@@ -490,6 +492,83 @@ CString UncarriedLoadText(const CBaseModel& m, const UncarriedLoad& u, bool engl
   else
     t.Format(L"警告：节点%d (%.0f, %.0f) 的荷载 N = %.1f kN（%s）不在任何基础构件上，未计入设计", u.index + 1,
              u.from.x, u.from.y, u.n, name.GetString());
+  return t;
+}
+
+namespace {
+
+// A point of the plan stands on a cap, footing, strip or raft whose outline holds it.
+bool PointOnAreaMember(const CBaseModel& m, const gePoint2d& p) {
+  return InAnyOutline(m.m_aDais, p) || InAnyOutline(m.m_aDuji, p) || InAnyOutline(m.m_aTiaoji, p) ||
+         InAnyOutline(m.m_aRaft, p);
+}
+
+// The grid line carries a foundation beam or a strip footing along it.
+bool GridCarriesMember(const CBaseModel& m, int grid) {
+  if (grid < 0 || grid >= m.m_aZivLine.GetSize() || m.m_aZivLine[grid] == nullptr) return false;
+  const CElemOnGrid* on = m.m_aZivLine[grid]->GetElemOnGrid();
+  if (on != nullptr && on->m_nDiliang >= 0) return true;
+  for (const CTiaoji* t : m.m_aTiaoji)
+    if (t != nullptr && t->ngrid == grid) return true;
+  return false;
+}
+
+bool ColumnCarried(const CBaseModel& m, const CColumn& c) {
+  if (NodeHasFeaPoint(m, c.m_nZivNode) || PointOnAreaMember(m, c.m_pt)) return true;
+  if (c.m_nZivNode >= 0 && c.m_nZivNode < m.m_aZivNode.GetSize() && m.m_aZivNode[c.m_nZivNode] != nullptr) {
+    const CElemOnNode* on = m.m_aZivNode[c.m_nZivNode]->GetElemOnNode();
+    if (on != nullptr && on->m_aDiliang.GetSize() > 0) return true;
+  }
+  if (m.m_pCalPara != nullptr && m.m_pCalPara->nColumnLoad == 1)
+    for (const CTiaoji* t : m.m_aTiaoji)
+      if (t != nullptr && (t->m_nBg == c.m_nZivNode || t->m_nEd == c.m_nZivNode)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<UnsupportedMember> FindUnsupportedMembers(const CBaseModel& m) {
+  std::vector<UnsupportedMember> out;
+  for (INT_PTR i = 0; i < m.m_aColumn.GetSize(); ++i) {
+    const CColumn* c = m.m_aColumn[i];
+    if (c == nullptr || ColumnCarried(m, *c)) continue;
+    out.push_back({false, static_cast<int>(i), c->m_pt, c->m_pt, 0.0});
+  }
+  // A wall's axis in steps of at most 50 mm: the steps from each end to the first whose middle stands on a
+  // member are the wall's free ends (a wall between two members spans between them).
+  constexpr double kStep = 50.0, kLeast = 100.0;
+  for (INT_PTR i = 0; i < m.m_aShearWall.GetSize(); ++i) {
+    const CShearWall* w = m.m_aShearWall[i];
+    if (w == nullptr || GridCarriesMember(m, w->ngrid)) continue;
+    const gePoint2d a = w->m_line.Point1(), b = w->m_line.Point2();
+    const double length = w->m_line.Length();
+    if (length < kLeast) continue;
+    const int n = static_cast<int>(std::ceil(length / kStep));
+    int first = -1, last = -1;
+    for (int k = 0; k < n; ++k) {
+      const double t = (k + 0.5) / n;
+      if (!PointOnAreaMember(m, gePoint2d(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t))) continue;
+      if (first < 0) first = k;
+      last = k;
+    }
+    const double off = first < 0 ? length : (first + (n - 1 - last)) * length / n;
+    if (off > kLeast) out.push_back({true, static_cast<int>(i), a, b, off});
+  }
+  return out;
+}
+
+CString UnsupportedMemberText(const CBaseModel&, const UnsupportedMember& u, bool english) {
+  CString t;
+  if (u.wall && english)
+    t.Format(L"Warning: wall %d from (%.0f, %.0f) to (%.0f, %.0f) stands for %.2f m on no foundation member", u.index + 1,
+             u.from.x, u.from.y, u.to.x, u.to.y, u.lengthOff * 0.001);
+  else if (u.wall)
+    t.Format(L"警告：墙%d (%.0f, %.0f)至(%.0f, %.0f) 有 %.2f m 不在任何基础构件上", u.index + 1, u.from.x, u.from.y, u.to.x,
+             u.to.y, u.lengthOff * 0.001);
+  else if (english)
+    t.Format(L"Warning: column %d at (%.0f, %.0f) stands on no foundation member", u.index + 1, u.from.x, u.from.y);
+  else
+    t.Format(L"警告：柱%d (%.0f, %.0f) 不在任何基础构件上", u.index + 1, u.from.x, u.from.y);
   return t;
 }
 

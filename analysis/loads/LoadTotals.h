@@ -67,5 +67,18 @@ struct UncarriedLoad {
 std::vector<UncarriedLoad> FindUncarriedLoads(const CBaseModel& m);
 /// The warning that names the load, its position and its case of the model.
 CString UncarriedLoadText(const CBaseModel& m, const UncarriedLoad& u, bool english);
+/// A column or a wall of the upper structure standing wholly or partly on no foundation member: its index in
+/// the model's list, its position (a wall's axis from its start to its end) and the length of its free ends,
+/// beyond the last member under it (mm; a wall on no member: its length).
+struct UnsupportedMember {
+  bool wall;
+  int index;
+  gePoint2d from, to;
+  double lengthOff;
+};
+/// The columns of the model on no member and its walls with more than 100 mm free at their ends.
+std::vector<UnsupportedMember> FindUnsupportedMembers(const CBaseModel& m);
+/// The warning that names the column or wall, its position and the length standing on no member.
+CString UnsupportedMemberText(const CBaseModel& m, const UnsupportedMember& u, bool english);
 /// The strip footing refers to a definition of the model.
 bool StripHasDef(const CBaseModel& m, const CTiaoji& t);

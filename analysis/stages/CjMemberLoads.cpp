@@ -99,6 +99,9 @@ void AddCjLoadOfTiaoji(cjModel& cj, const CBaseModel& model, int quasiComb, cons
   double length = 0.0;
   if (strip->m_bArc != 0) {
     length = strip->m_arc.Length();
+    // Its rectangle along the chord (the stresses take a far strip by its rectangle).
+    const gePoint2d a = strip->m_arc.StartPoint(), b = strip->m_arc.EndPoint();
+    if (std::hypot(b.x - a.x, b.y - a.y) > 1e-6) l->m_dAngle = std::atan2(b.y - a.y, b.x - a.x);
   } else if (strip->m_bLine != 0) {
     length = strip->m_line.Length();
     l->m_dAngle = strip->m_line.Direction1();

@@ -734,6 +734,8 @@ int BuildAnalysisModel() {
 
     for (const UncarriedLoad& u : FindUncarriedLoads(*g_pCurModel))
       CommandFunc::RefPrint(UncarriedLoadText(*g_pCurModel, u, QGetLanguageCode() == 1), 1);
+    for (const UnsupportedMember& u : FindUnsupportedMembers(*g_pCurModel))
+      CommandFunc::RefPrint(UnsupportedMemberText(*g_pCurModel, u, QGetLanguageCode() == 1), 1);
 
     CommandFunc::SetProgressBarPos(98);
     // The new data are complete. Each archive replaces its file whole; a file that cannot be written

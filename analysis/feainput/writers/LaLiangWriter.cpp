@@ -333,41 +333,50 @@ void CLaLiangWriter::WriteColumnMoments(FILE* fp, int caseNo) {
   CBaseModel& m = M();
   const double share = Para().llkw;
   CLoad* load = m.m_aLoad.GetAt(caseNo);
-  if (share < 1e-6 || load == nullptr || load->m_aPointLoad2.GetSize() == 0) return;
-  for (const CPointLoad* p : load->m_aPointLoad2) {
-    if (p == nullptr) continue;
-    const CElemOnNode* e = NodeRecord(p->nNode);
-    if (e == nullptr || e->m_aLaliang.GetSize() == 0) continue;
-    const int n = static_cast<int>(e->m_aLaliang.GetSize());
-    std::vector<double> wx(n), wy(n);
-    double sx = 0.0, sy = 0.0;
-    for (int j = 0; j < n; ++j) {
-      m.m_aLaliang.GetAt(e->m_aLaliang[j])->GetEndStiffness(m, p->nNode, 0.0, wx[j], wy[j]);
-      sx += std::fabs(wx[j]);
-      sy += std::fabs(wy[j]);
+  if (share < 1e-6 || load == nullptr) return;
+  // Every moment at a node of tie beams: the superstructure's (taken to the column's reference point, with
+  // the shears' arms) and the extra loads put on in the modeller.
+  for (const CPointLoadArray* points : {&load->m_aPointLoad2, &load->m_aPointLoad3})
+    for (const CPointLoad* p : *points) {
+      if (p == nullptr) continue;
+      const bool extra = points == &load->m_aPointLoad3;
+      if (extra && p->IsZero()) continue;
+      const CElemOnNode* e = NodeRecord(p->nNode);
+      if (e == nullptr || e->m_aLaliang.GetSize() == 0) continue;
+      const int n = static_cast<int>(e->m_aLaliang.GetSize());
+      std::vector<double> wx(n), wy(n);
+      double sx = 0.0, sy = 0.0;
+      for (int j = 0; j < n; ++j) {
+        m.m_aLaliang.GetAt(e->m_aLaliang[j])->GetEndStiffness(m, p->nNode, 0.0, wx[j], wy[j]);
+        sx += std::fabs(wx[j]);
+        sy += std::fabs(wy[j]);
+      }
+      double m1 = 0.0, m2 = 0.0;
+      if (extra) {
+        p->GetGlobalMoment(m, m1, m2, 1);
+      } else {
+        CPointLoad moved(*p);
+        if (HasColumn(e)) {
+          const CColumn* c = m.m_aColumn.GetAt(e->m_nColumn);
+          if (c == nullptr) AfxThrowInvalidArgException();
+          const double dx = c->m_dOffX + c->m_dEx, dy = c->m_dOffY + c->m_dEy;
+          moved.dMx += p->dN * dy * 0.001;
+          moved.dMy -= p->dN * dx * 0.001;
+        }
+        moved.GetGlobalMomentWithShear(m, m1, m2, 1);
+      }
+      for (int j = 0; j < n; ++j) {
+        const int ti = e->m_aLaliang[j];
+        CLaliang* t = m.m_aLaliang.GetAt(ti);
+        if (t->m_nNodeBg == t->m_nNodeEd) continue;  // no frame to load
+        double a = 0.0;
+        if (sx > 0.001) a += wx[j] / sx * m2 * share;
+        if (sy > 0.001) a += wy[j] / sy * m1 * share;
+        if (std::fabs(a) < 0.001) continue;
+        const bool start = p->nNode == t->m_nNodeBg;
+        std::fprintf(fp, "%d T=CONMENT DIR=LZ F=%s,%s\n", ti + 1, start ? "0.0" : "-1.0", EngineFixed(-a, 3).c_str());
+        if (caseNo < t->m_arrCaseResult.GetSize() && t->m_arrCaseResult[caseNo] != nullptr)
+          (start ? t->m_arrCaseResult[caseNo]->m_dMEndI : t->m_arrCaseResult[caseNo]->m_dMEndJ) += a;
+      }
     }
-    CPointLoad moved(*p);
-    if (HasColumn(e)) {
-      const CColumn* c = m.m_aColumn.GetAt(e->m_nColumn);
-      if (c == nullptr) AfxThrowInvalidArgException();
-      const double dx = c->m_dOffX + c->m_dEx, dy = c->m_dOffY + c->m_dEy;
-      moved.dMx += p->dN * dy * 0.001;
-      moved.dMy -= p->dN * dx * 0.001;
-    }
-    double m1 = 0.0, m2 = 0.0;
-    moved.GetGlobalMomentWithShear(m, m1, m2, 1);
-    for (int j = 0; j < n; ++j) {
-      const int ti = e->m_aLaliang[j];
-      CLaliang* t = m.m_aLaliang.GetAt(ti);
-      if (t->m_nNodeBg == t->m_nNodeEd) continue;  // no frame to load
-      double a = 0.0;
-      if (sx > 0.001) a += wx[j] / sx * m2 * share;
-      if (sy > 0.001) a += wy[j] / sy * m1 * share;
-      if (std::fabs(a) < 0.001) continue;
-      const bool start = p->nNode == t->m_nNodeBg;
-      std::fprintf(fp, "%d T=CONMENT DIR=LZ F=%s,%s\n", ti + 1, start ? "0.0" : "-1.0", EngineFixed(-a, 3).c_str());
-      if (caseNo < t->m_arrCaseResult.GetSize() && t->m_arrCaseResult[caseNo] != nullptr)
-        (start ? t->m_arrCaseResult[caseNo]->m_dMEndI : t->m_arrCaseResult[caseNo]->m_dMEndJ) = a;
-    }
-  }
 }

@@ -16,6 +16,9 @@
 #include "fea/FsbMemberReactions.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
+#include "members/duji/CDuji.h"
+#include "members/raft/CRaft.h"
+#include "members/tiaoji/CTiaoji.h"
 #include "members/laliang/NodeTieBeams.h"
 #include "members/pile/CPile.h"
 #include "model/CBaseModel.h"
@@ -24,6 +27,7 @@
 #include "model/CLoad.h"
 #include "model/CLoadComb.h"
 #include "model/CPointLoad.h"
+#include "model/CZivLine.h"
 #include "model/CZivNode.h"
 #include "model/WallChainLoads.h"
 
@@ -97,6 +101,8 @@ void AddPointLoad(const CBaseModel& model, const CDais& d, const CPointLoad& p, 
     p.GetGlobalMomentWithShear(model, m1, m2, 1);
   } else {
     p.GetGlobalMoment(model, m1, m2, 1);
+    // A moment put on at a node of tie beams is theirs to share, as the superstructure's is.
+    if (kind == DaisPointKind::Extra && NodeHasTieBeams(model, p.nNode)) ShareNodeTieBeamMoment(model, p.nNode, m1, m2);
     if (kind == DaisPointKind::Statistics) {
       const double k = DaisStatisticsMomentFactor(model, caseType);
       m1 *= k;
@@ -117,9 +123,42 @@ void AddPointLoad(const CBaseModel& model, const CDais& d, const CPointLoad& p, 
 }
 
 // A line load with both ends inside the outline.
+template <class A>
+bool InOutlineOf(const A& members, const gePoint2d& p) {
+  for (const auto* e : members)
+    if (e != nullptr && e->IsPointInOutline(p.x, p.y, xTol::kTolApprox) != 0) return true;
+  return false;
+}
+
+// The end of a wall standing on nothing: no foundation beam at its node, no cap, footing, strip or raft
+// under it (the nodes added under a wall's free part do not count).
+bool EndOnNoMember(const CBaseModel& model, int node, const gePoint2d& p) {
+  if (node >= 0 && node < model.m_aZivNode.GetSize() && model.m_aZivNode[node] != nullptr) {
+    const CElemOnNode* on = model.m_aZivNode[node]->GetElemOnNode();
+    if (on != nullptr && on->m_aDiliang.GetSize() > 0) return false;
+  }
+  return !InOutlineOf(model.m_aDais, p) && !InOutlineOf(model.m_aDuji, p) && !InOutlineOf(model.m_aTiaoji, p) &&
+         !InOutlineOf(model.m_aRaft, p);
+}
+
+// A wall from inside the outline of a cap of the finite-element model to a point on no member: the model
+// carries the wall whole on the cap (nodes are added under its free part), so does the cap's load.
+bool WallCarriedWhole(const CBaseModel& model, const CDais& d, const CLineLoad& l) {
+  if (d.IsFea(model) == 0 || l.nLine < 0 || l.nLine >= model.m_aZivLine.GetSize() || model.m_aZivLine[l.nLine] == nullptr)
+    return false;
+  const CElemOnGrid* on = model.m_aZivLine[l.nLine]->GetElemOnGrid();
+  if (on == nullptr || on->m_nWall < 0 || on->m_nDiliang >= 0) return false;
+  const gePoint2d a = l.line.Point1(), b = l.line.Point2();
+  const bool inA = d.IsPointInOutline(a.x, a.y, xTol::kTolApprox) != 0, inB = d.IsPointInOutline(b.x, b.y, xTol::kTolApprox) != 0;
+  if (inA == inB) return false;
+  return inA ? EndOnNoMember(model, l.nEndNode, b) : EndOnNoMember(model, l.nStartNode, a);
+}
+
 void AddLineLoad(const CBaseModel& model, const CDais& d, const CLineLoad& l, Sum& s) {
   const gePoint2d a = l.line.Point1(), b = l.line.Point2();
-  if (d.IsPointInOutline(a.x, a.y, xTol::kTolApprox) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolApprox) == 0) return;
+  if ((d.IsPointInOutline(a.x, a.y, xTol::kTolApprox) == 0 || d.IsPointInOutline(b.x, b.y, xTol::kTolApprox) == 0) &&
+      !WallCarriedWhole(model, d, l))
+    return;
   const double L = l.line.Length() * 0.001;
   if (L < 1e-9) return;
   const double g = (l.nFlags & 1) != 0 ? l.GetLoadPointFactor(model) : 1.0;

@@ -459,10 +459,12 @@ void CDiliang::DesignFlangeBending(const CBaseModel& model, const CCombKindLists
         s.m_fFlg1 = std::max(s.m_fFlg1, o.as);
         s.m_fFlg3 = std::min(s.m_fFlg3, o.aux);
         s.m_fFlg2 = std::max(s.m_fFlg2, o.rho);
-        const double g = std::min<double>(asf, std::max(o.as39, o.as40));
+        // The flange as a footing's cantilever: As = M / (0.9 fy h0) (GB 50007-2011 8.2.12), the formula the
+        // book prints.
+        const double g = asf;
         if (BendingGoverns(s.m_fFlg4, s.m_fFlg6, g, M)) {
           s.m_fFlg4 = static_cast<float>(g);
-          s.m_fFlg5 = static_cast<float>(std::min<double>(o.ratioGov, rhof));
+          s.m_fFlg5 = static_cast<float>(rhof);
           s.m_nCombFlg = c;
           s.m_fFlg6 = static_cast<float>(M);
         }

@@ -176,7 +176,11 @@ double FlangeShearResistance_EC2(double d, double rhoL, double fck) {
 static void DesignBendingAci(const CBaseModel& model, const CArray<int, int>& basic, CDiliang& beam, bool top) {
   const CCalPara& p = CalParaOf(model);
   const CDiliangDef& def = beam.GetDef(model);
-  const Section sec = WebSection(def);
+  // A flange on the tension side adds no strength, and in a member continuous on its soil the minimum of
+  // ACI 318M-14 9.6.1.2 takes the web's bw (the wider bw of 9.6.1.3 is for statically determinate ones).
+  Section sec = WebSection(def);
+  if (top) sec.topB = sec.topT = 0.0f;
+  else sec.botB = sec.botT = 0.0f;
   const float a = static_cast<float>(p.nBHC[kMk] + 10), fc = static_cast<float>(p.ConcreteStrength(kMk));
   const float fy = Fyk(p, p.nSteelLevel[kMk], false);
   const double rhoMin = p.MINGJ[kMk];
@@ -436,9 +440,10 @@ void CDiliang::CheckFlangeShear_EC2(const CBaseModel& model, const CCombKindList
   const CDiliangDef& def = GetDef(model);
   const CArray<int, int>& basic = combs.BasicCombs;
   if (def.m_nB + 0.001 > def.m_nBf || def.m_nHf1 < 1 || basic.GetSize() == 0) return;
-  const double d = def.m_nHf1 - (p.nBHC[kMk] + 10.0);
+  // EN 1992-1-1 6.2.2: the outstand is checked at d of its root from the web face, with the effective
+  // depth of the (tapered) flange at that section.
+  const double a = p.nBHC[kMk] + 10.0, d = def.m_nHf1 - a;
   const double rhoL = GetMaxFlangeRatio();
-  const double vrd = d > 0.0 ? FlangeShearResistance_EC2(d, rhoL, p.ConcreteStrength(kMk)) : 0.0;
   double L[2];
   FlangeLengths(model, L[0], L[1]);
   double P1[9], P2[9];
@@ -446,7 +451,10 @@ void CDiliang::CheckFlangeShear_EC2(const CBaseModel& model, const CCombKindList
   GetMaxEdgeP1WithComb(model, P1, C[0], basic.GetData(), static_cast<int>(basic.GetSize()));
   GetMaxEdgeP2WithComb(model, P2, C[1], basic.GetData(), static_cast<int>(basic.GetSize()));
   for (int side = 0; side < 2; ++side) {
+    if (L[side] <= 0.0) continue;
     const double x = std::max(L[side] - d * 0.001, 0.0);
+    const double ds = (def.m_nHf1 - def.m_nHf2) * x / L[side] + def.m_nHf2 - a;
+    const double vrd = ds > 0.0 ? FlangeShearResistance_EC2(ds, rhoL, p.ConcreteStrength(kMk)) : 0.0;
     for (int i = 0; i < 9; ++i) {
       CDiliangSect& s = *m_pSect[i];
       const double V = CalcuFlangeShear(model, P1[i], P2[i], def.m_nBf * 0.001, x, side == 0, 0.0);
@@ -456,6 +464,7 @@ void CDiliang::CheckFlangeShear_EC2(const CBaseModel& model, const CCombKindList
         s.m_fFlg7 = r;
         s.m_fFlg8 = static_cast<float>(V);
         s.m_nFlg2 = C[side][i];
+        s.m_fFlg9 = static_cast<float>(ds);
       }
     }
   }

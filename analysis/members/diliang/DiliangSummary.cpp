@@ -44,33 +44,45 @@ float CDiliangSect::GetAsd() const {
   return std::max({m_fAsBtm, m_fAsBtmGov, m_fAsBtmComp});
 }
 
-void CDiliang::GetSectAsWithMin(const CBaseModel& model, double web[9], double flange[9]) const {
-  const CDiliangDef& def = GetDef(model);
-  const double bh = static_cast<double>(def.m_nB) * def.m_nH, af = def.m_dArea - bh;
-  const double rhoMin = CalParaOf(model).dRsMinYyBot;
+namespace {
+
+// Bottom steel of an inverted-T beam, once: the required area of the whole section (design or the
+// edition's minimum), laid out over the web and the flange by their areas; a flange ratio of its own
+// (other than the default 0.002) is a floor of the flange part, the web keeping the rest.
+// The stored ratio refers to the whole section under GB 50010-2010 8.5.1 (a flange in tension counts),
+// to the web's b·d under EN 1992-1-1 9.2.1.1 and ACI 318M-14 9.6.1.2.
+void SplitBottomSteel(const CBaseModel& model, const CDiliang& beam, double web[9], double flange[9]) {
+  const CDiliangDef& def = beam.GetDef(model);
+  const CCalPara& para = CalParaOf(model);
+  const double bh = static_cast<double>(def.m_nB) * def.m_nH, af = std::max(0.0, def.m_dArea - bh), all = bh + af;
+  const double d = def.m_nH - (para.nBHC[CCalPara::kFBEAM] + 10.0);
+  const double ref = model.m_nCodeType == 1 || model.m_nCodeType == 2 ? def.m_nB * std::max(d, 0.0) : all;
+  const double rhoFlange = para.dRsMinYyBot;
+  const bool ownFlangeRatio = std::fabs(rhoFlange - 0.002) > 1e-6;
   for (int i = 0; i < 9; ++i) {
     web[i] = flange[i] = 0.0;
-    const CDiliangSect* s = m_pSect[i];
+    const CDiliangSect* s = beam.m_pSect[i];
     if (s == nullptr) continue;
-    const double m = std::max(s->m_fAsBtmGov, s->m_fAsBtmComp), l = s->m_fRsBtm * bh;
-    const double o = (std::fabs(rhoMin - 0.002) <= 1e-6 ? s->m_fRsBtm : rhoMin) * af;
-    // Without a positive moment the bottom still takes its minimum (GB 50010-2010 8.5.1), as the bending
-    // design stores it in m_fRsBtm; the flange its own.
-    web[i] = m > l ? m : l, flange[i] = o;
+    const double need = std::max<double>({s->m_fAsBtmGov, s->m_fAsBtmComp, s->m_fRsBtm * ref});
+    double fl = all > 0.0 ? need * af / all : 0.0;
+    if (ownFlangeRatio) fl = std::max(fl, rhoFlange * af);
+    flange[i] = fl, web[i] = std::max(need - fl, 0.0);
   }
+}
+
+}  // namespace
+
+void CDiliang::GetSectAsWithMin(const CBaseModel& model, double web[9], double flange[9]) const {
+  SplitBottomSteel(model, *this, web, flange);
 }
 
 void CDiliang::GetSectRatio(const CBaseModel& model, double web[9], double flange[9]) const {
   const CDiliangDef& def = GetDef(model);
-  const double bh = std::max(1.0, static_cast<double>(def.m_nB) * def.m_nH);
-  const double rhoMin = CalParaOf(model).dRsMinYyBot;
+  const double bh = std::max(1.0, static_cast<double>(def.m_nB) * def.m_nH), af = def.m_dArea - bh;
+  SplitBottomSteel(model, *this, web, flange);
   for (int i = 0; i < 9; ++i) {
-    web[i] = flange[i] = 0.0;
-    const CDiliangSect* s = m_pSect[i];
-    if (s == nullptr) continue;
-    const double m = std::max(s->m_fAsBtmGov, s->m_fAsBtmComp);
-    const double fl = std::fabs(rhoMin - 0.002) > 1e-6 ? rhoMin : s->m_fRsBtm;
-    web[i] = s->m_fRsBtm * bh < m ? m / bh : s->m_fRsBtm, flange[i] = fl;
+    web[i] /= bh;
+    flange[i] = af > 1.0 ? flange[i] / af : 0.0;
   }
 }
 

@@ -140,6 +140,8 @@ void AddExtra(const CBaseModel& model, const CDuji& d, const CLoad& lc, Sum& s) 
     s.qy += qy;
     double mx, my;
     p->GetGlobalMoment(model, mx, my, 1);
+    // A moment put on at a node of tie beams is theirs to share, as the superstructure's is.
+    if (NodeHasTieBeams(model, p->nNode)) ShareNodeTieBeamMoment(model, p->nNode, mx, my);
     s.mx += mx;
     s.my += my;
     AddEccentricity(d, n1, p->pt.x, p->pt.y, s);

@@ -245,6 +245,26 @@ void cjDispPoint::FindNearestMember() {
   }
 }
 
+// Corner coefficient of GB 50007-2011 Appendix K.0.1 for a uniformly loaded rectangle a × b at depth z,
+// odd in a and in b: the corner-point superposition adds and takes away rectangles by their signs.
+static double CornerCoefficient(double a, double b, double z) {
+  if (std::fabs(a) < 1e-12 || std::fabs(b) < 1e-12) return 0.0;
+  const double a2 = a * a, b2 = b * b, z2 = z * z, r = std::sqrt(a2 + b2 + z2);
+  return (a * b * z * (a2 + b2 + 2.0 * z2) / ((a2 + z2) * (b2 + z2) * r) + std::atan(a * b / (z * r))) /
+         (2.0 * std::numbers::pi);
+}
+
+// Stress (kPa) at depth z below the plan point (dx, dy) (m, from the load's centre) of a load with its own
+// shape: its rectangle by the corner points of GB 50007-2011 5.3.5, Appendix K.0.1.
+static double OwnShapeStress(const cjLoad& l, double pressure, double dx, double dy, double z) {
+  const double c = std::cos(l.m_dAngle), s = std::sin(l.m_dAngle);
+  const double u = dx * c + dy * s, v = -dx * s + dy * c, L = l.m_dLength / 2.0, B = l.m_dWidth / 2.0;
+  return pressure * (CornerCoefficient(L + u, B + v, z) + CornerCoefficient(L - u, B + v, z) +
+                     CornerCoefficient(L + u, B - v, z) + CornerCoefficient(L - u, B - v, z));
+}
+
+static bool HasOwnShape(const cjLoad& l) { return l.m_bOwnShape && l.m_dLength > 0.0 && l.m_dWidth > 0.0; }
+
 // Stress z below the centre of the near loads: a uniform rectangle centred under the point, four
 // times the corner coefficient of GB 50007-2011 Appendix K.0.1. A lone load with its own shape keeps
 // its l/b (5.3.5); a group is a square of its area.
@@ -284,7 +304,11 @@ double CalcuLoadStress(const cjStressPoint& sp, const cjDispPoint& point, int re
       lone = l;
       continue;
     }
-    // Boussinesq point force.
+    // A footing, cap or strip by its own rectangle; any other load as a Boussinesq point force.
+    if (HasOwnShape(*l)) {
+      sigma += OwnShapeStress(*l, pressure, sp.m_pos.x - l->m_pos.x, sp.m_pos.y - l->m_pos.y, z);
+      continue;
+    }
     const double r2 = dx * dx + dy * dy + z * z;
     sigma += 3.0 * pressure * a * z * z * z / (2.0 * std::numbers::pi * r2 * r2 * std::sqrt(r2));
   }
@@ -546,6 +570,10 @@ cjLoadField::cjLoadField(const cjDispPoint& point, int rebound) : m_dPointLevel(
     if (reach && !(t < point.Reach2())) continue;
     const double pressure = rebound != 0 ? std::max(0.0, l->m_dP - l->m_dP0) : l->m_dP0;
     const double a = l->m_dLength * l->m_dWidth;
+    // A far load with its own shape: its rectangle in place of its point force (as from a pack).
+    if (HasOwnShape(*l) && !std::isnan(t) && !std::isnan(l->m_pos.z) &&
+        !(t <= 4.0 && std::fabs(point.m_pos.z - l->m_pos.z) <= 0.5))
+      m_aShaped.push_back({l, l->m_pos.z, -dx, -dy, pressure, t, pressure * a});
     Add(l, point.m_pos.z, l->m_pos.z, t, a, pressure * a, last);
   }
 }
@@ -555,6 +583,15 @@ cjLoadField::cjLoadField(const cjDispPoint& point, const cjLoadPack& pack, int r
   const double x = point.m_pos.x, y = point.m_pos.y;
   const double reach2 = point.LoadsOf() == pack.Model() ? point.Reach2() : std::numeric_limits<double>::infinity();
   const cjLoadArray& loads = pack.Model()->m_aLoad;
+  // The far loads with their own shape come in the pack's sums as point forces: each takes its rectangle
+  // in their stead, as without a pack.
+  for (const cjLoad* l : loads) {
+    if (l == nullptr || !HasOwnShape(*l)) continue;
+    const double dx = l->m_pos.x - x, dy = l->m_pos.y - y, t = dx * dx + dy * dy;
+    if (!(t < reach2) || std::isnan(l->m_pos.z) || (t <= 4.0 && std::fabs(point.m_pos.z - l->m_pos.z) <= 0.5)) continue;
+    const double pressure = rebound != 0 ? std::max(0.0, l->m_dP - l->m_dP0) : l->m_dP0;
+    m_aShaped.push_back({l, l->m_pos.z, -dx, -dy, pressure, t, pressure * l->m_dLength * l->m_dWidth});
+  }
   std::vector<std::vector<double>> laneMoments(kMaxGroups);  // per group, the lanes of its bins
   for (const cjLoadPack::Level& lv : pack.Levels()) {
     const bool nearLevel = std::fabs(point.m_pos.z - lv.z) <= 0.5;
@@ -664,6 +701,12 @@ double cjLoadField::Stress(double zm) const {
   for (const Force& f : m_aDirect) {
     const double z = f.level - zm;
     if (z >= 0.001) sigma += PointForceStress(f.force, f.t, z);
+  }
+  for (const Shaped& f : m_aShaped) {
+    const double z = f.level - zm;
+    if (z < 0.001) continue;
+    sigma += OwnShapeStress(*f.load, f.pressure, f.dx, f.dy, z);
+    if (f.pointForce != 0.0) sigma -= PointForceStress(f.pointForce, f.t, z);
   }
   for (const Group& g : m_aGroup) {
     const double z = g.level - zm;

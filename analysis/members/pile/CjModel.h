@@ -29,8 +29,8 @@ class cjLoad {
   double m_dP = 0.0;     ///< base pressure of the quasi-permanent combination
   double m_dLength = 0.0;
   double m_dWidth = 0.0;
-  double m_dAngle = 0.0;  ///< plan angle of the member, rad (not used by the stresses)
-  bool m_bOwnShape = false;  ///< alone near the point: its own length × width, not a square of its area
+  double m_dAngle = 0.0;  ///< plan angle of the member, rad: the length's direction of a load with its own shape
+  bool m_bOwnShape = false;  ///< its own length × width: alone near the point, and far from it by its rectangle
 };
 
 /// A pile as a Mindlin source in the soil.
@@ -294,6 +294,12 @@ class cjLoadField {
     double level = 0.0;
     std::vector<double> moments;  ///< kTerms per bin
   };
+  /// A far load with its own shape, by its rectangle (GB 50007-2011 Appendix K): the point's plan offset
+  /// from its centre (m), its pressure, and the point force the sums hold of it, taken away.
+  struct Shaped {
+    const cjLoad* load;
+    double level, dx, dy, pressure, t, pointForce;
+  };
   /// One load at squared plan distance t (m²) from a point at pointLevel; last is the group of the
   /// previous one.
   void Add(const cjLoad* l, double pointLevel, double level, double t, double area, double force, int& last);
@@ -308,6 +314,7 @@ class cjLoadField {
   std::vector<Near> m_aNear;
   std::vector<Force> m_aDirect;
   std::vector<Group> m_aGroup;
+  std::vector<Shaped> m_aShaped;
 };
 /// Additional stress (kPa) of the piles at the stress point (Mindlin, ν 0.35).
 double CalcuPileStress(const cjStressPoint& sp, const cjPileArray& piles, bool exact);

@@ -496,13 +496,14 @@ void CDiliangTxt::WriteDiliangFlangeShearLegend(const RunContext& run, FILE* f, 
 
 namespace {
 
-void FlangeShearRows(FILE* f, const CDiliang& beam, const char* vFormat) {
+void FlangeShearRows(FILE* f, const CDiliang& beam, const char* vFormat, bool depths = false) {
   float shear[9], ratio[9];
   int comb[9];
   beam.GetSectCombNo(shear, comb, ratio);
   Row(f, kSectHeader);
   SectRow(f, "V(kN/m)", [&](int i) { return ReportFormat(vFormat, static_cast<double>(shear[i])); });
   SectRow(f, "LoadComb", [&](int i) { return CombNo(comb[i]); });
+  if (depths) SectRow(f, "d", [&](int i) { return F0(SectOf(beam, i).m_fFlg9); });
   SectRow(f, "R/S", [&](int i) { return F2(ratio[i]); });
   std::fputs("\n", f);
 }
@@ -536,13 +537,19 @@ void CDiliangTxtEU::WriteDiliangFlangeShearTableEU(const RunContext& run, FILE* 
   if (!HasFlangeSections(run, beam)) return;
   const CCalPara& p = run.para;
   const CDiliangDef& def = *BeamTxtDef(run, beam);
-  const double d = def.m_nHf1 - static_cast<double>(p.nBHC[kBeamMaterial] + 10);
-  const double k = d > 0.0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0;
+  // The section at d of the root from the web face, with the flange's own depth there (as checked).
+  const double c = p.nBHC[kBeamMaterial] + 10.0;
   const double rho = std::max(0.0015, beam.GetMaxFlangeRatio());
-  Row(f, ReportFormat("d=%.0f (mm)，fck=%.1f (MPa)，k=%.2f，ρ1=%.2f%%", d,
-                      p.ConcreteStrength(kBeamMaterial), k, rho * 100.0));
+  if (def.m_nEc == 0) {
+    const double d = std::max(0.0, def.GetFlangeThick(std::fabs(def.m_nHf1 - c)) - c);
+    const double k = d > 0.0 ? std::min(1.0 + std::sqrt(200.0 / d), 2.0) : 2.0;
+    Row(f, ReportFormat("d=%.0f (mm)，fck=%.1f (MPa)，k=%.2f，ρ1=%.2f%%", d, p.ConcreteStrength(kBeamMaterial), k,
+                        rho * 100.0));
+  } else {
+    Row(f, ReportFormat("fck=%.1f (MPa)，ρ1=%.2f%%", p.ConcreteStrength(kBeamMaterial), rho * 100.0));
+  }
   std::fputs("\n", f);
-  FlangeShearRows(f, beam, "%.0f");
+  FlangeShearRows(f, beam, "%.0f", def.m_nEc != 0);
 }
 
 // ---- Local compression, bearing, settlement ----

@@ -414,10 +414,12 @@ void WriteBalanceNonlinear_EN(const RunContext& run, FILE* f) { WriteNonlinear(r
 void WriteBalanceWarnings(const RunContext& run, FILE* f, bool english) {
   const std::vector<BalanceMismatch> cases = FindBalanceMismatches(run.model, run.fsb);
   const std::vector<UncarriedLoad> loads = FindUncarriedLoads(run.model);
-  if (cases.empty() && loads.empty()) return;
+  const std::vector<UnsupportedMember> members = FindUnsupportedMembers(run.model);
+  if (cases.empty() && loads.empty() && members.empty()) return;
   std::fputs(english ? "Warnings\n\n" : "四、平衡校核警告\n\n", f);
   for (const BalanceMismatch& b : cases) WriteReportLine(f, ReportText(BalanceMismatchText(run.model, b, english)));
   for (const UncarriedLoad& u : loads) WriteReportLine(f, ReportText(UncarriedLoadText(run.model, u, english)));
+  for (const UnsupportedMember& u : members) WriteReportLine(f, ReportText(UnsupportedMemberText(run.model, u, english)));
   std::fputs("\n", f);
 }
 

@@ -138,7 +138,16 @@ TEST(BalanceWarnings, EveryExampleBalancesUnderEachEdition) {
     for (const std::string code : {"gb", "ec", "aci"}) {
       SCOPED_TRACE(name + " " + code);
       const fs::path project = fs::path(dir.native()) / (name + "-" + code);
-      const std::string out = Design(name, code, project);
+      std::string out = Design(name, code, project);
+      // The walls of "caps" and "footing-kinds" run from a member to a node on none: their free parts are named
+      // (6 m walls on 1.2 m of a cap, 1.0 m of a footing); nothing else is.
+      const std::string freeWall = name == "caps"            ? "警告：墙1 (6000, 12000)至(12000, 12000) 有 4.80 m 不在任何基础构件上"
+                                   : name == "footing-kinds" ? "警告：墙1 (0, 12000)至(6000, 12000) 有 5.00 m 不在任何基础构件上"
+                                                             : "";
+      if (!freeWall.empty()) {
+        EXPECT_NE(out.find(freeWall), std::string::npos) << out;
+        for (std::size_t at; (at = out.find(freeWall)) != std::string::npos;) out.erase(at, freeWall.size());
+      }
       EXPECT_EQ(out.find("警告"), std::string::npos) << out;
       EXPECT_EQ(CheckRows(Results(project, code)), 0);
       for (const char* table : {"tblBalance_ZTSJC", "tblBalance_FLSJC"})

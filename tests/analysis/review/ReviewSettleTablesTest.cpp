@@ -162,8 +162,9 @@ TEST_F(FootingsSettle, PileAndCapRows) {
     EXPECT_EQ(CellOf(caps[k], 1), "1544.0");
     EXPECT_EQ(CellOf(caps[k], 2), "5.8");
     // Caps 1 and 2 stand alike on the boreholes; 3-5 reach other layers. ψe of their regular 2 × 2 layout at
-    // 1600 (sa/d 4, l/d 30, nb 2): 0.055 + 1 / (1.477 + 6.843) = 0.1752; s = 0.73 × 0.1752 × 28.26 = 3.61.
-    if (k <= 2) EXPECT_NEAR(CellValue(caps[k], 10), 3.61, 0.005);
+    // 1600 (sa/d 4, l/d 30, nb 2): 0.055 + 1 / (1.477 + 6.843) = 0.1752; s = 0.73 × 0.1752 × 28.28 = 3.62
+    // (s' 28.28 with the footings beside them by their rectangles, 28.26 as point forces).
+    if (k <= 2) EXPECT_NEAR(CellValue(caps[k], 10), 3.62, 0.005);
     EXPECT_NEAR(CellValue(caps[k], 10), CellValue(caps[k], 5) * CellValue(caps[k], 6) * CellValue(caps[k], 9), 0.01);
     EXPECT_NEAR(CellValue(caps[k], 10), capS[k - 1], 0.005);
   }

@@ -27,6 +27,10 @@
 #include "reports/duji/DujiReportRows.h"
 #include "stages/SoilOfRun.h"
 #include "members/duji/DujiSteps.h"
+#include "model/CCalPara.h"
+#include "model/CPointLoad.h"
+#include "model/CLoad.h"
+#include "members/duji/DujiLoads.h"
 
 namespace manual {
 namespace {
@@ -655,8 +659,44 @@ Check PlateFootingSteel() {
 
 }  // namespace
 
+// A 2400 × 2400 footing at node 0 with a tie beam along y to (0, 6000), the share "拉梁承担弯矩比例" 0.5:
+// the dead moment Mx 300 kN·m its column brings, from the superstructure or put on in the modeller (an extra
+// load), is the tie beam's by half; the footing keeps 150.
+Check TieBeamMomentShare() {
+  Check c{"Isolated footing on tie beams: the share of a column's moment the footing keeps (kN·m)",
+          "JGJ 94-2008 5.1.1 (the tie beams' share of the column moments)",
+          "M kept = (1 − k)·M about the axis a tie beam braces, from every source of the column's moment",
+          {}};
+  for (const bool extra : {false, true}) {
+    for (int code = 0; code < 3; ++code) {
+      OneFooting t(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+      CBaseModel& m = t.s.M();
+      m.m_nCodeType = code;
+      AddZivNode(m, 1, 0, 6000);
+      AddTieBeam(m, 0, 1, {});
+      m.m_aZivNode[0]->AddLaliangToNode(0);
+      m.m_pCalPara->llkw = 0.5;
+      t.SetNodeLoad(0, 0, 1200, extra ? 0 : 300, 0);
+      if (extra) {
+        auto* p = new CPointLoad();
+        p->nNode = 0;
+        p->pt = gePoint2d(0, 0);
+        p->dMx = 300;
+        m.m_aLoad[0]->m_aPointLoad3.Add(p);
+      }
+      const auto l = GetDujiCaseLoad(m, 0, 0, 0, 0);
+      const std::string source = extra ? "an extra load put on in the modeller" : "the superstructure";
+      c.rows.push_back({extra ? "TS2" : "TS1", EditionName(code), extra ? "extra load" : "superstructure",
+                        "2400 × 2400, tie beam along y, k 0.5, dead Mx 300 from " + source, "(1 − 0.5)·300", 150.0,
+                        l ? l->mx : 0.0, 1e-6});
+    }
+  }
+  return c;
+}
+
 std::vector<Check> FootingBeamChecks() {
   std::vector<Check> checks;
+  checks.push_back(TieBeamMomentShare());
   checks.push_back(BeamFootingBending());
   checks.push_back(BeamFootingShear());
   checks.push_back(TwoBeamFootingBeams());

@@ -965,6 +965,97 @@ Check FoundationBeamChecks() {
   return c;
 }
 
+
+// Inverted-T foundation beam 500 × 1000, flange 2000 wide, 400 deep at the web and 250 at its edge (outstands of
+// 750, A = 500·1000 + 1500·325 = 987,500 mm²), on the beam above; its bottom steel by web and flange.
+struct TeeBeam : FoundationBeam {
+  explicit TeeBeam(int code) : FoundationBeam(code) {
+    t.Def(500, 1000, 2000, 400, 250);
+    beam->m_nDef = static_cast<int>(t.M().m_aDiliangDef.GetSize() - 1);
+    t.M().m_pCalPara->nCalOption |= 1u << 11;
+  }
+  // The moments of a 600 kN point load at the middle of the 8 m span (M = 300 x, 1200 at the middle),
+  // turned by sign, and a uniform edge pressure p (kPa): the sections designed.
+  void Design(double sign, double p) {
+    CDiliangResult& r = *beam->m_aCaseResult[0];
+    for (int j = 0; j < 9; ++j) r.m_dM[j] = sign * 300.0 * (j <= 4 ? j : 8 - j), r.m_dV[j] = 0, r.m_dP[j] = p;
+    for (CDiliangSect* s : beam->m_pSect) s->Initialize(t.M());
+    beam->DesignSections(t.M(), g_CombKindLists);
+  }
+  double Bottom(int section) {
+    double web[9], flange[9];
+    beam->GetSectAsWithMin(t.M(), web, flange);
+    return web[section] + flange[section];
+  }
+};
+
+Check TeeBeamChecks() {
+  Check c{"Inverted-T foundation beam: the bottom steel once, the flange's steel and its shear at d",
+          "GB 50010-2010 6.2.10, 8.5.1; GB 50007-2011 8.2.12; EN 1992-1-1 6.1, 6.2.2, 9.2.1.1; ACI 318M-14 22.2, 9.6.1.2",
+          "bottom steel (web + flange rows) = max(As of the web's b, the edition's minimum): gb ρmin on the whole "
+          "section with its tension flange, ec max(0.26·fctm/fyk, 0.0013)·b·d, aci max(0.25·√fc', 1.4)/fy·b·d; "
+          "flange steel As = M/(0.9·fy·h0); flange shear VRd,c/VEd at d of the root with the depth there",
+          {}};
+  const std::string in = "500 × 1000 with a 2000 flange 400/250, d = 950, C30, M 1200 kN·m at mid-span";
+  const double d = 950, b = 500, M = 1200e6;
+  {
+    TeeBeam f(0);
+    f.Design(1, 0);
+    const double as = M / (14.3 * b * d * d), need = (1 - std::sqrt(1 - 2 * as)) * 14.3 * b * d / 360;
+    c.rows.push_back({"TB1", "gb", "flange in tension", in + ", fy 360", "αs = " + Num(as) + ", 14.3·500·ξ·950/360, once",
+                      need, f.Bottom(4), 3e-3});
+    c.rows.push_back({"TB2", "gb", "minimum, no moment", in, "0.2 %·987,500 (8.5.1: the tension flange counts)",
+                      0.002 * 987500, f.Bottom(0), 3e-3});
+  }
+  {
+    TeeBeam f(1);
+    f.Design(1, 0);
+    const double fcd = 0.85 * 30 / 1.5, x = (d - std::sqrt(d * d - 4 * 0.4 * M / (0.8 * b * fcd))) / 0.8;
+    c.rows.push_back({"TB3", "ec", "flange in tension", in + ", αcc 0.85, fyk 420",
+                      "x = " + Num(x) + ", M/(fyd·(d − 0.4x)), once", M / (420 / 1.15 * (d - 0.4 * x)), f.Bottom(4), 3e-3});
+    const double fctm = 0.30 * std::pow(30.0, 2.0 / 3.0);
+    c.rows.push_back({"TB4", "ec", "minimum, no moment", in, "max(0.26·" + Num(fctm) + "/420, 0.0013)·500·950 on d",
+                      std::max(0.26 * fctm / 420, 0.0013) * b * d, f.Bottom(0), 3e-3});
+  }
+  {
+    TeeBeam f(2);
+    f.Design(1, 0);
+    const double k = 0.85 * 30 * b;
+    c.rows.push_back({"TB5", "aci", "flange in tension", in + ", fy 420", "Whitney block on the web, φ 0.9, once",
+                      (d - std::sqrt(d * d - 2 * M / (0.9 * k))) * k / 420, f.Bottom(4), 3e-3});
+    c.rows.push_back({"TB6", "aci", "minimum, no moment", in, "1.4/420·500·950 (bw the web's)", 1.4 / 420 * b * d,
+                      f.Bottom(0), 3e-3});
+  }
+  {
+    TeeBeam f(0);
+    f.Design(-1, 0);
+    const double x = d - std::sqrt(d * d - 2 * M / (14.3 * 2000));
+    c.rows.push_back({"TB7", "gb", "flange in compression", in + " turned, fy 360",
+                      "x = " + Num(x) + " in the 2000 flange, 14.3·2000·x/360", 14.3 * 2000 * x / 360,
+                      f.beam->m_pSect[4]->GetAsu(), 3e-3});
+  }
+  // A uniform edge pressure of 100 kPa under the outstands (0.75 m, 400 at the root, 250 at the edge).
+  const double relief = 0.75 * 1000.0 * 650.0 * 0.5e-6 * 25.0 * (0.75 * (2 * 250.0 + 400.0) / (3.0 * 650.0));
+  {
+    TeeBeam f(0);
+    f.Design(1, 100);
+    const double m = 28.125 - relief;
+    c.rows.push_back({"TB8", "gb", "flange steel", "outstand 0.75 m, 100 kPa, h0 350, fy 360",
+                      "M = 28.125 − " + Num(relief) + "; M/(0.9·360·350)", m * 1e6 / (0.9 * 360 * 350),
+                      f.beam->m_pSect[4]->m_fFlg4, 3e-3});
+  }
+  {
+    TeeBeam f(1);
+    f.Design(1, 100);
+    const double dd = 280, kk = 1 + std::sqrt(200 / dd);
+    const double v = std::max(0.035 * std::pow(kk, 1.5) * std::sqrt(30.0), 0.12 * kk * std::cbrt(100 * 0.0015 * 30));
+    c.rows.push_back({"TB9", "ec", "flange shear at d", "outstand 0.75 m, 100 kPa, section 350 from the web",
+                      "330 thick there, d 280, k " + Num(kk) + ": vmin·280/(100·0.40)", v * dd / 40.0,
+                      f.beam->m_pSect[4]->m_fFlg7, 3e-3});
+  }
+  return c;
+}
+
 }  // namespace
 
 Check PileResistanceRows();  // PileResistanceChecks.cpp
@@ -984,6 +1075,7 @@ std::vector<Check> PileAndCapChecks() {
   checks.push_back(StripMinSteel());
   checks.push_back(TieBeamChecks());
   checks.push_back(FoundationBeamChecks());
+  checks.push_back(TeeBeamChecks());
   return checks;
 }
 

@@ -26,6 +26,7 @@
 #include "members/dais/CDais.h"
 #include "members/dais/DaisSteps.h"
 #include "members/pile/CPile.h"
+#include "members/pile/CjModel.h"
 #include "members/dais/DaisSettle.h"
 #include "members/duji/DujiSteps.h"
 #include "members/pile/CSoilData.h"
@@ -545,9 +546,56 @@ Check PileLateral() {
 
 }  // namespace
 
+// Two 3 m × 3 m footings at one level, 100 kPa net, side by side: below the first's centre, 1.5 m under its
+// base, the stress of the second by the corner points of its rectangle.
+Check NeighbourStress() {
+  Check c{"Settlement: the stress a footing beside it adds, by its loaded area",
+          "GB 50007-2011 5.3.5, Appendix K.0.1",
+          "σz = p0·Σ ±αc(l, b, z) over the rectangles from the point's vertical (corner-point superposition); "
+          "αc = [l·b·z·(l² + b² + 2z²)/((l² + z²)(b² + z²)R) + tan⁻¹(l·b/(z·R))]/(2π), R = √(l² + b² + z²)",
+          {}};
+  const auto corner = [](double l, double b, double z) {
+    const double r = std::sqrt(l * l + b * b + z * z);
+    return (l * b * z * (l * l + b * b + 2 * z * z) / ((l * l + z * z) * (b * b + z * z) * r) + std::atan(l * b / (z * r))) /
+           (2 * kPiSettle);
+  };
+  struct Gap {
+    const char* name;
+    double gap;
+    std::string steps;
+    double hand;
+  } gaps[] = {{"NS1", 1.5, "2·100·(α(l/b 4, z/b 1) − α(l/b 2, z/b 1)) = 200·(0.20417 − 0.19994), Appendix K table",
+               200.0 * (0.20417 - 0.19994)},
+              {"NS2", 2.5, "2·100·(αc(7, 1.5, 1.5) − αc(4, 1.5, 1.5))",
+               200.0 * (corner(7.0, 1.5, 1.5) - corner(4.0, 1.5, 1.5))}};
+  // The same stress routine serves every edition; the rows stand under the two whose books showed the fault.
+  for (const Gap& g : gaps) {
+    for (int code = 1; code < 3; ++code) {
+      cjModel cj;
+      for (double x : {0.0, 3.0 + g.gap}) {
+        cjLoad* l = cj.NewLoad();
+        l->m_pos = gePoint3d(x, 0.0, -1.5);
+        l->m_dLength = l->m_dWidth = 3.0;
+        l->m_dP0 = 100.0, l->m_dP = 130.0;
+        l->m_bOwnShape = true;
+      }
+      cjDispPoint point;
+      point.m_pos = gePoint3d(0.0, 0.0, -1.5);
+      point.SelectNearMembers(&cj, -1.0);
+      // The point's own footing, 4·100·αc(1.5, 1.5, 1.5), taken off: the neighbour's share alone.
+      const double stress = cjLoadField(point, 0).Stress(-3.0) - 400.0 * corner(1.5, 1.5, 1.5);
+      char in[96];
+      std::snprintf(in, sizeof in, "3 × 3 m footings %.1f m apart, p0 100 kPa, z 1.5 m below the base", g.gap);
+      c.rows.push_back({g.name, EditionName(code), "neighbour's stress", in, g.steps, g.hand, stress, 1e-3});
+    }
+  }
+  return c;
+}
+
 std::vector<Check> SettlementAndLateralChecks() {
   std::vector<Check> checks;
   checks.push_back(SettlementLayerSum());
+  checks.push_back(NeighbourStress());
   checks.push_back(PileGroupSettlement());
   checks.push_back(PileLateral());
   checks.push_back(RaftBearing());

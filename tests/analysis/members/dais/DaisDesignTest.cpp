@@ -291,6 +291,21 @@ TEST(DaisLoads, TieBeamEndForceAndMomentShare) {
   EXPECT_NEAR(n, 1030, 1e-9);  // the beam without results adds nothing
   EXPECT_NEAR(mx, 35, 1e-9);
   EXPECT_NEAR(my, 70, 1e-9);
+  // A moment put on at the node in the modeller (an extra load) is shared as the column's: 40 → 28, 20 → 14.
+  auto* extra = new CPointLoad();
+  extra->nNode = 0;
+  extra->pt = gePoint2d(0, 0);
+  extra->dMx = 40;
+  extra->dMy = 20;
+  m.m_aLoad[0]->m_aPointLoad3.Add(extra);
+  if (const auto l = GetDaisCaseLoad(m, 0, 0, 0, 0)) {
+    mx = l->mx;
+    my = l->my;
+  }
+  EXPECT_NEAR(mx, 35 + 28, 1e-9);
+  EXPECT_NEAR(my, 70 + 14, 1e-9);
+  m.m_aLoad[0]->m_aPointLoad3.RemoveAll();
+  delete extra;
   m.m_pCalPara->llkw = 0.0;
   if (const auto l = GetDaisCaseLoad(m, 0, 0, 0, 0)) {
     n = l->n;

@@ -128,8 +128,10 @@ TEST_F(DiliangBeamDesign, FlangeOfAnInvertedTFromItsEdgePressure) {
   const CDiliangSect& s = *beam.m_pSect[4];
   const double M = 28.125 - relief;
   EXPECT_NEAR(s.m_fFlg6, M, 1e-3);
-  // The governing area is the smaller of 8.2.12's and the rectangular design of a 1 m × 400 mm strip.
-  const double expect = std::min(FlangeBendingArea_GB(M, 360.0, 350.0), HandAs(M, 1000.0, 350.0, 14.3, 360.0));
+  // The governing area is 8.2.12's, the formula the book prints: As = M / (0.9 fy h0), 350 mm of a 400 mm
+  // root; GB 50010-2010 6.2.10's block would give less (the smaller of the two was taken before).
+  const double expect = M * 1e6 / (0.9 * 360.0 * 350.0);
+  EXPECT_GT(expect, HandAs(M, 1000.0, 350.0, 14.3, 360.0));
   EXPECT_NEAR(s.m_fFlg4, expect, 0.005 * expect);
   EXPECT_FLOAT_EQ(s.m_fFlg1, 400.0f * 0.0015f * 1000.0f);
   const double v = 0.75 * 100.0 - 650.0 * 0.75 * 1000.0 * 0.5e-6 * 25.0;
@@ -242,6 +244,75 @@ TEST(DiliangIntlDesign, AciAndEc2DesignsFillTheSectionsWithoutNaN) {
       const double vc = 0.17 * std::sqrt(30.0) * 500.0 * 950.0;
       const double av = (600e3 / 0.75 - vc) * 200.0 / (420.0 * 950.0);
       EXPECT_NEAR(beam.m_pSect[0]->m_fAsv1, av, 0.005 * av);
+    }
+    FreeCombKindLists();
+  }
+}
+
+
+// The inverted-T beam above (A = 500 × 1000 + 1500 × 325 = 987,500 mm², d = 950) under the moments of a
+// 600 kN point load at the middle of an 8 m span, M = 300 x kN·m up to 1200 at mid-span: downwards the
+// bottom flange is in tension, upwards (the sign turned) it is in compression. Hand designs:
+// - flange in tension, M 1200, web 500 wide: GB 50010-2010 6.2.10 (fc 14.3, fy 360) 3914.9; EN 1992-1-1
+//   (fcd 17, λ 0.8, fyd 420/1.15) 3782.1; ACI 318M-14 22.2 (φ 0.9) 3561.6 mm². The bottom steel is that area
+//   once, web + flange, laid out by area (500/987.5 in the web).
+// - no moment (the ends): the minimum once, GB 50010-2010 8.5.1 on the whole section with its tension
+//   flange, 0.2 % × 987,500 = 1975; EN 1992-1-1 9.2.1.1 0.26 fctm/fyk bt d = 0.26 × 2.896/420 × 500 × 950
+//   = 851.7; ACI 318M-14 9.6.1.2 1.4/fy bw d = 1583.3 (bw the web's: the beam is continuous on its soil).
+// - flange in compression, M −1200, the block inside the 2000 mm flange: GB 3594.4, EC 3529.1, ACI 3391.5.
+TEST(DiliangIntlDesign, InvertedTUnderAPointLoadTakesItsTensionSteelOnce) {
+  struct Case {
+    int edition;
+    double tension, least, compression;
+  } cases[] = {{0, 3914.9, 1975.0, 3594.4}, {1, 3782.1, 851.7, 3529.1}, {2, 3561.6, 1583.3, 3391.5}};
+  for (const Case& c : cases) {
+    for (const double sign : {1.0, -1.0}) {
+      SCOPED_TRACE(testing::Message() << "edition " << c.edition << (sign > 0 ? " flange in tension" : " in compression"));
+      DiliangScene t;
+      CDiliang& beam = IntlBeam(t, c.edition, 1.0f);
+      CCalPara& p = *t.M().m_pCalPara;
+      p.dKL[3] = p.dKY[3] = 360.0f;
+      p.nCalOption |= 1 << 11;  // bottom steel by web and flange
+      for (int j = 0; j < 9; ++j) beam.m_aCaseResult[0]->m_dM[j] = sign * 300.0 * (j <= 4 ? j : 8 - j);
+      for (CDiliangSect* s : beam.m_pSect) s->Initialize(t.M());
+      beam.DesignSections(t.M(), g_CombKindLists);
+      double web[9], flange[9];
+      beam.GetSectAsWithMin(t.M(), web, flange);
+      if (sign > 0) {
+        EXPECT_NEAR(web[4] + flange[4], c.tension, 0.003 * c.tension);
+        EXPECT_NEAR(flange[4] / (web[4] + flange[4]), 487.5 / 987.5, 1e-6);
+        EXPECT_NEAR(web[0] + flange[0], c.least, 0.003 * c.least);
+        EXPECT_NEAR(beam.m_pSect[4]->GetAsd(), c.tension, 0.003 * c.tension);
+      } else {
+        EXPECT_NEAR(beam.m_pSect[4]->GetAsu(), c.compression, 0.003 * c.compression);
+        EXPECT_NEAR(web[4] + flange[4], c.least, 0.003 * c.least);
+      }
+      FreeCombKindLists();
+    }
+  }
+}
+
+
+// The tapered outstand (0.75 m, 400 at the root, 250 at the edge, a_s 50) under a uniform 100 kPa, checked
+// at d = 350 of the root from the web face: the flange is 400 − 150 × 0.35/0.75 = 330 thick there, d 280.
+// EN 1992-1-1 6.2.2 with that d: k = 1 + √(200/280), vmin = 0.035 k^1.5 √30 = 0.481 N/mm² above
+// 0.12 k (100 × 0.15 % × 30)^⅓ = 0.366 → VRd,c = 134.5 kN/m against VEd = 100 × 0.40 = 40 kN/m: R/S 3.36
+// (the root's d 350 gave 156.1 kN/m, 3.90). ACI 318M-14 22.5.5.1 takes the same d.
+TEST(DiliangIntlDesign, TaperedFlangeShearTakesItsDepthAtTheSectionChecked) {
+  const double d = 280.0, k = 1.0 + std::sqrt(200.0 / d);
+  const double vrd = std::max(0.035 * std::pow(k, 1.5) * std::sqrt(30.0), 0.12 * k * std::cbrt(100.0 * 0.0015 * 30.0)) * d;
+  for (int edition : {1, 2}) {
+    DiliangScene t;
+    CDiliang& beam = IntlBeam(t, edition, 1.0f);
+    for (int j = 0; j < 9; ++j) beam.m_aCaseResult[0]->m_dP[j] = 100.0;
+    for (CDiliangSect* s : beam.m_pSect) s->Initialize(t.M());
+    beam.DesignSections(t.M(), g_CombKindLists);
+    const CDiliangSect& s = *beam.m_pSect[4];
+    EXPECT_NEAR(s.m_fFlg9, d, 1e-3) << edition;
+    if (edition == 1) {
+      EXPECT_NEAR(s.m_fFlg8, 40.0, 1e-3);
+      EXPECT_NEAR(vrd, 134.5, 0.05);
+      EXPECT_NEAR(s.m_fFlg7, vrd / 40.0, 1e-4);
     }
     FreeCombKindLists();
   }

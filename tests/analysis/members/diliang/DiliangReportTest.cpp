@@ -213,8 +213,9 @@ TEST_F(DiliangReport, EurocodeEditionWritesIntoItsFolderWithCharacteristicStreng
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(LineOf(lines, "15. 混凝土抗压强度(N/mm2)").find("fck=30.0"), std::string::npos);
   EXPECT_EQ(LineOf(lines, "20. 结构重要性系数"), "");
-  // Every flange ratio below 0.15 %: ρ1 0.15 %; d 350, k = 1 + √(200/350) = 1.76.
-  EXPECT_EQ(LineOf(lines, "d="), "  d=350 (mm)，fck=30.0 (MPa)，k=1.76，ρ1=0.15%");
+  // Every flange ratio below 0.15 %: ρ1 0.15 %. The section at d = 350 of the root from the web face is
+  // 400 − 150 × 350/750 = 330 thick there: d 280, k = 1 + √(200/280) = 1.85.
+  EXPECT_EQ(LineOf(lines, "d="), "  d=280 (mm)，fck=30.0 (MPa)，k=1.85，ρ1=0.15%");
 }
 
 TEST_F(DiliangReport, AllBeamsReportWithoutBeamsHasTitleTimeAndAppendix) {

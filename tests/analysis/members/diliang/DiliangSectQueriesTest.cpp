@@ -370,9 +370,10 @@ TEST_F(DiliangSectQueries, ZoneValuesTakeTheLargestPerZone) {
 }
 
 // Web and flange bottom steel of an inverted-T section 500 × 1000 with a 2000 mm flange 400/250 deep
-// (web b·h = 500,000 mm², flange 1500 × 325 = 487,500 mm²). The bending design stores the minimum ratio
-// ρ = max(0.2 %, 45 ft/fy %) = 0.2 % (GB 50010-2010 8.5.1) with or without a positive moment: the bottom keeps
-// ρ·b·h = 1000 in the web and ρf·Af in the flange.
+// (web b·h = 500,000 mm², flange 1500 × 325 = 487,500 mm², A = 987,500 mm²). Under GB 50010-2010 8.5.1 a flange
+// in tension counts: ρ = 0.2 % on A gives 1975, with or without a positive moment. The bottom steel is
+// counted once: the larger of the design area and the minimum, laid out by area (web 500/987.5 of it,
+// flange 487.5/987.5); a flange ratio of its own is a floor of the flange part, the web keeping the rest.
 TEST_F(DiliangSectQueries, InvertedTBottomSteelKeepsItsMinimumWithoutPositiveMoment) {
   beam->m_nDef = Def(500, 1000, 2000, 400, 250);
   struct Case {
@@ -383,9 +384,9 @@ TEST_F(DiliangSectQueries, InvertedTBottomSteelKeepsItsMinimumWithoutPositiveMom
   } cases[] = {
       {"no positive moment", 0.0f, 0.0f, 0.0f, 0.002, 1000.0, 975.0, 0.002, 0.002},
       {"moment needing less than the minimum", 50.0f, 600.0f, 0.0f, 0.002, 1000.0, 975.0, 0.002, 0.002},
-      {"moment needing more", 600.0f, 1500.0f, 0.0f, 0.002, 1500.0, 975.0, 0.003, 0.002},
-      {"compression steel without moment", 0.0f, 0.0f, 1200.0f, 0.002, 1200.0, 975.0, 0.0024, 0.002},
-      {"own flange ratio 0.25 %", 0.0f, 0.0f, 0.0f, 0.0025, 1000.0, 1218.75, 0.002, 0.0025},
+      {"moment needing more", 600.0f, 3950.0f, 0.0f, 0.002, 2000.0, 1950.0, 0.004, 0.004},
+      {"compression steel without moment", 0.0f, 0.0f, 2370.0f, 0.002, 1200.0, 1170.0, 0.0024, 0.0024},
+      {"own flange ratio 0.25 %", 0.0f, 0.0f, 0.0f, 0.0025, 756.25, 1218.75, 0.0015125, 0.0025},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -95,6 +95,21 @@ TEST(DujiLoads, TieBeamEndForceAndMomentShare) {
     my = l->my;
   }
   EXPECT_NEAR(n, 412, 1e-9);
+  // A moment put on at the node in the modeller (an extra load) is shared as the column's: My 100 → 60.
+  auto* extra = new CPointLoad();
+  extra->nNode = 0;
+  extra->pt = gePoint2d(0, 0);
+  extra->dMx = 30;
+  extra->dMy = 100;
+  m.m_aLoad[0]->m_aPointLoad3.Add(extra);
+  if (const auto l = GetDujiCaseLoad(t.s.M(), 0, 0, 0, 0)) {
+    mx = l->mx;
+    my = l->my;
+  }
+  EXPECT_NEAR(mx, 50 + 30, 1e-9);
+  EXPECT_NEAR(my, 60 + 60, 1e-9);
+  m.m_aLoad[0]->m_aPointLoad3.RemoveAll();
+  delete extra;
   m.m_pCalPara->llkw = 0.0;
   if (const auto l = GetDujiCaseLoad(t.s.M(), 0, 0, 0, 0)) {
     n = l->n;

@@ -122,6 +122,54 @@ TEST_F(TieBeamRun, HingedEndModelSharesTheColumnMomentByStiffness) {
   EXPECT_EQ(M().m_aLaliang[0]->m_arrCaseResult[0]->m_dMEndI, 0.0);
 }
 
+// Every moment a column brings is shared: My 90 kN·m at node 1 from the superstructure, from an extra load put
+// on in the modeller, or from both; "llkw" 0.2 of each goes 1/3 : 2/3 to the 6 m and 3 m beams
+// (18 kN·m: 6 and 12), both sources add (12 and 24).
+struct MomentSource {
+  const char* label;
+  bool upper, extra;
+  double left, right;
+};
+
+class TieBeamMomentSources : public TieBeamRun, public ::testing::WithParamInterface<MomentSource> {};
+
+TEST_P(TieBeamMomentSources, HingedEndModelSharesTheColumnMomentOfEverySource) {
+  const MomentSource& c = GetParam();
+  CBaseModel& m = M();
+  TieBeamModel b(m);
+  b.Node(0, 0);
+  b.Node(6000, 0);
+  b.Node(9000, 0);
+  const int def = b.Def(300, 600);
+  b.Tie(b.Line(0, 1, 0), def);
+  b.Tie(b.Line(1, 2, 0), def);
+  b.Cases({101});
+  if (c.upper) b.Load(0, 1).dMy = 90.0;
+  if (c.extra) {
+    auto* p = new CPointLoad();
+    p->nNode = 1;
+    p->pt = gePoint2d(6000, 0);
+    p->dMy = 90.0;
+    m.m_aLoad[0]->m_aPointLoad3.Add(p);
+  }
+  m.m_pCalPara->llkw = 0.2;
+  BuildLaliangMacros(m);
+  ASSERT_EQ(RunLaliangTransfer(), 1) << std::string(CStringA(CString(m_log.c_str())));
+  EXPECT_NEAR(m.m_aLaliang[0]->m_arrCaseResult[0]->m_dMEndJ, c.left, 1e-9);
+  EXPECT_NEAR(m.m_aLaliang[1]->m_arrCaseResult[0]->m_dMEndI, c.right, 1e-9);
+  // The 3 m beam designed for it: its own weight clamped (4.5 kN/m: −4.5 · 3² / 12 = −3.375 at both ends)
+  // and, hinged, its share at the loaded end falling to nothing at the far one.
+  const CLaliangResult& r = *m.m_aLaliang[1]->m_arrCaseResult[0];
+  EXPECT_NEAR(r.m_dM[0], c.right - 3.375, 1e-6);
+  EXPECT_NEAR(r.m_dM[8], -3.375, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, TieBeamMomentSources,
+                         ::testing::Values(MomentSource{"superstructure", true, false, 6.0, 12.0},
+                                           MomentSource{"extra", false, true, 6.0, 12.0},
+                                           MomentSource{"both", true, true, 12.0, 24.0}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // Case names, line loads by case type and a tie beam from a node to itself, written by the writer alone.
 TEST_F(TieBeamRun, WriterNamesTheCasesAndLoadsOnlyDeadAndLiveTypes) {
   TieBeamModel b(M());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "members/pile/CjModel.h"
@@ -391,6 +392,48 @@ TEST_F(LoadField, PackedLoadsAtTheEdgesOfBoxesAndBins) {
     EXPECT_EQ(point.m_nNearest, -1);
     EXPECT_EQ(cjLoadField(point, 0).Stress(-3.0), 0.0);
   });
+}
+
+// Two 3 m × 3 m footings at the same level (base −1.5 m), 100 kPa net, 1.5 m and 2.5 m apart (centres 4.5
+// and 5.5 m, beyond the 2 m of the near loads). Below the first's centre, 1.5 m under its base, the second
+// presses by the corner points of GB 50007-2011 5.3.5 and Appendix K.0.1 (b = 1.5, z/b = 1):
+// 1.5 m apart 2 · 100 · (α(l/b 4) − α(l/b 2)) = 200 · (0.20417 − 0.19994) = 0.846 kPa (the table's cells);
+// 2.5 m apart 200 · (α(7/1.5) − α(4/1.5)) = 0.3095 kPa by the closed form. Its own footing 4 · 100 · α(1, 1) =
+// 70.088 kPa. As a point force of 900 kN the neighbour gave 0.604 and 0.241 kPa (29 % and 22 % low).
+TEST_F(LoadField, ANeighbourWithItsOwnShapePressesByItsRectangle) {
+  const auto corner = [](double l, double b, double z) {  // α of Appendix K.0.1, sides l × b
+    const double r = std::sqrt(l * l + b * b + z * z);
+    return (l * b * z * (l * l + b * b + 2 * z * z) / ((l * l + z * z) * (b * b + z * z) * r) + std::atan(l * b / (z * r))) /
+           (2 * std::numbers::pi);
+  };
+  const double own = 400.0 * 0.17522;
+  struct Case {
+    double gap, neighbour;
+  } cases[] = {{1.5, 200.0 * (0.20417 - 0.19994)}, {2.5, 200.0 * (corner(7.0, 1.5, 1.5) - corner(4.0, 1.5, 1.5))}};
+  EXPECT_NEAR(cases[1].neighbour, 0.3095, 0.0001);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gap);
+    FreeCjModel();
+    g_pCjModel = new cjModel;
+    AddLoad(0.0, 0.0, -1.5, 3.0, 100.0, 130.0);
+    AddLoad(3.0 + c.gap, 0.0, -1.5, 3.0, 100.0, 130.0);
+    for (cjLoad* l : g_pCjModel->m_aLoad) l->m_bOwnShape = true;
+    cjDispPoint point;
+    point.m_pos = gePoint3d(0.0, 0.0, -1.5);
+    point.SelectNearMembers(g_pCjModel, -1.0);
+    cjStressPoint sp;
+    sp.m_pos = gePoint3d(0.0, 0.0, -3.0);
+    EXPECT_NEAR(CalcuLoadStress(sp, point, 0), own + c.neighbour, 0.002);
+    EXPECT_NEAR(cjLoadField(point, 0).Stress(-3.0), own + c.neighbour, 0.002);
+    // Inside a run, from the pack of the loads.
+    double packed = 0.0;
+    RunSettlePoints(g_pCjModel, g_pSoilModel, 1, [&](int, cjDispPoint& p) {
+      p.m_pos = gePoint3d(0.0, 0.0, -1.5);
+      p.SelectNearMembers(g_pCjModel, -1.0);
+      packed = cjLoadField(p, 0).Stress(-3.0);
+    });
+    EXPECT_NEAR(packed, own + c.neighbour, 0.002);
+  }
 }
 
 TEST_F(LoadField, CountsWhatAPointReads) {
