@@ -77,10 +77,7 @@ class CRaft : public CBaseEle {
   void DrawSoilCheckRatioE(CZiziRedave* drawer) const;
   void DrawPileCheck(CZiziRedave* drawer) const;
   void DrawPileCheckByRatio(CZiziRedave* drawer) const;
-  void DrawPileCheckRatio(CZiziRedave* drawer) const;
   void DrawPileCheckE(CZiziRedave* drawer) const;
-  void DrawPileCheckRatioE(CZiziRedave* drawer) const;
-  void DrawPileCheckEC2E(CZiziRedave* drawer) const;
   void DrawPileCheckVertical(CZiziRedave* drawer) const;
   void DrawPileCheckWind(CZiziRedave* drawer) const;
   void DrawPileCheckQuake(CZiziRedave* drawer) const;
@@ -209,7 +206,6 @@ class CRaft : public CBaseEle {
   double SurfaceLoad(const CBaseModel& model, int defId, double CRaft::*own) const;
   void DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const;
   void DrawSoilCheckRatioOf(CZiziRedave* drawer, bool seismic) const;
-  void DrawPileCheckRatioOf(CZiziRedave* drawer, bool seismic) const;
   /// 0 vertical loads only, 1 with wind, 2 with earthquake.
   void DrawPileCheckGD(CZiziRedave* drawer, int which) const;
   mutable bool m_bInheritReported = false;

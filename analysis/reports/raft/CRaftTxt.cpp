@@ -89,17 +89,13 @@ void RaftPressureSettleChapter(const RunContext& run, FILE* f, const CRaft& raft
       }
       return;
     case kRaftChapterPiles:
-      if (guangdong && (english || edition != 2)) {
+      // JGJ 94-2008 5.2.1 (or the regional rules) under every edition, as the summary, the result database
+      // and the drawing check the piles.
+      if (guangdong) {
         english ? WriteRaftPileLegendGD_EN(f) : WriteRaftPileLegendGD(f);
         english ? WriteRaftPileTableGD_EN(run, f, raft) : WriteRaftPileTableGD(run, f, raft);
-      } else if (edition == 1) {
-        english ? WriteRaftPileLegendEU_EN(f) : WriteRaftPileLegendEU(f);
-        english ? WriteRaftPileTableEU_EN(run, f, raft) : WriteRaftPileTableEU(run, f, raft);
-      } else if (edition == 2) {
-        english ? WriteRaftPileLegendUS_EN(f) : WriteRaftPileLegendUS(f);
-        english ? WriteRaftPileTableUS_EN(run, f, raft) : WriteRaftPileTableUS(run, f, raft);
       } else {
-        english ? WriteRaftPileLegend_EN(f) : WriteRaftPileLegend(run, f);
+        english ? WriteRaftPileLegend_EN(run, f) : WriteRaftPileLegend(run, f);
         english ? WriteRaftPileTable_EN(run, f, raft) : WriteRaftPileTable(run, f, raft);
       }
       return;

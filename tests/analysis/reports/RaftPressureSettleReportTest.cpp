@@ -1,5 +1,6 @@
 // Base-pressure, pile-reaction, settlement and rebound sections of the raft reports.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <sstream>
@@ -7,7 +8,9 @@
 #include <vector>
 
 #include "tests/analysis/reports/ExampleRun.h"
+#include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
+#include "resultdb/JcSQLiteDB.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -71,13 +74,9 @@ TEST(RaftPressureSettleLegends, BoxesAreFramedAtTheirWidths) {
       {"bearingUS", WriteRaftBearingLegendUS, 82},
       {"bearingUS_EN", WriteRaftBearingLegendUS_EN, 106},
       {"pile", [](FILE* f) { WriteRaftPileLegend(LegendRun(), f); }, 82},
-      {"pile_EN", WriteRaftPileLegend_EN, 90},
+      {"pile_EN", [](FILE* f) { WriteRaftPileLegend_EN(LegendRun(), f); }, 90},
       {"pileGD", WriteRaftPileLegendGD, 82},
       {"pileGD_EN", WriteRaftPileLegendGD_EN, 82},
-      {"pileEU", WriteRaftPileLegendEU, 82},
-      {"pileEU_EN", WriteRaftPileLegendEU_EN, 82},
-      {"pileUS", WriteRaftPileLegendUS, 82},
-      {"pileUS_EN", WriteRaftPileLegendUS_EN, 106},
       {"settle", [](FILE* f) { WriteRaftSettleLegend(LegendRun(), f); }, 82},
       {"settle_EN", [](FILE* f) { WriteRaftSettleLegend_EN(LegendRun(), f); }, 82},
       {"settleEU", WriteRaftSettleLegendEU, 82},
@@ -312,6 +311,90 @@ TEST(RaftExampleReports, PileChapterOfThePileRaftExample) {
   EXPECT_EQ(ValueOf(settle, "桩筏墩体底面积(m*m)"), "AREA'=196.0");
   EXPECT_EQ(ValueOf(settle, "桩基等效沉降系数").rfind("ψe=", 0), 0u);
   EXPECT_EQ(ValueOf(report, "不计算回弹再压缩变形"), "<none>");
+}
+
+// The rows of a pile table: from its header line to the next empty line.
+std::vector<std::string> PileRows(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (l.find("Nk,avg    Nk,max    Nk,min         R       AVG       MAX") != std::string::npos) {
+      in = true;
+      continue;
+    }
+    if (in && l.empty()) break;
+    if (in) out.push_back(l);
+  }
+  return out;
+}
+
+// "pileraft" with its sixteen piles' R lowered to 1250 kN: under every edition the raft's book (both
+// languages), the pile summary's table and tblRaft_PileCZL hold each pile row to JGJ 94-2008 5.2.1,
+// Nk,avg <= R and Nk,max <= 1.2 R (seismic rows 1.25 R and 1.5 R), so a row with R < Nk,max <= 1.2 R passes
+// everywhere (the EC2 and ACI books used to fail it on Nk,max <= Ra).
+TEST(RaftExampleReports, PileVerdictsOfBookSummaryAndDatabaseAreOneRuleUnderEveryEdition) {
+  for (int edition : {0, 1, 2}) {
+    SCOPED_TRACE(edition);
+    AnalysedExample ex("pileraft", edition);
+    ASSERT_TRUE(ex.loaded) << ex.output;
+    for (INT_PTR i = 0; i < g_pCurModel->m_aPileDef.GetSize(); ++i) g_pCurModel->m_aPileDef[i]->F1 = 1250.0;
+    const double r = 1250.0;
+    const CRaft& raft = *g_pCurModel->m_aRaft[0];
+    bool allPass = true;
+    int between = 0;
+    const auto rows = [&](const std::vector<std::string>& lines, bool english, bool count) {
+      int n = 0;
+      for (const std::string& l : lines) {
+        if (l.find('*') != std::string::npos || l.size() < 60 || l.find('(') == std::string::npos) continue;
+        const std::vector<std::string> w = Words(l.substr(48));
+        if (w.size() != 2) continue;
+        ++n;
+        const double avg = std::stod(l.substr(8, 10)), max = std::stod(l.substr(18, 10));
+        EXPECT_DOUBLE_EQ(std::stod(l.substr(38, 10)), r) << l;
+        const bool seismic = l.find("E(") != std::string::npos;
+        const bool avgOk = avg <= (seismic ? 1.25 : 1.0) * r, maxOk = max <= (seismic ? 1.5 : 1.2) * r;
+        const char* ok = english ? "OK" : "满足";
+        const char* no = english ? "NO" : "不满足";
+        // the printed one decimal may sit on the limit: a verdict within 0.05 kN of it is not judged
+        if (std::fabs(avg - (seismic ? 1.25 : 1.0) * r) > 0.05) EXPECT_EQ(w[0], avgOk ? ok : no) << l;
+        if (std::fabs(max - (seismic ? 1.5 : 1.2) * r) > 0.05) EXPECT_EQ(w[1], maxOk ? ok : no) << l;
+        if (count) {
+          allPass = allPass && avgOk && maxOk;
+          if (!seismic && max > r && maxOk) ++between;
+        }
+      }
+      return n;
+    };
+    CRaftTxt cn;
+    cn.WriteReport(ExampleRun(), raft);
+    const int expected = g_CombKindLists.StandNonSeismicCombs.GetSize() + g_CombKindLists.StandSeismicCombs.GetSize();
+    const std::string folder = ex.Folder();
+    EXPECT_EQ(rows(PileRows(SplitCrLf(ex.copy.read(folder + "QEL-F筏板1.out"))), false, true), expected);
+    EXPECT_GT(between, 0);
+    CRaftTxt_EN en;
+    en.WriteReport(ExampleRun(), raft);
+    EXPECT_EQ(rows(PileRows(SplitCrLf(ex.copy.read(folder + "QEL-F Raft 1.out"))), true, false), expected);
+    // the pile summary's raft table
+    MemFile summary;
+    WriteRaftPileTable(ExampleRun(), summary.fp(), raft);
+    EXPECT_EQ(rows(SplitLf(summary.text()), false, false), expected);
+    // tblRaft_PileCZL: one row for the one capacity, its verdicts those of the rows
+    RunContext run = ExampleRun();
+    run.projectPath = ToWindowsPath(ex.copy.native()).c_str();
+    ASSERT_EQ(SaveJcSQLiteDB(run), 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((ex.copy.native() + "/" + folder + "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT R, AVG, MAX, AVGE, MAXE FROM tblRaft_PileCZL", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_DOUBLE_EQ(sqlite3_column_double(st, 0), r);
+    bool stored = true;
+    for (int c = 1; c <= 4; ++c) stored = stored && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) == "TRUE";
+    EXPECT_EQ(stored, allPass);
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+  }
 }
 
 }  // namespace
