@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "model/RunContext.h"
@@ -361,3 +362,47 @@ TEST(DujiSections, BeamFootingJunctionSectionsAtTheBeamFaces) {
   EXPECT_EQ(n, 0);
 }
 }  // namespace
+
+// GB 50007-2011 5.2.2: a 2000 × 2000 base under N 1000 kN. At My 900 (e = 0.9 m < b/2) the partial contact
+// holds the load (pk,max = 2N/(3·l·(b/2 − e)) = 2000/(3·2·0.1) = 3333 kPa); at My 1100 (e = 1.1 m > b/2 =
+// 1.0 m) no contact can: the footing overturns, its bearing fails and nothing is designed on the
+// combination (a basic 1.3 D row: e = 1430/1300 = 1.1 m), under every edition.
+TEST(DujiDesign, ResultantOutsideTheBaseOverturnsUnderEveryEdition) {
+  struct Case {
+    double my;
+    bool overturns;
+  };
+  for (int edition : {0, 1, 2})
+    for (const Case& c : {Case{900, false}, Case{1100, true}}) {
+      SCOPED_TRACE(std::to_string(edition) + " My " + std::to_string(c.my));
+      OneFooting t(2, {{2000, 2000, 600}});
+      t.s.M().m_nCodeType = edition;
+      t.SetNodeLoad(0, 0, 1000, 0, c.my);
+      t.SetNodeLoad(1, 0, 0, 0, 0);
+      t.Combine({{2, {1.0, 0.0}}, {1, {1.3, 0.0}}});
+      DesignAllDuji(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+      const CDujiResult* stand = t.f->GetResult(0, 1);
+      const CDujiResult* basic = t.f->GetResult(1, 1);
+      ASSERT_NE(stand, nullptr);
+      ASSERT_NE(basic, nullptr);
+      EXPECT_EQ(stand->Overturns(), c.overturns);
+      EXPECT_EQ(basic->Overturns(), c.overturns);
+      if (!c.overturns) {
+        EXPECT_NEAR(stand->m_fPmax, 2000.0 / (3 * 2.0 * 0.1), 3333.3 * 0.03);
+        EXPECT_GT(std::fabs(basic->m_fMxMax) + std::fabs(basic->m_fMyMax), 100.0f);
+        continue;
+      }
+      // (F+G)/A over the base, no pressure at its edges, the whole base without a holding contact.
+      EXPECT_NEAR(stand->m_fPavg, 250.0, 0.01);
+      EXPECT_EQ(stand->m_fPmax, 0.0f);
+      EXPECT_EQ(stand->m_fPmin, 0.0f);
+      EXPECT_EQ(stand->m_fZeroArea, 1.0f);
+      // No moment, punching or shear from a pressure that cannot exist.
+      EXPECT_EQ(basic->m_fMxMax, 0.0f);
+      EXPECT_EQ(basic->m_fMyMax, 0.0f);
+      EXPECT_EQ(basic->m_fMxMin, 0.0f);
+      EXPECT_EQ(basic->m_fMyMin, 0.0f);
+      EXPECT_EQ(basic->m_fPunchRatio, 50.0f);
+      EXPECT_EQ(basic->m_fShearRatio, 50.0f);
+    }
+}
