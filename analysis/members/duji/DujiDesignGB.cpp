@@ -267,21 +267,72 @@ double CDuji::CalcuShearNetReact(const DujiCombPass& pass, const double (*strip)
   return std::max(r - sumN, 0.0);
 }
 
+namespace {
+
+// GB 50007-2011 5.2.2: the pressures of a rigid base under N (kN, down positive), mxL, myL (kN·m about the
+// footing's local axes) on the cells, with lift-off where the iteration is on; the figures into res.
+void RigidBasePress(const CBaseModel& model, const CDuji& d, DujiBaseCell* cells, int nCell, const double mat[9], double N,
+                    double mxL, double myL, double* keep, const DujiBaseHalfSides* half, CDujiResult* res) {
+  const double rhs[3] = {myL, -mxL, N};
+  double X0[3];
+  ComFunc::MatrixSolver_3x3(mat, X0, rhs);
+  const int iterate = model.m_pCalPara == nullptr || model.m_pCalPara->nPressIteration != 0;
+  const double* plane = X0;  // the plane the cells' pressures were last set from
+  double last[3] = {0.0, 0.0, 0.0};
+  bool lift = false;
+  // The figures of the pressures the last pass set, summed cell by cell (the corner cells' own pressures
+  // give way to the base's corners below).
+  PressFigures f;
+  bool summed = false;
+  if (!iterate || d.GetEccentricState(model, N, mxL, myL) != 0) {
+    Linear(cells, nCell, X0);
+  } else {
+    double work[9];
+    std::copy(mat, mat + 9, work);
+    int changed = 0;
+    for (int round = 1; round <= 10; ++round) {
+      double* X = last;
+      ComFunc::MatrixSolver_3x3(work, X, rhs);
+      plane = last;
+      lift = true;
+      changed = round == 1 ? ContactPass<true>(cells, nCell, X, keep, f)
+                           : ContactPass<false>(cells, nCell, X, keep, f);
+      summed = true;
+      if (changed == 0) break;
+      UpdatePressMatrix(cells, nCell, work);
+    }
+    if (changed > 5) Linear(cells, nCell, X0), summed = false, plane = X0, lift = false;
+  }
+  if (!summed) f = SumPressFigures(cells, nCell, keep);
+  double vmax = f.vmax, vmin = f.vmin;
+  // GB 50007-2011 5.2.2: pk,max and pk,min at the base's edges, where the plane of the cells peaks.
+  double corner[4];
+  DujiBaseCornerPress(half != nullptr ? *half : DujiBaseHalfSidesOf(cells, nCell), plane, lift, corner);
+  for (int k = 0; k < 4; ++k) {
+    vmax = std::max(vmax, corner[k]);
+    vmin = std::min(vmin, corner[k]);
+    res->m_fPCorner[k] = static_cast<float>(corner[k]);
+  }
+  res->m_fPmax = static_cast<float>(vmax);
+  res->m_fPmin = static_cast<float>(vmin);
+  res->m_fPavg = static_cast<float>(f.sumPA / f.sumA);
+  res->m_fZeroArea = static_cast<float>(f.zero / f.sumA);
+}
+
+}  // namespace
+
 bool CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double* keep, const DujiBaseHalfSides* half) {
   CDujiResult* res = CombResult(*this, pass.comb);
   if (res == nullptr || pass.nCell <= 0) return true;
   const CDujiDef* def = GetDefPtr(pass.run.model);
   const double halfB = def != nullptr ? 0.5 * def->m_dS[0] : 0.0, halfL = def != nullptr ? 0.5 * def->m_dB[0] : 0.0;
   if (IsFea(pass.run.model) != 0 && m_aPlate.GetSize() > 0) {
-    double vmax = 0.0, vmin = 1e10, sumVA = 0.0, sumA = 0.0, zero = 0.0, sumVAx = 0.0, sumVAy = 0.0;
+    double sumVA = 0.0, sumA = 0.0, sumVAx = 0.0, sumVAy = 0.0;
     for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
       CFeaPlate* p = pass.run.model.m_aFeaPlate.GetAt(m_aPlate[i]);
       const double v = PlatePressure(*p, pass.comb), a = p->m_dArea * 1e-6;
-      vmax = std::max(vmax, v);
-      vmin = std::min(vmin, v);
       sumVA += v * a;
       sumA += a;
-      if (v < 0.001) zero += a;
       double x = 0.0, y = 0.0;
       ToLocal(p->m_pt.x, p->m_pt.y, x, y);
       sumVAx += v * a * x;
@@ -293,15 +344,17 @@ bool CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
       res->MarkOverturn(sumVA / sumA);
       return false;
     }
-    res->m_fPmax = static_cast<float>(vmax);
-    res->m_fPmin = static_cast<float>(vmin);
-    res->m_fPavg = static_cast<float>(sumA > 0 ? sumVA / sumA : 0.0);
-    res->m_fZeroArea = static_cast<float>(sumA > 0 ? zero / sumA : 0.0);
+    // The bearing takes the rigid base under the plates' resultant (GB 50007-2011 5.2.2), the rule the
+    // sizing takes; the plates' own pressures serve the bending, punching and shear.
+    {
+      std::vector<DujiBaseCell> rigid(pass.cells, pass.cells + pass.nCell);
+      RigidBasePress(pass.run.model, *this, rigid.data(), pass.nCell, mat, sumVA, -sumVAy * 1e-3, sumVAx * 1e-3, nullptr,
+                     half, res);
+    }
     for (int i = 0; i < pass.nCell; ++i) {
       DujiBaseCell& c = pass.cells[i];
       if (c.plate < 0) continue;
       c.p = PlatePressure(*pass.run.model.m_aFeaPlate.GetAt(c.plate), pass.comb);
-      if (c.corner >= 1 && c.corner <= 4) res->m_fPCorner[c.corner - 1] = static_cast<float>(c.p);
     }
     if (keep != nullptr)
       for (int i = 0; i < pass.nCell; ++i) keep[i] = pass.cells[i].p;
@@ -320,50 +373,7 @@ bool CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
     res->MarkOverturn(N / (4.0 * halfB * halfL * 1e-6));
     return false;
   }
-  const double rhs[3] = {myL, -mxL, N};
-  double X0[3];
-  ComFunc::MatrixSolver_3x3(mat, X0, rhs);
-  const int iterate = pass.run.model.m_pCalPara == nullptr || pass.run.model.m_pCalPara->nPressIteration != 0;
-  const double* plane = X0;  // the plane the cells' pressures were last set from
-  double last[3] = {0.0, 0.0, 0.0};
-  bool lift = false;
-  // The figures of the pressures the last pass set, summed cell by cell (the corner cells' own pressures
-  // give way to the base's corners below).
-  PressFigures f;
-  bool summed = false;
-  if (!iterate || GetEccentricState(pass.run.model, N, mxL, myL) != 0) {
-    Linear(pass.cells, pass.nCell, X0);
-  } else {
-    double work[9];
-    std::copy(mat, mat + 9, work);
-    int changed = 0;
-    for (int round = 1; round <= 10; ++round) {
-      double* X = last;
-      ComFunc::MatrixSolver_3x3(work, X, rhs);
-      plane = last;
-      lift = true;
-      changed = round == 1 ? ContactPass<true>(pass.cells, pass.nCell, X, keep, f)
-                           : ContactPass<false>(pass.cells, pass.nCell, X, keep, f);
-      summed = true;
-      if (changed == 0) break;
-      UpdatePressMatrix(pass.cells, pass.nCell, work);
-    }
-    if (changed > 5) Linear(pass.cells, pass.nCell, X0), summed = false, plane = X0, lift = false;
-  }
-  if (!summed) f = SumPressFigures(pass.cells, pass.nCell, keep);
-  double vmax = f.vmax, vmin = f.vmin;
-  // GB 50007-2011 5.2.2: pk,max and pk,min at the base's edges, where the plane of the cells peaks.
-  double corner[4];
-  DujiBaseCornerPress(half != nullptr ? *half : DujiBaseHalfSidesOf(pass.cells, pass.nCell), plane, lift, corner);
-  for (int k = 0; k < 4; ++k) {
-    vmax = std::max(vmax, corner[k]);
-    vmin = std::min(vmin, corner[k]);
-    res->m_fPCorner[k] = static_cast<float>(corner[k]);
-  }
-  res->m_fPmax = static_cast<float>(vmax);
-  res->m_fPmin = static_cast<float>(vmin);
-  res->m_fPavg = static_cast<float>(f.sumPA / f.sumA);
-  res->m_fZeroArea = static_cast<float>(f.zero / f.sumA);
+  RigidBasePress(pass.run.model, *this, pass.cells, pass.nCell, mat, N, mxL, myL, keep, half, res);
   return true;
 }
 

@@ -85,6 +85,15 @@ void WriteDujiBookChapters(const RunContext& run, FILE* f, const CDuji& footing,
   WriteSectionHeading(f, h[5]);
   p.bearingLegend(run, f);
   p.bearing(run, f, footing);
+  if (fea) {
+    // One rule for the sizing and the check of a plate-analysed footing.
+    WriteReportLine(f, en ? "Note: the base pressures are those of a rigid base under the resultant of the plates' soil "
+                            "pressures (GB50007-2011 5.2.2), the rule the footing's sizing takes; the plates' own "
+                            "pressures serve the bending, punching and shear."
+                          : "注: 基底压力按刚性基础由板单元土反力的合力计算(GB50007-2011第5.2.2条)，与基础尺寸确定采用同一规则；"
+                            "板单元自身的土反力仅用于受弯、冲切和受剪计算。");
+    std::fputc('\n', f);
+  }
   WriteSectionHeading(f, h[6]);
   p.settleLegend(run, f);
   p.settle(run, f, footing);

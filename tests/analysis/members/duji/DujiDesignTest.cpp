@@ -12,6 +12,10 @@
 #include "stages/SoilOfRun.h"
 #include "model/CLoadComb.h"
 #include "fea/CFsbModel.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "members/duji/DujiPress.h"
+#include "members/duji/CDujiResult.h"
 #include "analysis/model/ModelFixture.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "members/duji/CDuji.h"
@@ -405,4 +409,53 @@ TEST(DujiDesign, ResultantOutsideTheBaseOverturnsUnderEveryEdition) {
       EXPECT_EQ(basic->m_fPunchRatio, 50.0f);
       EXPECT_EQ(basic->m_fShearRatio, 50.0f);
     }
+}
+
+// GB 50007-2011 5.2.2, the rule the sizing of combined footings takes: a plate-analysed 3000 × 3000 base is
+// checked on the rigid base under its plates' resultant, not on the plates' peaks. Nine 1000 × 1000 plates,
+// their pressures by column along x: N = 3·(p1 + p2 + p3)·1 m², My = 3·(p3 − p1)·1 m²·1 m, W = 3·3²/6 = 4.5 m³.
+TEST(DujiDesignGB, PlateAnalysedBaseIsCheckedOnTheResultantOfItsPlates) {
+  struct Case {
+    double p[3];
+    double avg, max, min;
+  };
+  for (const Case& c : {Case{{100, 400, 100}, 200, 200, 200},                      // plates peak at 400
+                        Case{{100, 200, 300}, 200, 200 + 600 / 4.5, 200 - 600 / 4.5}}) {  // e = 1/3 m < b/6
+    OneFooting t(2, {{3000, 3000, 600}});
+    CBaseModel& m = t.s.M();
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        auto* p = new CFeaPlate();
+        const double x = (i - 1) * 1000.0, y = (j - 1) * 1000.0;
+        p->m_pt = gePoint2d(x, y);
+        p->m_dArea = 1e6;
+        std::vector<gePoint2d> corners = {{x - 500, y - 500}, {x + 500, y - 500}, {x + 500, y + 500}, {x - 500, y + 500}};
+        p->m_poly = gePolygon2d(corners);
+        for (int lc = 0; lc < 2; ++lc) {
+          p->m_aCaseResult.Add(new CFeaPlateResult());
+          p->m_aCaseResult[lc]->dValue[0] = lc == 0 ? c.p[i] : 0.0;
+        }
+        p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        m.m_aFeaPlate.Add(p);
+        t.f->m_aPlate.Add(p->m_nIndex);
+      }
+    t.f->m_bFeaPlate = 1;
+    t.Combine({{2, {1.0, 0.0}}});
+    ASSERT_NE(t.f->IsFea(m), 0);
+    std::vector<DujiBaseCell> cells(kDujiMaxCells);
+    int n = 0;
+    t.f->MakeBaseGrid(m, cells.data(), n);
+    double mat[9];
+    CalcuPressMatrix(cells.data(), n, mat);
+    const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    const DujiCombPass pass{run, 0, cells.data(), n};
+    ASSERT_TRUE(t.f->CalcuCombPress(pass, mat));
+    const CDujiResult* r = t.f->GetResult(0, 1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->m_fPavg, c.avg, 0.005 * c.avg);
+    EXPECT_NEAR(r->m_fPmax, c.max, 0.005 * c.max);
+    EXPECT_NEAR(r->m_fPmin, c.min, 0.005 * c.max);
+    // The cells keep the plates' own pressures for the bending and punching.
+    EXPECT_NEAR(cells[0].p, c.p[0], 1e-9);
+  }
 }
