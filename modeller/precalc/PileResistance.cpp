@@ -528,8 +528,8 @@ void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double* levels, int kind, dou
   Rha = 0.0;
   const int M = std::abs(kind);
   const bool square = M == 1;
-  // 1. Equivalent diameter; a pile shorter than the zone of 5.7.5 has no horizontal capacity here.
-  const double bq = square ? 2.0 * std::fabs(d) / std::sqrt(kPiResistance) : std::fabs(d);
+  // 1. The diameter or side; a pile shorter than the zone of 5.7.5 has no horizontal capacity here.
+  const double bq = std::fabs(d);
   const double hm = 2.0 * (bq + 1.0);
   if (L < hm || m_nLayers <= 0) return;
   const double d0 = d - 2.0 * cover;
@@ -559,8 +559,11 @@ void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double* levels, int kind, dou
   }
   m /= hm * hm;
   // 4-6. Section, stiffness, calculation width, deformation factor α (5.7.5).
-  const double W0 = kPiResistance * bq / 32.0 * (bq * bq + 2.0 * (alphaE - 1.0) * rhoG * d0 * d0);
-  const double EI = 0.85 * Ec * W0 * bq / 2.0;
+  // 5.7.2: a square pile on its own section, W0 = b/6·(b² + 2(αE − 1)ρg·b0²), I0 = W0·b0/2 (b0 = b − 2c);
+  // a round one W0 = πd/32·(d² + 2(αE − 1)ρg·d0²), I0 = W0·d/2.
+  const double W0 = square ? bq / 6.0 * (bq * bq + 2.0 * (alphaE - 1.0) * rhoG * d0 * d0)
+                           : kPiResistance * bq / 32.0 * (bq * bq + 2.0 * (alphaE - 1.0) * rhoG * d0 * d0);
+  const double EI = 0.85 * Ec * W0 * (square ? d0 : bq) / 2.0;
   // Calculation width (5.7.5): round 0.9(1.5d + 0.5), 0.9(d + 1) above 1 m; square 1.5b + 0.5, b + 1.
   const double b0 = square ? (d <= 1.0 ? 1.5 * d + 0.5 : d + 1.0) : d <= 1.0 ? 0.9 * (1.5 * d + 0.5) : 0.9 * (d + 1.0);
   if (EI <= 0.0 || m <= 0.0) return;
