@@ -159,8 +159,11 @@ class CRaft : public CBaseEle {
   int IsNoPileSettle(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Outward offset of the spread outline of a pile raft, mm (0 unless the deep-foundation method).
   double GetSpreadOffset(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil) const;
-  /// Region area, else dArea, m².
+  /// Region area, else dArea, less the openings inside it, m².
   double GetBaseArea(const CBaseModel& model, const CFsbModel* fsb) const;
+  /// Area of this main raft's openings (sub-regions without a thickness of their own), mm²; with an outline
+  /// given, only those whose centre lies inside it.
+  double GetOpeningArea(const CBaseModel& model, const gePolygon2d* within = nullptr) const;
   /// Area over which the load of a pile raft spreads, m².
   double GetSettleArea(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil) const;
   /// Additional base pressure for the settlement under the quasi-permanent combination quasiComb, kPa.

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -395,6 +397,38 @@ TEST(RaftExampleReports, PileVerdictsOfBookSummaryAndDatabaseAreOneRuleUnderEver
     sqlite3_finalize(st);
     sqlite3_close_v2(db);
   }
+}
+
+// "raft" (14 m square, 600 mm) with a 1000 × 1000 opening stored as the modeller stores it (a level-1
+// sub-region of thickness 0): the settlement's base is the net 196 − 1 = 195 m², its load the example's 13320 kN
+// less the opening's slab 1·0.6·25 = 15 kN: p0 = 13305/195 − Pc, where the outline's 196 gave 13305/196 − Pc
+// (GB 50007-2011 5.3.5); the book's area item is the net area too.
+TEST(RaftExampleReports, SettlementOfARaftWithAnOpeningTakesTheNetArea) {
+  TempDir dir;
+  std::filesystem::copy(ExampleProject("raft"), dir.native(), std::filesystem::copy_options::recursive);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.native() + "/Dravo_0.MDB").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "insert into RaftSlab (nCeng, lID, nMainRaftId, thick) select 1, 99, lID, 0 from RaftSlab where "
+                         "nMainRaftId = -1; insert into RaftCornerPoint (RaftID, ptx, pty) values (99, 6900, 5500), "
+                         "(99, 7900, 5500), (99, 7900, 6500), (99, 6900, 6500);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string script = dir.native() + "/run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputMemberInfoTxt\npick xdata:qz_Raft=0\npick cancel\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + dir.native() + " --script " + script, status);
+  ASSERT_EQ(status, 0) << out;
+  const std::vector<std::string> report = SplitCrLf(dir.read(std::string(kResult) + "QEL-F筏板1.out"));
+  const std::vector<std::string> settle = Chapter(report, "七、沉降计算");
+  EXPECT_EQ(ValueOf(settle, "总荷载(kN)"), "∑(F+G)=13305.0");
+  EXPECT_EQ(ValueOf(settle, "筏板底面积(m*m)"), "AREA=195.0");
+  const std::string pc = ValueOf(settle, "基底上土自重压力(kPa)");
+  ASSERT_EQ(pc.rfind("Pc=", 0), 0u) << pc;
+  const double p0 = 13305.0 / 195.0 - std::stod(pc.substr(3));
+  EXPECT_EQ(ValueOf(settle, "基底附加压力(kPa)"), ReportFormat("P0=%.1f", p0));
+  EXPECT_EQ(ValueOf(report, "2. 面积(m2)"), "195.00");
 }
 
 }  // namespace
