@@ -78,6 +78,14 @@ bool IsCobble(int k) { return k == 78 || k == 79 || k == 90 || k == 91; }
 // Layers whose end resistance the tables give (JGJ 94-2008 Tables 5.3.5-2, 5.3.6-1).
 bool HasTableEndResistance(int k) { return k == 4 || k == 6 || IsSandOrGravel(k) || IsRock(k); }
 
+// JGJ 94-2008 3.3.3(5): the least full-section embedment into the bearing layer, in pile diameters: clay and
+// silt 2d, sand 1.5d, gravel and cobbles 1d (rock as gravel).
+double LeastEmbedment(int k) {
+  if ((k >= 71 && k <= 75)) return 1.5;
+  if ((k >= 76 && k <= 79) || k == 90 || k == 91 || IsRock(k)) return 1.0;
+  return 2.0;
+}
+
 const wchar_t* SoilName(int k) {
   switch (k) {
     case 1: return L"填土";
@@ -497,7 +505,10 @@ void ClsCal_Pile_CZL::WriteTrialLengthBook(int kind, double d, double D, double 
     const bool last = i == n - 1;
     const int k = m_Layers[i].kind;
     if (!last && k >= 1 && k <= 3) continue;
-    const double top = std::max(topLevel - levels[i], 0.0), bottom = topLevel - levels[i + 1];
+    double top = std::max(topLevel - levels[i], 0.0);
+    const double bottom = topLevel - levels[i + 1];
+    // In the layer that holds the pile top the shortest trial is a pile that stands: its embedment.
+    if (levels[i] >= topLevel - 1e-9) top = std::max(top, LeastEmbedment(k) * d);
     if (bottom < 0.0 || top > bottom) continue;
     int weak = 0;
     HasWeakLayerBelow(i, d, levels, weak);
