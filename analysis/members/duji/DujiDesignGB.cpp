@@ -368,9 +368,17 @@ bool CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
     s = 0;
   }
   const double myL = c * My - s * Mx, mxL = s * My + c * Mx;
-  // GB 50007-2011 5.2.2: e = M/N beyond b/2 leaves no contact that holds the load.
-  if (N > 1e-9 && GetEccentricState(pass.run.model, N, mxL, myL) == 1 && halfB > 0 && halfL > 0) {
-    res->MarkOverturn(N / (4.0 * halfB * halfL * 1e-6));
+  // GB 50007-2011 5.2.2: e = M/N beyond b/2 leaves no contact that holds the load. A basic combination's
+  // net load leaves out the footing's weight and cover, which hold it down: they count here, by its dead
+  // factor.
+  double total = N;
+  if (res->m_nCombKind == 1) {
+    const CLoadComb* c = pass.run.model.m_aLoadComb.GetAt(pass.comb);
+    const double weight = m_dSelfWeight + GetDujiSoilWeight(pass.run.model, m_nIndex);
+    if (c != nullptr) total += c->GetDeadFactor() * weight;
+  }
+  if (total > 1e-9 && GetEccentricState(pass.run.model, total, mxL, myL) == 1 && halfB > 0 && halfL > 0) {
+    res->MarkOverturn(total / (4.0 * halfB * halfL * 1e-6));
     return false;
   }
   RigidBasePress(pass.run.model, *this, pass.cells, pass.nCell, mat, N, mxL, myL, keep, half, res);

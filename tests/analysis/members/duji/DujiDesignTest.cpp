@@ -370,17 +370,21 @@ TEST(DujiSections, BeamFootingJunctionSectionsAtTheBeamFaces) {
 // GB 50007-2011 5.2.2: a 2000 × 2000 base under N 1000 kN. At My 900 (e = 0.9 m < b/2) the partial contact
 // holds the load (pk,max = 2N/(3·l·(b/2 − e)) = 2000/(3·2·0.1) = 3333 kPa); at My 1100 (e = 1.1 m > b/2 =
 // 1.0 m) no contact can: the footing overturns, its bearing fails and nothing is designed on the
-// combination (a basic 1.3 D row: e = 1430/1300 = 1.1 m), under every edition.
+// combination (a basic 1.3 D row: e = 1430/1300 = 1.1 m), under every edition. With 400 kN of self weight the
+// base holds: the standard e = 1100/1400 = 0.79 m, the basic row's 1430/(1300 + 1.3·400) = 0.79 m (its net load
+// leaves the weight out, which still holds the footing down), and it is designed.
 TEST(DujiDesign, ResultantOutsideTheBaseOverturnsUnderEveryEdition) {
   struct Case {
     double my;
     bool overturns;
+    double weight = 0;
   };
   for (int edition : {0, 1, 2})
-    for (const Case& c : {Case{900, false}, Case{1100, true}}) {
+    for (const Case& c : {Case{900, false}, Case{1100, true}, Case{1100, false, 400}}) {
       SCOPED_TRACE(std::to_string(edition) + " My " + std::to_string(c.my));
       OneFooting t(2, {{2000, 2000, 600}});
       t.s.M().m_nCodeType = edition;
+      t.f->m_dSelfWeight = c.weight;
       t.SetNodeLoad(0, 0, 1000, 0, c.my);
       t.SetNodeLoad(1, 0, 0, 0, 0);
       t.Combine({{2, {1.0, 0.0}}, {1, {1.3, 0.0}}});
@@ -392,7 +396,9 @@ TEST(DujiDesign, ResultantOutsideTheBaseOverturnsUnderEveryEdition) {
       EXPECT_EQ(stand->Overturns(), c.overturns);
       EXPECT_EQ(basic->Overturns(), c.overturns);
       if (!c.overturns) {
-        EXPECT_NEAR(stand->m_fPmax, 2000.0 / (3 * 2.0 * 0.1), 3333.3 * 0.03);
+        // pk,max = 2N/(3·l·(b/2 − e)) of the standard row (GB 50007-2011 5.2.2-4).
+        const double n = 1000 + c.weight, e = c.my / n;
+        EXPECT_NEAR(stand->m_fPmax, 2 * n / (3 * 2.0 * (1.0 - e)), 0.03 * 2 * n / (3 * 2.0 * (1.0 - e)));
         EXPECT_GT(std::fabs(basic->m_fMxMax) + std::fabs(basic->m_fMyMax), 100.0f);
         continue;
       }
