@@ -256,6 +256,16 @@ void DrawFootingBearing(const CDuji& f, CZiziRedave& d, bool seismic) {
     s.Format(seismic ? L"Pk,avg=%s(%d)\\PPk,max=%s(%d)\\P[faE=%s]" : L"Pk,avg=%s(%d)\\PPk,max=%s(%d)\\P[fa=%s]",
              num(p1).GetString(), c1 + 1, num(p2).GetString(), c2 + 1, num(cap).GetString());
   }
+  // A combination whose load's resultant falls outside the base (e > b/2): the footing overturns.
+  for (int i = 0; i < n; ++i) {
+    const CDujiResult* r = f.GetResult(list[i], 1);
+    if (r == nullptr || !r->Overturns()) continue;
+    CString over;
+    over.Format(L"\\Pe>b/2(%d)", list[i] + 1);
+    s += over;
+    fail = true;
+    break;
+  }
   footview::UseValueLayer(d, fail);
   FootingResultMText(f, d, s);
 }

@@ -1,4 +1,6 @@
 // The rafts' net base pressure under the quasi-permanent combination, from the loads inside their regions.
+#include <algorithm>
+
 #include "loads/RegionLoads.h"
 #include "members/pile/CSoilData.h"
 #include "members/pile/CSoilModel.h"
@@ -39,7 +41,7 @@ void CalcuRaftNetPressure(const RunContext& run) {
     PolygonPlates inside;
     if (dead >= 0) SumCaseLoadInPolygon(m, poly->m_poly, dead, nd, qx, qy, allLoads, 0, inside);
     if (live >= 0) SumCaseLoadInPolygon(m, poly->m_poly, live, nl, qx, qy, allLoads, 0, inside);
-    const double area = r->dArea * 1e-6;
+    const double area = std::max(r->dArea - r->GetOpeningArea(m), 0.0) * 1e-6;  // the net base
     const double p = (area > 1e-12 ? (cd * nd + cl * nl) / area : 0.0) - CalcuSoilOverburden(m.m_pCalPara, run.soil, r->dBotElevat, &r->m_pt);
     r->dNetPressure = p > 0.0 ? p : 0.0;
   }

@@ -80,6 +80,7 @@ struct LargestScan {
 // check, and the smallest; false when the member has no result for it.
 struct SoilPressure {
   double avg = 0.0, max = 0.0, edge = 0.0, min = 0.0, zeroArea = 0.0;
+  bool overturns = false;  ///< the load's resultant outside the base (e > b/2): no pressure, both checks fail
 };
 using SoilPressureFn = std::function<bool(int comb, SoilPressure& p)>;
 
@@ -87,6 +88,8 @@ using SoilPressureFn = std::function<bool(int comb, SoilPressure& p)>;
 struct SoilGroupResult {
   bool met = false;  ///< a listed combination had a result
   LargestScan avg, max;
+  int overturn = -1;  ///< the first combination under which the member overturns, which then governs
+  double overturnAvg = 0.0;
 };
 
 SoilGroupResult ScanSoilGroup(const std::vector<int>& combs, const SoilPressureFn& pressure) {
@@ -95,6 +98,7 @@ SoilGroupResult ScanSoilGroup(const std::vector<int>& combs, const SoilPressureF
     SoilPressure p;
     if (!pressure(c, p)) continue;
     g.met = true;
+    if (p.overturns && g.overturn < 0) g.overturn = c, g.overturnAvg = p.avg;
     g.avg.Visit(c, p.avg);
     // The largest pressure governs with its edge pressure included; both are written apart.
     g.max.Visit(c, p.max + p.edge, p.edge);
@@ -105,6 +109,13 @@ SoilGroupResult ScanSoilGroup(const std::vector<int>& combs, const SoilPressureF
 // iCombAvg, pkavg, AVG, iCombMax, pkmax[, RM], MAX of a group; texts empty when nothing governs.
 void WriteSoilGroup(jcdb::RowWriter& w, const SoilGroupResult& g, double f, double eta, bool withEdge) {
   const double e = eta > 0.0 ? eta : 1.0;
+  if (g.overturn >= 0) {
+    w.Int(g.overturn).Real(g.overturnAvg).Text(CheckText(false));
+    w.Int(g.overturn).Real(0.0);
+    if (withEdge) w.Real(0.0);
+    w.Text(CheckText(false));
+    return;
+  }
   w.Int(g.avg.comb).Real(g.avg.value);
   w.Text(!g.avg.Found() ? L"" : CheckText(!(f < g.avg.value / e)));
   const double pkmax = g.max.Found() ? g.max.value - g.max.extra : -1.0;
@@ -231,6 +242,7 @@ int JcSQLiteDB::SaveDujiCZL() {
         p.avg = r->m_fPavg;
         p.max = r->m_fPmax;
         p.min = r->m_fPmin;
+        p.overturns = r->Overturns();
         if (r->m_fZeroArea > zero.value) zeroMin = r->m_fPmin;
         zero.Visit(c, r->m_fZeroArea);
         return true;

@@ -109,8 +109,9 @@ const CDlgDijiCapBase::Check CDlgDijiCapEU::kCheckTable[CDlgDijiCapEU::kChecks] 
     {15141, L"Non-seismic combination\npk,max<=fak", L"非地震组合\npk,max<=fak", L"ZoroZari_DrawSoilCap"},
     {15142, L"Seismic combination\npk,max<=ξa*fak", L"地震组合\npk,max<=ξa*fak", L"ZoroZari_DrawSoilCapE"},
     {15143, L"No-pressure zone check pk,min>0", L"零压力区校验 pk,min>0", L"ZoroZari_DrawSoilCapMin"},
-    {15115, L"Vertical capacity[non-seismic]\nNk,max<=R", L"竖向承载力[非地震组合]\nNk,max<=R", L"ZoroZari_DrawPileCapV"},
-    {15116, L"Vertical capacity[seismic]\nNk,max<=ξa*R", L"竖向承载力[地震组合]\nNk,max<=ξa*R", L"ZoroZari_DrawPileCapVE"},
+    // The piles follow JGJ 94-2008 5.2.1 under every edition.
+    {15115, L"Vertical[Non-seismic]\nNk<=R,Nkmax<=1.2R", L"竖向承载力[非地震组合]\nNk<=R,Nkmax<=1.2R", L"ZoroZari_DrawPileCapV"},
+    {15116, L"Vertical[Seismic]\nNk<=1.25R,Nkmax<=1.5R", L"竖向承载力[地震组合]\nNk<=1.25R,Nkmax<=1.5R", L"ZoroZari_DrawPileCapVE"},
     {15117, L"Horizontal capacity\nHk,max<=Rh", L"水平承载力\nHk,max<=Rh", L"ZoroZari_DrawPileCapH"},
     {15118, L"Uplift capacity\nNt,max<=Rt", L"抗拔承载力\nNt,max<=Rt", L"ZoroZari_DrawPileCapT"},
 };

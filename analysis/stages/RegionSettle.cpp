@@ -37,6 +37,13 @@ namespace {
 const CFeaPlateList* Plates(const CZivPoly& z) { return g_pCurModel->m_pBaseMap->m_mapZivPolyFeaPlate.Find(&z); }
 const CPileList* Piles(const CZivPoly& z) { return g_pCurModel->m_pBaseMap->m_mapZivPolyPile.Find(&z); }
 
+// The region's base less its raft's openings inside it, m².
+double NetArea(const CZivPoly& z) {
+  const CRaft* raft = z.m_nOwner >= 0 && z.m_nOwner <= 9999 && g_pCurModel != nullptr ? g_pCurModel->m_aRaft.GetAt(z.m_nOwner) : nullptr;
+  const double openings = raft != nullptr ? raft->GetOpeningArea(*g_pCurModel, &z.m_poly) : 0.0;
+  return std::max(z.m_dArea - openings, 0.0) * 1e-6;
+}
+
 double SmallerSide(const gePolygon2d& poly) {
   const geRect2d box = poly.RectBound();
   return std::min(box.right - box.left, box.top - box.bottom);
@@ -108,7 +115,7 @@ void CZivPoly::GetSettleSamplePoints(std::vector<gePoint2d>& list) const {
 
 void CZivPoly::CalcuNetPressure() {
   const CCalPara& p = CurCalPara();
-  const double area = m_dArea * 1e-6;
+  const double area = NetArea(*this);
   const SettleWater water = RegionWater(*this);
   const double sigma = RegionOverburden(*this, water) + RegionBuoyancy(*this, water);
   const double f = std::max(GetQuasiLoad() - area * sigma, 0.0);
@@ -133,7 +140,7 @@ void CZivPoly::CalcuNetPressure() {
 
 void CZivPoly::CalcuNetPressureEx() {
   const CCalPara& p = CurCalPara();
-  const double area = m_dArea * 1e-6;
+  const double area = NetArea(*this);
   const SettleWater water = RegionWater(*this);
   const double sigma = RegionOverburden(*this, water) + RegionBuoyancy(*this, water);
   const double d = GetQuasiLoad();
@@ -164,7 +171,7 @@ void CZivPoly::CalcuNetPressureByReaction() {
   if (q < 0) return;
   double piles = 0.0, soil = 0.0;
   if (g_pCurModel != nullptr) CalcuPolyReactionComb(*g_pCurModel, m_poly, q, 0, piles, soil);
-  const double area = m_dArea * 1e-6;
+  const double area = NetArea(*this);
   // The reactions hold the combination's own buoyancy; a level it does not hold comes off with pc.
   const SettleWater water = RegionWater(*this);
   const double sigma = RegionOverburden(*this, water) + SettleBuoyancyNotInComb(CurCalPara(), water, m_dBaseElev);

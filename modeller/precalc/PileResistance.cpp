@@ -78,6 +78,14 @@ bool IsCobble(int k) { return k == 78 || k == 79 || k == 90 || k == 91; }
 // Layers whose end resistance the tables give (JGJ 94-2008 Tables 5.3.5-2, 5.3.6-1).
 bool HasTableEndResistance(int k) { return k == 4 || k == 6 || IsSandOrGravel(k) || IsRock(k); }
 
+// JGJ 94-2008 3.3.3(5): the least full-section embedment into the bearing layer, in pile diameters: clay and
+// silt 2d, sand 1.5d, gravel and cobbles 1d (rock as gravel).
+double LeastEmbedment(int k) {
+  if ((k >= 71 && k <= 75)) return 1.5;
+  if ((k >= 76 && k <= 79) || k == 90 || k == 91 || IsRock(k)) return 1.0;
+  return 2.0;
+}
+
 const wchar_t* SoilName(int k) {
   switch (k) {
     case 1: return L"填土";
@@ -497,7 +505,10 @@ void ClsCal_Pile_CZL::WriteTrialLengthBook(int kind, double d, double D, double 
     const bool last = i == n - 1;
     const int k = m_Layers[i].kind;
     if (!last && k >= 1 && k <= 3) continue;
-    const double top = std::max(topLevel - levels[i], 0.0), bottom = topLevel - levels[i + 1];
+    double top = std::max(topLevel - levels[i], 0.0);
+    const double bottom = topLevel - levels[i + 1];
+    // In the layer that holds the pile top the shortest trial is a pile that stands: its embedment.
+    if (levels[i] >= topLevel - 1e-9) top = std::max(top, LeastEmbedment(k) * d);
     if (bottom < 0.0 || top > bottom) continue;
     int weak = 0;
     HasWeakLayerBelow(i, d, levels, weak);
@@ -528,8 +539,8 @@ void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double* levels, int kind, dou
   Rha = 0.0;
   const int M = std::abs(kind);
   const bool square = M == 1;
-  // 1. Equivalent diameter; a pile shorter than the zone of 5.7.5 has no horizontal capacity here.
-  const double bq = square ? 2.0 * std::fabs(d) / std::sqrt(kPiResistance) : std::fabs(d);
+  // 1. The diameter or side; a pile shorter than the zone of 5.7.5 has no horizontal capacity here.
+  const double bq = std::fabs(d);
   const double hm = 2.0 * (bq + 1.0);
   if (L < hm || m_nLayers <= 0) return;
   const double d0 = d - 2.0 * cover;
@@ -559,8 +570,11 @@ void ClsCal_Pile_CZL::CalcHorizontalCapacity(const double* levels, int kind, dou
   }
   m /= hm * hm;
   // 4-6. Section, stiffness, calculation width, deformation factor α (5.7.5).
-  const double W0 = kPiResistance * bq / 32.0 * (bq * bq + 2.0 * (alphaE - 1.0) * rhoG * d0 * d0);
-  const double EI = 0.85 * Ec * W0 * bq / 2.0;
+  // 5.7.2: a square pile on its own section, W0 = b/6·(b² + 2(αE − 1)ρg·b0²), I0 = W0·b0/2 (b0 = b − 2c);
+  // a round one W0 = πd/32·(d² + 2(αE − 1)ρg·d0²), I0 = W0·d/2.
+  const double W0 = square ? bq / 6.0 * (bq * bq + 2.0 * (alphaE - 1.0) * rhoG * d0 * d0)
+                           : kPiResistance * bq / 32.0 * (bq * bq + 2.0 * (alphaE - 1.0) * rhoG * d0 * d0);
+  const double EI = 0.85 * Ec * W0 * (square ? d0 : bq) / 2.0;
   // Calculation width (5.7.5): round 0.9(1.5d + 0.5), 0.9(d + 1) above 1 m; square 1.5b + 0.5, b + 1.
   const double b0 = square ? (d <= 1.0 ? 1.5 * d + 0.5 : d + 1.0) : d <= 1.0 ? 0.9 * (1.5 * d + 0.5) : 0.9 * (d + 1.0);
   if (EI <= 0.0 || m <= 0.0) return;

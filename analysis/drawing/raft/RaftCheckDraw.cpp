@@ -106,19 +106,6 @@ void RaftGroupReactions(const CBaseModel& model, const CRaft& r, double ra, cons
   }
 }
 
-// The same over all bearing piles.
-void RaftAllReactions(const CBaseModel& model, const CRaft& r, const std::vector<int>& list, double& avg, int& avgComb, double& max,
-                      int& maxComb) {
-  avg = max = 0.0;
-  avgComb = maxComb = list.empty() ? -1 : list[0];
-  for (int c : list) {
-    double a = 0, mx = 0, mn = 0;
-    r.GetPileReactions(model, a, mx, mn, c);
-    if (a > avg) avg = a, avgComb = c;
-    if (mx > max) max = mx, maxComb = c;
-  }
-}
-
 bool RaftHasNonAnchorPile(const RunContext& run, const CRaft& r) { return r.GetPileNum(run.model, run.fsb, 0) > 0; }
 
 }  // namespace
@@ -201,12 +188,8 @@ void CRaft::DrawSoilCheckRatioOf(CZiziRedave* drawer, bool seismic) const {
   });
 }
 
+// JGJ 94-2008 5.2.1 under every edition, as the books, the summary and the result database check the piles.
 void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
-  const int code = drawer->run->edition;
-  if (code == 1 || code == 2) {
-    DrawPileCheckRatio(drawer);
-    return;
-  }
   if (drawer->run->para.IsPileCompareToRa() != 0) {
     DrawPileCheckByRatio(drawer);
     return;
@@ -234,15 +217,6 @@ void CRaft::DrawPileCheck(CZiziRedave* drawer) const {
 }
 
 void CRaft::DrawPileCheckE(CZiziRedave* drawer) const {
-  const int code = drawer->run->edition;
-  if (code == 2) {
-    DrawPileCheckRatioE(drawer);
-    return;
-  }
-  if (code == 1) {
-    DrawPileCheckEC2E(drawer);
-    return;
-  }
   const std::vector<int> list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
   if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
   const CZiziRedave& d = *drawer;
@@ -314,39 +288,6 @@ void CRaft::DrawPileCheckByRatio(CZiziRedave* drawer) const {
                           L"\\P" + cap,
                    p, 0.5 * h, rA < 1 || rM < 1);
   }
-}
-
-void CRaft::DrawPileCheckRatio(CZiziRedave* drawer) const { DrawPileCheckRatioOf(drawer, false); }
-void CRaft::DrawPileCheckRatioE(CZiziRedave* drawer) const { DrawPileCheckRatioOf(drawer, true); }
-
-void CRaft::DrawPileCheckRatioOf(CZiziRedave* drawer, bool seismic) const {
-  const std::vector<int> list =
-      RaftCheckList(seismic ? drawer->run->combs.StandSeismicCombs : drawer->run->combs.StandNonSeismicCombs);
-  if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
-  double ra = 0;
-  GetAvgPileCapacity(drawer->run->model, ra);
-  if (ra < 0) return;
-  DrawRaftRatioCheck(m_poly, drawer, list, ra, L"Nk,max", L"Ra", [this, drawer](int c) {
-    double avg = 0, mx = 0, mn = 0;
-    GetPileReactions(drawer->run->model, avg, mx, mn, c);
-    return mx;
-  });
-}
-
-void CRaft::DrawPileCheckEC2E(CZiziRedave* drawer) const {
-  const std::vector<int> list = RaftCheckList(drawer->run->combs.StandSeismicCombs);
-  if (GetPileNum(drawer->run->model, drawer->run->fsb, 0) == 0 || list.empty()) return;
-  double avg = 0, max = 0;
-  int ca = -1, cm = -1;
-  RaftAllReactions(drawer->run->model, *this, list, avg, ca, max, cm);
-  double ra = 0;
-  GetAvgPileCapacity(drawer->run->model, ra);
-  if (ra < 0) return;
-  const CZiziRedave& d = *drawer;
-  CString cap;
-  cap.Format(L"[Ra=%s]", RaftCheckFmt(d, ra).GetString());
-  RaftCheckLabel(d, RaftValueLine(d, L"Nk,avg", avg, ca) + L"\\P" + RaftValueLine(d, L"Nk,max", max, cm) + L"\\P" + cap,
-                 RaftCheckLabelPoint(m_poly, d.textSize), 0.5 * d.textSize, max > ra);
 }
 
 void CRaft::DrawPileCheckVertical(CZiziRedave* drawer) const { DrawPileCheckGD(drawer, 0); }

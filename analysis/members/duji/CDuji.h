@@ -204,8 +204,10 @@ class CDuji : public CBaseEle {
   void CalcuAs_EU(const CBaseModel& model);
   void CalcuAs_US(const CBaseModel& model);
   /// Base pressure of a combination into its result record; the cells keep the pressures (and keep, when
-  /// given, a copy of them, nCell values). half, when given, is DujiBaseHalfSidesOf these cells.
-  void CalcuCombPress(const DujiCombPass& pass, const double mat[9], double* keep = nullptr,
+  /// given, a copy of them, nCell values). half, when given, is DujiBaseHalfSidesOf these cells. False
+  /// when the load's resultant falls outside the base (e > b/2; the record marked CDujiResult::Overturns):
+  /// no pressure holds the load and nothing is to be designed on it.
+  bool CalcuCombPress(const DujiCombPass& pass, const double mat[9], double* keep = nullptr,
                       const DujiBaseHalfSides* half = nullptr);
   /// Section moments, required steel and governing bending records of a combination; under, when given,
   /// holds the cells under the sections (MakeDujiGridSects of these cells and sections).

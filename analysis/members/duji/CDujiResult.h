@@ -32,6 +32,16 @@ class CDujiResult {
   float m_fShearRatio = 0.0f;
   float m_fCompressRatio = 0.0f;
   float m_fPCorner[4] = {};
+
+  /// The load's resultant falls outside the base (e > b/2): no contact holds it. Stored as the whole base
+  /// without pressure (m_fZeroArea 1), pk,max = pk,min = 0 and m_fPavg the load over the base, (F+G)/A.
+  bool Overturns() const { return m_fZeroArea >= 1.0f && m_fPavg > 0.0f; }
+  void MarkOverturn(double loadOverArea) {
+    m_fPmax = m_fPmin = 0.0f;
+    m_fPavg = static_cast<float>(loadOverArea);
+    m_fZeroArea = 1.0f;
+    for (float& c : m_fPCorner) c = 0.0f;
+  }
 };
 
 struct DujiBendRec {

@@ -62,7 +62,8 @@ class CDujiSectEU {
   int GetMinAreaSecMy() const;
   int GetMinAreaSecMx_top() const;
   int GetMinAreaSecMy_top() const;
-  /// Longitudinal ratio of a step: type 1 x, 3 y; 0 otherwise.
+  /// Longitudinal ratio of a step: type 1 x, 3 y (the governing section's steel over each section's own
+  /// width B times d); 0 otherwise.
   float GetMaxAs(int type, int step) const;
 
   int m_nSecX, m_nSecY, m_nPunch, m_nShear, m_nPunchFace, m_bCompress;

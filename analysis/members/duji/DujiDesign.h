@@ -166,6 +166,9 @@ double CalcuPunchNetReact(const DujiCombPass& pass, const double (*poly)[2], int
 /// Design of every isolated footing under the Chinese codes: base pressures by case and combination,
 /// bending demand, punching, shear and local compression, and p0 for the settlement.
 void DesignAllDujiGB(const RunContext& run);
+/// One line on the command line for each footing that overturns (CDujiResult::Overturns) under some
+/// combination, with the columns and walls it was to carry.
+void ReportOverturnedDuji(const CBaseModel& model);
 /// Additional pressure p0 of every footing from the quasi-permanent combination (0, with one message,
 /// when the model has none).
 void CalcuAllDujiP0(CBaseModel& model, int quasiComb, const SoilState& soil);

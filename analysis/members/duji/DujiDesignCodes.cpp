@@ -584,6 +584,7 @@ void DesignAllDujiIntl(const RunContext& run, Sect* CDuji::*member, const Design
     s.Initialize();
     design(footing, s, cells, b);
   });
+  ReportOverturnedDuji(run.model);
   CalcuAllDujiP0(run.model, run.quasiComb, run.soil);
   DesignAllDujiLiang(run.model, run.combs);
 }
@@ -629,7 +630,8 @@ void DesignAllDujiEU(const RunContext& run) {
       ResetComb(*r);
       double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
       const DujiCombPass pass{run, k, cells, nCell, &under, press};
-      d->CalcuCombPress(pass, mat, press, &half);
+      // Nothing is designed on a pressure that cannot exist.
+      if (!d->CalcuCombPress(pass, mat, press, &half)) continue;
       d->CalcuBendDemand_EC2(pass, b.bend.data(), nBend);
     }
     // The checks read the steel ratios of every combination's bending; the control perimeters are built
@@ -640,6 +642,7 @@ void DesignAllDujiEU(const RunContext& run) {
       if (r == nullptr) continue;
       r->m_fVs = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
+      if (r->Overturns()) continue;
       // The checks read the kept pressures in place of the cells' (the punching at the face reads none);
       // the punching of a basic combination takes their running sums.
       const double* press = keep ? &b.press[static_cast<size_t>(k) * stride] : nullptr;
@@ -683,7 +686,8 @@ void DesignAllDujiUS(const RunContext& run) {
       if (r == nullptr) continue;
       ResetComb(*r);
       const DujiCombPass pass{run, k, cells, nCell, &under};
-      d->CalcuCombPress(pass, mat, nullptr, &half);
+      // Nothing is designed on a pressure that cannot exist.
+      if (!d->CalcuCombPress(pass, mat, nullptr, &half)) continue;
       d->CalcuBendDemand_ACI(pass, b.bend.data(), nBend);
       d->CheckPunch_ACI(punch, pass, b.punch.data(), std::max(nPunch, 0));
       d->CheckShear_ACI(pass, b.shear.data(), nShear);
@@ -698,6 +702,19 @@ bool HasBasicComb(const CBaseModel& model) {
   for (const CLoadComb* c : model.m_aLoadComb)
     if (c != nullptr && c->nType == 1) return true;
   return false;
+}
+
+// A footing that overturns under every basic combination is not designed (ReportOverturnedDuji says so).
+bool OverturnsUnderEveryBasicComb(const CBaseModel& model, const CDuji& d) {
+  int held = 0;
+  for (INT_PTR c = 0; c < model.m_aLoadComb.GetSize(); ++c) {
+    const CLoadComb* comb = model.m_aLoadComb[c];
+    const CDujiResult* r = d.GetResult(static_cast<int>(c), 1);
+    if (comb == nullptr || comb->nType != 1 || r == nullptr) continue;
+    if (!r->Overturns()) return false;
+    ++held;
+  }
+  return held > 0;
 }
 
 // A bending record that a design filled: its width is set.
@@ -716,7 +733,7 @@ int DujiWithoutBendingDesign(const CBaseModel& model) {
   const int edition = model.m_nCodeType;
   if ((edition != 1 && edition != 2) || !HasBasicComb(model)) return 0;
   for (const CDuji* d : model.m_aDuji) {
-    if (d == nullptr || d->FindDef(model) == nullptr) continue;
+    if (d == nullptr || d->FindDef(model) == nullptr || OverturnsUnderEveryBasicComb(model, *d)) continue;
     const bool holds = edition == 1 ? d->m_pSectEU != nullptr && HoldsBending(*d->m_pSectEU)
                                     : d->m_pSectUS != nullptr && HoldsBending(*d->m_pSectUS);
     if (!holds) return d->m_nIndex + 1;

@@ -13,6 +13,7 @@
 #include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "fea/CFeaResults.h"
 #include "model/CCalPara.h"
 #include "model/RunContext.h"
@@ -25,6 +26,7 @@
 #include "memberdesign/RK_C.h"
 #include "model/CBaseModel.h"
 #include "model/CColumn.h"
+#include "model/CWall.h"
 #include "model/CLoadComb.h"
 #include "model/CZivNode.h"
 #include "model/PlanQueries.h"
@@ -265,46 +267,16 @@ double CDuji::CalcuShearNetReact(const DujiCombPass& pass, const double (*strip)
   return std::max(r - sumN, 0.0);
 }
 
-void CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double* keep, const DujiBaseHalfSides* half) {
-  CDujiResult* res = CombResult(*this, pass.comb);
-  if (res == nullptr || pass.nCell <= 0) return;
-  if (IsFea(pass.run.model) != 0 && m_aPlate.GetSize() > 0) {
-    double vmax = 0.0, vmin = 1e10, sumVA = 0.0, sumA = 0.0, zero = 0.0;
-    for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
-      CFeaPlate* p = pass.run.model.m_aFeaPlate.GetAt(m_aPlate[i]);
-      const double v = PlatePressure(*p, pass.comb), a = p->m_dArea * 1e-6;
-      vmax = std::max(vmax, v);
-      vmin = std::min(vmin, v);
-      sumVA += v * a;
-      sumA += a;
-      if (v < 0.001) zero += a;
-    }
-    res->m_fPmax = static_cast<float>(vmax);
-    res->m_fPmin = static_cast<float>(vmin);
-    res->m_fPavg = static_cast<float>(sumA > 0 ? sumVA / sumA : 0.0);
-    res->m_fZeroArea = static_cast<float>(sumA > 0 ? zero / sumA : 0.0);
-    for (int i = 0; i < pass.nCell; ++i) {
-      DujiBaseCell& c = pass.cells[i];
-      if (c.plate < 0) continue;
-      c.p = PlatePressure(*pass.run.model.m_aFeaPlate.GetAt(c.plate), pass.comb);
-      if (c.corner >= 1 && c.corner <= 4) res->m_fPCorner[c.corner - 1] = static_cast<float>(c.p);
-    }
-    if (keep != nullptr)
-      for (int i = 0; i < pass.nCell; ++i) keep[i] = pass.cells[i].p;
-    return;
-  }
-  const DujiLoad& load = DujiCombLoad(DujiLoadsOf(*this), pass.comb, 1);
-  const double N = load.n, Mx = load.mx, My = load.my;
-  double c = std::cos(m_dAng), s = std::sin(m_dAng);
-  if (std::fabs(m_dAng) <= 1e-10) {
-    c = 1;
-    s = 0;
-  }
-  const double myL = c * My - s * Mx, mxL = s * My + c * Mx;
+namespace {
+
+// GB 50007-2011 5.2.2: the pressures of a rigid base under N (kN, down positive), mxL, myL (kN·m about the
+// footing's local axes) on the cells, with lift-off where the iteration is on; the figures into res.
+void RigidBasePress(const CBaseModel& model, const CDuji& d, DujiBaseCell* cells, int nCell, const double mat[9], double N,
+                    double mxL, double myL, double* keep, const DujiBaseHalfSides* half, CDujiResult* res) {
   const double rhs[3] = {myL, -mxL, N};
   double X0[3];
   ComFunc::MatrixSolver_3x3(mat, X0, rhs);
-  const int iterate = pass.run.model.m_pCalPara == nullptr || pass.run.model.m_pCalPara->nPressIteration != 0;
+  const int iterate = model.m_pCalPara == nullptr || model.m_pCalPara->nPressIteration != 0;
   const double* plane = X0;  // the plane the cells' pressures were last set from
   double last[3] = {0.0, 0.0, 0.0};
   bool lift = false;
@@ -312,8 +284,8 @@ void CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
   // give way to the base's corners below).
   PressFigures f;
   bool summed = false;
-  if (!iterate || GetEccentricState(pass.run.model, N, mxL, myL) != 0) {
-    Linear(pass.cells, pass.nCell, X0);
+  if (!iterate || d.GetEccentricState(model, N, mxL, myL) != 0) {
+    Linear(cells, nCell, X0);
   } else {
     double work[9];
     std::copy(mat, mat + 9, work);
@@ -323,19 +295,19 @@ void CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
       ComFunc::MatrixSolver_3x3(work, X, rhs);
       plane = last;
       lift = true;
-      changed = round == 1 ? ContactPass<true>(pass.cells, pass.nCell, X, keep, f)
-                           : ContactPass<false>(pass.cells, pass.nCell, X, keep, f);
+      changed = round == 1 ? ContactPass<true>(cells, nCell, X, keep, f)
+                           : ContactPass<false>(cells, nCell, X, keep, f);
       summed = true;
       if (changed == 0) break;
-      UpdatePressMatrix(pass.cells, pass.nCell, work);
+      UpdatePressMatrix(cells, nCell, work);
     }
-    if (changed > 5) Linear(pass.cells, pass.nCell, X0), summed = false, plane = X0, lift = false;
+    if (changed > 5) Linear(cells, nCell, X0), summed = false, plane = X0, lift = false;
   }
-  if (!summed) f = SumPressFigures(pass.cells, pass.nCell, keep);
+  if (!summed) f = SumPressFigures(cells, nCell, keep);
   double vmax = f.vmax, vmin = f.vmin;
   // GB 50007-2011 5.2.2: pk,max and pk,min at the base's edges, where the plane of the cells peaks.
   double corner[4];
-  DujiBaseCornerPress(half != nullptr ? *half : DujiBaseHalfSidesOf(pass.cells, pass.nCell), plane, lift, corner);
+  DujiBaseCornerPress(half != nullptr ? *half : DujiBaseHalfSidesOf(cells, nCell), plane, lift, corner);
   for (int k = 0; k < 4; ++k) {
     vmax = std::max(vmax, corner[k]);
     vmin = std::min(vmin, corner[k]);
@@ -345,6 +317,72 @@ void CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
   res->m_fPmin = static_cast<float>(vmin);
   res->m_fPavg = static_cast<float>(f.sumPA / f.sumA);
   res->m_fZeroArea = static_cast<float>(f.zero / f.sumA);
+}
+
+}  // namespace
+
+bool CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double* keep, const DujiBaseHalfSides* half) {
+  CDujiResult* res = CombResult(*this, pass.comb);
+  if (res == nullptr || pass.nCell <= 0) return true;
+  const CDujiDef* def = GetDefPtr(pass.run.model);
+  const double halfB = def != nullptr ? 0.5 * def->m_dS[0] : 0.0, halfL = def != nullptr ? 0.5 * def->m_dB[0] : 0.0;
+  if (IsFea(pass.run.model) != 0 && m_aPlate.GetSize() > 0) {
+    double sumVA = 0.0, sumA = 0.0, sumVAx = 0.0, sumVAy = 0.0;
+    for (INT_PTR i = 0; i < m_aPlate.GetSize(); ++i) {
+      CFeaPlate* p = pass.run.model.m_aFeaPlate.GetAt(m_aPlate[i]);
+      const double v = PlatePressure(*p, pass.comb), a = p->m_dArea * 1e-6;
+      sumVA += v * a;
+      sumA += a;
+      double x = 0.0, y = 0.0;
+      ToLocal(p->m_pt.x, p->m_pt.y, x, y);
+      sumVAx += v * a * x;
+      sumVAy += v * a * y;
+    }
+    // The plates' pressures are the load's: their resultant outside the base (e > b/2) needs tension.
+    if (sumVA > 1e-9 && sumA > 0 &&
+        (std::fabs(sumVAx / sumVA) > halfB + 1e-6 || std::fabs(sumVAy / sumVA) > halfL + 1e-6)) {
+      res->MarkOverturn(sumVA / sumA);
+      return false;
+    }
+    // The bearing takes the rigid base under the plates' resultant (GB 50007-2011 5.2.2), the rule the
+    // sizing takes; the plates' own pressures serve the bending, punching and shear.
+    {
+      std::vector<DujiBaseCell> rigid(pass.cells, pass.cells + pass.nCell);
+      RigidBasePress(pass.run.model, *this, rigid.data(), pass.nCell, mat, sumVA, -sumVAy * 1e-3, sumVAx * 1e-3, nullptr,
+                     half, res);
+    }
+    for (int i = 0; i < pass.nCell; ++i) {
+      DujiBaseCell& c = pass.cells[i];
+      if (c.plate < 0) continue;
+      c.p = PlatePressure(*pass.run.model.m_aFeaPlate.GetAt(c.plate), pass.comb);
+    }
+    if (keep != nullptr)
+      for (int i = 0; i < pass.nCell; ++i) keep[i] = pass.cells[i].p;
+    return true;
+  }
+  const DujiLoad& load = DujiCombLoad(DujiLoadsOf(*this), pass.comb, 1);
+  const double N = load.n, Mx = load.mx, My = load.my;
+  double c = std::cos(m_dAng), s = std::sin(m_dAng);
+  if (std::fabs(m_dAng) <= 1e-10) {
+    c = 1;
+    s = 0;
+  }
+  const double myL = c * My - s * Mx, mxL = s * My + c * Mx;
+  // GB 50007-2011 5.2.2: e = M/N beyond b/2 leaves no contact that holds the load. A basic combination's
+  // net load leaves out the footing's weight and cover, which hold it down: they count here, by its dead
+  // factor.
+  double total = N;
+  if (res->m_nCombKind == 1) {
+    const CLoadComb* c = pass.run.model.m_aLoadComb.GetAt(pass.comb);
+    const double weight = m_dSelfWeight + GetDujiSoilWeight(pass.run.model, m_nIndex);
+    if (c != nullptr) total += c->GetDeadFactor() * weight;
+  }
+  if (total > 1e-9 && GetEccentricState(pass.run.model, total, mxL, myL) == 1 && halfB > 0 && halfL > 0) {
+    res->MarkOverturn(total / (4.0 * halfB * halfL * 1e-6));
+    return false;
+  }
+  RigidBasePress(pass.run.model, *this, pass.cells, pass.nCell, mat, N, mxL, myL, keep, half, res);
+  return true;
 }
 
 DujiFeaSectDesign DesignDujiFeaSect(const DujiCombPass& pass, const CDuji& d, const DujiBendSect& s, bool basic,
@@ -775,7 +813,8 @@ void DesignAllDujiGB(const RunContext& run) {
       r->m_fPmax = r->m_fPmin = r->m_fPavg = 0;
       r->m_fPunchRatio = r->m_fShearRatio = r->m_fCompressRatio = 50;
       const DujiCombPass pass{run, comb, cells, nCell, &under};
-      d->CalcuCombPress(pass, mat, nullptr, &half);
+      // Nothing is designed on a pressure that cannot exist.
+      if (!d->CalcuCombPress(pass, mat, nullptr, &half)) continue;
       d->CalcuBendDemand(pass, bend.data(), nBend);
       d->CheckPunch_GB(pass, punch.data(), std::max(nPunch, 0));
       d->CheckShear_GB(pass, shear.data(), nShear);
@@ -784,8 +823,58 @@ void DesignAllDujiGB(const RunContext& run) {
     FreeDujiCutLines(bend.data(), nBend);
   });
 
+  ReportOverturnedDuji(run.model);
   CalcuAllDujiP0(run.model, run.quasiComb, run.soil);
   DesignAllDujiLiang(run.model, run.combs);
+}
+
+void ReportOverturnedDuji(const CBaseModel& model) {
+  const bool en = QGetLanguageCode() == 1;
+  for (const CDuji* d : model.m_aDuji) {
+    if (d == nullptr) continue;
+    CString combs;
+    for (INT_PTR c = 0; c < d->m_aCombResult.GetSize(); ++c) {
+      const CDujiResult* r = d->m_aCombResult[c];
+      if (r == nullptr || r->m_nCombKind < 1 || !r->Overturns()) continue;
+      CString one;
+      one.Format(L"(%d)", static_cast<int>(c) + 1);
+      combs += one;
+    }
+    if (combs.IsEmpty()) continue;
+    // The members whose loads the footing takes: no member carries them where it overturns.
+    CString carried;
+    for (INT_PTR i = 0; i < d->m_aColumn.GetSize(); ++i) {
+      CString one;
+      one.Format(en ? L" column %d" : L" 柱%d", d->m_aColumn[i] + 1);
+      carried += one;
+    }
+    // Walls on it: those whose middle or either end it holds.
+    for (const CShearWall* w : model.m_aShearWall) {
+      if (w == nullptr) continue;
+      gePoint2d a, b;
+      w->GetBgPoint(a);
+      w->GetEdPoint(b);
+      const gePoint2d mid((a.x + b.x) / 2, (a.y + b.y) / 2);
+      if (d->m_poly.PtIn(a, xTol::kTolApprox) == 0 && d->m_poly.PtIn(b, xTol::kTolApprox) == 0 &&
+          d->m_poly.PtIn(mid, xTol::kTolApprox) == 0)
+        continue;
+      CString one;
+      one.Format(en ? L" wall %d" : L" 墙%d", w->m_nIndex + 1);
+      carried += one;
+    }
+    if (carried.IsEmpty()) carried = en ? L" none" : L" 无";
+    CString line;
+    if (en)
+      line.Format(L"Isolated footing DJ-%d overturns under combination(s) %ls: the load's resultant falls outside its "
+                  L"base (e > b/2) and no base pressure holds it; its bearing fails and nothing is designed on those "
+                  L"combinations. Members whose loads no member carries there:%ls",
+                  d->m_nIndex + 1, combs.GetString(), carried.GetString());
+    else
+      line.Format(L"独立基础DJ-%d在组合%ls下倾覆：荷载合力落在基础底面之外(e>b/2)，基底压力无解，地基承载力不满足，"
+                  L"不按这些组合设计；其上荷载无构件承担:%ls",
+                  d->m_nIndex + 1, combs.GetString(), carried.GetString());
+    CommandFunc::RefPrint(line.GetString(), 1);
+  }
 }
 
 void CalcuAllDujiP0(CBaseModel& model, int quasiComb, const SoilState& soil) {

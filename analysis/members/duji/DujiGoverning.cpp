@@ -142,7 +142,9 @@ float CDujiSectEU::GetMaxAs(int type, int step) const {
   double best = 0.0;
   for (int i = 0; i < Clamp(x ? m_nSecX : m_nSecY); ++i) {
     const DujiBendRec& r = recs[i];
-    const double area = double(r.fB0) * double(r.fH0);
+    // EN 1992-1-1 6.2.2(1), 6.4.4(1): ρl over the section's own width, not the equivalent width b0 of a
+    // stepped section.
+    const double area = double(r.fB > 0.0f ? r.fB : r.fB0) * double(r.fH0);
     if (r.nStep == step && r.nSide == (x ? 0 : 2) && area > 0.0) best = std::max(best, t / area);
   }
   return static_cast<float>(best);

@@ -198,6 +198,40 @@ double CPunchMemberDaisBase::SumInnerPileReaction(const CBaseModel& model, const
   return sum;
 }
 
+double CPunchMemberDaisBase::SumPileReactionInsideAci(const CBaseModel& model, const double* x, const double* y,
+                                                      int n) const {
+  if (m_pPileRec == nullptr || n < 3) return 0.0;
+  const CDais& c = punchcap::Cap(model, m_nDais);
+  std::vector<double> u(static_cast<size_t>(n) + 1), v(static_cast<size_t>(n) + 1);
+  double area2 = 0.0;
+  for (int i = 1; i <= n; ++i) c.ToLocal(x[i], y[i], u[i], v[i]);
+  for (int i = 1; i <= n; ++i) {
+    const int j = i == n ? 1 : i + 1;
+    area2 += u[i] * v[j] - u[j] * v[i];
+  }
+  if (std::fabs(area2) < 1e-9) return 0.0;
+  const double turn = area2 > 0 ? 1.0 : -1.0;  // outward normals of a counter-clockwise walk point right
+  double sum = 0.0;
+  for (int k = 0; k < m_nPileRec; ++k) {
+    const DaisPileRec& p = m_pPileRec[k];
+    // Signed distance of the centre beyond the section: the largest over the sides' lines (negative inside).
+    double out = -DBL_MAX;
+    for (int i = 1; i <= n; ++i) {
+      const int j = i == n ? 1 : i + 1;
+      const double ex = u[j] - u[i], ey = v[j] - v[i], L = std::hypot(ex, ey);
+      if (L < 1e-9) continue;
+      out = std::max(out, turn * (ex * (p.ly - v[i]) - ey * (p.lx - u[i])) / -L);
+    }
+    const double size = p.size > 0 ? p.size : p.width;
+    if (size <= 1e-6) {
+      if (out <= 0.0) sum += p.R;
+      continue;
+    }
+    sum += p.R * std::clamp((size / 2 - out) / size, 0.0, 1.0);
+  }
+  return sum;
+}
+
 bool CPunchMemberDaisBase::BuildOutline(const PunchInput& ctx, bool step, bool centred) {
   const CDais& c = punchcap::Cap(ctx.model, m_nDais);
   const CDaisDef& def = punchcap::CapDef(c);
@@ -494,7 +528,8 @@ void CPunchMemberUSDais::ApplyLoad(const PunchInput& ctx, double d, double phiVc
   if (!m_bFsb) {
     double N = 0, Mx = 0, My = 0;
     GetBodyLoad(ctx.model, m_nComb, w.ptHullCentroid, &N, &Mx, &My);
-    double V = N - SumInnerPileReaction(ctx.model, w.pSectX, w.pSectY, w.nSectCount);
+    // ACI 318M-14 13.4.2.5: the piles by their share across the section.
+    double V = N - SumPileReactionInsideAci(ctx.model, w.pSectX, w.pSectY, w.nSectCount);
     if (!(V > 0)) V = 0.0;
     for (int r = 0; r < w.nSectRecCount; ++r) {
       PunchSectRec& rec = w.pSectRec[r];

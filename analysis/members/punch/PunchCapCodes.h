@@ -33,6 +33,10 @@ class CPunchMemberDaisBase : public CPunchMemberStepped {
   /// Reaction of the piles inside a plan polygon (1-based, n points); a pile closer to the polygon's
   /// side than half its size counts by that share, kN.
   double SumInnerPileReaction(const CBaseModel& model, const double* x, const double* y, int n) const;
+  /// ACI 318M-14 13.4.2.5(c): the reaction of the piles that does not cross a convex critical section
+  /// (1-based, n points), kN: whole with the centre dpile/2 or more inside it, none dpile/2 or more outside,
+  /// by straight-line interpolation between (the distance taken to the farthest side line beyond the centre).
+  double SumPileReactionInsideAci(const CBaseModel& model, const double* x, const double* y, int n) const;
 
  protected:
   bool BuildOutline(const PunchInput& ctx, bool step, bool centred);

@@ -77,10 +77,7 @@ class CRaft : public CBaseEle {
   void DrawSoilCheckRatioE(CZiziRedave* drawer) const;
   void DrawPileCheck(CZiziRedave* drawer) const;
   void DrawPileCheckByRatio(CZiziRedave* drawer) const;
-  void DrawPileCheckRatio(CZiziRedave* drawer) const;
   void DrawPileCheckE(CZiziRedave* drawer) const;
-  void DrawPileCheckRatioE(CZiziRedave* drawer) const;
-  void DrawPileCheckEC2E(CZiziRedave* drawer) const;
   void DrawPileCheckVertical(CZiziRedave* drawer) const;
   void DrawPileCheckWind(CZiziRedave* drawer) const;
   void DrawPileCheckQuake(CZiziRedave* drawer) const;
@@ -162,8 +159,11 @@ class CRaft : public CBaseEle {
   int IsNoPileSettle(const CBaseModel& model, const CFsbModel* fsb) const;
   /// Outward offset of the spread outline of a pile raft, mm (0 unless the deep-foundation method).
   double GetSpreadOffset(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil) const;
-  /// Region area, else dArea, m².
+  /// Region area, else dArea, less the openings inside it, m².
   double GetBaseArea(const CBaseModel& model, const CFsbModel* fsb) const;
+  /// Area of this main raft's openings (sub-regions without a thickness of their own), mm²; with an outline
+  /// given, only those whose centre lies inside it.
+  double GetOpeningArea(const CBaseModel& model, const gePolygon2d* within = nullptr) const;
   /// Area over which the load of a pile raft spreads, m².
   double GetSettleArea(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil) const;
   /// Additional base pressure for the settlement under the quasi-permanent combination quasiComb, kPa.
@@ -209,7 +209,6 @@ class CRaft : public CBaseEle {
   double SurfaceLoad(const CBaseModel& model, int defId, double CRaft::*own) const;
   void DrawSoilCheckOf(CZiziRedave* drawer, bool seismic) const;
   void DrawSoilCheckRatioOf(CZiziRedave* drawer, bool seismic) const;
-  void DrawPileCheckRatioOf(CZiziRedave* drawer, bool seismic) const;
   /// 0 vertical loads only, 1 with wind, 2 with earthquake.
   void DrawPileCheckGD(CZiziRedave* drawer, int which) const;
   mutable bool m_bInheritReported = false;

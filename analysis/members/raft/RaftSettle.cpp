@@ -221,7 +221,20 @@ int CRaft::IsNoPileSettle(const CBaseModel& model, const CFsbModel* fsb) const {
 
 double CRaft::GetBaseArea(const CBaseModel& model, const CFsbModel* fsb) const {
   const CZivPoly* z = GetZivPolyPtr(model, fsb);
-  return (z != nullptr ? z->m_dArea : dArea) * 1e-6;
+  const double outline = z != nullptr ? z->m_dArea : dArea;
+  return std::max(outline - GetOpeningArea(model, z != nullptr ? &z->m_poly : nullptr), 0.0) * 1e-6;
+}
+
+double CRaft::GetOpeningArea(const CBaseModel& model, const gePolygon2d* within) const {
+  if (nMainRaftId != kMainRaft) return 0.0;
+  double area = 0.0;
+  for (const CRaft* sub : model.m_aRaft) {
+    if (sub == nullptr || sub->nMainRaftId != lID || sub->GetRaftType() != 3) continue;
+    const double a = sub->dArea > 0.0 ? sub->dArea : std::fabs(sub->m_poly.Area());
+    if (within != nullptr && sub->m_poly.NumVerts() >= 3 && within->PtIn(sub->m_poly.BaryCenter()) == 0) continue;
+    area += a;
+  }
+  return area;
 }
 
 double CRaft::GetSpreadOffset(const CBaseModel& model, const CFsbModel* fsb, const SoilState& soil) const {

@@ -3,10 +3,36 @@
 #include "reports/dais/FeaSectLegendUS_EN.h"
 #include "reports/diliang/CDiliangTxt.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/CDujiResult.h"
+#include "model/CLoadComb.h"
+#include "model/RunContext.h"
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiReportTxt.h"
 #include "common/ReportText.h"
 #include "reports/members/CapRebarLegend.h"
+
+#include <string>
+
+namespace {
+
+// The basic combinations under which the footing overturns (e > b/2), "(1)(2)", and whether every basic
+// combination with a result does.
+std::string OverturnedBasicCombs(const RunContext& run, const CDuji& footing, bool& all) {
+  std::string list;
+  int held = 0, over = 0;
+  for (int k = 0; k < run.combs.BasicCombs.GetSize(); ++k) {
+    const CDujiResult* r = footing.GetResult(run.combs.BasicCombs[k], 1);
+    if (r == nullptr) continue;
+    ++held;
+    if (!r->Overturns()) continue;
+    ++over;
+    list += ReportFormat("(%d)", run.combs.BasicCombs[k] + 1);
+  }
+  all = held > 0 && over == held;
+  return list;
+}
+
+}  // namespace
 
 void WriteDujiBookChapters(const RunContext& run, FILE* f, const CDuji& footing, const DujiBookParts& p, bool en, bool fea) {
   static const char* const kHeadings[2][7] = {
@@ -19,23 +45,55 @@ void WriteDujiBookChapters(const RunContext& run, FILE* f, const CDuji& footing,
   p.loadLegend(run, f);
   p.loadTable(run, f, footing);
   p.fsbTable(run, f, footing);
+  // A footing whose load's resultant falls outside its base (e > b/2) has no base pressure to design on:
+  // the combinations under which it overturns are named, and a footing that overturns under all of them
+  // is not designed.
+  bool all = false;
+  const std::string over = OverturnedBasicCombs(run, footing, all);
+  const std::string line =
+      en ? "Overturns under basic combination(s) " + over +
+               " (e>b/2: the load's resultant falls outside the base); nothing is designed on " +
+               (all ? "any combination." : "those combinations.")
+         : "基本组合" + over + "下荷载合力落在基础底面之外(e>b/2)，基础倾覆，基底压力无解，" +
+               (all ? "未进行设计。" : "不按这些组合设计。");
   WriteSectionHeading(f, h[1]);
-  const DujiBookParts::Bending& b = fea ? p.fea : p.plain;
-  b.sectLegend(run, f);
-  b.sectTable(run, f, footing);
-  b.barLegend(run, f);
-  b.barTable(run, f, footing);
-  b.momentLegend(run, f);
-  b.momentTable(run, f, footing);
-  WriteSectionHeading(f, h[2]);
-  p.punch(run, f, footing);
-  WriteSectionHeading(f, h[3]);
-  p.shear(run, f, footing);
-  WriteSectionHeading(f, h[4]);
-  p.compress(run, f, footing);
+  if (!over.empty()) {
+    WriteReportLine(f, line);
+    std::fputc('\n', f);
+  }
+  if (all) {
+    for (int k = 2; k <= 4; ++k) {
+      WriteSectionHeading(f, h[k]);
+      WriteReportLine(f, line);
+      std::fputc('\n', f);
+    }
+  } else {
+    const DujiBookParts::Bending& b = fea ? p.fea : p.plain;
+    b.sectLegend(run, f);
+    b.sectTable(run, f, footing);
+    b.barLegend(run, f);
+    b.barTable(run, f, footing);
+    b.momentLegend(run, f);
+    b.momentTable(run, f, footing);
+    WriteSectionHeading(f, h[2]);
+    p.punch(run, f, footing);
+    WriteSectionHeading(f, h[3]);
+    p.shear(run, f, footing);
+    WriteSectionHeading(f, h[4]);
+    p.compress(run, f, footing);
+  }
   WriteSectionHeading(f, h[5]);
   p.bearingLegend(run, f);
   p.bearing(run, f, footing);
+  if (fea) {
+    // One rule for the sizing and the check of a plate-analysed footing.
+    WriteReportLine(f, en ? "Note: the base pressures are those of a rigid base under the resultant of the plates' soil "
+                            "pressures (GB50007-2011 5.2.2), the rule the footing's sizing takes; the plates' own "
+                            "pressures serve the bending, punching and shear."
+                          : "注: 基底压力按刚性基础由板单元土反力的合力计算(GB50007-2011第5.2.2条)，与基础尺寸确定采用同一规则；"
+                            "板单元自身的土反力仅用于受弯、冲切和受剪计算。");
+    std::fputc('\n', f);
+  }
   WriteSectionHeading(f, h[6]);
   p.settleLegend(run, f);
   p.settle(run, f, footing);

@@ -39,7 +39,26 @@ std::string RowsZeroShare(float ratio, double allowed) {
   return ratio > allowed ? ReportFormat("%.1f(>%.0f)", share, allowed * 100.0) : ReportFormat("%.1f", share);
 }
 
+// A footing whose load's resultant falls outside its base (e > b/2) fails both checks, whatever its mean.
+void MarkOverturn(DujiBearingRow& row, const CDujiResult& r) {
+  if (!r.Overturns()) return;
+  row.overturns = true;
+  row.okAvg = row.okMax = false;
+  row.zero = "e>b/2";
+}
+
 }  // namespace
+
+std::string DujiPressCell(const DujiBearingRow& row, double value, int width) {
+  return PadLeft(row.overturns ? std::string("—") : ReportFormat("%.1f", value), width);
+}
+
+void WriteDujiOverturnNote(FILE* f, bool any, bool en) {
+  if (!any) return;
+  WriteReportLine(f, en ? "Note: e>b/2: the load's resultant falls outside the base, the footing overturns; no base pressure "
+                          "holds the load, the bearing fails and nothing is designed on that combination."
+                        : "注: e>b/2表示荷载合力落在基础底面之外，基础倾覆，基底压力无解，地基承载力不满足，不按该组合设计。");
+}
 
 int CountNonFeaDuji(const CBaseModel& model) {
   int n = 0;
@@ -352,6 +371,7 @@ std::vector<DujiBearingRow> DujiBearingRows(const RunContext& run, const CDuji& 
       row.okAvg = cap >= r->m_fPavg;
       row.okMax = 1.2 * cap >= r->m_fPmax;
       row.zero = RowsZeroShare(r->m_fZeroArea, allowed);
+      MarkOverturn(row, *r);
       rows.push_back(row);
     }
   }
@@ -448,6 +468,7 @@ std::vector<DujiBearingRow> DujiBearingRowsEU(const RunContext& run, const CDuji
     row.okAvg = true;
     row.okMax = fak >= r->m_fPmax;
     row.zero = RowsZeroShare(r->m_fZeroArea, allowed);
+    MarkOverturn(row, *r);
     rows.push_back(row);
   }
   return rows;
@@ -522,6 +543,7 @@ std::vector<DujiBearingRow> DujiBearingRowsUS(const RunContext& run, const CDuji
     row.okAvg = true;
     row.okMax = row.cap >= r->m_fPmax;
     row.zero = RowsZeroShare(r->m_fZeroArea, p.pullarea);
+    MarkOverturn(row, *r);
     rows.push_back(row);
   }
   return rows;

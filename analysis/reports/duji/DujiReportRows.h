@@ -2,6 +2,7 @@
 // Values and verdicts of the isolated-footing calculation book under the Chinese codes, one function per
 // chapter. The Chinese and the English writers print the same rows, so a footing has one verdict in both
 // languages.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,18 @@ struct DujiBearingRow {
   double avg = 0, max = 0, min = 0, cap = 0;
   bool okAvg = false, okMax = false;
   std::string zero;   ///< A0/A cell
+  bool overturns = false;  ///< the load's resultant outside the base: no pressure, the bearing fails
 };
+/// pk,max or pk,min of a row in width: "—" where the footing overturns (no pressure holds the load).
+std::string DujiPressCell(const DujiBearingRow& row, double value, int width);
+/// The note under a bearing table that holds an overturning row (nothing when none does).
+void WriteDujiOverturnNote(FILE* f, bool any, bool en);
+template <class Rows>
+bool DujiAnyOverturns(const Rows& rows) {
+  for (const auto& r : rows)
+    if (r.overturns) return true;
+  return false;
+}
 /// Standard non-seismic, then seismic combinations with a result (GB 50007-2011 5.2.1, GB 50011 4.2.4).
 std::vector<DujiBearingRow> DujiBearingRows(const RunContext& run, const CDuji& footing);
 

@@ -158,6 +158,7 @@ void DujiBearingRows(const RunContext& run, FILE* f, const CDuji& footing, bool 
   const double fa = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fa : 0.0;
   const double faE = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->faE : 0.0;
   const double allowed = run.para.pullarea;
+  bool any = false;
   for (int seismic = 0; seismic < 2; ++seismic) {
     const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
     const double cap = seismic ? faE : fa;
@@ -166,13 +167,18 @@ void DujiBearingRows(const RunContext& run, FILE* f, const CDuji& footing, bool 
       const CDujiResult* r = footing.GetResult(list[k], 1);
       if (r == nullptr) continue;
       char zero[64];
+      // A footing that overturns (e > b/2) fails both checks and has no pressure to print.
+      const bool over = r->Overturns();
+      any = any || over;
       WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1), 6) + DujiTxtNum(r->m_fPavg, 10) +
-                             DujiTxtNum(r->m_fPmax, 10) + DujiTxtNum(r->m_fPmin, 10) + DujiTxtNum(cap, 13) +
-                             PadLeft(DujiVerdict(cap >= r->m_fPavg, en), 10) +
-                             PadLeft(DujiVerdict(1.2 * cap >= r->m_fPmax, en), 10) +
-                             PadLeft(DujiZeroShareCell(r->m_fZeroArea, allowed, zero, sizeof zero), 15));
+                             (over ? PadLeft("—", 10) : DujiTxtNum(r->m_fPmax, 10)) +
+                             (over ? PadLeft("—", 10) : DujiTxtNum(r->m_fPmin, 10)) + DujiTxtNum(cap, 13) +
+                             PadLeft(DujiVerdict(!over && cap >= r->m_fPavg, en), 10) +
+                             PadLeft(DujiVerdict(!over && 1.2 * cap >= r->m_fPmax, en), 10) +
+                             PadLeft(over ? "e>b/2" : DujiZeroShareCell(r->m_fZeroArea, allowed, zero, sizeof zero), 15));
     }
   }
+  WriteDujiOverturnNote(f, any, en);
   std::fputc('\n', f);
 }
 

@@ -215,9 +215,11 @@ void CDujiTxtEU::WriteDujiBearingLegendEU(FILE* f) {
 
 void CDujiTxtEU::WriteDujiBearingSectionEU(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, "组合号    Pk,avg    Pk,max    Pk,min     fak       MAX     A0/A(%)");
-  for (const DujiBearingRow& r : DujiBearingRowsEU(run, footing))
-    WriteReportLine(f, EuText(r.label, 6) + EuNum("%.1f", r.avg, 10) + EuNum("%.1f", r.max, 10) + EuNum("%.1f", r.min, 10) +
+  const std::vector<DujiBearingRow> rows = DujiBearingRowsEU(run, footing);
+  for (const DujiBearingRow& r : rows)
+    WriteReportLine(f, EuText(r.label, 6) + EuNum("%.1f", r.avg, 10) + DujiPressCell(r, r.max, 10) + DujiPressCell(r, r.min, 10) +
                            EuNum("%.1f", r.cap, 8) + EuText(r.okMax ? "满足" : "不满足", 10) + EuText(r.zero, 12));
+  WriteDujiOverturnNote(f, DujiAnyOverturns(rows), false);
   std::fputc('\n', f);
 }
 
@@ -348,9 +350,11 @@ void CDujiTxtEU_EN::WriteDujiBearingLegendEU_EN(FILE* f) {
 
 void CDujiTxtEU_EN::WriteDujiBearingSectionEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
   WriteReportLine(f, "Comb      Pk,avg    Pk,max    Pk,min     fak       MAX        A0/A(%)");
-  for (const DujiBearingRow& r : DujiBearingRowsEU(run, footing))
-    WriteReportLine(f, EuText(r.label, 6) + EuNum("%.1f", r.avg, 10) + EuNum("%.1f", r.max, 10) + EuNum("%.1f", r.min, 10) +
+  const std::vector<DujiBearingRow> rows = DujiBearingRowsEU(run, footing);
+  for (const DujiBearingRow& r : rows)
+    WriteReportLine(f, EuText(r.label, 6) + EuNum("%.1f", r.avg, 10) + DujiPressCell(r, r.max, 10) + DujiPressCell(r, r.min, 10) +
                            EuNum("%.1f", r.cap, 8) + EuText(r.okMax ? "OK" : "Not OK", 10) + EuText(r.zero, 15));
+  WriteDujiOverturnNote(f, DujiAnyOverturns(rows), true);
   std::fputc('\n', f);
 }
 

@@ -513,10 +513,12 @@ void CDujiTxt::WriteDujiBearingTable(const RunContext& run, FILE* f, const CDuji
     WriteReportLine(f, "组合号    Pk,avg    Pk,max    Pk,min    fa(fa*ξa)       AVG       MAX        A0/A(%)");
   else if (choice == 2 || choice == 3)
     WriteReportLine(f, "组合号    Pk,avg    Pk,max    Pk,min    fd(fd*ξa)       AVG       MAX        A0/A(%)");
-  for (const DujiBearingRow& r : DujiBearingRows(run, footing))
-    WriteReportLine(f, GbText(r.label, 6) + GbNum("%.1f", r.avg, 10) + GbNum("%.1f", r.max, 10) + GbNum("%.1f", r.min, 10) +
+  const std::vector<DujiBearingRow> rows = DujiBearingRows(run, footing);
+  for (const DujiBearingRow& r : rows)
+    WriteReportLine(f, GbText(r.label, 6) + GbNum("%.1f", r.avg, 10) + DujiPressCell(r, r.max, 10) + DujiPressCell(r, r.min, 10) +
                            GbNum("%.1f", r.cap, 14) + GbText(r.okAvg ? "满足" : "不满足", 10) + GbText(r.okMax ? "满足" : "不满足", 10) +
                            GbText(r.zero, 15));
+  WriteDujiOverturnNote(f, DujiAnyOverturns(rows), false);
   std::fputc('\n', f);
 }
 

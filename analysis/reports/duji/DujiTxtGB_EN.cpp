@@ -567,10 +567,12 @@ void CDujiTxt_EN::WriteDujiBearingTable_EN(const RunContext& run, FILE* f, const
     WriteReportLine(f, "Comb      Pk,avg    Pk,max    Pk,min    fa(fa*ξa)       AVG       MAX        A0/A(%)");
   else if (choice == 2 || choice == 3)
     WriteReportLine(f, "Comb      Pk,avg    Pk,max    Pk,min    fd(fd*ξa)       AVG       MAX        A0/A(%)");
-  for (const DujiBearingRow& r : DujiBearingRows(run, footing))
-    WriteReportLine(f, EnText(r.label, 6) + EnNum("%.1f", r.avg, 10) + EnNum("%.1f", r.max, 10) + EnNum("%.1f", r.min, 10) +
+  const std::vector<DujiBearingRow> rows = DujiBearingRows(run, footing);
+  for (const DujiBearingRow& r : rows)
+    WriteReportLine(f, EnText(r.label, 6) + EnNum("%.1f", r.avg, 10) + DujiPressCell(r, r.max, 10) + DujiPressCell(r, r.min, 10) +
                            EnNum("%.1f", r.cap, 14) + EnText(r.okAvg ? "OK" : "Not OK", 10) +
                            EnText(r.okMax ? "OK" : "Not OK", 10) + EnText(r.zero, 15));
+  WriteDujiOverturnNote(f, DujiAnyOverturns(rows), true);
   std::fputc('\n', f);
 }
 

@@ -73,10 +73,12 @@ void UsBandTable(const RunContext& run, FILE* f, const CDuji& footing, bool fea,
 
 void UsBearingTable(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "    Pk,avg    Pk,max    Pk,min  fak(ξa*fak)       MAX     A0/A(%)");
-  for (const DujiBearingRow& r : DujiBearingRowsUS(run, footing))
-    WriteReportLine(f, UsText(r.label, 6) + UsNum("%.1f", r.avg, 10) + UsNum("%.1f", r.max, 10) + UsNum("%.1f", r.min, 10) +
+  const std::vector<DujiBearingRow> rows = DujiBearingRowsUS(run, footing);
+  for (const DujiBearingRow& r : rows)
+    WriteReportLine(f, UsText(r.label, 6) + UsNum("%.1f", r.avg, 10) + DujiPressCell(r, r.max, 10) + DujiPressCell(r, r.min, 10) +
                            UsNum("%.1f", r.cap, 14) + UsText(r.okMax ? (en ? "YES" : "满足") : (en ? "NO" : "不满足"), 10) +
                            UsText(r.zero, 12));
+  WriteDujiOverturnNote(f, DujiAnyOverturns(rows), en);
   std::fputc('\n', f);
 }
 

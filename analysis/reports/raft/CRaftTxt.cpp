@@ -2,6 +2,7 @@
 #include "reports/ReportClass.h"
 #include "reports/raft/CRaftTxt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -44,7 +45,9 @@ void Item(FILE* f, const char* format, const char* label, const std::string& val
 // Items 1 to 5, alike in every report but for the labels and the line format.
 void CommonItems(const RunContext& run, FILE* f, const CRaft& raft, const char* format, bool english, bool aci) {
   const CCalPara& p = run.para;
-  const double area = raft.m_bLine != 0 ? 0.0 : raft.m_poly.Area() * 1e-6;
+  // The net area: the outline less the openings.
+  const double area =
+      raft.m_bLine != 0 ? 0.0 : std::max(std::fabs(raft.m_poly.Area()) - raft.GetOpeningArea(run.model), 0.0) * 1e-6;
   Item(f, format, english ? (aci ? "1. No." : "1. Number") : "1. 编号", ReportFormat("FB-%d", raft.m_nIndex + 1));
   Item(f, format, english ? "2. Area(m2)" : "2. 面积(m2)", ReportFormat("%.2f", area));
   Item(f, format, english ? "3. Thickness(mm)" : "3. 厚度(mm)", ReportFormat("%.0f", raft.thick));
@@ -89,17 +92,13 @@ void RaftPressureSettleChapter(const RunContext& run, FILE* f, const CRaft& raft
       }
       return;
     case kRaftChapterPiles:
-      if (guangdong && (english || edition != 2)) {
+      // JGJ 94-2008 5.2.1 (or the regional rules) under every edition, as the summary, the result database
+      // and the drawing check the piles.
+      if (guangdong) {
         english ? WriteRaftPileLegendGD_EN(f) : WriteRaftPileLegendGD(f);
         english ? WriteRaftPileTableGD_EN(run, f, raft) : WriteRaftPileTableGD(run, f, raft);
-      } else if (edition == 1) {
-        english ? WriteRaftPileLegendEU_EN(f) : WriteRaftPileLegendEU(f);
-        english ? WriteRaftPileTableEU_EN(run, f, raft) : WriteRaftPileTableEU(run, f, raft);
-      } else if (edition == 2) {
-        english ? WriteRaftPileLegendUS_EN(f) : WriteRaftPileLegendUS(f);
-        english ? WriteRaftPileTableUS_EN(run, f, raft) : WriteRaftPileTableUS(run, f, raft);
       } else {
-        english ? WriteRaftPileLegend_EN(f) : WriteRaftPileLegend(run, f);
+        english ? WriteRaftPileLegend_EN(run, f) : WriteRaftPileLegend(run, f);
         english ? WriteRaftPileTable_EN(run, f, raft) : WriteRaftPileTable(run, f, raft);
       }
       return;

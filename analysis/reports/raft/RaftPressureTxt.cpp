@@ -278,79 +278,6 @@ std::string RaftPileRow(const std::string& label, const RaftPressValues& v, doub
          PadLeft(RaftPressVerdict(maxOk, lang), 10);
 }
 
-// EC2 and ACI pile tables over all standard combinations against the average capacity.
-void RaftPileTableIntl(const RunContext& run, FILE* f, const CRaft& raft, bool english, bool aci) {
-  const char* head = english ? "Comb    " : "组合号  ";
-  WriteReportLine(f, std::string(head) + (aci ? "  Nk,avg    Nk,max    Nk,min    Ra(ξa*Ra)       MAX"
-                                              : "  Nk,avg    Nk,max    Nk,min      Ra       MAX"));
-  const int lang = english ? (aci ? 2 : 1) : 0;
-  const double ra = RaftAvgPileCapacity(run.model, raft);
-  for (int n : RaftPressList(run.combs.StandCombs)) {
-    CReportProgress::Step();
-    const RaftPressValues v = RaftPileReaction(run.model, raft, n);
-    const double cap = aci && RaftPressAciRaised(run.model, n) ? ra * run.para.UsSoilCapModify : ra;
-    WriteReportLine(f, RaftPressRow(RaftPressKindLabel(run.model, n), v) + RaftPressNum(cap, aci ? 14 : 8) +
-                           PadLeft(RaftPressVerdict(cap >= v.max, lang), 10));
-  }
-  std::fputs("\n", f);
-}
-
-void RaftPileLegendIntl(FILE* f, bool english, bool aci) {
-  if (!aci) {
-    const int w = kReportBoxWidth;
-    RaftPressBorder(f, w);
-    RaftPressLine(f, english ? "Formula:  Nk,max <= Ra" : "验算公式:  Nk,max <= Ra", w);
-    RaftPressBorder(f, w);
-    if (english) {
-      for (const char* l : {"Following  output is pile reaction of the average, maximum, minimum (kN)",
-                            "Nk,avg:    Average pile reaction", "Nk,max:    Maximum pile reaction",
-                            "Ra:        Eigenvalue of vertical bearing capacity of pile (kN)",
-                            "MAX:       Maximum pile reaction checking"})
-        RaftPressLine(f, l, w);
-    } else {
-      for (const char* l : {"以下输出筏板平均、最大、最小桩反力(kN)，该项适用于桩筏基础", "Nk,avg:    平均桩反力",
-                            "Nk,max:    最大桩反力", "Ra:        桩竖向承载力特征值", "MAX:       按最大桩反力验算是否满足"})
-        RaftPressLine(f, l, w);
-    }
-    RaftPressBorder(f, w);
-    std::fputs("\n", f);
-    return;
-  }
-  if (!english) {
-    const int w = kReportBoxWidth;
-    const char* lead = "验算公式: ";
-    RaftPressBorder(f, w);
-    RaftPressLine(f, "以下桩筏基础的平均、最大、最小桩反力(kN)", w);
-    RaftPressLine(f, std::string(lead) + "竖向荷载组合，Nk,max <= Ra", w);
-    RaftPressLine(f, RaftPressIndent(lead, "含风或地震的组合，不考虑分项系数0.75时，Nk,max <= ξa*Ra"), w);
-    RaftPressLine(f, RaftPressIndent(lead, "含风或地震的组合，考虑分项系数0.75时，Nk,max <= Ra"), w);
-    RaftPressBorder(f, w);
-    for (const char* l : {"各符号含义如下", "Nk,avg:    平均桩反力(kN)", "Nk,max:    最大桩反力(kN)", "Nk,min:    最小桩反力(kN)",
-                          "Ra:        桩竖向承载力特征值(kN)", "ξa:       桩基承载力调整系数，默认值为1.33",
-                          "MAX:       按最大桩反力验算是否满足", "W:         风荷载组合标记", "E:         地震组合标记"})
-      RaftPressLine(f, l, w);
-    RaftPressBorder(f, w);
-    std::fputs("\n", f);
-    return;
-  }
-  const int w = 106;
-  const char* lead = "Formula:";
-  RaftPressBorder(f, w);
-  RaftPressLine(f, "The following output is the average, maximum and minimum pile reaction force of the raft foundation", w);
-  RaftPressLine(f, "Formula:vertical load combination,Nk,max <= Ra", w);
-  RaftPressLine(f, RaftPressIndent(lead, "a combination of wind or earthquake, regardless of the partial factor of 0.75,Nk,max <= ξa*Ra"), w);
-  RaftPressLine(f, RaftPressIndent(lead, "a combination of wind or earthquake, considering a partial factor of 0.75,Nk,max <= Ra"), w);
-  RaftPressBorder(f, w);
-  for (const char* l : {"The meaning of each symbol is as follows:", "Nk,avg:  The average pile reaction(kN)",
-                        "Nk,max:  The maximum pile reaction(kN)", "Nk,min:  The minimum pile reaction(kN)",
-                        "Ra:      Characteristic value of pile vertical bearing(kN)",
-                        "ξa:     Pile foundation bearing capacity adjustment factor, the default value is 1.33",
-                        "MAX:     Check whether the maximum pile reaction force is satisfied",
-                        "W:       Wind load combination mark", "E:       Seismic combination mark"})
-    RaftPressLine(f, l, w);
-  RaftPressBorder(f, w);
-  std::fputs("\n", f);
-}
 
 }  // namespace
 
@@ -470,12 +397,17 @@ void WriteRaftPileLegend(const RunContext& run, FILE* f) {
   std::fputs("\n", f);
 }
 
-void WriteRaftPileLegend_EN(FILE* f) {
+void WriteRaftPileLegend_EN(const RunContext& run, FILE* f) {
   const int w = 90;
   const char* lead = "Formula: ";
   RaftPressBorder(f, w);
   RaftPressLine(f, "Following  output is pile reaction of the average, maximum, minimum (kN)", w);
-  RaftPressLine(f, std::string(lead) + "Non-seismic combination, Nk,avg <= R, Nk,max <= 1.2R", w);
+  if (run.para.IsPileCompareToRa() != 0) {
+    RaftPressLine(f, std::string(lead) + "Non-seismic combination (without wind), Nk,avg <= R, Nk,max <= R", w);
+    RaftPressLine(f, RaftPressIndent(lead, "Non-seismic combination (with wind), Nk,avg <= R, Nk,max <= 1.2R"), w);
+  } else {
+    RaftPressLine(f, std::string(lead) + "Non-seismic combination, Nk,avg <= R, Nk,max <= 1.2R", w);
+  }
   RaftPressLine(f, RaftPressIndent(lead, "Seismic combination,  Nk,avg <= 1.25R, Nk,max <= 1.5R"), w);
   for (const char* l : {"Nk,avg:    Average pile reaction", "Nk,max:    Maximum pile reaction",
                         "R:         Eigenvalue of vertical bearing capacity of pile",
@@ -520,17 +452,17 @@ void WriteRaftPileLegendGD_EN(FILE* f) {
   std::fputs("\n", f);
 }
 
-void WriteRaftPileLegendEU(FILE* f) { RaftPileLegendIntl(f, false, false); }
-void WriteRaftPileLegendEU_EN(FILE* f) { RaftPileLegendIntl(f, true, false); }
-void WriteRaftPileLegendUS(FILE* f) { RaftPileLegendIntl(f, false, true); }
-void WriteRaftPileLegendUS_EN(FILE* f) { RaftPileLegendIntl(f, true, true); }
 
-void WriteRaftPileTable(const RunContext& run, FILE* f, const CRaft& raft) {
+// JGJ 94-2008 5.2.1 under every edition, as the summary, the result database and the drawing check the
+// piles: γ0·Nk,avg <= R, γ0·Nk,max <= 1.2 R (<= R without wind by the option), seismic rows Nk,avg <= 1.25 R,
+// Nk,max <= 1.5 R; one table per pile capacity of the raft.
+void RaftPileTableGB(const RunContext& run, FILE* f, const CRaft& raft, bool english) {
   const std::vector<double> caps = RaftPileCapacities(run.model, raft);
   if (caps.empty()) return;
   const CCalPara& p = run.para;
   const double g0 = p.dPileImportant;
-  WriteReportLine(f, "组合号    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
+  const int lang = english ? 1 : 0;
+  WriteReportLine(f, std::string(english ? "Comb  " : "组合号") + "    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
   for (double r : caps) {
     for (int n : RaftPressList(run.combs.StandNonSeismicCombs)) {
       CReportProgress::Step();
@@ -540,33 +472,19 @@ void WriteRaftPileTable(const RunContext& run, FILE* f, const CRaft& raft) {
       const std::string label = RaftPressHasWind(run.model, n) && !RaftPressHasQuake(run.model, n)
                                     ? ReportFormat("W(%3d)", n + 1)
                                     : ReportFormat("(%3d)", n + 1);
-      WriteReportLine(f, RaftPileRow(label, v, r, r >= g0 * v.avg, k * r >= g0 * v.max, 0));
+      WriteReportLine(f, RaftPileRow(label, v, r, r >= g0 * v.avg, k * r >= g0 * v.max, lang));
     }
     for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
-      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 0));
+      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, lang));
     }
     std::fputs("\n", f);
   }
 }
 
-void WriteRaftPileTable_EN(const RunContext& run, FILE* f, const CRaft& raft) {
-  const double g0 = run.para.dPileImportant;
-  const double r = RaftAvgPileCapacity(run.model, raft);
-  WriteReportLine(f, "Comb      Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
-  for (int n : RaftPressList(run.combs.StandNonSeismicCombs)) {
-    CReportProgress::Step();
-    const RaftPressValues v = RaftPileReaction(run.model, raft, n);
-    WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= g0 * v.avg, 1.2 * r >= g0 * v.max, 1));
-  }
-  for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
-    CReportProgress::Step();
-    const RaftPressValues v = RaftPileReaction(run.model, raft, n);
-    WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 1));
-  }
-  std::fputs("\n", f);
-}
+void WriteRaftPileTable(const RunContext& run, FILE* f, const CRaft& raft) { RaftPileTableGB(run, f, raft, false); }
+void WriteRaftPileTable_EN(const RunContext& run, FILE* f, const CRaft& raft) { RaftPileTableGB(run, f, raft, true); }
 
 void WriteRaftPileTableGD(const RunContext& run, FILE* f, const CRaft& raft) {
   WriteReportLine(f, "组合号    Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
@@ -615,15 +533,3 @@ void WriteRaftPileTableGD_EN(const RunContext& run, FILE* f, const CRaft& raft) 
   std::fputs("\n", f);
 }
 
-void WriteRaftPileTableEU(const RunContext& run, FILE* f, const CRaft& raft) {
-  RaftPileTableIntl(run, f, raft, false, false);
-}
-void WriteRaftPileTableEU_EN(const RunContext& run, FILE* f, const CRaft& raft) {
-  RaftPileTableIntl(run, f, raft, true, false);
-}
-void WriteRaftPileTableUS(const RunContext& run, FILE* f, const CRaft& raft) {
-  RaftPileTableIntl(run, f, raft, false, true);
-}
-void WriteRaftPileTableUS_EN(const RunContext& run, FILE* f, const CRaft& raft) {
-  RaftPileTableIntl(run, f, raft, true, true);
-}

@@ -7,14 +7,14 @@
 class CRaft;
 struct RunContext;
 
-// Chinese codes (also the bearing and pile summary reports).
+// Chinese codes (also the bearing and pile summary reports); the pile writers serve every edition.
 void WriteRaftBearingLegend(const RunContext& run, FILE* file);
 void WriteRaftBearingTable(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftBearingLegend_EN(const RunContext& run, FILE* file);
 void WriteRaftBearingTable_EN(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftPileLegend(const RunContext& run, FILE* file);
 void WriteRaftPileTable(const RunContext& run, FILE* file, const CRaft& raft);
-void WriteRaftPileLegend_EN(FILE* file);
+void WriteRaftPileLegend_EN(const RunContext& run, FILE* file);
 void WriteRaftPileTable_EN(const RunContext& run, FILE* file, const CRaft& raft);
 // Guangdong pile rules (GBJ15-92-2013 13.1.8).
 void WriteRaftPileLegendGD(FILE* file);
@@ -26,19 +26,11 @@ void WriteRaftBearingLegendEU(FILE* file);
 void WriteRaftBearingTableEU(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftBearingLegendEU_EN(FILE* file);
 void WriteRaftBearingTableEU_EN(const RunContext& run, FILE* file, const CRaft& raft);
-void WriteRaftPileLegendEU(FILE* file);
-void WriteRaftPileTableEU(const RunContext& run, FILE* file, const CRaft& raft);
-void WriteRaftPileLegendEU_EN(FILE* file);
-void WriteRaftPileTableEU_EN(const RunContext& run, FILE* file, const CRaft& raft);
 // ACI 318M-14.
 void WriteRaftBearingLegendUS(FILE* file);
 void WriteRaftBearingTableUS(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftBearingLegendUS_EN(FILE* file);
 void WriteRaftBearingTableUS_EN(const RunContext& run, FILE* file, const CRaft& raft);
-void WriteRaftPileLegendUS(FILE* file);
-void WriteRaftPileTableUS(const RunContext& run, FILE* file, const CRaft& raft);
-void WriteRaftPileLegendUS_EN(FILE* file);
-void WriteRaftPileTableUS_EN(const RunContext& run, FILE* file, const CRaft& raft);
 
 /// Zero-pressure cell of the EC2 (one decimal of the limit) and ACI tables: "12.5(>10)" / "12.5(>10.0)"
 /// when percent / 100 exceeds the allowed share, else "12.5".

@@ -102,7 +102,9 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
   const int narrow = kind == RaftSettleKind::kCnEn ? 30 : width;
   const bool aciEn = kind == RaftSettleKind::kAciEn;
   const double load = RaftSettleTotalLoad(run, *poly);
-  const double area = kind == RaftSettleKind::kCn ? poly->m_dArea * 1e-6 : raft.dArea * 1e-6;
+  // The net base: the outline less the openings.
+  const double area = kind == RaftSettleKind::kCn ? raft.GetBaseArea(run.model, run.fsb)
+                                                  : std::max(raft.dArea - raft.GetOpeningArea(run.model), 0.0) * 1e-6;
   // One water level for pc and the buoyancy (GB 50007-2011 5.3.5).
   const CLoadComb* quasi = run.quasiComb >= 0 && run.quasiComb < run.model.m_aLoadComb.GetSize()
                                ? run.model.m_aLoadComb[run.quasiComb]

@@ -300,7 +300,7 @@ void WritePileBearingReport(const RunContext& run, bool english, int show) {
       [&](const CPile& p) { english ? plEn.WriteBearingTable(run, file, p) : pl.WriteBearingTable(run, file, p); });
   MemberSection(
       file, t("二、筏板群桩承载力", "2 Pile bearing capacity under raft"),
-      [&] { english ? WriteRaftPileLegend_EN(file) : WriteRaftPileLegend(run, file); }, m->m_aRaft, "FB-%d", 66,
+      [&] { english ? WriteRaftPileLegend_EN(run, file) : WriteRaftPileLegend(run, file); }, m->m_aRaft, "FB-%d", 66,
       [&](const CRaft& r) { return IsMainRaft(&r) && r.GetPileNum(run.model, run.fsb, 0) != 0; },
       [&](const CRaft& r) { english ? WriteRaftPileTable_EN(run, file, r) : WriteRaftPileTable(run, file, r); });
   MemberSection(

@@ -1807,83 +1807,40 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBooksUnderEc2AndAci) {
   }
 }
 
-// The footing of "footing-kinds" analysed on plates (DJ-4, 2000 × 2000 × 500 under a wall, bars at
-// 40 + 10: d 450) under EC2 and ACI with the example's materials (25 MPa, bars of 335 MPa): each of its four
-// sections designed per metre from its plate's moment M, every direction and face at least the minimum.
-// EN 1992-1-1 6.1 (λ 0.8, η 1; K = M/(b·d²·fck) ≤ 0.167 without compression steel):
-//   As = fcd·b/fyd·(d − √(d² − 2M/(fcd·b))), fcd = αcc·25/1.5, fyd = 335/1.15;
-//   9.2.1.1(1): As,min = max(0.26·0.30·25^(2/3)/335, 0.0013)·1000·450 = 0.0019907·450000 = 895.8.
-// ACI 318M-14 22.2 (φ 0.9): As = (d − √(d² − 2M/(φ·0.85·fc'·b)))·0.85·fc'·b/fy;
-//   8.6.1.1 (fy < 420): As,min = 0.0020·1000·500 = 1000.
-TEST(DujiReports, PlateAnalysedFootingDesignedFromItsPlateMomentsUnderEc2AndAci) {
+// The footing of "footing-kinds" analysed on plates (DJ-4, 2000 × 2000 × 500 at the end of a 6 m wall that
+// stands on nothing else) under EC2 and ACI: the plates' pressures hold the wall's load only by pulling the
+// soil, their resultant lies beyond the base's edge (e > b/2, GB 50007-2011 5.2.2): the footing overturns under
+// every basic and standard combination, its bearing fails with that reason and none of its sections is
+// designed on a pressure that cannot exist (they held 10,159 mm²/m of top steel under gb before).
+TEST(DujiReports, PlateAnalysedFootingUnderAWallEndOverturnsUnderEc2AndAci) {
   for (const int edition : {1, 2}) {
     SCOPED_TRACE(edition);
     AnalysedExample ex("footing-kinds", edition);
     ASSERT_TRUE(ex.loaded) << ex.output;
+    EXPECT_NE(ex.output.find("独立基础DJ-4在组合"), std::string::npos) << ex.output;
     const CDuji* fea = nullptr;
     for (const CDuji* d : g_pCurModel->m_aDuji)
       if (d != nullptr && d->IsFea(*g_pCurModel) != 0) fea = d;
     ASSERT_NE(fea, nullptr);
-    const CCalPara& p = CurCalPara();
-    float fy = 0, fyc = 0;
-    GetRebarFyk(CurOrMainCalParaPtr(), p.nSteelLevel[CCalPara::kDJ], &fy, &fyc);
-    ASSERT_DOUBLE_EQ(p.ConcreteStrength(CCalPara::kDJ), 25.0);
-    ASSERT_FLOAT_EQ(fy, 335.0f);
-    const double b = 1000, d = 450, minimum = edition == 1 ? 895.8 : 1000.0;
-    const auto byHand = [&](double M) {
-      const double m = std::fabs(M) * 1e6;
-      if (edition == 1) {
-        const double fcd = p.EuroConcreteCoef * 25 / 1.5, fyd = 335 / 1.15;
-        return m / (b * d * d * 25) <= 0.167 ? fcd * b / fyd * (d - std::sqrt(d * d - 2 * m / (fcd * b))) : -1.0;
-      }
-      return (d - std::sqrt(d * d - 2 * m / (0.9 * 0.85 * 25 * b))) * 0.85 * 25 * b / 335;
-    };
-    int designed = 0;
-    for (int x = 0; x < 2; ++x)
-      for (int top = 0; top < 2; ++top) {
-        SCOPED_TRACE(testing::Message() << (x ? "x" : "y") << (top ? " top" : " bottom"));
-        double M = 0, as = 0, asMin = 0, total = 0;
-        if (edition == 1) {
-          const CDujiSectEU& s = *fea->m_pSectEU;
-          const int i = x ? (top ? s.GetWorstSecMx_top() : s.GetWorstSecMx()) : (top ? s.GetWorstSecMy_top() : s.GetWorstSecMy());
-          ASSERT_GE(i, 0);
-          const DujiBendRec& r = (x ? s.m_BendX : s.m_BendY)[i];
-          ASSERT_EQ(r.nStep, -1);
-          ASSERT_EQ(r.nTop, top);
-          M = r.fM, as = r.fAs, asMin = r.fAsMin;
-          total = x ? (top ? s.m_fAsx_top : s.m_fAsx) : (top ? s.m_fAsy_top : s.m_fAsy);
-        } else {
-          const CDujiSectUS& s = *fea->m_pSectUS;
-          const int i = x ? (top ? s.GetWorstSecMx_top() : s.GetWorstSecMx()) : (top ? s.GetWorstSecMy_top() : s.GetWorstSecMy());
-          ASSERT_GE(i, 0);
-          const DujiBendRecUS& r = (x ? s.m_BendX : s.m_BendY)[i];
-          ASSERT_EQ(r.nStep, -1);
-          ASSERT_EQ(r.nTop, top);
-          M = r.fM, as = r.fAs, asMin = r.fAsMin;
-          total = x ? (top ? s.m_fAsx_top : s.m_fAsx) : (top ? s.m_fAsy_top : s.m_fAsy);
-        }
-        // Bottom sections sag, top sections hog; the plates load every section of this footing.
-        EXPECT_GT(top ? -M : M, 10.0);
-        const double hand = byHand(M);
-        if (hand > 0) {
-          EXPECT_NEAR(as, hand, 0.002 * hand + 0.5);
-          ++designed;
-        } else {
-          EXPECT_GT(as, 0.0);
-        }
-        EXPECT_NEAR(asMin, minimum, 0.1);
-        EXPECT_NEAR(total, std::max(as, minimum), 0.002 * total + 0.1);
-      }
-    EXPECT_GE(designed, 3);
-    // The book's rows: the four plate sections, 1 m wide at d 450, none empty.
+    // Every combination overturns; none designs a moment.
+    int over = 0;
+    for (INT_PTR c = 0; c < g_pCurModel->m_aLoadComb.GetSize(); ++c) {
+      const CDujiResult* r = fea->GetResult(static_cast<int>(c), 1);
+      if (r == nullptr || r->m_nCombKind < 1) continue;
+      EXPECT_TRUE(r->Overturns()) << c;
+      over += r->Overturns() ? 1 : 0;
+      EXPECT_EQ(r->m_fMxMin, 0.0f) << c;
+      EXPECT_EQ(r->m_fMyMax, 0.0f) << c;
+    }
+    EXPECT_GT(over, 0);
     const std::vector<DujiSectRow> rows = edition == 1 ? DujiSectRowsEU(TestRun(), *fea) : DujiSectRowsUS(TestRun(), *fea);
-    ASSERT_EQ(rows.size(), 4u);
-    for (const DujiSectRow& r : rows) {
-      EXPECT_EQ(r.step, -1);
-      EXPECT_EQ(r.b0, 1000.0);
-      EXPECT_EQ(r.h0, 450.0);
-      EXPECT_GT(r.As, 0.0);
-      EXPECT_NEAR(r.AsMin, minimum, 0.1);
+    for (const DujiSectRow& r : rows) EXPECT_EQ(r.M, 0.0);
+    const std::vector<DujiBearingRow> bearing = edition == 1 ? DujiBearingRowsEU(TestRun(), *fea) : DujiBearingRowsUS(TestRun(), *fea);
+    ASSERT_FALSE(bearing.empty());
+    for (const DujiBearingRow& r : bearing) {
+      EXPECT_TRUE(r.overturns);
+      EXPECT_FALSE(r.okMax);
+      EXPECT_EQ(r.zero, "e>b/2");
     }
   }
 }

@@ -1,13 +1,18 @@
 // Base-pressure, pile-reaction, settlement and rebound sections of the raft reports.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/analysis/reports/ExampleRun.h"
+#include "members/pile/CPile.h"
 #include "members/raft/CRaft.h"
+#include "resultdb/JcSQLiteDB.h"
 #include "model/CCalPara.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -71,13 +76,9 @@ TEST(RaftPressureSettleLegends, BoxesAreFramedAtTheirWidths) {
       {"bearingUS", WriteRaftBearingLegendUS, 82},
       {"bearingUS_EN", WriteRaftBearingLegendUS_EN, 106},
       {"pile", [](FILE* f) { WriteRaftPileLegend(LegendRun(), f); }, 82},
-      {"pile_EN", WriteRaftPileLegend_EN, 90},
+      {"pile_EN", [](FILE* f) { WriteRaftPileLegend_EN(LegendRun(), f); }, 90},
       {"pileGD", WriteRaftPileLegendGD, 82},
       {"pileGD_EN", WriteRaftPileLegendGD_EN, 82},
-      {"pileEU", WriteRaftPileLegendEU, 82},
-      {"pileEU_EN", WriteRaftPileLegendEU_EN, 82},
-      {"pileUS", WriteRaftPileLegendUS, 82},
-      {"pileUS_EN", WriteRaftPileLegendUS_EN, 106},
       {"settle", [](FILE* f) { WriteRaftSettleLegend(LegendRun(), f); }, 82},
       {"settle_EN", [](FILE* f) { WriteRaftSettleLegend_EN(LegendRun(), f); }, 82},
       {"settleEU", WriteRaftSettleLegendEU, 82},
@@ -312,6 +313,122 @@ TEST(RaftExampleReports, PileChapterOfThePileRaftExample) {
   EXPECT_EQ(ValueOf(settle, "桩筏墩体底面积(m*m)"), "AREA'=196.0");
   EXPECT_EQ(ValueOf(settle, "桩基等效沉降系数").rfind("ψe=", 0), 0u);
   EXPECT_EQ(ValueOf(report, "不计算回弹再压缩变形"), "<none>");
+}
+
+// The rows of a pile table: from its header line to the next empty line.
+std::vector<std::string> PileRows(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (l.find("Nk,avg    Nk,max    Nk,min         R       AVG       MAX") != std::string::npos) {
+      in = true;
+      continue;
+    }
+    if (in && l.empty()) break;
+    if (in) out.push_back(l);
+  }
+  return out;
+}
+
+// "pileraft" with its sixteen piles' R lowered to 1250 kN: under every edition the raft's book (both
+// languages), the pile summary's table and tblRaft_PileCZL hold each pile row to JGJ 94-2008 5.2.1,
+// Nk,avg <= R and Nk,max <= 1.2 R (seismic rows 1.25 R and 1.5 R), so a row with R < Nk,max <= 1.2 R passes
+// everywhere (the EC2 and ACI books used to fail it on Nk,max <= Ra).
+TEST(RaftExampleReports, PileVerdictsOfBookSummaryAndDatabaseAreOneRuleUnderEveryEdition) {
+  for (int edition : {0, 1, 2}) {
+    SCOPED_TRACE(edition);
+    AnalysedExample ex("pileraft", edition);
+    ASSERT_TRUE(ex.loaded) << ex.output;
+    for (INT_PTR i = 0; i < g_pCurModel->m_aPileDef.GetSize(); ++i) g_pCurModel->m_aPileDef[i]->F1 = 1250.0;
+    const double r = 1250.0;
+    const CRaft& raft = *g_pCurModel->m_aRaft[0];
+    bool allPass = true;
+    int between = 0;
+    const auto rows = [&](const std::vector<std::string>& lines, bool english, bool count) {
+      int n = 0;
+      for (const std::string& l : lines) {
+        if (l.find('*') != std::string::npos || l.size() < 60 || l.find('(') == std::string::npos) continue;
+        const std::vector<std::string> w = Words(l.substr(48));
+        if (w.size() != 2) continue;
+        ++n;
+        const double avg = std::stod(l.substr(8, 10)), max = std::stod(l.substr(18, 10));
+        EXPECT_DOUBLE_EQ(std::stod(l.substr(38, 10)), r) << l;
+        const bool seismic = l.find("E(") != std::string::npos;
+        const bool avgOk = avg <= (seismic ? 1.25 : 1.0) * r, maxOk = max <= (seismic ? 1.5 : 1.2) * r;
+        const char* ok = english ? "OK" : "满足";
+        const char* no = english ? "NO" : "不满足";
+        // the printed one decimal may sit on the limit: a verdict within 0.05 kN of it is not judged
+        if (std::fabs(avg - (seismic ? 1.25 : 1.0) * r) > 0.05) EXPECT_EQ(w[0], avgOk ? ok : no) << l;
+        if (std::fabs(max - (seismic ? 1.5 : 1.2) * r) > 0.05) EXPECT_EQ(w[1], maxOk ? ok : no) << l;
+        if (count) {
+          allPass = allPass && avgOk && maxOk;
+          if (!seismic && max > r && maxOk) ++between;
+        }
+      }
+      return n;
+    };
+    CRaftTxt cn;
+    cn.WriteReport(ExampleRun(), raft);
+    const int expected = g_CombKindLists.StandNonSeismicCombs.GetSize() + g_CombKindLists.StandSeismicCombs.GetSize();
+    const std::string folder = ex.Folder();
+    EXPECT_EQ(rows(PileRows(SplitCrLf(ex.copy.read(folder + "QEL-F筏板1.out"))), false, true), expected);
+    EXPECT_GT(between, 0);
+    CRaftTxt_EN en;
+    en.WriteReport(ExampleRun(), raft);
+    EXPECT_EQ(rows(PileRows(SplitCrLf(ex.copy.read(folder + "QEL-F Raft 1.out"))), true, false), expected);
+    // the pile summary's raft table
+    MemFile summary;
+    WriteRaftPileTable(ExampleRun(), summary.fp(), raft);
+    EXPECT_EQ(rows(SplitLf(summary.text()), false, false), expected);
+    // tblRaft_PileCZL: one row for the one capacity, its verdicts those of the rows
+    RunContext run = ExampleRun();
+    run.projectPath = ToWindowsPath(ex.copy.native()).c_str();
+    ASSERT_EQ(SaveJcSQLiteDB(run), 0);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((ex.copy.native() + "/" + folder + "dravo_1.vdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT R, AVG, MAX, AVGE, MAXE FROM tblRaft_PileCZL", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_DOUBLE_EQ(sqlite3_column_double(st, 0), r);
+    bool stored = true;
+    for (int c = 1; c <= 4; ++c) stored = stored && std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))) == "TRUE";
+    EXPECT_EQ(stored, allPass);
+    sqlite3_finalize(st);
+    sqlite3_close_v2(db);
+  }
+}
+
+// "raft" (14 m square, 600 mm) with a 1000 × 1000 opening stored as the modeller stores it (a level-1
+// sub-region of thickness 0): the settlement's base is the net 196 − 1 = 195 m², its load the example's 13320 kN
+// less the opening's slab 1·0.6·25 = 15 kN: p0 = 13305/195 − Pc, where the outline's 196 gave 13305/196 − Pc
+// (GB 50007-2011 5.3.5); the book's area item is the net area too.
+TEST(RaftExampleReports, SettlementOfARaftWithAnOpeningTakesTheNetArea) {
+  TempDir dir;
+  std::filesystem::copy(ExampleProject("raft"), dir.native(), std::filesystem::copy_options::recursive);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.native() + "/Dravo_0.MDB").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "insert into RaftSlab (nCeng, lID, nMainRaftId, thick) select 1, 99, lID, 0 from RaftSlab where "
+                         "nMainRaftId = -1; insert into RaftCornerPoint (RaftID, ptx, pty) values (99, 6900, 5500), "
+                         "(99, 7900, 5500), (99, 7900, 6500), (99, 6900, 6500);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string script = dir.native() + "/run.vzs";
+  std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nOutputMemberInfoTxt\npick xdata:qz_Raft=0\npick cancel\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + dir.native() + " --script " + script, status);
+  ASSERT_EQ(status, 0) << out;
+  const std::vector<std::string> report = SplitCrLf(dir.read(std::string(kResult) + "QEL-F筏板1.out"));
+  const std::vector<std::string> settle = Chapter(report, "七、沉降计算");
+  EXPECT_EQ(ValueOf(settle, "总荷载(kN)"), "∑(F+G)=13305.0");
+  EXPECT_EQ(ValueOf(settle, "筏板底面积(m*m)"), "AREA=195.0");
+  const std::string pc = ValueOf(settle, "基底上土自重压力(kPa)");
+  ASSERT_EQ(pc.rfind("Pc=", 0), 0u) << pc;
+  const double p0 = 13305.0 / 195.0 - std::stod(pc.substr(3));
+  EXPECT_EQ(ValueOf(settle, "基底附加压力(kPa)"), ReportFormat("P0=%.1f", p0));
+  EXPECT_EQ(ValueOf(report, "2. 面积(m2)"), "195.00");
 }
 
 }  // namespace

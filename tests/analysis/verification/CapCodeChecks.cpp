@@ -366,6 +366,38 @@ Check CapAciShear() {
   return c;
 }
 
+// ACI 318M-14 22.6.5.2 two-way shear of a column on a cap, the piles by their share across the section at
+// d/2 (13.4.2.5(c)).
+Check CapAciPunching() {
+  Check c{"Pile cap: ACI column punching with piles across the section (ratio resistance / action)",
+          "ACI 318M-14 22.6.4.1, 22.6.5.2, 13.4.2.5",
+          "φVc = 0.75·min(0.33, 0.17(1 + 2/β), 0.083(2 + αs·d/bo))·√fc'·bo·d, bo at d/2 from the column; Vu takes "
+          "a pile whole with its centre dpile/2 or more outside the section, not at all dpile/2 or more inside, "
+          "linearly between",
+          {}};
+  struct Case {
+    const char* name;
+    const char* variant;
+    double pile, out;  // pile centres at (±pile, ±pile); their distance beyond the section at d/2
+  };
+  // 3000 × 3000 × 1010 (d 950), column 600: the section at 300 + 475 = 775, bo = 4·1550 = 6200; αs·d/bo = 6.13:
+  // vc = 0.33·√30. Square piles 400, 4000 kN: 1000 a pile.
+  for (const Case& k : {Case{"AP1", "pile centres 25 outside the section at d/2", 800, 25},
+                        Case{"AP2", "pile centres 150 outside the section at d/2", 925, 150}}) {
+    CodeCap t(2, 3000, 3000, 1010, 600, Grid(k.pile, k.pile));
+    const CDaisResult& r = t.Run(0, 0, 4000);
+    const double phiVc = 0.75 * 0.33 * std::sqrt(30.0) * 6200 * 950 / 1e3, share = AciPileShare(k.out, 400);
+    c.rows.push_back({k.name, "aci", k.variant,
+                      "3000 × 3000 × 1010, d 950, fc' 30, column 600, square piles 400 at (±" + Num(k.pile) + ", ±" +
+                          Num(k.pile) + "), 4000 kN",
+                      "bo 6200, φVc = 0.75·0.33·√30·6200·950 = " + Num(phiVc) + "; each pile (" + Num(k.out) +
+                          " + 200)/400 = " + Num(share) + ": Vu = " + Num(4000 * share) +
+                          " (before: each pile whose centre lies outside the section whole, Vu 4000)",
+                      phiVc / (4000 * share), r.RS_ColPunch, 2e-3});
+  }
+  return c;
+}
+
 Check OnePileCaps() {
   Check c{"One-pile cap: the pile, the steel and the column's local compression",
           "JGJ 94-2008 5.2.1, 4.2.3; GB 50010-2010 6.6.1, 6.6.2; EN 1992-1-1 9.2.1.1, 6.7; ACI 318M-14 9.6.1.2, "
@@ -458,7 +490,7 @@ Check OnePileCaps() {
 
 }  // namespace
 
-std::vector<Check> CapCodeChecks() { return {CapEc2Checks(), CapAciShear(), OnePileCaps()}; }
+std::vector<Check> CapCodeChecks() { return {CapEc2Checks(), CapAciShear(), CapAciPunching(), OnePileCaps()}; }
 
 }  // namespace manual
 

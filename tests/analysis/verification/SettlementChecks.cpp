@@ -466,9 +466,9 @@ Check PileLateral() {
           "(ζN 0.5), − in tension (ζN 1.0); precast: Rha = 0.75·α³·EI/νx·χ0a; α = (m·b0/EI)^(1/5), EI = 0.85·Ec·I0; "
           "W0 = π·d/32·(d² + 2(αE − 1)·ρg·d0²), An = π·d²/4·(1 + (αE − 1)·ρg); b0 = 0.9(1.5d + 0.5) round, 1.5b + 0.5 "
           "square (d, b ≤ 1 m); m the mean of Table 5.7.5's range; νM, νx at αh = α·L (pinned top, αh above 4 as 4). "
-          "The program takes I0 = W0·d/2, the transformed section's own inertia for its modulus W0 at the edge d/2, "
-          "where the clause writes W0·d0/2, and a square pile as the round one of its area (d = 2b/√π), one "
-          "section formula for both shapes; the steps give the clause's values too",
+          "square: W0 = b/6·(b² + 2(αE − 1)·ρg·b0²), I0 = W0·b0/2 (b0 = b − 2c) on the pile's own section. For a "
+          "round pile the program takes I0 = W0·d/2, the transformed section's own inertia for its modulus W0 at "
+          "the edge d/2, where the clause writes W0·d0/2; the steps give the clause's values too",
           {}};
   const double Ec = 3.0e4, aE = 2.0e5 / Ec, rho = 0.004, ft = 1.43;
   struct Section {
@@ -523,21 +523,22 @@ Check PileLateral() {
                       steps, rha(mOf(20)), soil.Rha(2, 0.6, 15, 1000, -8.4), 1e-3});
   }
   {
-    // Precast square 400: as the round pile of its area, d = 0.8/√π = 0.45135 m, d0 = 0.4 − 2·0.025 = 0.35 m;
-    // m 8 MN/m⁴ (precast, 6 … 10); b0 = 1.5·0.4 + 0.5 = 1.1 m.
+    // Precast square 400 on its own section (5.7.2-2): W0 = b/6·(b² + 2(αE − 1)ρg·b0²), I0 = W0·b0/2,
+    // b0 = 0.4 − 2·0.025 = 0.35 m; m 8 MN/m⁴ (precast, 6 … 10); calculation width 1.5·0.4 + 0.5 = 1.1 m.
     LateralSoil soil;
-    const double d = 0.8 / std::sqrt(kPiSettle), b0 = 1.5 * 0.4 + 0.5;
-    const Section s = section(d, 0.35);
-    const double a = std::pow(8 * b0 / s.EI, 0.2), nuX = PinnedTopCoefficient(a * 15, false);
-    const double rha = 0.75 * a * a * a * s.EI * 1e3 / nuX * 0.01;
-    // The clause's square section: W0 = b/6·(b² + 2(αE − 1)ρg·b0²), I0 = W0·b0/2, b0 = 0.35 m.
-    const double W0sq = 0.4 / 6 * (0.16 + 2 * (aE - 1) * rho * 0.35 * 0.35), EIsq = 0.85 * Ec * W0sq * 0.35 / 2;
-    const double asq = std::pow(8 * b0 / EIsq, 0.2), rhaSq = 0.75 * asq * asq * asq * EIsq * 1e3 / PinnedTopCoefficient(asq * 15, false) * 0.01;
-    char steps[320];
+    const double W0 = 0.4 / 6 * (0.16 + 2 * (aE - 1) * rho * 0.35 * 0.35), EI = 0.85 * Ec * W0 * 0.35 / 2;
+    const double a = std::pow(8 * 1.1 / EI, 0.2), nuX = PinnedTopCoefficient(a * 15, false);
+    const double rha = 0.75 * a * a * a * EI * 1e3 / nuX * 0.01;
+    // The equal-area round pile the program took before: d = 2·0.4/√π.
+    const Section round = section(0.8 / std::sqrt(kPiSettle), 0.35);
+    const double ar = std::pow(8 * 1.1 / round.EI, 0.2);
+    const double rhaRound = 0.75 * ar * ar * ar * round.EI * 1e3 / PinnedTopCoefficient(ar * 15, false) * 0.01;
+    char steps[360];
     std::snprintf(steps, sizeof steps,
-                  "d = 2·0.4/√π = 0.4514, W0 %.6f m³, EI %.2f MN·m², α = (8·1.1/EI)^0.2 = %.4f, αh %.2f → νx 2.441; "
-                  "0.75·α³·EI/2.441·0.010 (the clause's square section: EI %.2f, %.2f kN)",
-                  s.W0, s.EI, a, a * 15, EIsq, rhaSq);
+                  "W0 = 0.4/6·(0.16 + 2·5.667·0.004·0.35²) = %.6f m³, EI = 0.85·Ec·W0·0.35/2 = %.2f MN·m², α = "
+                  "(8·1.1/EI)^0.2 = %.4f, αh %.2f → νx 2.441; 0.75·α³·EI/2.441·0.010 (before, the round pile of its "
+                  "area: EI %.2f, %.2f kN)",
+                  W0, EI, a, a * 15, round.EI, rhaRound);
     c.rows.push_back({"H4", "gb", "precast square 400, displacement", "precast 400 × 400, top −1.5 m, L 15 m, C30, m 8 MN/m⁴",
                       steps, rha, soil.Rha(1, 0.4, 15, 1000), 1e-3});
   }

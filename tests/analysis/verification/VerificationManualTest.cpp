@@ -112,6 +112,19 @@ Check FootingPressure() {
     c.rows.push_back({"F4", "gb", "lift-off", in, "a = 1.0 − 0.5 = 0.5; 2·1000/(3·2.0·0.5)", 2000.0 / 3, t.R(0).m_fPmax,
                       1e-3});
   }
+  for (int code = 0; code < 3; ++code) {
+    // e > b/2: a = b/2 − e < 0, no contact holds the load; the footing overturns (1 in the row) and its
+    // bearing fails, pk the load over the base.
+    Footing t(code, 2000, 600);
+    t.SetNodeLoad(0, 0, 1000, 0, 1100);
+    t.SetNodeLoad(1, 0, 0, 0, 0);
+    t.Run({{2, {1.0, 0.0}}});
+    const std::string in = "2000 × 2000, Fk = 1000 kN, Mk = 1100 kN·m, e = 1.1 m > b/2 = 1.0 m";
+    c.rows.push_back({"F6", EditionName(code), "resultant outside the base, overturns (1)", in,
+                      "a = 1.0 − 1.1 < 0: no pressure holds the load", 1.0, t.R(0).Overturns() ? 1.0 : 0.0, 1e-9});
+    c.rows.push_back({"F6", EditionName(code), "resultant outside the base, pk", in, "pk = 1000/4", 250.0,
+                      t.R(0).m_fPavg, 1e-4});
+  }
   return c;
 }
 

@@ -283,15 +283,36 @@ TEST(PileResistance, TrialBookRowsPerCandidateLayer) {
   s.calc.AllocTrialTable();
   s.calc.CalcTrialLengths(2, 600, 600, -1.5, 30, 3, 6.0, 6.0, 0);
   ASSERT_EQ(s.calc.m_nTrialRows, 2);
-  EXPECT_NEAR(s.calc.m_pTrialRows[0].lengthTop, 0.0, 1e-9);
+  // The clay holds the pile top: its shortest trial is the least embedment of JGJ 94-2008 3.3.3(5), 2d =
+  // 1.2 m, not a pile of 0 m: Ra = (π·0.6·76·1.2 + 850·π·0.3²)/2.
+  EXPECT_NEAR(s.calc.m_pTrialRows[0].lengthTop, 1.2, 1e-9);
   EXPECT_NEAR(s.calc.m_pTrialRows[0].lengthBottom, 8.499, 1e-9);
   EXPECT_NEAR(s.calc.m_pTrialRows[1].lengthTop, 8.5, 1e-9);
   EXPECT_NEAR(s.calc.m_pTrialRows[1].lengthBottom, 28.499, 1e-9);
-  EXPECT_NEAR(s.calc.m_pTrialRows[0].RaTop, 850 * kPi * 0.09 / 2, 1e-6);  // no side yet, the clay's end
+  EXPECT_NEAR(s.calc.m_pTrialRows[0].RaTop, (kPi * 0.6 * 76 * 1.2 + 850 * kPi * 0.09) / 2, 1e-6);
   EXPECT_NEAR(s.calc.m_pTrialRows[1].TuaTop, kPi * 0.6 * 76 * 8.5 * 0.7 / 2, 1e-6);
   EXPECT_GT(s.calc.m_pTrialRows[1].RhaBottom, 0.0);
   s.calc.FreeTrialTable();
   EXPECT_EQ(s.calc.m_pTrialRows, nullptr);
+}
+
+// A D1000 bored pile whose top the clay holds, at −1.5, −2.5 and −3.0 m: every trial row a pile that
+// stands, the first from the clay's least embedment 2d = 2.0 m (JGJ 94-2008 3.3.3(5)), none of 0 m.
+TEST(PileResistance, TrialInTheLayerHoldingThePileTopStartsAtItsEmbedment) {
+  for (double top : {-1.5, -2.5, -3.0}) {
+    SCOPED_TRACE(top);
+    TestSoil s;
+    BookFolder folder(s.dir);
+    s.calc.AllocTrialTable();
+    s.calc.CalcTrialLengths(2, 1000, 1000, top, 30, 3, 6.0, 6.0, 0);
+    ASSERT_GE(s.calc.m_nTrialRows, 1);
+    EXPECT_NEAR(s.calc.m_pTrialRows[0].lengthTop, 2.0, 1e-9);
+    for (int r = 0; r < s.calc.m_nTrialRows; ++r) EXPECT_GT(s.calc.m_pTrialRows[r].lengthTop, 1.0) << r;
+    s.calc.FreeTrialTable();
+    const std::string book = s.dir.read("桩承载力计算书.TXT");
+    EXPECT_EQ(book.find("试算桩长0.00m"), std::string::npos);
+    EXPECT_NE(book.find("1.试算桩长2.00m位置"), std::string::npos);
+  }
 }
 
 }  // namespace pile_resistance_test

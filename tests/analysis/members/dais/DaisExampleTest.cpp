@@ -266,9 +266,10 @@ TEST_F(FootingsCapsIntl, Aci318ChecksByHand) {
   // r = (d / 500)(3.5 − 2.5 Mu / (Vu d)), factor r (0.158 + 0.008 Vu d / Mu) below 0.83.
   const double ratio = 540e3 / (1080 * d), r = d / 500 * (3.5 - 2.5 * ratio);
   const double shear = 0.75 * r * (0.158 + 0.008 / ratio) * root * 2400 * d / 1000 / 1080;
-  // Column punching at d/2: b0 = 4 × (600 + 950), the pile centres (±800) outside the section (±775),
-  // V = 2160; φvc = 0.75 × min(0.33, 0.17 (1 + 2), 0.083 (2 + 40 d / b0)) √fc.
-  const double colPunch = 0.75 * 0.33 * root * 6200 * d / 1000 / 2160;
+  // Column punching at d/2: b0 = 4 × (600 + 950), the pile centres (±800) 25 mm outside the section (±775):
+  // ACI 318M-14 13.4.2.5(c) counts (25 + 200)/400 = 0.5625 of each, V = 0.5625 × 2160 = 1215;
+  // φvc = 0.75 × min(0.33, 0.17 (1 + 2), 0.083 (2 + 40 d / b0)) √fc.
+  const double colPunch = 0.75 * 0.33 * root * 6200 * d / 1000 / (2160 * (25.0 + 200) / 400);
   // Bearing: 0.65 × 0.85 fc A1 × 2.
   const double bearing = 0.65 * 0.85 * fc * 360000 * 2 / 1000 / 2160;
   for (const CDais* cap : m.m_aDais) {

@@ -5,12 +5,17 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "model/RunContext.h"
 #include "stages/SoilOfRun.h"
 #include "model/CLoadComb.h"
 #include "fea/CFsbModel.h"
+#include "fea/CFeaPlate.h"
+#include "fea/CFeaResults.h"
+#include "members/duji/DujiPress.h"
+#include "members/duji/CDujiResult.h"
 #include "analysis/model/ModelFixture.h"
 #include "analysis/members/duji/OneFooting.h"
 #include "members/duji/CDuji.h"
@@ -376,3 +381,102 @@ TEST(DujiSections, BeamFootingJunctionSectionsAtTheBeamFaces) {
   EXPECT_EQ(n, 0);
 }
 }  // namespace
+
+// GB 50007-2011 5.2.2: a 2000 × 2000 base under N 1000 kN. At My 900 (e = 0.9 m < b/2) the partial contact
+// holds the load (pk,max = 2N/(3·l·(b/2 − e)) = 2000/(3·2·0.1) = 3333 kPa); at My 1100 (e = 1.1 m > b/2 =
+// 1.0 m) no contact can: the footing overturns, its bearing fails and nothing is designed on the
+// combination (a basic 1.3 D row: e = 1430/1300 = 1.1 m), under every edition. With 400 kN of self weight the
+// base holds: the standard e = 1100/1400 = 0.79 m, the basic row's 1430/(1300 + 1.3·400) = 0.79 m (its net load
+// leaves the weight out, which still holds the footing down), and it is designed.
+TEST(DujiDesign, ResultantOutsideTheBaseOverturnsUnderEveryEdition) {
+  struct Case {
+    double my;
+    bool overturns;
+    double weight = 0;
+  };
+  for (int edition : {0, 1, 2})
+    for (const Case& c : {Case{900, false}, Case{1100, true}, Case{1100, false, 400}}) {
+      SCOPED_TRACE(std::to_string(edition) + " My " + std::to_string(c.my));
+      OneFooting t(2, {{2000, 2000, 600}});
+      t.s.M().m_nCodeType = edition;
+      t.f->m_dSelfWeight = c.weight;
+      t.SetNodeLoad(0, 0, 1000, 0, c.my);
+      t.SetNodeLoad(1, 0, 0, 0, 0);
+      t.Combine({{2, {1.0, 0.0}}, {1, {1.3, 0.0}}});
+      DesignAllDuji(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+      const CDujiResult* stand = t.f->GetResult(0, 1);
+      const CDujiResult* basic = t.f->GetResult(1, 1);
+      ASSERT_NE(stand, nullptr);
+      ASSERT_NE(basic, nullptr);
+      EXPECT_EQ(stand->Overturns(), c.overturns);
+      EXPECT_EQ(basic->Overturns(), c.overturns);
+      if (!c.overturns) {
+        // pk,max = 2N/(3·l·(b/2 − e)) of the standard row (GB 50007-2011 5.2.2-4).
+        const double n = 1000 + c.weight, e = c.my / n;
+        EXPECT_NEAR(stand->m_fPmax, 2 * n / (3 * 2.0 * (1.0 - e)), 0.03 * 2 * n / (3 * 2.0 * (1.0 - e)));
+        EXPECT_GT(std::fabs(basic->m_fMxMax) + std::fabs(basic->m_fMyMax), 100.0f);
+        continue;
+      }
+      // (F+G)/A over the base, no pressure at its edges, the whole base without a holding contact.
+      EXPECT_NEAR(stand->m_fPavg, 250.0, 0.01);
+      EXPECT_EQ(stand->m_fPmax, 0.0f);
+      EXPECT_EQ(stand->m_fPmin, 0.0f);
+      EXPECT_EQ(stand->m_fZeroArea, 1.0f);
+      // No moment, punching or shear from a pressure that cannot exist.
+      EXPECT_EQ(basic->m_fMxMax, 0.0f);
+      EXPECT_EQ(basic->m_fMyMax, 0.0f);
+      EXPECT_EQ(basic->m_fMxMin, 0.0f);
+      EXPECT_EQ(basic->m_fMyMin, 0.0f);
+      EXPECT_EQ(basic->m_fPunchRatio, 50.0f);
+      EXPECT_EQ(basic->m_fShearRatio, 50.0f);
+    }
+}
+
+// GB 50007-2011 5.2.2, the rule the sizing of combined footings takes: a plate-analysed 3000 × 3000 base is
+// checked on the rigid base under its plates' resultant, not on the plates' peaks. Nine 1000 × 1000 plates,
+// their pressures by column along x: N = 3·(p1 + p2 + p3)·1 m², My = 3·(p3 − p1)·1 m²·1 m, W = 3·3²/6 = 4.5 m³.
+TEST(DujiDesignGB, PlateAnalysedBaseIsCheckedOnTheResultantOfItsPlates) {
+  struct Case {
+    double p[3];
+    double avg, max, min;
+  };
+  for (const Case& c : {Case{{100, 400, 100}, 200, 200, 200},                      // plates peak at 400
+                        Case{{100, 200, 300}, 200, 200 + 600 / 4.5, 200 - 600 / 4.5}}) {  // e = 1/3 m < b/6
+    OneFooting t(2, {{3000, 3000, 600}});
+    CBaseModel& m = t.s.M();
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        auto* p = new CFeaPlate();
+        const double x = (i - 1) * 1000.0, y = (j - 1) * 1000.0;
+        p->m_pt = gePoint2d(x, y);
+        p->m_dArea = 1e6;
+        std::vector<gePoint2d> corners = {{x - 500, y - 500}, {x + 500, y - 500}, {x + 500, y + 500}, {x - 500, y + 500}};
+        p->m_poly = gePolygon2d(corners);
+        for (int lc = 0; lc < 2; ++lc) {
+          p->m_aCaseResult.Add(new CFeaPlateResult());
+          p->m_aCaseResult[lc]->dValue[0] = lc == 0 ? c.p[i] : 0.0;
+        }
+        p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        m.m_aFeaPlate.Add(p);
+        t.f->m_aPlate.Add(p->m_nIndex);
+      }
+    t.f->m_bFeaPlate = 1;
+    t.Combine({{2, {1.0, 0.0}}});
+    ASSERT_NE(t.f->IsFea(m), 0);
+    std::vector<DujiBaseCell> cells(kDujiMaxCells);
+    int n = 0;
+    t.f->MakeBaseGrid(m, cells.data(), n);
+    double mat[9];
+    CalcuPressMatrix(cells.data(), n, mat);
+    const RunContext run = RunContextOf(m, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    const DujiCombPass pass{run, 0, cells.data(), n};
+    ASSERT_TRUE(t.f->CalcuCombPress(pass, mat));
+    const CDujiResult* r = t.f->GetResult(0, 1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->m_fPavg, c.avg, 0.005 * c.avg);
+    EXPECT_NEAR(r->m_fPmax, c.max, 0.005 * c.max);
+    EXPECT_NEAR(r->m_fPmin, c.min, 0.005 * c.max);
+    // The cells keep the plates' own pressures for the bending and punching.
+    EXPECT_NEAR(cells[0].p, c.p[0], 1e-9);
+  }
+}

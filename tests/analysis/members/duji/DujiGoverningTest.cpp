@@ -133,3 +133,14 @@ TEST(DujiGoverning, ResetKeepsTheSectionAreas) {
 }
 
 }  // namespace
+
+// EN 1992-1-1 6.2.2(1), 6.4.4(1): a stepped section's ρl is its steel over its own width. The top step of a
+// 2400 wide three-step base, b0 2018, d 550, holds 2720.9 mm² (1348.3 mm²/m of b0, 1133.7 mm²/m of the
+// width): ρl = 2720.9/(2400·550) = 0.2061 %, not 2720.9/(2018·550) = 0.2451 % on the equivalent width.
+TEST(DujiGoverning, Ec2RatioOfASteppedSectionIsOverItsOwnWidth) {
+  CDujiSectEU e;
+  e.m_nSecX = 1;
+  e.m_BendX[0] = DujiBendRec{0, 0, 0, 3, 0, 2400, 2018, 550, static_cast<float>(2720.9 / 2.018), 0};
+  EXPECT_NEAR(e.GetMaxAs(1, 3), 2720.9 / (2400 * 550.0), 1e-7);
+  EXPECT_NEAR(100 * e.GetMaxAs(1, 3), 0.2061, 5e-5);
+}

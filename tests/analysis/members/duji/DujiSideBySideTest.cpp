@@ -251,7 +251,9 @@ DesignedFootings DesignFive(int code, const char* threads, const TempFolder& tmp
 }
 
 // Under 1.3 D + 1.5 L the first footing takes p = (1.3·1200 + 1.5·400) / 2.5² = 345.6 kPa all over; the second
-// its plates' 1.3(150 + 10j) + 1.5(50 + 5j) = 270 + 20.5j kPa: 331.5 at most, 270 at least, 300.75 on average.
+// its plates' 1.3(150 + 10j) + 1.5(50 + 5j) = 270 + 20.5j kPa, 300.75 on average, and its bearing the rigid base
+// under their resultant (GB 50007-2011 5.2.2): over a base of side s, four plates of s²/4 at ±s/4, M/W =
+// (s²/4)(s/4)·Δ/(s³/6) = 0.375·Δ with Δ 41 along x and 82 along y: 300.75 ± (15.375 + 30.75) = 346.875, 254.625.
 TEST(DujiSideBySide, FootingsOfEveryEditionDesignedSideBySideAsOnOneThread) {
   const TempFolder tmp;
   for (int code : {0, 1, 2}) {
@@ -261,8 +263,8 @@ TEST(DujiSideBySide, FootingsOfEveryEditionDesignedSideBySideAsOnOneThread) {
     EXPECT_NEAR(one.p[0], 345.6, 0.01);
     EXPECT_NEAR(one.p[1], 345.6, 0.01);
     EXPECT_NEAR(one.p[2], 345.6, 0.01);
-    EXPECT_NEAR(one.q[0], 331.5, 1e-3);
-    EXPECT_NEAR(one.q[1], 270.0, 1e-3);
+    EXPECT_NEAR(one.q[0], 346.875, 0.01);
+    EXPECT_NEAR(one.q[1], 254.625, 0.01);
     EXPECT_NEAR(one.q[2], 300.75, 1e-3);
     const DesignedFootings four = DesignFive(code, "4", tmp);
     ASSERT_EQ(four.records.size(), 5u);

@@ -149,32 +149,43 @@ TEST_F(RaftCheckDrawings, CapacityGroupsSideBySide) {
   }
 }
 
-TEST_F(RaftCheckDrawings, RatioFormWithTheLateralIncrease) {
+// JGJ 94-2008 5.2.1 under ACI and EC2 as under the Chinese codes, as the books, the summary and the result
+// database check the piles: no ξa on a single-lateral combination, Nk,avg <= R and Nk,max <= 1.2 R.
+TEST_F(RaftCheckDrawings, EveryEditionTakesTheJgjForm) {
   model.m_nCodeType = 2;
-  // Wind alone (single lateral): 150·1.33/180 = 1.108 passes; with a live-free dead-only combination
-  // the same 180 gives 0.833 and fails.
+  // Wind alone on a pile of R 150: Nk 180 = 1.2 R holds Nk,max but Nk,avg 180 > 150 fails (ACI's ξa·R,
+  // 199.5, is not the rule).
   const int wind = AddComb(0.0, 1.0);
   g_CombKindLists.StandNonSeismicCombs.Add(wind);
-  AddPile(150, 180, 180);
+  CPile* pile = AddPile(150, 180, 180);
   Draw(307);
   auto texts = RaftTexts();
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].text, L"Nk,max=180.0(1)\\P[ξa*Ra=199.5]");
-  EXPECT_EQ(RaftLayerName(texts[0].layer), L"计算结果1");
+  EXPECT_EQ(texts[0].text, L"Nk,avg=180.0(1)\\PNk,max=180.0(1)\\P[Ra=150.0]");
+  EXPECT_EQ(RaftLayerName(texts[0].layer), L"不符合要求的计算结果");
   g_CombKindLists.StandNonSeismicCombs.RemoveAll();
   g_CombKindLists.StandNonSeismicCombs.Add(AddComb(1.0, 0.0));
+  // Dead alone, R 160: Nk,avg 180 > 160 fails; at R 180 both hold though Nk,max = R (no failure on Nk,max > Ra).
+  model.m_aPileDef[pile->m_nDef]->F1 = 160;
   Draw(307);
   texts = RaftTexts();
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].text, L"Nk,max=180.0(2)\\P[Ra=150.0]");
   EXPECT_EQ(RaftLayerName(texts[0].layer), L"不符合要求的计算结果");
-  // EC2 seismic: the capacity printed as Ra.
+  model.m_aPileDef[pile->m_nDef]->F1 = 180;
+  Draw(307);
+  texts = RaftTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].text, L"Nk,avg=180.0(2)\\PNk,max=180.0(2)\\P[Ra=180.0]");
+  EXPECT_EQ(RaftLayerName(texts[0].layer), L"计算结果1");
+  // EC2 seismic on R 150: 180 <= 1.25 R = 187.5 and <= 1.5 R passes (the old EC2 form failed Nk,max > Ra).
+  model.m_aPileDef[pile->m_nDef]->F1 = 150;
   model.m_nCodeType = 1;
   g_CombKindLists.StandSeismicCombs.Add(1);
   Draw(308);
   texts = RaftTexts();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, L"Nk,avg=180.0(2)\\PNk,max=180.0(2)\\P[Ra=150.0]");
+  EXPECT_EQ(RaftLayerName(texts[0].layer), L"计算结果1");
 }
 
 TEST_F(RaftCheckDrawings, TwoGroupCheckWithAndWithoutWind) {
