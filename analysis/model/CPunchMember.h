@@ -441,6 +441,7 @@ enum PunchSkip {
   kPunchSkipPileWall = 5,      ///< a wall crosses the pile's cone, or runs on from a junction inside it
   kPunchSkipPileUnder = 6,     ///< the pile stands under a column, wall or foundation beam
   kPunchSkipNoCone = 7,        ///< no punching cone forms within the slab
+  kPunchSkipSectionCrosses = 8,  ///< the section offset from the body crosses itself: no section, not checked
 };
 
 /// One check point of the critical section.

@@ -105,6 +105,33 @@ Poly Offset(const Poly& p, double d) {
   return out;
 }
 
+bool CrossesItself(const Poly& p) {
+  return p.n() >= 4 && IsPolySelfCrossing(p.n(), p.x.data(), p.y.data()) != 0;
+}
+
+bool OffsetFolds(const Poly& hull, const Poly& off, double d) {
+  if (off.n() < 3 || CrossesItself(off)) return true;
+  if (d >= 0) return false;
+  for (int i = 1; i <= off.n(); ++i) {
+    double least = DBL_MAX;
+    for (int j = 1; j <= hull.n(); ++j) {
+      const Seg s = Side(hull, j);
+      const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+      const double t = l2 > 1e-12 ? std::clamp(((off.x[i] - s.x1) * dx + (off.y[i] - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+      least = std::min(least, std::hypot(off.x[i] - s.x1 - t * dx, off.y[i] - s.y1 - t * dy));
+    }
+    if (least < -d - 1.0) return true;
+  }
+  return false;
+}
+
+void RefuseCrossedSection(PunchWorkspace& w) {
+  w.nSectCount = w.nConeCount = w.nTaperCount = 0;
+  w.nSectRecCount = 1;
+  w.pSectRec[0] = PunchSectRec();
+  w.nSkip = kPunchSkipSectionCrosses;
+}
+
 // Offset side by side: side j (vertex j to j + 1) moves outward by d[j].
 Poly OffsetSides(const Poly& p, const double* d) {
   if (p.n() < 3) return p;
@@ -901,8 +928,11 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
-  // A thickened area's section lies in the slab outside it, as a column's does (GB 50007-2011 8.4.7).
-  const double s = (reverse && !m_bUpward && m_nKind != kPunchThickArea) ? -1.0 : 1.0;
+  // A thickened area's and a lower pier's section lies in the slab outside it, as a column's does
+  // (GB 50007-2011 8.4.7).
+  const double s = (reverse && !m_bUpward && m_nKind != kPunchThickArea && m_nKind != kPunchColumnPier) ? -1.0 : 1.0;
+  // A lower pier and its column press the slab down at the pier's edge, in either twin.
+  const bool down = !m_bUpward || (m_nKind == kPunchColumnPier && !m_bFsb);
   // Stage 4: a reverse body measures its depth from the top reinforcement.
   if (reverse) w.dH0 += GetSlabCover(ctx.model, 1) - GetSlabCover(ctx.model, 0);
   w.dConeH0 = w.dH0;
@@ -944,7 +974,9 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   Poly sect = Offset(hull, s * 0.5 * w.dH0);
   Poly cone = Offset(hull, s * w.dH0);
   // Side by side at the depth and span of its direction.
-  if (OffsetByDirection(ctx, hull, s * 0.5, sect)) OffsetByDirection(ctx, hull, s, cone);
+  const bool bySides = OffsetByDirection(ctx, hull, s * 0.5, sect);
+  if (bySides) OffsetByDirection(ctx, hull, s, cone);
+  if (!bySides && OffsetFolds(hull, sect, s * 0.5 * w.dH0)) return RefuseCrossedSection(w);
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = Offset(hull, mode == 1 ? s * 0.001 : s * k * w.dConeH0);
   // Stage 8: piles inside the punching cone.
@@ -962,6 +994,8 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   // Openings within 6 h0 of the loaded area (GB 50010-2010 6.5.2).
   const std::vector<OpeningShadow> shadows = OpeningShadows(ctx.model, *this, hull, 6.0 * w.dH0, true);
   SplitAtShadows(sect, shadows);
+  // An offset that crosses itself (an inward one past the body's middle) is no section.
+  if (CrossesItself(sect)) return RefuseCrossedSection(w);
   // Stage 14: side flags and deduction area.
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY) || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY) ||
@@ -1091,7 +1125,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
         if (w.dIsy > 1e-9) tau += ay * my * 1e6 * rec.dCabY / w.dIsy;
       }
       double ratio = std::fabs(tau) > 1e-6 ? std::min(kc * R / std::fabs(tau), 50.0) : 50.0;
-      if ((!m_bUpward && F < 0.001) || (m_bUpward && F > -0.001) || ratio < 1e-6) ratio = 50.0;
+      if ((down && F < 0.001) || (!down && F > -0.001) || ratio < 1e-6) ratio = 50.0;
       if (ratio < rec.dRatio + 1e-6) {
         rec.nComb = c, rec.dFl = F, rec.dRatio = ratio;
         if (!w.bPileRaft) rec.dMunbX = mx, rec.dMunbY = my;
@@ -1112,8 +1146,8 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       const double soil = SumFeaPlateCombResult(c, deductPlates, w.dDeductArea);
       const double piles = PileReaction(ctx, c, deductPiles);
       double F = N + q - (piles + soil);
-      if (!m_bUpward && !(F > 0)) F = 0.0;
-      if (m_bUpward && !(F < 0)) F = 0.0;
+      if (down && !(F > 0)) F = 0.0;
+      if (!down && !(F < 0)) F = 0.0;
       double mx = Mx * ca + My * sa + F * (dyc * ca - dxc * sa);
       double my = My * ca - Mx * sa - F * (dxc * ca + dyc * sa);
       if (!w.bUnbalMoment) mx = my = 0.0;
@@ -1167,13 +1201,6 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
     } else {
       skip = w.nPierState == 1;
     }
-  }
-  if (m_nKind == kPunchColumnPier && reverse && !m_bUpward) {
-    if (w.bFourDir)
-      w.nDirPierState[0] = 2;
-    else
-      w.nPierState = 2;
-    skip = true;
   }
   if (skip) {
     for (int r = 0; r < w.nSectRecCount; ++r) w.pSectRec[r].dRatio = 50.0;
@@ -1489,7 +1516,7 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
   double c = std::cos(w.dSectAngle), s = std::sin(w.dSectAngle);
   if (std::fabs(w.dSectAngle) <= 1e-10) c = 1.0, s = 0.0;
   const bool moment = w.bUnbalMoment != 0;
-  const bool upward = body.m_bUpward != 0;
+  const bool upward = body.m_bUpward != 0 && !(body.m_nKind == kPunchColumnPier && !body.m_bFsb);
   auto local = [&](PunchLoadRow& r, double F, double Mx, double My) {
     r.MunbX = moment ? c * Mx + s * My + (c * dy - s * dx) * F : 0.0;
     r.MunbY = moment ? c * My - s * Mx - (s * dy + c * dx) * F : 0.0;

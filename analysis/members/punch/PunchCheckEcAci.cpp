@@ -487,7 +487,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   const int reverse = head != nullptr ? 0 : body.IsReversePunch(ctx.model);
   const int kind = body.m_nKind;
   // A thickened area's section lies in the slab outside it (EN 1992-1-1 6.4.2, ACI 318M-14 22.6.4.1).
-  const double s = (reverse && !body.m_bUpward && kind != kPunchThickArea) ? -1.0 : 1.0;
+  const double s = (reverse && !body.m_bUpward && kind != kPunchThickArea && kind != kPunchColumnPier) ? -1.0 : 1.0;
   const bool wallKind = kind == 2 || kind == 3 || kind == 4;
   w.bUnbalMoment = (((para != nullptr && para->IsWallPunchMoment()) || !wallKind) && kind != kPunchPile) ? 1 : 0;
   const int moment = w.bUnbalMoment;
@@ -535,7 +535,8 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   // Polygons: the control perimeter (2d EC2, d/2 ACI), the load polygon and the loaded face.
   const double reach = ec2 ? (custom ? x : 2.0) : 0.5;
   Poly sect = Offset(hull, s * reach * d);
-  OffsetByDirection(ctx, hull, s * reach, sect);
+  if (!OffsetByDirection(ctx, hull, s * reach, sect) && OffsetFolds(hull, sect, s * reach * d))
+    return RefuseCrossedSection(w);
   Poly cone = sect;
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = mode == 1 ? Offset(hull, s * 0.001) : hull;
@@ -562,6 +563,8 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
       atFace ? std::vector<OpeningShadow>() : OpeningShadows(ctx.model, body, hull, (ec2 ? 6.0 : 10.0) * slabH, ec2);
   if (!ec2) SplitAtShadows(sect, shadows);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
+  // An offset that crosses itself (an inward one past the body's middle) is no section.
+  if (CrossesItself(sect)) return RefuseCrossedSection(w);
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(ctx, body);
   FlagSlabEdges(sect, slab, w.pSectSideOff);
   if (w.bFourDir) body.MarkPierSideEdges(ctx);
@@ -569,6 +572,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     body.RoundSectionCorners(ctx);
     sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
     SplitAtShadows(sect, shadows);
+    if (CrossesItself(sect)) return RefuseCrossedSection(w);
     if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(ctx, body);
     FlagSlabEdges(sect, slab, w.pSectSideOff);
     if (w.bFourDir) body.MarkPierSideEdges(ctx);
@@ -761,7 +765,6 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     }
     if (state == 1) allFifty(kPunchSkipUpperStep);
   }
-  if (kind == kPunchColumnPier && reverse && !body.m_bUpward && state == 2) allFifty(kPunchSkipLowerStep);
   if ((kind == 6 || kind == 7 || kind == 8) && reverse && !body.m_bUpward) {
     const INT_PTR members = body.m_aDuji.GetSize() + body.m_aDais.GetSize() + body.m_aRaft.GetSize();
     bool out = false;

@@ -45,6 +45,13 @@ Poly FromBuf(int n, const double* x, const double* y);
 /// Writes a polygon into a workspace buffer; false (nothing written) when it does not fit.
 bool ToBuf(const Poly& p, int& n, double* x, double* y);
 Poly Offset(const Poly& p, double d);
+/// True when two sides of the polygon cross or overlap away from their ends.
+bool CrossesItself(const Poly& p);
+/// True when an offset of the hull by d (< 0 inward) is no offset of it: fewer than three vertices, sides that
+/// cross, or, inward, a vertex nearer the hull's sides than |d| (the offset passed the body's middle).
+bool OffsetFolds(const Poly& hull, const Poly& off, double d);
+/// No section: the offset crossed itself (kPunchSkipSectionCrosses), one empty record.
+void RefuseCrossedSection(PunchWorkspace& w);
 Poly OffsetSides(const Poly& p, const double* d);
 /// With four-direction depths on a four-sided outline: the outline offset side by side by factor ×
 /// the smaller of its direction's depth and span; false (out untouched) when a side has no direction.

@@ -771,10 +771,16 @@ const CPunchWorkspace& CheckForSheet(const RunContext& run, CPunchWorkspace& ws,
 // under it: it stands in an opening or off the raft); no sheet is written then.
 bool SectionFormsOrSay(const RunContext& run, CPunchMember& body) {
   PunchWorkspaceOwner own;
-  if (CheckForSheet(run, own.ws, body, -1.0).nSectCount >= 3) return true;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, -1.0);
+  if (w.nSectCount >= 3) return true;
   const std::string label = PunchSheetMemberLabels(body);
+  const bool en = IsEnglishReport();
   const std::string line =
-      IsEnglishReport()
+      w.nSkip == kPunchSkipSectionCrosses
+          ? ReportFormat(en ? "%s: the critical section offset from it crosses itself: no section, not checked, no sheet"
+                            : "%s: 由冲切体轮廓偏移得到的临界截面自相交，无冲切截面，未验算冲切，未输出计算书",
+                         label.c_str())
+      : en
           ? ReportFormat("%s: no raft under it (it stands in an opening or off the raft), no critical section: not checked, no sheet",
                          label.c_str())
           : ReportFormat("%s: 其下无筏板(位于洞口内或筏板之外)，无冲切临界截面，未验算冲切，未输出计算书", label.c_str());

@@ -465,6 +465,9 @@ std::string PunchSkipReason(const CBaseModel& model, const CPunchWorkspace& w, c
                            lambda)
                      : ReportFormat("桩位于柱、墙或地梁下(地梁两侧各加板厚×临界冲跨比[λ]=%.2f)，不验算冲切", lambda);
     }
+    case kPunchSkipSectionCrosses:
+      return english ? "the critical section offset from the body crosses itself: no section, not checked"
+                     : "由冲切体轮廓偏移得到的临界截面自相交，无冲切截面，未验算";
     case kPunchSkipNoCone:
       return english ? "no punching cone forms within the slab: not required" : "板内不形成冲切锥体，不需验算";
     default:

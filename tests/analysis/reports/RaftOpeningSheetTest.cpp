@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +14,7 @@
 
 #include "examples/ExampleProjects.h"
 #include "examples/ModelDbBuilder.h"
+#include "dao/zorDAODatabase.h"
 #include "graphics/GraphicFunc.h"
 #include "graphics/huxLayer.h"
 #include "graphics/huxXData.h"
@@ -123,6 +128,137 @@ TEST(RaftOpeningSheet, ColumnInAnOpeningGetsNoSheetAndSaysWhy) {
     }
     headless::ClearAnswers();
   }
+}
+
+// A lower pier (kind 1) 2000 × 2000, total height 1100, vertical sides, under Z-2 of "raft".
+void LowerPierUnderZ2(fixtures::ModelDbBuilder& b, int) {
+  b.AddRow(L"DEF_ZD", {{L"lID", 0}, {L"x", 2000}, {L"y", 2000}, {L"h", 1100}, {L"h1", 90}, {L"kind", 1}, {L"idUp", 0}});
+  b.Database().Execute(L"update app_column set lZDKind = 0 where idUp = 2");
+}
+
+void UpperPierUnderZ2(fixtures::ModelDbBuilder& b, int) {
+  b.AddRow(L"DEF_ZD", {{L"lID", 0}, {L"x", 1800}, {L"y", 1800}, {L"h", 400}, {L"h1", 400}, {L"kind", 0}, {L"idUp", 0}});
+  b.Database().Execute(L"update app_column set lZDKind = 0 where idUp = 2");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  for (std::size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) {
+    std::string l = text.substr(at, nl - at);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    out.push_back(l);
+  }
+  return out;
+}
+
+std::vector<double> Numbers(const std::string& line) {
+  std::vector<double> v;
+  const char* p = line.c_str();
+  while (*p != '\0') {
+    char* end = nullptr;
+    const double x = std::strtod(p, &end);
+    if (end != p && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-')) {
+      v.push_back(x);
+      p = end;
+    } else {
+      ++p;
+    }
+  }
+  return v;
+}
+
+// The rows under the first header line starting with `head`, up to the first empty line.
+std::vector<std::vector<double>> RowsUnder(const std::vector<std::string>& sheet, const std::string& head) {
+  std::vector<std::vector<double>> rows;
+  auto it = std::find_if(sheet.begin(), sheet.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+  if (it == sheet.end()) return rows;
+  for (++it; it != sheet.end() && !it->empty(); ++it) rows.push_back(Numbers(*it));
+  return rows;
+}
+
+// Piers under Z-2 of "raft" (600 × 600 column at (6000, 6000), 600 mm C30 slab, d = h0 = 550), each checked in the
+// slab at the pier's edge, outward, under every edition:
+//   lower pier 2000 × 2000 (total 1100, vertical sides): GB 50007-2011 8.4.7 um = 4 (2000 + 550) = 10200, the
+//   reverse sheet as the pier sheet, Fl = Fz − R (the column's load less the reaction under the pier) > 0;
+//   EN 1992-1-1 6.4.2(1) u1 = 4 × 2000 + 2π · 2d = 14911.5; ACI 318M-14 22.6.4.1 b0 = 4 (2000 + 550) = 10200;
+//   upper pier 1800 × 1800 × 400: um = b0 = 4 (1800 + 550) = 9400, u1 = 7200 + 2π · 1100 = 14111.5.
+// GB R/S = 0.7 (0.4 + 1.2/2) βhp ft / τ (βhp 1.00, ft 1.43: 1.001 MPa), τ = Fl/(um h0) with no moment in the governing
+// row; EC2 R/S = max(0.12 k (100 ρ1 fck)^(1/3), 0.035 k^1.5 √fck) / (β VEd/(u1 d)), k = 1 + √(200/550).
+TEST(RaftPierSheets, EveryPierKindIsCheckedAtItsEdgeUnderEveryEdition) {
+  const struct {
+    void (*pier)(fixtures::ModelDbBuilder&, int);
+    int edition;
+    bool reverse;
+    double perimeter;
+  } cases[] = {
+      {&LowerPierUnderZ2, 0, false, 10200}, {&LowerPierUnderZ2, 0, true, 10200}, {&LowerPierUnderZ2, 1, false, 14911.5},
+      {&LowerPierUnderZ2, 2, false, 10200}, {&UpperPierUnderZ2, 0, false, 9400},  {&UpperPierUnderZ2, 1, false, 14111.5},
+      {&UpperPierUnderZ2, 2, false, 9400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "edition " << c.edition << " perimeter " << c.perimeter << " reverse " << c.reverse);
+    AnalysedRaftVariant ex(c.pier, c.edition);
+    ASSERT_TRUE(ex.loaded) << ex.output;
+    if (g_pDrawer != nullptr) g_pDrawer->printer->nDrawKind = 608;
+    GraphicFunc::ClearCurrentMdl();
+    GraphicFunc::OpenCurrentDB(1);
+    const std::uint64_t id = TaggedEntity(L"柱", L"qz_ColumnPier", {1});
+    GraphicFunc::CloseCurrentDB();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, std::to_wstring(id));
+    const unsigned failures = headless::FailureCount();
+    c.reverse ? Cmd_BotPierReversePunchTxt() : Cmd_OneColumnPierPunchTxt();
+    EXPECT_EQ(headless::FailureCount(), failures);
+    const char* folder = c.edition == 1 ? "基础计算及结果输出EU/" : c.edition == 2 ? "基础计算及结果输出US/" : "基础计算及结果输出/";
+    const char* file = c.edition == 1 ? "QEL-F柱墩冲切、直剪计算书.out" : "QEL-F柱墩冲板计算书.out";
+    const std::string text = ex.Read(std::string(folder) + file);
+    const std::vector<std::string> sheet = Lines(text);
+    ASSERT_FALSE(sheet.empty());
+    EXPECT_EQ(text.find("刚性下柱墩"), std::string::npos) << text;
+    EXPECT_EQ(text.find("不需验算"), std::string::npos) << text;
+    if (c.edition == 0) {
+      const std::vector<std::vector<double>> loads = RowsUnder(sheet, "  组合号      Fz");
+      const std::vector<std::vector<double>> rows = RowsUnder(sheet, "  POINT   Comb");
+      ASSERT_FALSE(loads.empty()) << text;
+      ASSERT_EQ(rows.size(), 4u) << text;
+      for (const std::vector<double>& v : rows) {
+        ASSERT_EQ(v.size(), 17u);
+        const int comb = static_cast<int>(v[1]);
+        const auto load = std::find_if(loads.begin(), loads.end(), [&](const std::vector<double>& l) { return l[0] == comb; });
+        ASSERT_NE(load, loads.end());
+        EXPECT_NEAR(v[2], (*load)[1] - (*load)[4], 0.11);  // Fl = Fz − R
+        EXPECT_GT(v[2], 0.0);
+        EXPECT_EQ(v[5], c.perimeter);
+        EXPECT_EQ(v[6], 550);
+        const double tau = v[2] * 1000 / (v[5] * 550) + 0.40 * v[3] * 1e6 * v[9] / (v[11] * 1e12) +
+                           0.40 * v[4] * 1e6 * v[10] / (v[12] * 1e12);
+        EXPECT_NEAR(v[16], 1.001 / tau, 0.01);
+      }
+    } else if (c.edition == 1) {
+      const std::vector<std::vector<double>> rows = RowsUnder(sheet, "  Comb      VEd2");
+      ASSERT_FALSE(rows.empty()) << text;
+      const std::vector<double>& p = rows[0];
+      ASSERT_EQ(p.size(), 12u);
+      EXPECT_GT(p[1], 0.0);
+      EXPECT_NEAR(p[4], c.perimeter, 0.001 * c.perimeter);
+      EXPECT_EQ(p[5], 550);
+      EXPECT_EQ(p[10], 1100);
+      const double k = 1 + std::sqrt(200.0 / 550);
+      const double vrd = std::max(0.12 * k * std::cbrt(100 * p[8] * 30), 0.035 * std::pow(k, 1.5) * std::sqrt(30.0));
+      EXPECT_NEAR(p[11], vrd / (p[6] * p[1] * 1000 / (p[4] * 550)), 0.015 * p[11]);
+    } else {
+      const std::vector<std::vector<double>> rows = RowsUnder(sheet, "  POINT   Comb");
+      ASSERT_EQ(rows.size(), 4u) << text;
+      for (const std::vector<double>& v : rows) {
+        EXPECT_GT(v[2], 0.0);
+        EXPECT_EQ(v[5], c.perimeter);
+        EXPECT_EQ(v[6], 550);
+        EXPECT_LT(v[16], 50.0);
+      }
+    }
+  }
+  headless::ClearAnswers();
 }
 
 }  // namespace raft_opening_sheet_test

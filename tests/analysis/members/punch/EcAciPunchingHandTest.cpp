@@ -723,3 +723,14 @@ TEST_F(EcAciPunching, PolygonBodyLeavesTheWorkspaceReset) {
 }
 
 }  // namespace
+
+// A section offset inward from a 2000 mm square body by 1100 (2d of a 550 mm slab) passes the body's middle: what the
+// offset leaves is no section and is refused; the same offset outward is a section.
+TEST(PunchResistance, AnInwardOffsetPastTheMiddleIsNoSection) {
+  punchgeo::Poly hull;
+  for (const auto& [x, y] : {std::pair{5000.0, 5000.0}, {7000.0, 5000.0}, {7000.0, 7000.0}, {5000.0, 7000.0}}) hull.add(x, y);
+  const punchgeo::Poly in = punchgeo::Offset(hull, -1100);
+  EXPECT_TRUE(punchgeo::OffsetFolds(hull, in, -1100));
+  EXPECT_FALSE(punchgeo::OffsetFolds(hull, punchgeo::Offset(hull, -900), -900));
+  EXPECT_FALSE(punchgeo::OffsetFolds(hull, punchgeo::Offset(hull, 1100), 1100));
+}
