@@ -444,6 +444,10 @@ enum PunchSkip {
   kPunchSkipSectionCrosses = 8,  ///< the section offset from the body crosses itself: no section, not checked
 };
 
+/// Position of a body by the sides of its critical section that lie on free slab edges: none interior (1),
+/// two a corner (3), one, or more than two at a re-entrant corner of the slab, an edge (2).
+int PunchPosOfFreeSides(int n);
+
 /// One check point of the critical section.
 struct PunchSectRec {
   int nComb = -1;        ///< governing load combination, -1 none

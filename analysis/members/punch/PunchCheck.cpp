@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <utility>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -180,10 +181,17 @@ void CutBySlab(Poly& p, const Poly& slab) {
   if (p.n() < 3 || slab.n() < 3) return;
   bool outside = false;
   int sizes1[2] = {0, slab.n()};
+  // A vertex outside, or a point along a side (one that crosses a re-entrant corner of the slab).
+  constexpr int kSamples = 8;
   for (int i = 1; i <= p.n() && !outside; ++i) {
-    int flag = 0;
-    ZivRegionPtFlag(p.x[i], p.y[i], 1, slab.x.data(), slab.y.data(), sizes1, 0.01, flag);
-    outside = flag == 0;
+    const int j = i == p.n() ? 1 : i + 1;
+    for (int k = 0; k < kSamples && !outside; ++k) {
+      const double t = static_cast<double>(k) / kSamples;
+      int flag = 0;
+      ZivRegionPtFlag(p.x[i] + t * (p.x[j] - p.x[i]), p.y[i] + t * (p.y[j] - p.y[i]), 1, slab.x.data(), slab.y.data(),
+                      sizes1, 0.01, flag);
+      outside = flag == 0;
+    }
   }
   if (!outside) return;
   std::vector<double> ox(kZivMaxCutVerts + 2), oy(kZivMaxCutVerts + 2);
@@ -989,6 +997,8 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   CutBySlab(sect, slab);
   MoveSectionToSlabEdge(ctx, *this, sect, slab, w.dH0);
   CutSectionsAtSlabEdge(ctx, *this, sect, cone, taper, kEdgeCutWall | kEdgeCutGroup, -1.0, 0);
+  // A side moved across a re-entrant corner of the slab keeps only what lies in the slab.
+  CutBySlab(sect, slab);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
   // Openings within 6 h0 of the loaded area (GB 50010-2010 6.5.2).

@@ -554,6 +554,8 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
                           std::fabs(x) > 1e-6 ? 1 : 0);
   else
     CutSectionsAtSlabEdge(ctx, body, sect, cone, taper, kEdgeCutColumn | kEdgeCutWall, -1.0, 0);
+  // A side moved across a re-entrant corner of the slab keeps only what lies in the slab.
+  CutBySlab(sect, slab);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
   // Openings within 6d (EN 1992-1-1 6.4.2(3), a long one widened to √(l1·l2) by figure 6.14) or 10h

@@ -56,7 +56,7 @@ bool InList(const CArray<int, int>& list, int n) {
 int FreeSides(const CPunchWorkspace& w) {
   if (w.pSectSideOff == nullptr) return 0;
   int n = 0;
-  for (int j = 1; j <= w.nSectCount && j < kPunchBufSize; ++j) n += w.pSectSideOff[j] != 0 ? 1 : 0;
+  for (int j = 1; j <= w.nSectCount && j < kPunchBufSize; ++j) n += w.pSectSideOff[j] == 1 ? 1 : 0;
   return n;
 }
 
@@ -700,8 +700,7 @@ bool PunchStirrupRowOf(const RunContext& run, const CPunchMember& body, const CP
   if (w.dIsx > 1e-9) dF += d.alphaSx * r.dMunbX * r.dCabX / w.dIsx;
   if (w.dIsy > 1e-9) dF += d.alphaSy * r.dMunbY * r.dCabY / w.dIsy;
   dF *= w.dUm * w.dH0 * 1000;
-  const int free = FreeSides(w);
-  const int pos = free == 1 ? 2 : free == 2 ? 3 : 1;
+  const int pos = PunchPosOfFreeSides(FreeSides(w));
   const double amp = pos == 2 ? 1.1 : pos == 3 ? 1.2 : 1.0;
   row.flEq = std::fabs(r.dFl * amp + dF) *
              (r.nComb >= 0 ? GetCombImportanceFactor(run.model, run.fsb != nullptr ? &run.fsb->m_aLoadComb : nullptr,

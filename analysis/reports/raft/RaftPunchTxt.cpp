@@ -72,7 +72,7 @@ int PunchFreeSides(const CPunchWorkspace& w) {
   if (w.pSectSideOff == nullptr) return 0;
   int n = 0;
   for (int j = 1; j <= w.nSectCount && j < kPunchBufSize; ++j)
-    if (w.pSectSideOff[j] != 0) ++n;
+    if (w.pSectSideOff[j] == 1) ++n;
   return n;
 }
 
@@ -517,7 +517,10 @@ double RaftPunchEc2Rho1(double fck, double fyk) {
   return std::max(rho, 0.0013);
 }
 
-double RaftPunchAciAlphaS(int freeSides) { return freeSides == 1 ? 30.0 : freeSides == 2 ? 20.0 : 40.0; }
+double RaftPunchAciAlphaS(int freeSides) {
+  const int pos = PunchPosOfFreeSides(freeSides);
+  return pos == 2 ? 30.0 : pos == 3 ? 20.0 : 40.0;
+}
 
 // ---- Chinese codes ----
 void CRaftTxt::WritePunchLegend(FILE* f) {

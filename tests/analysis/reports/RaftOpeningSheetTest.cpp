@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct AnalysedRaftVariant {
     if (!fixtures::BuildRaftExample(ToWindowsPath(project.string()), ToWindowsPath(VezaBinDir() + "/qeljc"), extra))
       return;
     folder = project;
+    // The mesh is made afresh from the model.
+    fs::remove(project / "Dravo_1.MDB");
+    fs::remove(project / "基础计算及结果输出" / "Dravo_1.MDB");
     if (edition != 0) TakeCombinationsAsMadeFor(project.string(), edition);
     const std::string script = project.string() + "/run.vzs";
     std::ofstream(script) << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
@@ -257,6 +261,82 @@ TEST(RaftPierSheets, EveryPierKindIsCheckedAtItsEdgeUnderEveryEdition) {
         EXPECT_LT(v[16], 50.0);
       }
     }
+  }
+  headless::ClearAnswers();
+}
+
+// "raft" with a notch cut from its right edge below y = top (12700 ≤ x ≤ 13000): Z-3 (600 × 600 at (12000, 6000))
+// stands 400 from the notch's edge, at the re-entrant corner (12700, top).
+void NotchedOutline(fixtures::ModelDbBuilder& b, int raft, double top) {
+  b.Database().Execute(L"delete from RaftCornerPoint");
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+           {-1000, -1000}, {12700, -1000}, {12700, top}, {13000, top}, {13000, 13000}, {-1000, 13000}})
+    b.AddRow(L"RaftCornerPoint", {{L"RaftID", raft}, {L"ec1", 0}, {L"ec2", 0}, {L"ptx", x}, {L"pty", y},
+                                  {L"rad", 0.0},     {L"cx", 0.0}, {L"cy", 0.0}});
+}
+void NotchTo6700(fixtures::ModelDbBuilder& b, int raft) { NotchedOutline(b, raft, 6700); }
+void NotchTo5800(fixtures::ModelDbBuilder& b, int raft) { NotchedOutline(b, raft, 5800); }
+
+// The kind of a raft column follows its critical section at a re-entrant corner of the outline.
+//   Notch to 6700: the GB section at h0/2 (GB 50007-2011 8.4.7) runs on to the notch's edge x = 12700 on its right,
+//   um = 1150 + 2 × (12700 − 11425) = 3700, an edge column: Fl = 1.1 (Fz − R); ACI 318M-14 (d/2 section inside the
+//   slab) the same three sides, αs 30 (22.6.5.3); EC2's perimeter at 2d meets three free sides about the corner,
+//   an edge column: β = 1.4 (6.4.3(6)), not β of an inner one.
+//   Notch to 5800: the GB section moved to the edges keeps only what lies in the slab (no side across the notch);
+//   its free sides make it a corner column: Fl = 1.2 (Fz − R).
+TEST(RaftColumnKind, AColumnAtAReentrantCornerIsCheckedByItsSection) {
+  const struct {
+    void (*outline)(fixtures::ModelDbBuilder&, int);
+    int edition;
+    const char* kind;
+    double factor, um;
+  } cases[] = {
+      {&NotchTo6700, 0, "边柱冲板", 1.1, 3700}, {&NotchTo6700, 2, "边柱冲板", 0, 3700},
+      {&NotchTo6700, 1, "边柱冲板", 0, 0},      {&NotchTo5800, 0, "角柱冲板", 1.2, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "edition " << c.edition << " " << c.kind);
+    AnalysedRaftVariant ex(c.outline, c.edition);
+    ASSERT_TRUE(ex.loaded) << ex.output;
+    if (g_pDrawer != nullptr) g_pDrawer->printer->nDrawKind = 608;
+    GraphicFunc::ClearCurrentMdl();
+    GraphicFunc::OpenCurrentDB(1);
+    const std::uint64_t id = TaggedEntity(L"砼柱", L"STPLAN", {11, 3});
+    GraphicFunc::CloseCurrentDB();
+    headless::ClearAnswers();
+    headless::PushAnswer(headless::Kind::Pick, std::to_wstring(id));
+    Cmd_OneColumnPunchTxt();
+    const char* folder = c.edition == 1 ? "基础计算及结果输出EU/" : c.edition == 2 ? "基础计算及结果输出US/" : "基础计算及结果输出/";
+    const char* file = c.edition == 1 ? "QEL-F单柱冲切、直剪计算书.out" : "QEL-F单柱冲板计算书.out";
+    const std::string text = ex.Read(std::string(folder) + file);
+    const std::vector<std::string> sheet = Lines(text);
+    ASSERT_FALSE(sheet.empty());
+    EXPECT_NE(std::find(sheet.begin(), sheet.end(), std::string("  冲切类型            ") + c.kind + std::string(20 - 8, ' ')),
+              sheet.end())
+        << text;
+    if (c.edition == 1) {
+      const std::vector<std::vector<double>> rows = RowsUnder(sheet, "  Comb      VEd2");
+      ASSERT_FALSE(rows.empty()) << text;
+      EXPECT_EQ(rows[0][6], 1.40);
+      continue;
+    }
+    const std::vector<std::vector<double>> rows = RowsUnder(sheet, "  POINT   Comb");
+    ASSERT_FALSE(rows.empty()) << text;
+    if (c.um > 0)
+      for (const std::vector<double>& v : rows) EXPECT_EQ(v[5], c.um);
+    if (c.edition == 2)
+      for (const std::vector<double>& v : rows) EXPECT_EQ(v[13], 30);
+    if (c.edition == 0) {
+      const std::vector<std::vector<double>> loads = RowsUnder(sheet, "  组合号      Fz");
+      const std::vector<double>& v = rows[0];
+      const auto load = std::find_if(loads.begin(), loads.end(), [&](const std::vector<double>& l) { return l[0] == v[1]; });
+      ASSERT_NE(load, loads.end()) << text;
+      EXPECT_NEAR(v[2], c.factor * ((*load)[1] - (*load)[4]), 0.15) << text;
+    }
+    // No vertex of the section in the notch.
+    const std::vector<std::vector<double>> pts = RowsUnder(sheet, "  整体坐标系下，冲切临界截面坐标");
+    for (const std::vector<double>& p : pts)
+      if (p.size() == 3) EXPECT_FALSE(p[1] > 12700.5 && p[2] < (c.outline == &NotchTo5800 ? 5800 : 6700) - 0.5) << text;
   }
   headless::ClearAnswers();
 }
