@@ -437,6 +437,46 @@ double PileReaction(const PunchInput& ctx, int comb, const std::vector<CPile*>& 
   return sum;
 }
 
+std::vector<PileShare> PileSharesOfSection(const CBaseModel& model, const Poly& p) {
+  std::vector<PileShare> out;
+  if (p.n() < 3) return out;
+  gePolygon2d poly;
+  for (int i = 1; i <= p.n(); ++i) poly.Add(gePoint2d(p.x[i], p.y[i]));
+  for (INT_PTR i = 0; i < model.m_aPile.GetSize(); ++i) {
+    CPile* pile = model.m_aPile[i];
+    if (pile == nullptr) continue;
+    const CPileDef* def = pile->GetDefPtr(model);
+    const double size = def != nullptr ? def->B : 0.0;
+    double dist = DBL_MAX;
+    for (int j = 1; j <= p.n(); ++j) {
+      const Seg s = Side(p, j);
+      const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+      const double px = pile->m_pt.x, py = pile->m_pt.y;
+      const double t = l2 > 1e-12 ? std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+      dist = std::min(dist, std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy));
+    }
+    const double inside = poly.PtIn(pile->m_pt) ? dist : -dist;
+    const double share = size > 1e-6 ? std::clamp((inside + size / 2) / size, 0.0, 1.0) : (inside > 0 ? 1.0 : 0.0);
+    if (share > 0.0) out.push_back({pile, share});
+  }
+  return out;
+}
+
+std::vector<PileShare> WholePiles(const std::vector<CPile*>& piles) {
+  std::vector<PileShare> out;
+  for (CPile* p : piles) out.push_back({p, 1.0});
+  return out;
+}
+
+double PileReaction(const PunchInput& ctx, int comb, const std::vector<PileShare>& piles) {
+  double sum = 0.0;
+  for (const PileShare& s : piles) {
+    double n = 0.0;
+    if (ReadPileCombN(ctx.model, ctx.fsb, *s.pile, comb, n)) sum += s.share * n;
+  }
+  return sum;
+}
+
 // Importance factor of a combination of the main model (fsb 0) or of its waterproof-slab model.
 double Importance(const PunchInput& ctx, int comb, int fsb) {
   return GetCombImportanceFactor(ctx.model, ctx.fsb != nullptr ? &ctx.fsb->m_aLoadComb : nullptr, comb, fsb);
@@ -1533,7 +1573,10 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
   };
   if (!body.m_bFsb) {
     const std::vector<CFeaPlate*> plates = PlatesIn(ctx.model, reaction);
-    const std::vector<CPile*> piles = PilesIn(ctx.model, reaction);
+    // ACI 318M-14 13.4.2.5: the piles about the section by their share, as the check takes them.
+    const std::vector<PileShare> piles = ctx.model.m_nCodeType == 2 && aci && !ownRegion
+                                             ? PileSharesOfSection(ctx.model, reaction)
+                                             : WholePiles(PilesIn(ctx.model, reaction));
     const CArray<int, int>& basic = ctx.combs.BasicCombs;
     for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
       const int comb = basic[ic];

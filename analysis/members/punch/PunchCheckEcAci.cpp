@@ -540,7 +540,11 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   Poly cone = sect;
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = mode == 1 ? Offset(hull, s * 0.001) : hull;
-  if (!atFace) {
+  // A raft keeps its section where the clause puts it, at d/2 (ACI 318M-14 22.6.4.1) or 2d (EN 1992-1-1 6.4.2(1))
+  // from the faces, and takes off the piles about it: by their share (13.4.2.5), or those within the
+  // perimeter (6.4.4(2)). A cap's section is drawn in to its piles.
+  const bool matSection = head == nullptr && body.GetBearDais(ctx.model) == nullptr && !body.m_bFsb;
+  if (!atFace && !matSection) {
     CutConeAtPilesRect(ctx, body, hull, ec2 ? x : -1.0, mode, sect, cone);
     CutConeAtPilesPoly(ctx, body, ec2 ? x : -1.0, sect, cone, taper);
   }
@@ -607,6 +611,10 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   const Poly& deduct = ownRegion ? hull : sect;
   const std::vector<CFeaPlate*> deductPlates = PlatesIn(ctx.model, deduct);
   const std::vector<CPile*> deductPiles = PilesIn(ctx.model, deduct);
+  // ACI 318M-14 13.4.2.5 gives the piles about a two-way section their share; EC2 6.4.4(2) deducts the reactions
+  // within the control perimeter.
+  const std::vector<PileShare> deductShares =
+      !ec2 && !ownRegion ? PileSharesOfSection(ctx.model, deduct) : WholePiles(deductPiles);
   if (!ec2)
     for (const CPile* p : deductPiles)
       if (IsBearingPile(ctx.model, *p)) {
@@ -722,7 +730,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
       double q = 0.0;
       if (!loadPlates.empty())
         CalcuCombValue(ctx.model, loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
-      double V = N + q - (PileReaction(ctx, c, deductPiles) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
+      double V = N + q - (PileReaction(ctx, c, deductShares) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
       if (!(V > 0)) V = 0.0;
       evaluate(c, V, Mx, My, false);
     }

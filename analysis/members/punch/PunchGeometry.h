@@ -78,6 +78,17 @@ inline bool ReactsOnOwnOutline(const CPunchMember& body, bool reverse) {
   return reverse && (k == 1 || k == 6 || k == 7 || (k == kPunchThickArea && body.m_bUpward));
 }
 double PileReaction(const PunchInput& ctx, int comb, const std::vector<CPile*>& piles);
+/// A pile and the share of its reaction a critical section holds back from the shear through it.
+struct PileShare {
+  CPile* pile = nullptr;
+  double share = 1.0;
+};
+/// ACI 318M-14 13.4.2.5 about a section: every pile whose centre lies dpile/2 or more inside it whole, dpile/2 or
+/// more outside none, linearly between (dpile the pile's side or diameter).
+std::vector<PileShare> PileSharesOfSection(const CBaseModel& model, const Poly& p);
+/// The piles as given, each whole.
+std::vector<PileShare> WholePiles(const std::vector<CPile*>& piles);
+double PileReaction(const PunchInput& ctx, int comb, const std::vector<PileShare>& piles);
 Poly SlabOutline(const CBaseModel& model, const CPunchMember& body);
 void RestartNear(Poly& p, double px, double py);
 /// 1 when a wall crosses the polygon without an end inside it, or runs on from a wall junction inside it.
