@@ -34,10 +34,10 @@ struct PunchRaft : punchtest::PunchHandFixture {
     ColumnBody(col);
     return *this;
   }
-  // A column pier under the column to come (kind 0 upper), x × y × h mm.
-  void Pier(int x, int y, int h) {
+  // A column pier under the column to come (kind 0 upper, 1 lower with vertical sides), x × y × h mm.
+  void Pier(int x, int y, int h, int kind = 0) {
     auto* pier = new CColumnPierDef();
-    pier->kind = 0, pier->x = x, pier->y = y, pier->h = h;
+    pier->kind = kind, pier->x = x, pier->y = y, pier->h = h, pier->h1 = kind == 1 ? 90 : 0;
     s.M().m_aColumnPierDef.Add(pier);
   }
   // The column stands on pier 0; the body becomes the pier's (kind 1) when pierBody.
@@ -319,6 +319,31 @@ Check PierPunching() {
     c.rows.push_back({"Z2", "gb", "pier on the raft, ratio", in,
                       "Fl = 5400 − 100·2.7² = 4671; τ = 4671e3/(8600·550) = 0.9875; 1.001/τ",
                       kRgb / (4671e3 / (8600 * kH0)), pier, 1e-3});
+  }
+  {
+    // A lower pier 2000 × 2000, total height 1100, vertical sides: the pier and its column press the raft down at
+    // the pier's edge, Fl = N less the soil under the pier (its own outline).
+    const std::string in = "lower pier 2000 × 2000, total height 1100, N 6000 kN, soil 100 kPa under the pier";
+    for (int code : {0, 1, 2}) {
+      PunchRaft r(code);
+      r.Pier(2000, 2000, 1100, 1);
+      r.OneColumn(6000);
+      r.StandOnPier(true);
+      const double ratio = r.Run(true);
+      if (code == 0) {
+        c.rows.push_back({"Z3", "gb", "lower pier on the raft, um", in, "4·(2000 + 550)", 10200.0, r.um, 1e-4});
+        c.rows.push_back({"Z3", "gb", "lower pier on the raft, ratio", in,
+                          "Fl = 6000 − 100·2.0² = 5600; τ = 5600e3/(10200·550) = 0.9982; 1.001/τ",
+                          kRgb / (5600e3 / (10200 * kH0)), ratio, 1e-3});
+      } else if (code == 1) {
+        c.rows.push_back({"Z3", "ec", "lower pier on the raft, u1 (EN 1992-1-1 6.4.2(1))", in,
+                          "4·2000 + 2π·2d = 8000 + 2π·1100 (the arcs drawn in chords of 10°)",
+                          8000 + 2 * std::numbers::pi * 1100, r.um, 1e-3});
+      } else {
+        c.rows.push_back({"Z3", "aci", "lower pier on the raft, bo (ACI 318M-14 22.6.4.1)", in, "4·(2000 + 550)",
+                          10200.0, r.um, 1e-4});
+      }
+    }
   }
   return c;
 }
