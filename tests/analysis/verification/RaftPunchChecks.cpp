@@ -64,6 +64,33 @@ struct PunchRaft : punchtest::PunchHandFixture {
     um = g_PunchWorkspace.dUm;
     return Governing().dRatio;
   }
+  // Round piles of the size at (x, 0) under the raft, each pushing up by its reaction in the dead case; the
+  // combinations made and the body checked: the governing punching force.
+  double AmongPiles(const std::vector<double>& xs, int size, double reaction) {
+    CBaseModel& m = s.M();
+    auto* def = new CPileDef();
+    def->B = size;
+    def->means = 1;
+    m.m_aPileDef.Add(def);
+    for (double x : xs) {
+      auto* pile = new CPile();
+      pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+      pile->m_nDef = static_cast<int>(m.m_aPileDef.GetSize()) - 1;
+      pile->m_pt = gePoint2d(x, 0);
+      m.m_aPile.Add(pile);
+    }
+    Combine();
+    for (CPile* pile : m.m_aPile) {
+      pile->m_aCaseResult.RemoveAll();
+      for (double v : {reaction, 0.0}) {
+        auto* res = new CPileResult();
+        res->dValue[0] = v;
+        pile->m_aCaseResult.Add(res);
+      }
+    }
+    Check();
+    return Governing().dFl;
+  }
   int col = -1;
   double um = 0;
 };
@@ -414,6 +441,29 @@ Check ThickZonePunching() {
 
 }  // namespace
 
-std::vector<Check> RaftPunchChecks() { return {EdgeCornerRatios(), PierPunching(), ThickZonePunching()}; }
+// ---------------------------------------------------------------------------------------------------
+// A raft column among piles under ACI 318M-14: the section at d/2 (±575 about a 600 mm column, d 550) keeps its
+// place, and each 400 mm pile's reaction (600 kN up) is held back by its share of 13.4.2.5: whole with its centre
+// dpile/2 inside, none dpile/2 outside, linearly between.
+
+Check PileRaftColumnPunching() {
+  Check c{"Raft: punching force of a column among piles (kN)", "ACI 318M-14 22.6.4.1, 13.4.2.5",
+          "Vu = N − Σ share·R, share = (inside + dpile/2)/dpile within 0 … 1, inside the distance of the pile's "
+          "centre within the section at d/2 (negative outside)",
+          {}};
+  PunchRaft r(2);
+  r.OneColumn(2000);
+  const double fl = r.AmongPiles({400.0, 700.0, 1000.0}, 400, 600);
+  c.rows.push_back({"P1", "aci", "piles across and beside the section",
+                    "column 600 at (0, 0), N 2000 kN; piles 400 at x = 400, 700, 1000 (centres 175 inside, 125 and 425 "
+                    "outside the section at x = 575), each 600 kN up",
+                    "shares (175 + 200)/400 = 0.9375, (−125 + 200)/400 = 0.1875, 0; 2000 − 600·(0.9375 + 0.1875)",
+                    1325.0, fl, 1e-6});
+  return c;
+}
+
+std::vector<Check> RaftPunchChecks() {
+  return {EdgeCornerRatios(), PierPunching(), ThickZonePunching(), PileRaftColumnPunching()};
+}
 
 }  // namespace manual
