@@ -441,7 +441,12 @@ enum PunchSkip {
   kPunchSkipPileWall = 5,      ///< a wall crosses the pile's cone, or runs on from a junction inside it
   kPunchSkipPileUnder = 6,     ///< the pile stands under a column, wall or foundation beam
   kPunchSkipNoCone = 7,        ///< no punching cone forms within the slab
+  kPunchSkipSectionCrosses = 8,  ///< the section offset from the body crosses itself: no section, not checked
 };
+
+/// Position of a body by the sides of its critical section that lie on free slab edges: none interior (1),
+/// two a corner (3), one, or more than two at a re-entrant corner of the slab, an edge (2).
+int PunchPosOfFreeSides(int n);
 
 /// One check point of the critical section.
 struct PunchSectRec {

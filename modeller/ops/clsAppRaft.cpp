@@ -7,7 +7,10 @@
 #include "entities/CapPolygonGeometry.h"
 #include "entities/EntityServices.h"
 #include "entities/MemberKinds.h"
+#include "entities/EntityUtilities.h"
+#include "entities/V_qelAppColumn.h"
 #include "entities/V_qelAppNode.h"
+#include "entities/V_qelAppWall.h"
 #include "framework/CommandFunc.h"
 #include "hostapi/VezaHost.h"
 #include "w3n/w3nDbBlock.h"
@@ -19,8 +22,10 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -74,6 +79,53 @@ void CleanOutline(V_qelAppRaft* r) {
   if (n < 3) return;
   pts.resize(static_cast<std::size_t>(n));
   r->SetOutlinePoints(pts);
+}
+
+// True when the two outlines share area (touching edges share none).
+bool SharesArea(const std::vector<zorPoint2D>& a, const std::vector<zorPoint2D>& b) {
+  if (a.size() < 3 || b.size() < 3) return false;
+  return zorMath::PolygonRelation(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), 0.1) != 0;
+}
+
+// The plan band of a wall: its axis between its nodes, shifted by its off-axis distance, widened
+// by half its thickness each side (a curved wall by its chord).
+std::vector<zorPoint2D> WallBand(const V_qelAppWall& wall) {
+  double x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+  GetNodePosition(wall.rec.idStart, x1, y1, z1, 1);
+  GetNodePosition(wall.rec.idEnd, x2, y2, z2, 1);
+  zorPoint2D a(x1, y1), b(x2, y2);
+  if (a.DistanceTo(b) < 1.0) return {};
+  if (wall.rec.ec != 0) OffsetSegment(wall.rec.ec, a, b);
+  zorPoint2D band[4];
+  zorLine2D(a, b).GetWLinePt(std::max(V_qelAppWall::GetWallThickness(wall), 1.0) / 2, band);
+  return {band[0], band[1], band[2], band[3]};
+}
+
+// Labels of the columns and walls whose section an opening takes away, in the analysis's numbering
+// ("Z-2", "W-1"), joined by ", "; empty when it takes none.
+std::wstring SupportsCutByOpening(const std::vector<zorPoint2D>& hole) {
+  std::wstring names;
+  const auto add = [&names](const wchar_t* prefix, unsigned number) {
+    if (!names.empty()) names += L", ";
+    names += prefix + std::to_wstring(number);
+  };
+  if (const w3nDbGroup* g = GetMemberGroup(kKindPier))
+    for (const w3nUniqueID& id : g->Members()) {
+      const auto* column = BlockAs<V_qelAppColumn>(id);
+      if (column == nullptr) continue;
+      std::array<w3nPoint3d, 4> corners;
+      column->GetSectionOutline(corners);
+      std::vector<zorPoint2D> section;
+      for (const w3nPoint3d& c : corners) section.push_back({c.x, c.y});
+      if (SharesArea(hole, section)) add(L"Z-", column->GetNumber());
+    }
+  for (int kind : {kKindWall, kKindFillWall})
+    if (const w3nDbGroup* g = GetMemberGroup(kind))
+      for (const w3nUniqueID& id : g->Members()) {
+        const auto* wall = BlockAs<V_qelAppWall>(id);
+        if (wall != nullptr && SharesArea(hole, WallBand(*wall))) add(L"W-", wall->GetNumber());
+      }
+  return names;
 }
 
 }  // namespace
@@ -330,6 +382,16 @@ int clsAppRaft::ApplyRaftRegion(V_qelAppRaft* entity, std::vector<zorPoint2D>& p
                             L"thickened region or opening!");
         }
         return 0;
+      }
+      if (m_nMode == kModeRaftHole) {
+        // An opening may not take the support from under a column or a wall.
+        const std::wstring cut = SupportsCutByOpening(points);
+        if (!cut.empty()) {
+          const std::wstring zh = L"洞口不能切去柱或墙下的筏板: " + cut;
+          const std::wstring en = L"An opening cannot take the raft from under a column or wall: " + cut;
+          RefusePlacement(zh.c_str(), en.c_str());
+          return 0;
+        }
       }
       const V_ClsData_RaftSlab& s = raft->rec;
       r.nMainRaftId = s.lID;

@@ -370,8 +370,10 @@ int CountOff(const PunchWorkspace& w) {
   for (int i = 1; i <= w.nSectCount; ++i) n += w.pSectSideOff != nullptr && w.pSectSideOff[i] == 1;
   return n;
 }
-int PosByCount(int n) { return n == 1 ? 2 : n == 2 ? 3 : 1; }
+int PosByCount(int n) { return PunchPosOfFreeSides(n); }
 }  // namespace
+
+int PunchPosOfFreeSides(int n) { return n <= 0 ? 1 : n == 2 ? 3 : 2; }
 
 int CPunchMember::GetPosTypeBySides(const PunchInput& ctx) const {
   if (m_nKind == 5 || m_nKind < 0 || m_nKind > 8) return 0;

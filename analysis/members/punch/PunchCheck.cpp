@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <utility>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -105,6 +106,33 @@ Poly Offset(const Poly& p, double d) {
   return out;
 }
 
+bool CrossesItself(const Poly& p) {
+  return p.n() >= 4 && IsPolySelfCrossing(p.n(), p.x.data(), p.y.data()) != 0;
+}
+
+bool OffsetFolds(const Poly& hull, const Poly& off, double d) {
+  if (off.n() < 3 || CrossesItself(off)) return true;
+  if (d >= 0) return false;
+  for (int i = 1; i <= off.n(); ++i) {
+    double least = DBL_MAX;
+    for (int j = 1; j <= hull.n(); ++j) {
+      const Seg s = Side(hull, j);
+      const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+      const double t = l2 > 1e-12 ? std::clamp(((off.x[i] - s.x1) * dx + (off.y[i] - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+      least = std::min(least, std::hypot(off.x[i] - s.x1 - t * dx, off.y[i] - s.y1 - t * dy));
+    }
+    if (least < -d - 1.0) return true;
+  }
+  return false;
+}
+
+void RefuseCrossedSection(PunchWorkspace& w) {
+  w.nSectCount = w.nConeCount = w.nTaperCount = 0;
+  w.nSectRecCount = 1;
+  w.pSectRec[0] = PunchSectRec();
+  w.nSkip = kPunchSkipSectionCrosses;
+}
+
 // Offset side by side: side j (vertex j to j + 1) moves outward by d[j].
 Poly OffsetSides(const Poly& p, const double* d) {
   if (p.n() < 3) return p;
@@ -153,10 +181,17 @@ void CutBySlab(Poly& p, const Poly& slab) {
   if (p.n() < 3 || slab.n() < 3) return;
   bool outside = false;
   int sizes1[2] = {0, slab.n()};
+  // A vertex outside, or a point along a side (one that crosses a re-entrant corner of the slab).
+  constexpr int kSamples = 8;
   for (int i = 1; i <= p.n() && !outside; ++i) {
-    int flag = 0;
-    ZivRegionPtFlag(p.x[i], p.y[i], 1, slab.x.data(), slab.y.data(), sizes1, 0.01, flag);
-    outside = flag == 0;
+    const int j = i == p.n() ? 1 : i + 1;
+    for (int k = 0; k < kSamples && !outside; ++k) {
+      const double t = static_cast<double>(k) / kSamples;
+      int flag = 0;
+      ZivRegionPtFlag(p.x[i] + t * (p.x[j] - p.x[i]), p.y[i] + t * (p.y[j] - p.y[i]), 1, slab.x.data(), slab.y.data(),
+                      sizes1, 0.01, flag);
+      outside = flag == 0;
+    }
   }
   if (!outside) return;
   std::vector<double> ox(kZivMaxCutVerts + 2), oy(kZivMaxCutVerts + 2);
@@ -398,6 +433,46 @@ double PileReaction(const PunchInput& ctx, int comb, const std::vector<CPile*>& 
   for (CPile* p : piles) {
     double n = 0.0;
     if (ReadPileCombN(ctx.model, ctx.fsb, *p, comb, n)) sum += n;
+  }
+  return sum;
+}
+
+std::vector<PileShare> PileSharesOfSection(const CBaseModel& model, const Poly& p) {
+  std::vector<PileShare> out;
+  if (p.n() < 3) return out;
+  gePolygon2d poly;
+  for (int i = 1; i <= p.n(); ++i) poly.Add(gePoint2d(p.x[i], p.y[i]));
+  for (INT_PTR i = 0; i < model.m_aPile.GetSize(); ++i) {
+    CPile* pile = model.m_aPile[i];
+    if (pile == nullptr) continue;
+    const CPileDef* def = pile->GetDefPtr(model);
+    const double size = def != nullptr ? def->B : 0.0;
+    double dist = DBL_MAX;
+    for (int j = 1; j <= p.n(); ++j) {
+      const Seg s = Side(p, j);
+      const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, l2 = dx * dx + dy * dy;
+      const double px = pile->m_pt.x, py = pile->m_pt.y;
+      const double t = l2 > 1e-12 ? std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / l2, 0.0, 1.0) : 0.0;
+      dist = std::min(dist, std::hypot(px - s.x1 - t * dx, py - s.y1 - t * dy));
+    }
+    const double inside = poly.PtIn(pile->m_pt) ? dist : -dist;
+    const double share = size > 1e-6 ? std::clamp((inside + size / 2) / size, 0.0, 1.0) : (inside > 0 ? 1.0 : 0.0);
+    if (share > 0.0) out.push_back({pile, share});
+  }
+  return out;
+}
+
+std::vector<PileShare> WholePiles(const std::vector<CPile*>& piles) {
+  std::vector<PileShare> out;
+  for (CPile* p : piles) out.push_back({p, 1.0});
+  return out;
+}
+
+double PileReaction(const PunchInput& ctx, int comb, const std::vector<PileShare>& piles) {
+  double sum = 0.0;
+  for (const PileShare& s : piles) {
+    double n = 0.0;
+    if (ReadPileCombN(ctx.model, ctx.fsb, *s.pile, comb, n)) sum += s.share * n;
   }
   return sum;
 }
@@ -901,8 +976,11 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   MakeCcw(hull);
   ToBuf(hull, w.nHullCount, w.pHullX, w.pHullY);
   w.ptHullCentroid = Centroid(hull);
-  // A thickened area's section lies in the slab outside it, as a column's does (GB 50007-2011 8.4.7).
-  const double s = (reverse && !m_bUpward && m_nKind != kPunchThickArea) ? -1.0 : 1.0;
+  // A thickened area's and a lower pier's section lies in the slab outside it, as a column's does
+  // (GB 50007-2011 8.4.7).
+  const double s = (reverse && !m_bUpward && m_nKind != kPunchThickArea && m_nKind != kPunchColumnPier) ? -1.0 : 1.0;
+  // A lower pier and its column press the slab down at the pier's edge, in either twin.
+  const bool down = !m_bUpward || (m_nKind == kPunchColumnPier && !m_bFsb);
   // Stage 4: a reverse body measures its depth from the top reinforcement.
   if (reverse) w.dH0 += GetSlabCover(ctx.model, 1) - GetSlabCover(ctx.model, 0);
   w.dConeH0 = w.dH0;
@@ -944,7 +1022,9 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   Poly sect = Offset(hull, s * 0.5 * w.dH0);
   Poly cone = Offset(hull, s * w.dH0);
   // Side by side at the depth and span of its direction.
-  if (OffsetByDirection(ctx, hull, s * 0.5, sect)) OffsetByDirection(ctx, hull, s, cone);
+  const bool bySides = OffsetByDirection(ctx, hull, s * 0.5, sect);
+  if (bySides) OffsetByDirection(ctx, hull, s, cone);
+  if (!bySides && OffsetFolds(hull, sect, s * 0.5 * w.dH0)) return RefuseCrossedSection(w);
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = Offset(hull, mode == 1 ? s * 0.001 : s * k * w.dConeH0);
   // Stage 8: piles inside the punching cone.
@@ -957,11 +1037,15 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   CutBySlab(sect, slab);
   MoveSectionToSlabEdge(ctx, *this, sect, slab, w.dH0);
   CutSectionsAtSlabEdge(ctx, *this, sect, cone, taper, kEdgeCutWall | kEdgeCutGroup, -1.0, 0);
+  // A side moved across a re-entrant corner of the slab keeps only what lies in the slab.
+  CutBySlab(sect, slab);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
   // Openings within 6 h0 of the loaded area (GB 50010-2010 6.5.2).
   const std::vector<OpeningShadow> shadows = OpeningShadows(ctx.model, *this, hull, 6.0 * w.dH0, true);
   SplitAtShadows(sect, shadows);
+  // An offset that crosses itself (an inward one past the body's middle) is no section.
+  if (CrossesItself(sect)) return RefuseCrossedSection(w);
   // Stage 14: side flags and deduction area.
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY) || !ToBuf(cone, w.nConeCount, w.pConeX, w.pConeY) ||
@@ -1091,7 +1175,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
         if (w.dIsy > 1e-9) tau += ay * my * 1e6 * rec.dCabY / w.dIsy;
       }
       double ratio = std::fabs(tau) > 1e-6 ? std::min(kc * R / std::fabs(tau), 50.0) : 50.0;
-      if ((!m_bUpward && F < 0.001) || (m_bUpward && F > -0.001) || ratio < 1e-6) ratio = 50.0;
+      if ((down && F < 0.001) || (!down && F > -0.001) || ratio < 1e-6) ratio = 50.0;
       if (ratio < rec.dRatio + 1e-6) {
         rec.nComb = c, rec.dFl = F, rec.dRatio = ratio;
         if (!w.bPileRaft) rec.dMunbX = mx, rec.dMunbY = my;
@@ -1112,8 +1196,8 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       const double soil = SumFeaPlateCombResult(c, deductPlates, w.dDeductArea);
       const double piles = PileReaction(ctx, c, deductPiles);
       double F = N + q - (piles + soil);
-      if (!m_bUpward && !(F > 0)) F = 0.0;
-      if (m_bUpward && !(F < 0)) F = 0.0;
+      if (down && !(F > 0)) F = 0.0;
+      if (!down && !(F < 0)) F = 0.0;
       double mx = Mx * ca + My * sa + F * (dyc * ca - dxc * sa);
       double my = My * ca - Mx * sa - F * (dxc * ca + dyc * sa);
       if (!w.bUnbalMoment) mx = my = 0.0;
@@ -1167,13 +1251,6 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
     } else {
       skip = w.nPierState == 1;
     }
-  }
-  if (m_nKind == kPunchColumnPier && reverse && !m_bUpward) {
-    if (w.bFourDir)
-      w.nDirPierState[0] = 2;
-    else
-      w.nPierState = 2;
-    skip = true;
   }
   if (skip) {
     for (int r = 0; r < w.nSectRecCount; ++r) w.pSectRec[r].dRatio = 50.0;
@@ -1489,14 +1566,17 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
   double c = std::cos(w.dSectAngle), s = std::sin(w.dSectAngle);
   if (std::fabs(w.dSectAngle) <= 1e-10) c = 1.0, s = 0.0;
   const bool moment = w.bUnbalMoment != 0;
-  const bool upward = body.m_bUpward != 0;
+  const bool upward = body.m_bUpward != 0 && !(body.m_nKind == kPunchColumnPier && !body.m_bFsb);
   auto local = [&](PunchLoadRow& r, double F, double Mx, double My) {
     r.MunbX = moment ? c * Mx + s * My + (c * dy - s * dx) * F : 0.0;
     r.MunbY = moment ? c * My - s * Mx - (s * dy + c * dx) * F : 0.0;
   };
   if (!body.m_bFsb) {
     const std::vector<CFeaPlate*> plates = PlatesIn(ctx.model, reaction);
-    const std::vector<CPile*> piles = PilesIn(ctx.model, reaction);
+    // ACI 318M-14 13.4.2.5: the piles about the section by their share, as the check takes them.
+    const std::vector<PileShare> piles = ctx.model.m_nCodeType == 2 && aci && !ownRegion
+                                             ? PileSharesOfSection(ctx.model, reaction)
+                                             : WholePiles(PilesIn(ctx.model, reaction));
     const CArray<int, int>& basic = ctx.combs.BasicCombs;
     for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
       const int comb = basic[ic];

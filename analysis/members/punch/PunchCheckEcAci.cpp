@@ -487,7 +487,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   const int reverse = head != nullptr ? 0 : body.IsReversePunch(ctx.model);
   const int kind = body.m_nKind;
   // A thickened area's section lies in the slab outside it (EN 1992-1-1 6.4.2, ACI 318M-14 22.6.4.1).
-  const double s = (reverse && !body.m_bUpward && kind != kPunchThickArea) ? -1.0 : 1.0;
+  const double s = (reverse && !body.m_bUpward && kind != kPunchThickArea && kind != kPunchColumnPier) ? -1.0 : 1.0;
   const bool wallKind = kind == 2 || kind == 3 || kind == 4;
   w.bUnbalMoment = (((para != nullptr && para->IsWallPunchMoment()) || !wallKind) && kind != kPunchPile) ? 1 : 0;
   const int moment = w.bUnbalMoment;
@@ -535,11 +535,16 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   // Polygons: the control perimeter (2d EC2, d/2 ACI), the load polygon and the loaded face.
   const double reach = ec2 ? (custom ? x : 2.0) : 0.5;
   Poly sect = Offset(hull, s * reach * d);
-  OffsetByDirection(ctx, hull, s * reach, sect);
+  if (!OffsetByDirection(ctx, hull, s * reach, sect) && OffsetFolds(hull, sect, s * reach * d))
+    return RefuseCrossedSection(w);
   Poly cone = sect;
   const int mode = para != nullptr ? para->nPilePunchMode : 0;
   Poly taper = mode == 1 ? Offset(hull, s * 0.001) : hull;
-  if (!atFace) {
+  // A raft keeps its section where the clause puts it, at d/2 (ACI 318M-14 22.6.4.1) or 2d (EN 1992-1-1 6.4.2(1))
+  // from the faces, and takes off the piles about it: by their share (13.4.2.5), or those within the
+  // perimeter (6.4.4(2)). A cap's section is drawn in to its piles.
+  const bool matSection = head == nullptr && body.GetBearDais(ctx.model) == nullptr && !body.m_bFsb;
+  if (!atFace && !matSection) {
     CutConeAtPilesRect(ctx, body, hull, ec2 ? x : -1.0, mode, sect, cone);
     CutConeAtPilesPoly(ctx, body, ec2 ? x : -1.0, sect, cone, taper);
   }
@@ -553,6 +558,8 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
                           std::fabs(x) > 1e-6 ? 1 : 0);
   else
     CutSectionsAtSlabEdge(ctx, body, sect, cone, taper, kEdgeCutColumn | kEdgeCutWall, -1.0, 0);
+  // A side moved across a re-entrant corner of the slab keeps only what lies in the slab.
+  CutBySlab(sect, slab);
   CutBySlab(cone, slab);
   CutBySlab(taper, slab);
   // Openings within 6d (EN 1992-1-1 6.4.2(3), a long one widened to √(l1·l2) by figure 6.14) or 10h
@@ -562,6 +569,8 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
       atFace ? std::vector<OpeningShadow>() : OpeningShadows(ctx.model, body, hull, (ec2 ? 6.0 : 10.0) * slabH, ec2);
   if (!ec2) SplitAtShadows(sect, shadows);
   if (hull.n() > 0) RestartNear(sect, hull.x[1], hull.y[1]);
+  // An offset that crosses itself (an inward one past the body's middle) is no section.
+  if (CrossesItself(sect)) return RefuseCrossedSection(w);
   if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(ctx, body);
   FlagSlabEdges(sect, slab, w.pSectSideOff);
   if (w.bFourDir) body.MarkPierSideEdges(ctx);
@@ -569,6 +578,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     body.RoundSectionCorners(ctx);
     sect = FromBuf(w.nSectCount, w.pSectX, w.pSectY);
     SplitAtShadows(sect, shadows);
+    if (CrossesItself(sect)) return RefuseCrossedSection(w);
     if (!ToBuf(sect, w.nSectCount, w.pSectX, w.pSectY)) return FailOversized(ctx, body);
     FlagSlabEdges(sect, slab, w.pSectSideOff);
     if (w.bFourDir) body.MarkPierSideEdges(ctx);
@@ -601,6 +611,10 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   const Poly& deduct = ownRegion ? hull : sect;
   const std::vector<CFeaPlate*> deductPlates = PlatesIn(ctx.model, deduct);
   const std::vector<CPile*> deductPiles = PilesIn(ctx.model, deduct);
+  // ACI 318M-14 13.4.2.5 gives the piles about a two-way section their share; EC2 6.4.4(2) deducts the reactions
+  // within the control perimeter.
+  const std::vector<PileShare> deductShares =
+      !ec2 && !ownRegion ? PileSharesOfSection(ctx.model, deduct) : WholePiles(deductPiles);
   if (!ec2)
     for (const CPile* p : deductPiles)
       if (IsBearingPile(ctx.model, *p)) {
@@ -716,7 +730,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
       double q = 0.0;
       if (!loadPlates.empty())
         CalcuCombValue(ctx.model, loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
-      double V = N + q - (PileReaction(ctx, c, deductPiles) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
+      double V = N + q - (PileReaction(ctx, c, deductShares) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
       if (!(V > 0)) V = 0.0;
       evaluate(c, V, Mx, My, false);
     }
@@ -761,7 +775,6 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
     }
     if (state == 1) allFifty(kPunchSkipUpperStep);
   }
-  if (kind == kPunchColumnPier && reverse && !body.m_bUpward && state == 2) allFifty(kPunchSkipLowerStep);
   if ((kind == 6 || kind == 7 || kind == 8) && reverse && !body.m_bUpward) {
     const INT_PTR members = body.m_aDuji.GetSize() + body.m_aDais.GetSize() + body.m_aRaft.GetSize();
     bool out = false;

@@ -45,6 +45,13 @@ Poly FromBuf(int n, const double* x, const double* y);
 /// Writes a polygon into a workspace buffer; false (nothing written) when it does not fit.
 bool ToBuf(const Poly& p, int& n, double* x, double* y);
 Poly Offset(const Poly& p, double d);
+/// True when two sides of the polygon cross or overlap away from their ends.
+bool CrossesItself(const Poly& p);
+/// True when an offset of the hull by d (< 0 inward) is no offset of it: fewer than three vertices, sides that
+/// cross, or, inward, a vertex nearer the hull's sides than |d| (the offset passed the body's middle).
+bool OffsetFolds(const Poly& hull, const Poly& off, double d);
+/// No section: the offset crossed itself (kPunchSkipSectionCrosses), one empty record.
+void RefuseCrossedSection(PunchWorkspace& w);
 Poly OffsetSides(const Poly& p, const double* d);
 /// With four-direction depths on a four-sided outline: the outline offset side by side by factor ×
 /// the smaller of its direction's depth and span; false (out untouched) when a side has no direction.
@@ -71,6 +78,17 @@ inline bool ReactsOnOwnOutline(const CPunchMember& body, bool reverse) {
   return reverse && (k == 1 || k == 6 || k == 7 || (k == kPunchThickArea && body.m_bUpward));
 }
 double PileReaction(const PunchInput& ctx, int comb, const std::vector<CPile*>& piles);
+/// A pile and the share of its reaction a critical section holds back from the shear through it.
+struct PileShare {
+  CPile* pile = nullptr;
+  double share = 1.0;
+};
+/// ACI 318M-14 13.4.2.5 about a section: every pile whose centre lies dpile/2 or more inside it whole, dpile/2 or
+/// more outside none, linearly between (dpile the pile's side or diameter).
+std::vector<PileShare> PileSharesOfSection(const CBaseModel& model, const Poly& p);
+/// The piles as given, each whole.
+std::vector<PileShare> WholePiles(const std::vector<CPile*>& piles);
+double PileReaction(const PunchInput& ctx, int comb, const std::vector<PileShare>& piles);
 Poly SlabOutline(const CBaseModel& model, const CPunchMember& body);
 void RestartNear(Poly& p, double px, double py);
 /// 1 when a wall crosses the polygon without an end inside it, or runs on from a wall junction inside it.

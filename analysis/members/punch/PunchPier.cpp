@@ -1323,7 +1323,7 @@ bool CPunchMember::OffsetConeBySide(const PunchInput& ctx) {
   PunchWorkspace& w = ctx.ws;
   const Poly sect = punchgeo::FromBuf(w.nSectCount, w.pSectX, w.pSectY);
   if (sect.n() < 3) return true;
-  const double s = (IsReversePunch(ctx.model) && !m_bUpward) ? -0.5 : 0.5;
+  const double s = (IsReversePunch(ctx.model) && !m_bUpward && m_nKind != kPunchColumnPier) ? -0.5 : 0.5;
   const bool intl = CodeEditionOfModel(ctx.model) == 1 || CodeEditionOfModel(ctx.model) == 2;
   std::vector<double> d(static_cast<std::size_t>(sect.n()) + 2, 0.0);
   for (int j = 1; j <= sect.n(); ++j) {
@@ -1423,7 +1423,7 @@ void SectionEdgeCut(const PunchInput& ctx, CPunchMember& body, EdgeBuilder kind,
   if (k < -1e-6) k = code == 1 ? 2.0 : 0.5;
   const CCalPara* para = ctx.model.m_pCalPara;
   const double Y = code == 0 && para != nullptr ? para->dCtrlLambda : 0.0;
-  const bool reverse = body.IsReversePunch(ctx.model) && !body.m_bUpward;
+  const bool reverse = body.IsReversePunch(ctx.model) && !body.m_bUpward && body.m_nKind != kPunchColumnPier;
   Poly slab = punchgeo::SlabOutline(ctx.model, body);
   const int n = slab.n();
   if (n < 3 || w.nSectCount < 3) return;
@@ -1659,7 +1659,8 @@ bool CPunchMember::IsPileDeductPoly(const CBaseModel& model) const {
 
 int CPunchMember::IsReverseRectBody(const CBaseModel& model) const {
   if (!IsReversePunch(model) || m_bUpward) return 0;
-  if (m_nKind == kPunchColumnPier || m_nKind == kPunchDuji) return 1;
+  // A lower pier is checked in the slab at its edge, outside it.
+  if (m_nKind == kPunchDuji) return 1;
   if (m_nKind == kPunchDais || m_nKind == kPunchThickArea) return punchedge::OutlineIsRect(model, *this) == 1 ? 1 : 0;
   return 0;
 }

@@ -35,6 +35,7 @@
 #include "model/DrawLayers.h"
 #include "model/ReportTime.h"
 #include "reports/LoadCombAppendix.h"
+#include "reports/ReportClass.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
 #include "reports/raft/CRaftTxt.h"
@@ -55,7 +56,7 @@ bool InList(const CArray<int, int>& list, int n) {
 int FreeSides(const CPunchWorkspace& w) {
   if (w.pSectSideOff == nullptr) return 0;
   int n = 0;
-  for (int j = 1; j <= w.nSectCount && j < kPunchBufSize; ++j) n += w.pSectSideOff[j] != 0 ? 1 : 0;
+  for (int j = 1; j <= w.nSectCount && j < kPunchBufSize; ++j) n += w.pSectSideOff[j] == 1 ? 1 : 0;
   return n;
 }
 
@@ -617,6 +618,8 @@ bool MemberIndexValid(const char* label, int index, INT_PTR size) {
   return PunchSheetIndexValid(label, index, size, false);
 }
 
+bool SectionFormsOrSay(const RunContext& run, CPunchMember& body);
+
 void RunGbSheet(const RunContext& run, const SheetPen& pen, CRaftTxt& txt, CPunchMember& body, int reverse,
                 const char* fileTitle, bool anyBearing) {
   if (reverse != 0) body.m_bUpward = 1;
@@ -629,6 +632,7 @@ void RunGbSheet(const RunContext& run, const SheetPen& pen, CRaftTxt& txt, CPunc
   if (found == 0 && !anyBearing) return;
   if (reverse != 0 && body.IsReversePunch(run.model) == 0) return;
   if (body.m_bFsb && reverse != 0 && run.para.nWaterLoad != 1) return;
+  if (!SectionFormsOrSay(run, body)) return;
   CReportFile file;
   if (!file.Open(CString((std::string("QEL-F") + fileTitle + ".out").c_str()).GetString())) return;
   if (body.m_nKind == kPunchPile)
@@ -696,8 +700,7 @@ bool PunchStirrupRowOf(const RunContext& run, const CPunchMember& body, const CP
   if (w.dIsx > 1e-9) dF += d.alphaSx * r.dMunbX * r.dCabX / w.dIsx;
   if (w.dIsy > 1e-9) dF += d.alphaSy * r.dMunbY * r.dCabY / w.dIsy;
   dF *= w.dUm * w.dH0 * 1000;
-  const int free = FreeSides(w);
-  const int pos = free == 1 ? 2 : free == 2 ? 3 : 1;
+  const int pos = PunchPosOfFreeSides(FreeSides(w));
   const double amp = pos == 2 ? 1.1 : pos == 3 ? 1.2 : 1.0;
   row.flEq = std::fabs(r.dFl * amp + dF) *
              (r.nComb >= 0 ? GetCombImportanceFactor(run.model, run.fsb != nullptr ? &run.fsb->m_aLoadComb : nullptr,
@@ -761,6 +764,27 @@ const CPunchWorkspace& CheckForSheet(const RunContext& run, CPunchWorkspace& ws,
   ResetRaftPunchScratch(run.model, ws);
   body.CalcuPunch(RaftPunchInput(run, ws), selector);
   return ws;
+}
+
+// False, with the reason on the command line, when the body's check forms no critical section (no slab
+// under it: it stands in an opening or off the raft); no sheet is written then.
+bool SectionFormsOrSay(const RunContext& run, CPunchMember& body) {
+  PunchWorkspaceOwner own;
+  const CPunchWorkspace& w = CheckForSheet(run, own.ws, body, -1.0);
+  if (w.nSectCount >= 3) return true;
+  const std::string label = PunchSheetMemberLabels(body);
+  const bool en = IsEnglishReport();
+  const std::string line =
+      w.nSkip == kPunchSkipSectionCrosses
+          ? ReportFormat(en ? "%s: the critical section offset from it crosses itself: no section, not checked, no sheet"
+                            : "%s: 由冲切体轮廓偏移得到的临界截面自相交，无冲切截面，未验算冲切，未输出计算书",
+                         label.c_str())
+      : en
+          ? ReportFormat("%s: no raft under it (it stands in an opening or off the raft), no critical section: not checked, no sheet",
+                         label.c_str())
+          : ReportFormat("%s: 其下无筏板(位于洞口内或筏板之外)，无冲切临界截面，未验算冲切，未输出计算书", label.c_str());
+  CommandFunc::FailCommand(CString(line.c_str()));
+  return false;
 }
 
 // A column on a rigid upper step, or a rigid lower step: no punching cone forms.
@@ -1134,6 +1158,7 @@ void RunIntlSheets(const RunContext& run, const SheetPen& pen, CPunchMember& bod
   const int found = body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
                     body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model);
   if (found == 0 && kind != kPunchColumn) return;
+  if (!SectionFormsOrSay(run, body)) return;
   CReportFile file;
   if (!file.Open(CString(E.file(kind).c_str()).GetString())) return;
   for (int check = 0; check < E.checks; ++check)
@@ -2513,6 +2538,7 @@ void RunEnSheet(const RunContext& run, const SheetPen& pen, CPunchMember& body, 
                                 : (body.FindBearingDuji(run.model) || body.FindBearingDais(run.model) ||
                                    body.FindBearingRaft(run.model) || body.FindBearingRaftOfBase(run.model));
   if (found == 0 && kind != kPunchColumn) return;
+  if (!SectionFormsOrSay(run, body)) return;
   CReportFile sheet;
   if (!sheet.Open(CString(EnSheetFile(kind)).GetString())) return;
   CRaftTxt_EN txt;

@@ -72,7 +72,7 @@ int PunchFreeSides(const CPunchWorkspace& w) {
   if (w.pSectSideOff == nullptr) return 0;
   int n = 0;
   for (int j = 1; j <= w.nSectCount && j < kPunchBufSize; ++j)
-    if (w.pSectSideOff[j] != 0) ++n;
+    if (w.pSectSideOff[j] == 1) ++n;
   return n;
 }
 
@@ -465,6 +465,9 @@ std::string PunchSkipReason(const CBaseModel& model, const CPunchWorkspace& w, c
                            lambda)
                      : ReportFormat("桩位于柱、墙或地梁下(地梁两侧各加板厚×临界冲跨比[λ]=%.2f)，不验算冲切", lambda);
     }
+    case kPunchSkipSectionCrosses:
+      return english ? "the critical section offset from the body crosses itself: no section, not checked"
+                     : "由冲切体轮廓偏移得到的临界截面自相交，无冲切截面，未验算";
     case kPunchSkipNoCone:
       return english ? "no punching cone forms within the slab: not required" : "板内不形成冲切锥体，不需验算";
     default:
@@ -514,7 +517,10 @@ double RaftPunchEc2Rho1(double fck, double fyk) {
   return std::max(rho, 0.0013);
 }
 
-double RaftPunchAciAlphaS(int freeSides) { return freeSides == 1 ? 30.0 : freeSides == 2 ? 20.0 : 40.0; }
+double RaftPunchAciAlphaS(int freeSides) {
+  const int pos = PunchPosOfFreeSides(freeSides);
+  return pos == 2 ? 30.0 : pos == 3 ? 20.0 : 40.0;
+}
 
 // ---- Chinese codes ----
 void CRaftTxt::WritePunchLegend(FILE* f) {

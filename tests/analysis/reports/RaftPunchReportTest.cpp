@@ -48,9 +48,10 @@ TEST(RaftPunchReport, CoefficientsAsPrinted) {
   // 0.078 × 30^(2/3) / 400 = 0.00188; 0.078 × 20^(2/3) / 500 = 0.00115 → the floor 0.0013.
   EXPECT_EQ(ReportFormat("%.4f", RaftPunchEc2Rho1(30, 400)), "0.0019");
   EXPECT_EQ(ReportFormat("%.4f", RaftPunchEc2Rho1(20, 500)), "0.0013");
-  // ACI 318M-14 22.6.5.3 by the free-edge sides: interior 40, edge 30, corner 20.
+  // ACI 318M-14 22.6.5.3 by the free-edge sides: interior 40, edge 30, corner 20; more than two free sides (a
+  // section about a re-entrant corner of the slab) are an edge column's, never an interior one's.
   const int sides[] = {0, 1, 2, 3, 4};
-  const double alpha[] = {40, 30, 20, 40, 40};
+  const double alpha[] = {40, 30, 20, 30, 30};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(RaftPunchAciAlphaS(sides[i]), alpha[i]) << sides[i];
 }
 

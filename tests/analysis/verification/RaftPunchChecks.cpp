@@ -34,10 +34,10 @@ struct PunchRaft : punchtest::PunchHandFixture {
     ColumnBody(col);
     return *this;
   }
-  // A column pier under the column to come (kind 0 upper), x × y × h mm.
-  void Pier(int x, int y, int h) {
+  // A column pier under the column to come (kind 0 upper, 1 lower with vertical sides), x × y × h mm.
+  void Pier(int x, int y, int h, int kind = 0) {
     auto* pier = new CColumnPierDef();
-    pier->kind = 0, pier->x = x, pier->y = y, pier->h = h;
+    pier->kind = kind, pier->x = x, pier->y = y, pier->h = h, pier->h1 = kind == 1 ? 90 : 0;
     s.M().m_aColumnPierDef.Add(pier);
   }
   // The column stands on pier 0; the body becomes the pier's (kind 1) when pierBody.
@@ -63,6 +63,33 @@ struct PunchRaft : punchtest::PunchHandFixture {
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
     um = g_PunchWorkspace.dUm;
     return Governing().dRatio;
+  }
+  // Round piles of the size at (x, 0) under the raft, each pushing up by its reaction in the dead case; the
+  // combinations made and the body checked: the governing punching force.
+  double AmongPiles(const std::vector<double>& xs, int size, double reaction) {
+    CBaseModel& m = s.M();
+    auto* def = new CPileDef();
+    def->B = size;
+    def->means = 1;
+    m.m_aPileDef.Add(def);
+    for (double x : xs) {
+      auto* pile = new CPile();
+      pile->m_nIndex = static_cast<int>(m.m_aPile.GetSize());
+      pile->m_nDef = static_cast<int>(m.m_aPileDef.GetSize()) - 1;
+      pile->m_pt = gePoint2d(x, 0);
+      m.m_aPile.Add(pile);
+    }
+    Combine();
+    for (CPile* pile : m.m_aPile) {
+      pile->m_aCaseResult.RemoveAll();
+      for (double v : {reaction, 0.0}) {
+        auto* res = new CPileResult();
+        res->dValue[0] = v;
+        pile->m_aCaseResult.Add(res);
+      }
+    }
+    Check();
+    return Governing().dFl;
   }
   int col = -1;
   double um = 0;
@@ -320,6 +347,31 @@ Check PierPunching() {
                       "Fl = 5400 − 100·2.7² = 4671; τ = 4671e3/(8600·550) = 0.9875; 1.001/τ",
                       kRgb / (4671e3 / (8600 * kH0)), pier, 1e-3});
   }
+  {
+    // A lower pier 2000 × 2000, total height 1100, vertical sides: the pier and its column press the raft down at
+    // the pier's edge, Fl = N less the soil under the pier (its own outline).
+    const std::string in = "lower pier 2000 × 2000, total height 1100, N 6000 kN, soil 100 kPa under the pier";
+    for (int code : {0, 1, 2}) {
+      PunchRaft r(code);
+      r.Pier(2000, 2000, 1100, 1);
+      r.OneColumn(6000);
+      r.StandOnPier(true);
+      const double ratio = r.Run(true);
+      if (code == 0) {
+        c.rows.push_back({"Z3", "gb", "lower pier on the raft, um", in, "4·(2000 + 550)", 10200.0, r.um, 1e-4});
+        c.rows.push_back({"Z3", "gb", "lower pier on the raft, ratio", in,
+                          "Fl = 6000 − 100·2.0² = 5600; τ = 5600e3/(10200·550) = 0.9982; 1.001/τ",
+                          kRgb / (5600e3 / (10200 * kH0)), ratio, 1e-3});
+      } else if (code == 1) {
+        c.rows.push_back({"Z3", "ec", "lower pier on the raft, u1 (EN 1992-1-1 6.4.2(1))", in,
+                          "4·2000 + 2π·2d = 8000 + 2π·1100 (the arcs drawn in chords of 10°)",
+                          8000 + 2 * std::numbers::pi * 1100, r.um, 1e-3});
+      } else {
+        c.rows.push_back({"Z3", "aci", "lower pier on the raft, bo (ACI 318M-14 22.6.4.1)", in, "4·(2000 + 550)",
+                          10200.0, r.um, 1e-4});
+      }
+    }
+  }
   return c;
 }
 
@@ -389,6 +441,29 @@ Check ThickZonePunching() {
 
 }  // namespace
 
-std::vector<Check> RaftPunchChecks() { return {EdgeCornerRatios(), PierPunching(), ThickZonePunching()}; }
+// ---------------------------------------------------------------------------------------------------
+// A raft column among piles under ACI 318M-14: the section at d/2 (±575 about a 600 mm column, d 550) keeps its
+// place, and each 400 mm pile's reaction (600 kN up) is held back by its share of 13.4.2.5: whole with its centre
+// dpile/2 inside, none dpile/2 outside, linearly between.
+
+Check PileRaftColumnPunching() {
+  Check c{"Raft: punching force of a column among piles (kN)", "ACI 318M-14 22.6.4.1, 13.4.2.5",
+          "Vu = N − Σ share·R, share = (inside + dpile/2)/dpile within 0 … 1, inside the distance of the pile's "
+          "centre within the section at d/2 (negative outside)",
+          {}};
+  PunchRaft r(2);
+  r.OneColumn(2000);
+  const double fl = r.AmongPiles({400.0, 700.0, 1000.0}, 400, 600);
+  c.rows.push_back({"P1", "aci", "piles across and beside the section",
+                    "column 600 at (0, 0), N 2000 kN; piles 400 at x = 400, 700, 1000 (centres 175 inside, 125 and 425 "
+                    "outside the section at x = 575), each 600 kN up",
+                    "shares (175 + 200)/400 = 0.9375, (−125 + 200)/400 = 0.1875, 0; 2000 − 600·(0.9375 + 0.1875)",
+                    1325.0, fl, 1e-6});
+  return c;
+}
+
+std::vector<Check> RaftPunchChecks() {
+  return {EdgeCornerRatios(), PierPunching(), ThickZonePunching(), PileRaftColumnPunching()};
+}
 
 }  // namespace manual

@@ -1308,8 +1308,8 @@ std::string Render(const std::vector<Check>& checks) {
       "\n## Not yet covered\n\n" +
       (kinds.empty() ? std::string("Every kind of verdict the books print has rows (the table below). ")
                      : "Kinds of verdict the books print with no row yet: " + kinds + ". ") +
-      "Variants within those kinds with no row yet: the lower pier and its book \"下柱墩反向冲切\" (its β0 = "
-      "0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); the EC2 thickened zone on soil; "
+      "Variants within those kinds with no row yet: a lower pier's book \"下柱墩反向冲切\" with piles in its cone "
+      "(its β0 = 0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); the EC2 thickened zone on soil; "
       "walls at a raft's edge under EC2 and ACI, walls under seismic combinations, the EC2 tube's shear at d edge "
       "by edge and the pile raft's tube (α = 1.75/(λ + 1)); corner-pile punching of three-pile caps under EC2 and "
       "of caps under ACI; a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); the layer sum "

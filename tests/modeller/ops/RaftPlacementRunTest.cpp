@@ -372,3 +372,52 @@ TEST(RaftPlacementRun, PromptsOfModellerCommandsAreEnglishUnderLangEn) {
 }
 
 }  // namespace raft_placement_run_test
+
+namespace raft_placement_run_test {
+
+// Openings placed on a copy of "raft" (600 × 600 columns Z-1..Z-3 at y = 6000, x = 0, 6000, 12000; 300 mm walls
+// W-1, W-2 on y = 0): one that shares area with a column's section or a wall's band is refused, naming the
+// members, with exit 1 and no region stored (the save after it runs on); one that only touches a column's face
+// or stands clear of every member is placed.
+TEST(RaftPlacementRun, OpeningsRoundOrAcrossMembersAreRefusedByName) {
+  const struct {
+    const char* corners;  // four answers
+    const char* named;    // nullptr: placed
+  } cases[] = {
+      {"5500,5500 6500,5500 6500,6500 5500,6500", "Z-2"},
+      {"5500,5500 12500,5500 12500,6500 5500,6500", "Z-2, Z-3"},
+      {"5000,5000 5750,5000 5750,7000 5000,7000", "Z-2"},
+      {"3000,-500 4000,-500 4000,500 3000,500", "W-1"},
+      {"5000,5000 5700,5000 5700,7000 5000,7000", nullptr},
+      {"3000,3000 4000,3000 4000,4000 3000,4000", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.corners);
+    TempDir dir;
+    const fs::path folder = fs::path(dir.native()) / "raft";
+    fs::copy(ExampleProject("raft"), folder, fs::copy_options::recursive);
+    std::ostringstream script;
+    script << "label DRAVO_BUILDING\ndravo_read\ndravo_raft_app_hole\ndialog 13032=1 13033=1 IDOK\n";
+    std::istringstream corners(c.corners);
+    for (std::string p; corners >> p;) script << "answer " << p << "\n";
+    script << "answer enter\ndravo_save\n";
+    std::ofstream(folder / "run.vzs") << script.str();
+    for (const char* lang : {"", "--lang en "}) {
+      int status = -1;
+      const std::string out =
+          RunVeza(std::string(lang) + "--keep-going --project " + folder.string() + " --script " + (folder / "run.vzs").string(), status);
+      ModelDbQuery db(folder / "Dravo_0.MDB");
+      if (c.named == nullptr) {
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_EQ(db.Number(L"select count(*) from RaftSlab"), 2);
+        break;
+      }
+      EXPECT_EQ(status, 1) << out;
+      const std::string reason = *lang == '\0' ? "洞口不能切去柱或墙下的筏板: " : "An opening cannot take the raft from under a column or wall: ";
+      EXPECT_NE(out.find(reason + c.named + "\n"), std::string::npos) << out;
+      EXPECT_EQ(db.Number(L"select count(*) from RaftSlab"), 1);
+    }
+  }
+}
+
+}  // namespace raft_placement_run_test

@@ -723,3 +723,41 @@ TEST_F(EcAciPunching, PolygonBodyLeavesTheWorkspaceReset) {
 }
 
 }  // namespace
+
+// A section offset inward from a 2000 mm square body by 1100 (2d of a 550 mm slab) passes the body's middle: what the
+// offset leaves is no section and is refused; the same offset outward is a section.
+TEST(PunchResistance, AnInwardOffsetPastTheMiddleIsNoSection) {
+  punchgeo::Poly hull;
+  for (const auto& [x, y] : {std::pair{5000.0, 5000.0}, {7000.0, 5000.0}, {7000.0, 7000.0}, {5000.0, 7000.0}}) hull.add(x, y);
+  const punchgeo::Poly in = punchgeo::Offset(hull, -1100);
+  EXPECT_TRUE(punchgeo::OffsetFolds(hull, in, -1100));
+  EXPECT_FALSE(punchgeo::OffsetFolds(hull, punchgeo::Offset(hull, -900), -900));
+  EXPECT_FALSE(punchgeo::OffsetFolds(hull, punchgeo::Offset(hull, 1100), 1100));
+}
+
+namespace {
+// ACI 318M-14 13.4.2.5 on a raft column: a 600 mm column at the origin carrying 2000 kN, d = 550, its section
+// at d/2 (±575); 400 mm piles each pushing 600 kN up at x = 400 (centre 175 inside: 0.9375 of it held back),
+// 700 (125 outside: 0.1875) and 1000 (425 outside, beyond dpile/2: none). Vu = 2000 − 600 (0.9375 + 0.1875) = 1325.
+TEST_F(EcAciPunching, AciRaftColumnTakesOffEachPileBySharesOfTheSection) {
+  Setup(2);
+  ColumnBody(Column(0, 0, 2000));
+  for (double x : {400.0, 700.0, 1000.0}) AddPile(x, 0, 400);
+  Combine();
+  for (CPile* pile : s.M().m_aPile) {
+    pile->m_aCaseResult.RemoveAll();
+    for (double r : {600.0, 0.0}) {
+      auto* res = new CPileResult();
+      res->dValue[0] = r;
+      pile->m_aCaseResult.Add(res);
+    }
+  }
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  EXPECT_NEAR(Governing().dFl, 1325.0, 1e-6);
+  // The section stays at d/2 from the faces (22.6.4.1): not drawn in to the piles.
+  const PunchWorkspace& w = g_PunchWorkspace;
+  ASSERT_EQ(w.nSectCount, 4);
+  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(std::fabs(w.pSectX[i]), 575, 1e-6);
+}
+}  // namespace

@@ -257,9 +257,9 @@ class PunchPileSection : public PunchEdge {
   }
 };
 
-// A column's section stops at the face of a pile within the code's distance (ACI d/2 = 275, EC2 2d = 1100)
-// and the side takes 0.84 / (λ + 0.2) with λ = a / d (ACI at most 1, EC2 at most 2); a pile beyond that
-// distance leaves the section alone.
+// A raft column's section stays where the clause puts it with a pile beside it, at d/2 = 275 (ACI 318M-14
+// 22.6.4.1) or 2d = 1100 (EN 1992-1-1 6.4.2(1)) from the faces: the pile's reaction is taken off by its share of
+// the section (13.4.2.5) or whole within the perimeter (6.4.4(2)) instead of drawing the section in to it.
 struct PileBesideCase {
   int code;
   double faceGap;  // from the column face to the pile face
@@ -270,7 +270,7 @@ struct PileBesideCase {
 
 class PunchPileBeside : public PunchPileSection, public ::testing::WithParamInterface<PileBesideCase> {};
 
-TEST_P(PunchPileBeside, SectionStopsAtThePileFace) {
+TEST_P(PunchPileBeside, SectionStaysAtItsClauseDistance) {
   const PileBesideCase& c = GetParam();
   Build(10000, 10000, c.code);
   s.M().m_pCalPara->EuroConcreteCoef = 1.0;
@@ -294,9 +294,9 @@ TEST_P(PunchPileBeside, SectionStopsAtThePileFace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Editions, PunchPileBeside,
-    ::testing::Values(PileBesideCase{2, 200, 500, 1, 0.84 / (200.0 / 550 + 0.2)},  // λ = 200 / 550
-                      PileBesideCase{2, 300, 575, 0, 0.0},                       // beyond 275
-                      PileBesideCase{1, 880, 1180, 1, 0.84 / (1.6 + 0.2)}));     // λ = 1.6 under EC2
+    ::testing::Values(PileBesideCase{2, 200, 575, 0, 0.0},    // centre 125 beyond the section
+                      PileBesideCase{2, 300, 575, 0, 0.0},    // beyond 275
+                      PileBesideCase{1, 880, 1400, 0, 0.0}));  // within the perimeter at 2d
 
 // A pile whose face stands 300 mm from a straight raft edge (GB, f = 0.5): the section at h0/2 (x = 475)
 // runs out to the edge (x = 500); um = 950 + 2 · 975 = 2900 and the remaining sides take 0.56 / (1 + 0.2).
