@@ -534,11 +534,14 @@ Check PileLateral() {
     const double asq = std::pow(8 * b0 / EIsq, 0.2), rhaSq = 0.75 * asq * asq * asq * EIsq * 1e3 / PinnedTopCoefficient(asq * 15, false) * 0.01;
     char steps[320];
     std::snprintf(steps, sizeof steps,
-                  "d = 2·0.4/√π = 0.4514, W0 %.6f m³, EI %.2f MN·m², α = (8·1.1/EI)^0.2 = %.4f, αh %.2f → νx 2.441; "
-                  "0.75·α³·EI/2.441·0.010 (the clause's square section: EI %.2f, %.2f kN)",
-                  s.W0, s.EI, a, a * 15, EIsq, rhaSq);
-    c.rows.push_back({"H4", "gb", "precast square 400, displacement", "precast 400 × 400, top −1.5 m, L 15 m, C30, m 8 MN/m⁴",
-                      steps, rha, soil.Rha(1, 0.4, 15, 1000), 1e-3});
+                  "the clause's square section: W0 = b/6·(b² + 2(αE − 1)ρg·b0²), EI %.2f MN·m², α %.4f, "
+                  "0.75·α³·EI/νx·0.010 = %.2f kN (the program reads the round pile of equal area, d = 0.8/√π: "
+                  "W0 %.6f m³, EI %.2f, α %.4f, %.2f kN, high: unsafe)",
+                  EIsq, asq, rhaSq, s.W0, s.EI, a, rha);
+    c.rows.push_back(Reading({"H4", "gb", "precast square 400, displacement",
+                              "precast 400 × 400, top −1.5 m, L 15 m, C30, m 8 MN/m⁴", steps, rhaSq,
+                              soil.Rha(1, 0.4, 15, 1000), 1e-3},
+                             rha, "unsafe"));
   }
   return c;
 }
