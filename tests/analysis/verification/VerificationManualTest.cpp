@@ -1336,6 +1336,40 @@ std::string SourcePath(const std::string& relative) {
   return std::string(src != nullptr ? src : ".") + "/" + relative;
 }
 
+// The verdicts the books and summaries print as the sweep of the examples finds them (BookVerdicts.tsv:
+// book kind, "section | word" pattern, editions, the check that works them or why none does yet).
+std::string FoundVerdictSection(const std::vector<Check>& checks) {
+  std::ifstream in(SourcePath("tests/analysis/verification/BookVerdicts.tsv"), std::ios::binary);
+  std::string t =
+      "\n## Verdicts found in the books\n\nThe test \"MemberBooks.EveryVerdictOfEveryBookHasItsRowsOrItsReason\" runs "
+      "every example under every edition and both languages, collects each verdict its books and summaries print "
+      "(book, section, word) and fails on one that no line below holds, or whose check has no row under that "
+      "edition. The first line that matches holds.\n\n| Book | Section \\| word | Editions | Check, or why no row "
+      "yet | Rows per edition |\n|---|---|---|---|---|\n";
+  std::string line;
+  int uncovered = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cell;
+    for (std::size_t from = 0;;) {
+      const std::size_t tab = line.find('\t', from);
+      cell.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    if (cell.size() != 4) continue;
+    const bool open = cell[3].compare(0, 10, "uncovered:") == 0;
+    std::string rows;
+    for (const std::string& e : Editions(cell[2].c_str()))
+      rows += (rows.empty() ? "" : ", ") + e + " " + std::to_string(open ? 0 : RowsOf(checks, cell[3], e));
+    uncovered += open ? 1 : 0;
+    t += "| `" + Escape(cell[0]) + "` | `" + Escape(cell[1]) + "` | " + cell[2] + " | " +
+         (open ? "no row yet:" + Escape(cell[3].substr(10)) : Escape(cell[3])) + " | " + rows + " |\n";
+  }
+  t += "\nDeclared uncovered: " + std::to_string(uncovered) + " lines.\n";
+  return t;
+}
+
 TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   std::vector<Check> checks;
   checks.push_back(FootingPressure());
@@ -1374,7 +1408,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
       for (const std::string& e : Editions(v.editions))
         EXPECT_GT(RowsOf(checks, v.check, e), 0) << "the books print \"" << v.verdict << "\" (" << v.book
                                                  << ") under " << e << " and the manual has no row for it";
-  const std::string text = Render(checks) + BookVerdictSection(checks);
+  const std::string text = Render(checks) + BookVerdictSection(checks) + FoundVerdictSection(checks);
   const std::string path = SourcePath("docs/VERIFICATION.md");
   const char* update = std::getenv("VEZA_UPDATE_VERIFICATION");
   if (update != nullptr && std::string(update) == "1") {

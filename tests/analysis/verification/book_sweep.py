@@ -6,10 +6,16 @@ the result database in one session of veza; under Eurocode 2 and ACI the edition
     book_sweep.py statics BUILD_DIR     fails on any member whose pressures do not hold its loads (the
                                         warning "警告：构件…" / "Warning: member …" in the log or in the
                                         balance report "QEL-F平衡校核.out")
+    book_sweep.py verdicts BUILD_DIR    writes the member books too (the first members of each kind), collects
+                                        every verdict the books and summaries print (book, section, word) and
+                                        fails on one that no line of BookVerdicts.tsv holds, or whose check has
+                                        no row under that edition in docs/VERIFICATION.md
 
 Environment: SWEEP_EXAMPLES, SWEEP_CODES, SWEEP_LANGS narrow the sweep; SWEEP_JOBS its width (default 2).
 """
 import concurrent.futures
+import importlib.machinery
+import importlib.util
 import os
 import re
 import shutil
@@ -45,7 +51,36 @@ def read(path):
     return data.decode("utf-8", "replace")
 
 
-def run_one(build, scratch, example, code, lang):
+def demo_module():
+    here = os.path.dirname(os.path.abspath(__file__))
+    path = os.path.join(here, "..", "..", "..", "scripts", "run-demo")
+    loader = importlib.machinery.SourceFileLoader("run_demo", path)
+    spec = importlib.util.spec_from_loader("run_demo", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+DEMO = None
+# Further members of a kind whose books are written beside the first (numbers past the last one fail
+# their pick, and the session goes on).
+MORE = {"qz_Duji": 4, "qz_Dais": 4, "qz_Tiaoji": 2, "qz_Diliang": 2, "qz_Pile": 2}
+
+
+def books(build, project, code, lang, run_dir, result):
+    db = os.path.join(result, "dravo_1.vdb")
+    if not os.path.exists(db):
+        return
+    picks = DEMO.member_picks(db, DEMO.member_kinds(db))
+    lines = ["BaseReadData", "DrawBaseModel"]
+    for tag, number in picks:
+        numbers = [number] + ([number + k for k in range(1, MORE.get(tag, 0))] if tag != "qz_DujiLiang" else [])
+        for n in numbers:
+            lines += ["OutputMemberInfoTxt", "pick xdata:%s=%d" % (tag, n), "pick cancel"]
+    veza(build, project, code, lang, lines, os.path.join(run_dir, "books.log"))
+
+
+def run_one(build, scratch, example, code, lang, with_books=False):
     run_dir = os.path.join(scratch, "%s-%s-%s" % (example, code, lang))
     os.makedirs(run_dir)
     project = os.path.join(run_dir, "project")
@@ -55,11 +90,13 @@ def run_one(build, scratch, example, code, lang):
              os.path.join(run_dir, "combinations.log"))
     log = os.path.join(run_dir, "road.log")
     veza(build, project, code, lang, ["BaseGenData", "BaseAnalysis", "OutputResult_script", "dravo1"], log)
-    return {"name": "%s-%s-%s" % (example, code, lang), "project": project, "log": read(log),
+    if with_books:
+        books(build, project, code, lang, run_dir, os.path.join(project, RESULT_FOLDERS[code]))
+    return {"example": example, "code": code, "lang": lang,"name": "%s-%s-%s" % (example, code, lang), "project": project, "log": read(log),
             "result": os.path.join(project, RESULT_FOLDERS[code])}
 
 
-def sweep(build, scratch):
+def sweep(build, scratch, with_books=False):
     examples_dir = os.path.join(build, "examples")
     examples = os.environ.get("SWEEP_EXAMPLES", "").split() or sorted(
         e for e in os.listdir(examples_dir) if os.path.isdir(os.path.join(examples_dir, e)) and any(
@@ -69,7 +106,7 @@ def sweep(build, scratch):
     jobs = int(os.environ.get("SWEEP_JOBS", "2"))
     order = [(e, c, l) for e in examples for c in codes for l in langs]
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        return list(pool.map(lambda k: run_one(build, scratch, *k), order))
+        return list(pool.map(lambda k: run_one(build, scratch, *k, with_books=with_books), order))
 
 
 def statics(runs):
@@ -84,15 +121,108 @@ def statics(runs):
     return failures
 
 
+# A verdict word at the end of a book's line (its last column), in either language.
+VERDICT_WORDS = ["不配筋满足", "配间接钢筋", "不需验算", "不验算", "不满足", "满足", "超筋", "Not satisfied",
+                 "Not required", "Not checked", "Satisfied", "OK", "NG", "NO", "YES"]
+# A verdict word is a cell of its own in a table line (not in a note, "*  …").
+VERDICT = re.compile(r"(?<!\S)(%s)(?!\S)" % "|".join(re.escape(w) for w in VERDICT_WORDS))
+SECTION = re.compile(r"^(?:[一二三四五六七八九十]+、|\d+(?:\.\d+)*(?:[.、]\s*|\s+))(\S.*?)\s*$")
+
+
+def book_kind(name):
+    """The book's kind from its file name: QEL-F独立基础1.out → 独立基础."""
+    stem = os.path.splitext(name)[0]
+    stem = re.sub(r"^QEL-F\s*", "", stem)
+    return re.sub(r"[\s_-]*\d+$", "", stem).strip()
+
+
+def collect(runs):
+    """(edition, book kind, section, word) of every verdict every book and summary of the runs prints."""
+    found = {}
+    for r in runs:
+        folder = r["result"]
+        if not os.path.isdir(folder):
+            continue
+        for name in sorted(os.listdir(folder)):
+            if not name.endswith(".out"):
+                continue
+            kind, section = book_kind(name), ""
+            for line in read(os.path.join(folder, name)).splitlines():
+                m = SECTION.match(line)
+                if m and not VERDICT.search(line):
+                    section = re.sub(r"\s+", " ", m.group(1))
+                    continue
+                if line.lstrip().startswith("*"):
+                    continue
+                for word in VERDICT.findall(line):
+                    key = (r["code"], kind, section, word)
+                    found.setdefault(key, "%s: %s" % (r["name"], line.strip()))
+    return found
+
+
+def load_coverage(path):
+    """The coverage list: book kind, section pattern, editions, then the manual's check or "uncovered: reason"."""
+    entries = []
+    for raw in open(path, encoding="utf-8"):
+        line = raw.rstrip("\n")
+        if not line.strip() or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        if len(cells) != 4:
+            raise SystemExit("%s: a line of four tab-separated cells: %r" % (path, line))
+        entries.append({"kind": re.compile(cells[0]), "section": re.compile(cells[1]), "editions": cells[2].split(),
+                        "target": cells[3]})
+    return entries
+
+
+def manual_rows(path):
+    """Rows per (check title, edition) of the generated manual."""
+    rows, title = {}, None
+    for line in open(path, encoding="utf-8"):
+        if line.startswith("## "):
+            title = line[3:].strip()
+        elif title and line.startswith("| ") and not line.startswith("| Case") and line.count("|") > 8:
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) > 2 and cells[1] in ("gb", "ec", "aci"):
+                rows[(title, cells[1])] = rows.get((title, cells[1]), 0) + 1
+    return rows
+
+
+def verdicts(runs, coverage, manual):
+    failures = []
+    for (code, kind, section, word), where in sorted(collect(runs).items()):
+        entry = next((e for e in coverage if code in e["editions"] and e["kind"].search(kind) and
+                      e["section"].search("%s | %s" % (section, word))), None)
+        if entry is None:
+            failures.append("%s, book %s, section \"%s\", verdict \"%s\": no row covers it and the manual does not "
+                            "declare it uncovered (%s)" % (code, kind, section, word, where))
+            continue
+        target = entry["target"]
+        if target.startswith("uncovered:"):
+            continue
+        if not any(t.startswith(target) and n > 0 for (t, e), n in manual.items() if e == code):
+            failures.append("%s, book %s, section \"%s\", verdict \"%s\": the check \"%s\" has no row under %s (%s)"
+                            % (code, kind, section, word, target, code, where))
+    return failures
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("statics",):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("statics", "verdicts"):
         print(__doc__)
         return 2
     build = os.path.abspath(sys.argv[2])
+    here = os.path.dirname(os.path.abspath(__file__))
+    global DEMO
+    DEMO = demo_module()
     scratch = tempfile.mkdtemp(prefix="book-sweep-", dir=os.environ.get("TMPDIR"))
     try:
-        runs = sweep(build, scratch)
-        failures = statics(runs)
+        if sys.argv[1] == "statics":
+            runs = sweep(build, scratch)
+            failures = statics(runs)
+        else:
+            runs = sweep(build, scratch, with_books=True)
+            failures = verdicts(runs, load_coverage(os.path.join(here, "BookVerdicts.tsv")),
+                                manual_rows(os.path.join(here, "..", "..", "..", "docs", "VERIFICATION.md")))
     finally:
         if not os.environ.get("SWEEP_KEEP"):
             shutil.rmtree(scratch, ignore_errors=True)
@@ -100,7 +230,7 @@ def main():
             print("kept", scratch)
     for f in failures:
         print(f)
-    print("%d runs, %d members out of balance" % (len(runs), len(failures)))
+    print("%d runs, %d failures" % (len(runs), len(failures)))
     return 1 if failures else 0
 
 
