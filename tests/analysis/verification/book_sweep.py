@@ -10,6 +10,10 @@ the result database in one session of veza; under Eurocode 2 and ACI the edition
                                         every verdict the books and summaries print (book, section, word) and
                                         fails on one that no line of BookVerdicts.tsv holds, or whose check has
                                         no row under that edition in docs/VERIFICATION.md
+    book_sweep.py agree BUILD_DIR       reads a footing's bearing check, a cap's pile check and a pile raft's pile
+                                        check in the member's book, the summary and the result database and
+                                        fails where two of them disagree (those listed in KNOWN are printed and
+                                        handed back)
 
 Environment: SWEEP_EXAMPLES, SWEEP_CODES, SWEEP_LANGS narrow the sweep; SWEEP_JOBS its width (default 2).
 """
@@ -123,7 +127,9 @@ def statics(runs):
 
 # A verdict word at the end of a book's line (its last column), in either language.
 VERDICT_WORDS = ["不配筋满足", "配间接钢筋", "不需验算", "不验算", "不满足", "满足", "超筋", "Not satisfied",
-                 "Not required", "Not checked", "Satisfied", "OK", "NG", "NO", "YES"]
+                 "Not required", "not required", "Not checked", "Without Indirect Reinforcement",
+                 "Without indirect reinforcement", "With indirect reinforcement", "Satisfied", "Not OK", "OK", "Ok",
+                 "NG", "NO", "YES"]
 # A verdict word is a cell of its own in a table line (not in a note, "*  …").
 VERDICT = re.compile(r"(?<!\S)(%s)(?!\S)" % "|".join(re.escape(w) for w in VERDICT_WORDS))
 SECTION = re.compile(r"^(?:[一二三四五六七八九十]+、|\d+(?:\.\d+)*(?:[.、]\s*|\s+))(\S.*?)\s*$")
@@ -206,8 +212,167 @@ def verdicts(runs, coverage, manual):
     return failures
 
 
+FAIL = {"不满足", "NO", "NG", "Not satisfied", "Not OK", "超筋"}
+ROW = re.compile(r"^\s*([WE]?)\(\s*(\d+)\)\s+(.*)$")
+LABEL = re.compile(r"^\s*([A-Z]+-\d+)\s*$")
+NUMBER = re.compile(r"^-?\d+(?:\.\d+)?$")
+
+
+def section_lines(text, heading):
+    """The lines of the first section whose heading matches."""
+    out, inside = [], False
+    for line in text.splitlines():
+        m = SECTION.match(line)
+        if m and not VERDICT.search(line):
+            if inside:
+                break
+            inside = bool(re.search(heading, m.group(1)))
+            continue
+        if inside:
+            out.append(line)
+    return out
+
+
+def check_rows(lines, label=None):
+    """(seismic flag, combination, first four numbers, fails) of the table rows, of the block of that label."""
+    rows, current = [], None
+    for line in lines:
+        m = LABEL.match(line)
+        if m:
+            current = m.group(1)
+            continue
+        if label is not None and current != label:
+            continue
+        m = ROW.match(line)
+        if not m:
+            continue
+        tokens = m.group(3).split()
+        numbers = []
+        for t in tokens:
+            if not NUMBER.match(t):
+                break
+            numbers.append(float(t))
+        words = VERDICT.findall(m.group(3))
+        if len(numbers) >= 4 and words:
+            rows.append((m.group(1), int(m.group(2)), numbers[:4], any(w in FAIL for w in words)))
+    return rows
+
+
+def db_rows(path, table, key=None):
+    import sqlite3
+    import urllib.parse
+    try:
+        db = sqlite3.connect("file:%s?mode=ro" % urllib.parse.quote(path), uri=True)
+    except sqlite3.Error:
+        return {}
+    try:
+        cur = db.execute('select * from "%s"' % table)
+        names = [d[0] for d in cur.description]
+        rows = [dict(zip(names, r)) for r in cur.fetchall()]
+        return {r[key] if key else r[names[0]]: r for r in reversed(rows)}
+    except sqlite3.Error:
+        return {}
+    finally:
+        db.close()
+
+
+# The checks read in three places: the member's book (file name, section heading), the summary (file,
+# section heading, the member's label) and the result database (table; columns of the capacity, the mean
+# and the largest value with their combinations and verdicts).
+AGREE = [
+    {"what": "isolated footing bearing", "book": r"^QEL-F ?(独立基础|Footing) ?(\d+)\.out$",
+     "section": r"地基承载力验算|Bearing Capacity", "summary": "QEL-F地基承载力验算.out", "sum_section": r"独立基础|[Ff]ooting",
+     "prefix": "DJ", "table": "tblDuji_CZL", "cap": "fa", "avg": ("iCombAvg", "pkavg", "AVG"),
+     "max": ("iCombMax", "pkmax", "MAX")},
+    {"what": "pile cap piles", "book": r"^QEL-F ?(承台|Platform) ?(\d+)\.out$",
+     "section": r"桩承载力验算|Pile Bearing", "summary": "QEL-F桩承载力验算.out", "sum_section": r"承台群桩|[Cc]ap",
+     "prefix": "CT", "table": "tblDais_PileCZL", "cap": "R", "avg": ("iCombAvg", "Nkavg", "AVG"),
+     "max": ("iCombMax", "Nkmax", "MAX")},
+    {"what": "pile raft piles", "book": r"^QEL-F ?(筏板|Raft) ?(\d+)\.out$",
+     "section": r"桩承载力验算|[Pp]ile [Bb]earing", "summary": "QEL-F桩承载力验算.out", "sum_section": r"筏板群桩|[Rr]aft",
+     "prefix": "FB", "table": "tblRaft_PileCZL", "key": "RaftID", "cap": "R", "avg": ("iCombAvg", "Nkavg", "AVG"),
+     "max": ("iCombMax", "Nkmax", "MAX")},
+]
+
+
+# Disagreements known and handed back, listed by the run and not failing it: (pattern of the line, why).
+KNOWN = [
+    (r"^[a-z-]+-aci-(zh|en), pile raft piles FB-\d+, combination W\d+: the book prints \[[^]]*\] (fails|passes), "
+     r"the summary \[[^]]*\] \2$",
+     "ACI pile raft, rows of wind and seismic combinations: the book prints the pile's R raised by a third (2660.0), "
+     "the summary the unraised R (2000.0), beside the same verdict"),
+    (r"^[a-z-]+-aci-(zh|en), isolated footing bearing DJ-\d+, combination W\d+: the book prints \[[^]]*\] (fails|passes), "
+     r"the summary \[[^]]*\] (fails|passes)$",
+     "ACI isolated footing, rows of wind and seismic combinations: the book checks against 1.33·fak (239.4), the "
+     "summary prints and checks against fak (180.0), so a base the book passes the summary can fail"),
+    (r"^[a-z-]+-(gb|ec|aci)-(zh|en), pile raft piles FB-\d+: the book prints (combination \d+, the summary no row|"
+     r"\[(\('', \d+, \[0\.0, 0\.0, 0\.0, 0\.0\], False\)(, )?)+\] and the database holds no row)$",
+     "a raft without piles: its book prints a pile check of zeros marked as a pass, which neither the summary nor "
+     "the database holds"),
+]
+
+
+def near(a, b):
+    return abs(a - b) <= 0.051 + 1e-4 * abs(b)
+
+
+def agreement(runs):
+    failures, compared = [], 0
+    for r in runs:
+        folder = r["result"]
+        if not os.path.isdir(folder):
+            continue
+        db = os.path.join(folder, "dravo_1.vdb")
+        for a in AGREE:
+            table = db_rows(db, a["table"], a.get("key"))
+            summary = section_lines(read(os.path.join(folder, a["summary"])), a["sum_section"])
+            for name in sorted(os.listdir(folder)):
+                m = re.match(a["book"], name)
+                if not m:
+                    continue
+                number = int(m.group(2))
+                label = "%s-%d" % (a["prefix"], number)
+                where = "%s, %s %s" % (r["name"], a["what"], label)
+                every = check_rows(section_lines(read(os.path.join(folder, name)), a["section"]))
+                book = [x for x in every if x[0] == ""]  # the database keeps the rows of no seismic or wind mark
+                held = check_rows(summary, label)
+                row = table.get(number - 1)
+                if not book:
+                    continue
+                compared += 1
+                # The summary may list more combinations than the book's governing ones: each of the book's
+                # rows is the summary's row of its combination.
+                by_comb = {c: (n, f) for _, c, n, f in held}
+                for flag, comb, numbers, fails in every:
+                    if not held:
+                        failures.append("%s: the book prints combination %d, the summary no row" % (where, comb))
+                        break
+                    other = by_comb.get(comb)
+                    if other is None or other[1] != fails or not all(near(p, q) for p, q in zip(numbers, other[0])):
+                        failures.append("%s, combination %s%d: the book prints %s %s, the summary %s" % (
+                            where, flag, comb, numbers, "fails" if fails else "passes",
+                            "no row" if other is None else "%s %s" % (other[0], "fails" if other[1] else "passes")))
+                if row is None:
+                    failures.append("%s: the book prints %s and the database holds no row" % (where, book))
+                    continue
+                for _, comb, numbers, fails in book:
+                    if not near(numbers[3], float(row[a["cap"]])):
+                        failures.append("%s: capacity %.1f in the book, %.1f in the database" %
+                                        (where, numbers[3], row[a["cap"]]))
+                    for k, (ic, value, _) in ((0, a["avg"]), (1, a["max"])):
+                        if int(row[ic]) + 1 == comb and not near(numbers[k], float(row[value])):
+                            failures.append("%s: %s %.1f in the book (combination %d), %.3f in the database" %
+                                            (where, value, numbers[k], comb, row[value]))
+                db_fails = any(str(row[v]).upper() == "FALSE" for _, _, v in (a["avg"], a["max"]))
+                book_fails = any(f for _, _, _, f in book)
+                if db_fails != book_fails:
+                    failures.append("%s: the book %s, the database %s" % (
+                        where, "fails" if book_fails else "passes", "fails" if db_fails else "passes"))
+    return failures, compared
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("statics", "verdicts"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("statics", "verdicts", "agree"):
         print(__doc__)
         return 2
     build = os.path.abspath(sys.argv[2])
@@ -219,6 +384,14 @@ def main():
         if sys.argv[1] == "statics":
             runs = sweep(build, scratch)
             failures = statics(runs)
+        elif sys.argv[1] == "agree":
+            runs = sweep(build, scratch, with_books=True)
+            failures, compared = agreement(runs)
+            print("%d members read in book, summary and database" % compared)
+            known = [(f, why) for f in failures for pattern, why in KNOWN if re.search(pattern, f)]
+            for f, why in known:
+                print("known, handed back (%s): %s" % (why, f))
+            failures = [f for f in failures if f not in {k for k, _ in known}]
         else:
             runs = sweep(build, scratch, with_books=True)
             failures = verdicts(runs, load_coverage(os.path.join(here, "BookVerdicts.tsv")),
