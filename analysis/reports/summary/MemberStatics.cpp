@@ -10,6 +10,7 @@
 #include "members/duji/CDujiResult.h"
 #include "members/duji/DujiLoads.h"
 #include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiDesign.h"
 #include "members/tiaoji/TiaojiLoads.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
@@ -70,6 +71,34 @@ void CheckFooting(const CBaseModel& m, const CDuji& d, INT_PTR index, std::vecto
   }
 }
 
+// The moments (kN·m/m) about the wall's two faces of the strip's pressures beyond them: the plane of the edge
+// pressures pk1 (y = −b/2) and pk2, or beyond the kern the triangle of pk,max on its contact width 2N/pk,max;
+// the larger of the two.
+double StripFaceMoment(const CTiaojiDef& def, double wall, double centre, const CTiaojiResult& r, double n) {
+  const double half = def.b / 2000.0;
+  const double f0 = std::clamp((centre - wall / 2) / 1000.0, -half, half);
+  const double f1 = std::clamp((centre + wall / 2) / 1000.0, -half, half);
+  const double p1 = r.m_fPk1, p2 = r.m_fPk2;
+  const bool lifted = std::min(p1, p2) <= std::max(0.1, kStaticsTolerance * std::max(p1, p2)) && n > 0.0;
+  const double peak = std::max(p1, p2), heavy = p1 >= p2 ? -half : half;
+  const double width = lifted && peak > 0.0 ? std::min(2.0 * n / peak, 2.0 * half) : 0.0;
+  const auto p = [&](double y) {
+    if (!lifted) return p1 + (p2 - p1) * (y + half) / (2.0 * half);
+    return width > 0.0 ? peak * std::max(0.0, 1.0 - std::fabs(y - heavy) / width) : 0.0;
+  };
+  const auto moment = [&](double from, double to, double at) {
+    constexpr int kSteps = 400;
+    const double h = (to - from) / kSteps;
+    double sum = 0.0;
+    for (int i = 0; i < kSteps; ++i) {
+      const double y = from + (i + 0.5) * h;
+      sum += p(y) * std::fabs(y - at) * h;
+    }
+    return sum;
+  };
+  return std::max(moment(-half, f0, f0), moment(f1, half, f1));
+}
+
 // A strip per metre of width b (mm): the edge pressures' plane integrates to N = b·(p1 + p2)/2 and to the
 // moment |p1 − p2|·b²/12; beyond the kern the triangle of peak pk,max on its contact width 3a holds N =
 // pk,max·3a/2 at a from the edge, the moment N·(b/2 − a).
@@ -102,6 +131,15 @@ void CheckStrip(const CBaseModel& m, const CTiaoji& t, INT_PTR index, std::vecto
     const double floor = kStaticsTolerance * load.n * b / 2.0;
     if (std::fabs(moment - std::fabs(load.my)) > std::max(floor, kStaticsTolerance * std::fabs(load.my)))
       out.push_back({Label(L"TJ", index), k, StaticsFault::kMomentY, moment, std::fabs(load.my)});
+    if (t.m_pSect == nullptr || t.m_pSect->m_nSecM != 2) continue;
+    // The design moment: the larger of the two faces' moments of these pressures (times γ0 under gb).
+    const double face = StripFaceMoment(*def, t.GetWallThick(m), t.GetWallCentre(), *r, load.n);
+    const CLoadComb* lc = m.m_aLoadComb.GetAt(comb);
+    const bool importance = TiaojiEdition(m) == 0 && r->m_nCombKind == 1 && lc != nullptr && lc->IsHasQuake() == 0 &&
+                            lc->IsHasRenfang() == 0 && m.m_pCalPara != nullptr;
+    const double design = face * (importance ? m.m_pCalPara->Safety : 1.0);
+    if (std::fabs(r->m_fM - design) > std::max(0.05, kStaticsTolerance * design))
+      out.push_back({Label(L"TJ", index), k, StaticsFault::kFaceMoment, r->m_fM, design});
   }
 }
 
@@ -145,6 +183,16 @@ CString StaticsFaultText(const StaticsFault& f, bool english) {
   const double off = f.load != 0.0 ? (f.fromPressure - f.load) / std::fabs(f.load) * 100.0 : 0.0;
   const bool force = f.kind == StaticsFault::kForce;
   const wchar_t* axis = f.kind == StaticsFault::kMomentX ? L"x" : L"y";
+  if (f.kind == StaticsFault::kFaceMoment) {
+    if (english)
+      t.Format(L"Warning: member %s, combination %d: design moment %.2f kN·m/m at the wall's face against %.2f kN·m/m "
+               L"of its base pressures, %.1f%% off (more than %.1f%%)",
+               f.label.GetString(), comb, f.fromPressure, f.load, off, kStaticsTolerance * 100.0);
+    else
+      t.Format(L"警告：构件%s，组合%d：墙边截面设计弯矩 %.2f kN·m/m，由基底压力得 %.2f kN·m/m，相差 %.1f%%（超过%.1f%%）",
+               f.label.GetString(), comb, f.fromPressure, f.load, off, kStaticsTolerance * 100.0);
+    return t;
+  }
   if (english) {
     CString what;
     if (force) what = L"the base pressures sum to %.1f kN against the load %.1f kN";

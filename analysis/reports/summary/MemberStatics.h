@@ -12,16 +12,18 @@ constexpr double kStaticsTolerance = 0.005;
 
 /// One combination of one member whose pressures do not hold its loads.
 struct StaticsFault {
-  enum Kind { kForce, kMomentX, kMomentY, kTension };
+  enum Kind { kForce, kMomentX, kMomentY, kTension, kFaceMoment };
   CString label;  ///< "DJ-1", "TJ-2", "CT-3"
   int comb;       ///< combination index
   Kind kind;
-  double fromPressure;  ///< the pressures' resultant (kN, kN·m; kPa for tension); kN/m, kN·m/m for a strip
-  double load;          ///< the load they should hold (0 for tension)
+  double fromPressure;  ///< the pressures' resultant (kN, kN·m; kPa for tension); kN/m, kN·m/m for a strip;
+                        ///< for a face moment, the design's moment
+  double load;          ///< the load they should hold (0 for tension); for a face moment, the pressures' moment
 };
 
 /// Every fault of the model's designed members: isolated footings and strip footings on soil (rigid
-/// bases: the base plane against N and both moments, no pressure below zero), pile caps on their piles
+/// bases: the base plane against N and both moments, no pressure below zero; a strip's design moment at
+/// its wall's faces against the moment of those pressures), pile caps on their piles
 /// (the piles' reactions against N). Footings and caps analysed by plates are left to the balance of the
 /// integral foundation.
 std::vector<StaticsFault> FindStaticsFaults(const CBaseModel& m);

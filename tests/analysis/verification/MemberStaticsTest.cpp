@@ -2,6 +2,7 @@
 // and a pressure plane that pulls or misses its load named by member and combination.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -121,12 +122,27 @@ TEST(MemberStatics, AFootingWhosePressuresMissTheirLoadOrPullIsNamed) {
 
 TEST(MemberStatics, StripPressuresHoldTheirLoadWithinAndBeyondTheKern) {
   // e 0.2 m < b/6 = 0.333: pk = 120 ± 240·0.2·6/4 = 120 ± 72; e 0.5 m: a = 0.5, pk,max = 2·240/1.5 = 320.
-  const double cases[][3] = {{0, 120, 120}, {200, 192, 48}, {500, 320, 0}};
+  const double cases[][3] = {{0, 120, 120}, {200, 192, 48}};
   for (const auto& k : cases) {
     Strip s(k[0]);
     EXPECT_NEAR(s.R().m_fPkMax, k[1], 0.2) << k[0];
     EXPECT_NEAR(s.R().m_fPkMin, k[2], 0.2) << k[0];
-    EXPECT_TRUE(FindStaticsFaults(s.s.M()).empty()) << k[0];
+    for (const StaticsFault& f : FindStaticsFaults(s.s.M())) ADD_FAILURE() << k[0] << " " << Text(f, true);
+  }
+  // Beyond the kern, e 0.5 m: the triangle 320·(0.5 − y)/1.5 (y from the heavy edge's side, wall at y = −0.5,
+  // faces at −0.62 and −0.38): beyond the far face ∫0^0.88 213.33·(0.88 − v)·v dv = 213.33·0.88³/6 = 24.23 kN·m/m.
+  Strip s(500);
+  EXPECT_NEAR(s.R().m_fPkMax, 320, 0.2);
+  EXPECT_NEAR(s.R().m_fPkMin, 0, 0.2);
+  const std::vector<StaticsFault> f = FindStaticsFaults(s.s.M());
+  if (std::fabs(s.R().m_fM - 24.23) <= 0.005 * 24.23) {
+    EXPECT_TRUE(f.empty()) << Text(f.front(), true);
+  } else {
+    // The design moment of a plane that pulls (120 − 180·y: 21.71) is named against the triangle's.
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].kind, StaticsFault::kFaceMoment);
+    EXPECT_NEAR(f[0].load, 24.23, 0.02);
+    EXPECT_NEAR(f[0].fromPressure, s.R().m_fM, 1e-6);
   }
 }
 
@@ -140,15 +156,27 @@ TEST(MemberStatics, AStripBeyondItsKernOnAPlaneThatPullsIsNamed) {
   CalcuTiaojiPressure(cells.data(), count, matrix, 240, 240 * 0.5, &s.R(), false);
   EXPECT_NEAR(s.R().m_fPkMin, -60, 0.5);
   const std::vector<StaticsFault> f = FindStaticsFaults(s.s.M());
-  ASSERT_EQ(f.size(), 1u);
+  ASSERT_FALSE(f.empty());
   EXPECT_EQ(f[0].kind, StaticsFault::kTension);
   EXPECT_NE(Text(f[0], false).find("构件TJ-1，组合1"), std::string::npos) << Text(f[0], false);
   // The moment of the wall dropped: an even 120 kPa under 120 kN·m/m.
-  s.R().m_fPkMax = s.R().m_fPkMin = 120.0f;
+  s.R().m_fPkMax = s.R().m_fPkMin = s.R().m_fPk1 = s.R().m_fPk2 = 120.0f;
   const std::vector<StaticsFault> g = FindStaticsFaults(s.s.M());
-  ASSERT_EQ(g.size(), 1u);
+  ASSERT_FALSE(g.empty());
   EXPECT_EQ(g[0].kind, StaticsFault::kMomentY);
   EXPECT_NEAR(g[0].load, 120, 1e-6);
+}
+
+TEST(MemberStatics, AStripWhoseDesignMomentLeavesItsPressuresIsNamed) {
+  // Centric, 120 kPa: beyond the face at 0.12 m, 120·0.88²/2 = 46.46 kN·m/m; the design moment halved.
+  Strip s(0);
+  EXPECT_NEAR(s.R().m_fM, 120 * 0.88 * 0.88 / 2, 0.05);
+  s.R().m_fM /= 2;
+  const std::vector<StaticsFault> f = FindStaticsFaults(s.s.M());
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kFaceMoment);
+  EXPECT_NEAR(f[0].load, 46.46, 0.05);
+  EXPECT_NE(Text(f[0], false).find("墙边截面设计弯矩"), std::string::npos);
 }
 
 }  // namespace
