@@ -10,7 +10,7 @@ the result database in one session of veza; under Eurocode 2 and ACI the edition
                                         every verdict the books and summaries print (book, section, word) and
                                         fails on one that no line of BookVerdicts.tsv holds, or whose check has
                                         no row under that edition in docs/VERIFICATION.md
-    book_sweep.py agree BUILD_DIR       reads a footing's bearing check, a cap's pile check and a pile raft's pile
+    book_sweep.py agree BUILD_DIR       reads a footing's and a strip's bearing check, a cap's and a pile raft's pile
                                         check in the member's book, the summary and the result database and
                                         fails where two of them disagree (those listed in KNOWN are printed and
                                         handed back)
@@ -284,6 +284,10 @@ AGREE = [
      "section": r"地基承载力验算|Bearing Capacity", "summary": "QEL-F地基承载力验算.out", "sum_section": r"独立基础|[Ff]ooting",
      "prefix": "DJ", "table": "tblDuji_CZL", "cap": "fa", "avg": ("iCombAvg", "pkavg", "AVG"),
      "max": ("iCombMax", "pkmax", "MAX")},
+    {"what": "strip footing bearing", "book": r"^QEL-F ?(条形基础|Strip Foundation) ?(\d+)\.out$",
+     "section": r"地基承载力验算|[Bb]earing [Cc]apacity", "summary": "QEL-F地基承载力验算.out",
+     "sum_section": r"条形基础|[Ss]trip", "prefix": "TJ", "table": "tblTiaoji_CZL", "cap": "fa",
+     "avg": ("iCombAvg", "pkavg", "AVG"), "max": ("iCombMax", "pkmax", "MAX")},
     {"what": "pile cap piles", "book": r"^QEL-F ?(承台|Platform) ?(\d+)\.out$",
      "section": r"桩承载力验算|Pile Bearing", "summary": "QEL-F桩承载力验算.out", "sum_section": r"承台群桩|[Cc]ap",
      "prefix": "CT", "table": "tblDais_PileCZL", "cap": "R", "avg": ("iCombAvg", "Nkavg", "AVG"),
