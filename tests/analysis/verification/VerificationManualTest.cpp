@@ -1368,10 +1368,11 @@ std::string FoundVerdictSection(const std::vector<Check>& checks) {
   }
   t += "\nDeclared uncovered: " + std::to_string(uncovered) + " lines.\n";
   t += "\nRead in three places: the test \"MemberBooks.BookSummaryAndDatabaseAgreeOnBearingAndPileChecks\" reads, "
-       "on the same sweep, an isolated footing's bearing check (pk,avg, pk,max, pk,min, fa and the verdict), a cap's "
+       "on the same sweep, an isolated footing's and a strip's bearing check (pk,avg, pk,max, pk,min, fa and the "
+       "verdict), a cap's "
        "and a pile raft's pile check (Nk,avg, Nk,max, Nk,min, R and the verdict) in the member's book, in the summary "
        "(\"QEL-F地基承载力验算.out\", \"QEL-F桩承载力验算.out\") and in the result database (dravo_1.vdb: tblDuji_CZL, "
-       "tblDais_PileCZL, tblRaft_PileCZL), and fails where two of them disagree; the disagreements known and handed "
+       "tblTiaoji_CZL, tblDais_PileCZL, tblRaft_PileCZL), and fails where two of them disagree; the disagreements known and handed "
        "back are printed by the run (book_sweep.py, KNOWN). The statics of every member are checked on the same "
        "sweep (\"MemberStatics.EveryExampleUnderEveryEditionAndLanguageHoldsItsLoads\"). The rows of the tables "
        "above call the routines on small models: their values are the program's result records, not read from a "
