@@ -11,9 +11,10 @@ the result database in one session of veza; under Eurocode 2 and ACI the edition
                                         fails on one that no line of BookVerdicts.tsv holds, or whose check has
                                         no row under that edition in docs/VERIFICATION.md
     book_sweep.py agree BUILD_DIR       reads a footing's and a strip's bearing check, a cap's and a pile raft's pile
-                                        check in the member's book, the summary and the result database and
-                                        fails where two of them disagree (those listed in KNOWN are printed and
-                                        handed back)
+                                        check in the member's book, the summary and the result database, and
+                                        the loads a footing's, cap's and strip's book lists per case against
+                                        those its design held, and fails where two of them disagree (those
+                                        listed in KNOWN are printed and handed back)
 
 Environment: SWEEP_EXAMPLES, SWEEP_CODES, SWEEP_LANGS narrow the sweep; SWEEP_JOBS its width (default 2).
 """
@@ -316,6 +317,54 @@ KNOWN = [
 ]
 
 
+# The loads a member's book lists per load case against those its design held (the database's lists).
+LOADS = [(r"^QEL-F ?(独立基础|Footing) ?(\d+)\.out$", "DJ", "tblDuji_Load"),
+         (r"^QEL-F ?(承台|Platform) ?(\d+)\.out$", "CT", "tblDais_Load"),
+         (r"^QEL-F ?(条形基础|Strip Foundation) ?(\d+)\.out$", "TJ", "tblTiaoji_Load")]
+
+
+def book_loads(text):
+    """The book's load table: {column: [value per case]}, from its header ("工况" / "Load case")."""
+    lines = section_lines(text, r"荷载信息|Load Information")
+    columns, values = None, {}
+    for line in lines:
+        tokens = line.split()
+        if tokens and tokens[0] in ("工况", "Load") and columns is None:
+            columns = [t for t in tokens if t not in ("工况", "Load", "case")]
+            values = {c: [] for c in columns}
+            continue
+        if columns is None or len(tokens) <= len(columns):
+            continue
+        tail = tokens[-len(columns):]
+        if all(NUMBER.match(t) for t in tail):
+            for c, t in zip(columns, tail):
+                values[c].append(float(t))
+    return values
+
+
+def load_agreement(r, folder, db):
+    failures, compared = [], 0
+    for pattern, prefix, table in LOADS:
+        rows = db_rows(db, table)
+        for name in sorted(os.listdir(folder)):
+            m = re.match(pattern, name)
+            if not m:
+                continue
+            number = int(m.group(2))
+            where = "%s, loads of %s-%d" % (r["name"], prefix, number)
+            listed, row = book_loads(read(os.path.join(folder, name))), rows.get(number - 1)
+            if not listed or row is None:
+                continue
+            compared += 1
+            for column, values in listed.items():
+                if column not in row:
+                    continue
+                held = [float(v) for v in str(row[column]).split(",") if v.strip()]
+                if len(held) != len(values) or not all(near(a, b) for a, b in zip(values, held)):
+                    failures.append("%s: the book lists %s %s, the design held %s" % (where, column, values, held))
+    return failures, compared
+
+
 def near(a, b):
     return abs(a - b) <= 0.051 + 1e-4 * abs(b)
 
@@ -372,6 +421,10 @@ def agreement(runs):
                 if db_fails != book_fails:
                     failures.append("%s: the book %s, the database %s" % (
                         where, "fails" if book_fails else "passes", "fails" if db_fails else "passes"))
+        if os.path.isdir(folder):
+            more, n = load_agreement(r, folder, db)
+            failures += more
+            compared += n
     return failures, compared
 
 
