@@ -25,7 +25,16 @@ struct Row {
 struct Check {
   std::string title, clause, formula;
   std::vector<Row> rows;
+  // Where the program's values are read, when not from its result records after a design run on the model
+  // (a unit check: the routine called on typed numbers).
+  std::string source = {};
 };
+
+// A check whose rows call the routine on typed numbers.
+inline Check UnitCheck(Check c, const std::string& routine) {
+  c.source = "unit check: " + routine + " called on the typed numbers of each row, no model run";
+  return c;
+}
 
 inline const char* EditionName(int code) { return code == 0 ? "gb" : code == 1 ? "ec" : "aci"; }
 

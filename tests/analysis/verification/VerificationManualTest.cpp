@@ -1240,7 +1240,12 @@ std::string Render(const std::vector<Check>& checks) {
   std::vector<std::string> cases;
   std::string body;
   for (const Check& c : checks) {
-    body += "\n## " + c.title + "\n\nClause: " + c.clause + "\n\nFormula: " + Escape(c.formula) + "\n\n";
+    body += "\n## " + c.title + "\n\nClause: " + c.clause + "\n\nFormula: " + Escape(c.formula) + "\n\nRead from: " +
+            (c.source.empty() ? std::string("the program's result records after its design routines ran on the row's "
+                                            "small model (books, summaries and the database: \"Verdicts found in the "
+                                            "books\")")
+                              : c.source) +
+            "\n\n";
     body += "| Case | Edition | Variant | Inputs | Hand steps | Hand | Program | Difference | Tolerance | Status |\n";
     body += "|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Row& r : c.rows) {
@@ -1385,12 +1390,12 @@ std::string FoundVerdictSection(const std::vector<Check>& checks) {
 TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   std::vector<Check> checks;
   checks.push_back(FootingPressure());
-  checks.push_back(BearingVerdict());
-  checks.push_back(FaCorrection());
-  checks.push_back(FaByShearIndices());
-  checks.push_back(SeismicFa());
+  checks.push_back(UnitCheck(BearingVerdict(), "CheckBearing_GB50007"));
+  checks.push_back(UnitCheck(FaCorrection(), "CalcuFa_GB50007"));
+  checks.push_back(UnitCheck(FaByShearIndices(), "CalcuFaByShearIndex_GB50007"));
+  checks.push_back(UnitCheck(SeismicFa(), "CalcuFaE_GB50011"));
   checks.push_back(FootingSteel());
-  checks.push_back(SectionSteel());
+  checks.push_back(UnitCheck(SectionSteel(), "the beam bending routine (gb), CalcuSectAs_EC2 and RectSteel_ACI318"));
   checks.push_back(FootingMinSteel());
   checks.push_back(FootingShear());
   checks.push_back(FootingLocalCompression());
@@ -1399,8 +1404,8 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(SteppedFootings());
   checks.push_back(FootingSeismicBearing());
   checks.push_back(SlabSteel());
-  checks.push_back(SettlePsiS());
-  checks.push_back(AntiFloating());
+  checks.push_back(UnitCheck(SettlePsiS(), "CalcuPsiS_GB50007"));
+  checks.push_back(UnitCheck(AntiFloating(), "AntiFloatVerdictOf"));
   checks.push_back(FootingPressureEditions());
   checks.push_back(RaftPunchingOpening());
   checks.push_back(RaftPunchingEdges());
