@@ -117,9 +117,12 @@ def sweep(build, scratch, with_books=False):
 def statics(runs):
     failures = []
     for r in runs:
-        if not re.search(r"^(计算完成|Analysis finished|Calculation finished)", r["log"], re.M) and \
-                not re.search(r"模型中没有可计算的基础构件|no foundation member", r["log"]):
-            pass  # a run that did not finish shows in the other tests of the road
+        # A project without a member the analysis computes (free piles alone) is refused, as it should be.
+        if re.search(r"^(模型中没有可计算的基础构件|The model has no member to calculate)", r["log"], re.M):
+            continue
+        if not re.search(r"^(计算完成|Analysis finished)", r["log"], re.M):
+            failures.append("%s: the analysis did not finish" % r["name"])
+            continue
         found = STATICS.findall(r["log"]) + STATICS.findall(read(os.path.join(r["result"], "QEL-F平衡校核.out")))
         for line in sorted(set(found)):
             failures.append("%s: %s" % (r["name"], line))
@@ -458,6 +461,8 @@ def main():
             shutil.rmtree(scratch, ignore_errors=True)
         else:
             print("kept", scratch)
+    if not runs:
+        failures.append("no example project under %s/examples (build the examples first)" % build)
     for f in failures:
         print(f)
     print("%d runs, %d failures" % (len(runs), len(failures)))
