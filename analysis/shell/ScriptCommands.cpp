@@ -25,6 +25,7 @@
 #include "loads/BalanceCheck.h"
 #include "loads/LoadTotals.h"
 #include "reports/summary/CalcuParaReport.h"
+#include "reports/summary/MemberStatics.h"
 #include "reports/summary/ProjectReports.h"
 #include "shell/AnalysisCommands.h"
 #include "session/AnalysisStatus.h"
@@ -278,4 +279,5 @@ void PrintModelStatistics() {
   ClearSettlePointList();
   for (const BalanceMismatch& b : FindBalanceMismatches(*m, g_pFsbModel)) PrintLine(BalanceMismatchText(*m, b, english));
   for (const UncarriedLoad& u : FindUncarriedLoads(*m)) PrintLine(UncarriedLoadText(*m, u, english));
+  for (const StaticsFault& s : FindStaticsFaults(*m)) PrintLine(StaticsFaultText(s, english));
 }

@@ -23,6 +23,7 @@
 #include "loads/SeparateLoadTotals.h"
 #include "reports/ReportFile.h"
 #include "common/ReportText.h"
+#include "reports/summary/MemberStatics.h"
 #include "reports/summary/ProjectReports.h"
 
 namespace {
@@ -415,11 +416,13 @@ void WriteBalanceWarnings(const RunContext& run, FILE* f, bool english) {
   const std::vector<BalanceMismatch> cases = FindBalanceMismatches(run.model, run.fsb);
   const std::vector<UncarriedLoad> loads = FindUncarriedLoads(run.model);
   const std::vector<UnsupportedMember> members = FindUnsupportedMembers(run.model);
-  if (cases.empty() && loads.empty() && members.empty()) return;
+  const std::vector<StaticsFault> statics = FindStaticsFaults(run.model);
+  if (cases.empty() && loads.empty() && members.empty() && statics.empty()) return;
   std::fputs(english ? "Warnings\n\n" : "四、平衡校核警告\n\n", f);
   for (const BalanceMismatch& b : cases) WriteReportLine(f, ReportText(BalanceMismatchText(run.model, b, english)));
   for (const UncarriedLoad& u : loads) WriteReportLine(f, ReportText(UncarriedLoadText(run.model, u, english)));
   for (const UnsupportedMember& u : members) WriteReportLine(f, ReportText(UnsupportedMemberText(run.model, u, english)));
+  for (const StaticsFault& s : statics) WriteReportLine(f, ReportText(StaticsFaultText(s, english)));
   std::fputs("\n", f);
 }
 

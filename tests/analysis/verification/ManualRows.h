@@ -2,9 +2,11 @@
 // formula with its cases; each row sets a hand value from the clause beside the program's value.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace manual {
@@ -14,12 +16,25 @@ struct Row {
   double hand = 0, program = 0, tol = 0;  // tol relative
   bool open = false;                      // a known fault, listed and not failing the run
   std::string fault = {};                 // what the program does instead, for an open row
+  // Where the program takes a reading of its own in place of the clause's value: that reading and its
+  // side ("safe" or "unsafe"). A row whose program value is its reading prints "reading" and is no pass.
+  double reading = 0;
+  std::string side = {};
 };
 
 struct Check {
   std::string title, clause, formula;
   std::vector<Row> rows;
+  // Where the program's values are read, when not from its result records after a design run on the model
+  // (a unit check: the routine called on typed numbers).
+  std::string source = {};
 };
+
+// A check whose rows call the routine on typed numbers.
+inline Check UnitCheck(Check c, const std::string& routine) {
+  c.source = "unit check: " + routine + " called on the typed numbers of each row, no model run";
+  return c;
+}
 
 inline const char* EditionName(int code) { return code == 0 ? "gb" : code == 1 ? "ec" : "aci"; }
 
@@ -34,6 +49,16 @@ inline double RelDiff(const Row& r) {
   return std::fabs(d) < 5e-6 ? 0.0 : d;  // no sign on a difference that prints as zero
 }
 inline bool Within(const Row& r) { return std::fabs(RelDiff(r)) <= r.tol; }
+// The program gives its declared reading, not the clause's value.
+inline bool Reads(const Row& r) {
+  return !r.side.empty() && !Within(r) && std::fabs(r.program - r.reading) <= std::max(r.tol, 5e-6) * std::fabs(r.reading);
+}
+// A row of the program's own reading: the clause's value as hand, the reading beside it.
+inline Row Reading(Row r, double reading, std::string side) {
+  r.reading = reading;
+  r.side = std::move(side);
+  return r;
+}
 
 // Piles, pile caps, foundation beams, tie beams and strip footings (PileCapChecks.cpp).
 std::vector<Check> PileAndCapChecks();

@@ -813,7 +813,7 @@ Check FootingSeismicBearing() {
   Check c{"Isolated footing: fa and the seismic faE of its base",
           "GB 50007-2011 5.2.4; GB 50011-2010 4.2.3, 4.2.4; EC and ACI editions: the characteristic value",
           "gb: fa = fak + ηb·γ·(b − 3) + ηd·γm·(d − 0.5), faE = ζa·fa, checked pk ≤ faE, pk,max ≤ 1.2·faE; "
-          "ec: fa = faE = fak; aci: fa = fak, faE = 1.33·fak (the allowable bearing raised by a third for the "
+          "ec: fa = faE = fak; aci: fa = fak, faE = (4/3)·fak (the allowable bearing raised by a third for the "
           "seismic combinations)",
           {}};
   for (int code = 0; code < 3; ++code) {
@@ -836,8 +836,13 @@ Check FootingSeismicBearing() {
       c.rows.push_back({name, "gb", "seismic, 150 ≤ fak < 300", in, "ζa 1.3: 1.3·224.04", 1.3 * 224.04, cap.faE, 1e-6});
     } else {
       c.rows.push_back({name, EditionName(code), "no correction", in, "fa = fak", 180.0, cap.fa, 1e-6});
-      c.rows.push_back({name, EditionName(code), "seismic", in, code == 1 ? "faE = fak" : "1.33·180",
-                        code == 1 ? 180.0 : 1.33 * 180, cap.faE, 1e-6});
+      if (code == 1)
+        c.rows.push_back({name, "ec", "seismic", in, "faE = fak", 180.0, cap.faE, 1e-6});
+      else
+        c.rows.push_back(Reading({name, "aci", "seismic", in,
+                                  "one third more: 180·4/3 (the program reads 1.33·180 = 239.40, low: safe)",
+                                  180.0 * 4 / 3, cap.faE, 1e-6},
+                                 1.33 * 180, "safe"));
     }
   }
   return c;
@@ -1244,11 +1249,16 @@ std::string Escape(std::string s) {
 }
 
 std::string Render(const std::vector<Check>& checks) {
-  int rows = 0, open = 0, failing = 0;
+  int rows = 0, open = 0, failing = 0, readings = 0;
   std::vector<std::string> cases;
   std::string body;
   for (const Check& c : checks) {
-    body += "\n## " + c.title + "\n\nClause: " + c.clause + "\n\nFormula: " + Escape(c.formula) + "\n\n";
+    body += "\n## " + c.title + "\n\nClause: " + c.clause + "\n\nFormula: " + Escape(c.formula) + "\n\nRead from: " +
+            (c.source.empty() ? std::string("the program's result records after its design routines ran on the row's "
+                                            "small model (books, summaries and the database: \"Verdicts found in the "
+                                            "books\")")
+                              : c.source) +
+            "\n\n";
     body += "| Case | Edition | Variant | Inputs | Hand steps | Hand | Program | Difference | Tolerance | Status |\n";
     body += "|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Row& r : c.rows) {
@@ -1257,13 +1267,19 @@ std::string Render(const std::vector<Check>& checks) {
       if (std::find(cases.begin(), cases.end(), key) == cases.end()) cases.push_back(key);
       const bool ok = Within(r);
       if (r.open) ++open;
-      if (!ok && !r.open) ++failing;
+      const bool reads = !r.open && Reads(r);
+      if (reads) ++readings;
+      if (!ok && !r.open && !reads) ++failing;
       char diff[32], tol[32];
       std::snprintf(diff, sizeof diff, "%+.3f %%", 100 * RelDiff(r));
       std::snprintf(tol, sizeof tol, "%.3g %%", 100 * r.tol);
       body += "| " + r.caseName + " | " + r.edition + " | " + r.variant + " | " + Escape(r.inputs) + " | " +
               Escape(r.steps) + " | " + Num(r.hand) + " | " + Num(r.program) + " | " + diff + " | " + tol + " | " +
-              (r.open ? (ok ? "open fault (now within)" : "open fault") : ok ? "pass" : "FAIL") + " |\n";
+              (r.open ? (ok ? "open fault (now within)" : "open fault")
+                      : ok ? "pass"
+                      : reads ? "reading (" + r.side + ")"
+                              : "FAIL") +
+              " |\n";
     }
   }
   std::string head =
@@ -1288,7 +1304,8 @@ std::string Render(const std::vector<Check>& checks) {
       "(H1 to H4), 1.2·fa of the raft (RB5), EC2's 0.078 in the beam and plate routines (G, D, Y), 0.002 of GB "
       "50010 8.5.1 (G), ACI's 1.4/fy (G, OP2), αcv 1.75 (H), z 0.9d and ν1 0.6 (H).\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
-          "; open known faults: " + std::to_string(open) + "; failing: " + std::to_string(failing) + ".\n";
+          "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
+          std::to_string(readings) + "; failing: " + std::to_string(failing) + ".\n";
   std::string faults = "\n## Faults found\n\n";
   int listed = 0;
   for (const Check& c : checks)
@@ -1301,6 +1318,20 @@ std::string Render(const std::vector<Check>& checks) {
                   ", program " + Num(r.program) + " (" + diff + "). " + r.fault + ".\n";
       }
   if (listed == 0) faults += "None.\n";
+  std::string own = "\n## Readings of the program's own\n\nRows whose program takes a value of its own in place of "
+                    "the clause's: the hand is the clause's, the row prints the program's beside it and is no pass.\n\n";
+  int read = 0;
+  for (const Check& c : checks)
+    for (const Row& r : c.rows)
+      if (!r.open && Reads(r)) {
+        ++read;
+        char diff[32];
+        std::snprintf(diff, sizeof diff, "%+.3f %%", 100 * RelDiff(r));
+        own += "- " + c.title + ", " + r.caseName + " (" + r.edition + ", " + r.variant + "): clause " + Num(r.hand) +
+               ", program " + Num(r.program) + " (" + diff + "), " + r.side + ".\n";
+      }
+  if (read == 0) own += "None.\n";
+  faults += own;
   std::string kinds;
   for (const BookVerdict& v : kBookVerdicts)
     if (v.check == nullptr) kinds += std::string(kinds.empty() ? "" : "; ") + v.verdict + " (" + v.book + ", " + v.editions + ")";
@@ -1323,15 +1354,61 @@ std::string SourcePath(const std::string& relative) {
   return std::string(src != nullptr ? src : ".") + "/" + relative;
 }
 
+// The verdicts the books and summaries print as the sweep of the examples finds them (BookVerdicts.tsv:
+// book kind, "section | word" pattern, editions, the check that works them or why none does yet).
+std::string FoundVerdictSection(const std::vector<Check>& checks) {
+  std::ifstream in(SourcePath("tests/analysis/verification/BookVerdicts.tsv"), std::ios::binary);
+  std::string t =
+      "\n## Verdicts found in the books\n\nThe test \"MemberBooks.EveryVerdictOfEveryBookHasItsRowsOrItsReason\" runs "
+      "every example under every edition and both languages, collects each verdict its books and summaries print "
+      "(book, section, word) and fails on one that no line below holds, or whose check has no row under that "
+      "edition. The first line that matches holds.\n\n| Book | Section \\| word | Editions | Check, or why no row "
+      "yet | Rows per edition |\n|---|---|---|---|---|\n";
+  std::string line;
+  int uncovered = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cell;
+    for (std::size_t from = 0;;) {
+      const std::size_t tab = line.find('\t', from);
+      cell.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    if (cell.size() != 4) continue;
+    const bool open = cell[3].compare(0, 10, "uncovered:") == 0;
+    std::string rows;
+    for (const std::string& e : Editions(cell[2].c_str()))
+      rows += (rows.empty() ? "" : ", ") + e + " " + std::to_string(open ? 0 : RowsOf(checks, cell[3], e));
+    uncovered += open ? 1 : 0;
+    t += "| `" + Escape(cell[0]) + "` | `" + Escape(cell[1]) + "` | " + cell[2] + " | " +
+         (open ? "uncovered:" + Escape(cell[3].substr(10)) : Escape(cell[3])) + " | " + rows + " |\n";
+  }
+  t += "\nDeclared uncovered: " + std::to_string(uncovered) + " lines.\n";
+  t += "\nRead in three places: the test \"MemberBooks.BookSummaryAndDatabaseAgreeOnBearingAndPileChecks\" reads, "
+       "on the same sweep, an isolated footing's and a strip's bearing check (pk,avg, pk,max, pk,min, fa and the "
+       "verdict), a cap's "
+       "and a pile raft's pile check (Nk,avg, Nk,max, Nk,min, R and the verdict) in the member's book, in the summary "
+       "(\"QEL-F地基承载力验算.out\", \"QEL-F桩承载力验算.out\") and in the result database (dravo_1.vdb: tblDuji_CZL, "
+       "tblTiaoji_CZL, tblDais_PileCZL, tblRaft_PileCZL), and the loads a footing's, cap's and strip's book lists "
+       "per load case against those its design held (tblDuji_Load, tblDais_Load, tblTiaoji_Load), and fails where two "
+       "of them disagree; the disagreements known and handed "
+       "back are printed by the run (book_sweep.py, KNOWN). The statics of every member are checked on the same "
+       "sweep (\"MemberStatics.EveryExampleUnderEveryEditionAndLanguageHoldsItsLoads\"). The rows of the tables "
+       "above call the routines on small models: their values are the program's result records, not read from a "
+       "book.\n";
+  return t;
+}
+
 TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   std::vector<Check> checks;
   checks.push_back(FootingPressure());
-  checks.push_back(BearingVerdict());
-  checks.push_back(FaCorrection());
-  checks.push_back(FaByShearIndices());
-  checks.push_back(SeismicFa());
+  checks.push_back(UnitCheck(BearingVerdict(), "CheckBearing_GB50007"));
+  checks.push_back(UnitCheck(FaCorrection(), "CalcuFa_GB50007"));
+  checks.push_back(UnitCheck(FaByShearIndices(), "CalcuFaByShearIndex_GB50007"));
+  checks.push_back(UnitCheck(SeismicFa(), "CalcuFaE_GB50011"));
   checks.push_back(FootingSteel());
-  checks.push_back(SectionSteel());
+  checks.push_back(UnitCheck(SectionSteel(), "the beam bending routine (gb), CalcuSectAs_EC2 and RectSteel_ACI318"));
   checks.push_back(FootingMinSteel());
   checks.push_back(FootingShear());
   checks.push_back(FootingLocalCompression());
@@ -1340,8 +1417,8 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   checks.push_back(SteppedFootings());
   checks.push_back(FootingSeismicBearing());
   checks.push_back(SlabSteel());
-  checks.push_back(SettlePsiS());
-  checks.push_back(AntiFloating());
+  checks.push_back(UnitCheck(SettlePsiS(), "CalcuPsiS_GB50007"));
+  checks.push_back(UnitCheck(AntiFloating(), "AntiFloatVerdictOf"));
   checks.push_back(FootingPressureEditions());
   checks.push_back(RaftPunchingOpening());
   checks.push_back(RaftPunchingEdges());
@@ -1355,14 +1432,14 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)
-        EXPECT_TRUE(Within(r)) << c.title << " " << r.caseName << " (" << r.edition << ", " << r.variant
+        EXPECT_TRUE(Within(r) || Reads(r)) << c.title << " " << r.caseName << " (" << r.edition << ", " << r.variant
                                << "): hand " << r.hand << ", program " << r.program;
   for (const BookVerdict& v : kBookVerdicts)
     if (v.check != nullptr)
       for (const std::string& e : Editions(v.editions))
         EXPECT_GT(RowsOf(checks, v.check, e), 0) << "the books print \"" << v.verdict << "\" (" << v.book
                                                  << ") under " << e << " and the manual has no row for it";
-  const std::string text = Render(checks) + BookVerdictSection(checks);
+  const std::string text = Render(checks) + BookVerdictSection(checks) + FoundVerdictSection(checks);
   const std::string path = SourcePath("docs/VERIFICATION.md");
   const char* update = std::getenv("VEZA_UPDATE_VERIFICATION");
   if (update != nullptr && std::string(update) == "1") {

@@ -1,0 +1,214 @@
+#include "reports/summary/MemberStatics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "members/dais/CDais.h"
+#include "members/dais/DaisLoads.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/CDujiDef.h"
+#include "members/duji/CDujiResult.h"
+#include "members/duji/DujiLoads.h"
+#include "members/tiaoji/CTiaoji.h"
+#include "members/tiaoji/TiaojiDesign.h"
+#include "members/tiaoji/TiaojiLoads.h"
+#include "model/CBaseModel.h"
+#include "model/CLoadComb.h"
+
+namespace {
+
+bool Off(double fromPressure, double load) {
+  return std::fabs(fromPressure - load) > std::max(0.1, kStaticsTolerance * std::fabs(load));
+}
+
+CString Label(const wchar_t* prefix, INT_PTR index) {
+  CString s;
+  s.Format(L"%s-%d", prefix, static_cast<int>(index) + 1);
+  return s;
+}
+
+// A base pressure below zero: more than the share of the largest one, at least 0.1 kPa.
+bool Pulls(double p, double pmax) { return p < -std::max(0.1, kStaticsTolerance * std::fabs(pmax)); }
+
+// A rigid footing base B × L (mm), local axes turned by the footing's angle: the corners' plane (corner
+// 1 at +x +y, 2 −x +y, 3 −x −y, 4 +x −y) integrates to N = A·Σp/4, ∫p·x = A·hx·(p1 + p4 − p2 − p3)/12 and
+// ∫p·y = A·hy·(p1 + p2 − p3 − p4)/12, which hold the local moments My' and −Mx'. Lifted off, the
+// plane holds no more than the mean pressure: N = A·pavg.
+void CheckFooting(const CBaseModel& m, const CDuji& d, INT_PTR index, std::vector<StaticsFault>& out) {
+  const CDujiDef* def = d.GetDefPtr(m);
+  if (def == nullptr || d.m_pLoads == nullptr || d.IsFea(m) != 0) return;
+  const double B = def->m_dS[0], L = def->m_dB[0];
+  if (!(B >= 25.0 && L >= 25.0)) return;
+  const DujiLoads& kept = *d.m_pLoads;
+  const double A = B * L * 1e-6, hx = B / 2000.0, hy = L / 2000.0;
+  const double c = std::cos(d.m_dAng), s = std::sin(d.m_dAng);
+  for (INT_PTR comb = 0; comb < m.m_aLoadComb.GetSize(); ++comb) {
+    const CDujiResult* r = d.GetResult(static_cast<int>(comb), 1);
+    if (r == nullptr || static_cast<std::size_t>(comb) >= kept.combs.size()) continue;
+    const DujiLoad& load = kept.combs[static_cast<std::size_t>(comb)];
+    const int k = static_cast<int>(comb);
+    const float* p = r->m_fPCorner;
+    const double pmax = std::max<double>({r->m_fPmax, p[0], p[1], p[2], p[3]});
+    const double pmin = std::min<double>({r->m_fPmin, p[0], p[1], p[2], p[3]});
+    if (Pulls(pmin, pmax)) {
+      out.push_back({Label(L"DJ", index), k, StaticsFault::kTension, pmin, 0.0});
+      continue;
+    }
+    if (load.n <= 0.0) continue;  // lifted whole: no base pressure to hold it
+    const bool contact = r->m_fZeroArea <= 0.0f;
+    const double n = contact ? A * (p[0] + p[1] + p[2] + p[3]) / 4.0 : A * r->m_fPavg;
+    if (Off(n, load.n)) out.push_back({Label(L"DJ", index), k, StaticsFault::kForce, n, load.n});
+    if (!contact) continue;
+    const double myL = c * load.my - s * load.mx, mxL = s * load.my + c * load.mx;
+    const double aboutY = A * hx * (p[0] + p[3] - p[1] - p[2]) / 12.0;
+    const double aboutX = -A * hy * (p[0] + p[1] - p[2] - p[3]) / 12.0;
+    // The cells' midpoint sums carry Σx² short of the integral by 1/n² of the cells: the floor covers it.
+    const double floor = kStaticsTolerance * load.n * std::max(hx, hy);
+    if (std::fabs(aboutY - myL) > std::max(floor, kStaticsTolerance * std::fabs(myL)))
+      out.push_back({Label(L"DJ", index), k, StaticsFault::kMomentY, aboutY, myL});
+    if (std::fabs(aboutX - mxL) > std::max(floor, kStaticsTolerance * std::fabs(mxL)))
+      out.push_back({Label(L"DJ", index), k, StaticsFault::kMomentX, aboutX, mxL});
+  }
+}
+
+// The moments (kN·m/m) about the wall's two faces of the strip's pressures beyond them: the plane of the edge
+// pressures pk1 (y = −b/2) and pk2, or beyond the kern the triangle of pk,max on its contact width 2N/pk,max;
+// the larger of the two.
+double StripFaceMoment(const CTiaojiDef& def, double wall, double centre, const CTiaojiResult& r, double n) {
+  const double half = def.b / 2000.0;
+  const double f0 = std::clamp((centre - wall / 2) / 1000.0, -half, half);
+  const double f1 = std::clamp((centre + wall / 2) / 1000.0, -half, half);
+  const double p1 = r.m_fPk1, p2 = r.m_fPk2;
+  const bool lifted = std::min(p1, p2) <= std::max(0.1, kStaticsTolerance * std::max(p1, p2)) && n > 0.0;
+  const double peak = std::max(p1, p2), heavy = p1 >= p2 ? -half : half;
+  const double width = lifted && peak > 0.0 ? std::min(2.0 * n / peak, 2.0 * half) : 0.0;
+  const auto p = [&](double y) {
+    if (!lifted) return p1 + (p2 - p1) * (y + half) / (2.0 * half);
+    return width > 0.0 ? peak * std::max(0.0, 1.0 - std::fabs(y - heavy) / width) : 0.0;
+  };
+  const auto moment = [&](double from, double to, double at) {
+    constexpr int kSteps = 400;
+    const double h = (to - from) / kSteps;
+    double sum = 0.0;
+    for (int i = 0; i < kSteps; ++i) {
+      const double y = from + (i + 0.5) * h;
+      sum += p(y) * std::fabs(y - at) * h;
+    }
+    return sum;
+  };
+  return std::max(moment(-half, f0, f0), moment(f1, half, f1));
+}
+
+// A strip per metre of width b (mm): the edge pressures' plane integrates to N = b·(p1 + p2)/2 and to the
+// moment |p1 − p2|·b²/12; beyond the kern the triangle of peak pk,max on its contact width 3a holds N =
+// pk,max·3a/2 at a from the edge, the moment N·(b/2 − a).
+void CheckStrip(const CBaseModel& m, const CTiaoji& t, INT_PTR index, std::vector<StaticsFault>& out) {
+  const CTiaojiDef* def = t.GetDefPtr(m);
+  if (def == nullptr || def->b < 10 || t.m_pLoads == nullptr) return;
+  const TiaojiLoads& kept = *t.m_pLoads;
+  const double b = def->b / 1000.0;
+  for (INT_PTR comb = 0; comb < m.m_aLoadComb.GetSize(); ++comb) {
+    const CTiaojiResult* r = t.GetResult(static_cast<int>(comb), 1);
+    if (r == nullptr || static_cast<std::size_t>(comb) >= kept.combs.size()) continue;
+    const TiaojiLoad& load = kept.combs[static_cast<std::size_t>(comb)];
+    const int k = static_cast<int>(comb);
+    const double pmax = r->m_fPkMax, pmin = r->m_fPkMin;
+    if (Pulls(pmin, pmax)) {
+      out.push_back({Label(L"TJ", index), k, StaticsFault::kTension, pmin, 0.0});
+      continue;
+    }
+    if (load.n <= 0.0) continue;
+    double n = 0, moment = 0;
+    if (pmin > std::max(0.1, kStaticsTolerance * pmax)) {
+      n = b * (pmax + pmin) / 2.0;
+      moment = (pmax - pmin) * b * b / 12.0;
+    } else if (pmax > 0.0) {
+      const double width = std::min(2.0 * load.n / pmax, b);  // 3a, from the peak and N
+      n = pmax * width / 2.0;
+      moment = n * (b / 2.0 - width / 3.0);
+    }
+    if (Off(n, load.n)) out.push_back({Label(L"TJ", index), k, StaticsFault::kForce, n, load.n});
+    const double floor = kStaticsTolerance * load.n * b / 2.0;
+    if (std::fabs(moment - std::fabs(load.my)) > std::max(floor, kStaticsTolerance * std::fabs(load.my)))
+      out.push_back({Label(L"TJ", index), k, StaticsFault::kMomentY, moment, std::fabs(load.my)});
+    if (t.m_pSect == nullptr || t.m_pSect->m_nSecM != 2) continue;
+    // The design moment: the larger of the two faces' moments of these pressures (times γ0 under gb).
+    const double face = StripFaceMoment(*def, t.GetWallThick(m), t.GetWallCentre(), *r, load.n);
+    const CLoadComb* lc = m.m_aLoadComb.GetAt(comb);
+    const bool importance = TiaojiEdition(m) == 0 && r->m_nCombKind == 1 && lc != nullptr && lc->IsHasQuake() == 0 &&
+                            lc->IsHasRenfang() == 0 && m.m_pCalPara != nullptr;
+    const double design = face * (importance ? m.m_pCalPara->Safety : 1.0);
+    if (std::fabs(r->m_fM - design) > std::max(0.05, kStaticsTolerance * design))
+      out.push_back({Label(L"TJ", index), k, StaticsFault::kFaceMoment, r->m_fM, design});
+  }
+}
+
+// A rigid cap: its piles' reactions sum to N of the combination.
+void CheckCap(const CBaseModel& m, const CDais& d, INT_PTR index, std::vector<StaticsFault>& out) {
+  if (d.m_pLoads == nullptr || d.m_pDef == nullptr || d.m_pDef->npile <= 0 || d.IsFea(m) != 0) return;
+  const DaisLoads& kept = *d.m_pLoads;
+  for (INT_PTR comb = 0; comb < m.m_aLoadComb.GetSize(); ++comb) {
+    const CDaisResult* r = d.GetCombResult(static_cast<int>(comb));
+    if (r == nullptr || static_cast<std::size_t>(comb) >= kept.combs.size()) continue;
+    const double load = kept.combs[static_cast<std::size_t>(comb)].n, sum = d.m_pDef->npile * double(r->Navg);
+    if (Off(sum, load)) out.push_back({Label(L"CT", index), static_cast<int>(comb), StaticsFault::kForce, sum, load});
+  }
+}
+
+}  // namespace
+
+std::vector<StaticsFault> FindStaticsFaults(const CBaseModel& m) {
+  std::vector<StaticsFault> out;
+  for (INT_PTR i = 0; i < m.m_aDuji.GetSize(); ++i)
+    if (const CDuji* d = m.m_aDuji[i]) CheckFooting(m, *d, i, out);
+  for (INT_PTR i = 0; i < m.m_aTiaoji.GetSize(); ++i)
+    if (const CTiaoji* t = m.m_aTiaoji[i]) CheckStrip(m, *t, i, out);
+  for (INT_PTR i = 0; i < m.m_aDais.GetSize(); ++i)
+    if (const CDais* d = m.m_aDais[i]) CheckCap(m, *d, i, out);
+  return out;
+}
+
+CString StaticsFaultText(const StaticsFault& f, bool english) {
+  CString t;
+  const int comb = f.comb + 1;
+  if (f.kind == StaticsFault::kTension) {
+    if (english)
+      t.Format(L"Warning: member %s, combination %d: base pressure %.1f kPa is tension, which the soil cannot take",
+               f.label.GetString(), comb, f.fromPressure);
+    else
+      t.Format(L"警告：构件%s，组合%d：基底压力 %.1f kPa 为拉应力，地基土不能受拉", f.label.GetString(), comb,
+               f.fromPressure);
+    return t;
+  }
+  const double off = f.load != 0.0 ? (f.fromPressure - f.load) / std::fabs(f.load) * 100.0 : 0.0;
+  const bool force = f.kind == StaticsFault::kForce;
+  const wchar_t* axis = f.kind == StaticsFault::kMomentX ? L"x" : L"y";
+  if (f.kind == StaticsFault::kFaceMoment) {
+    if (english)
+      t.Format(L"Warning: member %s, combination %d: design moment %.2f kN·m/m at the wall's face against %.2f kN·m/m "
+               L"of its base pressures, %.1f%% off (more than %.1f%%)",
+               f.label.GetString(), comb, f.fromPressure, f.load, off, kStaticsTolerance * 100.0);
+    else
+      t.Format(L"警告：构件%s，组合%d：墙边截面设计弯矩 %.2f kN·m/m，由基底压力得 %.2f kN·m/m，相差 %.1f%%（超过%.1f%%）",
+               f.label.GetString(), comb, f.fromPressure, f.load, off, kStaticsTolerance * 100.0);
+    return t;
+  }
+  if (english) {
+    CString what;
+    if (force) what = L"the base pressures sum to %.1f kN against the load %.1f kN";
+    else what.Format(L"the base pressures' moment about %s is %%.1f kN·m against the load's %%.1f kN·m", axis);
+    CString body;
+    body.Format(what.GetString(), f.fromPressure, f.load);
+    t.Format(L"Warning: member %s, combination %d: %s, %.1f%% off (more than %.1f%%)", f.label.GetString(), comb,
+             body.GetString(), off, kStaticsTolerance * 100.0);
+  } else {
+    CString what;
+    if (force) what = L"基底压力合力 %.1f kN，荷载 %.1f kN";
+    else what.Format(L"基底压力对%s轴的力矩 %%.1f kN·m，荷载力矩 %%.1f kN·m", axis);
+    CString body;
+    body.Format(what.GetString(), f.fromPressure, f.load);
+    t.Format(L"警告：构件%s，组合%d：%s，相差 %.1f%%（超过%.1f%%）", f.label.GetString(), comb, body.GetString(), off,
+             kStaticsTolerance * 100.0);
+  }
+  return t;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Statics of each member's design: the base pressures (the pile reactions of a cap) its design used
+// against the loads of each combination it carries, and no tension under a base on soil.
+#include <vector>
+
+#include "classlib/CString.h"
+
+class CBaseModel;
+
+/// The share of a load (of its moment) the pressures may miss; at least 0.1 kN (kN·m or kN/m).
+constexpr double kStaticsTolerance = 0.005;
+
+/// One combination of one member whose pressures do not hold its loads.
+struct StaticsFault {
+  enum Kind { kForce, kMomentX, kMomentY, kTension, kFaceMoment };
+  CString label;  ///< "DJ-1", "TJ-2", "CT-3"
+  int comb;       ///< combination index
+  Kind kind;
+  double fromPressure;  ///< the pressures' resultant (kN, kN·m; kPa for tension); kN/m, kN·m/m for a strip;
+                        ///< for a face moment, the design's moment
+  double load;          ///< the load they should hold (0 for tension); for a face moment, the pressures' moment
+};
+
+/// Every fault of the model's designed members: isolated footings and strip footings on soil (rigid
+/// bases: the base plane against N and both moments, no pressure below zero; a strip's design moment at
+/// its wall's faces against the moment of those pressures), pile caps on their piles
+/// (the piles' reactions against N). Footings and caps analysed by plates are left to the balance of the
+/// integral foundation.
+std::vector<StaticsFault> FindStaticsFaults(const CBaseModel& m);
+
+/// The warning line of one fault, naming the member and the combination.
+CString StaticsFaultText(const StaticsFault& f, bool english);

@@ -1,0 +1,182 @@
+// The statics of each member's design: footing and strip pressures integrated against their loads by hand,
+// and a pressure plane that pulls or misses its load named by member and combination.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/members/duji/OneFooting.h"
+#include "analysis/members/tiaoji/StripModel.h"
+#include "fea/CFsbModel.h"
+#include "members/duji/DujiDesign.h"
+#include "members/duji/DujiSteps.h"
+#include "members/tiaoji/TiaojiDesign.h"
+#include "members/tiaoji/TiaojiSteps.h"
+#include "model/CCalPara.h"
+#include "model/RunContext.h"
+#include "reports/summary/MemberStatics.h"
+#include "stages/SoilOfRun.h"
+#include "winapi/TextCodec.h"
+
+namespace {
+
+// 2400 × 2400 footing on the column of OneFooting: 1.0·dead + 1.0·live, 1600 kN.
+struct Footing : OneFooting {
+  explicit Footing(double side = 2400) : OneFooting(2, {{side, side, 700}}) {}
+  void Run() {
+    Combine({{2, {1.0, 1.0}}});
+    DesignAllDuji(RunContextOf(*g_pCurModel, g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+  }
+  CDujiResult& R() { return *f->GetResult(0, 1); }
+};
+
+// A strip 2000 wide under a 240 wall on a 6 m line; 1.3·150 + 1.5·30 = 240 kN/m, the wall e off the axis.
+struct Strip {
+  MainModelScope s;
+  StripModel b{s.M()};
+  CTiaoji* t = nullptr;
+  explicit Strip(double ec) {
+    CBaseModel& m = s.M();
+    CCalPara& p = *m.m_pCalPara;
+    p.nBetonLevel[CCalPara::kTJ] = 20;
+    p.nSteelLevel[CCalPara::kTJ] = 3;
+    p.nBHC[CCalPara::kTJ] = 40;
+    b.Node(0, 0);
+    b.Node(6000, 0);
+    const int line = b.Line(0, 1, 240);
+    t = b.Strip(line, b.Def(2000, 500, 2));
+    t->ec = ec;
+    b.Cases({101, 102});
+    b.LineLoad(0, line, 0, 1, 150.0);
+    b.LineLoad(1, line, 0, 1, 30.0);
+    b.Comb({1.3, 1.5});
+    b.Results();
+    DesignAllTiaoji(RunContextOf(m, nullptr, g_CombKindLists, g_nQuasiComb, {g_pSoilModel, g_pSoilData}));
+  }
+  CTiaojiResult& R() { return *t->GetResult(0, 1); }
+};
+
+std::string Text(const StaticsFault& f, bool english) {
+  const CString t = StaticsFaultText(f, english);
+  return WideToUtf8(t.GetString());
+}
+
+TEST(MemberStatics, FootingPressuresHoldTheirLoadWithinAndBeyondTheKern) {
+  struct Case {
+    const char* name;
+    double n, my;  // dead case at the node; live 400 kN stays
+  };
+  // e = 200/1600 = 0.125 m < b/6 = 0.4: the plane holds N = A·Σp/4 and My = A·hx·(p1 + p4 − p2 − p3)/12;
+  // 1000 + 400 kN with 1200 kN·m, e = 0.857 m > 0.4: lifted off, N = A·pavg.
+  const Case cases[] = {{"centric", 1200, 0}, {"within the kern", 1200, 200}, {"beyond the kern", 1000, 1200}};
+  for (const Case& k : cases) {
+    Footing t;
+    t.SetNodeLoad(0, 0, k.n, 0, k.my);
+    t.Run();
+    const CDujiResult& r = t.R();
+    EXPECT_TRUE(FindStaticsFaults(t.s.M()).empty()) << k.name;
+    if (k.my < 1000) {
+      // By hand from the corners: 2.4·2.4 = 5.76 m², hx 1.2 m.
+      const float* p = r.m_fPCorner;
+      EXPECT_NEAR(5.76 * (p[0] + p[1] + p[2] + p[3]) / 4, k.n + 400, 0.005 * (k.n + 400)) << k.name;
+      EXPECT_NEAR(5.76 * 1.2 * (p[0] + p[3] - p[1] - p[2]) / 12, k.my, 0.005 * 1600 * 1.2) << k.name;
+    } else {
+      EXPECT_GT(r.m_fZeroArea, 0.0f);
+      EXPECT_NEAR(5.76 * r.m_fPavg, 1400, 7.0);
+    }
+  }
+}
+
+TEST(MemberStatics, AFootingWhosePressuresMissTheirLoadOrPullIsNamed) {
+  Footing t;
+  t.SetNodeLoad(0, 0, 1200, 0, 200);
+  t.Run();
+  CDujiResult& r = t.R();
+  const CDujiResult kept = r;
+  // The base short of 1 % of N: Σp·A 1584 kN against 1600.
+  for (float& p : r.m_fPCorner) p *= 0.99f;
+  std::vector<StaticsFault> f = FindStaticsFaults(t.s.M());
+  ASSERT_FALSE(f.empty());
+  EXPECT_EQ(f[0].kind, StaticsFault::kForce);
+  EXPECT_NEAR(f[0].load, 1600, 1e-6);
+  EXPECT_NEAR(f[0].fromPressure, 1584, 1.0);
+  EXPECT_NE(Text(f[0], false).find("构件DJ-1，组合1"), std::string::npos) << Text(f[0], false);
+  EXPECT_NE(Text(f[0], true).find("member DJ-1, combination 1"), std::string::npos) << Text(f[0], true);
+  // The moment dropped: an even base under 200 kN·m.
+  r = kept;
+  const float mean = (r.m_fPCorner[0] + r.m_fPCorner[1] + r.m_fPCorner[2] + r.m_fPCorner[3]) / 4;
+  for (float& p : r.m_fPCorner) p = mean;
+  f = FindStaticsFaults(t.s.M());
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kMomentY);
+  EXPECT_NEAR(f[0].load, 200, 1e-6);
+  // A corner that pulls.
+  r = kept;
+  r.m_fPmin = -20.0f;
+  f = FindStaticsFaults(t.s.M());
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kTension);
+  EXPECT_NE(Text(f[0], false).find("拉应力"), std::string::npos);
+}
+
+TEST(MemberStatics, StripPressuresHoldTheirLoadWithinAndBeyondTheKern) {
+  // e 0.2 m < b/6 = 0.333: pk = 120 ± 240·0.2·6/4 = 120 ± 72; e 0.5 m: a = 0.5, pk,max = 2·240/1.5 = 320.
+  const double cases[][3] = {{0, 120, 120}, {200, 192, 48}};
+  for (const auto& k : cases) {
+    Strip s(k[0]);
+    EXPECT_NEAR(s.R().m_fPkMax, k[1], 0.2) << k[0];
+    EXPECT_NEAR(s.R().m_fPkMin, k[2], 0.2) << k[0];
+    for (const StaticsFault& f : FindStaticsFaults(s.s.M())) ADD_FAILURE() << k[0] << " " << Text(f, true);
+  }
+  // Beyond the kern, e 0.5 m: the triangle 320·(0.5 − y)/1.5 (y from the heavy edge's side, wall at y = −0.5,
+  // faces at −0.62 and −0.38): beyond the far face ∫0^0.88 213.33·(0.88 − v)·v dv = 213.33·0.88³/6 = 24.23 kN·m/m.
+  Strip s(500);
+  EXPECT_NEAR(s.R().m_fPkMax, 320, 0.2);
+  EXPECT_NEAR(s.R().m_fPkMin, 0, 0.2);
+  const std::vector<StaticsFault> f = FindStaticsFaults(s.s.M());
+  if (std::fabs(s.R().m_fM - 24.23) <= 0.005 * 24.23) {
+    EXPECT_TRUE(f.empty()) << Text(f.front(), true);
+  } else {
+    // The design moment of a plane that pulls (120 − 180·y: 21.71) is named against the triangle's.
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].kind, StaticsFault::kFaceMoment);
+    EXPECT_NEAR(f[0].load, 24.23, 0.02);
+    EXPECT_NEAR(f[0].fromPressure, s.R().m_fM, 1e-6);
+  }
+}
+
+TEST(MemberStatics, AStripBeyondItsKernOnAPlaneThatPullsIsNamed) {
+  Strip s(500);
+  // The plane of the cells kept whole: 120 ± 240·0.5·6/4 = 300 and −60 kPa.
+  std::vector<TiaojiCell> cells(kTiaojiCellCapacity);
+  const int count = s.t->MakeBaseGrid(s.s.M(), cells.data());
+  double matrix[9];
+  MakeRigidBaseMatrix(cells.data(), count, matrix);
+  CalcuTiaojiPressure(cells.data(), count, matrix, 240, 240 * 0.5, &s.R(), false);
+  EXPECT_NEAR(s.R().m_fPkMin, -60, 0.5);
+  const std::vector<StaticsFault> f = FindStaticsFaults(s.s.M());
+  ASSERT_FALSE(f.empty());
+  EXPECT_EQ(f[0].kind, StaticsFault::kTension);
+  EXPECT_NE(Text(f[0], false).find("构件TJ-1，组合1"), std::string::npos) << Text(f[0], false);
+  // The moment of the wall dropped: an even 120 kPa under 120 kN·m/m.
+  s.R().m_fPkMax = s.R().m_fPkMin = s.R().m_fPk1 = s.R().m_fPk2 = 120.0f;
+  const std::vector<StaticsFault> g = FindStaticsFaults(s.s.M());
+  ASSERT_FALSE(g.empty());
+  EXPECT_EQ(g[0].kind, StaticsFault::kMomentY);
+  EXPECT_NEAR(g[0].load, 120, 1e-6);
+}
+
+TEST(MemberStatics, AStripWhoseDesignMomentLeavesItsPressuresIsNamed) {
+  // Centric, 120 kPa: beyond the face at 0.12 m, 120·0.88²/2 = 46.46 kN·m/m; the design moment halved.
+  Strip s(0);
+  EXPECT_NEAR(s.R().m_fM, 120 * 0.88 * 0.88 / 2, 0.05);
+  s.R().m_fM /= 2;
+  const std::vector<StaticsFault> f = FindStaticsFaults(s.s.M());
+  ASSERT_EQ(f.size(), 1u);
+  EXPECT_EQ(f[0].kind, StaticsFault::kFaceMoment);
+  EXPECT_NEAR(f[0].load, 46.46, 0.05);
+  EXPECT_NE(Text(f[0], false).find("墙边截面设计弯矩"), std::string::npos);
+}
+
+}  // namespace
