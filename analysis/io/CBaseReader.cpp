@@ -27,6 +27,7 @@
 
 #include "classlib/CFile.h"
 #include "common/ComFunc.h"
+#include "dao/CalParaRanges.h"
 #include "dao/zorDAODatabase.h"
 #include "framework/CommandFunc.h"
 #include "geometry/Ziv.h"
@@ -424,7 +425,15 @@ void CBaseReader::ReadCalPara(zorDAODatabase& db, CCalPara* para) {
   if (para == nullptr) para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
   if (para == nullptr) return;
   for (Rows rs(db, dbrows::Plain(L"CalPara"), L"CalPara"); !rs.Eof(); rs.Next()) {
-    if (para->ReadCalParaRow(rs.Str(L"strName"), rs.Str(L"strValue"), rs.Str(L"strSecName"))) continue;
+    const CString name = rs.Str(L"strName"), value = rs.Str(L"strValue"), section = rs.Str(L"strSecName");
+    CString reason;
+    if (!dbrows::CalParaValueWithin(section, name, value, &reason)) {
+      // Taken as it stands, a water weight of -9.8 would press the raft down where water lifts it.
+      dbrows::Message(dbrows::CalParaRefusal(rs.RowId(), reason));
+      dbrows::CountFailure();
+      continue;
+    }
+    if (para->ReadCalParaRow(name, value, section)) continue;
     dbrows::Message(dbrows::CellText(L"CalPara", rs.RowId(), L"strValue",
                                      dbrows::reads::BeyondIntegers(dbrows::reads::NotRead())));
     dbrows::CountFailure();

@@ -1,0 +1,74 @@
+#include "dao/CalParaRanges.h"
+
+#include <cmath>
+#include <cwchar>
+#include <cwctype>
+
+#include "dao/DbRows.h"
+
+namespace dbrows {
+namespace {
+
+// Levels are metres about the building's ±0.000; unit weights kN/m³; switches 0 or 1.
+constexpr CalParaRange kRanges[] = {
+    {L"RaftCalPara", L"IF_WATERK", true, 0, 1, L""},
+    {L"RaftCalPara", L"IF_WATER1", true, 0, 1, L""},
+    {L"RaftCalPara", L"HEADWK", false, -500, 500, L"m"},
+    {L"RaftCalPara", L"HEADW1", false, -500, 500, L"m"},
+    {L"RaftCalPara", L"dWaterVolumeWeight", false, 9, 12, L"kN/m³"},
+    {L"RaftCalPara", L"dBetonVolumeWeight", false, 18, 30, L"kN/m³"},
+    {L"RaftCalPara", L"nWaterLoad", true, 0, 1, L""},
+    {L"RaftCalPara", L"lOwnWeight", true, 0, 1, L""},
+    {L"JcPara", L"fSoil_GG", false, 10, 30, L"kN/m³"},
+};
+
+bool Same(const wchar_t* a, const wchar_t* b) {
+  for (; *a != 0 && *b != 0; ++a, ++b)
+    if (std::towlower(*a) != std::towlower(*b)) return false;
+  return *a == *b;
+}
+
+CString Figure(double v) {
+  CString s;
+  s.Format(L"%g", v);
+  return s;
+}
+
+}  // namespace
+
+const CalParaRange* FindCalParaRange(const wchar_t* section, const wchar_t* name) {
+  if (section == nullptr || name == nullptr) return nullptr;
+  for (const CalParaRange& r : kRanges)
+    if (Same(r.section, section) && Same(r.name, name)) return &r;
+  return nullptr;
+}
+
+bool CalParaValueWithin(const wchar_t* section, const wchar_t* name, const CString& value, CString* reason) {
+  const CalParaRange* r = FindCalParaRange(section, name);
+  if (r == nullptr) return true;
+  const wchar_t* text = value.GetString();
+  while (std::iswspace(*text)) ++text;
+  wchar_t* end = nullptr;
+  const double v = *text != 0 ? std::wcstod(text, &end) : 0.0;
+  bool ok = end != nullptr && end != text;
+  if (ok)
+    while (std::iswspace(*end)) ++end;
+  ok = ok && *end == 0 && std::isfinite(v) && v >= r->lo && v <= r->hi && (!r->integer || v == std::trunc(v));
+  if (ok) return true;
+  if (reason != nullptr) {
+    if (r->integer)
+      reason->Format(InLanguage(L"(参数%s/%s)的值\"%s\"不是%s至%s之间的整数，未读取",
+                                L"(parameter %s/%s) holds \"%s\", not a whole number from %s to %s: not read"),
+                     r->section, r->name, value.GetString(), Figure(r->lo).GetString(), Figure(r->hi).GetString());
+    else
+      reason->Format(InLanguage(L"(参数%s/%s)的值\"%s\"不是%s至%s%s之间的数，未读取",
+                                L"(parameter %s/%s) holds \"%s\", not a number from %s to %s%s: not read"),
+                     r->section, r->name, value.GetString(), Figure(r->lo).GetString(), Figure(r->hi).GetString(),
+                     (CString(r->unit[0] != 0 ? L" " : L"") + r->unit).GetString());
+  }
+  return false;
+}
+
+CString CalParaRefusal(long id, const CString& reason) { return CellText(L"CalPara", id, L"strValue", reason); }
+
+}  // namespace dbrows
