@@ -28,6 +28,7 @@
 #include "classlib/CFile.h"
 #include "common/ComFunc.h"
 #include "dao/CalParaRanges.h"
+#include "dao/ColumnRanges.h"
 #include "dao/zorDAODatabase.h"
 #include "framework/CommandFunc.h"
 #include "geometry/Ziv.h"
@@ -269,6 +270,7 @@ int CBaseReader::ReadAll(const CString& modelPath, const CString& meshPath) {
     g_nColumnDefCountBeforeBraces = m_ahead->braceBase;
   }
   dbrows::ResetFailedQueries();
+  dbrows::ReportCellsOutOfRange(db);
   auto part = [&](int k) {
     if (ahead)
       dbrows::GiveHeldReports(m_ahead->parts[k]);
@@ -327,6 +329,8 @@ int CBaseReader::ReadPlanAndLoadModel() {
 
 int CBaseReader::ReadPlanPass(zorDAODatabase& db) {
   dbrows::ResetFailedQueries();
+  // A stored number no building holds (a raft 1 km thick) fails the pass, named.
+  dbrows::ReportCellsOutOfRange(db);
   ReadNodes(db);
   ReadGridLines(db);
   ReadAxes(db);

@@ -26,6 +26,7 @@
 #include "common/ComFunc.h"
 #include "classlib/CException.h"
 #include "dao/CalParaRanges.h"
+#include "dao/ColumnRanges.h"
 #include "dao/DbRows.h"
 #include "dao/zorDAODatabase.h"
 #include "fea/JCMaterial.h"
@@ -248,7 +249,7 @@ int JCBaseReader::CheckTableField(zorDAODatabase& db, const CString& table, cons
 namespace {
 // A mesh table that was refused or a mesh row that was skipped: the mesh is not read whole.
 struct MeshNotWhole {};
-// A stored parameter outside the range its meaning allows (reported): the model is not read.
+// A stored parameter or cell outside the range its meaning allows (reported): the model is not read.
 struct CalParaOutOfRange {};
 }  // namespace
 
@@ -265,6 +266,7 @@ int JCBaseReader::ReadModel() {
     CommandFunc::SetProgressBarPos(0);
     ReadVersion(m);
     ReadCalPara(m);
+    if (dbrows::ReportCellsOutOfRange(m)) throw CalParaOutOfRange{};
     CreateMaterials();
     CommandFunc::SetProgressBarPos(10);
     ReadNodes(m);

@@ -2,6 +2,7 @@
 #include "session/DataReread.h"
 
 #include "dao/CalParaRanges.h"
+#include "dao/ColumnRanges.h"
 #include "dao/DbRows.h"
 #include "dao/zorDAODatabase.h"
 #include "dao/zorDAORecordset.h"
@@ -132,6 +133,10 @@ CString CalParaRangeFault(const CString& path) {
       fault = dbrows::CalParaRefusal(static_cast<long>(id), reason);
     }
     rs.Close();
+  }
+  if (fault.IsEmpty()) {
+    const std::vector<CString> cells = dbrows::CellsOutOfRange(db);
+    if (!cells.empty()) fault = cells.front();
   }
   db.Close();
   return fault;

@@ -9,17 +9,19 @@
 namespace dbrows {
 namespace {
 
-// Levels are metres about the building's ±0.000; unit weights kN/m³; switches 0 or 1.
+// Levels are metres about the building's ±0.000 (the parameters dialog's -500 to 500); unit weights
+// kN/m³ up to the dialog's limits, and no lighter than 1 kN/m³ (0 or less is no water, concrete or soil);
+// switches 0 or 1.
 constexpr CalParaRange kRanges[] = {
     {L"RaftCalPara", L"IF_WATERK", true, 0, 1, L""},
     {L"RaftCalPara", L"IF_WATER1", true, 0, 1, L""},
     {L"RaftCalPara", L"HEADWK", false, -500, 500, L"m"},
     {L"RaftCalPara", L"HEADW1", false, -500, 500, L"m"},
-    {L"RaftCalPara", L"dWaterVolumeWeight", false, 9, 12, L"kN/m³"},
-    {L"RaftCalPara", L"dBetonVolumeWeight", false, 18, 30, L"kN/m³"},
+    {L"RaftCalPara", L"dWaterVolumeWeight", false, 1, 20, L"kN/m³"},
+    {L"RaftCalPara", L"dBetonVolumeWeight", false, 1, 100, L"kN/m³"},
     {L"RaftCalPara", L"nWaterLoad", true, 0, 1, L""},
     {L"RaftCalPara", L"lOwnWeight", true, 0, 1, L""},
-    {L"JcPara", L"fSoil_GG", false, 10, 30, L"kN/m³"},
+    {L"JcPara", L"fSoil_GG", false, 1, 100, L"kN/m³"},
 };
 
 bool Same(const wchar_t* a, const wchar_t* b) {
@@ -30,7 +32,7 @@ bool Same(const wchar_t* a, const wchar_t* b) {
 
 CString Figure(double v) {
   CString s;
-  s.Format(L"%g", v);
+  s.Format(L"%.15g", v);
   return s;
 }
 

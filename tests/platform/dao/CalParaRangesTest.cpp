@@ -1,6 +1,17 @@
 #include "dao/CalParaRanges.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dao/ColumnRanges.h"
+#include "dao/zorDAODatabase.h"
+#include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
 
 namespace {
 
@@ -14,9 +25,9 @@ TEST(CalParaRanges, EndsAreReadAndWhatLiesBeyondIsRefused) {
     bool within;
   };
   const Case cases[] = {
-      {L"RaftCalPara", L"dWaterVolumeWeight", L"9", true},     {L"RaftCalPara", L"dWaterVolumeWeight", L"12", true},
-      {L"RaftCalPara", L"dWaterVolumeWeight", L"9.8", true},   {L"RaftCalPara", L"dWaterVolumeWeight", L"8.99", false},
-      {L"RaftCalPara", L"dWaterVolumeWeight", L"12.01", false}, {L"RaftCalPara", L"dWaterVolumeWeight", L"-9.8", false},
+      {L"RaftCalPara", L"dWaterVolumeWeight", L"1", true},     {L"RaftCalPara", L"dWaterVolumeWeight", L"20", true},
+      {L"RaftCalPara", L"dWaterVolumeWeight", L"9.8", true},   {L"RaftCalPara", L"dWaterVolumeWeight", L"0.99", false},
+      {L"RaftCalPara", L"dWaterVolumeWeight", L"20.01", false}, {L"RaftCalPara", L"dWaterVolumeWeight", L"-9.8", false},
       {L"RaftCalPara", L"HEADWK", L"-500", true},              {L"RaftCalPara", L"HEADWK", L"500", true},
       {L"RaftCalPara", L"HEADWK", L" -3 ", true},              {L"RaftCalPara", L"HEADWK", L"500.5", false},
       {L"RaftCalPara", L"HEADWK", L"nan", false},              {L"RaftCalPara", L"HEADWK", L"inf", false},
@@ -42,3 +53,56 @@ TEST(CalParaRanges, EndsAreReadAndWhatLiesBeyondIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model database in a folder of its own holding the given statements' tables.
+std::wstring ScratchDatabase(const std::vector<std::string>& sql) {
+  std::string folder = (std::filesystem::temp_directory_path() / "column-ranges-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) return std::wstring();
+  const std::string file = folder + "/Dravo_0.MDB";
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  for (const std::string& s : sql) sqlite3_exec(db, s.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return ToWindowsPath(file);
+}
+
+std::vector<std::string> Refused(const std::vector<std::string>& sql) {
+  std::vector<std::string> out;
+  zorDAODatabase db;
+  const std::wstring path = ScratchDatabase(sql);
+  if (!db.Open(path.c_str(), L"", L"")) return {"not opened"};
+  for (const CString& t : dbrows::CellsOutOfRange(db)) out.push_back(WideToUtf8(t.GetString()));
+  return out;
+}
+
+}  // namespace
+
+// A column's stored numbers at both ends of its range pass; beyond either end, or infinite, the
+// first row in ID order is refused naming table, row, column, value and range; an empty cell and a
+// text are left to the readers, and so is a column the file lacks.
+TEST(ColumnRanges, EndsPassAndTheFirstRowBeyondIsNamed) {
+  const std::string table = "create table RaftSlab (ID integer primary key, thick double, FLD double)";
+  EXPECT_TRUE(Refused({table, "insert into RaftSlab values (1, -10000, -1000)", "insert into RaftSlab values (2, 10000, 1000)",
+                       "insert into RaftSlab values (3, null, 'abc')"})
+                  .empty());
+  struct Case {
+    const char* insert;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"insert into RaftSlab values (4, 10000.5, 0)", "模型数据库表\"RaftSlab\"ID为4的行的列\"thick\"=10000.5不在-10000至10000 mm之间，未读取"},
+      {"insert into RaftSlab values (5, 999999, 0)", "模型数据库表\"RaftSlab\"ID为5的行的列\"thick\"=999999不在-10000至10000 mm之间"},
+      {"insert into RaftSlab values (6, -10001, 0)", "ID为6的行的列\"thick\"=-10001不在"},
+      {"insert into RaftSlab values (7, 0, 2147483647)", "ID为7的行的列\"FLD\"=2147483647不在-1000至1000 kN/m²之间"},
+      {"insert into RaftSlab values (8, 9e999, 0)", "ID为8的行的列\"thick\"=inf不在"},
+      {"insert into RaftSlab values (9, -9e999, 0)", "ID为9的行的列\"thick\"=-inf不在"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> refused = Refused({table, "insert into RaftSlab values (1, 600, 0)", c.insert});
+    ASSERT_EQ(refused.size(), 1u) << c.insert;
+    EXPECT_NE(refused[0].find(c.named), std::string::npos) << refused[0];
+  }
+  EXPECT_TRUE(Refused({"create table RaftSlab (ID integer primary key, nCeng long)", "insert into RaftSlab values (1, 0)"}).empty());
+}
