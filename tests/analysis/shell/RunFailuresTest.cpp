@@ -265,6 +265,14 @@ void LastAuditCopies(const fs::path& p) {
     std::ofstream(p / "工程校审" / name) << "the last audit's copy of " << name;
 }
 
+// A copy of the audit example audited once, then its findings file changed by `change`.
+void AuditedThen(const fs::path& p, const std::function<void(const fs::path& findings)>& change) {
+  RunOn(p, "InitAuditBase\nAuditBase_Run\n");
+  const fs::path findings = p / "工程校审" / "JcAuditResult.dat";
+  ASSERT_TRUE(fs::exists(fs::path(findings.string() + ".crc")));
+  change(findings);
+}
+
 // A dead load stored as a text ('12OO' for 1200 kN), and the model's column heights dropped with the
 // model marked changed: each case runs in both languages.
 void DeadLoadUnreadable(const fs::path& p, fs::path&) {
@@ -983,6 +991,54 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
        .script = "DrawSlabMx\n",
        .message = "模型已更改：基础模型数据库在上次生成数据后已改动"},
+      // The audit's findings cut, deleted, changed by a byte or by one digit are never shown as fewer or
+      // other findings: the command fails naming the file and why. An audit of a project never analysed
+      // is refused and leaves no folder behind.
+      {.name = "audit-findings-cut",
+       .prepare = [](const fs::path& p, fs::path&) {
+         AuditedThen(p, [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); });
+       },
+       .script = "InitAuditBase\nShowResult_Pile\n",
+       .message = "JcAuditResult.dat已损坏：文件长",
+       .mayChange = {"工程校审"}, .example = "audit", .analysed = false,
+       .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "audit-findings-deleted-en",
+       .prepare = [](const fs::path& p, fs::path&) { AuditedThen(p, [](const fs::path& f) { fs::remove(f); }); },
+       .script = "InitAuditBase\nShowResult_AllBase\n",
+       .message = "JcAuditResult.dat is not there): run the audit first (AuditBase_Run)",
+       .mayChange = {"工程校审"}, .example = "audit", .analysed = false, .options = "--lang en",
+       .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "audit-findings-byte-flipped",
+       .prepare = [](const fs::path& p, fs::path&) {
+         AuditedThen(p, [](const fs::path& f) {
+           std::string bytes = ReadBytes(f);
+           bytes[bytes.size() / 2] ^= 0x01;
+           std::ofstream(f, std::ios::binary) << bytes;
+         });
+       },
+       .script = "InitAuditBase\nShowResult_Raft\n",
+       .message = "JcAuditResult.dat已损坏：内容与校验文件不符，未读取",
+       .mayChange = {"工程校审"}, .example = "audit", .analysed = false,
+       .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "audit-findings-one-digit",
+       .prepare = [](const fs::path& p, fs::path&) {
+         AuditedThen(p, [](const fs::path& f) {
+           std::string bytes = ReadBytes(f);
+           const std::size_t at = bytes.find("2500.0");
+           ASSERT_NE(at, std::string::npos);
+           bytes[at] = '1';
+           std::ofstream(f, std::ios::binary) << bytes;
+         });
+       },
+       .script = "InitAuditBase\nShowResult_Pile\n",
+       .message = "JcAuditResult.dat已损坏：内容与校验文件不符，未读取",
+       .mayChange = {"工程校审"}, .example = "audit", .analysed = false,
+       .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "audit-of-a-project-never-analysed",
+       .prepare = Nothing,
+       .script = "InitAuditBase\n",
+       .message = "模型数据初始化失败，请先进行基础计算",
+       .analysed = false},
       // Stored numbers no building holds (a raft 1 km thick, a load factor of 2147483647, a pile of
       // -1500 kN capacity or -12 m length) are refused naming table, row, column, value and range,
       // by the generation and the modeller's read alike.
@@ -1261,6 +1317,27 @@ std::string GridLen(const fs::path& db) {
 // first and work on the stored analysis; a view of a project without results says so and fails.
 // The audit folder on a disk that holds the model's copy but not the mesh's: the audit fails with the
 // system's reason and leaves the last audit's copies, and nothing half written.
+// An audit of a project never analysed is refused with its reason in either language and leaves no
+// folder behind: neither the audit's nor the drawings' or results' folders its reader makes.
+TEST_F(RunFailures, AnAuditOfAProjectNeverAnalysedLeavesNoFolder) {
+  for (const std::string lang : {"", "--lang en"}) {
+    const fs::path project = Copy("never-analysed" + std::string(lang.empty() ? "" : "-en"), "raft", false);
+    fs::remove_all(project / kResult);
+    std::set<std::string> before;
+    for (const auto& e : fs::recursive_directory_iterator(project)) before.insert(fs::relative(e.path(), project).string());
+    int status = -1;
+    const std::string out = Veza(VezaBinDir(), project, "InitAuditBase\n", status, lang);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(lang.empty() ? "模型数据初始化失败，请先进行基础计算" : "run the foundation analysis first"),
+              std::string::npos)
+        << out;
+    std::set<std::string> after;
+    for (const auto& e : fs::recursive_directory_iterator(project)) after.insert(fs::relative(e.path(), project).string());
+    after.erase("run.vzs");
+    EXPECT_EQ(after, before) << out;
+  }
+}
+
 TEST_F(RunFailures, TheAuditOnAFullDiskLeavesItsFolderAsItWas) {
   const fs::path project = Copy("audit-full-disk");
   const fs::path audit = project / "工程校审";
