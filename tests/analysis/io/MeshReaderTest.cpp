@@ -1,6 +1,7 @@
 // Mesh tables of the mesh database read into the model: small databases written by the fixture
 // builder, changed with SQL where a case needs it. Expected values come from the rows written.
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -44,7 +45,7 @@ class MeshReaderTest : public ::testing::Test {
   void SetUp() override {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
-    m_dir = fs::temp_directory_path() / ("mesh-" + std::to_string(::getpid()) + "-" +
+    m_dir = veza_test::PrivateTemp() / ("mesh-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);

@@ -1,6 +1,7 @@
 // Reader of the model database on the example projects and on small databases made by the fixture
 // builder. Expected counts and sums come from the builder's inputs (examples/ExampleProjects.cpp).
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -83,7 +84,7 @@ class ReaderTest : public ::testing::Test {
   // An empty scratch folder.
   fs::path Scratch() {
     if (m_tmp.empty()) {
-      m_tmp = fs::temp_directory_path() / ("reader-" + std::to_string(::getpid()) + "-" +
+      m_tmp = veza_test::PrivateTemp() / ("reader-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
       fs::remove_all(m_tmp);
       fs::create_directories(m_tmp);

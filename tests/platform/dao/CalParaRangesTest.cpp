@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dao/ColumnRanges.h"
+#include "tests/PrivateTemp.h"
 #include "dao/zorDAODatabase.h"
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
@@ -58,7 +59,7 @@ namespace {
 
 // A model database in a folder of its own holding the given statements' tables.
 std::wstring ScratchDatabase(const std::vector<std::string>& sql) {
-  std::string folder = (std::filesystem::temp_directory_path() / "column-ranges-XXXXXX").string();
+  std::string folder = (veza_test::PrivateTemp() / "column-ranges-XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) return std::wstring();
   const std::string file = folder + "/Dravo_0.MDB";
   sqlite3* db = nullptr;
