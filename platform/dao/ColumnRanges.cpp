@@ -14,11 +14,13 @@ namespace {
 // Lengths in mm but for levels (m) and pile lengths (m); loads per area kN/m²; capacities kN; unit weights kN/m³.
 std::vector<ColumnRange> MakeRanges() {
   std::vector<ColumnRange> r = {
-      {L"RaftSlab", L"thick", -10000, 10000, L"mm"},  // a zone's thickness change may be negative
+      // The thickened zone dialog's H reaches 100000 mm; a zone's thickness change may be negative.
+      {L"RaftSlab", L"thick", -100000, 100000, L"mm"},
       {L"RaftSlab", L"BotElevat", -500, 500, L"m"},
-      {L"RaftSlab", L"padd", -1000, 1000, L"kN/m²"},
-      {L"RaftSlab", L"FLD", -1000, 1000, L"kN/m²"},
-      {L"RaftSlab", L"FLL", -1000, 1000, L"kN/m²"},
+      // The placement dialogs' loads reach 99999999 kN/m².
+      {L"RaftSlab", L"padd", -1e8, 1e8, L"kN/m²"},
+      {L"RaftSlab", L"FLD", -1e8, 1e8, L"kN/m²"},
+      {L"RaftSlab", L"FLL", -1e8, 1e8, L"kN/m²"},
       {L"DEF_column", L"b", 0, 20000, L"mm"},
       {L"DEF_column", L"h", 0, 20000, L"mm"},
       {L"DEF_wall", L"lW", 0, 5000, L"mm"},

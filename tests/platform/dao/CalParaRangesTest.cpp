@@ -85,7 +85,7 @@ std::vector<std::string> Refused(const std::vector<std::string>& sql) {
 // text are left to the readers, and so is a column the file lacks.
 TEST(ColumnRanges, EndsPassAndTheFirstRowBeyondIsNamed) {
   const std::string table = "create table RaftSlab (ID integer primary key, thick double, FLD double)";
-  EXPECT_TRUE(Refused({table, "insert into RaftSlab values (1, -10000, -1000)", "insert into RaftSlab values (2, 10000, 1000)",
+  EXPECT_TRUE(Refused({table, "insert into RaftSlab values (1, -100000, -1e8)", "insert into RaftSlab values (2, 100000, 1e8)",
                        "insert into RaftSlab values (3, null, 'abc')"})
                   .empty());
   struct Case {
@@ -93,10 +93,10 @@ TEST(ColumnRanges, EndsPassAndTheFirstRowBeyondIsNamed) {
     const char* named;
   };
   const Case cases[] = {
-      {"insert into RaftSlab values (4, 10000.5, 0)", "模型数据库表\"RaftSlab\"ID为4的行的列\"thick\"=10000.5不在-10000至10000 mm之间，未读取"},
-      {"insert into RaftSlab values (5, 999999, 0)", "模型数据库表\"RaftSlab\"ID为5的行的列\"thick\"=999999不在-10000至10000 mm之间"},
-      {"insert into RaftSlab values (6, -10001, 0)", "ID为6的行的列\"thick\"=-10001不在"},
-      {"insert into RaftSlab values (7, 0, 2147483647)", "ID为7的行的列\"FLD\"=2147483647不在-1000至1000 kN/m²之间"},
+      {"insert into RaftSlab values (4, 100000.5, 0)", "模型数据库表\"RaftSlab\"ID为4的行的列\"thick\"=100000.5不在-100000至100000 mm之间，未读取"},
+      {"insert into RaftSlab values (5, 999999, 0)", "模型数据库表\"RaftSlab\"ID为5的行的列\"thick\"=999999不在-100000至100000 mm之间"},
+      {"insert into RaftSlab values (6, -100001, 0)", "ID为6的行的列\"thick\"=-100001不在"},
+      {"insert into RaftSlab values (7, 0, 2147483647)", "ID为7的行的列\"FLD\"=2147483647不在-100000000至100000000 kN/m²之间"},
       {"insert into RaftSlab values (8, 9e999, 0)", "ID为8的行的列\"thick\"=inf不在"},
       {"insert into RaftSlab values (9, -9e999, 0)", "ID为9的行的列\"thick\"=-inf不在"},
   };
