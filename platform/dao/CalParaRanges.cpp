@@ -22,6 +22,20 @@ constexpr CalParaRange kRanges[] = {
     {L"RaftCalPara", L"nWaterLoad", true, 0, 1, L""},
     {L"RaftCalPara", L"lOwnWeight", true, 0, 1, L""},
     {L"JcPara", L"fSoil_GG", false, 1, 100, L"kN/m³"},
+    // The water and nonlinear analysis page's limits.
+    {L"RaftCalPara", L"cwater", false, 1, 10, L""},
+    {L"RaftCalPara", L"cwater_bz", false, 0.5, 2, L""},
+    {L"RaftCalPara", L"iRFHZRaft", false, 0, 1000, L"kN/m²"},
+    {L"RaftCalPara", L"nNonlinearStepNum", true, 1, 100, L""},
+    {L"RaftCalPara", L"m_nNolinearIteration", true, 1, 200, L""},
+    {L"RaftCalPara", L"m_dNonlinearTol", false, 1e-20, 1000, L""},
+    // The settlement page's limits (rebound and recompression, the pile tip's share).
+    {L"RaftCalPara", L"CEHUIT", false, 0.1, 100, L""},
+    {L"RaftCalPara", L"S_ALF", false, 0, 1, L""},
+    {L"CJCALPara", L"dPs_c", false, 0, 100, L""},
+    {L"CJCALPara", L"dr0", false, 0, 1, L""},
+    {L"CJCALPara", L"dRR0", false, 0, 1, L""},
+    {L"CJCALPara", L"dr_R", false, 0, 10, L""},
 };
 
 bool Same(const wchar_t* a, const wchar_t* b) {

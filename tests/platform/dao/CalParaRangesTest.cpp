@@ -39,6 +39,11 @@ TEST(CalParaRanges, EndsAreReadAndWhatLiesBeyondIsRefused) {
       {L"RaftCalPara", L"IF_WATERK", L"0.5", false},           {L"RaftCalPara", L"IF_WATERK", L"1e308", false},
       {L"RaftCalPara", L"dBetonVolumeWeight", L"25", true},    {L"RaftCalPara", L"dBetonVolumeWeight", L"-1", false},
       {L"JcPara", L"fSoil_GG", L"20", true},                   {L"JcPara", L"fSoil_GG", L"-20", false},
+      {L"RaftCalPara", L"nNonlinearStepNum", L"1", true},       {L"RaftCalPara", L"nNonlinearStepNum", L"100", true},
+      {L"RaftCalPara", L"nNonlinearStepNum", L"0", false},      {L"RaftCalPara", L"nNonlinearStepNum", L"101", false},
+      {L"RaftCalPara", L"nNonlinearStepNum", L"1.5", false},    {L"RaftCalPara", L"m_dNonlinearTol", L"1.000000e-03", true},
+      {L"RaftCalPara", L"m_dNonlinearTol", L"0", false},        {L"RaftCalPara", L"S_ALF", L"1", true},
+      {L"RaftCalPara", L"S_ALF", L"1.01", false},               {L"CJCALPara", L"dr_R", L"-0.1", false},
       {L"RaftCalPara", L"NoSuchParameter", L"abc", true},
   };
   for (const Case& c : cases) {
