@@ -299,3 +299,26 @@ TEST(ModelEditsRun, RefusedPromptAnswersFailTheirCommand) {
 }
 
 }  // namespace model_edits_run_test
+
+namespace model_edits_run_test {
+
+// A model database whose version row is gone runs every upgrade step: none adds a column or table the
+// file holds already, so no database text reaches the log and the read goes on as for the example.
+TEST(ModelEditsRun, AModelWithoutItsVersionRowReadsWithoutDatabaseText) {
+  TempDir dir;
+  const fs::path folder = fs::path(dir.native()) / "raft";
+  CopyExample("raft", folder);
+  {
+    ModelDbQuery db(folder / "Dravo_0.MDB");
+    ASSERT_TRUE(db.raw.Execute(L"delete from ver"));
+  }
+  std::ofstream(folder / "run.vzs") << "dravo_read\n";
+  int status = -1;
+  const std::string out = RunVeza("--project " + folder.string() + " --script " + (folder / "run.vzs").string(), status);
+  EXPECT_EQ(status, 0) << out;
+  for (const char* text : {"zorADO", "duplicate column", "already exists", "alter table", "create table"})
+    EXPECT_EQ(out.find(text), std::string::npos) << text << "\n" << out;
+  EXPECT_NE(out.find("基础上的柱 6 根、墙 2 片"), std::string::npos) << out;
+}
+
+}  // namespace model_edits_run_test
