@@ -87,32 +87,51 @@ void JcAuditContext::RunMemberAudit(int memberCode) {
   if (audit) audit->RunAll();
 }
 
-void JcAuditContext::ShowResults(int memberCode) {
-  if (!m_resultsPresent && ReadAuditResultFile()) m_resultsPresent = true;
-  if (!m_resultsPresent) return;
+bool JcAuditContext::ShowResults(int memberCode, std::wstring* why) {
+  if (!m_resultsPresent && ReadAuditResultFile(why)) m_resultsPresent = true;
+  if (!m_resultsPresent) return false;
   m_shownTree->CopyFiltered(memberCode, *m_resultTree);
   QELCheckOut::CheckUpOut(m_shownTree.get());
+  return true;
 }
 
 int JcAuditContext::WriteAuditResultFile() {
   JcAuditFile file;
   file.SetPath(ResultFilePath());
+  file.KeepCheckFile();
   if (!file.OpenWrite()) return 0;
   file.WriteStamp();
   const bool ok = m_resultTree->WriteTo(file);
   return file.Close() && ok ? 1 : 0;
 }
 
-int JcAuditContext::ReadAuditResultFile() {
+int JcAuditContext::ReadAuditResultFile(std::wstring* why) {
   JcAuditFile file;
   file.SetPath(ResultFilePath());
-  if (!file.OpenRead()) return 0;
+  const std::wstring name = Utf8ToWide(ResultFilePath());
+  const bool en = AuditEnglish();
+  if (!file.OpenRead()) {
+    if (why != nullptr)
+      *why = en ? L"There are no audit findings (" + name + L" is not there): run the audit first (AuditBase_Run)"
+                : L"没有校审结果（" + name + L"不存在），请先进行校审（AuditBase_Run）";
+    return 0;
+  }
+  // Findings cut short, edited or damaged would be shown as fewer or other findings.
+  if (const std::wstring mismatch = file.CheckFileMismatch(); !mismatch.empty()) {
+    if (why != nullptr)
+      *why = en ? L"The audit findings " + name + L" are damaged: " + mismatch + L"; not read"
+                : L"校审结果文件" + name + L"已损坏：" + mismatch + L"，未读取";
+    return 0;
+  }
   m_shownTree->Detach();
   m_resultTree->Clear();
   int64_t stamp = 0;
   file.ReadInt64(stamp);
-  if (!AcceptedFileStamps().IsAccepted(stamp)) return 0;
-  return m_resultTree->ReadFrom(file) ? 1 : 0;
+  if (AcceptedFileStamps().IsAccepted(stamp) && m_resultTree->ReadFrom(file)) return 1;
+  if (why != nullptr)
+    *why = en ? L"The audit findings " + name + L" are damaged or of another version: not read"
+              : L"校审结果文件" + name + L"已损坏或版本不符，未读取";
+  return 0;
 }
 
 std::wstring FormatAuditElapsedTime(uint32_t elapsedMs) {

@@ -46,13 +46,15 @@ class JcAuditContext {
   /// The member audit of one member code, when one of its checks is on.
   void RunMemberAudit(int memberCode);
   /// Loads the result file when no results are present, then hands the member code's part of
-  /// the result tree to the checking viewer (910: all).
-  void ShowResults(int memberCode);
+  /// the result tree to the checking viewer (910: all). False when there are no results to hand over,
+  /// with the reason in *why (host's language) when given.
+  bool ShowResults(int memberCode, std::wstring* why = nullptr);
 
-  /// 1 written, 0 not.
+  /// 1 written, 0 not. A check file "JcAuditResult.dat.crc" is written beside it.
   int WriteAuditResultFile();
-  /// 1 read, 0 not; a failed read leaves the results-present flag off.
-  int ReadAuditResultFile();
+  /// 1 read, 0 not (the reason in *why when given: no file, a file that differs from its check file,
+  /// one that ends early or does not fit); a failed read leaves the results-present flag off.
+  int ReadAuditResultFile(std::wstring* why = nullptr);
 
   void SetMemberToRefind(int kind, int number) {
     m_refindKind = kind;

@@ -1,14 +1,79 @@
 #include "JcAuditFile.h"
 
+#include "hostapi/VezaHost.h"
 #include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
 #include "winapi/TextCodec.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <type_traits>
 
 JcAuditFile::~JcAuditFile() { Close(); }
+
+namespace {
+
+// CRC-32 (reflected polynomial 0xEDB88320, as the result archive's check file) and size of a file;
+// false when it cannot be read.
+bool AuditFileCrc(const std::string& nativePath, std::uint32_t& crc, std::uint64_t& size) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::FILE* f = std::fopen(nativePath.c_str(), "rb");
+  if (f == nullptr) return false;
+  std::uint32_t c = 0xFFFFFFFFu;
+  size = 0;
+  unsigned char buf[65536];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) {
+    size += n;
+    for (std::size_t i = 0; i < n; ++i) c = table[(c ^ buf[i]) & 0xFF] ^ (c >> 8);
+  }
+  const bool ok = std::ferror(f) == 0;
+  std::fclose(f);
+  crc = c ^ 0xFFFFFFFFu;
+  return ok;
+}
+
+std::string AuditCheckText(std::uint32_t crc, std::uint64_t size) {
+  char text[64];
+  std::snprintf(text, sizeof text, "CRC-32 %08x %llu\n", crc, static_cast<unsigned long long>(size));
+  return text;
+}
+
+bool AuditFileInEnglish() { return QGetLanguageCode() == 1; }
+
+}  // namespace
+
+std::wstring JcAuditFile::CheckFileMismatch() const {
+  const std::string check = ToNativePathA(m_path + ".crc");
+  std::FILE* f = std::fopen(check.c_str(), "rb");
+  if (f == nullptr) return std::wstring();
+  char text[128] = {};
+  const std::size_t n = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  std::uint32_t crc = 0;
+  std::uint64_t size = 0;
+  if (!AuditFileCrc(ToNativePathA(m_path), crc, size))
+    return AuditFileInEnglish() ? L"it cannot be read" : L"不能读取";
+  if (std::string(text, n) == AuditCheckText(crc, size)) return std::wstring();
+  unsigned int storedCrc = 0;
+  unsigned long long storedSize = 0;
+  if (std::sscanf(text, "CRC-32 %8x %llu", &storedCrc, &storedSize) == 2 && storedSize != size)
+    return Utf8ToWide(AuditFileInEnglish() ? "it holds " + std::to_string(size) + " bytes where its check file says " +
+                                      std::to_string(storedSize)
+                                : "文件长" + std::to_string(size) + "字节，校验文件记录为" + std::to_string(storedSize) + "字节");
+  return AuditFileInEnglish() ? L"its bytes differ from those its check file was written with"
+                   : L"内容与校验文件不符";
+}
 
 void JcAuditFile::CloseStream() {
   if (m_file) std::fclose(m_file);
@@ -46,8 +111,18 @@ bool JcAuditFile::Close() {
   if (m_writing) {
     ok = std::fflush(m_file) == 0 && !m_writeFailed;
     CloseStream();
+    std::uint32_t crc = 0;
+    std::uint64_t size = 0;
+    const std::wstring checkPath = Utf8ToWide(m_path + ".crc");
+    if (ok && m_checked) ok = AuditFileCrc(ToNativePath(m_temp), crc, size);
+    if (ok && m_checked && GetFileAttributesW(checkPath.c_str()) != INVALID_FILE_ATTRIBUTES)
+      ok = DeleteFileW(checkPath.c_str()) != 0;
     if (ok) ok = ReplaceFileWithTemp(m_temp.c_str(), Utf8ToWide(m_path).c_str()) != 0;
     else RemoveTempFile(m_temp.c_str());
+    if (ok && m_checked) {
+      const std::string text = AuditCheckText(crc, size);
+      ok = WriteFileWhole(checkPath.c_str(), text.data(), text.size()) != 0;
+    }
   } else {
     CloseStream();
   }

@@ -38,6 +38,13 @@ class JcAuditFile {
   bool OpenWrite();
   /// Closes; a written file replaces its target only when every write succeeded.
   bool Close();
+  /// For a file written with a check file beside it ("<path>.crc": "CRC-32 <8 hex digits> <size>", as
+  /// the result archive's): set before OpenWrite. The old check file goes before the file is replaced
+  /// and the new one follows it, so that none stands beside a file it was not written with.
+  void KeepCheckFile() { m_checked = true; }
+  /// After OpenRead: why the file is not the one its check file was written with ("" when it is, or
+  /// when there is no check file), in the host's language.
+  std::wstring CheckFileMismatch() const;
   bool IsOpen() const { return m_open; }
 
   void WriteInt32(int32_t v);
@@ -90,6 +97,7 @@ class JcAuditFile {
   bool m_open = false;
   bool m_writing = false;
   bool m_writeFailed = false;
+  bool m_checked = false;
   std::wstring m_temp;
   int64_t m_size = 0;
   int64_t m_elementsHere = 0;  // of the last count read, how many the rest of the file holds

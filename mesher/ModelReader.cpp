@@ -39,7 +39,17 @@ ModelTableQuery::ModelTableQuery(zorDAODatabase* db, const wchar_t* sql, const w
   if (table != nullptr) text.Format(sql, table);
   m_table = table != nullptr ? CString(table) : TableOfStatement(text);
   m_rs = new zorDAORecordset(db);
-  m_rs->Open(dbOpenDynaset, text);
+  m_rs->LeaveReportsToCaller();
+  if (m_rs->Open(dbOpenDynaset, text)) return;
+  // The table's rows (walls, beams) would be left out of the mesh without a word.
+  m_refused = true;
+  if (g_pMeshJob == nullptr || !g_pMeshJob->error.IsEmpty()) return;
+  const CString error = db->GetLastErrorText();
+  if (error.Find(L"no such table") >= 0)
+    g_pMeshJob->error = dbrows::MissingTableText(m_table);
+  else
+    g_pMeshJob->error.Format(dbrows::InLanguage(L"模型数据库表\"%s\"读取失败: %s", L"model database table \"%s\" could not be read: %s"),
+                             m_table.GetString(), error.GetString());
 }
 
 ModelTableQuery::~ModelTableQuery() {

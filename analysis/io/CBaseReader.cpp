@@ -27,6 +27,8 @@
 
 #include "classlib/CFile.h"
 #include "common/ComFunc.h"
+#include "dao/CalParaRanges.h"
+#include "dao/ColumnRanges.h"
 #include "dao/zorDAODatabase.h"
 #include "framework/CommandFunc.h"
 #include "geometry/Ziv.h"
@@ -268,6 +270,7 @@ int CBaseReader::ReadAll(const CString& modelPath, const CString& meshPath) {
     g_nColumnDefCountBeforeBraces = m_ahead->braceBase;
   }
   dbrows::ResetFailedQueries();
+  dbrows::ReportCellsOutOfRange(db);
   auto part = [&](int k) {
     if (ahead)
       dbrows::GiveHeldReports(m_ahead->parts[k]);
@@ -326,6 +329,8 @@ int CBaseReader::ReadPlanAndLoadModel() {
 
 int CBaseReader::ReadPlanPass(zorDAODatabase& db) {
   dbrows::ResetFailedQueries();
+  // A stored number no building holds (a raft 1 km thick) fails the pass, named.
+  dbrows::ReportCellsOutOfRange(db);
   ReadNodes(db);
   ReadGridLines(db);
   ReadAxes(db);
@@ -424,7 +429,15 @@ void CBaseReader::ReadCalPara(zorDAODatabase& db, CCalPara* para) {
   if (para == nullptr) para = g_pCurModel != nullptr ? g_pCurModel->m_pCalPara : nullptr;
   if (para == nullptr) return;
   for (Rows rs(db, dbrows::Plain(L"CalPara"), L"CalPara"); !rs.Eof(); rs.Next()) {
-    if (para->ReadCalParaRow(rs.Str(L"strName"), rs.Str(L"strValue"), rs.Str(L"strSecName"))) continue;
+    const CString name = rs.Str(L"strName"), value = rs.Str(L"strValue"), section = rs.Str(L"strSecName");
+    CString reason;
+    if (!dbrows::CalParaValueWithin(section, name, value, &reason)) {
+      // Taken as it stands, a water weight of -9.8 would press the raft down where water lifts it.
+      dbrows::Message(dbrows::CalParaRefusal(rs.RowId(), reason));
+      dbrows::CountFailure();
+      continue;
+    }
+    if (para->ReadCalParaRow(name, value, section)) continue;
     dbrows::Message(dbrows::CellText(L"CalPara", rs.RowId(), L"strValue",
                                      dbrows::reads::BeyondIntegers(dbrows::reads::NotRead())));
     dbrows::CountFailure();

@@ -204,6 +204,11 @@ void Cmd_BaseReadData() {
     Refuse(English() ? L"No project is open: no results read" : L"没有打开工程，无法读入计算结果");
     return;
   }
+  // A change the modeller did not mark (a tool's edit of the model database) leaves results of another model.
+  if (const CString stale = g_bModelChanged == 0 ? StaleResultsReason() : CString(); !stale.IsEmpty()) {
+    CommandFunc::FailCommand(stale);
+    return;
+  }
   if (LoadAnalysisResults() == 0) {
     CommandFunc::FailCommand(L"");  // the load has said why
     return;

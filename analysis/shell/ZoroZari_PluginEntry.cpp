@@ -150,14 +150,17 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
   }
 
   bool loaded = false;
-  CString archive;
+  CString archive, stale;
   GetResultArchivePath(archive);
   if (g_bModelChanged == 0 && !archive.IsEmpty() && _waccess(archive, 0) != -1) {
     ReadStatusFile();
     // A generation reads the model anew: it needs of the last results only the parameters they
     // were made with (whether the mesh stays), so the results are not loaded or drawn for it.
     const bool generation = EnteringResultLabelForGeneration();
-    if (g_bModelChanged == 0 && (generation ? TakeStoredParameters() : LoadAnalysisResults()) == 1) {
+    // Results of a model a tool changed since (the modeller marks its own changes) are not loaded.
+    stale = g_bModelChanged == 0 && !generation ? StaleResultsReason() : CString();
+    if (g_bModelChanged == 0 && stale.IsEmpty() &&
+        (generation ? TakeStoredParameters() : LoadAnalysisResults()) == 1) {
       g_bDataGenerated = 1;
       g_bMeshOk = 1;
       if (g_pDrawer != nullptr && !generation) {
@@ -171,7 +174,10 @@ int ZoroZari_PluginEntry::OnRibbonTabSetup(const wchar_t* oldLabel, const wchar_
     }
   }
   if (!loaded) {
-    CommandFunc::RefPrint(QGetLanguageCode() == 1 ? kModelChangedWarningEn : kModelChangedWarning, 1);
+    CommandFunc::RefPrint(!stale.IsEmpty()               ? stale.GetString()
+                          : QGetLanguageCode() == 1 ? kModelChangedWarningEn
+                                                    : kModelChangedWarning,
+                          1);
     CreatePluginGlobals();
     g_pCurModel = g_pMainModel;
   }

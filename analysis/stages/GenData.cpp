@@ -791,6 +791,17 @@ void KeepSeparateMemberLoads(CBaseModel& model, const CFsbModel* fsb) {
   CalcuAllTiaojiLoads(model, fsb);
 }
 
+CString StaleResultsReason() {
+  CString result;
+  GetResultPath(result);
+  const CString copy = In(result, L"Dravo_0.MDB"), model = In(g_strProjectPath, L"Dravo_0.MDB");
+  if (result.IsEmpty() || !Exists(copy) || !Exists(model) || !IsFileOfItsOwn(copy) || SameContent(model, copy))
+    return CString();
+  return Say(L"模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符，未读入；请重新生成数据并计算",
+             L"The model has changed: the model database changed after the data were last generated, so the last "
+             L"results do not belong to the model and were not read; generate the data and analyse again");
+}
+
 int LoadAnalysisResults() {
   s_storedMeshUnread = false;
   CString result;

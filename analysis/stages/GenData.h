@@ -44,6 +44,10 @@ int BuildAnalysisModel();
 /// Rebuilds the saved analysis model of the result folder without computing: 1 loaded;
 /// 0 when a required file is missing (with a message box) or the model cannot be made.
 int LoadAnalysisResults();
+/// Why the last results are not those of the project's model ("" when they are): its model database
+/// holds other bytes than the result folder's copy they were made from, changed by a tool outside the
+/// modeller (which marks its own changes in the status file).
+CString StaleResultsReason();
 /// The case and combination loads of every isolated footing, pile cap and strip footing worked out and
 /// kept on them, for the design, the books and the result database to read: the load of stored results
 /// does it once after reading them, a run whose separate-foundation designs (which do it) are off once.

@@ -99,7 +99,12 @@ void ShowKind(int memberCode) {
   if (!Ready()) return;
   g_lastSucceeded = 0;
   EnsureDrawer();
-  g_context->ShowResults(memberCode);
+  // No findings, or findings that do not read whole, are never shown as none.
+  std::wstring why;
+  if (!g_context->ShowResults(memberCode, &why)) {
+    CommandFunc::FailCommand(why.c_str());
+    return;
+  }
   SetAuditViewOptions(memberCode);
   g_lastSucceeded = 1;
 }
@@ -164,6 +169,10 @@ int InitAuditBase() {
   const CString auditFolder = projectFolder + L"工程校审", settingsFile = auditFolder + L"\\JcAuditSetting.dat";
   const bool folderThere = GetFileAttributesW(auditFolder) != INVALID_FILE_ATTRIBUTES;
   const bool settingsThere = GetFileAttributesW(settingsFile) != INVALID_FILE_ATTRIBUTES;
+  // The result and drawing folders the model's reader makes when missing go again with it (when empty).
+  const CString madeOnRead[] = {projectFolder + L"基础施工图", projectFolder + L"基础计算及结果输出"};
+  bool madeOnReadThere[2];
+  for (int i = 0; i < 2; ++i) madeOnReadThere[i] = GetFileAttributesW(madeOnRead[i]) != INVALID_FILE_ATTRIBUTES;
   if (!g_context) {
     g_context = std::make_unique<JcAuditContext>();
     if (g_context->Settings().Refused()) {
@@ -190,6 +199,8 @@ int InitAuditBase() {
     CloseAuditBase();  // writes the settings file
     if (!settingsThere) DeleteFileW(settingsFile);
     if (!folderThere) RemoveDirectoryW(auditFolder);
+    for (int i = 0; i < 2; ++i)
+      if (!madeOnReadThere[i]) RemoveDirectoryW(madeOnRead[i]);
     g_lastSucceeded = 0;
     return 0;
   }

@@ -25,6 +25,8 @@
 #include "classlib/CArray.h"
 #include "common/ComFunc.h"
 #include "classlib/CException.h"
+#include "dao/CalParaRanges.h"
+#include "dao/ColumnRanges.h"
 #include "dao/DbRows.h"
 #include "dao/zorDAODatabase.h"
 #include "fea/JCMaterial.h"
@@ -247,6 +249,8 @@ int JCBaseReader::CheckTableField(zorDAODatabase& db, const CString& table, cons
 namespace {
 // A mesh table that was refused or a mesh row that was skipped: the mesh is not read whole.
 struct MeshNotWhole {};
+// A stored parameter or cell outside the range its meaning allows (reported): the model is not read.
+struct CalParaOutOfRange {};
 }  // namespace
 
 int JCBaseReader::ReadModel() {
@@ -262,6 +266,7 @@ int JCBaseReader::ReadModel() {
     CommandFunc::SetProgressBarPos(0);
     ReadVersion(m);
     ReadCalPara(m);
+    if (dbrows::ReportCellsOutOfRange(m)) throw CalParaOutOfRange{};
     CreateMaterials();
     CommandFunc::SetProgressBarPos(10);
     ReadNodes(m);
@@ -439,6 +444,12 @@ void JCBaseReader::ReadCalPara(zorDAODatabase& db) {
   jcread::Rows rs(db, L"select * from CalPara");
   while (!rs.Eof()) {
     const CString key = rs.Text(L"strName"), value = rs.Text(L"strValue"), sec = rs.Text(L"strSecName");
+    CString reason;
+    if (!dbrows::CalParaValueWithin(sec, key, value, &reason)) {
+      // The read ends as failed: the audit would check a building no one designed.
+      dbrows::Message(dbrows::CalParaRefusal(static_cast<long>(rs.Real(L"ID")), reason));
+      throw CalParaOutOfRange{};
+    }
     rs.Next();
     SetCalPara(*base->m_pCalPara, sec, key, value);
   }

@@ -19,7 +19,11 @@ CString Ordered(const wchar_t* table);
 /// A recordset opened with type 2 on one statement, closed when it goes.
 class Rows {
  public:
-  Rows(zorDAODatabase& db, const CString& sql) : m_rs(&db) { m_rs.Open(dbOpenDynaset, sql); }
+  /// A table or column the file lacks is noted on the database (the reader refuses the model).
+  Rows(zorDAODatabase& db, const CString& sql) : m_rs(&db) {
+    m_rs.LeaveReportsToCaller();
+    m_rs.Open(dbOpenDynaset, sql);
+  }
   ~Rows() { m_rs.Close(); }
   Rows(const Rows&) = delete;
   Rows& operator=(const Rows&) = delete;

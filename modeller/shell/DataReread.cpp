@@ -1,7 +1,11 @@
 // The data re-read of session/DataReread.h: the model rebuilt from the host project's database.
 #include "session/DataReread.h"
 
+#include "dao/CalParaRanges.h"
+#include "dao/ColumnRanges.h"
 #include "dao/DbRows.h"
+#include "dao/zorDAODatabase.h"
+#include "dao/zorDAORecordset.h"
 #include "data/CalParaRecords.h"
 #include "data/LoadZhuHeItem.h"
 #include "entities/MemberEntities.h"
@@ -108,6 +112,36 @@ bool RefuseIncompleteSuperstructure(const CString& path, const qelND::CQelDataPr
 // node 0), one with a text where a number is read (a load of '12OO' for 1200) as 0 there, and be
 // written back so; a damaged one would lose what follows the damage: refused, naming the fault,
 // before anything is written.
+// The first stored parameter of "CalPara" outside the range its meaning allows ("" when none): read
+// as it stands it would be analysed (a water weight of -9.8) and written back (a level "nan").
+CString CalParaRangeFault(const CString& path) {
+  zorDAODatabase db;
+  if (!FileExists(path.GetString()) || !db.Open(path, L"", L"")) return CString();
+  zorDAORecordset rs(&db);
+  rs.LeaveReportsToCaller();
+  CString fault;
+  if (rs.Open(dbOpenDynaset, L"select * from CalPara order by ID")) {
+    auto text = [&rs](const wchar_t* column) {
+      COleVariant v;
+      return rs.GetFieldValue(column, v) && v.vt != VT_NULL && v.vt != VT_EMPTY ? v.ToString() : CString();
+    };
+    for (; fault.IsEmpty() && !rs.IsEOF(); rs.MoveNext()) {
+      CString reason;
+      if (dbrows::CalParaValueWithin(text(L"strSecName"), text(L"strName"), text(L"strValue"), &reason)) continue;
+      double id = 0.0;
+      rs.GetStoredNumber(L"ID", id);
+      fault = dbrows::CalParaRefusal(static_cast<long>(id), reason);
+    }
+    rs.Close();
+  }
+  if (fault.IsEmpty()) {
+    const std::vector<CString> cells = dbrows::CellsOutOfRange(db);
+    if (!cells.empty()) fault = cells.front();
+  }
+  db.Close();
+  return fault;
+}
+
 bool RefuseMissingColumns(const CString& path) {
   CString templatePath, copyPath;
   TemplateAndCopyPaths(1, templatePath, copyPath);
@@ -129,6 +163,9 @@ bool RefuseMissingColumns(const CString& path) {
                    cell.second.c_str());
       what += one;
     }
+  } else if (!(what = CalParaRangeFault(path)).IsEmpty()) {
+    PrintRereadRefusal(english, what);
+    return true;
   } else {
     return false;
   }

@@ -100,9 +100,14 @@ void clsJcModelDb::UpgradeSchema() {
   CString version = readVersion;
   zorDAODatabase& db = *m_db;
   auto lacks = [&](const wchar_t* table, const wchar_t* column) { return db.CheckField(table, column) != 0; };
+  // A file whose version row is gone runs every step: a column or table it holds already is left as it is.
   auto add = [&](std::initializer_list<const wchar_t*> tables, std::initializer_list<Column> columns) {
     for (const wchar_t* t : tables)
-      for (const Column& c : columns) Exec(AlterSql(t, c), t);
+      for (const Column& c : columns)
+        if (db.CheckField(t, c.name) == 2) Exec(AlterSql(t, c), t);
+  };
+  auto create = [&](const CString& sql, const wchar_t* table) {
+    if (db.CheckField(table, L"ID") == 1) Exec(sql, table);
   };
   auto step = [&](const wchar_t* table, const wchar_t* trigger, std::initializer_list<const wchar_t*> tables,
                   std::initializer_list<Column> columns, const wchar_t* set) {
@@ -186,7 +191,7 @@ void clsJcModelDb::UpgradeSchema() {
       add({L"LoadZhuHe"}, {{a.GetString(), D}, {b.GetString(), D}, {c.GetString(), L}});
     }
   if (VersionAtMost(readVersion, L"1.91")) {
-    Exec(CreateSql(L"AssistLine", {{L"xx", D}, {L"yy", D}, {L"ww", L}, {L"lID", L}, {L"nn", L}}), L"AssistLine");
+    create(CreateSql(L"AssistLine", {{L"xx", D}, {L"yy", D}, {L"ww", L}, {L"lID", L}, {L"nn", L}}), L"AssistLine");
     version = L"2.0";
   }
   if (lacks(L"RaftSlab", L"idUp")) {
@@ -200,8 +205,8 @@ void clsJcModelDb::UpgradeSchema() {
   }
   step(L"app_fbeam", L"strY", {L"app_fbeam"}, {{L"strY", T}}, nullptr);
   if (step(L"iwag", L"lIDDefY_L", {L"iwag"}, {{L"lIDDefY_L", L}, {L"lIDDefY_R", L}, {L"lIDRaft", L}}, L"2.7")) {
-    Exec(CreateSql(L"DEF_RaftY", {{L"B", L}, {L"H", L}, {L"lID", L}}), L"DEF_RaftY");
-    Exec(CreateSql(L"RaftYInfo", {{L"x1", D}, {L"y1", D}, {L"z1", D}, {L"x2", D}, {L"y2", D}, {L"z2", D}, {L"B", D},
+    create(CreateSql(L"DEF_RaftY", {{L"B", L}, {L"H", L}, {L"lID", L}}), L"DEF_RaftY");
+    create(CreateSql(L"RaftYInfo", {{L"x1", D}, {L"y1", D}, {L"z1", D}, {L"x2", D}, {L"y2", D}, {L"z2", D}, {L"B", D},
                                   {L"H", D}, {L"lDir", L}, {L"dOffsetL", D}}),
          L"RaftYInfo");
   }
@@ -211,22 +216,22 @@ void clsJcModelDb::UpgradeSchema() {
            {{L"data_Array", M}}, L"2.9"))
     add({L"LoadZhuHe"}, {{L"XiShu_1_Array", M}, {L"XiShu_2_Array", M}, {L"nFuHao_Array", M}});
   if (VersionAtMost(readVersion, L"2.9")) {
-    Exec(CreateSql(L"LoadV2_Arc_Show",
+    create(CreateSql(L"LoadV2_Arc_Show",
                    {{L"LdCaseID", L}, {L"lID", L}, {L"nbg", L}, {L"ned", L}, {L"cenx", D}, {L"ceny", D}, {L"rad", D},
                     {L"bga", D}, {L"eda", D}, {L"fN", D}, {L"fMx", D}, {L"fMy", D}, {L"fQx", D}, {L"fQy", D},
                     {L"nDwFlag", L}}),
          L"LoadV2_Arc_Show");
-    Exec(CreateSql(L"LoadV2_Line_Cal", {{L"LdCaseID", L}, {L"lID", L}, {L"fN", D}, {L"fMx", D}, {L"fMy", D},
+    create(CreateSql(L"LoadV2_Line_Cal", {{L"LdCaseID", L}, {L"lID", L}, {L"fN", D}, {L"fMx", D}, {L"fMy", D},
                                         {L"fQx", D}, {L"fQy", D}, {L"nDwFlag", L}, {L"jcAdd", L}, {L"lCustom", L}}),
          L"LoadV2_Line_Cal");
-    Exec(CreateSql(L"LoadV2_Line_Show",
+    create(CreateSql(L"LoadV2_Line_Show",
                    {{L"LdCaseID", L}, {L"lID", L}, {L"nbg", L}, {L"ned", L}, {L"bgx", D}, {L"bgy", D}, {L"edx", D},
                     {L"edy", D}, {L"fN", D}, {L"fMx", D}, {L"fMy", D}, {L"fQx", D}, {L"fQy", D}, {L"nDwFlag", L}}),
          L"LoadV2_Line_Show");
-    Exec(CreateSql(L"LoadV2_LoadCase", {{L"nIndex", L}, {L"nID", L}, {L"nLDKind", L}, {L"nLDCaseID", L},
+    create(CreateSql(L"LoadV2_LoadCase", {{L"nIndex", L}, {L"nID", L}, {L"nLDKind", L}, {L"nLDCaseID", L},
                                         {L"nLDCaseOld", L}, {L"nXFC", L}, {L"strName", T}, {L"nDwFlag", L}}),
          L"LoadV2_LoadCase");
-    Exec(CreateSql(L"LoadV2_Point", {{L"LdCaseID", L}, {L"NodeID", L}, {L"fN", D}, {L"fMx", D}, {L"fMy", D},
+    create(CreateSql(L"LoadV2_Point", {{L"LdCaseID", L}, {L"NodeID", L}, {L"fN", D}, {L"fMx", D}, {L"fMy", D},
                                      {L"fQx", D}, {L"fQy", D}, {L"nDwFlag", L}, {L"jcAdd", L}, {L"lCustom", L}}),
          L"LoadV2_Point");
     version = L"3.0";

@@ -32,14 +32,19 @@ void GiveHeldReports(const HeldReports& held) {
 
 Rows::Rows(zorDAODatabase& db, const CString& sql, const CString& table) : m_rs(&db), m_table(table) {
   if (!db.IsOpen()) return;
+  m_rs.LeaveReportsToCaller();
   if (m_rs.Open(dbOpenDynaset, sql)) {
     MarkDuplicates();
     return;
   }
   const CString error = db.GetLastErrorText();
   if (m_rs.IsOpen()) m_rs.Close();  // rows up to a damaged page are not read as the whole table
-  if (error.Find(L"no such table") >= 0) return;  // a missing table reads as empty
   CountFailure();
+  if (error.Find(L"no such table") >= 0) {
+    // Its rows (the walls, their loads) would be left out without a word.
+    Message(MissingTableText(m_table));
+    return;
+  }
   CString text;
   text.Format(InLanguage(L"模型数据库表\"%s\"读取失败: %s", L"model database table \"%s\" could not be read: %s"),
               m_table.GetString(), error.GetString());
@@ -291,6 +296,14 @@ CString MissingColumnsText(const std::vector<std::pair<std::wstring, std::wstrin
   for (const std::wstring& table : tables) {
     CString columns;
     int count = 0;
+    const bool whole = std::any_of(missing.begin(), missing.end(), [&](const auto& m) { return m.first == table && m.second.empty(); });
+    if (whole) {
+      if (!text.IsEmpty()) text += english ? L"; " : L"；";
+      CString part;
+      part.Format(english ? L"table \"%s\" is missing" : L"缺少表\"%s\"", table.c_str());
+      text += part;
+      continue;
+    }
     for (const auto& [t, column] : missing) {
       if (t != table) continue;
       if (count++ > 0) columns += english ? L", " : L"、";
@@ -315,6 +328,12 @@ const wchar_t* DbName(const wchar_t* db) {
   for (const auto& [zh, en] : kNames)
     if (std::wcscmp(db, zh) == 0) return InLanguage(zh, en);
   return db;
+}
+
+CString MissingTableText(const CString& table, const wchar_t* db) {
+  CString text;
+  text.Format(InLanguage(L"%s缺少表\"%s\"，未读取", L"%s lacks table \"%s\": not read"), DbName(db), table.GetString());
+  return text;
 }
 
 CString MissingColumnText(const CString& table, const wchar_t* column, const wchar_t* db) {

@@ -18,7 +18,8 @@ namespace dbrows {
 constexpr int kBadRef = -2147483647 - 1;
 
 /// A recordset opened with type 2 on a query, positioned on its first row. Numbers are taken
-/// from the column as stored (integer and real columns alike); a missing table reads as no rows.
+/// from the column as stored (integer and real columns alike); a missing table is reported
+/// ("模型数据库缺少表\"T\"，未读取"), reads as no rows and counts as a failed query.
 /// A column the query lacks (optional ones are tested first, or named by Optional) is reported with
 /// its table ("模型数据库表\"T\"缺少列\"C\"，未读取"), reads as 0 or an empty text, ends the rows and
 /// counts as a failed query. A cell that holds no usable number (a text, an empty
@@ -102,6 +103,9 @@ class Rows {
   bool m_refused = false;
 };
 
+/// The refusal of a table a reader needs that the file lacks: "<db>缺少表\"T\"，未读取", or in English
+/// "<db> lacks table \"T\": not read".
+CString MissingTableText(const CString& table, const wchar_t* db = L"模型数据库");
 /// The refusal of a table that lacks a column a reader needs: "<db>表\"T\"缺少列\"C\"，未读取", or in
 /// English "<db> table \"T\" lacks column \"C\": not read".
 CString MissingColumnText(const CString& table, const wchar_t* column, const wchar_t* db = L"模型数据库");

@@ -21,8 +21,10 @@ void ReportBadNode(const wchar_t* table, int row, const wchar_t* column, int nod
 bool HasMeshTable(zorDAODatabase& db, const wchar_t* table) {
   if (db.CheckField(table, L"ID") != 1) return true;
   CString text;
-  text.Format(InLanguage(L"网格数据库缺少表\"%s\"，按空表读取", L"the mesh database lacks table \"%s\": read as empty"), table);
+  // Read as empty, the mesh would lose its plates, edges or supports without failing the read.
+  text.Format(InLanguage(L"网格数据库缺少表\"%s\"，未读取", L"the mesh database lacks table \"%s\": not read"), table);
   Message(text);
+  CountFailure();
   return false;
 }
 

@@ -15,7 +15,7 @@ extern const wchar_t* const kMeshDb;
 /// Region number of a plate that lies in no region polygon.
 constexpr int kPlateInNoRegion = 99999;
 
-/// True when the mesh table exists; a missing table is reported and reads as empty (false).
+/// True when the mesh table exists; a missing table is reported and fails the pass (false).
 bool HasMeshTable(zorDAODatabase& db, const wchar_t* table);
 /// The columns a mesh table must have and rows numbered 1, 2, 3, ... without a gap; false
 /// (reported, the pass fails) otherwise.

@@ -66,10 +66,13 @@ void TableRows::Open(zorDAODatabase& db) {
     MarkDuplicates();
     return;
   }
-  db.Fail(m_cells.What(), m_cells.Message());
+  db.Fail(m_cells.What(), m_cells.Message(), false);
   const CString error = db.GetLastErrorText();
-  if (error.Find(L"no such table") >= 0) return;  // a missing table reads as empty
   CountFailure();
+  if (error.Find(L"no such table") >= 0) {
+    Message(MissingTableText(m_table));
+    return;
+  }
   CString text;
   text.Format(InLanguage(L"模型数据库表\"%s\"读取失败: %s", L"model database table \"%s\" could not be read: %s"),
               m_table.GetString(), error.GetString());

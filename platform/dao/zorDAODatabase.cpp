@@ -37,11 +37,11 @@ zorDAODatabase::zorDAODatabase() = default;
 
 zorDAODatabase::~zorDAODatabase() { Close(); }
 
-void zorDAODatabase::Fail(const std::string& what, const std::string& message) {
+void zorDAODatabase::Fail(const std::string& what, const std::string& message, bool log) {
   std::string line = what + ": " + message;
   m_lastError = Utf8ToWide(line);
   ++m_failures;
-  std::fprintf(stderr, "zorADO: %s\n", line.c_str());
+  if (log) std::fprintf(stderr, "zorADO: %s\n", line.c_str());
 }
 
 void zorDAODatabase::NoteMissingColumn(const std::wstring& table, const std::wstring& column) {

@@ -66,6 +66,9 @@ class zorDAODatabase {
   /// Reads every page of the open file (SQLite's quick check): FALSE with the first problem as
   /// the last failure text when the file is damaged (cut short, overwritten pages).
   BOOL CheckIntegrity();
+  /// Tables a read asked for and the file lacks, once each, in the order first asked (MissingColumns
+  /// names them with an empty column).
+  void NoteMissingTable(const std::wstring& table) { NoteMissingColumn(table, std::wstring()); }
   /// 0 when the table has the column, 1 when the table is missing, 2 when the column is.
   int CheckField(LPCTSTR table, LPCTSTR column);
   /// Path as given to Open.
@@ -81,8 +84,9 @@ class zorDAODatabase {
   void SettleOthers();
   void Attach(zorDAORecordset* rs) { m_recordsets.insert(rs); }
   void Detach(zorDAORecordset* rs) { m_recordsets.erase(rs); }
-  /// Records and logs a failure ("zorADO: <what>: <message>" on standard error).
-  void Fail(const std::string& what, const std::string& message);
+  /// Records and logs a failure ("zorADO: <what>: <message>" on standard error); `log` false records it
+  /// alone, for a read whose caller reports it in the session's language.
+  void Fail(const std::string& what, const std::string& message, bool log = true);
   void NoteMissingColumn(const std::wstring& table, const std::wstring& column);
   void NoteUnreadableCell(const std::wstring& table, const std::wstring& column, long id);
 

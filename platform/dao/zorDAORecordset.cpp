@@ -93,7 +93,7 @@ zorDAORecordset::zorDAORecordset(zorDAODatabase* db) : m_db(db) {}
 zorDAORecordset::~zorDAORecordset() { Close(); }
 
 BOOL zorDAORecordset::Fail(const std::string& what, const std::string& message) {
-  if (m_db) m_db->Fail(what, message);
+  if (m_db) m_db->Fail(what, message, !m_callerReports);
   return FALSE;
 }
 
@@ -158,6 +158,8 @@ BOOL zorDAORecordset::Open(int, LPCTSTR sql, int) {
     static const std::string kNoColumn = "no such column: ";
     if (!m_table.empty() && msg.rfind(kNoColumn, 0) == 0)
       m_db->NoteMissingColumn(Utf8ToWide(m_table), Utf8ToWide(msg.substr(kNoColumn.size())));
+    static const std::string kNoTable = "no such table: ";
+    if (m_callerReports && msg.rfind(kNoTable, 0) == 0) m_db->NoteMissingTable(Utf8ToWide(msg.substr(kNoTable.size())));
     return Fail(text, msg.empty() ? "empty statement" : msg);
   }
   const int n = sqlite3_column_count(st) - offset;

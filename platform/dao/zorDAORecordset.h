@@ -35,6 +35,9 @@ class zorDAORecordset {
   /// then reads as empty.
   BOOL Open(int openType, LPCTSTR sql, int options = 0);
   BOOL IsOpen() const { return m_open; }
+  /// For a reader that reports its failures itself: a failed open is recorded on the database but not
+  /// logged, and a table the file lacks is noted there (zorDAODatabase::NoteMissingTable).
+  void LeaveReportsToCaller() { m_callerReports = true; }
   void Close();
 
   BOOL IsEOF() const;
@@ -118,6 +121,7 @@ class zorDAORecordset {
 
   zorDAODatabase* m_db = nullptr;
   bool m_attached = false;
+  bool m_callerReports = false;
   bool m_open = false;
   bool m_updatable = false;
   std::string m_table;  // base table of an updatable query (UTF-8)

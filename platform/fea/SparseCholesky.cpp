@@ -231,6 +231,10 @@ void OneBlasThread()
 /// Process-wide set-up of the numeric libraries, once: one BLAS thread (the factorisation runs
 /// on the calling thread, beside the host's own work) and the large-page allocator.
 ///
+/// The BLAS's pool, started as the BLAS loaded, is stopped here, at the engine's first use, and never
+/// while a library loads: its threads take the loader's lock as they start, so joining them under it
+/// (in a static initialiser of a library another program opens) would never end.
+///
 /// The library's allocator is one for the process: a program that holds this code and loads the
 /// engine library holds two copies of it. The first copy at work installs its allocator; the other
 /// leaves it (its kept block would not be the one the factor memory goes to), and the installer's
@@ -249,15 +253,6 @@ void SetUpLibraries()
     SuiteSparse_config.realloc_func = LargePageRealloc;
     SuiteSparse_config.free_func = LargePageFree;
 }
-
-/// The BLAS starts its pool of threads as it loads, which for a program linking the engine is before
-/// main; they would spin idle (every BLAS call here runs on one thread). Unless the user chose the BLAS's
-/// threads, they are stopped as the engine itself is initialised, before anything calls the BLAS.
-const bool g_blasPoolStopped = [] {
-    if (std::getenv("OPENBLAS_NUM_THREADS") != nullptr) return false;
-    OneBlasThread();
-    return true;
-}();
 
 struct UninstallAtUnload {
     ~UninstallAtUnload()

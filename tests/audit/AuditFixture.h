@@ -1,6 +1,7 @@
 #pragma once
 // A project folder with its audit folder, the current project of the host while it lives.
 #include "JcAuditContext.h"
+#include "tests/PrivateTemp.h"
 #include "JcItem.h"
 #include "TreeItemGrp.h"
 #include "framework/kovProjectInfo.h"
@@ -21,7 +22,7 @@ class AuditProject {
  public:
   AuditProject() {
     static int serial = 0;
-    m_root = std::filesystem::temp_directory_path() /
+    m_root = veza_test::PrivateTemp() /
              ("veza_audit_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
     std::filesystem::remove_all(m_root);
     std::filesystem::create_directories(AuditDir());

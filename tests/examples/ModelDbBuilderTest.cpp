@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -30,7 +31,7 @@ int Count(zorDAODatabase& db, const wchar_t* sql) {
 // The member helpers write the rows the tables' writers would, with their numbering rules:
 // a model of four nodes on a 6 m square with one member of each kind on the grid lines.
 TEST(ModelDbBuilder, MembersFollowTheTableConventions) {
-  const fs::path file = fs::temp_directory_path() / ("veza_builder_" + std::to_string(::getpid()) + ".mdb");
+  const fs::path file = veza_test::PrivateTemp() / ("veza_builder_" + std::to_string(::getpid()) + ".mdb");
   {
     fixtures::ModelDbBuilder b;
     ASSERT_TRUE(b.Create(Template(), ToWindowsPath(file.string())));

@@ -44,8 +44,16 @@ std::vector<std::string> ExampleNames() {
   return names;
 }
 
-// The road, then a session that reads the results back; a model with nothing to analyse is refused and skipped.
-void RoadAndReadBack(const std::string& example, const char* code, const Switches& s) {
+// What a road ended with.
+enum class Outcome {
+  ReadBack,          // analysed, and a later session read the results back
+  NothingToCompute,  // free piles alone: refused
+  Unsupported,       // refused: no vertical support under the water, or tipped off its springs
+  Failed,            // any other end (the test has failed)
+};
+
+// The road, then a session that reads the results back; a model with nothing to analyse is refused.
+Outcome RoadAndReadBack(const std::string& example, const char* code, const Switches& s) {
   SCOPED_TRACE(example + " --code " + code + " IF_WATERK " + std::to_string(s.check) + " HEADWK " +
                std::to_string(s.water) + " F2 " + std::to_string(s.f2));
   TempDir copy;
@@ -54,28 +62,50 @@ void RoadAndReadBack(const std::string& example, const char* code, const Switche
   const std::string project = "--project " + copy.native() + " --code " + code + " ";
   int status = -1;
   std::string out = RunVeza(project + "--label DRAVO_BUILDING dravo_read dravo_setloadzhuhe", status);
-  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(status, 0) << out;
+  if (status != 0) return Outcome::Failed;
   out = RunVeza(project + "BaseGenData BaseAnalysis", status);
-  if (out.find("模型中没有可计算的基础构件") != std::string::npos) return;  // free piles alone: refused
+  if (out.find("模型中没有可计算的基础构件") != std::string::npos) return Outcome::NothingToCompute;
   // A model that floats off its springs under the anti-floating water (no pile holds it) or tips off its
   // compression springs is refused with that reason and writes no results to read.
   if (status != 0 && out.find("上次的计算结果未改动") != std::string::npos &&
       (out.find("没有竖向支承") != std::string::npos || out.find("非线性迭代无平衡解") != std::string::npos))
-    return;
-  ASSERT_EQ(status, 0) << out;
+    return Outcome::Unsupported;
+  EXPECT_EQ(status, 0) << out;
+  if (status != 0) return Outcome::Failed;
   out = RunVeza(project + "BaseReadData", status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out.find("已损坏或与当前模型不符"), std::string::npos) << out;
+  return status == 0 ? Outcome::ReadBack : Outcome::Failed;
 }
 
 TEST(ResultsReadBack, EveryExampleAndEditionWithTheAntiFloatingCheckAndUpliftPiles) {
   for (const std::string& example : ExampleNames())
-    for (const char* code : {"gb", "ec", "aci"}) RoadAndReadBack(example, code, {1, -0.1, 500.0});
+    for (const char* code : {"gb", "ec", "aci"}) {
+      // "piles" holds nothing the analysis computes; DJ-4 of "footing-kinds" tips off its soil under the
+      // gb and aci rows of 1.0 dead - 1.0 buoyancy (below). Every other road is read back.
+      const std::string c = code;
+      const Outcome due = example == "piles"                                     ? Outcome::NothingToCompute
+                          : example == "footing-kinds" && (c == "gb" || c == "aci") ? Outcome::Unsupported
+                                                                                     : Outcome::ReadBack;
+      EXPECT_EQ(static_cast<int>(RoadAndReadBack(example, code, {1, -0.1, 500.0})), static_cast<int>(due))
+          << example << " " << code;
+    }
 }
 
+// Each switch names how its road must end: three are analysed and read back; with the water above the
+// base and piles that take no tension the raft has no vertical support and is refused.
 TEST(ResultsReadBack, PileRaftUnderEachSwitch) {
-  for (const Switches& s : {Switches{1, 0.0, 500.0}, Switches{0, 0.0, 500.0}, Switches{1, -0.1, 0.0}, Switches{0, 0.0, 0.0}})
-    RoadAndReadBack("pileraft", "gb", s);
+  const struct Case {
+    Switches s;
+    Outcome outcome;
+  } cases[] = {{{1, 0.0, 500.0}, Outcome::ReadBack},
+               {{0, 0.0, 500.0}, Outcome::ReadBack},
+               {{1, -0.1, 0.0}, Outcome::Unsupported},
+               {{0, 0.0, 0.0}, Outcome::ReadBack}};
+  for (const Case& c : cases)
+    EXPECT_EQ(static_cast<int>(RoadAndReadBack("pileraft", "gb", c.s)), static_cast<int>(c.outcome))
+        << "IF_WATERK " << c.s.check << " HEADWK " << c.s.water << " F2 " << c.s.f2;
 }
 
 // Two buildings under the anti-floating water. "footing-kinds": DJ-4 (2000 × 2000 × 500 at (0, 12000), base

@@ -4,6 +4,7 @@
 // Each is read, its archives, element and reinforcement files and result databases are written,
 // and every file of its result folder is kept; each input starts from those files again.
 #include <sqlite3.h>
+#include "tests/PrivateTemp.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,7 +85,7 @@ inline const Project& Example(bool waterproof) {
   Project& p = projects[waterproof ? 1 : 0];
   if (p.folder.empty()) {
     const std::string name = waterproof ? "waterproof" : "raft";
-    p.folder = std::filesystem::temp_directory_path() / ("veza-fuzz-" + std::to_string(::getpid())) / name;
+    p.folder = veza_test::PrivateTemp() / ("veza-fuzz-" + std::to_string(::getpid())) / name;
     std::filesystem::remove_all(p.folder);
     std::filesystem::create_directories(p.folder.parent_path());
     const std::wstring folder = Win(p.folder.string());

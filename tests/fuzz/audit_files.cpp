@@ -7,6 +7,7 @@
 // picks the file (modulo 13), byte 1: bit 0 the rest is the whole file (else edits of the project's
 // file, where it has one), bit 1 for the databases: the rest is SQL text.
 #include <unistd.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +52,7 @@ struct Project {
 const Project& AuditExample() {
   static Project p;
   if (!p.folder.empty()) return p;
-  p.folder = fs::temp_directory_path() / ("veza-fuzz-" + std::to_string(::getpid())) / "audit";
+  p.folder = veza_test::PrivateTemp() / ("veza-fuzz-" + std::to_string(::getpid())) / "audit";
   fs::remove_all(p.folder);
   fs::create_directories(p.folder.parent_path());
   if (!fixtures::BuildAuditExample(fuzz::Win(p.folder.string()), fuzz::Win(VEZA_FUZZ_QELJC))) __builtin_trap();

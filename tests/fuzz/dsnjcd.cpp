@@ -4,6 +4,7 @@
 // and the cases marked loaded, or refuses with no case kept and the mark clear. Nothing may crash,
 // leak or read out of bounds.
 #include <unistd.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 
 const fs::path& Folder() {
   static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("veza-fuzz-dsnjcd-" + std::to_string(::getpid()));
+    fs::path d = veza_test::PrivateTemp() / ("veza-fuzz-dsnjcd-" + std::to_string(::getpid()));
     fs::create_directories(d / "中间数据");
     return d;
   }();

@@ -4,6 +4,7 @@
 // file's bytes). The mesher meshes or refuses with its reason, and never crashes, leaks, hangs or
 // reads out of bounds.
 #include <unistd.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,7 @@ const Project& Example(bool waterproof) {
   static Project projects[2];
   Project& p = projects[waterproof ? 1 : 0];
   if (!p.result.empty()) return p;
-  const fs::path folder = fs::temp_directory_path() / ("veza-fuzz-mesher-" + std::to_string(::getpid())) /
+  const fs::path folder = veza_test::PrivateTemp() / ("veza-fuzz-mesher-" + std::to_string(::getpid())) /
                           (waterproof ? "waterproof" : "raft");
   fs::remove_all(folder);
   fs::create_directories(folder.parent_path());

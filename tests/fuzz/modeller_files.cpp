@@ -8,6 +8,7 @@
 // the rest is the whole file (else edits of the project's file), bit 1 for the databases: the
 // rest is SQL text.
 #include <unistd.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,7 +55,7 @@ struct Project {
 const Project& RaftExample() {
   static Project p;
   if (!p.folder.empty()) return p;
-  p.folder = fs::temp_directory_path() / ("veza-fuzz-" + std::to_string(::getpid())) / "raft";
+  p.folder = veza_test::PrivateTemp() / ("veza-fuzz-" + std::to_string(::getpid())) / "raft";
   fs::remove_all(p.folder);
   fs::create_directories(p.folder.parent_path());
   const std::wstring folder = fuzz::Win(p.folder.string());

@@ -2,6 +2,7 @@
 // any file gives flags of 0 or 1, and a mesh is never taken as current for a model marked changed or
 // for a file of an older version. Nothing may crash, leak or read out of bounds.
 #include <unistd.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const bool quiet = (headless::SetLogSink([](const std::wstring&) {}), true);
   (void)quiet;
   static const std::filesystem::path project =
-      std::filesystem::temp_directory_path() / ("veza-fuzz-status-" + std::to_string(::getpid()));
+      veza_test::PrivateTemp() / ("veza-fuzz-status-" + std::to_string(::getpid()));
   std::filesystem::create_directories(project);
   g_strProjectPath = CString(fuzz::Win(project.string()).c_str());
   CString file;

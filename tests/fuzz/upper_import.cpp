@@ -5,6 +5,7 @@
 // database byte for byte as it was, and one that succeeds succeeds again on what it wrote, every
 // table keeping its rows.
 #include <unistd.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -79,7 +80,7 @@ int Reread(const fs::path& folder, bool fresh) {
 const Project& Bay() {
   static Project p;
   if (!p.folder.empty()) return p;
-  p.folder = fs::temp_directory_path() / ("veza-fuzz-import-" + std::to_string(::getpid())) / "p";
+  p.folder = veza_test::PrivateTemp() / ("veza-fuzz-import-" + std::to_string(::getpid())) / "p";
   fs::remove_all(p.folder);
   fs::create_directories(p.folder / "中间数据");
   fuzz::WriteBytes(p.folder / "p.qel", kBay);

@@ -3,6 +3,7 @@
 // the binary file), bit 1 the superstructure's own combinations; the rest is the file. Nothing
 // may crash, leak or read out of bounds, and a text the parser refuses is never imported.
 #include <unistd.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 
 const fs::path& Folder() {
   static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("veza-fuzz-upper-" + std::to_string(::getpid()));
+    fs::path d = veza_test::PrivateTemp() / ("veza-fuzz-upper-" + std::to_string(::getpid()));
     fs::create_directories(d / "中间数据");
     return d;
   }();

@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the mesher tests: folders, templates, a model database and one job with storage.
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,7 +20,7 @@ inline std::wstring TemplateFile(const char* name) { return ToWindowsPath(BuildD
 
 /// A fresh folder under the system temporary folder (native path).
 inline std::string FreshFolder(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() / ("veza-mesher-" + name + "-" + std::to_string(::getpid()));
+  const auto dir = veza_test::PrivateTemp() / ("veza-mesher-" + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();

@@ -1,6 +1,7 @@
 // Lines of many items formatted in chunks on several threads must reach the file in the items' order,
 // whatever the chunk edges, and a line longer than the formatting buffer must come whole.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -59,7 +60,7 @@ TEST(ChunkedLines, ItemsReachTheFileInOrderAcrossChunkEdges) {
 
 // In a text-mode file the chunks' lines end in CR LF as the stream's own lines do, in the order written.
 TEST(ChunkedLines, TextModeFileGetsCrLfInOrder) {
-  const std::string path = (std::filesystem::temp_directory_path() / ("chunked-lines-" + std::to_string(::getpid()) + ".dat")).string();
+  const std::string path = (veza_test::PrivateTemp() / ("chunked-lines-" + std::to_string(::getpid()) + ".dat")).string();
   std::string expected = "head\r\n";
   for (int i = 0; i < 1000; ++i) {
     for (int k = 0; k < i % 3; ++k) expected += std::to_string(i) + "." + std::to_string(k) + "\r\n";
@@ -88,7 +89,7 @@ TEST(ChunkedLines, TextModeFileGetsCrLfInOrder) {
 // WriteLinesInChunks writes them, between the text before and after each (none between two blocks,
 // none at either end), CR LF in a text-mode file.
 TEST(ChunkedLines, HeldTextAndBlocksReachTheFileInOrder) {
-  const std::string path = (std::filesystem::temp_directory_path() / ("held-lines-" + std::to_string(::getpid()) + ".dat")).string();
+  const std::string path = (veza_test::PrivateTemp() / ("held-lines-" + std::to_string(::getpid()) + ".dat")).string();
   struct Case {
     const char* before;  // text before the first block
     int first, second;   // the blocks' items

@@ -1,6 +1,7 @@
 // Engine keyword input of the integral foundation: the tiny model's base file against a file written by
 // hand from the formats, and the rules of single blocks as tables.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -135,7 +136,7 @@ TEST_F(EngineInput, NodeLoadsSumToTheModelTotal) {
 
 TEST_F(EngineInput, TinyBaseModelIsTheHandWrittenFile) {
   tiny::Build(M());
-  const fs::path out = fs::temp_directory_path() / ("tiny-base-" + std::to_string(::getpid()) + ".dat");
+  const fs::path out = veza_test::PrivateTemp() / ("tiny-base-" + std::to_string(::getpid()) + ".dat");
   {
     CBaseWriter w;
     w.WriteBaseModel(CString(ToWindowsPath(out.string()).c_str()));
@@ -581,7 +582,7 @@ void BuildPlateGrid(CBaseModel& m) {
 // corner, Σ = 300 + Σ (i % 7) = 300 + 42 × 21 + 15 = 1197 kN on 1200 lines.
 TEST_F(EngineInput, CaseSectionsOnEightThreadsAreThoseWrittenOnOne) {
   BuildPlateGrid(M());
-  const fs::path out = fs::temp_directory_path() / ("case-loads-" + std::to_string(::getpid()) + ".dat");
+  const fs::path out = veza_test::PrivateTemp() / ("case-loads-" + std::to_string(::getpid()) + ".dat");
   auto written = [&](const char* threads) {
     ::setenv("VEZA_THREADS", threads, 1);
     FILE* fp = _wfopen(ToWindowsPath(out.string()).c_str(), L"wt");

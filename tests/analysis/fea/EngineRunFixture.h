@@ -2,6 +2,7 @@
 // A main model in a temporary project folder whose program folder holds the engine library; the
 // host's log lines are collected. Shared by the suites that run models through the engine.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,7 +24,7 @@ class EngineRunFixture : public ::testing::Test {
   }
   void SetUp() override {
     SetProgramFolder(ToWindowsPath(BinDir()));
-    m_dir = std::filesystem::temp_directory_path() /
+    m_dir = veza_test::PrivateTemp() /
             (m_prefix + std::to_string(::getpid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(m_dir);

@@ -1,6 +1,7 @@
 // Engine input of the special models on the tiny foundation: files written by hand from the formats, and
 // the rules of single blocks as tables.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -33,7 +34,7 @@ class SpecialInput : public ::testing::Test {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
     g_pCalModel = &m_cal;
-    m_dir = fs::temp_directory_path() / ("special-input-" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("special-input-" + std::to_string(::getpid()));
     fs::create_directories(m_dir);
     SetProjectPath(CString(ToWindowsPath(m_dir.string()).c_str()));
   }

@@ -1,5 +1,6 @@
 // Waterproof-slab piles as node springs, their reactions and the supports file.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ class SpecialRunFsb : public ::testing::Test {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
     NewFsbModel();
-    m_dir = fs::temp_directory_path() / ("special-run-fsb-" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("special-run-fsb-" + std::to_string(::getpid()));
     fs::create_directories(m_dir);
     SetProjectPath(CString(ToWindowsPath(m_dir.string()).c_str()));
     // Nodes 0 (0,0), 1 (3000,0), 2 (0,3000) with a triangle plate, node 3 (10000,0) alone.

@@ -1,6 +1,7 @@
 // Result-view drawings of nodes and plates: values by draw kind, raised 3-D texts and outlines, the
 // civil-defence grade as text or hatch.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include "analysis/drawing/TestRun.h"
 
@@ -293,7 +294,7 @@ TEST_F(FeaDraw, RaisedOutlinesDrawEachNodeOnce) {
   ASSERT_EQ(outlines[1]->xdata.count(L"qz_FeaPlate3D"), 1u);
   EXPECT_EQ(outlines[1]->xdata.at(L"qz_FeaPlate3D")[0].Int(), 1);
   // The drawing as a picture.
-  const std::filesystem::path svg = std::filesystem::temp_directory_path() / "fea-draw-3d.svg";
+  const std::filesystem::path svg = veza_test::PrivateTemp() / "fea-draw-3d.svg";
   EXPECT_TRUE(ExportCurrentDrawingSvg(svg.wstring()));
   EXPECT_GT(std::filesystem::file_size(svg), 0u);
   std::filesystem::remove(svg);

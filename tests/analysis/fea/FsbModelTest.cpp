@@ -1,5 +1,6 @@
 // Waterproof-slab model: its combinations, their pruning, plate loads and the mesh reader.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -47,7 +48,7 @@ class FsbModelTest : public ::testing::Test {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
     NewFsbModel();
-    m_dir = fs::temp_directory_path() / ("fsb-model-" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("fsb-model-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
     SetProjectPath(CString(ToWindowsPath(m_dir.string()).c_str()));

@@ -1,6 +1,7 @@
 // Data generation rules: the mesh size handed to the mesher, when the meshes count as current,
 // and the reload's refusal without its files.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -67,7 +68,7 @@ TEST(GenData, MeshStaysCurrentUnlessAMeshParameterChanged) {
 }
 
 TEST(GenData, ReloadWithoutItsFilesSaysSoAndLoadsNothing) {
-  const fs::path dir = fs::temp_directory_path() / ("gendata-" + std::to_string(::getpid()));
+  const fs::path dir = veza_test::PrivateTemp() / ("gendata-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));

@@ -1,6 +1,7 @@
 // Plate reinforcement per metre under GB 50010-2010, ACI 318M-14 and EN 1992-1-1 against hand values, and the
 // four reinforcement files.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -302,7 +303,7 @@ std::vector<unsigned char> ReadAll(const fs::path& f) {
 }  // namespace
 
 TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
-  const fs::path dir = fs::temp_directory_path() / ("plate-reinforce-" + std::to_string(::getpid()));
+  const fs::path dir = veza_test::PrivateTemp() / ("plate-reinforce-" + std::to_string(::getpid()));
   const fs::path folder = ThreePlatesInProject(dir);
   ASSERT_EQ(CalcuAndSaveFeaPlateReinforce(), 0);
   const char* names[] = {"Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
@@ -346,7 +347,7 @@ TEST_F(PlateReinforcement, FilesHoldEveryPlateOfBothModels) {
 TEST_F(PlateReinforcement, FilesWrittenBesideTheDesignAreThoseWrittenInTurn) {
   // The four faces designed on a thread of their own while this one writes the files: every file as
   // the run on one thread writes it, and the faces' files not all alike (a file of another face shows).
-  const fs::path dir = fs::temp_directory_path() / ("plate-reinforce-turn-" + std::to_string(::getpid()));
+  const fs::path dir = veza_test::PrivateTemp() / ("plate-reinforce-turn-" + std::to_string(::getpid()));
   const fs::path folder = ThreePlatesInProject(dir);
   const char* names[] = {"element.data", "Asux.data", "Asdx.data", "Asuy.data", "Asdy.data"};
   const auto run = [&](const char* threads) {
@@ -408,7 +409,7 @@ struct RecordBytes {
 // "element.data" beside the four files: a square region and an opening of a cap, 13 nodes and a plate on
 // nodes 7, 8, 12, 11 of the main model; a triangle of the waterproof slab; then the same with no slab.
 TEST_F(PlateReinforcement, ElementDataHoldsTheLightModelOfBothModels) {
-  const fs::path dir = fs::temp_directory_path() / ("element-data-" + std::to_string(::getpid()));
+  const fs::path dir = veza_test::PrivateTemp() / ("element-data-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));

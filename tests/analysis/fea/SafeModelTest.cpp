@@ -1,6 +1,7 @@
 // SAFE text model of the tiny foundation: the export switch, slab properties by thickness, geometry,
 // springs and the loads of every case.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -29,7 +30,7 @@ class SafeModel : public ::testing::Test {
   void SetUp() override {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
-    m_dir = fs::temp_directory_path() / ("safe-model-" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("safe-model-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
     SetProjectPath(CString(ToWindowsPath(m_dir.string()).c_str()));

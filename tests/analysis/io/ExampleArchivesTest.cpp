@@ -1,6 +1,7 @@
 // The analysis archives of the example projects: written from a freshly read model, read back through
 // the loading of a generated project, and written again byte for byte.
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,7 +66,7 @@ class ExampleArchives : public ::testing::TestWithParam<const char*> {
 
 TEST_P(ExampleArchives, WrittenReadAndWrittenAgainUnchanged) {
   const std::string name = GetParam();
-  m_tmp = fs::temp_directory_path() / ("archives-" + std::to_string(::getpid()) + "-" + name);
+  m_tmp = veza_test::PrivateTemp() / ("archives-" + std::to_string(::getpid()) + "-" + name);
   fs::remove_all(m_tmp);
   fs::copy(fs::path(BuildDir()) / "examples" / name, m_tmp, fs::copy_options::recursive);
   SetProjectPath(CString(ToWindowsPath(m_tmp.string()).c_str()));

@@ -1,7 +1,10 @@
 // Mesh tables of the mesh database read into the model: small databases written by the fixture
 // builder, changed with SQL where a case needs it. Expected values come from the rows written.
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <unistd.h>
 
@@ -44,7 +47,7 @@ class MeshReaderTest : public ::testing::Test {
   void SetUp() override {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
-    m_dir = fs::temp_directory_path() / ("mesh-" + std::to_string(::getpid()) + "-" +
+    m_dir = veza_test::PrivateTemp() / ("mesh-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
@@ -456,22 +459,20 @@ TEST_F(MeshReaderTest, BadRowsAtTheEdgesOfTheRunsReadSideBySideAsInTurn) {
   }
 }
 
-TEST_F(MeshReaderTest, MissingTableIsReportedAndTheRestRead) {
-  BuildMesh({L"drop table Elem_Point"});
-  std::string out = Read();
-  EXPECT_NE(out.find("Elem_Point"), std::string::npos) << out;
-  EXPECT_EQ(M().m_aFeaPoint.GetSize(), 0);
-  EXPECT_EQ(M().m_aFeaPlate.GetSize(), 0);  // every plate names a node that is not there
-  EXPECT_EQ(M().m_aFeaPlateDef.GetSize(), 1);
-
-  DeleteMainModel();
-  CreateMainModel();
-  g_pCurModel = g_pMainModel;
-  BuildMesh({L"drop table JXW_BZB"});
-  out = Read();
-  EXPECT_NE(out.find("JXW_BZB"), std::string::npos) << out;
-  ASSERT_EQ(M().m_aFeaPlate.GetSize(), 3);
-  EXPECT_DOUBLE_EQ(M().m_aFeaPlate[0]->m_dThick, 0.0);
+// A mesh table the file lacks never reads as empty (a mesh without its edges or supports): the read
+// fails naming it, and reads no table after it.
+TEST_F(MeshReaderTest, MissingTableFailsTheReadNamingIt) {
+  for (const char* table : {"Elem_Point", "Elem_Brim", "JXW_BZB", "Elem_Data"}) {
+    SCOPED_TRACE(table);
+    DeleteMainModel();
+    CreateMainModel();
+    g_pCurModel = g_pMainModel;
+    const std::wstring drop = L"drop table " + std::wstring(table, table + std::strlen(table));
+    BuildMesh({drop.c_str()});
+    const std::string out = Read();
+    EXPECT_NE(out.find(std::string("网格数据库缺少表\"") + table + "\"，未读取"), std::string::npos) << out;
+    EXPECT_GT(dbrows::FailedQueries(), 0);
+  }
 }
 
 // Each report of a damaged mesh database in the session's language: under English no Chinese

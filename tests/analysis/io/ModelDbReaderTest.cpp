@@ -1,6 +1,7 @@
 // Reader of the model database on the example projects and on small databases made by the fixture
 // builder. Expected counts and sums come from the builder's inputs (examples/ExampleProjects.cpp).
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,6 +46,7 @@
 #include "model/CZivPoly.h"
 #include "winapi/FileApi.h"
 #include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
 #include "ScriptOf.h"
 #include "hostapi/VezaHost.h"
 
@@ -82,7 +84,7 @@ class ReaderTest : public ::testing::Test {
   // An empty scratch folder.
   fs::path Scratch() {
     if (m_tmp.empty()) {
-      m_tmp = fs::temp_directory_path() / ("reader-" + std::to_string(::getpid()) + "-" +
+      m_tmp = veza_test::PrivateTemp() / ("reader-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
       fs::remove_all(m_tmp);
       fs::create_directories(m_tmp);
@@ -510,21 +512,19 @@ TEST_F(ReaderTest, ParametersMissingFromTheTableKeepTheirDefaults) {
   EXPECT_DOUBLE_EQ(M().m_pCalPara->Grid_Len, 2.0);
 }
 
-TEST_F(ReaderTest, MissingTablesReadAsEmptyAndMissingColumnsAsZero) {
+// Tables and columns an older layout lacks read as empty or at their defaults.
+TEST_F(ReaderTest, TablesAndColumnsOfOlderLayoutsReadAsAbsent) {
   const fs::path p = RaftCopy();
   Exec(p, {L"drop table DEF_wall",
            L"create table DEF_wall (ID autoincrement CONSTRAINT ID PRIMARY KEY, lW long, lID long, k long)",
-           L"insert into DEF_wall (lW, lID, k) values (300, 0, 0)", L"drop table app_fbeam", L"drop table RaftYInfo",
-           L"drop table app_brace", L"drop table LoadsFuJia_Point"},
+           L"insert into DEF_wall (lW, lID, k) values (300, 0, 0)", L"drop table RaftYInfo"},
        true);
   CBaseReader r;
   ASSERT_EQ(r.ReadAll(), 1);
   ASSERT_EQ(M().m_aShearWallDef.GetSize(), 1);
   EXPECT_EQ(M().m_aShearWallDef[0]->m, 6);
   EXPECT_EQ(M().m_aShearWall.GetSize(), 2);
-  EXPECT_EQ(M().m_aDiliang.GetSize(), 0);
   EXPECT_EQ(M().m_aRaftJiaYe.GetSize(), 0);
-  EXPECT_EQ(M().m_aBrace.GetSize(), 0);
   EXPECT_EQ(M().m_aColumn.GetSize(), 6);
   EXPECT_NEAR(SumN(M().GetLoad(0, 0)->m_aPointLoad2), 6 * 1200.0, 1e-6);
 }
@@ -1309,13 +1309,11 @@ TEST_F(ReaderTest, DatabaseWithoutTheModelTables) {
   SetProjectPath(Win(p));
   CBaseReader r;
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(r.ReadLoadModel(), 1);
-  EXPECT_EQ(r.ReadPlanModel(), 1);
-  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(r.ReadLoadModel(), 0);
+  EXPECT_EQ(r.ReadPlanModel(), 0);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("模型数据库缺少表\"node\"，未读取"), std::string::npos) << out;
   EXPECT_EQ(M().m_aZivNode.GetSize(), 0);
-  EXPECT_EQ(M().m_aLoad.GetSize(), 14) << "the fixed cases";
-  EXPECT_EQ(M().m_aLoadComb.GetSize(), 0);
-  EXPECT_EQ(M().m_aCombResult.GetSize(), 0);
 }
 
 // A column of a polygon section: node loads move to its centroid, 150 mm below the centre of the
@@ -1480,6 +1478,34 @@ TEST_F(ReaderTest, AColumnMissingFromAModelTableRefusesTheTable) {
   CBaseReader r;
   const std::string out = Printed([&] { EXPECT_EQ(r.ReadPlanModel(), 1); });
   EXPECT_EQ(out.find("缺少列"), std::string::npos) << out;
+}
+
+// A table the layout holds and the file lacks never reads as empty (the walls and their loads left
+// out): the read fails naming it, in the session's language, and no database text is printed.
+TEST_F(ReaderTest, AMissingModelTableFailsTheReadWithItsName) {
+  const wchar_t* const tables[] = {L"app_wall", L"DEF_wall", L"app_fbeam", L"LoadsFuJia_Point",
+                                   L"app_column", L"RaftSlab"};
+  for (const bool english : {false, true}) {
+    for (const wchar_t* table : tables) {
+      const std::string name = WideToUtf8(table);
+      SCOPED_TRACE(name + (english ? " en" : " zh"));
+      FreshModel();
+      const fs::path p = RaftCopy();
+      const std::wstring drop = std::wstring(L"drop table ") + table;
+      Exec(p, {drop.c_str()}, true);
+      VezaSetLanguageCode(english ? 1 : 0);
+      CBaseReader r;
+      int rc = -1;
+      const std::string out = Printed([&] { rc = r.ReadAll(); });
+      VezaSetLanguageCode(0);
+      EXPECT_EQ(rc, 0);
+      const std::string said = english ? "model database lacks table \"" + name + "\": not read"
+                                       : "模型数据库缺少表\"" + name + "\"，未读取";
+      EXPECT_NE(out.find(said), std::string::npos) << out;
+      EXPECT_EQ(out.find("zorADO"), std::string::npos) << out;
+      EXPECT_EQ(out.find("no such table"), std::string::npos) << out;
+    }
+  }
 }
 
 // A reference cell that holds no int (too large, a text, empty, infinite) is reported with its

@@ -1,6 +1,7 @@
 // The model parts of the whole read made ahead on a thread of their own, then taken over by the
 // read: the same model, reports and result as the read in turn, on one thread and on eight.
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -80,7 +81,7 @@ std::ostream& operator<<(std::ostream& os, const Read& r) {
 class ReadAheadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("read-ahead-" + std::to_string(::getpid()) + "-" +
+    m_dir = veza_test::PrivateTemp() / ("read-ahead-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);

@@ -264,6 +264,53 @@ TEST_F(ResultArchiveTest, FootingRecordIsWrittenAndReadBack) {
   g_pCurModel = &m_model;
 }
 
+// An archive whose bytes are not those its check file was written with is refused before a value is
+// read, though it reads as an archive: a settlement 12.5 → 12.75 mm (one byte of the double), a byte
+// appended, and a check file that is no check file; each with its reason. Without its check file the
+// same changed archive reads (unchecked, as an older one).
+TEST_F(ResultArchiveTest, BytesThatDifferFromTheCheckFileAreRefusedWithTheReason) {
+  CDuji* d = FootingWithResults(1);
+  m_model.m_aDuji.Add(d);
+  d->m_dSettle = 12.5;
+  ASSERT_EQ(SaveDravoResult(), 1);
+  const std::string good = m_project.read(kResult), check = m_project.read(kResult + ".crc");
+  ASSERT_EQ(check, CheckLine(good));
+  double settle = 12.5, changed = 12.75;
+  std::string pattern(reinterpret_cast<const char*>(&settle), 8), other(reinterpret_cast<const char*>(&changed), 8);
+  const std::size_t at = good.find(pattern);
+  ASSERT_NE(at, std::string::npos);
+  std::string edited = good;
+  edited.replace(at, 8, other);
+  const struct Case {
+    std::string archive, check;
+    const char* printed;
+  } cases[] = {{edited, check, "其CRC-32校验值"},
+               {good + std::string(1, '\0'), check, "字节，其校验文件"},
+               {good, "CRC-32 zz\n", "不是校验文件"}};
+  for (const Case& c : cases) {
+    m_project.write(kResult, c.archive);
+    m_project.write(kResult + ".crc", c.check);
+    CBaseModel model;
+    model.m_aDuji.Add(FootingWithResults(1));
+    g_pCurModel = &model;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(LoadDravoResult(), -1) << c.printed;
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+    EXPECT_NE(printed.find("dravo.result已损坏："), std::string::npos) << printed;
+    EXPECT_EQ(model.m_aDuji[0]->m_dSettle, 0.0) << "read before the check";
+  }
+  m_project.write(kResult, edited);
+  std::filesystem::remove(std::filesystem::path(m_project.native()) / (kResult + ".crc"));
+  CBaseModel model;
+  CDuji* back = FootingWithResults(1);
+  model.m_aDuji.Add(back);
+  g_pCurModel = &model;
+  EXPECT_EQ(LoadDravoResult(), 1);
+  EXPECT_EQ(back->m_dSettle, 12.75);
+  g_pCurModel = &m_model;
+}
+
 TEST_F(ResultArchiveTest, PunchingBodyOfAnOldFileKeepsItsConstructedLists) {
   auto* body = new CPunchMember();
   body->m_nNo = 4;

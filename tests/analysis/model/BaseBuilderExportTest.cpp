@@ -1,5 +1,6 @@
 // The builder export: loaded by name from the plug-in library and asked about the raft example.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -64,7 +65,7 @@ class BaseBuilderExport : public ::testing::Test {
 TEST_F(BaseBuilderExport, RaftExampleThroughTheLibrary) {
   const fs::path source = fs::path(BinDir()).parent_path() / "examples" / "raft";
   ASSERT_TRUE(fs::exists(source / "Dravo_0.MDB")) << source;
-  copy = fs::temp_directory_path() / ("builder-" + std::to_string(::getpid())) / "raft";
+  copy = veza_test::PrivateTemp() / ("builder-" + std::to_string(::getpid())) / "raft";
   fs::remove_all(copy.parent_path());
   fs::create_directories(copy);
   fs::copy(source, copy, fs::copy_options::recursive);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 #include <unistd.h>
 
 #include <filesystem>
@@ -34,7 +35,7 @@ std::vector<int> Column(zorDAODatabase& db, const wchar_t* table, const wchar_t*
 
 TEST(ColumnPierStore, AppendsNewDefinitionsAndMarksTheColumns) {
   const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("modela_piers_" + std::to_string(::getpid()) + ".mdb");
+      veza_test::PrivateTemp() / ("modela_piers_" + std::to_string(::getpid()) + ".mdb");
   std::ofstream(file).close();  // an empty file is an empty database
   zorDAODatabase db;
   ASSERT_TRUE(db.Open(ToWindowsPath(file.string()).c_str()));

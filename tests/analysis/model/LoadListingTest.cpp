@@ -1,5 +1,6 @@
 // "Load.txt": the upper-structure line loads of the last region sum, one line each.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -31,7 +32,7 @@ std::string ReadAll(const fs::path& p) {
 }
 
 TEST(LoadListing, LastRegionSumListsItsUpperLineLoads) {
-  const fs::path dir = fs::temp_directory_path() / ("load-listing-" + std::to_string(::getpid()));
+  const fs::path dir = veza_test::PrivateTemp() / ("load-listing-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));
@@ -70,7 +71,7 @@ TEST(LoadListing, LastRegionSumListsItsUpperLineLoads) {
 // Region sums run side by side keep their listings until written in the sums' order; the file then holds
 // the last one's, as the sums in turn leave it.
 TEST(LoadListing, SumsSideBySideWriteTheirListingsInTurn) {
-  const fs::path dir = fs::temp_directory_path() / ("load-listing-par-" + std::to_string(::getpid()));
+  const fs::path dir = veza_test::PrivateTemp() / ("load-listing-par-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));

@@ -1,5 +1,6 @@
 // Meshing input read from its text file and drawn before meshing.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ std::wstring LayerOf(const Entity& e) {
 }
 
 TEST(PreMeshView, TriangleLineAndTwoPoints) {
-  const auto file = std::filesystem::temp_directory_path() / ("CAL_TEST1_" + std::to_string(::getpid()) + ".DAT");
+  const auto file = veza_test::PrivateTemp() / ("CAL_TEST1_" + std::to_string(::getpid()) + ".DAT");
   std::ofstream(file) << "3\n1 0 0\n2 1000 0\n3 0 500.5\n0\n1\n1 2 0 0 1000 0\n2\n1 100 200\n2 -50 0\n";
   CBaseMesh mesh;
   mesh.ReadMeshFile(CString(ToWindowsPath(file.string()).c_str()));
@@ -61,7 +62,7 @@ TEST(PreMeshView, MissingOrShortFile) {
   EXPECT_EQ(GraphicFunc::GetLayerIDByName(L"Mesh前", &id), 0);  // only the layer
 
   // A count beyond the lines the file holds reads what is there.
-  const auto file = std::filesystem::temp_directory_path() / ("CAL_TEST2_" + std::to_string(::getpid()) + ".DAT");
+  const auto file = veza_test::PrivateTemp() / ("CAL_TEST2_" + std::to_string(::getpid()) + ".DAT");
   std::ofstream(file) << "1000000\n1 5 6\n";
   CBaseMesh short_;
   short_.ReadMeshFile(CString(ToWindowsPath(file.string()).c_str()));

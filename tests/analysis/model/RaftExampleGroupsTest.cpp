@@ -4,6 +4,7 @@
 // (examples/ExampleProjects.cpp: 3 × 3 grid at 6 m, walls of 300 mm on nodes 0-1-2, columns of
 // 600 mm on nodes 3-8, raft −1000 … 13000 with a 2 m fixture mesh whose lines pass through the nodes).
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
 
 #include "analysis/drawing/TestRun.h"
@@ -64,7 +65,7 @@ class RaftExampleGroups : public ::testing::Test {
   void ReadExample() {
     const fs::path source = fs::path(BuildDir()) / "examples" / "raft";
     ASSERT_TRUE(fs::exists(source / "Dravo_0.MDB")) << source;
-    m_copy = fs::temp_directory_path() / ("example-groups-" + std::to_string(::getpid())) / "raft";
+    m_copy = veza_test::PrivateTemp() / ("example-groups-" + std::to_string(::getpid())) / "raft";
     fs::remove_all(m_copy.parent_path());
     fs::create_directories(m_copy);
     fs::copy(source, m_copy, fs::copy_options::recursive);

@@ -3,6 +3,7 @@
 // figure is printed as "NAME = VALUE"; the expected values are hand values of the examples' inputs
 // (examples/ExampleProjects.cpp).
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -51,7 +52,7 @@ class RaftExampleModel : public ::testing::Test {
   void ReadExample(const char* name) {
     const fs::path source = fs::path(BuildDir()) / "examples" / name;
     ASSERT_TRUE(fs::exists(source / "Dravo_0.MDB")) << source;
-    m_copy = fs::temp_directory_path() / ("example-model-" + std::to_string(::getpid()) + "-" + name) / name;
+    m_copy = veza_test::PrivateTemp() / ("example-model-" + std::to_string(::getpid()) + "-" + name) / name;
     fs::remove_all(m_copy.parent_path());
     fs::create_directories(m_copy);
     fs::copy(source, m_copy, fs::copy_options::recursive);

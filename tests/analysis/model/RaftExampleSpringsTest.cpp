@@ -2,6 +2,7 @@
 // given node springs, region load sums and the rigid base plane. Each checked figure is printed as
 // "NAME = VALUE"; the expected values are hand values of the examples' inputs (examples/ExampleProjects.cpp).
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -54,7 +55,7 @@ class RaftExampleSprings : public ::testing::Test {
   void ReadExample(const char* name) {
     const fs::path source = fs::path(BuildDir()) / "examples" / name;
     ASSERT_TRUE(fs::exists(source / "Dravo_0.MDB")) << source;
-    m_copy = fs::temp_directory_path() / ("example-springs-" + std::to_string(::getpid()) + "-" + name) / name;
+    m_copy = veza_test::PrivateTemp() / ("example-springs-" + std::to_string(::getpid()) + "-" + name) / name;
     fs::remove_all(m_copy.parent_path());
     fs::create_directories(m_copy);
     fs::copy(source, m_copy, fs::copy_options::recursive);

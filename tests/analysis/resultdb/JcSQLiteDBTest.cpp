@@ -2,6 +2,7 @@
 // and strip tables. Files are read back with the sqlite3 C API; expected values are the example's
 // inputs (examples/ExampleProjects.cpp) and hand calculations.
 #include "LogLines.h"
+#include "tests/PrivateTemp.h"
 #include "ExampleDirs.h"
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ class ResultDbTest : public ::testing::Test {
     CreateMainModel();
     g_pCurModel = g_pMainModel;
     headless::SetLogSink([this](const std::wstring& l) { m_log.push_back(l); });
-    m_tmp = fs::temp_directory_path() / ("resultdb-" + std::to_string(::getpid()) + "-" +
+    m_tmp = veza_test::PrivateTemp() / ("resultdb-" + std::to_string(::getpid()) + "-" +
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(m_tmp);
     fs::create_directories(m_tmp);

@@ -1,5 +1,6 @@
 // Load centre of picked columns and walls, and the load report of a drawn polygon.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <filesystem>
 #include <fstream>
@@ -170,7 +171,7 @@ TEST_F(LoadStatistics, PolygonReportSumsTheCasesLoads) {
   extra->dN = 500;
   extra->dQy = -4;
   m().m_aLoad[0]->m_aPointLoad3.Add(extra);
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "h21-load-report.out";
+  const std::filesystem::path path = veza_test::PrivateTemp() / "h21-load-report.out";
   const gePolygon2d poly({{0, 0}, {5000, 0}, {5000, 5000}, {0, 5000}});
   ASSERT_TRUE(WritePolygonLoadReport(poly, 25.0, path.wstring().c_str()));
   std::ifstream in(path, std::ios::binary);

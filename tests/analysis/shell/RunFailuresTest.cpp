@@ -265,6 +265,14 @@ void LastAuditCopies(const fs::path& p) {
     std::ofstream(p / "工程校审" / name) << "the last audit's copy of " << name;
 }
 
+// A copy of the audit example audited once, then its findings file changed by `change`.
+void AuditedThen(const fs::path& p, const std::function<void(const fs::path& findings)>& change) {
+  RunOn(p, "InitAuditBase\nAuditBase_Run\n");
+  const fs::path findings = p / "工程校审" / "JcAuditResult.dat";
+  ASSERT_TRUE(fs::exists(fs::path(findings.string() + ".crc")));
+  change(findings);
+}
+
 // A dead load stored as a text ('12OO' for 1200 kN), and the model's column heights dropped with the
 // model marked changed: each case runs in both languages.
 void DeadLoadUnreadable(const fs::path& p, fs::path&) {
@@ -946,6 +954,267 @@ TEST_F(RunFailures, FailureExitsOneWithItsMessageAndKeepsTheLastResults) {
        .message = "xdata:qz_Duji=0 fits no pickable entity of the view: nothing picked",
        .mayChange = {std::string(kResult) + "/QEL-F柱墙冲切图.dwv"},  // the punching view's cached picture
        .tally = "veza: 3 command(s) run, 1 failed or unknown"},
+      // A table the model holds, dropped, is never read as empty (the walls and their loads left out):
+      // the generation fails naming it, and no database text reaches the log.
+      {.name = "model-table-dropped",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "DROP TABLE app_wall"); },
+       .script = "BaseGenData\n",
+       .message = "网格划分失败：模型数据库缺少表\"app_wall\"，未读取"},
+      {.name = "model-table-dropped-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "DROP TABLE app_wall"); },
+       .script = "BaseGenData\n",
+       .message = "Meshing failed: model database lacks table \"app_wall\": not read",
+       .options = "--lang en"},
+      // The superstructure loads of the analysed model multiplied by a tool (not the modeller, which marks
+      // its changes): the last results are of another model, and no reader of results takes them.
+      {.name = "outside-edit-then-read-results",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
+       .script = "BaseReadData\n",
+       .message = "模型已更改：基础模型数据库在上次生成数据后已改动，上次计算结果与模型不符，未读入"},
+      {.name = "outside-edit-then-read-results-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
+       .script = "BaseReadData\n",
+       .message = "The model has changed: the model database changed after the data were last generated, so the last results do not belong to the model and were not read", .options = "--lang en"},
+      {.name = "outside-edit-then-reports",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
+       .script = "OutputResult_script\n",
+       .message = "模型已更改：基础模型数据库在上次生成数据后已改动"},
+      {.name = "outside-edit-then-result-database",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
+       .script = "dravo1\n",
+       .message = "模型已更改：基础模型数据库在上次生成数据后已改动"},
+      {.name = "outside-edit-then-recalculate-steel",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
+       .script = "ReCalcuSteelBar\n",
+       .message = "模型已更改：基础模型数据库在上次生成数据后已改动"},
+      {.name = "outside-edit-then-moment-view",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE Loads SET data0 = data0 * 1.5"); },
+       .script = "DrawSlabMx\n",
+       .message = "模型已更改：基础模型数据库在上次生成数据后已改动"},
+      // The audit's findings cut, deleted, changed by a byte or by one digit are never shown as fewer or
+      // other findings: the command fails naming the file and why. An audit of a project never analysed
+      // is refused and leaves no folder behind.
+      {.name = "audit-findings-cut",
+       .prepare = [](const fs::path& p, fs::path&) {
+         AuditedThen(p, [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); });
+       },
+       .script = "InitAuditBase\nShowResult_Pile\n",
+       .message = "JcAuditResult.dat已损坏：文件长",
+       .mayChange = {"工程校审"}, .example = "audit", .analysed = false,
+       .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "audit-findings-deleted-en",
+       .prepare = [](const fs::path& p, fs::path&) { AuditedThen(p, [](const fs::path& f) { fs::remove(f); }); },
+       .script = "InitAuditBase\nShowResult_AllBase\n",
+       .message = "JcAuditResult.dat is not there): run the audit first (AuditBase_Run)",
+       .mayChange = {"工程校审"}, .example = "audit", .analysed = false, .options = "--lang en",
+       .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "audit-findings-byte-flipped",
+       .prepare = [](const fs::path& p, fs::path&) {
+         AuditedThen(p, [](const fs::path& f) {
+           std::string bytes = ReadBytes(f);
+           bytes[bytes.size() / 2] ^= 0x01;
+           std::ofstream(f, std::ios::binary) << bytes;
+         });
+       },
+       .script = "InitAuditBase\nShowResult_Raft\n",
+       .message = "JcAuditResult.dat已损坏：内容与校验文件不符，未读取",
+       .mayChange = {"工程校审"}, .example = "audit", .analysed = false,
+       .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "audit-findings-one-digit",
+       .prepare = [](const fs::path& p, fs::path&) {
+         AuditedThen(p, [](const fs::path& f) {
+           std::string bytes = ReadBytes(f);
+           const std::size_t at = bytes.find("2500.0");
+           ASSERT_NE(at, std::string::npos);
+           bytes[at] = '1';
+           std::ofstream(f, std::ios::binary) << bytes;
+         });
+       },
+       .script = "InitAuditBase\nShowResult_Pile\n",
+       .message = "JcAuditResult.dat已损坏：内容与校验文件不符，未读取",
+       .mayChange = {"工程校审"}, .example = "audit", .analysed = false,
+       .tally = "veza: 2 command(s) run, 1 failed or unknown"},
+      {.name = "audit-of-a-project-never-analysed",
+       .prepare = Nothing,
+       .script = "InitAuditBase\n",
+       .message = "模型数据初始化失败，请先进行基础计算",
+       .analysed = false},
+      // Stored numbers no building holds (a raft 1 km thick, a load factor of 2147483647, a pile of
+      // -1500 kN capacity or -12 m length) are refused naming table, row, column, value and range,
+      // by the generation and the modeller's read alike.
+      {.name = "raft-1km-thick",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE RaftSlab SET thick = 999999 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"RaftSlab\"ID为1的行的列\"thick\"=999999不在-100000至100000 mm之间，未读取",
+       .example = "raft"},
+      {.name = "raft-dead-load-beyond",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE RaftSlab SET FLD = 2147483647 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"RaftSlab\"ID为1的行的列\"FLD\"=2147483647不在-100000000至100000000 kN/m²之间，未读取",
+       .example = "raft"},
+      {.name = "column-width-negative",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_column SET b = -1 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"DEF_column\"ID为1的行的列\"b\"=-1不在0至20000 mm之间，未读取",
+       .example = "raft"},
+      {.name = "column-depth-beyond",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_column SET h = 2147483647 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"DEF_column\"ID为1的行的列\"h\"=2147483647不在0至20000 mm之间，未读取",
+       .example = "raft"},
+      {.name = "wall-thickness-beyond",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_wall SET lW = 2147483647 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"DEF_wall\"ID为1的行的列\"lW\"=2147483647不在0至5000 mm之间，未读取",
+       .example = "raft"},
+      {.name = "wall-eccentricity-beyond",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_wall SET ec = 2147483647 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"app_wall\"ID为1的行的列\"ec\"=2147483647不在-5000至5000 mm之间，未读取",
+       .example = "raft"},
+      {.name = "combination-factor-beyond",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE LoadZhuHe SET XiShu_1_0 = 2147483647 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"LoadZhuHe\"ID为1的行的列\"XiShu_1_0\"=2147483647不在-100至100之间，未读取",
+       .example = "raft"},
+      {.name = "pile-capacity-negative",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_PILE SET F1 = -1500 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"DEF_PILE\"ID为1的行的列\"F1\"=-1500不在0至1000000 kN之间，未读取",
+       .example = "footings"},
+      {.name = "pile-unit-weight-negative",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_PILE SET weight = -25 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"DEF_PILE\"ID为1的行的列\"weight\"=-25不在0至100 kN/m³之间，未读取",
+       .example = "footings"},
+      {.name = "pile-length-1e308",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_Pile SET idaispilelen = 1e308 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"app_Pile\"ID为1的行的列\"idaispilelen\"=1e+308不在0至300 m之间，未读取",
+       .example = "footings"},
+      {.name = "raft-1km-thick-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE RaftSlab SET thick = 999999 WHERE ID = 1"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"RaftSlab\", row ID 1, column \"thick\" = 999999 is outside -100000 to 100000 mm: not read",
+       .options = "--lang en"},
+      {.name = "pile-length-negative-reread",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE app_Pile SET idaispilelen = -12 WHERE ID = 3"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "模型数据库表\"app_Pile\"ID为3的行的列\"idaispilelen\"=-12不在0至300 m之间，未读取，未重读数据",
+       .example = "footings", .analysed = false},
+      {.name = "pile-capacity-negative-reread-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE DEF_PILE SET F1 = -1500 WHERE ID = 1"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "column \"F1\" = -1500 is outside 0 to 1000000 kN: not read: the data were not re-read",
+       .example = "footings", .analysed = false, .options = "--lang en"},
+      // The anti-floating parameters outside the range their meaning allows (a water weight of -9.8
+      // presses the raft down where water lifts it; a level "nan" is analysed as 0 and written back):
+      // refused with name, value and range through the generation and the modeller's read.
+      {.name = "water-weight-negative",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '-9.8' WHERE ID = 99"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为99的行的列\"strValue\"(参数RaftCalPara/dWaterVolumeWeight)的值\"-9.8\"不是1至20 kN/m³之间的数，未读取",
+       .example = "pileraft"},
+      {.name = "water-weight-zero",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '0' WHERE ID = 99"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为99的行的列\"strValue\"(参数RaftCalPara/dWaterVolumeWeight)的值\"0\"不是1至20 kN/m³之间的数，未读取",
+       .example = "pileraft"},
+      {.name = "water-weight-text",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = 'abc' WHERE ID = 99"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为99的行的列\"strValue\"(参数RaftCalPara/dWaterVolumeWeight)的值\"abc\"不是1至20 kN/m³之间的数，未读取",
+       .example = "pileraft"},
+      {.name = "water-weight-huge",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '1e308' WHERE ID = 99"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为99的行的列\"strValue\"(参数RaftCalPara/dWaterVolumeWeight)的值\"1e308\"不是1至20 kN/m³之间的数，未读取",
+       .example = "pileraft"},
+      {.name = "water-level-nan",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = 'nan' WHERE ID = 73"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为73的行的列\"strValue\"(参数RaftCalPara/HEADWK)的值\"nan\"不是-500至500 m之间的数，未读取",
+       .example = "pileraft"},
+      {.name = "water-level-inf",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = 'inf' WHERE ID = 73"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为73的行的列\"strValue\"(参数RaftCalPara/HEADWK)的值\"inf\"不是-500至500 m之间的数，未读取",
+       .example = "pileraft"},
+      {.name = "water-level-1e308",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '1e308' WHERE ID = 73"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为73的行的列\"strValue\"(参数RaftCalPara/HEADWK)的值\"1e308\"不是-500至500 m之间的数，未读取",
+       .example = "pileraft"},
+      {.name = "water-level-minus-1e308",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '-1e308' WHERE ID = 73"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为73的行的列\"strValue\"(参数RaftCalPara/HEADWK)的值\"-1e308\"不是-500至500 m之间的数，未读取",
+       .example = "pileraft"},
+      {.name = "water-level-text",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = 'abc' WHERE ID = 73"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为73的行的列\"strValue\"(参数RaftCalPara/HEADWK)的值\"abc\"不是-500至500 m之间的数，未读取",
+       .example = "pileraft"},
+      {.name = "water-level-empty",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '' WHERE ID = 73"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为73的行的列\"strValue\"(参数RaftCalPara/HEADWK)的值\"\"不是-500至500 m之间的数，未读取",
+       .example = "pileraft"},
+      {.name = "water-switch-2",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '2' WHERE ID = 72"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为72的行的列\"strValue\"(参数RaftCalPara/IF_WATERK)的值\"2\"不是0至1之间的整数，未读取",
+       .example = "pileraft"},
+      {.name = "water-switch-minus-1",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '-1' WHERE ID = 72"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为72的行的列\"strValue\"(参数RaftCalPara/IF_WATERK)的值\"-1\"不是0至1之间的整数，未读取",
+       .example = "pileraft"},
+      {.name = "water-switch-1e308",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '1e308' WHERE ID = 72"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为72的行的列\"strValue\"(参数RaftCalPara/IF_WATERK)的值\"1e308\"不是0至1之间的整数，未读取",
+       .example = "pileraft"},
+      {.name = "water-switch-text",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = 'abc' WHERE ID = 72"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为72的行的列\"strValue\"(参数RaftCalPara/IF_WATERK)的值\"abc\"不是0至1之间的整数，未读取",
+       .example = "pileraft"},
+      {.name = "water-switch-half",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '0.5' WHERE ID = 72"); },
+       .script = "BaseGenData\n",
+       .message = "模型数据库表\"CalPara\"ID为72的行的列\"strValue\"(参数RaftCalPara/IF_WATERK)的值\"0.5\"不是0至1之间的整数，未读取",
+       .example = "pileraft"},
+      {.name = "water-weight-negative-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '-9.8' WHERE ID = 99"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"CalPara\", row ID 99, column \"strValue\" (parameter RaftCalPara/dWaterVolumeWeight) holds \"-9.8\", not a number from 1 to 20 kN/m³: not read",
+       .example = "pileraft", .options = "--lang en"},
+      {.name = "water-weight-negative-reread",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '-9.8' WHERE ID = 99"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "模型数据库表\"CalPara\"ID为99的行的列\"strValue\"(参数RaftCalPara/dWaterVolumeWeight)的值\"-9.8\"不是1至20 kN/m³之间的数，未读取，未重读数据",
+       .example = "pileraft", .analysed = false},
+      {.name = "water-weight-negative-reread-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = '-9.8' WHERE ID = 99"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "(parameter RaftCalPara/dWaterVolumeWeight) holds \"-9.8\", not a number from 1 to 20 kN/m³: not read: the data were not re-read",
+       .example = "pileraft", .analysed = false, .options = "--lang en"},
+      {.name = "water-level-nan-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = 'nan' WHERE ID = 73"); },
+       .script = "BaseGenData\n",
+       .message = "model database table \"CalPara\", row ID 73, column \"strValue\" (parameter RaftCalPara/HEADWK) holds \"nan\", not a number from -500 to 500 m: not read",
+       .example = "pileraft", .options = "--lang en"},
+      {.name = "water-level-nan-reread",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = 'nan' WHERE ID = 73"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "模型数据库表\"CalPara\"ID为73的行的列\"strValue\"(参数RaftCalPara/HEADWK)的值\"nan\"不是-500至500 m之间的数，未读取，未重读数据",
+       .example = "pileraft", .analysed = false},
+      {.name = "water-level-nan-reread-en",
+       .prepare = [](const fs::path& p, fs::path&) { Sql(p, "UPDATE CalPara SET strValue = 'nan' WHERE ID = 73"); },
+       .script = "label DRAVO_BUILDING\ndravo_read\n",
+       .message = "(parameter RaftCalPara/HEADWK) holds \"nan\", not a number from -500 to 500 m: not read: the data were not re-read",
+       .example = "pileraft", .analysed = false, .options = "--lang en"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1048,6 +1317,27 @@ std::string GridLen(const fs::path& db) {
 // first and work on the stored analysis; a view of a project without results says so and fails.
 // The audit folder on a disk that holds the model's copy but not the mesh's: the audit fails with the
 // system's reason and leaves the last audit's copies, and nothing half written.
+// An audit of a project never analysed is refused with its reason in either language and leaves no
+// folder behind: neither the audit's nor the drawings' or results' folders its reader makes.
+TEST_F(RunFailures, AnAuditOfAProjectNeverAnalysedLeavesNoFolder) {
+  for (const std::string lang : {"", "--lang en"}) {
+    const fs::path project = Copy("never-analysed" + std::string(lang.empty() ? "" : "-en"), "raft", false);
+    fs::remove_all(project / kResult);
+    std::set<std::string> before;
+    for (const auto& e : fs::recursive_directory_iterator(project)) before.insert(fs::relative(e.path(), project).string());
+    int status = -1;
+    const std::string out = Veza(VezaBinDir(), project, "InitAuditBase\n", status, lang);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(lang.empty() ? "模型数据初始化失败，请先进行基础计算" : "run the foundation analysis first"),
+              std::string::npos)
+        << out;
+    std::set<std::string> after;
+    for (const auto& e : fs::recursive_directory_iterator(project)) after.insert(fs::relative(e.path(), project).string());
+    after.erase("run.vzs");
+    EXPECT_EQ(after, before) << out;
+  }
+}
+
 TEST_F(RunFailures, TheAuditOnAFullDiskLeavesItsFolderAsItWas) {
   const fs::path project = Copy("audit-full-disk");
   const fs::path audit = project / "工程校审";

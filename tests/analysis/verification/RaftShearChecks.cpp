@@ -1,6 +1,7 @@
 // The verification manual's rows for a raft's walls, its one-way shear along a section and its local
 // compression under columns: each case built on a one-member raft and worked by hand from its clause.
 #include <cmath>
+#include "tests/PrivateTemp.h"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,7 +81,7 @@ struct ShearRaft : punchtest::PunchHandFixture {
   // The lines of a sheet the writer puts into a scratch file.
   static std::vector<std::string> SheetLines(const std::function<void(FILE*)>& write) {
     const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("veza-manual-sheet-" + std::to_string(::getpid()) + ".out");
+        veza_test::PrivateTemp() / ("veza-manual-sheet-" + std::to_string(::getpid()) + ".out");
     std::vector<std::string> lines;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) return lines;

@@ -1,6 +1,7 @@
 // The windows of the automatic footing and pier placements, the storey-height window and the
 // beam-type footing windows: what they open with, what a read hands back and what closing stores.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ class AutoWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     headless::ClearAnswers();
-    m_dir = std::filesystem::temp_directory_path() / ("auto_windows_" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("auto_windows_" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_dir);
     m_saved = g_SettingsIniPath;
     g_SettingsIniPath = (m_dir / "Dravo_0").wstring().c_str();

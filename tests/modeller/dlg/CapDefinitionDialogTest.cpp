@@ -2,6 +2,7 @@
 // their size grid, the step count, the refusals of "确定", the pile buttons, the standard layouts,
 // the duplicate test (circular caps compared by their diameters) and the settings section.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <cmath>
 #include <cwchar>
@@ -33,7 +34,7 @@ class CapDefinitionDialog : public ::testing::Test {
   void SetUp() override {
     headless::ClearAnswers();
     db->Clear();
-    const fs::path ini = fs::path(::testing::TempDir()) /
+    const fs::path ini = fs::path((veza_test::PrivateTemp().string() + "/")) /
                          (std::string("cap-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
     fs::create_directories(ini.parent_path());
     fs::remove(ini);

@@ -2,6 +2,7 @@
 // open page): fill by kind, add through the kind's dialog, modify, delete, clean-up, the preview
 // window by kind, the panel's close and layout; and the clean-up dialog over several kinds.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -137,7 +138,7 @@ class DefinitionList : public ::testing::Test {
     return std::max(2.0 * extentW / c.Width(), 2.0 * extentH / c.Height());
   }
   void UseSettingsFile() {
-    const fs::path ini = fs::path(::testing::TempDir()) /
+    const fs::path ini = fs::path((veza_test::PrivateTemp().string() + "/")) /
                          (std::string("list-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
     fs::create_directories(ini.parent_path());
     fs::remove(ini);

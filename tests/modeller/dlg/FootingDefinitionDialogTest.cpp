@@ -1,6 +1,7 @@
 // The isolated-footing definition dialog driven by property answers (-1.NAME=VALUE): the rows a
 // kind and a step count show, the values taken, the settings section and the duplicate test.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <cwchar>
 #include <filesystem>
@@ -27,7 +28,7 @@ class FootingDefinitionDialog : public ::testing::Test {
   void SetUp() override {
     headless::ClearAnswers();
     db->Clear();
-    const fs::path ini = fs::path(::testing::TempDir()) /
+    const fs::path ini = fs::path((veza_test::PrivateTemp().string() + "/")) /
                          (std::string("dj-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
     fs::create_directories(ini.parent_path());
     fs::remove(ini);

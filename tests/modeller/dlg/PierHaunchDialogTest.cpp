@@ -2,6 +2,7 @@
 // settings entries, the relabelled fourth size, the range refusals, copy-back on OK only, the
 // duplicate test of new definitions and the preview framing; the pier's drawn sizes in SVG.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ class PierHaunchDialogs : public ::testing::Test {
   void SetUp() override {
     headless::ClearAnswers();
     db->Clear();
-    const fs::path ini = fs::path(::testing::TempDir()) /
+    const fs::path ini = fs::path((veza_test::PrivateTemp().string() + "/")) /
                          (std::string("zd-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
     fs::create_directories(ini.parent_path());
     fs::remove(ini);

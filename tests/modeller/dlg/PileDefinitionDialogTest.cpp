@@ -3,6 +3,7 @@
 // <build>/test-output/pile-dialog/), the input record of the trial, the kind cell with its
 // grouting and unit weight, the refusals, the remembered values and the chooser's choices.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -78,7 +79,7 @@ class PileDefinitionDialog : public ::testing::Test {
   }
   /// No project: an empty settings file of the test's own.
   void FreshSettings(const char* name) {
-    const fs::path ini = fs::path(::testing::TempDir()) / name;
+    const fs::path ini = fs::path((veza_test::PrivateTemp().string() + "/")) / name;
     fs::create_directories(ini.parent_path());
     fs::remove(ini);
     g_SettingsIniPath = CString(ToWindowsPath(ini.string()).c_str());

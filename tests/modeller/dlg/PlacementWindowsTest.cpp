@@ -2,6 +2,7 @@
 // controls or validated, what closing keeps (plug-in memory or settings file), the place beside
 // the section list and the pick mode the window gives the host.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -33,7 +34,7 @@ class PlacementWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     headless::ClearAnswers();
-    m_dir = std::filesystem::temp_directory_path() / ("placement_windows_" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("placement_windows_" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_dir);
     m_saved = g_SettingsIniPath;
     g_SettingsIniPath = (m_dir / "Dravo_0").wstring().c_str();

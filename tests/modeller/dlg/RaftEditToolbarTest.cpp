@@ -1,6 +1,7 @@
 // The raft edit tool bar: the method and object it starts with, which clicks restart the edit
 // command, the controls each method enables, the shared values it sets and what closing stores.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -33,7 +34,7 @@ class RaftEditToolbar : public ::testing::Test {
   void SetUp() override {
     m_runner = SetRaftEditCommandRunner(&Record);
     headless::ClearAnswers();
-    m_dir = std::filesystem::temp_directory_path() / ("raft_edit_bar_" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("raft_edit_bar_" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_dir);
     m_saved = g_SettingsIniPath;
     g_SettingsIniPath = (m_dir / "Dravo_0").wstring().c_str();

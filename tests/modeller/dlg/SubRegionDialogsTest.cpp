@@ -1,6 +1,7 @@
 // The raft sub-region dialogs (thickened zone, elevator pit and thinned zone) with their record and
 // stored values, their picture, and the pile-cap type choice.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ class SubRegionDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
     headless::ClearAnswers();
-    m_dir = std::filesystem::temp_directory_path() / ("sub_region_" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("sub_region_" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_dir);
     m_saved = g_SettingsIniPath;
     g_SettingsIniPath = (m_dir / "Dravo_0").wstring().c_str();

@@ -2,6 +2,7 @@
 // the members linked to them (with undo), their kinds, tips, drawings and property rows, erasing,
 // and a node placed on a grid line splitting it with its members.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +99,7 @@ TEST_F(NodeGridLine, NodesAndGridLinesKeepTheirValuesThroughTheModelFile) {
   g->SetHaunchId(2, haunchId);
   const w3nUniqueID aId = a->Getid(), gId = g->Getid();
 
-  const std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/node-grid-line.qlc";
+  const std::string path = (veza_test::PrivateTemp() / "node-grid-line.qlc").string();
   std::wstring error;
   ASSERT_TRUE(db()->SaveFile(std::wstring(path.begin(), path.end()), error)) << std::string(error.begin(), error.end());
   db()->Clear();

@@ -1,6 +1,7 @@
 // Merging similar isolated-footing definitions: which definitions take part, the envelopes formed,
 // a candidate already mapped left where it is, and the command with its window.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <filesystem>
 #include <string>
@@ -34,7 +35,7 @@ class FootingMerge : public ::testing::Test {
     headless::ClearAnswers();
     Db()->Clear();
     drawing::Current().Reset();
-    m_dir = std::filesystem::temp_directory_path() / ("footing_merge_" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("footing_merge_" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_dir);
     m_saved = g_SettingsIniPath;
     g_SettingsIniPath = (m_dir / "Dravo_0").wstring().c_str();

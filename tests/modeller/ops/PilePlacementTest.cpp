@@ -1,6 +1,7 @@
 // Pile placement: the rows between two nodes, rectangular groups, the spacing texts, the three
 // pile windows (settings-file values, dialog answers, ranges).
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <cmath>
 #include <filesystem>
@@ -181,7 +182,7 @@ class PileWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     headless::ClearAnswers();
-    m_dir = std::filesystem::temp_directory_path() / ("pile_windows_" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("pile_windows_" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_dir);
     m_saved = g_SettingsIniPath;
     g_SettingsIniPath = (m_dir / "Dravo_0").wstring().c_str();

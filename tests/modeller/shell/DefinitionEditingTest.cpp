@@ -2,6 +2,7 @@
 // flag (its own values shown, no duplicate refusal), OK copying the answers, cancel keeping
 // the definition; kinds without a dialog answer false.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <filesystem>
 #include <string>
@@ -30,7 +31,7 @@ class DefinitionEditing : public ::testing::Test {
   void SetUp() override {
     headless::ClearAnswers();
     db->Clear();
-    const fs::path ini = fs::path(BuildDir()) / "test-tmp" /
+    const fs::path ini = veza_test::PrivateTemp() /
                          (std::string("edit-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
     fs::create_directories(ini.parent_path());
     fs::remove(ini);

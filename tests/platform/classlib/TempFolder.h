@@ -1,6 +1,7 @@
 #pragma once
 // Scratch folder for file tests, with Windows-form paths and archive byte helpers.
 #include <filesystem>
+#include "tests/PrivateTemp.h"
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -14,7 +15,7 @@
 class TempFolder {
  public:
   TempFolder() {
-    m_native = std::filesystem::temp_directory_path() /
+    m_native = veza_test::PrivateTemp() /
                ("classlib-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
     std::filesystem::create_directories(m_native);
   }

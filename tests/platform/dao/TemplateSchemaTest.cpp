@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <unistd.h>
 
@@ -145,7 +146,7 @@ TEST(TemplateSchema, ModelTemplateHasEveryColumnTheUpgradeTests) {
 // (the model reader selects "jcAdd <>1"): the column defaults to 0.
 TEST(TemplateSchema, UnsetColumnsReadZero) {
   namespace fs = std::filesystem;
-  const fs::path copy = fs::temp_directory_path() / ("veza_tpl_" + std::to_string(::getpid()) + ".mdb");
+  const fs::path copy = veza_test::PrivateTemp() / ("veza_tpl_" + std::to_string(::getpid()) + ".mdb");
   fs::copy_file(ToNativePath(Template("ZIZAZEDU.mdb")), copy, fs::copy_options::overwrite_existing);
   zorDAODatabase db;
   ASSERT_TRUE(db.Open(ToWindowsPath(copy.string()).c_str()));

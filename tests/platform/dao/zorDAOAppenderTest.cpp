@@ -1,6 +1,7 @@
 // Rows appended through one prepared insert: stored as a recordset stores them (the same file, byte for
 // byte), and every failure reported on the database rather than passed over.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 #include <unistd.h>
 
 #include <array>
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 std::wstring FreshDatabase(const char* name) {
   const char* bin = std::getenv("VEZA_BIN_DIR");
   fs::path from = fs::path(bin ? bin : "bin") / "qeljc" / "ZIZAZEDU04.mdb";
-  fs::path to = fs::temp_directory_path() / ("veza_appender_" + std::to_string(::getpid()) + "_" + name + ".mdb");
+  fs::path to = veza_test::PrivateTemp() / ("veza_appender_" + std::to_string(::getpid()) + "_" + name + ".mdb");
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
   return ToWindowsPath(to.string());
 }

@@ -1,6 +1,7 @@
 // Whole tables fetched at once: a large table read in spans of IDs on connections of their own gives
 // the cells, in the order, that one read on the database gives.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 std::string FreshDatabase(const char* name) {
   const char* bin = std::getenv("VEZA_BIN_DIR");
   fs::path from = fs::path(bin ? bin : "bin") / "qeljc" / "ZIZAZEDU04.mdb";
-  fs::path to = fs::temp_directory_path() / ("veza_cells_" + std::to_string(::getpid()) + "_" + name + ".mdb");
+  fs::path to = veza_test::PrivateTemp() / ("veza_cells_" + std::to_string(::getpid()) + "_" + name + ".mdb");
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
   return to.string();
 }

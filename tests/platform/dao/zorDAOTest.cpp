@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 std::wstring FreshDatabase(const char* name) {
   const char* bin = std::getenv("VEZA_BIN_DIR");
   fs::path from = fs::path(bin ? bin : "bin") / "qeljc" / "ZIZAZEDU04.mdb";
-  fs::path to = fs::temp_directory_path() / ("veza_dao_" + std::to_string(::getpid()) + "_" + name + ".mdb");
+  fs::path to = veza_test::PrivateTemp() / ("veza_dao_" + std::to_string(::getpid()) + "_" + name + ".mdb");
   fs::copy_file(from, to, fs::copy_options::overwrite_existing);
   return ToWindowsPath(to.string());
 }

@@ -1,6 +1,7 @@
 // Keyword reader: the writers' habits that must be read, and errors that name file, line, text.
 
 #include "fea/KeywordParser.h"
+#include "tests/PrivateTemp.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST(KeywordParser, LoadLinesOfOneCaseOnOneNodeAddUp)
 // shows its text, far down the file and after CR LF line ends.
 TEST(KeywordParser, ErrorsFarDownAFileShowTheirLine)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qelfea_parser_far";
+    const std::filesystem::path dir = veza_test::PrivateTemp() / "qelfea_parser_far";
     std::filesystem::create_directories(dir);
     const std::filesystem::path file = dir / "far.dat";
     std::string text = "*NODE\r\n";

@@ -3,6 +3,7 @@
 // writes the file, reads it back through the parser and solves it.
 
 #include "fea/FeaAnalysis.h"
+#include "tests/PrivateTemp.h"
 #include "fea/FeaModel.h"
 
 #include <gtest/gtest.h>
@@ -137,8 +138,7 @@ inline PlateMesh AddPlateMesh(Deck& d, int nx, int ny, double a, double b, doubl
 /// Folder for the files of one test.
 inline std::filesystem::path TestFolder(const std::string& name)
 {
-    const char* tmp = std::getenv("TMPDIR");
-    std::filesystem::path p = std::filesystem::path(tmp ? tmp : "/tmp") / ("fea-tests-" + std::to_string(::getpid())) / name;
+    std::filesystem::path p = veza_test::PrivateTemp() / ("fea-tests-" + std::to_string(::getpid())) / name;
     std::filesystem::create_directories(p);
     return p;
 }

@@ -1,5 +1,6 @@
 // Layered-surface soil model: loading a geological file and the levels at plan points.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstdio>
 #include <fstream>
@@ -20,7 +21,7 @@ struct Query {
 };
 
 std::wstring WriteFile(const std::string& name, const std::string& text) {
-    std::string path = testing::TempDir() + name;
+    std::string path = (veza_test::PrivateTemp().string() + "/") + name;
     std::ofstream(path) << text;
     return ToWindowsPath(path);
 }

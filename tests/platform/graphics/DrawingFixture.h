@@ -1,6 +1,7 @@
 #pragma once
 // A fresh current drawing per test, and a scratch folder.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <filesystem>
 #include <string>
@@ -17,7 +18,7 @@ protected:
         GraphicFunc::ClearOverrideLineWeight();
         GraphicFunc::ClearOverrideLineType();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / "veza-graphics" / (std::string(info->test_suite_name()) + "." + info->name());
+        dir = veza_test::PrivateTemp() / "veza-graphics" / (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

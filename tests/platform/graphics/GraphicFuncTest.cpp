@@ -277,6 +277,18 @@ TEST(BulgeArc, CentreRadiusAndAngles) {
     EXPECT_FALSE(drawing::BulgeArc({0, 0, 0}, {1, 0}, cx, cy, r, a0, a1, ccw));
 }
 
+// The sweep counter-clockwise from start to end lies in (0, 2π]: equal directions (equal angles, or a
+// whole turn apart) sweep a whole turn, never 0 (an arc drawn as nothing).
+TEST(ArcSweep, CounterClockwiseWithinAWholeTurnAndEqualAnglesAWholeTurn) {
+  const double pi = std::acos(-1.0);
+  const struct Case {
+    double start, end, sweep;
+  } cases[] = {{0, pi / 2, pi / 2},        {pi / 2, 0, 3 * pi / 2}, {0, 0, 2 * pi},         {1.25, 1.25, 2 * pi},
+               {-pi / 2, -pi / 2, 2 * pi}, {0, 2 * pi, 2 * pi},     {-pi / 2, pi / 2, pi},   {3 * pi, pi / 2, 3 * pi / 2},
+               {0, 4 * pi + 1, 1},         {7, 7 + 1e-3, 1e-3},     {2, 1, 2 * pi - 1}};
+  for (const Case& c : cases) EXPECT_NEAR(drawing::ArcSweep(c.start, c.end), c.sweep, 1e-12) << c.start << " " << c.end;
+}
+
 TEST(HuxColor, PaletteRatioScaleAndConfiguredColours) {
     struct Case { int r, g, b, index; } cases[] = {{255, 0, 0, 1}, {250, 250, 5, 2}, {0, 0, 255, 5}, {255, 255, 255, 7}, {0, 0, 0, 0}};
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <filesystem>
 #include <vector>
@@ -14,7 +15,7 @@
 namespace {
 
 std::wstring TempDbPath(const char* name) {
-  auto p = std::filesystem::temp_directory_path() / ("veza_sql_" + std::to_string(::getpid()) + name);
+  auto p = veza_test::PrivateTemp() / ("veza_sql_" + std::to_string(::getpid()) + name);
   std::filesystem::remove(p);
   return ToWindowsPath(p.string());
 }

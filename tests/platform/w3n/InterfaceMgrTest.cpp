@@ -1,5 +1,6 @@
 // The view export of the interface manager: SVG and PNG beside the name asked for.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,7 @@
 #include "winapi/PathMap.h"
 
 TEST(InterfaceMgrTest, ViewExportWritesSvgAndPngBesideTheName) {
-  const auto dir = std::filesystem::temp_directory_path() / "veza-interface-mgr";
+  const auto dir = veza_test::PrivateTemp() / "veza-interface-mgr";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   drawing::Current().Reset();

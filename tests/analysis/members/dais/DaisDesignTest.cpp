@@ -1,5 +1,6 @@
 // Rigid-cap reactions, section parameters and the Chinese-code checks of pile caps by hand.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include "analysis/drawing/TestRun.h"
 
@@ -1296,7 +1297,7 @@ namespace {
 // A cap record holding more combination results than the reading cap has slots: the reader stops before
 // the results, keeps the fields read and leaves its records as they were.
 TEST(DaisArchive, MoreStoredResultsThanRecordsStopsTheReader) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "dais-results.bin";
+  const std::filesystem::path file = veza_test::PrivateTemp() / "dais-results.bin";
   {
     CDais stored;
     stored.m_dSelfWeight = 144.0;

@@ -1,5 +1,6 @@
 // Each cap read from the model database owns a copy of its definition, turned to its normal orientation.
 #include "ExampleDirs.h"
+#include "tests/PrivateTemp.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -36,7 +37,7 @@ class DaisOwnDefinition : public ::testing::Test {
     g_pCurModel = g_pMainModel;
     g_fDbVersion = 1.5f;
     RegisterStandInModule(L"dravo.dll", {{"GetDaisPolygonInfo", reinterpret_cast<void*>(&GetDaisPolygonInfo)}});
-    m_dir = fs::temp_directory_path() / ("dais-owndef-" + std::to_string(::getpid()));
+    m_dir = veza_test::PrivateTemp() / ("dais-owndef-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
     fs::create_directories(m_dir);
   }

@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include "tests/PrivateTemp.h"
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace {
 
 std::filesystem::path TempLog(const char* tag) {
-  return std::filesystem::temp_directory_path() /
+  return veza_test::PrivateTemp() /
          ("duji_press_" + std::string(tag) + "_" + std::to_string(::getpid()) + ".txt");
 }
 

@@ -1,5 +1,6 @@
 // Pile records, geometry, combination results, reaction searches and the end-resistance share.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <bit>
 #include <cmath>
@@ -540,7 +541,7 @@ TEST(Pile, EndResistanceShareFromTheSoil) {
   CalcuPileEndRatio(*g_pCurModel, g_pMainModel, CurCalPara(), {g_pSoilModel, g_pSoilData});
   EXPECT_NEAR(p->m_dALFQ, 0.2308, 5e-5);
   // The same soil as layered surfaces (the layer takes the values of the surface at its bottom).
-  const std::string path = testing::TempDir() + "pile_share_surfaces.txt";
+  const std::string path = (veza_test::PrivateTemp().string() + "/") + "pile_share_surfaces.txt";
   std::FILE* f = std::fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fputs("Y\nWATER -10\nSURFACE 0 0 0 0 0 0 0 0\n0 0 0\n10 0 0\nSURFACE 4 50 2000 8 19 0 20 10\n0 0 -40\n10 0 -40\n", f);

@@ -1,5 +1,6 @@
 // Soil types, soil columns at plan points and the geological-data checks.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <array>
 #include <cstdio>
@@ -398,7 +399,7 @@ TEST_F(SoilColumn, LayeredSurfacesGiveTheColumnBetweenThem) {
       "SURFACE 0 0 0 0 0 0 0 0\n0 0 0\n10 0 0\n"
       "SURFACE 3 40 0 6 18.5 0.8 20 15\n0 0 -5\n10 0 -7\n"
       "SURFACE 5 60 1500 12 19 0.6 30 0\n0 0 -4\n10 0 -12\n";
-  const std::string path = testing::TempDir() + "soil_surfaces.txt";
+  const std::string path = (veza_test::PrivateTemp().string() + "/") + "soil_surfaces.txt";
   std::FILE* f = std::fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fputs(text.c_str(), f);

@@ -1,6 +1,7 @@
 // Result-archive record of a strip footing with an empty combination slot (a model with two
 // quasi-permanent combinations leaves one): written as a zeroed record, so the layout is kept.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,7 @@
 namespace {
 
 std::string StoredStrip(CTiaoji& t, const char* name) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+  const std::filesystem::path file = veza_test::PrivateTemp() / name;
   {
     CFile f(ToWindowsPath(file.string()).c_str(), CFile::modeCreate | CFile::modeWrite);
     CArchive ar(&f, CArchive::store);

@@ -1,6 +1,7 @@
 // Section writers of the strip-footing reports on small models: rows by kind and grade, verdicts at the
 // 0.995 limit, the A'/A share of the bearing checks, the load table of a model with 13 cases.
 #include <gtest/gtest.h>
+#include "tests/PrivateTemp.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -240,7 +241,7 @@ TEST_F(StripReportTables, AllStripsReportSkipsANullEntry) {
   const std::string title = Printed([&](FILE* f) { cn.WriteAllTiaojiTitle(Run(), f); });
   EXPECT_TRUE(Has(title, "(共计2个）"));
   EXPECT_TRUE(Has(title, "A'_sum =12.00 m^2;   不考虑重叠总底面积A_sum = 12.00 m^2"));
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "strip-report-null";
+  const std::filesystem::path dir = veza_test::PrivateTemp() / "strip-report-null";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "基础计算及结果输出");
   SetProjectPath(CString(ToWindowsPath(dir.string()).c_str()));

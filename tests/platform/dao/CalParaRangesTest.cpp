@@ -1,0 +1,114 @@
+#include "dao/CalParaRanges.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dao/ColumnRanges.h"
+#include "tests/PrivateTemp.h"
+#include "dao/zorDAODatabase.h"
+#include "winapi/PathMap.h"
+#include "winapi/TextCodec.h"
+
+namespace {
+
+// Each parameter at both ends of its range is read; just beyond, not finite, a text, empty or (for a
+// switch) not whole, it is refused with its name, value and range.
+TEST(CalParaRanges, EndsAreReadAndWhatLiesBeyondIsRefused) {
+  struct Case {
+    const wchar_t* section;
+    const wchar_t* name;
+    const wchar_t* value;
+    bool within;
+  };
+  const Case cases[] = {
+      {L"RaftCalPara", L"dWaterVolumeWeight", L"1", true},     {L"RaftCalPara", L"dWaterVolumeWeight", L"20", true},
+      {L"RaftCalPara", L"dWaterVolumeWeight", L"9.8", true},   {L"RaftCalPara", L"dWaterVolumeWeight", L"0.99", false},
+      {L"RaftCalPara", L"dWaterVolumeWeight", L"20.01", false}, {L"RaftCalPara", L"dWaterVolumeWeight", L"-9.8", false},
+      {L"RaftCalPara", L"HEADWK", L"-500", true},              {L"RaftCalPara", L"HEADWK", L"500", true},
+      {L"RaftCalPara", L"HEADWK", L" -3 ", true},              {L"RaftCalPara", L"HEADWK", L"500.5", false},
+      {L"RaftCalPara", L"HEADWK", L"nan", false},              {L"RaftCalPara", L"HEADWK", L"inf", false},
+      {L"RaftCalPara", L"HEADWK", L"-inf", false},             {L"RaftCalPara", L"HEADWK", L"", false},
+      {L"RaftCalPara", L"HEADWK", L"3m", false},               {L"raftcalpara", L"headwk", L"abc", false},
+      {L"RaftCalPara", L"IF_WATERK", L"0", true},              {L"RaftCalPara", L"IF_WATERK", L"1", true},
+      {L"RaftCalPara", L"IF_WATERK", L"2", false},             {L"RaftCalPara", L"IF_WATERK", L"-1", false},
+      {L"RaftCalPara", L"IF_WATERK", L"0.5", false},           {L"RaftCalPara", L"IF_WATERK", L"1e308", false},
+      {L"RaftCalPara", L"dBetonVolumeWeight", L"25", true},    {L"RaftCalPara", L"dBetonVolumeWeight", L"-1", false},
+      {L"JcPara", L"fSoil_GG", L"20", true},                   {L"JcPara", L"fSoil_GG", L"-20", false},
+      {L"RaftCalPara", L"nNonlinearStepNum", L"1", true},       {L"RaftCalPara", L"nNonlinearStepNum", L"100", true},
+      {L"RaftCalPara", L"nNonlinearStepNum", L"0", false},      {L"RaftCalPara", L"nNonlinearStepNum", L"101", false},
+      {L"RaftCalPara", L"nNonlinearStepNum", L"1.5", false},    {L"RaftCalPara", L"m_dNonlinearTol", L"1.000000e-03", true},
+      {L"RaftCalPara", L"m_dNonlinearTol", L"0", false},        {L"RaftCalPara", L"S_ALF", L"1", true},
+      {L"RaftCalPara", L"S_ALF", L"1.01", false},               {L"CJCALPara", L"dr_R", L"-0.1", false},
+      {L"RaftCalPara", L"NoSuchParameter", L"abc", true},
+  };
+  for (const Case& c : cases) {
+    CString why;
+    const bool within = dbrows::CalParaValueWithin(c.section, c.name, c.value, &why);
+    EXPECT_EQ(within, c.within) << CString(c.name).GetString() << "=" << CString(c.value).GetString();
+    if (within) continue;
+    const dbrows::CalParaRange* r = dbrows::FindCalParaRange(c.section, c.name);
+    ASSERT_NE(r, nullptr);
+    EXPECT_GE(why.Find(r->name), 0);
+    EXPECT_GE(why.Find(CString(L"\"") + c.value + L"\""), 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A model database in a folder of its own holding the given statements' tables.
+std::wstring ScratchDatabase(const std::vector<std::string>& sql) {
+  std::string folder = (veza_test::PrivateTemp() / "column-ranges-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) return std::wstring();
+  const std::string file = folder + "/Dravo_0.MDB";
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  for (const std::string& s : sql) sqlite3_exec(db, s.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return ToWindowsPath(file);
+}
+
+std::vector<std::string> Refused(const std::vector<std::string>& sql) {
+  std::vector<std::string> out;
+  zorDAODatabase db;
+  const std::wstring path = ScratchDatabase(sql);
+  if (!db.Open(path.c_str(), L"", L"")) return {"not opened"};
+  for (const CString& t : dbrows::CellsOutOfRange(db)) out.push_back(WideToUtf8(t.GetString()));
+  return out;
+}
+
+}  // namespace
+
+// A column's stored numbers at both ends of its range pass; beyond either end, or infinite, the
+// first row in ID order is refused naming table, row, column, value and range; an empty cell and a
+// text are left to the readers, and so is a column the file lacks.
+TEST(ColumnRanges, EndsPassAndTheFirstRowBeyondIsNamed) {
+  const std::string table = "create table RaftSlab (ID integer primary key, thick double, FLD double)";
+  EXPECT_TRUE(Refused({table, "insert into RaftSlab values (1, -100000, -1e8)", "insert into RaftSlab values (2, 100000, 1e8)",
+                       "insert into RaftSlab values (3, null, 'abc')"})
+                  .empty());
+  struct Case {
+    const char* insert;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"insert into RaftSlab values (4, 100000.5, 0)", "模型数据库表\"RaftSlab\"ID为4的行的列\"thick\"=100000.5不在-100000至100000 mm之间，未读取"},
+      {"insert into RaftSlab values (5, 999999, 0)", "模型数据库表\"RaftSlab\"ID为5的行的列\"thick\"=999999不在-100000至100000 mm之间"},
+      {"insert into RaftSlab values (6, -100001, 0)", "ID为6的行的列\"thick\"=-100001不在"},
+      {"insert into RaftSlab values (7, 0, 2147483647)", "ID为7的行的列\"FLD\"=2147483647不在-100000000至100000000 kN/m²之间"},
+      {"insert into RaftSlab values (8, 9e999, 0)", "ID为8的行的列\"thick\"=inf不在"},
+      {"insert into RaftSlab values (9, -9e999, 0)", "ID为9的行的列\"thick\"=-inf不在"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> refused = Refused({table, "insert into RaftSlab values (1, 600, 0)", c.insert});
+    ASSERT_EQ(refused.size(), 1u) << c.insert;
+    EXPECT_NE(refused[0].find(c.named), std::string::npos) << refused[0];
+  }
+  EXPECT_TRUE(Refused({"create table RaftSlab (ID integer primary key, nCeng long)", "insert into RaftSlab values (1, 0)"}).empty());
+}
