@@ -40,12 +40,49 @@ std::vector<zorPoint2D> CornerPolygon(const V_ClsData_RaftSlab& r) {
 }
 
 void Say(const wchar_t* text) { w3nInterfaceMgr::SetCmdLinePrompt(text); }
-// The message in the session's language.
-void SayRaftMessage(const wchar_t* zh, const wchar_t* en) { Say(QGetLanguageCode() == 1 ? en : zh); }
 
 // A region that cannot be placed: the reason on the command line, and the command fails.
 void RefusePlacement(const wchar_t* zh, const wchar_t* en) {
   CommandFunc::FailCommand(QGetLanguageCode() == 1 ? en : zh);
+}
+
+// The least area an outline places: the stored outline drops vertices within 50 mm of each other.
+constexpr double kLeastOutlineArea = 50.0 * 50.0;  // mm²
+
+// Area of the convex hull of the points (mm²): 0 for points on a line, the whole spread of an outline
+// that crosses itself (whose lobes' signed areas cancel).
+double HullArea(const std::vector<zorPoint2D>& points, int count) {
+  std::vector<zorPoint2D> p(points.begin(), points.begin() + std::clamp(count, 0, static_cast<int>(points.size())));
+  std::sort(p.begin(), p.end(), [](const zorPoint2D& a, const zorPoint2D& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (p.size() < 3) return 0.0;
+  auto cross = [](const zorPoint2D& o, const zorPoint2D& a, const zorPoint2D& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<zorPoint2D> hull(2 * p.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {  // lower chain, then upper
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+    hull[k++] = p[i];
+  }
+  for (std::size_t i = p.size() - 1, t = k + 1; i-- > 0;) {
+    while (k >= t && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+    hull[k++] = p[i];
+  }
+  hull.resize(k > 1 ? k - 1 : k);
+  return hull.size() < 3 ? 0.0 : std::fabs(zorMath::PolygonArea(hull.data(), static_cast<int>(hull.size())));
+}
+
+// An outline that encloses (almost) nothing, three points on a line or a 1 mm square, places nothing:
+// refused with the area it spans; true when refused.
+bool RefuseEmptyOutline(const std::vector<zorPoint2D>& points, int count) {
+  const double area = HullArea(points, count);
+  if (area >= kLeastOutlineArea) return false;
+  CString text;
+  text.Format(QGetLanguageCode() == 1 ? L"The outline encloses %.0f mm², less than 50 mm × 50 mm: nothing placed"
+                                      : L"轮廓围成的面积为%.0f mm²，不足50 mm×50 mm，未布置",
+              area);
+  CommandFunc::FailCommand(text);
+  return true;
 }
 
 void EraseRegion(V_qelAppRaft* raft) {
@@ -118,14 +155,17 @@ void clsAppRaft::DrawRaftOutline(int shape) {
         line.Format(QGetLanguageCode() == 1 ? L"A polygon may have at most %d vertices!" : L"多边形顶点数不能超过%d个!",
                     kMaxRaftPolygonVertices);
         Say(line);
-      } else if (n >= 3) {
+      } else if (n < 3) {
+        RefusePlacement(L"轮廓至少需要3个点，未布置", L"An outline needs at least 3 points: nothing placed");
+      } else {
         std::vector<zorPoint2D> points;
         for (std::size_t i = 0; i < n; ++i) points.push_back({input[i].x, input[i].y});
         int count = static_cast<int>(points.size());
         zorMath::PolygonCleanPt(points.data(), count, 5, zorUtil::GetPrecision());
         points.resize(static_cast<std::size_t>(count));
         // An outline that crosses itself holds no slab; its simplification would keep one lobe of it.
-        if (count >= 3 && zorMath::PolygonSelfIns(points.data(), count, 1.0)) {
+        if (RefuseEmptyOutline(points, count)) {
+        } else if (zorMath::PolygonSelfIns(points.data(), count, 1.0)) {
           RefusePlacement(L"多边形自相交！", L"The polygon intersects itself!");
         } else {
           if (SimplifyPolygon(points.data(), count)) points.resize(static_cast<std::size_t>(count));
@@ -142,7 +182,10 @@ void clsAppRaft::PickGridRegion() {
   std::size_t n = 0;
   if (GetPolygonPointsSnapOff(input, n) == 0) return;
   std::unique_ptr<w3nPoint3d[]> owned(input);
-  if (n > 2) OnPolygonPoints(input, static_cast<int>(n));
+  if (n > 2)
+    OnPolygonPoints(input, static_cast<int>(n));
+  else
+    RefusePlacement(L"围区至少需要3个点，未布置", L"A fence needs at least 3 points: nothing placed");
 }
 
 int clsAppRaft::BeginPick() {
@@ -189,7 +232,8 @@ std::vector<zorPoint2D> clsAppRaft::CircleOutline(const zorPoint2D& p1, const zo
     return {};
   }
   if (r < 200.0) {
-    SayRaftMessage(L"半径不能小于200 mm", L"The radius must be at least 200 mm");
+    // Nothing is placed: the command fails with the reason.
+    RefusePlacement(L"半径不能小于200 mm", L"The radius must be at least 200 mm");
     return {};
   }
   const zorPoint2D start{centre.x + r, centre.y};
@@ -240,6 +284,8 @@ void clsAppRaft::OnPolygonPoints(w3nPoint3d* points, int count) {
     ys.push_back(static_cast<float>(points[i].y));
   }
   const int index = FindGridRegion(kind, count, xs.data(), ys.data(), *m_pRecord, m_nOutWidth);
+  if (index < 0 || index >= static_cast<int>(g_CalRaftSlabArray.size()))
+    RefusePlacement(L"所围区域内没有由网格线围成的区域，未布置", L"The fence encloses no area bounded by grid lines: nothing placed");
   if (index >= 0 && index < static_cast<int>(g_CalRaftSlabArray.size())) {
     auto entity = std::make_unique<V_qelAppRaft>();
     entity->rec = *m_pRecord;
@@ -269,7 +315,8 @@ void clsAppRaft::OnPolygonPoints(w3nPoint3d* points, int count) {
 }
 
 void clsAppRaft::CreateRaftFromPolygon(std::vector<zorPoint2D>& points, int& count) {
-  if (count >= 3 && zorMath::PolygonSelfIns(points.data(), count, 1.0)) {
+  if (RefuseEmptyOutline(points, count)) return;
+  if (zorMath::PolygonSelfIns(points.data(), count, 1.0)) {
     RefusePlacement(L"多边形自相交！", L"The polygon intersects itself!");
     return;
   }
@@ -314,6 +361,15 @@ int clsAppRaft::ApplyRaftRegion(V_qelAppRaft* entity, std::vector<zorPoint2D>& p
     case kModeRaftThick:
     case kModeRaftPit: {
       const int code = m_nMode == kModeRaftHole ? 3 : m_nMode == kModeRaftThick ? 2 : 4;
+      if (showMessages == 1 && m_nMode == kModeRaftThick && !(r.b_h >= 0.0)) {
+        CString text;
+        text.Format(QGetLanguageCode() == 1 ? L"The side slope B/H = %g of a thickened zone cannot be below 0: nothing placed"
+                                            : L"加厚区侧坡度B/H=%g，不能小于0，未布置",
+                    r.b_h);
+        CommandFunc::FailCommand(text);
+        return 0;
+      }
+      const std::vector<zorPoint2D> drawn(points.begin(), points.begin() + std::clamp(count, 0, static_cast<int>(points.size())));
       V_qelAppRaft* raft = nullptr;
       if (CheckSubRegion(points, count, raft, code) == 0 || raft == nullptr) {
         if (showMessages == 1) {
@@ -330,6 +386,21 @@ int clsAppRaft::ApplyRaftRegion(V_qelAppRaft* entity, std::vector<zorPoint2D>& p
                             L"thickened region or opening!");
         }
         return 0;
+      }
+      // A zone drawn across the raft's edge (or round the whole raft) would be cut to the raft without a word.
+      if (showMessages == 1 && m_nMode == kModeRaftThick && drawn.size() >= 3 && count >= 3) {
+        const double whole = std::fabs(zorMath::PolygonArea(drawn.data(), static_cast<int>(drawn.size())));
+        const double kept = std::fabs(zorMath::PolygonArea(points.data(), count));
+        if (whole - kept > std::max(1.0, 1e-6 * whole)) {
+          CString text;
+          text.Format(QGetLanguageCode() == 1
+                          ? L"The thickened zone reaches beyond the raft: %.3f m² drawn, %.3f m² of it on the raft; a "
+                            L"thickened zone must lie wholly on the raft: nothing placed"
+                          : L"加厚区超出筏板：绘制面积%.3f m²，其中在筏板内%.3f m²；加厚区必须全在筏板内，未布置",
+                      whole / 1e6, kept / 1e6);
+          CommandFunc::FailCommand(text);
+          return 0;
+        }
       }
       const V_ClsData_RaftSlab& s = raft->rec;
       r.nMainRaftId = s.lID;

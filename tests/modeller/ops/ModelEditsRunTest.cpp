@@ -57,6 +57,51 @@ TEST(ModelEditsRun, PlacementsNoBuildingHoldsAreRefusedWithTheirReason) {
        "dravo_raft_app_thick\ndialog 13032=1 13035=1 IDOK\nanswer 20000,0\nanswer 22000,0\nanswer 22000,2000\nanswer 20000,2000\n"
        "answer enter\n",
        "加厚区必须在筏板内!"},
+      // Outlines that place nothing fail with the reason, in every mode, for openings and zones alike:
+      // three points on a line (0 mm²), a 1 mm square (1 mm², no self-crossing), two points, a fence
+      // round no grid cell (the 14 × 14 m raft's grid is 6 m), a circle under 200 mm.
+      {"opening on a line", "raft",
+       "dravo_raft_app_hole\ndialog 13032=1 13033=1 IDOK\nanswer 1000,1000\nanswer 2000,1000\nanswer 3000,1000\nanswer enter\n",
+       "轮廓围成的面积为0 mm²，不足50 mm×50 mm，未布置"},
+      {"zone on a line", "raft",
+       "dravo_raft_app_thick\ndialog 13032=1 13035=1 IDOK\nanswer 1000,1000\nanswer 2000,1000\nanswer 3000,1000\nanswer enter\n",
+       "轮廓围成的面积为0 mm²"},
+      {"opening of 1 mm", "raft",
+       "dravo_raft_app_hole\ndialog 13032=1 13033=1 IDOK\nanswer 1000,1000\nanswer 1001,1000\nanswer 1001,1001\nanswer 1000,1001\n"
+       "answer enter\n",
+       "轮廓围成的面积为1 mm²，不足50 mm×50 mm，未布置"},
+      {"opening of two points", "raft",
+       "dravo_raft_app_hole\ndialog 13032=1 13033=1 IDOK\nanswer 1000,1000\nanswer 3000,1000\nanswer enter\n",
+       "多边形至少需要3个点"},
+      {"opening on a slanting line", "raft",
+       "dravo_raft_app_hole\ndialog 13032=1 13033=1 IDOK\nanswer 1000,1000\nanswer 2000,2000\nanswer 3000,3000\nanswer enter\n",
+       "轮廓围成的面积为0 mm²，不足50 mm×50 mm，未布置"},
+      {"opening fence round no cell", "raft",
+       "dravo_raft_app_hole\ndialog 13031=1 IDOK\nanswer 2000,2000\nanswer 2500,2000\nanswer 2500,2500\nanswer 2000,2500\nanswer enter\n",
+       "所围区域内没有由网格线围成的区域，未布置"},
+      {"zone fence round no cell", "raft",
+       "dravo_raft_app_thick\ndialog 13031=1 IDOK\nanswer 2000,2000\nanswer 2500,2000\nanswer 2500,2500\nanswer 2000,2500\nanswer enter\n",
+       "所围区域内没有由网格线围成的区域，未布置"},
+      {"opening circle under 200 mm", "raft",
+       "dravo_raft_app_hole\ndialog 13032=1 13034=1 IDOK\ndialog IDOK\nanswer 1000,1000\nanswer 1100,1100\n", "半径不能小于200 mm"},
+      {"zone circle under 200 mm", "raft",
+       "dravo_raft_app_thick\ndialog 13032=1 13036=1 IDOK\ndialog IDOK\nanswer 1000,1000\nanswer 1100,1100\n",
+       "半径不能小于200 mm"},
+      // A thickened zone is never cut to the raft (-1000..13000) without a word: drawn 11000..15000 it
+      // reaches 2 m beyond the edge (4 of its 8 m² on the raft); drawn round the whole raft it would
+      // become the raft's outline; a side slope B/H below 0 is no slope.
+      {"zone across the raft's edge", "raft",
+       "dravo_raft_app_thick\ndialog 13032=1 13035=1 IDOK\nanswer 11000,2000\nanswer 15000,2000\nanswer 15000,4000\n"
+       "answer 11000,4000\nanswer enter\n",
+       "加厚区超出筏板：绘制面积8.000 m²，其中在筏板内4.000 m²；加厚区必须全在筏板内，未布置"},
+      {"zone round the whole raft", "raft",
+       "dravo_raft_app_thick\ndialog 13032=1 13035=1 IDOK\nanswer -5000,-5000\nanswer 20000,-5000\nanswer 20000,20000\n"
+       "answer -5000,20000\nanswer enter\n",
+       "加厚区超出筏板：绘制面积625.000 m²，其中在筏板内196.000 m²"},
+      {"zone of slope -1", "raft",
+       "dravo_raft_app_thick\ndialog 13032=1 13035=1 3011=-1 IDOK\nanswer 2000,2000\nanswer 4000,2000\nanswer 4000,4000\n"
+       "answer 2000,4000\nanswer enter\n",
+       "加厚区侧坡度B/H=-1，不能小于0，未布置"},
       // The footing at (0, 0) mirrored about y = 7000: its image (0, 14000) stands on no node.
       {"mirror onto no node", "footings", "jcMirror\npick at 1000,1000\nanswer 0,7000\nanswer 12000,7000\nanswer N\n",
        "镜像点(0,14000)处没有节点"},

@@ -171,12 +171,18 @@ TEST_F(RaftPlacement, OpeningMustLieInsideItsRaft) {
   EXPECT_NEAR(volume, 48.0, 1e-9);
 }
 
-TEST_F(RaftPlacement, ThickenedZoneIsClippedToItsRaftAndRefusedOverAnOpening) {
+TEST_F(RaftPlacement, ThickenedZoneLiesOnItsRaftAndIsRefusedAcrossItsEdgeOrOverAnOpening) {
   PlaceRaft(Box(0, 0, 10000, 10000), 500, -2.0);
   PlaceHole(Box(1000, 1000, 2000, 2000));
-  // Half outside: clipped to the raft; 300 mm downwards under a bottom of −2.0.
+  // Half outside: refused with both areas, never cut to the raft without a word.
   headless::PushAnswer(headless::Kind::Dialog, L"13032=1 13035=1 13033=1 3064=300 IDOK");
   Points(Box(8000, 4000, 12000, 6000));
+  RaftThickCommand();
+  EXPECT_EQ(Rafts().size(), 2u);
+  EXPECT_TRUE(Logged(L"加厚区超出筏板：绘制面积8.000 m²，其中在筏板内4.000 m²"));
+  // On the raft: 300 mm downwards under a bottom of −2.0.
+  headless::PushAnswer(headless::Kind::Dialog, L"13032=1 13035=1 13033=1 3064=300 IDOK");
+  Points(Box(8000, 4000, 10000, 6000));
   RaftThickCommand();
   ASSERT_EQ(Rafts().size(), 3u);
   const V_qelAppRaft& zone = *Rafts()[2];
@@ -228,15 +234,12 @@ TEST_F(RaftPlacement, PolygonOfMoreThan500VerticesIsRefused) {
   EXPECT_EQ(Rafts().size(), 1u);
 }
 
-TEST_F(RaftPlacement, EnclosedAreaWithoutGridLinesPlacesNothingAndSaysNothing) {
+TEST_F(RaftPlacement, EnclosedAreaWithoutGridLinesPlacesNothingAndSaysSo) {
   headless::PushAnswer(headless::Kind::Dialog, L"13035=1 3061=500 IDOK");
   Points(Box(20000, 20000, 30000, 30000));
-  const std::size_t before = log.size();
   RaftAppCommand();
   EXPECT_TRUE(Rafts().empty());
-  // Only the answered interactions were logged: no message.
-  for (std::size_t i = before; i < log.size(); ++i)
-    EXPECT_TRUE(log[i].rfind(L"[dialog]", 0) == 0 || log[i].rfind(L"[prompt]", 0) == 0) << log[i];
+  EXPECT_TRUE(Logged(L"所围区域内没有由网格线围成的区域，未布置"));
 }
 
 TEST_F(RaftPlacement, RaftDialogDefaultsStoredOnOkOnly) {
