@@ -374,7 +374,7 @@ void V_Dlg_AppRaftThick::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, kOutLen, m_lOutLen);
   DDX_Radio(pDX, kDown, m_nBearing);
   DDX_Text(pDX, kThick, m_thick);
-  DDV_MinMaxLong(pDX, m_thick, 100, 100000);
+  DDV_MinMaxLong(pDX, m_thick, 100, kMaxThick);
   DDX_Text(pDX, kFLD, m_FLD);
   DDV_MinMaxDouble(pDX, m_FLD, 0, 99999999);
   DDX_Text(pDX, kFLL, m_FLL);

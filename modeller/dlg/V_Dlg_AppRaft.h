@@ -78,6 +78,8 @@ class V_Dlg_AppRaftThick : public CDialog {
     kFLDLabel = 3084, kFLLLabel = 3085, kAsMainRaft = 1031, kEnclosed = 13031, kFree = 13032, kDown = 13033,
     kUp = 13034, kPolygon = 13035, kCircle = 13036, kPicture = 3108
   };
+  /// Most thickness H (mm): the model database's largest raft thickness.
+  static constexpr long kMaxThick = 10000;
   V_Dlg_AppRaftThick();
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;

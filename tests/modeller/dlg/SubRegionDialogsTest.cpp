@@ -88,6 +88,22 @@ TEST_F(SubRegionDialogs, ThickenedZoneTakesTheParentsLoadsAndKeepsADisabledSlope
   EXPECT_EQ(refused.rec.nCeng, V_ClsData_RaftSlab{}.nCeng);  // cancelled: nothing filled
 }
 
+// H from 100 to 10000 mm, the model database's largest raft thickness: beyond, the OK is refused
+// naming the field and its range.
+TEST_F(SubRegionDialogs, ThickenedZoneThicknessWithinTheModelsRange) {
+  const struct {
+    const wchar_t* answer;
+    bool ok;
+  } cases[] = {{L"3064=100 IDOK", true}, {L"3064=10000 IDOK", true}, {L"3064=10001 IDOK", false}, {L"3064=100000 IDOK", false}};
+  for (const auto& c : cases) {
+    log.clear();
+    Zone z;
+    Answer(c.answer);
+    EXPECT_EQ(RunRaftThickZoneDialog(z.rec, z.out, z.layout, z.shape), c.ok) << c.answer;
+    EXPECT_EQ(Logged(L"加厚区厚度(不包括筏板) H(mm)：请输入一个在 100 和 10000 之间的整数。"), !c.ok) << c.answer;
+  }
+}
+
 TEST_F(SubRegionDialogs, PitAndThinnedZoneShareTheirStoredValue) {
   // A pit of depth 0 is a thinned zone flush at the bottom: the sign of "thick" tells the kind.
   Zone pit;
