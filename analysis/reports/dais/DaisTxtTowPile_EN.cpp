@@ -148,7 +148,7 @@ void CDaisTxtTowPile_EN::WriteShearTable(const RunContext& run, FILE* f, const C
   WriteDaisTwoPileShearTable(run, f, cap, kDaisTpEnTexts);
 }
 
-void CDaisTxtTowPile_EN::WriteReportBody(const RunContext& run, FILE* f, CDais& cap) {
+void CDaisTxtTowPile_EN::WriteReportBody(const RunContext& run, FILE* f, CDais& cap, bool allCaps) {
   WriteBasicInfo(run, f, cap);
   WriteSectionHeading(f, "2 Load Information");
   WriteLoadLegend(f);
@@ -166,7 +166,7 @@ void CDaisTxtTowPile_EN::WriteReportBody(const RunContext& run, FILE* f, CDais& 
   WriteSectionHeading(f, "5 Shear Checking");
   WriteShearLegend(run, f, cap);
   WriteShearTable(run, f, cap);
-  WriteCheckChapters(run, f, cap, true);
+  WriteCheckChapters(run, f, cap, allCaps);
 }
 
 void CDaisTxtTowPile_EN::WriteReport(const RunContext& run, CDais& cap) {
@@ -177,7 +177,8 @@ void CDaisTxtTowPile_EN::WriteReport(const RunContext& run, CDais& cap) {
   CReportProgress progress(true, ReportProgressRange(run.model));
   FILE* f = file;
   WriteHeader(f);
-  WriteReportBody(run, f, cap);
+  // The member's own book holds the soil chapter, as the Chinese one does.
+  WriteReportBody(run, f, cap, false);
   WriteCombTableAppendix(run.model, f);
   progress.Finish();
   file.CloseAndShow();

@@ -233,6 +233,19 @@ class CDujiLiangTxt_EN : public CDujiTxt_EN {
   void WriteDujiLiangBeam1Table_EN(const RunContext& run, FILE* f, const CDuji& footing);
   void WriteDujiLiangBeam2Table_EN(const RunContext& run, FILE* f, const CDuji& footing);
 };
+/// "QEL-F Beam Independent Foundation N.out" of the EC2 result folder: the English twin of CDujiLiangTxtEU,
+/// with its sections, rows and numbers.
+class CDujiLiangTxtEU_EN : public CDujiTxtEU_EN {
+ public:
+  void WriteReport(const RunContext& run, const CDuji& footing);
+  void WriteDujiLiangBookEU_EN(const RunContext& run, FILE* f, const CDuji& footing);
+  void WriteDujiLiangTitleEU_EN(FILE* f);
+  void WriteDujiLiangPlateLegendEU_EN(FILE* f);
+  void WriteDujiLiangAsLegendEU_EN(FILE* f);
+  void WriteDujiLiangShearLegendEU_EN(FILE* f);
+  void WriteDujiLiangShearTableEU_EN(const RunContext& run, FILE* f, const CDuji& footing);
+  void WriteDujiLiangBeamLegendEU_EN(FILE* f);
+};
 /// "QEL-F Beam Isolate Footing N.out" (ACI): the English twin of CDujiLiangTxtUS, with its numbers.
 class CDujiLiangTxtUS_EN : public CDujiTxtUS_EN {
  public:

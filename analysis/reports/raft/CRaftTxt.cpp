@@ -89,7 +89,9 @@ void RaftPressureSettleChapter(const RunContext& run, FILE* f, const CRaft& raft
       }
       return;
     case kRaftChapterPiles:
-      if (guangdong && (english || edition != 2)) {
+      if (RaftHasNoPiles(run.model, raft)) {
+        WriteRaftNoPileNote(f, english);
+      } else if (guangdong && (english || edition != 2)) {
         english ? WriteRaftPileLegendGD_EN(f) : WriteRaftPileLegendGD(f);
         english ? WriteRaftPileTableGD_EN(run, f, raft) : WriteRaftPileTableGD(run, f, raft);
       } else if (edition == 1) {
@@ -151,14 +153,12 @@ void LaterSections(const RunContext& run, FILE* f, int edition, bool english, Pu
     WriteSectionHeading(f, "九、正截面受弯计算");
     return;
   }
-  const bool cn = edition == 0, aci = edition == 2;
+  const bool aci = edition == 2;
   WriteSectionHeading(f, aci ? "3 Punching Check" : "3 Punching Result");
   punch();
-  if (cn) {
-    WriteSectionHeading(f, "4 Local Compression Checking");
-    compress();
-  }
-  const int n = cn ? 5 : 4;
+  WriteSectionHeading(f, "4 Local Compression Checking");
+  compress();
+  const int n = 5;
   WriteSectionHeading(f, ReportFormat("%d Calculation of Foundation Bearing Capacity", n));
   chapter(kRaftChapterBearing);
   if (guangdong)

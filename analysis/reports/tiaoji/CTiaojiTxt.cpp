@@ -442,7 +442,7 @@ void CTiaojiTxt::WriteTiaojiBody(const RunContext& run, FILE* f, const CTiaoji& 
   WriteSectionHeading(f, "五、地基承载力验算");
   WriteTiaojiBearingLegend(run, f);
   WriteTiaojiBearingTable(run, f, t);
-  WriteSectionHeading(f, "七、沉降计算");
+  WriteSectionHeading(f, "六、沉降计算");
   WriteTiaojiSettleLegend(f);
   WriteTiaojiSettleSection(run, f, t);
 }
@@ -515,7 +515,7 @@ void CTiaojiTxt_EN::WriteTiaojiReport_EN(const RunContext& run, const CTiaoji& t
   WriteSectionHeading(file, "5 Checking calculation of bearing capacity of foundation");
   WriteTiaojiBearingLegend_EN(run, file);
   WriteTiaojiBearingTable_EN(run, file, t);
-  WriteSectionHeading(file, "7 Settlement Calculation");
+  WriteSectionHeading(file, "6 Settlement Calculation");
   WriteTiaojiSettleLegend_EN(file);
   WriteTiaojiSettleSection_EN(run, file, t);
   WriteLoadCombAppendix_EN(run.model, file);
