@@ -460,7 +460,40 @@ class Host {
       }
     }
     if (shownLabel) return L"answer it by its number, " + std::to_wstring(item.id);
-    return item.kind == ui::CtlKind::Button ? L"no caption; " + number : L"no label; " + number;
+    if (item.kind == ui::CtlKind::Button) return L"no caption; " + number;
+    return WhatItHolds(tpl, i) + L"; " + number;
+  }
+
+  // What an unlabelled control holds, from its kind and where it stands: the one value of the group box
+  // right before it, else the list, table, tree, pages or choices of its group or of the dialog.
+  static std::wstring WhatItHolds(const ui::DialogTemplate& tpl, std::size_t i) {
+    const ui::DialogItem& item = tpl.items[i];
+    std::wstring group;
+    for (std::size_t k = i; k-- > 0;) {
+      const ui::DialogItem& g = tpl.items[k];
+      if (g.kind == ui::CtlKind::Button && (g.style & BS_TYPEMASK) == BS_GROUPBOX) {
+        group = ui::LabelText(g.text);
+        break;
+      }
+    }
+    const bool first = i > 0 && tpl.items[i - 1].kind == ui::CtlKind::Button &&
+                       (tpl.items[i - 1].style & BS_TYPEMASK) == BS_GROUPBOX && !group.empty();
+    if (first && (item.kind == ui::CtlKind::Edit || item.kind == ui::CtlKind::ComboBox))
+      return L"the value of group \"" + group + L"\" (its unit as the group names it)";
+    const std::wstring of = !group.empty()            ? L" of group \"" + group + L"\""
+                            : !tpl.caption.empty()    ? L" of dialog \"" + ui::LabelText(tpl.caption) + L"\""
+                                                      : L" of dialog " + std::to_wstring(tpl.id);
+    switch (item.kind) {
+      case ui::CtlKind::ListBox:
+      case ui::CtlKind::ListCtrl: return L"the list" + of + L", one row per entry (listed when the dialog is opened)";
+      case ui::CtlKind::Grid: return L"the table" + of + L", its cells answered as ID[R,C]=TEXT";
+      case ui::CtlKind::TreeCtrl: return L"the tree" + of + L", its items listed when the dialog is opened";
+      case ui::CtlKind::TabCtrl: return L"the tabs" + of + L", one per page";
+      case ui::CtlKind::Progress: return L"the progress bar" + of + L", shown while it works; no answer";
+      case ui::CtlKind::ComboBox: return L"the choices" + of + L" (listed when the dialog is opened)";
+      case ui::CtlKind::Edit: return L"the value" + of;
+      default: return L"a control" + of;
+    }
   }
 
   static std::wstring Lower(std::wstring s) {

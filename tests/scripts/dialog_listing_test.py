@@ -66,6 +66,23 @@ for n in numbers:
             silent.append("%d: %s %s" % (n, ident, kind))
 check(not silent, "every answerable control has a label or says why not: %s" % ", ".join(silent[:20]))
 
+# Every control says what it holds: none is left as "no label" under either language; the table edits of
+# the point and line loads name their row and column (with the unit), the haunch edits their size.
+for lang in ("en", "zh"):
+    status, whole = run("--lang", lang, "--dialogs")
+    bare = [l.strip() for l in whole.splitlines() if "no label; answer it by its number" in l]
+    check(status == 0 and not bare, "%s: no control listed without what it holds: %s" % (lang, bare[:5]))
+status, loads = run("--lang", "en", "--dialogs", "3006")
+check(re.search(r'^    3003  edit  ""  \(row "Dead Stand", column "My\(kN\*m\)"\)$', loads, re.M) is not None
+      and re.search(r'^    3008  edit  ""  \(row "Live Stand", column "Vy\(kN\)"\)$', loads, re.M) is not None,
+      "the point load's edits name row and column: %s" % [l for l in loads.splitlines() if " edit " in l][:4])
+status, line_loads = run("--lang", "en", "--dialogs", "3078")
+check(re.search(r'^    3125  edit  ""  \(row "Dead Stand", column "M out-of-plane\(kN\*m/m\)"\)$', line_loads, re.M) is not None,
+      "the line load's edits name row and column: %s" % [l for l in line_loads.splitlines() if " edit " in l][:4])
+status, haunch = run("--lang", "en", "--dialogs", "3155")
+check(re.search(r'^    3077  edit  ""  \(Right haunch length \(cm\) with "Horizontal ribbed"', haunch, re.M) is not None,
+      "the haunch edits name their size: %s" % [l for l in haunch.splitlines() if " edit " in l][:4])
+
 # The page tree of the parameter dialog: every leaf names its page, and each page its dialog and item.
 status, para = listing_of(3021)
 leaves = re.findall(r'^        #\d+ "(.+?)"  page (\d+)$', para, re.M)
