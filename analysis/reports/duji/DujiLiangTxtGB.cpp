@@ -720,7 +720,7 @@ void CDujiLiangTxtEU_EN::WriteDujiLiangBeamLegendEU_EN(FILE* f) {
   LiangLines(f, {kLiangFrame, "*  Bending of the normal sections and shear of the footing beams                 *",
                  "*  -I-:      Section at the first column                                         *",
                  "*  -J-:      Section at the second column                                        *",
-                 "*  -M-:      Section at midspan                                                  *",
+                 "*  -M-:      Section at mid-span                                                 *",
                  "*  -M,+M:    Negative and positive design moments (kN-m)                         *",
                  "*  LoadComb: Combination No. of the design moment                                *",
                  "*  Btm_Asd:  Bottom reinforcement area of the section (mm*mm)                    *",

@@ -72,8 +72,8 @@ DujiInfo WriteDujiBasicInfoHead_EN(const RunContext& run, FILE* f, const CDuji& 
   item("  4. Method", ReportText(kind));
   item("  5. Bottom Area(m2)", ReportFormat("%.1f", d.area));
   item("  6. Bottom Elevation(m)", ReportFormat("%.3f", d.elev));
-  item("  7. Overburden Deadload(kN/m2)", ReportFormat(soilFormat, d.soilG));
-  item("  8. Deadload(kN)", ReportFormat("%.1f", d.selfWeight));
+  item("  7. Overburden weight(kN/m2)", ReportFormat(soilFormat, d.soilG));
+  item("  8. Self weight(kN)", ReportFormat("%.1f", d.selfWeight));
   for (std::size_t k = 0; k < d.steps.size(); ++k) {
     const DujiInfo::Step& s = d.steps[k];
     item(k == 0 ? "  9. Step size(mm)" : "", ReportFormat("S%d=%-4.0f   B%d=%-4.0f   H%d=%-4.0f", s.no, s.S, s.no, s.B, s.no, s.H));
@@ -175,7 +175,7 @@ void CDujiTxt_EN::WriteDujiSectLegend_EN(const RunContext& run, FILE* f) {
                         "*  STEP:   Step No.                                                              *",
                         "*  Direct: Direction                                                             *",
                         "*  b0:     Width(mm)                                                             *",
-                        "*  h0:     Effective width(mm)                                                   *",
+                        "*  h0:     Effective depth(mm)                                                   *",
                         "*  M:      Bending moment(kN-m)                                                  *",
                         "*  Comb:   Bending moment corresponding combination number                       *",
                         "*  As':    Calculation reinforcement area(mm*mm), As=M/(0.9*fy*h0)               *",

@@ -208,7 +208,7 @@ void PileUplift(const RunContext& run, FILE* f, const CPile& pile, const CPileDe
 void PileHorizontal(const RunContext& run, FILE* f, const CPile& pile, const CPileDef& def, bool en) {
   if (en)
     WriteLegendBox(f, {"The following is the result of pile horizon capacity analysis", "According to China code JGJ94-2008, 5.7.1, 5.7.2(7)",
-                       "Formula: Non-seismic combination(Un-controlled by permanent load), Hk <= Rh",
+                       "Formula: Non-seismic combination (not controlled by permanent load), Hk <= Rh",
                        "         Non-seismic combination(Controlled by permanent load), Hk <= 0.8*Rh",
                        "         Seismic combination, Hk <= 1.25*Rh", "Hk:      Horizon force of pile (kN)",
                        "Rh:      Horizon capacity of pile (kN)"});

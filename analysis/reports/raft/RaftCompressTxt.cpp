@@ -328,7 +328,7 @@ void CRaftTxtUS_EN::WriteCompressLegend(FILE* f) {
           "*  Code:      ACI 318M-14, 22.8.3.2                                              *",
           "*  Formula:   Nl <= φ*Bn                                                        *",
           "*             Modify the model when R/S<1.0                                      *",
-          "*  φ*Bn is the less favourable of                                               *",
+          "*  φ*Bn is the less favorable of                                                *",
           "*  (1) φ*Bn = φ*sqrt(A2/A1)*(0.85*fc'*Ag), φ=0.65                             *",
           "*  (2) φ*Bn = φ*2*(0.85*fc'*Ag)                                                *",
           kRaftCompressFrame,

@@ -200,10 +200,10 @@ void RaftReboundBody(const RunContext& run, FILE* f, const CRaft& raft, bool eng
     WriteReportLine(f, PadRight(english ? en : cn, width) + PadRight(v, 20));
   };
   label("回弹变形经验系数", "Empirical coefficient of recompression deformation", 20, ReportFormat("ψc=%.2f", rec->psiC));
-  label("基底上土自重压力", "Soil deadload pressure", 20, ReportFormat("Pc=%.1f", pc));
+  label("基底上土自重压力", "Soil self-weight pressure", 20, ReportFormat("Pc=%.1f", pc));
   label("计算土层厚度", "Thickness of soil layer", 20, ReportFormat("ΔZ=%.1f", rec->dz));
   std::fputs("\n", f);
-  WriteReportLine(f, english ? "Compresses layer No.  Modulus of elasticity(MPa)  Thickness of soil layer(m)    Deadload "
+  WriteReportLine(f, english ? "Compresses layer No.  Modulus of elasticity(MPa)  Thickness of soil layer(m)    Self-weight "
                                "pressure(kPa)  Resilience(mm)"
                              : "压缩层序号  回弹模量(MPa)  土层厚度(m)    自重应力(kPa)  回弹量(mm)");
   for (int i = 0; i < rec->n; ++i)
@@ -378,7 +378,7 @@ void WriteRaftReboundLegend_EN(FILE* f) {
                  "*        According to China code GB50007-2011, 5.3.11.",
                  "*  Applicable to the non-pile-level raft, raft foundation", nullptr,
                  "*  Calculation of Recompression Deformation", "*  ψc:  Empirical coefficient of recompression deformation",
-                 "*  ΔZ:  Thickness of soil layer(m)", "*  Pc:   Soil deadload pressure (kPa).",
+                 "*  ΔZ:  Thickness of soil layer(m)", "*  Pc:   Soil self-weight pressure (kPa).",
                  "*  E':   Compressive modulus equivalent(MPa)", "*  Zn:   Compression depth(m)",
                  "*  ∑s:  The sum of the layers of compression(mm)", "*  s:    Ultimate deformation of foundation(mm)", nullptr},
                 kReportBoxWidth);
@@ -398,13 +398,10 @@ void WriteRaftReboundNoteUS(FILE* f) {
   RaftSettleBox(f, {nullptr, "*  按美标设计筏板时，不计算回弹再压缩变形", nullptr}, kReportBoxWidth);
 }
 void WriteRaftReboundNoteEU_EN(FILE* f) {
-  RaftSettleBox(f, {nullptr, "*  For EuroCode, not need calculate recompression deformation", nullptr}, kReportBoxWidth);
+  RaftSettleBox(f, {nullptr, "*  A raft designed under Eurocode 2: the recompression deformation is not calculated", nullptr},
+                kReportBoxWidth);
 }
 void WriteRaftReboundNoteUS_EN(FILE* f) {
-  RaftSettleBox(f,
-                {nullptr,
-                 "*  When designing a seesaw according to US codes, the rebound and compression deformation are not "
-                 "calculated.",
-                 nullptr},
-                111);
+  RaftSettleBox(f, {nullptr, "*  A raft designed under ACI 318M-14: the recompression deformation is not calculated", nullptr},
+                kReportBoxWidth);
 }

@@ -81,7 +81,7 @@ void BaseInfo(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   row(en ? "  4. Method" : "  4. 做法", en ? d.GetZuofaA_EN() : d.GetZuofaA());
   row(en ? "  5. Length(mm)" : "  5. 长度(mm)", ReportFormat("%.0f", t.m_line.Length()));
   row(en ? "  6. Bottom Elevation(m)" : "  6. 底标高(m)", ReportFormat("%.3f", t.m_dBotElevat));
-  row(en ? "  7. Overburden Deadload(kPa)" : "  7. 覆土重(kPa)",
+  row(en ? "  7. Overburden weight(kPa)" : "  7. 覆土重(kPa)",
       ReportFormat(en ? "%.1f(from foundation top)" : "%.1f(自基础顶计算)", StripSoilCover(run, t)));
   row(en ? "  8. Dead Weight(kN/m)" : "  8. 自重(kN/m)", ReportFormat("%.1f", t.m_dSelfWeight));
   const bool gb = TiaojiEdition(run.model) == 0;
@@ -290,8 +290,8 @@ void BearingTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
       const CTiaojiResult* r = t.GetResult(c, 1);
       if (r == nullptr) continue;
       const bool avg = cap >= r->m_fPkAvg / ratio, max = 1.2 * cap >= r->m_fPkMax / ratio;
-      const char* vAvg = en ? (avg ? "OK" : seismic ? "Not Ok" : "Not OK") : (avg ? "满足" : "不满足");
-      const char* vMax = en ? (max ? (seismic ? "OK" : "Ok") : "Not OK") : (max ? "满足" : "不满足");
+      const char* vAvg = en ? (avg ? "OK" : "Not OK") : (avg ? "满足" : "不满足");
+      const char* vMax = en ? (max ? "OK" : "Not OK") : (max ? "满足" : "不满足");
       WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", c + 1), 6) +
                              PadLeft(ReportFormat("%.1f", r->m_fPkAvg), 10) + PadLeft(ReportFormat("%.1f", r->m_fPkMax), 10) +
                              PadLeft(ReportFormat("%.1f", r->m_fPkMin), 10) + PadLeft(ReportFormat("%.1f", cap), 15) +

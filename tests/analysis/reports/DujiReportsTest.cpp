@@ -348,18 +348,14 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   EXPECT_NE(gbBeam.find("qel-F Beam Independent Foundation Information"), std::string::npos) << gbBeam.substr(0, 400);
   t.s.M().m_nCodeType = 1;
   VezaSetBuildingCodeType(1);
-  std::vector<std::wstring> log;
-  headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
   CDujiLiangTxt_EN().WriteReport(t.Run(), *t.footing);
-  headless::SetLogSink(nullptr);
   CDujiLiangTxtUS_EN().WriteReport(t.Run(), *t.footing);
   const std::string eu = "基础计算及结果输出EU";
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Independent Foundation 1.out"));
-  // Under EC2 the English name holds the Chinese EC2 book, and one line says so.
-  EXPECT_NE(dir.read(eu + "/QEL-F Beam Independent Foundation 1.out").find("梁式独基"), std::string::npos);
-  bool said = false;
-  for (const std::wstring& l : log) said = said || l.find(L"Eurocode 2") != std::wstring::npos;
-  EXPECT_TRUE(said);
+  // Under EC2 the English name holds the English EC2 book.
+  const std::string euBeam = dir.read(eu + "/QEL-F Beam Independent Foundation 1.out");
+  EXPECT_EQ(euBeam.find("梁式独基"), std::string::npos);
+  EXPECT_NE(euBeam.find("EN 1992-1-1, 6.2.2(1)"), std::string::npos) << euBeam.substr(0, 400);
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Isolate Footing 1.out"));
 }
 
@@ -1672,17 +1668,12 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
     const std::string cn = WithFixedReportDate(ex.copy.read(ex.Folder() + name));
     const std::string en = WithFixedReportDate(ex.copy.read(ex.Folder() + nameEn));
     ExpectGolden("beam-footing-" + std::string(e.code) + "-" + name, cn);
-    // Under EC2 the English name holds the Chinese book.
-    if (e.edition == 1) {
-      EXPECT_EQ(en, cn);
-    } else {
-      ExpectGolden("beam-footing-" + std::string(e.code) + "-" + nameEn, en);
-    }
+    ExpectGolden("beam-footing-" + std::string(e.code) + "-" + nameEn, en);
     const char* enBeams[2][3] = {{"No.1 Beam Section", "No.2 Beam Section"}, {"No.1 beam section", "No.2 beam section"}};
     for (int beam = 0; beam < 2; ++beam) {
       SCOPED_TRACE(beam + 1);
       const std::string header = std::to_string(beam + 1) + "号梁截面";
-      const std::string enHeader = e.edition == 1 ? header : enBeams[e.edition == 2][beam];
+      const std::string enHeader = enBeams[e.edition == 2][beam];
       for (const auto& [book, head] : {std::pair{&cn, header}, {&en, enHeader}}) {
         const std::vector<double> hog = LiangCells(*book, head, "-M(kN-m)"), sag = LiangCells(*book, head, "+M(kN-m)"),
                                   v = LiangCells(*book, head, "V(kN)"), top = LiangCells(*book, head, "Top Asu");
@@ -1795,13 +1786,9 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBooksUnderEc2AndAci) {
     ExpectGolden("footing-kinds-" + code + "-QEL-F梁式独基" + no + ".out", cn);
     const std::string enName = (edition == 2 ? "QEL-F Beam Isolate Footing " : "QEL-F Beam Independent Foundation ") + no + ".out";
     const std::string en = WithFixedReportDate(ex.copy.read(ex.Folder() + enName));
-    if (edition == 1) {
-      EXPECT_EQ(en, cn);
-    } else {
-      ExpectGolden("footing-kinds-" + code + "-" + enName, en);
-    }
+    ExpectGolden("footing-kinds-" + code + "-" + enName, en);
     for (const std::string* book : {&cn, &en}) {
-      EXPECT_EQ(LiangCells(*book, edition == 2 && book == &en ? "No.1 beam section" : "1号梁截面", "-M(kN-m)"),
+      EXPECT_EQ(LiangCells(*book, book == &en ? (edition == 2 ? "No.1 beam section" : "No.1 Beam Section") : "1号梁截面", "-M(kN-m)"),
                 (std::vector<double>{0.0, 0.0, 0.0}));
     }
   }

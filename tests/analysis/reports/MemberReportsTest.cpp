@@ -170,7 +170,8 @@ TEST_F(MemberReports, EnglishReportFollowsTheEdition) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), c.item6), lines.end()) << c.edition;
     const bool localCompression =
         std::find(lines.begin(), lines.end(), "4 Local Compression Checking") != lines.end();
-    EXPECT_EQ(localCompression, c.edition == 0) << c.edition;
+    // Every edition's English book holds the local compression its Chinese book holds.
+    EXPECT_TRUE(localCompression) << c.edition;
   }
   model.m_nCodeType = 0;
   VezaSetBuildingCodeType(0);
