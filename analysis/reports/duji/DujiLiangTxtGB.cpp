@@ -604,7 +604,7 @@ void CDujiLiangTxtEU::WriteDujiLiangBeam2TableEU(const RunContext& run, FILE* f,
 
 void CDujiLiangTxtEU_EN::WriteDujiLiangTitleEU_EN(FILE* f) {
   LiangLines(f, {kLiangFrame, "*                qel-F Beam Independent Foundation Information                   *", kLiangFrame});
-  WriteReportTimeEU(f);
+  WriteReportTimeEnglish(f, 1);
 }
 
 // The sections, rows and numbers of the Chinese EC2 book, in English.
