@@ -398,10 +398,10 @@ void WriteRaftReboundNoteUS(FILE* f) {
   RaftSettleBox(f, {nullptr, "*  按美标设计筏板时，不计算回弹再压缩变形", nullptr}, kReportBoxWidth);
 }
 void WriteRaftReboundNoteEU_EN(FILE* f) {
-  RaftSettleBox(f, {nullptr, "*  A raft designed under Eurocode 2: the recompression deformation is not calculated", nullptr},
+  RaftSettleBox(f, {nullptr, "*  Under Eurocode 2 the raft's recompression deformation is not calculated", nullptr},
                 kReportBoxWidth);
 }
 void WriteRaftReboundNoteUS_EN(FILE* f) {
-  RaftSettleBox(f, {nullptr, "*  A raft designed under ACI 318M-14: the recompression deformation is not calculated", nullptr},
+  RaftSettleBox(f, {nullptr, "*  Under ACI 318M-14 the raft's recompression deformation is not calculated", nullptr},
                 kReportBoxWidth);
 }

@@ -1690,7 +1690,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
         EXPECT_NEAR(top[1], topAs, 0.5 + 0.005 * topAs);
         // Beside each shear its section: the inner faces of the columns at 500 ± 250 from the ends,
         // 750 and 6000 − 750 = 5250, and midway 3000.
-        ExpectShearSections(*book, head, book == &en && e.edition != 1, {750, 3000, 5250}, e.edition == 0 ? 2 : 1);
+        ExpectShearSections(*book, head, book == &en, {750, 3000, 5250}, e.edition == 0 ? 2 : 1);
       }
     }
     if (e.edition == 2) {
@@ -1698,7 +1698,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
       ExpectSameTable(cn, "配筋方向                As         b     Rs(%)", en, "Direction                        As         b        Rs");
       ExpectSameTable(cn, "组合号    Pk,avg", en, "Comb      Pk,avg");
     }
-    if (e.edition != 1) {
+    {
       const std::string enTitle = e.edition == 2 ? "No.1 beam section" : "No.1 Beam Section";
       const auto a = DujiTableNumbers(cn, "1号梁截面", 40), b2 = DujiTableNumbers(en, enTitle, 40);
       std::vector<std::vector<double>> x, y;
@@ -1740,7 +1740,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
       CDujiLiangTxt_EN().WriteReport(BookRun(), one);
     const std::string oneCn = ex.copy.read(ex.Folder() + "QEL-F梁式独基2.out");
     const std::string oneEn = ex.copy.read(ex.Folder() + (e.edition == 2 ? "QEL-F Beam Isolate Footing 2.out" : "QEL-F Beam Independent Foundation 2.out"));
-    const std::string enOne = e.edition == 1 ? "1号梁截面" : e.edition == 2 ? "No.1 beam section" : "No.1 Beam Section";
+    const std::string enOne = e.edition == 2 ? "No.1 beam section" : "No.1 Beam Section";
     for (const auto& [book, head] : {std::pair{&oneCn, std::string("1号梁截面")}, {&oneEn, enOne}}) {
       const std::vector<double> hog = LiangCells(*book, head, "-M(kN-m)"), sag = LiangCells(*book, head, "+M(kN-m)"),
                                 v = LiangCells(*book, head, "V(kN)"), top = LiangCells(*book, head, "Top Asu");
@@ -1756,8 +1756,8 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
       const double as = topSteel(502.5e6, 950);
       EXPECT_NEAR(top[1], as, 0.5 + 0.005 * as);
       // The inner faces at 500 + 250 = 750 and 5000 − 750 = 4250, midway 2500.
-      ExpectShearSections(*book, head, book == &oneEn && e.edition != 1, {750, 2500, 4250}, e.edition == 0 ? 2 : 1);
-      EXPECT_EQ(book->find(head == enOne && e.edition != 1 ? (e.edition == 2 ? "No.2 beam section" : "No.2 Beam Section") : "2号梁截面"),
+      ExpectShearSections(*book, head, book == &oneEn, {750, 2500, 4250}, e.edition == 0 ? 2 : 1);
+      EXPECT_EQ(book->find(head == enOne ? (e.edition == 2 ? "No.2 beam section" : "No.2 Beam Section") : "2号梁截面"),
                 std::string::npos);
     }
   }
@@ -1765,7 +1765,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
 
 // The beam-type footing of "footing-kinds" under EC2 and ACI, both languages: its one centre column stands on neither beam strip,
 // so both beams keep their reset records (zero tables, combination −1 printed "(0)"); the plate tables are
-// those of the edition's record, the English EC2 file the Chinese EC2 book.
+// those of the edition's record in both languages.
 TEST(DujiReports, FootingKindsBeamTypeFootingBooksUnderEc2AndAci) {
   for (const int edition : {1, 2}) {
     SCOPED_TRACE(edition);
