@@ -8,6 +8,7 @@
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
 #include "hostapi/VezaHost.h"
+#include "ui/OtherLanguage.h"
 #include "ui/DialogDriver.h"
 #include "winapi/WinCrt.h"
 
@@ -46,6 +47,11 @@ void RegisterPropertyTemplate() {
                                       en ? L"Thickness of overlying soil (m):" : L"基础底面以上覆土厚度(m)：",
                                       en ? L"Depth correction factor ηd" : L"深度修正系数ηd",
                                       en ? L"Width correction factor ηb" : L"宽度修正系数ηb"};
+  // The English labels of earlier versions answer still.
+  ui::NoteFormerLabel(L"Embedment depth H (m)", L"Embedded depth H(m)");
+  ui::NoteFormerLabel(L"Thickness of overlying soil (m)", L"thickness of overlying soil(m)");
+  ui::NoteFormerLabel(L"Depth correction factor ηd", L"modified coefficient for depth");
+  ui::NoteFormerLabel(L"Width correction factor ηb", L"modified coefficient for width");
   for (int i = 0; i < 5; ++i) {
     t.items.push_back(box(W::kParams[i], captions[i]));
     // Each value's edit is labelled by the property box beside it.

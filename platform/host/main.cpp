@@ -15,6 +15,7 @@
 #include "ui/CDialog.h"
 #include "ui/CImageList.h"
 #include "ui/DialogDriver.h"
+#include "ui/OtherLanguage.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
@@ -130,9 +131,11 @@ script (one item per line; "#" starts a comment line):
                             colon, letter case ignored; "板厚(mm)=700", "板厚=700" (the unit
                             in parentheses may be left out), "Thickness=700", "确定"; a
                             script written with the Chinese labels runs unchanged under
-                            --lang en; a label with blanks in double quotes, "\"To 0.0\"=1"; a
-                            label that fits no control or two fails, listing the dialog's
-                            controls; veza --dialogs lists them too)
+                            --lang en; an English label renamed since an earlier version
+                            answers under its former spelling too (listed "also answers to
+                            its former label"); a label with blanks in double quotes,
+                            "\"To 0.0\"=1"; a label that fits no control or two fails,
+                            listing the dialog's controls; veza --dialogs lists them too)
                             a placement window (modeless panel) takes the next dialog
                             answer when it opens, its values only, no button pressed;
                             "dialog -" (or no answer left) keeps the values it remembered,
@@ -342,6 +345,10 @@ class Host {
           out += L"  = \"" + item.text + L"\"";
         std::wstring note = ui::ControlNote(tpl.id, item.id);
         if (note.empty()) note = UnlabelledNote(tpl, i);
+        // A renamed label answers under its former spellings too (a label the listing alone shows does not).
+        for (const std::wstring& former : item.label.empty() ? ui::FormerLabels(ui::TemplateItemLabel(tpl, i))
+                                                              : std::vector<std::wstring>())
+          note += (note.empty() ? L"" : L"; ") + (L"also answers to its former label \"" + former + L"\"");
         if (!note.empty()) out += L"  (" + note + L")";
         out += L"\n";
       }

@@ -79,6 +79,11 @@ check(re.search(r'^    3003  edit  ""  \(row "Dead Stand", column "My\(kN\*m\)"\
 status, line_loads = run("--lang", "en", "--dialogs", "3078")
 check(re.search(r'^    3125  edit  ""  \(row "Dead Stand", column "M out-of-plane\(kN\*m/m\)"\)$', line_loads, re.M) is not None,
       "the line load's edits name row and column: %s" % [l for l in line_loads.splitlines() if " edit " in l][:4])
+# A renamed English label is listed with its former spelling, which still answers.
+status, modify = run("--lang", "en", "--dialogs", "3109")
+check(re.search(r'^    3237  check  "Embedment depth H \(m\)"  \(also answers to its former label "Embedded depth H\(m\)"\)$',
+                modify, re.M) is not None,
+      "3109 lists the former label of 3237: %s" % [l for l in modify.splitlines() if "3237" in l])
 status, haunch = run("--lang", "en", "--dialogs", "3155")
 check(re.search(r'^    3077  edit  ""  \(Right haunch length \(cm\) with "Horizontal ribbed"', haunch, re.M) is not None,
       "the haunch edits name their size: %s" % [l for l in haunch.splitlines() if " edit " in l][:4])
