@@ -27,6 +27,8 @@ CJK = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
 ZH_CHAPTER = re.compile(r"^[一二三四五六七八九十]+、")
 EN_CHAPTER = re.compile(r"^\d+\.?\s+[A-Z]")
 NUMBER = re.compile(r"-?\d+\.\d+")
+# The keys of the buoyancy cases, which an English book names in words.
+KEYS = re.compile(r"Floate_dbkf|Flotage")
 # Books whose two languages still differ in their table numbers (a number printed in one language only,
 # or with other digits), by (example, Chinese book): each is a fault left to mend; a pair that comes to
 # agree is named so that it leaves the list, and a pair not listed that differs fails.
@@ -126,6 +128,9 @@ def run(example, code, root):
         bad = [l for l in lines if CJK.search(l)]
         if bad:
             found.append(f"{tag}: '{name}' has {len(bad)} Chinese lines, the first: {bad[0].strip()[:100]}")
+        keys = [l for l in lines if KEYS.search(l)]
+        if keys:
+            found.append(f"{tag}: '{name}' names a load case by its key: {keys[0].strip()[:100]}")
     # A member's two books: the one Chinese book of its kind beside the one English book of its kind.
     pairs = pair_books(zh, en)
     for zname, ename in pairs:

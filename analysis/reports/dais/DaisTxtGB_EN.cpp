@@ -153,7 +153,7 @@ void CDaisTxt_EN::WriteFsbLoadTable(const RunContext& run, FILE* f, const CDais&
 void CDaisTxt_EN::WriteCombTableAppendix(const CBaseModel& model, FILE* f) {
   static const MemberCombAppendixTexts texts = {"Attached: List of load combination", "  %-10s%-35s%-50s\n", "No.", "Type",
                                                 "Combination", "Quasi-permanent combination", "Standard combination",
-                                                "Basic combination"};
+                                                "Basic combination", true};
   WriteMemberCombAppendix(model, f, texts);
 }
 

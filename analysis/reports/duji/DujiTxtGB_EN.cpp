@@ -137,7 +137,7 @@ void CDujiTxt_EN::WriteDujiFsbLoadTable_EN(const RunContext& run, FILE* f, const
 
 void CDujiTxt_EN::WriteDujiLoadCombAppendix_EN(const CBaseModel& model, FILE* f) {
   const MemberCombAppendixTexts texts = {"Appendix: List of Load Combination", "  %-10s%-35s%-50s\n", "No.", "Type", "Comb  ",
-                                         "Quasi-permanent combination", "Standard combination", "Basic combination"};
+                                         "Quasi-permanent combination", "Standard combination", "Basic combination", true};
   WriteMemberCombAppendix(model, f, texts);
 }
 

@@ -246,7 +246,7 @@ void LaliangCombAppendix(const RunContext& run, FILE* f, bool en) {
                                              "准永久组合", "标准组合", "基本组合"};
   static const MemberCombAppendixTexts english = {
       "Attachment: List of Load Combination", "  %-10s%-35s%-50s\n", "Number", "Type", "Coefficient",
-      "Quasi-permanent combination", "Standard combination", "Basic combination"};
+      "Quasi-permanent combination", "Standard combination", "Basic combination", true};
   WriteMemberCombAppendix(run.model, f, en ? english : cn);
 }
 

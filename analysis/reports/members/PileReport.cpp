@@ -341,7 +341,7 @@ void PileAppendix(const RunContext& run, FILE* f, bool en) {
                                              "准永久组合", "标准组合", "基本组合"};
   static const MemberCombAppendixTexts english = {
       "Appendix: List of Load Combination", "  %-10s%-35s%-50s\n", "Number", "Type", "Comb  ",
-      "Quasi-permanent combination", "Standard combination", "Basic combination"};
+      "Quasi-permanent combination", "Standard combination", "Basic combination", true};
   WriteMemberCombAppendix(run.model, f, en ? english : cn);
 }
 
