@@ -224,7 +224,9 @@ std::string PunchLine(const PunchLabelCols& lc, const std::string& label, const 
   for (std::size_t k = 0; k < cells.size(); ++k) {
     const PunchCell& c = cells[k];
     const bool ratio = skipped && k + 1 == cells.size();
-    line += PunchPad(heading ? std::string(c.heading) : ratio ? std::string("-") : c.value, c.width);
+    const std::string text = heading ? std::string(c.heading) : ratio ? std::string("-") : c.value;
+    // A value as wide as its column keeps a blank before it, so that two numbers never run together.
+    line += DisplayWidth(text) >= std::abs(c.width) ? " " + text : PunchPad(text, c.width);
   }
   const bool english = std::string(lc.pass) != "满足";
   const std::string verdict = heading      ? (english ? "Result" : "验算结果")
