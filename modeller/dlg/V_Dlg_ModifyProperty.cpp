@@ -58,7 +58,7 @@ void RegisterPropertyTemplate() {
     ui::DialogItem value{W::kValues[i], ui::CtlKind::Edit, L"", 0};
     value.label = captions[i];
     t.items.push_back(value);
-    t.items.push_back(box(W::kDefaults[i], en ? L"set default" : L"恢复默认"));
+    t.items.push_back(box(W::kDefaults[i], en ? L"Set default" : L"恢复默认"));
     if (i == 2)
       t.items.push_back(label(en ? L"*Raft soil is set by raft layout dialog box"
                                  : L"* 筏板覆土重在筏板布置对话框中设置与此参数无关"));

@@ -161,9 +161,14 @@ for name, words in (("dravo_dais_app", ('"Cap define" (3040) at once', "(3007", 
     line = [l for l in commands.splitlines() if re.search(r"\s%s\s" % name, l)]
     check(bool(line) and all(w in line[0] for w in words), "%s says which dialog comes first: %s" % (name, line))
 
-# The material page without a project under Eurocode 2 and ACI 318M-14 lists the rows a read under that
-# edition gives the model (bars and stirrups B500 or G60, minimum ratio 0), not the Chinese defaults.
+# The material page without a project lists the rows a read under that edition gives a new model: under
+# the Chinese codes bars and stirrups HRB400 with the minimum ratio 0.15 %, under Eurocode 2 and ACI
+# 318M-14 B500 or G60 with 0, not the template's HRB335.
 MATERIAL_ROW = re.compile(r'^        row \[\d+\] .*$', re.M)
+_, listed = listing_of(3057, "--code", "gb")
+rows = MATERIAL_ROW.findall(listed)[:8]
+check(len(rows) == 8 and all('"HRB335"' not in r and '"HPB300"' not in r and '"HRB400"' in r for r in rows),
+      "gb: the edition's material defaults: %s" % rows)
 for code, grade in (("ec", "B500"), ("aci", "G60")):
     _, listed = listing_of(3057, "--code", code)
     rows = MATERIAL_ROW.findall(listed)
