@@ -309,7 +309,12 @@ class Host {
       for (const ui::ListedTemplate& t : templates) {
         std::vector<ui::TreePage> pages;
         opened[t.tpl->id] = ui::DescribeOpenedDialog(t.tpl->id, &pages, onProject);
-        for (const ui::TreePage& p : pages) pageOf.try_emplace(p.page, t.tpl->id, p.name);
+        // A page belongs to the dialog whose template holds the tree (a page opened by its own command
+        // shows that dialog's tree too).
+        const bool holdsTree = std::any_of(t.tpl->items.begin(), t.tpl->items.end(),
+                                           [](const ui::DialogItem& item) { return item.kind == ui::CtlKind::TreeCtrl; });
+        if (holdsTree)
+          for (const ui::TreePage& p : pages) pageOf.try_emplace(p.page, t.tpl->id, p.name);
       }
     const bool byNumber = !filter.empty() && std::all_of(filter.begin(), filter.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
     const std::wstring word = Lower(filter);

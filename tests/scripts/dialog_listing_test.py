@@ -79,6 +79,14 @@ check(re.search(r'^    3003  edit  ""  \(row "Dead Stand", column "My\(kN\*m\)"\
 status, line_loads = run("--lang", "en", "--dialogs", "3078")
 check(re.search(r'^    3125  edit  ""  \(row "Dead Stand", column "M out-of-plane\(kN\*m/m\)"\)$', line_loads, re.M) is not None,
       "the line load's edits name row and column: %s" % [l for l in line_loads.splitlines() if " edit " in l][:4])
+# A page of the parameter dialog names that dialog, also when its own command opens it (3008, 3010, 3013),
+# and the tree says how the places differ under "dravo_setparaex".
+for page in ("3017", "3022", "3057"):
+    _, listed = run("--lang", "en", "--dialogs", page)
+    check(re.search(r'^%s  \S+  ".*"  page ".*" of 3021$' % page, listed, re.M) is not None,
+          "--dialogs %s names the page of 3021: %s" % (page, listed.splitlines()[3:4]))
+_, para = run("--lang", "en", "--dialogs", "3021")
+check(re.search(r'^    3041  tree  .*dravo_setparaex.*#3', para, re.M) is not None, "3041 says its places under dravo_setparaex")
 # A renamed English label is listed with its former spelling, which still answers.
 status, modify = run("--lang", "en", "--dialogs", "3109")
 check(re.search(r'^    3237  check  "Embedment depth H \(m\)"  \(also answers to its former label "Embedded depth H\(m\)"\)$',
