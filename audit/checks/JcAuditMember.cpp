@@ -34,7 +34,10 @@ void SetCitation(JcAudit_Base& audit, const std::string& gbkClause) {
 }
 
 void DriveMembers(JcAudit_Base& audit, int count, bool needsDrawings, const std::function<void(int)>& routine) {
-  if (needsDrawings && IsDrawingAuditOn() == 0) return;
+  if (needsDrawings && IsDrawingAuditOn() == 0) {
+    if (JcAuditContext* ctx = JcAuditContext::Current()) ctx->NoteNotAudited(audit.m_checkCode);
+    return;
+  }
   QProcessUI_SetProcessBar(0, count, 1);
   QProcessUI_SetPos(0);
   QProcessUI_AddLogStr(Utf8ToWide(audit.GetProgressText()).c_str());
