@@ -44,7 +44,7 @@ NUMBER_GAPS = {
     ("footing-kinds", "QEL-F独立基础1.out"): "gb ec", ("footings", "QEL-F独立基础1.out"): "gb ec",
     ("tiebeams", "QEL-F独立基础1.out"): "gb ec", ("waterproof-footings", "QEL-F独立基础1.out"): "gb ec",
     ("waterproof", "QEL-F独立基础1.out"): "gb ec",
-    ("pileraft", "QEL-F筏板1.out"): "gb ec", ("raft", "QEL-F筏板1.out"): "gb ec",
+    ("pileraft", "QEL-F筏板1.out"): "gb ec",
 }
 failures = []
 notes = []
@@ -188,11 +188,15 @@ def main():
     root = tempfile.mkdtemp(prefix="bilingual-")
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=int(os.environ.get("BILINGUAL_JOBS", "5"))) as pool:
-            jobs = [pool.submit(run, e, c, root) for e in EXAMPLES for c in CODES]
+            only = os.environ.get("BILINGUAL_ONLY", "").split()
+            jobs = [pool.submit(run, e, c, root) for e in EXAMPLES for c in CODES if not only or f"{e}-{c}" in only]
             for j in jobs:
                 failures.extend(j.result())
     finally:
-        shutil.rmtree(root, ignore_errors=True)
+        if not os.environ.get("BILINGUAL_KEEP"):
+            shutil.rmtree(root, ignore_errors=True)
+        else:
+            print("kept", root)
     for n in notes:
         print("NOTE:", n)
     for f in failures:

@@ -434,7 +434,7 @@ void CRaftTxtEU_EN::WriteBasicInfo(const RunContext& run, FILE* f, const CRaft& 
   WriteSectionHeading(f, "1 Basic Information");
   CommonItems(run, f, raft, fmt, true, false);
   Item(f, fmt, "6. Strength grade of concrete(N/mm2)",
-       "fck=" + ReportNumberAsTyped(run.para.ConcreteStrength(kRaftMaterial), 0));
+       "fck=" + ReportNumberAsTyped(run.para.ConcreteStrength(kRaftMaterial), 1));
   Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", Fyk(run)));
   std::fputs("\n", f);
 }

@@ -142,8 +142,8 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
   const std::string eBar = ReportFormat("E'=%.2f", rec->EsBar), zn = ReportFormat("Zn=%.2f", rec->Zn);
   const std::string sumS = ReportFormat("∑s=%.4f", rec->sumS), s = ReportFormat("s=%.4f", rec->s);
   const bool cnTable = chinese || aciEn;
-  // English tables: six columns with the self-weight stress, or five without it.
-  const bool six = kind == RaftSettleKind::kCnEn ? noPileSettle == 0 : piles >= 1;
+  // English tables: the six columns of the Chinese table, the self-weight stress among them.
+  const bool six = true;
   if (cnTable) {
     WriteReportLine(f, chinese ? "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  土的自重应力(kPa)  压缩量(mm)"
                                : "Compresses Layer No.  Compressive Modulus(MPa)  Soil Thickness(m)    Additional Stress(kPa)  "
@@ -160,12 +160,9 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
     if (cnTable)
       WriteReportLine(f, RaftSettleCells({{"%-12s", no}, {"%-15s", f2(rec->Es[i])}, {"%-15s", f2(rec->h[i])},
                                           {"%-15s", f1(rec->sigz[i])}, {"%-20s", f1(rec->sigc[i])}, {"%-10s", f4(rec->ds[i])}}));
-    else if (six && kind == RaftSettleKind::kCnEn)
-      WriteReportLine(f, RaftSettleCells({{"%-12s", no}, {"%15s", f2(rec->Es[i])}, {"%20s", f2(rec->h[i])},
-                                          {"%30s", f1(rec->sigz[i])}, {"%30s", f1(rec->sigc[i])}, {"%25s", f4(rec->ds[i])}}));
     else if (six)
       WriteReportLine(f, RaftSettleCells({{"%-12s", no}, {"%15s", f2(rec->Es[i])}, {"%20s", f2(rec->h[i])},
-                                          {"%30s", f1(rec->sigz[i])}, {"%25s", f1(rec->sigc[i])}, {"%-10s", f4(rec->ds[i])}}));
+                                          {"%30s", f1(rec->sigz[i])}, {"%30s", f1(rec->sigc[i])}, {"%25s", f4(rec->ds[i])}}));
     else
       WriteReportLine(f, RaftSettleCells({{kind == RaftSettleKind::kCnEn ? "%-15s" : "%-12s", no},
                                           {"%15s", f2(rec->Es[i])}, {"%20s", f2(rec->h[i])},

@@ -152,7 +152,7 @@ TEST_F(MemberReports, EnglishReportFollowsTheEdition) {
   for (const Case& c : {Case{0, "  *                                  qel-F Raft Information                        *",
                              "  6. Strength grade of concrete                     C30                           "},
                         Case{1, "  *                                  qel-F Raft Information                        *",
-                             "  6. Strength grade of concrete(N/mm2)              fck=30                        "},
+                             "  6. Strength grade of concrete(N/mm2)              fck=30.0                      "},
                         Case{2, "  *                              qel-F Raft Information                            *",
                              "  6. Compressive strength of concrete(N/mm2)   fc'=30                        "}}) {
     model.m_nCodeType = c.edition;
