@@ -33,18 +33,19 @@ KEYS = re.compile(r"Floate_dbkf|Flotage")
 # or with other digits), by (example, Chinese book): each is a fault left to mend; a pair that comes to
 # agree is named so that it leaves the list, and a pair not listed that differs fails.
 NUMBER_GAPS = {
-    ("beams", "QEL-F地基梁1.out"): "gb",
-    ("caps", "QEL-F基桩1.out"): "gb ec aci", ("footings", "QEL-F基桩1.out"): "gb ec aci",
-    ("pileraft", "QEL-F基桩1.out"): "gb ec aci", ("tiebeams", "QEL-F基桩1.out"): "gb ec aci",
-    ("waterproof", "QEL-F基桩1.out"): "gb ec aci",
-    ("caps", "QEL-F承台1.out"): "gb ec aci", ("footings", "QEL-F承台1.out"): "gb ec aci",
-    ("tiebeams", "QEL-F承台1.out"): "gb ec aci", ("waterproof", "QEL-F承台1.out"): "gb ec aci",
-    ("tiebeams", "QEL-F拉梁1.out"): "gb ec aci", ("strips", "QEL-F条形基础1.out"): "gb ec aci",
-    ("beam-footing", "QEL-F梁式独基1.out"): "gb ec aci",
-    ("footing-kinds", "QEL-F独立基础1.out"): "gb ec", ("footings", "QEL-F独立基础1.out"): "gb ec",
-    ("tiebeams", "QEL-F独立基础1.out"): "gb ec", ("waterproof-footings", "QEL-F独立基础1.out"): "gb ec",
-    ("waterproof", "QEL-F独立基础1.out"): "gb ec",
-    ("pileraft", "QEL-F筏板1.out"): "gb ec",
+    ('beam-footing', 'QEL-F梁式独基1.out'): "gb ec aci",
+    ('caps', 'QEL-F承台1.out'): "ec aci",
+    ('footing-kinds', 'QEL-F独立基础1.out'): "gb ec",
+    ('footings', 'QEL-F承台1.out'): "gb",
+    ('footings', 'QEL-F独立基础1.out'): "gb ec",
+    ('pileraft', 'QEL-F筏板1.out'): "gb ec",
+    ('strips', 'QEL-F条形基础1.out'): "gb ec aci",
+    ('tiebeams', 'QEL-F承台1.out'): "gb",
+    ('tiebeams', 'QEL-F拉梁1.out'): "ec aci",
+    ('tiebeams', 'QEL-F独立基础1.out'): "gb ec",
+    ('waterproof', 'QEL-F承台1.out'): "gb",
+    ('waterproof', 'QEL-F独立基础1.out'): "gb ec",
+    ('waterproof-footings', 'QEL-F独立基础1.out'): "gb ec",
 }
 failures = []
 notes = []
@@ -77,9 +78,10 @@ def table_numbers(lines, english):
     nums = []
     for l in lines:
         s = l.strip()
-        if s.startswith(("Appendix", "附")):
+        if s.startswith(("Appendix", "Attached", "Attachment", "附")):
             break
-        if s.startswith("*") or not s:
+        # Legend boxes and the time line (its version number) are no table.
+        if s.startswith("*") or not s or s.startswith(("计算时间", "Calculated On")):
             continue
         nums += NUMBER.findall(s)
     return collections.Counter(nums)
