@@ -227,6 +227,9 @@ class CDujiLiangTxt_EN : public CDujiTxt_EN {
   void WriteDujiLiangPlateLegend_EN(FILE* f);
   void WriteDujiLiangPlateTable_EN(const RunContext& run, FILE* f, const CDuji& footing);
   void WriteDujiLiangAsLegend_EN(FILE* f);
+  /// The plate-beam junction shear of the Chinese book (GB 50007-2011 8.2.9).
+  void WriteDujiLiangShearLegend_EN(const RunContext& run, FILE* f);
+  void WriteDujiLiangShearTable_EN(const RunContext& run, FILE* f, const CDuji& footing);
   /// The plate bars of both directions as the Chinese book gives them (stored areas, its verdicts).
   void WriteDujiLiangAsTable_EN(const RunContext& run, FILE* f, const CDuji& footing);
   void WriteDujiLiangBeamLegend_EN(FILE* f);

@@ -377,9 +377,9 @@ void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(const RunContext& run, FILE* f, con
         WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking the bottom "
                               "face punching.");
       },
-      [](R, F f, D) {
-        WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking the bottom "
-                              "face shear force.");
+      [](R run, F f, D d) {
+        CDujiLiangTxt_EN().WriteDujiLiangShearLegend_EN(run, f);
+        CDujiLiangTxt_EN().WriteDujiLiangShearTable_EN(run, f, d);
       },
       [](R, F f, D) {
         WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking local "
@@ -393,60 +393,85 @@ void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(const RunContext& run, FILE* f, con
   WriteDujiLiangBookOf(run, f, footing, kParts);
 }
 
+// The junction shear of the Chinese book (GB 50007-2011 8.2.9), in English.
+void CDujiLiangTxt_EN::WriteDujiLiangShearLegend_EN(const RunContext& run, FILE* f) {
+  const double coef = run.para.fJQXS;
+  WriteReportLine(f, kLiangFrame);
+  WriteReportLine(f, "*  Shear of the plate at the junction with the footing beams, both directions    *");
+  if (std::fabs(coef - 0.7) < 0.001) {
+    WriteReportLine(f, "*  Code:     GB50007-2011, 8.2.9                                                 *");
+    WriteReportLine(f, "*  Formula:  Vs <= 0.7 * βhs * ft * A0                                          *");
+  } else {
+    WriteReportLine(f, "*  Code:     GB50007-2011, 8.2.9 (shear factor as the local rules adjust it)     *");
+    ReportPrintf(f, "  *  Formula:  Vs <= %.2f * βhs * ft * A0                                         *\n", coef);
+  }
+  LiangLines(f, {"*            βhs = (800/h0)^0.25                                                *",
+                 "*  STEP:     Number of steps in the section; the column or wall face takes all   *",
+                 "*  Direct:   Normal direction of the shear section (X+,X- or Y+,Y-)              *",
+                 "*  Comb:     Combination No. of the largest shear                                *",
+                 "*  Vs:       Design shear at the beam-plate junction, basic combination (kN)     *",
+                 "*  βhs:     Section depth factor of the shear capacity                          *",
+                 "*  A0:       Effective section area at the checked section (mm*mm)               *",
+                 "*  h0:       Effective depth of the section (mm)                                 *",
+                 "*  ft:       Design tensile strength of concrete (MPa)                           *",
+                 "*  Dist:     Distance from the beam edge to the footing edge (mm)                *",
+                 "*  GB50010-2010 11.1.6: seismic shear capacity divided by 0.85                  *", kLiangFrame});
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangShearTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", "No.", "STEP", "Direct", "Comb", "Vs", "βhs", "A0",
+                                  "h0", "ft", "Dist/h0", "R/S", "Result"));
+  std::vector<std::string> skipped;
+  for (const DujiShearRow& r : DujiLiangShearRows(run, footing)) {
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
+                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.Vs, 10) + LiangNum("%.2f", r.bhs, 8) +
+                           LiangNum("%.0f", r.A0, 10) + LiangNum("%.0f", r.h0, 8) + LiangNum("%.2f", r.ft, 8) +
+                           LiangNum("%.2f", r.distH0, 10) +
+                           (r.skip != 0 ? PadLeft("-", 8) + PadLeft("Not required", 14)
+                                        : LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "OK" : "NO", 10)));
+    if (r.skip != 0) skipped.push_back(DujiShearNotRequiredNote(r, true));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
+  std::fputc('\n', f);
+}
+
 void CDujiLiangTxt_EN::WriteDujiLiangPlateLegend_EN(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*  Result of bending calculation of beam independent foundation.                 *",
-                 "*  STEP:   Number of step.                                                       *",
-                 "*  Direct: Normal direction of normal section                                    *",
-                 "*  b0:     Width(mm)                                                             *",
-                 "*  h0:     Effective height(mm)                                                  *",
-                 "*  +M:     Positive moment design value of bottom face (kN-m)                    *",
-                 "*  Comb:   Maximum positive moment corresponds to the combination number         *",
-                 "*  As:     Calculate the reinforcement area bu meter (mm*mm)                     *",
-                 "*  According to China code GB50010-2010, 11.1.6.                                 *", kLiangFrame});
+  LiangLines(f, {kLiangFrame, "*  Code: GB50007-2011, 8.2.7 and 8.2.12; GB50010-2010, 6.2.10                    *",
+                 "*  GB50010-2010 11.1.6: seismic bending capacity divided by 0.75                 *",
+                 "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence           *", kLiangFrame,
+                 "*  Bending of the plate of the beam-type footing (across the footing beams)      *",
+                 "*  STEP:   Number of steps in the section; the column or wall face takes them all*",
+                 "*  Direct: Normal direction of the section                                       *",
+                 "*  b:      Actual width (mm)                                                     *",
+                 "*  b0:     Calculation width (mm)                                                *",
+                 "*  h0:     Effective depth (mm)                                                  *",
+                 "*  +M:     Positive design moment of the plate (kN-m)                            *",
+                 "*  Comb:   Combination No. of the largest positive moment                        *",
+                 "*  As:     Calculated reinforcement area (mm*mm), As=M/(0.9*fy*h0)               *",
+                 "*  Rs':    Calculated reinforcement ratio (%), Rs'=As/(b0*h0)                    *",
+                 "*  As,min: Minimum reinforcement area (mm*mm), As,min=Rs,min*b0*h                *",
+                 "*  Rs,min: Minimum reinforcement ratio (%)                                       *", kLiangFrame});
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangPlateTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
-  WriteReportLine(f, ReportFormat("%-12s%10s%10s%10s%10s%10s%10s%10s", "Section No.", "STEP", "Direct", "b0", "h0", "+M", "Comb", "As"));
-  const bool forceX = DujiLiangForceX(run, footing);
-  int no = 0;
-  for (const DujiSectRow& r : DujiSectRows(run, footing, false)) {
-    if (r.x != forceX) continue;
-    WriteReportLine(f, PadRight(ReportFormat("No.%d", ++no), 12) + PadLeft(ReportFormat("%d", r.step), 10) + PadLeft(r.dir, 10) +
-                           LiangNum("%.0f", r.b0, 10) + LiangNum("%.0f", r.h0, 10) + LiangNum("%.1f", r.M, 10) +
-                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 10) + LiangNum("%.1f", r.AsPerM, 10));
-  }
-  std::fputc('\n', f);
+  LiangPlateTable(run, f, footing, DujiSectRows(run, footing, false), "h0", "Rs'(%)", "Rs,min(%)", 12, true);
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangAsLegend_EN(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*  The final reinforcement is output as follows                                  *",
-                 "*  As:     Reinforcement area by meter(mm*mm)                                    *",
-                 "*  b0:     Width in X and Y direction (m)                                        *",
-                 "*  Area:   Reinforcement area in X and Y direction (mm*mm)                       *",
-                 "*  Rs:     Reinforcement ratio. As*b0/Area                                       *",
-                 "*  Rs,max: Maximum reinforcement ratio is equal to 4%.                           *",
-                 "*  Direction perpendicular to foundation beam is direction of bottom plate       *",
-                 "*  Asy is not less than 15% * Asx when the force direction is x direction.       *",
-                 "*  Asx is not less than 15% * Asy when the force direction is y direction.       *", kLiangFrame});
+  LiangLines(f, {kLiangFrame, "*  The reinforcement taken: the larger of the calculated and the minimum one     *",
+                 "*  As:     Bar area per metre in x or y (mm*mm), by the governing section,       *",
+                 "*          As=max(As',Asmin)/b                                                   *",
+                 "*  Rs:     Reinforcement ratio in x or y, by the governing section,              *",
+                 "*          Rs=max(As',Asmin)/(b0*h)                                              *",
+                 "*  Rs,max: Maximum reinforcement ratio (4%); Rs>Rs,max: the section is too small *",
+                 "*  The direction across the footing beams is the force direction of the plate   *",
+                 "*  Force direction x: Asy is not less than 15%*Asx                              *",
+                 "*  Force direction y: Asx is not less than 15%*Asy                              *", kLiangFrame});
 }
 
-// The Chinese book prints the stored bars of the other direction and judges only the force direction by
-// the over-reinforcement test of its governing section; the English one does the same.
+// The plate bars of the Chinese book: the force direction with its governing section and verdict.
 void CDujiLiangTxt_EN::WriteDujiLiangAsTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
-  WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s%10s%15s", "Bar Direction", "As", "b0", "Area", "Rs", "Rs>Rs,max"));
-  const CDujiSect* s = footing.m_pSect;
-  if (s != nullptr) {
-    const bool forceX = DujiLiangForceX(run, footing);
-    WriteReportLine(f, PadRight(forceX ? "x(Force)" : "x(Non-force)", 10) + LiangNum("%.1f", s->m_fAsx, 10) +
-                           LiangNum("%.3f", s->m_fWidthX * 0.001, 10) + LiangNum("%.0f", s->m_fAreaX, 10) +
-                           LiangNum("%.2f", s->m_fRsx * 100.0f, 10) +
-                           PadLeft(forceX && footing.IsOverReinforcedX(run.model) != 0 ? "YES" : "NO", 15));
-    WriteReportLine(f, PadRight(forceX ? "y(Non-force)" : "y(Force)", 10) + LiangNum("%.1f", s->m_fAsy, 10) +
-                           LiangNum("%.3f", s->m_fWidthY * 0.001, 10) + LiangNum("%.0f", s->m_fAreaY, 10) +
-                           LiangNum("%.2f", s->m_fRsy * 100.0f, 10) +
-                           PadLeft(!forceX && footing.IsOverReinforcedY(run.model) != 0 ? "YES" : "NO", 15));
-  }
-  std::fputc('\n', f);
+  LiangBarTable(run, f, footing, footing.m_pSect, 14, true);
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangBeamLegend_EN(FILE* f) {

@@ -242,6 +242,7 @@ void CDujiTxtEU_EN::WriteDujiBasicInfoEU_EN(const RunContext& run, FILE* f, cons
   const DujiInfo d = WriteDujiBasicInfoHead_EN(run, f, footing, "%-45s%-30s\n", "Information", "%.1f(From footing top)");
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
   item("  11. Strength grade of concrete", "fck=" + ReportNumberAsTyped(d.strength, 1));
+  item("      Concrete coefficient", ReportFormat("αcc=%.2f", run.para.EuroConcreteCoef));
   float fyk = 0, fykc = 0;
   GetRebarFyk(run.model.m_pCalPara, d.steelGrade, &fyk, &fykc);
   item("  12. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(fyk)));

@@ -427,13 +427,13 @@ void CDujiTxt_EN::WriteDujiShearTable_EN(const RunContext& run, FILE* f, const C
     std::fputc('\n', f);
   }
   if (!s.table) return;
-  WriteReportLine(f, ReportFormat("%-12s%8s%8s%8s%10s%8s%10s%8s%8s%8s%10s", "Section No.", "STEP", "Direct", "Comb", "Vs", "βhs",
-                                  "A0", "h0", "ft", "R/S", "Result"));
+  WriteReportLine(f, ReportFormat("%-12s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", "Section No.", "STEP", "Direct", "Comb", "Vs",
+                                  "βhs", "A0", "h0", "ft", "Dist/h0", "R/S", "Result"));
   std::vector<std::string> skipped;
   for (const DujiShearRow& r : s.rows) {
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 12) + EnText(ReportFormat("%d", r.step), 8) + EnText(r.dir, 8) +
                            EnComb(r.comb, 8) + EnNum("%.1f", r.Vs, 10) + EnNum("%.2f", r.bhs, 8) + EnNum("%.0f", r.A0, 10) +
-                           EnNum("%.0f", r.h0, 8) + EnNum("%.2f", r.ft, 8) +
+                           EnNum("%.0f", r.h0, 8) + EnNum("%.2f", r.ft, 8) + EnNum("%.2f", r.distH0, 10) +
                            (r.skip != 0 ? EnText("-", 8) + EnText("Not required", 14)
                                         : EnNum("%.2f", r.rs, 8) + EnText(EnOk(r.rs, "Not OK"), 10)));
     if (r.skip != 0) skipped.push_back(DujiShearNotRequiredNote(r, true));

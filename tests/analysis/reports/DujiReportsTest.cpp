@@ -1258,8 +1258,8 @@ TEST(DujiReports, OneBeamFootingSectionTable) {
 }
 
 // The English plate-bar table of a beam-type footing prints the stored bars of the direction across the
-// force, as the Chinese book does (not 15 % of the force direction: As x 1200 would give 180.0), and judges
-// only the force direction.
+// force, as the Chinese book does (not 15 % of the force direction: As x 1200 would give 180.0), in the
+// Chinese table's columns, and judges only the force direction.
 TEST(DujiReports, BeamTypePlateBarsAreTheChineseBooksInEnglish) {
   OneFooting t(DUJI_TWO_BEAMS, {{4000, 3000, 600}});
   t.def->m_nBeamBearing = 1;
@@ -1271,8 +1271,9 @@ TEST(DujiReports, BeamTypePlateBarsAreTheChineseBooksInEnglish) {
   CDujiLiangTxt().WriteDujiLiangAsTable(TestRun(), cn.fp(), *t.f);
   CDujiLiangTxt_EN().WriteDujiLiangAsTable_EN(TestRun(), en.fp(), *t.f);
   EXPECT_NE(cn.text().find("  y(非受力)         —     500.0    0.1000             NO\n"), std::string::npos) << cn.text();
-  EXPECT_NE(en.text().find("  y(Non-force)     500.0     4.000   2400000      0.10             NO\n"), std::string::npos) << en.text();
-  EXPECT_NE(en.text().find("  x(Force)      1200.0     3.000   1800000      0.25"), std::string::npos) << en.text();
+  // The English table is the Chinese one: the same columns and numbers.
+  EXPECT_NE(en.text().find("  y(Non-force)          —     500.0    0.1000             NO\n"), std::string::npos) << en.text();
+  EXPECT_NE(en.text().find("1200.0    0.2500"), std::string::npos) << en.text();
 }
 
 // EC2 beam-type footing (a fixture): junction shear with k = 1 + √(200/800) = 1.50 and ρ1 = ρmin =
