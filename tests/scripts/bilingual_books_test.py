@@ -35,17 +35,12 @@ KEYS = re.compile(r"Floate_dbkf|Flotage")
 NUMBER_GAPS = {
     ('beam-footing', 'QEL-F梁式独基1.out'): "aci",
     ('caps', 'QEL-F承台1.out'): "ec aci",
-    ('footing-kinds', 'QEL-F独立基础1.out'): "ec",
     ('footings', 'QEL-F承台1.out'): "gb",
-    ('footings', 'QEL-F独立基础1.out'): "ec",
     ('pileraft', 'QEL-F筏板1.out'): "gb ec",
     ('strips', 'QEL-F条形基础1.out'): "gb ec aci",
     ('tiebeams', 'QEL-F承台1.out'): "gb",
     ('tiebeams', 'QEL-F拉梁1.out'): "ec aci",
-    ('tiebeams', 'QEL-F独立基础1.out'): "ec",
     ('waterproof', 'QEL-F承台1.out'): "gb",
-    ('waterproof', 'QEL-F独立基础1.out'): "ec",
-    ('waterproof-footings', 'QEL-F独立基础1.out'): "ec",
 }
 failures = []
 notes = []
