@@ -37,9 +37,7 @@ NUMBER_GAPS = {
     ('caps', 'QEL-F承台1.out'): "ec aci",
     ('footings', 'QEL-F承台1.out'): "gb",
     ('pileraft', 'QEL-F筏板1.out'): "gb ec",
-    ('strips', 'QEL-F条形基础1.out'): "gb ec aci",
     ('tiebeams', 'QEL-F承台1.out'): "gb",
-    ('tiebeams', 'QEL-F拉梁1.out'): "ec aci",
     ('waterproof', 'QEL-F承台1.out'): "gb",
 }
 failures = []

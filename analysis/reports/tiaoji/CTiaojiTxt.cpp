@@ -273,7 +273,9 @@ void BearingLegend(const RunContext& run, FILE* f, bool en) {
 void BearingTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   const double area = t.CalcuBaseArea(run.model) * 1e-6, a = t.m_dAreaRatio;
   if (en)
-    ReportPrintf(f, "  %-30s\n", ReportFormat("Consider the overlap area, A'/A = %.0f%%", a * 100).c_str());
+    ReportPrintf(f, "  %-30s\n",
+                 ReportFormat("A'=%.3f m^2   A = %.3f m^2   base area with the overlap, A'/A = %.0f%%", area * a, area, a * 100)
+                     .c_str());
   else
     ReportPrintf(f, "  %-30s\n",
                  ReportFormat("A'=%.3f m^2   A = %.3f m^2   考虑底面积重叠率，A'/A = %.0f%%", area * a, area, a * 100).c_str());
