@@ -33,7 +33,6 @@ KEYS = re.compile(r"Floate_dbkf|Flotage")
 # or with other digits), by (example, Chinese book): each is a fault left to mend; a pair that comes to
 # agree is named so that it leaves the list, and a pair not listed that differs fails.
 NUMBER_GAPS = {
-    ('beam-footing', 'QEL-F梁式独基1.out'): "aci",
     ('caps', 'QEL-F承台1.out'): "ec aci",
     ('footings', 'QEL-F承台1.out'): "gb",
     ('pileraft', 'QEL-F筏板1.out'): "gb ec",

@@ -1334,8 +1334,8 @@ TEST(DujiReports, AciBeamTypePlateAndBarTables) {
                        "  x(非受力)            150.0     3.000    0.0333\n"
                        "  y(柱下)             1333.3     3.000      0.30\n"
                        "  y(非柱下)            666.7     3.000      0.15\n\n");
-  EXPECT_EQ(en.text(), "  Direction                        As         b        Rs\n"
-                       "  x(Non-Force)                  150.0     3.000      0.03\n"
+  EXPECT_EQ(en.text(), "  Direction                        As         b     Rs(%)\n"
+                       "  x(Non-force)                  150.0     3.000    0.0333\n"
                        "  y(Under the column)          1333.3     3.000      0.30\n"
                        "  y(Not under the column)       666.7     3.000      0.15\n\n");
   // Flag 1 and neither direction split: x is the force direction, y the other one; two empty lines end it.
@@ -1696,7 +1696,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
     }
     if (e.edition == 2) {
       ExpectSameTable(cn, "截面号      STEP    Direct        b0        h0", en, "Section No.       STEP    Direct        b0        h0");
-      ExpectSameTable(cn, "配筋方向                As         b     Rs(%)", en, "Direction                        As         b        Rs");
+      ExpectSameTable(cn, "配筋方向                As         b     Rs(%)", en, "Direction                        As         b     Rs(%)");
       ExpectSameTable(cn, "组合号    Pk,avg", en, "Comb      Pk,avg");
     }
     {
