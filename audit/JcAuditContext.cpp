@@ -74,8 +74,23 @@ void JcAuditContext::RunAudit() {
   m_shownTree->Detach();
   m_resultTree->BuildNodes(*m_settings);
   CacheClauseFilters();
+  m_notAudited.clear();
   if (m_settings->IsAnyCheckOn(100)) RunMemberAudit(100);
   for (int code : {400, 200, 800, 600, 300, 500, 700, 900}) RunMemberAudit(code);
+  // A check left out is said so in the findings, not shown as an empty heading that reads as a pass.
+  const bool en = QGetLanguageCode() == 1;
+  const std::wstring why = !m_drawingsMissing.empty() ? m_drawingsMissing
+                           : en ? L"the audit of the construction drawings is switched off in the audit parameters"
+                                : L"校审参数未选择校审基础施工图";
+  for (int code : m_notAudited)
+    m_resultTree->MarkNotAudited(code, (en ? L"  (not audited: " : L"  （未校审：") + why + (en ? L")" : L"）"));
+  // Under another edition the findings say by which clauses they judge.
+  const int edition = QGetBuildingCodeType();
+  if (edition == 1 || edition == 2)
+    m_resultTree->AddNote(en ? std::wstring(L"Judged by the clauses of the Chinese codes and fa (the design ran under ") +
+                                   (edition == 1 ? L"Eurocode 2" : L"ACI 318M-14") + L")"
+                             : std::wstring(L"按中国规范条文和地基承载力特征值fa校审（设计按") +
+                                   (edition == 1 ? L"欧洲规范EC2" : L"美国规范ACI 318M-14") + L"计算）");
   QEndProcessUI();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 class JcAudit_Base;
@@ -41,8 +42,13 @@ class JcAuditContext {
   static std::string GetAuditCodeName(int index) { return JcAuditSetting::GetCodeName(index); }
   static std::string GetAuditItemName(int code) { return JcAuditSetting::GetItemName(code); }
 
-  /// One complete run over the member kinds switched on.
+  /// One complete run over the member kinds switched on; the checks it could not make are named in
+  /// the findings as not audited, with the reason.
   void RunAudit();
+  /// A check the run leaves out for want of the construction drawings.
+  void NoteNotAudited(int checkCode) { m_notAudited.insert(checkCode); }
+  /// Why checks that need the construction drawings are not made ("" while they are).
+  void SetDrawingsMissing(const std::wstring& why) { m_drawingsMissing = why; }
   /// The member audit of one member code, when one of its checks is on.
   void RunMemberAudit(int memberCode);
   /// Loads the result file when no results are present, then hands the member code's part of
@@ -79,6 +85,8 @@ class JcAuditContext {
   std::unique_ptr<TreeItemGrp> m_shownTree;
   bool m_resultsPresent = false;
   std::string m_folder;
+  std::set<int> m_notAudited;
+  std::wstring m_drawingsMissing;
   int m_refindKind = 0;
   int m_refindNumber = 0;
 };

@@ -270,6 +270,16 @@ void TreeItemGrp::BuildNodes(const JcAuditSetting& s) {
   }
 }
 
+void TreeItemGrp::MarkNotAudited(int checkCode, const std::wstring& note) {
+  auto key = m_codeToKey.find(checkCode);
+  if (key == m_codeToKey.end()) return;
+  for (Node* n : m_nodes)
+    if (n->key == key->second && n->label.find(note) == std::wstring::npos) n->label += note;
+  m_codeToLabel[checkCode] += note;
+}
+
+void TreeItemGrp::AddNote(const std::wstring& text) { m_nodes.insert(m_nodes.begin(), new Node{1, L"", text}); }
+
 void TreeItemGrp::CopyFiltered(int memberCode, const TreeItemGrp& source) {
   if (&source == this) return;
   m_keyToCode = source.m_keyToCode;
@@ -285,6 +295,10 @@ void TreeItemGrp::CopyFiltered(int memberCode, const TreeItemGrp& source) {
                          : memberCode == 700 ? 5 : memberCode == 800 ? 6 : 9);
   }
   for (Node* node : source.m_nodes) {
+    if (node->key.empty()) {
+      m_nodes.push_back(node);  // a note of the whole run
+      continue;
+    }
     auto it = source.m_keyToCode.find(node->key);
     if (it == source.m_keyToCode.end()) continue;
     if (it->second >= low && it->second <= high) m_nodes.push_back(node);

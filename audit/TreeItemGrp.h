@@ -77,6 +77,10 @@ class TreeItemGrp : public ADTreeItemGrp {
   void Detach();
   /// Clears, then numbers the nodes of the checks switched on.
   void BuildNodes(const JcAuditSetting& settings);
+  /// The node of that check says it was not audited, and why (appended to its label).
+  void MarkNotAudited(int checkCode, const std::wstring& note);
+  /// A line of the findings before every node, belonging to no check.
+  void AddNote(const std::wstring& text);
   void FreeNodes();
   /// Files an item under the group of its check code, made on first use; owns it from then on.
   void AddItem(int checkCode, JcItem* item);

@@ -17,6 +17,8 @@ void GetReportTimeEU(CString& text);
 void WriteReportTimeCN(FILE* file);
 void WriteReportTimeUS(FILE* file);
 void WriteReportTimeEU(FILE* file);
+/// The English line of an English book whatever the host language (edition 0, 1 or 2).
+void WriteReportTimeEnglish(FILE* file, int edition);
 
 /// The date-and-version text for a given date: edition 0 Chinese codes, 1 EU, 2 US.
 void FormatReportTime(CString& text, int edition, bool english, int year, int month, int day,

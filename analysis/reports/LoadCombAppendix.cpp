@@ -11,6 +11,6 @@ void WriteLoadCombAppendix(const CBaseModel& model, FILE* file, const char* head
 void WriteLoadCombAppendix_EN(const CBaseModel& model, FILE* file, const char* heading) {
   const MemberCombAppendixTexts texts = {heading, "  %-10s%-35s%-50s\n", "No.",
                                                 "Type", "Combination", "Quasi-permanent combination",
-                                                "Standard combination", "Basic combination"};
+                                                "Standard combination", "Basic combination", true};
   WriteMemberCombAppendix(model, file, texts);
 }

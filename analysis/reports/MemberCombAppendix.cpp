@@ -4,6 +4,24 @@
 #include "model/CResult.h"
 #include "common/ReportText.h"
 
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace {
+
+// A combination's stored name with the keys of the buoyancy cases in words ("1.0Dead+1.0Floate_dbkf").
+std::string EnglishCombName(std::string name) {
+  static const std::pair<const char*, const char*> kWords[] = {{"Floate_dbkf", "Buoyancy(high water)"},
+                                                               {"Flotage", "Buoyancy(low water)"}};
+  for (const auto& [key, words] : kWords)
+    for (std::size_t at = name.find(key); at != std::string::npos; at = name.find(key, at + std::strlen(words)))
+      name.replace(at, std::strlen(key), words);
+  return name;
+}
+
+}  // namespace
+
 void WriteMemberCombAppendix(const CBaseModel& model, FILE* f, const MemberCombAppendixTexts& t) {
   if (f == nullptr) return;
   WriteSectionHeading(f, t.title);
@@ -13,6 +31,7 @@ void WriteMemberCombAppendix(const CBaseModel& model, FILE* f, const MemberCombA
     const char* name = kind == 3 ? t.quasi : kind == 2 ? t.standard : t.basic;
     for (const CResult* r : model.m_aCombResult)
       if (r != nullptr && r->nSet == 1 && r->nType == kind)
-        ReportPrintf(f, t.format, ReportFormat("(%-2d)", r->nNumber + 1).c_str(), name, ReportText(r->strName).c_str());
+        ReportPrintf(f, t.format, ReportFormat("(%-2d)", r->nNumber + 1).c_str(), name,
+                     (t.english ? EnglishCombName(ReportText(r->strName)) : ReportText(r->strName)).c_str());
   }
 }

@@ -14,6 +14,8 @@ struct MemberCombAppendixTexts {
   const char* quasi;
   const char* standard;
   const char* basic;
+  /// The English appendix: the load cases' keys of a stored combination name in words.
+  bool english = false;
 };
 
 /// Title, column heads, the 80-column rule and one line per combination result; nothing after the last line.

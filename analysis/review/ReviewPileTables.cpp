@@ -141,6 +141,6 @@ void WriteReviewPileLateralTable(CalcBookXml& book) {
     }
     ++row;
   }
-  ReviewNotes(book, {L"注：1、Hk为控制组合的桩水平力，括号内数字为组合号。\n", L"    2、当Rh/Nk>50.00，结果取50.00。\n",
+  ReviewNotes(book, {L"注：1、Hk为控制组合的桩水平力，括号内数字为组合号。\n", L"    2、当Rh/Hk>50.00，结果取50.00。\n",
                      L"    3、本表不含群桩水平承载力验算结果。\n"});
 }

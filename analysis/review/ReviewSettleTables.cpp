@@ -144,7 +144,7 @@ void RaftSettleTable(CalcBookXml& book, bool piles) {
     ++row;
   }
   if (piles) AddXmlParagraph(book, kRaftNote);
-  else AddXmlParagraph(book, (std::wstring(kRaftNote) + L"    2、若考虑回弹，低级最终变形量还应叠加回弹再压缩变形量").c_str());
+  else AddXmlParagraph(book, (std::wstring(kRaftNote) + L"    2、若考虑回弹，地基最终变形量还应叠加回弹再压缩变形量").c_str());
 }
 
 }  // namespace
@@ -220,7 +220,12 @@ void WriteReviewRaftReboundTable(CalcBookXml& book) {
   int row = 1;
   for (const CRaft* r : rafts) {
     ReviewCell(book, row, 0, ReviewNumber(r->m_nIndex));
-    if (!rebound || r->GetPileNum(*g_pCurModel, g_pFsbModel, 1) != 0) {
+    // Why nothing is computed: the rebound option off, or the raft on piles.
+    if (!rebound) {
+      ReviewMessageRow(book, row++, 1, 2, L"计算参数未选择计算回弹再压缩变形，不计算");
+      continue;
+    }
+    if (r->GetPileNum(*g_pCurModel, g_pFsbModel, 1) != 0) {
       ReviewMessageRow(book, row++, 1, 2, L"有桩筏板不计算回弹再压缩变形");
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "common/ComFunc.h"
 #include "hostapi/VezaHost.h"
@@ -239,6 +240,18 @@ void RegisterAdvParaTemplates() {
         {IDOK, CtlKind::Button, Say(L"确定", L"OK"), BS_DEFPUSHBUTTON}, {IDCANCEL, CtlKind::Button, Say(L"取消", L"Cancel"), 0}};
     peijin.insert(peijin.end(), more.begin(), more.end());
     RegisterAdvParaTemplate(16036, Say(L"高级参数", L"Advanced options"), peijin);
+    // What the edits without a label of their own hold, as the pages that label them say.
+    const std::pair<int, const wchar_t*> notes[] = {
+        {15203, Say(L"钢筋支座长度（米），选“指定长度（米）”时", L"support length of the bars (m), with \"Given length (m)\"")},
+        {15184, Say(L"钢筋支座长度与等效跨度之比，选“按等效跨度比例”时（无单位）",
+                    L"support length as a ratio of the equivalent span, with \"Ratio of the equivalent span\" (no unit)")},
+        {15214, Say(L"拉梁扭矩折减系数（无单位）", L"torsion reduction factor of the tie beams (no unit)")},
+        {15298, Say(L"三桩承台等边、等腰控制尺寸（默认值10）", L"equilateral and isosceles tolerance of three-pile caps (default 10)")},
+        {15217, Say(L"抗拔锚杆屈服值与承载力之比（1~4，无单位）", L"anchor yield to capacity ratio (1~4, no unit)")},
+        {15212, Say(L"沉降迭代收敛误差（mm）", L"convergence tolerance of the settlement iteration (mm)")},
+        {15218, Say(L"体元刚度折减系数（0.5~1.0，无单位）", L"solid element stiffness reduction (0.5~1.0, no unit)")}};
+    for (const auto& [control, note] : notes) ui::NoteControl(16036, control, note);
+    for (int k = 0; k < 2; ++k) ui::NoteControl(16051, notes[k].first, notes[k].second);
     return true;
   }();
   (void)registered;

@@ -83,6 +83,16 @@ void RunReviewReport(int withOptions) {
                              L"write it.");
     return;
   }
+  // Its design basis and clauses are those of the Chinese codes: under another edition the report would
+  // hold that edition's results under the Chinese clauses.
+  const int edition = ReportEdition();
+  if (edition == 1 || edition == 2) {
+    CommandFunc::FailCommand(edition == 1 ? L"设计审查报告只按中国规范(GB 50007、GB 50010、JGJ 94)编写：当前设计按 Eurocode 2 (EN 1992-1-1) 进行，"
+                                            L"其条文不在报告中，不写报告。请在中国规范下运行。"
+                                          : L"设计审查报告只按中国规范(GB 50007、GB 50010、JGJ 94)编写：当前设计按 ACI 318M-14 进行，"
+                                            L"其条文不在报告中，不写报告。请在中国规范下运行。");
+    return;
+  }
   CString folder;
   GetMidDataPath(folder);
   WriteReviewReport(folder, withOptions);

@@ -34,7 +34,10 @@ void SetCitation(JcAudit_Base& audit, const std::string& gbkClause) {
 }
 
 void DriveMembers(JcAudit_Base& audit, int count, bool needsDrawings, const std::function<void(int)>& routine) {
-  if (needsDrawings && IsDrawingAuditOn() == 0) return;
+  if (needsDrawings && IsDrawingAuditOn() == 0) {
+    if (JcAuditContext* ctx = JcAuditContext::Current()) ctx->NoteNotAudited(audit.m_checkCode);
+    return;
+  }
   QProcessUI_SetProcessBar(0, count, 1);
   QProcessUI_SetPos(0);
   QProcessUI_AddLogStr(Utf8ToWide(audit.GetProgressText()).c_str());
@@ -48,7 +51,13 @@ void DriveMembers(JcAudit_Base& audit, int count, bool needsDrawings, const std:
 void CheckBearing(JcAudit_Base& audit, const BearingValues& v, int selector, int number, int memberKind) {
   auto item = [&](const CString& pass, const char* format, double value, double limit, int comb) {
     if (!Failed(pass)) return;
-    audit.AddFailedItem(FormatText(format, 1, value, 1, limit), 2, comb + 1, 2);
+    // The comparison the values give: a stored verdict that the values do not bear out says so.
+    std::string text = FormatText(format, 1, value, 1, limit);
+    if (std::round(value * 10.0) <= std::round(limit * 10.0)) {
+      if (const std::size_t at = text.find(" > "); at != std::string::npos) text.replace(at, 3, " ≤ ");
+      text += "（结果库记为不满足）";
+    }
+    audit.AddFailedItem(text, 2, comb + 1, 2);
     audit.SetItemMember(number, memberKind);
   };
   int code = 0;

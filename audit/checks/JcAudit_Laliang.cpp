@@ -1,5 +1,7 @@
 #include "checks/JcAudit_Laliang.h"
 
+#include "JcAuditContext.h"
+
 #include "checks/AuditCheckSupport.h"
 #include "checks/JCCodeNames.h"
 #include "hostapi/VezaHost.h"
@@ -187,7 +189,10 @@ void JcAudit_Pier::RunCheck(int checkCode) {
   BeginCheck(checkCode);
   if (checkCode != 702 && checkCode != 703) return;
   if (!CheckOn(checkCode)) return;
-  if (checkCode == 702 && IsDrawingAuditOn() == 0) return;
+  if (checkCode == 702 && IsDrawingAuditOn() == 0) {
+    if (JcAuditContext* ctx = JcAuditContext::Current()) ctx->NoteNotAudited(checkCode);
+    return;
+  }
   const int n = m_model ? static_cast<int>(m_model->m_ColumnArray.GetSize()) : 0;
   QProcessUI_SetProcessBar(0, n, 1);
   QProcessUI_SetPos(0);

@@ -95,7 +95,10 @@ void JcAudit_Raft::RunCheck(int checkCode) {
   auto it = routines.find(checkCode);
   if (it == routines.end()) return;
   // Without the construction drawings the steel checks are skipped, heading included.
-  if ((checkCode == 302 || checkCode == 308) && IsDrawingAuditOn() == 0) return;
+  if ((checkCode == 302 || checkCode == 308) && IsDrawingAuditOn() == 0) {
+    if (JcAuditContext* ctx = JcAuditContext::Current()) ctx->NoteNotAudited(checkCode);
+    return;
+  }
   Drive(it->second);
 }
 

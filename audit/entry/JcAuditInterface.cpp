@@ -245,6 +245,8 @@ void AuditBase_Run() {
                            L"The construction drawings could not be read: the audits of the drawn reinforcement are skipped"),
                   MB_OK);
     settings.SetIntParam(2, 0);
+    g_context->SetDrawingsMissing(AuditSay(L"未读到基础施工图数据（基础施工图\\JCPlan.vdb）",
+                                           L"the construction drawings (基础施工图\\JCPlan.vdb) could not be read"));
   }
   g_context->RunAudit();
   g_context->SetResultsPresent(true);

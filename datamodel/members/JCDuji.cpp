@@ -41,7 +41,7 @@ const DujiKindName kDujiKinds[] = {
     {L"阶形现浇", L"Step Shape & Cast-In-situ"},       {L"阶形杯口", L"Step Shape & Cup-Like"},
     {L"锥形短柱", L"Pyramid Shape & Short Column"},    {L"锥形高杯", L"Pyramid Shape & High-Cup-Like"},
     {L"阶形短柱", L"Step Shape & Short Column"},       {L"阶形高杯", L"Step Shape & High-Cup-Like"},
-    {L"双柱单梁", L"Tow Columns & One Beam"},          {L"四柱双梁", L"Four Columns & Tow Beams"},
+    {L"双柱单梁", L"Two Columns & One Beam"},          {L"四柱双梁", L"Four Columns & Two Beams"},
 };
 
 }  // namespace

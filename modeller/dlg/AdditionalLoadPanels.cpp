@@ -63,6 +63,12 @@ std::wstring RowLabel(bool dead) {
   return dead ? (en ? L"Dead Stand " : L"恒载标准值 ") : (en ? L"Live Stand " : L"活载标准值 ");
 }
 
+// The listing's note of each edit of the table: its row's label and its column's head.
+void NoteCells(UINT id, const int* ids, const std::wstring* rows, const std::wstring* columns, int n) {
+  for (int i = 0; i < n; ++i)
+    ui::NoteControl(id, ids[i], L"row \"" + rows[i] + L"\", column \"" + columns[i] + L"\"");
+}
+
 void ApplyMask(int mask) {
   RestorePickableLayers();
   SetPickableLayers(mask, 0);
@@ -84,6 +90,10 @@ V_Dlg_Point_Load::V_Dlg_Point_Load(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
   items.push_back(Label(en ? L"Live Stand:" : L"活载标准值："));
   for (int i = 5; i < 10; ++i) items.push_back(Edit(kControls[i]));
   Register(IDD, std::move(items));
+  const std::wstring columns[5] = {L"N(kN)", L"Mx(kN*m)", L"My(kN*m)", L"Vx(kN)", L"Vy(kN)"};
+  std::wstring rows[10], heads[10];
+  for (int i = 0; i < 10; ++i) rows[i] = en ? (i < 5 ? L"Dead Stand" : L"Live Stand") : (i < 5 ? L"恒载标准值" : L"活载标准值"), heads[i] = columns[i % 5];
+  NoteCells(IDD, kControls, rows, heads, 10);
 }
 
 BOOL V_Dlg_Point_Load::OnInitDialog() {
@@ -104,10 +114,16 @@ bool V_Dlg_Point_Load::ReadValues() {
 
 V_Dlg_Line_Load::V_Dlg_Line_Load(CWnd* pParent) : V_Dlg_Base(IDD, pParent) {
   const bool en = QGetLanguageCode() == 1;
-  Register(IDD, {Label(L"Q(kN/m)"), Label(en ? L"M?(kN*m/m)" : L"M内(kN*m/m)"), Label(en ? L"M?(kN*m/m)" : L"M外(kN*m/m)"),
+  Register(IDD, {Label(L"Q(kN/m)"), Label(en ? L"M in-plane(kN*m/m)" : L"M内(kN*m/m)"), Label(en ? L"M out-of-plane(kN*m/m)" : L"M外(kN*m/m)"),
                  Label(en ? L"Dead Stand:" : L"恒载标准值："), Edit(kControls[0]), Edit(kControls[1]), Edit(kControls[4]),
                  Label(en ? L"Live Stand:" : L"活载标准值："), Edit(kControls[2]), Edit(kControls[3]), Edit(kControls[5]),
                  {3123, CtlKind::Static, L"", 0}});
+  // In the order of the stored values: dead Q, dead M in, live Q, live M in, dead M out, live M out.
+  const std::wstring dead = en ? L"Dead Stand" : L"恒载标准值", live = en ? L"Live Stand" : L"活载标准值";
+  const std::wstring q = L"Q(kN/m)", in = en ? L"M in-plane(kN*m/m)" : L"M内(kN*m/m)",
+                     out = en ? L"M out-of-plane(kN*m/m)" : L"M外(kN*m/m)";
+  const std::wstring rows[6] = {dead, dead, live, live, dead, live}, heads[6] = {q, in, q, in, out, out};
+  NoteCells(IDD, kControls, rows, heads, 6);
 }
 
 BOOL V_Dlg_Line_Load::OnInitDialog() {
@@ -122,7 +138,7 @@ void V_Dlg_Line_Load::UpdateValues() { TakeValues(*this, kControls, s_values, 6)
 bool V_Dlg_Line_Load::ReadValues() {
   // In the order of the stored values: dead Q, dead M in, live Q, live M in, dead M out, live M out.
   const bool en = QGetLanguageCode() == 1;
-  const std::wstring q = L"Q(kN/m)", in = en ? L"M?(kN*m/m)" : L"M内(kN*m/m)", out = en ? L"M?(kN*m/m)" : L"M外(kN*m/m)";
+  const std::wstring q = L"Q(kN/m)", in = en ? L"M in-plane(kN*m/m)" : L"M内(kN*m/m)", out = en ? L"M out-of-plane(kN*m/m)" : L"M外(kN*m/m)";
   const std::wstring names[6] = {RowLabel(true) + q,  RowLabel(true) + in,  RowLabel(false) + q,
                                  RowLabel(false) + in, RowLabel(true) + out, RowLabel(false) + out};
   return ReadWholeValues(*this, kControls, names, s_values);

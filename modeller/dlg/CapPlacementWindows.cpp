@@ -1,6 +1,7 @@
 #include "dlg/CapPlacementWindows.h"
 
 #include "dlgbase/CheckInputRange.h"
+#include "ui/OtherLanguage.h"
 #include "dlg/DlgTextValues.h"
 #include "dlg/PlacementWindowUtil.h"
 #include "dlg/V_Dlg_SetAppPara_DJ.h"
@@ -74,6 +75,7 @@ V_Dlg_SetAppPara_Dais::V_Dlg_SetAppPara_Dais() : V_Dlg_Base(IDD, nullptr) {
     AddLabelledEdit(t, en ? L"Vertical eccentricity(mm):" : L"垂直偏心(mm)：", kEy);
     AddLabelledEdit(t, en ? L"Axis angle(°):" : L"轴转角(°)：", kAngle);
     AddLabelledEdit(t, en ? L"Length of cap pile (m):" : L"承台桩长(m)：", kPileLength);
+    ui::NoteFormerLabel(L"Length of cap pile (m)", L"length of cap pile(m)");
     AddLabelledEdit(t, en ? L"Bottom elevation(m):" : L"基底标高(m)：", kBottom);
     AddReferenceRadios(t, en);
     AddPickRadios(t, en);

@@ -27,7 +27,7 @@ void AddReferenceRadios(ui::DialogTemplate& t, bool english) {
 }
 
 void AddPickRadios(ui::DialogTemplate& t, bool english) {
-  AddRadioGroup(t, 13033, {english ? L"cursor" : L"光标", english ? L"axis" : L"轴线"});
+  AddRadioGroup(t, 13033, {english ? L"Cursor" : L"光标", english ? L"Axis" : L"轴线"});
 }
 
 void PlaceBesideList(CWnd& wnd) {

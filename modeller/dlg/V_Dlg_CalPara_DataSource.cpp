@@ -75,6 +75,7 @@ void RegisterDataSourceTemplate() {
   t.items.push_back({IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON});
   t.items.push_back({IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0});
   ui::RegisterDialogTemplate(t);
+  ui::NoteControl(D::IDD, D::kPath, en ? L"the path of the source program's data file (\"Browse\" chooses it)" : L"源程序数据文件的路径(“浏览”选择)");
 }
 
 void Enable(CWnd& dlg, int id, BOOL on) {

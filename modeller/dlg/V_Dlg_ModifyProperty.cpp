@@ -8,6 +8,7 @@
 #include "entities/EntityUtilities.h"
 #include "entities/MemberKinds.h"
 #include "hostapi/VezaHost.h"
+#include "ui/OtherLanguage.h"
 #include "ui/DialogDriver.h"
 #include "winapi/WinCrt.h"
 
@@ -46,13 +47,18 @@ void RegisterPropertyTemplate() {
                                       en ? L"Thickness of overlying soil (m):" : L"基础底面以上覆土厚度(m)：",
                                       en ? L"Depth correction factor ηd" : L"深度修正系数ηd",
                                       en ? L"Width correction factor ηb" : L"宽度修正系数ηb"};
+  // The English labels of earlier versions answer still.
+  ui::NoteFormerLabel(L"Embedment depth H (m)", L"Embedded depth H(m)");
+  ui::NoteFormerLabel(L"Thickness of overlying soil (m)", L"thickness of overlying soil(m)");
+  ui::NoteFormerLabel(L"Depth correction factor ηd", L"modified coefficient for depth");
+  ui::NoteFormerLabel(L"Width correction factor ηb", L"modified coefficient for width");
   for (int i = 0; i < 5; ++i) {
     t.items.push_back(box(W::kParams[i], captions[i]));
     // Each value's edit is labelled by the property box beside it.
     ui::DialogItem value{W::kValues[i], ui::CtlKind::Edit, L"", 0};
     value.label = captions[i];
     t.items.push_back(value);
-    t.items.push_back(box(W::kDefaults[i], en ? L"set default" : L"恢复默认"));
+    t.items.push_back(box(W::kDefaults[i], en ? L"Set default" : L"恢复默认"));
     if (i == 2)
       t.items.push_back(label(en ? L"*Raft soil is set by raft layout dialog box"
                                  : L"* 筏板覆土重在筏板布置对话框中设置与此参数无关"));

@@ -97,6 +97,12 @@ void RegisterParaGroupTemplate() {
   t.items.push_back({IDOK, ui::CtlKind::Button, en ? L"OK" : L"确定", BS_DEFPUSHBUTTON});
   t.items.push_back({IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0});
   ui::RegisterDialogTemplate(t);
+  ui::NoteControl(V_Dlg_ParaGroup::kTemplate, V_Dlg_ParaGroup::kTree,
+                  en ? L"the pages, answered by name or by place #N as listed when the dialog is opened; \"dravo_setparaex\" "
+                       L"leaves out the three placement pages, so there a place after them is three less (the raft page #3, "
+                       L"not #6): a page's name answers under every command"
+                     : L"参数页，按名称或按列表中的位置#N回答；“dravo_setparaex”不显示三个布置参数页，其后各页的位置减三"
+                       L"（筏板页为#3而非#6）；按页名回答在各命令下都有效");
 }
 
 V_Dlg_ParaGroup::V_Dlg_ParaGroup()

@@ -44,6 +44,19 @@ void RegisterAddYTemplate() {
   // Swallows Enter.
   t.items.push_back({W::kHiddenDefault, ui::CtlKind::Button, L"", BS_DEFPUSHBUTTON, true});
   ui::RegisterDialogTemplate(t);
+  // What each size edit holds under each direction (its label's text is set by the direction).
+  const wchar_t* const* vertical = en ? kVerticalCaptionsEn : kVerticalCaptions;
+  const wchar_t* const* horizontal = en ? kHorizontalCaptionsEn : kHorizontalCaptions;
+  const std::wstring v = t.items[0].text, h = t.items[1].text;
+  const auto bare = [](const wchar_t* caption) {
+    std::wstring c = caption;
+    while (!c.empty() && (c.back() == L':' || c.back() == L'\uFF1A' || c.back() == L' ')) c.pop_back();
+    return c;
+  };
+  for (std::size_t i = 0; i < 6; ++i)
+    ui::NoteControl(W::IDD, W::kSizes[i],
+                    i < 3 ? bare(vertical[i]) + L" with \"" + v + L"\", " + bare(horizontal[i]) + L" with \"" + h + L"\""
+                          : bare(horizontal[i]) + L" with \"" + h + L"\" (not used with \"" + v + L"\")");
 }
 
 }  // namespace

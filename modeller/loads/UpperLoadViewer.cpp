@@ -9,6 +9,7 @@
 #include "hostapi/VezaHost.h"
 #include "session/ModellerGlobals.h"
 #include "ui/Controls.h"
+#include "ui/OtherLanguage.h"
 #include "ui/QControlBar.h"
 #include "w3n/w3nInterfaceMgr.h"
 
@@ -38,16 +39,20 @@ void RegisterShowUpLoadTemplate() {
                           8, y, 60, 10};
   };
   t.items = {{D::kList, ui::CtlKind::ListCtrl, L"", LVS_REPORT | LVS_SINGLESEL, false, 0, 0, 193, 352},
-             {D::kCaseGroup, ui::CtlKind::Static, en ? L"Current Ld or Com" : L"当前工况", 0, false, 3, 360, 88, 84},
-             radio(D::kCase, en ? L"loadcase" : L"单工况", WS_GROUP, 372),
+             {D::kCaseGroup, ui::CtlKind::Static, en ? L"Current load case or combination" : L"当前工况", 0, false, 3, 360, 88, 84},
+             radio(D::kCase, en ? L"Load case" : L"单工况", WS_GROUP, 372),
              radio(D::kQuasi, en ? L"Quasi permanent" : L"准永久组合", 0, 423),
-             radio(D::kStandard, en ? L"stand com" : L"标准组合", 0, 406),
-             radio(D::kBasic, en ? L"basic com" : L"基本组合", 0, 389),
+             radio(D::kStandard, en ? L"Standard combination" : L"标准组合", 0, 406),
+             radio(D::kBasic, en ? L"Basic combination" : L"基本组合", 0, 389),
              {D::kHeightGroup, ui::CtlKind::Static, en ? L"Font Size" : L"改变字体大小", WS_GROUP, true, 101, 360, 88, 84},
              {D::kBigger, ui::CtlKind::Button, L"+", BS_PUSHBUTTON, true, 108, 389, 14, 12},
              {D::kSmaller, ui::CtlKind::Button, L"-", BS_PUSHBUTTON, true, 108, 421, 14, 12},
-             {D::kBiggerLabel, ui::CtlKind::Static, en ? L"enlarge" : L"放大", 0, true, 126, 390, 30, 10},
-             {D::kSmallerLabel, ui::CtlKind::Static, en ? L"shrink" : L"缩小", 0, true, 126, 422, 30, 10}};
+             {D::kBiggerLabel, ui::CtlKind::Static, en ? L"Enlarge" : L"放大", 0, true, 126, 390, 30, 10},
+             {D::kSmallerLabel, ui::CtlKind::Static, en ? L"Shrink" : L"缩小", 0, true, 126, 422, 30, 10}};
+  // The English labels of earlier versions answer still.
+  ui::NoteFormerLabel(L"Load case", L"loadcase");
+  ui::NoteFormerLabel(L"Standard combination", L"stand com");
+  ui::NoteFormerLabel(L"Basic combination", L"basic com");
   ui::RegisterDialogTemplate(t);
 }
 

@@ -55,6 +55,7 @@ void RegisterToolbarTemplate() {
   t.items.push_back({W::kLegendPicked, ui::CtlKind::Static, en ? L"*green: selected" : L"*绿色已选中", 0});
   t.items.push_back({W::kClose, ui::CtlKind::Button, en ? L"Close" : L"关闭", 0});
   ui::RegisterDialogTemplate(t);
+  ui::NoteControl(W::IDD, W::kOutLength, en ? L"the length (mm) the raft's edge moves out by, with \"Out length\"" : L"外挑长度(mm)，选“外挑长度”时");
 }
 
 int IndexIn(int value, int count) { return value >= 0 && value < count ? value : 0; }

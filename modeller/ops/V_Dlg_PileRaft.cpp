@@ -51,6 +51,10 @@ void RegisterPileRaftTemplate() {
              {IDOK, ui::CtlKind::Button, en ? L"Place piles" : L"确定布桩", BS_DEFPUSHBUTTON},
              {IDCANCEL, ui::CtlKind::Button, en ? L"Cancel" : L"取消", 0}};
   ui::RegisterDialogTemplate(t);
+  ui::NoteControl(W::IDD, W::kMinUnit, en ? L"the unit of \"Min spacing\": \"mm\" or \"x pile dia.\"" : L"最小桩间距的单位：mm或倍桩径");
+  ui::NoteControl(W::IDD, W::kMaxUnit, en ? L"the unit of \"Max spacing\": \"mm\" or \"x pile dia.\"" : L"最大桩间距的单位：mm或倍桩径");
+  ui::NoteControl(W::IDD, W::kResult,
+                  en ? L"read only: the layout \"Calculate layout\" found, shown for the answer \"Place piles\"" : L"只读：“计算桩布置”得到的布桩结果");
 }
 
 

@@ -731,7 +731,8 @@ void SetMaterialDefaultsByEdition(int edition) {
 void InitMemberMaterialTableOfEdition(MemberMaterialRow* rows, int edition) {
   int grade = 0;
   double ratio = 0.0;
-  if (edition != 0 && GetEditionMaterialGrade(edition, grade, ratio)) SetMaterialDefaults(rows, grade, ratio);
+  // The rows a read under the edition gives the model, the Chinese codes' too.
+  if (GetEditionMaterialGrade(edition, grade, ratio)) SetMaterialDefaults(rows, grade, ratio);
   else InitMemberMaterialTable(rows);
 }
 

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <cwctype>
 #include <deque>
 #include <exception>
@@ -186,10 +187,22 @@ void HostSave() {
 }
 
 // A prompt answer of the wrong form cancels the prompt and fails the command.
+// The refusal of an answer in the session's language ("is not a point" and the like, English).
 void BadAnswer(const std::wstring& answer, const wchar_t* what) {
   const int line = headless::LastAnswerLine();
-  headless::Log(L"[prompt] '" + answer + L"' " + what + L": cancelled" +
-                (line > 0 ? L" (script line " + std::to_wstring(line) + L")" : std::wstring()));
+  if (QGetLanguageCode() == 1) {
+    headless::Log(L"[prompt] '" + answer + L"' " + what + L": cancelled" +
+                  (line > 0 ? L" (script line " + std::to_wstring(line) + L")" : std::wstring()));
+  } else {
+    static const std::pair<const wchar_t*, const wchar_t*> kChinese[] = {
+        {L"is not a point (at X,Y)", L"不是一个点(at X,Y)"}, {L"is not a point", L"不是一个点"},
+        {L"is not an integer", L"不是整数"}, {L"is not a number", L"不是数"}};
+    std::wstring why = what;
+    for (const auto& [en, zh] : kChinese)
+      if (why == en) why = zh;
+    headless::Log(L"[prompt] “" + answer + L"”" + why + L"：已取消" +
+                  (line > 0 ? L"（脚本第" + std::to_wstring(line) + L"行）" : std::wstring()));
+  }
   headless::ReportFailure();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/CDialog.h"
 #include "ui/CImageList.h"
 #include "ui/DialogDriver.h"
+#include "ui/OtherLanguage.h"
 #include "winapi/FileApi.h"
 #include "winapi/Headless.h"
 #include "winapi/Module.h"
@@ -130,9 +131,11 @@ script (one item per line; "#" starts a comment line):
                             colon, letter case ignored; "板厚(mm)=700", "板厚=700" (the unit
                             in parentheses may be left out), "Thickness=700", "确定"; a
                             script written with the Chinese labels runs unchanged under
-                            --lang en; a label with blanks in double quotes, "\"To 0.0\"=1"; a
-                            label that fits no control or two fails, listing the dialog's
-                            controls; veza --dialogs lists them too)
+                            --lang en; an English label renamed since an earlier version
+                            answers under its former spelling too (listed "also answers to
+                            its former label"); a label with blanks in double quotes,
+                            "\"To 0.0\"=1"; a label that fits no control or two fails,
+                            listing the dialog's controls; veza --dialogs lists them too)
                             a placement window (modeless panel) takes the next dialog
                             answer when it opens, its values only, no button pressed;
                             "dialog -" (or no answer left) keeps the values it remembered,
@@ -306,7 +309,12 @@ class Host {
       for (const ui::ListedTemplate& t : templates) {
         std::vector<ui::TreePage> pages;
         opened[t.tpl->id] = ui::DescribeOpenedDialog(t.tpl->id, &pages, onProject);
-        for (const ui::TreePage& p : pages) pageOf.try_emplace(p.page, t.tpl->id, p.name);
+        // A page belongs to the dialog whose template holds the tree (a page opened by its own command
+        // shows that dialog's tree too).
+        const bool holdsTree = std::any_of(t.tpl->items.begin(), t.tpl->items.end(),
+                                           [](const ui::DialogItem& item) { return item.kind == ui::CtlKind::TreeCtrl; });
+        if (holdsTree)
+          for (const ui::TreePage& p : pages) pageOf.try_emplace(p.page, t.tpl->id, p.name);
       }
     const bool byNumber = !filter.empty() && std::all_of(filter.begin(), filter.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
     const std::wstring word = Lower(filter);
@@ -342,6 +350,10 @@ class Host {
           out += L"  = \"" + item.text + L"\"";
         std::wstring note = ui::ControlNote(tpl.id, item.id);
         if (note.empty()) note = UnlabelledNote(tpl, i);
+        // A renamed label answers under its former spellings too (a label the listing alone shows does not).
+        for (const std::wstring& former : item.label.empty() ? ui::FormerLabels(ui::TemplateItemLabel(tpl, i))
+                                                              : std::vector<std::wstring>())
+          note += (note.empty() ? L"" : L"; ") + (L"also answers to its former label \"" + former + L"\"");
         if (!note.empty()) out += L"  (" + note + L")";
         out += L"\n";
       }
@@ -460,7 +472,40 @@ class Host {
       }
     }
     if (shownLabel) return L"answer it by its number, " + std::to_wstring(item.id);
-    return item.kind == ui::CtlKind::Button ? L"no caption; " + number : L"no label; " + number;
+    if (item.kind == ui::CtlKind::Button) return L"no caption; " + number;
+    return WhatItHolds(tpl, i) + L"; " + number;
+  }
+
+  // What an unlabelled control holds, from its kind and where it stands: the one value of the group box
+  // right before it, else the list, table, tree, pages or choices of its group or of the dialog.
+  static std::wstring WhatItHolds(const ui::DialogTemplate& tpl, std::size_t i) {
+    const ui::DialogItem& item = tpl.items[i];
+    std::wstring group;
+    for (std::size_t k = i; k-- > 0;) {
+      const ui::DialogItem& g = tpl.items[k];
+      if (g.kind == ui::CtlKind::Button && (g.style & BS_TYPEMASK) == BS_GROUPBOX) {
+        group = ui::LabelText(g.text);
+        break;
+      }
+    }
+    const bool first = i > 0 && tpl.items[i - 1].kind == ui::CtlKind::Button &&
+                       (tpl.items[i - 1].style & BS_TYPEMASK) == BS_GROUPBOX && !group.empty();
+    if (first && (item.kind == ui::CtlKind::Edit || item.kind == ui::CtlKind::ComboBox))
+      return L"the value of group \"" + group + L"\" (its unit as the group names it)";
+    const std::wstring of = !group.empty()            ? L" of group \"" + group + L"\""
+                            : !tpl.caption.empty()    ? L" of dialog \"" + ui::LabelText(tpl.caption) + L"\""
+                                                      : L" of dialog " + std::to_wstring(tpl.id);
+    switch (item.kind) {
+      case ui::CtlKind::ListBox:
+      case ui::CtlKind::ListCtrl: return L"the list" + of + L", one row per entry (listed when the dialog is opened)";
+      case ui::CtlKind::Grid: return L"the table" + of + L", its cells answered as ID[R,C]=TEXT";
+      case ui::CtlKind::TreeCtrl: return L"the tree" + of + L", its items listed when the dialog is opened";
+      case ui::CtlKind::TabCtrl: return L"the tabs" + of + L", one per page";
+      case ui::CtlKind::Progress: return L"the progress bar" + of + L", shown while it works; no answer";
+      case ui::CtlKind::ComboBox: return L"the choices" + of + L" (listed when the dialog is opened)";
+      case ui::CtlKind::Edit: return L"the value" + of;
+      default: return L"a control" + of;
+    }
   }
 
   static std::wstring Lower(std::wstring s) {

@@ -506,7 +506,39 @@ bool ReadFields(Fields& f, CQelDataProject& p, int& floor, std::string& why) {
   return false;
 }
 
-// A reader's reason in the host's language: the record syntax after "expected" stays as written.
+// The record syntax of a reason in Chinese: the record's key word and the symbols stay, the words in
+// angle brackets are named in Chinese ("<section>" "<截面>").
+std::wstring SyntaxInChinese(const std::string& syntax) {
+  static const std::pair<const char*, const wchar_t*> kWords[] = {
+      {"section", L"截面"}, {"node", L"节点"}, {"node1", L"节点1"}, {"node2", L"节点2"}, {"angle", L"转角"},
+      {"ang", L"转角"}, {"storey", L"楼层"}, {"floor", L"标准层"}, {"elevation", L"标高"}, {"wall", L"墙"},
+      {"grid", L"网格"}, {"group", L"组"}, {"length", L"长度"}, {"height", L"高度"}, {"position", L"位置"},
+      {"bottom", L"底标高"}, {"kind", L"类型"}, {"key", L"编号"}, {"value", L"值"}, {"values", L"数值"},
+      {"dead", L"恒载"}, {"live", L"活载"}, {"dead1", L"恒载1"}, {"dead2", L"恒载2"}, {"live1", L"活载1"},
+      {"live2", L"活载2"}, {"floors", L"层数"}, {"name", L"名称"}, {"axis", L"轴线"}, {"radius", L"半径"},
+      {"thick", L"厚度"}, {"offset", L"偏移"}, {"edge1", L"边1"}, {"edge2", L"边2"}, {"def", L"定义号"},
+      {"which", L"项"}, {"number", L"编号"}, {"base", L"底部"}, {"ten values", L"10个数值"}, {"integers", L"整数"},
+      {"type", L"类型"}, {"tenth", L"第10项"}, {"thirteenth", L"第13项"}, {"feet", L"柱脚"}, {"7 ints", L"7个整数"},
+      {"id", L"ID"}};
+  std::wstring out;
+  for (std::size_t at = 0; at < syntax.size();) {
+    const std::size_t open = syntax.find('<', at), close = open == std::string::npos ? open : syntax.find('>', open);
+    if (close == std::string::npos) {
+      out += Widen(syntax.substr(at));
+      break;
+    }
+    out += Widen(syntax.substr(at, open + 1 - at));
+    const std::string word = syntax.substr(open + 1, close - open - 1);
+    std::wstring named = Widen(word);
+    for (const auto& [en, zh] : kWords)
+      if (word == en) named = zh;
+    out += named + L">";
+    at = close + 1;
+  }
+  return out;
+}
+
+// A reader's reason in the host's language: the record's key word and symbols after "expected" stay.
 std::wstring ReasonText(const std::string& why, bool english) {
   if (english) return Widen(why);
   static const std::pair<const char*, const wchar_t*> kChinese[] = {
@@ -548,7 +580,7 @@ std::wstring ReasonText(const std::string& why, bool english) {
   for (const auto& [en, zh] : kChinese)
     if (why == en) return zh;
   static const std::string kExpected = "expected ", kUnknown = "unknown record ";
-  if (why.rfind(kExpected, 0) == 0) return L"应为 " + Widen(why.substr(kExpected.size()));
+  if (why.rfind(kExpected, 0) == 0) return L"应为 " + SyntaxInChinese(why.substr(kExpected.size()));
   if (why.rfind(kUnknown, 0) == 0) return L"未知记录" + Widen(why.substr(kUnknown.size()));
   return Widen(why);
 }

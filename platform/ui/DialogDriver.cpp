@@ -157,6 +157,13 @@ int ControlByLabel(HWND window, const std::wstring& wanted, std::wstring& error)
     std::wstring why;
     if (const int found = ControlByLabelIn(window, other, why)) return found;
   }
+  // A former spelling of a renamed label: the control that shows its new one.
+  for (const std::wstring& now : CurrentLabels(LabelText(wanted))) {
+    std::wstring why;
+    if (const int found = ControlByLabelIn(window, now, why)) return found;
+    for (const std::wstring& other : OtherLanguageTexts(now))
+      if (const int found = ControlByLabelIn(window, other, why)) return found;
+  }
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "ui/CDialog.h"
 #include "ui/DialogDriver.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <map>
 #include <mutex>
@@ -13,6 +14,7 @@ namespace {
 
 struct PairTables {
   std::mutex mu;
+  std::map<std::wstring, std::vector<std::wstring>> former, current;  // key of a label -> its old / new shown texts
   std::map<std::wstring, std::vector<std::wstring>> other;  // key of a text -> its other-language texts
   std::set<const void*> noted;                               // literals and tables noted
   std::function<void(bool)> change;
@@ -142,6 +144,30 @@ void SetOtherLanguageSwitch(std::function<void(bool other)> change) {
   std::lock_guard<std::mutex> lk(PairTable().mu);
   PairTable().change = std::move(change);
   PairTable().templatesMade = false;
+}
+
+void NoteFormerLabel(const std::wstring& current, const std::wstring& former) {
+  std::lock_guard<std::mutex> lk(PairTable().mu);
+  const auto add = [](std::vector<std::wstring>& list, const std::wstring& text) {
+    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+  };
+  const std::wstring now = PairShown(current), old = PairShown(former);
+  if (PairKey(now).empty() || PairKey(old).empty() || PairKey(now) == PairKey(old)) return;
+  add(PairTable().former[PairKey(now)], old);
+  add(PairTable().current[PairKey(old)], now);
+  if (const std::wstring bare = UnitlessText(old); !bare.empty()) add(PairTable().current[PairKey(bare)], now);
+}
+
+std::vector<std::wstring> FormerLabels(const std::wstring& current) {
+  std::lock_guard<std::mutex> lk(PairTable().mu);
+  auto it = PairTable().former.find(PairKey(current));
+  return it == PairTable().former.end() ? std::vector<std::wstring>() : it->second;
+}
+
+std::vector<std::wstring> CurrentLabels(const std::wstring& former) {
+  std::lock_guard<std::mutex> lk(PairTable().mu);
+  auto it = PairTable().current.find(PairKey(former));
+  return it == PairTable().current.end() ? std::vector<std::wstring>() : it->second;
 }
 
 }  // namespace ui

@@ -26,4 +26,12 @@ std::vector<std::wstring> OtherLanguageTexts(const std::wstring& text);
 /// the host sets it with the language. Without it only the noted pairs are known.
 void SetOtherLanguageSwitch(std::function<void(bool other)> change);
 
+/// Notes a former spelling of a label that was renamed: an answer that names it answers the control
+/// that now shows `current` (a script keeps working across versions), and the listing names it.
+void NoteFormerLabel(const std::wstring& current, const std::wstring& former);
+/// The former spellings of a label, as they were shown; empty when none.
+std::vector<std::wstring> FormerLabels(const std::wstring& current);
+/// The labels a former spelling now reads (its unit in parentheses may be left out).
+std::vector<std::wstring> CurrentLabels(const std::wstring& former);
+
 }  // namespace ui

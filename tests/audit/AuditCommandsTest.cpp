@@ -191,3 +191,17 @@ TEST(AuditCommands, MeshThatDoesNotReadWholeFailsTheAudit) {
     EXPECT_TRUE(after == before) << c.name;
   }
 }
+
+// Without the construction drawings the checks of the drawn steel are not made: their headings say so,
+// with the reason, in place of an empty heading that reads as a pass; the raft's x-top steel finding of
+// the drawings is then not reported.
+TEST(AuditCommands, ChecksLeftOutForWantOfTheDrawingsAreListedAsNotAudited) {
+  const fs::path project = Copy("no-drawings");
+  fs::remove(project / "基础施工图" / "JCPlan.vdb");
+  int status = 0;
+  const std::string out = RunVeza("--project " + project.string() + " QELAudit_AuditBase_Run QELAudit_CloseAuditBase", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_GE(Count(out, " 配筋  （未校审：未读到基础施工图数据（基础施工图\\JCPlan.vdb））"), 1) << out;
+  EXPECT_EQ(Count(out, "板顶X向通筋配筋率"), 0) << out;
+  EXPECT_EQ(Count(out, "[check] 按中国规范条文"), 0) << out;  // the run is under the Chinese codes
+}

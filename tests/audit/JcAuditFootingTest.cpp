@@ -102,6 +102,18 @@ TEST_F(FootingAudit, BearingRestatesTheStoredCheck) {
   EXPECT_EQ(Item(106, 0).m_memberKind, 1);
 }
 
+// A stored "FALSE" whose values pass (150.0 against fa 182.0) prints the comparison the values give and
+// says that the verdict is the result database's, not "150.0 > 182.0".
+TEST_F(FootingAudit, BearingVerdictTheValuesDoNotBearOutSaysSo) {
+  JCDuji& f = AddFooting(0, {{2400, 2400, 400}, {1200, 1200, 300}});
+  DujiSoilBlock& s = f.m_pResult->m_soil;
+  s.pkavg = s.pkmax = 150.0;
+  s.iCombAvg = s.iCombMax = 2;
+  s.AVG = L"FALSE", s.MAX = L"TRUE", s.AVGE = s.MAXE = L"TRUE";
+  f.m_pDijiCap->m_fa = 182.0;
+  EXPECT_EQ(Run(106), Lines{"（非地震）pkavg = 150.0 ≤ fa = 182.0（结果库记为不满足）"});
+}
+
 // 2400 × 2400 × 600, cover 40: the section is (40 + 550 + 10) × 2400 = 1.44e6 mm². C12@200 over
 // 2400 gives 1357.2 mm² (0.0009), C14@150 2463.0 (0.0017).
 TEST_F(FootingAudit, FootingRatiosDiametersAndSpacings) {

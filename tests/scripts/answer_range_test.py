@@ -35,7 +35,7 @@ FIELDS = [
     ("position", "pick at 0,6000", "at X,Y", {"-1", "0"}),
     # The raft's last corner: x = -1 or 0 there keeps the outline simple (a bad first number of its
     # third corner would make it cross itself, which is refused on its own).
-    ("position", "answer 13400,13000", "is not a point", {"-1", "0"}),
+    ("position", "answer 13400,13000", "不是一个点", {"-1", "0"}),
     ("grade", "1687[2,1]=1000", "竖向承载力", {}),
     ("thickness", "板厚(mm)=800", "板厚", {}),
     ("thickness", "-1.第一阶=3600,3600,500", "第一阶", {}),

@@ -228,7 +228,7 @@ with tempfile.TemporaryDirectory() as root:
                          "dravo_save\n")
     check(rc == 0, "material grid: a cover and a grade stored\n" + out[-2000:])
     for project, rows in ((raft, ('row [1] "独基" "C35"', 'row [5] "筏板(防水板)" "C30" "HRB335" "--" "68" "40"')),
-                          (None, ('row [1] "独基" "C25"', 'row [5] "筏板(防水板)" "C30" "HRB335" "--" "40" "40"'))):
+                          (None, ('row [1] "独基" "C25"', 'row [5] "筏板(防水板)" "C30" "HRB400" "--" "40" "40"'))):
         listing = subprocess.run([VEZA, *(["--project", project] if project else []), "--dialogs", "3057"],
                                  capture_output=True, text=True, timeout=60).stdout
         for row in rows:

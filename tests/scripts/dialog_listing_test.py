@@ -66,6 +66,36 @@ for n in numbers:
             silent.append("%d: %s %s" % (n, ident, kind))
 check(not silent, "every answerable control has a label or says why not: %s" % ", ".join(silent[:20]))
 
+# Every control says what it holds: none is left as "no label" under either language; the table edits of
+# the point and line loads name their row and column (with the unit), the haunch edits their size.
+for lang in ("en", "zh"):
+    status, whole = run("--lang", lang, "--dialogs")
+    bare = [l.strip() for l in whole.splitlines() if "no label; answer it by its number" in l]
+    check(status == 0 and not bare, "%s: no control listed without what it holds: %s" % (lang, bare[:5]))
+status, loads = run("--lang", "en", "--dialogs", "3006")
+check(re.search(r'^    3003  edit  ""  \(row "Dead Stand", column "My\(kN\*m\)"\)$', loads, re.M) is not None
+      and re.search(r'^    3008  edit  ""  \(row "Live Stand", column "Vy\(kN\)"\)$', loads, re.M) is not None,
+      "the point load's edits name row and column: %s" % [l for l in loads.splitlines() if " edit " in l][:4])
+status, line_loads = run("--lang", "en", "--dialogs", "3078")
+check(re.search(r'^    3125  edit  ""  \(row "Dead Stand", column "M out-of-plane\(kN\*m/m\)"\)$', line_loads, re.M) is not None,
+      "the line load's edits name row and column: %s" % [l for l in line_loads.splitlines() if " edit " in l][:4])
+# A page of the parameter dialog names that dialog, also when its own command opens it (3008, 3010, 3013),
+# and the tree says how the places differ under "dravo_setparaex".
+for page in ("3017", "3022", "3057"):
+    _, listed = run("--lang", "en", "--dialogs", page)
+    check(re.search(r'^%s  \S+  ".*"  page ".*" of 3021$' % page, listed, re.M) is not None,
+          "--dialogs %s names the page of 3021: %s" % (page, listed.splitlines()[3:4]))
+_, para = run("--lang", "en", "--dialogs", "3021")
+check(re.search(r'^    3041  tree  .*dravo_setparaex.*#3', para, re.M) is not None, "3041 says its places under dravo_setparaex")
+# A renamed English label is listed with its former spelling, which still answers.
+status, modify = run("--lang", "en", "--dialogs", "3109")
+check(re.search(r'^    3237  check  "Embedment depth H \(m\)"  \(also answers to its former label "Embedded depth H\(m\)"\)$',
+                modify, re.M) is not None,
+      "3109 lists the former label of 3237: %s" % [l for l in modify.splitlines() if "3237" in l])
+status, haunch = run("--lang", "en", "--dialogs", "3155")
+check(re.search(r'^    3077  edit  ""  \(Right haunch length \(cm\) with "Horizontal ribbed"', haunch, re.M) is not None,
+      "the haunch edits name their size: %s" % [l for l in haunch.splitlines() if " edit " in l][:4])
+
 # The page tree of the parameter dialog: every leaf names its page, and each page its dialog and item.
 status, para = listing_of(3021)
 leaves = re.findall(r'^        #\d+ "(.+?)"  page (\d+)$', para, re.M)
@@ -139,9 +169,14 @@ for name, words in (("dravo_dais_app", ('"Cap define" (3040) at once', "(3007", 
     line = [l for l in commands.splitlines() if re.search(r"\s%s\s" % name, l)]
     check(bool(line) and all(w in line[0] for w in words), "%s says which dialog comes first: %s" % (name, line))
 
-# The material page without a project under Eurocode 2 and ACI 318M-14 lists the rows a read under that
-# edition gives the model (bars and stirrups B500 or G60, minimum ratio 0), not the Chinese defaults.
+# The material page without a project lists the rows a read under that edition gives a new model: under
+# the Chinese codes bars and stirrups HRB400 with the minimum ratio 0.15 %, under Eurocode 2 and ACI
+# 318M-14 B500 or G60 with 0, not the template's HRB335.
 MATERIAL_ROW = re.compile(r'^        row \[\d+\] .*$', re.M)
+_, listed = listing_of(3057, "--code", "gb")
+rows = MATERIAL_ROW.findall(listed)[:8]
+check(len(rows) == 8 and all('"HRB335"' not in r and '"HPB300"' not in r and '"HRB400"' in r for r in rows),
+      "gb: the edition's material defaults: %s" % rows)
 for code, grade in (("ec", "B500"), ("aci", "G60")):
     _, listed = listing_of(3057, "--code", code)
     rows = MATERIAL_ROW.findall(listed)

@@ -21,8 +21,8 @@ const wchar_t* const kNamesEn[10] = {L"Pyramid Shape & Cast-In-situ",
                                      L"Pyramid Shape & High-Cup-Like",
                                      L"Step Shape & Short Column",
                                      L"Step Shape & High-Cup-Like",
-                                     L"Tow Columns & One Beam",
-                                     L"Four Columns & Tow Beams"};
+                                     L"Two Columns & One Beam",
+                                     L"Four Columns & Two Beams"};
 
 }  // namespace
 

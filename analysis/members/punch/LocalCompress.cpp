@@ -12,6 +12,7 @@
 #include "codes/MaterialStrength.h"
 #include "codes/PunchResistance.h"
 #include "framework/CommandFunc.h"
+#include "hostapi/VezaHost.h"
 #include "geometry/gePolyCurve.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -574,7 +575,9 @@ void CCompressMember::CalcuSlabCompress(const CompressInput& ctx) {
   if (!found) {
     // No bounded extension (or too many edges to search): the loaded area alone.
     CString msg;
-    msg.Format(L"局部受压构件%d的分布面积按局部受压面积计算", m_nNo);
+    msg.Format(QGetLanguageCode() == 1 ? L"Local compression member %d: the distribution area is taken as the loaded area"
+                                       : L"局部受压构件%d的分布面积按局部受压面积计算",
+               m_nNo);
     CommandFunc::RefPrint(msg, 1);
     Ab = B * H, W = Y = 1e-10;
   }

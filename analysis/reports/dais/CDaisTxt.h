@@ -179,7 +179,7 @@ class CDaisTxtTowPile_EN : public CDaisTxt_EN {
  public:
   void WriteReport(const RunContext& run, CDais& cap);
   /// Chapters of one two-pile cap (1 to 9 without 7).
-  void WriteReportBody(const RunContext& run, FILE* f, CDais& cap);
+  void WriteReportBody(const RunContext& run, FILE* f, CDais& cap, bool allCaps = true);
   void WriteBendShearLegend(const RunContext& run, FILE* f, const CDais& cap);
   void WriteBeamTables(const RunContext& run, FILE* f, const CDais& cap);
   void WriteFinalRebarLegend(const RunContext& run, FILE* f, const CDais& cap);

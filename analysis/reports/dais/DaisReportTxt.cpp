@@ -242,10 +242,19 @@ void DaisSoilPressure(const RunContext& run, const CDais& cap, int comb, double&
   avg = max = cap.GetPileReactSum(run.model, comb) * share / (1.0 - share) / area;
 }
 
+}  // namespace
+
+void WriteDaisSoilNotChecked(FILE* f, bool en) {
+  WriteReportLine(f, en ? "Conventional pile foundation (the piles carry the whole load): the subsoil bearing capacity is not checked"
+                        : "常规桩基不验算地基承载力");
+  std::fputc('\n', f);
+}
+
+namespace {
+
 void DaisBearingRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
   if (run.para.nDIJITYPE == 0) {
-    WriteReportLine(f, en ? "Not need calculate soil capacity for normal pile foundation" : "常规桩基不验算地基承载力");
-    std::fputc('\n', f);
+    WriteDaisSoilNotChecked(f, en);
     return;
   }
   WriteReportLine(f, std::string(en ? "Comb  " : "组合号") + "    Pk,avg    Pk,max   fa(faE)       AVG       MAX");

@@ -21,6 +21,8 @@ void WriteDaisBarLegend_EN(FILE* file);
 void WriteDaisBarTable(const RunContext& run, FILE* file, const CDais& cap);
 void WriteDaisBarTable_EN(const RunContext& run, FILE* file, const CDais& cap);
 
+/// "常规桩基不验算地基承载力" and its English: the soil under a conventional pile cap carries no load.
+void WriteDaisSoilNotChecked(FILE* file, bool english);
 void WriteDaisBearingLegend(const RunContext& run, FILE* file);
 void WriteDaisBearingLegend_EN(const RunContext& run, FILE* file);
 /// Soil under the cap per standard combination against fa (faE for seismic ones) when piles and soil

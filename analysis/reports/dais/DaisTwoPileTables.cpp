@@ -27,7 +27,7 @@ void WriteDaisTwoPileBeamTables(const RunContext& run, FILE* f, const CDais& cap
   WriteReportLine(f, DaisTpTabF("L0/h=%.1f", b.ratio));
   std::fputc('\n', f);
   std::string head = PadRight(t.section, t.beamWidth);
-  for (const char* t : {"cita", "M", "CombM", "b", "h0", "As"}) head += PadLeft(t, 8);
+  for (const char* t : {"θ", "M", "CombM", "b", "h0", "As"}) head += PadLeft(t, 8);
   WriteReportLine(f, head);
   int i = 0;
   for (const DaisTwoPileRow& r : rows)
@@ -36,7 +36,7 @@ void WriteDaisTwoPileBeamTables(const RunContext& run, FILE* f, const CDais& cap
                            PadLeft(DaisTpTabF("%.0f", r.h0), 8) + PadLeft(DaisTpTabF("%.1f", r.Ascal), 8));
   std::fputc('\n', f);
   head = PadRight(t.section, t.beamWidth);
-  for (const char* t : {"cita", "V", "CombV", "Vmax", "V>Vmax", "ft", "λ", "b", "h0"}) head += PadLeft(t, 8);
+  for (const char* t : {"θ", "V", "CombV", "Vmax", "V>Vmax", "ft", "λ", "b", "h0"}) head += PadLeft(t, 8);
   if (b.stirrups)
     head += PadLeft("s", 8) + PadLeft("Asv", 8);
   else

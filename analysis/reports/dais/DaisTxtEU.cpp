@@ -662,6 +662,11 @@ void DaisEuLocalCompression(const RunContext& run, FILE* f, const CDais& cap, bo
 }
 
 void DaisEuSoilBearing(const RunContext& run, FILE* f, const CDais& cap, bool en) {
+  // The soil under a conventional pile cap carries no load: no check, as in the Chinese-code book.
+  if (run.para.nDIJITYPE == 0) {
+    WriteDaisSoilNotChecked(f, en);
+    return;
+  }
   DaisTxtFrameOf(f, en, 76,
                  {"  以下输出地基承载力验算结果", "  验算公式: pk,max <= fak", "-", "  各符号含义如下:", "  pk,avg:   基底压力平均值(kPa)",
                   "  pk,max:   基底压力最大值(kPa)", "  pk,min:   基底压力最小值(kPa)", "  fak:      地基承载力特征值(kPa)",

@@ -355,7 +355,7 @@ void WriteDaisCornerPunchTables(const RunContext& run, FILE* f, const CDais& cap
     std::string head = DaisTxtLine({{pile, -8}, {"Comb", 6}, {"Nl", 10}, {"a1x", 6}, {"a1y", 6}, {"c1", 6}, {"c2", 6}});
     if (p.slope) head += DaisTxtLine({{"A1x", 10}, {"A1y", 10}});
     head += DaisTxtLine({{"β1x", 6}, {"β1y", 6}, {"βhp", 6}, {"ft", 6}, {"h0", 8}, {"λ1x", 6}, {"λ1y", 6}, {"R/S", 6},
-                        {en ? "Test result" : "验算结果", 10}});
+                        {en ? "Result" : "验算结果", 10}});
     WriteReportLine(f, head);
     for (const DaisCornerRow& r : p.multi) {
       std::string line = DaisTxtLine({{ReportFormat("ZH-%d", r.pile + 1), -8}, {DaisTxtComb(r.comb), 6}, {DaisTxtNum("%.1f", r.Nl), 10},

@@ -153,7 +153,7 @@ void CDaisTxt_EN::WriteFsbLoadTable(const RunContext& run, FILE* f, const CDais&
 void CDaisTxt_EN::WriteCombTableAppendix(const CBaseModel& model, FILE* f) {
   static const MemberCombAppendixTexts texts = {"Attached: List of load combination", "  %-10s%-35s%-50s\n", "No.", "Type",
                                                 "Combination", "Quasi-permanent combination", "Standard combination",
-                                                "Basic combination"};
+                                                "Basic combination", true};
   WriteMemberCombAppendix(model, f, texts);
 }
 
@@ -539,11 +539,10 @@ void DaisEnPileCapTable(const RunContext& run, FILE* f, const CDais& cap, bool g
                                : "Comb      Nk,avg    Nk,max    Nk,min         R       AVG       MAX");
   bool several = false;
   for (const DaisPileCapRow& r : DaisPileCapRows(run, cap, guangdong)) {
-    const bool seismic = r.label[0] == 'E';
     several = several || r.maxR >= 0.0;
     WriteReportLine(f, DaisTxtLine({{r.label, 6}, {DaisTxtNum("%.1f", r.avg), 10}, {DaisTxtNum("%.1f", r.max), 10},
                                    {DaisTxtNum("%.1f", r.min), 10}, {DaisPileCapR(r), 10}, {r.okAvg ? "OK" : "NO", 10},
-                                   {r.okMax ? (guangdong || seismic ? "OK" : "Ok") : "NO", 10}}));
+                                   {r.okMax ? "OK" : "NO", 10}}));
   }
   if (several)
     WriteReportLine(f, "Note: each pile against its own R (column R: the R of the group of Nk,avg / of the pile of Nk,max): " +

@@ -64,7 +64,7 @@ void CDaisTxtTowPile::WriteBendShearLegend(const RunContext& run, FILE* f, const
                   "    地震组合 L0/h>2.5时，V<=(1/γRE)*0.20*βc*fc*b*h0", "             L0/h<=2.5时，V<=(1/γRE)*0.15*βc*fc*b*h0"});
   std::vector<std::string> sym = {"以下输出两桩承台的正截面受弯承载力和斜截面受剪承载力计算结果",
                                   b.stirrups ? "采用“纵筋+箍筋”的配筋方式" : "采用“纵筋+水平/竖向分布筋”的配筋方式", "计算断面取在柱边缘两侧",
-                                  "Ln:     净跨(mm)", "L0:     计算跨度(mm)，取1.15*Ln", "cita:   正截面法向与局部坐标系x轴的夹角(度)",
+                                  "Ln:     净跨(mm)", "L0:     计算跨度(mm)，取1.15*Ln", "θ:      正截面法向与局部坐标系x轴的夹角(度)",
                                   "b:      承台梁计算宽度(mm)", "h0:     承台梁有效高度(mm)"};
   if (b.stirrups) {
     sym.push_back("s:      承台梁箍筋间距(mm)");

@@ -48,7 +48,7 @@ void CDaisTxtTowPile_EN::WriteBendShearLegend(const RunContext& run, FILE* f, co
   if (DaisTwoPileBeamOf(run, cap).stirrups)
     DaisTpEnBox(f, {"The following results are calculated for the two-pile cap.", "Using longitudinal reinforcement + link reinforcement method.",
                     "Calculated cross-section taken on both sides of the column edge", "Ln:     Net span (mm)", "L0:     Calculate span (mm), 1.15*Ln",
-                    "cita: Normal angle of the normal section to the x-axis (degrees,LCS)", "b:      Width of pile cap beam (mm)",
+                    "θ:    Normal angle of the normal section to the x-axis (degrees,LCS)", "b:      Width of pile cap beam (mm)",
                     "h0:     Effective height of pile cap beam (mm)", "s:      Link bar space (mm)", "M:      Bending moment design value (kN*m)",
                     "V:      Shear force design value(kN)", "CombM:  Max bending moment design value comb No.",
                     "CombV   Max shear force design value comb No.", "As:     Bottom bar area (mm*mm)", "Asv:    Link bar area (mm*mm)"},
@@ -57,7 +57,7 @@ void CDaisTxtTowPile_EN::WriteBendShearLegend(const RunContext& run, FILE* f, co
     DaisTpEnBox(f, {"The following results are calculated for the two-pile cap.",
                     " Using longitudinal reinforcement + distribution reinforcement method.",
                     "Calculated cross-section taken on both sides of the column edge", "Ln:     Net span (mm)", "L0:     Calculate span (mm), 1.15*Ln",
-                    "cita:   The normal angle of the normal section to the x-axis(degrees,LCS)", "b:      Width of pile cap beam (mm)",
+                    "θ:      The normal angle of the normal section to the x-axis(degrees,LCS)", "b:      Width of pile cap beam (mm)",
                     "h0:     Effective height of pile cap beam (mm)", "sh:     Horizontal bar space (mm)", "sv:     Vertical bar space(mm)",
                     "M:      Bending moment design value (kN*m)", "V:      Shear force design value (kN)",
                     "CombM:  Max bending moment design value comb No.", "CombV   Max shear force design value comb No.",
@@ -148,7 +148,7 @@ void CDaisTxtTowPile_EN::WriteShearTable(const RunContext& run, FILE* f, const C
   WriteDaisTwoPileShearTable(run, f, cap, kDaisTpEnTexts);
 }
 
-void CDaisTxtTowPile_EN::WriteReportBody(const RunContext& run, FILE* f, CDais& cap) {
+void CDaisTxtTowPile_EN::WriteReportBody(const RunContext& run, FILE* f, CDais& cap, bool allCaps) {
   WriteBasicInfo(run, f, cap);
   WriteSectionHeading(f, "2 Load Information");
   WriteLoadLegend(f);
@@ -166,7 +166,7 @@ void CDaisTxtTowPile_EN::WriteReportBody(const RunContext& run, FILE* f, CDais& 
   WriteSectionHeading(f, "5 Shear Checking");
   WriteShearLegend(run, f, cap);
   WriteShearTable(run, f, cap);
-  WriteCheckChapters(run, f, cap, true);
+  WriteCheckChapters(run, f, cap, allCaps);
 }
 
 void CDaisTxtTowPile_EN::WriteReport(const RunContext& run, CDais& cap) {
@@ -177,7 +177,8 @@ void CDaisTxtTowPile_EN::WriteReport(const RunContext& run, CDais& cap) {
   CReportProgress progress(true, ReportProgressRange(run.model));
   FILE* f = file;
   WriteHeader(f);
-  WriteReportBody(run, f, cap);
+  // The member's own book holds the soil chapter, as the Chinese one does.
+  WriteReportBody(run, f, cap, false);
   WriteCombTableAppendix(run.model, f);
   progress.Finish();
   file.CloseAndShow();

@@ -119,7 +119,7 @@ void TpBendShearLegend(FILE* f, const CDais& cap, bool en, bool aci) {
                             aci ? "  Using longitudinal reinforcement + distribution reinforcement method."
                                 : "  Using longitudinal reinforcement + stirrup method.",
                             "  The calculated section is taken on both sides of the column edge", "  Ln:     Net span(mm)",
-                            "  L0:     Calculated span(mm),takes 1.15*Ln", "  cita:   The angle between the normal of the normal section and the",
+                            "  L0:     Calculated span(mm),takes 1.15*Ln", "  θ:      The angle between the normal of the normal section and the",
                             "          x-axis of the local coordinate system (degrees)", "  b:      Width of the cap beam(mm)",
                             "  d:      Effective height of the cap beam(mm)", "  s:      Spacing of the stirrups of the cap beam(mm)",
                             "  M:      Positive bending moment design value(kN*m)", "  V:      Shear design value(kN)",
@@ -128,7 +128,7 @@ void TpBendShearLegend(FILE* f, const CDais& cap, bool en, bool aci) {
         line(t);
     else
       for (const char* t : {"  以下输出两桩承台的正截面受弯承载力和斜截面受剪承载力计算结果", "  采用“纵筋+箍筋”的配筋方式", "  计算断面取在柱边缘两侧",
-                            "  Ln:     净跨(mm)", "  L0:     计算跨度(mm)，取1.15*Ln", "  cita:   正截面法向与局部坐标系x轴的夹角(度)",
+                            "  Ln:     净跨(mm)", "  L0:     计算跨度(mm)，取1.15*Ln", "  θ:      正截面法向与局部坐标系x轴的夹角(度)",
                             "  b:      承台梁计算宽度(mm)", "  d:      承台梁有效高度(mm)", "  s:      承台梁箍筋间距(mm)", "  M:      正弯矩设计值(kN*m)",
                             "  V:      剪力设计值(kN)", "  CombM:  正弯矩控制组合组合号", "  CombV   剪力控制组合号", "  As:     底筋面积(mm*mm)",
                             "  Asv:    箍筋面积(mm*mm)"})
@@ -172,7 +172,7 @@ void TpBeamTables(const RunContext& run, FILE* f, const CDais& cap, bool en, boo
                                           {TpN("%.1f", t.d > 0 ? t.L0 * 0.5 * t.N / (2.0 * t.d) : 0.0), 8}, {TpN("%.0f", t.b), 8},
                                           {TpN("%.0f", t.d), 8}, {TpN("%.1f", fyd), 8}, {TpN("%.1f", t.Ascal), 10}}));
   } else {
-    std::string head = PadRight(no, first) + DaisTxtLine({{"cita", 8}, {"M", 8}, {"CombM", 8}, {"b", 8}, {en ? "h0" : "d", 8}});
+    std::string head = PadRight(no, first) + DaisTxtLine({{"θ", 8}, {"M", 8}, {"CombM", 8}, {"b", 8}, {en ? "h0" : "d", 8}});
     head += aci ? PadLeft("As", 8) : PadLeft("fyd", 8) + PadLeft("As", 10);
     WriteReportLine(f, head);
     int i = 0;
@@ -189,7 +189,7 @@ void TpBeamTables(const RunContext& run, FILE* f, const CDais& cap, bool en, boo
     std::fputc('\n', f);
     return;
   }
-  WriteReportLine(f, PadRight(no, first) + DaisTxtLine({{"cita", 8}, {"V", 8}, {"CombV", 8}, {"Vmax", 8}, {"V>Vmax", 8},
+  WriteReportLine(f, PadRight(no, first) + DaisTxtLine({{"θ", 8}, {"V", 8}, {"CombV", 8}, {"Vmax", 8}, {"V>Vmax", 8},
                                                         {aci || en ? "fc'" : "fck", 8}, {"b", 8}, {"d", 8}, {"s", 8}, {"Asv", 8}}));
   int i = 0;
   for (const TpSect& t : sects)

@@ -880,8 +880,8 @@ void CDiliangTxt_EN::WriteDiliangBaseInfo_EN(const RunContext& run, FILE* f, con
   item("7. Length (m)", F2(beam.GetAxisLength() * 0.001));
   item("   Calculation Length (m)", F2(beam.GetDesignLength(run.model) * 0.001));
   item("8. Bottom Elevation (m)", ReportFormat("%.3f", beam.m_dBotElevat));
-  item("9. Overburden Deadload (kPa)", ReportFormat("%.1f(From top calculation)", beam.GetSoilG(run.model)));
-  item("10. Deadload(kN/m)", F1(beam.m_dSelfWeight));
+  item("9. Overburden weight (kPa)", ReportFormat("%.1f(From top calculation)", beam.GetSoilG(run.model)));
+  item("10. Self weight(kN/m)", F1(beam.m_dSelfWeight));
   const bool t = def.m_nB < def.m_nBf;
   item("11. Type of section ", t ? "Inverted T shape" : "Rectangle");
   item("12. Section size(mm)", t ? ReportFormat("b,h,bb,h1,h2,ec = %d,%d,%d,%d,%d,%d", def.m_nB, def.m_nH, def.m_nBf,
@@ -1079,9 +1079,9 @@ void AciBaseItems(const RunContext& run, FILE* f, const CDiliang& beam, bool en)
   item("7. 长度(m)", "7. Length (m)", F2(beam.GetAxisLength() * 0.001));
   item("   计算长度(m)", "   Calculation Length (m)", F2(beam.GetDesignLength(run.model) * 0.001));
   item("8. 底标高(m)", "8. Bottom Elevation (m)", ReportFormat("%.3f", beam.m_dBotElevat));
-  item("9. 覆土重(kPa)", "9. Overburden Deadload (kPa)",
+  item("9. 覆土重(kPa)", "9. Overburden weight (kPa)",
        ReportFormat(en ? "%.1f(From top calculation)" : "%.1f(自基础顶计算)", beam.GetSoilG(run.model)));
-  item("10. 自重(kN/m)", "10. Deadload(kN/m)", F1(beam.m_dSelfWeight));
+  item("10. 自重(kN/m)", "10. Self weight(kN/m)", F1(beam.m_dSelfWeight));
   item("11. 截面类型", "11. Type of section ", t ? (en ? "Inverted T shape" : "倒T形") : (en ? "Rectangle" : "矩形"));
   item("12. 截面尺寸(mm)", "12. Section size(mm)",
        t ? ReportFormat("b,h,bb,h1,h2,ec = %d,%d,%d,%d,%d,%d", def.m_nB, def.m_nH, def.m_nBf, def.m_nHf1, def.m_nHf2,

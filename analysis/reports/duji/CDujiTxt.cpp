@@ -124,17 +124,15 @@ void CDujiTxtUS_EN::WriteReport(const RunContext& run, const CDuji& footing) {
                 [&](FILE* f) { WriteDujiBookUS_EN(run, f, footing); });
 }
 void CDujiLiangTxt_EN::WriteReport(const RunContext& run, const CDuji& footing) {
-  // No English EC2 book of a beam-type footing exists: the Chinese EC2 one, not the Chinese-code English one
-  // over records the EC2 design left empty.
-  if (run.edition == 1) {
-    CommandFunc::RefPrint(L"Beam-type footing under Eurocode 2: the Chinese calculation book is written under the English file name.");
-    WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(run.model, footing) + 1), true,
-                  [&](FILE* f) { CDujiLiangTxtEU().WriteDujiLiangBookEU(run, f, footing); });
-    return;
-  }
+  if (run.edition == 1) return CDujiLiangTxtEU_EN().WriteReport(run, footing);
   WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(run.model, footing) + 1), true,
                 [&](FILE* f) { WriteDujiLiangBook_EN(run, f, footing); });
 }
+void CDujiLiangTxtEU_EN::WriteReport(const RunContext& run, const CDuji& footing) {
+  WriteDujiFile(DujiFileName(L"QEL-F Beam Independent Foundation %d.out", DujiRptNo(run.model, footing) + 1), true,
+                [&](FILE* f) { WriteDujiLiangBookEU_EN(run, f, footing); });
+}
+
 void CDujiLiangTxtUS_EN::WriteReport(const RunContext& run, const CDuji& footing) {
   WriteDujiFile(DujiFileName(L"QEL-F Beam Isolate Footing %d.out", DujiRptNo(run.model, footing) + 1), true,
                 [&](FILE* f) { WriteDujiLiangBookUS_EN(run, f, footing); });

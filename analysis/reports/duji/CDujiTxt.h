@@ -227,11 +227,27 @@ class CDujiLiangTxt_EN : public CDujiTxt_EN {
   void WriteDujiLiangPlateLegend_EN(FILE* f);
   void WriteDujiLiangPlateTable_EN(const RunContext& run, FILE* f, const CDuji& footing);
   void WriteDujiLiangAsLegend_EN(FILE* f);
+  /// The plate-beam junction shear of the Chinese book (GB 50007-2011 8.2.9).
+  void WriteDujiLiangShearLegend_EN(const RunContext& run, FILE* f);
+  void WriteDujiLiangShearTable_EN(const RunContext& run, FILE* f, const CDuji& footing);
   /// The plate bars of both directions as the Chinese book gives them (stored areas, its verdicts).
   void WriteDujiLiangAsTable_EN(const RunContext& run, FILE* f, const CDuji& footing);
   void WriteDujiLiangBeamLegend_EN(FILE* f);
   void WriteDujiLiangBeam1Table_EN(const RunContext& run, FILE* f, const CDuji& footing);
   void WriteDujiLiangBeam2Table_EN(const RunContext& run, FILE* f, const CDuji& footing);
+};
+/// "QEL-F Beam Independent Foundation N.out" of the EC2 result folder: the English twin of CDujiLiangTxtEU,
+/// with its sections, rows and numbers.
+class CDujiLiangTxtEU_EN : public CDujiTxtEU_EN {
+ public:
+  void WriteReport(const RunContext& run, const CDuji& footing);
+  void WriteDujiLiangBookEU_EN(const RunContext& run, FILE* f, const CDuji& footing);
+  void WriteDujiLiangTitleEU_EN(FILE* f);
+  void WriteDujiLiangPlateLegendEU_EN(FILE* f);
+  void WriteDujiLiangAsLegendEU_EN(FILE* f);
+  void WriteDujiLiangShearLegendEU_EN(FILE* f);
+  void WriteDujiLiangShearTableEU_EN(const RunContext& run, FILE* f, const CDuji& footing);
+  void WriteDujiLiangBeamLegendEU_EN(FILE* f);
 };
 /// "QEL-F Beam Isolate Footing N.out" (ACI): the English twin of CDujiLiangTxtUS, with its numbers.
 class CDujiLiangTxtUS_EN : public CDujiTxtUS_EN {

@@ -138,8 +138,8 @@ namespace {
 // The plate sections in the force direction, numbered over the printed lines: the Chinese-code and EC2
 // tables differ in the depth, ratio headers and the width of the last column.
 void LiangPlateTable(const RunContext& run, FILE* f, const CDuji& footing, const std::vector<DujiSectRow>& rows, const char* depth, const char* rs,
-                     const char* rsMin, int lastWidth) {
-  WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%10s%10s%10s%10s%10s%10s%10s", "截面号", "STEP", "Direct", "b", "b0", depth, "+M",
+                     const char* rsMin, int lastWidth, bool english = false) {
+  WriteReportLine(f, ReportFormat("%-6s%10s%10s%10s%10s%10s%10s%10s%10s%10s%10s", english ? "No." : "截面号", "STEP", "Direct", "b", "b0", depth, "+M",
                                   "Comb", "As", rs, "As,min") +
                          PadLeft(rsMin, lastWidth));
   const bool forceX = DujiLiangForceX(run, footing);
@@ -157,15 +157,18 @@ void LiangPlateTable(const RunContext& run, FILE* f, const CDuji& footing, const
 // The final plate bars of the Chinese-code or EC2 record: the force direction with its governing section
 // and over-reinforcement verdict, the other one with "—" and "NO".
 template <class Sect>
-void LiangBarTable(const RunContext& run, FILE* f, const CDuji& footing, const Sect* s, int labelWidth) {
-  WriteReportLine(f, PadRight("配筋方向", labelWidth) + ReportFormat("%10s%10s%10s%15s", "控制截面", "As", "Rs(%)", "Rs>Rs,max"));
+void LiangBarTable(const RunContext& run, FILE* f, const CDuji& footing, const Sect* s, int labelWidth, bool english = false) {
+  WriteReportLine(f, PadRight(english ? "Bars" : "配筋方向", labelWidth) +
+                         ReportFormat("%10s%10s%10s%15s", english ? "Section" : "控制截面", "As", "Rs(%)", "Rs>Rs,max"));
   if (s != nullptr) {
     const bool forceX = DujiLiangForceX(run, footing);
-    WriteReportLine(f, PadRight(forceX ? "x(受力)" : "x(非受力)", labelWidth) +
+    const char* force = english ? "(Force)" : "(受力)";
+    const char* nonForce = english ? "(Non-force)" : "(非受力)";
+    WriteReportLine(f, PadRight(std::string("x") + (forceX ? force : nonForce), labelWidth) +
                            PadLeft(forceX ? ReportFormat("No.%d", s->GetWorstSecX() + 1) : std::string("—"), 10) +
                            LiangNum("%.1f", s->m_fAsx, 10) + LiangNum("%.4f", s->m_fRsx * 100.0f, 10) +
                            PadLeft(forceX && footing.IsOverReinforcedX(run.model) != 0 ? "YES" : "NO", 15));
-    WriteReportLine(f, PadRight(forceX ? "y(非受力)" : "y(受力)", labelWidth) +
+    WriteReportLine(f, PadRight(std::string("y") + (forceX ? nonForce : force), labelWidth) +
                            PadLeft(forceX ? std::string("—") : ReportFormat("No.%d", s->GetWorstSecY() + 1), 10) +
                            LiangNum("%.1f", s->m_fAsy, 10) + LiangNum("%.4f", s->m_fRsy * 100.0f, 10) +
                            PadLeft(!forceX && footing.IsOverReinforcedY(run.model) != 0 ? "YES" : "NO", 15));
@@ -374,9 +377,9 @@ void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(const RunContext& run, FILE* f, con
         WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking the bottom "
                               "face punching.");
       },
-      [](R, F f, D) {
-        WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking the bottom "
-                              "face shear force.");
+      [](R run, F f, D d) {
+        CDujiLiangTxt_EN().WriteDujiLiangShearLegend_EN(run, f);
+        CDujiLiangTxt_EN().WriteDujiLiangShearTable_EN(run, f, d);
       },
       [](R, F f, D) {
         WriteDujiLiangNote(f, "For beam independent foundation,beam is the main force components. So it not checking local "
@@ -390,60 +393,85 @@ void CDujiLiangTxt_EN::WriteDujiLiangBook_EN(const RunContext& run, FILE* f, con
   WriteDujiLiangBookOf(run, f, footing, kParts);
 }
 
+// The junction shear of the Chinese book (GB 50007-2011 8.2.9), in English.
+void CDujiLiangTxt_EN::WriteDujiLiangShearLegend_EN(const RunContext& run, FILE* f) {
+  const double coef = run.para.fJQXS;
+  WriteReportLine(f, kLiangFrame);
+  WriteReportLine(f, "*  Shear of the plate at the junction with the footing beams, both directions    *");
+  if (std::fabs(coef - 0.7) < 0.001) {
+    WriteReportLine(f, "*  Code:     GB50007-2011, 8.2.9                                                 *");
+    WriteReportLine(f, "*  Formula:  Vs <= 0.7 * βhs * ft * A0                                          *");
+  } else {
+    WriteReportLine(f, "*  Code:     GB50007-2011, 8.2.9 (shear factor as the local rules adjust it)     *");
+    ReportPrintf(f, "  *  Formula:  Vs <= %.2f * βhs * ft * A0                                         *\n", coef);
+  }
+  LiangLines(f, {"*            βhs = (800/h0)^0.25                                                *",
+                 "*  STEP:     Number of steps in the section; the column or wall face takes all   *",
+                 "*  Direct:   Normal direction of the shear section (X+,X- or Y+,Y-)              *",
+                 "*  Comb:     Combination No. of the largest shear                                *",
+                 "*  Vs:       Design shear at the beam-plate junction, basic combination (kN)     *",
+                 "*  βhs:     Section depth factor of the shear capacity                          *",
+                 "*  A0:       Effective section area at the checked section (mm*mm)               *",
+                 "*  h0:       Effective depth of the section (mm)                                 *",
+                 "*  ft:       Design tensile strength of concrete (MPa)                           *",
+                 "*  Dist:     Distance from the beam edge to the footing edge (mm)                *",
+                 "*  GB50010-2010 11.1.6: seismic shear capacity divided by 0.85                  *", kLiangFrame});
+}
+
+void CDujiLiangTxt_EN::WriteDujiLiangShearTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", "No.", "STEP", "Direct", "Comb", "Vs", "βhs", "A0",
+                                  "h0", "ft", "Dist/h0", "R/S", "Result"));
+  std::vector<std::string> skipped;
+  for (const DujiShearRow& r : DujiLiangShearRows(run, footing)) {
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
+                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.Vs, 10) + LiangNum("%.2f", r.bhs, 8) +
+                           LiangNum("%.0f", r.A0, 10) + LiangNum("%.0f", r.h0, 8) + LiangNum("%.2f", r.ft, 8) +
+                           LiangNum("%.2f", r.distH0, 10) +
+                           (r.skip != 0 ? PadLeft("-", 8) + PadLeft("Not required", 14)
+                                        : LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "OK" : "NO", 10)));
+    if (r.skip != 0) skipped.push_back(DujiShearNotRequiredNote(r, true));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
+  std::fputc('\n', f);
+}
+
 void CDujiLiangTxt_EN::WriteDujiLiangPlateLegend_EN(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*  Result of bending calculation of beam independent foundation.                 *",
-                 "*  STEP:   Number of step.                                                       *",
-                 "*  Direct: Normal direction of normal section                                    *",
-                 "*  b0:     Width(mm)                                                             *",
-                 "*  h0:     Effective height(mm)                                                  *",
-                 "*  +M:     Positive moment design value of bottom face (kN-m)                    *",
-                 "*  Comb:   Maximum positive moment corresponds to the combination number         *",
-                 "*  As:     Calculate the reinforcement area bu meter (mm*mm)                     *",
-                 "*  According to China code GB50010-2010, 11.1.6.                                 *", kLiangFrame});
+  LiangLines(f, {kLiangFrame, "*  Code: GB50007-2011, 8.2.7 and 8.2.12; GB50010-2010, 6.2.10                    *",
+                 "*  GB50010-2010 11.1.6: seismic bending capacity divided by 0.75                 *",
+                 "*  GB50038-2005 4.2.3: concrete strengths adjusted under civil defence           *", kLiangFrame,
+                 "*  Bending of the plate of the beam-type footing (across the footing beams)      *",
+                 "*  STEP:   Number of steps in the section; the column or wall face takes them all*",
+                 "*  Direct: Normal direction of the section                                       *",
+                 "*  b:      Actual width (mm)                                                     *",
+                 "*  b0:     Calculation width (mm)                                                *",
+                 "*  h0:     Effective depth (mm)                                                  *",
+                 "*  +M:     Positive design moment of the plate (kN-m)                            *",
+                 "*  Comb:   Combination No. of the largest positive moment                        *",
+                 "*  As:     Calculated reinforcement area (mm*mm), As=M/(0.9*fy*h0)               *",
+                 "*  Rs':    Calculated reinforcement ratio (%), Rs'=As/(b0*h0)                    *",
+                 "*  As,min: Minimum reinforcement area (mm*mm), As,min=Rs,min*b0*h                *",
+                 "*  Rs,min: Minimum reinforcement ratio (%)                                       *", kLiangFrame});
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangPlateTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
-  WriteReportLine(f, ReportFormat("%-12s%10s%10s%10s%10s%10s%10s%10s", "Section No.", "STEP", "Direct", "b0", "h0", "+M", "Comb", "As"));
-  const bool forceX = DujiLiangForceX(run, footing);
-  int no = 0;
-  for (const DujiSectRow& r : DujiSectRows(run, footing, false)) {
-    if (r.x != forceX) continue;
-    WriteReportLine(f, PadRight(ReportFormat("No.%d", ++no), 12) + PadLeft(ReportFormat("%d", r.step), 10) + PadLeft(r.dir, 10) +
-                           LiangNum("%.0f", r.b0, 10) + LiangNum("%.0f", r.h0, 10) + LiangNum("%.1f", r.M, 10) +
-                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 10) + LiangNum("%.1f", r.AsPerM, 10));
-  }
-  std::fputc('\n', f);
+  LiangPlateTable(run, f, footing, DujiSectRows(run, footing, false), "h0", "Rs'(%)", "Rs,min(%)", 12, true);
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangAsLegend_EN(FILE* f) {
-  LiangLines(f, {kLiangFrame, "*  The final reinforcement is output as follows                                  *",
-                 "*  As:     Reinforcement area by meter(mm*mm)                                    *",
-                 "*  b0:     Width in X and Y direction (m)                                        *",
-                 "*  Area:   Reinforcement area in X and Y direction (mm*mm)                       *",
-                 "*  Rs:     Reinforcement ratio. As*b0/Area                                       *",
-                 "*  Rs,max: Maximum reinforcement ratio is equal to 4%.                           *",
-                 "*  Direction perpendicular to foundation beam is direction of bottom plate       *",
-                 "*  Asy is not less than 15% * Asx when the force direction is x direction.       *",
-                 "*  Asx is not less than 15% * Asy when the force direction is y direction.       *", kLiangFrame});
+  LiangLines(f, {kLiangFrame, "*  The reinforcement taken: the larger of the calculated and the minimum one     *",
+                 "*  As:     Bar area per metre in x or y (mm*mm), by the governing section,       *",
+                 "*          As=max(As',Asmin)/b                                                   *",
+                 "*  Rs:     Reinforcement ratio in x or y, by the governing section,              *",
+                 "*          Rs=max(As',Asmin)/(b0*h)                                              *",
+                 "*  Rs,max: Maximum reinforcement ratio (4%); Rs>Rs,max: the section is too small *",
+                 "*  The direction across the footing beams is the force direction of the plate   *",
+                 "*  Force direction x: Asy is not less than 15%*Asx                              *",
+                 "*  Force direction y: Asx is not less than 15%*Asy                              *", kLiangFrame});
 }
 
-// The Chinese book prints the stored bars of the other direction and judges only the force direction by
-// the over-reinforcement test of its governing section; the English one does the same.
+// The plate bars of the Chinese book: the force direction with its governing section and verdict.
 void CDujiLiangTxt_EN::WriteDujiLiangAsTable_EN(const RunContext& run, FILE* f, const CDuji& footing) {
-  WriteReportLine(f, ReportFormat("%-10s%10s%10s%10s%10s%15s", "Bar Direction", "As", "b0", "Area", "Rs", "Rs>Rs,max"));
-  const CDujiSect* s = footing.m_pSect;
-  if (s != nullptr) {
-    const bool forceX = DujiLiangForceX(run, footing);
-    WriteReportLine(f, PadRight(forceX ? "x(Force)" : "x(Non-force)", 10) + LiangNum("%.1f", s->m_fAsx, 10) +
-                           LiangNum("%.3f", s->m_fWidthX * 0.001, 10) + LiangNum("%.0f", s->m_fAreaX, 10) +
-                           LiangNum("%.2f", s->m_fRsx * 100.0f, 10) +
-                           PadLeft(forceX && footing.IsOverReinforcedX(run.model) != 0 ? "YES" : "NO", 15));
-    WriteReportLine(f, PadRight(forceX ? "y(Non-force)" : "y(Force)", 10) + LiangNum("%.1f", s->m_fAsy, 10) +
-                           LiangNum("%.3f", s->m_fWidthY * 0.001, 10) + LiangNum("%.0f", s->m_fAreaY, 10) +
-                           LiangNum("%.2f", s->m_fRsy * 100.0f, 10) +
-                           PadLeft(!forceX && footing.IsOverReinforcedY(run.model) != 0 ? "YES" : "NO", 15));
-  }
-  std::fputc('\n', f);
+  LiangBarTable(run, f, footing, footing.m_pSect, 14, true);
 }
 
 void CDujiLiangTxt_EN::WriteDujiLiangBeamLegend_EN(FILE* f) {
@@ -595,4 +623,132 @@ void CDujiLiangTxtEU::WriteDujiLiangBeam1TableEU(const RunContext& run, FILE* f,
 }
 void CDujiLiangTxtEU::WriteDujiLiangBeam2TableEU(const RunContext& run, FILE* f, const CDuji& footing) {
   LiangBeamTable(run, f, footing, 2, "2号梁截面", false, 2);
+}
+
+// ---- EC2 (English) ----
+
+void CDujiLiangTxtEU_EN::WriteDujiLiangTitleEU_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*                qel-F Beam Independent Foundation Information                   *", kLiangFrame});
+  WriteReportTimeEnglish(f, 1);
+}
+
+// The sections, rows and numbers of the Chinese EC2 book, in English.
+void CDujiLiangTxtEU_EN::WriteDujiLiangBookEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  using R = const RunContext&;
+  using F = FILE*;
+  using D = const CDuji&;
+  static const DujiLiangBookParts kParts = {
+      {"2 Load Information", "3 Bending of the Plate, Bending and Shear of the Footing Beams", "4 Punching Design",
+       "5 Shear Design", "6 Local Compression Design", "7 Calculation of Foundation Bearing Capacity", "8 Settlement Calculation"},
+      [](R run, F f) { CDujiLiangTxtEU_EN().WriteDujiLiangTitleEU_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU_EN().WriteDujiBasicInfoEU_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtEU_EN().WriteDujiLoadLegend_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU_EN().WriteDujiLoadTable_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtEU_EN().WriteDujiLiangPlateLegendEU_EN(f); },
+      [](R run, F f, D d) { LiangPlateTable(run, f, d, DujiSectRowsEU(run, d), "d", "Rs'", "Rs,min", 10, true); },
+      [](R run, F f) { CDujiLiangTxtEU_EN().WriteDujiLiangAsLegendEU_EN(f); },
+      [](R run, F f, D d) { LiangBarTable(run, f, d, d.m_pSectEU, 12, true); },
+      [](R run, F f) { CDujiLiangTxtEU_EN().WriteDujiLiangBeamLegendEU_EN(f); },
+      [](R run, F f, D d) { LiangBeamTable(run, f, d, 1, "No.1 Beam Section", false, 3, true); },
+      [](R run, F f, D d) { LiangBeamTable(run, f, d, 2, "No.2 Beam Section", false, 2, true); },
+      [](R, F f, D) {
+        WriteDujiLiangNote(f, "Multi-column beam footing: the footing beams carry the load, so the plate is not checked for punching.");
+      },
+      [](R run, F f, D d) {
+        CDujiLiangTxtEU_EN().WriteDujiLiangShearLegendEU_EN(f);
+        CDujiLiangTxtEU_EN().WriteDujiLiangShearTableEU_EN(run, f, d);
+      },
+      [](R, F f, D) {
+        WriteDujiLiangNote(f, "Multi-column beam footing: the footing beams carry the load, so the plate is not checked for local "
+                              "compression.");
+      },
+      [](R run, F f) { CDujiLiangTxtEU_EN().WriteDujiBearingLegendEU_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU_EN().WriteDujiBearingSectionEU_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtEU_EN().WriteDujiSettleLegendEU_EN(f); },
+      [](R run, F f, D d) { CDujiLiangTxtEU_EN().WriteDujiSettleSectionEU_EN(run, f, d); },
+      [](R run, F f) { CDujiLiangTxtEU_EN().WriteDujiLoadCombAppendix_EN(run.model, f); }};
+  WriteDujiLiangBookOf(run, f, footing, kParts);
+}
+
+void CDujiLiangTxtEU_EN::WriteDujiLiangPlateLegendEU_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  Code: minimum reinforcement ratio Rs,min by EN 1992-1-1, 9.2.1.1              *", kLiangFrame,
+                 "*  Bending design of the normal sections of the footing plate                    *",
+                 "*  STEP:   Number of steps in the section; the column or wall face takes them all*",
+                 "*  Direct: Normal direction of the section                                       *",
+                 "*  b:      Actual width (mm)                                                     *",
+                 "*  b0:     Calculation width (mm)                                                *",
+                 "*  d:      Effective depth (mm)                                                  *",
+                 "*  M:      Design bending moment (kN-m)                                          *",
+                 "*  Comb:   Combination No. of the design moment                                  *",
+                 "*  As':    Calculated reinforcement area (mm*mm), by the bending capacity of the *",
+                 "*          rectangular section                                                   *",
+                 "*  Rs':    Calculated reinforcement ratio, Rs'=As'/(b0*d)                        *",
+                 "*  As,min: Minimum reinforcement area (mm*mm), Rs,min*b0*d                       *",
+                 "*  Rs,min: Minimum reinforcement ratio, by the formula below and not less than   *",
+                 "*          the value of the parameters dialog                                    *",
+                 "*          Rs,min = max(0.078*pow(fck,2/3)/fyk,0.0013)                           *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU_EN::WriteDujiLiangAsLegendEU_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  The reinforcement taken: the larger of the calculated and the minimum one     *",
+                 "*  As:     Bottom bar area per metre in x or y (mm*mm/m), As = max(As', Asmin)/b *",
+                 "*  Rs:     Reinforcement ratio in x or y                                         *",
+                 "*  Rs,max: Maximum reinforcement ratio (4%); Rs>Rs,max: the section is too small *",
+                 "*  The direction across the footing beams is the force direction of the plate   *",
+                 "*  Force direction x: Asy is not less than 15%*Asx                              *",
+                 "*  Force direction y: Asx is not less than 15%*Asy                              *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU_EN::WriteDujiLiangShearLegendEU_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  Shear of the plate at the junction with the footing beams, both directions    *",
+                 "*  Code:    EN 1992-1-1, 6.2.2(1)                                                *",
+                 "*  Formula: VEd1/(B*d) <= max(vEd,c1,vmin)                                       *",
+                 "*  VEd1:    Design shear force at d from the column or step face (kN)            *",
+                 "*  B:       Calculation width (mm)                                               *",
+                 "*  d:       Effective depth (mm)                                                 *",
+                 "*  vEd,c1:  Design shear resistance (MPa)                                        *",
+                 "*           vEd,c1 = CRd,c*k*pow(100*ρ1*fck,1/3)                                *",
+                 "*  vmin:    Minimum shear resistance                                             *",
+                 "*           vmin = 0.035*pow(k,1.5)*pow(fck,1/2)                                 *",
+                 "*  fck:     Characteristic compressive strength of concrete (MPa)                *",
+                 "*  ρ1:     Reinforcement ratio across the shear section                         *",
+                 "*  CRd,c:   Coefficient, =0.18/γc, γc = 1.5                                     *",
+                 "*  k:       Coefficient, k = min(1+sqrt(200/d),2)                                *", kLiangFrame,
+                 "*  Other symbols                                                                 *",
+                 "*  STEP:    Number of steps in the shear section                                 *",
+                 "*  Direct:  Normal direction of the shear section (X+,X-,Y+,Y-)                  *",
+                 "*  Comb:    Combination No. of the largest shear                                 *",
+                 "*  R/S:     Shear safety factor; the check fails below 1.0                       *", kLiangFrame});
+}
+
+void CDujiLiangTxtEU_EN::WriteDujiLiangShearTableEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
+  WriteReportLine(f, ReportFormat("%-8s%8s%8s%8s%10s%10s%8s%6s%8s%8s%8s%10s", "No.", "STEP", "Direct", "Comb", "VEd1", "B", "d", "k",
+                                  "ρ1(%)", "fck", "R/S", "Result"));
+  const double fck = DujiFck(run.para);
+  std::vector<std::string> skipped;
+  for (const DujiEcShearRow& r : DujiLiangShearRowsEU(run, footing)) {
+    // No shear across the section (VEd1 0): nothing to check.
+    const bool none = r.VEd <= 1e-6 && r.rs >= 49.995;
+    WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 8) + PadLeft(ReportFormat("%d", r.step), 8) + PadLeft(r.dir, 8) +
+                           PadLeft(ReportFormat("(%2d)", r.comb + 1), 8) + LiangNum("%.1f", r.VEd, 10) + LiangNum("%.0f", r.B, 10) +
+                           LiangNum("%.0f", r.d, 8) + LiangNum("%.2f", r.k, 6) + LiangNum("%.4f", r.rho1 * 100.0, 8) +
+                           LiangNum("%.1f", fck, 8) +
+                           (none ? PadLeft("-", 8) + PadLeft("Not required", 14)
+                                 : LiangNum("%.2f", r.rs, 8) + PadLeft(DujiCheckOk(r.rs) ? "OK" : "NO", 10)));
+    if (none) skipped.push_back(ReportFormat("No.%d: no net soil reaction beyond the section, VEd1=0: not required", r.no));
+  }
+  for (const std::string& line : skipped) WriteReportLine(f, "  " + line);
+  std::fputc('\n', f);
+}
+
+void CDujiLiangTxtEU_EN::WriteDujiLiangBeamLegendEU_EN(FILE* f) {
+  LiangLines(f, {kLiangFrame, "*  Bending of the normal sections and shear of the footing beams                 *",
+                 "*  -I-:      Section at the first column                                         *",
+                 "*  -J-:      Section at the second column                                        *",
+                 "*  -M-:      Section at mid-span                                                 *",
+                 "*  -M,+M:    Negative and positive design moments (kN-m)                         *",
+                 "*  LoadComb: Combination No. of the design moment                                *",
+                 "*  Btm_Asd:  Bottom reinforcement area of the section (mm*mm)                    *",
+                 "*  %_Steel:  Reinforcement ratio                                                 *",
+                 "*  Rs,max:   Maximum reinforcement ratio, 4%                                     *", kLiangFrame});
 }

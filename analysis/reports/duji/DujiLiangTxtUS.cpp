@@ -44,24 +44,24 @@ void UsLiangPlateTable(const RunContext& run, FILE* f, const CDuji& footing, con
 
 // The plate bars of the ACI record: a direction on one line, or its column band and the rest (13.3.3.3)
 // over S1 and B1 - S1 (x) or B1 and S1 - B1 (y), "1.0" for a footing of the finite-element model. Both
-// languages print the stored bars of the direction across the force; the Chinese book gives that
-// direction's ratio with four decimals.
+// languages print the stored bars of the direction across the force and give that direction's ratio
+// with four decimals.
 void UsLiangAsTable(const RunContext& run, FILE* f, const CDuji& footing, bool en) {
   const int width = en ? 25 : 16;
   WriteReportLine(f, PadRight(en ? "Direction" : "配筋方向", width) + PadLeft("As", 10) + PadLeft("b", 10) +
-                         PadLeft(en ? "Rs" : "Rs(%)", 10));
+                         PadLeft("Rs(%)", 10));
   const bool forceX = DujiLiangForceX(run, footing), fea = footing.IsFea(run.model) != 0;
   bool ySplit = false;
   for (const DujiBandRow& r : DujiBandRowsUS(run, footing, false)) {
     const bool force = r.x == forceX;
     std::string label = r.x ? "x" : "y";
     if (r.band == 0)
-      label += en ? (force ? "(Forced)" : r.x ? "(Non-Force)" : "(Non-force)") : (force ? "(受力)" : "(非受力)");
+      label += en ? (force ? "(Force)" : "(Non-force)") : (force ? "(受力)" : "(非受力)");
     else
       label += r.band == 1 ? (en ? "(Under the column)" : "(柱下)") : (en ? "(Not under the column)" : "(非柱下)");
     if (!r.x && r.band != 0) ySplit = true;
     const std::string b = r.band != 0 && fea ? PadLeft("1.0", 10) : UsLiangNum("%.3f", r.b, 10);
-    const char* ratio = r.band == 0 && !force && !en ? "%.4f" : "%.2f";
+    const char* ratio = r.band == 0 && !force ? "%.4f" : "%.2f";
     WriteReportLine(f, PadRight(label, width) + UsLiangNum("%.1f", r.As, 10) + b + UsLiangNum(ratio, r.Rs, 10));
   }
   std::fputc('\n', f);

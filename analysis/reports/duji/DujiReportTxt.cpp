@@ -441,7 +441,7 @@ void DujiPunchEC(const RunContext& run, FILE* f, const CDuji& footing, bool en) 
     if (r.nComb < 0) continue;
     if (!header) {
       WriteReportLine(f, ReportFormat("%-8s%6s%8s%8s%8s%8s%6s%6s%6s%8s%6s%6s%6s%10s", "Type", "Comb", "VEd2", "MEd,x",
-                                      "MEd,y", "Pcr", "d", "β", "k", en ? "ρ1" : "ρ1(%)", "fck", "a", "R/S",
+                                      "MEd,y", "Pcr", "d", "β", "k", "ρ1(%)", "fck", "a", "R/S",
                                       en ? "Result" : "验算结果"));
       header = true;
     }
@@ -450,7 +450,7 @@ void DujiPunchEC(const RunContext& run, FILE* f, const CDuji& footing, bool en) 
     WriteReportLine(f, PadRight(DujiBodyName(run, footing, r.nStep), 8) + DujiCombCell(r.nComb, 6) +
                            DujiCell("%.1f", r.dVEd, 8) + DujiCell("%.1f", r.dMEdx, 8) + DujiCell("%.1f", r.dMEdy, 8) +
                            DujiCell("%.0f", r.dU1, 8) + DujiCell("%.0f", r.dD, 6) + DujiCell("%.2f", r.dBeta, 6) +
-                           DujiCell("%.2f", DujiEcK(r.dD), 6) + DujiCell("%.4f", en ? rho1 : rho1 * 100.0, 8) +
+                           DujiCell("%.2f", DujiEcK(r.dD), 6) + DujiCell("%.4f", rho1 * 100.0, 8) +
                            DujiCell("%.1f", fck, 6) + DujiCell("%.0f", r.dA, 6) + DujiCell("%.2f", r.fRatio, 6) +
                            PadLeft(DujiCheckVerdict(r.fRatio, en), 10));
   }
@@ -534,7 +534,7 @@ void DujiShearIntl(const RunContext& run, FILE* f, const CDuji& footing, int edi
   if (ec)
     WriteReportLine(f, ReportFormat(first, en ? "Section No." : "截面号") +
                            ReportFormat("%6s%8s%8s%10s%8s%8s%6s%8s%8s%8s%10s", "STEP", "Direct", "Comb", "VEd1", "B", "d", "k",
-                                        en ? "ρ1" : "ρ1(%)", "fck", "R/S", en ? "Result" : "验算结果"));
+                                        "ρ1(%)", "fck", "R/S", en ? "Result" : "验算结果"));
   else
     WriteReportLine(f, ReportFormat(first, en ? "Section No." : "截面号") +
                            ReportFormat("%8s%8s%8s%10s%10s%8s%8s%8s%10s", "STEP", "Direct", "Comb", "VEd1", "A0", "d", "fc'",
@@ -547,7 +547,7 @@ void DujiShearIntl(const RunContext& run, FILE* f, const CDuji& footing, int edi
       const double rho = std::max(rhoMin, double(footing.m_pSectEU->GetMaxAs(r.nSide >= 2 ? 3 : 1, r.nStep)));
       row += PadLeft(ReportFormat("%d", r.nStep), 6) + PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) +
              DujiCell("%.1f", r.fVEd, 10) + DujiCell("%.0f", r.fB, 8) + DujiCell("%.0f", r.fD, 8) +
-             DujiCell("%.2f", DujiEcK(r.fD), 6) + DujiCell("%.4f", en ? rho : rho * 100.0, 8) + DujiCell("%.1f", fck, 8);
+             DujiCell("%.2f", DujiEcK(r.fD), 6) + DujiCell("%.4f", rho * 100.0, 8) + DujiCell("%.1f", fck, 8);
     } else {
       row += PadLeft(ReportFormat("%d", r.nStep), 8) + PadLeft(DujiSideText(r.nSide, r.nStep), 8) + DujiCombCell(r.nComb, 8) +
              DujiCell("%.1f", r.fVEd, 10) + DujiCell("%.0f", r.fB, 10) + DujiCell("%.0f", r.fD, 8) + DujiCell("%.1f", fck, 8);

@@ -244,6 +244,7 @@ void CDujiTxtEU_EN::WriteDujiBasicInfoEU_EN(const RunContext& run, FILE* f, cons
   const DujiInfo d = WriteDujiBasicInfoHead_EN(run, f, footing, "%-45s%-30s\n", "Information", "%.1f(From footing top)");
   const auto item = [f](const char* label, const std::string& value) { ReportPrintf(f, "%-45s%-30s\n", label, value.c_str()); };
   item("  11. Strength grade of concrete", "fck=" + ReportNumberAsTyped(d.strength, 1));
+  item("      Concrete coefficient", ReportFormat("αcc=%.2f", run.para.EuroConcreteCoef));
   float fyk = 0, fykc = 0;
   GetRebarFyk(run.model.m_pCalPara, d.steelGrade, &fyk, &fykc);
   item("  12. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", static_cast<double>(fyk)));
@@ -301,10 +302,12 @@ void CDujiTxtEU_EN::WriteDujiFeaSectTableEU_EN(const RunContext& run, FILE* f, c
 }
 
 void CDujiTxtEU_EN::WriteDujiAsLegendEU_EN(FILE* f) {
-  EuLines(f, {kEuFrame, "*  The final reinforcement is output as follows                                  *",
-              "*  As:     Bottom bar area (mm*mm/m),As = max(As'/b , As,min/b)                  *",
-              "*  b:      Width of section (m) The total reinforcement area is As*b             *",
-              "*  Rs:     Reinforcement ratio                                                   *", kEuFrame});
+  EuLines(f, {kEuFrame, "*  The reinforcement taken: the larger of the calculated and the minimum one     *",
+              "*  As:     Bottom bar area per metre in x or y (mm*mm/m), As = max(As', Asmin)/b *",
+              "*  Rs:     Bottom reinforcement ratio (%) of the governing section,               *",
+              "*          Rs=max(As',Asmin)/(b0*d)                                               *",
+              "*  Rs1:    Reinforcement ratio of the first step (%), for the over-reinforcement  *",
+              "*  Rs,max: Maximum reinforcement ratio (4%); Rs1>Rs,max: the section is too small *", kEuFrame});
 }
 
 void CDujiTxtEU_EN::WriteDujiFeaAsLegendEU_EN(FILE* f) {
@@ -314,13 +317,16 @@ void CDujiTxtEU_EN::WriteDujiFeaAsLegendEU_EN(FILE* f) {
               "*  Rs:     Reinforcement ratio.                                                  *", kEuFrame});
 }
 
+// The bars of the Chinese EC2 book: the governing section, the ratios and the over-reinforcement verdict.
 void CDujiTxtEU_EN::WriteDujiAsTableEU_EN(const RunContext& run, FILE* f, const CDuji& footing) {
-  WriteReportLine(f, ReportFormat("%-15s%10s%10s%10s", "Bar direction", "As", "b", "Rs"));
+  WriteReportLine(f, ReportFormat("%-16s%10s%10s%10s%10s%15s", "Bar direction", "Section", "As", "Rs(%)", "Rs1(%)", "Rs1>Rs,max"));
   const char* const names[2] = {"x", "y"};
   const std::vector<DujiRebarRow> rows = DujiRebarRowsEU(run, footing, false);
-  for (std::size_t k = 0; k < rows.size(); ++k)
-    WriteReportLine(f, PadRight(names[k], 15) + EuNum("%.1f", rows[k].As, 10) + EuNum("%.3f", EuBarWidth(run, footing, k == 0), 10) +
-                           EuNum("%.2f", rows[k].Rs, 10));
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const DujiRebarRow& r = rows[k];
+    WriteReportLine(f, PadRight(names[k], 16) + EuText(ReportFormat("No.%d", r.section), 10) + EuNum("%.1f", r.As, 10) +
+                           EuNum("%.4f", r.Rs, 10) + EuNum("%.4f", r.Rs1, 10) + EuText(r.over ? "YES" : "NO", 15));
+  }
   std::fputc('\n', f);
 }
 

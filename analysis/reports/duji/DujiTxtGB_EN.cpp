@@ -72,8 +72,8 @@ DujiInfo WriteDujiBasicInfoHead_EN(const RunContext& run, FILE* f, const CDuji& 
   item("  4. Method", ReportText(kind));
   item("  5. Bottom Area(m2)", ReportFormat("%.1f", d.area));
   item("  6. Bottom Elevation(m)", ReportFormat("%.3f", d.elev));
-  item("  7. Overburden Deadload(kN/m2)", ReportFormat(soilFormat, d.soilG));
-  item("  8. Deadload(kN)", ReportFormat("%.1f", d.selfWeight));
+  item("  7. Overburden weight(kN/m2)", ReportFormat(soilFormat, d.soilG));
+  item("  8. Self weight(kN)", ReportFormat("%.1f", d.selfWeight));
   for (std::size_t k = 0; k < d.steps.size(); ++k) {
     const DujiInfo::Step& s = d.steps[k];
     item(k == 0 ? "  9. Step size(mm)" : "", ReportFormat("S%d=%-4.0f   B%d=%-4.0f   H%d=%-4.0f", s.no, s.S, s.no, s.B, s.no, s.H));
@@ -137,7 +137,7 @@ void CDujiTxt_EN::WriteDujiFsbLoadTable_EN(const RunContext& run, FILE* f, const
 
 void CDujiTxt_EN::WriteDujiLoadCombAppendix_EN(const CBaseModel& model, FILE* f) {
   const MemberCombAppendixTexts texts = {"Appendix: List of Load Combination", "  %-10s%-35s%-50s\n", "No.", "Type", "Comb  ",
-                                         "Quasi-permanent combination", "Standard combination", "Basic combination"};
+                                         "Quasi-permanent combination", "Standard combination", "Basic combination", true};
   WriteMemberCombAppendix(model, f, texts);
 }
 
@@ -175,7 +175,7 @@ void CDujiTxt_EN::WriteDujiSectLegend_EN(const RunContext& run, FILE* f) {
                         "*  STEP:   Step No.                                                              *",
                         "*  Direct: Direction                                                             *",
                         "*  b0:     Width(mm)                                                             *",
-                        "*  h0:     Effective width(mm)                                                   *",
+                        "*  h0:     Effective depth(mm)                                                   *",
                         "*  M:      Bending moment(kN-m)                                                  *",
                         "*  Comb:   Bending moment corresponding combination number                       *",
                         "*  As':    Calculation reinforcement area(mm*mm), As=M/(0.9*fy*h0)               *",
@@ -427,13 +427,13 @@ void CDujiTxt_EN::WriteDujiShearTable_EN(const RunContext& run, FILE* f, const C
     std::fputc('\n', f);
   }
   if (!s.table) return;
-  WriteReportLine(f, ReportFormat("%-12s%8s%8s%8s%10s%8s%10s%8s%8s%8s%10s", "Section No.", "STEP", "Direct", "Comb", "Vs", "βhs",
-                                  "A0", "h0", "ft", "R/S", "Result"));
+  WriteReportLine(f, ReportFormat("%-12s%8s%8s%8s%10s%8s%10s%8s%8s%10s%8s%10s", "Section No.", "STEP", "Direct", "Comb", "Vs",
+                                  "βhs", "A0", "h0", "ft", "Dist/h0", "R/S", "Result"));
   std::vector<std::string> skipped;
   for (const DujiShearRow& r : s.rows) {
     WriteReportLine(f, PadRight(ReportFormat("No.%d", r.no), 12) + EnText(ReportFormat("%d", r.step), 8) + EnText(r.dir, 8) +
                            EnComb(r.comb, 8) + EnNum("%.1f", r.Vs, 10) + EnNum("%.2f", r.bhs, 8) + EnNum("%.0f", r.A0, 10) +
-                           EnNum("%.0f", r.h0, 8) + EnNum("%.2f", r.ft, 8) +
+                           EnNum("%.0f", r.h0, 8) + EnNum("%.2f", r.ft, 8) + EnNum("%.2f", r.distH0, 10) +
                            (r.skip != 0 ? EnText("-", 8) + EnText("Not required", 14)
                                         : EnNum("%.2f", r.rs, 8) + EnText(EnOk(r.rs, "Not OK"), 10)));
     if (r.skip != 0) skipped.push_back(DujiShearNotRequiredNote(r, true));

@@ -70,8 +70,8 @@ void PlateBasicInfo(const RunContext& run, FILE* f, const CFeaPlate& p, bool en)
   item("  7. 内区多边形编号", "  7. Inter polygon number", ReportFormat("%d", p.m_nInRegion == -1 ? -1 : p.m_nInRegion + 1));
   item("  8. 筏板分区", "  8. Raft partition", group);
   item("  9. 面积(mm*mm)", "  9. Area(mm*mm)", ReportFormat("%.1f", p.m_dArea));
-  item("  10.覆土重(kPa)", "  10.Overburden deadload(kPa)", ReportFormat("%.1f", p.GetSoilG(run.model)));
-  item("  11.板面恒载(kPa)", "  11.Deadload(kPa)", ReportFormat("%.1f", p.GetDeadLoad()));
+  item("  10.覆土重(kPa)", "  10.Overburden weight(kPa)", ReportFormat("%.1f", p.GetSoilG(run.model)));
+  item("  11.板面恒载(kPa)", "  11.Dead load on the slab(kPa)", ReportFormat("%.1f", p.GetDeadLoad()));
   item("  12.板面活载(kPa)", "  12.Liveload(kPa)", ReportFormat("%.1f", p.GetLiveLoad()));
   item("  13.底板人防荷载(kPa)", "  13.Air defense load(kPa)", ReportFormat("%.1f", p.GetRenfangLoad()));
   item("  14.水浮力-历史最低(kPa)", "  14.Historical minimum water buoyancy(kPa)", ReportFormat("%.1f", p.GetLowWaterLoad()));
@@ -93,13 +93,13 @@ void PlateNodeForces(const RunContext& run, FILE* f, const CFeaPlate& p, bool en
   if (first != nullptr && first->m_aCaseResult.GetSize() > 0) {
     WriteReportLine(f, rule);
     if (en)
-      PlateLegendLines(f, {"14 load cases acting on the basic model", "Loadcase 1:   Deadload", "Loadcase 2:   Liveload",
+      PlateLegendLines(f, {"14 load cases acting on the basic model", "Loadcase 1:   Dead load", "Loadcase 2:   Live load",
                            "Loadcase 3:   Wind in X direction", "Loadcase 4:   Wind in Y direction",
                            "Loadcase 5:   Earthquake in X direction", "Loadcase 6:   Earthquake in Y direction",
                            "Loadcase 7:   Earthquake in Z direction", "Loadcase 8:   Air Defense",
                            "Loadcase 9:   Plane dead load", "Loadcase 10:  Plane live load",
                            "Loadcase 11:  Historical minimum water buoyancy", "Loadcase 12:  Historical maximum water buoyancy",
-                           "Loadcase 13:  Deadload without self-deadload", "Loadcase 14:  plane dead load without self-deadload",
+                           "Loadcase 13:  Dead load without self weight and overburden", "Loadcase 14:  Plane dead load without self weight and overburden",
                            "Loadcase =15~22: Crane condition"},
                        60);
     else
@@ -113,7 +113,7 @@ void PlateNodeForces(const RunContext& run, FILE* f, const CFeaPlate& p, bool en
   if (first != nullptr && first->m_aFsbResult.GetSize() > 0) {
     WriteReportLine(f, rule);
     if (en)
-      PlateLegendLines(f, {"5 load cases acting on Waterproof board", "FSB-1:   Deadload", "FSB-2:   Liveload",
+      PlateLegendLines(f, {"5 load cases acting on Waterproof board", "FSB-1:   Dead load", "FSB-2:   Live load",
                            "FSB-3:   Historical minimum water buoyancy", "FSB-4:   Historical maximum water buoyancy",
                            "FSB-5:   Air defense"},
                        60);
@@ -127,9 +127,9 @@ void PlateNodeForces(const RunContext& run, FILE* f, const CFeaPlate& p, bool en
     if (en) {
       PlateLegendLines(f, {"4 load cases acting on Waterproof board", "HJD-1:  Dead load before pouring belt is closed",
                            "HJD-2:  Plane dead load before pouring belt is closed",
-                           "HJD-3:  Dead load without self-deadload before pouring"},
+                           "HJD-3:  Dead load without self weight before pouring"},
                        60);
-      WriteReportLine(f, "*  HJD-4:  Plane dead load without self-deadload before pouring*");
+      WriteReportLine(f, "*  HJD-4:  Plane dead load without self weight before pouring  *");
     } else {
       PlateLegendLines(f, {"后浇带合拢前作用于基本模型的4个荷载工况", "HJD-1:   后浇带闭合前的恒载", "HJD-2:   后浇带闭合前的平面恒载",
                            "HJD-3:   后浇带闭合前的恒载(不计自重和覆土重)", "HJD-4:   后浇带闭合前的平面恒载(不计自重和覆土重)"},

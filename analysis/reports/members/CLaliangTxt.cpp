@@ -109,6 +109,14 @@ void LaliangBasicInfo(const RunContext& run, FILE* f, const CLaliang& beam, Lali
       item("  15. 箍筋强度(N/mm2)", "", ReportFormat("fyvk=%.0f", LaliangFyk(run, p.nGJLevel[k])));
       break;
     default:
+      // The English book of an EC2 or ACI run prints the strengths its Chinese book prints.
+      if (en && (run.edition == 1 || run.edition == 2)) {
+        item("", run.edition == 1 ? "  13. Compressive strength of concrete(N/mm2)" : "  13. Specified compressive strength",
+             (run.edition == 1 ? "fck=" : "fc'=") + ReportNumberAsTyped(p.ConcreteStrength(k), 1));
+        item("", "  14. Strength of main reinforcement (N/mm2)", ReportFormat("fyk=%.0f", LaliangFyk(run, p.nSteelLevel[k])));
+        item("", "  15. Strength of link bar reinforcement (N/mm2)", ReportFormat("fyvk=%.0f", LaliangFyk(run, p.nGJLevel[k])));
+        break;
+      }
       item("  13. 混凝土强度等级", "  13. Strength grade of concrete", ReportFormat("RC=%d", p.nBetonLevel[k]));
       item("  14. 主筋强度(N/mm2)", "  14. Strength of main reinforcement (N/mm2)",
            ReportFormat("fy=%.0f", LaliangFy(run, p.nSteelLevel[k])));
@@ -124,7 +132,7 @@ void LaliangBasicInfo(const RunContext& run, FILE* f, const CLaliang& beam, Lali
     item("", "", "受剪 0.85");
     item("  20. 人防材料强度调整γd", "", LaliangRebarGammaD(p.nSteelLevel[k]));
     item("", "", p.nBetonLevel[k] <= 55 ? "混凝土 1.50(受弯) 1.20(受剪)" : "混凝土 1.40(受弯) 1.12(受剪)");
-  } else if (form == LaliangForm::En) {
+  } else if (form == LaliangForm::En && run.edition != 1 && run.edition != 2) {
     item("", "  18. Coefficient of structural importance", ReportFormat("%.2f", p.Safety));
     // GB 50010-2010 11.1.6 and GB 50038-2005 4.2.3, as the Chinese book lists them.
     for (const auto& [label, value] : GbFactorItemsEn(19, 20, p.nSteelLevel[k], p.nBetonLevel[k], false))
@@ -246,7 +254,7 @@ void LaliangCombAppendix(const RunContext& run, FILE* f, bool en) {
                                              "准永久组合", "标准组合", "基本组合"};
   static const MemberCombAppendixTexts english = {
       "Attachment: List of Load Combination", "  %-10s%-35s%-50s\n", "Number", "Type", "Coefficient",
-      "Quasi-permanent combination", "Standard combination", "Basic combination"};
+      "Quasi-permanent combination", "Standard combination", "Basic combination", true};
   WriteMemberCombAppendix(run.model, f, en ? english : cn);
 }
 

@@ -216,7 +216,7 @@ void PileUplift(const RunContext& run, FILE* f, const CPile& pile, const CPileDe
 void PileHorizontal(const RunContext& run, FILE* f, const CPile& pile, const CPileDef& def, bool en) {
   if (en)
     WriteLegendBox(f, {"The following is the result of pile horizon capacity analysis", "According to China code JGJ94-2008, 5.7.1, 5.7.2(7)",
-                       "Formula: Non-seismic combination(Un-controlled by permanent load), Hk <= Rh",
+                       "Formula: Non-seismic combination (not controlled by permanent load), Hk <= Rh",
                        "         Non-seismic combination(Controlled by permanent load), Hk <= 0.8*Rh",
                        "         Seismic combination, Hk <= 1.25*Rh", "Hk:      Horizon force of pile (kN)",
                        "Rh:      Horizon capacity of pile (kN)"});
@@ -349,7 +349,7 @@ void PileAppendix(const RunContext& run, FILE* f, bool en) {
                                              "准永久组合", "标准组合", "基本组合"};
   static const MemberCombAppendixTexts english = {
       "Appendix: List of Load Combination", "  %-10s%-35s%-50s\n", "Number", "Type", "Comb  ",
-      "Quasi-permanent combination", "Standard combination", "Basic combination"};
+      "Quasi-permanent combination", "Standard combination", "Basic combination", true};
   WriteMemberCombAppendix(run.model, f, en ? english : cn);
 }
 

@@ -94,7 +94,9 @@ void RaftPressureSettleChapter(const RunContext& run, FILE* f, const CRaft& raft
     case kRaftChapterPiles:
       // JGJ 94-2008 5.2.1 (or the regional rules) under every edition, as the summary, the result database
       // and the drawing check the piles.
-      if (guangdong) {
+      if (RaftHasNoPiles(run.model, raft)) {
+        WriteRaftNoPileNote(f, english);
+      } else if (guangdong) {
         english ? WriteRaftPileLegendGD_EN(f) : WriteRaftPileLegendGD(f);
         english ? WriteRaftPileTableGD_EN(run, f, raft) : WriteRaftPileTableGD(run, f, raft);
       } else {
@@ -150,14 +152,12 @@ void LaterSections(const RunContext& run, FILE* f, int edition, bool english, Pu
     WriteSectionHeading(f, "九、正截面受弯计算");
     return;
   }
-  const bool cn = edition == 0, aci = edition == 2;
+  const bool aci = edition == 2;
   WriteSectionHeading(f, aci ? "3 Punching Check" : "3 Punching Result");
   punch();
-  if (cn) {
-    WriteSectionHeading(f, "4 Local Compression Checking");
-    compress();
-  }
-  const int n = cn ? 5 : 4;
+  WriteSectionHeading(f, "4 Local Compression Checking");
+  compress();
+  const int n = 5;
   WriteSectionHeading(f, ReportFormat("%d Calculation of Foundation Bearing Capacity", n));
   chapter(kRaftChapterBearing);
   if (guangdong)
@@ -433,7 +433,7 @@ void CRaftTxtEU_EN::WriteBasicInfo(const RunContext& run, FILE* f, const CRaft& 
   WriteSectionHeading(f, "1 Basic Information");
   CommonItems(run, f, raft, fmt, true, false);
   Item(f, fmt, "6. Strength grade of concrete(N/mm2)",
-       "fck=" + ReportNumberAsTyped(run.para.ConcreteStrength(kRaftMaterial), 0));
+       "fck=" + ReportNumberAsTyped(run.para.ConcreteStrength(kRaftMaterial), 1));
   Item(f, fmt, "7. Strength of main reinforcement(N/mm2)", ReportFormat("fyk=%.0f", Fyk(run)));
   std::fputs("\n", f);
 }

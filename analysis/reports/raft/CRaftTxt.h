@@ -301,6 +301,9 @@ class CRaftTxtEU_EN : public CRaftTxt_EN {
   void WriteReport(const RunContext& run, const CRaft& raft) { WriteEditionReport(run, raft, 1); }
   void WriteHeader(FILE* file);
   void WriteBasicInfo(const RunContext& run, FILE* file, const CRaft& raft);
+  /// The EC2 check of the Chinese book (EN 1992-1-1 6.7), in English.
+  void WriteCompressLegend(FILE* file);
+  void WriteCompressTable(const RunContext& run, FILE* file, const CRaft& raft);
   void WritePunchLegend(FILE* file);
   void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);
   void WriteShearLegend(FILE* file);
@@ -334,6 +337,9 @@ class CRaftTxtUS_EN : public CRaftTxt_EN {
   void WriteReport(const RunContext& run, const CRaft& raft) { WriteEditionReport(run, raft, 2); }
   void WriteHeader(FILE* file);
   void WriteBasicInfo(const RunContext& run, FILE* file, const CRaft& raft);
+  /// The ACI check of the Chinese book (ACI 318M-14 22.8.3.2), in English.
+  void WriteCompressLegend(FILE* file);
+  void WriteCompressTable(const RunContext& run, FILE* file, const CRaft& raft);
   /// 118 columns wide; block 2 lists the bodies with piles in the critical region.
   void WritePunchLegend(FILE* file);
   void WritePunchTable(const RunContext& run, FILE* file, const CRaft& raft);

@@ -55,31 +55,35 @@ RaftCompressLine RaftCompressRow(const RunContext& run, CCompressWorkspace& w, R
   const std::string label = RaftCompressLabel(c);
   const std::string comb = ReportFormat("(%2d)", w.nGovComb + 1);
   const auto num = [](const char* fmt, double v) { return ReportFormat(fmt, v); };
-  const bool en = kind == RaftCompressKind::kChineseEn;
+  const bool en = kind == RaftCompressKind::kChineseEn || kind == RaftCompressKind::kEC2En || kind == RaftCompressKind::kACIEn;
+  const char* failed = en ? "NO" : "不满足";
+  const char* passed = en ? "OK" : "满足";
   const bool none = CompressNotRequired(w.dGovFl, w.dRatio);
   const std::string rs = none ? std::string("-") : num("%.2f", w.dRatio);
   const char* notRequired = en ? "Not required" : "不需验算";
   RaftCompressLine out;
   if (none) out.note = CompressNotRequiredNote(label, en);
   switch (kind) {
-    case RaftCompressKind::kEC2: {
+    case RaftCompressKind::kEC2:
+    case RaftCompressKind::kEC2En: {
       const double fcd = CompressFcdEC2(run.para.EuroConcreteCoef, strength);
       out.row = ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", label.c_str(), comb.c_str(),
                              num("%.1f", w.dGovFl).c_str(), num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(),
                              num("%.1f", fcd).c_str(), rs.c_str(),
                              none               ? notRequired
-                             : w.dRatio < 0.995 ? "不满足"
-                                                : "满足");
+                             : w.dRatio < 0.995 ? failed
+                                                : passed);
       break;
     }
     case RaftCompressKind::kACI:
+    case RaftCompressKind::kACIEn:
       w.dFc = strength;
       out.row =
           ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", label.c_str(), comb.c_str(), num("%.1f", w.dGovFl).c_str(),
                        num("%.0f", w.dAl).c_str(), num("%.0f", w.dAb).c_str(), num("%.1f", w.dFc).c_str(), rs.c_str(),
                        none               ? notRequired
-                       : w.dRatio < 0.995 ? "不满足"
-                                          : "满足");
+                       : w.dRatio < 0.995 ? failed
+                                          : passed);
       break;
     default:
       w.dFc = GetConcreteFc(grade);
@@ -95,10 +99,13 @@ RaftCompressLine RaftCompressRow(const RunContext& run, CCompressWorkspace& w, R
 std::string RaftCompressHeader(RaftCompressKind kind) {
   switch (kind) {
     case RaftCompressKind::kEC2:
+    case RaftCompressKind::kEC2En:
       return ReportFormat("%-8s%-6s%-8s%-12s%-12s%-8s%-8s%-12s", "Member", "Comb", "Nl", "Ac0", "Ac1", "fcd", "R/S",
-                          "验算结果");
+                          kind == RaftCompressKind::kEC2En ? "Result" : "验算结果");
     case RaftCompressKind::kACI:
-      return ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", "Member", "Comb", "Fl", "Al", "Ab", "fc'", "R/S", "验算结果");
+    case RaftCompressKind::kACIEn:
+      return ReportFormat("%-8s%6s%12s%12s%12s%8s%8s%12s", "Member", "Comb", "Fl", "Al", "Ab", "fc'", "R/S",
+                          kind == RaftCompressKind::kACIEn ? "Result" : "验算结果");
     default:
       return ReportFormat("%-8s%-6s%-8s%-8s%-8s%-8s%-12s%-12s%-8s%-12s", "Member", "Comb", "Fl", "fc", "βc", "βl", "Al",
                           "Ab", "R/S", kind == RaftCompressKind::kChineseEn ? "Result" : "验算结果");
@@ -283,4 +290,61 @@ void CRaftTxt_EN::WriteCompressLegend(FILE* f) {
 
 void CRaftTxt_EN::WriteCompressTable(const RunContext& run, FILE* f, const CRaft& raft) {
   RaftCompressTable(run, f, raft, RaftCompressKind::kChineseEn);
+}
+
+void CRaftTxtEU_EN::WriteCompressLegend(FILE* f) {
+  RaftCompressLines(
+      f, {kRaftCompressFrame,
+          "*  Local compression of the raft under each column, wall and pile                *",
+          "*  Code:      EN 1992-1-1, 6.7(2)                                                *",
+          "*  Formula:   Nl <= FRdu                                                         *",
+          "*             FRdu = Ac0*fcd*sqrt(Ac1/Ac0) <= 3*fcd*Ac0                          *",
+          "*             fcd = αcc*fck/γc                                                 *",
+          "*  Nl:   Design compressive force (kN)                                           *",
+          "*  Ac0:  Loaded area (mm*mm)                                                     *",
+          "*  Ac1:  Design distribution area, projected down until an edge or the base      *",
+          "*        of the foundation is reached (mm*mm)                                    *",
+          "*  fcd:  Design compressive strength of concrete (MPa)                           *",
+          "*  fck:  Characteristic compressive strength of concrete (MPa)                   *",
+          "*  αcc: Coefficient for long-term effects                                      *",
+          "*  γc:  Partial factor for concrete, 1.5                                        *",
+          kRaftCompressFrame,
+          "*  Other symbols                                                                 *",
+          "*  Comb: Combination No. of the largest force                                    *",
+          "*  R/S:  Local compression safety factor; the check fails below 1.0              *",
+          "*  Where the foundation's concrete is of a higher grade than the column's, no    *",
+          "*  check is needed and R/S is taken as 50.0                                      *",
+          kRaftCompressFrame});
+}
+
+void CRaftTxtEU_EN::WriteCompressTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftCompressTable(run, f, raft, RaftCompressKind::kEC2En);
+}
+
+void CRaftTxtUS_EN::WriteCompressLegend(FILE* f) {
+  RaftCompressLines(
+      f, {kRaftCompressFrame,
+          "*  Local compression of the raft under each column, wall and pile                *",
+          "*  Code:      ACI 318M-14, 22.8.3.2                                              *",
+          "*  Formula:   Nl <= φ*Bn                                                        *",
+          "*             Modify the model when R/S<1.0                                      *",
+          "*  φ*Bn is the less favorable of                                                *",
+          "*  (1) φ*Bn = φ*sqrt(A2/A1)*(0.85*fc'*Ag), φ=0.65                             *",
+          "*  (2) φ*Bn = φ*2*(0.85*fc'*Ag)                                                *",
+          kRaftCompressFrame,
+          "*  Other symbols                                                                 *",
+          "*  Comb:      Combination No. of the largest force                               *",
+          "*  Nl:        Design compressive force (kN)                                      *",
+          "*  Ag:        Net bearing area (mm*mm)                                           *",
+          "*  A1:        Loaded area (mm*mm)                                                *",
+          "*  A2:        Area projected down at a slope of 1:2 (mm*mm)                      *",
+          "*  fc':       Specified compressive strength of concrete (MPa)                   *",
+          "*  Where the foundation's concrete is of a higher grade than the column's, no    *",
+          "*  check is needed and R/S is taken as 50.0                                      *",
+          "*  Member:    Z-* column, W-* wall, P-* pile                                     *",
+          kRaftCompressFrame});
+}
+
+void CRaftTxtUS_EN::WriteCompressTable(const RunContext& run, FILE* f, const CRaft& raft) {
+  RaftCompressTable(run, f, raft, RaftCompressKind::kACIEn);
 }

@@ -75,7 +75,7 @@ void RaftForceTables(const RunContext& run, FILE* f, const CRaft& raft, const Ra
     CReportProgress::Step();
     const CColumnSlab* c = m.m_aColumnSlab[i];
     if (c == nullptr || !RaftSlabOfRaft(c->nMainRaft, c->nSubRaft, r)) continue;
-    RaftForceBlockHead(f, l.column, RaftSlabNumber(c->nId, i), 46, l.columnHead);
+    RaftForceBlockHead(f, l.column, RaftStripNumber(c->nColumn, c->nId, i), 46, l.columnHead);
     for (int k = 0; k < combs.GetSize(); ++k) {
       double mx = 0, my = 0, qx = 0, qy = 0;
       c->GetMaxMoment(strips, mx, my, combs[k], 1);
@@ -88,7 +88,7 @@ void RaftForceTables(const RunContext& run, FILE* f, const CRaft& raft, const Ra
     CReportProgress::Step();
     const CWallSlab* w = m.m_aWallSlab[i];
     if (w == nullptr || !RaftSlabOfRaft(w->nMainRaft, w->nSubRaft, r)) continue;
-    RaftForceBlockHead(f, l.wall, RaftSlabNumber(w->nId, i), 26, l.wallHead);
+    RaftForceBlockHead(f, l.wall, RaftStripNumber(w->nWall, w->nId, i), 26, l.wallHead);
     for (int k = 0; k < combs.GetSize(); ++k) {
       double mn = 0, q = 0;
       w->GetMaxMoment(strips, mn, combs[k], 1);

@@ -21,7 +21,7 @@ void RaftOverReinforceList(const CBaseModel& m, FILE* f, const CRaft& raft, bool
     const CColumnSlab* c = m.m_aColumnSlab[i];
     if (c == nullptr || !RaftSlabOfRaft(c->nMainRaft, c->nSubRaft, r)) continue;
     if (!SlabFaceOver(c->pSect[0], false) && !SlabFaceOver(c->pSect[1], false)) continue;
-    WriteReportLine(f, PadRight(ReportFormat(en ? "Column Z-%d" : "柱下板带Z-%d", i + 1), 17) + (en ? "X       Y" : "X向       Y向"));
+    WriteReportLine(f, PadRight(ReportFormat(en ? "Column Z-%d" : "柱下板带Z-%d", RaftStripNumber(c->nColumn, c->nId, i)), 17) + (en ? "X       Y" : "X向       Y向"));
     WriteReportLine(f, rule30);
     WriteSlabFaceRows(f, {c->pSect[0], c->pSect[1]}, false);
     std::fputc('\n', f);
@@ -29,7 +29,7 @@ void RaftOverReinforceList(const CBaseModel& m, FILE* f, const CRaft& raft, bool
   for (int i = 0; i < m.m_aWallSlab.GetSize(); ++i) {
     const CWallSlab* w = m.m_aWallSlab[i];
     if (w == nullptr || !RaftSlabOfRaft(w->nMainRaft, w->nSubRaft, r) || !SlabFaceOver(w->pSect, false)) continue;
-    WriteReportLine(f, PadRight(ReportFormat(en ? "Wall W-%d" : "墙下板带W-%d", i + 1), 16) + (en ? "Normal" : "法向"));
+    WriteReportLine(f, PadRight(ReportFormat(en ? "Wall W-%d" : "墙下板带W-%d", RaftStripNumber(w->nWall, w->nId, i)), 16) + (en ? "Normal" : "法向"));
     WriteReportLine(f, BoxBorder(20));
     WriteSlabFaceRows(f, {w->pSect}, false);
     std::fputc('\n', f);

@@ -378,6 +378,14 @@ void WriteRaftBearingTableUS_EN(const RunContext& run, FILE* f, const CRaft& raf
   RaftBearingTableIntl(run, f, raft, true, true);
 }
 
+bool RaftHasNoPiles(const CBaseModel& model, const CRaft& raft) { return RaftPileCapacities(model, raft).empty(); }
+
+void WriteRaftNoPileNote(FILE* f, bool english) {
+  WriteReportLine(f, english ? "No pile under the raft: the pile bearing capacity is not checked."
+                             : "筏板下无桩，不验算桩承载力。");
+  std::fputs("\n", f);
+}
+
 void WriteRaftPileLegend(const RunContext& run, FILE* f) {
   const int w = kReportBoxWidth;
   const char* lead = "验算公式:  ";

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+class CBaseModel;
 class CRaft;
 struct RunContext;
 
@@ -12,6 +13,9 @@ void WriteRaftBearingLegend(const RunContext& run, FILE* file);
 void WriteRaftBearingTable(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftBearingLegend_EN(const RunContext& run, FILE* file);
 void WriteRaftBearingTable_EN(const RunContext& run, FILE* file, const CRaft& raft);
+/// The raft stands on no pile: its pile section says the check is not made, in place of a table.
+bool RaftHasNoPiles(const CBaseModel& model, const CRaft& raft);
+void WriteRaftNoPileNote(FILE* file, bool english);
 void WriteRaftPileLegend(const RunContext& run, FILE* file);
 void WriteRaftPileTable(const RunContext& run, FILE* file, const CRaft& raft);
 void WriteRaftPileLegend_EN(const RunContext& run, FILE* file);

@@ -224,7 +224,9 @@ std::string PunchLine(const PunchLabelCols& lc, const std::string& label, const 
   for (std::size_t k = 0; k < cells.size(); ++k) {
     const PunchCell& c = cells[k];
     const bool ratio = skipped && k + 1 == cells.size();
-    line += PunchPad(heading ? std::string(c.heading) : ratio ? std::string("-") : c.value, c.width);
+    const std::string text = heading ? std::string(c.heading) : ratio ? std::string("-") : c.value;
+    // A value as wide as its column keeps a blank before it, so that two numbers never run together.
+    line += DisplayWidth(text) >= std::abs(c.width) ? " " + text : PunchPad(text, c.width);
   }
   const bool english = std::string(lc.pass) != "满足";
   const std::string verdict = heading      ? (english ? "Result" : "验算结果")
@@ -415,7 +417,7 @@ const std::vector<const char*> kRaftEc2PunchFormula = {
     "验算公式: v <= MAX(vRd,c , vmin)",
     "v = β*VEd2/(Pcr*d)",
     "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
-    "vmin = 0.035 * power(k,1/3) * sqrt(fck) * (2d/a)",
+    "vmin = 0.035 * power(k,3/2) * sqrt(fck) * (2d/a)",
     "VEd2:   冲切力设计值(kN)",
     "Pcr:    临界截面周长(mm)",
     "d  :    有效高度(mm)",
@@ -629,7 +631,7 @@ void CRaftTxtEU_EN::WritePunchLegend(FILE* f) {
                       "Formula: v <= MAX(vRd,c , vmin)",
                       "v = β*VEd2/(Pcr*d)",
                       "vRd,c = CRd,c * k * power(100*ρ1*fck,1/3) * (2d/a)",
-                      "vmin = 0.035 * power(k,1/3) * sqrt(fck) * (2d/a)",
+                      "vmin = 0.035 * power(k,3/2) * sqrt(fck) * (2d/a)",
                       "VEd2:   Design value of punching force (kN)",
                       "*  Pcr:    The perimeter of the two-effective height of the punching failure    *",
                       "        cone (mm)",

@@ -75,7 +75,7 @@ void RaftReinfTables(const CBaseModel& m, FILE* f, const CRaft& raft, const Raft
     CReportProgress::Step();
     const CColumnSlab* c = m.m_aColumnSlab[i];
     if (c == nullptr || !RaftSlabOfRaft(c->nMainRaft, c->nSubRaft, r)) continue;
-    WriteReportLine(f, RaftReinfHeading(l.column, RaftSlabNumber(c->nId, i), l.headWidth, l.columnCaption));
+    WriteReportLine(f, RaftReinfHeading(l.column, RaftStripNumber(c->nColumn, c->nId, i), l.headWidth, l.columnCaption));
     WriteReportLine(f, rule);
     WriteSlabFaceRows(f, {c->pSect[0], c->pSect[1]}, false, l.labelWidth, l.valueWidth);
     std::fputs("\n", f);
@@ -84,7 +84,7 @@ void RaftReinfTables(const CBaseModel& m, FILE* f, const CRaft& raft, const Raft
     CReportProgress::Step();
     const CWallSlab* w = m.m_aWallSlab[i];
     if (w == nullptr || !RaftSlabOfRaft(w->nMainRaft, w->nSubRaft, r)) continue;
-    WriteReportLine(f, RaftReinfHeading(l.wall, RaftSlabNumber(w->nId, i), l.wallHeadWidth, l.wallCaption));
+    WriteReportLine(f, RaftReinfHeading(l.wall, RaftStripNumber(w->nWall, w->nId, i), l.wallHeadWidth, l.wallCaption));
     WriteReportLine(f, BoxBorder(l.wallRuleWidth));
     WriteSlabFaceRows(f, {w->pSect}, false, l.labelWidth, l.wallValueWidth);
     std::fputs("\n", f);

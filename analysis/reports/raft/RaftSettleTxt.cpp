@@ -158,8 +158,8 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
   const std::string eBar = ReportFormat("E'=%.2f", rec->EsBar), zn = ReportFormat("Zn=%.2f", rec->Zn);
   const std::string sumS = ReportFormat("∑s=%.4f", rec->sumS), s = ReportFormat("s=%.4f", rec->s);
   const bool cnTable = chinese || aciEn;
-  // English tables: six columns with the self-weight stress, or five without it.
-  const bool six = kind == RaftSettleKind::kCnEn ? noPileSettle == 0 : piles >= 1;
+  // English tables: the six columns of the Chinese table, the self-weight stress among them.
+  const bool six = true;
   if (cnTable) {
     WriteReportLine(f, chinese ? "压缩层序号  压缩模量(MPa)  土层厚度(m)    附加应力(kPa)  土的自重应力(kPa)  压缩量(mm)"
                                : "Compresses Layer No.  Compressive Modulus(MPa)  Soil Thickness(m)    Additional Stress(kPa)  "
@@ -176,12 +176,9 @@ void RaftSettleBody(const RunContext& run, FILE* f, const CRaft& raft, RaftSettl
     if (cnTable)
       WriteReportLine(f, RaftSettleCells({{"%-12s", no}, {"%-15s", f2(rec->Es[i])}, {"%-15s", f2(rec->h[i])},
                                           {"%-15s", f1(rec->sigz[i])}, {"%-20s", f1(rec->sigc[i])}, {"%-10s", f4(rec->ds[i])}}));
-    else if (six && kind == RaftSettleKind::kCnEn)
-      WriteReportLine(f, RaftSettleCells({{"%-12s", no}, {"%15s", f2(rec->Es[i])}, {"%20s", f2(rec->h[i])},
-                                          {"%30s", f1(rec->sigz[i])}, {"%30s", f1(rec->sigc[i])}, {"%25s", f4(rec->ds[i])}}));
     else if (six)
       WriteReportLine(f, RaftSettleCells({{"%-12s", no}, {"%15s", f2(rec->Es[i])}, {"%20s", f2(rec->h[i])},
-                                          {"%30s", f1(rec->sigz[i])}, {"%25s", f1(rec->sigc[i])}, {"%-10s", f4(rec->ds[i])}}));
+                                          {"%30s", f1(rec->sigz[i])}, {"%30s", f1(rec->sigc[i])}, {"%25s", f4(rec->ds[i])}}));
     else
       WriteReportLine(f, RaftSettleCells({{kind == RaftSettleKind::kCnEn ? "%-15s" : "%-12s", no},
                                           {"%15s", f2(rec->Es[i])}, {"%20s", f2(rec->h[i])},
@@ -216,10 +213,10 @@ void RaftReboundBody(const RunContext& run, FILE* f, const CRaft& raft, bool eng
     WriteReportLine(f, PadRight(english ? en : cn, width) + PadRight(v, 20));
   };
   label("回弹变形经验系数", "Empirical coefficient of recompression deformation", 20, ReportFormat("ψc=%.2f", rec->psiC));
-  label("基底上土自重压力", "Soil deadload pressure", 20, ReportFormat("Pc=%.1f", pc));
+  label("基底上土自重压力", "Soil self-weight pressure", 20, ReportFormat("Pc=%.1f", pc));
   label("计算土层厚度", "Thickness of soil layer", 20, ReportFormat("ΔZ=%.1f", rec->dz));
   std::fputs("\n", f);
-  WriteReportLine(f, english ? "Compresses layer No.  Modulus of elasticity(MPa)  Thickness of soil layer(m)    Deadload "
+  WriteReportLine(f, english ? "Compresses layer No.  Modulus of elasticity(MPa)  Thickness of soil layer(m)    Self-weight "
                                "pressure(kPa)  Resilience(mm)"
                              : "压缩层序号  回弹模量(MPa)  土层厚度(m)    自重应力(kPa)  回弹量(mm)");
   for (int i = 0; i < rec->n; ++i)
@@ -394,7 +391,7 @@ void WriteRaftReboundLegend_EN(FILE* f) {
                  "*        According to China code GB50007-2011, 5.3.11.",
                  "*  Applicable to the non-pile-level raft, raft foundation", nullptr,
                  "*  Calculation of Recompression Deformation", "*  ψc:  Empirical coefficient of recompression deformation",
-                 "*  ΔZ:  Thickness of soil layer(m)", "*  Pc:   Soil deadload pressure (kPa).",
+                 "*  ΔZ:  Thickness of soil layer(m)", "*  Pc:   Soil self-weight pressure (kPa).",
                  "*  E':   Compressive modulus equivalent(MPa)", "*  Zn:   Compression depth(m)",
                  "*  ∑s:  The sum of the layers of compression(mm)", "*  s:    Ultimate deformation of foundation(mm)", nullptr},
                 kReportBoxWidth);
@@ -414,13 +411,10 @@ void WriteRaftReboundNoteUS(FILE* f) {
   RaftSettleBox(f, {nullptr, "*  按美标设计筏板时，不计算回弹再压缩变形", nullptr}, kReportBoxWidth);
 }
 void WriteRaftReboundNoteEU_EN(FILE* f) {
-  RaftSettleBox(f, {nullptr, "*  For EuroCode, not need calculate recompression deformation", nullptr}, kReportBoxWidth);
+  RaftSettleBox(f, {nullptr, "*  Under Eurocode 2 the raft's recompression deformation is not calculated", nullptr},
+                kReportBoxWidth);
 }
 void WriteRaftReboundNoteUS_EN(FILE* f) {
-  RaftSettleBox(f,
-                {nullptr,
-                 "*  When designing a seesaw according to US codes, the rebound and compression deformation are not "
-                 "calculated.",
-                 nullptr},
-                111);
+  RaftSettleBox(f, {nullptr, "*  Under ACI 318M-14 the raft's recompression deformation is not calculated", nullptr},
+                kReportBoxWidth);
 }

@@ -16,7 +16,7 @@ struct RunContext;
 class CBaseModel;
 
 enum class RaftPunchStyle { kGB, kGBEn, kEC2, kEC2En, kACI, kACIEn };
-enum class RaftCompressKind { kChinese, kChineseEn, kEC2, kACI };
+enum class RaftCompressKind { kChinese, kChineseEn, kEC2, kACI, kEC2En, kACIEn };
 
 /// Why a punching record holds no check: the reason the check left in the workspace (with the parameter
 /// and its value where one switched the check off), else no punching force under any basic combination;

@@ -20,6 +20,8 @@ int RaftSlabRaftIndex(const CBaseModel& model, const CRaft& raft) {
 
 int RaftSlabNumber(int id, int index) { return (id >= 0 ? id : index) + 1; }
 
+int RaftStripNumber(int member, int id, int index) { return member >= 0 ? member + 1 : RaftSlabNumber(id, index); }
+
 bool RaftSlabOfRaft(int mainRaft, int subRaft, int raft) { return raft >= 0 && (mainRaft == raft || subRaft == raft); }
 
 void WriteSlabFaceRows(FILE* f, std::initializer_list<const CSlabSect*> sects, bool top, int labelWidth,

@@ -176,10 +176,10 @@ struct Labels {
   const char *upper, *extra, *plate, *self, *soil, *total, *beam, *plateR, *pile;
 };
 constexpr Labels kCn{"上部荷载", "附加荷载", "板面荷载", "自重", "覆土重", "合计", "梁下土反力", "板下土反力", "桩反力"};
-constexpr Labels kEnCase{"Load", "Additional Load", "Load on broad", "Deadload", "Overburden Weight", "Total",
-                         "Soil reaction Under beam", "Soil reaction Under broad", "Pile reaction"};
-constexpr Labels kEnComb{"Load", "Additional Load", "Load on broad", "Deadload", "Overburden Weight", "Total",
-                         "Soil reaction under beam", "Soil reaction under broad", "Pile reaction"};
+constexpr Labels kEnCase{"Load", "Additional Load", "Load on the slab", "Self weight", "Overburden weight", "Total",
+                         "Soil reaction under beam", "Soil reaction under the slab", "Pile reaction"};
+constexpr Labels kEnComb{"Load", "Additional Load", "Load on the slab", "Self weight", "Overburden weight", "Total",
+                         "Soil reaction under beam", "Soil reaction under the slab", "Pile reaction"};
 
 // Load rows (only those of the case's type when typed), total, then the reaction rows and total.
 void DetailBlock(FILE* f, const Labels& l, const LoadParts& p, const IntegralReactions& r, int type, bool typed) {

@@ -81,7 +81,7 @@ void BaseInfo(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   row(en ? "  4. Method" : "  4. 做法", en ? d.GetZuofaA_EN() : d.GetZuofaA());
   row(en ? "  5. Length(mm)" : "  5. 长度(mm)", ReportFormat("%.0f", t.m_line.Length()));
   row(en ? "  6. Bottom Elevation(m)" : "  6. 底标高(m)", ReportFormat("%.3f", t.m_dBotElevat));
-  row(en ? "  7. Overburden Deadload(kPa)" : "  7. 覆土重(kPa)",
+  row(en ? "  7. Overburden weight(kPa)" : "  7. 覆土重(kPa)",
       ReportFormat(en ? "%.1f(from foundation top)" : "%.1f(自基础顶计算)", StripSoilCover(run, t)));
   row(en ? "  8. Dead Weight(kN/m)" : "  8. 自重(kN/m)", ReportFormat("%.1f", t.m_dSelfWeight));
   const bool gb = TiaojiEdition(run.model) == 0;
@@ -273,7 +273,9 @@ void BearingLegend(const RunContext& run, FILE* f, bool en) {
 void BearingTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   const double area = t.CalcuBaseArea(run.model) * 1e-6, a = t.m_dAreaRatio;
   if (en)
-    ReportPrintf(f, "  %-30s\n", ReportFormat("Consider the overlap area, A'/A = %.0f%%", a * 100).c_str());
+    ReportPrintf(f, "  %-30s\n",
+                 ReportFormat("A'=%.3f m^2   A = %.3f m^2   base area with the overlap, A'/A = %.0f%%", area * a, area, a * 100)
+                     .c_str());
   else
     ReportPrintf(f, "  %-30s\n",
                  ReportFormat("A'=%.3f m^2   A = %.3f m^2   考虑底面积重叠率，A'/A = %.0f%%", area * a, area, a * 100).c_str());
@@ -288,8 +290,8 @@ void BearingTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
     const double cap = seismic ? t.m_pDijiCap->faE : t.m_pDijiCap->fa;
     for (const TiaojiBearingRow& r : list) {
       const bool avg = cap >= r.avg / ratio, max = 1.2 * cap >= r.max / ratio;
-      const char* vAvg = en ? (avg ? "OK" : seismic ? "Not Ok" : "Not OK") : (avg ? "满足" : "不满足");
-      const char* vMax = en ? (max ? (seismic ? "OK" : "Ok") : "Not OK") : (max ? "满足" : "不满足");
+      const char* vAvg = en ? (avg ? "OK" : "Not OK") : (avg ? "满足" : "不满足");
+      const char* vMax = en ? (max ? "OK" : "Not OK") : (max ? "满足" : "不满足");
       WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", r.comb + 1), 6) +
                              PadLeft(ReportFormat("%.1f", r.avg), 10) + PadLeft(ReportFormat("%.1f", r.max), 10) +
                              PadLeft(ReportFormat("%.1f", r.min), 10) + PadLeft(ReportFormat("%.1f", cap), 15) +
@@ -443,7 +445,7 @@ void CTiaojiTxt::WriteTiaojiBody(const RunContext& run, FILE* f, const CTiaoji& 
   WriteSectionHeading(f, "五、地基承载力验算");
   WriteTiaojiBearingLegend(run, f);
   WriteTiaojiBearingTable(run, f, t);
-  WriteSectionHeading(f, "七、沉降计算");
+  WriteSectionHeading(f, "六、沉降计算");
   WriteTiaojiSettleLegend(f);
   WriteTiaojiSettleSection(run, f, t);
 }
@@ -516,7 +518,7 @@ void CTiaojiTxt_EN::WriteTiaojiReport_EN(const RunContext& run, const CTiaoji& t
   WriteSectionHeading(file, "5 Checking calculation of bearing capacity of foundation");
   WriteTiaojiBearingLegend_EN(run, file);
   WriteTiaojiBearingTable_EN(run, file, t);
-  WriteSectionHeading(file, "7 Settlement Calculation");
+  WriteSectionHeading(file, "6 Settlement Calculation");
   WriteTiaojiSettleLegend_EN(file);
   WriteTiaojiSettleSection_EN(run, file, t);
   WriteLoadCombAppendix_EN(run.model, file);

@@ -348,18 +348,14 @@ TEST_F(FootingFiles, ReportClassesWriteTheirFiles) {
   EXPECT_NE(gbBeam.find("qel-F Beam Independent Foundation Information"), std::string::npos) << gbBeam.substr(0, 400);
   t.s.M().m_nCodeType = 1;
   VezaSetBuildingCodeType(1);
-  std::vector<std::wstring> log;
-  headless::SetLogSink([&log](const std::wstring& l) { log.push_back(l); });
   CDujiLiangTxt_EN().WriteReport(t.Run(), *t.footing);
-  headless::SetLogSink(nullptr);
   CDujiLiangTxtUS_EN().WriteReport(t.Run(), *t.footing);
   const std::string eu = "基础计算及结果输出EU";
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Independent Foundation 1.out"));
-  // Under EC2 the English name holds the Chinese EC2 book, and one line says so.
-  EXPECT_NE(dir.read(eu + "/QEL-F Beam Independent Foundation 1.out").find("梁式独基"), std::string::npos);
-  bool said = false;
-  for (const std::wstring& l : log) said = said || l.find(L"Eurocode 2") != std::wstring::npos;
-  EXPECT_TRUE(said);
+  // Under EC2 the English name holds the English EC2 book.
+  const std::string euBeam = dir.read(eu + "/QEL-F Beam Independent Foundation 1.out");
+  EXPECT_EQ(euBeam.find("梁式独基"), std::string::npos);
+  EXPECT_NE(euBeam.find("EN 1992-1-1, 6.2.2(1)"), std::string::npos) << euBeam.substr(0, 400);
   EXPECT_TRUE(Exists(eu, "QEL-F Beam Isolate Footing 1.out"));
 }
 
@@ -1262,8 +1258,8 @@ TEST(DujiReports, OneBeamFootingSectionTable) {
 }
 
 // The English plate-bar table of a beam-type footing prints the stored bars of the direction across the
-// force, as the Chinese book does (not 15 % of the force direction: As x 1200 would give 180.0), and judges
-// only the force direction.
+// force, as the Chinese book does (not 15 % of the force direction: As x 1200 would give 180.0), in the
+// Chinese table's columns, and judges only the force direction.
 TEST(DujiReports, BeamTypePlateBarsAreTheChineseBooksInEnglish) {
   OneFooting t(DUJI_TWO_BEAMS, {{4000, 3000, 600}});
   t.def->m_nBeamBearing = 1;
@@ -1275,8 +1271,9 @@ TEST(DujiReports, BeamTypePlateBarsAreTheChineseBooksInEnglish) {
   CDujiLiangTxt().WriteDujiLiangAsTable(TestRun(), cn.fp(), *t.f);
   CDujiLiangTxt_EN().WriteDujiLiangAsTable_EN(TestRun(), en.fp(), *t.f);
   EXPECT_NE(cn.text().find("  y(非受力)         —     500.0    0.1000             NO\n"), std::string::npos) << cn.text();
-  EXPECT_NE(en.text().find("  y(Non-force)     500.0     4.000   2400000      0.10             NO\n"), std::string::npos) << en.text();
-  EXPECT_NE(en.text().find("  x(Force)      1200.0     3.000   1800000      0.25"), std::string::npos) << en.text();
+  // The English table is the Chinese one: the same columns and numbers.
+  EXPECT_NE(en.text().find("  y(Non-force)          —     500.0    0.1000             NO\n"), std::string::npos) << en.text();
+  EXPECT_NE(en.text().find("1200.0    0.2500"), std::string::npos) << en.text();
 }
 
 // EC2 beam-type footing (a fixture): junction shear with k = 1 + √(200/800) = 1.50 and ρ1 = ρmin =
@@ -1337,8 +1334,8 @@ TEST(DujiReports, AciBeamTypePlateAndBarTables) {
                        "  x(非受力)            150.0     3.000    0.0333\n"
                        "  y(柱下)             1333.3     3.000      0.30\n"
                        "  y(非柱下)            666.7     3.000      0.15\n\n");
-  EXPECT_EQ(en.text(), "  Direction                        As         b        Rs\n"
-                       "  x(Non-Force)                  150.0     3.000      0.03\n"
+  EXPECT_EQ(en.text(), "  Direction                        As         b     Rs(%)\n"
+                       "  x(Non-force)                  150.0     3.000    0.0333\n"
                        "  y(Under the column)          1333.3     3.000      0.30\n"
                        "  y(Not under the column)       666.7     3.000      0.15\n\n");
   // Flag 1 and neither direction split: x is the force direction, y the other one; two empty lines end it.
@@ -1672,17 +1669,12 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
     const std::string cn = WithFixedReportDate(ex.copy.read(ex.Folder() + name));
     const std::string en = WithFixedReportDate(ex.copy.read(ex.Folder() + nameEn));
     ExpectGolden("beam-footing-" + std::string(e.code) + "-" + name, cn);
-    // Under EC2 the English name holds the Chinese book.
-    if (e.edition == 1) {
-      EXPECT_EQ(en, cn);
-    } else {
-      ExpectGolden("beam-footing-" + std::string(e.code) + "-" + nameEn, en);
-    }
+    ExpectGolden("beam-footing-" + std::string(e.code) + "-" + nameEn, en);
     const char* enBeams[2][3] = {{"No.1 Beam Section", "No.2 Beam Section"}, {"No.1 beam section", "No.2 beam section"}};
     for (int beam = 0; beam < 2; ++beam) {
       SCOPED_TRACE(beam + 1);
       const std::string header = std::to_string(beam + 1) + "号梁截面";
-      const std::string enHeader = e.edition == 1 ? header : enBeams[e.edition == 2][beam];
+      const std::string enHeader = enBeams[e.edition == 2][beam];
       for (const auto& [book, head] : {std::pair{&cn, header}, {&en, enHeader}}) {
         const std::vector<double> hog = LiangCells(*book, head, "-M(kN-m)"), sag = LiangCells(*book, head, "+M(kN-m)"),
                                   v = LiangCells(*book, head, "V(kN)"), top = LiangCells(*book, head, "Top Asu");
@@ -1699,15 +1691,15 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
         EXPECT_NEAR(top[1], topAs, 0.5 + 0.005 * topAs);
         // Beside each shear its section: the inner faces of the columns at 500 ± 250 from the ends,
         // 750 and 6000 − 750 = 5250, and midway 3000.
-        ExpectShearSections(*book, head, book == &en && e.edition != 1, {750, 3000, 5250}, e.edition == 0 ? 2 : 1);
+        ExpectShearSections(*book, head, book == &en, {750, 3000, 5250}, e.edition == 0 ? 2 : 1);
       }
     }
     if (e.edition == 2) {
       ExpectSameTable(cn, "截面号      STEP    Direct        b0        h0", en, "Section No.       STEP    Direct        b0        h0");
-      ExpectSameTable(cn, "配筋方向                As         b     Rs(%)", en, "Direction                        As         b        Rs");
+      ExpectSameTable(cn, "配筋方向                As         b     Rs(%)", en, "Direction                        As         b     Rs(%)");
       ExpectSameTable(cn, "组合号    Pk,avg", en, "Comb      Pk,avg");
     }
-    if (e.edition != 1) {
+    {
       const std::string enTitle = e.edition == 2 ? "No.1 beam section" : "No.1 Beam Section";
       const auto a = DujiTableNumbers(cn, "1号梁截面", 40), b2 = DujiTableNumbers(en, enTitle, 40);
       std::vector<std::vector<double>> x, y;
@@ -1749,7 +1741,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
       CDujiLiangTxt_EN().WriteReport(BookRun(), one);
     const std::string oneCn = ex.copy.read(ex.Folder() + "QEL-F梁式独基2.out");
     const std::string oneEn = ex.copy.read(ex.Folder() + (e.edition == 2 ? "QEL-F Beam Isolate Footing 2.out" : "QEL-F Beam Independent Foundation 2.out"));
-    const std::string enOne = e.edition == 1 ? "1号梁截面" : e.edition == 2 ? "No.1 beam section" : "No.1 Beam Section";
+    const std::string enOne = e.edition == 2 ? "No.1 beam section" : "No.1 Beam Section";
     for (const auto& [book, head] : {std::pair{&oneCn, std::string("1号梁截面")}, {&oneEn, enOne}}) {
       const std::vector<double> hog = LiangCells(*book, head, "-M(kN-m)"), sag = LiangCells(*book, head, "+M(kN-m)"),
                                 v = LiangCells(*book, head, "V(kN)"), top = LiangCells(*book, head, "Top Asu");
@@ -1765,8 +1757,8 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
       const double as = topSteel(502.5e6, 950);
       EXPECT_NEAR(top[1], as, 0.5 + 0.005 * as);
       // The inner faces at 500 + 250 = 750 and 5000 − 750 = 4250, midway 2500.
-      ExpectShearSections(*book, head, book == &oneEn && e.edition != 1, {750, 2500, 4250}, e.edition == 0 ? 2 : 1);
-      EXPECT_EQ(book->find(head == enOne && e.edition != 1 ? (e.edition == 2 ? "No.2 beam section" : "No.2 Beam Section") : "2号梁截面"),
+      ExpectShearSections(*book, head, book == &oneEn, {750, 2500, 4250}, e.edition == 0 ? 2 : 1);
+      EXPECT_EQ(book->find(head == enOne ? (e.edition == 2 ? "No.2 beam section" : "No.2 Beam Section") : "2号梁截面"),
                 std::string::npos);
     }
   }
@@ -1774,7 +1766,7 @@ TEST(DujiReports, BeamFootingExampleBooksOfEveryEdition) {
 
 // The beam-type footing of "footing-kinds" under EC2 and ACI, both languages: its one centre column stands on neither beam strip,
 // so both beams keep their reset records (zero tables, combination −1 printed "(0)"); the plate tables are
-// those of the edition's record, the English EC2 file the Chinese EC2 book.
+// those of the edition's record in both languages.
 TEST(DujiReports, FootingKindsBeamTypeFootingBooksUnderEc2AndAci) {
   for (const int edition : {1, 2}) {
     SCOPED_TRACE(edition);
@@ -1795,13 +1787,9 @@ TEST(DujiReports, FootingKindsBeamTypeFootingBooksUnderEc2AndAci) {
     ExpectGolden("footing-kinds-" + code + "-QEL-F梁式独基" + no + ".out", cn);
     const std::string enName = (edition == 2 ? "QEL-F Beam Isolate Footing " : "QEL-F Beam Independent Foundation ") + no + ".out";
     const std::string en = WithFixedReportDate(ex.copy.read(ex.Folder() + enName));
-    if (edition == 1) {
-      EXPECT_EQ(en, cn);
-    } else {
-      ExpectGolden("footing-kinds-" + code + "-" + enName, en);
-    }
+    ExpectGolden("footing-kinds-" + code + "-" + enName, en);
     for (const std::string* book : {&cn, &en}) {
-      EXPECT_EQ(LiangCells(*book, edition == 2 && book == &en ? "No.1 beam section" : "1号梁截面", "-M(kN-m)"),
+      EXPECT_EQ(LiangCells(*book, book == &en ? (edition == 2 ? "No.1 beam section" : "No.1 Beam Section") : "1号梁截面", "-M(kN-m)"),
                 (std::vector<double>{0.0, 0.0, 0.0}));
     }
   }

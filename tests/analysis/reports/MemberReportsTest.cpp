@@ -152,7 +152,7 @@ TEST_F(MemberReports, EnglishReportFollowsTheEdition) {
   for (const Case& c : {Case{0, "  *                                  qel-F Raft Information                        *",
                              "  6. Strength grade of concrete                     C30                           "},
                         Case{1, "  *                                  qel-F Raft Information                        *",
-                             "  6. Strength grade of concrete(N/mm2)              fck=30                        "},
+                             "  6. Strength grade of concrete(N/mm2)              fck=30.0                      "},
                         Case{2, "  *                              qel-F Raft Information                            *",
                              "  6. Compressive strength of concrete(N/mm2)   fc'=30                        "}}) {
     model.m_nCodeType = c.edition;
@@ -170,7 +170,8 @@ TEST_F(MemberReports, EnglishReportFollowsTheEdition) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), c.item6), lines.end()) << c.edition;
     const bool localCompression =
         std::find(lines.begin(), lines.end(), "4 Local Compression Checking") != lines.end();
-    EXPECT_EQ(localCompression, c.edition == 0) << c.edition;
+    // Every edition's English book holds the local compression its Chinese book holds.
+    EXPECT_TRUE(localCompression) << c.edition;
   }
   model.m_nCodeType = 0;
   VezaSetBuildingCodeType(0);

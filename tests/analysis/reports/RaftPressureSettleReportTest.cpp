@@ -90,7 +90,7 @@ TEST(RaftPressureSettleLegends, BoxesAreFramedAtTheirWidths) {
       {"noteEU", WriteRaftReboundNoteEU, 82},
       {"noteEU_EN", WriteRaftReboundNoteEU_EN, 82},
       {"noteUS", WriteRaftReboundNoteUS, 82},
-      {"noteUS_EN", WriteRaftReboundNoteUS_EN, 111},
+      {"noteUS_EN", WriteRaftReboundNoteUS_EN, 82},
   };
   for (const Case& c : cases) {
     MemFile mem;

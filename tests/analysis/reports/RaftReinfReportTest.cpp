@@ -169,3 +169,19 @@ TEST(RaftReinfReport, LegendBoxWidths) {
 }
 
 }  // namespace
+
+// A strip is printed with its column's or wall's number, as the punching and local-compression tables name
+// the member ("Z-5", "W-3"), not with the strip's place in the model's list, in the bending, force and
+// over-reinforcement tables of both languages.
+TEST(RaftReinfReport, StripsTakeTheNumberOfTheirColumnOrWall) {
+  RaftReinfFixture fx;
+  CBaseModel& m = fx.scope.M();
+  m.m_aColumnSlab[1]->nColumn = 4;
+  m.m_aWallSlab[0]->nWall = 2;
+  for (auto* writer : {WriteRaftRoomStripTable, WriteRaftRoomStripTable_EN}) {
+    const std::string text = fx.Text(writer);
+    EXPECT_TRUE(text.find("柱下板带Z-5") != std::string::npos || text.find("Column Z-5") != std::string::npos) << text;
+    EXPECT_TRUE(text.find("墙下板带W-3") != std::string::npos || text.find("Wall W-3") != std::string::npos) << text;
+    EXPECT_EQ(text.find("Z-2"), std::string::npos) << text;
+  }
+}

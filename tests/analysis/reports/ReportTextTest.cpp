@@ -17,11 +17,14 @@
 #include "members/tiaoji/CTiaoji.h"
 #include "members/dais/CDais.h"
 #include "model/CBaseModel.h"
+#include "model/CResult.h"
 #include "model/ReportTime.h"
+#include "reports/LoadCombAppendix.h"
 #include "reports/ReportClass.h"
 #include "reports/ReportProgress.h"
 #include "common/ReportText.h"
 #include "tests/analysis/reports/GoldenFile.h"
+#include "tests/analysis/reports/MemFile.h"
 #include "winapi/TextCodec.h"
 #include "tests/analysis/reports/MemFile.h"
 
@@ -266,3 +269,19 @@ TEST(ReportProgress, BarRunsFromZeroToTheRangeAndIsRestored) {
 }
 
 }  // namespace
+
+// The English appendix of combinations names the buoyancy cases in words where an English session stored
+// their keys ("Floate_dbkf", "Flotage"); the Chinese appendix prints the stored name as it is.
+TEST(ReportText, EnglishCombinationAppendixNamesBuoyancyInWords) {
+  CBaseModel model;
+  auto* r = new CResult();
+  r->nSet = 1, r->nType = 1, r->nNumber = 0;
+  r->strName = L"1.0Dead+1.0Floate_dbkf+1.0Flotage";
+  model.m_aCombResult.Add(r);
+  MemFile en, cn;
+  WriteLoadCombAppendix_EN(model, en.fp());
+  WriteLoadCombAppendix(model, cn.fp());
+  EXPECT_NE(en.text().find("1.0Dead+1.0Buoyancy(high water)+1.0Buoyancy(low water)"), std::string::npos) << en.text();
+  EXPECT_EQ(en.text().find("Floate_dbkf"), std::string::npos);
+  EXPECT_NE(cn.text().find("1.0Dead+1.0Floate_dbkf+1.0Flotage"), std::string::npos) << cn.text();
+}

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "LogLines.h"
@@ -493,6 +494,27 @@ TEST(ReviewReport, ReportDocWritesTheDocumentAndItsOfficeFile) {
   std::ofstream(en.native() + "/run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nReportDoc\n";
   RunVeza("--lang en --project " + en.native() + " --script " + en.native() + "/run.vzs", status);
   EXPECT_FALSE(std::filesystem::exists(en.native() + "/基础计算及结果输出/ExpCalcBook_Base.xml"));
+}
+
+// Under Eurocode 2 and ACI 318M-14 the review report, whose design basis names the Chinese clauses, is
+// refused with its reason and its folder is left without a document.
+TEST(ReviewReport, ReportDocUnderAnotherEditionIsRefusedNamingIt) {
+  for (const auto& [code, folder, edition] : {std::tuple{"ec", "基础计算及结果输出EU", "Eurocode 2"},
+                                              std::tuple{"aci", "基础计算及结果输出US", "ACI 318M-14"}}) {
+    TempDir copy;
+    std::filesystem::copy(ExampleProject("raft"), copy.native(), std::filesystem::copy_options::recursive);
+    std::ofstream(copy.native() + "/run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\nReportDoc\n";
+    int status = -1;
+    const std::string args = std::string("--code ") + code + " --project " + copy.native();
+    RunVeza(args + " label DRAVO_BUILDING dravo_read dravo_setloadzhuhe", status);
+    ASSERT_EQ(status, 0) << code;
+    const std::string out = RunVeza(args + " --script " + copy.native() + "/run.vzs", status);
+    EXPECT_NE(status, 0) << out;
+    EXPECT_NE(out.find(std::string("设计审查报告只按中国规范")), std::string::npos) << out;
+    EXPECT_NE(out.find(edition), std::string::npos) << out;
+    EXPECT_FALSE(std::filesystem::exists(copy.native() + "/" + folder + "/ExpCalcBook_Base.xml")) << code;
+    EXPECT_FALSE(std::filesystem::exists(copy.native() + "/基础计算及结果输出/ExpCalcBook_Base.xml")) << code;
+  }
 }
 
 // "ReportDoc" on the analysed footings: five caps of 2.4 m × 2.4 m × 1.0 m (5 × 5.76 = 28.8 m³) on twenty

@@ -225,7 +225,8 @@ TEST_F(RaftSettle, LoadTypeWithoutCaseOrCoefficientCountsZero) {
   EXPECT_NEAR(std::stod(withoutCoefficient), 11940.0, 119.4);
 }
 
-// Rebound off: the merged text over both value columns; on: the raft centre's rebound and recompression,
+// Rebound off: the merged text over both value columns, saying the option is off (the raft has no pile);
+// on: the raft centre's rebound and recompression,
 // equal to what the result database's rule gives, the recompression at most the rebound.
 TEST_F(RaftSettle, ReboundTable) {
   ASSERT_TRUE(example->loaded) << example->output;
@@ -237,7 +238,7 @@ TEST_F(RaftSettle, ReboundTable) {
   InitCalcBookXml(book);
   WriteReviewRaftReboundTable(book);
   EXPECT_EQ(TableRows(book.content, "筏板回弹再压缩变形计算"),
-            (std::vector<std::string>{"筏板\n编号|回弹变形量s\n(mm)|回弹再压缩变形量sc\n(mm)|", "1|有桩筏板不计算回弹再压缩变形||"}));
+            (std::vector<std::string>{"筏板\n编号|回弹变形量s\n(mm)|回弹再压缩变形量sc\n(mm)|", "1|计算参数未选择计算回弹再压缩变形，不计算||"}));
   EXPECT_EQ(MergesOf(TableNamed(book.content, "筏板回弹再压缩变形计算"))[1], "|{2,-}|{0,-}|");
   FreeCalcBookXml(book);
   p.IFHUIT = 1;

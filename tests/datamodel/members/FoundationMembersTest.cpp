@@ -426,7 +426,7 @@ TEST(JCDujiDef, VolumesEqualHeightAndSections) {
   f.m.m_DujiDefArray.GetAt(0)->GetZuofa(text);
   EXPECT_EQ(text, L"阶形现浇");
   f.m.m_DujiDefArray.GetAt(2)->GetZuofa_EN(text);
-  EXPECT_EQ(text, L"Four Columns & Tow Beams");
+  EXPECT_EQ(text, L"Four Columns & Two Beams");
 }
 
 TEST(JCDuji, PlacementOnAColumnBeamsAndLabel) {

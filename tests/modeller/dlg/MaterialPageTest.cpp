@@ -36,6 +36,8 @@ class MaterialPage : public ::testing::Test {
     headless::ClearAnswers();
     headless::SetLogSink([this](const std::wstring& line) { log += line + L"\n"; });
     ResetGlobalParameters();
+    // The template's table (a new page starts from the edition's defaults).
+    InitMemberMaterialTable(page.m_rows);
   }
   void TearDown() override {
     if (page.m_hWnd != nullptr) page.DestroyWindow();

@@ -260,6 +260,31 @@ TEST_F(EditWindows, AppliedReadsRefuseAFieldThatIsNoNumber) {
   property.DestroyWindow();
 }
 
+// A renamed English label answers under its former spelling too (a script of an earlier version keeps
+// working): each former label ticks the box its new label ticks.
+TEST_F(EditWindows, BearingPropertyWindowAnswersItsFormerEnglishLabels) {
+  using W = V_Dlg_ModifyProperty;
+  g_JcPara.istander = 0;
+  g_JcPara.fk = 180;
+  const struct {
+    const wchar_t* label;
+    int box;
+  } cases[] = {{L"Embedment depth H (m)", 3237},         {L"Embedded depth H(m)", 3237},
+               {L"Embedded depth H", 3237},              {L"thickness of overlying soil(m)", 3300},
+               {L"modified coefficient for depth", 3217}, {L"modified coefficient for width", 3218}};
+  VezaSetLanguageCode(1);
+  for (const auto& c : cases) {
+    W window;
+    ASSERT_TRUE(window.Create(W::IDD, nullptr));
+    const std::wstring id = std::to_wstring(c.box);
+    ASSERT_TRUE(ui::ApplyDialogAnswer(&window, (id + L"=0").c_str()));
+    EXPECT_TRUE(ui::ApplyDialogAnswer(&window, (L"\"" + std::wstring(c.label) + L"\"=1").c_str())) << c.label;
+    EXPECT_EQ(window.IsDlgButtonChecked(c.box), 1u) << c.label;
+    window.DestroyWindow();
+  }
+  VezaSetLanguageCode(0);
+}
+
 // The bearing-property window: its defaults by method, the upgrade of a six-field list, the
 // ranges of the ticked values and "恢复默认" giving 99999.
 TEST_F(EditWindows, BearingPropertyWindow) {

@@ -134,7 +134,7 @@ TEST_F(HostTest, FailedLineGivesExitStatusOneAndStopsTheRunUnlessKeepGoing) {
       {"AskBox\nmsgbox IDMAYBE\n",
        "[msgbox] Test | Overwrite? | Yes/No -> IDNO (default; script answer 'IDMAYBE' of script line 2 is not a button "
        "of this box)"},
-      {"AskReal\nanswer tall\n", "[prompt] 'tall' is not a number: cancelled (script line 2)"},
+      {"AskReal\nanswer tall\n", "[prompt] “tall”不是数：已取消（脚本第2行）"},
       {"Hello\nmsgbox IDOK\n", "[script] 1 answer(s) not used by Hello (script line 1) (script line 2)"},
   };
   for (const Case& c : cases) {
@@ -148,6 +148,9 @@ TEST_F(HostTest, FailedLineGivesExitStatusOneAndStopsTheRunUnlessKeepGoing) {
           << r.All();
     }
   }
+  // The refusal of an answer speaks the session's language.
+  VezaRun en = Veza(std::string(kPlugin) + " --lang en", "AskReal\nanswer tall\n");
+  EXPECT_TRUE(en.HasStart("[prompt] 'tall' is not a number: cancelled (script line 2)")) << en.All();
   for (const char* fine : {"Hello\n", "WarnBox\n", "AskBox\nmsgbox IDYES\n"})
     EXPECT_EQ(Veza(kPlugin, fine).status, 0) << fine;
   // Commands on the line are the first lines of the run.

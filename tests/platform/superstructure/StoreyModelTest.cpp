@@ -310,6 +310,16 @@ TEST_F(StoreyModel, AMalformedRecordIsRefusedInTheSessionsLanguage) {
         EXPECT_FALSE(std::regex_search(std::regex_replace(error, quotedOrField, L" "), englishWord)) << text;
     }
   }
+  // The record's syntax names its fields in the session's language; its key word and symbols stay.
+  VezaSetLanguageCode(0);
+  Use(texts[1]);
+  EXPECT_EQ(getProjEx(), nullptr);
+  EXPECT_NE(qelGetProjectError().find(L"应为 COLM <截面> <节点> <ex> <ey> <ez> <转角>"), std::wstring::npos)
+      << qelGetProjectError().size();
+  VezaSetLanguageCode(1);
+  Use(texts[1]);
+  EXPECT_EQ(getProjEx(), nullptr);
+  EXPECT_NE(qelGetProjectError().find(L"expected COLM <section> <node> <ex> <ey> <ez> <angle>"), std::wstring::npos);
   VezaSetLanguageCode(0);
 }
 

@@ -36,7 +36,7 @@ TEST(DujiDef, KindNames) {
       {2, L"阶形现浇", L"Step Shape & Cast-In-situ"},      {3, L"阶形杯口", L"Step Shape & Cup-Like"},
       {4, L"锥形短柱", L"Pyramid Shape & Short Column"},   {5, L"锥形高杯", L"Pyramid Shape & High-Cup-Like"},
       {6, L"阶形短柱", L"Step Shape & Short Column"},      {7, L"阶形高杯", L"Step Shape & High-Cup-Like"},
-      {8, L"双柱单梁", L"Tow Columns & One Beam"},         {9, L"四柱双梁", L"Four Columns & Tow Beams"},
+      {8, L"双柱单梁", L"Two Columns & One Beam"},         {9, L"四柱双梁", L"Four Columns & Two Beams"},
   };
   for (const auto& r : rows) {
     CDujiDef d;

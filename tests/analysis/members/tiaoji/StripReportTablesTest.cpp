@@ -195,8 +195,8 @@ TEST_F(StripReportTables, BearingRowsDivideByTheAreaRatio) {
     double ratio;
     const char* cnRow;
     const char* enRow;
-  } cases[] = {{1.0, "     100.0     100.0     100.0          150.0      满足      满足", "        OK        Ok\n"},
-               {0.6, "     100.0     100.0     100.0          150.0    不满足      满足", "    Not OK        Ok\n"},
+  } cases[] = {{1.0, "     100.0     100.0     100.0          150.0      满足      满足", "        OK        OK\n"},
+               {0.6, "     100.0     100.0     100.0          150.0    不满足      满足", "    Not OK        OK\n"},
                {0.5, "     100.0     100.0     100.0          150.0    不满足    不满足", "    Not OK    Not OK\n"}};
   for (const auto& c : cases) {
     t->m_dAreaRatio = c.ratio;
