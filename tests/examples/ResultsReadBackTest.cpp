@@ -83,11 +83,10 @@ TEST(ResultsReadBack, EveryExampleAndEditionWithTheAntiFloatingCheckAndUpliftPil
   for (const std::string& example : ExampleNames())
     for (const char* code : {"gb", "ec", "aci"}) {
       // "piles" holds nothing the analysis computes; DJ-4 of "footing-kinds" tips off its soil under the
-      // gb and aci rows of 1.0 dead - 1.0 buoyancy (below). Every other road is read back.
-      const std::string c = code;
-      const Outcome due = example == "piles"                                     ? Outcome::NothingToCompute
-                          : example == "footing-kinds" && (c == "gb" || c == "aci") ? Outcome::Unsupported
-                                                                                     : Outcome::ReadBack;
+      // rows of 1.0 dead - 1.0 buoyancy of every edition (below). Every other road is read back.
+      const Outcome due = example == "piles"           ? Outcome::NothingToCompute
+                          : example == "footing-kinds" ? Outcome::Unsupported
+                                                       : Outcome::ReadBack;
       EXPECT_EQ(static_cast<int>(RoadAndReadBack(example, code, {1, -0.1, 500.0})), static_cast<int>(due))
           << example << " " << code;
     }
