@@ -23,6 +23,7 @@
 #include "model/CDijiCap.h"
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiReportRows.h"
+#include "reports/summary/ProjectReports.h"
 #include "shell/AnalysisCommands.h"
 #include "session/PluginGlobals.h"
 #include "session/ProjectFiles.h"
@@ -138,6 +139,7 @@ TEST(DujiSeismicBearing, SeismicRowsUnderEveryEdition) {
       book = c.edition == 1 ? DujiBearingRowsEU(*run, d) : DujiBearingRows(*run, d);
       CDujiTxt().WriteReport(*run, d);
       if (c.edition == 1) CDujiTxtEU_EN().WriteReport(*run, d);
+      ShowBearingReport(*run, false, 0);
     }
     DestroyPluginGlobals();
     g_pCurModel = nullptr;
@@ -175,6 +177,10 @@ TEST(DujiSeismicBearing, SeismicRowsUnderEveryEdition) {
       EXPECT_NE(en.find(row), std::string::npos) << en;
       EXPECT_NE(en.find("faE = ζa·fa"), std::string::npos) << en;
     }
+    // The summary of the bearing checks prints the same seismic rows (GB 50011-2010 4.2.4's form under every edition).
+    const std::string summary = Read(project / folder / "QEL-F地基承载力验算.out");
+    std::snprintf(row, sizeof row, "E(%3d)%10.1f%10.1f%10.1f%13.1f", c.first + 1, c.avg, c.max, c.min, c.faE);
+    EXPECT_NE(summary.find(row), std::string::npos) << summary;
     // The result database's seismic group as the book takes it.
     const fs::path vdb = project / folder / "dravo_1.vdb";
     EXPECT_EQ(Cell(vdb, "SELECT iCombMaxE FROM tblDuji_CZL"), std::to_string(c.first));
