@@ -186,3 +186,6 @@ struct DujiSeismicBearingRow {
 /// cover and uplift on the rigid base. None for a footing designed on its plates or without kept loads.
 std::vector<DujiSeismicBearingRow> DujiSeismicBearingRows(const CBaseModel& model, const CCombKindLists& combs,
                                                            const CDuji& d);
+/// True when the footing overturns (CDujiResult::Overturns) under every basic combination with a result: it is
+/// neither designed nor checked for bending, punching, shear or local compression.
+bool DujiOverturnsUnderEveryBasicComb(const CCombKindLists& combs, const CDuji& d);

@@ -870,6 +870,17 @@ void DesignAllDujiGB(const RunContext& run) {
   DesignAllDujiLiang(run.model, run.combs);
 }
 
+bool DujiOverturnsUnderEveryBasicComb(const CCombKindLists& combs, const CDuji& d) {
+  int held = 0, over = 0;
+  for (int c : combs.BasicCombs) {
+    const CDujiResult* r = d.GetResult(c, 1);
+    if (r == nullptr) continue;
+    ++held;
+    if (r->Overturns()) ++over;
+  }
+  return held > 0 && over == held;
+}
+
 void ReportOverturnedDuji(const CBaseModel& model) {
   const bool en = QGetLanguageCode() == 1;
   for (const CDuji* d : model.m_aDuji) {

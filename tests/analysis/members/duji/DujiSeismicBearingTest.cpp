@@ -19,6 +19,7 @@
 #include "hostapi/VezaHost.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/DujiDesign.h"
+#include "model/CLoadComb.h"
 #include "model/CBaseModel.h"
 #include "model/CDijiCap.h"
 #include "reports/duji/CDujiTxt.h"
@@ -44,7 +45,10 @@ enum Rows { OwnRows, EuRows };
 // earthquake's moment My 150 kN·m. The own rows: (0) basic 1.3D + 1.5L, (1) standard D + L, (2) standard seismic
 // D + 0.5L + 1.0Ex, (3) quasi-permanent D + 0.5L. Eurocode's (method 1): (0) quasi-permanent D + 0.3L,
 // (1) standard D + L, (2) basic 1.35D + 1.5L, (3), (4) basic seismic D + 0.3L ± 1.0Ex.
-void BuildProject(const fs::path& project, int edition, Rows table) {
+struct Loads {
+  double dead = 500.0, live = 100.0, quakeMy = 150.0, deadMy = 0.0;
+};
+void BuildProject(const fs::path& project, int edition, Rows table, const Loads& loads = {}) {
   const std::wstring dir = ToWindowsPath(project.string());
   CreateDirectoryW(dir.c_str(), nullptr);
   CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
@@ -53,9 +57,10 @@ void BuildProject(const fs::path& project, int edition, Rows table) {
   ASSERT_TRUE(b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB"));
   const int n = b.AddNode(0.0, 0.0);
   b.AddColumn(n, b.AddColumnDef(500, 500));
-  b.SetNodeLoad(n, Dead, N, 500.0);
-  b.SetNodeLoad(n, Live, N, 100.0);
-  b.SetNodeLoad(n, QuakeX, My, 150.0);
+  b.SetNodeLoad(n, Dead, N, loads.dead);
+  if (loads.live != 0) b.SetNodeLoad(n, Live, N, loads.live);
+  if (loads.quakeMy != 0) b.SetNodeLoad(n, QuakeX, My, loads.quakeMy);
+  if (loads.deadMy != 0) b.SetNodeLoad(n, Dead, My, loads.deadMy);
   b.AddFooting(n, b.AddFootingDef({{2000, 2000, 500}}), -1.5);
   b.SetLoadPoint(n, 1, 1.0);
   b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
@@ -188,6 +193,66 @@ TEST(DujiSeismicBearing, SeismicRowsUnderEveryEdition) {
     EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkmaxE FROM tblDuji_CZL").c_str()), c.max, 0.05);
     EXPECT_NEAR(std::atof(Cell(vdb, "SELECT faE FROM tblDuji_CZL").c_str()), c.faE, 0.005);
     EXPECT_EQ(Cell(vdb, "SELECT MAXE FROM tblDuji_CZL"), c.ok ? "TRUE" : "FALSE");
+  }
+}
+
+// The same footing under dead N 100 kN and My 200 kN·m alone: GB 50007-2011 5.2.2, e = M / (N + G) beyond b/2 =
+// 1.0 m in every row: basic 1.3 × 200 / (1.3 × (100 + 50)) = 1.333 m, standard 200 / 150 = 1.333 m. The footing
+// overturns under every basic combination, so nothing is designed or checked: the result database stores no
+// verdict for punching, shear and local compression (Comb -1, RS 50, the verdict empty, Notes 5) and the book of
+// all footings says why in each chapter.
+TEST(DujiSeismicBearing, AFootingThatOverturnsStoresNoVerdict) {
+  const struct Case {
+    int edition;
+    const char* code;
+    const char* folder;
+  } cases[] = {{0, "gb", "基础计算及结果输出"}, {1, "ec", "基础计算及结果输出EU"}, {2, "aci", "基础计算及结果输出US"}};
+  Loads loads;
+  loads.dead = 100.0, loads.live = 0.0, loads.quakeMy = 0.0, loads.deadMy = 200.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "overturns";
+    BuildProject(project, c.edition, OwnRows, loads);
+    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+    int status = -1;
+    const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() +
+                                        " --script " + (project / "run.vzs").string(),
+                                    status);
+    ASSERT_EQ(status, 0) << out;
+    const fs::path vdb = project / c.folder / "dravo_1.vdb";
+    for (const char* table : {"tblDuji_Punch", "tblDuji_Shear", "tblDuji_Compress"}) {
+      SCOPED_TRACE(table);
+      const std::string from = std::string(" FROM ") + table;
+      EXPECT_EQ(Cell(vdb, "SELECT Comb" + from), "-1");
+      EXPECT_EQ(Cell(vdb, "SELECT Notes" + from), "5");
+      EXPECT_NEAR(std::atof(Cell(vdb, "SELECT RS" + from).c_str()), 50.0, 1e-9);
+    }
+    EXPECT_EQ(Cell(vdb, "SELECT SResult FROM tblDuji_Punch"), "");
+    EXPECT_EQ(Cell(vdb, "SELECT RSResult FROM tblDuji_Shear"), "");
+    EXPECT_EQ(Cell(vdb, "SELECT SResult FROM tblDuji_Compress"), "");
+    EXPECT_EQ(Cell(vdb, "SELECT MAX FROM tblDuji_CZL"), "FALSE");
+    if (c.edition != 0) continue;
+    VezaSetBuildingCodeType(c.edition);
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
+    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+    const bool loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
+    if (loaded) {
+      const std::optional<RunContext> run = ReportRunContext(false);
+      ASSERT_TRUE(run.has_value());
+      EXPECT_TRUE(DujiOverturnsUnderEveryBasicComb(run->combs, *run->model.m_aDuji[0]));
+      CDujiTxt().WriteNonFeaDujiReport(*run);
+    }
+    DestroyPluginGlobals();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    SetProgramFolder(std::wstring());
+    VezaSetBuildingCodeType(0);
+    ASSERT_TRUE(loaded) << out;
+    const std::string all = Read(project / c.folder / "QEL-F独立基础(所有非有限元).out");
+    size_t lines = 0;
+    for (size_t at = all.find("未进行设计"); at != std::string::npos; at = all.find("未进行设计", at + 1)) ++lines;
+    EXPECT_EQ(lines, 4u) << all;  // bending, punching, shear, local compression
   }
 }
 
