@@ -1,7 +1,7 @@
 // A combined footing under three columns in a row sized through the host ("dravo_dj_multical" on a copy of
 // "piles") and then designed by the analysis under each edition: the footing the sizing gives passes the
-// analysis's own bearing check, which takes the same rule (a rigid base under the loads' resultant), and the
-// sizing's book says which rule that is.
+// analysis's own bearing check (a rigid base under the plates' resultant) in every row, and the sizing's book
+// says which rule it sizes by (a rigid base under the axial load alone, for a footing on several columns).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -80,9 +80,21 @@ TEST(CombinedFootingRun, TheSizedFootingPassesItsOwnCheckUnderEveryEdition) {
     EXPECT_EQ(result.Text(L"select MIN from tblDuji_CZL"), L"TRUE");
     // The sizing's book states its rule.
     const std::string book = Read(project / "建模—全部独立基础计算书.TXT");
-    EXPECT_NE(book.find("注: 基底压力按刚性基础由荷载的合力计算(GB50007-2011第5.2.2条)，与基础尺寸确定采用同一规则"),
+    EXPECT_NE(book.find("注: 基底压力按刚性基础只计荷载的轴力计算(GB50007-2011第5.2.2条，pk = (Fk+Gk)/A；多柱、墙下独基)，"
+                        "与基础尺寸确定采用同一规则，不计弯矩。"),
               std::string::npos)
         << book;
+    // The same book under the English session.
+    std::ofstream(project / "book.vzs") << "dravo_read\ndravo_dj_bookout_all\n";
+    out = RunVeza(std::string("--lang en --code ") + c.code + " --project " + project.string() + " --script " +
+                      (project / "book.vzs").string(),
+                  status);
+    ASSERT_EQ(status, 0) << out;
+    const std::string en = Read(project / "建模—全部独立基础计算书.TXT");
+    EXPECT_NE(en.find("Note: the base pressures are those of a rigid base under the axial load alone (GB50007-2011 5.2.2, "
+                      "pk = (Fk+Gk)/A; a footing on several columns or on walls)"),
+              std::string::npos)
+        << en;
   }
 }
 
