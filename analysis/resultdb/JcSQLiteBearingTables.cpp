@@ -398,7 +398,10 @@ int JcSQLiteDB::SaveDiliangCZL() {
   const RunContext& run = m_run;
   return jcdb::WriteTable(*this, kTblDiliangCZL, [&](jcdb::RowWriter& w) {
     const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    // Without standard seismic rows the beam's book takes the basic seismic ones (DiliangSeismicBearingCombs).
+    if (seismic.empty())
+      for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
     const CDiliangArray& beams = run.model.m_aDiliang;
     const INT_PTR combCount = run.model.m_aLoadComb.GetSize();
     for (INT_PTR i = 0; i < beams.GetSize(); ++i) {

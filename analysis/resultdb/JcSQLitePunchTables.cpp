@@ -238,7 +238,7 @@ int JcSQLiteDB::SaveDujiPunch() {
       if (count < -1) continue;
       // Nothing was checked on a footing that overturns under every basic combination: no verdict.
       if (DujiOverturnsUnderEveryBasicComb(run.combs, *m.m_aDuji[i])) {
-        w.Int(static_cast<int>(i)).Int(-1).Real(0.0).Real(0.0).Real(50.0).Text(L"").Int(jcdb::kDujiNotCheckedOverturns).Exec();
+        w.Int(static_cast<int>(i)).Int(-1).Real(0.0).Real(ft).Real(50.0).Text(L"").Int(jcdb::kDujiNotCheckedOverturns).Exec();
         continue;
       }
       int comb = 0, notes = 0;

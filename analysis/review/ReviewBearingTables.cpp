@@ -17,6 +17,7 @@
 #include "members/duji/DujiDesign.h"
 #include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
+#include "members/diliang/DiliangBearing.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiDesign.h"
@@ -173,7 +174,8 @@ void WriteReviewDiliangBearingTable(CalcBookXml& book) {
     return;
   }
   std::vector<int> plain = ListOf(g_CombKindLists.StandNonSeismicCombs);
-  std::vector<int> seismic = ListOf(g_CombKindLists.StandSeismicCombs);
+  // The seismic rows as the beam's book takes them (under Eurocode its basic seismic rows).
+  std::vector<int> seismic = ListOf(DiliangSeismicBearingCombs(g_CombKindLists));
   const bool overlap = OverlapOption(m), pilesByCode = FoundationTypeIsPlain(m);
   std::vector<SoilRow> rows;
   for (CDiliang* d : m.m_aDiliang) {
