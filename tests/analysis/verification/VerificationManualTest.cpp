@@ -135,11 +135,12 @@ Check FootingPressure() {
     const double live = code == 0 ? 0.5 : 0.3, n = 1200 + 400 * live + 100;
     t.Run({{code == 0 ? 2 : 1, {1.0, live, 1.0}}});
     const std::vector<DujiSeismicBearingRow> e = DujiSeismicBearingRows(t.s.M(), g_CombKindLists, *t.f);
-    const std::string in = std::string(code == 0 ? "standard" : "basic") + " row 1.0D + " + Num(live) +
-                           "L + 1.0E, Fk + Gk = 1200 + " + Num(400 * live) + " + 100 = " + Num(n) + " kN, Mk = 300 kN·m";
-    c.rows.push_back({"F7", EditionName(code), "seismic row, pk", in, Num(n) + "/5.76", n / A, e.empty() ? 0.0 : e[0].avg,
+    const std::string sum = code == 0 ? "1500" : "1420";
+    const std::string in = code == 0 ? "standard row 1.0D + 0.5L + 1.0E, Fk + Gk = 1200 + 200 + 100 = 1500 kN, Mk = 300 kN·m"
+                                     : "basic row 1.0D + 0.3L + 1.0E, Fk + Gk = 1200 + 120 + 100 = 1420 kN, Mk = 300 kN·m";
+    c.rows.push_back({"F7", EditionName(code), "seismic row, pk", in, sum + "/5.76", n / A, e.empty() ? 0.0 : e[0].avg,
                       1e-4});
-    c.rows.push_back({"F7", EditionName(code), "seismic row, pk,max", in, Num(n) + "/5.76 + 300/2.304", n / A + 300 / W,
+    c.rows.push_back({"F7", EditionName(code), "seismic row, pk,max", in, sum + "/5.76 + 300/2.304", n / A + 300 / W,
                       e.empty() ? 0.0 : e[0].max, 1e-3});
   }
   return c;
