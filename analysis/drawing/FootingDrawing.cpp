@@ -27,6 +27,7 @@
 #include "model/CurCalPara.h"
 #include "model/CDijiCap.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CjModel.h"
 #include "model/CBaseModel.h"
@@ -201,7 +202,34 @@ double FootingFa(const CDuji& f, bool seismic) {
   return seismic ? f.m_pDijiCap->faE : f.m_pDijiCap->fa;
 }
 
+// The seismic rows where the table holds no standard seismic row (Eurocode's seismic design situation among the
+// basic rows): as the book takes them, with the weight, against faE (GB 50011-2010 4.2.4).
+void DrawFootingBasicSeismicBearing(const CDuji& f, CZiziRedave& d) {
+  const std::vector<DujiSeismicBearingRow> rows = DujiSeismicBearingRows(d.run->model, d.run->combs, f);
+  if (rows.empty()) return;
+  const double cap = FootingFa(f, true);
+  double p1 = 0.0, p2 = 0.0;
+  int c1 = -1, c2 = -1, over = -1;
+  for (const DujiSeismicBearingRow& r : rows) {
+    if (c1 < 0 || r.avg > p1) p1 = r.avg, c1 = r.comb;
+    if (c2 < 0 || r.max > p2) p2 = r.max, c2 = r.comb;
+    if (r.overturns && over < 0) over = r.comb;
+  }
+  auto num = [&](double v) { return FormatValue(d, footview::kOtherValue, v, false); };
+  CString s;
+  s.Format(L"Pk,avg=%s(%d)\\PPk,max=%s(%d)\\P[faE=%s]", num(p1).GetString(), c1 + 1, num(p2).GetString(), c2 + 1,
+           num(cap).GetString());
+  if (over >= 0) {
+    CString e;
+    e.Format(L"\\Pe>b/2(%d)", over + 1);
+    s += e;
+  }
+  footview::UseValueLayer(d, over >= 0 || p1 > cap || p2 > 1.2 * cap);
+  FootingResultMText(f, d, s);
+}
+
 void DrawFootingBearing(const CDuji& f, CZiziRedave& d, bool seismic) {
+  if (seismic && d.run->combs.StandSeismicCombs.GetSize() == 0) return DrawFootingBasicSeismicBearing(f, d);
   const CArray<int, int>& list = seismic ? d.run->combs.StandSeismicCombs : d.run->combs.StandNonSeismicCombs;
   const int n = FootListCount(list);
   if (n == 0) return;
@@ -415,7 +443,8 @@ void CDuji::DrawDefText(CZiziRedave* drawer) const {
   if (bits & 0x40) {
     const double fa = FootingFa(*this, false), faE = FootingFa(*this, true);
     // Without fa the adjustment coefficient is left out.
-    if (drawer->run->combs.StandSeismicCombs.GetSize() > 0 && fa > 0.0)
+    if ((drawer->run->combs.StandSeismicCombs.GetSize() > 0 || drawer->run->combs.BasicSeismicCombs.GetSize() > 0) &&
+        fa > 0.0)
       line.Format(L"地基承载力%.0fkPa (抗震调整系数%.2f)", fa, faE / fa);
     else
       line.Format(L"地基承载力%.0fkPa", fa);

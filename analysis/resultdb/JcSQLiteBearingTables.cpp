@@ -11,6 +11,7 @@
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiResult.h"
+#include "members/duji/DujiDesign.h"
 #include "members/pile/CPile.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaResults.h"
@@ -247,7 +248,30 @@ int JcSQLiteDB::SaveDujiCZL() {
         zero.Visit(c, r->m_fZeroArea);
         return true;
       };
-      WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
+      if (!seismic.empty()) {
+        WriteSoilGroups(w, static_cast<int>(i), d.m_pDijiCap, nonSeismic, seismic, pressure);
+      } else {
+        // Without standard seismic rows (Eurocode's seismic design situation stands among the basic rows) the
+        // seismic rows as the footing's book takes them.
+        const std::vector<DujiSeismicBearingRow> own = DujiSeismicBearingRows(run.model, run.combs, d);
+        std::vector<int> ownCombs;
+        for (const DujiSeismicBearingRow& r : own) ownCombs.push_back(r.comb);
+        const SoilPressureFn ownPressure = [&](int c, SoilPressure& p) {
+          for (const DujiSeismicBearingRow& r : own)
+            if (r.comb == c) {
+              p.avg = r.avg, p.max = r.max, p.min = r.min, p.overturns = r.overturns;
+              return true;
+            }
+          return false;
+        };
+        const SoilGroupResult g = ScanSoilGroup(nonSeismic, pressure);
+        const SoilGroupResult e = ScanSoilGroup(ownCombs, ownPressure);
+        const double fa = Fa(d.m_pDijiCap, g.met || e.met), faE = FaE(d.m_pDijiCap, g.met || e.met);
+        w.Int(static_cast<int>(i)).Real(fa);
+        WriteSoilGroup(w, g, fa, 1.0, false);
+        w.Real(faE);
+        WriteSoilGroup(w, e, faE, 1.0, false);
+      }
       w.Int(zero.comb).Real(zeroMin).Real(zero.value);
       w.Text(!zero.Found() ? L"" : CheckText(!(zero.value > pullarea)));
       w.Int(0).Exec();
@@ -374,7 +398,10 @@ int JcSQLiteDB::SaveDiliangCZL() {
   const RunContext& run = m_run;
   return jcdb::WriteTable(*this, kTblDiliangCZL, [&](jcdb::RowWriter& w) {
     const std::vector<int> nonSeismic = StandCombs(run.model, StandGroup::NonSeismic);
-    const std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    std::vector<int> seismic = StandCombs(run.model, StandGroup::Seismic);
+    // Without standard seismic rows the beam's book takes the basic seismic ones (DiliangSeismicBearingCombs).
+    if (seismic.empty())
+      for (int c : run.combs.BasicSeismicCombs) seismic.push_back(c);
     const CDiliangArray& beams = run.model.m_aDiliang;
     const INT_PTR combCount = run.model.m_aLoadComb.GetSize();
     for (INT_PTR i = 0; i < beams.GetSize(); ++i) {

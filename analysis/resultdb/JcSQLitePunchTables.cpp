@@ -13,6 +13,7 @@
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
 #include "members/duji/CDujiDef.h"
 #include "model/CPunchMember.h"
 #include "members/raft/CRaft.h"
@@ -235,6 +236,11 @@ int JcSQLiteDB::SaveDujiPunch() {
       const CDujiSect* s = jcdb::FootingSectOfRun(run.edition, *m.m_aDuji[i], scratch);
       const int count = s != nullptr ? s->m_nPunch : -1;
       if (count < -1) continue;
+      // Nothing was checked on a footing that overturns under every basic combination: no verdict.
+      if (DujiOverturnsUnderEveryBasicComb(run.combs, *m.m_aDuji[i])) {
+        w.Int(static_cast<int>(i)).Int(-1).Real(0.0).Real(ft).Real(50.0).Text(L"").Int(jcdb::kDujiNotCheckedOverturns).Exec();
+        continue;
+      }
       int comb = 0, notes = 0;
       double fl = 0.0, f = 0.0, ratio = 50.0;
       const wchar_t* text = L"TRUE";
@@ -289,6 +295,10 @@ int JcSQLiteDB::SaveDujiCompress() {
       CDujiSect scratch;
       const CDujiSect* s = jcdb::FootingSectOfRun(run.edition, *footings[i], scratch);
       w.Int(static_cast<int>(i));
+      if (DujiOverturnsUnderEveryBasicComb(run.combs, *footings[i])) {
+        w.Int(-1).Real(0.0).Real(50.0).Text(L"").Int(jcdb::kDujiNotCheckedOverturns).Exec();
+        continue;
+      }
       // The footing beams of a beam-type footing carry its columns: its books check no local compression.
       const CDujiDef* def = footings[i]->FindDef(run.model);
       const bool beamsCarry = def != nullptr && def->IsBeamKind();

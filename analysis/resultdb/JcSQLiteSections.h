@@ -118,6 +118,9 @@ struct DujiShearGeometry {
 DujiShearGeometry DujiShearGeometryOf(const CBaseModel& model, const CDuji& footing);
 
 /// Row of the footing shear table without its number and h0.
+/// Notes of tblDuji_Punch, tblDuji_Shear and tblDuji_Compress for a footing that overturns (e > b/2) under every
+/// basic combination: nothing was checked, Comb -1, RS 50 and the verdicts empty.
+inline constexpr int kDujiNotCheckedOverturns = 5;
 struct DujiShearRow {
   std::wstring xResult, yResult, sResult;
   int iSec = 0, step = 0, comb = 0, notes = 0;

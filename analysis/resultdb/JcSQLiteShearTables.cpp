@@ -8,6 +8,7 @@
 #include "members/dais/CDais.h"
 #include "members/diliang/CDiliang.h"
 #include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
 #include "members/duji/CDujiLiang.h"
 #include "members/laliang/CLaliang.h"
 #include "members/tiaoji/CTiaoji.h"
@@ -272,8 +273,17 @@ int JcSQLiteDB::SaveDujiShear() {
       // The ACI book of a beam-type footing leaves the slab's shear to the footing beams: no check applies.
       const bool beamsCarry = run.edition == 2 && (g.kind == DUJI_ONE_BEAM || g.kind == DUJI_TWO_BEAMS);
       const int count = s != nullptr && !beamsCarry ? std::clamp(s->m_nShear, 0, kDujiMaxShearSects) : 0;
-      const jcdb::DujiShearRow r = jcdb::DujiShearRowOf(g, s != nullptr ? s->m_Shear : nullptr, count, para.nSquareCut,
-                                                        ft, run.edition);
+      jcdb::DujiShearRow r = jcdb::DujiShearRowOf(g, s != nullptr ? s->m_Shear : nullptr, count, para.nSquareCut,
+                                                  ft, run.edition);
+      // Nothing was checked on a footing that overturns under every basic combination: no verdict.
+      if (DujiOverturnsUnderEveryBasicComb(run.combs, d)) {
+        const std::wstring x = r.xResult, y = r.yResult;
+        r = jcdb::DujiShearRow{};
+        r.xResult = x, r.yResult = y;
+        r.sResult = r.rsResult = L"";
+        r.comb = -1;
+        r.notes = jcdb::kDujiNotCheckedOverturns;
+      }
       w.Int(static_cast<int>(i)).Real(g.h0).Text(r.xResult).Text(r.yResult).Text(r.sResult);
       w.Int(r.iSec).Int(r.step).Text(r.direct).Int(r.comb).Real(r.vs).Real(r.betaHs).Real(r.a0).Real(r.ft);
       w.Real(r.ratio).Text(r.rsResult).Int(r.notes).Exec();

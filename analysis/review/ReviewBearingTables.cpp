@@ -14,8 +14,10 @@
 #include "members/duji/CDuji.h"
 #include "members/pile/CPile.h"
 #include "members/duji/CDujiResult.h"
+#include "members/duji/DujiDesign.h"
 #include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
+#include "members/diliang/DiliangBearing.h"
 #include "members/raft/CRaft.h"
 #include "members/tiaoji/CTiaoji.h"
 #include "members/tiaoji/TiaojiDesign.h"
@@ -136,7 +138,6 @@ void WriteReviewDujiBearingTable(CalcBookXml& book) {
     return;
   }
   const std::vector<int> plain = ListOf(g_CombKindLists.StandNonSeismicCombs);
-  const std::vector<int> seismic = ListOf(g_CombKindLists.StandSeismicCombs);
   std::vector<SoilRow> rows;
   for (const CDuji* d : m.m_aDuji) {
     SoilRow& r = rows.emplace_back();
@@ -155,7 +156,11 @@ void WriteReviewDujiBearingTable(CalcBookXml& book) {
         }
     };
     scan(plain, r.plain);
-    scan(seismic, r.seismic);
+    // The seismic rows as the footing's book takes them (under Eurocode its basic seismic rows with the weight).
+    for (const DujiSeismicBearingRow& e : DujiSeismicBearingRows(m, g_CombKindLists, *d)) {
+      r.seismic.avg.Visit(e.comb, e.avg);
+      r.seismic.max.Visit(e.comb, e.max);
+    }
     if (!r.plain.avg.found && !r.seismic.avg.found) r.special = kNoResults;
   }
   SoilBearingTable(book, L"  独立基础地基承载力验算结果", L"独基\n编号", false, rows, static_cast<int>(rows.size()) + 1);
@@ -169,7 +174,8 @@ void WriteReviewDiliangBearingTable(CalcBookXml& book) {
     return;
   }
   std::vector<int> plain = ListOf(g_CombKindLists.StandNonSeismicCombs);
-  std::vector<int> seismic = ListOf(g_CombKindLists.StandSeismicCombs);
+  // The seismic rows as the beam's book takes them (under Eurocode its basic seismic rows).
+  std::vector<int> seismic = ListOf(DiliangSeismicBearingCombs(g_CombKindLists));
   const bool overlap = OverlapOption(m), pilesByCode = FoundationTypeIsPlain(m);
   std::vector<SoilRow> rows;
   for (CDiliang* d : m.m_aDiliang) {

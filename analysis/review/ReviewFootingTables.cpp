@@ -14,6 +14,8 @@
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiDef.h"
 #include "members/duji/CDujiResult.h"
+#include "members/duji/DujiDesign.h"
+#include "model/CLoadComb.h"
 #include "model/CPunchMember.h"
 #include "model/CBaseModel.h"
 #include "review/ReviewCells.h"
@@ -38,6 +40,9 @@ ReviewPunchResult RerunFootingBodies(const CBaseModel& m, int footing) {
   FreePunchWorkspace();
   return best;
 }
+
+// A footing that overturns under every basic combination is not checked.
+const wchar_t* const kOverturnedText = L"基本组合下荷载合力均落在基础底面之外(e>b/2)，基础倾覆，未验算";
 
 // The frame of a footing check table: one row per footing labelled with its number, then the note.
 template <class RowFn>
@@ -67,6 +72,10 @@ void WriteReviewDujiPunchTable(CalcBookXml& book) {
   FootingCheckTable(
       book, L"  独立基础冲切验算结果", {L"独基\n编号", L"Fl\n(kN)", L"h0\n(mm)", L"at\n(mm)", L"ab\n(mm)", L"R/S", L"结论"},
       L"注：1、Fl为控制组合的冲切力，括号内数字为组合号。\n", [&book](const CBaseModel& m, int i, const CDuji& d, int row) {
+        if (DujiOverturnsUnderEveryBasicComb(g_CombKindLists, d)) {
+          ReviewTextRow(book, row, 1, 6, kOverturnedText);
+          return;
+        }
         const CDujiSect& s = *d.m_pSect;
         if (s.m_nPunch < 0) {
           ReviewTextRow(book, row, 1, 5, L"高宽比满足刚性角要求，不需要计算冲切");
@@ -128,6 +137,10 @@ void WriteReviewDujiShearTable(CalcBookXml& book) {
   FootingCheckTable(
       book, L"  独立基础受剪验算结果", {L"独基\n编号", L"Vs\n(kN)", L"h0\n(mm)", L"βhs", L"A0\n(mm*mm)", L"R/S", L"结论"},
       L"注：1、Vs为控制组合的剪力设计值，括号内数字为组合号。\n", [&book](const CBaseModel& m, int, const CDuji& d, int row) {
+        if (DujiOverturnsUnderEveryBasicComb(g_CombKindLists, d)) {
+          ReviewTextRow(book, row, 1, 6, kOverturnedText);
+          return;
+        }
         const CDujiSect& s = *d.m_pSect;
         if (ShearNotNeeded(d, *m.m_pCalPara)) {
           ReviewTextRow(book, row, 1, 5, L"基础尺寸满足构造要求，不用验算受剪承载力");
@@ -156,6 +169,10 @@ void WriteReviewDujiCompressTable(CalcBookXml& book) {
   FootingCheckTable(book, L"独立基础局部受压验算结果", {L"独立基础\n编号", L"Fl\n(kN)", L"R/S", L"结论"},
                     L"注：1、Fl为控制组合的压力设计值，括号内数字为组合号。\n",
                     [&book](const CBaseModel&, int, const CDuji& d, int row) {
+                      if (DujiOverturnsUnderEveryBasicComb(g_CombKindLists, d)) {
+                        ReviewTextRow(book, row, 1, 3, kOverturnedText);
+                        return;
+                      }
                       const CDujiSect& s = *d.m_pSect;
                       if (s.m_bCompress != 1) {
                         ReviewTextRow(book, row, 1, 3, L"没有局部受压面");

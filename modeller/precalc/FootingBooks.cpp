@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/ReportText.h"
+#include "hostapi/VezaHost.h"
 #include "precalc/CalcModel.h"
 #include "precalc/FootingCheck.h"
 #include "precalc/FoundationParams.h"
@@ -20,6 +21,20 @@ void Zero(int& v) {
 
 // A safety factor that no combination set does not govern: 50.
 float Governing(float factor) { return factor < 0.001f ? 50.0f : factor; }
+
+// The rule the sizing and this check take for the base pressure (GB 50007-2011 5.2.2 on a rigid base): the
+// loads' resultant on one column, the axial load alone on several columns or on walls.
+std::string SizingRuleNote(bool axialOnly) {
+  if (QGetLanguageCode() == 1)
+    return axialOnly ? "    Note: the base pressures are those of a rigid base under the axial load alone (GB50007-2011 5.2.2, "
+                       "pk = (Fk+Gk)/A; a footing on several columns or on walls), the rule the footing's sizing takes; "
+                       "the moments are not taken.\n"
+                     : "    Note: the base pressures are those of a rigid base under the resultant of the loads "
+                       "(GB50007-2011 5.2.2), the rule the footing's sizing takes.\n";
+  return axialOnly ? "    注: 基底压力按刚性基础只计荷载的轴力计算(GB50007-2011第5.2.2条，pk = (Fk+Gk)/A；多柱、墙下独基)，"
+                     "与基础尺寸确定采用同一规则，不计弯矩。\n"
+                   : "    注: 基底压力按刚性基础由荷载的合力计算(GB50007-2011第5.2.2条)，与基础尺寸确定采用同一规则。\n";
+}
 
 const char* const kPunchSides[4] = {"X+", "X-", "Y+", "Y-"};
 
@@ -105,6 +120,10 @@ std::string ClsCal_DJ_JXW_GuiFan::BookText(int mode) {
                         shear, r.shearComb + 1, r.failed != 0 ? "不满足" : "满足");
     }
     t += "    其中括号内为对应的荷载组合号。冲切计算、剪切计算为安全系数，大于1.0满足要求。\n";
+    bool single = false, several = false;
+    for (int i = 0; i < m_nResults; ++i) (m_results[static_cast<std::size_t>(i)].axialOnly != 0 ? several : single) = true;
+    if (single) t += SizingRuleNote(false);
+    if (several) t += SizingRuleNote(true);
     t += " \n";
     t += "    所涉及的荷载组合如下：";
     t += m_com.CombinationListText(-1);
@@ -169,6 +188,7 @@ std::string ClsCal_DJ_JXW_GuiFan::BookText(int mode) {
   t += ReportFormat(avgFails ? "    基础底面平均压力值Pavg=%.2f>%.2f,地基承载力计算不满足要求！\n"
                              : "    基础底面平均压力值Pavg=%.2f<%.2f,地基承载力计算满足要求！\n",
                     pavg, faAvg);
+  t += SizingRuleNote(r.axialOnly != 0);
 
   const bool member = r.memberFlag != 0;
   const float punch = Governing(r.minPunchFactor), shear = Governing(r.shearFactor);

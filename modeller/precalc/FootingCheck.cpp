@@ -118,7 +118,8 @@ void ClsCal_DJ_JXW_GuiFan::CheckFootingBearing(FootingCheckResult& r, int nColum
     m_com.SumMemberLoads(nColumns, columns, nWalls, walls, j, centre, theta, cornerCount, corners,
                          m_countNetLoad ? 1 : 0, r.baseElevation, load, 0);
     // Footings on several columns or on walls: the axial load alone.
-    if (!(nColumns == 1 && nWalls == 0)) load.Mx = load.My = load.Vx = load.Vy = 0;
+    r.axialOnly = !(nColumns == 1 && nWalls == 0) ? 1 : 0;
+    if (r.axialOnly != 0) load.Mx = load.My = load.Vx = load.Vy = 0;
     double fa = 0;
     m_com.CalcuFa(fa, load.isSeismic, r.fak, r.depth, jc.istander, jc.gamare, jc.gama, r.etaB, jc.gama0, r.etaD, s0, b0);
     double pmax = 0, pmin = 0, pavg = 0, zero = 0;

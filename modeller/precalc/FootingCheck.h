@@ -72,6 +72,7 @@ struct FootingCheckResult {
   int cantileverComb = 0, spanComb = 0;
   float betaHp = 0;
   int failed = 0;
+  int axialOnly = 0;  // 1 on several columns or on walls: the bearing takes the axial load alone
 };
 
 /// Loads of one combination at a footing base with the civil-defence material factor and γRE.

@@ -16,6 +16,7 @@
 #include "model/CCalPara.h"
 #include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
+#include "members/diliang/DiliangBearing.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/DrawLayers.h"
@@ -277,7 +278,8 @@ void DrawDiliangMacroMember(const CDiliangMacro& l, CZiziRedave* drawer) {
     case 305: {
       if (DlDrawLineNotGrouped(l)) break;
       const bool seismic = s.nDrawKind == 305;
-      const CArray<int, int>& list = seismic ? drawer->run->combs.StandSeismicCombs : drawer->run->combs.StandNonSeismicCombs;
+      const CArray<int, int>& list =
+          seismic ? DiliangSeismicBearingCombs(drawer->run->combs) : drawer->run->combs.StandNonSeismicCombs;
       if (list.GetSize() == 0) break;
       double f = 0.0;
       for (INT_PTR k = 0; k < l.m_aDiliang.GetSize(); ++k) {

@@ -19,6 +19,7 @@
 #include "model/CCalPara.h"
 #include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
+#include "members/diliang/DiliangBearing.h"
 #include "model/CBaseModel.h"
 #include "model/CLoadComb.h"
 #include "model/CZivLine.h"
@@ -135,7 +136,7 @@ CString DiliangInfoText(const RunContext& run, const CDiliang& b, int bits) {
   }
   if ((bits & 0x10) && b.m_pDijiCap != nullptr) {
     line.Format(L"地基承载力%.0fkPa", b.m_pDijiCap->fa);
-    if (b.m_pDijiCap->fa > 0 && run.combs.StandSeismicCombs.GetSize() > 0) {
+    if (b.m_pDijiCap->fa > 0 && DiliangSeismicBearingCombs(run.combs).GetSize() > 0) {
       CString ratio;
       ratio.Format(L"(抗震调整系数%.2f)", b.m_pDijiCap->faE / b.m_pDijiCap->fa);
       line += ratio;
@@ -201,7 +202,7 @@ void DrawDiliangBearing(const RunContext& run, const DiliangDraw& w, bool seismi
     return;
   }
   if (b.IsSoilChecked(run.model) == 0 || b.m_pDijiCap == nullptr) return;
-  const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
+  const CArray<int, int>& list = seismic ? DiliangSeismicBearingCombs(run.combs) : run.combs.StandNonSeismicCombs;
   if (list.GetSize() == 0) return;
   const DiliangPressureEnvelope e = b.GetPressureEnvelope(run.model, list.GetData(), static_cast<int>(list.GetSize()));
   const double pmax = e.max, pmean = e.mean;

@@ -172,3 +172,20 @@ void ReportOverturnedDuji(const CBaseModel& model);
 /// Additional pressure p0 of every footing from the quasi-permanent combination (0, with one message,
 /// when the model has none).
 void CalcuAllDujiP0(CBaseModel& model, int quasiComb, const SoilState& soil);
+
+/// One row of a footing's seismic bearing check: the combination, its base pressures (kPa) and zero-pressure
+/// share, and whether its resultant falls outside the base.
+struct DujiSeismicBearingRow {
+  int comb = -1;
+  double avg = 0, max = 0, min = 0, zero = 0;
+  bool overturns = false;
+};
+/// The seismic rows of a footing's bearing check (GB 50011-2010 4.2.3-4.2.4 against faE): the standard seismic
+/// combinations with their results where the run's lists hold any; else the basic seismic combinations
+/// (Eurocode's seismic design situation, 1.0G + ψ2·Q ± 1.0E, stands among them only) with the self weight,
+/// cover and uplift on the rigid base. None for a footing designed on its plates or without kept loads.
+std::vector<DujiSeismicBearingRow> DujiSeismicBearingRows(const CBaseModel& model, const CCombKindLists& combs,
+                                                           const CDuji& d);
+/// True when the footing overturns (CDujiResult::Overturns) under every basic combination with a result: it is
+/// neither designed nor checked for bending, punching, shear or local compression.
+bool DujiOverturnsUnderEveryBasicComb(const CCombKindLists& combs, const CDuji& d);

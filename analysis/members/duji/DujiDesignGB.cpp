@@ -385,6 +385,48 @@ bool CDuji::CalcuCombPress(const DujiCombPass& pass, const double mat[9], double
   return true;
 }
 
+std::vector<DujiSeismicBearingRow> DujiSeismicBearingRows(const CBaseModel& model, const CCombKindLists& combs,
+                                                           const CDuji& d) {
+  std::vector<DujiSeismicBearingRow> rows;
+  const CArray<int, int>& stand = combs.StandSeismicCombs;
+  if (stand.GetSize() > 0) {
+    for (int c : stand)
+      if (const CDujiResult* r = d.GetResult(c, 1))
+        rows.push_back({c, r->m_fPavg, r->m_fPmax, r->m_fPmin, r->m_fZeroArea, r->Overturns()});
+    return rows;
+  }
+  const CArray<int, int>& basic = combs.BasicSeismicCombs;
+  if (basic.GetSize() == 0 || d.m_pLoads == nullptr) return rows;
+  const CDujiDef* def = d.FindDef(model);
+  if (def == nullptr || d.IsFea(model) != 0) return rows;
+  std::vector<DujiBaseCell> cells(kDujiMaxCells);
+  int nCell = 0;
+  d.MakeBaseGrid(model, cells.data(), nCell);
+  if (nCell <= 0) return rows;
+  double mat[9];
+  CalcuPressMatrix(cells.data(), nCell, mat);
+  const DujiBaseHalfSides half = DujiBaseHalfSidesOf(cells.data(), nCell);
+  const double halfB = 0.5 * def->m_dS[0], halfL = 0.5 * def->m_dB[0];
+  double cs = std::cos(d.m_dAng), sn = std::sin(d.m_dAng);
+  if (std::fabs(d.m_dAng) <= 1e-10) cs = 1, sn = 0;
+  const std::vector<DujiLoad>& loads = d.m_pLoads->seismicBearing;
+  for (int c : basic) {
+    if (c < 0 || static_cast<size_t>(c) >= loads.size() || d.GetResult(c, 1) == nullptr) continue;
+    const DujiLoad& load = loads[static_cast<size_t>(c)];
+    const double myL = cs * load.my - sn * load.mx, mxL = sn * load.my + cs * load.mx;
+    CDujiResult r;
+    // GB 50007-2011 5.2.2: e beyond b/2 leaves no contact that holds the load.
+    if (load.n > 1e-9 && d.GetEccentricState(model, load.n, mxL, myL) == 1 && halfB > 0 && halfL > 0) {
+      r.MarkOverturn(load.n / (4.0 * halfB * halfL * 1e-6));
+    } else {
+      std::vector<DujiBaseCell> work(cells.begin(), cells.begin() + nCell);
+      RigidBasePress(model, d, work.data(), nCell, mat, load.n, mxL, myL, nullptr, &half, &r);
+    }
+    rows.push_back({c, r.m_fPavg, r.m_fPmax, r.m_fPmin, r.m_fZeroArea, r.Overturns()});
+  }
+  return rows;
+}
+
 DujiFeaSectDesign DesignDujiFeaSect(const DujiCombPass& pass, const CDuji& d, const DujiBendSect& s, bool basic,
                                     CDujiResult& res) {
   DujiFeaSectDesign out;
@@ -826,6 +868,17 @@ void DesignAllDujiGB(const RunContext& run) {
   ReportOverturnedDuji(run.model);
   CalcuAllDujiP0(run.model, run.quasiComb, run.soil);
   DesignAllDujiLiang(run.model, run.combs);
+}
+
+bool DujiOverturnsUnderEveryBasicComb(const CCombKindLists& combs, const CDuji& d) {
+  int held = 0, over = 0;
+  for (int c : combs.BasicCombs) {
+    const CDujiResult* r = d.GetResult(c, 1);
+    if (r == nullptr) continue;
+    ++held;
+    if (r->Overturns()) ++over;
+  }
+  return held > 0 && over == held;
 }
 
 void ReportOverturnedDuji(const CBaseModel& model) {

@@ -216,9 +216,9 @@ DujiLoad CaseVariant(const CaseParts& p, int addWeight, int addUplift) {
 // A combination from the footing's case parts: the cases times their coefficients (self weight and
 // cover only for combinations that are not basic), then the waterproof-slab reactions.
 DujiLoad CombFromCases(const CBaseModel& model, const CLoadComb& c, const std::vector<CaseParts>& parts,
-                       const std::vector<char>& held, const DujiLoads& loads, int addUplift) {
+                       const std::vector<char>& held, const DujiLoads& loads, int addUplift, bool withWeight = false) {
   Sum s;
-  const int weight = c.nType != 1 ? 1 : 0;
+  const int weight = c.nType != 1 || withWeight ? 1 : 0;
   for (INT_PTR i = 0; i < c.arrCoff.GetSize(); ++i) {
     const double k = c.arrCoff[i];
     if (std::fabs(k) < 1e-6 || i >= model.m_aLoad.GetSize() || held[static_cast<size_t>(i)] == 0) continue;
@@ -304,11 +304,14 @@ void CalcuDujiLoads(const CBaseModel& model, const CFsbModel* fsb, CDuji& d) {
   const size_t nComb = static_cast<size_t>(model.m_aLoadComb.GetSize());
   loads->combs.assign(nComb, DujiLoad{});
   loads->combsNoUplift.assign(nComb, DujiLoad{});
+  loads->seismicBearing.assign(nComb, DujiLoad{});
   for (size_t c = 0; c < nComb; ++c) {
     const CLoadComb* comb = model.m_aLoadComb[static_cast<INT_PTR>(c)];
     if (comb == nullptr) continue;
     loads->combs[c] = CombFromCases(model, *comb, parts, loads->caseHeld, *loads, 1);
     loads->combsNoUplift[c] = CombFromCases(model, *comb, parts, loads->caseHeld, *loads, 0);
+    if (comb->nType == 1 && comb->IsHasQuake() != 0)
+      loads->seismicBearing[c] = CombFromCases(model, *comb, parts, loads->caseHeld, *loads, 1, true);
   }
   d.m_pLoads = std::move(loads);
 }

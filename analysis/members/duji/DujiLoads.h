@@ -20,6 +20,10 @@ struct DujiLoad {
 struct DujiLoads : KeptLoads<DujiLoad> {
   static constexpr int kFsbCases = 5;
   std::vector<DujiLoad> combsNoUplift;
+  /// By combination number: a basic combination with an earthquake term taken with the self weight and cover
+  /// and uplift (its bearing load where the edition's table holds no standard seismic combination); zero for
+  /// the others.
+  std::vector<DujiLoad> seismicBearing;
   double fsb[kFsbCases] = {};    ///< waterproof-slab case reactions (GetDujiFsbCaseReaction)
   int fsbHeld[kFsbCases] = {};
 };

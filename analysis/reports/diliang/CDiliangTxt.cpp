@@ -14,6 +14,7 @@
 #include "model/CCalPara.h"
 #include "model/CDijiCap.h"
 #include "members/diliang/CDiliang.h"
+#include "members/diliang/DiliangBearing.h"
 #include "members/pile/CSoilModel.h"
 #include "model/CPunchMember.h"
 #include "model/CColumn.h"
@@ -725,7 +726,7 @@ void DiliangBearingTableImpl(const RunContext& run, FILE* f, CDiliang& beam, boo
   const char* ok = en ? "OK" : "满足";
   const char* no = en ? "NO" : "不满足";
   const CCombKindLists& lists = run.combs;
-  const CArray<int, int> plain = lists.StandNonSeismicCombs, quake = lists.StandSeismicCombs;
+  const CArray<int, int> plain = lists.StandNonSeismicCombs, quake = DiliangSeismicBearingCombs(lists);
   const double fa = beam.m_pDijiCap != nullptr ? beam.m_pDijiCap->fa : 0.0;
   const double faE = beam.m_pDijiCap != nullptr ? beam.m_pDijiCap->faE : 0.0;
   for (int seismic = 0; seismic < 2; ++seismic) {

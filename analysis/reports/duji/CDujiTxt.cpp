@@ -1,5 +1,6 @@
 // Isolated-footing books by edition and language, the batch of all footings and the pressure log.
 #include "reports/duji/CDujiTxt.h"
+#include "reports/duji/DujiBookFrame.h"
 #include <cstdint>
 #include "classlib/CFile.h"
 #include "framework/CommandFunc.h"
@@ -182,16 +183,31 @@ void CDujiTxt::WriteNonFeaDujiReport(const RunContext& run) {
     WriteSectionHeading(f, "二、荷载信息");
     WriteDujiLoadTable(run, f, *footing);
     WriteDujiFsbLoadTable(run, f, *footing);
+    // A footing that overturns under every basic combination is neither designed nor checked: the line says so.
+    bool all = false;
+    const std::string over = DujiOverturnLine(run, *footing, false, all);
     WriteSectionHeading(f, "三、正截面受弯计算");
-    WriteDujiSectTable(run, f, *footing);
-    WriteDujiRebarTable(run, f, *footing);
-    WriteDujiMomentTable(run, f, *footing);
-    WriteSectionHeading(f, "四、冲切验算");
-    WriteDujiPunchTable(run, f, *footing);
-    WriteSectionHeading(f, "五、受剪验算");
-    WriteDujiShearTable(run, f, *footing);
-    WriteSectionHeading(f, "六、局部受压验算");
-    WriteDujiCompressTable(run, f, *footing);
+    if (!over.empty()) {
+      WriteReportLine(f, over);
+      std::fputc('\n', f);
+    }
+    if (all) {
+      for (const char* heading : {"四、冲切验算", "五、受剪验算", "六、局部受压验算"}) {
+        WriteSectionHeading(f, heading);
+        WriteReportLine(f, over);
+        std::fputc('\n', f);
+      }
+    } else {
+      WriteDujiSectTable(run, f, *footing);
+      WriteDujiRebarTable(run, f, *footing);
+      WriteDujiMomentTable(run, f, *footing);
+      WriteSectionHeading(f, "四、冲切验算");
+      WriteDujiPunchTable(run, f, *footing);
+      WriteSectionHeading(f, "五、受剪验算");
+      WriteDujiShearTable(run, f, *footing);
+      WriteSectionHeading(f, "六、局部受压验算");
+      WriteDujiCompressTable(run, f, *footing);
+    }
     WriteSectionHeading(f, "七、地基承载力验算");
     WriteDujiBearingTable(run, f, *footing);
     WriteSectionHeading(f, "八、沉降计算");

@@ -34,6 +34,17 @@ std::string OverturnedBasicCombs(const RunContext& run, const CDuji& footing, bo
 
 }  // namespace
 
+std::string DujiOverturnLine(const RunContext& run, const CDuji& footing, bool en, bool& all) {
+  all = false;
+  const std::string over = OverturnedBasicCombs(run, footing, all);
+  if (over.empty()) return over;
+  return en ? "Overturns under basic combination(s) " + over +
+                  " (e>b/2: the load's resultant falls outside the base); nothing is designed on " +
+                  (all ? "any combination." : "those combinations.")
+            : "基本组合" + over + "下荷载合力落在基础底面之外(e>b/2)，基础倾覆，基底压力无解，" +
+                  (all ? "未进行设计。" : "不按这些组合设计。");
+}
+
 void WriteDujiBookChapters(const RunContext& run, FILE* f, const CDuji& footing, const DujiBookParts& p, bool en, bool fea) {
   static const char* const kHeadings[2][7] = {
       {"二、荷载信息", "三、正截面受弯计算", "四、冲切验算", "五、受剪验算", "六、局部受压验算", "七、地基承载力验算", "八、沉降计算"},
@@ -49,15 +60,9 @@ void WriteDujiBookChapters(const RunContext& run, FILE* f, const CDuji& footing,
   // the combinations under which it overturns are named, and a footing that overturns under all of them
   // is not designed.
   bool all = false;
-  const std::string over = OverturnedBasicCombs(run, footing, all);
-  const std::string line =
-      en ? "Overturns under basic combination(s) " + over +
-               " (e>b/2: the load's resultant falls outside the base); nothing is designed on " +
-               (all ? "any combination." : "those combinations.")
-         : "基本组合" + over + "下荷载合力落在基础底面之外(e>b/2)，基础倾覆，基底压力无解，" +
-               (all ? "未进行设计。" : "不按这些组合设计。");
+  const std::string line = DujiOverturnLine(run, footing, en, all);
   WriteSectionHeading(f, h[1]);
-  if (!over.empty()) {
+  if (!line.empty()) {
     WriteReportLine(f, line);
     std::fputc('\n', f);
   }

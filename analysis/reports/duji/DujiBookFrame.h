@@ -4,6 +4,7 @@
 // the plates), punching, shear, local compression, bearing and settlement. A book gives the writers of its
 // edition; the headings are those of its language.
 #include <cstdio>
+#include <string>
 
 class CDuji;
 struct RunContext;
@@ -29,6 +30,11 @@ struct DujiBookParts {
   Text settleLegend;
   Rows settle;
 };
+
+/// The line a book prints where the footing overturns (e > b/2) under some basic combinations, naming them;
+/// empty when it overturns under none. all: it overturns under every basic combination, and nothing is
+/// designed or checked on it.
+std::string DujiOverturnLine(const RunContext& run, const CDuji& footing, bool en, bool& all);
 
 /// Chapters one to eight of one footing, with the finite-element bending set when fea.
 void WriteDujiBookChapters(const RunContext& run, FILE* f, const CDuji& footing, const DujiBookParts& parts, bool en, bool fea);

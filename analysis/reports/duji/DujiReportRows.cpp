@@ -60,6 +60,16 @@ void WriteDujiOverturnNote(FILE* f, bool any, bool en) {
                         : "注: e>b/2表示荷载合力落在基础底面之外，基础倾覆，基底压力无解，地基承载力不满足，不按该组合设计。");
 }
 
+void WriteDujiSeismicBearingNote(FILE* f, const std::vector<DujiBearingRow>& rows, bool en) {
+  bool any = false;
+  for (const DujiBearingRow& r : rows) any = any || r.seismic;
+  if (!any) return;
+  WriteReportLine(f, en ? "Note: E rows (seismic, with the self weight and cover) against faE = ζa·fa: pk,avg <= faE, "
+                          "pk,max <= 1.2faE (GB 50011-2010 4.2.3, 4.2.4)."
+                        : "注: E行为地震组合(计入基础自重及覆土)，按faE = ζa·fa验算: pk,avg <= faE, pk,max <= 1.2faE "
+                          "(GB 50011-2010 4.2.3、4.2.4)。");
+}
+
 int CountNonFeaDuji(const CBaseModel& model) {
   int n = 0;
   for (const CDuji* d : model.m_aDuji)
@@ -354,27 +364,49 @@ bool DujiCompressRowOf(const RunContext& run, const CDuji& footing, DujiCompress
   return true;
 }
 
+namespace {
+
+// The seismic rows against faE (GB 50011-2010 4.2.3-4.2.4: pk,avg <= faE, pk,max <= 1.2 faE), as
+// DujiSeismicBearingRows takes them.
+void AddSeismicBearingRows(const RunContext& run, const CDuji& footing, std::vector<DujiBearingRow>& rows) {
+  const double faE = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->faE : 0.0;
+  for (const DujiSeismicBearingRow& e : DujiSeismicBearingRows(run.model, run.combs, footing)) {
+    DujiBearingRow row;
+    row.label = ReportFormat("E(%3d)", e.comb + 1);
+    row.avg = e.avg, row.max = e.max, row.min = e.min, row.cap = faE;
+    row.okAvg = faE >= e.avg;
+    row.okMax = 1.2 * faE >= e.max;
+    row.seismic = true;
+    row.zero = RowsZeroShare(static_cast<float>(e.zero), run.para.pullarea);
+    if (e.overturns) {
+      row.overturns = true;
+      row.okAvg = row.okMax = false;
+      row.zero = "e>b/2";
+    }
+    rows.push_back(row);
+  }
+}
+
+}  // namespace
+
 std::vector<DujiBearingRow> DujiBearingRows(const RunContext& run, const CDuji& footing) {
   std::vector<DujiBearingRow> rows;
   const double fa = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->fa : 0.0;
-  const double faE = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->faE : 0.0;
   const double allowed = run.para.pullarea;
-  for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
-    const double cap = seismic ? faE : fa;
-    for (int k = 0; k < list.GetSize(); ++k) {
-      const CDujiResult* r = footing.GetResult(list[k], 1);
-      if (r == nullptr) continue;
-      DujiBearingRow row;
-      row.label = ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1);
-      row.avg = r->m_fPavg, row.max = r->m_fPmax, row.min = r->m_fPmin, row.cap = cap;
-      row.okAvg = cap >= r->m_fPavg;
-      row.okMax = 1.2 * cap >= r->m_fPmax;
-      row.zero = RowsZeroShare(r->m_fZeroArea, allowed);
-      MarkOverturn(row, *r);
-      rows.push_back(row);
-    }
+  const CArray<int, int>& list = run.combs.StandNonSeismicCombs;
+  for (int k = 0; k < list.GetSize(); ++k) {
+    const CDujiResult* r = footing.GetResult(list[k], 1);
+    if (r == nullptr) continue;
+    DujiBearingRow row;
+    row.label = ReportFormat("(%3d)", list[k] + 1);
+    row.avg = r->m_fPavg, row.max = r->m_fPmax, row.min = r->m_fPmin, row.cap = fa;
+    row.okAvg = fa >= r->m_fPavg;
+    row.okMax = 1.2 * fa >= r->m_fPmax;
+    row.zero = RowsZeroShare(r->m_fZeroArea, allowed);
+    MarkOverturn(row, *r);
+    rows.push_back(row);
   }
+  AddSeismicBearingRows(run, footing, rows);
   return rows;
 }
 
@@ -471,6 +503,9 @@ std::vector<DujiBearingRow> DujiBearingRowsEU(const RunContext& run, const CDuji
     MarkOverturn(row, *r);
     rows.push_back(row);
   }
+  // Without standard seismic rows (the seismic design situation among the basic rows) the basic seismic rows
+  // with the weight, against faE.
+  if (run.combs.StandSeismicCombs.GetSize() == 0) AddSeismicBearingRows(run, footing, rows);
   return rows;
 }
 

@@ -149,11 +149,15 @@ struct DujiBearingRow {
   bool okAvg = false, okMax = false;
   std::string zero;   ///< A0/A cell
   bool overturns = false;  ///< the load's resultant outside the base: no pressure, the bearing fails
+  bool seismic = false;    ///< a seismic row against faE: pk,avg <= faE and pk,max <= 1.2 faE
 };
 /// pk,max or pk,min of a row in width: "—" where the footing overturns (no pressure holds the load).
 std::string DujiPressCell(const DujiBearingRow& row, double value, int width);
 /// The note under a bearing table that holds an overturning row (nothing when none does).
 void WriteDujiOverturnNote(FILE* f, bool any, bool en);
+/// The note under a bearing table whose seismic rows stand against faE beside rows against fak (nothing when
+/// it holds none).
+void WriteDujiSeismicBearingNote(FILE* f, const std::vector<DujiBearingRow>& rows, bool en);
 template <class Rows>
 bool DujiAnyOverturns(const Rows& rows) {
   for (const auto& r : rows)
@@ -170,7 +174,8 @@ std::vector<DujiSectRow> DujiSectRowsEU(const RunContext& run, const CDuji& foot
 /// smallest b0·d among those of the same bars, Rs when there is none (ratios in %).
 std::vector<DujiRebarRow> DujiRebarRowsEU(const RunContext& run, const CDuji& footing, bool fea);
 /// Standard combinations with a result, each against fak alone; a number outside the model's combinations is
-/// left out.
+/// left out. Where the run holds no standard seismic combination, the basic seismic ones with the weight
+/// follow against faE (DujiSeismicBearingRows).
 std::vector<DujiBearingRow> DujiBearingRowsEU(const RunContext& run, const CDuji& footing);
 
 // ---- ACI 318M-14 ----

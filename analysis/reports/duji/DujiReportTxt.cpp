@@ -16,6 +16,7 @@
 #include "model/CCalPara.h"
 #include "members/duji/CDuji.h"
 #include "members/duji/CDujiSectCodes.h"
+#include "members/duji/DujiDesign.h"
 #include "reports/duji/CDujiTxt.h"
 #include "reports/duji/DujiCheckLegends.h"
 #include "model/CPunchMember.h"
@@ -159,24 +160,28 @@ void DujiBearingRows(const RunContext& run, FILE* f, const CDuji& footing, bool 
   const double faE = footing.m_pDijiCap != nullptr ? footing.m_pDijiCap->faE : 0.0;
   const double allowed = run.para.pullarea;
   bool any = false;
-  for (int seismic = 0; seismic < 2; ++seismic) {
-    const CArray<int, int>& list = seismic ? run.combs.StandSeismicCombs : run.combs.StandNonSeismicCombs;
-    const double cap = seismic ? faE : fa;
-    for (int k = 0; k < list.GetSize(); ++k) {
-      CReportProgress::Step();
-      const CDujiResult* r = footing.GetResult(list[k], 1);
-      if (r == nullptr) continue;
-      char zero[64];
-      // A footing that overturns (e > b/2) fails both checks and has no pressure to print.
-      const bool over = r->Overturns();
-      any = any || over;
-      WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1), 6) + DujiTxtNum(r->m_fPavg, 10) +
-                             (over ? PadLeft("—", 10) : DujiTxtNum(r->m_fPmax, 10)) +
-                             (over ? PadLeft("—", 10) : DujiTxtNum(r->m_fPmin, 10)) + DujiTxtNum(cap, 13) +
-                             PadLeft(DujiVerdict(!over && cap >= r->m_fPavg, en), 10) +
-                             PadLeft(DujiVerdict(!over && 1.2 * cap >= r->m_fPmax, en), 10) +
-                             PadLeft(over ? "e>b/2" : DujiZeroShareCell(r->m_fZeroArea, allowed, zero, sizeof zero), 15));
-    }
+  // A footing that overturns (e > b/2) fails both checks and has no pressure to print.
+  const auto line = [&](const std::string& label, double avg, double max, double min, double zeroShare, bool over,
+                        double cap) {
+    char zero[64];
+    any = any || over;
+    WriteReportLine(f, PadLeft(label, 6) + DujiTxtNum(avg, 10) + (over ? PadLeft("—", 10) : DujiTxtNum(max, 10)) +
+                           (over ? PadLeft("—", 10) : DujiTxtNum(min, 10)) + DujiTxtNum(cap, 13) +
+                           PadLeft(DujiVerdict(!over && cap >= avg, en), 10) +
+                           PadLeft(DujiVerdict(!over && 1.2 * cap >= max, en), 10) +
+                           PadLeft(over ? "e>b/2" : DujiZeroShareCell(zeroShare, allowed, zero, sizeof zero), 15));
+  };
+  const CArray<int, int>& list = run.combs.StandNonSeismicCombs;
+  for (int k = 0; k < list.GetSize(); ++k) {
+    CReportProgress::Step();
+    const CDujiResult* r = footing.GetResult(list[k], 1);
+    if (r == nullptr) continue;
+    line(ReportFormat("(%3d)", list[k] + 1), r->m_fPavg, r->m_fPmax, r->m_fPmin, r->m_fZeroArea, r->Overturns(), fa);
+  }
+  // The seismic rows against faE (under Eurocode the basic seismic rows with the weight).
+  for (const DujiSeismicBearingRow& e : DujiSeismicBearingRows(run.model, run.combs, footing)) {
+    CReportProgress::Step();
+    line(ReportFormat("E(%3d)", e.comb + 1), e.avg, e.max, e.min, e.zero, e.overturns, faE);
   }
   WriteDujiOverturnNote(f, any, en);
   std::fputc('\n', f);

@@ -218,8 +218,9 @@ void CDujiTxtEU::WriteDujiBearingSectionEU(const RunContext& run, FILE* f, const
   const std::vector<DujiBearingRow> rows = DujiBearingRowsEU(run, footing);
   for (const DujiBearingRow& r : rows)
     WriteReportLine(f, EuText(r.label, 6) + EuNum("%.1f", r.avg, 10) + DujiPressCell(r, r.max, 10) + DujiPressCell(r, r.min, 10) +
-                           EuNum("%.1f", r.cap, 8) + EuText(r.okMax ? "满足" : "不满足", 10) + EuText(r.zero, 12));
+                           EuNum("%.1f", r.cap, 8) + EuText(r.okAvg && r.okMax ? "满足" : "不满足", 10) + EuText(r.zero, 12));
   WriteDujiOverturnNote(f, DujiAnyOverturns(rows), false);
+  WriteDujiSeismicBearingNote(f, rows, false);
   std::fputc('\n', f);
 }
 
@@ -359,8 +360,9 @@ void CDujiTxtEU_EN::WriteDujiBearingSectionEU_EN(const RunContext& run, FILE* f,
   const std::vector<DujiBearingRow> rows = DujiBearingRowsEU(run, footing);
   for (const DujiBearingRow& r : rows)
     WriteReportLine(f, EuText(r.label, 6) + EuNum("%.1f", r.avg, 10) + DujiPressCell(r, r.max, 10) + DujiPressCell(r, r.min, 10) +
-                           EuNum("%.1f", r.cap, 8) + EuText(r.okMax ? "OK" : "Not OK", 10) + EuText(r.zero, 15));
+                           EuNum("%.1f", r.cap, 8) + EuText(r.okAvg && r.okMax ? "OK" : "Not OK", 10) + EuText(r.zero, 15));
   WriteDujiOverturnNote(f, DujiAnyOverturns(rows), true);
+  WriteDujiSeismicBearingNote(f, rows, true);
   std::fputc('\n', f);
 }
 

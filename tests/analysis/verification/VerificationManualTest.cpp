@@ -125,6 +125,24 @@ Check FootingPressure() {
     c.rows.push_back({"F6", EditionName(code), "resultant outside the base, pk", in, "pk = 1000/4", 250.0,
                       t.R(0).m_fPavg, 1e-4});
   }
+  for (int code = 0; code < 2; ++code) {
+    // The seismic rows: gb's standard seismic row; Eurocode's seismic design situation stands among the basic
+    // rows only and is taken with the weight.
+    Footing t(code, 2400, 700);
+    t.f->m_dSelfWeight = 100;
+    AddCases(t.s.M(), {106});
+    t.SetNodeLoad(2, 0, 0, 0, 300);
+    const double live = code == 0 ? 0.5 : 0.3, n = 1200 + 400 * live + 100;
+    t.Run({{code == 0 ? 2 : 1, {1.0, live, 1.0}}});
+    const std::vector<DujiSeismicBearingRow> e = DujiSeismicBearingRows(t.s.M(), g_CombKindLists, *t.f);
+    const std::string sum = code == 0 ? "1500" : "1420";
+    const std::string in = code == 0 ? "standard row 1.0D + 0.5L + 1.0E, Fk + Gk = 1200 + 200 + 100 = 1500 kN, Mk = 300 kN·m"
+                                     : "basic row 1.0D + 0.3L + 1.0E, Fk + Gk = 1200 + 120 + 100 = 1420 kN, Mk = 300 kN·m";
+    c.rows.push_back({"F7", EditionName(code), "seismic row, pk", in, sum + "/5.76", n / A, e.empty() ? 0.0 : e[0].avg,
+                      1e-4});
+    c.rows.push_back({"F7", EditionName(code), "seismic row, pk,max", in, sum + "/5.76 + 300/2.304", n / A + 300 / W,
+                      e.empty() ? 0.0 : e[0].max, 1e-3});
+  }
   return c;
 }
 

@@ -10,6 +10,7 @@
 #include "analysis/members/duji/OneFooting.h"
 #include "classlib/CException.h"
 #include "drawing/CZiziRedave.h"
+#include "members/duji/DujiSteps.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFeaPoint.h"
 #include "fea/CFeaResults.h"
@@ -560,6 +561,24 @@ TEST_F(FootingViews, RoundingIncrementOnValuesButNotOnTheBearingCheck) {
   DrawKind(*t.f, 304);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0].text, L"Pk,avg=240.0(2)\\PPk,max=240.0(2)\\P[fa=300.0]");
+}
+
+// Eurocode's seismic design situation stands among the basic rows: the seismic view draws it with the weight,
+// as the book takes it (GB 50007-2011 5.2.2): (1200 + 0.3·400 + 100) / 5.76 = 246.5 kPa, + 200 / 2.304 = 333.3 kPa,
+// against faE (GB 50011-2010 4.2.4).
+TEST_F(FootingViews, BasicSeismicRowsOfTheEurocodeTableWithTheWeight) {
+  OneFooting t(2, {{2400, 2400, 700}});
+  t.s.M().m_nCodeType = 1;
+  t.f->m_dSelfWeight = 100;
+  AddCases(t.s.M(), {106});
+  t.SetNodeLoad(2, 0, 0, 0, 200);
+  t.Combine({{2, {1.0, 1.0, 0.0}}, {1, {1.0, 0.3, 1.0}}});
+  Bind(t);
+  DesignAllDuji(*run);
+  t.f->m_pDijiCap->faE = 300;
+  DrawKind(*t.f, 305);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].text, L"Pk,avg=246.5(2)\\PPk,max=333.3(2)\\P[faE=300.0]");
 }
 
 TEST_F(FootingViews, ColumnSetOutlinesUnderTheTwoOptions) {

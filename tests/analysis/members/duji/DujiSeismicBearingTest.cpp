@@ -1,0 +1,259 @@
+// An isolated footing's seismic bearing rows under each edition's own table, designed through the host: where the
+// table holds no standard seismic row (Eurocode's seismic design situation stands among the basic rows) the basic
+// seismic rows with the weight, printed as E rows against faE in the book, the result database and the review.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "examples/ExampleProjects.h"
+#include "examples/ModelDbBuilder.h"
+#include "hostapi/VezaHost.h"
+#include "members/duji/CDuji.h"
+#include "members/duji/DujiDesign.h"
+#include "model/CLoadComb.h"
+#include "model/CBaseModel.h"
+#include "model/CDijiCap.h"
+#include "reports/duji/CDujiTxt.h"
+#include "reports/duji/DujiReportRows.h"
+#include "reports/summary/ProjectReports.h"
+#include "shell/AnalysisCommands.h"
+#include "session/PluginGlobals.h"
+#include "session/ProjectFiles.h"
+#include "stages/GenData.h"
+#include "tests/analysis/reports/VezaRun.h"
+#include "winapi/FileApi.h"
+#include "winapi/Module.h"
+#include "winapi/PathMap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace fixtures;
+
+enum Rows { OwnRows, EuRows };
+
+// One footing 2000 × 2000 × 500 (bottom −1.5 m) under a 500 × 500 column: dead 500, live 100 kN and the X
+// earthquake's moment My 150 kN·m. The own rows: (0) basic 1.3D + 1.5L, (1) standard D + L, (2) standard seismic
+// D + 0.5L + 1.0Ex, (3) quasi-permanent D + 0.5L. Eurocode's (method 1): (0) quasi-permanent D + 0.3L,
+// (1) standard D + L, (2) basic 1.35D + 1.5L, (3), (4) basic seismic D + 0.3L ± 1.0Ex.
+struct Loads {
+  double dead = 500.0, live = 100.0, quakeMy = 150.0, deadMy = 0.0;
+};
+void BuildProject(const fs::path& project, int edition, Rows table, const Loads& loads = {}) {
+  const std::wstring dir = ToWindowsPath(project.string());
+  CreateDirectoryW(dir.c_str(), nullptr);
+  CreateDirectoryW((dir + L"\\" + kResultFolder).c_str(), nullptr);
+  const std::wstring qeljc = ToWindowsPath(VezaBinDir() + "/qeljc");
+  ModelDbBuilder b;
+  ASSERT_TRUE(b.Create(qeljc + L"\\ZIZAZEDU.mdb", dir + L"\\Dravo_0.MDB"));
+  const int n = b.AddNode(0.0, 0.0);
+  b.AddColumn(n, b.AddColumnDef(500, 500));
+  b.SetNodeLoad(n, Dead, N, loads.dead);
+  if (loads.live != 0) b.SetNodeLoad(n, Live, N, loads.live);
+  if (loads.quakeMy != 0) b.SetNodeLoad(n, QuakeX, My, loads.quakeMy);
+  if (loads.deadMy != 0) b.SetNodeLoad(n, Dead, My, loads.deadMy);
+  b.AddFooting(n, b.AddFootingDef({{2000, 2000, 500}}), -1.5);
+  b.SetLoadPoint(n, 1, 1.0);
+  b.SetLoadChoice({0, 1, 0, 1, 0, 0, 0});
+  if (table == EuRows) {
+    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.3}});
+    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
+    b.AddCombination(2, {{Dead, 1.35}, {Live, 1.5}});
+    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeX, 1.0}}, 1);
+    b.AddCombination(2, {{Dead, 1.0}, {Live, 0.3}, {QuakeX, -1.0}}, 1);
+  } else {
+    b.AddCombination(2, {{Dead, 1.3}, {Live, 1.5}});
+    b.AddCombination(1, {{Dead, 1.0}, {Live, 1.0}});
+    b.AddCombination(1, {{Dead, 1.0}, {Live, 0.5}, {QuakeX, 1.0}}, 1);
+    b.AddCombination(0, {{Dead, 1.0}, {Live, 0.5}});
+  }
+  b.SetCombinationEdition(edition);
+  ASSERT_TRUE(b.Finish());
+  ASSERT_TRUE(CopyFileW((qeljc + L"\\ZIZAZEDU02.mdb").c_str(), (dir + L"\\Dravo_1.MDB").c_str(), FALSE));
+}
+
+// Text of one column of a table's first row ("" when none).
+std::string Cell(const fs::path& file, const std::string& sql) {
+  std::string v;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
+        sqlite3_column_text(st, 0) != nullptr)
+      v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(db);
+  return v;
+}
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// GB 50007-2011 5.2.1-5.2.2 on the 2 × 2 m base, W = 2 × 2² / 6 = 1.3333 m³, weight G = 2 × 2 × 0.5 × 25 = 50 kN
+// (no cover): the seismic row's N = 500 + ψ·100 + 50, its moment ±150 / W = ±112.5 kPa. Eurocode's seismic
+// design situation (ψ2 0.3, EN 1990 6.4.3.4) stands among its basic rows: N 580, pk,avg 145.0, pk,max 257.5,
+// pk,min 32.5 in E(4) and E(5), against faE = ζa·fa = 180 (ζa 1.0 under the edition): pk,avg holds, pk,max
+// 257.5 > 1.2 × 180 = 216 fails (GB 50011-2010 4.2.4); the standard row D + L 650 / 4 = 162.5 <= fak holds. GB's
+// standard seismic row D + 0.5L + Ex: N 600, 150.0 / 262.5 / 37.5 against faE = 1.3 × 180 = 234: holds.
+TEST(DujiSeismicBearing, SeismicRowsUnderEveryEdition) {
+  const struct Case {
+    int edition;
+    const char* code;
+    Rows table;
+    int first;
+    size_t count;
+    double avg, max, min, faE;
+    bool ok;
+  } cases[] = {{1, "ec", EuRows, 3, 2, 145.0, 257.5, 32.5, 180.0, false},
+               {0, "gb", OwnRows, 2, 1, 150.0, 262.5, 37.5, 234.0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "seismic-bearing";
+    BuildProject(project, c.edition, c.table);
+    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+    int status = -1;
+    const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() +
+                                        " --script " + (project / "run.vzs").string(),
+                                    status);
+    ASSERT_EQ(status, 0) << out;
+    VezaSetBuildingCodeType(c.edition);
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
+    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+    const bool loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
+    std::vector<DujiSeismicBearingRow> rows;
+    std::vector<DujiBearingRow> book;
+    if (loaded) {
+      ASSERT_EQ(g_pCurModel->m_aDuji.GetSize(), 1);
+      const CDuji& d = *g_pCurModel->m_aDuji[0];
+      const std::optional<RunContext> run = ReportRunContext(false);
+      ASSERT_TRUE(run.has_value());
+      rows = DujiSeismicBearingRows(run->model, run->combs, d);
+      book = c.edition == 1 ? DujiBearingRowsEU(*run, d) : DujiBearingRows(*run, d);
+      CDujiTxt().WriteReport(*run, d);
+      if (c.edition == 1) CDujiTxtEU_EN().WriteReport(*run, d);
+      ShowBearingReport(*run, false, 0);
+    }
+    DestroyPluginGlobals();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    SetProgramFolder(std::wstring());
+    VezaSetBuildingCodeType(0);
+    ASSERT_TRUE(loaded) << out;
+    ASSERT_EQ(rows.size(), c.count);
+    for (const DujiSeismicBearingRow& r : rows) {
+      EXPECT_NEAR(r.avg, c.avg, 0.05);
+      EXPECT_NEAR(r.max, c.max, 0.05);
+      EXPECT_NEAR(r.min, c.min, 0.05);
+      EXPECT_FALSE(r.overturns);
+    }
+    EXPECT_EQ(rows[0].comb, c.first);
+    // The book's rows: the seismic ones marked E against faE, both conditions of GB 50011-2010 4.2.4.
+    int seismic = 0;
+    for (const DujiBearingRow& r : book) {
+      if (!r.seismic) continue;
+      ++seismic;
+      EXPECT_EQ(r.label.substr(0, 2), "E(");
+      EXPECT_NEAR(r.cap, c.faE, 0.005);
+      EXPECT_TRUE(r.okAvg);
+      EXPECT_EQ(r.okMax, c.ok);
+    }
+    EXPECT_EQ(seismic, static_cast<int>(c.count));
+    const char* folder = c.edition == 1 ? "基础计算及结果输出EU" : "基础计算及结果输出";
+    char row[64];
+    std::snprintf(row, sizeof row, "E(%3d)%10.1f%10.1f%10.1f", c.first + 1, c.avg, c.max, c.min);
+    const std::string zh = Read(project / folder / "QEL-F独立基础1.out");
+    EXPECT_NE(zh.find(row), std::string::npos) << zh;
+    if (c.edition == 1) {
+      EXPECT_NE(zh.find("faE = ζa·fa"), std::string::npos) << zh;
+      const std::string en = Read(project / folder / "QEL-F Footing 1.out");
+      EXPECT_NE(en.find(row), std::string::npos) << en;
+      EXPECT_NE(en.find("faE = ζa·fa"), std::string::npos) << en;
+    }
+    // The summary of the bearing checks prints the same seismic rows (GB 50011-2010 4.2.4's form under every edition).
+    const std::string summary = Read(project / folder / "QEL-F地基承载力验算.out");
+    std::snprintf(row, sizeof row, "E(%3d)%10.1f%10.1f%10.1f%13.1f", c.first + 1, c.avg, c.max, c.min, c.faE);
+    EXPECT_NE(summary.find(row), std::string::npos) << summary;
+    // The result database's seismic group as the book takes it.
+    const fs::path vdb = project / folder / "dravo_1.vdb";
+    EXPECT_EQ(Cell(vdb, "SELECT iCombMaxE FROM tblDuji_CZL"), std::to_string(c.first));
+    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkavgE FROM tblDuji_CZL").c_str()), c.avg, 0.05);
+    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT pkmaxE FROM tblDuji_CZL").c_str()), c.max, 0.05);
+    EXPECT_NEAR(std::atof(Cell(vdb, "SELECT faE FROM tblDuji_CZL").c_str()), c.faE, 0.005);
+    EXPECT_EQ(Cell(vdb, "SELECT MAXE FROM tblDuji_CZL"), c.ok ? "TRUE" : "FALSE");
+  }
+}
+
+// The same footing under dead N 100 kN and My 200 kN·m alone: GB 50007-2011 5.2.2, e = M / (N + G) beyond b/2 =
+// 1.0 m in every row: basic 1.3 × 200 / (1.3 × (100 + 50)) = 1.333 m, standard 200 / 150 = 1.333 m. The footing
+// overturns under every basic combination, so nothing is designed or checked: the result database stores no
+// verdict for punching, shear and local compression (Comb -1, RS 50, the verdict empty, Notes 5) and the book of
+// all footings says why in each chapter.
+TEST(DujiSeismicBearing, AFootingThatOverturnsStoresNoVerdict) {
+  const struct Case {
+    int edition;
+    const char* code;
+    const char* folder;
+  } cases[] = {{0, "gb", "基础计算及结果输出"}, {1, "ec", "基础计算及结果输出EU"}, {2, "aci", "基础计算及结果输出US"}};
+  Loads loads;
+  loads.dead = 100.0, loads.live = 0.0, loads.quakeMy = 0.0, loads.deadMy = 200.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "overturns";
+    BuildProject(project, c.edition, OwnRows, loads);
+    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+    int status = -1;
+    const std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() +
+                                        " --script " + (project / "run.vzs").string(),
+                                    status);
+    ASSERT_EQ(status, 0) << out;
+    const fs::path vdb = project / c.folder / "dravo_1.vdb";
+    for (const char* table : {"tblDuji_Punch", "tblDuji_Shear", "tblDuji_Compress"}) {
+      SCOPED_TRACE(table);
+      const std::string from = std::string(" FROM ") + table;
+      EXPECT_EQ(Cell(vdb, "SELECT Comb" + from), "-1");
+      EXPECT_EQ(Cell(vdb, "SELECT Notes" + from), "5");
+      EXPECT_NEAR(std::atof(Cell(vdb, "SELECT RS" + from).c_str()), 50.0, 1e-9);
+    }
+    EXPECT_EQ(Cell(vdb, "SELECT SResult FROM tblDuji_Punch"), "");
+    EXPECT_EQ(Cell(vdb, "SELECT RSResult FROM tblDuji_Shear"), "");
+    EXPECT_EQ(Cell(vdb, "SELECT SResult FROM tblDuji_Compress"), "");
+    EXPECT_EQ(Cell(vdb, "SELECT MAX FROM tblDuji_CZL"), "FALSE");
+    if (c.edition != 0) continue;
+    VezaSetBuildingCodeType(c.edition);
+    SetProgramFolder(ToWindowsPath(VezaBinDir()));
+    SetProjectPath(CString(ToWindowsPath(project.string()).c_str()));
+    const bool loaded = LoadAnalysisResults() == 1 && g_pCurModel != nullptr;
+    if (loaded) {
+      const std::optional<RunContext> run = ReportRunContext(false);
+      ASSERT_TRUE(run.has_value());
+      EXPECT_TRUE(DujiOverturnsUnderEveryBasicComb(run->combs, *run->model.m_aDuji[0]));
+      CDujiTxt().WriteNonFeaDujiReport(*run);
+    }
+    DestroyPluginGlobals();
+    g_pCurModel = nullptr;
+    SetProjectPath(CString());
+    SetProgramFolder(std::wstring());
+    VezaSetBuildingCodeType(0);
+    ASSERT_TRUE(loaded) << out;
+    const std::string all = Read(project / c.folder / "QEL-F独立基础(所有非有限元).out");
+    size_t lines = 0;
+    for (size_t at = all.find("未进行设计"); at != std::string::npos; at = all.find("未进行设计", at + 1)) ++lines;
+    EXPECT_EQ(lines, 4u) << all;  // bending, punching, shear, local compression
+  }
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// A combined footing under three columns in a row sized through the host ("dravo_dj_multical" on a copy of
+// "piles") and then designed by the analysis under each edition: the footing the sizing gives passes the
+// analysis's own bearing check (a rigid base under the plates' resultant) in every row, and the sizing's book
+// says which rule it sizes by (a rigid base under the axial load alone, for a footing on several columns).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/winapi/TempDir.h"
+#include "tests/analysis/reports/VezaRun.h"
+#include "tests/modeller/ModelDbQuery.h"
+
+namespace combined_footing_run_test {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The first value of a list "v1,v2,…," of a result-database text.
+double ListValue(const std::wstring& list, int k) {
+  size_t at = 0;
+  for (int i = 0; i < k && at != std::wstring::npos; ++i) at = list.find(L',', at) + 1;
+  return std::wcstod(list.c_str() + at, nullptr);
+}
+
+// "piles": the columns of axis A at x = 0, 6 and 12 m fenced together. GB 50007-2011 5.2.1-5.2.2 on the rigid
+// base: pk,avg = (Fk + Gk) / A of row (2) with the dead case's load (columns, weight and cover) and the live case's as the
+// result database lists them, over the base the sizing gave; the check holds where the sizing said it does
+// (pk,avg <= fa, pk,max <= 1.2 fa; under EC2's book pk,max <= fak), in every row.
+TEST(CombinedFootingRun, TheSizedFootingPassesItsOwnCheckUnderEveryEdition) {
+  const struct Case {
+    const char* code;
+    const char* folder;
+  } cases[] = {{"gb", "基础计算及结果输出"}, {"ec", "基础计算及结果输出EU"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TempDir dir;
+    const fs::path project = fs::path(dir.native()) / "combined";
+    CopyExample("piles", project);
+    std::ofstream(project / "size.vzs") << "dravo_read\ndravo_dj_multical\ndialog -\nanswer -500,-500\nanswer 12500,-500\n"
+                                           "answer 12500,500\nanswer -500,500\nanswer c\ndravo_save\ndravo_dj_bookout_all\n";
+    std::ofstream(project / "run.vzs") << "label DRAVO_RESULT\nBaseGenData\nBaseAnalysis\n";
+    int status = -1;
+    std::string out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() + " --script " +
+                                  (project / "size.vzs").string(),
+                              status);
+    ASSERT_EQ(status, 0) << out;
+    out = RunVeza(std::string("--code ") + c.code + " --project " + project.string() + " --script " +
+                      (project / "run.vzs").string(),
+                  status);
+    ASSERT_EQ(status, 0) << out;
+    double s = 0, b = 0, kDead = 0, kLive = 0;
+    {
+      ModelDbQuery model(project / "Dravo_0.MDB");
+      ASSERT_EQ(model.Number(L"select count(*) from app_DJ where kind > 0"), 1);
+      s = model.Number(L"select s0 from DEF_DJ");
+      b = model.Number(L"select b0 from DEF_DJ");
+      // The governing row's factors as the edition's table gives them (EN 1990's characteristic row D + 1.3L).
+      kDead = model.Number(L"select XiShu_1_0 from LoadZhuHe where ID = 2");
+      kLive = model.Number(L"select XiShu_1_1 from LoadZhuHe where ID = 2");
+    }
+    ASSERT_GT(s * b, 0.0);
+    ModelDbQuery result(project / c.folder / "dravo_1.vdb");
+    const std::wstring n = result.Text(L"select N from tblDuji_Load");
+    const double fa = result.Number(L"select fa from tblDuji_CZL");
+    const double avg = (kDead * ListValue(n, 0) + kLive * ListValue(n, 1)) / (s * b * 1e-6);
+    EXPECT_EQ(result.Number(L"select iCombAvg from tblDuji_CZL"), 1);  // (2) D + L, D + 1.3L
+    EXPECT_NEAR(result.Number(L"select pkavg from tblDuji_CZL"), avg, 0.01);
+    EXPECT_LE(avg, fa);
+    EXPECT_EQ(result.Text(L"select AVG from tblDuji_CZL"), L"TRUE");
+    EXPECT_EQ(result.Text(L"select MAX from tblDuji_CZL"), L"TRUE");
+    EXPECT_LE(result.Number(L"select pkmax from tblDuji_CZL"), std::string(c.code) == "ec" ? fa : 1.2 * fa);
+    EXPECT_EQ(result.Text(L"select MIN from tblDuji_CZL"), L"TRUE");
+    // The sizing's book states its rule.
+    const std::string book = Read(project / "建模—全部独立基础计算书.TXT");
+    EXPECT_NE(book.find("注: 基底压力按刚性基础只计荷载的轴力计算(GB50007-2011第5.2.2条，pk = (Fk+Gk)/A；多柱、墙下独基)，"
+                        "与基础尺寸确定采用同一规则，不计弯矩。"),
+              std::string::npos)
+        << book;
+    // The same book under the English session.
+    std::ofstream(project / "book.vzs") << "dravo_read\ndravo_dj_bookout_all\n";
+    out = RunVeza(std::string("--lang en --code ") + c.code + " --project " + project.string() + " --script " +
+                      (project / "book.vzs").string(),
+                  status);
+    ASSERT_EQ(status, 0) << out;
+    const std::string en = Read(project / "建模—全部独立基础计算书.TXT");
+    EXPECT_NE(en.find("Note: the base pressures are those of a rigid base under the axial load alone (GB50007-2011 5.2.2, "
+                      "pk = (Fk+Gk)/A; a footing on several columns or on walls)"),
+              std::string::npos)
+        << en;
+  }
+}
+
+}  // namespace combined_footing_run_test
