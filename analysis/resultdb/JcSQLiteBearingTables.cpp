@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "codes/PileCheckFactors.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "model/CDijiCap.h"
@@ -571,7 +572,7 @@ int JcSQLiteDB::SavePileLevelCZL() {
       w.Int(static_cast<int>(i)).Real(rh);
       w.Int(h1.comb).Real(h1.value).Text(!h1.Found() ? L"-" : CheckText(!(h1.value > rh)));
       w.Int(-1).Real(-1.0).Text(L"-");
-      w.Int(h3.comb).Real(h3.value).Text(!h3.Found() ? L"-" : CheckText(!(h3.value > 1.25 * rh)));
+      w.Int(h3.comb).Real(h3.value).Text(!h3.Found() ? L"-" : CheckText(!(h3.value > kPileSeismicHorizontalFactor * rh)));
       w.Exec();
     }
   });

@@ -1,0 +1,5 @@
+#pragma once
+// Factors of JGJ 94-2008 on a single pile's checks, kept once for the checks, the books and the database.
+
+// 5.7.2 item 7: under seismic combinations the horizontal capacity is raised by this factor (Hk ≤ 1.25·Rh).
+constexpr double kPileSeismicHorizontalFactor = 1.25;
