@@ -49,5 +49,7 @@ std::vector<Check> SettlementAndLateralChecks();
 std::vector<Check> RaftPunchChecks();
 // A raft's walls, its one-way shear and its local compression (RaftShearChecks.cpp).
 std::vector<Check> RaftShearChecks();
+// Variants the other case files leave out: seismic pile checks, walls and tubes by edition (VariantChecks.cpp).
+std::vector<Check> VariantChecks();
 
 }  // namespace manual

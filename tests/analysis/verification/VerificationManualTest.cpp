@@ -1338,6 +1338,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   for (Check& c : SettlementAndLateralChecks()) checks.push_back(std::move(c));
   for (Check& c : RaftPunchChecks()) checks.push_back(std::move(c));
   for (Check& c : RaftShearChecks()) checks.push_back(std::move(c));
+  for (Check& c : VariantChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)
