@@ -3,3 +3,7 @@
 
 // 5.7.2 item 7: under seismic combinations the horizontal capacity is raised by this factor (Hk ≤ 1.25·Rh).
 constexpr double kPileSeismicHorizontalFactor = 1.25;
+
+// 5.2.1: under seismic combinations NEk ≤ 1.25·R and NEk,max ≤ 1.5·R.
+constexpr double kPileSeismicAvgFactor = 1.25;
+constexpr double kPileSeismicMaxFactor = 1.5;

@@ -206,8 +206,8 @@ void WritePileReactionGroups(const RunContext& run, jcdb::RowWriter& w, double r
     w.Int(0).Real(0.0).Text(kCheckTrue);
     w.Int(0).Real(0.0).Text(kCheckTrue);
   }
-  put(avgE, 1.0, 1.25);
-  put(maxE, 1.0, 1.5);
+  put(avgE, 1.0, kPileSeismicAvgFactor);
+  put(maxE, 1.0, kPileSeismicMaxFactor);
   w.Int(regional ? 1 : 0);
 }
 
@@ -522,7 +522,7 @@ int JcSQLiteDB::SavePileVerticalCZL() {
         w.Int(n.comb).Real(n.value).Text(CheckText(1.2 * ra >= g0 * n.value));
         w.Int(0).Real(0.0).Text(kCheckTrue);
       }
-      w.Int(ne.comb).Real(ne.value).Text(CheckText(ne.value <= 1.5 * ra));
+      w.Int(ne.comb).Real(ne.value).Text(CheckText(ne.value <= kPileSeismicMaxFactor * ra));
       w.Int(notes).Exec();
     }
   });

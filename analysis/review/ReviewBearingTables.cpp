@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/PileCheckFactors.h"
 #include "classlib/CString.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -281,13 +282,13 @@ struct PileGroup {
 std::vector<PileGroup> PileGroups(bool threeLevel) {
   const std::vector<int> plain = ListOf(g_CombKindLists.StandNonSeismicCombs);
   const std::vector<int> seismic = ListOf(g_CombKindLists.StandSeismicCombs);
-  if (!threeLevel) return {{plain, 1.0, 1.2, true}, {seismic, 1.25, 1.5, false}};
+  if (!threeLevel) return {{plain, 1.0, 1.2, true}, {seismic, kPileSeismicAvgFactor, kPileSeismicMaxFactor, false}};
   std::vector<int> still, wind;
   for (int c : plain) {
     const CLoadComb* comb = c >= 0 && c < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[c] : nullptr;
     (comb != nullptr && comb->IsHasWind() == 1 ? wind : still).push_back(c);
   }
-  return {{still, 1.0, 1.1, false}, {wind, 1.2, 1.3, false}, {seismic, 1.25, 1.5, false}};
+  return {{still, 1.0, 1.1, false}, {wind, 1.2, 1.3, false}, {seismic, kPileSeismicAvgFactor, kPileSeismicMaxFactor, false}};
 }
 
 // One row of a pile bearing table: label, Ra and per group the governing reactions with their combinations

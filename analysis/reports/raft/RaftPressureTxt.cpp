@@ -1,5 +1,6 @@
 // Base-pressure and pile-reaction sections of the raft reports.
 #include "reports/raft/RaftPressureTxt.h"
+#include "codes/PileCheckFactors.h"
 #include "fea/CFsbModel.h"
 
 #include <string>
@@ -545,7 +546,7 @@ void WriteRaftPileTable(const RunContext& run, FILE* f, const CRaft& raft) {
     for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
-      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 0));
+      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, 0));
     }
     std::fputs("\n", f);
   }
@@ -563,7 +564,7 @@ void WriteRaftPileTable_EN(const RunContext& run, FILE* f, const CRaft& raft) {
   for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
     CReportProgress::Step();
     const RaftPressValues v = RaftPileReaction(run.model, raft, n);
-    WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 1));
+    WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, 1));
   }
   std::fputs("\n", f);
 }
@@ -586,7 +587,7 @@ void WriteRaftPileTableGD(const RunContext& run, FILE* f, const CRaft& raft) {
     for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
-      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 0));
+      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, 0));
     }
     std::fputs("\n", f);
   }
@@ -610,7 +611,7 @@ void WriteRaftPileTableGD_EN(const RunContext& run, FILE* f, const CRaft& raft) 
   for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
     CReportProgress::Step();
     const RaftPressValues v = RaftPileReaction(run.model, raft, n);
-    WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 1));
+    WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, 1));
   }
   std::fputs("\n", f);
 }
