@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "codes/BearingCapacity.h"
 #include "codes/PileCheckFactors.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -110,7 +111,7 @@ void WriteSoilGroup(jcdb::RowWriter& w, const SoilGroupResult& g, double f, doub
   const double pkmax = g.max.Found() ? g.max.value - g.max.extra : -1.0;
   w.Int(g.max.comb).Real(pkmax);
   if (withEdge) w.Real(g.max.Found() ? g.max.extra : 0.0);
-  w.Text(!g.max.Found() ? L"" : CheckText(!(g.max.value / e > 1.2 * f)));
+  w.Text(!g.max.Found() ? L"" : CheckText(!(g.max.value / e > kBearingMaxFactor * f)));
 }
 
 // The capacities are written once a listed combination of either group had a result.

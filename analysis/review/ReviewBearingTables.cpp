@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/BearingCapacity.h"
 #include "codes/PileCheckFactors.h"
 #include "classlib/CString.h"
 #include "model/CCalPara.h"
@@ -87,8 +88,8 @@ void SoilBearingTable(CalcBookXml& book, const wchar_t* caption, const wchar_t* 
       continue;
     }
     const double rAvgN = CappedRatio(r.k, r.fa, r.plain.avg.value), rAvgE = CappedRatio(r.k, r.faE, r.seismic.avg.value);
-    const double rMaxN = CappedRatio(1.2 * r.k, r.fa, r.plain.max.value);
-    const double rMaxE = CappedRatio(1.2 * r.k, r.faE, r.seismic.max.value);
+    const double rMaxN = CappedRatio(kBearingMaxFactor * r.k, r.fa, r.plain.max.value);
+    const double rMaxE = CappedRatio(kBearingMaxFactor * r.k, r.faE, r.seismic.max.value);
     const bool avgPlain = rAvgN <= rAvgE, maxPlain = rMaxN <= rMaxE;
     const Governing& avg = avgPlain ? r.plain.avg : r.seismic.avg;
     const Governing& max = maxPlain ? r.plain.max : r.seismic.max;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/BearingCapacity.h"
 #include "codes/PileCheckFactors.h"
 #include "model/RunContext.h"
 #include "model/CCalPara.h"
@@ -261,7 +262,7 @@ void DaisBearingRows(const RunContext& run, FILE* f, const CDais& cap, bool en) 
       DaisSoilPressure(run, cap, list[k], avg, max);
       WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1), 6) + DaisTxtNum(avg, 10) +
                              DaisTxtNum(max, 10) + DaisTxtNum(limit, 10) + PadLeft(DaisTxtVerdict(limit >= avg, en), 10) +
-                             PadLeft(DaisTxtVerdict(max <= 1.2 * limit, en), 10));
+                             PadLeft(DaisTxtVerdict(max <= kBearingMaxFactor * limit, en), 10));
     }
   }
   std::fputc('\n', f);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "codes/BearingCapacity.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"
@@ -350,7 +351,7 @@ std::vector<DujiBearingRow> DujiBearingRows(const RunContext& run, const CDuji& 
       row.label = ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1);
       row.avg = r->m_fPavg, row.max = r->m_fPmax, row.min = r->m_fPmin, row.cap = cap;
       row.okAvg = cap >= r->m_fPavg;
-      row.okMax = 1.2 * cap >= r->m_fPmax;
+      row.okMax = kBearingMaxFactor * cap >= r->m_fPmax;
       row.zero = RowsZeroShare(r->m_fZeroArea, allowed);
       rows.push_back(row);
     }

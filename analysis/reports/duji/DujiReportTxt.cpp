@@ -1,5 +1,6 @@
 // Section writers of the isolated-footing books: sections, bars, moments, checks, bearing and settlement.
 #include "reports/duji/DujiReportTxt.h"
+#include "codes/BearingCapacity.h"
 #include "members/pile/CSoilData.h"
 #include "reports/duji/DujiReportRows.h"
 
@@ -169,7 +170,7 @@ void DujiBearingRows(const RunContext& run, FILE* f, const CDuji& footing, bool 
       WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1), 6) + DujiTxtNum(r->m_fPavg, 10) +
                              DujiTxtNum(r->m_fPmax, 10) + DujiTxtNum(r->m_fPmin, 10) + DujiTxtNum(cap, 13) +
                              PadLeft(DujiVerdict(cap >= r->m_fPavg, en), 10) +
-                             PadLeft(DujiVerdict(1.2 * cap >= r->m_fPmax, en), 10) +
+                             PadLeft(DujiVerdict(kBearingMaxFactor * cap >= r->m_fPmax, en), 10) +
                              PadLeft(DujiZeroShareCell(r->m_fZeroArea, allowed, zero, sizeof zero), 15));
     }
   }

@@ -1,5 +1,6 @@
 // Base-pressure and pile-reaction sections of the raft reports.
 #include "reports/raft/RaftPressureTxt.h"
+#include "codes/BearingCapacity.h"
 #include "codes/PileCheckFactors.h"
 #include "fea/CFsbModel.h"
 
@@ -230,7 +231,7 @@ void RaftBearingTableCn(const RunContext& run, FILE* f, const CRaft& raft, bool 
       const std::string label = ReportFormat(seismic ? "E(%3d)" : "(%3d)", n + 1);
       WriteReportLine(f, RaftPressRow(label, v) + RaftPressNum(cap, 10) +
                              PadLeft(RaftPressVerdict(cap >= v.avg, lang), 10) +
-                             PadLeft(RaftPressVerdict(v.max <= 1.2 * cap, lang), 10));
+                             PadLeft(RaftPressVerdict(v.max <= kBearingMaxFactor * cap, lang), 10));
     }
   }
   std::fputs("\n", f);

@@ -1,5 +1,6 @@
 // Strip-footing calculation reports (Chinese and English text).
 #include "reports/tiaoji/CTiaojiTxt.h"
+#include "codes/BearingCapacity.h"
 #include "members/pile/CSoilData.h"
 
 #include <algorithm>
@@ -289,7 +290,7 @@ void BearingTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
     for (int c : list) {
       const CTiaojiResult* r = t.GetResult(c, 1);
       if (r == nullptr) continue;
-      const bool avg = cap >= r->m_fPkAvg / ratio, max = 1.2 * cap >= r->m_fPkMax / ratio;
+      const bool avg = cap >= r->m_fPkAvg / ratio, max = kBearingMaxFactor * cap >= r->m_fPkMax / ratio;
       const char* vAvg = en ? (avg ? "OK" : seismic ? "Not Ok" : "Not OK") : (avg ? "满足" : "不满足");
       const char* vMax = en ? (max ? (seismic ? "OK" : "Ok") : "Not OK") : (max ? "满足" : "不满足");
       WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", c + 1), 6) +
