@@ -1273,7 +1273,11 @@ std::string Render(const std::vector<Check>& checks) {
       "ACI's edge and corner limits 0.75 and 0.5 (Q7, Q9, Q12), 1.2/βs (RW1, RW4), η 1.25 (RT1), the raft's "
       "shear 0.7 (RS, RT2), the deformation ratio 0.025 (SL6), the stress ratio 0.2 (PG1), the 0.75 of JGJ 94 5.7.2 "
       "(H1 to H4), 1.2·fa of the raft (RB5), EC2's 0.078 in the beam and plate routines (G, D, Y), 0.002 of GB "
-      "50010 8.5.1 (G), ACI's 1.4/fy (G, OP2), αcv 1.75 (H), z 0.9d and ν1 0.6 (H).\n\n";
+      "50010 8.5.1 (G), ACI's 1.4/fy (G, OP2), αcv 1.75 (H), z 0.9d and ν1 0.6 (H). The factors the checks, the "
+      "books, the review tables and the result database share are kept once, each changed by 5 % up and down: "
+      "the seismic 1.25 of JGJ 94-2008 5.7.2 item 7 on Rh → 1.3125 and → 1.1875 (PHS2); the seismic 1.25 of 5.2.1 "
+      "on R → 1.3125 (CPS2) and → 1.1875 (CPS1), its 1.5 → 1.575 (CPS4) and → 1.425 (CPS3); the 1.2 of GB 50007 "
+      "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1).\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; failing: " + std::to_string(failing) + ".\n";
   std::string faults = "\n## Faults found\n\n";
