@@ -1,10 +1,13 @@
 // The verification manual's rows for variants the other case files leave out: seismic and non-seismic
-// combinations of a pile's horizontal check and of a cap's pile reactions.
+// combinations of a pile's horizontal check, of a cap's pile reactions and of a raft's wall punching.
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "analysis/members/dais/DaisCapFixture.h"
+#include "analysis/members/punch/PunchHandFixture.h"
+#include "analysis/members/punch/PunchTestInputs.h"
 #include "analysis/model/ModelFixture.h"
 #include "analysis/verification/ManualRows.h"
 #include "members/dais/DaisDesign.h"
@@ -120,12 +123,78 @@ Check CapPilesSeismic() {
   return c;
 }
 
+// The raft of the wall rows: 600 mm, C30 (fc 14.3, ft 1.43), covers 40 (h0 = d = 550), γ0 1, αcc 1; one
+// wall 3000 × 200 along x through the origin, combination 1.0·dead (+ 1.0·the empty earthquake case).
+struct WallRaft : punchtest::PunchHandFixture {
+  void TestBody() override {}
+  double Ratio(int code, double perMetre, bool seismic, bool soil) {
+    Build(10000, 10000, code);
+    CCalPara& p = *s.M().m_pCalPara;
+    p.Safety = 1.0f;
+    p.EuroConcreteCoef = 1.0;
+    if (code != 0)
+      for (float& f : p.dKL_k) f = 500.0f;
+    body.m_nKind = kPunchWall;
+    body.m_aWall.Add(Wall(-1500, 0, 1500, 0, perMetre));
+    body.m_nBearId = 0;
+    body.m_nBearSubId = -1;
+    AddComb(s.M(), 1, {1.0, seismic ? 1.0 : 0.0});
+    s.M().AddCombResults();
+    BuildCombKindLists();
+    s.M().CreateMemberResults();
+    if (soil) Plates();
+    ResetPunchWorkspace();
+    if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
+    return Governing().dRatio;
+  }
+};
+
+// A wall's punching under a seismic combination: GB 50011-2010 5.4.2 with γRE 0.85 for punching (GB
+// 50010-2010 Table 11.1.6) divides the resistance by γRE; EN 1992-1-1 and ACI 318M-14 take no such factor,
+// their rows equal the non-seismic ones.
+Check SeismicWallPunching() {
+  Check c{"Raft: punching by a wall under a seismic combination (ratio resistance / action)",
+          "GB 50011-2010 5.4.2, GB 50010-2010 11.1.6, GB 50007-2011 8.4.7; EN 1992-1-1 6.4.4; ACI 318M-14 22.6.5.2",
+          "gb: τ ≤ 0.7·(0.4 + 1.2/βs)·βhp·ft/γRE, γRE 0.85; ec: VEd/(u1·d) ≤ vmin = 0.035·k^1.5·√fck; aci: vu ≤ "
+          "φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc', φ 0.75, αs 40",
+          {}};
+  const double h0 = 550, um = 2 * (3000 + h0) + 2 * (200 + h0);  // 8600
+  const std::string in = "wall 3000 × 200 along x, raft 600 mm, h0 = d = 550, C30; combination 1.0·dead + 1.0·earthquake "
+                         "(the earthquake case empty)";
+  {
+    WallRaft r;
+    const double R = 0.7 * (0.4 + 1.2 / 4) * 1.43 / 0.85, fl = 1300 * 3.0 - 100 * 4.1 * 1.3;
+    c.rows.push_back({"RWS1", "gb", "seismic, soil 100 kPa", in + ", 1300 kN/m (N 3900 kN), soil 100 kPa",
+                      "um = 8600; βs 15 → 4, R = 0.7·0.7·1.43/0.85 = 0.8244 N/mm²; Fl = 3900 − 100·4.1·1.3 = 3367 kN; "
+                      "τ = 3367e3/(8600·550) = 0.7118 N/mm²; R/τ",
+                      R / (fl * 1e3 / (um * h0)), r.Ratio(0, 1300, true, true), 1e-3});
+  }
+  {
+    WallRaft r;
+    const double k = 1 + std::sqrt(200 / h0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double u1 = 6400 + 2 * std::numbers::pi * 2 * h0;
+    c.rows.push_back({"RWS2", "ec", "seismic", in + ", fck 30, fyk 500, ρl small, 950 kN/m (VEd 2850 kN), no soil",
+                      "k = 1.603, vmin = 0.3892 N/mm²; u1 = 6400 + 2π·1100 = 13311.5 mm; no γRE: vmin·u1·d/VEd",
+                      vmin * u1 * h0 / 2850e3, r.Ratio(1, 950, true, false), 3e-3});
+  }
+  {
+    WallRaft r;
+    const double vc = std::min({0.33, 0.17 * (1 + 2.0 / 15), 0.083 * (2 + 40 * h0 / um)}) * std::sqrt(30.0);
+    c.rows.push_back({"RWS3", "aci", "seismic", in + ", fc' 30, 1250 kN/m (Vu 3750 kN), no soil",
+                      "bo = 8600 mm, β = 15: vc = min(0.33, 0.1927, 0.3783)·√30 = 1.0553 N/mm²; φvc = 0.7915; no γRE: "
+                      "φvc/vu, vu = 3750e3/(8600·550)",
+                      0.75 * vc / (3750e3 / (um * h0)), r.Ratio(2, 1250, true, false), 1e-3});
+  }
+  return c;
+}
+
 }  // namespace
 
 std::vector<Check> VariantChecks() {
   std::vector<Check> out;
   out.push_back(PileHorizontalSeismic());
   out.push_back(CapPilesSeismic());
+  out.push_back(SeismicWallPunching());
   return out;
 }
 
