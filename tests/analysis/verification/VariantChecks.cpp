@@ -188,6 +188,56 @@ Check SeismicWallPunching() {
   return c;
 }
 
+// The EC2 thickened zone on soil: the zone 2400 × 2400, 400 below the 600 raft (d 550 outside it), a
+// column at its centre, plates of 200 at 100 kPa over −4000…4000 in both directions (beyond u1). EN
+// 1992-1-1 6.4.4(2): VEd,red = VEd − ΔVEd, ΔVEd the soil within the control perimeter; at a = 2d the factor
+// 2d/a is 1, and a smaller a only raises the ratio here.
+struct ZoneRaft : punchtest::PunchHandFixture {
+  void TestBody() override {}
+  double Ratio(double n) {
+    Build(10000, 10000, 1);
+    for (float& f : s.M().m_pCalPara->dKL_k) f = 500.0f;
+    s.M().m_pCalPara->EuroConcreteCoef = 1.0;
+    ThickAreaBody(2400, n);
+    CBaseModel& m = s.M();
+    for (double x = -3900; x < 4000; x += 200)
+      for (double y = -3900; y < 4000; y += 200) {
+        auto* plate = new CFeaPlate();
+        plate->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        plate->m_pt = gePoint2d(x, y);
+        plate->m_dArea = 200.0 * 200.0;
+        for (int c = 0; c < 2; ++c) {
+          auto* r = new CFeaPlateResult();
+          r->dValue[0] = c == 0 ? 100.0 : 0.0;
+          plate->m_aCaseResult.Add(r);
+        }
+        m.m_aFeaPlate.Add(plate);
+      }
+    ResetPunchWorkspace();
+    if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
+    return Governing().dRatio;
+  }
+};
+
+Check Ec2ZoneOnSoil() {
+  Check c{"Raft: punching of a thickened zone on soil under EC2 (ratio resistance / action)",
+          "EN 1992-1-1 6.4.2(8), 6.4.4(1), 6.4.4(2)",
+          "vEd = (VEd − ΔVEd)/(u1·d) ≤ vRd,c ≥ vmin = 0.035·k^1.5·√fck, u1 at 2d from the zone's edges, ΔVEd the "
+          "soil within u1",
+          {}};
+  const double d = 550, k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+  const double u1 = 4 * 2400 + 2 * std::numbers::pi * 2 * d;
+  const double area = 2.4 * 2.4 + 4 * 2.4 * 1.1 + std::numbers::pi * 1.1 * 1.1, dv = 100 * area;
+  ZoneRaft r;
+  c.rows.push_back({"TE1", "ec", "zone on soil", "zone 2400 × 2400, 400 below the 600 raft, d 550, fck 30, fyk 500, "
+                    "ρl small, column at its centre, VEd 5500 kN; soil 100 kPa over 8 m × 8 m about it",
+                    "k = 1.603, vmin = " + Num(vmin) + " N/mm²; u1 = 4·2400 + 2π·1100 = " + Num(u1) +
+                        " mm; within u1 2.4² + 4·2.4·1.1 + π·1.1² = " + Num(area) + " m², ΔVEd = " + Num(dv) +
+                        " kN; vmin·u1·d/(VEd − ΔVEd)",
+                    vmin * u1 * d / (5500e3 - dv * 1e3), r.Ratio(5500), 2e-3});
+  return c;
+}
+
 }  // namespace
 
 std::vector<Check> VariantChecks() {
@@ -195,6 +245,7 @@ std::vector<Check> VariantChecks() {
   out.push_back(PileHorizontalSeismic());
   out.push_back(CapPilesSeismic());
   out.push_back(SeismicWallPunching());
+  out.push_back(Ec2ZoneOnSoil());
   return out;
 }
 
