@@ -10,6 +10,7 @@
 #include "analysis/members/punch/PunchTestInputs.h"
 #include "analysis/model/ModelFixture.h"
 #include "analysis/verification/ManualRows.h"
+#include "members/dais/CDaisSectEdition.h"
 #include "members/dais/DaisDesign.h"
 #include "members/pile/CPile.h"
 #include "model/CLoadComb.h"
@@ -238,6 +239,39 @@ Check Ec2ZoneOnSoil() {
   return c;
 }
 
+// A corner pile's punching under ACI 318M-14 22.6.4.1, 22.6.5.2: the section at d/2 from the pile's inner
+// faces running straight to the cap's edges (the pile's outer faces 300 from them, less than d/2), αs 20.
+Check AciCornerPile() {
+  Check c{"Pile cap: corner-pile punching under ACI (perimeter, mm, and ratio resistance / action)",
+          "ACI 318M-14 13.2.7.2, 22.6.4.1, 22.6.5.2",
+          "bo at d/2 from the pile's inner faces to the cap's edges; φVc = 0.75·min(0.33, 0.17·(1 + 2/β), "
+          "0.083·(2 + αs·d/bo))·λ·√fc'·bo·d, αs 20 (corner), β 1",
+          {}};
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CCalPara& p = *t.s.M().m_pCalPara;
+  t.s.M().m_nCodeType = 2;
+  p.Safety = 1.0f;
+  p.MINGJ[CCalPara::kDAIS] = 0.0;
+  p.EuroConcreteCoef = 1.0;
+  t.SetLoad(0, 0, 0, 8000);
+  t.Combine({{1, {1.0, 0.0}}});
+  DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+  const auto* us = dynamic_cast<const CDaisSectUS*>(t.cap->m_pSectUS);
+  const bool has = us != nullptr && us->m_SecCornerPile.GetSize() > 0;
+  const double d = 940, bo = 2 * (1500 - (800 - d / 2));  // 2·1170
+  const double v = std::min({0.33, 0.17 * 3, 0.083 * (2 + 20 * d / bo)}), R = 0.75 * v * std::sqrt(30.0) * bo * d / 1e3;
+  const std::string in = "3000 × 3000 × 1000, d 940, fc' 30, column 600, square piles 400 at (±1000, ±1000), 8000 kN "
+                         "(Vu 2000 kN a pile)";
+  c.rows.push_back({"AC1", "aci", "bo, corner pile of four", in,
+                    "the inner faces at 800, the section at 800 − 470 = 330, to the edges at 1500: 2·1170", bo,
+                    has ? us->m_SecCornerPile[0].Pcr : 0.0, 1e-4});
+  c.rows.push_back({"AC1", "aci", "ratio, corner pile of four", in,
+                    "0.083·(2 + 20·940/2340) = " + Num(0.083 * (2 + 20 * d / bo)) + " > 0.33: φVc = 0.75·0.33·√30·2340·940 = " +
+                        Num(R) + " kN; φVc/Vu",
+                    R / 2000, has ? us->m_SecCornerPile[0].RS : 0.0, 1e-3});
+  return c;
+}
+
 }  // namespace
 
 std::vector<Check> VariantChecks() {
@@ -246,6 +280,7 @@ std::vector<Check> VariantChecks() {
   out.push_back(CapPilesSeismic());
   out.push_back(SeismicWallPunching());
   out.push_back(Ec2ZoneOnSoil());
+  out.push_back(AciCornerPile());
   return out;
 }
 
