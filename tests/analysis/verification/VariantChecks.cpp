@@ -128,15 +128,16 @@ Check CapPilesSeismic() {
 // wall 3000 × 200 along x through the origin, combination 1.0·dead (+ 1.0·the empty earthquake case).
 struct WallRaft : punchtest::PunchHandFixture {
   void TestBody() override {}
-  double Ratio(int code, double perMetre, bool seismic, bool soil) {
-    Build(10000, 10000, code);
+  // right: the raft's edge x (mm); alongY: the wall along y through the origin.
+  double Ratio(int code, double perMetre, bool seismic, bool soil, double right = 10000, bool alongY = false) {
+    Build(right, 10000, code);
     CCalPara& p = *s.M().m_pCalPara;
     p.Safety = 1.0f;
     p.EuroConcreteCoef = 1.0;
     if (code != 0)
       for (float& f : p.dKL_k) f = 500.0f;
     body.m_nKind = kPunchWall;
-    body.m_aWall.Add(Wall(-1500, 0, 1500, 0, perMetre));
+    body.m_aWall.Add(alongY ? Wall(0, -1500, 0, 1500, perMetre) : Wall(-1500, 0, 1500, 0, perMetre));
     body.m_nBearId = 0;
     body.m_nBearSubId = -1;
     AddComb(s.M(), 1, {1.0, seismic ? 1.0 : 0.0});
@@ -272,6 +273,40 @@ Check AciCornerPile() {
   return c;
 }
 
+// A wall at the raft's edge under ACI: the wall along y, the edge 200 mm beyond its +x face (within d/2
+// = 275): the section's sides run to the edge and the side on it does not count, bo = 3550 + 2·675 = 4900;
+// the section's centroid x̄ lies off the wall, the shear's moment about it Munb = Vu·x̄ taken with γv (ACI
+// 318M-14 8.4.4.2.3, R8.4.4.2.3); αs 30 for an edge; no soil.
+Check AciEdgeWall() {
+  Check c{"Raft: punching by a wall at the raft's edge under ACI (ratio resistance / action)",
+          "ACI 318M-14 22.6.4.1, 22.6.5.2, 8.4.4.2.2, 8.4.4.2.3",
+          "vu = Vu/(bo·d) + γv·Munb·c/Jc ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc', φ 0.75, αs 30, "
+          "γv = 1 − 1/(1 + ⅔·√(b1/b2))",
+          {}};
+  const double d = 550, bo = 3550 + 2 * 675.0, n = 1050;
+  const double xc = (3550 * -375.0 + 2 * 675 * -37.5) / bo;  // −282.015
+  const double a = -375 - xc, b = 300 - xc;                  // local x of the far side and of the edge
+  const double jc = 3550 * d * a * a + 2 * d * (b * b * b - a * a * a) / 3 + 2 * 675 * d * d * d / 12;
+  const double gv = 1 - 1 / (1 + 2.0 / 3 * std::sqrt(675 / 3550.0));
+  const double vu = n * 1e3 / (bo * d) + gv * n * -xc * 1e3 * b / jc;
+  const double vc = std::min({0.33, 0.17 * (1 + 2.0 / 15), 0.083 * (2 + 30 * d / bo)}) * std::sqrt(30.0);
+  WallRaft r;
+  c.rows.push_back({"RWE1", "aci", "single wall at the raft's edge",
+                    "wall 3000 × 200 along y, raft 600 mm, d 550, fc' 30; the raft's edge 200 mm beyond the +x face; "
+                    "350 kN/m (Vu 1050 kN), no soil",
+                    "bo = 4900 mm; x̄ = −282.02 mm, c = 582.02 mm, Munb = 1050·0.28202 = 296.12 kN·m, Jc = " +
+                        Num(jc / 1e11) + "e11 mm⁴, γv = " + Num(gv) + "; vu = 1050e3/(4900·550) + γv·Munb·c/Jc = " +
+                        Num(vu) + " N/mm²; β 15: vc = min(0.33, 0.1927, " + Num(0.083 * (2 + 30 * d / bo)) +
+                        ")·√30 = " + Num(vc) + "; 0.75·vc/vu",
+                    0.75 * vc / vu, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
+  Row& row = c.rows.back();
+  row.open = true;
+  row.fault = "the program takes bo 4900 but leaves out the shear's moment γv·Munb·c/Jc, which its edge columns "
+              "under ACI and its walls at the edge under the Chinese codes (RW4) take: vu = 1050e3/(4900·550) = "
+              "0.3896 N/mm², ratio 0.7916/0.3896 = 2.0319 for the clause's 1.0575 (unsafe)";
+  return c;
+}
+
 }  // namespace
 
 std::vector<Check> VariantChecks() {
@@ -281,6 +316,7 @@ std::vector<Check> VariantChecks() {
   out.push_back(SeismicWallPunching());
   out.push_back(Ec2ZoneOnSoil());
   out.push_back(AciCornerPile());
+  out.push_back(AciEdgeWall());
   return out;
 }
 
