@@ -1277,7 +1277,8 @@ std::string Render(const std::vector<Check>& checks) {
       "books, the review tables and the result database share are kept once, each changed by 5 % up and down: "
       "the seismic 1.25 of JGJ 94-2008 5.7.2 item 7 on Rh → 1.3125 and → 1.1875 (PHS2); the seismic 1.25 of 5.2.1 "
       "on R → 1.3125 (CPS2) and → 1.1875 (CPS1), its 1.5 → 1.575 (CPS4) and → 1.425 (CPS3); the 1.2 of GB 50007 "
-      "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1).\n\n";
+      "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1). The punching γRE 0.85 of GB 50010-2010 11.1.6 (the "
+      "resistance over 0.85 under seismic combinations) changed by 5 % fails P9 and RWS1.\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; failing: " + std::to_string(failing) + ".\n";
   std::string faults = "\n## Faults found\n\n";
@@ -1300,10 +1301,10 @@ std::string Render(const std::vector<Check>& checks) {
       (kinds.empty() ? std::string("Every kind of verdict the books print has rows (the table below). ")
                      : "Kinds of verdict the books print with no row yet: " + kinds + ". ") +
       "Variants within those kinds with no row yet: the lower pier and its book \"下柱墩反向冲切\" (its β0 = "
-      "0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); the EC2 thickened zone on soil; "
-      "walls at a raft's edge under EC2 and ACI, walls under seismic combinations, the EC2 tube's shear at d edge "
+      "0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); "
+      "walls at a raft's edge under EC2 (ACI: RWE1), the EC2 tube's shear at d edge "
       "by edge and the pile raft's tube (α = 1.75/(λ + 1)); corner-pile punching of three-pile caps under EC2 and "
-      "of caps under ACI; a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); the layer sum "
+      "ACI (four-pile caps under ACI: AC1); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); the layer sum "
       "under a raft's centre (the footing rows run the same sum); a pile's horizontal capacity with a fixed head "
       "(the program has the pinned head only).\n";
   return head + body + faults + left;
