@@ -301,7 +301,7 @@ Check AciEdgeWall() {
                     0.75 * vc / vu, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
   Row& row = c.rows.back();
   row.open = true;
-  row.fault = "the program takes bo 4900 but leaves out the shear's moment γv·Munb·c/Jc, which its edge columns "
+  row.fault = "The program takes bo 4900 but leaves out the shear's moment γv·Munb·c/Jc, which its edge columns "
               "under ACI and its walls at the edge under the Chinese codes (RW4) take: vu = 1050e3/(4900·550) = "
               "0.3896 N/mm², ratio 0.7916/0.3896 = 2.0319 for the clause's 1.0575 (unsafe)";
   return c;
