@@ -276,34 +276,42 @@ Check AciCornerPile() {
 // A wall at the raft's edge under ACI: the wall along y, the edge 200 mm beyond its +x face (within d/2
 // = 275): the section's sides run to the edge and the side on it does not count, bo = 3550 + 2·675 = 4900;
 // the section's centroid x̄ lies off the wall, the shear's moment about it Munb = Vu·x̄ taken with γv (ACI
-// 318M-14 8.4.4.2.3, R8.4.4.2.3); αs 30 for an edge; no soil.
+// 318M-14 8.4.4.2.3, R8.4.4.2.3), γv 0 where Table 8.4.2.3.4 lets γf be 1.0 (edge, the moment about an
+// axis parallel to the edge, vuv ≤ 0.75·φvc); αs 30 for an edge; no soil.
 Check AciEdgeWall() {
   Check c{"Raft: punching by a wall at the raft's edge under ACI (ratio resistance / action)",
-          "ACI 318M-14 22.6.4.1, 22.6.5.2, 8.4.4.2.2, 8.4.4.2.3",
+          "ACI 318M-14 22.6.4.1, 22.6.5.2, 8.4.4.2.2, 8.4.4.2.3, Table 8.4.2.3.4",
           "vu = Vu/(bo·d) + γv·Munb·c/Jc ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc', φ 0.75, αs 30, "
-          "γv = 1 − 1/(1 + ⅔·√(b1/b2))",
+          "γv = 1 − 1/(1 + ⅔·√(b1/b2)), γv 0 for vuv ≤ 0.75·φvc (edge, moment about an axis parallel to it)",
           {}};
-  const double d = 550, bo = 3550 + 2 * 675.0, n = 1050;
+  const double d = 550, bo = 3550 + 2 * 675.0;
   const double xc = (3550 * -375.0 + 2 * 675 * -37.5) / bo;  // −282.015
   const double a = -375 - xc, b = 300 - xc;                  // local x of the far side and of the edge
   const double jc = 3550 * d * a * a + 2 * d * (b * b * b - a * a * a) / 3 + 2 * 675 * d * d * d / 12;
   const double gv = 1 - 1 / (1 + 2.0 / 3 * std::sqrt(675 / 3550.0));
-  const double vu = n * 1e3 / (bo * d) + gv * n * -xc * 1e3 * b / jc;
   const double vc = std::min({0.33, 0.17 * (1 + 2.0 / 15), 0.083 * (2 + 30 * d / bo)}) * std::sqrt(30.0);
-  WallRaft r;
-  c.rows.push_back({"RWE1", "aci", "single wall at the raft's edge",
-                    "wall 3000 × 200 along y, raft 600 mm, d 550, fc' 30; the raft's edge 200 mm beyond the +x face; "
-                    "350 kN/m (Vu 1050 kN), no soil",
-                    "bo = 4900 mm; x̄ = −282.02 mm, c = 582.02 mm, Munb = 1050·0.28202 = 296.12 kN·m, Jc = " +
-                        Num(jc / 1e11) + "e11 mm⁴, γv = " + Num(gv) + "; vu = 1050e3/(4900·550) + γv·Munb·c/Jc = " +
-                        Num(vu) + " N/mm²; β 15: vc = min(0.33, 0.1927, " + Num(0.083 * (2 + 30 * d / bo)) +
-                        ")·√30 = " + Num(vc) + "; 0.75·vc/vu",
-                    0.75 * vc / vu, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
-  Row& row = c.rows.back();
-  row.open = true;
-  row.fault = "The program takes bo 4900 but leaves out the shear's moment γv·Munb·c/Jc, which its edge columns "
-              "under ACI and its walls at the edge under the Chinese codes (RW4) take: vu = 1050e3/(4900·550) = "
-              "0.3896 N/mm², ratio 0.7916/0.3896 = 2.0319 for the clause's 1.0575 (unsafe)";
+  const double phiVc = 0.75 * vc;
+  const std::string geo = "wall 3000 × 200 along y, raft 600 mm, d 550, fc' 30; the raft's edge 200 mm beyond the +x "
+                          "face; no soil";
+  const std::string common = "bo = 4900 mm; β 15: vc = min(0.33, 0.1927, " + Num(0.083 * (2 + 30 * d / bo)) +
+                             ")·√30 = " + Num(vc) + " N/mm², φvc = " + Num(phiVc) + "; x̄ = −282.02 mm, c = 582.02 mm, "
+                             "Jc = " + Num(jc / 1e11) + "e11 mm⁴";
+  {
+    const double n = 1050, vuv = n * 1e3 / (bo * d);
+    WallRaft r;
+    c.rows.push_back({"RWE1", "aci", "wall at the raft's edge, vuv ≤ 0.75·φvc", geo + ", 350 kN/m (Vu 1050 kN)",
+                      common + "; vuv = 1050e3/(4900·550) = " + Num(vuv) + " ≤ 0.75·φvc = " + Num(0.75 * phiVc) +
+                          ": γv 0; φvc/vuv",
+                      phiVc / vuv, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
+  }
+  {
+    const double n = 2100, vuv = n * 1e3 / (bo * d), vu = vuv + gv * n * -xc * 1e3 * b / jc;
+    WallRaft r;
+    c.rows.push_back({"RWE2", "aci", "wall at the raft's edge, vuv > 0.75·φvc", geo + ", 700 kN/m (Vu 2100 kN)",
+                      common + "; vuv = 2100e3/(4900·550) = " + Num(vuv) + " > 0.75·φvc: γv = " + Num(gv) +
+                          ", Munb = 2100·0.28202 = 592.24 kN·m; vu = vuv + γv·Munb·c/Jc = " + Num(vu) + "; φvc/vu",
+                      phiVc / vu, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
+  }
   return c;
 }
 
