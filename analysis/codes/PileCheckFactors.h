@@ -7,3 +7,6 @@ constexpr double kPileSeismicHorizontalFactor = 1.25;
 // 5.2.1: under seismic combinations NEk ≤ 1.25·R and NEk,max ≤ 1.5·R.
 constexpr double kPileSeismicAvgFactor = 1.25;
 constexpr double kPileSeismicMaxFactor = 1.5;
+
+// 5.2.1-2: under non-seismic standard combinations the largest reaction is held to 1.2·R.
+constexpr double kPileMaxFactor = 1.2;

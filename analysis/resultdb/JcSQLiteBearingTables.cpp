@@ -515,12 +515,12 @@ int JcSQLiteDB::SavePileVerticalCZL() {
           (quake ? ne : (windOf(c) ? nw : n)).Visit(c, reaction(c));
         }
         w.Int(n.comb).Real(n.value).Text(CheckText(ra >= g0 * n.value));
-        w.Int(nw.comb).Real(nw.value).Text(CheckText(1.2 * ra >= g0 * nw.value));
+        w.Int(nw.comb).Real(nw.value).Text(CheckText(kPileMaxFactor * ra >= g0 * nw.value));
         notes = 2;
       } else {
         for (int c : nonSeismic) n.Visit(c, reaction(c));
         for (int c : seismic) ne.Visit(c, reaction(c));
-        w.Int(n.comb).Real(n.value).Text(CheckText(1.2 * ra >= g0 * n.value));
+        w.Int(n.comb).Real(n.value).Text(CheckText(kPileMaxFactor * ra >= g0 * n.value));
         w.Int(0).Real(0.0).Text(kCheckTrue);
       }
       w.Int(ne.comb).Real(ne.value).Text(CheckText(ne.value <= kPileSeismicMaxFactor * ra));

@@ -442,7 +442,7 @@ std::vector<DaisPileCapRow> DaisPileCapRows(const RunContext& run, const CDais& 
     for (int n : std0) {
       const CLoadComb* c = DaisRptComb(run.model, n);
       const bool lateral = c != nullptr && (c->IsHasWind() != 0 || c->IsHasQuake() != 0);
-      row(n, nullptr, 1.0, option && !lateral ? 1.0 : 1.2, gamma0);
+      row(n, nullptr, 1.0, option && !lateral ? 1.0 : kPileMaxFactor, gamma0);
     }
   }
   for (int n : run.combs.StandSeismicCombs) row(n, "E(%3d)", kPileSeismicAvgFactor, kPileSeismicMaxFactor, 1.0);

@@ -60,7 +60,7 @@ void DaisPileRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
       const CLoadComb* comb = list[k] < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[list[k]] : nullptr;
       const bool wind = !seismic && windSwitch && comb != nullptr && comb->IsHasWind() != 0;
       const double avgLimit = seismic ? kPileSeismicAvgFactor : 1.0;
-      const double maxLimit = seismic ? kPileSeismicMaxFactor : (windSwitch && !wind ? 1.0 : 1.2);
+      const double maxLimit = seismic ? kPileSeismicMaxFactor : (windSwitch && !wind ? 1.0 : kPileMaxFactor);
       const char* label = seismic ? "E(%3d)" : wind ? "W(%3d)" : "(%3d)";
       if (several) {
         // JGJ 94-2008 5.2.1 of each pile against its own R.

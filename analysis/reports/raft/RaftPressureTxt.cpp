@@ -538,7 +538,7 @@ void WriteRaftPileTable(const RunContext& run, FILE* f, const CRaft& raft) {
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
       const double k =
-          p.IsPileCompareToRa() != 0 && !RaftPressHasWind(run.model, n) && !RaftPressHasQuake(run.model, n) ? 1.0 : 1.2;
+          p.IsPileCompareToRa() != 0 && !RaftPressHasWind(run.model, n) && !RaftPressHasQuake(run.model, n) ? 1.0 : kPileMaxFactor;
       const std::string label = RaftPressHasWind(run.model, n) && !RaftPressHasQuake(run.model, n)
                                     ? ReportFormat("W(%3d)", n + 1)
                                     : ReportFormat("(%3d)", n + 1);
@@ -560,7 +560,7 @@ void WriteRaftPileTable_EN(const RunContext& run, FILE* f, const CRaft& raft) {
   for (int n : RaftPressList(run.combs.StandNonSeismicCombs)) {
     CReportProgress::Step();
     const RaftPressValues v = RaftPileReaction(run.model, raft, n);
-    WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= g0 * v.avg, 1.2 * r >= g0 * v.max, 1));
+    WriteReportLine(f, RaftPileRow(ReportFormat("(%3d)", n + 1), v, r, r >= g0 * v.avg, kPileMaxFactor * r >= g0 * v.max, 1));
   }
   for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
     CReportProgress::Step();
