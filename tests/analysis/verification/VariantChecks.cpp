@@ -79,46 +79,57 @@ Check PileHorizontalSeismic() {
 // × 1000 cap on four square piles of 400 at (±1000, ±1000), R 2000 kN; case 1 8000 kN at the column (0, 0),
 // case 2 1000 kN at (1000, 0): each east pile takes 500 of it, each west pile 0.
 Check CapPilesSeismic() {
-  Check c{"Pile cap: pile reactions under seismic combinations (1 holds, 0 fails)", "JGJ 94-2008 5.2.1 (5.2.1-3, 5.2.1-4)",
-          "NEk ≤ 1.25·R and NEk,max ≤ 1.5·R (seismic standard combinations, γ0 not applied)",
+  Check c{"Pile cap: pile reactions near their limits, seismic and not (1 holds, 0 fails)",
+          "JGJ 94-2008 5.2.1 (5.2.1-2, 5.2.1-3, 5.2.1-4)",
+          "γ0·Nk,max ≤ 1.2·R (non-seismic standard combinations, γ0 1); NEk ≤ 1.25·R and NEk,max ≤ 1.5·R (seismic, "
+          "γ0 not applied)",
           {}};
   struct Comb {
     const char* name;
     const char* variant;
     double dead, live;
-    bool max;
+    bool max, seismic;
     const char* steps;
     double value, verdict;
   };
   // Each near its limit: 5 % off either factor turns one of the verdicts.
   const Comb combs[] = {
-      {"CPS1", "mean within 1.25·R", 1.22, 0, false, "NEk = 1.22·8000/4 = 2440 ≤ 2500", 2440, 1},
-      {"CPS2", "mean beyond 1.25·R", 1.28, 0, false, "NEk = 1.28·8000/4 = 2560 > 2500", 2560, 0},
-      {"CPS3", "largest within 1.5·R", 0.5, 3.88, true, "NEk,max = 0.5·2000 + 3.88·500 = 2940 ≤ 3000", 2940, 1},
-      {"CPS4", "largest beyond 1.5·R", 0.5, 4.12, true, "NEk,max = 0.5·2000 + 4.12·500 = 3060 > 3000", 3060, 0},
+      {"CPN1", "not seismic, largest within 1.2·R", 0.5, 2.7, true, false,
+       "Nk,max = 0.5·2000 + 2.7·500 = 2350 ≤ 2400 (Nk = 1000 + 2.7·250 = 1675 ≤ 2000)", 2350, 1},
+      {"CPN2", "not seismic, largest beyond 1.2·R", 0.5, 2.9, true, false,
+       "Nk,max = 0.5·2000 + 2.9·500 = 2450 > 2400 (Nk = 1725 ≤ 2000)", 2450, 0},
+      {"CPS1", "mean within 1.25·R", 1.22, 0, false, true, "NEk = 1.22·8000/4 = 2440 ≤ 2500", 2440, 1},
+      {"CPS2", "mean beyond 1.25·R", 1.28, 0, false, true, "NEk = 1.28·8000/4 = 2560 > 2500", 2560, 0},
+      {"CPS3", "largest within 1.5·R", 0.5, 3.88, true, true, "NEk,max = 0.5·2000 + 3.88·500 = 2940 ≤ 3000", 2940, 1},
+      {"CPS4", "largest beyond 1.5·R", 0.5, 4.12, true, true, "NEk,max = 0.5·2000 + 4.12·500 = 3060 > 3000", 3060, 0},
   };
   for (const Comb& k : combs) {
     OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
     t.s.M().m_pCalPara->Safety = 1.0f;
+    t.s.M().m_pCalPara->dPileImportant = 1.0;
     t.s.M().m_aPileDef[0]->F1 = 2000;
     t.SetLoad(0, 0, 0, 8000);
     t.SetLoad(1, 1000, 0, 1000);
     t.Combine({{2, {k.dead, k.live}}});
     g_CombKindLists.StandNonSeismicCombs.RemoveAll();
     g_CombKindLists.StandSeismicCombs.RemoveAll();
-    g_CombKindLists.StandSeismicCombs.Add(0);
+    (k.seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs).Add(0);
     const RunContext run = RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
     DesignAllDais(run);
     const std::vector<DaisPileCapRow> rows = DaisPileCapRows(run, *t.cap, false);
     const DaisPileCapRow* e = nullptr;
     for (const DaisPileCapRow& r : rows)
-      if (r.label.rfind("E(", 0) == 0) e = &r;
+      if (r.comb == 0) e = &r;
     char in[200];
-    std::snprintf(in, sizeof in, "R 2000 kN; seismic combination %.2f·case 1 + %.2f·case 2, kN", k.dead, k.live);
+    std::snprintf(in, sizeof in, "R 2000 kN; %s combination %.2f·case 1 + %.2f·case 2, kN",
+                  k.seismic ? "seismic" : "non-seismic standard", k.dead, k.live);
     const double value = e == nullptr ? -1 : k.max ? e->max : e->avg;
     const double ok = e == nullptr ? -1 : (k.max ? e->okMax : e->okAvg) ? 1 : 0;
     c.rows.push_back({k.name, "gb", k.variant, in, k.steps, k.value, value, 1e-3});
-    c.rows.push_back({k.name, "gb", k.variant, in, k.max ? "NEk,max against 1.5·2000 = 3000" : "NEk against 1.25·2000 = 2500",
+    c.rows.push_back({k.name, "gb", k.variant, in,
+                      !k.seismic ? "Nk,max against 1.2·2000 = 2400"
+                      : k.max    ? "NEk,max against 1.5·2000 = 3000"
+                                 : "NEk against 1.25·2000 = 2500",
                       k.verdict, ok, 0});
   }
   return c;

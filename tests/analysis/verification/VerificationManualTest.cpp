@@ -1276,7 +1276,7 @@ std::string Render(const std::vector<Check>& checks) {
       "50010 8.5.1 (G), ACI's 1.4/fy (G, OP2), αcv 1.75 (H), z 0.9d and ν1 0.6 (H). The factors the checks, the "
       "books, the review tables and the result database share are kept once, each changed by 5 % up and down: "
       "the seismic 1.25 of JGJ 94-2008 5.7.2 item 7 on Rh → 1.3125 and → 1.1875 (PHS2); the seismic 1.25 of 5.2.1 "
-      "on R → 1.3125 (CPS2) and → 1.1875 (CPS1), its 1.5 → 1.575 (CPS4) and → 1.425 (CPS3); the 1.2 of GB 50007 "
+      "on R → 1.3125 (CPS2) and → 1.1875 (CPS1), its 1.5 → 1.575 (CPS4) and → 1.425 (CPS3), its 1.2 of 5.2.1-2 → 1.26 (CPN2) and → 1.14 (CPN1); the 1.2 of GB 50007 "
       "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1). The punching γRE 0.85 of GB 50010-2010 11.1.6 (the "
       "resistance over 0.85 under seismic combinations) changed by 5 % fails P9 and RWS1.\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
