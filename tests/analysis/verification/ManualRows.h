@@ -49,7 +49,8 @@ std::vector<Check> SettlementAndLateralChecks();
 std::vector<Check> RaftPunchChecks();
 // A raft's walls, its one-way shear and its local compression (RaftShearChecks.cpp).
 std::vector<Check> RaftShearChecks();
-// Variants the other case files leave out: seismic pile checks, walls and tubes by edition (VariantChecks.cpp).
+// Variants the other case files leave out: piles and caps near their limits, seismic and not; raft walls
+// under seismic combinations and at the edge; an EC2 thickened zone on soil; ACI corner piles (VariantChecks.cpp).
 std::vector<Check> VariantChecks();
 
 }  // namespace manual

@@ -1,5 +1,6 @@
-// The verification manual's rows for variants the other case files leave out: seismic and non-seismic
-// combinations of a pile's horizontal check, of a cap's pile reactions and of a raft's wall punching.
+// The verification manual's rows for variants the other case files leave out: a pile's horizontal check and a
+// cap's pile reactions near their limits, seismic and not; a raft wall's punching under seismic combinations
+// and at the raft's edge; an EC2 thickened zone on soil; a corner pile's punching under ACI.
 #include <cmath>
 #include <numbers>
 #include <string>
