@@ -7,6 +7,9 @@
 
 class CCalPara;
 
+/// GB 50007-2011 5.2.1-2 (GB 50011-2010 4.2.4 with faE): the largest base pressure is held to 1.2·fa.
+constexpr double kBearingMaxFactor = 1.2;
+
 /// 1 when p ≤ R and pmax ≤ 1.2·R, both pressures (or pile reactions) times the pile-foundation
 /// importance factor γ0 of the current model when it is not 1; else 0.
 int CheckBearing_GB50007(double p, double pmax, double R);

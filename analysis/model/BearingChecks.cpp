@@ -16,7 +16,7 @@ int CheckBearing_GB50007(double p, double pmax, double R) {
     p *= gamma0;
     pmax *= gamma0;
   }
-  return p <= R && pmax <= 1.2 * R ? 1 : 0;
+  return p <= R && pmax <= kBearingMaxFactor * R ? 1 : 0;
 }
 
 void CalcuFaE_GB50011(const CCalPara* para, double* faE, double fa, double fak) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "codes/BearingCapacity.h"
+#include "codes/PileCheckFactors.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
 #include "model/CDijiCap.h"
@@ -122,7 +124,7 @@ void WriteSoilGroup(jcdb::RowWriter& w, const SoilGroupResult& g, double f, doub
   const double pkmax = g.max.Found() ? g.max.value - g.max.extra : -1.0;
   w.Int(g.max.comb).Real(pkmax);
   if (withEdge) w.Real(g.max.Found() ? g.max.extra : 0.0);
-  w.Text(!g.max.Found() ? L"" : CheckText(!(g.max.value / e > 1.2 * f)));
+  w.Text(!g.max.Found() ? L"" : CheckText(!(g.max.value / e > kBearingMaxFactor * f)));
 }
 
 // The capacities are written once a listed combination of either group had a result.
@@ -218,8 +220,8 @@ void WritePileReactionGroups(const RunContext& run, jcdb::RowWriter& w, double r
     w.Int(0).Real(0.0).Text(kCheckTrue);
     w.Int(0).Real(0.0).Text(kCheckTrue);
   }
-  put(avgE, 1.0, 1.25);
-  put(maxE, 1.0, 1.5);
+  put(avgE, 1.0, kPileSeismicAvgFactor);
+  put(maxE, 1.0, kPileSeismicMaxFactor);
   w.Int(regional ? 1 : 0);
 }
 
@@ -570,15 +572,15 @@ int JcSQLiteDB::SavePileVerticalCZL() {
           (quake ? ne : (windOf(c) ? nw : n)).Visit(c, reaction(c));
         }
         w.Int(n.comb).Real(n.value).Text(CheckText(ra >= g0 * n.value));
-        w.Int(nw.comb).Real(nw.value).Text(CheckText(1.2 * ra >= g0 * nw.value));
+        w.Int(nw.comb).Real(nw.value).Text(CheckText(kPileMaxFactor * ra >= g0 * nw.value));
         notes = 2;
       } else {
         for (int c : nonSeismic) n.Visit(c, reaction(c));
         for (int c : seismic) ne.Visit(c, reaction(c));
-        w.Int(n.comb).Real(n.value).Text(CheckText(1.2 * ra >= g0 * n.value));
+        w.Int(n.comb).Real(n.value).Text(CheckText(kPileMaxFactor * ra >= g0 * n.value));
         w.Int(0).Real(0.0).Text(kCheckTrue);
       }
-      w.Int(ne.comb).Real(ne.value).Text(CheckText(ne.value <= 1.5 * ra));
+      w.Int(ne.comb).Real(ne.value).Text(CheckText(ne.value <= kPileSeismicMaxFactor * ra));
       w.Int(notes).Exec();
     }
   });
@@ -628,7 +630,7 @@ int JcSQLiteDB::SavePileLevelCZL() {
       w.Int(static_cast<int>(i)).Real(rh);
       w.Int(h1.comb).Real(h1.value).Text(!h1.Found() ? L"-" : CheckText(!(h1.value > rh)));
       w.Int(-1).Real(-1.0).Text(L"-");
-      w.Int(h3.comb).Real(h3.value).Text(!h3.Found() ? L"-" : CheckText(!(h3.value > 1.25 * rh)));
+      w.Int(h3.comb).Real(h3.value).Text(!h3.Found() ? L"-" : CheckText(!(h3.value > kPileSeismicHorizontalFactor * rh)));
       w.Exec();
     }
   });

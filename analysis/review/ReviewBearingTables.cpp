@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "codes/BearingCapacity.h"
+#include "codes/PileCheckFactors.h"
 #include "classlib/CString.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -89,8 +91,8 @@ void SoilBearingTable(CalcBookXml& book, const wchar_t* caption, const wchar_t* 
       continue;
     }
     const double rAvgN = CappedRatio(r.k, r.fa, r.plain.avg.value), rAvgE = CappedRatio(r.k, r.faE, r.seismic.avg.value);
-    const double rMaxN = CappedRatio(1.2 * r.k, r.fa, r.plain.max.value);
-    const double rMaxE = CappedRatio(1.2 * r.k, r.faE, r.seismic.max.value);
+    const double rMaxN = CappedRatio(kBearingMaxFactor * r.k, r.fa, r.plain.max.value);
+    const double rMaxE = CappedRatio(kBearingMaxFactor * r.k, r.faE, r.seismic.max.value);
     const bool avgPlain = rAvgN <= rAvgE, maxPlain = rMaxN <= rMaxE;
     const Governing& avg = avgPlain ? r.plain.avg : r.seismic.avg;
     const Governing& max = maxPlain ? r.plain.max : r.seismic.max;
@@ -291,13 +293,13 @@ struct PileGroup {
 std::vector<PileGroup> PileGroups(bool threeLevel) {
   const std::vector<int> plain = ListOf(g_CombKindLists.StandNonSeismicCombs);
   const std::vector<int> seismic = ListOf(g_CombKindLists.StandSeismicCombs);
-  if (!threeLevel) return {{plain, 1.0, 1.2, true}, {seismic, 1.25, 1.5, false}};
+  if (!threeLevel) return {{plain, 1.0, 1.2, true}, {seismic, kPileSeismicAvgFactor, kPileSeismicMaxFactor, false}};
   std::vector<int> still, wind;
   for (int c : plain) {
     const CLoadComb* comb = c >= 0 && c < g_pCurModel->m_aLoadComb.GetSize() ? g_pCurModel->m_aLoadComb[c] : nullptr;
     (comb != nullptr && comb->IsHasWind() == 1 ? wind : still).push_back(c);
   }
-  return {{still, 1.0, 1.1, false}, {wind, 1.2, 1.3, false}, {seismic, 1.25, 1.5, false}};
+  return {{still, 1.0, 1.1, false}, {wind, 1.2, 1.3, false}, {seismic, kPileSeismicAvgFactor, kPileSeismicMaxFactor, false}};
 }
 
 // One row of a pile bearing table: label, Ra and per group the governing reactions with their combinations

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "codes/PileCheckFactors.h"
 #include "fea/CFsbModel.h"
 #include "model/ModelParams.h"
 #include "members/pile/CPile.h"
@@ -105,7 +106,7 @@ PileWorstHorizontal CPile::GetWorstHorizontal(const CBaseModel& model, const CFs
     h = r != nullptr ? std::hypot(r->dValue[1], r->dValue[2]) : 0.0;
     DeleteCombResult(c);
     const bool seismic = IsInPileCombList(lists.BasicSeismicCombs, c) || IsInPileCombList(lists.StandSeismicCombs, c);
-    rh = seismic ? 1.25 * f0 : f0;
+    rh = seismic ? kPileSeismicHorizontalFactor * f0 : f0;
   };
   eval(combs[0], force, capacity);
   index = combs[0];

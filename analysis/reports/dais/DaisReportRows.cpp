@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "codes/PileCheckFactors.h"
 #include "codes/MaterialStrength.h"
 #include "common/ReportText.h"
 #include "fea/CFsbModel.h"
@@ -441,10 +442,10 @@ std::vector<DaisPileCapRow> DaisPileCapRows(const RunContext& run, const CDais& 
     for (int n : std0) {
       const CLoadComb* c = DaisRptComb(run.model, n);
       const bool lateral = c != nullptr && (c->IsHasWind() != 0 || c->IsHasQuake() != 0);
-      row(n, nullptr, 1.0, option && !lateral ? 1.0 : 1.2, gamma0);
+      row(n, nullptr, 1.0, option && !lateral ? 1.0 : kPileMaxFactor, gamma0);
     }
   }
-  for (int n : run.combs.StandSeismicCombs) row(n, "E(%3d)", 1.25, 1.5, 1.0);
+  for (int n : run.combs.StandSeismicCombs) row(n, "E(%3d)", kPileSeismicAvgFactor, kPileSeismicMaxFactor, 1.0);
   return rows;
 }
 

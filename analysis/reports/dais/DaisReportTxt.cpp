@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "codes/BearingCapacity.h"
+#include "codes/PileCheckFactors.h"
 #include "model/RunContext.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -57,8 +59,8 @@ void DaisPileRows(const RunContext& run, FILE* f, const CDais& cap, bool en) {
       if (res == nullptr) continue;
       const CLoadComb* comb = list[k] < run.model.m_aLoadComb.GetSize() ? run.model.m_aLoadComb[list[k]] : nullptr;
       const bool wind = !seismic && windSwitch && comb != nullptr && comb->IsHasWind() != 0;
-      const double avgLimit = seismic ? 1.25 : 1.0;
-      const double maxLimit = seismic ? 1.5 : (windSwitch && !wind ? 1.0 : 1.2);
+      const double avgLimit = seismic ? kPileSeismicAvgFactor : 1.0;
+      const double maxLimit = seismic ? kPileSeismicMaxFactor : (windSwitch && !wind ? 1.0 : kPileMaxFactor);
       const char* label = seismic ? "E(%3d)" : wind ? "W(%3d)" : "(%3d)";
       if (several) {
         // JGJ 94-2008 5.2.1 of each pile against its own R.
@@ -269,7 +271,7 @@ void DaisBearingRows(const RunContext& run, FILE* f, const CDais& cap, bool en) 
       DaisSoilPressure(run, cap, list[k], avg, max);
       WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", list[k] + 1), 6) + DaisTxtNum(avg, 10) +
                              DaisTxtNum(max, 10) + DaisTxtNum(limit, 10) + PadLeft(DaisTxtVerdict(limit >= avg, en), 10) +
-                             PadLeft(DaisTxtVerdict(max <= 1.2 * limit, en), 10));
+                             PadLeft(DaisTxtVerdict(max <= kBearingMaxFactor * limit, en), 10));
     }
   }
   std::fputc('\n', f);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "codes/BearingCapacity.h"
 #include "codes/MaterialStrength.h"
 #include "fea/CFsbModel.h"
 #include "framework/CommandFunc.h"

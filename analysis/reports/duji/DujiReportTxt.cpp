@@ -1,5 +1,6 @@
 // Section writers of the isolated-footing books: sections, bars, moments, checks, bearing and settlement.
 #include "reports/duji/DujiReportTxt.h"
+#include "codes/BearingCapacity.h"
 #include "members/pile/CSoilData.h"
 #include "reports/duji/DujiReportRows.h"
 

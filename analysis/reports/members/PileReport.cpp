@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/PileCheckFactors.h"
 #include "model/CCalPara.h"
 #include "members/pile/CPile.h"
 #include "members/pile/CSoilModel.h"
@@ -231,7 +232,7 @@ void PileHorizontal(const RunContext& run, FILE* f, const CPile& pile, const CPi
     for (int comb : PileList(list)) {
       const PileCombForces forces = PileForcesOf(run, pile, comb);
       const double hk = std::hypot(forces.hx, forces.hy);
-      const std::string verdict = (seismic ? hk > 1.25 * rh : hk > rh) ? (en ? "Not OK!" : "不满足!") : (en ? "OK" : "满足");
+      const std::string verdict = (seismic ? hk > kPileSeismicHorizontalFactor * rh : hk > rh) ? (en ? "Not OK!" : "不满足!") : (en ? "OK" : "满足");
       WriteReportLine(f, PadLeft(PileCombLabel(run, comb), 6) + PadLeft(ReportFormat("%.1f", hk), 10) +
                              PadLeft(ReportFormat("%.1f", rh), 10) + PadLeft(seismic ? "--" : verdict, 15) +
                              PadLeft("--", 15) + PadLeft(seismic ? verdict : "--", 15));

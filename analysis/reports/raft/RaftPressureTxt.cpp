@@ -1,5 +1,7 @@
 // Base-pressure and pile-reaction sections of the raft reports.
 #include "reports/raft/RaftPressureTxt.h"
+#include "codes/BearingCapacity.h"
+#include "codes/PileCheckFactors.h"
 #include "fea/CFsbModel.h"
 
 #include <string>
@@ -229,7 +231,7 @@ void RaftBearingTableCn(const RunContext& run, FILE* f, const CRaft& raft, bool 
       const std::string label = ReportFormat(seismic ? "E(%3d)" : "(%3d)", n + 1);
       WriteReportLine(f, RaftPressRow(label, v) + RaftPressNum(cap, 10) +
                              PadLeft(RaftPressVerdict(cap >= v.avg, lang), 10) +
-                             PadLeft(RaftPressVerdict(v.max <= 1.2 * cap, lang), 10));
+                             PadLeft(RaftPressVerdict(v.max <= kBearingMaxFactor * cap, lang), 10));
     }
   }
   std::fputs("\n", f);
@@ -476,7 +478,7 @@ void RaftPileTableGB(const RunContext& run, FILE* f, const CRaft& raft, bool eng
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
       const double k =
-          p.IsPileCompareToRa() != 0 && !RaftPressHasWind(run.model, n) && !RaftPressHasQuake(run.model, n) ? 1.0 : 1.2;
+          p.IsPileCompareToRa() != 0 && !RaftPressHasWind(run.model, n) && !RaftPressHasQuake(run.model, n) ? 1.0 : kPileMaxFactor;
       const std::string label = RaftPressHasWind(run.model, n) && !RaftPressHasQuake(run.model, n)
                                     ? ReportFormat("W(%3d)", n + 1)
                                     : ReportFormat("(%3d)", n + 1);
@@ -512,7 +514,7 @@ void WriteRaftPileTableGD(const RunContext& run, FILE* f, const CRaft& raft) {
     for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
-      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 0));
+      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, 0));
     }
     std::fputs("\n", f);
   }
@@ -536,7 +538,7 @@ void WriteRaftPileTableGD_EN(const RunContext& run, FILE* f, const CRaft& raft) 
   for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
     CReportProgress::Step();
     const RaftPressValues v = RaftPileReaction(run.model, raft, n);
-    WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, 1));
+    WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, 1));
   }
   std::fputs("\n", f);
 }

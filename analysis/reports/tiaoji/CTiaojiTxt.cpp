@@ -1,5 +1,6 @@
 // Strip-footing calculation reports (Chinese and English text).
 #include "reports/tiaoji/CTiaojiTxt.h"
+#include "codes/BearingCapacity.h"
 #include "members/pile/CSoilData.h"
 
 #include <algorithm>

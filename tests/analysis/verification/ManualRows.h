@@ -76,5 +76,8 @@ std::vector<Check> RaftPunchChecks();
 std::vector<Check> RaftShearChecks();
 // The Eurocode's anti-floating rows, the water level of Gp and of a raft's settlement (WaterLevelChecks.cpp).
 std::vector<Check> WaterLevelChecks();
+// Variants the other case files leave out: piles and caps near their limits, seismic and not; raft walls
+// under seismic combinations and at the edge; an EC2 thickened zone on soil; ACI corner piles (VariantChecks.cpp).
+std::vector<Check> VariantChecks();
 
 }  // namespace manual

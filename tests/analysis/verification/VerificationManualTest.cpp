@@ -1320,7 +1320,12 @@ std::string Render(const std::vector<Check>& checks) {
       "ACI's edge and corner limits 0.75 and 0.5 (Q7, Q9, Q12), 1.2/βs (RW1, RW4), η 1.25 (RT1), the raft's "
       "shear 0.7 (RS, RT2), the deformation ratio 0.025 (SL6), the stress ratio 0.2 (PG1), the 0.75 of JGJ 94 5.7.2 "
       "(H1 to H4), 1.2·fa of the raft (RB5), EC2's 0.078 in the beam and plate routines (G, D, Y), 0.002 of GB "
-      "50010 8.5.1 (G), ACI's 1.4/fy (G, OP2), αcv 1.75 (H), z 0.9d and ν1 0.6 (H).\n\n";
+      "50010 8.5.1 (G), ACI's 1.4/fy (G, OP2), αcv 1.75 (H), z 0.9d and ν1 0.6 (H). The factors the checks, the "
+      "books, the review tables and the result database share are kept once, each changed by 5 % up and down: "
+      "the seismic 1.25 of JGJ 94-2008 5.7.2 item 7 on Rh → 1.3125 and → 1.1875 (PHS2); the seismic 1.25 of 5.2.1 "
+      "on R → 1.3125 (CPS2) and → 1.1875 (CPS1), its 1.5 → 1.575 (CPS4) and → 1.425 (CPS3), its 1.2 of 5.2.1-2 → 1.26 (CPN2) and → 1.14 (CPN1); the 1.2 of GB 50007 "
+      "5.2.1-2 on fa → 1.26 (B2, RB5) and → 1.14 (B1). The punching γRE 0.85 of GB 50010-2010 11.1.6 (the "
+      "resistance over 0.85 under seismic combinations) changed by 5 % fails P9 and RWS1.\n\n";
   head += "Rows: " + std::to_string(rows) + "; cases: " + std::to_string(cases.size()) +
           "; open known faults: " + std::to_string(open) + "; readings of the program's own (no pass): " +
           std::to_string(readings) + "; failing: " + std::to_string(failing) + ".\n";
@@ -1358,10 +1363,10 @@ std::string Render(const std::vector<Check>& checks) {
       (kinds.empty() ? std::string("Every kind of verdict the books print has rows (the table below). ")
                      : "Kinds of verdict the books print with no row yet: " + kinds + ". ") +
       "Variants within those kinds with no row yet: a lower pier's book \"下柱墩反向冲切\" with piles in its cone "
-      "(its β0 = 0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); the EC2 thickened zone on soil; "
-      "walls at a raft's edge under EC2 and ACI, walls under seismic combinations, the EC2 tube's shear at d edge "
+      "(its β0 = 0.84/(λ + 0.2) for a < h0 follows no clause a hand value could come from); "
+      "walls at a raft's edge under EC2 (ACI: RWE1), the EC2 tube's shear at d edge "
       "by edge and the pile raft's tube (α = 1.75/(λ + 1)); corner-pile punching of three-pile caps under EC2 and "
-      "of caps under ACI; a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); the layer sum "
+      "ACI (four-pile caps under ACI: AC1); a cap where EC2's 0.5·b·d·ν·fcd governs (it cannot at ρ ≤ 0.02 and C30); the layer sum "
       "under a raft's centre (the footing rows run the same sum); a pile's horizontal capacity with a fixed head "
       "(the program has the pinned head only).\n";
   return head + body + faults + left;
@@ -1447,6 +1452,7 @@ TEST(VerificationManual, EveryRowWithinItsToleranceAndTheManualCurrent) {
   for (Check& c : RaftPunchChecks()) checks.push_back(std::move(c));
   for (Check& c : RaftShearChecks()) checks.push_back(std::move(c));
   for (Check& c : WaterLevelChecks()) checks.push_back(std::move(c));
+  for (Check& c : VariantChecks()) checks.push_back(std::move(c));
   for (const Check& c : checks)
     for (const Row& r : c.rows)
       if (!r.open)

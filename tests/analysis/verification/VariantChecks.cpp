@@ -1,0 +1,343 @@
+// The verification manual's rows for variants the other case files leave out: a pile's horizontal check and a
+// cap's pile reactions near their limits, seismic and not; a raft wall's punching under seismic combinations
+// and at the raft's edge; an EC2 thickened zone on soil; a corner pile's punching under ACI.
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "analysis/members/dais/DaisCapFixture.h"
+#include "analysis/members/punch/PunchHandFixture.h"
+#include "analysis/members/punch/PunchTestInputs.h"
+#include "analysis/model/ModelFixture.h"
+#include "analysis/verification/ManualRows.h"
+#include "members/dais/CDaisSectEdition.h"
+#include "members/dais/DaisDesign.h"
+#include "members/pile/CPile.h"
+#include "model/CLoadComb.h"
+#include "model/CurCalPara.h"
+#include "model/RunContext.h"
+#include "reports/dais/DaisReportRows.h"
+#include "stages/SoilOfRun.h"
+
+namespace manual {
+
+namespace {
+
+// JGJ 94-2008 5.7.2 item 7: the capacity against which a pile's largest horizontal force is checked, Rh
+// under non-seismic and 1.25·Rh under seismic standard combinations. One pile, Rh 200 kN, one load case
+// with Hx 150 kN; combination 1 (non-seismic) 1.0·case, combination 2 (seismic) 1.6·case.
+Check PileHorizontalSeismic() {
+  Check c{"Single pile: horizontal check under seismic combinations", "JGJ 94-2008 5.7.1, 5.7.2 item 7",
+          "Hk ≤ Rh (non-seismic standard combination); Hk ≤ 1.25·Rh (seismic); the governing combination has "
+          "the largest Hk/limit",
+          {}};
+  const std::string in = "Rh 200 kN; case Hx 150 kN, Hy 0; combination 1 non-seismic 1.0·case (Hk 150 kN), "
+                         "combination 2 seismic 1.6·case (Hk 240 kN)";
+  struct Run {
+    const char* name;
+    const char* variant;
+    std::vector<int> combs;
+    const char* steps;
+    double hand;
+    bool force;
+  };
+  const Run runs[] = {
+      {"PHS1", "not seismic", {0}, "limit = Rh = 200 kN", 200.0, false},
+      {"PHS2", "seismic governs", {0, 1}, "150/200 = 0.75 < 240/(1.25·200) = 0.96: limit = 1.25·200 = 250 kN", 250.0,
+       false},
+      {"PHS2", "seismic governs", {0, 1}, "Hk of the governing combination 2: 1.6·150 = 240 kN", 240.0, true},
+  };
+  for (const Run& k : runs) {
+    MainModelScope scope;
+    CBaseModel& m = scope.M();
+    auto* def = new CPileDef;
+    def->means = 1;
+    def->B = 400;
+    def->F0 = 200;
+    m.m_aPileDef.Add(def);
+    AddCases(m, {101});
+    auto* p = new CPile;
+    p->m_nIndex = 0;
+    p->m_nDef = 0;
+    m.m_aPile.Add(p);
+    auto* r = new CPileResult;
+    r->dValue[0] = 1000;
+    r->dValue[1] = 150;
+    r->dValue[2] = 0;
+    p->m_aCaseResult.Add(r);
+    AddComb(m, 1, {1.0});
+    AddComb(m, 1, {1.6});
+    g_CombKindLists.StandNonSeismicCombs.Add(0);
+    g_CombKindLists.StandSeismicCombs.Add(1);
+    const PileWorstHorizontal h = p->GetWorstHorizontal(m, nullptr, g_CombKindLists, k.combs);
+    c.rows.push_back({k.name, "gb", k.variant, in + ", kN", k.steps, k.hand, k.force ? h.force : h.capacity, 1e-6});
+  }
+  return c;
+}
+
+// JGJ 94-2008 5.2.1 under seismic standard combinations, as the cap's book table lists it: a 3000 × 3000
+// × 1000 cap on four square piles of 400 at (±1000, ±1000), R 2000 kN; case 1 8000 kN at the column (0, 0),
+// case 2 1000 kN at (1000, 0): each east pile takes 500 of it, each west pile 0.
+Check CapPilesSeismic() {
+  Check c{"Pile cap: pile reactions near their limits, seismic and not (1 holds, 0 fails)",
+          "JGJ 94-2008 5.2.1 (5.2.1-2, 5.2.1-3, 5.2.1-4)",
+          "γ0·Nk,max ≤ 1.2·R (non-seismic standard combinations, γ0 1); NEk ≤ 1.25·R and NEk,max ≤ 1.5·R (seismic, "
+          "γ0 not applied)",
+          {}};
+  struct Comb {
+    const char* name;
+    const char* variant;
+    double dead, live;
+    bool max, seismic;
+    const char* steps;
+    double value, verdict;
+  };
+  // Each near its limit: 5 % off either factor turns one of the verdicts.
+  const Comb combs[] = {
+      {"CPN1", "not seismic, largest within 1.2·R", 0.5, 2.7, true, false,
+       "Nk,max = 0.5·2000 + 2.7·500 = 2350 ≤ 2400 (Nk = 1000 + 2.7·250 = 1675 ≤ 2000)", 2350, 1},
+      {"CPN2", "not seismic, largest beyond 1.2·R", 0.5, 2.9, true, false,
+       "Nk,max = 0.5·2000 + 2.9·500 = 2450 > 2400 (Nk = 1725 ≤ 2000)", 2450, 0},
+      {"CPS1", "mean within 1.25·R", 1.22, 0, false, true, "NEk = 1.22·8000/4 = 2440 ≤ 2500", 2440, 1},
+      {"CPS2", "mean beyond 1.25·R", 1.28, 0, false, true, "NEk = 1.28·8000/4 = 2560 > 2500", 2560, 0},
+      {"CPS3", "largest within 1.5·R", 0.5, 3.88, true, true, "NEk,max = 0.5·2000 + 3.88·500 = 2940 ≤ 3000", 2940, 1},
+      {"CPS4", "largest beyond 1.5·R", 0.5, 4.12, true, true, "NEk,max = 0.5·2000 + 4.12·500 = 3060 > 3000", 3060, 0},
+  };
+  for (const Comb& k : combs) {
+    OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+    t.s.M().m_pCalPara->Safety = 1.0f;
+    t.s.M().m_pCalPara->dPileImportant = 1.0;
+    t.s.M().m_aPileDef[0]->F1 = 2000;
+    t.SetLoad(0, 0, 0, 8000);
+    t.SetLoad(1, 1000, 0, 1000);
+    t.Combine({{2, {k.dead, k.live}}});
+    g_CombKindLists.StandNonSeismicCombs.RemoveAll();
+    g_CombKindLists.StandSeismicCombs.RemoveAll();
+    (k.seismic ? g_CombKindLists.StandSeismicCombs : g_CombKindLists.StandNonSeismicCombs).Add(0);
+    const RunContext run = RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun());
+    DesignAllDais(run);
+    const std::vector<DaisPileCapRow> rows = DaisPileCapRows(run, *t.cap, false);
+    const DaisPileCapRow* e = nullptr;
+    for (const DaisPileCapRow& r : rows)
+      if (r.comb == 0) e = &r;
+    char in[200];
+    std::snprintf(in, sizeof in, "R 2000 kN; %s combination %.2f·case 1 + %.2f·case 2, kN",
+                  k.seismic ? "seismic" : "non-seismic standard", k.dead, k.live);
+    const double value = e == nullptr ? -1 : k.max ? e->max : e->avg;
+    const double ok = e == nullptr ? -1 : (k.max ? e->okMax : e->okAvg) ? 1 : 0;
+    c.rows.push_back({k.name, "gb", k.variant, in, k.steps, k.value, value, 1e-3});
+    c.rows.push_back({k.name, "gb", k.variant, in,
+                      !k.seismic ? "Nk,max against 1.2·2000 = 2400"
+                      : k.max    ? "NEk,max against 1.5·2000 = 3000"
+                                 : "NEk against 1.25·2000 = 2500",
+                      k.verdict, ok, 0});
+  }
+  return c;
+}
+
+// The raft of the wall rows: 600 mm, C30 (fc 14.3, ft 1.43), covers 40 (h0 = d = 550), γ0 1, αcc 1; one
+// wall 3000 × 200 along x through the origin, combination 1.0·dead (+ 1.0·the empty earthquake case).
+struct WallRaft : punchtest::PunchHandFixture {
+  void TestBody() override {}
+  // right: the raft's edge x (mm); alongY: the wall along y through the origin.
+  double Ratio(int code, double perMetre, bool seismic, bool soil, double right = 10000, bool alongY = false) {
+    Build(right, 10000, code);
+    CCalPara& p = *s.M().m_pCalPara;
+    p.Safety = 1.0f;
+    p.EuroConcreteCoef = 1.0;
+    if (code != 0)
+      for (float& f : p.dKL_k) f = 500.0f;
+    body.m_nKind = kPunchWall;
+    body.m_aWall.Add(alongY ? Wall(0, -1500, 0, 1500, perMetre) : Wall(-1500, 0, 1500, 0, perMetre));
+    body.m_nBearId = 0;
+    body.m_nBearSubId = -1;
+    AddComb(s.M(), 1, {1.0, seismic ? 1.0 : 0.0});
+    s.M().AddCombResults();
+    BuildCombKindLists();
+    s.M().CreateMemberResults();
+    if (soil) Plates();
+    ResetPunchWorkspace();
+    if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
+    return Governing().dRatio;
+  }
+};
+
+// A wall's punching under a seismic combination: GB 50011-2010 5.4.2 with γRE 0.85 for punching (GB
+// 50010-2010 Table 11.1.6) divides the resistance by γRE; EN 1992-1-1 and ACI 318M-14 take no such factor,
+// their rows equal the non-seismic ones.
+Check SeismicWallPunching() {
+  Check c{"Raft: punching by a wall under a seismic combination (ratio resistance / action)",
+          "GB 50011-2010 5.4.2, GB 50010-2010 11.1.6, GB 50007-2011 8.4.7; EN 1992-1-1 6.4.4; ACI 318M-14 22.6.5.2",
+          "gb: τ ≤ 0.7·(0.4 + 1.2/βs)·βhp·ft/γRE, γRE 0.85; ec: VEd/(u1·d) ≤ vmin = 0.035·k^1.5·√fck; aci: vu ≤ "
+          "φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc', φ 0.75, αs 40",
+          {}};
+  const double h0 = 550, um = 2 * (3000 + h0) + 2 * (200 + h0);  // 8600
+  const std::string in = "wall 3000 × 200 along x, raft 600 mm, h0 = d = 550, C30; combination 1.0·dead + 1.0·earthquake "
+                         "(the earthquake case empty)";
+  {
+    WallRaft r;
+    const double R = 0.7 * (0.4 + 1.2 / 4) * 1.43 / 0.85, fl = 1300 * 3.0 - 100 * 4.1 * 1.3;
+    c.rows.push_back({"RWS1", "gb", "seismic, soil 100 kPa", in + ", 1300 kN/m (N 3900 kN), soil 100 kPa",
+                      "um = 8600; βs 15 → 4, R = 0.7·0.7·1.43/0.85 = 0.8244 N/mm²; Fl = 3900 − 100·4.1·1.3 = 3367 kN; "
+                      "τ = 3367e3/(8600·550) = 0.7118 N/mm²; R/τ",
+                      R / (fl * 1e3 / (um * h0)), r.Ratio(0, 1300, true, true), 1e-3});
+  }
+  {
+    WallRaft r;
+    const double k = 1 + std::sqrt(200 / h0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+    const double u1 = 6400 + 2 * std::numbers::pi * 2 * h0;
+    c.rows.push_back({"RWS2", "ec", "seismic", in + ", fck 30, fyk 500, ρl small, 950 kN/m (VEd 2850 kN), no soil",
+                      "k = 1.603, vmin = 0.3892 N/mm²; u1 = 6400 + 2π·1100 = 13311.5 mm; no γRE: vmin·u1·d/VEd",
+                      vmin * u1 * h0 / 2850e3, r.Ratio(1, 950, true, false), 3e-3});
+  }
+  {
+    WallRaft r;
+    const double vc = std::min({0.33, 0.17 * (1 + 2.0 / 15), 0.083 * (2 + 40 * h0 / um)}) * std::sqrt(30.0);
+    c.rows.push_back({"RWS3", "aci", "seismic", in + ", fc' 30, 1250 kN/m (Vu 3750 kN), no soil",
+                      "bo = 8600 mm, β = 15: vc = min(0.33, 0.1927, 0.3783)·√30 = 1.0553 N/mm²; φvc = 0.7915; no γRE: "
+                      "φvc/vu, vu = 3750e3/(8600·550)",
+                      0.75 * vc / (3750e3 / (um * h0)), r.Ratio(2, 1250, true, false), 1e-3});
+  }
+  return c;
+}
+
+// The EC2 thickened zone on soil: the zone 2400 × 2400, 400 below the 600 raft (d 550 outside it), a
+// column at its centre, plates of 200 at 100 kPa over −4000…4000 in both directions (beyond u1). EN
+// 1992-1-1 6.4.4(2): VEd,red = VEd − ΔVEd, ΔVEd the soil within the control perimeter; at a = 2d the factor
+// 2d/a is 1, and a smaller a only raises the ratio here.
+struct ZoneRaft : punchtest::PunchHandFixture {
+  void TestBody() override {}
+  double Ratio(double n) {
+    Build(10000, 10000, 1);
+    for (float& f : s.M().m_pCalPara->dKL_k) f = 500.0f;
+    s.M().m_pCalPara->EuroConcreteCoef = 1.0;
+    ThickAreaBody(2400, n);
+    CBaseModel& m = s.M();
+    for (double x = -3900; x < 4000; x += 200)
+      for (double y = -3900; y < 4000; y += 200) {
+        auto* plate = new CFeaPlate();
+        plate->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        plate->m_pt = gePoint2d(x, y);
+        plate->m_dArea = 200.0 * 200.0;
+        for (int c = 0; c < 2; ++c) {
+          auto* r = new CFeaPlateResult();
+          r->dValue[0] = c == 0 ? 100.0 : 0.0;
+          plate->m_aCaseResult.Add(r);
+        }
+        m.m_aFeaPlate.Add(plate);
+      }
+    ResetPunchWorkspace();
+    if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
+    return Governing().dRatio;
+  }
+};
+
+Check Ec2ZoneOnSoil() {
+  Check c{"Raft: punching of a thickened zone on soil under EC2 (ratio resistance / action)",
+          "EN 1992-1-1 6.4.2(8), 6.4.4(1), 6.4.4(2)",
+          "vEd = (VEd − ΔVEd)/(u1·d) ≤ vRd,c ≥ vmin = 0.035·k^1.5·√fck, u1 at 2d from the zone's edges, ΔVEd the "
+          "soil within u1",
+          {}};
+  const double d = 550, k = 1 + std::sqrt(200 / d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
+  const double u1 = 4 * 2400 + 2 * std::numbers::pi * 2 * d;
+  const double area = 2.4 * 2.4 + 4 * 2.4 * 1.1 + std::numbers::pi * 1.1 * 1.1, dv = 100 * area;
+  ZoneRaft r;
+  c.rows.push_back({"TE1", "ec", "zone on soil", "zone 2400 × 2400, 400 below the 600 raft, d 550, fck 30, fyk 500, "
+                    "ρl small, column at its centre, VEd 5500 kN; soil 100 kPa over 8 m × 8 m about it",
+                    "k = 1.603, vmin = " + Num(vmin) + " N/mm²; u1 = 4·2400 + 2π·1100 = " + Num(u1) +
+                        " mm; within u1 2.4² + 4·2.4·1.1 + π·1.1² = " + Num(area) + " m², ΔVEd = " + Num(dv) +
+                        " kN; vmin·u1·d/(VEd − ΔVEd)",
+                    vmin * u1 * d / (5500e3 - dv * 1e3), r.Ratio(5500), 2e-3});
+  return c;
+}
+
+// A corner pile's punching under ACI 318M-14 22.6.4.1, 22.6.5.2: the section at d/2 from the pile's inner
+// faces running straight to the cap's edges (the pile's outer faces 300 from them, less than d/2), αs 20.
+Check AciCornerPile() {
+  Check c{"Pile cap: corner-pile punching under ACI (perimeter, mm, and ratio resistance / action)",
+          "ACI 318M-14 13.2.7.2, 22.6.4.1, 22.6.5.2",
+          "bo at d/2 from the pile's inner faces to the cap's edges; φVc = 0.75·min(0.33, 0.17·(1 + 2/β), "
+          "0.083·(2 + αs·d/bo))·λ·√fc'·bo·d, αs 20 (corner), β 1",
+          {}};
+  OneCap t(3000, 3000, 1000, 600, {{1000, 1000}, {-1000, 1000}, {-1000, -1000}, {1000, -1000}}, 400, false);
+  CCalPara& p = *t.s.M().m_pCalPara;
+  t.s.M().m_nCodeType = 2;
+  p.Safety = 1.0f;
+  p.MINGJ[CCalPara::kDAIS] = 0.0;
+  p.EuroConcreteCoef = 1.0;
+  t.SetLoad(0, 0, 0, 8000);
+  t.Combine({{1, {1.0, 0.0}}});
+  DesignAllDais(RunContextOf(t.s.M(), g_pFsbModel, g_CombKindLists, g_nQuasiComb, SoilOfRun()));
+  const auto* us = dynamic_cast<const CDaisSectUS*>(t.cap->m_pSectUS);
+  const bool has = us != nullptr && us->m_SecCornerPile.GetSize() > 0;
+  const double d = 940, bo = 2 * (1500 - (800 - d / 2));  // 2·1170
+  const double v = std::min({0.33, 0.17 * 3, 0.083 * (2 + 20 * d / bo)}), R = 0.75 * v * std::sqrt(30.0) * bo * d / 1e3;
+  const std::string in = "3000 × 3000 × 1000, d 940, fc' 30, column 600, square piles 400 at (±1000, ±1000), 8000 kN "
+                         "(Vu 2000 kN a pile)";
+  c.rows.push_back({"AC1", "aci", "bo, corner pile of four", in,
+                    "the inner faces at 800, the section at 800 − 470 = 330, to the edges at 1500: 2·1170", bo,
+                    has ? us->m_SecCornerPile[0].Pcr : 0.0, 1e-4});
+  c.rows.push_back({"AC1", "aci", "ratio, corner pile of four", in,
+                    "0.083·(2 + 20·940/2340) = " + Num(0.083 * (2 + 20 * d / bo)) + " > 0.33: φVc = 0.75·0.33·√30·2340·940 = " +
+                        Num(R) + " kN; φVc/Vu",
+                    R / 2000, has ? us->m_SecCornerPile[0].RS : 0.0, 1e-3});
+  return c;
+}
+
+// A wall at the raft's edge under ACI: the wall along y, the edge 200 mm beyond its +x face (within d/2
+// = 275): the section's sides run to the edge and the side on it does not count, bo = 3550 + 2·675 = 4900;
+// the section's centroid x̄ lies off the wall, the shear's moment about it Munb = Vu·x̄ taken with γv (ACI
+// 318M-14 8.4.4.2.3, R8.4.4.2.3), γv 0 where Table 8.4.2.3.4 lets γf be 1.0 (edge, the moment about an
+// axis parallel to the edge, vuv ≤ 0.75·φvc); αs 30 for an edge; no soil.
+Check AciEdgeWall() {
+  Check c{"Raft: punching by a wall at the raft's edge under ACI (ratio resistance / action)",
+          "ACI 318M-14 22.6.4.1, 22.6.5.2, 8.4.4.2.2, 8.4.4.2.3, Table 8.4.2.3.4",
+          "vu = Vu/(bo·d) + γv·Munb·c/Jc ≤ φ·min(0.33, 0.17·(1 + 2/β), 0.083·(2 + αs·d/bo))·√fc', φ 0.75, αs 30, "
+          "γv = 1 − 1/(1 + ⅔·√(b1/b2)), γv 0 for vuv ≤ 0.75·φvc (edge, moment about an axis parallel to it)",
+          {}};
+  const double d = 550, bo = 3550 + 2 * 675.0;
+  const double xc = (3550 * -375.0 + 2 * 675 * -37.5) / bo;  // −282.015
+  const double a = -375 - xc, b = 300 - xc;                  // local x of the far side and of the edge
+  const double jc = 3550 * d * a * a + 2 * d * (b * b * b - a * a * a) / 3 + 2 * 675 * d * d * d / 12;
+  const double gv = 1 - 1 / (1 + 2.0 / 3 * std::sqrt(675 / 3550.0));
+  const double vc = std::min({0.33, 0.17 * (1 + 2.0 / 15), 0.083 * (2 + 30 * d / bo)}) * std::sqrt(30.0);
+  const double phiVc = 0.75 * vc;
+  const std::string geo = "wall 3000 × 200 along y, raft 600 mm, d 550, fc' 30; the raft's edge 200 mm beyond the +x "
+                          "face; no soil";
+  const std::string common = "bo = 4900 mm; β 15: vc = min(0.33, 0.1927, " + Num(0.083 * (2 + 30 * d / bo)) +
+                             ")·√30 = " + Num(vc) + " N/mm², φvc = " + Num(phiVc) + "; x̄ = −282.02 mm, c = 582.02 mm, "
+                             "Jc = " + Num(jc / 1e11) + "e11 mm⁴";
+  {
+    const double n = 1050, vuv = n * 1e3 / (bo * d);
+    WallRaft r;
+    c.rows.push_back({"RWE1", "aci", "wall at the raft's edge, vuv ≤ 0.75·φvc", geo + ", 350 kN/m (Vu 1050 kN)",
+                      common + "; vuv = 1050e3/(4900·550) = " + Num(vuv) + " ≤ 0.75·φvc = " + Num(0.75 * phiVc) +
+                          ": γv 0; φvc/vuv",
+                      phiVc / vuv, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
+  }
+  {
+    const double n = 2100, vuv = n * 1e3 / (bo * d), vu = vuv + gv * n * -xc * 1e3 * b / jc;
+    WallRaft r;
+    c.rows.push_back({"RWE2", "aci", "wall at the raft's edge, vuv > 0.75·φvc", geo + ", 700 kN/m (Vu 2100 kN)",
+                      common + "; vuv = 2100e3/(4900·550) = " + Num(vuv) + " > 0.75·φvc: γv = " + Num(gv) +
+                          ", Munb = 2100·0.28202 = 592.24 kN·m; vu = vuv + γv·Munb·c/Jc = " + Num(vu) + "; φvc/vu",
+                      phiVc / vu, r.Ratio(2, n / 3, false, false, 300, true), 1e-3});
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<Check> VariantChecks() {
+  std::vector<Check> out;
+  out.push_back(PileHorizontalSeismic());
+  out.push_back(CapPilesSeismic());
+  out.push_back(SeismicWallPunching());
+  out.push_back(Ec2ZoneOnSoil());
+  out.push_back(AciCornerPile());
+  out.push_back(AciEdgeWall());
+  return out;
+}
+
+}  // namespace manual
