@@ -376,7 +376,7 @@ void AddSeismicBearingRows(const RunContext& run, const CDuji& footing, std::vec
     row.label = ReportFormat("E(%3d)", e.comb + 1);
     row.avg = e.avg, row.max = e.max, row.min = e.min, row.cap = faE;
     row.okAvg = faE >= e.avg;
-    row.okMax = 1.2 * faE >= e.max;
+    row.okMax = kBearingMaxFactor * faE >= e.max;
     row.seismic = true;
     row.zero = RowsZeroShare(static_cast<float>(e.zero), run.para.pullarea);
     if (e.overturns) {
@@ -402,7 +402,7 @@ std::vector<DujiBearingRow> DujiBearingRows(const RunContext& run, const CDuji& 
     row.label = ReportFormat("(%3d)", list[k] + 1);
     row.avg = r->m_fPavg, row.max = r->m_fPmax, row.min = r->m_fPmin, row.cap = fa;
     row.okAvg = fa >= r->m_fPavg;
-    row.okMax = 1.2 * fa >= r->m_fPmax;
+    row.okMax = kBearingMaxFactor * fa >= r->m_fPmax;
     row.zero = RowsZeroShare(r->m_fZeroArea, allowed);
     MarkOverturn(row, *r);
     rows.push_back(row);

@@ -169,7 +169,7 @@ void DujiBearingRows(const RunContext& run, FILE* f, const CDuji& footing, bool 
     WriteReportLine(f, PadLeft(label, 6) + DujiTxtNum(avg, 10) + (over ? PadLeft("—", 10) : DujiTxtNum(max, 10)) +
                            (over ? PadLeft("—", 10) : DujiTxtNum(min, 10)) + DujiTxtNum(cap, 13) +
                            PadLeft(DujiVerdict(!over && cap >= avg, en), 10) +
-                           PadLeft(DujiVerdict(!over && 1.2 * cap >= max, en), 10) +
+                           PadLeft(DujiVerdict(!over && kBearingMaxFactor * cap >= max, en), 10) +
                            PadLeft(over ? "e>b/2" : DujiZeroShareCell(zeroShare, allowed, zero, sizeof zero), 15));
   };
   const CArray<int, int>& list = run.combs.StandNonSeismicCombs;

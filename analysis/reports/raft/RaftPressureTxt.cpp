@@ -487,7 +487,7 @@ void RaftPileTableGB(const RunContext& run, FILE* f, const CRaft& raft, bool eng
     for (int n : RaftPressList(run.combs.StandSeismicCombs)) {
       CReportProgress::Step();
       const RaftPressValues v = RaftPileReactionByRa(run.model, raft, r, n);
-      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= 1.25 * r, v.max <= 1.5 * r, lang));
+      WriteReportLine(f, RaftPileRow(ReportFormat("E(%3d)", n + 1), v, r, v.avg <= kPileSeismicAvgFactor * r, v.max <= kPileSeismicMaxFactor * r, lang));
     }
     std::fputs("\n", f);
   }

@@ -290,7 +290,7 @@ void BearingTable(const RunContext& run, FILE* f, const CTiaoji& t, bool en) {
   const auto rows = [&](const std::vector<TiaojiBearingRow>& list, bool seismic) {
     const double cap = seismic ? t.m_pDijiCap->faE : t.m_pDijiCap->fa;
     for (const TiaojiBearingRow& r : list) {
-      const bool avg = cap >= r.avg / ratio, max = 1.2 * cap >= r.max / ratio;
+      const bool avg = cap >= r.avg / ratio, max = kBearingMaxFactor * cap >= r.max / ratio;
       const char* vAvg = en ? (avg ? "OK" : "Not OK") : (avg ? "满足" : "不满足");
       const char* vMax = en ? (max ? "OK" : "Not OK") : (max ? "满足" : "不满足");
       WriteReportLine(f, PadLeft(ReportFormat(seismic ? "E(%3d)" : "(%3d)", r.comb + 1), 6) +
