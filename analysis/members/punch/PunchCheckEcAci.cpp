@@ -12,6 +12,7 @@
 #include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
+#include "fea/PlateRegionPart.h"
 #include "geometry/gePolyCurve.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -672,6 +673,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   const Poly& load = ownRegion ? hull : cone;
   const double A = Area(load);
   std::vector<CFeaPlate*> loadPlates = PlatesIn(ctx.model, load);
+  const std::vector<PlateRegionPart> loadParts = PlateRegionParts(ctx.model, PolygonOf(load), loadPlates);
   const double ca = std::fabs(w.dSectAngle) <= 1e-10 ? 1.0 : std::cos(w.dSectAngle);
   const double sa = std::fabs(w.dSectAngle) <= 1e-10 ? 0.0 : std::sin(w.dSectAngle);
   const double dxc = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
@@ -728,8 +730,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
       else
         body.GetBodyLoad(ctx.model, c, w.ptHullCentroid, &N, &Mx, &My);
       double q = 0.0;
-      if (!loadPlates.empty())
-        CalcuCombValue(ctx.model, loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
+      if (!loadPlates.empty()) CalcuPartsCombValue(ctx.model, loadParts, c, q);
       double V = N + q - (PileReaction(ctx, c, deductShares) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
       if (!(V > 0)) V = 0.0;
       evaluate(c, V, Mx, My, false);

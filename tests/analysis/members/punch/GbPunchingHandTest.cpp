@@ -940,6 +940,23 @@ TEST_P(ThickAreaPunching, SectionLiesOutsideTheZone) {
   }
 }
 
+// The zone's weight at its own thickness: 1000 mm (25 kPa) over the zone, the 600 mm raft's 15 kPa beyond it,
+// whatever the plates. Plates of 1 m: the four centred in the zone stand for it (a 2 m square), the others
+// for the raft. GB, the cone at h0 from the zone's edges (3500²): 25·2.4² + 15·(3.5² − 2.4²) = 144 + 97.35 =
+// 241.35 kN (the plates' mean, 17.5 kPa·12.25 m², gave 214.38). ACI, the section at d/2 (2950², only the
+// zone's plates centred in it): 144 + 15·(2.95² − 2.4²) = 188.14 kN (their mean, 25·8.7025, gave 217.56).
+TEST_P(ThickAreaPunching, ZoneWeighsAtItsOwnThickness) {
+  Build(10000, 10000, GetParam());
+  ThickAreaBody(2400, 3000);
+  WeighedPlates(1000, 6, 1200, 15, 25);
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  const double weight = GetParam() == 0 ? 25 * 2.4 * 2.4 + 15 * (3.5 * 3.5 - 2.4 * 2.4)
+                                        : 25 * 2.4 * 2.4 + 15 * (2.95 * 2.95 - 2.4 * 2.4);
+  EXPECT_NEAR(weight, GetParam() == 0 ? 241.35 : 188.14, 5e-3);
+  EXPECT_NEAR(Governing().dFl, 3000 + weight, 1e-6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, ThickAreaPunching, ::testing::Values(0, 2));
 
 }  // namespace
