@@ -58,6 +58,13 @@ struct PunchRaft : punchtest::PunchHandFixture {
     if (soil) Plates();
     return Check();
   }
+  // The zone carrying n kN with its weight and the raft's on 1 m plates (see T6): the governing punching force.
+  double WeighedZone(double n) {
+    ThickAreaBody(2400, n);
+    WeighedPlates(1000, 6, 1200, 15, 25);
+    Check();
+    return Governing().dFl;
+  }
   double Check() {
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
@@ -435,6 +442,25 @@ Check ThickZonePunching() {
                       "the reaction within the section: Vu = 9200 − 100·2.95² = 8329.75; vu = 8329.75e3/(11800·550) "
                       "= 1.2835; φvc/vu",
                       phiVc / (8329.75e3 / (11800 * kH0)), ratio, 1e-3});
+  }
+  {
+    // The zone's weight at its own thickness (1000 mm, 25 kPa) and the raft's beyond it (600 mm, 15 kPa), on
+    // plates of 1 m whose four centred in the zone stand for it.
+    const std::string weighed = in + ", N 3000 kN, self weight 25 kPa in the zone and 15 kPa beyond, plates 1 m";
+    for (int code : {0, 2}) {
+      PunchRaft r(code);
+      const double fl = r.WeighedZone(3000);
+      if (code == 0)
+        c.rows.push_back({"T6", "gb", "punching force, the zone's weight region by region", weighed,
+                          "cone base 3500²: 3000 + 25·2.4² + 15·(3.5² − 2.4²) = 3000 + 144 + 97.35 (the plates' mean "
+                          "17.5 kPa over 12.25 m² gave 214.38)",
+                          3241.35, fl, 1e-6});
+      else
+        c.rows.push_back({"T7", "aci", "punching force, the zone's weight region by region", weighed,
+                          "section 2950², only the zone's plates centred in it: 3000 + 25·2.4² + 15·(2.95² − 2.4²) = "
+                          "3000 + 144 + 44.14 (their mean 25 kPa over 8.7025 m² gave 217.56)",
+                          3000 + 144 + 15 * (2.95 * 2.95 - 2.4 * 2.4), fl, 1e-6});
+    }
   }
   return c;
 }
