@@ -283,18 +283,28 @@ Check EdgeCornerRatios() {
                       phiVc / (vuv + gv * 150e6 * 575 / jx), ratio, 1e-3});
   }
   {
-    // Below 0.4·φvc the moment spanning along the edge may take 1.25·γf (≤ 1.0); the program takes γf 0.8.
+    // Below 0.4·φvc the moment spanning along the edge takes 1.25·γf (≤ 1.0) of 8.4.2.3.2.
     const double jx = c2 * kH0 * kH0 * kH0 / 12 + c2 * c2 * c2 * kH0 / 12 + 2 * c1 * kH0 * 575 * 575;
     const double vuv = 900e3 / (umEdge * kH0), gf = 1.25 * (1 - AlphaS(c2, c1));
-    const double clause = phiVc / (vuv + (1 - gf) * 150e6 * 575 / jx);
     PunchRaft r(2, 500);
     const double ratio = r.OneColumn(900, 150, 0).Run();
     c.rows.push_back({"Q14", "aci", "edge column, moment about the axis across the edge, vuv ≤ 0.4·φvc",
                       edge + ", Vu 900 kN, Mx 150 kN·m",
-                      "vuv = " + Num(vuv) + " ≤ 0.5422: the eccentricity takes γv 0, Mx γf 0.8 (γv 0.2) in the program; "
-                      "the clause's 1.25·γf = 1.25·" + Num(1 - AlphaS(c2, c1)) + " = " + Num(gf) + " (γv " + Num(1 - gf) +
-                          ") gives R/S " + Num(clause) + "; vu = vuv + 0.2·150e6·575/Jc; 1.3556/vu",
-                      phiVc / (vuv + 0.2 * 150e6 * 575 / jx), ratio, 1e-3});
+                      "vuv = " + Num(vuv) + " ≤ 0.5422: the eccentricity takes γv 0; Mx γf = 1.25·" +
+                          Num(1 - AlphaS(c2, c1)) + " = " + Num(gf) + " (Table 8.4.4.2.3; γv " + Num(1 - gf) +
+                          ", where 0.8 was taken before); vu = vuv + γv·150e6·575/Jc; 1.3556/vu",
+                      phiVc / (vuv + (1 - gf) * 150e6 * 575 / jx), ratio, 1e-3});
+  }
+  {
+    // An interior column below 0.4·φvc: γf = 1.25·0.6 = 0.75 (γv 0.25) about both axes.
+    const double jc = InteriorIs(1150, 1150, kH0), vuv = 1200e3 / (4600 * kH0);
+    PunchRaft r(2);
+    const double ratio = r.OneColumn(1200, 150, 200).Run();
+    c.rows.push_back({"Q15", "aci", "interior column, vuv ≤ 0.4·φvc, moments about both axes",
+                      "Vu 1200 kN, Mx 150, My 200 kN·m",
+                      "vuv = " + Num(vuv) + " ≤ 0.5422: γf = 1.25·1/(1 + 2/3) = 0.75 (Table 8.4.4.2.3), γv 0.25 (0.20 "
+                      "before); vu = vuv + 0.25·(150 + 200)e6·575/Jc; 1.3556/vu",
+                      phiVc / (vuv + 0.25 * 350e6 * 575 / jc), ratio, 1e-3});
   }
   {
     const double jc = InteriorIs(1150, 1150, kH0), vuv = 3000e3 / (4600 * kH0);

@@ -99,15 +99,17 @@ TEST(PunchResistance, AciMomentTransferFactors) {
     int pos, freeEdge;
     double vuv, gf1, gf2;
   };
-  // φvc = 1.0; defaults 0.6/0.6. An edge along the section's x axis (1): the moment about x spans across
-  // it (1.0 up to 0.75·φvc), the one about y along it (0.4·φvc); across the y axis (2) the other way round.
+  // φvc = 1.0; γf of 8.4.2.3.2 0.6 (a square section) about x and 0.9 about y. Table 8.4.4.2.3: an interior
+  // column up to 0.4·φvc takes 1.25·γf ≤ 1.0 (0.75, and 1.0 for 1.125). An edge along the section's x axis
+  // (1): the moment about x spans across it (1.0 up to 0.75·φvc), the one about y along it (1.25·γf up to
+  // 0.4·φvc); across the y axis (2) the other way round. A corner 1.0 both ways up to 0.5·φvc.
   const Case cases[] = {
-      {1, 0, 0.39, 0.8, 0.8}, {1, 0, 0.41, 0.6, 0.6}, {2, 0, 0.10, 0.6, 0.6}, {2, 1, 0.39, 1.0, 0.8},
-      {2, 1, 0.50, 1.0, 0.6}, {2, 2, 0.39, 0.8, 1.0}, {2, 2, 0.76, 0.6, 0.6}, {3, 0, 0.49, 1.0, 1.0},
-      {3, 0, 0.51, 0.6, 0.6},
+      {1, 0, 0.39, 0.75, 1.0}, {1, 0, 0.41, 0.6, 0.9}, {2, 0, 0.10, 0.6, 0.9},  {2, 1, 0.39, 1.0, 1.0},
+      {2, 1, 0.50, 1.0, 0.9},  {2, 2, 0.39, 0.75, 1.0}, {2, 2, 0.76, 0.6, 0.9}, {3, 0, 0.49, 1.0, 1.0},
+      {3, 0, 0.51, 0.6, 0.9},
   };
   for (const Case& c : cases) {
-    double g1 = 0.6, g2 = 0.6;
+    double g1 = 0.6, g2 = 0.9;
     AdjustPunchGammaF_ACI318(c.pos, c.freeEdge, c.vuv, 1.0, &g1, &g2);
     EXPECT_DOUBLE_EQ(g1, c.gf1) << c.pos << "/" << c.freeEdge << "/" << c.vuv;
     EXPECT_DOUBLE_EQ(g2, c.gf2) << c.pos << "/" << c.freeEdge << "/" << c.vuv;

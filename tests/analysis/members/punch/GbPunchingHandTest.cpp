@@ -842,10 +842,10 @@ TEST_P(PunchingBesideAnOpening, TheSectionBetweenTheTangentsDoesNotCount) {
     EXPECT_NEAR(ratio, 1.9494, 5e-4);
   } else if (code == 2) {
     // The same centroid and Jc; φvc = 0.75 · 0.33 √30 = 1.3556 (0.083 (2 + 40 · 550/3961) gives more);
-    // vuv 0.4590 ≤ 0.4 φvc, so γf is raised to 0.8 (8.4.2.3.4) and γv = 0.2:
-    // vu = 0.4590 + 0.2 · 0.13621 = 0.4862, R/S = 1.3556 / 0.4862 = 2.788 (3.430 without the opening).
+    // vuv 0.4590 ≤ 0.4 φvc, so γf of the 1150 × 1150 section, 0.6, is raised by 1.25 to 0.75 (Table
+    // 8.4.4.2.3) and γv = 0.25: vu = 0.4590 + 0.25 · 0.13621 = 0.4931, R/S = 1.3556 / 0.4931 = 2.749.
     EXPECT_NEAR(w.ptSectCentroid.x, -92.74, 0.005);
-    EXPECT_NEAR(ratio, 2.788, 1e-3);
+    EXPECT_NEAR(ratio, 2.749, 1e-3);
   } else {
     // The direct stress on the shorter perimeter bounds R/S from above (vRd,c 0.3891: k 1.603, ρl 0); the
     // moment of the perimeter's offset centroid takes it lower still.
