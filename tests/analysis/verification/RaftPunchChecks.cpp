@@ -381,8 +381,9 @@ Check PierPunching() {
                           kRgb / (5600e3 / (10200 * kH0)), ratio, 1e-3});
       } else if (code == 1) {
         c.rows.push_back({"Z3", "ec", "lower pier on the raft, u1 (EN 1992-1-1 6.4.2(1))", in,
-                          "4·2000 + 2π·2d = 8000 + 2π·1100 (the arcs drawn in chords of 10°)",
-                          8000 + 2 * std::numbers::pi * 1100, r.um, 1e-3});
+                          "4·2000 + 2π·2d = 8000 + 2π·1100 = 14,911.5 (the arcs at their length; 14,902.7 in 10° "
+                          "chords before)",
+                          8000 + 2 * std::numbers::pi * 1100, r.um, 1e-6});
       } else {
         c.rows.push_back({"Z3", "aci", "lower pier on the raft, bo (ACI 318M-14 22.6.4.1)", in, "4·(2000 + 550)",
                           10200.0, r.um, 1e-4});
@@ -430,7 +431,8 @@ Check ThickZonePunching() {
     double um = 0;
     const double ratio = zone(1, 3450, false, um);
     c.rows.push_back({"T3", "ec", "u1", in + ", VEd 3450 kN",
-                      "4·2400 + 2π·1100 (the program's arcs in 10° chords: −0.06 %)", u, um, 2e-3});
+                      "4·2400 + 2π·1100 = 16,511.5 (the arcs at their length; 16,502.7 in 10° chords before)", u, um,
+                      1e-6});
     c.rows.push_back({"T3", "ec", "ratio", in + ", VEd 3450 kN, fck 30, ρl small",
                       "k = 1.603, vmin = " + Num(vmin) + "; vmin·u1·d/VEd", vmin * u * kH0 / 3450e3, ratio, 2e-3});
   }

@@ -515,7 +515,7 @@ Check RaftPunching() {
   {
     Raft r;
     c.rows.push_back({"P3", "ec", "centric", "VEd 1000 kN, fck 30, fyk 500, ρl small: vmin governs",
-                      "k = 1.603, vmin = 0.3892, u1 = 2400 + 4π·550 = 9311.5 (10° chords), vmin·u1·d/VEd",
+                      "k = 1.603, vmin = 0.3892, u1 = 2400 + 4π·550 = 9311.5, vmin·u1·d/VEd",
                       vmin * u1 * h0 / 1000e3, r.Ratio(1, 1000, 0, false), 3e-3});
   }
   {
