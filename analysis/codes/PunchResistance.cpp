@@ -31,16 +31,19 @@ double CalcuPunchPileRaftFactor_EC2(const double dirA[5], double d) {
 
 void AdjustPunchGammaF_ACI318(int pos, int freeEdge, double vuv, double phiVc, double* gf1, double* gf2) {
   auto below = [&](double k) { return vuv < k * phiVc + 1e-6; };
+  // Table 8.4.4.2.3: up to 0.4·φvc an interior column, and an edge column about the axis across its edge,
+  // may raise γf of 8.4.2.3.2 by 1.25, to 1.0 at most.
+  auto raised = [](double gf) { return std::min(1.25 * gf, 1.0); };
   if (pos == 1) {
-    if (below(0.4)) *gf1 = 0.8, *gf2 = 0.8;
+    if (below(0.4)) *gf1 = raised(*gf1), *gf2 = raised(*gf2);
   } else if (pos == 2) {
     // γf1 goes with the moment about the section's x axis, γf2 about its y axis. A moment about an axis
     // along the free edge spans across it (γf 1.0 up to 0.75·φvc), the other spans along it (0.4·φvc).
     if (freeEdge == 1) {
       if (below(0.75)) *gf1 = 1.0;
-      if (below(0.4)) *gf2 = 0.8;
+      if (below(0.4)) *gf2 = raised(*gf2);
     } else if (freeEdge == 2) {
-      if (below(0.4)) *gf1 = 0.8;
+      if (below(0.4)) *gf1 = raised(*gf1);
       if (below(0.75)) *gf2 = 1.0;
     }
   } else if (pos == 3) {

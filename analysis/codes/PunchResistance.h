@@ -14,9 +14,10 @@ double CalcuPunchVRdMax_EC2(double fck, double alphaCC);
 /// 0.5d and 2d (a direction without limit keeps 2d): between 1 and 4.
 double CalcuPunchPileRaftFactor_EC2(const double dirA[5], double d);
 
-/// Moment-transfer factors γf1, γf2 (ACI 318M-14 8.4.2.3.4) for position 1 interior, 2 edge, 3 corner,
+/// Moment-transfer factors γf1, γf2 (ACI 318M-14 Table 8.4.4.2.3) for position 1 interior, 2 edge, 3 corner,
 /// the off edge's orientation (0 none, 1 along the section x axis, 2 across it), the direct shear
-/// stress vuv and φ·vc; the inputs hold the defaults and keep them where no relaxation applies.
+/// stress vuv and φ·vc; the inputs hold γf of 8.4.2.3.2, raised to 1.0 or by 1.25 (to 1.0 at most) where
+/// the table allows, else kept.
 void AdjustPunchGammaF_ACI318(int pos, int freeEdge, double vuv, double phiVc, double* gf1, double* gf2);
 
 /// Local compression of GB 50010-2010 6.6.1 on the gross area: 1.35·βc·βl·fc·Al·k, kN.

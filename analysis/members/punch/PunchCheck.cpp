@@ -55,6 +55,8 @@
 #include "model/CZivNode.h"
 #include "model/PolygonKernel.h"
 #include "fea/PlateLoadSums.h"
+#include "fea/PlateLoadSumsInternal.h"
+#include "fea/PlateRegionPart.h"
 #include "model/MemberCombLoads.h"
 
 namespace punchgeo {
@@ -167,6 +169,12 @@ double Area(const Poly& p) {
     a += p.x[i] * p.y[j] - p.x[j] * p.y[i];
   }
   return std::fabs(a) / 2.0;
+}
+
+gePolygon2d PolygonOf(const Poly& p) {
+  gePolygon2d out;
+  for (int i = 1; i <= p.n(); ++i) out.Add(gePoint2d(p.x[i], p.y[i]));
+  return out;
 }
 
 gePoint2d Centroid(const Poly& p) {
@@ -1155,6 +1163,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
   const Poly& load = ownRegion ? hull : cone;
   const double A = Area(load);
   std::vector<CFeaPlate*> loadPlates = PlatesIn(ctx.model, load);
+  const std::vector<PlateRegionPart> loadParts = PlateRegionParts(ctx.model, PolygonOf(load), loadPlates);
   // Stage 22: one combination's force F, moments about the section centroid and strength factor into the
   // records.
   double D = w.dH0 * w.dUm;
@@ -1191,8 +1200,7 @@ void CPunchMember::CalcuPunch_GB(const PunchInput& ctx) {
       double N = 0, Mx = 0, My = 0;
       GetBodyLoad(ctx.model, c, w.ptHullCentroid, &N, &Mx, &My);
       double q = 0.0;
-      if (!loadPlates.empty())
-        CalcuCombValue(ctx.model, loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
+      if (!loadPlates.empty()) CalcuPartsCombValue(ctx.model, loadParts, c, q);
       const double soil = SumFeaPlateCombResult(c, deductPlates, w.dDeductArea);
       const double piles = PileReaction(ctx, c, deductPiles);
       double F = N + q - (piles + soil);
@@ -1577,6 +1585,10 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
     const std::vector<PileShare> piles = ctx.model.m_nCodeType == 2 && aci && !ownRegion
                                              ? PileSharesOfSection(ctx.model, reaction)
                                              : WholePiles(PilesIn(ctx.model, reaction));
+    // The sheet's plates centred in the polygon, each region's part at its own load per area.
+    std::vector<CFeaPlate*> loadPlates;
+    for (const CFeaPlate* p : plateloads::PlatesInPolygon(ctx.model, loadPoly)) loadPlates.push_back(const_cast<CFeaPlate*>(p));
+    const std::vector<PlateRegionPart> loadParts = PlateRegionParts(ctx.model, loadPoly, loadPlates);
     const CArray<int, int>& basic = ctx.combs.BasicCombs;
     for (INT_PTR ic = 0; ic < basic.GetSize(); ++ic) {
       const int comb = basic[ic];
@@ -1589,11 +1601,11 @@ std::vector<PunchLoadRow> PunchSheetLoadRowsOf(const PunchInput& ctx, const CPun
       else
         body.GetBodyLoad(ctx.model, comb, G, &N, &Mx, &My);
       if (loadPoly.GetCount() >= 3) {
-        CalcuPolySelfWeightComb(ctx.model, loadPoly, comb, self);
-        CalcuPolySoilWeightComb(ctx.model, loadPoly, comb, soil);
-        CalcuPolyWaterLoadComb(ctx.model, loadPoly, comb, water);
-        CalcuPolyPlateLoadComb(ctx.model, loadPoly, comb, plate);
-        CalcuPolyRenfangLoadComb(ctx.model, loadPoly, comb, renfang);
+        CalcuPartsLoadComb(ctx.model, loadParts, comb, PlateLoadKind::kSelfWeight, self);
+        CalcuPartsLoadComb(ctx.model, loadParts, comb, PlateLoadKind::kSoil, soil);
+        CalcuPartsLoadComb(ctx.model, loadParts, comb, PlateLoadKind::kWater, water);
+        CalcuPartsLoadComb(ctx.model, loadParts, comb, PlateLoadKind::kPlate, plate);
+        CalcuPartsLoadComb(ctx.model, loadParts, comb, PlateLoadKind::kRenfang, renfang);
       }
       r.Fz = self + N + soil + water + plate + renfang;
       r.Mx = moment ? Mx : 0.0;

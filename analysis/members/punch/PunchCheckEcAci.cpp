@@ -12,6 +12,7 @@
 #include "common/CommonGeom.h"
 #include "fea/CFeaPlate.h"
 #include "fea/CFsbModel.h"
+#include "fea/PlateRegionPart.h"
 #include "geometry/gePolyCurve.h"
 #include "model/CCalPara.h"
 #include "members/dais/CDais.h"
@@ -70,9 +71,24 @@ double DrawnInRaise(const Poly& sect, const int* off, double capAngle, const dou
   return len > 1e-9 ? sum / len : 1.0;
 }
 
+// Radius of the inner points of an arc of radius r and angle sweep drawn in n ≥ 2 equal-angle chords from
+// tangent point to tangent point, at which the chords' length is the arc's, r·sweep.
+static double ArcLengthRadius(double r, double sweep, int n) {
+  const double step = sweep / n, arc = r * sweep;
+  auto length = [&](double R) {
+    return 2 * std::sqrt(r * r + R * R - 2 * r * R * std::cos(step)) + (n - 2) * 2 * R * std::sin(step / 2);
+  };
+  double lo = r, hi = 1.5 * r;
+  for (int i = 0; i < 80; ++i) {
+    const double mid = (lo + hi) / 2;
+    (length(mid) < arc ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
 // Corners of the control perimeter rounded about the loaded area (EC2 6.4.2(1), Figure 6.13): each
 // corner between two counting sides becomes an arc of the side's distance from the outline (+ r0/2 for a
-// round column or pile), sampled about every 10°. A short side is stretched to 2.1 r for the fillet of its
+// round column or pile), drawn in chords of about 10° whose length is the arc's. A short side is stretched to 2.1 r for the fillet of its
 // corner only: the polygon's own vertices stay, so the result does not depend on where the polygon starts.
 Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0) {
   const int n = sect.n();
@@ -133,14 +149,12 @@ Poly RoundCorners(const Poly& sect, const int* off, const Poly& hull, double r0)
     double sweep = std::atan2(t2y - cy, t2x - cx) - a1;
     if (std::fabs(sweep) > std::numbers::pi) sweep = AngleUpTo(sweep, std::numbers::pi, 2 * std::numbers::pi);
     const double L = std::fabs(sweep) * r;
-    const int ns = static_cast<int>(L / (2 * std::numbers::pi * r) * 36 + 0.5) + 1;
-    if (ns < 2) {
-      put(vx, vy);
-      continue;
-    }
+    // At least two chords; the inner points sit at the radius that gives the chords the arc's length.
+    const int ns = std::max(static_cast<int>(L / (2 * std::numbers::pi * r) * 36 + 0.5) + 1, 3);
+    const double R = ArcLengthRadius(r, std::fabs(sweep), ns - 1);
     for (int k = 0; k < ns; ++k) {
-      const double a = a1 + sweep * k / (ns - 1);
-      put(cx + r * std::cos(a), cy + r * std::sin(a));
+      const double a = a1 + sweep * k / (ns - 1), rk = k == 0 || k == ns - 1 ? r : R;
+      put(cx + rk * std::cos(a), cy + rk * std::sin(a));
     }
   }
   while (out.n() > 3 && std::fabs(out.x[out.n()] - out.x[1]) <= 1e-3 && std::fabs(out.y[out.n()] - out.y[1]) <= 1e-3)
@@ -672,6 +686,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
   const Poly& load = ownRegion ? hull : cone;
   const double A = Area(load);
   std::vector<CFeaPlate*> loadPlates = PlatesIn(ctx.model, load);
+  const std::vector<PlateRegionPart> loadParts = PlateRegionParts(ctx.model, PolygonOf(load), loadPlates);
   const double ca = std::fabs(w.dSectAngle) <= 1e-10 ? 1.0 : std::cos(w.dSectAngle);
   const double sa = std::fabs(w.dSectAngle) <= 1e-10 ? 0.0 : std::sin(w.dSectAngle);
   const double dxc = (w.ptSectCentroid.x - w.ptHullCentroid.x) * 0.001;
@@ -728,8 +743,7 @@ void CheckSlabPass(const PunchInput& ctx, CPunchMember& body, PunchEdition ed, d
       else
         body.GetBodyLoad(ctx.model, c, w.ptHullCentroid, &N, &Mx, &My);
       double q = 0.0;
-      if (!loadPlates.empty())
-        CalcuCombValue(ctx.model, loadPlates.data(), static_cast<int>(loadPlates.size()), A, c, q);
+      if (!loadPlates.empty()) CalcuPartsCombValue(ctx.model, loadParts, c, q);
       double V = N + q - (PileReaction(ctx, c, deductShares) + SumFeaPlateCombResult(c, deductPlates, w.dDeductArea));
       if (!(V > 0)) V = 0.0;
       evaluate(c, V, Mx, My, false);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/gePoint2d.h"
+#include "geometry/gePolygon2d.h"
 #include "model/CPunchMember.h"
 
 class CCalPara;
@@ -57,6 +58,8 @@ Poly OffsetSides(const Poly& p, const double* d);
 /// the smaller of its direction's depth and span; false (out untouched) when a side has no direction.
 bool OffsetByDirection(const PunchInput& ctx, const Poly& hull, double factor, Poly& out);
 double Area(const Poly& p);
+/// The polygon as a plan polygon.
+gePolygon2d PolygonOf(const Poly& p);
 gePoint2d Centroid(const Poly& p);
 void CutBySlab(Poly& p, const Poly& slab);
 Seg Side(const Poly& p, int i);

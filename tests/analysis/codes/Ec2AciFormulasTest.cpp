@@ -282,11 +282,12 @@ TEST(Ec2AciFormulas, MomentTransferFactorsOfACI318) {
   EXPECT_NEAR(g1, 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(0.5)), 1e-12);
   EXPECT_NEAR(g2, 1 - 1 / (1 + 2.0 / 3.0 * std::sqrt(2.0)), 1e-12);
   // With moments: φvc = 0.33·0.75·√30 = 1.3556 MPa (C30 slab). Vu 1000 kN on 4600 × 550 → 0.395 MPa,
-  // below 0.4·φvc = 0.542: γf = 0.8 both ways; 2000 kN (0.791 MPa) keeps the formula.
+  // below 0.4·φvc = 0.542: γf = 1.25·0.6 = 0.75 both ways (Table 8.4.4.2.3), γv 0.25; 2000 kN (0.791 MPa)
+  // keeps the formula.
   w.dC2 = 1150;
   w.bUnbalMoment = 1;
-  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.2, 1e-12);
-  EXPECT_NEAR(g2, 0.2, 1e-12);
+  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.25, 1e-12);
+  EXPECT_NEAR(g2, 0.25, 1e-12);
   rec.dFl = 2000;
   EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.4, 1e-12);
   // Four sides of their own depth: bo and the stress from the sides that count.
@@ -294,7 +295,7 @@ TEST(Ec2AciFormulas, MomentTransferFactorsOfACI318) {
   for (int s = 1; s <= 4; ++s) w.dDirUm[s] = 1150, w.dDirH0[s] = 550;
   w.nDirPierState[3] = 1;  // side 3 leaves: Vu 1000 kN on 3·1150·550 → 0.527 MPa < 0.542
   rec.dFl = 1000;
-  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.2, 1e-12);
+  EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.25, 1e-12);
   rec.dFl = 1100;  // 0.580 MPa
   EXPECT_NEAR(body.CalcuGammaV_ACI318(TestPunchInput(model), w, rec, &g1, &g2), 0.4, 1e-12);
   // No section sides: nothing transferred by shear.

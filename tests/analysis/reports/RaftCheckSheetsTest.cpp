@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -243,7 +244,7 @@ TEST(RaftCheckSheets, ColumnPunchingSheetByEditionAndLanguage) {
       std::vector<double> p = SheetNumbers(rowAfter(english ? "  POINT   Comb" : "  Comb      VEd2", 0));
       if (english && !p.empty()) p.erase(p.begin());  // POINT
       ASSERT_EQ(p.size(), 12u) << JoinLines(sheet);
-      EXPECT_NEAR(p[4], 9311.5, 0.002 * 9311.5);
+      EXPECT_NEAR(p[4], 9311.5, 0.5);
       EXPECT_EQ(p[5], 550);
       EXPECT_EQ(p[7], 1.60);
       EXPECT_EQ(p[9], 30.0);
@@ -792,7 +793,9 @@ TEST(RaftCheckSheets, Ec2PileSheetsPrintTheSquareOfTheCheckAndEachVertexOnce) {
     int meet = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
       EXPECT_NE(points[i], points[(i + 1) % points.size()]) << i;
-      if (points[i][0] > 1) EXPECT_NEAR(std::hypot(points[i][0], points[i][1] - 8000), 1400, 1.5) << i;
+      // On the fillet, or up to 0.2 % outside it where the chords take the arc's length (printed to 1 mm).
+      const double rad = std::hypot(points[i][0], points[i][1] - 8000);
+      if (points[i][0] > 1) EXPECT_TRUE(rad > 1400 - 1 && rad < 1400 * 1.002 + 1) << i << " " << rad;
       meet += points[i] == std::vector<double>{1400, 8000};
     }
     EXPECT_EQ(meet, 1);
@@ -862,19 +865,19 @@ TEST(RaftCheckSheets, ThickenedAreaSheetsOfThePileRaft) {
     } else {
       // EN 1992-1-1 6.4.2(8)-(11): the area is the column's head, lH 900 > 2hH 800, so both sections are
       // checked and the one outside the area governs: 2d = 1100 beyond its edges (3700 to 8300),
-      // u = 4·2400 + 4·9·2·1100 sin 5° = 16502.7 (fillets sampled every 10°), d 550, k 1.60, vmin 0.3892
-      // above vRd,c 0.3609 (ρ1 0.0022); inside (u 8048, dH 950, 2dH/a = 1900/900) it is 1.7 times safer.
+      // u = 4·2400 + 2π·1100 = 16511.5 (6.4.2(1), the fillets at their arc length), d 550, k 1.60, vmin
+      // 0.3892 above vRd,c 0.3609 (ρ1 0.0022); inside (u 8055, dH 950, 2dH/a = 1900/900) it is 1.7 times safer.
       EXPECT_TRUE(has("3700      4800") && has("8300      7200") && has("4800      8300")) << JoinLines(sheet);
       std::vector<double> r;
       for (std::size_t i = 0; i + 1 < sheet.size() && r.empty(); ++i)
         if (sheet[i].find("Pcr     d") != std::string::npos) r = SheetNumbers(sheet[i + 1]);
       ASSERT_GE(r.size(), 12u) << JoinLines(sheet);
       r.erase(r.begin(), r.end() - 12);
-      EXPECT_EQ(r[4], 16503);
+      EXPECT_EQ(r[4], 16512);
       EXPECT_EQ(r[5], 550);
       EXPECT_EQ(r[10], 1100);
       const double k = 1 + std::sqrt(200.0 / 550), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
-      EXPECT_NEAR(r[11], vmin * 16502.7 * 550 / (r[1] * 1000), 0.006);
+      EXPECT_NEAR(r[11], vmin * (9600 + 2 * std::numbers::pi * 1100) * 550 / (r[1] * 1000), 0.006);
       EXPECT_GT(r[11], 1.0);
     }
     EXPECT_TRUE(has(c.language == 1 ? "Appendix: List of Load Combination" : "附: 荷载组合表"));

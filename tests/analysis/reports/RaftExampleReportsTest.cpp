@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -314,8 +315,8 @@ TEST(RaftExampleReports, AciPunchingTablesOfThePileRaftExampleListEveryBody) {
 // 0.035·k^1.5·√30 governs (EN 1992-1-1 6.4.4). Z-2 stands in the area thickened by 400 (1000 mm in all,
 // 2400 square, 900 beyond its faces): its section is the one inside the head (6.4.2(11)), 2dH = 1900 from the
 // faces with dH = 1000 − 50 = 950, k = 1 + √(200/950) = 1.46, stopped at the area's edges 900 from the faces
-// (the piles beyond, 1460 from the faces, do not draw it out of the area): u = 4·600 + 4·9·2·900 sin 5° =
-// 8047.7 (fillets sampled every 10°), raised by 2dH/a = 1900/900. The corner column Z-4 takes β = 1.5 of its position
+// (the piles beyond, 1460 from the faces, do not draw it out of the area): u = 4·600 + 2π·900 = 8054.9
+// (EN 1992-1-1 6.4.2(1), the fillets at their arc length), raised by 2dH/a = 1900/900. The corner column Z-4 takes β = 1.5 of its position
 // (6.4.3(6)); the perimeter's offset from the column adds no moment. R/S = vRd·Pcr·d/(β·VEd).
 TEST(RaftExampleReports, Ec2PunchingRowsOfThePileRaftExample) {
   AnalysedExample ex("pileraft");
@@ -332,11 +333,11 @@ TEST(RaftExampleReports, Ec2PunchingRowsOfThePileRaftExample) {
   auto vmin = [](double d) { return 0.035 * std::pow(1 + std::sqrt(200 / d), 1.5) * std::sqrt(30.0); };
   const std::vector<double> z2 = Numbers(PunchRowOf(rows, "Z-2").substr(14));
   ASSERT_EQ(z2.size(), 12u) << PunchRowOf(rows, "Z-2");
-  EXPECT_EQ(z2[4], 8048);
+  EXPECT_EQ(z2[4], 8055);
   EXPECT_EQ(z2[5], 950);
   EXPECT_EQ(z2[7], 1.46);
   EXPECT_EQ(z2[10], 900);
-  EXPECT_NEAR(z2[11], vmin(950) * 1900 / 900 * 8047.7 * 950 / (z2[1] * 1000), 0.006);
+  EXPECT_NEAR(z2[11], vmin(950) * 1900 / 900 * (2400 + 2 * std::numbers::pi * 900) * 950 / (z2[1] * 1000), 0.006);
   const std::vector<double> z4 = Numbers(PunchRowOf(rows, "Z-4").substr(14));
   ASSERT_EQ(z4.size(), 12u) << PunchRowOf(rows, "Z-4");
   EXPECT_EQ(z4[2], 0.0);

@@ -245,7 +245,7 @@ TEST(RaftPierSheets, EveryPierKindIsCheckedAtItsEdgeUnderEveryEdition) {
       const std::vector<double>& p = rows[0];
       ASSERT_EQ(p.size(), 12u);
       EXPECT_GT(p[1], 0.0);
-      EXPECT_NEAR(p[4], c.perimeter, 0.001 * c.perimeter);
+      EXPECT_NEAR(p[4], c.perimeter, 0.51);  // printed to 1 mm; the arcs at their own length
       EXPECT_EQ(p[5], 550);
       EXPECT_EQ(p[10], 1100);
       const double k = 1 + std::sqrt(200.0 / 550);

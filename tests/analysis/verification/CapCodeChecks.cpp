@@ -92,7 +92,7 @@ Check CapEc2Checks() {
                            ", column 600, square piles 400 at (±1000, ±1000), 8000 kN";
     {
       // 6.4.2(2), 6.4.4(2): the control perimeter drawn in to the piles' inner faces, a = 500; u = 4·600 +
-      // 2π·500 (the program's arcs are 10° chords, −0.07 %); no pile centre inside it: VEd = 8000.
+      // 2π·500 (the arcs at their own length); no pile centre inside it: VEd = 8000.
       const double a = 500, u = 4 * 600 + 2 * kPi * a, R = v * 2 * d / a * u * d / 1e3;
       c.rows.push_back({"EP1", "ec", "column punching, piles within 2d", in,
                         "M = 2·2000·0.7 = 2800 over b 3000: ρl = " + Num(rho) + ", vRd,c = " + Num(v) +

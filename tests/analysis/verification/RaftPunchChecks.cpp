@@ -58,6 +58,13 @@ struct PunchRaft : punchtest::PunchHandFixture {
     if (soil) Plates();
     return Check();
   }
+  // The zone carrying n kN with its weight and the raft's on 1 m plates (see T6): the governing punching force.
+  double WeighedZone(double n) {
+    ThickAreaBody(2400, n);
+    WeighedPlates(1000, 6, 1200, 15, 25);
+    Check();
+    return Governing().dFl;
+  }
   double Check() {
     ResetPunchWorkspace();
     if (body.CalcuPunch(TestPunchInput()) != 1) return 0.0;
@@ -276,18 +283,28 @@ Check EdgeCornerRatios() {
                       phiVc / (vuv + gv * 150e6 * 575 / jx), ratio, 1e-3});
   }
   {
-    // Below 0.4·φvc the moment spanning along the edge may take 1.25·γf (≤ 1.0); the program takes γf 0.8.
+    // Below 0.4·φvc the moment spanning along the edge takes 1.25·γf (≤ 1.0) of 8.4.2.3.2.
     const double jx = c2 * kH0 * kH0 * kH0 / 12 + c2 * c2 * c2 * kH0 / 12 + 2 * c1 * kH0 * 575 * 575;
     const double vuv = 900e3 / (umEdge * kH0), gf = 1.25 * (1 - AlphaS(c2, c1));
-    const double clause = phiVc / (vuv + (1 - gf) * 150e6 * 575 / jx);
     PunchRaft r(2, 500);
     const double ratio = r.OneColumn(900, 150, 0).Run();
     c.rows.push_back({"Q14", "aci", "edge column, moment about the axis across the edge, vuv ≤ 0.4·φvc",
                       edge + ", Vu 900 kN, Mx 150 kN·m",
-                      "vuv = " + Num(vuv) + " ≤ 0.5422: the eccentricity takes γv 0, Mx γf 0.8 (γv 0.2) in the program; "
-                      "the clause's 1.25·γf = 1.25·" + Num(1 - AlphaS(c2, c1)) + " = " + Num(gf) + " (γv " + Num(1 - gf) +
-                          ") gives R/S " + Num(clause) + "; vu = vuv + 0.2·150e6·575/Jc; 1.3556/vu",
-                      phiVc / (vuv + 0.2 * 150e6 * 575 / jx), ratio, 1e-3});
+                      "vuv = " + Num(vuv) + " ≤ 0.5422: the eccentricity takes γv 0; Mx γf = 1.25·" +
+                          Num(1 - AlphaS(c2, c1)) + " = " + Num(gf) + " (Table 8.4.4.2.3; γv " + Num(1 - gf) +
+                          ", where 0.8 was taken before); vu = vuv + γv·150e6·575/Jc; 1.3556/vu",
+                      phiVc / (vuv + (1 - gf) * 150e6 * 575 / jx), ratio, 1e-3});
+  }
+  {
+    // An interior column below 0.4·φvc: γf = 1.25·0.6 = 0.75 (γv 0.25) about both axes.
+    const double jc = InteriorIs(1150, 1150, kH0), vuv = 1200e3 / (4600 * kH0);
+    PunchRaft r(2);
+    const double ratio = r.OneColumn(1200, 150, 200).Run();
+    c.rows.push_back({"Q15", "aci", "interior column, vuv ≤ 0.4·φvc, moments about both axes",
+                      "Vu 1200 kN, Mx 150, My 200 kN·m",
+                      "vuv = " + Num(vuv) + " ≤ 0.5422: γf = 1.25·1/(1 + 2/3) = 0.75 (Table 8.4.4.2.3), γv 0.25 (0.20 "
+                      "before); vu = vuv + 0.25·(150 + 200)e6·575/Jc; 1.3556/vu",
+                      phiVc / (vuv + 0.25 * 350e6 * 575 / jc), ratio, 1e-3});
   }
   {
     const double jc = InteriorIs(1150, 1150, kH0), vuv = 3000e3 / (4600 * kH0);
@@ -364,8 +381,9 @@ Check PierPunching() {
                           kRgb / (5600e3 / (10200 * kH0)), ratio, 1e-3});
       } else if (code == 1) {
         c.rows.push_back({"Z3", "ec", "lower pier on the raft, u1 (EN 1992-1-1 6.4.2(1))", in,
-                          "4·2000 + 2π·2d = 8000 + 2π·1100 (the arcs drawn in chords of 10°)",
-                          8000 + 2 * std::numbers::pi * 1100, r.um, 1e-3});
+                          "4·2000 + 2π·2d = 8000 + 2π·1100 = 14,911.5 (the arcs at their length; 14,902.7 in 10° "
+                          "chords before)",
+                          8000 + 2 * std::numbers::pi * 1100, r.um, 1e-6});
       } else {
         c.rows.push_back({"Z3", "aci", "lower pier on the raft, bo (ACI 318M-14 22.6.4.1)", in, "4·(2000 + 550)",
                           10200.0, r.um, 1e-4});
@@ -413,7 +431,8 @@ Check ThickZonePunching() {
     double um = 0;
     const double ratio = zone(1, 3450, false, um);
     c.rows.push_back({"T3", "ec", "u1", in + ", VEd 3450 kN",
-                      "4·2400 + 2π·1100 (the program's arcs in 10° chords: −0.06 %)", u, um, 2e-3});
+                      "4·2400 + 2π·1100 = 16,511.5 (the arcs at their length; 16,502.7 in 10° chords before)", u, um,
+                      1e-6});
     c.rows.push_back({"T3", "ec", "ratio", in + ", VEd 3450 kN, fck 30, ρl small",
                       "k = 1.603, vmin = " + Num(vmin) + "; vmin·u1·d/VEd", vmin * u * kH0 / 3450e3, ratio, 2e-3});
   }
@@ -435,6 +454,25 @@ Check ThickZonePunching() {
                       "the reaction within the section: Vu = 9200 − 100·2.95² = 8329.75; vu = 8329.75e3/(11800·550) "
                       "= 1.2835; φvc/vu",
                       phiVc / (8329.75e3 / (11800 * kH0)), ratio, 1e-3});
+  }
+  {
+    // The zone's weight at its own thickness (1000 mm, 25 kPa) and the raft's beyond it (600 mm, 15 kPa), on
+    // plates of 1 m whose four centred in the zone stand for it.
+    const std::string weighed = in + ", N 3000 kN, self weight 25 kPa in the zone and 15 kPa beyond, plates 1 m";
+    for (int code : {0, 2}) {
+      PunchRaft r(code);
+      const double fl = r.WeighedZone(3000);
+      if (code == 0)
+        c.rows.push_back({"T6", "gb", "punching force, the zone's weight region by region", weighed,
+                          "cone base 3500²: 3000 + 25·2.4² + 15·(3.5² − 2.4²) = 3000 + 144 + 97.35 (the plates' mean "
+                          "17.5 kPa over 12.25 m² gave 214.38)",
+                          3241.35, fl, 1e-6});
+      else
+        c.rows.push_back({"T7", "aci", "punching force, the zone's weight region by region", weighed,
+                          "section 2950², only the zone's plates centred in it: 3000 + 25·2.4² + 15·(2.95² − 2.4²) = "
+                          "3000 + 144 + 44.14 (their mean 25 kPa over 8.7025 m² gave 217.56)",
+                          3000 + 144 + 15 * (2.95 * 2.95 - 2.4 * 2.4), fl, 1e-6});
+    }
   }
   return c;
 }

@@ -219,7 +219,7 @@ Check WallPunching() {
                       R / (fl * 1e3 / (um * h0)), r.WallRatio(1300, true), 1e-3});
   }
   {
-    // u1 = 2·3000 + 2·200 + 2π·1100 = 13311.5 (the arcs as 10° chords, 0.13 % short).
+    // u1 = 2·3000 + 2·200 + 2π·1100 = 13311.5 (the arcs at their own length).
     ShearRaft r;
     r.Setup(1);
     const double k = 1 + std::sqrt(200 / h0), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
@@ -331,7 +331,7 @@ Check TubeChecksEcAci() {
   }
   {
     // The soil's reaction deducted within the rounded perimeter: (3000 + 2·1100)² − (4 − π)·1100² = 26.0013 m²
-    // at 20 kPa, 520.03 kN, VEd = 4088 − 520.03 = 3567.97 (the 10° chords hold 0.02 m² less: +0.01 %).
+    // at 20 kPa, 520.03 kN, VEd = 4088 − 520.03 = 3567.97 (the chords, at the arcs' length, hold about as much).
     ShearRaft r;
     const std::vector<std::string> sheet = r.TubeSheet(365, 20, 1, 0);
     const double area = 5200.0 * 5200.0 - (4 - std::numbers::pi) * 1100.0 * 1100.0, ved = 4088 - 20 * area / 1e6;

@@ -533,7 +533,7 @@ Check RaftPunching() {
   {
     Raft r;
     c.rows.push_back({"P3", "ec", "centric", "VEd 1000 kN, fck 30, fyk 500, ρl small: vmin governs",
-                      "k = 1.603, vmin = 0.3892, u1 = 2400 + 4π·550 = 9311.5 (10° chords), vmin·u1·d/VEd",
+                      "k = 1.603, vmin = 0.3892, u1 = 2400 + 4π·550 = 9311.5, vmin·u1·d/VEd",
                       vmin * u1 * h0 / 1000e3, r.Ratio(1, 1000, 0, false), 3e-3});
   }
   {
@@ -1065,10 +1065,11 @@ Check RaftPunchingOpening() {
   {
     RaftBesideOpening r(2);
     c.rows.push_back({"O3", "aci", "bo at d/2", in, "as O1: 4600 − 638.89", 4600 - 2 * 575 * 500.0 / 900, r.um, 1e-4});
-    // φvc = 0.75·0.33·√30 = 1.3556; vuv = 0.4590 ≤ 0.4·φvc: γf 0.8 (8.4.2.3.4), γv 0.2; the moment term
-    // 0.2·0.13621.
-    c.rows.push_back({"O3", "aci", "ratio", in, "vu = 0.4590 + 0.2·0.13621 = 0.4862; 1.3556/vu",
-                      0.75 * 0.33 * std::sqrt(30.0) / (1000e3 / (3961.11 * 550) + 0.2 * 0.13621), r.ratio, 1e-3});
+    // φvc = 0.75·0.33·√30 = 1.3556; vuv = 0.4590 ≤ 0.4·φvc: γf 1.25·0.6 = 0.75 (Table 8.4.4.2.3), γv 0.25;
+    // the moment term 0.25·0.13621.
+    c.rows.push_back({"O3", "aci", "ratio", in,
+                      "vuv ≤ 0.4·φvc: γf = 1.25·0.6 = 0.75, γv 0.25; vu = 0.4590 + 0.25·0.13621 = 0.4931; 1.3556/vu",
+                      0.75 * 0.33 * std::sqrt(30.0) / (1000e3 / (3961.11 * 550) + 0.25 * 0.13621), r.ratio, 1e-3});
   }
   return c;
 }

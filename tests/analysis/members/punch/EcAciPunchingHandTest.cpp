@@ -99,15 +99,17 @@ TEST(PunchResistance, AciMomentTransferFactors) {
     int pos, freeEdge;
     double vuv, gf1, gf2;
   };
-  // φvc = 1.0; defaults 0.6/0.6. An edge along the section's x axis (1): the moment about x spans across
-  // it (1.0 up to 0.75·φvc), the one about y along it (0.4·φvc); across the y axis (2) the other way round.
+  // φvc = 1.0; γf of 8.4.2.3.2 0.6 (a square section) about x and 0.9 about y. Table 8.4.4.2.3: an interior
+  // column up to 0.4·φvc takes 1.25·γf ≤ 1.0 (0.75, and 1.0 for 1.125). An edge along the section's x axis
+  // (1): the moment about x spans across it (1.0 up to 0.75·φvc), the one about y along it (1.25·γf up to
+  // 0.4·φvc); across the y axis (2) the other way round. A corner 1.0 both ways up to 0.5·φvc.
   const Case cases[] = {
-      {1, 0, 0.39, 0.8, 0.8}, {1, 0, 0.41, 0.6, 0.6}, {2, 0, 0.10, 0.6, 0.6}, {2, 1, 0.39, 1.0, 0.8},
-      {2, 1, 0.50, 1.0, 0.6}, {2, 2, 0.39, 0.8, 1.0}, {2, 2, 0.76, 0.6, 0.6}, {3, 0, 0.49, 1.0, 1.0},
-      {3, 0, 0.51, 0.6, 0.6},
+      {1, 0, 0.39, 0.75, 1.0}, {1, 0, 0.41, 0.6, 0.9}, {2, 0, 0.10, 0.6, 0.9},  {2, 1, 0.39, 1.0, 1.0},
+      {2, 1, 0.50, 1.0, 0.9},  {2, 2, 0.39, 0.75, 1.0}, {2, 2, 0.76, 0.6, 0.9}, {3, 0, 0.49, 1.0, 1.0},
+      {3, 0, 0.51, 0.6, 0.9},
   };
   for (const Case& c : cases) {
-    double g1 = 0.6, g2 = 0.6;
+    double g1 = 0.6, g2 = 0.9;
     AdjustPunchGammaF_ACI318(c.pos, c.freeEdge, c.vuv, 1.0, &g1, &g2);
     EXPECT_DOUBLE_EQ(g1, c.gf1) << c.pos << "/" << c.freeEdge << "/" << c.vuv;
     EXPECT_DOUBLE_EQ(g2, c.gf2) << c.pos << "/" << c.freeEdge << "/" << c.vuv;
@@ -130,7 +132,7 @@ TEST(PunchResistance, AciJcOfARectangularSectionAboutBothAxes) {
 
 // A 400 mm square loaded area in a section 1000 off on three sides and 100 off below: the top corners
 // take fillets of r = 1000, the bottom ones of r = 100; the 1500 mm sides are stretched to 2.1 r for the
-// top fillets only. Sampled every 10°: 9 chords of 2 r sin 5° per fillet, and the straight parts 400
+// top fillets only. Each fillet at its arc length (9 chords of about 10°), and the straight parts 400
 // (top), 2 × 400 (sides) and 2200 (bottom). Wherever the outline starts, the same perimeter, and no vertex
 // leaves the section.
 TEST(PunchResistance, RoundedCornersDoNotDependOnTheFirstVertex) {
@@ -139,8 +141,8 @@ TEST(PunchResistance, RoundedCornersDoNotDependOnTheFirstVertex) {
     hull.add(x, y);
   const double sx[4] = {-1200, 1200, 1200, -1200}, sy[4] = {-300, -300, 1200, 1200};
   const int off[6] = {};
-  const double chord = 2 * std::sin(kPi / 36);
-  const double expect = 400 + 2 * 400 + 2200 + 2 * 9 * chord * (1000 + 100);
+  // The fillets at their arc length: two quarter circles of r = 1000 and two of r = 100.
+  const double expect = 400 + 2 * 400 + 2200 + kPi / 2 * 2 * (1000 + 100);
   for (int first = 0; first < 4; ++first) {
     SCOPED_TRACE(first);
     punchgeo::Poly sect;
@@ -161,8 +163,9 @@ TEST(PunchResistance, RoundedCornersDoNotDependOnTheFirstVertex) {
 }
 
 // A 600 mm round pile's square (±300) with its section at 2d = 1100: the fillets of r = 1100 + 300 = 1400 meet at
-// the middle of each 2800 mm side, so the perimeter is the circle of radius 1400 in 4 × 9 chords of 2 r sin 5°,
-// each shared end point listed once.
+// the middle of each 2800 mm side, so the perimeter is the circle of radius 1400, 2π·1400 = 8796.46 (EN 1992-1-1
+// 6.4.2(1)), in 4 × 9 chords from tangent point to tangent point, each shared end point listed once; the inner
+// points lie just outside the arc (within 0.2 %) so that the chords have the arc's length.
 TEST(PunchResistance, FilletsMeetingOnAShortSideShareTheirEndPoint) {
   punchgeo::Poly hull, sect;
   for (const auto& [x, y] : {std::pair{-300.0, -300.0}, {300.0, -300.0}, {300.0, 300.0}, {-300.0, 300.0}}) hull.add(x, y);
@@ -176,10 +179,14 @@ TEST(PunchResistance, FilletsMeetingOnAShortSideShareTheirEndPoint) {
     const int j = i == out.n() ? 1 : i + 1;
     const double side = std::hypot(out.x[j] - out.x[i], out.y[j] - out.y[i]);
     EXPECT_GT(side, 1.0) << i;
-    EXPECT_NEAR(std::hypot(out.x[i], out.y[i]), 1400, 1e-6) << i;
+    const double rad = std::hypot(out.x[i], out.y[i]);
+    if ((i - 1) % 9 == 0)
+      EXPECT_NEAR(rad, 1400, 1e-6) << i;  // a tangent point
+    else
+      EXPECT_TRUE(rad >= 1400 && rad < 1400 * 1.002) << i << " " << rad;
     len += side;
   }
-  EXPECT_NEAR(len, 36 * 2 * 1400 * std::sin(kPi / 36), 1e-6);
+  EXPECT_NEAR(len, 2 * kPi * 1400, 1e-6);
 }
 
 TEST(PunchResistance, LocalCompressionOfAColumnOnARaft) {
@@ -195,11 +202,10 @@ TEST_F(EcAciPunching, Ec2InteriorColumn) {
   ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
   EXPECT_NEAR(w.dH0, 550, 1e-9);
-  // u1 = 4·600 + 2π·2d; the arcs are sampled every 10°, so the chords fall short by at most 0.13 %.
+  // u1 = 4·600 + 2π·2d (EN 1992-1-1 6.4.2(1)), the arcs at their own length.
   const double u1 = 2400 + 4 * kPi * 550;
   EXPECT_NEAR(u1, 9311.5, 0.05);
-  EXPECT_NEAR(w.dUm, u1, 0.002 * u1);
-  EXPECT_LT(w.dUm, u1);
+  EXPECT_NEAR(w.dUm, u1, 1e-6);
   // W1 = c1²/2 + c1·c2 + 4·c2·d + 16·d² + 2π·d·c1 (EC2 6.41).
   const double w1 = 600.0 * 600 / 2 + 600.0 * 600 + 4 * 600.0 * 550 + 16 * 550.0 * 550 + 2 * kPi * 550 * 600;
   EXPECT_NEAR(w.dIsx, w1, 0.003 * w1);
@@ -263,8 +269,8 @@ TEST_P(Ec2PunchPosition, BetaOfTheColumnsPosition) {
   ResetPunchWorkspace();
   ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
   const PunchWorkspace& w = g_PunchWorkspace;
-  // The arcs are sampled every 10°: the chords fall short by at most 0.2 %.
-  EXPECT_NEAR(w.dUm, c.u1, 0.002 * c.u1);
+  // The arcs at their own length.
+  EXPECT_NEAR(w.dUm, c.u1, 1e-6);
   const double ratio = HandVmin() * c.u1 * 550 / (c.beta * 1000e3);
   EXPECT_NEAR(ratio, c.ratio, 0.0005);
   const PunchSectRec& g = Governing();
@@ -357,19 +363,21 @@ INSTANTIATE_TEST_SUITE_P(Positions, AciPilePunching,
 
 // A thickened area 400 mm below the 600 mm slab (hH 400) around a 600 mm column carrying 3000 kN, checked as
 // the column's head (EN 1992-1-1 6.4.2(8)-(11)). The section outside the area lies 2d = 1100 from its edges
-// with d 550: u = 4·side + 4·9·2·1100·sin 5° (the fillets sampled every 10°), vmin(550) = 0.3892. Where
+// with d 550: u = 4·side + 2π·1100 (EN 1992-1-1 6.4.2(1)), vmin(550) = 0.3892. Where
 // lH > 2hH = 800 the section inside is checked too, 2(d + hH) = 1900 from the column faces with dH 950,
 // vmin(950) = 0.3378, and stops at the area's edges: a = min(1900, lH), raised by 2dH/a (6.4.4(2)). No soil
 // or pile reaction: VEd = 3000. The governing section is kept.
-//   side 1800, lH 600 < 2hH: outside only, u 14102.7, ratio 0.3892·14102.7·550/3e6 = 1.006;
-//   side 2400, lH 900: inside u 2400 + 4·9·2·900 sin 5° = 8047.7, 0.3378·1900/900·8047.7·950/3e6 = 1.817;
-//     outside u 16502.7, 1.178 governs;
-//   side 6000, lH 2700 > 2dH: inside at 1900 unraised, u 2400 + 4·9·2·1900 sin 5° = 14322.7,
-//     0.3378·14322.7·950/3e6 = 1.532 governs (outside u 30902.7: 2.205).
+//   side 1800, lH 600 < 2hH: outside only, u 14111.5, ratio 0.3892·14111.5·550/3e6 = 1.007;
+//   side 2400, lH 900: inside u 2400 + 2π·900 = 8054.9, 0.3378·1900/900·8054.9·950/3e6 = 1.819;
+//     outside u 16511.5, 1.178 governs;
+//   side 6000, lH 2700 > 2dH: inside at 1900 unraised, u 2400 + 2π·1900 = 14338.1,
+//     0.3378·14338.1·950/3e6 = 1.534 governs (outside u 30911.5: 2.207).
 TEST_F(EcAciPunching, Ec2ThickenedAreaIsTheColumnsHead) {
   const struct {
     double side, u, d, a;
-  } cases[] = {{1800, 14102.7, 550, 1100}, {2400, 16502.7, 550, 1100}, {6000, 14322.7, 950, 1900}};
+  } cases[] = {{1800, 7200 + 2 * kPi * 1100, 550, 1100},
+               {2400, 9600 + 2 * kPi * 1100, 550, 1100},
+               {6000, 2400 + 2 * kPi * 1900, 950, 1900}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.side);
     DeleteMainModel();
@@ -382,7 +390,7 @@ TEST_F(EcAciPunching, Ec2ThickenedAreaIsTheColumnsHead) {
     ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
     const PunchWorkspace& w = g_PunchWorkspace;
     EXPECT_NEAR(w.dH0, c.d, 1e-9);
-    EXPECT_NEAR(w.dUm, c.u, 0.5);
+    EXPECT_NEAR(w.dUm, c.u, 1e-3);
     EXPECT_NEAR(w.dDirA[0], c.a, 1e-6);
     const double k = 1 + std::sqrt(200 / c.d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
     const PunchSectRec& g = Governing();
@@ -454,9 +462,9 @@ TEST_F(EcAciPunching, StepsAreMeasuredFromTheColumnsFaces) {
 // The column's own check in the same head: the section inside, 2(d + hH) = 1900 from its faces with
 // dH = 1000 − 50 = 950 (vmin(950) = 0.3378), clipped to the area's edges where lH < 1900 and raised there
 // by 2dH/a (EN 1992-1-1 6.4.2(11), 6.4.4(2)); never the area's depth on a section beyond the area.
-//   side 1800, lH 600: u 2400 + 4·9·2·600 sin 5° = 6165.1, 0.3378·1900/600·6165.1·950/3e6 = 2.088;
-//   side 2400, lH 900: u 8047.7, 1.817 (the head's inside section);
-//   side 6000, lH 2700: u 14322.7 unraised, 1.532.
+//   side 1800, lH 600: u 2400 + 2π·600 = 6169.9, 0.3378·1900/600·6169.9·950/3e6 = 2.090;
+//   side 2400, lH 900: u 2400 + 2π·900 = 8054.9, 1.819 (the head's inside section);
+//   side 6000, lH 2700: u 2400 + 2π·1900 = 14338.1 unraised, 1.534.
 // Four 600 mm piles at (±2000, ±2000), beyond the 2400 area, would draw the section in to 1460 from the
 // faces: the section still stops at the area's edges, 900 from the faces.
 TEST_F(EcAciPunching, Ec2ColumnInAThickenedAreaTakesTheInsideSection) {
@@ -464,10 +472,10 @@ TEST_F(EcAciPunching, Ec2ColumnInAThickenedAreaTakesTheInsideSection) {
     double side;
     bool piles;
     double u, a, ratio;
-  } cases[] = {{1800, false, 6165.1, 600, 2.088},
-               {2400, false, 8047.7, 900, 1.817},
-               {2400, true, 8047.7, 900, 1.817},
-               {6000, false, 14322.7, 1900, 1.532}};
+  } cases[] = {{1800, false, 2400 + 2 * kPi * 600, 600, 2.0899},
+               {2400, false, 2400 + 2 * kPi * 900, 900, 1.8189},
+               {2400, true, 2400 + 2 * kPi * 900, 900, 1.8189},
+               {6000, false, 2400 + 2 * kPi * 1900, 1900, 1.5337}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.side << (c.piles ? " piles" : ""));
     DeleteMainModel();
@@ -494,7 +502,7 @@ TEST_F(EcAciPunching, Ec2ColumnInAThickenedAreaTakesTheInsideSection) {
     ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
     const PunchWorkspace& w = g_PunchWorkspace;
     EXPECT_NEAR(w.dH0, 950, 1e-9);
-    EXPECT_NEAR(w.dUm, c.u, 0.5);
+    EXPECT_NEAR(w.dUm, c.u, 1e-3);
     EXPECT_NEAR(w.dDirA[0], c.a, 1e-6);
     double xmax = -DBL_MAX;
     for (int i = 1; i <= w.nSectCount; ++i) xmax = std::max(xmax, w.pSectX[i]);
@@ -510,15 +518,16 @@ TEST_F(EcAciPunching, Ec2ColumnInAThickenedAreaTakesTheInsideSection) {
 // Two 600 mm columns of 3000 kN at (±2500, 0) in one area, 400 below the 600 mm slab: each stands 1900 or
 // more from the area's edges (lH > 2hH = 800), so besides the section outside the area (2d = 1100 beyond
 // its edges, d 550, vmin 0.3892, both columns: 6000 kN) each column has its own section inside, 2(d + hH) =
-// 1900 from its faces with dH 950 (vmin 0.3378), u = 2400 + 4·9·2·1900 sin 5° = 14322.7, carrying that
-// column alone (the other stands 3100 beyond it): 0.3378·14322.7·950/3e6 = 1.532 (EN 1992-1-1 6.4.2(8)-(11)).
-//   area 9400 × 4400: outside u = 2·(9400 + 4400) + 4·9·2·1100 sin 5° = 34502.7, 0.3892·34502.7·550/6e6 =
-//     1.231 governs;
-//   area 12400 × 6000: outside u 43702.7, 1.559; the inside section of a column governs, 1.532.
+// 1900 from its faces with dH 950 (vmin 0.3378), u = 2400 + 2π·1900 = 14338.1, carrying that column alone
+// (the other stands 3100 beyond it): 0.3378·14338.1·950/3e6 = 1.534 (EN 1992-1-1 6.4.2(8)-(11)).
+//   area 9400 × 4400: outside u = 2·(9400 + 4400) + 2π·1100 = 34511.5, 0.3891·34511.5·550/6e6 = 1.2309
+//     governs;
+//   area 12400 × 6000: outside u 43711.5, 1.560; the inside section of a column governs, 1.534.
 TEST_F(EcAciPunching, Ec2AreaUnderTwoColumnsChecksEachColumnsInsideSection) {
   const struct {
     double length, width, u, d, V, ratio;
-  } cases[] = {{9400, 4400, 34502.7, 550, 6000, 1.231}, {12400, 6000, 14322.7, 950, 3000, 1.532}};
+  } cases[] = {{9400, 4400, 27600 + 2 * kPi * 1100, 550, 6000, 1.2309},
+               {12400, 6000, 2400 + 2 * kPi * 1900, 950, 3000, 1.5337}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
     DeleteMainModel();
@@ -543,7 +552,7 @@ TEST_F(EcAciPunching, Ec2AreaUnderTwoColumnsChecksEachColumnsInsideSection) {
     ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
     const PunchWorkspace& w = g_PunchWorkspace;
     EXPECT_NEAR(w.dH0, c.d, 1e-9);
-    EXPECT_NEAR(w.dUm, c.u, 0.5);
+    EXPECT_NEAR(w.dUm, c.u, 1e-3);
     const double k = 1 + std::sqrt(200 / c.d), vmin = 0.035 * std::pow(k, 1.5) * std::sqrt(30.0);
     const PunchSectRec& g = Governing();
     EXPECT_NEAR(g.dFl, c.V, 1e-6);

@@ -842,10 +842,10 @@ TEST_P(PunchingBesideAnOpening, TheSectionBetweenTheTangentsDoesNotCount) {
     EXPECT_NEAR(ratio, 1.9494, 5e-4);
   } else if (code == 2) {
     // The same centroid and Jc; φvc = 0.75 · 0.33 √30 = 1.3556 (0.083 (2 + 40 · 550/3961) gives more);
-    // vuv 0.4590 ≤ 0.4 φvc, so γf is raised to 0.8 (8.4.2.3.4) and γv = 0.2:
-    // vu = 0.4590 + 0.2 · 0.13621 = 0.4862, R/S = 1.3556 / 0.4862 = 2.788 (3.430 without the opening).
+    // vuv 0.4590 ≤ 0.4 φvc, so γf of the 1150 × 1150 section, 0.6, is raised by 1.25 to 0.75 (Table
+    // 8.4.4.2.3) and γv = 0.25: vu = 0.4590 + 0.25 · 0.13621 = 0.4931, R/S = 1.3556 / 0.4931 = 2.749.
     EXPECT_NEAR(w.ptSectCentroid.x, -92.74, 0.005);
-    EXPECT_NEAR(ratio, 2.788, 1e-3);
+    EXPECT_NEAR(ratio, 2.749, 1e-3);
   } else {
     // The direct stress on the shorter perimeter bounds R/S from above (vRd,c 0.3891: k 1.603, ρl 0); the
     // moment of the perimeter's offset centroid takes it lower still.
@@ -938,6 +938,23 @@ TEST_P(ThickAreaPunching, SectionLiesOutsideTheZone) {
     EXPECT_NEAR(Governing().dRatio, 0.7 * 1.43 * 11800 * 550 / 3000e3, 1e-6);
     EXPECT_NEAR(Governing().dRatio, 2.1655, 5e-5);
   }
+}
+
+// The zone's weight at its own thickness: 1000 mm (25 kPa) over the zone, the 600 mm raft's 15 kPa beyond it,
+// whatever the plates. Plates of 1 m: the four centred in the zone stand for it (a 2 m square), the others
+// for the raft. GB, the cone at h0 from the zone's edges (3500²): 25·2.4² + 15·(3.5² − 2.4²) = 144 + 97.35 =
+// 241.35 kN (the plates' mean, 17.5 kPa·12.25 m², gave 214.38). ACI, the section at d/2 (2950², only the
+// zone's plates centred in it): 144 + 15·(2.95² − 2.4²) = 188.14 kN (their mean, 25·8.7025, gave 217.56).
+TEST_P(ThickAreaPunching, ZoneWeighsAtItsOwnThickness) {
+  Build(10000, 10000, GetParam());
+  ThickAreaBody(2400, 3000);
+  WeighedPlates(1000, 6, 1200, 15, 25);
+  ResetPunchWorkspace();
+  ASSERT_EQ(body.CalcuPunch(TestPunchInput()), 1);
+  const double weight = GetParam() == 0 ? 25 * 2.4 * 2.4 + 15 * (3.5 * 3.5 - 2.4 * 2.4)
+                                        : 25 * 2.4 * 2.4 + 15 * (2.95 * 2.95 - 2.4 * 2.4);
+  EXPECT_NEAR(weight, GetParam() == 0 ? 241.35 : 188.14, 5e-3);
+  EXPECT_NEAR(Governing().dFl, 3000 + weight, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ThickAreaPunching, ::testing::Values(0, 2));

@@ -139,6 +139,25 @@ class PunchHandFixture : public ::testing::Test {
         m.m_aFeaPlate.Add(p);
       }
   }
+  // count × count plates of side step about the origin, of the raft (raft 0) and, centred within the zone of
+  // ThickAreaBody (raft 1, half side zoneHalf), of the zone; their self weight by their region (kPa), no soil
+  // reaction.
+  void WeighedPlates(double step, int count, double zoneHalf, double slabKpa, double zoneKpa) {
+    CBaseModel& m = s.M();
+    for (int i = 0; i < count; ++i)
+      for (int j = 0; j < count; ++j) {
+        auto* p = new CFeaPlate();
+        p->m_nIndex = static_cast<int>(m.m_aFeaPlate.GetSize());
+        p->m_pt = gePoint2d(step * (i - (count - 1) / 2.0), step * (j - (count - 1) / 2.0));
+        p->m_dArea = step * step;
+        const bool zone = std::fabs(p->m_pt.x) < zoneHalf && std::fabs(p->m_pt.y) < zoneHalf;
+        p->m_nOwner = 0;
+        p->m_nEmbed = zone ? 1 : -1;
+        p->m_dSelfWeight = zone ? zoneKpa : slabKpa;
+        for (int c = 0; c < 2; ++c) p->m_aCaseResult.Add(new CFeaPlateResult());
+        m.m_aFeaPlate.Add(p);
+      }
+  }
   const PunchSectRec& Governing() {
     const int k = FindMinPunchRatio(g_PunchWorkspace);
     EXPECT_GE(k, 0);
