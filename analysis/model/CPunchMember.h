@@ -27,6 +27,7 @@
 //   GetSectionSideDepths: members/punch/PunchPier.cpp
 //   IsEdgeEndWithinSection: members/punch/PunchPier.cpp
 //   IsPunchConeFormed: members/punch/PunchPier.cpp
+//   PunchPosOfFreeSides: members/punch/CPunchMember.cpp
 //   ReadPileCombN: members/punch/CPunchMember.cpp
 //   ReadPlateComb: members/punch/CPunchMember.cpp
 #include <utility>

@@ -22,6 +22,7 @@
 //   SetMaterialDefaultsGB: tables/CalParaTables.cpp
 //   SetMaterialDefaultsOfEdition: tables/CalParaTables.cpp
 //   SetMaterialDefaultsUS: tables/CalParaTables.cpp
+//   SwitchMaterialEdition: tables/CalParaTables.cpp
 #include "classlib/CString.h"
 
 #include <vector>

@@ -56,7 +56,7 @@
 #include "model/PolygonKernel.h"
 #include "fea/PlateLoadSums.h"
 #include "fea/PlateLoadSumsInternal.h"
-#include "fea/PlateRegionPart.h"
+#include "members/punch/PlateRegionPart.h"
 #include "model/MemberCombLoads.h"
 
 namespace punchgeo {
