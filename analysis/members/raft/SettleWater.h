@@ -6,7 +6,7 @@
 struct SoilState;
 class CCalPara;
 class CLoadComb;
-struct gePoint2d;
+class gePoint2d;
 
 struct SettleWater {
   bool wet = false;     ///< a water level holds
