@@ -15,6 +15,7 @@
 //   InitMemberMaterialTableOfEdition: tables/CalParaTables.cpp
 //   InitSteelStrengthKTable: tables/CalParaTables.cpp
 //   InitSteelStrengthTable: tables/CalParaTables.cpp
+//   IsEditionDefaultMaterialTable: tables/CalParaTables.cpp
 //   MaterialKeyOfName: tables/CalParaTables.cpp
 //   MaterialRowOfName: tables/CalParaTables.cpp
 //   ResetGlobalParameters: tables/CalParaTables.cpp
@@ -22,6 +23,7 @@
 //   SetMaterialDefaultsGB: tables/CalParaTables.cpp
 //   SetMaterialDefaultsOfEdition: tables/CalParaTables.cpp
 //   SetMaterialDefaultsUS: tables/CalParaTables.cpp
+//   SwitchMaterialEdition: tables/CalParaTables.cpp
 #include "classlib/CString.h"
 
 #include <vector>
